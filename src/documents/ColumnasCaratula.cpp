@@ -10,8 +10,8 @@ namespace documents {
 namespace {
 
 ColumnaDocumento oculta(int col, const char* enc, const char* tipo = "TXT") {
-    return ColumnaDocumento{col, enc, tipo, "", "", 0,
-                            std::string(tipo) == "TXT" ? CeldaColumna::Texto : CeldaColumna::Numero};
+    return ColumnaDocumento{
+        col, enc, tipo, "", "", 0, std::string(tipo) == "TXT" ? CeldaColumna::Texto : CeldaColumna::Numero};
 }
 
 void definir(ui::Grid& g, forms::DefinicionTabla& t, int columnas, int filasVisibles,
@@ -56,8 +56,8 @@ void DefinirGrillaValores(ui::Grid& g, forms::DefinicionTabla& t, int filasVisib
 void DefinirGrillaDCContabilidad(ui::Grid& g, forms::DefinicionTabla& t, int filasVisibles,
                                  bool columnaFinal) {
     definir(g, t, coldccontab::Cantidad, filasVisibles,
-            {{coldccontab::Concepto, "Concepto", "TXT", "RM", "Concepto", 1095, CeldaColumna::Mascara, 0, "", "",
-              "99-99999"},
+            {{coldccontab::Concepto, "Concepto", "TXT", "RM", "Concepto", 1095, CeldaColumna::Mascara, 0, "",
+              "", "99-99999"},
              {2, nullptr, "TXT", "", "", 315, CeldaColumna::Boton},
              oculta(3, "Record Concepto"),
              {coldccontab::Cuenta, "Cuenta", "TXT", "RM", "Cuenta", 1620, CeldaColumna::Mascara, 0, "", "",

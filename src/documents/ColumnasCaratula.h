@@ -17,7 +17,8 @@ inline constexpr int Concepto = 1, Cuenta = 4, Referencia = 7, DH = 17, Monto = 
 }
 
 // An edit grid that takes new rows and deletions, `filasVisibles` rows high.
-void DefinirGrillaValores(ui::Grid& g, forms::DefinicionTabla& t, int filasVisibles, bool columnaFinal = false);
+void DefinirGrillaValores(ui::Grid& g, forms::DefinicionTabla& t, int filasVisibles,
+                          bool columnaFinal = false);
 void DefinirGrillaDCContabilidad(ui::Grid& g, forms::DefinicionTabla& t, int filasVisibles,
                                  bool columnaFinal = false);
 

@@ -110,6 +110,18 @@ bool PrepararEliminacion(data::Session& s, ui::Form& form, const std::string& ma
     return true;
 }
 
+void PerderFocoGrabar(ui::Form& form, ui::Button& grabar, ui::Control& salida, ui::TabControl& solapas,
+                      bool& grabando) {
+    grabar.setCaption("Aceptar");
+    if (grabando) {
+        grabando = false;
+        return;
+    }
+    if (forms::CMCancelLostFocus(form, grabar, {&salida})) return;
+    const forms::RegistroFormulario* r = forms::EntradaFormulario(form);
+    forms::MostrarSolapaControlActivo(form, solapas, r ? r->Solapas : forms::SolapasVacias);
+}
+
 void ObservacionesDocumento(data::Session& s, ui::Form& form, bool edita, std::string& texto) {
     form.setMousePointer(ui::MousePointer::Hourglass);
     forms::Apertura a{s, "IEMFRMObservaciones"};

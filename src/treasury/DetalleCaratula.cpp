@@ -43,7 +43,8 @@ void AbrirDetalleValores(db::Connection& c, int /*modo*/, const std::vector<db::
                          data::Recordset& rs) {
     if (clave.size() >= 3) {
         abrir(c, clave, 3,
-              "SELECT * FROM IECARATULASVAL WHERE VAL_SUCURSAL = ? AND VAL_CARATULA = ? AND VAL_VALORINGEGR = ? "
+              "SELECT * FROM IECARATULASVAL WHERE VAL_SUCURSAL = ? AND VAL_CARATULA = ? AND VAL_VALORINGEGR "
+              "= ? "
               "ORDER BY VAL_NROLINEA",
               rs);
         return;

@@ -101,10 +101,11 @@ void IEMFRMTransfValores::Disenar() {
     FdblCambio.setRange("-9000000000", "9000000000");
     // The computed amounts: shown, never typed.
     for (ui::DecimalBox* d :
-         {&FdblTotalIngresos, &FdblTotalEgresos, &FdblTotalNeto, &FdblDCContabilidadDebe, &FdblDCContabilidadHaber,
-          &FdblValoresIngTotal, &FdblValoresEgrTotal, &FdblTotalesDCContabilidadDebe,
-          &FdblTotalesDCContabilidadHaber, &FdblTotalesDCContabilidadNeto, &FdblTotalesValoresIngDebe,
-          &FdblTotalesValoresIngNeto, &FdblTotalesValoresEgrHaber, &FdblTotalesValoresEgrNeto}) {
+         {&FdblTotalIngresos, &FdblTotalEgresos, &FdblTotalNeto, &FdblDCContabilidadDebe,
+          &FdblDCContabilidadHaber, &FdblValoresIngTotal, &FdblValoresEgrTotal,
+          &FdblTotalesDCContabilidadDebe, &FdblTotalesDCContabilidadHaber, &FdblTotalesDCContabilidadNeto,
+          &FdblTotalesValoresIngDebe, &FdblTotalesValoresIngNeto, &FdblTotalesValoresEgrHaber,
+          &FdblTotalesValoresEgrNeto}) {
         d->setRange("-9000000000", "9000000000");
         d->setReadOnly(true);
         d->setTabStop(false);
@@ -260,7 +261,8 @@ void IEMFRMTransfValores::ValoresNuevaTransferencia() {
     forms::CMAsignaControl(*this, FintCaja, false, "", textoCaja);
     LlenarCampo(8);
     LlenarCampo(9, &FtxtCaja);
-    const bool variasCajas = TieneVariasCajasOperador(s_, LOC_Sucursal, LOC_GrupoOperador, LOC_CodigoOperador);
+    const bool variasCajas =
+        TieneVariasCajasOperador(s_, LOC_Sucursal, LOC_GrupoOperador, LOC_CodigoOperador);
     FintCaja.setEnabled(variasCajas);
     ScmdAyuCaja.setEnabled(variasCajas);
     std::string fecha = s_.GLO_FechaCaja.yyyymmdd();
@@ -278,9 +280,9 @@ void IEMFRMTransfValores::ValoresNuevaTransferencia() {
 }
 
 void IEMFRMTransfValores::HabilitarEncabezado() {
-    for (ui::Control* c : std::initializer_list<ui::Control*>{&FintCaja, &ScmdAyuCaja, &FmskCodComp,
-                                                              &ScmdAyuCodComp, &FmskFechaIngreso, &FdblCambio,
-                                                              &FtxtReferencia})
+    for (ui::Control* c :
+         std::initializer_list<ui::Control*>{&FintCaja, &ScmdAyuCaja, &FmskCodComp, &ScmdAyuCodComp,
+                                             &FmskFechaIngreso, &FdblCambio, &FtxtReferencia})
         c->setEnabled(true);
     for (ui::TextBox* t :
          {&FtxtOperador, &FtxtUenNombre, &FtxtCaja, &FtxtNombreCodComp, &FtxtMoneda, &FtxtReferencia})
@@ -292,10 +294,10 @@ void IEMFRMTransfValores::HabilitarEncabezado() {
 }
 
 void IEMFRMTransfValores::CerrarCursores() {
-    for (data::Recordset* rs :
-         {&PR_Mae_Caratulas, &PR_Det_DCContabilidad, &PR_Det_Valores, &PR_Aux_Operador, &PR_Aux_OperadorCodComp,
-          &PR_Aux_Caja, &PR_Aux_DocContable, &PR_Aux_TipComprobante, &PR_Aux_CodComprobante,
-          &PR_Aux_CodComprobanteSuc, &PR_Aux_ClaseValor, &PR_Aux_ConContable, &PR_Aux_PlanCuentas})
+    for (data::Recordset* rs : {&PR_Mae_Caratulas, &PR_Det_DCContabilidad, &PR_Det_Valores, &PR_Aux_Operador,
+                                &PR_Aux_OperadorCodComp, &PR_Aux_Caja, &PR_Aux_DocContable,
+                                &PR_Aux_TipComprobante, &PR_Aux_CodComprobante, &PR_Aux_CodComprobanteSuc,
+                                &PR_Aux_ClaseValor, &PR_Aux_ConContable, &PR_Aux_PlanCuentas})
         rs->reset();
 }
 
@@ -370,14 +372,7 @@ void IEMFRMTransfValores::SCMDGrabar_Click() {
 
 void IEMFRMTransfValores::SCMDGrabar_LostFocus() {
     forms::ConManejoError(host(), false, [&] {
-        SCMDGrabar.setCaption("Aceptar");
-        if (LOC_Grabando) {
-            LOC_Grabando = false;
-            return true;
-        }
-        if (forms::CMCancelLostFocus(*this, SCMDGrabar, {&SCMDSalir})) return true;
-        const forms::RegistroFormulario* r = forms::EntradaFormulario(*this);
-        forms::MostrarSolapaControlActivo(*this, StabSolapas, r ? r->Solapas : forms::SolapasVacias);
+        documents::PerderFocoGrabar(*this, SCMDGrabar, SCMDSalir, StabSolapas, LOC_Grabando);
         return true;
     });
 }

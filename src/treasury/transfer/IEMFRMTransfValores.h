@@ -216,8 +216,8 @@ class IEMFRMTransfValores : public forms::Formulario, public forms::ProtocoloApe
     void SsprDCContabilidad_AbrirDetalle(int modo, const std::vector<db::Value>& clave);
     void SsprValoresIng_AbrirDetalle(int modo, const std::vector<db::Value>& clave);
     void SsprValoresEgr_AbrirDetalle(int modo, const std::vector<db::Value>& clave);
-    void SsprDCContabilidad_LlenarSpread(bool posicionar, bool filaNueva, int modo, data::Recordset* docContable,
-                                         int sentido);
+    void SsprDCContabilidad_LlenarSpread(bool posicionar, bool filaNueva, int modo,
+                                         data::Recordset* docContable, int sentido);
     void SsprValoresIng_LlenarSpread(bool posicionar, bool filaNueva, int modo);
     void SsprValoresEgr_LlenarSpread(bool posicionar, bool filaNueva, int modo);
     void SsprDCContabilidad_LlenarFila(int fila, data::Recordset* docContable, int sentido);

@@ -111,7 +111,8 @@ void IEMFRMTransfValores::LlenarCampo(int campo, ui::Control* control, data::Rec
                 LOC_Observaciones = rs && data::TieneFila(rs) ? LeerCampoLargo(*rs, "CAR_DETALLE") : "";
                 break;
             case 20:
-                if (!nuevo) SsprDCContabilidad_LlenarSpread(true, false, kSoloLectura, &PR_Aux_DocContable, 1);
+                if (!nuevo)
+                    SsprDCContabilidad_LlenarSpread(true, false, kSoloLectura, &PR_Aux_DocContable, 1);
                 break;
             case 21: {
                 const documents::LadosTotales t =
@@ -159,7 +160,8 @@ void IEMFRMTransfValores::LlenarCampo(int campo, ui::Control* control, data::Rec
                 importe(control, MontoCaja(FdblDCContabilidadHaber) - MontoCaja(FdblValoresEgrTotal));
                 break;
             case 35:
-                importe(control, MontoCaja(FdblTotalesDCContabilidadNeto) + MontoCaja(FdblTotalesValoresIngNeto) +
+                importe(control, MontoCaja(FdblTotalesDCContabilidadNeto) +
+                                     MontoCaja(FdblTotalesValoresIngNeto) +
                                      MontoCaja(FdblTotalesValoresEgrNeto));
                 break;
             default:
@@ -240,9 +242,9 @@ void IEMFRMTransfValores::LlenarEncabezado() {
         LlenarCampo(16, &FdblCambio);
         LlenarCampo(17, &FtxtReferencia, c);
         LlenarCampo(18, nullptr, c);
-        for (ui::Control* control : std::initializer_list<ui::Control*>{
-                 &FintCaja, &ScmdAyuCaja, &FmskCodComp, &ScmdAyuCodComp, &FmskFechaIngreso, &FdblCambio,
-                 &FtxtReferencia})
+        for (ui::Control* control :
+             std::initializer_list<ui::Control*>{&FintCaja, &ScmdAyuCaja, &FmskCodComp, &ScmdAyuCodComp,
+                                                 &FmskFechaIngreso, &FdblCambio, &FtxtReferencia})
             control->setEnabled(false);
         return true;
     });

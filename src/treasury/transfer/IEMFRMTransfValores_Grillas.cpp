@@ -28,8 +28,8 @@ void IEMFRMTransfValores::ArmarGrillas() {
     for (int n = 1; n <= 3; ++n) {
         documents::GrillaDocumento::Ganchos g;
         g.edicion = [this] { return edicion(); };
-        grillas_[n - 1] =
-            std::make_unique<documents::GrillaDocumento>(*this, *grillas[n - 1], n, StabSolapas, SCMDSalir, g);
+        grillas_[n - 1] = std::make_unique<documents::GrillaDocumento>(*this, *grillas[n - 1], n, StabSolapas,
+                                                                       SCMDSalir, g);
     }
     Grilla(solapa::Contabilidad).ganchos().totales = [this] { LlenarCampo(21); };
     Grilla(solapa::ValoresIng).ganchos().totales = [this] { LlenarCampo(23, &FdblValoresIngTotal); };
@@ -55,7 +55,8 @@ void IEMFRMTransfValores::DefinirGrillas() {
 
 void IEMFRMTransfValores::SsprDCContabilidad_InicializarSpread() {
     forms::ConManejoError(host(), false, [&] {
-        documents::DefinirGrillaDCContabilidad(SsprDCContabilidad, Tabla(solapa::Contabilidad), kFilasVisibles);
+        documents::DefinirGrillaDCContabilidad(SsprDCContabilidad, Tabla(solapa::Contabilidad),
+                                               kFilasVisibles);
         return true;
     });
 }
@@ -101,8 +102,9 @@ void IEMFRMTransfValores::SsprDCContabilidad_LlenarSpread(bool posicionar, bool 
     documents::LlenarGrillaDetalle(
         {*this, SsprDCContabilidad, Tabla(solapa::Contabilidad), s_},
         [&] {
-            SsprDCContabilidad_AbrirDetalle(modo, ClaveDetalleImputaciones(GI_Cla_CAR_SUCURSAL, GL_Cla_CAR_CARATULA,
-                                                                           kImputacion, grupos::DCContabilidad));
+            SsprDCContabilidad_AbrirDetalle(
+                modo, ClaveDetalleImputaciones(GI_Cla_CAR_SUCURSAL, GL_Cla_CAR_CARATULA, kImputacion,
+                                               grupos::DCContabilidad));
             return &PR_Det_DCContabilidad;
         },
         [&](int fila) { SsprDCContabilidad_LlenarFila(fila, docContable, sentido); }, posicionar, filaNueva);
@@ -112,8 +114,8 @@ void IEMFRMTransfValores::SsprValoresIng_LlenarSpread(bool posicionar, bool fila
     documents::LlenarGrillaDetalle(
         {*this, SsprValoresIng, Tabla(solapa::ValoresIng), s_},
         [&] {
-            SsprValoresIng_AbrirDetalle(
-                modo, {db::Value(GI_Cla_CAR_SUCURSAL), db::Value(GL_Cla_CAR_CARATULA), db::Value::byte(kIngreso)});
+            SsprValoresIng_AbrirDetalle(modo, {db::Value(GI_Cla_CAR_SUCURSAL), db::Value(GL_Cla_CAR_CARATULA),
+                                               db::Value::byte(kIngreso)});
             return &PR_Det_Valores;
         },
         [&](int fila) { SsprValoresIng_LlenarFila(fila); }, posicionar, filaNueva);
@@ -123,8 +125,8 @@ void IEMFRMTransfValores::SsprValoresEgr_LlenarSpread(bool posicionar, bool fila
     documents::LlenarGrillaDetalle(
         {*this, SsprValoresEgr, Tabla(solapa::ValoresEgr), s_},
         [&] {
-            SsprValoresEgr_AbrirDetalle(
-                modo, {db::Value(GI_Cla_CAR_SUCURSAL), db::Value(GL_Cla_CAR_CARATULA), db::Value::byte(kEgreso)});
+            SsprValoresEgr_AbrirDetalle(modo, {db::Value(GI_Cla_CAR_SUCURSAL), db::Value(GL_Cla_CAR_CARATULA),
+                                               db::Value::byte(kEgreso)});
             return &PR_Det_Valores;
         },
         [&](int fila) { SsprValoresEgr_LlenarFila(fila); }, posicionar, filaNueva);
@@ -159,13 +161,13 @@ void IEMFRMTransfValores::SsprDCContabilidad_LlenarCelda(int fila, int columna, 
 }
 
 void IEMFRMTransfValores::SsprValoresIng_LlenarCelda(int fila, int columna, const data::Recordset* linea) {
-    documents::LlenarCeldaValores({*this, SsprValoresIng, Tabla(solapa::ValoresIng), s_}, fila, columna, linea,
-                                  SucursalEncabezado(), kIngreso, PR_Aux_ClaseValor);
+    documents::LlenarCeldaValores({*this, SsprValoresIng, Tabla(solapa::ValoresIng), s_}, fila, columna,
+                                  linea, SucursalEncabezado(), kIngreso, PR_Aux_ClaseValor);
 }
 
 void IEMFRMTransfValores::SsprValoresEgr_LlenarCelda(int fila, int columna, const data::Recordset* linea) {
-    documents::LlenarCeldaValores({*this, SsprValoresEgr, Tabla(solapa::ValoresEgr), s_}, fila, columna, linea,
-                                  SucursalEncabezado(), kEgreso, PR_Aux_ClaseValor);
+    documents::LlenarCeldaValores({*this, SsprValoresEgr, Tabla(solapa::ValoresEgr), s_}, fila, columna,
+                                  linea, SucursalEncabezado(), kEgreso, PR_Aux_ClaseValor);
 }
 
 }  // namespace treasury::transfer

@@ -24,7 +24,8 @@ void IEMFRMTransfValores::InicializarSolapas() {
     forms::ConManejoError(host(), false, [&] {
         forms::RegistroFormulario* r = forms::EntradaFormulario(*this);
         if (!r) return false;
-        if (r->Solapas.size() < static_cast<size_t>(StabSolapas.tabs())) r->Solapas.resize(StabSolapas.tabs());
+        if (r->Solapas.size() < static_cast<size_t>(StabSolapas.tabs()))
+            r->Solapas.resize(StabSolapas.tabs());
         const ui::Control* grillas[] = {&SsprDCContabilidad, &SsprValoresIng, &SsprValoresEgr};
         for (int n = 1; n <= StabSolapas.tabs(); ++n) {
             forms::Solapa& t = r->Solapas[n - 1];
@@ -129,7 +130,8 @@ void IEMFRMTransfValores::StabSolapas_GotFocus() {
             return true;
         }
         const forms::RegistroFormulario* r = forms::EntradaFormulario(*this);
-        forms::EnfocarPrimerControlSolapa(*this, StabSolapas.tab() + 1, r ? r->Solapas : forms::SolapasVacias);
+        forms::EnfocarPrimerControlSolapa(*this, StabSolapas.tab() + 1,
+                                          r ? r->Solapas : forms::SolapasVacias);
         return true;
     });
 }
@@ -142,7 +144,8 @@ void IEMFRMTransfValores::HabilitarSolapa(int n) {
     forms::ConManejoError(host(), false, [&] {
         if (!StabSolapas.tabEnabled(n - 1)) StabSolapas.setTabEnabled(n - 1, true);
         // The value rows' cheque locks go with them.
-        auto valores = [&](ui::Frame& marco, ui::Grid& g, ui::Button& cartera, int area, ui::DecimalBox& total) {
+        auto valores = [&](ui::Frame& marco, ui::Grid& g, ui::Button& cartera, int area,
+                           ui::DecimalBox& total) {
             cartera.setEnabled(true);
             documents::LiberarBloqueosFilas(*this, s_, g, colvalores::ClaveBloqueo, "IEDOCUMENTOS");
             documents::VaciarGrillaSolapa(*this, marco, g, Tabla(area), 1);
@@ -158,8 +161,10 @@ void IEMFRMTransfValores::HabilitarSolapa(int n) {
                     return !v.isNull() && v.toInt32Or(1) == 0;
                 };
                 if (data::TieneFila(&PR_Aux_DocContable)) {
-                    if (cero("CTD_CTB_TE_GRUPOS")) forms::BloquearCeldas(*this, SsprDCContabilidad, 1, 1, 1, 2);
-                    if (cero("CTD_CTB_TE_CUENTAS")) forms::BloquearCeldas(*this, SsprDCContabilidad, 1, 4, 1, 5);
+                    if (cero("CTD_CTB_TE_GRUPOS"))
+                        forms::BloquearCeldas(*this, SsprDCContabilidad, 1, 1, 1, 2);
+                    if (cero("CTD_CTB_TE_CUENTAS"))
+                        forms::BloquearCeldas(*this, SsprDCContabilidad, 1, 4, 1, 5);
                 }
                 ponerCero({&FdblDCContabilidadDebe, &FdblDCContabilidadHaber});
                 break;
@@ -175,9 +180,10 @@ void IEMFRMTransfValores::HabilitarSolapa(int n) {
             case solapa::Totales:
                 SfrmTotales.setEnabled(true);
                 ponerCero({&FdblTotalesDCContabilidadDebe, &FdblTotalesDCContabilidadHaber,
-                           &FdblTotalesDCContabilidadNeto, &FdblTotalesValoresIngDebe, &FdblTotalesValoresIngNeto,
-                           &FdblTotalesValoresEgrHaber, &FdblTotalesValoresEgrNeto, &FdblTotalIngresos,
-                           &FdblTotalEgresos, &FdblTotalNeto});
+                           &FdblTotalesDCContabilidadNeto, &FdblTotalesValoresIngDebe,
+                           &FdblTotalesValoresIngNeto, &FdblTotalesValoresEgrHaber,
+                           &FdblTotalesValoresEgrNeto, &FdblTotalIngresos, &FdblTotalEgresos,
+                           &FdblTotalNeto});
                 break;
             default:
                 break;

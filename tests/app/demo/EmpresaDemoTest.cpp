@@ -24,16 +24,15 @@
 #include "reports/MFRMCrystalReportViewer.h"
 #include "reports/Reportes.h"
 #include "tests/support/Scratch.h"
+#include "treasury/Lectura.h"
 #include "treasury/LineaValor.h"
 #include "treasury/Parametros.h"
 #include "treasury/Registro.h"
 #include "treasury/cheque_printing/MFRMReimpresionCheques.h"
 #include "treasury/receipt/IEMFRMRecibos.h"
+#include "treasury/receipt/Registro.h"
 #include "treasury/transfer/IEMFRMTransfValores.h"
 #include "treasury/transfer/Registro.h"
-#include "treasury/Lectura.h"
-#include "treasury/Registro.h"
-#include "treasury/receipt/Registro.h"
 #include "treasury/value_lines/IEMFRMValorDeposito.h"
 #include "treasury/value_lines/MFRMCompBancario.h"
 #include "vouchers/Registro.h"
@@ -1140,12 +1139,14 @@ TEST_F(Demo, TheStoredReceiptShowsItsLinesOnTheDemo) {
 // entry's "Comprobante" opens them; and a new transfer of the supervisor's operator at its only desk.
 TEST_F(Demo, TheStoredTransfersShowTheirLinesAndANewOneOpensOnTheDemo) {
     enSesion([&](ui::TestHost& host, data::Session& s) {
-        EXPECT_EQ(treasury::conexionLectura(s).scalar(
-                           "SELECT COUNT(*) FROM IECTBASIENTO A INNER JOIN IECARATULAS C ON C.CAR_SUCURSAL = "
-                           "A.ASE_SUCURSAL AND C.CAR_ASIENTOINGRESO = A.ASE_NUMEROASIENTOINT WHERE "
-                           "C.CAR_CARATULA IN (2, 3) AND A.ASE_CARATULA = C.CAR_CARATULA AND A.ASE_CLASEMOV = 36")
-                      .toInt32(),
-                  2);
+        EXPECT_EQ(
+            treasury::conexionLectura(s)
+                .scalar(
+                    "SELECT COUNT(*) FROM IECTBASIENTO A INNER JOIN IECARATULAS C ON C.CAR_SUCURSAL = "
+                    "A.ASE_SUCURSAL AND C.CAR_ASIENTOINGRESO = A.ASE_NUMEROASIENTOINT WHERE "
+                    "C.CAR_CARATULA IN (2, 3) AND A.ASE_CARATULA = C.CAR_CARATULA AND A.ASE_CLASEMOV = 36")
+                .toInt32(),
+            2);
         treasury::RegistrarFormularios();
         treasury::transfer::RegistrarFormularios();
         forms::Libreria libreria(host);
@@ -1156,10 +1157,12 @@ TEST_F(Demo, TheStoredTransfersShowTheirLinesAndANewOneOpensOnTheDemo) {
             ui::Grid& (*grilla)(treasury::transfer::IEMFRMTransfValores&);
             const char *neto, *ingresos;
         } casos[] = {
-            {2, "CB.ENVAL", [](treasury::transfer::IEMFRMTransfValores& t) -> ui::Grid& { return t.SsprValoresEgr; },
-             "0", "550000"},
-            {3, "CB.RCVAL", [](treasury::transfer::IEMFRMTransfValores& t) -> ui::Grid& { return t.SsprValoresIng; },
-             "0", "550000"},
+            {2, "CB.ENVAL",
+             [](treasury::transfer::IEMFRMTransfValores& t) -> ui::Grid& { return t.SsprValoresEgr; }, "0",
+             "550000"},
+            {3, "CB.RCVAL",
+             [](treasury::transfer::IEMFRMTransfValores& t) -> ui::Grid& { return t.SsprValoresIng; }, "0",
+             "550000"},
         };
         for (const Caso& k : casos) {
             SCOPED_TRACE(k.caratula);

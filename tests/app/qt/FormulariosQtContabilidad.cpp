@@ -300,22 +300,24 @@ const Caso kCasos[] = {
                         }},
     // A new value transfer of the supervisor's operator, at its only cash desk.
     {"IEMFRMTransfValores",
-     [](Entorno& e) -> std::unique_ptr<ui::Form> {
-         e.s.GLO_OperadorGrupo = 1;
-         e.s.GLO_OperadorCodigo = 1;
-         return enModo<treasury::transfer::IEMFRMTransfValores>(e, 1);
-     }},
+     [](Entorno& e) -> std::
+                        unique_ptr<ui::Form> {
+                            e.s.GLO_OperadorGrupo = 1;
+                            e.s.GLO_OperadorCodigo = 1;
+                            return enModo<treasury::transfer::IEMFRMTransfValores>(e, 1);
+                        }},
     // The demo's stored value transfer that sends the portfolio cheque to transit (carátula 1-2), as the
     // journal entry's "Comprobante" opens it.
     {"IEMFRMTransfValores_Consulta",
-     [](Entorno& e) -> std::unique_ptr<ui::Form> {
-         treasury::IECargarParametros(e.s);
-         auto f = enModo<treasury::transfer::IEMFRMTransfValores>(e, 4);
-         auto& t = dynamic_cast<treasury::transfer::IEMFRMTransfValores&>(*f);
-         t.GI_Cla_CAR_SUCURSAL = 1;
-         t.GL_Cla_CAR_CARATULA = 2;
-         return f;
-     }},
+     [](Entorno& e) -> std::
+                        unique_ptr<ui::Form> {
+                            treasury::IECargarParametros(e.s);
+                            auto f = enModo<treasury::transfer::IEMFRMTransfValores>(e, 4);
+                            auto& t = dynamic_cast<treasury::transfer::IEMFRMTransfValores&>(*f);
+                            t.GI_Cla_CAR_SUCURSAL = 1;
+                            t.GL_Cla_CAR_CARATULA = 2;
+                            return f;
+                        }},
 };
 
 }  // namespace

@@ -34,7 +34,8 @@ class Transferencias : public tesoreriatest::BaseTesoreria {
         admin->execute(
             "INSERT INTO IEMONEDAS (MON_CODIGO, MON_DENOMINACION, MON_TIPOUSO) VALUES (1, 'Pesos', 0)");
         admin->execute("INSERT INTO IESUCURSALES (SUC_CODIGO, SUC_DENOMINACION) VALUES (1, 'Casa Central')");
-        admin->execute("INSERT INTO IETCOMPROB (TCB_TIPO, TCB_DENOMINACION) VALUES ('CB', 'Comprobantes Bancarios')");
+        admin->execute(
+            "INSERT INTO IETCOMPROB (TCB_TIPO, TCB_DENOMINACION) VALUES ('CB', 'Comprobantes Bancarios')");
         admin->execute(
             "INSERT INTO IETCOMPROBTCODIGO (TCC_TIPO, TCC_CODIGO, TCC_DENOMINACION) VALUES ('CB', 'ENVAL', "
             "'Envio de Valores'), ('CB', 'INVAL', 'Ingreso de Valores')");
@@ -98,13 +99,11 @@ class Transferencias : public tesoreriatest::BaseTesoreria {
         prueba::fila(*admin, "IECARATULASIMPDET", c);
     }
     // A value line of the transfer 1-20 (1 incoming, 2 outgoing).
-    void valor(std::int16_t sentido, std::int16_t nroLinea, const char* total, const prueba::Columnas& otras = {}) {
-        prueba::Columnas c{{"VAL_SUCURSAL", std::int16_t{1}},
-                           {"VAL_CARATULA", std::int32_t{20}},
-                           {"VAL_NROLINEA", nroLinea},
-                           {"VAL_VALORINGEGR", sentido},
-                           {"VAL_CLASEVALOR", std::int16_t{1}},
-                           {"VAL_TOTAL", tesoreriatest::pesos(total)}};
+    void valor(std::int16_t sentido, std::int16_t nroLinea, const char* total,
+               const prueba::Columnas& otras = {}) {
+        prueba::Columnas c{{"VAL_SUCURSAL", std::int16_t{1}},   {"VAL_CARATULA", std::int32_t{20}},
+                           {"VAL_NROLINEA", nroLinea},          {"VAL_VALORINGEGR", sentido},
+                           {"VAL_CLASEVALOR", std::int16_t{1}}, {"VAL_TOTAL", tesoreriatest::pesos(total)}};
         prueba::fila(*admin, "IECARATULASVAL", tesoreriatest::conColumnas(c, otras));
     }
 
@@ -131,7 +130,9 @@ class Transferencias : public tesoreriatest::BaseTesoreria {
         return contar("SELECT COUNT(*) FROM IEBLOQUEOS WHERE BLO_TABLA = 'IEDOCUMENTOS' AND BLO_CLAVE = ?",
                       {Value(clave)});
     }
-    static std::string elegido(const ui::ComboBox& c) { return c.listIndex() < 0 ? "" : c.list(c.listIndex()); }
+    static std::string elegido(const ui::ComboBox& c) {
+        return c.listIndex() < 0 ? "" : c.list(c.listIndex());
+    }
 
     std::unique_ptr<forms::Libreria> lib_;
 };

@@ -33,8 +33,8 @@ TEST_P(Transferencias, AStoredTransferIsShownReadOnly) {
         EXPECT_EQ(f.FtxtMoneda.text(), "Pesos");
         EXPECT_EQ(f.FtxtReferencia.text(), "Envio a Rosario");
         EXPECT_EQ(elegido(f.McboImprime), "Imprime 1 Copia");
-        for (ui::Control* c : std::initializer_list<ui::Control*>{&f.FintCaja, &f.FmskCodComp, &f.FmskFechaIngreso,
-                                                                  &f.FdblCambio, &f.FtxtReferencia})
+        for (ui::Control* c : std::initializer_list<ui::Control*>{
+                 &f.FintCaja, &f.FmskCodComp, &f.FmskFechaIngreso, &f.FdblCambio, &f.FtxtReferencia})
             EXPECT_FALSE(c->enabled()) << c->name();
         EXPECT_FALSE(f.SCMDGrabar.visible());
         EXPECT_FALSE(f.ScmdRehacer.visible());
@@ -86,7 +86,8 @@ TEST_P(Transferencias, MissingReferences) {
     EXPECT_FALSE(abierto);
     EXPECT_FALSE(registrado());
 
-    admin->execute("UPDATE IECARATULAS SET CAR_TIPCONCTACTE = 'CB', CAR_CODCONCTACTE = 'NADA' WHERE CAR_CARATULA = 20");
+    admin->execute(
+        "UPDATE IECARATULAS SET CAR_TIPCONCTACTE = 'CB', CAR_CODCONCTACTE = 'NADA' WHERE CAR_CARATULA = 20");
     host().expectMessage(ui::MsgIcon::Critical, "Codigo de Comprobante Inexistente: NADA", ui::MsgResult::OK,
                          "Mensaje de Error");
     abrir(4, [&](IEMFRMTransfValores& f) {
@@ -121,13 +122,42 @@ TEST_P(Transferencias, TheTotals) {
         std::vector<const char*> ingresos, egresos;
         const char *debe, *haber, *ing, *egr, *egrHaber, *totalIng, *totalEgr, *neto;
     } casos[] = {
-        {"balanceada", {{"D", Value(tesoreriatest::pesos("100"))}}, {}, {"100"},
-         "100", "0", "0", "-100", "100", "100", "100", "0"},
+        {"balanceada",
+         {{"D", Value(tesoreriatest::pesos("100"))}},
+         {},
+         {"100"},
+         "100",
+         "0",
+         "0",
+         "-100",
+         "100",
+         "100",
+         "100",
+         "0"},
         {"otros lados y vacios",
          {{"X", Value(tesoreriatest::pesos("7"))}, {"D", Value()}, {"H", Value(tesoreriatest::pesos("50"))}},
-         {"50"}, {}, "0", "50", "50", "0", "0", "50", "50", "0"},
-        {"exacta", {{"H", Value(tesoreriatest::pesos("0.10"))}, {"H", Value(tesoreriatest::pesos("0.20"))}},
-         {"0.30"}, {}, "0", "0.3", "0.3", "0", "0", "0.3", "0.3", "0"},
+         {"50"},
+         {},
+         "0",
+         "50",
+         "50",
+         "0",
+         "0",
+         "50",
+         "50",
+         "0"},
+        {"exacta",
+         {{"H", Value(tesoreriatest::pesos("0.10"))}, {"H", Value(tesoreriatest::pesos("0.20"))}},
+         {"0.30"},
+         {},
+         "0",
+         "0.3",
+         "0.3",
+         "0",
+         "0",
+         "0.3",
+         "0.3",
+         "0"},
     };
     for (const Caso& k : casos) {
         SCOPED_TRACE(k.nombre);
@@ -141,7 +171,9 @@ TEST_P(Transferencias, TheTotals) {
         n = 1;
         for (const char* t : k.egresos) valor(2, n++, t);
         abrir(4, [&](IEMFRMTransfValores& f) {
-            auto monto = [](const ui::Edit& c) { return db::Currency::parse(c.value()).value_or(db::Currency{}); };
+            auto monto = [](const ui::Edit& c) {
+                return db::Currency::parse(c.value()).value_or(db::Currency{});
+            };
             auto igual = [&](const ui::Edit& c, const char* esperado) {
                 EXPECT_EQ(monto(c), *db::Currency::parse(esperado)) << c.name() << " " << c.value();
             };
@@ -164,26 +196,35 @@ TEST_P(Transferencias, TheTotals) {
 // without a row; the lines in their order.
 TEST_P(Transferencias, TheStoredLinesInTheGrids) {
     admin->execute(
-        "INSERT INTO IECONCONTABLES (CCT_SUCURSAL, CCT_GRUPOCONTABLE, CCT_CODIGO, CCT_DENOMINACION) VALUES (1, 1, "
+        "INSERT INTO IECONCONTABLES (CCT_SUCURSAL, CCT_GRUPOCONTABLE, CCT_CODIGO, CCT_DENOMINACION) VALUES "
+        "(1, 1, "
         "25, 'Gastos bancarios')");
     admin->execute(
-        "UPDATE IEPARAMETROS SET PAR_CTB_NIVELCODCTA = 5, PAR_CTB_DIGITOSNIVEL1 = 1, PAR_CTB_DIGITOSNIVEL2 = 1, "
+        "UPDATE IEPARAMETROS SET PAR_CTB_NIVELCODCTA = 5, PAR_CTB_DIGITOSNIVEL1 = 1, PAR_CTB_DIGITOSNIVEL2 = "
+        "1, "
         "PAR_CTB_DIGITOSNIVEL3 = 2, PAR_CTB_DIGITOSNIVEL4 = 2, PAR_CTB_DIGITOSNIVEL5 = 3");
     treasury::IECargarParametros(s());
     const std::string cuenta = "00001000010000100002000010000000000";
     admin->execute("INSERT INTO IECTBPLANCUENTAS (CTA_CODIGOCUENTA, CTA_DENOMINACION) VALUES (?, 'Caja')",
                    {Value(cuenta)});
-    linea(200002, {{"IMD_CONCEPTOCTACTE", "CT"}, {"IMD_CLAVEMOVIMIENTO", "000010000000025"},
-                   {"IMD_AFECTACION", "D"}, {"IMD_BAN_FECHAMOVIMIENTO", db::DateTime::fromSerial(0)}});
-    linea(200001, {{"IMD_CONCEPTOCTACTE", "CB"}, {"IMD_CLAVEMOVIMIENTO", cuenta}, {"IMD_AFECTACION", "H"},
-                   {"IMD_BAN_TIPOCONCTACTE", "CB"}, {"IMD_BAN_CONCEPTOCTACTE", "DEP"},
+    linea(200002, {{"IMD_CONCEPTOCTACTE", "CT"},
+                   {"IMD_CLAVEMOVIMIENTO", "000010000000025"},
+                   {"IMD_AFECTACION", "D"},
+                   {"IMD_BAN_FECHAMOVIMIENTO", db::DateTime::fromSerial(0)}});
+    linea(200001, {{"IMD_CONCEPTOCTACTE", "CB"},
+                   {"IMD_CLAVEMOVIMIENTO", cuenta},
+                   {"IMD_AFECTACION", "H"},
+                   {"IMD_BAN_TIPOCONCTACTE", "CB"},
+                   {"IMD_BAN_CONCEPTOCTACTE", "DEP"},
                    {"IMD_BAN_FECHAMOVIMIENTO", db::DateTime::date(2024, 11, 28)}});
     linea(200003, {{"IMD_CONCEPTOCTACTE", "CT"}, {"IMD_CLAVEMOVIMIENTO", "0001A0000000025"}});
     linea(200004, {{"IMD_CONCEPTOCTACTE", "CB"}, {"IMD_CLAVEMOVIMIENTO", "1101"}});
     linea(150000);
     linea(300001);
     linea(200005, {}, 2);
-    admin->execute("INSERT INTO IECLASESVALORES (CVA_CODIGO, CVA_DENOMINACION, CVA_ABREVIATURA) VALUES (1, 'Efectivo', 'efe')");
+    admin->execute(
+        "INSERT INTO IECLASESVALORES (CVA_CODIGO, CVA_DENOMINACION, CVA_ABREVIATURA) VALUES (1, 'Efectivo', "
+        "'efe')");
     valor(1, 2, "20");
     valor(1, 1, "10", {{"VAL_CLASEVALOR", std::int16_t{9}}});
     valor(2, 1, "5");
@@ -234,13 +275,15 @@ TEST_P(Transferencias, ANewTransfersDefaultsAndTheRates) {
         EXPECT_EQ(f.SCMDGrabar.caption(), "Grabar");
         std::vector<std::string> dias;
         prueba::AperturaSustituta tabla("IEMFRMGrillaCambiosMonedas", [&](forms::Apertura& a) {
-            dias.push_back(a.propiedad("ParFechaDesde").toText() + "-" + a.propiedad("ParFechaHasta").toText());
+            dias.push_back(a.propiedad("ParFechaDesde").toText() + "-" +
+                           a.propiedad("ParFechaHasta").toText() + " " + a.propiedad("parmoneda").toText());
         });
         f.clickControl(f.ScmdCambios);
-        EXPECT_EQ(dias, (std::vector<std::string>{"02/12/2024-02/12/2024"}));
+        EXPECT_EQ(dias, (std::vector<std::string>{"02/12/2024-02/12/2024 2"}));
         admin->execute(
             "INSERT INTO SEG_TRANSACCIONES (TNS_NOMBRESUBSISTEMA, TNS_NOMBREFORMULARIO, TNS_NOMBREOBJETO, "
-            "TNS_INDEXOBJETO, TNS_DESCRIPCION, TNS_NIVELVISIBLE, TNS_NIVELENABLED, TNS_NIVELCONTRASENIA) VALUES "
+            "TNS_INDEXOBJETO, TNS_DESCRIPCION, TNS_NIVELVISIBLE, TNS_NIVELENABLED, TNS_NIVELCONTRASENIA) "
+            "VALUES "
             "('Orvanel', 'IEMFRMTransfValores', 'ScmdCambios', 0, 'x', 0, 0, 7)");
         host().onModal("MFRMAutorizaTransaccion", [](ui::Form& a) { a.hide(); });
         host().expectMessage("Requiere Autorización por Contraseña", ui::MsgResult::OK);
