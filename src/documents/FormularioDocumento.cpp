@@ -1,6 +1,7 @@
 #include "documents/FormularioDocumento.h"
 
 #include "data/Bloqueos.h"
+#include "forms/Aperturas.h"
 #include "forms/Libreria.h"
 #include "forms/RegistroFormulario.h"
 #include "forms/Validacion.h"
@@ -124,6 +125,34 @@ bool PrepararEliminacion(data::Session& s, ui::Form& form, const std::string& ma
     if (!data::IEBloquearReg(s, "BASE_DE_DATOS", "CARATULAS", propia, tarea)) return false;
     clave = propia;
     return true;
+}
+
+void PerderFocoGrabar(ui::Form& form, ui::Button& grabar, ui::Control& salida, ui::TabControl& solapas,
+                      bool& grabando) {
+    grabar.setCaption("Aceptar");
+    if (grabando) {
+        grabando = false;
+        return;
+    }
+    if (forms::CMCancelLostFocus(form, grabar, {&salida})) return;
+    const forms::RegistroFormulario* r = forms::EntradaFormulario(form);
+    forms::MostrarSolapaControlActivo(form, solapas, r ? r->Solapas : forms::SolapasVacias);
+}
+
+void ObservacionesDocumento(data::Session& s, ui::Form& form, bool edita, std::string& texto) {
+    form.setMousePointer(ui::MousePointer::Hourglass);
+    forms::Apertura a{s, "IEMFRMObservaciones"};
+    a.llamador = &form;
+    a.propiedades = {{"Action", db::Value::byte(edita ? 6 : 4)},
+                     {"primeractivacion", db::Value(true)},
+                     {"FI_Observaciones", db::Value(texto)}};
+    const bool abierta = forms::AbrirFormulario(a);
+    form.setMousePointer(ui::MousePointer::Default);
+    if (auto* fondo = dynamic_cast<ui::Container*>(form.findControl("SfrmFondo"))) fondo->refresh();
+    if (!abierta) return;
+    const db::Value vuelta = a.resultado["FI_Observaciones"];
+    const std::string nuevo = vuelta.isNull() ? std::string() : vuelta.toText();
+    if (nuevo != texto) texto = nuevo;
 }
 
 }  // namespace documents

@@ -83,4 +83,15 @@ bool PrepararEliminacion(data::Session& s, ui::Form& form, const std::string& ma
                          ui::Button& grabar, std::int16_t sucursal, std::int32_t caratula, const char* tarea,
                          std::string& clave);
 
+// The save button's focus going out: its caption back to "Aceptar"; right after a confirmed save
+// (`grabando`) only that flag is cleared; otherwise, unless the focus goes to `salida` (or the form's
+// state says to skip), the tab of the control that takes the focus is shown.
+void PerderFocoGrabar(ui::Form& form, ui::Button& grabar, ui::Control& salida, ui::TabControl& solapas,
+                      bool& grabando);
+
+// "&Observaciones": the document's memo in the observations dialog, editable while the document is
+// entered (`edita`), read-only otherwise; the dialog's text, when it differs, becomes `texto`. The
+// caller's background frame is refreshed after the dialog.
+void ObservacionesDocumento(data::Session& s, ui::Form& form, bool edita, std::string& texto);
+
 }  // namespace documents

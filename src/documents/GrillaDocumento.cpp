@@ -6,6 +6,7 @@
 
 #include <string>
 #include <utility>
+#include <vector>
 
 namespace documents {
 
@@ -48,6 +49,11 @@ ui::CellFormat formatoCelda(const ColumnaDocumento& c) {
 
 void DefinirGrillaDocumento(ui::Grid& g, forms::DefinicionTabla& t, const DefinicionGrilla& d,
                             std::initializer_list<ColumnaDocumento> columnas) {
+    DefinirGrillaDocumento(g, t, d, std::vector<ColumnaDocumento>(columnas));
+}
+
+void DefinirGrillaDocumento(ui::Grid& g, forms::DefinicionTabla& t, const DefinicionGrilla& d,
+                            const std::vector<ColumnaDocumento>& columnas) {
     g.setMaxCols(d.columnas);
     g.setVisibleRows(d.filasVisibles);
     if (d.anchoEncabezadoFilas > 0) g.setColWidth(0, d.anchoEncabezadoFilas);

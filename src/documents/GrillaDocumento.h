@@ -20,6 +20,7 @@
 #include <cstdint>
 #include <functional>
 #include <initializer_list>
+#include <vector>
 
 namespace documents {
 
@@ -64,6 +65,8 @@ struct DefinicionGrilla {
 };
 void DefinirGrillaDocumento(ui::Grid& g, forms::DefinicionTabla& t, const DefinicionGrilla& d,
                             std::initializer_list<ColumnaDocumento> columnas);
+void DefinirGrillaDocumento(ui::Grid& g, forms::DefinicionTabla& t, const DefinicionGrilla& d,
+                            const std::vector<ColumnaDocumento>& columnas);
 
 class GrillaDocumento {
   public:

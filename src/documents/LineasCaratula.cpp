@@ -79,6 +79,11 @@ class Celdas {
         const db::Value v = campo(nombre);
         return v.isNull() ? std::string() : v.toDate().yyyymmdd();
     }
+    // A date column; also "" for the zero date (30/12/1899), which means none.
+    std::string fechaNoCero(const char* nombre) const {
+        const db::Value v = campo(nombre);
+        return v.isNull() || v.toDate().toSerial() == 0 ? std::string() : v.toDate().yyyymmdd();
+    }
     void poner(int columna, std::string valor, bool blanquearCero = false,
                const std::string& formato = "") const {
         forms::AsignarCelda(g_.form, g_.grid, g_.tabla, fila_, columna, blanquearCero, formato, valor);
@@ -416,7 +421,9 @@ void LlenarCeldaDCContabilidad(const GrillaLineas& g, int fila, int columna, con
             case 1: {
                 std::string codigo;
                 const std::string clave = c.texto("IMD_CLAVEMOVIMIENTO");
-                if (c.texto("IMD_CONCEPTOCTACTE") == "CT" && clave.size() == 15) {
+                // A key that is not a group and a code of digits names no concept.
+                if (c.texto("IMD_CONCEPTOCTACTE") == "CT" && clave.size() == 15 &&
+                    digitos(medio(clave, 1, 5)) && digitos(medio(clave, 6, 10))) {
                     const long long numero = entero(medio(clave, 6, 10));
                     if (numero > std::numeric_limits<std::int32_t>::max())
                         throw std::overflow_error("Desbordamiento");
@@ -466,10 +473,10 @@ void LlenarCeldaDCContabilidad(const GrillaLineas& g, int fila, int columna, con
                 c.poner(columna, c.texto("IMD_BAN_TIPOCONCTACTE") + c.texto("IMD_BAN_CONCEPTOCTACTE"));
                 break;
             case 15:
-                c.poner(columna, c.fecha("IMD_BAN_FECHAMOVIMIENTO"), true);
+                c.poner(columna, c.fechaNoCero("IMD_BAN_FECHAMOVIMIENTO"), true);
                 break;
             case 16:
-                c.poner(columna, c.fecha("IMD_BAN_FECHAVENCIMIENTO"), true);
+                c.poner(columna, c.fechaNoCero("IMD_BAN_FECHAVENCIMIENTO"), true);
                 break;
             default:  // the buttons, the concept lines' flags and the automatic mark write nothing
                 ponerDirecta(c, columna, kDirectasDCContabilidad);

@@ -30,7 +30,7 @@ LadosTotales SumaLados(const ui::Grid& g, int columnaMonto, int columnaLado, boo
     for (int fila = 1; fila <= g.maxRows(); ++fila) {
         const std::optional<db::Currency> m = db::Currency::parse(g.value(fila, columnaMonto));
         if (!m) continue;
-        const std::string lado = g.value(fila, columnaLado);
+        const std::string lado(os::trimSpaces(g.value(fila, columnaLado)));
         if (lado == (invertido ? "H" : "D")) t.debe = t.debe + *m;
         if (lado == (invertido ? "D" : "H")) t.haber = t.haber + *m;
     }

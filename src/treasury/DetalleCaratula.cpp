@@ -41,6 +41,14 @@ void AbrirDetalleImputaciones(db::Connection& c, int /*modo*/, const std::vector
 
 void AbrirDetalleValores(db::Connection& c, int /*modo*/, const std::vector<db::Value>& clave,
                          data::Recordset& rs) {
+    if (clave.size() >= 3) {
+        abrir(c, clave, 3,
+              "SELECT * FROM IECARATULASVAL WHERE VAL_SUCURSAL = ? AND VAL_CARATULA = ? AND VAL_VALORINGEGR "
+              "= ? "
+              "ORDER BY VAL_NROLINEA",
+              rs);
+        return;
+    }
     abrir(c, clave, 2,
           "SELECT * FROM IECARATULASVAL WHERE VAL_SUCURSAL = ? AND VAL_CARATULA = ? ORDER BY "
           "VAL_VALORINGEGR, VAL_NROLINEA",

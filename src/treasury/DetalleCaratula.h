@@ -43,8 +43,9 @@ std::vector<db::Value> ClaveDetalleImputaciones(std::int16_t sucursal, std::int3
 // that is null or empty text leaves no object without reading.
 void AbrirDetalleImputaciones(db::Connection& c, int modo, const std::vector<db::Value>& clave,
                               data::Recordset& rs);
-// Every column of the value lines of the carátula (branch key 1, carátula key 2), in line order; the
-// same for an incomplete key.
+// Every column of the value lines of the carátula (branch key 1, carátula key 2), in line order; with a
+// key 3, only the lines of that direction (VAL_VALORINGEGR: 1 incoming, 2 outgoing). An incomplete key
+// leaves no object without reading.
 void AbrirDetalleValores(db::Connection& c, int modo, const std::vector<db::Value>& clave,
                          data::Recordset& rs);
 

@@ -28,6 +28,17 @@ inline void chequera(db::Connection& c, std::int16_t banco, const char* cuenta, 
                   {"BCQ_CAUT_FORMATO", formato}});
 }
 
+// A row's columns with `otras` over them: a column named again takes the new value, a new one is added.
+inline prueba::Columnas conColumnas(prueba::Columnas c, const prueba::Columnas& otras) {
+    for (const auto& [columna, valor] : otras) {
+        bool cambiada = false;
+        for (auto& [nombre, v] : c)
+            if (nombre == columna) v = valor, cambiada = true;
+        if (!cambiada) c.emplace_back(columna, valor);
+    }
+    return c;
+}
+
 class BaseTesoreria : public prueba::EmpresaTest {
   protected:
     void SetUp() override {

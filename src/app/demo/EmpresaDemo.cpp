@@ -153,6 +153,7 @@ void PoblarEmpresaDemo(db::Connection& c, const data::ClaveGuardada& claveAlmace
     poblarCereales(c);
     poblarOrdenesPago(c);
     poblarLineasOrdenPago(c);
+    poblarTransferencias(c);
     poblarAsientosComprobantes(c);
     t.commit();
 }

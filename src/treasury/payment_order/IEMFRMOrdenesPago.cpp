@@ -652,14 +652,7 @@ void IEMFRMOrdenesPago::SCMDGrabar_Click() {
 
 void IEMFRMOrdenesPago::SCMDGrabar_LostFocus() {
     forms::ConManejoError(host(), false, [&] {
-        SCMDGrabar.setCaption("Aceptar");
-        if (Grabando) {
-            Grabando = false;
-            return true;
-        }
-        if (forms::CMCancelLostFocus(*this, SCMDGrabar, {&SCMDSalir})) return true;
-        const forms::RegistroFormulario* r = forms::EntradaFormulario(*this);
-        forms::MostrarSolapaControlActivo(*this, StabSolapas, r ? r->Solapas : forms::SolapasVacias);
+        documents::PerderFocoGrabar(*this, SCMDGrabar, SCMDSalir, StabSolapas, Grabando);
         return true;
     });
 }

@@ -3,6 +3,7 @@
 // are added as fixed-point values; a cell counts when it holds a number.
 #include "data/Bloqueos.h"
 #include "documents/FormularioDocumento.h"
+#include "documents/TotalesDocumento.h"
 #include "forms/ValorControl.h"
 #include "platform/db/Rounding.h"
 #include "platform/os/Text.h"
@@ -32,38 +33,10 @@ std::int32_t numeroTexto(std::string_view texto) {
     return ec == std::errc() && p == texto.data() + texto.size() ? n : 0;
 }
 
-// An amount box's value; 0 when empty.
-db::Currency montoCaja(const ui::Edit& caja) {
-    return db::Currency::parse(caja.value()).value_or(db::Currency{});
-}
-
-// The sum of the cells of a column that hold a number.
-db::Currency sumaColumna(const ui::Grid& g, int columna) {
-    db::Currency total;
-    for (int fila = 1; fila <= g.maxRows(); ++fila)
-        if (const std::optional<db::Currency> m = db::Currency::parse(g.value(fila, columna)))
-            total = total + *m;
-    return total;
-}
-
-// The two sides of a grid's lines. A current-account line on "D" goes to the receipt's Haber and one
-// on "H" to its Debe (`invertido`); an accounting line keeps its side. Any other side adds to neither.
-struct LadosTotales {
-    db::Currency debe, haber;
-};
-LadosTotales sumaLados(const ui::Grid& g, int columnaMonto, int columnaLado, bool invertido) {
-    LadosTotales t;
-    for (int fila = 1; fila <= g.maxRows(); ++fila) {
-        const std::optional<db::Currency> m = db::Currency::parse(g.value(fila, columnaMonto));
-        if (!m) continue;
-        const std::string lado(os::trimSpaces(g.value(fila, columnaLado)));
-        const bool alDebe = lado == (invertido ? "H" : "D");
-        const bool alHaber = lado == (invertido ? "D" : "H");
-        if (alDebe) t.debe = t.debe + *m;
-        if (alHaber) t.haber = t.haber + *m;
-    }
-    return t;
-}
+using documents::LadosTotales;
+constexpr auto montoCaja = documents::MontoCaja;
+constexpr auto sumaColumna = documents::SumaColumna;
+constexpr auto sumaLados = documents::SumaLados;
 
 }  // namespace
 

@@ -24,6 +24,7 @@
 #include "reports/MFRMCrystalReportViewer.h"
 #include "reports/Reportes.h"
 #include "tests/support/Scratch.h"
+#include "treasury/Lectura.h"
 #include "treasury/LineaValor.h"
 #include "treasury/Parametros.h"
 #include "treasury/Registro.h"
@@ -32,6 +33,8 @@
 #include "treasury/payment_order/Registro.h"
 #include "treasury/receipt/IEMFRMRecibos.h"
 #include "treasury/receipt/Registro.h"
+#include "treasury/transfer/IEMFRMTransfValores.h"
+#include "treasury/transfer/Registro.h"
 #include "treasury/value_lines/IEMFRMValorDeposito.h"
 #include "treasury/value_lines/MFRMCompBancario.h"
 #include "vouchers/Registro.h"
@@ -1165,6 +1168,73 @@ TEST_F(Demo, TheStoredPaymentOrderShowsItsLinesOnTheDemo) {
                          {"primeractivacion", db::Value(true)},
                          {"GI_Cla_CAR_SUCURSAL", db::Value(std::int16_t{1})},
                          {"GL_Cla_CAR_CARATULA", db::Value(std::int32_t{50})}};
+        EXPECT_TRUE(forms::AbrirFormulario(a));
+        EXPECT_EQ(host.pendingAnswers(), 0u);
+        EXPECT_TRUE(host.messages().empty());
+    });
+}
+
+// The demo's two value transfers of the portfolio cheque, each named by its journal entry, shown as the
+// entry's "Comprobante" opens them; and a new transfer of the supervisor's operator at its only desk.
+TEST_F(Demo, TheStoredTransfersShowTheirLinesAndANewOneOpensOnTheDemo) {
+    enSesion([&](ui::TestHost& host, data::Session& s) {
+        EXPECT_EQ(
+            treasury::conexionLectura(s)
+                .scalar(
+                    "SELECT COUNT(*) FROM IECTBASIENTO A INNER JOIN IECARATULAS C ON C.CAR_SUCURSAL = "
+                    "A.ASE_SUCURSAL AND C.CAR_ASIENTOINGRESO = A.ASE_NUMEROASIENTOINT WHERE "
+                    "C.CAR_CARATULA IN (2, 3) AND A.ASE_CARATULA = C.CAR_CARATULA AND A.ASE_CLASEMOV = 36")
+                .toInt32(),
+            2);
+        treasury::RegistrarFormularios();
+        treasury::transfer::RegistrarFormularios();
+        forms::Libreria libreria(host);
+        forms::InicializarLibreria(libreria, s.GLO_Usuario, s.GLO_Conexion);
+        struct Caso {
+            std::int32_t caratula;
+            const char* codigo;
+            ui::Grid& (*grilla)(treasury::transfer::IEMFRMTransfValores&);
+            const char *neto, *ingresos;
+        } casos[] = {
+            {2, "CB.ENVAL",
+             [](treasury::transfer::IEMFRMTransfValores& t) -> ui::Grid& { return t.SsprValoresEgr; }, "0",
+             "550000"},
+            {3, "CB.RCVAL",
+             [](treasury::transfer::IEMFRMTransfValores& t) -> ui::Grid& { return t.SsprValoresIng; }, "0",
+             "550000"},
+        };
+        for (const Caso& k : casos) {
+            SCOPED_TRACE(k.caratula);
+            host.onModal("IEMFRMTransfValores", [&](ui::Form& f) {
+                auto& t = dynamic_cast<treasury::transfer::IEMFRMTransfValores&>(f);
+                EXPECT_EQ(t.FmskCodComp.text(), k.codigo);
+                ASSERT_EQ(t.SsprDCContabilidad.maxRows(), 1);
+                EXPECT_EQ(t.SsprDCContabilidad.value(1, 7), "Valores en Tránsito");
+                ASSERT_EQ(k.grilla(t).maxRows(), 1);
+                EXPECT_EQ(k.grilla(t).value(1, 4), "Cheque");
+                EXPECT_EQ(db::Currency::parse(t.FdblTotalNeto.value()), db::Currency::parse(k.neto));
+                EXPECT_EQ(db::Currency::parse(t.FdblTotalIngresos.value()), db::Currency::parse(k.ingresos));
+                t.clickControl(t.SCMDSalir);
+            });
+            forms::Apertura a{s, "IEMFRMTransfValores"};
+            a.propiedades = {{"Action", db::Value::byte(4)},
+                             {"primeractivacion", db::Value(true)},
+                             {"GI_Cla_CAR_SUCURSAL", db::Value(std::int16_t{1})},
+                             {"GL_Cla_CAR_CARATULA", db::Value(k.caratula)}};
+            EXPECT_TRUE(forms::AbrirFormulario(a));
+        }
+        s.GLO_OperadorGrupo = 1;
+        s.GLO_OperadorCodigo = 1;
+        host.onModal("IEMFRMTransfValores", [&](ui::Form& f) {
+            auto& t = dynamic_cast<treasury::transfer::IEMFRMTransfValores&>(f);
+            EXPECT_EQ(t.FtxtCaja.text(), "TESORERIA");
+            EXPECT_FALSE(t.FintCaja.enabled());
+            EXPECT_FALSE(t.FtxtOperador.text().empty());
+            EXPECT_EQ(t.FtxtMoneda.text(), "Pesos");
+            t.clickControl(t.SCMDSalir);
+        });
+        forms::Apertura a{s, "IEMFRMTransfValores"};
+        a.propiedades = {{"Action", db::Value::byte(1)}, {"primeractivacion", db::Value(true)}};
         EXPECT_TRUE(forms::AbrirFormulario(a));
         EXPECT_EQ(host.pendingAnswers(), 0u);
         EXPECT_TRUE(host.messages().empty());

@@ -14,6 +14,7 @@
 #include "treasury/cheques/IEMFRMRegulCheque.h"
 #include "treasury/payment_order/IEMFRMOrdenesPago.h"
 #include "treasury/receipt/IEMFRMRecibos.h"
+#include "treasury/transfer/IEMFRMTransfValores.h"
 #include "treasury/value_lines/IEMFRMObservaciones.h"
 #include "treasury/value_lines/IEMFRMValorDeposito.h"
 #include "treasury/value_lines/IEMFRMValorTarjeta.h"
@@ -295,6 +296,26 @@ const Caso kCasos[] = {
                             auto& o = dynamic_cast<treasury::payment_order::IEMFRMOrdenesPago&>(*f);
                             o.GI_Cla_CAR_SUCURSAL = 1;
                             o.GL_Cla_CAR_CARATULA = 50;
+                            return f;
+                        }},
+    // A new value transfer of the supervisor's operator, at its only cash desk.
+    {"IEMFRMTransfValores",
+     [](Entorno& e) -> std::
+                        unique_ptr<ui::Form> {
+                            e.s.GLO_OperadorGrupo = 1;
+                            e.s.GLO_OperadorCodigo = 1;
+                            return enModo<treasury::transfer::IEMFRMTransfValores>(e, 1);
+                        }},
+    // The demo's stored value transfer that sends the portfolio cheque to transit (carátula 1-2), as the
+    // journal entry's "Comprobante" opens it.
+    {"IEMFRMTransfValores_Consulta",
+     [](Entorno& e) -> std::
+                        unique_ptr<ui::Form> {
+                            treasury::IECargarParametros(e.s);
+                            auto f = enModo<treasury::transfer::IEMFRMTransfValores>(e, 4);
+                            auto& t = dynamic_cast<treasury::transfer::IEMFRMTransfValores&>(*f);
+                            t.GI_Cla_CAR_SUCURSAL = 1;
+                            t.GL_Cla_CAR_CARATULA = 2;
                             return f;
                         }},
 };

@@ -1,0 +1,25 @@
+#pragma once
+// The column tables of the carátula grids the treasury documents share, written once: the values grid
+// (26 columns: the value line's fields by the default columns of treasury::LineaValor, its detail
+// text, "Total $" and the cheque lock key) and the accounting-lines grid (22 columns: concept or ledger
+// account, "Referencia", the bank voucher a line carries, the side and the amounts). A document with a
+// column of its own after them passes `columnaFinal` (a hidden text column, 27 or 23).
+#include "forms/DefinicionTabla.h"
+#include "platform/ui/Grid.h"
+
+namespace documents {
+
+namespace colvalores {
+inline constexpr int Clase = 1, Descripcion = 4, Detalle = 24, Total = 25, ClaveBloqueo = 26, Cantidad = 26;
+}
+namespace coldccontab {
+inline constexpr int Concepto = 1, Cuenta = 4, Referencia = 7, DH = 17, Monto = 21, Cantidad = 22;
+}
+
+// An edit grid that takes new rows and deletions, `filasVisibles` rows high.
+void DefinirGrillaValores(ui::Grid& g, forms::DefinicionTabla& t, int filasVisibles,
+                          bool columnaFinal = false);
+void DefinirGrillaDCContabilidad(ui::Grid& g, forms::DefinicionTabla& t, int filasVisibles,
+                                 bool columnaFinal = false);
+
+}  // namespace documents
