@@ -26,4 +26,15 @@ db::RecordSet LeerCondicionesIva(data::Session& s) {
         "SELECT IVA_CODIGO, IVA_SITUACION FROM CONDICIONIVA ORDER BY IVA_CODIGO");
 }
 
+db::RecordSet LeerCodigoPostalDocumento(data::Session& s, std::int32_t codigo) {
+    return treasury::conexionLectura(s).query("SELECT * FROM CODIGOPOSTAL WHERE CPT_CODIGO = ?",
+                                              {db::Value(codigo)});
+}
+
+db::RecordSet LeerAgrupacionDocumento(data::Session& s, std::int32_t codigo) {
+    return treasury::conexionLectura(s).query(
+        "SELECT AGP_CODIGO, AGP_DESCRIPCION, AGP_CODIGOCTACTE FROM AGRUPACIONES WHERE AGP_CODIGO = ?",
+        {db::Value(codigo)});
+}
+
 }  // namespace documents

@@ -17,5 +17,10 @@ db::RecordSet LeerSucursal(data::Session& s, std::int16_t sucursal);
 db::RecordSet LeerCaratula(data::Session& s, std::int16_t sucursal, std::int32_t caratula);
 // The IVA conditions (CONDICIONIVA) in code order: IVA_CODIGO, IVA_SITUACION.
 db::RecordSet LeerCondicionesIva(data::Session& s);
+// A postal code (CODIGOPOSTAL) by its number, every column.
+db::RecordSet LeerCodigoPostalDocumento(data::Session& s, std::int32_t codigo);
+// An account grouping (AGRUPACIONES): AGP_CODIGO, AGP_DESCRIPCION and its current-account code
+// AGP_CODIGOCTACTE.
+db::RecordSet LeerAgrupacionDocumento(data::Session& s, std::int32_t codigo);
 
 }  // namespace documents

@@ -69,5 +69,8 @@ void poblarCereales(db::Connection& c);
 void poblarOrdenesPago(db::Connection& c);
 // DemoLineasRecibo.cpp: after poblarRecibos and poblarChequesCartera.
 void poblarLineasRecibo(db::Connection& c);
+// DemoCanjes.cpp: after poblarMovimientos, poblarComprobantesTerceros and poblarRecibos; before
+// poblarAsientosComprobantes, which gives its current-account movement its journal entry.
+void poblarCanjes(db::Connection& c);
 
 }  // namespace demo
