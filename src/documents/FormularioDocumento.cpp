@@ -6,10 +6,13 @@
 #include "forms/RegistroFormulario.h"
 #include "forms/Validacion.h"
 #include "forms/ValorControl.h"
+#include "platform/os/Text.h"
 #include "treasury/Monedas.h"
 #include "treasury/Operadores.h"
 #include "treasury/Parametros.h"
 #include "treasury/TablasReferencia.h"
+
+#include <charconv>
 
 namespace documents {
 
@@ -20,6 +23,13 @@ std::string MarcaEliminado(data::Session& s, const data::Recordset& caratula) {
     const db::DateTime fecha = baja.toDate();
     if (fecha.yyyymmdd() == treasury::ParametroIE(s, "PAR_GEN_FECHASINI").toText()) return "";
     return "Eliminado el " + fecha.ddmmyyyy();
+}
+
+std::int32_t NumeroTexto(std::string_view texto) {
+    texto = os::trimSpaces(texto);
+    std::int32_t n = 0;
+    const auto [p, ec] = std::from_chars(texto.data(), texto.data() + texto.size(), n);
+    return ec == std::errc() && p == texto.data() + texto.size() ? n : 0;
 }
 
 void TeclaDocumento(ui::Form& form, ui::TabControl& solapas, int& tecla) {

@@ -38,7 +38,8 @@ db::RecordSet LeerCodigoPostalOficial(data::Session& s, const std::string& ofici
 
 db::RecordSet LeerAgrupacion(data::Session& s, std::int32_t codigo) {
     return treasury::conexionLectura(s).query(
-        "SELECT AGP_CODIGO, AGP_DESCRIPCION FROM AGRUPACIONES WHERE AGP_CODIGO = ?", {db::Value(codigo)});
+        "SELECT AGP_CODIGO, AGP_DESCRIPCION, AGP_CODIGOCTACTE FROM AGRUPACIONES WHERE AGP_CODIGO = ?",
+        {db::Value(codigo)});
 }
 
 }  // namespace documents

@@ -21,7 +21,8 @@ db::RecordSet LeerCondicionesIva(data::Session& s);
 // A postal code (CODIGOPOSTAL, every column) by its number, and by its official code.
 db::RecordSet LeerCodigoPostal(data::Session& s, std::int32_t codigo);
 db::RecordSet LeerCodigoPostalOficial(data::Session& s, const std::string& oficial);
-// An account grouping (AGRUPACIONES: AGP_CODIGO, AGP_DESCRIPCION).
+// An account grouping (AGRUPACIONES): AGP_CODIGO, AGP_DESCRIPCION and its current-account code
+// AGP_CODIGOCTACTE.
 db::RecordSet LeerAgrupacion(data::Session& s, std::int32_t codigo);
 
 }  // namespace documents

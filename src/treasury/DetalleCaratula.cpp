@@ -55,6 +55,14 @@ void AbrirDetalleValores(db::Connection& c, int /*modo*/, const std::vector<db::
           rs);
 }
 
+void AbrirDetalleValoresSentido(db::Connection& c, int /*modo*/, const std::vector<db::Value>& clave,
+                                data::Recordset& rs) {
+    abrir(c, clave, 3,
+          "SELECT * FROM IECARATULASVAL WHERE VAL_SUCURSAL = ? AND VAL_CARATULA = ? AND VAL_VALORINGEGR = ? "
+          "ORDER BY VAL_NROLINEA",
+          rs);
+}
+
 db::RecordSet LeerCtaCteCodigo(data::Session& s, std::int16_t tipoEntidad, std::int32_t codigoCtaCte) {
     return conexionLectura(s).query(
         "SELECT CCC_VISIONCTACTE, CCC_MONEDA FROM IECTACTECODIGOS WHERE CCC_TIPOENTIDAD = ? AND "

@@ -48,6 +48,9 @@ void AbrirDetalleImputaciones(db::Connection& c, int modo, const std::vector<db:
 // leaves no object without reading.
 void AbrirDetalleValores(db::Connection& c, int modo, const std::vector<db::Value>& clave,
                          data::Recordset& rs);
+// The value lines of one direction (key 3: VAL_VALORINGEGR, 1 incoming, 2 outgoing), in line order.
+void AbrirDetalleValoresSentido(db::Connection& c, int modo, const std::vector<db::Value>& clave,
+                                data::Recordset& rs);
 
 // The current-account code row (IECTACTECODIGOS) of an entity type, on the read connection.
 db::RecordSet LeerCtaCteCodigo(data::Session& s, std::int16_t tipoEntidad, std::int32_t codigoCtaCte);

@@ -76,5 +76,8 @@ void poblarLineasOrdenPago(db::Connection& c);
 // DemoTransferencias.cpp: after poblarChequesCartera and poblarAsientos, before
 // poblarAsientosComprobantes.
 void poblarTransferencias(db::Connection& c);
+// DemoCanjes.cpp: after poblarMovimientos, poblarComprobantesTerceros and poblarRecibos; before
+// poblarAsientosComprobantes, which gives its current-account movement its journal entry.
+void poblarCanjes(db::Connection& c);
 
 }  // namespace demo

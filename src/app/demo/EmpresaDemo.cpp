@@ -154,6 +154,7 @@ void PoblarEmpresaDemo(db::Connection& c, const data::ClaveGuardada& claveAlmace
     poblarOrdenesPago(c);
     poblarLineasOrdenPago(c);
     poblarTransferencias(c);
+    poblarCanjes(c);
     poblarAsientosComprobantes(c);
     t.commit();
 }

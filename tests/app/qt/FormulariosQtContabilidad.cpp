@@ -6,6 +6,7 @@
 #include "tests/app/qt/FormulariosQt.h"
 #include "treasury/LineaValor.h"
 #include "treasury/Parametros.h"
+#include "treasury/canje/IEMFRMCanjes.h"
 #include "treasury/cheque_printing/MFRMReimpresionCheques.h"
 #include "treasury/chequebooks/IEMFRMChequeras.h"
 #include "treasury/chequebooks/IEMFRMConChequeras.h"
@@ -316,6 +317,27 @@ const Caso kCasos[] = {
                             auto& t = dynamic_cast<treasury::transfer::IEMFRMTransfValores&>(*f);
                             t.GI_Cla_CAR_SUCURSAL = 1;
                             t.GL_Cla_CAR_CARATULA = 2;
+                            return f;
+                        }},
+    // A new canje of the supervisor's operator with every section open.
+    {"IEMFRMCanjes",
+     [](Entorno& e) -> std::
+                        unique_ptr<ui::Form> {
+                            e.s.GLO_OperadorGrupo = 1;
+                            e.s.GLO_OperadorCodigo = 1;
+                            auto f = enModo<treasury::canje::IEMFRMCanjes>(e, 1);
+                            dynamic_cast<treasury::canje::IEMFRMCanjes&>(*f).imput_canjes = 63;
+                            return f;
+                        }},
+    // The demo's stored canje with Los Aromos (carátula 1-60), as the analytic query opens it.
+    {"IEMFRMCanjes_Consulta",
+     [](Entorno& e) -> std::
+                        unique_ptr<ui::Form> {
+                            treasury::IECargarParametros(e.s);
+                            auto f = enModo<treasury::canje::IEMFRMCanjes>(e, 4);
+                            auto& k = dynamic_cast<treasury::canje::IEMFRMCanjes&>(*f);
+                            k.GI_Cla_CAR_SUCURSAL = 1;
+                            k.GL_Cla_CAR_CARATULA = 60;
                             return f;
                         }},
 };

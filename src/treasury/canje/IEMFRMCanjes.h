@@ -1,0 +1,402 @@
+#pragma once
+// "Canje Contable": the canje (carátula movement class 16), one document for one account that offsets,
+// in one balanced carátula, current-account instalments, debit and credit lines on accounts, sundry
+// vouchers of other parties, ledger lines (with their own-farm distribution), withholdings and the
+// values received and given. Its sections must net to zero.
+//
+// The caller picks the mode in `Action` (1 a new canje, 3 the deletion of a stored one, 4 its view;
+// any other value sets up nothing), sets `primeractivacion`, the carátula key (`GI_Cla_CAR_SUCURSAL`,
+// `GL_Cla_CAR_CARATULA`), `TABLA` (the form whose "SFRMFondo" is refreshed on leaving) and the
+// imputation mask `imput_canjes`, and shows it modally; the form hides itself on Salir and the caller
+// unloads it. Every caller of this program opens it in view mode; entry and deletion are the same form.
+// Later activations (back from a dialog) change nothing.
+//
+// Files: IEMFRMCanjes.cpp the screen, the first activation per mode, the new canje's defaults,
+// HabilitarEncabezado, Reinicializar, the save button's protocol, Rehacer, Salir, CerrarCursores, the
+// keys and the three header dialogs (observations, rates, a referenced receipt's observations);
+// IEMFRMCanjes_Campos.cpp the numbered field loader LlenarCampo (header, section totals, the totals tab)
+// and the load of a stored canje (LlenarForm, AbrirMaestro, LlenarEncabezado, LlenarCuerpo,
+// CargarDistribucionEP, the deletion lock);
+// IEMFRMCanjes_Solapas.cpp the tab list (InicializarSolapas), the filling of a tab (LlenarSolapa), its
+// enabling and disabling with the row locks of its rows (HabilitarSolapa, DeshabilitarSolapa) and the
+// tab control's Click and GotFocus;
+// IEMFRMCanjes_Grillas.cpp the seven grids: their definitions (sub-areas 1 to 7) and their events
+// through the kit's documents::GrillaDocumento;
+// sections/IEMFRMCanjes_Secciones.cpp the stored lines of the sections (openers, loaders, fillers);
+// LectorCanje.h the canje's reads.
+#include "data/Recordset.h"
+#include "data/Session.h"
+#include "data/globals/Tesoreria.h"
+#include "documents/GrillaDocumento.h"
+#include "forms/Aperturas.h"
+#include "forms/DefinicionTabla.h"
+#include "forms/Libreria.h"
+#include "forms/ProtocoloApertura.h"
+#include "platform/db/Value.h"
+#include "platform/ui/Control.h"
+#include "platform/ui/Edit.h"
+#include "platform/ui/Grid.h"
+#include "platform/ui/Lists.h"
+
+#include <array>
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace treasury::canje {
+
+// The tabs, numbered from 1 as the forms library counts them.
+namespace solapa {
+inline constexpr int CtaCte = 1, DCCtaCte = 2, Varios = 3, DCContabilidad = 4, Retenciones = 5,
+                     ValoresIng = 6, ValoresEgr = 7, Totales = 8, Cantidad = 8;
+}
+// The grids' sub-areas, in the order the first activation registers them (not the tabs' order).
+namespace subarea {
+inline constexpr int CtaCte = 1, DCCtaCte = 2, DCContabilidad = 3, Varios = 4, Retenciones = 5,
+                     ValoresIng = 6, ValoresEgr = 7, Cantidad = 7;
+}
+
+// The imputation mask's bits, one per section.
+namespace imputacion {
+inline constexpr std::uint8_t CtaCte = 1, DCCtaCte = 2, DCContabilidad = 4, Varios = 8, ValoresIng = 16,
+                              ValoresEgr = 32;
+}
+
+// "Imprime :" item data.
+namespace impresion {
+inline constexpr long NoImprime = 0, UnaCopia = 1, DosCopias = 2, Pantalla = 3, Pdf = 4, Mail = 5;
+}
+
+// The columns the form and its callers name.
+namespace colctacte {
+inline constexpr int TipoComprobante = 5, CodigoComprobante = 6, PuntoVenta = 8, Numero = 9, Bloqueo = 16,
+                     DH = 17, Moneda = 18, Cambio = 23, Pago = 25, Cantidad = 29;
+}
+namespace coldcctacte {
+inline constexpr int DH = 20, Monto = 25, Cantidad = 26;
+}
+namespace colvarios {
+inline constexpr int Bloqueo = 12, DH = 13, Pago = 21, Cantidad = 26;
+}
+namespace colretenciones {
+inline constexpr int RetAplicada = 13, Cantidad = 16;
+}
+namespace colvalores {
+inline constexpr int Total = 25, ClaveBloqueo = 26, Cantidad = 27;
+}
+
+class IEMFRMCanjes : public forms::Formulario, public forms::ProtocoloApertura {
+  public:
+    explicit IEMFRMCanjes(data::Session& s);
+    ~IEMFRMCanjes() override;
+
+    // The caller's properties (Action and primeractivacion: forms::ProtocoloApertura).
+    ui::Form* TABLA = nullptr;
+    std::int16_t GI_Cla_CAR_SUCURSAL = 0;
+    std::int32_t GL_Cla_CAR_CARATULA = 0;
+    std::uint8_t imput_canjes = 0;
+    // A property by its name; false for a name the form does not take.
+    bool AsignarPropiedad(const std::string& nombre, const db::Value& valor);
+
+    // The canje's result sets (CerrarCursores closes them all). The save, deletion and print calls are
+    // prepared by the procedure that runs them, on the save protocol.
+    data::Recordset PR_Mae_Caratulas, PR_Det_CtaCte, PR_Det_DCCtaCte, PR_Det_Varios, PR_Det_DCContabilidad,
+        PR_Det_Retenciones, PR_Det_Valores;
+    data::Recordset PR_Aux_Operador, PR_Aux_Caja, PR_Aux_Cuenta, PR_Aux_CodigoPostal, PR_Aux_Moneda,
+        PR_Aux_TipComprobante, PR_Aux_CodComprobante, PR_Aux_CodComprobanteSuc, PR_Aux_OperadorCodComp,
+        PR_Aux_DocContable, PR_Aux_CuentaDC, PR_Aux_CodComprobanteDC, PR_Aux_AgrupacionDC, PR_Aux_MonedaDC,
+        PR_Aux_ConceptoContable, PR_Aux_PlanCuentas, PR_Aux_ClaseValor, PR_Aux_ComTerceros,
+        PR_Aux_Certificado;
+
+    // The canje's state.
+    std::int16_t LOC_UenCanje = 0;
+    std::int16_t LOC_GrupoOperador = 0, LOC_CodigoOperador = 0;
+    std::int32_t LOC_Caja = 0;
+    db::DateTime LOC_FechaCaja;
+    std::string LOC_TipoComprobante, LOC_CodigoComprobante, LOC_DocContable;
+    std::int16_t LOC_CopiasComprobante = 0;
+    std::int16_t LOC_UenCuenta = 0;
+    std::int32_t LOC_CodigoCuenta = 0;
+    std::int16_t LOC_UenEntidad = 0;
+    std::int32_t LOC_CodigoEntidad = 0;
+    std::string LOC_NombreCuenta, LOC_Domicilio;
+    std::int32_t LOC_CodigoPostal = 0;
+    std::string LOC_CodigoOficialPostal, LOC_Localidad, LOC_Cuit;
+    std::int32_t LOC_Agrupacion = 0, LOC_CodigoCtaCteAgrupacion = 0;
+    std::int16_t LOC_Moneda = 0;
+    std::string LOC_Observaciones;
+    std::string LOC_ClaveBloqueo;
+    std::string LOC_Tabla;
+    bool LOC_FormularioCargado = false;
+    bool LOC_OmitirLostFocus = false;
+    bool LOC_SinPermisoCtaCte = false;
+    bool LOC_SinPermisoCambioCtaCte = false, LOC_SinPermisoCambioCompraVenta = false;
+    std::int16_t LOC_UenCuentaAnterior = 0;
+    std::int32_t LOC_CodigoCuentaAnterior = 0;
+    std::string LOC_CambioAnterior, LOC_CodCompAnterior;
+    std::int32_t LOC_NumeroCaratula = 0, LOC_NumeroAsiento = 0;
+    std::uint8_t LOC_EstadoGrabacion = 0;
+    std::string LOC_AvisoRegularizacion;
+    // The own-farm distribution lines of the canje: the form's own list, never the session's, so that a
+    // document opened from the canje cannot replace it.
+    std::vector<data::DistribucionEP> RenglonDistribucionEP;
+    // A distribution that could not be read whole (the lines read stay; the box said so).
+    bool DistribucionIncompleta = false;
+
+    // The save of a new canje or the deletion of a stored one; true when it committed. Until the posting
+    // is built it says the saving is not available yet and saves nothing; set, `grabacion` runs instead.
+    std::function<bool()> grabacion;
+
+    // The header.
+    ui::Frame& SfrmFondo = add<ui::Frame>("SfrmFondo");
+    ui::TextBox& ftxtprimerfoco = add<ui::TextBox>("ftxtprimerfoco");
+    ui::Label& MlblCaja = add<ui::Label>("MlblCaja");
+    ui::IntegerBox& FintCaja = add<ui::IntegerBox>("FintCaja");
+    ui::Button& ScmdAyuCaja = add<ui::Button>("ScmdAyuCaja");
+    ui::TextBox& FtxtCaja = add<ui::TextBox>("FtxtCaja");
+    ui::Label& MlblCodComp = add<ui::Label>("MlblCodComp");
+    ui::MaskBox& FmskCodComp = add<ui::MaskBox>("FmskCodComp", "AA-AAAAA");
+    ui::Button& ScmdAyuCodComp = add<ui::Button>("ScmdAyuCodComp");
+    ui::TextBox& FtxtNombreCodComp = add<ui::TextBox>("FtxtNombreCodComp");
+    ui::Label& MlblFechaIngreso = add<ui::Label>("MlblFechaIngreso");
+    ui::MaskBox& FmskFechaIngreso = add<ui::MaskBox>("FmskFechaIngreso", "##/##/####");
+    ui::Label& MlblFechaCaja = add<ui::Label>("MlblFechaCaja");
+    ui::MaskBox& FmskFechaCaja = add<ui::MaskBox>("FmskFechaCaja", "##/##/####");
+    ui::Label& MlblCuenta = add<ui::Label>("MlblCuenta");
+    ui::IntegerBox& FintUenCuenta = add<ui::IntegerBox>("FintUenCuenta");
+    ui::IntegerBox& FintCodigoCuenta = add<ui::IntegerBox>("FintCodigoCuenta");
+    ui::Button& ScmdAyuCuenta = add<ui::Button>("ScmdAyuCuenta");
+    ui::TextBox& FtxtNombreCuenta = add<ui::TextBox>("FtxtNombreCuenta");
+    ui::Label& MlblAgrupacion = add<ui::Label>("MlblAgrupacion");
+    ui::ComboBox& McboAgrupacion = add<ui::ComboBox>("McboAgrupacion");
+    ui::Label& MlblMoneda = add<ui::Label>("MlblMoneda");
+    ui::IntegerBox& FintMoneda = add<ui::IntegerBox>("FintMoneda");
+    ui::Button& ScmdAyuMoneda = add<ui::Button>("ScmdAyuMoneda");
+    ui::TextBox& FtxtMoneda = add<ui::TextBox>("FtxtMoneda");
+    ui::Label& MlblCambio = add<ui::Label>("MlblCambio");
+    ui::DecimalBox& FdblCambio = add<ui::DecimalBox>("FdblCambio", 4);
+    ui::Button& ScmdCambios = add<ui::Button>("ScmdCambios");
+    ui::Label& MlblReferencia = add<ui::Label>("MlblReferencia");
+    ui::TextBox& FtxtReferencia = add<ui::TextBox>("FtxtReferencia");
+    ui::Label& MlblOperador = add<ui::Label>("MlblOperador");
+    ui::TextBox& FtxtOperador = add<ui::TextBox>("FtxtOperador");
+    ui::Label& MlblUenCanje = add<ui::Label>("MlblUenCanje");
+    ui::IntegerBox& FintUenCanje = add<ui::IntegerBox>("FintUenCanje");
+    ui::TextBox& FtxtUenNombre = add<ui::TextBox>("FtxtUenNombre");
+    ui::Label& MlblCaratula = add<ui::Label>("MlblCaratula");
+    ui::IntegerBox& FintCaratula = add<ui::IntegerBox>("FintCaratula");
+    ui::TextBox& FtxtEliminado = add<ui::TextBox>("FtxtEliminado");
+    ui::Label& MlblImprime = add<ui::Label>("MlblImprime");
+    ui::ComboBox& McboImprime = add<ui::ComboBox>("McboImprime");
+    ui::Label& MlblTotalIngresos = add<ui::Label>("MlblTotalIngresos");
+    ui::DecimalBox& FdblTotalIngresos = add<ui::DecimalBox>("FdblTotalIngresos", 2);
+    ui::Label& MlblTotalEgresos = add<ui::Label>("MlblTotalEgresos");
+    ui::DecimalBox& FdblTotalEgresos = add<ui::DecimalBox>("FdblTotalEgresos", 2);
+    ui::Label& MlblTotalNeto = add<ui::Label>("MlblTotalNeto");
+    ui::DecimalBox& FdblTotalNeto = add<ui::DecimalBox>("FdblTotalNeto", 2);
+
+    ui::TabControl& StabSolapas = add<ui::TabControl>("StabSolapas", solapa::Cantidad);
+
+    // "Cta. Cte."
+    ui::Frame& SfrmCtaCte = addTo<ui::Frame>(pagina(solapa::CtaCte), "SfrmCtaCte");
+    ui::Grid& SsprCtaCte = addTo<ui::Grid>(SfrmCtaCte, "SsprCtaCte");
+    ui::Button& ScmdAyuCtaCte = addTo<ui::Button>(SfrmCtaCte, "ScmdAyuCtaCte");
+    ui::Button& ScmdObservacionesComprobante = addTo<ui::Button>(SfrmCtaCte, "ScmdObservacionesComprobante");
+    ui::Label& MlblCtaCteDebe = addTo<ui::Label>(SfrmCtaCte, "MlblCtaCteDebe");
+    ui::DecimalBox& FdblCtaCteDebe = addTo<ui::DecimalBox>(SfrmCtaCte, "FdblCtaCteDebe", 2);
+    ui::Label& MlblCtaCteHaber = addTo<ui::Label>(SfrmCtaCte, "MlblCtaCteHaber");
+    ui::DecimalBox& FdblCtaCteHaber = addTo<ui::DecimalBox>(SfrmCtaCte, "FdblCtaCteHaber", 2);
+    ui::Label& MlblCtaCteDebeUss = addTo<ui::Label>(SfrmCtaCte, "MlblCtaCteDebeUss");
+    ui::DecimalBox& FdblCtaCteDebeUss = addTo<ui::DecimalBox>(SfrmCtaCte, "FdblCtaCteDebeUss", 2);
+    ui::Label& MlblCtaCteHaberUss = addTo<ui::Label>(SfrmCtaCte, "MlblCtaCteHaberUss");
+    ui::DecimalBox& FdblCtaCteHaberUss = addTo<ui::DecimalBox>(SfrmCtaCte, "FdblCtaCteHaberUss", 2);
+
+    // "D/C Cta. Cte."
+    ui::Frame& SfrmDCCtaCte = addTo<ui::Frame>(pagina(solapa::DCCtaCte), "SfrmDCCtaCte");
+    ui::Grid& SsprDCCtaCte = addTo<ui::Grid>(SfrmDCCtaCte, "SsprDCCtaCte");
+    ui::Label& MlblDCCtaCteDebe = addTo<ui::Label>(SfrmDCCtaCte, "MlblDCCtaCteDebe");
+    ui::DecimalBox& FdblDCCtaCteDebe = addTo<ui::DecimalBox>(SfrmDCCtaCte, "FdblDCCtaCteDebe", 2);
+    ui::Label& MlblDCCtaCteHaber = addTo<ui::Label>(SfrmDCCtaCte, "MlblDCCtaCteHaber");
+    ui::DecimalBox& FdblDCCtaCteHaber = addTo<ui::DecimalBox>(SfrmDCCtaCte, "FdblDCCtaCteHaber", 2);
+
+    // "Varios"
+    ui::Frame& SfrmVarios = addTo<ui::Frame>(pagina(solapa::Varios), "SfrmVarios");
+    ui::Grid& SsprVarios = addTo<ui::Grid>(SfrmVarios, "SsprVarios");
+    ui::Button& ScmdAyuMovimientos = addTo<ui::Button>(SfrmVarios, "ScmdAyuMovimientos");
+    ui::Label& MlblVariosDebe = addTo<ui::Label>(SfrmVarios, "MlblVariosDebe");
+    ui::DecimalBox& FdblVariosDebe = addTo<ui::DecimalBox>(SfrmVarios, "FdblVariosDebe", 2);
+    ui::Label& MlblVariosHaber = addTo<ui::Label>(SfrmVarios, "MlblVariosHaber");
+    ui::DecimalBox& FdblVariosHaber = addTo<ui::DecimalBox>(SfrmVarios, "FdblVariosHaber", 2);
+
+    // "Contabilidad"
+    ui::Frame& SfrmDCContabilidad = addTo<ui::Frame>(pagina(solapa::DCContabilidad), "SfrmDCContabilidad");
+    ui::Grid& SsprDCContabilidad = addTo<ui::Grid>(SfrmDCContabilidad, "SsprDCContabilidad");
+    ui::Button& ScmdDistribucion = addTo<ui::Button>(SfrmDCContabilidad, "ScmdDistribucion");
+    ui::Label& MlblDCContabilidadDebe = addTo<ui::Label>(SfrmDCContabilidad, "MlblDCContabilidadDebe");
+    ui::DecimalBox& FdblDCContabilidadDebe =
+        addTo<ui::DecimalBox>(SfrmDCContabilidad, "FdblDCContabilidadDebe", 2);
+    ui::Label& MlblDCContabilidadHaber = addTo<ui::Label>(SfrmDCContabilidad, "MlblDCContabilidadHaber");
+    ui::DecimalBox& FdblDCContabilidadHaber =
+        addTo<ui::DecimalBox>(SfrmDCContabilidad, "FdblDCContabilidadHaber", 2);
+
+    // "Retenciones"
+    ui::Frame& SfrmRetenciones = addTo<ui::Frame>(pagina(solapa::Retenciones), "SfrmRetenciones");
+    ui::Grid& SsprRetenciones = addTo<ui::Grid>(SfrmRetenciones, "SsprRetenciones");
+    ui::Button& ScmdAgregarRetencion = addTo<ui::Button>(SfrmRetenciones, "ScmdAgregarRetencion");
+    ui::Label& MlblRetencionesTotal = addTo<ui::Label>(SfrmRetenciones, "MlblRetencionesTotal");
+    ui::DecimalBox& FdblRetencionesTotal = addTo<ui::DecimalBox>(SfrmRetenciones, "FdblRetencionesTotal", 2);
+
+    // "Val. Ingreso"
+    ui::Frame& SfrmValoresIng = addTo<ui::Frame>(pagina(solapa::ValoresIng), "SfrmValoresIng");
+    ui::Grid& SsprValoresIng = addTo<ui::Grid>(SfrmValoresIng, "SsprValoresIng");
+    ui::Label& MlblValoresIngTotal = addTo<ui::Label>(SfrmValoresIng, "MlblValoresIngTotal");
+    ui::DecimalBox& FdblValoresIngTotal = addTo<ui::DecimalBox>(SfrmValoresIng, "FdblValoresIngTotal", 2);
+
+    // "Val. Egreso"
+    ui::Frame& SfrmValoresEgr = addTo<ui::Frame>(pagina(solapa::ValoresEgr), "SfrmValoresEgr");
+    ui::Grid& SsprValoresEgr = addTo<ui::Grid>(SfrmValoresEgr, "SsprValoresEgr");
+    ui::Button& ScmdCarteraCheque = addTo<ui::Button>(SfrmValoresEgr, "ScmdCarteraCheque");
+    ui::Label& MlblValoresEgrTotal = addTo<ui::Label>(SfrmValoresEgr, "MlblValoresEgrTotal");
+    ui::DecimalBox& FdblValoresEgrTotal = addTo<ui::DecimalBox>(SfrmValoresEgr, "FdblValoresEgrTotal", 2);
+
+    // "Totales": a table, one row per section under the columns Debe, Haber and Neto.
+    ui::Frame& SfrmTotales = addTo<ui::Frame>(pagina(solapa::Totales), "SfrmTotales");
+    ui::Label& MlblTotalesDebe = addTo<ui::Label>(SfrmTotales, "MlblTotalesDebe");
+    ui::Label& MlblTotalesHaber = addTo<ui::Label>(SfrmTotales, "MlblTotalesHaber");
+    ui::Label& MlblTotalesNeto = addTo<ui::Label>(SfrmTotales, "MlblTotalesNeto");
+    ui::Label& MlblTotalesCtaCte = addTo<ui::Label>(SfrmTotales, "MlblTotalesCtaCte");
+    ui::DecimalBox& FdblTotalesCtaCteDebe = total("FdblTotalesCtaCteDebe");
+    ui::DecimalBox& FdblTotalesCtaCteHaber = total("FdblTotalesCtaCteHaber");
+    ui::DecimalBox& FdblTotalesCtaCteNeto = total("FdblTotalesCtaCteNeto");
+    ui::Label& MlblTotalesDCCtaCte = addTo<ui::Label>(SfrmTotales, "MlblTotalesDCCtaCte");
+    ui::DecimalBox& FdblTotalesDCCtaCteDebe = total("FdblTotalesDCCtaCteDebe");
+    ui::DecimalBox& FdblTotalesDCCtaCteHaber = total("FdblTotalesDCCtaCteHaber");
+    ui::DecimalBox& FdblTotalesDCCtaCteNeto = total("FdblTotalesDCCtaCteNeto");
+    ui::Label& MlblTotalesVarios = addTo<ui::Label>(SfrmTotales, "MlblTotalesVarios");
+    ui::DecimalBox& FdblTotalesVariosDebe = total("FdblTotalesVariosDebe");
+    ui::DecimalBox& FdblTotalesVariosHaber = total("FdblTotalesVariosHaber");
+    ui::DecimalBox& FdblTotalesVariosNeto = total("FdblTotalesVariosNeto");
+    ui::Label& MlblTotalesDCContabilidad = addTo<ui::Label>(SfrmTotales, "MlblTotalesDCContabilidad");
+    ui::DecimalBox& FdblTotalesDCContabilidadDebe = total("FdblTotalesDCContabilidadDebe");
+    ui::DecimalBox& FdblTotalesDCContabilidadHaber = total("FdblTotalesDCContabilidadHaber");
+    ui::DecimalBox& FdblTotalesDCContabilidadNeto = total("FdblTotalesDCContabilidadNeto");
+    ui::Label& MlblTotalesRetenciones = addTo<ui::Label>(SfrmTotales, "MlblTotalesRetenciones");
+    ui::DecimalBox& FdblTotalesRetencionesHaber = total("FdblTotalesRetencionesHaber");
+    ui::DecimalBox& FdblTotalesRetencionesNeto = total("FdblTotalesRetencionesNeto");
+    ui::Label& MlblTotalesValoresIng = addTo<ui::Label>(SfrmTotales, "MlblTotalesValoresIng");
+    ui::DecimalBox& FdblTotalesValoresIngDebe = total("FdblTotalesValoresIngDebe");
+    ui::DecimalBox& FdblTotalesValoresIngNeto = total("FdblTotalesValoresIngNeto");
+    ui::Label& MlblTotalesValoresEgr = addTo<ui::Label>(SfrmTotales, "MlblTotalesValoresEgr");
+    ui::DecimalBox& FdblTotalesValoresEgrHaber = total("FdblTotalesValoresEgrHaber");
+    ui::DecimalBox& FdblTotalesValoresEgrNeto = total("FdblTotalesValoresEgrNeto");
+
+    // The buttons.
+    ui::Button& ScmdGrabar = add<ui::Button>("ScmdGrabar");
+    ui::Button& ScmdRehacer = add<ui::Button>("ScmdRehacer");
+    ui::Button& ScmdListar = add<ui::Button>("ScmdListar");
+    ui::Button& ScmdObservaciones = add<ui::Button>("ScmdObservaciones");
+    ui::Button& ScmdSalir = add<ui::Button>("ScmdSalir");
+
+    // The life cycle (IEMFRMCanjes.cpp).
+    void Form_Activate();
+    void HabilitarEncabezado();
+    void CerrarCursores();
+    void Reinicializar();
+    void ScmdGrabar_Click();
+    void ScmdGrabar_LostFocus();
+    void ScmdSalir_Click();
+    void ScmdRehacer_Click();
+    void Form_KeyDown(int& tecla, int shift);
+    void ScmdObservaciones_Click();
+    void ScmdCambios_Click();
+    void ScmdObservacionesComprobante_Click();
+    // The whole canje may be saved. The checks of each field and section come with the canje's
+    // validation; until then every canje passes to the save, which refuses it.
+    bool ValidarForm();
+    // The rate box by the canje's currency (LOC_Moneda) and entry date.
+    void MostrarCambioMoneda();
+    bool GrabarForm();
+
+    // The numbered field loader and the stored canje (IEMFRMCanjes_Campos.cpp).
+    // `rs`: the stored carátula the value comes from (PR_Mae_Caratulas), nullptr for the form's state.
+    void LlenarCampo(int campo, ui::Control* control = nullptr, data::Recordset* rs = nullptr);
+    void LlenarForm();
+    void AbrirMaestro(int modo, std::int16_t sucursal, std::int32_t caratula);
+    void LlenarEncabezado();
+    void LlenarCuerpo();
+    void CargarDistribucionEP();
+    // "Eliminado el dd/mm/yyyy" for a stored canje deleted; "" otherwise.
+    std::string MarcaEliminado() const;
+
+    // The tabs (IEMFRMCanjes_Solapas.cpp).
+    void InicializarSolapas();
+    void LlenarSolapa(int n);
+    void HabilitarSolapa(int n);
+    void DeshabilitarSolapa(int n);
+    void HabilitarSolapas();
+    void StabSolapas_Click();
+    void StabSolapas_GotFocus();
+    void MarcarSolapaCargada(int n);
+    bool EsSolapaCargada(int n) const;
+
+    // The grids (IEMFRMCanjes_Grillas.cpp).
+    void SsprCtaCte_InicializarSpread();
+    void SsprDCCtaCte_InicializarSpread();
+    void SsprDCContabilidad_InicializarSpread();
+    void SsprVarios_InicializarSpread();
+    void SsprRetenciones_InicializarSpread();
+    void SsprValoresIng_InicializarSpread();
+    void SsprValoresEgr_InicializarSpread();
+    // The stored lines (sections/IEMFRMCanjes_Secciones.cpp), loaded by the section fields in view and
+    // deletion modes; the cursor on row 1 (`posicionar`), no row to type on (`filaNueva` false).
+    void SsprCtaCte_LlenarSpread(bool posicionar, bool filaNueva, int modo);
+    void SsprDCCtaCte_LlenarSpread(bool posicionar, bool filaNueva, int modo);
+    void SsprVarios_LlenarSpread(bool posicionar, bool filaNueva, int modo);
+    void SsprDCContabilidad_LlenarSpread(bool posicionar, bool filaNueva, int modo, data::Recordset* docContable,
+                                         int sentido);
+    void SsprRetenciones_LlenarSpread(bool posicionar, bool filaNueva, int modo);
+    void SsprValoresIng_LlenarSpread(bool posicionar, bool filaNueva, int modo);
+    void SsprValoresEgr_LlenarSpread(bool posicionar, bool filaNueva, int modo);
+
+    // The grid of sub-area n (1 to 7) with its common events, its table definition, and the grid of tab n.
+    documents::GrillaDocumento& Grilla(int subArea);
+    forms::DefinicionTabla& Tabla(int subArea);
+    ui::Grid& GrillaSolapa(int n);
+    // The frame of tab n (1 to 8) and the sub-area of its grid (tabs 1 to 7).
+    ui::Frame& MarcoSolapa(int n);
+    static int SubAreaSolapa(int n);
+
+  private:
+    ui::TabPage& pagina(int n) { return StabSolapas.page(n - 1); }
+    ui::DecimalBox& total(const char* nombre) { return addTo<ui::DecimalBox>(SfrmTotales, nombre, 2); }
+    void Disenar();
+    void DisenarTotales();
+    void ConectarEventos();
+    void ArmarGrillas();
+    void DefinirGrillas();
+    // The 21 boxes of the "Totales" tab, in the order of their fields (41 to 61).
+    std::array<ui::DecimalBox*, 21> CajasTotales();
+    // The defaults of a new canje (the first activation's and every reset's).
+    void ValoresNuevoCanje();
+    // The section tabs switched by the imputation mask.
+    void SolapasPorMascara();
+    void EnfocarNuevoCanje();
+    void MostrarEliminado();
+    // The caption of the save button by the current tab: "Grabar" on "Totales", "Aceptar" elsewhere.
+    void LeyendaGrabarPorSolapa();
+    bool edicion() const { return Action == 1; }
+
+    data::Session& s_;
+    std::unique_ptr<documents::GrillaDocumento> grillas_[subarea::Cantidad];
+};
+
+// The record lock of the cheque a ledger bank row carries, from the row's kind letter and its bank
+// voucher key; "" for a row that carries none.
+std::string ClaveBloqueoBancaria(const std::string& letra, const std::string& clave);
+
+// The registry's opener: the properties set, shown modally, unloaded.
+void AbrirIEMFRMCanjes(forms::Apertura& a);
+
+}  // namespace treasury::canje

@@ -1,0 +1,264 @@
+// The stored lines of a canje in its seven section grids: the loaders that fields 27 to 39 run in view
+// and deletion modes, on the kit's documents::LineasCaratula where the section's columns are the other
+// documents' (the current-account items, the ledger lines, the values), and the canje's own columns for
+// the D/C lines on accounts, the sundry vouchers and the withholdings. Every line of a canje is of
+// imputation 1; its values are 1 incoming and 2 outgoing.
+#include "documents/FormularioDocumento.h"
+#include "documents/LineasCaratula.h"
+#include "documents/accounting_grid/CeldasContables.h"
+#include "documents/accounting_grid/GrillaRenglonesContables.h"
+#include "forms/ValorControl.h"
+#include "platform/os/Text.h"
+#include "treasury/DetalleCaratula.h"
+#include "treasury/Lectura.h"
+#include "treasury/TablasReferencia.h"
+#include "treasury/canje/IEMFRMCanjes.h"
+
+#include <cstdio>
+
+namespace treasury::canje {
+
+namespace {
+
+constexpr std::int16_t kImputacion = 1;
+constexpr std::uint8_t kIngreso = 1, kEgreso = 2;
+
+// A stored column as a cell's value: dates as "yyyymmdd" (the cell shows them through "AAAAMMDD"),
+// amounts in their shortest decimal form, null as "".
+std::string valorColumna(const data::Recordset& linea, const char* columna) {
+    const db::Value v = data::CampoSiHay(&linea, columna);
+    if (v.isNull()) return {};
+    if (v.type() == db::Type::Date) return v.toDate().yyyymmdd();
+    if (v.type() == db::Type::Currency || v.type() == db::Type::Double) return v.toCurrency().toString();
+    return v.toText();
+}
+
+// A rate or amount of origin that is not positive gives way to its replacement.
+std::string positivoOr(const data::Recordset& linea, const char* columna, const std::string& siNo) {
+    const db::Value v = data::CampoSiHay(&linea, columna);
+    return !v.isNull() && v.toCurrency() > db::Currency{} ? v.toCurrency().toString() : siNo;
+}
+
+// The cells of a row filled from a table of columns of the stored line; "AAAAMMDD" for the date cells.
+struct CeldaLinea {
+    int columna;
+    const char* campo;
+    bool fecha = false;
+};
+void llenarFilaLinea(const documents::GrillaLineas& g, int fila, const data::Recordset& linea,
+                     std::initializer_list<CeldaLinea> celdas) {
+    for (const CeldaLinea& c : celdas) {
+        std::string valor = valorColumna(linea, c.campo);
+        forms::AsignarCelda(g.form, g.grid, g.tabla, fila, c.columna, false, c.fecha ? "AAAAMMDD" : "", valor);
+    }
+}
+void asignar(const documents::GrillaLineas& g, int fila, int columna, std::string valor) {
+    forms::AsignarCelda(g.form, g.grid, g.tabla, fila, columna, false, "", valor);
+}
+
+}  // namespace
+
+// ---- the sections the other documents share
+
+void IEMFRMCanjes::SsprCtaCte_LlenarSpread(bool posicionar, bool filaNueva, int modo) {
+    const documents::GrillaLineas g{*this, SsprCtaCte, Tabla(subarea::CtaCte), s_};
+    documents::LlenarGrillaDetalle(
+        g,
+        [&] {
+            AbrirDetalleImputaciones(conexionLectura(s_), modo,
+                                     ClaveDetalleImputaciones(GI_Cla_CAR_SUCURSAL, GL_Cla_CAR_CARATULA,
+                                                              kImputacion, grupos::CtaCte),
+                                     PR_Det_CtaCte);
+            return &PR_Det_CtaCte;
+        },
+        [&](int fila) {
+            for (int c = 1; c <= SsprCtaCte.maxCols(); ++c) documents::LlenarCeldaCtaCte(g, fila, c, &PR_Det_CtaCte);
+        },
+        posicionar, filaNueva);
+}
+
+// The ledger lines, and "Dist" on the rows the own-farm distribution hangs on.
+void IEMFRMCanjes::SsprDCContabilidad_LlenarSpread(bool posicionar, bool filaNueva, int modo,
+                                                   data::Recordset* /*docContable*/, int /*sentido*/) {
+    const documents::GrillaLineas g{*this, SsprDCContabilidad, Tabla(subarea::DCContabilidad), s_};
+    documents::BusquedasDCContabilidad b{PR_Aux_ConceptoContable, PR_Aux_PlanCuentas};
+    documents::LlenarGrillaDetalle(
+        g,
+        [&] {
+            AbrirDetalleImputaciones(conexionLectura(s_), modo,
+                                     ClaveDetalleImputaciones(GI_Cla_CAR_SUCURSAL, GL_Cla_CAR_CARATULA,
+                                                              kImputacion, grupos::DCContabilidad),
+                                     PR_Det_DCContabilidad);
+            return &PR_Det_DCContabilidad;
+        },
+        [&](int fila) {
+            for (int c = 1; c <= documents::col::FilaAutomatica; ++c)
+                documents::LlenarCeldaDCContabilidad(g, fila, c, &PR_Det_DCContabilidad,
+                                                     static_cast<std::int16_t>(documents::NumeroTexto(FintUenCanje.value())), b);
+            b.cerrar();
+            documents::MarcarDistribucionFila(*this, SsprDCContabilidad, g.tabla, RenglonDistribucionEP, fila,
+                                              documents::col::Distribucion);
+        },
+        posicionar, filaNueva);
+}
+
+void IEMFRMCanjes::SsprValoresIng_LlenarSpread(bool posicionar, bool filaNueva, int modo) {
+    const documents::GrillaLineas g{*this, SsprValoresIng, Tabla(subarea::ValoresIng), s_};
+    documents::LlenarGrillaDetalle(
+        g,
+        [&] {
+            AbrirDetalleValoresSentido(conexionLectura(s_), modo,
+                                       {db::Value(GI_Cla_CAR_SUCURSAL), db::Value(GL_Cla_CAR_CARATULA),
+                                        db::Value(std::int16_t{kIngreso})},
+                                       PR_Det_Valores);
+            return &PR_Det_Valores;
+        },
+        [&](int fila) {
+            for (int c = 1; c < colvalores::Cantidad; ++c)
+                documents::LlenarCeldaValores(g, fila, c, &PR_Det_Valores, static_cast<std::int16_t>(documents::NumeroTexto(FintUenCanje.value())), kIngreso,
+                                              PR_Aux_ClaseValor);
+            PR_Aux_ClaseValor.reset();
+        },
+        posicionar, filaNueva);
+}
+
+void IEMFRMCanjes::SsprValoresEgr_LlenarSpread(bool posicionar, bool filaNueva, int modo) {
+    const documents::GrillaLineas g{*this, SsprValoresEgr, Tabla(subarea::ValoresEgr), s_};
+    documents::LlenarGrillaDetalle(
+        g,
+        [&] {
+            AbrirDetalleValoresSentido(conexionLectura(s_), modo,
+                                       {db::Value(GI_Cla_CAR_SUCURSAL), db::Value(GL_Cla_CAR_CARATULA),
+                                        db::Value(std::int16_t{kEgreso})},
+                                       PR_Det_Valores);
+            return &PR_Det_Valores;
+        },
+        [&](int fila) {
+            for (int c = 1; c < colvalores::Cantidad; ++c)
+                documents::LlenarCeldaValores(g, fila, c, &PR_Det_Valores, static_cast<std::int16_t>(documents::NumeroTexto(FintUenCanje.value())), kEgreso,
+                                              PR_Aux_ClaseValor);
+            PR_Aux_ClaseValor.reset();
+        },
+        posicionar, filaNueva);
+}
+
+// ---- the canje's own sections: the stored columns of the line as the section shows them
+
+// The D/C lines on accounts: account (UEN 2 digits and code 6), its name, the D/C code and its name,
+// grouping, detail, due date, side, currency and amounts.
+void IEMFRMCanjes::SsprDCCtaCte_LlenarSpread(bool posicionar, bool filaNueva, int modo) {
+    const documents::GrillaLineas g{*this, SsprDCCtaCte, Tabla(subarea::DCCtaCte), s_};
+    documents::LlenarGrillaDetalle(
+        g,
+        [&] {
+            AbrirDetalleImputaciones(conexionLectura(s_), modo,
+                                     ClaveDetalleImputaciones(GI_Cla_CAR_SUCURSAL, GL_Cla_CAR_CARATULA,
+                                                              kImputacion, grupos::DCCtaCte),
+                                     PR_Det_DCCtaCte);
+            return &PR_Det_DCCtaCte;
+        },
+        [&](int fila) {
+            const data::Recordset& l = PR_Det_DCCtaCte;
+            const std::string entidad = valorColumna(l, "IMD_CODIGOENTIDAD");
+            const std::string clave = valorColumna(l, "IMD_CLAVEMOVIMIENTO");
+            const std::int32_t uen = entidad.size() >= 5 ? documents::NumeroTexto(entidad.substr(0, 5)) : 0;
+            const std::int32_t cuenta = entidad.size() > 5 ? documents::NumeroTexto(entidad.substr(5)) : 0;
+            char texto[16];
+            std::snprintf(texto, sizeof texto, "%02d%06d", uen % 100, cuenta % 1000000);
+            asignar(g, fila, 1, std::to_string(documents::NumeroTexto(clave)));
+            asignar(g, fila, 2, texto);
+            db::RecordSet maestro = LeerCuentaMaestro(s_, static_cast<std::int16_t>(uen), cuenta);
+            asignar(g, fila, 5, maestro.eof() || maestro["MAE_RAZONSOCIAL"].isNull() ? std::string() : maestro["MAE_RAZONSOCIAL"].toText());
+            const std::string tipo = valorColumna(l, "IMD_TIPOCONCTACTE"), codigo = valorColumna(l, "IMD_CONCEPTOCTACTE");
+            asignar(g, fila, 6, tipo + codigo);
+            AbrirCodComprobante(s_, tipo, codigo, PR_Aux_CodComprobanteDC);
+            asignar(g, fila, 9, valorColumna(PR_Aux_CodComprobanteDC, "TCC_DENOMINACION"));
+            asignar(g, fila, 10, valorColumna(PR_Aux_CodComprobanteDC, "TCC_CODIGOCTACTE"));
+            asignar(g, fila, 11, valorColumna(PR_Aux_CodComprobanteDC, "TCC_CLASEMOV"));
+            asignar(g, fila, 12, valorColumna(PR_Aux_CodComprobanteDC, "TCC_TIPOENTIDAD"));
+            PR_Aux_CodComprobanteDC.reset();
+            llenarFilaLinea(g, fila, l,
+                            {{14, "IMD_AGRUPACION"},
+                             {18, "IMD_REFERENCIA"},
+                             {19, "IMD_FECHAMOVIMIENTO", true},
+                             {coldcctacte::DH, "IMD_AFECTACION"},
+                             {21, "IMD_MONEDA"},
+                             {23, "IMD_NETOMONEDA"},
+                             {24, "IMD_CAMBIO"},
+                             {coldcctacte::Monto, "IMD_NETOLOCAL"}});
+        },
+        posicionar, filaNueva);
+}
+
+// The sundry vouchers imputed: the voucher's branch and id (the movement key's 5 and 10 digits), type,
+// code, date, instalment, side, currency, debt and payment.
+void IEMFRMCanjes::SsprVarios_LlenarSpread(bool posicionar, bool filaNueva, int modo) {
+    const documents::GrillaLineas g{*this, SsprVarios, Tabla(subarea::Varios), s_};
+    documents::LlenarGrillaDetalle(
+        g,
+        [&] {
+            AbrirDetalleImputaciones(conexionLectura(s_), modo,
+                                     ClaveDetalleImputaciones(GI_Cla_CAR_SUCURSAL, GL_Cla_CAR_CARATULA,
+                                                              kImputacion, grupos::Varios),
+                                     PR_Det_Varios);
+            return &PR_Det_Varios;
+        },
+        [&](int fila) {
+            const data::Recordset& l = PR_Det_Varios;
+            const std::string clave(os::trimSpaces(valorColumna(l, "IMD_CLAVEMOVIMIENTO")));
+            asignar(g, fila, 2, std::to_string(documents::NumeroTexto(clave.substr(0, std::min<std::size_t>(5, clave.size())))));
+            asignar(g, fila, 3, std::to_string(documents::NumeroTexto(clave.size() > 5 ? clave.substr(5) : "")));
+            llenarFilaLinea(g, fila, l,
+                            {{1, "IMD_TIPOENTIDAD"},
+                             {4, "IMD_TIPOCONCTACTE"},
+                             {5, "IMD_CONCEPTOCTACTE"},
+                             {9, "IMD_FECHAMOVIMIENTO", true},
+                             {10, "IMD_DENOMINACION"},
+                             {11, "IMD_DIVISMOVIMIENTO"},
+                             {colvarios::DH, "IMD_AFECTACION"},
+                             {14, "IMD_MONEDA"},
+                             {16, "IMD_DEUDAMONEDA"},
+                             {19, "IMD_CAMBIO"},
+                             {20, "IMD_DEUDALOCAL"},
+                             {colvarios::Pago, "IMD_BRUTOLOCAL"}});
+            asignar(g, fila, 15, "0");
+            asignar(g, fila, 17, positivoOr(l, "IMD_MONTODRRMONEDA", "1"));
+            asignar(g, fila, 18, positivoOr(l, "IMD_MONTODRR", valorColumna(l, "IMD_DEUDALOCAL")));
+            for (int c : {23, 24}) asignar(g, fila, c, "0");
+        },
+        posicionar, filaNueva);
+}
+
+// The withholdings kept: the withholding's type, code and name, the computed and applied base and
+// amount, and the mark of an applied amount that differs from the computed one.
+void IEMFRMCanjes::SsprRetenciones_LlenarSpread(bool posicionar, bool filaNueva, int modo) {
+    const documents::GrillaLineas g{*this, SsprRetenciones, Tabla(subarea::Retenciones), s_};
+    documents::LlenarGrillaDetalle(
+        g,
+        [&] {
+            AbrirDetalleImputaciones(conexionLectura(s_), modo,
+                                     ClaveDetalleImputaciones(GI_Cla_CAR_SUCURSAL, GL_Cla_CAR_CARATULA,
+                                                              kImputacion, grupos::Retenciones),
+                                     PR_Det_Retenciones);
+            return &PR_Det_Retenciones;
+        },
+        [&](int fila) {
+            const data::Recordset& l = PR_Det_Retenciones;
+            llenarFilaLinea(g, fila, l,
+                            {{2, "IMD_TIPOCONCTACTE"},
+                             {3, "IMD_CONCEPTOCTACTE"},
+                             {4, "IMD_DENOMINACION"},
+                             {5, "IMD_BRUTOMONEDA"},
+                             {6, "IMD_NETOMONEDA"},
+                             {7, "IMD_PORCDRR"},
+                             {11, "IMD_CONCEPTORETEN"},
+                             {12, "IMD_BRUTOLOCAL"},
+                             {colretenciones::RetAplicada, "IMD_NETOLOCAL"}});
+            asignar(g, fila, 1, "0");
+            const bool distinta = valorColumna(l, "IMD_NETOMONEDA") != valorColumna(l, "IMD_NETOLOCAL");
+            asignar(g, fila, 14, distinta ? "1" : "0");
+        },
+        posicionar, filaNueva);
+}
+
+}  // namespace treasury::canje

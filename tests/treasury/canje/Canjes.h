@@ -1,0 +1,143 @@
+// What the canje form's tests share: a company with the canje's reference rows (branches 1 and 5, the
+// type "CB" with its code "CJ" and the document "CANJE", pesos and dollars, an operator with one cash
+// desk, the stored canje 5-123 of account 1-1001), the form registered, and the opening by name as its
+// callers make it.
+#pragma once
+
+#include "data/Bloqueos.h"
+#include "forms/Aperturas.h"
+#include "forms/Libreria.h"
+#include "forms/RegistroFormulario.h"
+#include "tests/treasury/Tesoreria.h"
+#include "treasury/canje/IEMFRMCanjes.h"
+#include "treasury/canje/Registro.h"
+
+#include <functional>
+#include <memory>
+#include <string>
+
+namespace canjestest {
+
+using db::Value;
+using treasury::canje::IEMFRMCanjes;
+
+class Canjes : public tesoreriatest::BaseTesoreria {
+  protected:
+    void SetUp() override {
+        BaseTesoreria::SetUp();
+        if (IsSkipped()) return;
+        prueba::fila(*admin, "FECHAS",
+                     {{"FEH_CODIGO", std::int16_t{1}}, {"FEH_FECHA", db::DateTime::date(2024, 12, 2)}});
+        cargarParametros();
+        admin->execute(
+            "INSERT INTO IEMONEDAS (MON_CODIGO, MON_DENOMINACION, MON_TIPOUSO) VALUES (1, 'Pesos', 0), "
+            "(2, 'Dolar', 1)");
+        admin->execute(
+            "INSERT INTO IESUCURSALES (SUC_CODIGO, SUC_DENOMINACION) VALUES (1, 'Casa Central'), (5, "
+            "'Rosario')");
+        admin->execute(
+            "INSERT INTO IETCOMPROB (TCB_TIPO, TCB_DENOMINACION, TCB_TIPOENTIDAD) VALUES ('CB', 'Canjes', 1)");
+        admin->execute(
+            "INSERT INTO IETCOMPROBTCODIGO (TCC_TIPO, TCC_CODIGO, TCC_DENOMINACION) VALUES ('CB', 'CJ', "
+            "'Canje de Valores')");
+        admin->execute(
+            "INSERT INTO IECTBDOCCONTABLES (CTD_SUCURSAL, CTD_DOCCONTABLE, CTD_DENOMINACION) VALUES (1, "
+            "'CANJE', 'Canjes'), (5, 'CANJE', 'Canjes')");
+        admin->execute(
+            "INSERT INTO IECAJAS (CAJ_SUCURSAL, CAJ_CODIGO, CAJ_ABREVIATURA) VALUES (1, 3, 'TESO'), (5, 3, "
+            "'ROS')");
+        prueba::fila(*admin, "IEOPERADORES",
+                     {{"OPE_SUCURSAL", std::int16_t{1}},
+                      {"OPE_GRUPO", std::int16_t{2}},
+                      {"OPE_CODIGO", std::int16_t{5}},
+                      {"OPE_DENOMINACION", "Ana Cajera"},
+                      {"OPE_CAJA", std::int32_t{3}}});
+        prueba::fila(*admin, "IEOPERADORES",
+                     {{"OPE_SUCURSAL", std::int16_t{5}},
+                      {"OPE_GRUPO", std::int16_t{2}},
+                      {"OPE_CODIGO", std::int16_t{5}},
+                      {"OPE_DENOMINACION", "Ana en Rosario"},
+                      {"OPE_CAJA", std::int32_t{3}}});
+        prueba::fila(*admin, "MAESTROCUENTAS",
+                     {{"MAE_CODIGOUEN", std::int16_t{1}},
+                      {"MAE_CODIGO", std::int32_t{1001}},
+                      {"MAE_RAZONSOCIAL", "Agro Norte S.A."}});
+        admin->execute("INSERT INTO AGRUPACIONES (AGP_CODIGO, AGP_DESCRIPCION, AGP_CODIGOCTACTE) VALUES (4, "
+                       "'Cereales', 7)");
+        caratula(5, 123);
+        s().GLO_Subsistema = "Orvanel";
+        s().GLO_OperadorGrupo = 2;
+        s().GLO_OperadorCodigo = 5;
+        treasury::canje::RegistrarFormularios();
+        lib_ = std::make_unique<forms::Libreria>(host());
+    }
+    void TearDown() override {
+        lib_.reset();
+        BaseTesoreria::TearDown();
+    }
+    // A stored canje of the branch, of account 1-1001 in pesos, with these columns besides.
+    void caratula(std::int16_t sucursal, std::int32_t numero, const prueba::Columnas& otras = {}) {
+        prueba::Columnas c{{"CAR_SUCURSAL", sucursal},
+                           {"CAR_CARATULA", numero},
+                           {"CAR_CLASEMOV", std::int16_t{16}},
+                           {"CAR_TIPCONCTACTE", "CB"},
+                           {"CAR_CODCONCTACTE", "CJ"},
+                           {"CAR_CODDOCCONTABLE", "CANJE"},
+                           {"CAR_TIPOENTIDAD", std::int16_t{1}},
+                           {"CAR_CODIGOENTIDAD", "000010000001001"},
+                           {"CAR_NOMBREENTIDAD", "Agro Norte S.A."},
+                           {"CAR_MONEDA", std::int16_t{1}},
+                           {"CAR_CAMBIO", tesoreriatest::pesos("1")},
+                           {"CAR_CAJA", std::int32_t{3}},
+                           {"CAR_FECHAINGRESO", db::DateTime::date(2024, 11, 29)},
+                           {"CAR_FECHAMOVIMIENTO", db::DateTime::date(2024, 11, 28)},
+                           {"CAR_FECHABAJA", db::DateTime::date(1900, 1, 1)}};
+        for (const auto& [columna, valor] : otras) {
+            bool cambiada = false;
+            for (auto& [nombre, v] : c)
+                if (nombre == columna) v = valor, cambiada = true;
+            if (!cambiada) c.emplace_back(columna, valor);
+        }
+        prueba::fila(*admin, "IECARATULAS", c);
+    }
+    // A security object of the canje that the user may not use.
+    void objetoDenegado(const char* objeto, int indice) {
+        admin->execute(
+            "INSERT INTO SEG_TRANSACCIONES (TNS_NOMBRESUBSISTEMA, TNS_NOMBREFORMULARIO, TNS_NOMBREOBJETO, "
+            "TNS_INDEXOBJETO, TNS_DESCRIPCION, TNS_NIVELVISIBLE, TNS_NIVELENABLED, TNS_NIVELCONTRASENIA) "
+            "VALUES ('Orvanel', 'IEMFRMCanjes', ?, ?, 'x', 0, 9, 0)",
+            {Value(objeto), Value(std::int16_t(indice))});
+    }
+
+    // Opens the canje by name in a mode (carátula 5-123 unless told), as its callers do.
+    void abrir(std::uint8_t accion, const std::function<void(IEMFRMCanjes&)>& usuario, std::int16_t sucursal = 5,
+               std::int32_t numero = 123, std::uint8_t mascara = 0) {
+        abrirEn(*ana_, accion, usuario, sucursal, numero, mascara);
+    }
+    void abrirEn(prueba::Estacion& e, std::uint8_t accion, const std::function<void(IEMFRMCanjes&)>& usuario,
+                 std::int16_t sucursal = 5, std::int32_t numero = 123, std::uint8_t mascara = 0) {
+        e.host.onModal("IEMFRMCanjes", [&](ui::Form& f) { usuario(dynamic_cast<IEMFRMCanjes&>(f)); });
+        forms::Apertura a{*e.s, "IEMFRMCanjes"};
+        a.propiedades = {{"Action", Value::byte(accion)},
+                         {"primeractivacion", Value(true)},
+                         {"GI_Cla_CAR_SUCURSAL", Value(sucursal)},
+                         {"GL_Cla_CAR_CARATULA", Value(numero)},
+                         {"imput_canjes", Value::byte(mascara)}};
+        ASSERT_TRUE(forms::AbrirFormulario(a));
+        EXPECT_EQ(e.host.pendingAnswers(), 0u);
+    }
+    bool registrado() const {
+        for (const forms::RegistroFormulario& r : lib_->TablaFormularios)
+            if (r.NombreFormulario == "IEMFRMCanjes") return true;
+        return false;
+    }
+    static long itemData(const ui::ComboBox& c) { return c.listIndex() < 0 ? -1 : c.itemData(c.listIndex()); }
+    int bloqueos(const char* tabla, const std::string& clave) {
+        return contar("SELECT COUNT(*) FROM IEBLOQUEOS WHERE BLO_TABLA = ? AND BLO_CLAVE = ?",
+                      {Value(tabla), Value(clave)});
+    }
+
+    std::unique_ptr<forms::Libreria> lib_;
+};
+
+}  // namespace canjestest
