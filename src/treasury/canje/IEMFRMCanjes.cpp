@@ -26,8 +26,8 @@ constexpr const char* kBase = "BASE_DE_DATOS";
 constexpr const char* kTablaBloqueo = "CARATULAS";
 
 // The print options, by their item data (0 to 5).
-const char* const kImpresiones[] = {"No Imprime", "Imprime 1 Copia", "Imprime 2 Copias",
-                                    "Pantalla",   "Pdf",             "Mail a Demanda"};
+const char* const kImpresiones[] = {"No Imprime", "Imprime 1 Copia", "Imprime 2 Copias", "Pantalla",
+                                    "Pdf",        "Mail a Demanda"};
 
 void seleccionarItemData(ui::ComboBox& c, long dato) {
     c.setListIndex(c.findItemData(dato));
@@ -174,36 +174,17 @@ void IEMFRMCanjes::Disenar() {
 
     // Tab order: the header, each tab's grid and buttons, the buttons of the form.
     int orden = 0;
-    for (ui::Control* c : std::initializer_list<ui::Control*>{&ftxtprimerfoco,
-                                                              &FintCaja,
-                                                              &FmskCodComp,
-                                                              &FmskFechaIngreso,
-                                                              &FintUenCuenta,
-                                                              &FintCodigoCuenta,
-                                                              &McboAgrupacion,
-                                                              &FintMoneda,
-                                                              &FdblCambio,
-                                                              &FtxtReferencia,
-                                                              &McboImprime,
-                                                              &StabSolapas,
-                                                              &SsprCtaCte,
-                                                              &ScmdAyuCtaCte,
-                                                              &ScmdObservacionesComprobante,
-                                                              &SsprDCCtaCte,
-                                                              &SsprVarios,
-                                                              &ScmdAyuMovimientos,
-                                                              &SsprDCContabilidad,
-                                                              &ScmdDistribucion,
-                                                              &SsprRetenciones,
-                                                              &ScmdAgregarRetencion,
-                                                              &SsprValoresIng,
-                                                              &SsprValoresEgr,
-                                                              &ScmdCarteraCheque,
-                                                              &ScmdGrabar,
-                                                              &ScmdRehacer,
-                                                              &ScmdListar,
-                                                              &ScmdObservaciones,
-                                                              &ScmdSalir})
+    for (ui::Control* c : std::initializer_list<ui::Control*>{
+             &ftxtprimerfoco,       &FintCaja,          &FmskCodComp,
+             &FmskFechaIngreso,     &FintUenCuenta,     &FintCodigoCuenta,
+             &McboAgrupacion,       &FintMoneda,        &FdblCambio,
+             &FtxtReferencia,       &McboImprime,       &StabSolapas,
+             &SsprCtaCte,           &ScmdAyuCtaCte,     &ScmdObservacionesComprobante,
+             &SsprDCCtaCte,         &SsprVarios,        &ScmdAyuMovimientos,
+             &SsprDCContabilidad,   &ScmdDistribucion,  &SsprRetenciones,
+             &ScmdAgregarRetencion, &SsprValoresIng,    &SsprValoresEgr,
+             &ScmdCarteraCheque,    &ScmdGrabar,        &ScmdRehacer,
+             &ScmdListar,           &ScmdObservaciones, &ScmdSalir})
         c->setTabIndex(orden++);
     // The tabs are chosen with the mouse or by reaching their fields; Tab and Enter pass over them.
     StabSolapas.setTabStop(false);
@@ -433,7 +414,8 @@ void IEMFRMCanjes::ValoresNuevoCanje() {
     FintCaja.setValue(std::to_string(LOC_Caja));
     LlenarCampo(8);
     LlenarCampo(9, &FtxtCaja);
-    const bool variasCajas = TieneVariasCajasOperador(s_, LOC_UenCanje, LOC_GrupoOperador, LOC_CodigoOperador);
+    const bool variasCajas =
+        TieneVariasCajasOperador(s_, LOC_UenCanje, LOC_GrupoOperador, LOC_CodigoOperador);
     FintCaja.setEnabled(variasCajas);
     ScmdAyuCaja.setEnabled(variasCajas);
     std::string fechaCaja = s_.GLO_FechaCaja.yyyymmdd();
@@ -455,8 +437,10 @@ void IEMFRMCanjes::ValoresNuevoCanje() {
 // one) and may be changed; pesos go at 1, locked.
 void IEMFRMCanjes::MostrarCambioMoneda() {
     if (LOC_Moneda != ParametroIE(s_, "PAR_GEN_MONEDAPESOS").toInt16()) {
-        const std::string ingreso = forms::CMObtieneValorControl(*this, FmskFechaIngreso, false, false, kFecha);
-        const std::string fecha = forms::ValidarFecha("AAAAMMDD", ingreso) ? ingreso : s_.GLO_FechaResto.yyyymmdd();
+        const std::string ingreso =
+            forms::CMObtieneValorControl(*this, FmskFechaIngreso, false, false, kFecha);
+        const std::string fecha =
+            forms::ValidarFecha("AAAAMMDD", ingreso) ? ingreso : s_.GLO_FechaResto.yyyymmdd();
         FdblCambio.setEnabled(true);
         FdblCambio.setValue(ObtenerCotizacionMoneda(s_, LOC_Moneda, fecha, "").toString());
     } else {
@@ -506,14 +490,15 @@ void IEMFRMCanjes::HabilitarEncabezado() {
 }
 
 void IEMFRMCanjes::CerrarCursores() {
-    for (data::Recordset* rs :
-         {&PR_Mae_Caratulas,         &PR_Det_CtaCte,           &PR_Det_DCCtaCte,         &PR_Det_Varios,
-          &PR_Det_DCContabilidad,    &PR_Det_Retenciones,      &PR_Det_Valores,          &PR_Aux_Operador,
-          &PR_Aux_Caja,              &PR_Aux_Cuenta,           &PR_Aux_CodigoPostal,     &PR_Aux_Moneda,
-          &PR_Aux_TipComprobante,    &PR_Aux_CodComprobante,   &PR_Aux_CodComprobanteSuc,
-          &PR_Aux_OperadorCodComp,   &PR_Aux_DocContable,      &PR_Aux_CuentaDC,         &PR_Aux_CodComprobanteDC,
-          &PR_Aux_AgrupacionDC,      &PR_Aux_MonedaDC,         &PR_Aux_ConceptoContable, &PR_Aux_PlanCuentas,
-          &PR_Aux_ClaseValor,        &PR_Aux_ComTerceros,      &PR_Aux_Certificado})
+    for (data::Recordset* rs : {&PR_Mae_Caratulas,        &PR_Det_CtaCte,         &PR_Det_DCCtaCte,
+                                &PR_Det_Varios,           &PR_Det_DCContabilidad, &PR_Det_Retenciones,
+                                &PR_Det_Valores,          &PR_Aux_Operador,       &PR_Aux_Caja,
+                                &PR_Aux_Cuenta,           &PR_Aux_CodigoPostal,   &PR_Aux_Moneda,
+                                &PR_Aux_TipComprobante,   &PR_Aux_CodComprobante, &PR_Aux_CodComprobanteSuc,
+                                &PR_Aux_OperadorCodComp,  &PR_Aux_DocContable,    &PR_Aux_CuentaDC,
+                                &PR_Aux_CodComprobanteDC, &PR_Aux_AgrupacionDC,   &PR_Aux_MonedaDC,
+                                &PR_Aux_ConceptoContable, &PR_Aux_PlanCuentas,    &PR_Aux_ClaseValor,
+                                &PR_Aux_ComTerceros,      &PR_Aux_Certificado})
         rs->reset();
 }
 
@@ -579,12 +564,12 @@ void IEMFRMCanjes::ScmdGrabar_Click() {
                 return true;
             }
             LOC_OmitirLostFocus = true;
-            for (ui::Control* c : std::initializer_list<ui::Control*>{&SfrmFondo, &ScmdGrabar, &ScmdRehacer,
-                                                                      &ScmdSalir})
+            for (ui::Control* c :
+                 std::initializer_list<ui::Control*>{&SfrmFondo, &ScmdGrabar, &ScmdRehacer, &ScmdSalir})
                 c->setEnabled(false);
             const bool grabado = GrabarForm();
-            for (ui::Control* c : std::initializer_list<ui::Control*>{&SfrmFondo, &ScmdGrabar, &ScmdRehacer,
-                                                                      &ScmdSalir})
+            for (ui::Control* c :
+                 std::initializer_list<ui::Control*>{&SfrmFondo, &ScmdGrabar, &ScmdRehacer, &ScmdSalir})
                 c->setEnabled(true);
             if (grabado) {
                 Reinicializar();
@@ -607,8 +592,8 @@ void IEMFRMCanjes::ScmdGrabar_Click() {
         return true;
     });
     if (!guardado && Action == 1) {
-        for (ui::Control* c : std::initializer_list<ui::Control*>{&SfrmFondo, &ScmdGrabar, &ScmdRehacer,
-                                                                  &ScmdSalir})
+        for (ui::Control* c :
+             std::initializer_list<ui::Control*>{&SfrmFondo, &ScmdGrabar, &ScmdRehacer, &ScmdSalir})
             c->setEnabled(true);
         LeyendaGrabarPorSolapa();
     }
@@ -705,7 +690,8 @@ void IEMFRMCanjes::ScmdObservacionesComprobante_Click() {
         auto celda = [&](int c) {
             return std::string(os::trimSpaces(forms::ObtenerCelda(*this, SsprCtaCte, fila, c, false, "")));
         };
-        const std::string tipo = celda(colctacte::TipoComprobante), codigo = celda(colctacte::CodigoComprobante);
+        const std::string tipo = celda(colctacte::TipoComprobante),
+                          codigo = celda(colctacte::CodigoComprobante);
         const std::int32_t puntoVenta = documents::NumeroTexto(celda(colctacte::PuntoVenta));
         const std::int32_t numero = documents::NumeroTexto(celda(colctacte::Numero));
         if ((tipo != "RC" && tipo != "OP") || codigo.empty() || puntoVenta <= 0 || numero <= 0) return true;
@@ -717,8 +703,8 @@ void IEMFRMCanjes::ScmdObservacionesComprobante_Click() {
                          {"primeractivacion", db::Value(true)},
                          {"FI_Observaciones", db::Value(texto)},
                          {"FI_TituloObservaciones",
-                          db::Value("Observaciones (" + tipo + "-" + codigo + "-" + std::to_string(puntoVenta) +
-                                    "-" + std::to_string(numero) + ")")}};
+                          db::Value("Observaciones (" + tipo + "-" + codigo + "-" +
+                                    std::to_string(puntoVenta) + "-" + std::to_string(numero) + ")")}};
         forms::AbrirFormularioOAvisar(a);
         SfrmFondo.refresh();
         return true;

@@ -354,8 +354,8 @@ class IEMFRMCanjes : public forms::Formulario, public forms::ProtocoloApertura {
     void SsprCtaCte_LlenarSpread(bool posicionar, bool filaNueva, int modo);
     void SsprDCCtaCte_LlenarSpread(bool posicionar, bool filaNueva, int modo);
     void SsprVarios_LlenarSpread(bool posicionar, bool filaNueva, int modo);
-    void SsprDCContabilidad_LlenarSpread(bool posicionar, bool filaNueva, int modo, data::Recordset* docContable,
-                                         int sentido);
+    void SsprDCContabilidad_LlenarSpread(bool posicionar, bool filaNueva, int modo,
+                                         data::Recordset* docContable, int sentido);
     void SsprRetenciones_LlenarSpread(bool posicionar, bool filaNueva, int modo);
     void SsprValoresIng_LlenarSpread(bool posicionar, bool filaNueva, int modo);
     void SsprValoresEgr_LlenarSpread(bool posicionar, bool filaNueva, int modo);

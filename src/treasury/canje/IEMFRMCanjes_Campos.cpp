@@ -138,19 +138,22 @@ void IEMFRMCanjes::LlenarCampo(int campo, ui::Control* control, data::Recordset*
                 // that the type and code read back from the box (fields 11 and 12) are the canje's.
                 const db::Value tipo = car("CAR_TIPCONCTACTE");
                 const std::string codigo = texto(car("CAR_CODCONCTACTE"));
-                mostrar(control, (tipo.isNull() && data::TieneFila(rs) ? LOC_TipoComprobante : texto(tipo)) + codigo);
+                mostrar(control,
+                        (tipo.isNull() && data::TieneFila(rs) ? LOC_TipoComprobante : texto(tipo)) + codigo);
                 break;
             }
             case 11:
             case 12: {
                 const std::string codigo = FmskCodComp.unFmtText();
-                const std::string tipo(os::trimSpaces(codigo.substr(0, std::min<std::size_t>(2, codigo.size()))));
+                const std::string tipo(
+                    os::trimSpaces(codigo.substr(0, std::min<std::size_t>(2, codigo.size()))));
                 if (campo == 11) {
                     AbrirTipComprobante(s_, tipo, PR_Aux_TipComprobante);
                 } else {
                     LOC_TipoComprobante = tipo;
                     LOC_CodigoComprobante = os::trimSpaces(codigo.size() > 2 ? codigo.substr(2) : "");
-                    AbrirCodComprobante(s_, LOC_TipoComprobante, LOC_CodigoComprobante, PR_Aux_CodComprobante);
+                    AbrirCodComprobante(s_, LOC_TipoComprobante, LOC_CodigoComprobante,
+                                        PR_Aux_CodComprobante);
                 }
                 break;
             }
@@ -182,9 +185,11 @@ void IEMFRMCanjes::LlenarCampo(int campo, ui::Control* control, data::Recordset*
                 PR_Aux_Cuenta.reset();
                 LOC_UenCuenta = 0;
                 LOC_CodigoCuenta = 0;
-                if (os::trimSpaces(FintUenCuenta.value()).empty() || os::trimSpaces(FintCodigoCuenta.value()).empty())
+                if (os::trimSpaces(FintUenCuenta.value()).empty() ||
+                    os::trimSpaces(FintCodigoCuenta.value()).empty())
                     break;
-                AbrirMaestroCuenta(s_, static_cast<std::int16_t>(documents::NumeroTexto(FintUenCuenta.value())),
+                AbrirMaestroCuenta(s_,
+                                   static_cast<std::int16_t>(documents::NumeroTexto(FintUenCuenta.value())),
                                    documents::NumeroTexto(FintCodigoCuenta.value()), PR_Aux_Cuenta);
                 if (data::TieneFila(&PR_Aux_Cuenta)) {
                     LOC_UenCuenta = data::CampoSiHay(&PR_Aux_Cuenta, "MAE_CODIGOUEN").toInt16();
@@ -214,7 +219,8 @@ void IEMFRMCanjes::LlenarCampo(int campo, ui::Control* control, data::Recordset*
                         LOC_NombreCuenta = texto(cuenta("MAE_RAZONSOCIAL"));
                         LOC_Domicilio = texto(cuenta("MAE_CALLE"));
                         for (const char* parte : {"MAE_NUMERO", "MAE_BLOQUE", "MAE_PISO", "MAE_DEPTO"})
-                            if (const db::Value v = cuenta(parte); !v.isNull()) LOC_Domicilio += " " + v.toText();
+                            if (const db::Value v = cuenta(parte); !v.isNull())
+                                LOC_Domicilio += " " + v.toText();
                         LOC_CodigoPostal = cuenta("MAE_CODIGOPOSTAL").toInt32Or(0);
                         LOC_Cuit = texto(cuenta("MAE_DNICUIT"));
                         leida = true;
@@ -224,7 +230,8 @@ void IEMFRMCanjes::LlenarCampo(int campo, ui::Control* control, data::Recordset*
                     PR_Aux_CodigoPostal.reset();
                     PR_Aux_CodigoPostal.emplace(documents::LeerCodigoPostal(s_, LOC_CodigoPostal));
                     if (data::TieneFila(&PR_Aux_CodigoPostal)) {
-                        LOC_CodigoOficialPostal = texto(data::CampoSiHay(&PR_Aux_CodigoPostal, "CPT_CODIGOOFICIAL"));
+                        LOC_CodigoOficialPostal =
+                            texto(data::CampoSiHay(&PR_Aux_CodigoPostal, "CPT_CODIGOOFICIAL"));
                         LOC_Localidad = texto(data::CampoSiHay(&PR_Aux_CodigoPostal, "CPT_DESCRIPCION"));
                     }
                 }
@@ -242,7 +249,8 @@ void IEMFRMCanjes::LlenarCampo(int campo, ui::Control* control, data::Recordset*
                     db::RecordSet a = documents::LeerAgrupacion(s_, LOC_Agrupacion);
                     if (!a.eof()) {
                         if (!a["AGP_DESCRIPCION"].isNull()) agrupacion += "-" + a["AGP_DESCRIPCION"].toText();
-                        if (!a["AGP_CODIGOCTACTE"].isNull()) LOC_CodigoCtaCteAgrupacion = a["AGP_CODIGOCTACTE"].toInt32();
+                        if (!a["AGP_CODIGOCTACTE"].isNull())
+                            LOC_CodigoCtaCteAgrupacion = a["AGP_CODIGOCTACTE"].toInt32();
                     }
                 }
                 McboAgrupacion.setListIndex(-1);
@@ -255,7 +263,8 @@ void IEMFRMCanjes::LlenarCampo(int campo, ui::Control* control, data::Recordset*
                 break;
             }
             case 21:
-                AbrirMoneda(s_, static_cast<std::int16_t>(documents::NumeroTexto(FintMoneda.value())), PR_Aux_Moneda);
+                AbrirMoneda(s_, static_cast<std::int16_t>(documents::NumeroTexto(FintMoneda.value())),
+                            PR_Aux_Moneda);
                 break;
             case 22:
                 mostrar(control, texto(data::CampoSiHay(&PR_Aux_Moneda, "MON_DENOMINACION")));
@@ -284,7 +293,8 @@ void IEMFRMCanjes::LlenarCampo(int campo, ui::Control* control, data::Recordset*
                 break;
             case 33:
                 if (cargaGuardada)
-                    SsprDCContabilidad_LlenarSpread(true, false, apertura::SoloLectura, &PR_Aux_DocContable, 1);
+                    SsprDCContabilidad_LlenarSpread(true, false, apertura::SoloLectura, &PR_Aux_DocContable,
+                                                    1);
                 break;
             case 35:
                 if (cargaGuardada) SsprRetenciones_LlenarSpread(true, false, apertura::SoloLectura);
@@ -296,15 +306,18 @@ void IEMFRMCanjes::LlenarCampo(int campo, ui::Control* control, data::Recordset*
                 if (cargaGuardada) SsprValoresEgr_LlenarSpread(true, false, apertura::SoloLectura);
                 break;
             case 28: {
-                const std::vector<FilaTotal> filas = filasTotal(*this, SsprCtaCte, colctacte::Pago, colctacte::DH);
+                const std::vector<FilaTotal> filas =
+                    filasTotal(*this, SsprCtaCte, colctacte::Pago, colctacte::DH);
                 const Lados t = sumaLados(filas, true);
                 importe(&FdblCtaCteDebe, t.debe);
                 importe(&FdblCtaCteHaber, t.haber);
                 // The dollars of the rows in another currency at a rate above 0.
                 db::Currency debeUss, haberUss;
                 for (const FilaTotal& f : filas) {
-                    const std::string moneda = forms::ObtenerCelda(*this, SsprCtaCte, f.fila, colctacte::Moneda, false, "");
-                    const std::string cambio = forms::ObtenerCelda(*this, SsprCtaCte, f.fila, colctacte::Cambio, false, "");
+                    const std::string moneda =
+                        forms::ObtenerCelda(*this, SsprCtaCte, f.fila, colctacte::Moneda, false, "");
+                    const std::string cambio =
+                        forms::ObtenerCelda(*this, SsprCtaCte, f.fila, colctacte::Cambio, false, "");
                     const db::Value codigo(moneda);
                     const std::int32_t enMoneda = codigo.isNumeric() ? codigo.toInt32() : pesos.toInt32Or(0);
                     const db::Currency tasa =
@@ -318,13 +331,15 @@ void IEMFRMCanjes::LlenarCampo(int campo, ui::Control* control, data::Recordset*
                 break;
             }
             case 30: {
-                const Lados t = sumaLados(filasTotal(*this, SsprDCCtaCte, coldcctacte::Monto, coldcctacte::DH), false);
+                const Lados t =
+                    sumaLados(filasTotal(*this, SsprDCCtaCte, coldcctacte::Monto, coldcctacte::DH), false);
                 importe(&FdblDCCtaCteDebe, t.debe);
                 importe(&FdblDCCtaCteHaber, t.haber);
                 break;
             }
             case 32: {
-                const Lados t = sumaLados(filasTotal(*this, SsprVarios, colvarios::Pago, colvarios::DH), true);
+                const Lados t =
+                    sumaLados(filasTotal(*this, SsprVarios, colvarios::Pago, colvarios::DH), true);
                 importe(&FdblVariosDebe, t.debe);
                 importe(&FdblVariosHaber, t.haber);
                 break;
@@ -343,7 +358,8 @@ void IEMFRMCanjes::LlenarCampo(int campo, ui::Control* control, data::Recordset*
                 importe(control, suma(filasTotal(*this, SsprValoresIng, colvalores::Total, 0)));
                 break;
             case 40:
-                importe(control, db::Currency{} - suma(filasTotal(*this, SsprValoresEgr, colvalores::Total, 0)));
+                importe(control,
+                        db::Currency{} - suma(filasTotal(*this, SsprValoresEgr, colvalores::Total, 0)));
                 break;
             case 41:
                 importe(control, m(FdblCtaCteDebe));
@@ -407,9 +423,10 @@ void IEMFRMCanjes::LlenarCampo(int campo, ui::Control* control, data::Recordset*
                                      m(FdblRetencionesTotal));
                 break;
             case 61:
-                importe(control, m(FdblTotalesCtaCteNeto) + m(FdblTotalesDCCtaCteNeto) + m(FdblTotalesVariosNeto) +
-                                     m(FdblTotalesDCContabilidadNeto) + m(FdblTotalesValoresIngNeto) +
-                                     m(FdblTotalesValoresEgrNeto) + m(FdblTotalesRetencionesNeto));
+                importe(control, m(FdblTotalesCtaCteNeto) + m(FdblTotalesDCCtaCteNeto) +
+                                     m(FdblTotalesVariosNeto) + m(FdblTotalesDCContabilidadNeto) +
+                                     m(FdblTotalesValoresIngNeto) + m(FdblTotalesValoresEgrNeto) +
+                                     m(FdblTotalesRetencionesNeto));
                 break;
             default:
                 break;
@@ -420,7 +437,8 @@ void IEMFRMCanjes::LlenarCampo(int campo, ui::Control* control, data::Recordset*
 
 void IEMFRMCanjes::LlenarForm() {
     forms::ConManejoError(host(), false, [&] {
-        if (Action == 3 || Action == 4) AbrirMaestro(apertura::Estatico, GI_Cla_CAR_SUCURSAL, GL_Cla_CAR_CARATULA);
+        if (Action == 3 || Action == 4)
+            AbrirMaestro(apertura::Estatico, GI_Cla_CAR_SUCURSAL, GL_Cla_CAR_CARATULA);
         // A canje that is not there loads nothing and says nothing.
         if (!data::TieneFila(&PR_Mae_Caratulas)) return true;
         auto columna = [&](const char* nombre) { return data::CampoSiHay(&PR_Mae_Caratulas, nombre); };
@@ -501,7 +519,8 @@ void IEMFRMCanjes::LlenarEncabezado() {
         LOC_CodigoCtaCteAgrupacion = 0;
         LOC_Agrupacion = 0;
         LOC_CodigoPostal = 0;
-        for (std::string* t : {&LOC_NombreCuenta, &LOC_Domicilio, &LOC_CodigoOficialPostal, &LOC_Localidad, &LOC_Cuit})
+        for (std::string* t :
+             {&LOC_NombreCuenta, &LOC_Domicilio, &LOC_CodigoOficialPostal, &LOC_Localidad, &LOC_Cuit})
             t->clear();
         LlenarCampo(15, &FintUenCuenta, c);
         LlenarCampo(16, &FintCodigoCuenta, c);
@@ -536,7 +555,8 @@ void IEMFRMCanjes::LlenarCuerpo() {
 void IEMFRMCanjes::CargarDistribucionEP() {
     try {
         db::RecordSet rs = LeerDistribucionCanje(s_, GI_Cla_CAR_SUCURSAL, GL_Cla_CAR_CARATULA);
-        for (; !rs.eof(); rs.moveNext()) RenglonDistribucionEP.push_back(treasury::RenglonDistribucionEP(s_, rs));
+        for (; !rs.eof(); rs.moveNext())
+            RenglonDistribucionEP.push_back(treasury::RenglonDistribucionEP(s_, rs));
     } catch (const std::exception& e) {
         DistribucionIncompleta = true;
         forms::MostrarError(host(), e, "CargarDistribucionEP_Numero: ");

@@ -48,7 +48,8 @@ void IEMFRMCanjes::InicializarSolapas() {
     forms::ConManejoError(host(), false, [&] {
         forms::RegistroFormulario* r = forms::EntradaFormulario(*this);
         if (!r) return false;
-        if (r->Solapas.size() < static_cast<size_t>(StabSolapas.tabs())) r->Solapas.resize(StabSolapas.tabs());
+        if (r->Solapas.size() < static_cast<size_t>(StabSolapas.tabs()))
+            r->Solapas.resize(StabSolapas.tabs());
         for (int n = 1; n <= StabSolapas.tabs(); ++n) {
             forms::Solapa& t = r->Solapas[n - 1];
             t.Cargada = false;
@@ -98,8 +99,9 @@ ui::Frame& IEMFRMCanjes::MarcoSolapa(int n) {
 }
 
 int IEMFRMCanjes::SubAreaSolapa(int n) {
-    const int areas[] = {subarea::CtaCte,      subarea::DCCtaCte,   subarea::Varios,    subarea::DCContabilidad,
-                         subarea::Retenciones, subarea::ValoresIng, subarea::ValoresEgr};
+    const int areas[] = {subarea::CtaCte,         subarea::DCCtaCte,    subarea::Varios,
+                         subarea::DCContabilidad, subarea::Retenciones, subarea::ValoresIng,
+                         subarea::ValoresEgr};
     if (n < 1 || n >= solapa::Totales) throw std::out_of_range("solapa sin grilla");
     return areas[n - 1];
 }
@@ -249,9 +251,10 @@ void IEMFRMCanjes::DeshabilitarSolapa(int n) {
         HabilitarSolapa(n);
         if (!StabSolapas.tabEnabled(n - 1)) return true;
         if (n < solapa::Totales) GrillaSolapa(n).setEnabled(false);
-        for (auto [t, b] : {std::pair{solapa::CtaCte, &ScmdAyuCtaCte}, std::pair{solapa::Varios, &ScmdAyuMovimientos},
-                            std::pair{solapa::Retenciones, &ScmdAgregarRetencion},
-                            std::pair{solapa::ValoresEgr, &ScmdCarteraCheque}})
+        for (auto [t, b] :
+             {std::pair{solapa::CtaCte, &ScmdAyuCtaCte}, std::pair{solapa::Varios, &ScmdAyuMovimientos},
+              std::pair{solapa::Retenciones, &ScmdAgregarRetencion},
+              std::pair{solapa::ValoresEgr, &ScmdCarteraCheque}})
             if (t == n) b->setEnabled(false);
         forms::DeshabilitarSolapa(*this, StabSolapas, n, r->Solapas);
         return true;

@@ -24,15 +24,17 @@ constexpr int kUltimaColumnaRecibo = 29;
 
 // ---- the loaders: the grid emptied, its detail opened once, sized and filled
 
-void IEMFRMOrdenesPago::LlenarSpreadImputaciones(ui::Grid& g, int area, RangoGrupos rango, data::Recordset& detalle,
-                                                 int modo, const std::function<void(int fila)>& llenarFila,
+void IEMFRMOrdenesPago::LlenarSpreadImputaciones(ui::Grid& g, int area, RangoGrupos rango,
+                                                 data::Recordset& detalle, int modo,
+                                                 const std::function<void(int fila)>& llenarFila,
                                                  bool posicionar, bool filaNueva) {
     documents::LlenarGrillaDetalle(
         {*this, g, Tabla(area), s_},
         [&] {
             AbrirDetalleImputaciones(
                 conexionLectura(s_), modo,
-                ClaveDetalleImputaciones(GI_Cla_CAR_SUCURSAL, GL_Cla_CAR_CARATULA, kImputacion, rango), detalle);
+                ClaveDetalleImputaciones(GI_Cla_CAR_SUCURSAL, GL_Cla_CAR_CARATULA, kImputacion, rango),
+                detalle);
             return &detalle;
         },
         llenarFila, posicionar, filaNueva);
@@ -70,7 +72,8 @@ void IEMFRMOrdenesPago::SsprValores_LlenarSpread(bool posicionar, bool filaNueva
         {*this, SsprValores, Tabla(subarea::Valores), s_},
         [&] {
             AbrirDetalleValores(conexionLectura(s_), modo,
-                                {db::Value(GI_Cla_CAR_SUCURSAL), db::Value(GL_Cla_CAR_CARATULA)}, PR_Det_Valores);
+                                {db::Value(GI_Cla_CAR_SUCURSAL), db::Value(GL_Cla_CAR_CARATULA)},
+                                PR_Det_Valores);
             return &PR_Det_Valores;
         },
         [&](int fila) { SsprValores_LlenarFila(fila); }, posicionar, filaNueva);

@@ -36,7 +36,8 @@ class Canjes : public tesoreriatest::BaseTesoreria {
             "INSERT INTO IESUCURSALES (SUC_CODIGO, SUC_DENOMINACION) VALUES (1, 'Casa Central'), (5, "
             "'Rosario')");
         admin->execute(
-            "INSERT INTO IETCOMPROB (TCB_TIPO, TCB_DENOMINACION, TCB_TIPOENTIDAD) VALUES ('CB', 'Canjes', 1)");
+            "INSERT INTO IETCOMPROB (TCB_TIPO, TCB_DENOMINACION, TCB_TIPOENTIDAD) VALUES ('CB', 'Canjes', "
+            "1)");
         admin->execute(
             "INSERT INTO IETCOMPROBTCODIGO (TCC_TIPO, TCC_CODIGO, TCC_DENOMINACION) VALUES ('CB', 'CJ', "
             "'Canje de Valores')");
@@ -62,8 +63,9 @@ class Canjes : public tesoreriatest::BaseTesoreria {
                      {{"MAE_CODIGOUEN", std::int16_t{1}},
                       {"MAE_CODIGO", std::int32_t{1001}},
                       {"MAE_RAZONSOCIAL", "Agro Norte S.A."}});
-        admin->execute("INSERT INTO AGRUPACIONES (AGP_CODIGO, AGP_DESCRIPCION, AGP_CODIGOCTACTE) VALUES (4, "
-                       "'Cereales', 7)");
+        admin->execute(
+            "INSERT INTO AGRUPACIONES (AGP_CODIGO, AGP_DESCRIPCION, AGP_CODIGOCTACTE) VALUES (4, "
+            "'Cereales', 7)");
         caratula(5, 123);
         s().GLO_Subsistema = "Orvanel";
         s().GLO_OperadorGrupo = 2;
@@ -110,8 +112,8 @@ class Canjes : public tesoreriatest::BaseTesoreria {
     }
 
     // Opens the canje by name in a mode (carátula 5-123 unless told), as its callers do.
-    void abrir(std::uint8_t accion, const std::function<void(IEMFRMCanjes&)>& usuario, std::int16_t sucursal = 5,
-               std::int32_t numero = 123, std::uint8_t mascara = 0) {
+    void abrir(std::uint8_t accion, const std::function<void(IEMFRMCanjes&)>& usuario,
+               std::int16_t sucursal = 5, std::int32_t numero = 123, std::uint8_t mascara = 0) {
         abrirEn(*ana_, accion, usuario, sucursal, numero, mascara);
     }
     void abrirEn(prueba::Estacion& e, std::uint8_t accion, const std::function<void(IEMFRMCanjes&)>& usuario,

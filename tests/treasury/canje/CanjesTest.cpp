@@ -306,7 +306,8 @@ TEST_P(Canjes, TheHeaderDialogs) {
     objetoDenegado("ScmdCambios", 0);
     abrir(4, [&](IEMFRMCanjes& f) {
         f.clickControl(f.ScmdObservaciones);
-        host().expectMessage("Usuario NO AUTORIZADO a ejecutar la Transaccion Seleccionada", ui::MsgResult::OK);
+        host().expectMessage("Usuario NO AUTORIZADO a ejecutar la Transaccion Seleccionada",
+                             ui::MsgResult::OK);
         f.clickControl(f.ScmdCambios);
         ui::Grid& g = f.SsprCtaCte;
         g.setMaxRows(2);
@@ -322,8 +323,9 @@ TEST_P(Canjes, TheHeaderDialogs) {
         f.clickControl(f.ScmdObservacionesComprobante);
         f.clickControl(f.ScmdSalir);
     });
-    EXPECT_EQ(observaciones, (std::vector<std::pair<std::uint8_t, std::string>>{
-                                 {6, ""}, {4, "Guardada"}, {4, "Observaciones (RC-CL-1-318): Cobro de diciembre"}}));
+    EXPECT_EQ(observaciones,
+              (std::vector<std::pair<std::uint8_t, std::string>>{
+                  {6, ""}, {4, "Guardada"}, {4, "Observaciones (RC-CL-1-318): Cobro de diciembre"}}));
 }
 
 ORV_ON_BOTH_ENGINES(Canjes);

@@ -32,17 +32,30 @@ TEST_P(SolapasCanje, TheSevenGridsAreTheAreasOneToSeven) {
             int columnas;
             bool agregar, borrar;
             std::vector<std::pair<int, const char*>> editables;  // column and label
-        } grillas[] = {
-            {1, &f.SsprCtaCte, 29, false, true, {{23, "Cambio"}, {25, "Pago"}}},
-            {2, &f.SsprDCCtaCte, 26, true, true,
-             {{2, "Cuenta"}, {6, "Codigo de D/C"}, {14, "Agrupación"}, {18, "Detalle"}, {19, "Vencimiento"},
-              {21, "Moneda"}, {24, "Cambio"}, {25, "Monto Pesos"}}},
-            {3, &f.SsprDCContabilidad, 24, true, true,
-             {{1, "Concepto"}, {4, "Cuenta"}, {17, "Afectacion"}, {21, "Monto Pesos"}}},
-            {4, &f.SsprVarios, 26, false, true, {{19, "Cambio"}, {21, "Pago"}}},
-            {5, &f.SsprRetenciones, 16, false, false, {{12, "Base a Retener"}}},
-            {6, &f.SsprValoresIng, 27, true, true, {{1, "Tipo de Valor"}}},
-            {7, &f.SsprValoresEgr, 27, true, true, {{1, "Tipo de Valor"}}}};
+        } grillas[] = {{1, &f.SsprCtaCte, 29, false, true, {{23, "Cambio"}, {25, "Pago"}}},
+                       {2,
+                        &f.SsprDCCtaCte,
+                        26,
+                        true,
+                        true,
+                        {{2, "Cuenta"},
+                         {6, "Codigo de D/C"},
+                         {14, "Agrupación"},
+                         {18, "Detalle"},
+                         {19, "Vencimiento"},
+                         {21, "Moneda"},
+                         {24, "Cambio"},
+                         {25, "Monto Pesos"}}},
+                       {3,
+                        &f.SsprDCContabilidad,
+                        24,
+                        true,
+                        true,
+                        {{1, "Concepto"}, {4, "Cuenta"}, {17, "Afectacion"}, {21, "Monto Pesos"}}},
+                       {4, &f.SsprVarios, 26, false, true, {{19, "Cambio"}, {21, "Pago"}}},
+                       {5, &f.SsprRetenciones, 16, false, false, {{12, "Base a Retener"}}},
+                       {6, &f.SsprValoresIng, 27, true, true, {{1, "Tipo de Valor"}}},
+                       {7, &f.SsprValoresEgr, 27, true, true, {{1, "Tipo de Valor"}}}};
         for (const Grilla& g : grillas) {
             SCOPED_TRACE(g.grid->name());
             const forms::DefinicionTabla& t = f.Tabla(g.area);
@@ -71,11 +84,8 @@ TEST_P(SolapasCanje, TheMaskOpensTheSectionTabsOfANewCanje) {
     struct Caso {
         std::uint8_t mascara;
         std::vector<int> abiertas;
-    } casos[] = {{0, {8}},
-                 {8, {3, 5, 8}},
-                 {1, {1, 5, 8}},
-                 {2 | 16, {2, 6, 8}},
-                 {63, {1, 2, 3, 4, 5, 6, 7, 8}}};
+    } casos[] = {
+        {0, {8}}, {8, {3, 5, 8}}, {1, {1, 5, 8}}, {2 | 16, {2, 6, 8}}, {63, {1, 2, 3, 4, 5, 6, 7, 8}}};
     for (const Caso& c : casos) {
         SCOPED_TRACE(static_cast<int>(c.mascara));
         abrir(
@@ -106,7 +116,8 @@ TEST_P(SolapasCanje, ARefusedCurrentAccountTabStaysOff) {
         1,
         [&](IEMFRMCanjes& f) {
             f.StabSolapas.setTab(tab::Varios - 1);
-            host().expectMessage("Usuario NO AUTORIZADO a ejecutar la Transaccion Seleccionada", ui::MsgResult::OK);
+            host().expectMessage("Usuario NO AUTORIZADO a ejecutar la Transaccion Seleccionada",
+                                 ui::MsgResult::OK);
             f.StabSolapas.setTab(tab::CtaCte - 1);
             EXPECT_TRUE(f.LOC_SinPermisoCtaCte);
             EXPECT_FALSE(f.StabSolapas.tabEnabled(tab::CtaCte - 1));
@@ -131,11 +142,16 @@ TEST_P(SolapasCanje, AResetReleasesTheRowLocks) {
     struct Bloqueo {
         const char* tabla;
         std::string clave;
-    } tomados[] = {{"IECTASCTES", "CUOTA-1"},  {"IETERCEROSCOM", "VARIOS-1"}, {"IEDOCUMENTOS", "VALOR-ING"},
-                   {"IEDOCUMENTOS", "VALOR-EGR"}, {"IEDOCUMENTOS", chequeD},    {"IEDOCUMENTOS", chequeE},
+    } tomados[] = {{"IECTASCTES", "CUOTA-1"},
+                   {"IETERCEROSCOM", "VARIOS-1"},
+                   {"IEDOCUMENTOS", "VALOR-ING"},
+                   {"IEDOCUMENTOS", "VALOR-EGR"},
+                   {"IEDOCUMENTOS", chequeD},
+                   {"IEDOCUMENTOS", chequeE},
                    {"IEDOCUMENTOS", treasury::canje::ClaveBloqueoBancaria("D", "00007000999")}};
     for (const Bloqueo& b : tomados)
-        ASSERT_TRUE(data::IEBloquearReg(s(), "BASE_DE_DATOS", b.tabla, b.clave, "Seleccion por Alta de un Canje"));
+        ASSERT_TRUE(
+            data::IEBloquearReg(s(), "BASE_DE_DATOS", b.tabla, b.clave, "Seleccion por Alta de un Canje"));
     abrir(
         1,
         [&](IEMFRMCanjes& f) {
@@ -200,7 +216,8 @@ TEST_P(SolapasCanje, TheTotalsAddTheCountedRowsInFixedPoint) {
     abrir(
         1,
         [&](IEMFRMCanjes& f) {
-            auto filas = [](ui::Grid& g, int monto, int lado, std::vector<std::pair<const char*, const char*>> v) {
+            auto filas = [](ui::Grid& g, int monto, int lado,
+                            std::vector<std::pair<const char*, const char*>> v) {
                 g.setMaxRows(static_cast<int>(v.size()));
                 for (int i = 0; i < static_cast<int>(v.size()); ++i) {
                     g.setValue(i + 1, monto, v[i].first);
@@ -210,7 +227,13 @@ TEST_P(SolapasCanje, TheTotalsAddTheCountedRowsInFixedPoint) {
             // Current account: "H" to Debe, "D" to Haber; an empty or non-numeric amount and a side
             // other than D/H are left out; a dollar row at 1000 adds its dollars, one at rate 0 none.
             filas(f.SsprCtaCte, 25, 17,
-                  {{"100.10", "H"}, {"2000", "D"}, {"", "H"}, {"abc", "D"}, {"55", "X"}, {"10", "h"}, {"300", "H"}});
+                  {{"100.10", "H"},
+                   {"2000", "D"},
+                   {"", "H"},
+                   {"abc", "D"},
+                   {"55", "X"},
+                   {"10", "h"},
+                   {"300", "H"}});
             f.SsprCtaCte.setValue(2, 18, "2");
             f.SsprCtaCte.setValue(2, 23, "1000");
             f.SsprCtaCte.setValue(7, 18, "2");

@@ -49,7 +49,8 @@ void llenarFilaLinea(const documents::GrillaLineas& g, int fila, const data::Rec
                      std::initializer_list<CeldaLinea> celdas) {
     for (const CeldaLinea& c : celdas) {
         std::string valor = valorColumna(linea, c.campo);
-        forms::AsignarCelda(g.form, g.grid, g.tabla, fila, c.columna, false, c.fecha ? "AAAAMMDD" : "", valor);
+        forms::AsignarCelda(g.form, g.grid, g.tabla, fila, c.columna, false, c.fecha ? "AAAAMMDD" : "",
+                            valor);
     }
 }
 void asignar(const documents::GrillaLineas& g, int fila, int columna, std::string valor) {
@@ -72,7 +73,8 @@ void IEMFRMCanjes::SsprCtaCte_LlenarSpread(bool posicionar, bool filaNueva, int 
             return &PR_Det_CtaCte;
         },
         [&](int fila) {
-            for (int c = 1; c <= SsprCtaCte.maxCols(); ++c) documents::LlenarCeldaCtaCte(g, fila, c, &PR_Det_CtaCte);
+            for (int c = 1; c <= SsprCtaCte.maxCols(); ++c)
+                documents::LlenarCeldaCtaCte(g, fila, c, &PR_Det_CtaCte);
         },
         posicionar, filaNueva);
 }
@@ -93,8 +95,9 @@ void IEMFRMCanjes::SsprDCContabilidad_LlenarSpread(bool posicionar, bool filaNue
         },
         [&](int fila) {
             for (int c = 1; c <= documents::col::FilaAutomatica; ++c)
-                documents::LlenarCeldaDCContabilidad(g, fila, c, &PR_Det_DCContabilidad,
-                                                     static_cast<std::int16_t>(documents::NumeroTexto(FintUenCanje.value())), b);
+                documents::LlenarCeldaDCContabilidad(
+                    g, fila, c, &PR_Det_DCContabilidad,
+                    static_cast<std::int16_t>(documents::NumeroTexto(FintUenCanje.value())), b);
             b.cerrar();
             documents::MarcarDistribucionFila(*this, SsprDCContabilidad, g.tabla, RenglonDistribucionEP, fila,
                                               documents::col::Distribucion);
@@ -115,8 +118,10 @@ void IEMFRMCanjes::SsprValoresIng_LlenarSpread(bool posicionar, bool filaNueva, 
         },
         [&](int fila) {
             for (int c = 1; c < colvalores::Cantidad; ++c)
-                documents::LlenarCeldaValores(g, fila, c, &PR_Det_Valores, static_cast<std::int16_t>(documents::NumeroTexto(FintUenCanje.value())), kIngreso,
-                                              PR_Aux_ClaseValor);
+                documents::LlenarCeldaValores(
+                    g, fila, c, &PR_Det_Valores,
+                    static_cast<std::int16_t>(documents::NumeroTexto(FintUenCanje.value())), kIngreso,
+                    PR_Aux_ClaseValor);
             PR_Aux_ClaseValor.reset();
         },
         posicionar, filaNueva);
@@ -135,8 +140,10 @@ void IEMFRMCanjes::SsprValoresEgr_LlenarSpread(bool posicionar, bool filaNueva, 
         },
         [&](int fila) {
             for (int c = 1; c < colvalores::Cantidad; ++c)
-                documents::LlenarCeldaValores(g, fila, c, &PR_Det_Valores, static_cast<std::int16_t>(documents::NumeroTexto(FintUenCanje.value())), kEgreso,
-                                              PR_Aux_ClaseValor);
+                documents::LlenarCeldaValores(
+                    g, fila, c, &PR_Det_Valores,
+                    static_cast<std::int16_t>(documents::NumeroTexto(FintUenCanje.value())), kEgreso,
+                    PR_Aux_ClaseValor);
             PR_Aux_ClaseValor.reset();
         },
         posicionar, filaNueva);
@@ -168,8 +175,12 @@ void IEMFRMCanjes::SsprDCCtaCte_LlenarSpread(bool posicionar, bool filaNueva, in
             asignar(g, fila, 1, std::to_string(documents::NumeroTexto(clave)));
             asignar(g, fila, 2, texto);
             db::RecordSet maestro = LeerCuentaMaestro(s_, static_cast<std::int16_t>(uen), cuenta);
-            asignar(g, fila, 5, maestro.eof() || maestro["MAE_RAZONSOCIAL"].isNull() ? std::string() : maestro["MAE_RAZONSOCIAL"].toText());
-            const std::string tipo = valorColumna(l, "IMD_TIPOCONCTACTE"), codigo = valorColumna(l, "IMD_CONCEPTOCTACTE");
+            asignar(g, fila, 5,
+                    maestro.eof() || maestro["MAE_RAZONSOCIAL"].isNull()
+                        ? std::string()
+                        : maestro["MAE_RAZONSOCIAL"].toText());
+            const std::string tipo = valorColumna(l, "IMD_TIPOCONCTACTE"),
+                              codigo = valorColumna(l, "IMD_CONCEPTOCTACTE");
             asignar(g, fila, 6, tipo + codigo);
             AbrirCodComprobante(s_, tipo, codigo, PR_Aux_CodComprobanteDC);
             asignar(g, fila, 9, valorColumna(PR_Aux_CodComprobanteDC, "TCC_DENOMINACION"));
@@ -206,8 +217,11 @@ void IEMFRMCanjes::SsprVarios_LlenarSpread(bool posicionar, bool filaNueva, int 
         [&](int fila) {
             const data::Recordset& l = PR_Det_Varios;
             const std::string clave(os::trimSpaces(valorColumna(l, "IMD_CLAVEMOVIMIENTO")));
-            asignar(g, fila, 2, std::to_string(documents::NumeroTexto(clave.substr(0, std::min<std::size_t>(5, clave.size())))));
-            asignar(g, fila, 3, std::to_string(documents::NumeroTexto(clave.size() > 5 ? clave.substr(5) : "")));
+            asignar(g, fila, 2,
+                    std::to_string(
+                        documents::NumeroTexto(clave.substr(0, std::min<std::size_t>(5, clave.size())))));
+            asignar(g, fila, 3,
+                    std::to_string(documents::NumeroTexto(clave.size() > 5 ? clave.substr(5) : "")));
             llenarFilaLinea(g, fila, l,
                             {{1, "IMD_TIPOENTIDAD"},
                              {4, "IMD_TIPOCONCTACTE"},
