@@ -25,13 +25,6 @@ std::string MarcaEliminado(data::Session& s, const data::Recordset& caratula) {
     return "Eliminado el " + fecha.ddmmyyyy();
 }
 
-std::int32_t NumeroTexto(std::string_view texto) {
-    texto = os::trimSpaces(texto);
-    std::int32_t n = 0;
-    const auto [p, ec] = std::from_chars(texto.data(), texto.data() + texto.size(), n);
-    return ec == std::errc() && p == texto.data() + texto.size() ? n : 0;
-}
-
 void TeclaDocumento(ui::Form& form, ui::TabControl& solapas, int& tecla) {
     if (tecla == ui::keys::Return) {
         forms::EnfocarControlSiguiente(tecla, form);

@@ -23,9 +23,6 @@ namespace documents {
 // PAR_GEN_FECHASINI); "" otherwise, and without a row.
 std::string MarcaEliminado(data::Session& s, const data::Recordset& caratula);
 
-// A box's or cell's text as a whole number; 0 when empty, not a number or out of range.
-std::int32_t NumeroTexto(std::string_view texto);
-
 // The form's keys: Enter moves to the next control, Escape to the previous one within the tabs.
 void TeclaDocumento(ui::Form& form, ui::TabControl& solapas, int& tecla);
 

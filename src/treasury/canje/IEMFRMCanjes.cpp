@@ -2,6 +2,7 @@
 
 #include "data/Bloqueos.h"
 #include "documents/FormularioDocumento.h"
+#include "documents/TotalesDocumento.h"
 #include "forms/RegistroFormulario.h"
 #include "forms/Validacion.h"
 #include "forms/ValorControl.h"

@@ -5,6 +5,7 @@
 #include "data/Bloqueos.h"
 #include "documents/FormularioDocumento.h"
 #include "documents/LectorDocumento.h"
+#include "documents/TotalesDocumento.h"
 #include "documents/accounting_grid/GrillaRenglonesContables.h"
 #include "forms/ValorControl.h"
 #include "platform/db/Rounding.h"

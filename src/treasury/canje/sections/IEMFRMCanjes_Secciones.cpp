@@ -5,6 +5,7 @@
 // imputation 1; its values are 1 incoming and 2 outgoing.
 #include "documents/FormularioDocumento.h"
 #include "documents/LineasCaratula.h"
+#include "documents/TotalesDocumento.h"
 #include "documents/accounting_grid/CeldasContables.h"
 #include "documents/accounting_grid/GrillaRenglonesContables.h"
 #include "forms/ValorControl.h"
