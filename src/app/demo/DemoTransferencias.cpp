@@ -23,11 +23,7 @@ constexpr const char* kValoresTransito = "00001000010000100006000010000000000";
 // poblarAsientosComprobantes (whose numbering follows these entries).
 void poblarTransferencias(db::Connection& c) {
     const db::Value uen(kUenCentral);
-    insertar(
-        c,
-        "INSERT INTO IETCOMPROB (TCB_TIPO, TCB_DENOMINACION) SELECT 'CB', 'Comprobantes de Caja' WHERE NOT "
-        "EXISTS (SELECT 1 FROM IETCOMPROB WHERE TCB_TIPO = 'CB')",
-        {});
+    tipoComprobanteCaja(c);
     insertar(
         c,
         "INSERT INTO IECTBDOCCONTABLES (CTD_SUCURSAL, CTD_DOCCONTABLE, CTD_DENOMINACION, CTD_SUBDIARIO, "

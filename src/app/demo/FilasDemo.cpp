@@ -58,6 +58,14 @@ void cuentaContableSiFalta(db::Connection& c, const char* cuenta, const char* no
                                rs[0].toText() + "\", not \"" + nombre + "\"");
 }
 
+void tipoComprobanteCaja(db::Connection& c) {
+    insertar(
+        c,
+        "INSERT INTO IETCOMPROB (TCB_TIPO, TCB_DENOMINACION, TCB_TIPOENTIDAD) SELECT 'CB', 'Comprobantes "
+        "de Caja', 1 WHERE NOT EXISTS (SELECT 1 FROM IETCOMPROB WHERE TCB_TIPO = 'CB')",
+        {});
+}
+
 void comprobanteSistema(db::Connection& c, const char* tipo, const char* denominacion, const char* imprime,
                         const char* docContable, std::int16_t claseMov, const char* reporte,
                         std::int16_t codigoCtaCte) {

@@ -59,6 +59,10 @@ void codigoComprobante(db::Connection& c, const CodigoDemo& k);
 // (under another name it is a clash of two areas' codes: the demo refuses it).
 void cuentaContableSiFalta(db::Connection& c, const char* cuenta, const char* nombre);
 
+// The treasury's voucher type "CB" ("Comprobantes de Caja", accounts as its entity), which the canje's
+// and the value transfer's codes share; created by whichever area comes first.
+void tipoComprobanteCaja(db::Connection& c);
+
 // A voucher code of the system's own (type and code alike, letter "X") with its report and a book in
 // each UEN, as the statement's opening rows ("SA") and the mailing labels ("QQ") read them.
 void comprobanteSistema(db::Connection& c, const char* tipo, const char* denominacion, const char* imprime,
