@@ -15,7 +15,7 @@
 
 namespace {
 
-constexpr int kRondas = 5;
+constexpr int kRondas = 4;
 
 // 138 columns of the weigh ticket's kinds: a three-part key, texts, integers, doubles, flags, dates
 // and times, the replication stamp.
@@ -23,7 +23,8 @@ const registros::Catalogo& catalogo() {
     using namespace registros;
     static std::vector<std::string> nombres;
     static const Catalogo cat = [] {
-        const Tipo tipos[] = {Tipo::Texto, Tipo::Corto, Tipo::Entero, Tipo::Doble, Tipo::Marca, Tipo::Fecha, Tipo::Hora};
+        const Tipo tipos[] = {Tipo::Texto, Tipo::Corto, Tipo::Entero, Tipo::Doble,
+                              Tipo::Marca, Tipo::Fecha, Tipo::Hora};
         nombres.reserve(2 * 138);
         std::vector<Columna> cols;
         auto agregar = [&](Tipo tipo, std::uint16_t marcas) {
@@ -46,9 +47,6 @@ const registros::Catalogo& catalogo() {
                         .alta = "Alta_RomaneoBanco",
                         .modi = "Modi_RomaneoBanco",
                         .baja = "Baja_RomaneoBanco",
-                        .metodoAlta = "Alta_RomaneoBanco",
-                        .metodoModi = "Modi_RomaneoBanco",
-                        .metodoBaja = "Baja_RomaneoBanco",
                         .mensajeLectura = "No se Puede Leer el Registro de ROMANEOBANCO Seleccionado",
                         .nombreEscritura = "RomaneoBanco"};
     }();
@@ -116,9 +114,9 @@ double desnudo(db::Connection& c, int desde, int hasta) {
 int main(int argc, char** argv) {
     const long filas = banco::argumentoNumero(argc, argv, "--rows", 10000);
     try {
-        banco::BaseBanco base = banco::baseCargada("record_writes.db", "weigh tickets", filas, [](db::Connection& c, long) {
-            c.executeScript(registros::SentenciaCreacion(catalogo()));
-        });
+        banco::BaseBanco base = banco::baseCargada(
+            "record_writes.db", "weigh tickets", filas,
+            [](db::Connection& c, long) { c.executeScript(registros::SentenciaCreacion(catalogo())); });
         db::Catalogue procedimientos;
         registros::RegistrarProcedimientos(procedimientos, catalogo());
         ui::TestHost host;
@@ -128,18 +126,23 @@ int main(int argc, char** argv) {
         s.GLO_ConexionNegocio = db::open(base.cs);
         auto bare = db::open(base.cs);
         std::vector<double> motor, referencia;
+        // The bare inserts take ticket numbers of their own, after the engine's; the two go first in
+        // turns, so that neither always meets the table larger.
         for (int r = 0; r < kRondas; ++r) {
-            const int desde = static_cast<int>(filas * r / kRondas), hasta = static_cast<int>(filas * (r + 1) / kRondas);
+            const int desde = static_cast<int>(filas * r / kRondas),
+                      hasta = static_cast<int>(filas * (r + 1) / kRondas);
+            const int otra = static_cast<int>(filas);
+            if (r % 2) referencia.push_back(desnudo(*bare, otra + desde, otra + hasta));
             motor.push_back(conMotor(s, desde, hasta));
-            bare->execute("DELETE FROM ROMANEOBANCO WHERE ROB_C1 >= ? AND ROB_C1 < ?", {db::Value(desde), db::Value(hasta)});
-            referencia.push_back(desnudo(*bare, desde, hasta));
+            if (r % 2 == 0) referencia.push_back(desnudo(*bare, otra + desde, otra + hasta));
         }
-        if (bare->scalar("SELECT COUNT(*) FROM ROMANEOBANCO").toInt32() != filas)
+        if (bare->scalar("SELECT COUNT(*) FROM ROMANEOBANCO").toInt32() != 2 * filas)
             throw std::runtime_error("inserts are missing");
         std::printf("columns: %zu, inserts: %ld in %d rounds\n", catalogo().columnas.size(), filas, kRondas);
         s.GLO_ConexionNegocio.reset();
         bare.reset();
-        banco::imprimirCociente("engine (median round)", motor, "bare prepared INSERT (median round)", referencia);
+        banco::imprimirCociente("engine (median round)", motor, "bare prepared INSERT (median round)",
+                                referencia);
         std::filesystem::remove(base.archivo);
         return 0;
     } catch (const std::exception& e) {

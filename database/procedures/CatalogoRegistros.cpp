@@ -2,8 +2,8 @@
 
 #include "platform/db/Error.h"
 
-#include <cstdio>
 #include <stdexcept>
+#include <string_view>
 
 namespace registros {
 
@@ -35,13 +35,26 @@ std::string tipoSql(const Columna& c) {
     return "TEXT";
 }
 
+// Digits written and read by hand: every value of a record goes through here on each write.
+void digitos(char* destino, int valor, int cuantos) {
+    for (int i = cuantos - 1; i >= 0; --i, valor /= 10) destino[i] = static_cast<char>('0' + valor % 10);
+}
+bool leerDigitos(std::string_view t, std::size_t desde, std::size_t cuantos, int& valor) {
+    valor = 0;
+    for (std::size_t i = desde; i < desde + cuantos; ++i) {
+        if (t[i] < '0' || t[i] > '9') return false;
+        valor = valor * 10 + (t[i] - '0');
+    }
+    return true;
+}
+
 // "hh:mm:ss" as the time of day of the zero date.
 db::Value hora(const db::Value& v) {
     if (v.isNull()) return {};
-    const std::string t = v.toText();
+    const std::string& t = v.text();
     int h = 0, m = 0, s = 0;
-    char sobra = 0;
-    if (std::sscanf(t.c_str(), "%2d:%2d:%2d%c", &h, &m, &s, &sobra) != 3 || h > 23 || m > 59 || s > 59)
+    if (t.size() != 8 || t[2] != ':' || t[5] != ':' || !leerDigitos(t, 0, 2, h) || !leerDigitos(t, 3, 2, m) ||
+        !leerDigitos(t, 6, 2, s) || h > 23 || m > 59 || s > 59)
         throw db::ConversionError("hora inválida: " + t);
     return db::Value(db::DateTime{1899, 12, 30, h, m, s});
 }
@@ -55,24 +68,27 @@ db::Value fecha(const db::Value& v) {
 }
 
 // A received argument as the column stores it.
-db::Value almacenado(const Columna& c, const db::Value& v) {
+db::Value almacenado(const Columna& c, db::Value& v) {
     if (c.tipo == Tipo::Fecha) return fecha(v);
     if (c.tipo == Tipo::Hora) return hora(v);
-    return v;
+    return std::move(v);
 }
 
-std::vector<db::Parameter> parametros(const Catalogo& cat, const std::vector<std::size_t>& cols, bool alta = false) {
+std::vector<db::Parameter> parametros(const Catalogo& cat, const std::vector<std::size_t>& cols,
+                                      bool alta = false) {
     std::vector<db::Parameter> p;
     p.reserve(cols.size() + 1);
     for (std::size_t i : cols)
         p.push_back({etiqueta(cat.columnas[i]), TipoEnviado(cat, cat.columnas[i]),
-                     alta && (cat.columnas[i].marcas & kSalidaAlta) ? db::Direction::InputOutput : db::Direction::Input});
+                     alta && (cat.columnas[i].marcas & kSalidaAlta) ? db::Direction::InputOutput
+                                                                    : db::Direction::Input});
     return p;
 }
 
 std::string condicionClave(const Catalogo& cat) {
     std::string w;
-    for (std::size_t i : ColumnasClave(cat)) w += std::string(w.empty() ? "" : " AND ") + cat.columnas[i].columna + " = ?";
+    for (std::size_t i : ColumnasClave(cat))
+        w += std::string(w.empty() ? "" : " AND ") + cat.columnas[i].columna + " = ?";
     return w;
 }
 
@@ -91,18 +107,20 @@ void registrarAlta(db::Catalogue& catalogo, const Catalogo& cat) {
         nombres += std::string(nombres.empty() ? "" : ", ") + cat.columnas[i].columna;
         marcas += marcas.empty() ? "?" : ", ?";
     }
-    const std::string sql = std::string("INSERT INTO ") + cat.tabla + " (" + nombres + ") VALUES (" + marcas + ")";
-    catalogo.add({cat.alta, parametros(cat, cols, true), db::adInteger, [&cat, cols, sql](db::ProcedureCall& c) {
-                      db::Params valores;
-                      valores.reserve(cols.size());
-                      for (std::size_t k = 0; k < cols.size(); ++k)
-                          valores.push_back(almacenado(cat.columnas[cols[k]], c.arg(static_cast<int>(k))));
-                      if (cat.antesDeAlta) cat.antesDeAlta(c.connection(), valores);
-                      c.connection().execute(sql, valores);
-                      for (std::size_t k = 0; k < cols.size(); ++k)
-                          if (cat.columnas[cols[k]].marcas & kSalidaAlta) c.setOutput(static_cast<int>(k), valores[k]);
-                      c.setReturn(db::Value(std::int32_t{0}));
-                  }});
+    const std::string sql =
+        std::string("INSERT INTO ") + cat.tabla + " (" + nombres + ") VALUES (" + marcas + ")";
+    catalogo.add(
+        {cat.alta, parametros(cat, cols, true), db::adInteger, [&cat, cols, sql](db::ProcedureCall& c) {
+             db::Params valores;
+             valores.reserve(cols.size());
+             for (std::size_t k = 0; k < cols.size(); ++k)
+                 valores.push_back(almacenado(cat.columnas[cols[k]], c.arguments()[k]));
+             if (cat.antesDeAlta) cat.antesDeAlta(c.connection(), valores);
+             c.connection().execute(sql, valores);
+             for (std::size_t k = 0; k < cols.size(); ++k)
+                 if (cat.columnas[cols[k]].marcas & kSalidaAlta) c.setOutput(static_cast<int>(k), valores[k]);
+             c.setReturn(db::Value(std::int32_t{0}));
+         }});
 }
 
 void registrarModi(db::Catalogue& catalogo, const Catalogo& cat) {
@@ -118,18 +136,19 @@ void registrarModi(db::Catalogue& catalogo, const Catalogo& cat) {
         fijadas.push_back(k);
         sets += std::string(sets.empty() ? "" : ", ") + c.columna + " = ?";
     }
-    const std::string sql = std::string("UPDATE ") + cat.tabla + " SET " + sets + " WHERE " + condicionClave(cat);
+    const std::string sql =
+        std::string("UPDATE ") + cat.tabla + " SET " + sets + " WHERE " + condicionClave(cat);
     catalogo.add({cat.modi, parametros(cat, cols), db::adInteger,
                   [&cat, cols, fijadas, clave, sql](db::ProcedureCall& c) {
                       db::Params valores;
                       valores.reserve(cols.size());
                       for (std::size_t k : fijadas)
-                          valores.push_back(almacenado(cat.columnas[cols[k]], c.arg(static_cast<int>(k))));
+                          valores.push_back(almacenado(cat.columnas[cols[k]], c.arguments()[k]));
                       for (std::size_t k : clave)
-                          valores.push_back(almacenado(cat.columnas[cols[k]], c.arg(static_cast<int>(k))));
+                          valores.push_back(almacenado(cat.columnas[cols[k]], c.arguments()[k]));
                       if (c.connection().execute(sql, valores) == 0)
-                          throw db::Error(db::ErrorKind::NotFound,
-                                          std::string("No existe en ") + cat.tabla + " el registro a modificar");
+                          throw db::Error(db::ErrorKind::NotFound, std::string("No existe en ") + cat.tabla +
+                                                                       " el registro a modificar");
                       c.setReturn(db::Value(std::int32_t{0}));
                   }});
 }
@@ -145,9 +164,10 @@ void registrarBaja(db::Catalogue& catalogo, const Catalogo& cat) {
     catalogo.add({cat.baja, std::move(p), db::adInteger, [&cat, cols, clave, sql](db::ProcedureCall& c) {
                       db::Params valores;
                       for (std::size_t k : clave)
-                          valores.push_back(almacenado(cat.columnas[cols[k]], c.arg(static_cast<int>(k))));
+                          valores.push_back(almacenado(cat.columnas[cols[k]], c.arguments()[k]));
                       c.connection().execute(sql, valores);
-                      if (cat.retornoBaja) c.setOutput(static_cast<int>(cols.size()), db::Value(std::int32_t{0}));
+                      if (cat.retornoBaja)
+                          c.setOutput(static_cast<int>(cols.size()), db::Value(std::int32_t{0}));
                       c.setReturn(db::Value(std::int32_t{0}));
                   }});
 }
@@ -177,16 +197,25 @@ int TipoEnviado(const Catalogo& cat, const Columna& col) {
 
 db::Value ValorEnviado(const Catalogo& cat, const Columna& col, const db::Value& valor, bool alta) {
     switch (col.tipo) {
-        case Tipo::Fecha:
-            return db::Value(valor.toDate().yyyymmdd());
+        case Tipo::Fecha: {
+            const db::DateTime d = valor.toDate();
+            std::string t(8, '0');
+            digitos(t.data(), d.year, 4);
+            digitos(t.data() + 4, d.month, 2);
+            digitos(t.data() + 6, d.day, 2);
+            return db::Value(std::move(t));
+        }
         case Tipo::Hora: {
             const db::DateTime d = valor.toDate();
-            char t[16];
-            std::snprintf(t, sizeof t, "%02d:%02d:%02d", d.hour % 24, d.minute % 60, d.second % 60);
-            return db::Value(std::string(t));
+            std::string t = "00:00:00";
+            digitos(t.data(), d.hour % 24, 2);
+            digitos(t.data() + 3, d.minute % 60, 2);
+            digitos(t.data() + 6, d.second % 60, 2);
+            return db::Value(std::move(t));
         }
         case Tipo::Texto:
-            if (col.marcas & (alta ? kCortaAlta : kCortaModi) && valor.text().size() > static_cast<std::size_t>(col.ancho))
+            if (col.marcas & (alta ? kCortaAlta : kCortaModi) &&
+                valor.text().size() > static_cast<std::size_t>(col.ancho))
                 return db::Value(valor.text().substr(0, static_cast<std::size_t>(col.ancho)));
             return valor;
         case Tipo::Variante:
@@ -252,7 +281,8 @@ std::vector<std::size_t> ColumnasModi(const Catalogo& cat) {
 
 std::vector<std::size_t> ColumnasBaja(const Catalogo& cat) {
     std::vector<std::size_t> r = ColumnasClave(cat);
-    for (std::size_t i : columnas(cat, [](const Columna& c) { return (c.marcas & kEnBaja) != 0; })) r.push_back(i);
+    for (std::size_t i : columnas(cat, [](const Columna& c) { return (c.marcas & kEnBaja) != 0; }))
+        r.push_back(i);
     return r;
 }
 
@@ -273,8 +303,11 @@ std::string SentenciaCreacion(const Catalogo& cat) {
              (i + 1 < cat.columnas.size() ? ",\n" : "\n");
     t += ");\n";
     std::string clave;
-    for (std::size_t i : ColumnasClave(cat)) clave += std::string(clave.empty() ? "" : ", ") + cat.columnas[i].columna;
-    if (!clave.empty()) t += std::string("CREATE UNIQUE INDEX ") + cat.tabla + "_CLAVE ON " + cat.tabla + " (" + clave + ");\n";
+    for (std::size_t i : ColumnasClave(cat))
+        clave += std::string(clave.empty() ? "" : ", ") + cat.columnas[i].columna;
+    if (!clave.empty())
+        t += std::string("CREATE UNIQUE INDEX ") + cat.tabla + "_CLAVE ON " + cat.tabla + " (" + clave +
+             ");\n";
     return t;
 }
 

@@ -29,13 +29,14 @@ enum class Nulo : std::uint8_t { Ninguno, Guardado, Conservado };
 
 // Departures of a column, or-ed together.
 enum Marca : std::uint16_t {
-    kClave = 1 << 0,      // part of the key: the read's and the update's and delete's WHERE, sent by the delete
-    kSinAlta = 1 << 1,    // not sent by the insert
-    kSinModi = 1 << 2,    // not sent by the update
-    kEnBaja = 1 << 3,     // sent by the delete after the key (the stamp's UEN)
+    kClave = 1 << 0,    // part of the key: the read's and the update's and delete's WHERE, sent by the delete
+    kSinAlta = 1 << 1,  // not sent by the insert
+    kSinModi = 1 << 2,  // not sent by the update
+    kEnBaja = 1 << 3,   // sent by the delete after the key (the stamp's UEN)
     kCortaAlta = 1 << 4,  // the insert sends its first `ancho` characters only
     kCortaModi = 1 << 5,  // the update likewise
-    kSalidaAlta = 1 << 6, // the insert's parameter is input and output: the procedure gives the stored value back
+    kSalidaAlta =
+        1 << 6,  // the insert's parameter is input and output: the procedure gives the stored value back
     kSoloAlta = kSinModi,
     kNoEnviada = kSinAlta | kSinModi,
     kCorta = kCortaAlta | kCortaModi,
@@ -52,6 +53,14 @@ struct Columna {
     const char* parametro = "";  // the parameter's label; "" for the column's name
 };
 
+// A query mode of a reader of the query-mode shape: its word, its WHERE and the properties of the
+// record whose values fill its markers, in order. "UnReg" (the full key) needs no entry.
+struct ModoConsulta {
+    const char* nombre;
+    const char* donde;
+    std::vector<const char*> propiedades;
+};
+
 // Who owns the record set that `<X>_RS` gives after an assignment.
 enum class EstiloRS : std::uint8_t {
     Asignado,  // the assigned record set, until the next read replaces it
@@ -63,13 +72,13 @@ struct Catalogo {
     const char* registro;  // <X> of <X>_RS and of the messages ("Pesadas")
     const char* tabla;
     std::vector<Columna> columnas;
-    // The procedures and the writers' method names (the box's "Función" line).
+    // The procedures and the writers' method names (the box's "Función" line; "" for the procedure's).
     const char* alta;
     const char* modi;
     const char* baja;
-    const char* metodoAlta;
-    const char* metodoModi;
-    const char* metodoBaja;
+    const char* metodoAlta = "";
+    const char* metodoModi = "";
+    const char* metodoBaja = "";
     // The read message and the first line's words of each write ("Alta", "Modificar", "Borrar") and
     // the record's name there.
     std::string mensajeLectura;
@@ -82,6 +91,8 @@ struct Catalogo {
     bool cortoComoSmallint = false;
     // The delete's trailing RETORNO: an integer output, never read.
     bool retornoBaja = false;
+    // The reader's own query modes.
+    std::vector<ModoConsulta> modos = {};
     // The order the loader copies the columns in, when it departs from the members' (indexes).
     std::vector<std::size_t> ordenCopia = {};
     // What our insert procedure does before it writes the row (the insert's values in the order it

@@ -22,7 +22,8 @@ std::unique_ptr<db::Statement> ConexionPrestada::prepare(std::string_view sql) {
 void ConexionPrestada::executeScript(std::string_view sql) {
     prestada_.executeScript(sql);
 }
-std::int64_t ConexionPrestada::forEachRow(std::string_view sql, const db::Params& params, const RowHandler& handle) {
+std::int64_t ConexionPrestada::forEachRow(std::string_view sql, const db::Params& params,
+                                          const RowHandler& handle) {
     return prestada_.forEachRow(sql, params, handle);
 }
 void ConexionPrestada::setTimeout(std::chrono::seconds seconds) {

@@ -20,7 +20,8 @@ class ConexionPrestada : public db::Connection {
     db::RecordSet query(std::string_view sql, const db::Params& params = {}) override;
     std::unique_ptr<db::Statement> prepare(std::string_view sql) override;
     void executeScript(std::string_view sql) override;
-    std::int64_t forEachRow(std::string_view sql, const db::Params& params, const RowHandler& handle) override;
+    std::int64_t forEachRow(std::string_view sql, const db::Params& params,
+                            const RowHandler& handle) override;
     void setTimeout(std::chrono::seconds seconds) override;
     std::chrono::seconds timeout() const override;
     bool tableExists(std::string_view table) override;

@@ -49,10 +49,21 @@ bool ObjetoRegistro::LeerLocal(data::Recordset& rs, std::string_view donde, cons
         rs = s_.GLO_ConexionAux->query(sql, valores);
         return !rs->eof();
     } catch (const std::exception&) {
-        s_.GLO_RespuestaMsg =
-            db::Value(static_cast<std::int32_t>(s_.host.msgBox(cat_.mensajeLectura, ui::msg::Critical, "Advertencia")));
+        s_.GLO_RespuestaMsg = db::Value(
+            static_cast<std::int32_t>(s_.host.msgBox(cat_.mensajeLectura, ui::msg::Critical, "Advertencia")));
         return false;
     }
+}
+
+bool ObjetoRegistro::LeerLocal(data::Recordset& rs, const ObjetoRegistro& registro, std::string_view tipo) {
+    if (tipo == "UnReg") return LeerLocal(rs, registro.Clave());
+    for (const registros::ModoConsulta& m : cat_.modos) {
+        if (tipo != m.nombre) continue;
+        db::Params valores;
+        for (const char* p : m.propiedades) valores.push_back(registro[p]);
+        return LeerLocal(rs, m.donde, valores);
+    }
+    return LeerLocal(rs, "", {});
 }
 
 std::vector<db::Value> ObjetoRegistro::copiarFila(const db::RecordSet& rs) const {
@@ -106,12 +117,13 @@ bool ObjetoRegistro::escribir(const char* procedimiento, const char* metodo, con
             args.push_back(registros::ValorEnviado(cat_, cat_.columnas[i], registro.valores_[i], alta));
         if (procedimiento == cat_.baja && cat_.retornoBaja) args.emplace_back();
         db::CallResult r = data::EjecutarProcedimiento(
-            *c, [&](db::Connection& en) { return s_.Catalogo->call(en, procedimiento, args); });
+            *c, [&](db::Connection& en) { return s_.Catalogo->call(en, procedimiento, std::move(args)); });
         if (salidas) *salidas = std::move(r.outputs);
         return true;
     } catch (const std::exception& e) {
         data::PalabrasError p = data::PalabrasDe(e);
-        s_.host.msgBox(std::string("Error al Intentar ") + accion + " " + cat_.nombreEscritura + " - \rFunción " + metodo +
+        s_.host.msgBox(std::string("Error al Intentar ") + accion + " " + cat_.nombreEscritura +
+                           " - \rFunción " + (*metodo ? metodo : procedimiento) +
                            "\rError Nº: " + std::to_string(data::NumeroErrorADO(e)) + p.tras("-"),
                        ui::msg::Critical, "Atención", p.delMotor);
         return false;
@@ -120,18 +132,18 @@ bool ObjetoRegistro::escribir(const char* procedimiento, const char* metodo, con
 
 bool ObjetoRegistro::Alta(const ObjetoRegistro& registro, data::ConexionADO* conexion,
                           std::vector<db::Value>* salidas) const {
-    return escribir(cat_.alta, cat_.metodoAlta, cat_.accionAlta, registros::ColumnasAlta(cat_), true, registro,
-                    conexion, salidas);
+    return escribir(cat_.alta, cat_.metodoAlta, cat_.accionAlta, registros::ColumnasAlta(cat_), true,
+                    registro, conexion, salidas);
 }
 
 bool ObjetoRegistro::Modi(const ObjetoRegistro& registro, data::ConexionADO* conexion) const {
-    return escribir(cat_.modi, cat_.metodoModi, cat_.accionModi, registros::ColumnasModi(cat_), false, registro,
-                    conexion);
+    return escribir(cat_.modi, cat_.metodoModi, cat_.accionModi, registros::ColumnasModi(cat_), false,
+                    registro, conexion);
 }
 
 bool ObjetoRegistro::Baja(const ObjetoRegistro& registro, data::ConexionADO* conexion) const {
-    return escribir(cat_.baja, cat_.metodoBaja, cat_.accionBaja, registros::ColumnasBaja(cat_), false, registro,
-                    conexion);
+    return escribir(cat_.baja, cat_.metodoBaja, cat_.accionBaja, registros::ColumnasBaja(cat_), false,
+                    registro, conexion);
 }
 
 }  // namespace grain

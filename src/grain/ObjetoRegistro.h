@@ -71,8 +71,11 @@ class ObjetoRegistro {
     // Get_<X>_Local: the rows of the key (one value per key column, in the catalogue's order) into `rs`;
     // true when there is one. `rs` is left as it was after a failure.
     bool LeerLocal(data::Recordset& rs, const db::Params& clave);
-    // The same with the WHERE of a query mode ("" for the whole table) and its values.
+    // The same with a WHERE ("" for the whole table) and its values.
     bool LeerLocal(data::Recordset& rs, std::string_view donde, const db::Params& valores);
+    // The query-mode shape: "UnReg" reads the key of `registro`, a mode of the class its WHERE with the
+    // record's values, and a mode the class does not know the whole table.
+    bool LeerLocal(data::Recordset& rs, const ObjetoRegistro& registro, std::string_view tipo);
     // Get_<X>: the row of the key into the members (the read set kept for RS()); false when it is
     // not stored (members unchanged, NoExiste set) or the read failed.
     bool Leer(const db::Params& clave);

@@ -52,7 +52,8 @@ TEST_P(BusLogic, SinConexionDeNegocioNoDaNumeroYLoDice) {
     auto ana = estacion("ANA", "PC-ANA");
     business::CLS_BusLogic negocio(**ana);
     std::int32_t n = 77;
-    ana->host.expectMessage(ui::MsgIcon::Critical, "No se Puede Obtener el Próximo Número de ConjuntoBoletinCabeza",
+    ana->host.expectMessage(ui::MsgIcon::Critical,
+                            "No se Puede Obtener el Próximo Número de ConjuntoBoletinCabeza",
                             ui::MsgResult::OK, "Advertencia");
     EXPECT_FALSE(negocio.Get_NumeroBoletin(1, n));
     EXPECT_EQ(n, 77);

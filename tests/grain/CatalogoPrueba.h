@@ -31,12 +31,10 @@ inline const registros::Catalogo& catalogoPrueba() {
         .alta = "Alta_PruebaGrano",
         .modi = "Modi_PruebaGrano",
         .baja = "Baja_PruebaGrano",
-        .metodoAlta = "Alta_PruebaGrano",
-        .metodoModi = "Modi_PruebaGrano",
-        .metodoBaja = "Baja_PruebaGrano",
         .mensajeLectura = "No se Puede Leer el Registro de PRUEBAGRANO Seleccionado",
         .nombreEscritura = "PruebaGrano",
-        .retornoBaja = true};
+        .retornoBaja = true,
+        .modos = {{"DeLaUen", "PRG_UEN = ?", {"Uen"}}}};
     return cat;
 }
 
@@ -50,9 +48,6 @@ inline const registros::Catalogo& catalogoPruebaDos() {
                               .alta = "Alta_PruebaGranoDos",
                               .modi = "Modi_PruebaGranoDos",
                               .baja = "Baja_PruebaGranoDos",
-                              .metodoAlta = "Alta_PruebaGranoDos",
-                              .metodoModi = "Modi_PruebaGranoDos",
-                              .metodoBaja = "Baja_PruebaGranoDos",
                               .mensajeLectura = "No se Puede Leer el Registro de PRUEBAGRANODOS Seleccionado",
                               .nombreEscritura = "PruebaGranoDos",
                               .estiloRS = EstiloRS::Grilla,

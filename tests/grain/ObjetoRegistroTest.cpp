@@ -1,7 +1,6 @@
-#include "grain/ObjetoRegistro.h"
-
 #include "business/ValidarControlesGeneral.h"
 #include "data/Auditoria.h"
+#include "grain/ObjetoRegistro.h"
 #include "tests/grain/CatalogoPrueba.h"
 #include "tests/support/Empresa.h"
 
@@ -63,8 +62,10 @@ TEST(ObjetoRegistro, AsignaConvirtiendoYEnviaComoLaTabla) {
     EXPECT_EQ(registros::ValorEnviado(cat, redondeo, db::Value(12.5), true), db::Value(std::int32_t{12}));
     EXPECT_EQ(registros::ValorEnviado(cat, redondeo, db::Value(13.5), true), db::Value(std::int32_t{14}));
     const registros::Columna& detalle = cat.columnas[nuevo.Indice("Detalle")];
-    EXPECT_EQ(registros::ValorEnviado(cat, detalle, db::Value("ABCDEFGHIJKL"), true), db::Value("ABCDEFGHIJ"));
-    EXPECT_EQ(registros::ValorEnviado(cat, detalle, db::Value("ABCDEFGHIJKL"), false), db::Value("ABCDEFGHIJKL"));
+    EXPECT_EQ(registros::ValorEnviado(cat, detalle, db::Value("ABCDEFGHIJKL"), true),
+              db::Value("ABCDEFGHIJ"));
+    EXPECT_EQ(registros::ValorEnviado(cat, detalle, db::Value("ABCDEFGHIJKL"), false),
+              db::Value("ABCDEFGHIJKL"));
     // A 16-bit member is sent as a 32-bit integer unless the class sends smallint.
     EXPECT_EQ(registros::TipoEnviado(cat, cat.columnas[0]), db::adInteger);
     EXPECT_EQ(registros::TipoEnviado(prueba::catalogoPruebaDos(), prueba::catalogoPruebaDos().columnas[0]),
@@ -107,15 +108,19 @@ class MotorRegistros : public prueba::EmpresaTest {
         o["TRA_SUCURSAL"] = db::Value(std::int16_t{1});
         return o;
     }
+    // The row of fila() stored in a transaction of its own.
+    void grabar(std::int16_t uen, std::int32_t numero) {
+        empezar();
+        ObjetoRegistro o = fila(uen, numero);
+        ASSERT_TRUE(o.Alta(o));
+        terminar(true);
+    }
     std::unique_ptr<prueba::Estacion> ana;
 };
 ORV_ON_BOTH_ENGINES(MotorRegistros);
 
 TEST_P(MotorRegistros, GrabaLeeYBorraConLasReglasDeLaTabla) {
-    empezar();
-    ObjetoRegistro o = fila(1, 7);
-    ASSERT_TRUE(o.Alta(o));
-    terminar(true);
+    grabar(1, 7);
 
     ObjetoRegistro leido(s(), prueba::catalogoPrueba());
     ASSERT_TRUE(leido.Leer({db::Value(std::int16_t{1}), db::Value(std::int32_t{7})}));
@@ -144,11 +149,24 @@ TEST_P(MotorRegistros, GrabaLeeYBorraConLasReglasDeLaTabla) {
     EXPECT_TRUE(ana->host.messages().empty());
 }
 
+TEST_P(MotorRegistros, ElModoDeConsultaEligeLaCondicion) {
+    for (auto [uen, numero] : {std::pair{1, 7}, {1, 8}, {2, 7}})
+        grabar(static_cast<std::int16_t>(uen), numero);
+    ObjetoRegistro clave = fila(1, 8);
+    data::Recordset rs;
+    struct Caso {
+        const char* tipo;
+        int filas;
+    };
+    for (const Caso& c : {Caso{"UnReg", 1}, Caso{"DeLaUen", 2}, Caso{"Desconocido", 3}}) {
+        SCOPED_TRACE(c.tipo);
+        ASSERT_TRUE(clave.LeerLocal(rs, clave, c.tipo));
+        EXPECT_EQ(static_cast<int>(rs->recordCount()), c.filas);
+    }
+}
+
 TEST_P(MotorRegistros, UnaLecturaQueNoEncuentraODeFallaNoCambiaNada) {
-    empezar();
-    ObjetoRegistro o = fila(1, 7);
-    ASSERT_TRUE(o.Alta(o));
-    terminar(true);
+    grabar(1, 7);
     ObjetoRegistro leido(s(), prueba::catalogoPrueba());
     ASSERT_TRUE(leido.Leer({db::Value(std::int16_t{1}), db::Value(std::int32_t{7})}));
 
@@ -186,7 +204,8 @@ TEST_P(MotorRegistros, UnaLecturaQueNoEncuentraODeFallaNoCambiaNada) {
 TEST_P(MotorRegistros, UnNuloSinGuardaLevantaElErrorYElObjetoQuedaComoEstaba) {
     admin->execute(
         "INSERT INTO PRUEBAGRANO (PRG_UEN, PRG_NUMERO, PRG_DETALLE, PRG_CAMPANIA, PRG_KILOS, PRG_REDONDEO, "
-        "PRG_ANULADO, PRG_HORA, TRA_OPERACION, TRA_IDENTIFICACION, TRA_SUCURSAL) VALUES (1, 9, 'SOJA', 21, 5, 1, 0, "
+        "PRG_ANULADO, PRG_HORA, TRA_OPERACION, TRA_IDENTIFICACION, TRA_SUCURSAL) VALUES (1, 9, 'SOJA', 21, "
+        "5, 1, 0, "
         "'1899-12-30 10:00:00', 'A', 0, NULL)");
     ObjetoRegistro o = fila(3, 3);
     // PRG_FECHA is null and kept; TRA_SUCURSAL, the last column, is null and not guarded.
@@ -208,8 +227,9 @@ TEST_P(MotorRegistros, UnaEscrituraQueFallaMuestraSuCajaYDevuelveFalso) {
     EXPECT_FALSE(o.Alta(o));
     // An update of a key not stored.
     empezar();
-    ana->host.expectMessage("Error al Intentar Modificar PruebaGrano - \rFunción Modi_PruebaGrano\rError Nº: ",
-                            ui::MsgResult::OK, "Atención");
+    ana->host.expectMessage(
+        "Error al Intentar Modificar PruebaGrano - \rFunción Modi_PruebaGrano\rError Nº: ", ui::MsgResult::OK,
+        "Atención");
     EXPECT_FALSE(o.Modi(o));
     terminar(false);
 }
@@ -258,7 +278,8 @@ TEST_P(MotorRegistros, ElRegistroYSuAuditoriaVanEnLaMismaTransaccion) {
         ASSERT_TRUE(data::GrabarAuditoria(s(), auditoria));
         terminar(confirmar);
         EXPECT_EQ(contar("SELECT COUNT(*) FROM PRUEBAGRANO"), confirmar ? 1 : 0);
-        EXPECT_EQ(contar("SELECT COUNT(*) FROM AUDITORIA WHERE AUD_TABLA = 'PRUEBAGRANO'"), confirmar ? 1 : 0);
+        EXPECT_EQ(contar("SELECT COUNT(*) FROM AUDITORIA WHERE AUD_TABLA = 'PRUEBAGRANO'"),
+                  confirmar ? 1 : 0);
     }
 }
 
@@ -267,7 +288,8 @@ TEST_P(MotorRegistros, CadaCatalogoRegistradoGrabaYLeeUnObjetoNuevo) {
     std::vector<std::pair<const registros::Catalogo*, const db::Catalogue*>> todos{
         {&prueba::catalogoPrueba(), &prueba::procedimientosPrueba()},
         {&prueba::catalogoPruebaDos(), &prueba::procedimientosPrueba()}};
-    for (const registros::Catalogo* cat : registros::Registrados()) todos.push_back({cat, &db::Catalogue::global()});
+    for (const registros::Catalogo* cat : registros::Registrados())
+        todos.push_back({cat, &db::Catalogue::global()});
     for (const auto& [cat, procedimientos] : todos) {
         SCOPED_TRACE(cat->clase);
         s().Catalogo = procedimientos;
@@ -277,7 +299,8 @@ TEST_P(MotorRegistros, CadaCatalogoRegistradoGrabaYLeeUnObjetoNuevo) {
         terminar(true);
         ObjetoRegistro leido(s(), *cat);
         for (std::size_t i = 0; i < cat->columnas.size(); ++i)
-            if (!(cat->columnas[i].marcas & registros::kClave) && cat->columnas[i].tipo != registros::Tipo::Fecha &&
+            if (!(cat->columnas[i].marcas & registros::kClave) &&
+                cat->columnas[i].tipo != registros::Tipo::Fecha &&
                 cat->columnas[i].tipo != registros::Tipo::Hora)
                 leido.Asignar(i, db::Value("1"));
         ASSERT_TRUE(leido.Leer(o.Clave()));
