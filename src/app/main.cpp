@@ -11,6 +11,7 @@
 #include "app/menu/Registro.h"
 #include "app/security/Registro.h"
 #include "catalogs/Registro.h"
+#include "grain/Registro.h"
 #include "lookups/Registro.h"
 #include "platform/qt/QtHost.h"
 #include "treasury/Registro.h"
@@ -33,6 +34,7 @@ void RegistrarAreas() {
     treasury::RegistrarFormularios();
     accounting::RegistrarFormularios();
     vouchers::RegistrarFormularios();
+    grain::RegistrarFormularios();
     app::RegistrarDocumentos();
 }
 

@@ -34,7 +34,8 @@ std::int16_t ObtenerNivelAutorizado(data::Session& s, std::int16_t uen, const st
 // True when the account carries the mark (MAESTROCUENTASMARCASON); false when not or on any error.
 bool TieneMarcaCuenta(data::Session& s, std::int16_t uen, std::int32_t cuenta, std::int32_t marca);
 
-// The grain side's business-logic object: only its auxiliary connection is used here.
+// The grain side's business-logic gateway: its two connections, the general-parameter row and the
+// next quality-bulletin number of a UEN. It holds no state: it works on the session's globals.
 class CLS_BusLogic {
   public:
     explicit CLS_BusLogic(data::Session& s) : s_(s) {}
@@ -42,8 +43,26 @@ class CLS_BusLogic {
     // with GLO_Conexion and no time-out. On error shows "Error de Conexion a SQL Aux - " with the
     // error and returns false.
     bool ConectarASQL_Aux(data::ConexionADO* Conexion = nullptr);
-    // The same on the business connection GLO_ConexionNegocio ("Error de Conexion a SQL - ").
+    // The business connection GLO_ConexionNegocio: the session's write connection Graba_conexion when
+    // it is open (the caller's save is then one transaction on one connection, whichever of the two
+    // its steps write on), else a connection opened like the auxiliary one ("Error de Conexion a SQL - ").
+    // A connection the caller gives is opened in place.
     bool ConectarASQL(data::ConexionADO* Conexion = nullptr);
+    // The PARAMETROSGRALES row of `Registro` into `ParametrosGrales` (empty when there is none), on the
+    // auxiliary connection; false on any error, with no message. The trailing arguments are ignored.
+    bool Get_ParametrosGrales(db::RecordSet& ParametrosGrales, std::int16_t Registro,
+                              std::int32_t Template = 0, std::int32_t ExpansionType = 0,
+                              const std::string& Match = {});
+    // Does nothing: always false, its argument untouched.
+    bool Get_PresentacionesPlanta(db::RecordSet& ADO_PresentacionesPlanta);
+    // The highest CON_NUMEROBOLETIN of the UEN plus 1 (1 for a UEN with none) into NUMEROBOLETIN, read on
+    // `Conexion` or GLO_ConexionNegocio inside the caller's write transaction; the table's unique key
+    // refuses a second bulletin of one number, so a number two stations were both given is stored once.
+    // On error shows "No se Puede Obtener el Próximo Número de ConjuntoBoletinCabeza" (title
+    // "Advertencia") and returns false with NUMEROBOLETIN unchanged.
+    bool Get_NumeroBoletin(std::int16_t UENBOLETIN, std::int32_t& NUMEROBOLETIN,
+                           data::ConexionADO* Conexion = nullptr, std::int32_t Template = 0,
+                           std::int32_t ExpansionType = 0, const std::string& Match = {});
 
   private:
     data::Session& s_;

@@ -1,0 +1,324 @@
+#include "database/procedures/CatalogoRegistros.h"
+
+#include "platform/db/Error.h"
+
+#include <stdexcept>
+#include <string_view>
+
+namespace registros {
+
+namespace {
+
+const db::DateTime kFechaCero{1899, 12, 30, 0, 0, 0};
+
+std::string etiqueta(const Columna& c) {
+    return *c.parametro ? c.parametro : c.columna;
+}
+
+std::string tipoSql(const Columna& c) {
+    switch (c.tipo) {
+        case Tipo::Texto:
+            return "VARCHAR(" + std::to_string(c.ancho) + ")";
+        case Tipo::Corto:
+        case Tipo::Marca:
+            return "SMALLINT";
+        case Tipo::Entero:
+            return "INTEGER";
+        case Tipo::Doble:
+            return "DOUBLE PRECISION";
+        case Tipo::Fecha:
+        case Tipo::Hora:
+            return "TIMESTAMP";
+        case Tipo::Variante:
+            return "TEXT";
+    }
+    return "TEXT";
+}
+
+// Digits written and read by hand: every value of a record goes through here on each write.
+void digitos(char* destino, int valor, int cuantos) {
+    for (int i = cuantos - 1; i >= 0; --i, valor /= 10) destino[i] = static_cast<char>('0' + valor % 10);
+}
+bool leerDigitos(std::string_view t, std::size_t desde, std::size_t cuantos, int& valor) {
+    valor = 0;
+    for (std::size_t i = desde; i < desde + cuantos; ++i) {
+        if (t[i] < '0' || t[i] > '9') return false;
+        valor = valor * 10 + (t[i] - '0');
+    }
+    return true;
+}
+
+// "hh:mm:ss" as the time of day of the zero date.
+db::Value hora(const db::Value& v) {
+    if (v.isNull()) return {};
+    const std::string& t = v.text();
+    int h = 0, m = 0, s = 0;
+    if (t.size() != 8 || t[2] != ':' || t[5] != ':' || !leerDigitos(t, 0, 2, h) || !leerDigitos(t, 3, 2, m) ||
+        !leerDigitos(t, 6, 2, s) || h > 23 || m > 59 || s > 59)
+        throw db::ConversionError("hora inválida: " + t);
+    return db::Value(db::DateTime{1899, 12, 30, h, m, s});
+}
+
+// "yyyymmdd" as a date.
+db::Value fecha(const db::Value& v) {
+    if (v.isNull()) return {};
+    auto d = db::DateTime::parse(v.toText());
+    if (!d) throw db::ConversionError("fecha inválida: " + v.toText());
+    return db::Value(*d);
+}
+
+// A received argument as the column stores it.
+db::Value almacenado(const Columna& c, db::Value& v) {
+    if (c.tipo == Tipo::Fecha) return fecha(v);
+    if (c.tipo == Tipo::Hora) return hora(v);
+    return std::move(v);
+}
+
+std::vector<db::Parameter> parametros(const Catalogo& cat, const std::vector<std::size_t>& cols,
+                                      bool alta = false) {
+    std::vector<db::Parameter> p;
+    p.reserve(cols.size() + 1);
+    for (std::size_t i : cols)
+        p.push_back({etiqueta(cat.columnas[i]), TipoEnviado(cat, cat.columnas[i]),
+                     alta && (cat.columnas[i].marcas & kSalidaAlta) ? db::Direction::InputOutput
+                                                                    : db::Direction::Input});
+    return p;
+}
+
+std::string condicionClave(const Catalogo& cat) {
+    std::string w;
+    for (std::size_t i : ColumnasClave(cat))
+        w += std::string(w.empty() ? "" : " AND ") + cat.columnas[i].columna + " = ?";
+    return w;
+}
+
+template <class Incluida>
+std::vector<std::size_t> columnas(const Catalogo& cat, Incluida incluida) {
+    std::vector<std::size_t> r;
+    for (std::size_t i = 0; i < cat.columnas.size(); ++i)
+        if (incluida(cat.columnas[i])) r.push_back(i);
+    return r;
+}
+
+void registrarAlta(db::Catalogue& catalogo, const Catalogo& cat) {
+    const std::vector<std::size_t> cols = ColumnasAlta(cat);
+    std::string nombres, marcas;
+    for (std::size_t i : cols) {
+        nombres += std::string(nombres.empty() ? "" : ", ") + cat.columnas[i].columna;
+        marcas += marcas.empty() ? "?" : ", ?";
+    }
+    const std::string sql =
+        std::string("INSERT INTO ") + cat.tabla + " (" + nombres + ") VALUES (" + marcas + ")";
+    catalogo.add(
+        {cat.alta, parametros(cat, cols, true), db::adInteger, [&cat, cols, sql](db::ProcedureCall& c) {
+             db::Params valores;
+             valores.reserve(cols.size());
+             for (std::size_t k = 0; k < cols.size(); ++k)
+                 valores.push_back(almacenado(cat.columnas[cols[k]], c.arguments()[k]));
+             if (cat.antesDeAlta) cat.antesDeAlta(c.connection(), valores);
+             c.connection().execute(sql, valores);
+             for (std::size_t k = 0; k < cols.size(); ++k)
+                 if (cat.columnas[cols[k]].marcas & kSalidaAlta) c.setOutput(static_cast<int>(k), valores[k]);
+             c.setReturn(db::Value(std::int32_t{0}));
+         }});
+}
+
+void registrarModi(db::Catalogue& catalogo, const Catalogo& cat) {
+    const std::vector<std::size_t> cols = ColumnasModi(cat);
+    std::vector<std::size_t> fijadas, clave;
+    std::string sets;
+    for (std::size_t k = 0; k < cols.size(); ++k) {
+        const Columna& c = cat.columnas[cols[k]];
+        if (c.marcas & kClave) {
+            clave.push_back(k);
+            continue;
+        }
+        fijadas.push_back(k);
+        sets += std::string(sets.empty() ? "" : ", ") + c.columna + " = ?";
+    }
+    const std::string sql =
+        std::string("UPDATE ") + cat.tabla + " SET " + sets + " WHERE " + condicionClave(cat);
+    catalogo.add({cat.modi, parametros(cat, cols), db::adInteger,
+                  [&cat, cols, fijadas, clave, sql](db::ProcedureCall& c) {
+                      db::Params valores;
+                      valores.reserve(cols.size());
+                      for (std::size_t k : fijadas)
+                          valores.push_back(almacenado(cat.columnas[cols[k]], c.arguments()[k]));
+                      for (std::size_t k : clave)
+                          valores.push_back(almacenado(cat.columnas[cols[k]], c.arguments()[k]));
+                      if (c.connection().execute(sql, valores) == 0)
+                          throw db::Error(db::ErrorKind::NotFound, std::string("No existe en ") + cat.tabla +
+                                                                       " el registro a modificar");
+                      c.setReturn(db::Value(std::int32_t{0}));
+                  }});
+}
+
+void registrarBaja(db::Catalogue& catalogo, const Catalogo& cat) {
+    const std::vector<std::size_t> cols = ColumnasBaja(cat);
+    std::vector<db::Parameter> p = parametros(cat, cols);
+    if (cat.retornoBaja) p.push_back({"RETORNO", db::adInteger, db::Direction::Output});
+    std::vector<std::size_t> clave;
+    for (std::size_t k = 0; k < cols.size(); ++k)
+        if (cat.columnas[cols[k]].marcas & kClave) clave.push_back(k);
+    const std::string sql = std::string("DELETE FROM ") + cat.tabla + " WHERE " + condicionClave(cat);
+    catalogo.add({cat.baja, std::move(p), db::adInteger, [&cat, cols, clave, sql](db::ProcedureCall& c) {
+                      db::Params valores;
+                      for (std::size_t k : clave)
+                          valores.push_back(almacenado(cat.columnas[cols[k]], c.arguments()[k]));
+                      c.connection().execute(sql, valores);
+                      if (cat.retornoBaja)
+                          c.setOutput(static_cast<int>(cols.size()), db::Value(std::int32_t{0}));
+                      c.setReturn(db::Value(std::int32_t{0}));
+                  }});
+}
+
+}  // namespace
+
+int TipoEnviado(const Catalogo& cat, const Columna& col) {
+    if (col.enviado) return col.enviado;
+    switch (col.tipo) {
+        case Tipo::Texto:
+        case Tipo::Fecha:
+        case Tipo::Hora:
+            return db::adVarChar;
+        case Tipo::Corto:
+            return cat.cortoComoSmallint ? db::adSmallInt : db::adInteger;
+        case Tipo::Entero:
+            return db::adInteger;
+        case Tipo::Doble:
+            return db::adDouble;
+        case Tipo::Marca:
+            return db::adBoolean;
+        case Tipo::Variante:
+            return db::adLongVarChar;
+    }
+    return db::adVarChar;
+}
+
+db::Value ValorEnviado(const Catalogo& cat, const Columna& col, const db::Value& valor, bool alta) {
+    switch (col.tipo) {
+        case Tipo::Fecha: {
+            const db::DateTime d = valor.toDate();
+            std::string t(8, '0');
+            digitos(t.data(), d.year, 4);
+            digitos(t.data() + 4, d.month, 2);
+            digitos(t.data() + 6, d.day, 2);
+            return db::Value(std::move(t));
+        }
+        case Tipo::Hora: {
+            const db::DateTime d = valor.toDate();
+            std::string t = "00:00:00";
+            digitos(t.data(), d.hour % 24, 2);
+            digitos(t.data() + 3, d.minute % 60, 2);
+            digitos(t.data() + 6, d.second % 60, 2);
+            return db::Value(std::move(t));
+        }
+        case Tipo::Texto:
+            if (col.marcas & (alta ? kCortaAlta : kCortaModi) &&
+                valor.text().size() > static_cast<std::size_t>(col.ancho))
+                return db::Value(valor.text().substr(0, static_cast<std::size_t>(col.ancho)));
+            return valor;
+        case Tipo::Variante:
+            return valor;
+        default:
+            break;
+    }
+    const int tipo = TipoEnviado(cat, col);
+    return tipo == db::adVarChar ? db::Value(valor.toText()) : db::Value::ofAdo(tipo, valor);
+}
+
+db::Value ValorInicial(Tipo tipo) {
+    switch (tipo) {
+        case Tipo::Texto:
+            return db::Value(std::string());
+        case Tipo::Corto:
+            return db::Value(std::int16_t{0});
+        case Tipo::Entero:
+            return db::Value(std::int32_t{0});
+        case Tipo::Doble:
+            return db::Value(0.0);
+        case Tipo::Marca:
+            return db::Value(false);
+        case Tipo::Fecha:
+        case Tipo::Hora:
+            return db::Value(kFechaCero);
+        case Tipo::Variante:
+            return {};
+    }
+    return {};
+}
+
+db::Value Convertir(Tipo tipo, const db::Value& valor) {
+    if (tipo == Tipo::Variante) return valor;
+    if (valor.isNull()) throw db::ConversionError("Uso no válido de Null");
+    switch (tipo) {
+        case Tipo::Texto:
+            return db::Value(valor.toText());
+        case Tipo::Corto:
+            return db::Value(valor.toInt16());
+        case Tipo::Entero:
+            return db::Value(valor.toInt32());
+        case Tipo::Doble:
+            return db::Value(valor.toDouble());
+        case Tipo::Marca:
+            return db::Value(valor.toBool());
+        case Tipo::Fecha:
+        case Tipo::Hora:
+            return db::Value(valor.toDate());
+        case Tipo::Variante:
+            break;
+    }
+    return valor;
+}
+
+std::vector<std::size_t> ColumnasAlta(const Catalogo& cat) {
+    return columnas(cat, [](const Columna& c) { return !(c.marcas & kSinAlta); });
+}
+
+std::vector<std::size_t> ColumnasModi(const Catalogo& cat) {
+    return columnas(cat, [](const Columna& c) { return !(c.marcas & kSinModi); });
+}
+
+std::vector<std::size_t> ColumnasBaja(const Catalogo& cat) {
+    std::vector<std::size_t> r = ColumnasClave(cat);
+    for (std::size_t i : columnas(cat, [](const Columna& c) { return (c.marcas & kEnBaja) != 0; }))
+        r.push_back(i);
+    return r;
+}
+
+std::vector<std::size_t> ColumnasClave(const Catalogo& cat) {
+    return columnas(cat, [](const Columna& c) { return (c.marcas & kClave) != 0; });
+}
+
+void RegistrarProcedimientos(db::Catalogue& catalogo, const Catalogo& cat) {
+    registrarAlta(catalogo, cat);
+    registrarModi(catalogo, cat);
+    registrarBaja(catalogo, cat);
+}
+
+std::string SentenciaCreacion(const Catalogo& cat) {
+    std::string t = std::string("CREATE TABLE ") + cat.tabla + " (\n";
+    for (std::size_t i = 0; i < cat.columnas.size(); ++i)
+        t += std::string("    ") + cat.columnas[i].columna + " " + tipoSql(cat.columnas[i]) +
+             (i + 1 < cat.columnas.size() ? ",\n" : "\n");
+    t += ");\n";
+    std::string clave;
+    for (std::size_t i : ColumnasClave(cat))
+        clave += std::string(clave.empty() ? "" : ", ") + cat.columnas[i].columna;
+    if (!clave.empty())
+        t += std::string("CREATE UNIQUE INDEX ") + cat.tabla + "_CLAVE ON " + cat.tabla + " (" + clave +
+             ");\n";
+    return t;
+}
+
+std::vector<const Catalogo*>& Registrados() {
+    static std::vector<const Catalogo*> lista;
+    return lista;
+}
+
+Registracion::Registracion(const Catalogo& cat) {
+    RegistrarProcedimientos(db::Catalogue::global(), cat);
+    Registrados().push_back(&cat);
+}
+
+}  // namespace registros

@@ -1,0 +1,135 @@
+// The column catalogue of a grain table, written once as data: what its record object holds, how its
+// loader treats a null, what its writers send and what our Alta_/Modi_/Baja_ procedures write. The
+// record objects (src/grain/ObjetoRegistro.h), the procedures (RegistrarProcedimientos) and the
+// table's CREATE text (SentenciaCreacion, which the schema file must match) all come from it; a
+// class's departures from the common shape are flags of its columns, never code of its own.
+//
+//   const registros::Catalogo kPesadas{
+//       .clase = "CLS_Pesadas", .registro = "Pesadas", .tabla = "PESADAS", ...,
+//       .columnas = {{"UEN", "PES_UEN", registros::Tipo::Corto, 0, registros::kClave}, ...}};
+#pragma once
+
+#include "platform/db/Catalogue.h"
+#include "platform/db/Value.h"
+
+#include <cstddef>
+#include <cstdint>
+#include <functional>
+#include <string>
+#include <vector>
+
+namespace registros {
+
+// The member's type.
+enum class Tipo : std::uint8_t { Texto, Corto, Entero, Doble, Marca, Fecha, Hora, Variante };
+
+// What the loader does with a null in the column: raise the conversion error (Ninguno), take the
+// type's empty value (Guardado: "" or 0), or keep the member's value (Conservado).
+enum class Nulo : std::uint8_t { Ninguno, Guardado, Conservado };
+
+// Departures of a column, or-ed together.
+enum Marca : std::uint16_t {
+    kClave = 1 << 0,    // part of the key: the read's and the update's and delete's WHERE, sent by the delete
+    kSinAlta = 1 << 1,  // not sent by the insert
+    kSinModi = 1 << 2,  // not sent by the update
+    kEnBaja = 1 << 3,   // sent by the delete after the key (the stamp's UEN)
+    kCortaAlta = 1 << 4,  // the insert sends its first `ancho` characters only
+    kCortaModi = 1 << 5,  // the update likewise
+    kSalidaAlta =
+        1 << 6,  // the insert's parameter is input and output: the procedure gives the stored value back
+    kSoloAlta = kSinModi,
+    kNoEnviada = kSinAlta | kSinModi,
+    kCorta = kCortaAlta | kCortaModi,
+};
+
+struct Columna {
+    const char* propiedad;
+    const char* columna;
+    Tipo tipo;
+    int ancho = 0;  // texts: VARCHAR(ancho); 0 for the other types
+    std::uint16_t marcas = 0;
+    Nulo nulo = Nulo::Ninguno;
+    int enviado = 0;             // ADO type of the parameter sent; 0: the type's own (see TipoEnviado)
+    const char* parametro = "";  // the parameter's label; "" for the column's name
+};
+
+// A query mode of a reader of the query-mode shape: its word, its WHERE and the properties of the
+// record whose values fill its markers, in order. "UnReg" (the full key) needs no entry.
+struct ModoConsulta {
+    const char* nombre;
+    const char* donde;
+    std::vector<const char*> propiedades;
+};
+
+// Who owns the record set that `<X>_RS` gives after an assignment.
+enum class EstiloRS : std::uint8_t {
+    Asignado,  // the assigned record set, until the next read replaces it
+    Grilla,    // the assignment fills the grid slot; the getter keeps the last read's set
+};
+
+struct Catalogo {
+    const char* clase;     // "CLS_Pesadas"
+    const char* registro;  // <X> of <X>_RS and of the messages ("Pesadas")
+    const char* tabla;
+    std::vector<Columna> columnas;
+    // The procedures and the writers' method names (the box's "Función" line; "" for the procedure's).
+    const char* alta;
+    const char* modi;
+    const char* baja;
+    const char* metodoAlta = "";
+    const char* metodoModi = "";
+    const char* metodoBaja = "";
+    // The read message and the first line's words of each write ("Alta", "Modificar", "Borrar") and
+    // the record's name there.
+    std::string mensajeLectura;
+    const char* nombreEscritura;
+    const char* accionAlta = "Alta";
+    const char* accionModi = "Modificar";
+    const char* accionBaja = "Borrar";
+    EstiloRS estiloRS = EstiloRS::Asignado;
+    // A 16-bit member travels as a 32-bit integer (adInteger) unless the class sends smallint.
+    bool cortoComoSmallint = false;
+    // The delete's trailing RETORNO: an integer output, never read.
+    bool retornoBaja = false;
+    // The reader's own query modes.
+    std::vector<ModoConsulta> modos = {};
+    // The order the loader copies the columns in, when it departs from the members' (indexes).
+    std::vector<std::size_t> ordenCopia = {};
+    // What our insert procedure does before it writes the row (the insert's values in the order it
+    // received them, as the columns store them): a table that numbers its rows draws the number here.
+    std::function<void(db::Connection&, db::Params&)> antesDeAlta = {};
+};
+
+// The ADO type a column's value travels as.
+int TipoEnviado(const Catalogo& cat, const Columna& col);
+// The member's value as its writer sends it: a date as "yyyymmdd", a time as "hh:mm:ss", a text cut
+// where the column says so (`alta` picks the insert's rule), the rest as held.
+db::Value ValorEnviado(const Catalogo& cat, const Columna& col, const db::Value& valor, bool alta);
+// The empty value of a type (the new object's): "", 0, false, 30/12/1899 00:00:00, null.
+db::Value ValorInicial(Tipo tipo);
+// `valor` as the member's type, by the ordinary conversion rules; ConversionError when they refuse,
+// and for a null outside a variant.
+db::Value Convertir(Tipo tipo, const db::Value& valor);
+
+// The columns each writer sends, in order (indexes into columnas); the delete's trailing RETORNO is
+// not among them.
+std::vector<std::size_t> ColumnasAlta(const Catalogo& cat);
+std::vector<std::size_t> ColumnasModi(const Catalogo& cat);
+std::vector<std::size_t> ColumnasBaja(const Catalogo& cat);
+std::vector<std::size_t> ColumnasClave(const Catalogo& cat);
+
+// Registers the table's Alta_/Modi_/Baja_ procedures. The insert writes every column it receives;
+// the update writes its non-key columns on the row of the key and fails when no row has that key;
+// the delete removes the row of the key (a missing row is no error).
+void RegistrarProcedimientos(db::Catalogue& catalogo, const Catalogo& cat);
+// CREATE TABLE with every column (SQL common to both engines) and the key as a unique index.
+std::string SentenciaCreacion(const Catalogo& cat);
+
+// The program's grain catalogues, in the order they were registered (the area's tests walk them).
+std::vector<const Catalogo*>& Registrados();
+// Registers a catalogue's procedures in the program's stored-procedure catalogue and lists it.
+struct Registracion {
+    explicit Registracion(const Catalogo& cat);
+};
+
+}  // namespace registros

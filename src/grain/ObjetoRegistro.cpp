@@ -1,0 +1,149 @@
+#include "grain/ObjetoRegistro.h"
+
+#include "business/ValidarControlesGeneral.h"
+#include "data/Errores.h"
+#include "data/Procedimiento.h"
+#include "data/config/ErrorEjecucion.h"
+#include "platform/os/Text.h"
+
+#include <stdexcept>
+
+namespace grain {
+
+using registros::Columna;
+using registros::Nulo;
+
+ObjetoRegistro::ObjetoRegistro(data::Session& s, const registros::Catalogo& cat) : s_(s), cat_(cat) {
+    valores_.reserve(cat.columnas.size());
+    for (const Columna& c : cat.columnas) valores_.push_back(registros::ValorInicial(c.tipo));
+}
+
+void ObjetoRegistro::Asignar(std::size_t i, const db::Value& v) {
+    valores_[i] = registros::Convertir(cat_.columnas[i].tipo, v);
+}
+
+std::size_t ObjetoRegistro::Indice(std::string_view propiedad) const {
+    for (std::size_t i = 0; i < cat_.columnas.size(); ++i)
+        if (os::asciiUpper(cat_.columnas[i].propiedad) == os::asciiUpper(propiedad)) return i;
+    throw std::out_of_range(std::string(cat_.clase) + " no tiene la propiedad " + std::string(propiedad));
+}
+
+void ObjetoRegistro::AsignarRS(db::RecordSet rs) {
+    (cat_.estiloRS == registros::EstiloRS::Asignado ? rs_ : grilla_) = std::move(rs);
+}
+
+bool ObjetoRegistro::LeerLocal(data::Recordset& rs, const db::Params& clave) {
+    std::string donde;
+    for (std::size_t i : registros::ColumnasClave(cat_))
+        donde += std::string(donde.empty() ? "" : " AND ") + cat_.columnas[i].columna + " = ?";
+    return LeerLocal(rs, donde, clave);
+}
+
+bool ObjetoRegistro::LeerLocal(data::Recordset& rs, std::string_view donde, const db::Params& valores) {
+    try {
+        if (!s_.GLO_ConexionAux) business::CLS_BusLogic(s_).ConectarASQL_Aux();
+        if (!s_.GLO_ConexionAux)
+            throw config::ErrorEjecucion(config::kErrorObjetoNoEstablecido, "Object variable not set");
+        std::string sql = std::string("SELECT * FROM ") + cat_.tabla;
+        if (!donde.empty()) sql += " WHERE " + std::string(donde);
+        rs = s_.GLO_ConexionAux->query(sql, valores);
+        return !rs->eof();
+    } catch (const std::exception&) {
+        s_.GLO_RespuestaMsg = db::Value(
+            static_cast<std::int32_t>(s_.host.msgBox(cat_.mensajeLectura, ui::msg::Critical, "Advertencia")));
+        return false;
+    }
+}
+
+bool ObjetoRegistro::LeerLocal(data::Recordset& rs, const ObjetoRegistro& registro, std::string_view tipo) {
+    if (tipo == "UnReg") return LeerLocal(rs, registro.Clave());
+    for (const registros::ModoConsulta& m : cat_.modos) {
+        if (tipo != m.nombre) continue;
+        db::Params valores;
+        for (const char* p : m.propiedades) valores.push_back(registro[p]);
+        return LeerLocal(rs, m.donde, valores);
+    }
+    return LeerLocal(rs, "", {});
+}
+
+std::vector<db::Value> ObjetoRegistro::copiarFila(const db::RecordSet& rs) const {
+    // The row goes into a copy first: a column that cannot be taken leaves the members as they were.
+    std::vector<db::Value> nuevos = valores_;
+    auto copiar = [&](std::size_t i) {
+        const Columna& c = cat_.columnas[i];
+        const db::Value& v = rs[c.columna];
+        if (v.isNull() && c.tipo != registros::Tipo::Variante) {
+            if (c.nulo == Nulo::Guardado)
+                nuevos[i] = registros::ValorInicial(c.tipo);
+            else if (c.nulo == Nulo::Ninguno)
+                throw db::ConversionError(std::string("Uso no válido de Null en ") + c.columna);
+            return;
+        }
+        nuevos[i] = registros::Convertir(c.tipo, v);
+    };
+    if (cat_.ordenCopia.empty())
+        for (std::size_t i = 0; i < nuevos.size(); ++i) copiar(i);
+    else
+        for (std::size_t i : cat_.ordenCopia) copiar(i);
+    return nuevos;
+}
+
+bool ObjetoRegistro::Leer(const db::Params& clave) {
+    NoExiste = false;
+    if (!LeerLocal(rs_, clave)) {
+        NoExiste = rs_.has_value() && rs_->eof();
+        return false;
+    }
+    valores_ = copiarFila(*rs_);
+    return true;
+}
+
+db::Params ObjetoRegistro::Clave() const {
+    db::Params r;
+    for (std::size_t i : registros::ColumnasClave(cat_)) r.push_back(valores_[i]);
+    return r;
+}
+
+bool ObjetoRegistro::escribir(const char* procedimiento, const char* metodo, const char* accion,
+                              const std::vector<std::size_t>& columnas, bool alta,
+                              const ObjetoRegistro& registro, data::ConexionADO* conexion,
+                              std::vector<db::Value>* salidas) const {
+    try {
+        data::ConexionADO& c = conexion ? *conexion : s_.GLO_ConexionNegocio;
+        if (!c) throw config::ErrorEjecucion(config::kErrorObjetoNoEstablecido, "Object variable not set");
+        std::vector<db::Value> args;
+        args.reserve(columnas.size() + 1);
+        for (std::size_t i : columnas)
+            args.push_back(registros::ValorEnviado(cat_, cat_.columnas[i], registro.valores_[i], alta));
+        if (procedimiento == cat_.baja && cat_.retornoBaja) args.emplace_back();
+        db::CallResult r = data::EjecutarProcedimiento(
+            *c, [&](db::Connection& en) { return s_.Catalogo->call(en, procedimiento, std::move(args)); });
+        if (salidas) *salidas = std::move(r.outputs);
+        return true;
+    } catch (const std::exception& e) {
+        data::PalabrasError p = data::PalabrasDe(e);
+        s_.host.msgBox(std::string("Error al Intentar ") + accion + " " + cat_.nombreEscritura +
+                           " - \rFunción " + (*metodo ? metodo : procedimiento) +
+                           "\rError Nº: " + std::to_string(data::NumeroErrorADO(e)) + p.tras("-"),
+                       ui::msg::Critical, "Atención", p.delMotor);
+        return false;
+    }
+}
+
+bool ObjetoRegistro::Alta(const ObjetoRegistro& registro, data::ConexionADO* conexion,
+                          std::vector<db::Value>* salidas) const {
+    return escribir(cat_.alta, cat_.metodoAlta, cat_.accionAlta, registros::ColumnasAlta(cat_), true,
+                    registro, conexion, salidas);
+}
+
+bool ObjetoRegistro::Modi(const ObjetoRegistro& registro, data::ConexionADO* conexion) const {
+    return escribir(cat_.modi, cat_.metodoModi, cat_.accionModi, registros::ColumnasModi(cat_), false,
+                    registro, conexion);
+}
+
+bool ObjetoRegistro::Baja(const ObjetoRegistro& registro, data::ConexionADO* conexion) const {
+    return escribir(cat_.baja, cat_.metodoBaja, cat_.accionBaja, registros::ColumnasBaja(cat_), false,
+                    registro, conexion);
+}
+
+}  // namespace grain

@@ -1,0 +1,108 @@
+#pragma once
+// One row of a grain table in memory, driven by the table's column catalogue
+// (database/procedures/CatalogoRegistros.h): one member per column, its property named as the catalogue
+// says, the record set of its last read, the reader, the loader and the three writers. The record
+// classes (CLS_Pesadas, CLS_RomaneosEntrada, ...) are this object on their catalogue with their
+// methods' names.
+//
+//   grain::ObjetoRegistro p(s, kPesadas);
+//   p["Campania"] = db::Value("2021");         // converted; a value that does not convert raises
+//   if (p.Leer({uen, numero, secuencia})) ...  // the row into the members; false when not stored
+//   p.Alta(p);                                 // on GLO_ConexionNegocio, inside the caller's transaction
+//
+// Reads run on the session's auxiliary connection GLO_ConexionAux, opened through CLS_BusLogic the
+// first time and kept (no connection per read); a read that fails shows the class's read message
+// (title "Advertencia") and returns false. Writes run on the connection given, else on
+// GLO_ConexionNegocio, and open, begin, commit and roll back nothing; one that fails shows the
+// three-line box ("Error al Intentar <acción> <registro> - ", "Función <método>", "Error Nº: ...";
+// title "Atención") and returns false. A loader that meets a value it cannot take raises the
+// conversion error and leaves every member as it was.
+#include "data/Recordset.h"
+#include "data/Session.h"
+#include "database/procedures/CatalogoRegistros.h"
+#include "platform/db/Value.h"
+
+#include <cstddef>
+#include <string_view>
+#include <vector>
+
+namespace grain {
+
+class ObjetoRegistro {
+  public:
+    ObjetoRegistro(data::Session& s, const registros::Catalogo& cat);
+
+    // A property, read as its member's value and assigned with the member type's conversion.
+    class Propiedad {
+      public:
+        Propiedad& operator=(const db::Value& v) {
+            o_.Asignar(i_, v);
+            return *this;
+        }
+        operator const db::Value&() const { return o_.Valor(i_); }
+        const db::Value& valor() const { return o_.Valor(i_); }
+
+      private:
+        friend class ObjetoRegistro;
+        Propiedad(ObjetoRegistro& o, std::size_t i) : o_(o), i_(i) {}
+        ObjetoRegistro& o_;
+        std::size_t i_;
+    };
+    Propiedad operator[](std::string_view propiedad) { return Propiedad(*this, Indice(propiedad)); }
+    const db::Value& operator[](std::string_view propiedad) const { return Valor(Indice(propiedad)); }
+
+    // The member of the catalogue's column `i`; ConversionError leaves it as it was.
+    const db::Value& Valor(std::size_t i) const { return valores_[i]; }
+    void Asignar(std::size_t i, const db::Value& v);
+    // The column index of a property (any letter case); std::out_of_range for a name the class lacks.
+    std::size_t Indice(std::string_view propiedad) const;
+
+    const registros::Catalogo& Catalogo() const { return cat_; }
+
+    // <X>_RS: the record set of the last read that completed (none before any read); assigning one
+    // follows the class's rule (the one the getter gives, or the grid slot).
+    const data::Recordset& RS() const { return rs_; }
+    void AsignarRS(db::RecordSet rs);
+    const data::Recordset& RSGrilla() const { return grilla_; }
+
+    // Set by the loader when the key was not stored.
+    bool NoExiste = false;
+
+    // Get_<X>_Local: the rows of the key (one value per key column, in the catalogue's order) into `rs`;
+    // true when there is one. `rs` is left as it was after a failure.
+    bool LeerLocal(data::Recordset& rs, const db::Params& clave);
+    // The same with a WHERE ("" for the whole table) and its values.
+    bool LeerLocal(data::Recordset& rs, std::string_view donde, const db::Params& valores);
+    // The query-mode shape: "UnReg" reads the key of `registro`, a mode of the class its WHERE with the
+    // record's values, and a mode the class does not know the whole table.
+    bool LeerLocal(data::Recordset& rs, const ObjetoRegistro& registro, std::string_view tipo);
+    // Get_<X>: the row of the key into the members (the read set kept for RS()); false when it is
+    // not stored (members unchanged, NoExiste set) or the read failed.
+    bool Leer(const db::Params& clave);
+    // The key of this object's members, as Leer takes it (the query mode "UnReg").
+    db::Params Clave() const;
+
+    // Alta_<X>, Modi_<X>, Baja_<X>: the values of `registro` (an object of the same class, often this
+    // one) through the class's procedure, on `conexion` or GLO_ConexionNegocio.
+    // `salidas`, when given, receives the insert's output values (in its parameters' order).
+    bool Alta(const ObjetoRegistro& registro, data::ConexionADO* conexion = nullptr,
+              std::vector<db::Value>* salidas = nullptr) const;
+    bool Modi(const ObjetoRegistro& registro, data::ConexionADO* conexion = nullptr) const;
+    bool Baja(const ObjetoRegistro& registro, data::ConexionADO* conexion = nullptr) const;
+
+  protected:
+    data::Session& s_;
+
+  private:
+    bool escribir(const char* procedimiento, const char* metodo, const char* accion,
+                  const std::vector<std::size_t>& columnas, bool alta, const ObjetoRegistro& registro,
+                  data::ConexionADO* conexion, std::vector<db::Value>* salidas = nullptr) const;
+    std::vector<db::Value> copiarFila(const db::RecordSet& rs) const;
+
+    const registros::Catalogo& cat_;
+    std::vector<db::Value> valores_;
+    data::Recordset rs_;
+    data::Recordset grilla_;
+};
+
+}  // namespace grain

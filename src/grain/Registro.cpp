@@ -1,0 +1,7 @@
+#include "grain/Registro.h"
+
+namespace grain {
+
+void RegistrarFormularios(forms::Aperturas&) {}
+
+}  // namespace grain

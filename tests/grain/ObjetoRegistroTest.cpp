@@ -1,0 +1,315 @@
+#include "business/ValidarControlesGeneral.h"
+#include "data/Auditoria.h"
+#include "grain/ObjetoRegistro.h"
+#include "tests/grain/CatalogoPrueba.h"
+#include "tests/support/Empresa.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+using grain::ObjetoRegistro;
+
+// The conversions of a property assignment and of the values sent; no database needed.
+TEST(ObjetoRegistro, AsignaConvirtiendoYEnviaComoLaTabla) {
+    ui::TestHost host;
+    data::Session s(host);
+    ObjetoRegistro o(s, prueba::catalogoPrueba());
+    const registros::Catalogo& cat = prueba::catalogoPrueba();
+
+    struct Caso {
+        const char* propiedad;
+        db::Value dado;
+        db::Value queda;  // null: the assignment is refused and the old value stays
+    };
+    const db::DateTime siete{2021, 3, 7, 0, 0, 0};
+    const Caso casos[] = {
+        {"Campania", db::Value("12"), db::Value(std::int16_t{12})},
+        {"Campania", db::Value(std::int32_t{40000}), db::Value()},
+        {"Campania", db::Value(2.5), db::Value(std::int16_t{2})},
+        {"Campania", db::Value(3.5), db::Value(std::int16_t{4})},
+        {"Campania", db::Value(), db::Value()},
+        {"Numero", db::Value("abc"), db::Value()},
+        {"Detalle", db::Value(), db::Value()},
+        {"Anulado", db::Value(std::int32_t{5}), db::Value(true)},
+        {"Anulado", db::Value(std::int32_t{0}), db::Value(false)},
+        {"Fecha", db::Value("07/03/2021"), db::Value(siete)},
+        {"Fecha", db::Value("32/03/2021"), db::Value()},
+        {"Memo", db::Value(), db::Value()},  // a variant takes null
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(std::string(c.propiedad) + " <- " + c.dado.toText());
+        const db::Value antes = o[c.propiedad];
+        if (c.queda.isNull() && std::string(c.propiedad) != "Memo") {
+            EXPECT_THROW(o[c.propiedad] = c.dado, db::ConversionError);
+            EXPECT_EQ(o[c.propiedad], antes);
+        } else {
+            o[c.propiedad] = c.dado;
+            EXPECT_EQ(o[c.propiedad], c.queda);
+        }
+    }
+
+    // Never-set dates and times travel as the zero date and midnight; a time as hh:mm:ss.
+    ObjetoRegistro nuevo(s, cat);
+    const registros::Columna& fecha = cat.columnas[nuevo.Indice("Fecha")];
+    const registros::Columna& hora = cat.columnas[nuevo.Indice("Hora")];
+    EXPECT_EQ(registros::ValorEnviado(cat, fecha, nuevo["Fecha"], true), db::Value("18991230"));
+    EXPECT_EQ(registros::ValorEnviado(cat, hora, nuevo["Hora"], true), db::Value("00:00:00"));
+    nuevo["Hora"] = db::Value(db::DateTime{2021, 3, 7, 14, 5, 9});
+    EXPECT_EQ(registros::ValorEnviado(cat, hora, nuevo["Hora"], true), db::Value("14:05:09"));
+    // A double sent as a whole number rounds half to even; a cut text is cut on insert only.
+    const registros::Columna& redondeo = cat.columnas[nuevo.Indice("Redondeo")];
+    EXPECT_EQ(registros::ValorEnviado(cat, redondeo, db::Value(12.5), true), db::Value(std::int32_t{12}));
+    EXPECT_EQ(registros::ValorEnviado(cat, redondeo, db::Value(13.5), true), db::Value(std::int32_t{14}));
+    const registros::Columna& detalle = cat.columnas[nuevo.Indice("Detalle")];
+    EXPECT_EQ(registros::ValorEnviado(cat, detalle, db::Value("ABCDEFGHIJKL"), true),
+              db::Value("ABCDEFGHIJ"));
+    EXPECT_EQ(registros::ValorEnviado(cat, detalle, db::Value("ABCDEFGHIJKL"), false),
+              db::Value("ABCDEFGHIJKL"));
+    // A 16-bit member is sent as a 32-bit integer unless the class sends smallint.
+    EXPECT_EQ(registros::TipoEnviado(cat, cat.columnas[0]), db::adInteger);
+    EXPECT_EQ(registros::TipoEnviado(prueba::catalogoPruebaDos(), prueba::catalogoPruebaDos().columnas[0]),
+              db::adInteger);
+    EXPECT_FALSE(nuevo.RS().has_value());
+}
+
+class MotorRegistros : public prueba::EmpresaTest {
+  protected:
+    void SetUp() override {
+        prueba::EmpresaTest::SetUp();
+        if (IsSkipped()) return;
+        prueba::crearTablasPrueba(*admin);
+        ana = estacion("ANA", "PC-ANA");
+        (**ana).Catalogo = &prueba::procedimientosPrueba();
+    }
+    data::Session& s() { return **ana; }
+    // Opens the business connection and begins the caller's transaction on it.
+    void empezar() {
+        ASSERT_TRUE(business::CLS_BusLogic(s()).ConectarASQL());
+        s().GLO_ConexionNegocio->begin();
+    }
+    void terminar(bool confirmar) {
+        if (confirmar)
+            s().GLO_ConexionNegocio->commit();
+        else
+            s().GLO_ConexionNegocio->rollback();
+        s().GLO_ConexionNegocio.reset();
+    }
+    ObjetoRegistro fila(std::int16_t uen, std::int32_t numero) {
+        ObjetoRegistro o(s(), prueba::catalogoPrueba());
+        o["Uen"] = db::Value(uen);
+        o["Numero"] = db::Value(numero);
+        o["Detalle"] = db::Value("TRIGO");
+        o["Kilos"] = db::Value(1234.5);
+        o["Fecha"] = db::Value("07/03/2021");
+        o["Hora"] = db::Value(db::DateTime{1899, 12, 30, 14, 5, 9});
+        o["Memo"] = db::Value("largo");
+        o["TRA_OPERACION"] = db::Value("A");
+        o["TRA_SUCURSAL"] = db::Value(std::int16_t{1});
+        return o;
+    }
+    // The row of fila() stored in a transaction of its own.
+    void grabar(std::int16_t uen, std::int32_t numero) {
+        empezar();
+        ObjetoRegistro o = fila(uen, numero);
+        ASSERT_TRUE(o.Alta(o));
+        terminar(true);
+    }
+    std::unique_ptr<prueba::Estacion> ana;
+};
+ORV_ON_BOTH_ENGINES(MotorRegistros);
+
+TEST_P(MotorRegistros, GrabaLeeYBorraConLasReglasDeLaTabla) {
+    grabar(1, 7);
+
+    ObjetoRegistro leido(s(), prueba::catalogoPrueba());
+    ASSERT_TRUE(leido.Leer({db::Value(std::int16_t{1}), db::Value(std::int32_t{7})}));
+    EXPECT_FALSE(leido.NoExiste);
+    EXPECT_EQ(leido["Kilos"], db::Value(1234.5));
+    EXPECT_EQ(leido["Fecha"].valor().toDate(), (db::DateTime{2021, 3, 7, 0, 0, 0}));
+    EXPECT_EQ(leido["Hora"].valor().toDate(), (db::DateTime{1899, 12, 30, 14, 5, 9}));
+    EXPECT_EQ(leido["Observaciones"], db::Value(""));  // stored null, guarded
+    EXPECT_EQ(leido["Memo"], db::Value("largo"));
+    ASSERT_TRUE(leido.RS().has_value());
+    EXPECT_FALSE(leido.RS()->eof());
+
+    // An update writes the members but never the identification; the delete removes the row.
+    empezar();
+    leido["Detalle"] = db::Value("MAIZ");
+    leido["TRA_IDENTIFICACION"] = db::Value(std::int32_t{99});
+    ASSERT_TRUE(leido.Modi(leido));
+    terminar(true);
+    EXPECT_EQ(admin->scalar("SELECT PRG_DETALLE FROM PRUEBAGRANO").toText(), "MAIZ");
+    EXPECT_EQ(admin->scalar("SELECT TRA_IDENTIFICACION FROM PRUEBAGRANO").toInt32(), 0);
+    empezar();
+    ASSERT_TRUE(leido.Baja(leido));
+    ASSERT_TRUE(leido.Baja(leido));  // a row already gone is no error
+    terminar(true);
+    EXPECT_EQ(contar("SELECT COUNT(*) FROM PRUEBAGRANO"), 0);
+    EXPECT_TRUE(ana->host.messages().empty());
+}
+
+TEST_P(MotorRegistros, ElModoDeConsultaEligeLaCondicion) {
+    for (auto [uen, numero] : {std::pair{1, 7}, {1, 8}, {2, 7}})
+        grabar(static_cast<std::int16_t>(uen), numero);
+    ObjetoRegistro clave = fila(1, 8);
+    data::Recordset rs;
+    struct Caso {
+        const char* tipo;
+        int filas;
+    };
+    for (const Caso& c : {Caso{"UnReg", 1}, Caso{"DeLaUen", 2}, Caso{"Desconocido", 3}}) {
+        SCOPED_TRACE(c.tipo);
+        ASSERT_TRUE(clave.LeerLocal(rs, clave, c.tipo));
+        EXPECT_EQ(static_cast<int>(rs->recordCount()), c.filas);
+    }
+}
+
+TEST_P(MotorRegistros, UnaLecturaQueNoEncuentraODeFallaNoCambiaNada) {
+    grabar(1, 7);
+    ObjetoRegistro leido(s(), prueba::catalogoPrueba());
+    ASSERT_TRUE(leido.Leer({db::Value(std::int16_t{1}), db::Value(std::int32_t{7})}));
+
+    // Not stored: false without a box, the members as they were, an empty set given by RS().
+    EXPECT_FALSE(leido.Leer({db::Value(std::int16_t{1}), db::Value(std::int32_t{8})}));
+    EXPECT_TRUE(leido.NoExiste);
+    EXPECT_EQ(leido["Numero"], db::Value(std::int32_t{7}));
+    ASSERT_TRUE(leido.RS().has_value());
+    EXPECT_TRUE(leido.RS()->eof());
+    EXPECT_TRUE(ana->host.messages().empty());
+
+    // The database out of reach: the connection box, then the read box; RS() keeps the last set.
+    ASSERT_TRUE(leido.Leer({db::Value(std::int16_t{1}), db::Value(std::int32_t{7})}));
+    // On PostgreSQL the server itself refuses the user, whose name its words quote.
+    s().GLO_ConexionAux.reset();
+    db::ConnectionString fuera = cs();
+    if (fuera.engine() == db::Engine::SQLite) fuera.set("path", "/nonexistent/orvanel/x.db");
+    fuera.set("user", "usuariosecreto");
+    fuera.set("password", "clavesecreta");
+    s().GLO_Conexion = fuera.text();
+    ana->host.expectMessage("Error de Conexion a SQL Aux - \rFunction ConectarASQL_Aux()\rError Nº: ",
+                            ui::MsgResult::OK, "Atención");
+    ana->host.expectMessage(ui::MsgIcon::Critical, "No se Puede Leer el Registro de PRUEBAGRANO Seleccionado",
+                            ui::MsgResult::OK, "Advertencia");
+    EXPECT_FALSE(leido.Leer({db::Value(std::int16_t{1}), db::Value(std::int32_t{8})}));
+    ASSERT_TRUE(leido.RS().has_value());
+    EXPECT_FALSE(leido.RS()->eof());
+    for (const auto& m : ana->host.messages())
+        for (const std::string& t : {m.box.text, m.box.detail}) {
+            EXPECT_EQ(t.find("usuariosecreto"), std::string::npos) << t;
+            EXPECT_EQ(t.find("clavesecreta"), std::string::npos) << t;
+        }
+}
+
+TEST_P(MotorRegistros, UnNuloSinGuardaLevantaElErrorYElObjetoQuedaComoEstaba) {
+    admin->execute(
+        "INSERT INTO PRUEBAGRANO (PRG_UEN, PRG_NUMERO, PRG_DETALLE, PRG_CAMPANIA, PRG_KILOS, PRG_REDONDEO, "
+        "PRG_ANULADO, PRG_HORA, TRA_OPERACION, TRA_IDENTIFICACION, TRA_SUCURSAL) VALUES (1, 9, 'SOJA', 21, "
+        "5, 1, 0, "
+        "'1899-12-30 10:00:00', 'A', 0, NULL)");
+    ObjetoRegistro o = fila(3, 3);
+    // PRG_FECHA is null and kept; TRA_SUCURSAL, the last column, is null and not guarded.
+    EXPECT_THROW(o.Leer({db::Value(std::int16_t{1}), db::Value(std::int32_t{9})}), db::ConversionError);
+    EXPECT_EQ(o["Numero"], db::Value(std::int32_t{3}));
+    EXPECT_EQ(o["Detalle"], db::Value("TRIGO"));
+    EXPECT_EQ(o["Kilos"], db::Value(1234.5));
+    admin->execute("UPDATE PRUEBAGRANO SET TRA_SUCURSAL = 2");
+    ASSERT_TRUE(o.Leer({db::Value(std::int16_t{1}), db::Value(std::int32_t{9})}));
+    EXPECT_EQ(o["Detalle"], db::Value("SOJA"));
+    EXPECT_EQ(o["Fecha"].valor().toDate(), (db::DateTime{2021, 3, 7, 0, 0, 0}));  // null: kept
+}
+
+TEST_P(MotorRegistros, UnaEscrituraQueFallaMuestraSuCajaYDevuelveFalso) {
+    ObjetoRegistro o = fila(1, 7);
+    // The business connection not open.
+    ana->host.expectMessage("Error al Intentar Alta PruebaGrano - \rFunción Alta_PruebaGrano\rError Nº: 91",
+                            ui::MsgResult::OK, "Atención");
+    EXPECT_FALSE(o.Alta(o));
+    // An update of a key not stored.
+    empezar();
+    ana->host.expectMessage(
+        "Error al Intentar Modificar PruebaGrano - \rFunción Modi_PruebaGrano\rError Nº: ", ui::MsgResult::OK,
+        "Atención");
+    EXPECT_FALSE(o.Modi(o));
+    terminar(false);
+}
+
+TEST_P(MotorRegistros, DosClasesEnUnaTransaccionSeConfirmanOSeDeshacenJuntas) {
+    for (bool confirmar : {false, true}) {
+        SCOPED_TRACE(confirmar);
+        empezar();
+        ObjetoRegistro a = fila(1, 7);
+        ObjetoRegistro b(s(), prueba::catalogoPruebaDos());
+        b["Numero"] = db::Value(std::int32_t{1});
+        b["Nombre"] = db::Value("ACOPIO");
+        ASSERT_TRUE(a.Alta(a));
+        ASSERT_TRUE(b.Alta(b));
+        terminar(confirmar);
+        EXPECT_EQ(contar("SELECT COUNT(*) FROM PRUEBAGRANO"), confirmar ? 1 : 0);
+        EXPECT_EQ(contar("SELECT COUNT(*) FROM PRUEBAGRANODOS"), confirmar ? 1 : 0);
+    }
+    // The grid slot of a class that keeps it: the getter still gives the last read's set.
+    ObjetoRegistro b(s(), prueba::catalogoPruebaDos());
+    ASSERT_TRUE(b.Leer({db::Value(std::int32_t{1})}));
+    b.AsignarRS(db::RecordSet());
+    EXPECT_FALSE(b.RS()->eof());
+    EXPECT_TRUE(b.RSGrilla().has_value());
+    ObjetoRegistro a(s(), prueba::catalogoPrueba());
+    a.AsignarRS(db::RecordSet());
+    EXPECT_TRUE(a.RS().has_value());
+}
+
+// A save that writes a record on the business connection and its audit row through the save protocol
+// on the write connection is one transaction: on SQLite a second writer would wait and fail.
+TEST_P(MotorRegistros, ElRegistroYSuAuditoriaVanEnLaMismaTransaccion) {
+    for (bool confirmar : {false, true}) {
+        SCOPED_TRACE(confirmar);
+        empezar();
+        ObjetoRegistro a = fila(1, 7);
+        ASSERT_TRUE(a.Alta(a));
+        data::DatosAuditoria auditoria;
+        auditoria.Uen = 1;
+        auditoria.Usuario = "ANA";
+        auditoria.Informacion = "Alta de la pesada 7";
+        auditoria.Fecha = db::DateTime::date(2021, 3, 7);
+        auditoria.Tabla = "PRUEBAGRANO";
+        auditoria.Operacion = "A";
+        auditoria.Subsistema = "Orvanel";
+        ASSERT_TRUE(data::GrabarAuditoria(s(), auditoria));
+        terminar(confirmar);
+        EXPECT_EQ(contar("SELECT COUNT(*) FROM PRUEBAGRANO"), confirmar ? 1 : 0);
+        EXPECT_EQ(contar("SELECT COUNT(*) FROM AUDITORIA WHERE AUD_TABLA = 'PRUEBAGRANO'"),
+                  confirmar ? 1 : 0);
+    }
+}
+
+// Every catalogue the program registers: a new object inserted, read back and compared.
+TEST_P(MotorRegistros, CadaCatalogoRegistradoGrabaYLeeUnObjetoNuevo) {
+    std::vector<std::pair<const registros::Catalogo*, const db::Catalogue*>> todos{
+        {&prueba::catalogoPrueba(), &prueba::procedimientosPrueba()},
+        {&prueba::catalogoPruebaDos(), &prueba::procedimientosPrueba()}};
+    for (const registros::Catalogo* cat : registros::Registrados())
+        todos.push_back({cat, &db::Catalogue::global()});
+    for (const auto& [cat, procedimientos] : todos) {
+        SCOPED_TRACE(cat->clase);
+        s().Catalogo = procedimientos;
+        empezar();
+        ObjetoRegistro o(s(), *cat);
+        ASSERT_TRUE(o.Alta(o));
+        terminar(true);
+        ObjetoRegistro leido(s(), *cat);
+        for (std::size_t i = 0; i < cat->columnas.size(); ++i)
+            if (!(cat->columnas[i].marcas & registros::kClave) &&
+                cat->columnas[i].tipo != registros::Tipo::Fecha &&
+                cat->columnas[i].tipo != registros::Tipo::Hora)
+                leido.Asignar(i, db::Value("1"));
+        ASSERT_TRUE(leido.Leer(o.Clave()));
+        for (std::size_t i = 0; i < cat->columnas.size(); ++i) {
+            const registros::Columna& c = cat->columnas[i];
+            if (c.marcas & registros::kSinAlta) continue;
+            EXPECT_EQ(leido.Valor(i), o.Valor(i)) << c.columna;
+        }
+    }
+}
+
+}  // namespace
