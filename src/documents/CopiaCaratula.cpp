@@ -197,8 +197,8 @@ void CopiarDCCtaCte(const GrillaLineas& g, const CopiaDocumento& k, const Busque
         r.poner(16, db::Value("1"));
         const db::Value cantidad = importe(monto(c(16)));
         for (int p : {19, 20, 28, 29}) r.poner(p, cantidad);
-        std::string referencia = tipo + "-" + codigo + "-" + letra + "-" + std::to_string(k.sucursalClave) + "-" +
-                                 std::to_string(nota) + "-" + k.fechaIngreso;
+        std::string referencia = tipo + "-" + codigo + "-" + letra + "-" + std::to_string(k.sucursalClave) +
+                                 "-" + std::to_string(nota) + "-" + k.fechaIngreso;
         if (!c(14).empty()) referencia += "-" + c(14);
         r.directo(det::Referencia, referencia);
         r.directo(det::Denominacion, treasury::ObtenerDenominacionCodComprobante(g.s, tipo, codigo));
@@ -223,7 +223,8 @@ void CopiarDCContabilidad(const GrillaLineas& g, const CopiaDocumento& k, std::i
         r.poner(10, db::Value(k.fechaIngreso));
         std::string nombre, codigoVisible;
         if (esConcepto) {
-            const long long grupo = numeroOCero(medio(concepto, 1, 2)), codigo = numeroOCero(medio(concepto, 3));
+            const long long grupo = numeroOCero(medio(concepto, 1, 2)),
+                            codigo = numeroOCero(medio(concepto, 3));
             r.directo(det::ClaveMovimiento, ceros(grupo, 5) + ceros(codigo, 10));
             LlenarCeldaDCContabilidad(g, c.fila, 3, nullptr, sucursal, b);
             nombre = data::CampoSiHay(&b.concepto, "CCT_DENOMINACION").toText();

@@ -17,11 +17,11 @@ namespace documents {
 // What every line of the copy carries besides its grid row.
 struct CopiaDocumento {
     data::Session& s;
-    std::string sucursal;          // the print key's branch (parameter 1)
-    std::int32_t caratula;         // the print key's carátula
-    std::int16_t sucursalClave;    // the print key's branch, in the D/C lines' keys
-    std::string fechaIngreso;      // the entry date, "dd/mm/yyyy"
-    std::string fechaVacia;        // the empty date, "dd/mm/yyyy"
+    std::string sucursal;        // the print key's branch (parameter 1)
+    std::int32_t caratula;       // the print key's carátula
+    std::int16_t sucursalClave;  // the print key's branch, in the D/C lines' keys
+    std::string fechaIngreso;    // the entry date, "dd/mm/yyyy"
+    std::string fechaVacia;      // the empty date, "dd/mm/yyyy"
 };
 
 // The rows a writer copies: the grid's data rows, less the last one when it is empty.

@@ -46,7 +46,8 @@ int RegistroLst::Cantidad(Registro r) {
 }
 
 RegistroLst::RegistroLst(data::Session& s, Registro r)
-    : llamada_(s, llamada(r)), valores_(static_cast<std::size_t>(Cantidad(r))),
+    : llamada_(s, llamada(r)),
+      valores_(static_cast<std::size_t>(Cantidad(r))),
       directos_(valores_.size(), false) {}
 
 void RegistroLst::poner(int posicion, db::Value valor) {

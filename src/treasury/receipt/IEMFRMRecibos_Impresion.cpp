@@ -114,7 +114,8 @@ void IEMFRMRecibos::EscribirListado() {
         escritor("SsprDCContabilidad_ImprimirDetalle", [&] { SsprDCContabilidad_ImprimirDetalle(); });
         escritor("SsprRetenciones_ImprimirDetalle", [&] { SsprRetenciones_ImprimirDetalle(); });
         escritor("SsprValores_ImprimirDetalle", [&] { SsprValores_ImprimirDetalle(); });
-        const long cobranza = McboCobranzaa.listIndex() < 0 ? 0 : McboCobranzaa.itemData(McboCobranzaa.listIndex());
+        const long cobranza =
+            McboCobranzaa.listIndex() < 0 ? 0 : McboCobranzaa.itemData(McboCobranzaa.listIndex());
         if (cobranza == cobranza::CtaCteClientes || cobranza == cobranza::CtaCteDeudoresCereal)
             escritor("IEMFRMRecibos_ImprimirActCtasCtes", [&] { ImprimirActCtasCtes(); });
     });
@@ -124,7 +125,8 @@ void IEMFRMRecibos::EscribirListado() {
 
 void IEMFRMRecibos::ImprimirMaestro() {
     RegistroLst r(s_, RegistroLst::Maestro);
-    const long cobranza = McboCobranzaa.listIndex() < 0 ? 0 : McboCobranzaa.itemData(McboCobranzaa.listIndex());
+    const long cobranza =
+        McboCobranzaa.listIndex() < 0 ? 0 : McboCobranzaa.itemData(McboCobranzaa.listIndex());
     const bool aCuentas = cobranza == cobranza::CtaCteClientes || cobranza == cobranza::CtaCteDeudoresCereal;
     const auto valor = [&](ui::Control& c, const char* formato = "") {
         return db::Value(forms::CMObtieneValorControl(*this, c, false, false, formato));
@@ -151,7 +153,8 @@ void IEMFRMRecibos::ImprimirMaestro() {
     const long long uenCuenta = entero(FintUenCuenta.value()).value_or(0);
     const long long codigoCuenta = entero(FintCodigoCuenta.value()).value_or(0);
     if (aCuentas) r.poner(19, db::Value(ceros(uenCuenta, 5) + ceros(codigoCuenta, 10)));
-    r.poner(20, db::Value(aCuentas ? FtxtNombreCuenta.text() : std::string(os::trimSpaces(FtxtNombreCuenta.text()))));
+    r.poner(20, db::Value(aCuentas ? FtxtNombreCuenta.text()
+                                   : std::string(os::trimSpaces(FtxtNombreCuenta.text()))));
     r.poner(21, valor(McboAgrupacion));
     r.poner(22, data::CampoSiHay(&s_.GLO_EmpresaIE, "EMP_APROPIACIONIVA"));
     r.poner(23, valor(FtxtReferencia));
@@ -165,7 +168,8 @@ void IEMFRMRecibos::ImprimirMaestro() {
     r.poner(28, db::Value(cambio.toString()));
     // The values in the receipt's currency, at its rate, for a foreign currency.
     const db::Currency total = monto(FdblValoresTotal.value());
-    const bool local = texto(ParametroIE(s_, "PAR_GEN_MONEDAPESOS")) == std::to_string(entero(FintMoneda.value()).value_or(0));
+    const bool local = texto(ParametroIE(s_, "PAR_GEN_MONEDAPESOS")) ==
+                       std::to_string(entero(FintMoneda.value()).value_or(0));
     const db::Currency enMoneda = local ? total : db::divideHalfEven(total, cambio);
     r.poner(29, db::Value(enMoneda.toString()));
     r.poner(30, db::Value(total.toString()));
@@ -173,7 +177,9 @@ void IEMFRMRecibos::ImprimirMaestro() {
     r.poner(32, db::Value("1"));
     std::uint8_t imputacion = 1;
     if (aCuentas)
-        imputacion = Schkimpantiguedad.value() ? 3 : documents::FilasCopia({*this, SsprCtaCte, Tabla(solapa::CtaCte), s_}) < 1 ? 1 : 2;
+        imputacion = Schkimpantiguedad.value()                                                   ? 3
+                     : documents::FilasCopia({*this, SsprCtaCte, Tabla(solapa::CtaCte), s_}) < 1 ? 1
+                                                                                                 : 2;
     r.directo(33, std::to_string(imputacion));
     r.poner(34, db::Value("1"));
     r.directo(35, std::to_string(aCuentas ? uenCuenta : 0));
@@ -216,7 +222,8 @@ void IEMFRMRecibos::SsprDCCtaCte_ImprimirDetalle() {
 }
 
 void IEMFRMRecibos::SsprDCContabilidad_ImprimirDetalle() {
-    documents::CopiarDCContabilidad({*this, SsprDCContabilidad, Tabla(solapa::DCContabilidad), s_}, CopiaRecibo(),
+    documents::CopiarDCContabilidad({*this, SsprDCContabilidad, Tabla(solapa::DCContabilidad), s_},
+                                    CopiaRecibo(),
                                     static_cast<std::int16_t>(entero(FintUenRecibo.value()).value_or(0)),
                                     {PR_ConceptoContable, PR_CuentaContable});
 }
@@ -291,7 +298,8 @@ void IEMFRMRecibos::Impresiones() {
         if (informe || opcion == 7) {
             const auto ruta = print::findTemplateFile(reportes().GLO_PathReportes, nombre);
             if (!ruta)
-                throw config::ErrorEjecucion(kReporteInexistente, "No se encontró el reporte " + nombre + ".");
+                throw config::ErrorEjecucion(kReporteInexistente,
+                                             "No se encontró el reporte " + nombre + ".");
             archivo = ruta->string();
         }
         SfrmFondo.refresh();

@@ -8,6 +8,7 @@
 #include "tests/support/CatalogoConFalla.h"
 #include "tests/support/Scratch.h"
 #include "tests/treasury/receipt/Recibos.h"
+#include "treasury/Caratulas.h"
 #include "treasury/ListadoCaratula.h"
 
 #include <filesystem>
@@ -56,7 +57,8 @@ class ImpresionRecibo : public Recibos {
     }
     db::RecordSet valores() { return admin->query("SELECT * FROM LST_CARATULASVAL ORDER BY VAL_NROLINEA"); }
     int filasCopia() {
-        return contar("SELECT COUNT(*) FROM LST_CARATULAS") + contar("SELECT COUNT(*) FROM LST_CARATULASIMPDET") +
+        return contar("SELECT COUNT(*) FROM LST_CARATULAS") +
+               contar("SELECT COUNT(*) FROM LST_CARATULASIMPDET") +
                contar("SELECT COUNT(*) FROM LST_CARATULASVAL");
     }
     std::vector<fs::path> impresos() const {
@@ -112,7 +114,6 @@ TEST_P(ImpresionRecibo, TheHeaderRowFollowsTheReceiptsKindCurrencyAndLines) {
             f.McboIva.setListIndex(-1);
             f.ObservacionesRecibo.clear();
             f.EscribirListado();
-
         });
         db::RecordSet c = cabecera();
         ASSERT_FALSE(c.eof());
@@ -139,14 +140,27 @@ TEST_P(ImpresionRecibo, TheHeaderRowFollowsTheReceiptsKindCurrencyAndLines) {
 // after the lines, or by age after what the lines net.
 TEST_P(ImpresionRecibo, TheCurrentAccountLinesAndTheAdvance) {
     admin->execute(
-        "INSERT INTO IETCOMPROBTCODIGO (TCC_TIPO, TCC_CODIGO, TCC_DENOMINACION) VALUES ('FC', 'A1', 'Factura A')");
+        "INSERT INTO IETCOMPROBTCODIGO (TCC_TIPO, TCC_CODIGO, TCC_DENOMINACION) VALUES ('FC', 'A1', 'Factura "
+        "A')");
     ver([&](IEMFRMRecibos& f) {
         elegir(f.McboCobranzaa, 1);
         ui::Grid& g = f.SsprCtaCte;
         g.setMaxRows(4);
         fila(g, 1,
-             {{1, "1"}, {2, "1"}, {3, "7"}, {4, "4"}, {5, "FC"}, {6, "A1"}, {7, "A"}, {8, "3"}, {9, "1234"},
-              {13, "20210305"}, {17, "D"}, {18, "1"}, {23, "x"}, {25, "100"}});
+             {{1, "1"},
+              {2, "1"},
+              {3, "7"},
+              {4, "4"},
+              {5, "FC"},
+              {6, "A1"},
+              {7, "A"},
+              {8, "3"},
+              {9, "1234"},
+              {13, "20210305"},
+              {17, "D"},
+              {18, "1"},
+              {23, "x"},
+              {25, "100"}});
         fila(g, 3, {{5, "FC"}, {6, "A1"}, {17, "H"}, {23, "2"}, {25, "30"}});
         f.FdblPagoAnticipado.setValue("1000");
         f.EscribirListado();
@@ -214,10 +228,18 @@ TEST_P(ImpresionRecibo, TheDebitCreditWithholdingAndValueLines) {
         fila(f.SsprDCCtaCte, 1, {{1, "12"}, {2, "0145"}, {6, "NDINT"}, {15, "H"}, {16, "10"}});
         fila(f.SsprDCCtaCte, 2, {{1, "13"}, {6, "NDINT"}, {16, "5"}});
         fila(f.SsprDCContabilidad, 1, {{1, "0125"}, {17, "X"}, {18, "2"}, {19, "7"}, {20, "0"}, {21, "70"}});
-        fila(f.SsprRetenciones, 1, {{2, "RB"}, {3, "B4396"}, {4, "1 - IIBB"}, {6, "100"}, {12, "1000"}, {13, "0"}});
+        fila(f.SsprRetenciones, 1,
+             {{2, "RB"}, {3, "B4396"}, {4, "1 - IIBB"}, {6, "100"}, {12, "1000"}, {13, "0"}});
         fila(f.SsprRetenciones, 2,
-             {{2, "RJ"}, {3, "G2784"}, {4, "78 - Ganancias (TP:3.00)"}, {5, "1000"}, {6, "30"}, {12, "1000"}, {13, "30"}});
-        fila(f.SsprRetenciones, 3, {{2, "RH"}, {3, "I18"}, {4, "5 - IVA (TP:0.00)"}, {6, "12"}, {12, "400"}, {13, "12"}});
+             {{2, "RJ"},
+              {3, "G2784"},
+              {4, "78 - Ganancias (TP:3.00)"},
+              {5, "1000"},
+              {6, "30"},
+              {12, "1000"},
+              {13, "30"}});
+        fila(f.SsprRetenciones, 3,
+             {{2, "RH"}, {3, "I18"}, {4, "5 - IVA (TP:0.00)"}, {6, "12"}, {12, "400"}, {13, "12"}});
         fila(f.SsprValores, 1, {{1, "1"}, {4, "Efectivo"}, {10, "19000101"}, {25, "100"}});
         fila(f.SsprValores, 2, {{1, "2"}, {6, "7"}, {10, "20241128"}, {14, "3"}, {25, "50"}});
         f.EscribirListado();
@@ -286,9 +308,9 @@ TEST_P(ImpresionRecibo, AWriterFailureLeavesThePreviousCopyWholeAndPrintsNothing
         f.clickControl(f.ScmdListar);
         EXPECT_EQ(filasCopia(), antes);
         EXPECT_TRUE(impresos().empty());
-        for (const ui::Control* c : {static_cast<const ui::Control*>(&f.SfrmFondo),
-                                     static_cast<const ui::Control*>(&f.ScmdListar),
-                                     static_cast<const ui::Control*>(&f.ScmdSalir)})
+        for (const ui::Control* c :
+             {static_cast<const ui::Control*>(&f.SfrmFondo), static_cast<const ui::Control*>(&f.ScmdListar),
+              static_cast<const ui::Control*>(&f.ScmdSalir)})
             EXPECT_TRUE(c->enabled()) << c->name();
         // An insert the database refuses.
         f.SsprDCContabilidad.setMaxRows(1);
@@ -296,8 +318,7 @@ TEST_P(ImpresionRecibo, AWriterFailureLeavesThePreviousCopyWholeAndPrintsNothing
         prueba::CatalogoConFalla falla("Alta_Lst_DetCaratulas", 7);
         const db::Catalogue* propio = s().Catalogo;
         s().Catalogo = falla.get();
-        host().expectMessage("SsprCtaCte_ImprimirDetalle_Numero: 7", ui::MsgResult::OK,
-                             "Mensaje de Error");
+        host().expectMessage("SsprCtaCte_ImprimirDetalle_Numero: 7", ui::MsgResult::OK, "Mensaje de Error");
         host().expectMessage("Numero: 7", ui::MsgResult::OK, "Mensaje de Error");
         f.clickControl(f.ScmdListar);
         s().Catalogo = propio;
@@ -311,10 +332,14 @@ TEST_P(ImpresionRecibo, AWriterFailureLeavesThePreviousCopyWholeAndPrintsNothing
 // The print options: none chosen prints nothing, 2 two jobs of one copy, 7 a preview, 6 only the
 // certificates, 8 and 9 nothing on paper; the copy is the same each time; the PDF shows the receipt.
 TEST_P(ImpresionRecibo, ThePrintOptionsAndTheReceiptsPdf) {
-    linea(1, {{"IMD_TIPOCONCTACTE", "FC"}, {"IMD_CONCEPTOCTACTE", "FAC"}, {"IMD_AFECTACION", "D"},
-              {"IMD_BRUTOLOCAL", pesos("1500")}, {"IMD_CLAVEMOVIMIENTO", "A000030000001234"}});
+    linea(1, {{"IMD_TIPOCONCTACTE", "FC"},
+              {"IMD_CONCEPTOCTACTE", "FAC"},
+              {"IMD_AFECTACION", "D"},
+              {"IMD_BRUTOLOCAL", pesos("1500")},
+              {"IMD_CLAVEMOVIMIENTO", "A000030000001234"}});
     admin->execute(
-        "INSERT INTO IECARATULASVAL (VAL_SUCURSAL, VAL_CARATULA, VAL_NROLINEA, VAL_VALORINGEGR, VAL_CLASEVALOR, "
+        "INSERT INTO IECARATULASVAL (VAL_SUCURSAL, VAL_CARATULA, VAL_NROLINEA, VAL_VALORINGEGR, "
+        "VAL_CLASEVALOR, "
         "VAL_TOTAL) VALUES (1, 10, 1, 1, 1, 1500)");
     admin->execute("INSERT INTO IECLASESVALORES (CVA_CODIGO, CVA_DENOMINACION) VALUES (1, 'Efectivo')");
     ver([&](IEMFRMRecibos& f) {
@@ -346,8 +371,8 @@ TEST_P(ImpresionRecibo, ThePrintOptionsAndTheReceiptsPdf) {
         f.clickControl(f.ScmdListar);
         ASSERT_EQ(impresos().size(), 1u);
         const std::string texto = prueba::pdfText(impresos().front());
-        for (const char* t : {"RECIBO A CUENTAS", "Carátula: 1-10", "FC-FAC-A-3-1234", "Efectivo", "Total imputado",
-                              "Total del recibo", "1,500.00"})
+        for (const char* t : {"RECIBO A CUENTAS", "Carátula: 1-10", "FC-FAC-A-3-1234", "Efectivo",
+                              "Total imputado", "Total del recibo", "1,500.00"})
             EXPECT_NE(texto.find(t), std::string::npos) << t << "\n" << texto;
         // The preview.
         bool visto = false;
@@ -369,11 +394,14 @@ TEST_P(ImpresionRecibo, TheVoucherCodesReportIsFoundInTheReportFolder) {
         const char* reporte;
         std::size_t impresos;
         bool caja;
-    } casos[] = {{"  ", 1, false}, {"../ReciboPago.rpt", 0, true}, {"sub/ReciboPago.rpt", 0, true},
+    } casos[] = {{"  ", 1, false},
+                 {"../ReciboPago.rpt", 0, true},
+                 {"sub/ReciboPago.rpt", 0, true},
                  {" ReciboPago.rpt ", 1, false}};
     for (const Caso& k : casos) {
         SCOPED_TRACE(k.reporte);
-        admin->execute("UPDATE IETCOMPROBTCODIGO SET TCC_REPORTE = ? WHERE TCC_TIPO = 'RC'", {Value(k.reporte)});
+        admin->execute("UPDATE IETCOMPROBTCODIGO SET TCC_REPORTE = ? WHERE TCC_TIPO = 'RC'",
+                       {Value(k.reporte)});
         for (const fs::path& p : impresos()) fs::remove(p);
         if (k.caja)
             host().expectMessage("IEMFRMRecibos_Impresiones_Numero: 53", ui::MsgResult::OK,
@@ -385,6 +413,23 @@ TEST_P(ImpresionRecibo, TheVoucherCodesReportIsFoundInTheReportFolder) {
         EXPECT_EQ(impresos().size(), k.impresos);
     }
     EXPECT_EQ(host().pendingAnswers(), 0u);
+}
+
+// A workstation's copies go with their lines and values (as the program's start removes them).
+TEST_P(ImpresionRecibo, AWorkstationsCopiesGoWithTheirLines) {
+    admin->execute("UPDATE IECARATULAS SET CAR_EQUIPOINGRESO = 'PC-ANA' WHERE CAR_CARATULA = 10");
+    linea(1, {{"IMD_TIPOCONCTACTE", "FC"}, {"IMD_BRUTOLOCAL", pesos("10")}});
+    admin->execute(
+        "INSERT INTO IECARATULASVAL (VAL_SUCURSAL, VAL_CARATULA, VAL_NROLINEA, VAL_VALORINGEGR, "
+        "VAL_CLASEVALOR, "
+        "VAL_TOTAL) VALUES (1, 10, 1, 1, 1, 10)");
+    ver([&](IEMFRMRecibos& f) {
+        elegir(f.McboImprime, 1);
+        f.clickControl(f.ScmdListar);
+    });
+    ASSERT_EQ(filasCopia(), 3);
+    EXPECT_TRUE(treasury::EliminarLstCaratulasEquipo(s(), "PC-ANA"));
+    EXPECT_EQ(filasCopia(), 0);
 }
 
 // Two stations rewriting the copy of one receipt at once: each rewrite waits for the other's, and
