@@ -25,29 +25,17 @@ namespace {
 using treasury::RegistroLst;
 namespace det = treasury::lstdet;
 
-// A cell's whole number; nothing when it is empty or holds anything else.
-std::optional<long long> numero(std::string_view t) {
-    t = os::trimSpaces(t);
-    long long n = 0;
-    const auto [p, ec] = std::from_chars(t.data(), t.data() + t.size(), n);
-    if (t.empty() || ec != std::errc() || p != t.data() + t.size()) return std::nullopt;
-    return n;
-}
 long long numeroOCero(std::string_view t) {
-    return numero(t).value_or(0);
+    return NumeroCopia(t).value_or(0);
 }
-// A cell's amount; 0 when it holds none.
 db::Currency monto(const std::string& t) {
-    return db::Currency::parse(os::trimSpaces(t)).value_or(db::Currency{});
+    return MontoCopia(t);
 }
 bool esMonto(const std::string& t) {
     return !os::trimSpaces(t).empty() && db::Currency::parse(os::trimSpaces(t)).has_value();
 }
-// `n` with at least `ancho` digits.
 std::string ceros(long long n, std::size_t ancho) {
-    std::string t = std::to_string(n < 0 ? -n : n);
-    if (t.size() < ancho) t.insert(0, ancho - t.size(), '0');
-    return n < 0 ? "-" + t : t;
+    return CerosCopia(n, ancho);
 }
 std::string medio(const std::string& t, std::size_t desde, std::size_t cuantos = std::string::npos) {
     return desde - 1 < t.size() ? t.substr(desde - 1, cuantos) : std::string();
@@ -106,6 +94,24 @@ void porFila(const GrillaLineas& g, RegistroLst::Registro registro, F&& copiar) 
 }
 
 }  // namespace
+
+std::optional<long long> NumeroCopia(std::string_view t) {
+    t = os::trimSpaces(t);
+    long long n = 0;
+    const auto [p, ec] = std::from_chars(t.data(), t.data() + t.size(), n);
+    if (t.empty() || ec != std::errc() || p != t.data() + t.size()) return std::nullopt;
+    return n;
+}
+
+db::Currency MontoCopia(const std::string& t) {
+    return db::Currency::parse(os::trimSpaces(t)).value_or(db::Currency{});
+}
+
+std::string CerosCopia(long long n, std::size_t ancho) {
+    std::string t = std::to_string(n < 0 ? -n : n);
+    if (t.size() < ancho) t.insert(0, ancho - t.size(), '0');
+    return n < 0 ? "-" + t : t;
+}
 
 int FilasCopia(const GrillaLineas& g) {
     int n = g.grid.maxRows();
@@ -176,7 +182,7 @@ void CopiarDCCtaCte(const GrillaLineas& g, const CopiaDocumento& k, const Busque
         cabeceraLinea(r, k, 100000 + c.fila, treasury::seccionlst::DCCtaCte);
         r.poner(5, db::Value("1"));
         const std::string cuenta = c(2);
-        const bool conCuenta = numero(cuenta).has_value();
+        const bool conCuenta = NumeroCopia(cuenta).has_value();
         r.poner(6, db::Value(ceros(conCuenta ? numeroOCero(medio(cuenta, 1, 2)) : 0, 5) +
                              ceros(conCuenta ? numeroOCero(medio(cuenta, 3)) : 0, 10)));
         b.codigo.reset();
@@ -342,7 +348,7 @@ void CopiarValores(const GrillaLineas& g, const CopiaDocumento& k, std::uint8_t 
         r.directo(12, fechaValor(c(11), k));
         r.poner(13, db::Value(c(12)));
         r.poner(14, db::Value(c(13)));
-        const std::optional<long long> estado = numero(c(14));
+        const std::optional<long long> estado = NumeroCopia(c(14));
         r.poner(15, db::Value(std::to_string(estado && *estado >= 0 && *estado <= 255 ? *estado : 0)));
         for (int p = 16; p <= 24; ++p) r.poner(p, db::Value(c(p - 1)));
         r.poner(25, db::Value(c(25)));

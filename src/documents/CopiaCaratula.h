@@ -9,8 +9,11 @@
 //   treasury::ReescribirLstCaratula(s, 1, 10, [&] { documents::CopiarCtaCte(g, k); ... });
 #include "documents/LineasCaratula.h"
 
+#include <cstddef>
 #include <cstdint>
+#include <optional>
 #include <string>
+#include <string_view>
 
 namespace documents {
 
@@ -23,6 +26,12 @@ struct CopiaDocumento {
     std::string fechaIngreso;    // the entry date, "dd/mm/yyyy"
     std::string fechaVacia;      // the empty date, "dd/mm/yyyy"
 };
+
+// A cell's or box's text as the copy reads it: a whole number (nothing when it is empty or holds
+// anything else), an amount (0 when it holds none); a number with at least `ancho` digits.
+std::optional<long long> NumeroCopia(std::string_view texto);
+db::Currency MontoCopia(const std::string& texto);
+std::string CerosCopia(long long n, std::size_t ancho);
 
 // The rows a writer copies: the grid's data rows, less the last one when it is empty.
 int FilasCopia(const GrillaLineas& g);

@@ -15,7 +15,6 @@
 #include "treasury/Parametros.h"
 #include "treasury/receipt/IEMFRMRecibos.h"
 
-#include <charconv>
 #include <exception>
 #include <optional>
 #include <string_view>
@@ -54,19 +53,13 @@ void mostrar(ui::Host& host, const std::exception_ptr& error, const std::string&
 }
 
 std::optional<long long> entero(std::string_view t) {
-    t = os::trimSpaces(t);
-    long long n = 0;
-    const auto [p, ec] = std::from_chars(t.data(), t.data() + t.size(), n);
-    if (t.empty() || ec != std::errc() || p != t.data() + t.size()) return std::nullopt;
-    return n;
+    return documents::NumeroCopia(t);
 }
 std::string ceros(long long n, std::size_t ancho) {
-    std::string t = std::to_string(n);
-    if (t.size() < ancho) t.insert(0, ancho - t.size(), '0');
-    return t;
+    return documents::CerosCopia(n, ancho);
 }
 db::Currency monto(const std::string& t) {
-    return db::Currency::parse(os::trimSpaces(t)).value_or(db::Currency{});
+    return documents::MontoCopia(t);
 }
 std::string texto(const db::Value& v) {
     return v.isNull() ? std::string() : v.toText();
