@@ -1,27 +1,232 @@
-// Treasury-document procedures: the listing copies of carátulas the document reports read, and the
+// Treasury-document procedures: the listing copies of carátulas the document reports read (removed,
+// written header, lines and values, and listed), and the
 // accounting imputation lines (IECARATULASIMPDET) that a modified journal entry re-points.
 #include "database/procedures/Procedures.h"
 #include "platform/db/Error.h"
 
 #include <cstdint>
+#include <map>
+#include <optional>
+#include <string>
 #include <vector>
 
 namespace {
 
 using procedimientos::Argumento;
+using procedimientos::kCorto;
+using procedimientos::kEntero;
 using procedimientos::kMoneda;
+using procedimientos::kTexto;
 
-// Removes the listing copy of one carátula. The document areas that add lines to the copy remove
-// them here too.
+// The listing copy's rewrite is serialised per carátula: its removal, the first call of the rewrite's
+// transaction, waits on PostgreSQL for another station's rewrite of the same carátula to end (SQLite
+// transactions hold the only write lock already).
+void serializarCopia(db::Connection& cn, const db::Value& sucursal, const db::Value& caratula) {
+    if (cn.engine() != db::Engine::PostgreSQL || !cn.inTransaction()) return;
+    constexpr std::int64_t kClaseCopia = 7492110000000000;
+    const std::int64_t clave =
+        kClaseCopia + std::int64_t{sucursal.toInt32Or(0)} * 10000000000 + std::int64_t{caratula.toInt32Or(0)};
+    cn.query("SELECT pg_advisory_xact_lock(?)", {db::Value(clave)});
+}
+
+// Removes the listing copy of one carátula: its header, its imputation lines and its values.
 const db::Registration kBajaLstCaratulas{
     {"Baja_Lst_Caratulas",
      {{"CAR_SUCURSAL", db::adSmallInt}, {"CAR_CARATULA", db::adInteger}},
      db::adInteger,
      [](db::ProcedureCall& c) {
-         c.connection().execute("DELETE FROM LST_CARATULAS WHERE CAR_SUCURSAL = ? AND CAR_CARATULA = ?",
-                                {c.arg(0), c.arg(1)});
+         db::Connection& cn = c.connection();
+         serializarCopia(cn, c.arg(0), c.arg(1));
+         cn.execute("DELETE FROM LST_CARATULASIMPDET WHERE IMD_SUCURSAL = ? AND IMD_CARATULA = ?",
+                    {c.arg(0), c.arg(1)});
+         cn.execute("DELETE FROM LST_CARATULASVAL WHERE VAL_SUCURSAL = ? AND VAL_CARATULA = ?",
+                    {c.arg(0), c.arg(1)});
+         cn.execute("DELETE FROM LST_CARATULAS WHERE CAR_SUCURSAL = ? AND CAR_CARATULA = ?",
+                    {c.arg(0), c.arg(1)});
          c.setReturn(db::Value(std::int32_t{0}));
      }}};
+
+// The copy's header, in call order (43).
+const std::vector<Argumento>& argumentosLstCaratula() {
+    static const std::vector<Argumento> a = {{"CAR_SUCURSAL", kCorto},
+                                             {"CAR_CARATULA", kEntero},
+                                             {"CAR_FECHAINGRESO", kTexto},
+                                             {"CAR_GRUPOOPERADOR", kCorto},
+                                             {"CAR_CODIGOOPERADOR", kCorto},
+                                             {"CAR_TIPOENTIDAD", kCorto},
+                                             {"CAR_CLASEMOV", kCorto},
+                                             {"CAR_IMPUTACIONUNICA", kCorto},
+                                             {"CAR_TIPCONCTACTE", kTexto},
+                                             {"CAR_CODCONCTACTE", kTexto},
+                                             {"CAR_CAJA", kEntero},
+                                             {"CAR_FECHAMOVIMIENTO", kTexto},
+                                             {"CAR_EQUIPOINGRESO", kTexto},
+                                             {"CAR_FECHABAJA", kTexto},
+                                             {"CAR_CODDOCCONTABLE", kTexto},
+                                             {"CAR_NUMERORECIBO", kEntero},
+                                             {"CAR_CODIGOSUBDIARIO", kCorto},
+                                             {"CAR_ASIENTOINGRESO", kEntero},
+                                             {"CAR_CODIGOENTIDAD", kTexto},
+                                             {"CAR_NOMBREENTIDAD", kTexto},
+                                             {"CAR_AGRUPACION", kEntero},
+                                             {"CAR_APROPIACIONIVA", kTexto},
+                                             {"CAR_REFERENCIA", kTexto},
+                                             {"CAR_DETALLE", kTexto},
+                                             {"CAR_CODIGOCTACTE", kEntero},
+                                             {"CAR_RESERVADO", kTexto},
+                                             {"CAR_MONEDA", kCorto},
+                                             {"CAR_CAMBIO", kMoneda},
+                                             {"CAR_TOTALMONEDA", kMoneda},
+                                             {"CAR_TOTALLOCAL", kMoneda},
+                                             {"CAR_NETOMONEDA", kMoneda},
+                                             {"CAR_CANTIDADIMPUTACIONES", kCorto},
+                                             {"CAR_IMPUTCTACTE", kCorto},
+                                             {"CAR_ULTIMAIMPUTACION", kCorto},
+                                             {"CAR_UENCUENTA", kCorto},
+                                             {"CAR_CODIGOCUENTA", kEntero},
+                                             {"CAR_NOMBRERECIBO", kTexto},
+                                             {"CAR_DOMICILIORECIBO", kTexto},
+                                             {"CAR_CODIGOPOSTAL", kEntero},
+                                             {"CAR_PROVINCIA", kCorto},
+                                             {"CAR_CUIT", kTexto},
+                                             {"CAR_CONDICIONIVA", kTexto},
+                                             {"CAR_TITULO", kTexto}};
+    return a;
+}
+
+// One line of the copy, in call order (39): the imputation line's columns, its section and name.
+const std::vector<Argumento>& argumentosLstDetCaratula() {
+    static const std::vector<Argumento> a = {{"IMD_SUCURSAL", kCorto},
+                                             {"IMD_CARATULA", kEntero},
+                                             {"IMD_NROIMPUTACION", kCorto},
+                                             {"IMD_GRUPOLINEA", kEntero},
+                                             {"IMD_TIPOENTIDAD", kCorto},
+                                             {"IMD_CODIGOENTIDAD", kTexto},
+                                             {"IMD_CODIGOCTACTE", kEntero},
+                                             {"IMD_TIPOCONCTACTE", kTexto},
+                                             {"IMD_CONCEPTOCTACTE", kTexto},
+                                             {"IMD_FECHAMOVIMIENTO", kTexto},
+                                             {"IMD_CLAVEMOVIMIENTO", kTexto},
+                                             {"IMD_DIVISMOVIMIENTO", kTexto},
+                                             {"IMD_AFECTACION", kTexto},
+                                             {"IMD_AUXILIAR", kMoneda},
+                                             {"IMD_MONEDA", kCorto},
+                                             {"IMD_CAMBIO", kMoneda},
+                                             {"IMD_DEUDAMONEDA", kMoneda},
+                                             {"IMD_DEUDALOCAL", kMoneda},
+                                             {"IMD_BRUTOMONEDA", kMoneda},
+                                             {"IMD_BRUTOLOCAL", kMoneda},
+                                             {"IMD_TIPODRR", kTexto},
+                                             {"IMD_PORCDRR", kMoneda},
+                                             {"IMD_CONCEPTORETEN", kEntero},
+                                             {"IMD_MONTODRRMONEDA", kMoneda},
+                                             {"IMD_IMPORTEDRR1", kMoneda},
+                                             {"IMD_MONTODRR", kMoneda},
+                                             {"IMD_IMPORTEDRR2", kMoneda},
+                                             {"IMD_NETOMONEDA", kMoneda},
+                                             {"IMD_NETOLOCAL", kMoneda},
+                                             {"IMD_REFERENCIA", kTexto},
+                                             {"IMD_BAN_TIPOCONCTACTE", kTexto},
+                                             {"IMD_BAN_CONCEPTOCTACTE", kTexto},
+                                             {"IMD_BAN_CLAVEMOVIMIENTO", kTexto},
+                                             {"IMD_BAN_DIVISMOVIMIENTO", kTexto},
+                                             {"IMD_BAN_DETALLE", kTexto},
+                                             {"IMD_BAN_FECHAMOVIMIENTO", kTexto},
+                                             {"IMD_BAN_FECHAVENCIMIENTO", kTexto},
+                                             {"IMD_SECCION", kCorto},
+                                             {"IMD_DENOMINACION", kTexto}};
+    return a;
+}
+
+// One value of the copy, in call order (27): the value line's columns, its detail and class name.
+const std::vector<Argumento>& argumentosLstValCaratula() {
+    static const std::vector<Argumento> a = {
+        {"VAL_SUCURSAL", kCorto},         {"VAL_CARATULA", kEntero},        {"VAL_NROLINEA", kCorto},
+        {"VAL_VALORINGEGR", kCorto},      {"VAL_CLASEVALOR", kCorto},       {"VAL_NUMERODOC", kTexto},
+        {"VAL_EMISOR", kTexto},           {"VAL_EMI_CODIGOCTACTE", kTexto}, {"VAL_RECEPTOR", kTexto},
+        {"VAL_REC_CODIGOCTACTE", kTexto}, {"VAL_FECHAEMISION", kTexto},     {"VAL_FECHAVENCIMIENTO", kTexto},
+        {"VAL_CLASEDOC", kCorto},         {"VAL_ORIGENDOC", kCorto},        {"VAL_ESTADODOC", kCorto},
+        {"VAL_CLEARING", kCorto},         {"VAL_ENTREGADO", kTexto},        {"VAL_CODPOSTAL", kEntero},
+        {"VAL_OBSERVACION", kTexto},      {"VAL_NUMEROTARJETA", kTexto},    {"VAL_CUENTAFISICA", kTexto},
+        {"VAL_CODIGOMONEDA", kCorto},     {"VAL_TOTALMONEDA", kMoneda},     {"VAL_CAMBIOMONEDA", kMoneda},
+        {"VAL_TOTAL", kMoneda},           {"VAL_DETALLE", kTexto},          {"VAL_DENOMINACION", kTexto}};
+    return a;
+}
+
+// A record of the copy inserted with its statement built once per table (the copy is rewritten
+// whole at every print, a receipt's lines one call each).
+void insertarCopia(db::ProcedureCall& c, const char* tabla, const std::vector<Argumento>& args) {
+    thread_local std::map<std::string, std::string> sentencias;
+    std::string& sql = sentencias[tabla];
+    if (sql.empty()) {
+        std::string columnas, marcas;
+        for (const Argumento& a : args) columnas += std::string(a.columna) + ", ", marcas += "?, ";
+        sql = std::string("INSERT INTO ") + tabla + " (" + columnas + "TRA_OPERACION) VALUES (" + marcas +
+              "'A')";
+    }
+    c.connection().execute(sql, c.arguments());
+    c.setReturn(db::Value(std::int32_t{0}));
+}
+
+const db::Registration kAltaLstCaratulas{
+    {"Alta_Lst_Caratulas", procedimientos::parametros(argumentosLstCaratula()), db::adInteger,
+     [](db::ProcedureCall& c) { insertarCopia(c, "LST_CARATULAS", argumentosLstCaratula()); }}};
+
+const db::Registration kAltaLstDetCaratulas{
+    {"Alta_Lst_DetCaratulas", procedimientos::parametros(argumentosLstDetCaratula()), db::adInteger,
+     [](db::ProcedureCall& c) { insertarCopia(c, "LST_CARATULASIMPDET", argumentosLstDetCaratula()); }}};
+
+const db::Registration kAltaLstValCaratulas{
+    {"Alta_Lst_ValCaratulas", procedimientos::parametros(argumentosLstValCaratula()), db::adInteger,
+     [](db::ProcedureCall& c) { insertarCopia(c, "LST_CARATULASVAL", argumentosLstValCaratula()); }}};
+
+// The copy of one carátula as its report prints it: one row per line, the header's columns first,
+// then the line's: LIN_CLASE "I" for an imputation line (in line-group order), "V" for a value (in
+// line order, after them); its section (6 for the values), order, name, reference, side and amounts
+// as numbers. A copy without lines gives its header alone; no copy, no rows.
+db::RecordSet listarCaratula(db::ProcedureCall& c) {
+    db::Connection& cn = c.connection();
+    db::RecordSet cab = cn.query("SELECT * FROM LST_CARATULAS WHERE CAR_SUCURSAL = ? AND CAR_CARATULA = ?",
+                                 {c.arg(0), c.arg(1)});
+    std::vector<db::Column> columnas = cab.columns();
+    for (const char* n : {"LIN_CLASE", "LIN_DENOMINACION", "LIN_REFERENCIA", "LIN_AFECTACION", "LIN_FECHA"})
+        columnas.push_back({n, db::Type::Text});
+    for (const char* n : {"LIN_SECCION", "LIN_ORDEN"}) columnas.push_back({n, db::Type::Int32});
+    for (const char* n : {"LIN_IMPORTE", "LIN_IMPORTEMONEDA"}) columnas.push_back({n, db::Type::Currency});
+    std::vector<db::RecordSet::Row> salida;
+    if (cab.eof()) return db::RecordSet(std::move(columnas), std::move(salida));
+    const db::RecordSet::Row encabezado = cab.currentRow();
+    const auto agregar = [&](db::RecordSet& lineas) {
+        for (lineas.moveFirst(); !lineas.eof(); lineas.moveNext()) {
+            db::RecordSet::Row r = encabezado;
+            for (int i = 0; i < lineas.fieldCount(); ++i) r.push_back(lineas.field(i));
+            salida.push_back(std::move(r));
+        }
+    };
+    db::RecordSet imputaciones = cn.query(
+        "SELECT 'I', IMD_DENOMINACION, IMD_REFERENCIA, IMD_AFECTACION, IMD_FECHAMOVIMIENTO, IMD_SECCION, "
+        "IMD_GRUPOLINEA, IMD_NETOLOCAL, IMD_NETOMONEDA FROM LST_CARATULASIMPDET WHERE IMD_SUCURSAL = ? AND "
+        "IMD_CARATULA = ? ORDER BY IMD_GRUPOLINEA",
+        {c.arg(0), c.arg(1)});
+    db::RecordSet valores = cn.query(
+        "SELECT 'V', VAL_DENOMINACION, VAL_DETALLE, '', VAL_FECHAEMISION, 6, VAL_NROLINEA, VAL_TOTAL, "
+        "VAL_TOTALMONEDA FROM LST_CARATULASVAL WHERE VAL_SUCURSAL = ? AND VAL_CARATULA = ? ORDER BY "
+        "VAL_NROLINEA",
+        {c.arg(0), c.arg(1)});
+    agregar(imputaciones);
+    agregar(valores);
+    if (salida.empty()) {
+        db::RecordSet::Row r = encabezado;
+        r.resize(columnas.size());
+        salida.push_back(std::move(r));
+    }
+    return db::RecordSet(std::move(columnas), std::move(salida));
+}
+
+const db::Registration kListCaratula{{"List_Caratula",
+                                      {{"CAR_SUCURSAL", db::adSmallInt}, {"CAR_CARATULA", db::adInteger}},
+                                      std::nullopt,
+                                      [](db::ProcedureCall& c) { c.addResult(listarCaratula(c)); }}};
 
 // One imputation line of a carátula. The positions that take no column carry the document fields an
 // accounting line leaves empty.

@@ -29,6 +29,10 @@ void LlamadaListado::poner(std::int16_t indice, const db::Value& valor) {
         q_(indice).Value = db::Value(texto);
 }
 
+void LlamadaListado::ponerTexto(std::int16_t indice, const std::string& texto) {
+    q_(indice).Value = db::Value(texto);
+}
+
 void LlamadaListado::ejecutar() {
     q_.Execute();
     const db::Value retorno = q_.valorRetorno();

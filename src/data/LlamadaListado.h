@@ -11,6 +11,7 @@
 #include "platform/db/Value.h"
 
 #include <cstdint>
+#include <string>
 #include <string_view>
 
 namespace data {
@@ -26,6 +27,8 @@ class LlamadaListado {
     LlamadaListado& operator=(const LlamadaListado&) = delete;
 
     void poner(std::int16_t indice, const db::Value& valor);
+    // The text as it is, also when empty (the values a printout passes directly).
+    void ponerTexto(std::int16_t indice, const std::string& texto);
     void ejecutar();
 
   private:

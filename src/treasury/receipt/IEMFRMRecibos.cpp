@@ -324,6 +324,7 @@ void IEMFRMRecibos::ConectarEventos() {
     ScmdSalir.onClick = [this] { ScmdSalir_Click(); };
     ScmdRehacer.onClick = [this] { ScmdRehacer_Click(); };
     ScmdGrabar.onClick = [this] { ScmdGrabar_Click(); };
+    ScmdListar.onClick = [this] { ScmdListar_Click(); };
     StabSolapas.onTabClick = [this](int) { StabSolapas_Click(); };
     // The window's close box leaves as Salir does, so the registry slot and the locks are given back.
     onQueryUnload = [this](bool& cancelar, UnloadMode modo) {

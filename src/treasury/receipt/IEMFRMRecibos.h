@@ -20,9 +20,11 @@
 // IEMFRMRecibos_Detalle.cpp the stored lines of the grids (openers, loaders, row and cell fillers);
 // IEMFRMRecibos_Grillas.cpp the five grids: their definitions (sub-areas 1 to 5) and their events through the
 // kit's documents::GrillaDocumento, the focus rules of the current-account and withholding grids;
+// IEMFRMRecibos_Impresion.cpp "Imprimir": the listing copy and the print options;
 // LectorRecibo.h the receipt's reads.
 #include "data/Recordset.h"
 #include "data/Session.h"
+#include "documents/CopiaCaratula.h"
 #include "documents/FormularioDocumento.h"
 #include "documents/GrillaDocumento.h"
 #include "documents/GrillaRetenciones.h"
@@ -36,6 +38,7 @@
 #include "platform/ui/Edit.h"
 #include "platform/ui/Grid.h"
 #include "platform/ui/Lists.h"
+#include "reports/ReportesFormulario.h"
 
 #include <array>
 #include <cstdint>
@@ -79,6 +82,9 @@ class IEMFRMRecibos : public forms::Formulario, public forms::ProtocoloApertura 
   public:
     explicit IEMFRMRecibos(data::Session& s);
     ~IEMFRMRecibos() override;
+
+    // The report output the caller lends (the menu's, a test's); else the form's own.
+    reports::Reportes* Reportes = nullptr;
 
     // The caller's properties (Action and primeractivacion: forms::ProtocoloApertura).
     ui::Form* TABLA = nullptr;
@@ -369,6 +375,29 @@ class IEMFRMRecibos : public forms::Formulario, public forms::ProtocoloApertura 
     void SsprDCContabilidad_LlenarCelda(int fila, int columna, const data::Recordset* linea,
                                         data::Recordset* docContable = nullptr, int sentido = 1);
     void SsprValores_LlenarCelda(int fila, int columna, const data::Recordset* linea);
+    // Printing (IEMFRMRecibos_Impresion.cpp): "Imprimir" rewrites the listing copy (the header, the
+    // lines of each grid, the advance of a current-account receipt) in one transaction and runs
+    // Impresiones; a writer's failure is shown under its name and the button's, and nothing prints.
+    void ScmdListar_Click();
+    void EscribirListado();
+    void ImprimirMaestro();
+    void SsprCtaCte_ImprimirDetalle();
+    void SsprDCCtaCte_ImprimirDetalle();
+    void SsprDCContabilidad_ImprimirDetalle();
+    void SsprRetenciones_ImprimirDetalle();
+    void SsprValores_ImprimirDetalle();
+    void ImprimirActCtasCtes();
+    // The output of the print option of McboImprime (none selected: 1): the report previewed (7) or
+    // printed (2 twice, 3 to 5 once), the certificates (2, 3, 6 and every new receipt), the PDF (8),
+    // the mail (9).
+    void Impresiones();
+    void Impresiones_Retenciones();
+    void ExportarPdf();
+    void MailDemanda();
+    // The certificates, the PDF and the mail run these while they are not built here.
+    std::function<void()> CertificadosRetencion, ExportacionPdf, EnvioMail;
+    reports::Reportes& reportes();
+
     // The grid of sub-area n (1 to 5) and its common events.
     documents::GrillaDocumento& Grilla(int subArea);
     forms::DefinicionTabla& Tabla(int subArea);
@@ -391,8 +420,13 @@ class IEMFRMRecibos : public forms::Formulario, public forms::ProtocoloApertura 
     void MostrarEliminado();
     bool edicion() const { return Action == 1; }
 
+    // What every line of the listing copy carries: the header's branch, the print key, the dates.
+    documents::CopiaDocumento CopiaRecibo();
+    void PedirReporte(const std::string& archivo, const char* destino);
+
     data::Session& s_;
     std::unique_ptr<documents::GrillaDocumento> grillas_[5];
+    reports::ReportesFormulario reportesPropios_;
 };
 
 // The registry's opener: the properties set, shown modally, unloaded.

@@ -1130,6 +1130,22 @@ TEST_F(Demo, TheStoredReceiptShowsItsLinesOnTheDemo) {
             EXPECT_EQ(r.SsprRetenciones.value(1, 4), "1 - Grupo 1");
             EXPECT_EQ(db::Currency::parse(r.FdblRetencionesTotal.value()), db::Currency::parse("6875"));
             EXPECT_EQ(db::Currency::parse(r.FdblDiferenciaValores.value()), db::Currency{});
+            // Previewed: its listing copy holds its lines (the debt, the ledger line, the withholding)
+            // and its five values.
+            bool visto = false;
+            host.onModal("MFRMCrystalReportViewer", [&](ui::Form& v) {
+                visto = true;
+                v.clickControl(dynamic_cast<reports::MFRMCrystalReportViewer&>(v).SCMDSalir);
+            });
+            r.McboImprime.setListIndex(r.McboImprime.findItemData(7));
+            r.clickControl(r.ScmdListar);
+            EXPECT_TRUE(visto);
+            EXPECT_EQ(s.conexion->scalar("SELECT COUNT(*) FROM LST_CARATULASIMPDET WHERE IMD_CARATULA = 1")
+                          .toInt32Or(0),
+                      3);
+            EXPECT_EQ(s.conexion->scalar("SELECT COUNT(*) FROM LST_CARATULASVAL WHERE VAL_CARATULA = 1")
+                          .toInt32Or(0),
+                      5);
             r.clickControl(r.ScmdSalir);
         });
         forms::Apertura a{s, "IEMFRMRecibos"};

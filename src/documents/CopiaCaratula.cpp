@@ -1,0 +1,361 @@
+#include "documents/CopiaCaratula.h"
+
+#include "business/CuentaContable.h"
+#include "forms/DefinicionTabla.h"
+#include "forms/ValorControl.h"
+#include "platform/db/Rounding.h"
+#include "platform/os/Text.h"
+#include "treasury/CodigosComprobante.h"
+#include "treasury/Impuestos.h"
+#include "treasury/ListadoCaratula.h"
+#include "treasury/Parametros.h"
+#include "treasury/TablasReferencia.h"
+
+#include <charconv>
+#include <map>
+#include <optional>
+#include <stdexcept>
+#include <string_view>
+#include <vector>
+
+namespace documents {
+
+namespace {
+
+using treasury::RegistroLst;
+namespace det = treasury::lstdet;
+
+long long numeroOCero(std::string_view t) {
+    return NumeroCopia(t).value_or(0);
+}
+db::Currency monto(const std::string& t) {
+    return MontoCopia(t);
+}
+bool esMonto(const std::string& t) {
+    return !os::trimSpaces(t).empty() && db::Currency::parse(os::trimSpaces(t)).has_value();
+}
+std::string ceros(long long n, std::size_t ancho) {
+    return CerosCopia(n, ancho);
+}
+std::string medio(const std::string& t, std::size_t desde, std::size_t cuantos = std::string::npos) {
+    return desde - 1 < t.size() ? t.substr(desde - 1, cuantos) : std::string();
+}
+
+// The cells of one grid row as their text, each read once.
+class Fila {
+  public:
+    Fila(const GrillaLineas& g, int fila)
+        : fila(fila), g_(g), celdas_(static_cast<std::size_t>(g.grid.maxCols()) + 1) {}
+    const std::string& operator()(int columna) const {
+        std::optional<std::string>& c = celdas_.at(static_cast<std::size_t>(columna));
+        if (!c) c = forms::ObtenerCelda(g_.form, g_.grid, fila, columna, false, "");
+        return *c;
+    }
+    const int fila;
+
+  private:
+    const GrillaLineas& g_;
+    mutable std::vector<std::optional<std::string>> celdas_;
+};
+
+// The local currency and the ledger's entity type of the parameters.
+std::string pesos(const data::Session& s) {
+    return treasury::ParametroIE(s, "PAR_GEN_MONEDAPESOS").toText();
+}
+std::string entidadContable(const data::Session& s) {
+    return treasury::ParametroIE(s, "PAR_ENT_CONTABILIDAD").toText();
+}
+
+// Parameters 1 to 3 of a line, its group, and the empty dates of its bank voucher.
+void cabeceraLinea(RegistroLst& r, const CopiaDocumento& k, std::int32_t grupo, int seccion) {
+    r.poner(det::Sucursal, db::Value(k.sucursal));
+    r.poner(det::Caratula, db::Value(k.caratula));
+    r.poner(det::NroImputacion, db::Value("1"));
+    r.poner(det::GrupoLinea, db::Value(grupo));
+    r.poner(36, db::Value(k.fechaVacia));
+    r.poner(37, db::Value(k.fechaVacia));
+    r.directo(det::Seccion, std::to_string(seccion));
+}
+
+// The text of an amount as the copy takes it.
+db::Value importe(db::Currency c) {
+    return db::Value(c.toString());
+}
+
+// A grid's rows into its writer, the call prepared at the first row copied.
+template <class F>
+void porFila(const GrillaLineas& g, RegistroLst::Registro registro, F&& copiar) {
+    const int n = FilasCopia(g);
+    std::optional<RegistroLst> r;
+    for (int fila = 1; fila <= n; ++fila) {
+        if (!r) r.emplace(g.s, registro);
+        if (copiar(*r, Fila(g, fila))) r->ejecutar();
+    }
+}
+
+}  // namespace
+
+std::optional<long long> NumeroCopia(std::string_view t) {
+    t = os::trimSpaces(t);
+    long long n = 0;
+    const auto [p, ec] = std::from_chars(t.data(), t.data() + t.size(), n);
+    if (t.empty() || ec != std::errc() || p != t.data() + t.size()) return std::nullopt;
+    return n;
+}
+
+db::Currency MontoCopia(const std::string& t) {
+    return db::Currency::parse(os::trimSpaces(t)).value_or(db::Currency{});
+}
+
+std::string CerosCopia(long long n, std::size_t ancho) {
+    std::string t = std::to_string(n < 0 ? -n : n);
+    if (t.size() < ancho) t.insert(0, ancho - t.size(), '0');
+    return n < 0 ? "-" + t : t;
+}
+
+int FilasCopia(const GrillaLineas& g) {
+    int n = g.grid.maxRows();
+    if (n > 0 && forms::EsFilaVacia(g.form, g.grid, g.tabla, n)) --n;
+    return n;
+}
+
+namespace {
+
+// The names of the voucher codes a writer's rows name, each read once.
+class NombresCodigo {
+  public:
+    explicit NombresCodigo(data::Session& s) : s_(s) {}
+    const std::string& operator()(const std::string& tipo, const std::string& codigo) {
+        auto [it, nuevo] = nombres_.try_emplace(tipo + '\n' + codigo);
+        if (nuevo) it->second = treasury::ObtenerDenominacionCodComprobante(s_, tipo, codigo);
+        return it->second;
+    }
+
+  private:
+    data::Session& s_;
+    std::map<std::string, std::string> nombres_;
+};
+
+}  // namespace
+
+void CopiarCtaCte(const GrillaLineas& g, const CopiaDocumento& k) {
+    NombresCodigo nombres(g.s);
+    porFila(g, RegistroLst::Detalle, [&](RegistroLst& r, const Fila& c) {
+        cabeceraLinea(r, k, c.fila, treasury::seccionlst::CtaCte);
+        r.poner(5, db::Value(c(1)));
+        r.poner(6, db::Value(ceros(numeroOCero(c(2)), 5) + ceros(numeroOCero(c(3)), 10)));
+        r.poner(7, db::Value(c(4)));
+        r.poner(8, db::Value(c(5)));
+        r.poner(9, db::Value(c(6)));
+        const std::string fecha = treasury::FechaLst(c(13));
+        r.poner(10, db::Value(fecha));
+        r.poner(det::ClaveMovimiento,
+                db::Value(medio(c(7), 1, 1) + ceros(numeroOCero(c(8)), 5) + ceros(numeroOCero(c(9)), 10)));
+        r.poner(12, db::Value(std::to_string(numeroOCero(c(15)))));
+        r.poner(13, db::Value(c(17)));
+        r.poner(14, db::Value("0"));
+        r.poner(15, db::Value(c(18)));
+        const bool conCambio = esMonto(c(23));
+        r.poner(16, db::Value(conCambio ? c(23) : std::string()));
+        r.poner(17, db::Value(esMonto(c(20)) ? c(20) : std::string()));
+        r.poner(18, db::Value(c(24)));
+        const db::Currency pago = monto(c(25));
+        const db::Value enMoneda = importe(conCambio ? db::divideHalfEven(pago, monto(c(23))) : pago);
+        r.poner(19, enMoneda);
+        r.poner(20, db::Value(c(25)));
+        r.poner(28, enMoneda);
+        r.poner(29, db::Value(c(25)));
+        std::string referencia = c(5) + "-" + c(6) + "-" + medio(c(7), 1, 1) + "-" +
+                                 std::to_string(numeroOCero(c(8))) + "-" + std::to_string(numeroOCero(c(9))) +
+                                 "-" + fecha;
+        const std::string filtrada = treasury::FiltrarReferenciaComprobante(c(5), c(14));
+        if (!filtrada.empty()) referencia += "-" + filtrada;
+        r.poner(det::Referencia, db::Value(referencia));
+        r.directo(det::Denominacion, nombres(c(5), c(6)));
+        return true;
+    });
+}
+
+void CopiarDCCtaCte(const GrillaLineas& g, const CopiaDocumento& k, const BusquedasDCCtaCte& b) {
+    const std::string local = pesos(g.s);
+    porFila(g, RegistroLst::Detalle, [&](RegistroLst& r, const Fila& c) {
+        cabeceraLinea(r, k, 100000 + c.fila, treasury::seccionlst::DCCtaCte);
+        r.poner(5, db::Value("1"));
+        const std::string cuenta = c(2);
+        const bool conCuenta = NumeroCopia(cuenta).has_value();
+        r.poner(6, db::Value(ceros(conCuenta ? numeroOCero(medio(cuenta, 1, 2)) : 0, 5) +
+                             ceros(conCuenta ? numeroOCero(medio(cuenta, 3)) : 0, 10)));
+        b.codigo.reset();
+        const std::string codigoDC = c(6), tipo = medio(codigoDC, 1, 2), codigo = medio(codigoDC, 3);
+        if (!tipo.empty() && !codigo.empty()) treasury::AbrirCodComprobante(g.s, tipo, codigo, b.codigo);
+        const db::Value codigoCtaCte = data::CampoSiHay(&b.codigo, "TCC_CODIGOCTACTE");
+        r.poner(7, db::Value(codigoCtaCte.isNull() ? std::string("1") : codigoCtaCte.toText()));
+        r.poner(8, db::Value(tipo));
+        r.poner(9, db::Value(codigo));
+        r.poner(10, db::Value(k.fechaIngreso));
+        const std::string lado = c(15), letra = lado == "D" ? "D" : "C";
+        const long long nota = numeroOCero(c(1));
+        r.directo(det::ClaveMovimiento, letra + ceros(k.sucursalClave, 5) + ceros(nota, 10));
+        r.poner(12, db::Value("1"));
+        r.poner(13, db::Value(lado));
+        r.poner(14, db::Value("0"));
+        r.poner(15, db::Value(local));
+        r.poner(16, db::Value("1"));
+        const db::Value cantidad = importe(monto(c(16)));
+        for (int p : {19, 20, 28, 29}) r.poner(p, cantidad);
+        std::string referencia = tipo + "-" + codigo + "-" + letra + "-" + std::to_string(k.sucursalClave) +
+                                 "-" + std::to_string(nota) + "-" + k.fechaIngreso;
+        if (!c(14).empty()) referencia += "-" + c(14);
+        r.directo(det::Referencia, referencia);
+        r.directo(det::Denominacion, treasury::ObtenerDenominacionCodComprobante(g.s, tipo, codigo));
+        return true;
+    });
+    b.codigo.reset();
+}
+
+void CopiarDCContabilidad(const GrillaLineas& g, const CopiaDocumento& k, std::int16_t sucursal,
+                          const BusquedasDCContabilidad& b) {
+    const std::string local = pesos(g.s);
+    const business::FormatoCuenta formato = business::FormatoCuenta::desdeParametros(g.s.GLO_ParametrosIE);
+    porFila(g, RegistroLst::Detalle, [&](RegistroLst& r, const Fila& c) {
+        cabeceraLinea(r, k, 200000 + c.fila, treasury::seccionlst::DCContabilidad);
+        r.poner(5, db::Value(entidadContable(g.s)));
+        r.poner(6, db::Value("0"));
+        r.poner(7, db::Value("1"));
+        r.poner(8, db::Value("CB"));
+        const std::string concepto = c(1);
+        const bool esConcepto = !concepto.empty();
+        r.poner(9, db::Value(esConcepto ? "CT" : "CB"));
+        r.poner(10, db::Value(k.fechaIngreso));
+        std::string nombre, codigoVisible;
+        if (esConcepto) {
+            const long long grupo = numeroOCero(medio(concepto, 1, 2)),
+                            codigo = numeroOCero(medio(concepto, 3));
+            r.directo(det::ClaveMovimiento, ceros(grupo, 5) + ceros(codigo, 10));
+            LlenarCeldaDCContabilidad(g, c.fila, 3, nullptr, sucursal, b);
+            nombre = data::CampoSiHay(&b.concepto, "CCT_DENOMINACION").toText();
+            if (!data::TieneFila(&b.concepto) || data::CampoSiHay(&b.concepto, "CCT_DENOMINACION").isNull())
+                throw std::runtime_error("El concepto contable " + concepto + " no existe.");
+            codigoVisible = std::to_string(grupo) + "." + std::to_string(codigo);
+        } else {
+            std::string tipeada = c(4), interna;
+            business::CodificarCuentaContable(formato, tipeada, interna);
+            r.directo(det::ClaveMovimiento, interna);
+            LlenarCeldaDCContabilidad(g, c.fila, 6, nullptr, sucursal, b);
+            if (!data::TieneFila(&b.cuenta) || data::CampoSiHay(&b.cuenta, "CTA_DENOMINACION").isNull())
+                throw std::runtime_error("La cuenta contable " + c(4) + " no existe.");
+            nombre = data::CampoSiHay(&b.cuenta, "CTA_DENOMINACION").toText();
+            codigoVisible = business::FormatearCuentaContable(formato, interna, true);
+        }
+        r.poner(12, db::Value("1"));
+        const std::string lado = c(17);
+        r.poner(13, db::Value(lado.empty() ? std::string() : lado == "D" ? "D" : "H"));
+        r.poner(14, db::Value("0"));
+        const long long moneda = numeroOCero(c(18));
+        const std::string enMoneda = moneda != 0 ? std::to_string(moneda) : local;
+        const bool esLocal = enMoneda == local;
+        r.poner(15, db::Value(enMoneda));
+        r.poner(16, db::Value(!esLocal && esMonto(c(20)) && monto(c(20)) > db::Currency{} ? c(20) : "1"));
+        r.poner(28, db::Value(esLocal ? c(21) : c(19)));
+        r.poner(29, db::Value(c(21)));
+        r.directo(det::Referencia, nombre);
+        if (c(10) == "B") {
+            const std::string comprobante = c(11);
+            if (!comprobante.empty()) {
+                r.poner(31, db::Value(medio(comprobante, 1, 2)));
+                r.poner(32, db::Value(medio(comprobante, 3)));
+            }
+            r.poner(33, db::Value(c(12)));
+            r.poner(34, db::Value(c(13)));
+            r.poner(35, db::Value(c(14)));
+            r.poner(36, db::Value(treasury::FechaLst(c(15))));
+            r.poner(37, db::Value(treasury::FechaLst(c(16))));
+        }
+        r.directo(det::Denominacion, codigoVisible);
+        return true;
+    });
+    b.concepto.reset(), b.cuenta.reset();
+}
+
+void CopiarRetenciones(const GrillaLineas& g, const CopiaDocumento& k) {
+    const std::string local = pesos(g.s);
+    const int n = FilasCopia(g);
+    std::optional<RegistroLst> r;
+    for (int fila = 1; fila <= n; ++fila) {
+        const Fila c(g, fila);
+        const db::Currency calculada = monto(c(6)), aplicada = monto(c(13));
+        if (calculada <= db::Currency{} && aplicada <= db::Currency{}) continue;
+        if (!r) r.emplace(g.s, RegistroLst::Detalle);
+        cabeceraLinea(*r, k, 400000 + fila, treasury::seccionlst::Retenciones);
+        r->poner(5, db::Value(entidadContable(g.s)));
+        r->poner(6, db::Value("0"));
+        r->poner(7, db::Value("0"));
+        r->poner(8, db::Value(c(2)));
+        r->poner(9, db::Value(c(3)));
+        r->poner(10, db::Value(k.fechaIngreso));
+        const std::string retencion = c(4);
+        r->directo(det::ClaveMovimiento, retencion);
+        r->poner(12, db::Value("1"));
+        r->poner(13, db::Value("H"));
+        r->poner(14, db::Value("0"));
+        r->poner(15, db::Value(local));
+        r->poner(16, db::Value("1"));
+        r->poner(17, db::Value("0"));
+        r->poner(18, db::Value("0"));
+        r->poner(19, importe(monto(c(5))));
+        r->poner(20, importe(monto(c(12))));
+        r->poner(21, db::Value(treasury::ObtenerTasaDetalle(retencion) != db::Currency{} ? "P" : "R"));
+        r->poner(28, importe(calculada));
+        r->poner(29, importe(aplicada));
+        r->directo(det::Referencia, "");
+        r->directo(det::Denominacion, retencion);
+        if (aplicada > db::Currency{}) r->ejecutar();
+    }
+}
+
+namespace {
+
+// A bank code as a number: "" stays empty; anything that is no amount is a type mismatch.
+db::Value codigoBanco(const std::string& t) {
+    if (t.empty()) return {};
+    const std::optional<db::Currency> c = db::Currency::parse(os::trimSpaces(t));
+    if (!c) throw std::invalid_argument("No coinciden los tipos");
+    return importe(*c);
+}
+
+// A value's date "yyyymmdd" as the copy shows it: the empty date for an empty cell, and "" for the
+// program's empty date.
+std::string fechaValor(const std::string& celda, const CopiaDocumento& k) {
+    const std::string f = celda.empty() ? k.fechaVacia : treasury::FechaLst(celda);
+    return f == "01/01/1900" ? std::string() : f;
+}
+
+}  // namespace
+
+void CopiarValores(const GrillaLineas& g, const CopiaDocumento& k, std::uint8_t ingresoEgreso) {
+    porFila(g, RegistroLst::Valor, [&](RegistroLst& r, const Fila& c) {
+        r.poner(1, db::Value(k.sucursal));
+        r.poner(2, db::Value(k.caratula));
+        r.poner(3, db::Value(c.fila));
+        r.poner(4, db::Value(std::to_string(ingresoEgreso)));
+        r.poner(5, db::Value(c(1)));
+        r.poner(6, db::Value(c(5)));
+        r.poner(7, codigoBanco(c(6)));
+        r.poner(8, db::Value(c(7)));
+        r.poner(9, codigoBanco(c(8)));
+        r.poner(10, db::Value(c(9)));
+        r.directo(11, fechaValor(c(10), k));
+        r.directo(12, fechaValor(c(11), k));
+        r.poner(13, db::Value(c(12)));
+        r.poner(14, db::Value(c(13)));
+        const std::optional<long long> estado = NumeroCopia(c(14));
+        r.poner(15, db::Value(std::to_string(estado && *estado >= 0 && *estado <= 255 ? *estado : 0)));
+        for (int p = 16; p <= 24; ++p) r.poner(p, db::Value(c(p - 1)));
+        r.poner(25, db::Value(c(25)));
+        r.poner(26, db::Value(c(24)));
+        r.poner(27, db::Value(c(4)));
+        return true;
+    });
+}
+
+}  // namespace documents

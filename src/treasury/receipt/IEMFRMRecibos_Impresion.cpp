@@ -1,0 +1,343 @@
+// Printing a receipt: "Imprimir" rewrites the receipt's listing copy from what the form shows (the
+// header here, the lines through the kit's documents/CopiaCaratula.h) in one transaction committed
+// before the report runs, then Impresiones sends the report "List_Caratula" as the print option says.
+#include "data/config/ErrorEjecucion.h"
+#include "documents/CopiaCaratula.h"
+#include "forms/Libreria.h"
+#include "forms/ValorControl.h"
+#include "platform/db/Rounding.h"
+#include "platform/os/Text.h"
+#include "platform/print/TemplateNames.h"
+#include "reports/ImprimirReporte.h"
+#include "security/Permisos.h"
+#include "treasury/CodigosComprobante.h"
+#include "treasury/ListadoCaratula.h"
+#include "treasury/Parametros.h"
+#include "treasury/receipt/IEMFRMRecibos.h"
+
+#include <exception>
+#include <optional>
+#include <string_view>
+
+namespace treasury::receipt {
+
+namespace {
+
+constexpr const char* kReporteRecibo = "ReciboPago.rpt";
+constexpr const char* kFechaListado = "DD/MM/AAAA";
+// The number of a report that is not in the report folder.
+constexpr std::int32_t kReporteInexistente = 53;
+
+// A failure of one of the copy's writers: shown under the writer's name once the copy's transaction
+// has been rolled back, so that no other station waits on it while the box is open.
+struct FallaEscritor {
+    std::string prefijo;
+    std::exception_ptr error;
+};
+
+template <class F>
+void escritor(const char* nombre, F&& escribir) {
+    try {
+        escribir();
+    } catch (const std::exception&) {
+        throw FallaEscritor{std::string(nombre) + "_", std::current_exception()};
+    }
+}
+
+void mostrar(ui::Host& host, const std::exception_ptr& error, const std::string& prefijo) {
+    try {
+        std::rethrow_exception(error);
+    } catch (const std::exception& e) {
+        forms::MostrarError(host, e, prefijo);
+    }
+}
+
+std::optional<long long> entero(std::string_view t) {
+    return documents::NumeroCopia(t);
+}
+std::string ceros(long long n, std::size_t ancho) {
+    return documents::CerosCopia(n, ancho);
+}
+db::Currency monto(const std::string& t) {
+    return documents::MontoCopia(t);
+}
+std::string texto(const db::Value& v) {
+    return v.isNull() ? std::string() : v.toText();
+}
+
+}  // namespace
+
+reports::Reportes& IEMFRMRecibos::reportes() {
+    return reportesPropios_.obtener(s_, Reportes);
+}
+
+void IEMFRMRecibos::ScmdListar_Click() {
+    const bool permitido = forms::ConManejoError(host(), false, [&] {
+        return permisos::VerificarPermisoTransaccion(s_, s_.GLO_Subsistema, name(), "ScmdListar", 0);
+    });
+    if (!permitido) return;
+    for (ui::Control* c : {static_cast<ui::Control*>(&SfrmFondo), static_cast<ui::Control*>(&ScmdListar),
+                           static_cast<ui::Control*>(&ScmdSalir)})
+        c->setEnabled(false);
+    forms::MostrarMensajeEstado(host(), "Un momento por favor. Imprimiendo ...");
+    try {
+        NumeroCaratula = GL_Cla_CAR_CARATULA;
+        NumeroRecibo = static_cast<std::int32_t>(entero(FintRecibo.value()).value_or(0));
+        const db::Value asiento = data::CampoSiHay(&PR_Mae_Caratulas, "CAR_ASIENTOINGRESO");
+        NumeroAsiento = asiento.isNull() ? 0 : asiento.toInt32Or(0);
+        EscribirListado();
+        Impresiones();
+    } catch (const FallaEscritor& f) {
+        mostrar(host(), f.error, f.prefijo);
+        mostrar(host(), f.error, "");
+    } catch (const std::exception& e) {
+        forms::MostrarError(host(), e);
+    }
+    for (ui::Control* c : {static_cast<ui::Control*>(&SfrmFondo), static_cast<ui::Control*>(&ScmdListar),
+                           static_cast<ui::Control*>(&ScmdSalir)})
+        c->setEnabled(true);
+    forms::MostrarMensajeEstado(host(), "");
+}
+
+void IEMFRMRecibos::EscribirListado() {
+    ReescribirLstCaratula(s_, SucursalRecibo, NumeroCaratula, [&] {
+        escritor("IEMFRMRecibos_ImprimirMaestro", [&] { ImprimirMaestro(); });
+        escritor("SsprCtaCte_ImprimirDetalle", [&] { SsprCtaCte_ImprimirDetalle(); });
+        escritor("SsprDCCtaCte_ImprimirDetalle", [&] { SsprDCCtaCte_ImprimirDetalle(); });
+        escritor("SsprDCContabilidad_ImprimirDetalle", [&] { SsprDCContabilidad_ImprimirDetalle(); });
+        escritor("SsprRetenciones_ImprimirDetalle", [&] { SsprRetenciones_ImprimirDetalle(); });
+        escritor("SsprValores_ImprimirDetalle", [&] { SsprValores_ImprimirDetalle(); });
+        const long cobranza =
+            McboCobranzaa.listIndex() < 0 ? 0 : McboCobranzaa.itemData(McboCobranzaa.listIndex());
+        if (cobranza == cobranza::CtaCteClientes || cobranza == cobranza::CtaCteDeudoresCereal)
+            escritor("IEMFRMRecibos_ImprimirActCtasCtes", [&] { ImprimirActCtasCtes(); });
+    });
+}
+
+// ---- the header
+
+void IEMFRMRecibos::ImprimirMaestro() {
+    RegistroLst r(s_, RegistroLst::Maestro);
+    const long cobranza =
+        McboCobranzaa.listIndex() < 0 ? 0 : McboCobranzaa.itemData(McboCobranzaa.listIndex());
+    const bool aCuentas = cobranza == cobranza::CtaCteClientes || cobranza == cobranza::CtaCteDeudoresCereal;
+    const auto valor = [&](ui::Control& c, const char* formato = "") {
+        return db::Value(forms::CMObtieneValorControl(*this, c, false, false, formato));
+    };
+    const auto car = [&](const char* columna) { return data::CampoSiHay(&PR_Mae_Caratulas, columna); };
+    r.poner(1, db::Value(SucursalRecibo));
+    r.poner(2, db::Value(NumeroCaratula));
+    r.poner(3, valor(FmskFechaIngreso, kFechaListado));
+    r.poner(4, db::Value(GrupoOperador));
+    r.poner(5, db::Value(CodigoOperador));
+    r.poner(6, car("CAR_TIPOENTIDAD"));
+    r.poner(7, car("CAR_CLASEMOV"));
+    r.poner(8, car("CAR_IMPUTACIONUNICA"));
+    r.poner(9, db::Value(TipoComprobante));
+    r.poner(10, db::Value(CodigoComprobante));
+    r.poner(11, valor(FintCaja));
+    r.poner(12, valor(FmskFechaCaja, kFechaListado));
+    r.poner(13, car("CAR_EQUIPOINGRESO"));
+    r.poner(14, db::Value(FechaVaciaLst(s_)));
+    r.poner(15, db::Value(DocContable));
+    r.poner(16, db::Value(NumeroRecibo));
+    r.poner(17, car("CAR_CODIGOSUBDIARIO"));
+    r.poner(18, db::Value(NumeroAsiento));
+    const long long uenCuenta = entero(FintUenCuenta.value()).value_or(0);
+    const long long codigoCuenta = entero(FintCodigoCuenta.value()).value_or(0);
+    if (aCuentas) r.poner(19, db::Value(ceros(uenCuenta, 5) + ceros(codigoCuenta, 10)));
+    r.poner(20, db::Value(aCuentas ? FtxtNombreCuenta.text()
+                                   : std::string(os::trimSpaces(FtxtNombreCuenta.text()))));
+    r.poner(21, valor(McboAgrupacion));
+    r.poner(22, data::CampoSiHay(&s_.GLO_EmpresaIE, "EMP_APROPIACIONIVA"));
+    r.poner(23, valor(FtxtReferencia));
+    r.poner(24, db::Value(ObservacionesRecibo));
+    if (aCuentas) {
+        const db::Value codigo = car("CAR_CODIGOCTACTE");
+        r.poner(25, db::Value(codigo.isNull() ? std::string("1") : codigo.toText()));
+    }
+    r.poner(27, db::Value(static_cast<std::int16_t>(entero(FintMoneda.value()).value_or(0))));
+    const db::Currency cambio = monto(FdblCambio.value());
+    r.poner(28, db::Value(cambio.toString()));
+    // The values in the receipt's currency, at its rate, for a foreign currency.
+    const db::Currency total = monto(FdblValoresTotal.value());
+    const bool local = texto(ParametroIE(s_, "PAR_GEN_MONEDAPESOS")) ==
+                       std::to_string(entero(FintMoneda.value()).value_or(0));
+    const db::Currency enMoneda = local ? total : db::divideHalfEven(total, cambio);
+    r.poner(29, db::Value(enMoneda.toString()));
+    r.poner(30, db::Value(total.toString()));
+    r.poner(31, db::Value(enMoneda.toString()));
+    r.poner(32, db::Value("1"));
+    std::uint8_t imputacion = 1;
+    if (aCuentas)
+        imputacion = Schkimpantiguedad.value()                                                   ? 3
+                     : documents::FilasCopia({*this, SsprCtaCte, Tabla(solapa::CtaCte), s_}) < 1 ? 1
+                                                                                                 : 2;
+    r.directo(33, std::to_string(imputacion));
+    r.poner(34, db::Value("1"));
+    r.directo(35, std::to_string(aCuentas ? uenCuenta : 0));
+    r.directo(36, std::to_string(aCuentas ? codigoCuenta : 0));
+    r.directo(37, FtxtNombreCuenta.text());
+    r.directo(38, FtxtDomicilio.text());
+    const db::Value postal = data::CampoSiHay(&PR_CodigoPostal, "CPT_CODIGO");
+    const db::Value provincia = data::CampoSiHay(&PR_CodigoPostal, "CPT_PROVINCIA");
+    r.directo(39, postal.isNull() ? "0" : postal.toText());
+    r.directo(40, provincia.isNull() ? "0" : provincia.toText());
+    r.directo(41, FmskCuit.text());
+    r.directo(42, McboIva.listIndex() < 0 ? std::string() : McboIva.list(McboIva.listIndex()));
+    std::string titulo = "RECIBO A VARIOS";
+    if (aCuentas)
+        titulo = "RECIBO A CUENTAS";
+    else if (cobranza == cobranza::ConceptosIngresos)
+        titulo = "RECIBO A CONCEPTO " + std::string(os::trimSpaces(FtxtNombreConcepto.text()));
+    r.directo(43, titulo);
+    r.ejecutar();
+}
+
+// ---- the lines
+
+documents::CopiaDocumento IEMFRMRecibos::CopiaRecibo() {
+    return {s_,
+            std::to_string(SucursalRecibo),
+            NumeroCaratula,
+            SucursalRecibo,
+            forms::CMObtieneValorControl(*this, FmskFechaIngreso, false, false, kFechaListado),
+            FechaVaciaLst(s_)};
+}
+
+void IEMFRMRecibos::SsprCtaCte_ImprimirDetalle() {
+    documents::CopiarCtaCte({*this, SsprCtaCte, Tabla(solapa::CtaCte), s_}, CopiaRecibo());
+}
+
+void IEMFRMRecibos::SsprDCCtaCte_ImprimirDetalle() {
+    documents::CopiarDCCtaCte({*this, SsprDCCtaCte, Tabla(solapa::DCCtaCte), s_}, CopiaRecibo(),
+                              {PR_CuentaDC, PR_CodigoDC});
+}
+
+void IEMFRMRecibos::SsprDCContabilidad_ImprimirDetalle() {
+    documents::CopiarDCContabilidad({*this, SsprDCContabilidad, Tabla(solapa::DCContabilidad), s_},
+                                    CopiaRecibo(),
+                                    static_cast<std::int16_t>(entero(FintUenRecibo.value()).value_or(0)),
+                                    {PR_ConceptoContable, PR_CuentaContable});
+}
+
+void IEMFRMRecibos::SsprRetenciones_ImprimirDetalle() {
+    documents::CopiarRetenciones({*this, SsprRetenciones, Tabla(solapa::Retenciones), s_}, CopiaRecibo());
+}
+
+void IEMFRMRecibos::SsprValores_ImprimirDetalle() {
+    documents::CopiarValores({*this, SsprValores, Tabla(solapa::Valores), s_}, CopiaRecibo(), 1);
+}
+
+// The advance the receipt leaves on the account, as one more current-account line.
+void IEMFRMRecibos::ImprimirActCtasCtes() {
+    const documents::GrillaLineas g{*this, SsprCtaCte, Tabla(solapa::CtaCte), s_};
+    const int n = documents::FilasCopia(g);
+    NetoImputadoCtaCte = db::Currency{};
+    const db::Currency anticipo = monto(FdblPagoAnticipado.value());
+    if (anticipo <= db::Currency{}) return;
+    std::int32_t grupo = n + 1;
+    db::Currency cantidad = anticipo;
+    if (Schkimpantiguedad.value()) {
+        for (int fila = 1; fila <= SsprCtaCte.maxRows(); ++fila) {
+            const std::string pago = forms::ObtenerCelda(*this, SsprCtaCte, fila, colctacte::Pago, false, "");
+            if (!db::Currency::parse(os::trimSpaces(pago))) continue;
+            const std::string lado = forms::ObtenerCelda(*this, SsprCtaCte, fila, colctacte::DH, false, "");
+            if (lado == "D") NetoImputadoCtaCte = NetoImputadoCtaCte + monto(pago);
+            if (lado == "H") NetoImputadoCtaCte = NetoImputadoCtaCte - monto(pago);
+        }
+        if (!(NetoImputadoCtaCte < anticipo)) return;
+        grupo = 1;
+        cantidad = anticipo - NetoImputadoCtaCte;
+    }
+    const documents::CopiaDocumento k = CopiaRecibo();
+    RegistroLst r(s_, RegistroLst::Detalle);
+    r.poner(lstdet::Sucursal, db::Value(k.sucursal));
+    r.poner(lstdet::Caratula, db::Value(k.caratula));
+    r.poner(lstdet::NroImputacion, db::Value("1"));
+    r.poner(lstdet::GrupoLinea, db::Value(grupo));
+    for (int p : {5, 6, 7}) r.poner(p, db::Value("0"));
+    for (int p : {8, 9, 12}) r.poner(p, db::Value(" "));
+    r.poner(10, db::Value(k.fechaVacia));
+    r.poner(lstdet::ClaveMovimiento, db::Value("PAGO ANTICIPADO GENERADO"));
+    r.poner(13, db::Value("D"));
+    r.poner(14, db::Value("0"));
+    r.poner(15, ParametroIE(s_, "PAR_GEN_MONEDAPESOS"));
+    r.poner(16, db::Value("1"));
+    for (int p : {17, 18, 19, 20, 28, 29}) r.poner(p, db::Value(cantidad.toString()));
+    r.directo(lstdet::Referencia, "");
+    r.poner(36, db::Value(k.fechaVacia));
+    r.poner(37, db::Value(k.fechaVacia));
+    r.directo(lstdet::Seccion, std::to_string(seccionlst::CtaCte));
+    r.directo(lstdet::Denominacion, "PAGO ANTICIPADO GENERADO");
+    r.ejecutar();
+}
+
+// ---- the outputs
+
+void IEMFRMRecibos::Impresiones() {
+    try {
+        const long opcion = McboImprime.listIndex() < 0 ? 1 : McboImprime.itemData(McboImprime.listIndex());
+        if (opcion < 1 || opcion > 9) return;
+        std::string tipo = "RC", codigo, nombre;
+        if (data::TieneFila(&PR_CodComprobante)) {
+            tipo = texto(data::CampoSiHay(&PR_CodComprobante, "TCC_TIPO"));
+            codigo = texto(data::CampoSiHay(&PR_CodComprobante, "TCC_CODIGO"));
+            nombre = std::string(os::trimSpaces(ObtenerReporteCodComprobante(s_, tipo, codigo)));
+        }
+        if (nombre.empty()) nombre = kReporteRecibo;
+        const bool informe = opcion >= 2 && opcion <= 5;
+        std::string archivo;
+        if (informe || opcion == 7) {
+            const auto ruta = print::findTemplateFile(reportes().GLO_PathReportes, nombre);
+            if (!ruta)
+                throw config::ErrorEjecucion(kReporteInexistente,
+                                             "No se encontró el reporte " + nombre + ".");
+            archivo = ruta->string();
+        }
+        SfrmFondo.refresh();
+        if (opcion == 7) PedirReporte(archivo, "P");
+        if (informe) PedirReporte(archivo, "I");
+        SfrmFondo.refresh();
+        if (opcion == 2) PedirReporte(archivo, "I");
+        if (opcion == 2 || opcion == 3 || opcion == 6 || Action == 1) Impresiones_Retenciones();
+        if (opcion == 8) ExportarPdf();
+        if (opcion == 9) MailDemanda();
+    } catch (const reports::ErrorReporte&) {
+        // The report's own box said why.
+    } catch (const std::exception& e) {
+        forms::MostrarError(host(), e, "IEMFRMRecibos_Impresiones_");
+    }
+}
+
+void IEMFRMRecibos::PedirReporte(const std::string& archivo, const char* destino) {
+    reports::Reportes& r = reportes();
+    reports::AgregarParametroReporte(r.GLO_ParametrosReporte, 1, "2", db::Value(SucursalRecibo));
+    reports::AgregarParametroReporte(r.GLO_ParametrosReporte, 2, "3", db::Value(NumeroCaratula));
+    reports::SolicitudReporte pedido;
+    pedido.ArchivoReporte = archivo;
+    pedido.Destino = destino;
+    pedido.Copias = 1;
+    pedido.FormatoExportacion = 0;
+    pedido.DestinoExportacion = 0;
+    pedido.DesasignarRecordSet = "S";
+    pedido.OrigenDatos = "OLEDB";
+    // The values travel typed: the report runs the listing with them, never as SQL text.
+    pedido.TextoSQL = reports::ArmarExecReporte("List_Caratula", r.GLO_ParametrosReporte);
+    pedido.Titulo = caption();
+    reports::ImprimirReporte(r, pedido);
+}
+
+void IEMFRMRecibos::Impresiones_Retenciones() {
+    if (CertificadosRetencion) CertificadosRetencion();
+}
+
+void IEMFRMRecibos::ExportarPdf() {
+    if (ExportacionPdf) ExportacionPdf();
+}
+
+void IEMFRMRecibos::MailDemanda() {
+    if (EnvioMail) EnvioMail();
+}
+
+}  // namespace treasury::receipt
