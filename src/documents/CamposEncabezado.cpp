@@ -108,7 +108,8 @@ bool LlenarCampoEncabezado(const CamposEncabezado& e, int campo, ui::Control* co
             mostrar(std::to_string(CuentaCodigoEntidad(entidad)));
             return true;
         case 15:
-            treasury::AbrirMaestroCuenta(e.s, numero16(e.uenCuenta), NumeroTexto(e.codigoCuenta.value()), e.cuenta);
+            treasury::AbrirMaestroCuenta(e.s, numero16(e.uenCuenta), NumeroTexto(e.codigoCuenta.value()),
+                                         e.cuenta);
             return true;
         case 16:
             mostrar(deCuenta("CAR_NOMBREENTIDAD", "MAE_RAZONSOCIAL"));
@@ -154,9 +155,9 @@ bool LlenarCampoEncabezado(const CamposEncabezado& e, int campo, ui::Control* co
             e.codComprobante.reset();
             const std::string concepto = e.concepto.unFmtText();
             if (os::trimSpaces(concepto).empty()) return true;
-            treasury::AbrirCodComprobante(e.s, std::string(os::trimSpaces(concepto.substr(0, 2))),
-                                          std::string(os::trimSpaces(concepto.size() > 2 ? concepto.substr(2) : "")),
-                                          e.codComprobante);
+            treasury::AbrirCodComprobante(
+                e.s, std::string(os::trimSpaces(concepto.substr(0, 2))),
+                std::string(os::trimSpaces(concepto.size() > 2 ? concepto.substr(2) : "")), e.codComprobante);
             return true;
         }
         case 27:
@@ -164,7 +165,8 @@ bool LlenarCampoEncabezado(const CamposEncabezado& e, int campo, ui::Control* co
             return true;
         case 28: {
             const db::Value moneda = car("CAR_MONEDA");
-            mostrar(moneda.isNull() ? texto(treasury::ParametroIE(e.s, "PAR_GEN_MONEDAPESOS")) : moneda.toText());
+            mostrar(moneda.isNull() ? texto(treasury::ParametroIE(e.s, "PAR_GEN_MONEDAPESOS"))
+                                    : moneda.toText());
             return true;
         }
         case 29:

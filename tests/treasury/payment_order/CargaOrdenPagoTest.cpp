@@ -133,7 +133,8 @@ TEST_P(CargaOrdenPago, TheFieldLoaderSplitsTheKeyAndAddsTheTotals) {
             const char *uen, *cuenta;
         };
         for (const Clave& c : {Clave{Value("000010000000123"), "1", "123"}, Clave{Value(), "0", "0"}}) {
-            admin->execute("UPDATE IECARATULAS SET CAR_CODIGOENTIDAD = ? WHERE CAR_CARATULA = 50", {c.entidad});
+            admin->execute("UPDATE IECARATULAS SET CAR_CODIGOENTIDAD = ? WHERE CAR_CARATULA = 50",
+                           {c.entidad});
             f.AbrirMaestro();
             f.LlenarCampo(13, &f.FintUenCuenta, &f.PR_Mae_Caratulas);
             f.LlenarCampo(14, &f.FintCodigoCuenta, &f.PR_Mae_Caratulas);
@@ -237,7 +238,8 @@ TEST_P(CargaOrdenPago, ATabClickRefreshesWhatItShows) {
 // names, and the "POPS" locks only of the requests this form took; view mode gives back none.
 TEST_P(CargaOrdenPago, EmptyingATabGivesBackTheLocksTheFormTook) {
     prueba::opcion(*admin, s().GLO_CodigoUEN, 40, "1");
-    const std::string flujo(82, '7'), cuota(66, '6'), popSaldo = "000020000000077", popOtro = "000030000000088";
+    const std::string flujo(82, '7'), cuota(66, '6'), popSaldo = "000020000000077",
+                                                      popOtro = "000030000000088";
     for (auto [tabla, clave] : {std::pair{"IECTASCTESFL", flujo}, std::pair{"IECTASCTES", cuota},
                                 std::pair{"POPS", popSaldo}, std::pair{"POPS", popOtro}})
         ASSERT_TRUE(data::IEBloquearReg(s(), "BASE_DE_DATOS", tabla, clave, "Ingreso de Orden de Pago"));
@@ -281,16 +283,7 @@ TEST_P(CargaOrdenPago, EmptyingATabGivesBackTheLocksTheFormTook) {
 // and every cell locked; the current-account button of a stored order shows its vales, else its
 // requests, else nothing.
 TEST_P(CargaOrdenPago, TheStoredLinesShowInTheirGrids) {
-    linea(1, {{"IMD_TIPOENTIDAD", std::int16_t{1}},
-              {"IMD_CODIGOENTIDAD", "000010000001004"},
-              {"IMD_TIPOCONCTACTE", "FC"},
-              {"IMD_CONCEPTOCTACTE", "FAC"},
-              {"IMD_CLAVEMOVIMIENTO", "000010000000123"},
-              {"IMD_REFERENCIA", "Flete octubre"},
-              {"IMD_AFECTACION", "H"},
-              {"IMD_MONEDA", std::int16_t{1}},
-              {"IMD_BRUTOLOCAL", tesoreriatest::pesos("1500")},
-              {"IMD_POPSUCURSAL", std::int16_t{0}}});
+    lineaCtaCte(1, "1500", {{"IMD_REFERENCIA", "Flete octubre"}, {"IMD_POPSUCURSAL", std::int16_t{0}}});
     linea(100001, {{"IMD_AFECTACION", "H"}, {"IMD_NETOLOCAL", tesoreriatest::pesos("100")}});
     linea(200001, {{"IMD_AFECTACION", "D"}, {"IMD_NETOLOCAL", tesoreriatest::pesos("200")}});
     linea(300001, {{"IMD_TIPOENTIDAD", std::int16_t{6}},
@@ -325,9 +318,9 @@ TEST_P(CargaOrdenPago, TheStoredLinesShowInTheirGrids) {
         EXPECT_EQ(monto(f.FdblDCContabilidadDebe), m("200"));
         EXPECT_EQ(f.SsprVarios_.maxRows(), 1);
         const std::vector<std::pair<int, std::string>> varios = {
-            {2, "1"},  {3, "77"},  {6, "A"},    {7, "3"},     {8, "456"}, {10, "FC-FAC-A-3-456-Reparaciones"},
-            {11, "1"}, {15, "0"},  {26, "1"},   {27, "5"},    {28, "1"},  {29, "1004"},
-            {23, "0"}, {24, "0"},  {25, "0"}};
+            {2, "1"},  {3, "77"}, {6, "A"},  {7, "3"},  {8, "456"}, {10, "FC-FAC-A-3-456-Reparaciones"},
+            {11, "1"}, {15, "0"}, {26, "1"}, {27, "5"}, {28, "1"},  {29, "1004"},
+            {23, "0"}, {24, "0"}, {25, "0"}};
         for (const auto& [columna, esperado] : varios)
             EXPECT_EQ(f.SsprVarios_.value(1, columna), esperado) << columna;
         EXPECT_EQ(monto(f.FdblVariosDebe), m("300"));
@@ -337,8 +330,8 @@ TEST_P(CargaOrdenPago, TheStoredLinesShowInTheirGrids) {
         EXPECT_EQ(monto(f.FdblDiferenciaValores), m("0"));
         EXPECT_EQ(monto(f.FdblTotalesGenDebe), m("2100"));
         EXPECT_EQ(monto(f.FdblTotalesGenNeto), m("0"));
-        for (const ui::Grid* g : {&f.SsprCtaCte_, &f.SsprDCCtaCte, &f.SsprDCContabilidad, &f.SsprVarios_,
-                                  &f.SsprValores})
+        for (const ui::Grid* g :
+             {&f.SsprCtaCte_, &f.SsprDCCtaCte, &f.SsprDCContabilidad, &f.SsprVarios_, &f.SsprValores})
             EXPECT_TRUE(g->locked(1, 1)) << g->name();
 
         // Neither option: nothing opens.
@@ -352,7 +345,8 @@ TEST_P(CargaOrdenPago, TheStoredLinesShowInTheirGrids) {
         prueba::opcion(*admin, s().GLO_CodigoUEN, 40, "1");
         f.ScmdAyuCtaCte_Click();
         prueba::fila(*admin, "MAESTROCUENTASMARCASON",
-                     {{"MCM_CODIGOUEN", std::int16_t{1}}, {"MCM_CODIGOMAE", std::int32_t{1004}},
+                     {{"MCM_CODIGOUEN", std::int16_t{1}},
+                      {"MCM_CODIGOMAE", std::int32_t{1004}},
                       {"MCM_MARCA", std::int16_t{6}}});
         prueba::opcion(*admin, s().GLO_CodigoUEN, 20, "1");
         f.ScmdAyuCtaCte_Click();
