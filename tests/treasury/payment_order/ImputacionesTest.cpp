@@ -119,16 +119,18 @@ TEST_P(Imputaciones, EachGridShowsTheLinesOfItsGroups) {
             return r;
         };
         const auto comprobar = [&] {
-            for (const Caso& c : {Caso{&f.SsprCtaCte_, po::colctacte::Pago, como({"1", "100000"})},
-                                  Caso{&f.SsprDCCtaCte, po::coldcctacte::Monto, como({"100001", "200000"})},
-                                  Caso{&f.SsprDCContabilidad, po::coldccontab::Monto, como({"200001", "300000"})},
-                                  Caso{&f.SsprVarios_, po::colvarios::Pago, como({"300001", "400000"})}})
+            for (const Caso& c :
+                 {Caso{&f.SsprCtaCte_, po::colctacte::Pago, como({"1", "100000"})},
+                  Caso{&f.SsprDCCtaCte, po::coldcctacte::Monto, como({"100001", "200000"})},
+                  Caso{&f.SsprDCContabilidad, po::coldccontab::Monto, como({"200001", "300000"})},
+                  Caso{&f.SsprVarios_, po::colvarios::Pago, como({"300001", "400000"})}})
                 EXPECT_EQ(grupos(*c.grilla, c.columnaMonto), c.grupos) << c.grilla->name();
         };
         comprobar();
         f.SsprCtaCte_LlenarSpread(true, false, treasury::apertura::SoloLectura);
         f.SsprDCCtaCte_LlenarSpread(true, false, treasury::apertura::SoloLectura);
-        f.SsprDCContabilidad_LlenarSpread(true, false, treasury::apertura::SoloLectura, &f.PR_Mae_DocContable, 1);
+        f.SsprDCContabilidad_LlenarSpread(true, false, treasury::apertura::SoloLectura, &f.PR_Mae_DocContable,
+                                          1);
         f.SsprVarios_LlenarSpread(true, false, treasury::apertura::SoloLectura);
         comprobar();
         for (auto [sucursal, caratula] : {std::pair<std::int16_t, std::int32_t>{0, 50}, {1, 0}}) {
@@ -159,7 +161,8 @@ TEST_P(Imputaciones, TheCurrentAccountCellsFollowTheStoredLine) {
     const std::vector<Caso> casos = {
         {{}, {{7, ""}, {8, "1"}, {9, "123"}, {14, "FC-FAC--1-123-Flete"}, {27, ""}, {28, "0"}, {29, "0"}}},
         {{{"IMD_CLAVEMOVIMIENTO", "XYZ"}}, {{7, ""}, {8, "0"}, {9, "0"}, {14, "FC-FAC-XYZ-Flete"}}},
-        {{{"IMD_CLAVEMOVIMIENTO", "B000030000000077"}}, {{7, "B"}, {8, "3"}, {9, "77"}, {14, "FC-FAC-B-3-77-Flete"}}},
+        {{{"IMD_CLAVEMOVIMIENTO", "B000030000000077"}},
+         {{7, "B"}, {8, "3"}, {9, "77"}, {14, "FC-FAC-B-3-77-Flete"}}},
         {{{"IMD_REFERENCIA", "FC A 0003-77"}}, {{14, "FC A 0003-77"}}},
         {{{"IMD_REFERENCIA", "FC A 0003-77"}, {"IMD_BAN_CLAVEMOVIMIENTO", "S000020000000045"}},
          {{14, "(V-S-2-45)-FC A 0003-77"}, {27, "S"}, {28, "2"}, {29, "45"}}},
@@ -167,11 +170,12 @@ TEST_P(Imputaciones, TheCurrentAccountCellsFollowTheStoredLine) {
         {{{"IMD_BAN_CLAVEMOVIMIENTO", "S000000000000045"}}, {{14, "FC-FAC--1-123-Flete"}, {28, "0"}}},
         {{{"IMD_BAN_CLAVEMOVIMIENTO", "S000020000000000"}}, {{14, "FC-FAC--1-123-Flete"}, {29, "0"}}},
         {{{"IMD_CODIGOENTIDAD", "000010000123456"}}, {{2, "1"}, {3, "123456"}}},
-        {{{"IMD_POPSUCURSAL", std::int16_t{0}}}, {{35, "0"}, {36, "0"}, {37, "0"}, {19, "0"}, {38, "0"}, {39, "0"},
-                                                  {40, "0"}}},
+        {{{"IMD_POPSUCURSAL", std::int16_t{0}}},
+         {{35, "0"}, {36, "0"}, {37, "0"}, {19, "0"}, {38, "0"}, {39, "0"}, {40, "0"}}},
         {{{"IMD_CODIGOENTIDAD", "0000X0000000123"}}, {{2, ""}, {3, "123"}, {14, "FC-FAC--1-123-Flete"}}},
     };
-    for (std::size_t i = 0; i < casos.size(); ++i) lineaCtaCte(static_cast<std::int32_t>(i + 1), "10", casos[i].linea);
+    for (std::size_t i = 0; i < casos.size(); ++i)
+        lineaCtaCte(static_cast<std::int32_t>(i + 1), "10", casos[i].linea);
     // The rates and debts that fall back, on the first line.
     admin->execute(
         "UPDATE IECARATULASIMPDET SET IMD_MONTODRRMONEDA = 0, IMD_MONTODRR = -1, IMD_DEUDALOCAL = 77 WHERE "
@@ -182,8 +186,8 @@ TEST_P(Imputaciones, TheCurrentAccountCellsFollowTheStoredLine) {
         ASSERT_EQ(g.maxRows(), static_cast<int>(casos.size()));
         for (std::size_t i = 0; i < casos.size(); ++i)
             for (const auto& [columna, esperado] : casos[i].celdas)
-                EXPECT_EQ(g.value(static_cast<int>(i + 1), columna), esperado) << "line " << i + 1 << " column "
-                                                                               << columna;
+                EXPECT_EQ(g.value(static_cast<int>(i + 1), columna), esperado)
+                    << "line " << i + 1 << " column " << columna;
         EXPECT_EQ(monto(g.value(1, 21)), monto("1"));
         EXPECT_EQ(monto(g.value(1, 22)), monto("77"));
         EXPECT_EQ(monto(g.value(1, 25)), monto("10"));
@@ -193,7 +197,8 @@ TEST_P(Imputaciones, TheCurrentAccountCellsFollowTheStoredLine) {
 
     // With no line, the defaults; the code columns still look the row's code up.
     admin->execute(
-        "INSERT INTO IECTACTECODIGOS (CCC_TIPOENTIDAD, CCC_CODIGOCTACTE, CCC_VISIONCTACTE, CCC_MONEDA) VALUES "
+        "INSERT INTO IECTACTECODIGOS (CCC_TIPOENTIDAD, CCC_CODIGOCTACTE, CCC_VISIONCTACTE, CCC_MONEDA) "
+        "VALUES "
         "(1, 100, 'H', 2)");
     abrir(1, [&](IEMFRMOrdenesPago& f) {
         ui::Grid& g = f.SsprCtaCte_;
@@ -201,9 +206,18 @@ TEST_P(Imputaciones, TheCurrentAccountCellsFollowTheStoredLine) {
         g.setValue(1, 1, "1");
         g.setValue(1, 4, "100");
         for (int c = 5; c <= 40; ++c) f.SsprCtaCte_LlenarCelda(1, c, nullptr);
-        for (const auto& [columna, esperado] : std::vector<std::pair<int, std::string>>{
-                 {8, "0"}, {9, "0"}, {10, "H"}, {11, "2"}, {14, ""}, {19, "0"}, {20, ""}, {25, ""}, {28, "0"},
-                 {35, "0"}, {37, "0"}, {40, "0"}})
+        for (const auto& [columna, esperado] : std::vector<std::pair<int, std::string>>{{8, "0"},
+                                                                                        {9, "0"},
+                                                                                        {10, "H"},
+                                                                                        {11, "2"},
+                                                                                        {14, ""},
+                                                                                        {19, "0"},
+                                                                                        {20, ""},
+                                                                                        {25, ""},
+                                                                                        {28, "0"},
+                                                                                        {35, "0"},
+                                                                                        {37, "0"},
+                                                                                        {40, "0"}})
             EXPECT_EQ(g.value(1, columna), esperado) << columna;
         EXPECT_EQ(monto(g.value(1, 21)), monto("1"));
         f.clickControl(f.SCMDSalir);
@@ -228,7 +242,8 @@ TEST_P(Imputaciones, EntryModeMarksAndChecksTheRows) {
         f.SsprDCContabilidad_MarcarFila(3);
         EXPECT_LE(t.FilaMarcada, 0);
         g.setActiveCell(2, 1);
-        for (int shift : {ui::shiftmask::Alt | ui::shiftmask::Shift, ui::shiftmask::Ctrl | ui::shiftmask::Alt}) {
+        for (int shift :
+             {ui::shiftmask::Alt | ui::shiftmask::Shift, ui::shiftmask::Ctrl | ui::shiftmask::Alt}) {
             int m = ui::keys::M;
             g.onKeyDown(m, shift);
         }
@@ -283,7 +298,8 @@ TEST_P(Imputaciones, AFailedRowCheckRefusesTheRowAndTheRateHeaderRegistersItsObj
         f.SsprCtaCte_.onCellDblClick(po::colctacte::Cambio, 0);
         EXPECT_TRUE(host().messages().empty());
         s().GLO_DefineSeguridad = "S";
-        for (const char* indice : {"Indice:101", "Indice:102"}) host().expectMessage(indice, ui::MsgResult::No);
+        for (const char* indice : {"Indice:101", "Indice:102"})
+            host().expectMessage(indice, ui::MsgResult::No);
         f.SsprCtaCte_.onCellDblClick(po::colctacte::Cambio, 0);
         EXPECT_EQ(host().pendingAnswers(), 0u);
         s().GLO_DefineSeguridad = "N";

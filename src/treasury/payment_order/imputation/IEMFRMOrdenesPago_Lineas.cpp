@@ -129,8 +129,11 @@ void IEMFRMOrdenesPago::SsprValores_LlenarSpread(bool posicionar, bool filaNueva
 
 // ---- the rows: every column in order, then the row's lookups closed
 
+// The grid's table is looked up once for the row's 40 cells.
 void IEMFRMOrdenesPago::SsprCtaCte_LlenarFila(int fila) {
-    for (int c = 1; c <= SsprCtaCte_.maxCols(); ++c) SsprCtaCte_LlenarCelda(fila, c, &PR_Det_CtaCte);
+    const documents::GrillaLineas g{*this, SsprCtaCte_, Tabla(subarea::CtaCte), s_};
+    for (int c = 1; c <= SsprCtaCte_.maxCols(); ++c)
+        documents::LlenarCeldaCtaCtePago(g, fila, c, &PR_Det_CtaCte);
 }
 
 void IEMFRMOrdenesPago::SsprDCCtaCte_LlenarFila(int fila) {

@@ -29,7 +29,10 @@ struct GrillaImputacion {
 const GrillaImputacion kGrillas[] = {
     {subarea::CtaCte, 37, nullptr, {colctacte::Cambio, colctacte::Pago}},
     {subarea::DCCtaCte, 40, "SsprDCCtaCte", {2, 6, 14, coldcctacte::DH, coldcctacte::Monto}},
-    {subarea::DCContabilidad, 42, "SsprDCContabilidad", {1, 4, 11, 15, 16, coldccontab::DH, coldccontab::Monto}},
+    {subarea::DCContabilidad,
+     42,
+     "SsprDCContabilidad",
+     {1, 4, 11, 15, 16, coldccontab::DH, coldccontab::Monto}},
     {subarea::Varios, 44, nullptr, {colvarios::Cambio, colvarios::Pago}},
 };
 
@@ -73,7 +76,9 @@ void IEMFRMOrdenesPago::SsprCtaCte_GotFocus() {
     ui::Grid& g = SsprCtaCte_;
     forms::DefinicionTabla& t = Tabla(subarea::CtaCte);
     if (g.maxRows() == 0) {
-        if (edicion()) (ScmdAyuCtaCte.enabled() ? static_cast<ui::Control&>(ScmdAyuCtaCte) : FdblPagoAnticipado).setFocus();
+        if (edicion())
+            (ScmdAyuCtaCte.enabled() ? static_cast<ui::Control&>(ScmdAyuCtaCte) : FdblPagoAnticipado)
+                .setFocus();
         return;
     }
     int fila = g.maxRows();
@@ -141,7 +146,8 @@ bool IEMFRMOrdenesPago::ValidarFilaImputacion(int subArea, int fila) {
 
 // ---- the entry points of each grid
 
-bool IEMFRMOrdenesPago::SalirCeldaImputacion(int subArea, int columna, int fila, int nuevaColumna, int nuevaFila) {
+bool IEMFRMOrdenesPago::SalirCeldaImputacion(int subArea, int columna, int fila, int nuevaColumna,
+                                             int nuevaFila) {
     switch (subArea) {
         case subarea::CtaCte:
             return SsprCtaCte_SalirCelda(columna, fila, nuevaColumna, nuevaFila);
@@ -155,7 +161,8 @@ bool IEMFRMOrdenesPago::SalirCeldaImputacion(int subArea, int columna, int fila,
     }
 }
 
-void IEMFRMOrdenesPago::ProcesarTeclaImputacion(int subArea, int fila, int columna, int& tecla, bool ingreso) {
+void IEMFRMOrdenesPago::ProcesarTeclaImputacion(int subArea, int fila, int columna, int& tecla,
+                                                bool ingreso) {
     switch (subArea) {
         case subarea::CtaCte:
             SsprCtaCte_ProcesarTecla(fila, columna, tecla, ingreso);
@@ -164,8 +171,8 @@ void IEMFRMOrdenesPago::ProcesarTeclaImputacion(int subArea, int fila, int colum
             SsprDCCtaCte_ProcesarTecla(fila, columna, tecla, ingreso);
             break;
         case subarea::DCContabilidad:
-            SsprDCContabilidad_ProcesarTecla(fila, columna, tecla, ingreso, PR_Mae_DocContable, kTablaContable,
-                                             kImputacionCaja);
+            SsprDCContabilidad_ProcesarTecla(fila, columna, tecla, ingreso, PR_Mae_DocContable,
+                                             kTablaContable, kImputacionCaja);
             break;
         default:
             SsprVarios_ProcesarTecla(fila, columna, tecla, ingreso);
@@ -220,8 +227,8 @@ void IEMFRMOrdenesPago::SsprCtaCte_ProcesarTecla(int fila, int columna, int& tec
 void IEMFRMOrdenesPago::SsprDCCtaCte_ProcesarTecla(int fila, int columna, int& tecla, bool) {
     MoverCursorImputacion(subarea::DCCtaCte, fila, columna, tecla);
 }
-void IEMFRMOrdenesPago::SsprDCContabilidad_ProcesarTecla(int fila, int columna, int& tecla, bool, data::Recordset&,
-                                                         int, bool) {
+void IEMFRMOrdenesPago::SsprDCContabilidad_ProcesarTecla(int fila, int columna, int& tecla, bool,
+                                                         data::Recordset&, int, bool) {
     MoverCursorImputacion(subarea::DCContabilidad, fila, columna, tecla);
 }
 void IEMFRMOrdenesPago::SsprVarios_ProcesarTecla(int fila, int columna, int& tecla, bool) {
