@@ -1146,6 +1146,8 @@ TEST_F(Demo, TheStoredPaymentOrderShowsItsLinesOnTheDemo) {
             auto& o = dynamic_cast<treasury::payment_order::IEMFRMOrdenesPago&>(f);
             ASSERT_EQ(o.SsprCtaCte_.maxRows(), 1);
             EXPECT_EQ(o.SsprCtaCte_.value(1, 14), "CT-FACPR-A-3-15872-Fletes de cosecha");
+            ASSERT_EQ(o.SsprCtaCte_.maxCols(), 40);
+            for (int c = 1; c <= 40; ++c) EXPECT_TRUE(o.SsprCtaCte_.locked(1, c)) << c;
             ASSERT_EQ(o.SsprDCContabilidad.maxRows(), 1);
             EXPECT_EQ(o.SsprDCContabilidad.value(1, 7), "Descuentos Obtenidos");
             ASSERT_EQ(o.SsprDCCtaCte.maxRows(), 1);
