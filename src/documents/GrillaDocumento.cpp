@@ -94,6 +94,9 @@ void GrillaDocumento::Conectar() {
     grilla_.onGridChange = [this](int, int) { Change(); };
     grilla_.onCellDblClick = [this](int columna, int fila) { DblClick(columna, fila); };
     grilla_.onKeyDown = [this](int& tecla, int shift) { KeyDown(tecla, shift); };
+    grilla_.onLeaveCell = [this](int columna, int fila, int nuevaColumna, int nuevaFila, bool& cancelar) {
+        LeaveCell(columna, fila, nuevaColumna, nuevaFila, cancelar);
+    };
 }
 
 void GrillaDocumento::GotFocus() {
@@ -154,6 +157,14 @@ void GrillaDocumento::KeyDown(int& tecla, int shift) {
             default:
                 break;
         }
+        return true;
+    });
+}
+
+void GrillaDocumento::LeaveCell(int columna, int fila, int nuevaColumna, int nuevaFila, bool& cancelar) {
+    forms::ConManejoError(form_.host(), false, [&] {
+        if (!edicion() || !g_.salirCelda) return true;
+        if (!g_.salirCelda(columna, fila, nuevaColumna, nuevaFila)) cancelar = true;
         return true;
     });
 }

@@ -83,6 +83,8 @@ class GrillaDocumento {
         std::function<void(int fila, int columna, int& tecla, bool edicion)> procesarTecla;
         // A double click while the form edits, after the row header's mark (the grid's own cells).
         std::function<void(int columna, int fila)> dobleClic;
+        // Whether the cell may be left for the new one, asked while the form edits; unset: always.
+        std::function<bool(int columna, int fila, int nuevaColumna, int nuevaFila)> salirCelda;
     };
 
     // `subArea`: the grid's number among the form's registered areas; `salida`: the control towards
@@ -90,7 +92,7 @@ class GrillaDocumento {
     GrillaDocumento(ui::Form& form, ui::Grid& grilla, int subArea, ui::TabControl& solapas,
                     const ui::Control& salida, Ganchos ganchos);
 
-    // Connects the grid's focus, change, double-click and key events to the handlers below.
+    // Connects the grid's focus, change, double-click, key and cell-leaving events to the handlers below.
     void Conectar();
 
     void GotFocus();
@@ -98,6 +100,9 @@ class GrillaDocumento {
     void Change();
     void DblClick(int columna, int fila);
     void KeyDown(int& tecla, int shift);
+    // While the form edits, a refused `salirCelda` keeps the cursor in the cell; an error leaves
+    // `cancelar` as it was.
+    void LeaveCell(int columna, int fila, int nuevaColumna, int nuevaFila, bool& cancelar);
     // The row mark: nothing on an empty last row; a row under edit and the active row pass their check
     // first; then this row is marked, unmarked when it was the marked one, or takes the mark from another.
     void MarcarDesmarcarFila(int fila);

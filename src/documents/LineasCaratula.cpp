@@ -545,18 +545,18 @@ void LlenarCeldaPop(const GrillaLineas& g, int fila, int columna, int primera, c
     if (columna < primera || columna > primera + 2) return;
     conError(g, [&] {
         const Celdas c(g, fila, linea);
-        const db::Value uen = c.campo("IMD_POPSUCURSAL"), caratula = c.campo("IMD_POPNUMERO");
-        if (columna == primera) {
-            c.poner(columna, uen.isNull() ? "0" : uen.toText());
-        } else if (columna == primera + 1) {
-            c.poner(columna, caratula.isNull() ? "0" : caratula.toText());
-        } else {
-            const long long u = uen.isNull() ? 0 : entero(uen.toText()),
-                            n = caratula.isNull() ? 0 : entero(caratula.toText());
-            c.poner(columna, u > 0 && n > 0 ? treasury::ObtenerNumeroPop(c.s(), static_cast<std::int16_t>(u),
-                                                                         static_cast<std::int32_t>(n))
-                                            : "0");
+        const char* campos[] = {"IMD_POPSUCURSAL", "IMD_POPNUMERO"};
+        if (columna < primera + 2) {
+            const db::Value v = c.campo(campos[columna - primera]);
+            c.poner(columna, v.isNull() ? "0" : v.toText());
+            return;
         }
+        const db::Value uen = c.campo(campos[0]), caratula = c.campo(campos[1]);
+        const long long u = uen.isNull() ? 0 : entero(uen.toText()),
+                        n = caratula.isNull() ? 0 : entero(caratula.toText());
+        c.poner(columna, u > 0 && n > 0 ? treasury::ObtenerNumeroPop(c.s(), static_cast<std::int16_t>(u),
+                                                                     static_cast<std::int32_t>(n))
+                                        : "0");
     });
 }
 
@@ -676,6 +676,84 @@ void LlenarCeldaVarios(const GrillaLineas& g, int fila, int columna, const data:
         }
     });
     LlenarCeldaPop(g, fila, columna, 23, linea);
+}
+
+namespace {
+
+// The vale a current-account line belongs to: its entry or exit letter, UEN and number, from the
+// 16-character key (letter 1, UEN 2 to 6, number 7 to 16); empty parts without a key.
+struct ValeLinea {
+    std::string letra, uen, numero;
+};
+ValeLinea valeLinea(const Celdas& c) {
+    const std::string clave = c.texto("IMD_BAN_CLAVEMOVIMIENTO");
+    if (clave.empty()) return {};
+    return {medio(clave, 1, 1), medio(clave, 2, 5), medio(clave, 7, 10)};
+}
+
+// A part of the vale key as a number when it is one, else as it stands.
+std::string parteVale(const std::string& parte) {
+    return digitos(std::string(os::trimSpaces(parte))) ? textoEntero(parte) : parte;
+}
+
+// "(V-letter-UEN-number)" when the vale has a letter and both numbers above 0; "" otherwise.
+std::string prefijoVale(const Celdas& c) {
+    const ValeLinea v = valeLinea(c);
+    if (v.letra.empty() || numeroCelda(v.uen) <= 0 || numeroCelda(v.numero) <= 0) return "";
+    return "(V-" + v.letra + "-" + textoEntero(v.uen) + "-" + textoEntero(v.numero) + ")";
+}
+
+}  // namespace
+
+void LlenarCeldaCtaCtePago(const GrillaLineas& g, int fila, int columna, const data::Recordset* linea) {
+    if (columna == 16 || columna == 26 || (columna >= 30 && columna <= 34) || columna < 1 || columna > 40)
+        return;
+    if (columna >= 35 && columna <= 37) {
+        LlenarCeldaPop(g, fila, columna, 35, linea);
+        return;
+    }
+    const auto propia = [&](const auto& llenar) { conError(g, [&] { llenar(Celdas(g, fila, linea)); }); };
+    switch (columna) {
+        case 14:
+            propia([&](const Celdas& c) {
+                const std::string prefijo = c.hayLinea() ? prefijoVale(c) : "";
+                const std::string descripcion = descripcionComprobante(c);
+                c.poner(columna,
+                        prefijo.empty() || descripcion.empty() ? descripcion : prefijo + "-" + descripcion);
+            });
+            return;
+        case 20:
+        case 24:
+        case 25: {
+            const char* campo = columna == 20   ? "IMD_DEUDAMONEDA"
+                                : columna == 24 ? "IMD_DEUDALOCAL"
+                                                : "IMD_BRUTOLOCAL";
+            propia([&](const Celdas& c) { c.poner(columna, c.texto(campo)); });
+            return;
+        }
+        case 23:
+            propia([&](const Celdas& c) { c.poner(columna, c.texto("IMD_CAMBIO")); });
+            return;
+        case 27:
+            propia([&](const Celdas& c) { c.poner(columna, valeLinea(c).letra); });
+            return;
+        case 28:
+        case 29:
+            propia([&](const Celdas& c) {
+                const ValeLinea v = valeLinea(c);
+                const std::string& parte = columna == 28 ? v.uen : v.numero;
+                c.poner(columna, parte.empty() ? "0" : parteVale(parte));
+            });
+            return;
+        case 38:
+        case 39:
+        case 40:
+            propia([&](const Celdas& c) { c.poner(columna, "0"); });
+            return;
+        default:
+            LlenarCeldaCtaCte(g, fila, columna, linea);
+            return;
+    }
 }
 
 }  // namespace documents

@@ -78,6 +78,12 @@ void LlenarCeldaDCContabilidad(const GrillaLineas& g, int fila, int columna, con
 void LlenarCeldaValores(const GrillaLineas& g, int fila, int columna, const data::Recordset* linea,
                         std::int16_t sucursal, std::uint8_t ingresoEgreso, data::Recordset& claseValor);
 
+// The payment order's current-account grid (40 columns): the receipt's columns where they agree; the
+// stored amounts and rate as they are (empty without them); the vale the line belongs to (27 to 29,
+// from IMD_BAN_CLAVEMOVIMIENTO) and its prefix "(V-letter-UEN-number)" before the description; the
+// request (35 to 37); 38 to 40 "0". Columns 16, 26 and 30 to 34 are never written.
+void LlenarCeldaCtaCtePago(const GrillaLineas& g, int fila, int columna, const data::Recordset* linea);
+
 // The payment-order request a stored line came from, in three cells from `primera`: its branch
 // (IMD_POPSUCURSAL), carátula (IMD_POPNUMERO) and number (read when both are above 0); "0" each without.
 // Other columns are left as they are.

@@ -12,10 +12,12 @@ constexpr const char* kDescuentosObtenidos = "0000400001000010000900001000000000
 }  // namespace
 
 // The lines of the payment order 50 (carátula 1-50) to the carrier 1-1004: the payment of its freight
-// invoice CT FACPR A 3-15872 (181,500 pesos, its only instalment), the 1,500 pesos the carrier grants
-// for paying at once, credited on the ledger, and the 180,000 pesos paid in cash. So the analytic
-// query's drill-down and the journal entry's voucher show the current-account, accounting and values
-// tabs with rows. After poblarOrdenesPago.
+// invoice CT FACPR A 3-15872 (181,500 pesos, its only instalment), the purchase debit note 501 of 500
+// pesos charged to the carrier's account for a short delivery, the sundry repair bill of 500 pesos it
+// pays besides (a sundry voucher kept by its own line: its type, code and reference), the 1,500 pesos
+// the carrier grants for paying at once, credited on the ledger, and the 180,000 pesos paid in cash.
+// So the analytic query's drill-down and the journal entry's voucher show the four imputation tabs and
+// the values with rows, balanced. After poblarOrdenesPago.
 void poblarLineasOrdenPago(db::Connection& c) {
     const db::Value uen(kUenCentral);
     cuentaContableSiFalta(c, kDescuentosObtenidos, "Descuentos Obtenidos");
@@ -37,6 +39,25 @@ void poblarLineasOrdenPago(db::Connection& c) {
              "IMD_NETOMONEDA, IMD_NETOLOCAL, IMD_REFERENCIA, TRA_OPERACION, TRA_SUCURSAL) VALUES (?, 50, 1, "
              "200001, 'CB', ?, 'H', 1, 1, 1500, 1500, 'Descuento por pronto pago', 'A', ?)",
              {uen, db::Value(kDescuentosObtenidos), uen});
+    insertar(
+        c,
+        "INSERT INTO IECARATULASIMPDET (IMD_SUCURSAL, IMD_CARATULA, IMD_NROIMPUTACION, IMD_GRUPOLINEA, "
+        "IMD_TIPOENTIDAD, IMD_CODIGOENTIDAD, IMD_TIPOCONCTACTE, IMD_CONCEPTOCTACTE, IMD_CLAVEMOVIMIENTO, "
+        "IMD_AFECTACION, IMD_MONEDA, IMD_CAMBIO, IMD_NETOMONEDA, IMD_NETOLOCAL, IMD_REFERENCIA, "
+        "TRA_OPERACION, TRA_SUCURSAL) VALUES (?, 50, 1, 100001, 1, '000010000001004', 'CA', 'NDEB', "
+        "'A000010000000501', 'D', 1, 1, 500, 500, 'Faltante en la entrega', 'A', ?)",
+        {uen, uen});
+    insertar(
+        c,
+        "INSERT INTO IECARATULASIMPDET (IMD_SUCURSAL, IMD_CARATULA, IMD_NROIMPUTACION, IMD_GRUPOLINEA, "
+        "IMD_TIPOENTIDAD, IMD_TIPOCONCTACTE, IMD_CONCEPTOCTACTE, IMD_CLAVEMOVIMIENTO, IMD_AFECTACION, "
+        "IMD_FECHAMOVIMIENTO, IMD_DIVISMOVIMIENTO, IMD_MONEDA, IMD_CAMBIO, IMD_DEUDAMONEDA, "
+        "IMD_DEUDALOCAL, IMD_BRUTOMONEDA, IMD_BRUTOLOCAL, IMD_MONTODRRMONEDA, IMD_MONTODRR, "
+        "IMD_NETOMONEDA, IMD_NETOLOCAL, IMD_REFERENCIA, TRA_OPERACION, TRA_SUCURSAL) SELECT CAR_SUCURSAL, "
+        "50, 1, 300001, 8, 'CT', 'FACPR', '000010000000901', 'H', CAR_FECHAMOVIMIENTO, '00001', 1, 1, "
+        "500, 500, 500, 500, 1, 500, 500, 500, 'Reparación de balanza', 'A', CAR_SUCURSAL FROM "
+        "IECARATULAS WHERE CAR_SUCURSAL = ? AND CAR_CARATULA = 50",
+        {uen});
     insertar(c,
              "INSERT INTO IECARATULASVAL (VAL_SUCURSAL, VAL_CARATULA, VAL_NROLINEA, VAL_VALORINGEGR, "
              "VAL_CLASEVALOR, VAL_FECHAEMISION, VAL_FECHAVENCIMIENTO, VAL_CLASEDOC, VAL_ORIGENDOC, "

@@ -19,7 +19,9 @@
 // payment order with its deletion lock, and the IVA and grouping combos; IEMFRMOrdenesPago_Solapas.cpp
 // the tab list (InicializarSolapas), LlenarSolapa, the tab click, the emptying of the tabs with their
 // row locks (HabilitarSolapa), DeshabilitarSolapa and the current-account button of a stored order;
-// IEMFRMOrdenesPago_Lineas.cpp the stored lines of the grids on the kit's documents::LineasCaratula;
+// imputation/IEMFRMOrdenesPago_Protocolo.cpp the imputation grids' protocol on the kit's
+// documents::GrillaDocumento, imputation/IEMFRMOrdenesPago_Lineas.cpp the openers and loaders of the
+// stored lines of the grids on the kit's documents::LineasCaratula;
 // IEMFRMOrdenesPago_Grillas.cpp the six grids: their definitions (sub-areas 1 to 6) and their events
 // through the kit's documents::GrillaDocumento; LectorOrdenPago.h its reads.
 #include "data/Recordset.h"
@@ -44,6 +46,7 @@
 #include <memory>
 #include <set>
 #include <string>
+#include <vector>
 
 namespace treasury::payment_order {
 
@@ -380,9 +383,19 @@ class IEMFRMOrdenesPago : public forms::Formulario,
     // "Cta. Cte." outside entry: the vales of the payment order, else its payment-order requests.
     void ScmdAyuCtaCte_Click();
 
-    // The stored lines of the imputation grids (IEMFRMOrdenesPago_Lineas.cpp): each grid emptied and
-    // filled from its detail (`modo`, treasury::apertura), the cursor on row 1 when `posicionar`, one
-    // empty row more when `filaNueva`; the rows and cells.
+    // The stored lines of the imputation grids (imputation/IEMFRMOrdenesPago_Lineas.cpp). The openers
+    // close the grid's set and open the lines of the key list (branch, carátula, imputation, first and
+    // last line group; an empty part opens nothing) in `modo` (treasury::apertura) on the connection
+    // given (the saving's GrabarAsiento passes Graba_conexion) or on the read connection. The loaders
+    // empty the grid and fill it from its detail, the cursor on row 1 when `posicionar`, one empty row
+    // more when `filaNueva`; the rows and cells.
+    void SsprCtaCte_AbrirDetalle(db::Connection& c, int modo, const std::vector<db::Value>& clave);
+    void SsprDCCtaCte_AbrirDetalle(int modo, const std::vector<db::Value>& clave);
+    void SsprDCContabilidad_AbrirDetalle(int modo, const std::vector<db::Value>& clave);
+    void SsprVarios_AbrirDetalle(db::Connection& c, int modo, const std::vector<db::Value>& clave);
+    void CursorInicial(ui::Grid& g);
+    // The key list of one line-group range of this carátula.
+    std::vector<db::Value> ClaveLineas(RangoGrupos rango) const;
     void SsprCtaCte_LlenarSpread(bool posicionar, bool filaNueva, int modo);
     void SsprDCCtaCte_LlenarSpread(bool posicionar, bool filaNueva, int modo);
     void SsprDCContabilidad_LlenarSpread(bool posicionar, bool filaNueva, int modo,
@@ -410,6 +423,39 @@ class IEMFRMOrdenesPago : public forms::Formulario,
     void SsprVarios_InicializarSpread();
     void SsprRetenciones_InicializarSpread();
     void SsprValores_InicializarSpread();
+    // The imputation grids' protocol (imputation/IEMFRMOrdenesPago_Protocolo.cpp), carried by the kit's
+    // common grid events: where the focus lands, the row mark (a second mark removes it; an empty last
+    // row is never marked), the row check (the empty last row passes; the D/C grids' permission; the
+    // grid's cells in order); and each grid's entry points for leaving a cell (true: it may be left),
+    // its keys (the entry flag true only for a new payment order) and its cell check. The D/C accounting
+    // grid's take the accounting document, the accounting table (1) and the cash imputation (true).
+    void SsprCtaCte_GotFocus();
+    void SsprVarios_GotFocus();
+    void SsprCtaCte_MarcarFila(int fila);
+    void SsprDCCtaCte_MarcarFila(int fila);
+    void SsprDCContabilidad_MarcarFila(int fila);
+    void SsprVarios_MarcarFila(int fila);
+    bool SsprCtaCte_ValidarFila(int fila);
+    bool SsprDCCtaCte_ValidarFila(int fila);
+    bool SsprDCContabilidad_ValidarFila(int fila);
+    bool SsprVarios_ValidarFila(int fila);
+    bool SsprCtaCte_SalirCelda(int columna, int fila, int nuevaColumna, int nuevaFila);
+    bool SsprDCCtaCte_SalirCelda(int columna, int fila, int nuevaColumna, int nuevaFila);
+    bool SsprDCContabilidad_SalirCelda(int columna, int fila, int nuevaColumna, int nuevaFila,
+                                       data::Recordset& docContable, int tablaContable, bool imputacionCaja);
+    bool SsprVarios_SalirCelda(int columna, int fila, int nuevaColumna, int nuevaFila);
+    void SsprCtaCte_ProcesarTecla(int fila, int columna, int& tecla, bool ingreso);
+    void SsprDCCtaCte_ProcesarTecla(int fila, int columna, int& tecla, bool ingreso);
+    void SsprDCContabilidad_ProcesarTecla(int fila, int columna, int& tecla, bool ingreso,
+                                          data::Recordset& docContable, int tablaContable,
+                                          bool imputacionCaja);
+    void SsprVarios_ProcesarTecla(int fila, int columna, int& tecla, bool ingreso);
+    bool SsprCtaCte_ValidarCelda(int fila, int columna);
+    bool SsprDCCtaCte_ValidarCelda(int fila, int columna);
+    bool SsprDCContabilidad_ValidarCelda(int fila, int columna, data::Recordset& docContable,
+                                         int tablaContable, bool imputacionCaja);
+    bool SsprVarios_ValidarCelda(int fila, int columna);
+
     // The grid of sub-area n (1 to 6) and its common events; the grid of tab n (1 to 6).
     documents::GrillaDocumento& Grilla(int subArea);
     forms::DefinicionTabla& Tabla(int subArea);
@@ -437,12 +483,15 @@ class IEMFRMOrdenesPago : public forms::Formulario,
     // option 40 is on and this form took it.
     void LiberarBloqueoPop(const std::string& uen, const std::string& caratula);
     bool OpcionPops();
+    // The protocol's hooks on the kit's grid events, and their routing by sub-area (1 to 4).
+    void ConectarProtocolo();
+    bool ValidarFilaImputacion(int subArea, int fila);
+    bool SalirCeldaImputacion(int subArea, int columna, int fila, int nuevaColumna, int nuevaFila);
+    void ProcesarTeclaImputacion(int subArea, int fila, int columna, int& tecla, bool ingreso);
+    bool ValidarCeldaImputacion(int subArea, int fila, int columna);
+    void MoverCursorImputacion(int subArea, int fila, int columna, int& tecla);
     // The payee's account (both parts above 0) is paid with vales.
     bool PagoDeVales();
-    // An imputation grid loaded from its range of line groups of the carátula (imputation 1).
-    void LlenarSpreadImputaciones(ui::Grid& g, int area, RangoGrupos rango, data::Recordset& detalle,
-                                  int modo, const std::function<void(int fila)>& llenarFila, bool posicionar,
-                                  bool filaNueva);
     // The totals tab's boxes placed as a table.
     void DisenarTotales();
     bool edicion() const { return Action == 1; }

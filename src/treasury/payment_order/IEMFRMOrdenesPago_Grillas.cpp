@@ -5,7 +5,6 @@
 #include "forms/RegistroFormulario.h"
 #include "forms/ValorControl.h"
 #include "platform/db/Value.h"
-#include "security/Permisos.h"
 #include "treasury/payment_order/IEMFRMOrdenesPago.h"
 
 #include <stdexcept>
@@ -62,13 +61,7 @@ void IEMFRMOrdenesPago::ArmarGrillas() {
         grillas_[n - 1] = std::make_unique<documents::GrillaDocumento>(*this, *grillas[n - 1], n, StabSolapas,
                                                                        SCMDSalir, g);
     }
-    // The security user registers the two secured objects of the rate cell by a double click on its
-    // header; the answers are not used here.
-    Grilla(subarea::CtaCte).ganchos().dobleClic = [this](int columna, int fila) {
-        if (s_.GLO_DefineSeguridad != "S" || fila != 0 || columna != colctacte::Cambio) return;
-        permisos::VerificarPermisoTransaccion(s_, s_.GLO_Subsistema, name(), "SsprCtaCte", 101);
-        permisos::VerificarPermisoTransaccion(s_, s_.GLO_Subsistema, name(), "SsprCtaCte", 102);
-    };
+    ConectarProtocolo();
     for (auto& g : grillas_) g->Conectar();
     // The design's rows: the debts and the sundry vouchers come from their selections, the other grids
     // start with one empty row.

@@ -1160,7 +1160,8 @@ TEST_F(Demo, TheStoredReceiptShowsItsLinesOnTheDemo) {
 }
 
 // The stored payment order 50 shown on the demo as its callers open it: the freight invoice it pays,
-// the discount credited on the ledger and the cash that pays the rest, balanced.
+// the debit note to the carrier, the sundry bill, the discount credited on the ledger and the cash that
+// pays the rest, balanced.
 TEST_F(Demo, TheStoredPaymentOrderShowsItsLinesOnTheDemo) {
     enSesion([&](ui::TestHost& host, data::Session& s) {
         treasury::payment_order::RegistrarFormularios();
@@ -1170,8 +1171,15 @@ TEST_F(Demo, TheStoredPaymentOrderShowsItsLinesOnTheDemo) {
             auto& o = dynamic_cast<treasury::payment_order::IEMFRMOrdenesPago&>(f);
             ASSERT_EQ(o.SsprCtaCte_.maxRows(), 1);
             EXPECT_EQ(o.SsprCtaCte_.value(1, 14), "CT-FACPR-A-3-15872-Fletes de cosecha");
+            ASSERT_EQ(o.SsprCtaCte_.maxCols(), 40);
+            for (int c = 1; c <= 40; ++c) EXPECT_TRUE(o.SsprCtaCte_.locked(1, c)) << c;
             ASSERT_EQ(o.SsprDCContabilidad.maxRows(), 1);
             EXPECT_EQ(o.SsprDCContabilidad.value(1, 7), "Descuentos Obtenidos");
+            ASSERT_EQ(o.SsprDCCtaCte.maxRows(), 1);
+            EXPECT_EQ(o.SsprDCCtaCte.value(1, 9), "Nota de Débito de Compra");
+            EXPECT_EQ(o.SsprDCCtaCte.value(1, 5), "Transportes del Litoral S.A.");
+            ASSERT_EQ(o.SsprVarios_.maxRows(), 1);
+            EXPECT_EQ(o.SsprVarios_.value(1, 10), "CT-FACPR-Reparación de balanza");
             ASSERT_EQ(o.SsprValores.maxRows(), 1);
             EXPECT_FALSE(o.SsprValores.value(1, 4).empty());
             EXPECT_EQ(db::Currency::parse(o.FdblValoresNeto.value()), db::Currency::parse("180000"));

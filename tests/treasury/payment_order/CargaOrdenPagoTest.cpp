@@ -283,16 +283,7 @@ TEST_P(CargaOrdenPago, EmptyingATabGivesBackTheLocksTheFormTook) {
 // and every cell locked; the current-account button of a stored order shows its vales, else its
 // requests, else nothing.
 TEST_P(CargaOrdenPago, TheStoredLinesShowInTheirGrids) {
-    linea(1, {{"IMD_TIPOENTIDAD", std::int16_t{1}},
-              {"IMD_CODIGOENTIDAD", "000010000001004"},
-              {"IMD_TIPOCONCTACTE", "FC"},
-              {"IMD_CONCEPTOCTACTE", "FAC"},
-              {"IMD_CLAVEMOVIMIENTO", "000010000000123"},
-              {"IMD_REFERENCIA", "Flete octubre"},
-              {"IMD_AFECTACION", "H"},
-              {"IMD_MONEDA", std::int16_t{1}},
-              {"IMD_BRUTOLOCAL", tesoreriatest::pesos("1500")},
-              {"IMD_POPSUCURSAL", std::int16_t{0}}});
+    lineaCtaCte(1, "1500", {{"IMD_REFERENCIA", "Flete octubre"}, {"IMD_POPSUCURSAL", std::int16_t{0}}});
     linea(100001, {{"IMD_AFECTACION", "H"}, {"IMD_NETOLOCAL", tesoreriatest::pesos("100")}});
     linea(200001, {{"IMD_AFECTACION", "D"}, {"IMD_NETOLOCAL", tesoreriatest::pesos("200")}});
     linea(300001, {{"IMD_TIPOENTIDAD", std::int16_t{6}},

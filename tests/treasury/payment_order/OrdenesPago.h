@@ -14,6 +14,7 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <utility>
 
 namespace ordenespagotest {
 
@@ -89,13 +90,17 @@ class OrdenesPago : public tesoreriatest::BaseTesoreria {
                            {"CAR_CAMBIO", tesoreriatest::pesos("1")},
                            {"CAR_FECHAMOVIMIENTO", db::DateTime::date(2024, 11, 28)},
                            {"CAR_FECHABAJA", db::DateTime::date(1900, 1, 1)}};
+        prueba::fila(*admin, "IECARATULAS", con(std::move(c), otras));
+    }
+    // Columns with `otras` in place of the ones they name, and besides.
+    static prueba::Columnas con(prueba::Columnas c, const prueba::Columnas& otras) {
         for (const auto& [columna, valor] : otras) {
             bool cambiada = false;
             for (auto& [nombre, v] : c)
                 if (nombre == columna) v = valor, cambiada = true;
             if (!cambiada) c.emplace_back(columna, valor);
         }
-        prueba::fila(*admin, "IECARATULAS", c);
+        return c;
     }
     void cajaOperador(std::int32_t caja) {
         prueba::fila(*admin, "IEOPERCAJAS",
@@ -133,6 +138,21 @@ class OrdenesPago : public tesoreriatest::BaseTesoreria {
                            {"IMD_GRUPOLINEA", grupo}};
         c.insert(c.end(), otras.begin(), otras.end());
         prueba::fila(*admin, "IECARATULASIMPDET", c);
+    }
+    // A current-account line of group `grupo` (FC FAC 1-123 "Flete" of the account 1-1004 in pesos, side
+    // H) paying `pago`, with these columns besides.
+    void lineaCtaCte(std::int32_t grupo, const char* pago, const prueba::Columnas& otras = {}) {
+        linea(grupo, con({{"IMD_TIPOENTIDAD", std::int16_t{1}},
+                          {"IMD_CODIGOENTIDAD", "000010000001004"},
+                          {"IMD_TIPOCONCTACTE", "FC"},
+                          {"IMD_CONCEPTOCTACTE", "FAC"},
+                          {"IMD_CLAVEMOVIMIENTO", "000010000000123"},
+                          {"IMD_REFERENCIA", "Flete"},
+                          {"IMD_AFECTACION", "H"},
+                          {"IMD_MONEDA", std::int16_t{1}},
+                          {"IMD_CAMBIO", tesoreriatest::pesos("1")},
+                          {"IMD_BRUTOLOCAL", tesoreriatest::pesos(pago)}},
+                         otras));
     }
     int bloqueosDe(const char* tabla, const std::string& clave) {
         return contar("SELECT COUNT(*) FROM IEBLOQUEOS WHERE BLO_TABLA = ? AND BLO_CLAVE = ?",

@@ -1,6 +1,7 @@
-// The stored lines of a payment order in its grids: the loaders that fields 34, 39, 41, 43 and 47 run in
-// view and deletion modes, and the row and cell fillers, on the kit's documents::LineasCaratula (the
-// receipt's fillers where the columns agree).
+// The stored lines of a payment order in its grids: the openers of the imputation lines (on the read
+// connection, or the one they are given), the loaders that fields 34, 39, 41, 43 and 47 run in view and
+// deletion modes, and the row and cell fillers, on the kit's documents::LineasCaratula (the receipt's
+// fillers where the columns agree).
 #include "documents/LineasCaratula.h"
 #include "documents/TotalesDocumento.h"
 #include "forms/ValorControl.h"
@@ -16,39 +17,76 @@ namespace {
 constexpr std::int16_t kImputacion = 1;
 // The direction of the payment order's values: outgoing.
 constexpr std::uint8_t kEgreso = 2;
-// The columns of the current-account grid past the receipt's: the freight voucher's carrier, date and
-// customer (30 to 34), the request (35 to 37) and the debt's accounting (38 to 40).
-constexpr int kUltimaColumnaRecibo = 29;
 
 }  // namespace
 
+// ---- the openers: the lines of one group range of imputation 1, values bound; an empty part of the key
+// (a branch or carátula of 0) opens nothing
+
+std::vector<db::Value> IEMFRMOrdenesPago::ClaveLineas(RangoGrupos rango) const {
+    std::vector<db::Value> clave =
+        ClaveDetalleImputaciones(GI_Cla_CAR_SUCURSAL, GL_Cla_CAR_CARATULA, kImputacion, rango);
+    if (GI_Cla_CAR_SUCURSAL == 0) clave[0] = db::Value();
+    if (GL_Cla_CAR_CARATULA == 0) clave[1] = db::Value();
+    return clave;
+}
+
+void IEMFRMOrdenesPago::SsprCtaCte_AbrirDetalle(db::Connection& c, int modo,
+                                                const std::vector<db::Value>& clave) {
+    forms::ConManejoError(host(), false, [&] {
+        AbrirDetalleImputaciones(c, modo, clave, PR_Det_CtaCte);
+        return true;
+    });
+}
+
+void IEMFRMOrdenesPago::SsprDCCtaCte_AbrirDetalle(int modo, const std::vector<db::Value>& clave) {
+    forms::ConManejoError(host(), false, [&] {
+        AbrirDetalleImputaciones(conexionLectura(s_), modo, clave, PR_Det_DCCtaCte);
+        return true;
+    });
+}
+
+void IEMFRMOrdenesPago::SsprDCContabilidad_AbrirDetalle(int modo, const std::vector<db::Value>& clave) {
+    forms::ConManejoError(host(), false, [&] {
+        AbrirDetalleImputaciones(conexionLectura(s_), modo, clave, PR_Det_DCContabilidad);
+        return true;
+    });
+}
+
+void IEMFRMOrdenesPago::SsprVarios_AbrirDetalle(db::Connection& c, int modo,
+                                                const std::vector<db::Value>& clave) {
+    forms::ConManejoError(host(), false, [&] {
+        AbrirDetalleImputaciones(c, modo, clave, PR_Det_Varios);
+        return true;
+    });
+}
+
 // ---- the loaders: the grid emptied, its detail opened once, sized and filled
 
-void IEMFRMOrdenesPago::LlenarSpreadImputaciones(ui::Grid& g, int area, RangoGrupos rango,
-                                                 data::Recordset& detalle, int modo,
-                                                 const std::function<void(int fila)>& llenarFila,
-                                                 bool posicionar, bool filaNueva) {
-    documents::LlenarGrillaDetalle(
-        {*this, g, Tabla(area), s_},
-        [&] {
-            AbrirDetalleImputaciones(
-                conexionLectura(s_), modo,
-                ClaveDetalleImputaciones(GI_Cla_CAR_SUCURSAL, GL_Cla_CAR_CARATULA, kImputacion, rango),
-                detalle);
-            return &detalle;
-        },
-        llenarFila, posicionar, filaNueva);
+// The cursor on row 1, column 1 before the grid empties: a grid that loads no line keeps it there.
+void IEMFRMOrdenesPago::CursorInicial(ui::Grid& g) {
+    if (g.maxRows() > 0 && g.maxCols() > 0) g.setActiveCell(1, 1);
 }
 
 void IEMFRMOrdenesPago::SsprCtaCte_LlenarSpread(bool posicionar, bool filaNueva, int modo) {
-    LlenarSpreadImputaciones(
-        SsprCtaCte_, subarea::CtaCte, grupos::CtaCte, PR_Det_CtaCte, modo,
+    if (posicionar) CursorInicial(SsprCtaCte_);
+    documents::LlenarGrillaDetalle(
+        {*this, SsprCtaCte_, Tabla(subarea::CtaCte), s_},
+        [&] {
+            SsprCtaCte_AbrirDetalle(conexionLectura(s_), modo, ClaveLineas(grupos::CtaCte));
+            return &PR_Det_CtaCte;
+        },
         [&](int fila) { SsprCtaCte_LlenarFila(fila); }, posicionar, filaNueva);
 }
 
 void IEMFRMOrdenesPago::SsprDCCtaCte_LlenarSpread(bool posicionar, bool filaNueva, int modo) {
-    LlenarSpreadImputaciones(
-        SsprDCCtaCte, subarea::DCCtaCte, grupos::DCCtaCte, PR_Det_DCCtaCte, modo,
+    if (posicionar) CursorInicial(SsprDCCtaCte);
+    documents::LlenarGrillaDetalle(
+        {*this, SsprDCCtaCte, Tabla(subarea::DCCtaCte), s_},
+        [&] {
+            SsprDCCtaCte_AbrirDetalle(modo, ClaveLineas(grupos::DCCtaCte));
+            return &PR_Det_DCCtaCte;
+        },
         [&](int fila) { SsprDCCtaCte_LlenarFila(fila); }, posicionar, filaNueva);
 }
 
@@ -56,14 +94,24 @@ void IEMFRMOrdenesPago::SsprDCCtaCte_LlenarSpread(bool posicionar, bool filaNuev
 // does not use them.
 void IEMFRMOrdenesPago::SsprDCContabilidad_LlenarSpread(bool posicionar, bool filaNueva, int modo,
                                                         data::Recordset* /*docContable*/, int /*sentido*/) {
-    LlenarSpreadImputaciones(
-        SsprDCContabilidad, subarea::DCContabilidad, grupos::DCContabilidad, PR_Det_DCContabilidad, modo,
+    if (posicionar) CursorInicial(SsprDCContabilidad);
+    documents::LlenarGrillaDetalle(
+        {*this, SsprDCContabilidad, Tabla(subarea::DCContabilidad), s_},
+        [&] {
+            SsprDCContabilidad_AbrirDetalle(modo, ClaveLineas(grupos::DCContabilidad));
+            return &PR_Det_DCContabilidad;
+        },
         [&](int fila) { SsprDCContabilidad_LlenarFila(fila); }, posicionar, filaNueva);
 }
 
 void IEMFRMOrdenesPago::SsprVarios_LlenarSpread(bool posicionar, bool filaNueva, int modo) {
-    LlenarSpreadImputaciones(
-        SsprVarios_, subarea::Varios, grupos::Varios, PR_Det_Varios, modo,
+    if (posicionar) CursorInicial(SsprVarios_);
+    documents::LlenarGrillaDetalle(
+        {*this, SsprVarios_, Tabla(subarea::Varios), s_},
+        [&] {
+            SsprVarios_AbrirDetalle(conexionLectura(s_), modo, ClaveLineas(grupos::Varios));
+            return &PR_Det_Varios;
+        },
         [&](int fila) { SsprVarios_LlenarFila(fila); }, posicionar, filaNueva);
 }
 
@@ -81,8 +129,11 @@ void IEMFRMOrdenesPago::SsprValores_LlenarSpread(bool posicionar, bool filaNueva
 
 // ---- the rows: every column in order, then the row's lookups closed
 
+// The grid's table is looked up once for the row's 40 cells.
 void IEMFRMOrdenesPago::SsprCtaCte_LlenarFila(int fila) {
-    for (int c = 1; c <= SsprCtaCte_.maxCols(); ++c) SsprCtaCte_LlenarCelda(fila, c, &PR_Det_CtaCte);
+    const documents::GrillaLineas g{*this, SsprCtaCte_, Tabla(subarea::CtaCte), s_};
+    for (int c = 1; c <= SsprCtaCte_.maxCols(); ++c)
+        documents::LlenarCeldaCtaCtePago(g, fila, c, &PR_Det_CtaCte);
 }
 
 void IEMFRMOrdenesPago::SsprDCCtaCte_LlenarFila(int fila) {
@@ -109,21 +160,7 @@ void IEMFRMOrdenesPago::SsprValores_LlenarFila(int fila) {
 // ---- the cells
 
 void IEMFRMOrdenesPago::SsprCtaCte_LlenarCelda(int fila, int columna, const data::Recordset* linea) {
-    const documents::GrillaLineas g{*this, SsprCtaCte_, Tabla(subarea::CtaCte), s_};
-    if (columna <= kUltimaColumnaRecibo) {
-        documents::LlenarCeldaCtaCte(g, fila, columna, linea);
-        return;
-    }
-    if (columna >= colctacte::UenPop && columna <= colctacte::UenPop + 2) {
-        documents::LlenarCeldaPop(g, fila, columna, colctacte::UenPop, linea);
-        return;
-    }
-    // The freight voucher's carrier, date and customer, and the debt's accounting, are not stored.
-    forms::ConManejoError(host(), false, [&] {
-        std::string valor = columna == 32 ? "" : "0";
-        forms::AsignarCelda(*this, SsprCtaCte_, Tabla(subarea::CtaCte), fila, columna, false, "", valor);
-        return true;
-    });
+    documents::LlenarCeldaCtaCtePago({*this, SsprCtaCte_, Tabla(subarea::CtaCte), s_}, fila, columna, linea);
 }
 
 void IEMFRMOrdenesPago::SsprDCCtaCte_LlenarCelda(int fila, int columna, const data::Recordset* linea) {

@@ -1,0 +1,251 @@
+// The protocol of the payment order's four imputation grids, on the kit's documents::GrillaDocumento
+// (the events the receipt's grids share: the change, the cell leaving, the double click, the keys, the
+// focus coming and going): where the focus lands in each grid, the row mark and the row check, the
+// tab's totals on leaving, and each grid's entry points for leaving a cell, its keys and its cell
+// check. The entry points move the cursor only; the grids' editing fills them.
+#include "forms/RegistroFormulario.h"
+#include "forms/ValorControl.h"
+#include "security/Permisos.h"
+#include "treasury/payment_order/IEMFRMOrdenesPago.h"
+
+#include <initializer_list>
+
+namespace treasury::payment_order {
+
+namespace {
+
+// The accounting table of the D/C accounting grid's checks, and its lines imputed in cash.
+constexpr int kTablaContable = 1;
+constexpr bool kImputacionCaja = true;
+
+// A grid of the protocol: its tab's totals field, the object of its own permission (nullptr: none) and
+// the columns its row check validates, in order.
+struct GrillaImputacion {
+    int subArea;
+    int campoTotales;
+    const char* permiso;
+    std::initializer_list<int> columnasValidadas;
+};
+const GrillaImputacion kGrillas[] = {
+    {subarea::CtaCte, 37, nullptr, {colctacte::Cambio, colctacte::Pago}},
+    {subarea::DCCtaCte, 40, "SsprDCCtaCte", {2, 6, 14, coldcctacte::DH, coldcctacte::Monto}},
+    {subarea::DCContabilidad,
+     42,
+     "SsprDCContabilidad",
+     {1, 4, 11, 15, 16, coldccontab::DH, coldccontab::Monto}},
+    {subarea::Varios, 44, nullptr, {colvarios::Cambio, colvarios::Pago}},
+};
+
+const GrillaImputacion& grillaImputacion(int subArea) {
+    for (const GrillaImputacion& g : kGrillas)
+        if (g.subArea == subArea) return g;
+    throw std::out_of_range("sub-área sin protocolo de imputación");
+}
+
+}  // namespace
+
+void IEMFRMOrdenesPago::ConectarProtocolo() {
+    for (const GrillaImputacion& d : kGrillas) {
+        documents::GrillaDocumento::Ganchos& g = Grilla(d.subArea).ganchos();
+        const int area = d.subArea;
+        g.validarFila = [this, area](int fila) { return ValidarFilaImputacion(area, fila); };
+        g.totales = [this, campo = d.campoTotales] { LlenarCampo(campo); };
+        g.salirCelda = [this, area](int columna, int fila, int nuevaColumna, int nuevaFila) {
+            return SalirCeldaImputacion(area, columna, fila, nuevaColumna, nuevaFila);
+        };
+        g.procesarTecla = [this, area](int fila, int columna, int& tecla, bool ingreso) {
+            ProcesarTeclaImputacion(area, fila, columna, tecla, ingreso);
+        };
+    }
+    Grilla(subarea::CtaCte).ganchos().recibirFoco = [this] { SsprCtaCte_GotFocus(); };
+    Grilla(subarea::Varios).ganchos().recibirFoco = [this] { SsprVarios_GotFocus(); };
+    // The security user registers the two secured objects of the rate cell by a double click on its
+    // header; the answers are not used here.
+    Grilla(subarea::CtaCte).ganchos().dobleClic = [this](int columna, int fila) {
+        if (s_.GLO_DefineSeguridad != "S" || fila != 0 || columna != colctacte::Cambio) return;
+        permisos::VerificarPermisoTransaccion(s_, s_.GLO_Subsistema, name(), "SsprCtaCte", 101);
+        permisos::VerificarPermisoTransaccion(s_, s_.GLO_Subsistema, name(), "SsprCtaCte", 102);
+    };
+}
+
+// ---- where the focus lands
+
+// The first row still to pay (its "Pago $" empty, zero or not a number), else the last row; without
+// rows, a new payment order goes on to the selection button or the advance.
+void IEMFRMOrdenesPago::SsprCtaCte_GotFocus() {
+    ui::Grid& g = SsprCtaCte_;
+    forms::DefinicionTabla& t = Tabla(subarea::CtaCte);
+    if (g.maxRows() == 0) {
+        if (edicion())
+            (ScmdAyuCtaCte.enabled() ? static_cast<ui::Control&>(ScmdAyuCtaCte) : FdblPagoAnticipado)
+                .setFocus();
+        return;
+    }
+    int fila = g.maxRows();
+    for (int f = 1; f <= g.maxRows(); ++f) {
+        const std::optional<db::Currency> pago =
+            db::Currency::parse(forms::ObtenerCelda(*this, g, f, colctacte::Pago, false, ""));
+        if (!pago || *pago == db::Currency{}) {
+            fila = f;
+            break;
+        }
+    }
+    forms::PosicionarCelda(*this, g, t, fila, false, forms::BuscarPrimeraColumna(*this, g, t));
+}
+
+void IEMFRMOrdenesPago::SsprVarios_GotFocus() {
+    if (SsprVarios_.maxRows() > 0)
+        forms::PosicionarCursorGrilla(*this, SsprVarios_, Tabla(subarea::Varios));
+    else if (edicion())
+        ScmdAyuVarios.setFocus();
+}
+
+// ---- the row routines
+
+void IEMFRMOrdenesPago::SsprCtaCte_MarcarFila(int fila) {
+    Grilla(subarea::CtaCte).MarcarDesmarcarFila(fila);
+}
+void IEMFRMOrdenesPago::SsprDCCtaCte_MarcarFila(int fila) {
+    Grilla(subarea::DCCtaCte).MarcarDesmarcarFila(fila);
+}
+void IEMFRMOrdenesPago::SsprDCContabilidad_MarcarFila(int fila) {
+    Grilla(subarea::DCContabilidad).MarcarDesmarcarFila(fila);
+}
+void IEMFRMOrdenesPago::SsprVarios_MarcarFila(int fila) {
+    Grilla(subarea::Varios).MarcarDesmarcarFila(fila);
+}
+
+bool IEMFRMOrdenesPago::SsprCtaCte_ValidarFila(int fila) {
+    return ValidarFilaImputacion(subarea::CtaCte, fila);
+}
+bool IEMFRMOrdenesPago::SsprDCCtaCte_ValidarFila(int fila) {
+    return ValidarFilaImputacion(subarea::DCCtaCte, fila);
+}
+bool IEMFRMOrdenesPago::SsprDCContabilidad_ValidarFila(int fila) {
+    return ValidarFilaImputacion(subarea::DCContabilidad, fila);
+}
+bool IEMFRMOrdenesPago::SsprVarios_ValidarFila(int fila) {
+    return ValidarFilaImputacion(subarea::Varios, fila);
+}
+
+// The empty row at the end always passes; then the grid's own permission and its cells in order, each
+// cell check saying its own message. An unexpected error is said and the row refused, so that a row
+// that could not be checked is never left as valid.
+bool IEMFRMOrdenesPago::ValidarFilaImputacion(int subArea, int fila) {
+    return forms::ConManejoError(host(), false, [&] {
+        const GrillaImputacion& d = grillaImputacion(subArea);
+        ui::Grid& g = Grilla(subArea).Grilla();
+        if (fila >= g.dataRowCnt() && forms::EsFilaVacia(*this, g, Tabla(subArea), fila)) return true;
+        if (d.permiso && !permisos::VerificarPermisoTransaccion(s_, s_.GLO_Subsistema, name(), d.permiso, 0))
+            return false;
+        for (int columna : d.columnasValidadas)
+            if (!ValidarCeldaImputacion(subArea, fila, columna)) return false;
+        return true;
+    });
+}
+
+// ---- the entry points of each grid
+
+bool IEMFRMOrdenesPago::SalirCeldaImputacion(int subArea, int columna, int fila, int nuevaColumna,
+                                             int nuevaFila) {
+    switch (subArea) {
+        case subarea::CtaCte:
+            return SsprCtaCte_SalirCelda(columna, fila, nuevaColumna, nuevaFila);
+        case subarea::DCCtaCte:
+            return SsprDCCtaCte_SalirCelda(columna, fila, nuevaColumna, nuevaFila);
+        case subarea::DCContabilidad:
+            return SsprDCContabilidad_SalirCelda(columna, fila, nuevaColumna, nuevaFila, PR_Mae_DocContable,
+                                                 kTablaContable, kImputacionCaja);
+        default:
+            return SsprVarios_SalirCelda(columna, fila, nuevaColumna, nuevaFila);
+    }
+}
+
+void IEMFRMOrdenesPago::ProcesarTeclaImputacion(int subArea, int fila, int columna, int& tecla,
+                                                bool ingreso) {
+    switch (subArea) {
+        case subarea::CtaCte:
+            SsprCtaCte_ProcesarTecla(fila, columna, tecla, ingreso);
+            break;
+        case subarea::DCCtaCte:
+            SsprDCCtaCte_ProcesarTecla(fila, columna, tecla, ingreso);
+            break;
+        case subarea::DCContabilidad:
+            SsprDCContabilidad_ProcesarTecla(fila, columna, tecla, ingreso, PR_Mae_DocContable,
+                                             kTablaContable, kImputacionCaja);
+            break;
+        default:
+            SsprVarios_ProcesarTecla(fila, columna, tecla, ingreso);
+            break;
+    }
+}
+
+bool IEMFRMOrdenesPago::ValidarCeldaImputacion(int subArea, int fila, int columna) {
+    switch (subArea) {
+        case subarea::CtaCte:
+            return SsprCtaCte_ValidarCelda(fila, columna);
+        case subarea::DCCtaCte:
+            return SsprDCCtaCte_ValidarCelda(fila, columna);
+        case subarea::DCContabilidad:
+            return SsprDCContabilidad_ValidarCelda(fila, columna, PR_Mae_DocContable, kTablaContable,
+                                                   kImputacionCaja);
+        default:
+            return SsprVarios_ValidarCelda(fila, columna);
+    }
+}
+
+// Enter goes on to the next cell that takes the cursor, or to the first of the next row; the arrows
+// are the grid's own move.
+void IEMFRMOrdenesPago::MoverCursorImputacion(int subArea, int fila, int columna, int& tecla) {
+    if (tecla != ui::keys::Return) return;
+    tecla = 0;
+    ui::Grid& g = Grilla(subArea).Grilla();
+    forms::DefinicionTabla& t = Tabla(subArea);
+    const int siguiente = forms::BuscarColumnaSiguiente(*this, g, t, columna);
+    if (siguiente > columna)
+        forms::PosicionarCelda(*this, g, t, fila, false, siguiente);
+    else if (fila < g.maxRows())
+        forms::PosicionarCelda(*this, g, t, fila + 1, false, forms::BuscarPrimeraColumna(*this, g, t));
+}
+
+bool IEMFRMOrdenesPago::SsprCtaCte_SalirCelda(int, int, int, int) {
+    return true;
+}
+bool IEMFRMOrdenesPago::SsprDCCtaCte_SalirCelda(int, int, int, int) {
+    return true;
+}
+bool IEMFRMOrdenesPago::SsprDCContabilidad_SalirCelda(int, int, int, int, data::Recordset&, int, bool) {
+    return true;
+}
+bool IEMFRMOrdenesPago::SsprVarios_SalirCelda(int, int, int, int) {
+    return true;
+}
+
+void IEMFRMOrdenesPago::SsprCtaCte_ProcesarTecla(int fila, int columna, int& tecla, bool) {
+    MoverCursorImputacion(subarea::CtaCte, fila, columna, tecla);
+}
+void IEMFRMOrdenesPago::SsprDCCtaCte_ProcesarTecla(int fila, int columna, int& tecla, bool) {
+    MoverCursorImputacion(subarea::DCCtaCte, fila, columna, tecla);
+}
+void IEMFRMOrdenesPago::SsprDCContabilidad_ProcesarTecla(int fila, int columna, int& tecla, bool,
+                                                         data::Recordset&, int, bool) {
+    MoverCursorImputacion(subarea::DCContabilidad, fila, columna, tecla);
+}
+void IEMFRMOrdenesPago::SsprVarios_ProcesarTecla(int fila, int columna, int& tecla, bool) {
+    MoverCursorImputacion(subarea::Varios, fila, columna, tecla);
+}
+
+bool IEMFRMOrdenesPago::SsprCtaCte_ValidarCelda(int, int) {
+    return true;
+}
+bool IEMFRMOrdenesPago::SsprDCCtaCte_ValidarCelda(int, int) {
+    return true;
+}
+bool IEMFRMOrdenesPago::SsprDCContabilidad_ValidarCelda(int, int, data::Recordset&, int, bool) {
+    return true;
+}
+bool IEMFRMOrdenesPago::SsprVarios_ValidarCelda(int, int) {
+    return true;
+}
+
+}  // namespace treasury::payment_order
