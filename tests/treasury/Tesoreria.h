@@ -28,6 +28,18 @@ inline void chequera(db::Connection& c, std::int16_t banco, const char* cuenta, 
                   {"BCQ_CAUT_FORMATO", formato}});
 }
 
+// A row's columns: `base`, each replaced by the column of the same name in `otras`, and the others of
+// `otras` added after them.
+inline prueba::Columnas conColumnas(prueba::Columnas base, const prueba::Columnas& otras) {
+    for (const auto& [columna, valor] : otras) {
+        bool cambiada = false;
+        for (auto& [nombre, v] : base)
+            if (nombre == columna) v = valor, cambiada = true;
+        if (!cambiada) base.emplace_back(columna, valor);
+    }
+    return base;
+}
+
 class BaseTesoreria : public prueba::EmpresaTest {
   protected:
     void SetUp() override {

@@ -15,9 +15,9 @@ namespace demo {
 // "Comprobante" open it. After poblarMovimientos, poblarComprobantesTerceros and poblarRecibos (the
 // operator's desks).
 void poblarCanjes(db::Connection& c) {
-    insertar(c,
-             "INSERT INTO IETCOMPROB (TCB_TIPO, TCB_DENOMINACION, TCB_TIPOENTIDAD) VALUES ('CB', 'Canjes', 1)",
-             {});
+    insertar(
+        c, "INSERT INTO IETCOMPROB (TCB_TIPO, TCB_DENOMINACION, TCB_TIPOENTIDAD) VALUES ('CB', 'Canjes', 1)",
+        {});
     for (std::int16_t uen : {kUenCentral, kUenSucursal})
         insertar(c,
                  "INSERT INTO IECTBDOCCONTABLES (CTD_SUCURSAL, CTD_DOCCONTABLE, CTD_DENOMINACION, "
@@ -68,17 +68,18 @@ void poblarCanjes(db::Connection& c) {
              Linea{400001, 0, "", "RJ", "G2784", "", "H", "4000", "Retención de Ganancias", ""},
          }) {
         const db::Value importe = pesos(l.importe);
-        insertar(c,
-                 "INSERT INTO IECARATULASIMPDET (IMD_SUCURSAL, IMD_CARATULA, IMD_NROIMPUTACION, "
-                 "IMD_GRUPOLINEA, IMD_TIPOENTIDAD, IMD_CODIGOENTIDAD, IMD_TIPOCONCTACTE, IMD_CONCEPTOCTACTE, "
-                 "IMD_CLAVEMOVIMIENTO, IMD_AFECTACION, IMD_FECHAMOVIMIENTO, IMD_DIVISMOVIMIENTO, "
-                 "IMD_AGRUPACION, IMD_MONEDA, IMD_CAMBIO, IMD_DEUDAMONEDA, IMD_DEUDALOCAL, IMD_BRUTOMONEDA, "
-                 "IMD_BRUTOLOCAL, IMD_NETOMONEDA, IMD_NETOLOCAL, IMD_DENOMINACION, IMD_REFERENCIA, "
-                 "TRA_OPERACION, TRA_SUCURSAL) VALUES (?, 60, 1, ?, ?, ?, ?, ?, ?, ?, ?, '00001', 1, 1, 1, ?, "
-                 "?, ?, ?, ?, ?, ?, ?, 'A', ?)",
-                 {uen, db::Value(l.grupo), db::Value(l.tipoEntidad), db::Value(l.entidad), db::Value(l.tipo),
-                  db::Value(l.codigo), db::Value(l.clave), db::Value(l.afectacion), dia, importe, importe,
-                  importe, importe, importe, importe, db::Value(l.denominacion), db::Value(l.referencia), uen});
+        insertar(
+            c,
+            "INSERT INTO IECARATULASIMPDET (IMD_SUCURSAL, IMD_CARATULA, IMD_NROIMPUTACION, "
+            "IMD_GRUPOLINEA, IMD_TIPOENTIDAD, IMD_CODIGOENTIDAD, IMD_TIPOCONCTACTE, IMD_CONCEPTOCTACTE, "
+            "IMD_CLAVEMOVIMIENTO, IMD_AFECTACION, IMD_FECHAMOVIMIENTO, IMD_DIVISMOVIMIENTO, "
+            "IMD_AGRUPACION, IMD_MONEDA, IMD_CAMBIO, IMD_DEUDAMONEDA, IMD_DEUDALOCAL, IMD_BRUTOMONEDA, "
+            "IMD_BRUTOLOCAL, IMD_NETOMONEDA, IMD_NETOLOCAL, IMD_DENOMINACION, IMD_REFERENCIA, "
+            "TRA_OPERACION, TRA_SUCURSAL) VALUES (?, 60, 1, ?, ?, ?, ?, ?, ?, ?, ?, '00001', 1, 1, 1, ?, "
+            "?, ?, ?, ?, ?, ?, ?, 'A', ?)",
+            {uen, db::Value(l.grupo), db::Value(l.tipoEntidad), db::Value(l.entidad), db::Value(l.tipo),
+             db::Value(l.codigo), db::Value(l.clave), db::Value(l.afectacion), dia, importe, importe, importe,
+             importe, importe, importe, db::Value(l.denominacion), db::Value(l.referencia), uen});
     }
     // The ledger line spread over the own farm of the account, as its distribution's internal voucher.
     insertar(c,
@@ -94,23 +95,25 @@ void poblarCanjes(db::Connection& c) {
         const char *documento, *emisor, *total;
     };
     for (const Valor& v : {Valor{1, 1, 2, "00045120", "7", "150000"}, Valor{2, 2, 1, "", "", "46000"}})
-        insertar(c,
-                 "INSERT INTO IECARATULASVAL (VAL_SUCURSAL, VAL_CARATULA, VAL_NROLINEA, VAL_VALORINGEGR, "
-                 "VAL_CLASEVALOR, VAL_NUMERODOC, VAL_EMISOR, VAL_FECHAEMISION, VAL_FECHAVENCIMIENTO, "
-                 "VAL_CLASEDOC, VAL_ORIGENDOC, VAL_ESTADODOC, VAL_CODIGOMONEDA, VAL_TOTALMONEDA, "
-                 "VAL_CAMBIOMONEDA, VAL_TOTAL, TRA_OPERACION, TRA_SUCURSAL) VALUES (?, 60, ?, ?, ?, ?, ?, ?, ?, "
-                 "0, 0, 0, 1, ?, 1, ?, 'A', ?)",
-                 {uen, db::Value(v.linea), db::Value(v.ingresoEgreso), db::Value(v.clase), db::Value(v.documento),
-                  db::Value(v.emisor), dia, dia, pesos(v.total), pesos(v.total), uen});
+        insertar(
+            c,
+            "INSERT INTO IECARATULASVAL (VAL_SUCURSAL, VAL_CARATULA, VAL_NROLINEA, VAL_VALORINGEGR, "
+            "VAL_CLASEVALOR, VAL_NUMERODOC, VAL_EMISOR, VAL_FECHAEMISION, VAL_FECHAVENCIMIENTO, "
+            "VAL_CLASEDOC, VAL_ORIGENDOC, VAL_ESTADODOC, VAL_CODIGOMONEDA, VAL_TOTALMONEDA, "
+            "VAL_CAMBIOMONEDA, VAL_TOTAL, TRA_OPERACION, TRA_SUCURSAL) VALUES (?, 60, ?, ?, ?, ?, ?, ?, ?, "
+            "0, 0, 0, 1, ?, 1, ?, 'A', ?)",
+            {uen, db::Value(v.linea), db::Value(v.ingresoEgreso), db::Value(v.clase), db::Value(v.documento),
+             db::Value(v.emisor), dia, dia, pesos(v.total), pesos(v.total), uen});
     // The canje's credit to the account: its current-account movement of class 16.
-    insertar(c,
-             "INSERT INTO IECTASCTES (DEU_TIPOENTIDAD, DEU_CODIGOUEN, DEU_CODIGOMAE, DEU_TIPOCONCTACTE, "
-             "DEU_CONCEPTOCTACTE, DEU_LETRACBANTE, DEU_PUNTOVENTACBANTE, DEU_NUMEROCBANTE, DEU_FECHACBANTE, "
-             "DEU_CUOTA, DEU_FECHADEUDA, DEU_AFECTACION, DEU_MONEDA, DEU_CAMBIO, DEU_IMPORTEMONEDA, "
-             "DEU_IMPORTELOCAL, DEU_AGRUPACION, DEU_DETALLE, DEU_CODIGOCTACTE, DEU_SUCURSAL, DEU_CARATULA, "
-             "TRA_OPERACION, TRA_SUCURSAL) VALUES (1, ?, 1001, 'CB', 'CJ', 'X', 1, 60, ?, 1, ?, 'H', 1, 1, ?, "
-             "?, 1, 'Canje con Los Aromos', 100, ?, 60, 'A', ?)",
-             {uen, dia, dia, pesos("200000"), pesos("200000"), uen, uen});
+    insertar(
+        c,
+        "INSERT INTO IECTASCTES (DEU_TIPOENTIDAD, DEU_CODIGOUEN, DEU_CODIGOMAE, DEU_TIPOCONCTACTE, "
+        "DEU_CONCEPTOCTACTE, DEU_LETRACBANTE, DEU_PUNTOVENTACBANTE, DEU_NUMEROCBANTE, DEU_FECHACBANTE, "
+        "DEU_CUOTA, DEU_FECHADEUDA, DEU_AFECTACION, DEU_MONEDA, DEU_CAMBIO, DEU_IMPORTEMONEDA, "
+        "DEU_IMPORTELOCAL, DEU_AGRUPACION, DEU_DETALLE, DEU_CODIGOCTACTE, DEU_SUCURSAL, DEU_CARATULA, "
+        "TRA_OPERACION, TRA_SUCURSAL) VALUES (1, ?, 1001, 'CB', 'CJ', 'X', 1, 60, ?, 1, ?, 'H', 1, 1, ?, "
+        "?, 1, 'Canje con Los Aromos', 100, ?, 60, 'A', ?)",
+        {uen, dia, dia, pesos("200000"), pesos("200000"), uen, uen});
 }
 
 }  // namespace demo

@@ -26,8 +26,8 @@ constexpr const char* kBase = "BASE_DE_DATOS";
 constexpr const char* kTablaBloqueo = "CARATULAS";
 
 // The print options, by their item data (0 to 5).
-const char* const kImpresiones[] = {"No Imprime", "Imprime 1 Copia", "Imprime 2 Copias",
-                                    "Pantalla",   "Pdf",             "Mail a Demanda"};
+const char* const kImpresiones[] = {"No Imprime", "Imprime 1 Copia", "Imprime 2 Copias", "Pantalla",
+                                    "Pdf",        "Mail a Demanda"};
 
 void seleccionarItemData(ui::ComboBox& c, long dato) {
     c.setListIndex(c.findItemData(dato));
@@ -174,36 +174,17 @@ void IEMFRMCanjes::Disenar() {
 
     // Tab order: the header, each tab's grid and buttons, the buttons of the form.
     int orden = 0;
-    for (ui::Control* c : std::initializer_list<ui::Control*>{&ftxtprimerfoco,
-                                                              &FintCaja,
-                                                              &FmskCodComp,
-                                                              &FmskFechaIngreso,
-                                                              &FintUenCuenta,
-                                                              &FintCodigoCuenta,
-                                                              &McboAgrupacion,
-                                                              &FintMoneda,
-                                                              &FdblCambio,
-                                                              &FtxtReferencia,
-                                                              &McboImprime,
-                                                              &StabSolapas,
-                                                              &SsprCtaCte,
-                                                              &ScmdAyuCtaCte,
-                                                              &ScmdObservacionesComprobante,
-                                                              &SsprDCCtaCte,
-                                                              &SsprVarios,
-                                                              &ScmdAyuMovimientos,
-                                                              &SsprDCContabilidad,
-                                                              &ScmdDistribucion,
-                                                              &SsprRetenciones,
-                                                              &ScmdAgregarRetencion,
-                                                              &SsprValoresIng,
-                                                              &SsprValoresEgr,
-                                                              &ScmdCarteraCheque,
-                                                              &ScmdGrabar,
-                                                              &ScmdRehacer,
-                                                              &ScmdListar,
-                                                              &ScmdObservaciones,
-                                                              &ScmdSalir})
+    for (ui::Control* c : std::initializer_list<ui::Control*>{
+             &ftxtprimerfoco,       &FintCaja,          &FmskCodComp,
+             &FmskFechaIngreso,     &FintUenCuenta,     &FintCodigoCuenta,
+             &McboAgrupacion,       &FintMoneda,        &FdblCambio,
+             &FtxtReferencia,       &McboImprime,       &StabSolapas,
+             &SsprCtaCte,           &ScmdAyuCtaCte,     &ScmdObservacionesComprobante,
+             &SsprDCCtaCte,         &SsprVarios,        &ScmdAyuMovimientos,
+             &SsprDCContabilidad,   &ScmdDistribucion,  &SsprRetenciones,
+             &ScmdAgregarRetencion, &SsprValoresIng,    &SsprValoresEgr,
+             &ScmdCarteraCheque,    &ScmdGrabar,        &ScmdRehacer,
+             &ScmdListar,           &ScmdObservaciones, &ScmdSalir})
         c->setTabIndex(orden++);
     // The tabs are chosen with the mouse or by reaching their fields; Tab and Enter pass over them.
     StabSolapas.setTabStop(false);
@@ -295,25 +276,16 @@ void IEMFRMCanjes::ConectarEventos() {
     ScmdObservacionesComprobante.onClick = [this] { ScmdObservacionesComprobante_Click(); };
     StabSolapas.onTabClick = [this](int) { StabSolapas_Click(); };
     StabSolapas.onGotFocus = [this] { StabSolapas_GotFocus(); };
-    // The window's close box leaves as Salir does, so the registry slot and the locks are given back.
-    onQueryUnload = [this](bool& cancelar, UnloadMode modo) {
-        if (modo != UnloadMode::ControlMenu || !isVisible()) return;
-        cancelar = true;
-        ScmdSalir_Click();
-    };
+    documents::SalirAlCerrar(*this, [this] { ScmdSalir_Click(); });
     ArmarGrillas();
 }
 
 bool IEMFRMCanjes::AsignarPropiedad(const std::string& nombre, const db::Value& v) {
-    if (AsignarPropiedadApertura(nombre, v)) return true;
-    if (nombre == "GI_Cla_CAR_SUCURSAL")
-        GI_Cla_CAR_SUCURSAL = static_cast<std::int16_t>(v.toInt32Or(0));
-    else if (nombre == "GL_Cla_CAR_CARATULA")
-        GL_Cla_CAR_CARATULA = v.toInt32Or(0);
-    else if (nombre == "imput_canjes")
-        imput_canjes = static_cast<std::uint8_t>(v.toInt32Or(0));
-    else
-        return false;
+    if (AsignarPropiedadApertura(nombre, v) ||
+        documents::AsignarClaveCaratula(nombre, v, GI_Cla_CAR_SUCURSAL, GL_Cla_CAR_CARATULA))
+        return true;
+    if (nombre != "imput_canjes") return false;
+    imput_canjes = static_cast<std::uint8_t>(v.toInt32Or(0));
     return true;
 }
 
@@ -384,16 +356,10 @@ void IEMFRMCanjes::Form_Activate() {
             default:
                 break;
         }
-        setMousePointer(ui::MousePointer::Default);
-        forms::MostrarMensajeEstado(host(), "");
         // A load that left (a missing voucher type, a refused deletion lock) closed the form already.
-        if (!isVisible()) return true;
-        LOC_FormularioCargado = true;
         LOC_OmitirLostFocus = false;
-        if (Action == 1)
-            EnfocarNuevoCanje();
-        else if ((Action == 3 || Action == 4) && !forms::EsControlActivo(*this, ScmdSalir))
-            ScmdSalir.setFocus();
+        LOC_FormularioCargado = isVisible();
+        documents::TerminarActivacion(*this, Action, ScmdSalir, [this] { EnfocarNuevoCanje(); });
         return true;
     });
 }
@@ -433,7 +399,8 @@ void IEMFRMCanjes::ValoresNuevoCanje() {
     FintCaja.setValue(std::to_string(LOC_Caja));
     LlenarCampo(8);
     LlenarCampo(9, &FtxtCaja);
-    const bool variasCajas = TieneVariasCajasOperador(s_, LOC_UenCanje, LOC_GrupoOperador, LOC_CodigoOperador);
+    const bool variasCajas =
+        TieneVariasCajasOperador(s_, LOC_UenCanje, LOC_GrupoOperador, LOC_CodigoOperador);
     FintCaja.setEnabled(variasCajas);
     ScmdAyuCaja.setEnabled(variasCajas);
     std::string fechaCaja = s_.GLO_FechaCaja.yyyymmdd();
@@ -455,8 +422,10 @@ void IEMFRMCanjes::ValoresNuevoCanje() {
 // one) and may be changed; pesos go at 1, locked.
 void IEMFRMCanjes::MostrarCambioMoneda() {
     if (LOC_Moneda != ParametroIE(s_, "PAR_GEN_MONEDAPESOS").toInt16()) {
-        const std::string ingreso = forms::CMObtieneValorControl(*this, FmskFechaIngreso, false, false, kFecha);
-        const std::string fecha = forms::ValidarFecha("AAAAMMDD", ingreso) ? ingreso : s_.GLO_FechaResto.yyyymmdd();
+        const std::string ingreso =
+            forms::CMObtieneValorControl(*this, FmskFechaIngreso, false, false, kFecha);
+        const std::string fecha =
+            forms::ValidarFecha("AAAAMMDD", ingreso) ? ingreso : s_.GLO_FechaResto.yyyymmdd();
         FdblCambio.setEnabled(true);
         FdblCambio.setValue(ObtenerCotizacionMoneda(s_, LOC_Moneda, fecha, "").toString());
     } else {
@@ -506,14 +475,15 @@ void IEMFRMCanjes::HabilitarEncabezado() {
 }
 
 void IEMFRMCanjes::CerrarCursores() {
-    for (data::Recordset* rs :
-         {&PR_Mae_Caratulas,         &PR_Det_CtaCte,           &PR_Det_DCCtaCte,         &PR_Det_Varios,
-          &PR_Det_DCContabilidad,    &PR_Det_Retenciones,      &PR_Det_Valores,          &PR_Aux_Operador,
-          &PR_Aux_Caja,              &PR_Aux_Cuenta,           &PR_Aux_CodigoPostal,     &PR_Aux_Moneda,
-          &PR_Aux_TipComprobante,    &PR_Aux_CodComprobante,   &PR_Aux_CodComprobanteSuc,
-          &PR_Aux_OperadorCodComp,   &PR_Aux_DocContable,      &PR_Aux_CuentaDC,         &PR_Aux_CodComprobanteDC,
-          &PR_Aux_AgrupacionDC,      &PR_Aux_MonedaDC,         &PR_Aux_ConceptoContable, &PR_Aux_PlanCuentas,
-          &PR_Aux_ClaseValor,        &PR_Aux_ComTerceros,      &PR_Aux_Certificado})
+    for (data::Recordset* rs : {&PR_Mae_Caratulas,        &PR_Det_CtaCte,         &PR_Det_DCCtaCte,
+                                &PR_Det_Varios,           &PR_Det_DCContabilidad, &PR_Det_Retenciones,
+                                &PR_Det_Valores,          &PR_Aux_Operador,       &PR_Aux_Caja,
+                                &PR_Aux_Cuenta,           &PR_Aux_CodigoPostal,   &PR_Aux_Moneda,
+                                &PR_Aux_TipComprobante,   &PR_Aux_CodComprobante, &PR_Aux_CodComprobanteSuc,
+                                &PR_Aux_OperadorCodComp,  &PR_Aux_DocContable,    &PR_Aux_CuentaDC,
+                                &PR_Aux_CodComprobanteDC, &PR_Aux_AgrupacionDC,   &PR_Aux_MonedaDC,
+                                &PR_Aux_ConceptoContable, &PR_Aux_PlanCuentas,    &PR_Aux_ClaseValor,
+                                &PR_Aux_ComTerceros,      &PR_Aux_Certificado})
         rs->reset();
 }
 
@@ -579,12 +549,12 @@ void IEMFRMCanjes::ScmdGrabar_Click() {
                 return true;
             }
             LOC_OmitirLostFocus = true;
-            for (ui::Control* c : std::initializer_list<ui::Control*>{&SfrmFondo, &ScmdGrabar, &ScmdRehacer,
-                                                                      &ScmdSalir})
+            for (ui::Control* c :
+                 std::initializer_list<ui::Control*>{&SfrmFondo, &ScmdGrabar, &ScmdRehacer, &ScmdSalir})
                 c->setEnabled(false);
             const bool grabado = GrabarForm();
-            for (ui::Control* c : std::initializer_list<ui::Control*>{&SfrmFondo, &ScmdGrabar, &ScmdRehacer,
-                                                                      &ScmdSalir})
+            for (ui::Control* c :
+                 std::initializer_list<ui::Control*>{&SfrmFondo, &ScmdGrabar, &ScmdRehacer, &ScmdSalir})
                 c->setEnabled(true);
             if (grabado) {
                 Reinicializar();
@@ -607,8 +577,8 @@ void IEMFRMCanjes::ScmdGrabar_Click() {
         return true;
     });
     if (!guardado && Action == 1) {
-        for (ui::Control* c : std::initializer_list<ui::Control*>{&SfrmFondo, &ScmdGrabar, &ScmdRehacer,
-                                                                  &ScmdSalir})
+        for (ui::Control* c :
+             std::initializer_list<ui::Control*>{&SfrmFondo, &ScmdGrabar, &ScmdRehacer, &ScmdSalir})
             c->setEnabled(true);
         LeyendaGrabarPorSolapa();
     }
@@ -642,21 +612,10 @@ void IEMFRMCanjes::ScmdSalir_Click() {
     forms::ConManejoError(host(), false, [&] {
         HabilitarEncabezado();
         HabilitarSolapas();
-        for (ui::Button* b : {&ScmdGrabar, &ScmdRehacer}) {
-            b->setVisible(true);
-            b->setEnabled(true);
-        }
-        FtxtEliminado.setVisible(false);
         LOC_FormularioCargado = false;
-        StabSolapas.setTab(solapa::CtaCte - 1);
-        if (!LOC_ClaveBloqueo.empty()) {
-            data::IEDesbloquearReg(s_, kBase, kTablaBloqueo, LOC_ClaveBloqueo);
-            LOC_ClaveBloqueo.clear();
-        }
-        forms::LiberarFormulario(fare, *this);
-        CerrarCursores();
-        documents::RefrescarFondoLlamador(TABLA);
-        hide();
+        documents::SalirDocumento(
+            s_, {*this, ScmdGrabar, ScmdRehacer, FtxtEliminado, StabSolapas}, fare, LOC_ClaveBloqueo,
+            [this] { CerrarCursores(); }, TABLA);
         return true;
     });
 }
@@ -705,7 +664,8 @@ void IEMFRMCanjes::ScmdObservacionesComprobante_Click() {
         auto celda = [&](int c) {
             return std::string(os::trimSpaces(forms::ObtenerCelda(*this, SsprCtaCte, fila, c, false, "")));
         };
-        const std::string tipo = celda(colctacte::TipoComprobante), codigo = celda(colctacte::CodigoComprobante);
+        const std::string tipo = celda(colctacte::TipoComprobante),
+                          codigo = celda(colctacte::CodigoComprobante);
         const std::int32_t puntoVenta = documents::NumeroTexto(celda(colctacte::PuntoVenta));
         const std::int32_t numero = documents::NumeroTexto(celda(colctacte::Numero));
         if ((tipo != "RC" && tipo != "OP") || codigo.empty() || puntoVenta <= 0 || numero <= 0) return true;
@@ -717,8 +677,8 @@ void IEMFRMCanjes::ScmdObservacionesComprobante_Click() {
                          {"primeractivacion", db::Value(true)},
                          {"FI_Observaciones", db::Value(texto)},
                          {"FI_TituloObservaciones",
-                          db::Value("Observaciones (" + tipo + "-" + codigo + "-" + std::to_string(puntoVenta) +
-                                    "-" + std::to_string(numero) + ")")}};
+                          db::Value("Observaciones (" + tipo + "-" + codigo + "-" +
+                                    std::to_string(puntoVenta) + "-" + std::to_string(numero) + ")")}};
         forms::AbrirFormularioOAvisar(a);
         SfrmFondo.refresh();
         return true;
@@ -727,11 +687,7 @@ void IEMFRMCanjes::ScmdObservacionesComprobante_Click() {
 }
 
 void AbrirIEMFRMCanjes(forms::Apertura& a) {
-    IEMFRMCanjes f(a.sesion);
-    f.TABLA = a.llamador;
-    for (const auto& [nombre, valor] : a.propiedades) f.AsignarPropiedad(nombre, valor);
-    f.showModal();
-    f.unload();
+    documents::AbrirDocumento<IEMFRMCanjes>(a);
 }
 
 }  // namespace treasury::canje

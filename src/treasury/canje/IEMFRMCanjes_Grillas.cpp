@@ -22,7 +22,8 @@ using documents::ColumnaDocumento;
 constexpr int kFilasVisibles = 10;
 
 // A hidden column of the stored line, of the grid's cell kind.
-ColumnaDocumento oculta(int col, const char* enc, const char* tipo = "TXT", CeldaColumna celda = CeldaColumna::Texto) {
+ColumnaDocumento oculta(int col, const char* enc, const char* tipo = "TXT",
+                        CeldaColumna celda = CeldaColumna::Texto) {
     return ColumnaDocumento{col, enc, tipo, "", "", 0, celda};
 }
 // A whole number of up to `digitos` digits (not negative with `positivo`); hidden unless `ancho`.
@@ -31,22 +32,23 @@ ColumnaDocumento entero(int col, const char* enc, const char* tipo, int digitos 
     static const char* const maximos[] = {"9999999", "99999999", "999999999"};
     static const char* const minimos[] = {"-9999999", "-99999999", "-999999999"};
     const int i = digitos - 7;
-    return ColumnaDocumento{col, enc, tipo, "", "", ancho, CeldaColumna::Numero, 0,
-                            positivo ? "0" : minimos[i], maximos[i]};
+    return ColumnaDocumento{
+        col, enc, tipo, "", "", ancho, CeldaColumna::Numero, 0, positivo ? "0" : minimos[i], maximos[i]};
 }
 // An amount of up to `digitos` whole digits with `decimales` decimals.
-ColumnaDocumento monto(int col, const char* enc, int ancho, int decimales, int digitos, const char* edicion = "",
-                       const char* titulo = "") {
+ColumnaDocumento monto(int col, const char* enc, int ancho, int decimales, int digitos,
+                       const char* edicion = "", const char* titulo = "") {
     static const char* const maximos[] = {"9999999.9999", "99999999.9999", "999999999.9999"};
     static const char* const minimos[] = {"-9999999.9999", "-99999999.9999", "-999999999.9999"};
     const int i = digitos - 7;
-    return ColumnaDocumento{col, enc, "DBL", edicion, titulo, ancho, CeldaColumna::Numero, decimales, minimos[i],
-                            maximos[i]};
+    return ColumnaDocumento{col,       enc,        "DBL",     edicion, titulo, ancho, CeldaColumna::Numero,
+                            decimales, minimos[i], maximos[i]};
 }
 // A date cell (dd/mm/yyyy).
-ColumnaDocumento fecha(int col, const char* enc, int ancho, const char* edicion = "", const char* titulo = "") {
-    return ColumnaDocumento{col, enc, "TXT", edicion, titulo, ancho, CeldaColumna::Mascara, 0, "", "",
-                            "99/99/9999"};
+ColumnaDocumento fecha(int col, const char* enc, int ancho, const char* edicion = "",
+                       const char* titulo = "") {
+    return ColumnaDocumento{col, enc, "TXT", edicion,     titulo, ancho, CeldaColumna::Mascara,
+                            0,   "",  "",    "99/99/9999"};
 }
 ColumnaDocumento texto(int col, const char* enc, int ancho, const char* tipo = "TXT") {
     return ColumnaDocumento{col, enc, tipo, "", "", ancho, CeldaColumna::Texto};
@@ -64,8 +66,8 @@ void IEMFRMCanjes::ArmarGrillas() {
     for (int n = 1; n <= subarea::Cantidad; ++n) {
         documents::GrillaDocumento::Ganchos g;
         g.edicion = edita;
-        grillas_[n - 1] =
-            std::make_unique<documents::GrillaDocumento>(*this, *grillas[n - 1], n, StabSolapas, ScmdSalir, g);
+        grillas_[n - 1] = std::make_unique<documents::GrillaDocumento>(*this, *grillas[n - 1], n, StabSolapas,
+                                                                       ScmdSalir, g);
     }
     Grilla(subarea::CtaCte).ganchos().totales = [this] { LlenarCampo(28); };
     Grilla(subarea::DCCtaCte).ganchos().totales = [this] { LlenarCampo(30); };
@@ -85,7 +87,8 @@ void IEMFRMCanjes::ArmarGrillas() {
     // The design's rows: the instalments, the sundry vouchers and the withholdings come from their
     // choosers and computation, the other grids start with one empty row.
     for (ui::Grid* g : {&SsprCtaCte, &SsprVarios, &SsprRetenciones}) g->setMaxRows(0);
-    for (ui::Grid* g : {&SsprDCCtaCte, &SsprDCContabilidad, &SsprValoresIng, &SsprValoresEgr}) g->setMaxRows(1);
+    for (ui::Grid* g : {&SsprDCCtaCte, &SsprDCContabilidad, &SsprValoresIng, &SsprValoresEgr})
+        g->setMaxRows(1);
 }
 
 documents::GrillaDocumento& IEMFRMCanjes::Grilla(int subArea) {
@@ -110,37 +113,37 @@ void IEMFRMCanjes::DefinirGrillas() {
 
 void IEMFRMCanjes::SsprCtaCte_InicializarSpread() {
     forms::ConManejoError(host(), false, [&] {
-        documents::DefinirGrillaDocumento(
-            SsprCtaCte, Tabla(subarea::CtaCte), {colctacte::Cantidad, kFilasVisibles, false, true, 465},
-            {entero(1, "Tipo Entidad", "INT"),
-             entero(2, "Sucursal Mae", "INT"),
-             entero(3, "Codigo Mae", "INT", 9, true),
-             entero(4, "Codigo Cta. Cte.", "INT"),
-             oculta(colctacte::TipoComprobante, "Tcomprob"),
-             oculta(colctacte::CodigoComprobante, "Ccomprob"),
-             oculta(7, "Letra"),
-             entero(colctacte::PuntoVenta, "Punto Venta", "INT"),
-             entero(colctacte::Numero, "Numero", "INT", 9, true),
-             oculta(10, "Vision Cta. Cte."),
-             entero(11, "Moneda Cta. Cte.", "INT"),
-             entero(12, "Agr", "INT", 7, false, 375),
-             fecha(13, "Fecha", 1020),
-             texto(14, "Comprobante", 2040),
-             texto(15, "Cta", 375, "INT"),
-             oculta(colctacte::Bloqueo, "Bloqueo"),
-             texto(colctacte::DH, "D/H", 420),
-             texto(colctacte::Moneda, "Mo", 375, "INT"),
-             monto(19, "Total Cuota Local", 0, 2, 8),
-             monto(20, "Deuda", 1170, 4, 8),
-             monto(21, "Cbio. Or.", 870, 4, 7),
-             monto(22, "Deuda $ Or.", 1020, 2, 8),
-             monto(colctacte::Cambio, "Cambio", 870, 4, 7, "RM", "Cambio"),
-             monto(24, "Deuda $", 1050, 2, 8),
-             monto(colctacte::Pago, "Pago $", 1035, 2, 8, "RM", "Pago"),
-             oculta(26, nullptr, "TXT", CeldaColumna::Nada),
-             entero(27, "Uen Contab", "TXT", 7, true, 900),
-             entero(28, "ClaseMov", "TXT", 7, true),
-             entero(29, "Caratula", "TXT", 9, true)});
+        documents::DefinirGrillaDocumento(SsprCtaCte, Tabla(subarea::CtaCte),
+                                          {colctacte::Cantidad, kFilasVisibles, false, true, 465},
+                                          {entero(1, "Tipo Entidad", "INT"),
+                                           entero(2, "Sucursal Mae", "INT"),
+                                           entero(3, "Codigo Mae", "INT", 9, true),
+                                           entero(4, "Codigo Cta. Cte.", "INT"),
+                                           oculta(colctacte::TipoComprobante, "Tcomprob"),
+                                           oculta(colctacte::CodigoComprobante, "Ccomprob"),
+                                           oculta(7, "Letra"),
+                                           entero(colctacte::PuntoVenta, "Punto Venta", "INT"),
+                                           entero(colctacte::Numero, "Numero", "INT", 9, true),
+                                           oculta(10, "Vision Cta. Cte."),
+                                           entero(11, "Moneda Cta. Cte.", "INT"),
+                                           entero(12, "Agr", "INT", 7, false, 375),
+                                           fecha(13, "Fecha", 1020),
+                                           texto(14, "Comprobante", 2040),
+                                           texto(15, "Cta", 375, "INT"),
+                                           oculta(colctacte::Bloqueo, "Bloqueo"),
+                                           texto(colctacte::DH, "D/H", 420),
+                                           texto(colctacte::Moneda, "Mo", 375, "INT"),
+                                           monto(19, "Total Cuota Local", 0, 2, 8),
+                                           monto(20, "Deuda", 1170, 4, 8),
+                                           monto(21, "Cbio. Or.", 870, 4, 7),
+                                           monto(22, "Deuda $ Or.", 1020, 2, 8),
+                                           monto(colctacte::Cambio, "Cambio", 870, 4, 7, "RM", "Cambio"),
+                                           monto(24, "Deuda $", 1050, 2, 8),
+                                           monto(colctacte::Pago, "Pago $", 1035, 2, 8, "RM", "Pago"),
+                                           oculta(26, nullptr, "TXT", CeldaColumna::Nada),
+                                           entero(27, "Uen Contab", "TXT", 7, true, 900),
+                                           entero(28, "ClaseMov", "TXT", 7, true),
+                                           entero(29, "Caratula", "TXT", 9, true)});
         return true;
     });
 }
@@ -154,7 +157,8 @@ void IEMFRMCanjes::SsprDCCtaCte_InicializarSpread() {
              boton(3),
              oculta(4, "Record Cuenta"),
              texto(5, "Nombre", 1770),
-             {6, "Cod. D/C", "TXT", "RM", "Codigo de D/C", 1020, CeldaColumna::Mascara, 0, "", "", "UU-UUUUU"},
+             {6, "Cod. D/C", "TXT", "RM", "Codigo de D/C", 1020, CeldaColumna::Mascara, 0, "", "",
+              "UU-UUUUU"},
              boton(7),
              oculta(8, "Record Codigo"),
              texto(9, "Denominación", 1725),
@@ -210,59 +214,58 @@ void IEMFRMCanjes::SsprDCContabilidad_InicializarSpread() {
 
 void IEMFRMCanjes::SsprVarios_InicializarSpread() {
     forms::ConManejoError(host(), false, [&] {
-        documents::DefinirGrillaDocumento(
-            SsprVarios, Tabla(subarea::Varios), {colvarios::Cantidad, kFilasVisibles, false, true, 465},
-            {entero(1, "Tipo Entidad", "INT"),
-             entero(2, "Sucursal Mae", "INT"),
-             entero(3, "Nro. Unico", "INT", 9, true),
-             oculta(4, "Tcomprob"),
-             oculta(5, "Ccomprob"),
-             oculta(6, "Letra"),
-             entero(7, "Punto Venta", "INT"),
-             entero(8, "Numero", "INT", 9, true),
-             fecha(9, "Fecha", 1020),
-             texto(10, "Comprobante", 2040),
-             texto(11, "Cta", 375, "INT"),
-             oculta(colvarios::Bloqueo, "Bloqueo"),
-             texto(colvarios::DH, "D/H", 420),
-             texto(14, "Mo", 375, "INT"),
-             monto(15, "Total Cuota Local", 0, 2, 8),
-             monto(16, "Deuda", 1170, 2, 8),
-             monto(17, "Cambio Or.", 870, 4, 7),
-             monto(18, "Deuda $ Or.", 1020, 2, 8),
-             monto(19, "Cambio", 870, 4, 7, "RM", "Cambio"),
-             monto(20, "Deuda $", 1050, 2, 8),
-             monto(colvarios::Pago, "Pago $", 1035, 2, 8, "RM", "Pago"),
-             oculta(22, nullptr, "TXT", CeldaColumna::Nada),
-             entero(23, "Uen Contab", "TXT", 7, true, 900),
-             entero(24, "ClaseMov", "TXT", 7, true),
-             entero(25, "UenCuenta", "TXT", 7, true),
-             entero(26, "NroCuenta", "TXT", 9, true)});
+        documents::DefinirGrillaDocumento(SsprVarios, Tabla(subarea::Varios),
+                                          {colvarios::Cantidad, kFilasVisibles, false, true, 465},
+                                          {entero(1, "Tipo Entidad", "INT"),
+                                           entero(2, "Sucursal Mae", "INT"),
+                                           entero(3, "Nro. Unico", "INT", 9, true),
+                                           oculta(4, "Tcomprob"),
+                                           oculta(5, "Ccomprob"),
+                                           oculta(6, "Letra"),
+                                           entero(7, "Punto Venta", "INT"),
+                                           entero(8, "Numero", "INT", 9, true),
+                                           fecha(9, "Fecha", 1020),
+                                           texto(10, "Comprobante", 2040),
+                                           texto(11, "Cta", 375, "INT"),
+                                           oculta(colvarios::Bloqueo, "Bloqueo"),
+                                           texto(colvarios::DH, "D/H", 420),
+                                           texto(14, "Mo", 375, "INT"),
+                                           monto(15, "Total Cuota Local", 0, 2, 8),
+                                           monto(16, "Deuda", 1170, 2, 8),
+                                           monto(17, "Cambio Or.", 870, 4, 7),
+                                           monto(18, "Deuda $ Or.", 1020, 2, 8),
+                                           monto(19, "Cambio", 870, 4, 7, "RM", "Cambio"),
+                                           monto(20, "Deuda $", 1050, 2, 8),
+                                           monto(colvarios::Pago, "Pago $", 1035, 2, 8, "RM", "Pago"),
+                                           oculta(22, nullptr, "TXT", CeldaColumna::Nada),
+                                           entero(23, "Uen Contab", "TXT", 7, true, 900),
+                                           entero(24, "ClaseMov", "TXT", 7, true),
+                                           entero(25, "UenCuenta", "TXT", 7, true),
+                                           entero(26, "NroCuenta", "TXT", 9, true)});
         return true;
     });
 }
 
 void IEMFRMCanjes::SsprRetenciones_InicializarSpread() {
     forms::ConManejoError(host(), false, [&] {
-        documents::DefinirGrillaDocumento(
-            SsprRetenciones, Tabla(subarea::Retenciones),
-            {colretenciones::Cantidad, kFilasVisibles, false, false, 465},
-            {entero(1, "ID Certificado", "INT"),
-             oculta(2, "Tipo"),
-             oculta(3, "Codigo"),
-             texto(4, "Retención", 4800),
-             monto(5, "Base Calc.", 1320, 2, 8),
-             monto(6, "Ret. Calc.", 1245, 2, 8),
-             monto(7, "Tasa", 0, 2, 7),
-             monto(8, "Minimo", 0, 2, 8),
-             monto(9, "Tasa Excedente", 0, 2, 7),
-             monto(10, "Monto Fijo", 0, 2, 7),
-             entero(11, "Concepto", "INT"),
-             monto(12, "Base Aplic.", 1245, 2, 7, "RM", "Base a Retener"),
-             monto(colretenciones::RetAplicada, "Ret. Aplic.", 1215, 2, 7),
-             {14, nullptr, "TXT", "", "", 420, CeldaColumna::Marca},
-             entero(15, "Nro Certificado", "INT"),
-             oculta(16, nullptr, "TXT", CeldaColumna::Nada)});
+        documents::DefinirGrillaDocumento(SsprRetenciones, Tabla(subarea::Retenciones),
+                                          {colretenciones::Cantidad, kFilasVisibles, false, false, 465},
+                                          {entero(1, "ID Certificado", "INT"),
+                                           oculta(2, "Tipo"),
+                                           oculta(3, "Codigo"),
+                                           texto(4, "Retención", 4800),
+                                           monto(5, "Base Calc.", 1320, 2, 8),
+                                           monto(6, "Ret. Calc.", 1245, 2, 8),
+                                           monto(7, "Tasa", 0, 2, 7),
+                                           monto(8, "Minimo", 0, 2, 8),
+                                           monto(9, "Tasa Excedente", 0, 2, 7),
+                                           monto(10, "Monto Fijo", 0, 2, 7),
+                                           entero(11, "Concepto", "INT"),
+                                           monto(12, "Base Aplic.", 1245, 2, 7, "RM", "Base a Retener"),
+                                           monto(colretenciones::RetAplicada, "Ret. Aplic.", 1215, 2, 7),
+                                           {14, nullptr, "TXT", "", "", 420, CeldaColumna::Marca},
+                                           entero(15, "Nro Certificado", "INT"),
+                                           oculta(16, nullptr, "TXT", CeldaColumna::Nada)});
         return true;
     });
 }

@@ -36,7 +36,8 @@ class Canjes : public tesoreriatest::BaseTesoreria {
             "INSERT INTO IESUCURSALES (SUC_CODIGO, SUC_DENOMINACION) VALUES (1, 'Casa Central'), (5, "
             "'Rosario')");
         admin->execute(
-            "INSERT INTO IETCOMPROB (TCB_TIPO, TCB_DENOMINACION, TCB_TIPOENTIDAD) VALUES ('CB', 'Canjes', 1)");
+            "INSERT INTO IETCOMPROB (TCB_TIPO, TCB_DENOMINACION, TCB_TIPOENTIDAD) VALUES ('CB', 'Canjes', "
+            "1)");
         admin->execute(
             "INSERT INTO IETCOMPROBTCODIGO (TCC_TIPO, TCC_CODIGO, TCC_DENOMINACION) VALUES ('CB', 'CJ', "
             "'Canje de Valores')");
@@ -62,8 +63,9 @@ class Canjes : public tesoreriatest::BaseTesoreria {
                      {{"MAE_CODIGOUEN", std::int16_t{1}},
                       {"MAE_CODIGO", std::int32_t{1001}},
                       {"MAE_RAZONSOCIAL", "Agro Norte S.A."}});
-        admin->execute("INSERT INTO AGRUPACIONES (AGP_CODIGO, AGP_DESCRIPCION, AGP_CODIGOCTACTE) VALUES (4, "
-                       "'Cereales', 7)");
+        admin->execute(
+            "INSERT INTO AGRUPACIONES (AGP_CODIGO, AGP_DESCRIPCION, AGP_CODIGOCTACTE) VALUES (4, "
+            "'Cereales', 7)");
         caratula(5, 123);
         s().GLO_Subsistema = "Orvanel";
         s().GLO_OperadorGrupo = 2;
@@ -77,28 +79,23 @@ class Canjes : public tesoreriatest::BaseTesoreria {
     }
     // A stored canje of the branch, of account 1-1001 in pesos, with these columns besides.
     void caratula(std::int16_t sucursal, std::int32_t numero, const prueba::Columnas& otras = {}) {
-        prueba::Columnas c{{"CAR_SUCURSAL", sucursal},
-                           {"CAR_CARATULA", numero},
-                           {"CAR_CLASEMOV", std::int16_t{16}},
-                           {"CAR_TIPCONCTACTE", "CB"},
-                           {"CAR_CODCONCTACTE", "CJ"},
-                           {"CAR_CODDOCCONTABLE", "CANJE"},
-                           {"CAR_TIPOENTIDAD", std::int16_t{1}},
-                           {"CAR_CODIGOENTIDAD", "000010000001001"},
-                           {"CAR_NOMBREENTIDAD", "Agro Norte S.A."},
-                           {"CAR_MONEDA", std::int16_t{1}},
-                           {"CAR_CAMBIO", tesoreriatest::pesos("1")},
-                           {"CAR_CAJA", std::int32_t{3}},
-                           {"CAR_FECHAINGRESO", db::DateTime::date(2024, 11, 29)},
-                           {"CAR_FECHAMOVIMIENTO", db::DateTime::date(2024, 11, 28)},
-                           {"CAR_FECHABAJA", db::DateTime::date(1900, 1, 1)}};
-        for (const auto& [columna, valor] : otras) {
-            bool cambiada = false;
-            for (auto& [nombre, v] : c)
-                if (nombre == columna) v = valor, cambiada = true;
-            if (!cambiada) c.emplace_back(columna, valor);
-        }
-        prueba::fila(*admin, "IECARATULAS", c);
+        prueba::fila(*admin, "IECARATULAS",
+                     tesoreriatest::conColumnas({{"CAR_SUCURSAL", sucursal},
+                                                 {"CAR_CARATULA", numero},
+                                                 {"CAR_CLASEMOV", std::int16_t{16}},
+                                                 {"CAR_TIPCONCTACTE", "CB"},
+                                                 {"CAR_CODCONCTACTE", "CJ"},
+                                                 {"CAR_CODDOCCONTABLE", "CANJE"},
+                                                 {"CAR_TIPOENTIDAD", std::int16_t{1}},
+                                                 {"CAR_CODIGOENTIDAD", "000010000001001"},
+                                                 {"CAR_NOMBREENTIDAD", "Agro Norte S.A."},
+                                                 {"CAR_MONEDA", std::int16_t{1}},
+                                                 {"CAR_CAMBIO", tesoreriatest::pesos("1")},
+                                                 {"CAR_CAJA", std::int32_t{3}},
+                                                 {"CAR_FECHAINGRESO", db::DateTime::date(2024, 11, 29)},
+                                                 {"CAR_FECHAMOVIMIENTO", db::DateTime::date(2024, 11, 28)},
+                                                 {"CAR_FECHABAJA", db::DateTime::date(1900, 1, 1)}},
+                                                otras));
     }
     // A security object of the canje that the user may not use.
     void objetoDenegado(const char* objeto, int indice) {
@@ -110,8 +107,8 @@ class Canjes : public tesoreriatest::BaseTesoreria {
     }
 
     // Opens the canje by name in a mode (carátula 5-123 unless told), as its callers do.
-    void abrir(std::uint8_t accion, const std::function<void(IEMFRMCanjes&)>& usuario, std::int16_t sucursal = 5,
-               std::int32_t numero = 123, std::uint8_t mascara = 0) {
+    void abrir(std::uint8_t accion, const std::function<void(IEMFRMCanjes&)>& usuario,
+               std::int16_t sucursal = 5, std::int32_t numero = 123, std::uint8_t mascara = 0) {
         abrirEn(*ana_, accion, usuario, sucursal, numero, mascara);
     }
     void abrirEn(prueba::Estacion& e, std::uint8_t accion, const std::function<void(IEMFRMCanjes&)>& usuario,

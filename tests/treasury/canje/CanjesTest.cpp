@@ -75,23 +75,15 @@ TEST_P(Canjes, ViewModeShowsTheStoredCanjeAndLeavesNothingBehind) {
     EXPECT_TRUE(host().messages().empty());
 }
 
-// The deleted mark: none for the empty date nor without a date, the day for a deleted canje.
-TEST_P(Canjes, TheDeletedMarkShowsTheDayOfTheDeletion) {
-    struct Caso {
-        Value baja;
-        const char* marca;  // nullptr: hidden
-    } casos[] = {{Value(db::DateTime::date(1900, 1, 1)), nullptr},
-                 {Value(), nullptr},
-                 {Value(db::DateTime::date(2021, 3, 5)), "Eliminado el 05/03/2021"}};
-    for (const Caso& c : casos) {
-        SCOPED_TRACE(c.marca ? c.marca : "-");
-        admin->execute("UPDATE IECARATULAS SET CAR_FECHABAJA = ? WHERE CAR_CARATULA = 123", {c.baja});
-        abrir(4, [&](IEMFRMCanjes& f) {
-            EXPECT_EQ(f.FtxtEliminado.visible(), c.marca != nullptr);
-            EXPECT_EQ(f.FtxtEliminado.text(), c.marca ? c.marca : "");
-            f.clickControl(f.ScmdSalir);
-        });
-    }
+// A deleted canje shows the day of its deletion (the live one of the view test shows none).
+TEST_P(Canjes, ADeletedCanjeShowsTheDayOfItsDeletion) {
+    admin->execute("UPDATE IECARATULAS SET CAR_FECHABAJA = ? WHERE CAR_CARATULA = 123",
+                   {Value(db::DateTime::date(2021, 3, 5))});
+    abrir(4, [&](IEMFRMCanjes& f) {
+        EXPECT_TRUE(f.FtxtEliminado.visible());
+        EXPECT_EQ(f.FtxtEliminado.text(), "Eliminado el 05/03/2021");
+        f.clickControl(f.ScmdSalir);
+    });
 }
 
 // Without a voucher type the canje is of type "CB"; a type that is not there is said and the form
@@ -306,7 +298,8 @@ TEST_P(Canjes, TheHeaderDialogs) {
     objetoDenegado("ScmdCambios", 0);
     abrir(4, [&](IEMFRMCanjes& f) {
         f.clickControl(f.ScmdObservaciones);
-        host().expectMessage("Usuario NO AUTORIZADO a ejecutar la Transaccion Seleccionada", ui::MsgResult::OK);
+        host().expectMessage("Usuario NO AUTORIZADO a ejecutar la Transaccion Seleccionada",
+                             ui::MsgResult::OK);
         f.clickControl(f.ScmdCambios);
         ui::Grid& g = f.SsprCtaCte;
         g.setMaxRows(2);
@@ -322,8 +315,9 @@ TEST_P(Canjes, TheHeaderDialogs) {
         f.clickControl(f.ScmdObservacionesComprobante);
         f.clickControl(f.ScmdSalir);
     });
-    EXPECT_EQ(observaciones, (std::vector<std::pair<std::uint8_t, std::string>>{
-                                 {6, ""}, {4, "Guardada"}, {4, "Observaciones (RC-CL-1-318): Cobro de diciembre"}}));
+    EXPECT_EQ(observaciones,
+              (std::vector<std::pair<std::uint8_t, std::string>>{
+                  {6, ""}, {4, "Guardada"}, {4, "Observaciones (RC-CL-1-318): Cobro de diciembre"}}));
 }
 
 ORV_ON_BOTH_ENGINES(Canjes);

@@ -6,6 +6,7 @@
 #include "treasury/TablasReferencia.h"
 
 #include <string>
+#include <tuple>
 #include <vector>
 
 namespace {
@@ -32,17 +33,30 @@ TEST_P(SolapasCanje, TheSevenGridsAreTheAreasOneToSeven) {
             int columnas;
             bool agregar, borrar;
             std::vector<std::pair<int, const char*>> editables;  // column and label
-        } grillas[] = {
-            {1, &f.SsprCtaCte, 29, false, true, {{23, "Cambio"}, {25, "Pago"}}},
-            {2, &f.SsprDCCtaCte, 26, true, true,
-             {{2, "Cuenta"}, {6, "Codigo de D/C"}, {14, "Agrupación"}, {18, "Detalle"}, {19, "Vencimiento"},
-              {21, "Moneda"}, {24, "Cambio"}, {25, "Monto Pesos"}}},
-            {3, &f.SsprDCContabilidad, 24, true, true,
-             {{1, "Concepto"}, {4, "Cuenta"}, {17, "Afectacion"}, {21, "Monto Pesos"}}},
-            {4, &f.SsprVarios, 26, false, true, {{19, "Cambio"}, {21, "Pago"}}},
-            {5, &f.SsprRetenciones, 16, false, false, {{12, "Base a Retener"}}},
-            {6, &f.SsprValoresIng, 27, true, true, {{1, "Tipo de Valor"}}},
-            {7, &f.SsprValoresEgr, 27, true, true, {{1, "Tipo de Valor"}}}};
+        } grillas[] = {{1, &f.SsprCtaCte, 29, false, true, {{23, "Cambio"}, {25, "Pago"}}},
+                       {2,
+                        &f.SsprDCCtaCte,
+                        26,
+                        true,
+                        true,
+                        {{2, "Cuenta"},
+                         {6, "Codigo de D/C"},
+                         {14, "Agrupación"},
+                         {18, "Detalle"},
+                         {19, "Vencimiento"},
+                         {21, "Moneda"},
+                         {24, "Cambio"},
+                         {25, "Monto Pesos"}}},
+                       {3,
+                        &f.SsprDCContabilidad,
+                        24,
+                        true,
+                        true,
+                        {{1, "Concepto"}, {4, "Cuenta"}, {17, "Afectacion"}, {21, "Monto Pesos"}}},
+                       {4, &f.SsprVarios, 26, false, true, {{19, "Cambio"}, {21, "Pago"}}},
+                       {5, &f.SsprRetenciones, 16, false, false, {{12, "Base a Retener"}}},
+                       {6, &f.SsprValoresIng, 27, true, true, {{1, "Tipo de Valor"}}},
+                       {7, &f.SsprValoresEgr, 27, true, true, {{1, "Tipo de Valor"}}}};
         for (const Grilla& g : grillas) {
             SCOPED_TRACE(g.grid->name());
             const forms::DefinicionTabla& t = f.Tabla(g.area);
@@ -71,11 +85,8 @@ TEST_P(SolapasCanje, TheMaskOpensTheSectionTabsOfANewCanje) {
     struct Caso {
         std::uint8_t mascara;
         std::vector<int> abiertas;
-    } casos[] = {{0, {8}},
-                 {8, {3, 5, 8}},
-                 {1, {1, 5, 8}},
-                 {2 | 16, {2, 6, 8}},
-                 {63, {1, 2, 3, 4, 5, 6, 7, 8}}};
+    } casos[] = {
+        {0, {8}}, {8, {3, 5, 8}}, {1, {1, 5, 8}}, {2 | 16, {2, 6, 8}}, {63, {1, 2, 3, 4, 5, 6, 7, 8}}};
     for (const Caso& c : casos) {
         SCOPED_TRACE(static_cast<int>(c.mascara));
         abrir(
@@ -106,7 +117,8 @@ TEST_P(SolapasCanje, ARefusedCurrentAccountTabStaysOff) {
         1,
         [&](IEMFRMCanjes& f) {
             f.StabSolapas.setTab(tab::Varios - 1);
-            host().expectMessage("Usuario NO AUTORIZADO a ejecutar la Transaccion Seleccionada", ui::MsgResult::OK);
+            host().expectMessage("Usuario NO AUTORIZADO a ejecutar la Transaccion Seleccionada",
+                                 ui::MsgResult::OK);
             f.StabSolapas.setTab(tab::CtaCte - 1);
             EXPECT_TRUE(f.LOC_SinPermisoCtaCte);
             EXPECT_FALSE(f.StabSolapas.tabEnabled(tab::CtaCte - 1));
@@ -131,11 +143,16 @@ TEST_P(SolapasCanje, AResetReleasesTheRowLocks) {
     struct Bloqueo {
         const char* tabla;
         std::string clave;
-    } tomados[] = {{"IECTASCTES", "CUOTA-1"},  {"IETERCEROSCOM", "VARIOS-1"}, {"IEDOCUMENTOS", "VALOR-ING"},
-                   {"IEDOCUMENTOS", "VALOR-EGR"}, {"IEDOCUMENTOS", chequeD},    {"IEDOCUMENTOS", chequeE},
+    } tomados[] = {{"IECTASCTES", "CUOTA-1"},
+                   {"IETERCEROSCOM", "VARIOS-1"},
+                   {"IEDOCUMENTOS", "VALOR-ING"},
+                   {"IEDOCUMENTOS", "VALOR-EGR"},
+                   {"IEDOCUMENTOS", chequeD},
+                   {"IEDOCUMENTOS", chequeE},
                    {"IEDOCUMENTOS", treasury::canje::ClaveBloqueoBancaria("D", "00007000999")}};
     for (const Bloqueo& b : tomados)
-        ASSERT_TRUE(data::IEBloquearReg(s(), "BASE_DE_DATOS", b.tabla, b.clave, "Seleccion por Alta de un Canje"));
+        ASSERT_TRUE(
+            data::IEBloquearReg(s(), "BASE_DE_DATOS", b.tabla, b.clave, "Seleccion por Alta de un Canje"));
     abrir(
         1,
         [&](IEMFRMCanjes& f) {
@@ -200,7 +217,8 @@ TEST_P(SolapasCanje, TheTotalsAddTheCountedRowsInFixedPoint) {
     abrir(
         1,
         [&](IEMFRMCanjes& f) {
-            auto filas = [](ui::Grid& g, int monto, int lado, std::vector<std::pair<const char*, const char*>> v) {
+            auto filas = [](ui::Grid& g, int monto, int lado,
+                            std::vector<std::pair<const char*, const char*>> v) {
                 g.setMaxRows(static_cast<int>(v.size()));
                 for (int i = 0; i < static_cast<int>(v.size()); ++i) {
                     g.setValue(i + 1, monto, v[i].first);
@@ -210,7 +228,13 @@ TEST_P(SolapasCanje, TheTotalsAddTheCountedRowsInFixedPoint) {
             // Current account: "H" to Debe, "D" to Haber; an empty or non-numeric amount and a side
             // other than D/H are left out; a dollar row at 1000 adds its dollars, one at rate 0 none.
             filas(f.SsprCtaCte, 25, 17,
-                  {{"100.10", "H"}, {"2000", "D"}, {"", "H"}, {"abc", "D"}, {"55", "X"}, {"10", "h"}, {"300", "H"}});
+                  {{"100.10", "H"},
+                   {"2000", "D"},
+                   {"", "H"},
+                   {"abc", "D"},
+                   {"55", "X"},
+                   {"10", "h"},
+                   {"300", "H"}});
             f.SsprCtaCte.setValue(2, 18, "2");
             f.SsprCtaCte.setValue(2, 23, "1000");
             f.SsprCtaCte.setValue(7, 18, "2");
@@ -278,6 +302,91 @@ TEST_P(SolapasCanje, AGroupingWithoutItsRowShowsTheBareCode) {
         EXPECT_EQ(f.FintUenCuenta.value(), "0");
         EXPECT_EQ(f.FtxtNombreCuenta.text(), "");
         EXPECT_EQ(f.McboAgrupacion.text(), "");
+        f.clickControl(f.ScmdSalir);
+    });
+}
+
+// The stored canje's sections in view: each grid shows its lines, locked, and the totals add them; the
+// ledger row with own-farm lines is marked "Dist". A distribution that cannot be read is said, and the
+// canje still shows.
+TEST_P(SolapasCanje, TheStoredSectionsShowTheirLinesLocked) {
+    struct Linea {
+        std::int32_t grupo;
+        const char *tipo, *codigo, *afectacion, *importe;
+    };
+    for (const Linea& l : {Linea{1, "FC", "FAC", "D", "200"}, Linea{100001, "FC", "FAC", "D", "50"},
+                           Linea{200001, "", "CB", "D", "20"}, Linea{300001, "CT", "FACPR", "H", "30"},
+                           Linea{400001, "RJ", "G2784", "H", "4"}})
+        prueba::fila(
+            *admin, "IECARATULASIMPDET",
+            {{"IMD_SUCURSAL", std::int16_t{5}},
+             {"IMD_CARATULA", std::int32_t{123}},
+             {"IMD_NROIMPUTACION", std::int16_t{1}},
+             {"IMD_GRUPOLINEA", l.grupo},
+             {"IMD_TIPOENTIDAD", std::int16_t{1}},
+             {"IMD_CODIGOENTIDAD", "000010000001001"},
+             {"IMD_TIPOCONCTACTE", l.tipo},
+             {"IMD_CONCEPTOCTACTE", l.codigo},
+             {"IMD_CLAVEMOVIMIENTO", l.grupo == 200001 ? "00005000010000100003000010000000000" : "A1"},
+             {"IMD_AFECTACION", l.afectacion},
+             {"IMD_FECHAMOVIMIENTO", db::DateTime::date(2024, 11, 28)},
+             {"IMD_MONEDA", std::int16_t{1}},
+             {"IMD_CAMBIO", tesoreriatest::pesos("1")},
+             {"IMD_BRUTOLOCAL", tesoreriatest::pesos(l.importe)},
+             {"IMD_NETOLOCAL", tesoreriatest::pesos(l.importe)},
+             {"IMD_NETOMONEDA", tesoreriatest::pesos(l.importe)}});
+    for (auto [linea, sentido, total] :
+         {std::tuple{1, 1, "100"}, std::tuple{1, 2, "46"}, std::tuple{2, 2, "4"}})
+        prueba::fila(*admin, "IECARATULASVAL",
+                     {{"VAL_SUCURSAL", std::int16_t{5}},
+                      {"VAL_CARATULA", std::int32_t{123}},
+                      {"VAL_NROLINEA", std::int16_t(linea)},
+                      {"VAL_VALORINGEGR", std::int16_t(sentido)},
+                      {"VAL_CLASEVALOR", std::int16_t{1}},
+                      {"VAL_CODIGOMONEDA", std::int16_t{1}},
+                      {"VAL_TOTAL", tesoreriatest::pesos(total)}});
+    prueba::fila(*admin, "IETERCEROSCOMEP",
+                 {{"TEP_SUCURSAL", std::int16_t{5}},
+                  {"TEP_IDCOMPROBANTE", std::int32_t{123}},
+                  {"TEP_LINEA", std::int32_t{1}},
+                  {"TEP_TIPOCOMPROBANTE", "DI"},
+                  {"TEP_CODIGOCOMPROBANTE", "DCA"},
+                  {"TEP_LETRACOMPROBANTE", "I"},
+                  {"TEP_SUCURSALCOMPROBANTE", std::int32_t{5}},
+                  {"TEP_NUMEROCOMPROBANTE", std::int32_t{1}},
+                  {"TEP_IMPORTE", tesoreriatest::pesos("20")}});
+    abrir(4, [&](IEMFRMCanjes& f) {
+        ASSERT_EQ(f.RenglonDistribucionEP.size(), 1u);
+        for (ui::Grid* g : {&f.SsprCtaCte, &f.SsprDCCtaCte, &f.SsprDCContabilidad, &f.SsprVarios,
+                            &f.SsprRetenciones, &f.SsprValoresIng}) {
+            EXPECT_EQ(g->maxRows(), 1) << g->name();
+            EXPECT_TRUE(g->locked(1, 1)) << g->name();
+        }
+        EXPECT_EQ(f.SsprValoresEgr.maxRows(), 2);
+        EXPECT_EQ(f.SsprDCContabilidad.value(1, documents::col::Distribucion), "Dist");
+        EXPECT_EQ(f.FdblCtaCteHaber.value(), "200");
+        EXPECT_EQ(f.FdblDCCtaCteDebe.value(), "50");
+        EXPECT_EQ(f.FdblDCContabilidadDebe.value(), "20");
+        EXPECT_EQ(f.FdblVariosDebe.value(), "30");
+        EXPECT_EQ(f.FdblRetencionesTotal.value(), "4");
+        EXPECT_EQ(f.FdblValoresIngTotal.value(), "100");
+        EXPECT_EQ(f.FdblValoresEgrTotal.value(), "-50");
+        // 50 + 30 + 20 + 100 against 200 + 50 + 4.
+        EXPECT_EQ(f.FdblTotalIngresos.value(), "200");
+        EXPECT_EQ(f.FdblTotalEgresos.value(), "254");
+        EXPECT_EQ(f.FdblTotalNeto.value(), "-54");
+        EXPECT_FALSE(f.ScmdAyuCtaCte.enabled());
+        EXPECT_TRUE(f.ScmdDistribucion.enabled());
+        f.clickControl(f.ScmdSalir);
+    });
+    EXPECT_TRUE(host().messages().empty());
+
+    admin->execute("DROP TABLE IETERCEROSCOMEP");
+    host().expectMessage("CargarDistribucionEP_Numero: ", ui::MsgResult::OK);
+    abrir(4, [&](IEMFRMCanjes& f) {
+        EXPECT_TRUE(f.DistribucionIncompleta);
+        EXPECT_EQ(f.SsprDCContabilidad.value(1, documents::col::Distribucion), "");
+        EXPECT_EQ(f.FintCaratula.value(), "123");
         f.clickControl(f.ScmdSalir);
     });
 }
