@@ -75,13 +75,23 @@ TEST_P(Canjes, ViewModeShowsTheStoredCanjeAndLeavesNothingBehind) {
     EXPECT_TRUE(host().messages().empty());
 }
 
-// A deleted canje shows the day of its deletion (the live one of the view test shows none).
-TEST_P(Canjes, ADeletedCanjeShowsTheDayOfItsDeletion) {
+// A deleted canje shows the day of its deletion (the live one of the view test shows none), and is not
+// offered for deletion again: its reversal would undo its movements a second time.
+TEST_P(Canjes, ADeletedCanjeShowsTheDayOfItsDeletionAndIsNotDeletedAgain) {
     admin->execute("UPDATE IECARATULAS SET CAR_FECHABAJA = ? WHERE CAR_CARATULA = 123",
                    {Value(db::DateTime::date(2021, 3, 5))});
     abrir(4, [&](IEMFRMCanjes& f) {
         EXPECT_TRUE(f.FtxtEliminado.visible());
         EXPECT_EQ(f.FtxtEliminado.text(), "Eliminado el 05/03/2021");
+        f.clickControl(f.ScmdSalir);
+    });
+    host().expectMessage(ui::MsgIcon::Exclamation, "Eliminado el 05/03/2021", ui::MsgResult::OK,
+                         "Mensaje de Error");
+    abrir(3, [&](IEMFRMCanjes& f) {
+        EXPECT_FALSE(f.ScmdGrabar.visible());
+        EXPECT_TRUE(f.FtxtEliminado.visible());
+        EXPECT_EQ(f.LOC_ClaveBloqueo, "");
+        EXPECT_EQ(bloqueos("CARATULAS", "0050000000123"), 0);
         f.clickControl(f.ScmdSalir);
     });
 }

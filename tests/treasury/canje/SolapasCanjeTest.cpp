@@ -356,7 +356,9 @@ TEST_P(SolapasCanje, TheStoredSectionsShowTheirLinesLocked) {
                   {"TEP_NUMEROCOMPROBANTE", std::int32_t{1}},
                   {"TEP_IMPORTE", tesoreriatest::pesos("20")}});
     abrir(4, [&](IEMFRMCanjes& f) {
+        // The canje's own list: a document opened from it cannot replace it.
         ASSERT_EQ(f.RenglonDistribucionEP.size(), 1u);
+        EXPECT_TRUE(s().RenglonDistribucionEP.empty());
         for (ui::Grid* g : {&f.SsprCtaCte, &f.SsprDCCtaCte, &f.SsprDCContabilidad, &f.SsprVarios,
                             &f.SsprRetenciones, &f.SsprValoresIng}) {
             EXPECT_EQ(g->maxRows(), 1) << g->name();

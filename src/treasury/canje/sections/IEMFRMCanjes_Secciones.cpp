@@ -4,6 +4,7 @@
 // the D/C lines on accounts, the sundry vouchers and the withholdings. Every line of a canje is of
 // imputation 1; its values are 1 incoming and 2 outgoing.
 #include "documents/FormularioDocumento.h"
+#include "documents/LectorDocumento.h"
 #include "documents/LineasCaratula.h"
 #include "documents/accounting_grid/CeldasContables.h"
 #include "documents/accounting_grid/GrillaRenglonesContables.h"
@@ -181,6 +182,12 @@ void IEMFRMCanjes::SsprDCCtaCte_LlenarSpread(bool posicionar, bool filaNueva, in
             asignar(g, fila, 11, valorColumna(PR_Aux_CodComprobanteDC, "TCC_CLASEMOV"));
             asignar(g, fila, 12, valorColumna(PR_Aux_CodComprobanteDC, "TCC_TIPOENTIDAD"));
             PR_Aux_CodComprobanteDC.reset();
+            db::RecordSet agrupacion = documents::LeerAgrupacionDocumento(
+                s_, documents::NumeroTexto(valorColumna(l, "IMD_AGRUPACION")));
+            asignar(g, fila, 17,
+                    agrupacion.eof() || agrupacion["AGP_DESCRIPCION"].isNull()
+                        ? std::string()
+                        : agrupacion["AGP_DESCRIPCION"].toText());
             llenarFilaLinea(g, fila, l,
                             {{14, "IMD_AGRUPACION"},
                              {18, "IMD_REFERENCIA"},
@@ -213,13 +220,14 @@ void IEMFRMCanjes::SsprVarios_LlenarSpread(bool posicionar, bool filaNueva, int 
                              {5, "IMD_CONCEPTOCTACTE"},
                              {9, "IMD_FECHAMOVIMIENTO", true},
                              {10, "IMD_DENOMINACION"},
-                             {11, "IMD_DIVISMOVIMIENTO"},
                              {colvarios::DH, "IMD_AFECTACION"},
                              {14, "IMD_MONEDA"},
                              {16, "IMD_DEUDAMONEDA"},
                              {19, "IMD_CAMBIO"},
                              {20, "IMD_DEUDALOCAL"},
                              {colvarios::Pago, "IMD_BRUTOLOCAL"}});
+            asignar(g, fila, 11,
+                    std::to_string(documents::NumeroTexto(valorColumna(l, "IMD_DIVISMOVIMIENTO"))));
             asignar(g, fila, 15, "0");
             asignar(g, fila, 17, positivoOr(l, "IMD_MONTODRRMONEDA", "1"));
             asignar(g, fila, 18, positivoOr(l, "IMD_MONTODRR", valorColumna(l, "IMD_DEUDALOCAL")));
