@@ -69,6 +69,51 @@ void DefinirGrillaDocumento(ui::Grid& g, forms::DefinicionTabla& t, const Defini
     }
 }
 
+void DefinirGrillaValores(ui::Grid& g, forms::DefinicionTabla& t, const FormatoGrillaValores& f) {
+    const auto oculta = [](int col, const char* enc, const char* tipo = "TXT") {
+        return ColumnaDocumento{col,
+                                enc,
+                                tipo,
+                                "",
+                                "",
+                                0,
+                                std::string(tipo) == "TXT" ? CeldaColumna::Texto : CeldaColumna::Numero};
+    };
+    const auto enc = [&](const char* ingreso, const char* egreso) { return f.egreso ? egreso : ingreso; };
+    const std::string minimoTotal = std::string("-") + f.maximoTotal,
+                      minimoCambio = std::string("-") + f.maximoCambio;
+    DefinirGrillaDocumento(
+        g, t, {27, 10, true, true},
+        {{1, "Valor", "INT", "RM", "Tipo de Valor", 720, CeldaColumna::Numero},
+         {2, nullptr, "TXT", "", "", 360, CeldaColumna::Boton},
+         oculta(3, "Record Valor"),
+         {4, "Descripción", "TXT", "", "", 3105, CeldaColumna::Texto},
+         oculta(5, enc("Numero Doc.", "Número Doc.")),
+         oculta(6, "Emisor"),
+         oculta(7, "Emi. Ban. Cta. Cte."),
+         oculta(8, "Receptor"),
+         oculta(9, "Rec. Ban. Cta. Cte."),
+         oculta(10, enc("Fecha Emision", "Fecha Emisión")),
+         oculta(11, "Fecha Vencimiento"),
+         oculta(12, "Clase Doc.", "INT"),
+         oculta(13, "Origen Doc.", "INT"),
+         oculta(14, "Estado Doc.", "INT"),
+         oculta(15, "Clearing", "INT"),
+         oculta(16, "Entregado"),
+         oculta(17, enc("Codigo Postal", "Código Postal"), "INT"),
+         oculta(18, enc("Observacion", "Obser.")),
+         oculta(19, enc("Numero Tarjeta", "Número Tarjeta")),
+         oculta(20, enc("Cuenta Fisica", "Cuenta Física")),
+         oculta(21, enc("Codigo Moneda", "Código Moneda"), "INT"),
+         {22, "Total Moneda", "DBL", "", "", 0, CeldaColumna::Numero, 2},
+         {23, "Cambio", "DBL", "", "", 0, CeldaColumna::Numero, 4, minimoCambio.c_str(), f.maximoCambio},
+         {24, "Detalle", "TXT", "", "", 5025, CeldaColumna::Texto},
+         {25, "Total $", "DBL", "", "Total de Valor", 1440, CeldaColumna::Numero, f.decimalesTotal,
+          minimoTotal.c_str(), f.maximoTotal},
+         oculta(26, "Clave Bloqueo"),
+         {27, nullptr, "TXT", "", "", 0, CeldaColumna::Texto}});
+}
+
 GrillaDocumento::GrillaDocumento(ui::Form& form, ui::Grid& grilla, int subArea, ui::TabControl& solapas,
                                  const ui::Control& salida, Ganchos ganchos)
     : form_(form),

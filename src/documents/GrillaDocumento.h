@@ -65,6 +65,18 @@ struct DefinicionGrilla {
 void DefinirGrillaDocumento(ui::Grid& g, forms::DefinicionTabla& t, const DefinicionGrilla& d,
                             std::initializer_list<ColumnaDocumento> columnas);
 
+// A values grid on the layout of the value line (27 columns): the class with its dialog's button and its
+// name, the line's fields hidden, the detail, the local total and the key of the cheque lock. The
+// outgoing grid of a document with two (`egreso`) spells its headings with their accents; the total
+// takes `decimalesTotal` decimals up to `maximoTotal`, the rate up to `maximoCambio`.
+struct FormatoGrillaValores {
+    bool egreso = false;
+    int decimalesTotal = 2;
+    const char* maximoTotal = "9999999.99";
+    const char* maximoCambio = "9999999.99";
+};
+void DefinirGrillaValores(ui::Grid& g, forms::DefinicionTabla& t, const FormatoGrillaValores& f = {});
+
 class GrillaDocumento {
   public:
     struct Ganchos {

@@ -270,55 +270,18 @@ void IEMFRMCanjes::SsprRetenciones_InicializarSpread() {
     });
 }
 
-namespace {
-
-// The 27 columns of a values grid; the outgoing one has its own headings and amount widths.
-void definirValores(ui::Grid& g, forms::DefinicionTabla& t, bool egreso) {
-    const auto enc = [&](const char* ingreso, const char* salida) { return egreso ? salida : ingreso; };
-    documents::DefinirGrillaDocumento(
-        g, t, {colvalores::Cantidad, kFilasVisibles, true, true},
-        {{1, "Valor", "INT", "RM", "Tipo de Valor", 720, CeldaColumna::Numero, 0, "-9999999", "9999999"},
-         {2, nullptr, "TXT", "", "", 360, CeldaColumna::Boton},
-         oculta(3, "Record Valor"),
-         texto(4, "Descripción", 3105),
-         oculta(5, enc("Numero Doc.", "Número Doc.")),
-         oculta(6, "Emisor"),
-         oculta(7, "Emi. Ban. Cta. Cte."),
-         oculta(8, "Receptor"),
-         oculta(9, "Rec. Ban. Cta. Cte."),
-         oculta(10, enc("Fecha Emision", "Fecha Emisión")),
-         oculta(11, "Fecha Vencimiento"),
-         entero(12, "Clase Doc.", "INT"),
-         entero(13, "Origen Doc.", "INT"),
-         entero(14, "Estado Doc.", "INT"),
-         entero(15, "Clearing", "INT"),
-         oculta(16, "Entregado"),
-         entero(17, enc("Codigo Postal", "Código Postal"), "INT"),
-         oculta(18, enc("Observacion", "Obser.")),
-         oculta(19, enc("Numero Tarjeta", "Número Tarjeta")),
-         oculta(20, enc("Cuenta Fisica", "Cuenta Física")),
-         entero(21, enc("Codigo Moneda", "Código Moneda"), "INT"),
-         monto(22, "Total Moneda", 0, 2, 7),
-         monto(23, "Cambio", 0, 4, egreso ? 7 : 8),
-         texto(24, "Detalle", 4800),
-         egreso ? monto(colvalores::Total, "Total $", 1440, 2, 7, "", "Total de Valor")
-                : monto(colvalores::Total, "Total $", 1440, 4, 8, "", "Total de Valor"),
-         oculta(colvalores::ClaveBloqueo, "Clave Bloqueo"),
-         oculta(27, nullptr)});
-}
-
-}  // namespace
-
 void IEMFRMCanjes::SsprValoresIng_InicializarSpread() {
     forms::ConManejoError(host(), false, [&] {
-        definirValores(SsprValoresIng, Tabla(subarea::ValoresIng), false);
+        // The incoming total with four decimals up to 99,999,999.9999.
+        documents::DefinirGrillaValores(SsprValoresIng, Tabla(subarea::ValoresIng),
+                                        {false, 4, "99999999.9999", "99999999.9999"});
         return true;
     });
 }
 
 void IEMFRMCanjes::SsprValoresEgr_InicializarSpread() {
     forms::ConManejoError(host(), false, [&] {
-        definirValores(SsprValoresEgr, Tabla(subarea::ValoresEgr), true);
+        documents::DefinirGrillaValores(SsprValoresEgr, Tabla(subarea::ValoresEgr), {true, 2, "9999999.99"});
         return true;
     });
 }

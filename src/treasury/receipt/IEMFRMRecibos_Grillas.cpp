@@ -221,44 +221,7 @@ void IEMFRMRecibos::SsprRetenciones_InicializarSpread() {
 
 void IEMFRMRecibos::SsprValores_InicializarSpread() {
     forms::ConManejoError(host(), false, [&] {
-        const auto oculta = [](int col, const char* enc, const char* tipo = "TXT") {
-            return ColumnaDocumento{col,
-                                    enc,
-                                    tipo,
-                                    "",
-                                    "",
-                                    0,
-                                    std::string(tipo) == "TXT" ? CeldaColumna::Texto : CeldaColumna::Numero};
-        };
-        documents::DefinirGrillaDocumento(
-            SsprValores, Tabla(5), {colvalores::Cantidad, 10, true, true},
-            {{1, "Valor", "INT", "RM", "Tipo de Valor", 720, CeldaColumna::Numero},
-             {2, nullptr, "TXT", "", "", 360, CeldaColumna::Boton},
-             oculta(3, "Record Valor"),
-             {4, "Descripción", "TXT", "", "", 3105, CeldaColumna::Texto},
-             oculta(5, "Numero Doc."),
-             oculta(6, "Emisor"),
-             oculta(7, "Emi. Ban. Cta. Cte."),
-             oculta(8, "Receptor"),
-             oculta(9, "Rec. Ban. Cta. Cte."),
-             oculta(10, "Fecha Emision"),
-             oculta(11, "Fecha Vencimiento"),
-             oculta(12, "Clase Doc.", "INT"),
-             oculta(13, "Origen Doc.", "INT"),
-             oculta(14, "Estado Doc.", "INT"),
-             oculta(15, "Clearing", "INT"),
-             oculta(16, "Entregado"),
-             oculta(17, "Codigo Postal", "INT"),
-             oculta(18, "Observacion"),
-             oculta(19, "Numero Tarjeta"),
-             oculta(20, "Cuenta Fisica"),
-             oculta(21, "Codigo Moneda", "INT"),
-             {22, "Total Moneda", "DBL", "", "", 0, CeldaColumna::Numero, 2},
-             {23, "Cambio", "DBL", "", "", 0, CeldaColumna::Numero, 4},
-             {24, "Detalle", "TXT", "", "", 5025, CeldaColumna::Texto},
-             {colvalores::Total, "Total $", "DBL", "", "Total de Valor", 1440, CeldaColumna::Numero, 2},
-             oculta(colvalores::ClaveBloqueo, "Clave Bloqueo"),
-             {27, nullptr, "TXT", "", "", 0, CeldaColumna::Texto}});
+        documents::DefinirGrillaValores(SsprValores, Tabla(5));
         return true;
     });
 }
