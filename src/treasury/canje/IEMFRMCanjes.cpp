@@ -29,10 +29,6 @@ constexpr const char* kTablaBloqueo = "CARATULAS";
 const char* const kImpresiones[] = {"No Imprime", "Imprime 1 Copia", "Imprime 2 Copias", "Pantalla",
                                     "Pdf",        "Mail a Demanda"};
 
-void seleccionarItemData(ui::ComboBox& c, long dato) {
-    c.setListIndex(c.findItemData(dato));
-}
-
 }  // namespace
 
 IEMFRMCanjes::IEMFRMCanjes(data::Session& s) : forms::Formulario(s.host, "IEMFRMCanjes"), s_(s) {
@@ -340,7 +336,7 @@ void IEMFRMCanjes::Form_Activate() {
                 ScmdListar.setVisible(false);
                 CargarDistribucionEP();
                 LlenarForm();
-                seleccionarItemData(McboImprime, impresion::NoImprime);
+                McboImprime.setListIndex(McboImprime.findItemData(impresion::NoImprime));
                 break;
             case 4:
                 setCaption("Consulta de Canjes");
@@ -349,7 +345,7 @@ void IEMFRMCanjes::Form_Activate() {
                 ScmdListar.setVisible(true);
                 CargarDistribucionEP();
                 LlenarForm();
-                seleccionarItemData(McboImprime, impresion::UnaCopia);
+                McboImprime.setListIndex(McboImprime.findItemData(impresion::UnaCopia));
                 FtxtEliminado.setVisible(false);
                 MostrarEliminado();
                 break;
@@ -409,7 +405,7 @@ void IEMFRMCanjes::ValoresNuevoCanje() {
     LlenarCampo(5, &FtxtUenNombre);
     LOC_FechaCaja = s_.GLO_FechaCaja;
     forms::CMAsignaControl(*this, FmskFechaIngreso, false, kFecha, fechaCaja);
-    seleccionarItemData(McboImprime, impresion::NoImprime);
+    McboImprime.setListIndex(McboImprime.findItemData(impresion::NoImprime));
     LOC_Moneda = ParametroIE(s_, "PAR_GEN_MONEDAPESOS").toInt16();
     FintMoneda.setValue(std::to_string(LOC_Moneda));
     FtxtMoneda.setText(ObtenerDenominacionMoneda(s_, LOC_Moneda));
