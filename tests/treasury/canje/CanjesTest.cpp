@@ -97,7 +97,8 @@ TEST_P(Canjes, ADeletedCanjeShowsTheDayOfItsDeletionAndIsNotDeletedAgain) {
 }
 
 // Without a voucher type the canje is of type "CB"; a type that is not there is said and the form
-// leaves; a canje that is not there shows an empty form and says nothing.
+// leaves; a missing code or document stops the load; a canje that is not there shows an empty form and
+// says nothing.
 TEST_P(Canjes, TheVoucherTypeDefaultsToCBAndAMissingOneLeaves) {
     admin->execute("UPDATE IECARATULAS SET CAR_TIPCONCTACTE = NULL WHERE CAR_CARATULA = 123");
     abrir(4, [&](IEMFRMCanjes& f) {
@@ -114,6 +115,21 @@ TEST_P(Canjes, TheVoucherTypeDefaultsToCBAndAMissingOneLeaves) {
     abrir(4, [&](IEMFRMCanjes&) { ADD_FAILURE() << "the form stayed open"; });
     EXPECT_FALSE(registrado());
 
+    // A missing code or accounting document is said; the load stops with the form open, its header empty.
+    for (const auto& [cambio, mensaje] : {std::pair{"CAR_TIPCONCTACTE = 'CB', CAR_CODCONCTACTE = 'ZZ'",
+                                                    "Codigo de Comprobante Inexistente: ZZ"},
+                                          std::pair{"CAR_CODCONCTACTE = 'CJ', CAR_CODDOCCONTABLE = 'NADA'",
+                                                    "Documento Contable Inexistente: NADA"}}) {
+        SCOPED_TRACE(mensaje);
+        admin->execute(std::string("UPDATE IECARATULAS SET ") + cambio + " WHERE CAR_CARATULA = 123");
+        host().expectMessage(ui::MsgIcon::Critical, mensaje, ui::MsgResult::OK, "Mensaje de Error");
+        abrir(4, [&](IEMFRMCanjes& f) {
+            EXPECT_TRUE(f.isVisible());
+            EXPECT_EQ(f.FtxtOperador.text(), "");
+            f.clickControl(f.ScmdSalir);
+        });
+    }
+
     abrir(
         4,
         [&](IEMFRMCanjes& f) {
@@ -124,7 +140,7 @@ TEST_P(Canjes, TheVoucherTypeDefaultsToCBAndAMissingOneLeaves) {
             f.clickControl(f.ScmdSalir);
         },
         5, 999);
-    EXPECT_EQ(host().messages().size(), 1u);
+    EXPECT_EQ(host().messages().size(), 3u);
 }
 
 // The deletion holds the carátula's lock (branch in 3 digits, carátula in 10); another station that
