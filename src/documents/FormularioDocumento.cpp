@@ -117,6 +117,28 @@ void InicializarSolapasDocumento(ui::Form& form, const ui::TabControl& solapas,
     }
 }
 
+void DisenarTablaTotales(ui::Frame& marco, const std::vector<std::pair<ui::Label*, const char*>>& columnas,
+                         const std::vector<FilaTotales>& filas, int anchoEtiqueta, int ancho) {
+    constexpr int kAlto = 285, kSeparacion = 375, kX = 120, kY = 120;
+    const auto x = [&](std::size_t columna) {
+        return kX + anchoEtiqueta + static_cast<int>(columna) * (ancho + 60);
+    };
+    for (std::size_t c = 0; c < columnas.size(); ++c) {
+        columnas[c].first->setCaption(columnas[c].second);
+        columnas[c].first->setAlignment(ui::Alignment::Right);
+        columnas[c].first->setGeometry(x(c), kY, ancho, kAlto);
+    }
+    int y = kY + kSeparacion;
+    for (const FilaTotales& f : filas) {
+        f.etiqueta->setCaption(f.titulo);
+        f.etiqueta->setGeometry(kX, y, anchoEtiqueta, kAlto);
+        for (std::size_t c = 0; c < f.cajas.size(); ++c)
+            if (f.cajas[c]) f.cajas[c]->setGeometry(x(c), y, ancho, kAlto);
+        y += kSeparacion;
+    }
+    marco.setGeometry(0, 0, x(columnas.size()) + kX, y + kY);
+}
+
 void PonerCero(std::initializer_list<ui::DecimalBox*> cajas) {
     for (ui::DecimalBox* c : cajas) c->setValue("0");
 }

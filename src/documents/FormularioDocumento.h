@@ -19,6 +19,7 @@
 #include <string>
 #include <string_view>
 #include <utility>
+#include <vector>
 
 namespace documents {
 
@@ -87,6 +88,17 @@ bool TerminarActivacion(ui::Form& form, std::uint8_t accion, ui::Control& salir,
 // first and last TabIndex `rango` gives for it.
 void InicializarSolapasDocumento(ui::Form& form, const ui::TabControl& solapas,
                                  const std::function<std::pair<std::int16_t, std::int16_t>(int n)>& rango);
+
+// A "Totales" tab laid out by twips as the table it is: the column headings over their columns, then one
+// row per section with its label and its boxes under their columns (nullptr: none in that column); the
+// frame takes the table's size. `anchoEtiqueta`, `ancho`: the widths of the labels' and the boxes' columns.
+struct FilaTotales {
+    ui::Label* etiqueta;
+    const char* titulo;
+    std::vector<ui::DecimalBox*> cajas;
+};
+void DisenarTablaTotales(ui::Frame& marco, const std::vector<std::pair<ui::Label*, const char*>>& columnas,
+                         const std::vector<FilaTotales>& filas, int anchoEtiqueta, int ancho);
 
 // A tab's total boxes at 0.
 void PonerCero(std::initializer_list<ui::DecimalBox*> cajas);

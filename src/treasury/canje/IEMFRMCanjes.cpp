@@ -186,54 +186,32 @@ void IEMFRMCanjes::Disenar() {
     StabSolapas.setTabStop(false);
 }
 
-// The "Totales" tab, placed by twips as the table it is: the column headings, then one row per section
-// with its boxes under their columns.
+// The "Totales" tab: the sections' Debe, Haber and Neto as a table.
 void IEMFRMCanjes::DisenarTotales() {
-    constexpr int kAnchoEtiqueta = 2100, kAncho = 1700, kAlto = 285, kSeparacion = 375, kX = 120, kY = 120;
-    ui::Label* columnas[] = {&MlblTotalesDebe, &MlblTotalesHaber, &MlblTotalesNeto};
-    const char* titulos[] = {"Debe", "Haber", "Neto"};
-    auto x = [](int columna) { return kX + kAnchoEtiqueta + columna * (kAncho + 60); };
-    for (int c = 0; c < 3; ++c) {
-        columnas[c]->setCaption(titulos[c]);
-        columnas[c]->setAlignment(ui::Alignment::Right);
-        columnas[c]->setGeometry(x(c), kY, kAncho, kAlto);
-    }
-    struct Fila {
-        ui::Label* etiqueta;
-        const char* titulo;
-        ui::DecimalBox* cajas[3];
-    } filas[] = {
-        {&MlblTotalesCtaCte,
-         "Cta. Cte.:",
-         {&FdblTotalesCtaCteDebe, &FdblTotalesCtaCteHaber, &FdblTotalesCtaCteNeto}},
-        {&MlblTotalesDCCtaCte,
-         "D/C Cta. Cte.:",
-         {&FdblTotalesDCCtaCteDebe, &FdblTotalesDCCtaCteHaber, &FdblTotalesDCCtaCteNeto}},
-        {&MlblTotalesVarios,
-         "Varios:",
-         {&FdblTotalesVariosDebe, &FdblTotalesVariosHaber, &FdblTotalesVariosNeto}},
-        {&MlblTotalesDCContabilidad,
-         "D/C Contabilidad:",
-         {&FdblTotalesDCContabilidadDebe, &FdblTotalesDCContabilidadHaber, &FdblTotalesDCContabilidadNeto}},
-        {&MlblTotalesRetenciones,
-         "Retenciones:",
-         {nullptr, &FdblTotalesRetencionesHaber, &FdblTotalesRetencionesNeto}},
-        {&MlblTotalesValoresIng,
-         "Valores Ingreso:",
-         {&FdblTotalesValoresIngDebe, nullptr, &FdblTotalesValoresIngNeto}},
-        {&MlblTotalesValoresEgr,
-         "Valores Egreso:",
-         {nullptr, &FdblTotalesValoresEgrHaber, &FdblTotalesValoresEgrNeto}},
-    };
-    int y = kY + kSeparacion;
-    for (const Fila& f : filas) {
-        f.etiqueta->setCaption(f.titulo);
-        f.etiqueta->setGeometry(kX, y, kAnchoEtiqueta, kAlto);
-        for (int c = 0; c < 3; ++c)
-            if (f.cajas[c]) f.cajas[c]->setGeometry(x(c), y, kAncho, kAlto);
-        y += kSeparacion;
-    }
-    SfrmTotales.setGeometry(0, 0, x(3) + kX, y + kY);
+    documents::DisenarTablaTotales(
+        SfrmTotales, {{&MlblTotalesDebe, "Debe"}, {&MlblTotalesHaber, "Haber"}, {&MlblTotalesNeto, "Neto"}},
+        {{&MlblTotalesCtaCte,
+          "Cta. Cte.:",
+          {&FdblTotalesCtaCteDebe, &FdblTotalesCtaCteHaber, &FdblTotalesCtaCteNeto}},
+         {&MlblTotalesDCCtaCte,
+          "D/C Cta. Cte.:",
+          {&FdblTotalesDCCtaCteDebe, &FdblTotalesDCCtaCteHaber, &FdblTotalesDCCtaCteNeto}},
+         {&MlblTotalesVarios,
+          "Varios:",
+          {&FdblTotalesVariosDebe, &FdblTotalesVariosHaber, &FdblTotalesVariosNeto}},
+         {&MlblTotalesDCContabilidad,
+          "D/C Contabilidad:",
+          {&FdblTotalesDCContabilidadDebe, &FdblTotalesDCContabilidadHaber, &FdblTotalesDCContabilidadNeto}},
+         {&MlblTotalesRetenciones,
+          "Retenciones:",
+          {nullptr, &FdblTotalesRetencionesHaber, &FdblTotalesRetencionesNeto}},
+         {&MlblTotalesValoresIng,
+          "Valores Ingreso:",
+          {&FdblTotalesValoresIngDebe, nullptr, &FdblTotalesValoresIngNeto}},
+         {&MlblTotalesValoresEgr,
+          "Valores Egreso:",
+          {nullptr, &FdblTotalesValoresEgrHaber, &FdblTotalesValoresEgrNeto}}},
+        2100, 1700);
 }
 
 std::array<ui::DecimalBox*, 21> IEMFRMCanjes::CajasTotales() {
