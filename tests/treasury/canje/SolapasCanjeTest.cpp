@@ -110,6 +110,24 @@ TEST_P(SolapasCanje, TheMaskOpensTheSectionTabsOfANewCanje) {
     }
 }
 
+// In a new canje the tab control's focus goes to the tab's grid, on "Totales" to "Grabar".
+TEST_P(SolapasCanje, TheTabsFocusGoesToTheirGridOrToGrabar) {
+    abrir(
+        1,
+        [&](IEMFRMCanjes& f) {
+            f.StabSolapas.setTab(tab::Varios - 1);
+            f.StabSolapas.onGotFocus();
+            EXPECT_EQ(f.activeControl(), &f.SsprVarios);
+            f.StabSolapas.setTab(tab::Totales - 1);
+            EXPECT_EQ(f.activeControl(), &f.ScmdGrabar);
+            EXPECT_EQ(f.ScmdGrabar.caption(), "Grabar");
+            f.StabSolapas.onGotFocus();
+            EXPECT_EQ(f.activeControl(), &f.ScmdGrabar);
+            f.clickControl(f.ScmdSalir);
+        },
+        5, 123, 63);
+}
+
 // "Cta. Cte." refused: the tab is emptied and turned off, and later resets do not move to it.
 TEST_P(SolapasCanje, ARefusedCurrentAccountTabStaysOff) {
     objetoDenegado("Stabsolapas", 0);
@@ -379,6 +397,13 @@ TEST_P(SolapasCanje, TheStoredSectionsShowTheirLinesLocked) {
         EXPECT_EQ(f.FdblTotalNeto.value(), "-54");
         EXPECT_FALSE(f.ScmdAyuCtaCte.enabled());
         EXPECT_TRUE(f.ScmdDistribucion.enabled());
+        // A second visit shows the loaded rows as they are; "Totales" adds the sections up again.
+        f.SsprRetenciones.setValue(1, 4, "Vista");
+        f.FdblCtaCteHaber.setValue("150");
+        for (int n : {tab::Retenciones, tab::Varios, tab::Retenciones, tab::Totales})
+            f.StabSolapas.setTab(n - 1);
+        EXPECT_EQ(f.SsprRetenciones.value(1, 4), "Vista");
+        EXPECT_EQ(f.FdblTotalesCtaCteHaber.value(), "150");
         f.clickControl(f.ScmdSalir);
     });
     EXPECT_TRUE(host().messages().empty());
