@@ -22,33 +22,38 @@ void definir(ui::Grid& g, forms::DefinicionTabla& t, int columnas, int filasVisi
 
 }  // namespace
 
-void DefinirGrillaValores(ui::Grid& g, forms::DefinicionTabla& t, int filasVisibles, bool columnaFinal) {
+void DefinirGrillaValores(ui::Grid& g, forms::DefinicionTabla& t, int filasVisibles, bool columnaFinal,
+                          const FormatoGrillaValores& f) {
+    const auto enc = [&](const char* ingreso, const char* egreso) { return f.egreso ? egreso : ingreso; };
+    const std::string minimoTotal = std::string("-") + f.maximoTotal,
+                      minimoCambio = std::string("-") + f.maximoCambio;
     definir(g, t, colvalores::Cantidad, filasVisibles,
             {{colvalores::Clase, "Valor", "INT", "RM", "Tipo de Valor", 720, CeldaColumna::Numero},
              {2, nullptr, "TXT", "", "", 360, CeldaColumna::Boton},
              oculta(3, "Record Valor"),
              {colvalores::Descripcion, "Descripción", "TXT", "", "", 3105, CeldaColumna::Texto},
-             oculta(5, "Numero Doc."),
+             oculta(5, enc("Numero Doc.", "Número Doc.")),
              oculta(6, "Emisor"),
              oculta(7, "Emi. Ban. Cta. Cte."),
              oculta(8, "Receptor"),
              oculta(9, "Rec. Ban. Cta. Cte."),
-             oculta(10, "Fecha Emision"),
+             oculta(10, enc("Fecha Emision", "Fecha Emisión")),
              oculta(11, "Fecha Vencimiento"),
              oculta(12, "Clase Doc.", "INT"),
              oculta(13, "Origen Doc.", "INT"),
              oculta(14, "Estado Doc.", "INT"),
              oculta(15, "Clearing", "INT"),
              oculta(16, "Entregado"),
-             oculta(17, "Codigo Postal", "INT"),
-             oculta(18, "Observacion"),
-             oculta(19, "Numero Tarjeta"),
-             oculta(20, "Cuenta Fisica"),
-             oculta(21, "Codigo Moneda", "INT"),
+             oculta(17, enc("Codigo Postal", "Código Postal"), "INT"),
+             oculta(18, enc("Observacion", "Obser.")),
+             oculta(19, enc("Numero Tarjeta", "Número Tarjeta")),
+             oculta(20, enc("Cuenta Fisica", "Cuenta Física")),
+             oculta(21, enc("Codigo Moneda", "Código Moneda"), "INT"),
              {22, "Total Moneda", "DBL", "", "", 0, CeldaColumna::Numero, 2},
-             {23, "Cambio", "DBL", "", "", 0, CeldaColumna::Numero, 4},
+             {23, "Cambio", "DBL", "", "", 0, CeldaColumna::Numero, 4, minimoCambio.c_str(), f.maximoCambio},
              {colvalores::Detalle, "Detalle", "TXT", "", "", 5025, CeldaColumna::Texto},
-             {colvalores::Total, "Total $", "DBL", "", "Total de Valor", 1440, CeldaColumna::Numero, 2},
+             {colvalores::Total, "Total $", "DBL", "", "Total de Valor", 1440, CeldaColumna::Numero,
+              f.decimalesTotal, minimoTotal.c_str(), f.maximoTotal},
              oculta(colvalores::ClaveBloqueo, "Clave Bloqueo")},
             columnaFinal);
 }

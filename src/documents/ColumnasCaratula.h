@@ -16,9 +16,19 @@ namespace coldccontab {
 inline constexpr int Concepto = 1, Cuenta = 4, Referencia = 7, DH = 17, Monto = 21, Cantidad = 22;
 }
 
+// How a document's values grid differs: the outgoing grid of a document with two (`egreso`) spells its
+// headings with their accents; "Total $" takes `decimalesTotal` decimals within plus or minus
+// `maximoTotal`, and "Cambio" stays within plus or minus `maximoCambio`.
+struct FormatoGrillaValores {
+    bool egreso = false;
+    int decimalesTotal = 2;
+    const char* maximoTotal = "9999999.99";
+    const char* maximoCambio = "9999999.99";
+};
+
 // An edit grid that takes new rows and deletions, `filasVisibles` rows high.
 void DefinirGrillaValores(ui::Grid& g, forms::DefinicionTabla& t, int filasVisibles,
-                          bool columnaFinal = false);
+                          bool columnaFinal = false, const FormatoGrillaValores& f = {});
 void DefinirGrillaDCContabilidad(ui::Grid& g, forms::DefinicionTabla& t, int filasVisibles,
                                  bool columnaFinal = false);
 

@@ -13,6 +13,7 @@
 #include "treasury/TablasReferencia.h"
 
 #include <charconv>
+#include <tuple>
 
 namespace documents {
 
@@ -23,6 +24,105 @@ std::string MarcaEliminado(data::Session& s, const data::Recordset& caratula) {
     const db::DateTime fecha = baja.toDate();
     if (fecha.yyyymmdd() == treasury::ParametroIE(s, "PAR_GEN_FECHASINI").toText()) return "";
     return "Eliminado el " + fecha.ddmmyyyy();
+}
+
+void SalirDocumento(data::Session& s, const SalidaDocumento& d, std::int16_t slot, std::string& clave,
+                    const std::function<void()>& cerrarCursores, ui::Form*& llamador) {
+    for (ui::Button* b : {&d.grabar, &d.rehacer}) {
+        b->setVisible(true);
+        b->setEnabled(true);
+    }
+    d.eliminado.setVisible(false);
+    d.solapas.setTab(0);
+    if (!clave.empty()) {
+        data::IEDesbloquearReg(s, "BASE_DE_DATOS", "CARATULAS", clave);
+        clave.clear();
+    }
+    forms::LiberarFormulario(slot, d.form);
+    cerrarCursores();
+    RefrescarFondoLlamador(llamador);
+    d.form.hide();
+}
+
+db::Value CampoCaratula::columna(const char* nombre) const {
+    return caratula ? data::CampoSiHay(caratula, nombre) : db::Value();
+}
+
+std::string CampoCaratula::texto(const db::Value& v) {
+    return v.isNull() ? std::string() : v.toText();
+}
+
+std::string CampoCaratula::fecha(const db::Value& v) {
+    return v.isNull() ? std::string() : v.toDate().yyyymmdd();
+}
+
+std::string CampoCaratula::deCaratula(const char* nombre, const std::string& sinCaratula) const {
+    return caratula ? texto(columna(nombre)) : sinCaratula;
+}
+
+void CampoCaratula::mostrar(ui::Control* control, std::string valor, const std::string& formato) const {
+    if (control) forms::CMAsignaControl(form, *control, false, formato, valor);
+}
+
+void CampoCaratula::importe(ui::Control* control, db::Currency monto) const {
+    mostrar(control, monto.toString());
+}
+
+void SalirAlCerrar(ui::Form& form, std::function<void()> salir) {
+    form.onQueryUnload = [&form, salir = std::move(salir)](bool& cancelar, ui::Form::UnloadMode modo) {
+        if (modo != ui::Form::UnloadMode::ControlMenu || !form.isVisible()) return;
+        cancelar = true;
+        salir();
+    };
+}
+
+bool AsignarClaveCaratula(const std::string& nombre, const db::Value& valor, std::int16_t& sucursal,
+                          std::int32_t& caratula) {
+    if (nombre == "GI_Cla_CAR_SUCURSAL")
+        sucursal = static_cast<std::int16_t>(valor.toInt32Or(0));
+    else if (nombre == "GL_Cla_CAR_CARATULA")
+        caratula = valor.toInt32Or(0);
+    else
+        return false;
+    return true;
+}
+
+bool TerminarActivacion(ui::Form& form, std::uint8_t accion, ui::Control& salir,
+                        const std::function<void()>& enfocarNuevo) {
+    form.setMousePointer(ui::MousePointer::Default);
+    forms::MostrarMensajeEstado(form.host(), "");
+    if (!form.isVisible()) return false;
+    if (accion == 1)
+        enfocarNuevo();
+    else if ((accion == 3 || accion == 4) && !forms::EsControlActivo(form, salir))
+        salir.setFocus();
+    return true;
+}
+
+void InicializarSolapasDocumento(ui::Form& form, const ui::TabControl& solapas,
+                                 const std::function<std::pair<std::int16_t, std::int16_t>(int n)>& rango) {
+    forms::RegistroFormulario* r = forms::EntradaFormulario(form);
+    if (!r) return;
+    if (r->Solapas.size() < static_cast<size_t>(solapas.tabs())) r->Solapas.resize(solapas.tabs());
+    for (int n = 1; n <= solapas.tabs(); ++n) {
+        forms::Solapa& t = r->Solapas[n - 1];
+        t.Cargada = false;
+        std::tie(t.PrimerTabIndex, t.UltimoTabIndex) = rango(n);
+    }
+}
+
+void PonerCero(std::initializer_list<ui::DecimalBox*> cajas) {
+    for (ui::DecimalBox* c : cajas) c->setValue("0");
+}
+
+void MarcarSolapaDocumento(ui::Form& form, int n) {
+    if (forms::RegistroFormulario* r = forms::EntradaFormulario(form))
+        forms::MarcarSolapaCargada(form.host(), n, r->Solapas);
+}
+
+bool EsSolapaCargadaDocumento(const ui::Form& form, int n) {
+    const forms::RegistroFormulario* r = forms::EntradaFormulario(form);
+    return r && forms::EsSolapaCargada(form.host(), n, r->Solapas);
 }
 
 void TeclaDocumento(ui::Form& form, ui::TabControl& solapas, int& tecla) {

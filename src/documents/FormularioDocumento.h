@@ -5,6 +5,7 @@
 // hold.
 #include "data/Recordset.h"
 #include "data/Session.h"
+#include "forms/Aperturas.h"
 #include "forms/DefinicionTabla.h"
 #include "platform/ui/Control.h"
 #include "platform/ui/Edit.h"
@@ -14,14 +15,85 @@
 
 #include <cstdint>
 #include <functional>
+#include <initializer_list>
 #include <string>
 #include <string_view>
+#include <utility>
+#include <vector>
 
 namespace documents {
 
 // "Eliminado el dd/mm/yyyy" for a stored carátula deleted (CAR_FECHABAJA set, not the empty date
 // PAR_GEN_FECHASINI); "" otherwise, and without a row.
 std::string MarcaEliminado(data::Session& s, const data::Recordset& caratula);
+
+// The registry's opener of a document form: created on the session, the caller as its TABLA, the
+// opening's properties set by name (AsignarPropiedad), shown modally and unloaded.
+template <class Documento>
+void AbrirDocumento(forms::Apertura& a) {
+    Documento f(a.sesion);
+    f.TABLA = a.llamador;
+    for (const auto& [nombre, valor] : a.propiedades) f.AsignarPropiedad(nombre, valor);
+    f.showModal();
+    f.unload();
+}
+
+// What leaving a document does once its header and tabs are emptied: Grabar and Rehacer shown and
+// enabled, the deleted mark hidden, the first tab shown, the deletion lock "CARATULAS" given back (`clave`
+// cleared), the registry slot released, `cerrarCursores`, the caller's background frame refreshed and
+// the form hidden.
+struct SalidaDocumento {
+    ui::Form& form;
+    ui::Button& grabar;
+    ui::Button& rehacer;
+    ui::TextBox& eliminado;
+    ui::TabControl& solapas;
+};
+void SalirDocumento(data::Session& s, const SalidaDocumento& d, std::int16_t slot, std::string& clave,
+                    const std::function<void()>& cerrarCursores, ui::Form*& llamador);
+
+// A numbered field's access to the stored carátula it is given (nullptr: the form's own state): a
+// column (null without a carátula, without a row or when null), texts and dates as stored, and the
+// writing of a value or an amount to the field's control.
+struct CampoCaratula {
+    ui::Form& form;
+    data::Recordset* caratula;
+    bool conCaratula() const { return caratula != nullptr; }
+    db::Value columna(const char* nombre) const;
+    static std::string texto(const db::Value& v);
+    // "yyyymmdd", "" for null.
+    static std::string fecha(const db::Value& v);
+    // The stored column as text, or `sinCaratula` when no carátula is given.
+    std::string deCaratula(const char* nombre, const std::string& sinCaratula) const;
+    void mostrar(ui::Control* control, std::string valor, const std::string& formato = "") const;
+    void importe(ui::Control* control, db::Currency monto) const;
+};
+
+// The window's close box leaves as the form's Salir does (`salir`), so that the registry slot and the
+// locks are given back; a hidden form closes as it is.
+void SalirAlCerrar(ui::Form& form, std::function<void()> salir);
+
+// The carátula key of the document's caller by its property name (GI_Cla_CAR_SUCURSAL,
+// GL_Cla_CAR_CARATULA); false for any other name.
+bool AsignarClaveCaratula(const std::string& nombre, const db::Value& valor, std::int16_t& sucursal,
+                          std::int32_t& caratula);
+
+// The end of a document's first activation: the pointer and the status text back; then, unless the
+// load left already (false), the first field of a new document (`enfocarNuevo`, mode 1) or Salir (modes 3
+// and 4) takes the focus.
+bool TerminarActivacion(ui::Form& form, std::uint8_t accion, ui::Control& salir,
+                        const std::function<void()>& enfocarNuevo);
+
+// The tab list of the form's registry entry, one tab per page of `solapas`, none loaded, each with the
+// first and last TabIndex `rango` gives for it.
+void InicializarSolapasDocumento(ui::Form& form, const ui::TabControl& solapas,
+                                 const std::function<std::pair<std::int16_t, std::int16_t>(int n)>& rango);
+
+// A tab's total boxes at 0.
+void PonerCero(std::initializer_list<ui::DecimalBox*> cajas);
+// The loaded flag of tab n in the form's registry entry (nothing without an entry).
+void MarcarSolapaDocumento(ui::Form& form, int n);
+bool EsSolapaCargadaDocumento(const ui::Form& form, int n);
 
 // The form's keys: Enter moves to the next control, Escape to the previous one within the tabs.
 void TeclaDocumento(ui::Form& form, ui::TabControl& solapas, int& tecla);

@@ -45,25 +45,34 @@ std::int32_t CuentaCodigoEntidad(const std::string& entidad) {
     return entidad.size() > 5 ? NumeroTexto(std::string_view(entidad).substr(5, 10)) : 0;
 }
 
-void DisenarTablaTotales(ui::Frame& marco, const std::array<ui::Label*, 6>& columnas,
-                         std::initializer_list<FilaTotales> filas) {
-    constexpr int kAnchoEtiqueta = 1900, kAncho = 1500, kAlto = 285, kSeparacion = 375, kX = 120, kY = 120;
-    const char* titulos[] = {"Debe", "Haber", "Descuentos", "Recargos", "Pago Anticipado", "Neto"};
-    auto x = [](int columna) { return kX + kAnchoEtiqueta + columna * (kAncho + 60); };
-    for (int c = 0; c < 6; ++c) {
-        columnas[c]->setCaption(titulos[c]);
-        columnas[c]->setAlignment(ui::Alignment::Right);
-        columnas[c]->setGeometry(x(c), kY, kAncho, kAlto);
+void DisenarTablaTotales(ui::Frame& marco, const std::vector<std::pair<ui::Label*, const char*>>& columnas,
+                         const std::vector<FilaTotales>& filas, int anchoEtiqueta, int ancho) {
+    constexpr int kAlto = 285, kSeparacion = 375, kX = 120, kY = 120;
+    const auto x = [&](std::size_t columna) {
+        return kX + anchoEtiqueta + static_cast<int>(columna) * (ancho + 60);
+    };
+    for (std::size_t c = 0; c < columnas.size(); ++c) {
+        columnas[c].first->setCaption(columnas[c].second);
+        columnas[c].first->setAlignment(ui::Alignment::Right);
+        columnas[c].first->setGeometry(x(c), kY, ancho, kAlto);
     }
     int y = kY + kSeparacion;
     for (const FilaTotales& f : filas) {
         f.etiqueta->setCaption(f.titulo);
-        f.etiqueta->setGeometry(kX, y, kAnchoEtiqueta, kAlto);
-        for (int c = 0; c < 6; ++c)
-            if (f.cajas[c]) f.cajas[c]->setGeometry(x(c), y, kAncho, kAlto);
+        f.etiqueta->setGeometry(kX, y, anchoEtiqueta, kAlto);
+        for (std::size_t c = 0; c < f.cajas.size(); ++c)
+            if (f.cajas[c]) f.cajas[c]->setGeometry(x(c), y, ancho, kAlto);
         y += kSeparacion;
     }
-    marco.setGeometry(0, 0, x(6) + kX, y + kY);
+    marco.setGeometry(0, 0, x(columnas.size()) + kX, y + kY);
+}
+
+void DisenarTablaTotales(ui::Frame& marco, const std::array<ui::Label*, 6>& columnas,
+                         std::initializer_list<FilaTotales> filas) {
+    const char* titulos[] = {"Debe", "Haber", "Descuentos", "Recargos", "Pago Anticipado", "Neto"};
+    std::vector<std::pair<ui::Label*, const char*>> encabezados;
+    for (std::size_t c = 0; c < columnas.size(); ++c) encabezados.emplace_back(columnas[c], titulos[c]);
+    DisenarTablaTotales(marco, encabezados, std::vector<FilaTotales>(filas), 1900, 1500);
 }
 
 }  // namespace documents

@@ -12,6 +12,8 @@
 #include <initializer_list>
 #include <string>
 #include <string_view>
+#include <utility>
+#include <vector>
 
 namespace documents {
 
@@ -34,14 +36,18 @@ LadosTotales SumaLados(const ui::Grid& g, int columnaMonto, int columnaLado, boo
 std::int16_t UenCodigoEntidad(const std::string& entidad);
 std::int32_t CuentaCodigoEntidad(const std::string& entidad);
 
-// A "Totales" tab placed as the table it is: the six column headings (Debe, Haber, Descuentos,
-// Recargos, Pago Anticipado, Neto) above one row per section, its label on the left and its boxes
-// under their columns (nullptr: none in that column); the frame sized to the table.
+// A "Totales" tab laid out by twips as the table it is: the column headings over their columns, then one
+// row per section with its label and its boxes under their columns (nullptr: none in that column); the
+// frame takes the table's size. `anchoEtiqueta`, `ancho`: the widths of the labels' and the boxes' columns.
 struct FilaTotales {
     ui::Label* etiqueta;
     const char* titulo;
-    std::array<ui::DecimalBox*, 6> cajas;
+    std::vector<ui::DecimalBox*> cajas;
 };
+void DisenarTablaTotales(ui::Frame& marco, const std::vector<std::pair<ui::Label*, const char*>>& columnas,
+                         const std::vector<FilaTotales>& filas, int anchoEtiqueta, int ancho);
+// The receipt's and the payment order's table: the six columns Debe, Haber, Descuentos, Recargos, Pago
+// Anticipado and Neto.
 void DisenarTablaTotales(ui::Frame& marco, const std::array<ui::Label*, 6>& columnas,
                          std::initializer_list<FilaTotales> filas);
 

@@ -30,10 +30,6 @@ constexpr const char* kTablaBloqueo = "CARATULAS";
 const char* const kImpresiones[] = {"No Imprime", "Imprime 1 Copia", "Imprime 2 Copias", "Pantalla",
                                     "Pdf",        "Mail a Demanda"};
 
-void seleccionarItemData(ui::ComboBox& c, long dato) {
-    c.setListIndex(c.findItemData(dato));
-}
-
 }  // namespace
 
 IEMFRMCanjes::IEMFRMCanjes(data::Session& s) : forms::Formulario(s.host, "IEMFRMCanjes"), s_(s) {
@@ -191,54 +187,32 @@ void IEMFRMCanjes::Disenar() {
     StabSolapas.setTabStop(false);
 }
 
-// The "Totales" tab, placed by twips as the table it is: the column headings, then one row per section
-// with its boxes under their columns.
+// The "Totales" tab: the sections' Debe, Haber and Neto as a table.
 void IEMFRMCanjes::DisenarTotales() {
-    constexpr int kAnchoEtiqueta = 2100, kAncho = 1700, kAlto = 285, kSeparacion = 375, kX = 120, kY = 120;
-    ui::Label* columnas[] = {&MlblTotalesDebe, &MlblTotalesHaber, &MlblTotalesNeto};
-    const char* titulos[] = {"Debe", "Haber", "Neto"};
-    auto x = [](int columna) { return kX + kAnchoEtiqueta + columna * (kAncho + 60); };
-    for (int c = 0; c < 3; ++c) {
-        columnas[c]->setCaption(titulos[c]);
-        columnas[c]->setAlignment(ui::Alignment::Right);
-        columnas[c]->setGeometry(x(c), kY, kAncho, kAlto);
-    }
-    struct Fila {
-        ui::Label* etiqueta;
-        const char* titulo;
-        ui::DecimalBox* cajas[3];
-    } filas[] = {
-        {&MlblTotalesCtaCte,
-         "Cta. Cte.:",
-         {&FdblTotalesCtaCteDebe, &FdblTotalesCtaCteHaber, &FdblTotalesCtaCteNeto}},
-        {&MlblTotalesDCCtaCte,
-         "D/C Cta. Cte.:",
-         {&FdblTotalesDCCtaCteDebe, &FdblTotalesDCCtaCteHaber, &FdblTotalesDCCtaCteNeto}},
-        {&MlblTotalesVarios,
-         "Varios:",
-         {&FdblTotalesVariosDebe, &FdblTotalesVariosHaber, &FdblTotalesVariosNeto}},
-        {&MlblTotalesDCContabilidad,
-         "D/C Contabilidad:",
-         {&FdblTotalesDCContabilidadDebe, &FdblTotalesDCContabilidadHaber, &FdblTotalesDCContabilidadNeto}},
-        {&MlblTotalesRetenciones,
-         "Retenciones:",
-         {nullptr, &FdblTotalesRetencionesHaber, &FdblTotalesRetencionesNeto}},
-        {&MlblTotalesValoresIng,
-         "Valores Ingreso:",
-         {&FdblTotalesValoresIngDebe, nullptr, &FdblTotalesValoresIngNeto}},
-        {&MlblTotalesValoresEgr,
-         "Valores Egreso:",
-         {nullptr, &FdblTotalesValoresEgrHaber, &FdblTotalesValoresEgrNeto}},
-    };
-    int y = kY + kSeparacion;
-    for (const Fila& f : filas) {
-        f.etiqueta->setCaption(f.titulo);
-        f.etiqueta->setGeometry(kX, y, kAnchoEtiqueta, kAlto);
-        for (int c = 0; c < 3; ++c)
-            if (f.cajas[c]) f.cajas[c]->setGeometry(x(c), y, kAncho, kAlto);
-        y += kSeparacion;
-    }
-    SfrmTotales.setGeometry(0, 0, x(3) + kX, y + kY);
+    documents::DisenarTablaTotales(
+        SfrmTotales, {{&MlblTotalesDebe, "Debe"}, {&MlblTotalesHaber, "Haber"}, {&MlblTotalesNeto, "Neto"}},
+        {{&MlblTotalesCtaCte,
+          "Cta. Cte.:",
+          {&FdblTotalesCtaCteDebe, &FdblTotalesCtaCteHaber, &FdblTotalesCtaCteNeto}},
+         {&MlblTotalesDCCtaCte,
+          "D/C Cta. Cte.:",
+          {&FdblTotalesDCCtaCteDebe, &FdblTotalesDCCtaCteHaber, &FdblTotalesDCCtaCteNeto}},
+         {&MlblTotalesVarios,
+          "Varios:",
+          {&FdblTotalesVariosDebe, &FdblTotalesVariosHaber, &FdblTotalesVariosNeto}},
+         {&MlblTotalesDCContabilidad,
+          "D/C Contabilidad:",
+          {&FdblTotalesDCContabilidadDebe, &FdblTotalesDCContabilidadHaber, &FdblTotalesDCContabilidadNeto}},
+         {&MlblTotalesRetenciones,
+          "Retenciones:",
+          {nullptr, &FdblTotalesRetencionesHaber, &FdblTotalesRetencionesNeto}},
+         {&MlblTotalesValoresIng,
+          "Valores Ingreso:",
+          {&FdblTotalesValoresIngDebe, nullptr, &FdblTotalesValoresIngNeto}},
+         {&MlblTotalesValoresEgr,
+          "Valores Egreso:",
+          {nullptr, &FdblTotalesValoresEgrHaber, &FdblTotalesValoresEgrNeto}}},
+        2100, 1700);
 }
 
 std::array<ui::DecimalBox*, 21> IEMFRMCanjes::CajasTotales() {
@@ -277,25 +251,16 @@ void IEMFRMCanjes::ConectarEventos() {
     ScmdObservacionesComprobante.onClick = [this] { ScmdObservacionesComprobante_Click(); };
     StabSolapas.onTabClick = [this](int) { StabSolapas_Click(); };
     StabSolapas.onGotFocus = [this] { StabSolapas_GotFocus(); };
-    // The window's close box leaves as Salir does, so the registry slot and the locks are given back.
-    onQueryUnload = [this](bool& cancelar, UnloadMode modo) {
-        if (modo != UnloadMode::ControlMenu || !isVisible()) return;
-        cancelar = true;
-        ScmdSalir_Click();
-    };
+    documents::SalirAlCerrar(*this, [this] { ScmdSalir_Click(); });
     ArmarGrillas();
 }
 
 bool IEMFRMCanjes::AsignarPropiedad(const std::string& nombre, const db::Value& v) {
-    if (AsignarPropiedadApertura(nombre, v)) return true;
-    if (nombre == "GI_Cla_CAR_SUCURSAL")
-        GI_Cla_CAR_SUCURSAL = static_cast<std::int16_t>(v.toInt32Or(0));
-    else if (nombre == "GL_Cla_CAR_CARATULA")
-        GL_Cla_CAR_CARATULA = v.toInt32Or(0);
-    else if (nombre == "imput_canjes")
-        imput_canjes = static_cast<std::uint8_t>(v.toInt32Or(0));
-    else
-        return false;
+    if (AsignarPropiedadApertura(nombre, v) ||
+        documents::AsignarClaveCaratula(nombre, v, GI_Cla_CAR_SUCURSAL, GL_Cla_CAR_CARATULA))
+        return true;
+    if (nombre != "imput_canjes") return false;
+    imput_canjes = static_cast<std::uint8_t>(v.toInt32Or(0));
     return true;
 }
 
@@ -350,7 +315,7 @@ void IEMFRMCanjes::Form_Activate() {
                 ScmdListar.setVisible(false);
                 CargarDistribucionEP();
                 LlenarForm();
-                seleccionarItemData(McboImprime, impresion::NoImprime);
+                McboImprime.setListIndex(McboImprime.findItemData(impresion::NoImprime));
                 break;
             case 4:
                 setCaption("Consulta de Canjes");
@@ -359,23 +324,17 @@ void IEMFRMCanjes::Form_Activate() {
                 ScmdListar.setVisible(true);
                 CargarDistribucionEP();
                 LlenarForm();
-                seleccionarItemData(McboImprime, impresion::UnaCopia);
+                McboImprime.setListIndex(McboImprime.findItemData(impresion::UnaCopia));
                 FtxtEliminado.setVisible(false);
                 MostrarEliminado();
                 break;
             default:
                 break;
         }
-        setMousePointer(ui::MousePointer::Default);
-        forms::MostrarMensajeEstado(host(), "");
         // A load that left (a missing voucher type, a refused deletion lock) closed the form already.
-        if (!isVisible()) return true;
-        LOC_FormularioCargado = true;
         LOC_OmitirLostFocus = false;
-        if (Action == 1)
-            EnfocarNuevoCanje();
-        else if ((Action == 3 || Action == 4) && !forms::EsControlActivo(*this, ScmdSalir))
-            ScmdSalir.setFocus();
+        LOC_FormularioCargado = isVisible();
+        documents::TerminarActivacion(*this, Action, ScmdSalir, [this] { EnfocarNuevoCanje(); });
         return true;
     });
 }
@@ -425,7 +384,7 @@ void IEMFRMCanjes::ValoresNuevoCanje() {
     LlenarCampo(5, &FtxtUenNombre);
     LOC_FechaCaja = s_.GLO_FechaCaja;
     forms::CMAsignaControl(*this, FmskFechaIngreso, false, kFecha, fechaCaja);
-    seleccionarItemData(McboImprime, impresion::NoImprime);
+    McboImprime.setListIndex(McboImprime.findItemData(impresion::NoImprime));
     LOC_Moneda = ParametroIE(s_, "PAR_GEN_MONEDAPESOS").toInt16();
     FintMoneda.setValue(std::to_string(LOC_Moneda));
     FtxtMoneda.setText(ObtenerDenominacionMoneda(s_, LOC_Moneda));
@@ -628,21 +587,10 @@ void IEMFRMCanjes::ScmdSalir_Click() {
     forms::ConManejoError(host(), false, [&] {
         HabilitarEncabezado();
         HabilitarSolapas();
-        for (ui::Button* b : {&ScmdGrabar, &ScmdRehacer}) {
-            b->setVisible(true);
-            b->setEnabled(true);
-        }
-        FtxtEliminado.setVisible(false);
         LOC_FormularioCargado = false;
-        StabSolapas.setTab(solapa::CtaCte - 1);
-        if (!LOC_ClaveBloqueo.empty()) {
-            data::IEDesbloquearReg(s_, kBase, kTablaBloqueo, LOC_ClaveBloqueo);
-            LOC_ClaveBloqueo.clear();
-        }
-        forms::LiberarFormulario(fare, *this);
-        CerrarCursores();
-        documents::RefrescarFondoLlamador(TABLA);
-        hide();
+        documents::SalirDocumento(
+            s_, {*this, ScmdGrabar, ScmdRehacer, FtxtEliminado, StabSolapas}, fare, LOC_ClaveBloqueo,
+            [this] { CerrarCursores(); }, TABLA);
         return true;
     });
 }
@@ -714,11 +662,7 @@ void IEMFRMCanjes::ScmdObservacionesComprobante_Click() {
 }
 
 void AbrirIEMFRMCanjes(forms::Apertura& a) {
-    IEMFRMCanjes f(a.sesion);
-    f.TABLA = a.llamador;
-    for (const auto& [nombre, valor] : a.propiedades) f.AsignarPropiedad(nombre, valor);
-    f.showModal();
-    f.unload();
+    documents::AbrirDocumento<IEMFRMCanjes>(a);
 }
 
 }  // namespace treasury::canje

@@ -28,6 +28,7 @@
 #include "data/Session.h"
 #include "data/globals/Tesoreria.h"
 #include "documents/GrillaDocumento.h"
+#include "documents/LineasCaratula.h"
 #include "forms/Aperturas.h"
 #include "forms/DefinicionTabla.h"
 #include "forms/Libreria.h"
@@ -37,6 +38,7 @@
 #include "platform/ui/Edit.h"
 #include "platform/ui/Grid.h"
 #include "platform/ui/Lists.h"
+#include "treasury/DetalleCaratula.h"
 
 #include <array>
 #include <cstdint>
@@ -380,6 +382,16 @@ class IEMFRMCanjes : public forms::Formulario, public forms::ProtocoloApertura {
     std::array<ui::DecimalBox*, 21> CajasTotales();
     // The defaults of a new canje (the first activation's and every reset's).
     void ValoresNuevoCanje();
+    // The stored lines of a section (sections/): `abrir` opens them into `rs`, `llenarFila` fills a row.
+    void CargarSeccion(ui::Grid& g, int area, data::Recordset& rs, const std::function<void()>& abrir,
+                       const std::function<void(const documents::GrillaLineas&, int)>& llenarFila,
+                       bool posicionar, bool filaNueva);
+    std::function<void()> AbrirImputaciones(data::Recordset& rs, RangoGrupos grupo, int modo);
+    std::function<void()> AbrirValores(std::uint8_t sentido, int modo);
+    void SsprValores_LlenarSpread(ui::Grid& grilla, int area, std::uint8_t sentido, bool posicionar,
+                                  bool filaNueva, int modo);
+    // The canje's branch as its header shows it; 0 when empty.
+    std::int16_t SucursalEncabezado() const;
     // The section tabs switched by the imputation mask.
     void SolapasPorMascara();
     void EnfocarNuevoCanje();

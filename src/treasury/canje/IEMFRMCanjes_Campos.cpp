@@ -79,21 +79,8 @@ db::Currency suma(const std::vector<FilaTotal>& filas) {
 // One field; a failure shows the error box and leaves the controls written so far.
 void IEMFRMCanjes::LlenarCampo(int campo, ui::Control* control, data::Recordset* rs) {
     forms::ConManejoError(host(), false, [&] {
-        const bool conCaratula = rs != nullptr;
-        // A column of the carátula passed; null without one, without a row or for a null column.
-        auto car = [&](const char* columna) {
-            return conCaratula ? data::CampoSiHay(rs, columna) : db::Value();
-        };
-        auto texto = [](const db::Value& v) { return v.isNull() ? std::string() : v.toText(); };
-        auto mostrar = [&](ui::Control* c, std::string valor, const std::string& formato = "") {
-            if (c) forms::CMAsignaControl(*this, *c, false, formato, valor);
-        };
-        auto fecha = [&](const db::Value& v) { return v.isNull() ? std::string() : v.toDate().yyyymmdd(); };
-        auto importe = [&](ui::Control* c, db::Currency m) { mostrar(c, m.toString()); };
-        // A stored column, or `sinCaratula` when no carátula is passed (empty when it has no row).
-        auto deCaratula = [&](const char* columna, const std::string& sinCaratula) {
-            return conCaratula ? texto(car(columna)) : sinCaratula;
-        };
+        const documents::CampoCaratula k{*this, rs};
+        const bool conCaratula = k.conCaratula();
         const auto m = [](const ui::DecimalBox& c) { return montoCaja(c); };
         const bool cargaGuardada = Action == 3 || Action == 4;
         const db::Value pesos = ParametroIE(s_, "PAR_GEN_MONEDAPESOS");
@@ -104,43 +91,44 @@ void IEMFRMCanjes::LlenarCampo(int campo, ui::Control* control, data::Recordset*
                     documents::LeerOperador(s_, LOC_UenCanje, LOC_GrupoOperador, LOC_CodigoOperador));
                 break;
             case 2:
-                mostrar(control, texto(data::CampoSiHay(&PR_Aux_Operador, "OPE_DENOMINACION")));
+                k.mostrar(control, k.texto(data::CampoSiHay(&PR_Aux_Operador, "OPE_DENOMINACION")));
                 break;
             case 3:
-                mostrar(control, fecha(car("CAR_FECHAINGRESO")), kFecha);
+                k.mostrar(control, k.fecha(k.columna("CAR_FECHAINGRESO")), kFecha);
                 break;
             case 4:
-                mostrar(control, deCaratula("CAR_SUCURSAL", std::to_string(LOC_UenCanje)));
+                k.mostrar(control, k.deCaratula("CAR_SUCURSAL", std::to_string(LOC_UenCanje)));
                 break;
             case 5: {
                 std::string nombre;
                 if (!os::trimSpaces(FintUenCanje.value()).empty()) {
                     db::RecordSet sucursal = documents::LeerSucursal(
                         s_, static_cast<std::int16_t>(documents::NumeroTexto(FintUenCanje.value())));
-                    if (!sucursal.eof()) nombre = texto(sucursal["SUC_DENOMINACION"]);
+                    if (!sucursal.eof()) nombre = k.texto(sucursal["SUC_DENOMINACION"]);
                 }
-                mostrar(control, nombre);
+                k.mostrar(control, nombre);
                 break;
             }
             case 6:
-                mostrar(control, deCaratula("CAR_CARATULA", std::to_string(LOC_NumeroCaratula)));
+                k.mostrar(control, k.deCaratula("CAR_CARATULA", std::to_string(LOC_NumeroCaratula)));
                 break;
             case 7:
-                mostrar(control, texto(car("CAR_CAJA")));
+                k.mostrar(control, k.texto(k.columna("CAR_CAJA")));
                 break;
             case 8:
                 AbrirCaja(s_, LOC_UenCanje, documents::NumeroTexto(FintCaja.value()), PR_Aux_Caja);
                 break;
             case 9:
-                mostrar(control, texto(data::CampoSiHay(&PR_Aux_Caja, "CAJ_ABREVIATURA")));
+                k.mostrar(control, k.texto(data::CampoSiHay(&PR_Aux_Caja, "CAJ_ABREVIATURA")));
                 break;
             case 10: {
                 // A canje stored without its type is of type "CB" (LlenarForm): the code shows it, so
                 // that the type and code read back from the box (fields 11 and 12) are the canje's.
-                const db::Value tipo = car("CAR_TIPCONCTACTE");
-                const std::string codigo = texto(car("CAR_CODCONCTACTE"));
-                mostrar(control,
-                        (tipo.isNull() && data::TieneFila(rs) ? LOC_TipoComprobante : texto(tipo)) + codigo);
+                const db::Value tipo = k.columna("CAR_TIPCONCTACTE");
+                const std::string codigo = k.texto(k.columna("CAR_CODCONCTACTE"));
+                k.mostrar(
+                    control,
+                    (tipo.isNull() && data::TieneFila(rs) ? LOC_TipoComprobante : k.texto(tipo)) + codigo);
                 break;
             }
             case 11:
@@ -159,15 +147,16 @@ void IEMFRMCanjes::LlenarCampo(int campo, ui::Control* control, data::Recordset*
                 break;
             }
             case 13:
-                mostrar(control, texto(data::CampoSiHay(&PR_Aux_CodComprobante, "TCC_DENOMINACION")));
+                k.mostrar(control, k.texto(data::CampoSiHay(&PR_Aux_CodComprobante, "TCC_DENOMINACION")));
                 break;
             case 14:
-                mostrar(control, conCaratula ? fecha(car("CAR_FECHAMOVIMIENTO")) : LOC_FechaCaja.yyyymmdd(),
-                        kFecha);
+                k.mostrar(control,
+                          conCaratula ? k.fecha(k.columna("CAR_FECHAMOVIMIENTO")) : LOC_FechaCaja.yyyymmdd(),
+                          kFecha);
                 break;
             case 15:
             case 16: {
-                const std::string entidad = texto(car("CAR_CODIGOENTIDAD"));
+                const std::string entidad = k.texto(k.columna("CAR_CODIGOENTIDAD"));
                 const std::string parte = campo == 15
                                               ? entidad.substr(0, std::min<std::size_t>(5, entidad.size()))
                                               : (entidad.size() > 5 ? entidad.substr(5, 10) : std::string());
@@ -179,7 +168,7 @@ void IEMFRMCanjes::LlenarCampo(int campo, ui::Control* control, data::Recordset*
                     LOC_CodigoEntidad = n;
                     LOC_CodigoCuenta = n;
                 }
-                mostrar(control, std::to_string(n));
+                k.mostrar(control, std::to_string(n));
                 break;
             }
             case 17: {
@@ -209,21 +198,21 @@ void IEMFRMCanjes::LlenarCampo(int campo, ui::Control* control, data::Recordset*
                 if (LOC_UenCuenta > 0 && LOC_CodigoCuenta > 0) {
                     if (conCaratula) {
                         if (data::TieneFila(rs)) {
-                            LOC_NombreCuenta = texto(car("CAR_NOMBREENTIDAD"));
-                            LOC_Domicilio = texto(car("CAR_DOMICILIO"));
-                            LOC_CodigoPostal = car("CAR_CODPOSTAL").toInt32Or(0);
-                            LOC_Cuit = texto(car("CAR_CUIT"));
+                            LOC_NombreCuenta = k.texto(k.columna("CAR_NOMBREENTIDAD"));
+                            LOC_Domicilio = k.texto(k.columna("CAR_DOMICILIO"));
+                            LOC_CodigoPostal = k.columna("CAR_CODPOSTAL").toInt32Or(0);
+                            LOC_Cuit = k.texto(k.columna("CAR_CUIT"));
                             leida = true;
                         }
                     } else if (data::TieneFila(&PR_Aux_Cuenta)) {
                         auto cuenta = [&](const char* c) { return data::CampoSiHay(&PR_Aux_Cuenta, c); };
-                        LOC_NombreCuenta = texto(cuenta("MAE_RAZONSOCIAL"));
-                        LOC_Domicilio = texto(cuenta("MAE_CALLE"));
+                        LOC_NombreCuenta = k.texto(cuenta("MAE_RAZONSOCIAL"));
+                        LOC_Domicilio = k.texto(cuenta("MAE_CALLE"));
                         for (const char* parte : {"MAE_NUMERO", "MAE_BLOQUE", "MAE_PISO", "MAE_DEPTO"})
                             if (const db::Value v = cuenta(parte); !v.isNull())
                                 LOC_Domicilio += " " + v.toText();
                         LOC_CodigoPostal = cuenta("MAE_CODIGOPOSTAL").toInt32Or(0);
-                        LOC_Cuit = texto(cuenta("MAE_DNICUIT"));
+                        LOC_Cuit = k.texto(cuenta("MAE_DNICUIT"));
                         leida = true;
                     }
                 }
@@ -232,18 +221,18 @@ void IEMFRMCanjes::LlenarCampo(int campo, ui::Control* control, data::Recordset*
                     PR_Aux_CodigoPostal.emplace(documents::LeerCodigoPostal(s_, LOC_CodigoPostal));
                     if (data::TieneFila(&PR_Aux_CodigoPostal)) {
                         LOC_CodigoOficialPostal =
-                            texto(data::CampoSiHay(&PR_Aux_CodigoPostal, "CPT_CODIGOOFICIAL"));
-                        LOC_Localidad = texto(data::CampoSiHay(&PR_Aux_CodigoPostal, "CPT_DESCRIPCION"));
+                            k.texto(data::CampoSiHay(&PR_Aux_CodigoPostal, "CPT_CODIGOOFICIAL"));
+                        LOC_Localidad = k.texto(data::CampoSiHay(&PR_Aux_CodigoPostal, "CPT_DESCRIPCION"));
                     }
                 }
-                mostrar(control, LOC_NombreCuenta);
+                k.mostrar(control, LOC_NombreCuenta);
                 break;
             }
             case 19: {
                 LOC_Agrupacion = 0;
                 LOC_CodigoCtaCteAgrupacion = 0;
                 std::string agrupacion;
-                const db::Value codigo = car("CAR_AGRUPACIONCTACTE");
+                const db::Value codigo = k.columna("CAR_AGRUPACIONCTACTE");
                 if (LOC_UenCuenta > 0 && LOC_CodigoCuenta > 0 && !codigo.isNull()) {
                     LOC_Agrupacion = codigo.toInt32Or(0);
                     agrupacion = codigo.toText();
@@ -259,8 +248,8 @@ void IEMFRMCanjes::LlenarCampo(int campo, ui::Control* control, data::Recordset*
                 break;
             }
             case 20: {
-                const db::Value moneda = car("CAR_MONEDA");
-                mostrar(control, moneda.isNull() ? texto(pesos) : moneda.toText());
+                const db::Value moneda = k.columna("CAR_MONEDA");
+                k.mostrar(control, moneda.isNull() ? k.texto(pesos) : moneda.toText());
                 break;
             }
             case 21:
@@ -268,18 +257,18 @@ void IEMFRMCanjes::LlenarCampo(int campo, ui::Control* control, data::Recordset*
                             PR_Aux_Moneda);
                 break;
             case 22:
-                mostrar(control, texto(data::CampoSiHay(&PR_Aux_Moneda, "MON_DENOMINACION")));
+                k.mostrar(control, k.texto(data::CampoSiHay(&PR_Aux_Moneda, "MON_DENOMINACION")));
                 break;
             case 23: {
-                const db::Value cambio = car("CAR_CAMBIO");
-                mostrar(control, cambio.isNull() ? "1" : cambio.toCurrency().toString());
+                const db::Value cambio = k.columna("CAR_CAMBIO");
+                k.mostrar(control, cambio.isNull() ? "1" : cambio.toCurrency().toString());
                 break;
             }
             case 24:
-                mostrar(control, texto(car("CAR_REFERENCIA")));
+                k.mostrar(control, k.texto(k.columna("CAR_REFERENCIA")));
                 break;
             case 25:
-                LOC_Observaciones = texto(car("CAR_DETALLE"));
+                LOC_Observaciones = k.texto(k.columna("CAR_DETALLE"));
                 break;
             // The stored lines of the sections, in view and deletion modes only: the cursor on row 1, no
             // row to type on, read-only sets.
@@ -310,8 +299,8 @@ void IEMFRMCanjes::LlenarCampo(int campo, ui::Control* control, data::Recordset*
                 const std::vector<FilaTotal> filas =
                     filasTotal(*this, SsprCtaCte, colctacte::Pago, colctacte::DH);
                 const Lados t = sumaLados(filas, true);
-                importe(&FdblCtaCteDebe, t.debe);
-                importe(&FdblCtaCteHaber, t.haber);
+                k.importe(&FdblCtaCteDebe, t.debe);
+                k.importe(&FdblCtaCteHaber, t.haber);
                 // The dollars of the rows in another currency at a rate above 0.
                 db::Currency debeUss, haberUss;
                 for (const FilaTotal& f : filas) {
@@ -327,107 +316,107 @@ void IEMFRMCanjes::LlenarCampo(int campo, ui::Control* control, data::Recordset*
                     db::Currency& lado = f.debe ? haberUss : debeUss;
                     lado = lado + db::divideHalfEven(f.monto, tasa);
                 }
-                importe(&FdblCtaCteDebeUss, debeUss);
-                importe(&FdblCtaCteHaberUss, haberUss);
+                k.importe(&FdblCtaCteDebeUss, debeUss);
+                k.importe(&FdblCtaCteHaberUss, haberUss);
                 break;
             }
             case 30: {
                 const Lados t =
                     sumaLados(filasTotal(*this, SsprDCCtaCte, coldcctacte::Monto, coldcctacte::DH), false);
-                importe(&FdblDCCtaCteDebe, t.debe);
-                importe(&FdblDCCtaCteHaber, t.haber);
+                k.importe(&FdblDCCtaCteDebe, t.debe);
+                k.importe(&FdblDCCtaCteHaber, t.haber);
                 break;
             }
             case 32: {
                 const Lados t =
                     sumaLados(filasTotal(*this, SsprVarios, colvarios::Pago, colvarios::DH), true);
-                importe(&FdblVariosDebe, t.debe);
-                importe(&FdblVariosHaber, t.haber);
+                k.importe(&FdblVariosDebe, t.debe);
+                k.importe(&FdblVariosHaber, t.haber);
                 break;
             }
             case 34: {
                 const Lados t = sumaLados(
                     filasTotal(*this, SsprDCContabilidad, documents::col::Monto, documents::col::DH), false);
-                importe(&FdblDCContabilidadDebe, t.debe);
-                importe(&FdblDCContabilidadHaber, t.haber);
+                k.importe(&FdblDCContabilidadDebe, t.debe);
+                k.importe(&FdblDCContabilidadHaber, t.haber);
                 break;
             }
             case 36:
-                importe(control, suma(filasTotal(*this, SsprRetenciones, colretenciones::RetAplicada, 0)));
+                k.importe(control, suma(filasTotal(*this, SsprRetenciones, colretenciones::RetAplicada, 0)));
                 break;
             case 38:
-                importe(control, suma(filasTotal(*this, SsprValoresIng, colvalores::Total, 0)));
+                k.importe(control, suma(filasTotal(*this, SsprValoresIng, colvalores::Total, 0)));
                 break;
             case 40:
-                importe(control,
-                        db::Currency{} - suma(filasTotal(*this, SsprValoresEgr, colvalores::Total, 0)));
+                k.importe(control,
+                          db::Currency{} - suma(filasTotal(*this, SsprValoresEgr, colvalores::Total, 0)));
                 break;
             case 41:
-                importe(control, m(FdblCtaCteDebe));
+                k.importe(control, m(FdblCtaCteDebe));
                 break;
             case 42:
-                importe(control, m(FdblCtaCteHaber));
+                k.importe(control, m(FdblCtaCteHaber));
                 break;
             case 43:
-                importe(control, m(FdblCtaCteDebe) - m(FdblCtaCteHaber));
+                k.importe(control, m(FdblCtaCteDebe) - m(FdblCtaCteHaber));
                 break;
             case 44:
-                importe(control, m(FdblDCCtaCteDebe));
+                k.importe(control, m(FdblDCCtaCteDebe));
                 break;
             case 45:
-                importe(control, m(FdblDCCtaCteHaber));
+                k.importe(control, m(FdblDCCtaCteHaber));
                 break;
             case 46:
-                importe(control, m(FdblDCCtaCteDebe) - m(FdblDCCtaCteHaber));
+                k.importe(control, m(FdblDCCtaCteDebe) - m(FdblDCCtaCteHaber));
                 break;
             case 47:
-                importe(control, m(FdblVariosDebe));
+                k.importe(control, m(FdblVariosDebe));
                 break;
             case 48:
-                importe(control, m(FdblVariosHaber));
+                k.importe(control, m(FdblVariosHaber));
                 break;
             case 49:
-                importe(control, m(FdblVariosDebe) - m(FdblVariosHaber));
+                k.importe(control, m(FdblVariosDebe) - m(FdblVariosHaber));
                 break;
             case 50:
-                importe(control, m(FdblDCContabilidadDebe));
+                k.importe(control, m(FdblDCContabilidadDebe));
                 break;
             case 51:
-                importe(control, m(FdblDCContabilidadHaber));
+                k.importe(control, m(FdblDCContabilidadHaber));
                 break;
             case 52:
-                importe(control, m(FdblDCContabilidadDebe) - m(FdblDCContabilidadHaber));
+                k.importe(control, m(FdblDCContabilidadDebe) - m(FdblDCContabilidadHaber));
                 break;
             case 53:
-                importe(control, m(FdblRetencionesTotal));
+                k.importe(control, m(FdblRetencionesTotal));
                 break;
             case 54:
-                importe(control, db::Currency{} - m(FdblRetencionesTotal));
+                k.importe(control, db::Currency{} - m(FdblRetencionesTotal));
                 break;
             case 55:
             case 56:
-                importe(control, m(FdblValoresIngTotal));
+                k.importe(control, m(FdblValoresIngTotal));
                 break;
             case 57:
-                importe(control, db::Currency{} - m(FdblValoresEgrTotal));
+                k.importe(control, db::Currency{} - m(FdblValoresEgrTotal));
                 break;
             case 58:
-                importe(control, m(FdblValoresEgrTotal));
+                k.importe(control, m(FdblValoresEgrTotal));
                 break;
             case 59:
-                importe(control, m(FdblCtaCteDebe) + m(FdblDCCtaCteDebe) + m(FdblVariosDebe) +
-                                     m(FdblDCContabilidadDebe) + m(FdblValoresIngTotal));
+                k.importe(control, m(FdblCtaCteDebe) + m(FdblDCCtaCteDebe) + m(FdblVariosDebe) +
+                                       m(FdblDCContabilidadDebe) + m(FdblValoresIngTotal));
                 break;
             case 60:
-                importe(control, m(FdblCtaCteHaber) + m(FdblDCCtaCteHaber) + m(FdblVariosHaber) +
-                                     m(FdblDCContabilidadHaber) - m(FdblValoresEgrTotal) +
-                                     m(FdblRetencionesTotal));
+                k.importe(control, m(FdblCtaCteHaber) + m(FdblDCCtaCteHaber) + m(FdblVariosHaber) +
+                                       m(FdblDCContabilidadHaber) - m(FdblValoresEgrTotal) +
+                                       m(FdblRetencionesTotal));
                 break;
             case 61:
-                importe(control, m(FdblTotalesCtaCteNeto) + m(FdblTotalesDCCtaCteNeto) +
-                                     m(FdblTotalesVariosNeto) + m(FdblTotalesDCContabilidadNeto) +
-                                     m(FdblTotalesValoresIngNeto) + m(FdblTotalesValoresEgrNeto) +
-                                     m(FdblTotalesRetencionesNeto));
+                k.importe(control, m(FdblTotalesCtaCteNeto) + m(FdblTotalesDCCtaCteNeto) +
+                                       m(FdblTotalesVariosNeto) + m(FdblTotalesDCContabilidadNeto) +
+                                       m(FdblTotalesValoresIngNeto) + m(FdblTotalesValoresEgrNeto) +
+                                       m(FdblTotalesRetencionesNeto));
                 break;
             default:
                 break;

@@ -3,6 +3,7 @@
 // vouchers sub-area 4 on tab 3) and their events, the ones every document grid shares through
 // documents::GrillaDocumento. The ledger lines take the accounting grids' common columns.
 #include "business/CuentaContable.h"
+#include "documents/ColumnasCaratula.h"
 #include "documents/accounting_grid/GrillaRenglonesContables.h"
 #include "documents/accounting_grid/RenglonesContables.h"
 #include "forms/RegistroFormulario.h"
@@ -127,8 +128,8 @@ void IEMFRMCanjes::SsprCtaCte_InicializarSpread() {
                                            oculta(10, "Vision Cta. Cte."),
                                            entero(11, "Moneda Cta. Cte.", "INT"),
                                            entero(12, "Agr", "INT", 7, false, 375),
-                                           fecha(13, "Fecha", 1020),
-                                           texto(14, "Comprobante", 2040),
+                                           fecha(13, "Fecha", 1170),
+                                           texto(14, "Comprobante", 2500),
                                            texto(15, "Cta", 375, "INT"),
                                            oculta(colctacte::Bloqueo, "Bloqueo"),
                                            texto(colctacte::DH, "D/H", 420),
@@ -153,7 +154,7 @@ void IEMFRMCanjes::SsprDCCtaCte_InicializarSpread() {
         documents::DefinirGrillaDocumento(
             SsprDCCtaCte, Tabla(subarea::DCCtaCte), {coldcctacte::Cantidad, kFilasVisibles, true, true},
             {entero(1, "Numero Deb. Cre.", "INT", 9, true),
-             {2, "Cuenta", "TXT", "RM", "Cuenta", 1035, CeldaColumna::Mascara, 0, "", "", "NN-NNNNNN"},
+             {2, "Cuenta", "TXT", "RM", "Cuenta", 1200, CeldaColumna::Mascara, 0, "", "", "NN-NNNNNN"},
              boton(3),
              oculta(4, "Record Cuenta"),
              texto(5, "Nombre", 1770),
@@ -171,7 +172,7 @@ void IEMFRMCanjes::SsprDCCtaCte_InicializarSpread() {
              oculta(16, "Record Agrupacion"),
              texto(17, "Agrupación", 1500),
              {18, "Detalle", "TXT", "R", "Detalle", 2400, CeldaColumna::Edicion},
-             fecha(19, "Venc.", 1020, "R", "Vencimiento"),
+             fecha(19, "Venc.", 1170, "R", "Vencimiento"),
              {coldcctacte::DH, "D/H", "TXT", "", "", 405, CeldaColumna::Edicion},
              {21, "Mo", "INT", "RM", "Moneda", 375, CeldaColumna::Numero, 0, "-9999999", "9999999"},
              oculta(22, "Record Moneda"),
@@ -224,8 +225,8 @@ void IEMFRMCanjes::SsprVarios_InicializarSpread() {
                                            oculta(6, "Letra"),
                                            entero(7, "Punto Venta", "INT"),
                                            entero(8, "Numero", "INT", 9, true),
-                                           fecha(9, "Fecha", 1020),
-                                           texto(10, "Comprobante", 2040),
+                                           fecha(9, "Fecha", 1170),
+                                           texto(10, "Comprobante", 2500),
                                            texto(11, "Cta", 375, "INT"),
                                            oculta(colvarios::Bloqueo, "Bloqueo"),
                                            texto(colvarios::DH, "D/H", 420),
@@ -270,55 +271,19 @@ void IEMFRMCanjes::SsprRetenciones_InicializarSpread() {
     });
 }
 
-namespace {
-
-// The 27 columns of a values grid; the outgoing one has its own headings and amount widths.
-void definirValores(ui::Grid& g, forms::DefinicionTabla& t, bool egreso) {
-    const auto enc = [&](const char* ingreso, const char* salida) { return egreso ? salida : ingreso; };
-    documents::DefinirGrillaDocumento(
-        g, t, {colvalores::Cantidad, kFilasVisibles, true, true},
-        {{1, "Valor", "INT", "RM", "Tipo de Valor", 720, CeldaColumna::Numero, 0, "-9999999", "9999999"},
-         {2, nullptr, "TXT", "", "", 360, CeldaColumna::Boton},
-         oculta(3, "Record Valor"),
-         texto(4, "Descripción", 3105),
-         oculta(5, enc("Numero Doc.", "Número Doc.")),
-         oculta(6, "Emisor"),
-         oculta(7, "Emi. Ban. Cta. Cte."),
-         oculta(8, "Receptor"),
-         oculta(9, "Rec. Ban. Cta. Cte."),
-         oculta(10, enc("Fecha Emision", "Fecha Emisión")),
-         oculta(11, "Fecha Vencimiento"),
-         entero(12, "Clase Doc.", "INT"),
-         entero(13, "Origen Doc.", "INT"),
-         entero(14, "Estado Doc.", "INT"),
-         entero(15, "Clearing", "INT"),
-         oculta(16, "Entregado"),
-         entero(17, enc("Codigo Postal", "Código Postal"), "INT"),
-         oculta(18, enc("Observacion", "Obser.")),
-         oculta(19, enc("Numero Tarjeta", "Número Tarjeta")),
-         oculta(20, enc("Cuenta Fisica", "Cuenta Física")),
-         entero(21, enc("Codigo Moneda", "Código Moneda"), "INT"),
-         monto(22, "Total Moneda", 0, 2, 7),
-         monto(23, "Cambio", 0, 4, egreso ? 7 : 8),
-         texto(24, "Detalle", 4800),
-         egreso ? monto(colvalores::Total, "Total $", 1440, 2, 7, "", "Total de Valor")
-                : monto(colvalores::Total, "Total $", 1440, 4, 8, "", "Total de Valor"),
-         oculta(colvalores::ClaveBloqueo, "Clave Bloqueo"),
-         oculta(27, nullptr)});
-}
-
-}  // namespace
-
 void IEMFRMCanjes::SsprValoresIng_InicializarSpread() {
     forms::ConManejoError(host(), false, [&] {
-        definirValores(SsprValoresIng, Tabla(subarea::ValoresIng), false);
+        // The incoming total with four decimals up to 99,999,999.9999.
+        documents::DefinirGrillaValores(SsprValoresIng, Tabla(subarea::ValoresIng), 10, true,
+                                        {false, 4, "99999999.9999", "99999999.9999"});
         return true;
     });
 }
 
 void IEMFRMCanjes::SsprValoresEgr_InicializarSpread() {
     forms::ConManejoError(host(), false, [&] {
-        definirValores(SsprValoresEgr, Tabla(subarea::ValoresEgr), true);
+        documents::DefinirGrillaValores(SsprValoresEgr, Tabla(subarea::ValoresEgr), 10, true,
+                                        {true, 2, "9999999.99"});
         return true;
     });
 }

@@ -21,10 +21,6 @@ constexpr const char* kBase = "BASE_DE_DATOS";
 // The first and last TabIndex of the totals tab, which has no input control.
 constexpr std::int16_t kSinControles = 9999;
 
-void ponerCero(std::initializer_list<ui::DecimalBox*> cajas) {
-    for (ui::DecimalBox* c : cajas) c->setValue("0");
-}
-
 }  // namespace
 
 // The cheque lock a ledger bank row holds: its kind letter (column 10) gives the value class ("02" a
@@ -46,28 +42,22 @@ std::string ClaveBloqueoBancaria(const std::string& letra, const std::string& cl
 
 void IEMFRMCanjes::InicializarSolapas() {
     forms::ConManejoError(host(), false, [&] {
-        forms::RegistroFormulario* r = forms::EntradaFormulario(*this);
-        if (!r) return false;
-        if (r->Solapas.size() < static_cast<size_t>(StabSolapas.tabs()))
-            r->Solapas.resize(StabSolapas.tabs());
-        for (int n = 1; n <= StabSolapas.tabs(); ++n) {
-            forms::Solapa& t = r->Solapas[n - 1];
-            t.Cargada = false;
-            t.PrimerTabIndex = t.UltimoTabIndex =
+        // Each section tab holds its grid; "Totales" no input control.
+        documents::InicializarSolapasDocumento(*this, StabSolapas, [&](int n) {
+            const std::int16_t i =
                 n < solapa::Totales ? static_cast<std::int16_t>(GrillaSolapa(n).tabIndex()) : kSinControles;
-        }
+            return std::pair{i, i};
+        });
         return true;
     });
 }
 
 void IEMFRMCanjes::MarcarSolapaCargada(int n) {
-    if (forms::RegistroFormulario* r = forms::EntradaFormulario(*this))
-        forms::MarcarSolapaCargada(host(), n, r->Solapas);
+    documents::MarcarSolapaDocumento(*this, n);
 }
 
 bool IEMFRMCanjes::EsSolapaCargada(int n) const {
-    const forms::RegistroFormulario* r = forms::EntradaFormulario(*this);
-    return r && forms::EsSolapaCargada(host(), n, r->Solapas);
+    return documents::EsSolapaCargadaDocumento(*this, n);
 }
 
 ui::Grid& IEMFRMCanjes::GrillaSolapa(int n) {
@@ -202,14 +192,15 @@ void IEMFRMCanjes::HabilitarSolapa(int n) {
         switch (n) {
             case solapa::CtaCte:
                 ScmdAyuCtaCte.setEnabled(true);
-                ponerCero({&FdblCtaCteDebe, &FdblCtaCteHaber, &FdblCtaCteDebeUss, &FdblCtaCteHaberUss});
+                documents::PonerCero(
+                    {&FdblCtaCteDebe, &FdblCtaCteHaber, &FdblCtaCteDebeUss, &FdblCtaCteHaberUss});
                 break;
             case solapa::DCCtaCte:
-                ponerCero({&FdblDCCtaCteDebe, &FdblDCCtaCteHaber});
+                documents::PonerCero({&FdblDCCtaCteDebe, &FdblDCCtaCteHaber});
                 break;
             case solapa::Varios:
                 ScmdAyuMovimientos.setEnabled(true);
-                ponerCero({&FdblVariosDebe, &FdblVariosHaber});
+                documents::PonerCero({&FdblVariosDebe, &FdblVariosHaber});
                 break;
             case solapa::DCContabilidad: {
                 // The accounting document may allow no concept, or no account, to be typed.
@@ -222,19 +213,19 @@ void IEMFRMCanjes::HabilitarSolapa(int n) {
                 if (!cuentas.isNull() && cuentas.toInt32Or(1) == 0)
                     forms::BloquearCeldas(*this, g, ultima, documents::col::Cuenta, ultima,
                                           documents::col::BotonCuenta);
-                ponerCero({&FdblDCContabilidadDebe, &FdblDCContabilidadHaber});
+                documents::PonerCero({&FdblDCContabilidadDebe, &FdblDCContabilidadHaber});
                 break;
             }
             case solapa::Retenciones:
                 ScmdAgregarRetencion.setEnabled(true);
-                ponerCero({&FdblRetencionesTotal});
+                documents::PonerCero({&FdblRetencionesTotal});
                 break;
             case solapa::ValoresIng:
-                ponerCero({&FdblValoresIngTotal});
+                documents::PonerCero({&FdblValoresIngTotal});
                 break;
             case solapa::ValoresEgr:
                 ScmdCarteraCheque.setEnabled(true);
-                ponerCero({&FdblValoresEgrTotal});
+                documents::PonerCero({&FdblValoresEgrTotal});
                 break;
             default:
                 break;

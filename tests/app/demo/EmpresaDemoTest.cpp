@@ -12,6 +12,7 @@
 #include "app/login/ParametrosSesion.h"
 #include "app/security/Registro.h"
 #include "business/Cuit.h"
+#include "business/DocumentosOrigen.h"
 #include "data/ClaveUsuario.h"
 #include "data/config/SistemaIni.h"
 #include "database/startup/StartupDatabase.h"
@@ -28,6 +29,8 @@
 #include "treasury/LineaValor.h"
 #include "treasury/Parametros.h"
 #include "treasury/Registro.h"
+#include "treasury/canje/IEMFRMCanjes.h"
+#include "treasury/canje/Registro.h"
 #include "treasury/cheque_printing/MFRMReimpresionCheques.h"
 #include "treasury/payment_order/IEMFRMOrdenesPago.h"
 #include "treasury/payment_order/Registro.h"
@@ -1259,6 +1262,46 @@ TEST_F(Demo, TheStoredTransfersShowTheirLinesAndANewOneOpensOnTheDemo) {
         });
         forms::Apertura a{s, "IEMFRMTransfValores"};
         a.propiedades = {{"Action", db::Value::byte(1)}, {"primeractivacion", db::Value(true)}};
+        EXPECT_TRUE(forms::AbrirFormulario(a));
+        EXPECT_EQ(host.pendingAnswers(), 0u);
+        EXPECT_TRUE(host.messages().empty());
+    });
+}
+
+// The demo's canje 1-60 of account 1001: its current-account movement of class 16 and its journal entry
+// name it, and the analytic query's opening shows it balanced with a line in each of its seven sections.
+TEST_F(Demo, TheStoredCanjeIsNamedByItsMovementAndShowsItsSections) {
+    enSesion([&](ui::TestHost& host, data::Session& s) {
+        db::Connection& c = *s.conexion;
+        EXPECT_EQ(
+            c.scalar("SELECT COUNT(*) FROM IECTASCTES WHERE DEU_CODIGOMAE = 1001 AND DEU_TIPOCONCTACTE = "
+                     "'CB' AND DEU_SUCURSAL = 1 AND DEU_CARATULA = 60")
+                .toInt32(),
+            1);
+        EXPECT_EQ(
+            c.scalar(
+                 "SELECT COUNT(*) FROM IECTBASIENTO A INNER JOIN IECARATULAS C ON C.CAR_SUCURSAL = "
+                 "A.ASE_SUCURSAL AND C.CAR_ASIENTOINGRESO = A.ASE_NUMEROASIENTOINT WHERE C.CAR_CARATULA = "
+                 "60 AND A.ASE_CARATULA = 60 AND A.ASE_CLASEMOV = 16")
+                .toInt32(),
+            1);
+        treasury::canje::RegistrarFormularios();
+        forms::Libreria libreria(host);
+        forms::InicializarLibreria(libreria, s.GLO_Usuario, s.GLO_Conexion);
+        host.onModal("IEMFRMCanjes", [&](ui::Form& f) {
+            auto& k = dynamic_cast<treasury::canje::IEMFRMCanjes&>(f);
+            EXPECT_EQ(k.caption(), "Consulta de Canjes");
+            for (ui::Grid* g : {&k.SsprCtaCte, &k.SsprDCCtaCte, &k.SsprVarios, &k.SsprDCContabilidad,
+                                &k.SsprRetenciones, &k.SsprValoresIng, &k.SsprValoresEgr})
+                EXPECT_EQ(g->maxRows(), 1) << g->name();
+            EXPECT_EQ(k.SsprDCContabilidad.value(1, 24), "Dist");
+            EXPECT_EQ(db::Currency::parse(k.FdblTotalIngresos.value()), db::Currency::parse("250000"));
+            EXPECT_EQ(db::Currency::parse(k.FdblTotalNeto.value()), db::Currency{});
+            k.clickControl(k.ScmdSalir);
+        });
+        const business::DocumentoOrigen* d = business::BuscarDocumentoOrigen(16, db::Value());
+        ASSERT_NE(d, nullptr);
+        forms::Apertura a = business::AperturaDocumentoOrigen(s, *d, 1, 60, nullptr);
         EXPECT_TRUE(forms::AbrirFormulario(a));
         EXPECT_EQ(host.pendingAnswers(), 0u);
         EXPECT_TRUE(host.messages().empty());

@@ -63,6 +63,17 @@ std::unique_ptr<ui::Form> registroCheque(Entorno& e) {
     return f;
 }
 
+// The demo's stored canje (carátula 1-60) in view, on tab `solapa`.
+std::unique_ptr<ui::Form> canjeDemo(Entorno& e, int solapa) {
+    treasury::IECargarParametros(e.s);
+    auto f = enModo<treasury::canje::IEMFRMCanjes>(e, 4);
+    auto& k = dynamic_cast<treasury::canje::IEMFRMCanjes&>(*f);
+    k.GI_Cla_CAR_SUCURSAL = 1;
+    k.GL_Cla_CAR_CARATULA = 60;
+    k.StabSolapas.setTab(solapa - 1);
+    return f;
+}
+
 const Caso kCasos[] = {
     {"MFRMNovedadesasientos", [](Entorno& e) { return enModo<accounting::MFRMNovedadesasientos>(e, 1); }},
     // The read-only viewer on the demo company's first manual entry, as the audit viewer opens it.
@@ -329,17 +340,9 @@ const Caso kCasos[] = {
                             dynamic_cast<treasury::canje::IEMFRMCanjes&>(*f).imput_canjes = 63;
                             return f;
                         }},
-    // The demo's stored canje with Los Aromos (carátula 1-60), as the analytic query opens it.
-    {"IEMFRMCanjes_Consulta",
-     [](Entorno& e) -> std::
-                        unique_ptr<ui::Form> {
-                            treasury::IECargarParametros(e.s);
-                            auto f = enModo<treasury::canje::IEMFRMCanjes>(e, 4);
-                            auto& k = dynamic_cast<treasury::canje::IEMFRMCanjes&>(*f);
-                            k.GI_Cla_CAR_SUCURSAL = 1;
-                            k.GL_Cla_CAR_CARATULA = 60;
-                            return f;
-                        }},
+    // The demo's stored canje with Los Aromos, as the analytic query opens it, and on its totals.
+    {"IEMFRMCanjes_Consulta", [](Entorno& e) { return canjeDemo(e, treasury::canje::solapa::CtaCte); }},
+    {"IEMFRMCanjes_Totales", [](Entorno& e) { return canjeDemo(e, treasury::canje::solapa::Totales); }},
 };
 
 }  // namespace

@@ -79,28 +79,23 @@ class Canjes : public tesoreriatest::BaseTesoreria {
     }
     // A stored canje of the branch, of account 1-1001 in pesos, with these columns besides.
     void caratula(std::int16_t sucursal, std::int32_t numero, const prueba::Columnas& otras = {}) {
-        prueba::Columnas c{{"CAR_SUCURSAL", sucursal},
-                           {"CAR_CARATULA", numero},
-                           {"CAR_CLASEMOV", std::int16_t{16}},
-                           {"CAR_TIPCONCTACTE", "CB"},
-                           {"CAR_CODCONCTACTE", "CJ"},
-                           {"CAR_CODDOCCONTABLE", "CANJE"},
-                           {"CAR_TIPOENTIDAD", std::int16_t{1}},
-                           {"CAR_CODIGOENTIDAD", "000010000001001"},
-                           {"CAR_NOMBREENTIDAD", "Agro Norte S.A."},
-                           {"CAR_MONEDA", std::int16_t{1}},
-                           {"CAR_CAMBIO", tesoreriatest::pesos("1")},
-                           {"CAR_CAJA", std::int32_t{3}},
-                           {"CAR_FECHAINGRESO", db::DateTime::date(2024, 11, 29)},
-                           {"CAR_FECHAMOVIMIENTO", db::DateTime::date(2024, 11, 28)},
-                           {"CAR_FECHABAJA", db::DateTime::date(1900, 1, 1)}};
-        for (const auto& [columna, valor] : otras) {
-            bool cambiada = false;
-            for (auto& [nombre, v] : c)
-                if (nombre == columna) v = valor, cambiada = true;
-            if (!cambiada) c.emplace_back(columna, valor);
-        }
-        prueba::fila(*admin, "IECARATULAS", c);
+        prueba::fila(*admin, "IECARATULAS",
+                     tesoreriatest::conColumnas({{"CAR_SUCURSAL", sucursal},
+                                                 {"CAR_CARATULA", numero},
+                                                 {"CAR_CLASEMOV", std::int16_t{16}},
+                                                 {"CAR_TIPCONCTACTE", "CB"},
+                                                 {"CAR_CODCONCTACTE", "CJ"},
+                                                 {"CAR_CODDOCCONTABLE", "CANJE"},
+                                                 {"CAR_TIPOENTIDAD", std::int16_t{1}},
+                                                 {"CAR_CODIGOENTIDAD", "000010000001001"},
+                                                 {"CAR_NOMBREENTIDAD", "Agro Norte S.A."},
+                                                 {"CAR_MONEDA", std::int16_t{1}},
+                                                 {"CAR_CAMBIO", tesoreriatest::pesos("1")},
+                                                 {"CAR_CAJA", std::int32_t{3}},
+                                                 {"CAR_FECHAINGRESO", db::DateTime::date(2024, 11, 29)},
+                                                 {"CAR_FECHAMOVIMIENTO", db::DateTime::date(2024, 11, 28)},
+                                                 {"CAR_FECHABAJA", db::DateTime::date(1900, 1, 1)}},
+                                                otras));
     }
     // A security object of the canje that the user may not use.
     void objetoDenegado(const char* objeto, int indice) {

@@ -75,27 +75,30 @@ TEST_P(Canjes, ViewModeShowsTheStoredCanjeAndLeavesNothingBehind) {
     EXPECT_TRUE(host().messages().empty());
 }
 
-// The deleted mark: none for the empty date nor without a date, the day for a deleted canje.
-TEST_P(Canjes, TheDeletedMarkShowsTheDayOfTheDeletion) {
-    struct Caso {
-        Value baja;
-        const char* marca;  // nullptr: hidden
-    } casos[] = {{Value(db::DateTime::date(1900, 1, 1)), nullptr},
-                 {Value(), nullptr},
-                 {Value(db::DateTime::date(2021, 3, 5)), "Eliminado el 05/03/2021"}};
-    for (const Caso& c : casos) {
-        SCOPED_TRACE(c.marca ? c.marca : "-");
-        admin->execute("UPDATE IECARATULAS SET CAR_FECHABAJA = ? WHERE CAR_CARATULA = 123", {c.baja});
-        abrir(4, [&](IEMFRMCanjes& f) {
-            EXPECT_EQ(f.FtxtEliminado.visible(), c.marca != nullptr);
-            EXPECT_EQ(f.FtxtEliminado.text(), c.marca ? c.marca : "");
-            f.clickControl(f.ScmdSalir);
-        });
-    }
+// A deleted canje shows the day of its deletion (the live one of the view test shows none), and is not
+// offered for deletion again: its reversal would undo its movements a second time.
+TEST_P(Canjes, ADeletedCanjeShowsTheDayOfItsDeletionAndIsNotDeletedAgain) {
+    admin->execute("UPDATE IECARATULAS SET CAR_FECHABAJA = ? WHERE CAR_CARATULA = 123",
+                   {Value(db::DateTime::date(2021, 3, 5))});
+    abrir(4, [&](IEMFRMCanjes& f) {
+        EXPECT_TRUE(f.FtxtEliminado.visible());
+        EXPECT_EQ(f.FtxtEliminado.text(), "Eliminado el 05/03/2021");
+        f.clickControl(f.ScmdSalir);
+    });
+    host().expectMessage(ui::MsgIcon::Exclamation, "Eliminado el 05/03/2021", ui::MsgResult::OK,
+                         "Mensaje de Error");
+    abrir(3, [&](IEMFRMCanjes& f) {
+        EXPECT_FALSE(f.ScmdGrabar.visible());
+        EXPECT_TRUE(f.FtxtEliminado.visible());
+        EXPECT_EQ(f.LOC_ClaveBloqueo, "");
+        EXPECT_EQ(bloqueos("CARATULAS", "0050000000123"), 0);
+        f.clickControl(f.ScmdSalir);
+    });
 }
 
 // Without a voucher type the canje is of type "CB"; a type that is not there is said and the form
-// leaves; a canje that is not there shows an empty form and says nothing.
+// leaves; a missing code or document stops the load; a canje that is not there shows an empty form and
+// says nothing.
 TEST_P(Canjes, TheVoucherTypeDefaultsToCBAndAMissingOneLeaves) {
     admin->execute("UPDATE IECARATULAS SET CAR_TIPCONCTACTE = NULL WHERE CAR_CARATULA = 123");
     abrir(4, [&](IEMFRMCanjes& f) {
@@ -112,6 +115,21 @@ TEST_P(Canjes, TheVoucherTypeDefaultsToCBAndAMissingOneLeaves) {
     abrir(4, [&](IEMFRMCanjes&) { ADD_FAILURE() << "the form stayed open"; });
     EXPECT_FALSE(registrado());
 
+    // A missing code or accounting document is said; the load stops with the form open, its header empty.
+    for (const auto& [cambio, mensaje] : {std::pair{"CAR_TIPCONCTACTE = 'CB', CAR_CODCONCTACTE = 'ZZ'",
+                                                    "Codigo de Comprobante Inexistente: ZZ"},
+                                          std::pair{"CAR_CODCONCTACTE = 'CJ', CAR_CODDOCCONTABLE = 'NADA'",
+                                                    "Documento Contable Inexistente: NADA"}}) {
+        SCOPED_TRACE(mensaje);
+        admin->execute(std::string("UPDATE IECARATULAS SET ") + cambio + " WHERE CAR_CARATULA = 123");
+        host().expectMessage(ui::MsgIcon::Critical, mensaje, ui::MsgResult::OK, "Mensaje de Error");
+        abrir(4, [&](IEMFRMCanjes& f) {
+            EXPECT_TRUE(f.isVisible());
+            EXPECT_EQ(f.FtxtOperador.text(), "");
+            f.clickControl(f.ScmdSalir);
+        });
+    }
+
     abrir(
         4,
         [&](IEMFRMCanjes& f) {
@@ -122,7 +140,7 @@ TEST_P(Canjes, TheVoucherTypeDefaultsToCBAndAMissingOneLeaves) {
             f.clickControl(f.ScmdSalir);
         },
         5, 999);
-    EXPECT_EQ(host().messages().size(), 1u);
+    EXPECT_EQ(host().messages().size(), 3u);
 }
 
 // The deletion holds the carátula's lock (branch in 3 digits, carátula in 10); another station that

@@ -6,6 +6,7 @@
 #include "treasury/TablasReferencia.h"
 
 #include <string>
+#include <tuple>
 #include <vector>
 
 namespace {
@@ -107,6 +108,24 @@ TEST_P(SolapasCanje, TheMaskOpensTheSectionTabsOfANewCanje) {
             },
             5, 123, c.mascara);
     }
+}
+
+// In a new canje the tab control's focus goes to the tab's grid, on "Totales" to "Grabar".
+TEST_P(SolapasCanje, TheTabsFocusGoesToTheirGridOrToGrabar) {
+    abrir(
+        1,
+        [&](IEMFRMCanjes& f) {
+            f.StabSolapas.setTab(tab::Varios - 1);
+            f.StabSolapas.onGotFocus();
+            EXPECT_EQ(f.activeControl(), &f.SsprVarios);
+            f.StabSolapas.setTab(tab::Totales - 1);
+            EXPECT_EQ(f.activeControl(), &f.ScmdGrabar);
+            EXPECT_EQ(f.ScmdGrabar.caption(), "Grabar");
+            f.StabSolapas.onGotFocus();
+            EXPECT_EQ(f.activeControl(), &f.ScmdGrabar);
+            f.clickControl(f.ScmdSalir);
+        },
+        5, 123, 63);
 }
 
 // "Cta. Cte." refused: the tab is emptied and turned off, and later resets do not move to it.
@@ -301,6 +320,100 @@ TEST_P(SolapasCanje, AGroupingWithoutItsRowShowsTheBareCode) {
         EXPECT_EQ(f.FintUenCuenta.value(), "0");
         EXPECT_EQ(f.FtxtNombreCuenta.text(), "");
         EXPECT_EQ(f.McboAgrupacion.text(), "");
+        f.clickControl(f.ScmdSalir);
+    });
+}
+
+// The stored canje's sections in view: each grid shows its lines, locked, and the totals add them; the
+// ledger row with own-farm lines is marked "Dist". A distribution that cannot be read is said, and the
+// canje still shows.
+TEST_P(SolapasCanje, TheStoredSectionsShowTheirLinesLocked) {
+    struct Linea {
+        std::int32_t grupo;
+        const char *tipo, *codigo, *afectacion, *importe;
+    };
+    for (const Linea& l : {Linea{1, "FC", "FAC", "D", "200"}, Linea{100001, "FC", "FAC", "D", "50"},
+                           Linea{200001, "", "CB", "D", "20"}, Linea{300001, "CT", "FACPR", "H", "30"},
+                           Linea{400001, "RJ", "G2784", "H", "4"}})
+        prueba::fila(
+            *admin, "IECARATULASIMPDET",
+            {{"IMD_SUCURSAL", std::int16_t{5}},
+             {"IMD_CARATULA", std::int32_t{123}},
+             {"IMD_NROIMPUTACION", std::int16_t{1}},
+             {"IMD_GRUPOLINEA", l.grupo},
+             {"IMD_TIPOENTIDAD", std::int16_t{1}},
+             {"IMD_CODIGOENTIDAD", "000010000001001"},
+             {"IMD_TIPOCONCTACTE", l.tipo},
+             {"IMD_CONCEPTOCTACTE", l.codigo},
+             {"IMD_CLAVEMOVIMIENTO", l.grupo == 200001 ? "00005000010000100003000010000000000" : "A1"},
+             {"IMD_AFECTACION", l.afectacion},
+             {"IMD_FECHAMOVIMIENTO", db::DateTime::date(2024, 11, 28)},
+             {"IMD_MONEDA", std::int16_t{1}},
+             {"IMD_CAMBIO", tesoreriatest::pesos("1")},
+             {"IMD_BRUTOLOCAL", tesoreriatest::pesos(l.importe)},
+             {"IMD_NETOLOCAL", tesoreriatest::pesos(l.importe)},
+             {"IMD_NETOMONEDA", tesoreriatest::pesos(l.importe)}});
+    for (auto [linea, sentido, total] :
+         {std::tuple{1, 1, "100"}, std::tuple{1, 2, "46"}, std::tuple{2, 2, "4"}})
+        prueba::fila(*admin, "IECARATULASVAL",
+                     {{"VAL_SUCURSAL", std::int16_t{5}},
+                      {"VAL_CARATULA", std::int32_t{123}},
+                      {"VAL_NROLINEA", std::int16_t(linea)},
+                      {"VAL_VALORINGEGR", std::int16_t(sentido)},
+                      {"VAL_CLASEVALOR", std::int16_t{1}},
+                      {"VAL_CODIGOMONEDA", std::int16_t{1}},
+                      {"VAL_TOTAL", tesoreriatest::pesos(total)}});
+    prueba::fila(*admin, "IETERCEROSCOMEP",
+                 {{"TEP_SUCURSAL", std::int16_t{5}},
+                  {"TEP_IDCOMPROBANTE", std::int32_t{123}},
+                  {"TEP_LINEA", std::int32_t{1}},
+                  {"TEP_TIPOCOMPROBANTE", "DI"},
+                  {"TEP_CODIGOCOMPROBANTE", "DCA"},
+                  {"TEP_LETRACOMPROBANTE", "I"},
+                  {"TEP_SUCURSALCOMPROBANTE", std::int32_t{5}},
+                  {"TEP_NUMEROCOMPROBANTE", std::int32_t{1}},
+                  {"TEP_IMPORTE", tesoreriatest::pesos("20")}});
+    abrir(4, [&](IEMFRMCanjes& f) {
+        // The canje's own list: a document opened from it cannot replace it.
+        ASSERT_EQ(f.RenglonDistribucionEP.size(), 1u);
+        EXPECT_TRUE(s().RenglonDistribucionEP.empty());
+        for (ui::Grid* g : {&f.SsprCtaCte, &f.SsprDCCtaCte, &f.SsprDCContabilidad, &f.SsprVarios,
+                            &f.SsprRetenciones, &f.SsprValoresIng}) {
+            EXPECT_EQ(g->maxRows(), 1) << g->name();
+            EXPECT_TRUE(g->locked(1, 1)) << g->name();
+        }
+        EXPECT_EQ(f.SsprValoresEgr.maxRows(), 2);
+        EXPECT_EQ(f.SsprDCContabilidad.value(1, documents::col::Distribucion), "Dist");
+        EXPECT_EQ(f.FdblCtaCteHaber.value(), "200");
+        EXPECT_EQ(f.FdblDCCtaCteDebe.value(), "50");
+        EXPECT_EQ(f.FdblDCContabilidadDebe.value(), "20");
+        EXPECT_EQ(f.FdblVariosDebe.value(), "30");
+        EXPECT_EQ(f.FdblRetencionesTotal.value(), "4");
+        EXPECT_EQ(f.FdblValoresIngTotal.value(), "100");
+        EXPECT_EQ(f.FdblValoresEgrTotal.value(), "-50");
+        // 50 + 30 + 20 + 100 against 200 + 50 + 4.
+        EXPECT_EQ(f.FdblTotalIngresos.value(), "200");
+        EXPECT_EQ(f.FdblTotalEgresos.value(), "254");
+        EXPECT_EQ(f.FdblTotalNeto.value(), "-54");
+        EXPECT_FALSE(f.ScmdAyuCtaCte.enabled());
+        EXPECT_TRUE(f.ScmdDistribucion.enabled());
+        // A second visit shows the loaded rows as they are; "Totales" adds the sections up again.
+        f.SsprRetenciones.setValue(1, 4, "Vista");
+        f.FdblCtaCteHaber.setValue("150");
+        for (int n : {tab::Retenciones, tab::Varios, tab::Retenciones, tab::Totales})
+            f.StabSolapas.setTab(n - 1);
+        EXPECT_EQ(f.SsprRetenciones.value(1, 4), "Vista");
+        EXPECT_EQ(f.FdblTotalesCtaCteHaber.value(), "150");
+        f.clickControl(f.ScmdSalir);
+    });
+    EXPECT_TRUE(host().messages().empty());
+
+    admin->execute("DROP TABLE IETERCEROSCOMEP");
+    host().expectMessage("CargarDistribucionEP_Numero: ", ui::MsgResult::OK);
+    abrir(4, [&](IEMFRMCanjes& f) {
+        EXPECT_TRUE(f.DistribucionIncompleta);
+        EXPECT_EQ(f.SsprDCContabilidad.value(1, documents::col::Distribucion), "");
+        EXPECT_EQ(f.FintCaratula.value(), "123");
         f.clickControl(f.ScmdSalir);
     });
 }

@@ -4,6 +4,7 @@
 // the D/C lines on accounts, the sundry vouchers and the withholdings. Every line of a canje is of
 // imputation 1; its values are 1 incoming and 2 outgoing.
 #include "documents/FormularioDocumento.h"
+#include "documents/LectorDocumento.h"
 #include "documents/LineasCaratula.h"
 #include "documents/TotalesDocumento.h"
 #include "documents/accounting_grid/CeldasContables.h"
@@ -60,20 +61,46 @@ void asignar(const documents::GrillaLineas& g, int fila, int columna, std::strin
 
 }  // namespace
 
+// A section's stored lines: `abrir` opens them into `rs`, `llenarFila` fills a row from them.
+void IEMFRMCanjes::CargarSeccion(ui::Grid& g, int area, data::Recordset& rs,
+                                 const std::function<void()>& abrir,
+                                 const std::function<void(const documents::GrillaLineas&, int)>& llenarFila,
+                                 bool posicionar, bool filaNueva) {
+    const documents::GrillaLineas lineas{*this, g, Tabla(area), s_};
+    documents::LlenarGrillaDetalle(
+        lineas,
+        [&] {
+            abrir();
+            return &rs;
+        },
+        [&](int fila) { llenarFila(lineas, fila); }, posicionar, filaNueva);
+}
+
+// The imputation lines of one group range of the canje.
+std::function<void()> IEMFRMCanjes::AbrirImputaciones(data::Recordset& rs, RangoGrupos grupo, int modo) {
+    return [this, &rs, grupo, modo] {
+        AbrirDetalleImputaciones(
+            conexionLectura(s_), modo,
+            ClaveDetalleImputaciones(GI_Cla_CAR_SUCURSAL, GL_Cla_CAR_CARATULA, kImputacion, grupo), rs);
+    };
+}
+
+// The value lines of one direction of the canje.
+std::function<void()> IEMFRMCanjes::AbrirValores(std::uint8_t sentido, int modo) {
+    return [this, sentido, modo] {
+        AbrirDetalleValoresSentido(conexionLectura(s_), modo,
+                                   {db::Value(GI_Cla_CAR_SUCURSAL), db::Value(GL_Cla_CAR_CARATULA),
+                                    db::Value(std::int16_t{sentido})},
+                                   PR_Det_Valores);
+    };
+}
+
 // ---- the sections the other documents share
 
 void IEMFRMCanjes::SsprCtaCte_LlenarSpread(bool posicionar, bool filaNueva, int modo) {
-    const documents::GrillaLineas g{*this, SsprCtaCte, Tabla(subarea::CtaCte), s_};
-    documents::LlenarGrillaDetalle(
-        g,
-        [&] {
-            AbrirDetalleImputaciones(conexionLectura(s_), modo,
-                                     ClaveDetalleImputaciones(GI_Cla_CAR_SUCURSAL, GL_Cla_CAR_CARATULA,
-                                                              kImputacion, grupos::CtaCte),
-                                     PR_Det_CtaCte);
-            return &PR_Det_CtaCte;
-        },
-        [&](int fila) {
+    CargarSeccion(
+        SsprCtaCte, subarea::CtaCte, PR_Det_CtaCte, AbrirImputaciones(PR_Det_CtaCte, grupos::CtaCte, modo),
+        [&](const documents::GrillaLineas& g, int fila) {
             for (int c = 1; c <= SsprCtaCte.maxCols(); ++c)
                 documents::LlenarCeldaCtaCte(g, fila, c, &PR_Det_CtaCte);
         },
@@ -83,22 +110,14 @@ void IEMFRMCanjes::SsprCtaCte_LlenarSpread(bool posicionar, bool filaNueva, int 
 // The ledger lines, and "Dist" on the rows the own-farm distribution hangs on.
 void IEMFRMCanjes::SsprDCContabilidad_LlenarSpread(bool posicionar, bool filaNueva, int modo,
                                                    data::Recordset* /*docContable*/, int /*sentido*/) {
-    const documents::GrillaLineas g{*this, SsprDCContabilidad, Tabla(subarea::DCContabilidad), s_};
     documents::BusquedasDCContabilidad b{PR_Aux_ConceptoContable, PR_Aux_PlanCuentas};
-    documents::LlenarGrillaDetalle(
-        g,
-        [&] {
-            AbrirDetalleImputaciones(conexionLectura(s_), modo,
-                                     ClaveDetalleImputaciones(GI_Cla_CAR_SUCURSAL, GL_Cla_CAR_CARATULA,
-                                                              kImputacion, grupos::DCContabilidad),
-                                     PR_Det_DCContabilidad);
-            return &PR_Det_DCContabilidad;
-        },
-        [&](int fila) {
+    CargarSeccion(
+        SsprDCContabilidad, subarea::DCContabilidad, PR_Det_DCContabilidad,
+        AbrirImputaciones(PR_Det_DCContabilidad, grupos::DCContabilidad, modo),
+        [&](const documents::GrillaLineas& g, int fila) {
             for (int c = 1; c <= documents::col::FilaAutomatica; ++c)
-                documents::LlenarCeldaDCContabilidad(
-                    g, fila, c, &PR_Det_DCContabilidad,
-                    static_cast<std::int16_t>(documents::NumeroTexto(FintUenCanje.value())), b);
+                documents::LlenarCeldaDCContabilidad(g, fila, c, &PR_Det_DCContabilidad, SucursalEncabezado(),
+                                                     b);
             b.cerrar();
             documents::MarcarDistribucionFila(*this, SsprDCContabilidad, g.tabla, RenglonDistribucionEP, fila,
                                               documents::col::Distribucion);
@@ -107,47 +126,29 @@ void IEMFRMCanjes::SsprDCContabilidad_LlenarSpread(bool posicionar, bool filaNue
 }
 
 void IEMFRMCanjes::SsprValoresIng_LlenarSpread(bool posicionar, bool filaNueva, int modo) {
-    const documents::GrillaLineas g{*this, SsprValoresIng, Tabla(subarea::ValoresIng), s_};
-    documents::LlenarGrillaDetalle(
-        g,
-        [&] {
-            AbrirDetalleValoresSentido(conexionLectura(s_), modo,
-                                       {db::Value(GI_Cla_CAR_SUCURSAL), db::Value(GL_Cla_CAR_CARATULA),
-                                        db::Value(std::int16_t{kIngreso})},
-                                       PR_Det_Valores);
-            return &PR_Det_Valores;
-        },
-        [&](int fila) {
+    SsprValores_LlenarSpread(SsprValoresIng, subarea::ValoresIng, kIngreso, posicionar, filaNueva, modo);
+}
+
+void IEMFRMCanjes::SsprValoresEgr_LlenarSpread(bool posicionar, bool filaNueva, int modo) {
+    SsprValores_LlenarSpread(SsprValoresEgr, subarea::ValoresEgr, kEgreso, posicionar, filaNueva, modo);
+}
+
+// A values grid from the value lines of its direction (1 incoming, 2 outgoing).
+void IEMFRMCanjes::SsprValores_LlenarSpread(ui::Grid& grilla, int area, std::uint8_t sentido, bool posicionar,
+                                            bool filaNueva, int modo) {
+    CargarSeccion(
+        grilla, area, PR_Det_Valores, AbrirValores(sentido, modo),
+        [&](const documents::GrillaLineas& g, int fila) {
             for (int c = 1; c < colvalores::Cantidad; ++c)
-                documents::LlenarCeldaValores(
-                    g, fila, c, &PR_Det_Valores,
-                    static_cast<std::int16_t>(documents::NumeroTexto(FintUenCanje.value())), kIngreso,
-                    PR_Aux_ClaseValor);
+                documents::LlenarCeldaValores(g, fila, c, &PR_Det_Valores, SucursalEncabezado(), sentido,
+                                              PR_Aux_ClaseValor);
             PR_Aux_ClaseValor.reset();
         },
         posicionar, filaNueva);
 }
 
-void IEMFRMCanjes::SsprValoresEgr_LlenarSpread(bool posicionar, bool filaNueva, int modo) {
-    const documents::GrillaLineas g{*this, SsprValoresEgr, Tabla(subarea::ValoresEgr), s_};
-    documents::LlenarGrillaDetalle(
-        g,
-        [&] {
-            AbrirDetalleValoresSentido(conexionLectura(s_), modo,
-                                       {db::Value(GI_Cla_CAR_SUCURSAL), db::Value(GL_Cla_CAR_CARATULA),
-                                        db::Value(std::int16_t{kEgreso})},
-                                       PR_Det_Valores);
-            return &PR_Det_Valores;
-        },
-        [&](int fila) {
-            for (int c = 1; c < colvalores::Cantidad; ++c)
-                documents::LlenarCeldaValores(
-                    g, fila, c, &PR_Det_Valores,
-                    static_cast<std::int16_t>(documents::NumeroTexto(FintUenCanje.value())), kEgreso,
-                    PR_Aux_ClaseValor);
-            PR_Aux_ClaseValor.reset();
-        },
-        posicionar, filaNueva);
+std::int16_t IEMFRMCanjes::SucursalEncabezado() const {
+    return static_cast<std::int16_t>(documents::NumeroTexto(FintUenCanje.value()));
 }
 
 // ---- the canje's own sections: the stored columns of the line as the section shows them
@@ -155,17 +156,10 @@ void IEMFRMCanjes::SsprValoresEgr_LlenarSpread(bool posicionar, bool filaNueva, 
 // The D/C lines on accounts: account (UEN 2 digits and code 6), its name, the D/C code and its name,
 // grouping, detail, due date, side, currency and amounts.
 void IEMFRMCanjes::SsprDCCtaCte_LlenarSpread(bool posicionar, bool filaNueva, int modo) {
-    const documents::GrillaLineas g{*this, SsprDCCtaCte, Tabla(subarea::DCCtaCte), s_};
-    documents::LlenarGrillaDetalle(
-        g,
-        [&] {
-            AbrirDetalleImputaciones(conexionLectura(s_), modo,
-                                     ClaveDetalleImputaciones(GI_Cla_CAR_SUCURSAL, GL_Cla_CAR_CARATULA,
-                                                              kImputacion, grupos::DCCtaCte),
-                                     PR_Det_DCCtaCte);
-            return &PR_Det_DCCtaCte;
-        },
-        [&](int fila) {
+    CargarSeccion(
+        SsprDCCtaCte, subarea::DCCtaCte, PR_Det_DCCtaCte,
+        AbrirImputaciones(PR_Det_DCCtaCte, grupos::DCCtaCte, modo),
+        [&](const documents::GrillaLineas& g, int fila) {
             const data::Recordset& l = PR_Det_DCCtaCte;
             const std::string entidad = valorColumna(l, "IMD_CODIGOENTIDAD");
             const std::string clave = valorColumna(l, "IMD_CLAVEMOVIMIENTO");
@@ -189,6 +183,12 @@ void IEMFRMCanjes::SsprDCCtaCte_LlenarSpread(bool posicionar, bool filaNueva, in
             asignar(g, fila, 11, valorColumna(PR_Aux_CodComprobanteDC, "TCC_CLASEMOV"));
             asignar(g, fila, 12, valorColumna(PR_Aux_CodComprobanteDC, "TCC_TIPOENTIDAD"));
             PR_Aux_CodComprobanteDC.reset();
+            db::RecordSet agrupacion =
+                documents::LeerAgrupacion(s_, documents::NumeroTexto(valorColumna(l, "IMD_AGRUPACION")));
+            asignar(g, fila, 17,
+                    agrupacion.eof() || agrupacion["AGP_DESCRIPCION"].isNull()
+                        ? std::string()
+                        : agrupacion["AGP_DESCRIPCION"].toText());
             llenarFilaLinea(g, fila, l,
                             {{14, "IMD_AGRUPACION"},
                              {18, "IMD_REFERENCIA"},
@@ -205,17 +205,9 @@ void IEMFRMCanjes::SsprDCCtaCte_LlenarSpread(bool posicionar, bool filaNueva, in
 // The sundry vouchers imputed: the voucher's branch and id (the movement key's 5 and 10 digits), type,
 // code, date, instalment, side, currency, debt and payment.
 void IEMFRMCanjes::SsprVarios_LlenarSpread(bool posicionar, bool filaNueva, int modo) {
-    const documents::GrillaLineas g{*this, SsprVarios, Tabla(subarea::Varios), s_};
-    documents::LlenarGrillaDetalle(
-        g,
-        [&] {
-            AbrirDetalleImputaciones(conexionLectura(s_), modo,
-                                     ClaveDetalleImputaciones(GI_Cla_CAR_SUCURSAL, GL_Cla_CAR_CARATULA,
-                                                              kImputacion, grupos::Varios),
-                                     PR_Det_Varios);
-            return &PR_Det_Varios;
-        },
-        [&](int fila) {
+    CargarSeccion(
+        SsprVarios, subarea::Varios, PR_Det_Varios, AbrirImputaciones(PR_Det_Varios, grupos::Varios, modo),
+        [&](const documents::GrillaLineas& g, int fila) {
             const data::Recordset& l = PR_Det_Varios;
             const std::string clave(os::trimSpaces(valorColumna(l, "IMD_CLAVEMOVIMIENTO")));
             asignar(g, fila, 2,
@@ -229,13 +221,14 @@ void IEMFRMCanjes::SsprVarios_LlenarSpread(bool posicionar, bool filaNueva, int 
                              {5, "IMD_CONCEPTOCTACTE"},
                              {9, "IMD_FECHAMOVIMIENTO", true},
                              {10, "IMD_DENOMINACION"},
-                             {11, "IMD_DIVISMOVIMIENTO"},
                              {colvarios::DH, "IMD_AFECTACION"},
                              {14, "IMD_MONEDA"},
                              {16, "IMD_DEUDAMONEDA"},
                              {19, "IMD_CAMBIO"},
                              {20, "IMD_DEUDALOCAL"},
                              {colvarios::Pago, "IMD_BRUTOLOCAL"}});
+            asignar(g, fila, 11,
+                    std::to_string(documents::NumeroTexto(valorColumna(l, "IMD_DIVISMOVIMIENTO"))));
             asignar(g, fila, 15, "0");
             asignar(g, fila, 17, positivoOr(l, "IMD_MONTODRRMONEDA", "1"));
             asignar(g, fila, 18, positivoOr(l, "IMD_MONTODRR", valorColumna(l, "IMD_DEUDALOCAL")));
@@ -247,17 +240,10 @@ void IEMFRMCanjes::SsprVarios_LlenarSpread(bool posicionar, bool filaNueva, int 
 // The withholdings kept: the withholding's type, code and name, the computed and applied base and
 // amount, and the mark of an applied amount that differs from the computed one.
 void IEMFRMCanjes::SsprRetenciones_LlenarSpread(bool posicionar, bool filaNueva, int modo) {
-    const documents::GrillaLineas g{*this, SsprRetenciones, Tabla(subarea::Retenciones), s_};
-    documents::LlenarGrillaDetalle(
-        g,
-        [&] {
-            AbrirDetalleImputaciones(conexionLectura(s_), modo,
-                                     ClaveDetalleImputaciones(GI_Cla_CAR_SUCURSAL, GL_Cla_CAR_CARATULA,
-                                                              kImputacion, grupos::Retenciones),
-                                     PR_Det_Retenciones);
-            return &PR_Det_Retenciones;
-        },
-        [&](int fila) {
+    CargarSeccion(
+        SsprRetenciones, subarea::Retenciones, PR_Det_Retenciones,
+        AbrirImputaciones(PR_Det_Retenciones, grupos::Retenciones, modo),
+        [&](const documents::GrillaLineas& g, int fila) {
             const data::Recordset& l = PR_Det_Retenciones;
             llenarFilaLinea(g, fila, l,
                             {{2, "IMD_TIPOCONCTACTE"},
