@@ -1,0 +1,12 @@
+#include "treasury/rejection/Registro.h"
+
+#include "treasury/rejection/IEMFRMRechazosCheques.h"
+
+namespace treasury::rejection {
+
+void RegistrarFormularios(forms::Aperturas& registro) {
+    // The cheque rejection: its callers set the properties and show it; it is unloaded after.
+    registro.Registrar("IEMFRMRechazosCheques", AbrirIEMFRMRechazosCheques);
+}
+
+}  // namespace treasury::rejection
