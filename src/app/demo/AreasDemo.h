@@ -72,5 +72,8 @@ void poblarLineasRecibo(db::Connection& c);
 // DemoTransferencias.cpp: after poblarChequesCartera and poblarAsientos, before
 // poblarAsientosComprobantes.
 void poblarTransferencias(db::Connection& c);
+// DemoRechazos.cpp: after poblarChequeRechazado, poblarOrdenesPago and poblarCuentas, before
+// poblarAsientosComprobantes.
+void poblarRechazos(db::Connection& c);
 
 }  // namespace demo

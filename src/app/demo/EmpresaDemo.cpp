@@ -152,6 +152,7 @@ void PoblarEmpresaDemo(db::Connection& c, const data::ClaveGuardada& claveAlmace
     poblarCereales(c);
     poblarOrdenesPago(c);
     poblarTransferencias(c);
+    poblarRechazos(c);
     poblarAsientosComprobantes(c);
     t.commit();
 }

@@ -35,17 +35,19 @@ IEMFRMRechazosCheques::IEMFRMRechazosCheques(data::Session& s)
 
 IEMFRMRechazosCheques::~IEMFRMRechazosCheques() = default;
 
-IEMFRMRechazosCheques::Lado IEMFRMRechazosCheques::lado(ui::Frame& marco, int primerCampo, const char* afectacion,
-                                                        const char* sufijo, const char* sucursalDoc,
-                                                        const char* caratulaDoc, const char* entregadoDoc,
-                                                        data::Recordset& caratula, data::Recordset& cuenta,
-                                                        data::Recordset& codigo, data::Recordset& moneda,
-                                                        const NombresLado& n) {
+IEMFRMRechazosCheques::Lado IEMFRMRechazosCheques::lado(ui::Frame& marco, int primerCampo,
+                                                        const char* afectacion, const char* sufijo,
+                                                        const char* sucursalDoc, const char* caratulaDoc,
+                                                        const char* entregadoDoc, data::Recordset& caratula,
+                                                        data::Recordset& cuenta, data::Recordset& codigo,
+                                                        data::Recordset& moneda, const NombresLado& n) {
     const std::string s(sufijo);
     auto nombre = [&](const char* base) { return std::string(base) + s; };
     auto etiqueta = [&](const char* base) -> ui::Label& { return addTo<ui::Label>(marco, nombre(base)); };
     auto texto = [&](const std::string& nom) -> ui::TextBox& { return addTo<ui::TextBox>(marco, nom); };
-    auto entero = [&](const std::string& nom) -> ui::IntegerBox& { return addTo<ui::IntegerBox>(marco, nom); };
+    auto entero = [&](const std::string& nom) -> ui::IntegerBox& {
+        return addTo<ui::IntegerBox>(marco, nom);
+    };
     auto fecha = [&](const std::string& nom) -> ui::MaskBox& {
         return addTo<ui::MaskBox>(marco, nom, "##/##/####");
     };
@@ -83,13 +85,46 @@ IEMFRMRechazosCheques::Lado IEMFRMRechazosCheques::lado(ui::Frame& marco, int pr
     ui::DecimalBox& cambio = addTo<ui::DecimalBox>(marco, n.cambio, 4);
     ui::Label& etiquetaImporte = etiqueta("MlblImporte");
     ui::DecimalBox& importe = addTo<ui::DecimalBox>(marco, n.importe, 2);
-    return Lado{primerCampo,        afectacion,   sucursalDoc,  caratulaDoc,   entregadoDoc,       caratula,
-                cuenta,             codigo,       moneda,       marco,         etiquetaDocumento,  sucursal,
-                nombreSucursal,     comprobante,  fechaCar,     codComp,       nombreCodComp,      referencia,
-                etiquetaCuenta,     uenCuenta,    codigoCuenta, ayudaCuenta,   nombreCuenta,       etiquetaNota,
-                codNota,            ayudaNota,    nombreNota,   etiquetaAgrupacion, agrupacion,    etiquetaDetalle,
-                detalle,            etiquetaVencimiento, vencimiento, etiquetaMoneda, codigoMoneda, ayudaMoneda,
-                nombreMoneda,       cambio,       etiquetaImporte, importe};
+    return Lado{primerCampo,
+                afectacion,
+                sucursalDoc,
+                caratulaDoc,
+                entregadoDoc,
+                caratula,
+                cuenta,
+                codigo,
+                moneda,
+                marco,
+                etiquetaDocumento,
+                sucursal,
+                nombreSucursal,
+                comprobante,
+                fechaCar,
+                codComp,
+                nombreCodComp,
+                referencia,
+                etiquetaCuenta,
+                uenCuenta,
+                codigoCuenta,
+                ayudaCuenta,
+                nombreCuenta,
+                etiquetaNota,
+                codNota,
+                ayudaNota,
+                nombreNota,
+                etiquetaAgrupacion,
+                agrupacion,
+                etiquetaDetalle,
+                detalle,
+                etiquetaVencimiento,
+                vencimiento,
+                etiquetaMoneda,
+                codigoMoneda,
+                ayudaMoneda,
+                nombreMoneda,
+                cambio,
+                etiquetaImporte,
+                importe};
 }
 
 void IEMFRMRechazosCheques::DisenarLado(Lado& l) {
@@ -106,7 +141,8 @@ void IEMFRMRechazosCheques::DisenarLado(Lado& l) {
         b->setCaption("...");
         b->setTabStop(false);
     }
-    for (ui::TextBox* t : {&l.nombreSucursal, &l.nombreCodComp, &l.nombreCuenta, &l.nombreNota, &l.nombreMoneda}) {
+    for (ui::TextBox* t :
+         {&l.nombreSucursal, &l.nombreCodComp, &l.nombreCuenta, &l.nombreNota, &l.nombreMoneda}) {
         t->setReadOnly(true);
         t->setTabStop(false);
     }
@@ -117,6 +153,9 @@ void IEMFRMRechazosCheques::DisenarLado(Lado& l) {
     l.nombreMoneda.setWidthChars(12);
     l.referencia.setWidthChars(20);
     l.detalle.setWidthChars(30);
+    l.comprobante.setWidthChars(10);
+    // A grouping reads "### - " and its name in 20.
+    l.agrupacion.setWidthChars(28);
     l.importe.setRange("-9000000000", "9000000000");
     l.importe.setReadOnly(true);
     l.cambio.setRange("-9000000000", "9000000000");
@@ -128,8 +167,8 @@ void IEMFRMRechazosCheques::DisenarLado(Lado& l) {
     fila(3, {&l.etiquetaCuenta, &l.uenCuenta, &l.codigoCuenta, &l.ayudaCuenta, &l.nombreCuenta});
     fila(4, {&l.etiquetaNota, &l.codNota, &l.ayudaNota, &l.nombreNota, &l.etiquetaAgrupacion, &l.agrupacion});
     fila(5, {&l.etiquetaDetalle, &l.detalle, &l.etiquetaVencimiento, &l.vencimiento});
-    fila(6, {&l.etiquetaMoneda, &l.codigoMoneda, &l.ayudaMoneda, &l.nombreMoneda, &l.cambio, &l.etiquetaImporte,
-             &l.importe});
+    fila(6, {&l.etiquetaMoneda, &l.codigoMoneda, &l.ayudaMoneda, &l.nombreMoneda, &l.cambio,
+             &l.etiquetaImporte, &l.importe});
 }
 
 void IEMFRMRechazosCheques::Disenar() {
@@ -182,8 +221,8 @@ void IEMFRMRechazosCheques::Disenar() {
         d->setReadOnly(true);
         d->setTabStop(false);
     }
-    for (ui::DecimalBox* d : {&FdblTotalMoneda, &FdblTotalPesos, &FdblComision, &FdblValoresTotal, &FdblCambio,
-                              &FdbldebcreCtaBan})
+    for (ui::DecimalBox* d : {&FdblTotalMoneda, &FdblTotalPesos, &FdblComision, &FdblValoresTotal,
+                              &FdblCambio, &FdbldebcreCtaBan})
         d->setRange("-9000000000", "9000000000");
 
     const char* titulos[] = {"Ingreso", "Salida", "Cuenta Bancaria", "Totales"};
@@ -197,12 +236,19 @@ void IEMFRMRechazosCheques::Disenar() {
     MlblCtaCteCtaBan.setCaption("Cuenta :");
     MlblVenCtaBan.setCaption("Vencimiento :");
     MlblMonedaCtaBan.setCaption("Moneda :");
-    for (ui::TextBox* t :
-         {&FtxtSucursalCtaBan, &FtxtBancoCtaBan, &FtxtDenCtaCteCtaBan, &FtxtMonedaCtaBan, &FtxtdebcreCtaBan}) {
+    for (ui::TextBox* t : {&FtxtSucursalCtaBan, &FtxtBancoCtaBan, &FtxtDenCtaCteCtaBan, &FtxtMonedaCtaBan,
+                           &FtxtdebcreCtaBan}) {
         t->setReadOnly(true);
         t->setTabStop(false);
     }
     FtxtDenCtaCteCtaBan.setWidthChars(24);
+    FtxtSucursalCtaBan.setWidthChars(16);
+    FtxtBoletaCtaBan.setWidthChars(10);
+    FtxtCtaCteCtaBan.setWidthChars(12);
+    FtxtMonedaCtaBan.setWidthChars(12);
+    FtxtdebcreCtaBan.setWidthChars(10);
+    McboClaseValor.setWidthChars(12);
+    FtxtCheque.setWidthChars(14);
     FtxtBancoCtaBan.setWidthChars(20);
     FdbldebcreCtaBan.setReadOnly(true);
     MlblTotalesDebe.setCaption("Debe");
@@ -213,11 +259,11 @@ void IEMFRMRechazosCheques::Disenar() {
     MlblTotalesDCBancarios.setCaption("D/C Bancarios:");
     MlblTotalesComisiones.setCaption("Comisiones:");
     MlblTotalesGen.setCaption("Generales:");
-    for (ui::DecimalBox* d : {&FdblTotalesVariosDebe, &FdblTotalesVariosHaber, &FdblTotalesVariosNeto,
-                              &FdblTotalesDCCtaCteDebe, &FdblTotalesDCCtaCteHaber, &FdblTotalesDCCtaCteNeto,
-                              &FdblTotalesDCBancariosDebe, &FdblTotalesDCBancariosHaber, &FdblTotalesDCBancariosNeto,
-                              &FdblTotalesComisionesDebe, &FdblTotalesComisionesNeto, &FdblTotalesGenDebe,
-                              &FdblTotalesGenHaber, &FdblTotalesGenNeto}) {
+    for (ui::DecimalBox* d :
+         {&FdblTotalesVariosDebe, &FdblTotalesVariosHaber, &FdblTotalesVariosNeto, &FdblTotalesDCCtaCteDebe,
+          &FdblTotalesDCCtaCteHaber, &FdblTotalesDCCtaCteNeto, &FdblTotalesDCBancariosDebe,
+          &FdblTotalesDCBancariosHaber, &FdblTotalesDCBancariosNeto, &FdblTotalesComisionesDebe,
+          &FdblTotalesComisionesNeto, &FdblTotalesGenDebe, &FdblTotalesGenHaber, &FdblTotalesGenNeto}) {
         d->setRange("-9000000000", "9000000000");
         d->setReadOnly(true);
         d->setTabStop(false);
@@ -230,25 +276,29 @@ void IEMFRMRechazosCheques::Disenar() {
     auto fila = [](int n, std::initializer_list<ui::Control*> cs) {
         for (ui::Control* c : cs) c->setLayoutRow(n);
     };
-    fila(1, {&MlblOperador, &ftxtprimerfoco, &FtxtOperador, &MlblCaja, &FintCaja, &MlblFechaCaja, &FmskFechaCaja});
+    fila(1, {&MlblOperador, &ftxtprimerfoco, &FtxtOperador, &MlblCaja, &FintCaja, &MlblFechaCaja,
+             &FmskFechaCaja});
     fila(2, {&MlblUenRechazo, &FintUenRechazo, &FtxtUenNombre, &MlblRechazo, &FintRechazo, &FtxtEliminado});
     fila(3, {&MlblClaseValor, &McboClaseValor, &MlblBanco, &FintBanco, &ScmdAyuBancos, &FtxtNombreBanco});
-    fila(4, {&MlblCheque, &FtxtCheque, &ScmdAyuCheques, &MlblOrigencheque, &FtxtOrigencheque, &Ftxtclasecheque});
+    fila(4,
+         {&MlblCheque, &FtxtCheque, &ScmdAyuCheques, &MlblOrigencheque, &FtxtOrigencheque, &Ftxtclasecheque});
     fila(5, {&MlblMoneda, &FintMoneda, &Ftxtmonedacheque, &MlblTotalMoneda, &FdblTotalMoneda, &MlblCambio,
              &FdblCambio, &ScmdCambios});
-    fila(6, {&MlblTotalPesos, &FdblTotalPesos, &MlblFechaIngreso, &FmskFechaIngreso, &MlblComision, &FdblComision});
+    fila(6, {&MlblTotalPesos, &FdblTotalPesos, &MlblFechaIngreso, &FmskFechaIngreso, &MlblComision,
+             &FdblComision});
     fila(7, {&MlblValoresTotal, &FdblValoresTotal, &MlblReferencia, &FtxtReferencia});
     fila(8, {&Stabsolapas});
     fila(1, {&SfrmDeposito});
-    fila(1, {&MlblSucursalCtaBan, &FintSucursalCtaBan, &FtxtSucursalCtaBan, &MlblBoletaCtaBan, &FtxtBoletaCtaBan,
-             &MlblFechaCarCtaBan, &FmskFechaCarCtaBan});
+    fila(1, {&MlblSucursalCtaBan, &FintSucursalCtaBan, &FtxtSucursalCtaBan, &MlblBoletaCtaBan,
+             &FtxtBoletaCtaBan, &MlblFechaCarCtaBan, &FmskFechaCarCtaBan});
     fila(2, {&MlblBancoCtaBan, &FintBancoCtaBan, &FtxtBancoCtaBan, &MlblCtaCteCtaBan, &FtxtCtaCteCtaBan,
              &FtxtDenCtaCteCtaBan});
     fila(3, {&MlblVenCtaBan, &FmskVenCtaBan, &MlblMonedaCtaBan, &FtxtMonedaCtaBan, &FtxtdebcreCtaBan,
              &FdbldebcreCtaBan});
     fila(1, {&MlblTotalesDebe, &MlblTotalesHaber, &MlblTotalesNeto});
     fila(2, {&MlblTotalesVarios, &FdblTotalesVariosDebe, &FdblTotalesVariosHaber, &FdblTotalesVariosNeto});
-    fila(3, {&MlblTotalesDCCtaCte, &FdblTotalesDCCtaCteDebe, &FdblTotalesDCCtaCteHaber, &FdblTotalesDCCtaCteNeto});
+    fila(3, {&MlblTotalesDCCtaCte, &FdblTotalesDCCtaCteDebe, &FdblTotalesDCCtaCteHaber,
+             &FdblTotalesDCCtaCteNeto});
     fila(4, {&MlblTotalesDCBancarios, &FdblTotalesDCBancariosDebe, &FdblTotalesDCBancariosHaber,
              &FdblTotalesDCBancariosNeto});
     fila(5, {&MlblTotalesComisiones, &FdblTotalesComisionesDebe, &FdblTotalesComisionesNeto});
@@ -264,10 +314,10 @@ void IEMFRMRechazosCheques::Disenar() {
                &FtxtReferencia, &ScmdCambios, &Stabsolapas});
     for (Lado* l : {&LadoIngreso, &LadoSalida})
         siguiente({&l->sucursal, &l->comprobante, &l->fecha, &l->codComp, &l->referencia, &l->uenCuenta,
-                   &l->codigoCuenta, &l->codNota, &l->agrupacion, &l->detalle, &l->vencimiento, &l->codigoMoneda,
-                   &l->cambio});
-    siguiente({&FintSucursalCtaBan, &FtxtBoletaCtaBan, &FmskFechaCarCtaBan, &FintBancoCtaBan, &FtxtCtaCteCtaBan,
-               &FmskVenCtaBan, &ScmdGrabar, &ScmdRehacer, &ScmdObservaciones, &ScmdSalir});
+                   &l->codigoCuenta, &l->codNota, &l->agrupacion, &l->detalle, &l->vencimiento,
+                   &l->codigoMoneda, &l->cambio});
+    siguiente({&FintSucursalCtaBan, &FtxtBoletaCtaBan, &FmskFechaCarCtaBan, &FintBancoCtaBan,
+               &FtxtCtaCteCtaBan, &FmskVenCtaBan, &ScmdGrabar, &ScmdRehacer, &ScmdObservaciones, &ScmdSalir});
     Stabsolapas.setTabStop(false);
 }
 
@@ -423,7 +473,8 @@ void IEMFRMRechazosCheques::LlenarForm() {
         LlenarCuerpo();
         ClaveBloqueoCaratula.clear();
         if (Action == 3) {
-            const std::string clave = data::ClaveBloqueoSucursalNumero(GI_Cla_CAR_SUCURSAL, GL_Cla_CAR_CARATULA);
+            const std::string clave =
+                data::ClaveBloqueoSucursalNumero(GI_Cla_CAR_SUCURSAL, GL_Cla_CAR_CARATULA);
             // The key is kept only when the lock is ours: a refused one stays the other user's.
             if (!data::IEBloquearReg(s_, kBase, "CARATULAS", clave, "Eliminación de un Rechazo")) {
                 setMousePointer(ui::MousePointer::Default);
@@ -468,7 +519,8 @@ void IEMFRMRechazosCheques::AbrirDetImpCaratula(int, std::int16_t sucursal, std:
 
 void IEMFRMRechazosCheques::AbrirValores(int modo, std::int16_t sucursal, std::int32_t caratula) {
     forms::ConManejoError(host(), false, [&] {
-        AbrirDetalleValores(conexionLectura(s_), modo, {db::Value(sucursal), db::Value(caratula)}, PR_Det_Valores);
+        AbrirDetalleValores(conexionLectura(s_), modo, {db::Value(sucursal), db::Value(caratula)},
+                            PR_Det_Valores);
         return true;
     });
 }
@@ -530,7 +582,8 @@ void IEMFRMRechazosCheques::HabilitarEncabezado() {
         c->setEnabled(true);
     FtxtEliminado.setVisible(false);
     for (ui::IntegerBox* i : {&FintCaja, &FintUenRechazo, &FintRechazo, &FintBanco}) i->setValue("0");
-    for (ui::DecimalBox* d : {&FdblTotalMoneda, &FdblCambio, &FdblTotalPesos, &FdblComision, &FdblValoresTotal})
+    for (ui::DecimalBox* d :
+         {&FdblTotalMoneda, &FdblCambio, &FdblTotalPesos, &FdblComision, &FdblValoresTotal})
         d->setValue("0");
     for (ui::TextBox* t : {&FtxtOperador, &FtxtUenNombre, &FtxtNombreBanco, &FtxtCheque, &Ftxtmonedacheque,
                            &FtxtOrigencheque, &Ftxtclasecheque, &FtxtReferencia, &FtxtEliminado})

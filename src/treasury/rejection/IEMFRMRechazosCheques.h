@@ -164,22 +164,20 @@ class IEMFRMRechazosCheques : public forms::Formulario, public forms::ProtocoloA
 
     // "Ingreso"
     ui::Frame& SfrmIngreso = addTo<ui::Frame>(pagina(solapa::Ingreso), "SfrmIngreso");
-    Lado LadoIngreso = lado(SfrmIngreso, 25, "D", "Ing", "DOC_ING_SUCURSAL", "DOC_ING_CARATULA",
-                            "DOC_ING_ENTREGADOPOR", PR_Aux_CaratulaIng, PR_Aux_CuentaIng, PR_Aux_CodDebitoIng,
-                            PR_Aux_MonedaIng, {"FmskCodDebitoIng", "ScmdAyuDebitoIng", "FtxtNombreDebitoIng",
-                                               "McboAgrupacionIng", "FtxtDetalleDebitoIng", "FmskVenDebIng",
-                                               "FintMonedadebautIng", "ScmdAyuMonedadebautIng",
-                                               "FtxtMonedadebautIng", "FdblcambiodebautIng",
-                                               "FdbldebitoautomaticoIng", "FtxtNombreCuentaIng"});
+    Lado LadoIngreso = lado(
+        SfrmIngreso, 25, "D", "Ing", "DOC_ING_SUCURSAL", "DOC_ING_CARATULA", "DOC_ING_ENTREGADOPOR",
+        PR_Aux_CaratulaIng, PR_Aux_CuentaIng, PR_Aux_CodDebitoIng, PR_Aux_MonedaIng,
+        {"FmskCodDebitoIng", "ScmdAyuDebitoIng", "FtxtNombreDebitoIng", "McboAgrupacionIng",
+         "FtxtDetalleDebitoIng", "FmskVenDebIng", "FintMonedadebautIng", "ScmdAyuMonedadebautIng",
+         "FtxtMonedadebautIng", "FdblcambiodebautIng", "FdbldebitoautomaticoIng", "FtxtNombreCuentaIng"});
     // "Salida"
     ui::Frame& SfrmEgreso = addTo<ui::Frame>(pagina(solapa::Salida), "SfrmEgreso");
-    Lado LadoSalida = lado(SfrmEgreso, 48, "H", "Egr", "DOC_SAL_SUCURSAL", "DOC_SAL_CARATULA",
-                           "DOC_SAL_ENTREGADOA", PR_Aux_CaratulaEgr, PR_Aux_CuentaEgr, PR_Aux_CodCreditoEgr,
-                           PR_Aux_MonedaEgr, {"FmskCodCreditoEgr", "ScmdAyuCreditoEgr", "FtxtNombreCreditoEgr",
-                                              "McboAgrupacionEgr", "FtxtDetalleCreditoEgr", "FmskVenCreEgr",
-                                              "FintMonedacreautEgr", "ScmdAyuMonedacreautEgr",
-                                              "FtxtMonedacreautEgr", "FdblcambiocreautEgr",
-                                              "FdblcreditoautomaticoEgr", "FtxtNombrecuentaEgr"});
+    Lado LadoSalida = lado(
+        SfrmEgreso, 48, "H", "Egr", "DOC_SAL_SUCURSAL", "DOC_SAL_CARATULA", "DOC_SAL_ENTREGADOA",
+        PR_Aux_CaratulaEgr, PR_Aux_CuentaEgr, PR_Aux_CodCreditoEgr, PR_Aux_MonedaEgr,
+        {"FmskCodCreditoEgr", "ScmdAyuCreditoEgr", "FtxtNombreCreditoEgr", "McboAgrupacionEgr",
+         "FtxtDetalleCreditoEgr", "FmskVenCreEgr", "FintMonedacreautEgr", "ScmdAyuMonedacreautEgr",
+         "FtxtMonedacreautEgr", "FdblcambiocreautEgr", "FdblcreditoautomaticoEgr", "FtxtNombrecuentaEgr"});
 
     // "Cuenta Bancaria"
     ui::Frame& SfrmCtaBan = addTo<ui::Frame>(pagina(solapa::CuentaBancaria), "SfrmCtaBan");
@@ -284,8 +282,9 @@ class IEMFRMRechazosCheques : public forms::Formulario, public forms::ProtocoloA
             *ayudaMoneda, *nombreMoneda, *cambio, *importe, *nombreCuenta;
     };
     Lado lado(ui::Frame& marco, int primerCampo, const char* afectacion, const char* sufijo,
-              const char* sucursalDoc, const char* caratulaDoc, const char* entregadoDoc, data::Recordset& caratula,
-              data::Recordset& cuenta, data::Recordset& codigo, data::Recordset& moneda, const NombresLado& n);
+              const char* sucursalDoc, const char* caratulaDoc, const char* entregadoDoc,
+              data::Recordset& caratula, data::Recordset& cuenta, data::Recordset& codigo,
+              data::Recordset& moneda, const NombresLado& n);
     void Disenar();
     void DisenarLado(Lado& l);
     void ConectarEventos();

@@ -119,8 +119,8 @@ void IEMFRMRechazosCheques::LlenarCampo(int campo, ui::Control* control, data::R
                 break;
             case 16: {
                 const db::Value cambio = doc("DOC_CAMBIOMONEDA");
-                mostrar(control,
-                        cambio.isNull() || cambio.toCurrency() <= db::Currency{} ? std::string("1") : cambio.toText());
+                mostrar(control, cambio.isNull() || cambio.toCurrency() <= db::Currency{} ? std::string("1")
+                                                                                          : cambio.toText());
                 break;
             }
             case 17:
@@ -143,7 +143,8 @@ void IEMFRMRechazosCheques::LlenarCampo(int campo, ui::Control* control, data::R
                 break;
             case 21: {
                 const db::Value neto = car("CAR_NETOLOCAL"), total = doc("DOC_TOTAL");
-                mostrar(control, (neto.toCurrencyOr(db::Currency{}) - total.toCurrencyOr(db::Currency{})).toString());
+                mostrar(control,
+                        (neto.toCurrencyOr(db::Currency{}) - total.toCurrencyOr(db::Currency{})).toString());
                 break;
             }
             case 22:
@@ -199,7 +200,8 @@ void IEMFRMRechazosCheques::LlenarCampo(int campo, ui::Control* control, data::R
             case 80: {
                 std::string vence;
                 if (rs && data::TieneFila(rs)) {
-                    vence = forms::CMObtieneValorControl(*this, FmskFechaIngreso, false, false, kFecha, 0, false);
+                    vence =
+                        forms::CMObtieneValorControl(*this, FmskFechaIngreso, false, false, kFecha, 0, false);
                 } else if (TieneImputaciones) {
                     db::RecordSet& r = *PR_Det_DetImpCaratula;
                     const std::int32_t contabilidad = ParametroIE(s_, "PAR_ENT_CONTABILIDAD").toInt32Or(0);
@@ -207,7 +209,8 @@ void IEMFRMRechazosCheques::LlenarCampo(int campo, ui::Control* control, data::R
                         const db::Value tipo = r["IMD_TIPOENTIDAD"];
                         const std::string banTipo = texto(r["IMD_BAN_TIPOCONCTACTE"]),
                                           banCodigo = texto(r["IMD_BAN_CONCEPTOCTACTE"]);
-                        if (!tipo.isNull() && tipo.toInt32() == contabilidad && banTipo == "MB" && !banCodigo.empty()) {
+                        if (!tipo.isNull() && tipo.toInt32() == contabilidad && banTipo == "MB" &&
+                            !banCodigo.empty()) {
                             vence = fecha(r["IMD_BAN_FECHAVENCIMIENTO"]);
                             break;
                         }
@@ -229,8 +232,9 @@ void IEMFRMRechazosCheques::LlenarCampo(int campo, ui::Control* control, data::R
                     importe = documents::MontoCaja(FdblTotalPesos) + documents::MontoCaja(FdblComision);
                 else if (propio())
                     importe = documents::MontoCaja(FdblTotalPesos);
-                const db::Currency monto =
-                    cambio > db::Currency{} && importe != db::Currency{} ? db::divideHalfEven(importe, cambio) : importe;
+                const db::Currency monto = cambio > db::Currency{} && importe != db::Currency{}
+                                               ? db::divideHalfEven(importe, cambio)
+                                               : importe;
                 mostrar(control, monto.toString());
                 break;
             }
@@ -290,8 +294,8 @@ void IEMFRMRechazosCheques::LlenarCampoLado(Lado& l, int d, ui::Control* control
                 break;
             case 6: {
                 const std::string codigo = l.codComp.unFmtText();
-                mostrar(control, ObtenerDenominacionCodComprobante(s_, codigo.substr(0, 2),
-                                                                   codigo.size() > 2 ? codigo.substr(2) : ""));
+                mostrar(control, ObtenerDenominacionCodComprobante(
+                                     s_, codigo.substr(0, 2), codigo.size() > 2 ? codigo.substr(2) : ""));
                 break;
             }
             case 7:
@@ -313,9 +317,11 @@ void IEMFRMRechazosCheques::LlenarCampoLado(Lado& l, int d, ui::Control* control
                     }
                     entidad = texto(linea("IMD_CODIGOENTIDAD"));
                 }
-                const std::string parte = d == 8 ? entidad.substr(0, std::min<std::size_t>(5, entidad.size()))
-                                                 : (entidad.size() > 5 ? entidad.substr(5, 10) : std::string());
-                mostrar(control, parte.empty() ? std::string() : std::to_string(ctacte::numeroTexto(parte).value_or(0)));
+                const std::string parte = d == 8
+                                              ? entidad.substr(0, std::min<std::size_t>(5, entidad.size()))
+                                              : (entidad.size() > 5 ? entidad.substr(5, 10) : std::string());
+                mostrar(control, parte.empty() ? std::string()
+                                               : std::to_string(ctacte::numeroTexto(parte).value_or(0)));
                 break;
             }
             case 10:
@@ -333,7 +339,8 @@ void IEMFRMRechazosCheques::LlenarCampoLado(Lado& l, int d, ui::Control* control
                 break;
             case 13: {
                 const std::string codigo = l.codNota.unFmtText();
-                AbrirCodComprobante(s_, codigo.substr(0, 2), codigo.size() > 2 ? codigo.substr(2) : "", l.codigo);
+                AbrirCodComprobante(s_, codigo.substr(0, 2), codigo.size() > 2 ? codigo.substr(2) : "",
+                                    l.codigo);
                 break;
             }
             case 14:
@@ -350,7 +357,8 @@ void IEMFRMRechazosCheques::LlenarCampoLado(Lado& l, int d, ui::Control* control
                 break;
             case 18: {
                 const db::Value moneda = linea("IMD_MONEDA");
-                mostrar(control, moneda.isNull() ? ParametroIE(s_, "PAR_GEN_MONEDAPESOS").toText() : moneda.toText());
+                mostrar(control,
+                        moneda.isNull() ? ParametroIE(s_, "PAR_GEN_MONEDAPESOS").toText() : moneda.toText());
                 break;
             }
             case 19:
@@ -361,8 +369,8 @@ void IEMFRMRechazosCheques::LlenarCampoLado(Lado& l, int d, ui::Control* control
                 break;
             case 21: {
                 const db::Value cambio = linea("IMD_CAMBIO");
-                mostrar(control,
-                        cambio.isNull() || cambio.toCurrency() <= db::Currency{} ? std::string("1") : cambio.toText());
+                mostrar(control, cambio.isNull() || cambio.toCurrency() <= db::Currency{} ? std::string("1")
+                                                                                          : cambio.toText());
                 break;
             }
             case 22: {

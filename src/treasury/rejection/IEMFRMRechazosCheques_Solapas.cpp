@@ -20,8 +20,8 @@ constexpr std::int16_t kSinControles = 9999;
 
 // A side's input controls, which entry edits and the other modes lock.
 std::array<ui::Control*, 16> editables(IEMFRMRechazosCheques::Lado& l) {
-    return {&l.sucursal,     &l.comprobante, &l.fecha,      &l.codComp,     &l.referencia,  &l.uenCuenta,
-            &l.codigoCuenta, &l.ayudaCuenta, &l.codNota,    &l.ayudaNota,   &l.agrupacion,  &l.detalle,
+    return {&l.sucursal,     &l.comprobante,  &l.fecha,       &l.codComp,   &l.referencia, &l.uenCuenta,
+            &l.codigoCuenta, &l.ayudaCuenta,  &l.codNota,     &l.ayudaNota, &l.agrupacion, &l.detalle,
             &l.vencimiento,  &l.codigoMoneda, &l.ayudaMoneda, &l.cambio};
 }
 
@@ -31,7 +31,8 @@ void IEMFRMRechazosCheques::InicializarSolapas() {
     forms::ConManejoError(host(), false, [&] {
         forms::RegistroFormulario* r = forms::EntradaFormulario(*this);
         if (!r) return false;
-        if (r->Solapas.size() < static_cast<size_t>(Stabsolapas.tabs())) r->Solapas.resize(Stabsolapas.tabs());
+        if (r->Solapas.size() < static_cast<size_t>(Stabsolapas.tabs()))
+            r->Solapas.resize(Stabsolapas.tabs());
         const std::pair<const ui::Control*, const ui::Control*> rangos[] = {
             {&LadoIngreso.uenCuenta, &LadoIngreso.cambio},
             {&LadoSalida.uenCuenta, &LadoSalida.cambio},
@@ -68,14 +69,14 @@ void IEMFRMRechazosCheques::LlenarSolapa(int n) {
         auto ladoGuardado = [&](Lado& l) {
             if (!guardado) return;
             const int p = l.primerCampo;
-            ui::Control* controles[] = {nullptr,         &l.sucursal,     &l.nombreSucursal, &l.comprobante,
-                                        &l.fecha,        &l.codComp,      &l.nombreCodComp,  &l.referencia,
-                                        &l.uenCuenta,    &l.codigoCuenta, nullptr,           &l.nombreCuenta,
-                                        &l.codNota,      nullptr,         &l.nombreNota};
+            ui::Control* controles[] = {nullptr,      &l.sucursal,     &l.nombreSucursal, &l.comprobante,
+                                        &l.fecha,     &l.codComp,      &l.nombreCodComp,  &l.referencia,
+                                        &l.uenCuenta, &l.codigoCuenta, nullptr,           &l.nombreCuenta,
+                                        &l.codNota,   nullptr,         &l.nombreNota};
             for (int d = 0; d <= 14; ++d) LlenarCampo(p + d, controles[d]);
             if (!l.codNota.unFmtText().empty()) LlenarComboAgrupacion(l);
-            ui::Control* resto[] = {&l.agrupacion,   &l.detalle, &l.vencimiento, &l.codigoMoneda, nullptr,
-                                    &l.nombreMoneda, &l.cambio,  &l.importe};
+            ui::Control* resto[] = {&l.agrupacion, &l.detalle,      &l.vencimiento, &l.codigoMoneda,
+                                    nullptr,       &l.nombreMoneda, &l.cambio,      &l.importe};
             for (int d = 15; d <= 22; ++d) LlenarCampo(p + d, resto[d - 15]);
             for (ui::Control* c : editables(l)) c->setEnabled(false);
         };
@@ -88,26 +89,25 @@ void IEMFRMRechazosCheques::LlenarSolapa(int n) {
                 break;
             case solapa::CuentaBancaria:
                 if (guardado) {
-                    ui::Control* controles[] = {&FintSucursalCtaBan, &FtxtSucursalCtaBan,  &FtxtBoletaCtaBan,
-                                                &FmskFechaCarCtaBan, &FintBancoCtaBan,     &FtxtBancoCtaBan,
-                                                &FtxtCtaCteCtaBan,   nullptr,              &FtxtDenCtaCteCtaBan,
-                                                &FmskVenCtaBan,      &FtxtMonedaCtaBan,    &FtxtdebcreCtaBan,
-                                                &FdbldebcreCtaBan};
+                    ui::Control* controles[] = {
+                        &FintSucursalCtaBan,  &FtxtSucursalCtaBan, &FtxtBoletaCtaBan, &FmskFechaCarCtaBan,
+                        &FintBancoCtaBan,     &FtxtBancoCtaBan,    &FtxtCtaCteCtaBan, nullptr,
+                        &FtxtDenCtaCteCtaBan, &FmskVenCtaBan,      &FtxtMonedaCtaBan, &FtxtdebcreCtaBan,
+                        &FdbldebcreCtaBan};
                     for (int campo = 71; campo <= 83; ++campo) LlenarCampo(campo, controles[campo - 71]);
-                    for (ui::Control* c : std::initializer_list<ui::Control*>{&FintSucursalCtaBan, &FtxtBoletaCtaBan,
-                                                                              &FmskFechaCarCtaBan, &FintBancoCtaBan,
-                                                                              &FtxtCtaCteCtaBan, &FmskVenCtaBan})
+                    for (ui::Control* c : std::initializer_list<ui::Control*>{
+                             &FintSucursalCtaBan, &FtxtBoletaCtaBan, &FmskFechaCarCtaBan, &FintBancoCtaBan,
+                             &FtxtCtaCteCtaBan, &FmskVenCtaBan})
                         c->setEnabled(false);
                 }
                 break;
             case solapa::Totales: {
-                ui::Control* cajas[] = {&FdblTotalesVariosDebe,      &FdblTotalesVariosHaber,
-                                        &FdblTotalesVariosNeto,      &FdblTotalesDCCtaCteDebe,
-                                        &FdblTotalesDCCtaCteHaber,   &FdblTotalesDCCtaCteNeto,
-                                        &FdblTotalesDCBancariosDebe, &FdblTotalesDCBancariosHaber,
-                                        &FdblTotalesDCBancariosNeto, &FdblTotalesComisionesDebe,
-                                        &FdblTotalesComisionesNeto,  &FdblTotalesGenDebe,
-                                        &FdblTotalesGenHaber,        &FdblTotalesGenNeto};
+                ui::Control* cajas[] = {
+                    &FdblTotalesVariosDebe,      &FdblTotalesVariosHaber,      &FdblTotalesVariosNeto,
+                    &FdblTotalesDCCtaCteDebe,    &FdblTotalesDCCtaCteHaber,    &FdblTotalesDCCtaCteNeto,
+                    &FdblTotalesDCBancariosDebe, &FdblTotalesDCBancariosHaber, &FdblTotalesDCBancariosNeto,
+                    &FdblTotalesComisionesDebe,  &FdblTotalesComisionesNeto,   &FdblTotalesGenDebe,
+                    &FdblTotalesGenHaber,        &FdblTotalesGenNeto};
                 for (int campo = 84; campo <= 97; ++campo) LlenarCampo(campo, cajas[campo - 84]);
                 break;
             }
@@ -167,7 +167,8 @@ void IEMFRMRechazosCheques::Stabsolapas_GotFocus() {
             return true;
         }
         const forms::RegistroFormulario* r = forms::EntradaFormulario(*this);
-        forms::EnfocarPrimerControlSolapa(*this, Stabsolapas.tab() + 1, r ? r->Solapas : forms::SolapasVacias);
+        forms::EnfocarPrimerControlSolapa(*this, Stabsolapas.tab() + 1,
+                                          r ? r->Solapas : forms::SolapasVacias);
         return true;
     });
 }
@@ -178,8 +179,8 @@ void IEMFRMRechazosCheques::LlenarComboAgrupacion(Lado& l) {
         std::optional<db::RecordSet> filas;
         if (!os::trimSpaces(l.uenCuenta.value()).empty() && !os::trimSpaces(l.codigoCuenta.value()).empty())
             forms::ConManejoError(host(), false, [&] {
-                filas.emplace(LeerAgrupacionesHabilitadas(s_, NumeroCaja(l.uenCuenta),
-                                                          ctacte::numeroTexto(l.codigoCuenta.value()).value_or(0)));
+                filas.emplace(LeerAgrupacionesHabilitadas(
+                    s_, NumeroCaja(l.uenCuenta), ctacte::numeroTexto(l.codigoCuenta.value()).value_or(0)));
                 return true;
             });
         forms::LlenarComboCodigos(l.agrupacion, filas, "AGP_CODIGO", "AGP_DESCRIPCION", 20);
@@ -227,7 +228,8 @@ void IEMFRMRechazosCheques::HabilitarSolapa(int n) {
                                    &l.nombreCuenta, &l.nombreNota, &l.detalle, &l.nombreMoneda})
                 t->setText("");
             for (ui::MaskBox* m : {&l.fecha, &l.codComp, &l.codNota, &l.vencimiento}) m->setText("");
-            for (ui::IntegerBox* i : {&l.sucursal, &l.uenCuenta, &l.codigoCuenta, &l.codigoMoneda}) i->setValue("0");
+            for (ui::IntegerBox* i : {&l.sucursal, &l.uenCuenta, &l.codigoCuenta, &l.codigoMoneda})
+                i->setValue("0");
             l.agrupacion.clear();
             l.agrupacion.setListIndex(-1);
             l.agrupacion.setText("");
@@ -242,13 +244,13 @@ void IEMFRMRechazosCheques::HabilitarSolapa(int n) {
                 lado(LadoSalida);
                 break;
             case solapa::CuentaBancaria:
-                for (ui::Control* c : std::initializer_list<ui::Control*>{&SfrmCtaBan, &FintSucursalCtaBan,
-                                                                          &FtxtBoletaCtaBan, &FmskFechaCarCtaBan,
-                                                                          &FintBancoCtaBan, &FtxtCtaCteCtaBan,
-                                                                          &FmskVenCtaBan})
+                for (ui::Control* c : std::initializer_list<ui::Control*>{
+                         &SfrmCtaBan, &FintSucursalCtaBan, &FtxtBoletaCtaBan, &FmskFechaCarCtaBan,
+                         &FintBancoCtaBan, &FtxtCtaCteCtaBan, &FmskVenCtaBan})
                     c->setEnabled(true);
-                for (ui::TextBox* t : {&FtxtSucursalCtaBan, &FtxtBoletaCtaBan, &FtxtBancoCtaBan, &FtxtCtaCteCtaBan,
-                                       &FtxtDenCtaCteCtaBan, &FtxtMonedaCtaBan, &FtxtdebcreCtaBan})
+                for (ui::TextBox* t :
+                     {&FtxtSucursalCtaBan, &FtxtBoletaCtaBan, &FtxtBancoCtaBan, &FtxtCtaCteCtaBan,
+                      &FtxtDenCtaCteCtaBan, &FtxtMonedaCtaBan, &FtxtdebcreCtaBan})
                     t->setText("");
                 for (ui::MaskBox* m : {&FmskFechaCarCtaBan, &FmskVenCtaBan}) m->setText("");
                 for (ui::IntegerBox* i : {&FintSucursalCtaBan, &FintBancoCtaBan}) i->setValue("0");
@@ -284,9 +286,9 @@ void IEMFRMRechazosCheques::DeshabilitarSolapa(int n) {
                     c->setEnabled(false);
                 break;
             case solapa::CuentaBancaria:
-                for (ui::Control* c : std::initializer_list<ui::Control*>{&FintSucursalCtaBan, &FtxtBoletaCtaBan,
-                                                                          &FmskFechaCarCtaBan, &FintBancoCtaBan,
-                                                                          &FtxtCtaCteCtaBan, &FmskVenCtaBan})
+                for (ui::Control* c : std::initializer_list<ui::Control*>{
+                         &FintSucursalCtaBan, &FtxtBoletaCtaBan, &FmskFechaCarCtaBan, &FintBancoCtaBan,
+                         &FtxtCtaCteCtaBan, &FmskVenCtaBan})
                     c->setEnabled(false);
                 break;
             default:

@@ -21,7 +21,8 @@ db::RecordSet LeerAgrupacionesHabilitadas(data::Session& s, std::int16_t uen, st
 
 db::RecordSet LeerBancoCuenta(data::Session& s, std::int16_t banco, const std::string& cuenta) {
     return conexionLectura(s).query(
-        "SELECT B.BCT_DENOMINACION, B.BCT_MONEDA, B.BCT_CUENTAFISICA, M.MON_DENOMINACION FROM IEBANCOSCUENTA B "
+        "SELECT B.BCT_DENOMINACION, B.BCT_MONEDA, B.BCT_CUENTAFISICA, M.MON_DENOMINACION FROM IEBANCOSCUENTA "
+        "B "
         "INNER JOIN IEMONEDAS M ON B.BCT_MONEDA = M.MON_CODIGO WHERE B.BCT_CODIGOBANCO = ? AND "
         "B.BCT_CODIGOCTACTE = ?",
         {db::Value(banco), db::Value(cuenta)});

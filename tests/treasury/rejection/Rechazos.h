@@ -183,7 +183,9 @@ class Rechazos : public tesoreriatest::BaseTesoreria {
         return contar("SELECT COUNT(*) FROM IEBLOQUEOS WHERE BLO_TABLA = ? AND BLO_CLAVE = ?",
                       {Value(tabla), Value(clave)});
     }
-    static db::Currency monto(const ui::Edit& c) { return db::Currency::parse(c.value()).value_or(db::Currency{}); }
+    static db::Currency monto(const ui::Edit& c) {
+        return db::Currency::parse(c.value()).value_or(db::Currency{});
+    }
 
     std::unique_ptr<forms::Libreria> lib_;
 };

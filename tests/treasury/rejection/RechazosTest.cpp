@@ -29,8 +29,8 @@ TEST_P(Rechazos, AStoredRejectionIsShownReadOnly) {
         EXPECT_FALSE(f.FtxtEliminado.visible());
         EXPECT_FALSE(f.ScmdGrabar.visible());
         EXPECT_FALSE(f.ScmdRehacer.visible());
-        for (ui::Control* c : std::initializer_list<ui::Control*>{&f.McboClaseValor, &f.FintBanco, &f.FtxtCheque,
-                                                                  &f.FdblComision, &f.LadoIngreso.codNota})
+        for (ui::Control* c : std::initializer_list<ui::Control*>{
+                 &f.McboClaseValor, &f.FintBanco, &f.FtxtCheque, &f.FdblComision, &f.LadoIngreso.codNota})
             EXPECT_FALSE(c->enabled()) << c->name();
         const auto& in = f.LadoIngreso;
         EXPECT_EQ(in.comprobante.text(), "318");
@@ -143,19 +143,19 @@ TEST_P(Rechazos, TheFieldLoader) {
         const char* documento;  // the SET of the cheque
         const char* entrada;    // the SET of the entry carátula
         bool sinNota;
-        const char *cambio, *comision, *total, *comprobante, *uen, *moneda, *cambioNota, *importeNota, *debcre,
-            *montoDebcre;
+        const char *cambio, *comision, *total, *comprobante, *uen, *moneda, *cambioNota, *importeNota,
+            *debcre, *montoDebcre;
     } casos[] = {
-        {"depositado", "DOC_CAMBIOMONEDA = 1", "CAR_NROEXTERNO = '318'", false, "1", "150", "1150", "318", "1", "1",
-         "1", "1150", "CREDITO", "1150"},
-        {"cambio cero", "DOC_CAMBIOMONEDA = 0", "CAR_NROEXTERNO = '0'", false, "1", "150", "1150", "5", "1", "1",
-         "1", "1150", "CREDITO", "1150"},
-        {"sin nota", "DOC_CAMBIOMONEDA = 1", "CAR_NROEXTERNO = NULL", true, "1", "150", "1150", "5", "", "1", "1",
-         "0", "CREDITO", "1150"},
-        {"propio", "DOC_ORIGENDOC = 1, DOC_CAMBIOMONEDA = 4, DOC_DEP_BOLETA = NULL", "CAR_NROEXTERNO = ''", false,
-         "4", "150", "1150", "5", "1", "1", "1", "1150", "DEBITO", "250"},
-        {"entregado sin depositar", "DOC_CAMBIOMONEDA = 1, DOC_DEP_BOLETA = NULL", "CAR_NROEXTERNO = '318'", false,
-         "1", "150", "1150", "318", "1", "1", "1", "1150", "", "0"},
+        {"depositado", "DOC_CAMBIOMONEDA = 1", "CAR_NROEXTERNO = '318'", false, "1", "150", "1150", "318",
+         "1", "1", "1", "1150", "CREDITO", "1150"},
+        {"cambio cero", "DOC_CAMBIOMONEDA = 0", "CAR_NROEXTERNO = '0'", false, "1", "150", "1150", "5", "1",
+         "1", "1", "1150", "CREDITO", "1150"},
+        {"sin nota", "DOC_CAMBIOMONEDA = 1", "CAR_NROEXTERNO = NULL", true, "1", "150", "1150", "5", "", "1",
+         "1", "0", "CREDITO", "1150"},
+        {"propio", "DOC_ORIGENDOC = 1, DOC_CAMBIOMONEDA = 4, DOC_DEP_BOLETA = NULL", "CAR_NROEXTERNO = ''",
+         false, "4", "150", "1150", "5", "1", "1", "1", "1150", "DEBITO", "250"},
+        {"entregado sin depositar", "DOC_CAMBIOMONEDA = 1, DOC_DEP_BOLETA = NULL", "CAR_NROEXTERNO = '318'",
+         false, "1", "150", "1150", "318", "1", "1", "1", "1150", "", "0"},
     };
     for (const Caso& k : casos) {
         SCOPED_TRACE(k.nombre);
@@ -194,14 +194,14 @@ TEST_P(Rechazos, TheTotals) {
         const char *variosDebe, *variosHaber, *dcDebe, *dcHaber, *bancDebe, *bancHaber, *comisiones, *genDebe,
             *genHaber;
     } casos[] = {
-        {"depositado con nota", "DOC_ORIGENDOC = 0", "000010000000001", false, "0", "0", "1150", "0", "0", "1150",
-         "0", "1150", "1150"},
-        {"depositado sin nota", "DOC_ORIGENDOC = 0", "", false, "1150", "0", "0", "0", "0", "1150", "0", "1150",
-         "1150"},
-        {"cuenta cero", "DOC_ORIGENDOC = 0", "000010000000000", false, "1150", "0", "0", "0", "0", "1150", "0",
+        {"depositado con nota", "DOC_ORIGENDOC = 0", "000010000000001", false, "0", "0", "1150", "0", "0",
+         "1150", "0", "1150", "1150"},
+        {"depositado sin nota", "DOC_ORIGENDOC = 0", "", false, "1150", "0", "0", "0", "0", "1150", "0",
          "1150", "1150"},
-        {"entregado con credito", "DOC_ORIGENDOC = 0, DOC_DEP_BOLETA = NULL", "000010000000001", true, "0", "0",
-         "1150", "1150", "0", "0", "0", "1150", "1150"},
+        {"cuenta cero", "DOC_ORIGENDOC = 0", "000010000000000", false, "1150", "0", "0", "0", "0", "1150",
+         "0", "1150", "1150"},
+        {"entregado con credito", "DOC_ORIGENDOC = 0, DOC_DEP_BOLETA = NULL", "000010000000001", true, "0",
+         "0", "1150", "1150", "0", "0", "0", "1150", "1150"},
         {"propio con comision", "DOC_ORIGENDOC = 1, DOC_DEP_BOLETA = NULL", "", false, "0", "1150", "0", "0",
          "1000", "0", "150", "1150", "1150"},
     };
@@ -244,7 +244,8 @@ TEST_P(Rechazos, TheCombos) {
         "INSERT INTO AGRUPACIONES (AGP_CODIGO, AGP_DESCRIPCION) VALUES (1, 'Granos'), (2, 'Hacienda'), (3, "
         "'Servicios')");
     admin->execute(
-        "INSERT INTO AGRUPACIONESCUENTA (ACU_CODIGOUEN, ACU_CODIGOMAE, ACU_CODIGOAGP, ACU_DESHABILITADO) VALUES "
+        "INSERT INTO AGRUPACIONESCUENTA (ACU_CODIGOUEN, ACU_CODIGOMAE, ACU_CODIGOAGP, ACU_DESHABILITADO) "
+        "VALUES "
         "(1, 1, 3, 0), (1, 1, 2, 1), (1, 1, 1, NULL)");
     abrir(4, [&](IEMFRMRechazosCheques& f) {
         const ui::ComboBox& c = f.McboClaseValor;
@@ -280,7 +281,8 @@ TEST_P(Rechazos, TheDeletionLockBetweenTwoSessions) {
     beto->s->GLO_CodigoUEN = beto->s->GLO_UenProceso = 1;
     forms::Libreria libBeto(beto->host);
     ASSERT_TRUE(data::IEBloquearReg(*beto->s, "BASE_DE_DATOS", "CARATULAS", clave, "Otra tarea"));
-    host().expectMessage("El Recurso se encuentra momentáneamente Bloqueado por la Red", ui::MsgResult::Cancel);
+    host().expectMessage("El Recurso se encuentra momentáneamente Bloqueado por la Red",
+                         ui::MsgResult::Cancel);
     bool abierto = false;
     abrir(3, [&](IEMFRMRechazosCheques& f) { abierto = f.isVisible(); });
     EXPECT_FALSE(abierto);
@@ -305,7 +307,8 @@ TEST_P(Rechazos, TheDeletionLockBetweenTwoSessions) {
         EXPECT_EQ(f.caption(), "Ingreso de Rechazo de Cheques/Cupones");
         EXPECT_EQ(f.FtxtOperador.text(), "Ana Cajera");
         EXPECT_EQ(f.FintCaja.value(), "3");
-        ASSERT_TRUE(data::IEBloquearReg(s(), "BASE_DE_DATOS", "IEDOCUMENTOS", "CHEQUE", "Rechazo de Cheques"));
+        ASSERT_TRUE(
+            data::IEBloquearReg(s(), "BASE_DE_DATOS", "IEDOCUMENTOS", "CHEQUE", "Rechazo de Cheques"));
         f.ClaveBloqueoDocumento = "CHEQUE";
         f.clickControl(f.ScmdRehacer);
         EXPECT_EQ(bloqueos("IEDOCUMENTOS", "CHEQUE"), 0);
