@@ -437,38 +437,13 @@ void IEMFRMRechazosCheques::LlenarForm() {
         AbrirValores(1, GI_Cla_CAR_SUCURSAL, GL_Cla_CAR_CARATULA);
         // A rejection that is not there loads nothing and says nothing.
         if (!data::TieneFila(&PR_Mae_Caratulas)) return true;
-        auto columna = [&](const char* nombre) { return data::CampoSiHay(&PR_Mae_Caratulas, nombre); };
-        auto texto = [](const db::Value& v) { return v.isNull() ? std::string() : v.toText(); };
-        const db::Value sucursal = columna("CAR_SUCURSAL"), grupo = columna("CAR_GRUPOOPERADOR"),
-                        operador = columna("CAR_CODIGOOPERADOR");
-        SucursalComprobante = sucursal.isNull() ? s_.GLO_UenProceso : sucursal.toInt16();
-        GrupoOperador = grupo.isNull() ? s_.GLO_OperadorGrupo : grupo.toInt16();
-        CodigoOperador = operador.isNull() ? s_.GLO_OperadorCodigo : operador.toInt16();
-        auto falta = [&](const std::string& mensaje) {
-            host().msgBox(mensaje, ui::msg::Critical, "Mensaje de Error");
-            setMousePointer(ui::MousePointer::Default);
-            forms::MostrarMensajeEstado(host(), "");
-        };
-        const db::Value tipo = columna("CAR_TIPCONCTACTE");
-        TipoComprobante = tipo.isNull() ? kTipo : tipo.toText();
-        AbrirTipComprobante(s_, TipoComprobante, PR_Aux_TipComprobante);
-        if (!data::TieneFila(&PR_Aux_TipComprobante)) {
-            falta("Tipo de Comprobante Inexistente: " + TipoComprobante);
-            SCMDSalir_Click();
-            return true;
-        }
-        CodigoComprobante = texto(columna("CAR_CODCONCTACTE"));
-        AbrirCodComprobante(s_, TipoComprobante, CodigoComprobante, PR_Aux_CodComprobante);
-        if (!data::TieneFila(&PR_Aux_CodComprobante)) {
-            falta("Codigo de Comprobante Inexistente: " + CodigoComprobante);
-            return true;
-        }
-        DocContable = texto(columna("CAR_CODDOCCONTABLE"));
-        AbrirDocContable(s_, SucursalComprobante, DocContable, PR_Aux_DocContable);
-        if (!data::TieneFila(&PR_Aux_DocContable)) {
-            falta("Documento Contable Inexistente: " + DocContable);
-            return true;
-        }
+        const documents::ReferenciaFaltante falta = documents::LeerReferenciasCaratula(
+            s_, *this, PR_Mae_Caratulas, kTipo,
+            {SucursalComprobante, GrupoOperador, CodigoOperador, TipoComprobante, CodigoComprobante,
+             DocContable, PR_Aux_TipComprobante, PR_Aux_CodComprobante, PR_Aux_DocContable});
+        // A missing type closes the form; a missing code or document leaves it open and empty.
+        if (falta == documents::ReferenciaFaltante::Tipo) SCMDSalir_Click();
+        if (falta != documents::ReferenciaFaltante::Ninguna) return true;
         LlenarEncabezado();
         LlenarCuerpo();
         ClaveBloqueoCaratula.clear();

@@ -30,10 +30,7 @@ class Rechazos : public tesoreriatest::BaseTesoreria {
         BaseTesoreria::SetUp();
         if (IsSkipped()) return;
         cargarParametros({{"PAR_ENT_CONTABILIDAD", Value(std::int16_t{9})}});
-        admin->execute(
-            "INSERT INTO IEMONEDAS (MON_CODIGO, MON_DENOMINACION, MON_TIPOUSO) VALUES (1, 'Pesos', 0), (2, "
-            "'Dólares', 0)");
-        admin->execute("INSERT INTO IESUCURSALES (SUC_CODIGO, SUC_DENOMINACION) VALUES (1, 'Casa Central')");
+        sucursalYOperador();
         admin->execute("INSERT INTO IETCOMPROB (TCB_TIPO, TCB_DENOMINACION) VALUES ('RZ', 'Rechazos')");
         admin->execute(
             "INSERT INTO IETCOMPROBTCODIGO (TCC_TIPO, TCC_CODIGO, TCC_DENOMINACION) VALUES ('RZ', 'RCH', "
@@ -41,12 +38,6 @@ class Rechazos : public tesoreriatest::BaseTesoreria {
         admin->execute(
             "INSERT INTO IECTBDOCCONTABLES (CTD_SUCURSAL, CTD_DOCCONTABLE, CTD_DENOMINACION) VALUES (1, "
             "'RECHA', 'Rechazos')");
-        prueba::fila(*admin, "IEOPERADORES",
-                     {{"OPE_SUCURSAL", std::int16_t{1}},
-                      {"OPE_GRUPO", std::int16_t{2}},
-                      {"OPE_CODIGO", std::int16_t{5}},
-                      {"OPE_DENOMINACION", "Ana Cajera"},
-                      {"OPE_CAJA", std::int32_t{3}}});
         clasesChequeYBancos();
         prueba::fila(*admin, "IEBANCOSCUENTA",
                      {{"BCT_CODIGOBANCO", std::int16_t{11}},
@@ -73,9 +64,6 @@ class Rechazos : public tesoreriatest::BaseTesoreria {
         caratula();
         valor();
         nota("D", "ND", "RCH", "000010000000001");
-        s().GLO_Subsistema = "Orvanel";
-        s().GLO_OperadorGrupo = 2;
-        s().GLO_OperadorCodigo = 5;
         s().GLO_FechaCaja = db::DateTime::date(2024, 12, 2);
         treasury::RegistrarFormularios();
         treasury::rejection::RegistrarFormularios();

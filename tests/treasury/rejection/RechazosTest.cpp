@@ -159,8 +159,8 @@ TEST_P(Rechazos, TheFieldLoader) {
     };
     for (const Caso& k : casos) {
         SCOPED_TRACE(k.nombre);
-        admin->execute(std::string("UPDATE IEDOCUMENTOS SET DOC_ORIGENDOC = 0, DOC_DEP_BOLETA = '5521', ") +
-                       k.documento);
+        admin->execute("UPDATE IEDOCUMENTOS SET DOC_ORIGENDOC = 0, DOC_DEP_BOLETA = '5521'");
+        admin->execute(std::string("UPDATE IEDOCUMENTOS SET ") + k.documento);
         admin->execute(std::string("UPDATE IECARATULAS SET ") + k.entrada + " WHERE CAR_CARATULA = 5");
         admin->execute("DELETE FROM IECARATULASIMPDET");
         if (!k.sinNota) nota("D", "ND", "RCH", "000010000000001");
@@ -207,7 +207,8 @@ TEST_P(Rechazos, TheTotals) {
     };
     for (const Caso& k : casos) {
         SCOPED_TRACE(k.nombre);
-        admin->execute(std::string("UPDATE IEDOCUMENTOS SET DOC_DEP_BOLETA = '5521', ") + k.documento);
+        admin->execute("UPDATE IEDOCUMENTOS SET DOC_DEP_BOLETA = '5521'");
+        admin->execute(std::string("UPDATE IEDOCUMENTOS SET ") + k.documento);
         admin->execute("DELETE FROM IECARATULASIMPDET");
         if (*k.debito) nota("D", "ND", "RCH", k.debito);
         if (k.credito) nota("H", "NC", "RCH", "000010000000001");
