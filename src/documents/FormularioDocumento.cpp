@@ -11,7 +11,28 @@
 #include "treasury/Parametros.h"
 #include "treasury/TablasReferencia.h"
 
+#include <utility>
+
 namespace documents {
+
+bool AsignarClaveCaratula(const std::string& nombre, const db::Value& v, std::int16_t& sucursal,
+                          std::int32_t& caratula) {
+    if (nombre == "GI_Cla_CAR_SUCURSAL")
+        sucursal = static_cast<std::int16_t>(v.toInt32Or(0));
+    else if (nombre == "GL_Cla_CAR_CARATULA")
+        caratula = v.toInt32Or(0);
+    else
+        return false;
+    return true;
+}
+
+void CerrarComoSalir(ui::Form& form, std::function<void()> salir) {
+    form.onQueryUnload = [&form, salir = std::move(salir)](bool& cancelar, ui::Form::UnloadMode modo) {
+        if (modo != ui::Form::UnloadMode::ControlMenu || !form.isVisible()) return;
+        cancelar = true;
+        salir();
+    };
+}
 
 std::string MarcaEliminado(data::Session& s, const data::Recordset& caratula) {
     if (!data::TieneFila(&caratula)) return "";

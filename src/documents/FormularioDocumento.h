@@ -5,6 +5,7 @@
 // hold.
 #include "data/Recordset.h"
 #include "data/Session.h"
+#include "forms/Aperturas.h"
 #include "forms/DefinicionTabla.h"
 #include "platform/ui/Control.h"
 #include "platform/ui/Edit.h"
@@ -17,6 +18,26 @@
 #include <string>
 
 namespace documents {
+
+// The carátula key a caller sets by name ("GI_Cla_CAR_SUCURSAL", "GL_Cla_CAR_CARATULA"); false for
+// another name.
+bool AsignarClaveCaratula(const std::string& nombre, const db::Value& v, std::int16_t& sucursal,
+                          std::int32_t& caratula);
+
+// The window's close box leaves as the form's Salir does (`salir`), so its registry slot and locks are
+// given back.
+void CerrarComoSalir(ui::Form& form, std::function<void()> salir);
+
+// The registry's opener of a treasury document F: made on the caller's session, the caller as its TABLA,
+// the properties set by name (F::AsignarPropiedad), shown modally, unloaded.
+template <class F>
+void AbrirDocumento(forms::Apertura& a) {
+    F f(a.sesion);
+    f.TABLA = a.llamador;
+    for (const auto& [nombre, valor] : a.propiedades) f.AsignarPropiedad(nombre, valor);
+    f.showModal();
+    f.unload();
+}
 
 // "Eliminado el dd/mm/yyyy" for a stored carátula deleted (CAR_FECHABAJA set, not the empty date
 // PAR_GEN_FECHASINI); "" otherwise, and without a row.

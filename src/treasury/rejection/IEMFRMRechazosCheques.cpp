@@ -333,22 +333,12 @@ void IEMFRMRechazosCheques::ConectarEventos() {
     Stabsolapas.onGotFocus = [this] { Stabsolapas_GotFocus(); };
     LadoIngreso.agrupacion.onGotFocus = [this] { McboAgrupacionIng_GotFocus(); };
     LadoSalida.agrupacion.onGotFocus = [this] { McboAgrupacionEgr_GotFocus(); };
-    onQueryUnload = [this](bool& cancelar, UnloadMode modo) {
-        if (modo != UnloadMode::ControlMenu || !isVisible()) return;
-        cancelar = true;
-        SCMDSalir_Click();
-    };
+    documents::CerrarComoSalir(*this, [this] { SCMDSalir_Click(); });
 }
 
 bool IEMFRMRechazosCheques::AsignarPropiedad(const std::string& nombre, const db::Value& v) {
-    if (AsignarPropiedadApertura(nombre, v)) return true;
-    if (nombre == "GI_Cla_CAR_SUCURSAL")
-        GI_Cla_CAR_SUCURSAL = static_cast<std::int16_t>(v.toInt32Or(0));
-    else if (nombre == "GL_Cla_CAR_CARATULA")
-        GL_Cla_CAR_CARATULA = v.toInt32Or(0);
-    else
-        return false;
-    return true;
+    return AsignarPropiedadApertura(nombre, v) ||
+           documents::AsignarClaveCaratula(nombre, v, GI_Cla_CAR_SUCURSAL, GL_Cla_CAR_CARATULA);
 }
 
 void IEMFRMRechazosCheques::Form_Activate() {
@@ -676,14 +666,6 @@ void IEMFRMRechazosCheques::SCMDObservaciones_Click() {
 std::int16_t IEMFRMRechazosCheques::NumeroCaja(const ui::Edit& caja) const {
     const std::string texto = caja.value();
     return static_cast<std::int16_t>(ctacte::numeroTexto(texto).value_or(0));
-}
-
-void AbrirIEMFRMRechazosCheques(forms::Apertura& a) {
-    IEMFRMRechazosCheques f(a.sesion);
-    f.TABLA = a.llamador;
-    for (const auto& [nombre, valor] : a.propiedades) f.AsignarPropiedad(nombre, valor);
-    f.showModal();
-    f.unload();
 }
 
 }  // namespace treasury::rejection

@@ -303,7 +303,4 @@ class IEMFRMRechazosCheques : public forms::Formulario, public forms::ProtocoloA
     data::Session& s_;
 };
 
-// The registry's opener: the properties set, shown modally, unloaded.
-void AbrirIEMFRMRechazosCheques(forms::Apertura& a);
-
 }  // namespace treasury::rejection

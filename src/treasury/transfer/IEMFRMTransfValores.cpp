@@ -170,24 +170,13 @@ void IEMFRMTransfValores::ConectarEventos() {
     McboImprime.onGotFocus = [this] {
         if (McboImprime.listIndex() < 0) seleccionarCopias(*this, McboImprime, kNoImprime);
     };
-    // The window's close box leaves as Salir does, so the registry slot and the locks are given back.
-    onQueryUnload = [this](bool& cancelar, UnloadMode modo) {
-        if (modo != UnloadMode::ControlMenu || !isVisible()) return;
-        cancelar = true;
-        SCMDSalir_Click();
-    };
+    documents::CerrarComoSalir(*this, [this] { SCMDSalir_Click(); });
     ArmarGrillas();
 }
 
 bool IEMFRMTransfValores::AsignarPropiedad(const std::string& nombre, const db::Value& v) {
-    if (AsignarPropiedadApertura(nombre, v)) return true;
-    if (nombre == "GI_Cla_CAR_SUCURSAL")
-        GI_Cla_CAR_SUCURSAL = static_cast<std::int16_t>(v.toInt32Or(0));
-    else if (nombre == "GL_Cla_CAR_CARATULA")
-        GL_Cla_CAR_CARATULA = v.toInt32Or(0);
-    else
-        return false;
-    return true;
+    return AsignarPropiedadApertura(nombre, v) ||
+           documents::AsignarClaveCaratula(nombre, v, GI_Cla_CAR_SUCURSAL, GL_Cla_CAR_CARATULA);
 }
 
 void IEMFRMTransfValores::Form_Activate() {
@@ -426,14 +415,6 @@ void IEMFRMTransfValores::Form_KeyDown(int& tecla, int) {
 std::int16_t IEMFRMTransfValores::SucursalEncabezado() const {
     const std::string texto = Fintuentransfvalores.value();
     return static_cast<std::int16_t>(ctacte::numeroTexto(texto).value_or(0));
-}
-
-void AbrirIEMFRMTransfValores(forms::Apertura& a) {
-    IEMFRMTransfValores f(a.sesion);
-    f.TABLA = a.llamador;
-    for (const auto& [nombre, valor] : a.propiedades) f.AsignarPropiedad(nombre, valor);
-    f.showModal();
-    f.unload();
 }
 
 }  // namespace treasury::transfer
