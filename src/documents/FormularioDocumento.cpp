@@ -14,6 +14,7 @@
 
 #include <charconv>
 #include <tuple>
+#include <utility>
 
 namespace documents {
 
@@ -228,6 +229,42 @@ bool PrepararEliminacion(data::Session& s, ui::Form& form, const std::string& ma
     if (!data::IEBloquearReg(s, "BASE_DE_DATOS", "CARATULAS", propia, tarea)) return false;
     clave = propia;
     return true;
+}
+
+ReferenciaFaltante LeerReferenciasCaratula(data::Session& s, ui::Form& form, const data::Recordset& caratula,
+                                           const std::string& tipoNulo, const ReferenciasCaratula& r) {
+    auto columna = [&](const char* nombre) { return data::CampoSiHay(&caratula, nombre); };
+    auto texto = [](const db::Value& v) { return v.isNull() ? std::string() : v.toText(); };
+    const db::Value sucursal = columna("CAR_SUCURSAL"), grupo = columna("CAR_GRUPOOPERADOR"),
+                    operador = columna("CAR_CODIGOOPERADOR");
+    r.sucursal = sucursal.isNull() ? s.GLO_UenProceso : sucursal.toInt16();
+    r.grupoOperador = grupo.isNull() ? s.GLO_OperadorGrupo : grupo.toInt16();
+    r.codigoOperador = operador.isNull() ? s.GLO_OperadorCodigo : operador.toInt16();
+    auto falta = [&](const std::string& mensaje) {
+        form.host().msgBox(mensaje, ui::msg::Critical, "Mensaje de Error");
+        form.setMousePointer(ui::MousePointer::Default);
+        forms::MostrarMensajeEstado(form.host(), "");
+    };
+    const db::Value tipo = columna("CAR_TIPCONCTACTE");
+    r.tipo = tipo.isNull() ? tipoNulo : tipo.toText();
+    treasury::AbrirTipComprobante(s, r.tipo, r.registroTipo);
+    if (!data::TieneFila(&r.registroTipo)) {
+        falta("Tipo de Comprobante Inexistente: " + r.tipo);
+        return ReferenciaFaltante::Tipo;
+    }
+    r.codigo = texto(columna("CAR_CODCONCTACTE"));
+    treasury::AbrirCodComprobante(s, r.tipo, r.codigo, r.registroCodigo);
+    if (!data::TieneFila(&r.registroCodigo)) {
+        falta("Codigo de Comprobante Inexistente: " + r.codigo);
+        return ReferenciaFaltante::Codigo;
+    }
+    r.docContable = texto(columna("CAR_CODDOCCONTABLE"));
+    treasury::AbrirDocContable(s, r.sucursal, r.docContable, r.registroDocContable);
+    if (!data::TieneFila(&r.registroDocContable)) {
+        falta("Documento Contable Inexistente: " + r.docContable);
+        return ReferenciaFaltante::DocContable;
+    }
+    return ReferenciaFaltante::Ninguna;
 }
 
 void PerderFocoGrabar(ui::Form& form, ui::Button& grabar, ui::Control& salida, ui::TabControl& solapas,

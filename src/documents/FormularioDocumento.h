@@ -156,6 +156,27 @@ bool PrepararEliminacion(data::Session& s, ui::Form& form, const std::string& ma
                          ui::Button& grabar, std::int16_t sucursal, std::int32_t caratula, const char* tarea,
                          std::string& clave);
 
+// What a stored carátula names, as a treasury document's load reads it into the form's state: its branch
+// and operator (the session's where null), its voucher type (`tipoNulo` where null), code and accounting
+// document, each opened into the form's lookup.
+struct ReferenciasCaratula {
+    std::int16_t& sucursal;
+    std::int16_t& grupoOperador;
+    std::int16_t& codigoOperador;
+    std::string& tipo;
+    std::string& codigo;
+    std::string& docContable;
+    data::Recordset& registroTipo;
+    data::Recordset& registroCodigo;
+    data::Recordset& registroDocContable;
+};
+enum class ReferenciaFaltante { Ninguna, Tipo, Codigo, DocContable };
+// Reads them in that order and stops at the first missing one, said ("Tipo de Comprobante Inexistente: ",
+// "Codigo de Comprobante Inexistente: ", "Documento Contable Inexistente: " and the code) with the mouse
+// pointer and the status bar restored; the answer names it.
+ReferenciaFaltante LeerReferenciasCaratula(data::Session& s, ui::Form& form, const data::Recordset& caratula,
+                                           const std::string& tipoNulo, const ReferenciasCaratula& r);
+
 // The save button's focus going out: its caption back to "Aceptar"; right after a confirmed save
 // (`grabando`) only that flag is cleared; otherwise, unless the focus goes to `salida` (or the form's
 // state says to skip), the tab of the control that takes the focus is shown.

@@ -79,6 +79,25 @@ class BaseTesoreria : public prueba::EmpresaTest {
             "INSERT INTO IEBANCOS (BCO_CODIGO, BCO_ABREVIATURA, BCO_DENOMINACION) VALUES "
             "(7, 'NAC', 'Banco de la Nación'), (11, 'GAL', 'Banco Galicia')");
     }
+    // What a treasury document's form reads of its branch: the branch 1 "Casa Central", the pesos and the
+    // operator 2-5 "Ana Cajera" of the cash desk 3, the session's operator.
+    void sucursalYOperador() {
+        prueba::fila(*admin, "IEMONEDAS",
+                     {{"MON_CODIGO", std::int16_t{1}},
+                      {"MON_DENOMINACION", "Pesos"},
+                      {"MON_TIPOUSO", std::int16_t{0}}});
+        prueba::fila(*admin, "IESUCURSALES",
+                     {{"SUC_CODIGO", std::int16_t{1}}, {"SUC_DENOMINACION", "Casa Central"}});
+        prueba::fila(*admin, "IEOPERADORES",
+                     {{"OPE_SUCURSAL", std::int16_t{1}},
+                      {"OPE_GRUPO", std::int16_t{2}},
+                      {"OPE_CODIGO", std::int16_t{5}},
+                      {"OPE_DENOMINACION", "Ana Cajera"},
+                      {"OPE_CAJA", std::int32_t{3}}});
+        s().GLO_Subsistema = "Orvanel";
+        s().GLO_OperadorGrupo = 2;
+        s().GLO_OperadorCodigo = 5;
+    }
     data::Session& s() { return *ana_->s; }
     prueba::HostEstacion& host() { return ana_->host; }
 

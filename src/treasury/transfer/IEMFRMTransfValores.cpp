@@ -68,8 +68,11 @@ void IEMFRMTransfValores::Disenar() {
     FintCaratula.setRange("0", "2147483647");
     FintCaja.setRange("0", "2147483647");
     FtxtReferencia.setMaxLength(50);
+    FtxtReferencia.setWidthChars(30);
+    McboImprime.setWidthChars(16);
+    FmskCodComp.setWidthChars(9);
     FtxtCaja.setWidthChars(12);
-    FtxtNombreCodComp.setWidthChars(24);
+    FtxtNombreCodComp.setWidthChars(20);
     FtxtMoneda.setWidthChars(12);
     FtxtOperador.setWidthChars(22);
     FtxtUenNombre.setWidthChars(18);
@@ -120,13 +123,14 @@ void IEMFRMTransfValores::Disenar() {
     auto fila = [](int n, std::initializer_list<ui::Control*> cs) {
         for (ui::Control* c : cs) c->setLayoutRow(n);
     };
+    // Two pairs of label and fields a row, so that the header fits a 1024-pixel screen.
     fila(1, {&MlblUen, &ftxtprimerfoco, &Fintuentransfvalores, &FtxtUenNombre, &MlblCaratula, &FintCaratula});
-    fila(2, {&MlblCaja, &FintCaja, &ScmdAyuCaja, &FtxtCaja, &MlblCodComp, &FmskCodComp, &ScmdAyuCodComp,
-             &FtxtNombreCodComp});
-    fila(3, {&MlblFechaCaja, &FmskFechaCaja, &MlblFechaIngreso, &FmskFechaIngreso, &MlblMoneda, &FtxtMoneda,
-             &MlblCambio, &FdblCambio, &ScmdCambios});
-    fila(4, {&MlblReferencia, &FtxtReferencia, &MlblOperador, &FtxtOperador, &MlblImprime, &McboImprime});
-    fila(5, {&StabSolapas});
+    fila(2, {&MlblCaja, &FintCaja, &ScmdAyuCaja, &FtxtCaja, &MlblImprime, &McboImprime});
+    fila(3, {&MlblCodComp, &FmskCodComp, &ScmdAyuCodComp, &FtxtNombreCodComp, &MlblOperador, &FtxtOperador});
+    fila(4, {&MlblFechaCaja, &FmskFechaCaja, &MlblFechaIngreso, &FmskFechaIngreso});
+    fila(5, {&MlblMoneda, &FtxtMoneda, &MlblCambio, &FdblCambio, &ScmdCambios});
+    fila(6, {&MlblReferencia, &FtxtReferencia});
+    fila(7, {&StabSolapas});
     fila(1, {&SsprDCContabilidad});
     fila(2, {&MlblDCContabilidadDebe, &FdblDCContabilidadDebe, &MlblDCContabilidadHaber,
              &FdblDCContabilidadHaber});
@@ -139,9 +143,9 @@ void IEMFRMTransfValores::Disenar() {
              &FdblTotalesDCContabilidadNeto});
     fila(3, {&MlblTotalesValoresIng, &FdblTotalesValoresIngDebe, &FdblTotalesValoresIngNeto});
     fila(4, {&MlblTotalesValoresEgr, &FdblTotalesValoresEgrHaber, &FdblTotalesValoresEgrNeto});
-    fila(6, {&MlblTotalIngresos, &FdblTotalIngresos, &MlblTotalEgresos, &FdblTotalEgresos, &MlblTotalNeto,
+    fila(8, {&MlblTotalIngresos, &FdblTotalIngresos, &MlblTotalEgresos, &FdblTotalEgresos, &MlblTotalNeto,
              &FdblTotalNeto});
-    fila(7, {&SCMDGrabar, &ScmdRehacer, &ScmdListar, &SCMDObservaciones, &SCMDSalir});
+    fila(9, {&SCMDGrabar, &ScmdRehacer, &ScmdListar, &SCMDObservaciones, &SCMDSalir});
 
     // Tab order: the header, each tab's grid and button, the buttons.
     int orden = 0;
@@ -170,24 +174,13 @@ void IEMFRMTransfValores::ConectarEventos() {
     McboImprime.onGotFocus = [this] {
         if (McboImprime.listIndex() < 0) seleccionarCopias(*this, McboImprime, kNoImprime);
     };
-    // The window's close box leaves as Salir does, so the registry slot and the locks are given back.
-    onQueryUnload = [this](bool& cancelar, UnloadMode modo) {
-        if (modo != UnloadMode::ControlMenu || !isVisible()) return;
-        cancelar = true;
-        SCMDSalir_Click();
-    };
+    documents::SalirAlCerrar(*this, [this] { SCMDSalir_Click(); });
     ArmarGrillas();
 }
 
 bool IEMFRMTransfValores::AsignarPropiedad(const std::string& nombre, const db::Value& v) {
-    if (AsignarPropiedadApertura(nombre, v)) return true;
-    if (nombre == "GI_Cla_CAR_SUCURSAL")
-        GI_Cla_CAR_SUCURSAL = static_cast<std::int16_t>(v.toInt32Or(0));
-    else if (nombre == "GL_Cla_CAR_CARATULA")
-        GL_Cla_CAR_CARATULA = v.toInt32Or(0);
-    else
-        return false;
-    return true;
+    return AsignarPropiedadApertura(nombre, v) ||
+           documents::AsignarClaveCaratula(nombre, v, GI_Cla_CAR_SUCURSAL, GL_Cla_CAR_CARATULA);
 }
 
 void IEMFRMTransfValores::Form_Activate() {
@@ -426,14 +419,6 @@ void IEMFRMTransfValores::Form_KeyDown(int& tecla, int) {
 std::int16_t IEMFRMTransfValores::SucursalEncabezado() const {
     const std::string texto = Fintuentransfvalores.value();
     return static_cast<std::int16_t>(ctacte::numeroTexto(texto).value_or(0));
-}
-
-void AbrirIEMFRMTransfValores(forms::Apertura& a) {
-    IEMFRMTransfValores f(a.sesion);
-    f.TABLA = a.llamador;
-    for (const auto& [nombre, valor] : a.propiedades) f.AsignarPropiedad(nombre, valor);
-    f.showModal();
-    f.unload();
 }
 
 }  // namespace treasury::transfer

@@ -251,7 +251,4 @@ class IEMFRMTransfValores : public forms::Formulario, public forms::ProtocoloApe
     std::unique_ptr<documents::GrillaDocumento> grillas_[3];
 };
 
-// The registry's opener: the properties set, shown modally, unloaded.
-void AbrirIEMFRMTransfValores(forms::Apertura& a);
-
 }  // namespace treasury::transfer

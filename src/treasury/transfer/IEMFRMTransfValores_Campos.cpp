@@ -1,5 +1,6 @@
 // The transfer's fields by their number, from the stored carátula when one is given, else from the
 // form's lookups and boxes; the tab totals on fixed-point amounts; and the load of a stored transfer.
+#include "documents/FormularioDocumento.h"
 #include "documents/LectorDocumento.h"
 #include "documents/TotalesDocumento.h"
 #include "forms/ValorControl.h"
@@ -182,38 +183,13 @@ void IEMFRMTransfValores::LlenarForm() {
         AbrirMaestro(1, GI_Cla_CAR_SUCURSAL, GL_Cla_CAR_CARATULA);
         // A transfer that is not there loads nothing and says nothing.
         if (!data::TieneFila(&PR_Mae_Caratulas)) return true;
-        auto columna = [&](const char* nombre) { return data::CampoSiHay(&PR_Mae_Caratulas, nombre); };
-        auto texto = [](const db::Value& v) { return v.isNull() ? std::string() : v.toText(); };
-        const db::Value sucursal = columna("CAR_SUCURSAL"), grupo = columna("CAR_GRUPOOPERADOR"),
-                        operador = columna("CAR_CODIGOOPERADOR");
-        LOC_Sucursal = sucursal.isNull() ? s_.GLO_UenProceso : sucursal.toInt16();
-        LOC_GrupoOperador = grupo.isNull() ? s_.GLO_OperadorGrupo : grupo.toInt16();
-        LOC_CodigoOperador = operador.isNull() ? s_.GLO_OperadorCodigo : operador.toInt16();
-        auto falta = [&](const std::string& mensaje) {
-            host().msgBox(mensaje, ui::msg::Critical, "Mensaje de Error");
-            setMousePointer(ui::MousePointer::Default);
-            forms::MostrarMensajeEstado(host(), "");
-        };
-        const db::Value tipo = columna("CAR_TIPCONCTACTE");
-        LOC_TipoComprobante = tipo.isNull() ? "CB" : tipo.toText();
-        AbrirTipComprobante(s_, LOC_TipoComprobante, PR_Aux_TipComprobante);
-        if (!data::TieneFila(&PR_Aux_TipComprobante)) {
-            falta("Tipo de Comprobante Inexistente: " + LOC_TipoComprobante);
-            SCMDSalir_Click();
-            return true;
-        }
-        LOC_CodComprobante = texto(columna("CAR_CODCONCTACTE"));
-        AbrirCodComprobante(s_, LOC_TipoComprobante, LOC_CodComprobante, PR_Aux_CodComprobante);
-        if (!data::TieneFila(&PR_Aux_CodComprobante)) {
-            falta("Codigo de Comprobante Inexistente: " + LOC_CodComprobante);
-            return true;
-        }
-        LOC_DocContable = texto(columna("CAR_CODDOCCONTABLE"));
-        AbrirDocContable(s_, LOC_Sucursal, LOC_DocContable, PR_Aux_DocContable);
-        if (!data::TieneFila(&PR_Aux_DocContable)) {
-            falta("Documento Contable Inexistente: " + LOC_DocContable);
-            return true;
-        }
+        const documents::ReferenciaFaltante falta = documents::LeerReferenciasCaratula(
+            s_, *this, PR_Mae_Caratulas, "CB",
+            {LOC_Sucursal, LOC_GrupoOperador, LOC_CodigoOperador, LOC_TipoComprobante, LOC_CodComprobante,
+             LOC_DocContable, PR_Aux_TipComprobante, PR_Aux_CodComprobante, PR_Aux_DocContable});
+        // A missing type closes the form; a missing code or document leaves it open and empty.
+        if (falta == documents::ReferenciaFaltante::Tipo) SCMDSalir_Click();
+        if (falta != documents::ReferenciaFaltante::Ninguna) return true;
         LlenarEncabezado();
         LlenarCuerpo();
         return true;

@@ -36,6 +36,8 @@
 #include "treasury/payment_order/Registro.h"
 #include "treasury/receipt/IEMFRMRecibos.h"
 #include "treasury/receipt/Registro.h"
+#include "treasury/rejection/IEMFRMRechazosCheques.h"
+#include "treasury/rejection/Registro.h"
 #include "treasury/transfer/IEMFRMTransfValores.h"
 #include "treasury/transfer/Registro.h"
 #include "treasury/value_lines/IEMFRMValorDeposito.h"
@@ -1303,6 +1305,55 @@ TEST_F(Demo, TheStoredCanjeIsNamedByItsMovementAndShowsItsSections) {
         ASSERT_NE(d, nullptr);
         forms::Apertura a = business::AperturaDocumentoOrigen(s, *d, 1, 60, nullptr);
         EXPECT_TRUE(forms::AbrirFormulario(a));
+        EXPECT_EQ(host.pendingAnswers(), 0u);
+        EXPECT_TRUE(host.messages().empty());
+    });
+}
+
+// The demo's stored rejection of the cheque 11-40021955, named by its journal entry and shown as the
+// entry's "Comprobante" opens it: the deposited third party's cheque, the debit note to the customer, the
+// bank account credited; and a new rejection of the supervisor's operator.
+TEST_F(Demo, TheStoredRejectionShowsItsSidesAndANewOneOpensOnTheDemo) {
+    enSesion([&](ui::TestHost& host, data::Session& s) {
+        EXPECT_EQ(
+            treasury::conexionLectura(s)
+                .scalar("SELECT COUNT(*) FROM IECTBASIENTO A INNER JOIN IECARATULAS C ON C.CAR_SUCURSAL = "
+                        "A.ASE_SUCURSAL AND C.CAR_ASIENTOINGRESO = A.ASE_NUMEROASIENTOINT WHERE "
+                        "C.CAR_CARATULA = 41 AND A.ASE_CARATULA = 41 AND A.ASE_CLASEMOV = 17")
+                .toInt32(),
+            1);
+        treasury::RegistrarFormularios();
+        treasury::rejection::RegistrarFormularios();
+        forms::Libreria libreria(host);
+        forms::InicializarLibreria(libreria, s.GLO_Usuario, s.GLO_Conexion);
+        host.onModal("IEMFRMRechazosCheques", [&](ui::Form& f) {
+            auto& r = dynamic_cast<treasury::rejection::IEMFRMRechazosCheques&>(f);
+            EXPECT_EQ(r.FtxtCheque.text(), "40021955");
+            EXPECT_EQ(db::Currency::parse(r.FdblComision.value()), db::Currency::parse("2350"));
+            EXPECT_EQ(r.LadoIngreso.nombreCuenta.text(), "Martínez, Juan Carlos");
+            EXPECT_EQ(r.FtxtdebcreCtaBan.text(), "CREDITO");
+            r.Stabsolapas.userSelectTab(treasury::rejection::solapa::Totales - 1);
+            EXPECT_EQ(db::Currency::parse(r.FdblTotalesGenNeto.value()), db::Currency{});
+            EXPECT_EQ(db::Currency::parse(r.FdblTotalesDCCtaCteDebe.value()), db::Currency::parse("187350"));
+            r.clickControl(r.ScmdSalir);
+        });
+        forms::Apertura a{s, "IEMFRMRechazosCheques"};
+        a.propiedades = {{"Action", db::Value::byte(4)},
+                         {"primeractivacion", db::Value(true)},
+                         {"GI_Cla_CAR_SUCURSAL", db::Value(std::int16_t{1})},
+                         {"GL_Cla_CAR_CARATULA", db::Value(std::int32_t{41})}};
+        EXPECT_TRUE(forms::AbrirFormulario(a));
+        s.GLO_OperadorGrupo = 1;
+        s.GLO_OperadorCodigo = 1;
+        host.onModal("IEMFRMRechazosCheques", [&](ui::Form& f) {
+            auto& r = dynamic_cast<treasury::rejection::IEMFRMRechazosCheques&>(f);
+            EXPECT_EQ(r.McboClaseValor.listCount(), 4);
+            EXPECT_FALSE(r.FtxtOperador.text().empty());
+            r.clickControl(r.ScmdSalir);
+        });
+        forms::Apertura n{s, "IEMFRMRechazosCheques"};
+        n.propiedades = {{"Action", db::Value::byte(1)}, {"primeractivacion", db::Value(true)}};
+        EXPECT_TRUE(forms::AbrirFormulario(n));
         EXPECT_EQ(host.pendingAnswers(), 0u);
         EXPECT_TRUE(host.messages().empty());
     });

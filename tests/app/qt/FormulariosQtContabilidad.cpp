@@ -15,6 +15,7 @@
 #include "treasury/cheques/IEMFRMRegulCheque.h"
 #include "treasury/payment_order/IEMFRMOrdenesPago.h"
 #include "treasury/receipt/IEMFRMRecibos.h"
+#include "treasury/rejection/IEMFRMRechazosCheques.h"
 #include "treasury/transfer/IEMFRMTransfValores.h"
 #include "treasury/value_lines/IEMFRMObservaciones.h"
 #include "treasury/value_lines/IEMFRMValorDeposito.h"
@@ -343,6 +344,26 @@ const Caso kCasos[] = {
     // The demo's stored canje with Los Aromos, as the analytic query opens it, and on its totals.
     {"IEMFRMCanjes_Consulta", [](Entorno& e) { return canjeDemo(e, treasury::canje::solapa::CtaCte); }},
     {"IEMFRMCanjes_Totales", [](Entorno& e) { return canjeDemo(e, treasury::canje::solapa::Totales); }},
+    // A new cheque rejection of the supervisor's operator.
+    {"IEMFRMRechazosCheques",
+     [](Entorno& e) -> std::
+                        unique_ptr<ui::Form> {
+                            e.s.GLO_OperadorGrupo = 1;
+                            e.s.GLO_OperadorCodigo = 1;
+                            return enModo<treasury::rejection::IEMFRMRechazosCheques>(e, 1);
+                        }},
+    // The demo's stored rejection of the cheque 11-40021955 (carátula 1-41), as its journal entry's
+    // "Comprobante" opens it.
+    {"IEMFRMRechazosCheques_Consulta",
+     [](Entorno& e) -> std::
+                        unique_ptr<ui::Form> {
+                            treasury::IECargarParametros(e.s);
+                            auto f = enModo<treasury::rejection::IEMFRMRechazosCheques>(e, 4);
+                            auto& r = dynamic_cast<treasury::rejection::IEMFRMRechazosCheques&>(*f);
+                            r.GI_Cla_CAR_SUCURSAL = 1;
+                            r.GL_Cla_CAR_CARATULA = 41;
+                            return f;
+                        }},
 };
 
 }  // namespace

@@ -31,9 +31,7 @@ class Transferencias : public tesoreriatest::BaseTesoreria {
         prueba::fila(*admin, "FECHAS",
                      {{"FEH_CODIGO", std::int16_t{1}}, {"FEH_FECHA", db::DateTime::date(2024, 12, 2)}});
         cargarParametros();
-        admin->execute(
-            "INSERT INTO IEMONEDAS (MON_CODIGO, MON_DENOMINACION, MON_TIPOUSO) VALUES (1, 'Pesos', 0)");
-        admin->execute("INSERT INTO IESUCURSALES (SUC_CODIGO, SUC_DENOMINACION) VALUES (1, 'Casa Central')");
+        sucursalYOperador();
         admin->execute(
             "INSERT INTO IETCOMPROB (TCB_TIPO, TCB_DENOMINACION) VALUES ('CB', 'Comprobantes Bancarios')");
         admin->execute(
@@ -42,20 +40,11 @@ class Transferencias : public tesoreriatest::BaseTesoreria {
         admin->execute(
             "INSERT INTO IECAJAS (CAJ_SUCURSAL, CAJ_CODIGO, CAJ_ABREVIATURA) VALUES (1, 3, 'TESO'), (1, 4, "
             "'COBRO')");
-        prueba::fila(*admin, "IEOPERADORES",
-                     {{"OPE_SUCURSAL", std::int16_t{1}},
-                      {"OPE_GRUPO", std::int16_t{2}},
-                      {"OPE_CODIGO", std::int16_t{5}},
-                      {"OPE_DENOMINACION", "Ana Cajera"},
-                      {"OPE_CAJA", std::int32_t{3}}});
         cajaOperador(3);
         admin->execute(
             "INSERT INTO IECTBDOCCONTABLES (CTD_SUCURSAL, CTD_DOCCONTABLE, CTD_DENOMINACION) VALUES (1, "
             "'TRANS', 'Transferencias')");
         caratula(20);
-        s().GLO_Subsistema = "Orvanel";
-        s().GLO_OperadorGrupo = 2;
-        s().GLO_OperadorCodigo = 5;
         s().GLO_FechaCaja = db::DateTime::date(2024, 12, 2);
         treasury::RegistrarFormularios();
         treasury::transfer::RegistrarFormularios();
