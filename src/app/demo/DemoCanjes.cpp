@@ -15,9 +15,7 @@ namespace demo {
 // "Comprobante" open it. After poblarMovimientos, poblarComprobantesTerceros and poblarRecibos (the
 // operator's desks).
 void poblarCanjes(db::Connection& c) {
-    insertar(
-        c, "INSERT INTO IETCOMPROB (TCB_TIPO, TCB_DENOMINACION, TCB_TIPOENTIDAD) VALUES ('CB', 'Canjes', 1)",
-        {});
+    tipoComprobanteCaja(c);
     for (std::int16_t uen : {kUenCentral, kUenSucursal})
         insertar(c,
                  "INSERT INTO IECTBDOCCONTABLES (CTD_SUCURSAL, CTD_DOCCONTABLE, CTD_DENOMINACION, "
