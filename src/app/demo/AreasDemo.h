@@ -70,4 +70,7 @@ void poblarOrdenesPago(db::Connection& c);
 // DemoLineasRecibo.cpp: after poblarRecibos and poblarChequesCartera.
 void poblarLineasRecibo(db::Connection& c);
 
+// DemoFacturacion.cpp: after poblarNotasAjuste.
+void poblarFacturacion(db::Connection& c);
+
 }  // namespace demo

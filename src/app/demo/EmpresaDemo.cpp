@@ -151,6 +151,7 @@ void PoblarEmpresaDemo(db::Connection& c, const data::ClaveGuardada& claveAlmace
     poblarZonasActividades(c);
     poblarCereales(c);
     poblarOrdenesPago(c);
+    poblarFacturacion(c);
     poblarAsientosComprobantes(c);
     t.commit();
 }
