@@ -11,6 +11,7 @@
 #include "vouchers/purchase_adjustment/MFRMComprasAjustes.h"
 #include "vouchers/sales_adjustment/MFRMVentasAjustes.h"
 #include "vouchers/sales_adjustment/TotalesAjuste.h"
+#include "vouchers/sales_invoicing/MFRMVentasFacturacionRenglonPedido.h"
 
 #include <cstdio>
 #include <cstdlib>
@@ -109,8 +110,6 @@ bool NotaAjuste<Nota>::leerCuenta(std::int16_t uen, std::int32_t codigo) {
 
 namespace {
 
-constexpr const char* kSinCondicionIva = "No exite Condicion de IVA en la Tabla";
-
 std::int16_t entero16(const db::Value& v) {
     return v.isNull() ? std::int16_t{0} : static_cast<std::int16_t>(v.toInt32Or(0));
 }
@@ -143,14 +142,14 @@ void NotaAjuste<Nota>::leerCodigoPostalCuenta() {
 }
 
 template <class Nota>
-bool NotaAjuste<Nota>::leerCondicionIvaCuenta() {
+bool NotaAjuste<Nota>::leerCondicionIvaCuenta(const char* sinFila) {
     Nota& n = nota();
     const db::Value& situacion = n.RsCuenta["MAE_SITUACIONIVA"];
     n.s_.GLO_SQLADO.GetRS(n.RsCondicionIva, n.s_.GLO_ConexionADO,
                           "SELECT * FROM CONDICIONIVA WHERE IVA_CODIGO = ?",
                           {situacion.isNull() ? db::Value() : db::Value(entero16(situacion))});
     if (n.RsCondicionIva.eof()) {
-        n.host().msgBox(kSinCondicionIva, ui::msg::Exclamation, "Atención");
+        n.host().msgBox(sinFila, ui::msg::Exclamation, "Atención");
         return false;
     }
     n.FTXTCondicionIVA.setText(n.RsCondicionIva["IVA_SITUACION"].toText());
@@ -159,14 +158,14 @@ bool NotaAjuste<Nota>::leerCondicionIvaCuenta() {
 }
 
 template <class Nota>
-bool NotaAjuste<Nota>::leerPercepcionIvaCuenta() {
+bool NotaAjuste<Nota>::leerPercepcionIvaCuenta(const char* sinFila) {
     Nota& n = nota();
     db::RecordSet percepcion;
     n.s_.GLO_SQLADO.GetRS(percepcion, n.s_.GLO_ConexionADO,
                           "SELECT * FROM IMPUESTOS WHERE ITO_CODIGOIMPUESTO = 7 AND ITO_CODIGO = ?",
                           {db::Value(entero16(n.RsCuenta["MAE_CODIGOPERCIVA3337"]))});
     if (percepcion.eof()) {
-        n.host().msgBox(kSinCondicionIva, ui::msg::Exclamation, "Atención");
+        n.host().msgBox(sinFila, ui::msg::Exclamation, "Atención");
         return false;
     }
     n.TasaPercepcionIVA = percepcion["ITO_PORCENTAJE"].toDoubleOr(0);
@@ -373,5 +372,19 @@ void NotaAjuste<Nota>::olvidarNota() {
 
 template class NotaAjuste<MFRMComprasAjustes>;
 template class NotaAjuste<MFRMVentasAjustes>;
+// The sales voucher form shares the account's reads and the header's values.
+using Facturacion = NotaAjuste<MFRMVentasFacturacionRenglonPedido>;
+template void Facturacion::bloquear(ui::Edit&, bool);
+template bool Facturacion::esActivo() const;
+template bool Facturacion::saliendo() const;
+template business::ContextoMonedas Facturacion::contextoMonedas();
+template db::DateTime Facturacion::fechaNota() const;
+template std::int16_t Facturacion::uenCuenta() const;
+template std::int32_t Facturacion::cuenta() const;
+template bool Facturacion::leerCuenta(std::int16_t, std::int32_t);
+template void Facturacion::leerCodigoPostalCuenta();
+template bool Facturacion::leerCondicionIvaCuenta(const char*);
+template bool Facturacion::leerPercepcionIvaCuenta(const char*);
+template void Facturacion::actualizarCotizacion();
 
 }  // namespace vouchers

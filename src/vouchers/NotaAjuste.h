@@ -57,11 +57,12 @@ class NotaAjuste {
     // The account's postal code into RsCodigoPostal.
     void leerCodigoPostalCuenta();
     // The account's VAT condition into RsCondicionIva, shown, with whether it itemises VAT; False
-    // (after the message) when the table has none.
-    bool leerCondicionIvaCuenta();
-    // The account's VAT perception rate and minimum (tax 7) into RsImpuesto; False (after the
-    // message) when the table has none.
-    bool leerPercepcionIvaCuenta();
+    // (after `sinFila`) when the table has none.
+    bool leerCondicionIvaCuenta(const char* sinFila = kSinCondicionIva);
+    // The account's VAT perception rate and minimum (tax 7) into RsImpuesto; False (after
+    // `sinFila`) when the table has none.
+    bool leerPercepcionIvaCuenta(const char* sinFila = kSinCondicionIva);
+    static constexpr const char* kSinCondicionIva = "No exite Condicion de IVA en la Tabla";
     // The document key of the fields into the session (the type as the note set it).
     void tomarClaveFormulario();
     // The note's journal entry with the lines of its Llenar_Linea_Asiento; `cuit` as the entry's

@@ -10,6 +10,8 @@
 #include "vouchers/received/MFRMFacturaVarios.h"
 #include "vouchers/reprint/MFRMReimpresionComprobantes.h"
 #include "vouchers/sales_adjustment/MFRMVentasAjustes.h"
+#include "vouchers/sales_invoicing/MFRMExistenciasXDeposito.h"
+#include "vouchers/sales_invoicing/MFRMVentasFacturacionRenglonPedido.h"
 #include "vouchers/tax_rolls/MFRMDn4212.h"
 #include "vouchers/tax_rolls/MFRMDn7007ActualizacionAlicuota.h"
 #include "vouchers/tax_rolls/MFRMDn93913CABA.h"
@@ -89,6 +91,11 @@ void RegistrarFormularios(forms::Aperturas& registro) {
     registro.Registrar("MFRMGrillaComprobanteCtasCtes", AbrirGrillaComprobanteCtasCtes);
     // The pending exchange differences, opened by the main menu; they open the notes that settle them.
     RegistrarGrillaDiferenciaCambio(registro);
+    // The sales voucher: the voucher grid (add by concepts, consult, delete), the exchange-difference
+    // grid (the company's own note) and the AFIP control (a voucher AFIP authorised) open it.
+    registro.Registrar("MFRMVentasFacturacionRenglonPedido", AbrirVentasFacturacionRenglonPedido);
+    // An article's stock per warehouse, opened by the sales voucher's lines.
+    registro.Registrar("MFRMExistenciasXDeposito", AbrirExistenciasXDeposito);
 }
 
 }  // namespace vouchers

@@ -83,4 +83,7 @@ void poblarCanjes(db::Connection& c);
 // poblarAsientosComprobantes.
 void poblarRechazos(db::Connection& c);
 
+// DemoFacturacion.cpp: after poblarNotasAjuste.
+void poblarFacturacion(db::Connection& c);
+
 }  // namespace demo

@@ -156,6 +156,7 @@ void PoblarEmpresaDemo(db::Connection& c, const data::ClaveGuardada& claveAlmace
     poblarTransferencias(c);
     poblarCanjes(c);
     poblarRechazos(c);
+    poblarFacturacion(c);
     poblarAsientosComprobantes(c);
     t.commit();
 }

@@ -15,6 +15,8 @@
 #include "vouchers/received/MFRMFacturaVarios.h"
 #include "vouchers/reprint/MFRMReimpresionComprobantes.h"
 #include "vouchers/sales_adjustment/MFRMVentasAjustes.h"
+#include "vouchers/sales_invoicing/MFRMExistenciasXDeposito.h"
+#include "vouchers/sales_invoicing/MFRMVentasFacturacionRenglonPedido.h"
 #include "vouchers/tax_rolls/MFRMDn4212.h"
 #include "vouchers/tax_rolls/MFRMDn7007ActualizacionAlicuota.h"
 #include "vouchers/tax_rolls/MFRMDn93913CABA.h"
@@ -147,6 +149,26 @@ const Caso kCasos[] = {
          f->ParComprobante = "A-4-1234";
          f->parCuentaFC = "1-1001-Agropecuaria Los Aromos S.R.L.";
          f->FtxtImputacion.setText("1.02.03.00.00");
+         return f;
+     }},
+    // The sales voucher by concepts, as the voucher grid's "&Agregar" opens it.
+    {"MFRMVentasFacturacionRenglonPedido",
+     [](Entorno& e) -> std::unique_ptr<ui::Form> {
+         treasury::IECargarParametros(e.s);
+         e.s.GLO_CodigoComprobante = e.s.GLO_CodigoComprobanteAlta = "FV";
+         e.s.GLO_UenCuentaComprobante = e.s.GLO_UenProceso;
+         auto f = novedades<vouchers::MFRMVentasFacturacionRenglonPedido>(e, "A");
+         static_cast<vouchers::MFRMVentasFacturacionRenglonPedido&>(*f).FacturaDirecto = true;
+         return f;
+     }},
+    {"MFRMExistenciasXDeposito",
+     [](Entorno& e) -> std::unique_ptr<ui::Form> {
+         auto f = std::make_unique<vouchers::MFRMExistenciasXDeposito>(e.s);
+         f->PrimeraActivacion = true;
+         f->RUBRO = "VS";
+         f->ARTICULO = 1;
+         f->Descripcion = "CUOTA SOCIAL";
+         f->Unidad = "UN";
          return f;
      }},
 };

@@ -1,0 +1,140 @@
+#pragma once
+// The sales voucher's grids as the invoicing form, its loaders and its save address them: the
+// columns of its four grids with their definition, and the per-row formulas of the lines grid and of
+// the perception grid. A ROUND inside a grid formula sends halves away from zero (the spreadsheet's
+// rule), not to even as the program's own rounding does.
+#include "platform/ui/Form.h"
+#include "platform/ui/Grid.h"
+
+namespace vouchers {
+
+// The lines grid FSPRFacturaRenglon (44 columns), by number.
+enum ColumnaRenglon {
+    RenColPedido = 1,
+    RenColRubro,
+    RenColArticulo,
+    RenColDescripcion,
+    RenColPendiente,
+    RenColCantidad,
+    RenColUnidad,
+    RenColPrecio,
+    RenColImporte,
+    RenColImputacion,
+    RenColFechaPedido,
+    RenColPedidoTipo,
+    RenColPedidoCodigo,
+    RenColPedidoLetra,
+    RenColPedidoSucursal,
+    RenColPedidoNumero,
+    RenColPedidoRenglon,
+    RenColTasaIva,
+    RenColIva,
+    RenColTasaAcrecentamiento,
+    RenColAcrecentamiento,
+    RenColTasaPercepcionIva,
+    RenColPercepcionIva,
+    RenColCosto,
+    RenColUenVendedor,
+    RenColVendedor,
+    RenColTasaCosto,
+    RenColListaCosto,
+    RenColImpuestoInterno,
+    RenColImporteImpuestoInterno,
+    RenColImputacionImpuestoInterno,
+    RenColPrecioPedido,
+    RenColCambioPedido,
+    RenColMonedaPedido,
+    RenColCostoMoneda,
+    RenColCambioCosto,
+    RenColMonedaCosto,
+    RenColFechaImplementacion,
+    RenColOperativa,
+    RenColPrecioInteres,
+    RenColPrecioFlete,
+    RenColTipoInsumo,
+    RenColVencimientoEstimado,
+    RenColTipoBien,
+    RenColumnas = RenColTipoBien
+};
+
+// The four grids' columns, cells, widths and hidden columns, each an edit grid of its own table
+// (sub-areas 1 to 4 of the form): the lines, the order-line applications, the applied vouchers and the
+// perceptions; every row 13 points high.
+void DefinirGrillasFacturacion(ui::Form& form, ui::Grid& renglones, ui::Grid& aplicacion, ui::Grid& comprobantes,
+                               ui::Grid& percepciones);
+
+// The order-line application grid FSPRFacturaAplicacion (27 columns).
+enum ColumnaAplicacion {
+    AplColPedido = 1,
+    AplColRemito,
+    AplColArticulo,
+    AplColDescripcion,
+    AplColPendiente,
+    AplColCantidad,
+    AplColUnidad,
+    AplColFechaPedido,
+    AplColPedidoTipo,
+    AplColPedidoCodigo,
+    AplColPedidoLetra,
+    AplColPedidoSucursal,
+    AplColPedidoNumero,
+    AplColPedidoRenglon,
+    AplColEntradaSalida,
+    AplColTipoRM,
+    AplColCodigoRM,
+    AplColLetraRM,
+    AplColSucursalRM,
+    AplColNumeroRM,
+    AplColRenglonRM,
+    AplColFechaRM,
+    AplColRubro,
+    AplColFechaImplementacion,
+    AplColIdentificacion,
+    AplColTipoInsumo,
+    AplColTipoRemito,
+    AplColumnas = AplColTipoRemito
+};
+
+// The applied-voucher grid FSPRAplicacionComprobantes (10 columns).
+enum ColumnaComprobantes {
+    CbteColMarca = 1,
+    CbteColComprobante,
+    CbteColFecha,
+    CbteColImporte,
+    CbteColAfectacion,
+    CbteColTipo,
+    CbteColCodigo,
+    CbteColLetra,
+    CbteColSucursal,
+    CbteColNumero,
+    CbteColumnas = CbteColNumero
+};
+
+// The perception grid FSPRPercepciones (6 columns).
+enum ColumnaPercepcion {
+    PercColDescripcion = 1,
+    PercColImporte,
+    PercColClave,
+    PercColTasa,
+    PercColBase,
+    PercColMinimo,
+    PercColumnas = PercColMinimo
+};
+
+inline constexpr const char* FormulaPrecio = "ROUND(AF#*AG#,4)";
+inline constexpr const char* FormulaCosto = "ROUND(AI#*AJ#,4)";
+inline constexpr const char* FormulaImporte = "ROUND(F#*H#,2)";
+// VAT apart, or contained in the amount.
+inline constexpr const char* FormulaIvaDiscriminado = "ROUND(I#*R#/100,3)";
+inline constexpr const char* FormulaIvaIncluido = "ROUND(I#-(I#/(1+(R#/100))),3)";
+// The surcharge on an unregistered buyer (VAT condition 5), VAT apart or contained; any other
+// condition takes the rate on the VAT.
+inline constexpr const char* FormulaSinAcrecentamiento = "ROUND(S#*T#/100,2)";
+inline constexpr const char* FormulaAcrecentamientoDiscriminado = "ROUND((I#+S#)*((R#*(T#/100))/100),2)";
+inline constexpr const char* FormulaAcrecentamientoIncluido = "ROUND(I#*((R#*(T#/100))/100),2)";
+inline constexpr const char* FormulaPercepcionIva = "ROUND(I#*V#/100,2)";
+inline constexpr const char* FormulaImpuestoInterno = "ROUND(F#*AC#,2)";
+// The perception grid's amount: the rate on the base when the base exceeds the minimum.
+inline constexpr const char* FormulaPercepcionIIBB = "if(E#>F#,ROUND(D#*E#/100,2),0)";
+
+}  // namespace vouchers

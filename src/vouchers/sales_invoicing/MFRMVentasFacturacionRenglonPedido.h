@@ -1,0 +1,306 @@
+#pragma once
+// "Novedades de Facturación": the company's own sales vouchers (invoices, debit and credit notes,
+// internal vouchers and remitos) in mode "A" (a new one), "C" (a stored one shown) or "B" (a stored
+// one deleted), taken from GLO_Modo at the load. Never opened from the menu: the current-account
+// voucher grid, the exchange-difference grid and the AFIP control open it by name with the
+// properties below and the document key, and read GLO_Respuesta after it closes.
+//   MFRMVentasFacturacionRenglonPedido.cpp             the screen, load, first activation, modes, exit
+//   MFRMVentasFacturacionRenglonPedido_Encabezado.cpp  the header's checks (account, voucher book,
+//                                                      date, currency, delivery, transport, weighing)
+//   MFRMVentasFacturacionRenglonPedido_Baja.cpp        a stored voucher read, and whether it may go
+//   MFRMVentasFacturacionRenglonPedido_Lote.cpp        the batch path and the billing-concept line
+#include "business/CuentaContable.h"
+#include "business/Monedas.h"
+#include "data/config/SistemaIni.h"
+#include "data/Session.h"
+#include "forms/Aperturas.h"
+#include "forms/Libreria.h"
+#include "platform/ui/Ui.h"
+#include "vouchers/NotaAjuste.h"
+
+#include <cstdint>
+#include <functional>
+#include <string>
+#include <string_view>
+
+namespace vouchers {
+
+// The calling form's values this form reads, through the caller's named controls (empty when the
+// caller has no such control).
+class LlamadorFacturacion {
+  public:
+    explicit LlamadorFacturacion(const ui::Form* llamador) : llamador_(llamador) {}
+    bool existe() const { return llamador_ != nullptr; }
+    // The caller's grid of that name (nullptr when none).
+    const ui::Grid* grilla(const std::string& control) const;
+    // The caller's form name in capitals ("" without a caller).
+    std::string nombre() const;
+    // The text of the caller's control of that name.
+    std::string texto(const std::string& control) const;
+
+  private:
+    const ui::Form* llamador_;
+};
+
+class MFRMVentasFacturacionRenglonPedido : public forms::Formulario,
+                                           public NotaAjuste<MFRMVentasFacturacionRenglonPedido> {
+  public:
+    explicit MFRMVentasFacturacionRenglonPedido(data::Session& s);
+
+    ui::TextBox& Auxiliar = add<ui::TextBox>("Auxiliar");
+    ui::Frame& SFRMCuenta = add<ui::Frame>("SFRMCuenta");
+    ui::Label& MLBLUen = addTo<ui::Label>(SFRMCuenta, "MLBLUen");
+    ui::IntegerBox& FPLICodigoUENCta = addTo<ui::IntegerBox>(SFRMCuenta, "FPLICodigoUENCta");
+    ui::Label& MLBLCodigo = addTo<ui::Label>(SFRMCuenta, "MLBLCodigo");
+    ui::IntegerBox& FPLICodigoCuenta = addTo<ui::IntegerBox>(SFRMCuenta, "FPLICodigoCuenta");
+    ui::TextBox& FTXTNombre = addTo<ui::TextBox>(SFRMCuenta, "FTXTNombre");
+    ui::Label& MLBLDnicuit = addTo<ui::Label>(SFRMCuenta, "MLBLDnicuit");
+    ui::IntegerBox& FPLIDNICUIT = addTo<ui::IntegerBox>(SFRMCuenta, "FPLIDNICUIT");
+    ui::MaskBox& FMSKDnicuit = addTo<ui::MaskBox>(SFRMCuenta, "FMSKDnicuit");
+    ui::Label& MLBLCondicionIva = addTo<ui::Label>(SFRMCuenta, "MLBLCondicionIva");
+    ui::TextBox& FTXTCondicionIVA = addTo<ui::TextBox>(SFRMCuenta, "FTXTCondicionIVA");
+    ui::Label& MLBLAgrupacion = addTo<ui::Label>(SFRMCuenta, "MLBLAgrupacion");
+    ui::ComboBox& MDBCAgrupacion = addTo<ui::ComboBox>(SFRMCuenta, "MDBCAgrupacion");
+    ui::ComboBox& MCBXFEMipymeComercializa = addTo<ui::ComboBox>(SFRMCuenta, "MCBXFEMipymeComercializa");
+    ui::CheckBox& SCHKEntregoFactura = addTo<ui::CheckBox>(SFRMCuenta, "SCHKEntregoFactura");
+    ui::Label& MLBLCAE = addTo<ui::Label>(SFRMCuenta, "MLBLCAE");
+    ui::TextBox& FTXTCAE = addTo<ui::TextBox>(SFRMCuenta, "FTXTCAE");
+    ui::Label& MLBLFacturaCredito = addTo<ui::Label>(SFRMCuenta, "MLBLFacturaCredito");
+    ui::Label& MLBLIncluyeIVA = addTo<ui::Label>(SFRMCuenta, "MLBLIncluyeIVA");
+
+    ui::Frame& SFRMComprobante = add<ui::Frame>("SFRMComprobante");
+    ui::Label& MLBLSucursal = addTo<ui::Label>(SFRMComprobante, "MLBLSucursal");
+    ui::TextBox& FTXTCodigoComprobante = addTo<ui::TextBox>(SFRMComprobante, "FTXTCodigoComprobante");
+    ui::TextBox& FTXTLetracomprobante = addTo<ui::TextBox>(SFRMComprobante, "FTXTLetracomprobante");
+    ui::IntegerBox& FPLISucursal = addTo<ui::IntegerBox>(SFRMComprobante, "FPLISucursal");
+    ui::IntegerBox& FPLINumeroComprobante = addTo<ui::IntegerBox>(SFRMComprobante, "FPLINumeroComprobante");
+    ui::TextBox& FTXTComprobante = addTo<ui::TextBox>(SFRMComprobante, "FTXTComprobante");
+    ui::CheckBox& SCHKAnulacion = addTo<ui::CheckBox>(SFRMComprobante, "SCHKAnulacion");
+    ui::Label& MLBLComprobanteFCE = addTo<ui::Label>(SFRMComprobante, "MLBLComprobanteFCE");
+
+    ui::Label& MLBLFecha = add<ui::Label>("MLBLFecha");
+    ui::DateBox& FPDTFecha = add<ui::DateBox>("FPDTFecha");
+    ui::Button& SCMDCambiarFecha = add<ui::Button>("SCMDCambiarFecha");
+    ui::Label& MLBLMoneda = add<ui::Label>("MLBLMoneda");
+    ui::ComboBox& MCBXMoneda = add<ui::ComboBox>("MCBXMoneda");
+    ui::Label& MLBLCotizacion = add<ui::Label>("MLBLCotizacion");
+    ui::DecimalBox& FPDSCotizacionDolar = add<ui::DecimalBox>("FPDSCotizacionDolar");
+    ui::Label& MLBLPesada = add<ui::Label>("MLBLPesada");
+    ui::TextBox& FTXTPesada = add<ui::TextBox>("FTXTPesada");
+    ui::Label& MLBLFormaPago = add<ui::Label>("MLBLFormaPago");
+    ui::ComboBox& MDBCFormaPago = add<ui::ComboBox>("MDBCFormaPago");
+    ui::Button& SCMDObservaciones = add<ui::Button>("SCMDObservaciones");
+    ui::TextBox& FPMEObservaciones = add<ui::TextBox>("FPMEObservaciones");
+
+    // The tabs: 0 the lines, 1 the order-line applications, 2 delivery and transport, 3 the
+    // applied vouchers.
+    ui::TabControl& Stabsolapas = add<ui::TabControl>("Stabsolapas", 4);
+    ui::Grid& FSPRFacturaRenglon = addTo<ui::Grid>(Stabsolapas.page(0), "FSPRFacturaRenglon");
+    ui::Label& MLBLTeclas = addTo<ui::Label>(Stabsolapas.page(0), "MLBLTeclas");
+    ui::Grid& FSPRFacturaAplicacion = addTo<ui::Grid>(Stabsolapas.page(1), "FSPRFacturaAplicacion");
+    ui::Label& MLBLBruto = addTo<ui::Label>(Stabsolapas.page(2), "MLBLBruto");
+    ui::IntegerBox& FPLIBruto = addTo<ui::IntegerBox>(Stabsolapas.page(2), "FPLIBruto");
+    ui::Label& MLBLTara = addTo<ui::Label>(Stabsolapas.page(2), "MLBLTara");
+    ui::IntegerBox& FPLITara = addTo<ui::IntegerBox>(Stabsolapas.page(2), "FPLITara");
+    ui::Label& MLBLNeto = addTo<ui::Label>(Stabsolapas.page(2), "MLBLNeto");
+    ui::IntegerBox& FPLINeto = addTo<ui::IntegerBox>(Stabsolapas.page(2), "FPLINeto");
+    ui::Label& MLBLImporteRemito = addTo<ui::Label>(Stabsolapas.page(2), "MLBLImporteRemito");
+    ui::DecimalBox& FPDSImporteRemito = addTo<ui::DecimalBox>(Stabsolapas.page(2), "FPDSImporteRemito");
+    ui::Frame& SFRMDomicilioEntrega = addTo<ui::Frame>(Stabsolapas.page(2), "SFRMDomicilioEntrega");
+    ui::Label& MLBLLugarEntrega = addTo<ui::Label>(SFRMDomicilioEntrega, "MLBLLugarEntrega");
+    ui::IntegerBox& FPLILugarEntrega = addTo<ui::IntegerBox>(SFRMDomicilioEntrega, "FPLILugarEntrega");
+    ui::TextBox& FTXTTteCalle = addTo<ui::TextBox>(SFRMDomicilioEntrega, "FTXTTteCalle");
+    ui::IntegerBox& FPLITteNumero = addTo<ui::IntegerBox>(SFRMDomicilioEntrega, "FPLITteNumero");
+    ui::TextBox& FTXTTtePiso = addTo<ui::TextBox>(SFRMDomicilioEntrega, "FTXTTtePiso");
+    ui::TextBox& FTXTTteDepto = addTo<ui::TextBox>(SFRMDomicilioEntrega, "FTXTTteDepto");
+    ui::TextBox& FTXTTteCpostal = addTo<ui::TextBox>(SFRMDomicilioEntrega, "FTXTTteCpostal");
+    ui::TextBox& FTXTTteCiudad = addTo<ui::TextBox>(SFRMDomicilioEntrega, "FTXTTteCiudad");
+    ui::TextBox& FTXTTteProvinciaCodRentas =
+        addTo<ui::TextBox>(SFRMDomicilioEntrega, "FTXTTteProvinciaCodRentas");
+    ui::TextBox& FTXTTteProvincia = addTo<ui::TextBox>(SFRMDomicilioEntrega, "FTXTTteProvincia");
+    ui::Frame& SFRMTransporte = addTo<ui::Frame>(Stabsolapas.page(2), "SFRMTransporte");
+    ui::Label& MLBLTransportista = addTo<ui::Label>(SFRMTransporte, "MLBLTransportista");
+    ui::IntegerBox& FPLITteUENTransportista = addTo<ui::IntegerBox>(SFRMTransporte, "FPLITteUENTransportista");
+    ui::IntegerBox& FPLITteCodigoTransportista =
+        addTo<ui::IntegerBox>(SFRMTransporte, "FPLITteCodigoTransportista");
+    ui::TextBox& FTXTTteTransportista = addTo<ui::TextBox>(SFRMTransporte, "FTXTTteTransportista");
+    ui::TextBox& FTXTTteCuitTransportista = addTo<ui::TextBox>(SFRMTransporte, "FTXTTteCuitTransportista");
+    ui::Label& MLBLConductor = addTo<ui::Label>(SFRMTransporte, "MLBLConductor");
+    ui::IntegerBox& FPLITteCodigoConductor = addTo<ui::IntegerBox>(SFRMTransporte, "FPLITteCodigoConductor");
+    ui::TextBox& FTXTTteConductor = addTo<ui::TextBox>(SFRMTransporte, "FTXTTteConductor");
+    ui::Label& MLBLPatentes = addTo<ui::Label>(SFRMTransporte, "MLBLPatentes");
+    ui::TextBox& FTXTTtePatenteChasis = addTo<ui::TextBox>(SFRMTransporte, "FTXTTtePatenteChasis");
+    ui::TextBox& FTXTTtePatenteAcoplado = addTo<ui::TextBox>(SFRMTransporte, "FTXTTtePatenteAcoplado");
+    ui::Label& MLBLRecorrido = addTo<ui::Label>(SFRMTransporte, "MLBLRecorrido");
+    ui::ComboBox& MCBXTteTipoRecorrido = addTo<ui::ComboBox>(SFRMTransporte, "MCBXTteTipoRecorrido");
+    ui::IntegerBox& FPLITteHoraSalida = addTo<ui::IntegerBox>(SFRMTransporte, "FPLITteHoraSalida");
+    ui::IntegerBox& FPLITteMinutoSalida = addTo<ui::IntegerBox>(SFRMTransporte, "FPLITteMinutoSalida");
+    ui::DateBox& FPDTFechaDesde = addTo<ui::DateBox>(Stabsolapas.page(3), "FPDTFechaDesde");
+    ui::DateBox& FPDTFechaHasta = addTo<ui::DateBox>(Stabsolapas.page(3), "FPDTFechaHasta");
+    ui::Button& SCMDFechaDesde = addTo<ui::Button>(Stabsolapas.page(3), "SCMDFechaDesde");
+    ui::CheckBox& SCHKTodosCbtes = addTo<ui::CheckBox>(Stabsolapas.page(3), "SCHKTodosCbtes");
+    ui::Grid& FSPRAplicacionComprobantes = addTo<ui::Grid>(Stabsolapas.page(3), "FSPRAplicacionComprobantes");
+
+    ui::Frame& SFRMTotales = add<ui::Frame>("SFRMTotales");
+    ui::Label& MLBLSubtotal = addTo<ui::Label>(SFRMTotales, "MLBLSubtotal");
+    ui::DecimalBox& FPDSSubtotal = addTo<ui::DecimalBox>(SFRMTotales, "FPDSSubtotal");
+    ui::Label& MLBLIVA = addTo<ui::Label>(SFRMTotales, "MLBLIVA");
+    ui::DecimalBox& FPDSIVA = addTo<ui::DecimalBox>(SFRMTotales, "FPDSIVA");
+    ui::Label& MLBLAcrecIVA = addTo<ui::Label>(SFRMTotales, "MLBLAcrecIVA");
+    ui::DecimalBox& FPDSAcrecIVA = addTo<ui::DecimalBox>(SFRMTotales, "FPDSAcrecIVA");
+    ui::Label& MLBLPercIVA = addTo<ui::Label>(SFRMTotales, "MLBLPercIVA");
+    ui::DecimalBox& FPDSPercIVa = addTo<ui::DecimalBox>(SFRMTotales, "FPDSPercIVa");
+    ui::Button& SCMDPercIIBB = addTo<ui::Button>(SFRMTotales, "SCMDPercIIBB");
+    ui::DecimalBox& FPDSPercIIBB = addTo<ui::DecimalBox>(SFRMTotales, "FPDSPercIIBB");
+    ui::Label& MLBLImpuestosInternos = addTo<ui::Label>(SFRMTotales, "MLBLImpuestosInternos");
+    ui::DecimalBox& FPDSImpuestosInternos = addTo<ui::DecimalBox>(SFRMTotales, "FPDSImpuestosInternos");
+    ui::Label& MLBLTotal = addTo<ui::Label>(SFRMTotales, "MLBLTotal");
+    ui::DecimalBox& FPDSTotal = addTo<ui::DecimalBox>(SFRMTotales, "FPDSTotal");
+    ui::Grid& FSPRPercepciones = addTo<ui::Grid>(SFRMTotales, "FSPRPercepciones");
+
+    ui::Frame& SFRMBotones = add<ui::Frame>("SFRMBotones");
+    ui::Frame& SSFRPantallaImpresora = addTo<ui::Frame>(SFRMBotones, "SSFRPantallaImpresora");
+    ui::OptionButton& SOPTPantalla = addTo<ui::OptionButton>(SSFRPantallaImpresora, "SOPTPantalla");
+    ui::OptionButton& SOPTMail = addTo<ui::OptionButton>(SSFRPantallaImpresora, "SOPTMail");
+    ui::Button& SCMDGrabar = addTo<ui::Button>(SFRMBotones, "SCMDGrabar");
+    ui::Button& SCMDVencimientos = addTo<ui::Button>(SFRMBotones, "SCMDVencimientos");
+    ui::Button& SCMDAsiento = addTo<ui::Button>(SFRMBotones, "SCMDAsiento");
+    ui::Button& SCMDAsientoCosto = addTo<ui::Button>(SFRMBotones, "SCMDAsientoCosto");
+    ui::Button& SCMDAFIP = addTo<ui::Button>(SFRMBotones, "SCMDAFIP");
+    ui::Button& SCMDSalir = addTo<ui::Button>(SFRMBotones, "SCMDSalir");
+
+    // Set by the caller before the showing.
+    bool PrimeraActivacion = false;
+    bool FacturaInterno = false;
+    bool FacturaInternoconCtaCte = false;
+    bool FacturaDirecto = false;
+    bool FacturaPesadas = false;
+    bool RemitirDesdePesadas = false;
+    std::string ComprobanteCanje;
+    std::string PedidoCodigo;
+    const ui::Form* ObjetoLlamador = nullptr;
+    bool FacturaBatch = false;
+    std::int16_t CodigoTasaIVA = 0;
+    bool AltaxAFIP = false;
+    bool ParametroZeriziriScada = false;
+    // The weighing a remito is issued from and the quantity remitted (no opener of this program sets
+    // them; loading a stored remito does).
+    std::int16_t UenPesada = 0;
+    std::int32_t NumeroPesada = 0;
+    double CantidadPesada = 0;
+    // A property of the callers by its name; false when unknown.
+    bool AsignarPropiedad(std::string_view nombre, const db::Value& valor);
+
+    // The form's state the other pieces read.
+    std::string LOC_Modo, LOC_TipoEmpresa;
+    bool RecalculoHabilitado = false;
+    bool ControlCeldaActivo = false;
+    bool DiscriminaIVA = false;
+    db::RecordSet RsCuenta, RsCondicionIva, RsCodigoPostal, RsImpuesto, LOC_RsPesada, LOC_RsComprobante;
+    double TasaPercepcionIVA = 0, MinimoPercepcionIVA = 0;
+    std::string LOC_FormulaPrecio, LOC_FormulaCosto, LOC_FormulaImporte, LOC_FormulaIVA, LOC_FormulaAcrecIVA,
+        LOC_FormulaPercIVA, LOC_FormulaImpInterno, LOC_FormulaPercIIBB;
+    std::string LOC_Comportamiento93, LOC_Comportamiento99, LOC_Comportamiento143;
+    double LOC_Comportamiento146 = 0;
+    db::DateTime VencimientoEstimado;
+    std::int16_t LOC_CodigoPostalEntrega = 0;
+    std::string LOC_PeriodoIVA;
+    std::int16_t LOC_SucursalAsiento = 0, LOC_SucursalAsientoCosto = 0;
+    std::int32_t LOC_NumeroAsiento = 0, LOC_NumeroAsientoCosto = 0;
+    bool LOC_SoloDesenganchar = false;
+    bool LOC_MostrarAplicacionComprobantes = false;
+
+    // The save click: until the voucher's writers land, the notice that saving is not available.
+    std::function<void()> Grabar;
+
+    // The load and first activation (MFRMVentasFacturacionRenglonPedido.cpp).
+    void Form_Load();
+    void Form_Activate();
+    bool InicializarControles();
+    bool InicializarControles_ComprobanteAFIP();
+    bool InicializarAgrupaciones();
+    void ConfigurarControlesModo();
+    // The voucher legend with every "......" replaced by option 146 as "#,##0.00" (unchanged when 0).
+    std::string LeyendaComprobante() const;
+    void SCMDSalir_Click();
+    void Form_Unload();
+
+    // The header (MFRMVentasFacturacionRenglonPedido_Encabezado.cpp).
+    void FPLICodigoUENCta_Validate(bool& cancel);
+    void FPLICodigoCuenta_Validate(bool& cancel);
+    void InicializarFormulas();
+    void FPLISucursal_Validate(bool& cancel);
+    void SCHKAnulacion_Click();
+    void FPDTFecha_Validate(bool& cancel);
+    void FPDTFecha_LostFocus();
+    void CargarDatosPesada();
+    void FPLILugarEntrega_Validate(bool& cancel);
+    void FPLITteCodigoConductor_Validate(bool& cancel);
+    bool AjustarTipoComprobanteElectronico();
+    bool MensajeValorInvalido();
+    // The voucher type of a code for an account that does or does not show VAT apart.
+    static std::string TipoComprobanteVenta(const config::ConfiguracionIni& ini, const std::string& codigo,
+                                            bool discriminaIva);
+
+    // A stored voucher and its deletion (MFRMVentasFacturacionRenglonPedido_Baja.cpp). The load of
+    // modes "C" and "B": the header read and shown, and in "B" the deletion gates; False when the
+    // voucher cannot be read (nothing can be deleted then).
+    bool CargarComprobanteVenta();
+    bool LeerComprobanteVenta();
+    // True = the voucher may not be deleted.
+    bool VerificoBajaFactura();
+    // The gates of a stored voucher opened for deletion: "&Borrar" stays enabled only when it may go
+    // (or when only its freight vouchers are to be unhooked).
+    void VerificarBajaComprobante();
+
+    // The batch path and the billing-concept line (MFRMVentasFacturacionRenglonPedido_Lote.cpp).
+    void FacturarEnLote();
+    // The concept in the row (which exists); False after the message when it cannot be used (the
+    // caller removes the row).
+    bool InicializoConceptoFacturacion(const std::string& rubro, std::int32_t articulo, int& fila);
+    // F9 in the lines grid: a row appended with the concept chosen in the concept lookup.
+    void AgregaConcepto();
+    // The VAT perception base AFIP gave an authorised voucher.
+    double BasePercepcionIva = 0;
+
+    // The columns of the lines grid the delivery-place check reads (the sub-group is the group).
+    static constexpr int ColRubro = 2, ColSubrubro = 2, ColArticulo = 3;
+    // The application grid's column of the barter-note code a remito line is applied to.
+    static constexpr int ColAplicacionCodigoRM = 17;
+
+  private:
+    friend class NotaAjuste<MFRMVentasFacturacionRenglonPedido>;
+    bool esRemito() const { return s_.GLO_ClaseMovimiento == 9; }
+    // A warning box (title "Atención"), its answer kept in GLO_RespuestaMsg.
+    void mensaje(const std::string& texto);
+    bool conceptoFacturacion(const std::string& rubro, std::int32_t articulo, int fila);
+    bool conceptoTipeado(int fila, const db::RecordSet& articulo, const business::FormatoCuenta& formato);
+    bool conceptoAFIP(int fila);
+    void percepcionAFIP(const ui::Grid& tributos, int fila);
+    bool cargarTalonario(std::int16_t sucursal);
+    void mostrarTalonario();
+    void mostrarLibroMiPyme();
+    bool prepararInternoDirecto();
+    bool cuentaDelEncabezado();
+    // The account's row in RsCuenta shown: name, document, MiPyme mark, postal code, VAT condition
+    // and VAT perception; `cancel` after the message of what is missing.
+    void mostrarCuentaLeida(bool& cancel);
+    void mostrarComprobanteGuardado();
+    void leerConductor();
+    void Auxiliar_GotFocus();
+    void Stabsolapas_GotFocus();
+    void SCMDAsiento_Click();
+    void SCMDAsientoCosto_Click();
+    void SCMDAFIP_Click();
+    void conectar();
+    void conectarEncabezado();
+    std::int16_t sucursal() const;
+
+    data::Session& s_;
+};
+
+// The opener of the forms registry: the caller's properties set, shown modally, the after-close
+// properties set, unloaded.
+void AbrirVentasFacturacionRenglonPedido(forms::Apertura& a);
+
+}  // namespace vouchers
