@@ -64,6 +64,9 @@ struct DefinicionGrilla {
 };
 void DefinirGrillaDocumento(ui::Grid& g, forms::DefinicionTabla& t, const DefinicionGrilla& d,
                             std::initializer_list<ColumnaDocumento> columnas);
+// The grid's side of a column table alone (headers, cells, widths, hidden columns), for a grid that
+// keeps no table definition.
+void DefinirColumnasGrilla(ui::Grid& g, std::initializer_list<ColumnaDocumento> columnas);
 
 class GrillaDocumento {
   public:
