@@ -34,7 +34,8 @@ void DefinirGrillasFacturacion(ui::Grid& renglones, ui::Grid& aplicacion, ui::Gr
         g.setVisibleRows(filas);
         documents::DefinirColumnasGrilla(g, c);
     };
-    definir(renglones, RenColumnas, 8,
+    definir(
+        renglones, RenColumnas, 8,
         {
             {RenColPedido, "Pedido", "TXT", "", "Pedido", ch(11), CeldaColumna::Texto},
             oculta(RenColRubro, "Rb"),
@@ -43,7 +44,8 @@ void DefinirGrillasFacturacion(ui::Grid& renglones, ui::Grid& aplicacion, ui::Gr
             {RenColPendiente, "Pendiente", "DBL", "", "Pendiente", ch(8.37), CeldaColumna::Numero, 3},
             {RenColCantidad, "Facturar", "DBL", "R", "Facturar", ch(8.5), CeldaColumna::Numero, 3},
             {RenColUnidad, "Unidad", "TXT", "", "Unidad", ch(5.37), CeldaColumna::Texto},
-            {RenColPrecio, "Precio", "DBL", "R", "Precio", ch(10), CeldaColumna::Numero, 4, kMinPrecio, kMaxPrecio},
+            {RenColPrecio, "Precio", "DBL", "R", "Precio", ch(10), CeldaColumna::Numero, 4, kMinPrecio,
+             kMaxPrecio},
             {RenColImporte, "Importe", "DBL", "", "Importe", ch(9.75), CeldaColumna::Numero, 2, kMinPrecio,
              kMaxPrecio},
             {RenColImputacion, "Imputación", "TXT", "R", "Imputación", ch(9.75), CeldaColumna::Edicion},
@@ -83,61 +85,62 @@ void DefinirGrillasFacturacion(ui::Grid& renglones, ui::Grid& aplicacion, ui::Gr
             ocultaNumero(RenColTipoBien, "Tipo Bien", 0),
         });
     definir(aplicacion, AplColumnas, 8,
-        {
-            {AplColPedido, "Pedido", "TXT", "", "Pedido", ch(11), CeldaColumna::Texto},
-            {AplColRemito, "Remito", "TXT", "", "Remito", ch(11), CeldaColumna::Texto},
-            ocultaNumero(AplColArticulo, "Articulo", 0),
-            {AplColDescripcion, "Descripción", "TXT", "", "Descripción", ch(29.5), CeldaColumna::Texto},
-            {AplColPendiente, "Pendiente", "DBL", "", "Pendiente", ch(8.37), CeldaColumna::Numero, 3},
-            {AplColCantidad, "Facturar", "DBL", "R", "Facturar", ch(11.25), CeldaColumna::Numero, 3},
-            {AplColUnidad, "Unidad", "TXT", "", "Unidad", ch(5.37), CeldaColumna::Texto},
-            oculta(AplColFechaPedido, "Fecha"),
-            oculta(AplColPedidoTipo, "Tp."),
-            oculta(AplColPedidoCodigo, "Có."),
-            oculta(AplColPedidoLetra, "L"),
-            ocultaNumero(AplColPedidoSucursal, "Suc.", 0),
-            ocultaNumero(AplColPedidoNumero, "Pedido", 0),
-            ocultaNumero(AplColPedidoRenglon, "Rg.", 0),
-            oculta(AplColEntradaSalida, "Ent. / Sal. RM/NK"),
-            oculta(AplColTipoRM, "Tipo  RM/NK"),
-            oculta(AplColCodigoRM, "Código RM/NK"),
-            oculta(AplColLetraRM, "Letra RM/NK"),
-            ocultaNumero(AplColSucursalRM, "Sucursal RM/NK", 0),
-            ocultaNumero(AplColNumeroRM, "Número RM/NK", 0),
-            ocultaNumero(AplColRenglonRM, "Renglon RM/NK", 0),
-            oculta(AplColFechaRM, "Fecha RM/NK"),
-            oculta(AplColRubro, "Rb"),
-            oculta(AplColFechaImplementacion, "Fecha"),
-            ocultaNumero(AplColIdentificacion, "Identificación", 0),
-            {AplColTipoInsumo, "Tipo Insumo", "TXT", "", "Tipo Insumo", -1, CeldaColumna::Texto},
-            {AplColTipoRemito, "Tipo Remito", "TXT", "", "Tipo Remito", -1, CeldaColumna::Texto},
-        });
+            {
+                {AplColPedido, "Pedido", "TXT", "", "Pedido", ch(11), CeldaColumna::Texto},
+                {AplColRemito, "Remito", "TXT", "", "Remito", ch(11), CeldaColumna::Texto},
+                ocultaNumero(AplColArticulo, "Articulo", 0),
+                {AplColDescripcion, "Descripción", "TXT", "", "Descripción", ch(29.5), CeldaColumna::Texto},
+                {AplColPendiente, "Pendiente", "DBL", "", "Pendiente", ch(8.37), CeldaColumna::Numero, 3},
+                {AplColCantidad, "Facturar", "DBL", "R", "Facturar", ch(11.25), CeldaColumna::Numero, 3},
+                {AplColUnidad, "Unidad", "TXT", "", "Unidad", ch(5.37), CeldaColumna::Texto},
+                oculta(AplColFechaPedido, "Fecha"),
+                oculta(AplColPedidoTipo, "Tp."),
+                oculta(AplColPedidoCodigo, "Có."),
+                oculta(AplColPedidoLetra, "L"),
+                ocultaNumero(AplColPedidoSucursal, "Suc.", 0),
+                ocultaNumero(AplColPedidoNumero, "Pedido", 0),
+                ocultaNumero(AplColPedidoRenglon, "Rg.", 0),
+                oculta(AplColEntradaSalida, "Ent. / Sal. RM/NK"),
+                oculta(AplColTipoRM, "Tipo  RM/NK"),
+                oculta(AplColCodigoRM, "Código RM/NK"),
+                oculta(AplColLetraRM, "Letra RM/NK"),
+                ocultaNumero(AplColSucursalRM, "Sucursal RM/NK", 0),
+                ocultaNumero(AplColNumeroRM, "Número RM/NK", 0),
+                ocultaNumero(AplColRenglonRM, "Renglon RM/NK", 0),
+                oculta(AplColFechaRM, "Fecha RM/NK"),
+                oculta(AplColRubro, "Rb"),
+                oculta(AplColFechaImplementacion, "Fecha"),
+                ocultaNumero(AplColIdentificacion, "Identificación", 0),
+                {AplColTipoInsumo, "Tipo Insumo", "TXT", "", "Tipo Insumo", -1, CeldaColumna::Texto},
+                {AplColTipoRemito, "Tipo Remito", "TXT", "", "Tipo Remito", -1, CeldaColumna::Texto},
+            });
     definir(comprobantes, CbteColumnas, 6,
-        {
-            {CbteColMarca, nullptr, "INT", "R", "", ch(2.5), CeldaColumna::Marca},
-            {CbteColComprobante, "Comprobante", "TXT", "", "Comprobante", ch(18), CeldaColumna::Texto},
-            {CbteColFecha, "Fecha", "TXT", "", "Fecha", ch(9), CeldaColumna::Texto},
-            {CbteColImporte, "Importe", "DBL", "", "Importe", ch(10), CeldaColumna::Numero, 2},
-            {CbteColAfectacion, "D/H", "TXT", "", "D/H", ch(4), CeldaColumna::Texto},
-            oculta(CbteColTipo, "Tipo Comprobante"),
-            oculta(CbteColCodigo, "Código Comprobante"),
-            oculta(CbteColLetra, "Letra Comprobante"),
-            ocultaNumero(CbteColSucursal, "Sucursal Comprobante", 0),
-            ocultaNumero(CbteColNumero, "Numero Comprobante", 0),
-        });
+            {
+                {CbteColMarca, nullptr, "INT", "R", "", ch(2.5), CeldaColumna::Marca},
+                {CbteColComprobante, "Comprobante", "TXT", "", "Comprobante", ch(18), CeldaColumna::Texto},
+                {CbteColFecha, "Fecha", "TXT", "", "Fecha", ch(9), CeldaColumna::Texto},
+                {CbteColImporte, "Importe", "DBL", "", "Importe", ch(10), CeldaColumna::Numero, 2},
+                {CbteColAfectacion, "D/H", "TXT", "", "D/H", ch(4), CeldaColumna::Texto},
+                oculta(CbteColTipo, "Tipo Comprobante"),
+                oculta(CbteColCodigo, "Código Comprobante"),
+                oculta(CbteColLetra, "Letra Comprobante"),
+                ocultaNumero(CbteColSucursal, "Sucursal Comprobante", 0),
+                ocultaNumero(CbteColNumero, "Numero Comprobante", 0),
+            });
     definir(percepciones, PercColumnas, 3,
-        {
-            {PercColDescripcion, "Descripción", "TXT", "", "Descripción", ch(15), CeldaColumna::Texto},
-            {PercColImporte, "Importe", "DBL", "", "Importe", ch(9), CeldaColumna::Numero, 2},
-            oculta(PercColClave, "Clave Lógica"),
-            {PercColTasa, "%", "DBL", "", "%", -1, CeldaColumna::Numero, 2},
-            {PercColBase, "Base Imponible", "DBL", "", "Base Imponible", -1, CeldaColumna::Numero, 2},
-            {PercColMinimo, "Monto no Imponible", "DBL", "", "Monto no Imponible", -1, CeldaColumna::Numero, 2},
-        });
+            {
+                {PercColDescripcion, "Descripción", "TXT", "", "Descripción", ch(15), CeldaColumna::Texto},
+                {PercColImporte, "Importe", "DBL", "", "Importe", ch(9), CeldaColumna::Numero, 2},
+                oculta(PercColClave, "Clave Lógica"),
+                {PercColTasa, "%", "DBL", "", "%", -1, CeldaColumna::Numero, 2},
+                {PercColBase, "Base Imponible", "DBL", "", "Base Imponible", -1, CeldaColumna::Numero, 2},
+                {PercColMinimo, "Monto no Imponible", "DBL", "", "Monto no Imponible", -1,
+                 CeldaColumna::Numero, 2},
+            });
     for (ui::Grid* g : {&renglones, &aplicacion}) g->setColWidth(0, ch(2.25));
     for (ui::Grid* g : {&renglones, &aplicacion, &percepciones}) {
-        g->setRowHeight(0, 378);  // 18.9 points
-        g->setRowHeight(-1, 260); // 13 points
+        g->setRowHeight(0, 378);   // 18.9 points
+        g->setRowHeight(-1, 260);  // 13 points
     }
 }
 

@@ -225,6 +225,14 @@ void AbrirVentasFacturacionRenglonPedido(forms::Apertura& a) {
     f.unload();
 }
 
+// The pending quantity's column gives its width to the description.
+void MFRMVentasFacturacionRenglonPedido::ocultarPendiente() {
+    ui::Grid& g = FSPRFacturaRenglon;
+    if (g.colHidden(RenColPendiente)) return;
+    g.setColWidth(RenColDescripcion, g.colWidth(RenColDescripcion) + g.colWidth(RenColPendiente));
+    g.setColHidden(RenColPendiente, true);
+}
+
 std::int16_t MFRMVentasFacturacionRenglonPedido::sucursal() const {
     return static_cast<std::int16_t>(std::atoi(FPLISucursal.value().c_str()));
 }
@@ -250,12 +258,11 @@ void MFRMVentasFacturacionRenglonPedido::Form_Load() {
     LOC_Comportamiento143 = comportamiento(s_, 143);
     LOC_Comportamiento146 =
         std::atof(os::Trim(permisos::ObtenerParametroComportamiento(s_, s_.GLO_CodigoUEN, 146)).c_str());
-    const auto sinColumna5 = [this] { FSPRFacturaRenglon.setColHidden(5, true); };
     if (LOC_Modo != "A") {
         // A stored voucher's kind decides the layout before it is read.
         s_.GLO_ClaseMovimiento = static_cast<std::uint8_t>(
             business::ObtenerClaseMovComprobante(s_, s_.GLO_TipoComprobante, s_.GLO_CodigoComprobante));
-        sinColumna5();
+        ocultarPendiente();
         if (LOC_TipoEmpresa == "T") FSPRFacturaRenglon.setColumnHeader(1, "Vale Flete");
         return;
     }
@@ -272,7 +279,7 @@ void MFRMVentasFacturacionRenglonPedido::Form_Load() {
     if (LOC_TipoEmpresa == "C" || LOC_TipoEmpresa == "T") Stabsolapas.setTabVisible(kTabAplicacion, false);
     if (LOC_TipoEmpresa == "T") {
         FSPRFacturaRenglon.setColumnHeader(1, "Vale Flete");
-        sinColumna5();
+        ocultarPendiente();
     }
     if (FacturaInterno) {
         FPLISucursal.setText(std::to_string(s_.GLO_UenProceso));
@@ -389,7 +396,7 @@ void MFRMVentasFacturacionRenglonPedido::ConfigurarControlesModo() {
     }
     if (LOC_TipoEmpresa == "C") {
         MLBLImpuestosInternos.setCaption("Imp. Fiscal");
-        FSPRFacturaRenglon.setColHidden(5, true);
+        ocultarPendiente();
     }
 }
 

@@ -313,6 +313,7 @@ class MFRMVentasFacturacionRenglonPedido : public forms::Formulario,
     void conectar();
     void conectarEncabezado();
     std::int16_t sucursal() const;
+    void ocultarPendiente();
 
     data::Session& s_;
 };

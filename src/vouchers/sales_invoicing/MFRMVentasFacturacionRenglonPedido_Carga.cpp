@@ -58,13 +58,14 @@ std::string unidadArticulo(const db::RecordSet& r) {
 
 // The key of the stored voucher as bound values: type, code, letter, point of sale, number, date.
 db::Params parametros(const business::ClaveDocumento& k) {
-    return {db::Value(k.Tipo),   db::Value(k.Codigo), db::Value(k.Letra),
+    return {db::Value(k.Tipo),     db::Value(k.Codigo), db::Value(k.Letra),
             db::Value(k.Sucursal), db::Value(k.Numero), db::Value(k.Fecha)};
 }
 
 std::string condicion(const std::string& p) {
-    return p + "TIPOCOMPROBANTE = ? AND " + p + "CODIGOCOMPROBANTE = ? AND " + p + "LETRACOMPROBANTE = ? AND " + p +
-           "SUCURSALCOMPROBANTE = ? AND " + p + "NUMEROCOMPROBANTE = ? AND " + p + "FECHA = ?";
+    return p + "TIPOCOMPROBANTE = ? AND " + p + "CODIGOCOMPROBANTE = ? AND " + p +
+           "LETRACOMPROBANTE = ? AND " + p + "SUCURSALCOMPROBANTE = ? AND " + p +
+           "NUMEROCOMPROBANTE = ? AND " + p + "FECHA = ?";
 }
 
 // The article of a line (its group, sub-group and number columns), its unit, package and the
@@ -103,7 +104,10 @@ bool MFRMVentasFacturacionRenglonPedido::CargarComprobanteVenta() {
         LOC_SucursalAsiento = LOC_SucursalAsientoCosto = 0;
         LOC_NumeroAsiento = LOC_NumeroAsientoCosto = 0;
         paso([&] { return cargarRenglonesRemito(); });
-        paso([&] { return cargarAplicaciones() || avisoLectura("No se Pueden Leer los Aplicacion del Movimiento seleccionado"); });
+        paso([&] {
+            return cargarAplicaciones() ||
+                   avisoLectura("No se Pueden Leer los Aplicacion del Movimiento seleccionado");
+        });
         paso([&] { return leerDenominacion(); });
         paso([&] { return leerCuentaGuardada(true); });
         paso([&] { return leerPesadaRemito(); });
@@ -146,7 +150,8 @@ void MFRMVentasFacturacionRenglonPedido::mostrarComprobanteGuardado() {
     FPMEObservaciones.setText(texto(r[esRemito() ? "CRE_OBSERVACION" : "FVE_OBSERVACIONES"]));
     const std::string identificacion = texto(r[p + "CODIGOIDENTIFICACIONMAE"]);
     FPLIDNICUIT.setText(identificacion);
-    business::MostrarDocumento(FMSKDnicuit, identificacion, texto(r[p + "DNICUITMAE"]), business::kMascaraDni);
+    business::MostrarDocumento(FMSKDnicuit, identificacion, texto(r[p + "DNICUITMAE"]),
+                               business::kMascaraDni);
 }
 
 bool MFRMVentasFacturacionRenglonPedido::mostrarImportesGuardados() {
@@ -178,8 +183,8 @@ bool MFRMVentasFacturacionRenglonPedido::mostrarImportesGuardados() {
     mostrarImporte(FPDSSubtotal, total - otros);
     FPDSCotizacionDolar.setText(texto(r["FVE_CAMBIO"]));
     return business::CargarMonedaComprobante(s_, contextoMonedas(), business::ClaveDeSesion(s_),
-                                             static_cast<std::int16_t>(entero(r["FVE_MONEDA"])), FPDSCotizacionDolar,
-                                             MCBXMoneda);
+                                             static_cast<std::int16_t>(entero(r["FVE_MONEDA"])),
+                                             FPDSCotizacionDolar, MCBXMoneda);
 }
 
 bool MFRMVentasFacturacionRenglonPedido::leerAsientosGuardados() {
@@ -191,7 +196,8 @@ bool MFRMVentasFacturacionRenglonPedido::leerAsientosGuardados() {
     LOC_SucursalAsientoCosto = LOC_SucursalAsiento;
     LOC_NumeroAsientoCosto = LOC_NumeroAsiento;
     business::BuscarOtroAsientoComprobante(s_, k, LOC_SucursalAsientoCosto, LOC_NumeroAsientoCosto);
-    if (LOC_NumeroAsiento == 0 && LOC_TipoEmpresa == "A" && treasury::GeneraAsientosSucursal(s_, uenCuenta())) {
+    if (LOC_NumeroAsiento == 0 && LOC_TipoEmpresa == "A" &&
+        treasury::GeneraAsientosSucursal(s_, uenCuenta())) {
         host().msgBox(" Comprobante sin Asiento Contable ", ui::msg::Exclamation, "Atención");
         SCMDGrabar.setEnabled(false);
         return false;
@@ -205,26 +211,33 @@ bool MFRMVentasFacturacionRenglonPedido::cargarRenglonesFactura() {
     // A freight settlement describes its lines by the freight voucher each one settles.
     std::string flete;
     if (codigo == "LQPRO")
-        flete = ", VAF_KGAFORADO AS KGAFORADO, VAF_KGDESCARGA AS KGDESCARGA, CAR_DESCRIPCION, O.LUG_DESCRIPCION AS "
-                "ORIGEN, D.LUG_DESCRIPCION AS DESTINO FROM FACTURAVENTARENGLON LEFT OUTER JOIN VALEFLETE ON "
-                "VAF_CODIGOUENVALE = RVE_PEDIDOSUCURSAL AND VAF_NUMEROVALE = RVE_PEDIDONUMERO";
+        flete =
+            ", VAF_KGAFORADO AS KGAFORADO, VAF_KGDESCARGA AS KGDESCARGA, CAR_DESCRIPCION, O.LUG_DESCRIPCION "
+            "AS "
+            "ORIGEN, D.LUG_DESCRIPCION AS DESTINO FROM FACTURAVENTARENGLON LEFT OUTER JOIN VALEFLETE ON "
+            "VAF_CODIGOUENVALE = RVE_PEDIDOSUCURSAL AND VAF_NUMEROVALE = RVE_PEDIDONUMERO";
     else if (codigo == "LIQFL" || codigo == "LIQFI")
-        flete = ", VFC_KGAFORADO AS KGAFORADO, VFC_KGDESCARGA AS KGDESCARGA, CAR_DESCRIPCION, O.LUG_DESCRIPCION AS "
-                "ORIGEN, D.LUG_DESCRIPCION AS DESTINO FROM FACTURAVENTARENGLON LEFT OUTER JOIN VALEFLETECONTRATISTA "
-                "ON VFC_CONTRATISTATRANSPORTISTA = 'C' AND VFC_CODIGOUENVALE = RVE_PEDIDOSUCURSAL AND "
-                "VFC_NUMEROVALE = RVE_PEDIDONUMERO LEFT OUTER JOIN VALEFLETE ON VAF_CODIGOUENVALE = "
-                "VFC_CODIGOUENVALE AND VAF_NUMEROVALE = VFC_NUMEROVALE";
+        flete =
+            ", VFC_KGAFORADO AS KGAFORADO, VFC_KGDESCARGA AS KGDESCARGA, CAR_DESCRIPCION, O.LUG_DESCRIPCION "
+            "AS "
+            "ORIGEN, D.LUG_DESCRIPCION AS DESTINO FROM FACTURAVENTARENGLON LEFT OUTER JOIN "
+            "VALEFLETECONTRATISTA "
+            "ON VFC_CONTRATISTATRANSPORTISTA = 'C' AND VFC_CODIGOUENVALE = RVE_PEDIDOSUCURSAL AND "
+            "VFC_NUMEROVALE = RVE_PEDIDONUMERO LEFT OUTER JOIN VALEFLETE ON VAF_CODIGOUENVALE = "
+            "VFC_CODIGOUENVALE AND VAF_NUMEROVALE = VFC_NUMEROVALE";
     if (!flete.empty())
-        flete += " LEFT OUTER JOIN CARGAS ON CAR_CODIGO = VAF_CODIGOCARGA LEFT OUTER JOIN LUGARES O ON O.LUG_CODIGO = "
-                 "VAF_PROCEDENCIA LEFT OUTER JOIN LUGARES D ON D.LUG_CODIGO = VAF_DESTINO";
+        flete +=
+            " LEFT OUTER JOIN CARGAS ON CAR_CODIGO = VAF_CODIGOCARGA LEFT OUTER JOIN LUGARES O ON "
+            "O.LUG_CODIGO = "
+            "VAF_PROCEDENCIA LEFT OUTER JOIN LUGARES D ON D.LUG_CODIGO = VAF_DESTINO";
     else
         flete = " FROM FACTURAVENTARENGLON";
     db::RecordSet rs;
     s_.GLO_SQLADO.GetRS(rs, s_.GLO_ConexionADO,
                         "SELECT FACTURAVENTARENGLON.*, ART_DESCRIPCION, ART_ENVASECONTENIDO, ART_TIPOINSUMO, "
                         "ENV_DESCRIPCION, UNI_ABREVIATURA, IFH_FECHAVIGENCIA" +
-                            flete + conArticulo("RVE_RUBRO", "RVE_SUBRUBRO", "RVE_ARTICULO") + " WHERE " + condicion("RVE_") +
-                            " ORDER BY RVE_NUMERORENGLON",
+                            flete + conArticulo("RVE_RUBRO", "RVE_SUBRUBRO", "RVE_ARTICULO") + " WHERE " +
+                            condicion("RVE_") + " ORDER BY RVE_NUMERORENGLON",
                         parametros(k));
     ui::Grid& g = FSPRFacturaRenglon;
     g.setMaxRows(rs.recordCount());
@@ -234,15 +247,18 @@ bool MFRMVentasFacturacionRenglonPedido::cargarRenglonesFactura() {
     }
     for (int fila = 1; !rs.eof(); rs.moveNext(), ++fila) {
         renglonGuardado(fila, rs, "RVE_");
-        std::string descripcion = "(" + texto(rs["RVE_RUBRO"]) + "-" + documents::ConCeros(entero(rs["RVE_ARTICULO"]), 6) +
-                                  ") " + texto(rs["ART_DESCRIPCION"]);
+        std::string descripcion = "(" + texto(rs["RVE_RUBRO"]) + "-" +
+                                  documents::ConCeros(entero(rs["RVE_ARTICULO"]), 6) + ") " +
+                                  texto(rs["ART_DESCRIPCION"]);
         if (rs.hasColumn("KGAFORADO")) {
             const double aforado = rs["KGAFORADO"].toDoubleOr(0);
-            descripcion = numero(db::Value(aforado != 0 ? aforado : rs["KGDESCARGA"].toDoubleOr(0))) + " Kgrs. de " +
-                          texto(rs["CAR_DESCRIPCION"]) + " desde " + texto(rs["ORIGEN"]) + " a " + texto(rs["DESTINO"]);
+            descripcion = numero(db::Value(aforado != 0 ? aforado : rs["KGDESCARGA"].toDoubleOr(0))) +
+                          " Kgrs. de " + texto(rs["CAR_DESCRIPCION"]) + " desde " + texto(rs["ORIGEN"]) +
+                          " a " + texto(rs["DESTINO"]);
         }
         g.setText(fila, RenColDescripcion, descripcion);
-        const double precio = rs["RVE_PRECIOVENTA"].toDoubleOr(0), cantidad = rs["RVE_CANTIDAD"].toDoubleOr(0);
+        const double precio = rs["RVE_PRECIOVENTA"].toDoubleOr(0),
+                     cantidad = rs["RVE_CANTIDAD"].toDoubleOr(0);
         g.setText(fila, RenColPrecio, numero(rs["RVE_PRECIOVENTA"]));
         g.setText(fila, RenColImporte, DosDecimales(precio * cantidad));
         g.setText(fila, RenColTasaIva, numero(rs["RVE_PORCENTAJEIVA"]));
@@ -256,7 +272,8 @@ bool MFRMVentasFacturacionRenglonPedido::cargarRenglonesFactura() {
 }
 
 // The columns a stored line of an invoice or a remito fills alike (prefix "RVE_" or "RRE_").
-void MFRMVentasFacturacionRenglonPedido::renglonGuardado(int fila, const db::RecordSet& rs, const std::string& p) {
+void MFRMVentasFacturacionRenglonPedido::renglonGuardado(int fila, const db::RecordSet& rs,
+                                                         const std::string& p) {
     ui::Grid& g = FSPRFacturaRenglon;
     g.setText(fila, RenColPedido,
               textoPedido(rs[p + "PEDIDOCODIGO"], rs[p + "PEDIDOSUCURSAL"], rs[p + "PEDIDONUMERO"],
@@ -280,7 +297,8 @@ bool MFRMVentasFacturacionRenglonPedido::cargarRenglonesRemito() {
     s_.GLO_SQLADO.GetRS(rs, s_.GLO_ConexionADO,
                         "SELECT REMITOSRENGLON.*, ART_DESCRIPCION, ART_ENVASECONTENIDO, ENV_DESCRIPCION, "
                         "UNI_ABREVIATURA, IFH_FECHAVIGENCIA FROM REMITOSRENGLON" +
-                            conArticulo("RRE_RUBRO", "RRE_SUBRUBRO", "RRE_ARTICULO") + " WHERE " + condicion("RRE_") + " ORDER BY RRE_RENGLON",
+                            conArticulo("RRE_RUBRO", "RRE_SUBRUBRO", "RRE_ARTICULO") + " WHERE " +
+                            condicion("RRE_") + " ORDER BY RRE_RENGLON",
                         parametros(business::ClaveDeSesion(s_)));
     ui::Grid& g = FSPRFacturaRenglon;
     g.setMaxRows(rs.recordCount());
@@ -301,7 +319,9 @@ std::string MFRMVentasFacturacionRenglonPedido::cantidadAplicacion(const db::Rec
     const db::Value& cantidad = r[remitoGrupo ? "ARF_REMITOCANTIDAD" : "ARF_FACTURACANTIDAD"];
     if (r[remitoGrupo ? "ARF_FACTURALETRA" : "ARF_REMITOLETRA"].isNull()) return numero(cantidad);
     const std::string lado = texto(r[remitoGrupo ? "ARF_AFECTACION" : "ARF_REMITOENTSAL"]);
-    const char* positivo = pedido == "NV" ? (remitoGrupo ? "H" : "S") : pedido == "NP" ? (remitoGrupo ? "D" : "E") : nullptr;
+    const char* positivo = pedido == "NV"   ? (remitoGrupo ? "H" : "S")
+                           : pedido == "NP" ? (remitoGrupo ? "D" : "E")
+                                            : nullptr;
     if (!positivo) return "";
     const double v = cantidad.toDoubleOr(0);
     return numero(db::Value(lado == positivo ? v : -v));
@@ -312,12 +332,13 @@ bool MFRMVentasFacturacionRenglonPedido::cargarAplicaciones() {
     const std::string codigo = os::Trim(FTXTCodigoComprobante.text());
     const auto lado = [&](const char* p, const char* nombre) {
         const std::string x = p;
-        std::string sql = "SELECT APLIFACVTAREMITO.*, ART_DESCRIPCION, ART_ENVASECONTENIDO, ENV_DESCRIPCION, "
-                          "UNI_ABREVIATURA, IFH_FECHAVIGENCIA, '" +
-                          std::string(nombre) + "' AS LADO FROM APLIFACVTAREMITO" +
-                          conArticulo("ARF_RUBRO", "ARF_RUBRO", "ARF_ARTICULO") + " WHERE ARF_" + x + "TIPO = ? AND ARF_" + x + "CODIGO = ? AND ARF_" + x +
-                          "LETRA = ? AND ARF_" + x + "SUCURSAL = ? AND ARF_" + x + "NUMERO = ? AND ARF_" + x +
-                          "FECHA = ?";
+        std::string sql =
+            "SELECT APLIFACVTAREMITO.*, ART_DESCRIPCION, ART_ENVASECONTENIDO, ENV_DESCRIPCION, "
+            "UNI_ABREVIATURA, IFH_FECHAVIGENCIA, '" +
+            std::string(nombre) + "' AS LADO FROM APLIFACVTAREMITO" +
+            conArticulo("ARF_RUBRO", "ARF_RUBRO", "ARF_ARTICULO") + " WHERE ARF_" + x + "TIPO = ? AND ARF_" +
+            x + "CODIGO = ? AND ARF_" + x + "LETRA = ? AND ARF_" + x + "SUCURSAL = ? AND ARF_" + x +
+            "NUMERO = ? AND ARF_" + x + "FECHA = ?";
         db::Params par = parametros(k);
         if (esRemito() || codigo != "FN") {
             sql += " AND ARF_CODIGOUEN = ? AND ARF_CODIGOMAE = ?";
@@ -345,36 +366,37 @@ void MFRMVentasFacturacionRenglonPedido::aplicacionGuardada(int fila, const db::
     ui::Grid& g = FSPRFacturaAplicacion;
     const bool ladoFactura = texto(r["LADO"]) == "F";
     g.setText(fila, AplColPedido,
-              textoPedido(r["ARF_PEDIDOCODIGO"], r["ARF_PEDIDOSUCURSAL"], r["ARF_PEDIDONUMERO"], r["ARF_PEDIDORENGLON"]));
+              textoPedido(r["ARF_PEDIDOCODIGO"], r["ARF_PEDIDOSUCURSAL"], r["ARF_PEDIDONUMERO"],
+                          r["ARF_PEDIDORENGLON"]));
     // The other voucher of the row: the remito of an invoice, the invoice of a remito.
     const char* otro = esRemito() ? "FACTURA" : "REMITO";
     const std::string o = std::string("ARF_") + otro;
     g.setText(fila, AplColRemito,
-              r[o + "CODIGO"].isNull()
-                  ? ""
-                  : textoPedido(r[o + "CODIGO"], r[o + "SUCURSAL"], r[o + "NUMERO"], r[o + "RENGLON"],
-                                ladoFactura ? 4 : 2));
+              r[o + "CODIGO"].isNull() ? ""
+                                       : textoPedido(r[o + "CODIGO"], r[o + "SUCURSAL"], r[o + "NUMERO"],
+                                                     r[o + "RENGLON"], ladoFactura ? 4 : 2));
     g.setText(fila, AplColArticulo, numero(r["ARF_ARTICULO"]));
     g.setText(fila, AplColDescripcion, texto(r["ART_DESCRIPCION"]));
     g.setText(fila, AplColPendiente, esRemito() ? "" : "0");
     g.setText(fila, AplColCantidad, esRemito() ? numero(r["ARF_REMITOCANTIDAD"]) : cantidadAplicacion(r));
     g.setText(fila, AplColUnidad, unidadArticulo(r));
     g.setText(fila, AplColFechaPedido, fecha(r["ARF_PEDIDOFECHA"]));
-    for (const auto& [col, sufijo] : std::initializer_list<std::pair<int, const char*>>{{AplColPedidoTipo, "TIPO"},
-                                                                                       {AplColPedidoCodigo, "CODIGO"},
-                                                                                       {AplColPedidoLetra, "LETRA"}})
-        g.setText(fila, col, texto(r[std::string("ARF_PEDIDO") + sufijo]));
     for (const auto& [col, sufijo] : std::initializer_list<std::pair<int, const char*>>{
-             {AplColPedidoSucursal, "SUCURSAL"}, {AplColPedidoNumero, "NUMERO"}, {AplColPedidoRenglon, "RENGLON"}})
+             {AplColPedidoTipo, "TIPO"}, {AplColPedidoCodigo, "CODIGO"}, {AplColPedidoLetra, "LETRA"}})
+        g.setText(fila, col, texto(r[std::string("ARF_PEDIDO") + sufijo]));
+    for (const auto& [col, sufijo] :
+         std::initializer_list<std::pair<int, const char*>>{{AplColPedidoSucursal, "SUCURSAL"},
+                                                            {AplColPedidoNumero, "NUMERO"},
+                                                            {AplColPedidoRenglon, "RENGLON"}})
         g.setText(fila, col, numero(r[std::string("ARF_PEDIDO") + sufijo]));
     g.setText(fila, AplColEntradaSalida, esRemito() ? "" : texto(r["ARF_REMITOENTSAL"]));
-    for (const auto& [col, sufijo, esNumero] : std::initializer_list<std::tuple<int, const char*, bool>>{
-             {AplColTipoRM, "TIPO", false},
-             {AplColCodigoRM, "CODIGO", false},
-             {AplColLetraRM, "LETRA", false},
-             {AplColSucursalRM, "SUCURSAL", true},
-             {AplColNumeroRM, "NUMERO", true},
-             {AplColRenglonRM, "RENGLON", true}})
+    for (const auto& [col, sufijo, esNumero] :
+         std::initializer_list<std::tuple<int, const char*, bool>>{{AplColTipoRM, "TIPO", false},
+                                                                   {AplColCodigoRM, "CODIGO", false},
+                                                                   {AplColLetraRM, "LETRA", false},
+                                                                   {AplColSucursalRM, "SUCURSAL", true},
+                                                                   {AplColNumeroRM, "NUMERO", true},
+                                                                   {AplColRenglonRM, "RENGLON", true}})
         g.setText(fila, col, esNumero ? numero(r[o + sufijo]) : texto(r[o + sufijo]));
     g.setText(fila, AplColFechaRM, fecha(r[o + "FECHA"]));
     g.setText(fila, AplColRubro, texto(r["ARF_RUBRO"]));
@@ -436,17 +458,20 @@ bool MFRMVentasFacturacionRenglonPedido::leerDenominacion() {
         "SELECT TCC_DENOMINACION FROM IETCOMPROBTCODIGO WHERE TCC_TIPO = ? AND TCC_CODIGO = ?",
         {LOC_RsComprobante[p + "TIPOCOMPROBANTE"], LOC_RsComprobante[p + "CODIGOCOMPROBANTE"]});
     if (nombre.isNull())
-        return avisoLectura("No se Puede Leer el Registro de Código Comprobante indicado en el movimiento seleccionado");
+        return avisoLectura(
+            "No se Puede Leer el Registro de Código Comprobante indicado en el movimiento seleccionado");
     FTXTComprobante.setText(texto(nombre));
     return true;
 }
 
 bool MFRMVentasFacturacionRenglonPedido::leerCuentaGuardada(bool remito) {
     if (!leerCuenta(uenCuenta(), cuenta()))
-        return avisoLectura("No se Puede Leer el Registro de la CUENTA indicado en el movimiento seleccionado");
+        return avisoLectura(
+            "No se Puede Leer el Registro de la CUENTA indicado en el movimiento seleccionado");
     FTXTNombre.setText(texto(RsCuenta["MAE_RAZONSOCIAL"]));
     if (!remito) MLBLFacturaCredito.setVisible(business::TieneMarcaCuenta(s_, uenCuenta(), cuenta(), 8));
-    const db::Value situacion = remito ? RsCuenta["MAE_SITUACIONIVA"] : LOC_RsComprobante["FVE_SITUACIONIVAMAE"];
+    const db::Value situacion =
+        remito ? RsCuenta["MAE_SITUACIONIVA"] : LOC_RsComprobante["FVE_SITUACIONIVAMAE"];
     const db::Value condicion = s_.GLO_ConexionADO->scalar(
         "SELECT IVA_SITUACION FROM CONDICIONIVA WHERE IVA_CODIGO = ?",
         {situacion.isNull() ? db::Value() : db::Value(static_cast<std::int16_t>(entero(situacion)))});
@@ -462,14 +487,16 @@ bool MFRMVentasFacturacionRenglonPedido::leerAgrupacionGuardada() {
     const bool explotacion = LOC_TipoEmpresa != "C" && LOC_TipoEmpresa != "T" && FacturaInterno;
     MLBLAgrupacion.setCaption(explotacion ? "Subcuenta" : "Agrupación");
     const db::Value descripcion =
-        explotacion ? s_.GLO_ConexionADO->scalar("SELECT EXC_DESCRIPCION FROM EXPLOTACIONESCUENTA WHERE "
-                                                 "EXC_CODIGOUENCTA = ? AND EXC_CODIGOMAE = ? AND EXC_CODIGOEXP = ?",
-                                                 {db::Value(uenCuenta()), db::Value(cuenta()), agrupacion})
-                    : s_.GLO_ConexionADO->scalar("SELECT AGP_DESCRIPCION FROM AGRUPACIONES WHERE AGP_CODIGO = ?",
-                                                 {agrupacion});
+        explotacion ? s_.GLO_ConexionADO->scalar(
+                          "SELECT EXC_DESCRIPCION FROM EXPLOTACIONESCUENTA WHERE "
+                          "EXC_CODIGOUENCTA = ? AND EXC_CODIGOMAE = ? AND EXC_CODIGOEXP = ?",
+                          {db::Value(uenCuenta()), db::Value(cuenta()), agrupacion})
+                    : s_.GLO_ConexionADO->scalar(
+                          "SELECT AGP_DESCRIPCION FROM AGRUPACIONES WHERE AGP_CODIGO = ?", {agrupacion});
     MDBCAgrupacion.clear();
     if (descripcion.isNull())
-        return avisoLectura("No se Puede Leer el Registro de Agrupacion indicado en el movimiento seleccionado");
+        return avisoLectura(
+            "No se Puede Leer el Registro de Agrupacion indicado en el movimiento seleccionado");
     MDBCAgrupacion.addItem(texto(descripcion), entero(agrupacion));
     MDBCAgrupacion.setListIndex(0);
     return true;
@@ -478,12 +505,13 @@ bool MFRMVentasFacturacionRenglonPedido::leerAgrupacionGuardada() {
 bool MFRMVentasFacturacionRenglonPedido::leerPesadaRemito() {
     const business::ClaveDocumento k = business::ClaveDeSesion(s_);
     db::RecordSet rs;
-    s_.GLO_SQLADO.GetRS(rs, s_.GLO_ConexionADO,
-                        "SELECT PES_UENPESADA, PES_PESADA FROM PESADAS WHERE PES_TIPOPESADA = 'I' AND PES_TIPOREMITO = "
-                        "? AND PES_CODIGOREMITO = ? AND PES_LETRAREMITO = ? AND PES_SUCURSALREMITO = ? AND "
-                        "PES_NUMEROREMITO = ?",
-                        {db::Value(k.Tipo), db::Value(k.Codigo), db::Value(k.Letra), db::Value(k.Sucursal),
-                         db::Value(k.Numero)});
+    s_.GLO_SQLADO.GetRS(
+        rs, s_.GLO_ConexionADO,
+        "SELECT PES_UENPESADA, PES_PESADA FROM PESADAS WHERE PES_TIPOPESADA = 'I' AND PES_TIPOREMITO = "
+        "? AND PES_CODIGOREMITO = ? AND PES_LETRAREMITO = ? AND PES_SUCURSALREMITO = ? AND "
+        "PES_NUMEROREMITO = ?",
+        {db::Value(k.Tipo), db::Value(k.Codigo), db::Value(k.Letra), db::Value(k.Sucursal),
+         db::Value(k.Numero)});
     if (rs.eof()) return true;
     UenPesada = static_cast<std::int16_t>(entero(rs["PES_UENPESADA"]));
     NumeroPesada = entero(rs["PES_PESADA"]);
@@ -504,10 +532,11 @@ bool MFRMVentasFacturacionRenglonPedido::mostrarEntregaRemito() {
     FTXTTteDepto.setText(texto(r["DEPTOENTREGA"]));
     LOC_CodigoPostalEntrega = static_cast<std::int16_t>(entero(r["CODIGOPOSTALENTREGA"]));
     db::RecordSet cp;
-    s_.GLO_SQLADO.GetRS(cp, s_.GLO_ConexionADO,
-                        "SELECT CPT_CODIGOOFICIAL, CPT_DESCRIPCION, PCI_CODIGORENTAS, PCI_DESCRIPCION FROM CODIGOPOSTAL "
-                        "LEFT OUTER JOIN PROVINCIAS ON PCI_CODIGO = CPT_PROVINCIA WHERE CPT_CODIGO = ?",
-                        {db::Value(LOC_CodigoPostalEntrega)});
+    s_.GLO_SQLADO.GetRS(
+        cp, s_.GLO_ConexionADO,
+        "SELECT CPT_CODIGOOFICIAL, CPT_DESCRIPCION, PCI_CODIGORENTAS, PCI_DESCRIPCION FROM CODIGOPOSTAL "
+        "LEFT OUTER JOIN PROVINCIAS ON PCI_CODIGO = CPT_PROVINCIA WHERE CPT_CODIGO = ?",
+        {db::Value(LOC_CodigoPostalEntrega)});
     if (!cp.eof()) {
         FTXTTteCpostal.setText(texto(cp["CPT_CODIGOOFICIAL"]));
         FTXTTteCiudad.setText(texto(cp["CPT_DESCRIPCION"]));
@@ -523,7 +552,10 @@ bool MFRMVentasFacturacionRenglonPedido::mostrarEntregaRemito() {
     FTXTTtePatenteChasis.setText(texto(r["PATENTECHASIS"]));
     FTXTTtePatenteAcoplado.setText(texto(r["PATENTEACOPLADO"]));
     const std::string recorrido = texto(r["RECORRIDO"]);
-    MCBXTteTipoRecorrido.setListIndex(recorrido == "U" ? 0 : recorrido == "R" ? 1 : recorrido == "M" ? 2 : -1);
+    MCBXTteTipoRecorrido.setListIndex(recorrido == "U"   ? 0
+                                      : recorrido == "R" ? 1
+                                      : recorrido == "M" ? 2
+                                                         : -1);
     const std::string hora = documents::ConCeros(entero(r["HORASALIDA"]), 4);
     FPLITteHoraSalida.setText(std::to_string(std::atoi(hora.substr(0, 2).c_str())));
     FPLITteMinutoSalida.setText(std::to_string(std::atoi(hora.substr(2, 2).c_str())));

@@ -474,7 +474,11 @@ TEST_P(VentasFacturacion, TheDeletionGates) {
     codigoVenta("DE", "FV", 1, "D");
     admin->execute(
         "UPDATE FACTURAVENTARENGLON SET RVE_MARCACUENTAORDEN = 'S' WHERE RVE_NUMEROCOMPROBANTE = 5");
-    admin->execute("UPDATE FACTURAVENTARENGLON SET RVE_PEDIDOLETRA = 'A' WHERE RVE_NUMEROCOMPROBANTE = 7");
+    // The unhooked settlement's line is also marked as settled on behalf of others: the content check,
+    // if it ran, would refuse it.
+    admin->execute(
+        "UPDATE FACTURAVENTARENGLON SET RVE_PEDIDOLETRA = 'A', RVE_MARCACUENTAORDEN = 'S' WHERE "
+        "RVE_NUMEROCOMPROBANTE = 7");
     prueba::fila(*admin, "NODEBCREPENDIENTES",
                  {{"DCP_TIPOCOMPROBANTE", Value("DA")},
                   {"DCP_CODIGOCOMPROBANTE", Value("FK")},
@@ -819,6 +823,25 @@ TEST_P(VentasFacturacion, TheBillingConceptLines) {
         s().GLO_CantidadRenglones = 1;
         f->FSPRFacturaRenglon.setMaxRows(1);
         host_.expectMessage("Se ha completado la capacidad de renglones del Comprobante", ui::MsgResult::OK);
+        f->AgregaConcepto();
+        EXPECT_EQ(f->FSPRFacturaRenglon.maxRows(), 1);
+    }
+    {
+        SCOPED_TRACE("F9");
+        std::int32_t elegido = 1;
+        prueba::AperturaSustituta ayuda("MFRMGrillaConceptoFacturacion", [&](forms::Apertura& a) {
+            EXPECT_EQ(a.propiedad("FacturacionExplotacion").toText(), "C");
+            EXPECT_EQ(a.propiedad("compraventa").toText(), "V");
+            s().GLO_RubroElegido = "AG";
+            s().GLO_ArticuloElegido = elegido;
+        });
+        auto f = nuevo("FV", 1);
+        s().GLO_CantidadRenglones = 5;
+        f->AgregaConcepto();
+        EXPECT_EQ(f->FSPRFacturaRenglon.maxRows(), 1);
+        EXPECT_EQ(f->FSPRFacturaRenglon.text(1, RenColDescripcion), "CONCEPTO 1");
+        elegido = 3;  // no imputation: the row goes again
+        host_.expectMessage("Imputación Pendiente de Cargar", ui::MsgResult::OK);
         f->AgregaConcepto();
         EXPECT_EQ(f->FSPRFacturaRenglon.maxRows(), 1);
     }
