@@ -47,6 +47,15 @@ ui::CellFormat formatoCelda(const ColumnaDocumento& c) {
 
 }  // namespace
 
+void DefinirColumnasGrilla(ui::Grid& g, const std::vector<ColumnaDocumento>& columnas) {
+    for (const ColumnaDocumento& c : columnas) {
+        g.setColumnHeader(c.columna, c.encabezado ? c.encabezado : "");
+        if (c.celda != CeldaColumna::Nada) g.setColumnFormat(c.columna, formatoCelda(c));
+        g.setColHidden(c.columna, c.ancho == 0);
+        if (c.ancho > 0) g.setColWidth(c.columna, c.ancho);
+    }
+}
+
 void DefinirGrillaDocumento(ui::Grid& g, forms::DefinicionTabla& t, const DefinicionGrilla& d,
                             std::initializer_list<ColumnaDocumento> columnas) {
     DefinirGrillaDocumento(g, t, d, std::vector<ColumnaDocumento>(columnas));
@@ -60,11 +69,8 @@ void DefinirGrillaDocumento(ui::Grid& g, forms::DefinicionTabla& t, const Defini
     forms::InicializarDefinicionTabla(t, g, forms::kGrillaEdicion);
     t.PermiteAgregar = d.permiteAgregar;
     t.PermiteBorrar = d.permiteBorrar;
+    DefinirColumnasGrilla(g, columnas);
     for (const ColumnaDocumento& c : columnas) {
-        g.setColumnHeader(c.columna, c.encabezado ? c.encabezado : "");
-        if (c.celda != CeldaColumna::Nada) g.setColumnFormat(c.columna, formatoCelda(c));
-        g.setColHidden(c.columna, c.ancho == 0);
-        if (c.ancho > 0) g.setColWidth(c.columna, c.ancho);
         forms::DefinicionColumna& dc = t.Columna(c.columna);
         dc.TipoDato = c.tipo;
         const std::string edicion = c.edicion;

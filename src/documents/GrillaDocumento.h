@@ -67,6 +67,9 @@ void DefinirGrillaDocumento(ui::Grid& g, forms::DefinicionTabla& t, const Defini
                             std::initializer_list<ColumnaDocumento> columnas);
 void DefinirGrillaDocumento(ui::Grid& g, forms::DefinicionTabla& t, const DefinicionGrilla& d,
                             const std::vector<ColumnaDocumento>& columnas);
+// The grid's side of a column table alone (headers, cells, widths, hidden columns), for a grid that
+// keeps no table definition.
+void DefinirColumnasGrilla(ui::Grid& g, const std::vector<ColumnaDocumento>& columnas);
 
 class GrillaDocumento {
   public:

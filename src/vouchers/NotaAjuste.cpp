@@ -386,5 +386,6 @@ template void Facturacion::leerCodigoPostalCuenta();
 template bool Facturacion::leerCondicionIvaCuenta(const char*);
 template bool Facturacion::leerPercepcionIvaCuenta(const char*);
 template void Facturacion::actualizarCotizacion();
+template void Facturacion::mostrarImporte(ui::DecimalBox&, double);
 
 }  // namespace vouchers

@@ -1,5 +1,5 @@
-// The demo's sales vouchers by concepts: the invoice code with its book, its accounting document, a
-// billing concept and a delivery place.
+// The demo's sales vouchers by concepts: the invoice code with its books, its accounting document,
+// billing concepts, a delivery place, a stored invoice, an electronic one and a delivery note.
 #include "app/demo/AreasDemo.h"
 #include "app/demo/FilasDemo.h"
 
@@ -10,6 +10,8 @@ namespace demo {
 namespace {
 
 constexpr const char* kVentasServicios = "00004000010000100004000010000000000";
+
+void poblarFacturasGuardadas(db::Connection& c);
 
 }  // namespace
 
@@ -37,29 +39,91 @@ void poblarFacturacion(db::Connection& c) {
                            Linea{"H", "IVA_PERCEPCION", kPercIvaDepositar}})
         lineaModelo(c, "FACVT", l.columna, ++secuencia, l.clave, 0, l.cuenta);
     codigoComprobante(c, CodigoDemo{"FC", "FV", "A", "Factura de Venta", 1, "D", "FACVT", "", "N", 10});
-    insertar(c,
-             "INSERT INTO IETCOMPROBSUC (TCO_TIPO, TCO_SUCURSAL, TCO_LETRA, TCO_NUMEROINICIO, TCO_NUMEROFINAL, "
-             "TCO_ULTIMAGENERACION, TCO_PRENUMERADO, TCO_TIPOTALONARIO, TCO_DOCCONTABLE, TCO_CODIGOFECHA) VALUES "
-             "('FC', 1, 'A', 0, 99999999, '2000-01-01', 0, 1, '1', 0)",
-             {});
+    insertar(
+        c,
+        "INSERT INTO IETCOMPROBSUC (TCO_TIPO, TCO_SUCURSAL, TCO_LETRA, TCO_NUMEROINICIO, TCO_NUMEROFINAL, "
+        "TCO_ULTIMAGENERACION, TCO_PRENUMERADO, TCO_TIPOTALONARIO, TCO_DOCCONTABLE, TCO_CODIGOFECHA) VALUES "
+        "('FC', 1, 'A', 0, 99999999, '2000-01-01', 0, 1, '1', 0)",
+        {});
     insertar(c,
              "INSERT INTO UNIDADES (UNI_CODIGO, UNI_DESCRIPCION, UNI_ABREVIATURA) SELECT 1, 'Unidad', 'UN' "
              "WHERE NOT EXISTS (SELECT 1 FROM UNIDADES WHERE UNI_CODIGO = 1)",
              {});
     for (const auto& [articulo, descripcion, precio] :
          {std::tuple{1, "SERVICIO DE ACONDICIONAMIENTO", 1500.0}, std::tuple{2, "CUOTA SOCIAL", 800.0}})
-        insertar(c,
-                 "INSERT INTO ARTICULOS (ART_RUBRO, ART_SUBRUBRO, ART_ARTICULO, ART_DESCRIPCION, "
-                 "ART_IMPUTACIONVENTA, ART_UNIDAD, ART_TASAIVA, ART_PRECIOVENTA, ART_MONEDA) VALUES ('VS', 'VS', "
-                 "?, ?, ?, 1, 1, ?, 1)",
-                 {db::Value(articulo), db::Value(descripcion), db::Value(kVentasServicios), db::Value(precio)});
-    insertar(c,
-             "INSERT INTO PARAMETROSCENTROACOPIADORES (PAR_CODIGO, PAR_CONCFACTCUOTASOCIAL) VALUES (1, 2)", {});
+        insertar(
+            c,
+            "INSERT INTO ARTICULOS (ART_RUBRO, ART_SUBRUBRO, ART_ARTICULO, ART_DESCRIPCION, "
+            "ART_IMPUTACIONVENTA, ART_UNIDAD, ART_TASAIVA, ART_PRECIOVENTA, ART_MONEDA) VALUES ('VS', 'VS', "
+            "?, ?, ?, 1, 1, ?, 1)",
+            {db::Value(articulo), db::Value(descripcion), db::Value(kVentasServicios), db::Value(precio)});
+    insertar(c, "INSERT INTO PARAMETROSCENTROACOPIADORES (PAR_CODIGO, PAR_CONCFACTCUOTASOCIAL) VALUES (1, 2)",
+             {});
     insertar(c,
              "INSERT INTO MAESTROCUENTASLUGENTREGA (LEG_CODIGOUEN, LEG_CODIGOMAE, LEG_LUGARENTREGA, "
              "LEG_DESCRIPCION, LEG_CALLE, LEG_NUMERO, LEG_CPOSTAL, LEG_DESHABILITADO) VALUES (1, 1001, 1, "
              "'Planta Ruta 8', 'Ruta 8 km 212', 0, 2600, 0)",
              {});
+    poblarFacturasGuardadas(c);
 }
+
+namespace {
+
+// An invoice of a service to Los Aromos (book at point 1) and an electronic one with its CAE (point 3),
+// each with its line, that the voucher grid opens in view and delete mode; and a delivery note "RA"
+// "RP" of the concept with its line and its application.
+void poblarFacturasGuardadas(db::Connection& c) {
+    const db::Value fecha(db::DateTime::fromSerial(db::DateTime::now().dateOnly().toSerial() - 5).dateOnly());
+    for (const auto& [sucursal, cae] : {std::pair{1, ""}, {3, "74123456789012"}}) {
+        insertar(
+            c,
+            "INSERT INTO FACTURAVENTACABEZA (FVE_TIPOCOMPROBANTE, FVE_CODIGOCOMPROBANTE, "
+            "FVE_LETRACOMPROBANTE, "
+            "FVE_SUCURSALCOMPROBANTE, FVE_NUMEROCOMPROBANTE, FVE_FECHA, FVE_CODIGOUENCTA, FVE_CODIGOMAE, "
+            "FVE_RAZONSOCIALMAE, FVE_CODIGOIDENTIFICACIONMAE, FVE_DNICUITMAE, FVE_SITUACIONIVAMAE, "
+            "FVE_CODIGOAGP, FVE_MONEDA, FVE_CAMBIO, FVE_IMPORTEIVA, FVE_IMPORTETOTAL, FVE_CAI, "
+            "FVE_OBSERVACIONES) VALUES ('FC', 'FV', 'A', ?, 1, ?, 1, 1001, 'Agropecuaria Los Aromos S.R.L.', "
+            "80, '30700112256', 0, 1, 1, 1, 315, 1815, ?, 'Acondicionamiento de semilla')",
+            {db::Value(static_cast<std::int16_t>(sucursal)), fecha, db::Value(cae)});
+        insertar(
+            c,
+            "INSERT INTO FACTURAVENTARENGLON (RVE_TIPOCOMPROBANTE, RVE_CODIGOCOMPROBANTE, "
+            "RVE_LETRACOMPROBANTE, "
+            "RVE_SUCURSALCOMPROBANTE, RVE_NUMEROCOMPROBANTE, RVE_FECHA, RVE_CODIGOUENCTA, RVE_CODIGOMAE, "
+            "RVE_NUMERORENGLON, RVE_PEDIDOTIPO, RVE_PEDIDOCODIGO, RVE_PEDIDOLETRA, RVE_PEDIDOSUCURSAL, "
+            "RVE_PEDIDONUMERO, RVE_PEDIDORENGLON, RVE_RUBRO, RVE_SUBRUBRO, RVE_ARTICULO, RVE_CANTIDAD, "
+            "RVE_PRECIOVENTA, RVE_PORCENTAJEIVA) VALUES ('FC', 'FV', 'A', ?, 1, ?, 1, 1001, 1, 'XX', 'XX', "
+            "'X', "
+            "0, 0, 0, 'VS', 'VS', 1, 1, 1500, 21)",
+            {db::Value(static_cast<std::int16_t>(sucursal)), fecha});
+    }
+    codigoComprobante(c, CodigoDemo{"RA", "RP", "R", "Remito de Venta", 9, "D", ""});
+    insertar(c,
+             "INSERT INTO REMITOSCABEZA (CRE_TIPOCOMPROBANTE, CRE_CODIGOCOMPROBANTE, CRE_LETRACOMPROBANTE, "
+             "CRE_SUCURSALCOMPROBANTE, CRE_NUMEROCOMPROBANTE, CRE_FECHA, CRE_CODIGOUENCTA, CRE_CODIGOMAE, "
+             "CRE_RAZONSOCIALMAE, CRE_LUGARENTREGA, CRE_CALLEENTREGA, CRE_CODIGOPOSTALENTREGA, CRE_BRUTO, "
+             "CRE_TARA, "
+             "CRE_NETO, CRE_OBSERVACION) VALUES ('RA', 'RP', 'R', 1, 1, ?, 1, 1001, 'Agropecuaria Los Aromos "
+             "S.R.L.', "
+             "1, 'Ruta 8 km 212', 2600, 0, 0, 0, 'Entrega de semilla acondicionada')",
+             {fecha});
+    insertar(
+        c,
+        "INSERT INTO REMITOSRENGLON (RRE_TIPOCOMPROBANTE, RRE_CODIGOCOMPROBANTE, RRE_LETRACOMPROBANTE, "
+        "RRE_SUCURSALCOMPROBANTE, RRE_NUMEROCOMPROBANTE, RRE_FECHA, RRE_CODIGOUENCTA, RRE_CODIGOMAE, "
+        "RRE_RENGLON, RRE_ENTRADASALIDA, RRE_RUBRO, RRE_SUBRUBRO, RRE_ARTICULO, RRE_CANTIDAD, RRE_DEPOSITO) "
+        "VALUES ('RA', 'RP', 'R', 1, 1, ?, 1, 1001, 1, 'S', 'VS', 'VS', 1, 1, 0)",
+        {fecha});
+    insertar(
+        c,
+        "INSERT INTO APLIFACVTAREMITO (ARF_REMITOTIPO, ARF_REMITOCODIGO, ARF_REMITOLETRA, "
+        "ARF_REMITOSUCURSAL, "
+        "ARF_REMITONUMERO, ARF_REMITORENGLON, ARF_REMITOFECHA, ARF_CODIGOUEN, ARF_CODIGOMAE, ARF_RUBRO, "
+        "ARF_ARTICULO, ARF_REMITOCANTIDAD, ARF_IDENTIFICACION) VALUES ('RA', 'RP', 'R', 1, 1, 1, ?, 1, 1001, "
+        "'VS', 1, 1, 1)",
+        {fecha});
+}
+
+}  // namespace
 
 }  // namespace demo

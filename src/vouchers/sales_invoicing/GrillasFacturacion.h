@@ -3,7 +3,6 @@
 // columns of its four grids with their definition, and the per-row formulas of the lines grid and of
 // the perception grid. A ROUND inside a grid formula sends halves away from zero (the spreadsheet's
 // rule), not to even as the program's own rounding does.
-#include "platform/ui/Form.h"
 #include "platform/ui/Grid.h"
 
 namespace vouchers {
@@ -57,10 +56,9 @@ enum ColumnaRenglon {
     RenColumnas = RenColTipoBien
 };
 
-// The four grids' columns, cells, widths and hidden columns, each an edit grid of its own table
-// (sub-areas 1 to 4 of the form): the lines, the order-line applications, the applied vouchers and the
-// perceptions; every row 13 points high.
-void DefinirGrillasFacturacion(ui::Form& form, ui::Grid& renglones, ui::Grid& aplicacion, ui::Grid& comprobantes,
+// The four grids' columns, cells, widths and hidden columns: the lines, the order-line applications,
+// the applied vouchers and the perceptions; every row 13 points high.
+void DefinirGrillasFacturacion(ui::Grid& renglones, ui::Grid& aplicacion, ui::Grid& comprobantes,
                                ui::Grid& percepciones);
 
 // The order-line application grid FSPRFacturaAplicacion (27 columns).

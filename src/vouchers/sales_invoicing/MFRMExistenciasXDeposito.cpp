@@ -41,20 +41,24 @@ void MFRMExistenciasXDeposito::Form_Activate() {
     MLBLUnidad.setCaption(Unidad);
     forms::ConManejoError(host(), false, [&] {
         db::RecordSet rs;
-        s_.GLO_SQLADO.GetRS(
-            rs, s_.GLO_ConexionADO,
-            "SELECT DEP_DEPOSITO, DEP_DESCRIPCION, SUM(CASE RRE_ENTRADASALIDA WHEN 'E' THEN RRE_CANTIDAD WHEN 'S' THEN "
-            "-RRE_CANTIDAD ELSE 0 END) AS RRE_EXISTENCIA FROM DEPOSITOS INNER JOIN REMITOSRENGLON ON RRE_DEPOSITO = "
-            "DEP_DEPOSITO WHERE RRE_RUBRO = ? AND RRE_SUBRUBRO = ? AND RRE_ARTICULO = ? GROUP BY DEP_DEPOSITO, "
-            "DEP_DESCRIPCION HAVING SUM(CASE RRE_ENTRADASALIDA WHEN 'E' THEN RRE_CANTIDAD WHEN 'S' THEN -RRE_CANTIDAD "
-            "ELSE 0 END) <> 0 ORDER BY DEP_DEPOSITO",
-            {db::Value(RUBRO), db::Value(RUBRO), db::Value(ARTICULO)});
+        s_.GLO_SQLADO.GetRS(rs, s_.GLO_ConexionADO,
+                            "SELECT DEP_DEPOSITO, DEP_DESCRIPCION, SUM(CASE RRE_ENTRADASALIDA WHEN 'E' THEN "
+                            "RRE_CANTIDAD WHEN 'S' THEN "
+                            "-RRE_CANTIDAD ELSE 0 END) AS RRE_EXISTENCIA FROM DEPOSITOS INNER JOIN "
+                            "REMITOSRENGLON ON RRE_DEPOSITO = "
+                            "DEP_DEPOSITO WHERE RRE_RUBRO = ? AND RRE_SUBRUBRO = ? AND RRE_ARTICULO = ? "
+                            "GROUP BY DEP_DEPOSITO, "
+                            "DEP_DESCRIPCION HAVING SUM(CASE RRE_ENTRADASALIDA WHEN 'E' THEN RRE_CANTIDAD "
+                            "WHEN 'S' THEN -RRE_CANTIDAD "
+                            "ELSE 0 END) <> 0 ORDER BY DEP_DEPOSITO",
+                            {db::Value(RUBRO), db::Value(RUBRO), db::Value(ARTICULO)});
         FSPRExistencias.setMaxRows(rs.recordCount());
         for (int fila = 1; !rs.eof(); rs.moveNext(), ++fila) {
             FSPRExistencias.setText(fila, 1,
                                     documents::ConCeros(rs["DEP_DEPOSITO"].toInt32Or(0), 3) + " - " +
                                         os::Trim(rs["DEP_DESCRIPCION"].toText()));
-            FSPRExistencias.setText(fila, 2, os::formatearNumero(rs["RRE_EXISTENCIA"].toDoubleOr(0), 2, true));
+            FSPRExistencias.setText(fila, 2,
+                                    os::formatearNumero(rs["RRE_EXISTENCIA"].toDoubleOr(0), 2, true));
         }
         return true;
     });

@@ -9,6 +9,7 @@
 #include "treasury/Monedas.h"
 #include "vouchers/AgrupacionesComprobante.h"
 #include "vouchers/CargaAjuste.h"
+#include "vouchers/sales_invoicing/GrillasFacturacion.h"
 
 #include <cstdlib>
 #include <initializer_list>
@@ -25,9 +26,6 @@ constexpr const char* kObservacionesAFIP = "Comprobante generado para consistir 
 constexpr const char* kSinAgrupaciones = " Agrupaciones No Existentes para este Comprobante ";
 constexpr const char* kSinExplotaciones = " Explotaciones No Existentes para esta Cuenta ";
 
-// The lines, application, applied-voucher and perception grids' column counts.
-constexpr int kColumnasRenglon = 44, kColumnasAplicacion = 27, kColumnasComprobantes = 10,
-              kColumnasPercepciones = 6;
 constexpr int kTabRenglones = 0, kTabAplicacion = 1, kTabEntrega = 2, kTabComprobantes = 3;
 
 std::string comportamiento(data::Session& s, std::int32_t codigo) {
@@ -75,7 +73,8 @@ MFRMVentasFacturacionRenglonPedido::MFRMVentasFacturacionRenglonPedido(data::Ses
     MLBLCotizacion.setCaption("Cotiz.");
     MLBLPesada.setCaption("Pesada");
     MLBLFormaPago.setCaption("Forma de Pago:");
-    for (const char* item : {"Cheque", "Granos", "Labores", "Fletes", "Hacienda"}) MDBCFormaPago.addItem(item);
+    for (const char* item : {"Cheque", "Granos", "Labores", "Fletes", "Hacienda"})
+        MDBCFormaPago.addItem(item);
     SCMDObservaciones.setCaption("&Observaciones");
     Stabsolapas.setTabCaption(kTabRenglones, "Facturación");
     Stabsolapas.setTabCaption(kTabAplicacion, "Aplicación Insumos");
@@ -118,10 +117,8 @@ MFRMVentasFacturacionRenglonPedido::MFRMVentasFacturacionRenglonPedido(data::Ses
              &MLBLIncluyeIVA, &MLBLComprobanteFCE, &MLBLPesada, &FTXTPesada, &SSFRPantallaImpresora,
              &SCMDAsiento, &SCMDAsientoCosto, &SCMDAFIP})
         c->setVisible(false);
-    FSPRFacturaRenglon.setMaxCols(kColumnasRenglon);
-    FSPRFacturaAplicacion.setMaxCols(kColumnasAplicacion);
-    FSPRAplicacionComprobantes.setMaxCols(kColumnasComprobantes);
-    FSPRPercepciones.setMaxCols(kColumnasPercepciones);
+    DefinirGrillasFacturacion(FSPRFacturaRenglon, FSPRFacturaAplicacion, FSPRAplicacionComprobantes,
+                              FSPRPercepciones);
 
     Auxiliar.setWidthChars(1);
     FTXTNombre.setWidthChars(36);
@@ -143,12 +140,13 @@ MFRMVentasFacturacionRenglonPedido::MFRMVentasFacturacionRenglonPedido(data::Ses
     putInRow({&MLBLFormaPago, &MDBCFormaPago, &SCMDObservaciones, &FPMEObservaciones});
     putInRow({&MLBLBruto, &FPLIBruto, &MLBLTara, &FPLITara, &MLBLNeto, &FPLINeto, &MLBLImporteRemito,
               &FPDSImporteRemito});
-    putInRow({&MLBLLugarEntrega, &FPLILugarEntrega, &FTXTTteCalle, &FPLITteNumero, &FTXTTtePiso, &FTXTTteDepto});
+    putInRow(
+        {&MLBLLugarEntrega, &FPLILugarEntrega, &FTXTTteCalle, &FPLITteNumero, &FTXTTtePiso, &FTXTTteDepto});
     putInRow({&FTXTTteCpostal, &FTXTTteCiudad, &FTXTTteProvinciaCodRentas, &FTXTTteProvincia});
-    putInRow({&MLBLTransportista, &FPLITteUENTransportista, &FPLITteCodigoTransportista, &FTXTTteTransportista,
-              &FTXTTteCuitTransportista});
-    putInRow({&MLBLConductor, &FPLITteCodigoConductor, &FTXTTteConductor, &MLBLPatentes, &FTXTTtePatenteChasis,
-              &FTXTTtePatenteAcoplado});
+    putInRow({&MLBLTransportista, &FPLITteUENTransportista, &FPLITteCodigoTransportista,
+              &FTXTTteTransportista, &FTXTTteCuitTransportista});
+    putInRow({&MLBLConductor, &FPLITteCodigoConductor, &FTXTTteConductor, &MLBLPatentes,
+              &FTXTTtePatenteChasis, &FTXTTtePatenteAcoplado});
     putInRow({&MLBLRecorrido, &MCBXTteTipoRecorrido, &FPLITteHoraSalida, &FPLITteMinutoSalida});
     putInRow({&FPDTFechaDesde, &FPDTFechaHasta, &SCMDFechaDesde, &SCHKTodosCbtes});
     putInRow({&MLBLSubtotal, &FPDSSubtotal, &MLBLIVA, &FPDSIVA, &MLBLAcrecIVA, &FPDSAcrecIVA, &MLBLPercIVA,
@@ -156,8 +154,8 @@ MFRMVentasFacturacionRenglonPedido::MFRMVentasFacturacionRenglonPedido(data::Ses
     putInRow({&SCMDPercIIBB, &FPDSPercIIBB, &MLBLImpuestosInternos, &FPDSImpuestosInternos, &MLBLTotal,
               &FPDSTotal});
     putInRow({&SOPTPantalla, &SOPTMail});
-    putInRow({&SSFRPantallaImpresora, &SCMDGrabar, &SCMDVencimientos, &SCMDAsiento, &SCMDAsientoCosto, &SCMDAFIP,
-              &SCMDSalir});
+    putInRow({&SSFRPantallaImpresora, &SCMDGrabar, &SCMDVencimientos, &SCMDAsiento, &SCMDAsientoCosto,
+              &SCMDAFIP, &SCMDSalir});
     FSPRFacturaRenglon.setVisibleRows(8);
     FSPRFacturaAplicacion.setVisibleRows(8);
     FSPRAplicacionComprobantes.setVisibleRows(6);
@@ -179,6 +177,11 @@ void MFRMVentasFacturacionRenglonPedido::conectar() {
     SCMDAsientoCosto.onClick = [this] { SCMDAsientoCosto_Click(); };
     SCMDAFIP.onClick = [this] { SCMDAFIP_Click(); };
     SCMDObservaciones.onGotFocus = [this] { FPMEObservaciones.setFocus(); };
+    FSPRFacturaRenglon.onKeyDown = [this](int& tecla, int) {
+        if (tecla != ui::keys::F9 || LOC_Modo != "A") return;
+        tecla = 0;
+        AgregaConcepto();
+    };
 }
 
 bool MFRMVentasFacturacionRenglonPedido::AsignarPropiedad(std::string_view nombre, const db::Value& v) {
@@ -222,6 +225,14 @@ void AbrirVentasFacturacionRenglonPedido(forms::Apertura& a) {
     f.unload();
 }
 
+// The pending quantity's column gives its width to the description.
+void MFRMVentasFacturacionRenglonPedido::ocultarPendiente() {
+    ui::Grid& g = FSPRFacturaRenglon;
+    if (g.colHidden(RenColPendiente)) return;
+    g.setColWidth(RenColDescripcion, g.colWidth(RenColDescripcion) + g.colWidth(RenColPendiente));
+    g.setColHidden(RenColPendiente, true);
+}
+
 std::int16_t MFRMVentasFacturacionRenglonPedido::sucursal() const {
     return static_cast<std::int16_t>(std::atoi(FPLISucursal.value().c_str()));
 }
@@ -239,18 +250,19 @@ void MFRMVentasFacturacionRenglonPedido::Form_Load() {
     if (!PrimeraActivacion) return;
     LOC_Modo = s_.GLO_Modo;
     LOC_TipoEmpresa = business::ParametroLiquidacion(s_, "PAL_TIPOEMPRESA");
-    for (ui::Grid* g : {&FSPRFacturaRenglon, &FSPRFacturaAplicacion, &FSPRPercepciones}) g->setRowHeight(-1, 13 * 15);
     FSPRFacturaRenglon.setMaxRows(0);
     FSPRFacturaAplicacion.setMaxRows(0);
     MLBLFormaPago.setVisible(false);
     MDBCFormaPago.setVisible(false);
     LOC_Comportamiento99 = comportamiento(s_, 99);
     LOC_Comportamiento143 = comportamiento(s_, 143);
-    LOC_Comportamiento146 = std::atof(os::Trim(permisos::ObtenerParametroComportamiento(s_, s_.GLO_CodigoUEN, 146))
-                                          .c_str());
-    const auto sinColumna5 = [this] { FSPRFacturaRenglon.setColHidden(5, true); };
+    LOC_Comportamiento146 =
+        std::atof(os::Trim(permisos::ObtenerParametroComportamiento(s_, s_.GLO_CodigoUEN, 146)).c_str());
     if (LOC_Modo != "A") {
-        sinColumna5();
+        // A stored voucher's kind decides the layout before it is read.
+        s_.GLO_ClaseMovimiento = static_cast<std::uint8_t>(
+            business::ObtenerClaseMovComprobante(s_, s_.GLO_TipoComprobante, s_.GLO_CodigoComprobante));
+        ocultarPendiente();
         if (LOC_TipoEmpresa == "T") FSPRFacturaRenglon.setColumnHeader(1, "Vale Flete");
         return;
     }
@@ -267,7 +279,7 @@ void MFRMVentasFacturacionRenglonPedido::Form_Load() {
     if (LOC_TipoEmpresa == "C" || LOC_TipoEmpresa == "T") Stabsolapas.setTabVisible(kTabAplicacion, false);
     if (LOC_TipoEmpresa == "T") {
         FSPRFacturaRenglon.setColumnHeader(1, "Vale Flete");
-        sinColumna5();
+        ocultarPendiente();
     }
     if (FacturaInterno) {
         FPLISucursal.setText(std::to_string(s_.GLO_UenProceso));
@@ -277,8 +289,8 @@ void MFRMVentasFacturacionRenglonPedido::Form_Load() {
             if (!business::ActualizarCotizacionMoneda(contextoMonedas(), "M", s_.GLO_MonedaComprobante, false,
                                                       fechaNota(), FPDSCotizacionDolar, MCBXMoneda))
                 return false;
-            if (!business::VerificarModeloAsiento(s_, s_.GLO_UenProceso, s_.GLO_DocContable, s_.GLO_SubdiarioIva,
-                                                  LOC_Modo))
+            if (!business::VerificarModeloAsiento(s_, s_.GLO_UenProceso, s_.GLO_DocContable,
+                                                  s_.GLO_SubdiarioIva, LOC_Modo))
                 return false;
             s_.GLO_SucursalComprobante = s_.GLO_UenProceso;
             return true;
@@ -334,10 +346,9 @@ void MFRMVentasFacturacionRenglonPedido::ConfigurarControlesModo() {
     const bool cuentaEditable = FacturaDirecto || AltaxAFIP;
     bloquear(FPLICodigoUENCta, !cuentaEditable);
     bloquear(FPLICodigoCuenta, !cuentaEditable);
-    for (ui::Edit* e : std::initializer_list<ui::Edit*>{&FTXTCodigoComprobante, &FTXTLetracomprobante,
-                                                        &FPLINumeroComprobante, &FTXTComprobante, &FTXTNombre,
-                                                        &FPLIDNICUIT, &FMSKDnicuit, &FTXTCondicionIVA, &FTXTCAE,
-                                                        &FTXTPesada})
+    for (ui::Edit* e : std::initializer_list<ui::Edit*>{
+             &FTXTCodigoComprobante, &FTXTLetracomprobante, &FPLINumeroComprobante, &FTXTComprobante,
+             &FTXTNombre, &FPLIDNICUIT, &FMSKDnicuit, &FTXTCondicionIVA, &FTXTCAE, &FTXTPesada})
         bloquear(*e, true);
     for (ui::DecimalBox* d : {&FPDSSubtotal, &FPDSIVA, &FPDSAcrecIVA, &FPDSPercIVa, &FPDSPercIIBB,
                               &FPDSImpuestosInternos, &FPDSTotal})
@@ -348,8 +359,8 @@ void MFRMVentasFacturacionRenglonPedido::ConfigurarControlesModo() {
         bloquear(FPLISucursal, true);
         SCMDVencimientos.setEnabled(false);
     }
-    for (ui::Edit* e : std::initializer_list<ui::Edit*>{&FPDTFecha, &FPDSCotizacionDolar, &FPLIBruto, &FPLITara,
-                                                        &FPLINeto, &FPDSImporteRemito})
+    for (ui::Edit* e : std::initializer_list<ui::Edit*>{&FPDTFecha, &FPDSCotizacionDolar, &FPLIBruto,
+                                                        &FPLITara, &FPLINeto, &FPDSImporteRemito})
         bloquear(*e, !alta);
     if (!alta) bloquear(FPLISucursal, true);
     for (ui::Control* c : std::initializer_list<ui::Control*>{&MCBXMoneda, &MDBCAgrupacion, &MDBCFormaPago,
@@ -361,9 +372,9 @@ void MFRMVentasFacturacionRenglonPedido::ConfigurarControlesModo() {
         g->setOperationMode(alta ? ui::Grid::OperationMode::Normal : ui::Grid::OperationMode::SingleSelect);
     }
     if (esRemito()) {
-        for (ui::Control* c : std::initializer_list<ui::Control*>{&MCBXMoneda, &MLBLMoneda, &MLBLCotizacion,
-                                                                  &FPDSCotizacionDolar, &MLBLAgrupacion,
-                                                                  &MDBCAgrupacion, &SFRMTotales, &SCMDVencimientos})
+        for (ui::Control* c : std::initializer_list<ui::Control*>{
+                 &MCBXMoneda, &MLBLMoneda, &MLBLCotizacion, &FPDSCotizacionDolar, &MLBLAgrupacion,
+                 &MDBCAgrupacion, &SFRMTotales, &SCMDVencimientos})
             c->setVisible(false);
         Stabsolapas.setTabCaption(kTabRenglones, "Remisión");
         Stabsolapas.setTabVisible(kTabEntrega, true);
@@ -385,7 +396,7 @@ void MFRMVentasFacturacionRenglonPedido::ConfigurarControlesModo() {
     }
     if (LOC_TipoEmpresa == "C") {
         MLBLImpuestosInternos.setCaption("Imp. Fiscal");
-        FSPRFacturaRenglon.setColHidden(5, true);
+        ocultarPendiente();
     }
 }
 
@@ -401,8 +412,8 @@ bool MFRMVentasFacturacionRenglonPedido::InicializarControles() {
         db::DateTime fecha = s_.GLO_FechaResto.dateOnly();
         if (s_.GLO_UltimaGeneracion.dateOnly() > fecha) fecha = s_.GLO_UltimaGeneracion.dateOnly();
         FPDTFecha.setText(fecha.ddmmyyyy());
-        business::ActualizarCotizacionMoneda(contextoMonedas(), "M", s_.GLO_MonedaComprobante, false, fechaNota(),
-                                             FPDSCotizacionDolar, MCBXMoneda);
+        business::ActualizarCotizacionMoneda(contextoMonedas(), "M", s_.GLO_MonedaComprobante, false,
+                                             fechaNota(), FPDSCotizacionDolar, MCBXMoneda);
         SCHKAnulacion.setValue(false);
         FPLICodigoUENCta.setText(std::to_string(s_.GLO_UenCuentaComprobante));
         FPLICodigoCuenta.setText(std::to_string(s_.GLO_CodigoCuentaComprobante));
@@ -437,8 +448,8 @@ bool MFRMVentasFacturacionRenglonPedido::InicializarControles_ComprobanteAFIP() 
         FPDTFecha.setText(os::Trim(llamador.texto("FPDTFecha")));
         cancel = false;
         FPDTFecha_Validate(cancel);
-        business::ActualizarCotizacionMoneda(contextoMonedas(), "M", 1, false, fechaNota(), FPDSCotizacionDolar,
-                                             MCBXMoneda);
+        business::ActualizarCotizacionMoneda(contextoMonedas(), "M", 1, false, fechaNota(),
+                                             FPDSCotizacionDolar, MCBXMoneda);
         MLBLCAE.setVisible(true);
         FTXTCAE.setVisible(true);
         s_.GLO_CAEComprobante = os::Trim(llamador.texto("FTXTCAE"));
@@ -457,17 +468,19 @@ bool MFRMVentasFacturacionRenglonPedido::InicializarAgrupaciones() {
     if (!LlenarAgrupacionesComprobante(s_, MDBCAgrupacion, uenCuenta(), cuenta(), tipo, codigo)) return false;
     // An internal voucher is charged to one of the account's own-farm exploitations.
     db::RecordSet rs;
-    s_.GLO_SQLADO.GetRS(rs, s_.GLO_ConexionADO,
-                        "SELECT EXC_CODIGOEXP AS Codigo, EXC_DESCRIPCION AS Descripcion FROM EXPLOTACIONESCUENTA "
-                        "WHERE EXC_CODIGOUENCTA = ? AND EXC_CODIGOMAE = ? AND COALESCE(EXC_DESHABILITADO, 0) <> 1 "
-                        "ORDER BY EXC_CODIGOEXP",
-                        {db::Value(uenCuenta()), db::Value(cuenta())});
+    s_.GLO_SQLADO.GetRS(
+        rs, s_.GLO_ConexionADO,
+        "SELECT EXC_CODIGOEXP AS Codigo, EXC_DESCRIPCION AS Descripcion FROM EXPLOTACIONESCUENTA "
+        "WHERE EXC_CODIGOUENCTA = ? AND EXC_CODIGOMAE = ? AND COALESCE(EXC_DESHABILITADO, 0) <> 1 "
+        "ORDER BY EXC_CODIGOEXP",
+        {db::Value(uenCuenta()), db::Value(cuenta())});
     MDBCAgrupacion.clear();
     if (rs.eof()) {
         host().msgBox(kSinExplotaciones, ui::msg::Exclamation, kAtencion);
         return false;
     }
-    for (; !rs.eof(); rs.moveNext()) MDBCAgrupacion.addItem(rs["Descripcion"].toText(), rs["Codigo"].toInt32Or(0));
+    for (; !rs.eof(); rs.moveNext())
+        MDBCAgrupacion.addItem(rs["Descripcion"].toText(), rs["Codigo"].toInt32Or(0));
     MDBCAgrupacion.setListIndex(0);
     return true;
 }
@@ -481,10 +494,9 @@ void MFRMVentasFacturacionRenglonPedido::SCMDSalir_Click() {
         return;
     }
     if (SCMDGrabar.enabled()) {
-        s_.GLO_RespuestaMsg =
-            db::Value(static_cast<std::int32_t>(host().msgBox("Está seguro que desea descartar las modificaciones..?",
-                                                              ui::msg::YesNo + ui::msg::Question + ui::msg::DefaultButton2,
-                                                              kAtencion)));
+        s_.GLO_RespuestaMsg = db::Value(static_cast<std::int32_t>(
+            host().msgBox("Está seguro que desea descartar las modificaciones..?",
+                          ui::msg::YesNo + ui::msg::Question + ui::msg::DefaultButton2, kAtencion)));
         if (static_cast<ui::MsgResult>(s_.GLO_RespuestaMsg.toInt32Or(0)) != ui::MsgResult::Yes) {
             FSPRFacturaRenglon.setFocus();
             return;
@@ -537,7 +549,8 @@ void MFRMVentasFacturacionRenglonPedido::SCMDAsientoCosto_Click() {
 void MFRMVentasFacturacionRenglonPedido::SCMDAFIP_Click() {
     const std::string modo = s_.GLO_Modo, codigo = s_.GLO_CodigoComprobante;
     s_.GLO_Modo = "C";
-    s_.GLO_CodigoComprobante = LOC_RsComprobante.eof() ? "" : os::Trim(LOC_RsComprobante["TCO_DOCCONTABLE"].toText());
+    s_.GLO_CodigoComprobante =
+        LOC_RsComprobante.eof() ? "" : os::Trim(LOC_RsComprobante["TCO_DOCCONTABLE"].toText());
     forms::Apertura a{s_, "MFRMComprobanteAFIPFE"};
     a.llamador = this;
     a.propiedades.emplace_back("PrimeraActivacion", db::Value(true));

@@ -11,8 +11,8 @@
 //   MFRMVentasFacturacionRenglonPedido_Lote.cpp        the batch path and the billing-concept line
 #include "business/CuentaContable.h"
 #include "business/Monedas.h"
-#include "data/config/SistemaIni.h"
 #include "data/Session.h"
+#include "data/config/SistemaIni.h"
 #include "forms/Aperturas.h"
 #include "forms/Libreria.h"
 #include "platform/ui/Ui.h"
@@ -120,7 +120,8 @@ class MFRMVentasFacturacionRenglonPedido : public forms::Formulario,
     ui::TextBox& FTXTTteProvincia = addTo<ui::TextBox>(SFRMDomicilioEntrega, "FTXTTteProvincia");
     ui::Frame& SFRMTransporte = addTo<ui::Frame>(Stabsolapas.page(2), "SFRMTransporte");
     ui::Label& MLBLTransportista = addTo<ui::Label>(SFRMTransporte, "MLBLTransportista");
-    ui::IntegerBox& FPLITteUENTransportista = addTo<ui::IntegerBox>(SFRMTransporte, "FPLITteUENTransportista");
+    ui::IntegerBox& FPLITteUENTransportista =
+        addTo<ui::IntegerBox>(SFRMTransporte, "FPLITteUENTransportista");
     ui::IntegerBox& FPLITteCodigoTransportista =
         addTo<ui::IntegerBox>(SFRMTransporte, "FPLITteCodigoTransportista");
     ui::TextBox& FTXTTteTransportista = addTo<ui::TextBox>(SFRMTransporte, "FTXTTteTransportista");
@@ -285,7 +286,24 @@ class MFRMVentasFacturacionRenglonPedido : public forms::Formulario,
     // The account's row in RsCuenta shown: name, document, MiPyme mark, postal code, VAT condition
     // and VAT perception; `cancel` after the message of what is missing.
     void mostrarCuentaLeida(bool& cancel);
+    // The stored voucher's pieces (MFRMVentasFacturacionRenglonPedido_Carga.cpp): each read that finds
+    // nothing shows its message, disables the save and answers False.
+    bool avisoLectura(const char* mensaje);
     void mostrarComprobanteGuardado();
+    bool mostrarImportesGuardados();
+    bool leerAsientosGuardados();
+    bool cargarRenglonesFactura();
+    bool cargarRenglonesRemito();
+    void renglonGuardado(int fila, const db::RecordSet& rs, const std::string& prefijo);
+    bool cargarAplicaciones();
+    void aplicacionGuardada(int fila, const db::RecordSet& rs);
+    std::string cantidadAplicacion(const db::RecordSet& rs) const;
+    bool cargarComprobantesAsociados();
+    bool leerDenominacion();
+    bool leerCuentaGuardada(bool remito);
+    bool leerAgrupacionGuardada();
+    bool leerPesadaRemito();
+    bool mostrarEntregaRemito();
     void leerConductor();
     void Auxiliar_GotFocus();
     void Stabsolapas_GotFocus();
@@ -295,6 +313,7 @@ class MFRMVentasFacturacionRenglonPedido : public forms::Formulario,
     void conectar();
     void conectarEncabezado();
     std::int16_t sucursal() const;
+    void ocultarPendiente();
 
     data::Session& s_;
 };

@@ -61,17 +61,18 @@ bool MFRMVentasFacturacionRenglonPedido::conceptoFacturacion(const std::string& 
     g.setText(fila, RenColPedidoTipo, "XX");
     g.setText(fila, RenColPedidoCodigo, "XX");
     g.setText(fila, RenColPedidoLetra, "X");
-    for (int c : {RenColPedidoSucursal, RenColPedidoNumero, RenColPedidoRenglon, RenColPendiente, RenColCostoMoneda,
-                  RenColListaCosto, RenColTasaCosto, RenColPrecioInteres, RenColPrecioFlete, RenColUenVendedor,
-                  RenColVendedor})
+    for (int c : {RenColPedidoSucursal, RenColPedidoNumero, RenColPedidoRenglon, RenColPendiente,
+                  RenColCostoMoneda, RenColListaCosto, RenColTasaCosto, RenColPrecioInteres,
+                  RenColPrecioFlete, RenColUenVendedor, RenColVendedor})
         g.setText(fila, c, "0");
     g.setText(fila, RenColFechaPedido, fechaNota().ddmmyyyy());
     g.setText(fila, ColRubro, rubro);
     g.setText(fila, ColArticulo, std::to_string(articulo));
     db::RecordSet art;
-    s_.GLO_SQLADO.GetRS(art, s_.GLO_ConexionADO,
-                        "SELECT * FROM ARTICULOS WHERE ART_RUBRO = ? AND ART_SUBRUBRO = ? AND ART_ARTICULO = ?",
-                        {db::Value(rubro), db::Value(rubro), db::Value(articulo)});
+    s_.GLO_SQLADO.GetRS(
+        art, s_.GLO_ConexionADO,
+        "SELECT * FROM ARTICULOS WHERE ART_RUBRO = ? AND ART_SUBRUBRO = ? AND ART_ARTICULO = ?",
+        {db::Value(rubro), db::Value(rubro), db::Value(articulo)});
     if (art.eof()) {
         mensaje("Articulo Inexistente");
         return false;
@@ -127,7 +128,8 @@ bool MFRMVentasFacturacionRenglonPedido::conceptoTipeado(int fila, const db::Rec
             return false;
         }
         g.setText(fila, RenColTasaIva, texto(iva["ITO_PORCENTAJE"]));
-        if (situacion == 1 || situacion == 5) g.setText(fila, RenColTasaAcrecentamiento, texto(iva["ITO_TASAADICIONAL"]));
+        if (situacion == 1 || situacion == 5)
+            g.setText(fila, RenColTasaAcrecentamiento, texto(iva["ITO_TASAADICIONAL"]));
         if (situacion == 0) g.setText(fila, RenColTasaPercepcionIva, DosDecimales(TasaPercepcionIVA));
     }
     const std::string& codigo = s_.GLO_CodigoComprobante;
@@ -156,10 +158,11 @@ bool MFRMVentasFacturacionRenglonPedido::conceptoTipeado(int fila, const db::Rec
     g.setText(fila, RenColImputacionImpuestoInterno, "0");
     if (!(LOC_TipoEmpresa == "T" && FacturaInterno)) {
         db::RecordSet imp;
-        s_.GLO_SQLADO.GetRS(imp, s_.GLO_ConexionADO,
-                            "SELECT AIM_VALOR, AIM_IMPUTACION FROM ARTICULOSIMPUESTOS WHERE AIM_IMPUESTO = 10 AND "
-                            "AIM_RUBRO = ? AND AIM_SUBRUBRO = ? AND AIM_ARTICULO = ?",
-                            {art["ART_RUBRO"], art["ART_SUBRUBRO"], art["ART_ARTICULO"]});
+        s_.GLO_SQLADO.GetRS(
+            imp, s_.GLO_ConexionADO,
+            "SELECT AIM_VALOR, AIM_IMPUTACION FROM ARTICULOSIMPUESTOS WHERE AIM_IMPUESTO = 10 AND "
+            "AIM_RUBRO = ? AND AIM_SUBRUBRO = ? AND AIM_ARTICULO = ?",
+            {art["ART_RUBRO"], art["ART_SUBRUBRO"], art["ART_ARTICULO"]});
         if (!imp.eof()) {
             g.setText(fila, RenColImpuestoInterno, texto(imp["AIM_VALOR"]));
             if (texto(imp["AIM_IMPUTACION"]).empty()) {
@@ -194,8 +197,8 @@ bool MFRMVentasFacturacionRenglonPedido::conceptoAFIP(int fila) {
             const int id = std::atoi(os::Trim(iva->text(r, 1)).c_str());
             if (!ids.insert(id).second) continue;
             const auto [codigo, porcentaje] = tasaAFIP(id);
-            lista += (lista.empty() ? "" : ", ") + (codigo == 99 ? "id " + std::to_string(id)
-                                                                 : DosDecimales(porcentaje) + " %");
+            lista += (lista.empty() ? "" : ", ") +
+                     (codigo == 99 ? "id " + std::to_string(id) : DosDecimales(porcentaje) + " %");
         }
         if (ids.size() > 1) {
             mensaje("El comprobante autorizado en AFIP tiene más de una tasa de I.V.A. (" + lista +

@@ -14,8 +14,8 @@
 #include "treasury/Asientos.h"
 #include "treasury/Monedas.h"
 #include "vouchers/AgrupacionesComprobante.h"
-#include "vouchers/sales_invoicing/MFRMVentasFacturacionRenglonPedido.h"
 #include "vouchers/sales_invoicing/GrillasFacturacion.h"
+#include "vouchers/sales_invoicing/MFRMVentasFacturacionRenglonPedido.h"
 #include "vouchers/sales_invoicing/RutinasGranos.h"
 
 #include <cstdlib>
@@ -44,11 +44,13 @@ bool esFacturaMiPyme(int afip) {
 }  // namespace
 
 std::string MFRMVentasFacturacionRenglonPedido::TipoComprobanteVenta(const config::ConfiguracionIni& ini,
-                                                                     const std::string& codigo, bool discrimina) {
+                                                                     const std::string& codigo,
+                                                                     bool discrimina) {
     if (esUno(codigo, {"FI", "CI", "DEP", "CEP", "INEP", "EGEP", "CICEP"})) return "DI";
     if (esUno(codigo, {"NC", "CU", "NCFK", "NCRE"}))
         return discrimina ? ini.GLO_ComprobanteCreditoVentaA : ini.GLO_ComprobanteCreditoVentaB;
-    if (codigo == "NDEB") return discrimina ? ini.GLO_ComprobanteDebitoVentaA : ini.GLO_ComprobanteDebitoVentaB;
+    if (codigo == "NDEB")
+        return discrimina ? ini.GLO_ComprobanteDebitoVentaA : ini.GLO_ComprobanteDebitoVentaB;
     return discrimina ? ini.GLO_ComprobanteVentaA : ini.GLO_ComprobanteVentaB;
 }
 
@@ -90,7 +92,9 @@ void MFRMVentasFacturacionRenglonPedido::conectarEncabezado() {
     MCBXMoneda.onClick = [this] {
         if (LOC_Modo == "A") actualizarCotizacion();
     };
-    FPMEObservaciones.onLostFocus = [this] { FPMEObservaciones.setText(os::asciiUpper(FPMEObservaciones.text())); };
+    FPMEObservaciones.onLostFocus = [this] {
+        FPMEObservaciones.setText(os::asciiUpper(FPMEObservaciones.text()));
+    };
     FPLILugarEntrega.onValidate = [this](bool& c) { FPLILugarEntrega_Validate(c); };
     FPLITteCodigoConductor.onValidate = [this](bool& c) { FPLITteCodigoConductor_Validate(c); };
     const auto transportista = [this](bool& c) {
@@ -162,8 +166,8 @@ bool MFRMVentasFacturacionRenglonPedido::prepararInternoDirecto() {
     s_.GLO_SucursalComprobante = s_.GLO_UenProceso;
     setCaption("Alta de Comprobante: " + s_.GLO_DenominacionComprobante);
     mostrarLibroMiPyme();
-    if (!business::ActualizarCotizacionMoneda(contextoMonedas(), "M", s_.GLO_MonedaComprobante, false, fechaNota(),
-                                              FPDSCotizacionDolar, MCBXMoneda)) {
+    if (!business::ActualizarCotizacionMoneda(contextoMonedas(), "M", s_.GLO_MonedaComprobante, false,
+                                              fechaNota(), FPDSCotizacionDolar, MCBXMoneda)) {
         host().msgBox("Moneda Inexistente", ui::msg::Exclamation, kAtencion);
         return false;
     }
@@ -192,8 +196,8 @@ void MFRMVentasFacturacionRenglonPedido::mostrarCuentaLeida(bool& cancel) {
     // The account's own rate while its expiry is after the voucher's date.
     const double alternativa = c["MAE_PORCPERCIVA3337ALT"].toDoubleOr(0);
     const db::Value vence = c["MAE_VENCEPERCIVA3337ALT"];
-    if (c["MAE_CODIGOPERCIVA3337"].toInt32Or(0) > 0 && !vence.isNull() && vence.toDate().dateOnly() > fechaNota() &&
-        alternativa > 0)
+    if (c["MAE_CODIGOPERCIVA3337"].toInt32Or(0) > 0 && !vence.isNull() &&
+        vence.toDate().dateOnly() > fechaNota() && alternativa > 0)
         TasaPercepcionIVA = alternativa;
 }
 
@@ -205,11 +209,11 @@ void MFRMVentasFacturacionRenglonPedido::InicializarFormulas() {
     LOC_FormulaImpInterno = FormulaImpuestoInterno;
     LOC_FormulaPercIIBB = FormulaPercepcionIIBB;
     LOC_FormulaIVA = DiscriminaIVA ? FormulaIvaDiscriminado : FormulaIvaIncluido;
-    const db::Value situacion = LOC_Modo == "A" ? (RsCuenta.eof() ? db::Value() : RsCuenta["MAE_SITUACIONIVA"])
-                                                : (LOC_RsComprobante.eof() ? db::Value()
-                                                                           : LOC_RsComprobante["FVE_SITUACIONIVAMAE"]);
+    const db::Value situacion =
+        LOC_Modo == "A" ? (RsCuenta.eof() ? db::Value() : RsCuenta["MAE_SITUACIONIVA"])
+                        : (LOC_RsComprobante.eof() ? db::Value() : LOC_RsComprobante["FVE_SITUACIONIVAMAE"]);
     const bool acrecienta = !situacion.isNull() && situacion.toInt32Or(0) == 5;
-    LOC_FormulaAcrecIVA = !acrecienta ? FormulaSinAcrecentamiento
+    LOC_FormulaAcrecIVA = !acrecienta     ? FormulaSinAcrecentamiento
                           : DiscriminaIVA ? FormulaAcrecentamientoDiscriminado
                                           : FormulaAcrecentamientoIncluido;
 }
@@ -218,7 +222,8 @@ bool MFRMVentasFacturacionRenglonPedido::cargarTalonario(std::int16_t sucursalLi
     business::DatosComprobante d;
     d.Letra = s_.GLO_LetraComprobante;
     if (!business::CargarTalonarioComprobante(s_, treasury::ParametrosContablesSesion(s_), nullptr, LOC_Modo,
-                                              s_.GLO_TipoComprobante, s_.GLO_CodigoComprobante, sucursalLibro, d)) {
+                                              s_.GLO_TipoComprobante, s_.GLO_CodigoComprobante, sucursalLibro,
+                                              d)) {
         FTXTComprobante.setText("");
         host().msgBox(kSinComprobante, ui::msg::Exclamation, kAtencion);
         return false;
@@ -263,13 +268,15 @@ void MFRMVentasFacturacionRenglonPedido::FPLISucursal_Validate(bool& cancel) {
     const bool aceptada = forms::ConManejoError(host(), false, [&] {
         if (sucursal() == 0) return !MensajeValorInvalido();
         if (ParametroZeriziriScada) FPLISucursal.setText("90");
-        const std::int16_t libro = PedidoCodigo != "NP" || ParametroZeriziriScada ? sucursal() : std::int16_t{0};
+        const std::int16_t libro =
+            PedidoCodigo != "NP" || ParametroZeriziriScada ? sucursal() : std::int16_t{0};
         if (!cargarTalonario(libro)) return false;
         mostrarTalonario();
         mostrarLibroMiPyme();
         // A MiPyme credit-invoice book is only for a customer in the register (AFIP's own voucher
         // is recorded as it was authorised).
-        if (esLibroMiPyme(s_.GLO_DocContableAFIP) && !MLBLFacturaCredito.visible() && !AltaxAFIP) return false;
+        if (esLibroMiPyme(s_.GLO_DocContableAFIP) && !MLBLFacturaCredito.visible() && !AltaxAFIP)
+            return false;
         if (s_.GLO_TipoTalonario != 3)
             SSFRPantallaImpresora.setVisible(false);
         else if (!AjustarTipoComprobanteElectronico())
@@ -293,8 +300,8 @@ void MFRMVentasFacturacionRenglonPedido::FPLISucursal_Validate(bool& cancel) {
             return false;
         s_.GLO_SucursalComprobante = sucursal();
         if (!treasury::GeneraAsientosSucursal(s_, s_.GLO_UenProceso))
-            for (ui::DecimalBox* d :
-                 {&FPDSSubtotal, &FPDSIVA, &FPDSAcrecIVA, &FPDSPercIVa, &FPDSPercIIBB, &FPDSImpuestosInternos})
+            for (ui::DecimalBox* d : {&FPDSSubtotal, &FPDSIVA, &FPDSAcrecIVA, &FPDSPercIVa, &FPDSPercIIBB,
+                                      &FPDSImpuestosInternos})
                 bloquear(*d, false);
         return InicializarAgrupaciones();
     });
@@ -322,7 +329,8 @@ bool MFRMVentasFacturacionRenglonPedido::AjustarTipoComprobanteElectronico() {
     std::string tipo;
     if (lado == "H")
         tipo = DiscriminaIVA ? "TA" : "TB";
-    else if (lado == "D" && !esUno(codigo, {"FV", "CO", "FK", "FN", "FA", "FL", "FS", "DIFFL", "LIQFL", "LQPRO"}))
+    else if (lado == "D" &&
+             !esUno(codigo, {"FV", "CO", "FK", "FN", "FA", "FL", "FS", "DIFFL", "LIQFL", "LQPRO"}))
         tipo = DiscriminaIVA ? "BA" : "BB";
     if (tipo.empty() || tipo == s_.GLO_TipoComprobante) return true;
     s_.GLO_TipoComprobante = tipo;
@@ -366,12 +374,13 @@ void MFRMVentasFacturacionRenglonPedido::FPDTFecha_LostFocus() {
 
 void MFRMVentasFacturacionRenglonPedido::CargarDatosPesada() {
     const std::string numero = std::to_string(UenPesada) + "-" + std::to_string(NumeroPesada);
-    s_.GLO_SQLADO.GetRS(LOC_RsPesada, s_.GLO_ConexionADO,
-                        "SELECT PESADAS.*, CDR_NOMBRE FROM PESADAS LEFT OUTER JOIN CONDUCTORES ON "
-                        "CDR_CODIGOUEN = PES_UENTRANSPORTISTA AND CDR_CODIGOMAE = PES_CODIGOTRANSPORTISTA AND "
-                        "CDR_CODIGO = PES_CODIGOCONDUCTOR WHERE PES_TIPOPESADA = 'I' AND PES_UENPESADA = ? AND "
-                        "PES_PESADA = ?",
-                        {db::Value(UenPesada), db::Value(NumeroPesada)});
+    s_.GLO_SQLADO.GetRS(
+        LOC_RsPesada, s_.GLO_ConexionADO,
+        "SELECT PESADAS.*, CDR_NOMBRE FROM PESADAS LEFT OUTER JOIN CONDUCTORES ON "
+        "CDR_CODIGOUEN = PES_UENTRANSPORTISTA AND CDR_CODIGOMAE = PES_CODIGOTRANSPORTISTA AND "
+        "CDR_CODIGO = PES_CODIGOCONDUCTOR WHERE PES_TIPOPESADA = 'I' AND PES_UENPESADA = ? AND "
+        "PES_PESADA = ?",
+        {db::Value(UenPesada), db::Value(NumeroPesada)});
     MLBLPesada.setVisible(true);
     FTXTPesada.setVisible(true);
     FTXTPesada.setText("Remisión de la Pesada Nro. " + numero +
@@ -382,8 +391,9 @@ void MFRMVentasFacturacionRenglonPedido::CargarDatosPesada() {
     std::string obs = FPMEObservaciones.text();
     const std::string conductor = p["CDR_NOMBRE"].isNull() ? "" : os::Trim(p["CDR_NOMBRE"].toText());
     if (!conductor.empty())
-        obs += " // Conductor: " + p["PES_UENTRANSPORTISTA"].toText() + "-" + p["PES_CODIGOTRANSPORTISTA"].toText() +
-               "-" + p["PES_CODIGOCONDUCTOR"].toText() + " " + conductor + " // " + p["PES_DETALLE"].toText();
+        obs += " // Conductor: " + p["PES_UENTRANSPORTISTA"].toText() + "-" +
+               p["PES_CODIGOTRANSPORTISTA"].toText() + "-" + p["PES_CODIGOCONDUCTOR"].toText() + " " +
+               conductor + " // " + p["PES_DETALLE"].toText();
     FPMEObservaciones.setText(obs + " // Pesada Nro. " + numero);
     FPLIBruto.setText(p["PES_BRUTO"].toText());
     FPLITara.setText(p["PES_TARA"].toText());
@@ -394,16 +404,18 @@ void MFRMVentasFacturacionRenglonPedido::CargarDatosPesada() {
 void MFRMVentasFacturacionRenglonPedido::FPLILugarEntrega_Validate(bool&) {
     if (saliendo() || LOC_Modo != "A") return;
     forms::ConManejoError(host(), false, [&] {
-        const bool requerido = RequiereLugarEntrega(s_, FSPRFacturaRenglon, ColRubro, ColSubrubro, ColArticulo,
-                                                    uenCuenta(), cuenta());
+        const bool requerido = RequiereLugarEntrega(s_, FSPRFacturaRenglon, ColRubro, ColSubrubro,
+                                                    ColArticulo, uenCuenta(), cuenta());
         s_.GLO_LugarEntregaElegido = 0;
         const auto lugar = static_cast<std::int32_t>(std::atol(FPLILugarEntrega.value().c_str()));
         db::RecordSet rs;
         const auto leer = [&](std::int32_t numero) {
             s_.GLO_SQLADO.GetRS(
                 rs, s_.GLO_ConexionADO,
-                "SELECT LEG_CALLE, LEG_NUMERO, LEG_PISO, LEG_DEPTO, CPT_CODIGO, CPT_CODIGOOFICIAL, CPT_DESCRIPCION, "
-                "PCI_CODIGORENTAS, PCI_DESCRIPCION FROM MAESTROCUENTASLUGENTREGA LEFT OUTER JOIN CODIGOPOSTAL ON "
+                "SELECT LEG_CALLE, LEG_NUMERO, LEG_PISO, LEG_DEPTO, CPT_CODIGO, CPT_CODIGOOFICIAL, "
+                "CPT_DESCRIPCION, "
+                "PCI_CODIGORENTAS, PCI_DESCRIPCION FROM MAESTROCUENTASLUGENTREGA LEFT OUTER JOIN "
+                "CODIGOPOSTAL ON "
                 "LEG_CPOSTAL = CPT_CODIGO LEFT OUTER JOIN PROVINCIAS ON CPT_PROVINCIA = PCI_CODIGO WHERE "
                 "LEG_CODIGOUEN = ? AND LEG_CODIGOMAE = ? AND LEG_LUGARENTREGA = ?",
                 {db::Value(uenCuenta()), db::Value(cuenta()), db::Value(numero)});
@@ -441,13 +453,14 @@ void MFRMVentasFacturacionRenglonPedido::FPLILugarEntrega_Validate(bool&) {
 
 void MFRMVentasFacturacionRenglonPedido::leerConductor() {
     db::RecordSet rs;
-    s_.GLO_SQLADO.GetRS(rs, s_.GLO_ConexionADO,
-                        "SELECT CDR_NOMBRE, CDR_PATENTECHASIS, CDR_PATENTEACOPLADO, MAE_RAZONSOCIAL, MAE_DNICUIT FROM "
-                        "CONDUCTORES LEFT OUTER JOIN MAESTROCUENTAS ON MAE_CODIGOUEN = CDR_CODIGOUEN AND MAE_CODIGO = "
-                        "CDR_CODIGOMAE WHERE CDR_CODIGOUEN = ? AND CDR_CODIGOMAE = ? AND CDR_CODIGO = ?",
-                        {db::Value(static_cast<std::int16_t>(std::atoi(FPLITteUENTransportista.value().c_str()))),
-                         db::Value(static_cast<std::int32_t>(std::atol(FPLITteCodigoTransportista.value().c_str()))),
-                         db::Value(static_cast<std::int32_t>(std::atol(FPLITteCodigoConductor.value().c_str())))});
+    s_.GLO_SQLADO.GetRS(
+        rs, s_.GLO_ConexionADO,
+        "SELECT CDR_NOMBRE, CDR_PATENTECHASIS, CDR_PATENTEACOPLADO, MAE_RAZONSOCIAL, MAE_DNICUIT FROM "
+        "CONDUCTORES LEFT OUTER JOIN MAESTROCUENTAS ON MAE_CODIGOUEN = CDR_CODIGOUEN AND MAE_CODIGO = "
+        "CDR_CODIGOMAE WHERE CDR_CODIGOUEN = ? AND CDR_CODIGOMAE = ? AND CDR_CODIGO = ?",
+        {db::Value(static_cast<std::int16_t>(std::atoi(FPLITteUENTransportista.value().c_str()))),
+         db::Value(static_cast<std::int32_t>(std::atol(FPLITteCodigoTransportista.value().c_str()))),
+         db::Value(static_cast<std::int32_t>(std::atol(FPLITteCodigoConductor.value().c_str())))});
     if (rs.eof()) return;
     FTXTTteConductor.setText(rs["CDR_NOMBRE"].toText());
     FTXTTteTransportista.setText(rs["MAE_RAZONSOCIAL"].toText());

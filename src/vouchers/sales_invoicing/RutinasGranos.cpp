@@ -7,13 +7,10 @@
 
 namespace vouchers {
 
-std::function<bool(data::Session&, const AjusteRomaneo&)> GenerarAjusteRomaneo = [](data::Session&,
-                                                                                  const AjusteRomaneo&) {
-    return true;
-};
-std::function<bool(data::Session&, const std::string&)> GrabarModiPesada = [](data::Session&, const std::string&) {
-    return true;
-};
+std::function<bool(data::Session&, const AjusteRomaneo&)> GenerarAjusteRomaneo =
+    [](data::Session&, const AjusteRomaneo&) { return true; };
+std::function<bool(data::Session&, const std::string&)> GrabarModiPesada =
+    [](data::Session&, const std::string&) { return true; };
 std::function<void(data::Session&)> ImprimirValeFlete = [](data::Session&) {};
 
 namespace {
@@ -36,7 +33,8 @@ bool EsRemitoConEnvioMail(data::Session& s, std::uint8_t clase, const std::strin
 
 bool TieneLugaresEntrega(data::Session& s, std::int16_t uen, std::int32_t cuenta) {
     try {
-        return hayFila(s, "SELECT 1 FROM MAESTROCUENTASLUGENTREGA WHERE LEG_CODIGOUEN = ? AND LEG_CODIGOMAE = ?",
+        return hayFila(s,
+                       "SELECT 1 FROM MAESTROCUENTASLUGENTREGA WHERE LEG_CODIGOUEN = ? AND LEG_CODIGOMAE = ?",
                        {db::Value(uen), db::Value(cuenta)});
     } catch (const std::exception&) {
         return false;
@@ -46,12 +44,14 @@ bool TieneLugaresEntrega(data::Session& s, std::int16_t uen, std::int32_t cuenta
 bool RequiereLugarEntrega(data::Session& s, const ui::Grid& g, int colRubro, int colSubrubro, int colArticulo,
                           std::int16_t uen, std::int32_t cuenta) {
     for (int fila = 1; fila <= g.maxRows(); ++fila)
-        if (hayFila(s,
-                    "SELECT 1 FROM DICARTICULOS INNER JOIN DICMAESTROCUENTAS ON DMA_CODIGOUENPROV = "
-                    "DAR_CODIGOUENPROV AND DMA_CODIGOPROV = DAR_CODIGOPROV WHERE DAR_RUBRO = ? AND DAR_SUBRUBRO = ? "
-                    "AND DAR_ARTICULO = ? AND DMA_CATEGORIA IN ('S', 'Y')",
-                    {db::Value(os::Trim(g.text(fila, colRubro))), db::Value(os::Trim(g.text(fila, colSubrubro))),
-                     db::Value(static_cast<std::int32_t>(std::atol(g.text(fila, colArticulo).c_str())))}))
+        if (hayFila(
+                s,
+                "SELECT 1 FROM DICARTICULOS INNER JOIN DICMAESTROCUENTAS ON DMA_CODIGOUENPROV = "
+                "DAR_CODIGOUENPROV AND DMA_CODIGOPROV = DAR_CODIGOPROV WHERE DAR_RUBRO = ? AND DAR_SUBRUBRO "
+                "= ? "
+                "AND DAR_ARTICULO = ? AND DMA_CATEGORIA IN ('S', 'Y')",
+                {db::Value(os::Trim(g.text(fila, colRubro))), db::Value(os::Trim(g.text(fila, colSubrubro))),
+                 db::Value(static_cast<std::int32_t>(std::atol(g.text(fila, colArticulo).c_str())))}))
             return true;
     return TieneLugaresEntrega(s, uen, cuenta);
 }
@@ -77,7 +77,8 @@ bool MezclaRubrosConValeFlete(data::Session& s, const ui::Grid& g, int colRubro)
                 primeraConVale = TieneImputacionValeFlete(s, rubro);
                 continue;
             }
-            if (primeraConVale ? rubro != os::Trim(g.text(fila - 1, colRubro)) : TieneImputacionValeFlete(s, rubro))
+            if (primeraConVale ? rubro != os::Trim(g.text(fila - 1, colRubro))
+                               : TieneImputacionValeFlete(s, rubro))
                 return true;
         }
         return false;
@@ -97,7 +98,8 @@ double ObtenerExistenciaArticulo(data::Session& s, const std::string& rubro, con
                                  std::int32_t articulo, std::int32_t deposito) {
     db::Params p{db::Value(rubro), db::Value(subrubro), db::Value(articulo)};
     std::string sql =
-        "SELECT SUM(CASE RRE_ENTRADASALIDA WHEN 'E' THEN RRE_CANTIDAD WHEN 'S' THEN -RRE_CANTIDAD ELSE 0 END) AS "
+        "SELECT SUM(CASE RRE_ENTRADASALIDA WHEN 'E' THEN RRE_CANTIDAD WHEN 'S' THEN -RRE_CANTIDAD ELSE 0 "
+        "END) AS "
         "EXISTENCIA FROM REMITOSRENGLON WHERE RRE_RUBRO = ? AND RRE_SUBRUBRO = ? AND RRE_ARTICULO = ?";
     if (deposito != 0) {
         sql += " AND RRE_DEPOSITO = ?";
@@ -122,10 +124,11 @@ bool EsRubroDiccionarioPT(data::Session& s, const std::string& rubro) {
 
 std::int32_t ObtenerCargaDiccionario(data::Session& s, const std::string& rubro, std::int32_t articulo) {
     db::RecordSet rs;
-    s.GLO_SQLADO.GetRS(rs, s.GLO_ConexionADO,
-                       "SELECT OOPP_DIC_CARGA FROM OOPPDICCIONARIO WHERE OOPP_DIC_RUBRO = ? AND OOPP_DIC_SUBRUBRO = ? "
-                       "AND OOPP_DIC_ARTICULO = ?",
-                       {db::Value(rubro), db::Value(rubro), db::Value(articulo)});
+    s.GLO_SQLADO.GetRS(
+        rs, s.GLO_ConexionADO,
+        "SELECT OOPP_DIC_CARGA FROM OOPPDICCIONARIO WHERE OOPP_DIC_RUBRO = ? AND OOPP_DIC_SUBRUBRO = ? "
+        "AND OOPP_DIC_ARTICULO = ?",
+        {db::Value(rubro), db::Value(rubro), db::Value(articulo)});
     return rs.eof() ? 0 : rs[0].toInt32Or(0);
 }
 

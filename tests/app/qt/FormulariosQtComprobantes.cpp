@@ -34,6 +34,22 @@ namespace formulariosqt {
 
 namespace {
 
+// A stored sales voucher of the demo (number 1 of point 1, five days ago, account 1-1001) opened in a mode.
+std::unique_ptr<ui::Form> facturaDemo(Entorno& e, const char* modo, const char* tipo, const char* codigo,
+                                      const char* letra) {
+    treasury::IECargarParametros(e.s);
+    e.s.GLO_TipoComprobante = tipo;
+    e.s.GLO_CodigoComprobante = codigo;
+    e.s.GLO_LetraComprobante = letra;
+    e.s.GLO_SucursalComprobante = 1;
+    e.s.GLO_NumeroComprobante = 1;
+    e.s.GLO_FechaComprobante =
+        db::DateTime::fromSerial(db::DateTime::now().dateOnly().toSerial() - 5).dateOnly();
+    e.s.GLO_UenCuentaComprobante = 1;
+    e.s.GLO_CodigoCuentaComprobante = 1001;
+    return novedades<vouchers::MFRMVentasFacturacionRenglonPedido>(e, modo);
+}
+
 const Caso kCasos[] = {
     {"MFRMDn7007ActualizacionAlicuota",
      [](Entorno& e) { return conPrimeraActivacion<vouchers::MFRMDn7007ActualizacionAlicuota>(e.s); }},
@@ -161,6 +177,11 @@ const Caso kCasos[] = {
          static_cast<vouchers::MFRMVentasFacturacionRenglonPedido&>(*f).FacturaDirecto = true;
          return f;
      }},
+    // The demo's stored invoice in view, and its delivery note in delete mode.
+    {"MFRMVentasFacturacionRenglonPedido_Consulta",
+     [](Entorno& e) { return facturaDemo(e, "C", "FC", "FV", "A"); }},
+    {"MFRMVentasFacturacionRenglonPedido_Remito",
+     [](Entorno& e) { return facturaDemo(e, "B", "RA", "RP", "R"); }},
     {"MFRMExistenciasXDeposito",
      [](Entorno& e) -> std::unique_ptr<ui::Form> {
          auto f = std::make_unique<vouchers::MFRMExistenciasXDeposito>(e.s);

@@ -1,7 +1,9 @@
 // The sales voucher form: its openers and modes, exit and unload, the account, point-of-sale and
 // date checks, the voucher type, the legend, the deletion gates of a stored voucher, the batch
-// membership fee, and the grain routines it calls.
+// membership fee, the grain routines it calls, the lines' formulas, the billing-concept lines and a
+// stored voucher shown.
 #include "tests/vouchers/withholding/Retenciones.h"
+#include "vouchers/sales_invoicing/GrillasFacturacion.h"
 #include "vouchers/sales_invoicing/MFRMVentasFacturacionRenglonPedido.h"
 #include "vouchers/sales_invoicing/RutinasGranos.h"
 
@@ -10,6 +12,7 @@
 namespace {
 
 using namespace retenciones;
+using namespace vouchers;
 using vouchers::MFRMVentasFacturacionRenglonPedido;
 using F = MFRMVentasFacturacionRenglonPedido;
 
@@ -19,7 +22,10 @@ const db::DateTime kFecha = db::DateTime::date(2024, 3, 5);
 // The AFIP control as this form reads it: its named controls.
 class LlamadorAFIP : public ui::Form {
   public:
-    explicit LlamadorAFIP(ui::Host& h) : ui::Form(h, "MFRMComprobanteAFIPFE") {}
+    explicit LlamadorAFIP(ui::Host& h) : ui::Form(h, "MFRMComprobanteAFIPFE") {
+        FSPRDetalleIVA.setMaxCols(3);
+        FSPRDetalleTributo.setMaxCols(5);
+    }
     ui::IntegerBox& FPLICantidadCuentas = add<ui::IntegerBox>("FPLICantidadCuentas");
     ui::IntegerBox& FPLICodigoUENCta = add<ui::IntegerBox>("FPLICodigoUENCta");
     ui::IntegerBox& FPLICodigoCuenta = add<ui::IntegerBox>("FPLICodigoCuenta");
@@ -28,6 +34,10 @@ class LlamadorAFIP : public ui::Form {
     ui::DateBox& FPDTFecha = add<ui::DateBox>("FPDTFecha");
     ui::TextBox& FTXTCAE = add<ui::TextBox>("FTXTCAE");
     ui::DateBox& FPDTVtoCAE = add<ui::DateBox>("FPDTVtoCAE");
+    ui::Grid& FSPRDetalleIVA = add<ui::Grid>("FSPRDetalleIVA");
+    ui::Grid& FSPRDetalleTributo = add<ui::Grid>("FSPRDetalleTributo");
+    ui::DecimalBox& FPDSImporteExento = add<ui::DecimalBox>("FPDSImporteExento");
+    LlamadorAFIP(const LlamadorAFIP&) = delete;
 };
 
 class VentasFacturacion : public Retenciones {
@@ -51,9 +61,11 @@ class VentasFacturacion : public Retenciones {
                       {"ITO_CODIGO", Value(i16(0))},
                       {"ITO_PORCENTAJE", Value(db::Currency::fromDouble(3))},
                       {"ITO_MONTO", Value(db::Currency::fromDouble(100))}});
-        prueba::fila(*admin, "AGRUPACIONES", {{"AGP_CODIGO", Value(1)}, {"AGP_DESCRIPCION", Value("General")}});
-        prueba::fila(*admin, "AGRUPACIONESCUENTA",
-                     {{"ACU_CODIGOUEN", Value(i16(1))}, {"ACU_CODIGOMAE", Value(100)}, {"ACU_CODIGOAGP", Value(1)}});
+        prueba::fila(*admin, "AGRUPACIONES",
+                     {{"AGP_CODIGO", Value(1)}, {"AGP_DESCRIPCION", Value("General")}});
+        prueba::fila(
+            *admin, "AGRUPACIONESCUENTA",
+            {{"ACU_CODIGOUEN", Value(i16(1))}, {"ACU_CODIGOMAE", Value(100)}, {"ACU_CODIGOAGP", Value(1)}});
         admin->execute(
             "UPDATE MAESTROCUENTAS SET MAE_DNICUIT = '2012345678', MAE_CODIGOIDENTIFICACION = 80, "
             "MAE_SITUACIONIVA = 1, MAE_CODIGOPERCIVA3337 = 0 WHERE MAE_CODIGOUEN = 1 AND MAE_CODIGO = 100");
@@ -129,7 +141,9 @@ class VentasFacturacion : public Retenciones {
         ASSERT_TRUE(forms::AbrirFormulario(a));
     }
     static std::vector<forms::PropiedadApertura> directo() {
-        return {{"PrimeraActivacion", Value(true)}, {"FacturaInterno", Value(false)}, {"FacturaDirecto", Value(true)}};
+        return {{"PrimeraActivacion", Value(true)},
+                {"FacturaInterno", Value(false)},
+                {"FacturaDirecto", Value(true)}};
     }
     static bool dejar(F& f, ui::Edit& campo, const std::string& texto, ui::Control& siguiente) {
         f.requestFocus(campo);
@@ -137,7 +151,9 @@ class VentasFacturacion : public Retenciones {
         f.requestFocus(siguiente);
         return f.activeControl() != &campo;
     }
-    void facturaGuardada(const char* tipo, const char* codigo, int numero, int talonario) {
+    // A stored invoice of account 1-100 (121 in all) with one line, unless `conRenglon` is false.
+    void facturaGuardada(const char* tipo, const char* codigo, int numero, int talonario,
+                         bool conRenglon = true) {
         prueba::fila(*admin, "FACTURAVENTACABEZA",
                      {{"FVE_TIPOCOMPROBANTE", Value(tipo)},
                       {"FVE_CODIGOCOMPROBANTE", Value(codigo)},
@@ -148,8 +164,12 @@ class VentasFacturacion : public Retenciones {
                       {"FVE_CODIGOUENCTA", Value(i16(1))},
                       {"FVE_CODIGOMAE", Value(100)},
                       {"FVE_RAZONSOCIALMAE", Value("Cuenta 100")},
+                      {"FVE_SITUACIONIVAMAE", Value(i16(1))},
+                      {"FVE_CODIGOAGP", Value(1)},
+                      {"FVE_MONEDA", Value(i16(1))},
                       {"FVE_IMPORTETOTAL", Value(121.0)}});
         if (talonario >= 0) libro(tipo, 1, talonario);
+        if (conRenglon) renglonGuardado(tipo, codigo, numero, " ", nullptr);
     }
     void renglonGuardado(const char* tipo, const char* codigo, int numero, const char* letraPedido,
                          const char* marca) {
@@ -159,6 +179,7 @@ class VentasFacturacion : public Retenciones {
                       {"RVE_LETRACOMPROBANTE", Value("A")},
                       {"RVE_SUCURSALCOMPROBANTE", Value(i16(1))},
                       {"RVE_NUMEROCOMPROBANTE", Value(numero)},
+                      {"RVE_FECHA", Value(kFecha)},
                       {"RVE_NUMERORENGLON", Value(i16(1))},
                       {"RVE_PEDIDOLETRA", Value(letraPedido)},
                       {"RVE_MARCACUENTAORDEN", marca ? Value(marca) : Value::null()}});
@@ -188,12 +209,12 @@ TEST_P(VentasFacturacion, TheOpenersAndTheirExits) {
             EXPECT_EQ(f.SCMDGrabar.caption(), c.boton);
             EXPECT_EQ(f.SCMDGrabar.enabled(), c.grabar);
             if (guardado) {
-EXPECT_EQ(f.FPLINumeroComprobante.text(), "7");
-}
+                EXPECT_EQ(f.FPLINumeroComprobante.text(), "7");
+            }
             if (std::string(c.modo) == "A") {
                 EXPECT_FALSE(f.FPLICodigoCuenta.readOnly());
-                host_.expectMessage("Está seguro que desea descartar las modificaciones..?", ui::MsgResult::No,
-                                    "Atención");
+                host_.expectMessage("Está seguro que desea descartar las modificaciones..?",
+                                    ui::MsgResult::No, "Atención");
                 f.clickControl(f.SCMDSalir);
                 EXPECT_TRUE(f.isVisible());
                 host_.expectMessage("descartar", ui::MsgResult::Yes);
@@ -251,7 +272,8 @@ TEST_P(VentasFacturacion, RecordingAVoucherAuthorisedAtAFIP) {
             EXPECT_EQ(f.FPLINumeroComprobante.text(), "1234");
             EXPECT_EQ(f.FTXTCAE.text(), "74123456789012");
             EXPECT_TRUE(f.FTXTCAE.visible());
-            EXPECT_EQ(f.FPMEObservaciones.text(), "Comprobante generado para consistir comprobante emitido en AFIP");
+            EXPECT_EQ(f.FPMEObservaciones.text(),
+                      "Comprobante generado para consistir comprobante emitido en AFIP");
             EXPECT_EQ(s().GLO_TipoComprobante, "DA");
         },
         &afip);
@@ -286,9 +308,10 @@ TEST_P(VentasFacturacion, TheAccountCheck) {
         };
         admin->execute("UPDATE MAESTROCUENTAS SET MAE_CODIGOPERCIVA3337 = 0 WHERE MAE_CODIGO = 100");
         for (const Caso& c : {Caso{db::DateTime::date(2024, 3, 6), 1.5}, Caso{kFecha, 3}}) {
-            admin->execute("UPDATE MAESTROCUENTAS SET MAE_PORCPERCIVA3337ALT = 1.5, MAE_VENCEPERCIVA3337ALT = ?, "
-                           "MAE_CODIGOPERCIVA3337 = 1 WHERE MAE_CODIGO = 100",
-                           {Value(c.vence)});
+            admin->execute(
+                "UPDATE MAESTROCUENTAS SET MAE_PORCPERCIVA3337ALT = 1.5, MAE_VENCEPERCIVA3337ALT = ?, "
+                "MAE_CODIGOPERCIVA3337 = 1 WHERE MAE_CODIGO = 100",
+                {Value(c.vence)});
             admin->execute("UPDATE IMPUESTOS SET ITO_CODIGO = 1 WHERE ITO_CODIGOIMPUESTO = 7");
             EXPECT_TRUE(dejar(f, f.FPLICodigoCuenta, "100", f.FPMEObservaciones));
             EXPECT_DOUBLE_EQ(f.TasaPercepcionIVA, c.tasa);
@@ -312,7 +335,8 @@ TEST_P(VentasFacturacion, TheVoucherTypes) {
     for (const Caso& c : {Caso{"NCRE", true, "TA"}, Caso{"NCRE", false, "TB"}, Caso{"NDEB", false, "BB"},
                           Caso{"NDEB", true, "BA"}, Caso{"DEP", true, "DI"}, Caso{"DEP", false, "DI"},
                           Caso{"FV", false, "DB"}})
-        EXPECT_EQ(F::TipoComprobanteVenta(s().Ini, c.codigo, c.discrimina), c.tipo) << c.codigo << c.discrimina;
+        EXPECT_EQ(F::TipoComprobanteVenta(s().Ini, c.codigo, c.discrimina), c.tipo)
+            << c.codigo << c.discrimina;
     libro("TA", 5, 3, 3);
     libro("TB", 5, 3, 8);
     struct Electronico {
@@ -334,8 +358,8 @@ TEST_P(VentasFacturacion, TheVoucherTypes) {
         EXPECT_TRUE(f.AjustarTipoComprobanteElectronico());
         EXPECT_EQ(s().GLO_TipoComprobante, c.tipo);
         if (std::string(c.codigo) == "NCRE") {
-EXPECT_EQ(f.FPLINumeroComprobante.text(), "41");
-}
+            EXPECT_EQ(f.FPLINumeroComprobante.text(), "41");
+        }
     }
 }
 
@@ -379,8 +403,8 @@ TEST_P(VentasFacturacion, ThePointOfSaleAndTheDate) {
             p,
             [&](F& f) {
                 if (!f.AltaxAFIP) {
-EXPECT_TRUE(dejar(f, f.FPLICodigoCuenta, "100", f.FPMEObservaciones));
-}
+                    EXPECT_TRUE(dejar(f, f.FPLICodigoCuenta, "100", f.FPMEObservaciones));
+                }
                 bool cancel = false;
                 f.FPLISucursal.setText(c.pv);
                 f.FPLISucursal_Validate(cancel);
@@ -408,7 +432,8 @@ EXPECT_TRUE(dejar(f, f.FPLICodigoCuenta, "100", f.FPMEObservaciones));
                 if (!c.afip) {
                     EXPECT_TRUE(dejar(f, f.FPLICodigoCuenta, "100", f.FPMEObservaciones));
                     EXPECT_TRUE(dejar(f, f.FPLISucursal, "1", f.FPMEObservaciones));
-                    host_.expectMessage("Se debe Ingresar una Fecha mayor ó igual a 20/02/2024", ui::MsgResult::OK);
+                    host_.expectMessage("Se debe Ingresar una Fecha mayor ó igual a 20/02/2024",
+                                        ui::MsgResult::OK);
                     host_.expectMessage("Se debe Ingresar una Fecha valida", ui::MsgResult::OK, "Atención");
                 }
                 bool cancel = false;
@@ -426,8 +451,8 @@ EXPECT_TRUE(dejar(f, f.FPLICodigoCuenta, "100", f.FPMEObservaciones));
 TEST_P(VentasFacturacion, TheLegendWithOption146) {
     F f(s());
     s().GLO_LeyendaComprobante = Value("Cuota social ...... pesos");
-    for (const auto& [opcion, leyenda] : {std::pair{1234.5, "Cuota social 1,234.50 pesos"},
-                                          std::pair{0.0, "Cuota social ...... pesos"}}) {
+    for (const auto& [opcion, leyenda] :
+         {std::pair{1234.5, "Cuota social 1,234.50 pesos"}, std::pair{0.0, "Cuota social ...... pesos"}}) {
         f.LOC_Comportamiento146 = opcion;
         EXPECT_EQ(f.LeyendaComprobante(), leyenda);
     }
@@ -436,34 +461,56 @@ TEST_P(VentasFacturacion, TheLegendWithOption146) {
 // The deletion gates of a stored voucher opened for deletion: "&Borrar" is enabled only when every
 // gate lets it go, or when only its freight vouchers are to be unhooked.
 TEST_P(VentasFacturacion, TheDeletionGates) {
-    facturaGuardada("DC", "FV", 1, -1);   // no book at its point of sale
-    facturaGuardada("DA", "FV", 2, 1);    // a CAI book, a plain invoice
-    facturaGuardada("DA", "FK", 3, -1);   // a barter invoice with its VAT adjustment note pending
-    facturaGuardada("DA", "FV", 4, -1);   // an input of a barter contract
-    facturaGuardada("DA", "FV", 5, -1);   // settled on behalf of others
-    facturaGuardada("DE", "FV", 6, 3);    // electronic
+    facturaGuardada("DC", "FV", 1, -1);     // no book at its point of sale
+    facturaGuardada("DA", "FV", 2, 1);      // a CAI book, a plain invoice
+    facturaGuardada("DA", "FK", 3, -1);     // a barter invoice with its VAT adjustment note pending
+    facturaGuardada("DA", "FV", 4, -1);     // an input of a barter contract
+    facturaGuardada("DA", "FV", 5, -1);     // settled on behalf of others
+    facturaGuardada("DE", "FV", 6, 3);      // electronic
     facturaGuardada("DE", "LIQFL", 7, -1);  // an electronic freight settlement
     codigoVenta("DE", "LIQFL", 1, "D");
     codigoVenta("DA", "FK", 1, "D");
-    renglonGuardado("DA", "FV", 5, " ", "S");
-    renglonGuardado("DE", "LIQFL", 7, "A", nullptr);
+    codigoVenta("DC", "FV", 1, "D");
+    codigoVenta("DE", "FV", 1, "D");
+    admin->execute(
+        "UPDATE FACTURAVENTARENGLON SET RVE_MARCACUENTAORDEN = 'S' WHERE RVE_NUMEROCOMPROBANTE = 5");
+    // The unhooked settlement's line is also marked as settled on behalf of others: the content check,
+    // if it ran, would refuse it.
+    admin->execute(
+        "UPDATE FACTURAVENTARENGLON SET RVE_PEDIDOLETRA = 'A', RVE_MARCACUENTAORDEN = 'S' WHERE "
+        "RVE_NUMEROCOMPROBANTE = 7");
     prueba::fila(*admin, "NODEBCREPENDIENTES",
-                 {{"DCP_TIPOCOMPROBANTE", Value("DA")},    {"DCP_CODIGOCOMPROBANTE", Value("FK")},
-                  {"DCP_LETRACOMPROBANTE", Value("A")},    {"DCP_SUCURSALCOMPROBANTE", Value(i16(1))},
-                  {"DCP_NUMEROCOMPROBANTE", Value(3)},     {"DCP_FECHA", Value(kFecha)},
-                  {"DCP_CODIGOUENCTA", Value(i16(1))},     {"DCP_CODIGOMAE", Value(100)},
-                  {"DCP_NOTATIPO", Value("BA")},           {"DCP_NOTACODIGO", Value("NDEB")},
-                  {"DCP_NOTALETRA", Value("A")},           {"DCP_NOTASUCURSAL", Value(i16(2))},
-                  {"DCP_NOTANUMERO", Value(45)},           {"DCP_NOTAFECHA", Value(kFecha)}});
+                 {{"DCP_TIPOCOMPROBANTE", Value("DA")},
+                  {"DCP_CODIGOCOMPROBANTE", Value("FK")},
+                  {"DCP_LETRACOMPROBANTE", Value("A")},
+                  {"DCP_SUCURSALCOMPROBANTE", Value(i16(1))},
+                  {"DCP_NUMEROCOMPROBANTE", Value(3)},
+                  {"DCP_FECHA", Value(kFecha)},
+                  {"DCP_CODIGOUENCTA", Value(i16(1))},
+                  {"DCP_CODIGOMAE", Value(100)},
+                  {"DCP_NOTATIPO", Value("BA")},
+                  {"DCP_NOTACODIGO", Value("NDEB")},
+                  {"DCP_NOTALETRA", Value("A")},
+                  {"DCP_NOTASUCURSAL", Value(i16(2))},
+                  {"DCP_NOTANUMERO", Value(45)},
+                  {"DCP_NOTAFECHA", Value(kFecha)}});
     prueba::fila(*admin, "COMPROBANTESENCANJE",
-                 {{"CEC_COMPROBANTEINSUMOTIPO", Value("DA")},    {"CEC_COMPROBANTEINSUMOCODIGO", Value("FV")},
-                  {"CEC_COMPROBANTEINSUMOLETRA", Value("A")},    {"CEC_COMPROBANTEINSUMOSUCURSAL", Value(i16(1))},
-                  {"CEC_COMPROBANTEINSUMONUMERO", Value(4)},     {"CEC_COMPROBANTEINSUMOFECHA", Value(kFecha)},
-                  {"CEC_UENCUENTA", Value(i16(1))},              {"CEC_CODIGOCUENTA", Value(100)},
-                  {"CEC_UENCONTRATO", Value(i16(3))},            {"CEC_NUMEROCONTRATO", Value(77)},
-                  {"CEC_SECUENCIACONTRATO", Value(i16(2))},      {"CEC_TIPOCONTRATO", Value("V")},
-                  {"CEC_COMPROBANTECEREALTIPO", Value("LP")},    {"CEC_COMPROBANTECEREALCODIGO", Value("LPG")},
-                  {"CEC_COMPROBANTECEREALLETRA", Value("A")},    {"CEC_COMPROBANTECEREALSUCURSAL", Value(i16(1))},
+                 {{"CEC_COMPROBANTEINSUMOTIPO", Value("DA")},
+                  {"CEC_COMPROBANTEINSUMOCODIGO", Value("FV")},
+                  {"CEC_COMPROBANTEINSUMOLETRA", Value("A")},
+                  {"CEC_COMPROBANTEINSUMOSUCURSAL", Value(i16(1))},
+                  {"CEC_COMPROBANTEINSUMONUMERO", Value(4)},
+                  {"CEC_COMPROBANTEINSUMOFECHA", Value(kFecha)},
+                  {"CEC_UENCUENTA", Value(i16(1))},
+                  {"CEC_CODIGOCUENTA", Value(100)},
+                  {"CEC_UENCONTRATO", Value(i16(3))},
+                  {"CEC_NUMEROCONTRATO", Value(77)},
+                  {"CEC_SECUENCIACONTRATO", Value(i16(2))},
+                  {"CEC_TIPOCONTRATO", Value("V")},
+                  {"CEC_COMPROBANTECEREALTIPO", Value("LP")},
+                  {"CEC_COMPROBANTECEREALCODIGO", Value("LPG")},
+                  {"CEC_COMPROBANTECEREALLETRA", Value("A")},
+                  {"CEC_COMPROBANTECEREALSUCURSAL", Value(i16(1))},
                   {"CEC_COMPROBANTECEREALNUMERO", Value(9)}});
     struct Caso {
         const char* nombre;
@@ -479,16 +526,19 @@ TEST_P(VentasFacturacion, TheDeletionGates) {
          "No se encuentra Punto de Venta, no se puede Eliminar, consulte a Administración Central",
          ui::MsgResult::OK, false},
         {"factura", "DA", "FV", 2, nullptr, ui::MsgResult::OK, true},
-        {"canje con nota", "DA", "FK", 3, "Comprobante de Canje con Ajuste de IVA Realizado\r\ren: NDEB A 0002-00000045 (05/03/2024)",
+        {"canje con nota", "DA", "FK", 3,
+         "Comprobante de Canje con Ajuste de IVA Realizado\r\ren: NDEB A 0002-00000045 (05/03/2024)",
          ui::MsgResult::OK, false},
-        {"contrato de canje", "DA", "FV", 4, "Comprobante afectado a un Canje \r\ren Contrato: 0003-00000077/002",
+        {"contrato de canje", "DA", "FV", 4,
+         "Comprobante afectado a un Canje \r\ren Contrato: 0003-00000077/002", ui::MsgResult::OK, false},
+        {"cuenta y orden", "DA", "FV", 5, "Comprobante con Liquidacion de Cuenta y Orden Realizada",
          ui::MsgResult::OK, false},
-        {"cuenta y orden", "DA", "FV", 5, "Comprobante con Liquidacion de Cuenta y Orden Realizada", ui::MsgResult::OK,
-         false},
         {"electronico", "DE", "FV", 6, "No se Puede Eliminar por ser Comprobante Autorización Electrónica",
          ui::MsgResult::OK, false},
-        {"desenganchar si", "DE", "LIQFL", 7, "Desea desenganchar los Vales de Fletes", ui::MsgResult::Yes, true},
-        {"desenganchar no", "DE", "LIQFL", 7, "Desea desenganchar los Vales de Fletes", ui::MsgResult::No, false},
+        {"desenganchar si", "DE", "LIQFL", 7, "Desea desenganchar los Vales de Fletes", ui::MsgResult::Yes,
+         true},
+        {"desenganchar no", "DE", "LIQFL", 7, "Desea desenganchar los Vales de Fletes", ui::MsgResult::No,
+         false},
     };
     for (const Caso& c : casos) {
         SCOPED_TRACE(c.nombre);
@@ -507,15 +557,23 @@ TEST_P(VentasFacturacion, TheDeletionGates) {
 // settled cannot either, and the message names the voucher.
 TEST_P(VentasFacturacion, TheRemitoDeletionChecks) {
     prueba::fila(*admin, "PESADAS",
-                 {{"PES_TIPOPESADA", Value("I")},       {"PES_UENPESADA", Value(i16(1))},
-                  {"PES_PESADA", Value(500)},           {"PES_OPERACION", Value("S")},
-                  {"PES_UENPRODUCTOR", Value(i16(1))},  {"PES_CODIGOPRODUCTOR", Value(100)},
-                  {"PES_TIPOREMITO", Value("RA")},      {"PES_CODIGOREMITO", Value("RP")},
-                  {"PES_LETRAREMITO", Value("A")},      {"PES_SUCURSALREMITO", Value(i16(1))},
+                 {{"PES_TIPOPESADA", Value("I")},
+                  {"PES_UENPESADA", Value(i16(1))},
+                  {"PES_PESADA", Value(500)},
+                  {"PES_OPERACION", Value("S")},
+                  {"PES_UENPRODUCTOR", Value(i16(1))},
+                  {"PES_CODIGOPRODUCTOR", Value(100)},
+                  {"PES_TIPOREMITO", Value("RA")},
+                  {"PES_CODIGOREMITO", Value("RP")},
+                  {"PES_LETRAREMITO", Value("A")},
+                  {"PES_SUCURSALREMITO", Value(i16(1))},
                   {"PES_NUMEROREMITO", Value(8)}});
     prueba::fila(*admin, "VALEFLETE",
-                 {{"VAF_ENTRADASALIDA", Value("S")}, {"VAF_UENROMANEO", Value(i16(1))}, {"VAF_ROMANEO", Value(500)},
-                  {"VAF_CODIGOUENVALE", Value(i16(4))}, {"VAF_NUMEROVALE", Value(123)},
+                 {{"VAF_ENTRADASALIDA", Value("S")},
+                  {"VAF_UENROMANEO", Value(i16(1))},
+                  {"VAF_ROMANEO", Value(500)},
+                  {"VAF_CODIGOUENVALE", Value(i16(4))},
+                  {"VAF_NUMEROVALE", Value(123)},
                   {"VAF_SUCLIQUIDACION", Value(i16(1))}});
     F f(s());
     f.LOC_Modo = "B";
@@ -559,12 +617,14 @@ TEST_P(VentasFacturacion, TheBatchMembershipFee) {
                             ui::MsgResult::OK);
         clave("A", "", "CS", 0, 100);
         s().GLO_SucursalComprobante = 1;
-        abrir({{"PrimeraActivacion", Value(true)}, {"FacturaDirecto", Value(true)}, {"FacturaBatch", Value(true)}},
+        abrir({{"PrimeraActivacion", Value(true)},
+               {"FacturaDirecto", Value(true)},
+               {"FacturaBatch", Value(true)}},
               [&](F& f) {
                   ASSERT_EQ(f.FSPRFacturaRenglon.maxRows(), imputada ? 1 : 0);
                   if (imputada) {
-EXPECT_EQ(f.FSPRFacturaRenglon.text(1, 4), "CUOTA SOCIAL");
-}
+                      EXPECT_EQ(f.FSPRFacturaRenglon.text(1, 4), "CUOTA SOCIAL");
+                  }
               });
         EXPECT_EQ(host_.pendingAnswers(), 0u);
     }
@@ -588,9 +648,12 @@ TEST_P(VentasFacturacion, TheGrainRoutines) {
                       {"RRE_CANTIDAD", Value(m.cantidad)},
                       {"RRE_DEPOSITO", Value(m.deposito)}});
     for (const auto& [deposito, existencia] : {std::pair{0, 9.0}, {1, 6.0}, {2, 3.0}, {3, 0.0}})
-        EXPECT_DOUBLE_EQ(vouchers::ObtenerExistenciaArticulo(s(), "AG", "AG", 5, deposito), existencia) << deposito;
+        EXPECT_DOUBLE_EQ(vouchers::ObtenerExistenciaArticulo(s(), "AG", "AG", 5, deposito), existencia)
+            << deposito;
     prueba::fila(*admin, "DICMAESTROCUENTAS",
-                 {{"DMA_CODIGOUENPROV", Value(i16(1))}, {"DMA_CODIGOPROV", Value(200)}, {"DMA_CATEGORIA", Value("Y")}});
+                 {{"DMA_CODIGOUENPROV", Value(i16(1))},
+                  {"DMA_CODIGOPROV", Value(200)},
+                  {"DMA_CATEGORIA", Value("Y")}});
     prueba::fila(*admin, "DICARTICULOS",
                  {{"DAR_CODIGOUENPROV", Value(i16(1))},
                   {"DAR_CODIGOPROV", Value(200)},
@@ -610,14 +673,387 @@ TEST_P(VentasFacturacion, TheGrainRoutines) {
         int cuenta;
         bool requiere;
     };
-    prueba::fila(*admin, "MAESTROCUENTASLUGENTREGA",
-                 {{"LEG_CODIGOUEN", Value(i16(1))}, {"LEG_CODIGOMAE", Value(200)}, {"LEG_LUGARENTREGA", Value(1)}});
+    prueba::fila(
+        *admin, "MAESTROCUENTASLUGENTREGA",
+        {{"LEG_CODIGOUEN", Value(i16(1))}, {"LEG_CODIGOMAE", Value(200)}, {"LEG_LUGARENTREGA", Value(1)}});
     for (const Caso& c : {Caso{"AG", 5, 100, true}, Caso{"AG", 6, 100, false}, Caso{"VS", 5, 200, true}}) {
         g.setText(1, 2, c.rubro);
         g.setText(1, 3, std::to_string(c.articulo));
         EXPECT_EQ(vouchers::RequiereLugarEntrega(s(), g, 2, 2, 3, 1, c.cuenta), c.requiere)
             << c.rubro << c.articulo << c.cuenta;
     }
+}
+
+// The lines' formulas, on a grid row: VAT apart or inside the amount, the surcharge of condition 5,
+// the local-currency price and the spreadsheet's half rounding.
+TEST_P(VentasFacturacion, TheLineFormulas) {
+    struct Caso {
+        const char* nombre;
+        bool discrimina;
+        int situacion;
+        std::vector<std::pair<int, const char*>> celdas;
+        std::vector<std::pair<int, double>> esperado;
+    };
+    const Caso casos[] = {
+        {"iva aparte",
+         true,
+         1,
+         {{RenColCantidad, "3"},
+          {RenColPrecioPedido, "10.5"},
+          {RenColCambioPedido, "1"},
+          {RenColTasaIva, "21"}},
+         {{RenColPrecio, 10.5}, {RenColImporte, 31.5}, {RenColIva, 6.615}}},
+        {"iva incluido",
+         false,
+         1,
+         {{RenColCantidad, "1"},
+          {RenColPrecioPedido, "121"},
+          {RenColCambioPedido, "1"},
+          {RenColTasaIva, "21"}},
+         {{RenColImporte, 121}, {RenColIva, 21}}},
+        {"acrecentamiento aparte",
+         true,
+         5,
+         {{RenColCantidad, "1"},
+          {RenColPrecioPedido, "100"},
+          {RenColCambioPedido, "1"},
+          {RenColTasaIva, "21"},
+          {RenColTasaAcrecentamiento, "50"}},
+         {{RenColIva, 21}, {RenColAcrecentamiento, 12.71}}},
+        {"acrecentamiento incluido",
+         false,
+         5,
+         {{RenColCantidad, "1"},
+          {RenColPrecioPedido, "100"},
+          {RenColCambioPedido, "1"},
+          {RenColTasaIva, "21"},
+          {RenColTasaAcrecentamiento, "50"}},
+         {{RenColAcrecentamiento, 10.5}}},
+        {"moneda local",
+         true,
+         1,
+         {{RenColCantidad, "1"}, {RenColPrecioPedido, "12.34567"}, {RenColCambioPedido, "1"}},
+         {{RenColPrecio, 12.3457}}},
+        {"mitad",
+         true,
+         1,
+         {{RenColCantidad, "1"}, {RenColPrecioPedido, "0.125"}, {RenColCambioPedido, "1"}},
+         {{RenColImporte, 0.13}}},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.nombre);
+        F f(s());
+        f.LOC_Modo = "A";
+        f.DiscriminaIVA = c.discrimina;
+        admin->execute("UPDATE MAESTROCUENTAS SET MAE_SITUACIONIVA = ? WHERE MAE_CODIGO = 100",
+                       {Value(i16(c.situacion))});
+        f.RsCuenta = admin->query("SELECT * FROM MAESTROCUENTAS WHERE MAE_CODIGO = 100");
+        f.InicializarFormulas();
+        ui::Grid& g = f.FSPRFacturaRenglon;
+        g.setMaxRows(1);
+        for (const auto& [col, v] : c.celdas) g.setText(1, col, v);
+        g.setFormulas({{1, RenColPrecio, f.LOC_FormulaPrecio},
+                       {1, RenColImporte, f.LOC_FormulaImporte},
+                       {1, RenColIva, f.LOC_FormulaIVA},
+                       {1, RenColAcrecentamiento, f.LOC_FormulaAcrecIVA}});
+        for (const auto& [col, v] : c.esperado)
+            EXPECT_NEAR(std::atof(g.value(1, col).c_str()), v, 1e-9) << col;
+    }
+}
+
+// The billing-concept lines: one VAT rate per voucher, the missing imputation named, the lines'
+// capacity, AFIP's authorised voucher reproduced (one rate only; a province without its perception
+// row added), the "FS" bonus and the "FN" quantity.
+TEST_P(VentasFacturacion, TheBillingConceptLines) {
+    for (const auto& [articulo, tasa, imputada] :
+         {std::tuple{1, 1, true}, {2, 2, true}, {3, 1, false}, {7, 0, true}})
+        prueba::fila(*admin, "ARTICULOS",
+                     {{"ART_RUBRO", Value("AG")},
+                      {"ART_SUBRUBRO", Value("AG")},
+                      {"ART_ARTICULO", Value(articulo)},
+                      {"ART_DESCRIPCION", Value("CONCEPTO " + std::to_string(articulo))},
+                      {"ART_TASAIVA", Value(i16(tasa))},
+                      {"ART_PRECIOVENTA", Value(10.0)},
+                      {"ART_MONEDA", Value(i16(1))},
+                      {"ART_IMPUTACIONVENTA",
+                       imputada ? Value("00004000010000100001000010000000000") : Value::null()}});
+    for (const auto& [codigo, porcentaje] : {std::pair{1, 21.0}, {2, 10.5}})
+        prueba::fila(*admin, "IMPUESTOS",
+                     {{"ITO_CODIGOIMPUESTO", Value(i16(1))},
+                      {"ITO_CODIGO", Value(i16(codigo))},
+                      {"ITO_PORCENTAJE", Value(db::Currency::fromDouble(porcentaje))}});
+    s().GLO_TipoComprobante = "DA";
+    const auto nuevo = [&](const char* codigo, int situacion) {
+        auto f = std::make_unique<F>(s());
+        f->LOC_Modo = "A";
+        s().GLO_CodigoComprobante = codigo;
+        admin->execute("UPDATE MAESTROCUENTAS SET MAE_SITUACIONIVA = ? WHERE MAE_CODIGO = 100",
+                       {Value(i16(situacion))});
+        f->RsCuenta = admin->query("SELECT * FROM MAESTROCUENTAS WHERE MAE_CODIGO = 100");
+        f->DiscriminaIVA = situacion == 1;
+        f->InicializarFormulas();
+        return f;
+    };
+    const auto concepto = [](F& f, int articulo) {
+        ui::Grid& g = f.FSPRFacturaRenglon;
+        g.setMaxRows(g.maxRows() + 1);
+        int fila = g.maxRows();
+        return f.InicializoConceptoFacturacion("AG", articulo, fila);
+    };
+    {
+        SCOPED_TRACE("otra tasa");
+        auto f = nuevo("FV", 1);
+        ASSERT_TRUE(concepto(*f, 1));
+        EXPECT_EQ(f->FSPRFacturaRenglon.text(1, RenColPedidoTipo), "XX");
+        EXPECT_EQ(f->CodigoTasaIVA, 1);
+        host_.expectMessage("Esta seleccionando renglones con diferente Tasa de IVA", ui::MsgResult::OK,
+                            "Atención");
+        EXPECT_FALSE(concepto(*f, 2));
+    }
+    {
+        SCOPED_TRACE("sin imputacion");
+        auto f = nuevo("FV", 1);
+        host_.expectMessage(ui::MsgIcon::Exclamation, "Imputación Pendiente de Cargar: (DA FV - AG000003)",
+                            ui::MsgResult::OK, "Atención");
+        EXPECT_FALSE(concepto(*f, 3));
+    }
+    {
+        SCOPED_TRACE("capacidad");
+        auto f = nuevo("FV", 1);
+        s().GLO_CantidadRenglones = 1;
+        f->FSPRFacturaRenglon.setMaxRows(1);
+        host_.expectMessage("Se ha completado la capacidad de renglones del Comprobante", ui::MsgResult::OK);
+        f->AgregaConcepto();
+        EXPECT_EQ(f->FSPRFacturaRenglon.maxRows(), 1);
+    }
+    {
+        SCOPED_TRACE("F9");
+        std::int32_t elegido = 1;
+        prueba::AperturaSustituta ayuda("MFRMGrillaConceptoFacturacion", [&](forms::Apertura& a) {
+            EXPECT_EQ(a.propiedad("FacturacionExplotacion").toText(), "C");
+            EXPECT_EQ(a.propiedad("compraventa").toText(), "V");
+            s().GLO_RubroElegido = "AG";
+            s().GLO_ArticuloElegido = elegido;
+        });
+        auto f = nuevo("FV", 1);
+        s().GLO_CantidadRenglones = 5;
+        f->AgregaConcepto();
+        EXPECT_EQ(f->FSPRFacturaRenglon.maxRows(), 1);
+        EXPECT_EQ(f->FSPRFacturaRenglon.text(1, RenColDescripcion), "CONCEPTO 1");
+        elegido = 3;  // no imputation: the row goes again
+        host_.expectMessage("Imputación Pendiente de Cargar", ui::MsgResult::OK);
+        f->AgregaConcepto();
+        EXPECT_EQ(f->FSPRFacturaRenglon.maxRows(), 1);
+    }
+    {
+        SCOPED_TRACE("bonificacion");
+        auto f = nuevo("FS", 1);
+        f->LOC_TipoEmpresa = "C";
+        ui::Grid& g = f->FSPRFacturaRenglon;
+        g.setMaxRows(2);
+        for (const auto& [fila, precio] : {std::pair{1, "100"}, {2, "50"}}) {
+            g.setText(fila, RenColPrecioPedido, precio);
+            g.setLock(ui::Block::cell(fila, RenColCantidad), true);
+        }
+        ASSERT_TRUE(concepto(*f, 7));
+        EXPECT_EQ(g.text(3, RenColPrecioPedido), "-15.0000");
+    }
+    {
+        SCOPED_TRACE("FN");
+        auto f = nuevo("FN", 1);
+        ui::Grid& a = f->FSPRFacturaAplicacion;
+        a.setMaxRows(3);
+        for (const auto& [fila, cantidad] : {std::pair{1, "2"}, {2, "3"}, {3, "5"}}) {
+            a.setText(fila, AplColCantidad, cantidad);
+            a.setLock(ui::Block::cell(fila, AplColCantidad), true);
+        }
+        ASSERT_TRUE(concepto(*f, 1));
+        EXPECT_DOUBLE_EQ(std::atof(f->FSPRFacturaRenglon.text(1, RenColCantidad).c_str()), 10);
+    }
+    // AFIP's voucher: VAT id 4 is 10.5 % (code 2), grossed up for an account that does not show VAT apart;
+    // two rates cannot be held; a province's perception without its row gets one.
+    struct Afip {
+        const char* nombre;
+        std::vector<const char*> ids;
+        const char* provincia;
+        bool acepta;
+    };
+    for (const Afip& c : {Afip{"una tasa", {"4"}, "Perc. IIBB          Santa Fe", true},
+                          Afip{"dos tasas", {"4", "5"}, "", false}}) {
+        SCOPED_TRACE(c.nombre);
+        LlamadorAFIP afip(host_);
+        int fila = 0;
+        afip.FSPRDetalleIVA.setMaxRows(static_cast<int>(c.ids.size()));
+        for (const char* id : c.ids) {
+            ++fila;
+            afip.FSPRDetalleIVA.setText(fila, 1, id);
+            afip.FSPRDetalleIVA.setText(fila, 2, "100");
+            afip.FSPRDetalleIVA.setText(fila, 3, "10.50");
+        }
+        afip.FSPRDetalleTributo.setMaxRows(1);
+        afip.FSPRDetalleTributo.setText(1, 1, "2");
+        afip.FSPRDetalleTributo.setText(1, 2, c.provincia);
+        afip.FSPRDetalleTributo.setText(1, 3, "100");
+        afip.FSPRDetalleTributo.setText(1, 4, "3.5");
+        afip.FSPRDetalleTributo.setText(1, 5, "3.50");
+        auto f = nuevo("FV", 5);
+        f->AltaxAFIP = true;
+        f->ObjetoLlamador = &afip;
+        f->FSPRPercepciones.setMaxRows(1);
+        f->FSPRPercepciones.setText(1, PercColDescripcion, "Buenos Aires");
+        if (!c.acepta) {
+            host_.expectMessage("más de una tasa de I.V.A. (10.50 %, 21.00 %)", ui::MsgResult::OK,
+                                "Atención");
+        }
+        EXPECT_EQ(concepto(*f, 1), c.acepta);
+        if (!c.acepta) {
+            continue;
+        }
+        ui::Grid& g = f->FSPRFacturaRenglon;
+        EXPECT_EQ(std::atof(g.text(1, RenColTasaIva).c_str()), 10.5);
+        EXPECT_EQ(f->CodigoTasaIVA, 2);
+        EXPECT_EQ(g.text(1, RenColPrecioPedido), "110.5000");
+        ASSERT_EQ(f->FSPRPercepciones.maxRows(), 2);
+        EXPECT_EQ(f->FSPRPercepciones.text(2, PercColDescripcion), "Santa Fe NO EXISTENTE ");
+        EXPECT_EQ(f->FSPRPercepciones.text(2, PercColImporte), "3.50");
+    }
+}
+
+// A stored invoice in mode "C": its caption, no save, the focus on "&Cancelar", its totals with the
+// subtotal as the rest, its CUIT in its mask, its lines and its applications.
+TEST_P(VentasFacturacion, AStoredInvoiceInView) {
+    facturaGuardada("DA", "FV", 7, 1);
+    admin->execute(
+        "UPDATE FACTURAVENTACABEZA SET FVE_IMPORTEIVA = 21, FVE_IMPORTEPERIVA = 3, FVE_IMPORTETOTAL = 124, "
+        "FVE_CODIGOIDENTIFICACIONMAE = 80, FVE_DNICUITMAE = '2012345678', FVE_SITUACIONIVAMAE = 1, "
+        "FVE_CODIGOAGP = 1, "
+        "FVE_MONEDA = 1, FVE_CAMBIO = 1");
+    admin->execute(
+        "UPDATE FACTURAVENTARENGLON SET RVE_RUBRO = 'AG', RVE_SUBRUBRO = 'AG', RVE_ARTICULO = 1, "
+        "RVE_CANTIDAD = 2, RVE_PRECIOVENTA = 50");
+    clave("C", "DA", "FV", 7, 100);
+    s().GLO_LetraComprobante = "A";
+    abrir({{"PrimeraActivacion", Value(true)}}, [&](F& f) {
+        EXPECT_EQ(f.caption(), "Consulta de Comprobante");
+        EXPECT_FALSE(f.SCMDGrabar.enabled());
+        EXPECT_EQ(f.activeControl(), &f.SCMDSalir);
+        EXPECT_EQ(f.FPDSTotal.text(), "124.00");
+        EXPECT_EQ(f.FPDSSubtotal.text(), "100.00");
+        EXPECT_EQ(f.FMSKDnicuit.text(), "02-01234567-8");
+        EXPECT_EQ(f.FTXTComprobante.text(), "Comprobante DA");
+        EXPECT_EQ(f.FTXTCondicionIVA.text(), "Responsable Inscripto");
+        EXPECT_EQ(f.MDBCAgrupacion.text(), "General");
+        ASSERT_EQ(f.FSPRFacturaRenglon.maxRows(), 1);
+        EXPECT_EQ(f.FSPRFacturaRenglon.text(1, RenColDescripcion), "(AG-000001) ");
+        EXPECT_DOUBLE_EQ(std::atof(f.FSPRFacturaRenglon.value(1, RenColImporte).c_str()), 100);
+    });
+}
+
+// A read that finds nothing shows its message, disables the save and the load goes on; a key with an
+// apostrophe loads as any other.
+TEST_P(VentasFacturacion, AFailedReadGoesOnAndAnApostropheLoads) {
+    codigoVenta("DA", "F'V", 1, "D");
+    facturaGuardada("DA", "F'V", 8, 1, false);
+    clave("C", "DA", "F'V", 8, 100);
+    s().GLO_LetraComprobante = "A";
+    host_.expectMessage(ui::MsgIcon::Critical, "No se Pueden Leer los Renglones del Movimiento seleccionado",
+                        ui::MsgResult::OK, "Advertencia");
+    abrir({{"PrimeraActivacion", Value(true)}}, [&](F& f) {
+        EXPECT_FALSE(f.SCMDGrabar.enabled());
+        EXPECT_EQ(f.FTXTCodigoComprobante.text(), "F'V");
+        EXPECT_EQ(f.FTXTNombre.text(), "Cuenta 100");  // read after the failed one
+        EXPECT_EQ(f.MDBCAgrupacion.text(), "General");
+    });
+}
+
+// The applications of a stored voucher: "FN" lists every row of the voucher whatever account it names,
+// any other code the account's own only.
+TEST_P(VentasFacturacion, TheApplicationsOfAStoredVoucher) {
+    codigoVenta("DA", "FN", 1, "D");
+    for (const char* codigo : {"FN", "FV"}) {
+        SCOPED_TRACE(codigo);
+        admin->execute("DELETE FROM FACTURAVENTACABEZA");
+        admin->execute("DELETE FROM FACTURAVENTARENGLON");
+        admin->execute("DELETE FROM APLIFACVTAREMITO");
+        admin->execute("DELETE FROM IETCOMPROBSUC");
+        facturaGuardada("DA", codigo, 9, 1);
+        int identificacion = 0;
+        for (int cuenta : {100, 200})
+            prueba::fila(*admin, "APLIFACVTAREMITO",
+                         {{"ARF_FACTURATIPO", Value("DA")},
+                          {"ARF_FACTURACODIGO", Value(codigo)},
+                          {"ARF_FACTURALETRA", Value("A")},
+                          {"ARF_FACTURASUCURSAL", Value(i16(1))},
+                          {"ARF_FACTURANUMERO", Value(9)},
+                          {"ARF_FACTURAFECHA", Value(kFecha)},
+                          {"ARF_CODIGOUEN", Value(i16(1))},
+                          {"ARF_CODIGOMAE", Value(cuenta)},
+                          {"ARF_PEDIDOCODIGO", Value("NV")},
+                          {"ARF_FACTURACANTIDAD", Value(4.0)},
+                          {"ARF_IDENTIFICACION", Value(++identificacion)}});
+        clave("C", "DA", codigo, 9, 100);
+        s().GLO_LetraComprobante = "A";
+        abrir({{"PrimeraActivacion", Value(true)}}, [&](F& f) {
+            EXPECT_EQ(f.FSPRFacturaAplicacion.maxRows(), std::string(codigo) == "FN" ? 2 : 1);
+            EXPECT_DOUBLE_EQ(std::atof(f.FSPRFacturaAplicacion.text(1, AplColCantidad).c_str()), 4);
+        });
+    }
+}
+
+// A stored remito whose weighing exists shows it, and marks the remito as issued from weighings.
+TEST_P(VentasFacturacion, AStoredRemitoWithItsWeighing) {
+    prueba::fila(*admin, "REMITOSCABEZA",
+                 {{"CRE_TIPOCOMPROBANTE", Value("RA")},
+                  {"CRE_CODIGOCOMPROBANTE", Value("RP")},
+                  {"CRE_LETRACOMPROBANTE", Value("A")},
+                  {"CRE_SUCURSALCOMPROBANTE", Value(i16(1))},
+                  {"CRE_NUMEROCOMPROBANTE", Value(8)},
+                  {"CRE_FECHA", Value(kFecha)},
+                  {"CRE_CODIGOUENCTA", Value(i16(1))},
+                  {"CRE_CODIGOMAE", Value(100)},
+                  {"CRE_BRUTO", Value(30000)},
+                  {"CRE_TARA", Value(10000)},
+                  {"CRE_NETO", Value(20000)}});
+    prueba::fila(*admin, "REMITOSRENGLON",
+                 {{"RRE_TIPOCOMPROBANTE", Value("RA")},
+                  {"RRE_CODIGOCOMPROBANTE", Value("RP")},
+                  {"RRE_LETRACOMPROBANTE", Value("A")},
+                  {"RRE_SUCURSALCOMPROBANTE", Value(i16(1))},
+                  {"RRE_NUMEROCOMPROBANTE", Value(8)},
+                  {"RRE_FECHA", Value(kFecha)},
+                  {"RRE_RENGLON", Value(i16(1))},
+                  {"RRE_CANTIDAD", Value(20000.0)}});
+    prueba::fila(*admin, "APLIFACVTAREMITO",
+                 {{"ARF_REMITOTIPO", Value("RA")},
+                  {"ARF_REMITOCODIGO", Value("RP")},
+                  {"ARF_REMITOLETRA", Value("A")},
+                  {"ARF_REMITOSUCURSAL", Value(i16(1))},
+                  {"ARF_REMITONUMERO", Value(8)},
+                  {"ARF_REMITOFECHA", Value(kFecha)},
+                  {"ARF_CODIGOUEN", Value(i16(1))},
+                  {"ARF_CODIGOMAE", Value(100)},
+                  {"ARF_REMITOCANTIDAD", Value(20000.0)},
+                  {"ARF_IDENTIFICACION", Value(1)}});
+    prueba::fila(*admin, "PESADAS",
+                 {{"PES_TIPOPESADA", Value("I")},
+                  {"PES_UENPESADA", Value(i16(2))},
+                  {"PES_PESADA", Value(345)},
+                  {"PES_TIPOREMITO", Value("RA")},
+                  {"PES_CODIGOREMITO", Value("RP")},
+                  {"PES_LETRAREMITO", Value("A")},
+                  {"PES_SUCURSALREMITO", Value(i16(1))},
+                  {"PES_NUMEROREMITO", Value(8)}});
+    clave("C", "RA", "RP", 8, 100);
+    s().GLO_LetraComprobante = "A";
+    abrir({{"PrimeraActivacion", Value(true)}}, [&](F& f) {
+        EXPECT_EQ(f.FTXTPesada.text(), "2-345");
+        EXPECT_TRUE(f.FTXTPesada.visible());
+        EXPECT_TRUE(f.RemitirDesdePesadas);
+        EXPECT_EQ(f.NumeroPesada, 345);
+        EXPECT_TRUE(f.Stabsolapas.tabVisible(2));
+        EXPECT_EQ(f.FPLINeto.text(), "20000");
+        EXPECT_EQ(f.Stabsolapas.tabCaption(0), "Remisión");
+    });
 }
 
 }  // namespace

@@ -1,0 +1,147 @@
+#include "vouchers/sales_invoicing/GrillasFacturacion.h"
+
+#include "documents/GrillaDocumento.h"
+
+namespace vouchers {
+
+namespace {
+
+using documents::CeldaColumna;
+using documents::ColumnaDocumento;
+
+// A width in the grid's character units.
+constexpr int ch(double caracteres) {
+    return static_cast<int>(caracteres * ui::Grid::TwipsPerChar + 0.5);
+}
+
+constexpr const char* kMaxPrecio = "99999999.99";
+constexpr const char* kMinPrecio = "-99999999.99";
+
+// A hidden column of text, or of numbers with its decimals.
+constexpr ColumnaDocumento oculta(int col, const char* encabezado) {
+    return {col, encabezado, "TXT", "", encabezado, 0, CeldaColumna::Edicion};
+}
+constexpr ColumnaDocumento ocultaNumero(int col, const char* encabezado, int decimales) {
+    return {col, encabezado, "DBL", "", encabezado, 0, CeldaColumna::Numero, decimales};
+}
+
+}  // namespace
+
+void DefinirGrillasFacturacion(ui::Grid& renglones, ui::Grid& aplicacion, ui::Grid& comprobantes,
+                               ui::Grid& percepciones) {
+    const auto definir = [](ui::Grid& g, int columnas, int filas, std::initializer_list<ColumnaDocumento> c) {
+        g.setMaxCols(columnas);
+        g.setVisibleRows(filas);
+        documents::DefinirColumnasGrilla(g, c);
+    };
+    definir(
+        renglones, RenColumnas, 8,
+        {
+            {RenColPedido, "Pedido", "TXT", "", "Pedido", ch(11), CeldaColumna::Texto},
+            oculta(RenColRubro, "Rb"),
+            ocultaNumero(RenColArticulo, "Articulo", 0),
+            {RenColDescripcion, "Descripción", "TXT", "", "Descripción", ch(29.5), CeldaColumna::Texto},
+            {RenColPendiente, "Pendiente", "DBL", "", "Pendiente", ch(8.37), CeldaColumna::Numero, 3},
+            {RenColCantidad, "Facturar", "DBL", "R", "Facturar", ch(8.5), CeldaColumna::Numero, 3},
+            {RenColUnidad, "Unidad", "TXT", "", "Unidad", ch(5.37), CeldaColumna::Texto},
+            {RenColPrecio, "Precio", "DBL", "R", "Precio", ch(10), CeldaColumna::Numero, 4, kMinPrecio,
+             kMaxPrecio},
+            {RenColImporte, "Importe", "DBL", "", "Importe", ch(9.75), CeldaColumna::Numero, 2, kMinPrecio,
+             kMaxPrecio},
+            {RenColImputacion, "Imputación", "TXT", "R", "Imputación", ch(9.75), CeldaColumna::Edicion},
+            oculta(RenColFechaPedido, "Fecha"),
+            oculta(RenColPedidoTipo, "Tp."),
+            oculta(RenColPedidoCodigo, "Có."),
+            oculta(RenColPedidoLetra, "L"),
+            ocultaNumero(RenColPedidoSucursal, "Suc.", 0),
+            ocultaNumero(RenColPedidoNumero, "Pedido", 0),
+            ocultaNumero(RenColPedidoRenglon, "Rg.", 0),
+            ocultaNumero(RenColTasaIva, "Tasa I.V.A.", 2),
+            ocultaNumero(RenColIva, "I.V.A.", 3),
+            ocultaNumero(RenColTasaAcrecentamiento, "Tasa Acrec. I.V.A.", 2),
+            ocultaNumero(RenColAcrecentamiento, "Acrec. I.V.A.", 2),
+            ocultaNumero(RenColTasaPercepcionIva, "Porc. Perc. IVA", 2),
+            ocultaNumero(RenColPercepcionIva, "Monto Per. IVA", 2),
+            ocultaNumero(RenColCosto, "Costo", 4),
+            ocultaNumero(RenColUenVendedor, "UEN Ve.", 0),
+            ocultaNumero(RenColVendedor, "Cód. Vend.", 0),
+            ocultaNumero(RenColTasaCosto, "Tasa Costo", 4),
+            ocultaNumero(RenColListaCosto, "Lista Costo", 0),
+            ocultaNumero(RenColImpuestoInterno, "Impuesto Interno", 2),
+            ocultaNumero(RenColImporteImpuestoInterno, "Importe Impuesto Interno", 2),
+            oculta(RenColImputacionImpuestoInterno, "Imp. Impuesto Internos"),
+            ocultaNumero(RenColPrecioPedido, "Precio", 4),
+            ocultaNumero(RenColCambioPedido, "Cambio Pedido", 4),
+            ocultaNumero(RenColMonedaPedido, "Moneda Pedido", 0),
+            ocultaNumero(RenColCostoMoneda, "Costo", 4),
+            ocultaNumero(RenColCambioCosto, "Cambio Costeo", 4),
+            ocultaNumero(RenColMonedaCosto, "Moneda Costeo", 0),
+            oculta(RenColFechaImplementacion, "Fecha"),
+            oculta(RenColOperativa, "Operativa"),
+            ocultaNumero(RenColPrecioInteres, "Precio Interes", 2),
+            ocultaNumero(RenColPrecioFlete, "Precio Flete", 2),
+            oculta(RenColTipoInsumo, "Tipo Insumo"),
+            {RenColVencimientoEstimado, "Vto. Estimado", "TXT", "", "Vto. Estimado", -1, CeldaColumna::Texto},
+            ocultaNumero(RenColTipoBien, "Tipo Bien", 0),
+        });
+    definir(aplicacion, AplColumnas, 8,
+            {
+                {AplColPedido, "Pedido", "TXT", "", "Pedido", ch(11), CeldaColumna::Texto},
+                {AplColRemito, "Remito", "TXT", "", "Remito", ch(11), CeldaColumna::Texto},
+                ocultaNumero(AplColArticulo, "Articulo", 0),
+                {AplColDescripcion, "Descripción", "TXT", "", "Descripción", ch(29.5), CeldaColumna::Texto},
+                {AplColPendiente, "Pendiente", "DBL", "", "Pendiente", ch(8.37), CeldaColumna::Numero, 3},
+                {AplColCantidad, "Facturar", "DBL", "R", "Facturar", ch(11.25), CeldaColumna::Numero, 3},
+                {AplColUnidad, "Unidad", "TXT", "", "Unidad", ch(5.37), CeldaColumna::Texto},
+                oculta(AplColFechaPedido, "Fecha"),
+                oculta(AplColPedidoTipo, "Tp."),
+                oculta(AplColPedidoCodigo, "Có."),
+                oculta(AplColPedidoLetra, "L"),
+                ocultaNumero(AplColPedidoSucursal, "Suc.", 0),
+                ocultaNumero(AplColPedidoNumero, "Pedido", 0),
+                ocultaNumero(AplColPedidoRenglon, "Rg.", 0),
+                oculta(AplColEntradaSalida, "Ent. / Sal. RM/NK"),
+                oculta(AplColTipoRM, "Tipo  RM/NK"),
+                oculta(AplColCodigoRM, "Código RM/NK"),
+                oculta(AplColLetraRM, "Letra RM/NK"),
+                ocultaNumero(AplColSucursalRM, "Sucursal RM/NK", 0),
+                ocultaNumero(AplColNumeroRM, "Número RM/NK", 0),
+                ocultaNumero(AplColRenglonRM, "Renglon RM/NK", 0),
+                oculta(AplColFechaRM, "Fecha RM/NK"),
+                oculta(AplColRubro, "Rb"),
+                oculta(AplColFechaImplementacion, "Fecha"),
+                ocultaNumero(AplColIdentificacion, "Identificación", 0),
+                {AplColTipoInsumo, "Tipo Insumo", "TXT", "", "Tipo Insumo", -1, CeldaColumna::Texto},
+                {AplColTipoRemito, "Tipo Remito", "TXT", "", "Tipo Remito", -1, CeldaColumna::Texto},
+            });
+    definir(comprobantes, CbteColumnas, 6,
+            {
+                {CbteColMarca, nullptr, "INT", "R", "", ch(2.5), CeldaColumna::Marca},
+                {CbteColComprobante, "Comprobante", "TXT", "", "Comprobante", ch(18), CeldaColumna::Texto},
+                {CbteColFecha, "Fecha", "TXT", "", "Fecha", ch(9), CeldaColumna::Texto},
+                {CbteColImporte, "Importe", "DBL", "", "Importe", ch(10), CeldaColumna::Numero, 2},
+                {CbteColAfectacion, "D/H", "TXT", "", "D/H", ch(4), CeldaColumna::Texto},
+                oculta(CbteColTipo, "Tipo Comprobante"),
+                oculta(CbteColCodigo, "Código Comprobante"),
+                oculta(CbteColLetra, "Letra Comprobante"),
+                ocultaNumero(CbteColSucursal, "Sucursal Comprobante", 0),
+                ocultaNumero(CbteColNumero, "Numero Comprobante", 0),
+            });
+    definir(percepciones, PercColumnas, 3,
+            {
+                {PercColDescripcion, "Descripción", "TXT", "", "Descripción", ch(15), CeldaColumna::Texto},
+                {PercColImporte, "Importe", "DBL", "", "Importe", ch(9), CeldaColumna::Numero, 2},
+                oculta(PercColClave, "Clave Lógica"),
+                {PercColTasa, "%", "DBL", "", "%", -1, CeldaColumna::Numero, 2},
+                {PercColBase, "Base Imponible", "DBL", "", "Base Imponible", -1, CeldaColumna::Numero, 2},
+                {PercColMinimo, "Monto no Imponible", "DBL", "", "Monto no Imponible", -1,
+                 CeldaColumna::Numero, 2},
+            });
+    for (ui::Grid* g : {&renglones, &aplicacion}) g->setColWidth(0, ch(2.25));
+    for (ui::Grid* g : {&renglones, &aplicacion, &percepciones}) {
+        g->setRowHeight(0, 378);   // 18.9 points
+        g->setRowHeight(-1, 260);  // 13 points
+    }
+}
+
+}  // namespace vouchers
