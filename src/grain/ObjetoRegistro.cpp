@@ -13,6 +13,14 @@ namespace grain {
 using registros::Columna;
 using registros::Nulo;
 
+void MostrarErrorRegistro(data::Session& s, const std::string& primeraLinea, std::string_view funcion,
+                          const std::exception& e) {
+    data::PalabrasError p = data::PalabrasDe(e);
+    s.host.msgBox(primeraLinea + "\rFunción " + std::string(funcion) +
+                      "\rError Nº: " + std::to_string(data::NumeroErrorADO(e)) + p.tras("-"),
+                  ui::msg::Critical, "Atención", p.delMotor);
+}
+
 ObjetoRegistro::ObjetoRegistro(data::Session& s, const registros::Catalogo& cat) : s_(s), cat_(cat) {
     valores_.reserve(cat.columnas.size());
     for (const Columna& c : cat.columnas) valores_.push_back(registros::ValorInicial(c.tipo));
@@ -72,10 +80,13 @@ std::vector<db::Value> ObjetoRegistro::copiarFila(const db::RecordSet& rs) const
     auto copiar = [&](std::size_t i) {
         const Columna& c = cat_.columnas[i];
         const db::Value& v = rs[c.columna];
+        if (v.isNull() && c.nulo == Nulo::Guardado) {
+            nuevos[i] = c.tipo == registros::Tipo::Variante ? db::Value(std::string())
+                                                            : registros::ValorInicial(c.tipo);
+            return;
+        }
         if (v.isNull() && c.tipo != registros::Tipo::Variante) {
-            if (c.nulo == Nulo::Guardado)
-                nuevos[i] = registros::ValorInicial(c.tipo);
-            else if (c.nulo == Nulo::Ninguno)
+            if (c.nulo == Nulo::Ninguno)
                 throw db::ConversionError(std::string("Uso no válido de Null en ") + c.columna);
             return;
         }
@@ -107,7 +118,7 @@ db::Params ObjetoRegistro::Clave() const {
 bool ObjetoRegistro::escribir(const char* procedimiento, const char* metodo, const char* accion,
                               const std::vector<std::size_t>& columnas, bool alta,
                               const ObjetoRegistro& registro, data::ConexionADO* conexion,
-                              std::vector<db::Value>* salidas) const {
+                              std::vector<db::Value>* salidas, bool baja) const {
     try {
         data::ConexionADO& c = conexion ? *conexion : s_.GLO_ConexionNegocio;
         if (!c) throw config::ErrorEjecucion(config::kErrorObjetoNoEstablecido, "Object variable not set");
@@ -115,7 +126,7 @@ bool ObjetoRegistro::escribir(const char* procedimiento, const char* metodo, con
         args.reserve(columnas.size() + 1);
         for (std::size_t i : columnas)
             args.push_back(registros::ValorEnviado(cat_, cat_.columnas[i], registro.valores_[i], alta));
-        if (procedimiento == cat_.baja && cat_.retornoBaja) args.emplace_back();
+        if (baja && cat_.retornoBaja) args.emplace_back();
         db::CallResult r = data::EjecutarProcedimiento(
             *c, [&](db::Connection& en) { return s_.Catalogo->call(en, procedimiento, std::move(args)); });
         if (salidas) *salidas = std::move(r.outputs);
@@ -136,14 +147,21 @@ bool ObjetoRegistro::Alta(const ObjetoRegistro& registro, data::ConexionADO* con
                     registro, conexion, salidas);
 }
 
+void ObjetoRegistro::TomarSalidas(const std::vector<db::Value>& salidas) {
+    std::size_t k = 0;
+    for (std::size_t i : registros::ColumnasAlta(cat_))
+        if (cat_.columnas[i].marcas & registros::kSalidaAlta && k < salidas.size()) Asignar(i, salidas[k++]);
+}
+
 bool ObjetoRegistro::Modi(const ObjetoRegistro& registro, data::ConexionADO* conexion) const {
     return escribir(cat_.modi, cat_.metodoModi, cat_.accionModi, registros::ColumnasModi(cat_), false,
                     registro, conexion);
 }
 
-bool ObjetoRegistro::Baja(const ObjetoRegistro& registro, data::ConexionADO* conexion) const {
-    return escribir(cat_.baja, cat_.metodoBaja, cat_.accionBaja, registros::ColumnasBaja(cat_), false,
-                    registro, conexion);
+bool ObjetoRegistro::Baja(const ObjetoRegistro& registro, data::ConexionADO* conexion,
+                          const char* procedimiento, const char* metodo) const {
+    return escribir(procedimiento ? procedimiento : cat_.baja, metodo ? metodo : cat_.metodoBaja,
+                    cat_.accionBaja, registros::ColumnasBaja(cat_), false, registro, conexion, nullptr, true);
 }
 
 }  // namespace grain

@@ -295,7 +295,9 @@ TEST_P(MotorRegistros, CadaCatalogoRegistradoGrabaYLeeUnObjetoNuevo) {
         s().Catalogo = procedimientos;
         empezar();
         ObjetoRegistro o(s(), *cat);
-        ASSERT_TRUE(o.Alta(o));
+        std::vector<db::Value> salidas;
+        ASSERT_TRUE(o.Alta(o, nullptr, &salidas));
+        o.TomarSalidas(salidas);
         terminar(true);
         ObjetoRegistro leido(s(), *cat);
         for (std::size_t i = 0; i < cat->columnas.size(); ++i)
@@ -307,7 +309,9 @@ TEST_P(MotorRegistros, CadaCatalogoRegistradoGrabaYLeeUnObjetoNuevo) {
         for (std::size_t i = 0; i < cat->columnas.size(); ++i) {
             const registros::Columna& c = cat->columnas[i];
             if (c.marcas & registros::kSinAlta) continue;
-            EXPECT_EQ(leido.Valor(i), o.Valor(i)) << c.columna;
+            // A guarded variant never given a value reads back as the empty text.
+            const bool vacio = o.Valor(i).isNull() && c.nulo == registros::Nulo::Guardado;
+            EXPECT_EQ(leido.Valor(i), vacio ? db::Value("") : o.Valor(i)) << c.columna;
         }
     }
 }
