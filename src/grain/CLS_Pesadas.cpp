@@ -8,7 +8,8 @@ namespace grain {
 
 namespace {
 
-db::Params clave(const std::string& tipo, const std::string& operacion, std::int16_t uen, std::int32_t numero) {
+db::Params clave(const std::string& tipo, const std::string& operacion, std::int16_t uen,
+                 std::int32_t numero) {
     return {db::Value(tipo), db::Value(operacion), db::Value(uen), db::Value(numero)};
 }
 
@@ -16,8 +17,8 @@ db::Params clave(const std::string& tipo, const std::string& operacion, std::int
 
 CLS_Pesadas::CLS_Pesadas(data::Session& s) : ObjetoRegistro(s, registros::CatalogoPesadas()) {}
 
-bool CLS_Pesadas::Get_Pesadas(const std::string& TipoPesada, const std::string& Operacion, std::int16_t UENPESADA,
-                              std::int32_t NumeroPesada, std::int16_t) {
+bool CLS_Pesadas::Get_Pesadas(const std::string& TipoPesada, const std::string& Operacion,
+                              std::int16_t UENPESADA, std::int32_t NumeroPesada, std::int16_t) {
     return Leer(clave(TipoPesada, Operacion, UENPESADA, NumeroPesada));
 }
 
@@ -43,9 +44,9 @@ bool CLS_Pesadas::Baja_Pesada(const CLS_Pesadas& Pesada, data::ConexionADO* Cone
     return Baja(Pesada, Conexion);
 }
 
-bool CLS_Pesadas::ObtenerProximoNumeroPesada(const std::string& TipoPesada, const std::string& OperacionPesada,
-                                             std::int16_t UENPESADA, std::int32_t& NumeroPesada,
-                                             data::ConexionADO* Conexion) {
+bool CLS_Pesadas::ObtenerProximoNumeroPesada(const std::string& TipoPesada,
+                                             const std::string& OperacionPesada, std::int16_t UENPESADA,
+                                             std::int32_t& NumeroPesada, data::ConexionADO* Conexion) {
     try {
         data::ConexionADO& c = Conexion ? *Conexion : s_.GLO_ConexionNegocio;
         if (!c) throw config::ErrorEjecucion(config::kErrorObjetoNoEstablecido, "Object variable not set");
@@ -57,8 +58,8 @@ bool CLS_Pesadas::ObtenerProximoNumeroPesada(const std::string& TipoPesada, cons
         NumeroPesada = r.outputs.at(0).toInt32();
         return true;
     } catch (const std::exception& e) {
-        MostrarErrorRegistro(s_, "Error al Intentar ObtenerPróximo Número de Pesada - ", "ObtenerProximoNumeroPesada",
-                             e);
+        MostrarErrorRegistro(s_, "Error al Intentar ObtenerPróximo Número de Pesada - ",
+                             "ObtenerProximoNumeroPesada", e);
         return false;
     }
 }

@@ -22,8 +22,9 @@ class CLS_Pesadas : public ObjetoRegistro {
                      std::int16_t UENPESADA = 0, std::int32_t NumeroPesada = 0, std::int16_t Secuencia = 0);
     bool Get_Pesadas_Local(data::Recordset& Pesadas_RS, const std::string& TipoPesada = "",
                            const std::string& OperacionPesada = "", std::int16_t UENPESADA = 0,
-                           std::int32_t NumeroPesada = 0, std::int16_t Secuencia = 0, std::int32_t Template = 0,
-                           std::int32_t ExpansionType = 0, const std::string& Match = {});
+                           std::int32_t NumeroPesada = 0, std::int16_t Secuencia = 0,
+                           std::int32_t Template = 0, std::int32_t ExpansionType = 0,
+                           const std::string& Match = {});
     // On success `Pesada` holds the number the procedure stored; on failure it keeps its own.
     bool Alta_Pesada(CLS_Pesadas& Pesada, data::ConexionADO* Conexion = nullptr);
     bool Modi_Pesada(const CLS_Pesadas& Pesada, data::ConexionADO* Conexion = nullptr);

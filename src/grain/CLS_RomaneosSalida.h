@@ -15,10 +15,12 @@ class CLS_RomaneosSalida : public ObjetoRegistro {
     const data::Recordset& RomaneoSalida_RS() const { return RS(); }
     void RomaneoSalida_RS(db::RecordSet rs) { AsignarRS(std::move(rs)); }
 
-    bool Get_RomaneoSalida(std::int16_t UenRomaneo, std::int32_t NumeroRomaneo, std::int16_t SecuenciaRomaneo);
-    bool Get_RomaneoSalida_Local(data::Recordset& RomaneoSalida_RS, std::int16_t UenRomaneo, std::int32_t NumeroRomaneo,
-                                std::int16_t SecuenciaRomaneo, std::int32_t Template = 0,
-                                std::int32_t ExpansionType = 0, const std::string& Match = {});
+    bool Get_RomaneoSalida(std::int16_t UenRomaneo, std::int32_t NumeroRomaneo,
+                           std::int16_t SecuenciaRomaneo);
+    bool Get_RomaneoSalida_Local(data::Recordset& RomaneoSalida_RS, std::int16_t UenRomaneo,
+                                 std::int32_t NumeroRomaneo, std::int16_t SecuenciaRomaneo,
+                                 std::int32_t Template = 0, std::int32_t ExpansionType = 0,
+                                 const std::string& Match = {});
     bool Alta_RomaneoSalida(const CLS_RomaneosSalida& RomaneoSalida, data::ConexionADO* Conexion = nullptr);
     bool Modi_RomaneoSalida(const CLS_RomaneosSalida& RomaneoSalida, data::ConexionADO* Conexion = nullptr);
     bool Baja_RomaneoSalida(const CLS_RomaneosSalida& RomaneoSalida, data::ConexionADO* Conexion = nullptr);

@@ -56,9 +56,16 @@ bool ObjetoRegistro::LeerLocal(data::Recordset& rs, std::string_view donde, cons
         if (!donde.empty()) sql += " WHERE " + std::string(donde);
         rs = s_.GLO_ConexionAux->query(sql, valores);
         return !rs->eof();
-    } catch (const std::exception&) {
+    } catch (const std::exception& e) {
+        std::string texto = cat_.mensajeLectura;
+        std::string detalle;
+        if (cat_.lecturaConError) {
+            data::PalabrasError p = data::PalabrasDe(e);
+            texto += "\rError: " + std::to_string(data::NumeroErrorADO(e)) + p.tras("-");
+            detalle = p.delMotor;
+        }
         s_.GLO_RespuestaMsg = db::Value(
-            static_cast<std::int32_t>(s_.host.msgBox(cat_.mensajeLectura, ui::msg::Critical, "Advertencia")));
+            static_cast<std::int32_t>(s_.host.msgBox(texto, ui::msg::Critical, "Advertencia", detalle)));
         return false;
     }
 }
@@ -132,11 +139,9 @@ bool ObjetoRegistro::escribir(const char* procedimiento, const char* metodo, con
         if (salidas) *salidas = std::move(r.outputs);
         return true;
     } catch (const std::exception& e) {
-        data::PalabrasError p = data::PalabrasDe(e);
-        s_.host.msgBox(std::string("Error al Intentar ") + accion + " " + cat_.nombreEscritura +
-                           " - \rFunción " + (*metodo ? metodo : procedimiento) +
-                           "\rError Nº: " + std::to_string(data::NumeroErrorADO(e)) + p.tras("-"),
-                       ui::msg::Critical, "Atención", p.delMotor);
+        MostrarErrorRegistro(s_,
+                             std::string("Error al Intentar ") + accion + " " + cat_.nombreEscritura + " - ",
+                             *metodo ? metodo : procedimiento, e);
         return false;
     }
 }

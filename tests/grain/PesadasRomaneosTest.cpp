@@ -5,9 +5,8 @@
 #include "grain/CLS_RomaneosSalida.h"
 #include "tests/support/Empresa.h"
 
-#include <gtest/gtest.h>
-
 #include <chrono>
+#include <gtest/gtest.h>
 #include <thread>
 
 namespace {
@@ -108,7 +107,8 @@ TEST_P(Granos, UnaNumeracionQueNoDejaNumeroLoDiceYNoCambiaElNumero) {
     empezar(s());
     std::int32_t n = 41;
     ana->host.expectMessage(
-        "Error al Intentar ObtenerPróximo Número de Pesada - \rFunción ObtenerProximoNumeroPesada\rError Nº: ",
+        "Error al Intentar ObtenerPróximo Número de Pesada - \rFunción ObtenerProximoNumeroPesada\rError "
+        "Nº: ",
         ui::MsgResult::OK, "Atención");
     EXPECT_FALSE(CLS_Pesadas(s()).ObtenerProximoNumeroPesada("P", "E", 1, n));
     EXPECT_EQ(n, 41);
@@ -129,8 +129,8 @@ TEST_P(Granos, LaPesadaSeGrabaConSuNumeroYSeLeePorSuIdentidad) {
     terminar(s(), true);
     // A second insert of the same weighing fails and the record keeps its number.
     empezar(s());
-    ana->host.expectMessage("Error al Intentar Grabar Pesada - \rFunción Alta_Pesada\rError Nº: ", ui::MsgResult::OK,
-                            "Atención");
+    ana->host.expectMessage(
+        "Error al Intentar Grabar Pesada - \rFunción Alta_Pesada\rError Nº: ", ui::MsgResult::OK, "Atención");
     EXPECT_FALSE(p.Alta_Pesada(p));
     EXPECT_EQ(p["Pesada"], db::Value(std::int32_t{1}));
     terminar(s(), false);
@@ -151,6 +151,18 @@ TEST_P(Granos, LaPesadaSeGrabaConSuNumeroYSeLeePorSuIdentidad) {
     EXPECT_EQ(nula["CONDICIONPAGO"], db::Value(""));
     EXPECT_EQ(nula["OBSERVACIONES"], db::Value(""));
     EXPECT_TRUE(ana->host.messages().size() == 1);
+
+    // The weighing's read message carries the error on a second line.
+    s().GLO_ConexionAux.reset();
+    db::ConnectionString fuera = cs();
+    fuera.set("dbname", "no_existe");
+    fuera.set("path", "/nonexistent/orvanel/x.db");
+    s().GLO_Conexion = fuera.text();
+    ana->host.expectMessage("Error de Conexion a SQL Aux - ", ui::MsgResult::OK, "Atención");
+    ana->host.expectMessage(
+        "No se Puede Leer el Registro de Pesadas Seleccionado\rError: ", ui::MsgResult::OK, "Advertencia");
+    EXPECT_FALSE(nula.Get_Pesadas("P", "E", 1, 1));
+    EXPECT_EQ(nula["CONDICIONPAGO"], db::Value(""));
 }
 
 TEST_P(Granos, LaModificacionEnviaCientoDiecisieteValoresYElBorradoElEstado) {
@@ -280,8 +292,9 @@ TEST_P(Granos, LasTablasSonLasDeSusCatalogos) {
         for (const registros::Columna& c : cat->columnas) {
             ASSERT_TRUE(admin->columnExists(cat->tabla, c.columna)) << c.columna;
             if (c.tipo != registros::Tipo::Texto) continue;
-            EXPECT_EQ(admin->scalar("SELECT ANC_ANCHO FROM ORV_ANCHOS WHERE ANC_TABLA = ? AND ANC_COLUMNA = ?",
-                                    {db::Value(cat->tabla), db::Value(c.columna)})
+            EXPECT_EQ(admin
+                          ->scalar("SELECT ANC_ANCHO FROM ORV_ANCHOS WHERE ANC_TABLA = ? AND ANC_COLUMNA = ?",
+                                   {db::Value(cat->tabla), db::Value(c.columna)})
                           .toInt32(),
                       c.ancho)
                 << c.columna;
