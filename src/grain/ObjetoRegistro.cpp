@@ -32,7 +32,7 @@ void ObjetoRegistro::Asignar(std::size_t i, const db::Value& v) {
 
 std::size_t ObjetoRegistro::Indice(std::string_view propiedad) const {
     for (std::size_t i = 0; i < cat_.columnas.size(); ++i)
-        if (os::asciiUpper(cat_.columnas[i].propiedad) == os::asciiUpper(propiedad)) return i;
+        if (os::equalsNoCase(cat_.columnas[i].propiedad, propiedad)) return i;
     throw std::out_of_range(std::string(cat_.clase) + " no tiene la propiedad " + std::string(propiedad));
 }
 
