@@ -49,12 +49,12 @@ bool ObjetoRegistro::LeerLocal(data::Recordset& rs, const db::Params& clave) {
 
 bool ObjetoRegistro::LeerLocal(data::Recordset& rs, std::string_view donde, const db::Params& valores) {
     try {
-        if (!s_.GLO_ConexionAux) business::CLS_BusLogic(s_).ConectarASQL_Aux();
-        if (!s_.GLO_ConexionAux)
+        db::Connection* lectura = business::CLS_BusLogic(s_).ConexionLectura();
+        if (!lectura)
             throw config::ErrorEjecucion(config::kErrorObjetoNoEstablecido, "Object variable not set");
         std::string sql = std::string("SELECT * FROM ") + cat_.tabla;
         if (!donde.empty()) sql += " WHERE " + std::string(donde);
-        rs = s_.GLO_ConexionAux->query(sql, valores);
+        rs = lectura->query(sql, valores);
         return !rs->eof();
     } catch (const std::exception& e) {
         std::string texto = cat_.mensajeLectura;

@@ -180,8 +180,8 @@ TEST_P(MotorRegistros, UnaLecturaQueNoEncuentraODeFallaNoCambiaNada) {
 
     // The database out of reach: the connection box, then the read box; RS() keeps the last set.
     ASSERT_TRUE(leido.Leer({db::Value(std::int16_t{1}), db::Value(std::int32_t{7})}));
-    // On PostgreSQL the server itself refuses the user, whose name its words quote.
-    s().GLO_ConexionAux.reset();
+    // On PostgreSQL the server itself refuses the user, whose name its words quote. The auxiliary
+    // connection open on the former text is not reused.
     db::ConnectionString fuera = cs();
     if (fuera.engine() == db::Engine::SQLite) fuera.set("path", "/nonexistent/orvanel/x.db");
     fuera.set("user", "usuariosecreto");
