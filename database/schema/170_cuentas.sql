@@ -1,7 +1,8 @@
 -- The incoming and outgoing weigh tickets in full: the columns their records hold beside the producer,
--- ticket and waybill columns already there (which keep their names and types), each ticket's key
--- (UEN, number, sequence) as a unique index, and the producer's and the receiving account's indexes by
--- grain, campaign and date that the grain movement queries read through.
+-- ticket and waybill columns already there (which keep their names and types), the outgoing ticket's
+-- key (UEN, number, sequence) as a unique index, and the producer's and the receiving account's indexes
+-- by grain, campaign and date that the grain movement queries read through. The incoming ticket's key
+-- is on columns the reprint's file added: 171_reimpresion.sql.
 ALTER TABLE ROMANEOSENTRADA ADD COLUMN ROE_FECHA TIMESTAMP;
 ALTER TABLE ROMANEOSENTRADA ADD COLUMN ROE_CAMPANIA SMALLINT;
 ALTER TABLE ROMANEOSENTRADA ADD COLUMN ROE_CARGA SMALLINT;
@@ -237,7 +238,6 @@ ALTER TABLE ROMANEOSSALIDA ADD COLUMN SAL_DIRECTOFABRICA SMALLINT;
 ALTER TABLE ROMANEOSSALIDA ADD COLUMN TRA_OPERACION VARCHAR(1);
 ALTER TABLE ROMANEOSSALIDA ADD COLUMN TRA_IDENTIFICACION INTEGER;
 ALTER TABLE ROMANEOSSALIDA ADD COLUMN TRA_SUCURSAL SMALLINT;
-CREATE UNIQUE INDEX ROMANEOSENTRADA_CLAVE ON ROMANEOSENTRADA (ROE_UENROMANEO, ROE_NUMEROROMANEO, ROE_SECUENCIA);
 CREATE UNIQUE INDEX ROMANEOSSALIDA_CLAVE ON ROMANEOSSALIDA (SAL_UENROMANEO, SAL_NUMEROROMANEO, SAL_SECUENCIA);
 CREATE INDEX ROMANEOSENTRADA_PRODUCTORCARGACAMPANIAFECHA ON ROMANEOSENTRADA (ROE_UENPRODUCTOR, ROE_CODIGOPRODUCTOR,
     ROE_CARGA, ROE_CAMPANIA, ROE_FECHA);
