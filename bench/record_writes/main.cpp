@@ -1,11 +1,12 @@
-// What the grain record engine costs on a write: 10,000 inserts of a 138-column weigh ticket through
-// the engine (the catalogue, a record object filled through its properties, its insert writer and the
-// insert procedure the catalogue makes), against a bare prepared INSERT of the same values, both in
-// one transaction on a fresh company file, in alternating rounds. Last line: "ratio: X" (engine over
-// bare).
+// What the grain record engine costs on a write: 10,000 inserts of the 138-column incoming weigh ticket
+// (ROMANEOSENTRADA) through the engine (its catalogue, a record object filled through its properties, its
+// insert writer and our insert procedure Alta_RomaneosEntrada), against a bare prepared INSERT of the
+// same values into the same columns, each round in one transaction, on a fresh company file, the two in
+// turns. Last line: "ratio: X" (engine over bare).
 //
 //   bench_record_writes [--rows N]
 #include "bench/Comun.h"
+#include "database/procedures/CatalogosGranos.h"
 #include "grain/ObjetoRegistro.h"
 #include "platform/ui/TestHost.h"
 
@@ -17,40 +18,9 @@ namespace {
 
 constexpr int kRondas = 4;
 
-// 138 columns of the weigh ticket's kinds: a three-part key, texts, integers, doubles, flags, dates
-// and times, the replication stamp.
+// The incoming weigh ticket's catalogue: 138 columns, 133 of them sent by the insert.
 const registros::Catalogo& catalogo() {
-    using namespace registros;
-    static std::vector<std::string> nombres;
-    static const Catalogo cat = [] {
-        const Tipo tipos[] = {Tipo::Texto, Tipo::Corto, Tipo::Entero, Tipo::Doble,
-                              Tipo::Marca, Tipo::Fecha, Tipo::Hora};
-        nombres.reserve(2 * 138);
-        std::vector<Columna> cols;
-        auto agregar = [&](Tipo tipo, std::uint16_t marcas) {
-            nombres.push_back("P" + std::to_string(cols.size()));
-            nombres.push_back("ROB_C" + std::to_string(cols.size()));
-            cols.push_back({nombres[nombres.size() - 2].c_str(), nombres.back().c_str(), tipo,
-                            tipo == Tipo::Texto ? 30 : 0, marcas, Nulo::Guardado});
-        };
-        agregar(Tipo::Corto, kClave);
-        agregar(Tipo::Entero, kClave);
-        agregar(Tipo::Corto, kClave);
-        while (cols.size() < 135) agregar(tipos[cols.size() % 7], 0);
-        agregar(Tipo::Texto, 0);
-        agregar(Tipo::Entero, kSinModi);
-        agregar(Tipo::Corto, kEnBaja);
-        return Catalogo{.clase = "CLS_RomaneoBanco",
-                        .registro = "RomaneoBanco",
-                        .tabla = "ROMANEOBANCO",
-                        .columnas = std::move(cols),
-                        .alta = "Alta_RomaneoBanco",
-                        .modi = "Modi_RomaneoBanco",
-                        .baja = "Baja_RomaneoBanco",
-                        .mensajeLectura = "No se Puede Leer el Registro de ROMANEOBANCO Seleccionado",
-                        .nombreEscritura = "RomaneoBanco"};
-    }();
-    return cat;
+    return registros::CatalogoRomaneosEntrada();
 }
 
 // The value of column i of ticket n, as a caller assigns it.
@@ -58,7 +28,7 @@ db::Value valor(const registros::Columna& c, std::size_t i, int n) {
     using registros::Tipo;
     switch (c.tipo) {
         case Tipo::Texto:
-            return db::Value("TEXTO " + std::to_string(i));
+            return db::Value(std::string(static_cast<std::size_t>(c.ancho), static_cast<char>('A' + i % 26)));
         case Tipo::Corto:
             return db::Value(static_cast<std::int16_t>(i == 1 ? 1 : i));
         case Tipo::Entero:
@@ -93,16 +63,18 @@ double conMotor(data::Session& s, int desde, int hasta) {
 double desnudo(db::Connection& c, int desde, int hasta) {
     const registros::Catalogo& cat = catalogo();
     std::string nombres, marcas;
-    for (const registros::Columna& col : cat.columnas) {
-        nombres += std::string(nombres.empty() ? "" : ", ") + col.columna;
+    const std::vector<std::size_t> enviadas = registros::ColumnasAlta(cat);
+    for (std::size_t i : enviadas) {
+        nombres += std::string(nombres.empty() ? "" : ", ") + cat.columnas[i].columna;
         marcas += marcas.empty() ? "?" : ", ?";
     }
     auto t0 = banco::Clock::now();
     c.begin();
-    auto st = c.prepare("INSERT INTO ROMANEOBANCO (" + nombres + ") VALUES (" + marcas + ")");
-    db::Params p(cat.columnas.size());
+    auto st = c.prepare("INSERT INTO ROMANEOSENTRADA (" + nombres + ") VALUES (" + marcas + ")");
+    db::Params p(enviadas.size());
     for (int n = desde; n < hasta; ++n) {
-        for (std::size_t i = 0; i < cat.columnas.size(); ++i) p[i] = valor(cat.columnas[i], i, n);
+        for (std::size_t k = 0; k < enviadas.size(); ++k)
+            p[k] = valor(cat.columnas[enviadas[k]], enviadas[k], n);
         st->execute(p);
     }
     c.commit();
@@ -114,15 +86,11 @@ double desnudo(db::Connection& c, int desde, int hasta) {
 int main(int argc, char** argv) {
     const long filas = banco::argumentoNumero(argc, argv, "--rows", 10000);
     try {
-        banco::BaseBanco base = banco::baseCargada(
-            "record_writes.db", "weigh tickets", filas,
-            [](db::Connection& c, long) { c.executeScript(registros::SentenciaCreacion(catalogo())); });
-        db::Catalogue procedimientos;
-        registros::RegistrarProcedimientos(procedimientos, catalogo());
+        banco::BaseBanco base =
+            banco::baseCargada("record_writes.db", "weigh tickets", filas, [](db::Connection&, long) {});
         ui::TestHost host;
         data::Session s(host);
         s.GLO_Conexion = base.cs.text();
-        s.Catalogo = &procedimientos;
         s.GLO_ConexionNegocio = db::open(base.cs);
         auto bare = db::open(base.cs);
         std::vector<double> motor, referencia;
@@ -136,7 +104,7 @@ int main(int argc, char** argv) {
             motor.push_back(conMotor(s, desde, hasta));
             if (r % 2 == 0) referencia.push_back(desnudo(*bare, otra + desde, otra + hasta));
         }
-        if (bare->scalar("SELECT COUNT(*) FROM ROMANEOBANCO").toInt32() != 2 * filas)
+        if (bare->scalar("SELECT COUNT(*) FROM ROMANEOSENTRADA").toInt32() != 2 * filas)
             throw std::runtime_error("inserts are missing");
         std::printf("columns: %zu, inserts: %ld in %d rounds\n", catalogo().columnas.size(), filas, kRondas);
         s.GLO_ConexionNegocio.reset();

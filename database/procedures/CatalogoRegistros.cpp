@@ -2,6 +2,7 @@
 
 #include "platform/db/Error.h"
 
+#include <algorithm>
 #include <stdexcept>
 #include <string_view>
 
@@ -92,6 +93,14 @@ std::string condicionClave(const Catalogo& cat) {
     return w;
 }
 
+// Where each key column stands among the parameters `cols`, in the key's order.
+std::vector<std::size_t> posicionesClave(const Catalogo& cat, const std::vector<std::size_t>& cols) {
+    std::vector<std::size_t> r;
+    for (std::size_t i : ColumnasClave(cat))
+        r.push_back(static_cast<std::size_t>(std::find(cols.begin(), cols.end(), i) - cols.begin()));
+    return r;
+}
+
 template <class Incluida>
 std::vector<std::size_t> columnas(const Catalogo& cat, Incluida incluida) {
     std::vector<std::size_t> r;
@@ -125,14 +134,12 @@ void registrarAlta(db::Catalogue& catalogo, const Catalogo& cat) {
 
 void registrarModi(db::Catalogue& catalogo, const Catalogo& cat) {
     const std::vector<std::size_t> cols = ColumnasModi(cat);
-    std::vector<std::size_t> fijadas, clave;
+    const std::vector<std::size_t> clave = posicionesClave(cat, cols);
+    std::vector<std::size_t> fijadas;
     std::string sets;
     for (std::size_t k = 0; k < cols.size(); ++k) {
         const Columna& c = cat.columnas[cols[k]];
-        if (c.marcas & kClave) {
-            clave.push_back(k);
-            continue;
-        }
+        if (c.marcas & kClave) continue;
         fijadas.push_back(k);
         sets += std::string(sets.empty() ? "" : ", ") + c.columna + " = ?";
     }
@@ -153,15 +160,15 @@ void registrarModi(db::Catalogue& catalogo, const Catalogo& cat) {
                   }});
 }
 
-void registrarBaja(db::Catalogue& catalogo, const Catalogo& cat) {
+}  // namespace
+
+void RegistrarBaja(db::Catalogue& catalogo, const Catalogo& cat, const char* nombre) {
     const std::vector<std::size_t> cols = ColumnasBaja(cat);
     std::vector<db::Parameter> p = parametros(cat, cols);
     if (cat.retornoBaja) p.push_back({"RETORNO", db::adInteger, db::Direction::Output});
-    std::vector<std::size_t> clave;
-    for (std::size_t k = 0; k < cols.size(); ++k)
-        if (cat.columnas[cols[k]].marcas & kClave) clave.push_back(k);
+    const std::vector<std::size_t> clave = posicionesClave(cat, cols);
     const std::string sql = std::string("DELETE FROM ") + cat.tabla + " WHERE " + condicionClave(cat);
-    catalogo.add({cat.baja, std::move(p), db::adInteger, [&cat, cols, clave, sql](db::ProcedureCall& c) {
+    catalogo.add({nombre, std::move(p), db::adInteger, [&cat, cols, clave, sql](db::ProcedureCall& c) {
                       db::Params valores;
                       for (std::size_t k : clave)
                           valores.push_back(almacenado(cat.columnas[cols[k]], c.arguments()[k]));
@@ -171,8 +178,6 @@ void registrarBaja(db::Catalogue& catalogo, const Catalogo& cat) {
                       c.setReturn(db::Value(std::int32_t{0}));
                   }});
 }
-
-}  // namespace
 
 int TipoEnviado(const Catalogo& cat, const Columna& col) {
     if (col.enviado) return col.enviado;
@@ -287,13 +292,29 @@ std::vector<std::size_t> ColumnasBaja(const Catalogo& cat) {
 }
 
 std::vector<std::size_t> ColumnasClave(const Catalogo& cat) {
-    return columnas(cat, [](const Columna& c) { return (c.marcas & kClave) != 0; });
+    if (cat.clave.empty()) return columnas(cat, [](const Columna& c) { return (c.marcas & kClave) != 0; });
+    std::vector<std::size_t> r;
+    for (const char* p : cat.clave)
+        for (std::size_t i = 0; i < cat.columnas.size(); ++i)
+            if (std::string_view(cat.columnas[i].propiedad) == p) r.push_back(i);
+    return r;
+}
+
+std::vector<std::size_t> OrdenCopia(std::size_t columnas, std::size_t tras,
+                                    const std::vector<std::size_t>& movidas) {
+    std::vector<std::size_t> r;
+    for (std::size_t i = 0; i < columnas; ++i) {
+        if (std::find(movidas.begin(), movidas.end(), i) != movidas.end()) continue;
+        r.push_back(i);
+        if (i == tras) r.insert(r.end(), movidas.begin(), movidas.end());
+    }
+    return r;
 }
 
 void RegistrarProcedimientos(db::Catalogue& catalogo, const Catalogo& cat) {
     registrarAlta(catalogo, cat);
     registrarModi(catalogo, cat);
-    registrarBaja(catalogo, cat);
+    RegistrarBaja(catalogo, cat, cat.baja);
 }
 
 std::string SentenciaCreacion(const Catalogo& cat) {

@@ -79,6 +79,9 @@ struct Catalogo {
     const char* metodoAlta = "";
     const char* metodoModi = "";
     const char* metodoBaja = "";
+    // The key's properties in the order the read and the delete take them; none: the kClave columns in
+    // the members' order.
+    std::vector<const char*> clave = {};
     // The read message and the first line's words of each write ("Alta", "Modificar", "Borrar") and
     // the record's name there.
     std::string mensajeLectura;
@@ -86,6 +89,8 @@ struct Catalogo {
     const char* accionAlta = "Alta";
     const char* accionModi = "Modificar";
     const char* accionBaja = "Borrar";
+    // The read message goes on with a line "Error: <n>-<descripción>".
+    bool lecturaConError = false;
     EstiloRS estiloRS = EstiloRS::Asignado;
     // A 16-bit member travels as a 32-bit integer (adInteger) unless the class sends smallint.
     bool cortoComoSmallint = false;
@@ -122,6 +127,11 @@ std::vector<std::size_t> ColumnasClave(const Catalogo& cat);
 // the update writes its non-key columns on the row of the key and fails when no row has that key;
 // the delete removes the row of the key (a missing row is no error).
 void RegistrarProcedimientos(db::Catalogue& catalogo, const Catalogo& cat);
+// A delete procedure of the table's shape under another name (a table with two deletes).
+void RegistrarBaja(db::Catalogue& catalogo, const Catalogo& cat, const char* nombre);
+// The copy order of `columnas` members with `movidas` taken right after member `tras`.
+std::vector<std::size_t> OrdenCopia(std::size_t columnas, std::size_t tras,
+                                    const std::vector<std::size_t>& movidas);
 // CREATE TABLE with every column (SQL common to both engines) and the key as a unique index.
 std::string SentenciaCreacion(const Catalogo& cat);
 

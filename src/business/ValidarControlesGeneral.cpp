@@ -64,6 +64,15 @@ std::string sinCredenciales(const data::Session& s, std::string texto) {
     return texto;
 }
 
+// Whether `c` was opened with the connection text `texto` (false for a text that does not parse).
+bool abiertaCon(const db::Connection& c, const std::string& texto) {
+    try {
+        return c.connectionString().text() == db::ConnectionString::parse(texto).text();
+    } catch (const std::exception&) {
+        return false;
+    }
+}
+
 bool abrir(data::Session& s, data::ConexionADO* conexion, data::ConexionADO& compartida,
            const char* encabezado, const char* funcion) {
     data::ConexionADO& destino = conexion ? *conexion : compartida;
@@ -170,12 +179,20 @@ bool CLS_BusLogic::ConectarASQL(data::ConexionADO* Conexion) {
                  "Function ConectarASQL()");
 }
 
+db::Connection* CLS_BusLogic::ConexionLectura() {
+    // A connection opened for another company's text (a new login in the same run) is not reused.
+    if (s_.GLO_ConexionAux && !abiertaCon(*s_.GLO_ConexionAux, s_.GLO_Conexion)) s_.GLO_ConexionAux.reset();
+    if (!s_.GLO_ConexionAux) ConectarASQL_Aux();
+    return s_.GLO_ConexionAux.get();
+}
+
 bool CLS_BusLogic::Get_ParametrosGrales(db::RecordSet& ParametrosGrales, std::int16_t Registro, std::int32_t,
                                         std::int32_t, const std::string&) {
     try {
-        if (!s_.GLO_ConexionAux && !ConectarASQL_Aux()) return false;
-        ParametrosGrales = s_.GLO_ConexionAux->query("Select * from PARAMETROSGRALES Where PAR_REGISTRO = ?",
-                                                     {db::Value(Registro)});
+        db::Connection* lectura = ConexionLectura();
+        if (!lectura) return false;
+        ParametrosGrales =
+            lectura->query("Select * from PARAMETROSGRALES Where PAR_REGISTRO = ?", {db::Value(Registro)});
         return true;
     } catch (const std::exception&) {
         return false;

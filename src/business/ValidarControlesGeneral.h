@@ -43,6 +43,9 @@ class CLS_BusLogic {
     // with GLO_Conexion and no time-out. On error shows "Error de Conexion a SQL Aux - " with the
     // error and returns false.
     bool ConectarASQL_Aux(data::ConexionADO* Conexion = nullptr);
+    // The readers' shared auxiliary connection, opened with ConectarASQL_Aux unless it is already open on
+    // the session's connection text; null after the connection box.
+    db::Connection* ConexionLectura();
     // The business connection GLO_ConexionNegocio: the session's write connection Graba_conexion when
     // it is open (the caller's save is then one transaction on one connection, whichever of the two
     // its steps write on), else a connection opened like the auxiliary one ("Error de Conexion a SQL - ").

@@ -13,6 +13,14 @@ namespace grain {
 using registros::Columna;
 using registros::Nulo;
 
+void MostrarErrorRegistro(data::Session& s, const std::string& primeraLinea, std::string_view funcion,
+                          const std::exception& e) {
+    data::PalabrasError p = data::PalabrasDe(e);
+    s.host.msgBox(primeraLinea + "\rFunción " + std::string(funcion) +
+                      "\rError Nº: " + std::to_string(data::NumeroErrorADO(e)) + p.tras("-"),
+                  ui::msg::Critical, "Atención", p.delMotor);
+}
+
 ObjetoRegistro::ObjetoRegistro(data::Session& s, const registros::Catalogo& cat) : s_(s), cat_(cat) {
     valores_.reserve(cat.columnas.size());
     for (const Columna& c : cat.columnas) valores_.push_back(registros::ValorInicial(c.tipo));
@@ -24,7 +32,7 @@ void ObjetoRegistro::Asignar(std::size_t i, const db::Value& v) {
 
 std::size_t ObjetoRegistro::Indice(std::string_view propiedad) const {
     for (std::size_t i = 0; i < cat_.columnas.size(); ++i)
-        if (os::asciiUpper(cat_.columnas[i].propiedad) == os::asciiUpper(propiedad)) return i;
+        if (os::equalsNoCase(cat_.columnas[i].propiedad, propiedad)) return i;
     throw std::out_of_range(std::string(cat_.clase) + " no tiene la propiedad " + std::string(propiedad));
 }
 
@@ -41,16 +49,23 @@ bool ObjetoRegistro::LeerLocal(data::Recordset& rs, const db::Params& clave) {
 
 bool ObjetoRegistro::LeerLocal(data::Recordset& rs, std::string_view donde, const db::Params& valores) {
     try {
-        if (!s_.GLO_ConexionAux) business::CLS_BusLogic(s_).ConectarASQL_Aux();
-        if (!s_.GLO_ConexionAux)
+        db::Connection* lectura = business::CLS_BusLogic(s_).ConexionLectura();
+        if (!lectura)
             throw config::ErrorEjecucion(config::kErrorObjetoNoEstablecido, "Object variable not set");
         std::string sql = std::string("SELECT * FROM ") + cat_.tabla;
         if (!donde.empty()) sql += " WHERE " + std::string(donde);
-        rs = s_.GLO_ConexionAux->query(sql, valores);
+        rs = lectura->query(sql, valores);
         return !rs->eof();
-    } catch (const std::exception&) {
+    } catch (const std::exception& e) {
+        std::string texto = cat_.mensajeLectura;
+        std::string detalle;
+        if (cat_.lecturaConError) {
+            data::PalabrasError p = data::PalabrasDe(e);
+            texto += "\rError: " + std::to_string(data::NumeroErrorADO(e)) + p.tras("-");
+            detalle = p.delMotor;
+        }
         s_.GLO_RespuestaMsg = db::Value(
-            static_cast<std::int32_t>(s_.host.msgBox(cat_.mensajeLectura, ui::msg::Critical, "Advertencia")));
+            static_cast<std::int32_t>(s_.host.msgBox(texto, ui::msg::Critical, "Advertencia", detalle)));
         return false;
     }
 }
@@ -72,10 +87,13 @@ std::vector<db::Value> ObjetoRegistro::copiarFila(const db::RecordSet& rs) const
     auto copiar = [&](std::size_t i) {
         const Columna& c = cat_.columnas[i];
         const db::Value& v = rs[c.columna];
+        if (v.isNull() && c.nulo == Nulo::Guardado) {
+            nuevos[i] = c.tipo == registros::Tipo::Variante ? db::Value(std::string())
+                                                            : registros::ValorInicial(c.tipo);
+            return;
+        }
         if (v.isNull() && c.tipo != registros::Tipo::Variante) {
-            if (c.nulo == Nulo::Guardado)
-                nuevos[i] = registros::ValorInicial(c.tipo);
-            else if (c.nulo == Nulo::Ninguno)
+            if (c.nulo == Nulo::Ninguno)
                 throw db::ConversionError(std::string("Uso no válido de Null en ") + c.columna);
             return;
         }
@@ -107,7 +125,7 @@ db::Params ObjetoRegistro::Clave() const {
 bool ObjetoRegistro::escribir(const char* procedimiento, const char* metodo, const char* accion,
                               const std::vector<std::size_t>& columnas, bool alta,
                               const ObjetoRegistro& registro, data::ConexionADO* conexion,
-                              std::vector<db::Value>* salidas) const {
+                              std::vector<db::Value>* salidas, bool baja) const {
     try {
         data::ConexionADO& c = conexion ? *conexion : s_.GLO_ConexionNegocio;
         if (!c) throw config::ErrorEjecucion(config::kErrorObjetoNoEstablecido, "Object variable not set");
@@ -115,17 +133,15 @@ bool ObjetoRegistro::escribir(const char* procedimiento, const char* metodo, con
         args.reserve(columnas.size() + 1);
         for (std::size_t i : columnas)
             args.push_back(registros::ValorEnviado(cat_, cat_.columnas[i], registro.valores_[i], alta));
-        if (procedimiento == cat_.baja && cat_.retornoBaja) args.emplace_back();
+        if (baja && cat_.retornoBaja) args.emplace_back();
         db::CallResult r = data::EjecutarProcedimiento(
             *c, [&](db::Connection& en) { return s_.Catalogo->call(en, procedimiento, std::move(args)); });
         if (salidas) *salidas = std::move(r.outputs);
         return true;
     } catch (const std::exception& e) {
-        data::PalabrasError p = data::PalabrasDe(e);
-        s_.host.msgBox(std::string("Error al Intentar ") + accion + " " + cat_.nombreEscritura +
-                           " - \rFunción " + (*metodo ? metodo : procedimiento) +
-                           "\rError Nº: " + std::to_string(data::NumeroErrorADO(e)) + p.tras("-"),
-                       ui::msg::Critical, "Atención", p.delMotor);
+        MostrarErrorRegistro(s_,
+                             std::string("Error al Intentar ") + accion + " " + cat_.nombreEscritura + " - ",
+                             *metodo ? metodo : procedimiento, e);
         return false;
     }
 }
@@ -136,14 +152,21 @@ bool ObjetoRegistro::Alta(const ObjetoRegistro& registro, data::ConexionADO* con
                     registro, conexion, salidas);
 }
 
+void ObjetoRegistro::TomarSalidas(const std::vector<db::Value>& salidas) {
+    std::size_t k = 0;
+    for (std::size_t i : registros::ColumnasAlta(cat_))
+        if (cat_.columnas[i].marcas & registros::kSalidaAlta && k < salidas.size()) Asignar(i, salidas[k++]);
+}
+
 bool ObjetoRegistro::Modi(const ObjetoRegistro& registro, data::ConexionADO* conexion) const {
     return escribir(cat_.modi, cat_.metodoModi, cat_.accionModi, registros::ColumnasModi(cat_), false,
                     registro, conexion);
 }
 
-bool ObjetoRegistro::Baja(const ObjetoRegistro& registro, data::ConexionADO* conexion) const {
-    return escribir(cat_.baja, cat_.metodoBaja, cat_.accionBaja, registros::ColumnasBaja(cat_), false,
-                    registro, conexion);
+bool ObjetoRegistro::Baja(const ObjetoRegistro& registro, data::ConexionADO* conexion,
+                          const char* procedimiento, const char* metodo) const {
+    return escribir(procedimiento ? procedimiento : cat_.baja, metodo ? metodo : cat_.metodoBaja,
+                    cat_.accionBaja, registros::ColumnasBaja(cat_), false, registro, conexion, nullptr, true);
 }
 
 }  // namespace grain

@@ -23,10 +23,17 @@
 #include "platform/db/Value.h"
 
 #include <cstddef>
+#include <exception>
+#include <string>
 #include <string_view>
 #include <vector>
 
 namespace grain {
+
+// The writers' box: `primeraLinea`, "Función <funcion>", "Error Nº: <n>-<descripción>" (CR between them),
+// critical icon, title "Atención"; the engine's words as its detail.
+void MostrarErrorRegistro(data::Session& s, const std::string& primeraLinea, std::string_view funcion,
+                          const std::exception& e);
 
 class ObjetoRegistro {
   public:
@@ -87,8 +94,12 @@ class ObjetoRegistro {
     // `salidas`, when given, receives the insert's output values (in its parameters' order).
     bool Alta(const ObjetoRegistro& registro, data::ConexionADO* conexion = nullptr,
               std::vector<db::Value>* salidas = nullptr) const;
+    // The insert's output values (Alta's `salidas`) into the members they come back for.
+    void TomarSalidas(const std::vector<db::Value>& salidas);
     bool Modi(const ObjetoRegistro& registro, data::ConexionADO* conexion = nullptr) const;
-    bool Baja(const ObjetoRegistro& registro, data::ConexionADO* conexion = nullptr) const;
+    // `procedimiento` and `metodo` name a second delete of the class (its own procedure).
+    bool Baja(const ObjetoRegistro& registro, data::ConexionADO* conexion = nullptr,
+              const char* procedimiento = nullptr, const char* metodo = nullptr) const;
 
   protected:
     data::Session& s_;
@@ -96,7 +107,8 @@ class ObjetoRegistro {
   private:
     bool escribir(const char* procedimiento, const char* metodo, const char* accion,
                   const std::vector<std::size_t>& columnas, bool alta, const ObjetoRegistro& registro,
-                  data::ConexionADO* conexion, std::vector<db::Value>* salidas = nullptr) const;
+                  data::ConexionADO* conexion, std::vector<db::Value>* salidas = nullptr,
+                  bool baja = false) const;
     std::vector<db::Value> copiarFila(const db::RecordSet& rs) const;
 
     const registros::Catalogo& cat_;

@@ -180,8 +180,8 @@ TEST_P(MotorRegistros, UnaLecturaQueNoEncuentraODeFallaNoCambiaNada) {
 
     // The database out of reach: the connection box, then the read box; RS() keeps the last set.
     ASSERT_TRUE(leido.Leer({db::Value(std::int16_t{1}), db::Value(std::int32_t{7})}));
-    // On PostgreSQL the server itself refuses the user, whose name its words quote.
-    s().GLO_ConexionAux.reset();
+    // On PostgreSQL the server itself refuses the user, whose name its words quote. The auxiliary
+    // connection open on the former text is not reused.
     db::ConnectionString fuera = cs();
     if (fuera.engine() == db::Engine::SQLite) fuera.set("path", "/nonexistent/orvanel/x.db");
     fuera.set("user", "usuariosecreto");
@@ -295,7 +295,9 @@ TEST_P(MotorRegistros, CadaCatalogoRegistradoGrabaYLeeUnObjetoNuevo) {
         s().Catalogo = procedimientos;
         empezar();
         ObjetoRegistro o(s(), *cat);
-        ASSERT_TRUE(o.Alta(o));
+        std::vector<db::Value> salidas;
+        ASSERT_TRUE(o.Alta(o, nullptr, &salidas));
+        o.TomarSalidas(salidas);
         terminar(true);
         ObjetoRegistro leido(s(), *cat);
         for (std::size_t i = 0; i < cat->columnas.size(); ++i)
@@ -307,7 +309,9 @@ TEST_P(MotorRegistros, CadaCatalogoRegistradoGrabaYLeeUnObjetoNuevo) {
         for (std::size_t i = 0; i < cat->columnas.size(); ++i) {
             const registros::Columna& c = cat->columnas[i];
             if (c.marcas & registros::kSinAlta) continue;
-            EXPECT_EQ(leido.Valor(i), o.Valor(i)) << c.columna;
+            // A guarded variant never given a value reads back as the empty text.
+            const bool vacio = o.Valor(i).isNull() && c.nulo == registros::Nulo::Guardado;
+            EXPECT_EQ(leido.Valor(i), vacio ? db::Value("") : o.Valor(i)) << c.columna;
         }
     }
 }

@@ -1,0 +1,24 @@
+#pragma once
+// The column catalogues of the grain tables (CatalogoRegistros.h): the weighings (PESADAS) and the
+// incoming and outgoing weigh tickets (ROMANEOSENTRADA, ROMANEOSSALIDA). Their Alta_/Modi_/Baja_
+// procedures, the second delete of the incoming tickets and the weighing numbering GETS_NUMEROPESADA
+// are registered by granos.cpp.
+#include "database/procedures/CatalogoRegistros.h"
+
+#include <cstdint>
+#include <string>
+
+namespace registros {
+
+const Catalogo& CatalogoPesadas();
+const Catalogo& CatalogoRomaneosEntrada();
+const Catalogo& CatalogoRomaneosSalida();
+
+// The next weighing number of a type letter, direction letter and UEN, advanced in its counter row
+// (PESADASNUMERACION) on `cn`, inside the caller's transaction: every call hands out another number, and
+// a second station asking meanwhile waits for the first one's save (or fails on the counter's key when
+// both would create the row). A new counter starts after the highest number already stored.
+std::int32_t SiguienteNumeroPesada(db::Connection& cn, const std::string& tipo, const std::string& operacion,
+                                   std::int16_t uen);
+
+}  // namespace registros

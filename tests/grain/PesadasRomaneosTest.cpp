@@ -1,0 +1,305 @@
+#include "business/ValidarControlesGeneral.h"
+#include "database/procedures/CatalogosGranos.h"
+#include "grain/CLS_Pesadas.h"
+#include "grain/CLS_RomaneosEntrada.h"
+#include "grain/CLS_RomaneosSalida.h"
+#include "tests/support/Empresa.h"
+
+#include <chrono>
+#include <gtest/gtest.h>
+#include <thread>
+
+namespace {
+
+using grain::CLS_Pesadas;
+using grain::CLS_RomaneosEntrada;
+using grain::CLS_RomaneosSalida;
+
+class Granos : public prueba::EmpresaTest {
+  protected:
+    void SetUp() override {
+        prueba::EmpresaTest::SetUp();
+        if (IsSkipped()) return;
+        ana = estacion("ANA", "PC-ANA");
+    }
+    data::Session& s() { return **ana; }
+    static void empezar(data::Session& s) {
+        ASSERT_TRUE(business::CLS_BusLogic(s).ConectarASQL());
+        s.GLO_ConexionNegocio->begin();
+    }
+    static void terminar(data::Session& s, bool confirmar = true) {
+        if (confirmar)
+            s.GLO_ConexionNegocio->commit();
+        else
+            s.GLO_ConexionNegocio->rollback();
+        s.GLO_ConexionNegocio.reset();
+    }
+    // A weighing of type "P", entry, UEN 1, number `numero`, stored.
+    void pesada(std::int32_t numero) {
+        empezar(s());
+        CLS_Pesadas p(s());
+        p["TipoPesada"] = db::Value("P");
+        p["Operacion"] = db::Value("E");
+        p["UENPESADA"] = db::Value(std::int16_t{1});
+        p["Pesada"] = db::Value(numero);
+        p["CONDICIONPAGO"] = db::Value("CO");
+        p["OBSERVACIONES"] = db::Value("sin novedad");
+        ASSERT_TRUE(p.Alta_Pesada(p));
+        terminar(s());
+    }
+    template <class Romaneo>
+    void romaneo(Romaneo& r, std::int32_t numero) {
+        r["UenRomaneo"] = db::Value(std::int16_t{1});
+        r["NumeroRomaneo"] = db::Value(numero);
+        r["Secuencia"] = db::Value(std::int16_t{1});
+        r["DETALLE"] = db::Value("TRIGO");
+    }
+    std::unique_ptr<prueba::Estacion> ana;
+};
+ORV_ON_BOTH_ENGINES(Granos);
+
+TEST_P(Granos, LosNumerosDePesadaNoSeRepiten) {
+    CLS_Pesadas p(s());
+    // Successive calls in one transaction; "PX" counts as "P".
+    empezar(s());
+    std::int32_t a = 0, b = 0, c = 0;
+    ASSERT_TRUE(p.ObtenerProximoNumeroPesada("P", "E", 1, a));
+    ASSERT_TRUE(p.ObtenerProximoNumeroPesada("PX", "E", 1, b));
+    ASSERT_TRUE(p.ObtenerProximoNumeroPesada("P", "S", 1, c));
+    terminar(s());
+    EXPECT_EQ(a, 1);
+    EXPECT_EQ(b, 2);
+    EXPECT_EQ(c, 1);  // another direction, another counter
+    EXPECT_EQ(contar("SELECT COUNT(*) FROM PESADASNUMERACION WHERE PNU_TIPOPESADA = 'P'"), 2);
+
+    // Two stations at once: the second waits for the first one's save and gets the next number.
+    auto beto = estacion("BETO", "PC-BETO", "20000");
+    empezar(s());
+    std::int32_t deAna = 0, deBeto = 0;
+    ASSERT_TRUE(p.ObtenerProximoNumeroPesada("P", "E", 1, deAna));
+    bool ok = false;
+    std::thread otra([&] {
+        data::Session& sb = **beto;
+        if (!business::CLS_BusLogic(sb).ConectarASQL()) return;
+        sb.GLO_ConexionNegocio->begin();
+        ok = CLS_Pesadas(sb).ObtenerProximoNumeroPesada("P", "E", 1, deBeto);
+        sb.GLO_ConexionNegocio->commit();
+        sb.GLO_ConexionNegocio.reset();
+    });
+    std::this_thread::sleep_for(std::chrono::milliseconds(300));
+    terminar(s());
+    otra.join();
+    EXPECT_TRUE(ok);
+    EXPECT_EQ(deAna, 3);
+    EXPECT_EQ(deBeto, 4);
+}
+
+TEST_P(Granos, UnaNumeracionQueNoDejaNumeroLoDiceYNoCambiaElNumero) {
+    db::Catalogue sinNumero;
+    sinNumero.add({"GETS_NUMEROPESADA",
+                   {{"TIPOPESADA", db::adVarChar},
+                    {"@OPERACION", db::adVarChar},
+                    {"SUCURSALCOMPROBANTE", db::adInteger},
+                    {"NUMEROCOMPROBANTE", db::adInteger, db::Direction::Output}},
+                   std::nullopt,
+                   [](db::ProcedureCall&) {}});
+    s().Catalogo = &sinNumero;
+    empezar(s());
+    std::int32_t n = 41;
+    ana->host.expectMessage(
+        "Error al Intentar ObtenerPróximo Número de Pesada - \rFunción ObtenerProximoNumeroPesada\rError "
+        "Nº: ",
+        ui::MsgResult::OK, "Atención");
+    EXPECT_FALSE(CLS_Pesadas(s()).ObtenerProximoNumeroPesada("P", "E", 1, n));
+    EXPECT_EQ(n, 41);
+    terminar(s(), false);
+}
+
+TEST_P(Granos, LaPesadaSeGrabaConSuNumeroYSeLeePorSuIdentidad) {
+    // Number 0: the procedure draws it and the record takes it.
+    empezar(s());
+    CLS_Pesadas p(s());
+    p["TipoPesada"] = db::Value("P");
+    p["Operacion"] = db::Value("E");
+    p["UENPESADA"] = db::Value(std::int16_t{1});
+    p["Secuencia"] = db::Value(std::int16_t{3});
+    p["KMSTIERRAFLETEDESTINO"] = db::Value(std::int16_t{12});
+    ASSERT_TRUE(p.Alta_Pesada(p));
+    EXPECT_EQ(p["Pesada"], db::Value(std::int32_t{1}));
+    terminar(s(), true);
+    // A second insert of the same weighing fails and the record keeps its number.
+    empezar(s());
+    ana->host.expectMessage(
+        "Error al Intentar Grabar Pesada - \rFunción Alta_Pesada\rError Nº: ", ui::MsgResult::OK, "Atención");
+    EXPECT_FALSE(p.Alta_Pesada(p));
+    EXPECT_EQ(p["Pesada"], db::Value(std::int32_t{1}));
+    terminar(s(), false);
+
+    // Secuencia takes no part in the identity.
+    CLS_Pesadas leida(s());
+    ASSERT_TRUE(leida.Get_Pesadas("P", "E", 1, 1, 3));
+    CLS_Pesadas otra(s());
+    ASSERT_TRUE(otra.Get_Pesadas("P", "E", 1, 1, 9));
+    EXPECT_EQ(otra["KMSTIERRAFLETEDESTINO"], db::Value(std::int16_t{12}));
+    EXPECT_EQ(otra["Secuencia"], db::Value(std::int16_t{3}));
+
+    // Nulls in the two guarded columns read empty.
+    admin->execute("UPDATE PESADAS SET PES_CONDICIONPAGO = NULL, PES_OBSERVACIONES = NULL");
+    CLS_Pesadas nula(s());
+    nula["CONDICIONPAGO"] = db::Value("XX");
+    ASSERT_TRUE(nula.Get_Pesadas("P", "E", 1, 1));
+    EXPECT_EQ(nula["CONDICIONPAGO"], db::Value(""));
+    EXPECT_EQ(nula["OBSERVACIONES"], db::Value(""));
+    EXPECT_TRUE(ana->host.messages().size() == 1);
+
+    // The weighing's read message carries the error on a second line.
+    s().GLO_ConexionAux.reset();
+    db::ConnectionString fuera = cs();
+    fuera.set("dbname", "no_existe");
+    fuera.set("path", "/nonexistent/orvanel/x.db");
+    s().GLO_Conexion = fuera.text();
+    ana->host.expectMessage("Error de Conexion a SQL Aux - ", ui::MsgResult::OK, "Atención");
+    ana->host.expectMessage(
+        "No se Puede Leer el Registro de Pesadas Seleccionado\rError: ", ui::MsgResult::OK, "Advertencia");
+    EXPECT_FALSE(nula.Get_Pesadas("P", "E", 1, 1));
+    EXPECT_EQ(nula["CONDICIONPAGO"], db::Value(""));
+}
+
+TEST_P(Granos, LaModificacionEnviaCientoDiecisieteValoresYElBorradoElEstado) {
+    const db::Catalogue& global = db::Catalogue::global();
+    EXPECT_EQ(global.require("Alta_Pesadas").parameters.size(), 118u);
+    EXPECT_EQ(global.require("Modi_Pesadas").parameters.size(), 117u);
+    EXPECT_EQ(global.require("Baja_Pesadas").parameters.size(), 7u);
+    EXPECT_EQ(global.require("Alta_RomaneosEntrada").parameters.size(), 133u);
+    EXPECT_EQ(global.require("Modi_RomaneosEntrada").parameters.size(), 129u);
+    EXPECT_EQ(global.require("Baja_RomaneosEntradaTransf").parameters.size(), 5u);
+    EXPECT_EQ(global.require("Alta_RomaneosSalida").parameters.size(), 110u);
+    EXPECT_EQ(global.require("Modi_RomaneosSalida").parameters.size(), 109u);
+    EXPECT_EQ(global.require("Baja_RomaneosSalida").parameters.size(), 5u);
+
+    pesada(5);
+    CLS_Pesadas p(s());
+    ASSERT_TRUE(p.Get_Pesadas("P", "E", 1, 5));
+    empezar(s());
+    p["NETO"] = db::Value(1001.5);
+    p["TRA_IDENTIFICACION"] = db::Value(std::int32_t{77});
+    ASSERT_TRUE(p.Modi_Pesada(p));
+    terminar(s());
+    EXPECT_EQ(admin->scalar("SELECT PES_NETO FROM PESADAS").toInt32(), 1002);
+    EXPECT_EQ(admin->scalar("SELECT TRA_IDENTIFICACION FROM PESADAS").toInt32(), 0);
+    empezar(s());
+    ASSERT_TRUE(p.Baja_Pesada(p));
+    terminar(s());
+    EXPECT_EQ(contar("SELECT COUNT(*) FROM PESADAS"), 0);
+}
+
+TEST_P(Granos, ElRomaneoDeEntradaGuardaSusDoceColumnasYRedondeaLosAdicionales) {
+    CLS_RomaneosEntrada r(s());
+    romaneo(r, 10);
+    r["ADICIONALTIERRA"] = db::Value(12.5);
+    r["ADICIONALCEREAL"] = db::Value(13.5);
+    r["TARIFATOTALFLETE"] = db::Value(12.5);
+    r["UENRECIBE"] = db::Value(std::int16_t{2});
+    r["CODIGORECIBE"] = db::Value(std::int32_t{300});
+    r["TRA_IDENTIFICACION"] = db::Value(std::int32_t{55});
+    struct Kilos {
+        double dado;
+        std::int32_t queda;
+    };
+    for (const Kilos& k : {Kilos{1000.5, 1000}, Kilos{1001.5, 1002}, Kilos{1234.5, 1234}}) {
+        r["BRUTO"] = db::Value(k.dado);
+        EXPECT_EQ(r["BRUTO"], db::Value(k.queda));
+    }
+    EXPECT_THROW(r["Campania"] = db::Value(std::int32_t{40000}), db::ConversionError);
+    empezar(s());
+    ASSERT_TRUE(r.Alta_RomaneoEntrada(r));
+    terminar(s());
+    db::RecordSet fila = admin->query("SELECT * FROM ROMANEOSENTRADA WHERE ROE_NUMEROROMANEO = 10");
+    EXPECT_EQ(fila["ROE_ADICIONALTIERRA"].toDouble(), 12.0);
+    EXPECT_EQ(fila["ROE_ADICIONALCEREAL"].toDouble(), 14.0);
+    EXPECT_EQ(fila["ROE_TARIFATOTALFLETE"].toDouble(), 12.5);
+    EXPECT_TRUE(fila["ROE_FLETEDESTINONUMERO"].isNull());  // never sent
+
+    // Nulls: the destination freight number reads 0, the voucher type empty; a null detail fails.
+    admin->execute("UPDATE ROMANEOSENTRADA SET ROE_TIPOCOMPROBANTE = NULL");
+    CLS_RomaneosEntrada leido(s());
+    ASSERT_TRUE(leido.Get_RomaneoEntrada(1, 10, 1));
+    EXPECT_EQ(leido["FLETEDESTINONUMERO"], db::Value(std::int32_t{0}));
+    EXPECT_EQ(leido["TIPOCOMPROBANTE"], db::Value(""));
+
+    // The update never changes the receiving account or the identification.
+    leido["UENRECIBE"] = db::Value(std::int16_t{9});
+    leido["CODIGORECIBE"] = db::Value(std::int32_t{900});
+    leido["TRA_IDENTIFICACION"] = db::Value(std::int32_t{99});
+    leido["DETALLE"] = db::Value("MAIZ");
+    empezar(s());
+    ASSERT_TRUE(leido.Modi_RomaneoEntrada(leido));
+    terminar(s());
+    fila = admin->query("SELECT * FROM ROMANEOSENTRADA WHERE ROE_NUMEROROMANEO = 10");
+    EXPECT_EQ(fila["ROE_DETALLE"].toText(), "MAIZ");
+    EXPECT_EQ(fila["ROE_UENRECIBE"].toInt32(), 2);
+    EXPECT_EQ(fila["ROE_CODIGORECIBE"].toInt32(), 300);
+    EXPECT_EQ(fila["TRA_IDENTIFICACION"].toInt32(), 55);
+
+    admin->execute("UPDATE ROMANEOSENTRADA SET ROE_DETALLE = NULL");
+    EXPECT_THROW(leido.Get_RomaneoEntrada(1, 10, 1), db::ConversionError);
+    EXPECT_EQ(leido["DETALLE"], db::Value("MAIZ"));
+    EXPECT_EQ(leido["UENRECIBE"], db::Value(std::int16_t{9}));
+
+    empezar(s());
+    ASSERT_TRUE(leido.Baja_RomaneoEntradaTransferido(leido));
+    terminar(s());
+    EXPECT_EQ(contar("SELECT COUNT(*) FROM ROMANEOSENTRADA WHERE ROE_NUMEROROMANEO = 10"), 0);
+}
+
+TEST_P(Granos, ElRomaneoDeSalidaNoAdmiteNulosYEnviaFechaYHoraPorSeparado) {
+    CLS_RomaneosSalida r(s());
+    romaneo(r, 20);
+    const db::DateTime tara{2021, 3, 7, 14, 5, 9};
+    r["FECHATARA"] = db::Value(tara);
+    r["HORATARA"] = db::Value(tara);
+    const registros::Catalogo& cat = registros::CatalogoRomaneosSalida();
+    EXPECT_EQ(registros::ValorEnviado(cat, cat.columnas[r.Indice("FECHATARA")], r["FECHATARA"], true),
+              db::Value("20210307"));
+    EXPECT_EQ(registros::ValorEnviado(cat, cat.columnas[r.Indice("HORATARA")], r["HORATARA"], true),
+              db::Value("14:05:09"));
+    empezar(s());
+    ASSERT_TRUE(r.Alta_RomaneoSalida(r));
+    terminar(s());
+    CLS_RomaneosSalida leido(s());
+    ASSERT_TRUE(leido.Get_RomaneoSalida(1, 20, 1));
+    EXPECT_EQ(leido["FECHATARA"].valor().toDate(), db::DateTime::date(2021, 3, 7));
+    EXPECT_EQ(leido["HORATARA"].valor().toDate(), (db::DateTime{1899, 12, 30, 14, 5, 9}));
+
+    for (const char* columna : {"SAL_KILOSNETODESCARGA", "SAL_TIPOCERTIFICADO", "SAL_TIPOSALIDA"}) {
+        SCOPED_TRACE(columna);
+        admin->execute("DELETE FROM ROMANEOSSALIDA");
+        empezar(s());
+        ASSERT_TRUE(r.Alta_RomaneoSalida(r));
+        terminar(s());
+        admin->execute(std::string("UPDATE ROMANEOSSALIDA SET ") + columna + " = NULL");
+        CLS_RomaneosSalida otro(s());
+        romaneo(otro, 21);
+        EXPECT_THROW(otro.Get_RomaneoSalida(1, 20, 1), db::ConversionError);
+        EXPECT_EQ(otro["NumeroRomaneo"], db::Value(std::int32_t{21}));
+    }
+}
+
+// The tables hold every column of their catalogue, texts at the catalogue's width.
+TEST_P(Granos, LasTablasSonLasDeSusCatalogos) {
+    for (const registros::Catalogo* cat : registros::Registrados()) {
+        SCOPED_TRACE(cat->tabla);
+        for (const registros::Columna& c : cat->columnas) {
+            ASSERT_TRUE(admin->columnExists(cat->tabla, c.columna)) << c.columna;
+            if (c.tipo != registros::Tipo::Texto) continue;
+            EXPECT_EQ(admin
+                          ->scalar("SELECT ANC_ANCHO FROM ORV_ANCHOS WHERE ANC_TABLA = ? AND ANC_COLUMNA = ?",
+                                   {db::Value(cat->tabla), db::Value(c.columna)})
+                          .toInt32(),
+                      c.ancho)
+                << c.columna;
+        }
+    }
+}
+
+}  // namespace
