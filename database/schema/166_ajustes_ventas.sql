@@ -1,7 +1,7 @@
 -- The sales voucher form's columns and tables: a remito's delivery address, transport, weights and
 -- departure; the mark of an invoice line settled on behalf of others; the quantity and warehouse of
 -- a remito line (an article's stock per warehouse); the weighing a freight voucher was generated
--- from and its settlement; the inbound weighings a remito is issued from; the rubros whose freight
+-- from and its settlement; the rubros whose freight
 -- vouchers are imputed automatically; the product dictionary of toll processing; and the grain
 -- company parameters (the membership-fee billing concept).
 ALTER TABLE REMITOSCABEZA ADD COLUMN CRE_HORASALIDA INTEGER;
@@ -34,30 +34,6 @@ ALTER TABLE VALEFLETE ADD COLUMN VAF_UENROMANEO SMALLINT;
 ALTER TABLE VALEFLETE ADD COLUMN VAF_ROMANEO INTEGER;
 ALTER TABLE VALEFLETE ADD COLUMN VAF_SUCLIQUIDACION SMALLINT;
 CREATE INDEX VALEFLETE_ROMANEO ON VALEFLETE (VAF_ENTRADASALIDA, VAF_UENROMANEO, VAF_ROMANEO);
-
-CREATE TABLE IF NOT EXISTS PESADAS (
-    PES_TIPOPESADA VARCHAR(1) NOT NULL,
-    PES_UENPESADA SMALLINT NOT NULL,
-    PES_PESADA INTEGER NOT NULL,
-    PES_OPERACION VARCHAR(1),
-    PES_UENPRODUCTOR SMALLINT,
-    PES_CODIGOPRODUCTOR INTEGER,
-    PES_TIPOREMITO VARCHAR(2),
-    PES_CODIGOREMITO VARCHAR(5),
-    PES_LETRAREMITO VARCHAR(1),
-    PES_SUCURSALREMITO SMALLINT,
-    PES_NUMEROREMITO INTEGER,
-    PES_UENTRANSPORTISTA SMALLINT,
-    PES_CODIGOTRANSPORTISTA INTEGER,
-    PES_CODIGOCONDUCTOR INTEGER,
-    PES_DETALLE VARCHAR(255),
-    PES_BRUTO INTEGER,
-    PES_TARA INTEGER,
-    PES_NETO INTEGER,
-    PRIMARY KEY (PES_TIPOPESADA, PES_UENPESADA, PES_PESADA)
-);
-CREATE INDEX PESADAS_REMITO ON PESADAS (PES_TIPOREMITO, PES_CODIGOREMITO, PES_LETRAREMITO, PES_SUCURSALREMITO,
-    PES_NUMEROREMITO);
 
 CREATE TABLE IF NOT EXISTS VALEFLETEIMPUTACIONFAC (
     VIF_TIPO VARCHAR(1) NOT NULL,
