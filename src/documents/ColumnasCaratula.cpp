@@ -58,15 +58,16 @@ void DefinirGrillaValores(ui::Grid& g, forms::DefinicionTabla& t, int filasVisib
             columnaFinal);
 }
 
-void DefinirGrillaDCContabilidad(ui::Grid& g, forms::DefinicionTabla& t, int filasVisibles,
-                                 bool columnaFinal) {
+void DefinirGrillaDCContabilidad(ui::Grid& g, forms::DefinicionTabla& t, const business::FormatoCuenta& formato,
+                                 int filasVisibles, bool columnaFinal) {
+    const std::string mascara = business::MascaraCuentaContable(formato);
     definir(g, t, coldccontab::Cantidad, filasVisibles,
             {{coldccontab::Concepto, "Concepto", "TXT", "RM", "Concepto", 1095, CeldaColumna::Mascara, 0, "",
               "", "99-99999"},
              {2, nullptr, "TXT", "", "", 315, CeldaColumna::Boton},
              oculta(3, "Record Concepto"),
              {coldccontab::Cuenta, "Cuenta", "TXT", "RM", "Cuenta", 1620, CeldaColumna::Mascara, 0, "", "",
-              "9.99.99.99.99"},
+              mascara.c_str()},
              {5, nullptr, "TXT", "", "", 315, CeldaColumna::Boton},
              oculta(6, "Record Cuenta"),
              {coldccontab::Referencia, "Referencia", "TXT", "", "", 5010, CeldaColumna::Edicion},

@@ -4,6 +4,7 @@
 // text, "Total $" and the cheque lock key) and the accounting-lines grid (22 columns: concept or ledger
 // account, "Referencia", the bank voucher a line carries, the side and the amounts). A document with a
 // column of its own after them passes `columnaFinal` (a hidden text column, 27 or 23).
+#include "business/CuentaContable.h"
 #include "forms/DefinicionTabla.h"
 #include "platform/ui/Grid.h"
 
@@ -29,7 +30,9 @@ struct FormatoGrillaValores {
 // An edit grid that takes new rows and deletions, `filasVisibles` rows high.
 void DefinirGrillaValores(ui::Grid& g, forms::DefinicionTabla& t, int filasVisibles,
                           bool columnaFinal = false, const FormatoGrillaValores& f = {});
-void DefinirGrillaDCContabilidad(ui::Grid& g, forms::DefinicionTabla& t, int filasVisibles,
-                                 bool columnaFinal = false);
+// Its "Cuenta" cell takes the mask of the company's chart layout (`formato`), so that it shows the
+// account's display code.
+void DefinirGrillaDCContabilidad(ui::Grid& g, forms::DefinicionTabla& t, const business::FormatoCuenta& formato,
+                                 int filasVisibles, bool columnaFinal = false);
 
 }  // namespace documents

@@ -186,12 +186,14 @@ void IEMFRMOrdenesPago::SsprDCCtaCte_InicializarSpread() {
 
 void IEMFRMOrdenesPago::SsprDCContabilidad_InicializarSpread() {
     forms::ConManejoError(host(), false, [&] {
+        const std::string mascara =
+            business::MascaraCuentaContable(business::FormatoCuenta::desdeParametros(s_.GLO_ParametrosIE));
         documents::DefinirGrillaDocumento(
             SsprDCContabilidad, Tabla(subarea::DCContabilidad), {coldccontab::Cantidad, 12, true, true},
             {{1, "Concepto", "TXT", "RM", "Concepto", 1140, CeldaColumna::Mascara, 0, "", "", "99-99999"},
              {2, nullptr, "TXT", "", "", 315, CeldaColumna::Boton},
              oculta(3, "Record Concepto"),
-             {4, "Cuenta", "TXT", "RM", "Cuenta", 1560, CeldaColumna::Mascara, 0, "", "", "9.99.99.99.99"},
+             {4, "Cuenta", "TXT", "RM", "Cuenta", 1560, CeldaColumna::Mascara, 0, "", "", mascara.c_str()},
              {5, nullptr, "TXT", "", "", 315, CeldaColumna::Boton},
              oculta(6, "Record Cuenta"),
              {7, "Referencia", "TXT", "", "", 5235, CeldaColumna::Edicion},

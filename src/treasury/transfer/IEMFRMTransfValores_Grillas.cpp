@@ -56,6 +56,7 @@ void IEMFRMTransfValores::DefinirGrillas() {
 void IEMFRMTransfValores::SsprDCContabilidad_InicializarSpread() {
     forms::ConManejoError(host(), false, [&] {
         documents::DefinirGrillaDCContabilidad(SsprDCContabilidad, Tabla(solapa::Contabilidad),
+                                               business::FormatoCuenta::desdeParametros(s_.GLO_ParametrosIE),
                                                kFilasVisibles);
         return true;
     });

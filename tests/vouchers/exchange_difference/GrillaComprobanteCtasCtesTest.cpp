@@ -99,8 +99,8 @@ class GrillaComprobantes : public Retenciones {
 ORV_ON_BOTH_ENGINES(GrillaComprobantes);
 
 // The sale side with "Todos" lists only FV, NCRE and NDEB, newest first, never an invoice made from
-// order lines; a voucher with lines opens in the invoicing form (still a placeholder: it says so and
-// nothing changes), one without lines in the sales note; the copy takes the four visible columns.
+// order lines; a voucher with lines opens in the invoicing form, one without lines in the sales note;
+// the copy takes the four visible columns.
 TEST_P(GrillaComprobantes, TheSaleSideAndTheFormOfEachVoucher) {
     venta("FA", "FV", 1, 1);
     renglon("FACTURAVENTARENGLON", "RVE_", "FA", "FV", 1, 1);
@@ -112,7 +112,9 @@ TEST_P(GrillaComprobantes, TheSaleSideAndTheFormOfEachVoucher) {
     std::vector<std::string> abiertas;
     prueba::AperturaSustituta nota("MFRMVentasAjustes",
                                    [&](forms::Apertura&) { abiertas.push_back(clave()); });
-    host_.expectMessage(std::string(forms::kFuncionNoDisponible), ui::MsgResult::OK);
+    std::vector<std::string> facturas;
+    prueba::AperturaSustituta facturacion("MFRMVentasFacturacionRenglonPedido",
+                                          [&](forms::Apertura&) { facturas.push_back(clave()); });
     grilla("C", [&](MFRMGrillaComprobanteCtasCtes& g) {
         EXPECT_EQ(g.SPNLParcial.caption(), "Comprobantes de Facturación");
         EXPECT_TRUE(g.SOPTVenta.value());
@@ -136,6 +138,7 @@ TEST_P(GrillaComprobantes, TheSaleSideAndTheFormOfEachVoucher) {
         g.clickControl(g.SCMDBorrar);
     });
     EXPECT_EQ(abiertas, (std::vector<std::string>{"C NC/NCRE 2 ", "B NC/NCRE 2 "}));
+    EXPECT_EQ(facturas, (std::vector<std::string>{"C FA/FV 1 "}));
     EXPECT_EQ(s().GLO_Modo, "");  // emptied on leaving
 }
 
@@ -218,11 +221,13 @@ TEST_P(GrillaComprobantes, WhatCanBeAddedFromTheGrid) {
     prueba::AperturaSustituta compras("MFRMComprasAjustes", [&](forms::Apertura&) {
         notas.push_back("compra " + s().GLO_CodigoComprobante + " " + s().GLO_LetraComprobante + ".");
     });
+    prueba::AperturaSustituta facturacion("MFRMVentasFacturacionRenglonPedido", [&](forms::Apertura&) {
+        notas.push_back("factura " + s().GLO_Modo + " " + s().GLO_CodigoComprobanteAlta);
+    });
     host_.answerPopup("MNU_TipoFacturacionManual");
     host_.answerPopup("MNU_TipoFacuracionConceptos");
     // The grid reads its list again after each opening.
     host_.expectMessage("No Hay Registros para Visualizar", ui::MsgResult::OK);
-    host_.expectMessage(std::string(forms::kFuncionNoDisponible), ui::MsgResult::OK);
     host_.expectMessage("No Hay Registros para Visualizar", ui::MsgResult::OK);
     host_.expectMessage("No Hay Registros para Visualizar", ui::MsgResult::OK);
     grilla("C", [&](MFRMGrillaComprobanteCtasCtes& g) {

@@ -533,9 +533,10 @@ TEST_P(AplicacionMultiple, AnAmountUpToThePendingPassesAndAboveItIsRefused) {
     });
 }
 
-TEST_P(GrillaDiferencia, TheOwnManualNoteReachesTheInvoicingPlaceholderWithItsInputs) {
+TEST_P(GrillaDiferencia, TheOwnManualNoteReachesTheInvoicingFormWithItsInputs) {
     diferencia({});
     const int antes = contar("SELECT COUNT(*) FROM IECTASCTESDC");
+    Apertura& credito = sustituto("MFRMVentasFacturacionRenglonPedido");
     grilla([&](G& g) {
         elegir(g, 0, true);
         host_.expectMessage("Se va a generar un movimiento NO CANCELADO", ui::MsgResult::Yes, "Atención");
@@ -545,14 +546,14 @@ TEST_P(GrillaDiferencia, TheOwnManualNoteReachesTheInvoicingPlaceholderWithItsIn
         g.SCMDContinuar_Click();
         g.MOPTPropio.setValue(true);
         g.MOPTNC.setValue(true);
-        host_.expectMessage(std::string(forms::kFuncionNoDisponible), ui::MsgResult::OK);
         g.SCMDContinuar_Click();
         EXPECT_FALSE(g.MFRAManual.visible());
     });
+    EXPECT_EQ(credito.veces, 1);
     EXPECT_EQ(contar("SELECT COUNT(*) FROM IECTASCTESDC"), antes);
     EXPECT_EQ(pendientes(), antes);
 
-    // The inputs the invoicing form will read, when it is there.
+    // The inputs the invoicing form reads.
     Apertura& factura = sustituto("MFRMVentasFacturacionRenglonPedido");
     grilla([&](G& g) {
         elegir(g, 0, true);
