@@ -124,7 +124,8 @@ void ReglaCambioMoneda(data::Session& s, ui::Form& form, ui::DecimalBox& cambio,
     }
     cambio.setEnabled(true);
     const std::string t(os::trimSpaces(fecha.unFmtText()));
-    const std::string dia = t.size() == 8 ? t.substr(4, 4) + t.substr(2, 2) + t.substr(0, 2) : s.GLO_FechaResto.yyyymmdd();
+    const std::string dia =
+        t.size() == 8 ? t.substr(4, 4) + t.substr(2, 2) + t.substr(0, 2) : s.GLO_FechaResto.yyyymmdd();
     std::string valor = treasury::ObtenerCotizacionMoneda(s, moneda, dia, "").toString();
     forms::CMAsignaControl(form, cambio, false, "", valor);
 }

@@ -33,7 +33,8 @@ namespace {
 constexpr long kReciboCompleto = 2, kNoImprime = 1, kMailDemanda = 9;
 // The "Contabilidad" grid's columns the concept's lines write.
 constexpr int kConcepto = 1, kBotonConcepto = 2, kRecordConcepto = 3, kCuenta = 4, kBotonCuenta = 5,
-              kRecordCuenta = 6, kReferencia = 7, kAfPermitida = 8, kFilaObligatoria = 9, kFilaAutomatica = 22;
+              kRecordCuenta = 6, kReferencia = 7, kAfPermitida = 8, kFilaObligatoria = 9,
+              kFilaAutomatica = 22;
 
 using documents::MontoCaja;
 using documents::NumeroTexto;
@@ -54,8 +55,8 @@ std::string columna(const FilaAyuda& fila, const char* nombre) {
     return v == fila.end() ? std::string() : texto(v->second);
 }
 // A lookup opened by name; the chosen row (selfila above 0), or nothing.
-std::optional<FilaAyuda> elegirEnAyuda(
-    data::Session& s, ui::Form& llamador, const char* formulario, std::vector<forms::PropiedadApertura> propiedades) {
+std::optional<FilaAyuda> elegirEnAyuda(data::Session& s, ui::Form& llamador, const char* formulario,
+                                       std::vector<forms::PropiedadApertura> propiedades) {
     forms::Apertura a{s, formulario};
     a.llamador = &llamador;
     a.propiedades = std::move(propiedades);
@@ -121,8 +122,9 @@ void IEMFRMRecibos::McboCobranzaa_LostFocus() {
                 CodigoResuelto r;
                 const std::string falla = ResolverCodigo("RC", codigos[cobranza], false, r);
                 if (!falla.empty()) {
-                    RechazarEleccion(McboCobranzaa, falla,
-                                     CobranzaAnterior == 0 ? std::string() : std::to_string(CobranzaAnterior));
+                    RechazarEleccion(
+                        McboCobranzaa, falla,
+                        CobranzaAnterior == 0 ? std::string() : std::to_string(CobranzaAnterior));
                     return true;
                 }
                 TipoComprobante = r.tipo;
@@ -136,8 +138,8 @@ void IEMFRMRecibos::McboCobranzaa_LostFocus() {
             }
             case cobranza::ConceptosIngresos:
                 DocContable.clear();
-                for (data::Recordset* rs : {&PR_OperadorConcepto, &PR_CodComprobanteSuc, &PR_CodComprobante,
-                                            &PR_DocContable})
+                for (data::Recordset* rs :
+                     {&PR_OperadorConcepto, &PR_CodComprobanteSuc, &PR_CodComprobante, &PR_DocContable})
                     rs->reset();
                 AplicarEncabezadoCobranza(cobranza);
                 AplicarSolapasCobranza(imput_conceptos);
@@ -215,10 +217,11 @@ void IEMFRMRecibos::AplicarEncabezadoCobranza(long cobranza) {
         c->setEnabled(cuenta);
     }
     ScmdAyuCuenta.setEnabled(cuenta);
-    for (ui::TextBox* t : {&FtxtNombreCuenta, &FtxtDomicilio, &FtxtCodigoPostal, &FtxtLocalidad}) t->setText("");
+    for (ui::TextBox* t : {&FtxtNombreCuenta, &FtxtDomicilio, &FtxtCodigoPostal, &FtxtLocalidad})
+        t->setText("");
     CodigoPostal = 0;
-    for (ui::Control* c : std::initializer_list<ui::Control*>{&FtxtNombreCuenta, &FtxtDomicilio, &FtxtCodigoPostal,
-                                                              &ScmdAyuCodigoPostal, &McboIva, &FmskCuit})
+    for (ui::Control* c : std::initializer_list<ui::Control*>{
+             &FtxtNombreCuenta, &FtxtDomicilio, &FtxtCodigoPostal, &ScmdAyuCodigoPostal, &McboIva, &FmskCuit})
         c->setEnabled(!cuenta);
     if (cuenta) {
         McboIva.setListIndex(-1);
@@ -239,8 +242,8 @@ void IEMFRMRecibos::AplicarEncabezadoCobranza(long cobranza) {
 
 void IEMFRMRecibos::AplicarSolapasCobranza(int mascara) {
     if (mascara < 0 || mascara > 7) mascara = 0;
-    const bool abiertas[] = {(mascara & 1) != 0, (mascara & 2) != 0, (mascara & 4) != 0, (mascara & 1) != 0,
-                             true, true};
+    const bool abiertas[] = {
+        (mascara & 1) != 0, (mascara & 2) != 0, (mascara & 4) != 0, (mascara & 1) != 0, true, true};
     for (int n = 1; n <= solapa::Cantidad; ++n) {
         if (abiertas[n - 1])
             HabilitarSolapa(n);
@@ -280,7 +283,8 @@ void IEMFRMRecibos::FmskConcepto_LostFocus() {
         }
         if (!ValidarCampo(25, FmskConcepto, "Concepto de Ingreso")) return true;
         if (concepto == ConceptoAnterior) return true;
-        AceptarConcepto(recortado(concepto.substr(0, 2)), recortado(concepto.size() > 2 ? concepto.substr(2) : ""));
+        AceptarConcepto(recortado(concepto.substr(0, 2)),
+                        recortado(concepto.size() > 2 ? concepto.substr(2) : ""));
         return true;
     });
 }
@@ -288,8 +292,9 @@ void IEMFRMRecibos::FmskConcepto_LostFocus() {
 void IEMFRMRecibos::ScmdAyuConcepto_Click() {
     forms::ConManejoError(host(), false, [&] {
         setMousePointer(ui::MousePointer::Hourglass);
-        const auto fila = elegirEnAyuda(s_, *this, "IEMFRMAyuConceptosSucursal",
-                                        {{"tipocomp", db::Value("RC")}, {"Sucursal", db::Value(SucursalRecibo)}});
+        const auto fila =
+            elegirEnAyuda(s_, *this, "IEMFRMAyuConceptosSucursal",
+                          {{"tipocomp", db::Value("RC")}, {"Sucursal", db::Value(SucursalRecibo)}});
         SfrmFondo.refresh();
         std::string tipo, codigo;
         if (fila) {
@@ -404,9 +409,9 @@ void IEMFRMRecibos::ScmdAyuCaja_Click() {
 
 void IEMFRMRecibos::AyudaCaja() {
     setMousePointer(ui::MousePointer::Hourglass);
-    const auto fila = elegirEnAyuda(s_, *this, "MFRMAyuCajas",
-                                    {{"ParSucursal", db::Value(SucursalRecibo)},
-                                     {"ParSucursalFisica", db::Value(s_.GLO_CodigoUEN)}});
+    const auto fila = elegirEnAyuda(
+        s_, *this, "MFRMAyuCajas",
+        {{"ParSucursal", db::Value(SucursalRecibo)}, {"ParSucursalFisica", db::Value(s_.GLO_CodigoUEN)}});
     SfrmFondo.refresh();
     setMousePointer(ui::MousePointer::Default);
     if (fila) FintCaja.setValue(columna(*fila, "CAJ_CODIGO"));
@@ -506,14 +511,17 @@ void IEMFRMRecibos::DatosCuenta(bool agrupaciones) {
 void IEMFRMRecibos::VerificarEmailCuenta() {
     try {
         if (s_.GLO_EnvioEmail == "N") return;
-        const std::int32_t uen = NumeroTexto(FintUenCuenta.value()), cuenta = NumeroTexto(FintCodigoCuenta.value());
+        const std::int32_t uen = NumeroTexto(FintUenCuenta.value()),
+                           cuenta = NumeroTexto(FintCodigoCuenta.value());
         if (uen <= 0 || cuenta <= 0) return;
         const documents::ServicioEmailCuenta& correo = documents::ServicioEmail();
         if (!correo.CargarDestinatariosEmail) return;
         std::string carpeta;
-        if (!correo.CargarDestinatariosEmail(s_, static_cast<std::int16_t>(uen), cuenta, "F", "GENERAL", carpeta))
+        if (!correo.CargarDestinatariosEmail(s_, static_cast<std::int16_t>(uen), cuenta, "F", "GENERAL",
+                                             carpeta))
             return;
-        const long actual = McboImprime.listIndex() < 0 ? kNoImprime : McboImprime.itemData(McboImprime.listIndex());
+        const long actual =
+            McboImprime.listIndex() < 0 ? kNoImprime : McboImprime.itemData(McboImprime.listIndex());
         if (actual != kMailDemanda) elegirItem(McboImprime, kMailDemanda);
     } catch (const std::exception&) {
         // The mail check never stops the header.
@@ -553,7 +561,8 @@ void IEMFRMRecibos::McboAgrupacion_GotFocus() {
 
 void IEMFRMRecibos::FtxtCodigoPostal_LostFocus() {
     forms::ConManejoError(host(), false, [&] {
-        if (forms::CMCancelLostFocus(*this, FtxtCodigoPostal, {&ScmdAyuCodigoPostal, &ScmdSalir})) return true;
+        if (forms::CMCancelLostFocus(*this, FtxtCodigoPostal, {&ScmdAyuCodigoPostal, &ScmdSalir}))
+            return true;
         LlenarCampo(20);
         const std::string oficial = recortado(FtxtCodigoPostal.text());
         CodigoPostal = 0;
@@ -586,9 +595,10 @@ void IEMFRMRecibos::ScmdAyuCodigoPostal_Click() {
 void IEMFRMRecibos::AyudaCodigoPostal() {
     setMousePointer(ui::MousePointer::Hourglass);
     const std::string oficial = recortado(FtxtCodigoPostal.text());
-    const auto fila = elegirEnAyuda(
-        s_, *this, "IEMFRMAyuCodigoPostal",
-        {{"parcodigooficial", db::Value(data::TieneFila(&PR_CodigoPostal) && !oficial.empty() ? oficial : "")}});
+    const auto fila =
+        elegirEnAyuda(s_, *this, "IEMFRMAyuCodigoPostal",
+                      {{"parcodigooficial",
+                        db::Value(data::TieneFila(&PR_CodigoPostal) && !oficial.empty() ? oficial : "")}});
     SfrmFondo.refresh();
     setMousePointer(ui::MousePointer::Default);
     if (fila) {
@@ -651,7 +661,8 @@ void IEMFRMRecibos::FdblCambio_LostFocus() {
         if (CodigoMoneda == pesos) return true;
         if (forms::CMCancelLostFocus(*this, FdblCambio, {&ScmdSalir})) return true;
         if (!ValidarCampo(31, FdblCambio, "Cambio")) return true;
-        if (MontoCaja(FdblCambio) == db::Currency::parse(CambioAnterior).value_or(db::Currency{})) return true;
+        if (MontoCaja(FdblCambio) == db::Currency::parse(CambioAnterior).value_or(db::Currency{}))
+            return true;
         ui::Grid& g = SsprValores;
         forms::DefinicionTabla& t = Tabla(solapa::Valores);
         db::Currency cambio = MontoCaja(FdblCambio);

@@ -109,10 +109,11 @@ bool IEMFRMRecibos::ValidarCampo(int campo, ui::Control& control, const std::str
     const bool corrio = forms::ConManejoError(host(), false, [&] {
         const long cobranza = CobranzaElegida();
         const std::string operacion = ObtenerLetraAccion(Action);
-        const auto restriccion = [&](const char* tipo, const ui::IntegerBox& uen, const ui::IntegerBox& codigo) {
+        const auto restriccion = [&](const char* tipo, const ui::IntegerBox& uen,
+                                     const ui::IntegerBox& codigo) {
             return permisos::VerificarRestriccionUsuario(s_, s_.GLO_CodigoUEN, s_.GLO_Usuario, tipo,
-                                                         recortado(uen.value()), recortado(codigo.value()), "",
-                                                         "", operacion);
+                                                         recortado(uen.value()), recortado(codigo.value()),
+                                                         "", "", operacion);
         };
         const auto fisicaAjena = [&] {
             const db::Value fisica = data::CampoSiHay(&PR_Caja, "CAJ_SUCURSALFISICA");
@@ -134,7 +135,8 @@ bool IEMFRMRecibos::ValidarCampo(int campo, ui::Control& control, const std::str
                 if (fisicaAjena()) falla = "Caja no habilitada para UEN Física Local";
                 return true;
             case 11: {
-                if (!forms::ValidarCombo(*this, McboCobranzaa, etiqueta)) return falla = kComboRechazado, true;
+                if (!forms::ValidarCombo(*this, McboCobranzaa, etiqueta))
+                    return falla = kComboRechazado, true;
                 if (McboCobranzaa.listIndex() < 0) return falla = obligatorio(etiqueta), true;
                 if (ParametroIE(s_, "PAR_FIRMAOPERADOR").toInt32Or(0) == 1 && data::TieneFila(&PR_Operador))
                     for (const char* c : {"OPE_FIRMANOMBRE", "OPE_FIRMAIDENTIFICACION", "OPE_FIRMACARGO"})
@@ -146,9 +148,9 @@ bool IEMFRMRecibos::ValidarCampo(int campo, ui::Control& control, const std::str
                 const std::string t = recortado(FmskFechaIngreso.unFmtText());
                 if (t.empty()) return falla = obligatorio(etiqueta), true;
                 if (!forms::ValidarFecha("DDMMAAAA", t)) return falla = "Fecha Invalida", true;
-                const db::DateTime fecha = db::DateTime::date(std::atoi(t.substr(4, 4).c_str()),
-                                                              std::atoi(t.substr(2, 2).c_str()),
-                                                              std::atoi(t.substr(0, 2).c_str()));
+                const db::DateTime fecha =
+                    db::DateTime::date(std::atoi(t.substr(4, 4).c_str()), std::atoi(t.substr(2, 2).c_str()),
+                                       std::atoi(t.substr(0, 2).c_str()));
                 if (!VerificarFechaIngreso(s_, fecha)) return falla = "Fecha Invalida", true;
                 if ((cobranza == cobranza::CtaCteClientes || cobranza == cobranza::CtaCteDeudoresCereal) &&
                     EsPeriodoCerradoCtaCte(s_, conexionLectura(s_), fecha))
@@ -170,7 +172,8 @@ bool IEMFRMRecibos::ValidarCampo(int campo, ui::Control& control, const std::str
                 if (!data::TieneFila(&PR_Cuenta)) falla = "Cuenta Inexistente";
                 return true;
             case 16:
-                if (cobranza == cobranza::Varios && FtxtNombreCuenta.text().empty()) falla = obligatorio(etiqueta);
+                if (cobranza == cobranza::Varios && FtxtNombreCuenta.text().empty())
+                    falla = obligatorio(etiqueta);
                 return true;
             case 19:
                 PR_CodigoPostal.reset();
@@ -201,14 +204,16 @@ bool IEMFRMRecibos::ValidarCampo(int campo, ui::Control& control, const std::str
                 if (!data::TieneFila(&codigo)) return falla = "Concepto de Ingreso Inexistente", true;
                 const db::Value entidad = data::CampoSiHay(&codigo, "TCC_TIPOENTIDAD"),
                                 clase = data::CampoSiHay(&codigo, "TCC_CLASEMOV");
-                if (entidad.isNull() || entidad.toInt32Or(-1) != ParametroIE(s_, "PAR_ENT_CONINGEGR").toInt32Or(-2) ||
+                if (entidad.isNull() ||
+                    entidad.toInt32Or(-1) != ParametroIE(s_, "PAR_ENT_CONINGEGR").toInt32Or(-2) ||
                     clase.isNull() || clase.toInt32Or(0) != 5)
                     return falla = "Concepto de Ingreso Inexistente", true;
                 if (conexionLectura(s_)
-                        .query("SELECT CCO_TIPO FROM IETCOMPROBTCODIGOSUC WHERE CCO_TIPO = ? AND CCO_CODIGO = ? "
-                               "AND CCO_SUCURSAL = ?",
-                               {data::CampoSiHay(&codigo, "TCC_TIPO"), data::CampoSiHay(&codigo, "TCC_CODIGO"),
-                                db::Value(static_cast<std::int16_t>(NumeroTexto(FintUenRecibo.value())))})
+                        .query(
+                            "SELECT CCO_TIPO FROM IETCOMPROBTCODIGOSUC WHERE CCO_TIPO = ? AND CCO_CODIGO = ? "
+                            "AND CCO_SUCURSAL = ?",
+                            {data::CampoSiHay(&codigo, "TCC_TIPO"), data::CampoSiHay(&codigo, "TCC_CODIGO"),
+                             db::Value(static_cast<std::int16_t>(NumeroTexto(FintUenRecibo.value())))})
                         .eof())
                     falla = "Código de Comprobante no Permitido";
                 return true;
@@ -253,14 +258,16 @@ bool IEMFRMRecibos::ValidarCampo(int campo, ui::Control& control, const std::str
                 return true;
             }
             case 48:
-                if (MontoCaja(FdblValoresTotal) <= db::Currency{}) falla = "El Total de Valores debe ser mayor a cero";
+                if (MontoCaja(FdblValoresTotal) <= db::Currency{})
+                    falla = "El Total de Valores debe ser mayor a cero";
                 return true;
             case 72:
                 falla = ValidarTotales(titulo);
                 return true;
             case 73: {
                 falla = combo(McboImprime);
-                const long codigo = McboImprime.listIndex() < 0 ? 0 : McboImprime.itemData(McboImprime.listIndex());
+                const long codigo =
+                    McboImprime.listIndex() < 0 ? 0 : McboImprime.itemData(McboImprime.listIndex());
                 if (falla.empty() && Action == 1 && (codigo < 1 || codigo > 9 || codigo == 6))
                     falla = invalido(etiqueta);
                 return true;
@@ -289,7 +296,8 @@ bool IEMFRMRecibos::ValidarCampo(int campo, ui::Control& control, const std::str
 std::string IEMFRMRecibos::ValidarTotales(std::string& titulo) {
     if (!data::TieneFila(&PR_Caja)) return "Caja Inexistente";
     const db::Value fisica = data::CampoSiHay(&PR_Caja, "CAJ_SUCURSALFISICA");
-    if (!fisica.isNull() && fisica.toInt32Or(-1) != s_.GLO_CodigoUEN) return "Caja no habilitada para UEN Física Local";
+    if (!fisica.isNull() && fisica.toInt32Or(-1) != s_.GLO_CodigoUEN)
+        return "Caja no habilitada para UEN Física Local";
     if (!data::TieneFila(&PR_Operador)) return "Operador Inexistente";
     if (!data::TieneFila(&PR_DocContable)) return "Documento Contable Inexistente";
     if (!data::TieneFila(&PR_TipoComprobante)) return "Tipo de Comprobante Inexistente";
@@ -341,15 +349,16 @@ std::string IEMFRMRecibos::ValidarPedidosPago() {
     const auto pv = static_cast<std::int16_t>(NumeroTexto(FintUenRecibo.value()));
     const std::string ingreso = recortado(FmskFechaIngreso.unFmtText());
     const std::string fecha =
-        ingreso.size() == 8 ? ingreso.substr(0, 2) + "/" + ingreso.substr(2, 2) + "/" + ingreso.substr(4, 4) : "";
+        ingreso.size() == 8 ? ingreso.substr(0, 2) + "/" + ingreso.substr(2, 2) + "/" + ingreso.substr(4, 4)
+                            : "";
     const auto buscar = [&](const ClaveComprobanteCtaCte& k, std::int16_t cuota) -> std::string {
         std::int16_t uenPop = 0;
         std::int32_t numeroPop = 0, caratulaPop = 0;
         if (!BuscarPopMovimiento(s_, k, cuota, uenPop, numeroPop, caratulaPop)) return "";
         return std::string("Movimiento Existente en Pop") + kCrLf + "Tipo=" + k.TipoConcepto + kCrLf +
-               "Código=" + k.Concepto + kCrLf + "Letra=" + k.Letra + kCrLf + "Punto Venta=" +
-               std::to_string(k.PuntoVenta) + kCrLf + "Número=" + std::to_string(k.Numero) + kCrLf +
-               "Fecha=" + k.Fecha + kCrLf + "Cuota=" + std::to_string(cuota) + kCrLf +
+               "Código=" + k.Concepto + kCrLf + "Letra=" + k.Letra + kCrLf +
+               "Punto Venta=" + std::to_string(k.PuntoVenta) + kCrLf + "Número=" + std::to_string(k.Numero) +
+               kCrLf + "Fecha=" + k.Fecha + kCrLf + "Cuota=" + std::to_string(cuota) + kCrLf +
                "Uen Pop =" + std::to_string(uenPop) + kCrLf + "Numero POP =" + std::to_string(numeroPop) +
                kCrLf + "Caratula POP =" + std::to_string(caratulaPop);
     };
@@ -375,7 +384,8 @@ std::string IEMFRMRecibos::ValidarPedidosPago() {
     for (int fila = 1; fila <= filas; ++fila) {
         ClaveComprobanteCtaCte k;
         const std::string entidad = recortado(g.value(fila, 12));
-        k.TipoEntidad = static_cast<std::int16_t>(entidad.empty() ? 1 : (NumeroTexto(entidad) ? NumeroTexto(entidad) : 1));
+        k.TipoEntidad = static_cast<std::int16_t>(
+            entidad.empty() ? 1 : (NumeroTexto(entidad) ? NumeroTexto(entidad) : 1));
         std::string uen, cuenta;
         partes(g.value(fila, 2), uen, cuenta);
         k.UenCuenta = static_cast<std::int16_t>(NumeroTexto(uen));
@@ -396,14 +406,15 @@ bool IEMFRMRecibos::ValidarAplicacionesMoneda() {
     try {
         vaciarAcumuladosMoneda(s_);
         ui::Grid& g = SsprCtaCte;
-        const std::int16_t pesos = static_cast<std::int16_t>(ParametroIE(s_, "PAR_GEN_MONEDAPESOS").toInt32Or(0));
+        const std::int16_t pesos =
+            static_cast<std::int16_t>(ParametroIE(s_, "PAR_GEN_MONEDAPESOS").toInt32Or(0));
         const bool importes = ParametroIE(s_, "PAR_CTB_CONTDCCTASCTES").toInt32Or(0) < 3;
         const std::string afectacion = texto(data::CampoSiHay(&PR_CodComprobante, "TCC_AFECTACION"));
         const int filas = filasDatos(*this, g, Tabla(solapa::CtaCte));
         for (int fila = 1; fila <= filas; ++fila) {
             const std::string mo = recortado(g.value(fila, colctacte::Moneda));
-            const auto moneda = static_cast<std::int16_t>(
-                !mo.empty() && db::Currency::parse(mo) ? NumeroTexto(mo) : pesos);
+            const auto moneda =
+                static_cast<std::int16_t>(!mo.empty() && db::Currency::parse(mo) ? NumeroTexto(mo) : pesos);
             db::Currency cambio = montoCelda(g, fila, colctacte::Cambio);
             if (cambio <= db::Currency{}) cambio = db::Currency::fromUnits(db::Currency::kScale);
             db::Currency local, enMoneda;
@@ -422,7 +433,8 @@ bool IEMFRMRecibos::ValidarAplicacionesMoneda() {
             if (a.TotalLocal > cero && a.TotalMoneda < cero) return false;
             if (a.TotalLocal == cero && abs(a.TotalMoneda) > centavo) return false;
             if (a.TotalLocal != cero && a.TotalMoneda == cero) return false;
-            if (a.CambioPromedio == cero && (a.TotalLocal != cero || abs(a.TotalMoneda) > centavo)) return false;
+            if (a.CambioPromedio == cero && (a.TotalLocal != cero || abs(a.TotalMoneda) > centavo))
+                return false;
             if (anticipo > cero && a.TotalMoneda < cero) return false;
         }
         return true;
@@ -500,7 +512,8 @@ void IEMFRMRecibos::FtxtReferencia_LostFocus() {
         forms::MostrarSolapaControlActivo(*this, StabSolapas, Solapas());
 }
 void IEMFRMRecibos::McboImprime_LostFocus() {
-    if (ValidarAlSalir(McboImprime, 73, "Imprime")) forms::MostrarSolapaControlActivo(*this, StabSolapas, Solapas());
+    if (ValidarAlSalir(McboImprime, 73, "Imprime"))
+        forms::MostrarSolapaControlActivo(*this, StabSolapas, Solapas());
 }
 void IEMFRMRecibos::FdblPagoAnticipado_LostFocus() {
     if (ValidarAlSalir(FdblPagoAnticipado, 37, "Cobro a Saldo")) AnticipoMoneda(false);
@@ -517,7 +530,8 @@ void IEMFRMRecibos::AnticipoMoneda(bool soloPositivo) {
     const db::Currency anticipo = MontoCaja(FdblPagoAnticipado), cambio = MontoCaja(FdblCambio);
     if (soloPositivo && anticipo <= db::Currency{}) return;
     FdblAnticipoMoneda.setValue(
-        (cambio > db::Currency{} ? db::roundHalfEven(db::divideHalfEven(anticipo, cambio), 2) : anticipo).toString());
+        (cambio > db::Currency{} ? db::roundHalfEven(db::divideHalfEven(anticipo, cambio), 2) : anticipo)
+            .toString());
 }
 
 }  // namespace treasury::receipt

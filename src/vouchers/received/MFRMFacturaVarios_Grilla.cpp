@@ -4,9 +4,9 @@
 // through the accounting grids' shared engine. The column numbers are colfv's.
 #include "business/ConceptoContable.h"
 #include "business/CuentaContable.h"
+#include "documents/LectorDocumento.h"
 #include "documents/accounting_grid/CeldasContables.h"
 #include "documents/accounting_grid/GrillaRenglonesContables.h"
-#include "documents/LectorDocumento.h"
 #include "documents/accounting_grid/RenglonesContables.h"
 #include "forms/Aperturas.h"
 #include "forms/RegistroFormulario.h"
