@@ -79,5 +79,7 @@ void poblarTransferencias(db::Connection& c);
 // DemoCanjes.cpp: after poblarMovimientos, poblarComprobantesTerceros and poblarRecibos; before
 // poblarAsientosComprobantes, which gives its current-account movement its journal entry.
 void poblarCanjes(db::Connection& c);
+// DemoConceptosIngreso.cpp: after poblarRecibos.
+void poblarConceptosIngreso(db::Connection& c);
 
 }  // namespace demo

@@ -155,6 +155,7 @@ void PoblarEmpresaDemo(db::Connection& c, const data::ClaveGuardada& claveAlmace
     poblarLineasOrdenPago(c);
     poblarTransferencias(c);
     poblarCanjes(c);
+    poblarConceptosIngreso(c);
     poblarAsientosComprobantes(c);
     t.commit();
 }

@@ -428,6 +428,9 @@ class IEMFRMRecibos : public forms::Formulario, public forms::ProtocoloApertura 
     void McboAgrupacion_GotFocus();
     void CargarAgrupaciones();
     void VerificarEmailCuenta();
+    // The payer's data of the account accepted (name, address, postal code, IVA, CUIT, the e-mail
+    // check); the grouping list too when `agrupaciones` (the account typed, not chosen in the lookup).
+    void DatosCuenta(bool agrupaciones);
 
   private:
     ui::TabPage& pagina(int n) { return StabSolapas.page(n - 1); }
@@ -467,7 +470,6 @@ class IEMFRMRecibos : public forms::Formulario, public forms::ProtocoloApertura 
     bool AceptarConcepto(const std::string& tipo, const std::string& codigo);
     // A refused kind or concept: the message under the error state, the previous value given back.
     void RechazarEleccion(ui::Control& control, const std::string& mensaje, const std::string& anterior);
-    void DatosCuenta(bool agrupaciones);
     void AceptarMoneda();
     void ElegirPrimeraAgrupacion();
     void AyudaCodigoPostal();

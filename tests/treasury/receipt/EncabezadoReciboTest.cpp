@@ -27,18 +27,24 @@ class EncabezadoRecibo : public Recibos {
         Recibos::SetUp();
         if (IsSkipped()) return;
         admin->execute(
-            "UPDATE IEPARAMETROS SET PAR_ENT_CONINGEGR = 3, PAR_CTB_CONTDCCTASCTES = 1, PAR_CTB_NIVELCODCTA = 4, "
+            "UPDATE IEPARAMETROS SET PAR_ENT_CONINGEGR = 3, PAR_CTB_CONTDCCTASCTES = 1, PAR_CTB_NIVELCODCTA "
+            "= 4, "
             "PAR_CTB_DIGITOSNIVEL1 = 1, PAR_CTB_DIGITOSNIVEL2 = 2, PAR_CTB_DIGITOSNIVEL3 = 2, "
             "PAR_CTB_DIGITOSNIVEL4 = 2");
-        admin->execute("INSERT INTO CONDICIONIVA (IVA_CODIGO, IVA_DESCRIPCION, IVA_SITUACION) VALUES (1, 'Inscripto', "
-                       "'Responsable Inscripto'), (2, 'Consumidor Final', 'Consumidor Final')");
+        admin->execute(
+            "INSERT INTO CONDICIONIVA (IVA_CODIGO, IVA_DESCRIPCION, IVA_SITUACION) VALUES (1, 'Inscripto', "
+            "'Responsable Inscripto'), (2, 'Consumidor Final', 'Consumidor Final')");
         prueba::fila(*admin, "IETCOMPROBTCODIGO",
-                     {{"TCC_TIPO", "RC"}, {"TCC_CODIGO", "VA"}, {"TCC_DENOMINACION", "Varios"},
-                      {"TCC_DOCCONTABLE", "RECIB"}, {"TCC_IMPRIME", "N"}});
+                     {{"TCC_TIPO", "RC"},
+                      {"TCC_CODIGO", "VA"},
+                      {"TCC_DENOMINACION", "Varios"},
+                      {"TCC_DOCCONTABLE", "RECIB"},
+                      {"TCC_IMPRIME", "N"}});
         imputCuentas_ = 0;
         // The income concept "IN.ALQUI", in dollars, allowed at branch 1.
-        admin->execute("INSERT INTO IETCOMPROB (TCB_TIPO, TCB_DENOMINACION, TCB_TIPOENTIDAD) VALUES ('IN', "
-                       "'Ingresos', 3)");
+        admin->execute(
+            "INSERT INTO IETCOMPROB (TCB_TIPO, TCB_DENOMINACION, TCB_TIPOENTIDAD) VALUES ('IN', "
+            "'Ingresos', 3)");
         prueba::fila(*admin, "IETCOMPROBTCODIGO",
                      {{"TCC_TIPO", "IN"},
                       {"TCC_CODIGO", "ALQUI"},
@@ -49,16 +55,19 @@ class EncabezadoRecibo : public Recibos {
                       {"TCC_DOCCONTABLE", "RECIB"}});
         prueba::fila(*admin, "IETCOMPROBTCODIGOSUC",
                      {{"CCO_TIPO", "IN"}, {"CCO_CODIGO", "ALQUI"}, {"CCO_SUCURSAL", std::int16_t{1}}});
-        admin->execute("INSERT INTO IEMONEDAS (MON_CODIGO, MON_DENOMINACION, MON_TIPOUSO) VALUES (2, 'Dolares', 0)");
+        admin->execute(
+            "INSERT INTO IEMONEDAS (MON_CODIGO, MON_DENOMINACION, MON_TIPOUSO) VALUES (2, 'Dolares', 0)");
         cambio(2, db::DateTime::date(2024, 11, 29), Value(tesoreriatest::pesos("1000")));
         cambio(2, db::DateTime::date(2024, 12, 10), Value(tesoreriatest::pesos("1100")));
         // Its lines, stored out of order: a concept on "D", a mandatory bank account on "H", a
         // 34-character account that names nothing, a concept with both sides allowed.
-        admin->execute("INSERT INTO IECONCONTABLES (CCT_SUCURSAL, CCT_GRUPOCONTABLE, CCT_CODIGO, CCT_DENOMINACION) "
-                       "VALUES (1, 3, 12, 'ALQUILERES COBRADOS'), (1, 5, 7, 'GASTOS')");
-        admin->execute("INSERT INTO IECTBPLANCUENTAS (CTA_CODIGOCUENTA, CTA_DENOMINACION, CTA_IMPUTCONTAB, "
-                       "CTA_IMPUTCAJA) VALUES (?, 'BANCO NACION', 1, 1)",
-                       {Value(kCuentaBanco)});
+        admin->execute(
+            "INSERT INTO IECONCONTABLES (CCT_SUCURSAL, CCT_GRUPOCONTABLE, CCT_CODIGO, CCT_DENOMINACION) "
+            "VALUES (1, 3, 12, 'ALQUILERES COBRADOS'), (1, 5, 7, 'GASTOS')");
+        admin->execute(
+            "INSERT INTO IECTBPLANCUENTAS (CTA_CODIGOCUENTA, CTA_DENOMINACION, CTA_IMPUTCONTAB, "
+            "CTA_IMPUTCAJA) VALUES (?, 'BANCO NACION', 1, 1)",
+            {Value(kCuentaBanco)});
         struct Linea {
             int secuencia, grupo, concepto;
             const char* lado;
@@ -70,30 +79,35 @@ class EncabezadoRecibo : public Recibos {
                                 {30, 0, 0, "D", "0000100001000020000100000000000000", 0},
                                 {40, 5, 7, nullptr, nullptr, 0}};
         for (const Linea& l : lineas)
-            prueba::fila(*admin, "IETCOMPROBTCODIGOCTA",
-                         {{"CCT_TIPO", "IN"},
-                          {"CCT_CODIGO", "ALQUI"},
-                          {"CCT_SUCURSAL", std::int16_t{1}},
-                          {"CCT_NROSECUENCIA", std::int32_t(l.secuencia)},
-                          {"CCT_GRUPOCONTABLE", l.grupo ? Value(std::int16_t(l.grupo)) : Value::null()},
-                          {"CCT_CODIGOCONCONTABLE", l.concepto ? Value(std::int32_t(l.concepto)) : Value::null()},
-                          {"CCT_AFECTACION", l.lado ? Value(l.lado) : Value::null()},
-                          {"CCT_CUENTAFISICA", l.cuenta ? Value(l.cuenta) : Value::null()},
-                          {"CCT_TIPOUSO", std::int16_t(l.uso)}});
+            prueba::fila(
+                *admin, "IETCOMPROBTCODIGOCTA",
+                {{"CCT_TIPO", "IN"},
+                 {"CCT_CODIGO", "ALQUI"},
+                 {"CCT_SUCURSAL", std::int16_t{1}},
+                 {"CCT_NROSECUENCIA", std::int32_t(l.secuencia)},
+                 {"CCT_GRUPOCONTABLE", l.grupo ? Value(std::int16_t(l.grupo)) : Value::null()},
+                 {"CCT_CODIGOCONCONTABLE", l.concepto ? Value(std::int32_t(l.concepto)) : Value::null()},
+                 {"CCT_AFECTACION", l.lado ? Value(l.lado) : Value::null()},
+                 {"CCT_CUENTAFISICA", l.cuenta ? Value(l.cuenta) : Value::null()},
+                 {"CCT_TIPOUSO", std::int16_t(l.uso)}});
         prueba::uen(*admin, 1, "CENTRAL");
         prueba::cuenta(*admin, 1, 1, "20123456786");
         admin->execute("UPDATE MAESTROCUENTAS SET MAE_CODIGOPOSTAL = 2 WHERE MAE_CODIGO = 1");
         for (auto [codigo, localidad, oficial] :
-             {std::tuple{1, "ROSARIO", "2000"}, std::tuple{2, "FUNES", "2132"}, std::tuple{3, "ROLDAN", "2132"}})
+             {std::tuple{1, "ROSARIO", "2000"}, std::tuple{2, "FUNES", "2132"},
+              std::tuple{3, "ROLDAN", "2132"}})
             prueba::fila(*admin, "CODIGOPOSTAL",
                          {{"CPT_CODIGO", std::int32_t(codigo)},
                           {"CPT_DESCRIPCION", localidad},
                           {"CPT_CODIGOOFICIAL", oficial}});
         // Account 1-1's groupings: 7 admitted by the receipt's code, 8 not.
-        admin->execute("INSERT INTO AGRUPACIONES (AGP_CODIGO, AGP_DESCRIPCION) VALUES (7, 'Zona Norte'), (8, 'Otra')");
-        admin->execute("INSERT INTO AGRUPACIONESCUENTA (ACU_CODIGOUEN, ACU_CODIGOMAE, ACU_CODIGOAGP) VALUES (1, 1, 7), "
-                       "(1, 1, 8)");
-        admin->execute("INSERT INTO IECTACTEAGRCCOD (ACO_CODIGOAGP, ACO_TIPO, ACO_CODIGO) VALUES (7, 'RC', 'CL')");
+        admin->execute(
+            "INSERT INTO AGRUPACIONES (AGP_CODIGO, AGP_DESCRIPCION) VALUES (7, 'Zona Norte'), (8, 'Otra')");
+        admin->execute(
+            "INSERT INTO AGRUPACIONESCUENTA (ACU_CODIGOUEN, ACU_CODIGOMAE, ACU_CODIGOAGP) VALUES (1, 1, 7), "
+            "(1, 1, 8)");
+        admin->execute(
+            "INSERT INTO IECTACTEAGRCCOD (ACO_CODIGOAGP, ACO_TIPO, ACO_CODIGO) VALUES (7, 'RC', 'CL')");
         s().GLO_CodigoUEN = 1;
         forms::Aperturas::global().Registrar("IEMFRMAyuCodigoPostal", [this](forms::Apertura& a) {
             filtroPostal_ = a.propiedad("parcodigooficial").toText();
@@ -102,7 +116,9 @@ class EncabezadoRecibo : public Recibos {
         });
         forms::Aperturas::global().Registrar("IEMFRMAyuConceptosSucursal", [this](forms::Apertura& a) {
             ++ayudas_["IEMFRMAyuConceptosSucursal"];
-            a.resultado = {{"selfila", Value(std::int32_t{1})}, {"CCO_TIPO", Value("IN")}, {"CCO_CODIGO", Value("ALQUI")}};
+            a.resultado = {{"selfila", Value(std::int32_t{1})},
+                           {"CCO_TIPO", Value("IN")},
+                           {"CCO_CODIGO", Value("ALQUI")}};
         });
     }
     void TearDown() override {
@@ -145,12 +161,14 @@ class EncabezadoRecibo : public Recibos {
 TEST_P(EncabezadoRecibo, FieldChecks) {
     abrir(1, [&](IEMFRMRecibos& f) {
         const db::DateTime caja = s().GLO_FechaCaja;
-        const auto dia = [&](int dias) { return db::DateTime::fromSerial(caja.toSerial() + dias).dateOnly(); };
+        const auto dia = [&](int dias) {
+            return db::DateTime::fromSerial(caja.toSerial() + dias).dateOnly();
+        };
         struct {
             const char* opcion;  // nullptr: no option row
             int atras;
-        } ventanas[] = {{nullptr, 7}, {"0", 7}, {"1", 7}, {"2", 14}, {"3", 30},
-                        {"4", 90},    {"5", 180}, {"6", 365}, {"", 7}, {"9", 7}};
+        } ventanas[] = {{nullptr, 7}, {"0", 7},   {"1", 7},   {"2", 14}, {"3", 30},
+                        {"4", 90},    {"5", 180}, {"6", 365}, {"", 7},   {"9", 7}};
         for (const auto& v : ventanas) {
             SCOPED_TRACE(v.opcion ? v.opcion : "(none)");
             admin->execute("DELETE FROM PARAMETROSCOMPORTAMIENTO");
@@ -168,12 +186,13 @@ TEST_P(EncabezadoRecibo, FieldChecks) {
         prueba::fila(*admin, "PARAMETROSGRALES",
                      {{"PAR_REGISTRO", std::int16_t{1}}, {"PAR_CIERRECTASCTES", Value(dia(-1))}});
         fecha(f, dia(-2));
-        for (long kind : {cobranza::CtaCteClientes, cobranza::CtaCteDeudoresCereal, cobranza::ConceptosIngresos,
-                          cobranza::Varios}) {
+        for (long kind : {cobranza::CtaCteClientes, cobranza::CtaCteDeudoresCereal,
+                          cobranza::ConceptosIngresos, cobranza::Varios}) {
             SCOPED_TRACE(kind);
             elegir(f.McboCobranzaa, kind);
             if (kind <= cobranza::CtaCteDeudoresCereal)
-                refusa(f, 12, f.FmskFechaIngreso, "Vencimiento corresponde a período cerrado de Cuenta Corriente");
+                refusa(f, 12, f.FmskFechaIngreso,
+                       "Vencimiento corresponde a período cerrado de Cuenta Corriente");
             else
                 EXPECT_TRUE(f.ValidarCampo(12, f.FmskFechaIngreso, "Fecha de Ingreso"));
         }
@@ -259,7 +278,8 @@ TEST_P(EncabezadoRecibo, TotalsAndImputationsBeforeTheSave) {
         EXPECT_EQ(g.value(1, 24), "3000") << "the debt restated in pesos";
         lineas("3.002");
         const std::string cruzado =
-            "Resumen de Aplicaciones de Cta. Cte. por Moneda con signo cruzado.\r\nDebe cargar un Pago por un lado y "
+            "Resumen de Aplicaciones de Cta. Cte. por Moneda con signo cruzado.\r\nDebe cargar un Pago por "
+            "un lado y "
             "un Recibo por otro.";
         refusa(f, 72, f.FdblTotalesGenNeto, cruzado);
         admin->execute("UPDATE IEPARAMETROS SET PAR_CTB_CONTDCCTASCTES = 3");
@@ -297,8 +317,8 @@ TEST_P(EncabezadoRecibo, TheReceiptKind) {
 
         // "DC" is missing: the combo shows kind 1 again with its code, document and tabs.
         elegir(f.McboCobranzaa, cobranza::CtaCteDeudoresCereal);
-        host().expectMessage(ui::MsgIcon::Critical, "Codigo de Comprobante Inexistente: DC", ui::MsgResult::OK,
-                             "Mensaje de Error");
+        host().expectMessage(ui::MsgIcon::Critical, "Codigo de Comprobante Inexistente: DC",
+                             ui::MsgResult::OK, "Mensaje de Error");
         salirDe(f, f.McboCobranzaa);
         EXPECT_EQ(itemData(f.McboCobranzaa), cobranza::CtaCteClientes);
         EXPECT_EQ(f.CodigoComprobante, "CL");
@@ -329,8 +349,8 @@ TEST_P(EncabezadoRecibo, TheReceiptKind) {
 TEST_P(EncabezadoRecibo, AMissingCodeOnTheFirstDepartureLeavesNoKind) {
     admin->execute("DELETE FROM IETCOMPROBTCODIGO WHERE TCC_CODIGO = 'CL'");
     abrir(1, [&](IEMFRMRecibos& f) {
-        host().expectMessage(ui::MsgIcon::Critical, "Codigo de Comprobante Inexistente: CL", ui::MsgResult::OK,
-                             "Mensaje de Error");
+        host().expectMessage(ui::MsgIcon::Critical, "Codigo de Comprobante Inexistente: CL",
+                             ui::MsgResult::OK, "Mensaje de Error");
         salirDe(f, f.McboCobranzaa);
         EXPECT_EQ(f.McboCobranzaa.listIndex(), -1);
         EXPECT_EQ(f.CobranzaAnterior, 0);
@@ -350,13 +370,15 @@ TEST_P(EncabezadoRecibo, TheIncomeConceptAndItsLines) {
         f.ftxtprimerfoco.setFocus();
         EXPECT_EQ(f.FtxtNombreConcepto.text(), "Alquileres");
         EXPECT_EQ(f.FintMoneda.value(), "2");
-        EXPECT_EQ(db::Currency::parse(f.FdblCambio.value()), db::Currency::parse("1000")) << "the rate on 29/11";
+        EXPECT_EQ(db::Currency::parse(f.FdblCambio.value()), db::Currency::parse("1000"))
+            << "the rate on 29/11";
         EXPECT_TRUE(f.FdblCambio.enabled());
         EXPECT_EQ(f.StabSolapas.tab() + 1, tab::DCContabilidad);
 
         const ui::Grid& g = f.SsprDCContabilidad;
         ASSERT_EQ(g.maxRows(), 4);
-        EXPECT_EQ(g.value(1, 1), business::CodigoConceptoContable(Value(std::int32_t{3}), Value(std::int32_t{12})));
+        EXPECT_EQ(g.value(1, 1),
+                  business::CodigoConceptoContable(Value(std::int32_t{3}), Value(std::int32_t{12})));
         EXPECT_EQ(g.value(1, 7), "ALQUILERES COBRADOS");
         EXPECT_EQ(g.value(2, 4), "1010201") << "1.01.02.01 without dots";
         EXPECT_EQ(g.value(2, 7), "BANCO NACION");
@@ -410,9 +432,10 @@ TEST_P(EncabezadoRecibo, HeaderLookups) {
         EXPECT_EQ(f.activeControl(), &f.McboAgrupacion);
 
         // A restricted account is refused, also when the restrictions cannot be read.
-        admin->execute("INSERT INTO SEG_USUARIOSRESTRICCIONES (SUC_UENUSUARIO, SUC_USUARIO, SUC_TIPOENTIDAD, "
-                       "SUC_CAMPO1ENTIDAD, SUC_CAMPO2ENTIDAD, SUC_OPERACION, SUC_INCLUYEEXCLUYE) VALUES (1, 'ANA', "
-                       "'1', '1', '1', 'T', 'E')");
+        admin->execute(
+            "INSERT INTO SEG_USUARIOSRESTRICCIONES (SUC_UENUSUARIO, SUC_USUARIO, SUC_TIPOENTIDAD, "
+            "SUC_CAMPO1ENTIDAD, SUC_CAMPO2ENTIDAD, SUC_OPERACION, SUC_INCLUYEEXCLUYE) VALUES (1, 'ANA', "
+            "'1', '1', '1', 'T', 'E')");
         refusa(f, 14, f.FintCodigoCuenta, "Acceso Denegado por Módulo de Seguridad");
         admin->execute("DELETE FROM SEG_USUARIOSRESTRICCIONES");
         EXPECT_TRUE(f.ValidarCampo(14, f.FintCodigoCuenta, "Codigo de Cuenta"));
