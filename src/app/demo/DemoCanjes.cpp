@@ -15,9 +15,11 @@ namespace demo {
 // "Comprobante" open it. After poblarMovimientos, poblarComprobantesTerceros and poblarRecibos (the
 // operator's desks).
 void poblarCanjes(db::Connection& c) {
-    insertar(
-        c, "INSERT INTO IETCOMPROB (TCB_TIPO, TCB_DENOMINACION, TCB_TIPOENTIDAD) VALUES ('CB', 'Canjes', 1)",
-        {});
+    // The value transfers may have made the type "CB" already.
+    insertar(c,
+             "INSERT INTO IETCOMPROB (TCB_TIPO, TCB_DENOMINACION, TCB_TIPOENTIDAD) SELECT 'CB', 'Canjes', 1 "
+             "WHERE NOT EXISTS (SELECT 1 FROM IETCOMPROB WHERE TCB_TIPO = 'CB')",
+             {});
     for (std::int16_t uen : {kUenCentral, kUenSucursal})
         insertar(c,
                  "INSERT INTO IECTBDOCCONTABLES (CTD_SUCURSAL, CTD_DOCCONTABLE, CTD_DENOMINACION, "
