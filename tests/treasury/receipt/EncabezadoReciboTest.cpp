@@ -1,12 +1,14 @@
 // The header of a new receipt: the field checks, the checks before a save, the receipt kind and the
 // income concept with its accounting lines, and the header lookups. On both engines.
 #include "business/ConceptoContable.h"
+#include "documents/ServicioEmailCuenta.h"
 #include "forms/ValorControl.h"
 #include "platform/ui/TestHost.h"
 #include "tests/treasury/receipt/Recibos.h"
 
 #include <map>
 #include <string>
+#include <vector>
 
 namespace {
 
@@ -488,6 +490,36 @@ TEST_P(EncabezadoRecibo, PostalCodeAndRate) {
         EXPECT_EQ(db::Currency::parse(f.FdblValoresTotal.value()), db::Currency::parse("10575"));
         f.clickControl(f.ScmdSalir);
     });
+}
+
+// An account with recipients for the general contact prints "Mail a Demanda", whatever was chosen;
+// without mail sending, or without an account, nothing changes.
+TEST_P(EncabezadoRecibo, AnAccountWithRecipientsIsMailedOnDemand) {
+    std::vector<std::string> pedidos;
+    documents::ServicioEmailCuenta correo;
+    correo.CargarDestinatariosEmail = [&](data::Session&, std::int16_t uen, std::int32_t cuenta,
+                                          const std::string& tipo, const std::string& id, std::string&) {
+        pedidos.push_back(std::to_string(uen) + "-" + std::to_string(cuenta) + " " + tipo + " " + id);
+        return true;
+    };
+    correo.EnviarEmailCuenta = [](data::Session&, const documents::EnvioEmailCuenta&) { return true; };
+    documents::ServicioEmailSustituto sustituto(correo);
+    abrir(1, [&](IEMFRMRecibos& f) {
+        f.FintUenCuenta.setValue("1");
+        f.FintCodigoCuenta.setValue("1");
+        s().GLO_EnvioEmail = "N";
+        f.VerificarEmailCuenta();
+        EXPECT_EQ(itemData(f.McboImprime), 2);
+        s().GLO_EnvioEmail = "S";
+        f.VerificarEmailCuenta();
+        EXPECT_EQ(itemData(f.McboImprime), 9);
+        f.FintCodigoCuenta.setValue("0");
+        elegir(f.McboImprime, 3);
+        f.VerificarEmailCuenta();
+        EXPECT_EQ(itemData(f.McboImprime), 3) << "no account, no mail";
+        f.clickControl(f.ScmdSalir);
+    });
+    EXPECT_EQ(pedidos, std::vector<std::string>{"1-1 F GENERAL"});
 }
 
 ORV_ON_BOTH_ENGINES(EncabezadoRecibo);
