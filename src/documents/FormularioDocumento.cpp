@@ -215,6 +215,22 @@ std::int16_t EncabezadoNuevoMoneda(EncabezadoNuevo& e, const std::function<void(
     return moneda;
 }
 
+void ReglaCambioMoneda(data::Session& s, ui::Form& form, ui::DecimalBox& cambio, std::int16_t moneda,
+                       const ui::MaskBox& fecha) {
+    if (moneda == treasury::ParametroIE(s, "PAR_GEN_MONEDAPESOS").toInt32Or(0)) {
+        cambio.setEnabled(true);
+        cambio.setValue("1");
+        cambio.setEnabled(false);
+        return;
+    }
+    cambio.setEnabled(true);
+    const std::string t(os::trimSpaces(fecha.unFmtText()));
+    const std::string dia =
+        t.size() == 8 ? t.substr(4, 4) + t.substr(2, 2) + t.substr(0, 2) : s.GLO_FechaResto.yyyymmdd();
+    std::string valor = treasury::ObtenerCotizacionMoneda(s, moneda, dia, "").toString();
+    forms::CMAsignaControl(form, cambio, false, "", valor);
+}
+
 bool PrepararEliminacion(data::Session& s, ui::Form& form, const std::string& marca, ui::TextBox& eliminado,
                          ui::Button& grabar, std::int16_t sucursal, std::int32_t caratula, const char* tarea,
                          std::string& clave) {

@@ -149,6 +149,12 @@ void EncabezadoNuevoOperador(EncabezadoNuevo& e, const std::string& tipo, std::i
 // (`llenarComboIva` fills it first). Gives the currency's code.
 std::int16_t EncabezadoNuevoMoneda(EncabezadoNuevo& e, const std::function<void()>& llenarComboIva);
 
+// The rate rule of a document's currency: the local currency (PAR_GEN_MONEDAPESOS) shows 1 in a
+// disabled box; another is enabled and shows its rate (treasury::ObtenerCotizacionMoneda) on the date
+// of `fecha` ("##/##/####"), the general date GLO_FechaResto while that box is empty.
+void ReglaCambioMoneda(data::Session& s, ui::Form& form, ui::DecimalBox& cambio, std::int16_t moneda,
+                       const ui::MaskBox& fecha);
+
 // Mode 3 on a stored carátula: one deleted already is said, marked and kept from a second deletion
 // (Grabar hidden); otherwise its lock "CARATULAS" is taken for `tarea` into `clave`. False when the
 // lock is refused: the caller closes the form.

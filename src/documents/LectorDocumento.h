@@ -24,5 +24,13 @@ db::RecordSet LeerCodigoPostalOficial(data::Session& s, const std::string& ofici
 // An account grouping (AGRUPACIONES): AGP_CODIGO, AGP_DESCRIPCION and its current-account code
 // AGP_CODIGOCTACTE.
 db::RecordSet LeerAgrupacion(data::Session& s, std::int32_t codigo);
+// The groupings (AGP_CODIGO, AGP_DESCRIPCION) an account holds, not disabled, that the voucher type
+// and code admit, in code order.
+db::RecordSet LeerAgrupacionesCuenta(data::Session& s, const std::string& tipo, const std::string& codigo,
+                                     std::int16_t uen, std::int32_t cuenta);
+// The automatic accounting lines of a voucher code at a branch (IETCOMPROBTCODIGOCTA, every column),
+// in sequence order.
+db::RecordSet LeerLineasCodigo(data::Session& s, const std::string& tipo, const std::string& codigo,
+                               std::int16_t sucursal);
 
 }  // namespace documents

@@ -152,7 +152,14 @@ std::int32_t ContarMeses(const db::DateTime& desde, const db::DateTime& hasta) {
 
 bool VerificarFechaIngresoCaratula(data::Session& s, std::int16_t sucursal, std::int32_t caratula) {
     try {
-        const db::DateTime ingreso = ObtenerFechaIngresoCaratula(s, sucursal, caratula);
+        return VerificarFechaIngreso(s, ObtenerFechaIngresoCaratula(s, sucursal, caratula));
+    } catch (const std::exception&) {
+        return false;
+    }
+}
+
+bool VerificarFechaIngreso(data::Session& s, const db::DateTime& ingreso) {
+    try {
         if (!ingreso.valid() || !s.GLO_FechaCaja.valid()) return false;
         const std::int32_t dias = serial(s.GLO_FechaCaja) - serial(ingreso);
         const std::int32_t atras = ventanaHaciaAtras(

@@ -49,6 +49,8 @@ std::int32_t ContarMeses(const db::DateTime& desde, const db::DateTime& hasta);
 // no more than 7 days after it, W by behaviour option 150 of GLO_UenProceso: "0" or "1" 7, "2" 14,
 // "3" 30, "4" 90, "5" 180, "6" 365, any other value (also none) 7. False when it cannot tell.
 bool VerificarFechaIngresoCaratula(data::Session& s, std::int16_t sucursal, std::int32_t caratula);
+// The same window for a date typed in a document's header. False for a date that is not valid.
+bool VerificarFechaIngreso(data::Session& s, const db::DateTime& ingreso);
 
 // The decimal digits of the text, in order ("20-12345678-9" -> "20123456789").
 std::string ExtraerDigitos(std::string_view texto);

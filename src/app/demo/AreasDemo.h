@@ -85,5 +85,7 @@ void poblarRechazos(db::Connection& c);
 
 // DemoFacturacion.cpp: after poblarNotasAjuste.
 void poblarFacturacion(db::Connection& c);
+// DemoConceptosIngreso.cpp: after poblarRecibos.
+void poblarConceptosIngreso(db::Connection& c);
 
 }  // namespace demo

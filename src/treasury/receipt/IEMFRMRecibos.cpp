@@ -333,6 +333,7 @@ void IEMFRMRecibos::ConectarEventos() {
         ScmdSalir_Click();
     };
     ArmarGrillas();
+    ConectarEncabezado();
 }
 
 bool IEMFRMRecibos::AsignarPropiedad(const std::string& nombre, const db::Value& v) {

@@ -32,6 +32,7 @@
 #include "forms/DefinicionTabla.h"
 #include "forms/Libreria.h"
 #include "forms/ProtocoloApertura.h"
+#include "forms/RegistroFormulario.h"
 #include "platform/db/Connection.h"
 #include "platform/db/Value.h"
 #include "platform/ui/Control.h"
@@ -402,6 +403,64 @@ class IEMFRMRecibos : public forms::Formulario, public forms::ProtocoloApertura 
     documents::GrillaDocumento& Grilla(int subArea);
     forms::DefinicionTabla& Tabla(int subArea);
 
+    // The header checks (IEMFRMRecibos_Validacion.cpp): one field by its number, with the label its
+    // messages name; 72 the totals and imputations before a save, 73 the print option, 74 the receipt
+    // in a payment-order request before a deletion. A refusal has shown its message and left the focus
+    // on the control; an unexpected error refuses too.
+    bool ValidarCampo(int campo, ui::Control& control, const std::string& etiqueta);
+    // The per-currency summary of the current-account lines, with no crossed signs (it fills the
+    // session's currency accumulator); False also on an unexpected error.
+    bool ValidarAplicacionesMoneda();
+    // 0 every current-account line acceptable; 1 a line of another account (also on an unexpected
+    // error); 2 a line paying more than its debt; 4 an instalment of a UEN that keeps its instalments
+    // (`texto`: "Uen:" the UEN "-" the voucher).
+    int ValidarImputacionesCtaCte(std::int16_t uen, std::int32_t cuenta, bool unica, std::string& texto);
+    // The receipt kind chosen (`cobranza`), 0 without a choice.
+    long CobranzaElegida() const;
+    void FmskCuit_LostFocus();
+    void McboIva_LostFocus();
+    void FtxtNombreCuenta_LostFocus();
+    void FintPuntoVentaReciboManual_LostFocus();
+    void McboAgrupacion_LostFocus();
+    void FintNumeroReciboManual_LostFocus();
+    void FtxtReferencia_LostFocus();
+    void McboImprime_LostFocus();
+    void FdblPagoAnticipado_LostFocus();
+    // The advance in the receipt's currency from the advance in pesos and the rate (`soloPositivo`:
+    // only for an advance above 0).
+    void AnticipoMoneda(bool soloPositivo);
+
+    // The header entry (IEMFRMRecibos_Encabezado.cpp): the receipt kind and the income concept (the
+    // voucher code, its accounting document, print option and currency resolved into temporaries and
+    // kept only once accepted), the concept's automatic lines, the cash desk, date, account, postal
+    // code, currency and rate with their lookups, the grouping list and the e-mail check.
+    void McboCobranzaa_LostFocus();
+    void FmskConcepto_GotFocus();
+    void FmskConcepto_LostFocus();
+    void ScmdAyuConcepto_Click();
+    void SsprDCContabilidad_CargarConcepto(const std::string& tipo, const std::string& codigo,
+                                           std::int16_t sucursal);
+    void FintCaja_LostFocus();
+    void ScmdAyuCaja_Click();
+    void FmskFechaIngreso_LostFocus();
+    void FintUenCuenta_GotFocus();
+    void FintCodigoCuenta_GotFocus();
+    void FintUenCuenta_LostFocus();
+    void FintCodigoCuenta_LostFocus();
+    void ScmdAyuCuenta_Click();
+    void FtxtCodigoPostal_LostFocus();
+    void ScmdAyuCodigoPostal_Click();
+    void FintMoneda_LostFocus();
+    void ScmdAyuMoneda_Click();
+    void FdblCambio_GotFocus();
+    void FdblCambio_LostFocus();
+    void McboAgrupacion_GotFocus();
+    void CargarAgrupaciones();
+    void VerificarEmailCuenta();
+    // The payer's data of the account accepted (name, address, postal code, IVA, CUIT, the e-mail
+    // check); the grouping list too when `agrupaciones` (the account typed, not chosen in the lookup).
+    void DatosCuenta(bool agrupaciones);
+
   private:
     ui::TabPage& pagina(int n) { return StabSolapas.page(n - 1); }
     ui::DecimalBox& total(const char* nombre) { return addTo<ui::DecimalBox>(SfrmTotales, nombre, 2); }
@@ -418,6 +477,36 @@ class IEMFRMRecibos : public forms::Formulario, public forms::ProtocoloApertura 
     documents::EncabezadoNuevo EncabezadoNuevo();
     void EnfocarNuevoRecibo();
     void MostrarEliminado();
+    std::string ValidarTotales(std::string& titulo);
+    std::string ValidarPedidosPago();
+    // A leave handler that checks its field (skipped as CMCancelLostFocus says, towards Salir).
+    bool ValidarAlSalir(ui::Control& control, int campo, const char* etiqueta);
+    // The header's events (IEMFRMRecibos_Encabezado.cpp).
+    void ConectarEncabezado();
+    // The tabs a receipt kind opens, by its mask.
+    void AplicarSolapasCobranza(int mascara);
+    // The header fields after an accepted kind.
+    void AplicarEncabezadoCobranza(long cobranza);
+    // A voucher code resolved (type, code) with its accounting document into `r`; the message of a
+    // missing row, "" when resolved. `concepto`: the income concept's order of reading.
+    struct CodigoResuelto;
+    std::string ResolverCodigo(const std::string& tipo, const std::string& codigo, bool concepto,
+                               CodigoResuelto& r);
+    void AdoptarCodigo(CodigoResuelto& r);
+    // The print default and the currency of the accepted voucher code, then its rate.
+    void ImpresionMonedaCodigo();
+    void ReglaCambio();
+    bool AceptarConcepto(const std::string& tipo, const std::string& codigo);
+    // A refused kind or concept: the message under the error state, the previous value given back.
+    void RechazarEleccion(ui::Control& control, const std::string& mensaje, const std::string& anterior);
+    void AceptarMoneda();
+    void ElegirPrimeraAgrupacion();
+    void AyudaCodigoPostal();
+    void AyudaCaja();
+    void AyudaCuenta();
+    void AyudaMoneda();
+    // The error state's tab list of the form.
+    const forms::ListaSolapas& Solapas() const;
     bool edicion() const { return Action == 1; }
 
     // What every line of the listing copy carries: the header's branch, the print key, the dates.
@@ -428,6 +517,9 @@ class IEMFRMRecibos : public forms::Formulario, public forms::ProtocoloApertura 
     std::unique_ptr<documents::GrillaDocumento> grillas_[5];
     reports::ReportesFormulario reportesPropios_;
 };
+
+// An amount times a rate, to four decimals.
+db::Currency ProductoCambio(db::Currency monto, db::Currency cambio);
 
 // The registry's opener: the properties set, shown modally, unloaded.
 void AbrirIEMFRMRecibos(forms::Apertura& a);

@@ -15,12 +15,13 @@ using documents::LeerCaratula;
 using documents::LeerCondicionesIva;
 using documents::LeerOperador;
 using documents::LeerSucursal;
-// A postal code (CODIGOPOSTAL) by its number, and by its official code.
-db::RecordSet LeerCodigoPostal(data::Session& s, std::int32_t codigo);
-db::RecordSet LeerCodigoPostalOficial(data::Session& s, const std::string& oficial);
+// The postal codes, the groupings and the income concept's lines: the kit's reads.
+using documents::LeerAgrupacion;
+using documents::LeerAgrupacionesCuenta;
+using documents::LeerCodigoPostal;
+using documents::LeerCodigoPostalOficial;
+using documents::LeerLineasCodigo;
 // A currency's name and use (IEMONEDAS).
 db::RecordSet LeerMoneda(data::Session& s, std::int16_t moneda);
-// An account grouping (AGRUPACIONES).
-db::RecordSet LeerAgrupacion(data::Session& s, std::int32_t codigo);
 
 }  // namespace treasury::receipt

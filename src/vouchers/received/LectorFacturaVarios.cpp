@@ -37,15 +37,6 @@ db::RecordSet LeerComprobantesRepetidos(data::Session& s, const std::string& let
         {db::Value(letra), db::Value(puntoVenta), db::Value(numero), db::Value(cuit), db::Value(claseMov)});
 }
 
-db::RecordSet LeerModeloCodigo(data::Session& s, const std::string& tipo, const std::string& codigo,
-                               std::int16_t sucursal) {
-    return lectura(s).query(
-        "SELECT * FROM IETCOMPROBTCODIGOCTA WHERE CCT_TIPO = ? AND CCT_CODIGO = ? AND CCT_SUCURSAL = ? ORDER "
-        "BY "
-        "CCT_NROSECUENCIA",
-        {db::Value(tipo), db::Value(codigo), db::Value(sucursal)});
-}
-
 db::RecordSet LeerMaestroCuenta(data::Session& s, std::int16_t uen, std::int32_t cuenta) {
     return lectura(s).query("SELECT * FROM MAESTROCUENTAS WHERE MAE_CODIGOUEN = ? AND MAE_CODIGO = ?",
                             {db::Value(uen), db::Value(cuenta)});

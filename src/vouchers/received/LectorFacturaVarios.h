@@ -30,10 +30,6 @@ db::RecordSet LeerAgrupaciones(data::Session& s, const std::string& tipo, const 
 db::RecordSet LeerComprobantesRepetidos(data::Session& s, const std::string& letra, std::int16_t puntoVenta,
                                         std::int32_t numero, const std::string& cuit, std::int16_t claseMov);
 
-// The accounting model of a voucher code at a branch, in sequence order.
-db::RecordSet LeerModeloCodigo(data::Session& s, const std::string& tipo, const std::string& codigo,
-                               std::int16_t sucursal);
-
 // The imputation lines of a stored voucher, in the order the engine returns them (the order they were
 // written in).
 db::RecordSet LeerRenglonesComprobante(data::Session& s, std::int16_t sucursal, std::int32_t idComprobante);

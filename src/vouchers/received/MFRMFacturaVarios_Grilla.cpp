@@ -4,6 +4,7 @@
 // through the accounting grids' shared engine. The column numbers are colfv's.
 #include "business/ConceptoContable.h"
 #include "business/CuentaContable.h"
+#include "documents/LectorDocumento.h"
 #include "documents/accounting_grid/CeldasContables.h"
 #include "documents/accounting_grid/GrillaRenglonesContables.h"
 #include "documents/accounting_grid/RenglonesContables.h"
@@ -237,7 +238,7 @@ void MFRMFacturaVarios::SsprDCContabilidad_CargarConcepto(const std::string& tip
                                                           std::int16_t sucursal) {
     try {
         ui::Grid& g = SsprDCContabilidad;
-        db::RecordSet modelo = LeerModeloCodigo(s_, tipo, codigo, sucursal);
+        db::RecordSet modelo = documents::LeerLineasCodigo(s_, tipo, codigo, sucursal);
         g.setMaxRows(1);
         int fila = 0;
         for (; !modelo.eof(); modelo.moveNext()) {

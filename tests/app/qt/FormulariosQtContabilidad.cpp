@@ -75,6 +75,28 @@ std::unique_ptr<ui::Form> canjeDemo(Entorno& e, int solapa) {
     return f;
 }
 
+// A new receipt of the supervisor's operator whose header is filled on the demo: kind 1 on account
+// 1-1001, with its payer's data and its grouping, once the first activation has set the defaults.
+std::unique_ptr<ui::Form> encabezadoRecibo(Entorno& e) {
+    e.s.GLO_OperadorGrupo = 1;
+    e.s.GLO_OperadorCodigo = 1;
+    auto f = enModo<treasury::receipt::IEMFRMRecibos>(e, 1);
+    auto& r = dynamic_cast<treasury::receipt::IEMFRMRecibos&>(*f);
+    r.imput_cuentas = 7;
+    r.onActivate = [&r, activar = r.onActivate] {
+        const bool primera = r.primeractivacion;
+        activar();
+        if (!primera) return;
+        r.ftxtprimerfoco.setFocus();
+        r.McboCobranzaa_LostFocus();
+        r.FintUenCuenta.setValue("1");
+        r.FintCodigoCuenta.setValue("1001");
+        if (r.ValidarCampo(14, r.FintCodigoCuenta, "Codigo de Cuenta")) r.DatosCuenta(true);
+        r.FtxtReferencia.setText("Cobranza de prueba");
+    };
+    return f;
+}
+
 const Caso kCasos[] = {
     {"MFRMNovedadesasientos", [](Entorno& e) { return enModo<accounting::MFRMNovedadesasientos>(e, 1); }},
     // The read-only viewer on the demo company's first manual entry, as the audit viewer opens it.
@@ -364,6 +386,7 @@ const Caso kCasos[] = {
                             r.GL_Cla_CAR_CARATULA = 41;
                             return f;
                         }},
+    {"IEMFRMRecibos_Encabezado", encabezadoRecibo},
 };
 
 }  // namespace

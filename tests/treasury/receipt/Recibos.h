@@ -1,6 +1,6 @@
 // What the receipt form's tests share: a company with the receipt's reference rows (branch 1, the
-// type "RC" with its code "CL" and the document "RECIB", an operator with one cash desk, the stored
-// receipt 1-10), the form registered, and the opening by name as its callers make it.
+// type "RC" with its code "CL" and the document "RECIB" it takes, an operator with one cash desk, the
+// stored receipt 1-10), the form registered, and the opening by name as its callers make it.
 #pragma once
 
 #include "data/Bloqueos.h"
@@ -45,8 +45,8 @@ class Recibos : public tesoreriatest::BaseTesoreria {
                       {"OPE_CAJA", std::int32_t{3}}});
         cajaOperador(3);
         admin->execute(
-            "INSERT INTO IETCOMPROBTCODIGO (TCC_TIPO, TCC_CODIGO, TCC_DENOMINACION) VALUES ('RC', 'CL', "
-            "'Recibo')");
+            "INSERT INTO IETCOMPROBTCODIGO (TCC_TIPO, TCC_CODIGO, TCC_DENOMINACION, TCC_DOCCONTABLE) VALUES "
+            "('RC', 'CL', 'Recibo', 'RECIB')");
         admin->execute(
             "INSERT INTO IECTBDOCCONTABLES (CTD_SUCURSAL, CTD_DOCCONTABLE, CTD_DENOMINACION) VALUES (1, "
             "'RECIB', "
@@ -110,9 +110,9 @@ class Recibos : public tesoreriatest::BaseTesoreria {
         e.host.onModal("IEMFRMRecibos", [&](ui::Form& f) { usuario(dynamic_cast<IEMFRMRecibos&>(f)); });
         forms::Apertura a{*e.s, "IEMFRMRecibos"};
         a.propiedades = {
-            {"Action", Value::byte(accion)},           {"primeractivacion", Value(true)},
-            {"GI_Cla_CAR_SUCURSAL", Value(sucursal)},  {"GL_Cla_CAR_CARATULA", Value(numero)},
-            {"imput_cuentas", Value(std::int32_t{0})}, {"imput_conceptos", Value(std::int32_t{0})}};
+            {"Action", Value::byte(accion)},          {"primeractivacion", Value(true)},
+            {"GI_Cla_CAR_SUCURSAL", Value(sucursal)}, {"GL_Cla_CAR_CARATULA", Value(numero)},
+            {"imput_cuentas", Value(imputCuentas_)},  {"imput_conceptos", Value(std::int32_t{0})}};
         ASSERT_TRUE(forms::AbrirFormulario(a));
         EXPECT_EQ(e.host.pendingAnswers(), 0u);
     }
@@ -128,6 +128,8 @@ class Recibos : public tesoreriatest::BaseTesoreria {
     }
 
     std::unique_ptr<forms::Libreria> lib_;
+    // The tabs a current-account receipt opens (every one unless a test says otherwise).
+    std::int32_t imputCuentas_ = 7;
 };
 
 }  // namespace recibostest

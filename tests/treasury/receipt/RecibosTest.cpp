@@ -98,6 +98,9 @@ TEST_P(Recibos, AnotherActionRegistersTheGridsAndLoadsNothing) {
 // A new receipt: the operator's only desk taken and locked, the kind, print option, dates and currency;
 // two desks leave the desk to choose; a missing voucher type is said and the defaults go on.
 TEST_P(Recibos, ANewReceiptTakesItsDefaults) {
+    // The sundry receipt's code, which leaving its kind for Rehacer applies.
+    admin->execute(
+        "INSERT INTO IETCOMPROBTCODIGO (TCC_TIPO, TCC_CODIGO, TCC_DOCCONTABLE) VALUES ('RC', 'VA', 'RECIB')");
     abrir(1, [&](IEMFRMRecibos& f) {
         EXPECT_EQ(f.caption(), "Ingreso de Recibos");
         EXPECT_TRUE(f.ScmdGrabar.visible());
@@ -247,6 +250,7 @@ TEST_P(Recibos, TheFiveGridsAreDefinedAsSubAreasOneToFive) {
 // Where the focus lands in the grids of the debts and of the withholdings.
 TEST_P(Recibos, TheGridsPlaceTheCursorWhereAReceiptGoesOn) {
     abrir(1, [&](IEMFRMRecibos& f) {
+        f.FtxtReferencia.setText("Cobranza");
         ui::Grid& g = f.SsprCtaCte;
         struct Caso {
             const char* pagos[3];
@@ -285,6 +289,9 @@ TEST_P(Recibos, TheGridsPlaceTheCursorWhereAReceiptGoesOn) {
 // towards Salir.
 TEST_P(Recibos, MarksAndTheFocusLossOfANewReceipt) {
     abrir(1, [&](IEMFRMRecibos& f) {
+        // The receipt's kind applied first: it empties the tabs.
+        f.FtxtReferencia.setText("Cobranza");
+        f.requestFocus(f.FtxtReferencia);
         ui::Grid& g = f.SsprDCCtaCte;
         documents::GrillaDocumento& d = f.Grilla(2);
         int filasValidadas = 0, totales = 0;
