@@ -1,8 +1,8 @@
 #include "support/FakeWsfe.h"
 
 #include "platform/net/Soap.h"
-#include "support/SoapRequest.h"
 #include "platform/os/Text.h"
+#include "support/SoapRequest.h"
 
 #include <algorithm>
 #include <cctype>
@@ -98,7 +98,8 @@ std::string checkSchema(const pugi::xml_node& node) {
             std::find_if(content.begin(), content.end(), [&](const auto& e) { return e.first == name; });
         if (at == content.end()) return "elemento inesperado " + name + " en " + localName(node.name());
         std::size_t index = static_cast<std::size_t>(at - content.begin());
-        if (index < position) return "el elemento " + name + " está fuera de orden en " + localName(node.name());
+        if (index < position)
+            return "el elemento " + name + " está fuera de orden en " + localName(node.name());
         if (seen.count(name) && at->second != Occurs::Many) return "el elemento " + name + " está repetido";
         position = index;
         seen.insert(name);
@@ -133,7 +134,6 @@ std::vector<std::string> split(const std::string& path) {
         if (!p.empty()) parts.push_back(p);
     return parts;
 }
-
 
 // ---- answers ---------------------------------------------------------------------------------------
 

@@ -2,8 +2,8 @@
 
 #include "platform/net/Base64.h"
 #include "platform/net/Soap.h"
-#include "support/SoapRequest.h"
 #include "platform/os/Text.h"
+#include "support/SoapRequest.h"
 
 #include <pugixml.hpp>
 #include <sstream>

@@ -32,9 +32,11 @@ inline pugi::xml_node operationOf(const pugi::xml_document& doc) {
     return {};
 }
 
-inline std::string envelopeProblem(const pugi::xml_node& op, const std::string& soapAction, const std::string& ns) {
+inline std::string envelopeProblem(const pugi::xml_node& op, const std::string& soapAction,
+                                   const std::string& ns) {
     const std::string operation = op ? localName(op.name()) : "";
-    if (namespaceOf(op) != ns) return "el elemento " + operation + " no es del espacio de nombres del servicio";
+    if (namespaceOf(op) != ns)
+        return "el elemento " + operation + " no es del espacio de nombres del servicio";
     if (soapAction != "\"" + ns + operation + "\"")
         return "SOAPAction " + soapAction + " no corresponde a " + operation;
     return {};
