@@ -108,6 +108,10 @@ ConfiguracionWSAFIP LeerConfiguracionWSAFIP(const os::ProfileFile& ini) {
     std::string urlWsfe = os::Trim(config::LeerIni(ini, "WSAFIP", "UrlWSFE"));
     if (!urlWsfe.empty()) c.wsfe.endpoint = urlWsfe;
     c.wsfe.http = c.wsaa.http;
+    c.wslpg.endpoint = entorno == "PRODUCCION" ? net::kWslpgProductionUrl : net::kWslpgTestingUrl;
+    std::string urlWslpg = os::Trim(config::LeerIni(ini, "WSAFIP", "UrlWSLPG"));
+    if (!urlWslpg.empty()) c.wslpg.endpoint = urlWslpg;
+    c.wslpg.http = c.wsaa.http;
     return c;
 }
 

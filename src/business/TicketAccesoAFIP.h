@@ -24,6 +24,7 @@
 #include "platform/net/TicketProvider.h"
 #include "platform/net/Wsaa.h"
 #include "platform/net/Wsfe.h"
+#include "platform/net/Wslpg.h"
 #include "platform/os/ProfileFile.h"
 #include "platform/print/QrImage.h"
 
@@ -41,8 +42,8 @@ std::string ServicioWSAA(const std::string& servicio);
 
 // How the component reaches AFIP, from Sistema.ini:
 //   [CERTIFICADOAFIP] ConClave = "S" (any case): the .pfx is protected by the company CUIT.
-//   [WSAFIP] Entorno = "PRODUCCION" or "HOMOLOGACION" (the default), UrlWSAA and UrlWSFE (replace
-//   the endpoints of the environment), TiempoConexion and TiempoRespuesta (seconds), Cifrado (the
+//   [WSAFIP] Entorno = "PRODUCCION" or "HOMOLOGACION" (the default), UrlWSAA, UrlWSFE and UrlWSLPG
+//   (replace the endpoints of the environment), TiempoConexion and TiempoRespuesta (seconds), Cifrado (the
 //   OpenSSL cipher list; AFIP's hosts get "DEFAULT:!DH" when empty), CertificadosConfianza (extra
 //   trusted CAs, PEM). The server's certificate is always checked: the ticket's token and sign
 //   are bearer credentials, so there is no setting that turns the check off.
@@ -50,6 +51,7 @@ struct ConfiguracionWSAFIP {
     bool ConClave = false;
     net::WsaaOptions wsaa;
     net::WsfeOptions wsfe;
+    net::WslpgOptions wslpg;
     net::WsaaClient::ClockFn reloj = net::systemNow;
 };
 ConfiguracionWSAFIP LeerConfiguracionWSAFIP(const os::ProfileFile& sistemaIni);
@@ -180,6 +182,18 @@ class ComponenteWSAFIP {
     // The voucher queried: document, amounts, currency, lists; null when the query found none.
     const net::wsfe::QueriedVoucher* ComprobanteConsultado() const;
 
+    // ---- grain documents (WSLPG), on the ticket of a grain service ("LPG", "LSG", "CG") ---------
+    // The file the PDF queries write (they write no copy files).
+    std::string ArchivoPDF;
+    enum class ConsultaPdf { Ajuste, Liquidacion, Certificacion };
+    // AFIP's PDF of the grain document `coe` (12 digits) written into ArchivoPDF; the settlement
+    // query of service "LSG" is the secondary one. True when the file was written; otherwise
+    // ErrorPDF (AFIP's first error code, "" when it gave none) and TextoErrorPDF say why, and no
+    // file is left. An answer that did not arrive throws net::WsfeError.
+    bool ConsultarPdf(const std::string& servicio, ConsultaPdf consulta, const std::string& coe);
+    const std::string& ErrorPDF() const { return errorPdf_; }
+    const std::string& TextoErrorPDF() const { return textoErrorPdf_; }
+
   private:
     enum class OperacionWSFE { Ninguna, UltimoAutorizado, SolicitudCAE, Consulta };
     const net::Credentials* credenciales();
@@ -215,6 +229,9 @@ class ComponenteWSAFIP {
     net::wsfe::QueryAnswer consulta_;
     int codigoError_ = 0;
     net::wsfe::Message adicional1_, adicional2_;
+    // WSLPG
+    std::unique_ptr<net::WslpgClient> wslpg_;
+    std::string errorPdf_, textoErrorPdf_;
 };
 
 // The stored tickets in the company database, by WSAA service name: read on GLO_ConexionADO and

@@ -35,15 +35,16 @@ bool ValidarConResultado(data::Session& s, const std::string& sql, const db::Par
                          std::string_view modo, std::string_view formulario,
                          const std::function<db::Params(const ResultadoAyuda&)>& elegido,
                          const std::string& mensaje, db::RecordSet& rs, bool encontrado = true,
-                         std::vector<forms::PropiedadApertura> propiedades = {}) {
+                         std::vector<forms::PropiedadApertura> propiedades = {},
+                         const std::string& sqlElegido = {}) {
     rs = lectura(s).query(sql, clave);
     if (!rs.eof() && encontrado) return true;
     if (modo == "L") {
-        rs = db::RecordSet();  // a row that counts as missing is not handed on
-        return false;
+        if (!rs.eof()) rs = db::RecordSet();  // a row that counts as missing is not handed on
+        return false;                         // a missing one leaves the empty set open
     }
     const ResultadoAyuda resultado = AbrirAyudaSeleccion(s, formulario, std::move(propiedades));
-    rs = lectura(s).query(sql, elegido(resultado));
+    rs = lectura(s).query(sqlElegido.empty() ? sql : sqlElegido, elegido(resultado));
     if (rs.eof()) {
         advertir(s, mensaje);
         rs = db::RecordSet();
@@ -121,7 +122,7 @@ bool ValidarTipoCarga(data::Session& s, std::int16_t tipoCarga, std::string_view
 
 bool ValidarCarga(data::Session& s, std::int16_t carga, std::string_view modo, db::RecordSet& rs) {
     return ValidarConAyuda(
-        s, "SELECT * FROM CARGAS LEFT JOIN CEREALES ON CER_CODIGO = CAR_CODIGODGI WHERE CAR_CODIGO = ?",
+        s, "SELECT * FROM CARGAS INNER JOIN CEREALES ON CER_CODIGO = CAR_CODIGODGI WHERE CAR_CODIGO = ?",
         {db::Value(carga)}, modo, "MFRMGrillaCargas",
         [&] { return db::Params{db::Value(s.GLO_CargaElegida)}; }, "La Carga Seleccionada No Existe", rs);
 }
@@ -171,13 +172,18 @@ bool ValidarItemComprobante(data::Session& s, const std::string& item, std::int3
         p.insert(p.end(), filtros.begin(), filtros.end());
         return p;
     };
-    return ValidarConAyuda(s, sql, clave(codigoItem(item)), modo, "MFRMGrillaItemsComprobantes",
-                           [&] { return clave(db::Value(s.GLO_ItemElegido)); },
-                           "El Item Seleccionado No Existe", rs, true,
-                           {{"LOC_ClaseMovimientoInicial", db::Value(clase)},
-                            {"LOC_ClaseMovimientoFinal", db::Value(clase)},
-                            {"LOC_Carga", db::Value(carga)},
-                            {"LOC_CLASIFICACIONNETO", db::Value(clasificacionNeto)}});
+    // The item chosen in the lookup is read by its code alone.
+    return ValidarConResultado(
+        s, sql, clave(codigoItem(item)), modo, "MFRMGrillaItemsComprobantes",
+        [&](const ResultadoAyuda&) { return db::Params{db::Value(s.GLO_ItemElegido)}; },
+        "El Item Seleccionado No Existe", rs, true,
+        {{"LOC_ClaseMovimientoInicial", db::Value(clase)},
+         {"LOC_ClaseMovimientoFinal", db::Value(clase)},
+         {"LOC_Carga", db::Value(carga)},
+         {"LOC_CLASIFICACIONNETO", db::Value(clasificacionNeto)},
+         {"afectacion", db::Value("")},
+         {"VienedelMenu", db::Value("")}},
+        "SELECT * FROM ITEMSCOMPROBANTES WHERE ITC_CODIGO = ?");
 }
 
 bool ValidarVendedor(data::Session& s, std::int16_t uenVendedor, std::int32_t codigoVendedor,
@@ -431,10 +437,10 @@ bool ValidarDeposito(data::Session& s, std::int16_t deposito, std::string_view m
     rs = lectura(s).query(kSqlDeposito, {db::Value(deposito)});
     if (!rs.eof()) {
         const db::Value uen = rs["DEP_UEN"];
-        if (s.GLO_UsaDepositosAjenos || (!uen.isNull() && uen.toInt16() == s.GLO_UenProceso)) return true;
+        // A deposit of no UEN belongs to every one.
+        if (s.GLO_UsaDepositosAjenos || uen.isNull() || uen.toInt16() == s.GLO_UenProceso) return true;
     } else if (modo == "L") {
-        rs = db::RecordSet();
-        return false;
+        return false;  // the empty set stays in `rs`
     }
     // The lookup keeps the deposit chosen before when it is left without a choice: that one must not
     // pass for the user's choice.
@@ -476,9 +482,10 @@ bool ValidarContrato(data::Session& s, const std::string& compraVenta, std::int1
                      std::int32_t numeroContrato, std::int16_t carga, std::int32_t campania,
                      std::int16_t uenCuenta, std::int32_t cuenta, std::string_view modo, std::string_view,
                      db::RecordSet& rs) {
-    std::string sql =
+    const std::string sinFiltros =
         "SELECT * FROM CONTRATOS WHERE CTO_COMPRAVENTA = ? AND CTO_UENCONTRATO = ? AND CTO_NUMEROCONTRATO = "
         "?";
+    std::string sql = sinFiltros;
     db::Params extra;
     if (carga != 0) {
         sql += " AND CTO_CARGA = ?";
@@ -488,18 +495,35 @@ bool ValidarContrato(data::Session& s, const std::string& compraVenta, std::int1
         sql += " AND CTO_CAMPANIA = ?";
         extra.emplace_back(campania);
     }
-    auto clave = [&](std::int16_t uen, std::int32_t numero) {
-        db::Params p{db::Value(compraVenta), db::Value(uen), db::Value(numero)};
-        p.insert(p.end(), extra.begin(), extra.end());
-        return p;
-    };
+    db::Params clave{db::Value(compraVenta), db::Value(uenContrato), db::Value(numeroContrato)};
+    clave.insert(clave.end(), extra.begin(), extra.end());
     s.GLO_NumeroContratoElegido = 0;
-    return ValidarConAyuda(s, sql, clave(uenContrato, numeroContrato), modo, "MFRMGrillaContratosSeleccion",
-                           [&] { return clave(s.GLO_UenElegida, s.GLO_NumeroContratoElegido); },
-                           "El Contrato Seleccionado No Existe", rs, true,
-                           {{"CompraVenta", db::Value(compraVenta)},
-                            {"UenCuenta", db::Value(uenCuenta)},
-                            {"CodigoCuenta", db::Value(cuenta)}});
+    // The contract chosen in the lookup is read without the load and campaign filters.
+    return ValidarConResultado(
+        s, sql, clave, modo, "MFRMGrillaContratosSeleccion",
+        [&](const ResultadoAyuda&) {
+            return db::Params{db::Value(compraVenta), db::Value(s.GLO_UenElegida),
+                              db::Value(s.GLO_NumeroContratoElegido)};
+        },
+        "El Contrato Seleccionado No Existe", rs, true,
+        {{"CompraVenta", db::Value(compraVenta)},
+         {"UenCuenta", db::Value(uenCuenta)},
+         {"CodigoCuenta", db::Value(cuenta)}},
+        sinFiltros);
+}
+
+bool ValidarConvenioTarifa(data::Session& s, std::int16_t convenio, std::string_view modo, db::RecordSet& rs,
+                           bool& soloTarifaOficial) {
+    constexpr const char* kHabilitado = " WHERE CTA_CODIGOCON = ? AND COALESCE(CTA_INHABILITADO, 0) = 0";
+    const std::string sql =
+        std::string("SELECT * FROM CONVENIOTARIFA") +
+        (soloTarifaOficial ? " INNER JOIN TARIFASOFICIAL ON TAO_TARIFA = CTA_CODIGOTAR" : "") + kHabilitado;
+    rs = lectura(s).query(sql, {db::Value(convenio)});
+    if (!rs.eof() || modo == "L") return !rs.eof();
+    // There is no lookup of tariff agreements: the user is told and nothing is chosen.
+    advertir(s, "El convenio seleccionado NO EXISTE o está INHABILITADO");
+    rs = db::RecordSet();
+    return false;
 }
 
 }  // namespace business

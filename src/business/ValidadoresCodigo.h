@@ -1,8 +1,9 @@
 #pragma once
 // The code validators a form's validation handler asks when the user types a code: each opens the
 // code's row into `rs` (on the read connection `conexion`), which the form reads and closes. Mode
-// "L" (a stored document being loaded) refuses a missing code silently; any other mode opens the
-// catalogue's lookup in selection mode and reads the picked row instead. `modoFormulario` is the
+// "L" (a stored document being loaded) refuses a missing code silently, the empty set left in
+// `rs`; any other mode opens the catalogue's lookup in selection mode and reads the picked row
+// instead. `modoFormulario` is the
 // form's own mode, passed along and not used.
 #include "data/Session.h"
 #include "forms/Aperturas.h"
@@ -44,8 +45,8 @@ bool ValidarImpuesto(data::Session& s, std::int16_t impuesto, std::int16_t tasa,
                      std::string_view modoFormulario, db::RecordSet& rs);
 // The grain catalogues, each in the shape of ValidarCodigoCatalogo: a cereal (MFRMGrillaCereales,
 // GLO_CerealElegido), a load type (MFRMGrillaTipoCargas, GLO_TipoCargaElegido), a load with the
-// columns of its AFIP cereal (MFRMGrillaCargas, GLO_CargaElegida) and a product (MFRMGrillaProductos,
-// GLO_ProductoElegido).
+// columns of its AFIP cereal, none without one (MFRMGrillaCargas, GLO_CargaElegida) and a product
+// (MFRMGrillaProductos, GLO_ProductoElegido).
 bool ValidarCereal(data::Session& s, std::int16_t cereal, std::string_view modo, db::RecordSet& rs);
 bool ValidarTipoCarga(data::Session& s, std::int16_t tipoCarga, std::string_view modo, db::RecordSet& rs);
 bool ValidarCarga(data::Session& s, std::int16_t carga, std::string_view modo, db::RecordSet& rs);
@@ -54,7 +55,7 @@ bool ValidarProducto(data::Session& s, std::int16_t producto, std::string_view m
 // of ITEMSCOMPROBANTES of that code, of movement class `clase` when it is not 0 and of the
 // classification filter ("*" any but "M", "DIC" the installation's own items, "LPG" only "M",
 // another letter that one, "" none). A missing one opens the items lookup for that class, load and
-// filter, and reads GLO_ItemElegido again.
+// filter, and reads the item chosen there (GLO_ItemElegido) by its code alone.
 bool ValidarItemComprobante(data::Session& s, const std::string& item, std::int32_t clase, std::int32_t carga,
                             const std::string& clasificacionNeto, std::string_view modo, db::RecordSet& rs);
 // A seller code 0 counts as missing even when such a row exists.
@@ -103,7 +104,7 @@ bool ObtenerImputacionLiquidacion(data::Session& s, const std::string& rubro, st
 // there (GLO_UenElegida, GLO_PlantaElegida).
 bool ValidarPlanta(data::Session& s, std::int16_t uen, std::int16_t planta, std::string_view modo,
                    db::RecordSet& rs);
-// A deposit counts when it is the process UEN's or the installation uses other UENs' deposits;
+// A deposit counts when it is the process UEN's, of no UEN, or the installation uses other UENs' deposits;
 // otherwise, or when missing outside mode "L", MFRMGrillaDepositos opens and the chosen deposit is
 // read (whatever its UEN).
 bool ValidarDeposito(data::Session& s, std::int16_t deposito, std::string_view modo, db::RecordSet& rs);
@@ -123,10 +124,17 @@ bool ValidarArticulo(data::Session& s, const std::string& rubro, const std::stri
 // The grain contract of a kind ("C" purchase, "V" sale), UEN and number (CONTRATOS, with its load,
 // state, opening date and campaign), of that load and campaign when they are not 0; a missing one
 // outside mode "L" opens the contract lookup MFRMGrillaContratosSeleccion with the kind and the
-// account, and reads the contract chosen there (GLO_UenElegida, GLO_NumeroContratoElegido).
+// account, and reads the contract chosen there (GLO_UenElegida, GLO_NumeroContratoElegido) of the
+// kind, whatever its load and campaign.
 bool ValidarContrato(data::Session& s, const std::string& compraVenta, std::int16_t uenContrato,
                      std::int32_t numeroContrato, std::int16_t carga, std::int32_t campania,
                      std::int16_t uenCuenta, std::int32_t cuenta, std::string_view modo,
                      std::string_view operacion, db::RecordSet& rs);
+
+// The freight tariff agreement (CONVENIOTARIFA) of the code while it is enabled, only one of an
+// official tariff (TARIFASOFICIAL) when `soloTarifaOficial`. There is no lookup of agreements: a
+// missing one outside mode "L" says so ("Advertencia") and gives False with no set.
+bool ValidarConvenioTarifa(data::Session& s, std::int16_t convenio, std::string_view modo, db::RecordSet& rs,
+                           bool& soloTarifaOficial);
 
 }  // namespace business

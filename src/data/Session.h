@@ -23,6 +23,7 @@
 #include "data/globals/Login.h"
 #include "data/globals/Menu.h"
 #include "data/globals/Programa.h"
+#include "data/globals/Remitos.h"
 #include "data/globals/Restricciones.h"
 #include "data/globals/Retenciones.h"
 #include "data/globals/Tesoreria.h"
@@ -48,7 +49,8 @@ struct Session : GlobalesPrograma,
                  GlobalesCatalogos,
                  GlobalesEmails,
                  GlobalesRetenciones,
-                 GlobalesFin {
+                 GlobalesFin,
+                 GlobalesRemitos {
     explicit Session(ui::Host& host) : host(host), GLO_SQLADO(*this) {}
     Session(const Session&) = delete;
     Session& operator=(const Session&) = delete;

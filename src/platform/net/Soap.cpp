@@ -29,6 +29,23 @@ pugi::xml_node findLocal(const pugi::xml_node& node, const char* name) {
     return {};
 }
 
+pugi::xml_node childLocal(const pugi::xml_node& node, const char* name) {
+    for (pugi::xml_node c = node.first_child(); c; c = c.next_sibling())
+        if (c.type() == pugi::node_element && std::strcmp(localName(c.name()), name) == 0) return c;
+    return {};
+}
+
+std::vector<pugi::xml_node> childrenLocal(const pugi::xml_node& node, const char* name) {
+    std::vector<pugi::xml_node> out;
+    for (pugi::xml_node c = node.first_child(); c; c = c.next_sibling())
+        if (c.type() == pugi::node_element && std::strcmp(localName(c.name()), name) == 0) out.push_back(c);
+    return out;
+}
+
+std::string childText(const pugi::xml_node& node, const char* name) {
+    return std::string(os::trimAsciiWhitespace(childLocal(node, name).text().as_string()));
+}
+
 std::optional<SoapFault> soapFault(const pugi::xml_node& document) {
     pugi::xml_node body = findLocal(document, "Body");
     pugi::xml_node fault = body ? findLocal(body, "Fault") : pugi::xml_node();

@@ -108,34 +108,12 @@ std::string detailXml(const DetRequest& d) {
 
 // ---- reading ------------------------------------------------------------------------------------
 
-const char* localName(const char* name) {
-    const char* colon = std::strrchr(name, ':');
-    return colon ? colon + 1 : name;
-}
-
-pugi::xml_node child(const pugi::xml_node& node, const char* name) {
-    for (pugi::xml_node c = node.first_child(); c; c = c.next_sibling())
-        if (c.type() == pugi::node_element && std::strcmp(localName(c.name()), name) == 0) return c;
-    return {};
-}
-
-std::vector<pugi::xml_node> children(const pugi::xml_node& node, const char* name) {
-    std::vector<pugi::xml_node> out;
-    for (pugi::xml_node c = node.first_child(); c; c = c.next_sibling())
-        if (c.type() == pugi::node_element && std::strcmp(localName(c.name()), name) == 0) out.push_back(c);
-    return out;
-}
-
-std::string textOf(const pugi::xml_node& node, const char* name) {
-    return std::string(os::trimAsciiWhitespace(child(node, name).text().as_string()));
-}
-
 [[noreturn]] void malformed(const std::string& what) {
     throw WsfeError(WsfeFailure::MalformedAnswer, "La respuesta de AFIP no se puede leer: " + what);
 }
 
 long long integerOf(const pugi::xml_node& node, const char* name) {
-    std::string t = textOf(node, name);
+    std::string t = childText(node, name);
     if (t.empty()) return 0;
     long long v = 0;
     auto [end, ec] = std::from_chars(t.data(), t.data() + t.size(), v);
@@ -148,7 +126,7 @@ int smallOf(const pugi::xml_node& node, const char* name) {
 }
 
 double decimalOf(const pugi::xml_node& node, const char* name) {
-    std::string t = textOf(node, name);
+    std::string t = childText(node, name);
     if (t.empty()) return 0;
     double v = 0;
     auto [end, ec] = std::from_chars(t.data(), t.data() + t.size(), v);
@@ -158,8 +136,8 @@ double decimalOf(const pugi::xml_node& node, const char* name) {
 
 std::vector<Message> messages(const pugi::xml_node& list, const char* item) {
     std::vector<Message> out;
-    for (const pugi::xml_node& m : children(list, item))
-        out.push_back({smallOf(m, "Code"), textOf(m, "Msg")});
+    for (const pugi::xml_node& m : childrenLocal(list, item))
+        out.push_back({smallOf(m, "Code"), childText(m, "Msg")});
     return out;
 }
 
@@ -182,38 +160,38 @@ pugi::xml_node readResult(const HttpResponse& response, pugi::xml_document& doc,
     if (!isXml) malformed("no es XML");
     pugi::xml_node result = findLocal(doc, resultName);
     if (!result) malformed("falta " + std::string(resultName));
-    answer.errors = messages(child(result, "Errors"), "Err");
-    answer.events = messages(child(result, "Events"), "Evt");
+    answer.errors = messages(childLocal(result, "Errors"), "Err");
+    answer.events = messages(childLocal(result, "Events"), "Evt");
     return result;
 }
 
 std::vector<CbteAsoc> associated(const pugi::xml_node& list) {
     std::vector<CbteAsoc> out;
-    for (const pugi::xml_node& a : children(list, "CbteAsoc"))
-        out.push_back({smallOf(a, "Tipo"), smallOf(a, "PtoVta"), integerOf(a, "Nro"), textOf(a, "Cuit"),
-                       textOf(a, "CbteFch")});
+    for (const pugi::xml_node& a : childrenLocal(list, "CbteAsoc"))
+        out.push_back({smallOf(a, "Tipo"), smallOf(a, "PtoVta"), integerOf(a, "Nro"), childText(a, "Cuit"),
+                       childText(a, "CbteFch")});
     return out;
 }
 
 std::vector<Tributo> taxes(const pugi::xml_node& list) {
     std::vector<Tributo> out;
-    for (const pugi::xml_node& t : children(list, "Tributo"))
-        out.push_back({smallOf(t, "Id"), textOf(t, "Desc"), decimalOf(t, "BaseImp"), decimalOf(t, "Alic"),
+    for (const pugi::xml_node& t : childrenLocal(list, "Tributo"))
+        out.push_back({smallOf(t, "Id"), childText(t, "Desc"), decimalOf(t, "BaseImp"), decimalOf(t, "Alic"),
                        decimalOf(t, "Importe")});
     return out;
 }
 
 std::vector<AlicIva> vat(const pugi::xml_node& list) {
     std::vector<AlicIva> out;
-    for (const pugi::xml_node& a : children(list, "AlicIva"))
+    for (const pugi::xml_node& a : childrenLocal(list, "AlicIva"))
         out.push_back({smallOf(a, "Id"), decimalOf(a, "BaseImp"), decimalOf(a, "Importe")});
     return out;
 }
 
 std::vector<Opcional> optionals(const pugi::xml_node& list) {
     std::vector<Opcional> out;
-    for (const pugi::xml_node& o : children(list, "Opcional"))
-        out.push_back({textOf(o, "Id"), textOf(o, "Valor")});
+    for (const pugi::xml_node& o : childrenLocal(list, "Opcional"))
+        out.push_back({childText(o, "Id"), childText(o, "Valor")});
     return out;
 }
 
@@ -277,9 +255,10 @@ std::size_t credentialText(const std::string& xml, std::size_t lt) {
         }
         if (k < n && xml[k] == ':') j = k + 1;
     }
-    if (xml.compare(j, 5, "Token") == 0)
+    const char first = j < n ? static_cast<char>(xml[j] & ~0x20) : '\0';  // Token or token
+    if (first == 'T' && xml.compare(j + 1, 4, "oken") == 0)
         j += 5;
-    else if (xml.compare(j, 4, "Sign") == 0)
+    else if (first == 'S' && xml.compare(j + 1, 3, "ign") == 0)
         j += 4;
     else
         return std::string::npos;
@@ -308,6 +287,34 @@ std::string maskCredentials(const std::string& xml) {
     return out;
 }
 
+void writeMaskedCopy(const std::string& file, const std::string& text) {
+    if (file.empty()) return;
+    try {
+        // A record for the support desk that the next exchange replaces: not synced to the disk.
+        os::writeFileAtomic(file, maskCredentials(text), 0600, false);
+    } catch (const std::exception&) {
+        // The exchange itself goes on without its copy.
+    }
+}
+
+WsfeError transportError(const TransportError& e) {
+    WsfeFailure kind = WsfeFailure::Transport;
+    switch (e.failure()) {
+        case TransportFailure::Unreachable:
+            kind = WsfeFailure::Unreachable;
+            break;
+        case TransportFailure::Timeout:
+            kind = WsfeFailure::Timeout;
+            break;
+        case TransportFailure::Tls:
+            kind = WsfeFailure::Tls;
+            break;
+        case TransportFailure::Other:
+            break;
+    }
+    return WsfeError(kind, e.what());
+}
+
 LastAuthorisedAnswer parseLastAuthorised(const HttpResponse& response) {
     LastAuthorisedAnswer a;
     pugi::xml_document doc;
@@ -324,25 +331,25 @@ CaeAnswer parseCaeAnswer(const HttpResponse& response) {
     pugi::xml_document doc;
     pugi::xml_node r = readResult(response, doc, "FECAESolicitarResult", a);
     if (!r) return a;
-    pugi::xml_node cab = child(r, "FeCabResp");
-    a.cuit = textOf(cab, "Cuit");
+    pugi::xml_node cab = childLocal(r, "FeCabResp");
+    a.cuit = childText(cab, "Cuit");
     a.ptoVta = smallOf(cab, "PtoVta");
     a.cbteTipo = smallOf(cab, "CbteTipo");
-    a.fchProceso = textOf(cab, "FchProceso");
-    a.resultado = textOf(cab, "Resultado");
-    a.reproceso = textOf(cab, "Reproceso");
-    for (const pugi::xml_node& d : children(child(r, "FeDetResp"), "FECAEDetResponse")) {
+    a.fchProceso = childText(cab, "FchProceso");
+    a.resultado = childText(cab, "Resultado");
+    a.reproceso = childText(cab, "Reproceso");
+    for (const pugi::xml_node& d : childrenLocal(childLocal(r, "FeDetResp"), "FECAEDetResponse")) {
         DetResponse det;
         det.concepto = smallOf(d, "Concepto");
         det.docTipo = smallOf(d, "DocTipo");
         det.docNro = integerOf(d, "DocNro");
         det.cbteDesde = integerOf(d, "CbteDesde");
         det.cbteHasta = integerOf(d, "CbteHasta");
-        det.cbteFch = textOf(d, "CbteFch");
-        det.resultado = textOf(d, "Resultado");
-        det.observaciones = messages(child(d, "Observaciones"), "Obs");
-        det.cae = textOf(d, "CAE");
-        det.caeFchVto = textOf(d, "CAEFchVto");
+        det.cbteFch = childText(d, "CbteFch");
+        det.resultado = childText(d, "Resultado");
+        det.observaciones = messages(childLocal(d, "Observaciones"), "Obs");
+        det.cae = childText(d, "CAE");
+        det.caeFchVto = childText(d, "CAEFchVto");
         a.detalle.push_back(std::move(det));
     }
     return a;
@@ -353,7 +360,7 @@ QueryAnswer parseQueryAnswer(const HttpResponse& response) {
     pugi::xml_document doc;
     pugi::xml_node r = readResult(response, doc, "FECompConsultarResult", a);
     if (!r) return a;
-    pugi::xml_node g = child(r, "ResultGet");
+    pugi::xml_node g = childLocal(r, "ResultGet");
     if (!g) return a;
     QueriedVoucher v;
     v.concepto = smallOf(g, "Concepto");
@@ -361,28 +368,28 @@ QueryAnswer parseQueryAnswer(const HttpResponse& response) {
     v.docNro = integerOf(g, "DocNro");
     v.cbteDesde = integerOf(g, "CbteDesde");
     v.cbteHasta = integerOf(g, "CbteHasta");
-    v.cbteFch = textOf(g, "CbteFch");
+    v.cbteFch = childText(g, "CbteFch");
     v.impTotal = decimalOf(g, "ImpTotal");
     v.impTotConc = decimalOf(g, "ImpTotConc");
     v.impNeto = decimalOf(g, "ImpNeto");
     v.impOpEx = decimalOf(g, "ImpOpEx");
     v.impTrib = decimalOf(g, "ImpTrib");
     v.impIva = decimalOf(g, "ImpIVA");
-    v.fchServDesde = textOf(g, "FchServDesde");
-    v.fchServHasta = textOf(g, "FchServHasta");
-    v.fchVtoPago = textOf(g, "FchVtoPago");
-    v.monId = textOf(g, "MonId");
+    v.fchServDesde = childText(g, "FchServDesde");
+    v.fchServHasta = childText(g, "FchServHasta");
+    v.fchVtoPago = childText(g, "FchVtoPago");
+    v.monId = childText(g, "MonId");
     v.monCotiz = decimalOf(g, "MonCotiz");
-    v.cbtesAsoc = associated(child(g, "CbtesAsoc"));
-    v.tributos = taxes(child(g, "Tributos"));
-    v.iva = vat(child(g, "Iva"));
-    v.opcionales = optionals(child(g, "Opcionales"));
-    v.resultado = textOf(g, "Resultado");
-    v.codAutorizacion = textOf(g, "CodAutorizacion");
-    v.emisionTipo = textOf(g, "EmisionTipo");
-    v.fchVto = textOf(g, "FchVto");
-    v.fchProceso = textOf(g, "FchProceso");
-    v.observaciones = messages(child(g, "Observaciones"), "Obs");
+    v.cbtesAsoc = associated(childLocal(g, "CbtesAsoc"));
+    v.tributos = taxes(childLocal(g, "Tributos"));
+    v.iva = vat(childLocal(g, "Iva"));
+    v.opcionales = optionals(childLocal(g, "Opcionales"));
+    v.resultado = childText(g, "Resultado");
+    v.codAutorizacion = childText(g, "CodAutorizacion");
+    v.emisionTipo = childText(g, "EmisionTipo");
+    v.fchVto = childText(g, "FchVto");
+    v.fchProceso = childText(g, "FchProceso");
+    v.observaciones = messages(childLocal(g, "Observaciones"), "Obs");
     v.ptoVta = smallOf(g, "PtoVta");
     v.cbteTipo = smallOf(g, "CbteTipo");
     a.resultGet = std::move(v);
@@ -429,12 +436,7 @@ void WsfeClient::flushCopies() {
 }
 
 void WsfeClient::writeCopy(const std::string& file, const std::string& text) {
-    try {
-        // A record for the support desk that the next exchange replaces: not synced to the disk.
-        os::writeFileAtomic(file, wsfe::maskCredentials(text), 0600, false);
-    } catch (const std::exception&) {
-        // The exchange itself goes on without its copy.
-    }
+    wsfe::writeMaskedCopy(file, text);
 }
 
 void WsfeClient::copy(const std::string& file, const std::string& text) {
@@ -464,21 +466,7 @@ HttpResponse WsfeClient::exchange(const char* operation, const std::string& enve
         response = session_.postSoap(options_.endpoint, std::string(kWsfeNamespace) + operation, envelope);
     } catch (const TransportError& e) {
         copy(answerFile_, "");  // no answer: the previous one must not pass for this one's
-        WsfeFailure kind = WsfeFailure::Transport;
-        switch (e.failure()) {
-            case TransportFailure::Unreachable:
-                kind = WsfeFailure::Unreachable;
-                break;
-            case TransportFailure::Timeout:
-                kind = WsfeFailure::Timeout;
-                break;
-            case TransportFailure::Tls:
-                kind = WsfeFailure::Tls;
-                break;
-            case TransportFailure::Other:
-                break;
-        }
-        throw WsfeError(kind, e.what());
+        throw wsfe::transportError(e);
     }
     copy(answerFile_, response.body);
     return response;

@@ -157,9 +157,13 @@ std::string lastAuthorisedEnvelope(const Auth& auth, int ptoVta, int cbteTipo);
 std::string caeRequestEnvelope(const Auth& auth, const CaeRequest& request);
 std::string queryEnvelope(const Auth& auth, int cbteTipo, long long cbteNro, int ptoVta);
 
-// The text with the content of every Token and Sign element replaced by "***", for copies that
-// others may read: the two are bearer credentials.
+// The text with the content of every Token and Sign element (token and sign in WSLPG) replaced by
+// "***", for copies that others may read: the two are bearer credentials.
 std::string maskCredentials(const std::string& xml);
+
+// Writes a copy file of an exchange with maskCredentials, mode 0600, replacing the previous one;
+// "" writes none, and a copy that cannot be written does not stop the exchange.
+void writeMaskedCopy(const std::string& file, const std::string& text);
 
 // The answers read; WsfeError when the text is not a readable answer of the operation.
 LastAuthorisedAnswer parseLastAuthorised(const HttpResponse& response);
@@ -205,6 +209,11 @@ class WsfeError : public std::runtime_error {
   private:
     WsfeFailure failure_;
 };
+
+namespace wsfe {
+// The error an AFIP exchange raises when its answer did not arrive.
+WsfeError transportError(const TransportError& e);
+}  // namespace wsfe
 
 struct WsfeOptions {
     std::string endpoint = kWsfeTestingUrl;

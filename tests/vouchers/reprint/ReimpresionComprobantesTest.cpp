@@ -4,12 +4,14 @@
 #include "business/ValidarControlesGeneral.h"
 #include "documents/ServicioEmailCuenta.h"
 #include "forms/Aperturas.h"
+#include "grain/Registro.h"
 #include "platform/archive/Zip.h"
 #include "platform/db/Catalogue.h"
 #include "platform/ui/TestHost.h"
 #include "reports/ComprobantePDF.h"
 #include "reports/MFRMCrystalReportViewer.h"
 #include "reports/Reportes.h"
+#include "tests/grain/afip/AfipGranosPrueba.h"
 #include "tests/support/Aperturas.h"
 #include "tests/support/Empresa.h"
 #include "tests/support/Estacion.h"
@@ -598,14 +600,13 @@ TEST_P(Reimpresion, ACertificateAuthorisedByAfipPrintsAfipsPdf) {
     prueba::writeScript(dir_ / "bin" / "lp",
                         "printf '%s\\n' \"$@\" > '" + (dir_ / "lp-args").string() + "'\n");
     RutaConPrimero ruta(dir_ / "bin");
-    std::vector<std::vector<db::Value>> descargas;
-    prueba::AperturaSustituta descarga("DescargarPdfComprobanteAFIP", [&](forms::Apertura& a) {
-        descargas.push_back(
-            {a.propiedad("NombreArchivo"), a.propiedad("TipoComprobanteAFIP"), a.propiedad("ServicioAFIP")});
-        prueba::writeFile(fs::path(s().GLO_PathMails) / (a.propiedad("NombreArchivo").toText() + ".PDF"),
-                          "%PDF");
-        a.resultado["Descargado"] = db::Value(true);
-    });
+    // The grain library's routine against AFIP's fake grain service.
+    prueba::AfipGranos afip(s(), dir_, *admin);
+    afip.wslpg.setPdf("%PDF de AFIP");
+    forms::Aperturas granos;
+    grain::RegistrarFormularios(granos);
+    prueba::AperturaSustituta descarga("DescargarPdfComprobanteAFIP",
+                                       [&](forms::Apertura& a) { granos.Abrir(a); });
     MFRMReimpresionComprobantes& f = abrir(0);
     elegir(1);
     ASSERT_EQ(f.FSPRComprobantes.maxRows(), 2);
@@ -617,10 +618,9 @@ TEST_P(Reimpresion, ACertificateAuthorisedByAfipPrintsAfipsPdf) {
     f.SOPTImpresora.setValue(true);
     f.FSPRComprobantes.setSelection(ui::Block::rows(1, 1));
     f.SCMDImprimir_Click();  // no question: the installation does not ask for certificates
-    ASSERT_EQ(descargas.size(), 1u);
-    EXPECT_EQ(descargas[0][0].toText(), "C1116_3001-00000123");
-    EXPECT_EQ(descargas[0][1].toText(), "CG");
-    EXPECT_EQ(descargas[0][2].toText(), "CG");
+    ASSERT_EQ(afip.wslpg.operations(), (std::vector<std::string>{"cgConsultarXCoe"}));
+    EXPECT_EQ(afip.wslpg.requests()[0].value("coe"), "300100000123");
+    EXPECT_EQ(prueba::readFile(fs::path(s().GLO_PathMails) / "C1116_3001-00000123.PDF"), "%PDF de AFIP");
     EXPECT_EQ(prueba::readFile(dir_ / "lp-args"),
               "--\n" + (fs::path(s().GLO_PathMails) / "C1116_3001-00000123.PDF").string() + "\n");
     EXPECT_EQ(impreso("CD"), 0);  // a copy leaves the book as it was
@@ -630,7 +630,16 @@ TEST_P(Reimpresion, ACertificateAuthorisedByAfipPrintsAfipsPdf) {
     f.ImpresionHabilitada = true;
     host_.expectMessage("Desea imprimir directamente a la impresora", MsgResult::Yes, kAtencion);
     f.SCMDImprimir_Click();
-    EXPECT_EQ(descargas.size(), 2u);
+    EXPECT_EQ(afip.wslpg.requests().size(), 2u);
+
+    // AFIP cannot make the PDF: its reason is shown and nothing is printed.
+    fs::remove(dir_ / "lp-args");
+    f.ImpresionHabilitada = true;
+    afip.wslpg.queue({testnet::FakeWslpg::Kind::Errors, {{"1021", "No se pudo generar el PDF"}}});
+    host_.expectMessage("Desea imprimir directamente a la impresora", MsgResult::Yes, kAtencion);
+    host_.expectMessage("1021 - No se pudo generar el PDF", MsgResult::OK, kAtencion);
+    f.SCMDImprimir_Click();
+    EXPECT_FALSE(fs::exists(dir_ / "lp-args"));
 }
 
 // A grain sale settlement ("LS") always prints AFIP's PDF, its service and kind read from its report

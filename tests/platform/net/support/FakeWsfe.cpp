@@ -2,6 +2,7 @@
 
 #include "platform/net/Soap.h"
 #include "platform/os/Text.h"
+#include "support/SoapRequest.h"
 
 #include <algorithm>
 #include <cctype>
@@ -83,26 +84,22 @@ const std::map<std::string, Content>& schema() {
     return s;
 }
 
-const char* local(const char* name) {
-    const char* colon = std::strrchr(name, ':');
-    return colon ? colon + 1 : name;
-}
-
 // "" when the element and everything below it follow the schema; else what does not.
 std::string checkSchema(const pugi::xml_node& node) {
-    auto it = schema().find(local(node.name()));
+    auto it = schema().find(localName(node.name()));
     if (it == schema().end()) return {};
     const Content& content = it->second;
     std::size_t position = 0;
     std::set<std::string> seen;
     for (pugi::xml_node c = node.first_child(); c; c = c.next_sibling()) {
         if (c.type() != pugi::node_element) continue;
-        std::string name = local(c.name());
+        std::string name = localName(c.name());
         auto at =
             std::find_if(content.begin(), content.end(), [&](const auto& e) { return e.first == name; });
-        if (at == content.end()) return "elemento inesperado " + name + " en " + local(node.name());
+        if (at == content.end()) return "elemento inesperado " + name + " en " + localName(node.name());
         std::size_t index = static_cast<std::size_t>(at - content.begin());
-        if (index < position) return "el elemento " + name + " está fuera de orden en " + local(node.name());
+        if (index < position)
+            return "el elemento " + name + " está fuera de orden en " + localName(node.name());
         if (seen.count(name) && at->second != Occurs::Many) return "el elemento " + name + " está repetido";
         position = index;
         seen.insert(name);
@@ -110,23 +107,13 @@ std::string checkSchema(const pugi::xml_node& node) {
     }
     for (const auto& [name, occurs] : content)
         if (occurs == Occurs::Required && !seen.count(name))
-            return "falta " + name + " en " + local(node.name());
-    return {};
-}
-
-// The namespace a prefixed (or default) element name is bound to.
-std::string namespaceOf(const pugi::xml_node& node) {
-    std::string name = node.name();
-    auto colon = name.find(':');
-    std::string attribute = colon == std::string::npos ? "xmlns" : "xmlns:" + name.substr(0, colon);
-    for (pugi::xml_node n = node; n; n = n.parent())
-        if (pugi::xml_attribute a = n.attribute(attribute.c_str())) return a.value();
+            return "falta " + name + " en " + localName(node.name());
     return {};
 }
 
 pugi::xml_node child(const pugi::xml_node& node, const std::string& name) {
     for (pugi::xml_node c = node.first_child(); c; c = c.next_sibling())
-        if (c.type() == pugi::node_element && name == local(c.name())) return c;
+        if (c.type() == pugi::node_element && name == localName(c.name())) return c;
     return {};
 }
 
@@ -146,13 +133,6 @@ std::vector<std::string> split(const std::string& path) {
     for (std::string p; std::getline(in, p, '/');)
         if (!p.empty()) parts.push_back(p);
     return parts;
-}
-
-pugi::xml_node operationOf(const pugi::xml_document& doc) {
-    pugi::xml_node body = net::findLocal(doc, "Body");
-    for (pugi::xml_node c = body.first_child(); c; c = c.next_sibling())
-        if (c.type() == pugi::node_element) return c;
-    return {};
 }
 
 // ---- answers ---------------------------------------------------------------------------------------
@@ -199,12 +179,6 @@ std::string serverFault(const std::string& text) {
            os::xmlEscape(text) + "</faultstring><detail /></soap:Fault></soap:Body></soap:Envelope>";
 }
 
-std::string http(int status, const std::string& reason, const std::string& body, bool keepAlive) {
-    return "HTTP/1.1 " + std::to_string(status) + " " + reason +
-           "\r\nContent-Type: text/xml; charset=utf-8\r\nContent-Length: " + std::to_string(body.size()) +
-           (keepAlive ? "\r\n\r\n" : "\r\nConnection: close\r\n\r\n") + body;
-}
-
 std::string plusDays(const std::string& yyyymmdd, int days) {
     using namespace std::chrono;
     if (yyyymmdd.size() != 8) return yyyymmdd;
@@ -215,11 +189,6 @@ std::string plusDays(const std::string& yyyymmdd, int days) {
     char buf[16];
     std::snprintf(buf, sizeof buf, "%04d%02u%02u", int(r.year()), unsigned(r.month()), unsigned(r.day()));
     return buf;
-}
-
-std::string lower(std::string s) {
-    std::transform(s.begin(), s.end(), s.begin(), [](unsigned char c) { return std::tolower(c); });
-    return s;
 }
 
 const net::wsfe::Message kNoEsElProximo{
@@ -257,7 +226,7 @@ int FakeWsfe::Request::count(const std::string& path) const {
     }
     int k = 0;
     for (pugi::xml_node c = n.first_child(); c; c = c.next_sibling())
-        if (c.type() == pugi::node_element && parts.back() == local(c.name())) ++k;
+        if (c.type() == pugi::node_element && parts.back() == localName(c.name())) ++k;
     return k;
 }
 
@@ -368,24 +337,11 @@ void FakeWsfe::handle(Connection& c) {
     if (tls_ && !c.startTls(tls_)) return;
     ++connections_;
     for (;;) {
-        auto requestLine = c.readLine();
-        if (!requestLine || requestLine->empty()) return;
-        std::size_t length = 0;
-        std::string soapAction;
-        while (auto line = c.readLine()) {
-            if (line->empty()) break;
-            auto colon = line->find(':');
-            if (colon == std::string::npos) continue;
-            std::string name = lower(line->substr(0, colon));
-            std::string value(os::trimAsciiWhitespace(line->substr(colon + 1)));
-            if (name == "content-length") length = std::stoul(value);
-            if (name == "soapaction") soapAction = value;
-        }
-        auto body = c.readExact(length);
-        if (!body) return;
+        auto received = readSoapRequest(c);
+        if (!received) return;
         Request request;
-        request.soapAction = soapAction;
-        request.body = *body;
+        request.soapAction = received->soapAction;
+        request.body = received->body;
         std::chrono::milliseconds delay{0};
         std::optional<std::string> reply = answer(request, delay);
         {
@@ -395,12 +351,12 @@ void FakeWsfe::handle(Connection& c) {
         if (!reply) return;  // the answer is lost
         if (delay.count() > 0) {
             c.pause(delay);
-            c.write(http(200, "OK", *reply, false));
+            c.write(soapHttpAnswer(200, "OK", *reply, false));
             return;
         }
         bool isFault = reply->find(":Fault>") != std::string::npos;
-        if (!c.write(isFault ? http(500, "Internal Server Error", *reply, true)
-                             : http(200, "OK", *reply, true)))
+        if (!c.write(isFault ? soapHttpAnswer(500, "Internal Server Error", *reply, true)
+                             : soapHttpAnswer(200, "OK", *reply, true)))
             return;
     }
 }
@@ -412,14 +368,9 @@ std::optional<std::string> FakeWsfe::answer(Request& request, std::chrono::milli
         return fault("There is an error in XML document (1, 1).");
     }
     pugi::xml_node op = operationOf(doc);
-    request.operation = op ? local(op.name()) : "";
-    std::string problem;
-    if (namespaceOf(op) != net::kWsfeNamespace)
-        problem = "el elemento " + request.operation + " no es del espacio de nombres del servicio";
-    else if (request.soapAction != "\"" + std::string(net::kWsfeNamespace) + request.operation + "\"")
-        problem = "SOAPAction " + request.soapAction + " no corresponde a " + request.operation;
-    else
-        problem = checkSchema(op);
+    request.operation = op ? localName(op.name()) : "";
+    std::string problem = envelopeProblem(op, request.soapAction, net::kWsfeNamespace);
+    if (problem.empty()) problem = checkSchema(op);
     if (!problem.empty()) {
         request.refused = true;
         return fault(problem);

@@ -1,6 +1,10 @@
 #include "support/LoopbackServer.h"
 
+#include "platform/os/Text.h"
+
+#include <algorithm>
 #include <arpa/inet.h>
+#include <cctype>
 #include <cstdlib>
 #include <netinet/in.h>
 #include <openssl/err.h>
@@ -176,6 +180,34 @@ RefusingPort::RefusingPort() {
 }
 RefusingPort::~RefusingPort() {
     ::close(fd_);
+}
+
+std::optional<SoapHttpRequest> readSoapRequest(Connection& c) {
+    auto requestLine = c.readLine();
+    if (!requestLine || requestLine->empty()) return std::nullopt;
+    std::size_t length = 0;
+    SoapHttpRequest r;
+    while (auto line = c.readLine()) {
+        if (line->empty()) break;
+        auto colon = line->find(':');
+        if (colon == std::string::npos) continue;
+        std::string name = line->substr(0, colon);
+        std::transform(name.begin(), name.end(), name.begin(),
+                       [](unsigned char ch) { return std::tolower(ch); });
+        std::string value(os::trimAsciiWhitespace(line->substr(colon + 1)));
+        if (name == "content-length") length = std::stoul(value);
+        if (name == "soapaction") r.soapAction = value;
+    }
+    auto body = c.readExact(length);
+    if (!body) return std::nullopt;
+    r.body = std::move(*body);
+    return r;
+}
+
+std::string soapHttpAnswer(int status, const std::string& reason, const std::string& body, bool keepAlive) {
+    return "HTTP/1.1 " + std::to_string(status) + " " + reason +
+           "\r\nContent-Type: text/xml; charset=utf-8\r\nContent-Length: " + std::to_string(body.size()) +
+           (keepAlive ? "\r\n\r\n" : "\r\nConnection: close\r\n\r\n") + body;
 }
 
 }  // namespace testnet

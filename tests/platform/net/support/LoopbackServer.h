@@ -83,4 +83,14 @@ class RefusingPort {
     uint16_t port_ = 0;
 };
 
+// One HTTP request of a SOAP client as it arrived: its SOAPAction header and its body; nothing when
+// the connection closed or timed out first.
+struct SoapHttpRequest {
+    std::string soapAction;
+    std::string body;
+};
+std::optional<SoapHttpRequest> readSoapRequest(Connection& c);
+// An HTTP answer with an XML body; the connection is kept open or announced closed.
+std::string soapHttpAnswer(int status, const std::string& reason, const std::string& body, bool keepAlive);
+
 }  // namespace testnet

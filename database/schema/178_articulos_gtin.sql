@@ -1,0 +1,4 @@
+-- The SENASA transaction a traceability line of a remito was reported under (NULL while none) and
+-- when it was reported.
+ALTER TABLE SNSAREMITOSRENGLON ADD COLUMN SRR_CODIGOTRANSACCION VARCHAR(30);
+ALTER TABLE SNSAREMITOSRENGLON ADD COLUMN SRR_FECHAHORAINFORME TIMESTAMP;

@@ -1,0 +1,21 @@
+#pragma once
+// The session's globals of the remito being saved or deleted, as the invoicing form leaves them
+// before it calls the remito and grain services: its entry or exit letter and the weighing it came
+// from.
+#include <cstdint>
+#include <string>
+
+namespace data {
+
+struct GlobalesRemitos {
+    // "E" or "S": the remito's entry or exit (SRR_ENTRADASALIDA of its traceability lines).
+    std::string GLO_EntradaSalidaRemito;
+    // The weighing linked to the remito: its type ("I" an inputs weighing), its PES_OPERACION
+    // ("E"/"S"), its UEN and its number.
+    std::string GLO_TipoPesada;
+    std::string GLO_OperacionPesada;
+    std::int16_t GLO_UenPesada = 0;
+    std::int32_t GLO_Pesada = 0;
+};
+
+}  // namespace data
