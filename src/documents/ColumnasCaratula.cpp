@@ -58,8 +58,9 @@ void DefinirGrillaValores(ui::Grid& g, forms::DefinicionTabla& t, int filasVisib
             columnaFinal);
 }
 
-void DefinirGrillaDCContabilidad(ui::Grid& g, forms::DefinicionTabla& t, const business::FormatoCuenta& formato,
-                                 int filasVisibles, bool columnaFinal) {
+void DefinirGrillaDCContabilidad(ui::Grid& g, forms::DefinicionTabla& t,
+                                 const business::FormatoCuenta& formato, int filasVisibles,
+                                 bool columnaFinal) {
     const std::string mascara = business::MascaraCuentaContable(formato);
     definir(g, t, coldccontab::Cantidad, filasVisibles,
             {{coldccontab::Concepto, "Concepto", "TXT", "RM", "Concepto", 1095, CeldaColumna::Mascara, 0, "",

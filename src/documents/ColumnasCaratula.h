@@ -32,7 +32,8 @@ void DefinirGrillaValores(ui::Grid& g, forms::DefinicionTabla& t, int filasVisib
                           bool columnaFinal = false, const FormatoGrillaValores& f = {});
 // Its "Cuenta" cell takes the mask of the company's chart layout (`formato`), so that it shows the
 // account's display code.
-void DefinirGrillaDCContabilidad(ui::Grid& g, forms::DefinicionTabla& t, const business::FormatoCuenta& formato,
-                                 int filasVisibles, bool columnaFinal = false);
+void DefinirGrillaDCContabilidad(ui::Grid& g, forms::DefinicionTabla& t,
+                                 const business::FormatoCuenta& formato, int filasVisibles,
+                                 bool columnaFinal = false);
 
 }  // namespace documents

@@ -2,6 +2,7 @@
 // activation registers them, which is not the tabs' order: the ledger lines are sub-area 3 on tab 4,
 // the sundry vouchers sub-area 4 on tab 3) and their events, the ones every document grid shares
 // through documents::GrillaDocumento.
+#include "business/CuentaContable.h"
 #include "forms/RegistroFormulario.h"
 #include "forms/ValorControl.h"
 #include "platform/db/Value.h"

@@ -160,8 +160,9 @@ void IEMFRMRecibos::SsprDCCtaCte_InicializarSpread() {
 
 void IEMFRMRecibos::SsprDCContabilidad_InicializarSpread() {
     forms::ConManejoError(host(), false, [&] {
-        documents::DefinirGrillaDCContabilidad(
-            SsprDCContabilidad, Tabla(3), business::FormatoCuenta::desdeParametros(s_.GLO_ParametrosIE), 12, true);
+        documents::DefinirGrillaDCContabilidad(SsprDCContabilidad, Tabla(3),
+                                               business::FormatoCuenta::desdeParametros(s_.GLO_ParametrosIE),
+                                               12, true);
         return true;
     });
 }
