@@ -9,7 +9,7 @@ namespace demo {
 
 // "RC.ALQUI", rents collected: an income concept (entity type PAR_ENT_CONINGEGR 7, class 5) on the
 // document "RECIB", allowed at both branches; at the central one its lines are the cash desk (1.1.1.1.1)
-// on the debit side and "Alquileres Ganados" (4.1.1.4.1) on the credit side, mandatory, so a new
+// on the debit side and "Alquileres Ganados" (4.1.1.5.1) on the credit side, mandatory, so a new
 // receipt of that concept only takes the amounts. The accounts 1-1 to 1-1003 already carry an address
 // and the grouping 1 that the customers' code admits. After poblarRecibos.
 void poblarConceptosIngreso(db::Connection& c) {
@@ -25,7 +25,7 @@ void poblarConceptosIngreso(db::Connection& c) {
             "INSERT INTO IETCOMPROBTCODIGOSUC (CCO_TIPO, CCO_CODIGO, CCO_SUCURSAL, CCO_DOCCONTABLE) VALUES "
             "('RC', 'ALQUI', ?, 'RECIB')",
             {db::Value(uen)});
-    const char* alquileres = "00004000010000100004000010000000000";
+    const char* alquileres = "00004000010000100005000010000000000";
     cuentaContableSiFalta(c, alquileres, "Alquileres Ganados");
     struct Linea {
         std::int32_t secuencia;
