@@ -86,4 +86,7 @@ void poblarRechazos(db::Connection& c);
 // DemoFacturacion.cpp: after poblarNotasAjuste.
 void poblarFacturacion(db::Connection& c);
 
+// DemoPagosAplicados.cpp: after poblarOrdenesPago and poblarCanjes, before poblarAsientosComprobantes.
+void poblarPagosAplicados(db::Connection& c);
+
 }  // namespace demo
