@@ -209,20 +209,7 @@ void GrillaCtaCte::Form_KeyDown(int& keyCode, int) {
 }
 
 void GrillaCtaCte::Ssprtabla_Definir() {
-    forms::DefinicionTabla& t = forms::TablaSubArea(*this, 1);
-    forms::InicializarDefinicionTabla(t, Ssprtabla, forms::kGrillaConsulta);
-    t.ColumnaOrden = -1;
-    t.PrimeraFila = 1;
-    t.Desplazamiento = 0;
-    t.CantidadFilas = 0;
-    t.FilaMarcada = -1;
-    t.FilaEnEdicion = -1;
-    t.PrimerIngreso = true;
-    t.Modificada = false;
-    t.RecargaHabilitada = activa_;
-    t.MaximoFilas = -1;
-    for (int c = 1; c <= t.CantidadColumnas(); ++c) t.Columna(c).Ordenable = false;
-    Ssprtabla.setVisibleRows(filasPagina_);
+    DefinirTablaPaginada(forms::TablaSubArea(*this, 1), Ssprtabla, filasPagina_, activa_);
 }
 
 // ---- header checks
@@ -571,19 +558,7 @@ void GrillaCtaCte::Ssprtabla_KeyDown(int& keyCode, int) {
         if (detalle_ && cantidad_ > 0) AbrirFila(Ssprtabla.activeRow());
         return;
     }
-    switch (keyCode) {
-        case ui::keys::PageUp:
-        case ui::keys::PageDown:
-        case ui::keys::End:
-        case ui::keys::Home:
-        case ui::keys::Up:
-        case ui::keys::Down:
-            if (detalle_ && tabla()) forms::NavegarGrilla(*this, Ssprtabla, *tabla(), *detalle_, keyCode);
-            keyCode = 0;
-            break;
-        default:
-            break;
-    }
+    TeclaNavegacion(*this, Ssprtabla, tabla(), detalle_.get(), keyCode);
 }
 
 void GrillaCtaCte::CerrarConsultas() {

@@ -476,21 +476,9 @@ void IEMFRMDetallePagosAplicados::Ssprtabla_SalvaSpread() {
         host(), false,
         [this] {
             forms::DefinicionTabla& t = forms::TablaSubArea(*this, 1);
-            forms::InicializarDefinicionTabla(t, SsprTabla, forms::kGrillaConsulta);
-            t.ColumnaOrden = -1;
-            t.PrimeraFila = 1;
-            t.Desplazamiento = 0;
-            t.CantidadFilas = 0;
-            t.FilaMarcada = -1;
-            t.FilaEnEdicion = -1;
-            t.MaximoFilas = -1;
-            t.RecargaHabilitada = true;
+            DefinirTablaPaginada(t, SsprTabla, kFilasVisibles, true);
             const char* tipos[] = {"INT", "LNG", "INT", "TXT", "TXT", "TXT", "TXT", "INT", "SNG", "SNG"};
-            for (int c = 1; c <= t.CantidadColumnas(); ++c) {
-                t.Columna(c).Ordenable = false;
-                t.Columna(c).TipoDato = tipos[c - 1];
-            }
-            SsprTabla.setVisibleRows(kFilasVisibles);
+            for (int c = 1; c <= t.CantidadColumnas(); ++c) t.Columna(c).TipoDato = tipos[c - 1];
             return true;
         },
         "Ssprtabla_SalvaSpread - ");
@@ -688,26 +676,13 @@ void IEMFRMDetallePagosAplicados::Ssprtabla_KeyDown(int& keyCode, int) {
     forms::ConManejoError(
         host(), false,
         [&] {
-            switch (keyCode) {
-                case ui::keys::Return:
-                    keyCode = 0;
-                    if (LOC_Accion == 4) {
-                        AbrirDocumentoPago();
-                        SfrmFondo.refresh();
-                        setMousePointer(ui::MousePointer::Default);
-                    }
-                    break;
-                case ui::keys::PageUp:
-                case ui::keys::PageDown:
-                case ui::keys::End:
-                case ui::keys::Home:
-                case ui::keys::Up:
-                case ui::keys::Down:
-                    if (pagos_ && tabla()) forms::NavegarGrilla(*this, SsprTabla, *tabla(), *pagos_, keyCode);
-                    keyCode = 0;
-                    break;
-                default:
-                    break;
+            if (TeclaNavegacion(*this, SsprTabla, tabla(), pagos_.get(), keyCode)) return true;
+            if (keyCode != ui::keys::Return) return true;
+            keyCode = 0;
+            if (LOC_Accion == 4) {
+                AbrirDocumentoPago();
+                SfrmFondo.refresh();
+                setMousePointer(ui::MousePointer::Default);
             }
             return true;
         },

@@ -1,5 +1,7 @@
 #include "accounts/analytic/PaginaGrilla.h"
 
+#include "forms/OrdenGrilla.h"
+
 #include <algorithm>
 #include <cstdlib>
 
@@ -79,6 +81,39 @@ void PaginaGrilla::Seleccionar(forms::ResultadoGrilla& resultado, int fila) {
     resultado.MoverA(fila);
     grid.setActiveCell(fila, 1);
     forms::PosicionarCelda(form, grid, tabla, fila);
+}
+
+void DefinirTablaPaginada(forms::DefinicionTabla& t, ui::Grid& grid, int filasPagina, bool recarga) {
+    forms::InicializarDefinicionTabla(t, grid, forms::kGrillaConsulta);
+    t.ColumnaOrden = -1;
+    t.PrimeraFila = 1;
+    t.Desplazamiento = 0;
+    t.CantidadFilas = 0;
+    t.FilaMarcada = -1;
+    t.FilaEnEdicion = -1;
+    t.PrimerIngreso = true;
+    t.Modificada = false;
+    t.RecargaHabilitada = recarga;
+    t.MaximoFilas = -1;
+    for (int c = 1; c <= t.CantidadColumnas(); ++c) t.Columna(c).Ordenable = false;
+    grid.setVisibleRows(filasPagina);
+}
+
+bool TeclaNavegacion(ui::Form& form, ui::Grid& grid, forms::DefinicionTabla* tabla,
+                     forms::ResultadoGrilla* resultado, int& keyCode) {
+    switch (keyCode) {
+        case ui::keys::PageUp:
+        case ui::keys::PageDown:
+        case ui::keys::End:
+        case ui::keys::Home:
+        case ui::keys::Up:
+        case ui::keys::Down:
+            if (tabla && resultado) forms::NavegarGrilla(form, grid, *tabla, *resultado, keyCode);
+            keyCode = 0;
+            return true;
+        default:
+            return false;
+    }
 }
 
 }  // namespace accounts

@@ -31,4 +31,14 @@ struct PaginaGrilla {
     void Seleccionar(forms::ResultadoGrilla& resultado, int fila);
 };
 
+// The definition of a paged browse grid by rows: no sort column and none sortable, the first page,
+// no row marked or under edit, no row limit, reloading on focus when `recarga`; `filasPagina` rows
+// in view.
+void DefinirTablaPaginada(forms::DefinicionTabla& tabla, ui::Grid& grid, int filasPagina, bool recarga);
+
+// The browse grids' paging keys (page up and down, end, home, up, down) move the cursor through
+// forms::NavegarGrilla, when there are rows, and are spent (the key becomes 0); false for any other key.
+bool TeclaNavegacion(ui::Form& form, ui::Grid& grid, forms::DefinicionTabla* tabla,
+                     forms::ResultadoGrilla* resultado, int& keyCode);
+
 }  // namespace accounts
