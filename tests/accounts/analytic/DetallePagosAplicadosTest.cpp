@@ -7,7 +7,6 @@
 #include "tests/support/Aperturas.h"
 
 #include <gtest/gtest.h>
-
 #include <map>
 #include <optional>
 #include <vector>
@@ -96,7 +95,8 @@ class DetallePagos : public resumentest::Resumen {
             "INSERT INTO IECTASCTESPG (PAG_TIPOENTIDAD, PAG_CODIGOUEN, PAG_CODIGOMAE, PAG_CODIGOCTACTE, "
             "PAG_TIPOCONCTACTE, PAG_CONCEPTOCTACTE, PAG_LETRACBANTE, PAG_PUNTOVENTACBANTE, PAG_NUMEROCBANTE, "
             "PAG_FECHACBANTE, PAG_CUOTA, PAG_NROPAGO, PAG_FECHAPAGO, PAG_MONEDA, PAG_CAMBIO, "
-            "PAG_IMPORTEMONEDA, PAG_IMPORTELOCAL, PAG_SUCURSAL, PAG_CARATULA, PAG_NROIMPUTACION) VALUES (1, 1, "
+            "PAG_IMPORTEMONEDA, PAG_IMPORTELOCAL, PAG_SUCURSAL, PAG_CARATULA, PAG_NROIMPUTACION) VALUES (1, "
+            "1, "
             "10, 100, 'FC', 'FAC', 'A', 1, 7, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, 1)",
             {Value(dia(10, 2, 2024)), Value(cuota), Value(nro), Value(dia(20, 2, 2024)), Value(moneda),
              Value(importe(cambio)), Value(importe(importeMoneda)), Value(importe(importeMoneda)),
@@ -243,9 +243,10 @@ TEST_P(DetallePagos, TheGridListsEveryPaymentOfTheVoucherWithItsTotals) {
     auto& d = abrir();
     ASSERT_EQ(d.SsprTabla.maxRows(), 4);
     using V = std::vector<std::string>;
-    EXPECT_EQ(fila(d, 1), (V{"1", "501", "1", "20/02/2024", "OP-OPG Orden de Pago", "P-1-4501", "1", "30.00",
-                             "3.00"}));
-    EXPECT_EQ(fila(d, 2), (V{"1", "502", "1", "20/02/2024", "RC-REC Recibo", "R-1-802", "2", "20.00", "0.00"}));
+    EXPECT_EQ(fila(d, 1),
+              (V{"1", "501", "1", "20/02/2024", "OP-OPG Orden de Pago", "P-1-4501", "1", "30.00", "3.00"}));
+    EXPECT_EQ(fila(d, 2),
+              (V{"1", "502", "1", "20/02/2024", "RC-REC Recibo", "R-1-802", "2", "20.00", "0.00"}));
     EXPECT_EQ(fila(d, 3), (V{"1", "777", "1", "20/02/2024", "", "", "2", "5.00", "0.00"}));
     EXPECT_EQ(fila(d, 4)[5], "Ajuste");
     EXPECT_EQ(numero(d.FdblTotalPagos), "56");
