@@ -25,25 +25,47 @@ constexpr int kSalto = 1000;
 void cargar(db::Connection& c, long filas) {
     c.execute("INSERT INTO UEN (UEN_CODIGO, UEN_NOMBRE) VALUES (1, 'CASA CENTRAL')");
     c.execute(
-        "INSERT INTO IEPARAMETROS (PAR_REGISTRO, PAR_GEN_FECHASINI, PAR_FECHAINICIO_RESTO, PAR_GEN_MONEDAPESOS, "
+        "INSERT INTO IEPARAMETROS (PAR_REGISTRO, PAR_GEN_FECHASINI, PAR_FECHAINICIO_RESTO, "
+        "PAR_GEN_MONEDAPESOS, "
         "PAR_GEN_MONEDADOLARES) VALUES (1, '19000101', '20240101', 1, 2)");
     c.execute("INSERT INTO PARAMETROSGRALES (PAR_REGISTRO, PAR_UNIDAD) VALUES (1, 'C')");
-    c.execute("INSERT INTO MAESTROCUENTAS (MAE_CODIGOUEN, MAE_CODIGO, MAE_RAZONSOCIAL) VALUES (1, 10, 'CUENTA')");
+    c.execute(
+        "INSERT INTO MAESTROCUENTAS (MAE_CODIGOUEN, MAE_CODIGO, MAE_RAZONSOCIAL) VALUES (1, 10, 'CUENTA')");
     c.execute(
         "INSERT INTO IECTASCTES (DEU_TIPOENTIDAD, DEU_CODIGOUEN, DEU_CODIGOMAE, DEU_TIPOCONCTACTE, "
-        "DEU_CONCEPTOCTACTE, DEU_LETRACBANTE, DEU_PUNTOVENTACBANTE, DEU_NUMEROCBANTE, DEU_FECHACBANTE, DEU_CUOTA, "
+        "DEU_CONCEPTOCTACTE, DEU_LETRACBANTE, DEU_PUNTOVENTACBANTE, DEU_NUMEROCBANTE, DEU_FECHACBANTE, "
+        "DEU_CUOTA, "
         "DEU_FECHADEUDA, DEU_AFECTACION, DEU_MONEDA, DEU_CAMBIO, DEU_IMPORTEMONEDA, DEU_IMPORTELOCAL, "
-        "DEU_CODIGOCTACTE) VALUES (1, 1, 10, 'FC', 'FAC', 'A', 1, 1, '2015-01-10', 1, '2015-01-10', 'D', 1, 1, "
+        "DEU_CODIGOCTACTE) VALUES (1, 1, 10, 'FC', 'FAC', 'A', 1, 1, '2015-01-10', 1, '2015-01-10', 'D', 1, "
+        "1, "
         "9999999, 9999999, 100)");
     auto p = c.bulkWriter(
-        "IECTASCTESPG",
-        {"PAG_TIPOENTIDAD", "PAG_CODIGOUEN", "PAG_CODIGOMAE", "PAG_CODIGOCTACTE", "PAG_TIPOCONCTACTE",
-         "PAG_CONCEPTOCTACTE", "PAG_LETRACBANTE", "PAG_PUNTOVENTACBANTE", "PAG_NUMEROCBANTE", "PAG_FECHACBANTE",
-         "PAG_CUOTA", "PAG_NROPAGO", "PAG_FECHAPAGO", "PAG_MONEDA", "PAG_CAMBIO", "PAG_IMPORTEMONEDA",
-         "PAG_IMPORTELOCAL", "PAG_SUCURSAL", "PAG_CARATULA", "PAG_NROIMPUTACION"});
+        "IECTASCTESPG", {"PAG_TIPOENTIDAD",   "PAG_CODIGOUEN",      "PAG_CODIGOMAE",   "PAG_CODIGOCTACTE",
+                         "PAG_TIPOCONCTACTE", "PAG_CONCEPTOCTACTE", "PAG_LETRACBANTE", "PAG_PUNTOVENTACBANTE",
+                         "PAG_NUMEROCBANTE",  "PAG_FECHACBANTE",    "PAG_CUOTA",       "PAG_NROPAGO",
+                         "PAG_FECHAPAGO",     "PAG_MONEDA",         "PAG_CAMBIO",      "PAG_IMPORTEMONEDA",
+                         "PAG_IMPORTELOCAL",  "PAG_SUCURSAL",       "PAG_CARATULA",    "PAG_NROIMPUTACION"});
     for (long i = 1; i <= filas; ++i)
-        p->addRow({"1", "1", "10", "100", "FC", "FAC", "A", "1", "1", "2015-01-10", "1", std::to_string(i),
-                   "2015-02-10", "1", "1", "10", "10", "1", std::to_string(i), "1"});
+        p->addRow({"1",
+                   "1",
+                   "10",
+                   "100",
+                   "FC",
+                   "FAC",
+                   "A",
+                   "1",
+                   "1",
+                   "2015-01-10",
+                   "1",
+                   std::to_string(i),
+                   "2015-02-10",
+                   "1",
+                   "1",
+                   "10",
+                   "10",
+                   "1",
+                   std::to_string(i),
+                   "1"});
     p->finish();
 }
 
@@ -52,7 +74,8 @@ void cargar(db::Connection& c, long filas) {
 double paginasDesnudas(db::Connection& c) {
     const std::string sql =
         "SELECT G.*, C.CAR_CLASEMOV FROM IECTASCTESPG G LEFT JOIN IECARATULAS C ON C.CAR_SUCURSAL = "
-        "G.PAG_SUCURSAL AND C.CAR_CARATULA = G.PAG_CARATULA WHERE G.PAG_CODIGOUEN = 1 AND G.PAG_CODIGOMAE = 10 "
+        "G.PAG_SUCURSAL AND C.CAR_CARATULA = G.PAG_CARATULA WHERE G.PAG_CODIGOUEN = 1 AND G.PAG_CODIGOMAE = "
+        "10 "
         "AND G.PAG_NUMEROCBANTE = 1 ORDER BY G.PAG_NROPAGO LIMIT ? OFFSET ?";
     double t = recorrerConsulta(c, sql, {db::Value(std::int32_t{9}), db::Value(std::int32_t{0})});
     for (int i = 1; i <= kScrolls; ++i)
