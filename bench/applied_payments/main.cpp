@@ -7,6 +7,7 @@
 //   bench_applied_payments [--rows N]
 #include "accounts/analytic/IEMFRMDetallePagosAplicados.h"
 #include "bench/Comun.h"
+#include "bench/CuotasConPagos.h"
 #include "forms/Libreria.h"
 #include "platform/ui/TestHost.h"
 
@@ -23,14 +24,7 @@ constexpr int kSaltos = 5;
 constexpr int kSalto = 1000;
 
 void cargar(db::Connection& c, long filas) {
-    c.execute("INSERT INTO UEN (UEN_CODIGO, UEN_NOMBRE) VALUES (1, 'CASA CENTRAL')");
-    c.execute(
-        "INSERT INTO IEPARAMETROS (PAR_REGISTRO, PAR_GEN_FECHASINI, PAR_FECHAINICIO_RESTO, "
-        "PAR_GEN_MONEDAPESOS, "
-        "PAR_GEN_MONEDADOLARES) VALUES (1, '19000101', '20240101', 1, 2)");
-    c.execute("INSERT INTO PARAMETROSGRALES (PAR_REGISTRO, PAR_UNIDAD) VALUES (1, 'C')");
-    c.execute(
-        "INSERT INTO MAESTROCUENTAS (MAE_CODIGOUEN, MAE_CODIGO, MAE_RAZONSOCIAL) VALUES (1, 10, 'CUENTA')");
+    cargarCuenta(c);
     c.execute(
         "INSERT INTO IECTASCTES (DEU_TIPOENTIDAD, DEU_CODIGOUEN, DEU_CODIGOMAE, DEU_TIPOCONCTACTE, "
         "DEU_CONCEPTOCTACTE, DEU_LETRACBANTE, DEU_PUNTOVENTACBANTE, DEU_NUMEROCBANTE, DEU_FECHACBANTE, "
