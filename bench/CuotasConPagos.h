@@ -9,7 +9,8 @@
 
 namespace banco {
 
-inline void cargarCuotasConPagos(db::Connection& c, long filas) {
+// UEN 1, the parameters (pesos 1, dollars 2) and the account 1-10.
+inline void cargarCuenta(db::Connection& c) {
     c.execute("INSERT INTO UEN (UEN_CODIGO, UEN_NOMBRE) VALUES (1, 'CASA CENTRAL')");
     c.execute(
         "INSERT INTO IEPARAMETROS (PAR_REGISTRO, PAR_GEN_FECHASINI, PAR_FECHAINICIO_RESTO, "
@@ -18,6 +19,10 @@ inline void cargarCuotasConPagos(db::Connection& c, long filas) {
     c.execute("INSERT INTO PARAMETROSGRALES (PAR_REGISTRO, PAR_UNIDAD) VALUES (1, 'C')");
     c.execute(
         "INSERT INTO MAESTROCUENTAS (MAE_CODIGOUEN, MAE_CODIGO, MAE_RAZONSOCIAL) VALUES (1, 10, 'CUENTA')");
+}
+
+inline void cargarCuotasConPagos(db::Connection& c, long filas) {
+    cargarCuenta(c);
     auto w = c.bulkWriter(
         "IECTASCTES", {"DEU_TIPOENTIDAD",    "DEU_CODIGOUEN",   "DEU_CODIGOMAE",        "DEU_TIPOCONCTACTE",
                        "DEU_CONCEPTOCTACTE", "DEU_LETRACBANTE", "DEU_PUNTOVENTACBANTE", "DEU_NUMEROCBANTE",

@@ -1,5 +1,6 @@
 #include "accounts/analytic/GrillaCtaCte.h"
 
+#include "accounts/analytic/PaginaGrilla.h"
 #include "business/ValidadoresCodigo.h"
 #include "data/FuncionesAPIs.h"
 #include "forms/OrdenGrilla.h"
@@ -208,20 +209,7 @@ void GrillaCtaCte::Form_KeyDown(int& keyCode, int) {
 }
 
 void GrillaCtaCte::Ssprtabla_Definir() {
-    forms::DefinicionTabla& t = forms::TablaSubArea(*this, 1);
-    forms::InicializarDefinicionTabla(t, Ssprtabla, forms::kGrillaConsulta);
-    t.ColumnaOrden = -1;
-    t.PrimeraFila = 1;
-    t.Desplazamiento = 0;
-    t.CantidadFilas = 0;
-    t.FilaMarcada = -1;
-    t.FilaEnEdicion = -1;
-    t.PrimerIngreso = true;
-    t.Modificada = false;
-    t.RecargaHabilitada = activa_;
-    t.MaximoFilas = -1;
-    for (int c = 1; c <= t.CantidadColumnas(); ++c) t.Columna(c).Ordenable = false;
-    Ssprtabla.setVisibleRows(filasPagina_);
+    DefinirTablaPaginada(forms::TablaSubArea(*this, 1), Ssprtabla, filasPagina_, activa_);
 }
 
 // ---- header checks
@@ -512,10 +500,8 @@ void GrillaCtaCte::Ssprtabla_LlenarFila(int fila) {
     ++FilasLlenadas;
 }
 
-void GrillaCtaCte::SeleccionarDirecto(int fila) {
-    detalle_->MoverA(fila);
-    Ssprtabla.setActiveCell(fila, 1);
-    forms::PosicionarCelda(*this, Ssprtabla, *tabla(), fila);
+PaginaGrilla GrillaCtaCte::Paginado() {
+    return PaginaGrilla{*this, Ssprtabla, *tabla(), filasPagina_, [this](int f) { Ssprtabla_LlenarFila(f); }};
 }
 
 void GrillaCtaCte::Ssprtabla_LlenarSpread(bool reposicionar) {
@@ -528,47 +514,8 @@ void GrillaCtaCte::Ssprtabla_LlenarSpread(bool reposicionar) {
         forms::LimpiarGrilla(*this, Ssprtabla, *t);
         detalle_ = AbrirResultado();
         cantidad_ = detalle_->CantidadFilas();
-        const int n = cantidad_, p = filasPagina_;
-        Ssprtabla.setMaxRows(n);
-        if (n == 0) {
-            t->PrimeraFila = 1;
-            t->Desplazamiento = 0;
-            t->CantidadFilas = 0;
-        } else {
-            const int recordada = t->PrimeraFila;
-            int f = std::max(1, t->PrimeraFila), e = std::max(0, t->Desplazamiento);
-            if (n < e + f) {
-                e = 0;
-                f = n;
-            }
-            if (p >= n) {
-                e = e + f - 1;
-                f = 1;
-            }
-            for (int r = f; r <= n && r <= f + p; ++r) {
-                detalle_->MoverA(r);
-                Ssprtabla_LlenarFila(r);
-            }
-            t->PrimeraFila = f;
-            t->Desplazamiento = e;
-            t->CantidadFilas = n;
-            detalle_->MoveFirst();
-            if (reposicionar) {
-                const int h = f + e;
-                if (f == 1) {
-                    if (arriba < 2)
-                        SeleccionarDirecto(h);
-                    else
-                        Ssprtabla.setTopRow(1);
-                } else if (arriba != 0 && arriba != f) {
-                    Ssprtabla.setTopRow(f);
-                } else if (f == recordada && n - f + 1 < p && Ssprtabla.topRow() != f) {
-                    Ssprtabla.setTopRow(f);
-                } else {
-                    SeleccionarDirecto(h);
-                }
-            }
-        }
+        Ssprtabla.setMaxRows(cantidad_);
+        Paginado().Llenar(*detalle_, arriba, reposicionar);
     } catch (const std::exception& e) {
         Ssprtabla.setReDraw(true);
         setMousePointer(ui::MousePointer::Default);
@@ -580,33 +527,9 @@ void GrillaCtaCte::Ssprtabla_LlenarSpread(bool reposicionar) {
 }
 
 void GrillaCtaCte::Ssprtabla_TopChange(int anterior, int nueva) {
-    forms::DefinicionTabla* t = tabla();
-    if (!t || !detalle_) return;
+    if (!tabla() || !detalle_) return;
     try {
-        forms::DesactivarFilaActiva(*this, Ssprtabla, *t);
-        const int k = t->Desplazamiento, p = filasPagina_, n = cantidad_;
-        const int salto = std::abs(nueva - anterior);
-        auto llenar = [&](int desde, int cuantas) {
-            for (int r = desde; r < desde + cuantas && r <= n; ++r) {
-                detalle_->MoverA(r);
-                Ssprtabla_LlenarFila(r);
-            }
-        };
-        if (salto < p) {
-            if (nueva < anterior)
-                llenar(nueva, salto);
-            else
-                llenar(nueva + p - salto, salto);
-        } else {
-            forms::LimpiarBloque(*this, Ssprtabla, *t, nueva, 1, nueva + p - 1, Ssprtabla.maxCols());
-            llenar(nueva, p);
-        }
-        int h = (k >= 0 && k < p) ? nueva + k : nueva;
-        if (h > n) h = n;
-        detalle_->MoverA(h);
-        Ssprtabla.setActiveCell(h, 1);
-        t->PrimeraFila = nueva;
-        forms::PosicionarCelda(*this, Ssprtabla, *t, h);
+        Paginado().CambiarPagina(*detalle_, anterior, nueva);
     } catch (const std::exception& e) {
         forms::MostrarError(host(), e, "Ssprtabla_TopChange - ");
     }
@@ -635,19 +558,7 @@ void GrillaCtaCte::Ssprtabla_KeyDown(int& keyCode, int) {
         if (detalle_ && cantidad_ > 0) AbrirFila(Ssprtabla.activeRow());
         return;
     }
-    switch (keyCode) {
-        case ui::keys::PageUp:
-        case ui::keys::PageDown:
-        case ui::keys::End:
-        case ui::keys::Home:
-        case ui::keys::Up:
-        case ui::keys::Down:
-            if (detalle_ && tabla()) forms::NavegarGrilla(*this, Ssprtabla, *tabla(), *detalle_, keyCode);
-            keyCode = 0;
-            break;
-        default:
-            break;
-    }
+    TeclaNavegacion(*this, Ssprtabla, tabla(), detalle_.get(), keyCode);
 }
 
 void GrillaCtaCte::CerrarConsultas() {

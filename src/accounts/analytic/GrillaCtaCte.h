@@ -29,6 +29,8 @@
 
 namespace accounts {
 
+struct PaginaGrilla;
+
 // A stored column as the grid cells show it: its text, "" when null; a stored date as "yyyymmdd".
 inline std::string TextoCampo(const db::Value& v) {
     return v.isNull() ? std::string() : v.toText();
@@ -180,7 +182,7 @@ class GrillaCtaCte : public forms::Formulario {
     void Ssprtabla_GotFocus();
     void Ssprtabla_KeyDown(int& keyCode, int shift);
     void Ssprtabla_DblClick(int columna, int fila);
-    void SeleccionarDirecto(int fila);
+    PaginaGrilla Paginado();
     void SeleccionarTodas();
 
     std::string subArea_;

@@ -293,7 +293,8 @@ std::vector<db::Value> ClavePagosCuota(const db::RecordSet& cuota) {
 db::RecordSet AbrirDetallePagos(data::Session& s, const std::vector<db::Value>& clave) {
     std::string sql =
         "SELECT G.PAG_NROPAGO, G.PAG_FECHAPAGO, G.PAG_SUCURSAL, G.PAG_CARATULA, G.PAG_CUOTA, G.PAG_MONEDA, "
-        "G.PAG_IMPORTEMONEDA, G.PAG_IMPORTELOCAL, C.CAR_TIPCONCTACTE, C.CAR_CODCONCTACTE, C.CAR_CLASEMOV, "
+        "G.PAG_IMPORTEMONEDA, G.PAG_IMPORTELOCAL, G.PAG_CAMBIO, G.PAG_NROIMPUTACION, C.CAR_TIPCONCTACTE, "
+        "C.CAR_CODCONCTACTE, C.CAR_CLASEMOV, "
         "C.CAR_SUCURSAL, C.CAR_NROEXTERNO, C.CAR_CARATULA, T.TCC_DENOMINACION FROM IECTASCTESPG G "
         "LEFT JOIN IECARATULAS C ON C.CAR_SUCURSAL = G.PAG_SUCURSAL AND C.CAR_CARATULA = G.PAG_CARATULA "
         "AND G.PAG_SUCURSAL > 0 AND G.PAG_CARATULA > 0 LEFT JOIN IETCOMPROBTCODIGO T ON T.TCC_TIPO = "
@@ -317,7 +318,7 @@ db::RecordSet AbrirDetallePagos(data::Session& s, const std::vector<db::Value>& 
         sql += std::string(" AND G.PAG_") + c + " = ?";
         p.push_back(v);
     }
-    sql += " ORDER BY G.PAG_NROPAGO";
+    sql += " ORDER BY G.PAG_NROPAGO, G.PAG_CUOTA";
     return treasury::conexionLectura(s).query(sql, p);
 }
 

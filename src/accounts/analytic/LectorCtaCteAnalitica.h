@@ -77,8 +77,9 @@ std::string TextoComprobanteCuota(data::Session& s, const db::RecordSet& rs);
 std::vector<db::Value> ClavePagosCuota(const db::RecordSet& cuota);
 
 // The payments of every instalment of a voucher (IECTASCTESPG by its key, without the instalment;
-// an empty value adds no condition), ordered by PAG_NROPAGO, with the paying carátula's voucher
-// code, class, branch, printed number and the code's name.
+// an empty value adds no condition), ordered by PAG_NROPAGO and instalment, with their amounts,
+// rate and imputation number, and the paying carátula's voucher code, class, branch, printed
+// number and the code's name.
 db::RecordSet AbrirDetallePagos(data::Session& s, const std::vector<db::Value>& clave);
 
 }  // namespace accounts

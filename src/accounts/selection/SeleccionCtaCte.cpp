@@ -1,5 +1,6 @@
 #include "accounts/selection/SeleccionCtaCte.h"
 
+#include "accounts/analytic/PaginaGrilla.h"
 #include "forms/Cadenas.h"
 #include "forms/OrdenGrilla.h"
 #include "forms/RegistroFormulario.h"
@@ -183,25 +184,10 @@ void SeleccionCtaCte::Ssprtabla_Click(int, int fila) {
 void SeleccionCtaCte::Ssprtabla_KeyDown(int& keyCode, int) {
     forms::DefinicionTabla* t = tabla();
     forms::ResultadoRecordSet* r = PR_Det_CtaCte();
-    switch (keyCode) {
-        case ui::keys::Return: {
-            const int fila = Ssprtabla.activeRow();
-            if (PermiteMarcar() && t && r && fila >= 1 && fila <= CantidadRegistros()) Alternar(fila);
-            keyCode = 0;
-            break;
-        }
-        case ui::keys::PageUp:
-        case ui::keys::PageDown:
-        case ui::keys::End:
-        case ui::keys::Home:
-        case ui::keys::Up:
-        case ui::keys::Down:
-            if (t && r) forms::NavegarGrilla(*this, Ssprtabla, *t, *r, keyCode);
-            keyCode = 0;
-            break;
-        default:
-            break;
-    }
+    if (TeclaNavegacion(*this, Ssprtabla, t, r, keyCode) || keyCode != ui::keys::Return) return;
+    const int fila = Ssprtabla.activeRow();
+    if (PermiteMarcar() && t && r && fila >= 1 && fila <= CantidadRegistros()) Alternar(fila);
+    keyCode = 0;
 }
 
 void SeleccionCtaCte::MarcarTodas(bool marcar, const char* objeto) {

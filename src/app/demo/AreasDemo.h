@@ -88,4 +88,7 @@ void poblarFacturacion(db::Connection& c);
 // DemoConceptosIngreso.cpp: after poblarRecibos.
 void poblarConceptosIngreso(db::Connection& c);
 
+// DemoPagosAplicados.cpp: after poblarOrdenesPago and poblarCanjes, before poblarAsientosComprobantes.
+void poblarPagosAplicados(db::Connection& c);
+
 }  // namespace demo

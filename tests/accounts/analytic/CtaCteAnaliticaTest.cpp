@@ -606,6 +606,54 @@ TEST_P(ListadoCtaCte, AFailedStepRollsBackAndReleasesTheLock) {
     }
 }
 
+// "Detalle Pagos Aplicados" on a dollar instalment: in "$" its total at its own rate (a rate not above 0
+// as 1) and "A Cambio Original"; in "Sólo $" and "Sólo U$S" the stored amount.
+TEST_P(CtaCteAnalitica, ThePaymentDetailGetsTheInstalmentInTheChosenCurrency) {
+    cuota(1, "D", "100", 2, "9500");
+    struct Caso {
+        const char* cambio;
+        ui::OptionButton& (*opcion)(IEMFRMCtaCteAnalitica&);
+        const char* total;
+        bool original;
+    } casos[] = {
+        {"95", [](IEMFRMCtaCteAnalitica& q) -> ui::OptionButton& { return q.SOPTPesos; }, "9500", true},
+        {"0", [](IEMFRMCtaCteAnalitica& q) -> ui::OptionButton& { return q.SOPTPesos; }, "100", true},
+        {"-2", [](IEMFRMCtaCteAnalitica& q) -> ui::OptionButton& { return q.SOPTPesos; }, "100", true},
+        {"95", [](IEMFRMCtaCteAnalitica& q) -> ui::OptionButton& { return q.SOPTDolares; }, "100", false},
+    };
+    for (const Caso& c : casos) {
+        actualizar(1, "DEU_CAMBIO = " + std::string(c.cambio));
+        std::optional<forms::Apertura> detalle;
+        prueba::AperturaSustituta dialogo("IEMFRMDetallePagosAplicados",
+                                          [&](forms::Apertura& a) { detalle.emplace(a); });
+        auto& q = abrirConsulta(10);
+        q.requestFocus(c.opcion(q));
+        c.opcion(q).setValue(true);
+        cargar(q);
+        ASSERT_EQ(q.Ssprtabla.maxRows(), 1) << c.cambio;
+        q.clickControl(q.ScmdDetallePagos);
+        ASSERT_TRUE(detalle) << c.cambio;
+        EXPECT_EQ(detalle->propiedad("FI_TotalCuota").toCurrency(), *db::Currency::parse(c.total))
+            << c.cambio;
+        EXPECT_EQ(detalle->propiedad("FI_ACambioOriginal").toBool(), c.original) << c.cambio;
+        EXPECT_EQ(detalle->llamador, &q);
+    }
+    // "Sólo $" lists the peso instalments only: a peso one passes its amount as stored.
+    cuota(2, "D", "40");
+    std::optional<forms::Apertura> detalle;
+    prueba::AperturaSustituta dialogo("IEMFRMDetallePagosAplicados",
+                                      [&](forms::Apertura& a) { detalle.emplace(a); });
+    auto& q = abrirConsulta(10);
+    q.requestFocus(q.SOPTSoloPesos);
+    q.SOPTSoloPesos.setValue(true);
+    cargar(q);
+    ASSERT_EQ(q.Ssprtabla.maxRows(), 1);
+    q.clickControl(q.ScmdDetallePagos);
+    ASSERT_TRUE(detalle);
+    EXPECT_EQ(detalle->propiedad("FI_TotalCuota").toCurrency(), *db::Currency::parse("40"));
+    EXPECT_FALSE(detalle->propiedad("FI_ACambioOriginal").toBool());
+}
+
 }  // namespace
 
 // The grid lists only the account the header's check accepted: an account left for the lookup

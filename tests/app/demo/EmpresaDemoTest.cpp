@@ -2,6 +2,7 @@
 // program's Sistema.ini.
 #include "accounting/journal_entry/MFRMNovedadesasientos.h"
 #include "accounts/Registro.h"
+#include "accounts/analytic/IEMFRMDetallePagosAplicados.h"
 #include "accounts/edit/MFRMNovedadesCuentas.h"
 #include "accounts/labels/MFRMMailingImpresion.h"
 #include "accounts/statement/ListadosCuentaCorriente.h"
@@ -1356,6 +1357,50 @@ TEST_F(Demo, TheStoredRejectionShowsItsSidesAndANewOneOpensOnTheDemo) {
         EXPECT_TRUE(forms::AbrirFormulario(n));
         EXPECT_EQ(host.pendingAnswers(), 0u);
         EXPECT_TRUE(host.messages().empty());
+    });
+}
+
+// The carrier's freight invoice lists its two payments in "Detalle de Pagos Aplicados", and each row
+// opens its document: the payment order 1-50 and the canje 1-60.
+TEST_F(Demo, TheFreightInvoiceListsItsTwoPaymentsAndOpensEachDocument) {
+    enSesion([&](ui::TestHost& host, data::Session& s) {
+        treasury::payment_order::RegistrarFormularios();
+        treasury::canje::RegistrarFormularios();
+        forms::Libreria libreria(host);
+        forms::InicializarLibreria(libreria, s.GLO_Usuario, s.GLO_Conexion);
+        db::RecordSet cuota = treasury::conexionLectura(s).query(
+            "SELECT * FROM IECTASCTES WHERE DEU_CODIGOMAE = 1004 AND DEU_TIPOCONCTACTE = 'CT' AND "
+            "DEU_NUMEROCBANTE = 15872");
+        ASSERT_FALSE(cuota.eof());
+        accounts::IEMFRMDetallePagosAplicados d(s);
+        for (const auto& [nombre, valor] :
+             accounts::AperturaDetallePagos(s, d, cuota, accounts::ModoMoneda::Pesos, 1, 2).propiedades)
+            d.AsignarPropiedad(nombre, valor);
+        d.show();
+        ASSERT_EQ(d.SsprTabla.maxRows(), 2);
+        EXPECT_EQ(d.SsprTabla.text(1, accounts::IEMFRMDetallePagosAplicados::ColComprobante), "P-1-1");
+        EXPECT_EQ(d.SsprTabla.text(2, accounts::IEMFRMDetallePagosAplicados::ColComprobante), "C-1-60");
+        EXPECT_EQ(db::Currency::parse(d.FdblTotalPagos.value()), db::Currency::parse("181500"));
+        EXPECT_EQ(db::Currency::parse(d.FdblSaldoGlobal.value()), db::Currency{});
+        std::vector<std::int32_t> vistos;
+        host.onModal("IEMFRMOrdenesPago", [&](ui::Form& f) {
+            auto& o = dynamic_cast<treasury::payment_order::IEMFRMOrdenesPago&>(f);
+            vistos.push_back(o.GL_Cla_CAR_CARATULA);
+            o.clickControl(o.SCMDSalir);
+        });
+        host.onModal("IEMFRMCanjes", [&](ui::Form& f) {
+            auto& k = dynamic_cast<treasury::canje::IEMFRMCanjes&>(f);
+            vistos.push_back(k.GL_Cla_CAR_CARATULA);
+            k.clickControl(k.ScmdSalir);
+        });
+        for (int fila : {1, 2}) {
+            d.SsprTabla.onCellClick(1, fila);
+            d.SsprTabla.onCellDblClick(1, fila);
+        }
+        EXPECT_EQ(vistos, (std::vector<std::int32_t>{50, 60}));
+        EXPECT_EQ(host.pendingAnswers(), 0u);
+        EXPECT_TRUE(host.messages().empty());
+        d.unload();
     });
 }
 
