@@ -85,5 +85,7 @@ void poblarRechazos(db::Connection& c);
 
 // DemoFacturacion.cpp: after poblarNotasAjuste.
 void poblarFacturacion(db::Connection& c);
+// DemoRenglonesFacturacion.cpp: after poblarFacturacion.
+void poblarRenglonesFacturacion(db::Connection& c);
 
 }  // namespace demo
