@@ -9,6 +9,9 @@
 //                                                      date, currency, delivery, transport, weighing)
 //   MFRMVentasFacturacionRenglonPedido_Baja.cpp        a stored voucher read, and whether it may go
 //   MFRMVentasFacturacionRenglonPedido_Lote.cpp        the batch path and the billing-concept line
+//   MFRMVentasFacturacionRenglonPedido_Renglones.cpp   the lines' checks, keys, warehouse and cost
+//   MFRMVentasFacturacionRenglonPedido_Totales.cpp     the totals, rates, perceptions and due dates
+//   MFRMVentasFacturacionRenglonPedido_Aplicaciones.cpp the order-line applications, applied vouchers
 #include "business/CuentaContable.h"
 #include "business/Monedas.h"
 #include "data/Session.h"
