@@ -1347,6 +1347,10 @@ TEST_P(VentasFacturacion, TheLineAccountCell) {
     EXPECT_FALSE(dejar("9.99.99.99.99"));
     EXPECT_EQ(abierta, 1);
     EXPECT_EQ(g.text(1, RenColImputacion), "4.01.01.01.01");
+    // A classification that cannot read refuses the account after its box.
+    s().conexion.reset();
+    host_.expectMessage("", ui::MsgResult::OK);
+    EXPECT_TRUE(dejar("4.01.01.01.01"));
 }
 
 // The applications: a group's rows add up into its line, a row deleted leaves the rest, the last
