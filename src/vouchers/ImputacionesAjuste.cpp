@@ -68,7 +68,8 @@ const char* MensajeClaseCuenta(const std::string& clase) {
 }
 
 bool ValidarCuentaImputacion(data::Session& s, ui::Form& form, ui::Grid& g, int fila,
-                             const std::string& codigo, const std::string& codigoComprobante) {
+                             const std::string& codigo, const std::string& codigoComprobante, int colCuenta,
+                             int colDescripcion) {
     const business::FormatoCuenta formato = business::FormatoCuenta::desdeParametros(s.GLO_ParametrosIE);
     auto buscar = [&](std::string tipeada, db::RecordSet& rs) {
         std::string interna;
@@ -92,11 +93,12 @@ bool ValidarCuentaImputacion(data::Session& s, ui::Form& form, ui::Grid& g, int 
         if (elegido != a.resultado.end() && elegido->second.toInt32Or(-1) > 0) {
             const db::Value cta = a.resultado["CTA_CODIGOCUENTA"];
             otro = business::FormatearCuentaContable(formato, cta.isNull() ? "" : cta.toText(), true);
-            g.setText(fila, C::Cuenta, otro);
+            g.setText(fila, colCuenta, otro);
         }
         if (!buscar(otro, rs)) return true;
     }
-    if (!rs["CTA_DENOMINACION"].isNull()) g.setText(fila, C::Descripcion, rs["CTA_DENOMINACION"].toText());
+    if (colDescripcion > 0 && !rs["CTA_DENOMINACION"].isNull())
+        g.setText(fila, colDescripcion, rs["CTA_DENOMINACION"].toText());
     // A classification that cannot be read refuses the account.
     std::string clase;
     try {

@@ -387,5 +387,8 @@ template bool Facturacion::leerCondicionIvaCuenta(const char*);
 template bool Facturacion::leerPercepcionIvaCuenta(const char*);
 template void Facturacion::actualizarCotizacion();
 template void Facturacion::mostrarImporte(ui::DecimalBox&, double);
+template std::int32_t Facturacion::monedaNota() const;
+template double Facturacion::importeCampo(const ui::DecimalBox&) const;
+template void Facturacion::FSPRPercepciones_KeyDown(int&);
 
 }  // namespace vouchers

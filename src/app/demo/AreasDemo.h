@@ -90,5 +90,7 @@ void poblarConceptosIngreso(db::Connection& c);
 
 // DemoPagosAplicados.cpp: after poblarOrdenesPago and poblarCanjes, before poblarAsientosComprobantes.
 void poblarPagosAplicados(db::Connection& c);
+// DemoRenglonesFacturacion.cpp: after poblarFacturacion.
+void poblarRenglonesFacturacion(db::Connection& c);
 
 }  // namespace demo

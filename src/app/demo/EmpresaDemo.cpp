@@ -159,6 +159,7 @@ void PoblarEmpresaDemo(db::Connection& c, const data::ClaveGuardada& claveAlmace
     poblarFacturacion(c);
     poblarConceptosIngreso(c);
     poblarPagosAplicados(c);
+    poblarRenglonesFacturacion(c);
     poblarAsientosComprobantes(c);
     t.commit();
 }

@@ -9,6 +9,7 @@
 #include "treasury/Denominaciones.h"
 #include "treasury/ResolucionCuentas.h"
 #include "vouchers/ImputacionesAjuste.h"
+#include "vouchers/PercepcionesIIBB.h"
 #include "vouchers/sales_adjustment/MFRMVentasAjustes.h"
 
 #include <cmath>
@@ -191,63 +192,13 @@ bool MFRMVentasAjustes::CalcularNetoImputaciones() {
 }
 
 void MFRMVentasAjustes::CargarPercepciones() {
-    ui::Grid& p = FSPRPercepciones;
-    p.setMaxRows(0);
-    db::RecordSet rs;
-    s_.GLO_SQLADO.GetRS(
-        rs, s_.GLO_ConexionADO,
-        "SELECT CTM_DESCRIPCION, CTM_CLAVELOGICA FROM IECTBDOCCONTABLESMOD WHERE CTM_SUCURSAL = ? "
-        "AND CTM_CODIGO = ? AND SUBSTR(CTM_CLAVELOGICA, 1, 13) = 'IB_PERCEPCION' ORDER BY "
-        "CTM_DESCRIPCION",
-        {db::Value(s_.GLO_UenProceso), db::Value(s_.GLO_DocContable)});
-    int fila = 0;
-    for (; !rs.eof(); rs.moveNext()) {
-        p.setMaxRows(++fila);
-        const std::string descripcion = rs[0].isNull() ? "" : os::Trim(rs[0].toText());
-        p.setText(fila, ColPercDescripcion, descripcion.empty() ? "Buenos Aires" : descripcion);
-        p.setText(fila, ColPercImporte, "0");
-        p.setText(fila, ColPercClave, rs[1].toText());
-        for (int col : {ColPercTasa, ColPercBase, ColPercMinimo}) p.setText(fila, col, "0");
-    }
-    SCMDPercIIBB.setEnabled(fila > 0);
+    SCMDPercIIBB.setEnabled(CargarFilasPercepciones(s_, s_.GLO_DocContable, FSPRPercepciones) > 0);
 }
 
 void MFRMVentasAjustes::InicializarPercepciones() {
     if (s_.GLO_CuentaYOrden == "S") return;
-    ui::Grid& p = FSPRPercepciones;
-    const bool sinTasa = SinPercepcionIIBB || AjusteAgrupado || (esCredito() && !SCHKAnulacion.value());
-    const db::DateTime fecha = fechaNota();
-    for (int fila = 1; fila <= p.maxRows(); ++fila) {
-        p.setFormula(fila, ColPercImporte, FormulaPercepcion);
-        const std::string clave = p.text(fila, ColPercClave);
-        const int jurisdiccion =
-            p.maxRows() == 1 ? 2 : std::atoi(clave.size() > 14 ? clave.substr(14, 3).c_str() : "0");
-        double tasa = 0, minimo = 0;
-        const char* columnas[2][3] = {
-            {"MAE_CODIGOPERCIIBB3895", "MAE_PORCPERCIIBB3895ALT", "MAE_VENCEPERCIIBB3895ALT"},
-            {"MAE_CODIGOPERCIIBBCABA", "MAE_PORCPERCIIBBCABAALT", "MAE_VENCEPERCIIBBCABAALT"}};
-        if ((jurisdiccion == 2 || jurisdiccion == 13) && !RsCuenta.eof()) {
-            const char* const* c = columnas[jurisdiccion == 2 ? 0 : 1];
-            db::RecordSet impuesto;
-            s_.GLO_SQLADO.GetRS(impuesto, s_.GLO_ConexionADO,
-                                "SELECT ITO_PORCENTAJE, ITO_TASAADICIONAL, ITO_MONTO FROM IMPUESTOS WHERE "
-                                "ITO_CODIGOIMPUESTO = ? AND ITO_CODIGO = ?",
-                                {db::Value(static_cast<std::int16_t>(jurisdiccion)),
-                                 db::Value(static_cast<std::int16_t>(RsCuenta[c[0]].toInt32Or(0)))});
-            if (!impuesto.eof()) {
-                const db::Value vence = RsCuenta[c[2]];
-                const bool alternativa = !vence.isNull() && vence.toDate().dateOnly() > fecha;
-                const bool situacion4 = RsCuenta["MAE_SITUACIONIVA"].toInt32Or(0) == 4;
-                if (!sinTasa)
-                    tasa = alternativa
-                               ? RsCuenta[c[1]].toDoubleOr(0)
-                               : impuesto[situacion4 ? "ITO_TASAADICIONAL" : "ITO_PORCENTAJE"].toDoubleOr(0);
-                minimo = impuesto["ITO_MONTO"].toDoubleOr(0);
-            }
-        }
-        p.setText(fila, ColPercTasa, DosDecimales(tasa));
-        p.setText(fila, ColPercMinimo, DosDecimales(minimo));
-    }
+    AlicuotasPercepciones(s_, FSPRPercepciones, RsCuenta, fechaNota(),
+                          SinPercepcionIIBB || AjusteAgrupado || (esCredito() && !SCHKAnulacion.value()));
     CalcularTotales();
 }
 

@@ -177,11 +177,8 @@ void MFRMVentasFacturacionRenglonPedido::conectar() {
     SCMDAsientoCosto.onClick = [this] { SCMDAsientoCosto_Click(); };
     SCMDAFIP.onClick = [this] { SCMDAFIP_Click(); };
     SCMDObservaciones.onGotFocus = [this] { FPMEObservaciones.setFocus(); };
-    FSPRFacturaRenglon.onKeyDown = [this](int& tecla, int) {
-        if (tecla != ui::keys::F9 || LOC_Modo != "A") return;
-        tecla = 0;
-        AgregaConcepto();
-    };
+    conectarRenglones();
+    conectarAplicaciones();
 }
 
 bool MFRMVentasFacturacionRenglonPedido::AsignarPropiedad(std::string_view nombre, const db::Value& v) {

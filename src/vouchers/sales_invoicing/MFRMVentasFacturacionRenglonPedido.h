@@ -9,6 +9,9 @@
 //                                                      date, currency, delivery, transport, weighing)
 //   MFRMVentasFacturacionRenglonPedido_Baja.cpp        a stored voucher read, and whether it may go
 //   MFRMVentasFacturacionRenglonPedido_Lote.cpp        the batch path and the billing-concept line
+//   MFRMVentasFacturacionRenglonPedido_Renglones.cpp   the lines' checks, keys, warehouse and cost
+//   MFRMVentasFacturacionRenglonPedido_Totales.cpp     the totals, rates, perceptions and due dates
+//   MFRMVentasFacturacionRenglonPedido_Aplicaciones.cpp the order-line applications, applied vouchers
 #include "business/CuentaContable.h"
 #include "business/Monedas.h"
 #include "data/Session.h"
@@ -22,6 +25,7 @@
 #include <functional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace vouchers {
 
@@ -264,6 +268,67 @@ class MFRMVentasFacturacionRenglonPedido : public forms::Formulario,
     // The VAT perception base AFIP gave an authorised voucher.
     double BasePercepcionIva = 0;
 
+    // The lines grid (MFRMVentasFacturacionRenglonPedido_Renglones.cpp): its checks, keys and the
+    // cost of a line. The voucher code's cost-entry document (TCC_CUENTAFISICA; "" none).
+    std::string CuentaContableComprobante;
+    // The seven per-line formulas into one row (0: every row).
+    void AsignarFormulasRenglon(int fila);
+    // Every line checked in order; False with the code of the first fault ("P", "C", "B", "T",
+    // "CE", "I", "D" a warehouse refused).
+    bool Correcto_FSPRFacturaRenglon(std::string& codigo);
+    // True = refused (after the message of the code).
+    bool ValidarRenglonesFactura();
+    // A remito line's warehouse: kept when it is one of the UEN (or others' are allowed), else the
+    // one chosen in the warehouse lookup; written into the price column. False when none is left.
+    bool ValidarDepositoRenglon(int fila, std::int16_t deposito);
+    // The cost columns of the active row from the cost list in force; False without list or line.
+    bool LeoCosto(const std::string& rubro, const std::string& subrubro, std::int32_t articulo,
+                  std::int16_t moneda);
+    // Every application row whose column `col` holds `clave` deleted.
+    void BorrarAplicacionesPedido(const std::string& clave, int col);
+    void FSPRFacturaRenglon_KeyDown(int& tecla);
+    void FSPRFacturaRenglon_LeaveCell(int col, int fila, int nuevaCol, int nuevaFila, bool& cancel);
+    void FSPRFacturaRenglon_GotFocus();
+
+    // The totals and the exchange rates (MFRMVentasFacturacionRenglonPedido_Totales.cpp).
+    struct AlicuotaIva {
+        double Tasa = 0;
+        db::Currency Neto, Iva;
+        double TasaAcrecentamiento = 0;
+        db::Currency Acrecentamiento;
+    };
+    // One entry per VAT rate of the lines, in the order the rates first occur.
+    std::vector<AlicuotaIva> TablaAlicuotasIva;
+    int CantidadAlicuotasIva() const { return static_cast<int>(TablaAlicuotasIva.size()); }
+    double TotalIva = 0, TotalAcrecIva = 0;
+    double BasePercepcionIIBB = 0;
+    void CalcularTotales();
+    // TOTAL: the six amount fields added as they show (mode "A" only).
+    void CalcularTotalComprobante();
+    // The order and cost rates of one row (0: every row), then the totals.
+    void ActualizarCambiosRenglones(int fila);
+    // The perception rows of the journal model, and their rates for the customer.
+    void CargarPercepciones();
+    void CalcularAlicuotasPercepciones();
+    void SCMDVencimientos_Click();
+
+    // The order-line applications and the applied vouchers
+    // (MFRMVentasFacturacionRenglonPedido_Aplicaciones.cpp).
+    bool CambioPeriodo = false;
+    // The invoice lines summed again from the application rows (lines left without rows go).
+    void AcumularAplicaciones(int colClave, int colPendiente, int colCantidad, int colClaveApl,
+                              int colPendienteApl, int colCantidadApl);
+    void FSPRFacturaAplicacion_Change();
+    void FSPRFacturaAplicacion_LeaveCell(int col, int fila, int nuevaCol, int nuevaFila, bool& cancel);
+    void FSPRFacturaAplicacion_KeyDown(int& tecla);
+    // True when a voucher is marked (or for a remito); else False with code "I".
+    bool Correcto_FSPRAplicacionComprobantes(std::string& codigo);
+    // True = refused (after the message); nothing marked is reported, not refused.
+    bool ValidarComprobantesAplicados();
+    // The customer's vouchers of the period, when the grid is empty or the period changed.
+    void FSPRAplicacionComprobantes_GotFocus();
+    void FSPRAplicacionComprobantes_KeyDown(int& tecla);
+
     // The columns of the lines grid the delivery-place check reads (the sub-group is the group).
     static constexpr int ColRubro = 2, ColSubrubro = 2, ColArticulo = 3;
     // The application grid's column of the barter-note code a remito line is applied to.
@@ -312,6 +377,12 @@ class MFRMVentasFacturacionRenglonPedido : public forms::Formulario,
     void SCMDAFIP_Click();
     void conectar();
     void conectarEncabezado();
+    void conectarRenglones();
+    void conectarAplicaciones();
+    // Where F12 goes once the lines or the applied vouchers are accepted.
+    void focoTrasGrilla(bool pasarPorComprobantes);
+    bool totalesEditables() const { return !FPDSSubtotal.readOnly(); }
+    std::string totalVencimientos_;
     std::int16_t sucursal() const;
     void ocultarPendiente();
 

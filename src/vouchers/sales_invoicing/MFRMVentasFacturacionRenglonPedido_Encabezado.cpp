@@ -149,6 +149,8 @@ void MFRMVentasFacturacionRenglonPedido::FPLICodigoCuenta_Validate(bool& cancel)
         const std::string& codigo = s_.GLO_CodigoComprobante;
         const std::string tipo = TipoComprobanteVenta(s_.Ini, codigo, DiscriminaIVA);
         if (!AltaxAFIP || tipo == "DI") s_.GLO_TipoComprobante = tipo;
+        // The customer's perception rates (and "Anula Total", which checks the account again).
+        if (FSPRPercepciones.maxRows() > 0) CalcularAlicuotasPercepciones();
         if (!FacturaDirecto) return true;
         if (FacturaInterno && !prepararInternoDirecto()) return false;
         InicializarFormulas();
@@ -230,6 +232,7 @@ bool MFRMVentasFacturacionRenglonPedido::cargarTalonario(std::int16_t sucursalLi
     }
     business::PasarASesion(s_, d);
     s_.GLO_LeyendaComprobante = d.Leyenda;
+    CuentaContableComprobante = os::Trim(d.CuentaFisica);
     return true;
 }
 
@@ -299,6 +302,10 @@ void MFRMVentasFacturacionRenglonPedido::FPLISucursal_Validate(bool& cancel) {
                                               LOC_Modo))
             return false;
         s_.GLO_SucursalComprobante = sucursal();
+        if (!FacturaInterno) {
+            CargarPercepciones();
+            CalcularAlicuotasPercepciones();
+        }
         if (!treasury::GeneraAsientosSucursal(s_, s_.GLO_UenProceso))
             for (ui::DecimalBox* d : {&FPDSSubtotal, &FPDSIVA, &FPDSAcrecIVA, &FPDSPercIVa, &FPDSPercIIBB,
                                       &FPDSImpuestosInternos})

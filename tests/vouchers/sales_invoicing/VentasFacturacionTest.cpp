@@ -7,7 +7,9 @@
 #include "vouchers/sales_invoicing/MFRMVentasFacturacionRenglonPedido.h"
 #include "vouchers/sales_invoicing/RutinasGranos.h"
 
+#include <array>
 #include <functional>
+#include <memory>
 
 namespace {
 
@@ -1057,5 +1059,471 @@ TEST_P(VentasFacturacion, AStoredRemitoWithItsWeighing) {
 }
 
 }  // namespace
+
+// A form entering a voucher for account 1-100, its formulas built for VAT apart or contained, with
+// one line per entry {quantity, order price, VAT rate, VAT perception rate}.
+std::unique_ptr<F> formularioRenglones(data::Session& s, db::Connection& admin, bool discrimina,
+                                       const std::vector<std::array<const char*, 4>>& lineas) {
+    auto f = std::make_unique<F>(s);
+    f->LOC_Modo = "A";
+    f->DiscriminaIVA = discrimina;
+    f->RsCuenta = admin.query("SELECT * FROM MAESTROCUENTAS WHERE MAE_CODIGO = 100");
+    f->InicializarFormulas();
+    ui::Grid& g = f->FSPRFacturaRenglon;
+    g.setMaxRows(static_cast<int>(lineas.size()));
+    int fila = 0;
+    for (const auto& l : lineas) {
+        ++fila;
+        g.setText(fila, RenColPedido, "P" + std::to_string(fila));
+        g.setText(fila, RenColCantidad, l[0]);
+        g.setText(fila, RenColPrecioPedido, l[1]);
+        g.setText(fila, RenColCambioPedido, "1");
+        g.setText(fila, RenColTasaIva, l[2]);
+        g.setText(fila, RenColTasaPercepcionIva, l[3]);
+        g.setText(fila, RenColImputacion, "4.01.01.01.01");
+    }
+    f->AsignarFormulasRenglon(0);
+    return f;
+}
+
+// The totals from the cells: VAT contained in the price, the rate table in the order the rates
+// occur, the VAT perception under its minimum, typed totals and the two roundings of a half cent.
+TEST_P(VentasFacturacion, TheTotals) {
+    s().GLO_ClaseMovimiento = 1;
+    {
+        SCOPED_TRACE("iva incluido");
+        auto f = formularioRenglones(s(), *admin, false, {{"1", "121", "21", "0"}});
+        f->FPDSIVA.setText("9.99");
+        f->CalcularTotales();
+        EXPECT_EQ(f->FSPRFacturaRenglon.value(1, RenColIva), "21");
+        EXPECT_DOUBLE_EQ(f->TotalIva, 21);
+        ASSERT_EQ(f->CantidadAlicuotasIva(), 1);
+        EXPECT_DOUBLE_EQ(f->TablaAlicuotasIva[0].Neto.toDouble(), 100);
+        EXPECT_EQ(f->FPDSSubtotal.text(), "121.00");
+        EXPECT_EQ(f->FPDSIVA.text(), "9.99");
+        EXPECT_EQ(f->FPDSTotal.text(), "130.99");
+    }
+    {
+        SCOPED_TRACE("dos tasas");
+        auto f = formularioRenglones(
+            s(), *admin, true, {{"1", "100", "21", "0"}, {"1", "100", "10.5", "0"}, {"2", "50", "21", "0"}});
+        f->CalcularTotales();
+        ASSERT_EQ(f->CantidadAlicuotasIva(), 2);
+        EXPECT_DOUBLE_EQ(f->TablaAlicuotasIva[0].Tasa, 21);
+        EXPECT_DOUBLE_EQ(f->TablaAlicuotasIva[0].Neto.toDouble(), 200);
+        EXPECT_DOUBLE_EQ(f->TablaAlicuotasIva[0].Iva.toDouble(), 42);
+        EXPECT_DOUBLE_EQ(f->TablaAlicuotasIva[1].Iva.toDouble(), 10.5);
+        EXPECT_EQ(f->FPDSIVA.text(), "52.50");
+        EXPECT_EQ(f->FPDSTotal.text(), "352.50");
+    }
+    {
+        SCOPED_TRACE("percepcion bajo el minimo");
+        auto f = formularioRenglones(s(), *admin, true, {{"1", "100", "21", "3"}});
+        f->MinimoPercepcionIVA = 100;
+        f->CalcularTotales();
+        EXPECT_EQ(f->FSPRFacturaRenglon.value(1, RenColPercepcionIva), "3");
+        EXPECT_EQ(f->FPDSPercIVa.text(), "0.00");
+        EXPECT_DOUBLE_EQ(f->BasePercepcionIva, 0);
+        f->MinimoPercepcionIVA = 1;
+        f->CalcularTotales();
+        EXPECT_EQ(f->FPDSPercIVa.text(), "3.00");
+        EXPECT_DOUBLE_EQ(f->BasePercepcionIva, 100);
+    }
+    {
+        SCOPED_TRACE("totales tipeados");
+        auto f = formularioRenglones(s(), *admin, true, {});
+        f->RecalculoHabilitado = true;
+        f->FPDSSubtotal.setText("100.01");
+        f->FPDSIVA.setText("21.00");
+        EXPECT_EQ(f->FPDSTotal.text(), "121.01");
+        f->FPDSImpuestosInternos.setText("0.10");
+        EXPECT_EQ(f->FPDSTotal.text(), "121.11");
+    }
+    {
+        SCOPED_TRACE("medio centavo");
+        // The cell formula sends 0.125 away from zero; the totals round the VAT 0.165 to even.
+        auto f = formularioRenglones(s(), *admin, true, {{"1", "0.125", "0", "0"}});
+        ui::Grid& g = f->FSPRFacturaRenglon;
+        g.setFormula(1, RenColIva, "");
+        g.setText(1, RenColIva, "0.165");
+        f->CalcularTotales();
+        EXPECT_EQ(g.value(1, RenColImporte), "0.13");
+        EXPECT_DOUBLE_EQ(f->TotalIva, 0.16);
+    }
+    {
+        SCOPED_TRACE("remito");
+        s().GLO_ClaseMovimiento = 9;
+        auto f = formularioRenglones(s(), *admin, true, {{"1", "100", "21", "0"}});
+        f->FPDSSubtotal.setText("5.00");
+        f->CalcularTotales();
+        EXPECT_EQ(f->FPDSSubtotal.text(), "5.00");
+        s().GLO_ClaseMovimiento = 1;
+    }
+}
+
+// The line check's fault letters with their messages, a remito's warehouse, and the cost of a
+// cost-entry voucher.
+TEST_P(VentasFacturacion, TheLineChecks) {
+    s().GLO_ClaseMovimiento = 1;
+    s().GLO_CodigoComprobante = "FV";
+    struct Caso {
+        const char* nombre;
+        std::vector<std::array<const char*, 4>> lineas;
+        std::function<void(ui::Grid&)> cambio;
+        const char* codigo;
+        const char* mensaje;
+    };
+    const Caso casos[] = {
+        {"correcto", {{"1", "10", "21", "0"}}, nullptr, "", nullptr},
+        {"sin precio", {{"1", "0", "21", "0"}}, nullptr, "P", "Falta Ingresar Precio Unitario"},
+        {"cantidad", {{"0", "10", "21", "0"}}, nullptr, "C", "Valor Cantidad Invalido"},
+        {"sin imputacion",
+         {{"1", "10", "21", "0"}},
+         [](ui::Grid& g) { g.setText(1, RenColImputacion, ""); },
+         "B",
+         "Falta Ingresar Imputación Contable"},
+        {"importe cero",
+         {{"1", "0.001", "21", "0"}},
+         nullptr,
+         "T",
+         "Importe Total del renglon no puede ser 0"},
+        {"sin item",
+         {{"1", "10", "21", "0"}},
+         [](ui::Grid& g) { g.setLock(ui::Block::cell(1, RenColPrecio), true); },
+         "I",
+         "Falta Ingresar Item correspondiente al Concepto de Facturación"},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.nombre);
+        auto f = formularioRenglones(s(), *admin, true, c.lineas);
+        if (c.cambio) c.cambio(f->FSPRFacturaRenglon);
+        std::string codigo;
+        EXPECT_EQ(f->Correcto_FSPRFacturaRenglon(codigo), c.mensaje == nullptr);
+        EXPECT_EQ(codigo, c.codigo);
+        if (c.mensaje)
+            host_.expectMessage(ui::MsgIcon::Exclamation, c.mensaje, ui::MsgResult::OK, "Atención");
+        EXPECT_EQ(f->ValidarRenglonesFactura(), c.mensaje != nullptr);
+    }
+    {
+        SCOPED_TRACE("costo erroneo");
+        prueba::fila(*admin, "ARTICULOS",
+                     {{"ART_RUBRO", Value("AG")},
+                      {"ART_SUBRUBRO", Value("AG")},
+                      {"ART_ARTICULO", Value(9)},
+                      {"ART_DESCRIPCION", Value("SIN COSTO")},
+                      {"ART_MONEDA", Value(i16(1))}});
+        auto f = formularioRenglones(s(), *admin, true, {{"1", "10", "21", "0"}});
+        f->FSPRFacturaRenglon.setText(1, RenColRubro, "AG");
+        f->FSPRFacturaRenglon.setText(1, RenColArticulo, "9");
+        f->CuentaContableComprobante = "ORDEN";
+        host_.expectMessage("Costo Erroneo en Nota de Venta ", ui::MsgResult::OK, "Atención");
+        EXPECT_TRUE(f->ValidarRenglonesFactura());
+        admin->execute("UPDATE ARTICULOS SET ART_PRECIOCOMPRA = 4 WHERE ART_ARTICULO = 9");
+        EXPECT_FALSE(f->ValidarRenglonesFactura());
+    }
+    {
+        SCOPED_TRACE("deposito del remito");
+        s().GLO_ClaseMovimiento = 9;
+        for (const auto& [deposito, uen] : {std::pair{3, 1}, {4, 2}})
+            prueba::fila(*admin, "DEPOSITOS",
+                         {{"DEP_DEPOSITO", Value(i16(deposito))},
+                          {"DEP_UEN", Value(i16(uen))},
+                          {"DEP_DESCRIPCION", Value("DEPOSITO " + std::to_string(deposito))}});
+        int elegido = 3, abierta = 0;
+        prueba::AperturaSustituta ayuda("MFRMGrillaDepositos", [&](forms::Apertura&) {
+            ++abierta;
+            EXPECT_EQ(s().GLO_Modo, "S");
+            s().GLO_DepositoElegido = static_cast<std::int16_t>(elegido);
+        });
+        auto f = formularioRenglones(s(), *admin, true, {{"1", "0", "0", "0"}});
+        ui::Grid& g = f->FSPRFacturaRenglon;
+        g.setFormula(1, RenColPrecio, "");
+        g.setText(1, RenColPrecio, "3");
+        std::string codigo;
+        EXPECT_TRUE(f->Correcto_FSPRFacturaRenglon(codigo));
+        EXPECT_EQ(abierta, 0);
+        g.setText(1, RenColPrecio, "4");  // another UEN's
+        EXPECT_TRUE(f->Correcto_FSPRFacturaRenglon(codigo));
+        EXPECT_EQ(abierta, 1);
+        EXPECT_EQ(g.value(1, RenColPrecio), "3");
+        g.setText(1, RenColPrecio, "8");  // none; nothing chosen either
+        elegido = 0;
+        EXPECT_FALSE(f->Correcto_FSPRFacturaRenglon(codigo));
+        EXPECT_EQ(codigo, "D");
+        s().GLO_ClaseMovimiento = 1;
+    }
+}
+
+// The keys: Supr on the only line of an order voucher deletes nothing but recomputes; a deleted
+// line takes all its application rows; F8 in the group or article column does nothing.
+TEST_P(VentasFacturacion, TheLineKeys) {
+    s().GLO_ClaseMovimiento = 1;
+    {
+        SCOPED_TRACE("unico renglon");
+        auto f = formularioRenglones(s(), *admin, true, {{"1", "10", "21", "0"}});
+        f->FSPRFacturaRenglon.setActiveCell(1, RenColCantidad);
+        int tecla = ui::keys::Delete;
+        f->FSPRFacturaRenglon_KeyDown(tecla);
+        EXPECT_EQ(f->FSPRFacturaRenglon.maxRows(), 1);
+        EXPECT_EQ(f->FPDSTotal.text(), "12.10");
+    }
+    {
+        SCOPED_TRACE("aplicaciones del renglon");
+        auto f = formularioRenglones(s(), *admin, true, {{"1", "10", "21", "0"}, {"1", "20", "21", "0"}});
+        ui::Grid& a = f->FSPRFacturaAplicacion;
+        a.setMaxRows(4);
+        for (int fila = 1; fila <= 4; ++fila) a.setText(fila, AplColPedido, fila == 2 ? "P2" : "P1");
+        a.setText(4, AplColPedido, "P1");
+        f->FSPRFacturaRenglon.setActiveCell(1, RenColCantidad);
+        int tecla = ui::keys::Delete;
+        f->FSPRFacturaRenglon_KeyDown(tecla);
+        ASSERT_EQ(f->FSPRFacturaRenglon.maxRows(), 1);
+        EXPECT_EQ(f->FSPRFacturaRenglon.text(1, RenColPedido), "P2");
+        ASSERT_EQ(a.maxRows(), 1);
+        EXPECT_EQ(a.text(1, AplColPedido), "P2");
+        EXPECT_EQ(f->FPDSTotal.text(), "24.20");
+    }
+    {
+        SCOPED_TRACE("F8");
+        int abierta = 0;
+        prueba::AperturaSustituta stock("MFRMExistenciasXDeposito", [&](forms::Apertura& a) {
+            ++abierta;
+            EXPECT_EQ(a.propiedad("RUBRO").toText(), "AG");
+        });
+        auto f = formularioRenglones(s(), *admin, true, {{"1", "10", "21", "0"}});
+        f->FSPRFacturaRenglon.setText(1, RenColRubro, "AG");
+        for (int col : {RenColRubro, RenColArticulo, RenColCantidad}) {
+            f->FSPRFacturaRenglon.setActiveCell(1, col);
+            int tecla = ui::keys::F8;
+            f->FSPRFacturaRenglon_KeyDown(tecla);
+        }
+        EXPECT_EQ(abierta, 1);
+    }
+}
+
+// The account typed in a line: a cash desk's and a current account's are refused with their
+// message, a missing one opens the chart lookup, a sales account passes.
+TEST_P(VentasFacturacion, TheLineAccountCell) {
+    admin->execute(
+        "UPDATE IEPARAMETROS SET PAR_CTB_NIVELCODCTA = 5, PAR_CTB_DIGITOSNIVEL1 = 1, PAR_CTB_DIGITOSNIVEL2 = "
+        "2, PAR_CTB_DIGITOSNIVEL3 = 2, PAR_CTB_DIGITOSNIVEL4 = 2, PAR_CTB_DIGITOSNIVEL5 = 2");
+    s().GLO_ParametrosIE = admin->query("SELECT * FROM IEPARAMETROS");
+    const char* caja = "00001000010000200003000040000000000";    // 1.01.02.03.04
+    const char* ctaCte = "00001000010000200003000050000000000";  // 1.01.02.03.05
+    const char* ventas = "00004000010000100001000010000000000";  // 4.01.01.01.01
+    for (const char* c : {caja, ctaCte, ventas})
+        prueba::fila(*admin, "IECTBPLANCUENTAS",
+                     {{"CTA_CODIGOCUENTA", Value(c)}, {"CTA_DENOMINACION", Value("X")}});
+    prueba::fila(*admin, "IECAJASCTAS",
+                 {{"CAC_SUCURSAL", Value(i16(1))},
+                  {"CAC_CAJA", Value(1)},
+                  {"CAC_MONEDA", Value(i16(1))},
+                  {"CAC_CLAVE", Value("CAJA_EFECTIVO")},
+                  {"CAC_CUENTAFISICA", Value(caja)}});
+    admin->execute("UPDATE AGRUPACIONES SET AGP_IMPUTACION = ? WHERE AGP_CODIGO = 1", {Value(ctaCte)});
+    s().GLO_ClaseMovimiento = 1;
+    auto f = formularioRenglones(s(), *admin, true, {{"1", "10", "21", "0"}});
+    f->ControlCeldaActivo = true;
+    ui::Grid& g = f->FSPRFacturaRenglon;
+    const auto dejar = [&](const char* cuenta) {
+        g.setText(1, RenColImputacion, cuenta);
+        bool cancel = false;
+        f->FSPRFacturaRenglon_LeaveCell(RenColImputacion, 1, RenColImputacion + 1, 1, cancel);
+        EXPECT_TRUE(f->ControlCeldaActivo);
+        return cancel;
+    };
+    host_.expectMessage("La Cuenta ingresada es una Cuenta Caja", ui::MsgResult::OK, "Atención");
+    EXPECT_TRUE(dejar("1.01.02.03.04"));
+    host_.expectMessage("La Cuenta ingresada es una Cuenta de Cta. Cte.", ui::MsgResult::OK, "Atención");
+    EXPECT_TRUE(dejar("1.01.02.03.05"));
+    EXPECT_FALSE(dejar("4.01.01.01.01"));
+    int abierta = 0;
+    prueba::AperturaSustituta ayuda("MFRMAyuPlanCuentas", [&](forms::Apertura& a) {
+        ++abierta;
+        EXPECT_TRUE(a.propiedad("ImputCaja").toBoolOr(false));
+        a.resultado["selfila"] = Value(1);
+        a.resultado["CTA_CODIGOCUENTA"] = Value(ventas);
+    });
+    EXPECT_FALSE(dejar("9.99.99.99.99"));
+    EXPECT_EQ(abierta, 1);
+    EXPECT_EQ(g.text(1, RenColImputacion), "4.01.01.01.01");
+    // A classification that cannot read refuses the account after its box.
+    s().conexion.reset();
+    host_.expectMessage("", ui::MsgResult::OK);
+    EXPECT_TRUE(dejar("4.01.01.01.01"));
+}
+
+// The applications: a group's rows add up into its line, a row deleted leaves the rest, the last
+// row of a group takes its line; a pending quantity bounds the quantity with its sign.
+TEST_P(VentasFacturacion, TheApplicationRows) {
+    s().GLO_ClaseMovimiento = 1;
+    s().GLO_CodigoComprobante = "FV";
+    auto f = formularioRenglones(s(), *admin, true, {{"0", "10", "21", "0"}, {"0", "5", "21", "0"}});
+    ui::Grid& a = f->FSPRFacturaAplicacion;
+    a.setMaxRows(3);
+    for (const auto& [fila, clave, cantidad] : {std::tuple{1, "P1", "3"}, {2, "P1", "4"}, {3, "P2", "2"}}) {
+        a.setText(fila, AplColPedido, clave);
+        a.setText(fila, AplColPendiente, cantidad);
+        a.setText(fila, AplColCantidad, cantidad);
+    }
+    const auto acumular = [&] {
+        f->AcumularAplicaciones(RenColPedido, RenColPendiente, RenColCantidad, AplColPedido, AplColPendiente,
+                                AplColCantidad);
+    };
+    acumular();
+    ui::Grid& g = f->FSPRFacturaRenglon;
+    ASSERT_EQ(g.maxRows(), 2);
+    EXPECT_DOUBLE_EQ(std::atof(g.value(1, RenColCantidad).c_str()), 7);
+    EXPECT_EQ(g.value(1, RenColImporte), "70");
+    f->requestFocus(a);
+    const auto suprimir = [&](int fila) {
+        a.setActiveCell(fila, AplColCantidad);
+        int tecla = ui::keys::Delete;
+        f->FSPRFacturaAplicacion_KeyDown(tecla);
+    };
+    suprimir(1);
+    EXPECT_DOUBLE_EQ(std::atof(g.value(1, RenColCantidad).c_str()), 4);
+    EXPECT_EQ(f->FPDSSubtotal.text(), "50.00");
+    suprimir(2);
+    ASSERT_EQ(g.maxRows(), 1);
+    EXPECT_EQ(g.text(1, RenColPedido), "P1");
+    // -10 pending: -10 and -1 pass, 0, 1 and -11 do not, and saving goes off.
+    a.setText(1, AplColPendiente, "-10");
+    f->ControlCeldaActivo = true;
+    for (const auto& [cantidad, acepta] :
+         {std::pair{"-10", true}, {"-1", true}, {"0", false}, {"1", false}, {"-11", false}}) {
+        SCOPED_TRACE(cantidad);
+        f->SCMDGrabar.setEnabled(true);
+        a.setText(1, AplColCantidad, cantidad);
+        if (!acepta)
+            host_.expectMessage(
+                "Cantidad a Facturar debe ser Mayor que 0 y Menor o Igual a Pendiente de Facturar",
+                ui::MsgResult::OK, "Atención");
+        bool cancel = false;
+        f->FSPRFacturaAplicacion_LeaveCell(AplColCantidad, 1, AplColUnidad, 1, cancel);
+        EXPECT_EQ(cancel, !acepta);
+        EXPECT_EQ(f->SCMDGrabar.enabled(), acepta);
+    }
+}
+
+// The perception rows: one row is Buenos Aires whatever its key, a credit note without "Anula Total"
+// rates 0, a base equal to the minimum perceives nothing, an alternative rate valid to the voucher
+// date is no longer used, and the company may put the internal taxes into the base.
+TEST_P(VentasFacturacion, ThePerceptionRows) {
+    for (const auto& [impuesto, porcentaje, minimo] : {std::tuple{2, 3.0, 100.0}, {13, 2.0, 0.0}})
+        prueba::fila(*admin, "IMPUESTOS",
+                     {{"ITO_CODIGOIMPUESTO", Value(i16(impuesto))},
+                      {"ITO_CODIGO", Value(i16(1))},
+                      {"ITO_PORCENTAJE", Value(db::Currency::fromDouble(porcentaje))},
+                      {"ITO_MONTO", Value(db::Currency::fromDouble(minimo))}});
+    admin->execute(
+        "UPDATE MAESTROCUENTAS SET MAE_CODIGOPERCIIBB3895 = 1, MAE_CODIGOPERCIIBBCABA = 1, "
+        "MAE_PORCPERCIIBB3895ALT = 9, MAE_VENCEPERCIIBB3895ALT = ? WHERE MAE_CODIGO = 100",
+        {Value(kFecha)});
+    const auto modelo = [&](int secuencia, const char* clave, const char* descripcion) {
+        prueba::fila(*admin, "IECTBDOCCONTABLESMOD",
+                     {{"CTM_SUCURSAL", Value(i16(1))},
+                      {"CTM_CODIGO", Value("FAV")},
+                      {"CTM_COLUMNA", Value("H")},
+                      {"CTM_NROSECUENCIA", Value(i16(secuencia))},
+                      {"CTM_CLAVELOGICA", Value(clave)},
+                      {"CTM_DESCRIPCION", Value(descripcion)}});
+    };
+    modelo(5, "IB_PERCEPCION_013_0000_C1000", "");
+    s().GLO_DocContable = "FAV";
+    s().GLO_ClaseMovimiento = 1;
+    const auto tasa = [](F& f, int fila) {
+        return std::atof(f.FSPRPercepciones.value(fila, PercColTasa).c_str());
+    };
+    {
+        SCOPED_TRACE("una fila");
+        auto f = formularioRenglones(s(), *admin, true, {{"1", "200", "21", "0"}});
+        f->FPDTFecha.setText(kFecha.ddmmyyyy());
+        f->CargarPercepciones();
+        ASSERT_EQ(f->FSPRPercepciones.maxRows(), 1);
+        EXPECT_EQ(f->FSPRPercepciones.text(1, PercColDescripcion), "Buenos Aires");
+        EXPECT_TRUE(f->SCMDPercIIBB.enabled());
+        f->CalcularAlicuotasPercepciones();
+        EXPECT_DOUBLE_EQ(tasa(*f, 1), 3);  // the alternative rate ends on the voucher date
+        EXPECT_EQ(f->FSPRPercepciones.value(1, PercColBase), "200");
+        EXPECT_EQ(f->FPDSPercIIBB.text(), "6.00");
+        f->FSPRFacturaRenglon.setText(1, RenColPrecioPedido, "100");  // base 100 = minimum
+        f->CalcularTotales();
+        EXPECT_EQ(f->FPDSPercIIBB.text(), "0.00");
+        admin->execute("UPDATE MAESTROCUENTAS SET MAE_VENCEPERCIIBB3895ALT = ? WHERE MAE_CODIGO = 100",
+                       {Value(db::DateTime::date(2024, 3, 6))});
+        f->RsCuenta = admin->query("SELECT * FROM MAESTROCUENTAS WHERE MAE_CODIGO = 100");
+        f->CalcularAlicuotasPercepciones();
+        EXPECT_DOUBLE_EQ(tasa(*f, 1), 9);
+    }
+    modelo(6, "IB_PERCEPCION_002_0000_B1900", "Buenos Aires");
+    {
+        SCOPED_TRACE("nota de credito");
+        s().GLO_ClaseMovimiento = 2;
+        auto f = formularioRenglones(s(), *admin, true, {{"1", "200", "21", "0"}});
+        f->FPDTFecha.setText(kFecha.ddmmyyyy());
+        f->CargarPercepciones();
+        ASSERT_EQ(f->FSPRPercepciones.maxRows(), 2);
+        f->CalcularAlicuotasPercepciones();
+        EXPECT_DOUBLE_EQ(tasa(*f, 1), 0);
+        EXPECT_DOUBLE_EQ(tasa(*f, 2), 0);
+        f->SCHKAnulacion.setValue(true);
+        f->CalcularAlicuotasPercepciones();
+        EXPECT_DOUBLE_EQ(tasa(*f, 1), 2);  // the City (blank description first)
+        EXPECT_DOUBLE_EQ(tasa(*f, 2), 9);  // Buenos Aires, its alternative rate still valid
+        s().GLO_ClaseMovimiento = 1;
+    }
+    {
+        SCOPED_TRACE("impuestos internos");
+        admin->execute("INSERT INTO IEEMPRESA (EMP_NOMBRE, EMP_PIBRIMPINT) VALUES ('Acopios', 1)");
+        s().GLO_EmpresaIE = admin->query("SELECT * FROM IEEMPRESA");
+        auto f = formularioRenglones(s(), *admin, true, {{"2", "100", "21", "0"}});
+        f->FSPRFacturaRenglon.setText(1, RenColImpuestoInterno, "5");
+        f->FPDTFecha.setText(kFecha.ddmmyyyy());
+        f->CargarPercepciones();
+        f->CalcularAlicuotasPercepciones();
+        EXPECT_DOUBLE_EQ(f->BasePercepcionIIBB, 210);
+        EXPECT_EQ(f->FPDSImpuestosInternos.text(), "10.00");
+    }
+}
+
+// "&Vencimientos": nothing opens for a TOTAL of 0; the applied vouchers reload after the period
+// changed, the marks gone, and none marked is reported without refusing.
+TEST_P(VentasFacturacion, TheDueDatesAndTheAppliedVouchers) {
+    s().GLO_ClaseMovimiento = 1;
+    {
+        SCOPED_TRACE("total cero");
+        int abierta = 0;
+        prueba::AperturaSustituta editor("MFRMNovedadesVencimientos", [&](forms::Apertura&) { ++abierta; });
+        auto f = formularioRenglones(s(), *admin, true, {});
+        f->CalcularTotales();
+        f->SCMDVencimientos_Click();
+        EXPECT_EQ(abierta, 0);
+        f = formularioRenglones(s(), *admin, true, {{"1", "100", "21", "0"}});
+        f->CalcularTotales();
+        f->SCMDVencimientos_Click();
+        EXPECT_EQ(abierta, 1);
+    }
+    facturaGuardada("DA", "FV", 7, 1);
+    auto f = formularioRenglones(s(), *admin, true, {});
+    f->FPLICodigoUENCta.setText("1");
+    f->FPLICodigoCuenta.setText("100");
+    f->FPDTFechaDesde.setText("01/03/2024");
+    f->FPDTFechaHasta.setText("31/03/2024");
+    f->FSPRAplicacionComprobantes_GotFocus();
+    ui::Grid& c = f->FSPRAplicacionComprobantes;
+    ASSERT_EQ(c.maxRows(), 1);
+    EXPECT_EQ(c.text(1, CbteColComprobante), "FV A 0001-00000007");
+    host_.expectMessage("Falta Ingresar Item correspondiente al Comprobante Aplicados", ui::MsgResult::OK,
+                        "Atención");
+    EXPECT_FALSE(f->ValidarComprobantesAplicados());
+    c.setText(1, CbteColMarca, "1");
+    f->FSPRAplicacionComprobantes_GotFocus();  // the period did not change: the mark stays
+    EXPECT_EQ(c.value(1, CbteColMarca), "1");
+    f->FPDTFechaDesde.setText("02/03/2024");
+    f->FSPRAplicacionComprobantes_GotFocus();
+    ASSERT_EQ(c.maxRows(), 1);
+    EXPECT_EQ(c.value(1, CbteColMarca), "0");
+}
 
 ORV_ON_BOTH_ENGINES(VentasFacturacion);

@@ -1,0 +1,28 @@
+#pragma once
+// The gross-income perception grid of the sales vouchers (the adjustment note and the invoicing
+// form): one row per perception line of the voucher's journal model, columns 1 description, 2 amount
+// (a cell formula: the rate on the base when the base exceeds the minimum), 3 logical key, 4 rate,
+// 5 base, 6 non-taxable minimum. The jurisdiction is the tax number at position 15 of the key
+// ("IB_PERCEPCION" + one character + three digits); a grid of one row is Buenos Aires (tax 2)
+// whatever its key. Buenos Aires and the City take the customer's rate code from MAESTROCUENTAS (an
+// alternative rate while its validity date is later than the voucher date); any other tax number
+// rates 0.
+#include "data/Session.h"
+#include "platform/db/RecordSet.h"
+#include "platform/ui/Grid.h"
+
+namespace vouchers {
+
+inline constexpr const char* FormulaPercepcionIIBBGrilla = "if(E#>F#,ROUND(D#*E#/100,2),0)";
+
+// The rows of the journal model's perception lines (document `docContable` of the UEN being
+// processed), ordered by description, with amount, rate, base and minimum 0; a blank description
+// reads "Buenos Aires". The number of rows.
+int CargarFilasPercepciones(data::Session& s, const std::string& docContable, ui::Grid& p);
+
+// Every row's formula, rate and minimum for the customer `cuenta` (its MAESTROCUENTAS row) on the
+// voucher date; `sinTasa` rates 0 (the minimum still shown).
+void AlicuotasPercepciones(data::Session& s, ui::Grid& p, const db::RecordSet& cuenta, db::DateTime fecha,
+                           bool sinTasa);
+
+}  // namespace vouchers
