@@ -238,7 +238,7 @@ TEST_P(GrillaComprobantes, WhatCanBeAddedFromTheGrid) {
         elegir(g, "NDEB");
         g.clickControl(g.SCMDAgregar);
     });
-    EXPECT_EQ(notas, (std::vector<std::string>{"A NCRE sin 1", "compra NDEB  ."}));
+    EXPECT_EQ(notas, (std::vector<std::string>{"A NCRE sin 1", "factura A NCRE", "compra NDEB  ."}));
 
     // The kind of invoicing dismissed: nothing opens.
     notas.clear();
