@@ -86,4 +86,7 @@ void poblarRechazos(db::Connection& c);
 // DemoFacturacion.cpp: after poblarNotasAjuste.
 void poblarFacturacion(db::Connection& c);
 
+// DemoMailRecibo.cpp: after poblarCuentas; the demo receipt's account mail contact.
+void poblarMailRecibo(db::Connection& c);
+
 }  // namespace demo

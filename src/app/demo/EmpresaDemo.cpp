@@ -157,6 +157,7 @@ void PoblarEmpresaDemo(db::Connection& c, const data::ClaveGuardada& claveAlmace
     poblarCanjes(c);
     poblarRechazos(c);
     poblarFacturacion(c);
+    poblarMailRecibo(c);
     poblarAsientosComprobantes(c);
     t.commit();
 }
