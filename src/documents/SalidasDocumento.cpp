@@ -60,9 +60,9 @@ std::string TextoListadoCertificado(std::int16_t sucursal, const CertificadoRete
 
 void RegistrarNumeroCertificado(data::Session& s, std::int16_t sucursal, const CertificadoRetencion& c) {
     if (!s.Graba_conexion) throw config::ErrorEjecucion(91, "No hay conexión de grabación abierta.");
-    const db::CallResult res =
-        s.Catalogo->call(*s.Graba_conexion, "Modi_IetcomprobsucNumero",
-                         {db::Value(TalonarioCertificado(c.codigo)), db::Value(sucursal), db::Value(c.numero)});
+    const db::CallResult res = s.Catalogo->call(
+        *s.Graba_conexion, "Modi_IetcomprobsucNumero",
+        {db::Value(TalonarioCertificado(c.codigo)), db::Value(sucursal), db::Value(c.numero)});
     const std::int32_t devuelto = res.returnValue.isNull() ? 0 : res.returnValue.toInt32Or(0);
     if (devuelto != 0)
         throw config::ErrorEjecucion(devuelto, "Modi_IetcomprobsucNumero no registró el número " +
@@ -112,8 +112,9 @@ void EmpaquetarZip(const fs::path& destino, const std::vector<fs::path>& archivo
 std::string CuerpoMailDocumento(const std::string& comprobante, const std::string& documento,
                                 const std::string& empresa) {
     const std::string crlf = "\r\n";
-    return "Estimado (a):  " + crlf + "Se adjunta " + comprobante + " " + documento + " en formato PDF." + crlf +
-           crlf + "Por favor no responder a este correo." + crlf + crlf + "Atentamente" + crlf + crlf + empresa;
+    return "Estimado (a):  " + crlf + "Se adjunta " + comprobante + " " + documento + " en formato PDF." +
+           crlf + crlf + "Por favor no responder a este correo." + crlf + crlf + "Atentamente" + crlf + crlf +
+           empresa;
 }
 
 }  // namespace documents

@@ -20,9 +20,10 @@ namespace documents {
 // A withholding row with something applied, as its certificate is printed, named and numbered.
 struct CertificadoRetencion {
     int fila = 0;
-    std::int32_t id = 0;  // "ID Certificado": the key of the certificate's listing; 0 when the cell holds no number
-    std::string tipo;     // "RB", "RJ", "RH" (trimmed)
-    std::string codigo;   // "B4396", "G2784", "I18" (trimmed)
+    std::int32_t id =
+        0;  // "ID Certificado": the key of the certificate's listing; 0 when the cell holds no number
+    std::string tipo;         // "RB", "RJ", "RH" (trimmed)
+    std::string codigo;       // "B4396", "G2784", "I18" (trimmed)
     std::int32_t numero = 0;  // "Nro Certificado"; 0 when the cell holds no number
 };
 

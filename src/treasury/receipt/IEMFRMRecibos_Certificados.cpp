@@ -104,7 +104,8 @@ void IEMFRMRecibos::MailDemanda() {
         const long long uen = documents::NumeroCopia(FintUenCuenta.value()).value_or(0);
         const long long cuenta = documents::NumeroCopia(FintCodigoCuenta.value()).value_or(0);
         // A receipt for a concept or a sundry one has no account to mail to.
-        if (uen < 1 || cuenta < 1 || cobranza == cobranza::ConceptosIngresos || cobranza == cobranza::Varios) {
+        if (uen < 1 || cuenta < 1 || cobranza == cobranza::ConceptosIngresos ||
+            cobranza == cobranza::Varios) {
             host().msgBox("Servicio de Mails, sólo para Orvanel", ui::msg::Exclamation, kValidacion);
             return;
         }
@@ -114,7 +115,8 @@ void IEMFRMRecibos::MailDemanda() {
                                                         static_cast<std::int32_t>(cuenta), kContactoTipo,
                                                         kContactoId, carpetaCorreo)) {
             host().msgBox("La Cuenta Corriente= " + std::to_string(uen) + "-" + std::to_string(cuenta) +
-                              " no tiene configurado el Servicio de Mail= " + kContactoTipo + "-" + kContactoId,
+                              " no tiene configurado el Servicio de Mail= " + kContactoTipo + "-" +
+                              kContactoId,
                           ui::msg::Exclamation, kValidacion);
             return;
         }
@@ -127,7 +129,8 @@ void IEMFRMRecibos::MailDemanda() {
         for (const documents::CertificadoRetencion& c : CertificadosAplicados()) {
             archivos.push_back(carpeta / (documento + documents::SufijoCertificado(c) + ".pdf"));
             documents::ExportarReportePdf(r, RutaPlantilla(documents::ReporteCertificado(c.codigo)),
-                                          documents::TextoListadoCertificado(SucursalRecibo, c), archivos.back());
+                                          documents::TextoListadoCertificado(SucursalRecibo, c),
+                                          archivos.back());
         }
         // A new archive each time: only this mail's files go, and a failure sends nothing.
         const std::string zip = documento + ".zip";

@@ -36,7 +36,8 @@ class CertificadosRecibo : public Recibos {
         for (const char* regimen : {"B4396", "G2784"})
             prueba::writeFile(plantillas_ / ("Certif" + std::string(regimen) + ".rpt"),
                               "report \"Certificado de Retención\"\n" + pagina.substr(0, fin) +
-                                  "  text 0 80mm \"PLANTILLA " + regimen + "\" width=60mm\n" + pagina.substr(fin));
+                                  "  text 0 80mm \"PLANTILLA " + regimen + "\" width=60mm\n" +
+                                  pagina.substr(fin));
         prueba::writeScript(tmp_ / "lp", "echo \"$*\" >> '" + (tmp_ / "lp.log").string() +
                                              "'\nfor a; do f=\"$a\"; done\nn=$(ls '" + impresos_.string() +
                                              "' | wc -l)\ncp \"$f\" '" + impresos_.string() + "/'$n.pdf\n");
@@ -50,10 +51,12 @@ class CertificadosRecibo : public Recibos {
             "INSERT INTO IETCOMPROB (TCB_TIPO, TCB_DENOMINACION) VALUES ('RB', 'Ret. IIBB'), ('RJ', 'Ret. "
             "Ganancias'), ('RH', 'Ret. IVA')");
         admin->execute(
-            "INSERT INTO IETCOMPROBSUC (TCO_TIPO, TCO_SUCURSAL, TCO_LETRA, TCO_NUMEROIMPRESO) VALUES ('RB', 1, "
+            "INSERT INTO IETCOMPROBSUC (TCO_TIPO, TCO_SUCURSAL, TCO_LETRA, TCO_NUMEROIMPRESO) VALUES ('RB', "
+            "1, "
             "'X', 0), ('RJ', 1, 'X', 0), ('RH', 1, 'X', 0)");
         admin->execute(
-            "INSERT INTO IETCOMPROBTCODIGO (TCC_TIPO, TCC_CODIGO, TCC_DENOMINACION, TCC_COPIAS) VALUES ('RB', "
+            "INSERT INTO IETCOMPROBTCODIGO (TCC_TIPO, TCC_CODIGO, TCC_DENOMINACION, TCC_COPIAS) VALUES "
+            "('RB', "
             "'B4396', 'IIBB', 3), ('RJ', 'G2784', 'Ganancias', 0)");
         for (std::int32_t id : {77, 78, 79, 80}) certificado(id, "Agro Norte S.A.");
     }
@@ -97,7 +100,8 @@ class CertificadosRecibo : public Recibos {
     }
     int ultimoImpreso(const std::string& libro) {
         const db::Value v = admin->scalar(
-            "SELECT TCO_NUMEROIMPRESO FROM IETCOMPROBSUC WHERE TCO_TIPO = ? AND TCO_SUCURSAL = 1", {db::Value(libro)});
+            "SELECT TCO_NUMEROIMPRESO FROM IETCOMPROBSUC WHERE TCO_TIPO = ? AND TCO_SUCURSAL = 1",
+            {db::Value(libro)});
         return v.isNull() ? 0 : v.toInt32();
     }
     // The certificate jobs sent to the printer, in order, as "template copies" (the receipt's left out).

@@ -24,25 +24,39 @@ TEST_P(CertificadosRecibo, EachAppliedWithholdingPrintsItsCertificateAndANewRece
         long opcion;
         int accion;
         std::vector<Fila> filas;
-        std::vector<std::string> impresos;             // "title copies" of each certificate job
+        std::vector<std::string> impresos;                // "title copies" of each certificate job
         std::vector<std::pair<std::string, int>> libros;  // book and its last printed number, when set
     } casos[] = {
         {"no rows", 2, 1, {}, {}, {}},
-        {"nothing applied", 2, 1, {{"77", "RB", "B4396", "0", "501"}, {"78", "RJ", "G2784", "", "502"}}, {}, {}},
+        {"nothing applied",
+         2,
+         1,
+         {{"77", "RB", "B4396", "0", "501"}, {"78", "RJ", "G2784", "", "502"}},
+         {},
+         {}},
         {"option 2: each once, the code's copies",
          2,
          4,
-         {{"77", "RB", "B4396", "10", "501"}, {"78", "RJ", "G2784", "5", "502"}, {"79", "RH", "I18", "2", "503"}},
+         {{"77", "RB", "B4396", "10", "501"},
+          {"78", "RJ", "G2784", "5", "502"},
+          {"79", "RH", "I18", "2", "503"}},
          {"B4396 3", "G2784 1", "B4396 1"},
          {}},
         {"a new receipt records in RB, RJ and RH",
          3,
          1,
-         {{"77", "RB", "B4396", "10", "501"}, {"78", "RJ", "G2784", "5", "502"}, {"79", "RH", "I18", "2", "503"}},
+         {{"77", "RB", "B4396", "10", "501"},
+          {"78", "RJ", "G2784", "5", "502"},
+          {"79", "RH", "I18", "2", "503"}},
          {"B4396 3", "G2784 1", "B4396 1"},
          {{"RB", 501}, {"RJ", 502}, {"RH", 503}}},
         {"an unknown regime is B4396", 6, 1, {{"80", "RX", "ZZ9", "4", "504"}}, {"B4396 1"}, {{"RB", 504}}},
-        {"a new receipt numbers without printing", 4, 1, {{"77", "RB", "B4396", "10", "501"}}, {}, {{"RB", 501}}},
+        {"a new receipt numbers without printing",
+         4,
+         1,
+         {{"77", "RB", "B4396", "10", "501"}},
+         {},
+         {{"RB", 501}}},
         {"no number recorded without one", 2, 1, {{"77", "RB", "B4396", "10", ""}}, {"B4396 3"}, {}},
         {"view mode records nothing", 6, 4, {{"77", "RB", "B4396", "10", "501"}}, {"B4396 3"}, {}},
     };
@@ -196,14 +210,17 @@ TEST_P(CertificadosRecibo, TheMailRefusalsExportNothing) {
     sin.CargarDestinatariosEmail = [](data::Session&, std::int16_t, std::int32_t, const std::string&,
                                       const std::string&, std::string&) { return false; };
     int enviados = 0;
-    sin.EnviarEmailCuenta = [&](data::Session&, const documents::EnvioEmailCuenta&) { return ++enviados > 0; };
+    sin.EnviarEmailCuenta = [&](data::Session&, const documents::EnvioEmailCuenta&) {
+        return ++enviados > 0;
+    };
     documents::ServicioEmailSustituto sustituto(sin);
     for (const Caso& k : casos) {
         SCOPED_TRACE(k.nombre);
         s().GLO_EnvioEmail = k.envio;
         fs::remove_all(raiz_);
         if (k.mensaje)
-            host().expectMessage(ui::MsgIcon::Exclamation, k.mensaje, ui::MsgResult::OK, "Mensaje de Validacion");
+            host().expectMessage(ui::MsgIcon::Exclamation, k.mensaje, ui::MsgResult::OK,
+                                 "Mensaje de Validacion");
         ver([&](IEMFRMRecibos& f) {
             elegir(f.McboCobranzaa, k.cobranza);
             f.FintUenCuenta.setValue(k.uen);

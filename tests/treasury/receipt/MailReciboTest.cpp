@@ -23,7 +23,8 @@ class MailRecibo : public CertificadosRecibo {
         correotest::ServidorCorreo::direccion(*admin, 1, 7, "F", "GENERAL", kDireccion);
         admin->execute("DELETE FROM MAD_CONTACTOSFIJOS WHERE FIJ_DENOMINACION = 'GENERAL'");
         admin->execute(
-            "INSERT INTO MAD_CONTACTOSFIJOS (FIJ_DENOMINACION, FIJ_ENVIAMAIL, FIJ_ENVIARAGENERALSINOTIENEEMAILS) "
+            "INSERT INTO MAD_CONTACTOSFIJOS (FIJ_DENOMINACION, FIJ_ENVIAMAIL, "
+            "FIJ_ENVIARAGENERALSINOTIENEEMAILS) "
             "VALUES ('GENERAL', 1, 0)");
         prueba::fila(*admin, "MAESTROCUENTAS",
                      {{"MAE_CODIGOUEN", std::int16_t{1}},
@@ -83,9 +84,10 @@ TEST_P(MailRecibo, TheReceiptAndItsCertificatesGoInOneArchive) {
     // The body's text part (beside its HTML twin).
     ASSERT_FALSE(mime.parts.empty());
     ASSERT_FALSE(mime.parts[0].parts.empty());
-    EXPECT_EQ(mime.parts[0].parts[0].decoded(),
-              "Estimado (a):  \r\nSe adjunta Comprobante de Cobro ACO-RC-0001-00001234 en formato PDF.\r\n\r\n"
-              "Por favor no responder a este correo.\r\n\r\nAtentamente\r\n\r\nAcopios del Sur S.A.");
+    EXPECT_EQ(
+        mime.parts[0].parts[0].decoded(),
+        "Estimado (a):  \r\nSe adjunta Comprobante de Cobro ACO-RC-0001-00001234 en formato PDF.\r\n\r\n"
+        "Por favor no responder a este correo.\r\n\r\nAtentamente\r\n\r\nAcopios del Sur S.A.");
     const auto [nombre, entradas] = adjunto(0);
     EXPECT_EQ(nombre, "ACO-RC-0001-00001234.zip");
     ASSERT_EQ(entradas.size(), 3u);
