@@ -84,7 +84,11 @@ std::string NombreArchivoComprobante(const std::string& tipo, const std::string&
         return ParteNombreArchivo(os::upperCase(tipo)) + "-" + digitos(sucursal, 4) +
                ParteNombreArchivo(letra) + digitos(numero, 8);
     return ParteNombreArchivo(os::upperCase(codigo)) + "-" + digitos(sucursal, 4) + "-" + digitos(numero, 8) +
-           "  " + digitos(t.day, 2) + "-" + digitos(t.month, 2) + "-" + digitos(t.year, 4) + " " +
+           "  " + SelloArchivo(t);
+}
+
+std::string SelloArchivo(const db::DateTime& t) {
+    return digitos(t.day, 2) + "-" + digitos(t.month, 2) + "-" + digitos(t.year, 4) + " " +
            digitos(t.hour, 2) + "hrs " + digitos(t.minute, 2) + "min " + digitos(t.second, 2) + "seg ";
 }
 

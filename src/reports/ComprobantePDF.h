@@ -59,6 +59,8 @@ std::string NombreArchivoComprobante(const Reportes& r, const db::DateTime& ahor
 std::string NombreArchivoComprobante(const std::string& tipo, const std::string& codigo,
                                      const std::string& letra, std::int16_t sucursal, std::int32_t numero,
                                      const db::DateTime& ahora);
+// A file name's time stamp: "dd-mm-yyyy hhhrs mmmin ssseg " (with its trailing blank).
+std::string SelloArchivo(const db::DateTime& t);
 // The mailed PDF's file name: the installation prefix, "-", the base name and ".pdf".
 std::string NombreArchivoMail(const std::string& prefijo, const std::string& nombreBase);
 // A text as one file-name part: no folder separators and no "..", so that it cannot leave its folder.

@@ -93,4 +93,7 @@ void poblarPagosAplicados(db::Connection& c);
 // DemoRenglonesFacturacion.cpp: after poblarFacturacion.
 void poblarRenglonesFacturacion(db::Connection& c);
 
+// DemoMailRecibo.cpp: after poblarCuentas; the demo receipt's account mail contact.
+void poblarMailRecibo(db::Connection& c);
+
 }  // namespace demo

@@ -28,6 +28,7 @@
 #include "documents/FormularioDocumento.h"
 #include "documents/GrillaDocumento.h"
 #include "documents/GrillaRetenciones.h"
+#include "documents/SalidasDocumento.h"
 #include "forms/Aperturas.h"
 #include "forms/DefinicionTabla.h"
 #include "forms/Libreria.h"
@@ -392,11 +393,21 @@ class IEMFRMRecibos : public forms::Formulario, public forms::ProtocoloApertura 
     // printed (2 twice, 3 to 5 once), the certificates (2, 3, 6 and every new receipt), the PDF (8),
     // the mail (9).
     void Impresiones();
+    // The certificates (IEMFRMRecibos_Certificados.cpp): one print per applied withholding row (options
+    // 2, 3 and 6) and, for a new receipt, each certificate's number recorded in its book; the receipt and
+    // its certificates as PDFs in the mail folder (8), or packed into one archive mailed to the account's
+    // contact "F"/"GENERAL" (9).
     void Impresiones_Retenciones();
     void ExportarPdf();
     void MailDemanda();
-    // The certificates, the PDF and the mail run these while they are not built here.
-    std::function<void()> CertificadosRetencion, ExportacionPdf, EnvioMail;
+    void ImprimirCertificado(const documents::CertificadoRetencion& c);
+    std::vector<documents::CertificadoRetencion> CertificadosAplicados();
+    // The receipt's template (TCC_REPORTE of its code, else "ReciboPago.rpt"), a template's full path
+    // in the report folder (error 53 when it is not there), the receipt's listing and its file name.
+    std::string NombreReporteRecibo();
+    std::string RutaPlantilla(const std::string& nombre);
+    std::string TextoListadoRecibo();
+    std::string NombreDocumentoRecibo();
     reports::Reportes& reportes();
 
     // The grid of sub-area n (1 to 5) and its common events.

@@ -279,22 +279,9 @@ void IEMFRMRecibos::Impresiones() {
     try {
         const long opcion = McboImprime.listIndex() < 0 ? 1 : McboImprime.itemData(McboImprime.listIndex());
         if (opcion < 1 || opcion > 9) return;
-        std::string tipo = "RC", codigo, nombre;
-        if (data::TieneFila(&PR_CodComprobante)) {
-            tipo = texto(data::CampoSiHay(&PR_CodComprobante, "TCC_TIPO"));
-            codigo = texto(data::CampoSiHay(&PR_CodComprobante, "TCC_CODIGO"));
-            nombre = std::string(os::trimSpaces(ObtenerReporteCodComprobante(s_, tipo, codigo)));
-        }
-        if (nombre.empty()) nombre = kReporteRecibo;
         const bool informe = opcion >= 2 && opcion <= 5;
         std::string archivo;
-        if (informe || opcion == 7) {
-            const auto ruta = print::findTemplateFile(reportes().GLO_PathReportes, nombre);
-            if (!ruta)
-                throw config::ErrorEjecucion(kReporteInexistente,
-                                             "No se encontró el reporte " + nombre + ".");
-            archivo = ruta->string();
-        }
+        if (informe || opcion == 7) archivo = RutaPlantilla(NombreReporteRecibo());
         SfrmFondo.refresh();
         if (opcion == 7) PedirReporte(archivo, "P");
         if (informe) PedirReporte(archivo, "I");
@@ -310,10 +297,31 @@ void IEMFRMRecibos::Impresiones() {
     }
 }
 
-void IEMFRMRecibos::PedirReporte(const std::string& archivo, const char* destino) {
+std::string IEMFRMRecibos::NombreReporteRecibo() {
+    std::string nombre;
+    if (data::TieneFila(&PR_CodComprobante)) {
+        const std::string tipo = texto(data::CampoSiHay(&PR_CodComprobante, "TCC_TIPO"));
+        const std::string codigo = texto(data::CampoSiHay(&PR_CodComprobante, "TCC_CODIGO"));
+        nombre = std::string(os::trimSpaces(ObtenerReporteCodComprobante(s_, tipo, codigo)));
+    }
+    return nombre.empty() ? kReporteRecibo : nombre;
+}
+
+std::string IEMFRMRecibos::RutaPlantilla(const std::string& nombre) {
+    const auto ruta = print::findTemplateFile(reportes().GLO_PathReportes, nombre);
+    if (!ruta) throw config::ErrorEjecucion(kReporteInexistente, "No se encontró el reporte " + nombre + ".");
+    return ruta->string();
+}
+
+std::string IEMFRMRecibos::TextoListadoRecibo() {
     reports::Reportes& r = reportes();
     reports::AgregarParametroReporte(r.GLO_ParametrosReporte, 1, "2", db::Value(SucursalRecibo));
     reports::AgregarParametroReporte(r.GLO_ParametrosReporte, 2, "3", db::Value(NumeroCaratula));
+    // The values travel typed: the report runs the listing with them, never as SQL text.
+    return reports::ArmarExecReporte("List_Caratula", r.GLO_ParametrosReporte);
+}
+
+void IEMFRMRecibos::PedirReporte(const std::string& archivo, const char* destino) {
     reports::SolicitudReporte pedido;
     pedido.ArchivoReporte = archivo;
     pedido.Destino = destino;
@@ -322,22 +330,9 @@ void IEMFRMRecibos::PedirReporte(const std::string& archivo, const char* destino
     pedido.DestinoExportacion = 0;
     pedido.DesasignarRecordSet = "S";
     pedido.OrigenDatos = "OLEDB";
-    // The values travel typed: the report runs the listing with them, never as SQL text.
-    pedido.TextoSQL = reports::ArmarExecReporte("List_Caratula", r.GLO_ParametrosReporte);
+    pedido.TextoSQL = TextoListadoRecibo();
     pedido.Titulo = caption();
-    reports::ImprimirReporte(r, pedido);
-}
-
-void IEMFRMRecibos::Impresiones_Retenciones() {
-    if (CertificadosRetencion) CertificadosRetencion();
-}
-
-void IEMFRMRecibos::ExportarPdf() {
-    if (ExportacionPdf) ExportacionPdf();
-}
-
-void IEMFRMRecibos::MailDemanda() {
-    if (EnvioMail) EnvioMail();
+    reports::ImprimirReporte(reportes(), pedido);
 }
 
 }  // namespace treasury::receipt

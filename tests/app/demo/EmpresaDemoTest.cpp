@@ -4,6 +4,7 @@
 #include "accounts/Registro.h"
 #include "accounts/analytic/IEMFRMDetallePagosAplicados.h"
 #include "accounts/edit/MFRMNovedadesCuentas.h"
+#include "accounts/email/MOD_Emails.h"
 #include "accounts/labels/MFRMMailingImpresion.h"
 #include "accounts/statement/ListadosCuentaCorriente.h"
 #include "accounts/vat_adjustment/IEMFRMAjustesIva.h"
@@ -21,6 +22,7 @@
 #include "forms/Libreria.h"
 #include "lookups/Registro.h"
 #include "lookups/vouchers/MFRMAyuCodComprobante.h"
+#include "platform/os/Files.h"
 #include "platform/os/ProfileFile.h"
 #include "platform/ui/TestHost.h"
 #include "reports/MFRMCrystalReportViewer.h"
@@ -1401,6 +1403,40 @@ TEST_F(Demo, TheFreightInvoiceListsItsTwoPaymentsAndOpensEachDocument) {
         EXPECT_EQ(host.pendingAnswers(), 0u);
         EXPECT_TRUE(host.messages().empty());
         d.unload();
+    });
+}
+
+// The stored receipt 318 exported on the demo (option 8): the receipt and its withholding's
+// certificate 1 as PDFs in the demo's mail folder; its account 1-1002 has the general contact whose
+// address the mail (option 9) goes to.
+TEST_F(Demo, TheStoredReceiptExportsItsPdfsAndItsAccountHasAMailContact) {
+    enSesion([&](ui::TestHost& host, data::Session& s) {
+        s.GLO_EnvioEmail = "S";
+        EXPECT_TRUE(accounts::CargarDestinatariosEmail(s, 1, 1002, "F", "GENERAL"));
+        treasury::receipt::RegistrarFormularios();
+        forms::Libreria libreria(host);
+        forms::InicializarLibreria(libreria, s.GLO_Usuario, s.GLO_Conexion);
+        host.onModal("IEMFRMRecibos", [&](ui::Form& f) {
+            auto& r = dynamic_cast<treasury::receipt::IEMFRMRecibos&>(f);
+            r.McboImprime.setListIndex(r.McboImprime.findItemData(8));
+            r.clickControl(r.ScmdListar);
+            r.clickControl(r.ScmdSalir);
+        });
+        forms::Apertura a{s, "IEMFRMRecibos"};
+        a.propiedades = {{"Action", db::Value::byte(4)},
+                         {"primeractivacion", db::Value(true)},
+                         {"GI_Cla_CAR_SUCURSAL", db::Value(std::int16_t{1})},
+                         {"GL_Cla_CAR_CARATULA", db::Value(std::int32_t{1})}};
+        EXPECT_TRUE(forms::AbrirFormulario(a));
+        EXPECT_TRUE(host.messages().empty());
+        std::vector<std::string> nombres;
+        for (const auto& e :
+             std::filesystem::directory_iterator(os::localPath(s.GLO_Path, "\\Exportaciones\\Mails")))
+            nombres.push_back(e.path().filename().string());
+        std::sort(nombres.begin(), nombres.end());
+        ASSERT_EQ(nombres.size(), 2u);
+        EXPECT_EQ(nombres[0].rfind("DEM-RC-0001-00000318  ", 0), 0u) << nombres[0];
+        EXPECT_EQ(nombres[1].rfind("DEM-RC-0001-00000318-Ret.RB-B4396-1  ", 0), 0u) << nombres[1];
     });
 }
 

@@ -2,6 +2,7 @@
 // each grid, the advance), in one transaction that a failure rolls back whole and that two stations
 // printing one receipt take in turn; the print options, the report's template and its PDF. On both
 // engines.
+#include "documents/ServicioEmailCuenta.h"
 #include "platform/print/CairoOutput.h"
 #include "reports/MFRMCrystalReportViewer.h"
 #include "reports/Reportes.h"
@@ -329,8 +330,9 @@ TEST_P(ImpresionRecibo, AWriterFailureLeavesThePreviousCopyWholeAndPrintsNothing
     EXPECT_EQ(host().pendingAnswers(), 0u);
 }
 
-// The print options: none chosen prints nothing, 2 two jobs of one copy, 7 a preview, 6 only the
-// certificates, 8 and 9 nothing on paper; the copy is the same each time; the PDF shows the receipt.
+// The print options: none chosen prints nothing, 2 two jobs of one copy and the certificate, 3 one and
+// the certificate, 7 a preview, 6 only the certificate, 8 the PDFs, 9 the mail, nothing on paper; the copy is
+// the same each time; the PDF shows the receipt.
 TEST_P(ImpresionRecibo, ThePrintOptionsAndTheReceiptsPdf) {
     linea(1, {{"IMD_TIPOCONCTACTE", "FC"},
               {"IMD_CONCEPTOCTACTE", "FAC"},
@@ -342,28 +344,50 @@ TEST_P(ImpresionRecibo, ThePrintOptionsAndTheReceiptsPdf) {
         "VAL_CLASEVALOR, "
         "VAL_TOTAL) VALUES (1, 10, 1, 1, 1, 1500)");
     admin->execute("INSERT INTO IECLASESVALORES (CVA_CODIGO, CVA_DENOMINACION) VALUES (1, 'Efectivo')");
+    // One certificate to print, a mail folder, and a mail service that counts the mails.
+    admin->execute("INSERT INTO IETIPOSENTRETEN (PRR_SUCURSAL, PRR_IDCERTIFICADO) VALUES (1, 77)");
+    const fs::path mails = tmp_ / "raiz" / "Exportaciones" / "Mails";
+    s().GLO_Path = (tmp_ / "raiz").string();
+    s().GLO_EnvioEmail = "S";
+    int mail = 0;
+    documents::ServicioEmailCuenta servicio;
+    servicio.CargarDestinatariosEmail = [&](data::Session&, std::int16_t, std::int32_t, const std::string&,
+                                            const std::string&, std::string& carpeta) {
+        carpeta = (tmp_ / "correo").string();
+        return true;
+    };
+    servicio.EnviarEmailCuenta = [&](data::Session&, const documents::EnvioEmailCuenta&) {
+        return ++mail > 0;
+    };
+    documents::ServicioEmailSustituto sustituto(servicio);
+    const auto pdfs = [&] {
+        std::size_t n = 0;
+        if (fs::exists(mails))
+            for (const auto& e : fs::directory_iterator(mails)) n += e.is_regular_file();
+        return n;
+    };
     ver([&](IEMFRMRecibos& f) {
-        int certificados = 0, pdf = 0, mail = 0;
-        f.CertificadosRetencion = [&] { ++certificados; };
-        f.ExportacionPdf = [&] { ++pdf; };
-        f.EnvioMail = [&] { ++mail; };
+        fila(f.SsprRetenciones, 1, {{1, "77"}, {2, "RB"}, {3, "B4396"}, {12, "1000"}, {13, "10"}});
+        f.FintUenCuenta.setValue("1");
+        f.FintCodigoCuenta.setValue("1");
         struct Caso {
             long opcion;
-            std::size_t impresos;
-            int certificados, pdf, mail;
-        } casos[] = {{-1, 0, 0, 0, 0}, {2, 2, 1, 0, 0}, {3, 1, 1, 0, 0}, {5, 1, 0, 0, 0},
-                     {6, 0, 1, 0, 0},  {8, 0, 0, 1, 0}, {9, 0, 0, 0, 1}};
+            std::size_t impresos;  // the receipt's jobs and the certificate's
+            std::size_t pdf;
+            int mail;
+        } casos[] = {{-1, 0, 0, 0}, {2, 3, 0, 0}, {3, 2, 0, 0}, {5, 1, 0, 0},
+                     {6, 1, 0, 0},  {8, 0, 2, 0}, {9, 0, 0, 1}};
         for (const Caso& k : casos) {
             SCOPED_TRACE(k.opcion);
             for (const fs::path& p : impresos()) fs::remove(p);
-            certificados = pdf = mail = 0;
+            fs::remove_all(mails);
+            mail = 0;
             elegir(f.McboImprime, k.opcion);
             f.clickControl(f.ScmdListar);
             EXPECT_EQ(impresos().size(), k.impresos);
-            EXPECT_EQ(certificados, k.certificados);
-            EXPECT_EQ(pdf, k.pdf);
+            EXPECT_EQ(pdfs(), k.pdf);
             EXPECT_EQ(mail, k.mail);
-            EXPECT_EQ(filasCopia(), 3);  // written anew each time
+            EXPECT_EQ(filasCopia(), 4);  // written anew each time, the withholding line too
         }
         // A job of one copy: the receipt's header, its line, its value and the total.
         for (const fs::path& p : impresos()) fs::remove(p);

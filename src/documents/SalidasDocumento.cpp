@@ -1,0 +1,120 @@
+#include "documents/SalidasDocumento.h"
+
+#include "data/config/ErrorEjecucion.h"
+#include "documents/CopiaCaratula.h"
+#include "documents/GrillaRetenciones.h"
+#include "documents/ImpresionComprobante.h"
+#include "forms/ValorControl.h"
+#include "platform/archive/Zip.h"
+#include "platform/os/Text.h"
+#include "reports/ComprobantePDF.h"
+#include "reports/ImprimirReporte.h"
+
+#include <system_error>
+
+namespace documents {
+
+namespace fs = std::filesystem;
+
+namespace {
+
+std::string celda(const GrillaLineas& g, int fila, int columna) {
+    return forms::ObtenerCelda(g.form, g.grid, fila, columna, false, "");
+}
+
+std::int32_t numero(const std::string& texto) {
+    return static_cast<std::int32_t>(NumeroCopia(os::trimSpaces(texto)).value_or(0));
+}
+
+}  // namespace
+
+std::vector<CertificadoRetencion> CertificadosAplicados(const GrillaLineas& g) {
+    std::vector<CertificadoRetencion> out;
+    const int filas = FilasCopia(g);
+    for (int fila = 1; fila <= filas; ++fila) {
+        if (!(db::Currency{} < MontoCopia(celda(g, fila, colretencion::RetAplicada)))) continue;
+        CertificadoRetencion c;
+        c.fila = fila;
+        c.id = numero(celda(g, fila, colretencion::IdCertificado));
+        c.tipo = std::string(os::trimSpaces(celda(g, fila, colretencion::Tipo)));
+        c.codigo = std::string(os::trimSpaces(celda(g, fila, colretencion::Codigo)));
+        c.numero = numero(celda(g, fila, colretencion::NroCertificado));
+        out.push_back(std::move(c));
+    }
+    return out;
+}
+
+std::string ReporteCertificado(const std::string& codigo) {
+    return codigo == "G2784" ? "CertifG2784.rpt" : "CertifB4396.rpt";
+}
+
+std::string TalonarioCertificado(const std::string& codigo) {
+    if (codigo == "G2784") return "RJ";
+    if (codigo == "I18") return "RH";
+    return "RB";
+}
+
+std::string TextoListadoCertificado(std::int16_t sucursal, const CertificadoRetencion& c) {
+    return reports::ArmarExecReporte("List_CertificadoRetencion", ValoresListadoCertificado(sucursal, c.id));
+}
+
+void RegistrarNumeroCertificado(data::Session& s, std::int16_t sucursal, const CertificadoRetencion& c) {
+    if (!s.Graba_conexion) throw config::ErrorEjecucion(91, "No hay conexión de grabación abierta.");
+    const db::CallResult res = s.Catalogo->call(
+        *s.Graba_conexion, "Modi_IetcomprobsucNumero",
+        {db::Value(TalonarioCertificado(c.codigo)), db::Value(sucursal), db::Value(c.numero)});
+    const std::int32_t devuelto = res.returnValue.isNull() ? 0 : res.returnValue.toInt32Or(0);
+    if (devuelto != 0)
+        throw config::ErrorEjecucion(devuelto, "Modi_IetcomprobsucNumero no registró el número " +
+                                                   std::to_string(c.numero) + " del talonario " +
+                                                   TalonarioCertificado(c.codigo) + ".");
+}
+
+std::string NombreDocumento(const std::string& prefijo, const std::string& tipo, std::int16_t sucursal,
+                            std::int32_t numero) {
+    return reports::ParteNombreArchivo(prefijo) + "-" + reports::ParteNombreArchivo(tipo) + "-" +
+           CerosCopia(sucursal, 4) + "-" + CerosCopia(numero, 8);
+}
+
+std::string SufijoCertificado(const CertificadoRetencion& c) {
+    return "-Ret." + reports::ParteNombreArchivo(c.tipo) + "-" + reports::ParteNombreArchivo(c.codigo) + "-" +
+           std::to_string(c.id);
+}
+
+void ExportarReportePdf(reports::Reportes& r, const std::string& plantilla, const std::string& textoSQL,
+                        const fs::path& destino) {
+    const fs::path temporal = destino.parent_path() / (".tmp-" + destino.filename().string());
+    std::error_code ec;
+    fs::remove(temporal, ec);
+    reports::SolicitudReporte pedido;
+    pedido.ArchivoReporte = plantilla;
+    pedido.Destino = "E";
+    pedido.Copias = 1;
+    pedido.FormatoExportacion = reports::kFormatoPDF;
+    pedido.DestinoExportacion = reports::kDestinoArchivo;
+    pedido.ArchivoExportacion = temporal.string();
+    pedido.DesasignarRecordSet = "S";
+    pedido.CambiarExportacion = true;
+    pedido.OrigenDatos = "OLEDB";
+    pedido.TextoSQL = textoSQL;
+    reports::ImprimirReporte(r, pedido);
+    // No rows: the report said so and wrote nothing.
+    if (!fs::exists(temporal, ec)) throw reports::ErrorReporte("No se exportó " + destino.string());
+    fs::rename(temporal, destino);
+}
+
+void EmpaquetarZip(const fs::path& destino, const std::vector<fs::path>& archivos) {
+    archive::ZipWriter zip(destino);
+    for (const fs::path& a : archivos) zip.addFile(a);
+    zip.commit();
+}
+
+std::string CuerpoMailDocumento(const std::string& comprobante, const std::string& documento,
+                                const std::string& empresa) {
+    const std::string crlf = "\r\n";
+    return "Estimado (a):  " + crlf + "Se adjunta " + comprobante + " " + documento + " en formato PDF." +
+           crlf + crlf + "Por favor no responder a este correo." + crlf + crlf + "Atentamente" + crlf + crlf +
+           empresa;
+}
+
+}  // namespace documents

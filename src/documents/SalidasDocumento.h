@@ -1,0 +1,71 @@
+#pragma once
+// What a treasury document that carries withholdings does alike when it goes out as files or by mail
+// (the receipt, the payment order): the applied withholdings whose certificates go with it, each
+// certificate's template and book, the recording of its number, the names of the exported files, the
+// export of one report to a PDF, the archive mailed and the mail's body.
+//
+//   for (const documents::CertificadoRetencion& c : documents::CertificadosAplicados(g)) ...
+//   const std::string documento = documents::NombreDocumento(prefijo, "RC", 1, 1234);  // "-RC-0001-00001234"
+//   documents::ExportarReportePdf(r, plantilla, texto, carpeta / (documento + ".pdf"));
+#include "documents/LineasCaratula.h"
+#include "reports/Reportes.h"
+
+#include <cstdint>
+#include <filesystem>
+#include <string>
+#include <vector>
+
+namespace documents {
+
+// A withholding row with something applied, as its certificate is printed, named and numbered.
+struct CertificadoRetencion {
+    int fila = 0;
+    std::int32_t id =
+        0;  // "ID Certificado": the key of the certificate's listing; 0 when the cell holds no number
+    std::string tipo;         // "RB", "RJ", "RH" (trimmed)
+    std::string codigo;       // "B4396", "G2784", "I18" (trimmed)
+    std::int32_t numero = 0;  // "Nro Certificado"; 0 when the cell holds no number
+};
+
+// The rows 1 to FilasCopia whose "Ret. Aplic." is above 0, in grid order; each with its own cells (a
+// row without an id has 0, never another row's).
+std::vector<CertificadoRetencion> CertificadosAplicados(const GrillaLineas& g);
+
+// The certificate's template: "CertifG2784.rpt" for "G2784", "CertifB4396.rpt" for any other regime.
+std::string ReporteCertificado(const std::string& codigo);
+// The book whose last printed number the certificate sets: "RJ" for "G2784", "RH" for "I18", else "RB".
+std::string TalonarioCertificado(const std::string& codigo);
+// The certificate's listing: "List_CertificadoRetencion" of the document's branch and the certificate id.
+std::string TextoListadoCertificado(std::int16_t sucursal, const CertificadoRetencion& c);
+
+// Records the certificate's number as the last printed one of its book in the branch
+// (Modi_IetcomprobsucNumero on Graba_conexion). A refusal raises its number (ErrorEjecucion); no write
+// connection raises 91.
+void RegistrarNumeroCertificado(data::Session& s, std::int16_t sucursal, const CertificadoRetencion& c);
+
+// A document's file name: the installation prefix, "-", the type, "-", the branch in four digits, "-",
+// the number in eight. Prefix and type are made safe as file-name parts.
+std::string NombreDocumento(const std::string& prefijo, const std::string& tipo, std::int16_t sucursal,
+                            std::int32_t numero);
+// What a certificate's file name adds: "-Ret.", the type, "-", the regime, "-" and the certificate id,
+// so that two certificates of one type and regime never share a name.
+std::string SufijoCertificado(const CertificadoRetencion& c);
+
+// One report exported to `destino` as a PDF (no caption, one copy, all switches on). The PDF is written
+// under a hidden name of its own beside it and renamed, so that nothing half-written carries the name.
+// A report that fails raises ErrorReporte after its own box; one that writes nothing (no rows) as well.
+void ExportarReportePdf(reports::Reportes& r, const std::string& plantilla, const std::string& textoSQL,
+                        const std::filesystem::path& destino);
+
+// Packs the files (each under its own name, without folder) into a new archive `destino`, replacing any
+// earlier one. Nothing appears under the name unless the whole archive is written; raises ArchiveError.
+void EmpaquetarZip(const std::filesystem::path& destino, const std::vector<std::filesystem::path>& archivos);
+
+// The mail of a document sent as an attachment.
+inline constexpr const char* kAsuntoComprobanteElectronico = "Envío de Comprobante Electrónico";
+// Its body, lines joined by CR LF: "Estimado (a):  ", "Se adjunta " + comprobante + " " + documento +
+// " en formato PDF.", "", "Por favor no responder a este correo.", "", "Atentamente", "", the company.
+std::string CuerpoMailDocumento(const std::string& comprobante, const std::string& documento,
+                                const std::string& empresa);
+
+}  // namespace documents
