@@ -33,10 +33,12 @@ class ImpresionTransferencia : public Transferencias {
         reportes_->CarpetaSalida = tmp_ / "salida";
         reportes_->ProgramaImpresion = (tmp_ / "lp").string();
         admin->execute(
-            "INSERT INTO IECONCONTABLES (CCT_SUCURSAL, CCT_GRUPOCONTABLE, CCT_CODIGO, CCT_DENOMINACION) VALUES "
+            "INSERT INTO IECONCONTABLES (CCT_SUCURSAL, CCT_GRUPOCONTABLE, CCT_CODIGO, CCT_DENOMINACION) "
+            "VALUES "
             "(1, 1, 25, 'Gastos bancarios')");
         admin->execute(
-            "UPDATE IEPARAMETROS SET PAR_CTB_NIVELCODCTA = 5, PAR_CTB_DIGITOSNIVEL1 = 1, PAR_CTB_DIGITOSNIVEL2 "
+            "UPDATE IEPARAMETROS SET PAR_CTB_NIVELCODCTA = 5, PAR_CTB_DIGITOSNIVEL1 = 1, "
+            "PAR_CTB_DIGITOSNIVEL2 "
             "= 1, PAR_CTB_DIGITOSNIVEL3 = 2, PAR_CTB_DIGITOSNIVEL4 = 2, PAR_CTB_DIGITOSNIVEL5 = 3, "
             "PAR_ENT_CONTABILIDAD = 9");
         treasury::IECargarParametros(s());
@@ -114,15 +116,26 @@ TEST_P(ImpresionTransferencia, TheHeaderCopyThroughTheListing) {
     EXPECT_TRUE(host().messages().empty());
     db::RecordSet l = listado();
     ASSERT_FALSE(l.eof());
-    const std::pair<const char*, const char*> esperado[] = {
-        {"CAR_SUCURSAL", "1"},          {"CAR_CARATULA", "20"},          {"CAR_FECHAINGRESO", "28/11/2024"},
-        {"CAR_GRUPOOPERADOR", "2"},     {"CAR_CODIGOOPERADOR", "5"},     {"CAR_TIPOENTIDAD", "3"},
-        {"CAR_CLASEMOV", "36"},         {"CAR_TIPCONCTACTE", "CB"},      {"CAR_CODCONCTACTE", "ENVAL"},
-        {"CAR_CAJA", "3"},              {"CAR_FECHAMOVIMIENTO", "29/11/2024"},
-        {"CAR_EQUIPOINGRESO", "PC-ANA"}, {"CAR_FECHABAJA", "01/01/1900"}, {"CAR_CODDOCCONTABLE", "TRANS"},
-        {"CAR_ASIENTOINGRESO", "77"},   {"CAR_REFERENCIA", "Envio a Rosario"},
-        {"CAR_DETALLE", "Traslado semanal"}, {"CAR_MONEDA", "1"},     {"CAR_ULTIMAIMPUTACION", "1"},
-        {"CAR_TITULO", "TRANSFERENCIA DE VALORES"}};
+    const std::pair<const char*, const char*> esperado[] = {{"CAR_SUCURSAL", "1"},
+                                                            {"CAR_CARATULA", "20"},
+                                                            {"CAR_FECHAINGRESO", "28/11/2024"},
+                                                            {"CAR_GRUPOOPERADOR", "2"},
+                                                            {"CAR_CODIGOOPERADOR", "5"},
+                                                            {"CAR_TIPOENTIDAD", "3"},
+                                                            {"CAR_CLASEMOV", "36"},
+                                                            {"CAR_TIPCONCTACTE", "CB"},
+                                                            {"CAR_CODCONCTACTE", "ENVAL"},
+                                                            {"CAR_CAJA", "3"},
+                                                            {"CAR_FECHAMOVIMIENTO", "29/11/2024"},
+                                                            {"CAR_EQUIPOINGRESO", "PC-ANA"},
+                                                            {"CAR_FECHABAJA", "01/01/1900"},
+                                                            {"CAR_CODDOCCONTABLE", "TRANS"},
+                                                            {"CAR_ASIENTOINGRESO", "77"},
+                                                            {"CAR_REFERENCIA", "Envio a Rosario"},
+                                                            {"CAR_DETALLE", "Traslado semanal"},
+                                                            {"CAR_MONEDA", "1"},
+                                                            {"CAR_ULTIMAIMPUTACION", "1"},
+                                                            {"CAR_TITULO", "TRANSFERENCIA DE VALORES"}};
     for (const auto& [columna, valor] : esperado) EXPECT_EQ(texto(l[columna]), valor) << columna;
     for (const char* c : {"CAR_TOTALMONEDA", "CAR_TOTALLOCAL", "CAR_NETOMONEDA"})
         EXPECT_EQ(monto(l[c]), db::Currency::parse("1500.25")) << c;
@@ -155,8 +168,8 @@ TEST_P(ImpresionTransferencia, TheAccountingLines) {
     });
     EXPECT_TRUE(host().messages().empty());
     struct Linea {
-        const char *clave, *codigo, *nombre, *lado, *moneda, *cambio, *enMoneda, *enPesos, *banTipo, *banFecha,
-            *banVence;
+        const char *clave, *codigo, *nombre, *lado, *moneda, *cambio, *enMoneda, *enPesos, *banTipo,
+            *banFecha, *banVence;
     } esperadas[] = {
         {"000010000000025", "1.25", "Gastos bancarios", "D", "1", "1", "70", "70", "<null>", "01/01/1900",
          "01/01/1900"},
@@ -211,8 +224,16 @@ TEST_P(ImpresionTransferencia, TheIncomingAndOutgoingValues) {
         usar(4, [&](IEMFRMTransfValores& f) {
             vaciar(f.SsprValoresIng);
             vaciar(f.SsprValoresEgr);
-            fila(f.SsprValoresIng, 1, {{1, "2"}, {4, "Cheque"}, {5, "123"}, {6, "7"}, {8, "11"}, {10, ""},
-                                       {11, "20241215"}, {14, "3"}, {25, "100"}});
+            fila(f.SsprValoresIng, 1,
+                 {{1, "2"},
+                  {4, "Cheque"},
+                  {5, "123"},
+                  {6, "7"},
+                  {8, "11"},
+                  {10, ""},
+                  {11, "20241215"},
+                  {14, "3"},
+                  {25, "100"}});
             fila(f.SsprValoresIng, 2, {{1, "1"}, {4, "Efectivo"}, {25, "50"}});
             fila(f.SsprValoresIng, 3, {});  // the empty last row
             fila(f.SsprValoresEgr, 1, {{1, "1"}, {4, "Efectivo"}, {14, "x"}, {25, "150"}});
@@ -329,7 +350,8 @@ TEST_P(ImpresionTransferencia, ThePrintingAfterASave) {
                   {"CAR_EQUIPOINGRESO", "PC-EVA"},
                   {"CAR_CODIGOSUBDIARIO", std::int16_t{6}}});
     const auto guardada = [&] {
-        return contar("SELECT COUNT(*) FROM IECARATULAS WHERE CAR_CARATULA = 21 AND CAR_EQUIPOINGRESO = 'PC-EVA'");
+        return contar(
+            "SELECT COUNT(*) FROM IECARATULAS WHERE CAR_CARATULA = 21 AND CAR_EQUIPOINGRESO = 'PC-EVA'");
     };
     usar(
         1,
@@ -347,8 +369,8 @@ TEST_P(ImpresionTransferencia, ThePrintingAfterASave) {
                 admin->query("SELECT * FROM LST_CARATULAS WHERE CAR_SUCURSAL = 1 AND CAR_CARATULA = 21");
             ASSERT_FALSE(c.eof());
             const std::pair<const char*, const char*> esperado[] = {
-                {"CAR_TIPOENTIDAD", "4"},        {"CAR_CLASEMOV", "36"},         {"CAR_IMPUTACIONUNICA", "1"},
-                {"CAR_EQUIPOINGRESO", "PC-EVA"}, {"CAR_CODIGOSUBDIARIO", "6"},   {"CAR_ASIENTOINGRESO", "88"}};
+                {"CAR_TIPOENTIDAD", "4"},        {"CAR_CLASEMOV", "36"},       {"CAR_IMPUTACIONUNICA", "1"},
+                {"CAR_EQUIPOINGRESO", "PC-EVA"}, {"CAR_CODIGOSUBDIARIO", "6"}, {"CAR_ASIENTOINGRESO", "88"}};
             for (const auto& [columna, valor] : esperado) EXPECT_EQ(texto(c[columna]), valor) << columna;
             EXPECT_EQ(contar("SELECT COUNT(*) FROM LST_CARATULASVAL"), 1);
             // A print that fails: the template is not there.
