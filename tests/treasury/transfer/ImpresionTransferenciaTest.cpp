@@ -12,6 +12,8 @@
 #include <filesystem>
 #include <memory>
 #include <string>
+#include <sys/wait.h>
+#include <unistd.h>
 #include <vector>
 
 namespace {
@@ -383,6 +385,80 @@ TEST_P(ImpresionTransferencia, ThePrintingAfterASave) {
         },
         21);
     EXPECT_EQ(host().pendingAnswers(), 0u);
+}
+
+// Two stations printing the same transfer at once, three times each: every job prints the whole copy,
+// each line once, and the copy left holds each line once.
+TEST_P(ImpresionTransferencia, TwoStationsPrintingOneTransferEachPrintAWholeCopy) {
+    for (std::int32_t g : {200001, 200002, 200003})
+        linea(g, {{"IMD_CONCEPTOCTACTE", "CT"},
+                  {"IMD_CLAVEMOVIMIENTO", "000010000000025"},
+                  {"IMD_NETOLOCAL", tesoreriatest::pesos("10")}});
+    admin->execute("INSERT INTO IECLASESVALORES (CVA_CODIGO, CVA_DENOMINACION) VALUES (1, 'Efectivo')");
+    for (std::int16_t n : {1, 2}) valor(1, n, "5"), valor(2, n, "5");
+    // Each job under a name of its own: the stations print at the same time.
+    prueba::writeScript(tmp_ / "lp-unico", "for a; do f=\"$a\"; done\ncp \"$f\" \"$(mktemp -p '" +
+                                               impresos_.string() + "' --suffix=.pdf)\"\n");
+    constexpr int kVeces = 3;
+    int tubo[2];
+    ASSERT_EQ(pipe(tubo), 0);
+    pid_t hijos[2];
+    for (int i = 0; i < 2; ++i) {
+        hijos[i] = fork();
+        ASSERT_GE(hijos[i], 0);
+        if (hijos[i] != 0) continue;
+        int rc = 0;
+        try {
+            auto e = estacion(i == 0 ? "ANA" : "EVA", i == 0 ? "PC-ANA" : "PC-EVA");
+            data::Session& es = **e;
+            es.GLO_CodigoUEN = es.GLO_UenProceso = 1;
+            es.GLO_Subsistema = s().GLO_Subsistema;
+            es.GLO_OperadorGrupo = 2;
+            es.GLO_OperadorCodigo = 5;
+            treasury::IECargarParametros(es);
+            reports::Reportes r(es);
+            r.CarpetaSalida = tmp_ / ("salida" + std::to_string(i));
+            r.ProgramaImpresion = (tmp_ / "lp-unico").string();
+            forms::Libreria libreria(e->host);
+            char c = 0;
+            if (read(tubo[0], &c, 1) != 1) _exit(3);
+            e->host.onModal("IEMFRMTransfValores", [&](ui::Form& f) {
+                auto& t = dynamic_cast<IEMFRMTransfValores&>(f);
+                t.Reportes = &r;
+                elegir(t.McboImprime, 1);
+                for (int vez = 0; vez < kVeces; ++vez) t.clickControl(t.ScmdListar);
+                t.clickControl(t.SCMDSalir);
+            });
+            forms::Apertura a{es, "IEMFRMTransfValores"};
+            a.propiedades = {{"Action", Value::byte(4)},
+                             {"primeractivacion", Value(true)},
+                             {"GI_Cla_CAR_SUCURSAL", Value(std::int16_t{1})},
+                             {"GL_Cla_CAR_CARATULA", Value(std::int32_t{20})}};
+            if (!forms::AbrirFormulario(a)) rc = 2;
+            for (const ui::TestHost::Shown& m : e->host.messages()) {
+                std::fprintf(stderr, "station %d: %s\n", i, m.box.text.c_str());
+                rc = 4;
+            }
+        } catch (const std::exception& ex) {
+            std::fprintf(stderr, "station %d: %s\n", i, ex.what());
+            rc = 1;
+        }
+        _exit(rc);
+    }
+    char go[2] = {'G', 'G'};
+    ASSERT_EQ(write(tubo[1], go, 2), 2);
+    for (pid_t h : hijos) {
+        int status = 0;
+        waitpid(h, &status, 0);
+        EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << "exit " << WEXITSTATUS(status);
+    }
+    ASSERT_EQ(impresos().size(), 2u * kVeces);
+    for (const fs::path& p : impresos()) {
+        const std::string pdf = prueba::pdfText(p);
+        EXPECT_EQ(prueba::countOf(pdf, "Gastos bancarios"), 3) << pdf;
+        EXPECT_EQ(prueba::countOf(pdf, "Efectivo"), 4) << pdf;
+    }
+    EXPECT_EQ(filasCopia(), 1 + 3 + 4);
 }
 
 ORV_ON_BOTH_ENGINES(ImpresionTransferencia);
