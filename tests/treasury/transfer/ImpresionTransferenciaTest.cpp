@@ -5,6 +5,7 @@
 #include "platform/db/Catalogue.h"
 #include "reports/Reportes.h"
 #include "tests/support/CatalogoConFalla.h"
+#include "tests/support/ImpresoraPrueba.h"
 #include "tests/support/Scratch.h"
 #include "tests/treasury/transfer/Transferencias.h"
 #include "treasury/ListadoCaratula.h"
@@ -26,18 +27,10 @@ class ImpresionTransferencia : public Transferencias {
     void SetUp() override {
         Transferencias::SetUp();
         if (IsSkipped()) return;
-        tmp_ = prueba::scratchFolder("transferencia-impresion");
-        impresos_ = tmp_ / "impresos";
-        fs::create_directories(impresos_);
-        prueba::writeScript(tmp_ / "lp", "for a; do f=\"$a\"; done\nn=$(ls '" + impresos_.string() +
-                                             "' | wc -l)\ncp \"$f\" '" + impresos_.string() + "/'$n.pdf\n");
-        reportes_ = std::make_unique<reports::Reportes>(s());
-        reportes_->CarpetaSalida = tmp_ / "salida";
-        reportes_->ProgramaImpresion = (tmp_ / "lp").string();
+        impresora_ = std::make_unique<prueba::ImpresoraPrueba>(s(), "transferencia-impresion");
         admin->execute(
             "INSERT INTO IECONCONTABLES (CCT_SUCURSAL, CCT_GRUPOCONTABLE, CCT_CODIGO, CCT_DENOMINACION) "
-            "VALUES "
-            "(1, 1, 25, 'Gastos bancarios')");
+            "VALUES (1, 1, 25, 'Gastos bancarios')");
         admin->execute(
             "UPDATE IEPARAMETROS SET PAR_CTB_NIVELCODCTA = 5, PAR_CTB_DIGITOSNIVEL1 = 1, "
             "PAR_CTB_DIGITOSNIVEL2 "
@@ -53,7 +46,7 @@ class ImpresionTransferencia : public Transferencias {
         abrir(
             accion,
             [&](IEMFRMTransfValores& f) {
-                f.Reportes = reportes_.get();
+                f.Reportes = &impresora_->reportes;
                 usuario(f);
                 f.clickControl(f.SCMDSalir);
             },
@@ -79,14 +72,8 @@ class ImpresionTransferencia : public Transferencias {
                contar("SELECT COUNT(*) FROM LST_CARATULASIMPDET") +
                contar("SELECT COUNT(*) FROM LST_CARATULASVAL");
     }
-    std::vector<fs::path> impresos() const {
-        std::vector<fs::path> out;
-        for (const auto& e : fs::directory_iterator(impresos_)) out.push_back(e.path());
-        return out;
-    }
-    void borrarImpresos() {
-        for (const fs::path& p : impresos()) fs::remove(p);
-    }
+    std::vector<fs::path> impresos() const { return impresora_->impresos(); }
+    void borrarImpresos() { impresora_->vaciar(); }
     static std::string texto(const db::Value& v) { return v.isNull() ? "<null>" : v.toText(); }
     static db::Currency monto(const db::Value& v) { return v.isNull() ? db::Currency{} : v.toCurrency(); }
     void controlesHabilitados(const IEMFRMTransfValores& f) {
@@ -97,8 +84,7 @@ class ImpresionTransferencia : public Transferencias {
     }
 
     static inline const std::string kCuenta = "00001000010000100002000010000000000";
-    fs::path tmp_, impresos_;
-    std::unique_ptr<reports::Reportes> reportes_;
+    std::unique_ptr<prueba::ImpresoraPrueba> impresora_;
 };
 
 // The header as the listing gives it: the form's key, dates, operator, voucher, cash desk, journal entry,
@@ -377,7 +363,7 @@ TEST_P(ImpresionTransferencia, ThePrintingAfterASave) {
             EXPECT_EQ(contar("SELECT COUNT(*) FROM LST_CARATULASVAL"), 1);
             // A print that fails: the template is not there.
             borrarImpresos();
-            reportes_->GLO_PathReportes = (tmp_ / "sin-reportes").string();
+            impresora_->reportes.GLO_PathReportes = (impresora_->carpeta / "sin-reportes").string();
             host().expectMessage("Numero: 53", ui::MsgResult::OK, "Mensaje de Error");
             f.Impresiones();
             EXPECT_TRUE(impresos().empty());
@@ -396,9 +382,6 @@ TEST_P(ImpresionTransferencia, TwoStationsPrintingOneTransferEachPrintAWholeCopy
                   {"IMD_NETOLOCAL", tesoreriatest::pesos("10")}});
     admin->execute("INSERT INTO IECLASESVALORES (CVA_CODIGO, CVA_DENOMINACION) VALUES (1, 'Efectivo')");
     for (std::int16_t n : {1, 2}) valor(1, n, "5"), valor(2, n, "5");
-    // Each job under a name of its own: the stations print at the same time.
-    prueba::writeScript(tmp_ / "lp-unico", "for a; do f=\"$a\"; done\ncp \"$f\" \"$(mktemp -p '" +
-                                               impresos_.string() + "' --suffix=.pdf)\"\n");
     constexpr int kVeces = 3;
     int tubo[2];
     ASSERT_EQ(pipe(tubo), 0);
@@ -417,8 +400,8 @@ TEST_P(ImpresionTransferencia, TwoStationsPrintingOneTransferEachPrintAWholeCopy
             es.GLO_OperadorCodigo = 5;
             treasury::IECargarParametros(es);
             reports::Reportes r(es);
-            r.CarpetaSalida = tmp_ / ("salida" + std::to_string(i));
-            r.ProgramaImpresion = (tmp_ / "lp-unico").string();
+            r.CarpetaSalida = impresora_->carpeta / ("salida" + std::to_string(i));
+            r.ProgramaImpresion = impresora_->reportes.ProgramaImpresion;
             forms::Libreria libreria(e->host);
             char c = 0;
             if (read(tubo[0], &c, 1) != 1) _exit(3);
