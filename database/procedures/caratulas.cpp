@@ -181,8 +181,9 @@ const db::Registration kAltaLstValCaratulas{
      [](db::ProcedureCall& c) { insertarCopia(c, "LST_CARATULASVAL", argumentosLstValCaratula()); }}};
 
 // The copy of one carátula as its report prints it: one row per line, the header's columns first,
-// then the line's: LIN_CLASE "I" for an imputation line (in line-group order), "V" for a value (in
-// line order, after them); its section (6 for the values), order, name, reference, side and amounts
+// then the line's: LIN_CLASE "I" for an imputation line (in line-group order), "V" for a value (the
+// incoming ones, then the outgoing ones, each in line order, after them); its section (6 for an
+// incoming value, 7 for an outgoing one), order, name, reference, side and amounts
 // as numbers. A copy without lines gives its header alone; no copy, no rows.
 db::RecordSet listarCaratula(db::ProcedureCall& c) {
     db::Connection& cn = c.connection();
@@ -209,9 +210,10 @@ db::RecordSet listarCaratula(db::ProcedureCall& c) {
         "IMD_CARATULA = ? ORDER BY IMD_GRUPOLINEA",
         {c.arg(0), c.arg(1)});
     db::RecordSet valores = cn.query(
-        "SELECT 'V', VAL_DENOMINACION, VAL_DETALLE, '', VAL_FECHAEMISION, 6, VAL_NROLINEA, VAL_TOTAL, "
-        "VAL_TOTALMONEDA FROM LST_CARATULASVAL WHERE VAL_SUCURSAL = ? AND VAL_CARATULA = ? ORDER BY "
-        "VAL_NROLINEA",
+        "SELECT 'V', VAL_DENOMINACION, VAL_DETALLE, '', VAL_FECHAEMISION, 5 + VAL_VALORINGEGR, VAL_NROLINEA, "
+        "VAL_TOTAL, VAL_TOTALMONEDA FROM LST_CARATULASVAL WHERE VAL_SUCURSAL = ? AND VAL_CARATULA = ? ORDER "
+        "BY "
+        "VAL_VALORINGEGR, VAL_NROLINEA",
         {c.arg(0), c.arg(1)});
     agregar(imputaciones);
     agregar(valores);

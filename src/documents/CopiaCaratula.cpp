@@ -1,10 +1,14 @@
 #include "documents/CopiaCaratula.h"
 
 #include "business/CuentaContable.h"
+#include "data/config/ErrorEjecucion.h"
 #include "forms/DefinicionTabla.h"
 #include "forms/ValorControl.h"
 #include "platform/db/Rounding.h"
 #include "platform/os/Text.h"
+#include "platform/print/TemplateNames.h"
+#include "reports/ImprimirReporte.h"
+#include "reports/Reportes.h"
 #include "treasury/CodigosComprobante.h"
 #include "treasury/Impuestos.h"
 #include "treasury/ListadoCaratula.h"
@@ -356,6 +360,58 @@ void CopiarValores(const GrillaLineas& g, const CopiaDocumento& k, std::uint8_t 
         r.poner(27, db::Value(c(4)));
         return true;
     });
+}
+
+void PonerEncabezadoCopia(RegistroLst& r, data::Session& s, const EncabezadoCopia& e) {
+    const auto car = [&](const char* columna) { return data::CampoSiHay(e.guardada, columna); };
+    r.poner(1, db::Value(e.sucursal));
+    r.poner(2, db::Value(e.caratula));
+    r.poner(3, db::Value(e.fechaIngreso));
+    r.poner(4, db::Value(e.grupoOperador));
+    r.poner(5, db::Value(e.codigoOperador));
+    r.poner(6, car("CAR_TIPOENTIDAD"));
+    r.poner(7, car("CAR_CLASEMOV"));
+    r.poner(8, car("CAR_IMPUTACIONUNICA"));
+    r.poner(9, db::Value(e.tipoComprobante));
+    r.poner(10, db::Value(e.codComprobante));
+    r.poner(11, db::Value(e.caja));
+    r.poner(12, db::Value(e.fechaCaja));
+    r.poner(13, car("CAR_EQUIPOINGRESO"));
+    r.poner(14, db::Value(e.fechaVacia));
+    r.poner(15, db::Value(e.docContable));
+    r.poner(17, car("CAR_CODIGOSUBDIARIO"));
+    r.poner(18, db::Value(e.asiento));
+    r.poner(22, data::CampoSiHay(&s.GLO_EmpresaIE, "EMP_APROPIACIONIVA"));
+    r.poner(23, db::Value(e.referencia));
+    r.poner(24, db::Value(e.observaciones));
+    r.poner(28, importe(e.cambio));
+    r.directo(43, e.titulo);
+}
+
+std::string RutaReporteCaratula(const reports::Reportes& r, const std::string& nombre) {
+    // The number of a report that is not in the report folder.
+    constexpr std::int32_t kReporteInexistente = 53;
+    const auto ruta = print::findTemplateFile(r.GLO_PathReportes, nombre);
+    if (!ruta) throw config::ErrorEjecucion(kReporteInexistente, "No se encontró el reporte " + nombre + ".");
+    return ruta->string();
+}
+
+void PedirReporteCaratula(reports::Reportes& r, const std::string& archivo, const char* destino,
+                          std::int16_t sucursal, std::int32_t caratula, const std::string& titulo) {
+    reports::AgregarParametroReporte(r.GLO_ParametrosReporte, 1, "2", db::Value(sucursal));
+    reports::AgregarParametroReporte(r.GLO_ParametrosReporte, 2, "3", db::Value(caratula));
+    reports::SolicitudReporte pedido;
+    pedido.ArchivoReporte = archivo;
+    pedido.Destino = destino;
+    pedido.Copias = 1;
+    pedido.FormatoExportacion = 0;
+    pedido.DestinoExportacion = 0;
+    pedido.DesasignarRecordSet = "S";
+    pedido.OrigenDatos = "OLEDB";
+    // The values travel typed: the report runs the listing with them, never as SQL text.
+    pedido.TextoSQL = reports::ArmarExecReporte("List_Caratula", r.GLO_ParametrosReporte);
+    pedido.Titulo = titulo;
+    reports::ImprimirReporte(r, pedido);
 }
 
 }  // namespace documents

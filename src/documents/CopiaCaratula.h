@@ -8,12 +8,18 @@
 //   documents::CopiaDocumento k{s, "1", 10, 1, "05/03/2021", treasury::FechaVaciaLst(s)};
 //   treasury::ReescribirLstCaratula(s, 1, 10, [&] { documents::CopiarCtaCte(g, k); ... });
 #include "documents/LineasCaratula.h"
+#include "platform/db/Value.h"
+#include "treasury/ListadoCaratula.h"
 
 #include <cstddef>
 #include <cstdint>
 #include <optional>
 #include <string>
 #include <string_view>
+
+namespace reports {
+struct Reportes;
+}
 
 namespace documents {
 
@@ -51,5 +57,37 @@ void CopiarDCContabilidad(const GrillaLineas& g, const CopiaDocumento& k, std::i
 void CopiarRetenciones(const GrillaLineas& g, const CopiaDocumento& k);
 // The values, one per row, of the direction given (1 incoming, 2 outgoing).
 void CopiarValores(const GrillaLineas& g, const CopiaDocumento& k, std::uint8_t ingresoEgreso);
+
+// The header's items that every treasury document stages alike: 1 to 15, 17, 18, 22 to 24, 28 and the
+// document's title (43); the document sets the others before it inserts the header. Empty texts and
+// a stored header without the column travel as the parameter's empty value.
+struct EncabezadoCopia {
+    std::int16_t sucursal;
+    std::int32_t caratula;
+    std::string fechaIngreso;  // "dd/mm/yyyy"
+    std::int16_t grupoOperador, codigoOperador;
+    const data::Recordset* guardada;  // the stored header: items 6 to 8, 13 and 17
+    std::string tipoComprobante, codComprobante;
+    std::string caja;       // the cash desk as its box gives it
+    std::string fechaCaja;  // "dd/mm/yyyy"
+    std::string fechaVacia;
+    std::string docContable;
+    std::int32_t asiento;
+    std::string referencia, observaciones;
+    db::Currency cambio;
+    std::string titulo;
+};
+void PonerEncabezadoCopia(treasury::RegistroLst& r, data::Session& s, const EncabezadoCopia& e);
+
+// A template of the report folder by its name; error 53 when it is not there (or the name reaches
+// outside the folder).
+std::string RutaReporteCaratula(const reports::Reportes& r, const std::string& nombre);
+
+// One print job of a carátula's copy: the report `archivo` on the listing List_Caratula of the branch
+// (16-bit) and carátula (32-bit), passed as typed values; `destino` "I" the printer, "P" the preview;
+// one copy; the caption of the form. A failure of the report shows its box and raises
+// reports::ErrorReporte.
+void PedirReporteCaratula(reports::Reportes& r, const std::string& archivo, const char* destino,
+                          std::int16_t sucursal, std::int32_t caratula, const std::string& titulo);
 
 }  // namespace documents

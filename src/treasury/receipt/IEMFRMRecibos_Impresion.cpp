@@ -1,13 +1,11 @@
 // Printing a receipt: "Imprimir" rewrites the receipt's listing copy from what the form shows (the
 // header here, the lines through the kit's documents/CopiaCaratula.h) in one transaction committed
 // before the report runs, then Impresiones sends the report "List_Caratula" as the print option says.
-#include "data/config/ErrorEjecucion.h"
 #include "documents/CopiaCaratula.h"
 #include "forms/Libreria.h"
 #include "forms/ValorControl.h"
 #include "platform/db/Rounding.h"
 #include "platform/os/Text.h"
-#include "platform/print/TemplateNames.h"
 #include "reports/ImprimirReporte.h"
 #include "security/Permisos.h"
 #include "treasury/CodigosComprobante.h"
@@ -25,8 +23,6 @@ namespace {
 
 constexpr const char* kReporteRecibo = "ReciboPago.rpt";
 constexpr const char* kFechaListado = "DD/MM/AAAA";
-// The number of a report that is not in the report folder.
-constexpr std::int32_t kReporteInexistente = 53;
 
 // A failure of one of the copy's writers: shown under the writer's name once the copy's transaction
 // has been rolled back, so that no other station waits on it while the box is open.
@@ -308,9 +304,7 @@ std::string IEMFRMRecibos::NombreReporteRecibo() {
 }
 
 std::string IEMFRMRecibos::RutaPlantilla(const std::string& nombre) {
-    const auto ruta = print::findTemplateFile(reportes().GLO_PathReportes, nombre);
-    if (!ruta) throw config::ErrorEjecucion(kReporteInexistente, "No se encontró el reporte " + nombre + ".");
-    return ruta->string();
+    return documents::RutaReporteCaratula(reportes(), nombre);
 }
 
 std::string IEMFRMRecibos::TextoListadoRecibo() {
@@ -322,17 +316,7 @@ std::string IEMFRMRecibos::TextoListadoRecibo() {
 }
 
 void IEMFRMRecibos::PedirReporte(const std::string& archivo, const char* destino) {
-    reports::SolicitudReporte pedido;
-    pedido.ArchivoReporte = archivo;
-    pedido.Destino = destino;
-    pedido.Copias = 1;
-    pedido.FormatoExportacion = 0;
-    pedido.DestinoExportacion = 0;
-    pedido.DesasignarRecordSet = "S";
-    pedido.OrigenDatos = "OLEDB";
-    pedido.TextoSQL = TextoListadoRecibo();
-    pedido.Titulo = caption();
-    reports::ImprimirReporte(reportes(), pedido);
+    documents::PedirReporteCaratula(reportes(), archivo, destino, SucursalRecibo, NumeroCaratula, caption());
 }
 
 }  // namespace treasury::receipt

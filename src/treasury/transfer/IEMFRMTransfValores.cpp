@@ -166,6 +166,7 @@ void IEMFRMTransfValores::ConectarEventos() {
     SCMDGrabar.onClick = [this] { SCMDGrabar_Click(); };
     SCMDGrabar.onLostFocus = [this] { SCMDGrabar_LostFocus(); };
     SCMDObservaciones.onClick = [this] { SCMDObservaciones_Click(); };
+    ScmdListar.onClick = [this] { ScmdListar_Click(); };
     ScmdCambios.onClick = [this] { ScmdCambios_Click(); };
     StabSolapas.onTabClick = [this](int) { StabSolapas_Click(); };
     StabSolapas.onGotFocus = [this] { StabSolapas_GotFocus(); };

@@ -20,10 +20,13 @@
 // IEMFRMTransfValores_Solapas.cpp the tab list (InicializarSolapas), LlenarSolapa, the tab events,
 // HabilitarSolapa(s) and DeshabilitarSolapa;
 // IEMFRMTransfValores_Grillas.cpp the three grids: definitions (sub-areas 1 to 3), events through the
-// kit's documents::GrillaDocumento, the stored lines' openers, loaders and row and cell fillers.
+// kit's documents::GrillaDocumento, the stored lines' openers, loaders and row and cell fillers;
+// IEMFRMTransfValores_Impresion.cpp "Imprimir" and Impresiones: the transfer's listing copy and its
+// report "Caratula.rpt".
 #include "data/Recordset.h"
 #include "data/Session.h"
 #include "documents/ColumnasCaratula.h"
+#include "documents/CopiaCaratula.h"
 #include "documents/GrillaDocumento.h"
 #include "forms/Aperturas.h"
 #include "forms/DefinicionTabla.h"
@@ -34,11 +37,16 @@
 #include "platform/ui/Edit.h"
 #include "platform/ui/Grid.h"
 #include "platform/ui/Lists.h"
+#include "reports/ReportesFormulario.h"
 
 #include <cstdint>
 #include <memory>
 #include <string>
 #include <vector>
+
+namespace reports {
+struct Reportes;
+}
 
 namespace treasury::transfer {
 
@@ -60,6 +68,8 @@ class IEMFRMTransfValores : public forms::Formulario, public forms::ProtocoloApe
     ui::Form* TABLA = nullptr;
     std::int16_t GI_Cla_CAR_SUCURSAL = 0;
     std::int32_t GL_Cla_CAR_CARATULA = 0;
+    // The report output (the menu's or a test's; the form's own without one).
+    reports::Reportes* Reportes = nullptr;
     // A property by its name; false for a name the form does not take.
     bool AsignarPropiedad(const std::string& nombre, const db::Value& valor);
 
@@ -227,6 +237,23 @@ class IEMFRMTransfValores : public forms::Formulario, public forms::ProtocoloApe
                                         data::Recordset* docContable = nullptr, int sentido = 1);
     void SsprValoresIng_LlenarCelda(int fila, int columna, const data::Recordset* linea);
     void SsprValoresEgr_LlenarCelda(int fila, int columna, const data::Recordset* linea);
+    // Printing (IEMFRMTransfValores_Impresion.cpp). "Imprimir" reprints the stored transfer shown;
+    // Impresiones (also run by the save once its commit has succeeded: it then opens the stored header
+    // of GI_Cla_CAR_SUCURSAL, GL_Cla_CAR_CARATULA, and takes LOC_Caratula and LOC_Asiento as the
+    // posting set them) rewrites the transfer's listing copy from what the form shows, in one
+    // transaction committed before the report, and prints it as McboImprime says: nothing, one job or
+    // two jobs of one copy. A failure shows one box and prints nothing; the stored transfer is never
+    // touched, and the previous copy stays whole.
+    void ScmdListar_Click();
+    void Impresiones();
+    void EscribirListado();
+    void ImprimirMaestro();
+    void SsprDCContabilidad_ImprimirDetalle();
+    void SsprValoresIng_ImprimirDetalle();
+    void SsprValoresEgr_ImprimirDetalle();
+    // The number of copies McboImprime asks for (0 with none selected).
+    long CopiasImpresion() const;
+
     // The grid of sub-area n (1 to 3) and its common events.
     documents::GrillaDocumento& Grilla(int subArea);
     forms::DefinicionTabla& Tabla(int subArea);
@@ -247,8 +274,12 @@ class IEMFRMTransfValores : public forms::Formulario, public forms::ProtocoloApe
     bool edicion() const { return Action == 1; }
     std::int16_t SucursalEncabezado() const;
 
+    reports::Reportes& reportes();
+    documents::CopiaDocumento CopiaTransferencia();
+
     data::Session& s_;
     std::unique_ptr<documents::GrillaDocumento> grillas_[3];
+    reports::ReportesFormulario reportesPropios_;
 };
 
 }  // namespace treasury::transfer

@@ -1440,4 +1440,41 @@ TEST_F(Demo, TheStoredReceiptExportsItsPdfsAndItsAccountHasAMailContact) {
     });
 }
 
+// The demo's stored transfer 1-2 printed from its view: one job of "Caratula.rpt" with the title, the
+// ledger line and the cheque sent.
+TEST_F(Demo, TheStoredTransferPrintsOnTheDemo) {
+    enSesion([&](ui::TestHost& host, data::Session& s) {
+        const std::filesystem::path trabajos = carpeta_ / "trabajos";
+        std::filesystem::create_directories(trabajos);
+        reports::Reportes r(s);
+        r.CarpetaSalida = carpeta_ / "salida";
+        prueba::writeScript(carpeta_ / "lp", "for a; do f=$a; done\ncp \"$f\" '" + trabajos.string() +
+                                                 "'/$(ls '" + trabajos.string() + "' | wc -l).pdf\n");
+        r.ProgramaImpresion = (carpeta_ / "lp").string();
+        treasury::RegistrarFormularios();
+        treasury::transfer::RegistrarFormularios();
+        forms::Libreria libreria(host);
+        forms::InicializarLibreria(libreria, s.GLO_Usuario, s.GLO_Conexion);
+        host.onModal("IEMFRMTransfValores", [&](ui::Form& f) {
+            auto& t = dynamic_cast<treasury::transfer::IEMFRMTransfValores&>(f);
+            t.Reportes = &r;
+            t.clickControl(t.ScmdListar);
+            t.clickControl(t.SCMDSalir);
+        });
+        forms::Apertura a{s, "IEMFRMTransfValores"};
+        a.propiedades = {{"Action", db::Value::byte(4)},
+                         {"primeractivacion", db::Value(true)},
+                         {"GI_Cla_CAR_SUCURSAL", db::Value(std::int16_t{1})},
+                         {"GL_Cla_CAR_CARATULA", db::Value(std::int32_t{2})}};
+        EXPECT_TRUE(forms::AbrirFormulario(a));
+        ASSERT_TRUE(std::filesystem::exists(trabajos / "0.pdf"));
+        EXPECT_FALSE(std::filesystem::exists(trabajos / "1.pdf"));
+        const std::string pdf = prueba::pdfText(trabajos / "0.pdf");
+        for (const char* t : {"TRANSFERENCIA DE VALORES", "Carátula: 1-2", "Valores en Tránsito",
+                              "Egreso de valores", "Cheque", "550,000.00"})
+            EXPECT_NE(pdf.find(t), std::string::npos) << t << "\n" << pdf;
+        EXPECT_TRUE(host.messages().empty());
+    });
+}
+
 }  // namespace
