@@ -158,6 +158,7 @@ void PoblarEmpresaDemo(db::Connection& c, const data::ClaveGuardada& claveAlmace
     poblarRechazos(c);
     poblarFacturacion(c);
     poblarAsientosComprobantes(c);
+    poblarFacturasBancos(c);
     t.commit();
 }
 
