@@ -416,6 +416,27 @@ void IEMFRMFacturaBancos::Reinicializar() {
 }
 
 void IEMFRMFacturaBancos::HabilitarEncabezado() {
+    HabilitarControlesEncabezado(true);
+    for (ui::IntegerBox* i : {&FintUenCompro, &FintOrden, &FintBanco, &FintSucursal}) i->setValue("0");
+    for (ui::TextBox* t :
+         {&FtxtUenNombre, &FtxtNombreConcepto, &FtxtBanco, &FtxtCuentaBanco, &Ftxtnombrectabanco,
+          &FtxtDomicilio, &FtxtCodigoPostal, &FtxtLocalidad, &FtxtMoneda, &FtxtComprobante, &FtxtReferencia})
+        t->setText("");
+    for (ui::MaskBox* m : {&FmskConcepto, &FmskCuit, &FmskFechaEmision, &FmskFechaVencimiento})
+        m->setText("");
+    CodigoPostalInterno = 0;
+    McboFacturaa.setListIndex(0);
+    McboTipoMovimiento.setListIndex(0);
+    McboIva.clear();
+    McboIva.setListIndex(-1);
+    McboIva.setText("");
+    FdblCambio.setValue("1");
+    FtxtLetra.setText("A");
+    TotalesEnCero();
+}
+
+// The header's input controls, enabled for a new voucher, disabled for a stored one.
+void IEMFRMFacturaBancos::HabilitarControlesEncabezado(bool habilitar) {
     for (ui::Control* c : std::initializer_list<ui::Control*>{&McboFacturaa,
                                                               &McboTipoMovimiento,
                                                               &FmskConcepto,
@@ -436,22 +457,11 @@ void IEMFRMFacturaBancos::HabilitarEncabezado() {
                                                               &FmskFechaEmision,
                                                               &FmskFechaVencimiento,
                                                               &FtxtReferencia})
-        c->setEnabled(true);
-    for (ui::IntegerBox* i : {&FintUenCompro, &FintOrden, &FintBanco, &FintSucursal}) i->setValue("0");
-    for (ui::TextBox* t :
-         {&FtxtUenNombre, &FtxtNombreConcepto, &FtxtBanco, &FtxtCuentaBanco, &Ftxtnombrectabanco,
-          &FtxtDomicilio, &FtxtCodigoPostal, &FtxtLocalidad, &FtxtMoneda, &FtxtComprobante, &FtxtReferencia})
-        t->setText("");
-    for (ui::MaskBox* m : {&FmskConcepto, &FmskCuit, &FmskFechaEmision, &FmskFechaVencimiento})
-        m->setText("");
-    CodigoPostalInterno = 0;
-    McboFacturaa.setListIndex(0);
-    McboTipoMovimiento.setListIndex(0);
-    McboIva.clear();
-    McboIva.setListIndex(-1);
-    McboIva.setText("");
-    FdblCambio.setValue("1");
-    FtxtLetra.setText("A");
+        c->setEnabled(habilitar);
+}
+
+// The ten totals at 0; the tax amounts typed open, the other taxes' closed.
+void IEMFRMFacturaBancos::TotalesEnCero() {
     for (ui::DecimalBox* d :
          {&FdblSubtotal, &fdblnogravado, &Fdblivacalculo, &Fdbliva, &Fdblivarni, &Fdblivapercep,
           &Fdblimpuestos, &Fdblingbrutos, &FdblTotalesGenNeto, &FdblTotalesGenNetoMoneda})

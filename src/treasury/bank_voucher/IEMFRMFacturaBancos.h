@@ -214,6 +214,8 @@ class IEMFRMFacturaBancos : public forms::Formulario, public forms::ProtocoloApe
     void Enfocar(ui::Control& control);
     // The totals from the grid (field 32).
     void TotalesGrilla();
+    void HabilitarControlesEncabezado(bool habilitar);
+    void TotalesEnCero();
 
     data::Session& s_;
     int moviendo_ = 0;

@@ -289,27 +289,7 @@ void IEMFRMFacturaBancos::LlenarEncabezado() {
         LlenarCampo(18, &FtxtCodigoPostal);
         LlenarCampo(20, &FtxtLocalidad);
         for (int campo = 21; campo <= 30; ++campo) LlenarCampo(campo, nullptr, campo == 23 ? nullptr : c);
-        for (ui::Control* control : std::initializer_list<ui::Control*>{&McboFacturaa,
-                                                                        &McboTipoMovimiento,
-                                                                        &FmskConcepto,
-                                                                        &ScmdAyuConcepto,
-                                                                        &FintBanco,
-                                                                        &ScmdAyuBanco,
-                                                                        &FtxtCuentaBanco,
-                                                                        &ScmdAyuCuentaBanco,
-                                                                        &FtxtDomicilio,
-                                                                        &FtxtCodigoPostal,
-                                                                        &ScmdAyuCodigoPostal,
-                                                                        &McboIva,
-                                                                        &FmskCuit,
-                                                                        &FdblCambio,
-                                                                        &FtxtLetra,
-                                                                        &FintSucursal,
-                                                                        &FtxtComprobante,
-                                                                        &FmskFechaEmision,
-                                                                        &FmskFechaVencimiento,
-                                                                        &FtxtReferencia})
-            control->setEnabled(false);
+        HabilitarControlesEncabezado(false);
         return true;
     });
 }

@@ -101,14 +101,7 @@ void IEMFRMFacturaBancos::HabilitarCuerpo() {
         forms::LimpiarGrilla(*this, g, Tabla());
         g.setMaxRows(1);
         documents::BloquearCeldasDocContable(*this, g, PR_Aux_DocContable);
-        for (ui::DecimalBox* d :
-             {&FdblSubtotal, &fdblnogravado, &Fdblivacalculo, &Fdbliva, &Fdblivarni, &Fdblivapercep,
-              &Fdblimpuestos, &Fdblingbrutos, &FdblTotalesGenNeto, &FdblTotalesGenNetoMoneda})
-            d->setValue("0");
-        for (ui::Control* c :
-             std::initializer_list<ui::Control*>{&Fdbliva, &Fdblivarni, &Fdblivapercep, &Fdblingbrutos})
-            c->setEnabled(true);
-        Fdblimpuestos.setEnabled(false);
+        TotalesEnCero();
         return true;
     });
 }
