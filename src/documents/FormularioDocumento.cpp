@@ -12,6 +12,7 @@
 #include "treasury/Parametros.h"
 #include "treasury/TablasReferencia.h"
 
+#include <algorithm>
 #include <charconv>
 #include <tuple>
 #include <utility>
@@ -256,25 +257,32 @@ ReferenciaFaltante LeerReferenciasCaratula(data::Session& s, ui::Form& form, con
     r.sucursal = sucursal.isNull() ? s.GLO_UenProceso : sucursal.toInt16();
     r.grupoOperador = grupo.isNull() ? s.GLO_OperadorGrupo : grupo.toInt16();
     r.codigoOperador = operador.isNull() ? s.GLO_OperadorCodigo : operador.toInt16();
+    const db::Value tipo = columna("CAR_TIPCONCTACTE");
+    r.tipo = tipo.isNull() ? tipoNulo : tipo.toText();
+    r.codigo = texto(columna("CAR_CODCONCTACTE"));
+    r.docContable = texto(columna("CAR_CODDOCCONTABLE"));
+    return AbrirReferenciasDocumento(s, form,
+                                     {r.sucursal, r.tipo, r.codigo, r.docContable, r.registroTipo,
+                                      r.registroCodigo, r.registroDocContable});
+}
+
+ReferenciaFaltante AbrirReferenciasDocumento(data::Session& s, ui::Form& form,
+                                             const ReferenciasDocumento& r) {
     auto falta = [&](const std::string& mensaje) {
         form.host().msgBox(mensaje, ui::msg::Critical, "Mensaje de Error");
         form.setMousePointer(ui::MousePointer::Default);
         forms::MostrarMensajeEstado(form.host(), "");
     };
-    const db::Value tipo = columna("CAR_TIPCONCTACTE");
-    r.tipo = tipo.isNull() ? tipoNulo : tipo.toText();
     treasury::AbrirTipComprobante(s, r.tipo, r.registroTipo);
     if (!data::TieneFila(&r.registroTipo)) {
         falta("Tipo de Comprobante Inexistente: " + r.tipo);
         return ReferenciaFaltante::Tipo;
     }
-    r.codigo = texto(columna("CAR_CODCONCTACTE"));
     treasury::AbrirCodComprobante(s, r.tipo, r.codigo, r.registroCodigo);
     if (!data::TieneFila(&r.registroCodigo)) {
         falta("Codigo de Comprobante Inexistente: " + r.codigo);
         return ReferenciaFaltante::Codigo;
     }
-    r.docContable = texto(columna("CAR_CODDOCCONTABLE"));
     treasury::AbrirDocContable(s, r.sucursal, r.docContable, r.registroDocContable);
     if (!data::TieneFila(&r.registroDocContable)) {
         falta("Documento Contable Inexistente: " + r.docContable);
@@ -309,6 +317,28 @@ void ObservacionesDocumento(data::Session& s, ui::Form& form, bool edita, std::s
     const db::Value vuelta = a.resultado["FI_Observaciones"];
     const std::string nuevo = vuelta.isNull() ? std::string() : vuelta.toText();
     if (nuevo != texto) texto = nuevo;
+}
+
+namespace {
+// The twips a caption needs: about seven pixels a character ("&" marks the access key and takes no
+// room), and a margin.
+int anchoEtiqueta(const std::string& caption) {
+    int caracteres = 0;
+    for (unsigned char c : caption)
+        if ((c & 0xC0) != 0x80 && c != '&') ++caracteres;
+    return caracteres * 105 + 45;
+}
+}  // namespace
+
+void ColocarFila(int y, std::initializer_list<PosicionControl> controles, int alto) {
+    int x = 120;
+    for (const PosicionControl& p : controles) {
+        int ancho = p.ancho;
+        if (const auto* etiqueta = dynamic_cast<const ui::Label*>(p.control))
+            ancho = std::max(ancho, anchoEtiqueta(etiqueta->caption()));
+        p.control->setGeometry(x, y, ancho, alto);
+        x += ancho + 60;
+    }
 }
 
 }  // namespace documents

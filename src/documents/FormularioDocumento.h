@@ -183,6 +183,19 @@ enum class ReferenciaFaltante { Ninguna, Tipo, Codigo, DocContable };
 ReferenciaFaltante LeerReferenciasCaratula(data::Session& s, ui::Form& form, const data::Recordset& caratula,
                                            const std::string& tipoNulo, const ReferenciasCaratula& r);
 
+// The same reads and messages for a stored document whose branch, type, code and accounting document
+// were taken already (a received voucher's TCE_ columns).
+struct ReferenciasDocumento {
+    std::int16_t sucursal;
+    const std::string& tipo;
+    const std::string& codigo;
+    const std::string& docContable;
+    data::Recordset& registroTipo;
+    data::Recordset& registroCodigo;
+    data::Recordset& registroDocContable;
+};
+ReferenciaFaltante AbrirReferenciasDocumento(data::Session& s, ui::Form& form, const ReferenciasDocumento& r);
+
 // The save button's focus going out: its caption back to "Aceptar"; right after a confirmed save
 // (`grabando`) only that flag is cleared; otherwise, unless the focus goes to `salida` (or the form's
 // state says to skip), the tab of the control that takes the focus is shown.
@@ -193,5 +206,14 @@ void PerderFocoGrabar(ui::Form& form, ui::Button& grabar, ui::Control& salida, u
 // entered (`edita`), read-only otherwise; the dialog's text, when it differs, becomes `texto`. The
 // caller's background frame is refreshed after the dialog.
 void ObservacionesDocumento(data::Session& s, ui::Form& form, bool edita, std::string& texto);
+
+// One row of a form's design in twips: the controls at height `y`, one after the other from the left
+// margin with a gap, each as wide as given (a label at least as wide as its caption needs in the host's
+// font, so that none is cut), `alto` high.
+struct PosicionControl {
+    ui::Control* control;
+    int ancho;
+};
+void ColocarFila(int y, std::initializer_list<PosicionControl> controles, int alto = 285);
 
 }  // namespace documents

@@ -83,6 +83,9 @@ void poblarCanjes(db::Connection& c);
 // poblarAsientosComprobantes.
 void poblarRechazos(db::Connection& c);
 
+// DemoFacturasBancos.cpp: after poblarAsientosComprobantes (its voucher keeps its own bank entry).
+void poblarFacturasBancos(db::Connection& c);
+
 // DemoFacturacion.cpp: after poblarNotasAjuste.
 void poblarFacturacion(db::Connection& c);
 // DemoConceptosIngreso.cpp: after poblarRecibos.

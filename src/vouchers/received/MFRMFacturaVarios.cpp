@@ -1,6 +1,7 @@
 #include "vouchers/received/MFRMFacturaVarios.h"
 
 #include "data/Bloqueos.h"
+#include "documents/FormularioDocumento.h"
 #include "forms/RegistroFormulario.h"
 #include "forms/Validacion.h"
 #include "forms/ValorControl.h"
@@ -38,14 +39,6 @@ void seleccionarItemData(ui::ComboBox& c, long dato) {
 // Wide enough for the longest row of captions and fields, within a 1024-pixel screen.
 constexpr int kAnchoFormulario = 12600;
 
-// The twips a caption needs: about seven pixels a character ("&" marks the access key and takes no
-// room), and a margin.
-int anchoEtiqueta(const std::string& caption) {
-    int caracteres = 0;
-    for (unsigned char c : caption)
-        if ((c & 0xC0) != 0x80 && c != '&') ++caracteres;
-    return caracteres * 105 + 45;
-}
 }  // namespace
 
 MFRMFacturaVarios::MFRMFacturaVarios(data::Session& s)
@@ -155,114 +148,101 @@ MFRMFacturaVarios::MFRMFacturaVarios(data::Session& s)
     // label is at least as wide as its caption needs in the host's font, so that none is cut.
     setSize(kAnchoFormulario, 7725);
     SfrmFondo.setGeometry(0, 0, kAnchoFormulario, 7725);
-    struct Pos {
-        ui::Control* control;
-        int ancho;
-    };
-    const auto fila = [](int y, std::initializer_list<Pos> controles, int alto = 285) {
-        int x = 120;
-        for (const Pos& p : controles) {
-            int ancho = p.ancho;
-            if (const auto* etiqueta = dynamic_cast<const ui::Label*>(p.control))
-                ancho = std::max(ancho, anchoEtiqueta(etiqueta->caption()));
-            p.control->setGeometry(x, y, ancho, alto);
-            x += ancho + 60;
-        }
-    };
-    fila(120, {{&MlblFechaTrabajo, 600},
-               {&FmskFechaTrabajo, 1250},
-               {&MlblUen, 700},
-               {&FintUenCompro, 450},
-               {&FtxtUenNombre, 2000},
-               {&MlblOrden, 650},
-               {&FintOrden, 1000},
-               {&MlblFacturaa, 1350},
-               {&McboFacturaa, 1800}});
-    fila(495, {{&MlblTipoMovimiento, 1500},
-               {&McboTipoMovimiento, 3000},
-               {&MlblConcepto, 1500},
-               {&FmskConcepto, 1000},
-               {&FtxtNombreConcepto, 3100},
-               {&ScmdAyuConcepto, 300}});
-    fila(870, {{&MlblCuenta, 700},
-               {&ftxtprimerfoco, 105},
-               {&FintUenCuenta, 500},
-               {&FintCodigoCuenta, 1200},
-               {&FtxtNombreCuenta, 3000},
-               {&ScmdAyuCuenta, 300},
-               {&MlblDomicilio, 950},
-               {&FtxtDomicilio, 4200}});
-    fila(1245, {{&MlblLocalidad, 850},
-                {&FtxtCodigoPostal, 900},
-                {&FtxtLocalidad, 2200},
-                {&ScmdAyuCodigoPostal, 300},
-                {&MlblIva, 500},
-                {&McboIva, 3300},
-                {&MlblCuit, 550},
-                {&FmskCuit, 1500}});
-    fila(1620, {{&MlblAgrupacion, 1100},
-                {&McboAgrupacion, 4200},
-                {&MlblLetra, 550},
-                {&FtxtLetra, 350},
-                {&MlblSucursal, 800},
-                {&FintSucursal, 700},
-                {&MlblComprobante, 750},
-                {&FintComprobante, 1200}});
-    fila(1995, {{&MlblCAI, 500},
-                {&FtxtCAI, 1700},
-                {&MlblVencimientoCai, 1450},
-                {&FmskVencimientoCai, 1250},
-                {&MlblControladorFiscal, 1650},
-                {&McboControladorFiscal, 700},
-                {&ScmdRegistrarCai, 1300}});
-    fila(2370, {{&MlblFechaEmision, 800},
-                {&FmskFechaEmision, 1250},
-                {&MlblFechaVencimiento, 1050},
-                {&FmskFechaVencimiento, 1250},
-                {&MlblCuotas, 650},
-                {&FintCuotas, 500},
-                {&MlblMoneda, 750},
-                {&FintMoneda, 450},
-                {&FtxtMoneda, 1200},
-                {&ScmdAyuMoneda, 300},
-                {&MlblCambio, 650},
-                {&FdblCambio, 1100},
-                {&ScmdCambios, 500}});
-    fila(2745,
-         {{&MlblReferencia, 1050}, {&FtxtReferencia, 4500}, {&ScmdOCC, 1000}, {&ScmdDistribucion, 1200}});
+    documents::ColocarFila(120, {{&MlblFechaTrabajo, 600},
+                                 {&FmskFechaTrabajo, 1250},
+                                 {&MlblUen, 700},
+                                 {&FintUenCompro, 450},
+                                 {&FtxtUenNombre, 2000},
+                                 {&MlblOrden, 650},
+                                 {&FintOrden, 1000},
+                                 {&MlblFacturaa, 1350},
+                                 {&McboFacturaa, 1800}});
+    documents::ColocarFila(495, {{&MlblTipoMovimiento, 1500},
+                                 {&McboTipoMovimiento, 3000},
+                                 {&MlblConcepto, 1500},
+                                 {&FmskConcepto, 1000},
+                                 {&FtxtNombreConcepto, 3100},
+                                 {&ScmdAyuConcepto, 300}});
+    documents::ColocarFila(870, {{&MlblCuenta, 700},
+                                 {&ftxtprimerfoco, 105},
+                                 {&FintUenCuenta, 500},
+                                 {&FintCodigoCuenta, 1200},
+                                 {&FtxtNombreCuenta, 3000},
+                                 {&ScmdAyuCuenta, 300},
+                                 {&MlblDomicilio, 950},
+                                 {&FtxtDomicilio, 4200}});
+    documents::ColocarFila(1245, {{&MlblLocalidad, 850},
+                                  {&FtxtCodigoPostal, 900},
+                                  {&FtxtLocalidad, 2200},
+                                  {&ScmdAyuCodigoPostal, 300},
+                                  {&MlblIva, 500},
+                                  {&McboIva, 3300},
+                                  {&MlblCuit, 550},
+                                  {&FmskCuit, 1500}});
+    documents::ColocarFila(1620, {{&MlblAgrupacion, 1100},
+                                  {&McboAgrupacion, 4200},
+                                  {&MlblLetra, 550},
+                                  {&FtxtLetra, 350},
+                                  {&MlblSucursal, 800},
+                                  {&FintSucursal, 700},
+                                  {&MlblComprobante, 750},
+                                  {&FintComprobante, 1200}});
+    documents::ColocarFila(1995, {{&MlblCAI, 500},
+                                  {&FtxtCAI, 1700},
+                                  {&MlblVencimientoCai, 1450},
+                                  {&FmskVencimientoCai, 1250},
+                                  {&MlblControladorFiscal, 1650},
+                                  {&McboControladorFiscal, 700},
+                                  {&ScmdRegistrarCai, 1300}});
+    documents::ColocarFila(2370, {{&MlblFechaEmision, 800},
+                                  {&FmskFechaEmision, 1250},
+                                  {&MlblFechaVencimiento, 1050},
+                                  {&FmskFechaVencimiento, 1250},
+                                  {&MlblCuotas, 650},
+                                  {&FintCuotas, 500},
+                                  {&MlblMoneda, 750},
+                                  {&FintMoneda, 450},
+                                  {&FtxtMoneda, 1200},
+                                  {&ScmdAyuMoneda, 300},
+                                  {&MlblCambio, 650},
+                                  {&FdblCambio, 1100},
+                                  {&ScmdCambios, 500}});
+    documents::ColocarFila(
+        2745,
+        {{&MlblReferencia, 1050}, {&FtxtReferencia, 4500}, {&ScmdOCC, 1000}, {&ScmdDistribucion, 1200}});
     SfrmDCContabilidad.setGeometry(90, 3120, kAnchoFormulario - 195, 2805);
     SsprDCContabilidad.setGeometry(0, 0, kAnchoFormulario - 195, 2805);
     FSPRPercepciones.setGeometry(6600, 1100, 5000, 1600);
-    fila(6000, {{&MlblSubtotal, 850},
-                {&FdblSubtotal, 1250},
-                {&MlblIvaCalculo, 1200},
-                {&Fdblivacalculo, 1250},
-                {&MlblIvaImporte, 500},
-                {&Fdbliva, 1250},
-                {&MlblIvaRni, 1000},
-                {&Fdblivarni, 1250},
-                {&MlblFechaIva, 900},
-                {&Fmskfechaiva, 950}});
-    fila(6375, {{&MlblNoGravado, 1050},
-                {&fdblnogravado, 1250},
-                {&MlblIvaPercep, 850},
-                {&Fdblivapercep, 1250},
-                {&MlblImpuestos, 900},
-                {&Fdblimpuestos, 1250},
-                {&SCMDPercIIBB, 1050},
-                {&Fdblingbrutos, 1250},
-                {&MlblTotal, 500},
-                {&FdblTotalesGenNeto, 1300}});
-    fila(6800,
-         {{&ScmdGrabar, 1100},
-          {&ScmdRehacer, 1100},
-          {&ScmdVencimientos, 1300},
-          {&MlblTotalAnterior, 1250},
-          {&FdblTotalesGenNetoAnt, 1300},
-          {&MlblTotalMoneda, 1200},
-          {&FdblTotalesGenNetoMoneda, 1300},
-          {&ScmdSalir, 1100}},
-         375);
+    documents::ColocarFila(6000, {{&MlblSubtotal, 850},
+                                  {&FdblSubtotal, 1250},
+                                  {&MlblIvaCalculo, 1200},
+                                  {&Fdblivacalculo, 1250},
+                                  {&MlblIvaImporte, 500},
+                                  {&Fdbliva, 1250},
+                                  {&MlblIvaRni, 1000},
+                                  {&Fdblivarni, 1250},
+                                  {&MlblFechaIva, 900},
+                                  {&Fmskfechaiva, 950}});
+    documents::ColocarFila(6375, {{&MlblNoGravado, 1050},
+                                  {&fdblnogravado, 1250},
+                                  {&MlblIvaPercep, 850},
+                                  {&Fdblivapercep, 1250},
+                                  {&MlblImpuestos, 900},
+                                  {&Fdblimpuestos, 1250},
+                                  {&SCMDPercIIBB, 1050},
+                                  {&Fdblingbrutos, 1250},
+                                  {&MlblTotal, 500},
+                                  {&FdblTotalesGenNeto, 1300}});
+    documents::ColocarFila(6800,
+                           {{&ScmdGrabar, 1100},
+                            {&ScmdRehacer, 1100},
+                            {&ScmdVencimientos, 1300},
+                            {&MlblTotalAnterior, 1250},
+                            {&FdblTotalesGenNetoAnt, 1300},
+                            {&MlblTotalMoneda, 1200},
+                            {&FdblTotalesGenNetoMoneda, 1300},
+                            {&ScmdSalir, 1100}},
+                           375);
 
     ConectarGrilla();
     ConectarPercepciones();

@@ -41,6 +41,7 @@
 #include "data/Recordset.h"
 #include "data/Session.h"
 #include "documents/accounting_grid/GrillaRenglonesContables.h"
+#include "documents/accounting_grid/LineasTerceros.h"
 #include "forms/Aperturas.h"
 #include "forms/DefinicionTabla.h"
 #include "forms/Libreria.h"
@@ -497,9 +498,7 @@ class MFRMFacturaVarios : public forms::Formulario, public forms::ProtocoloApert
     // PR_CodComprobante for the concept typed; failures reach the caller.
     void AbrirConcepto();
     // _Campos.cpp
-    struct SumasGrilla {
-        db::Currency gravado, noGravado, general, recargo;
-    };
+    using SumasGrilla = documents::SumasGrillaContable;
     // The data rows whose "Monto $" holds a number, signed by the voucher's side, by VAT rate.
     SumasGrilla SumarGrilla() const;
     void LlenarSubtotales();

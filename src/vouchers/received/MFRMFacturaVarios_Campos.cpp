@@ -1,6 +1,7 @@
 // The numbered field filler: every header field from the stored row, a lookup's row or the other
 // fields; the subtotal, non-taxed amount and VAT from the accounting grid; the totals.
 #include "data/Recordset.h"
+#include "documents/accounting_grid/LineasTerceros.h"
 #include "forms/ValorControl.h"
 #include "platform/db/Rounding.h"
 #include "platform/os/Text.h"
@@ -337,28 +338,8 @@ db::Currency MFRMFacturaVarios::TotalCalculado() {
 // subtracts (with no movement type every row adds); the VAT at the surcharge rate goes apart when
 // the installation discriminates it.
 MFRMFacturaVarios::SumasGrilla MFRMFacturaVarios::SumarGrilla() const {
-    SumasGrilla t;
-    const std::string lado = AfectacionComprobante();
-    const int filas = SsprDCContabilidad.dataRowCnt();
-    for (int fila = 1; fila <= filas; ++fila) {
-        const auto monto = db::Currency::parse(SsprDCContabilidad.value(fila, colfv::Monto));
-        if (!monto) continue;
-        const std::string dh = SsprDCContabilidad.value(fila, colfv::DH);
-        const db::Currency porcentaje = importe(SsprDCContabilidad.value(fila, colfv::PorcIva));
-        const bool resta = !lado.empty() && dh != lado;
-        const auto signo = [&](db::Currency c) { return resta ? db::Currency{} - c : c; };
-        if (porcentaje.units == 0) {
-            t.noGravado = t.noGravado + signo(*monto);
-            continue;
-        }
-        t.gravado = t.gravado + signo(*monto);
-        const db::Currency iva = signo(treasury::aplicarTasa(*monto, porcentaje));
-        if (DiscriminaIvaRni == "1" && AlicuotaIvaRni.units > 0 && porcentaje == AlicuotaIvaRni)
-            t.recargo = t.recargo + iva;
-        else
-            t.general = t.general + iva;
-    }
-    return t;
+    return documents::SumarGrillaContable(SsprDCContabilidad, AfectacionComprobante(), DiscriminaIvaRni,
+                                          AlicuotaIvaRni);
 }
 
 void MFRMFacturaVarios::LlenarSubtotales() {

@@ -20,7 +20,6 @@
 #include "vouchers/received/MFRMFacturaVarios.h"
 
 #include <cctype>
-#include <limits>
 
 namespace vouchers {
 
@@ -32,17 +31,6 @@ db::Value campo(const db::RecordSet* rs, const char* nombre) {
 }
 db::Value campo(const data::Recordset& rs, const char* nombre) {
     return campo(rs ? &*rs : nullptr, nombre);
-}
-
-bool digitos(const std::string& t) {
-    return !t.empty() && t.find_first_not_of("0123456789") == std::string::npos;
-}
-
-std::string absoluto(const db::Value& v) {
-    if (v.isNull()) return "";
-    db::Currency c = v.toCurrency();
-    if (c.units < 0) c = db::Currency{} - c;
-    return c.toFixed();
 }
 
 std::string mensajeObligatorio(const std::string& nombre) {
@@ -65,29 +53,10 @@ void MFRMFacturaVarios::ConectarGrilla() {
     // The columns the journal entries' grids share (1 to 22), then this voucher's own: its amounts may
     // be typed negative, the rates and currencies carry their own ranges, and the currency amount, the
     // quality order's UEN and number stay hidden.
-    documents::FormatearColumnasContables(g, "999999999.99",
-                                          business::FormatoCuenta::desdeParametros(s_.GLO_ParametrosIE));
-    g.setColumnHeader(colfv::MontoMoneda, "Monto Moneda");
-    g.setColumnHeader(colfv::Monto, "Monto $");
-    g.setColumnHeader(colfv::PorcIva, "%IVA");
+    documents::FormatearColumnasTerceros(g, business::FormatoCuenta::desdeParametros(s_.GLO_ParametrosIE));
     for (int c : {colfv::Distribucion, colfv::UenOrdenCalidad, colfv::NumeroOrdenCalidad})
         g.setColumnHeader(c, "");
-    const auto numero = [&](int c, int decimales, const char* min, const char* max) {
-        ui::CellFormat f;
-        f.type = ui::CellType::Number;
-        f.decimals = decimales;
-        f.min = min;
-        f.max = max;
-        f.alignment = ui::Alignment::Right;
-        g.setColumnFormat(c, f);
-    };
-    numero(colfv::CodigoMoneda, 0, "-9999999.99", "9999999.99");
-    numero(colfv::MontoMoneda, 2, "-999999999.99", "999999999.99");
-    numero(colfv::Cambio, 4, "-9999999.99", "9999999.99");
-    numero(colfv::Monto, 2, "-999999999.99", "999999999.99");
-    numero(colfv::PorcIva, 2, "0", "100");
-    for (int c : {colfv::MontoMoneda, colfv::UenOrdenCalidad, colfv::NumeroOrdenCalidad})
-        g.setColHidden(c, true);
+    for (int c : {colfv::UenOrdenCalidad, colfv::NumeroOrdenCalidad}) g.setColHidden(c, true);
 
     // The keys, marks, appended and deleted rows, leaving a cell and the grid are the accounting grids'
     // shared engine; this voucher brings its own cell checks, row completion, VAT rate and totals.
@@ -150,15 +119,7 @@ void MFRMFacturaVarios::ConectarGrilla() {
 void MFRMFacturaVarios::SsprDCContabilidad_InicializarSpread() {
     try {
         forms::DefinicionTabla& t = Tabla();
-        documents::InicializarTablaContable(t, SsprDCContabilidad,
-                                            {{colfv::Concepto, "TXT", "Concepto", true, true, true},
-                                             {colfv::Cuenta, "TXT", "Cuenta", true, true, true},
-                                             {colfv::DH, "TXT", "Afectacion", true, true, false},
-                                             {colfv::CodigoMoneda, "INT", "", false, false, false},
-                                             {colfv::MontoMoneda, "DBL", "", false, false, false},
-                                             {colfv::Cambio, "DBL", "", false, false, false},
-                                             {colfv::Monto, "DBL", "Monto Pesos", true, true, true},
-                                             {colfv::PorcIva, "DBL", "% IVA", true, true, true}});
+        documents::InicializarTablaTerceros(t, SsprDCContabilidad);
         t.ColumnaOrden = -1;
         SsprDCContabilidad.setVisibleRows(10);
     } catch (const std::exception& e) {
@@ -301,26 +262,12 @@ void MFRMFacturaVarios::SsprDCContabilidad_CargarConcepto(const std::string& tip
 
 void MFRMFacturaVarios::SsprDCContabilidad_LlenarCelda(int fila, int columna, const db::RecordSet* linea) {
     try {
-        const auto texto = [&](const char* nombre) {
-            const db::Value v = campo(linea, nombre);
-            return v.isNull() ? std::string() : v.toText();
-        };
         const db::RecordSet* cabecera = PR_Mae_ComprobTerceros ? &*PR_Mae_ComprobTerceros : nullptr;
-        const std::string clase = texto("TCD_CTB_CONCEPTOCTACTE"), clave = texto("TCD_CLAVEMOVIMIENTO");
+        if (std::optional<std::string> v = documents::CeldaLineaTerceros(s_, columna, linea, cabecera)) {
+            Asignar(fila, columna, std::move(*v));
+            return;
+        }
         switch (columna) {
-            case colfv::Concepto: {
-                std::string codigo;
-                if (clase == "CT" && clave.size() == 15 && digitos(clave)) {
-                    const long long numero = std::stoll(clave.substr(5));
-                    // A number beyond 32 bits names no concept.
-                    if (numero <= std::numeric_limits<std::int32_t>::max())
-                        codigo =
-                            business::CodigoConceptoContable(db::Value(std::stoi(clave.substr(0, 5))),
-                                                             db::Value(static_cast<std::int32_t>(numero)));
-                }
-                Asignar(fila, columna, codigo);
-                break;
-            }
             case colfv::RecordConcepto: {
                 PR_ConContable.reset();
                 std::int16_t grupo = 0;
@@ -333,13 +280,6 @@ void MFRMFacturaVarios::SsprDCContabilidad_LlenarCelda(int fila, int columna, co
                     PR_ConContable = db::RecordSet();
                 break;
             }
-            case colfv::Cuenta:
-                Asignar(fila, columna,
-                        clase == "CB" && clave.size() == 35 && digitos(clave)
-                            ? business::FormatearCuentaContable(
-                                  business::FormatoCuenta::desdeParametros(s_.GLO_ParametrosIE), clave, false)
-                            : "");
-                break;
             case colfv::RecordCuenta: {
                 PR_PlanCuentas.reset();
                 std::string tipeada = Celda(fila, colfv::Cuenta), interna;
@@ -361,47 +301,6 @@ void MFRMFacturaVarios::SsprDCContabilidad_LlenarCelda(int fila, int columna, co
                             ? "B"
                             : "");
                 break;
-            case colfv::BanCodComp:
-                Asignar(fila, columna, texto("TCD_CTB_TIPOCONCTACTE") + clase);
-                break;
-            case colfv::BanClaveComp:
-                Asignar(fila, columna, clave);
-                break;
-            case colfv::BanDetalleComp:
-                Asignar(fila, columna, "");
-                break;
-            case colfv::DH: {
-                const db::Value claseMov = campo(cabecera, "TCE_CLASEMOV");
-                const std::int32_t c = claseMov.isNull() ? 1 : claseMov.toInt32();
-                bool debe = c == 1 || c == 3 || c == 56 || c == 58;
-                const db::Value total = campo(linea, "TCD_TOTALLOCAL");
-                // A negative line is the other side of the voucher.
-                if (!total.isNull() && total.toCurrency().units < 0) debe = !debe;
-                Asignar(fila, columna, debe ? "D" : "H");
-                break;
-            }
-            case colfv::CodigoMoneda: {
-                const db::Value moneda = campo(cabecera, "TCE_MONEDA");
-                Asignar(fila, columna,
-                        moneda.isNull() ? std::to_string(MonedaPesos()) : std::to_string(moneda.toInt32()));
-                break;
-            }
-            case colfv::MontoMoneda:
-                Asignar(fila, columna, absoluto(campo(linea, "TCD_TOTALMONEDA")));
-                break;
-            case colfv::Cambio: {
-                const db::Value cambio = campo(cabecera, "TCE_CAMBIO");
-                Asignar(fila, columna, cambio.isNull() ? "1" : cambio.toCurrency().toFixed());
-                break;
-            }
-            case colfv::Monto:
-                Asignar(fila, columna, absoluto(campo(linea, "TCD_TOTALLOCAL")));
-                break;
-            case colfv::PorcIva: {
-                const db::Value porcentaje = campo(linea, "TCD_PORCIVA");
-                Asignar(fila, columna, porcentaje.isNull() ? "0.00" : porcentaje.toCurrency().toFixed());
-                break;
-            }
             default:
                 break;
         }

@@ -32,6 +32,8 @@
 #include "treasury/LineaValor.h"
 #include "treasury/Parametros.h"
 #include "treasury/Registro.h"
+#include "treasury/bank_voucher/IEMFRMFacturaBancos.h"
+#include "treasury/bank_voucher/Registro.h"
 #include "treasury/canje/IEMFRMCanjes.h"
 #include "treasury/canje/Registro.h"
 #include "treasury/cheque_printing/MFRMReimpresionCheques.h"
@@ -1473,6 +1475,46 @@ TEST_F(Demo, TheStoredTransferPrintsOnTheDemo) {
         for (const char* t : {"TRANSFERENCIA DE VALORES", "Carátula: 1-2", "Valores en Tránsito",
                               "Egreso de valores", "Cheque", "550,000.00"})
             EXPECT_NE(pdf.find(t), std::string::npos) << t << "\n" << pdf;
+        EXPECT_TRUE(host.messages().empty());
+    });
+}
+
+// The demo's stored bank voucher, named by its journal entry ("MB", movement class 1, the key in
+// ASE_CLAVEMOVIMIENTO) and shown as the entry's "Comprobante" opens it: the bank account charged, the
+// charges at 21 % and the bank line on the other side.
+TEST_F(Demo, TheStoredBankVoucherOpensFromItsJournalEntry) {
+    enSesion([&](ui::TestHost& host, data::Session& s) {
+        db::RecordSet rs = treasury::conexionLectura(s).query(
+            "SELECT ASE_CLASEMOV, ASE_CLAVEMOVIMIENTO, TCE_IDCOMPROBANTE FROM IECTBASIENTO A INNER JOIN "
+            "IETERCEROSCOM T ON T.TCE_SUCURSAL = A.ASE_SUCURSAL AND T.TCE_ASIENTOINGRESO = "
+            "A.ASE_NUMEROASIENTOINT "
+            "WHERE T.TCE_TIPOCONCTACTE = 'MB' AND A.ASE_TIPOCONCTACTE = 'MB'");
+        ASSERT_FALSE(rs.eof());
+        const std::int32_t orden = rs["TCE_IDCOMPROBANTE"].toInt32();
+        char clave[32];
+        std::snprintf(clave, sizeof clave, "00001%010d", static_cast<int>(orden));
+        EXPECT_EQ(rs["ASE_CLAVEMOVIMIENTO"].toText(), clave);
+        treasury::RegistrarFormularios();
+        treasury::bank_voucher::RegistrarFormularios();
+        forms::Libreria libreria(host);
+        forms::InicializarLibreria(libreria, s.GLO_Usuario, s.GLO_Conexion);
+        host.onModal("IEMFRMFacturaBancos", [&](ui::Form& f) {
+            auto& b = dynamic_cast<treasury::bank_voucher::IEMFRMFacturaBancos&>(f);
+            EXPECT_EQ(b.FtxtCuentaBanco.text(), "4417/21");
+            EXPECT_EQ(b.SsprDCContabilidad.maxRows(), 2);
+            EXPECT_EQ(b.Celda(1, treasury::bank_voucher::colfb::Referencia), "Gastos bancarios");
+            EXPECT_EQ(b.Celda(2, treasury::bank_voucher::colfb::Bancaria), "B");
+            EXPECT_EQ(b.Celda(2, treasury::bank_voucher::colfb::DH), "H");
+            EXPECT_EQ(db::Currency::parse(b.FdblSubtotal.value()), db::Currency::parse("1000"));
+            EXPECT_EQ(db::Currency::parse(b.FdblTotalesGenNeto.value()), db::Currency::parse("1210"));
+            b.clickControl(b.ScmdSalir);
+        });
+        const business::DocumentoOrigen* d =
+            business::BuscarDocumentoOrigen(rs["ASE_CLASEMOV"].toInt32(), db::Value("MB"));
+        ASSERT_NE(d, nullptr);
+        forms::Apertura a = business::AperturaDocumentoOrigen(s, *d, 1, orden, nullptr);
+        EXPECT_TRUE(forms::AbrirFormulario(a));
+        EXPECT_EQ(host.pendingAnswers(), 0u);
         EXPECT_TRUE(host.messages().empty());
     });
 }

@@ -4,8 +4,10 @@
 #include "accounting/journal_entry/MFRMNovedadesasientos.h"
 #include "accounting/journal_entry/MFRMNovedadesasientosConsulta.h"
 #include "tests/app/qt/FormulariosQt.h"
+#include "treasury/Lectura.h"
 #include "treasury/LineaValor.h"
 #include "treasury/Parametros.h"
+#include "treasury/bank_voucher/IEMFRMFacturaBancos.h"
 #include "treasury/canje/IEMFRMCanjes.h"
 #include "treasury/cheque_printing/MFRMReimpresionCheques.h"
 #include "treasury/chequebooks/IEMFRMChequeras.h"
@@ -387,6 +389,27 @@ const Caso kCasos[] = {
                             return f;
                         }},
     {"IEMFRMRecibos_Encabezado", encabezadoRecibo},
+    // A new bank voucher, and the demo's stored one as its journal entry's "Comprobante" opens it.
+    {"IEMFRMFacturaBancos",
+     [](Entorno& e) -> std::
+                        unique_ptr<ui::Form> {
+                            treasury::IECargarParametros(e.s);
+                            return enModo<treasury::bank_voucher::IEMFRMFacturaBancos>(e, 1);
+                        }},
+    {"IEMFRMFacturaBancos_Consulta",
+     [](Entorno& e) -> std::
+                        unique_ptr<ui::Form> {
+                            treasury::IECargarParametros(e.s);
+                            auto f = enModo<treasury::bank_voucher::IEMFRMFacturaBancos>(e, 4);
+                            auto& b = dynamic_cast<treasury::bank_voucher::IEMFRMFacturaBancos&>(*f);
+                            b.GI_Cla_CAR_SUCURSAL = 1;
+                            b.GL_Cla_CAR_COMPROBA = treasury::conexionLectura(e.s)
+                                                        .scalar(
+                                                            "SELECT MAX(TCE_IDCOMPROBANTE) FROM "
+                                                            "IETERCEROSCOM WHERE TCE_TIPOCONCTACTE = 'MB'")
+                                                        .toInt32Or(0);
+                            return f;
+                        }},
 };
 
 }  // namespace
