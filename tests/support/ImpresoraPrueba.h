@@ -19,8 +19,8 @@ struct ImpresoraPrueba {
     ImpresoraPrueba(data::Session& s, const std::string& nombre)
         : carpeta(scratchFolder(nombre)), trabajos(carpeta / "impresos"), reportes(s) {
         std::filesystem::create_directories(trabajos);
-        writeScript(carpeta / "lp", "for a; do f=\"$a\"; done\ncp \"$f\" \"$(mktemp -p '" + trabajos.string() +
-                                        "' --suffix=.pdf)\"\n");
+        writeScript(carpeta / "lp", "for a; do f=\"$a\"; done\ncp \"$f\" \"$(mktemp -p '" +
+                                        trabajos.string() + "' --suffix=.pdf)\"\n");
         reportes.CarpetaSalida = carpeta / "salida";
         reportes.ProgramaImpresion = (carpeta / "lp").string();
     }
