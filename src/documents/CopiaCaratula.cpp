@@ -396,10 +396,15 @@ std::string RutaReporteCaratula(const reports::Reportes& r, const std::string& n
     return ruta->string();
 }
 
-void PedirReporteCaratula(reports::Reportes& r, const std::string& archivo, const char* destino,
-                          std::int16_t sucursal, std::int32_t caratula, const std::string& titulo) {
+std::string TextoListadoCaratula(reports::Reportes& r, std::int16_t sucursal, std::int32_t caratula) {
     reports::AgregarParametroReporte(r.GLO_ParametrosReporte, 1, "2", db::Value(sucursal));
     reports::AgregarParametroReporte(r.GLO_ParametrosReporte, 2, "3", db::Value(caratula));
+    // The values travel typed: the report runs the listing with them, never as SQL text.
+    return reports::ArmarExecReporte("List_Caratula", r.GLO_ParametrosReporte);
+}
+
+void PedirReporteCaratula(reports::Reportes& r, const std::string& archivo, const char* destino,
+                          std::int16_t sucursal, std::int32_t caratula, const std::string& titulo) {
     reports::SolicitudReporte pedido;
     pedido.ArchivoReporte = archivo;
     pedido.Destino = destino;
@@ -408,8 +413,7 @@ void PedirReporteCaratula(reports::Reportes& r, const std::string& archivo, cons
     pedido.DestinoExportacion = 0;
     pedido.DesasignarRecordSet = "S";
     pedido.OrigenDatos = "OLEDB";
-    // The values travel typed: the report runs the listing with them, never as SQL text.
-    pedido.TextoSQL = reports::ArmarExecReporte("List_Caratula", r.GLO_ParametrosReporte);
+    pedido.TextoSQL = TextoListadoCaratula(r, sucursal, caratula);
     pedido.Titulo = titulo;
     reports::ImprimirReporte(r, pedido);
 }

@@ -83,6 +83,10 @@ void PonerEncabezadoCopia(treasury::RegistroLst& r, data::Session& s, const Enca
 // outside the folder).
 std::string RutaReporteCaratula(const reports::Reportes& r, const std::string& nombre);
 
+// The listing text of a carátula's copy: List_Caratula of the branch (16-bit) and carátula (32-bit),
+// passed as typed values.
+std::string TextoListadoCaratula(reports::Reportes& r, std::int16_t sucursal, std::int32_t caratula);
+
 // One print job of a carátula's copy: the report `archivo` on the listing List_Caratula of the branch
 // (16-bit) and carátula (32-bit), passed as typed values; `destino` "I" the printer, "P" the preview;
 // one copy; the caption of the form. A failure of the report shows its box and raises

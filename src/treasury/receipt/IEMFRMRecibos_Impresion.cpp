@@ -308,11 +308,7 @@ std::string IEMFRMRecibos::RutaPlantilla(const std::string& nombre) {
 }
 
 std::string IEMFRMRecibos::TextoListadoRecibo() {
-    reports::Reportes& r = reportes();
-    reports::AgregarParametroReporte(r.GLO_ParametrosReporte, 1, "2", db::Value(SucursalRecibo));
-    reports::AgregarParametroReporte(r.GLO_ParametrosReporte, 2, "3", db::Value(NumeroCaratula));
-    // The values travel typed: the report runs the listing with them, never as SQL text.
-    return reports::ArmarExecReporte("List_Caratula", r.GLO_ParametrosReporte);
+    return documents::TextoListadoCaratula(reportes(), SucursalRecibo, NumeroCaratula);
 }
 
 void IEMFRMRecibos::PedirReporte(const std::string& archivo, const char* destino) {
