@@ -31,6 +31,7 @@
 #include <QProgressBar>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QResizeEvent>
 #include <QScreen>
 #include <QScrollArea>
 #include <QScrollBar>
@@ -1917,6 +1918,27 @@ void FormWindow::moveEvent(QMoveEvent* event) {
     if (placing_ || !fitted_ || !event->spontaneous() || !isVisible() || isEmbedded()) return;
     QPoint d = pos() - placedAt_;
     if (std::abs(d.x()) > 60 || std::abs(d.y()) > 60) movedByUser_ = true;
+}
+
+void FormWindow::resizeEvent(QResizeEvent* event) {
+    QWidget::resizeEvent(event);
+    // A shown window that grows after it was placed (its layouts ask for more once its tabs and
+    // grids are filled) grows to the right and down: it is brought back inside the screen. A resize
+    // by the user, through the window manager, is left as it is.
+    if (placing_ || !fitted_ || event->spontaneous() || !isVisible() || isEmbedded() || maximised_)
+        return;
+    QScreen* screen = this->screen() ? this->screen() : QGuiApplication::primaryScreen();
+    if (!screen) return;
+    const QRect area = screen->availableGeometry();
+    const QSize outerSize = frameGeometry().size();
+    QPoint at = pos();
+    at.setX(std::clamp(at.x(), area.left(), std::max(area.left(), area.right() + 1 - outerSize.width())));
+    at.setY(std::clamp(at.y(), area.top(), std::max(area.top(), area.bottom() + 1 - outerSize.height())));
+    if (at == pos()) return;
+    placing_ = true;
+    move(at);
+    placedAt_ = pos();
+    placing_ = false;
 }
 
 void FormWindow::mousePressEvent(QMouseEvent* event) {

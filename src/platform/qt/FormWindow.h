@@ -91,6 +91,7 @@ class FormWindow : public QWidget, public ui::Form::Observer {
     void keyReleaseEvent(QKeyEvent* event) override;
     void mousePressEvent(QMouseEvent* event) override;
     void moveEvent(QMoveEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
 
   private:
     // A container laid out by twips: its children follow its size.

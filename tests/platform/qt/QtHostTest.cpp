@@ -1015,6 +1015,33 @@ TEST_F(QtHostTest, AShownWindowFitsTheScreenAndKeepsItsPlaceWhileItFills) {
     aviso.unload();
 }
 
+// A shown window that grows by itself after it was placed (its layouts ask for more once its tabs and
+// grids are filled) grows to the right: it comes back inside the screen.
+TEST_F(QtHostTest, AWindowThatGrowsOnceShownStaysOnTheScreen) {
+    class Creciente : public ui::Form {
+      public:
+        explicit Creciente(ui::Host& h) : ui::Form(h, "MFRMCreciente") {
+            setCaption("Ventana que crece");
+            FTXTCodigo.setWidthChars(10);
+        }
+        ui::TextBox& FTXTCodigo = add<ui::TextBox>("FTXTCodigo");
+    };
+    Creciente f(host);
+    f.show();
+    host.sync();
+    QApplication::processEvents();
+    QWidget* ventana = w(f.FTXTCodigo)->window();
+    const QRect pantalla = ventana->screen()->availableGeometry();
+    const QRect colocada = ventana->frameGeometry();
+    ASSERT_LT(colocada.width(), pantalla.width() / 2);
+    ventana->resize(pantalla.width() - 40, ventana->height());
+    QApplication::processEvents();
+    const QRect crecida = ventana->frameGeometry();
+    EXPECT_TRUE(pantalla.contains(crecida)) << crecida.x() << "+" << crecida.width();
+    EXPECT_EQ(crecida.y(), colocada.y()) << "only as far as it must";
+    f.unload();
+}
+
 TEST_F(QtHostTest, AFocusStopIsNeverDrawnAndPassesTheFocusOn) {
     class ConParada : public ui::Form {
       public:
