@@ -1925,8 +1925,7 @@ void FormWindow::resizeEvent(QResizeEvent* event) {
     // A shown window that grows after it was placed (its layouts ask for more once its tabs and
     // grids are filled) grows to the right and down: it is brought back inside the screen. A resize
     // by the user, through the window manager, is left as it is.
-    if (placing_ || !fitted_ || event->spontaneous() || !isVisible() || isEmbedded() || maximised_)
-        return;
+    if (placing_ || !fitted_ || event->spontaneous() || !isVisible() || isEmbedded() || maximised_) return;
     QScreen* screen = this->screen() ? this->screen() : QGuiApplication::primaryScreen();
     if (!screen) return;
     const QRect area = screen->availableGeometry();
