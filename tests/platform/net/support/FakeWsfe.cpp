@@ -218,7 +218,7 @@ long long sumOf(const pugi::xml_node& det, const char* list, const char* item) {
     long long sum = 0;
     pugi::xml_node l = child(det, list);
     for (pugi::xml_node c = l.first_child(); c; c = c.next_sibling())
-        if (c.type() == pugi::node_element && localName(c.name()) == item)
+        if (c.type() == pugi::node_element && std::string(localName(c.name())) == item)
             sum += cents(decimal(c, "Importe"));
     return sum;
 }
