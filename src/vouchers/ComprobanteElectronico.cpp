@@ -1,5 +1,7 @@
 #include "vouchers/ComprobanteElectronico.h"
 
+#include "documents/wsfe/AvisoCAE.h"
+#include "documents/wsfe/SolicitarCAE.h"
 #include "platform/db/Rounding.h"
 #include "vouchers/NotaAjuste.h"
 
@@ -72,6 +74,23 @@ void AgregarAsociado(documents::ComprobanteWSFE& c, const db::Value& tipoAFIP, s
     a.DetalleCbtesAsocCUIT(db::Value(cuit));
     a.DetalleCbtesAsocFecha(db::Value(fecha));
     c.CbtesAsoc.push_back(a);
+}
+
+bool PedirCAEComprobante(data::Session& s, documents::ComprobanteWSFE& c,
+                         const std::function<bool(documents::ComprobanteWSFE&)>& enviar, ui::Edit& numero,
+                         ui::Edit& fecha) {
+    s.GLO_CAEComprobante = "00000000000000";
+    s.GLO_VencimientoCAE = db::DateTime::date(1980, 1, 1);
+    const bool ok = enviar ? enviar(c) : documents::SolicitarCAE(s, c);
+    if (!ok) {
+        documents::AvisarCAENoObtenido(s, c);
+        return false;
+    }
+    numero.setText(std::to_string(c.CbteNro));
+    fecha.setText(c.CbteFch.dateOnly().ddmmyyyy());
+    s.GLO_CAEComprobante = c.CAE;
+    s.GLO_VencimientoCAE = c.CAEFchVto;
+    return true;
 }
 
 }  // namespace vouchers

@@ -40,4 +40,12 @@ db::Value TipoAFIPTalonario(data::Session& s, const std::string& tipo, std::int1
 void AgregarAsociado(documents::ComprobanteWSFE& c, const db::Value& tipoAFIP, std::int16_t puntoVenta,
                      std::int32_t numero, const std::string& cuit, const std::string& fecha);
 
+// The voucher's CAE asked for the request `c`, before its save: the session's kept CAE reset, the
+// request sent through `enviar` (unset: documents::SolicitarCAE), a refusal told
+// (documents::AvisarCAENoObtenido). On True AFIP's number and date are in the form's `numero` and
+// `fecha` and the CAE and its due date in the session.
+bool PedirCAEComprobante(data::Session& s, documents::ComprobanteWSFE& c,
+                         const std::function<bool(documents::ComprobanteWSFE&)>& enviar, ui::Edit& numero,
+                         ui::Edit& fecha);
+
 }  // namespace vouchers

@@ -4,8 +4,6 @@
 #include "business/CondicionIvaAFIP.h"
 #include "business/journal/Comprobantes.h"
 #include "documents/due_dates/PlanVencimientos.h"
-#include "documents/wsfe/AvisoCAE.h"
-#include "documents/wsfe/SolicitarCAE.h"
 #include "platform/db/Rounding.h"
 #include "platform/os/Text.h"
 #include "vouchers/ComprobanteElectronico.h"
@@ -101,18 +99,8 @@ documents::ComprobanteWSFE MFRMVentasAjustes::ArmarComprobanteElectronico() {
 
 bool MFRMVentasAjustes::SolicitarCAEAjuste() {
     if (!PrepararComprobanteElectronico()) return false;
-    s_.GLO_CAEComprobante = "00000000000000";
-    s_.GLO_VencimientoCAE = db::DateTime::date(1980, 1, 1);
     documents::ComprobanteWSFE c = ArmarComprobanteElectronico();
-    const bool ok = SolicitarComprobante ? SolicitarComprobante(c) : documents::SolicitarCAE(s_, c);
-    if (!ok) {
-        documents::AvisarCAENoObtenido(s_, c);
-        return false;
-    }
-    FPLINumeroComprobante.setText(std::to_string(c.CbteNro));
-    FPDTFecha.setText(c.CbteFch.dateOnly().ddmmyyyy());
-    s_.GLO_CAEComprobante = c.CAE;
-    s_.GLO_VencimientoCAE = c.CAEFchVto;
+    if (!PedirCAEComprobante(s_, c, SolicitarComprobante, FPLINumeroComprobante, FPDTFecha)) return false;
     caeAjuste_ = {c.CbteTipo, c.PtoVta, c.CbteNro};
     return true;
 }

@@ -8,8 +8,6 @@
 // sent.
 #include "business/CondicionIvaAFIP.h"
 #include "documents/due_dates/PlanVencimientos.h"
-#include "documents/wsfe/AvisoCAE.h"
-#include "documents/wsfe/SolicitarCAE.h"
 #include "platform/db/Rounding.h"
 #include "platform/os/Text.h"
 #include "vouchers/ComprobanteElectronico.h"
@@ -209,24 +207,13 @@ documents::ComprobanteWSFE MFRMVentasFacturacionRenglonPedido::ArmarComprobanteE
 }
 
 bool MFRMVentasFacturacionRenglonPedido::SolicitarCAEFactura() {
-    s_.GLO_CAEComprobante = "00000000000000";
-    s_.GLO_VencimientoCAE = db::DateTime::date(1980, 1, 1);
     std::string diferencia;
     documents::ComprobanteWSFE c = ArmarComprobanteElectronico(diferencia);
     if (!diferencia.empty()) {
         mensaje(diferencia);
         return false;
     }
-    const bool ok = SolicitarComprobante ? SolicitarComprobante(c) : documents::SolicitarCAE(s_, c);
-    if (!ok) {
-        documents::AvisarCAENoObtenido(s_, c);
-        return false;
-    }
-    FPLINumeroComprobante.setText(std::to_string(c.CbteNro));
-    FPDTFecha.setText(c.CbteFch.dateOnly().ddmmyyyy());
-    s_.GLO_CAEComprobante = c.CAE;
-    s_.GLO_VencimientoCAE = c.CAEFchVto;
-    return true;
+    return PedirCAEComprobante(s_, c, SolicitarComprobante, FPLINumeroComprobante, FPDTFecha);
 }
 
 }  // namespace vouchers

@@ -1,15 +1,9 @@
 // The sales voucher's CAE request against the fake AFIP: pesos and dollars, the concept and the
 // service dates, the kind-of-good optional, the associated vouchers and period, the receiver's VAT
 // condition, and the amounts adding up as AFIP checks them where the form's own total is a cent off.
-#include "business/TicketAccesoAFIP.h"
 #include "documents/due_dates/MFRMNovedadesVencimientos.h"
-#include "documents/wsfe/SolicitarCAE.h"
 #include "platform/db/Rounding.h"
-#include "platform/os/ProfileFile.h"
-#include "support/FakeWsaa.h"
-#include "support/FakeWsfe.h"
-#include "support/TestPki.h"
-#include "tests/support/Scratch.h"
+#include "tests/vouchers/AfipDePrueba.h"
 #include "tests/vouchers/withholding/Retenciones.h"
 #include "vouchers/sales_invoicing/GrillasFacturacion.h"
 #include "vouchers/sales_invoicing/MFRMVentasFacturacionRenglonPedido.h"
@@ -30,24 +24,10 @@ constexpr const char* kDetalle = "FeCAEReq/FeDetReq/FECAEDetRequest/";
 
 class CAEFacturacion : public Retenciones {
   protected:
-    CAEFacturacion()
-        : clock(net::systemNow()),
-          wsaa(testnet::TestPki::instance().ca().cert.get(), clock, testnet::TestPki::serverTls()),
-          wsfe(testnet::TestPki::serverTls()) {}
     void SetUp() override {
         Retenciones::SetUp();
         if (IsSkipped()) return;
-        if (admin->scalar("SELECT COUNT(*) FROM PARAMETROSGRALES").toInt32Or(0) == 0)
-            admin->execute("INSERT INTO PARAMETROSGRALES (PAR_REGISTRO) VALUES (1)");
-        std::filesystem::create_directories(dir / "CTG/Certificados");
-        testnet::TestPki::writePkcs12(testnet::TestPki::instance().company(),
-                                      dir / "CTG/Certificados" / (std::string(kCuit) + ".pfx"), kCuit);
-        testnet::TestPki::writeCertPem(testnet::TestPki::instance().ca().cert.get(), dir / "ca.pem");
-        wsfe.setTokenCheck([this](const std::string& token) { return token == wsaa.tokenFor("wsfe"); });
-        s().GLO_CuitEmpresa = kCuit;
-        s().GLO_Path = dir.string();
-        s().GLO_PathWSFE = (dir / "Exportaciones/WSAFIP/WSFE").string();
-        std::filesystem::create_directories(s().GLO_PathWSFE);
+        afip.Preparar(s(), *admin);
         prueba::fila(*admin, "CONDICIONIVA",
                      {{"IVA_CODIGO", Value(i16(1))},
                       {"IVA_SITUACION", Value("Responsable Inscripto")},
@@ -64,7 +44,7 @@ class CAEFacturacion : public Retenciones {
         wsfe.setLast(3, 3, 11);
     }
     void TearDown() override {
-        s().GLO_EditorVencimientos.reset();
+        if (!IsSkipped()) s().GLO_EditorVencimientos.reset();
         Retenciones::TearDown();
     }
 
@@ -92,14 +72,7 @@ class CAEFacturacion : public Retenciones {
         alicuotas(*f, {{21, 100, 21}});
         f->FPDSTotal.setText("121.00");
         lineas(*f, {"A"});
-        f->SolicitarComprobante = [this](documents::ComprobanteWSFE& c) {
-            auto config = business::LeerConfiguracionWSAFIP(os::ProfileFile::fromText(
-                "[CERTIFICADOAFIP]\r\nConClave=S\r\n[WSAFIP]\r\nUrlWSAA=" + wsaa.url() + "\r\nUrlWSFE=" +
-                wsfe.url() + "\r\nTiempoConexion=2\r\nTiempoRespuesta=3\r\nCertificadosConfianza=" +
-                (dir / "ca.pem").string() + "\r\n"));
-            config.reloj = [this] { return clock.now(); };
-            return documents::SolicitarCAE(s(), c, config);
-        };
+        f->SolicitarComprobante = afip.Enviador(s());
         return f;
     }
     struct Alicuota {
@@ -147,11 +120,8 @@ class CAEFacturacion : public Retenciones {
         return r ? r->count(kDetalle + campo) : -1;
     }
 
-    static constexpr const char* kCuit = "20111111112";
-    std::filesystem::path dir = prueba::scratchFolder("facturacion_wsfe");
-    testnet::FakeClock clock;
-    testnet::FakeWsaa wsaa;
-    testnet::FakeWsfe wsfe;
+    prueba::AfipDePrueba afip{"facturacion_wsfe"};
+    testnet::FakeWsfe& wsfe = afip.wsfe;
     std::shared_ptr<documents::MFRMNovedadesVencimientos> editor;
 };
 ORV_ON_BOTH_ENGINES(CAEFacturacion);
