@@ -27,9 +27,11 @@ struct ComprobanteWSFE {
     std::string CodigoComprobante;  // TCC_CODIGO; not sent
     std::string LetraComprobante;   // not sent
     std::int16_t PtoVta = 0;
-    std::int32_t CbteNro = 0;   // out: AFIP's last authorised number + 1
-    db::DateTime CbteFch;       // in; out: the date AFIP gives with the CAE
-    db::DateTime FchVtoPago;    // payment due date (the first instalment's)
+    std::int32_t CbteNro = 0;  // out: AFIP's last authorised number + 1
+    db::DateTime CbteFch;      // in; out: the date AFIP gives with the CAE
+    db::DateTime FchVtoPago;   // payment due date (the first instalment's)
+    // The period of the services (Concepto 2 and 3); a date not set sends the voucher's date.
+    db::DateTime FchServDesde, FchServHasta;
     std::int16_t CbteTipo = 0;  // AFIP's voucher type of the book (GLO_DocContableAFIP)
     std::string DocTipo;        // AFIP's document type ("80" CUIT)
     std::string DocNro;         // digits only; "" when the buyer has none

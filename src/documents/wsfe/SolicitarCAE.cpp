@@ -439,8 +439,8 @@ class Solicitud {
         d.cbteHasta = c_.CbteNro;
         d.cbteFch = enviado_.cbteFch;
         if (c_.Concepto == 2 || c_.Concepto == 3) {
-            d.fchServDesde = enviado_.cbteFch;
-            d.fchServHasta = enviado_.cbteFch;
+            d.fchServDesde = c_.FchServDesde.valid() ? c_.FchServDesde.yyyymmdd() : enviado_.cbteFch;
+            d.fchServHasta = c_.FchServHasta.valid() ? c_.FchServHasta.yyyymmdd() : enviado_.cbteFch;
             if (!entre(c_.CbteTipo, {202, 203, 207, 208, 213}))
                 d.fchVtoPago = aaaammdd(c_.FchVtoPago, "fecha de vencimiento del pago");
         }

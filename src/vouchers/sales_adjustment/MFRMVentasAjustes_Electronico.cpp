@@ -4,10 +4,9 @@
 #include "business/CondicionIvaAFIP.h"
 #include "business/journal/Comprobantes.h"
 #include "documents/due_dates/PlanVencimientos.h"
-#include "documents/wsfe/AvisoCAE.h"
-#include "documents/wsfe/SolicitarCAE.h"
 #include "platform/db/Rounding.h"
 #include "platform/os/Text.h"
+#include "vouchers/ComprobanteElectronico.h"
 #include "vouchers/sales_adjustment/MFRMVentasAjustes.h"
 
 #include <cstdlib>
@@ -17,13 +16,6 @@ namespace {
 
 double redondear(double v) {
     return db::roundHalfEven(v, 2);
-}
-
-std::string soloDigitos(const std::string& t) {
-    std::string d;
-    for (char c : t)
-        if (c >= '0' && c <= '9') d += c;
-    return d;
 }
 
 }  // namespace
@@ -59,7 +51,7 @@ documents::ComprobanteWSFE MFRMVentasAjustes::ArmarComprobanteElectronico() {
     c.FchVtoPago = documents::LeerPlanVencimientos(s_).PrimerVencimiento(c.CbteFch);
     c.CbteTipo = s_.GLO_DocContableAFIP;
     c.DocTipo = os::Trim(FPLIDNICUIT.value());
-    c.DocNro = soloDigitos(FMSKDnicuit.value());
+    c.DocNro = SoloDigitos(FMSKDnicuit.value());
     c.Concepto = 3;
     // The note's amounts are in pesos whatever its currency: AFIP gets them at rate 1.
     const double percIVA = NumeroTexto(FPDSPercIVa.value()), percIIBB = NumeroTexto(FPDSPercIIBB.value());
@@ -78,83 +70,37 @@ documents::ComprobanteWSFE MFRMVentasAjustes::ArmarComprobanteElectronico() {
     iva.IvaImporte(db::Value(Totales.ImporteIVA));
     c.Iva.push_back(iva);
 
-    auto tributo = [&](int id, const std::string& descripcion, double alicuota, double base, double importe) {
-        documents::CLS_ItemTributoWSFE t;
-        t.TributoId(db::Value(std::int16_t(id)));
-        t.TributoDesc(db::Value(descripcion));
-        t.TributoAlic(db::Value(alicuota));
-        t.TributoBaseImp(db::Value(base));
-        t.TributoImporte(db::Value(importe));
-        c.Tributos.push_back(t);
-    };
     if (Totales.ImporteAcrecentamiento != 0)
-        tributo(1, "IVA No Categorizado", redondear(TasaAdicional * Totales.AlicuotaIVA / 100),
-                redondear(Totales.BaseAcrecentamiento), Totales.ImporteAcrecentamiento);
+        AgregarTributo(c, 1, "IVA No Categorizado", redondear(TasaAdicional * Totales.AlicuotaIVA / 100),
+                       redondear(Totales.BaseAcrecentamiento), Totales.ImporteAcrecentamiento);
     if (percIVA != 0)
-        tributo(1, "Percepción de IVA", TasaPercepcionIVA, redondear(Totales.BasePercepcionIVA), percIVA);
-    if (percIIBB != 0) {
-        const ui::Grid& g = FSPRPercepciones;
-        for (int fila = 1; fila <= g.maxRows(); ++fila)
-            tributo(2, "Percepción de IIBB " + g.text(fila, ColPercDescripcion),
-                    NumeroTexto(g.text(fila, ColPercTasa)), redondear(NumeroTexto(g.text(fila, ColPercBase))),
-                    redondear(NumeroTexto(g.text(fila, ColPercImporte))));
-    }
+        AgregarTributo(c, 1, "Percepción de IVA", TasaPercepcionIVA, redondear(Totales.BasePercepcionIVA),
+                       percIVA);
+    if (percIIBB != 0) AgregarTributosIIBB(c, FSPRPercepciones, [](double v) { return v; });
 
     const auto& diferencias = s_.GLO_DifCambioSeleccionadas;
     if (automatica() && !diferencias.empty()) {
         const data::DiferenciaCambioSeleccionada& primera = diferencias.front();
         if (business::VerificarDocContableAFIP(s_, primera.TipoComprobante, primera.PuntoVenta)) {
-            for (const data::DiferenciaCambioSeleccionada& d : diferencias) {
-                db::RecordSet libro;
-                s_.GLO_SQLADO.GetRS(
-                    libro, s_.GLO_ConexionADO,
-                    "SELECT TCO_DOCCONTABLE FROM IETCOMPROBSUC WHERE TCO_TIPO = ? AND TCO_SUCURSAL = ?",
-                    {db::Value(d.TipoComprobante), db::Value(d.PuntoVenta)});
-                documents::CLS_CbtesAsocWSFE a;
-                a.DetalleCbtesAsocTipo(libro.eof() ? db::Value(std::int16_t{2}) : libro[0]);
-                a.DetalleCbtesAsocPtoVta(db::Value(d.PuntoVenta));
-                a.DetalleCbtesAsocNro(db::Value(d.Numero));
-                a.DetalleCbtesAsocCUIT(db::Value(s_.GLO_CuitEmpresa));
-                a.DetalleCbtesAsocFecha(db::Value(d.Fecha.ddmmyyyy()));
-                c.CbtesAsoc.push_back(a);
-            }
+            for (const data::DiferenciaCambioSeleccionada& d : diferencias)
+                AgregarAsociado(c, TipoAFIPTalonario(s_, d.TipoComprobante, d.PuntoVenta, 2), d.PuntoVenta,
+                                d.Numero, s_.GLO_CuitEmpresa, d.Fecha.ddmmyyyy());
         } else {
             c.PeriodoAsocFchDesde = c.PeriodoAsocFchHasta = primera.Fecha.yyyymmdd();
         }
     }
 
     if (MLBLComprobanteFCE.visible()) {
-        auto opcional = [&](int id, const std::string& valor) {
-            documents::CLS_OpcionalesWSFE o;
-            o.DetalleOpcionalId(db::Value(std::int16_t(id)));
-            o.DetalleOpcionalValor(db::Value(valor));
-            c.Opcionales.push_back(o);
-        };
-        if (c.CbteTipo == 201 || c.CbteTipo == 206 || c.CbteTipo == 211) {
-            const int elegido = MCBXFEMipymeComercializa.listIndex();
-            if (MCBXFEMipymeComercializa.visible() && elegido > 0) opcional(27, elegido == 1 ? "SCA" : "ADC");
-            if (!CbuEmpresa.empty()) opcional(2101, CbuEmpresa);
-            if (!AliasCbuEmpresa.empty()) opcional(2102, AliasCbuEmpresa);
-        }
-        opcional(22, "N");
+        AgregarOpcionalesFCE(c, MCBXFEMipymeComercializa, CbuEmpresa, AliasCbuEmpresa);
+        AgregarOpcional(c, 22, "N");
     }
     return c;
 }
 
 bool MFRMVentasAjustes::SolicitarCAEAjuste() {
     if (!PrepararComprobanteElectronico()) return false;
-    s_.GLO_CAEComprobante = "00000000000000";
-    s_.GLO_VencimientoCAE = db::DateTime::date(1980, 1, 1);
     documents::ComprobanteWSFE c = ArmarComprobanteElectronico();
-    const bool ok = SolicitarComprobante ? SolicitarComprobante(c) : documents::SolicitarCAE(s_, c);
-    if (!ok) {
-        documents::AvisarCAENoObtenido(s_, c);
-        return false;
-    }
-    FPLINumeroComprobante.setText(std::to_string(c.CbteNro));
-    FPDTFecha.setText(c.CbteFch.dateOnly().ddmmyyyy());
-    s_.GLO_CAEComprobante = c.CAE;
-    s_.GLO_VencimientoCAE = c.CAEFchVto;
+    if (!PedirCAEComprobante(s_, c, SolicitarComprobante, FPLINumeroComprobante, FPDTFecha)) return false;
     caeAjuste_ = {c.CbteTipo, c.PtoVta, c.CbteNro};
     return true;
 }

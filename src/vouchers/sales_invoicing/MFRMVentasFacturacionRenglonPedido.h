@@ -12,13 +12,18 @@
 //   MFRMVentasFacturacionRenglonPedido_Renglones.cpp   the lines' checks, keys, warehouse and cost
 //   MFRMVentasFacturacionRenglonPedido_Totales.cpp     the totals, rates, perceptions and due dates
 //   MFRMVentasFacturacionRenglonPedido_Aplicaciones.cpp the order-line applications, applied vouchers
+//   MFRMVentasFacturacionRenglonPedido_Asiento.cpp     the journal entry's input lines
+//   MFRMVentasFacturacionRenglonPedido_Electronico.cpp the CAE request of an electronic voucher
 #include "business/CuentaContable.h"
 #include "business/Monedas.h"
+#include "business/journal/Asientos.h"
 #include "data/Session.h"
 #include "data/config/SistemaIni.h"
+#include "documents/wsfe/ComprobanteWSFE.h"
 #include "forms/Aperturas.h"
 #include "forms/Libreria.h"
 #include "platform/ui/Ui.h"
+#include "vouchers/LineasAsientoFacturacion.h"
 #include "vouchers/NotaAjuste.h"
 
 #include <cstdint>
@@ -328,6 +333,32 @@ class MFRMVentasFacturacionRenglonPedido : public forms::Formulario,
     // The customer's vouchers of the period, when the grid is empty or the period changed.
     void FSPRAplicacionComprobantes_GotFocus();
     void FSPRAplicacionComprobantes_KeyDown(int& tecla);
+
+    // The journal entry (MFRMVentasFacturacionRenglonPedido_Asiento.cpp): its header, which the
+    // entry's writer fills before the lines (its date dates the dollar conversion), and the input
+    // lines of the voucher. On an error the lines are emptied and the error raised for the save.
+    business::CabeceraAsiento CabeceraAsientoFactura;
+    std::vector<business::RenglonAsiento> RenglonesAsiento;
+    void Llenar_Linea_Asiento_Venta(std::int32_t& cantidad);
+    // The voucher as the entry's line builder reads it.
+    DatosAsientoFacturacion DatosAsientoVenta();
+
+    // The CAE request (MFRMVentasFacturacionRenglonPedido_Electronico.cpp). The company's bank key
+    // and alias of a credit invoice, set by the save's checks.
+    std::string CbuEmpresa, AliasCbuEmpresa;
+    // The voucher goes to AFIP in dollars: option 93 "S", the second currency chosen, and the voucher
+    // code printing in currency 2.
+    bool ReglaDolaresAFIP();
+    // The request filled from the form. Its amounts add up as AFIP checks them (the total the sum of
+    // its parts, VAT and other taxes the sums of their rounded items); `diferencia` says why not
+    // when the form's total differs from that sum by more than the items' rounding, and then
+    // nothing may be sent.
+    documents::ComprobanteWSFE ArmarComprobanteElectronico(std::string& diferencia);
+    // Asks AFIP for the CAE before the save's transaction: on True the number, date and CAE are the
+    // voucher's; on False the user was told why and nothing was written.
+    bool SolicitarCAEFactura();
+    // The request's sender (tests: against a fake AFIP); unset: documents::SolicitarCAE.
+    std::function<bool(documents::ComprobanteWSFE&)> SolicitarComprobante;
 
     // The columns of the lines grid the delivery-place check reads (the sub-group is the group).
     static constexpr int ColRubro = 2, ColSubrubro = 2, ColArticulo = 3;

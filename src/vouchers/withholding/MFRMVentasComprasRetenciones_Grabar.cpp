@@ -8,13 +8,12 @@
 #include "business/CondicionIvaAFIP.h"
 #include "business/journal/Asientos.h"
 #include "documents/GrabacionComprobante.h"
-#include "documents/wsfe/AvisoCAE.h"
 #include "documents/wsfe/CAEPendiente.h"
-#include "documents/wsfe/SolicitarCAE.h"
 #include "platform/os/Text.h"
 #include "reports/ConfiguracionReporte.h"
 #include "treasury/Asientos.h"
 #include "treasury/Monedas.h"
+#include "vouchers/ComprobanteElectronico.h"
 #include "vouchers/withholding/CodigosRetencion.h"
 #include "vouchers/withholding/MFRMVentasComprasRetenciones.h"
 
@@ -170,18 +169,8 @@ documents::ComprobanteWSFE MFRMVentasComprasRetenciones::ArmarComprobanteElectro
 
 bool MFRMVentasComprasRetenciones::SolicitarCAERetencion() {
     if (!PrepararComprobanteElectronico()) return false;
-    s_.GLO_CAEComprobante = "00000000000000";
-    s_.GLO_VencimientoCAE = db::DateTime::date(1980, 1, 1);
     documents::ComprobanteWSFE c = ArmarComprobanteElectronico();
-    const bool ok = SolicitarComprobante ? SolicitarComprobante(c) : documents::SolicitarCAE(s_, c);
-    if (!ok) {
-        documents::AvisarCAENoObtenido(s_, c);
-        return false;
-    }
-    FPLINumeroComprobante.setText(std::to_string(c.CbteNro));
-    FPDTFecha.setText(c.CbteFch.dateOnly().ddmmyyyy());
-    s_.GLO_CAEComprobante = c.CAE;
-    s_.GLO_VencimientoCAE = c.CAEFchVto;
+    if (!PedirCAEComprobante(s_, c, SolicitarComprobante, FPLINumeroComprobante, FPDTFecha)) return false;
     caeRetencion_ = {c.CbteTipo, c.PtoVta, c.CbteNro};
     return true;
 }

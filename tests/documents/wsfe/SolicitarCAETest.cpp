@@ -32,6 +32,13 @@ constexpr const char* kCuit = "20111111112";
 const std::string kDetalle = "FeCAEReq/FeDetReq/FECAEDetRequest/";
 const db::DateTime kSinVencimiento = db::DateTime::date(1980, 1, 1);
 
+// A voucher of that total, all of it untaxed: its total still the sum of its parts, as AFIP checks.
+void sinGravar(documents::ComprobanteWSFE& c, double total) {
+    c.Iva.clear();
+    c.ImpNeto = c.ImpIVA = 0;
+    c.ImpTotConc = c.ImpTotal = total;
+}
+
 documents::ComprobanteWSFE comprobante() {
     documents::ComprobanteWSFE c;
     c.TipoComprobante = "ND";
@@ -165,18 +172,18 @@ TEST_P(SolicitarCAETest, WhatTheEnvelopeCarries) {
          [](documents::ComprobanteWSFE& c) {
              c.DocTipo = "96";
              c.DocNro = "";
-             c.ImpTotal = 999.99;
+             sinGravar(c, 999.99);
          },
          {{"DocTipo", "99"}, {"DocNro", "0"}, {"ImpTotal", "999.99"}}},
         {"96 con número",
          [](documents::ComprobanteWSFE& c) {
              c.DocTipo = "96";
              c.DocNro = "14555666";
-             c.ImpTotal = 5000;
+             sinGravar(c, 5000);
          },
          {{"DocTipo", "96"}, {"DocNro", "14555666"}}},
         {"80 con cualquier total",
-         [](documents::ComprobanteWSFE& c) { c.ImpTotal = 1000000; },
+         [](documents::ComprobanteWSFE& c) { sinGravar(c, 1000000); },
          {{"DocTipo", "80"}, {"DocNro", "30700112234"}, {"ImpTotal", "1000000.00"}}},
         {"IVA 9,5: el id sale de la alícuota",
          [](documents::ComprobanteWSFE& c) {

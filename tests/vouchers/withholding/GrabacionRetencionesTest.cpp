@@ -15,6 +15,7 @@
 #include "support/TestPki.h"
 #include "tests/support/CatalogoConFalla.h"
 #include "tests/support/Scratch.h"
+#include "tests/vouchers/AfipDePrueba.h"
 #include "tests/vouchers/withholding/RetencionesCampos.h"
 
 #include <cstdio>
@@ -951,45 +952,20 @@ TEST_P(GrabacionRetenciones, TwoStationsDrawDistinctNumbers) {
 // with that number and CAE.
 class CAERetenciones : public GrabacionRetenciones {
   protected:
-    CAERetenciones()
-        : clock(net::systemNow()),
-          wsaa(testnet::TestPki::instance().ca().cert.get(), clock, testnet::TestPki::serverTls()),
-          wsfe(testnet::TestPki::serverTls()) {}
     void SetUp() override {
         GrabacionRetenciones::SetUp();
         if (IsSkipped()) return;
-        // The company's row that keeps the access ticket.
-        if (filas("PARAMETROSGRALES") == 0)
-            admin->execute("INSERT INTO PARAMETROSGRALES (PAR_REGISTRO) VALUES (1)");
-        std::filesystem::create_directories(dir / "CTG/Certificados");
-        testnet::TestPki::writePkcs12(testnet::TestPki::instance().company(),
-                                      dir / "CTG/Certificados" / (std::string(kCuit) + ".pfx"), kCuit);
-        testnet::TestPki::writeCertPem(testnet::TestPki::instance().ca().cert.get(), dir / "ca.pem");
-        wsfe.setTokenCheck([this](const std::string& token) { return token == wsaa.tokenFor("wsfe"); });
-        s().GLO_CuitEmpresa = kCuit;
-        s().GLO_Path = dir.string();
-        s().GLO_PathWSFE = (dir / "Exportaciones/WSAFIP/WSFE").string();
-        std::filesystem::create_directories(s().GLO_PathWSFE);
+        afip.Preparar(s(), *admin);
         libroElectronico();
         admin->execute("UPDATE CONDICIONIVA SET IVA_CODIGOAFIP = 1 WHERE IVA_CODIGO = 1");
         f().FPLIDNICUIT.setText("80");
         f().FMSKDnicuit.setText("20-12345678-6");
         f().FPDTFechaComprobanteReferencia.setText("01/03/2024");
-        f().SolicitarComprobante = [this](documents::ComprobanteWSFE& c) {
-            auto config = business::LeerConfiguracionWSAFIP(os::ProfileFile::fromText(
-                "[CERTIFICADOAFIP]\r\nConClave=S\r\n[WSAFIP]\r\nUrlWSAA=" + wsaa.url() + "\r\nUrlWSFE=" +
-                wsfe.url() + "\r\nTiempoConexion=2\r\nTiempoRespuesta=3\r\nCertificadosConfianza=" +
-                (dir / "ca.pem").string() + "\r\n"));
-            config.reloj = [this] { return clock.now(); };
-            return documents::SolicitarCAE(s(), c, config);
-        };
+        f().SolicitarComprobante = afip.Enviador(s());
         wsfe.setLast(1, 3, 87);
     }
-    static constexpr const char* kCuit = "20111111112";
-    std::filesystem::path dir = prueba::scratchFolder("retenciones_wsfe");
-    testnet::FakeClock clock;
-    testnet::FakeWsaa wsaa;
-    testnet::FakeWsfe wsfe;
+    prueba::AfipDePrueba afip{"retenciones_wsfe"};
+    testnet::FakeWsfe& wsfe = afip.wsfe;
 };
 ORV_ON_BOTH_ENGINES(CAERetenciones);
 

@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <cctype>
 #include <chrono>
+#include <cmath>
 #include <cstdio>
 #include <cstring>
 #include <pugixml.hpp>
@@ -197,7 +198,45 @@ const net::wsfe::Message kNoEsElProximo{
     "FECompUltimoAutorizado."};
 const net::wsfe::Message kNoExiste{602,
                                    "No existen datos en nuestros registros para los parametros ingresados."};
+// AFIP's consistency checks of a voucher's amounts, answered as observations of a rejected voucher.
+const net::wsfe::Message kTotalNoSuma{
+    10048,
+    "El campo 'Importe Total' ImpTotal, debe ser igual a la suma de ImpTotConc + ImpNeto + ImpOpEx + "
+    "ImpTrib + ImpIVA."};
+const net::wsfe::Message kIvaNoSuma{
+    10051, "La suma de los campos Importe en AlicIva debe ser igual al valor ingresado en ImpIVA."};
+const net::wsfe::Message kTributosNoSuma{
+    10059, "La suma de los campos Importe en Tributo debe ser igual al valor ingresado en ImpTrib."};
 const net::wsfe::Message kTokenInvalido{600, "ValidacionDeToken: No aparecio CUIT en lista de relaciones: "};
+
+long long cents(double v) {
+    return std::llround(v * 100);
+}
+
+// The cents of the Importe of every `item` below `list`.
+long long sumOf(const pugi::xml_node& det, const char* list, const char* item) {
+    long long sum = 0;
+    pugi::xml_node l = child(det, list);
+    for (pugi::xml_node c = l.first_child(); c; c = c.next_sibling())
+        if (c.type() == pugi::node_element && std::string(localName(c.name())) == item)
+            sum += cents(decimal(c, "Importe"));
+    return sum;
+}
+
+// What AFIP observes of the amounts: the total is the sum of its parts, the VAT and the other taxes
+// the sums of their items.
+std::vector<net::wsfe::Message> inconsistencies(const pugi::xml_node& det) {
+    std::vector<net::wsfe::Message> found;
+    const long long parts = cents(decimal(det, "ImpTotConc")) + cents(decimal(det, "ImpNeto")) +
+                            cents(decimal(det, "ImpOpEx")) + cents(decimal(det, "ImpTrib")) +
+                            cents(decimal(det, "ImpIVA"));
+    if (cents(decimal(det, "ImpTotal")) != parts) found.push_back(kTotalNoSuma);
+    if (child(det, "Iva") && sumOf(det, "Iva", "AlicIva") != cents(decimal(det, "ImpIVA")))
+        found.push_back(kIvaNoSuma);
+    if (child(det, "Tributos") && sumOf(det, "Tributos", "Tributo") != cents(decimal(det, "ImpTrib")))
+        found.push_back(kTributosNoSuma);
+    return found;
+}
 
 }  // namespace
 
@@ -459,6 +498,8 @@ std::string FakeWsfe::caeAnswer(const pugi::xml_node& op, bool& drop, std::chron
         return {};
     }
     if (!next) return envelope("FECAESolicitar", detail("R", {kNoEsElProximo}, "", ""));
+    if (auto wrong = inconsistencies(det); !wrong.empty())
+        return envelope("FECAESolicitar", detail("R", wrong, "", ""));
     switch (mode_) {
         case Mode::Reject:
             return envelope("FECAESolicitar", detail("R", observations_, "", ""));

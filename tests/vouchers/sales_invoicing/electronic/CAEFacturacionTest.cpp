@@ -1,0 +1,311 @@
+// The sales voucher's CAE request against the fake AFIP: pesos and dollars, the concept and the
+// service dates, the kind-of-good optional, the associated vouchers and period, the receiver's VAT
+// condition, and the amounts adding up as AFIP checks them where the form's own total is a cent off.
+#include "documents/due_dates/MFRMNovedadesVencimientos.h"
+#include "platform/db/Rounding.h"
+#include "tests/vouchers/AfipDePrueba.h"
+#include "tests/vouchers/withholding/Retenciones.h"
+#include "vouchers/sales_invoicing/GrillasFacturacion.h"
+#include "vouchers/sales_invoicing/MFRMVentasFacturacionRenglonPedido.h"
+
+#include <filesystem>
+#include <functional>
+#include <map>
+#include <memory>
+#include <optional>
+
+namespace {
+
+using namespace retenciones;
+using namespace vouchers;
+using F = MFRMVentasFacturacionRenglonPedido;
+
+constexpr const char* kDetalle = "FeCAEReq/FeDetReq/FECAEDetRequest/";
+
+class CAEFacturacion : public Retenciones {
+  protected:
+    void SetUp() override {
+        Retenciones::SetUp();
+        if (IsSkipped()) return;
+        afip.Preparar(s(), *admin);
+        prueba::fila(*admin, "CONDICIONIVA",
+                     {{"IVA_CODIGO", Value(i16(1))},
+                      {"IVA_SITUACION", Value("Responsable Inscripto")},
+                      {"IVA_DISCRIMINAIVA", Value("D")},
+                      {"IVA_CODIGOAFIP", Value(i16(1))}});
+        admin->execute("UPDATE MAESTROCUENTAS SET MAE_SITUACIONIVA = 1 WHERE MAE_CODIGO = 100");
+        prueba::fila(*admin, "IETCOMPROBSUC",
+                     {{"TCO_TIPO", Value("DA")},
+                      {"TCO_SUCURSAL", Value(i16(1))},
+                      {"TCO_LETRA", Value("A")},
+                      {"TCO_TIPOTALONARIO", Value(i16(3))},
+                      {"TCO_DOCCONTABLE", Value("1")}});
+        wsfe.setLast(3, 1, 41);
+        wsfe.setLast(3, 3, 11);
+    }
+    void TearDown() override {
+        if (!IsSkipped()) s().GLO_EditorVencimientos.reset();
+        Retenciones::TearDown();
+    }
+
+    // An invoice "A" at point of sale 3 for account 1-100, with one rate row and one line of input kind
+    // "A"; the request goes to the fake AFIP.
+    std::unique_ptr<F> factura() {
+        admin->execute("DELETE FROM WSFECAEPENDIENTES");
+        s().GLO_TipoComprobante = "DA";
+        s().GLO_DocContableAFIP = 1;
+        s().GLO_SubdiarioIva = "V";
+        s().GLO_MonedaImpresionComprobante = 1;
+        auto f = std::make_unique<F>(s());
+        f->FTXTCodigoComprobante.setText("FV");
+        f->FTXTLetracomprobante.setText("A");
+        f->FPLISucursal.setText("3");
+        f->FPDTFecha.setText("05/03/2024");
+        f->FPLIDNICUIT.setText("80");
+        f->FMSKDnicuit.setText("20-12345678-6");
+        f->RsCuenta = admin->query("SELECT * FROM MAESTROCUENTAS WHERE MAE_CODIGO = 100");
+        f->LOC_Comportamiento93 = "N";
+        f->MCBXMoneda.addItem("Pesos", 1);
+        f->MCBXMoneda.addItem("Dólares", 2);
+        f->MCBXMoneda.setListIndex(0);
+        f->Stabsolapas.setTabVisible(3, false);
+        alicuotas(*f, {{21, 100, 21}});
+        f->FPDSTotal.setText("121.00");
+        lineas(*f, {"A"});
+        f->SolicitarComprobante = afip.Enviador(s());
+        return f;
+    }
+    struct Alicuota {
+        double tasa, neto, iva;
+    };
+    static void alicuotas(F& f, const std::vector<Alicuota>& filas) {
+        f.TablaAlicuotasIva.clear();
+        double iva = 0;
+        for (const Alicuota& a : filas) {
+            f.TablaAlicuotasIva.push_back({a.tasa, db::Currency::fromDouble(a.neto),
+                                           db::Currency::fromDouble(a.iva), 0, db::Currency{}});
+            iva += a.iva;
+        }
+        f.TotalIva = db::roundHalfEven(iva, 2);
+    }
+    // One line per input kind, kind of good 1.
+    static void lineas(F& f, const std::vector<const char*>& insumos, const char* bien = "1") {
+        ui::Grid& g = f.FSPRFacturaRenglon;
+        g.setMaxRows(static_cast<int>(insumos.size()));
+        for (int fila = 1; fila <= g.maxRows(); ++fila) {
+            g.setText(fila, RenColTipoInsumo, insumos[fila - 1]);
+            g.setText(fila, RenColTipoBien, bien);
+        }
+    }
+    // The instalment editor's plan: one instalment due on `vencimiento` of `enMoneda`.
+    void cuota(const std::string& vencimiento, const std::string& enMoneda) {
+        auto e = std::make_shared<documents::MFRMNovedadesVencimientos>(s());
+        e->FSPRVencimientos.setMaxRows(1);
+        e->FSPRVencimientos.setText(1, e->ColVencimiento, vencimiento);
+        e->FSPRVencimientos.setText(1, e->ColImporteMoneda, enMoneda);
+        editor = e;
+        s().GLO_EditorVencimientos = e;
+    }
+    std::optional<std::string> enviado(const std::string& campo) const {
+        auto r = wsfe.lastRequest("FECAESolicitar");
+        if (!r) return std::nullopt;
+        return r->value(kDetalle + campo);
+    }
+    double numero(const std::string& campo) const {
+        auto v = enviado(campo);
+        return v ? std::stod(*v) : -1;
+    }
+    int cantidad(const std::string& campo) const {
+        auto r = wsfe.lastRequest("FECAESolicitar");
+        return r ? r->count(kDetalle + campo) : -1;
+    }
+
+    prueba::AfipDePrueba afip{"facturacion_wsfe"};
+    testnet::FakeWsfe& wsfe = afip.wsfe;
+    std::shared_ptr<documents::MFRMNovedadesVencimientos> editor;
+};
+ORV_ON_BOTH_ENGINES(CAEFacturacion);
+
+// Each case's form, and what AFIP received of it (a value of nullopt: the element is not sent).
+TEST_P(CAEFacturacion, WhatEachVoucherSends) {
+    using Valores = std::map<std::string, std::optional<std::string>>;
+    struct Caso {
+        const char* nombre;
+        std::function<void(F&)> preparar;
+        Valores textos;
+        std::map<std::string, double> numeros = {};
+        std::map<std::string, int> cantidades = {};
+    };
+    const std::vector<Caso> casos{
+        {"pesos",
+         [](F&) {},
+         {{"MonId", "PES"},
+          {"Concepto", "1"},
+          {"CondicionIVAReceptorId", "1"},
+          {"FchServDesde", std::nullopt},
+          {"Opcionales/Opcional/Id", "5"},
+          {"Opcionales/Opcional/Valor", "1"}},
+         {{"MonCotiz", 1}, {"ImpTotal", 121}, {"ImpNeto", 100}, {"ImpIVA", 21}, {"Iva/AlicIva/Importe", 21}}},
+        {"dolares",
+         [this](F& f) {
+             f.LOC_Comportamiento93 = "S";
+             f.MCBXMoneda.setListIndex(1);
+             s().GLO_MonedaImpresionComprobante = 2;
+             f.FPDSCotizacionDolar.setText("1000");
+             alicuotas(f, {{21, 100000, 21000}, {0, 5000, 0}});
+             f.FPDSTotal.setText("126000.00");
+             cuota("20/03/2024", "126");
+         },
+         {{"MonId", "DOL"}},
+         {{"MonCotiz", 1000},
+          {"ImpTotal", 126},
+          {"ImpNeto", 100},
+          {"ImpIVA", 21},
+          {"ImpOpEx", 5},
+          {"Iva/AlicIva/BaseImp", 100}}},
+        {"servicios sin periodo: la fecha del comprobante y el primer vencimiento",
+         [this](F& f) {
+             lineas(f, {"A", "S"}, "4");
+             cuota("20/03/2024", "121");
+         },
+         {{"Concepto", "3"},
+          {"FchServDesde", "20240305"},
+          {"FchServHasta", "20240305"},
+          {"FchVtoPago", "20240320"},
+          {"Opcionales", std::nullopt}}},
+        {"sin renglones, un vencimiento anterior al comprobante",
+         [this](F& f) {
+             lineas(f, {});
+             cuota("01/03/2024", "121");
+         },
+         {{"Concepto", "3"}, {"FchVtoPago", "20240305"}}},
+        {"solapa 3 sin marcas: el periodo asociado",
+         [](F& f) {
+             lineas(f, {"S"});
+             f.Stabsolapas.setTabVisible(3, true);
+             f.FPDTFechaDesde.setText("01/02/2024");
+             f.FPDTFechaHasta.setText("29/02/2024");
+         },
+         {{"PeriodoAsoc/FchDesde", "20240201"},
+          {"PeriodoAsoc/FchHasta", "20240229"},
+          {"FchServDesde", "20240201"},
+          {"FchServHasta", "20240229"},
+          {"CbtesAsoc", std::nullopt}}},
+        {"solapa 3 con una marca",
+         [](F& f) {
+             f.Stabsolapas.setTabVisible(3, true);
+             ui::Grid& c = f.FSPRAplicacionComprobantes;
+             c.setMaxRows(2);
+             for (int fila : {1, 2}) {
+                 c.setText(fila, CbteColMarca, fila == 1 ? "1" : "0");
+                 c.setText(fila, CbteColFecha, "01/03/2024");
+                 c.setText(fila, CbteColTipo, "DA");
+                 c.setText(fila, CbteColSucursal, "1");
+                 c.setText(fila, CbteColNumero, std::to_string(6 + fila));
+             }
+         },
+         {{"CbtesAsoc/CbteAsoc/Tipo", "1"},
+          {"CbtesAsoc/CbteAsoc/Nro", "7"},
+          {"CbtesAsoc/CbteAsoc/CbteFch", "20240301"},
+          {"PeriodoAsoc", std::nullopt}},
+         {},
+         {{"CbtesAsoc/CbteAsoc", 1}}},
+        {"nota de credito: las corridas de filas de un comprobante, una vez",
+         [this](F& f) {
+             s().GLO_TipoComprobante = "TA";
+             s().GLO_DocContableAFIP = 3;
+             ui::Grid& a = f.FSPRFacturaAplicacion;
+             a.setMaxRows(4);
+             for (int fila = 1; fila <= 4; ++fila) {
+                 a.setText(fila, AplColTipoRM, "DA");
+                 a.setText(fila, AplColSucursalRM, "1");
+                 a.setText(fila, AplColNumeroRM, fila < 4 ? "7" : "8");
+                 a.setText(fila, AplColFechaRM, "01/03/2024");
+             }
+         },
+         {{"CbtesAsoc/CbteAsoc/Nro", "7"}, {"CbtesAsoc/CbteAsoc/Tipo", "1"}},
+         {},
+         {{"CbtesAsoc/CbteAsoc", 2}}},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.nombre);
+        auto f = factura();
+        c.preparar(*f);
+        ASSERT_TRUE(f->SolicitarCAEFactura());
+        EXPECT_EQ(s().GLO_CAEComprobante.size(), 14u);
+        for (const auto& [campo, valor] : c.textos) EXPECT_EQ(enviado(campo), valor) << campo;
+        for (const auto& [campo, valor] : c.numeros) EXPECT_DOUBLE_EQ(numero(campo), valor) << campo;
+        for (const auto& [campo, n] : c.cantidades) EXPECT_EQ(cantidad(campo), n) << campo;
+        s().GLO_EditorVencimientos.reset();
+    }
+}
+
+// A condition without AFIP id stops before anything is sent.
+TEST_P(CAEFacturacion, AConditionWithoutAFIPId) {
+    admin->execute("UPDATE CONDICIONIVA SET IVA_CODIGOAFIP = NULL");
+    auto f = factura();
+    host_.expectMessage("no tiene su código de AFIP", ui::MsgResult::OK, "Atención");
+    host_.expectMessage("No Se Pudo Obtener el CAE.-", ui::MsgResult::OK, "Atención");
+    EXPECT_FALSE(f->SolicitarCAEFactura());
+    EXPECT_EQ(wsfe.requestCount("FECAESolicitar"), 0);
+    EXPECT_EQ(s().GLO_CAEComprobante, "00000000000000");
+}
+
+// Two rates whose VAT rounds a cent below the form's total VAT: the request's VAT, net and total are
+// the sums of the rounded items and AFIP accepts it, in pesos and in dollars; the same request with
+// the VAT and total the form shows is refused; a total further off stops before anything is sent.
+TEST_P(CAEFacturacion, TheAmountsAddUpAsAFIPChecksThem) {
+    auto centavoDeMas = [&](F& f) {
+        alicuotas(f, {{21, 10, 2.114}, {10.5, 10, 1.004}});
+        EXPECT_DOUBLE_EQ(f.TotalIva, 3.12);
+        f.FPDSTotal.setText("23.12");
+    };
+    {
+        SCOPED_TRACE("pesos");
+        auto f = factura();
+        centavoDeMas(*f);
+        std::string diferencia;
+        documents::ComprobanteWSFE c = f->ArmarComprobanteElectronico(diferencia);
+        EXPECT_EQ(diferencia, "");
+        EXPECT_DOUBLE_EQ(c.ImpIVA, 3.11);
+        EXPECT_DOUBLE_EQ(c.ImpNeto, 20);
+        EXPECT_DOUBLE_EQ(c.ImpTotal, 23.11);
+        // Built with the form's VAT and total, AFIP refuses it.
+        documents::ComprobanteWSFE formulario = c;
+        formulario.ImpIVA = f->TotalIva;
+        formulario.ImpTotal = 23.12;
+        host_.expectMessage("10051", ui::MsgResult::OK, "Errores AFIP - Solicitud Rechazada ");
+        EXPECT_FALSE(f->SolicitarComprobante(formulario));
+        ASSERT_TRUE(f->SolicitarCAEFactura());
+        EXPECT_DOUBLE_EQ(numero("ImpTotal"), 23.11);
+        EXPECT_DOUBLE_EQ(wsfe.voucher(3, 1, 42)->impIva, 3.11);
+    }
+    {
+        SCOPED_TRACE("dolares");
+        auto f = factura();
+        centavoDeMas(*f);
+        f->LOC_Comportamiento93 = "S";
+        f->MCBXMoneda.setListIndex(1);
+        s().GLO_MonedaImpresionComprobante = 2;
+        f->FPDSCotizacionDolar.setText("4");
+        cuota("05/03/2024", "5.78");
+        ASSERT_TRUE(f->SolicitarCAEFactura());
+        EXPECT_DOUBLE_EQ(numero("ImpNeto"), 5);
+        EXPECT_DOUBLE_EQ(numero("ImpIVA"), 0.78);  // 2.11 / 4 and 1.00 / 4, each to cents
+        EXPECT_DOUBLE_EQ(numero("ImpTotal"), 5.78);
+        s().GLO_EditorVencimientos.reset();
+    }
+    {
+        SCOPED_TRACE("total fuera del redondeo");
+        auto f = factura();
+        centavoDeMas(*f);
+        f->FPDSTotal.setText("23.20");
+        const int pedidos = wsfe.requestCount("FECAESolicitar");
+        host_.expectMessage("no coincide con la suma de sus importes para AFIP (23.11)", ui::MsgResult::OK,
+                            "Atención");
+        EXPECT_FALSE(f->SolicitarCAEFactura());
+        EXPECT_EQ(wsfe.requestCount("FECAESolicitar"), pedidos);
+    }
+}
+
+}  // namespace
