@@ -20,6 +20,7 @@
 // IEMFRMRecibos_Detalle.cpp the stored lines of the grids (openers, loaders, row and cell fillers);
 // IEMFRMRecibos_Grillas.cpp the five grids: their definitions (sub-areas 1 to 5) and their events through the
 // kit's documents::GrillaDocumento, the focus rules of the current-account and withholding grids;
+// IEMFRMRecibos_CtaCte.cpp the editing of the grids in entry mode and the current-account grid's own;
 // IEMFRMRecibos_Impresion.cpp "Imprimir": the listing copy and the print options;
 // LectorRecibo.h the receipt's reads.
 #include "data/Recordset.h"
@@ -45,6 +46,7 @@
 #include <array>
 #include <cstdint>
 #include <functional>
+#include <map>
 #include <memory>
 #include <string>
 #include <vector>
@@ -349,6 +351,29 @@ class IEMFRMRecibos : public forms::Formulario, public forms::ProtocoloApertura 
     void SsprValores_InicializarSpread();
     void SsprCtaCte_GotFocus();
     void SsprRetenciones_GotFocus();
+    // The editing in entry mode (IEMFRMRecibos_CtaCte.cpp): the leave-cell procedures, row checks and
+    // row marks of the grids on the kit's common editing (a row check asks the grid's own permission
+    // first, then its cells; an unexpected error refuses), and the current-account grid's cell check,
+    // recompute step, keys and row deletion, the selection of instalments (each row holding the record
+    // lock of its instalment in column 16) and the imputation by age.
+    void ConectarEdicion();
+    bool SsprCtaCte_SalirCelda(int columna, int fila, int nuevaColumna, int nuevaFila);
+    bool SsprValores_SalirCelda(int columna, int fila, int nuevaColumna, int nuevaFila);
+    bool SsprCtaCte_ValidarFila(int fila);
+    bool SsprValores_ValidarFila(int fila);
+    void SsprCtaCte_MarcarDesmarcarFila(int fila);
+    void SsprValores_MarcarDesmarcarFila(int fila);
+    bool SsprCtaCte_ValidarCelda(int fila, int columna);
+    void SsprCtaCte_RecalcularCelda(int fila, int columna);
+    void SsprCtaCte_ProcesarTecla(int fila, int columna, int& tecla, bool ingreso);
+    void ScmdAyuCtaCte_Click();
+    // One chosen row of the selection's answer (its "<row>.<COLUMN>" entries) as a new grid row.
+    void SsprCtaCte_AgregarCuota(int filaElegida, const std::map<std::string, db::Value, std::less<>>& seleccion);
+    void Schkimpantiguedad_Click();
+    // The local currency, whether a row's debt is in it, and a row's debt at its rate.
+    std::int16_t MonedaPesos() const;
+    bool EsMonedaLocal(int fila);
+    db::Currency DeudaAlCambio(int fila);
     // The stored lines (IEMFRMRecibos_Detalle.cpp): the detail openers (key: branch, carátula and,
     // for the imputation lines, imputation 1 and the grid's group range; see treasury/DetalleCaratula.h),
     // the loaders of fields 36, 41, 43 and 47 (view and deletion modes), their row and cell fillers. The
@@ -518,6 +543,8 @@ class IEMFRMRecibos : public forms::Formulario, public forms::ProtocoloApertura 
     void AyudaMoneda();
     // The error state's tab list of the form.
     const forms::ListaSolapas& Solapas() const;
+    // A current-account cell's message inside the form's error state.
+    void AvisoCtaCte(const std::string& mensaje);
     bool edicion() const { return Action == 1; }
 
     // What every line of the listing copy carries: the header's branch, the print key, the dates.

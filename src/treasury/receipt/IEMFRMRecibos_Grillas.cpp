@@ -55,6 +55,7 @@ void IEMFRMRecibos::ArmarGrillas() {
         permisos::VerificarPermisoTransaccion(s_, s_.GLO_Subsistema, name(), "SsprCtaCte", 101);
         permisos::VerificarPermisoTransaccion(s_, s_.GLO_Subsistema, name(), "SsprCtaCte", 102);
     };
+    ConectarEdicion();
     for (auto& g : grillas_) g->Conectar();
     // The design's rows: the lines to pay and the withholdings come from their lookups, the other grids
     // start with one empty row to type on.
