@@ -73,7 +73,8 @@ using BuscarPopMovimiento = std::function<std::optional<DatosPop>(const ClaveDoc
 std::string TextoMovimientoEnPop(const std::string& tipo, const std::string& codigo, const std::string& letra,
                                  const std::string& puntoVenta, const std::string& numero,
                                  const db::DateTime& fecha, std::optional<std::int16_t> cuota,
-                                 const DatosPop& pop, const std::string& titulo = "Movimiento Existente en Pop");
+                                 const DatosPop& pop,
+                                 const std::string& titulo = "Movimiento Existente en Pop");
 
 // True = the voucher must not be modified or deleted (the message has been shown). A voucher whose
 // entry has no VAT period is not held by the closed-period rule.

@@ -1,5 +1,6 @@
 #include "documents/GrillaDocumento.h"
 
+#include "documents/accounting_grid/GrillaRenglonesContables.h"
 #include "forms/Libreria.h"
 #include "forms/RegistroFormulario.h"
 #include "forms/Validacion.h"
@@ -202,26 +203,13 @@ void GrillaDocumento::MarcarDesmarcarFila(int fila) {
 
 // ---- the editing the grids share
 
-namespace {
-
-// A move of the grid's own handlers, which its leave-cell rule lets through unchecked.
-struct MovimientoGrilla {
-    explicit MovimientoGrilla(int& n) : n_(n) { ++n_; }
-    ~MovimientoGrilla() { --n_; }
-    MovimientoGrilla(const MovimientoGrilla&) = delete;
-    MovimientoGrilla& operator=(const MovimientoGrilla&) = delete;
-    int& n_;
-};
-
-}  // namespace
-
 void GrillaDocumento::Activar(int fila, int columna) {
-    MovimientoGrilla m(moviendo_);
+    MovimientoPropio m(moviendo_);
     forms::PosicionarCeldaEdicion(form_, grilla_, Tabla(), fila, columna, false);
 }
 
 void GrillaDocumento::MoverDesde(int fila, int columna) {
-    MovimientoGrilla m(moviendo_);
+    MovimientoPropio m(moviendo_);
     forms::PosicionarCelda(form_, grilla_, Tabla(), fila, false, columna, "DER");
 }
 
@@ -262,7 +250,8 @@ bool GrillaDocumento::SalirCelda(int columna, int fila, int nuevaColumna, int nu
         const int datos = g.dataRowCnt();
         if (fila <= datos && nuevaFila != fila && !filaValida(fila)) return false;
         const bool aBoton = g.cellType(nuevaFila, nuevaColumna) == ui::CellType::Button;
-        if (nuevaFila == fila && columna < nuevaColumna && !aBoton && !celdaValida(fila, columna)) return false;
+        if (nuevaFila == fila && columna < nuevaColumna && !aBoton && !celdaValida(fila, columna))
+            return false;
         if (g_.recalcularCelda && fila <= datos && nuevaFila != fila &&
             (fila != datos || !forms::EsFilaVacia(form_, g, t, fila)))
             g_.recalcularCelda(fila, columna);
@@ -271,7 +260,8 @@ bool GrillaDocumento::SalirCelda(int columna, int fila, int nuevaColumna, int nu
         if (nuevaFila == ultima && (forms::EsFilaVacia(form_, g, t, nuevaFila) || fila != ultima)) {
             MoverDesde(nuevaFila, forms::BuscarPrimeraColumna(form_, g, t));
         } else {
-            MoverDesde(nuevaFila, g_.columnaDestino ? g_.columnaDestino(nuevaFila, nuevaColumna) : nuevaColumna);
+            MoverDesde(nuevaFila,
+                       g_.columnaDestino ? g_.columnaDestino(nuevaFila, nuevaColumna) : nuevaColumna);
         }
         return true;
     });

@@ -173,7 +173,9 @@ class GrillaDocumento {
   private:
     bool edicion() const { return g_.edicion && g_.edicion(); }
     bool filaValida(int fila) { return ValidarFila(fila); }
-    bool celdaValida(int fila, int columna) const { return !g_.validarCelda || g_.validarCelda(fila, columna); }
+    bool celdaValida(int fila, int columna) const {
+        return !g_.validarCelda || g_.validarCelda(fila, columna);
+    }
     void aviso(const std::string& mensaje);
     bool esFilaDatos(int fila) const { return fila >= 1 && fila <= grilla_.dataRowCnt(); }
 

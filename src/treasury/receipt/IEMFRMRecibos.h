@@ -368,7 +368,8 @@ class IEMFRMRecibos : public forms::Formulario, public forms::ProtocoloApertura 
     void SsprCtaCte_ProcesarTecla(int fila, int columna, int& tecla, bool ingreso);
     void ScmdAyuCtaCte_Click();
     // One chosen row of the selection's answer (its "<row>.<COLUMN>" entries) as a new grid row.
-    void SsprCtaCte_AgregarCuota(int filaElegida, const std::map<std::string, db::Value, std::less<>>& seleccion);
+    void SsprCtaCte_AgregarCuota(int filaElegida,
+                                 const std::map<std::string, db::Value, std::less<>>& seleccion);
     void Schkimpantiguedad_Click();
     // The local currency, whether a row's debt is in it, and a row's debt at its rate.
     std::int16_t MonedaPesos() const;

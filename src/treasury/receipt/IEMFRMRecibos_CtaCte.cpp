@@ -287,8 +287,8 @@ void IEMFRMRecibos::ScmdAyuCtaCte_Click() {
         forms::AbrirFormulario(a);
         SfrmFondo.refresh();
         setMousePointer(ui::MousePointer::Hourglass);
-        const std::string elegidas = a.resultado.count("filseleccionada") ? a.resultado["filseleccionada"].toText()
-                                                                            : std::string();
+        const std::string elegidas =
+            a.resultado.count("filseleccionada") ? a.resultado["filseleccionada"].toText() : std::string();
         if (!elegidas.empty()) {
             for (int n : forms::FilasElegidas(elegidas)) SsprCtaCte_AgregarCuota(n, a.resultado);
             LlenarCampo(39);
@@ -340,12 +340,13 @@ void IEMFRMRecibos::SsprCtaCte_AgregarCuota(int filaElegida,
         // Already in the grid, or the grid holds another account's rows.
         for (int fila = 1; fila <= g.dataRowCnt(); ++fila) {
             const auto celda = [&](int col) { return g.value(fila, col); };
-            const bool misma = celda(1) == c.texto("DEU_TIPOENTIDAD") && celda(4) == c.texto("DEU_CODIGOCTACTE") &&
-                               forms::ObtenerCelda(*this, g, fila, 13, false, "AAAAMMDD") == fecha &&
-                               celda(5) == tipo && celda(6) == codigo && celda(7) == letra &&
-                               celda(8) == c.texto("DEU_PUNTOVENTACBANTE") &&
-                               celda(9) == c.texto("DEU_NUMEROCBANTE") && celda(15) == cuota;
-            if (misma || celda(2) != c.texto("DEU_CODIGOUEN") || celda(3) != c.texto("DEU_CODIGOMAE")) return true;
+            const bool misma =
+                celda(1) == c.texto("DEU_TIPOENTIDAD") && celda(4) == c.texto("DEU_CODIGOCTACTE") &&
+                forms::ObtenerCelda(*this, g, fila, 13, false, "AAAAMMDD") == fecha && celda(5) == tipo &&
+                celda(6) == codigo && celda(7) == letra && celda(8) == c.texto("DEU_PUNTOVENTACBANTE") &&
+                celda(9) == c.texto("DEU_NUMEROCBANTE") && celda(15) == cuota;
+            if (misma || celda(2) != c.texto("DEU_CODIGOUEN") || celda(3) != c.texto("DEU_CODIGOMAE"))
+                return true;
         }
         const std::string clave = ClaveCuota(c);
         if (!data::IEBloquearReg(s_, data::kBaseDeDatos, kTablaCuotas, clave, kTareaCuota)) return true;
@@ -364,9 +365,9 @@ void IEMFRMRecibos::SsprCtaCte_AgregarCuota(int filaElegida,
             const db::Value v = c.campo(campo);
             poner(col, v.isNull() ? siNulo : v.toText());
         };
-        const char* directas[] = {"DEU_TIPOENTIDAD",      "DEU_CODIGOUEN",   "DEU_CODIGOMAE",
-                                  "DEU_CODIGOCTACTE",     "DEU_TIPOCONCTACTE", "DEU_CONCEPTOCTACTE",
-                                  "DEU_LETRACBANTE",      "DEU_PUNTOVENTACBANTE", "DEU_NUMEROCBANTE"};
+        const char* directas[] = {"DEU_TIPOENTIDAD",  "DEU_CODIGOUEN",        "DEU_CODIGOMAE",
+                                  "DEU_CODIGOCTACTE", "DEU_TIPOCONCTACTE",    "DEU_CONCEPTOCTACTE",
+                                  "DEU_LETRACBANTE",  "DEU_PUNTOVENTACBANTE", "DEU_NUMEROCBANTE"};
         for (int col = 1; col <= 9; ++col) poner(col, c.texto(directas[col - 1]));
         SsprCtaCte_LlenarCelda(filaNueva, 10, nullptr);
         SsprCtaCte_LlenarCelda(filaNueva, 11, nullptr);
@@ -458,7 +459,8 @@ void IEMFRMRecibos::Schkimpantiguedad_Click() {
             documents::LiberarBloqueosFilas(*this, s_, g, colctacte::Bloqueo, kTablaCuotas);
             forms::LimpiarGrilla(*this, g, t);
             g.setMaxRows(0);
-            for (ui::DecimalBox* c : {&FdblCtaCteDebe, &FdblCtaCteHaber, &FdblCtaCteDescuentos, &FdblCtaCteRecargos})
+            for (ui::DecimalBox* c :
+                 {&FdblCtaCteDebe, &FdblCtaCteHaber, &FdblCtaCteDescuentos, &FdblCtaCteRecargos})
                 c->setValue("0");
             LlenarCampo(48, &FdblValoresTotal);
             LlenarSolapa(solapa::Totales);

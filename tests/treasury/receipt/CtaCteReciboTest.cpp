@@ -75,9 +75,10 @@ class CtaCteRecibo : public Recibos {
         for (std::size_t i = 0; i < elegidas_.size(); ++i) {
             const std::string n = std::to_string(i + 1);
             filas += (i ? "²" : "") + n;
-            db::RecordSet rs = admin->query(
-                "SELECT * FROM IECTASCTES WHERE DEU_NUMEROCBANTE = ? AND DEU_CUOTA = ?",
-                {Value(std::int32_t{elegidas_[i].first}), Value(static_cast<std::int16_t>(elegidas_[i].second))});
+            db::RecordSet rs =
+                admin->query("SELECT * FROM IECTASCTES WHERE DEU_NUMEROCBANTE = ? AND DEU_CUOTA = ?",
+                             {Value(std::int32_t{elegidas_[i].first}),
+                              Value(static_cast<std::int16_t>(elegidas_[i].second))});
             if (rs.eof()) continue;
             for (std::size_t c = 0; c < rs.columns().size(); ++c)
                 a.resultado[n + "." + os::asciiUpper(rs.columns()[c].name)] = rs.field(static_cast<int>(c));
@@ -95,20 +96,6 @@ class CtaCteRecibo : public Recibos {
         elegidas_ = std::move(cuotas);
         enfocar(f);
         f.ScmdAyuCtaCte_Click();
-    }
-    // A right refused to ANA on an object of the receipt.
-    void negar(const char* objeto, const char* indice) {
-        s().GLO_Usuario = "ANA";
-        prueba::fila(*admin, "SEG_USUARIOSRESTRICCIONES",
-                     {{"SUC_UENUSUARIO", s().GLO_CodigoUEN},
-                      {"SUC_USUARIO", "ANA"},
-                      {"SUC_TIPOENTIDAD", "7"},
-                      {"SUC_CAMPO1ENTIDAD", s().GLO_Subsistema},
-                      {"SUC_CAMPO2ENTIDAD", "IEMFRMRecibos"},
-                      {"SUC_CAMPO3ENTIDAD", objeto},
-                      {"SUC_CAMPO4ENTIDAD", indice},
-                      {"SUC_OPERACION", "A"},
-                      {"SUC_INCLUYEEXCLUYE", "E"}});
     }
     int locksCuotas() { return contar("SELECT COUNT(*) FROM IEBLOQUEOS WHERE BLO_TABLA = 'IECTASCTES'", {}); }
     void avisa(const std::string& texto) {
@@ -146,7 +133,7 @@ TEST_P(CtaCteRecibo, LeavingACellChecksTheRowAndTheCellLeft) {
         };
         const Caso casos[] = {
             {1, 2, 1, 5, {"check 2.1", "check 2.11", "check 2.25", "recompute 2.1"}, 5, 1},
-            {4, 2, 1, 2, {}, 2, 1},            // to the left
+            {4, 2, 1, 2, {}, 2, 1},             // to the left
             {1, 2, 4, 2, {"check 2.1"}, 3, 1},  // to the right: on to the next row's editable column
             {1, 2, 2, 2, {}, -1, -1},           // to the button cell: no check, no move of its own
         };
@@ -161,10 +148,11 @@ TEST_P(CtaCteRecibo, LeavingACellChecksTheRowAndTheCellLeft) {
         }
         // The empty last row passes without asking the right; a filled row asks it, and a refusal
         // cancels the move.
-        negar("SsprValores", "0");
+        restringir("SsprValores", "0");
         EXPECT_TRUE(f.SsprValores_ValidarFila(6));
         EXPECT_TRUE(host().messages().empty());
-        host().expectMessage(ui::MsgIcon::Critical, "Usuario NO AUTORIZADO a ejecutar la Transaccion Seleccionada",
+        host().expectMessage(ui::MsgIcon::Critical,
+                             "Usuario NO AUTORIZADO a ejecutar la Transaccion Seleccionada",
                              ui::MsgResult::OK, "Advertencia");
         hechos.clear();
         EXPECT_FALSE(f.SsprValores_SalirCelda(1, 2, 1, 5));
@@ -202,14 +190,10 @@ TEST_P(CtaCteRecibo, ChosenInstalmentsTakeTheirLocks) {
                   {"CAR_NROEXTERNO", "17"},
                   {"CAR_IMPUTCTACTE", std::int16_t{3}},
                   {"CAR_FECHABAJA", db::DateTime::date(1900, 1, 1)}});
-    treasury::ClaveComprobanteCtaCte k;
-    k.UenCuenta = 1;
+    treasury::ClaveComprobanteCtaCte k = ctactetest::factura(300);
     k.CodigoCuenta = 1;
     k.TipoConcepto = "FC";
     k.Concepto = "FCA";
-    k.Letra = "A";
-    k.PuntoVenta = 1;
-    k.Numero = 300;
     k.Fecha = "01/11/2024";
     prueba::fila(*admin, "IECARATULASIMPDET",
                  {{"IMD_SUCURSAL", std::int16_t{2}},
@@ -226,7 +210,8 @@ TEST_P(CtaCteRecibo, ChosenInstalmentsTakeTheirLocks) {
                   {"IMD_DIVISMOVIMIENTO", "1"}});
     abrir(1, [&](IEMFRMRecibos& f) {
         ui::Grid& g = f.SsprCtaCte;
-        host().expectMessage("El Recurso se encuentra momentáneamente Bloqueado por la Red", ui::MsgResult::Cancel);
+        host().expectMessage("El Recurso se encuentra momentáneamente Bloqueado por la Red",
+                             ui::MsgResult::Cancel);
         elegir(f, {{100, 1}});
         EXPECT_EQ(g.maxRows(), 0);
         EXPECT_EQ(locksCuotas(), 1);  // BETO's
@@ -244,9 +229,12 @@ TEST_P(CtaCteRecibo, ChosenInstalmentsTakeTheirLocks) {
         EXPECT_EQ(dado["FI_FechaDesde"], "");
         EXPECT_EQ(dado["FI_AplicaMonedas"], "0");
 
-        host().expectMessage(ui::MsgIcon::Exclamation, "Cuota imputada en POP.\r\n\r\nTipo=FC\r\nCódigo=FCA\r\nLetra=A\r\nPunto Venta=1\r\nNúmero=300\r\n"
-              "Fecha=01/11/2024\r\nCuota=1\r\nUen Pop =2\r\nNumero POP =17\r\nCaratula POP =40",
-                             ui::MsgResult::OK, "Mensaje de Validación");
+        host().expectMessage(
+            ui::MsgIcon::Exclamation,
+            "Cuota imputada en POP.\r\n\r\nTipo=FC\r\nCódigo=FCA\r\nLetra=A\r\nPunto "
+            "Venta=1\r\nNúmero=300\r\n"
+            "Fecha=01/11/2024\r\nCuota=1\r\nUen Pop =2\r\nNumero POP =17\r\nCaratula POP =40",
+            ui::MsgResult::OK, "Mensaje de Validación");
         elegir(f, {{300, 1}});
         EXPECT_EQ(g.maxRows(), 1);
         EXPECT_EQ(bloqueos("IECTASCTES", claveCuota("FCA", 300, 1).c_str()), 0);
@@ -393,14 +381,16 @@ TEST_P(CtaCteRecibo, ImputationByAgeEmptiesTheGridOnConfirmation) {
         ASSERT_EQ(f.SsprCtaCte.maxRows(), 2);
         f.ScmdAyuCtaCte.setEnabled(true);
         const char* pregunta = "Desea realmente realizar Imputación por Antiguedad ?";
-        host().expectMessage(ui::MsgIcon::Question, pregunta, ui::MsgResult::Cancel, "Advertencia Movimientos Cargados");
+        host().expectMessage(ui::MsgIcon::Question, pregunta, ui::MsgResult::Cancel,
+                             "Advertencia Movimientos Cargados");
         f.Schkimpantiguedad.setValue(true);
         EXPECT_FALSE(f.Schkimpantiguedad.value());
         EXPECT_EQ(f.SsprCtaCte.maxRows(), 2);
         EXPECT_EQ(locksCuotas(), 2);
         EXPECT_TRUE(f.ScmdAyuCtaCte.enabled());
 
-        host().expectMessage(ui::MsgIcon::Question, pregunta, ui::MsgResult::OK, "Advertencia Movimientos Cargados");
+        host().expectMessage(ui::MsgIcon::Question, pregunta, ui::MsgResult::OK,
+                             "Advertencia Movimientos Cargados");
         f.Schkimpantiguedad.setValue(true);
         EXPECT_EQ(f.SsprCtaCte.maxRows(), 0);
         EXPECT_EQ(locksCuotas(), 0);

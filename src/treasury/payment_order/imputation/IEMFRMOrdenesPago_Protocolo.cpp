@@ -43,7 +43,9 @@ void IEMFRMOrdenesPago::ConectarProtocolo() {
         documents::GrillaDocumento::Ganchos& g = Grilla(d.subArea).ganchos();
         const int area = d.subArea;
         Grilla(area).RevisarFila(s_, d.permiso, d.columnasValidadas);
-        g.validarCelda = [this, area](int fila, int columna) { return ValidarCeldaImputacion(area, fila, columna); };
+        g.validarCelda = [this, area](int fila, int columna) {
+            return ValidarCeldaImputacion(area, fila, columna);
+        };
         g.totales = [this, campo = d.campoTotales] { LlenarCampo(campo); };
         g.salirCelda = [this, area](int columna, int fila, int nuevaColumna, int nuevaFila) {
             return SalirCeldaImputacion(area, columna, fila, nuevaColumna, nuevaFila);
