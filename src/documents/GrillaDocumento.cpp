@@ -110,6 +110,8 @@ void GrillaDocumento::Conectar() {
 
 void GrillaDocumento::GotFocus() {
     forms::ConManejoError(form_.host(), false, [&] {
+        // Where the focus lands is the grid's own placement, not a move its leave-cell rule checks.
+        MovimientoPropio m(moviendo_);
         if (g_.recibirFoco)
             g_.recibirFoco();
         else
@@ -317,6 +319,7 @@ void GrillaDocumento::ProcesarTecla(int fila, int columna, int& tecla, bool edic
             return true;
         }
         if (!edicion) {
+            if (tipo == ui::keys::Return && g_.verLinea) g_.verLinea(fila, columna);
             if (columna < ultima)
                 Activar(fila, forms::BuscarColumnaSiguiente(form_, g, t, columna));
             else if (!ultimaFila)
@@ -326,6 +329,10 @@ void GrillaDocumento::ProcesarTecla(int fila, int columna, int& tecla, bool edic
         // What is being typed in the cell is its value for the checks.
         if (g.editMode()) g.setEditMode(false);
         if (!celdaValida(fila, columna)) {
+            Activar(fila, columna);
+            return true;
+        }
+        if (tipo == ui::keys::Return && g_.editarLinea && !g_.editarLinea(fila, columna)) {
             Activar(fila, columna);
             return true;
         }

@@ -108,6 +108,12 @@ class GrillaDocumento {
         std::function<bool(int fila, int columna)> validarCelda;
         // The recompute step of an accepted cell; unset: nothing.
         std::function<void(int fila, int columna)> recalcularCelda;
+        // Enter in entry mode on a cell that passed its check, before its recompute: the line's own
+        // editing (a values row's dialog); false leaves the line uncompleted and the cursor in place.
+        // Unset: completed.
+        std::function<bool(int fila, int columna)> editarLinea;
+        // Enter outside entry, before the move: the line shown (a values row's dialog, read-only).
+        std::function<void(int fila, int columna)> verLinea;
         // The column activated when a move lands on the clicked cell; unset: that cell's.
         std::function<int(int fila, int columna)> columnaDestino;
         // The grid's name in the maximum-rows message ("Cta. Cte.").

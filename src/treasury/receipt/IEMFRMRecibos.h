@@ -21,6 +21,7 @@
 // IEMFRMRecibos_Grillas.cpp the five grids: their definitions (sub-areas 1 to 5) and their events through the
 // kit's documents::GrillaDocumento, the focus rules of the current-account and withholding grids;
 // IEMFRMRecibos_CtaCte.cpp the editing of the grids in entry mode and the current-account grid's own;
+// IEMFRMRecibos_Valores.cpp the values grid's checks, dialogs, keys and type button;
 // IEMFRMRecibos_Impresion.cpp "Imprimir": the listing copy and the print options;
 // LectorRecibo.h the receipt's reads.
 #include "data/Recordset.h"
@@ -42,6 +43,7 @@
 #include "platform/ui/Grid.h"
 #include "platform/ui/Lists.h"
 #include "reports/ReportesFormulario.h"
+#include "treasury/value_lines/LineaValorGrilla.h"
 
 #include <array>
 #include <cstdint>
@@ -371,6 +373,21 @@ class IEMFRMRecibos : public forms::Formulario, public forms::ProtocoloApertura 
     void SsprCtaCte_AgregarCuota(int filaElegida,
                                  const std::map<std::string, db::Value, std::less<>>& seleccion);
     void Schkimpantiguedad_Click();
+    // The values grid in entry mode (IEMFRMRecibos_Valores.cpp): the type, due-date and total checks
+    // (an unexpected error refuses), the completion of a row whose type was accepted, the dialog of a
+    // row's class (edit 2, view 4) with the receipt's inputs, Enter's dialog step, the keys and the type
+    // button with its lookup; the three totals of the tab.
+    void ConectarValores();
+    bool SsprValores_ValidarCelda(int fila, int columna);
+    bool TipoValorPermitido(int fila);
+    void SsprValores_RecalcularCelda(int fila, int columna);
+    treasury::ResultadoValorGrilla SsprValores_AbrirDialogo(int fila, std::uint8_t modo);
+    bool SsprValores_EditarLinea(int fila, int columna);
+    void SsprValores_EditarFila(int fila, int columna, int& tecla, bool ingreso);
+    void SsprValores_ElegirValor(int columna, int fila);
+    void TotalesValores();
+    // The receipt's branch as its header shows it; 0 when empty or not a number.
+    std::int16_t UenRecibo() const;
     // The local currency, whether a row's debt is in it, and a row's debt at its rate.
     std::int16_t MonedaPesos() const;
     bool EsMonedaLocal(int fila);
@@ -544,8 +561,9 @@ class IEMFRMRecibos : public forms::Formulario, public forms::ProtocoloApertura 
     void AyudaMoneda();
     // The error state's tab list of the form.
     const forms::ListaSolapas& Solapas() const;
-    // A current-account cell's message inside the form's error state.
+    // A current-account or values cell's message inside the form's error state.
     void AvisoCtaCte(const std::string& mensaje);
+    void AvisoValores(const std::string& mensaje);
     bool edicion() const { return Action == 1; }
 
     // What every line of the listing copy carries: the header's branch, the print key, the dates.

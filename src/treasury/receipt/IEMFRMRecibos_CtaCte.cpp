@@ -147,6 +147,7 @@ void IEMFRMRecibos::ConectarEdicion() {
         LlenarCampo(40);
         if (!clave.empty()) data::IEDesbloquearReg(s_, data::kBaseDeDatos, kTablaCuotas, clave);
     };
+    ConectarValores();
     ScmdAyuCtaCte.onClick = [this] { ScmdAyuCtaCte_Click(); };
     Schkimpantiguedad.onClick = [this] { Schkimpantiguedad_Click(); };
 }

@@ -419,6 +419,15 @@ const Caso kCasos[] = {
                         }},
     {"IEMFRMRecibos_Encabezado", [](Entorno& e) { return encabezadoRecibo(e); }},
     {"IEMFRMRecibos_CtaCte", cuotasRecibo},
+    // The same receipt's values tab with a cash line's type typed by its abbreviation and accepted.
+    {"IEMFRMRecibos_Valores",
+     [](Entorno& e) {
+         return encabezadoRecibo(e, "1002", [](treasury::receipt::IEMFRMRecibos& r) {
+             r.StabSolapas.setTab(treasury::receipt::solapa::Valores - 1);
+             r.SsprValores.setValue(1, 1, "EFE");
+             if (r.SsprValores_ValidarCelda(1, 1)) r.SsprValores_RecalcularCelda(1, 1);
+         });
+     }},
     // A new bank voucher, and the demo's stored one as its journal entry's "Comprobante" opens it.
     {"IEMFRMFacturaBancos",
      [](Entorno& e) -> std::

@@ -19,8 +19,6 @@ using tesoreriatest::pesos;
 namespace cc = treasury::receipt::colctacte;
 namespace tab = treasury::receipt::solapa;
 
-constexpr const char* kValidacion = "Mensaje de Validacion";
-
 // The lock key of the invoice "FC"/code of account 1-1, letter A, point of sale 1, dated 01/11/2024.
 std::string claveCuota(const char* codigo, int numero, int cuota) {
     char t[80];
@@ -98,9 +96,6 @@ class CtaCteRecibo : public Recibos {
         f.ScmdAyuCtaCte_Click();
     }
     int locksCuotas() { return contar("SELECT COUNT(*) FROM IEBLOQUEOS WHERE BLO_TABLA = 'IECTASCTES'", {}); }
-    void avisa(const std::string& texto) {
-        host().expectMessage(ui::MsgIcon::Exclamation, texto, ui::MsgResult::OK, kValidacion);
-    }
 
     std::vector<std::pair<int, int>> elegidas_;
     std::map<std::string, Value> alterar_;

@@ -136,6 +136,10 @@ class Recibos : public tesoreriatest::BaseTesoreria {
                       {"SUC_OPERACION", "A"},
                       {"SUC_INCLUYEEXCLUYE", "E"}});
     }
+    // A validation message the form must show (warning icon, "Mensaje de Validacion"), answered OK.
+    void avisa(const std::string& texto) {
+        host().expectMessage(ui::MsgIcon::Exclamation, texto, ui::MsgResult::OK, "Mensaje de Validacion");
+    }
     int bloqueos(const char* tabla, const char* clave) {
         return contar("SELECT COUNT(*) FROM IEBLOQUEOS WHERE BLO_TABLA = ? AND BLO_CLAVE = ?",
                       {Value(tabla), Value(clave)});
