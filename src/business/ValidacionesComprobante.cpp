@@ -169,10 +169,10 @@ void AjustarPeriodoIva(const PeriodosIva& par, const std::string& fechaComproban
 std::string TextoMovimientoEnPop(const std::string& tipo, const std::string& codigo, const std::string& letra,
                                  const std::string& puntoVenta, const std::string& numero,
                                  const db::DateTime& fecha, std::optional<std::int16_t> cuota,
-                                 const DatosPop& pop) {
-    std::string t = std::string("Movimiento Existente en Pop") + kCRLF + "Tipo=" + tipo + kCRLF +
-                    "Código=" + codigo + kCRLF + "Letra=" + letra + kCRLF + "Punto Venta=" + puntoVenta +
-                    kCRLF + "Número=" + numero + kCRLF + "Fecha=" + fecha.ddmmyyyy() + kCRLF;
+                                 const DatosPop& pop, const std::string& titulo) {
+    std::string t = titulo + kCRLF + "Tipo=" + tipo + kCRLF + "Código=" + codigo + kCRLF + "Letra=" + letra +
+                    kCRLF + "Punto Venta=" + puntoVenta + kCRLF + "Número=" + numero + kCRLF +
+                    "Fecha=" + fecha.ddmmyyyy() + kCRLF;
     if (cuota) t += "Cuota=" + std::to_string(*cuota) + kCRLF;
     return t + "Uen Pop =" + std::to_string(pop.Uen) + kCRLF + "Numero POP =" + std::to_string(pop.Numero) +
            kCRLF + "Caratula POP =" + pop.Caratula;

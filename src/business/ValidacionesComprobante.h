@@ -68,11 +68,13 @@ struct DatosPop {
 using BuscarPopMovimiento = std::function<std::optional<DatosPop>(const ClaveDocumento& clave)>;
 
 // The notice of a movement a live payment proposal holds: "Movimiento Existente en Pop", the key's
-// lines as the caller shows them and the proposal's; `cuota` adds the instalment's line.
+// lines as the caller shows them and the proposal's; `cuota` adds the instalment's line. `titulo`: the
+// first line (a caller that names the instalment says so instead).
 std::string TextoMovimientoEnPop(const std::string& tipo, const std::string& codigo, const std::string& letra,
                                  const std::string& puntoVenta, const std::string& numero,
                                  const db::DateTime& fecha, std::optional<std::int16_t> cuota,
-                                 const DatosPop& pop);
+                                 const DatosPop& pop,
+                                 const std::string& titulo = "Movimiento Existente en Pop");
 
 // True = the voucher must not be modified or deleted (the message has been shown). A voucher whose
 // entry has no VAT period is not held by the closed-period rule.

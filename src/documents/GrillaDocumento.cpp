@@ -1,8 +1,11 @@
 #include "documents/GrillaDocumento.h"
 
+#include "documents/accounting_grid/GrillaRenglonesContables.h"
 #include "forms/Libreria.h"
 #include "forms/RegistroFormulario.h"
 #include "forms/Validacion.h"
+#include "forms/ValorControl.h"
+#include "security/Permisos.h"
 
 #include <string>
 #include <utility>
@@ -107,6 +110,8 @@ void GrillaDocumento::Conectar() {
 
 void GrillaDocumento::GotFocus() {
     forms::ConManejoError(form_.host(), false, [&] {
+        // Where the focus lands is the grid's own placement, not a move its leave-cell rule checks.
+        MovimientoPropio m(moviendo_);
         if (g_.recibirFoco)
             g_.recibirFoco();
         else
@@ -169,7 +174,7 @@ void GrillaDocumento::KeyDown(int& tecla, int shift) {
 
 void GrillaDocumento::LeaveCell(int columna, int fila, int nuevaColumna, int nuevaFila, bool& cancelar) {
     forms::ConManejoError(form_.host(), false, [&] {
-        if (!edicion() || !g_.salirCelda) return true;
+        if (!edicion() || !g_.salirCelda || moviendo_ > 0) return true;
         if (!g_.salirCelda(columna, fila, nuevaColumna, nuevaFila)) cancelar = true;
         return true;
     });
@@ -194,6 +199,185 @@ void GrillaDocumento::MarcarDesmarcarFila(int fila) {
             forms::MarcarFila(form_, grilla_, t, fila);
         }
         t.FilaEnEdicion = 0;
+        return true;
+    });
+}
+
+// ---- the editing the grids share
+
+void GrillaDocumento::Activar(int fila, int columna) {
+    MovimientoPropio m(moviendo_);
+    forms::PosicionarCeldaEdicion(form_, grilla_, Tabla(), fila, columna, false);
+}
+
+void GrillaDocumento::MoverDesde(int fila, int columna) {
+    MovimientoPropio m(moviendo_);
+    forms::PosicionarCelda(form_, grilla_, Tabla(), fila, false, columna, "DER");
+}
+
+void GrillaDocumento::aviso(const std::string& mensaje) {
+    const forms::RegistroFormulario* r = forms::EntradaFormulario(form_);
+    forms::ActivarEstadoError(form_, grilla_, nullptr, &solapas_, r ? r->Solapas : forms::SolapasVacias);
+    form_.host().msgBox(mensaje, ui::msg::Exclamation, forms::kTituloValidacion);
+    forms::DesactivarEstadoError(form_, grilla_, &solapas_, r ? r->Solapas : forms::SolapasVacias);
+}
+
+void GrillaDocumento::RevisarFila(data::Session& s, const char* permiso, std::vector<int> columnas) {
+    g_.columnasFila = std::move(columnas);
+    g_.permisoFila = nullptr;
+    if (permiso)
+        g_.permisoFila = [&s, this, permiso] {
+            return permisos::VerificarPermisoTransaccion(s, s.GLO_Subsistema, form_.name(), permiso, 0);
+        };
+}
+
+bool GrillaDocumento::ValidarFila(int fila) {
+    return forms::ConManejoError(form_.host(), false, [&] {
+        if (g_.validarFila) return g_.validarFila(fila);
+        if (fila >= grilla_.dataRowCnt() && forms::EsFilaVacia(form_, grilla_, Tabla(), fila)) return true;
+        if (g_.permisoFila && !g_.permisoFila()) return false;
+        for (int columna : g_.columnasFila)
+            if (!celdaValida(fila, columna)) return false;
+        return true;
+    });
+}
+
+bool GrillaDocumento::SalirCelda(int columna, int fila, int nuevaColumna, int nuevaFila) {
+    return forms::ConManejoError(form_.host(), false, [&] {
+        ui::Grid& g = grilla_;
+        forms::DefinicionTabla& t = Tabla();
+        // Leaving the grid: its focus loss checks the row.
+        if (nuevaColumna == -1 && nuevaFila == -1) return true;
+        forms::DesmarcarFila(form_, g, t);
+        const int datos = g.dataRowCnt();
+        if (fila <= datos && nuevaFila != fila && !filaValida(fila)) return false;
+        const bool aBoton = g.cellType(nuevaFila, nuevaColumna) == ui::CellType::Button;
+        if (nuevaFila == fila && columna < nuevaColumna && !aBoton && !celdaValida(fila, columna))
+            return false;
+        if (g_.recalcularCelda && fila <= datos && nuevaFila != fila &&
+            (fila != datos || !forms::EsFilaVacia(form_, g, t, fila)))
+            g_.recalcularCelda(fila, columna);
+        if (aBoton) return true;
+        const int ultima = g.maxRows();
+        if (nuevaFila == ultima && (forms::EsFilaVacia(form_, g, t, nuevaFila) || fila != ultima)) {
+            MoverDesde(nuevaFila, forms::BuscarPrimeraColumna(form_, g, t));
+        } else {
+            MoverDesde(nuevaFila,
+                       g_.columnaDestino ? g_.columnaDestino(nuevaFila, nuevaColumna) : nuevaColumna);
+        }
+        return true;
+    });
+}
+
+bool GrillaDocumento::AgregarFila() {
+    forms::DefinicionTabla& t = Tabla();
+    if (t.MaximoFilas > 0 && grilla_.maxRows() >= t.MaximoFilas) {
+        aviso("\r\nLa Tabla de " + g_.nombreTabla + " tiene un máximo de " + std::to_string(t.MaximoFilas) +
+              " filas.");
+        return false;
+    }
+    grilla_.setMaxRows(grilla_.maxRows() + 1);
+    return true;
+}
+
+void GrillaDocumento::ProcesarTecla(int fila, int columna, int& tecla, bool edicion) {
+    ui::Grid& g = grilla_;
+    forms::DefinicionTabla& t = Tabla();
+    if (tecla != ui::keys::Return && tecla != ui::keys::Left && tecla != ui::keys::Right &&
+        tecla != ui::keys::Delete)
+        return;
+    if (tecla == ui::keys::Delete) {
+        if (edicion && !g.editMode()) BorrarFilaMarcada();
+        return;
+    }
+    const int tipo = tecla;
+    if (edicion) forms::DesmarcarFila(form_, g, t);
+    // The arrows move inside the text being typed.
+    if (tipo != ui::keys::Return && edicion && g.editMode()) return;
+    tecla = 0;
+    forms::ConManejoError(form_.host(), false, [&] {
+        const int primera = forms::BuscarPrimeraColumna(form_, g, t),
+                  ultima = forms::BuscarUltimaColumna(form_, g, t);
+        const bool ultimaFila = fila == g.maxRows();
+        // Enter and Right at the end of the last row add a row where the table appends; else stay.
+        const auto alFinal = [&] {
+            if (t.PermiteAgregar && AgregarFila())
+                Activar(fila + 1, forms::BuscarPrimeraColumna(form_, g, t));
+            else
+                Activar(fila, columna);
+        };
+        if (tipo == ui::keys::Left) {
+            if (edicion && columna <= primera && fila > 1 &&
+                (!ultimaFila || !forms::EsFilaVacia(form_, g, t, fila)) && !filaValida(fila)) {
+                Activar(fila, columna);
+                return true;
+            }
+            if (columna > primera)
+                Activar(fila, forms::BuscarColumnaAnterior(form_, g, t, columna));
+            else if (fila > 1)
+                Activar(fila - 1, ultima);
+            return true;
+        }
+        if (!edicion) {
+            if (tipo == ui::keys::Return && g_.verLinea) g_.verLinea(fila, columna);
+            if (columna < ultima)
+                Activar(fila, forms::BuscarColumnaSiguiente(form_, g, t, columna));
+            else if (!ultimaFila)
+                Activar(fila + 1, primera);
+            return true;
+        }
+        // What is being typed in the cell is its value for the checks.
+        if (g.editMode()) g.setEditMode(false);
+        if (!celdaValida(fila, columna)) {
+            Activar(fila, columna);
+            return true;
+        }
+        if (tipo == ui::keys::Return && g_.editarLinea && !g_.editarLinea(fila, columna)) {
+            Activar(fila, columna);
+            return true;
+        }
+        if (tipo == ui::keys::Return && g_.recalcularCelda) g_.recalcularCelda(fila, columna);
+        if (columna >= ultima && !filaValida(fila)) {
+            Activar(fila, columna);
+            return true;
+        }
+        if (ultimaFila && columna >= ultima)
+            alFinal();
+        else if (tipo == ui::keys::Return)
+            MoverDesde(columna >= ultima ? fila + 1 : fila, columna >= ultima ? primera : columna + 1);
+        else if (columna < ultima)
+            Activar(fila, forms::BuscarColumnaSiguiente(form_, g, t, columna));
+        else
+            Activar(fila + 1, primera);
+        return true;
+    });
+}
+
+void GrillaDocumento::BorrarFilaMarcada() {
+    forms::ConManejoError(form_.host(), false, [&] {
+        ui::Grid& g = grilla_;
+        forms::DefinicionTabla& t = Tabla();
+        const int fila = t.FilaMarcada;
+        if (fila < 1 || fila > g.dataRowCnt()) return true;
+        forms::DesmarcarFila(form_, g, t);
+        if (!t.PermiteBorrar) return true;
+        if (form_.host().msgBox("Está a punto de Eliminar la Fila Número " + std::to_string(fila),
+                                ui::msg::OKCancel + ui::msg::Question, g_.tituloBorrado) != ui::MsgResult::OK)
+            return true;
+        const std::string clave =
+            g_.columnaClave > 0 ? forms::ObtenerCelda(form_, g, fila, g_.columnaClave, false, "") : "";
+        g.setReDraw(false);
+        const bool ultimaFila = fila == g.maxRows();
+        // The grid moves the later rows up with their values and lock states.
+        g.deleteRow(fila);
+        forms::LimpiarBloque(form_, g, t, g.maxRows(), -1, g.maxRows(), -1);
+        if (!(ultimaFila && t.PermiteAgregar)) g.setMaxRows(g.maxRows() - 1);
+        if (t.FilaEnEdicion == fila) t.FilaEnEdicion = 0;
+        t.Modificada = true;
+        const int destino = fila <= g.maxRows() ? fila : g.maxRows();
+        if (destino >= 1) Activar(destino, forms::BuscarPrimeraColumna(form_, g, t));
+        g.setReDraw(true);
+        if (g_.filaBorrada) g_.filaBorrada(clave);
         return true;
     });
 }

@@ -12,6 +12,11 @@
 // totals and Alt+M only while the form edits (entry mode); the focus moves and the routing of Enter,
 // Left, Right, Insert and Delete to the key procedure in every mode, with the entry flag. Each handler
 // catches its own errors with the library's error box, and the grid keeps its state.
+//
+// It also holds what the grids' editing shares: the row check (the grid's permission, then its cell
+// checks in order), the leave-cell rule, the navigation keys with their checks, and the deletion of
+// the marked row; a grid gives its cell check, recompute step and the rest through the hooks. The
+// cursor moves these make themselves are not checked again by the leave-cell rule.
 #include "forms/DefinicionTabla.h"
 #include "platform/ui/Control.h"
 #include "platform/ui/Form.h"
@@ -20,7 +25,12 @@
 #include <cstdint>
 #include <functional>
 #include <initializer_list>
+#include <string>
 #include <vector>
+
+namespace data {
+class Session;
+}
 
 namespace documents {
 
@@ -88,6 +98,31 @@ class GrillaDocumento {
         std::function<void(int columna, int fila)> dobleClic;
         // Whether the cell may be left for the new one, asked while the form edits; unset: always.
         std::function<bool(int columna, int fila, int nuevaColumna, int nuevaFila)> salirCelda;
+
+        // ---- the editing the grids share (ValidarFila, SalirCelda, ProcesarTecla, BorrarFilaMarcada)
+        // The grid's own permission, asked before a non-empty row is checked; unset: none.
+        std::function<bool()> permisoFila;
+        // The cells the row check tests, in this order, with the cell check.
+        std::vector<int> columnasFila;
+        // The cell check (it shows its own message); unset: every cell passes.
+        std::function<bool(int fila, int columna)> validarCelda;
+        // The recompute step of an accepted cell; unset: nothing.
+        std::function<void(int fila, int columna)> recalcularCelda;
+        // Enter in entry mode on a cell that passed its check, before its recompute: the line's own
+        // editing (a values row's dialog); false leaves the line uncompleted and the cursor in place.
+        // Unset: completed.
+        std::function<bool(int fila, int columna)> editarLinea;
+        // Enter outside entry, before the move: the line shown (a values row's dialog, read-only).
+        std::function<void(int fila, int columna)> verLinea;
+        // The column activated when a move lands on the clicked cell; unset: that cell's.
+        std::function<int(int fila, int columna)> columnaDestino;
+        // The grid's name in the maximum-rows message ("Cta. Cte.").
+        std::string nombreTabla;
+        // The deletion's confirmation title, and the column of the row's lock key (0: none).
+        std::string tituloBorrado;
+        int columnaClave = 0;
+        // After a row was deleted: the key its lock column held ("" when none).
+        std::function<void(const std::string& clave)> filaBorrada;
     };
 
     // `subArea`: the grid's number among the form's registered areas; `salida`: the control towards
@@ -110,13 +145,44 @@ class GrillaDocumento {
     // first; then this row is marked, unmarked when it was the marked one, or takes the mark from another.
     void MarcarDesmarcarFila(int fila);
 
+    // The row check's cells, in order, and the grid's secured object asked first (index 0, in the
+    // session's subsystem, on this form; nullptr: no permission).
+    void RevisarFila(data::Session& s, const char* permiso, std::vector<int> columnas);
+    // The row check: the hook `validarFila` when set; else the empty row at the end passes, then the
+    // permission and the cells in order. An unexpected error is shown and refuses the row.
+    bool ValidarFila(int fila);
+    // The leave-cell rule (entry mode): leaving the grid checks nothing; a row left is checked and
+    // recomputed, a cell left to its right is checked unless the target is a button cell; the cursor
+    // lands on the target, or on the empty last row's first editable column. False cancels the move
+    // (an unexpected error too).
+    bool SalirCelda(int columna, int fila, int nuevaColumna, int nuevaFila);
+    // Enter, Left and Right with the cell and row checks, the recompute on Enter and the rows added at
+    // the end where the table allows; Delete removes the marked row; Insert does nothing. Outside entry
+    // only the moves. The grid's own move is replaced by the one made here.
+    void ProcesarTecla(int fila, int columna, int& tecla, bool edicion);
+    // Deletes the marked row after the confirmation ("Está a punto de Eliminar la Fila Número " n under
+    // `tituloBorrado`): the rows below move up with their values and locks, the grid shrinks unless the
+    // last row of a grid that appends was deleted, the cursor goes to the row's place; then
+    // `filaBorrada`. A mark on a grid that deletes nothing is only cleared.
+    void BorrarFilaMarcada();
+    // A row added at the end, unless the table's maximum is reached (its message shown).
+    bool AgregarFila();
+    // The cursor put on a cell (`Activar`: that cell in edit position; `MoverDesde`: the editable cell
+    // at or after it, wrapping to the next row), as the grid's own move, which no check follows.
+    void Activar(int fila, int columna);
+    void MoverDesde(int fila, int columna);
+
     forms::DefinicionTabla& Tabla() const;
     ui::Grid& Grilla() const { return grilla_; }
     Ganchos& ganchos() { return g_; }
 
   private:
     bool edicion() const { return g_.edicion && g_.edicion(); }
-    bool filaValida(int fila) const { return !g_.validarFila || g_.validarFila(fila); }
+    bool filaValida(int fila) { return ValidarFila(fila); }
+    bool celdaValida(int fila, int columna) const {
+        return !g_.validarCelda || g_.validarCelda(fila, columna);
+    }
+    void aviso(const std::string& mensaje);
     bool esFilaDatos(int fila) const { return fila >= 1 && fila <= grilla_.dataRowCnt(); }
 
     ui::Form& form_;
@@ -125,6 +191,8 @@ class GrillaDocumento {
     ui::TabControl& solapas_;
     const ui::Control& salida_;
     Ganchos g_;
+    // Cursor moves of the grid's own handlers in progress.
+    int moviendo_ = 0;
 };
 
 }  // namespace documents

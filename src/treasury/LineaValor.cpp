@@ -285,11 +285,11 @@ bool DifiereRegistroValor(const LineaValor& anterior, const LineaValor& nuevo) {
 }
 
 int EscribirCambiosRegistroValorGrilla(ui::Form& ventana, ui::Grid& grilla, forms::DefinicionTabla& tabla,
-                                       std::int32_t fila, const LineaValor& anterior,
-                                       const LineaValor& nuevo) {
+                                       std::int32_t fila, const LineaValor& anterior, const LineaValor& nuevo,
+                                       const std::function<bool(int columna)>& columnas) {
     int escritas = 0;
     for (const Campo& c : kCampos) {
-        if (igual(c, anterior, nuevo)) continue;
+        if (igual(c, anterior, nuevo) || (columnas && !columnas(nuevo.*c.columnaGrilla))) continue;
         std::string valor = textoCelda(c, nuevo);
         forms::AsignarCelda(ventana, grilla, tabla, fila, nuevo.*c.columnaGrilla, false, "", valor);
         ++escritas;

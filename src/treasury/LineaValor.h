@@ -22,6 +22,7 @@
 #include "platform/ui/Grid.h"
 
 #include <cstdint>
+#include <functional>
 #include <string>
 
 namespace treasury {
@@ -56,9 +57,11 @@ void CargarRegistroValorGrilla(ui::Form& ventana, ui::Grid& grilla, std::int16_t
 // with the fields in which `nuevo` differs from `anterior`, each at its column; the other cells of the
 // row stay. Answers the number of cells written.
 bool DifiereRegistroValor(const data::LineaValor& anterior, const data::LineaValor& nuevo);
+// `columnas`: only the fields of these grid columns (unset: every field).
 int EscribirCambiosRegistroValorGrilla(ui::Form& ventana, ui::Grid& grilla, forms::DefinicionTabla& tabla,
                                        std::int32_t fila, const data::LineaValor& anterior,
-                                       const data::LineaValor& nuevo);
+                                       const data::LineaValor& nuevo,
+                                       const std::function<bool(int columna)>& columnas = {});
 
 // The detail text of the value (column 24 of the values grids and the documents' value listings):
 // per class, names of banks, cards and currencies, numbers and accounts. Parts are joined with their

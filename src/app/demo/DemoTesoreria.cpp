@@ -316,7 +316,8 @@ void poblarChequeRechazado(db::Connection& c) {
 
 namespace demo {
 
-// What a receipt needs in every mode: the voucher type "RC" with its codes for customers ("CL"), grain
+// What a receipt needs in every mode: the voucher type "RC" with its codes for customers ("CL", with the
+// value classes its values grid takes), grain
 // debtors ("DC") and sundry receipts ("VA") and an income concept ("CI.ALQ", rents collected), all on the
 // accounting document "RECIB"; the "RC" book of each branch; the supervisor's operator with one cash desk
 // in each branch (so a new receipt takes it without asking); and the stored dollar receipt 318
@@ -333,6 +334,13 @@ void poblarRecibos(db::Connection& c) {
           CodigoDemo{"RC", "VA", "X", "Recibo Varios", 5, "H", "RECIB"},
           CodigoDemo{"CI", "ALQ", "X", "Alquileres Cobrados", 5, "H", "RECIB"}})
         codigoComprobante(c, k);
+    // The values a customer's receipt takes: cash, cheques, deposits, cards and ledger accounts, so that
+    // each value dialog opens from its values grid.
+    for (std::int16_t clase : {1, 2, 3, 4, 8})
+        insertar(c,
+                 "INSERT INTO IETCOMPROBTCODIGOVAL (CCV_TIPO, CCV_CODIGO, CCV_TABLAVALORES, CCV_CLASEVALOR) "
+                 "VALUES ('RC', 'CL', 1, ?)",
+                 {db::Value(clase)});
     insertar(c,
              "UPDATE IETCOMPROBTCODIGO SET TCC_TIPOENTIDAD = 8 WHERE TCC_TIPO = 'RC' AND TCC_CODIGO = 'VA'",
              {});

@@ -90,6 +90,18 @@ Currency roundHalfAwayFromZero(Currency value, int decimals) {
     return roundUnits(value, decimals, Mode::HalfAwayFromZero);
 }
 
+namespace {
+// n / d of two non-negative numbers, half to even, with the sign given.
+Currency cocienteMitadPar(__int128 n, __int128 d, bool negative) {
+    __int128 q = n / d, r = n % d;
+    if (2 * r > d || (2 * r == d && q % 2 == 1)) ++q;
+    if (negative) q = -q;
+    if (q > std::numeric_limits<std::int64_t>::max() || q < std::numeric_limits<std::int64_t>::min())
+        throw std::overflow_error("Desbordamiento");
+    return Currency{static_cast<std::int64_t>(q)};
+}
+}  // namespace
+
 Currency divideHalfEven(Currency dividend, Currency divisor) {
     if (divisor.units == 0) throw std::domain_error("División por cero");
     // units(q) = dividend.units * kScale / divisor.units, exactly, in 128 bits.
@@ -98,12 +110,14 @@ Currency divideHalfEven(Currency dividend, Currency divisor) {
     bool negative = (n < 0) != (d < 0);
     if (n < 0) n = -n;
     if (d < 0) d = -d;
-    __int128 q = n / d, r = n % d;
-    if (2 * r > d || (2 * r == d && q % 2 == 1)) ++q;
-    if (negative) q = -q;
-    if (q > std::numeric_limits<std::int64_t>::max() || q < std::numeric_limits<std::int64_t>::min())
-        throw std::overflow_error("Desbordamiento");
-    return Currency{static_cast<std::int64_t>(q)};
+    return cocienteMitadPar(n, d, negative);
+}
+
+Currency multiplyHalfEven(Currency a, Currency b) {
+    __int128 n = static_cast<__int128>(a.units) * b.units;
+    const bool negative = n < 0;
+    if (n < 0) n = -n;
+    return cocienteMitadPar(n, Currency::kScale, negative);
 }
 
 }  // namespace db

@@ -20,5 +20,8 @@ Currency roundHalfAwayFromZero(Currency value, int decimals);
 // 0.0000, 3 / 20000 -> 0.0002): the first step of a quotient kept as an amount, before it is rounded
 // to 2 decimals. A zero divisor throws std::domain_error, a quotient beyond the range std::overflow_error.
 Currency divideHalfEven(Currency dividend, Currency divisor);
+// The exact product of two amounts taken to 4 decimals half to even (0.0001 * 0.5 -> 0.0000,
+// 0.0003 * 0.5 -> 0.0002); a product beyond the range throws std::overflow_error.
+Currency multiplyHalfEven(Currency a, Currency b);
 
 }  // namespace db

@@ -20,6 +20,8 @@
 // IEMFRMRecibos_Detalle.cpp the stored lines of the grids (openers, loaders, row and cell fillers);
 // IEMFRMRecibos_Grillas.cpp the five grids: their definitions (sub-areas 1 to 5) and their events through the
 // kit's documents::GrillaDocumento, the focus rules of the current-account and withholding grids;
+// IEMFRMRecibos_CtaCte.cpp the editing of the grids in entry mode and the current-account grid's own;
+// IEMFRMRecibos_Valores.cpp the values grid's checks, dialogs, keys and type button;
 // IEMFRMRecibos_Impresion.cpp "Imprimir": the listing copy and the print options;
 // LectorRecibo.h the receipt's reads.
 #include "data/Recordset.h"
@@ -41,10 +43,12 @@
 #include "platform/ui/Grid.h"
 #include "platform/ui/Lists.h"
 #include "reports/ReportesFormulario.h"
+#include "treasury/value_lines/LineaValorGrilla.h"
 
 #include <array>
 #include <cstdint>
 #include <functional>
+#include <map>
 #include <memory>
 #include <string>
 #include <vector>
@@ -349,6 +353,45 @@ class IEMFRMRecibos : public forms::Formulario, public forms::ProtocoloApertura 
     void SsprValores_InicializarSpread();
     void SsprCtaCte_GotFocus();
     void SsprRetenciones_GotFocus();
+    // The editing in entry mode (IEMFRMRecibos_CtaCte.cpp): the leave-cell procedures, row checks and
+    // row marks of the grids on the kit's common editing (a row check asks the grid's own permission
+    // first, then its cells; an unexpected error refuses), and the current-account grid's cell check,
+    // recompute step, keys and row deletion, the selection of instalments (each row holding the record
+    // lock of its instalment in column 16) and the imputation by age.
+    void ConectarEdicion();
+    bool SsprCtaCte_SalirCelda(int columna, int fila, int nuevaColumna, int nuevaFila);
+    bool SsprValores_SalirCelda(int columna, int fila, int nuevaColumna, int nuevaFila);
+    bool SsprCtaCte_ValidarFila(int fila);
+    bool SsprValores_ValidarFila(int fila);
+    void SsprCtaCte_MarcarDesmarcarFila(int fila);
+    void SsprValores_MarcarDesmarcarFila(int fila);
+    bool SsprCtaCte_ValidarCelda(int fila, int columna);
+    void SsprCtaCte_RecalcularCelda(int fila, int columna);
+    void SsprCtaCte_ProcesarTecla(int fila, int columna, int& tecla, bool ingreso);
+    void ScmdAyuCtaCte_Click();
+    // One chosen row of the selection's answer (its "<row>.<COLUMN>" entries) as a new grid row.
+    void SsprCtaCte_AgregarCuota(int filaElegida,
+                                 const std::map<std::string, db::Value, std::less<>>& seleccion);
+    void Schkimpantiguedad_Click();
+    // The values grid in entry mode (IEMFRMRecibos_Valores.cpp): the type, due-date and total checks
+    // (an unexpected error refuses), the completion of a row whose type was accepted, the dialog of a
+    // row's class (edit 2, view 4) with the receipt's inputs, Enter's dialog step, the keys and the type
+    // button with its lookup; the three totals of the tab.
+    void ConectarValores();
+    bool SsprValores_ValidarCelda(int fila, int columna);
+    bool TipoValorPermitido(int fila);
+    void SsprValores_RecalcularCelda(int fila, int columna);
+    treasury::ResultadoValorGrilla SsprValores_AbrirDialogo(int fila, std::uint8_t modo);
+    bool SsprValores_EditarLinea(int fila, int columna);
+    void SsprValores_EditarFila(int fila, int columna, int& tecla, bool ingreso);
+    void SsprValores_ElegirValor(int columna, int fila);
+    void TotalesValores();
+    // The receipt's branch as its header shows it; 0 when empty or not a number.
+    std::int16_t UenRecibo() const;
+    // The local currency, whether a row's debt is in it, and a row's debt at its rate.
+    std::int16_t MonedaPesos() const;
+    bool EsMonedaLocal(int fila);
+    db::Currency DeudaAlCambio(int fila);
     // The stored lines (IEMFRMRecibos_Detalle.cpp): the detail openers (key: branch, carátula and,
     // for the imputation lines, imputation 1 and the grid's group range; see treasury/DetalleCaratula.h),
     // the loaders of fields 36, 41, 43 and 47 (view and deletion modes), their row and cell fillers. The
@@ -518,6 +561,9 @@ class IEMFRMRecibos : public forms::Formulario, public forms::ProtocoloApertura 
     void AyudaMoneda();
     // The error state's tab list of the form.
     const forms::ListaSolapas& Solapas() const;
+    // A current-account or values cell's message inside the form's error state.
+    void AvisoCtaCte(const std::string& mensaje);
+    void AvisoValores(const std::string& mensaje);
     bool edicion() const { return Action == 1; }
 
     // What every line of the listing copy carries: the header's branch, the print key, the dates.

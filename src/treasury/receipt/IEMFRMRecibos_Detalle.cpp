@@ -159,18 +159,14 @@ void IEMFRMRecibos::SsprValores_LlenarFila(int fila) {
 
 // ---- the cells
 
-namespace {
-
 // The receipt's branch as its header shows it; 0 when empty or not a number.
-std::int16_t sucursalEncabezado(const ui::IntegerBox& caja) {
-    const std::string texto = caja.value();  // the view below must not outlive it
+std::int16_t IEMFRMRecibos::UenRecibo() const {
+    const std::string texto = FintUenRecibo.value();  // the view below must not outlive it
     const std::string_view t = os::trimSpaces(texto);
     std::int16_t n = 0;
     const auto [p, ec] = std::from_chars(t.data(), t.data() + t.size(), n);
     return ec == std::errc() && p == t.data() + t.size() ? n : 0;
 }
-
-}  // namespace
 
 void IEMFRMRecibos::SsprCtaCte_LlenarCelda(int fila, int columna, const data::Recordset* linea) {
     documents::LlenarCeldaCtaCte({*this, SsprCtaCte, Tabla(solapa::CtaCte), s_}, fila, columna, linea);
@@ -186,13 +182,13 @@ void IEMFRMRecibos::SsprDCCtaCte_LlenarCelda(int fila, int columna, const data::
 void IEMFRMRecibos::SsprDCContabilidad_LlenarCelda(int fila, int columna, const data::Recordset* linea,
                                                    data::Recordset* /*docContable*/, int /*sentido*/) {
     documents::LlenarCeldaDCContabilidad({*this, SsprDCContabilidad, Tabla(solapa::DCContabilidad), s_}, fila,
-                                         columna, linea, sucursalEncabezado(FintUenRecibo),
+                                         columna, linea, UenRecibo(),
                                          {PR_ConceptoContable, PR_CuentaContable});
 }
 
 void IEMFRMRecibos::SsprValores_LlenarCelda(int fila, int columna, const data::Recordset* linea) {
     documents::LlenarCeldaValores({*this, SsprValores, Tabla(solapa::Valores), s_}, fila, columna, linea,
-                                  sucursalEncabezado(FintUenRecibo), kIngreso, PR_ClaseValor);
+                                  UenRecibo(), kIngreso, PR_ClaseValor);
 }
 
 }  // namespace treasury::receipt

@@ -55,6 +55,7 @@ void IEMFRMRecibos::ArmarGrillas() {
         permisos::VerificarPermisoTransaccion(s_, s_.GLO_Subsistema, name(), "SsprCtaCte", 101);
         permisos::VerificarPermisoTransaccion(s_, s_.GLO_Subsistema, name(), "SsprCtaCte", 102);
     };
+    ConectarEdicion();
     for (auto& g : grillas_) g->Conectar();
     // The design's rows: the lines to pay and the withholdings come from their lookups, the other grids
     // start with one empty row to type on.
@@ -197,6 +198,12 @@ void IEMFRMRecibos::SsprRetenciones_InicializarSpread() {
 void IEMFRMRecibos::SsprValores_InicializarSpread() {
     forms::ConManejoError(host(), false, [&] {
         documents::DefinirGrillaValores(SsprValores, Tabla(5), 10, true);
+        // The type is typed by its abbreviation ("EFE") or its code: the cell takes text, which the
+        // type check turns into the code.
+        ui::CellFormat tipo;
+        tipo.type = ui::CellType::Edit;
+        tipo.alignment = ui::Alignment::Right;
+        SsprValores.setColumnFormat(1, tipo);
         return true;
     });
 }

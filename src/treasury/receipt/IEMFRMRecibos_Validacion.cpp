@@ -59,8 +59,7 @@ std::string texto(const db::Value& v) {
 
 // An amount times a rate, to four decimals.
 db::Currency ProductoCambio(db::Currency monto, db::Currency cambio) {
-    const __int128 producto = static_cast<__int128>(monto.units) * cambio.units;
-    return db::Currency::fromUnits(static_cast<std::int64_t>(producto / db::Currency::kScale));
+    return db::multiplyHalfEven(monto, cambio);
 }
 
 namespace {

@@ -14,6 +14,7 @@
 #include "platform/ui/Grid.h"
 
 #include <cstdint>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -36,10 +37,24 @@ struct PedidoValorGrilla {
     bool pasarGrilla = false;    // FI_SpreadValores: the grid itself, or none (the cash line's)
     // The dialog's other inputs (FI_CodigoMoneda, FI_Cambio, FI_MonedaFija and its own).
     std::vector<forms::PropiedadApertura> propiedades = {};
+    // The check of the row's class once the dialog's answer has put the columns that decide it into
+    // the row (the currency of a cash line, a cheque's document class and origin, a ledger line's
+    // account); unset: none.
+    std::function<bool()> validarClase = {};
+};
+
+// What a dialog did to its row.
+enum class ResultadoValorGrilla {
+    SinCambios,  // left without accepting, or accepted without a change; the row as it was
+    Aceptado,    // the changed fields in the row (a deposit or interdeposit line of origin "0")
+    Rechazado,   // the class refused with the new columns: those columns emptied again
 };
 
 // Opens the dialog of the row's class on the row; true when it changed the line, whose changed fields
 // are then in the row. A class without a dialog opens nothing; a dialog not built yet says so.
 bool EditarValorGrilla(data::Session& s, const PedidoValorGrilla& pedido);
+// The same with the class checked in between: the columns that decide it written first, then
+// `validarClase`; refused, those columns are emptied and nothing else is written.
+ResultadoValorGrilla EditarValorGrillaClase(data::Session& s, const PedidoValorGrilla& pedido);
 
 }  // namespace treasury

@@ -3,6 +3,7 @@
 #include "accounting/entry_modification/MFRMModificacionAsientos.h"
 #include "accounting/journal_entry/MFRMNovedadesasientos.h"
 #include "accounting/journal_entry/MFRMNovedadesasientosConsulta.h"
+#include "platform/os/Text.h"
 #include "tests/app/qt/FormulariosQt.h"
 #include "treasury/Lectura.h"
 #include "treasury/LineaValor.h"
@@ -27,6 +28,8 @@
 #include "treasury/value_lines/MFRMValorCuentaContable.h"
 #include "treasury/value_lines/MFRMValorEfectivo.h"
 
+#include <functional>
+#include <map>
 #include <memory>
 #include <string>
 
@@ -77,26 +80,52 @@ std::unique_ptr<ui::Form> canjeDemo(Entorno& e, int solapa) {
     return f;
 }
 
-// A new receipt of the supervisor's operator whose header is filled on the demo: kind 1 on account
-// 1-1001, with its payer's data and its grouping, once the first activation has set the defaults.
-std::unique_ptr<ui::Form> encabezadoRecibo(Entorno& e) {
+// A new receipt of the supervisor's operator whose header is filled on the demo: kind 1 on the account
+// 1-`cuenta`, with its payer's data and its grouping, once the first activation has set the defaults;
+// then `despues`.
+std::unique_ptr<ui::Form> encabezadoRecibo(
+    Entorno& e, const char* cuenta = "1001",
+    std::function<void(treasury::receipt::IEMFRMRecibos&)> despues = {}) {
     e.s.GLO_OperadorGrupo = 1;
     e.s.GLO_OperadorCodigo = 1;
     auto f = enModo<treasury::receipt::IEMFRMRecibos>(e, 1);
     auto& r = dynamic_cast<treasury::receipt::IEMFRMRecibos&>(*f);
     r.imput_cuentas = 7;
-    r.onActivate = [&r, activar = r.onActivate] {
+    r.onActivate = [&r, cuenta, despues, activar = r.onActivate] {
         const bool primera = r.primeractivacion;
         activar();
         if (!primera) return;
         r.ftxtprimerfoco.setFocus();
         r.McboCobranzaa_LostFocus();
         r.FintUenCuenta.setValue("1");
-        r.FintCodigoCuenta.setValue("1001");
+        r.FintCodigoCuenta.setValue(cuenta);
         if (r.ValidarCampo(14, r.FintCodigoCuenta, "Codigo de Cuenta")) r.DatosCuenta(true);
         r.FtxtReferencia.setText("Cobranza de prueba");
+        if (despues) despues(r);
     };
     return f;
+}
+
+// The receipt of account 1-1002 with two of its open instalments chosen as the selection answers them:
+// the seed sale's second instalment in dollars and the short freight in pesos.
+std::unique_ptr<ui::Form> cuotasRecibo(Entorno& e) {
+    return encabezadoRecibo(e, "1002", [&e](treasury::receipt::IEMFRMRecibos& r) {
+        std::map<std::string, db::Value, std::less<>> respuesta;
+        db::RecordSet rs = e.s.conexion->query(
+            "SELECT * FROM IECTASCTES WHERE DEU_CODIGOMAE = 1002 AND ((DEU_NUMEROCBANTE = 125 AND DEU_CUOTA "
+            "= 2) "
+            "OR DEU_NUMEROCBANTE = 140) ORDER BY DEU_NUMEROCBANTE");
+        int n = 0;
+        for (rs.moveFirst(); !rs.eof(); rs.moveNext()) {
+            ++n;
+            for (std::size_t c = 0; c < rs.columns().size(); ++c)
+                respuesta[std::to_string(n) + "." + os::asciiUpper(rs.columns()[c].name)] =
+                    rs.field(static_cast<int>(c));
+        }
+        r.StabSolapas.setTab(treasury::receipt::solapa::CtaCte - 1);
+        for (int fila = 1; fila <= n; ++fila) r.SsprCtaCte_AgregarCuota(fila, respuesta);
+        r.LlenarCampo(39);
+    });
 }
 
 const Caso kCasos[] = {
@@ -388,7 +417,17 @@ const Caso kCasos[] = {
                             r.GL_Cla_CAR_CARATULA = 41;
                             return f;
                         }},
-    {"IEMFRMRecibos_Encabezado", encabezadoRecibo},
+    {"IEMFRMRecibos_Encabezado", [](Entorno& e) { return encabezadoRecibo(e); }},
+    {"IEMFRMRecibos_CtaCte", cuotasRecibo},
+    // The same receipt's values tab with a cash line's type typed by its abbreviation and accepted.
+    {"IEMFRMRecibos_Valores",
+     [](Entorno& e) {
+         return encabezadoRecibo(e, "1002", [](treasury::receipt::IEMFRMRecibos& r) {
+             r.StabSolapas.setTab(treasury::receipt::solapa::Valores - 1);
+             r.SsprValores.setValue(1, 1, "EFE");
+             if (r.SsprValores_ValidarCelda(1, 1)) r.SsprValores_RecalcularCelda(1, 1);
+         });
+     }},
     // A new bank voucher, and the demo's stored one as its journal entry's "Comprobante" opens it.
     {"IEMFRMFacturaBancos",
      [](Entorno& e) -> std::

@@ -185,6 +185,23 @@ TEST(Currency, AQuotientIsExactToFourDecimalsHalfToEven) {
                  std::overflow_error);
 }
 
+// A product of two amounts to 4 decimals, halves to even on either sign.
+TEST(Value, MultiplyHalfEvenKeepsFourDecimals) {
+    struct Caso {
+        const char *a, *b, *producto;
+    };
+    const Caso casos[] = {{"0.0001", "0.5", "0"},        {"0.0003", "0.5", "0.0002"},
+                          {"-0.0003", "0.5", "-0.0002"}, {"1.2345", "1.1111", "1.3717"},
+                          {"100", "950", "95000"},       {"0.0001", "0.4999", "0"}};
+    for (const Caso& c : casos)
+        EXPECT_EQ(db::multiplyHalfEven(*Currency::parse(c.a), *Currency::parse(c.b)),
+                  *Currency::parse(c.producto))
+            << c.a << " * " << c.b;
+    EXPECT_THROW(
+        db::multiplyHalfEven(*Currency::parse("900000000000000"), *Currency::parse("900000000000000")),
+        std::overflow_error);
+}
+
 TEST(Value, CompareOrdersAcrossKindsAndNamesInSpanish) {
     EXPECT_EQ(Value::compare(Value(2), Value(2.0)), 0);
     EXPECT_LT(Value::compare(Value(std::int16_t{1}), Value(Currency::fromUnits(15000))), 0);

@@ -122,6 +122,24 @@ class Recibos : public tesoreriatest::BaseTesoreria {
         return false;
     }
     static long itemData(const ui::ComboBox& c) { return c.listIndex() < 0 ? -1 : c.itemData(c.listIndex()); }
+    // A right of the receipt (object and index) refused to ANA.
+    void restringir(const char* objeto, const char* indice) {
+        s().GLO_Usuario = "ANA";
+        prueba::fila(*admin, "SEG_USUARIOSRESTRICCIONES",
+                     {{"SUC_UENUSUARIO", s().GLO_CodigoUEN},
+                      {"SUC_USUARIO", "ANA"},
+                      {"SUC_TIPOENTIDAD", "7"},
+                      {"SUC_CAMPO1ENTIDAD", s().GLO_Subsistema},
+                      {"SUC_CAMPO2ENTIDAD", "IEMFRMRecibos"},
+                      {"SUC_CAMPO3ENTIDAD", objeto},
+                      {"SUC_CAMPO4ENTIDAD", indice},
+                      {"SUC_OPERACION", "A"},
+                      {"SUC_INCLUYEEXCLUYE", "E"}});
+    }
+    // A validation message the form must show (warning icon, "Mensaje de Validacion"), answered OK.
+    void avisa(const std::string& texto) {
+        host().expectMessage(ui::MsgIcon::Exclamation, texto, ui::MsgResult::OK, "Mensaje de Validacion");
+    }
     int bloqueos(const char* tabla, const char* clave) {
         return contar("SELECT COUNT(*) FROM IEBLOQUEOS WHERE BLO_TABLA = ? AND BLO_CLAVE = ?",
                       {Value(tabla), Value(clave)});

@@ -252,6 +252,9 @@ TEST_P(Recibos, TheGridsPlaceTheCursorWhereAReceiptGoesOn) {
     abrir(1, [&](IEMFRMRecibos& f) {
         f.FtxtReferencia.setText("Cobranza");
         ui::Grid& g = f.SsprCtaCte;
+        // The rows here hold only payments: their row check, run as the focus leaves the grid, is
+        // another test's.
+        f.Grilla(tab::CtaCte).ganchos().validarFila = [](int) { return true; };
         struct Caso {
             const char* pagos[3];
             int fila;

@@ -198,17 +198,7 @@ TEST_P(SolapasRecibo, AStoredReceiptLoadsATabOnceAndTheTotalsAtEveryVisit) {
 // A new receipt: a user refused right 0 of "Stabsolapas" who chooses tab 1 gets it emptied and shut,
 // and starting over no longer brings the form back to it; the totals tab sends the focus to Grabar.
 TEST_P(SolapasRecibo, ARefusedTabIsEmptiedAndShut) {
-    s().GLO_Usuario = "ANA";
-    prueba::fila(*admin, "SEG_USUARIOSRESTRICCIONES",
-                 {{"SUC_UENUSUARIO", s().GLO_CodigoUEN},
-                  {"SUC_USUARIO", "ANA"},
-                  {"SUC_TIPOENTIDAD", "7"},
-                  {"SUC_CAMPO1ENTIDAD", s().GLO_Subsistema},
-                  {"SUC_CAMPO2ENTIDAD", "IEMFRMRecibos"},
-                  {"SUC_CAMPO3ENTIDAD", "Stabsolapas"},
-                  {"SUC_CAMPO4ENTIDAD", "0"},
-                  {"SUC_OPERACION", "A"},
-                  {"SUC_INCLUYEEXCLUYE", "E"}});
+    restringir("Stabsolapas", "0");
     ASSERT_TRUE(data::IEBloquearReg(s(), "BASE_DE_DATOS", "IECTASCTES", "DEUDA-1", "Ingreso de Recibo"));
     abrir(1, [&](IEMFRMRecibos& f) {
         // The withholdings are computed at every visit of their tab and of the totals.

@@ -36,19 +36,16 @@ const GrillaImputacion kGrillas[] = {
     {subarea::Varios, 44, nullptr, {colvarios::Cambio, colvarios::Pago}},
 };
 
-const GrillaImputacion& grillaImputacion(int subArea) {
-    for (const GrillaImputacion& g : kGrillas)
-        if (g.subArea == subArea) return g;
-    throw std::out_of_range("sub-área sin protocolo de imputación");
-}
-
 }  // namespace
 
 void IEMFRMOrdenesPago::ConectarProtocolo() {
     for (const GrillaImputacion& d : kGrillas) {
         documents::GrillaDocumento::Ganchos& g = Grilla(d.subArea).ganchos();
         const int area = d.subArea;
-        g.validarFila = [this, area](int fila) { return ValidarFilaImputacion(area, fila); };
+        Grilla(area).RevisarFila(s_, d.permiso, d.columnasValidadas);
+        g.validarCelda = [this, area](int fila, int columna) {
+            return ValidarCeldaImputacion(area, fila, columna);
+        };
         g.totales = [this, campo = d.campoTotales] { LlenarCampo(campo); };
         g.salirCelda = [this, area](int columna, int fila, int nuevaColumna, int nuevaFila) {
             return SalirCeldaImputacion(area, columna, fila, nuevaColumna, nuevaFila);
@@ -128,20 +125,10 @@ bool IEMFRMOrdenesPago::SsprVarios_ValidarFila(int fila) {
     return ValidarFilaImputacion(subarea::Varios, fila);
 }
 
-// The empty row at the end always passes; then the grid's own permission and its cells in order, each
-// cell check saying its own message. An unexpected error is said and the row refused, so that a row
-// that could not be checked is never left as valid.
+// The kit's row check: the empty row at the end passes, then the grid's own permission and its cells
+// in order; an unexpected error is said and the row refused.
 bool IEMFRMOrdenesPago::ValidarFilaImputacion(int subArea, int fila) {
-    return forms::ConManejoError(host(), false, [&] {
-        const GrillaImputacion& d = grillaImputacion(subArea);
-        ui::Grid& g = Grilla(subArea).Grilla();
-        if (fila >= g.dataRowCnt() && forms::EsFilaVacia(*this, g, Tabla(subArea), fila)) return true;
-        if (d.permiso && !permisos::VerificarPermisoTransaccion(s_, s_.GLO_Subsistema, name(), d.permiso, 0))
-            return false;
-        for (int columna : d.columnasValidadas)
-            if (!ValidarCeldaImputacion(subArea, fila, columna)) return false;
-        return true;
-    });
+    return Grilla(subArea).ValidarFila(fila);
 }
 
 // ---- the entry points of each grid
