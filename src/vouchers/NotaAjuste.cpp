@@ -388,6 +388,9 @@ template bool Facturacion::leerPercepcionIvaCuenta(const char*);
 template void Facturacion::actualizarCotizacion();
 template void Facturacion::mostrarImporte(ui::DecimalBox&, double);
 template std::int32_t Facturacion::monedaNota() const;
+template std::int32_t Facturacion::agrupacionNota() const;
+template double Facturacion::cotizacionNota() const;
+template business::ClaveDocumento Facturacion::claveNota() const;
 template double Facturacion::importeCampo(const ui::DecimalBox&) const;
 template void Facturacion::FSPRPercepciones_KeyDown(int&);
 
