@@ -9,7 +9,8 @@ using procedimientos::Argumento;
 using procedimientos::kMoneda;
 
 // The 37 values in call order; the operation ("A") is stamped by the insert itself. The line number
-// goes into RVE_NUMERORENGLON too, the column a stored voucher's lines are read in order by.
+// goes into RVE_NUMERORENGLON too, the column a stored voucher's lines are read in order by, and the
+// order's date (the line's date of the own-farm distribution's items) into RVE_PEDIDOFECHA too.
 const std::vector<Argumento>& argumentosRenglon() {
     static const std::vector<Argumento> a = {
         {"RVE_TIPOCOMPROBANTE", db::adVarChar},
@@ -40,7 +41,7 @@ const std::vector<Argumento>& argumentosRenglon() {
         {"RVE_PEDIDOSUCURSAL", db::adInteger},
         {"RVE_PEDIDONUMERO", db::adInteger},
         {"RVE_PEDIDORENGLON", db::adInteger},
-        {"RVE_PEDIDOFECHA", db::adVarChar, true},
+        {"RVE_FECHAALTA", db::adVarChar, true},
         {"RVE_UENORDEN", db::adSmallInt},
         {"", db::adDouble},  // the cost list's interest rate
         {"RVE_FECHAMODIFICACION", db::adVarChar, true},
@@ -64,6 +65,7 @@ const db::Registration kAltaFacturaVentaRenglon{
              fila.emplace_back(a[i].columna, a[i].esFecha ? procedimientos::fecha(v) : v);
          }
          fila.emplace_back("RVE_NUMERORENGLON", c.arg(5));
+         fila.emplace_back("RVE_PEDIDOFECHA", procedimientos::fecha(c.arg(28)));
          fila.emplace_back("TRA_OPERACION", db::Value("A"));
          procedimientos::insertar(c, "FACTURAVENTARENGLON", fila);
          c.setReturn(procedimientos::cero());

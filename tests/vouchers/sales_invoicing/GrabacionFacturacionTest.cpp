@@ -98,15 +98,9 @@ class GrabacionFacturacion : public Retenciones {
     }
     F& f() { return *f_; }
     void cuotas(std::vector<std::pair<const char*, const char*>> filas) {
-        documents::MFRMNovedadesVencimientos& e = documents::EditorVencimientos(s());
-        ui::Grid& g = e.FSPRVencimientos;
-        g.setMaxRows(static_cast<int>(filas.size()));
-        for (int i = 0; i < static_cast<int>(filas.size()); ++i) {
-            g.setText(i + 1, e.ColVencimiento, filas[i].first);
-            g.setText(i + 1, e.ColImporteMoneda, filas[i].second);
-            g.setText(i + 1, e.ColImporte, filas[i].second);
-        }
-        e.FTXTDescripcion.setText("Factura");
+        std::vector<std::tuple<const char*, const char*, const char*>> plan;
+        for (auto [vence, importe] : filas) plan.emplace_back(vence, importe, importe);
+        planVencimientos(plan, "Factura");
     }
     // `n` lines of article 7 of rubro "VS": quantity 2, price (a remito's warehouse) 3, VAT 21 %, an
     // order "PE" line each.
@@ -133,20 +127,7 @@ class GrabacionFacturacion : public Retenciones {
     }
     // Perception rows: logical key, amount, rate.
     void percepciones(std::vector<std::tuple<const char*, const char*, const char*>> filas) {
-        ui::Grid& g = f().FSPRPercepciones;
-        g.setMaxCols(ColPercVentaMinimo);
-        g.setMaxRows(static_cast<int>(filas.size()));
-        double total = 0;
-        for (int i = 0; i < static_cast<int>(filas.size()); ++i) {
-            const auto& [clave, importe, tasa] = filas[i];
-            g.setText(i + 1, ColPercVentaClave, clave);
-            g.setText(i + 1, ColPercVentaImporte, importe);
-            g.setText(i + 1, ColPercVentaTasa, tasa);
-            g.setText(i + 1, ColPercVentaBase, "1000");
-            g.setText(i + 1, ColPercVentaMinimo, "0");
-            total += std::atof(importe);
-        }
-        f().FPDSPercIIBB.setText(std::to_string(total));
+        filasPercepcion(f().FSPRPercepciones, f().FPDSPercIIBB, filas);
     }
     // The save as the form runs it: its transaction around the document's rows and, for a sales
     // voucher, its current account; an error shown once and rolled back.
