@@ -48,7 +48,7 @@ const std::vector<Argumento> kCabeza = {
     {"FCO_CAMBIO", kMoneda},
     {"FCO_CONDICIONCOMPRA", db::adVarChar},
     {"", db::adSmallInt},
-    {"", db::adSmallInt},
+    {"FCO_IMPUESTOIMPORTE01", kMoneda},
     {"", db::adSmallInt},
     {"", db::adSmallInt},
     {"FCO_OBSERVACIONES", db::adVarChar},

@@ -114,11 +114,18 @@ void altaCabeza(db::ProcedureCall& c, const std::string& tabla, const std::strin
     const auto& ps = c.procedure().parameters;
     const bool numerar = prefijo == "FVE_" && c.arg("NUMEROCOMPROBANTE").toInt32Or(0) == 0;
     Value numero;
+    const bool venta = prefijo == "FVE_";
     for (std::size_t i = 0; i < ps.size(); ++i) {
         const std::string& n = ps[i].name;
         Value v = c.arg(static_cast<int>(i));
         if (n == "FECHA" || n == "VENCIMIENTOCAI") v = fecha(v);
         if (n == "NUMEROCOMPROBANTE" && numerar) v = numero = proximoNumeroVenta(c);
+        // The sales header keeps its internal taxes (the second additional amount) and its payment
+        // form (sent where the earnings concept goes) where a stored voucher is read back from; the
+        // first tax position arrives as a zero.
+        if (venta && n == "IMPUESTOIMPORTE01") continue;
+        if (venta && n == "IMPORTEADICIONAL02") fila.emplace_back("FVE_IMPUESTOIMPORTE01", v);
+        if (venta && n == "CONCEPTOGCIASMAE") fila.emplace_back("FVE_TIPORETGCIAS", v);
         fila.emplace_back(n == "OPERACION" ? "TRA_OPERACION"
                           : n == "UEN"     ? "TRA_SUCURSAL"
                                            : prefijo + n,

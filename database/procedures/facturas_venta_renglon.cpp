@@ -8,7 +8,9 @@ namespace {
 using procedimientos::Argumento;
 using procedimientos::kMoneda;
 
-// The 37 values in call order; the operation ("A") is stamped by the insert itself.
+// The 37 values in call order; the operation ("A") is stamped by the insert itself. The line number
+// goes into RVE_NUMERORENGLON too, the column a stored voucher's lines are read in order by, and the
+// order's date (the line's date of the own-farm distribution's items) into RVE_PEDIDOFECHA too.
 const std::vector<Argumento>& argumentosRenglon() {
     static const std::vector<Argumento> a = {
         {"RVE_TIPOCOMPROBANTE", db::adVarChar},
@@ -28,23 +30,23 @@ const std::vector<Argumento>& argumentosRenglon() {
         {"RVE_CANTIDAD", kMoneda},
         {"RVE_PRECIOVENTA", kMoneda},
         {"RVE_PORCENTAJE", kMoneda},
-        {"RVE_UNIDADMEDIDA", db::adSmallInt},
-        {"RVE_TASAIVA", kMoneda},
-        {"RVE_IMPORTEIVA", kMoneda},
-        {"RVE_IMPUESTOINTERNO", kMoneda},
-        {"RVE_PERCEPCION", kMoneda},
-        {"RVE_DESCRIPCIONADICIONAL", db::adVarChar},
-        {"RVE_CONTRATO", db::adVarChar},
-        {"RVE_REMITO", db::adVarChar},
-        {"RVE_KILOS", kMoneda},
-        {"RVE_HUMEDAD", kMoneda},
-        {"RVE_MERMA", kMoneda},
+        {"", db::adDouble},  // the cost currency's rate
+        {"RVE_VALORIMPUESTO1", kMoneda},
+        {"RVE_PORCENTAJEIVA", kMoneda},
+        {"RVE_PORCENTAJEACRIVA", kMoneda},
+        {"RVE_PORCENTAJEPERIVA", kMoneda},
+        {"RVE_PEDIDOTIPO", db::adVarChar},
+        {"RVE_PEDIDOCODIGO", db::adVarChar},
+        {"RVE_PEDIDOLETRA", db::adVarChar},
+        {"RVE_PEDIDOSUCURSAL", db::adInteger},
+        {"RVE_PEDIDONUMERO", db::adInteger},
+        {"RVE_PEDIDORENGLON", db::adInteger},
         {"RVE_FECHAALTA", db::adVarChar, true},
         {"RVE_UENORDEN", db::adSmallInt},
-        {"RVE_NUMEROORDEN", db::adInteger},
+        {"", db::adDouble},  // the cost list's interest rate
         {"RVE_FECHAMODIFICACION", db::adVarChar, true},
-        {"RVE_UENREMITO", db::adSmallInt},
-        {"RVE_NUMEROREMITO", db::adInteger},
+        {"", db::adDouble},  // the price's interest part
+        {"", db::adDouble},  // the price's freight part
         {"RVE_ITEMREMITO", db::adSmallInt},
         {"", db::adVarChar},
         {"TRA_SUCURSAL", db::adSmallInt},
@@ -54,6 +56,19 @@ const std::vector<Argumento>& argumentosRenglon() {
 
 const db::Registration kAltaFacturaVentaRenglon{
     {"ALTA_FACTURAVENTARENGLON", procedimientos::parametros(argumentosRenglon()), db::adInteger,
-     [](db::ProcedureCall& c) { procedimientos::insertar(c, "FACTURAVENTARENGLON", argumentosRenglon()); }}};
+     [](db::ProcedureCall& c) {
+         const std::vector<Argumento>& a = argumentosRenglon();
+         procedimientos::Fila fila;
+         for (std::size_t i = 0; i < a.size(); ++i) {
+             if (!*a[i].columna) continue;
+             const db::Value& v = c.arg(static_cast<int>(i));
+             fila.emplace_back(a[i].columna, a[i].esFecha ? procedimientos::fecha(v) : v);
+         }
+         fila.emplace_back("RVE_NUMERORENGLON", c.arg(5));
+         fila.emplace_back("RVE_PEDIDOFECHA", procedimientos::fecha(c.arg(28)));
+         fila.emplace_back("TRA_OPERACION", db::Value("A"));
+         procedimientos::insertar(c, "FACTURAVENTARENGLON", fila);
+         c.setReturn(procedimientos::cero());
+     }}};
 
 }  // namespace

@@ -390,6 +390,7 @@ template void Facturacion::mostrarImporte(ui::DecimalBox&, double);
 template std::int32_t Facturacion::monedaNota() const;
 template std::int32_t Facturacion::agrupacionNota() const;
 template double Facturacion::cotizacionNota() const;
+template business::ClaveDocumento Facturacion::claveNota() const;
 template double Facturacion::importeCampo(const ui::DecimalBox&) const;
 template void Facturacion::FSPRPercepciones_KeyDown(int&);
 

@@ -284,8 +284,7 @@ class MFRMVentasAjustes : public forms::Formulario,
     void numerarAsiento(const char* paso);
     void agregarImportesCabeza(std::vector<db::Value>& p, int adicionales, bool electronico) const;
     void agregarCuentaCabeza(std::vector<db::Value>& p, bool ventas) const;
-    db::Value domicilioRetencion(int fila);
-    bool grabarImpuesto(int fila, const char* clave, const char* claveRegistro);
+    db::RecordSet postalRetencion(int fila);
     std::vector<std::string> argumentosNota() const;
     reports::Reportes& reportes();
     std::unique_ptr<reports::Reportes> reportesPropios_;

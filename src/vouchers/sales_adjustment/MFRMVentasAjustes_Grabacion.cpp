@@ -15,6 +15,7 @@
 #include "platform/os/Text.h"
 #include "treasury/Asientos.h"
 #include "vouchers/GrabacionAjuste.h"
+#include "vouchers/GrabacionVenta.h"
 #include "vouchers/sales_adjustment/MFRMVentasAjustes.h"
 
 #include <cstdlib>
@@ -34,40 +35,26 @@ bool paso(data::Session& s, const char* nombre, F&& cuerpo) {
 void MFRMVentasAjustes::numerarNota(const char* nombre, bool conservaElectronico) {
     if (!s_.GLO_Prenumerado) return;
     const std::int32_t apartado = s_.GLO_NumeroComprobante;
-    std::int32_t numero = 0;
-    if (!data::ObtenerNumeroComprobante(s_, s_.GLO_TipoComprobante, s_.GLO_LetraComprobante,
-                                        s_.GLO_SucursalComprobante, s_.GLO_FechaComprobante, numero) ||
-        numero < 1)
-        documents::SinNumeroGrabacion(s_, nombre, "el número del comprobante");
+    const std::int32_t numero = NumeroLibroVenta(s_, nombre);
     s_.GLO_NumeroComprobante = conservaElectronico && s_.GLO_TipoTalonario == 3 ? apartado : numero;
     FPLINumeroComprobante.setText(std::to_string(s_.GLO_NumeroComprobante));
 }
 
 void MFRMVentasAjustes::numerarAsiento(const char* paso) {
-    SucursalAsiento = 0;
-    NumeroAsiento = 0;
-    if (!treasury::GeneraAsientosSucursal(s_, s_.GLO_UenProceso)) return;
-    SucursalAsiento = s_.GLO_UenProceso;
-    NumeroAsiento = documents::NumeradorSucursal(s_, paso, s_.GLO_UenProceso, "NUMERADOR_ASIENTOS",
-                                                 "Numeración de un Asiento", "el número del asiento");
+    NumerarAsientoVenta(s_, paso, SucursalAsiento, NumeroAsiento);
 }
 
 // The amounts, the journal entry and the authorisation the two header rows share (from the VAT on).
 void MFRMVentasAjustes::agregarImportesCabeza(std::vector<Value>& p, int adicionales,
                                               bool electronico) const {
-    const ui::Grid& g = FSPRPercepciones;
-    const double tasaIIBB = g.maxRows() < 2 && g.maxRows() >= 1 ? NumeroTexto(g.text(1, ColPercTasa)) : 0;
-    p.insert(p.end(), {Value(FPDSIVA.value()), Value(FPDSAcrecIVA.value()), Value(FPDSPercIVa.value()),
-                       Value(tasaIIBB), Value(FPDSPercIIBB.value()), Value(FPDSTotal.value()),
-                       Value(agrupacionNota()), Value(FPDSCotizacionDolar.value()), Value("CC")});
-    for (int i = 0; i < adicionales; ++i) p.push_back(Value(0));
-    p.insert(p.end(), {Value(FPMEObservaciones.text()), ValorCorto(monedaNota()), Value(SucursalAsiento),
-                       Value(NumeroAsiento)});
-    if (electronico)
-        p.insert(p.end(), {Value(s_.GLO_CAEComprobante), Value(s_.GLO_VencimientoCAE.ddmmyyyy())});
-    else
-        p.insert(p.end(), {Value(""), Value(kFechaVaciaAjuste)});
-    p.insert(p.end(), {Value(""), Value(ModoOperacion), Value(s_.GLO_CodigoUEN)});
+    ImportesCabezaVenta i = ImportesDeFormulario(*this);
+    i.Agrupacion = agrupacionNota();
+    i.Moneda = monedaNota();
+    i.SucursalAsiento = SucursalAsiento;
+    i.NumeroAsiento = NumeroAsiento;
+    i.Electronico = electronico;
+    i.Modo = ModoOperacion;
+    AgregarImportesCabezaVenta(s_, p, i, adicionales);
 }
 
 // The account as it stands: name, address and tax data (the producers' register and the earnings
@@ -130,38 +117,18 @@ bool MFRMVentasAjustes::GrabarAltaLiquidacionCtaOrdenCabeza() {
 }
 
 bool MFRMVentasAjustes::GrabarAltaQR() {
-    return documents::PasoGrabacion(s_, "GrabarAltaQR", [&] {
-        const business::ClaveDocumento k = claveNota();
-        std::vector<Value> p;
-        AgregarClaveNota(p, k);
-        p.insert(p.end(), {Value(k.UenCuenta), Value(k.CodigoCuenta), Value(k.Fecha.ddmmyyyy()), Value(),
-                           Value(ModoOperacion), Value(s_.GLO_CodigoUEN)});
-        return data::GrabarLlamada(s_, "GrabarAltaQR", data::LlamadaProcedimiento("ALTA_FACTURAVENTAQR", 11),
-                                   p);
-    });
+    return GrabarAltaQRVenta(s_, claveNota(), ModoOperacion);
 }
 
 bool MFRMVentasAjustes::GrabarAltaCtaCte(std::int16_t fila) {
     return documents::PasoGrabacion(s_, "GrabarAltaCtaCte", [&] {
         const documents::PlanVencimientos plan = documents::LeerPlanVencimientos(s_);
-        const documents::CuotaVencimiento& cuota = plan.Cuotas.at(fila - 1);
-        const business::ClaveDocumento k = claveNota();
-        const double enMoneda = cuota.ImporteMoneda.toDouble();
+        documents::MovimientoCtaCte m = MovimientoCuotaVenta(s_, claveNota(), plan, fila, agrupacionNota(),
+                                                             monedaNota(), FPDSCotizacionDolar.value());
         // Only the first instalment of an automatic exchange-difference note carries the difference.
         const bool diferencia = automatica() && fila == 1;
-        documents::MovimientoCtaCte m = documents::MovimientoCtaCteComprobante(s_, k);
-        m.CUOTA = Value(fila);
-        m.FECHADEUDA = Value(cuota.Vencimiento);
-        m.AFECTACION = Value(s_.GLO_AfectacionComprobante);
-        m.AGRUPACION = Value(agrupacionNota());
-        m.MONEDA = Value(monedaNota());
-        m.CAMBIO = Value(FPDSCotizacionDolar.value());
-        m.IMPORTEMONEDA = Value(enMoneda);
-        m.IMPORTELOCAL = Value(cuota.Importe.toDouble());
-        m.IMPORTEDIFCAMBIO = Value(diferencia ? enMoneda : 0.0);
-        m.DETALLE = Value(plan.Descripcion);
+        m.IMPORTEDIFCAMBIO = Value(diferencia ? m.IMPORTEMONEDA.toDouble() : 0.0);
         m.DIFCAMBIO = ValorCorto(diferencia ? 1 : 0);
-        m.UENPROCESO = Value(s_.GLO_UenProceso);
         return documents::GrabarMovimientoCtaCte(s_, m);
     });
 }
@@ -197,109 +164,36 @@ bool MFRMVentasAjustes::ModiNoDebCrePendientes() {
 }
 
 bool MFRMVentasAjustes::GrabarAltaCtaCteIm(int fila) {
-    return documents::PasoGrabacion(s_, "GrabarAltaCtaCteIm", [&] {
-        const business::ClaveDocumento k = claveNota();
-        const double cotizacion = cotizacionNota();
-        auto enMoneda = [&](double v) { return db::roundHalfEven(cotizacion != 0 ? v / cotizacion : v, 2); };
-        const ui::Grid& g = FSPRPercepciones;
-        const bool iva = fila == 0;
-        const double base = iva ? NumeroTexto(FPDSSubtotal.value()) : NumeroTexto(g.text(fila, ColPercBase));
-        const Value tasa = iva ? Value(TasaPercepcionIVA) : Value(NumeroTexto(g.text(fila, ColPercTasa)));
-        const Value importe =
-            iva ? Value(FPDSPercIVa.value()) : Value(NumeroTexto(g.text(fila, ColPercImporte)));
-        documents::ImpuestoCtaCte i = documents::ImpuestoCtaCteComprobante(s_, k);
-        i.CODCOMCONIMPOSITIV = Value(ClaveImpuesto);
-        i.BASEIMPONIBLE = Value(enMoneda(base));
-        i.TASA = tasa;
-        i.TOTALIMPUESTO = i.IMPORTE = i.SALDO = importe;
-        return documents::GrabarImpuestoCtaCte(s_, i);
-    });
+    return GrabarImpuestoCtaCteVenta(s_, claveNota(), ClaveImpuesto, PercepcionDeFormulario(*this, fila),
+                                     cotizacionNota());
 }
 
-// The address of a register row: the account's street parts, then the postal code's official code
-// and name; any null part leaves the whole address null.
-Value MFRMVentasAjustes::domicilioRetencion(int fila) {
-    db::RecordSet jurisdiccion;
-    const db::RecordSet* postal = &RsCodigoPostal;
-    if (fila > 0 && FSPRPercepciones.maxRows() > 1) {
-        const std::string clave = FSPRPercepciones.text(fila, ColPercClave);
-        const std::string codigo = clave.size() > 19 ? clave.substr(19, 5) : std::string();
-        jurisdiccion = s_.Graba_conexion->query("SELECT * FROM CODIGOPOSTAL WHERE CPT_CODIGO = ?",
-                                                {Value(std::atoi(codigo.c_str()))});
-        postal = &jurisdiccion;
-    }
-    std::string texto;
-    for (const char* c : {"MAE_CALLE", "MAE_NUMERO", "MAE_BLOQUE", "MAE_PISO", "MAE_DEPTO"}) {
-        const Value v = ColumnaNota(RsCuenta, c);
-        if (v.isNull()) return {};
-        texto += (c[4] == 'C' ? "" : " ") + v.toText();
-    }
-    const Value oficial = ColumnaNota(*postal, "CPT_CODIGOOFICIAL"),
-                nombre = ColumnaNota(*postal, "CPT_DESCRIPCION");
-    if (oficial.isNull() || nombre.isNull()) return {};
-    return Value(texto + " (" + oficial.toText() + ") " + nombre.toText());
+// The postal code of a register row: the account's, or for one of several perception rows the
+// jurisdiction's of its key.
+db::RecordSet MFRMVentasAjustes::postalRetencion(int fila) {
+    if (fila == 0 || FSPRPercepciones.maxRows() <= 1) return RsCodigoPostal;
+    const std::string clave = FSPRPercepciones.text(fila, ColPercClave);
+    const std::string codigo = clave.size() > 19 ? clave.substr(19, 5) : std::string();
+    return s_.Graba_conexion->query("SELECT * FROM CODIGOPOSTAL WHERE CPT_CODIGO = ?",
+                                    {Value(std::atoi(codigo.c_str()))});
 }
 
 bool MFRMVentasAjustes::GrabarRetencionesMensuales(int fila) {
     return documents::PasoGrabacion(s_, "GrabarRetencionesMensuales", [&] {
-        const business::ClaveDocumento k = claveNota();
-        const std::string fecha = k.Fecha.ddmmyyyy();
-        std::string fechaPeriodo, periodo;
-        business::AjustarPeriodoIva(business::PeriodosIvaSesion(s_), fecha, k.Fecha.yyyymmdd().substr(0, 6),
-                                    s_.GLO_SubdiarioIva, fechaPeriodo, periodo);
-        const db::DateTime enPeriodo = db::DateTime::parse(fechaPeriodo).value_or(k.Fecha);
-        const db::DateTime primerVencimiento = documents::LeerPlanVencimientos(s_).PrimerVencimiento(k.Fecha);
-        const ui::Grid& g = FSPRPercepciones;
-        const bool iva = fila == 0;
-        const Value cero(0);
-        documents::RetencionMensual r = documents::RetencionMensualComprobante(s_, k);
-        r.ANIOMES = Value(enPeriodo.yyyymmdd().substr(0, 6));
-        r.CODCOMRETENCION = Value(ClaveImpuesto);
-        r.BASERETENCION = iva ? Value(FPDSSubtotal.value()) : Value(NumeroTexto(g.text(fila, ColPercBase)));
-        r.TASA = iva ? Value(TasaPercepcionIVA) : Value(NumeroTexto(g.text(fila, ColPercTasa)));
-        r.MINIMONOIMPONIBLE =
-            iva ? Value(MinimoPercepcionIVA) : Value(NumeroTexto(g.text(fila, ColPercMinimo)));
-        r.IMPORTEACUMULADO = r.RETENIDOANTERIOR = r.CONCEPTO = cero;
-        r.TOTALRETENCION =
-            iva ? Value(FPDSPercIVa.value()) : Value(NumeroTexto(g.text(fila, ColPercImporte)));
-        r.SUCURSALIMPUTACION = r.NROIMPUTACION = cero;
-        r.RAZONCERTIFICADO = ColumnaNota(RsCuenta, "MAE_RAZONSOCIAL");
-        r.DOMICILIOCERTIFICADO = domicilioRetencion(fila);
-        r.CUITCERTIFICADO = ColumnaNota(RsCuenta, "MAE_DNICUIT");
-        r.LEYENDA = Value("");
-        r.FECHAVENCIMIENTO = Value((iva ? enPeriodo : primerVencimiento).ddmmyyyy());
-        r.CODIGOPOSTAL = ColumnaNota(RsCodigoPostal, "CPT_CODIGO");
-        r.REFERENCIA = Value(documents::LeerPlanVencimientos(s_).Descripcion);
-        return documents::GrabarRetencionMensual(s_, r);
+        const CertificadoVenta c{ColumnaNota(RsCuenta, "MAE_RAZONSOCIAL"),
+                                 DomicilioCertificadoVenta(RsCuenta, postalRetencion(fila)),
+                                 ColumnaNota(RsCuenta, "MAE_DNICUIT"),
+                                 ColumnaNota(RsCodigoPostal, "CPT_CODIGO")};
+        return GrabarRetencionMensualVenta(s_, claveNota(), ClaveImpuesto,
+                                           PercepcionDeFormulario(*this, fila), c);
     });
 }
 
-// One tax: its detail row, then (a branch that keeps entries) its register row under the key of
-// the note's side.
-bool MFRMVentasAjustes::grabarImpuesto(int fila, const char* clave, const char* claveRegistro) {
-    ClaveImpuesto = clave;
-    if (!GrabarAltaCtaCteIm(fila)) return false;
-    if (!treasury::GeneraAsientosSucursal(s_, s_.GLO_UenProceso)) return true;
-    ClaveImpuesto = s_.GLO_AfectacionComprobante != "D" ? claveRegistro : clave;
-    return GrabarRetencionesMensuales(fila);
-}
-
 bool MFRMVentasAjustes::GrabarImpuestos() {
-    if (NumeroTexto(FPDSPercIVa.value()) > 0 && !grabarImpuesto(0, "I3337", "D3337")) return false;
-    if (NumeroTexto(FPDSPercIIBB.value()) <= 0) return true;
-    const ui::Grid& g = FSPRPercepciones;
-    // A single row is the province's perception, whatever its key says.
-    if (g.maxRows() == 1) return grabarImpuesto(1, "B3895", "D3895");
-    for (int fila = 1; fila <= g.maxRows(); ++fila) {
-        if (NumeroTexto(g.text(fila, ColPercImporte)) <= 0) continue;
-        const std::string clave = g.text(fila, ColPercClave);
-        const int jurisdiccion = std::atoi(clave.size() > 14 ? clave.substr(14, 3).c_str() : "0");
-        const bool ok = jurisdiccion == 2    ? grabarImpuesto(fila, "B3895", "D3895")
-                        : jurisdiccion == 13 ? grabarImpuesto(fila, "B939", "D939")
-                                             : true;
-        if (!ok) return false;
-    }
-    return true;
+    return GrabarPercepcionesVenta(
+        s_, FSPRPercepciones, NumeroTexto(FPDSPercIVa.value()), NumeroTexto(FPDSPercIIBB.value()),
+        ClaveImpuesto, [this](int fila) { return GrabarAltaCtaCteIm(fila); },
+        [this](int fila) { return GrabarRetencionesMensuales(fila); });
 }
 
 bool MFRMVentasAjustes::GrabarAltaNota(bool conQR) {

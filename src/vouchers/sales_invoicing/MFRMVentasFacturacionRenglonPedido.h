@@ -14,6 +14,7 @@
 //   MFRMVentasFacturacionRenglonPedido_Aplicaciones.cpp the order-line applications, applied vouchers
 //   MFRMVentasFacturacionRenglonPedido_Asiento.cpp     the journal entry's input lines
 //   MFRMVentasFacturacionRenglonPedido_Electronico.cpp the CAE request of an electronic voucher
+//   MFRMVentasFacturacionRenglonPedido_Grabacion.cpp   the writers of a new voucher inside the save
 #include "business/CuentaContable.h"
 #include "business/Monedas.h"
 #include "business/journal/Asientos.h"
@@ -24,10 +25,12 @@
 #include "forms/Libreria.h"
 #include "platform/ui/Ui.h"
 #include "vouchers/LineasAsientoFacturacion.h"
+#include "vouchers/GrabacionVenta.h"
 #include "vouchers/NotaAjuste.h"
 
 #include <cstdint>
 #include <functional>
+#include <initializer_list>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -359,6 +362,32 @@ class MFRMVentasFacturacionRenglonPedido : public forms::Formulario,
     bool SolicitarCAEFactura();
     // The request's sender (tests: against a fake AFIP); unset: documents::SolicitarCAE.
     std::function<bool(documents::ComprobanteWSFE&)> SolicitarComprobante;
+    // The writes of a new voucher inside the save's transaction on Graba_conexion
+    // (MFRMVentasFacturacionRenglonPedido_Grabacion.cpp), on the session's document key. Each is True
+    // when its procedure returned 0 (False after the save error box) and raises an unexpected error
+    // after naming itself in ProcesoGrabacion. The header writers draw the voucher's number (into
+    // GLO_NumeroComprobante and the number field) and the journal entry's (LOC_SucursalAsiento,
+    // LOC_NumeroAsiento) inside the save, so a rollback gives them back. The line writers take the
+    // row of FSPRFacturaRenglon, GrabarAltaCtaCte the instalment of the due-date plan, the tax writers
+    // the perception row (0: VAT) under LOC_ClaveImpuesto.
+    bool GrabarAltaCabezaRemito();
+    bool GrabarAltaRenglonesRemito(std::int16_t& fila);
+    bool GrabarAltaCabeza();
+    bool GrabarAltaQR();
+    bool GrabarAltaRenglones(std::int16_t& fila);
+    bool GrabarAltaCabezaCompra();
+    bool GrabarAltaRenglonesCompra(std::int16_t& fila);
+    bool GrabarAltaCtaCte(std::int16_t& fila);
+    bool GrabarAltaCtaCteIm(int fila);
+    bool GrabarRetencionesMensuales(int fila);
+    bool GrabarAltaNoDebCrePendientes();
+    std::string LOC_ClaveImpuesto;
+    // The document's rows: the header of its kind (a remito; "CA"/"TL" recorded from AFIP's list as a
+    // purchase; else the sales header and, with `conQR`, its QR row), then every line.
+    bool GrabarAltaDocumento(bool conQR);
+    // What a sales voucher adds: the instalments (when the due dates apply), and unless internal the
+    // barter's pending row and the perceptions with their register rows. Nothing for a remito.
+    bool GrabarAltaCuentaCorriente();
 
     // The columns of the lines grid the delivery-place check reads (the sub-group is the group).
     static constexpr int ColRubro = 2, ColSubrubro = 2, ColArticulo = 3;
@@ -416,6 +445,12 @@ class MFRMVentasFacturacionRenglonPedido : public forms::Formulario,
     std::string totalVencimientos_;
     std::int16_t sucursal() const;
     void ocultarPendiente();
+    // The writers' shared pieces (MFRMVentasFacturacionRenglonPedido_Grabacion.cpp).
+    void agregarPedidoRenglon(std::vector<db::Value>& p, int fila) const;
+    void agregarCuentaCabeza(std::vector<db::Value>& p, std::initializer_list<const char*> columnas) const;
+    ImportesCabezaVenta importesCabeza() const;
+    void agregarImportesCabeza(std::vector<db::Value>& p) const;
+    void numeroGrabado(std::int32_t numero);
 
     data::Session& s_;
 };

@@ -41,9 +41,13 @@ TEST_P(Lectores, CurrentAccountDataOnePerDueDate) {
 
 TEST_P(Lectores, PendingNoteAndWithholdingHeader) {
     auto k = clave();
+    // Columns named: the invoicing form's file adds more to the table.
     con().execute(
-        "INSERT INTO NODEBCREPENDIENTES VALUES ('CC', 'FCV', 'A', 1, 100, ?, 1, 500, 'CC', 'NDV', 'A', 1, 7, "
-        "?)",
+        "INSERT INTO NODEBCREPENDIENTES (DCP_TIPOCOMPROBANTE, DCP_CODIGOCOMPROBANTE, DCP_LETRACOMPROBANTE, "
+        "DCP_SUCURSALCOMPROBANTE, DCP_NUMEROCOMPROBANTE, DCP_FECHA, DCP_CODIGOUENCTA, DCP_CODIGOMAE, "
+        "DCP_NOTATIPO, DCP_NOTACODIGO, DCP_NOTALETRA, DCP_NOTASUCURSAL, DCP_NOTANUMERO, DCP_NOTAFECHA) "
+        "VALUES "
+        "('CC', 'FCV', 'A', 1, 100, ?, 1, 500, 'CC', 'NDV', 'A', 1, 7, ?)",
         {db::Value(k.Fecha), db::Value(DateTime::date(2024, 3, 11))});
     // Columns named: the withholding vouchers' own file adds more to the table.
     con().execute(

@@ -92,34 +92,11 @@ class GrabacionAjuste : public Retenciones {
     }
     // The same with the amount in the note's currency and the one in pesos apart.
     void cuotas(std::vector<std::tuple<const char*, const char*, const char*>> filas) {
-        documents::MFRMNovedadesVencimientos& e = documents::EditorVencimientos(s());
-        ui::Grid& g = e.FSPRVencimientos;
-        g.setMaxRows(static_cast<int>(filas.size()));
-        for (int i = 0; i < static_cast<int>(filas.size()); ++i) {
-            const auto& [vence, enMoneda, enPesos] = filas[i];
-            g.setText(i + 1, e.ColVencimiento, vence);
-            g.setText(i + 1, e.ColImporteMoneda, enMoneda);
-            g.setText(i + 1, e.ColImporte, enPesos);
-        }
-        e.FTXTDescripcion.setText("Ajuste");
+        planVencimientos(filas, "Ajuste");
     }
     // Perception rows: logical key, amount, rate, base.
     void percepciones(std::vector<std::tuple<const char*, const char*, const char*>> filas) {
-        ui::Grid& g = f().FSPRPercepciones;
-        g.setMaxCols(MFRMVentasAjustes::ColPercMinimo);
-        g.setMaxRows(static_cast<int>(filas.size()));
-        double total = 0;
-        for (int i = 0; i < static_cast<int>(filas.size()); ++i) {
-            const auto& [clave, importe, tasa] = filas[i];
-            g.setText(i + 1, MFRMVentasAjustes::ColPercDescripcion, "Provincia");
-            g.setText(i + 1, MFRMVentasAjustes::ColPercClave, clave);
-            g.setText(i + 1, MFRMVentasAjustes::ColPercImporte, importe);
-            g.setText(i + 1, MFRMVentasAjustes::ColPercTasa, tasa);
-            g.setText(i + 1, MFRMVentasAjustes::ColPercBase, "1000");
-            g.setText(i + 1, MFRMVentasAjustes::ColPercMinimo, "0");
-            total += std::atof(importe);
-        }
-        f().FPDSPercIIBB.setText(std::to_string(total));
+        filasPercepcion(f().FSPRPercepciones, f().FPDSPercIIBB, filas);
     }
     std::int32_t contar(const std::string& sql) { return admin->scalar(sql).toInt32Or(0); }
     db::RecordSet cabeza() { return admin->query("SELECT * FROM FACTURAVENTACABEZA"); }

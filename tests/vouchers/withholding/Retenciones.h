@@ -3,6 +3,7 @@
 // currencies, a started session, and the helpers that add voucher codes, books and stored vouchers
 // and open the list or the voucher form.
 #include "business/ValidadoresCodigo.h"
+#include "documents/due_dates/MFRMNovedadesVencimientos.h"
 #include "forms/Aperturas.h"
 #include "platform/ui/TestHost.h"
 #include "tests/support/Aperturas.h"
@@ -13,10 +14,12 @@
 #include "vouchers/withholding/MFRMGrillaComprobantesRetenciones.h"
 #include "vouchers/withholding/MFRMVentasComprasRetenciones.h"
 
+#include <cstdlib>
 #include <functional>
 #include <gtest/gtest.h>
 #include <memory>
 #include <string>
+#include <tuple>
 #include <vector>
 
 namespace retenciones {
@@ -62,6 +65,41 @@ class Retenciones : public prueba::EmpresaTest {
         EXPECT_EQ(host_.pendingAnswers(), 0u);
     }
     data::Session& s() { return *s_; }
+
+    // The instalment editor's plan of a sales voucher: due date, amount in the voucher's currency and
+    // in pesos, and its description.
+    void planVencimientos(const std::vector<std::tuple<const char*, const char*, const char*>>& filas,
+                          const char* descripcion) {
+        documents::MFRMNovedadesVencimientos& e = documents::EditorVencimientos(s());
+        ui::Grid& g = e.FSPRVencimientos;
+        g.setMaxRows(static_cast<int>(filas.size()));
+        for (int i = 0; i < static_cast<int>(filas.size()); ++i) {
+            const auto& [vence, enMoneda, enPesos] = filas[i];
+            g.setText(i + 1, e.ColVencimiento, vence);
+            g.setText(i + 1, e.ColImporteMoneda, enMoneda);
+            g.setText(i + 1, e.ColImporte, enPesos);
+        }
+        e.FTXTDescripcion.setText(descripcion);
+    }
+    // The gross-income perception rows of a sales voucher's grid (columns 1 description, 2 amount,
+    // 3 key, 4 rate, 5 base 1,000, 6 minimum 0): logical key, amount, rate; their sum into `total`.
+    static void filasPercepcion(ui::Grid& g, ui::DecimalBox& total,
+                                const std::vector<std::tuple<const char*, const char*, const char*>>& filas) {
+        g.setMaxCols(6);
+        g.setMaxRows(static_cast<int>(filas.size()));
+        double suma = 0;
+        for (int i = 0; i < static_cast<int>(filas.size()); ++i) {
+            const auto& [clave, importe, tasa] = filas[i];
+            g.setText(i + 1, 1, "Provincia");
+            g.setText(i + 1, 3, clave);
+            g.setText(i + 1, 2, importe);
+            g.setText(i + 1, 4, tasa);
+            g.setText(i + 1, 5, "1000");
+            g.setText(i + 1, 6, "0");
+            suma += std::atof(importe);
+        }
+        total.setText(std::to_string(suma));
+    }
 
     void codigo(const char* tipo, const char* cod, const char* nombre, int clase,
                 const char* tabla = nullptr) {

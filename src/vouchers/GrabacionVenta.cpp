@@ -1,0 +1,169 @@
+#include "vouchers/GrabacionVenta.h"
+
+#include "business/ValidacionesComprobante.h"
+#include "data/Grabacion.h"
+#include "data/Numeradores.h"
+#include "documents/GrabacionComprobante.h"
+#include "documents/posting/ImpuestoCtaCte.h"
+#include "documents/posting/RetencionMensual.h"
+#include "platform/db/Rounding.h"
+#include "treasury/Asientos.h"
+#include "vouchers/GrabacionAjuste.h"
+
+#include <cstdlib>
+
+namespace vouchers {
+
+using db::Value;
+
+std::int32_t NumeroLibroVenta(data::Session& s, const char* paso) {
+    std::int32_t numero = 0;
+    if (!data::ObtenerNumeroComprobante(s, s.GLO_TipoComprobante, s.GLO_LetraComprobante,
+                                        s.GLO_SucursalComprobante, s.GLO_FechaComprobante, numero) ||
+        numero < 1)
+        documents::SinNumeroGrabacion(s, paso, "el número del comprobante");
+    return numero;
+}
+
+void NumerarAsientoVenta(data::Session& s, const char* paso, std::int16_t& sucursal, std::int32_t& numero) {
+    sucursal = 0;
+    numero = 0;
+    if (!treasury::GeneraAsientosSucursal(s, s.GLO_UenProceso)) return;
+    sucursal = s.GLO_UenProceso;
+    numero = documents::NumeradorSucursal(s, paso, s.GLO_UenProceso, "NUMERADOR_ASIENTOS",
+                                          "Numeración de un Asiento", "el número del asiento");
+}
+
+void AgregarImportesCabezaVenta(const data::Session& s, std::vector<Value>& p, const ImportesCabezaVenta& i,
+                                int adicionales) {
+    p.insert(p.end(), {Value(i.Iva), Value(i.AcrecIva), Value(i.PercIva), Value(i.TasaIIBB),
+                       Value(i.PercIIBB), Value(i.Total), Value(i.Agrupacion), Value(i.Cambio), Value("CC")});
+    for (int n = 0; n < adicionales; ++n) p.push_back(Value(0));
+    p.insert(p.end(), {Value(i.Observaciones), ValorCorto(i.Moneda), Value(i.SucursalAsiento),
+                       Value(i.NumeroAsiento)});
+    if (i.Electronico)
+        p.insert(p.end(), {Value(s.GLO_CAEComprobante), Value(s.GLO_VencimientoCAE.ddmmyyyy())});
+    else
+        p.insert(p.end(), {Value(""), Value(kFechaVaciaAjuste)});
+    p.insert(p.end(), {Value(""), Value(i.Modo), Value(s.GLO_CodigoUEN)});
+}
+
+bool GrabarAltaQRVenta(data::Session& s, const business::ClaveDocumento& k, const std::string& modo) {
+    return documents::PasoGrabacion(s, "GrabarAltaQR", [&] {
+        std::vector<Value> p;
+        AgregarClaveNota(p, k);
+        p.insert(p.end(), {Value(k.UenCuenta), Value(k.CodigoCuenta), Value(k.Fecha.ddmmyyyy()), Value(),
+                           Value(modo), Value(s.GLO_CodigoUEN)});
+        return data::GrabarLlamada(s, "GrabarAltaQR", data::LlamadaProcedimiento("ALTA_FACTURAVENTAQR", 11),
+                                   p);
+    });
+}
+
+documents::MovimientoCtaCte MovimientoCuotaVenta(const data::Session& s, const business::ClaveDocumento& k,
+                                                 const documents::PlanVencimientos& plan, std::int16_t fila,
+                                                 std::int32_t agrupacion, std::int32_t moneda,
+                                                 const std::string& cambio) {
+    const documents::CuotaVencimiento& cuota = plan.Cuotas.at(fila - 1);
+    documents::MovimientoCtaCte m = documents::MovimientoCtaCteComprobante(s, k);
+    m.CUOTA = Value(fila);
+    m.FECHADEUDA = Value(cuota.Vencimiento);
+    m.AFECTACION = Value(s.GLO_AfectacionComprobante);
+    m.AGRUPACION = Value(agrupacion);
+    m.MONEDA = Value(moneda);
+    m.CAMBIO = Value(cambio);
+    m.IMPORTEMONEDA = Value(cuota.ImporteMoneda.toDouble());
+    m.IMPORTELOCAL = Value(cuota.Importe.toDouble());
+    m.IMPORTEDIFCAMBIO = Value(0.0);
+    m.DETALLE = Value(plan.Descripcion);
+    m.DIFCAMBIO = ValorCorto(0);
+    m.UENPROCESO = Value(s.GLO_UenProceso);
+    return m;
+}
+
+bool GrabarImpuestoCtaCteVenta(data::Session& s, const business::ClaveDocumento& k, const std::string& clave,
+                               const PercepcionVenta& p, double cotizacion) {
+    return documents::PasoGrabacion(s, "GrabarAltaCtaCteIm", [&] {
+        const double base = cotizacion != 0 ? p.BaseNumero / cotizacion : p.BaseNumero;
+        documents::ImpuestoCtaCte i = documents::ImpuestoCtaCteComprobante(s, k);
+        i.CODCOMCONIMPOSITIV = Value(clave);
+        i.BASEIMPONIBLE = Value(db::roundHalfEven(base, 2));
+        i.TASA = p.Tasa;
+        i.TOTALIMPUESTO = i.IMPORTE = i.SALDO = p.Importe;
+        return documents::GrabarImpuestoCtaCte(s, i);
+    });
+}
+
+Value DomicilioCertificadoVenta(const db::RecordSet& cuenta, const db::RecordSet& postal) {
+    std::string texto;
+    for (const char* c : {"MAE_CALLE", "MAE_NUMERO", "MAE_BLOQUE", "MAE_PISO", "MAE_DEPTO"}) {
+        const Value v = ColumnaNota(cuenta, c);
+        if (v.isNull()) return {};
+        texto += (c[4] == 'C' ? "" : " ") + v.toText();
+    }
+    const Value oficial = ColumnaNota(postal, "CPT_CODIGOOFICIAL"),
+                nombre = ColumnaNota(postal, "CPT_DESCRIPCION");
+    if (oficial.isNull() || nombre.isNull()) return {};
+    return Value(texto + " (" + oficial.toText() + ") " + nombre.toText());
+}
+
+bool GrabarRetencionMensualVenta(data::Session& s, const business::ClaveDocumento& k,
+                                 const std::string& clave, const PercepcionVenta& p,
+                                 const CertificadoVenta& c) {
+    return documents::PasoGrabacion(s, "GrabarRetencionesMensuales", [&] {
+        const std::string fecha = k.Fecha.ddmmyyyy();
+        std::string fechaPeriodo, periodo;
+        business::AjustarPeriodoIva(business::PeriodosIvaSesion(s), fecha, k.Fecha.yyyymmdd().substr(0, 6),
+                                    s.GLO_SubdiarioIva, fechaPeriodo, periodo);
+        const db::DateTime enPeriodo = db::DateTime::parse(fechaPeriodo).value_or(k.Fecha);
+        const documents::PlanVencimientos plan = documents::LeerPlanVencimientos(s);
+        const db::DateTime primerVencimiento = plan.PrimerVencimiento(k.Fecha);
+        const Value cero(0);
+        documents::RetencionMensual r = documents::RetencionMensualComprobante(s, k);
+        r.ANIOMES = Value(enPeriodo.yyyymmdd().substr(0, 6));
+        r.CODCOMRETENCION = Value(clave);
+        r.BASERETENCION = p.Base;
+        r.TASA = p.Tasa;
+        r.MINIMONOIMPONIBLE = p.Minimo;
+        r.IMPORTEACUMULADO = r.RETENIDOANTERIOR = r.CONCEPTO = cero;
+        r.TOTALRETENCION = p.Importe;
+        r.SUCURSALIMPUTACION = r.NROIMPUTACION = cero;
+        r.RAZONCERTIFICADO = c.Razon;
+        r.DOMICILIOCERTIFICADO = c.Domicilio;
+        r.CUITCERTIFICADO = c.Cuit;
+        r.LEYENDA = Value("");
+        r.FECHAVENCIMIENTO = Value((p.Iva ? enPeriodo : primerVencimiento).ddmmyyyy());
+        r.CODIGOPOSTAL = c.CodigoPostal;
+        r.REFERENCIA = Value(plan.Descripcion);
+        return documents::GrabarRetencionMensual(s, r);
+    });
+}
+
+bool GrabarPercepcionesVenta(data::Session& s, const ui::Grid& g, double percIva, double percIIBB,
+                             std::string& claveImpuesto, const std::function<bool(int)>& detalle,
+                             const std::function<bool(int)>& registro) {
+    // One tax: its detail row, then (a branch that keeps entries) its register row under the key of
+    // the voucher's side.
+    auto impuesto = [&](int fila, const char* clave, const char* claveCredito) {
+        claveImpuesto = clave;
+        if (!detalle(fila)) return false;
+        if (!treasury::GeneraAsientosSucursal(s, s.GLO_UenProceso)) return true;
+        claveImpuesto = s.GLO_AfectacionComprobante != "D" ? claveCredito : clave;
+        return registro(fila);
+    };
+    if (percIva > 0 && !impuesto(0, "I3337", "D3337")) return false;
+    if (percIIBB <= 0) return true;
+    // A single row is the province's perception, whatever its key says.
+    if (g.maxRows() == 1) return impuesto(1, "B3895", "D3895");
+    for (int fila = 1; fila <= g.maxRows(); ++fila) {
+        if (NumeroTexto(g.text(fila, ColPercVentaImporte)) <= 0) continue;
+        const std::string clave = g.text(fila, ColPercVentaClave);
+        const int jurisdiccion = std::atoi(clave.size() > 14 ? clave.substr(14, 3).c_str() : "0");
+        const bool ok = jurisdiccion == 2    ? impuesto(fila, "B3895", "D3895")
+                        : jurisdiccion == 13 ? impuesto(fila, "B939", "D939")
+                                             : true;
+        if (!ok) return false;
+    }
+    return true;
+}
+
+}  // namespace vouchers

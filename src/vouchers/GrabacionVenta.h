@@ -1,0 +1,140 @@
+#pragma once
+// What the saves of the company's own sales vouchers (the sales adjustment note and the invoicing
+// form) write alike inside their transaction on Graba_conexion: the voucher book's number and the
+// journal entry's, the header's amounts, the QR row, one current-account movement per instalment,
+// and each perception's tax detail with its register row. Every step names itself in
+// ProcesoGrabacion when an unexpected error leaves it, and a number that cannot be drawn stops the
+// save with error 3, so that nothing is ever written under number 0.
+#include "business/journal/Comprobantes.h"
+#include "data/Session.h"
+#include "documents/due_dates/PlanVencimientos.h"
+#include "documents/posting/MovimientoCtaCte.h"
+#include "platform/db/RecordSet.h"
+#include "platform/db/Value.h"
+#include "platform/ui/Grid.h"
+#include "vouchers/NotaAjuste.h"
+
+#include <cstdint>
+#include <functional>
+#include <string>
+#include <vector>
+
+namespace vouchers {
+
+// The perception grid's columns (PercepcionesIIBB.h).
+inline constexpr int ColPercVentaImporte = 2, ColPercVentaClave = 3, ColPercVentaTasa = 4,
+                     ColPercVentaBase = 5, ColPercVentaMinimo = 6;
+
+// The voucher book's next number for the session's type, letter, point of sale and date
+// (GETS_PROX_NRO_TIPOCOMPR, inside the save); none, or one below 1, stops the save under `paso`.
+std::int32_t NumeroLibroVenta(data::Session& s, const char* paso);
+
+// The journal entry's branch and number: GLO_UenProceso and its next NUMERADOR_ASIENTOS when the
+// branch keeps entries, else 0 and 0.
+void NumerarAsientoVenta(data::Session& s, const char* paso, std::int16_t& sucursal, std::int32_t& numero);
+
+// The amounts of a sales header from the VAT on, as the form shows them.
+struct ImportesCabezaVenta {
+    std::string Iva, AcrecIva, PercIva, PercIIBB, Total, Cambio, Observaciones, Modo;
+    // The rate of a single perception row (0 when the grid has none or several).
+    double TasaIIBB = 0;
+    std::int32_t Agrupacion = 0, Moneda = 0;
+    std::int16_t SucursalAsiento = 0;
+    std::int32_t NumeroAsiento = 0;
+    // An electronic book stores its CAE and due date; any other an empty CAE and 01/01/1900.
+    bool Electronico = false;
+};
+
+// The amount fields both forms name alike (FPDSIVA ... FPDSTotal, FSPRPercepciones,
+// FPDSCotizacionDolar, FPMEObservaciones); the caller adds grouping, currency, entry and mode.
+template <class Formulario>
+ImportesCabezaVenta ImportesDeFormulario(const Formulario& f) {
+    ImportesCabezaVenta i;
+    i.Iva = f.FPDSIVA.value();
+    i.AcrecIva = f.FPDSAcrecIVA.value();
+    i.PercIva = f.FPDSPercIVa.value();
+    i.PercIIBB = f.FPDSPercIIBB.value();
+    i.Total = f.FPDSTotal.value();
+    i.Cambio = f.FPDSCotizacionDolar.value();
+    i.Observaciones = f.FPMEObservaciones.text();
+    const ui::Grid& g = f.FSPRPercepciones;
+    i.TasaIIBB = g.maxRows() == 1 ? NumeroTexto(g.text(1, ColPercVentaTasa)) : 0;
+    return i;
+}
+
+// The header's values from the VAT on: amounts, grouping, rate, "CC", `adicionales` zeros, the
+// observations, currency, entry, CAE and its due date, "", the mode and GLO_CodigoUEN.
+void AgregarImportesCabezaVenta(const data::Session& s, std::vector<db::Value>& p,
+                                const ImportesCabezaVenta& i, int adicionales);
+
+// The row of FACTURAVENTAQR the QR image is stored into after the commit (the image null here).
+bool GrabarAltaQRVenta(data::Session& s, const business::ClaveDocumento& k, const std::string& modo);
+
+// The movement of instalment `fila` (from 1) of the plan: due date and both amounts from the plan,
+// the voucher code's afectación, grouping, currency and rate from the header, the plan's description.
+documents::MovimientoCtaCte MovimientoCuotaVenta(const data::Session& s, const business::ClaveDocumento& k,
+                                                 const documents::PlanVencimientos& plan, std::int16_t fila,
+                                                 std::int32_t agrupacion, std::int32_t moneda,
+                                                 const std::string& cambio);
+
+// One perception as the tax writers send it: row 0 is the VAT perception (the subtotal as base, the
+// customer's rate and minimum), any other the row of the perception grid.
+struct PercepcionVenta {
+    bool Iva = false;
+    db::Value Base;  // as the register row takes it: the subtotal's text, or the row's base
+    double BaseNumero = 0;
+    db::Value Tasa, Minimo, Importe;
+};
+template <class Formulario>
+PercepcionVenta PercepcionDeFormulario(const Formulario& f, int fila) {
+    PercepcionVenta p;
+    const ui::Grid& g = f.FSPRPercepciones;
+    p.Iva = fila == 0;
+    if (p.Iva) {
+        p.Base = db::Value(f.FPDSSubtotal.value());
+        p.BaseNumero = NumeroTexto(f.FPDSSubtotal.value());
+        p.Tasa = db::Value(f.TasaPercepcionIVA);
+        p.Minimo = db::Value(f.MinimoPercepcionIVA);
+        p.Importe = db::Value(f.FPDSPercIVa.value());
+    } else {
+        p.BaseNumero = NumeroTexto(g.text(fila, ColPercVentaBase));
+        p.Base = db::Value(p.BaseNumero);
+        p.Tasa = db::Value(NumeroTexto(g.text(fila, ColPercVentaTasa)));
+        p.Minimo = db::Value(NumeroTexto(g.text(fila, ColPercVentaMinimo)));
+        p.Importe = db::Value(NumeroTexto(g.text(fila, ColPercVentaImporte)));
+    }
+    return p;
+}
+
+// The tax detail row (ALTA_IECTASCTESIM) of a perception under `clave`: the base in the voucher's
+// currency (divided by `cotizacion`, two decimals), the perception's rate, the amount three times.
+bool GrabarImpuestoCtaCteVenta(data::Session& s, const business::ClaveDocumento& k, const std::string& clave,
+                               const PercepcionVenta& p, double cotizacion);
+
+// Who a register row's certificate is made out to.
+struct CertificadoVenta {
+    db::Value Razon, Domicilio, Cuit, CodigoPostal;
+};
+// The certificate's address: the account's street parts, then the postal code's official code and
+// name; any null part leaves the whole address null.
+db::Value DomicilioCertificadoVenta(const db::RecordSet& cuenta, const db::RecordSet& postal);
+
+// The register row (ALTA_RETENCIONESMENSUALES) of a perception under `clave`, with its certificate
+// number: in the voucher's VAT period, or the first open one (on its first day) when that is closed;
+// a VAT perception is dated on the period's date, any other on the plan's first due date; the plan's
+// description as its reference.
+bool GrabarRetencionMensualVenta(data::Session& s, const business::ClaveDocumento& k,
+                                 const std::string& clave, const PercepcionVenta& p,
+                                 const CertificadoVenta& c);
+
+// The voucher's perceptions in order: the VAT one ("I3337") when `percIva` is above 0, then the
+// gross-income ones when `percIIBB` is: a single grid row is Buenos Aires ("B3895") whatever its key;
+// of several rows, those with an amount go by the tax number of their key (2 Buenos Aires, 13 the
+// City "B939"; any other writes nothing). Each one: `claveImpuesto` set, its `detalle`; then, for a
+// branch that keeps entries, `claveImpuesto` turned to the register's key of a credit ("D...") and
+// its `registro`. False as soon as one step is.
+bool GrabarPercepcionesVenta(data::Session& s, const ui::Grid& percepciones, double percIva, double percIIBB,
+                             std::string& claveImpuesto, const std::function<bool(int)>& detalle,
+                             const std::function<bool(int)>& registro);
+
+}  // namespace vouchers

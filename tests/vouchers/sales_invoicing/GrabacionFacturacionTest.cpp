@@ -1,0 +1,564 @@
+// The sales voucher form's writes, run inside a save on the company database and read back: a
+// remito's number and lines, an invoice's number, entry, authorisation and lines, the purchase tables
+// of AFIP's "CA"/"TL", the instalments, perceptions, register rows and barter row, a failed step
+// rolling back with every number drawn, and two stations numbering one book.
+#include "data/Grabacion.h"
+#include "data/config/ErrorEjecucion.h"
+#include "documents/GrabacionComprobante.h"
+#include "documents/due_dates/MFRMNovedadesVencimientos.h"
+#include "tests/support/CatalogoConFalla.h"
+#include "tests/vouchers/withholding/Retenciones.h"
+#include "vouchers/sales_invoicing/GrillasFacturacion.h"
+#include "vouchers/sales_invoicing/MFRMVentasFacturacionRenglonPedido.h"
+
+#include <chrono>
+#include <memory>
+#include <thread>
+
+namespace {
+
+using namespace retenciones;
+using namespace vouchers;
+using F = MFRMVentasFacturacionRenglonPedido;
+
+const db::DateTime kFecha = db::DateTime::date(2024, 3, 5);
+constexpr const char* kGrabar = "Ha Ocurrido un Error al Intentar Grabar en:  ";
+
+class GrabacionFacturacion : public Retenciones {
+  protected:
+    void SetUp() override {
+        Retenciones::SetUp();
+        if (IsSkipped()) return;
+        for (const char* tipo : {"DA", "RA", "CA"})
+            prueba::fila(*admin, "IETCOMPROBSUC",
+                         {{"TCO_TIPO", Value(tipo)},
+                          {"TCO_SUCURSAL", Value(i16(1))},
+                          {"TCO_LETRA", Value("A")},
+                          {"TCO_NUMEROINICIO", Value(41)},
+                          {"TCO_ULTIMAGENERACION", Value(db::DateTime::date(2024, 2, 20))}});
+        prueba::fila(*admin, "IESUCURSALES", {{"SUC_CODIGO", Value(i16(1))}});
+        for (const char* n : {"NUMERADOR_ASIENTOS", "NUMERADOR_CERTIFICADOS"})
+            prueba::fila(
+                *admin, "IESUCURSALESNUM",
+                {{"SUN_CODIGO", Value(i16(1))}, {"SUN_NUMERADOR", Value(n)}, {"SUN_VALOR", Value(500)}});
+        admin->execute("UPDATE IEPARAMETROS SET PAR_GEN_ANIOMESIVAVENTAS = '202312'");
+        s().GLO_ParametrosIE = admin->query("SELECT * FROM IEPARAMETROS");
+        clave(s(), "DA", "FV", 7);
+        s().GLO_AfectacionComprobante = "D";
+        s().GLO_ClaseMovimiento = 1;
+        s().GLO_DocContable = "FAV";
+        s().GLO_Prenumerado = true;
+        s().GLO_SubdiarioIva = "V";
+        s().GLO_FechaResto = kFecha;
+        f_ = formulario(s(), "7");
+        cuotas({{"05/04/2024", "1210"}});
+        renglones(2);
+    }
+    void TearDown() override {
+        f_.reset();
+        Retenciones::TearDown();
+    }
+    static void clave(data::Session& x, const char* tipo, const char* codigo, std::int32_t numero) {
+        x.GLO_CodigoUEN = 1;
+        x.GLO_UenProceso = 1;
+        x.GLO_TipoComprobante = tipo;
+        x.GLO_CodigoComprobante = codigo;
+        x.GLO_LetraComprobante = "A";
+        x.GLO_SucursalComprobante = 1;
+        x.GLO_NumeroComprobante = numero;
+        x.GLO_FechaComprobante = kFecha;
+        x.GLO_UenCuentaComprobante = 1;
+        x.GLO_CodigoCuentaComprobante = 100;
+        x.GLO_CodigoCtaCteComprobante = 1;
+    }
+    // The form as the save finds it: the header, totals and account of a new invoice.
+    std::unique_ptr<F> formulario(data::Session& x, const char* numero) {
+        auto f = std::make_unique<F>(x);
+        f->LOC_Modo = "A";
+        f->FTXTCodigoComprobante.setText(x.GLO_CodigoComprobante);
+        f->FPLICodigoUENCta.setText("1");
+        f->FPLICodigoCuenta.setText("100");
+        f->FTXTNombre.setText("Cuenta 100");
+        f->FPDTFecha.setText("05/03/2024");
+        f->FPLINumeroComprobante.setText(numero);
+        f->FPDSCotizacionDolar.setText("1");
+        f->FPMEObservaciones.setText("Entrega\t\"urgente\"");
+        f->RsCuenta =
+            admin->query("SELECT * FROM MAESTROCUENTAS WHERE MAE_CODIGOUEN = 1 AND MAE_CODIGO = 100");
+        for (auto [campo, valor] : {std::pair{&f->FPDSSubtotal, "1000"},
+                                    {&f->FPDSIVA, "210"},
+                                    {&f->FPDSAcrecIVA, "0"},
+                                    {&f->FPDSPercIVa, "0"},
+                                    {&f->FPDSPercIIBB, "0"},
+                                    {&f->FPDSImpuestosInternos, "12.5"},
+                                    {&f->FPDSTotal, "1222.5"}})
+            campo->setText(valor);
+        f->SCMDVencimientos.setEnabled(true);
+        return f;
+    }
+    F& f() { return *f_; }
+    void cuotas(std::vector<std::pair<const char*, const char*>> filas) {
+        std::vector<std::tuple<const char*, const char*, const char*>> plan;
+        for (auto [vence, importe] : filas) plan.emplace_back(vence, importe, importe);
+        planVencimientos(plan, "Factura");
+    }
+    // `n` lines of article 7 of rubro "VS": quantity 2, price (a remito's warehouse) 3, VAT 21 %, an
+    // order "PE" line each.
+    void renglones(int n, const char* deposito = "3") {
+        ui::Grid& g = f().FSPRFacturaRenglon;
+        g.setMaxCols(RenColumnas);
+        g.setMaxRows(n);
+        for (int i = 1; i <= n; ++i) {
+            g.setText(i, RenColRubro, "VS");
+            g.setText(i, RenColArticulo, "7");
+            g.setText(i, RenColCantidad, "2");
+            g.setText(i, RenColPrecio, deposito);
+            g.setText(i, RenColTasaIva, "21");
+            g.setText(i, RenColCambioCosto, "1050.5");
+            g.setText(i, RenColTasaCosto, "2.5");
+            g.setText(i, RenColPedidoTipo, "PE");
+            g.setText(i, RenColPedidoCodigo, "PED");
+            g.setText(i, RenColPedidoLetra, "A");
+            g.setText(i, RenColPedidoSucursal, "1");
+            g.setText(i, RenColPedidoNumero, "90");
+            g.setText(i, RenColPedidoRenglon, std::to_string(i));
+            g.setText(i, RenColFechaPedido, "01/03/2024");
+        }
+    }
+    // Perception rows: logical key, amount, rate.
+    void percepciones(std::vector<std::tuple<const char*, const char*, const char*>> filas) {
+        filasPercepcion(f().FSPRPercepciones, f().FPDSPercIIBB, filas);
+    }
+    // The save as the form runs it: its transaction around the document's rows and, for a sales
+    // voucher, its current account; an error shown once and rolled back.
+    bool grabar(F& x, bool conQR = false) {
+        return documents::GrabarEnTransaccion(
+            s(), [&] { return x.GrabarAltaDocumento(conQR) && x.GrabarAltaCuentaCorriente(); });
+    }
+    bool grabar() { return grabar(f()); }
+    std::int32_t contar(const std::string& sql) { return admin->scalar(sql).toInt32Or(0); }
+    std::int32_t filas(const char* tabla) { return contar(std::string("SELECT COUNT(*) FROM ") + tabla); }
+    std::int32_t libro(const char* tipo) {
+        return contar(std::string("SELECT TCO_NUMEROINICIO FROM IETCOMPROBSUC WHERE TCO_TIPO = '") + tipo +
+                      "'");
+    }
+    std::int32_t numerador(const char* n) {
+        return contar(std::string("SELECT SUN_VALOR FROM IESUCURSALESNUM WHERE SUN_NUMERADOR = '") + n + "'");
+    }
+
+    std::unique_ptr<F> f_;
+};
+ORV_ON_BOTH_ENGINES(GrabacionFacturacion);
+
+// A remito of an "NP" order keeps its header's number unless the scale's parameter asks for the
+// book's; any other order takes the book's. Its lines carry warehouse, quantity and order key.
+TEST_P(GrabacionFacturacion, TheRemitoNumberAndItsLines) {
+    struct Caso {
+        const char* pedido;
+        bool scada;
+        int numero, libro;
+    };
+    for (const Caso& c : {Caso{"NP", false, 7, 41}, Caso{"NP", true, 42, 42}, Caso{"PE", false, 42, 42}}) {
+        SCOPED_TRACE(std::string(c.pedido) + (c.scada ? " scada" : ""));
+        clave(s(), "RA", "RP", 7);
+        s().GLO_ClaseMovimiento = 9;
+        s().GLO_EntradaSalidaRemito = "S";
+        f().PedidoCodigo = c.pedido;
+        f().ParametroZeriziriScada = c.scada;
+        f().FPLITteHoraSalida.setText("9");
+        f().FPLITteMinutoSalida.setText("5");
+        f().MCBXTteTipoRecorrido.addItem("Urbano");
+        f().MCBXTteTipoRecorrido.setListIndex(0);
+        ASSERT_TRUE(grabar());
+        db::RecordSet r = admin->query("SELECT * FROM REMITOSCABEZA");
+        ASSERT_FALSE(r.eof());
+        EXPECT_EQ(r["CRE_NUMEROCOMPROBANTE"].toInt32(), c.numero);
+        EXPECT_EQ(r["CRE_ENTRADASALIDA"].toText(), "S");
+        EXPECT_EQ(r["CRE_HORASALIDA"].toInt32(), 905);
+        EXPECT_EQ(r["CRE_RECORRIDO"].toText(), "U");
+        EXPECT_EQ(r["CRE_OBSERVACION"].toText(), "Entregaurgente");
+        EXPECT_EQ(r["TRA_OPERACION"].toText(), "A");
+        EXPECT_EQ(libro("RA"), c.libro);
+        db::RecordSet l = admin->query(
+            "SELECT RRE_RENGLON, RRE_NUMEROCOMPROBANTE, RRE_DEPOSITO, RRE_CANTIDAD, RRE_PEDIDORENGLON, "
+            "RRE_PEDIDOFECHA FROM REMITOSRENGLON ORDER BY RRE_RENGLON");
+        for (int i = 1; i <= 2; ++i, l.moveNext()) {
+            ASSERT_FALSE(l.eof());
+            EXPECT_EQ(l[0].toInt32(), i);
+            EXPECT_EQ(l[1].toInt32(), c.numero);
+            EXPECT_EQ(l[2].toInt32(), 3);
+            EXPECT_EQ(l[3].toDouble(), 2);
+            EXPECT_EQ(l[4].toInt32(), i);
+            EXPECT_EQ(l[5].toDate().dateOnly(), db::DateTime::date(2024, 3, 1));
+        }
+        // A remito writes no current account.
+        EXPECT_EQ(filas("IECTASCTES") + filas("FACTURAVENTACABEZA"), 0);
+        for (const char* t : {"REMITOSCABEZA", "REMITOSRENGLON"})
+            admin->execute(std::string("DELETE FROM ") + t);
+        admin->execute("UPDATE IETCOMPROBSUC SET TCO_NUMEROINICIO = 41");
+    }
+}
+
+// A line without warehouse stops the whole remito with its message: nothing is stored and the book's
+// number comes back.
+TEST_P(GrabacionFacturacion, AZeroWarehouseStopsTheRemito) {
+    clave(s(), "RA", "RP", 7);
+    s().GLO_ClaseMovimiento = 9;
+    s().GLO_EntradaSalidaRemito = "S";
+    f().FSPRFacturaRenglon.setText(2, RenColPrecio, "0");
+    host_.expectMessage(std::string(kGrabar) + "GrabarAltaRenglonesRemito", ui::MsgResult::OK);
+    EXPECT_FALSE(grabar());
+    const std::string texto = host_.messages().back().box.text;
+    EXPECT_NE(texto.find("Se está intentando grabar el remito RP-1-42/2 con depósito CERO!!!!!."),
+              std::string::npos)
+        << texto;
+    EXPECT_EQ(filas("REMITOSCABEZA") + filas("REMITOSRENGLON"), 0);
+    EXPECT_EQ(libro("RA"), 41);
+}
+
+// The invoice's number: the book's for a pre-numbered book, AFIP's for an electronic one (its book
+// advancing all the same), the one it holds otherwise or when it comes from AFIP's list; the entry
+// from the branch's numerator unless the code has no accounting document; the CAE only for an
+// electronic book.
+TEST_P(GrabacionFacturacion, TheInvoiceNumberEntryAndAuthorisation) {
+    struct Caso {
+        const char* nombre;
+        bool prenumerado;
+        int talonario;
+        bool afip;
+        const char* documento;
+        int numero, libro, asiento;
+    };
+    for (const Caso& c : {Caso{"pre-numbered", true, 0, false, "FAV", 42, 42, 501},
+                          Caso{"electronic", true, 3, false, "FAV", 7, 42, 501},
+                          Caso{"own numbering", false, 0, false, "FAV", 7, 41, 501},
+                          Caso{"from AFIP's list", true, 3, true, "FAV", 7, 41, 501},
+                          Caso{"no accounting document", true, 0, false, " ", 42, 42, 0}}) {
+        SCOPED_TRACE(c.nombre);
+        clave(s(), "DA", "FV", 7);
+        s().GLO_Prenumerado = c.prenumerado;
+        s().GLO_TipoTalonario = static_cast<std::int16_t>(c.talonario);
+        s().GLO_DocContable = c.documento;
+        s().GLO_CAEComprobante = "74123456789012";
+        s().GLO_VencimientoCAE = db::DateTime::date(2024, 3, 15);
+        f().AltaxAFIP = c.afip;
+        ASSERT_TRUE(grabar());
+        db::RecordSet r = admin->query("SELECT * FROM FACTURAVENTACABEZA");
+        ASSERT_FALSE(r.eof());
+        EXPECT_EQ(r["FVE_NUMEROCOMPROBANTE"].toInt32(), c.numero);
+        EXPECT_EQ(f().FPLINumeroComprobante.value(), std::to_string(c.numero));
+        EXPECT_EQ(libro("DA"), c.libro);
+        EXPECT_EQ(r["FVE_SUCURSAL"].toInt32(), c.asiento ? 1 : 0);
+        EXPECT_EQ(r["FVE_ASIENTO"].toInt32(), c.asiento);
+        EXPECT_EQ(r["FVE_CAI"].toText(), c.talonario == 3 ? "74123456789012" : "");
+        EXPECT_EQ(r["FVE_VENCIMIENTOCAI"].toDate().dateOnly(),
+                  c.talonario == 3 ? db::DateTime::date(2024, 3, 15) : db::DateTime::date(1900, 1, 1));
+        EXPECT_EQ(r["FVE_IMPUESTOIMPORTE01"].toDouble(), 12.5);
+        EXPECT_EQ(r["FVE_IMPORTETOTAL"].toDouble(), 1222.5);
+        EXPECT_EQ(contar("SELECT COUNT(*) FROM FACTURAVENTARENGLON WHERE RVE_NUMEROCOMPROBANTE = " +
+                         std::to_string(c.numero)),
+                  2);
+        EXPECT_EQ(
+            contar("SELECT COUNT(*) FROM IECTASCTES WHERE DEU_NUMEROCBANTE = " + std::to_string(c.numero)),
+            1);
+        for (const char* t : {"FACTURAVENTACABEZA", "FACTURAVENTARENGLON", "IECTASCTES"})
+            admin->execute(std::string("DELETE FROM ") + t);
+        admin->execute("UPDATE IETCOMPROBSUC SET TCO_NUMEROINICIO = 41");
+        admin->execute("UPDATE IESUCURSALESNUM SET SUN_VALOR = 500");
+    }
+}
+
+// A line is stored under the columns a stored voucher is read back from, the cost currency's rate
+// and the price's parts (fractions) included; a visible payment form is kept 200 above its position.
+TEST_P(GrabacionFacturacion, TheInvoiceLinesAndPaymentForm) {
+    f().MDBCFormaPago.addItem("Contado");
+    f().MDBCFormaPago.addItem("30 días");
+    f().MDBCFormaPago.setListIndex(1);
+    f().MDBCFormaPago.setVisible(true);
+    f().FSPRFacturaRenglon.setText(1, RenColPrecio, "150.75");
+    f().FSPRFacturaRenglon.setText(1, RenColTasaPercepcionIva, "3");
+    ASSERT_TRUE(grabar());
+    EXPECT_EQ(contar("SELECT FVE_TIPORETGCIAS FROM FACTURAVENTACABEZA"), 201);
+    db::RecordSet l = admin->query(
+        "SELECT RVE_NUMERORENGLON, RVE_PRECIOVENTA, RVE_PORCENTAJEIVA, RVE_PORCENTAJEPERIVA, RVE_PEDIDOTIPO, "
+        "RVE_PEDIDONUMERO, RVE_PEDIDORENGLON, RVE_PEDIDOFECHA, RVE_CANTIDAD FROM FACTURAVENTARENGLON ORDER "
+        "BY "
+        "RVE_NUMERORENGLON");
+    ASSERT_EQ(l.recordCount(), 2);
+    EXPECT_EQ(l[0].toInt32(), 1);
+    EXPECT_EQ(l[1].toDouble(), 150.75);
+    EXPECT_EQ(l[2].toDouble(), 21);
+    EXPECT_EQ(l[3].toDouble(), 3);
+    EXPECT_EQ(l[4].toText(), "PE");
+    EXPECT_EQ(l[5].toInt32(), 90);
+    EXPECT_EQ(l[6].toInt32(), 1);
+    EXPECT_EQ(l[7].toDate().dateOnly(), db::DateTime::date(2024, 3, 1));
+    EXPECT_EQ(l[8].toDouble(), 2);
+}
+
+// AFIP's "CA" and "TL" recorded from its list are the company's purchases; the same types issued
+// otherwise are sales.
+TEST_P(GrabacionFacturacion, AFIPsPurchaseTypesGoToThePurchaseTables) {
+    for (bool afip : {true, false}) {
+        SCOPED_TRACE(afip ? "from AFIP's list" : "issued");
+        clave(s(), "CA", "FP", 7);
+        s().GLO_TipoTalonario = 3;
+        s().GLO_CAEComprobante = "74123456789012";
+        s().GLO_VencimientoCAE = db::DateTime::date(2024, 3, 15);
+        f().FTXTCodigoComprobante.setText("FP");
+        f().AltaxAFIP = afip;
+        ASSERT_TRUE(grabar());
+        EXPECT_EQ(filas("FACTURACOMPRACABEZA"), afip ? 1 : 0);
+        EXPECT_EQ(filas("FACTURACOMPRARENGLON"), afip ? 2 : 0);
+        EXPECT_EQ(filas("FACTURAVENTACABEZA"), afip ? 0 : 1);
+        if (afip) {
+            db::RecordSet r = admin->query("SELECT * FROM FACTURACOMPRACABEZA");
+            EXPECT_EQ(r["FCO_NUMEROCOMPROBANTE"].toInt32(), 7);  // AFIP's number, no book drawn
+            EXPECT_EQ(r["FCO_CONFIS"].toText(), "N");
+            EXPECT_EQ(r["FCO_IMPUESTOIMPORTE01"].toDouble(), 12.5);
+            EXPECT_EQ(admin->scalar("SELECT SUM(RCO_CANTIDAD) FROM FACTURACOMPRARENGLON").toDouble(), 4);
+            EXPECT_EQ(libro("CA"), 41);
+        }
+        for (const char* t : {"FACTURACOMPRACABEZA", "FACTURACOMPRARENGLON", "FACTURAVENTACABEZA",
+                              "FACTURAVENTARENGLON", "IECTASCTES"})
+            admin->execute(std::string("DELETE FROM ") + t);
+    }
+}
+
+// The current account and taxes by the voucher's kind: no plan, no movement; an internal voucher no
+// perceptions and no barter row; a branch without entries the detail but no register row nor
+// certificate; a credit note's VAT perception under "I3337" and "D3337"; a single perception row is
+// Buenos Aires, and of several, only Buenos Aires and the City with an amount count.
+TEST_P(GrabacionFacturacion, CurrentAccountAndTaxesByKind) {
+    struct Caso {
+        const char* nombre;
+        std::function<void()> preparar;
+        int movimientos, nodebcre;
+        std::vector<std::string> detalle, registro;
+        int certificados;
+    };
+    auto percepcionIva = [&] {
+        f().FPDSPercIVa.setText("30");
+        f().TasaPercepcionIVA = 3;
+    };
+    const std::vector<Caso> casos = {
+        {"no due-date plan", [&] { f().SCMDVencimientos.setEnabled(false); }, 0, 0, {}, {}, 500},
+        {"internal",
+         [&] {
+             f().FacturaInterno = true;
+             f().ComprobanteCanje = "F";
+             f().DiscriminaIVA = true;
+             percepcionIva();
+         },
+         1,
+         0,
+         {},
+         {},
+         500},
+        {"barter",
+         [&] {
+             f().ComprobanteCanje = "F";
+             f().DiscriminaIVA = true;
+         },
+         1,
+         1,
+         {},
+         {},
+         500},
+        {"branch without entries",
+         [&] {
+             admin->execute("UPDATE IESUCURSALES SET SUC_ASIENTOSMANUALES = 2");
+             percepcionIva();
+         },
+         1,
+         0,
+         {"I3337"},
+         {},
+         500},
+        {"credit note",
+         [&] {
+             s().GLO_AfectacionComprobante = "H";
+             percepcionIva();
+         },
+         1,
+         0,
+         {"I3337"},
+         {"D3337"},
+         501},
+        {"one row",
+         [&] {
+             percepciones({{"IB_PERCEPCION_013_0000", "25", "2.5"}});
+         },
+         1,
+         0,
+         {"B3895"},
+         {"B3895"},
+         501},
+        {"several rows",
+         [&] {
+             percepciones({{"IB_PERCEPCION_002_0000", "25", "2.5"},
+                           {"IB_PERCEPCION_013_0000", "10", "1"},
+                           {"IB_PERCEPCION_005_0000", "7", "1"},
+                           {"IB_PERCEPCION_013_0000", "0", "1"}});
+         },
+         1,
+         0,
+         {"B3895", "B939"},
+         {"B3895", "B939"},
+         502},
+    };
+    auto codigos = [&](const char* sql) {
+        std::vector<std::string> v;
+        for (db::RecordSet r = admin->query(sql); !r.eof(); r.moveNext()) v.push_back(r[0].toText());
+        return v;
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.nombre);
+        f_ = formulario(s(), "7");
+        renglones(1);
+        clave(s(), "DA", "FV", 7);
+        s().GLO_AfectacionComprobante = "D";
+        c.preparar();
+        ASSERT_TRUE(grabar());
+        EXPECT_EQ(filas("IECTASCTES"), c.movimientos);
+        EXPECT_EQ(filas("NODEBCREPENDIENTES"), c.nodebcre);
+        EXPECT_EQ(codigos("SELECT DIM_CODCOMCONIMPOSITIV FROM IECTASCTESIM ORDER BY DIM_CODCOMCONIMPOSITIV"),
+                  c.detalle);
+        EXPECT_EQ(codigos("SELECT PRR_CODCOMRETENCION FROM IETIPOSENTRETEN ORDER BY PRR_CODCOMRETENCION"),
+                  c.registro);
+        EXPECT_EQ(numerador("NUMERADOR_CERTIFICADOS"), c.certificados);
+        for (const char* t : {"FACTURAVENTACABEZA", "FACTURAVENTARENGLON", "IECTASCTES", "IECTASCTESIM",
+                              "IETIPOSENTRETEN", "NODEBCREPENDIENTES"})
+            admin->execute(std::string("DELETE FROM ") + t);
+        admin->execute("UPDATE IETCOMPROBSUC SET TCO_NUMEROINICIO = 41");
+        admin->execute("UPDATE IESUCURSALESNUM SET SUN_VALOR = 500");
+        admin->execute("UPDATE IESUCURSALES SET SUC_ASIENTOSMANUALES = 0");
+    }
+}
+
+// A voucher dated in a closed VAT period registers its VAT perception in the first open period, on its
+// first day; the header sends the single row's rate.
+TEST_P(GrabacionFacturacion, AClosedVatPeriodRegistersInTheFirstOpenOne) {
+    admin->execute("UPDATE IEPARAMETROS SET PAR_GEN_ANIOMESIVAVENTAS = '202403'");
+    s().GLO_ParametrosIE = admin->query("SELECT * FROM IEPARAMETROS");
+    f().FPDSPercIVa.setText("30");
+    f().TasaPercepcionIVA = 3;
+    percepciones({{"IB_PERCEPCION_002_0000", "25", "2.5"}});
+    ASSERT_TRUE(grabar());
+    db::RecordSet r = admin->query(
+        "SELECT PRR_ANIOMES, PRR_FECHAVENCIMIENTO FROM IETIPOSENTRETEN WHERE PRR_CODCOMRETENCION = 'I3337'");
+    ASSERT_FALSE(r.eof());
+    EXPECT_EQ(r[0].toText(), "202404");
+    EXPECT_EQ(r[1].toDate().dateOnly(), db::DateTime::date(2024, 4, 1));
+    EXPECT_EQ(admin->scalar("SELECT FVE_TASAIIBB FROM FACTURAVENTACABEZA").toDouble(), 2.5);
+}
+
+// A step whose procedure fails shows the save error box with its call and rolls the whole save back:
+// the book's number, the entry number and the certificate come back with it.
+TEST_P(GrabacionFacturacion, AFailedStepRollsEverythingBack) {
+    for (const char* paso :
+         {"ALTA_FACTURAVENTACABEZA", "ALTA_FACTURAVENTAQR", "ALTA_FACTURAVENTARENGLON", "ALTA_IECTASCTES",
+          "ALTA_IECTASCTESIM", "ALTA_RETENCIONESMENSUALES", "ALTA_NODEBCREPENDIENTES", "ALTA_REMITOSCABEZA",
+          "ALTA_REMITOSRENGLON", "ALTA_FACTURACOMPRACABEZA", "ALTA_FACTURACOMPRARENGLON"}) {
+        SCOPED_TRACE(paso);
+        const std::string p = paso;
+        f_ = formulario(s(), "7");
+        renglones(2);
+        clave(s(), "DA", "FV", 7);
+        s().GLO_ClaseMovimiento = 1;
+        f().FPDSPercIVa.setText("30");
+        f().ComprobanteCanje = "F";
+        f().DiscriminaIVA = true;
+        if (p.find("REMITOS") != std::string::npos) {
+            clave(s(), "RA", "RP", 7);
+            s().GLO_ClaseMovimiento = 9;
+        }
+        if (p.find("COMPRA") != std::string::npos) {
+            clave(s(), "CA", "FP", 7);
+            f().AltaxAFIP = true;
+            f().FTXTCodigoComprobante.setText("FP");
+        }
+        prueba::CatalogoConFalla catalogo(paso, 547);
+        const db::Catalogue* propio = s().Catalogo;
+        s().Catalogo = catalogo.get();
+        host_.expectMessage(std::string(kGrabar) + "{?=CALL " + paso, ui::MsgResult::OK);
+        EXPECT_FALSE(grabar(f(), true));
+        s().Catalogo = propio;
+        EXPECT_EQ(filas("FACTURAVENTACABEZA") + filas("FACTURAVENTAQR") + filas("FACTURAVENTARENGLON") +
+                      filas("IECTASCTES") + filas("IECTASCTESIM") + filas("IETIPOSENTRETEN") +
+                      filas("NODEBCREPENDIENTES") + filas("REMITOSCABEZA") + filas("REMITOSRENGLON") +
+                      filas("FACTURACOMPRACABEZA") + filas("FACTURACOMPRARENGLON"),
+                  0);
+        for (const char* t : {"DA", "RA", "CA"}) EXPECT_EQ(libro(t), 41) << t;
+        EXPECT_EQ(numerador("NUMERADOR_ASIENTOS"), 500);
+        EXPECT_EQ(numerador("NUMERADOR_CERTIFICADOS"), 500);
+    }
+}
+
+// A counter that gives no number stops the save with error 3 under the step's name: nothing is
+// written, no row numbered 0.
+TEST_P(GrabacionFacturacion, AnExhaustedCounterWritesNothing) {
+    struct Caso {
+        const char* nombre;
+        const char* sql;
+        std::string aviso;  // what the counter says first
+    };
+    for (const Caso& c : {Caso{"book", "UPDATE IETCOMPROBSUC SET TCO_NUMEROFINAL = 41",
+                               std::string(kGrabar) + "{?=CALL GETS_PROX_NRO_TIPOCOMPR"},
+                          Caso{"entry", "UPDATE IESUCURSALESNUM SET SUN_TOPE = 500",
+                               "El Numerador NUMERADOR_ASIENTOS supera el límite asignado."}}) {
+        SCOPED_TRACE(c.nombre);
+        admin->execute(c.sql);
+        host_.expectMessage(c.aviso, ui::MsgResult::OK);
+        host_.expectMessage(std::string(kGrabar) + "GrabarAltaCabeza", ui::MsgResult::OK);
+        EXPECT_FALSE(grabar());
+        EXPECT_EQ(s().ProcesoGrabacion, "GrabarAltaCabeza");
+        EXPECT_EQ(filas("FACTURAVENTACABEZA") + filas("FACTURAVENTARENGLON") + filas("IECTASCTES"), 0);
+        EXPECT_EQ(libro("DA"), 41);
+        admin->execute("UPDATE IETCOMPROBSUC SET TCO_NUMEROFINAL = NULL");
+        admin->execute("UPDATE IESUCURSALESNUM SET SUN_TOPE = NULL");
+    }
+}
+
+// Two stations saving on one book at once get different numbers (the second waits for the first
+// one's save); the same voucher stored twice fails on the header's key.
+TEST_P(GrabacionFacturacion, TwoStationsAndTheSameVoucherTwice) {
+    auto otra = estacion("LUIS", "PC-LUIS");
+    data::Session& s2 = **otra;
+    s2.GLO_ParametrosIE = s().GLO_ParametrosIE;
+    s2.GLO_Subsistema = s().GLO_Subsistema;
+    s2.GLO_FechaResto = kFecha;
+    s2.GLO_Prenumerado = true;
+    s2.GLO_DocContable = "FAV";
+    s2.GLO_AfectacionComprobante = "D";
+    s2.GLO_ClaseMovimiento = 1;
+    clave(s2, "DA", "FV", 0);
+    std::unique_ptr<F> segunda = formulario(s2, "0");
+    bool ok2 = false;
+    {
+        data::TransaccionGrabacion grabacion(s());
+        ASSERT_TRUE(f().GrabarAltaCabeza());
+        std::thread t([&] {
+            data::TransaccionGrabacion g2(s2);
+            ok2 = segunda->GrabarAltaCabeza() && g2.CommitTrans();
+        });
+        std::this_thread::sleep_for(std::chrono::milliseconds(300));
+        EXPECT_TRUE(grabacion.CommitTrans());
+        t.join();
+    }
+    EXPECT_TRUE(ok2);
+    EXPECT_EQ(s().GLO_NumeroComprobante, 42);
+    EXPECT_EQ(s2.GLO_NumeroComprobante, 43);
+    EXPECT_EQ(f().LOC_NumeroAsiento, 501);
+    EXPECT_EQ(segunda->LOC_NumeroAsiento, 502);
+
+    // The same voucher again, on a book the form does not number.
+    s().GLO_Prenumerado = false;
+    s().GLO_NumeroComprobante = 42;
+    host_.expectMessage(kGrabar, ui::MsgResult::OK);
+    EXPECT_FALSE(grabar());
+    EXPECT_EQ(contar("SELECT COUNT(*) FROM FACTURAVENTACABEZA WHERE FVE_NUMEROCOMPROBANTE = 42"), 1);
+    EXPECT_EQ(filas("FACTURAVENTARENGLON"), 0);
+}
+
+}  // namespace
