@@ -5,7 +5,6 @@
 #include "platform/db/Error.h"
 
 #include <cstdint>
-#include <map>
 #include <optional>
 #include <string>
 #include <vector>
@@ -153,32 +152,41 @@ const std::vector<Argumento>& argumentosLstValCaratula() {
     return a;
 }
 
+// The insert of a record of the copy, its columns in call order.
+std::string sentenciaCopia(const char* tabla, const std::vector<Argumento>& args) {
+    std::string columnas, marcas;
+    for (const Argumento& a : args) columnas += std::string(a.columna) + ", ", marcas += "?, ";
+    return std::string("INSERT INTO ") + tabla + " (" + columnas + "TRA_OPERACION) VALUES (" + marcas +
+           "'A')";
+}
+
 // A record of the copy inserted with its statement built once per table (the copy is rewritten
 // whole at every print, a receipt's lines one call each).
-void insertarCopia(db::ProcedureCall& c, const char* tabla, const std::vector<Argumento>& args) {
-    thread_local std::map<std::string, std::string> sentencias;
-    std::string& sql = sentencias[tabla];
-    if (sql.empty()) {
-        std::string columnas, marcas;
-        for (const Argumento& a : args) columnas += std::string(a.columna) + ", ", marcas += "?, ";
-        sql = std::string("INSERT INTO ") + tabla + " (" + columnas + "TRA_OPERACION) VALUES (" + marcas +
-              "'A')";
-    }
+void insertarCopia(db::ProcedureCall& c, const std::string& sql) {
     c.connection().execute(sql, c.arguments());
     c.setReturn(db::Value(std::int32_t{0}));
 }
 
 const db::Registration kAltaLstCaratulas{
     {"Alta_Lst_Caratulas", procedimientos::parametros(argumentosLstCaratula()), db::adInteger,
-     [](db::ProcedureCall& c) { insertarCopia(c, "LST_CARATULAS", argumentosLstCaratula()); }}};
+     [](db::ProcedureCall& c) {
+         static const std::string sql = sentenciaCopia("LST_CARATULAS", argumentosLstCaratula());
+         insertarCopia(c, sql);
+     }}};
 
 const db::Registration kAltaLstDetCaratulas{
     {"Alta_Lst_DetCaratulas", procedimientos::parametros(argumentosLstDetCaratula()), db::adInteger,
-     [](db::ProcedureCall& c) { insertarCopia(c, "LST_CARATULASIMPDET", argumentosLstDetCaratula()); }}};
+     [](db::ProcedureCall& c) {
+         static const std::string sql = sentenciaCopia("LST_CARATULASIMPDET", argumentosLstDetCaratula());
+         insertarCopia(c, sql);
+     }}};
 
 const db::Registration kAltaLstValCaratulas{
     {"Alta_Lst_ValCaratulas", procedimientos::parametros(argumentosLstValCaratula()), db::adInteger,
-     [](db::ProcedureCall& c) { insertarCopia(c, "LST_CARATULASVAL", argumentosLstValCaratula()); }}};
+     [](db::ProcedureCall& c) {
+         static const std::string sql = sentenciaCopia("LST_CARATULASVAL", argumentosLstValCaratula());
+         insertarCopia(c, sql);
+     }}};
 
 // The copy of one carátula as its report prints it: one row per line, the header's columns first,
 // then the line's: LIN_CLASE "I" for an imputation line (in line-group order), "V" for a value (the

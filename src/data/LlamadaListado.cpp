@@ -21,16 +21,16 @@ LlamadaListado::~LlamadaListado() {
     q_.Close();
 }
 
-void LlamadaListado::poner(std::int16_t indice, const db::Value& valor) {
-    const std::string texto = valor.isNull() ? std::string() : valor.toText();
-    if (texto.empty())
+void LlamadaListado::poner(std::int16_t indice, db::Value valor) {
+    if (valor.type() != db::Type::Text) valor = db::Value(valor.toText());
+    if (valor.text().empty())
         AsignarValorNulo(s_, nullptr, nullptr, "", &q_, indice);
     else
-        q_(indice).Value = db::Value(texto);
+        q_(indice).Value = std::move(valor);
 }
 
-void LlamadaListado::ponerTexto(std::int16_t indice, const std::string& texto) {
-    q_(indice).Value = db::Value(texto);
+void LlamadaListado::ponerTexto(std::int16_t indice, std::string texto) {
+    q_(indice).Value = db::Value(std::move(texto));
 }
 
 void LlamadaListado::ejecutar() {

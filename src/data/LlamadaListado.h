@@ -26,9 +26,9 @@ class LlamadaListado {
     LlamadaListado(const LlamadaListado&) = delete;
     LlamadaListado& operator=(const LlamadaListado&) = delete;
 
-    void poner(std::int16_t indice, const db::Value& valor);
+    void poner(std::int16_t indice, db::Value valor);
     // The text as it is, also when empty (the values a printout passes directly).
-    void ponerTexto(std::int16_t indice, const std::string& texto);
+    void ponerTexto(std::int16_t indice, std::string texto);
     void ejecutar();
 
   private:

@@ -7,12 +7,14 @@
 #include <cstdlib>
 #include <optional>
 #include <stdexcept>
+#include <string_view>
+#include <utility>
 
 namespace forms {
 namespace {
 
 bool esNumero(const std::string& v) {
-    return !ui::canonicalNumber(v).empty();
+    return ui::isNumber(v);
 }
 bool esCero(const std::string& v) {
     return ui::canonicalNumber(v) == "0";
@@ -142,7 +144,7 @@ void normalizarNumero(std::string& valor, bool blanquearCero) {
     if (!esNumero(valor) || (blanquearCero && esCero(valor))) valor.clear();
 }
 
-std::string terminar(std::string resultado, const std::string& tipoLeido, bool comillas, std::string* tipo) {
+std::string terminar(std::string resultado, std::string_view tipoLeido, bool comillas, std::string* tipo) {
     if (tipoLeido == "TXT" && comillas && !resultado.empty()) resultado = EntreComillas(resultado);
     if (tipo) *tipo = tipoLeido;
     return resultado;
@@ -380,13 +382,14 @@ std::string ObtenerCelda(ui::Form& form, ui::Grid& grid, int fila, int columna, 
     return ConManejoError<std::string>(form.host(), "", [&] {
         if (fila < 0 || fila > grid.maxRows() || columna < 0 || columna > grid.maxCols())
             return terminar("", "TXT", false, tipo);
-        std::string r, t = "TXT";
+        std::string r;
+        std::string_view t = "TXT";
         const ui::CellType tipoReal = grid.cellType(fila, columna);
         switch (tipoCelda(tipoReal)) {
             case TipoCelda::Numero: {
-                const std::string v = grid.value(fila, columna);
+                std::string v = grid.value(fila, columna);
                 if (esNumero(v)) {
-                    r = v;
+                    r = std::move(v);
                     t = tipoReal == ui::CellType::Number ? "LNG" : "CUR";
                 } else if (ceroSiVacio) {
                     r = "0";
@@ -412,7 +415,7 @@ std::string ObtenerCelda(ui::Form& form, ui::Grid& grid, int fila, int columna, 
                 tipoCeldaSinDefinir(form, grid, fila, columna);
                 break;
         }
-        return terminar(r, t, comillas, tipo);
+        return terminar(std::move(r), t, comillas, tipo);
     });
 }
 

@@ -5,6 +5,7 @@
 #include "treasury/Parametros.h"
 
 #include <stdexcept>
+#include <utility>
 
 namespace treasury {
 
@@ -61,15 +62,17 @@ void RegistroLst::directo(int posicion, std::string texto) {
 }
 
 void RegistroLst::ejecutar() {
+    // Each value goes to the call and leaves its place empty for the next record.
     for (std::size_t i = 0; i < valores_.size(); ++i) {
         const auto indice = static_cast<std::int16_t>(i + 1);
+        db::Value v = std::exchange(valores_[i], db::Value());
         if (directos_[i])
-            llamada_.ponerTexto(indice, valores_[i].toText());
+            llamada_.ponerTexto(indice, v.toText());
         else
-            llamada_.poner(indice, valores_[i]);
+            llamada_.poner(indice, std::move(v));
+        directos_[i] = false;
     }
     llamada_.ejecutar();
-    for (std::size_t i = 0; i < valores_.size(); ++i) valores_[i] = db::Value(), directos_[i] = false;
 }
 
 std::string FechaLst(const std::string& yyyymmdd) {

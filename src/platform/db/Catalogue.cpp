@@ -202,8 +202,10 @@ CallResult Catalogue::call(Connection& conn, std::string_view name, std::vector<
             args[i] = Value();
             continue;
         }
+        Value& a = args[i];
+        if (a.isNull() || a.type() == typeOfAdo(p.type)) continue;  // already what it is declared
         try {
-            args[i] = Value::ofAdo(p.type, args[i]);
+            a = Value::ofAdo(p.type, a);
         } catch (const ConversionError& e) {
             throw procError(proc, ErrorKind::BadArgument,
                             "parameter " + std::to_string(i + 1) + " (" + p.name + ", " + adoName(p.type) +
@@ -301,6 +303,8 @@ CallResult CallEscape::run(const Catalogue& catalogue, Connection& conn,
         throw Error(ErrorKind::BadArgument, name_ + ": the call text has " + std::to_string(markers_) +
                                                 " markers, " + std::to_string(markerValues.size()) +
                                                 " values given");
+    if (static_cast<std::size_t>(markers_) == args_.size())  // no literals: the values are the arguments
+        return catalogue.call(conn, name_, std::move(markerValues));
     std::vector<Value> args;
     args.reserve(args_.size());
     size_t k = 0;

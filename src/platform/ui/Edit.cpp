@@ -155,9 +155,13 @@ std::u32string Mask::parse(const std::string& text, char32_t prompt) const {
 
 // ---- Numbers -------------------------------------------------------------------------------
 
-std::string canonicalNumber(const std::string& text) {
-    std::string digits, frac;
-    bool negative = false, point = false, any = false;
+namespace {
+
+// Walks a number text; its whole and decimal digits go to `digits` and `frac` when given. False when
+// the text holds no number.
+bool scanNumber(std::string_view text, std::string* digits, std::string* frac, bool& negative) {
+    bool point = false, any = false;
+    negative = false;
     for (char c : text) {
         if (c == '-' && !any && !negative)
             negative = true;
@@ -165,14 +169,27 @@ std::string canonicalNumber(const std::string& text) {
             point = true;
         else if (c >= '0' && c <= '9') {
             any = true;
-            (point ? frac : digits) += c;
+            if (std::string* to = point ? frac : digits) *to += c;
         } else if (c == ',' || c == ' ' || c == '$' || c == '+') {
             continue;
         } else {
-            return "";  // not a number
+            return false;
         }
     }
-    if (!any) return "";
+    return any;
+}
+
+}  // namespace
+
+bool isNumber(std::string_view text) {
+    bool negative = false;
+    return scanNumber(text, nullptr, nullptr, negative);
+}
+
+std::string canonicalNumber(const std::string& text) {
+    std::string digits, frac;
+    bool negative = false;
+    if (!scanNumber(text, &digits, &frac, negative)) return "";
     size_t nz = digits.find_first_not_of('0');
     digits = nz == std::string::npos ? "0" : digits.substr(nz);
     while (!frac.empty() && frac.back() == '0') frac.pop_back();

@@ -5,6 +5,7 @@
 
 #include <optional>
 #include <string>
+#include <string_view>
 #include <utility>
 #include <vector>
 
@@ -54,6 +55,8 @@ std::string toUtf8(char32_t ch);
 // Number text helpers shared by edit boxes and grid cells (decimal point '.', thousands ',').
 // Canonical form: optional '-', digits, optional '.' and digits; "" for no value.
 std::string canonicalNumber(const std::string& text);
+// Whether `text` holds a number (canonicalNumber gives one), without building it.
+bool isNumber(std::string_view text);
 // Formats a canonical number with exactly `decimals` decimals (half away from zero on the
 // decimal digits, never through binary floating point), with thousands separators on request.
 std::string formatNumber(const std::string& canonical, int decimals, bool thousands);

@@ -262,6 +262,7 @@ void Grid::setMaxRows(int rows) {
     rows = std::max(0, rows);
     if (rows == maxRows_) return;
     maxRows_ = rows;
+    lastCells_ = nullptr;
     rows_.erase(rows_.upper_bound(rows), rows_.end());
     rowAttrs_.erase(rowAttrs_.upper_bound(rows), rowAttrs_.end());
     touchCells();
@@ -287,10 +288,14 @@ int Grid::dataRowCnt() const {
 }
 
 const Grid::Cell* Grid::findCell(int row, int col) const {
-    auto r = rows_.find(row);
-    if (r == rows_.end()) return nullptr;
-    auto c = r->second.find(col);
-    return c == r->second.end() ? nullptr : &c->second;
+    if (!lastCells_ || lastRow_ != row) {
+        auto r = rows_.find(row);
+        if (r == rows_.end()) return nullptr;
+        lastRow_ = row;
+        lastCells_ = &r->second;
+    }
+    auto c = lastCells_->find(col);
+    return c == lastCells_->end() ? nullptr : &c->second;
 }
 
 Grid::Cell& Grid::cellRef(int row, int col) {
@@ -421,6 +426,7 @@ void Grid::deleteRow(int row) {
         }
         for (auto& [k, v] : moved) m.emplace(k, std::move(v));
     };
+    lastCells_ = nullptr;
     shiftUp(rows_);
     shiftUp(rowAttrs_);
     formulas_.erase(
@@ -443,6 +449,7 @@ void Grid::insertRow(int row) {
         }
         for (auto& [k, v] : moved) m.emplace(k, std::move(v));
     };
+    lastCells_ = nullptr;
     shiftDown(rows_);
     shiftDown(rowAttrs_);
     for (auto& f : formulas_)

@@ -331,6 +331,10 @@ class Grid : public Control {
 
     int maxRows_ = 0, maxCols_ = 0;
     std::map<int, Row> rows_;
+    // The row findCell found last (a form reads a row's cells one after another); forgotten before
+    // rows are removed or moved.
+    mutable int lastRow_ = 0;
+    mutable const Row* lastCells_ = nullptr;
     std::map<int, Attrs> rowAttrs_, colAttrs_;
     Attrs sheetAttrs_;
     std::map<int, int> colWidths_, rowHeights_;

@@ -98,6 +98,8 @@ TEST_F(UiControlsTest, NumberFormattingRoundsOnTheDecimalDigits) {
     EXPECT_EQ(ui::formatNumber("999.995", 2, true), "1,000.00");
     EXPECT_EQ(ui::canonicalNumber("007.50"), "7.5");
     EXPECT_EQ(ui::canonicalNumber("1a"), "");
+    for (const char* t : {"", " ", "-", ".", "1a", "--1", "1-", "1..2", "$ 1,234.50", "+7", "-0", ".5", "0"})
+        EXPECT_EQ(ui::isNumber(t), !ui::canonicalNumber(t).empty()) << '"' << t << '"';
     EXPECT_EQ(ui::compareNumbers("10", "9"), 1);
     EXPECT_EQ(ui::compareNumbers("-10", "-9"), -1);
 }

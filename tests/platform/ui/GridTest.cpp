@@ -234,6 +234,21 @@ TEST_F(UiGridTest, DeletingARowMovesValuesAndLocksUp) {
     EXPECT_EQ(grid.maxRows(), 5);
 }
 
+// A row read just before rows are removed, inserted or cut off is read again where it is now.
+TEST_F(UiGridTest, ARowReadJustBeforeRowsMoveIsReadWhereItIsNow) {
+    grid.setText(2, 1, "dos");
+    grid.setText(3, 1, "tres");
+    EXPECT_EQ(grid.text(2, 1), "dos");
+    grid.deleteRow(2);
+    EXPECT_EQ(grid.text(2, 1), "tres");
+    grid.insertRow(2);
+    EXPECT_EQ(grid.text(2, 1), "");
+    EXPECT_EQ(grid.text(3, 1), "tres");
+    grid.setMaxRows(2);
+    grid.setMaxRows(4);
+    EXPECT_EQ(grid.text(3, 1), "");
+}
+
 TEST_F(UiGridTest, AttributesSetLaterWin) {
     grid.setBackColor(ui::Block::rows(2, 2), ui::colors::Navy);
     grid.setBackColor(ui::Block::cols(3, 3), ui::colors::Red);
