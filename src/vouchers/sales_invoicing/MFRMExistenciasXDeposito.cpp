@@ -4,6 +4,7 @@
 #include "documents/GrabacionComprobante.h"
 #include "platform/os/Regional.h"
 #include "platform/os/Text.h"
+#include "vouchers/sales_invoicing/RutinasGranos.h"
 
 namespace vouchers {
 
@@ -40,30 +41,32 @@ void MFRMExistenciasXDeposito::Form_Activate() {
     MLBLArticulo.setCaption(rubro + documents::ConCeros(ARTICULO, 6) + " - " + Descripcion);
     MLBLUnidad.setCaption(Unidad);
     forms::ConManejoError(host(), false, [&] {
-        db::RecordSet rs;
-        s_.GLO_SQLADO.GetRS(rs, s_.GLO_ConexionADO,
-                            "SELECT DEP_DEPOSITO, DEP_DESCRIPCION, SUM(CASE RRE_ENTRADASALIDA WHEN 'E' THEN "
-                            "RRE_CANTIDAD WHEN 'S' THEN "
-                            "-RRE_CANTIDAD ELSE 0 END) AS RRE_EXISTENCIA FROM DEPOSITOS INNER JOIN "
-                            "REMITOSRENGLON ON RRE_DEPOSITO = "
-                            "DEP_DEPOSITO WHERE RRE_RUBRO = ? AND RRE_SUBRUBRO = ? AND RRE_ARTICULO = ? "
-                            "GROUP BY DEP_DEPOSITO, "
-                            "DEP_DESCRIPCION HAVING SUM(CASE RRE_ENTRADASALIDA WHEN 'E' THEN RRE_CANTIDAD "
-                            "WHEN 'S' THEN -RRE_CANTIDAD "
-                            "ELSE 0 END) <> 0 ORDER BY DEP_DEPOSITO",
-                            {db::Value(RUBRO), db::Value(RUBRO), db::Value(ARTICULO)});
-        FSPRExistencias.setMaxRows(rs.recordCount());
-        for (int fila = 1; !rs.eof(); rs.moveNext(), ++fila) {
-            FSPRExistencias.setText(fila, 1,
-                                    documents::ConCeros(rs["DEP_DEPOSITO"].toInt32Or(0), 3) + " - " +
-                                        os::Trim(rs["DEP_DESCRIPCION"].toText()));
-            FSPRExistencias.setText(fila, 2,
-                                    os::formatearNumero(rs["RRE_EXISTENCIA"].toDoubleOr(0), 2, true));
-        }
+        s_.GLO_SQLADO.GetRS(
+            MRDCExistencias, s_.GLO_ConexionADO,
+            std::string("SELECT DEP_DEPOSITO, DEP_DESCRIPCION, ") + kExistenciaRemitos +
+                " AS RRE_EXISTENCIA FROM DEPOSITOS INNER JOIN REMITOSRENGLON ON RRE_DEPOSITO = "
+                "DEP_DEPOSITO WHERE RRE_RUBRO = ? AND RRE_SUBRUBRO = ? AND RRE_ARTICULO = ? GROUP "
+                "BY DEP_DEPOSITO, DEP_DESCRIPCION HAVING " +
+                kExistenciaRemitos + " <> 0 ORDER BY DEP_DEPOSITO",
+            {db::Value(RUBRO), db::Value(RUBRO), db::Value(ARTICULO)});
+        MostrarExistencias();
         return true;
     });
     SCMDSalir.setEnabled(true);
     PrimeraActivacion = false;
+}
+
+// The grid shows the record set whole: one row per warehouse, its text and its stock.
+void MFRMExistenciasXDeposito::MostrarExistencias() {
+    db::RecordSet& rs = MRDCExistencias;
+    FSPRExistencias.setMaxRows(rs.recordCount());
+    if (rs.recordCount() > 0) rs.moveFirst();
+    for (int fila = 1; !rs.eof(); rs.moveNext(), ++fila) {
+        FSPRExistencias.setText(fila, 1,
+                                documents::ConCeros(rs["DEP_DEPOSITO"].toInt32Or(0), 3) + " - " +
+                                    os::Trim(rs["DEP_DESCRIPCION"].toText()));
+        FSPRExistencias.setText(fila, 2, os::formatearNumero(rs["RRE_EXISTENCIA"].toDoubleOr(0), 2, true));
+    }
 }
 
 void AbrirExistenciasXDeposito(forms::Apertura& a) {

@@ -4,6 +4,7 @@
 #include "data/Session.h"
 #include "forms/Aperturas.h"
 #include "forms/Libreria.h"
+#include "platform/db/RecordSet.h"
 #include "platform/ui/Ui.h"
 
 #include <cstdint>
@@ -27,8 +28,12 @@ class MFRMExistenciasXDeposito : public forms::Formulario {
     std::int32_t ARTICULO = 0;
     std::string Descripcion, Unidad;
 
+    // The warehouses' stock the grid shows, one row per warehouse where it is not zero.
+    db::RecordSet MRDCExistencias;
+
   private:
     void Form_Activate();
+    void MostrarExistencias();
     data::Session& s_;
 };
 
