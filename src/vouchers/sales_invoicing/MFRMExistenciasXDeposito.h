@@ -8,6 +8,7 @@
 #include "platform/ui/Ui.h"
 
 #include <cstdint>
+#include <memory>
 #include <string>
 
 namespace vouchers {
@@ -29,7 +30,7 @@ class MFRMExistenciasXDeposito : public forms::Formulario {
     std::string Descripcion, Unidad;
 
     // The warehouses' stock the grid shows, one row per warehouse where it is not zero.
-    db::RecordSet MRDCExistencias;
+    std::shared_ptr<db::RecordSet> MRDCExistencias;
 
   private:
     void Form_Activate();
