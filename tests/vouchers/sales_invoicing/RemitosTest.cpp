@@ -7,6 +7,7 @@
 #include "platform/db/Catalogue.h"
 #include "platform/ui/TestHost.h"
 #include "reports/Reportes.h"
+#include "tests/support/CatalogoConFalla.h"
 #include "tests/support/Empresa.h"
 #include "tests/support/Estacion.h"
 #include "tests/support/Filas.h"
@@ -117,6 +118,33 @@ class Remitos : public prueba::EmpresaTest {
         if (!paso()) return false;
         return grabacion.CommitTrans();
     }
+    // A link in a save whose voucher fails: the box, then the error number the save gets (0: none);
+    // the weighing keeps no link.
+    int enlaceFallido(const std::string& caja) {
+        host_.expectMessage(caja, MsgResult::OK);
+        s().ProcesoGrabacion.clear();
+        int numero = 0;
+        try {
+            enGrabacion(s(), [&] { return vouchers::GrabarModiPesada(s(), "A"); });
+        } catch (const config::ErrorEjecucion& e) {
+            numero = e.numero();
+        }
+        EXPECT_TRUE(admin->query("SELECT PES_NUMEROREMITO FROM PESADAS")[0].isNull());
+        return numero;
+    }
+    // A freight voucher of a weighing, carried by the account 1-300 with driver 7.
+    void vale(int uen, int numero, int romaneo) {
+        prueba::fila(*admin, "VALEFLETE",
+                     {{"VAF_ENTRADASALIDA", Value("S")},
+                      {"VAF_CODIGOUENVALE", Value(i16(uen))},
+                      {"VAF_NUMEROVALE", Value(numero)},
+                      {"VAF_TIPOVALE", Value("I")},
+                      {"VAF_UENROMANEO", Value(i16(1))},
+                      {"VAF_ROMANEO", Value(romaneo)},
+                      {"VAF_UENTRANSPORTISTA", Value(i16(1))},
+                      {"VAF_CODIGOTRANSPORTISTA", Value(300)},
+                      {"VAF_CODIGOCONDUCTOR", Value(i16(7))}});
+    }
     int vales() { return contar("SELECT COUNT(*) FROM VALEFLETE"); }
     void limpiar() {
         admin->execute("DELETE FROM VALEFLETE");
@@ -201,24 +229,8 @@ TEST_P(Remitos, TheLinkAndTheFreightVoucher) {
         limpiar();
         pesada(c.pesada);
         // Another weighing's voucher, which no link of this one touches.
-        prueba::fila(*admin, "VALEFLETE",
-                     {{"VAF_ENTRADASALIDA", Value("S")},
-                      {"VAF_CODIGOUENVALE", Value(i16(2))},
-                      {"VAF_NUMEROVALE", Value(1)},
-                      {"VAF_TIPOVALE", Value("I")},
-                      {"VAF_UENROMANEO", Value(i16(1))},
-                      {"VAF_ROMANEO", Value(701)}});
-        if (c.conVale)
-            prueba::fila(*admin, "VALEFLETE",
-                         {{"VAF_ENTRADASALIDA", Value("S")},
-                          {"VAF_CODIGOUENVALE", Value(i16(1))},
-                          {"VAF_NUMEROVALE", Value(9)},
-                          {"VAF_TIPOVALE", Value("I")},
-                          {"VAF_UENROMANEO", Value(i16(1))},
-                          {"VAF_ROMANEO", Value(700)},
-                          {"VAF_UENTRANSPORTISTA", Value(i16(1))},
-                          {"VAF_CODIGOTRANSPORTISTA", Value(300)},
-                          {"VAF_CODIGOCONDUCTOR", Value(i16(7))}});
+        vale(2, 1, 701);
+        if (c.conVale) vale(1, 9, 700);
         if (*c.unidad) prueba::opcion(*admin, 1, 24, c.unidad);
         if (std::string(c.operacion) == "B")
             admin->execute(
@@ -287,41 +299,20 @@ TEST_P(Remitos, TheFreightVoucherNumber) {
     admin->execute("DELETE FROM VALEFLETE WHERE VAF_NUMEROVALE = 501");
     admin->execute("UPDATE IETCOMPROBSUC SET TCO_NUMEROFINAL = 501");
     admin->execute("UPDATE PESADAS SET PES_NUMEROREMITO = NULL");
-    host_.expectMessage("Ha Ocurrido un Error al Intentar Grabar en:", MsgResult::OK);
-    s().ProcesoGrabacion.clear();
-    try {
-        enGrabacion(s(), [&] { return vouchers::GrabarModiPesada(s(), "A"); });
-        ADD_FAILURE() << "no error";
-    } catch (const config::ErrorEjecucion& e) {
-        EXPECT_EQ(e.numero(), 19);
-        EXPECT_EQ(s().ProcesoGrabacion, "GrabarAltaValeFlete");
-    }
+    EXPECT_EQ(enlaceFallido("Ha Ocurrido un Error al Intentar Grabar en:"), 19);
+    EXPECT_EQ(s().ProcesoGrabacion, "GrabarAltaValeFlete");
     EXPECT_EQ(vales(), 1);
-    EXPECT_TRUE(admin->query("SELECT PES_NUMEROREMITO FROM PESADAS")[0].isNull());
 }
 
 // A voucher insert that fails: error 19 with the voucher's routine, and the whole save (the link too)
 // rolls back.
 TEST_P(Remitos, AFailingVoucherInsertRollsTheSaveBack) {
     pesada();
-    db::Catalogue catalogo;
-    for (const std::string& nombre : db::Catalogue::global().names()) {
-        db::Procedure p = *db::Catalogue::global().find(nombre);
-        if (nombre == "ALTA_VALEFLETEINSUMOS") p.body = [](db::ProcedureCall& c) { c.setReturn(Value(7)); };
-        catalogo.add(std::move(p));
-    }
-    s().Catalogo = &catalogo;
-    host_.expectMessage("ALTA_VALEFLETEINSUMOS", MsgResult::OK, "Error grave..!!!");
-    s().ProcesoGrabacion.clear();
-    try {
-        enGrabacion(s(), [&] { return vouchers::GrabarModiPesada(s(), "A"); });
-        ADD_FAILURE() << "no error";
-    } catch (const config::ErrorEjecucion& e) {
-        EXPECT_EQ(e.numero(), 19);
-    }
+    prueba::CatalogoConFalla catalogo("ALTA_VALEFLETEINSUMOS", 7);
+    s().Catalogo = catalogo.get();
+    EXPECT_EQ(enlaceFallido("ALTA_VALEFLETEINSUMOS"), 19);
     EXPECT_EQ(s().ProcesoGrabacion, "GrabarAltaValeFlete");
     EXPECT_EQ(vales(), 0);
-    EXPECT_TRUE(admin->query("SELECT PES_NUMEROREMITO FROM PESADAS")[0].isNull());
     s().Catalogo = &db::Catalogue::global();
 }
 
@@ -340,41 +331,21 @@ TEST_P(Remitos, TwoStationsCreatingTheFirstVoucherNeverShareANumber) {
     std::thread estacion;
     std::optional<int> error;
     bool grabada = false;
-    db::Catalogue catalogo;
-    for (const std::string& nombre : db::Catalogue::global().names()) {
-        db::Procedure p = *db::Catalogue::global().find(nombre);
-        if (nombre == "ALTA_VALEFLETEINSUMOS") {
-            auto original = p.body;
-            p.body = [&, original](db::ProcedureCall& c) {
-                original(c);
-                estacion = std::thread([&] {
-                    if (!isSqlite()) luis.host.expectMessage("Ha Ocurrido un Error", MsgResult::OK);
-                    try {
-                        grabada =
-                            enGrabacion(*luis.s, [&] { return vouchers::GrabarModiPesada(*luis.s, "A"); });
-                    } catch (const config::ErrorEjecucion& e) {
-                        error = e.numero();
-                    }
-                });
-                if (isSqlite()) {
-                    std::this_thread::sleep_for(std::chrono::milliseconds(200));
-                    return;
-                }
-                for (int i = 0; i < 200; ++i) {
-                    if (admin
-                            ->scalar(
-                                "SELECT COUNT(*) FROM pg_stat_activity WHERE wait_event_type = 'Lock' AND "
-                                "datname = current_database()")
-                            .toInt32() > 0)
-                        return;
-                    std::this_thread::sleep_for(std::chrono::milliseconds(50));
-                }
-                ADD_FAILURE() << "the other station's save never waited";
-            };
-        }
-        catalogo.add(std::move(p));
-    }
-    s().Catalogo = &catalogo;
+    prueba::CatalogoConPaso catalogo("ALTA_VALEFLETEINSUMOS", [&](db::ProcedureCall&) {
+        estacion = std::thread([&] {
+            if (!isSqlite()) luis.host.expectMessage("Ha Ocurrido un Error", MsgResult::OK);
+            try {
+                grabada = enGrabacion(*luis.s, [&] { return vouchers::GrabarModiPesada(*luis.s, "A"); });
+            } catch (const config::ErrorEjecucion& e) {
+                error = e.numero();
+            }
+        });
+        if (isSqlite())
+            std::this_thread::sleep_for(std::chrono::milliseconds(200));
+        else
+            esperarEstacionBloqueada();
+    });
+    s().Catalogo = catalogo.get();
     EXPECT_TRUE(enGrabacion(s(), [&] { return vouchers::GrabarModiPesada(s(), "A"); }));
     s().Catalogo = &db::Catalogue::global();
     estacion.join();
