@@ -12,6 +12,7 @@
 #include "tests/support/Estacion.h"
 #include "tests/support/Filas.h"
 #include "tests/support/Scratch.h"
+#include "tests/vouchers/sales_invoicing/MovimientosRemito.h"
 #include "vouchers/sales_invoicing/MFRMExistenciasXDeposito.h"
 #include "vouchers/sales_invoicing/RutinasGranos.h"
 
@@ -456,20 +457,8 @@ TEST_P(Remitos, TheStockOfAnArticle) {
              {1, "Central  "}, {2, "Norte"}, {3, "Sur"}, {4, "Oeste"}})
         prueba::fila(*admin, "DEPOSITOS",
                      {{"DEP_DEPOSITO", Value(i16(codigo))}, {"DEP_DESCRIPCION", Value(nombre)}});
-    struct Movimiento {
-        const char* lado;
-        double cantidad;
-        int deposito;
-    };
-    for (const Movimiento& m : {Movimiento{"E", 10, 1}, Movimiento{"S", 4, 1}, Movimiento{"E", 3, 2},
-                                Movimiento{"S", 3, 2}, Movimiento{"S", 2.5, 3}, Movimiento{"X", 100, 4}})
-        prueba::fila(*admin, "REMITOSRENGLON",
-                     {{"RRE_RUBRO", Value("AG")},
-                      {"RRE_SUBRUBRO", Value("AG")},
-                      {"RRE_ARTICULO", Value(5)},
-                      {"RRE_ENTRADASALIDA", Value(m.lado)},
-                      {"RRE_CANTIDAD", Value(m.cantidad)},
-                      {"RRE_DEPOSITO", Value(m.deposito)}});
+    prueba::movimientosRemito(
+        *admin, {{"E", 10, 1}, {"S", 4, 1}, {"E", 3, 2}, {"S", 3, 2}, {"S", 2.5, 3}, {"X", 100, 4}});
     for (const auto& [deposito, existencia] : {std::pair{0, 3.5}, {1, 6.0}, {2, 0.0}, {3, -2.5}, {4, 0.0}})
         EXPECT_DOUBLE_EQ(vouchers::ObtenerExistenciaArticulo(s(), "AG", "AG", 5, deposito), existencia)
             << deposito;
