@@ -1,5 +1,6 @@
 // A stand-in of the company's procedures in which one answers an error number: a save's step that
-// fails where the test says, so that what it leaves behind can be checked.
+// fails where the test says, so that what it leaves behind can be checked. CatalogoConPaso runs one
+// procedure as it is and then the test's step (another station set to work while the save is open).
 //
 //   prueba::CatalogoConFalla catalogo("Nove_Auditoria", 547);
 //   s.Catalogo = catalogo.get();
@@ -9,6 +10,7 @@
 #include "platform/db/Value.h"
 
 #include <cstdint>
+#include <functional>
 #include <string>
 #include <utility>
 
@@ -20,6 +22,27 @@ class CatalogoConFalla {
         for (const std::string& n : db::Catalogue::global().names()) {
             db::Procedure p = *db::Catalogue::global().find(n);
             if (n == falla) p.body = [numero](db::ProcedureCall& c) { c.setReturn(db::Value(numero)); };
+            catalogo_.add(std::move(p));
+        }
+    }
+    const db::Catalogue* get() const { return &catalogo_; }
+
+  private:
+    db::Catalogue catalogo_;
+};
+
+class CatalogoConPaso {
+  public:
+    CatalogoConPaso(const std::string& nombre, std::function<void(db::ProcedureCall&)> despues) {
+        for (const std::string& n : db::Catalogue::global().names()) {
+            db::Procedure p = *db::Catalogue::global().find(n);
+            if (n == nombre) {
+                auto original = p.body;
+                p.body = [original, despues](db::ProcedureCall& c) {
+                    original(c);
+                    despues(c);
+                };
+            }
             catalogo_.add(std::move(p));
         }
     }

@@ -3,9 +3,11 @@
 #include "database/CompanyDatabase.h"
 
 #include <algorithm>
+#include <chrono>
 #include <cstdint>
 #include <cstdio>
 #include <stdexcept>
+#include <thread>
 
 namespace prueba {
 
@@ -85,6 +87,18 @@ db::ConnectionString EmpresaTest::cs(const std::string& busyTimeoutMs) const {
 std::unique_ptr<Estacion> EmpresaTest::estacion(const std::string& usuario, const std::string& maquina,
                                                 const std::string& busyTimeoutMs) const {
     return std::make_unique<Estacion>(cs(busyTimeoutMs), usuario, maquina);
+}
+
+void EmpresaTest::esperarEstacionBloqueada() {
+    for (int i = 0; i < 200; ++i) {
+        if (admin
+                ->scalar("SELECT COUNT(*) FROM pg_stat_activity WHERE wait_event_type = 'Lock' AND "
+                         "datname = current_database()")
+                .toInt32() > 0)
+            return;
+        std::this_thread::sleep_for(std::chrono::milliseconds(50));
+    }
+    ADD_FAILURE() << "the other station's save never waited";
 }
 
 }  // namespace prueba

@@ -63,6 +63,10 @@ class EmpresaTest : public EngineTest {
                                        const std::string& busyTimeoutMs = "5000") const;
     int contar(const std::string& sql, const db::Params& p = {}) { return admin->scalar(sql, p).toInt32(); }
 
+    // PostgreSQL: waits (up to 10 s) until a connection to the test's database waits for a lock, the
+    // other station of a race held by this one's open save; a failure of the test when none does.
+    void esperarEstacionBloqueada();
+
     std::unique_ptr<BaseEmpresa> base;
     std::unique_ptr<db::Connection> admin;
 };

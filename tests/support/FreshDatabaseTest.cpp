@@ -129,6 +129,7 @@ TEST_P(CompanySchema, WholeUnlessASuiteLeavesAnAreaOut) {
     // The exchange-difference application's file indexes the sales headers and lines: it goes too.
     // The exchange-difference grid's file completes the current accounts' differences: it goes with them.
     // The receipts' file completes the carátulas: it goes with them.
+    // The remito services' file completes the freight vouchers and the tariff agreements: it goes too.
     // clang-format off
     prueba::BaseEmpresa sinMenu(
         GetParam(),
@@ -149,7 +150,8 @@ TEST_P(CompanySchema, WholeUnlessASuiteLeavesAnAreaOut) {
                               "ep1_presupuesto",
                               "imputaciones_origen",
                               "diferencias_cambio",
-                              "recibos"}));
+                              "recibos",
+                              "remitos"}));
     // clang-format on
     auto m = sinMenu.open();
     EXPECT_FALSE(m->tableExists("IEPARAMETROS"));

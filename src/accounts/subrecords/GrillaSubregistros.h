@@ -14,6 +14,7 @@
 // opening the edit form goes through `AbrirEdicion`. Seleccionar leaves GLO_Respuesta True with the
 // row's key in the family's globals; Salir leaves it False and GLO_UenElegida, GLO_CodigoElegido 0.
 #include "data/Session.h"
+#include "forms/GrillaRecordset.h"
 #include "forms/Libreria.h"
 #include "platform/db/Dialect.h"
 #include "platform/db/RecordSet.h"
@@ -32,11 +33,8 @@ namespace accounts {
 
 class EdicionSubregistro;
 
-// The text of a cell (grid column, its value not null).
-using FormatoCelda = std::function<std::string(int col, const db::Value& valor)>;
-// Binds a grid to a result set: its rows are the set's rows, column n its field n - 1 (as its text,
-// or as `formato` gives it).
-void MostrarEnGrilla(ui::Grid& grilla, std::shared_ptr<db::RecordSet> filas, FormatoCelda formato = {});
+using forms::FormatoCelda;
+using forms::MostrarEnGrilla;
 
 // A list's SQL with its bound values.
 struct ConsultaSubregistros {

@@ -95,8 +95,11 @@ void poblarConceptosIngreso(db::Connection& c);
 void poblarPagosAplicados(db::Connection& c);
 // DemoRenglonesFacturacion.cpp: after poblarFacturacion.
 void poblarRenglonesFacturacion(db::Connection& c);
-// DemoNumeracionFacturacion.cpp: after poblarFacturacion, poblarNotasAjuste and poblarRetenciones.
+// DemoNumeracionFacturacion.cpp: after poblarFacturacion, poblarRemitos, poblarNotasAjuste and
+// poblarRetenciones.
 void poblarNumeracionFacturacion(db::Connection& c);
+// DemoRemitos.cpp: after poblarRenglonesFacturacion.
+void poblarRemitos(db::Connection& c);
 
 // DemoMailRecibo.cpp: after poblarCuentas; the demo receipt's account mail contact.
 void poblarMailRecibo(db::Connection& c);

@@ -1,21 +1,24 @@
 // The numbering a sales voucher typed by hand draws when it is saved: the remito book "RA" of the head
-// office (its stored remito is number 1, so the next one is 2) and the head office's entry and
-// certificate numerators, each added only when missing.
+// office (it continues after the stored remitos) and the head office's entry and certificate
+// numerators, each added only when missing.
 #include "app/demo/AreasDemo.h"
 #include "app/demo/FilasDemo.h"
 
 namespace demo {
 
-// After poblarFacturacion (the remito's code and its stored remito), poblarNotasAjuste and
-// poblarRetenciones (the numerators they start).
+// After poblarFacturacion and poblarRemitos (the remito's code and the stored remitos),
+// poblarNotasAjuste and poblarRetenciones (the numerators they start).
 void poblarNumeracionFacturacion(db::Connection& c) {
     insertar(
         c,
         "INSERT INTO IETCOMPROBSUC (TCO_TIPO, TCO_SUCURSAL, TCO_LETRA, TCO_NUMEROINICIO, TCO_NUMEROFINAL, "
         "TCO_ULTIMAGENERACION, TCO_PRENUMERADO, TCO_TIPOTALONARIO, TCO_DOCCONTABLE, TCO_CODIGOFECHA) "
-        "SELECT 'RA', ?, 'R', 1, 99999999, '2000-01-01', 1, 0, '0', 0 WHERE NOT EXISTS (SELECT 1 FROM "
-        "IETCOMPROBSUC WHERE TCO_TIPO = 'RA' AND TCO_SUCURSAL = ? AND TCO_LETRA = 'R')",
-        {db::Value(kUenCentral), db::Value(kUenCentral)});
+        "SELECT 'RA', ?, 'R', (SELECT COALESCE(MAX(CRE_NUMEROCOMPROBANTE), 0) FROM REMITOSCABEZA WHERE "
+        "CRE_TIPOCOMPROBANTE = 'RA' AND CRE_SUCURSALCOMPROBANTE = ? AND CRE_LETRACOMPROBANTE = 'R'), "
+        "99999999, "
+        "'2000-01-01', 1, 0, '0', 0 WHERE NOT EXISTS (SELECT 1 FROM IETCOMPROBSUC WHERE TCO_TIPO = 'RA' AND "
+        "TCO_SUCURSAL = ? AND TCO_LETRA = 'R')",
+        {db::Value(kUenCentral), db::Value(kUenCentral), db::Value(kUenCentral)});
     for (const char* numerador : {"NUMERADOR_ASIENTOS", "NUMERADOR_CERTIFICADOS"})
         insertar(
             c,

@@ -16,6 +16,9 @@ struct GlobalesRemitos {
     std::string GLO_OperacionPesada;
     std::int16_t GLO_UenPesada = 0;
     std::int32_t GLO_Pesada = 0;
+    // The freight voucher the weighing's link wrote last: its UEN and number (what its print prints).
+    std::int16_t GLO_UenValeFlete = 0;
+    std::int32_t GLO_NumeroValeFlete = 0;
 };
 
 }  // namespace data

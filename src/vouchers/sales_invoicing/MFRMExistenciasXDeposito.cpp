@@ -2,8 +2,10 @@
 
 #include "data/FuncionesAPIs.h"
 #include "documents/GrabacionComprobante.h"
+#include "forms/GrillaRecordset.h"
 #include "platform/os/Regional.h"
 #include "platform/os/Text.h"
+#include "vouchers/sales_invoicing/RutinasGranos.h"
 
 namespace vouchers {
 
@@ -27,6 +29,9 @@ MFRMExistenciasXDeposito::MFRMExistenciasXDeposito(data::Session& s)
     FSPRExistencias.setColWidthChars(1, 30);
     FSPRExistencias.setColWidthChars(2, 12);
     FSPRExistencias.setVisibleRows(8);
+    ui::CellFormat cantidad;
+    cantidad.alignment = ui::Alignment::Right;
+    FSPRExistencias.setColumnFormat(2, cantidad);
     SCMDSalir.setCaption("&Salir");
     SCMDSalir.onClick = [this] { hide(); };
     onActivate = [this] { Form_Activate(); };
@@ -40,30 +45,32 @@ void MFRMExistenciasXDeposito::Form_Activate() {
     MLBLArticulo.setCaption(rubro + documents::ConCeros(ARTICULO, 6) + " - " + Descripcion);
     MLBLUnidad.setCaption(Unidad);
     forms::ConManejoError(host(), false, [&] {
-        db::RecordSet rs;
-        s_.GLO_SQLADO.GetRS(rs, s_.GLO_ConexionADO,
-                            "SELECT DEP_DEPOSITO, DEP_DESCRIPCION, SUM(CASE RRE_ENTRADASALIDA WHEN 'E' THEN "
-                            "RRE_CANTIDAD WHEN 'S' THEN "
-                            "-RRE_CANTIDAD ELSE 0 END) AS RRE_EXISTENCIA FROM DEPOSITOS INNER JOIN "
-                            "REMITOSRENGLON ON RRE_DEPOSITO = "
-                            "DEP_DEPOSITO WHERE RRE_RUBRO = ? AND RRE_SUBRUBRO = ? AND RRE_ARTICULO = ? "
-                            "GROUP BY DEP_DEPOSITO, "
-                            "DEP_DESCRIPCION HAVING SUM(CASE RRE_ENTRADASALIDA WHEN 'E' THEN RRE_CANTIDAD "
-                            "WHEN 'S' THEN -RRE_CANTIDAD "
-                            "ELSE 0 END) <> 0 ORDER BY DEP_DEPOSITO",
-                            {db::Value(RUBRO), db::Value(RUBRO), db::Value(ARTICULO)});
-        FSPRExistencias.setMaxRows(rs.recordCount());
-        for (int fila = 1; !rs.eof(); rs.moveNext(), ++fila) {
-            FSPRExistencias.setText(fila, 1,
-                                    documents::ConCeros(rs["DEP_DEPOSITO"].toInt32Or(0), 3) + " - " +
-                                        os::Trim(rs["DEP_DESCRIPCION"].toText()));
-            FSPRExistencias.setText(fila, 2,
-                                    os::formatearNumero(rs["RRE_EXISTENCIA"].toDoubleOr(0), 2, true));
-        }
+        auto rs = std::make_shared<db::RecordSet>();
+        s_.GLO_SQLADO.GetRS(
+            *rs, s_.GLO_ConexionADO,
+            std::string("SELECT DEP_DEPOSITO, ") + kExistenciaRemitos +
+                " AS RRE_EXISTENCIA, DEP_DESCRIPCION FROM DEPOSITOS INNER JOIN REMITOSRENGLON ON "
+                "RRE_DEPOSITO = DEP_DEPOSITO WHERE RRE_RUBRO = ? AND RRE_SUBRUBRO = ? AND "
+                "RRE_ARTICULO = ? GROUP BY DEP_DEPOSITO, DEP_DESCRIPCION HAVING " +
+                kExistenciaRemitos + " <> 0 ORDER BY DEP_DEPOSITO",
+            {db::Value(RUBRO), db::Value(RUBRO), db::Value(ARTICULO)});
+        MRDCExistencias = rs;
+        MostrarExistencias();
         return true;
     });
     SCMDSalir.setEnabled(true);
     PrimeraActivacion = false;
+    host().setScreenPointer(ui::MousePointer::Default);
+}
+
+// The grid bound to the record set: the warehouse as "001 - Central" (the set stands on the row being
+// shown, so its description is at hand), the stock with two decimals.
+void MFRMExistenciasXDeposito::MostrarExistencias() {
+    db::RecordSet* rs = MRDCExistencias.get();
+    forms::MostrarEnGrilla(FSPRExistencias, MRDCExistencias, [rs](int col, const db::Value& v) {
+        if (col == 2) return os::formatearNumero(v.toDoubleOr(0), 2, true);
+        return documents::ConCeros(v.toInt32Or(0), 3) + " - " + os::Trim(rs->field(2).toText());
+    });
 }
 
 void AbrirExistenciasXDeposito(forms::Apertura& a) {

@@ -4,9 +4,11 @@
 #include "data/Session.h"
 #include "forms/Aperturas.h"
 #include "forms/Libreria.h"
+#include "platform/db/RecordSet.h"
 #include "platform/ui/Ui.h"
 
 #include <cstdint>
+#include <memory>
 #include <string>
 
 namespace vouchers {
@@ -27,8 +29,12 @@ class MFRMExistenciasXDeposito : public forms::Formulario {
     std::int32_t ARTICULO = 0;
     std::string Descripcion, Unidad;
 
+    // The warehouses' stock the grid shows, one row per warehouse where it is not zero.
+    std::shared_ptr<db::RecordSet> MRDCExistencias;
+
   private:
     void Form_Activate();
+    void MostrarExistencias();
     data::Session& s_;
 };
 

@@ -9,9 +9,6 @@ namespace vouchers {
 
 std::function<bool(data::Session&, const AjusteRomaneo&)> GenerarAjusteRomaneo =
     [](data::Session&, const AjusteRomaneo&) { return true; };
-std::function<bool(data::Session&, const std::string&)> GrabarModiPesada =
-    [](data::Session&, const std::string&) { return true; };
-std::function<void(data::Session&)> ImprimirValeFlete = [](data::Session&) {};
 
 namespace {
 
@@ -25,6 +22,26 @@ bool hayFila(data::Session& s, const std::string& sql, const db::Params& p) {
     return !rs.eof();
 }
 
+// Raises a failed read: the callers decide what a failure means.
+bool leerImputacionValeFlete(data::Session& s, const std::string& rubro) {
+    return hayFila(s, "SELECT 1 FROM VALEFLETEIMPUTACIONFAC WHERE VIF_TIPO = 'I' AND VIF_NIVEL2 = ?",
+                   {db::Value(rubro)});
+}
+
+bool leerLugaresEntrega(data::Session& s, std::int16_t uen, std::int32_t cuenta) {
+    return hayFila(s, "SELECT 1 FROM MAESTROCUENTASLUGENTREGA WHERE LEG_CODIGOUEN = ? AND LEG_CODIGOMAE = ?",
+                   {db::Value(uen), db::Value(cuenta)});
+}
+
+// A cell that cannot be read is an empty text.
+std::string celda(const ui::Grid& g, int fila, int col) {
+    try {
+        return os::Trim(g.text(fila, col));
+    } catch (const std::exception&) {
+        return {};
+    }
+}
+
 }  // namespace
 
 bool EsRemitoConEnvioMail(data::Session& s, std::uint8_t clase, const std::string& codigo) {
@@ -33,9 +50,7 @@ bool EsRemitoConEnvioMail(data::Session& s, std::uint8_t clase, const std::strin
 
 bool TieneLugaresEntrega(data::Session& s, std::int16_t uen, std::int32_t cuenta) {
     try {
-        return hayFila(s,
-                       "SELECT 1 FROM MAESTROCUENTASLUGENTREGA WHERE LEG_CODIGOUEN = ? AND LEG_CODIGOMAE = ?",
-                       {db::Value(uen), db::Value(cuenta)});
+        return leerLugaresEntrega(s, uen, cuenta);
     } catch (const std::exception&) {
         return false;
     }
@@ -43,51 +58,50 @@ bool TieneLugaresEntrega(data::Session& s, std::int16_t uen, std::int32_t cuenta
 
 bool RequiereLugarEntrega(data::Session& s, const ui::Grid& g, int colRubro, int colSubrubro, int colArticulo,
                           std::int16_t uen, std::int32_t cuenta) {
-    for (int fila = 1; fila <= g.maxRows(); ++fila)
-        if (hayFila(
-                s,
-                "SELECT 1 FROM DICARTICULOS INNER JOIN DICMAESTROCUENTAS ON DMA_CODIGOUENPROV = "
-                "DAR_CODIGOUENPROV AND DMA_CODIGOPROV = DAR_CODIGOPROV WHERE DAR_RUBRO = ? AND DAR_SUBRUBRO "
-                "= ? "
-                "AND DAR_ARTICULO = ? AND DMA_CATEGORIA IN ('S', 'Y')",
-                {db::Value(os::Trim(g.text(fila, colRubro))), db::Value(os::Trim(g.text(fila, colSubrubro))),
-                 db::Value(static_cast<std::int32_t>(std::atol(g.text(fila, colArticulo).c_str())))}))
-            return true;
-    return TieneLugaresEntrega(s, uen, cuenta);
-}
-
-bool TieneImputacionValeFlete(data::Session& s, const std::string& rubro) {
+    // A check must not let the voucher through on a failed read (its box was shown): the place is then
+    // asked for.
     try {
-        return hayFila(s, "SELECT 1 FROM VALEFLETEIMPUTACIONFAC WHERE VIF_TIPO = 'I' AND VIF_NIVEL2 = ?",
-                       {db::Value(rubro)});
-    } catch (const std::exception&) {
-        return false;
-    }
-}
-
-namespace {
-
-// True when the lines mix rubros under an automatic freight-voucher imputation; any error too.
-bool MezclaRubrosConValeFlete(data::Session& s, const ui::Grid& g, int colRubro) {
-    try {
-        bool primeraConVale = false;
-        for (int fila = 1; fila <= g.maxRows(); ++fila) {
-            const std::string rubro = os::Trim(g.text(fila, colRubro));
-            if (fila == 1) {
-                primeraConVale = TieneImputacionValeFlete(s, rubro);
-                continue;
-            }
-            if (primeraConVale ? rubro != os::Trim(g.text(fila - 1, colRubro))
-                               : TieneImputacionValeFlete(s, rubro))
+        for (int fila = 1; fila <= g.maxRows(); ++fila)
+            if (hayFila(
+                    s,
+                    "SELECT 1 FROM DICARTICULOS INNER JOIN DICMAESTROCUENTAS ON DMA_CODIGOUENPROV = "
+                    "DAR_CODIGOUENPROV AND DMA_CODIGOPROV = DAR_CODIGOPROV WHERE DAR_RUBRO = ? AND "
+                    "DAR_SUBRUBRO = ? AND DAR_ARTICULO = ? AND DMA_CATEGORIA IN ('S', 'Y')",
+                    {db::Value(celda(g, fila, colRubro)), db::Value(celda(g, fila, colSubrubro)),
+                     db::Value(static_cast<std::int32_t>(std::atol(celda(g, fila, colArticulo).c_str())))}))
                 return true;
-        }
-        return false;
+        return leerLugaresEntrega(s, uen, cuenta);
     } catch (const std::exception&) {
         return true;
     }
 }
 
-}  // namespace
+bool TieneImputacionValeFlete(data::Session& s, const std::string& rubro) {
+    try {
+        return leerImputacionValeFlete(s, rubro);
+    } catch (const std::exception&) {
+        return false;
+    }
+}
+
+bool MezclaRubrosConValeFlete(data::Session& s, const ui::Grid& g, int colRubro) {
+    try {
+        bool primeraConVale = false;
+        std::string anterior;
+        for (int fila = 1; fila <= g.maxRows(); ++fila) {
+            const std::string rubro = celda(g, fila, colRubro);
+            if (fila == 1)
+                primeraConVale = leerImputacionValeFlete(s, rubro);
+            else if (primeraConVale ? rubro != anterior : leerImputacionValeFlete(s, rubro))
+                return true;
+            anterior = rubro;
+        }
+        return false;
+    } catch (const std::exception&) {
+        // A read that failed is not a verdict: the check refuses rather than let the remito through.
+        return true;
+    }
+}
 
 bool VerificarRubrosValeFlete(data::Session& s, const ui::Grid& g, int colRubro) {
     if (!opcion(s, 83)) return true;
@@ -97,10 +111,9 @@ bool VerificarRubrosValeFlete(data::Session& s, const ui::Grid& g, int colRubro)
 double ObtenerExistenciaArticulo(data::Session& s, const std::string& rubro, const std::string& subrubro,
                                  std::int32_t articulo, std::int32_t deposito) {
     db::Params p{db::Value(rubro), db::Value(subrubro), db::Value(articulo)};
-    std::string sql =
-        "SELECT SUM(CASE RRE_ENTRADASALIDA WHEN 'E' THEN RRE_CANTIDAD WHEN 'S' THEN -RRE_CANTIDAD ELSE 0 "
-        "END) AS "
-        "EXISTENCIA FROM REMITOSRENGLON WHERE RRE_RUBRO = ? AND RRE_SUBRUBRO = ? AND RRE_ARTICULO = ?";
+    std::string sql = std::string("SELECT ") + kExistenciaRemitos +
+                      " AS EXISTENCIA FROM REMITOSRENGLON WHERE RRE_RUBRO = ? AND RRE_SUBRUBRO = ? AND "
+                      "RRE_ARTICULO = ?";
     if (deposito != 0) {
         sql += " AND RRE_DEPOSITO = ?";
         p.push_back(db::Value(deposito));

@@ -1,11 +1,13 @@
 #pragma once
 // The grain side's routines the sales voucher form calls: whether a remito goes by e-mail, whether a
 // voucher must name a delivery place, whether remito lines mix rubros under an automatic
-// freight-voucher imputation, an article's stock, the toll-processing dictionary. The weighing's
-// links (the romaneo adjustment, the weighing's remito, the freight voucher's print) wait for the
-// weighing records; until then they are the seams below.
+// freight-voucher imputation, an article's stock, the toll-processing dictionary, and the remito's
+// link to its inputs weighing with the freight voucher the weighing carries (RutinasGranos_ValeFlete.cpp).
+// The romaneo adjustment waits for the grain settlements; until then it is the seam below.
 #include "data/Session.h"
+#include "platform/db/RecordSet.h"
 #include "platform/ui/Grid.h"
+#include "reports/Reportes.h"
 
 #include <cstdint>
 #include <functional>
@@ -23,18 +25,25 @@ bool TieneLugaresEntrega(data::Session& s, std::int16_t uen, std::int32_t cuenta
 // False only with option 83 "1" when the lines mix rubros one of which has an automatic freight-voucher
 // imputation.
 bool VerificarRubrosValeFlete(data::Session& s, const ui::Grid& g, int colRubro);
+// Rows 1 on: a first rubro with an automatic imputation and a later row whose rubro differs from the row
+// before it, or a first rubro without one and a later rubro with one. A failed read counts as a mix.
+bool MezclaRubrosConValeFlete(data::Session& s, const ui::Grid& g, int colRubro);
+// VALEFLETEIMPUTACIONFAC has the rubro under type 'I'; False on any error.
 bool TieneImputacionValeFlete(data::Session& s, const std::string& rubro);
 // Entries less exits of the remito lines (warehouse 0: all); 0 when none.
 double ObtenerExistenciaArticulo(data::Session& s, const std::string& rubro, const std::string& subrubro,
                                  std::int32_t articulo, std::int32_t deposito);
+// The stock over the remito lines a query keeps, as SQL: entries count, exits subtract, any other side
+// nothing (the stock view sums it per warehouse).
+inline constexpr const char* kExistenciaRemitos =
+    "SUM(CASE RRE_ENTRADASALIDA WHEN 'E' THEN RRE_CANTIDAD WHEN 'S' THEN -RRE_CANTIDAD ELSE 0 END)";
 // The rubro belongs to the grain dictionary (supplier "PT" of category 'Y').
 bool EsRubroDiccionarioPT(data::Session& s, const std::string& rubro);
 // The grain the article is made of in the toll-processing dictionary; 0 when absent.
 std::int32_t ObtenerCargaDiccionario(data::Session& s, const std::string& rubro, std::int32_t articulo);
 
-// The weighing's links, filled in by the weighing records: True = done. Until then the romaneo
-// adjustment and the weighing's link write nothing and answer True; the freight voucher prints
-// nothing.
+// The romaneo adjustment, filled in by the grain settlements: True = done. Until then it writes nothing
+// and answers True.
 struct AjusteRomaneo {
     std::int32_t Secuencia = 0;
     std::int16_t UenProductor = 0;
@@ -50,8 +59,28 @@ struct AjusteRomaneo {
     std::int32_t NumeroContrato = 0;
 };
 extern std::function<bool(data::Session&, const AjusteRomaneo&)> GenerarAjusteRomaneo;
-// "A" links the remito and its weighing, "B" unlinks them.
-extern std::function<bool(data::Session&, const std::string& operacion)> GrabarModiPesada;
-extern std::function<void(data::Session&)> ImprimirValeFlete;
+
+// The remito's link to its inputs weighing, a step of the remito's save: inside the caller's
+// transaction on Graba_conexion, with the remito's key (GLO_TipoComprobante ... GLO_FechaComprobante,
+// GLO_EntradaSalidaRemito), the weighing (GLO_TipoPesada, GLO_OperacionPesada, GLO_UenPesada,
+// GLO_Pesada) and the article (GLO_RubroElegido, GLO_ArticuloElegido) set. "A" links them and, when the
+// weighing carries freight, writes its freight voucher (GLO_UenValeFlete, GLO_NumeroValeFlete then
+// name it); "B" unlinks them and removes the weighing's voucher. False after the save error box (the
+// caller rolls back); a voucher that cannot be written or removed raises error 19, and any error is
+// raised with the routine's name in ProcesoGrabacion.
+bool GrabarModiPesada(data::Session& s, const std::string& operacion);
+// The freight voucher of the weighing row `pesada` (read by GrabarModiPesada) with its amounts.
+bool GrabarAltaValeFlete(data::Session& s, db::RecordSet& pesada, double importeFlete, double importeTierra,
+                         double importeCereal);
+bool GrabarBajaValeFlete(data::Session& s, const std::string& entradaSalida, std::int16_t uenVale,
+                         std::int32_t numeroVale, std::int16_t uenTransportista, std::int32_t transportista,
+                         std::int32_t conductor);
+// Prints the freight voucher GLO_UenValeFlete / GLO_NumeroValeFlete on the printer
+// ("ComprobanteValeFlete.rpt", the Sistema.ini copies) until the user says it printed, cancels, or the print
+// fails (its message shown). The form calls it after its save when the weighing carries freight and
+// GLO_ImprimeValeFlete is "S", or "P" and the user agrees.
+void ImprimirValeFlete(data::Session& s, reports::Reportes& r);
+// The freight voucher's listing, `List_ComprobanteValeFlete`, with its UEN and number.
+db::RecordSet LeerComprobanteValeFlete(data::Session& s, std::int16_t uen, std::int32_t numero);
 
 }  // namespace vouchers

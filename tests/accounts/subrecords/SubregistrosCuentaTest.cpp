@@ -421,16 +421,7 @@ TEST_P(Subregistros, TwoStationsAddingAPlaceAtOnceNeverStoreTheSameNumber) {
                     std::this_thread::sleep_for(std::chrono::milliseconds(200));
                     return;
                 }
-                for (int i = 0; i < 200; ++i) {
-                    if (admin
-                            ->scalar(
-                                "SELECT COUNT(*) FROM pg_stat_activity WHERE wait_event_type = 'Lock' AND "
-                                "datname = current_database()")
-                            .toInt32() > 0)
-                        return;
-                    std::this_thread::sleep_for(std::chrono::milliseconds(50));
-                }
-                ADD_FAILURE() << "the other station's save never waited";
+                esperarEstacionBloqueada();
             };
         }
         catalogo.add(std::move(p));

@@ -270,7 +270,8 @@ TEST_F(Demo, HasManualAndAutomaticEntriesWithTheirDocuments) {
 }
 
 // Every counter of the demo continues after what is stored: the accounts of each UEN, the branch's
-// third-party vouchers ("CT" book) and the entries; every stored voucher has its journal entry.
+// third-party vouchers ("CT" book), its remitos ("RA" book) and the entries; every stored voucher has its
+// journal entry.
 TEST_F(Demo, ItsCountersContinueAfterWhatIsStored) {
     ASSERT_TRUE(demo::CrearDemo(demo(), carpeta_ / "bin").creada);
     auto c = db::open(db::ConnectionString::sqlite((demo() / demo::kArchivoEmpresa).string()));
@@ -287,6 +288,13 @@ TEST_F(Demo, ItsCountersContinueAfterWhatIsStored) {
         c->scalar("SELECT TCO_NUMEROINICIO FROM IETCOMPROBSUC WHERE TCO_TIPO = 'CT' AND TCO_SUCURSAL = 1")
             .toInt32(),
         c->scalar("SELECT MAX(TCE_IDCOMPROBANTE) FROM IETERCEROSCOM WHERE TCE_SUCURSAL = 1").toInt32());
+    EXPECT_EQ(
+        c->scalar("SELECT TCO_NUMEROINICIO FROM IETCOMPROBSUC WHERE TCO_TIPO = 'RA' AND TCO_SUCURSAL = 1 "
+                  "AND TCO_LETRA = 'R'")
+            .toInt32(),
+        c->scalar("SELECT MAX(CRE_NUMEROCOMPROBANTE) FROM REMITOSCABEZA WHERE CRE_TIPOCOMPROBANTE = 'RA' "
+                  "AND CRE_SUCURSALCOMPROBANTE = 1 AND CRE_LETRACOMPROBANTE = 'R'")
+            .toInt32());
     EXPECT_EQ(
         c->scalar("SELECT SUN_VALOR FROM IESUCURSALESNUM WHERE SUN_CODIGO = 1 AND SUN_NUMERADOR = "
                   "'NUMERADOR_ASIENTOS'")

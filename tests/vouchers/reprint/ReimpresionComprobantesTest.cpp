@@ -1176,6 +1176,39 @@ TEST_P(Reimpresion, AnInternalSettlementPrintsOnItsOwnForm) {
     EXPECT_EQ(impreso("LI"), 12);
 }
 
+// A freight voucher ("VT") prints on the shipped template through the freight voucher's listing, the
+// one its print after a remito's save uses.
+TEST_P(Reimpresion, AFreightVoucherPrintsThroughItsListing) {
+    prueba::fila(*admin, "VALEFLETE",
+                 {{"VAF_ENTRADASALIDA", Value("S")},
+                  {"VAF_CODIGOUENVALE", Value(i16(1))},
+                  {"VAF_NUMEROVALE", Value(12)},
+                  {"VAF_FECHA", Value(db::DateTime::date(2024, 3, 5))},
+                  {"VAF_UENTRANSPORTISTA", Value(i16(1))},
+                  {"VAF_CODIGOTRANSPORTISTA", Value(200)},
+                  {"VAF_IMPORTEFLETE", Value(1500.0)},
+                  {"VAF_IMPORTETIERRA", Value(250.0)},
+                  {"VAF_IMPORTEADICIONALCEREAL", Value(0.0)},
+                  {"VAF_OBSERVACIONES", Value("Flete a puerto")},
+                  {"VAF_OBSERVACIONESFLETE", Value("Flete a puerto")}});
+    codigo("VT", "VT", "ComprobanteValeFlete.rpt", 1);
+    talonario("VT", 1, 0);
+    r_->GLO_PathReportes = reports::carpetaReportesPorDefecto().string() + "/";
+    fs::create_directories(dir_ / "trabajos");
+    prueba::writeScript(dir_ / "lp-copia", "for a; do ultimo=$a; done\ncp \"$ultimo\" '" +
+                                               (dir_ / "trabajos").string() + "'/vale.pdf\n");
+    r_->ProgramaImpresion = (dir_ / "lp-copia").string();
+    MFRMReimpresionComprobantes& f = abrir(1);
+    elegir(1);
+    ASSERT_EQ(f.FSPRComprobantes.maxRows(), 1);
+    f.SCMDImprimir_Click();
+    EXPECT_EQ(f.TextoSQL, "Exec List_ComprobanteValeFlete '1', '12'");
+    const std::string texto = prueba::pdfText(dir_ / "trabajos" / "vale.pdf");
+    for (const char* esperado :
+         {"VALE DE FLETE", "Nº 1-12", "05/03/2024", "Cuenta 200", "1,750.00", "Flete a puerto"})
+        EXPECT_NE(texto.find(esperado), std::string::npos) << esperado << "\n" << texto;
+}
+
 ORV_ON_BOTH_ENGINES(Reimpresion);
 ORV_ON_BOTH_ENGINES(ReimpresionMail);
 ORV_ON_BOTH_ENGINES(ReimpresionRetenciones);

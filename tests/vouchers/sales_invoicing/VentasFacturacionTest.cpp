@@ -2,6 +2,7 @@
 // date checks, the voucher type, the legend, the deletion gates of a stored voucher, the batch
 // membership fee, the grain routines it calls, the lines' formulas, the billing-concept lines and a
 // stored voucher shown.
+#include "tests/vouchers/sales_invoicing/MovimientosRemito.h"
 #include "tests/vouchers/withholding/Retenciones.h"
 #include "vouchers/sales_invoicing/GrillasFacturacion.h"
 #include "vouchers/sales_invoicing/MFRMVentasFacturacionRenglonPedido.h"
@@ -635,20 +636,7 @@ TEST_P(VentasFacturacion, TheBatchMembershipFee) {
 // The grain routines on a small fixture: an article's stock per warehouse, a dictionary rubro, a
 // delivery place required by the article or by the account.
 TEST_P(VentasFacturacion, TheGrainRoutines) {
-    struct Movimiento {
-        const char* lado;
-        double cantidad;
-        int deposito;
-    };
-    for (const Movimiento& m :
-         {Movimiento{"E", 10, 1}, Movimiento{"S", 4, 1}, Movimiento{"E", 3, 2}, Movimiento{"X", 100, 2}})
-        prueba::fila(*admin, "REMITOSRENGLON",
-                     {{"RRE_RUBRO", Value("AG")},
-                      {"RRE_SUBRUBRO", Value("AG")},
-                      {"RRE_ARTICULO", Value(5)},
-                      {"RRE_ENTRADASALIDA", Value(m.lado)},
-                      {"RRE_CANTIDAD", Value(m.cantidad)},
-                      {"RRE_DEPOSITO", Value(m.deposito)}});
+    prueba::movimientosRemito(*admin, {{"E", 10, 1}, {"S", 4, 1}, {"E", 3, 2}, {"X", 100, 2}});
     for (const auto& [deposito, existencia] : {std::pair{0, 9.0}, {1, 6.0}, {2, 3.0}, {3, 0.0}})
         EXPECT_DOUBLE_EQ(vouchers::ObtenerExistenciaArticulo(s(), "AG", "AG", 5, deposito), existencia)
             << deposito;
