@@ -32,6 +32,7 @@
 #include <map>
 #include <memory>
 #include <string>
+#include <type_traits>
 
 namespace formulariosqt {
 
@@ -66,6 +67,26 @@ std::unique_ptr<ui::Form> registroCheque(Entorno& e) {
     v.GS_Cla_DOC_CLASEVALOR = "2";
     v.GS_Cla_DOC_EMISOR = "7";
     v.GS_Cla_DOC_NUMERODOC = "00031416";
+    return f;
+}
+
+// The demo receipt 318's (carátula 1-1) stored value line of class `clase`, opened read-only as its
+// values grid's Enter opens it: the receipt's dollars at its rate.
+template <class D>
+std::unique_ptr<ui::Form> valorRecibo318(Entorno& e, std::uint8_t clase) {
+    treasury::IECargarParametros(e.s);
+    data::Recordset rs = e.s.conexion->query(
+        "SELECT * FROM IECARATULASVAL WHERE VAL_SUCURSAL = 1 AND VAL_CARATULA = 1 AND VAL_CLASEVALOR = ?",
+        {db::Value(static_cast<std::int16_t>(clase))});
+    treasury::CargarRegistroValor(rs, e.s.LineaValor);
+    auto f = enModo<D>(e, 4);
+    auto& d = dynamic_cast<D&>(*f);
+    d.FI_CodigoMoneda = 2;
+    d.FI_Cambio = *db::Currency::parse("1100");
+    if constexpr (std::is_same_v<D, treasury::MFRMValorCheque>) {
+        d.FI_ClaseValor = clase;
+        d.FI_EsquemaCheques = 1;
+    }
     return f;
 }
 
@@ -269,6 +290,19 @@ const Caso kCasos[] = {
          dynamic_cast<treasury::MFRMValorCuentaContable&>(*f).FI_MonedaFija = 1;
          return f;
      }},
+    // The demo receipt 318's value lines, each in its dialog read-only.
+    {"MFRMValorEfectivo_Recibo318",
+     [](Entorno& e) { return valorRecibo318<treasury::MFRMValorEfectivo>(e, treasury::kValorEfectivo); }},
+    {"MFRMValorCheque_Recibo318",
+     [](Entorno& e) { return valorRecibo318<treasury::MFRMValorCheque>(e, treasury::kValorCheque); }},
+    {"IEMFRMValorDeposito_Recibo318",
+     [](Entorno& e) { return valorRecibo318<treasury::IEMFRMValorDeposito>(e, treasury::kValorDeposito); }},
+    {"IEMFRMValorTarjeta_Recibo318",
+     [](Entorno& e) { return valorRecibo318<treasury::IEMFRMValorTarjeta>(e, treasury::kValorTarjeta); }},
+    {"MFRMValorCuentaContable_Recibo318",
+     [](Entorno& e) {
+         return valorRecibo318<treasury::MFRMValorCuentaContable>(e, treasury::kValorCuentaContable);
+     }},
     // The demo's peso bank account's chequebooks, as the cheque dialog's "Chequeras" opens the query.
     {"IEMFRMConChequeras",
      [](Entorno& e) -> std::unique_ptr<ui::Form> {
@@ -333,6 +367,21 @@ const Caso kCasos[] = {
                                r.GL_Cla_CAR_CARATULA = 1;
                                return f;
                            }},
+    // The same receipt's values tab, its cash, cheque and other lines as the dialogs show them read-only.
+    {"IEMFRMRecibos_Valores_Consulta",
+     [](Entorno& e) -> std::unique_ptr<ui::Form> {
+         treasury::IECargarParametros(e.s);
+         auto f = enModo<treasury::receipt::IEMFRMRecibos>(e, 4);
+         auto& r = dynamic_cast<treasury::receipt::IEMFRMRecibos&>(*f);
+         r.GI_Cla_CAR_SUCURSAL = 1;
+         r.GL_Cla_CAR_CARATULA = 1;
+         r.onActivate = [&r, activar = r.onActivate] {
+             const bool primera = r.primeractivacion;
+             activar();
+             if (primera) r.StabSolapas.userSelectTab(treasury::receipt::solapa::Valores - 1);
+         };
+         return f;
+     }},
     // The cheque printing stand-alone (no chequebook chosen yet) and, as a payment order opens it, on
     // the demo's peso chequebook with its five cheques waiting to be printed.
     {"MFRMReimpresionCheques",

@@ -4,7 +4,9 @@
 // engines.
 #include "tests/support/Aperturas.h"
 #include "tests/treasury/receipt/Recibos.h"
+#include "treasury/Registro.h"
 #include "treasury/TablasReferencia.h"
+#include "treasury/value_lines/MFRMValorEfectivo.h"
 
 #include <functional>
 #include <map>
@@ -332,6 +334,34 @@ TEST_P(ValoresRecibo, DeletingARowGivesItsChequeBack) {
         tecla(f, 1, 1, ui::keys::Delete);
         g.setEditMode(false);
         EXPECT_EQ(g.value(1, cv::Total), "9");
+        f.clickControl(f.ScmdSalir);
+    });
+}
+
+// The real cash dialog behind Enter: it gets the receipt's currency, and what is typed and saved in it
+// fills and completes the row, and a new entry row follows.
+TEST_P(ValoresRecibo, TheCashDialogFillsTheRowItWasOpenedFor) {
+    dialogos_.clear();
+    treasury::RegistrarFormularios();
+    abrir(1, [&](IEMFRMRecibos& f) {
+        nuevo(f);
+        ui::Grid& g = f.SsprValores;
+        host().onModal("MFRMValorEfectivo", [&](ui::Form& d) {
+            auto& e = dynamic_cast<treasury::MFRMValorEfectivo&>(d);
+            EXPECT_EQ(e.FintMoneda.value(), "1");
+            e.FdblTotalMoneda.setFocus();
+            e.FdblTotalMoneda.setValue("250");
+            e.pressKey(9);
+            e.clickControl(e.ScmdGrabar);
+        });
+        g.setValue(1, 1, "EFE");
+        tecla(f, 1, 1, ui::keys::Return);
+        EXPECT_EQ(g.value(1, 1), "1");
+        EXPECT_EQ(g.value(1, 21), "1");
+        EXPECT_EQ(g.value(1, cv::Total), "250");
+        EXPECT_TRUE(g.locked(1, 1));
+        EXPECT_EQ(g.maxRows(), 2);
+        EXPECT_EQ(f.FdblValoresTotal.value(), "250");
         f.clickControl(f.ScmdSalir);
     });
 }
