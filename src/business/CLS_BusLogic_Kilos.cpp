@@ -5,6 +5,7 @@
 #include "data/config/ErrorEjecucion.h"
 #include "database/procedures/MovimientosGranos.h"
 
+#include <array>
 #include <string>
 #include <utility>
 #include <vector>
@@ -14,7 +15,8 @@ namespace business {
 namespace mg = movimientos_granos;
 
 std::int32_t CLS_BusLogic::kilosDisponibles(const char* operacion, const char* procedimiento,
-                                            std::vector<db::Value> entradas, std::int32_t* figuras[7],
+                                            std::vector<db::Value> entradas,
+                                            const std::array<std::int32_t*, 7>& figuras,
                                             data::ConexionADO* Conexion) {
     for (int i = 0; i < 7; ++i) *figuras[i] = 0;
     try {
@@ -39,18 +41,27 @@ std::int32_t CLS_BusLogic::kilosDisponibles(const char* operacion, const char* p
     }
 }
 
+namespace {
+
+// The inputs of the plain and the auxiliary totals, in their procedures' order.
+std::vector<db::Value> entradasCuenta(std::int16_t uen, std::int32_t cuenta, std::int16_t carga,
+                                      std::int16_t campania, const std::string& tipo) {
+    return {db::Value(std::int32_t{uen}), db::Value(cuenta), db::Value(std::int32_t{carga}),
+            db::Value(std::int32_t{campania}), db::Value(tipo)};
+}
+
+}  // namespace
+
 std::int32_t CLS_BusLogic::Gets_KilosDisponibleCuenta_ADO(
     std::int16_t UENPRODUCTOR, std::int32_t CODIGOPRODUCTOR, std::int16_t CARGA, std::int16_t Campania,
     const std::string& TipoDisponible, std::int32_t& KilosSaldoInicio, std::int32_t& KilosEntregados,
     std::int32_t& KilosRecibidos, std::int32_t& KilosTransferidos, std::int32_t& KilosVendidos,
     std::int32_t& KilosAdeudados, std::int32_t& KilosRetirados, data::ConexionADO* Conexion) {
-    std::int32_t* figuras[7] = {&KilosSaldoInicio, &KilosEntregados, &KilosRecibidos, &KilosTransferidos,
-                                &KilosVendidos,    &KilosAdeudados,  &KilosRetirados};
-    return kilosDisponibles(
-        "Gets_KilosDisponibleCuenta_ADO", "Gets_KilosDisponibleCuenta",
-        {db::Value(std::int32_t{UENPRODUCTOR}), db::Value(CODIGOPRODUCTOR), db::Value(std::int32_t{CARGA}),
-         db::Value(std::int32_t{Campania}), db::Value(TipoDisponible)},
-        figuras, Conexion);
+    return kilosDisponibles("Gets_KilosDisponibleCuenta_ADO", "Gets_KilosDisponibleCuenta",
+                            entradasCuenta(UENPRODUCTOR, CODIGOPRODUCTOR, CARGA, Campania, TipoDisponible),
+                            {&KilosSaldoInicio, &KilosEntregados, &KilosRecibidos, &KilosTransferidos,
+                             &KilosVendidos, &KilosAdeudados, &KilosRetirados},
+                            Conexion);
 }
 
 std::int32_t CLS_BusLogic::Gets_KilosDisponibleCuenta_AUX_ADO(
@@ -58,13 +69,11 @@ std::int32_t CLS_BusLogic::Gets_KilosDisponibleCuenta_AUX_ADO(
     const std::string& TipoDisponible, std::int32_t& KilosSaldoInicio, std::int32_t& KilosEntregados,
     std::int32_t& KilosRecibidos, std::int32_t& KilosTransferidos, std::int32_t& KilosVendidos,
     std::int32_t& KilosAdeudados, std::int32_t& KilosRetirados, data::ConexionADO* Conexion) {
-    std::int32_t* figuras[7] = {&KilosSaldoInicio, &KilosEntregados, &KilosRecibidos, &KilosTransferidos,
-                                &KilosVendidos,    &KilosAdeudados,  &KilosRetirados};
-    return kilosDisponibles(
-        "Gets_KilosDisponibleCuenta_AUX_ADO", "Gets_KilosDisponibleCuenta_Aux",
-        {db::Value(std::int32_t{UENPRODUCTOR}), db::Value(CODIGOPRODUCTOR), db::Value(std::int32_t{CARGA}),
-         db::Value(std::int32_t{Campania}), db::Value(TipoDisponible)},
-        figuras, Conexion);
+    return kilosDisponibles("Gets_KilosDisponibleCuenta_AUX_ADO", "Gets_KilosDisponibleCuenta_Aux",
+                            entradasCuenta(UENPRODUCTOR, CODIGOPRODUCTOR, CARGA, Campania, TipoDisponible),
+                            {&KilosSaldoInicio, &KilosEntregados, &KilosRecibidos, &KilosTransferidos,
+                             &KilosVendidos, &KilosAdeudados, &KilosRetirados},
+                            Conexion);
 }
 
 std::int32_t CLS_BusLogic::Gets_KilosDisponibleCuenta_X_Planta_ADO(
@@ -73,13 +82,13 @@ std::int32_t CLS_BusLogic::Gets_KilosDisponibleCuenta_X_Planta_ADO(
     std::int32_t& KilosEntregados, std::int32_t& KilosRecibidos, std::int32_t& KilosTransferidos,
     std::int32_t& KilosVendidos, std::int32_t& KilosAdeudados, std::int32_t& KilosRetirados,
     data::ConexionADO* Conexion) {
-    std::int32_t* figuras[7] = {&KilosSaldoInicio, &KilosEntregados, &KilosRecibidos, &KilosTransferidos,
-                                &KilosVendidos,    &KilosAdeudados,  &KilosRetirados};
     return kilosDisponibles("Gets_KilosDisponibleCuenta_X_Planta_ADO", "GETS_KILOSDISPONIBLECUENTA_X_PLANTA",
                             {db::Value(TipoDisponible), db::Value(std::int32_t{UENPRODUCTOR}),
                              db::Value(CODIGOPRODUCTOR), db::Value(std::int32_t{CARGA}),
                              db::Value(std::int32_t{Campania}), db::Value(std::int32_t{UENPLANTA})},
-                            figuras, Conexion);
+                            {&KilosSaldoInicio, &KilosEntregados, &KilosRecibidos, &KilosTransferidos,
+                             &KilosVendidos, &KilosAdeudados, &KilosRetirados},
+                            Conexion);
 }
 
 bool CLS_BusLogic::movimientos(int lectura, db::RecordSet& rs, std::int16_t UenCuenta,

@@ -6,6 +6,7 @@
 // caller.
 #include "data/Session.h"
 
+#include <array>
 #include <cstdint>
 #include <string>
 #include <string_view>
@@ -121,8 +122,8 @@ class CLS_BusLogic {
 
   private:
     std::int32_t kilosDisponibles(const char* operacion, const char* procedimiento,
-                                  std::vector<db::Value> entradas, std::int32_t* figuras[7],
-                                  data::ConexionADO* Conexion);
+                                  std::vector<db::Value> entradas,
+                                  const std::array<std::int32_t*, 7>& figuras, data::ConexionADO* Conexion);
     bool movimientos(int lectura, db::RecordSet& rs, std::int16_t UenCuenta, std::int32_t CodigoCuenta,
                      std::int16_t CARGA, std::int16_t Campania, std::int16_t TipoMovimiento);
     data::Session& s_;

@@ -82,12 +82,11 @@ MFRMMovimientosProductor::MFRMMovimientosProductor(data::Session& s)
 
     putInRow({&SCMDCuenta, &FPLIUenCuenta, &FPLICodigoCuenta, &FTXTRazonSocialCuenta, &FMSKCUITCuenta,
               &FTXTExplotacionPopia});
-    putInRow({&SCMDCarga, &FPLICodigoCarga, &FTXTDescripcionCarga});
-    putInRow({&SCMDCampania, &MDBCCodigoCampania, &SCMDUenPlanta, &FPLIUENPlanta, &FPLICodigoPlanta,
-              &FTXTDescripcionPlanta});
+    putInRow({&SCMDCarga, &FPLICodigoCarga, &FTXTDescripcionCarga, &SCMDCampania, &MDBCCodigoCampania});
+    putInRow({&SCMDUenPlanta, &FPLIUENPlanta, &FPLICodigoPlanta, &FTXTDescripcionPlanta});
     SCMDCuenta.setLayoutRow(1);
     SCMDCarga.setLayoutRow(2);
-    SCMDCampania.setLayoutRow(3);
+    SCMDUenPlanta.setLayoutRow(3);
     SFRMTipoEntrada.setLayoutRow(4);
     putInRow({&SCMDImprimir, &SCMDSalir});
     SCMDImprimir.setLayoutRow(100);

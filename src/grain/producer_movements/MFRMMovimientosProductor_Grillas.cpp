@@ -142,6 +142,11 @@ void MFRMMovimientosProductor::DefinirGrillas() {
         g->onGotFocus = [this] { Grilla_GotFocus(); };
     STABMovimientosProductor.onTabClick = [this](int) { STABMovimientosProductor_Click(); };
 
+    // The kilos to the right, as the totals under them.
+    ui::CellFormat derecha;
+    derecha.alignment = ui::Alignment::Right;
+    FSPRKilosOrdenesCompraAFijar.setColumnFormat(3, derecha);
+    FSPRKilosVendidos.setColumnFormat(4, derecha);
     struct Total {
         ui::IntegerBox* caja;
         ui::Grid* grilla;
@@ -162,6 +167,7 @@ void MFRMMovimientosProductor::DefinirGrillas() {
                                       {&FPLINetoSalidaRetirados, &FSPRKilosRetirados, 7},
                                       {&FPLINetoDescargaRetirados, &FSPRKilosRetirados, 8}}) {
         t.caja->setUnderColumn(*t.grilla, t.columna);
+        t.grilla->setColumnFormat(t.columna, derecha);
         t.caja->setReadOnly(true);
         t.caja->setTabStop(false);
     }
@@ -188,6 +194,11 @@ void MFRMMovimientosProductor::DefinirGrillas() {
         r.caja->setLayoutRow(fila);
     }
     FPLIKilosDisponibles.setRange("-99999999", "99999999");
+    // Each tab's totals share one row under its grid.
+    putInRow({&FPLIBrutoEntregados, &FPLIMermaEntregados, &FPLINetoEntregados});
+    putInRow({&FPLIBrutoRecibidos, &FPLIMermaRecibidos, &FPLINetoRecibidos});
+    putInRow({&FPLIBrutoTransferidos, &FPLIMermaTransferidos, &FPLINetoTransferidos});
+    putInRow({&FPLINetoSalidaRetirados, &FPLINetoDescargaRetirados});
 }
 
 void MFRMMovimientosProductor::Grilla_GotFocus() {
