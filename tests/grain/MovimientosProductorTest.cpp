@@ -240,6 +240,14 @@ TEST_P(MovimientosProductor, FromServicesItShowsTheServiceEntriesAndTheServicesO
         EXPECT_EQ(columna(f.FSPRKilosRecibidos, 2), (Lista{"8"}));
         EXPECT_EQ(total(f.FPLIResumenSaldoInicio), 800);
         EXPECT_TRUE(f.FPLICodigoCarga.readOnly()) << "filters display-only while showing";
+        f.clickControl(f.SOPTTipoDisponibleAcopio);  // another kind loads at once
+        EXPECT_EQ(f.TipoMovimiento, 1);
+        EXPECT_EQ(columna(f.FSPRKilosEntregados, 2), (Lista{"1"}));
+        EXPECT_EQ(total(f.FPLIResumenSaldoInicio), 5000);
+        f.clickControl(f.SCMDCarga);  // back to the filters
+        EXPECT_EQ(f.activeControl(), &f.FPLICodigoCarga);
+        EXPECT_FALSE(f.FPLICodigoCarga.readOnly());
+        EXPECT_FALSE(f.STABMovimientosProductor.enabled());
     });
     EXPECT_EQ(s().GLO_Modo, "C") << "the mode the window found is put back";
 }
@@ -292,6 +300,30 @@ TEST_P(MovimientosProductor, EachKindTakesItsRowsAndTheAvailableKilosFollowTheFo
                           total(f.FPLIResumenRetirados));
         });
     }
+}
+
+// Outside mode "C" the account starts as the session's UEN filter and account 0, editable; option 22
+// hides the barter notes' tab while there is no barter note.
+TEST_P(MovimientosProductor, OutsideModeCTheAccountIsTypedAndOption22HidesAnEmptyBarterTab) {
+    prueba::opcion(*admin, kUen, 22, "1");
+    grain::MFRMMovimientosProductor f(s());
+    s().GLO_Modo = "A";
+    f.PrimeraActivacion = true;
+    f.show();
+    EXPECT_EQ(f.FPLIUenCuenta.text(), "1");
+    EXPECT_EQ(f.FPLICodigoCuenta.text(), "0");
+    EXPECT_FALSE(f.FPLICodigoCuenta.readOnly());
+    EXPECT_EQ(f.activeControl(), &f.FPLIUenCuenta) << "through the account button";
+    EXPECT_TRUE(f.STABMovimientosProductor.tabVisible(grain::kSolapaAdeudados)) << "there are barter notes";
+    f.unload();
+    admin->execute("DELETE FROM NOTACANJECABEZA");
+    grain::MFRMMovimientosProductor g(s());
+    g.PrimeraActivacion = true;
+    g.show();
+    EXPECT_FALSE(g.STABMovimientosProductor.tabVisible(grain::kSolapaAdeudados));
+    s().GLO_Modo = "S";  // a lookup opened from it left its own mode
+    g.userClose();
+    EXPECT_EQ(s().GLO_Modo, "A") << "the close box puts the mode back";
 }
 
 TEST_P(MovimientosProductor, TheDeliveriesShowTheirWaybillCarrierCertificateAndLinkedExit) {

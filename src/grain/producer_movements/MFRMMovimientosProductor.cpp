@@ -94,6 +94,10 @@ MFRMMovimientosProductor::MFRMMovimientosProductor(data::Session& s)
 
     onActivate = [this] { Form_Activate(); };
     onKeyPress = [this](int& k) { Form_KeyPress(k); };
+    // Closed with the close box: the mode goes back as with "&Salir".
+    onQueryUnload = [this](bool&, UnloadMode modo) {
+        if (modo == UnloadMode::ControlMenu && !modoAnterior_.empty()) s_.GLO_Modo = modoAnterior_;
+    };
     FPLICodigoCuenta.onValidate = [this](bool& c) { FPLICodigoCuenta_Validate(c); };
     FPLIUenCuenta.onLostFocus = [this] { FPLIUenCuenta_LostFocus(); };
     FPLICodigoCarga.onValidate = [this](bool& c) { FPLICodigoCarga_Validate(c); };
