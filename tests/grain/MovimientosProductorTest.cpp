@@ -494,4 +494,19 @@ TEST_P(MovimientosProductor, AFailedReadLeavesItsTabEmptyAndTheRestLoaded) {
     });
 }
 
+// A load check that fails on the database refuses: its box, the field keeps the focus and nothing
+// loads.
+TEST_P(MovimientosProductor, ALoadCheckThatFailsOnTheDatabaseRefuses) {
+    abrir(1, [&](MFRMMovimientosProductor& f) {
+        admin->execute("DROP TABLE CEREALES");
+        host().answer(ui::MsgResult::OK);
+        f.FPLICodigoCarga.setText("1");
+        f.MTXTAntesgrilla.setFocus();
+        EXPECT_EQ(f.activeControl(), &f.FPLICodigoCarga);
+        EXPECT_FALSE(f.STABMovimientosProductor.enabled());
+        EXPECT_EQ(f.FSPRKilosEntregados.maxRows(), 0);
+        EXPECT_EQ(host().pendingAnswers(), 0u);
+    });
+}
+
 }  // namespace

@@ -4,6 +4,7 @@
 #include "business/ValidadoresCodigo.h"
 #include "business/ValidarControlesGeneral.h"
 #include "data/FuncionesAPIs.h"
+#include "forms/Libreria.h"
 #include "grain/ServiciosGranos.h"
 #include "platform/os/Text.h"
 #include "platform/ui/Host.h"
@@ -98,10 +99,28 @@ MFRMMovimientosProductor::MFRMMovimientosProductor(data::Session& s)
     onQueryUnload = [this](bool&, UnloadMode modo) {
         if (modo == UnloadMode::ControlMenu && !modoAnterior_.empty()) s_.GLO_Modo = modoAnterior_;
     };
-    FPLICodigoCuenta.onValidate = [this](bool& c) { FPLICodigoCuenta_Validate(c); };
-    FPLIUenCuenta.onLostFocus = [this] { FPLIUenCuenta_LostFocus(); };
-    FPLICodigoCarga.onValidate = [this](bool& c) { FPLICodigoCarga_Validate(c); };
-    FPLIUENPlanta.onValidate = [this](bool& c) { FPLIUENPlanta_Validate(c); };
+    // A check that fails on the database refuses: the library's box, and the field keeps the focus.
+    auto comprobado = [this](void (MFRMMovimientosProductor::*comprobar)(bool&)) {
+        return [this, comprobar](bool& cancel) {
+            try {
+                (this->*comprobar)(cancel);
+            } catch (const std::exception& e) {
+                forms::MostrarError(host(), e);
+                cancel = true;
+            }
+        };
+    };
+    FPLICodigoCuenta.onValidate = comprobado(&MFRMMovimientosProductor::FPLICodigoCuenta_Validate);
+    FPLIUenCuenta.onLostFocus = [this] {
+        try {
+            FPLIUenCuenta_LostFocus();
+        } catch (const std::exception& e) {
+            forms::MostrarError(host(), e);
+            FPLIUenCuenta.setFocus();
+        }
+    };
+    FPLICodigoCarga.onValidate = comprobado(&MFRMMovimientosProductor::FPLICodigoCarga_Validate);
+    FPLIUENPlanta.onValidate = comprobado(&MFRMMovimientosProductor::FPLIUENPlanta_Validate);
     SCMDCuenta.onGotFocus = [this] { VolverAFiltros(FPLIUenCuenta); };
     SCMDCarga.onGotFocus = [this] { VolverAFiltros(FPLICodigoCarga); };
     SCMDCampania.onGotFocus = [this] { VolverAFiltros(MDBCCodigoCampania); };
