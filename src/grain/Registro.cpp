@@ -1,6 +1,7 @@
 #include "grain/Registro.h"
 
 #include "grain/ServiciosGranos.h"
+#include "grain/producer_movements/MFRMMovimientosProductor.h"
 #include "platform/ui/Host.h"
 
 namespace grain {
@@ -21,10 +22,25 @@ void AbrirDescargaPdf(forms::Apertura& a) {
     a.resultado["TextoError"] = db::Value(error);
 }
 
+// The statements' "&Acopio", "&Servicios" and "&Otros": the account as the statement shows it, the
+// movement kind and the session's mode, which the window puts back when it closes.
+void AbrirMovimientosProductor(forms::Apertura& a) {
+    MFRMMovimientosProductor f(a.sesion);
+    f.PrimeraActivacion = a.propiedadBool("PrimeraActivacion", true);
+    f.TipoMovimiento =
+        static_cast<std::int16_t>(a.propiedad("TipoMovimiento", db::Value(std::int16_t{1})).toInt32Or(1));
+    f.FPLIUenCuenta.setText(a.propiedad("FPLIUENCuenta", db::Value("")).toText());
+    f.FPLICodigoCuenta.setText(a.propiedad("FPLICodigoCuenta", db::Value("")).toText());
+    f.FTXTRazonSocialCuenta.setText(a.propiedad("FTXTRazonSocialCuenta", db::Value("")).toText());
+    f.showModal();
+    f.unload();
+}
+
 }  // namespace
 
 void RegistrarFormularios(forms::Aperturas& registro) {
     registro.Registrar("DescargarPdfComprobanteAFIP", AbrirDescargaPdf);
+    registro.Registrar("MFRMMovimientosProductor", AbrirMovimientosProductor);
 }
 
 }  // namespace grain

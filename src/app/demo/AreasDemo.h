@@ -63,6 +63,9 @@ void poblarHacienda(db::Connection& c);
 // DemoCereales.cpp
 void poblarCereales(db::Connection& c);
 
+// DemoMovimientosGranos.cpp: after poblarCereales and poblarCuentas (the loads' cereals, the producers).
+void poblarMovimientosGranos(db::Connection& c);
+
 // DemoOrdenesPago.cpp
 // After poblarRecibos and poblarComprobantesTerceros: the payment order's voucher type, codes, books and
 // stored payment order.

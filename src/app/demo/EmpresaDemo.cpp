@@ -151,6 +151,7 @@ void PoblarEmpresaDemo(db::Connection& c, const data::ClaveGuardada& claveAlmace
     poblarHacienda(c);
     poblarZonasActividades(c);
     poblarCereales(c);
+    poblarMovimientosGranos(c);
     poblarOrdenesPago(c);
     poblarLineasOrdenPago(c);
     poblarTransferencias(c);

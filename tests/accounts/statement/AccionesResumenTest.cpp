@@ -254,3 +254,23 @@ TEST_P(AccionesResumen, TheDiscriminatedObligationsListCurrencyOneAndPassMinusOn
 }
 
 }  // namespace
+
+// The grain items open the producer movements by name for the statement's account, with their movement
+// kind and mode "C"; the statement's mode is back afterwards.
+TEST_P(AccionesResumen, TheGrainItemsOpenTheProducerMovementsOfTheAccountInModeC) {
+    std::vector<std::string> vistos;
+    prueba::AperturaSustituta movimientos("MFRMMovimientosProductor", [&](forms::Apertura& a) {
+        vistos.push_back(a.propiedad("FPLIUENCuenta").toText() + "-" +
+                         a.propiedad("FPLICodigoCuenta").toText() + " " +
+                         a.propiedad("FTXTRazonSocialCuenta").toText() + " " +
+                         a.propiedad("TipoMovimiento").toText() + " " + s().GLO_Modo);
+        EXPECT_TRUE(a.propiedadBool("PrimeraActivacion", false));
+        s().GLO_Modo = "Z";
+    });
+    MFRMVercuentacorriente& f = abrir("C");
+    elegirCuenta(f, 10);
+    for (ui::MenuItem* m : {&f.MNUCCCAcopio, &f.MNUCCCServicios, &f.MNUCCCOtros}) m->onClick();
+    EXPECT_EQ(vistos, (std::vector<std::string>{"1-10 Agro Norte S.A. 1 C", "1-10 Agro Norte S.A. 2 C",
+                                                "1-10 Agro Norte S.A. 3 C"}));
+    EXPECT_EQ(s().GLO_Modo, "C");
+}
