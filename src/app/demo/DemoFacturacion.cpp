@@ -18,7 +18,9 @@ void poblarFacturasGuardadas(db::Connection& c);
 // The invoice "FC" "FV" (the Sistema.ini type of both kinds of customer), with a CAI book at point of
 // sale 1 (AFIP's code 1); its accounting document posts the customer's debt against the line's sales
 // account, the VAT and the VAT perception. The billing concept "VS" 1 is a service at 21 % with its sales
-// account, and the membership-fee concept of the grain parameters. Los Aromos (VAT apart) has a
+// account, and the membership-fee concept of the grain parameters; both are of the billing-concept kind
+// "C" (not stock articles), so the invoice's concept lookup offers them and a stored invoice of them
+// needs no order or remito application. Los Aromos (VAT apart) has a
 // delivery place; Martínez (no VAT apart) has none. After poblarNotasAjuste (its ledger accounts and
 // the credit and debit notes' codes and books).
 void poblarFacturacion(db::Connection& c) {
@@ -54,8 +56,9 @@ void poblarFacturacion(db::Connection& c) {
         insertar(
             c,
             "INSERT INTO ARTICULOS (ART_RUBRO, ART_SUBRUBRO, ART_ARTICULO, ART_DESCRIPCION, "
-            "ART_IMPUTACIONVENTA, ART_UNIDAD, ART_TASAIVA, ART_PRECIOVENTA, ART_MONEDA) VALUES ('VS', 'VS', "
-            "?, ?, ?, 1, 1, ?, 1)",
+            "ART_IMPUTACIONVENTA, ART_UNIDAD, ART_TASAIVA, ART_PRECIOVENTA, ART_MONEDA, ART_TIPOINSUMO) "
+            "VALUES ('VS', "
+            "'VS', ?, ?, ?, 1, 1, ?, 1, 'C')",
             {db::Value(articulo), db::Value(descripcion), db::Value(kVentasServicios), db::Value(precio)});
     insertar(c, "INSERT INTO PARAMETROSCENTROACOPIADORES (PAR_CODIGO, PAR_CONCFACTCUOTASOCIAL) VALUES (1, 2)",
              {});

@@ -24,8 +24,8 @@
 #include "forms/Aperturas.h"
 #include "forms/Libreria.h"
 #include "platform/ui/Ui.h"
-#include "vouchers/LineasAsientoFacturacion.h"
 #include "vouchers/GrabacionVenta.h"
+#include "vouchers/LineasAsientoFacturacion.h"
 #include "vouchers/NotaAjuste.h"
 
 #include <cstdint>
@@ -266,6 +266,12 @@ class MFRMVentasFacturacionRenglonPedido : public forms::Formulario,
     // (or when only its freight vouchers are to be unhooked).
     void VerificarBajaComprobante();
 
+    // The checks before a save writes anything (MFRMVentasFacturacionRenglonPedido_Verificacion.cpp):
+    // True = the voucher may be saved; on a refusal the focus is where the user acts. The stock of a
+    // remito line (kind "C"): True = refused, after the message option 77 asks for.
+    bool VerificoAltaFactura();
+    bool VerificoExistenciaRenglon(const std::string& tipo, int fila);
+
     // The batch path and the billing-concept line (MFRMVentasFacturacionRenglonPedido_Lote.cpp).
     void FacturarEnLote();
     // The concept in the row (which exists); False after the message when it cannot be used (the
@@ -414,6 +420,13 @@ class MFRMVentasFacturacionRenglonPedido : public forms::Formulario,
     // The stored voucher's pieces (MFRMVentasFacturacionRenglonPedido_Carga.cpp): each read that finds
     // nothing shows its message, disables the save and answers False.
     bool avisoLectura(const char* mensaje);
+    // The steps of VerificoAltaFactura: a new voucher's (recorded already, lines, date, book), a "PP"
+    // remito recorded before (False = refused), the totals of an invoice, the stock and delivery place
+    // of an "RP" remito.
+    bool verificoAltaNueva();
+    bool verificoRemitoRegistrado();
+    bool verificoTotales();
+    bool verificoEntregaRemito();
     void mostrarComprobanteGuardado();
     bool mostrarImportesGuardados();
     bool leerAsientosGuardados();
