@@ -197,7 +197,7 @@ TEST_P(VerificacionFacturacion, TheInvoiceChecks) {
             EXPECT_EQ(x->activeControl()->name(), c.foco);
         }
     }
-    EXPECT_EQ(f().CbuEmpresa, "");
+    EXPECT_EQ(f().CbuEmpresa, "0110599520000001234567");  // the one account of the last case
 }
 
 // A "PP" remito recorded before: for the same account and date refused; on another date asked and
@@ -237,7 +237,8 @@ TEST_P(VerificacionFacturacion, ARemitoRecordedBefore) {
 }
 
 // A remito "RP" asking 6 of an article with 5 in its warehouse: option 77 "1" refuses after its
-// message, "2" asks (Yes goes on, No refuses), empty lets it pass; enough stock never asks.
+// message, "2" asks for each line (Yes goes on, No refuses), empty lets it pass; enough stock never
+// asks.
 TEST_P(VerificacionFacturacion, AShortStockUnderOption77) {
     existencia(5);
     struct Caso {
@@ -262,7 +263,10 @@ TEST_P(VerificacionFacturacion, AShortStockUnderOption77) {
         if (c.existencia > 0) existencia(c.existencia);
         nuevo("RA", "RP", 9);
         s().GLO_CodigoUEN = 1;
-        if (c.mensaje) host_.expectMessage(c.mensaje, c.respuesta, "Atención");
+        // Each line of the article asks on its own: Yes is asked once per line.
+        if (c.mensaje)
+            for (int n = c.respuesta == ui::MsgResult::Yes ? 2 : 1; n > 0; --n)
+                host_.expectMessage(c.mensaje, c.respuesta, "Atención");
         EXPECT_EQ(f().VerificoAltaFactura(), c.acepta);
         if (!c.acepta) EXPECT_EQ(f().activeControl(), &f().FSPRFacturaRenglon);
     }
