@@ -67,6 +67,23 @@ void poblarFacturacion(db::Connection& c) {
              "LEG_DESCRIPCION, LEG_CALLE, LEG_NUMERO, LEG_CPOSTAL, LEG_DESHABILITADO) VALUES (1, 1001, 1, "
              "'Planta Ruta 8', 'Ruta 8 km 212', 0, 2600, 0)",
              {});
+    // The company's own bank key for AFIP, which a MiPyME credit invoice sends with its request.
+    insertar(
+        c,
+        "INSERT INTO MAESTROCUENTASCTASBANCARIAS (MCB_CODIGOUEN, MCB_CODIGOMAE, MCB_ITEM, MCB_DESCRIPCION, "
+        "MCB_CUENTAENBANCO, MCB_NUMEROCUENTA, MCB_CBU, MCB_ALIASCBU) VALUES (1, 1, 1, 'AFIP', 14, "
+        "'6120-3354/7', '0140999801200033547012', 'ACOPIOS.SUR.DEMO')",
+        {});
+    // The cost document of goods sold: the cost of sales against purchases (the accounts come from the
+    // article's imputations). No demo code posts to it yet: the demo sells billing concepts only.
+    insertar(
+        c,
+        "INSERT INTO IECTBDOCCONTABLES (CTD_SUCURSAL, CTD_DOCCONTABLE, CTD_DENOMINACION, CTD_SUBDIARIO, "
+        "CTD_RESUMECUENTAS, CTD_AUTOMATICO, CTD_TIPOENTIDAD, CTD_CLASEMOV, CTD_ORIGENSUCURSAL) VALUES (?, "
+        "'COSVT', 'Costo de Ventas', 1, 0, 1, 1, 1, 0)",
+        {db::Value(kUenCentral)});
+    lineaModelo(c, "COSVT", "D", 1, "COSTOS", 0, "");
+    lineaModelo(c, "COSVT", "H", 2, "COMPRAS", 0, "");
     poblarFacturasGuardadas(c);
 }
 
