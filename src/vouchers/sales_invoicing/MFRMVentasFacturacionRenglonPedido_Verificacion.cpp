@@ -131,8 +131,11 @@ bool MFRMVentasFacturacionRenglonPedido::verificoTotales() {
     }
     const double total = importeCampo(FPDSTotal);
     if (AltaxAFIP) {
-        const LlamadorFacturacion llamador(ObjetoLlamador);
-        if (!llamador.existe() || NumeroTexto(llamador.texto("FPDSTotal")) != total) {
+        // The caller's total as a number, not as its field shows it ("1,210.00").
+        const auto* otro = ObjetoLlamador != nullptr
+                               ? dynamic_cast<const ui::DecimalBox*>(ObjetoLlamador->findControl("FPDSTotal"))
+                               : nullptr;
+        if (otro == nullptr || NumeroTexto(otro->value()) != total) {
             FSPRFacturaRenglon.setFocus();
             return false;
         }

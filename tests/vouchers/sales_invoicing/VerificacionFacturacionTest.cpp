@@ -124,7 +124,8 @@ class VerificacionFacturacion : public Retenciones {
 ORV_ON_BOTH_ENGINES(VerificacionFacturacion);
 
 // An invoice: the same key, account and date is refused with the focus on the point of sale (a key
-// with an apostrophe as typed), another date passes; TOTAL 0 is refused silently in the grid; a plan
+// with an apostrophe as typed), another date passes; a voucher recorded from AFIP must have AFIP's
+// total; TOTAL 0 is refused silently in the grid; a plan
 // built for 1000.00 does not cover 1000.01; a MiPyME credit invoice needs the company's one "AFIP"
 // bank account and a trading system.
 TEST_P(VerificacionFacturacion, TheInvoiceChecks) {
@@ -143,6 +144,11 @@ TEST_P(VerificacionFacturacion, TheInvoiceChecks) {
         const char* foco;     // the control that takes the focus; nullptr: not checked
     };
     F* x = nullptr;
+    // The AFIP control that records an authorised voucher: its total.
+    struct ControlAFIP : ui::Form {
+        explicit ControlAFIP(ui::Host& h) : ui::Form(h, "MFRMComprobanteAFIPFE") {}
+        ui::DecimalBox& FPDSTotal = add<ui::DecimalBox>("FPDSTotal");
+    } afip(host_);
     const auto casos = std::vector<Caso>{
         {"sin reparos", [] {}, nullptr, nullptr},
         {"registrada", [&] { factura("FV", kFecha); }, "El Comprobante ya se encuentra Registrado",
@@ -154,6 +160,20 @@ TEST_P(VerificacionFacturacion, TheInvoiceChecks) {
          },
          "El Comprobante ya se encuentra Registrado", "FPLISucursal"},
         {"otra fecha", [&] { factura("FV", db::DateTime::date(2024, 3, 4)); }, nullptr, nullptr},
+        {"total de AFIP",
+         [&] {
+             afip.FPDSTotal.setText("1,210.00");
+             f().AltaxAFIP = true;
+             f().ObjetoLlamador = &afip;
+         },
+         nullptr, nullptr},
+        {"otro total de AFIP",
+         [&] {
+             afip.FPDSTotal.setText("1,200.00");
+             f().AltaxAFIP = true;
+             f().ObjetoLlamador = &afip;
+         },
+         "", "FSPRFacturaRenglon"},
         {"total cero", [&] { f().FPDSTotal.setText("0.00"); }, "", "FSPRFacturaRenglon"},
         {"vencimientos",
          [&] {
