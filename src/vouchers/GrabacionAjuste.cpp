@@ -105,7 +105,8 @@ business::RenglonAsiento RenglonAsientoAjuste(const business::ParametrosContable
 void GrabarAsientoAjuste(data::Session& s, const business::ClaveDocumento& k, const DatosAsientoAjuste& d,
                          std::vector<business::RenglonAsiento>& renglones,
                          const std::function<void(std::int32_t&)>& lineas) {
-    if (os::Trim(s.GLO_DocContable).empty() || !treasury::GeneraAsientosSucursal(s, s.GLO_UenProceso)) return;
+    const std::string documento = d.DocContable.empty() ? s.GLO_DocContable : d.DocContable;
+    if (os::Trim(documento).empty() || !treasury::GeneraAsientosSucursal(s, s.GLO_UenProceso)) return;
     struct Vaciar {
         std::vector<business::RenglonAsiento>& r;
         ~Vaciar() { r.clear(); }
@@ -134,7 +135,7 @@ void GrabarAsientoAjuste(data::Session& s, const business::ClaveDocumento& k, co
         c.ASE_TIPOCONCTACTE = k.Tipo;
         c.ASE_CONCEPTOCTACTE = k.Codigo;
         c.ASE_CLAVEMOVIMIENTO = business::ClaveMovimiento(k);
-        c.ASE_DOCCONTABLE = s.GLO_DocContable;
+        c.ASE_DOCCONTABLE = documento;
         char codigo[8];
         std::snprintf(codigo, sizeof codigo, "%5.5s", k.Codigo.c_str());
         c.ASE_REFERENCIA = d.Denominacion + "-" + codigo + "-" + k.Letra + "-" + ceros(k.Sucursal, 4) + "-" +
@@ -148,16 +149,18 @@ void GrabarAsientoAjuste(data::Session& s, const business::ClaveDocumento& k, co
         c.ASE_IVACOMPROBANTE = k.Letra + "-" + d.PuntoVentaTexto + "-" + std::to_string(k.Numero);
         c.ASE_IVARAZONSOCIAL = os::Trim(d.Nombre);
         c.ASE_IVACUIT = d.Cuit;
+        if (d.Cabecera) *d.Cabecera = c;
     });
     std::int32_t cantidad = 0;
     lineas(cantidad);
     documents::PasoGrabacion(s, "GrabarAlta_Asiento", [&] {
         // The exchange-difference notes stay in pesos whatever currency the branch posts in.
         const bool diferencia = k.Codigo == "NDDC" || k.Codigo == "NCDC";
-        motor->AsignarMonedaRenglones(
-            diferencia ? std::string("1") : s.GLO_MonedaAsientos, k.Tipo, k.Codigo, fechaAsiento,
-            static_cast<std::int16_t>(d.Moneda != 0 ? d.Moneda : motor->parametros().PAR_GEN_MONEDAPESOS),
-            db::Currency::fromDouble(d.Cotizacion), renglones);
+        if (!d.MonedaEnRenglones)
+            motor->AsignarMonedaRenglones(
+                diferencia ? std::string("1") : s.GLO_MonedaAsientos, k.Tipo, k.Codigo, fechaAsiento,
+                static_cast<std::int16_t>(d.Moneda != 0 ? d.Moneda : motor->parametros().PAR_GEN_MONEDAPESOS),
+                db::Currency::fromDouble(d.Cotizacion), renglones);
         motor->GenerarAsiento(c, renglones);
     });
 }

@@ -43,12 +43,16 @@ struct DatosAsientoAjuste {
     std::int32_t Numero = 0;
     std::int32_t Moneda = 0;  // the note's currency (0: pesos) and rate
     double Cotizacion = 0;
+    std::string DocContable;  // the entry's accounting document; "" = the voucher code's (GLO_DocContable)
+    bool MonedaEnRenglones = false;  // the lines come with their currency (the invoice's line builder)
+    business::CabeceraAsiento* Cabecera = nullptr;  // given the header before the lines are filled
 };
 
 // The note's journal entry: the header (dated in the first open VAT period when the note's is
 // closed), the lines `lineas` builds, their currency (the branch's entry currency; the
-// exchange-difference notes "NDDC"/"NCDC" stay in pesos at rate 1) and the engine's write. Nothing
-// for a branch that keeps no entries or a code without accounting document. The lines are emptied
+// exchange-difference notes "NDDC"/"NCDC" stay in pesos at rate 1; lines that bring their own keep
+// it) and the engine's write. Nothing for a branch that keeps no entries or without accounting
+// document. The lines are emptied
 // afterwards; an error names "GrabarAlta_Asiento" (the lines name their own step) and goes on.
 void GrabarAsientoAjuste(data::Session& s, const business::ClaveDocumento& k, const DatosAsientoAjuste& d,
                          std::vector<business::RenglonAsiento>& renglones,

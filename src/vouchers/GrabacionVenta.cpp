@@ -7,6 +7,7 @@
 #include "documents/posting/ImpuestoCtaCte.h"
 #include "documents/posting/RetencionMensual.h"
 #include "platform/db/Rounding.h"
+#include "platform/os/Text.h"
 #include "treasury/Asientos.h"
 #include "vouchers/GrabacionAjuste.h"
 
@@ -164,6 +165,47 @@ bool GrabarPercepcionesVenta(data::Session& s, const ui::Grid& g, double percIva
         if (!ok) return false;
     }
     return true;
+}
+
+bool ObtenerCbuCuenta(data::Session& s, std::int16_t uen, std::int32_t cuenta, const std::string& descripcion,
+                      std::string& cbu, std::string& alias) {
+    std::string sql =
+        "SELECT MCB_CBU, MCB_ALIASCBU FROM MAESTROCUENTASCTASBANCARIAS WHERE MCB_CODIGOUEN = ? AND "
+        "MCB_CODIGOMAE = ?";
+    db::Params p{db::Value(uen), db::Value(cuenta)};
+    const bool conDescripcion = !os::Trim(descripcion).empty();
+    if (conDescripcion) {
+        sql += " AND MCB_DESCRIPCION = ?";
+        p.push_back(db::Value(descripcion));
+    }
+    db::RecordSet rs;
+    try {
+        s.GLO_SQLADO.GetRS(rs, s.GLO_ConexionADO, sql, p);
+    } catch (const std::exception&) {
+        return false;  // the gateway has said why
+    }
+    if (rs.eof()) return false;
+    if (conDescripcion && rs.recordCount() > 1) return false;
+    cbu = os::Trim(rs["MCB_CBU"].toText());
+    alias = os::Trim(rs["MCB_ALIASCBU"].toText());
+    return true;
+}
+
+std::optional<bool> ExisteFacturaVenta(data::Session& s, const business::ClaveDocumento& k) {
+    db::RecordSet rs;
+    try {
+        s.GLO_SQLADO.GetRS(
+            rs, s.GLO_ConexionADO,
+            "SELECT COUNT(*) FROM FACTURAVENTACABEZA WHERE FVE_TIPOCOMPROBANTE = ? AND "
+            "FVE_CODIGOCOMPROBANTE = ? AND FVE_LETRACOMPROBANTE = ? AND FVE_SUCURSALCOMPROBANTE = "
+            "? AND FVE_NUMEROCOMPROBANTE = ? AND FVE_CODIGOUENCTA = ? AND FVE_CODIGOMAE = ? AND "
+            "FVE_FECHA = ?",
+            {Value(k.Tipo), Value(k.Codigo), Value(k.Letra), Value(k.Sucursal), Value(k.Numero),
+             Value(k.UenCuenta), Value(k.CodigoCuenta), Value(k.Fecha.dateOnly())});
+    } catch (const std::exception&) {
+        return std::nullopt;
+    }
+    return !rs.eof() && rs[0].toInt32Or(0) > 0;
 }
 
 }  // namespace vouchers

@@ -16,6 +16,7 @@
 
 #include <cstdint>
 #include <functional>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -136,5 +137,13 @@ bool GrabarRetencionMensualVenta(data::Session& s, const business::ClaveDocument
 bool GrabarPercepcionesVenta(data::Session& s, const ui::Grid& percepciones, double percIva, double percIIBB,
                              std::string& claveImpuesto, const std::function<bool(int)>& detalle,
                              const std::function<bool(int)>& registro);
+
+// The company's (or any account's) bank CBU and alias: with a description, the one row of that
+// description. False when there is none (or several for the description) or it cannot be read.
+bool ObtenerCbuCuenta(data::Session& s, std::int16_t uen, std::int32_t cuenta, const std::string& descripcion,
+                      std::string& cbu, std::string& alias);
+// A sales voucher of the key (type, code, letter, point of sale, number, date, account) is stored;
+// none when that cannot be read (the gateway has said why), so that the caller refuses.
+std::optional<bool> ExisteFacturaVenta(data::Session& s, const business::ClaveDocumento& k);
 
 }  // namespace vouchers

@@ -3,6 +3,7 @@
 #include "business/CuentasAlertas.h"
 #include "business/Cuit.h"
 #include "business/ValidarControlesGeneral.h"
+#include "documents/due_dates/PlanVencimientos.h"
 #include "forms/Aperturas.h"
 #include "forms/Libreria.h"
 #include "platform/db/Rounding.h"
@@ -87,6 +88,13 @@ double NotaAjuste<Nota>::cotizacionNota() const {
 template <class Nota>
 business::ClaveDocumento NotaAjuste<Nota>::claveNota() const {
     return business::ClaveDeSesion(nota().s_);
+}
+
+template <class Nota>
+bool NotaAjuste<Nota>::vencimientosCoinciden(double total) const {
+    const documents::PlanVencimientos plan = documents::LeerPlanVencimientos(nota().s_);
+    return plan.Cargado && plan.ImporteAcumulado.toDouble() == total &&
+           plan.Moneda.value_or(0) == monedaNota() && plan.Cotizacion.toDouble() == cotizacionNota();
 }
 
 template <class Nota>
@@ -392,6 +400,7 @@ template std::int32_t Facturacion::agrupacionNota() const;
 template double Facturacion::cotizacionNota() const;
 template business::ClaveDocumento Facturacion::claveNota() const;
 template double Facturacion::importeCampo(const ui::DecimalBox&) const;
+template bool Facturacion::vencimientosCoinciden(double) const;
 template void Facturacion::FSPRPercepciones_KeyDown(int&);
 
 }  // namespace vouchers

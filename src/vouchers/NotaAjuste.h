@@ -47,6 +47,9 @@ class NotaAjuste {
     // The document key the session holds.
     business::ClaveDocumento claveNota() const;
     double importeCampo(const ui::DecimalBox& campo) const;
+    // The instalment editor's plan was built for this total in the voucher's currency and rate (no
+    // editor: no instalments were entered for it).
+    bool vencimientosCoinciden(double total) const;
     void mostrarImporte(ui::DecimalBox& campo, double importe);
 
     // The account's row into RsCuenta; False when there is none.

@@ -18,7 +18,9 @@ void poblarFacturasGuardadas(db::Connection& c);
 // The invoice "FC" "FV" (the Sistema.ini type of both kinds of customer), with a CAI book at point of
 // sale 1 (AFIP's code 1); its accounting document posts the customer's debt against the line's sales
 // account, the VAT and the VAT perception. The billing concept "VS" 1 is a service at 21 % with its sales
-// account, and the membership-fee concept of the grain parameters. Los Aromos (VAT apart) has a
+// account, and the membership-fee concept of the grain parameters; both are of the billing-concept kind
+// "C" (not stock articles), so the invoice's concept lookup offers them and a stored invoice of them
+// needs no order or remito application. Los Aromos (VAT apart) has a
 // delivery place; Martínez (no VAT apart) has none. After poblarNotasAjuste (its ledger accounts and
 // the credit and debit notes' codes and books).
 void poblarFacturacion(db::Connection& c) {
@@ -54,8 +56,9 @@ void poblarFacturacion(db::Connection& c) {
         insertar(
             c,
             "INSERT INTO ARTICULOS (ART_RUBRO, ART_SUBRUBRO, ART_ARTICULO, ART_DESCRIPCION, "
-            "ART_IMPUTACIONVENTA, ART_UNIDAD, ART_TASAIVA, ART_PRECIOVENTA, ART_MONEDA) VALUES ('VS', 'VS', "
-            "?, ?, ?, 1, 1, ?, 1)",
+            "ART_IMPUTACIONVENTA, ART_UNIDAD, ART_TASAIVA, ART_PRECIOVENTA, ART_MONEDA, ART_TIPOINSUMO) "
+            "VALUES ('VS', "
+            "'VS', ?, ?, ?, 1, 1, ?, 1, 'C')",
             {db::Value(articulo), db::Value(descripcion), db::Value(kVentasServicios), db::Value(precio)});
     insertar(c, "INSERT INTO PARAMETROSCENTROACOPIADORES (PAR_CODIGO, PAR_CONCFACTCUOTASOCIAL) VALUES (1, 2)",
              {});
@@ -64,6 +67,23 @@ void poblarFacturacion(db::Connection& c) {
              "LEG_DESCRIPCION, LEG_CALLE, LEG_NUMERO, LEG_CPOSTAL, LEG_DESHABILITADO) VALUES (1, 1001, 1, "
              "'Planta Ruta 8', 'Ruta 8 km 212', 0, 2600, 0)",
              {});
+    // The company's own bank key for AFIP, which a MiPyME credit invoice sends with its request.
+    insertar(
+        c,
+        "INSERT INTO MAESTROCUENTASCTASBANCARIAS (MCB_CODIGOUEN, MCB_CODIGOMAE, MCB_ITEM, MCB_DESCRIPCION, "
+        "MCB_CUENTAENBANCO, MCB_NUMEROCUENTA, MCB_CBU, MCB_ALIASCBU) VALUES (1, 1, 1, 'AFIP', 14, "
+        "'6120-3354/7', '0140999801200033547012', 'ACOPIOS.SUR.DEMO')",
+        {});
+    // The cost document of goods sold: the cost of sales against purchases (the accounts come from the
+    // article's imputations). No demo code posts to it yet: the demo sells billing concepts only.
+    insertar(
+        c,
+        "INSERT INTO IECTBDOCCONTABLES (CTD_SUCURSAL, CTD_DOCCONTABLE, CTD_DENOMINACION, CTD_SUBDIARIO, "
+        "CTD_RESUMECUENTAS, CTD_AUTOMATICO, CTD_TIPOENTIDAD, CTD_CLASEMOV, CTD_ORIGENSUCURSAL) VALUES (?, "
+        "'COSVT', 'Costo de Ventas', 1, 0, 1, 1, 1, 0)",
+        {db::Value(kUenCentral)});
+    lineaModelo(c, "COSVT", "D", 1, "COSTOS", 0, "");
+    lineaModelo(c, "COSVT", "H", 2, "COMPRAS", 0, "");
     poblarFacturasGuardadas(c);
 }
 

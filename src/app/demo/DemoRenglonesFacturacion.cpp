@@ -11,12 +11,12 @@ namespace demo {
 // surcharge and internal-tax lines; the warehouse
 // 1 of the head office. After poblarFacturacion.
 void poblarRenglonesFacturacion(db::Connection& c) {
-    insertar(
-        c,
-        "INSERT INTO ARTICULOS (ART_RUBRO, ART_SUBRUBRO, ART_ARTICULO, ART_DESCRIPCION, "
-        "ART_IMPUTACIONVENTA, ART_UNIDAD, ART_TASAIVA, ART_PRECIOVENTA, ART_MONEDA) VALUES ('VS', 'VS', 3, "
-        "'FLETE CORTO', '00004000010000100004000010000000000', 1, 2, 420, 1)",
-        {});
+    insertar(c,
+             "INSERT INTO ARTICULOS (ART_RUBRO, ART_SUBRUBRO, ART_ARTICULO, ART_DESCRIPCION, "
+             "ART_IMPUTACIONVENTA, ART_UNIDAD, ART_TASAIVA, ART_PRECIOVENTA, ART_MONEDA, ART_TIPOINSUMO) "
+             "VALUES ('VS', "
+             "'VS', 3, 'FLETE CORTO', '00004000010000100004000010000000000', 1, 2, 420, 1, 'C')",
+             {});
     insertar(
         c,
         "INSERT INTO IECTBDOCCONTABLESMOD (CTM_SUCURSAL, CTM_CODIGO, CTM_COLUMNA, CTM_NROSECUENCIA, "

@@ -297,11 +297,6 @@ class MFRMVentasAjustes : public forms::Formulario,
     std::string totalVencimientos_;
 };
 
-// The company's (or any account's) bank CBU and alias: with a description, the one row of that
-// description. False when there is none (or several for the description) or it cannot be read.
-bool ObtenerCbuCuenta(data::Session& s, std::int16_t uen, std::int32_t cuenta, const std::string& descripcion,
-                      std::string& cbu, std::string& alias);
-
 // The opener of the forms registry: the caller's properties set, shown modally and unloaded.
 void AbrirVentasAjustes(forms::Apertura& a);
 

@@ -10,6 +10,7 @@
 #include "platform/os/Text.h"
 #include "security/Permisos.h"
 #include "treasury/Monedas.h"
+#include "vouchers/GrabacionVenta.h"
 #include "vouchers/sales_adjustment/MFRMVentasAjustes.h"
 
 #include <cstdlib>
@@ -20,30 +21,6 @@ namespace {
 constexpr const char* kAtencion = "Atención";
 
 }  // namespace
-
-bool ObtenerCbuCuenta(data::Session& s, std::int16_t uen, std::int32_t cuenta, const std::string& descripcion,
-                      std::string& cbu, std::string& alias) {
-    std::string sql =
-        "SELECT MCB_CBU, MCB_ALIASCBU FROM MAESTROCUENTASCTASBANCARIAS WHERE MCB_CODIGOUEN = ? AND "
-        "MCB_CODIGOMAE = ?";
-    db::Params p{db::Value(uen), db::Value(cuenta)};
-    const bool conDescripcion = !os::Trim(descripcion).empty();
-    if (conDescripcion) {
-        sql += " AND MCB_DESCRIPCION = ?";
-        p.push_back(db::Value(descripcion));
-    }
-    db::RecordSet rs;
-    try {
-        s.GLO_SQLADO.GetRS(rs, s.GLO_ConexionADO, sql, p);
-    } catch (const std::exception&) {
-        return false;  // the gateway has said why
-    }
-    if (rs.eof()) return false;
-    if (conDescripcion && rs.recordCount() > 1) return false;
-    cbu = os::Trim(rs["MCB_CBU"].toText());
-    alias = os::Trim(rs["MCB_ALIASCBU"].toText());
-    return true;
-}
 
 bool MFRMVentasAjustes::AvisarTotalVencimientos() {
     host().msgBox("No coincide Total Facturado con Total Vencimientos", ui::msg::Exclamation, kAtencion);
@@ -58,27 +35,17 @@ bool MFRMVentasAjustes::ValidarGrabacion() {
     };
     const std::optional<db::DateTime> fecha = db::DateTime::parse(FPDTFecha.text());
     if (fecha) {
-        db::RecordSet rs;
-        try {
-            s_.GLO_SQLADO.GetRS(
-                rs, s_.GLO_ConexionADO,
-                "SELECT COUNT(*) FROM FACTURAVENTACABEZA WHERE FVE_TIPOCOMPROBANTE = ? AND "
-                "FVE_CODIGOCOMPROBANTE = "
-                "? AND FVE_LETRACOMPROBANTE = ? AND FVE_SUCURSALCOMPROBANTE = ? AND FVE_NUMEROCOMPROBANTE = "
-                "? AND "
-                "FVE_CODIGOUENCTA = ? AND FVE_CODIGOMAE = ? AND FVE_FECHA = ?",
-                {db::Value(s_.GLO_TipoComprobante), db::Value(FTXTCodigoComprobante.text()),
-                 db::Value(FTXTLetracomprobante.text()),
-                 db::Value(static_cast<std::int16_t>(std::atoi(FPLISucursal.value().c_str()))),
-                 db::Value(static_cast<std::int32_t>(std::atol(FPLINumeroComprobante.value().c_str()))),
-                 db::Value(uenCuenta()), db::Value(cuenta()), db::Value(fecha->dateOnly())});
-        } catch (const std::exception&) {
-            // A duplicate that cannot be ruled out is not saved (the gateway has said why).
+        const std::optional<bool> registrado = ExisteFacturaVenta(
+            s_, {s_.GLO_TipoComprobante, FTXTCodigoComprobante.text(), FTXTLetracomprobante.text(),
+                 static_cast<std::int16_t>(std::atoi(FPLISucursal.value().c_str())),
+                 static_cast<std::int32_t>(std::atol(FPLINumeroComprobante.value().c_str())), uenCuenta(),
+                 cuenta(), *fecha});
+        // A duplicate that cannot be ruled out is not saved (the gateway has said why).
+        if (!registrado) {
             FPLISucursal.setFocus();
             return false;
         }
-        if (!rs.eof() && rs[0].toInt32Or(0) > 0)
-            return aviso("El Comprobante ya se encuentra Registrado", FPLISucursal);
+        if (*registrado) return aviso("El Comprobante ya se encuentra Registrado", FPLISucursal);
     }
     if (std::atoi(FPLICodigoTasaIVA.value().c_str()) == 0 &&
         host().msgBox("Confirma Comprobante con Tasa IVA 0%? ",
@@ -102,18 +69,10 @@ bool MFRMVentasAjustes::ValidarGrabacion() {
         return false;
     }
     const double total = NumeroTexto(FPDSTotal.value());
-    {
-        // No instalment editor: no instalments were entered for the total.
-        const documents::PlanVencimientos plan = documents::LeerPlanVencimientos(s_);
-        auto moneda = [](const ui::ComboBox& c) {
-            return c.listIndex() >= 0 ? c.itemData(c.listIndex()) : 0;
-        };
-        if (!plan.Cargado || plan.ImporteAcumulado.toDouble() != total ||
-            plan.Moneda.value_or(0) != moneda(MCBXMoneda) || plan.Cotizacion.toDouble() != cotizacionNota()) {
-            AvisarTotalVencimientos();
-            SCMDVencimientos.setFocus();
-            return false;
-        }
+    if (!vencimientosCoinciden(total)) {
+        AvisarTotalVencimientos();
+        SCMDVencimientos.setFocus();
+        return false;
     }
     if (total == 0)
         return aviso(

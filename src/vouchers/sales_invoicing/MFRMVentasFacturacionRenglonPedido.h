@@ -266,6 +266,12 @@ class MFRMVentasFacturacionRenglonPedido : public forms::Formulario,
     // (or when only its freight vouchers are to be unhooked).
     void VerificarBajaComprobante();
 
+    // The checks before a save writes anything (MFRMVentasFacturacionRenglonPedido_Verificacion.cpp):
+    // True = the voucher may be saved; on a refusal the focus is where the user acts. The stock of a
+    // remito line (kind "C"): True = refused, after the message option 77 asks for.
+    bool VerificoAltaFactura();
+    bool VerificoExistenciaRenglon(const std::string& tipo, int fila);
+
     // The batch path and the billing-concept line (MFRMVentasFacturacionRenglonPedido_Lote.cpp).
     void FacturarEnLote();
     // The concept in the row (which exists); False after the message when it cannot be used (the
@@ -290,6 +296,10 @@ class MFRMVentasFacturacionRenglonPedido : public forms::Formulario,
     // one chosen in the warehouse lookup; written into the price column. False when none is left.
     bool ValidarDepositoRenglon(int fila, std::int16_t deposito);
     // The cost columns of the active row from the cost list in force; False without list or line.
+    // An article's purchase price and its rate (1 in pesos, else its currency's rate on the voucher's
+    // date) with its description; 0 and 0 when the article is missing.
+    void costoCompraArticulo(const std::string& rubro, std::int32_t articulo, double& costo, double& cambio,
+                             std::string& descripcion);
     bool LeoCosto(const std::string& rubro, const std::string& subrubro, std::int32_t articulo,
                   std::int16_t moneda);
     // Every application row whose column `col` holds `clave` deleted.
@@ -343,6 +353,19 @@ class MFRMVentasFacturacionRenglonPedido : public forms::Formulario,
     business::CabeceraAsiento CabeceraAsientoFactura;
     std::vector<business::RenglonAsiento> RenglonesAsiento;
     void Llenar_Linea_Asiento_Venta(std::int32_t& cantidad);
+    // The voucher's entry (branch LOC_SucursalAsiento, number LOC_NumeroAsiento; nothing when the
+    // branch is 0) and the cost entry of its input lines (numbered inside the save; nothing for a
+    // branch without entries, a code without cost document or a voucher recorded from AFIP), both
+    // inside the save's transaction: an error empties the lines and goes on to the save, which rolls
+    // back.
+    void GrabarAsientoVenta();
+    void GrabarAsientoCosto();
+    // Two lines per input line ("COSTOS" on the voucher's side, "COMPRAS" on the other) of its cost.
+    void CargarRenglonesCosto(std::int32_t& cantidad);
+    // "S" when the customer supplies the rubro of an input line in the article dictionary.
+    std::string CuentaEnDiccionario;
+    // The entry's header values of the form, for the branch and number given.
+    DatosAsientoAjuste datosAsientoFactura(std::int16_t sucursal, std::int32_t numero);
     // The voucher as the entry's line builder reads it.
     DatosAsientoFacturacion DatosAsientoVenta();
 
@@ -414,6 +437,13 @@ class MFRMVentasFacturacionRenglonPedido : public forms::Formulario,
     // The stored voucher's pieces (MFRMVentasFacturacionRenglonPedido_Carga.cpp): each read that finds
     // nothing shows its message, disables the save and answers False.
     bool avisoLectura(const char* mensaje);
+    // The steps of VerificoAltaFactura: a new voucher's (recorded already, lines, date, book), a "PP"
+    // remito recorded before (False = refused), the totals of an invoice, the stock and delivery place
+    // of an "RP" remito.
+    bool verificoAltaNueva();
+    bool verificoRemitoRegistrado();
+    bool verificoTotales();
+    bool verificoEntregaRemito();
     void mostrarComprobanteGuardado();
     bool mostrarImportesGuardados();
     bool leerAsientosGuardados();

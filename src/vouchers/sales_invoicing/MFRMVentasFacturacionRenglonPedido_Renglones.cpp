@@ -109,20 +109,10 @@ bool MFRMVentasFacturacionRenglonPedido::Correcto_FSPRFacturaRenglon(std::string
         if (codigo.empty() && !CuentaContableComprobante.empty()) {
             double costo = celda(g, fila, RenColCostoMoneda), cambio = celda(g, fila, RenColCambioCosto);
             if (costo == 0) {
-                db::RecordSet art;
-                const std::string rubro = os::Trim(g.text(fila, RenColRubro));
-                cambio = 0;
-                if (business::ValidarArticulo(s_, rubro, rubro,
-                                              static_cast<std::int32_t>(celda(g, fila, RenColArticulo)), "L",
-                                              art) &&
-                    !art.eof()) {
-                    costo = art["ART_PRECIOCOMPRA"].toDoubleOr(0);
-                    const auto moneda = static_cast<std::int16_t>(art["ART_MONEDA"].toInt32Or(0));
-                    cambio = moneda == contextoMonedas().monedaPesos
-                                 ? 1
-                                 : treasury::ObtenerCotizacionMoneda(s_, moneda, fechaNota().yyyymmdd(), "")
-                                       .toDouble();
-                }
+                std::string descripcion;
+                costoCompraArticulo(os::Trim(g.text(fila, RenColRubro)),
+                                    static_cast<std::int32_t>(celda(g, fila, RenColArticulo)), costo, cambio,
+                                    descripcion);
             }
             if (costo == 0 || db::roundHalfEven(cantidad * costo * cambio, 2) == 0) codigo = "CE";
         }
@@ -133,6 +123,20 @@ bool MFRMVentasFacturacionRenglonPedido::Correcto_FSPRFacturaRenglon(std::string
         return false;
     }
     return true;
+}
+
+void MFRMVentasFacturacionRenglonPedido::costoCompraArticulo(const std::string& rubro, std::int32_t articulo,
+                                                             double& costo, double& cambio,
+                                                             std::string& descripcion) {
+    db::RecordSet art;
+    costo = cambio = 0;
+    if (!business::ValidarArticulo(s_, rubro, rubro, articulo, "L", art) || art.eof()) return;
+    descripcion = art["ART_DESCRIPCION"].isNull() ? "" : art["ART_DESCRIPCION"].toText();
+    costo = art["ART_PRECIOCOMPRA"].toDoubleOr(0);
+    const auto moneda = static_cast<std::int16_t>(art["ART_MONEDA"].toInt32Or(0));
+    cambio = moneda == contextoMonedas().monedaPesos
+                 ? 1
+                 : treasury::ObtenerCotizacionMoneda(s_, moneda, fechaNota().yyyymmdd(), "").toDouble();
 }
 
 bool MFRMVentasFacturacionRenglonPedido::ValidarRenglonesFactura() {

@@ -55,6 +55,8 @@
 #include "vouchers/received/MFRMFacturaVarios.h"
 #include "vouchers/reprint/MFRMReimpresionComprobantes.h"
 #include "vouchers/sales_adjustment/MFRMVentasAjustes.h"
+#include "vouchers/sales_invoicing/GrillasFacturacion.h"
+#include "vouchers/sales_invoicing/MFRMVentasFacturacionRenglonPedido.h"
 #include "vouchers/tax_rolls/ActualizacionPadron.h"
 #include "vouchers/withholding/MFRMGrillaComprobantesRetenciones.h"
 #include "vouchers/withholding/MFRMVentasComprasRetenciones.h"
@@ -1524,6 +1526,58 @@ TEST_F(Demo, TheStoredBankVoucherOpensFromItsJournalEntry) {
         EXPECT_TRUE(forms::AbrirFormulario(a));
         EXPECT_EQ(host.pendingAnswers(), 0u);
         EXPECT_TRUE(host.messages().empty());
+    });
+}
+
+// The demo's stored invoices (the book's and the electronic one) and its remito open in view with
+// their lines and no message: a billing concept's line needs no order or remito application.
+TEST_F(Demo, TheStoredInvoicesAndRemitoOpenInViewOnTheDemo) {
+    enSesion([&](ui::TestHost& host, data::Session& s) {
+        forms::Libreria libreria(host);
+        forms::InicializarLibreria(libreria, s.GLO_Usuario, s.GLO_Conexion);
+        const db::DateTime fecha =
+            db::DateTime::fromSerial(db::DateTime::now().dateOnly().toSerial() - 5).dateOnly();
+        struct Caso {
+            const char* tipo;
+            const char* codigo;
+            const char* letra;
+            std::int16_t sucursal;
+            const char* descripcion;
+        };
+        for (const Caso& c :
+             {Caso{"FC", "FV", "A", 1, "SERVICIO DE ACONDICIONAMIENTO"},
+              Caso{"FC", "FV", "A", 3, "SERVICIO DE ACONDICIONAMIENTO"}, Caso{"RA", "RP", "R", 1, ""}}) {
+            SCOPED_TRACE(std::string(c.codigo) + "-" + std::to_string(c.sucursal));
+            s.GLO_Modo = "C";
+            s.GLO_TipoComprobante = c.tipo;
+            s.GLO_CodigoComprobante = s.GLO_CodigoComprobanteAlta = c.codigo;
+            s.GLO_LetraComprobante = c.letra;
+            s.GLO_SucursalComprobante = c.sucursal;
+            s.GLO_NumeroComprobante = 1;
+            s.GLO_FechaComprobante = fecha;
+            s.GLO_UenCuentaComprobante = 1;
+            s.GLO_CodigoCuentaComprobante = 1001;
+            bool visto = false;
+            host.onModal("MFRMVentasFacturacionRenglonPedido", [&](ui::Form& f) {
+                auto& v = dynamic_cast<vouchers::MFRMVentasFacturacionRenglonPedido&>(f);
+                visto = true;
+                EXPECT_EQ(v.FSPRFacturaRenglon.maxRows(), 1);
+                if (*c.descripcion) {
+                    EXPECT_NE(v.FSPRFacturaRenglon.text(1, vouchers::RenColDescripcion).find(c.descripcion),
+                              std::string::npos);
+                }
+                EXPECT_EQ(v.FTXTNombre.text(), "Agropecuaria Los Aromos S.R.L.");
+                f.hide();
+            });
+            forms::Apertura a{s, "MFRMVentasFacturacionRenglonPedido"};
+            a.propiedades = {{"PrimeraActivacion", db::Value(true)},
+                             {"FacturaInterno", db::Value(false)},
+                             {"FacturaDirecto", db::Value(true)}};
+            EXPECT_TRUE(forms::AbrirFormulario(a));
+            EXPECT_TRUE(visto);
+            EXPECT_EQ(host.pendingAnswers(), 0u);
+            EXPECT_TRUE(host.messages().empty());
+        }
     });
 }
 
