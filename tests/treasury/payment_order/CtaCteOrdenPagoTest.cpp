@@ -5,6 +5,7 @@
 #include "data/Bloqueos.h"
 #include "forms/DefinicionTabla.h"
 #include "platform/db/Rounding.h"
+#include "tests/treasury/CeldasPago.h"
 #include "tests/treasury/payment_order/OrdenesPago.h"
 
 #include <string>
@@ -56,6 +57,14 @@ class CtaCteOrdenPago : public OrdenesPago {
         return contar("SELECT COUNT(*) FROM IEBLOQUEOS WHERE BLO_TABLA = ?", {Value(tabla)});
     }
     static std::optional<db::Currency> monto(const std::string& t) { return db::Currency::parse(t); }
+    // Delete on the marked row 1, the confirmation answered.
+    void borrarPrimera(IEMFRMOrdenesPago& f, ui::MsgResult respuesta) {
+        f.SsprCtaCte_MarcarFila(1);
+        host().expectMessage(ui::MsgIcon::Question, "Está a punto de Eliminar la Fila Número 1", respuesta,
+                             "Desea realmente Eliminar el Movimiento de Cta. Cte.?");
+        int tecla = ui::keys::Delete;
+        f.SsprCtaCte_ProcesarTecla(1, cc::Pago, tecla, true);
+    }
 };
 
 ORV_ON_BOTH_ENGINES(CtaCteOrdenPago);
@@ -68,22 +77,7 @@ TEST_P(CtaCteOrdenPago, RateAndPaymentChecksAndWhereTheCursorLands) {
         ui::Grid& g = f.SsprCtaCte_;
         fila(f, 1, 2, "100", "950", kClaveDeuda, "IECTASCTES");
         fila(f, 2, 1, "500", "1", "", "");
-        struct Caso {
-            int columna;
-            const char* valor;
-            const char* mensaje;  // nullptr: accepted
-        };
-        const Caso casos[] = {
-            {cc::Pago, "95000", nullptr},
-            {cc::Pago, "95000.0001", "El pago no debe ser mayor a la deuda"},
-            {cc::Pago, "0", "\r\nEl dato PAGO es obligatorio."},
-            {cc::Pago, "", "\r\nEl dato PAGO es obligatorio."},
-            {cc::Pago, "-1", "El pago no puede ser negativo"},
-            {cc::Cambio, "0", "\r\nEl dato CAMBIO es obligatorio."},
-            {cc::Cambio, "-2", "\r\nEl dato CAMBIO es obligatorio."},
-            {cc::Cambio, "960", nullptr},
-        };
-        for (const Caso& c : casos) {
+        for (const tesoreriatest::CasoCeldaPago& c : tesoreriatest::kCasosCeldaPago) {
             g.setValue(1, cc::Cambio, "950");
             g.setValue(1, 24, "1");
             g.setValue(1, c.columna, c.valor);
@@ -91,19 +85,10 @@ TEST_P(CtaCteOrdenPago, RateAndPaymentChecksAndWhereTheCursorLands) {
             EXPECT_EQ(f.SsprCtaCte_ValidarCelda(1, c.columna), c.mensaje == nullptr) << c.valor;
             EXPECT_EQ(host().pendingAnswers(), 0u) << c.valor;
         }
-        g.setValue(1, cc::Cambio, "1000");
-        g.setValue(1, 24, "95000");
-        g.setValue(1, cc::Pago, "500");
-        int tecla = ui::keys::Right;
-        f.SsprCtaCte_ProcesarTecla(1, cc::Cambio, tecla, true);
-        EXPECT_EQ(g.value(1, 24), "95000");
-        EXPECT_EQ(g.value(1, cc::Pago), "500");
-        tecla = ui::keys::Return;
-        f.SsprCtaCte_ProcesarTecla(1, cc::Cambio, tecla, true);
-        EXPECT_EQ(monto(g.value(1, 24)), monto("100000"));
-        EXPECT_EQ(monto(g.value(1, cc::Pago)), monto("100000"));
+        tesoreriatest::ProbarCambioNuevo(
+            g, [&](int columna, int tecla) { f.SsprCtaCte_ProcesarTecla(1, columna, tecla, true); });
         EXPECT_EQ(monto(f.FdblCtaCteHaber.value()), monto("100500"));
-        tecla = ui::keys::Insert;
+        int tecla = ui::keys::Insert;
         f.SsprCtaCte_ProcesarTecla(2, cc::Pago, tecla, true);
         EXPECT_EQ(g.maxRows(), 2);
 
@@ -144,31 +129,18 @@ TEST_P(CtaCteOrdenPago, DeletionKeepsRequestRowsAndGivesBackEachRowsLock) {
         EXPECT_EQ(g.maxRows(), 3);
         EXPECT_LE(t.FilaMarcada, 0);
 
-        const char* titulo = "Desea realmente Eliminar el Movimiento de Cta. Cte.?";
-        f.SsprCtaCte_MarcarFila(1);
-        host().expectMessage(ui::MsgIcon::Question, "Está a punto de Eliminar la Fila Número 1",
-                             ui::MsgResult::Cancel, titulo);
-        tecla = ui::keys::Delete;
-        f.SsprCtaCte_ProcesarTecla(1, cc::Pago, tecla, true);
+        borrarPrimera(f, ui::MsgResult::Cancel);
         EXPECT_EQ(g.maxRows(), 3);
         EXPECT_EQ(bloqueos("IECTASCTESFL"), 1);
 
-        f.SsprCtaCte_MarcarFila(1);
-        host().expectMessage(ui::MsgIcon::Question, "Está a punto de Eliminar la Fila Número 1",
-                             ui::MsgResult::OK, titulo);
-        tecla = ui::keys::Delete;
-        f.SsprCtaCte_ProcesarTecla(1, cc::Pago, tecla, true);
+        borrarPrimera(f, ui::MsgResult::OK);
         EXPECT_EQ(g.maxRows(), 2);
         EXPECT_EQ(bloqueos("IECTASCTESFL"), 0);
         EXPECT_EQ(bloqueos("IECTASCTES"), 1);
         EXPECT_EQ(g.value(1, cc::Bloqueo), kClaveDeuda);
         EXPECT_EQ(monto(f.FdblCtaCteHaber.value()), monto("500"));
 
-        f.SsprCtaCte_MarcarFila(1);
-        host().expectMessage(ui::MsgIcon::Question, "Está a punto de Eliminar la Fila Número 1",
-                             ui::MsgResult::OK, titulo);
-        tecla = ui::keys::Delete;
-        f.SsprCtaCte_ProcesarTecla(1, cc::Pago, tecla, true);
+        borrarPrimera(f, ui::MsgResult::OK);
         EXPECT_EQ(g.maxRows(), 1);
         EXPECT_EQ(bloqueos("IECTASCTES"), 0);
         EXPECT_EQ(g.value(1, cc::NumeroPop), "12");
@@ -185,19 +157,14 @@ TEST_P(CtaCteOrdenPago, ImputationByAgeEmptiesTheGridWithItsLocks) {
         fila(f, 1, 1, "100", "1", kClaveVale, "IECTASCTESFL");
         fila(f, 2, 1, "200", "1", kClaveDeuda, "IECTASCTES");
         f.ScmdAyuCtaCte.setEnabled(true);
-        const char* pregunta = "Desea realmente realizar Imputación por Antiguedad ?";
-        host().expectMessage(ui::MsgIcon::Question, pregunta, ui::MsgResult::Cancel,
-                             "Advertencia Movimientos Cargados");
-        f.Schkimpantiguedad.setValue(true);
+        tesoreriatest::TildarAntiguedad(host(), f.Schkimpantiguedad, ui::MsgResult::Cancel);
         EXPECT_FALSE(f.Schkimpantiguedad.value());
         EXPECT_EQ(f.SsprCtaCte_.maxRows(), 2);
         EXPECT_EQ(bloqueos("IECTASCTESFL") + bloqueos("IECTASCTES"), 2);
         EXPECT_TRUE(f.ScmdAyuCtaCte.enabled());
 
-        host().expectMessage(ui::MsgIcon::Question, pregunta, ui::MsgResult::OK,
-                             "Advertencia Movimientos Cargados");
         f.FdblCtaCteHaber.setValue("300");
-        f.Schkimpantiguedad.setValue(true);
+        tesoreriatest::TildarAntiguedad(host(), f.Schkimpantiguedad, ui::MsgResult::OK);
         EXPECT_EQ(f.SsprCtaCte_.maxRows(), 0);
         EXPECT_EQ(bloqueos("IECTASCTESFL") + bloqueos("IECTASCTES"), 0);
         EXPECT_EQ(monto(f.FdblCtaCteHaber.value()), monto("0"));
