@@ -360,7 +360,7 @@ void GrillaDocumento::BorrarFilaMarcada() {
         const int fila = t.FilaMarcada;
         if (fila < 1 || fila > g.dataRowCnt()) return true;
         forms::DesmarcarFila(form_, g, t);
-        if (!t.PermiteBorrar) return true;
+        if (!t.PermiteBorrar || (g_.puedeBorrar && !g_.puedeBorrar(fila))) return true;
         if (form_.host().msgBox("Está a punto de Eliminar la Fila Número " + std::to_string(fila),
                                 ui::msg::OKCancel + ui::msg::Question, g_.tituloBorrado) != ui::MsgResult::OK)
             return true;

@@ -121,6 +121,9 @@ class GrillaDocumento {
         // The deletion's confirmation title, and the column of the row's lock key (0: none).
         std::string tituloBorrado;
         int columnaClave = 0;
+        // Whether the marked row may be deleted, asked before the confirmation (a refusal shows its own
+        // message); unset: every row may.
+        std::function<bool(int fila)> puedeBorrar;
         // After a row was deleted: the key its lock column held ("" when none).
         std::function<void(const std::string& clave)> filaBorrada;
     };
@@ -161,9 +164,9 @@ class GrillaDocumento {
     // only the moves. The grid's own move is replaced by the one made here.
     void ProcesarTecla(int fila, int columna, int& tecla, bool edicion);
     // Deletes the marked row after the confirmation ("Está a punto de Eliminar la Fila Número " n under
-    // `tituloBorrado`): the rows below move up with their values and locks, the grid shrinks unless the
-    // last row of a grid that appends was deleted, the cursor goes to the row's place; then
-    // `filaBorrada`. A mark on a grid that deletes nothing is only cleared.
+    // `tituloBorrado`), unless `puedeBorrar` refuses it first: the rows below move up with their values
+    // and locks, the grid shrinks unless the last row of a grid that appends was deleted, the cursor
+    // goes to the row's place; then `filaBorrada`. A mark on a grid that deletes nothing is only cleared.
     void BorrarFilaMarcada();
     // A row added at the end, unless the table's maximum is reached (its message shown).
     bool AgregarFila();

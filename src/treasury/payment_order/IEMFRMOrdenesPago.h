@@ -27,6 +27,7 @@
 #include "data/Recordset.h"
 #include "data/Session.h"
 #include "documents/CamposEncabezado.h"
+#include "documents/CeldasCtaCte.h"
 #include "documents/FormularioDocumento.h"
 #include "documents/GrillaDocumento.h"
 #include "documents/OrdenPagoPops.h"
@@ -71,7 +72,7 @@ inline constexpr long CtaCteProveedores = 1, CtaCteAcreedoresCereal = 2, CtaCteT
 // The columns the form and its callers name.
 namespace colctacte {
 inline constexpr int Bloqueo = 16, DH = 17, Moneda = 18, Cambio = 23, Pago = 25, UenPop = 35,
-                     CaratulaPop = 36, Cantidad = 40;
+                     CaratulaPop = 36, NumeroPop = 37, Cantidad = 40;
 }
 namespace coldcctacte {
 inline constexpr int DH = 15, Monto = 16, Cantidad = 17;
@@ -456,6 +457,17 @@ class IEMFRMOrdenesPago : public forms::Formulario,
                                          int tablaContable, bool imputacionCaja);
     bool SsprVarios_ValidarCelda(int fila, int columna);
 
+    // The current-account grid's editing (imputation/IEMFRMOrdenesPago_CtaCte.cpp): the payment cells on
+    // the kit's documents::CeldasCtaCte, the recompute of an accepted cell, the row a deletion may take
+    // (not a payment-order request's), the imputation by age, and the largest total of the grid's
+    // vouchers of a sale of goods (0 when none or a read fails).
+    documents::CeldasCtaCte CeldasCuotas();
+    void ConectarCtaCte();
+    void SsprCtaCte_ActualizarCelda(int fila, int columna);
+    bool SsprCtaCte_PuedeBorrar(int fila);
+    void Schkimpantiguedad_Click();
+    db::Currency SsprCtaCte_ObtenerMayorEnajenacion(std::int16_t regimenDefecto);
+
     // The grid of sub-area n (1 to 6) and its common events; the grid of tab n (1 to 6).
     documents::GrillaDocumento& Grilla(int subArea);
     forms::DefinicionTabla& Tabla(int subArea);
@@ -501,6 +513,9 @@ class IEMFRMOrdenesPago : public forms::Formulario,
     data::Session& s_;
     std::unique_ptr<documents::GrillaDocumento> grillas_[subarea::Cantidad];
 };
+
+// The lock table of a current-account row by its key: a vale's (82 characters) or an open debt's.
+const char* TablaBloqueoCuota(const std::string& clave);
 
 // The registry's opener: the properties set, shown modally, unloaded.
 void AbrirIEMFRMOrdenesPago(forms::Apertura& a);

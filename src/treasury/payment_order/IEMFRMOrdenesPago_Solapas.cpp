@@ -21,8 +21,6 @@ namespace {
 
 // The first and last TabIndex of the totals tab, which has no input control.
 constexpr std::int16_t kSinControles = 9999;
-// A current account's lock key of this length is a flow instalment's.
-constexpr std::size_t kLargoClaveFlujo = 82;
 
 // The "POPS" key of a request: its UEN in five digits and its carátula in ten; "" unless both are above 0.
 std::string clavePop(std::int32_t uen, std::int32_t caratula) {
@@ -250,10 +248,8 @@ void IEMFRMOrdenesPago::HabilitarSolapa(int n) {
                 for (ui::Control* c : std::initializer_list<ui::Control*>{&ScmdAyuCtaCte, &FdblPagoAnticipado,
                                                                           &Schkimpantiguedad})
                     c->setEnabled(true);
-                documents::LiberarBloqueosFilas(
-                    *this, s_, SsprCtaCte_, colctacte::Bloqueo, [](const std::string& clave) {
-                        return clave.size() == kLargoClaveFlujo ? "IECTASCTESFL" : "IECTASCTES";
-                    });
+                documents::LiberarBloqueosFilas(*this, s_, SsprCtaCte_, colctacte::Bloqueo,
+                                                TablaBloqueoCuota);
                 liberarPops(SsprCtaCte_, colctacte::UenPop, colctacte::CaratulaPop);
                 vaciar(SfrmCtaCte, SsprCtaCte_, subarea::CtaCte, 0);
                 if (OpcionPops())

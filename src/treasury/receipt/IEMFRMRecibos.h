@@ -26,6 +26,7 @@
 // LectorRecibo.h the receipt's reads.
 #include "data/Recordset.h"
 #include "data/Session.h"
+#include "documents/CeldasCtaCte.h"
 #include "documents/CopiaCaratula.h"
 #include "documents/FormularioDocumento.h"
 #include "documents/GrillaDocumento.h"
@@ -388,10 +389,11 @@ class IEMFRMRecibos : public forms::Formulario, public forms::ProtocoloApertura 
     void TotalesValores();
     // The receipt's branch as its header shows it; 0 when empty or not a number.
     std::int16_t UenRecibo() const;
-    // The local currency, whether a row's debt is in it, and a row's debt at its rate.
+    // The local currency, whether a row's debt is in it, and the payment cells of the current-account
+    // grid (the kit's, shared with the payment order).
     std::int16_t MonedaPesos() const;
     bool EsMonedaLocal(int fila);
-    db::Currency DeudaAlCambio(int fila);
+    documents::CeldasCtaCte CeldasCuotas();
     // The stored lines (IEMFRMRecibos_Detalle.cpp): the detail openers (key: branch, carátula and,
     // for the imputation lines, imputation 1 and the grid's group range; see treasury/DetalleCaratula.h),
     // the loaders of fields 36, 41, 43 and 47 (view and deletion modes), their row and cell fillers. The
@@ -561,8 +563,7 @@ class IEMFRMRecibos : public forms::Formulario, public forms::ProtocoloApertura 
     void AyudaMoneda();
     // The error state's tab list of the form.
     const forms::ListaSolapas& Solapas() const;
-    // A current-account or values cell's message inside the form's error state.
-    void AvisoCtaCte(const std::string& mensaje);
+    // A values cell's message inside the form's error state.
     void AvisoValores(const std::string& mensaje);
     bool edicion() const { return Action == 1; }
 

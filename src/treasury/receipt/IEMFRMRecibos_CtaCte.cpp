@@ -3,6 +3,7 @@
 // the instalments chosen in the selection (each under its record lock), the rate and payment checks,
 // the recompute after a new rate, its keys and row deletion, and the imputation by age.
 #include "data/Bloqueos.h"
+#include "documents/CeldasCtaCte.h"
 #include "documents/FormularioDocumento.h"
 #include "documents/accounting_grid/GrillaRenglonesContables.h"
 #include "forms/Aperturas.h"
@@ -134,11 +135,7 @@ void IEMFRMRecibos::ConectarEdicion() {
         SsprCtaCte_ProcesarTecla(fila, columna, tecla, ingreso);
     };
     // A debt in pesos has no rate to type: a click on its voucher cells goes to the payment.
-    c.columnaDestino = [this](int fila, int columna) {
-        const bool voucher = (columna >= 13 && columna <= 15) || columna == 17 || columna == 18 ||
-                             (columna >= 20 && columna <= 23);
-        return voucher && EsMonedaLocal(fila) ? colctacte::Pago : columna;
-    };
+    c.columnaDestino = [this](int fila, int columna) { return CeldasCuotas().ColumnaDestino(fila, columna); };
     c.nombreTabla = "Cta. Cte.";
     c.tituloBorrado = "Desea realmente Eliminar el Movimiento de Cta. Cte.?";
     c.columnaClave = colctacte::Bloqueo;
@@ -173,83 +170,25 @@ void IEMFRMRecibos::SsprValores_MarcarDesmarcarFila(int fila) {
 
 // ---- the current-account grid
 
+documents::CeldasCtaCte IEMFRMRecibos::CeldasCuotas() {
+    return documents::CeldasCtaCte(*this, s_, SsprCtaCte, solapa::CtaCte, StabSolapas,
+                                   [this] { LlenarCampo(39); });
+}
+
 std::int16_t IEMFRMRecibos::MonedaPesos() const {
     return static_cast<std::int16_t>(ParametroIE(s_, "PAR_GEN_MONEDAPESOS").toInt32Or(0));
 }
 
-// Column 18 "Mo"; empty or not a number counts as the local currency.
 bool IEMFRMRecibos::EsMonedaLocal(int fila) {
-    const std::string mo = forms::ObtenerCelda(*this, SsprCtaCte, fila, colctacte::Moneda, false, "");
-    return !db::Currency::parse(mo) || entero(mo) == MonedaPesos();
+    return CeldasCuotas().EsMonedaLocal(fila);
 }
 
-// "Deuda" times "Cambio": the debt in pesos at the row's rate (an unusable rate counts as 1).
-db::Currency IEMFRMRecibos::DeudaAlCambio(int fila) {
-    const db::Currency deuda = importeCelda(SsprCtaCte.value(fila, 20)).value_or(db::Currency{});
-    db::Currency cambio = importeCelda(SsprCtaCte.value(fila, colctacte::Cambio)).value_or(db::Currency{});
-    if (cambio <= db::Currency{}) cambio = *db::Currency::parse("1");
-    return ProductoCambio(deuda, cambio);
-}
-
-void IEMFRMRecibos::AvisoCtaCte(const std::string& mensaje) {
-    forms::ActivarEstadoError(*this, SsprCtaCte, nullptr, &StabSolapas, Solapas());
-    host().msgBox(mensaje, ui::msg::Exclamation, forms::kTituloValidacion);
-    forms::DesactivarEstadoError(*this, SsprCtaCte, &StabSolapas, Solapas());
-}
-
-// An unexpected error is shown and refuses the cell, so that nothing unchecked stays in the grid.
 bool IEMFRMRecibos::SsprCtaCte_ValidarCelda(int fila, int columna) {
-    return forms::ConManejoError(host(), false, [&] {
-        ui::Grid& g = SsprCtaCte;
-        forms::DefinicionTabla& t = Tabla(solapa::CtaCte);
-        if (columna <= 0) return true;
-        const auto obligatorio = [&] {
-            AvisoCtaCte(documents::MensajeObligatorio(t.Columna(columna).Titulo));
-            return false;
-        };
-        if (columna == colctacte::Cambio) {
-            const std::optional<db::Currency> cambio =
-                importeCelda(forms::ObtenerCelda(*this, g, fila, columna, false, ""));
-            if (!cambio || *cambio <= db::Currency{}) return obligatorio();
-            return true;
-        }
-        if (columna != colctacte::Pago) return true;
-        const std::optional<db::Currency> pago =
-            importeCelda(forms::ObtenerCelda(*this, g, fila, columna, false, ""));
-        if (!pago || *pago == db::Currency{}) return obligatorio();
-        if (*pago < db::Currency{}) {
-            AvisoCtaCte("El pago no puede ser negativo");
-            return false;
-        }
-        if (!EsMonedaLocal(fila)) {
-            std::string deuda = DeudaAlCambio(fila).toString();
-            forms::AsignarCelda(*this, g, t, fila, 24, false, "", deuda);
-        }
-        if (*pago > importeCelda(g.value(fila, 24)).value_or(db::Currency{})) {
-            AvisoCtaCte("El pago no debe ser mayor a la deuda");
-            return false;
-        }
-        return true;
-    });
+    return CeldasCuotas().ValidarCelda(fila, columna);
 }
 
 void IEMFRMRecibos::SsprCtaCte_RecalcularCelda(int fila, int columna) {
-    forms::ConManejoError(host(), false, [&] {
-        ui::Grid& g = SsprCtaCte;
-        forms::DefinicionTabla& t = Tabla(solapa::CtaCte);
-        if (columna == colctacte::Cambio) {
-            if (EsMonedaLocal(fila)) return true;
-            // The payment becomes the whole debt at the new rate.
-            std::string deuda = DeudaAlCambio(fila).toString(), pago = deuda;
-            forms::AsignarCelda(*this, g, t, fila, 24, false, "", deuda);
-            forms::AsignarCelda(*this, g, t, fila, colctacte::Pago, false, "", pago);
-            LlenarCampo(39);
-        } else if (columna == colctacte::Pago) {
-            if (forms::ObtenerCelda(*this, g, fila, columna, false, "") != t.Columna(columna).ValorGuardado)
-                LlenarCampo(39);
-        }
-        return true;
-    });
+    CeldasCuotas().ActualizarCelda(fila, columna);
 }
 
 // Rows come only from the selection: Insert does nothing, and no key adds a row.
@@ -439,27 +378,11 @@ void IEMFRMRecibos::SsprCtaCte_AgregarCuota(int filaElegida,
 // ---- the imputation by age
 
 void IEMFRMRecibos::Schkimpantiguedad_Click() {
-    forms::ConManejoError(host(), false, [&] {
-        if (!edicion()) return true;
-        if (!Schkimpantiguedad.value()) {
-            ScmdAyuCtaCte.setEnabled(true);
-            return true;
-        }
-        ui::Grid& g = SsprCtaCte;
-        forms::DefinicionTabla& t = Tabla(solapa::CtaCte);
-        int filas = g.dataRowCnt();
-        if (filas > 0 && forms::EsFilaVacia(*this, g, t, filas)) --filas;
-        if (filas > 0) {
-            if (host().msgBox("Desea realmente realizar Imputación por Antiguedad ?",
-                              ui::msg::OKCancel + ui::msg::Question,
-                              "Advertencia Movimientos Cargados") != ui::MsgResult::OK) {
-                Schkimpantiguedad.setValue(false);
-                return true;
-            }
-            forms::DesbloquearCeldas(*this, g, -1, -1, -1, -1);
-            documents::LiberarBloqueosFilas(*this, s_, g, colctacte::Bloqueo, kTablaCuotas);
-            forms::LimpiarGrilla(*this, g, t);
-            g.setMaxRows(0);
+    if (!edicion()) return;
+    documents::ImputarPorAntiguedad(
+        *this, s_, SsprCtaCte, Tabla(solapa::CtaCte), colctacte::Bloqueo, Schkimpantiguedad, ScmdAyuCtaCte,
+        [](const std::string&) { return kTablaCuotas; },
+        [this] {
             for (ui::DecimalBox* c :
                  {&FdblCtaCteDebe, &FdblCtaCteHaber, &FdblCtaCteDescuentos, &FdblCtaCteRecargos})
                 c->setValue("0");
@@ -467,10 +390,7 @@ void IEMFRMRecibos::Schkimpantiguedad_Click() {
             LlenarSolapa(solapa::Totales);
             LlenarCampo(49, &FdblValoresNeto);
             LlenarCampo(50, &FdblDiferenciaValores);
-        }
-        ScmdAyuCtaCte.setEnabled(false);
-        return true;
-    });
+        });
 }
 
 }  // namespace treasury::receipt

@@ -4,6 +4,7 @@
 // imputation by age. On both engines.
 #include "platform/os/Text.h"
 #include "tests/support/Aperturas.h"
+#include "tests/treasury/CeldasPago.h"
 #include "tests/treasury/DocumentosTesoreria.h"
 #include "tests/treasury/receipt/Recibos.h"
 
@@ -318,42 +319,19 @@ TEST_P(CtaCteRecibo, RateAndPaymentChecksKeysAndDeletion) {
         f.FmskFechaIngreso.setText("02/12/2024");
         elegir(f, {{200, 1}});
         ASSERT_EQ(g.maxRows(), 1);
-        struct Caso {
-            int columna;
-            const char* valor;
-            const char* mensaje;  // nullptr: accepted
-        };
-        const Caso casos[] = {
-            {cc::Pago, "95000", nullptr},
-            {cc::Pago, "95000.01", "El pago no debe ser mayor a la deuda"},
-            {cc::Pago, "0", "\r\nEl dato PAGO es obligatorio."},
-            {cc::Pago, "", "\r\nEl dato PAGO es obligatorio."},
-            {cc::Pago, "-1", "El pago no puede ser negativo"},
-            {cc::Cambio, "0", "\r\nEl dato CAMBIO es obligatorio."},
-            {cc::Cambio, "-2", "\r\nEl dato CAMBIO es obligatorio."},
-            {cc::Cambio, "960", nullptr},
-        };
-        for (const Caso& c : casos) {
+        for (const tesoreriatest::CasoCeldaPago& c : tesoreriatest::kCasosCeldaPago) {
             g.setValue(1, cc::Cambio, "950");
             g.setValue(1, c.columna, c.valor);
             if (c.mensaje) avisa(c.mensaje);
             EXPECT_EQ(f.SsprCtaCte_ValidarCelda(1, c.columna), c.mensaje == nullptr) << c.valor;
         }
         // Right after a new rate checks it and leaves the amounts; Enter pays the debt at it.
-        g.setValue(1, cc::Cambio, "1000");
-        g.setValue(1, 24, "95000");
-        g.setValue(1, cc::Pago, "500");
-        int tecla = ui::keys::Right;
-        f.SsprCtaCte_ProcesarTecla(1, cc::Cambio, tecla, true);
-        EXPECT_EQ(g.value(1, 24), "95000");
-        EXPECT_EQ(g.value(1, cc::Pago), "500");
-        EXPECT_EQ(g.activeCol(), cc::Pago);
-        tecla = ui::keys::Return;
-        f.SsprCtaCte_ProcesarTecla(1, cc::Cambio, tecla, true);
+        tesoreriatest::ProbarCambioNuevo(
+            g, [&](int columna, int tecla) { f.SsprCtaCte_ProcesarTecla(1, columna, tecla, true); });
         EXPECT_EQ(g.value(1, 24), "100000");
         EXPECT_EQ(g.value(1, cc::Pago), "100000");
         EXPECT_EQ(f.FdblCtaCteHaber.value(), "100000");
-        tecla = ui::keys::Insert;
+        int tecla = ui::keys::Insert;
         f.SsprCtaCte_ProcesarTecla(1, cc::Pago, tecla, true);
         EXPECT_EQ(g.maxRows(), 1);
 
@@ -375,18 +353,13 @@ TEST_P(CtaCteRecibo, ImputationByAgeEmptiesTheGridOnConfirmation) {
         elegir(f, {{100, 1}, {200, 1}});
         ASSERT_EQ(f.SsprCtaCte.maxRows(), 2);
         f.ScmdAyuCtaCte.setEnabled(true);
-        const char* pregunta = "Desea realmente realizar Imputación por Antiguedad ?";
-        host().expectMessage(ui::MsgIcon::Question, pregunta, ui::MsgResult::Cancel,
-                             "Advertencia Movimientos Cargados");
-        f.Schkimpantiguedad.setValue(true);
+        tesoreriatest::TildarAntiguedad(host(), f.Schkimpantiguedad, ui::MsgResult::Cancel);
         EXPECT_FALSE(f.Schkimpantiguedad.value());
         EXPECT_EQ(f.SsprCtaCte.maxRows(), 2);
         EXPECT_EQ(locksCuotas(), 2);
         EXPECT_TRUE(f.ScmdAyuCtaCte.enabled());
 
-        host().expectMessage(ui::MsgIcon::Question, pregunta, ui::MsgResult::OK,
-                             "Advertencia Movimientos Cargados");
-        f.Schkimpantiguedad.setValue(true);
+        tesoreriatest::TildarAntiguedad(host(), f.Schkimpantiguedad, ui::MsgResult::OK);
         EXPECT_EQ(f.SsprCtaCte.maxRows(), 0);
         EXPECT_EQ(locksCuotas(), 0);
         EXPECT_EQ(f.FdblCtaCteHaber.value(), "0");

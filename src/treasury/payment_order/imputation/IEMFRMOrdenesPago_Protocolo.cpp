@@ -55,6 +55,7 @@ void IEMFRMOrdenesPago::ConectarProtocolo() {
         };
     }
     Grilla(subarea::CtaCte).ganchos().recibirFoco = [this] { SsprCtaCte_GotFocus(); };
+    ConectarCtaCte();
     Grilla(subarea::Varios).ganchos().recibirFoco = [this] { SsprVarios_GotFocus(); };
     // The security user registers the two secured objects of the rate cell by a double click on its
     // header; the answers are not used here.
@@ -195,9 +196,6 @@ void IEMFRMOrdenesPago::MoverCursorImputacion(int subArea, int fila, int columna
         forms::PosicionarCelda(*this, g, t, fila + 1, false, forms::BuscarPrimeraColumna(*this, g, t));
 }
 
-bool IEMFRMOrdenesPago::SsprCtaCte_SalirCelda(int, int, int, int) {
-    return true;
-}
 bool IEMFRMOrdenesPago::SsprDCCtaCte_SalirCelda(int, int, int, int) {
     return true;
 }
@@ -208,9 +206,6 @@ bool IEMFRMOrdenesPago::SsprVarios_SalirCelda(int, int, int, int) {
     return true;
 }
 
-void IEMFRMOrdenesPago::SsprCtaCte_ProcesarTecla(int fila, int columna, int& tecla, bool) {
-    MoverCursorImputacion(subarea::CtaCte, fila, columna, tecla);
-}
 void IEMFRMOrdenesPago::SsprDCCtaCte_ProcesarTecla(int fila, int columna, int& tecla, bool) {
     MoverCursorImputacion(subarea::DCCtaCte, fila, columna, tecla);
 }
@@ -222,9 +217,6 @@ void IEMFRMOrdenesPago::SsprVarios_ProcesarTecla(int fila, int columna, int& tec
     MoverCursorImputacion(subarea::Varios, fila, columna, tecla);
 }
 
-bool IEMFRMOrdenesPago::SsprCtaCte_ValidarCelda(int, int) {
-    return true;
-}
 bool IEMFRMOrdenesPago::SsprDCCtaCte_ValidarCelda(int, int) {
     return true;
 }

@@ -1,0 +1,147 @@
+#include "documents/CeldasCtaCte.h"
+
+#include "data/Session.h"
+#include "documents/FormularioDocumento.h"
+#include "documents/accounting_grid/GrillaRenglonesContables.h"
+#include "forms/Libreria.h"
+#include "forms/RegistroFormulario.h"
+#include "forms/Validacion.h"
+#include "forms/ValorControl.h"
+#include "platform/db/Rounding.h"
+#include "treasury/Parametros.h"
+
+#include <optional>
+
+namespace documents {
+
+namespace {
+
+std::optional<db::Currency> importe(const std::string& texto) {
+    return db::Currency::parse(texto);
+}
+
+const forms::ListaSolapas& solapasDe(const ui::Form& form) {
+    const forms::RegistroFormulario* r = forms::EntradaFormulario(form);
+    return r ? r->Solapas : forms::SolapasVacias;
+}
+
+}  // namespace
+
+CeldasCtaCte::CeldasCtaCte(ui::Form& form, data::Session& s, ui::Grid& grilla, int subArea,
+                           ui::TabControl& solapas, std::function<void()> totales)
+    : form_(form),
+      s_(s),
+      grilla_(grilla),
+      subArea_(subArea),
+      solapas_(solapas),
+      totales_(std::move(totales)) {}
+
+forms::DefinicionTabla& CeldasCtaCte::tabla() const {
+    return forms::TablaSubArea(form_, subArea_);
+}
+
+std::int16_t CeldasCtaCte::MonedaPesos() const {
+    return static_cast<std::int16_t>(treasury::ParametroIE(s_, "PAR_GEN_MONEDAPESOS").toInt32Or(0));
+}
+
+bool CeldasCtaCte::EsMonedaLocal(int fila) const {
+    const std::optional<db::Currency> mo =
+        importe(forms::ObtenerCelda(form_, grilla_, fila, colcuota::Moneda, false, ""));
+    return !mo || mo->units / db::Currency::kScale == MonedaPesos();
+}
+
+db::Currency CeldasCtaCte::DeudaAlCambio(int fila) const {
+    const db::Currency deuda = importe(grilla_.value(fila, colcuota::Deuda)).value_or(db::Currency{});
+    db::Currency cambio = importe(grilla_.value(fila, colcuota::Cambio)).value_or(db::Currency{});
+    if (cambio <= db::Currency{}) cambio = *db::Currency::parse("1");
+    return db::multiplyHalfEven(deuda, cambio);
+}
+
+void CeldasCtaCte::Aviso(const std::string& mensaje) const {
+    forms::ActivarEstadoError(form_, grilla_, nullptr, &solapas_, solapasDe(form_));
+    form_.host().msgBox(mensaje, ui::msg::Exclamation, forms::kTituloValidacion);
+    forms::DesactivarEstadoError(form_, grilla_, &solapas_, solapasDe(form_));
+}
+
+bool CeldasCtaCte::ValidarCelda(int fila, int columna) const {
+    return forms::ConManejoError(form_.host(), false, [&] {
+        if (columna != colcuota::Cambio && columna != colcuota::Pago) return true;
+        forms::DefinicionTabla& t = tabla();
+        const std::optional<db::Currency> valor =
+            importe(forms::ObtenerCelda(form_, grilla_, fila, columna, false, ""));
+        if (!valor || *valor == db::Currency{} || (columna == colcuota::Cambio && *valor < db::Currency{})) {
+            Aviso(MensajeObligatorio(t.Columna(columna).Titulo));
+            return false;
+        }
+        if (columna == colcuota::Cambio) return true;
+        if (*valor < db::Currency{}) {
+            Aviso("El pago no puede ser negativo");
+            return false;
+        }
+        if (!EsMonedaLocal(fila)) {
+            std::string deuda = DeudaAlCambio(fila).toString();
+            forms::AsignarCelda(form_, grilla_, t, fila, colcuota::DeudaPesos, false, "", deuda);
+        }
+        if (*valor > importe(grilla_.value(fila, colcuota::DeudaPesos)).value_or(db::Currency{})) {
+            Aviso("El pago no debe ser mayor a la deuda");
+            return false;
+        }
+        return true;
+    });
+}
+
+void CeldasCtaCte::ActualizarCelda(int fila, int columna) const {
+    forms::ConManejoError(form_.host(), false, [&] {
+        forms::DefinicionTabla& t = tabla();
+        if (columna == colcuota::Cambio) {
+            if (EsMonedaLocal(fila)) return true;
+            std::string deuda = DeudaAlCambio(fila).toString(), pago = deuda;
+            forms::AsignarCelda(form_, grilla_, t, fila, colcuota::DeudaPesos, false, "", deuda);
+            forms::AsignarCelda(form_, grilla_, t, fila, colcuota::Pago, false, "", pago);
+            if (totales_) totales_();
+        } else if (columna == colcuota::Pago) {
+            if (forms::ObtenerCelda(form_, grilla_, fila, columna, false, "") !=
+                    t.Columna(columna).ValorGuardado &&
+                totales_)
+                totales_();
+        }
+        return true;
+    });
+}
+
+int CeldasCtaCte::ColumnaDestino(int fila, int columna) const {
+    const bool comprobante = (columna >= 13 && columna <= 15) || columna == 17 || columna == 18 ||
+                             (columna >= colcuota::Deuda && columna <= colcuota::Cambio);
+    return comprobante && EsMonedaLocal(fila) ? colcuota::Pago : columna;
+}
+
+void ImputarPorAntiguedad(ui::Form& form, data::Session& s, ui::Grid& g, forms::DefinicionTabla& t,
+                          int columnaClave, ui::CheckBox& casilla, ui::Button& seleccion,
+                          const std::function<const char*(const std::string& clave)>& tablaBloqueo,
+                          const std::function<void()>& vaciada) {
+    forms::ConManejoError(form.host(), false, [&] {
+        if (!casilla.value()) {
+            seleccion.setEnabled(true);
+            return true;
+        }
+        int filas = g.dataRowCnt();
+        if (filas > 0 && forms::EsFilaVacia(form, g, t, filas)) --filas;
+        if (filas > 0) {
+            if (form.host().msgBox("Desea realmente realizar Imputación por Antiguedad ?",
+                                   ui::msg::OKCancel + ui::msg::Question,
+                                   "Advertencia Movimientos Cargados") != ui::MsgResult::OK) {
+                casilla.setValue(false);
+                return true;
+            }
+            forms::DesbloquearCeldas(form, g, -1, -1, -1, -1);
+            LiberarBloqueosFilas(form, s, g, columnaClave, tablaBloqueo);
+            forms::LimpiarGrilla(form, g, t);
+            g.setMaxRows(0);
+            if (vaciada) vaciada();
+        }
+        seleccion.setEnabled(false);
+        return true;
+    });
+}
+
+}  // namespace documents

@@ -1,0 +1,76 @@
+#pragma once
+// The current-account grid of a treasury document (the receipt's, the payment order's): the cells of
+// the payment a user edits, written once. Both grids keep the debt in the same columns: 18 "Mo", 20
+// "Deuda", 23 "Cambio" (the rate of the payment), 24 "Deuda $" and 25 "Pago $". A foreign row (its
+// currency not the local one) pays "Deuda" × "Cambio"; a local row pays in pesos and has no rate.
+//
+//   documents::CeldasCtaCte c(form, s, SsprCtaCte, subArea, StabSolapas, [this] { LlenarCampo(37); });
+//   ganchos.validarCelda = [&](int f, int col) { return c.ValidarCelda(f, col); };
+//
+// It also holds the imputation by age both documents offer: the chosen rows given back with their
+// locks and the grid emptied.
+#include "forms/DefinicionTabla.h"
+#include "platform/db/Value.h"
+#include "platform/ui/Control.h"
+#include "platform/ui/Form.h"
+#include "platform/ui/Grid.h"
+
+#include <cstdint>
+#include <functional>
+#include <string>
+
+namespace data {
+class Session;
+}
+
+namespace documents {
+
+namespace colcuota {
+inline constexpr int Moneda = 18, Deuda = 20, Cambio = 23, DeudaPesos = 24, Pago = 25;
+}
+
+class CeldasCtaCte {
+  public:
+    // `totales`: the refresh of the grid's totals after a payment changed.
+    CeldasCtaCte(ui::Form& form, data::Session& s, ui::Grid& grilla, int subArea, ui::TabControl& solapas,
+                 std::function<void()> totales);
+
+    std::int16_t MonedaPesos() const;
+    // Column 18; empty or not a number counts as the local currency.
+    bool EsMonedaLocal(int fila) const;
+    // "Deuda" times "Cambio" (an unusable rate counts as 1).
+    db::Currency DeudaAlCambio(int fila) const;
+    // A validation message under the form's error state (the grid's tab forward, the grid focused).
+    void Aviso(const std::string& mensaje) const;
+
+    // "Cambio": present and above 0. "Pago $": present and not 0, not negative, and not above "Deuda $"
+    // (in a foreign row recomputed first at the row's rate). Other cells pass. An unexpected error is
+    // shown and refuses the cell, so that nothing unchecked stays in the grid.
+    bool ValidarCelda(int fila, int columna) const;
+    // A new "Cambio" in a foreign row makes the payment the whole debt at that rate; a changed "Pago $"
+    // refreshes the totals.
+    void ActualizarCelda(int fila, int columna) const;
+    // In a local row a click on the voucher's cells or the rate lands on "Pago $".
+    int ColumnaDestino(int fila, int columna) const;
+
+  private:
+    forms::DefinicionTabla& tabla() const;
+
+    ui::Form& form_;
+    data::Session& s_;
+    ui::Grid& grilla_;
+    int subArea_;
+    ui::TabControl& solapas_;
+    std::function<void()> totales_;
+};
+
+// The imputation by age of the current-account box `casilla`: unticked, the selection button comes
+// back; ticked, the rows are given back with their locks (the lock table by each key) after the
+// confirmation (Cancel unticks the box and keeps the grid), the grid emptied and `vaciada` run; then
+// the selection button is disabled. Nothing is asked of an empty grid.
+void ImputarPorAntiguedad(ui::Form& form, data::Session& s, ui::Grid& grilla, forms::DefinicionTabla& tabla,
+                          int columnaClave, ui::CheckBox& casilla, ui::Button& seleccion,
+                          const std::function<const char*(const std::string& clave)>& tablaBloqueo,
+                          const std::function<void()>& vaciada);
+
+}  // namespace documents
