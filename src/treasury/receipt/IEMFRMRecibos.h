@@ -584,6 +584,7 @@ class IEMFRMRecibos : public forms::Formulario, public forms::ProtocoloApertura 
     // A current-account or values cell's message inside the form's error state.
     void AvisoCtaCte(const std::string& mensaje);
     void AvisoValores(const std::string& mensaje);
+    // A grid cell's message inside the form's error state (warning, "Mensaje de Validacion").
     void AvisoGrilla(ui::Grid& g, const std::string& mensaje);
     bool edicion() const { return Action == 1; }
 

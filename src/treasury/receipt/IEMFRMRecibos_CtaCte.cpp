@@ -193,9 +193,7 @@ db::Currency IEMFRMRecibos::DeudaAlCambio(int fila) {
 }
 
 void IEMFRMRecibos::AvisoCtaCte(const std::string& mensaje) {
-    forms::ActivarEstadoError(*this, SsprCtaCte, nullptr, &StabSolapas, Solapas());
-    host().msgBox(mensaje, ui::msg::Exclamation, forms::kTituloValidacion);
-    forms::DesactivarEstadoError(*this, SsprCtaCte, &StabSolapas, Solapas());
+    AvisoGrilla(SsprCtaCte, mensaje);
 }
 
 // An unexpected error is shown and refuses the cell, so that nothing unchecked stays in the grid.
