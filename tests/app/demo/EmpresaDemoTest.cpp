@@ -1180,7 +1180,9 @@ TEST_F(Demo, ANewReceiptsDCGridsCanBeFilledOnTheDemo) {
         s.GLO_OperadorCodigo = 1;
         host.onModal("IEMFRMRecibos", [&](ui::Form& f) {
             auto& r = dynamic_cast<treasury::receipt::IEMFRMRecibos&>(f);
+            r.ftxtprimerfoco.setFocus();
             r.McboCobranzaa_LostFocus();
+            ASSERT_TRUE(data::TieneFila(&r.PR_DocContable));
             r.FintUenCuenta.setValue("1");
             r.FintCodigoCuenta.setValue("1002");
             ASSERT_TRUE(r.ValidarCampo(14, r.FintCodigoCuenta, "Codigo de Cuenta"));
