@@ -18,7 +18,8 @@ constexpr const char* kBonificaciones = "00005000010000100007000010000000000";
 // the receipts' document "RECIB" of the central branch taking lines by concept and by account,
 // appended and deleted rows, bank accounts with their bank movement, and one account on each side;
 // the peso bank account imputable from a cash desk, so that a ledger line on it opens the bank
-// movement's dialog; and the concept 01-10 ("Gastos de cobranza") of the central branch. After
+// movement's dialog; and the concept 01-10 ("Gastos de cobranza") of the central branch, live (the
+// empty date 1900-01-01 as its end). After
 // poblarRecibos, poblarBancos and poblarComprobantesBancarios.
 void poblarDCRecibo(db::Connection& c) {
     insertar(c,
@@ -57,9 +58,8 @@ void poblarDCRecibo(db::Connection& c) {
         {});
     insertar(c,
              "INSERT INTO IECONCONTABLES (CCT_SUCURSAL, CCT_GRUPOCONTABLE, CCT_CODIGO, CCT_DENOMINACION, "
-             "CCT_FECHABAJA) SELECT ?, 1, 10, 'Gastos de cobranza', PAR_GEN_FECHASINI FROM IEPARAMETROS "
-             "WHERE PAR_REGISTRO = 1",
-             {db::Value(kUenCentral)});
+             "CCT_FECHABAJA) VALUES (?, 1, 10, 'Gastos de cobranza', ?)",
+             {db::Value(kUenCentral), db::Value(db::DateTime::date(1900, 1, 1))});
 }
 
 }  // namespace demo

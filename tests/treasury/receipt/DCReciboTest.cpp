@@ -4,6 +4,7 @@
 // after-change rules, the lookups, the keys with appended and deleted rows, the bank-voucher dialog).
 // On both engines.
 #include "tests/support/Aperturas.h"
+#include "tests/support/FilasContables.h"
 #include "tests/treasury/receipt/Recibos.h"
 #include "treasury/Parametros.h"
 #include "treasury/TablasReferencia.h"
@@ -22,16 +23,8 @@ namespace col = documents::col;
 constexpr int kDCMonto = treasury::receipt::coldcctacte::Monto, kDCLado = treasury::receipt::coldcctacte::DH;
 
 // 5.01.02.03.nn: accounts of group 5, imputable in the cash desk.
-std::string cuenta(int n) {
-    char t[40];
-    std::snprintf(t, sizeof t, "00005000010000200003%05d0000000000", n);
-    return t;
-}
-std::string tipeada(int n) {
-    char t[16];
-    std::snprintf(t, sizeof t, "5010203%02d", n);
-    return t;
-}
+using prueba::cuenta5;
+using prueba::tipeada5;
 
 class DCRecibo : public Recibos {
   protected:
@@ -53,7 +46,7 @@ class DCRecibo : public Recibos {
                       {"TCC_CODIGO", "NDI"},
                       {"TCC_DENOMINACION", "Intereses"},
                       {"TCC_AFECTACION", "D"},
-                      {"TCC_CUENTAFISICA", Value(cuenta(20))}});
+                      {"TCC_CUENTAFISICA", Value(cuenta5(20))}});
         prueba::fila(*admin, "IETCOMPROBTCODIGO",
                      {{"TCC_TIPO", "DR"}, {"TCC_CODIGO", "SIN"}, {"TCC_AFECTACION", "H"}});
         s().GLO_Usuario = "ANA";
@@ -71,17 +64,17 @@ class DCRecibo : public Recibos {
             admin->execute(
                 "INSERT INTO IECTBPLANCUENTAS (CTA_CODIGOCUENTA, CTA_DENOMINACION, CTA_IMPUTCONTAB, "
                 "CTA_IMPUTCAJA) VALUES (?, ?, 1, 1)",
-                {Value(cuenta(n)), Value("CUENTA " + std::to_string(n))});
+                {Value(cuenta5(n)), Value("CUENTA " + std::to_string(n))});
         prueba::fila(*admin, "IECAJASCTAS",
                      {{"CAC_SUCURSAL", Value(std::int16_t{1})},
                       {"CAC_CAJA", Value(std::int32_t{3})},
                       {"CAC_MONEDA", Value(std::int16_t{1})},
                       {"CAC_CLAVE", Value("CAJA_EFECTIVO")},
-                      {"CAC_CUENTAFISICA", Value(cuenta(10))}});
+                      {"CAC_CUENTAFISICA", Value(cuenta5(10))}});
         prueba::fila(*admin, "IEBANCOSCUENTA",
                      {{"BCT_CODIGOBANCO", Value(std::int16_t{11})},
                       {"BCT_CODIGOCTACTE", Value("123/4")},
-                      {"BCT_CUENTAFISICA", Value(cuenta(11))},
+                      {"BCT_CUENTAFISICA", Value(cuenta5(11))},
                       {"BCT_CLASECUENTA", Value(std::int16_t{1})},
                       {"BCT_FECHABAJA", Value(db::DateTime::date(1900, 1, 1))}});
         admin->execute(
@@ -107,24 +100,14 @@ class DCRecibo : public Recibos {
         f.FintUenRecibo.setValue("1");
         f.FmskFechaIngreso.setText("02/12/2024");
     }
-    // Rows of the ledger grid: concept, account, side, amount, automatic mark (and an entry row below).
-    struct Fila {
-        std::string concepto, cuenta, lado, monto, automatica;
-    };
+    // Rows of the ledger grid: concept, account, side, amount, automatic mark (and an entry row below),
+    // on a grid emptied of the cells a former case's checks wrote.
+    using Fila = prueba::FilaContable;
     static void filas(IEMFRMRecibos& f, const std::vector<Fila>& rs, bool filaEntrada = true) {
         ui::Grid& g = f.SsprDCContabilidad;
-        g.setMaxRows(static_cast<int>(rs.size()) + (filaEntrada ? 1 : 0));
         for (int r = 1; r <= g.maxRows(); ++r)
             for (int c = 1; c <= g.maxCols(); ++c) g.setValue(r, c, "");
-        int n = 0;
-        for (const Fila& r : rs) {
-            ++n;
-            g.setValue(n, col::Concepto, r.concepto);
-            g.setValue(n, col::Cuenta, r.cuenta);
-            g.setValue(n, col::DH, r.lado);
-            g.setValue(n, col::Monto, r.monto);
-            g.setValue(n, col::FilaAutomatica, r.automatica);
-        }
+        prueba::filasContables(g, rs, filaEntrada);
     }
     static int tecla(IEMFRMRecibos& f, int fila, int columna, int k, bool ingreso = true) {
         f.SsprDCContabilidad_ProcesarTecla(fila, columna, k, ingreso);
@@ -327,26 +310,26 @@ TEST_P(DCRecibo, TheLedgerLineChecks) {
              "Grupo Contable no Permitido"},
             {"no document code: the account",
              "CTD_DOCCONTABLE = ''",
-             {{"", tipeada(12), "D", "1", ""}},
+             {{"", tipeada5(12), "D", "1", ""}},
              1,
              col::Cuenta,
              "Cuenta Contable no Habilitada"},
-            {"the account typed", "", {{"", tipeada(12), "D", "1", ""}}, 1, col::Cuenta, nullptr},
+            {"the account typed", "", {{"", tipeada5(12), "D", "1", ""}}, 1, col::Cuenta, nullptr},
             {"an unknown account",
              "",
-             {{"", tipeada(55), "D", "1", ""}},
+             {{"", tipeada5(55), "D", "1", ""}},
              1,
              col::Cuenta,
              "Cuenta Contable Inexistente"},
             {"repeated account on the other side",
              "CTD_CTB_TE_REPCUENTAS = 1",
-             {{"", tipeada(12), "D", "1", ""}, {"", tipeada(12), "H", "1", ""}},
+             {{"", tipeada5(12), "D", "1", ""}, {"", tipeada5(12), "H", "1", ""}},
              2,
              col::DH,
              nullptr},
             {"repeated account on the same side",
              "CTD_CTB_TE_REPCUENTAS = 1",
-             {{"", tipeada(12), "D", "1", ""}, {"", tipeada(12), "D", "1", ""}},
+             {{"", tipeada5(12), "D", "1", ""}, {"", tipeada5(12), "D", "1", ""}},
              2,
              col::DH,
              "Columna Duplicada"},
@@ -358,38 +341,38 @@ TEST_P(DCRecibo, TheLedgerLineChecks) {
              "Columna Duplicada"},
             {"a cash desk's account",
              "",
-             {{"", tipeada(10), "D", "1", ""}},
+             {{"", tipeada5(10), "D", "1", ""}},
              1,
              col::Cuenta,
              "Cuenta Contable Caja"},
             {"a bank account where banks are taken",
              "CTD_CTB_TE_CUENTASBANC = 1",
-             {{"", tipeada(11), "D", "1", ""}},
+             {{"", tipeada5(11), "D", "1", ""}},
              1,
              col::Cuenta,
              nullptr,
              [&] { EXPECT_EQ(g.value(1, col::Bancaria), "B"); }},
             {"a bank account where they are not",
              "CTD_CTB_TE_CUENTASBANC = 0",
-             {{"", tipeada(11), "D", "1", ""}},
+             {{"", tipeada5(11), "D", "1", ""}},
              1,
              col::Cuenta,
              "Cuenta Contable Bancaria"},
             {"31 February as the movement date",
              "",
-             {{"", tipeada(11), "D", "1", ""}},
+             {{"", tipeada5(11), "D", "1", ""}},
              1,
              col::BanFechaMov,
              "El Movimiento Bancario Ingresado no es Válido"},
             {"a bank code of the other side",
              "",
-             {{"", tipeada(11), "H", "1", ""}},
+             {{"", tipeada5(11), "H", "1", ""}},
              1,
              col::BanCodComp,
              "El Movimiento Bancario Ingresado no es Válido"},
             {"no reconciliation",
              "CTD_CTB_TE_CONCILBANC = 0",
-             {{"", tipeada(11), "D", "1", ""}},
+             {{"", tipeada5(11), "D", "1", ""}},
              1,
              col::BanFechaMov,
              nullptr},
@@ -461,7 +444,7 @@ TEST_P(DCRecibo, TheLedgerLineChecks) {
 TEST_P(DCRecibo, AnUnreadableClassificationRefusesTheAccount) {
     abrir(1, [&](IEMFRMRecibos& f) {
         nuevo(f);
-        filas(f, {{"", tipeada(12), "D", "1", ""}});
+        filas(f, {{"", tipeada5(12), "D", "1", ""}});
         admin->execute("DROP TABLE IECAJASCTAS");
         host().expectMessage("Numero: ", ui::MsgResult::OK, "Mensaje de Error");
         EXPECT_FALSE(f.SsprDCContabilidad_ValidarCelda(1, col::Cuenta));
@@ -552,7 +535,7 @@ TEST_P(DCRecibo, ABankLineOpensItsVoucher) {
     abrir(1, [&](IEMFRMRecibos& f) {
         nuevo(f, "CTD_CTB_TE_CONCILBANC = 1");
         ui::Grid& g = f.SsprDCContabilidad;
-        filas(f, {{"", tipeada(11), "D", "80", ""}}, false);
+        filas(f, {{"", tipeada5(11), "D", "80", ""}}, false);
         ASSERT_TRUE(f.SsprDCContabilidad_ValidarCelda(1, col::Cuenta));
         ASSERT_EQ(g.value(1, col::Bancaria), "B");
         std::vector<std::string> acciones;
@@ -599,9 +582,10 @@ TEST_P(DCRecibo, DeletingLedgerLines) {
         nuevo(f);
         ui::Grid& g = f.SsprDCContabilidad;
         forms::DefinicionTabla& t = f.Tabla(tab::DCContabilidad);
-        filas(f,
-              {{"0105", "", "D", "10", ""}, {"", tipeada(12), "H", "4", ""}, {"", tipeada(13), "D", "1", ""}},
-              false);
+        filas(
+            f,
+            {{"0105", "", "D", "10", ""}, {"", tipeada5(12), "H", "4", ""}, {"", tipeada5(13), "D", "1", ""}},
+            false);
         forms::BloquearCeldas(f, g, 3, col::DH, 3, col::DH);
         g.setValue(1, col::FilaObligatoria, "O");
         const auto borrar = [&](int fila, bool confirma = true) {
@@ -617,7 +601,7 @@ TEST_P(DCRecibo, DeletingLedgerLines) {
         EXPECT_EQ(g.maxRows(), 3);
         borrar(2);
         ASSERT_EQ(g.maxRows(), 2);
-        EXPECT_EQ(g.value(2, col::Cuenta), tipeada(13));
+        EXPECT_EQ(g.value(2, col::Cuenta), tipeada5(13));
         EXPECT_TRUE(g.locked(2, col::DH));
         EXPECT_EQ(f.FdblDCContabilidadDebe.value(), "11");
         EXPECT_EQ(f.FdblDCContabilidadHaber.value(), "0");
@@ -627,7 +611,7 @@ TEST_P(DCRecibo, DeletingLedgerLines) {
         EXPECT_EQ(f.FdblDCContabilidadDebe.value(), "10");
 
         nuevo(f, "CTD_CTB_TE_AGREGARFILAS = 0");
-        filas(f, {{"0105", "", "D", "10", ""}, {"", tipeada(12), "H", "4", ""}}, false);
+        filas(f, {{"0105", "", "D", "10", ""}, {"", tipeada5(12), "H", "4", ""}}, false);
         borrar(2);
         EXPECT_EQ(g.maxRows(), 1);
         EXPECT_EQ(host().pendingAnswers(), 0u);
