@@ -177,6 +177,9 @@ class GrillaDocumento {
 
     forms::DefinicionTabla& Tabla() const;
     ui::Grid& Grilla() const { return grilla_; }
+    // The count of the cursor moves in progress that the leave-cell rule does not check, for an engine
+    // that moves this grid's cursor too (documents::GrillaRenglonesContables).
+    int& Moviendo() { return moviendo_; }
     Ganchos& ganchos() { return g_; }
 
   private:

@@ -70,6 +70,8 @@ void poblarMovimientosGranos(db::Connection& c);
 // After poblarRecibos and poblarComprobantesTerceros: the payment order's voucher type, codes, books and
 // stored payment order.
 void poblarOrdenesPago(db::Connection& c);
+// DemoDCRecibo.cpp: after poblarRecibos, poblarBancos and poblarComprobantesBancarios.
+void poblarDCRecibo(db::Connection& c);
 // DemoLineasRecibo.cpp: after poblarRecibos and poblarChequesCartera.
 void poblarLineasRecibo(db::Connection& c);
 // DemoLineasRecibo.cpp: after poblarLineasRecibo and poblarRetenciones.

@@ -159,6 +159,7 @@ void PoblarEmpresaDemo(db::Connection& c, const data::ClaveGuardada& claveAlmace
     poblarRechazos(c);
     poblarFacturacion(c);
     poblarConceptosIngreso(c);
+    poblarDCRecibo(c);
     poblarPagosAplicados(c);
     poblarRenglonesFacturacion(c);
     poblarRemitos(c);

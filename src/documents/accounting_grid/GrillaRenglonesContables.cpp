@@ -9,6 +9,7 @@
 #include "forms/Validacion.h"
 #include "forms/ValorControl.h"
 #include "treasury/ClasificacionCuentas.h"
+#include "treasury/TablasReferencia.h"
 
 namespace documents {
 
@@ -189,15 +190,16 @@ bool GrillaRenglonesContables::ValidarConcepto(int fila, int hastaFila, bool con
 }
 
 bool GrillaRenglonesContables::ValidarCuentaDocumento(int fila, int hastaFila, bool conservarLado,
-                                                      const std::string& noPermitida) {
+                                                      const std::string& noPermitida, bool imputCaja) {
     if (!Celda(fila, col::Concepto).empty()) return true;
     const std::string cuenta = Celda(fila, col::Cuenta);
     if (cuenta.empty()) return Rechazar(MensajeObligatorio("CUENTA"));
     g_.leerRegistro(fila, col::RecordCuenta);
     const data::Recordset& rs = g_.registro(col::RecordCuenta);
     if (!rs || rs->eof()) return Rechazar("Cuenta Contable Inexistente");
-    if (!rs->hasColumn("CTA_IMPUTCONTAB") || (*rs)["CTA_IMPUTCONTAB"].toInt32Or(0) == 0)
-        return Rechazar("Cuenta Contable no Imputable");
+    const char* imputacion = imputCaja ? "CTA_IMPUTCAJA" : "CTA_IMPUTCONTAB";
+    if (!rs->hasColumn(imputacion) || (*rs)[imputacion].toInt32Or(0) == 0)
+        return Rechazar(imputCaja ? "Cuenta Contable no Imputable en Caja" : "Cuenta Contable no Imputable");
     const data::Recordset& doc = g_.documento();
     if (BanderaDocumento(doc, "CTD_CTB_TE_REPCUENTAS").value_or(1) == 0 &&
         Repetido(fila, col::Cuenta, cuenta, hastaFila))
@@ -209,6 +211,49 @@ bool GrillaRenglonesContables::ValidarCuentaDocumento(int fila, int hastaFila, b
     ladoDelDocumento(doc, lado);
     if (!conservarLado) Asignar(fila, col::AfPermitida, lado);
     Asignar(fila, col::FilaObligatoria, uso);
+    return true;
+}
+
+bool GrillaRenglonesContables::ValidarCuentaComprobante(int fila, int hastaFila, const std::string& tipo,
+                                                        const std::string& codigo) {
+    if (!Celda(fila, col::Concepto).empty()) return true;
+    if (!ValidarCuentaDocumento(fila, hastaFila, false, "Cuenta Contable no Habilitada", true)) return false;
+    const std::string interna = g_.cuentaInterna(Celda(fila, col::Cuenta));
+    Asignar(fila, col::Bancaria, "");
+    if (treasury::EsCuentaBancaria(s_, interna)) {
+        if (BanderaDocumento(g_.documento(), "CTD_CTB_TE_CUENTASBANC").value_or(1) != 1)
+            return Rechazar("Cuenta Contable Bancaria");
+        Asignar(fila, col::Bancaria, "B");
+    }
+    // "N" first: the bank test was made above, by the document's rule.
+    const std::string clase = treasury::ClasificarCuentaContable(s_, interna, 0, tipo, codigo, "NSSSSS");
+    static const std::pair<const char*, const char*> kReservadas[] = {
+        {"J", "Cuenta Contable Caja"},
+        {"C", "Cuenta Contable Cuenta Corriente"},
+        {"I", "Cuenta Contable Impositiva"},
+        {"A", "Cuenta Contable Automática"},
+        {"R", "Cuenta Contable Rechazo Cheques"}};
+    for (const auto& [letra, mensaje] : kReservadas)
+        if (clase == letra) return Rechazar(mensaje);
+    return true;
+}
+
+bool GrillaRenglonesContables::ValidarMovimientoBancario(int fila, int columna) {
+    if (columna != col::BanCodComp && columna != col::BanFechaMov && columna != col::BanFechaVen) return true;
+    if (!Permite("CONCILBANC") || !EsFilaBancaria(fila)) return true;
+    const auto invalido = [this] { return Rechazar("El Movimiento Bancario Ingresado no es Válido"); };
+    const std::string valor = Celda(fila, columna);
+    if (columna != col::BanCodComp)
+        return valor.empty() || !forms::ValidarFecha("AAAAMMDD", valor) ? invalido() : true;
+    if (valor.empty()) return invalido();
+    const std::string tipo = valor.substr(0, 2), codigo = valor.size() > 2 ? valor.substr(2) : "";
+    data::Recordset tipoBancario, codigoBancario;
+    treasury::AbrirTipComprobante(s_, tipo, tipoBancario);
+    if (!data::TieneFila(&tipoBancario)) return invalido();
+    treasury::AbrirCodComprobante(s_, tipo, codigo, codigoBancario);
+    if (!data::TieneFila(&codigoBancario)) return invalido();
+    const db::Value lado = data::CampoSiHay(&codigoBancario, "TCC_AFECTACION");
+    if (!lado.isNull() && lado.toText() != Celda(fila, col::DH)) return invalido();
     return true;
 }
 
@@ -456,6 +501,7 @@ void GrillaRenglonesContables::BorrarFila(int filaActiva, int columna) {
     forms::DesmarcarFila(form_, g, t);
     g.setReDraw(false);
     g_.antesDeBorrar(fila);
+    if (t.FilaEnEdicion == fila) t.FilaEnEdicion = 0;
     const bool ultimaFila = fila == g.maxRows();
     // The grid moves the later rows up with their values and lock states.
     g.deleteRow(fila);

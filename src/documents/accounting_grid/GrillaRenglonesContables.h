@@ -132,9 +132,22 @@ class GrillaRenglonesContables {
     // and use the document gives go to the row (not the side when `conservarLado`).
     bool ValidarConcepto(int fila, int hastaFila, bool conservarLado);
     // The account typed (a row with a concept passes) as far as the forms agree: required, in the chart,
-    // imputable, not repeated in rows 1 to `hastaFila` when the document repeats no accounts, allowed by
-    // the document (`noPermitida` otherwise); its side and use as for a concept.
-    bool ValidarCuentaDocumento(int fila, int hastaFila, bool conservarLado, const std::string& noPermitida);
+    // imputable (in the cash desk when `imputCaja`), not repeated in rows 1 to `hastaFila` when the
+    // document repeats no accounts, allowed by the document (`noPermitida` otherwise); its side and use
+    // as for a concept.
+    bool ValidarCuentaDocumento(int fila, int hastaFila, bool conservarLado, const std::string& noPermitida,
+                                bool imputCaja = false);
+    // The account of a treasury or received voucher's line (a row with a concept passes): the document's
+    // checks with cash imputation, then a bank account takes the bank mark "B" where the document takes
+    // bank accounts (`CTD_CTB_TE_CUENTASBANC` 1) and is refused elsewhere, and the accounts that move only
+    // through their own documents (cash desk, current account, tax, automatic, rejected cheques) are
+    // refused for the voucher code `tipo`-`codigo`. A classification that cannot be read raises.
+    bool ValidarCuentaComprobante(int fila, int hastaFila, const std::string& tipo,
+                                  const std::string& codigo);
+    // A bank line's movement where the document reconciles banks: column col::BanCodComp a bank voucher
+    // code (type and code) of the line's side, col::BanFechaMov and col::BanFechaVen valid "yyyymmdd"
+    // dates. Other lines and columns pass.
+    bool ValidarMovimientoBancario(int fila, int columna);
     // "D" or "H" ("d"/"h" taken in upper case when `mayusculas`), the document's side if it fixes one,
     // not repeated on that side in rows 1 to `hastaFila` when the document repeats no account on a side.
     bool ValidarAfectacion(int fila, int hastaFila, bool mayusculas);

@@ -32,6 +32,7 @@
 #include "documents/GrillaDocumento.h"
 #include "documents/GrillaRetenciones.h"
 #include "documents/SalidasDocumento.h"
+#include "documents/accounting_grid/GrillaRenglonesContables.h"
 #include "forms/Aperturas.h"
 #include "forms/DefinicionTabla.h"
 #include "forms/Libreria.h"
@@ -387,6 +388,25 @@ class IEMFRMRecibos : public forms::Formulario, public forms::ProtocoloApertura 
     void SsprValores_EditarFila(int fila, int columna, int& tecla, bool ingreso);
     void SsprValores_ElegirValor(int columna, int fila);
     void TotalesValores();
+    // The D/C grids in entry mode (IEMFRMRecibos_DC.cpp). The current-account notes: the account (the
+    // user's restrictions first, then its master row), the D/C code with a ledger account, the side and
+    // the amount (any sign, not 0) checks; the refill of a changed account or code, the totals after an
+    // amount; the account and code lookups (a refused choice gives the cell its former value back) and
+    // the keys. The ledger lines: the concept, account, bank movement, side and amount checks on the
+    // accounting grids' engine (an unexpected error refuses), the after-change rules, the lookups, the
+    // keys with appended and deleted rows and the bank-voucher dialog (edit 2, view 4); the receipt's
+    // distribution button only refuses.
+    void ConectarDC();
+    bool SsprDCCtaCte_ValidarCelda(int fila, int columna);
+    void SsprDCCtaCte_RecalcularCelda(int fila, int columna);
+    void SsprDCCtaCte_ButtonClicked(int columna, int fila);
+    void SsprDCCtaCte_ProcesarTecla(int fila, int columna, int& tecla, bool ingreso);
+    bool SsprDCContabilidad_ValidarCelda(int fila, int columna);
+    void SsprDCContabilidad_AplicarCambio(int fila, int columna);
+    void SsprDCContabilidad_ButtonClicked(int columna, int fila);
+    void SsprDCContabilidad_ProcesarTecla(int fila, int columna, int& tecla, bool ingreso);
+    void SsprDCContabilidad_DialogoBancario(int fila, std::uint8_t modo);
+    void ScmdDistribucion_Click();
     // The receipt's branch as its header shows it; 0 when empty or not a number.
     std::int16_t UenRecibo() const;
     // The local currency, whether a row's debt is in it, and the payment cells of the current-account
@@ -565,6 +585,8 @@ class IEMFRMRecibos : public forms::Formulario, public forms::ProtocoloApertura 
     const forms::ListaSolapas& Solapas() const;
     // A values cell's message inside the form's error state.
     void AvisoValores(const std::string& mensaje);
+    // A grid cell's message inside the form's error state (warning, "Mensaje de Validacion").
+    void AvisoGrilla(ui::Grid& g, const std::string& mensaje);
     bool edicion() const { return Action == 1; }
 
     // What every line of the listing copy carries: the header's branch, the print key, the dates.
@@ -573,6 +595,8 @@ class IEMFRMRecibos : public forms::Formulario, public forms::ProtocoloApertura 
 
     data::Session& s_;
     std::unique_ptr<documents::GrillaDocumento> grillas_[5];
+    // The ledger lines' checks, keys and lookups.
+    std::unique_ptr<documents::GrillaRenglonesContables> contable_;
     reports::ReportesFormulario reportesPropios_;
 };
 

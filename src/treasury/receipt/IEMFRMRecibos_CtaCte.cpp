@@ -145,6 +145,7 @@ void IEMFRMRecibos::ConectarEdicion() {
         if (!clave.empty()) data::IEDesbloquearReg(s_, data::kBaseDeDatos, kTablaCuotas, clave);
     };
     ConectarValores();
+    ConectarDC();
     ScmdAyuCtaCte.onClick = [this] { ScmdAyuCtaCte_Click(); };
     Schkimpantiguedad.onClick = [this] { Schkimpantiguedad_Click(); };
 }

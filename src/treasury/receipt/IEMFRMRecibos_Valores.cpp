@@ -81,9 +81,7 @@ void IEMFRMRecibos::TotalesValores() {
 }
 
 void IEMFRMRecibos::AvisoValores(const std::string& mensaje) {
-    forms::ActivarEstadoError(*this, SsprValores, nullptr, &StabSolapas, Solapas());
-    host().msgBox(mensaje, ui::msg::Exclamation, forms::kTituloValidacion);
-    forms::DesactivarEstadoError(*this, SsprValores, &StabSolapas, Solapas());
+    AvisoGrilla(SsprValores, mensaje);
 }
 
 // ---- the checks

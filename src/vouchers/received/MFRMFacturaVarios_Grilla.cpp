@@ -361,24 +361,8 @@ bool MFRMFacturaVarios::SsprDCContabilidad_ValidarCelda(int fila, int columna) {
     }
 }
 
-// A bank line of a document that reconciles banks names a bank voucher code of the line's side and
-// its movement and due dates.
 bool MFRMFacturaVarios::ValidarMovimientoBancario(int fila, int columna) {
-    if (BanderaDocumento("CTD_CTB_TE_CONCILBANC") == 0 || Celda(fila, colfv::Bancaria) != "B") return true;
-    const auto invalido = [this] { return RechazarCelda("El Movimiento Bancario Ingresado no es Válido"); };
-    const std::string valor = Celda(fila, columna);
-    if (columna != colfv::BanCodComp)
-        return valor.empty() || !forms::ValidarFecha("AAAAMMDD", valor) ? invalido() : true;
-    if (valor.empty()) return invalido();
-    const std::string tipo = valor.substr(0, 2), codigo = valor.size() > 2 ? valor.substr(2) : "";
-    data::Recordset tipoBancario, codigoBancario;
-    treasury::AbrirTipComprobante(s_, tipo, tipoBancario);
-    if (!data::TieneFila(&tipoBancario)) return invalido();
-    treasury::AbrirCodComprobante(s_, tipo, codigo, codigoBancario);
-    if (!data::TieneFila(&codigoBancario)) return invalido();
-    const db::Value lado = data::CampoSiHay(&codigoBancario, "TCC_AFECTACION");
-    if (!lado.isNull() && lado.toText() != Celda(fila, colfv::DH)) return invalido();
-    return true;
+    return grilla_->ValidarMovimientoBancario(fila, columna);
 }
 
 bool MFRMFacturaVarios::ValidarConcepto(int fila) {
@@ -411,53 +395,14 @@ bool MFRMFacturaVarios::ValidarConcepto(int fila) {
     return true;
 }
 
+// The voucher code's kind decides which reserved accounts it refuses.
 bool MFRMFacturaVarios::ValidarCuenta(int fila) {
-    // A row with a concept takes its account from the concept.
-    if (!Celda(fila, colfv::Concepto).empty()) return true;
-    const std::string cuenta = Celda(fila, colfv::Cuenta);
-    if (cuenta.empty()) return RechazarCelda(mensajeObligatorio(Tabla().Columna(colfv::Cuenta).Titulo));
-    SsprDCContabilidad_LlenarCelda(fila, colfv::RecordCuenta);
-    if (!PR_PlanCuentas || PR_PlanCuentas->eof()) return RechazarCelda("Cuenta Contable Inexistente");
-    if (campo(PR_PlanCuentas, "CTA_IMPUTCAJA").toInt32Or(0) == 0)
-        return RechazarCelda("Cuenta Contable no Imputable en Caja");
-    if (BanderaDocumento("CTD_CTB_TE_REPCUENTAS") == 0)
-        for (int otra = 1; otra <= SsprDCContabilidad.dataRowCnt(); ++otra)
-            if (otra != fila && Celda(otra, colfv::Cuenta) == cuenta)
-                return RechazarCelda("Columna Duplicada");
-    std::string tipeada = cuenta, interna;
-    business::CodificarCuentaContable(business::FormatoCuenta::desdeParametros(s_.GLO_ParametrosIE), tipeada,
-                                      interna);
-    const db::Value sucursal = campo(PR_DocContable, "CTD_SUCURSAL");
-    const db::Value doc = campo(PR_DocContable, "CTD_DOCCONTABLE");
-    std::string lado, uso;
-    if (!treasury::EsCuentaPermitidaDocContable(s_, sucursal.isNull() ? 0 : sucursal.toInt16(),
-                                                doc.isNull() ? "" : doc.toText(), 1, interna, lado, uso))
-        return RechazarCelda("Cuenta Contable no Habilitada");
-    if (lado.empty()) {
-        const db::Value columna = campo(PR_DocContable, "CTD_CTB_TE_COLUMNA");
-        lado = columna.isNull() ? "" : columna.toText();
-    }
-    Asignar(fila, colfv::AfPermitida, lado);
-    Asignar(fila, colfv::FilaObligatoria, uso);
-    Asignar(fila, colfv::Bancaria, "");
-    const bool bancaria = treasury::EsCuentaBancaria(s_, interna);
-    if (bancaria) {
-        if (BanderaDocumento("CTD_CTB_TE_CUENTASBANC").value_or(1) != 1)
-            return RechazarCelda("Cuenta Contable Bancaria");
-        Asignar(fila, colfv::Bancaria, "B");
-    }
-    const std::string tipo =
-        campo(PR_CodComprobante, "TCC_TIPO").isNull() ? "" : campo(PR_CodComprobante, "TCC_TIPO").toText();
-    const std::string codigo = campo(PR_CodComprobante, "TCC_CODIGO").isNull()
-                                   ? ""
-                                   : campo(PR_CodComprobante, "TCC_CODIGO").toText();
-    const std::string clase = treasury::ClasificarCuentaContable(s_, interna, 0, tipo, codigo, "NSSSSS");
-    if (clase == "J") return RechazarCelda("Cuenta Contable Caja");
-    if (clase == "C") return RechazarCelda("Cuenta Contable Cuenta Corriente");
-    if (clase == "I") return RechazarCelda("Cuenta Contable Impositiva");
-    if (clase == "A") return RechazarCelda("Cuenta Contable Automática");
-    if (clase == "R") return RechazarCelda("Cuenta Contable Rechazo Cheques");
-    return true;
+    const auto texto = [this](const char* c) {
+        const db::Value v = campo(PR_CodComprobante, c);
+        return v.isNull() ? std::string() : v.toText();
+    };
+    return grilla_->ValidarCuentaComprobante(fila, SsprDCContabilidad.dataRowCnt(), texto("TCC_TIPO"),
+                                             texto("TCC_CODIGO"));
 }
 
 // ---- row completion

@@ -1179,6 +1179,49 @@ TEST_F(Demo, TheStoredReceiptShowsItsLinesOnTheDemo) {
     });
 }
 
+// A new receipt of account 1-1002 on the demo takes a note of interest on its D/C current-account tab
+// and a ledger line on the peso bank account, marked as a bank line, on its D/C ledger tab.
+TEST_F(Demo, ANewReceiptsDCGridsCanBeFilledOnTheDemo) {
+    enSesion([&](ui::TestHost& host, data::Session& s) {
+        treasury::receipt::RegistrarFormularios();
+        forms::Libreria libreria(host);
+        forms::InicializarLibreria(libreria, s.GLO_Usuario, s.GLO_Conexion);
+        s.GLO_OperadorGrupo = 1;
+        s.GLO_OperadorCodigo = 1;
+        host.onModal("IEMFRMRecibos", [&](ui::Form& f) {
+            auto& r = dynamic_cast<treasury::receipt::IEMFRMRecibos&>(f);
+            r.ftxtprimerfoco.setFocus();
+            r.McboCobranzaa_LostFocus();
+            ASSERT_TRUE(data::TieneFila(&r.PR_DocContable));
+            r.FintUenCuenta.setValue("1");
+            r.FintCodigoCuenta.setValue("1002");
+            ASSERT_TRUE(r.ValidarCampo(14, r.FintCodigoCuenta, "Codigo de Cuenta"));
+            ui::Grid& n = r.SsprDCCtaCte;
+            n.setValue(1, 2, "011002");
+            n.setValue(1, 6, "DRNDCOB");
+            n.setValue(1, treasury::receipt::coldcctacte::Monto, "150");
+            for (int c : {2, 6}) {
+                EXPECT_TRUE(r.SsprDCCtaCte_ValidarCelda(1, c)) << c;
+                r.SsprDCCtaCte_RecalcularCelda(1, c);
+            }
+            EXPECT_EQ(n.value(1, treasury::receipt::coldcctacte::DH), "D");
+            ui::Grid& l = r.SsprDCContabilidad;
+            l.setMaxRows(2);
+            l.setValue(1, documents::col::Cuenta, "110102001");
+            EXPECT_TRUE(r.SsprDCContabilidad_ValidarCelda(1, documents::col::Cuenta));
+            EXPECT_EQ(l.value(1, documents::col::Bancaria), "B");
+            l.setValue(2, documents::col::Concepto, "0110");
+            EXPECT_TRUE(r.SsprDCContabilidad_ValidarCelda(2, documents::col::Concepto));
+            r.clickControl(r.ScmdSalir);
+        });
+        forms::Apertura a{s, "IEMFRMRecibos"};
+        a.propiedades = {{"Action", db::Value::byte(1)}, {"primeractivacion", db::Value(true)}};
+        EXPECT_TRUE(forms::AbrirFormulario(a));
+        EXPECT_EQ(host.pendingAnswers(), 0u);
+        for (const auto& m : host.messages()) ADD_FAILURE() << m.box.text;
+    });
+}
+
 // The stored payment order 50 shown on the demo as its callers open it: the freight invoice it pays,
 // the debit note to the carrier, the sundry bill, the discount credited on the ledger and the cash that
 // pays the rest, balanced.

@@ -477,6 +477,31 @@ const Caso kCasos[] = {
              if (r.SsprValores_ValidarCelda(1, 1)) r.SsprValores_RecalcularCelda(1, 1);
          });
      }},
+    // The same receipt's D/C tabs: a debit note of interest on its account, and a ledger line on the
+    // peso bank account with its amount.
+    {"IEMFRMRecibos_DCCtaCte",
+     [](Entorno& e) {
+         return encabezadoRecibo(e, "1002", [](treasury::receipt::IEMFRMRecibos& r) {
+             r.StabSolapas.setTab(treasury::receipt::solapa::DCCtaCte - 1);
+             r.SsprDCCtaCte.setValue(1, 2, "011002");
+             r.SsprDCCtaCte.setValue(1, 6, "DRNDCOB");
+             for (int c : {2, 6})
+                 if (r.SsprDCCtaCte_ValidarCelda(1, c)) r.SsprDCCtaCte_RecalcularCelda(1, c);
+             r.SsprDCCtaCte.setValue(1, 14, "Intereses por mora");
+             r.SsprDCCtaCte.setValue(1, treasury::receipt::coldcctacte::Monto, "1250.5");
+         });
+     }},
+    {"IEMFRMRecibos_DCContabilidad",
+     [](Entorno& e) {
+         return encabezadoRecibo(e, "1002", [](treasury::receipt::IEMFRMRecibos& r) {
+             r.StabSolapas.setTab(treasury::receipt::solapa::DCContabilidad - 1);
+             r.SsprDCContabilidad.setValue(1, documents::col::Cuenta, "110102001");
+             if (r.SsprDCContabilidad_ValidarCelda(1, documents::col::Cuenta))
+                 r.SsprDCContabilidad_AplicarCambio(1, documents::col::Cuenta);
+             r.SsprDCContabilidad.setValue(1, documents::col::DH, "D");
+             r.SsprDCContabilidad.setValue(1, documents::col::Monto, "800");
+         });
+     }},
     // A new bank voucher, and the demo's stored one as its journal entry's "Comprobante" opens it.
     {"IEMFRMFacturaBancos",
      [](Entorno& e) -> std::

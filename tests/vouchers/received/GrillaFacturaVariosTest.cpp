@@ -3,6 +3,7 @@
 #include "forms/Aperturas.h"
 #include "forms/DefinicionTabla.h"
 #include "tests/support/Aperturas.h"
+#include "tests/support/FilasContables.h"
 #include "tests/vouchers/received/FacturaVarios.h"
 
 #include <functional>
@@ -455,16 +456,8 @@ ORV_ON_BOTH_ENGINES(GrillaFacturaVarios);
 // ---- the cell and row checks
 
 // 5.01.02.03.nn: further accounts of group 5, cash-imputable.
-std::string cuenta5(int n) {
-    char t[40];
-    std::snprintf(t, sizeof t, "00005000010000200003%05d0000000000", n);
-    return t;
-}
-std::string tipeada5(int n) {
-    char t[16];
-    std::snprintf(t, sizeof t, "5010203%02d", n);
-    return t;
-}
+using prueba::cuenta5;
+using prueba::tipeada5;
 
 class CeldasFacturaVarios : public GrillaFacturaVarios {
   protected:
@@ -501,21 +494,9 @@ class CeldasFacturaVarios : public GrillaFacturaVarios {
         treasury::IECargarParametros(s());
     }
     // Rows of the grid: concept, account, side, amount, automatic mark.
-    struct Fila {
-        std::string concepto, cuenta, lado, monto, automatica;
-    };
+    using Fila = prueba::FilaContable;
     void filas(MFRMFacturaVarios& f, const std::vector<Fila>& rs) {
-        ui::Grid& g = f.SsprDCContabilidad;
-        g.setMaxRows(static_cast<int>(rs.size()) + 1);
-        int n = 0;
-        for (const Fila& r : rs) {
-            ++n;
-            g.setValue(n, colfv::Concepto, r.concepto);
-            g.setValue(n, colfv::Cuenta, r.cuenta);
-            g.setValue(n, colfv::DH, r.lado);
-            g.setValue(n, colfv::Monto, r.monto);
-            g.setValue(n, colfv::FilaAutomatica, r.automatica);
-        }
+        prueba::filasContables(f.SsprDCContabilidad, rs);
     }
 };
 

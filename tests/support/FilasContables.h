@@ -1,0 +1,42 @@
+// What the tests of the accounting-lines grids share: the chart accounts 5.01.02.03.nn of a five-level
+// chart (digits 1, 2, 2, 2, 2) in their internal and typed forms, and a grid's rows written from concept,
+// account, side, amount and automatic mark (columns 1, 4, 17, 21 and 22).
+#pragma once
+
+#include "platform/ui/Grid.h"
+
+#include <cstdio>
+#include <string>
+#include <vector>
+
+namespace prueba {
+
+inline std::string cuenta5(int n) {
+    char t[40];
+    std::snprintf(t, sizeof t, "00005000010000200003%05d0000000000", n);
+    return t;
+}
+inline std::string tipeada5(int n) {
+    char t[16];
+    std::snprintf(t, sizeof t, "5010203%02d", n);
+    return t;
+}
+
+struct FilaContable {
+    std::string concepto, cuenta, lado, monto, automatica;
+};
+// The rows from row 1, and one empty row below them when `filaEntrada`.
+inline void filasContables(ui::Grid& g, const std::vector<FilaContable>& rs, bool filaEntrada = true) {
+    g.setMaxRows(static_cast<int>(rs.size()) + (filaEntrada ? 1 : 0));
+    int n = 0;
+    for (const FilaContable& r : rs) {
+        ++n;
+        g.setValue(n, 1, r.concepto);
+        g.setValue(n, 4, r.cuenta);
+        g.setValue(n, 17, r.lado);
+        g.setValue(n, 21, r.monto);
+        g.setValue(n, 22, r.automatica);
+    }
+}
+
+}  // namespace prueba
