@@ -148,6 +148,7 @@ void IEMFRMRecibos::ConectarEdicion() {
         if (!clave.empty()) data::IEDesbloquearReg(s_, data::kBaseDeDatos, kTablaCuotas, clave);
     };
     ConectarValores();
+    ConectarRetenciones();
     ScmdAyuCtaCte.onClick = [this] { ScmdAyuCtaCte_Click(); };
     Schkimpantiguedad.onClick = [this] { Schkimpantiguedad_Click(); };
 }

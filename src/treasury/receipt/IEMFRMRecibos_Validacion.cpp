@@ -301,6 +301,9 @@ std::string IEMFRMRecibos::ValidarTotales(std::string& titulo) {
     if (!data::TieneFila(&PR_DocContable)) return "Documento Contable Inexistente";
     if (!data::TieneFila(&PR_TipoComprobante)) return "Tipo de Comprobante Inexistente";
     if (!data::TieneFila(&PR_CodComprobante)) return "Codigo de Comprobante Inexistente";
+    // A withholding computation that failed left rows that cannot be trusted.
+    if (Action == 1 && RetencionesFallidas)
+        return "No se pudieron calcular las Retenciones. Revise la solapa Retenciones antes de grabar.";
     if (MontoCaja(FdblTotalesGenNeto) != db::Currency{}) return "El Total Neto debe ser cero";
     const auto uen = static_cast<std::int16_t>(NumeroTexto(FintUenCuenta.value()));
     const std::int32_t cuenta = NumeroTexto(FintCodigoCuenta.value());
