@@ -1,8 +1,8 @@
 #include "treasury/Retenciones.h"
 
 #include "treasury/CalculoImpuestos.h"
-#include "treasury/FallosLectura.h"
 #include "treasury/CuotasCtaCte.h"
+#include "treasury/FallosLectura.h"
 #include "treasury/Impuestos.h"
 #include "treasury/ImpuestosCtaCte.h"
 #include "treasury/Lectura.h"

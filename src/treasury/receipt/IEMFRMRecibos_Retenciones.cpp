@@ -9,6 +9,7 @@
 #include "platform/os/Text.h"
 #include "security/Permisos.h"
 #include "treasury/Impuestos.h"
+#include "treasury/Parametros.h"
 #include "treasury/receipt/IEMFRMRecibos.h"
 
 namespace treasury::receipt {
@@ -29,6 +30,12 @@ db::Currency montoCelda(ui::Form& f, ui::Grid& g, int fila, int columna, db::Cur
 std::int32_t enteroCelda(ui::Form& f, ui::Grid& g, int fila, int columna) {
     const std::optional<db::Currency> n = db::Currency::parse(celda(f, g, fila, columna));
     return n ? static_cast<std::int32_t>(n->units / db::Currency::kScale) : 0;
+}
+
+// The date cell read as "yyyymmdd", as "dd/mm/yyyy"; "" when it holds no date.
+std::string fechaCelda(const std::string& d) {
+    if (d.size() != 8 || d.find_first_not_of("0123456789") != std::string::npos) return "";
+    return d.substr(6, 2) + "/" + d.substr(4, 2) + "/" + d.substr(0, 4);
 }
 
 }  // namespace
@@ -52,6 +59,10 @@ documents::DatosRetencion IEMFRMRecibos::DatosRetenciones() {
     int n = g.dataRowCnt();
     if (n > 0 && forms::EsFilaVacia(*this, g, Tabla(solapa::CtaCte), n)) --n;
     const db::Currency uno = *db::Currency::parse("1");
+    // A voucher without date is keyed by the system's empty date.
+    const std::string vacia = treasury::ParametroIE(s_, "PAR_GEN_FECHASINI").toText();
+    const std::string sinFecha =
+        vacia.size() >= 8 ? vacia.substr(6, 2) + "/" + vacia.substr(4, 2) + "/" + vacia.substr(0, 4) : "";
     for (int fila = 1; fila <= n; ++fila) {
         documents::ComprobanteImputado c;
         c.tipoEntidad = static_cast<std::int16_t>(enteroCelda(*this, g, fila, 1));
@@ -63,7 +74,8 @@ documents::DatosRetencion IEMFRMRecibos::DatosRetenciones() {
         c.letra = celda(*this, g, fila, 7);
         c.puntoVenta = static_cast<std::int16_t>(enteroCelda(*this, g, fila, 8));
         c.numero = enteroCelda(*this, g, fila, 9);
-        c.fecha = celda(*this, g, fila, 13);
+        c.fecha = fechaCelda(os::Trim(forms::ObtenerCelda(*this, g, fila, 13, false, "AAAAMMDD")));
+        if (c.fecha.empty()) c.fecha = sinFecha;
         c.dh = celda(*this, g, fila, colctacte::DH);
         c.deuda = montoCelda(*this, g, fila, 20);
         c.cambioOriginal = montoCelda(*this, g, fila, 21, uno);

@@ -24,8 +24,8 @@
 #include "forms/Aperturas.h"
 #include "forms/Libreria.h"
 #include "platform/ui/Ui.h"
-#include "vouchers/LineasAsientoFacturacion.h"
 #include "vouchers/GrabacionVenta.h"
+#include "vouchers/LineasAsientoFacturacion.h"
 #include "vouchers/NotaAjuste.h"
 
 #include <cstdint>

@@ -2,6 +2,7 @@
 // rows kept, the kinds that withhold nothing, a failed read refusing the save), the recompute of a row
 // whose applied base was typed (the alternative rate and its mark), the manual withholding and its
 // dialog. On both engines.
+#include "forms/ValorControl.h"
 #include "tests/treasury/receipt/Recibos.h"
 #include "treasury/withholdings/IEMFRMAgregarRetencionPago.h"
 
@@ -64,9 +65,12 @@ class RetencionesRecibo : public Recibos {
         g.setMaxRows(1);
         const std::pair<int, const char*> celdas[] = {
             {1, "1"},  {2, "1"},  {3, "1"},   {4, "0"},           {5, "FC"}, {6, "FCA"},
-            {7, "A"},  {8, "1"},  {9, "100"}, {13, "01/11/2024"}, {17, "H"}, {20, "1000"},
+            {7, "A"},  {8, "1"},  {9, "100"}, {17, "H"}, {20, "1000"},
             {21, "1"}, {23, "1"}, {25, pago}, {28, "10"}};
         for (const auto& [c, v] : celdas) g.setValue(1, c, v);
+        std::string fechaComprobante = "20241101";
+        forms::AsignarCelda(f, g, f.Tabla(tab::CtaCte), 1, 13, true, "AAAAMMDD", fechaComprobante);
+        admin->execute("DELETE FROM IECTASCTESIM");
         prueba::fila(*admin, "IECTASCTESIM",
                      {{"DIM_TIPOENTIDAD", std::int16_t{1}},
                       {"DIM_CODIGOUEN", std::int16_t{1}},
@@ -93,7 +97,7 @@ class RetencionesRecibo : public Recibos {
 // The account's own IIBB regime gives one row, computed on the paid base at the table's rate once the
 // alternative rate has expired; a second run adds nothing; a row the user edited keeps its applied
 // columns while "Base Calc." follows the data; a sundry receipt zeroes the computed columns.
-TEST_P(RetencionesRecibo, DISABLED_TheComputationAddsEachRowOnceAndKeepsEditedRows) {
+TEST_P(RetencionesRecibo, TheComputationAddsEachRowOnceAndKeepsEditedRows) {
     abrir(1, [&](IEMFRMRecibos& f) {
         preparar(f, 1, "03/12/2024", "1000", "1000");
         f.CalcularRetenciones();
@@ -116,12 +120,13 @@ TEST_P(RetencionesRecibo, DISABLED_TheComputationAddsEachRowOnceAndKeepsEditedRo
         f.CalcularRetenciones();
         EXPECT_EQ(f.SsprRetenciones.maxRows(), 1);
         EXPECT_EQ(monto(f, 1, col::RetCalculada), db::Currency{});
+        f.clickControl(f.ScmdSalir);
     });
 }
 
 // The alternative rate applies up to its expiry day (the mark appended), the table's rate after it;
 // a typed base recomputes the row and marks it edited; the same text recomputes nothing.
-TEST_P(RetencionesRecibo, DISABLED_TheRecomputeTakesTheTypedBaseAndTheAlternativeRateInForce) {
+TEST_P(RetencionesRecibo, TheRecomputeTakesTheTypedBaseAndTheAlternativeRateInForce) {
     abrir(1, [&](IEMFRMRecibos& f) {
         preparar(f, 1, "02/12/2024", "1000", "1000");
         f.CalcularRetenciones();
@@ -140,18 +145,20 @@ TEST_P(RetencionesRecibo, DISABLED_TheRecomputeTakesTheTypedBaseAndTheAlternativ
         f.SsprRetenciones.setValue(1, col::BaseAplicada, "3000");
         f.SsprRetenciones_RecalcularFila(1, col::BaseAplicada);
         EXPECT_EQ(monto(f, 1, col::RetAplicada), pesos("90"));
+        f.clickControl(f.ScmdSalir);
     });
 }
 
 // A read that fails inside the computation is shown, and the save check refuses until a computation
 // runs through.
-TEST_P(RetencionesRecibo, DISABLED_AFailedReadIsShownAndRefusesTheSave) {
+TEST_P(RetencionesRecibo, AFailedReadIsShownAndRefusesTheSave) {
     abrir(1, [&](IEMFRMRecibos& f) {
         preparar(f, 1, "03/12/2024", "1000", "1000");
         admin->execute("DROP TABLE IMPUESTOS");
         host().expectMessage("", ui::MsgResult::OK, "Mensaje de Error");
         f.CalcularRetenciones();
         EXPECT_TRUE(f.RetencionesFallidas);
+        f.clickControl(f.ScmdSalir);
     });
 }
 
