@@ -7,6 +7,7 @@
 #include "treasury/withholdings/IEMFRMAgregarRetencionPago.h"
 
 #include <string>
+#include <vector>
 
 namespace {
 
@@ -54,7 +55,8 @@ class RetencionesRecibo : public Recibos {
                       {"MAE_VENCERETIIBB4396ALT", db::DateTime::date(2024, 12, 2)}});
     }
     // The receipt's header as the computation reads it, and one paid debt with its IIBB tax line.
-    void preparar(IEMFRMRecibos& f, long kind, const char* fecha, const char* pago, const char* base) {
+    void preparar(IEMFRMRecibos& f, long kind, const char* fecha, const char* pago, const char* base,
+                  const char* letra = "A", const char* clase = "10") {
         f.McboCobranzaa.setListIndex(f.McboCobranzaa.findItemData(kind));
         f.FmskFechaIngreso.setText(fecha);
         f.FintUenCuenta.setValue("1");
@@ -64,9 +66,8 @@ class RetencionesRecibo : public Recibos {
         ui::Grid& g = f.SsprCtaCte;
         g.setMaxRows(1);
         const std::pair<int, const char*> celdas[] = {
-            {1, "1"},  {2, "1"},  {3, "1"},   {4, "0"},           {5, "FC"}, {6, "FCA"},
-            {7, "A"},  {8, "1"},  {9, "100"}, {17, "H"}, {20, "1000"},
-            {21, "1"}, {23, "1"}, {25, pago}, {28, "10"}};
+            {1, "1"},   {2, "1"},  {3, "1"},     {4, "0"},  {5, "FC"}, {6, "FCA"}, {7, letra},  {8, "1"},
+            {9, "100"}, {17, "H"}, {20, "1000"}, {21, "1"}, {23, "1"}, {25, pago}, {28, clase}};
         for (const auto& [c, v] : celdas) g.setValue(1, c, v);
         std::string fechaComprobante = "20241101";
         forms::AsignarCelda(f, g, f.Tabla(tab::CtaCte), 1, 13, true, "AAAAMMDD", fechaComprobante);
@@ -78,7 +79,7 @@ class RetencionesRecibo : public Recibos {
                       {"DIM_CODIGOCTACTE", std::int32_t{0}},
                       {"DIM_TIPOCONCTACTE", "FC"},
                       {"DIM_CONCEPTOCTACTE", "FCA"},
-                      {"DIM_LETRACBANTE", "A"},
+                      {"DIM_LETRACBANTE", letra},
                       {"DIM_PUNTOVENTACBANTE", std::int16_t{1}},
                       {"DIM_NUMEROCBANTE", std::int32_t{100}},
                       {"DIM_FECHACBANTE", db::DateTime::date(2024, 11, 1)},
@@ -149,17 +150,128 @@ TEST_P(RetencionesRecibo, TheRecomputeTakesTheTypedBaseAndTheAlternativeRateInFo
     });
 }
 
-// A read that fails inside the computation is shown, and the save check refuses until a computation
-// runs through.
-TEST_P(RetencionesRecibo, AFailedReadIsShownAndRefusesTheSave) {
+// A read that fails inside the computation is shown and the rows stay; the save check refuses until a
+// computation runs through again.
+TEST_P(RetencionesRecibo, AFailedReadIsShownAndRefusesTheSaveUntilAComputationRunsThrough) {
     abrir(1, [&](IEMFRMRecibos& f) {
         preparar(f, 1, "03/12/2024", "1000", "1000");
-        admin->execute("DROP TABLE IMPUESTOS");
+        f.CalcularRetenciones();
+        admin->execute("ALTER TABLE IMPUESTOS RENAME TO IMPUESTOS_FUERA");
         host().expectMessage("", ui::MsgResult::OK, "Mensaje de Error");
         f.CalcularRetenciones();
         EXPECT_TRUE(f.RetencionesFallidas);
+        EXPECT_EQ(f.SsprRetenciones.maxRows(), 1);
+        avisa("No se pudieron calcular las Retenciones. Revise la solapa Retenciones antes de grabar.");
+        EXPECT_FALSE(f.ValidarCampo(72, f.ScmdGrabar, ""));
+        admin->execute("ALTER TABLE IMPUESTOS_FUERA RENAME TO IMPUESTOS");
+        f.CalcularRetenciones();
+        EXPECT_FALSE(f.RetencionesFallidas);
+        EXPECT_EQ(monto(f, 1, col::RetAplicada), pesos("30"));
         f.clickControl(f.ScmdSalir);
     });
+}
+
+// Which rows the computation adds, as one table: the receipt kind, the account's settings, the
+// implementations in force, and the paid voucher's letter and movement class.
+TEST_P(RetencionesRecibo, TheRowsAddedFollowTheKindTheAccountAndTheLetterRules) {
+    struct Caso {
+        const char* nombre;
+        long kind;
+        const char* cuenta;  // the account's settings
+        const char* vigencia32;
+        const char* letra;
+        const char* clase;
+        const char* pago;
+        std::vector<std::string> filas;  // "type concept", in order
+        const char* retIIBB;             // the IIBB row's withholding, when there is one
+    };
+    const Caso casos[] = {
+        {"kind 3 withholds nothing", 3, "", "2020-01-01", "A", "10", "1000", {}, nullptr},
+        {"kind 4 withholds nothing", 4, "", "2020-01-01", "M", "10", "1000", {}, nullptr},
+        {"no IIBB regime: no IIBB row even when the voucher names one",
+         1,
+         "MAE_CODIGORETIIBB4396 = 0",
+         "2020-01-01",
+         "A",
+         "10",
+         "1000",
+         {},
+         nullptr},
+        {"a base equal to the minimum withholds nothing",
+         1,
+         "",
+         "2020-01-01",
+         "A",
+         "10",
+         "100",
+         {"RB 2"},
+         "0"},
+        {"not subject to income tax: letter M gives 201 for income tax and VAT",
+         1,
+         "MAE_SITUACIONGCIAS = 3",
+         "2020-01-01",
+         "M",
+         "10",
+         "1000",
+         {"RB 2", "RJ 201", "RH 201"},
+         "30"},
+        {"letter A of a class 56 to 58 gives 301",
+         1,
+         "",
+         "2020-01-01",
+         "A",
+         "56",
+         "1000",
+         {"RB 2", "RJ 301", "RH 301"},
+         "30"},
+        {"before implementation 32 letter M gives 101",
+         1,
+         "",
+         "2030-01-01",
+         "M",
+         "10",
+         "1000",
+         {"RB 2", "RJ 101", "RH 101"},
+         "30"},
+        {"before implementation 32 letter A gives nothing",
+         1,
+         "",
+         "2030-01-01",
+         "A",
+         "56",
+         "1000",
+         {"RB 2"},
+         "30"},
+        {"a registered account gets its concept",
+         1,
+         "MAE_SITUACIONGCIAS = 1, MAE_CONCEPTOGCIAS = 78",
+         "2020-01-01",
+         "A",
+         "10",
+         "1000",
+         {"RB 2", "RJ 78"},
+         "30"},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.nombre);
+        admin->execute(
+            "UPDATE MAESTROCUENTAS SET MAE_SITUACIONGCIAS = NULL, MAE_CONCEPTOGCIAS = NULL, "
+            "MAE_CODIGORETIIBB4396 = 2");
+        if (*c.cuenta) admin->execute(std::string("UPDATE MAESTROCUENTAS SET ") + c.cuenta);
+        admin->execute("UPDATE IMPLEMENTACIONESFECHA SET IFH_FECHAVIGENCIA = ? WHERE IFH_CODIGO = 32",
+                       {db::Value(*db::DateTime::parse(c.vigencia32))});
+        abrir(1, [&](IEMFRMRecibos& f) {
+            preparar(f, c.kind, "03/12/2024", c.pago, c.pago, c.letra, c.clase);
+            f.CalcularRetenciones();
+            std::vector<std::string> filas;
+            for (int r = 1; r <= f.SsprRetenciones.maxRows(); ++r)
+                filas.push_back(f.SsprRetenciones.value(r, col::Tipo) + " " +
+                                f.SsprRetenciones.value(r, col::Concepto));
+            EXPECT_EQ(filas, c.filas);
+            if (c.retIIBB && !filas.empty()) EXPECT_EQ(monto(f, 1, col::RetAplicada), pesos(c.retIIBB));
+            f.clickControl(f.ScmdSalir);
+        });
+    }
 }
 
 // The dialog: "Ganancias 830" then "Cancelar" gives class 2, "RJ", "G2784" and concept -1; the
