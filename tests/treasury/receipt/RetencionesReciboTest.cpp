@@ -3,6 +3,7 @@
 // whose applied base was typed (the alternative rate and its mark), the manual withholding and its
 // dialog. On both engines.
 #include "forms/ValorControl.h"
+#include "tests/support/Aperturas.h"
 #include "tests/treasury/receipt/Recibos.h"
 #include "treasury/withholdings/IEMFRMAgregarRetencionPago.h"
 
@@ -57,6 +58,8 @@ class RetencionesRecibo : public Recibos {
     // The receipt's header as the computation reads it, and one paid debt with its IIBB tax line.
     void preparar(IEMFRMRecibos& f, long kind, const char* fecha, const char* pago, const char* base,
                   const char* letra = "A", const char* clase = "10") {
+        // The focus off the header first, so that no header check runs on the state set here.
+        f.ScmdAgregarRetencion.setFocus();
         f.McboCobranzaa.setListIndex(f.McboCobranzaa.findItemData(kind));
         f.FmskFechaIngreso.setText(fecha);
         f.FintUenCuenta.setValue("1");
@@ -66,7 +69,7 @@ class RetencionesRecibo : public Recibos {
         ui::Grid& g = f.SsprCtaCte;
         g.setMaxRows(1);
         const std::pair<int, const char*> celdas[] = {
-            {1, "1"},   {2, "1"},  {3, "1"},     {4, "0"},  {5, "FC"}, {6, "FCA"}, {7, letra},  {8, "1"},
+            {1, "1"},   {2, "1"},  {3, "1"},     {4, "0"},  {5, "FC"}, {6, "FCA"}, {7, letra}, {8, "1"},
             {9, "100"}, {17, "H"}, {20, "1000"}, {21, "1"}, {23, "1"}, {25, pago}, {28, clase}};
         for (const auto& [c, v] : celdas) g.setValue(1, c, v);
         std::string fechaComprobante = "20241101";
@@ -272,6 +275,126 @@ TEST_P(RetencionesRecibo, TheRowsAddedFollowTheKindTheAccountAndTheLetterRules) 
             f.clickControl(f.ScmdSalir);
         });
     }
+}
+
+// The recompute's details: an alternative rate of 0 in force withholds nothing and marks "(TP:0.00)";
+// an "H" and a "D" voucher of one regime offset in the base; a half at the fourth decimal goes to even.
+TEST_P(RetencionesRecibo, TheRecomputeMarksARateOfZeroAndOffsetsTheSides) {
+    admin->execute("UPDATE MAESTROCUENTAS SET MAE_PORCRETIIBB4396ALT = 0, MAE_VENCERETIIBB4396ALT = ?",
+                   {db::Value(db::DateTime::date(2025, 1, 31))});
+    abrir(1, [&](IEMFRMRecibos& f) {
+        preparar(f, 1, "03/12/2024", "1000", "1000");
+        f.CalcularRetenciones();
+        EXPECT_EQ(f.SsprRetenciones.value(1, col::Retencion), "2 - Servicios(TP:0.00)");
+        EXPECT_EQ(monto(f, 1, col::RetAplicada), db::Currency{});
+        // Two lines of the same voucher, one on each side: no base left.
+        f.SsprCtaCte.setMaxRows(2);
+        for (int c = 1; c <= 28; ++c) f.SsprCtaCte.setValue(2, c, f.SsprCtaCte.value(1, c));
+        f.SsprCtaCte.setValue(2, 17, "D");
+        f.CalcularRetenciones();
+        EXPECT_EQ(monto(f, 1, col::BaseCalculada), db::Currency{});
+        f.clickControl(f.ScmdSalir);
+    });
+    admin->execute("UPDATE MAESTROCUENTAS SET MAE_VENCERETIIBB4396ALT = NULL");
+    abrir(1, [&](IEMFRMRecibos& f) {
+        preparar(f, 1, "03/12/2024", "1000", "1000");
+        f.CalcularRetenciones();
+        // 3 % of 1000.005 is 30.00015 and of 1000.015 is 30.00045: a half goes to the even fourth decimal.
+        f.SsprRetenciones.setValue(1, col::BaseAplicada, "1000.005");
+        f.SsprRetenciones_RecalcularFila(1, col::BaseAplicada);
+        EXPECT_EQ(monto(f, 1, col::RetAplicada), pesos("30.0002"));
+        f.SsprRetenciones.setValue(1, col::BaseAplicada, "1000.015");
+        f.SsprRetenciones_RecalcularFila(1, col::BaseAplicada);
+        EXPECT_EQ(monto(f, 1, col::RetAplicada), pesos("30.0004"));
+        // A sundry receipt: the typed base does not survive, the row is marked.
+        f.McboCobranzaa.setListIndex(f.McboCobranzaa.findItemData(4));
+        f.SsprRetenciones.setValue(1, col::BaseAplicada, "700");
+        f.SsprRetenciones_RecalcularFila(1, col::BaseAplicada);
+        EXPECT_EQ(monto(f, 1, col::BaseAplicada), db::Currency{});
+        EXPECT_EQ(f.SsprRetenciones.value(1, col::Editada), "1");
+        f.clickControl(f.ScmdSalir);
+    });
+}
+
+// "Agregar Retención" with the dialog's answer: what is added and what is refused, as one table.
+TEST_P(RetencionesRecibo, TheManualWithholdingAddsOnlyWhatTheRulesAllow) {
+    prueba::fila(*admin, "IEGANNORMALES",
+                 {{"GNO_CONCEPTO", std::int16_t{78}}, {"GNO_DENOMINACION", "Alquileres"}});
+    struct Caso {
+        const char* nombre;
+        long kind;
+        std::int16_t clase;
+        const char* tipo;
+        const char* codigo;
+        std::int16_t concepto;
+        const char* vigencia13;  // nullptr: implementation 13 has no row
+        const char* mensaje;     // the refusal shown, nullptr for none
+        int filas;               // rows after the click (the computation's IIBB row is row 1)
+    };
+    const Caso casos[] = {
+        {"an IIBB already in the grid adds nothing", 1, 1, "RB", "B4396", 2, "2020-01-01", nullptr, 1},
+        {"an income-tax concept is added", 1, 2, "RJ", "G2784", 78, "2020-01-01", nullptr, 2},
+        {"101 before implementation 13 adds nothing", 1, 2, "RJ", "G2784", 101, "2030-01-01", nullptr, 1},
+        {"101 without implementation 13 adds nothing", 1, 2, "RJ", "G2784", 101, nullptr, nullptr, 1},
+        {"kind 4 takes 201", 4, 2, "RJ", "G2784", 201, "2020-01-01", nullptr, 1},
+        {"kind 4 refuses 78", 4, 2, "RJ", "G2784", 78, "2020-01-01",
+         "Categoría de Ganancias no permitida en Varios", 0},
+        {"a dialog cancelled adds nothing", 1, 0, "", "", -1, "2020-01-01", nullptr, 1},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.nombre);
+        admin->execute("DELETE FROM IMPLEMENTACIONESFECHA WHERE IFH_CODIGO = 13");
+        if (c.vigencia13)
+            prueba::fila(*admin, "IMPLEMENTACIONESFECHA",
+                         {{"IFH_CODIGO", std::int16_t{13}},
+                          {"IFH_FECHAVIGENCIA", *db::DateTime::parse(c.vigencia13)}});
+        prueba::AperturaSustituta dialogo{"IEMFRMAgregarRetencionPago", [&](forms::Apertura& a) {
+                                              a.resultado["GI_ClaseRetencion"] = db::Value(c.clase);
+                                              a.resultado["GS_Cla_TCC_TIPO"] = db::Value(c.tipo);
+                                              a.resultado["GS_Cla_TCC_CODIGO"] = db::Value(c.codigo);
+                                              a.resultado["GI_ConceptoRetencion"] = db::Value(c.concepto);
+                                          }};
+        abrir(1, [&](IEMFRMRecibos& f) {
+            preparar(f, c.kind, "03/12/2024", "1000", "1000");
+            f.CalcularRetenciones();
+            if (!c.vigencia13 && c.concepto == 101) host().expectMessage("vigencia", ui::MsgResult::OK);
+            if (c.mensaje)
+                host().expectMessage(ui::MsgIcon::Exclamation, c.mensaje, ui::MsgResult::OK,
+                                     "Mensaje de Validación");
+            f.clickControl(f.ScmdAgregarRetencion);
+            EXPECT_EQ(f.SsprRetenciones.maxRows(), c.filas);
+            if (c.filas == 2) {
+                EXPECT_EQ(f.SsprRetenciones.value(2, col::Retencion), "78 - GANANCIAS DN 830 Alquileres");
+                EXPECT_NE(f.SsprRetenciones.value(2, col::Editada), "1");
+            }
+            f.clickControl(f.ScmdSalir);
+        });
+    }
+}
+
+// The withholding grid's keys in entry mode: Enter on column 12 of the last row recomputes the row and
+// stays; Delete on a marked row only clears the mark.
+TEST_P(RetencionesRecibo, EnterRecomputesAndStaysOnTheLastRowAndDeleteOnlyUnmarks) {
+    abrir(1, [&](IEMFRMRecibos& f) {
+        preparar(f, 1, "03/12/2024", "1000", "1000");
+        f.CalcularRetenciones();
+        ui::Grid& g = f.SsprRetenciones;
+        forms::DefinicionTabla& t = f.Tabla(tab::Retenciones);
+        t.Columna(col::BaseAplicada).ValorGuardado = g.value(1, col::BaseAplicada);
+        g.setValue(1, col::BaseAplicada, "2000");
+        int tecla = ui::keys::Return;
+        f.SsprRetenciones_ProcesarTecla(1, col::BaseAplicada, tecla, true);
+        EXPECT_EQ(monto(f, 1, col::RetAplicada), pesos("60"));
+        EXPECT_EQ(g.maxRows(), 1);
+        EXPECT_EQ(g.activeRow(), 1);
+        EXPECT_EQ(db::Currency::parse(f.FdblRetencionesTotal.value()), pesos("60"));
+        t.FilaMarcada = 1;
+        tecla = ui::keys::Delete;
+        f.SsprRetenciones_ProcesarTecla(1, col::BaseAplicada, tecla, true);
+        EXPECT_EQ(t.FilaMarcada, 0);
+        EXPECT_EQ(g.maxRows(), 1);
+        f.clickControl(f.ScmdSalir);
+    });
 }
 
 // The dialog: "Ganancias 830" then "Cancelar" gives class 2, "RJ", "G2784" and concept -1; the
