@@ -417,6 +417,62 @@ TEST_P(RetencionesRecibo, TheDialogGivesBackTheClassChosenAndNoConceptOnCancel) 
     EXPECT_EQ(a.resultado["GI_ConceptoRetencion"].toInt16(), -1);
 }
 
+// The dialog's checks and lists, in one session: a typed class number selects its class, an unknown one
+// or a letter is refused and empties the combo; "Aceptar" without a concept stays open; a concept is
+// kept across a class change when the new list has it; the VAT list shows no code of 0 or below.
+TEST_P(RetencionesRecibo, TheDialogChecksTheClassAndKeepsTheConceptAcrossClasses) {
+    prueba::fila(*admin, "IEGANNORMALES",
+                 {{"GNO_CONCEPTO", std::int16_t{78}}, {"GNO_DENOMINACION", "Alquileres"}});
+    for (std::int16_t codigo : {std::int16_t{0}, std::int16_t{2}})
+        prueba::fila(*admin, "IMPUESTOS",
+                     {{"ITO_CODIGOIMPUESTO", std::int16_t{8}},
+                      {"ITO_CODIGO", codigo},
+                      {"ITO_DESCRIPCION", "Iva"},
+                      {"ITO_PORCENTAJE", pesos("10")},
+                      {"ITO_MONTO", pesos("0")}});
+    host().onModal("IEMFRMAgregarRetencionPago", [&](ui::Form& f) {
+        auto& d = dynamic_cast<treasury::IEMFRMAgregarRetencionPago&>(f);
+        const auto elegirClase = [&](const char* texto) {
+            d.McboClaseRet.setFocus();
+            d.McboClaseRet.setListIndex(-1);
+            d.McboClaseRet.setText(texto);
+            d.McboConceptosRetencion.setFocus();
+        };
+        host().expectMessage("El dato CLASE DE RETENCIÓN no existe", ui::MsgResult::OK,
+                             "Mensaje de Validacion");
+        elegirClase("9");
+        EXPECT_EQ(d.McboClaseRet.listIndex(), -1);
+        host().expectMessage("El dato CLASE DE RETENCIÓN debe ser Numérico", ui::MsgResult::OK,
+                             "Mensaje de Validacion");
+        elegirClase("x");
+        EXPECT_EQ(d.McboClaseRet.text(), "");
+        elegirClase("1");
+        EXPECT_EQ(d.FtxtCodigo.text(), "");  // no voucher-code row: the texts stay empty
+        EXPECT_EQ(d.GS_Cla_TCC_CODIGO, "B4396");
+        ASSERT_EQ(d.McboConceptosRetencion.listCount(), 1);
+        d.McboConceptosRetencion.setListIndex(0);
+        elegirClase("3");
+        EXPECT_EQ(d.McboConceptosRetencion.listCount(), 1);  // the VAT code 0 is not listed
+        ASSERT_GE(d.McboConceptosRetencion.listIndex(), 0);
+        EXPECT_EQ(d.McboConceptosRetencion.itemData(d.McboConceptosRetencion.listIndex()), 2);
+        elegirClase("2");
+        EXPECT_EQ(d.GS_Cla_TCC_TIPO, "RJ");
+        EXPECT_EQ(d.McboConceptosRetencion.listIndex(), -1);
+        EXPECT_EQ(d.McboConceptosRetencion.list(0), "78  - ALQUILERES          ");
+        host().expectMessage("Dato Obligatorio", ui::MsgResult::OK, "Mensaje de Validacion");
+        d.SCMDAceptar_Click();
+        EXPECT_TRUE(d.isVisible());
+        d.McboConceptosRetencion.setListIndex(0);
+        d.SCMDAceptar_Click();
+        EXPECT_FALSE(d.isVisible());
+    });
+    forms::Apertura a{s(), "IEMFRMAgregarRetencionPago"};
+    a.propiedades = {{"Action", db::Value::byte(1)}, {"primeractivacion", db::Value(true)}};
+    treasury::AbrirAgregarRetencionPago(a);
+    EXPECT_EQ(a.resultado["GI_ClaseRetencion"].toInt16(), 2);
+    EXPECT_EQ(a.resultado["GI_ConceptoRetencion"].toInt16(), 78);
+}
+
 ORV_ON_BOTH_ENGINES(RetencionesRecibo);
 
 }  // namespace
