@@ -162,6 +162,7 @@ void PoblarEmpresaDemo(db::Connection& c, const data::ClaveGuardada& claveAlmace
     poblarRenglonesFacturacion(c);
     poblarNumeracionFacturacion(c);
     poblarMailRecibo(c);
+    poblarRetencionesRecibo(c);
     poblarAsientosComprobantes(c);
     poblarFacturasBancos(c);
     t.commit();
