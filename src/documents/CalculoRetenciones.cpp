@@ -103,20 +103,22 @@ bool esClaseFactura(std::int16_t clase) {
     return clase >= 56 && clase <= 58;
 }
 
-// The concepts 201, 301 or 101 the vouchers' letters bring, at the entry date.
+// The concepts 201, 301 or 101 the vouchers' letters bring, at the entry date. The implementation dates
+// are asked only when a voucher could bring one (a letter "M", or a letter "A" of classes 56 to 58).
 std::vector<std::int16_t> conceptosPorLetra(data::Session& s, const DatosRetencion& d) {
     std::vector<std::int16_t> r;
     const bool letraM =
         std::any_of(d.comprobantes.begin(), d.comprobantes.end(),
                     [](const ComprobanteImputado& c) { return letraMayuscula(c.letra) == "M"; });
+    const bool facturaA =
+        std::any_of(d.comprobantes.begin(), d.comprobantes.end(), [](const ComprobanteImputado& c) {
+            return letraMayuscula(c.letra) == "A" && esClaseFactura(c.claseMov);
+        });
+    if (!letraM && !facturaA) return r;
     if (ImplementacionVigente(s, kImplementacionM201, d.fechaIngreso)) {
         if (letraM) r.push_back(201);
-        const bool facturaA =
-            std::any_of(d.comprobantes.begin(), d.comprobantes.end(), [](const ComprobanteImputado& c) {
-                return letraMayuscula(c.letra) == "A" && esClaseFactura(c.claseMov);
-            });
         if (facturaA) r.push_back(301);
-    } else if (ImplementacionVigente(s, kImplementacionDN1575, d.fechaIngreso) && letraM) {
+    } else if (letraM && ImplementacionVigente(s, kImplementacionDN1575, d.fechaIngreso)) {
         r.push_back(101);
     }
     return r;

@@ -3,6 +3,7 @@
 // row whose applied base the user typed, the manual withholding of "Agregar Retención" and the grid's
 // keys and cell check.
 #include "documents/CalculoRetenciones.h"
+#include "documents/TotalesDocumento.h"
 #include "forms/Aperturas.h"
 #include "forms/Validacion.h"
 #include "forms/ValorControl.h"
@@ -52,8 +53,8 @@ documents::DatosRetencion IEMFRMRecibos::DatosRetenciones() {
     d.ctaCte = kind == cobranza::CtaCteClientes || kind == cobranza::CtaCteDeudoresCereal;
     if (!os::trimSpaces(FmskFechaIngreso.unFmtText()).empty())
         d.fechaIngreso = db::DateTime::parse(FmskFechaIngreso.text());
-    d.uenCuenta = static_cast<std::int16_t>(db::Value(os::Trim(FintUenCuenta.value())).toInt32Or(0));
-    d.codigoCuenta = db::Value(os::Trim(FintCodigoCuenta.value())).toInt32Or(0);
+    d.uenCuenta = static_cast<std::int16_t>(documents::NumeroTexto(FintUenCuenta.value()));
+    d.codigoCuenta = documents::NumeroTexto(FintCodigoCuenta.value());
     d.cuenta = documents::LeerCuentaRetenciones(&PR_Cuenta);
     ui::Grid& g = SsprCtaCte;
     int n = g.dataRowCnt();
@@ -74,7 +75,9 @@ documents::DatosRetencion IEMFRMRecibos::DatosRetenciones() {
         c.letra = celda(*this, g, fila, 7);
         c.puntoVenta = static_cast<std::int16_t>(enteroCelda(*this, g, fila, 8));
         c.numero = enteroCelda(*this, g, fila, 9);
-        c.fecha = fechaCelda(os::Trim(forms::ObtenerCelda(*this, g, fila, 13, false, "AAAAMMDD")));
+        // An empty date cell is the empty date; a filled one is read as the selection wrote it.
+        if (!celda(*this, g, fila, 13).empty())
+            c.fecha = fechaCelda(os::Trim(forms::ObtenerCelda(*this, g, fila, 13, false, "AAAAMMDD")));
         if (c.fecha.empty()) c.fecha = sinFecha;
         c.dh = celda(*this, g, fila, colctacte::DH);
         c.deuda = montoCelda(*this, g, fila, 20);
