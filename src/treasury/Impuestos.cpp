@@ -2,6 +2,7 @@
 
 #include "platform/os/Regional.h"
 #include "platform/os/Text.h"
+#include "treasury/FallosLectura.h"
 #include "treasury/Lectura.h"
 #include "treasury/LecturaCtaCte.h"
 #include "treasury/TablasReferencia.h"
@@ -29,7 +30,8 @@ T datoImpuesto(data::Session& s, std::int16_t impuesto, std::int16_t item, T def
     try {
         auto d = leerImpuesto(s, impuesto, item);
         return d ? dato(*d) : defecto;
-    } catch (const std::exception&) {
+    } catch (const std::exception& e) {
+        AvisarFalloLectura(e);
         return defecto;
     }
 }
@@ -65,7 +67,8 @@ std::optional<ConceptoGanancias> leerConceptoGanancias(data::Session& s, std::in
         c.tasaNoInscripto = importe((*rs)["GNO_TASANOINSCRIPTO"]);
         c.importeSinRetencion = importe((*rs)["GNO_IMPSINRET"]);
         return c;
-    } catch (const std::exception&) {
+    } catch (const std::exception& e) {
+        AvisarFalloLectura(e);
         return std::nullopt;
     }
 }
@@ -119,7 +122,8 @@ std::int16_t ObtenerRegimenImpuestoCodComprobante(data::Session& s, const std::s
         if (v.isNull()) return kRegimenNulo;
         std::int16_t regimen = v.toInt16();
         return columna->sinRegimenHastaCero && regimen <= 0 ? kSinRegimen : regimen;
-    } catch (const std::exception&) {
+    } catch (const std::exception& e) {
+        AvisarFalloLectura(e);
         return kSinRegimen;
     }
 }
@@ -142,7 +146,8 @@ std::int16_t ObtenerCategoriaMonotributo(data::Session& s, std::int16_t uen, std
         grupoActividades = grupo;
         ingresosAnuales = ingresos;
         return categoria;
-    } catch (const std::exception&) {
+    } catch (const std::exception& e) {
+        AvisarFalloLectura(e);
         grupoActividades = 0;
         ingresosAnuales = {};
         return 0;

@@ -14,6 +14,7 @@
 #include "treasury/value_lines/MFRMValorCheque.h"
 #include "treasury/value_lines/MFRMValorCuentaContable.h"
 #include "treasury/value_lines/MFRMValorEfectivo.h"
+#include "treasury/withholdings/IEMFRMAgregarRetencionPago.h"
 
 namespace treasury {
 
@@ -32,6 +33,8 @@ void RegistrarFormularios(forms::Aperturas& registro) {
     registro.Registrar("IEMFRMConUtilizacionChequera", AbrirIEMFRMConUtilizacionChequera);
     // The regularisation of a rejected cheque, a row of the canje's accounting grid.
     registro.Registrar("IEMFRMRegulCheque", AbrirRegulCheque);
+    // The manual withholding of the receipt, the payment order and the canje.
+    registro.Registrar("IEMFRMAgregarRetencionPago", AbrirAgregarRetencionPago);
     RegistrarReimpresionCheques(registro);
 }
 

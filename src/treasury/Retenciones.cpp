@@ -2,6 +2,7 @@
 
 #include "treasury/CalculoImpuestos.h"
 #include "treasury/CuotasCtaCte.h"
+#include "treasury/FallosLectura.h"
 #include "treasury/Impuestos.h"
 #include "treasury/ImpuestosCtaCte.h"
 #include "treasury/Lectura.h"
@@ -100,7 +101,8 @@ db::Currency CalcularRetencionGanancias(data::Session& s, std::int16_t estado, s
         tasa = tasaAplicada(inscripto ? c->tasaInscripto : c->tasaNoInscripto, alternativa);
         if (base.units <= 0) return {};
         return excedenteDelMes(aplicarTasa(base, tasa), minimoRetencion, retenidoMes);
-    } catch (const std::exception&) {
+    } catch (const std::exception& e) {
+        AvisarFalloLectura(e);
         return {};
     }
 }
@@ -135,7 +137,8 @@ void ObtenerAcumuladoRetencionesMes(data::Session& s, std::int16_t tipoEntidad, 
         db::Currency b = importe(rs["BASERETEN"]), r = importe(rs["MONTORETEN"]);
         base = b;
         retenido = r;
-    } catch (const std::exception&) {
+    } catch (const std::exception& e) {
+        AvisarFalloLectura(e);
         base = retenido = {};
     }
 }
@@ -163,7 +166,8 @@ db::Currency CalcularBaseImponibleCuota(data::Session& s, const ClaveComprobante
         }
         impuesto = tax;
         return base;
-    } catch (const std::exception&) {
+    } catch (const std::exception& e) {
+        AvisarFalloLectura(e);
         impuesto = {};
         return {};
     }
@@ -183,7 +187,8 @@ db::Currency calcularIIBB(data::Session& s, std::string_view marca, std::int16_t
         tasa = tasaAplicada(d->porcentaje, alternativa);
         if (d->monto < base && base.units > 0) return aplicarTasa(base, tasa);
         return {};
-    } catch (const std::exception&) {
+    } catch (const std::exception& e) {
+        AvisarFalloLectura(e);
         return {};
     }
 }
@@ -217,7 +222,8 @@ db::Currency CalcularRetencionIVA(data::Session& s, std::int16_t impuesto, std::
         if (dn1575) return segundaBase.units > 0 ? aplicarTasa(segundaBase, tasa) : db::Currency{};
         if (d->monto < base && base.units > 0) return aplicarTasa(base, tasa);
         return {};
-    } catch (const std::exception&) {
+    } catch (const std::exception& e) {
+        AvisarFalloLectura(e);
         return {};
     }
 }

@@ -106,6 +106,10 @@ void poblarNumeracionFacturacion(db::Connection& c);
 // DemoRemitos.cpp: after poblarRenglonesFacturacion.
 void poblarRemitos(db::Connection& c);
 
+// DemoRetencionesRecibo.cpp: after poblarMovimientos and poblarParametros; what a new receipt of
+// account 1-1001 computes its withholdings with.
+void poblarRetencionesRecibo(db::Connection& c);
+
 // DemoMailRecibo.cpp: after poblarCuentas; the demo receipt's account mail contact.
 void poblarMailRecibo(db::Connection& c);
 

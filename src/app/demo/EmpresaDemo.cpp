@@ -165,6 +165,7 @@ void PoblarEmpresaDemo(db::Connection& c, const data::ClaveGuardada& claveAlmace
     poblarRemitos(c);
     poblarNumeracionFacturacion(c);
     poblarMailRecibo(c);
+    poblarRetencionesRecibo(c);
     poblarAsientosComprobantes(c);
     poblarFacturasBancos(c);
     t.commit();

@@ -22,11 +22,13 @@
 // kit's documents::GrillaDocumento, the focus rules of the current-account and withholding grids;
 // IEMFRMRecibos_CtaCte.cpp the editing of the grids in entry mode and the current-account grid's own;
 // IEMFRMRecibos_Valores.cpp the values grid's checks, dialogs, keys and type button;
+// IEMFRMRecibos_Retenciones.cpp the withholdings: computation, recompute, manual add, keys;
 // IEMFRMRecibos_Impresion.cpp "Imprimir": the listing copy and the print options;
 // LectorRecibo.h the receipt's reads.
 #include "data/Recordset.h"
 #include "data/Session.h"
 #include "documents/CeldasCtaCte.h"
+#include "documents/CalculoRetenciones.h"
 #include "documents/CopiaCaratula.h"
 #include "documents/FormularioDocumento.h"
 #include "documents/GrillaDocumento.h"
@@ -335,9 +337,22 @@ class IEMFRMRecibos : public forms::Formulario, public forms::ProtocoloApertura 
     void HabilitarSolapa(int n);
     void HabilitarSolapas();
     // The automatic withholding computation of a new receipt, run by the withholdings tab at every visit
-    // and by the totals: the hook `CalculoRetenciones` until the computation is built here.
+    // and by the totals (IEMFRMRecibos_Retenciones.cpp); a test may put `CalculoRetenciones` in its place.
+    // A failed computation is shown and sets `RetencionesFallidas`, which refuses the save until a
+    // computation runs through.
     void CalcularRetenciones();
     std::function<void()> CalculoRetenciones;
+    bool RetencionesFallidas = false;
+    // The withholdings grid in entry mode (IEMFRMRecibos_Retenciones.cpp): what the computation reads of
+    // the receipt, the recompute of a row whose applied base (column 12) changed, the cell check, the
+    // keys, and "Agregar Retención" with its dialog opened by name.
+    documents::GrillaLineas GrillaRetenciones();
+    documents::DatosRetencion DatosRetenciones();
+    void SsprRetenciones_RecalcularFila(int fila, int columna);
+    bool SsprRetenciones_ValidarCelda(int fila, int columna);
+    void SsprRetenciones_ProcesarTecla(int fila, int columna, int& tecla, bool ingreso);
+    void ScmdAgregarRetencion_Click();
+    void ConectarRetenciones();
     // Empties the tab and makes it not selectable, its grid and buttons disabled.
     void DeshabilitarSolapa(int n);
     // A new receipt's chosen tab takes the focus: Grabar (enabled) on the totals, else the tab's first

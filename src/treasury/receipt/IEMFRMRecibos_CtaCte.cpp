@@ -146,6 +146,7 @@ void IEMFRMRecibos::ConectarEdicion() {
     };
     ConectarValores();
     ConectarDC();
+    ConectarRetenciones();
     ScmdAyuCtaCte.onClick = [this] { ScmdAyuCtaCte_Click(); };
     Schkimpantiguedad.onClick = [this] { Schkimpantiguedad_Click(); };
 }

@@ -128,10 +128,6 @@ void IEMFRMRecibos::LlenarSolapa(int n) {
     });
 }
 
-void IEMFRMRecibos::CalcularRetenciones() {
-    if (CalculoRetenciones) CalculoRetenciones();
-}
-
 // The user chose a tab: the tabs not loaded yet fill; the values and the totals add up again.
 void IEMFRMRecibos::StabSolapas_Click() {
     forms::ConManejoError(host(), false, [&] {

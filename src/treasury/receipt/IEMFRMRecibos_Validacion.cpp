@@ -290,9 +290,12 @@ bool IEMFRMRecibos::ValidarCampo(int campo, ui::Control& control, const std::str
     return false;
 }
 
-// Field 72: the rows the save reads, the net total, the current-account applications and imputations,
-// and the month of the bank lines' and deposits' dates.
+// Field 72: a withholding computation that ran through, the rows the save reads, the net total, the
+// current-account applications and imputations, and the month of the bank lines' and deposits' dates.
 std::string IEMFRMRecibos::ValidarTotales(std::string& titulo) {
+    // A withholding computation that failed left rows that cannot be trusted.
+    if (Action == 1 && RetencionesFallidas)
+        return "No se pudieron calcular las Retenciones. Revise la solapa Retenciones antes de grabar.";
     if (!data::TieneFila(&PR_Caja)) return "Caja Inexistente";
     const db::Value fisica = data::CampoSiHay(&PR_Caja, "CAJ_SUCURSALFISICA");
     if (!fisica.isNull() && fisica.toInt32Or(-1) != s_.GLO_CodigoUEN)

@@ -20,6 +20,7 @@
 #include "database/startup/StartupDatabase.h"
 #include "documents/due_dates/MFRMNovedadesVencimientos.h"
 #include "forms/Libreria.h"
+#include "forms/ValorControl.h"
 #include "lookups/Registro.h"
 #include "lookups/vouchers/MFRMAyuCodComprobante.h"
 #include "platform/os/Files.h"
@@ -1219,6 +1220,55 @@ TEST_F(Demo, ANewReceiptsDCGridsCanBeFilledOnTheDemo) {
         EXPECT_TRUE(forms::AbrirFormulario(a));
         EXPECT_EQ(host.pendingAnswers(), 0u);
         for (const auto& m : host.messages()) ADD_FAILURE() << m.box.text;
+    });
+}
+
+// A new receipt of account 1-1001 paying its open storage invoice computes its withholdings on the
+// demo: a row for the account's IIBB group and one for its income-tax concept, without a message.
+TEST_F(Demo, ANewReceiptComputesItsWithholdingsOnTheDemo) {
+    enSesion([&](ui::TestHost& host, data::Session& s) {
+        treasury::receipt::RegistrarFormularios();
+        forms::Libreria libreria(host);
+        forms::InicializarLibreria(libreria, s.GLO_Usuario, s.GLO_Conexion);
+        s.GLO_OperadorGrupo = 1;
+        s.GLO_OperadorCodigo = 1;
+        host.onModal("IEMFRMRecibos", [&](ui::Form& f) {
+            auto& r = dynamic_cast<treasury::receipt::IEMFRMRecibos&>(f);
+            r.ScmdAgregarRetencion.setFocus();
+            r.McboCobranzaa.setListIndex(r.McboCobranzaa.findItemData(1));
+            r.FmskFechaIngreso.setText(db::DateTime::now().ddmmyyyy());
+            r.FintUenCuenta.setValue("1");
+            r.FintCodigoCuenta.setValue("1001");
+            r.PR_Cuenta = s.conexion->query(
+                "SELECT * FROM MAESTROCUENTAS WHERE MAE_CODIGOUEN = 1 AND MAE_CODIGO = 1001");
+            db::RecordSet d = s.conexion->query(
+                "SELECT * FROM IECTASCTES WHERE DEU_CODIGOMAE = 1001 AND DEU_NUMEROCBANTE = 131");
+            ASSERT_FALSE(d.eof());
+            ui::Grid& g = r.SsprCtaCte;
+            g.setMaxRows(1);
+            const std::pair<int, std::string> celdas[] = {
+                {1, "1"},   {2, "1"},          {3, "1001"},       {4, d["DEU_CODIGOCTACTE"].toText()},
+                {5, "FC"},  {6, "FAC"},        {7, "A"},          {8, "1"},
+                {9, "131"}, {17, "H"},         {20, "430500.50"}, {21, "1"},
+                {23, "1"},  {25, "430500.50"}, {28, "0"}};
+            for (const auto& [c, v] : celdas) g.setValue(1, c, v);
+            std::string fecha = d["DEU_FECHACBANTE"].toDate().yyyymmdd();
+            forms::AsignarCelda(r, g, r.Tabla(1), 1, 13, true, "AAAAMMDD", fecha);
+            r.CalcularRetenciones();
+            EXPECT_FALSE(r.RetencionesFallidas);
+            std::vector<std::string> filas;
+            for (int fila = 1; fila <= r.SsprRetenciones.maxRows(); ++fila)
+                filas.push_back(r.SsprRetenciones.value(fila, 2) + " " + r.SsprRetenciones.value(fila, 11));
+            // IIBB on the invoice's base at group 23's 5.75 %; the income tax of a letter-A voucher counts
+            // only for the movement classes 56 to 58, which the storage invoice is not of.
+            EXPECT_EQ(db::Currency::parse(r.SsprRetenciones.value(1, 13)), db::Currency::parse("20457.6686"));
+            EXPECT_EQ(filas, (std::vector<std::string>{"RB 23", "RJ 94"}));
+            r.clickControl(r.ScmdSalir);
+        });
+        forms::Apertura a{s, "IEMFRMRecibos"};
+        a.propiedades = {{"Action", db::Value::byte(1)}, {"primeractivacion", db::Value(true)}};
+        EXPECT_TRUE(forms::AbrirFormulario(a));
+        EXPECT_TRUE(host.messages().empty());
     });
 }
 

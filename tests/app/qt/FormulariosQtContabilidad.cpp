@@ -27,6 +27,7 @@
 #include "treasury/value_lines/MFRMValorCheque.h"
 #include "treasury/value_lines/MFRMValorCuentaContable.h"
 #include "treasury/value_lines/MFRMValorEfectivo.h"
+#include "treasury/withholdings/IEMFRMAgregarRetencionPago.h"
 
 #include <functional>
 #include <map>
@@ -191,6 +192,9 @@ const Caso kCasos[] = {
          l.VAL_OBSERVACION = "Cobranza en dólares";
          return enPesos<treasury::MFRMValorEfectivo>(e);
      }},
+    // A new receipt's manual withholding, as "Agregar Retención" opens it.
+    {"IEMFRMAgregarRetencionPago",
+     [](Entorno& e) -> std::unique_ptr<ui::Form> { return enModo<treasury::IEMFRMAgregarRetencionPago>(e, 1); }},
     // A new receipt's observation, editable.
     {"IEMFRMObservaciones",
      [](Entorno& e) -> std::unique_ptr<ui::Form> {
