@@ -1,0 +1,88 @@
+#include "database/procedures/CantidadesPedido.h"
+
+namespace procedimientos::pedidos {
+namespace {
+
+// The order-line columns of a line table (prefix RRE, RVE, RCO) against the order line R.
+std::string mismoRenglon(const std::string& p) {
+    return p + "_PEDIDOTIPO = R.RPE_TIPOCOMPROBANTE AND " + p +
+           "_PEDIDOCODIGO = R.RPE_CODIGOCOMPROBANTE AND " + p + "_PEDIDOLETRA = R.RPE_LETRACOMPROBANTE AND " +
+           p + "_PEDIDOSUCURSAL = R.RPE_SUCURSALCOMPROBANTE AND " + p +
+           "_PEDIDONUMERO = R.RPE_NUMEROCOMPROBANTE AND " + p + "_PEDIDORENGLON = R.RPE_RENGLON AND " + p +
+           "_CODIGOUENCTA = R.RPE_CODIGOUENCTA AND " + p + "_CODIGOMAE = R.RPE_CODIGOMAE AND " + p +
+           "_PEDIDOFECHA = R.RPE_FECHA";
+}
+
+std::string propio(const char* columna) {
+    return std::string("COALESCE(R.") + columna + ", 0)";
+}
+
+// ordered when the line still goes on; else its own counters before the implementation date; else
+// the ordered quantity for a line before the rest start nothing was done for; else done - undone.
+std::string pedida(const db::Dialect& d, const char* sigue, const char* propioHecho,
+                   const char* propioDeshecho, const std::string& hecho, const std::string& deshecho,
+                   const std::string& inicioResto) {
+    return "CASE WHEN COALESCE(R." + std::string(sigue) + ", 0) = 0 THEN " + propio("RPE_CANTIDADPEDIDA") +
+           " WHEN " + AntesImplementacion(d) + " THEN " + propio(propioHecho) + " - " +
+           propio(propioDeshecho) + " WHEN " + AntesInicioResto(d, inicioResto) + " AND " + hecho +
+           " = 0 THEN " + propio("RPE_CANTIDADPEDIDA") + " ELSE " + hecho + " - " + deshecho + " END";
+}
+
+std::string propioAntes(const db::Dialect& d, const char* columna, const std::string& calculado) {
+    return "CASE WHEN " + AntesImplementacion(d) + " THEN " + propio(columna) + " ELSE " + calculado + " END";
+}
+
+}  // namespace
+
+const char* DireccionAdelante(bool venta) {
+    return venta ? "S" : "E";
+}
+const char* DireccionAtras(bool venta) {
+    return venta ? "E" : "S";
+}
+
+const char* JoinImplementacion() {
+    return " LEFT JOIN IMPLEMENTACIONESFECHA I ON I.IFH_CODIGO = 3";
+}
+
+std::string Entregado(const char* direccion) {
+    return "(SELECT COALESCE(SUM(RRE_CANTIDAD), 0) FROM REMITOSRENGLON WHERE " + mismoRenglon("RRE") +
+           " AND RRE_ENTRADASALIDA = '" + direccion + "')";
+}
+
+std::string Facturado(bool venta, bool notasCredito) {
+    const std::string p = venta ? "RVE" : "RCO";
+    const std::string tabla = venta ? "FACTURAVENTARENGLON" : "FACTURACOMPRARENGLON";
+    return "(SELECT COALESCE(SUM(" + p + "_CANTIDAD), 0) FROM " + tabla +
+           " JOIN IETCOMPROBTCODIGO ON TCC_TIPO = " + p + "_TIPOCOMPROBANTE AND TCC_CODIGO = " + p +
+           "_CODIGOCOMPROBANTE WHERE " + mismoRenglon(p) + " AND TCC_CLASEMOV IN " +
+           (notasCredito ? "(2, 119)" : "(1, 117)") + ")";
+}
+
+std::string AntesImplementacion(const db::Dialect& d) {
+    return "(I.IFH_FECHAVIGENCIA IS NOT NULL AND " + d.yyyymmdd("R.RPE_FECHA") + " < " +
+           d.yyyymmdd("I.IFH_FECHAVIGENCIA") + ")";
+}
+
+std::string AntesInicioResto(const db::Dialect& d, const std::string& inicioResto) {
+    return "(" + d.yyyymmdd("R.RPE_FECHA") + " < " + inicioResto + ")";
+}
+
+Contadores ContadoresFacturacion(const db::Dialect& d, bool venta, const std::string& inicioResto) {
+    const std::string adelante = Entregado(DireccionAdelante(venta)),
+                      atras = Entregado(DireccionAtras(venta));
+    return {pedida(d, "RPE_NOENTREGARMAS", "RPE_CANTIDADENTREGADA", "RPE_CANTIDADDEVUELTA", adelante, atras,
+                   inicioResto),
+            propioAntes(d, "RPE_CANTIDADFACTURADA", Facturado(venta, false)),
+            propioAntes(d, "RPE_CANTIDADNC", Facturado(venta, true))};
+}
+
+Contadores ContadoresEntrega(const db::Dialect& d, bool venta, const std::string& inicioResto) {
+    const std::string facturas = Facturado(venta, false), notas = Facturado(venta, true);
+    return {pedida(d, "RPE_NOFACTURARMAS", "RPE_CANTIDADFACTURADA", "RPE_CANTIDADNC", facturas, notas,
+                   inicioResto),
+            propioAntes(d, "RPE_CANTIDADENTREGADA", Entregado(DireccionAdelante(venta))),
+            propioAntes(d, "RPE_CANTIDADDEVUELTA", Entregado(DireccionAtras(venta)))};
+}
+
+}  // namespace procedimientos::pedidos
