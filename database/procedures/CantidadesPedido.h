@@ -43,4 +43,29 @@ Contadores ContadoresFacturacion(const db::Dialect& d, bool venta, const std::st
 // invoices no more), delivered, given back.
 Contadores ContadoresEntrega(const db::Dialect& d, bool venta, const std::string& inicioResto);
 
+// ---- the texts and joins every reader of pending order lines builds its rows with
+// The last `n` digits of a number, zero-padded (a number of more digits is cut, as the texts are).
+std::string Ceros(const std::string& expr, int n);
+std::string Corte(const std::string& expr, int n);
+// The order text of R: code, "-", branch (2), "-", number (6), "/", line; 21 characters at most.
+std::string TextoPedido();
+// The article text of R: "(", rubro, "-", article (6), ") ", description (of ARTICULOS).
+std::string TextoArticulo();
+// The text of a side of the application row A ("REMITO" or "FACTURA"): code, "-", branch, "-",
+// number, "/", line; 21 characters at most.
+std::string TextoComprobante(const std::string& lado, int sucursal, int numero);
+// The barter-note text that precedes the article on a barter-note row of A, "" on the others.
+std::string PrefijoNotaCanje();
+// The application row A joined to its order line R (the type takes no part).
+const char* JoinAplicacionRenglon();
+// R joined to its header C, its article, unit and container.
+const char* JoinCabezaArticulo();
+// Which side of A a row shows: the one that exists; a barter note of a future exchange shows its
+// remittance, one of another trading kind nothing.
+std::string LadoVisible(const std::string& remito, const std::string& factura);
+// The side of A by whether it is a remittance alone (the key columns 25 to 31 of the rows).
+std::string LadoClave(const std::string& remito, const std::string& factura);
+// The signed quantity of A on an order of that side (the standard signs).
+std::string CantidadFirmada(bool venta);
+
 }  // namespace procedimientos::pedidos

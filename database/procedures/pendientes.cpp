@@ -18,53 +18,13 @@ namespace {
 using db::Value;
 namespace pd = pedidos;
 
-// The last `n` digits of a number, zero-padded (a number of more digits is cut, as the texts are).
-std::string ceros(const std::string& expr, int n) {
-    const std::string t = "CAST(COALESCE(" + expr + ", 0) AS VARCHAR(12))";
-    return "SUBSTR('" + std::string(static_cast<std::size_t>(n), '0') + "' || " + t + ", LENGTH(" + t +
-           ") + 1)";
-}
-
-std::string corte(const std::string& expr, int n) {
-    return "SUBSTR(" + expr + ", 1, " + std::to_string(n) + ")";
-}
-
-// code-branch-number/line of a voucher side (ARF_REMITO..., ARF_FACTURA...).
-std::string textoComprobante(const std::string& lado, int sucursal, int numero) {
-    return corte("A.ARF_" + lado + "CODIGO || '-' || " + ceros("A.ARF_" + lado + "SUCURSAL", sucursal) +
-                     " || '-' || " + ceros("A.ARF_" + lado + "NUMERO", numero) +
-                     " || '/' || CAST(COALESCE(A.ARF_" + lado + "RENGLON, 0) AS VARCHAR(6))",
-                 21);
-}
-
-std::string textoPedido() {
-    return corte("R.RPE_CODIGOCOMPROBANTE || '-' || " + ceros("R.RPE_SUCURSALCOMPROBANTE", 2) +
-                     " || '-' || " + ceros("R.RPE_NUMEROCOMPROBANTE", 6) +
-                     " || '/' || CAST(R.RPE_RENGLON AS VARCHAR(6))",
-                 21);
-}
-
-std::string textoArticulo() {
-    return "'(' || COALESCE(R.RPE_RUBRO, '') || '-' || " + ceros("R.RPE_ARTICULO", 6) +
-           " || ') ' || COALESCE(ART_DESCRIPCION, '')";
-}
-
 // The joins every row of an order line needs: its header, article, unit, container, account and the
 // implementation date.
 std::string unionesRenglon() {
-    return " JOIN PEDIDOSCABEZA C ON C.CPE_CODIGOCOMPROBANTE = R.RPE_CODIGOCOMPROBANTE AND "
-           "C.CPE_LETRACOMPROBANTE = "
-           "R.RPE_LETRACOMPROBANTE AND C.CPE_SUCURSALCOMPROBANTE = R.RPE_SUCURSALCOMPROBANTE AND "
-           "C.CPE_NUMEROCOMPROBANTE = R.RPE_NUMEROCOMPROBANTE AND C.CPE_CODIGOUENCTA = R.RPE_CODIGOUENCTA "
-           "AND "
-           "C.CPE_CODIGOMAE = R.RPE_CODIGOMAE AND C.CPE_FECHA = R.RPE_FECHA LEFT JOIN ARTICULOS ON ART_RUBRO "
-           "= "
-           "R.RPE_RUBRO AND ART_SUBRUBRO = R.RPE_SUBRUBRO AND ART_ARTICULO = R.RPE_ARTICULO LEFT JOIN "
-           "UNIDADES ON "
-           "UNI_CODIGO = ART_UNIDAD LEFT JOIN ENVASES ON ENV_CODIGO = ART_TIPOENVASE LEFT JOIN "
-           "MAESTROCUENTAS M ON "
-           "M.MAE_CODIGOUEN = R.RPE_CODIGOUENCTA AND M.MAE_CODIGO = R.RPE_CODIGOMAE" +
-           std::string(pd::JoinImplementacion());
+    return std::string(pd::JoinCabezaArticulo()) +
+           " LEFT JOIN MAESTROCUENTAS M ON M.MAE_CODIGOUEN = R.RPE_CODIGOUENCTA AND M.MAE_CODIGO = "
+           "R.RPE_CODIGOMAE" +
+           pd::JoinImplementacion();
 }
 
 // The columns of the order line itself, then its counters, in the listing's order.
@@ -72,7 +32,7 @@ std::string columnasRenglon(const pd::Contadores& k, const char* marca) {
     return "R.RPE_TIPOCOMPROBANTE, R.RPE_CODIGOCOMPROBANTE, R.RPE_LETRACOMPROBANTE, "
            "R.RPE_SUCURSALCOMPROBANTE, "
            "R.RPE_NUMEROCOMPROBANTE, R.RPE_RENGLON, R.RPE_FECHA AS PEDIDOFECHA, " +
-           textoPedido() + " AS Pedido, " + "ROUND(" + k.pedida + ", 2) AS RPE_CANTIDADPEDIDA, ROUND(" +
+           pd::TextoPedido() + " AS Pedido, " + "ROUND(" + k.pedida + ", 2) AS RPE_CANTIDADPEDIDA, ROUND(" +
            k.hecha + ", 2) AS CANTIDADFACTURADA, ROUND(" + k.deshecha + ", 2) AS CANTIDADNC, COALESCE(R." +
            marca +
            ", 0) AS marca, R.RPE_COMERCIALIZACION, C.CPE_COMERCIALIZACION AS Fecha1erVto, 1 AS CantidadVto, "
@@ -91,7 +51,7 @@ std::string filtros(const SolicitudPendientes& s, const db::Dialect& d, db::Para
         w += " AND R.RPE_COMERCIALIZACION = ?";
         p.emplace_back(s.comercializacion);
     }
-    w += " AND COALESCE(R.RPE_RUBRO, '') BETWEEN ? AND ? AND COALESCE(R.RPE_ARTICULO, 0) BETWEEN ? AND ?"
+    w += " AND COALESCE(R.RPE_RUBRO, ' ') BETWEEN ? AND ? AND COALESCE(R.RPE_ARTICULO, 0) BETWEEN ? AND ?"
          " AND R.RPE_CODIGOUENCTA BETWEEN ? AND ? AND R.RPE_CODIGOMAE BETWEEN ? AND ?"
          " AND COALESCE(R.RPE_CODIGOUENVENDEDOR, 0) BETWEEN ? AND ? AND COALESCE(R.RPE_CODIGOMAEVENDEDOR, 0) "
          "BETWEEN ? AND ?";
@@ -154,49 +114,24 @@ ConsultaPendientes ArmarConsultaPendientes(db::Connection& cn, const SolicitudPe
     const pd::Contadores k =
         s.tipo == "R" ? pd::ContadoresEntrega(d, venta, resto) : pd::ContadoresFacturacion(d, venta, resto);
     const char* marca = s.tipo == "R" ? "RPE_NOFACTURARMAS" : "RPE_NOENTREGARMAS";
-    const std::string adelante = pd::DireccionAdelante(venta);
     ConsultaPendientes c;
 
     // Part A: the application rows of the order line that are still open for this kind.
-    auto lado = [](const std::string& remito, const std::string& factura) {
-        return "CASE WHEN A.ARF_FACTURALETRA IS NULL THEN " + remito + " ELSE " + factura + " END";
-    };
     auto columna = [&](const char* sufijo) {
-        return lado(std::string("A.ARF_REMITO") + sufijo, std::string("A.ARF_FACTURA") + sufijo);
+        return pd::LadoClave(std::string("A.ARF_REMITO") + sufijo, std::string("A.ARF_FACTURA") + sufijo);
     };
-    // The voucher the row shows: the side that exists; a barter note of a future exchange shows its
-    // remittance, one of any other trading kind nothing.
     const std::string canje = "A.ARF_FACTURACODIGO = 'NK' AND R.RPE_COMERCIALIZACION IN ('CAN', 'CFU')";
-    auto visible = [&](const std::string& remito, const std::string& factura) {
-        return "CASE WHEN A.ARF_REMITOLETRA IS NULL THEN " + factura +
-               " WHEN A.ARF_FACTURALETRA IS NULL THEN " + remito + " WHEN " + canje + " THEN " + remito +
-               " WHEN A.ARF_FACTURACODIGO = 'NK' THEN NULL ELSE " + factura + " END";
-    };
-    const std::string cantidad =
-        "CASE WHEN A.ARF_FACTURACODIGO = 'NK' THEN (CASE WHEN A.ARF_REMITOENTSAL = 'S' THEN 1 ELSE -1 END) * "
-        "COALESCE(A.ARF_REMITOCANTIDAD, 0) WHEN A.ARF_FACTURALETRA IS NULL THEN (CASE WHEN "
-        "A.ARF_REMITOENTSAL = '" +
-        adelante +
-        "' THEN 1 ELSE -1 END) * COALESCE(A.ARF_REMITOCANTIDAD, 0) ELSE (CASE WHEN A.ARF_AFECTACION = '" +
-        std::string(venta ? "H" : "D") + "' THEN 1 ELSE -1 END) * COALESCE(A.ARF_FACTURACANTIDAD, 0) END";
-    const std::string nk = "CASE WHEN A.ARF_FACTURACODIGO = 'NK' THEN " + textoComprobante("FACTURA", 2, 6) +
-                           " || '  **|**  ' ELSE '' END";
     std::string a =
-        "SELECT " + columnasRenglon(k, marca) + ", " + nk + " || " + textoArticulo() + " AS ARTICULO, " +
-        lado("A.ARF_REMITOENTSAL", "A.ARF_AFECTACION") + " AS ENTRADASALIDA, " + columna("TIPO") +
-        " AS ComprobanteTipo, " + columna("CODIGO") + " AS ComprobanteCodigo, " + columna("LETRA") +
-        " AS ComprobanteLetra, " + columna("SUCURSAL") + " AS ComprobanteSucursal, " + columna("NUMERO") +
-        " AS ComprobanteNumero, " + columna("RENGLON") + " AS COMPROBANTERENGLON, " +
-        visible("A.ARF_REMITOFECHA", "A.ARF_FACTURAFECHA") + " AS ComprobanteFecha, " +
-        visible(textoComprobante("REMITO", 4, 8), textoComprobante("FACTURA", 4, 8)) + " AS Comprobante, " +
-        cantidad +
-        " AS Cantidad, COALESCE(A.TRA_IDENTIFICACION, 0) AS TRAIDENTIFICACION3N FROM APLIFACVTAREMITO A "
-        "JOIN PEDIDOSRENGLON R ON R.RPE_CODIGOCOMPROBANTE = A.ARF_PEDIDOCODIGO AND R.RPE_LETRACOMPROBANTE = "
-        "A.ARF_PEDIDOLETRA AND R.RPE_SUCURSALCOMPROBANTE = A.ARF_PEDIDOSUCURSAL AND "
-        "R.RPE_NUMEROCOMPROBANTE = A.ARF_PEDIDONUMERO AND R.RPE_CODIGOUENCTA = A.ARF_CODIGOUEN AND "
-        "R.RPE_CODIGOMAE = A.ARF_CODIGOMAE AND R.RPE_FECHA = A.ARF_PEDIDOFECHA AND R.RPE_RENGLON = "
-        "A.ARF_PEDIDORENGLON" +
-        unionesRenglon();
+        "SELECT " + columnasRenglon(k, marca) + ", " + pd::PrefijoNotaCanje() + " || " + pd::TextoArticulo() +
+        " AS ARTICULO, " + pd::LadoClave("A.ARF_REMITOENTSAL", "A.ARF_AFECTACION") + " AS ENTRADASALIDA, " +
+        columna("TIPO") + " AS ComprobanteTipo, " + columna("CODIGO") + " AS ComprobanteCodigo, " +
+        columna("LETRA") + " AS ComprobanteLetra, " + columna("SUCURSAL") + " AS ComprobanteSucursal, " +
+        columna("NUMERO") + " AS ComprobanteNumero, " + columna("RENGLON") + " AS COMPROBANTERENGLON, " +
+        pd::LadoVisible("A.ARF_REMITOFECHA", "A.ARF_FACTURAFECHA") + " AS ComprobanteFecha, " +
+        pd::LadoVisible(pd::TextoComprobante("REMITO", 4, 8), pd::TextoComprobante("FACTURA", 4, 8)) +
+        " AS Comprobante, " + pd::CantidadFirmada(venta) +
+        " AS Cantidad, COALESCE(A.TRA_IDENTIFICACION, 0) AS TRAIDENTIFICACION3N FROM APLIFACVTAREMITO A" +
+        pd::JoinAplicacionRenglon() + unionesRenglon();
     if (s.tipo == "R")
         a += " LEFT JOIN IETCOMPROBTCODIGO T ON T.TCC_TIPO = A.ARF_FACTURATIPO AND T.TCC_CODIGO = "
              "A.ARF_FACTURACODIGO";
@@ -215,7 +150,7 @@ ConsultaPendientes ArmarConsultaPendientes(db::Connection& cn, const SolicitudPe
     // Part B: the bare order line, which its reader nets; credit notes are only what was given back.
     if (s.tipo == "R" || s.tipo == "F") {
         c.sql +=
-            " UNION ALL SELECT " + columnasRenglon(k, marca) + ", " + textoArticulo() +
+            " UNION ALL SELECT " + columnasRenglon(k, marca) + ", " + pd::TextoArticulo() +
             " AS ARTICULO, NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL, 0, 0 FROM PEDIDOSRENGLON R" +
             unionesRenglon() + filtros(s, d, c.parametros);
     }

@@ -6,6 +6,7 @@
 #include "vouchers/exchange_difference/MFRMGrillaDiferenciaCambio.h"
 #include "vouchers/livestock/MFRMVentasComprasHacienda.h"
 #include "vouchers/order_lines/MFRMGeneraPendientes.h"
+#include "vouchers/order_lines/MFRMSeleccionRenglonPedido.h"
 #include "vouchers/purchase_adjustment/MFRMComprasAjustes.h"
 #include "vouchers/received/MFRMEvaluacionProveedor.h"
 #include "vouchers/received/MFRMFacturaVarios.h"
@@ -44,6 +45,9 @@ void RegistrarFormularios(forms::Aperturas& registro) {
         a.resultado["GLO_Respuesta"] = a.sesion.GLO_Respuesta;
         f.unload();
     });
+    // The order-line selection: the barter note asks for lines in mode "S" and builds from the marked
+    // rows handed back in "FSPRPedidosRenglon".
+    registro.Registrar("MFRMSeleccionRenglonPedido", AbrirSeleccionRenglonPedido);
     // The received voucher: the analytic query and the journal-entry forms show a stored one (4), the
     // payment order enters one from a selection (1).
     registro.Registrar("MFRMFacturaVarios", AbrirFacturaVarios);

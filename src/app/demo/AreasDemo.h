@@ -95,6 +95,8 @@ void poblarConceptosIngreso(db::Connection& c);
 void poblarPagosAplicados(db::Connection& c);
 // DemoRenglonesFacturacion.cpp: after poblarFacturacion.
 void poblarRenglonesFacturacion(db::Connection& c);
+// DemoPedidos.cpp: after poblarRenglonesFacturacion (the articles and the account it names).
+void poblarPedidos(db::Connection& c);
 
 // DemoMailRecibo.cpp: after poblarCuentas; the demo receipt's account mail contact.
 void poblarMailRecibo(db::Connection& c);

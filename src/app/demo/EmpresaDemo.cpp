@@ -160,6 +160,7 @@ void PoblarEmpresaDemo(db::Connection& c, const data::ClaveGuardada& claveAlmace
     poblarConceptosIngreso(c);
     poblarPagosAplicados(c);
     poblarRenglonesFacturacion(c);
+    poblarPedidos(c);
     poblarMailRecibo(c);
     poblarAsientosComprobantes(c);
     poblarFacturasBancos(c);

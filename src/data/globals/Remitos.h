@@ -16,6 +16,9 @@ struct GlobalesRemitos {
     std::string GLO_OperacionPesada;
     std::int16_t GLO_UenPesada = 0;
     std::int32_t GLO_Pesada = 0;
+    // The weighing a remito is being issued from in the order-line selection, and its quantity.
+    std::int32_t GLO_NumeroPesada = 0;
+    double GLO_CantidadPesada = 0;
 };
 
 }  // namespace data

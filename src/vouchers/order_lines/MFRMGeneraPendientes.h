@@ -41,6 +41,8 @@ class MFRMGeneraPendientes : public forms::Formulario {
     bool GenerarPendientes();
     // Told each phase as it is announced (the tests follow the run with it).
     std::function<void(const std::string& fase)> AlAnunciarFase;
+    // The request normalised and echoed in the read-only fields (the generation's first step).
+    void MostrarSolicitud();
     // The work table's name as the phases show it.
     const std::string& TablaTrabajo() const { return tabla_; }
 
@@ -80,7 +82,6 @@ class MFRMGeneraPendientes : public forms::Formulario {
   private:
     void Form_Activate();
     void Ingreso_GotFocus();
-    void MostrarSolicitud();
     void Fase(const std::string& texto);
     bool Generar();
     bool Volcar();

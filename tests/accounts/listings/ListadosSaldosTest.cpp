@@ -194,6 +194,52 @@ TEST_P(ListadosSaldos, PendingOrdersListEveryGroupingAndEachComputerKeepsItsOwnR
     EXPECT_EQ(texto_.find("Martínez"), std::string::npos) << "the other computer's row is not listed";
 }
 
+// "Pedidos Pendientes" from the program's listing: the order line of 10 at 9 with nothing invoiced is
+// one instalment of 90.00 due on the order's estimated due date.
+TEST_P(ListadosSaldos, PendingOrdersFromTheProgramsListing) {
+    escucha_->real("List_Pendientes");
+    const db::DateTime fecha = dia(1, 3, 2024);
+    prueba::fila(*admin, "PEDIDOSCABEZA",
+                 {{"CPE_TIPOCOMPROBANTE", Value("PE")},
+                  {"CPE_CODIGOCOMPROBANTE", Value("NV")},
+                  {"CPE_LETRACOMPROBANTE", Value("X")},
+                  {"CPE_SUCURSALCOMPROBANTE", Value(std::int16_t{1})},
+                  {"CPE_NUMEROCOMPROBANTE", Value(77)},
+                  {"CPE_CODIGOUENCTA", Value(std::int16_t{1})},
+                  {"CPE_CODIGOMAE", Value(10)},
+                  {"CPE_FECHA", Value(fecha)},
+                  {"CPE_COMERCIALIZACION", Value(dia(10, 4, 2024))}});
+    prueba::fila(*admin, "PEDIDOSRENGLON",
+                 {{"RPE_TIPOCOMPROBANTE", Value("PE")},
+                  {"RPE_CODIGOCOMPROBANTE", Value("NV")},
+                  {"RPE_LETRACOMPROBANTE", Value("X")},
+                  {"RPE_SUCURSALCOMPROBANTE", Value(std::int16_t{1})},
+                  {"RPE_NUMEROCOMPROBANTE", Value(77)},
+                  {"RPE_RENGLON", Value(std::int16_t{1})},
+                  {"RPE_CODIGOUENCTA", Value(std::int16_t{1})},
+                  {"RPE_CODIGOMAE", Value(10)},
+                  {"RPE_FECHA", Value(fecha)},
+                  {"RPE_CANTIDADPEDIDA", Value(db::Currency::fromDouble(10))},
+                  {"RPE_PRECIOARTICULO", Value(db::Currency::fromDouble(9))},
+                  {"RPE_MONEDA", Value(std::int16_t{1})},
+                  {"RPE_COMERCIALIZACION", Value("COM")}});
+    MFRMListadosaldosvencimientos& f = obligaciones(true);
+    f.MOPTPedidosPendientes.setValue(true);
+    f.FPDTDesde.setText("01/03/2024");
+    f.FPDTHasta.setText("31/05/2024");
+    leerVistaPrevia();
+    f.clickControl(f.SCMDImprimir);
+    EXPECT_EQ(llamada("List_Pendientes")[0], "C") << "the credit notes' pass last";
+    EXPECT_EQ(admin
+                  ->scalar("SELECT COUNT(*) FROM LST_OBLIGACIONESPORPEDIDO WHERE LST_NOMBREPC = 'PC-ANA' AND "
+                           "LST_IMPORTE = 90 AND LST_CANTIDAD = 10 AND LST_FCNC = 'F'")
+                  .toInt32(),
+              1);
+    EXPECT_NE(texto_.find("Agro Norte S.A."), std::string::npos) << texto_;
+    EXPECT_NE(texto_.find("10/04/2024"), std::string::npos) << texto_;
+    EXPECT_NE(texto_.find("90.00"), std::string::npos) << texto_;
+}
+
 TEST_P(ListadosSaldos, EachBalanceVariantCallsItsListingWithItsArgumentsInOrder) {
     struct Caso {
         std::int16_t tipo;

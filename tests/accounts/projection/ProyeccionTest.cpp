@@ -6,6 +6,7 @@
 #include "accounts/projection/MFRMProyeccionDeuda.h"
 #include "tests/accounts/analyses/Analisis.h"
 #include "tests/support/Aperturas.h"
+#include "vouchers/Registro.h"
 
 #include <functional>
 
@@ -235,6 +236,66 @@ TEST_P(Proyeccion, LinesWithoutPriceWarnInThePrint) {
     EXPECT_EQ(job.columnHeaders[ColVencido - 1], "30/06/2023");
     EXPECT_EQ(job.rows.back()[0], "T O T A L E S");
     EXPECT_EQ(f.FSPRCuentas.maxRows(), 0);
+}
+
+// With the pending-items generator of the invoicing area: the account's sales order line of 3 at 100,
+// one of them remitted and not invoiced yet, is worth 300.00 pending; a purchase order is not a sale.
+TEST_P(Proyeccion, TheGeneratorListsThePendingSalesOfTheAccount) {
+    vouchers::RegistrarFormularios();
+    cuenta(1, 10, "Agro Norte");
+    cuota(1, 10, dia(1, 6, 2023), "D", "50");
+    for (const char* codigo : {"NV", "NP"}) {
+        prueba::fila(*admin, "PEDIDOSCABEZA",
+                     {{"CPE_TIPOCOMPROBANTE", Value("PE")},
+                      {"CPE_CODIGOCOMPROBANTE", Value(codigo)},
+                      {"CPE_LETRACOMPROBANTE", Value("X")},
+                      {"CPE_SUCURSALCOMPROBANTE", Value(std::int16_t{1})},
+                      {"CPE_NUMEROCOMPROBANTE", Value(7)},
+                      {"CPE_CODIGOUENCTA", Value(std::int16_t{1})},
+                      {"CPE_CODIGOMAE", Value(10)},
+                      {"CPE_FECHA", Value(dia(1, 6, 2023))}});
+        prueba::fila(*admin, "PEDIDOSRENGLON",
+                     {{"RPE_TIPOCOMPROBANTE", Value("PE")},
+                      {"RPE_CODIGOCOMPROBANTE", Value(codigo)},
+                      {"RPE_LETRACOMPROBANTE", Value("X")},
+                      {"RPE_SUCURSALCOMPROBANTE", Value(std::int16_t{1})},
+                      {"RPE_NUMEROCOMPROBANTE", Value(7)},
+                      {"RPE_RENGLON", Value(std::int16_t{1})},
+                      {"RPE_CODIGOUENCTA", Value(std::int16_t{1})},
+                      {"RPE_CODIGOMAE", Value(10)},
+                      {"RPE_FECHA", Value(dia(1, 6, 2023))},
+                      {"RPE_CANTIDADPEDIDA", Value(db::Currency::fromDouble(3))},
+                      {"RPE_PRECIOARTICULO", Value(db::Currency::fromDouble(100))},
+                      {"RPE_MONEDA", Value(std::int16_t{1})},
+                      {"RPE_COMERCIALIZACION", Value("COM")}});
+    }
+    prueba::fila(*admin, "APLIFACVTAREMITO",
+                 {{"ARF_IDENTIFICACION", Value(1)},
+                  {"ARF_CODIGOUEN", Value(std::int16_t{1})},
+                  {"ARF_CODIGOMAE", Value(10)},
+                  {"ARF_PEDIDOTIPO", Value("PE")},
+                  {"ARF_PEDIDOCODIGO", Value("NV")},
+                  {"ARF_PEDIDOLETRA", Value("X")},
+                  {"ARF_PEDIDOSUCURSAL", Value(std::int16_t{1})},
+                  {"ARF_PEDIDONUMERO", Value(7)},
+                  {"ARF_PEDIDORENGLON", Value(std::int16_t{1})},
+                  {"ARF_PEDIDOFECHA", Value(dia(1, 6, 2023))},
+                  {"ARF_REMITOTIPO", Value("RG")},
+                  {"ARF_REMITOCODIGO", Value("RP")},
+                  {"ARF_REMITOLETRA", Value("R")},
+                  {"ARF_REMITOSUCURSAL", Value(std::int16_t{1})},
+                  {"ARF_REMITONUMERO", Value(40)},
+                  {"ARF_REMITORENGLON", Value(std::int16_t{1})},
+                  {"ARF_REMITOFECHA", Value(dia(5, 6, 2023))},
+                  {"ARF_REMITOENTSAL", Value("S")},
+                  {"ARF_REMITOCANTIDAD", Value(db::Currency::fromDouble(1))}});
+    MFRMProyeccionDeuda& f = abrir();
+    f.MOPTPendientesSoloVentas.setValue(true);
+    consultar(f);
+    EXPECT_EQ(f.FSPRCuentas.text(1, ColPendiente), "300.00");
+    EXPECT_EQ(pendientesDe("PC-ANA"), 2) << "the remittance and the rest of the line";
+    f.unload();
+    EXPECT_EQ(pendientesDe("PC-ANA"), 0) << "the projection's rows go with it";
 }
 
 // Without the generator the form says it is not available and the pending column is 0.

@@ -229,6 +229,19 @@ TEST_P(GeneraPendientes, WorkTableNameInThePhases) {
 // normalised and the open dates hide their fields; a closed date range is shown.
 TEST_P(GeneraPendientes, ShownTwiceGeneratesOnceAndEchoesTheRequest) {
     pedido(1, 1, 10);
+    db::Catalogue catalogo;
+    std::vector<std::string> argumentos;
+    for (const std::string& n : db::Catalogue::global().names()) {
+        db::Procedure p = *db::Catalogue::global().find(n);
+        if (n == "List_Pendientes")
+            p.body = [&argumentos, real = p.body](db::ProcedureCall& c) {
+                argumentos = {c.arg(0).toText(), c.arg(1).toText(), c.arg(2).toText(), c.arg(18).toText()};
+                real(c);
+            };
+        catalogo.add(std::move(p));
+    }
+    const db::Catalogue* global = s().Catalogo;
+    s().Catalogo = &catalogo;
     MFRMGeneraPendientes f(s());
     preparar(f, "nc", "PROYDE");
     f.compraventa = "compra";
@@ -246,7 +259,9 @@ TEST_P(GeneraPendientes, ShownTwiceGeneratesOnceAndEchoesTheRequest) {
     EXPECT_TRUE(s().GLO_Respuesta.toBoolOr(false));
     f.showModal();
     EXPECT_EQ(generaciones, 1);
+    EXPECT_EQ(argumentos, (std::vector<std::string>{"C", "NP", "T", "B"}));
     f.unload();
+    s().Catalogo = global;
 
     MFRMGeneraPendientes g(s());
     preparar(g, "Facturar", "PROYDE");
