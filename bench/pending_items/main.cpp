@@ -45,9 +45,12 @@ double insercionDesnuda(db::Connection& c) {
     p.insert(p.end(), q.parametros.begin(), q.parametros.end());
     auto t0 = banco::Clock::now();
     const std::int64_t filas = c.execute(
-        "INSERT INTO CCIPENDIENTES (CCP_NOMBREPC, CCP_PERIODO, CCP_TIPO, CCP_PEDTIPO, CCP_PEDCODIGO, CCP_PEDLETRA, "
-        "CCP_PEDSUCURSAL, CCP_PEDNUMERO, CCP_PEDRENGLON, CCP_PEDFECHA, CCP_CUENTAUEN, CCP_CUENTAMAE, CCP_CANTIDAD) "
-        "SELECT ?, ?, 5, RPE_TIPOCOMPROBANTE, RPE_CODIGOCOMPROBANTE, RPE_LETRACOMPROBANTE, RPE_SUCURSALCOMPROBANTE, "
+        "INSERT INTO CCIPENDIENTES (CCP_NOMBREPC, CCP_PERIODO, CCP_TIPO, CCP_PEDTIPO, CCP_PEDCODIGO, "
+        "CCP_PEDLETRA, "
+        "CCP_PEDSUCURSAL, CCP_PEDNUMERO, CCP_PEDRENGLON, CCP_PEDFECHA, CCP_CUENTAUEN, CCP_CUENTAMAE, "
+        "CCP_CANTIDAD) "
+        "SELECT ?, ?, 5, RPE_TIPOCOMPROBANTE, RPE_CODIGOCOMPROBANTE, RPE_LETRACOMPROBANTE, "
+        "RPE_SUCURSALCOMPROBANTE, "
         "RPE_NUMEROCOMPROBANTE, RPE_RENGLON, PEDIDOFECHA, CodigoUenMae, CodigoMae, Cantidad FROM (" +
             q.sql + ") L",
         p);
@@ -61,8 +64,9 @@ double insercionDesnuda(db::Connection& c) {
 
 int main(int argc, char** argv) {
     const long renglones = banco::argumentoNumero(argc, argv, "--rows", 20000);
-    const banco::BaseBanco base = banco::baseCargada("pending_items.db", "order lines", renglones,
-                                                     [](db::Connection& c, long n) { banco::cargarPedidos(c, n, 3); });
+    const banco::BaseBanco base =
+        banco::baseCargada("pending_items.db", "order lines", renglones,
+                           [](db::Connection& c, long n) { banco::cargarPedidos(c, n, 3); });
     std::vector<double> generacion, desnuda;
     {
         banco::Sesion sesion(base.cs);
@@ -76,7 +80,8 @@ int main(int argc, char** argv) {
             generacion.push_back(banco::ms(banco::Clock::now() - t0));
             f.unload();
             const std::int32_t filas =
-                sesion.s.GLO_ConexionADO->scalar("SELECT COUNT(*) FROM CCIPENDIENTES WHERE CCP_NOMBREPC = 'PC-BENCH'")
+                sesion.s.GLO_ConexionADO
+                    ->scalar("SELECT COUNT(*) FROM CCIPENDIENTES WHERE CCP_NOMBREPC = 'PC-BENCH'")
                     .toInt32();
             if (!sesion.s.GLO_Respuesta.toBoolOr(false) || filas != renglones * 4) {
                 std::fprintf(stderr, "the generation left %d rows\n", filas);

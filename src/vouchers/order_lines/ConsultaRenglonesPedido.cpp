@@ -10,22 +10,25 @@ namespace pd = procedimientos::pedidos;
 // The columns of the order line the grid shows after the row's own: 10 to 24, then 33 to 45, 55 to 62
 // are assembled around the row's parts below.
 std::string renglon(const pd::Contadores& k) {
-    return "ROUND(" + k.pedida + ", 2) AS RPE_CANTIDADPEDIDA, ROUND(" + k.hecha + ", 2) AS CANTIDADFACTURADA, ROUND(" +
-           k.deshecha + ", 2) AS CANTIDADNC";
+    return "ROUND(" + k.pedida + ", 2) AS RPE_CANTIDADPEDIDA, ROUND(" + k.hecha +
+           ", 2) AS CANTIDADFACTURADA, ROUND(" + k.deshecha + ", 2) AS CANTIDADNC";
 }
 
 std::string unidad() {
-    return "CASE ART_ENVASECONTENIDO WHEN 'E' THEN ENV_DESCRIPCION WHEN 'C' THEN UNI_ABREVIATURA ELSE NULL END";
+    return "CASE ART_ENVASECONTENIDO WHEN 'E' THEN ENV_DESCRIPCION WHEN 'C' THEN UNI_ABREVIATURA ELSE NULL "
+           "END";
 }
 
 std::string clavePedido() {
-    return "R.RPE_TIPOCOMPROBANTE, R.RPE_CODIGOCOMPROBANTE, R.RPE_LETRACOMPROBANTE, R.RPE_SUCURSALCOMPROBANTE, "
+    return "R.RPE_TIPOCOMPROBANTE, R.RPE_CODIGOCOMPROBANTE, R.RPE_LETRACOMPROBANTE, "
+           "R.RPE_SUCURSALCOMPROBANTE, "
            "R.RPE_NUMEROCOMPROBANTE, R.RPE_RENGLON";
 }
 
 std::string orden() {
     return "CASE WHEN COALESCE(C.CPE_NUMEROORDCOMCLTE, 0) = 0 THEN '' ELSE " +
-           pd::Corte(pd::Ceros("C.CPE_SUCURSALORDCOMCLTE", 4) + " || '-' || " + pd::Ceros("C.CPE_NUMEROORDCOMCLTE", 8),
+           pd::Corte(pd::Ceros("C.CPE_SUCURSALORDCOMCLTE", 4) + " || '-' || " +
+                         pd::Ceros("C.CPE_NUMEROORDCOMCLTE", 8),
                      15) +
            " END";
 }
@@ -38,27 +41,32 @@ struct Partes {
 };
 
 std::string columnas(const Partes& p, const pd::Contadores& k) {
-    std::string c = "0 AS MARCA, R.RPE_FECHA AS PEDIDOFECHAVISIBLE, " + pd::TextoPedido() + " AS PEDIDOVISIBLE, " +
-                    p.fechaComprobante + " AS COMPROBANTEFECHA, " + p.comprobante + " AS COMPROBANTE, " + p.rubro +
-                    " AS RUBRO, " + p.articulo + " AS ARTICULOCODIGO, " + p.descripcion + " AS ARTICULO, " +
-                    p.cantidad + " AS CANTIDAD, " + unidad() +
-                    " AS ENVAUNID, COALESCE(MON_SIGLA, ' ') AS MONEDA, R.RPE_PRECIOARTICULO, R.RPE_MONEDA, "
-                    "ROUND(R.RPE_COSTOARTICULO, 4) AS RPE_COSTOARTICULO, R.RPE_TASAINTERES, R.RPE_LISTACOSTO, "
-                    "R.RPE_CODIGOUENVENDEDOR, R.RPE_CODIGOMAEVENDEDOR, " +
-                    clavePedido() + ", " + p.entradaSalida + " AS ENTRADASALIDA";
+    std::string c =
+        "0 AS MARCA, R.RPE_FECHA AS PEDIDOFECHAVISIBLE, " + pd::TextoPedido() + " AS PEDIDOVISIBLE, " +
+        p.fechaComprobante + " AS COMPROBANTEFECHA, " + p.comprobante + " AS COMPROBANTE, " + p.rubro +
+        " AS RUBRO, " + p.articulo + " AS ARTICULOCODIGO, " + p.descripcion + " AS ARTICULO, " + p.cantidad +
+        " AS CANTIDAD, " + unidad() +
+        " AS ENVAUNID, COALESCE(MON_SIGLA, ' ') AS MONEDA, R.RPE_PRECIOARTICULO, R.RPE_MONEDA, "
+        "ROUND(R.RPE_COSTOARTICULO, 4) AS RPE_COSTOARTICULO, R.RPE_TASAINTERES, R.RPE_LISTACOSTO, "
+        "R.RPE_CODIGOUENVENDEDOR, R.RPE_CODIGOMAEVENDEDOR, " +
+        clavePedido() + ", " + p.entradaSalida + " AS ENTRADASALIDA";
     const char* nombres[] = {"COMPROBANTETIPO",     "COMPROBANTECODIGO", "COMPROBANTELETRA",
                              "COMPROBANTESUCURSAL", "COMPROBANTENUMERO", "COMPROBANTERENGLON"};
     for (int i = 0; i < 6; ++i) c += ", " + p.claveComprobante[i] + " AS " + nombres[i];
-    c += ", " + p.operacion + " AS OPERACION, COALESCE(R.RPE_NOENTREGARMAS, 0) AS RPE_NOENTREGARMAS, " + renglon(k) +
-         ", 0 AS PENDIENTE, I.IFH_FECHAVIGENCIA, " + pd::TextoPedido() + " AS PEDIDO, R.RPE_FECHA AS PEDIDOFECHA, " +
-         p.identificacion +
-         " AS IDENTIFICACION, CASE ART_ENVASECONTENIDO WHEN 'E' THEN ART_CANTIDADENVASE WHEN 'C' THEN 1 ELSE NULL "
-         "END AS RELACIONCANJE, R.RPE_COMERCIALIZACION, R.RPE_CODIGOUENCTA AS CODIGOUENMAE, R.RPE_CODIGOMAE AS "
+    c += ", " + p.operacion + " AS OPERACION, COALESCE(R.RPE_NOENTREGARMAS, 0) AS RPE_NOENTREGARMAS, " +
+         renglon(k) + ", 0 AS PENDIENTE, I.IFH_FECHAVIGENCIA, " + pd::TextoPedido() +
+         " AS PEDIDO, R.RPE_FECHA AS PEDIDOFECHA, " + p.identificacion +
+         " AS IDENTIFICACION, CASE ART_ENVASECONTENIDO WHEN 'E' THEN ART_CANTIDADENVASE WHEN 'C' THEN 1 ELSE "
+         "NULL "
+         "END AS RELACIONCANJE, R.RPE_COMERCIALIZACION, R.RPE_CODIGOUENCTA AS CODIGOUENMAE, R.RPE_CODIGOMAE "
+         "AS "
          "CODIGOMAE, ' ' AS LIQUIDACIONCANJE";
-    const char* nk[] = {"TIPONK", "CODIGONK", "LETRANK", "SUCURSALNK", "NUMERONK", "RENGLONNK", "FECHANK", "AFECTACIONNK"};
+    const char* nk[] = {"TIPONK",   "CODIGONK",  "LETRANK", "SUCURSALNK",
+                        "NUMERONK", "RENGLONNK", "FECHANK", "AFECTACIONNK"};
     for (int i = 0; i < 8; ++i) c += ", " + p.notaCanje[i] + " AS " + nk[i];
     c += ", ART_TIPOINSUMO, ART_TASAIVA, ROUND(R.RPE_PRECIOINTERES, 4) AS RPE_PRECIOINTERES, "
-         "ROUND(R.RPE_FLETEPRECIOUNITARIO, 4) AS RPE_FLETEPRECIOUNITARIO, C.CPE_COMERCIALIZACION, C.CPE_FECHAFACTURA, " +
+         "ROUND(R.RPE_FLETEPRECIOUNITARIO, 4) AS RPE_FLETEPRECIOUNITARIO, C.CPE_COMERCIALIZACION, "
+         "C.CPE_FECHAFACTURA, " +
          orden() + " AS ORDEN, C.CPE_BONIFICACION";
     return c;
 }
@@ -84,7 +92,8 @@ ConsultaRenglonesPedido ArmarConsultaRenglonesPedido(const db::Dialect& d, const
 
     Partes a;
     a.fechaComprobante = pd::LadoVisible("A.ARF_REMITOFECHA", "A.ARF_FACTURAFECHA");
-    a.comprobante = pd::LadoVisible(pd::TextoComprobante("REMITO", 4, 8), pd::TextoComprobante("FACTURA", 4, 8));
+    a.comprobante =
+        pd::LadoVisible(pd::TextoComprobante("REMITO", 4, 8), pd::TextoComprobante("FACTURA", 4, 8));
     a.rubro = "A.ARF_RUBRO";
     a.articulo = "A.ARF_ARTICULO";
     a.descripcion = pd::PrefijoNotaCanje() + " || " + pd::TextoArticulo();
@@ -92,7 +101,8 @@ ConsultaRenglonesPedido ArmarConsultaRenglonesPedido(const db::Dialect& d, const
     a.entradaSalida = pd::LadoClave("A.ARF_REMITOENTSAL", "A.ARF_AFECTACION");
     const char* sufijos[] = {"TIPO", "CODIGO", "LETRA", "SUCURSAL", "NUMERO", "RENGLON"};
     for (int i = 0; i < 6; ++i)
-        a.claveComprobante[i] = pd::LadoClave(std::string("A.ARF_REMITO") + sufijos[i], std::string("A.ARF_FACTURA") + sufijos[i]);
+        a.claveComprobante[i] = pd::LadoClave(std::string("A.ARF_REMITO") + sufijos[i],
+                                              std::string("A.ARF_FACTURA") + sufijos[i]);
     a.operacion = "CASE WHEN A.TRA_OPERACION = 'E' THEN R.TRA_OPERACION ELSE A.TRA_OPERACION END";
     a.identificacion = "COALESCE(A.TRA_IDENTIFICACION, 0)";
     const char* nk[] = {"TIPO", "CODIGO", "LETRA", "SUCURSAL", "NUMERO", "RENGLON", "FECHA", "AFECTACION"};
@@ -123,7 +133,8 @@ ConsultaRenglonesPedido ArmarConsultaRenglonesPedido(const db::Dialect& d, const
     c.parametros.emplace_back(uen);
     c.parametros.emplace_back(cuenta);
     c.sql = "SELECT * FROM (" + c.sql +
-            ") P ORDER BY CODIGOUENMAE, CODIGOMAE, PEDIDOFECHA DESC, PEDIDO DESC, CASE WHEN COMPROBANTEFECHA IS NULL "
+            ") P ORDER BY CODIGOUENMAE, CODIGOMAE, PEDIDOFECHA DESC, PEDIDO DESC, CASE WHEN COMPROBANTEFECHA "
+            "IS NULL "
             "THEN 1 ELSE 0 END, COMPROBANTEFECHA DESC, COMPROBANTE DESC";
     return c;
 }

@@ -132,8 +132,9 @@ MFRMSeleccionRenglonPedido::MFRMSeleccionRenglonPedido(data::Session& s)
     FTXTArticuloDescripcion.setTabStop(false);
     FTXTArticuloDescripcion.setWidthChars(30);
     MLBLPedidosdesde.setCaption("Pedidos desde el");
-    putInRow({&MLBLRubro, &FTXTRubro, &SCMDAyudaRubroInicial, &FTXTRubroDescripcion, &MLBLArticulo, &FPLIArticulo,
-              &SCMDAyudaArticulo, &FTXTArticuloDescripcion, &MLBLPedidosdesde, &FPDTFechadesde});
+    putInRow({&MLBLRubro, &FTXTRubro, &SCMDAyudaRubroInicial, &FTXTRubroDescripcion, &MLBLArticulo,
+              &FPLIArticulo, &SCMDAyudaArticulo, &FTXTArticuloDescripcion, &MLBLPedidosdesde,
+              &FPDTFechadesde});
     MLBLPedidosdesde.setVisible(false);
     FPDTFechadesde.setVisible(false);
     SSFRTipoComercializacion.setCaption("");
@@ -229,7 +230,8 @@ void MFRMSeleccionRenglonPedido::DefinirGrilla() {
     numero.type = ui::CellType::Number;
     numero.decimals = 2;
     numero.alignment = ui::Alignment::Right;
-    for (int c : {ColCantidad, ColPedida, ColFacturado, ColNotaCredito, ColPendiente}) g.setColumnFormat(c, numero);
+    for (int c : {ColCantidad, ColPedida, ColFacturado, ColNotaCredito, ColPendiente})
+        g.setColumnFormat(c, numero);
     numero.decimals = 4;
     g.setColumnFormat(ColPrecio, numero);
     ui::CellFormat fijo;
@@ -242,15 +244,24 @@ void MFRMSeleccionRenglonPedido::DefinirGrilla() {
 
 bool MFRMSeleccionRenglonPedido::AsignarPropiedad(std::string_view nombre, const Value& v) {
     const auto logico = [&](bool& b) { b = v.toBoolOr(false); };
-    if (nombre == "PrimeraActivacion") logico(PrimeraActivacion);
-    else if (nombre == "FacturaInterno") logico(FacturaInterno);
-    else if (nombre == "FacturaLiquidacionCtaOrden") logico(FacturaLiquidacionCtaOrden);
-    else if (nombre == "FacturaxLote") logico(FacturaxLote);
-    else if (nombre == "RemitoDevolucion") logico(RemitoDevolucion);
-    else if (nombre == "RemitoRetiro") logico(RemitoRetiro);
-    else if (nombre == "RemitirDesdePesadas") logico(RemitirDesdePesadas);
-    else if (nombre == "RmCantRenglones") RmCantRenglones = static_cast<std::int16_t>(v.toInt32Or(0));
-    else return false;
+    if (nombre == "PrimeraActivacion")
+        logico(PrimeraActivacion);
+    else if (nombre == "FacturaInterno")
+        logico(FacturaInterno);
+    else if (nombre == "FacturaLiquidacionCtaOrden")
+        logico(FacturaLiquidacionCtaOrden);
+    else if (nombre == "FacturaxLote")
+        logico(FacturaxLote);
+    else if (nombre == "RemitoDevolucion")
+        logico(RemitoDevolucion);
+    else if (nombre == "RemitoRetiro")
+        logico(RemitoRetiro);
+    else if (nombre == "RemitirDesdePesadas")
+        logico(RemitirDesdePesadas);
+    else if (nombre == "RmCantRenglones")
+        RmCantRenglones = static_cast<std::int16_t>(v.toInt32Or(0));
+    else
+        return false;
     return true;
 }
 
@@ -304,8 +315,8 @@ void MFRMSeleccionRenglonPedido::Form_Activate() {
     }
     // The incoming key is kept; the document key becomes the new voucher's.
     DocumentoOrigen& o = LOC_DocumentoOrigen;
-    o = {s_.GLO_TipoComprobante,      s_.GLO_CodigoComprobante,   s_.GLO_LetraComprobante,
-         s_.GLO_SucursalComprobante,  s_.GLO_NumeroComprobante,   s_.GLO_FechaComprobante,
+    o = {s_.GLO_TipoComprobante,      s_.GLO_CodigoComprobante,      s_.GLO_LetraComprobante,
+         s_.GLO_SucursalComprobante,  s_.GLO_NumeroComprobante,      s_.GLO_FechaComprobante,
          s_.GLO_UenCuentaComprobante, s_.GLO_CodigoCuentaComprobante};
     LOC_PedidoCodigo = o.codigo;
     s_.GLO_TipoComprobante = "";
@@ -392,7 +403,8 @@ void MFRMSeleccionRenglonPedido::FPLICodigoUENCta_Validate(bool& cancel) {
     if (HaciaCancelar()) return;
     const std::int16_t uen = static_cast<std::int16_t>(std::atoi(FPLICodigoUENCta.value().c_str()));
     db::RecordSet rs;
-    s_.GLO_SQLADO.GetRS(rs, s_.GLO_ConexionADO, "SELECT UEN_NOMBRE FROM UEN WHERE UEN_CODIGO = ?", {Value(uen)});
+    s_.GLO_SQLADO.GetRS(rs, s_.GLO_ConexionADO, "SELECT UEN_NOMBRE FROM UEN WHERE UEN_CODIGO = ?",
+                        {Value(uen)});
     if (!rs.eof()) return;
     s_.GLO_Modo = "S";
     forms::Apertura a{s_, "MFRMGrillaUen"};
@@ -411,11 +423,12 @@ void MFRMSeleccionRenglonPedido::FPLICodigoCuenta_Validate(bool& cancel) {
     const bool aplicacion = entre(codigo, {"AICOM", "AIVEN"});
     auto leer = [&] {
         db::RecordSet rs;
-        s_.GLO_SQLADO.GetRS(rs, s_.GLO_ConexionADO,
-                            "SELECT MAE_RAZONSOCIAL, MAE_SITUACIONIVA, MAE_CODIGOIDENTIFICACION, MAE_DNICUIT FROM "
-                            "MAESTROCUENTAS WHERE MAE_CODIGOUEN = ? AND MAE_CODIGO = ?",
-                            {Value(static_cast<std::int16_t>(std::atoi(FPLICodigoUENCta.value().c_str()))),
-                             Value(std::atoi(FPLICodigoCuenta.value().c_str()))});
+        s_.GLO_SQLADO.GetRS(
+            rs, s_.GLO_ConexionADO,
+            "SELECT MAE_RAZONSOCIAL, MAE_SITUACIONIVA, MAE_CODIGOIDENTIFICACION, MAE_DNICUIT FROM "
+            "MAESTROCUENTAS WHERE MAE_CODIGOUEN = ? AND MAE_CODIGO = ?",
+            {Value(static_cast<std::int16_t>(std::atoi(FPLICodigoUENCta.value().c_str()))),
+             Value(std::atoi(FPLICodigoCuenta.value().c_str()))});
         return rs;
     };
     db::RecordSet cuenta = leer();
@@ -450,7 +463,8 @@ void MFRMSeleccionRenglonPedido::FPLICodigoCuenta_Validate(bool& cancel) {
         FTXTNombre.setText(texto(cuenta["MAE_RAZONSOCIAL"]));
         s_.GLO_LetraComprobante = " ";
         db::RecordSet iva;
-        s_.GLO_SQLADO.GetRS(iva, s_.GLO_ConexionADO, "SELECT IVA_DISCRIMINAIVA FROM CONDICIONIVA WHERE IVA_CODIGO = ?",
+        s_.GLO_SQLADO.GetRS(iva, s_.GLO_ConexionADO,
+                            "SELECT IVA_DISCRIMINAIVA FROM CONDICIONIVA WHERE IVA_CODIGO = ?",
                             {cuenta["MAE_SITUACIONIVA"]});
         if (iva.eof() && !aplicacion) {
             host().msgBox("No exite Condicion de IVA en la Tabla", ui::msg::Exclamation, "Atención");
@@ -474,10 +488,11 @@ void MFRMSeleccionRenglonPedido::FPLICodigoCuenta_Validate(bool& cancel) {
     }
     if (LOC_PedidoCodigo == "NP") {
         db::RecordSet y;
-        s_.GLO_SQLADO.GetRS(y, s_.GLO_ConexionADO,
-                            "SELECT COUNT(*) FROM DICMAESTROCUENTAS WHERE DMA_CATEGORIA = 'Y' AND DMA_CODIGOUENPROV = ? "
-                            "AND DMA_CODIGOPROV = ?",
-                            {Value(uen), Value(numero)});
+        s_.GLO_SQLADO.GetRS(
+            y, s_.GLO_ConexionADO,
+            "SELECT COUNT(*) FROM DICMAESTROCUENTAS WHERE DMA_CATEGORIA = 'Y' AND DMA_CODIGOUENPROV = ? "
+            "AND DMA_CODIGOPROV = ?",
+            {Value(uen), Value(numero)});
         LOC_CuentaCategoriaY = !y.eof() && y[0].toInt32Or(0) > 0;
     }
 }
@@ -486,7 +501,8 @@ void MFRMSeleccionRenglonPedido::FTXTRubro_Validate(bool& cancel) {
     cancel = false;
     if (FTXTRubro.isEmpty() || HaciaCancelar()) return;
     db::RecordSet rs;
-    s_.GLO_SQLADO.GetRS(rs, s_.GLO_ConexionADO, "SELECT RUB_DESCRIPCION FROM RUBROARTICULO WHERE RUB_CODIGO = ?",
+    s_.GLO_SQLADO.GetRS(rs, s_.GLO_ConexionADO,
+                        "SELECT RUB_DESCRIPCION FROM RUBROARTICULO WHERE RUB_CODIGO = ?",
                         {Value(os::Trim(FTXTRubro.text()))});
     if (rs.eof()) {
         FTXTRubro.setText("");
@@ -525,7 +541,8 @@ void MFRMSeleccionRenglonPedido::FPLIArticulo_Validate(bool& cancel) {
 void MFRMSeleccionRenglonPedido::FPDTFechadesde_Validate(bool& cancel) {
     if (!RemitoDevolucion || HaciaCancelar() || FPDTFechadesde.isEmpty()) return;
     db::RecordSet rs;
-    s_.GLO_SQLADO.GetRS(rs, s_.GLO_ConexionADO, "SELECT MAX(PAR_FECHAINICIOPENDIENTESINSUMOS) FROM PARAMETROSGRALES");
+    s_.GLO_SQLADO.GetRS(rs, s_.GLO_ConexionADO,
+                        "SELECT MAX(PAR_FECHAINICIOPENDIENTESINSUMOS) FROM PARAMETROSGRALES");
     const db::DateTime inicio =
         rs.eof() || rs[0].isNull() ? db::DateTime::date(1900, 1, 1) : rs[0].toDate().dateOnly();
     const auto fecha = db::DateTime::parse(FPDTFechadesde.text());

@@ -49,7 +49,7 @@ std::string celda(const Value& v) {
 // One loaded row while it is netted: its cells (from 1) and what the netting decided for it.
 struct Fila {
     std::vector<std::string> celdas;
-    bool bloqueada = false;        // a deleted row: shown locked
+    bool bloqueada = false;       // a deleted row: shown locked
     bool marcaBloqueada = false;  // its order line cannot be taken
 };
 
@@ -100,7 +100,8 @@ bool MFRMSeleccionRenglonPedido::Inicializarrenglones() {
         setCaption("Seleccion de Renglones de Pedidos Pendientes de: " + s_.GLO_DenominacionComprobante);
         if (!os::Trim(s_.GLO_DocContable).empty()) {
             std::string subdiario;
-            if (!business::VerificarModeloAsiento(s_, s_.GLO_UenProceso, s_.GLO_DocContable, subdiario, LOC_Modo)) {
+            if (!business::VerificarModeloAsiento(s_, s_.GLO_UenProceso, s_.GLO_DocContable, subdiario,
+                                                  LOC_Modo)) {
                 s_.GLO_Respuesta = Value(false);
                 return false;
             }
@@ -119,10 +120,10 @@ bool MFRMSeleccionRenglonPedido::Inicializarrenglones() {
         const Value& v = (*s_.GLO_ParametrosIE)["PAR_FECHAINICIO_RESTO"];
         if (!v.isNull()) inicio = os::Trim(v.toText());
     }
-    const auto consulta = ArmarConsultaRenglonesPedido(
-        s_.GLO_ConexionADO->dialect(), LOC_PedidoCodigo,
-        static_cast<std::int16_t>(std::atoi(FPLICodigoUENCta.value().c_str())),
-        std::atoi(FPLICodigoCuenta.value().c_str()), inicio);
+    const auto consulta =
+        ArmarConsultaRenglonesPedido(s_.GLO_ConexionADO->dialect(), LOC_PedidoCodigo,
+                                     static_cast<std::int16_t>(std::atoi(FPLICodigoUENCta.value().c_str())),
+                                     std::atoi(FPLICodigoCuenta.value().c_str()), inicio);
     db::RecordSet rs;
     s_.GLO_SQLADO.GetRS(rs, s_.GLO_ConexionADO, consulta.sql, consulta.parametros);
     LOC_Recargar = true;
@@ -180,8 +181,8 @@ bool MFRMSeleccionRenglonPedido::Inicializarrenglones() {
 bool MFRMSeleccionRenglonPedido::VerificoCantidadesFacturacion(
     std::int32_t colPedido, std::int32_t colPedidoVisible, std::int32_t colRemito, std::int32_t colCantidad,
     std::int32_t /*colCantidadFacturada*/, std::int32_t colOperacion, std::int32_t colEcuacion,
-    std::int32_t /*colFechaImplementacion*/, std::int32_t /*colFechaPedido*/, std::int32_t colFechaPedidoVisible,
-    const std::string& comprobante, std::int32_t& renglones) {
+    std::int32_t /*colFechaImplementacion*/, std::int32_t /*colFechaPedido*/,
+    std::int32_t colFechaPedidoVisible, const std::string& comprobante, std::int32_t& renglones) {
     ui::Grid& g = FSPRPedidosRenglon;
     const int columnas = g.maxCols();
     // Read out once; the rows that stay are written back once (removing rows one by one from a grid of
@@ -195,8 +196,10 @@ bool MFRMSeleccionRenglonPedido::VerificoCantidadesFacturacion(
     const auto col = [](Fila& f, int c) -> std::string& { return f.celdas[static_cast<std::size_t>(c)]; };
     // The pending formula: ordered - (invoiced - credited).
     for (Fila& f : filas)
-        col(f, colEcuacion) = textoNumero(
-            redondeo2(numero(col(f, ColPedida)) - (numero(col(f, ColFacturado)) - numero(col(f, ColNotaCredito)))), 2);
+        col(f, colEcuacion) =
+            textoNumero(redondeo2(numero(col(f, ColPedida)) -
+                                  (numero(col(f, ColFacturado)) - numero(col(f, ColNotaCredito)))),
+                        2);
     const bool retiro = comprobante == "RemitoRetiro", factura = comprobante == "Factura";
     const bool agrupa = comprobante == "Aplicacion" || comprobante == "Credito" || comprobante == "NotaCanje";
     std::vector<Fila> quedan;
@@ -283,16 +286,17 @@ void MFRMSeleccionRenglonPedido::MostrarObservacionPedido(int fila) {
     ui::Grid& g = FSPRPedidosRenglon;
     if (fila < 1 || fila > g.maxRows()) return;
     db::RecordSet rs;
-    s_.GLO_SQLADO.GetRS(rs, s_.GLO_ConexionADO,
-                        "SELECT CPE_OBSERVACION FROM PEDIDOSCABEZA WHERE CPE_TIPOCOMPROBANTE = ? AND "
-                        "CPE_CODIGOCOMPROBANTE = ? AND CPE_LETRACOMPROBANTE = ? AND CPE_SUCURSALCOMPROBANTE = ? AND "
-                        "CPE_NUMEROCOMPROBANTE = ? AND CPE_CODIGOUENCTA = ? AND CPE_CODIGOMAE = ?",
-                        {Value(g.value(fila, ColPedidoTipo)), Value(g.value(fila, ColPedidoCodigo)),
-                         Value(g.value(fila, ColPedidoLetra)),
-                         Value(static_cast<std::int16_t>(std::atoi(g.value(fila, ColPedidoSucursal).c_str()))),
-                         Value(std::atoi(g.value(fila, ColPedidoNumero).c_str())),
-                         Value(static_cast<std::int16_t>(std::atoi(FPLICodigoUENCta.value().c_str()))),
-                         Value(std::atoi(FPLICodigoCuenta.value().c_str()))});
+    s_.GLO_SQLADO.GetRS(
+        rs, s_.GLO_ConexionADO,
+        "SELECT CPE_OBSERVACION FROM PEDIDOSCABEZA WHERE CPE_TIPOCOMPROBANTE = ? AND "
+        "CPE_CODIGOCOMPROBANTE = ? AND CPE_LETRACOMPROBANTE = ? AND CPE_SUCURSALCOMPROBANTE = ? AND "
+        "CPE_NUMEROCOMPROBANTE = ? AND CPE_CODIGOUENCTA = ? AND CPE_CODIGOMAE = ?",
+        {Value(g.value(fila, ColPedidoTipo)), Value(g.value(fila, ColPedidoCodigo)),
+         Value(g.value(fila, ColPedidoLetra)),
+         Value(static_cast<std::int16_t>(std::atoi(g.value(fila, ColPedidoSucursal).c_str()))),
+         Value(std::atoi(g.value(fila, ColPedidoNumero).c_str())),
+         Value(static_cast<std::int16_t>(std::atoi(FPLICodigoUENCta.value().c_str()))),
+         Value(std::atoi(FPLICodigoCuenta.value().c_str()))});
     MLBLObservacion.setCaption(rs.eof() || rs[0].isNull() ? "" : rs[0].toText());
 }
 
@@ -311,8 +315,8 @@ void MFRMSeleccionRenglonPedido::MostrarInfoRenglon() {
     ui::Grid& g = FSPRPedidosRenglon;
     const int r = g.activeRow();
     if (r < 1 || r > g.maxRows()) return;
-    std::string t = "Pedido: " + g.value(r, ColPedido) + "\r\n" + g.value(r, ColDescripcion) + "\r\nPedida: " +
-                    g.value(r, ColPedida) + "  Facturado: " + g.value(r, ColFacturado) +
+    std::string t = "Pedido: " + g.value(r, ColPedido) + "\r\n" + g.value(r, ColDescripcion) +
+                    "\r\nPedida: " + g.value(r, ColPedida) + "  Facturado: " + g.value(r, ColFacturado) +
                     "  Nota de Crédito: " + g.value(r, ColNotaCredito);
     if (!g.value(r, ColComprobante).empty())
         t += "\r\nComprobante: " + g.value(r, ColComprobante) + "  Cantidad: " + g.value(r, ColCantidad);

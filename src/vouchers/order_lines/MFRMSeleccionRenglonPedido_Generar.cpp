@@ -60,10 +60,10 @@ void MFRMSeleccionRenglonPedido::SCMDGrabar_Click() {
     const bool venta = LOC_PedidoCodigo == "NV";
     std::string formulario;
     if (venta)
-        formulario = codigo == "NK"                        ? kNotaCanje
+        formulario = codigo == "NK"                           ? kNotaCanje
                      : codigo == "LQCOV" || codigo == "NCCOV" ? kCompras
-                     : codigo == "AIVEN"                     ? kAplicacionInsumos
-                                                             : kVentas;
+                     : codigo == "AIVEN"                      ? kAplicacionInsumos
+                                                              : kVentas;
     else
         formulario = codigo == "AICOM" ? kAplicacionInsumos : codigo == "PP" ? kVentas : kCompras;
     const bool abierto = AbrirComprobante(formulario, venta);
@@ -165,8 +165,9 @@ void MFRMSeleccionRenglonPedido::Auxiliar_GotFocus() {
     if (RemitirDesdePesadas) {
         char cantidad[32];
         std::snprintf(cantidad, sizeof cantidad, "%g", s_.GLO_CantidadPesada);
-        MLBLRemitirdesdepesadas.setCaption("Se está remitiendo la pesada Nro: " + ceros(s_.GLO_UenPesada, 2) + "-" +
-                                           ceros(s_.GLO_NumeroPesada, 6) + " por una cantidad de " + cantidad);
+        MLBLRemitirdesdepesadas.setCaption("Se está remitiendo la pesada Nro: " + ceros(s_.GLO_UenPesada, 2) +
+                                           "-" + ceros(s_.GLO_NumeroPesada, 6) + " por una cantidad de " +
+                                           cantidad);
         if (codigo == "RP" || codigo == "RN" || codigo == "PP")
             g.setFocus();
         else if (codigo == "DC" || codigo == "DN" || codigo == "DP")
@@ -174,9 +175,11 @@ void MFRMSeleccionRenglonPedido::Auxiliar_GotFocus() {
         return;
     }
     if (!FTXTRubro.readOnly() && os::Trim(FTXTRubro.text()).empty() && FTXTRubro.setFocus()) return;
-    if (!FPLIArticulo.readOnly() && (FPLIArticulo.isEmpty() || FPLIArticulo.value() == "0") && FPLIArticulo.setFocus())
+    if (!FPLIArticulo.readOnly() && (FPLIArticulo.isEmpty() || FPLIArticulo.value() == "0") &&
+        FPLIArticulo.setFocus())
         return;
-    if (FPDTFechadesde.isEmpty() && FPDTFechadesde.visible() && FPDTFechadesde.enabled() && FPDTFechadesde.setFocus())
+    if (FPDTFechadesde.isEmpty() && FPDTFechadesde.visible() && FPDTFechadesde.enabled() &&
+        FPDTFechadesde.setFocus())
         return;
     if (SCHKNeteaCantidades.visible() && SCHKNeteaCantidades.setFocus()) return;
     if (g.enabled() && g.setFocus()) return;

@@ -34,8 +34,8 @@ void MFRMSeleccionRenglonPedido::FSPRPedidosRenglon_Change(int col, int row) {
 
 bool MFRMSeleccionRenglonPedido::VerificarMarcas(std::int32_t fila) {
     std::string codigo = s_.GLO_CodigoComprobanteEmitir;
-    return VerificoCantidadesRenglones(fila, ColMarca, ColPedido, s_.GLO_CantidadRenglones, LOC_CantidadRenglones,
-                                       codigo);
+    return VerificoCantidadesRenglones(fila, ColMarca, ColPedido, s_.GLO_CantidadRenglones,
+                                       LOC_CantidadRenglones, codigo);
 }
 
 bool MFRMSeleccionRenglonPedido::VerificoCantidadesRenglones(std::int32_t fila, std::int32_t colMarca,
@@ -52,7 +52,8 @@ bool MFRMSeleccionRenglonPedido::VerificoCantidadesRenglones(std::int32_t fila, 
     if (capacidad == 0) return rechazar("Comprobante No Habilitado");
     renglones = 0;
     const bool porFila = s_.GLO_Modo == "S" || aplicacion(codigo);
-    const bool canje = codigo == "FK" || codigo == "NCFK" || ((codigo == "CO" || codigo == "CU") && !SOPTComun.value());
+    const bool canje =
+        codigo == "FK" || codigo == "NCFK" || ((codigo == "CO" || codigo == "CU") && !SOPTComun.value());
     const bool tasas = LOC_PedidoCodigo == "NV" && s_.GLO_ClaseMovimiento != 9;
     LOC_CodigoTasaIVA = 0;
     bool primera = true, avisoVencimiento = false, avisoFormaPago = false;
@@ -68,7 +69,8 @@ bool MFRMSeleccionRenglonPedido::VerificoCantidadesRenglones(std::int32_t fila, 
         if (canje) {
             if (LOC_Comportamiento22 != "1") {
                 const std::string letra = os::Trim(g.value(r, ColLetraNK));
-                if ((letra.empty() && LOC_TipoCanje == "F") || (!letra.empty() && letra != "R" && LOC_TipoCanje == "D"))
+                if ((letra.empty() && LOC_TipoCanje == "F") ||
+                    (!letra.empty() && letra != "R" && LOC_TipoCanje == "D"))
                     return rechazar("Esta seleccionando renglones Canje Futuro y Canje Disponible");
                 LOC_TipoCanje = !letra.empty() && letra != "R" ? "F" : "D";
             } else {
@@ -94,8 +96,8 @@ bool MFRMSeleccionRenglonPedido::VerificoCantidadesRenglones(std::int32_t fila, 
                     formaPago = f;
                 else if (f != formaPago && !f.empty() && f != "0" && !avisoFormaPago) {
                     avisoFormaPago = true;
-                    host().msgBox("Esta seleccionando renglones con diferente Forma de Pago", ui::msg::Exclamation,
-                                  "Atención");
+                    host().msgBox("Esta seleccionando renglones con diferente Forma de Pago",
+                                  ui::msg::Exclamation, "Atención");
                 }
             }
         }
@@ -117,20 +119,22 @@ bool MFRMSeleccionRenglonPedido::VerificoCantidadesRenglones(std::int32_t fila, 
                 if (!marcada && (fac.empty() || nota)) sinFacturarLibres = true;
                 if (marcada && !fac.empty() && !nota) facturadosMarcados = true;
                 if (marcada && nota && !os::Trim(g.value(fin, ColLiquidacionCanje)).empty()) {
-                    host().msgBox("La Nota de Canje " + g.value(fin, ColDescripcion) + " asociada al Remito " +
-                                      g.value(fin, ColComprobante) +
-                                      " que se acaba de seleccionar, está liquidada mediante el comprobante " +
-                                      g.value(fin, ColLiquidacionCanje),
-                                  ui::msg::Exclamation, "Atención");
+                    host().msgBox(
+                        "La Nota de Canje " + g.value(fin, ColDescripcion) + " asociada al Remito " +
+                            g.value(fin, ColComprobante) +
+                            " que se acaba de seleccionar, está liquidada mediante el comprobante " +
+                            g.value(fin, ColLiquidacionCanje),
+                        ui::msg::Exclamation, "Atención");
                     falla = true;
                 }
             }
             if (sinFacturarLibres && facturadosMarcados && factura.substr(0, 2) != "FP") {
-                host().msgBox("Debe priorizar remitos sin facturar a remitos facturados para aplicar la devolución.\r"
-                              "Por el contrario, las Notas de Canje pueden ser seleccionadas sin seleccionar remitos "
-                              "sin facturar.\rRevise el pedido " +
-                                  k + ".",
-                              ui::msg::Exclamation, "Atención");
+                host().msgBox(
+                    "Debe priorizar remitos sin facturar a remitos facturados para aplicar la devolución.\r"
+                    "Por el contrario, las Notas de Canje pueden ser seleccionadas sin seleccionar remitos "
+                    "sin facturar.\rRevise el pedido " +
+                        k + ".",
+                    ui::msg::Exclamation, "Atención");
                 falla = true;
             }
             r = fin;

@@ -79,19 +79,23 @@ class SeleccionRenglonPedido : public Pedidos {
         return *form_;
     }
     // The user ticks (or unticks) the mark of a row.
-    static void tildar(MFRMSeleccionRenglonPedido& f, int fila) { f.FSPRPedidosRenglon.userClickCell(fila, ColMarca); }
+    static void tildar(MFRMSeleccionRenglonPedido& f, int fila) {
+        f.FSPRPedidosRenglon.userClickCell(fila, ColMarca);
+    }
     static bool marcada(MFRMSeleccionRenglonPedido& f, int fila) {
         return f.FSPRPedidosRenglon.value(fila, ColMarca) == "1";
     }
     static std::vector<std::string> columna(MFRMSeleccionRenglonPedido& f, int col) {
         std::vector<std::string> v;
-        for (int r = 1; r <= f.FSPRPedidosRenglon.maxRows(); ++r) v.push_back(f.FSPRPedidosRenglon.value(r, col));
+        for (int r = 1; r <= f.FSPRPedidosRenglon.maxRows(); ++r)
+            v.push_back(f.FSPRPedidosRenglon.value(r, col));
         return v;
     }
     void notaCanje(std::int32_t numero, const char* letra) {
-        admin->execute("UPDATE APLIFACVTAREMITO SET ARF_NKTIPO = 'NK', ARF_NKCODIGO = 'NK', ARF_NKLETRA = ? WHERE "
-                       "ARF_PEDIDONUMERO = ?",
-                       {Value(letra), Value(numero)});
+        admin->execute(
+            "UPDATE APLIFACVTAREMITO SET ARF_NKTIPO = 'NK', ARF_NKCODIGO = 'NK', ARF_NKLETRA = ? WHERE "
+            "ARF_PEDIDONUMERO = ?",
+            {Value(letra), Value(numero)});
     }
 
     std::unique_ptr<MFRMSeleccionRenglonPedido> form_;
@@ -106,11 +110,12 @@ TEST_P(SeleccionRenglonPedido, CapacityCountsOrderLinesOrRowsInSelection) {
     MFRMSeleccionRenglonPedido& f = abrir("A", "FV");
     // Line 4 first (the newest order first), then 3, 2 and line 1 with its remittance and bare row.
     ASSERT_EQ(columna(f, ColPedido),
-              (std::vector<std::string>{"NV-01-000004/1", "NV-01-000003/1", "NV-01-000002/1", "NV-01-000001/1",
-                                        "NV-01-000001/1"}));
+              (std::vector<std::string>{"NV-01-000004/1", "NV-01-000003/1", "NV-01-000002/1",
+                                        "NV-01-000001/1", "NV-01-000001/1"}));
     for (int r : {1, 2, 3}) tildar(f, r);
-    host_.expectMessage(ui::MsgIcon::Exclamation, "Se ha completado la capacidad de renglones del Comprobante",
-                        ui::MsgResult::OK, "Atención");
+    host_.expectMessage(ui::MsgIcon::Exclamation,
+                        "Se ha completado la capacidad de renglones del Comprobante", ui::MsgResult::OK,
+                        "Atención");
     tildar(f, 4);
     EXPECT_FALSE(marcada(f, 4));
     tildar(f, 3);  // unticked: line 1 fits now, both of its rows
@@ -139,8 +144,9 @@ TEST_P(SeleccionRenglonPedido, BarterKindVatRateDueDateAndPaymentForm) {
     // Rows: line 2's remittance (future: its barter note has letter "A"), line 2 bare, line 1's
     // remittance (available), line 1 bare.
     tildar(f, 3);
-    host_.expectMessage(ui::MsgIcon::Exclamation, "Esta seleccionando renglones Canje Futuro y Canje Disponible",
-                        ui::MsgResult::OK, "Atención");
+    host_.expectMessage(ui::MsgIcon::Exclamation,
+                        "Esta seleccionando renglones Canje Futuro y Canje Disponible", ui::MsgResult::OK,
+                        "Atención");
     tildar(f, 1);
     EXPECT_FALSE(marcada(f, 1));
     f.hide();
@@ -152,24 +158,29 @@ TEST_P(SeleccionRenglonPedido, BarterKindVatRateDueDateAndPaymentForm) {
                   {"ART_DESCRIPCION", Value("Glifosato")},
                   {"ART_TASAIVA", Value(i16{2})}});
     pedido(3, 1, 5);
-    admin->execute("UPDATE PEDIDOSRENGLON SET RPE_RUBRO = '02', RPE_SUBRUBRO = '02', RPE_ARTICULO = 7 WHERE "
-                   "RPE_NUMEROCOMPROBANTE = 3");
-    admin->execute("UPDATE PEDIDOSCABEZA SET CPE_COMERCIALIZACION = ?, CPE_BONIFICACION = 1 WHERE "
-                   "CPE_NUMEROCOMPROBANTE = 1",
-                   {Value(db::DateTime::date(2024, 4, 30))});
-    admin->execute("UPDATE PEDIDOSCABEZA SET CPE_COMERCIALIZACION = ?, CPE_BONIFICACION = 2 WHERE "
-                   "CPE_NUMEROCOMPROBANTE = 2",
-                   {Value(db::DateTime::date(2024, 5, 31))});
+    admin->execute(
+        "UPDATE PEDIDOSRENGLON SET RPE_RUBRO = '02', RPE_SUBRUBRO = '02', RPE_ARTICULO = 7 WHERE "
+        "RPE_NUMEROCOMPROBANTE = 3");
+    admin->execute(
+        "UPDATE PEDIDOSCABEZA SET CPE_COMERCIALIZACION = ?, CPE_BONIFICACION = 1 WHERE "
+        "CPE_NUMEROCOMPROBANTE = 1",
+        {Value(db::DateTime::date(2024, 4, 30))});
+    admin->execute(
+        "UPDATE PEDIDOSCABEZA SET CPE_COMERCIALIZACION = ?, CPE_BONIFICACION = 2 WHERE "
+        "CPE_NUMEROCOMPROBANTE = 2",
+        {Value(db::DateTime::date(2024, 5, 31))});
     prueba::opcion(*admin, 1, 63, "1");
     MFRMSeleccionRenglonPedido& g = abrir("A", "FV");
     // Rows: line 3 (VAT rate 2), line 2's remittance and bare row, line 1's.
     tildar(g, 2);
     EXPECT_EQ(g.CodigoTasaIVA(), 1);
-    host_.expectMessage("Esta seleccionando renglones con diferente Tasa de IVA", ui::MsgResult::OK, "Atención");
+    host_.expectMessage("Esta seleccionando renglones con diferente Tasa de IVA", ui::MsgResult::OK,
+                        "Atención");
     tildar(g, 1);
     EXPECT_FALSE(marcada(g, 1));
-    host_.expectMessage(ui::MsgIcon::Exclamation, "Esta seleccionando renglones con diferente Fecha de Vencimiento",
-                        ui::MsgResult::OK, "Atención");
+    host_.expectMessage(ui::MsgIcon::Exclamation,
+                        "Esta seleccionando renglones con diferente Fecha de Vencimiento", ui::MsgResult::OK,
+                        "Atención");
     host_.expectMessage(ui::MsgIcon::Exclamation, "Esta seleccionando renglones con diferente Forma de Pago",
                         ui::MsgResult::OK, "Atención");
     tildar(g, 4);
@@ -195,7 +206,8 @@ TEST_P(SeleccionRenglonPedido, RowsWithNothingPendingLeaveTheGrid) {
 
     admin->execute("DELETE FROM APLIFACVTAREMITO");
     facturado(2, 1, 5);
-    host_.expectMessage(ui::MsgIcon::Critical, "No Hay Registros para Visualizar", ui::MsgResult::OK, "Advertencia");
+    host_.expectMessage(ui::MsgIcon::Critical, "No Hay Registros para Visualizar", ui::MsgResult::OK,
+                        "Advertencia");
     MFRMSeleccionRenglonPedido& g = abrir("A", "FV");
     EXPECT_EQ(g.FSPRPedidosRenglon.maxRows(), 0);
     EXPECT_FALSE(g.SCMDGrabar.enabled());
@@ -207,7 +219,8 @@ TEST_P(SeleccionRenglonPedido, RowsWithNothingPendingLeaveTheGrid) {
 // 0 only moves the focus.
 TEST_P(SeleccionRenglonPedido, BatchMarksOneDueDateAndGenerateWithoutUen) {
     for (int n = 1; n <= 3; ++n) pedido(n, 1, 10);
-    admin->execute("UPDATE PEDIDOSCABEZA SET CPE_COMERCIALIZACION = ?", {Value(db::DateTime::date(2024, 4, 30))});
+    admin->execute("UPDATE PEDIDOSCABEZA SET CPE_COMERCIALIZACION = ?",
+                   {Value(db::DateTime::date(2024, 4, 30))});
     admin->execute("UPDATE PEDIDOSCABEZA SET CPE_COMERCIALIZACION = ? WHERE CPE_NUMEROCOMPROBANTE = 1",
                    {Value(db::DateTime::date(2024, 6, 30))});
     std::vector<std::string> marcadas;
@@ -269,7 +282,8 @@ TEST_P(SeleccionRenglonPedido, GenerateHandsTheRowsBackOrOpensTheVoucherForm) {
         llamador = v.llamador;
         auto& d = *static_cast<const MFRMSeleccionRenglonPedido*>(v.llamador);
         for (int r = 1; r <= d.FSPRPedidosRenglon.maxRows(); ++r)
-            if (d.FSPRPedidosRenglon.value(r, ColMarca) == "1") marcadas.push_back(d.FSPRPedidosRenglon.value(r, ColPedido));
+            if (d.FSPRPedidosRenglon.value(r, ColMarca) == "1")
+                marcadas.push_back(d.FSPRPedidosRenglon.value(r, ColPedido));
         EXPECT_TRUE(v.propiedadBool("PrimeraActivacion", false));
         v.sesion.GLO_Respuesta = Value(false);
     });
@@ -285,7 +299,8 @@ TEST_P(SeleccionRenglonPedido, GenerateHandsTheRowsBackOrOpensTheVoucherForm) {
         SCOPED_TRACE(emitir);
         MFRMSeleccionRenglonPedido& g = abrir("A", emitir, 0, {}, std::string(emitir) == "NK");
         tildar(g, 1);
-        host_.expectMessage(ui::MsgIcon::Information, "Esta función todavía no está disponible.", ui::MsgResult::OK);
+        host_.expectMessage(ui::MsgIcon::Information, "Esta función todavía no está disponible.",
+                            ui::MsgResult::OK);
         g.SCMDGrabar_Click();
         g.hide();
     }
