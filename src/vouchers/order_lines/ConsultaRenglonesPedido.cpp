@@ -117,7 +117,7 @@ ConsultaRenglonesPedido ArmarConsultaRenglonesPedido(const db::Dialect& d, const
     for (auto& x : b.claveComprobante) x = "NULL";
     b.operacion = "R.TRA_OPERACION";
     b.identificacion = "0";
-    for (auto& x : b.notaCanje) x = "''";
+    for (auto& x : b.notaCanje) x = "NULL";
 
     const std::string ca = columnas(a, k), cb = columnas(b, k);
     resto(ca);

@@ -34,7 +34,7 @@ struct Columna {
 
 // The grid's columns as designed: headers and widths, the hidden ones at 0.
 constexpr Columna kColumnas[] = {
-    {ColMarca, "", 2.5},
+    {ColMarca, " ", 2.5},
     {ColFechaPedidoVisible, "Fecha", 9},
     {ColPedidoVisible, "Pedido", 15},
     {ColFechaComprobante, "Fecha", 9},
@@ -44,7 +44,7 @@ constexpr Columna kColumnas[] = {
     {ColDescripcion, "Descripción", 30},
     {ColCantidad, "Pendiente", 10},
     {ColUnidad, "Unidad", 7},
-    {ColSiglaMoneda, "", 4},
+    {ColSiglaMoneda, " ", 4},
     {ColPrecio, "Precio", 10},
     {ColMoneda, "Moneda", 0},
     {ColCosto, "Costo", 0},
@@ -122,12 +122,14 @@ MFRMSeleccionRenglonPedido::MFRMSeleccionRenglonPedido(data::Session& s)
     MLBLRubro.setCaption("Rubro:");
     FTXTRubro.setMaxLength(2);
     SCMDAyudaRubroInicial.setCaption("...");
+    SCMDAyudaRubroInicial.setWidthChars(3);
     FTXTRubroDescripcion.setReadOnly(true);
     FTXTRubroDescripcion.setTabStop(false);
     FTXTRubroDescripcion.setWidthChars(25);
     MLBLArticulo.setCaption("Artículo:");
     FPLIArticulo.setMaxLength(6);
     SCMDAyudaArticulo.setCaption("...");
+    SCMDAyudaArticulo.setWidthChars(3);
     FTXTArticuloDescripcion.setReadOnly(true);
     FTXTArticuloDescripcion.setTabStop(false);
     FTXTArticuloDescripcion.setWidthChars(30);
@@ -172,7 +174,10 @@ MFRMSeleccionRenglonPedido::MFRMSeleccionRenglonPedido(data::Session& s)
     SCMDSalir.setCausesValidation(false);
     SCMDSalir.setCancel(true);
     putInRow({&SCMDGrabar, &SCMDMarcar, &SCMDSalir});
+    // The focus trap takes the focus by code only (the first activation, a saved voucher): it sends
+    // the focus on to what is still to fill.
     Auxiliar.setFocusStop(true);
+    Auxiliar.setTabStop(false);
 
     onActivate = [this] { Form_Activate(); };
     onUnload = [this](bool&) { Form_Unload(); };
@@ -203,7 +208,7 @@ MFRMSeleccionRenglonPedido::MFRMSeleccionRenglonPedido(data::Session& s)
     onKeyPress = [this](int& k) {
         if (k == 13 && activeControl() != &FSPRPedidosRenglon) {
             k = 0;
-            postKey(9);
+            postKey(9, 0, true);
         }
     };
 }
@@ -369,6 +374,7 @@ void MFRMSeleccionRenglonPedido::Form_Activate() {
         g.setColumnHeader(ColNotaCredito, "Devuelto");
     }
     SCHKNeteaCantidades.setVisible(LOC_PedidoCodigo == "NP");
+    Auxiliar.setFocus();
 }
 
 // The type of the voucher to issue, by its code and the account's VAT condition ("D" discriminates).

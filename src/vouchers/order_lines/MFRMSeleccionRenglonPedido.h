@@ -60,7 +60,7 @@ class MFRMSeleccionRenglonPedido : public forms::Formulario {
     // The row-information box of the current row.
     void MostrarInfoRenglon();
 
-    // ---- controls; the hidden focus trap first, so that it has the focus when the dialog shows
+    // ---- controls
     ui::TextBox& Auxiliar = add<ui::TextBox>("Auxiliar");
     ui::Frame& SFRMContenedor = add<ui::Frame>("SFRMContenedor");
     ui::Frame& SFRMCuenta = addTo<ui::Frame>(SFRMContenedor, "SFRMCuenta");

@@ -219,6 +219,8 @@ TEST_P(ListadosSaldos, PendingOrdersFromTheProgramsListing) {
                   {"RPE_CODIGOUENCTA", Value(std::int16_t{1})},
                   {"RPE_CODIGOMAE", Value(10)},
                   {"RPE_FECHA", Value(fecha)},
+                  {"RPE_RUBRO", Value("01")},
+                  {"RPE_ARTICULO", Value(15)},
                   {"RPE_CANTIDADPEDIDA", Value(db::Currency::fromDouble(10))},
                   {"RPE_PRECIOARTICULO", Value(db::Currency::fromDouble(9))},
                   {"RPE_MONEDA", Value(std::int16_t{1})},

@@ -264,6 +264,8 @@ TEST_P(Proyeccion, TheGeneratorListsThePendingSalesOfTheAccount) {
                       {"RPE_CODIGOUENCTA", Value(std::int16_t{1})},
                       {"RPE_CODIGOMAE", Value(10)},
                       {"RPE_FECHA", Value(dia(1, 6, 2023))},
+                      {"RPE_RUBRO", Value("01")},
+                      {"RPE_ARTICULO", Value(15)},
                       {"RPE_CANTIDADPEDIDA", Value(db::Currency::fromDouble(3))},
                       {"RPE_PRECIOARTICULO", Value(db::Currency::fromDouble(100))},
                       {"RPE_MONEDA", Value(std::int16_t{1})},

@@ -230,6 +230,7 @@ const Caso kCasos[] = {
          e.s.GLO_UenCuentaComprobante = 1;
          e.s.GLO_CodigoCuentaComprobante = 1001;
          e.s.GLO_DescripcionElegida = "Agropecuaria Los Aromos S.R.L.";
+         e.s.GLO_DenominacionComprobante = "Nota de Canje";
          auto f = std::make_unique<vouchers::MFRMSeleccionRenglonPedido>(e.s);
          f->PrimeraActivacion = true;
          f->RmCantRenglones = 20;
