@@ -11,6 +11,7 @@
 #include "vouchers/order_lines/MFRMGeneraPendientes.h"
 
 #include <cstdio>
+#include <cstdlib>
 
 namespace {
 
@@ -44,14 +45,22 @@ double insercionDesnuda(db::Connection& c) {
     db::Params p{db::Value("PC-BARE"), db::Value("PROYDE")};
     p.insert(p.end(), q.parametros.begin(), q.parametros.end());
     auto t0 = banco::Clock::now();
+    // Every column a generated row holds, from the listing's row.
     const std::int64_t filas = c.execute(
-        "INSERT INTO CCIPENDIENTES (CCP_NOMBREPC, CCP_PERIODO, CCP_TIPO, CCP_PEDTIPO, CCP_PEDCODIGO, "
-        "CCP_PEDLETRA, "
-        "CCP_PEDSUCURSAL, CCP_PEDNUMERO, CCP_PEDRENGLON, CCP_PEDFECHA, CCP_CUENTAUEN, CCP_CUENTAMAE, "
-        "CCP_CANTIDAD) "
-        "SELECT ?, ?, 5, RPE_TIPOCOMPROBANTE, RPE_CODIGOCOMPROBANTE, RPE_LETRACOMPROBANTE, "
-        "RPE_SUCURSALCOMPROBANTE, "
-        "RPE_NUMEROCOMPROBANTE, RPE_RENGLON, PEDIDOFECHA, CodigoUenMae, CodigoMae, Cantidad FROM (" +
+        "INSERT INTO CCIPENDIENTES (CCP_NOMBREPC, CCP_PERIODO, CCP_TIPO, CCP_RUBRO, CCP_SUBRUBRO, "
+        "CCP_CODARTICULO, "
+        "CCP_UMA, CCP_CUENTAUEN, CCP_CUENTAMAE, CCP_PEDTIPO, CCP_PEDCODIGO, CCP_PEDLETRA, CCP_PEDSUCURSAL, "
+        "CCP_PEDNUMERO, CCP_PEDRENGLON, CCP_PEDFECHA, CCP_CBTEENTRADASALIDA, CCP_CBTETIPO, CCP_CBTECODIGO, "
+        "CCP_CBTELETRA, CCP_CBTESUCURSAL, CCP_CBTENUMERO, CCP_CBTERENGLON, CCP_CBTEFECHA, CCP_CANTIDAD, "
+        "CCP_IDENTIFICACION, CCP_COMERCIALIZACION, CCP_CODIGOUEN, TRA_OPERACION, TRA_SUCURSAL) SELECT ?, ?, "
+        "5, "
+        "SUBSTR(ARTICULO, 2, 2), SUBSTR(ARTICULO, 2, 2), CAST(SUBSTR(ARTICULO, 5, 6) AS INTEGER), "
+        "SUBSTR(ENVAUNID, 1, 5), CodigoUenMae, CodigoMae, RPE_TIPOCOMPROBANTE, RPE_CODIGOCOMPROBANTE, "
+        "RPE_LETRACOMPROBANTE, RPE_SUCURSALCOMPROBANTE, RPE_NUMEROCOMPROBANTE, RPE_RENGLON, PEDIDOFECHA, "
+        "ENTRADASALIDA, ComprobanteTipo, ComprobanteCodigo, ComprobanteLetra, COALESCE(ComprobanteSucursal, "
+        "0), "
+        "COALESCE(ComprobanteNumero, 0), COALESCE(COMPROBANTERENGLON, 0), ComprobanteFecha, ABS(Cantidad), "
+        "TRAIDENTIFICACION3N, RPE_COMERCIALIZACION, 1, 'A', 1 FROM (" +
             q.sql + ") L",
         p);
     const double t = banco::ms(banco::Clock::now() - t0);
@@ -75,6 +84,14 @@ int main(int argc, char** argv) {
         for (int r = 0; r < kVeces; ++r) {
             vouchers::MFRMGeneraPendientes f(sesion.s);
             preparar(f, "PC-BENCH");
+            auto fase = banco::Clock::now();
+            if (std::getenv("ORV_BENCH_FASES"))
+                f.AlAnunciarFase = [&fase](const std::string& t) {
+                    const auto ahora = banco::Clock::now();
+                    std::fprintf(stderr, "%8.1f ms before %s\n", banco::ms(ahora - fase),
+                                 t.substr(0, 7).c_str());
+                    fase = ahora;
+                };
             auto t0 = banco::Clock::now();
             f.showModal();
             generacion.push_back(banco::ms(banco::Clock::now() - t0));

@@ -23,7 +23,8 @@ constexpr const char* kHastaAbierto = "21001231";
 
 // The work table's columns, as the rows of the listing fill them; FILA numbers them for the netting.
 constexpr const char* kColumnas =
-    "FILA INTEGER, NOMBREPC VARCHAR(30), PERIODO VARCHAR(6), TIPO SMALLINT, RUBRO VARCHAR(3), SUBRUBRO "
+    "FILA INTEGER PRIMARY KEY, NOMBREPC VARCHAR(30), PERIODO VARCHAR(6), TIPO SMALLINT, RUBRO VARCHAR(3), "
+    "SUBRUBRO "
     "VARCHAR(3), "
     "CODARTICULO INTEGER, ARTICULO VARCHAR(50), UMA VARCHAR(5), CUENTAUEN SMALLINT, CUENTAMAE INTEGER, "
     "CUENTA "
@@ -197,6 +198,13 @@ void MFRMGeneraPendientes::Ingreso_GotFocus() {
     generado_ = true;
     s_.GLO_Respuesta = Value(GenerarPendientes());
     hide();
+}
+
+// The bar follows the rows; the window is repainted every few hundred of them.
+void MFRMGeneraPendientes::Avanzar(int fila) {
+    if (fila % 64 != 0 && fila != prbProgreso.max()) return;
+    prbProgreso.setValue(fila);
+    if (fila % 512 == 0) host().doEvents();
 }
 
 void MFRMGeneraPendientes::Fase(const std::string& t) {
@@ -373,8 +381,7 @@ bool MFRMGeneraPendientes::Generar() {
                               Value(static_cast<std::int16_t>(numero(rs["marca"]) == 0 ? 0 : 1)),
                               rs["RPE_COMERCIALIZACION"],
                               Value(static_cast<std::int32_t>(numero(rs["TRAIDENTIFICACION3N"])))});
-            prbProgreso.setValue(n);
-            if (n % 256 == 0) host().doEvents();
+            Avanzar(n);
         }
         t.commit();
     }
@@ -416,8 +423,7 @@ bool MFRMGeneraPendientes::Generar() {
                                  : letra_ == "R" ? pendiente + suma
                                                  : pendiente - suma;
             if (nueva != cantidad) actualiza->execute({Value(nueva), w["FILA"]});
-            prbProgreso.setValue(++n);
-            if (n % 256 == 0) host().doEvents();
+            Avanzar(++n);
         }
         t.commit();
     }
@@ -486,8 +492,7 @@ bool MFRMGeneraPendientes::Volcar() {
             s_.GLO_SQLADO.RollbackTransaccion(s_.GLO_ConexionTransaccion);
             return false;
         }
-        prbProgreso.setValue(++n);
-        if (n % 256 == 0) host().doEvents();
+        Avanzar(++n);
     }
     s_.GLO_SQLADO.CommitTransaccion(s_.GLO_ConexionTransaccion);
     return true;

@@ -83,6 +83,7 @@ class MFRMGeneraPendientes : public forms::Formulario {
     void Form_Activate();
     void Ingreso_GotFocus();
     void Fase(const std::string& texto);
+    void Avanzar(int fila);
     bool Generar();
     bool Volcar();
 

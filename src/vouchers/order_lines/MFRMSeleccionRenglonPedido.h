@@ -21,6 +21,7 @@
 #include <cstdint>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace vouchers {
 
@@ -127,6 +128,17 @@ class MFRMSeleccionRenglonPedido : public forms::Formulario {
     void OpcionComercializacion_Click();
     bool HaciaCancelar() const;
     // _Carga.cpp
+    // One loaded row while it is netted: its cells (from 1) and what the netting decided for it.
+    struct Fila {
+        std::vector<std::string> celdas;
+        bool bloqueada = false;       // a deleted row: shown locked
+        bool marcaBloqueada = false;  // its order line cannot be taken
+    };
+    struct ColumnasNeteo {
+        int pedido, pedidoVisible, remito, cantidad, operacion, ecuacion, fechaPedidoVisible;
+    };
+    void NetearFilas(std::vector<Fila>& filas, const ColumnasNeteo& k, const std::string& comprobante) const;
+    void LlenarGrilla(std::vector<Fila>& filas);
     void FSPRPedidosRenglon_GotFocus();
     void FSPRPedidosRenglon_LeaveCell(int col, int row, int newCol, int newRow, bool& cancel);
     void FSPRPedidosRenglon_KeyDown(int& keyCode, int shift);

@@ -46,13 +46,6 @@ std::string celda(const Value& v) {
     return t;
 }
 
-// One loaded row while it is netted: its cells (from 1) and what the netting decided for it.
-struct Fila {
-    std::vector<std::string> celdas;
-    bool bloqueada = false;       // a deleted row: shown locked
-    bool marcaBloqueada = false;  // its order line cannot be taken
-};
-
 }  // namespace
 
 void MFRMSeleccionRenglonPedido::FSPRPedidosRenglon_GotFocus() {
@@ -133,24 +126,17 @@ bool MFRMSeleccionRenglonPedido::Inicializarrenglones() {
             host().msgBox("No Hay Registros para Visualizar", ui::msg::Critical, "Advertencia")));
         return false;
     }
-    // The rows are netted as they come, then bound to the grid once.
-    std::vector<std::vector<std::string>> filas;
-    filas.reserve(static_cast<std::size_t>(rs.recordCount()));
-    for (rs.moveFirst(); !rs.eof(); rs.moveNext()) {
-        std::vector<std::string> f(ColumnasRenglonPedido + 1);
-        for (int c = 1; c <= ColumnasRenglonPedido; ++c) f[static_cast<std::size_t>(c)] = celda(rs[c - 1]);
-        filas.push_back(std::move(f));
-    }
-    data::CerrarRecordsetADO(rs);
-    g.setMaxRows(static_cast<int>(filas.size()));
-    for (int r = 1; r <= g.maxRows(); ++r)
-        for (int c = 1; c <= ColumnasRenglonPedido; ++c) {
-            const std::string& v = filas[static_cast<std::size_t>(r - 1)][static_cast<std::size_t>(c)];
-            if (!v.empty()) g.setValue(r, c, v);
-        }
-    filas.clear();
     SCMDGrabar.setEnabled(true);
     SCMDMarcar.setEnabled(true);
+    // The rows are netted as they come, then bound to the grid once.
+    std::vector<Fila> filas(static_cast<std::size_t>(rs.recordCount()));
+    std::size_t i = 0;
+    for (rs.moveFirst(); !rs.eof(); rs.moveNext(), ++i) {
+        std::vector<std::string>& f = filas[i].celdas;
+        f.resize(ColumnasRenglonPedido + 1);
+        for (int c = 1; c <= ColumnasRenglonPedido; ++c) f[static_cast<std::size_t>(c)] = celda(rs[c - 1]);
+    }
+    data::CerrarRecordsetADO(rs);
     std::string tipo;
     const std::string codigo = s_.GLO_CodigoComprobanteEmitir;
     const int clase = s_.GLO_ClaseMovimiento;
@@ -166,9 +152,12 @@ bool MFRMSeleccionRenglonPedido::Inicializarrenglones() {
         tipo = "Credito";
     else if (codigo == "NK" || codigo.empty())
         tipo = "NotaCanje";
-    VerificoCantidadesFacturacion(ColPedido, ColPedidoVisible, ColComprobante, ColCantidad, ColFacturado,
-                                  ColOperacion, ColPendiente, ColFechaImplementacion, ColFechaPedido,
-                                  ColFechaPedidoVisible, tipo, LOC_Renglones);
+    NetearFilas(filas,
+                {ColPedido, ColPedidoVisible, ColComprobante, ColCantidad, ColOperacion, ColPendiente,
+                 ColFechaPedidoVisible},
+                tipo);
+    LlenarGrilla(filas);
+    LOC_Renglones = g.maxRows();
     g.setReDraw(true);
     LOC_ValidacionMarcaHabilitada = true;
     if (LOC_Renglones > 0) return true;
@@ -184,15 +173,28 @@ bool MFRMSeleccionRenglonPedido::VerificoCantidadesFacturacion(
     std::int32_t /*colFechaImplementacion*/, std::int32_t /*colFechaPedido*/,
     std::int32_t colFechaPedidoVisible, const std::string& comprobante, std::int32_t& renglones) {
     ui::Grid& g = FSPRPedidosRenglon;
-    const int columnas = g.maxCols();
-    // Read out once; the rows that stay are written back once (removing rows one by one from a grid of
-    // thousands would move every row below each time).
     std::vector<Fila> filas(static_cast<std::size_t>(g.maxRows()));
     for (int r = 1; r <= g.maxRows(); ++r) {
-        Fila& f = filas[static_cast<std::size_t>(r - 1)];
-        f.celdas.resize(static_cast<std::size_t>(columnas + 1));
-        for (int c = 1; c <= columnas; ++c) f.celdas[static_cast<std::size_t>(c)] = g.value(r, c);
+        std::vector<std::string>& f = filas[static_cast<std::size_t>(r - 1)].celdas;
+        f.resize(static_cast<std::size_t>(g.maxCols() + 1));
+        for (int c = 1; c <= g.maxCols(); ++c) f[static_cast<std::size_t>(c)] = g.value(r, c);
     }
+    NetearFilas(filas,
+                {colPedido, colPedidoVisible, colRemito, colCantidad, colOperacion, colEcuacion,
+                 colFechaPedidoVisible},
+                comprobante);
+    LlenarGrilla(filas);
+    renglones = g.maxRows();
+    return true;
+}
+
+// The netting itself, on the rows read out of the grid or in from the statement: rows removed leave
+// the vector, the rest keep their order.
+void MFRMSeleccionRenglonPedido::NetearFilas(std::vector<Fila>& filas, const ColumnasNeteo& k,
+                                             const std::string& comprobante) const {
+    const int colPedido = k.pedido, colPedidoVisible = k.pedidoVisible, colRemito = k.remito,
+              colCantidad = k.cantidad, colOperacion = k.operacion, colEcuacion = k.ecuacion,
+              colFechaPedidoVisible = k.fechaPedidoVisible;
     const auto col = [](Fila& f, int c) -> std::string& { return f.celdas[static_cast<std::size_t>(c)]; };
     // The pending formula: ordered - (invoiced - credited).
     for (Fila& f : filas)
@@ -258,10 +260,18 @@ bool MFRMSeleccionRenglonPedido::VerificoCantidadesFacturacion(
         if (resto == 0) continue;
         quedan.push_back(std::move(f));
     }
+    filas = std::move(quedan);
+}
+
+// The rows bound to the grid: their cells, the locked rows and marks.
+void MFRMSeleccionRenglonPedido::LlenarGrilla(std::vector<Fila>& filas) {
+    ui::Grid& g = FSPRPedidosRenglon;
+    const int columnas = g.maxCols();
+    const auto col = [](Fila& f, int c) -> std::string& { return f.celdas[static_cast<std::size_t>(c)]; };
     g.setMaxRows(0);
-    g.setMaxRows(static_cast<int>(quedan.size()));
+    g.setMaxRows(static_cast<int>(filas.size()));
     for (int r = 1; r <= g.maxRows(); ++r) {
-        Fila& f = quedan[static_cast<std::size_t>(r - 1)];
+        Fila& f = filas[static_cast<std::size_t>(r - 1)];
         for (int c = 1; c <= columnas; ++c)
             if (!col(f, c).empty()) g.setValue(r, c, col(f, c));
         if (f.bloqueada) {
@@ -273,8 +283,6 @@ bool MFRMSeleccionRenglonPedido::VerificoCantidadesFacturacion(
             g.setBackColor(ui::Block::cell(r, ColMarca), kMarcaBloqueada);
         }
     }
-    renglones = g.maxRows();
-    return true;
 }
 
 void MFRMSeleccionRenglonPedido::FSPRPedidosRenglon_LeaveCell(int, int row, int, int newRow, bool&) {
