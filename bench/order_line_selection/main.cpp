@@ -42,7 +42,12 @@ int main(int argc, char** argv) {
     {
         banco::Sesion sesion(base.cs);
         db::Connection& cn = *sesion.s.GLO_ConexionADO;
-        const auto q = vouchers::ArmarConsultaRenglonesPedido(cn.dialect(), "NV", 1, 1, "19000101");
+        vouchers::SolicitudRenglonesPedido pedido;
+        pedido.codigo = "FV";
+        pedido.clase = 1;
+        pedido.uen = 1;
+        pedido.cuenta = 1;
+        const auto q = vouchers::ArmarConsultaRenglonesPedido(cn.dialect(), pedido);
         banco::recorrerConsulta(cn, q.sql, q.parametros);  // warm the page cache of the file
         for (int r = 0; r < kVeces; ++r) {
             abrir(sesion.s);

@@ -49,6 +49,8 @@ class ComprobantePDFTest : public ReportesTest {
         ReportesTest::SetUp();
         if (IsSkipped()) return;
         cargarReportesPC();
+        // A stand-in of the order lines' authorisations with the columns the mailing writes.
+        cn().execute("DROP TABLE IF EXISTS PEDIDOSRENGLONAUTORIZADO");
         cn().execute(
             "CREATE TABLE PEDIDOSRENGLONAUTORIZADO (RPA_TIPOCOMPROBANTE VARCHAR(4), RPA_CODIGOCOMPROBANTE "
             "VARCHAR(6), RPA_LETRACOMPROBANTE VARCHAR(1), RPA_SUCURSALCOMPROBANTE SMALLINT, "

@@ -1,6 +1,6 @@
-// The demo company's pending sales order: Los Aromos' order NV X-1-000101 of two lines (100 and 50 of
-// the conditioning service, to invoice in May), a remittance of 30 of its first line not invoiced yet,
-// and the barter note's voucher code, so that the debt projection's pending sales and the order-line
+// The demo company's pending sales order: Los Aromos' future-exchange order NV X-1-000101 of two lines (100
+// and 50 of the conditioning service, to invoice in May), a remittance of 30 of its first line not invoiced
+// yet, and the barter note's voucher code, so that the debt projection's pending sales and the order-line
 // selection have rows to show. After poblarRenglonesFacturacion.
 #include "app/demo/AreasDemo.h"
 #include "app/demo/FilasDemo.h"
@@ -25,7 +25,7 @@ void poblarPedidos(db::Connection& c) {
             "RPE_FECHA, RPE_RUBRO, RPE_SUBRUBRO, RPE_ARTICULO, RPE_CANTIDADPEDIDA, RPE_PRECIOARTICULO, "
             "RPE_MONEDA, RPE_COMERCIALIZACION, TRA_OPERACION) VALUES ('PE', 'NV', 'X', 1, 101, ?, 1, 1001, "
             "?, "
-            "'VS', 'VS', 1, ?, 1500, 1, 'COM', 'A')",
+            "'VS', 'VS', 1, ?, 1500, 1, 'CAN', 'A')",
             {db::Value(static_cast<std::int16_t>(renglon)), fecha, db::Value(cantidad)});
     insertar(
         c,

@@ -17,6 +17,7 @@
 #include "platform/ui/Edit.h"
 #include "platform/ui/Grid.h"
 #include "vouchers/order_lines/ColumnasRenglonPedido.h"
+#include "vouchers/order_lines/ConsultaRenglonesPedido.h"
 
 #include <cstdint>
 #include <string>
@@ -58,8 +59,9 @@ class MFRMSeleccionRenglonPedido : public forms::Formulario {
     bool VerificoAplicacionInsumos(std::int32_t colMarca, std::int32_t colGrupo, std::int32_t colCantidad);
     // Loads the pending rows into the grid; True when rows remain.
     bool Inicializarrenglones();
-    // The row-information box of the current row.
+    // The row-information box of the current row (F8): MostrarInfoPedRem composes its text.
     void MostrarInfoRenglon();
+    void MostrarInfoPedRem();
 
     // ---- controls
     ui::TextBox& Auxiliar = add<ui::TextBox>("Auxiliar");
@@ -137,6 +139,7 @@ class MFRMSeleccionRenglonPedido : public forms::Formulario {
     struct ColumnasNeteo {
         int pedido, pedidoVisible, remito, cantidad, operacion, ecuacion, fechaPedidoVisible;
     };
+    SolicitudRenglonesPedido Solicitud() const;
     void NetearFilas(std::vector<Fila>& filas, const ColumnasNeteo& k, const std::string& comprobante) const;
     void LlenarGrilla(std::vector<Fila>& filas);
     void FSPRPedidosRenglon_GotFocus();

@@ -48,6 +48,60 @@ std::string celda(const Value& v) {
 
 }  // namespace
 
+// What the rows are read for: the order code, the voucher to issue, the modes, the filters, the trading
+// kind chosen and the behaviour options.
+SolicitudRenglonesPedido MFRMSeleccionRenglonPedido::Solicitud() const {
+    SolicitudRenglonesPedido q;
+    q.pedidoCodigo = LOC_PedidoCodigo;
+    q.codigo = s_.GLO_CodigoComprobanteEmitir;
+    q.clase = s_.GLO_ClaseMovimiento;
+    q.devolucion = RemitoDevolucion;
+    q.retiro = RemitoRetiro;
+    q.interno = FacturaInterno;
+    q.cuentaOrden = FacturaLiquidacionCtaOrden;
+    q.lote = FacturaxLote;
+    q.rubro = os::Trim(FTXTRubro.text());
+    q.articulo = std::atoi(FPLIArticulo.value().c_str());
+    q.uen = static_cast<std::int16_t>(std::atoi(FPLICodigoUENCta.value().c_str()));
+    q.cuenta = std::atoi(FPLICodigoCuenta.value().c_str());
+    const bool fechaVisible = FPDTFechadesde.visible();
+    if (fechaVisible && (RemitoDevolucion || SCHKAnulacionFactura.value())) {
+        if (const auto d = db::DateTime::parse(FPDTFechadesde.text())) q.desde = d->dateOnly();
+    }
+    if (SSFRTipoComercializacion.visible())
+        q.opcion = SOPTComun.value() && SOPTComun.visible() ? 'C'
+                   : SOPTPermuta.value()                    ? 'P'
+                   : SOPTCanjeFuturo.value()                ? 'F'
+                                                            : 0;
+    q.notaCredito = SCHKNotaCredito.value();
+    q.netea = SCHKNeteaCantidades.value();
+    q.anulacion = SCHKAnulacionFactura.value();
+    q.autorizacion = LOC_Comportamiento25.empty() ? '0' : LOC_Comportamiento25[0];
+    q.tolerancia = std::strtod(LOC_Comportamiento156.c_str(), nullptr);
+    q.costeo = LOC_Comportamiento54;
+    q.notaCanjeUno = LOC_Comportamiento22 == "1";
+    q.ordenLote = !LOC_Comportamiento142.empty();
+    // The settlement's article list, "('01123', '02045')": one value per entry.
+    if (FacturaLiquidacionCtaOrden) {
+        std::string entrada;
+        for (char c : s_.GLO_RubroElegido + ",") {
+            if (c == ',') {
+                const std::string e = os::Trim(entrada);
+                if (!e.empty()) q.articulosCuentaOrden.push_back(e);
+                entrada.clear();
+            } else if (c != '(' && c != ')' && c != '\'') {
+                entrada += c;
+            }
+        }
+    }
+    q.inicioResto = "19000101";
+    if (s_.GLO_ParametrosIE && !s_.GLO_ParametrosIE->eof()) {
+        const Value& v = (*s_.GLO_ParametrosIE)["PAR_FECHAINICIO_RESTO"];
+        if (!v.isNull()) q.inicioResto = os::Trim(v.toText());
+    }
+    return q;
+}
+
 void MFRMSeleccionRenglonPedido::FSPRPedidosRenglon_GotFocus() {
     if (LOC_OmitirCarga) {
         LOC_OmitirCarga = false;
@@ -108,15 +162,7 @@ bool MFRMSeleccionRenglonPedido::Inicializarrenglones() {
     g.setMaxRows(0);
     g.setReDraw(false);
     LOC_Recargar = false;
-    std::string inicio = "19000101";
-    if (s_.GLO_ParametrosIE && !s_.GLO_ParametrosIE->eof()) {
-        const Value& v = (*s_.GLO_ParametrosIE)["PAR_FECHAINICIO_RESTO"];
-        if (!v.isNull()) inicio = os::Trim(v.toText());
-    }
-    const auto consulta =
-        ArmarConsultaRenglonesPedido(s_.GLO_ConexionADO->dialect(), LOC_PedidoCodigo,
-                                     static_cast<std::int16_t>(std::atoi(FPLICodigoUENCta.value().c_str())),
-                                     std::atoi(FPLICodigoCuenta.value().c_str()), inicio);
+    const auto consulta = ArmarConsultaRenglonesPedido(s_.GLO_ConexionADO->dialect(), Solicitud());
     db::RecordSet rs;
     s_.GLO_SQLADO.GetRS(rs, s_.GLO_ConexionADO, consulta.sql, consulta.parametros);
     LOC_Recargar = true;
@@ -316,22 +362,6 @@ void MFRMSeleccionRenglonPedido::FSPRPedidosRenglon_KeyDown(int& keyCode, int) {
         keyCode = 0;
         MostrarInfoRenglon();
     }
-}
-
-// The current row's order line and the voucher it shows; the box stays over the grid until "Cerrar".
-void MFRMSeleccionRenglonPedido::MostrarInfoRenglon() {
-    ui::Grid& g = FSPRPedidosRenglon;
-    const int r = g.activeRow();
-    if (r < 1 || r > g.maxRows()) return;
-    std::string t = "Pedido: " + g.value(r, ColPedido) + "\r\n" + g.value(r, ColDescripcion) +
-                    "\r\nPedida: " + g.value(r, ColPedida) + "  Facturado: " + g.value(r, ColFacturado) +
-                    "  Nota de Crédito: " + g.value(r, ColNotaCredito);
-    if (!g.value(r, ColComprobante).empty())
-        t += "\r\nComprobante: " + g.value(r, ColComprobante) + "  Cantidad: " + g.value(r, ColCantidad);
-    MTXTDetallePedRem.setText(t);
-    MPICInfoPedRem.setVisible(true);
-    LOC_OmitirCarga = true;
-    MCMDCerrarInfoPedRem.setFocus();
 }
 
 void MFRMSeleccionRenglonPedido::MCMDCerrarInfoPedRem_Click() {

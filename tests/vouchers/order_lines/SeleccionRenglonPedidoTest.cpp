@@ -125,7 +125,7 @@ TEST_P(SeleccionRenglonPedido, CapacityCountsOrderLinesOrRowsInSelection) {
     EXPECT_EQ(f.CantidadRenglones(), 3);
     f.hide();
 
-    MFRMSeleccionRenglonPedido& g = abrir("S", "NK", 1);
+    MFRMSeleccionRenglonPedido& g = abrir("S", "FV", 1);
     tildar(g, 4);
     host_.expectMessage("Se ha completado la capacidad de renglones del Comprobante", ui::MsgResult::OK);
     tildar(g, 5);
@@ -140,6 +140,7 @@ TEST_P(SeleccionRenglonPedido, BarterKindVatRateDueDateAndPaymentForm) {
     aplicacion(1, 1, 501, 0, 2);
     aplicacion(2, 1, 502, 0, 3);
     notaCanje(2, "A");
+    admin->execute("UPDATE PEDIDOSRENGLON SET RPE_COMERCIALIZACION = 'PER'");
     MFRMSeleccionRenglonPedido& f = abrir("A", "FK");
     // Rows: line 2's remittance (future: its barter note has letter "A"), line 2 bare, line 1's
     // remittance (available), line 1 bare.
@@ -151,6 +152,7 @@ TEST_P(SeleccionRenglonPedido, BarterKindVatRateDueDateAndPaymentForm) {
     EXPECT_FALSE(marcada(f, 1));
     f.hide();
 
+    admin->execute("UPDATE PEDIDOSRENGLON SET RPE_COMERCIALIZACION = 'COM'");
     prueba::fila(*admin, "ARTICULOS",
                  {{"ART_RUBRO", Value("02")},
                   {"ART_SUBRUBRO", Value("02")},
@@ -254,6 +256,9 @@ TEST_P(SeleccionRenglonPedido, BatchMarksOneDueDateAndGenerateWithoutUen) {
 TEST_P(SeleccionRenglonPedido, GenerateHandsTheRowsBackOrOpensTheVoucherForm) {
     pedido(1, 1, 10);
     pedido(2, 1, 4);
+    // The barter note takes the remittances of future-exchange lines.
+    admin->execute("UPDATE PEDIDOSRENGLON SET RPE_COMERCIALIZACION = 'CAN'");
+    aplicacion(1, 1, 501, 0, 2);
     forms::Apertura a{s(), "MFRMSeleccionRenglonPedido"};
     a.propiedades = {{"PrimeraActivacion", Value(true)}, {"RmCantRenglones", Value(i16{5})}};
     s().GLO_Modo = "S";
@@ -266,7 +271,8 @@ TEST_P(SeleccionRenglonPedido, GenerateHandsTheRowsBackOrOpensTheVoucherForm) {
     host_.onModal("MFRMSeleccionRenglonPedido", [](ui::Form& d) {
         auto& f = static_cast<MFRMSeleccionRenglonPedido&>(d);
         f.FSPRPedidosRenglon.setFocus();
-        tildar(f, 2);
+        EXPECT_EQ(f.FSPRPedidosRenglon.maxRows(), 1);
+        tildar(f, 1);
         f.SCMDGrabar_Click();
     });
     ASSERT_TRUE(forms::AbrirFormulario(a));
@@ -276,6 +282,7 @@ TEST_P(SeleccionRenglonPedido, GenerateHandsTheRowsBackOrOpensTheVoucherForm) {
     EXPECT_NE(filas.find("NV-01-000001/1"), std::string::npos);
     EXPECT_EQ(std::count(filas.begin(), filas.end(), '\n'), 1);
 
+    admin->execute("UPDATE PEDIDOSRENGLON SET RPE_COMERCIALIZACION = 'COM'");
     const ui::Form* llamador = nullptr;
     std::vector<std::string> marcadas;
     prueba::AperturaSustituta ventas("MFRMVentasFacturacionRenglonPedido", [&](forms::Apertura& v) {
@@ -295,6 +302,9 @@ TEST_P(SeleccionRenglonPedido, GenerateHandsTheRowsBackOrOpensTheVoucherForm) {
     EXPECT_TRUE(marcada(f, 1)) << "a voucher not saved keeps the marks";
     f.hide();
 
+    // An input application shows an invoice not delivered against a remittance not invoiced.
+    aplicacion(1, 1, 0, 701, 3);
+    admin->execute("UPDATE PEDIDOSRENGLON SET RPE_COMERCIALIZACION = 'CAN'");
     for (const char* emitir : {"NK", "AIVEN"}) {
         SCOPED_TRACE(emitir);
         MFRMSeleccionRenglonPedido& g = abrir("A", emitir, 0, {}, std::string(emitir) == "NK");
