@@ -8,6 +8,7 @@
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
+#include <exception>
 #include <vector>
 
 namespace vouchers {
@@ -164,7 +165,14 @@ bool MFRMSeleccionRenglonPedido::Inicializarrenglones() {
     LOC_Recargar = false;
     const auto consulta = ArmarConsultaRenglonesPedido(s_.GLO_ConexionADO->dialect(), Solicitud());
     db::RecordSet rs;
-    s_.GLO_SQLADO.GetRS(rs, s_.GLO_ConexionADO, consulta.sql, consulta.parametros);
+    try {
+        s_.GLO_SQLADO.GetRS(rs, s_.GLO_ConexionADO, consulta.sql, consulta.parametros);
+    } catch (const std::exception&) {
+        // The gateway said why; the load ends with no rows and the dialog stays usable.
+        LOC_Recargar = true;
+        g.setReDraw(true);
+        return false;
+    }
     LOC_Recargar = true;
     if (rs.eof()) {
         g.setReDraw(true);

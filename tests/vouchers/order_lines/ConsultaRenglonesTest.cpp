@@ -158,6 +158,26 @@ TEST_P(ConsultaRenglones, AnUnloadableCodeSaysSo) {
     EXPECT_FALSE(f.SCMDGrabar.enabled());
 }
 
+// A statement that fails ends the load with no rows after the gateway's box, the dialog still open; a
+// voucher code whose accounting document has no model gives GLO_Respuesta False without reading rows.
+TEST_P(ConsultaRenglones, AFailedStatementOrModelCheckLoadsNothing) {
+    pedido(1, 1, 10);
+    admin->execute("ALTER TABLE IEMONEDAS RENAME TO IEMONEDAS_FUERA");
+    host_.expectMessage("No se puede obtener el ADO Recorset", ui::MsgResult::OK);
+    MFRMSeleccionRenglonPedido& f = abrir("FV");
+    EXPECT_EQ(f.FSPRPedidosRenglon.maxRows(), 0);
+    EXPECT_TRUE(f.isVisible());
+    f.hide();
+    admin->execute("ALTER TABLE IEMONEDAS_FUERA RENAME TO IEMONEDAS");
+
+    admin->execute("UPDATE IETCOMPROBTCODIGO SET TCC_DOCCONTABLE = 'NOMOD' WHERE TCC_CODIGO = 'FV'");
+    s().GLO_Respuesta = Value(true);
+    host_.answer(ui::MsgResult::OK);  // the model check's own box
+    MFRMSeleccionRenglonPedido& g = abrir("FV");
+    EXPECT_EQ(s().GLO_Respuesta, Value(false));
+    EXPECT_EQ(g.FSPRPedidosRenglon.maxRows(), 0);
+}
+
 // The row-information box: a bare line shows its order part and two empty lines; an invoice row with three
 // remittances lists them with their total and what is not applied; the deliver-no-more line's pendings;
 // closing the box keeps the marks; F12 moves to "&Generar".
