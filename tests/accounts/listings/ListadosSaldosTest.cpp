@@ -198,33 +198,9 @@ TEST_P(ListadosSaldos, PendingOrdersListEveryGroupingAndEachComputerKeepsItsOwnR
 // one instalment of 90.00 due on the order's estimated due date.
 TEST_P(ListadosSaldos, PendingOrdersFromTheProgramsListing) {
     escucha_->real("List_Pendientes");
-    const db::DateTime fecha = dia(1, 3, 2024);
-    prueba::fila(*admin, "PEDIDOSCABEZA",
-                 {{"CPE_TIPOCOMPROBANTE", Value("PE")},
-                  {"CPE_CODIGOCOMPROBANTE", Value("NV")},
-                  {"CPE_LETRACOMPROBANTE", Value("X")},
-                  {"CPE_SUCURSALCOMPROBANTE", Value(std::int16_t{1})},
-                  {"CPE_NUMEROCOMPROBANTE", Value(77)},
-                  {"CPE_CODIGOUENCTA", Value(std::int16_t{1})},
-                  {"CPE_CODIGOMAE", Value(10)},
-                  {"CPE_FECHA", Value(fecha)},
-                  {"CPE_COMERCIALIZACION", Value(dia(10, 4, 2024))}});
-    prueba::fila(*admin, "PEDIDOSRENGLON",
-                 {{"RPE_TIPOCOMPROBANTE", Value("PE")},
-                  {"RPE_CODIGOCOMPROBANTE", Value("NV")},
-                  {"RPE_LETRACOMPROBANTE", Value("X")},
-                  {"RPE_SUCURSALCOMPROBANTE", Value(std::int16_t{1})},
-                  {"RPE_NUMEROCOMPROBANTE", Value(77)},
-                  {"RPE_RENGLON", Value(std::int16_t{1})},
-                  {"RPE_CODIGOUENCTA", Value(std::int16_t{1})},
-                  {"RPE_CODIGOMAE", Value(10)},
-                  {"RPE_FECHA", Value(fecha)},
-                  {"RPE_RUBRO", Value("01")},
-                  {"RPE_ARTICULO", Value(15)},
-                  {"RPE_CANTIDADPEDIDA", Value(db::Currency::fromDouble(10))},
-                  {"RPE_PRECIOARTICULO", Value(db::Currency::fromDouble(9))},
-                  {"RPE_MONEDA", Value(std::int16_t{1})},
-                  {"RPE_COMERCIALIZACION", Value("COM")}});
+    prueba::renglonPedido(*admin, 77, 10, dia(1, 3, 2024), 10, 9);
+    admin->execute("UPDATE PEDIDOSCABEZA SET CPE_COMERCIALIZACION = ? WHERE CPE_NUMEROCOMPROBANTE = 77",
+                   {Value(dia(10, 4, 2024))});
     MFRMListadosaldosvencimientos& f = obligaciones(true);
     f.MOPTPedidosPendientes.setValue(true);
     f.FPDTDesde.setText("01/03/2024");

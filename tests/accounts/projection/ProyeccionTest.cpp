@@ -244,53 +244,9 @@ TEST_P(Proyeccion, TheGeneratorListsThePendingSalesOfTheAccount) {
     vouchers::RegistrarFormularios();
     cuenta(1, 10, "Agro Norte");
     cuota(1, 10, dia(1, 6, 2023), "D", "50");
-    for (const char* codigo : {"NV", "NP"}) {
-        prueba::fila(*admin, "PEDIDOSCABEZA",
-                     {{"CPE_TIPOCOMPROBANTE", Value("PE")},
-                      {"CPE_CODIGOCOMPROBANTE", Value(codigo)},
-                      {"CPE_LETRACOMPROBANTE", Value("X")},
-                      {"CPE_SUCURSALCOMPROBANTE", Value(std::int16_t{1})},
-                      {"CPE_NUMEROCOMPROBANTE", Value(7)},
-                      {"CPE_CODIGOUENCTA", Value(std::int16_t{1})},
-                      {"CPE_CODIGOMAE", Value(10)},
-                      {"CPE_FECHA", Value(dia(1, 6, 2023))}});
-        prueba::fila(*admin, "PEDIDOSRENGLON",
-                     {{"RPE_TIPOCOMPROBANTE", Value("PE")},
-                      {"RPE_CODIGOCOMPROBANTE", Value(codigo)},
-                      {"RPE_LETRACOMPROBANTE", Value("X")},
-                      {"RPE_SUCURSALCOMPROBANTE", Value(std::int16_t{1})},
-                      {"RPE_NUMEROCOMPROBANTE", Value(7)},
-                      {"RPE_RENGLON", Value(std::int16_t{1})},
-                      {"RPE_CODIGOUENCTA", Value(std::int16_t{1})},
-                      {"RPE_CODIGOMAE", Value(10)},
-                      {"RPE_FECHA", Value(dia(1, 6, 2023))},
-                      {"RPE_RUBRO", Value("01")},
-                      {"RPE_ARTICULO", Value(15)},
-                      {"RPE_CANTIDADPEDIDA", Value(db::Currency::fromDouble(3))},
-                      {"RPE_PRECIOARTICULO", Value(db::Currency::fromDouble(100))},
-                      {"RPE_MONEDA", Value(std::int16_t{1})},
-                      {"RPE_COMERCIALIZACION", Value("COM")}});
-    }
-    prueba::fila(*admin, "APLIFACVTAREMITO",
-                 {{"ARF_IDENTIFICACION", Value(1)},
-                  {"ARF_CODIGOUEN", Value(std::int16_t{1})},
-                  {"ARF_CODIGOMAE", Value(10)},
-                  {"ARF_PEDIDOTIPO", Value("PE")},
-                  {"ARF_PEDIDOCODIGO", Value("NV")},
-                  {"ARF_PEDIDOLETRA", Value("X")},
-                  {"ARF_PEDIDOSUCURSAL", Value(std::int16_t{1})},
-                  {"ARF_PEDIDONUMERO", Value(7)},
-                  {"ARF_PEDIDORENGLON", Value(std::int16_t{1})},
-                  {"ARF_PEDIDOFECHA", Value(dia(1, 6, 2023))},
-                  {"ARF_REMITOTIPO", Value("RG")},
-                  {"ARF_REMITOCODIGO", Value("RP")},
-                  {"ARF_REMITOLETRA", Value("R")},
-                  {"ARF_REMITOSUCURSAL", Value(std::int16_t{1})},
-                  {"ARF_REMITONUMERO", Value(40)},
-                  {"ARF_REMITORENGLON", Value(std::int16_t{1})},
-                  {"ARF_REMITOFECHA", Value(dia(5, 6, 2023))},
-                  {"ARF_REMITOENTSAL", Value("S")},
-                  {"ARF_REMITOCANTIDAD", Value(db::Currency::fromDouble(1))}});
+    for (const char* codigo : {"NV", "NP"})
+        prueba::renglonPedido(*admin, 7, 10, dia(1, 6, 2023), 3, 100, codigo);
+    prueba::remitoPedido(*admin, 1, 7, 10, dia(1, 6, 2023), 40, dia(5, 6, 2023), 1);
     MFRMProyeccionDeuda& f = abrir();
     f.MOPTPendientesSoloVentas.setValue(true);
     consultar(f);

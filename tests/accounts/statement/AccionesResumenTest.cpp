@@ -246,49 +246,8 @@ TEST_P(AccionesResumen, ThePendingsSendTheirTwentyArgumentsInOrderOnceTheListing
 // The pending orders to invoice print from the program's listing into "Pendientes.rpt": the account's
 // order line with what it still has pending, a remittance not invoiced yet with its own quantity.
 TEST_P(AccionesResumen, ThePendingsToInvoicePrintFromTheProgramsListing) {
-    const db::DateTime fecha = dia(5, 2, 2024);
-    prueba::fila(*admin, "PEDIDOSCABEZA",
-                 {{"CPE_TIPOCOMPROBANTE", Value("PE")},
-                  {"CPE_CODIGOCOMPROBANTE", Value("NV")},
-                  {"CPE_LETRACOMPROBANTE", Value("X")},
-                  {"CPE_SUCURSALCOMPROBANTE", Value(std::int16_t{1})},
-                  {"CPE_NUMEROCOMPROBANTE", Value(31)},
-                  {"CPE_CODIGOUENCTA", Value(std::int16_t{1})},
-                  {"CPE_CODIGOMAE", Value(10)},
-                  {"CPE_FECHA", Value(fecha)}});
-    prueba::fila(*admin, "PEDIDOSRENGLON",
-                 {{"RPE_TIPOCOMPROBANTE", Value("PE")},
-                  {"RPE_CODIGOCOMPROBANTE", Value("NV")},
-                  {"RPE_LETRACOMPROBANTE", Value("X")},
-                  {"RPE_SUCURSALCOMPROBANTE", Value(std::int16_t{1})},
-                  {"RPE_NUMEROCOMPROBANTE", Value(31)},
-                  {"RPE_RENGLON", Value(std::int16_t{1})},
-                  {"RPE_CODIGOUENCTA", Value(std::int16_t{1})},
-                  {"RPE_CODIGOMAE", Value(10)},
-                  {"RPE_FECHA", Value(fecha)},
-                  {"RPE_CANTIDADPEDIDA", Value(db::Currency::fromDouble(12))},
-                  {"RPE_PRECIOARTICULO", Value(db::Currency::fromDouble(5))},
-                  {"RPE_COMERCIALIZACION", Value("COM")}});
-    prueba::fila(*admin, "APLIFACVTAREMITO",
-                 {{"ARF_IDENTIFICACION", Value(1)},
-                  {"ARF_CODIGOUEN", Value(std::int16_t{1})},
-                  {"ARF_CODIGOMAE", Value(10)},
-                  {"ARF_PEDIDOTIPO", Value("PE")},
-                  {"ARF_PEDIDOCODIGO", Value("NV")},
-                  {"ARF_PEDIDOLETRA", Value("X")},
-                  {"ARF_PEDIDOSUCURSAL", Value(std::int16_t{1})},
-                  {"ARF_PEDIDONUMERO", Value(31)},
-                  {"ARF_PEDIDORENGLON", Value(std::int16_t{1})},
-                  {"ARF_PEDIDOFECHA", Value(fecha)},
-                  {"ARF_REMITOTIPO", Value("RG")},
-                  {"ARF_REMITOCODIGO", Value("RP")},
-                  {"ARF_REMITOLETRA", Value("R")},
-                  {"ARF_REMITOSUCURSAL", Value(std::int16_t{1})},
-                  {"ARF_REMITONUMERO", Value(77)},
-                  {"ARF_REMITORENGLON", Value(std::int16_t{1})},
-                  {"ARF_REMITOFECHA", Value(dia(9, 2, 2024))},
-                  {"ARF_REMITOENTSAL", Value("S")},
-                  {"ARF_REMITOCANTIDAD", Value(db::Currency::fromDouble(4.5))}});
+    prueba::renglonPedido(*admin, 31, 10, dia(5, 2, 2024), 12, 5);
+    prueba::remitoPedido(*admin, 1, 31, 10, dia(5, 2, 2024), 77, dia(9, 2, 2024), 4.5);
     std::string texto;
     host_.onModal("MFRMCrystalReportViewer", [&](ui::Form& v) {
         auto& visor = dynamic_cast<reports::MFRMCrystalReportViewer&>(v);

@@ -22,22 +22,10 @@ class ConsultaRenglones : public Pedidos {
         Pedidos::SetUp();
         if (IsSkipped()) return;
         s().Ini.GLO_ComprobanteVentaB = "FA";
-        for (const auto& [tipo, codigo, clase] : {std::tuple{"FA", "FN", 1}, std::tuple{"FA", "FK", 1}}) {
-            admin->execute("DELETE FROM IETCOMPROBTCODIGO WHERE TCC_TIPO = ? AND TCC_CODIGO = ?",
-                           {Value(tipo), Value(codigo)});
-            prueba::fila(*admin, "IETCOMPROBTCODIGO",
-                         {{"TCC_TIPO", Value(tipo)},
-                          {"TCC_CODIGO", Value(codigo)},
-                          {"TCC_DENOMINACION", Value(std::string("Comprobante ") + codigo)},
-                          {"TCC_CLASEMOV", Value(i16(clase))},
-                          {"TCC_CANTIDADRENGLONES", Value(i16{20})}});
-        }
+        codigo("FA", "FN", 1, 20);
+        codigo("FA", "FK", 1, 20);
         admin->execute("UPDATE IETCOMPROBTCODIGO SET TCC_CANTIDADRENGLONES = 20");
-        prueba::fila(*admin, "CONDICIONIVA",
-                     {{"IVA_CODIGO", Value(i16{5})},
-                      {"IVA_SITUACION", Value("Monotributo")},
-                      {"IVA_DISCRIMINAIVA", Value("N")}});
-        admin->execute("UPDATE MAESTROCUENTAS SET MAE_SITUACIONIVA = 5");
+        condicionSinDiscriminar();
     }
     void TearDown() override {
         form_.reset();

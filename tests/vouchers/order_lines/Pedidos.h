@@ -165,6 +165,26 @@ class Pedidos : public prueba::EmpresaTest {
                       {"RVE_CANTIDAD", Value(db::Currency::fromDouble(cantidad))}});
     }
 
+    // A voucher code (replacing one of the same type and code): its class and its lines.
+    void codigo(const char* tipo, const char* codigo, int clase, int renglones) {
+        admin->execute("DELETE FROM IETCOMPROBTCODIGO WHERE TCC_TIPO = ? AND TCC_CODIGO = ?",
+                       {Value(tipo), Value(codigo)});
+        prueba::fila(*admin, "IETCOMPROBTCODIGO",
+                     {{"TCC_TIPO", Value(tipo)},
+                      {"TCC_CODIGO", Value(codigo)},
+                      {"TCC_DENOMINACION", Value(std::string("Comprobante ") + codigo)},
+                      {"TCC_CLASEMOV", Value(i16(clase))},
+                      {"TCC_CANTIDADRENGLONES", Value(i16(renglones))}});
+    }
+    // The accounts' VAT condition: one that does not discriminate VAT.
+    void condicionSinDiscriminar() {
+        prueba::fila(*admin, "CONDICIONIVA",
+                     {{"IVA_CODIGO", Value(i16{5})},
+                      {"IVA_SITUACION", Value("Monotributo")},
+                      {"IVA_DISCRIMINAIVA", Value("N")}});
+        admin->execute("UPDATE MAESTROCUENTAS SET MAE_SITUACIONIVA = 5");
+    }
+
     using Columnas = prueba::Columnas;
     ui::TestHost host_;
     std::unique_ptr<data::Session> s_;

@@ -26,25 +26,11 @@ class SeleccionRenglonPedido : public Pedidos {
         codigo("NK", "NK", 30, 20);
         codigo("FA", "FK", 1, 3);
         codigo("AI", "AIVEN", 31, 5);
-        prueba::fila(*admin, "CONDICIONIVA",
-                     {{"IVA_CODIGO", Value(i16{5})},
-                      {"IVA_SITUACION", Value("Monotributo")},
-                      {"IVA_DISCRIMINAIVA", Value("N")}});
-        admin->execute("UPDATE MAESTROCUENTAS SET MAE_SITUACIONIVA = 5");
+        condicionSinDiscriminar();
     }
     void TearDown() override {
         form_.reset();
         Pedidos::TearDown();
-    }
-    void codigo(const char* tipo, const char* codigo, int clase, int renglones) {
-        admin->execute("DELETE FROM IETCOMPROBTCODIGO WHERE TCC_TIPO = ? AND TCC_CODIGO = ?",
-                       {Value(tipo), Value(codigo)});
-        prueba::fila(*admin, "IETCOMPROBTCODIGO",
-                     {{"TCC_TIPO", Value(tipo)},
-                      {"TCC_CODIGO", Value(codigo)},
-                      {"TCC_DENOMINACION", Value(std::string("Comprobante ") + codigo)},
-                      {"TCC_CLASEMOV", Value(i16(clase))},
-                      {"TCC_CANTIDADRENGLONES", Value(i16(renglones))}});
     }
     // The dialog as its callers open it for the account 1-100 (fixed, or typed by the user when
     // `fija` is false): mode, voucher code to issue and, in selection mode, the lines the caller still
