@@ -5,6 +5,8 @@
 #include "vouchers/exchange_difference/MFRMGrillaComprobanteCtasCtes.h"
 #include "vouchers/exchange_difference/MFRMGrillaDiferenciaCambio.h"
 #include "vouchers/livestock/MFRMVentasComprasHacienda.h"
+#include "vouchers/order_lines/MFRMGeneraPendientes.h"
+#include "vouchers/order_lines/MFRMSeleccionRenglonPedido.h"
 #include "vouchers/purchase_adjustment/MFRMComprasAjustes.h"
 #include "vouchers/received/MFRMEvaluacionProveedor.h"
 #include "vouchers/received/MFRMFacturaVarios.h"
@@ -35,6 +37,17 @@ void abrirPadron(forms::Apertura& a, F& f) {
 }  // namespace
 
 void RegistrarFormularios(forms::Aperturas& registro) {
+    // The pending-items generation: the debt projection sets the request and reads GLO_Respuesta.
+    registro.Registrar("MFRMGeneraPendientes", [](forms::Apertura& a) {
+        MFRMGeneraPendientes f(a.sesion);
+        for (const auto& [nombre, valor] : a.propiedades) f.AsignarPropiedad(nombre, valor);
+        f.showModal();
+        a.resultado["GLO_Respuesta"] = a.sesion.GLO_Respuesta;
+        f.unload();
+    });
+    // The order-line selection: the barter note asks for lines in mode "S" and builds from the marked
+    // rows handed back in "FSPRPedidosRenglon".
+    registro.Registrar("MFRMSeleccionRenglonPedido", AbrirSeleccionRenglonPedido);
     // The received voucher: the analytic query and the journal-entry forms show a stored one (4), the
     // payment order enters one from a selection (1).
     registro.Registrar("MFRMFacturaVarios", AbrirFacturaVarios);

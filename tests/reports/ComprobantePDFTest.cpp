@@ -49,21 +49,23 @@ class ComprobantePDFTest : public ReportesTest {
         ReportesTest::SetUp();
         if (IsSkipped()) return;
         cargarReportesPC();
-        cn().execute(
-            "CREATE TABLE PEDIDOSRENGLONAUTORIZADO (RPA_TIPOCOMPROBANTE VARCHAR(4), RPA_CODIGOCOMPROBANTE "
-            "VARCHAR(6), RPA_LETRACOMPROBANTE VARCHAR(1), RPA_SUCURSALCOMPROBANTE SMALLINT, "
-            "RPA_NUMEROCOMPROBANTE INTEGER, RPA_RENGLON SMALLINT, RPA_FECHA VARCHAR(8))");
         std::vector<db::Parameter> alta;
         for (int t :
              {db::adVarChar, db::adVarChar, db::adVarChar, db::adSmallInt, db::adInteger, db::adSmallInt,
               db::adSmallInt, db::adInteger, db::adVarChar, db::adVarChar, db::adVarChar, db::adInteger})
             alta.push_back({"p" + std::to_string(alta.size()), t});
-        catalogo_.add({"Alta_PEDIDOSRENGLONAUTORIZADO", alta, db::adInteger, [](db::ProcedureCall& c) {
-                           c.connection().execute(
-                               "INSERT INTO PEDIDOSRENGLONAUTORIZADO VALUES (?, ?, ?, ?, ?, ?, ?)",
-                               {c.arg(0), c.arg(1), c.arg(2), c.arg(3), c.arg(4), c.arg(5), c.arg(8)});
-                           c.setReturn(0);
-                       }});
+        catalogo_.add(
+            {"Alta_PEDIDOSRENGLONAUTORIZADO", alta, db::adInteger, [](db::ProcedureCall& c) {
+                 c.connection().execute(
+                     "INSERT INTO PEDIDOSRENGLONAUTORIZADO (RPA_TIPOCOMPROBANTE, RPA_CODIGOCOMPROBANTE, "
+                     "RPA_LETRACOMPROBANTE, RPA_SUCURSALCOMPROBANTE, RPA_NUMEROCOMPROBANTE, RPA_RENGLON, "
+                     "RPA_CODIGOUENCTA, RPA_CODIGOMAE, RPA_FECHA, RPA_ESTADO) VALUES (?, ?, ?, ?, ?, ?, ?, "
+                     "?, "
+                     "?, ?)",
+                     {c.arg(0), c.arg(1), c.arg(2), c.arg(3), c.arg(4), c.arg(5), c.arg(6), c.arg(7),
+                      db::Value(*db::DateTime::parse(c.arg(8).toText())), c.arg(9)});
+                 c.setReturn(0);
+             }});
         std::vector<db::Parameter> modi;
         for (int t : {db::adVarChar, db::adVarChar, db::adVarChar, db::adSmallInt, db::adInteger,
                       db::adVarChar, db::adSmallInt, db::adInteger, db::adVarChar, db::adInteger})

@@ -33,6 +33,16 @@ void opcion(db::Connection& c, std::int16_t uen, std::int32_t codigo, const std:
 void cuenta(db::Connection& c, std::int16_t uen, std::int32_t codigo, const std::string& cuit = "",
             int deshabilitada = 0);
 
+// An order line X-1-<numero>/1 of the account 1-<cuenta> (sales "NV" or purchase "NP") with its header,
+// of trading kind "COM", article 01-01-15, in pesos.
+void renglonPedido(db::Connection& c, std::int32_t numero, std::int32_t cuenta, const db::DateTime& fecha,
+                   double cantidad, double precio, const std::string& codigo = "NV");
+// A remittance RP R-1-<remito>/1 of that sales order line, sent and not invoiced yet (application row
+// `identificacion`).
+void remitoPedido(db::Connection& c, std::int32_t identificacion, std::int32_t numero, std::int32_t cuenta,
+                  const db::DateTime& fechaPedido, std::int32_t remito, const db::DateTime& fecha,
+                  double cantidad);
+
 // A user of a UEN with its password hashed as the login checks it (few hash rounds keep the tests
 // quick); an empty password is stored empty, a blanked one.
 void usuario(db::Connection& c, const std::string& nombre, const std::string& clave,

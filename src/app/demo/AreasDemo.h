@@ -109,6 +109,8 @@ void poblarRemitos(db::Connection& c);
 // DemoRetencionesRecibo.cpp: after poblarMovimientos and poblarParametros; what a new receipt of
 // account 1-1001 computes its withholdings with.
 void poblarRetencionesRecibo(db::Connection& c);
+// DemoPedidos.cpp: after poblarRenglonesFacturacion (the articles and the account it names).
+void poblarPedidos(db::Connection& c);
 
 // DemoMailRecibo.cpp: after poblarCuentas; the demo receipt's account mail contact.
 void poblarMailRecibo(db::Connection& c);

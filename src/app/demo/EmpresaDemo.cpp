@@ -163,6 +163,7 @@ void PoblarEmpresaDemo(db::Connection& c, const data::ClaveGuardada& claveAlmace
     poblarPagosAplicados(c);
     poblarRenglonesFacturacion(c);
     poblarRemitos(c);
+    poblarPedidos(c);
     poblarNumeracionFacturacion(c);
     poblarMailRecibo(c);
     poblarRetencionesRecibo(c);

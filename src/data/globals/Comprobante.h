@@ -46,6 +46,8 @@ struct GlobalesComprobante {
     std::int32_t GLO_ProximoNumeroComprobante = 0;
     // The voucher code the next voucher form issues in add mode.
     std::string GLO_CodigoComprobanteAlta;
+    // The voucher code the order-line selection is choosing lines for (its caller sets it).
+    std::string GLO_CodigoComprobanteEmitir;
     // "S" while the document at hand is a settlement made on behalf of others.
     std::string GLO_CuentaYOrden;
     // The exchange differences chosen for the next note (one empty element when none).

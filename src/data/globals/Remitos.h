@@ -19,6 +19,9 @@ struct GlobalesRemitos {
     // The freight voucher the weighing's link wrote last: its UEN and number (what its print prints).
     std::int16_t GLO_UenValeFlete = 0;
     std::int32_t GLO_NumeroValeFlete = 0;
+    // The weighing a remito is being issued from in the order-line selection, and its quantity.
+    std::int32_t GLO_NumeroPesada = 0;
+    double GLO_CantidadPesada = 0;
 };
 
 }  // namespace data

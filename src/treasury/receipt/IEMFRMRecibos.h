@@ -27,8 +27,8 @@
 // LectorRecibo.h the receipt's reads.
 #include "data/Recordset.h"
 #include "data/Session.h"
-#include "documents/CeldasCtaCte.h"
 #include "documents/CalculoRetenciones.h"
+#include "documents/CeldasCtaCte.h"
 #include "documents/CopiaCaratula.h"
 #include "documents/FormularioDocumento.h"
 #include "documents/GrillaDocumento.h"

@@ -19,12 +19,15 @@ using resumentest::dia;
 namespace fs = std::filesystem;
 
 // A copy of the program's catalogue whose named listings also keep the arguments of their last call;
-// `sustitutos` adds listings of other areas that return the rows of a fixed query.
+// `sustitutos` adds listings of other areas that return the rows of a fixed query. The pending order
+// lines' listing (the invoicing area's) is left out of the copy: a test puts in a stand-in of it, or the
+// program's own with `real`.
 class CatalogoEscucha {
   public:
     explicit CatalogoEscucha(const std::vector<std::string>& escuchados) {
         const db::Catalogue& global = db::Catalogue::global();
         for (const std::string& n : global.names()) {
+            if (n == "List_Pendientes") continue;
             db::Procedure p = *global.find(n);
             if (std::find(escuchados.begin(), escuchados.end(), n) != escuchados.end()) {
                 p.body = [this, n, original = p.body](db::ProcedureCall& c) {
@@ -43,6 +46,15 @@ class CatalogoEscucha {
                           guardar(nombre, c);
                           c.addResult(c.connection().query(sql(c)));
                       }});
+    }
+    // The program's own listing `nombre`, keeping the arguments of its last call.
+    void real(const std::string& nombre) {
+        db::Procedure p = *db::Catalogue::global().find(nombre);
+        p.body = [this, nombre, original = p.body](db::ProcedureCall& c) {
+            guardar(nombre, c);
+            original(c);
+        };
+        catalogo.add(std::move(p));
     }
     db::Catalogue catalogo;
     std::map<std::string, std::vector<std::string>> llamadas;

@@ -194,6 +194,30 @@ TEST_P(ListadosSaldos, PendingOrdersListEveryGroupingAndEachComputerKeepsItsOwnR
     EXPECT_EQ(texto_.find("Martínez"), std::string::npos) << "the other computer's row is not listed";
 }
 
+// "Pedidos Pendientes" from the program's listing: the order line of 10 at 9 with nothing invoiced is
+// one instalment of 90.00 due on the order's estimated due date.
+TEST_P(ListadosSaldos, PendingOrdersFromTheProgramsListing) {
+    escucha_->real("List_Pendientes");
+    prueba::renglonPedido(*admin, 77, 10, dia(1, 3, 2024), 10, 9);
+    admin->execute("UPDATE PEDIDOSCABEZA SET CPE_COMERCIALIZACION = ? WHERE CPE_NUMEROCOMPROBANTE = 77",
+                   {Value(dia(10, 4, 2024))});
+    MFRMListadosaldosvencimientos& f = obligaciones(true);
+    f.MOPTPedidosPendientes.setValue(true);
+    f.FPDTDesde.setText("01/03/2024");
+    f.FPDTHasta.setText("31/05/2024");
+    leerVistaPrevia();
+    f.clickControl(f.SCMDImprimir);
+    EXPECT_EQ(llamada("List_Pendientes")[0], "C") << "the credit notes' pass last";
+    EXPECT_EQ(admin
+                  ->scalar("SELECT COUNT(*) FROM LST_OBLIGACIONESPORPEDIDO WHERE LST_NOMBREPC = 'PC-ANA' AND "
+                           "LST_IMPORTE = 90 AND LST_CANTIDAD = 10 AND LST_FCNC = 'F'")
+                  .toInt32(),
+              1);
+    EXPECT_NE(texto_.find("Agro Norte S.A."), std::string::npos) << texto_;
+    EXPECT_NE(texto_.find("10/04/2024"), std::string::npos) << texto_;
+    EXPECT_NE(texto_.find("90.00"), std::string::npos) << texto_;
+}
+
 TEST_P(ListadosSaldos, EachBalanceVariantCallsItsListingWithItsArgumentsInOrder) {
     struct Caso {
         std::int16_t tipo;

@@ -6,6 +6,7 @@
 #include "accounts/projection/MFRMProyeccionDeuda.h"
 #include "tests/accounts/analyses/Analisis.h"
 #include "tests/support/Aperturas.h"
+#include "vouchers/Registro.h"
 
 #include <functional>
 
@@ -235,6 +236,24 @@ TEST_P(Proyeccion, LinesWithoutPriceWarnInThePrint) {
     EXPECT_EQ(job.columnHeaders[ColVencido - 1], "30/06/2023");
     EXPECT_EQ(job.rows.back()[0], "T O T A L E S");
     EXPECT_EQ(f.FSPRCuentas.maxRows(), 0);
+}
+
+// With the pending-items generator of the invoicing area: the account's sales order line of 3 at 100,
+// one of them remitted and not invoiced yet, is worth 300.00 pending; a purchase order is not a sale.
+TEST_P(Proyeccion, TheGeneratorListsThePendingSalesOfTheAccount) {
+    vouchers::RegistrarFormularios();
+    cuenta(1, 10, "Agro Norte");
+    cuota(1, 10, dia(1, 6, 2023), "D", "50");
+    for (const char* codigo : {"NV", "NP"})
+        prueba::renglonPedido(*admin, 7, 10, dia(1, 6, 2023), 3, 100, codigo);
+    prueba::remitoPedido(*admin, 1, 7, 10, dia(1, 6, 2023), 40, dia(5, 6, 2023), 1);
+    MFRMProyeccionDeuda& f = abrir();
+    f.MOPTPendientesSoloVentas.setValue(true);
+    consultar(f);
+    EXPECT_EQ(f.FSPRCuentas.text(1, ColPendiente), "300.00");
+    EXPECT_EQ(pendientesDe("PC-ANA"), 2) << "the remittance and the rest of the line";
+    f.unload();
+    EXPECT_EQ(pendientesDe("PC-ANA"), 0) << "the projection's rows go with it";
 }
 
 // Without the generator the form says it is not available and the pending column is 0.

@@ -3,6 +3,7 @@
 // balance with their rebuilds, and the two listings owned by other areas, run as typed calls of
 // stand-in listings.
 #include "accounts/due_dates/MFRMModificacionDescripcionVtos.h"
+#include "platform/print/CairoOutput.h"
 #include "reports/MFRMCrystalReportViewer.h"
 #include "security/MFRMAutorizaTransaccion.h"
 #include "tests/accounts/statement/Resumen.h"
@@ -226,6 +227,8 @@ TEST_P(AccionesResumen, TheOpeningBalanceAddsAtOnceOffersItsMenuOnItsRowsAndRebu
 TEST_P(AccionesResumen, ThePendingsSendTheirTwentyArgumentsInOrderOnceTheListingExists) {
     MFRMVercuentacorriente& f = abrir("C");
     elegirCuenta(f, 10);
+    const db::Catalogue sin = resumentest::catalogoSin({"List_Pendientes"});
+    s().Catalogo = &sin;
     host_.answerPopup("MNUPendientefacturarcompra");
     host_.expectMessage(std::string(forms::kFuncionNoDisponible), MsgResult::OK);
     f.clickControl(f.SCMDConsultasVarias);
@@ -238,6 +241,32 @@ TEST_P(AccionesResumen, ThePendingsSendTheirTwentyArgumentsInOrderOnceTheListing
                                                     "0", "99", "9999", "0",  "B",        "0"}));
     EXPECT_EQ(parametros_, (std::vector<std::string>{"N"}));
     EXPECT_TRUE(f.FSPRCuentascorrientes.hasFocus());
+}
+
+// The pending orders to invoice print from the program's listing into "Pendientes.rpt": the account's
+// order line with what it still has pending, a remittance not invoiced yet with its own quantity.
+TEST_P(AccionesResumen, ThePendingsToInvoicePrintFromTheProgramsListing) {
+    prueba::renglonPedido(*admin, 31, 10, dia(5, 2, 2024), 12, 5);
+    prueba::remitoPedido(*admin, 1, 31, 10, dia(5, 2, 2024), 77, dia(9, 2, 2024), 4.5);
+    std::string texto;
+    host_.onModal("MFRMCrystalReportViewer", [&](ui::Form& v) {
+        auto& visor = dynamic_cast<reports::MFRMCrystalReportViewer&>(v);
+        const fs::path pdf = tmp_ / "pendientes.pdf";
+        print::writePdf(*visor.Report, pdf);
+        texto = prueba::pdfText(pdf);
+        v.clickControl(visor.SCMDSalir);
+    });
+    MFRMVercuentacorriente& f = abrir("C");
+    elegirCuenta(f, 10);
+    host_.answerPopup("MNUPendientefacturarventa");
+    f.clickControl(f.SCMDConsultasVarias);
+    EXPECT_NE(texto.find("Pedidos Pendientes"), std::string::npos) << texto;
+    EXPECT_NE(texto.find("Agro Norte S.A."), std::string::npos) << texto;
+    EXPECT_NE(texto.find("NV-01-000031/1"), std::string::npos) << texto;
+    EXPECT_NE(texto.find("RP-0001-00000077/1"), std::string::npos) << texto;
+    EXPECT_NE(texto.find("4.50"), std::string::npos) << texto;
+    EXPECT_NE(texto.find("12.00"), std::string::npos)
+        << "the order line: 12 ordered, nothing invoiced" << texto;
 }
 
 TEST_P(AccionesResumen, TheDiscriminatedObligationsListCurrencyOneAndPassMinusOne) {

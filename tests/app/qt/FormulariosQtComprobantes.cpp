@@ -9,6 +9,8 @@
 #include "vouchers/exchange_difference/MFRMGrillaComprobanteCtasCtes.h"
 #include "vouchers/exchange_difference/MFRMGrillaDiferenciaCambio.h"
 #include "vouchers/livestock/MFRMVentasComprasHacienda.h"
+#include "vouchers/order_lines/MFRMGeneraPendientes.h"
+#include "vouchers/order_lines/MFRMSeleccionRenglonPedido.h"
 #include "vouchers/purchase_adjustment/MFRMComprasAjustes.h"
 #include "vouchers/received/IEMFRMSelOrdenCompraCalidad.h"
 #include "vouchers/received/MFRMEvaluacionProveedor.h"
@@ -182,6 +184,58 @@ const Caso kCasos[] = {
      [](Entorno& e) { return facturaDemo(e, "C", "FC", "FV", "A"); }},
     {"MFRMVentasFacturacionRenglonPedido_Remito",
      [](Entorno& e) { return facturaDemo(e, "B", "RA", "RP", "R"); }},
+    // The pending-items window as it shows while it works, for the debt projection's request (the work
+    // itself does not start: it would hide the window at once).
+    {"MFRMGeneraPendientes",
+     [](Entorno& e) -> std::unique_ptr<ui::Form> {
+         auto f = std::make_unique<vouchers::MFRMGeneraPendientes>(e.s);
+         f->periodo = "PROYDE";
+         f->RFC = "Facturar";
+         f->compraventa = "Venta";
+         f->Comercializacion = "Todas";
+         f->RubroDesde = " ";
+         f->RubroHasta = "zz";
+         f->ArticuloDesde = 1;
+         f->ArticuloHasta = 999999;
+         f->Uendesde = 1;
+         f->Uenhasta = 99;
+         f->Cuentadesde = 1;
+         f->Cuentahasta = 999999;
+         f->FechaFacturacionDesde = "20240101";
+         f->FechaFacturacionHasta = "21001231";
+         f->UenVendedorHasta = 99;
+         f->CuentaVendedorHasta = 9999;
+         f->NombrePC = e.s.GLO_NombrePC;
+         f->Ingreso.setVisible(false);
+         f->MostrarSolicitud();
+         f->MLBLInformacion.setCaption("FASE 2:  Cargando registros en la tabla " + f->TablaTrabajo() +
+                                       "...");
+         f->prbProgreso.setVisible(true);
+         f->prbProgreso.setValue(40);
+         return f;
+     }},
+    // The order-line selection as the barter note opens it on the demo's account: selection mode, code
+    // "NK", sales orders, every line of the note still free.
+    {"MFRMSeleccionRenglonPedido",
+     [](Entorno& e) -> std::unique_ptr<ui::Form> {
+         treasury::IECargarParametros(e.s);
+         e.s.GLO_Modo = "S";
+         e.s.GLO_CodigoComprobanteEmitir = "NK";
+         e.s.GLO_TipoComprobante = "NK";
+         e.s.GLO_CodigoComprobante = "NV";
+         e.s.GLO_LetraComprobante = "X";
+         e.s.GLO_SucursalComprobante = 0;
+         e.s.GLO_NumeroComprobante = 0;
+         e.s.GLO_FechaComprobante = e.s.GLO_FechaResto;
+         e.s.GLO_UenCuentaComprobante = 1;
+         e.s.GLO_CodigoCuentaComprobante = 1001;
+         e.s.GLO_DescripcionElegida = "Agropecuaria Los Aromos S.R.L.";
+         e.s.GLO_DenominacionComprobante = "Nota de Canje";
+         auto f = std::make_unique<vouchers::MFRMSeleccionRenglonPedido>(e.s);
+         f->PrimeraActivacion = true;
+         f->RmCantRenglones = 20;
+         return f;
+     }},
     {"MFRMExistenciasXDeposito",
      [](Entorno& e) -> std::unique_ptr<ui::Form> {
          auto f = std::make_unique<vouchers::MFRMExistenciasXDeposito>(e.s);

@@ -1,0 +1,501 @@
+#include "vouchers/order_lines/MFRMGeneraPendientes.h"
+
+#include "data/Errores.h"
+#include "platform/db/Dialect.h"
+#include "platform/os/Text.h"
+
+#include <algorithm>
+#include <cmath>
+#include <exception>
+#include <initializer_list>
+#include <memory>
+#include <stdexcept>
+#include <utility>
+#include <vector>
+
+namespace vouchers {
+namespace {
+
+using db::Value;
+
+constexpr const char* kDesdeAbierto = "19000101";
+constexpr const char* kHastaAbierto = "21001231";
+
+// The work table's columns, as the rows of the listing fill them; FILA numbers them for the netting.
+constexpr const char* kColumnas =
+    "FILA INTEGER PRIMARY KEY, NOMBREPC VARCHAR(30), PERIODO VARCHAR(6), TIPO SMALLINT, RUBRO VARCHAR(3), "
+    "SUBRUBRO "
+    "VARCHAR(3), "
+    "CODARTICULO INTEGER, ARTICULO VARCHAR(50), UMA VARCHAR(5), CUENTAUEN SMALLINT, CUENTAMAE INTEGER, "
+    "CUENTA "
+    "VARCHAR(50), PEDTIPO VARCHAR(2), PEDCODIGO VARCHAR(5), PEDLETRA VARCHAR(1), PEDSUCURSAL SMALLINT, "
+    "PEDNUMERO "
+    "INTEGER, PEDRENGLON SMALLINT, PEDFECHA DATE, PEDIDO VARCHAR(50), CBTEENTRADASALIDA VARCHAR(1), CBTETIPO "
+    "VARCHAR(2), CBTECODIGO VARCHAR(5), CBTELETRA VARCHAR(1), CBTESUCURSAL SMALLINT, CBTENUMERO INTEGER, "
+    "CBTERENGLON SMALLINT, CBTEFECHA DATE, COMPROBANTE VARCHAR(50), CANTIDAD NUMERIC(14,4), CANTIDADPEDIDA "
+    "NUMERIC(14,4), CANTIDADFACTURADA NUMERIC(14,4), CANTIDADNC NUMERIC(14,4), MARCA SMALLINT, "
+    "COMERCIALIZACION "
+    "VARCHAR(3), IDENTIFICACION INTEGER";
+constexpr int kCantidadColumnas = 36;
+
+// The order the netting walks and the copy follows.
+constexpr const char* kOrden =
+    " ORDER BY CUENTAUEN, CUENTAMAE, PEDFECHA DESC, PEDIDO DESC, CBTEFECHA DESC, COMPROBANTE DESC, FILA";
+
+std::string texto(const Value& v) {
+    return v.isNull() ? std::string() : v.toText();
+}
+
+// The first `n` characters of a text.
+std::string primeros(const std::string& t, std::size_t n) {
+    return std::string(os::utf8Prefix(t, n));
+}
+
+std::int32_t entero(const std::string& t) {
+    std::int32_t n = 0;
+    for (char c : t)
+        if (c >= '0' && c <= '9') n = n * 10 + (c - '0');
+    return n;
+}
+
+// The article text of a row; on a barter-note row, what follows the barter note's own text.
+std::string textoArticulo(const Value& v) {
+    std::string t = texto(v);
+    const std::size_t p = t.find("**|**");
+    if (p != std::string::npos) t = std::string(os::trimSpaces(std::string_view(t).substr(p + 5)));
+    return primeros(t, 255);
+}
+
+// A date of the listing for the work table: 1 January 1900 when it has none.
+Value fechaOMinima(const Value& v) {
+    if (v.isNull()) return Value(db::DateTime::date(1900, 1, 1));
+    return Value(v.toDate().dateOnly());
+}
+
+Value ceroSiNulo(const Value& v, Value cero) {
+    return v.isNull() ? cero : v;
+}
+
+double numero(const Value& v) {
+    return v.isNull() ? 0.0 : v.toDouble();
+}
+
+}  // namespace
+
+MFRMGeneraPendientes::MFRMGeneraPendientes(data::Session& s)
+    : forms::Formulario(s.host, "MFRMGeneraPendientes"), s_(s) {
+    setCaption("Generando información para Pendientes...");
+    setBorderStyle(BorderStyle::FixedDialog);
+    setControlBox(false);
+    setStartPosition(StartPosition::CenterScreen);
+    MLBLTitulo.setCaption("Generando información para Pendientes...");
+    MLBLTitulo.setFontBold(true);
+    MLBLAguarde.setCaption("Esta operación puede tardar varios minutos, por favor aguarde...");
+    MLBLPendientede.setCaption("Pendiente de:");
+    MLBLPara.setCaption("Para:");
+    MLBLComercializacion.setCaption("Comercialización:");
+    MLBLRubro.setCaption("Rubro:");
+    MLBLArticulo.setCaption("Artículo:");
+    MLBLCuentaDesde.setCaption("Cuenta desde:");
+    MLBLCuentaHasta.setCaption("Cuenta hasta:");
+    MLBLVendedorDesde.setCaption("Vendedor desde:");
+    MLBLVendedorHasta.setCaption("Vendedor hasta:");
+    MLBLFechaPrevista.setCaption("Fecha Prevista para la facturación");
+    putInRow({&MLBLPendientede, &FTXTPendientede, &MLBLPara, &FTXTPara});
+    putInRow({&MLBLComercializacion, &FTXTComercializacion});
+    putInRow({&MLBLRubro, &FTXTRubroInicial, &FTXTRubroFinal});
+    putInRow({&MLBLArticulo, &FPLIArticuloDesde, &FPLIArticuloHasta});
+    putInRow({&MLBLCuentaDesde, &FPLIUENProductorDesde, &FPLICodigoProductorDesde});
+    putInRow({&MLBLCuentaHasta, &FPLIUENProductorHasta, &FPLICodigoProductorHasta});
+    putInRow({&MLBLVendedorDesde, &FPLIUenVendedorDesde, &FPLICodigoVendedorDesde});
+    putInRow({&MLBLVendedorHasta, &FPLIUenVendedorHasta, &FPLICodigovendedorhasta});
+    putInRow({&MLBLFechaPrevista, &FPDTFechadesde, &FPDTFechahasta});
+    // The request is only shown: `Ingreso` is the one control that takes the focus.
+    for (ui::Edit* e : std::initializer_list<ui::Edit*>{
+             &FTXTPendientede, &FTXTPara, &FTXTComercializacion, &FTXTRubroInicial, &FTXTRubroFinal,
+             &FPLIArticuloDesde, &FPLIArticuloHasta, &FPLIUENProductorDesde, &FPLICodigoProductorDesde,
+             &FPLIUENProductorHasta, &FPLICodigoProductorHasta, &FPLIUenVendedorDesde,
+             &FPLICodigoVendedorDesde, &FPLIUenVendedorHasta, &FPLICodigovendedorhasta, &FPDTFechadesde,
+             &FPDTFechahasta}) {
+        e->setReadOnly(true);
+        e->setTabStop(false);
+        e->setEnabled(false);
+    }
+    FTXTPendientede.setWidthChars(16);
+    FTXTPara.setWidthChars(8);
+    FTXTComercializacion.setWidthChars(8);
+    FTXTRubroInicial.setWidthChars(4);
+    FTXTRubroFinal.setWidthChars(4);
+    MLBLInformacion.setCaption("");
+    MLBLInformacion.setWidthChars(90);
+    prbProgreso.setVisible(false);
+    Ingreso.setFocusStop(true);
+    onActivate = [this] { Form_Activate(); };
+    Ingreso.onGotFocus = [this] { Ingreso_GotFocus(); };
+}
+
+bool MFRMGeneraPendientes::AsignarPropiedad(std::string_view nombre, const Value& v) {
+    auto t = [&] { return texto(v); };
+    auto i16 = [&] { return static_cast<std::int16_t>(v.toInt32Or(0)); };
+    auto i32 = [&] { return v.toInt32Or(0); };
+    if (nombre == "PrimeraActivacion") return true;
+    if (nombre == "periodo")
+        periodo = t();
+    else if (nombre == "RFC")
+        RFC = t();
+    else if (nombre == "compraventa")
+        compraventa = t();
+    else if (nombre == "Comercializacion")
+        Comercializacion = t();
+    else if (nombre == "RubroDesde")
+        RubroDesde = t();
+    else if (nombre == "RubroHasta")
+        RubroHasta = t();
+    else if (nombre == "ArticuloDesde")
+        ArticuloDesde = i32();
+    else if (nombre == "ArticuloHasta")
+        ArticuloHasta = i32();
+    else if (nombre == "Uendesde")
+        Uendesde = i16();
+    else if (nombre == "Uenhasta")
+        Uenhasta = i16();
+    else if (nombre == "Cuentadesde")
+        Cuentadesde = i32();
+    else if (nombre == "Cuentahasta")
+        Cuentahasta = i32();
+    else if (nombre == "FechaFacturacionDesde")
+        FechaFacturacionDesde = t();
+    else if (nombre == "FechaFacturacionHasta")
+        FechaFacturacionHasta = t();
+    else if (nombre == "UenVendedorDesde")
+        UenVendedorDesde = i16();
+    else if (nombre == "UenVendedorHasta")
+        UenVendedorHasta = i16();
+    else if (nombre == "CuentaVendedorDesde")
+        CuentaVendedorDesde = i32();
+    else if (nombre == "CuentaVendedorHasta")
+        CuentaVendedorHasta = i32();
+    else if (nombre == "NombrePC")
+        NombrePC = t();
+    else if (nombre == "Autorizacion")
+        Autorizacion = i16();
+    else if (nombre == "FormaPago")
+        FormaPago = i16();
+    else
+        return false;
+    return true;
+}
+
+// Shown again without being unloaded: the work was done, the window only hides (it has no button
+// the user could close it with).
+void MFRMGeneraPendientes::Form_Activate() {
+    if (generado_) hide();
+}
+
+// The start of the work, once: `Ingreso` goes, so it never takes the focus again.
+void MFRMGeneraPendientes::Ingreso_GotFocus() {
+    Ingreso.setVisible(false);
+    generado_ = true;
+    s_.GLO_Respuesta = Value(GenerarPendientes());
+    hide();
+}
+
+// The bar follows the rows; the window is repainted every few hundred of them.
+void MFRMGeneraPendientes::Avanzar(int fila) {
+    if (fila % 64 != 0 && fila != prbProgreso.max()) return;
+    prbProgreso.setValue(fila);
+    if (fila % 512 == 0) host().doEvents();
+}
+
+void MFRMGeneraPendientes::Fase(const std::string& t) {
+    MLBLInformacion.setCaption(t);
+    if (AlAnunciarFase) AlAnunciarFase(t);
+    refresh();
+    host().doEvents();
+}
+
+// The request normalised and echoed in the read-only fields.
+void MFRMGeneraPendientes::MostrarSolicitud() {
+    const std::string rfc = os::upperCase(os::Trim(RFC));
+    letra_ = rfc;
+    std::string mostrado = rfc;
+    if (rfc == "REMITIR")
+        letra_ = "R";
+    else if (rfc == "FACTURAR")
+        letra_ = "F";
+    else if (rfc == "NC")
+        letra_ = "C", mostrado = "NOTA DE CREDITO";
+    FTXTPendientede.setText(mostrado);
+    const std::string cv = os::upperCase(os::Trim(compraventa));
+    FTXTPara.setText(cv);
+    const int base = cv == "COMPRA" ? 0 : cv == "VENTA" ? 3 : -1;
+    lado_ = cv == "COMPRA" ? "NP" : cv == "VENTA" ? "NV" : cv;
+    const int orden = letra_ == "R" ? 1 : letra_ == "F" ? 2 : letra_ == "C" ? 3 : 0;
+    tipo_ = static_cast<std::int16_t>(base >= 0 && orden > 0 ? base + orden : 0);
+    tabla_ = "#PEND_" + (periodo == "EntrNV" ? periodo : NombrePC + "_" + periodo);
+    comercializacion_ = os::upperCase(os::Trim(Comercializacion));
+    FTXTComercializacion.setText(comercializacion_);
+    if (comercializacion_ == "TODAS") comercializacion_ = "T";
+    FTXTRubroInicial.setText(RubroDesde);
+    FTXTRubroFinal.setText(RubroHasta);
+    FPLIArticuloDesde.setText(std::to_string(ArticuloDesde));
+    FPLIArticuloHasta.setText(std::to_string(ArticuloHasta));
+    FPLIUENProductorDesde.setText(std::to_string(Uendesde));
+    FPLICodigoProductorDesde.setText(std::to_string(Cuentadesde));
+    FPLIUENProductorHasta.setText(std::to_string(Uenhasta));
+    FPLICodigoProductorHasta.setText(std::to_string(Cuentahasta));
+    FPLIUenVendedorDesde.setText(std::to_string(UenVendedorDesde));
+    FPLICodigoVendedorDesde.setText(std::to_string(CuentaVendedorDesde));
+    FPLIUenVendedorHasta.setText(std::to_string(UenVendedorHasta));
+    FPLICodigovendedorhasta.setText(std::to_string(CuentaVendedorHasta));
+    const bool desdeAbierto = FechaFacturacionDesde == kDesdeAbierto;
+    const bool hastaAbierto = FechaFacturacionHasta == kHastaAbierto;
+    auto mostrarFecha = [](ui::DateBox& campo, const std::string& yyyymmdd) {
+        const auto d = db::DateTime::parse(yyyymmdd);
+        campo.setText(d ? d->ddmmyyyy() : "");
+    };
+    if (!desdeAbierto) mostrarFecha(FPDTFechadesde, FechaFacturacionDesde);
+    if (!hastaAbierto) mostrarFecha(FPDTFechahasta, FechaFacturacionHasta);
+    const bool fechas = !(desdeAbierto && hastaAbierto);
+    MLBLFechaPrevista.setVisible(fechas);
+    FPDTFechadesde.setVisible(fechas);
+    FPDTFechahasta.setVisible(fechas);
+}
+
+bool MFRMGeneraPendientes::GenerarPendientes() {
+    MostrarSolicitud();
+    db::Connection* cn = s_.GLO_ConexionADO.get();
+    // Reduced to letters, digits and "_": the workstation's name never reaches the SQL text as is.
+    const std::string tabla = db::tempTableName(tabla_);
+    auto borrarTabla = [&] {
+        try {
+            if (cn) cn->execute("DROP TABLE IF EXISTS " + tabla);
+        } catch (const std::exception&) {
+            // The connection is gone; the table went with it.
+        }
+    };
+    bool resultado = false;
+    try {
+        if (!cn) throw std::runtime_error("no hay conexión con la base de datos");
+        // A table a failed run left on this connection never stops this one.
+        borrarTabla();
+        resultado = Generar();
+    } catch (const std::exception& e) {
+        if (s_.GLO_ConexionTransaccion) s_.GLO_SQLADO.RollbackTransaccion(s_.GLO_ConexionTransaccion);
+        const data::PalabrasError p = data::PalabrasDe(e);
+        host().msgBox(
+            std::to_string(data::NumeroErrorADO(e)) + " - " + (p.propias.empty() ? p.delMotor : p.propias),
+            ui::msg::Critical, "Atención", p.propias.empty() ? "" : p.delMotor);
+        resultado = false;
+    }
+    borrarTabla();
+    return resultado;
+}
+
+bool MFRMGeneraPendientes::Generar() {
+    db::Connection& cn = *s_.GLO_ConexionADO;
+    const std::string tabla = db::tempTableName(tabla_);
+
+    Fase("FASE 0:  Ejecutando consulta a la base de datos...");
+    data::IniciarSP(s_, "List_Pendientes");
+    const std::pair<int, Value> argumentos[] = {{db::adVarChar, Value(letra_)},
+                                                {db::adVarChar, Value(lado_)},
+                                                {db::adVarChar, Value(comercializacion_)},
+                                                {db::adVarChar, Value(RubroDesde)},
+                                                {db::adInteger, Value(ArticuloDesde)},
+                                                {db::adVarChar, Value(RubroHasta)},
+                                                {db::adInteger, Value(ArticuloHasta)},
+                                                {db::adSmallInt, Value(Uendesde)},
+                                                {db::adInteger, Value(Cuentadesde)},
+                                                {db::adSmallInt, Value(Uenhasta)},
+                                                {db::adInteger, Value(Cuentahasta)},
+                                                {db::adVarChar, Value(FechaFacturacionDesde)},
+                                                {db::adVarChar, Value(FechaFacturacionHasta)},
+                                                {db::adSmallInt, Value(UenVendedorDesde)},
+                                                {db::adInteger, Value(CuentaVendedorDesde)},
+                                                {db::adSmallInt, Value(UenVendedorHasta)},
+                                                {db::adInteger, Value(CuentaVendedorHasta)},
+                                                {db::adSmallInt, Value(Autorizacion)},
+                                                {db::adVarChar, Value("B")},
+                                                {db::adInteger, Value(static_cast<std::int32_t>(FormaPago))}};
+    for (const auto& [tipo, valor] : argumentos)
+        data::AgregarArgumentoSP(s_, tipo, data::ado::adParamInput, valor);
+    db::RecordSet rs;
+    s_.GLO_SQLADO.GetRSFromSP(rs, s_.GLO_ConexionADO, {}, data::ado::adCmdStoredProc, data::ado::adUseClient,
+                              data::ado::adOpenStatic, data::ado::adLockReadOnly, false, 3600);
+    const int filas = rs.recordCount();
+    prbProgreso.setMin(0);
+    prbProgreso.setMax(filas > 0 ? filas : 1);
+    prbProgreso.setValue(0);
+    prbProgreso.setVisible(true);
+
+    Fase("FASE 1:  Creando tabla temporal de proceso " + tabla_ + "...");
+    cn.execute("CREATE TEMP TABLE " + tabla + " (" + kColumnas + ")");
+
+    Fase("FASE 2:  Cargando registros en la tabla " + tabla_ + "...");
+    {
+        std::string marcas;
+        for (int i = 0; i < kCantidadColumnas; ++i) marcas += i ? ", ?" : "?";
+        auto inserta = cn.prepare("INSERT INTO " + tabla + " VALUES (" + marcas + ")");
+        db::Transaction t(cn, db::TransactionMode::Read);
+        int n = 0;
+        for (rs.moveFirst(); !rs.eof(); rs.moveNext()) {
+            const std::string articulo = textoArticulo(rs["ARTICULO"]);
+            std::string cuenta = texto(rs["cuenta"]);
+            std::replace(cuenta.begin(), cuenta.end(), '\'', ' ');
+            std::replace(cuenta.begin(), cuenta.end(), ',', ' ');
+            const std::string rubro = articulo.size() >= 3 ? articulo.substr(1, 2) : std::string();
+            inserta->execute({Value(++n),
+                              Value(NombrePC),
+                              Value(periodo),
+                              Value(tipo_),
+                              Value(rubro),
+                              Value(rubro),
+                              Value(entero(articulo.size() > 4 ? articulo.substr(4, 6) : std::string())),
+                              Value(primeros(articulo, 50)),
+                              Value(primeros(texto(rs["ENVAUNID"]), 5)),
+                              rs["CodigoUenMae"],
+                              rs["CodigoMae"],
+                              Value(primeros(cuenta, 50)),
+                              rs["RPE_TIPOCOMPROBANTE"],
+                              rs["RPE_CODIGOCOMPROBANTE"],
+                              rs["RPE_LETRACOMPROBANTE"],
+                              rs["RPE_SUCURSALCOMPROBANTE"],
+                              rs["RPE_NUMEROCOMPROBANTE"],
+                              rs["RPE_RENGLON"],
+                              fechaOMinima(rs["PEDIDOFECHA"]),
+                              Value(primeros(texto(rs["Pedido"]), 50)),
+                              rs["ENTRADASALIDA"],
+                              rs["ComprobanteTipo"],
+                              rs["ComprobanteCodigo"],
+                              rs["ComprobanteLetra"],
+                              ceroSiNulo(rs["ComprobanteSucursal"], Value(std::int16_t{0})),
+                              ceroSiNulo(rs["ComprobanteNumero"], Value(std::int32_t{0})),
+                              ceroSiNulo(rs["COMPROBANTERENGLON"], Value(std::int16_t{0})),
+                              fechaOMinima(rs["ComprobanteFecha"]),
+                              Value(primeros(texto(rs["Comprobante"]), 50)),
+                              Value(numero(rs["Cantidad"])),
+                              Value(numero(rs["RPE_CANTIDADPEDIDA"])),
+                              Value(numero(rs["CANTIDADFACTURADA"])),
+                              Value(numero(rs["CANTIDADNC"])),
+                              Value(static_cast<std::int16_t>(numero(rs["marca"]) == 0 ? 0 : 1)),
+                              rs["RPE_COMERCIALIZACION"],
+                              Value(static_cast<std::int32_t>(numero(rs["TRAIDENTIFICACION3N"])))});
+            Avanzar(n);
+        }
+        t.commit();
+    }
+    data::CerrarRecordsetADO(rs);
+
+    const db::Params puesto{Value(NombrePC), Value(periodo)};
+    const std::string propias = " WHERE NOMBREPC = ? AND PERIODO = ?";
+    Fase("FASE 3:  Limpieza de registros ya entregados/facturados (para pendiente de remitir y facturar)");
+    if (letra_ == "R" || letra_ == "F")
+        cn.execute(
+            "DELETE FROM " + tabla + propias + " AND CANTIDADPEDIDA - (CANTIDADFACTURADA - CANTIDADNC) <= 0",
+            puesto);
+
+    Fase("FASE 4:  Procesando la tabla " + tabla_ + "...");
+    {
+        db::RecordSet w = cn.query(
+            "SELECT FILA, CUENTA, PEDIDO, CANTIDAD, CANTIDADPEDIDA, CANTIDADFACTURADA, "
+            "CANTIDADNC FROM " +
+                tabla + propias + kOrden,
+            puesto);
+        prbProgreso.setMax(std::max(1, w.recordCount()));
+        auto actualiza = cn.prepare("UPDATE " + tabla + " SET CANTIDAD = ? WHERE FILA = ?");
+        db::Transaction t(cn, db::TransactionMode::Read);
+        std::string cuenta, pedido;
+        double suma = 0;
+        int n = 0;
+        for (w.moveFirst(); !w.eof(); w.moveNext()) {
+            const double cantidad = numero(w["CANTIDAD"]);
+            const std::string c = texto(w["CUENTA"]), p = texto(w["PEDIDO"]);
+            if (n == 0 || c != cuenta || p != pedido) {
+                cuenta = c, pedido = p;
+                suma = cantidad;
+            } else {
+                suma += cantidad;
+            }
+            const double pendiente =
+                numero(w["CANTIDADPEDIDA"]) - (numero(w["CANTIDADFACTURADA"]) - numero(w["CANTIDADNC"]));
+            const double nueva = cantidad != 0   ? cantidad
+                                 : letra_ == "R" ? pendiente + suma
+                                                 : pendiente - suma;
+            if (nueva != cantidad) actualiza->execute({Value(nueva), w["FILA"]});
+            Avanzar(++n);
+        }
+        t.commit();
+    }
+
+    Fase("FASE 5:  Borrando de la tabla " + tabla_ + " los registros con cantidad cero");
+    cn.execute("DELETE FROM " + tabla + propias + " AND CANTIDAD = 0", puesto);
+
+    Fase("FASE 6:  Volcado a la tabla permanente desde " + tabla_);
+    return Volcar();
+}
+
+// The workstation's rows of the period and kind replaced by the work table's, all or nothing.
+bool MFRMGeneraPendientes::Volcar() {
+    db::Connection& cn = *s_.GLO_ConexionADO;
+    db::RecordSet w = cn.query(
+        "SELECT * FROM " + db::tempTableName(tabla_) + " WHERE NOMBREPC = ? AND PERIODO = ?" + kOrden,
+        {Value(NombrePC), Value(periodo)});
+    prbProgreso.setMax(std::max(1, w.recordCount()));
+    prbProgreso.setValue(0);
+    const db::Params clave{Value(NombrePC), Value(periodo), Value(tipo_)};
+    s_.GLO_SQLADO.BeginTransaccion(s_.GLO_ConexionTransaccion);
+    s_.GLO_SQLADO.ExecCmdSql(
+        s_.GLO_ConexionTransaccion,
+        "UPDATE CCIPENDIENTES SET TRA_OPERACION = 'B', TRA_SUCURSAL = ? WHERE CCP_NOMBREPC = ? "
+        "AND CCP_PERIODO = ? AND CCP_TIPO = ?",
+        {Value(s_.GLO_CodigoUEN), clave[0], clave[1], clave[2]});
+    s_.GLO_SQLADO.ExecCmdSql(
+        s_.GLO_ConexionTransaccion,
+        "DELETE FROM CCIPENDIENTES WHERE CCP_NOMBREPC = ? AND CCP_PERIODO = ? AND CCP_TIPO = ?", clave);
+    int n = 0;
+    for (w.moveFirst(); !w.eof(); w.moveNext()) {
+        auto fecha = [&](const char* c) { return Value(w[c].toDate().yyyymmdd()); };
+        data::IniciarSP(s_, "Alta_CCIPendientes");
+        const std::pair<int, Value> args[] = {{db::adVarChar, Value(NombrePC)},
+                                              {db::adVarChar, Value(periodo)},
+                                              {db::adSmallInt, Value(tipo_)},
+                                              {db::adVarChar, w["RUBRO"]},
+                                              {db::adVarChar, w["SUBRUBRO"]},
+                                              {db::adInteger, w["CODARTICULO"]},
+                                              {db::adVarChar, w["UMA"]},
+                                              {db::adSmallInt, w["CUENTAUEN"]},
+                                              {db::adInteger, w["CUENTAMAE"]},
+                                              {db::adVarChar, w["PEDTIPO"]},
+                                              {db::adVarChar, w["PEDCODIGO"]},
+                                              {db::adVarChar, w["PEDLETRA"]},
+                                              {db::adSmallInt, w["PEDSUCURSAL"]},
+                                              {db::adInteger, w["PEDNUMERO"]},
+                                              {db::adSmallInt, w["PEDRENGLON"]},
+                                              {db::adVarChar, fecha("PEDFECHA")},
+                                              {db::adVarChar, w["CBTEENTRADASALIDA"]},
+                                              {db::adVarChar, w["CBTETIPO"]},
+                                              {db::adVarChar, w["CBTECODIGO"]},
+                                              {db::adVarChar, w["CBTELETRA"]},
+                                              {db::adSmallInt, w["CBTESUCURSAL"]},
+                                              {db::adInteger, w["CBTENUMERO"]},
+                                              {db::adSmallInt, w["CBTERENGLON"]},
+                                              {db::adVarChar, fecha("CBTEFECHA")},
+                                              {db::adDouble, Value(std::abs(numero(w["CANTIDAD"])))},
+                                              {db::adDouble, Value(numero(w["IDENTIFICACION"]))},
+                                              {db::adVarChar, w["COMERCIALIZACION"]},
+                                              {db::adSmallInt, Value(s_.GLO_CodigoUEN)}};
+        for (const auto& [tipo, valor] : args)
+            data::AgregarArgumentoSP(s_, tipo, data::ado::adParamInput, valor);
+        if (!s_.GLO_SQLADO.ExecSP(s_.GLO_ConexionTransaccion)) {
+            // The gateway showed why; the workstation keeps the rows it had.
+            s_.GLO_SQLADO.RollbackTransaccion(s_.GLO_ConexionTransaccion);
+            return false;
+        }
+        Avanzar(++n);
+    }
+    s_.GLO_SQLADO.CommitTransaccion(s_.GLO_ConexionTransaccion);
+    return true;
+}
+
+}  // namespace vouchers

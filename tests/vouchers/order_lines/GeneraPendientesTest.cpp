@@ -1,0 +1,276 @@
+// The pending-items generation on both engines: nothing pending, the netting of the order lines by kind,
+// two workstations at once, a copy that fails midway, a second run on the same connection after a
+// failure, the work table's name in the phases, the one-shot window and the request it echoes.
+#include "tests/vouchers/order_lines/Pedidos.h"
+#include "vouchers/order_lines/MFRMGeneraPendientes.h"
+
+#include <functional>
+#include <map>
+#include <tuple>
+#include <vector>
+
+namespace {
+
+using namespace pedidostest;
+using vouchers::MFRMGeneraPendientes;
+
+class GeneraPendientes : public Pedidos {
+  protected:
+    // The window with the debt projection's request of `rfc` for the session's workstation, shown as its
+    // caller shows it; the result of the generation.
+    bool generar(const std::string& rfc = "Facturar", const std::string& periodo = "PROYDE",
+                 const std::function<void(MFRMGeneraPendientes&)>& antes = {}) {
+        MFRMGeneraPendientes f(s());
+        preparar(f, rfc, periodo);
+        if (antes) antes(f);
+        s().GLO_Respuesta = Value(false);
+        f.showModal();
+        fases_ = fases(f);
+        tabla_ = f.TablaTrabajo();
+        const bool r = s().GLO_Respuesta.toBoolOr(false);
+        f.unload();
+        return r;
+    }
+    void preparar(MFRMGeneraPendientes& f, const std::string& rfc, const std::string& periodo) {
+        f.periodo = periodo;
+        f.RFC = rfc;
+        f.compraventa = "Venta";
+        f.Comercializacion = "Todas";
+        f.RubroDesde = " ";
+        f.RubroHasta = "zz";
+        f.ArticuloDesde = 1;
+        f.ArticuloHasta = 999999;
+        f.Uendesde = 1;
+        f.Uenhasta = 99;
+        f.Cuentadesde = 1;
+        f.Cuentahasta = 999999;
+        f.FechaFacturacionDesde = "19000101";
+        f.FechaFacturacionHasta = "21001231";
+        f.UenVendedorDesde = 0;
+        f.UenVendedorHasta = 99;
+        f.CuentaVendedorDesde = 0;
+        f.CuentaVendedorHasta = 9999;
+        f.NombrePC = s().GLO_NombrePC;
+    }
+    // The phase labels the window showed, in order.
+    std::vector<std::string> fases(MFRMGeneraPendientes&) { return etiquetas_; }
+    // Listens to the phase label of the window about to be shown.
+    void escuchar(MFRMGeneraPendientes& f) {
+        etiquetas_.clear();
+        f.AlAnunciarFase = [this](const std::string& fase) { etiquetas_.push_back(fase); };
+    }
+    // The workstation's rows: order number/line -> quantity, of a period and kind.
+    std::map<std::string, double> filas(const std::string& pc = "PC-ANA",
+                                        const std::string& periodo = "PROYDE", i16 tipo = 5) {
+        std::map<std::string, double> m;
+        db::RecordSet rs = admin->query(
+            "SELECT CCP_PEDNUMERO, CCP_PEDRENGLON, CCP_CBTENUMERO, CCP_CANTIDAD FROM CCIPENDIENTES WHERE "
+            "CCP_NOMBREPC = ? AND CCP_PERIODO = ? AND CCP_TIPO = ?",
+            {Value(pc), Value(periodo), Value(tipo)});
+        for (rs.moveFirst(); !rs.eof(); rs.moveNext())
+            m[rs[0].toText() + "/" + rs[1].toText() + ":" + rs[2].toText()] += rs[3].toDouble();
+        return m;
+    }
+    void filaPrevia(const std::string& pc, const std::string& periodo, i16 tipo, std::int32_t numero) {
+        prueba::fila(*admin, "CCIPENDIENTES",
+                     {{"CCP_NOMBREPC", Value(pc)},
+                      {"CCP_PERIODO", Value(periodo)},
+                      {"CCP_TIPO", Value(tipo)},
+                      {"CCP_PEDTIPO", Value("PE")},
+                      {"CCP_PEDCODIGO", Value("NV")},
+                      {"CCP_PEDNUMERO", Value(numero)},
+                      {"CCP_PEDRENGLON", Value(i16{1})},
+                      {"CCP_CBTENUMERO", Value(0)},
+                      {"CCP_CANTIDAD", Value(db::Currency::fromDouble(1))}});
+    }
+
+    std::vector<std::string> etiquetas_, fases_;
+    std::string tabla_;
+};
+ORV_ON_BOTH_ENGINES(GeneraPendientes);
+
+// Nothing pending: the work table is made and dropped, the workstation's rows of that period and kind
+// go, the others stay, and the result is True.
+TEST_P(GeneraPendientes, NothingPendingReplacesOnlyThatPeriodAndKind) {
+    filaPrevia("PC-ANA", "PROYDE", 5, 1);
+    filaPrevia("PC-ANA", "PROYDE", 4, 2);
+    filaPrevia("PC-ANA", "OTRO", 5, 3);
+    EXPECT_TRUE(generar());
+    EXPECT_TRUE(filas().empty());
+    EXPECT_EQ(filas("PC-ANA", "PROYDE", 4).size(), 1u);
+    EXPECT_EQ(filas("PC-ANA", "OTRO", 5).size(), 1u);
+    EXPECT_FALSE(s().GLO_ConexionADO->tableExists(db::tempTableName(tabla_)));
+    EXPECT_EQ(contar("SELECT COUNT(*) FROM CCIPENDIENTES WHERE TRA_OPERACION = 'B'"), 0);
+}
+
+// The netting by kind: a line without applications, one with remittances not invoiced, one invoiced
+// but not delivered (kind "R": the running sum added), covered lines (dropped for "R" and "F", kept
+// for "C"), a final 0 not copied and a negative quantity copied as its absolute value.
+TEST_P(GeneraPendientes, NetsEachOrderLineByKind) {
+    pedido(1, 1, 10);  // invoiced 3, credited 1: 8 to invoice
+    facturado(1, 1, 3);
+    facturado(1, 1, 1, true);
+    pedido(2, 1, 10);  // two remittances of 2 and 3 not invoiced: each, and 5 more
+    aplicacion(2, 1, 501, 0, 2);
+    aplicacion(2, 1, 502, 0, 3, "S", "D", 100, db::DateTime::date(2024, 2, 12));
+    pedido(3, 1, 5);  // remitted 5, nothing invoiced: the remittance only, the bare line nets to 0
+    aplicacion(3, 1, 503, 0, 5);
+    pedido(4, 1, 4);  // invoiced whole: nothing to invoice; a return of 2 not credited yet
+    facturado(4, 1, 4);
+    aplicacion(4, 1, 504, 0, 2, "E");
+    pedido(5, 1, 10);  // an invoice of 4 not delivered yet: 4 and 6 to remit
+    aplicacion(5, 1, 0, 701, 4);
+
+    const std::tuple<const char*, i16, std::map<std::string, double>> casos[] = {
+        {"Facturar",
+         5,
+         {{"1/1:0", 8}, {"2/1:501", 2}, {"2/1:502", 3}, {"2/1:0", 5}, {"3/1:503", 5}, {"5/1:0", 10}}},
+        {"Remitir",
+         4,
+         {{"1/1:0", 10}, {"2/1:0", 10}, {"3/1:0", 5}, {"4/1:0", 4}, {"5/1:701", 4}, {"5/1:0", 6}}},
+        {"NC", 6, {{"4/1:504", 2}}},
+    };
+    for (const auto& [rfc, tipo, esperadas] : casos) {
+        SCOPED_TRACE(rfc);
+        EXPECT_TRUE(generar(rfc));
+        EXPECT_EQ(filas("PC-ANA", "PROYDE", tipo), esperadas);
+    }
+}
+
+// Two workstations generate at once: each replaces only its own rows.
+TEST_P(GeneraPendientes, EachWorkstationReplacesItsOwnRows) {
+    pedido(1, 1, 10);
+    auto beto = estacion("BETO", "PC-BETO");
+    data::Session& sb = **beto;
+    sb.GLO_CodigoUEN = 1;
+    EXPECT_TRUE(generar());
+    {
+        MFRMGeneraPendientes f(sb);
+        preparar(f, "Facturar", "PROYDE");
+        f.NombrePC = "PC-BETO";
+        f.showModal();
+        EXPECT_TRUE(sb.GLO_Respuesta.toBoolOr(false));
+        f.unload();
+    }
+    pedido(2, 1, 3);
+    EXPECT_TRUE(generar());
+    EXPECT_EQ(filas("PC-ANA"), (std::map<std::string, double>{{"1/1:0", 10}, {"2/1:0", 3}}));
+    EXPECT_EQ(filas("PC-BETO"), (std::map<std::string, double>{{"1/1:0", 10}}));
+}
+
+// A copy that fails on its fifth row: the gateway says so, the result is False and the workstation
+// keeps the rows it had; the next run on the same connection works (the work table was dropped).
+TEST_P(GeneraPendientes, FailedCopyKeepsThePreviousRows) {
+    for (int n = 1; n <= 6; ++n) pedido(n, 1, n);
+    filaPrevia("PC-ANA", "PROYDE", 5, 99);
+    db::Catalogue catalogo;
+    int llamadas = 0;
+    for (const std::string& n : db::Catalogue::global().names()) {
+        db::Procedure p = *db::Catalogue::global().find(n);
+        if (n == "Alta_CCIPendientes")
+            p.body = [&llamadas, real = p.body](db::ProcedureCall& c) {
+                if (++llamadas == 5) throw db::Error(db::ErrorKind::UniqueViolation, "fila rechazada");
+                real(c);
+            };
+        catalogo.add(std::move(p));
+    }
+    const db::Catalogue* global = s().Catalogo;
+    s().Catalogo = &catalogo;
+    host_.expectMessage("Alta_CCIPendientes", ui::MsgResult::OK);
+    EXPECT_FALSE(generar());
+    EXPECT_EQ(filas(), (std::map<std::string, double>{{"99/1:0", 1}}));
+    s().Catalogo = global;
+    EXPECT_TRUE(generar());
+    EXPECT_EQ(filas().size(), 6u);
+}
+
+// A failure while the quantities are netted: the error's number and text under "Atención", False; the
+// work table goes and the next run on the connection makes it again.
+TEST_P(GeneraPendientes, FailureWhileNettingDropsTheWorkTable) {
+    pedido(1, 1, 10);
+    host_.expectMessage("red caída", ui::MsgResult::OK, "Atención");
+    EXPECT_FALSE(generar("Facturar", "PROYDE", [](MFRMGeneraPendientes& f) {
+        f.AlAnunciarFase = [](const std::string& fase) {
+            if (fase.rfind("FASE 4", 0) == 0) throw std::runtime_error("red caída");
+        };
+    }));
+    EXPECT_EQ(host_.lastMessage()->icon, ui::MsgIcon::Critical);
+    EXPECT_FALSE(s().GLO_ConexionADO->tableExists(db::tempTableName(tabla_)));
+    EXPECT_TRUE(generar());
+    EXPECT_EQ(filas(), (std::map<std::string, double>{{"1/1:0", 10}}));
+}
+
+// The work table's name: "#PEND_" with the workstation and the period, or the period alone for
+// "EntrNV"; a workstation name with a quote works and reaches the SQL only reduced.
+TEST_P(GeneraPendientes, WorkTableNameInThePhases) {
+    pedido(1, 1, 10);
+    s().GLO_NombrePC = "PC-O'NEIL";
+    const std::tuple<const char*, const char*> casos[] = {{"PROYDE", "#PEND_PC-O'NEIL_PROYDE"},
+                                                          {"EntrNV", "#PEND_EntrNV"}};
+    for (const auto& [periodo, tabla] : casos) {
+        SCOPED_TRACE(periodo);
+        EXPECT_TRUE(generar("Facturar", periodo, [this](MFRMGeneraPendientes& f) { escuchar(f); }));
+        const std::string t = tabla;
+        EXPECT_EQ(fases_,
+                  (std::vector<std::string>{
+                      "FASE 0:  Ejecutando consulta a la base de datos...",
+                      "FASE 1:  Creando tabla temporal de proceso " + t + "...",
+                      "FASE 2:  Cargando registros en la tabla " + t + "...",
+                      "FASE 3:  Limpieza de registros ya entregados/facturados (para pendiente de remitir y "
+                      "facturar)",
+                      "FASE 4:  Procesando la tabla " + t + "...",
+                      "FASE 5:  Borrando de la tabla " + t + " los registros con cantidad cero",
+                      "FASE 6:  Volcado a la tabla permanente desde " + t}));
+        EXPECT_EQ(filas("PC-O'NEIL", periodo), (std::map<std::string, double>{{"1/1:0", 10}}));
+    }
+}
+
+// The one-shot window: shown twice without unloading it generates once; the request is echoed
+// normalised and the open dates hide their fields; a closed date range is shown.
+TEST_P(GeneraPendientes, ShownTwiceGeneratesOnceAndEchoesTheRequest) {
+    pedido(1, 1, 10);
+    db::Catalogue catalogo;
+    std::vector<std::string> argumentos;
+    for (const std::string& n : db::Catalogue::global().names()) {
+        db::Procedure p = *db::Catalogue::global().find(n);
+        if (n == "List_Pendientes")
+            p.body = [&argumentos, real = p.body](db::ProcedureCall& c) {
+                argumentos = {c.arg(0).toText(), c.arg(1).toText(), c.arg(2).toText(), c.arg(18).toText()};
+                real(c);
+            };
+        catalogo.add(std::move(p));
+    }
+    const db::Catalogue* global = s().Catalogo;
+    s().Catalogo = &catalogo;
+    MFRMGeneraPendientes f(s());
+    preparar(f, "nc", "PROYDE");
+    f.compraventa = "compra";
+    int generaciones = 0;
+    f.AlAnunciarFase = [&](const std::string& fase) {
+        if (fase.rfind("FASE 0", 0) == 0) ++generaciones;
+    };
+    f.showModal();
+    EXPECT_FALSE(f.isVisible());
+    EXPECT_EQ(f.FTXTPendientede.text(), "NOTA DE CREDITO");
+    EXPECT_EQ(f.FTXTPara.text(), "COMPRA");
+    EXPECT_EQ(f.FTXTComercializacion.text(), "TODAS");
+    EXPECT_FALSE(f.FPDTFechadesde.visible());
+    EXPECT_FALSE(f.MLBLFechaPrevista.visible());
+    EXPECT_TRUE(s().GLO_Respuesta.toBoolOr(false));
+    f.showModal();
+    EXPECT_EQ(generaciones, 1);
+    EXPECT_EQ(argumentos, (std::vector<std::string>{"C", "NP", "T", "B"}));
+    f.unload();
+    s().Catalogo = global;
+
+    MFRMGeneraPendientes g(s());
+    preparar(g, "Facturar", "PROYDE");
+    g.FechaFacturacionDesde = "20240115";
+    g.showModal();
+    EXPECT_TRUE(g.FPDTFechadesde.visible());
+    EXPECT_EQ(g.FPDTFechadesde.text(), "15/01/2024");
+    EXPECT_EQ(g.FTXTPara.text(), "VENTA");
+    g.unload();
+}
+
+}  // namespace
