@@ -22,6 +22,7 @@
 // imputation/IEMFRMOrdenesPago_Protocolo.cpp the imputation grids' protocol on the kit's
 // documents::GrillaDocumento, imputation/IEMFRMOrdenesPago_Lineas.cpp the openers and loaders of the
 // stored lines of the grids on the kit's documents::LineasCaratula;
+// IEMFRMOrdenesPago_Valores.cpp the values grid's editing;
 // IEMFRMOrdenesPago_Grillas.cpp the six grids: their definitions (sub-areas 1 to 6) and their events
 // through the kit's documents::GrillaDocumento; LectorOrdenPago.h its reads.
 #include "data/Recordset.h"
@@ -29,6 +30,7 @@
 #include "documents/CamposEncabezado.h"
 #include "documents/FormularioDocumento.h"
 #include "documents/GrillaDocumento.h"
+#include "documents/GrillaValores.h"
 #include "documents/OrdenPagoPops.h"
 #include "forms/Aperturas.h"
 #include "forms/DefinicionTabla.h"
@@ -456,6 +458,18 @@ class IEMFRMOrdenesPago : public forms::Formulario,
                                          int tablaContable, bool imputacionCaja);
     bool SsprVarios_ValidarCelda(int fila, int columna);
 
+    // The values grid in entry mode (IEMFRMOrdenesPago_Valores.cpp), on the kit's
+    // documents::GrillaValores: the row check (permission "SsprValores", columns 1, 11 and 25), the
+    // class, due-date and total checks (an unexpected error refuses), the dialog of a row's class (edit
+    // 2, view 4) with the payment order's inputs, the class button, Enter, Delete with the cheque lock.
+    void ConectarValores();
+    void AvisoValores(const std::string& mensaje);
+    bool SsprValores_ValidarCelda(int fila, int columna);
+    bool SsprValores_ValidarFila(int fila);
+    bool VencimientoValorValido(int fila);
+    treasury::ResultadoValorGrilla SsprValores_AbrirDialogo(int fila, std::uint8_t modo);
+    documents::GrillaValores& Valores() { return *valores_; }
+
     // The grid of sub-area n (1 to 6) and its common events; the grid of tab n (1 to 6).
     documents::GrillaDocumento& Grilla(int subArea);
     forms::DefinicionTabla& Tabla(int subArea);
@@ -500,6 +514,7 @@ class IEMFRMOrdenesPago : public forms::Formulario,
 
     data::Session& s_;
     std::unique_ptr<documents::GrillaDocumento> grillas_[subarea::Cantidad];
+    std::unique_ptr<documents::GrillaValores> valores_;
 };
 
 // The registry's opener: the properties set, shown modally, unloaded.

@@ -30,6 +30,7 @@
 #include "documents/FormularioDocumento.h"
 #include "documents/GrillaDocumento.h"
 #include "documents/GrillaRetenciones.h"
+#include "documents/GrillaValores.h"
 #include "documents/SalidasDocumento.h"
 #include "forms/Aperturas.h"
 #include "forms/DefinicionTabla.h"
@@ -380,6 +381,7 @@ class IEMFRMRecibos : public forms::Formulario, public forms::ProtocoloApertura 
     void ConectarValores();
     bool SsprValores_ValidarCelda(int fila, int columna);
     bool TipoValorPermitido(int fila);
+    bool VencimientoValorValido(int fila);
     void SsprValores_RecalcularCelda(int fila, int columna);
     treasury::ResultadoValorGrilla SsprValores_AbrirDialogo(int fila, std::uint8_t modo);
     bool SsprValores_EditarLinea(int fila, int columna);
@@ -572,6 +574,7 @@ class IEMFRMRecibos : public forms::Formulario, public forms::ProtocoloApertura 
 
     data::Session& s_;
     std::unique_ptr<documents::GrillaDocumento> grillas_[5];
+    std::unique_ptr<documents::GrillaValores> valores_;
     reports::ReportesFormulario reportesPropios_;
 };
 
