@@ -41,6 +41,15 @@ struct ClaseRetencion {
 // The kind of a regime code; nullptr for a code that is none of the three.
 const ClaseRetencion* ClasePorCodigo(const std::string& codigo);
 
+// The kind of a withholding type; nullptr for a type that is none of the three.
+const ClaseRetencion* ClasePorTipo(const std::string& tipo);
+
+// Column 4 of a row: the concept, " - " and the concept's name.
+std::string DescripcionRetencion(data::Session& s, const ClaseRetencion& c, int concepto);
+// A row added at the end: id "0", its kind, `descripcion` and concept, every amount 0, no mark.
+void AgregarFilaRetencion(const GrillaLineas& g, const ClaseRetencion& c, int concepto,
+                          const std::string& descripcion);
+
 // The first row (from 1) whose type, regime code and concept equal those given; an empty type or
 // code, or a concept of -1, matches any, and nothing given matches no row. The empty last row is not
 // looked at; a cell's concept that is no number counts as 0. 0 when no row matches or the read fails.

@@ -22,7 +22,8 @@
 // imputation/IEMFRMOrdenesPago_Protocolo.cpp the imputation grids' protocol on the kit's
 // documents::GrillaDocumento, imputation/IEMFRMOrdenesPago_Lineas.cpp the openers and loaders of the
 // stored lines of the grids on the kit's documents::LineasCaratula;
-// IEMFRMOrdenesPago_Valores.cpp the values grid's editing;
+// IEMFRMOrdenesPago_Valores.cpp the values grid's editing; IEMFRMOrdenesPago_Retenciones.cpp the
+// withholdings grid's stored lines and manual withholding;
 // IEMFRMOrdenesPago_Grillas.cpp the six grids: their definitions (sub-areas 1 to 6) and their events
 // through the kit's documents::GrillaDocumento; LectorOrdenPago.h its reads.
 #include "data/Recordset.h"
@@ -31,6 +32,7 @@
 #include "documents/FormularioDocumento.h"
 #include "documents/GrillaDocumento.h"
 #include "documents/GrillaValores.h"
+#include "documents/LineasCaratula.h"
 #include "documents/OrdenPagoPops.h"
 #include "forms/Aperturas.h"
 #include "forms/DefinicionTabla.h"
@@ -469,6 +471,18 @@ class IEMFRMOrdenesPago : public forms::Formulario,
     bool VencimientoValorValido(int fila);
     treasury::ResultadoValorGrilla SsprValores_AbrirDialogo(int fila, std::uint8_t modo);
     documents::GrillaValores& Valores() { return *valores_; }
+
+    // The withholdings grid (IEMFRMOrdenesPago_Retenciones.cpp): the stored lines of field 45 (the tab
+    // emptied, "Agregar Retención" disabled, one row per line of a known regime, then each line's
+    // certificate data), the row finder, and the manual withholding; whether the dialog's answer adds a
+    // row (a kind, a concept, not listed yet, its regime change in force on the entry date).
+    documents::GrillaLineas GrillaRetenciones();
+    void SsprRetenciones_AbrirDetalle(db::Connection& c, int modo, const std::vector<db::Value>& clave);
+    void SsprRetenciones_LlenarSpread(bool posicionar, bool filaNueva, int modo);
+    int SsprRetenciones_BuscarFila(const std::string& tipo, const std::string& codigo, int concepto);
+    void ScmdAgregarRetencion_Click();
+    bool AgregarRetencionPermitida(int clase, const std::string& tipo, const std::string& codigo,
+                                   int concepto);
 
     // The grid of sub-area n (1 to 6) and its common events; the grid of tab n (1 to 6).
     documents::GrillaDocumento& Grilla(int subArea);
