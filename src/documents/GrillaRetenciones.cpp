@@ -3,6 +3,7 @@
 #include "forms/Libreria.h"
 #include "forms/ValorControl.h"
 #include "platform/os/Text.h"
+#include "treasury/DetalleCaratula.h"
 #include "treasury/Impuestos.h"
 #include "treasury/Lectura.h"
 
@@ -225,6 +226,21 @@ void LlenarGrillaRetenciones(const GrillaLineas& g, const std::function<data::Re
             return cantidad;
         },
         posicionar, filaNueva);
+}
+
+void LlenarRetencionesCaratula(const GrillaLineas& g, data::Recordset& detalle, const CaratulaRetenciones& k,
+                               int modo, bool posicionar, bool filaNueva) {
+    LlenarGrillaRetenciones(
+        g,
+        [&] {
+            treasury::AbrirDetalleImputaciones(
+                treasury::conexionLectura(g.s), modo,
+                treasury::ClaveDetalleImputaciones(k.sucursal, k.caratula, kImputacion,
+                                                   treasury::grupos::Retenciones),
+                detalle);
+            return &detalle;
+        },
+        k, posicionar, filaNueva);
 }
 
 }  // namespace documents

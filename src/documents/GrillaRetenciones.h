@@ -86,4 +86,9 @@ void LlenarCertificadoRetencion(const GrillaLineas& g, const data::Recordset& li
 void LlenarGrillaRetenciones(const GrillaLineas& g, const std::function<data::Recordset*()>& abrir,
                              const CaratulaRetenciones& k, bool posicionar, bool filaNueva);
 
+// The same for the stored withholding lines of the carátula `k` (imputation 1, the withholding line
+// groups), opened into `detalle` on the read connection in `modo` (treasury::apertura).
+void LlenarRetencionesCaratula(const GrillaLineas& g, data::Recordset& detalle, const CaratulaRetenciones& k,
+                               int modo, bool posicionar, bool filaNueva);
+
 }  // namespace documents

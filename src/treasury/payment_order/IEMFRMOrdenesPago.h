@@ -477,7 +477,6 @@ class IEMFRMOrdenesPago : public forms::Formulario,
     // certificate data), the row finder, and the manual withholding; whether the dialog's answer adds a
     // row (a kind, a concept, not listed yet, its regime change in force on the entry date).
     documents::GrillaLineas GrillaRetenciones();
-    void SsprRetenciones_AbrirDetalle(db::Connection& c, int modo, const std::vector<db::Value>& clave);
     void SsprRetenciones_LlenarSpread(bool posicionar, bool filaNueva, int modo);
     int SsprRetenciones_BuscarFila(const std::string& tipo, const std::string& codigo, int concepto);
     void ScmdAgregarRetencion_Click();

@@ -7,8 +7,6 @@
 #include "forms/Aperturas.h"
 #include "forms/Validacion.h"
 #include "security/Permisos.h"
-#include "treasury/DetalleCaratula.h"
-#include "treasury/Lectura.h"
 #include "treasury/payment_order/IEMFRMOrdenesPago.h"
 
 #include <optional>
@@ -17,8 +15,6 @@
 namespace treasury::payment_order {
 
 namespace {
-
-constexpr std::int16_t kImputacion = 1;
 
 // The implementation whose date a concept of a type needs, 0 for none.
 std::int16_t ImplementacionConcepto(const std::string& tipo, int concepto) {
@@ -40,26 +36,12 @@ documents::GrillaLineas IEMFRMOrdenesPago::GrillaRetenciones() {
     return {*this, SsprRetenciones, Tabla(subarea::Retenciones), s_};
 }
 
-void IEMFRMOrdenesPago::SsprRetenciones_AbrirDetalle(db::Connection& c, int modo,
-                                                     const std::vector<db::Value>& clave) {
-    forms::ConManejoError(host(), false, [&] {
-        AbrirDetalleImputaciones(c, modo, clave, PR_Det_Retenciones);
-        return true;
-    });
-}
-
 void IEMFRMOrdenesPago::SsprRetenciones_LlenarSpread(bool posicionar, bool filaNueva, int modo) {
     HabilitarSolapa(solapa::Retenciones);
     ScmdAgregarRetencion.setEnabled(false);
-    documents::LlenarGrillaRetenciones(
-        GrillaRetenciones(),
-        [&] {
-            SsprRetenciones_AbrirDetalle(conexionLectura(s_), modo,
-                                         ClaveDetalleImputaciones(GI_Cla_CAR_SUCURSAL, GL_Cla_CAR_CARATULA,
-                                                                  kImputacion, grupos::Retenciones));
-            return &PR_Det_Retenciones;
-        },
-        {GI_Cla_CAR_SUCURSAL, GL_Cla_CAR_CARATULA}, posicionar, filaNueva);
+    documents::LlenarRetencionesCaratula(GrillaRetenciones(), PR_Det_Retenciones,
+                                         {GI_Cla_CAR_SUCURSAL, GL_Cla_CAR_CARATULA}, modo, posicionar,
+                                         filaNueva);
 }
 
 int IEMFRMOrdenesPago::SsprRetenciones_BuscarFila(const std::string& tipo, const std::string& codigo,

@@ -1,8 +1,8 @@
 // The payment order's withholdings grid: the stored lines of a viewed payment order with their
 // certificate data, and a withholding added by hand through the manual-withholding dialog (a stand-in
 // that answers as the dialog does). On both engines.
-#include "tests/support/Aperturas.h"
 #include "documents/GrillaRetenciones.h"
+#include "tests/support/Aperturas.h"
 #include "tests/treasury/payment_order/OrdenesPago.h"
 
 #include <string>
@@ -53,8 +53,8 @@ class RetencionesOrdenPago : public OrdenesPago {
 };
 
 // A stored payment order: the particular rate shown, an IIBB line without concept looked up under
-// concept 1 with that row's certificate, applied different from computed marked, a certificate not numbered yet with
-// id 0; an order without lines shows an empty grid; "Agregar Retención" stays disabled.
+// concept 1 with that row's certificate, applied different from computed marked, a certificate not numbered
+// yet with id 0; an order without lines shows an empty grid; "Agregar Retención" stays disabled.
 TEST_P(RetencionesOrdenPago, StoredWithholdingsWithTheirCertificates) {
     retencion(400001, "RB", "B4396", Value(std::int16_t{1}), "30", "30",
               {{"IMD_TIPODRR", "P"}, {"IMD_PORCDRR", pesos("3")}});

@@ -3,6 +3,7 @@
 // view mode's read-only dialog, and the deletion of rows with their cheque locks (two stations). On
 // both engines.
 #include "tests/support/Aperturas.h"
+#include "tests/treasury/DialogosValor.h"
 #include "tests/treasury/payment_order/OrdenesPago.h"
 #include "treasury/TablasReferencia.h"
 
@@ -19,7 +20,7 @@ namespace cv = treasury::payment_order::colvalores;
 namespace sub = treasury::payment_order::subarea;
 namespace pagoa = treasury::payment_order::pagoa;
 
-class ValoresOrdenPago : public OrdenesPago {
+class ValoresOrdenPago : public OrdenesPago, protected tesoreriatest::DialogosValor {
   protected:
     void SetUp() override {
         OrdenesPago::SetUp();
@@ -29,20 +30,12 @@ class ValoresOrdenPago : public OrdenesPago {
             "'Efectivo', 'EFE'), (2, 'Cheque', 'CHE'), (3, 'Depósito', 'DEP'), (4, 'Tarjeta', 'TAR'), (5, "
             "'Otros', 'OTR'), (6, 'Retención', 'RET'), (8, 'Cuenta Contable', 'CTA'), (9, 'Interdepósito', "
             "'INT')");
-        for (const char* d : {"MFRMValorEfectivo", "MFRMValorCheque", "IEMFRMValorDeposito",
-                              "IEMFRMValorTarjeta", "MFRMValorCuentaContable", "IEMFRMValorInterdeposito"})
-            dialogos_.emplace_back(std::make_unique<prueba::AperturaSustituta>(
-                d, [this, d](forms::Apertura& a) { dialogo(d, a); }));
+        sustituirDialogos(s(), {"MFRMValorEfectivo", "MFRMValorCheque", "IEMFRMValorDeposito",
+                                "IEMFRMValorTarjeta", "MFRMValorCuentaContable", "IEMFRMValorInterdeposito"});
     }
     void TearDown() override {
         dialogos_.clear();
         OrdenesPago::TearDown();
-    }
-    void dialogo(const std::string& nombre, forms::Apertura& a) {
-        abiertos_.push_back(nombre);
-        dado_.clear();
-        for (const auto& [n, v] : a.propiedades) dado_[n] = v.toText();
-        if (respuesta_) respuesta_(s().LineaValor);
     }
     void elegirEnAyuda(IEMFRMOrdenesPago& f, int fila, const std::string& clase) {
         prueba::AperturaSustituta ayuda("MFRMAyuValores", [&](forms::Apertura& a) {
@@ -82,11 +75,6 @@ class ValoresOrdenPago : public OrdenesPago {
     void avisa(const std::string& texto) {
         host().expectMessage(ui::MsgIcon::Exclamation, texto, ui::MsgResult::OK, "Mensaje de Validacion");
     }
-
-    std::vector<std::unique_ptr<prueba::AperturaSustituta>> dialogos_;
-    std::vector<std::string> abiertos_;
-    std::map<std::string, std::string> dado_;
-    std::function<void(data::LineaValor&)> respuesta_;
 };
 
 // The checks, as one table: an abbreviation becomes its code, an unknown number no class; a code
