@@ -54,19 +54,9 @@ class ValoresOrdenPago : public OrdenesPago, protected tesoreriatest::DialogosVa
         f.FmskFechaIngreso.setText("10/12/2024");
         pagarCon(f, pagoa::CtaCteProveedores);
     }
-    static void pagar(data::LineaValor& l, const char* total) {
-        l.VAL_CODIGOMONEDA = 1;
-        l.VAL_TOTALMONEDA = pesos(total);
-        l.VAL_CAMBIOMONEDA = pesos("1");
-        l.VAL_TOTAL = pesos(total);
-    }
+    static void pagar(data::LineaValor& l, const char* total) { enPesos(l, total); }
     void permitir(int clase, const Value& moneda = Value()) {
-        prueba::fila(*admin, "IETCOMPROBTCODIGOVAL",
-                     {{"CCV_TIPO", "OP"},
-                      {"CCV_CODIGO", "PR"},
-                      {"CCV_TABLAVALORES", std::int16_t{1}},
-                      {"CCV_CLASEVALOR", static_cast<std::int16_t>(clase)},
-                      {"CCV_CODIGOMONEDA", moneda}});
+        permitirClase(*admin, "OP", "PR", clase, moneda);
     }
     int tecla(IEMFRMOrdenesPago& f, int fila, int columna, int k, bool ingreso = true) {
         f.Grilla(sub::Valores).ganchos().procesarTecla(fila, columna, k, ingreso);

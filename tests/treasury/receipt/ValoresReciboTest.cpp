@@ -53,19 +53,9 @@ class ValoresRecibo : public Recibos, protected tesoreriatest::DialogosValor {
         treasury::AbrirCodComprobante(s(), "RC", "CL", f.PR_CodComprobante);
         f.FmskFechaIngreso.setText("02/12/2024");
     }
-    static void cobrar(data::LineaValor& l, const char* total) {
-        l.VAL_CODIGOMONEDA = 1;
-        l.VAL_TOTALMONEDA = pesos(total);
-        l.VAL_CAMBIOMONEDA = pesos("1");
-        l.VAL_TOTAL = pesos(total);
-    }
+    static void cobrar(data::LineaValor& l, const char* total) { enPesos(l, total); }
     void permitir(int clase, const Value& moneda = Value()) {
-        prueba::fila(*admin, "IETCOMPROBTCODIGOVAL",
-                     {{"CCV_TIPO", "RC"},
-                      {"CCV_CODIGO", "CL"},
-                      {"CCV_TABLAVALORES", std::int16_t{1}},
-                      {"CCV_CLASEVALOR", static_cast<std::int16_t>(clase)},
-                      {"CCV_CODIGOMONEDA", moneda}});
+        permitirClase(*admin, "RC", "CL", clase, moneda);
     }
     int tecla(IEMFRMRecibos& f, int fila, int columna, int k, bool ingreso = true) {
         f.SsprValores_EditarFila(fila, columna, k, ingreso);
