@@ -3,6 +3,7 @@
 #include "forms/Libreria.h"
 #include "forms/ValorControl.h"
 #include "platform/os/Text.h"
+#include "treasury/DetalleCaratula.h"
 #include "treasury/Impuestos.h"
 #include "treasury/Lectura.h"
 
@@ -71,24 +72,29 @@ int conceptoBusqueda(const std::string& codigo, int concepto) {
     return concepto;
 }
 
-// Column 4: the concept, its name and the particular-rate mark.
+// Column 4 of a stored line: the concept, its name and the particular-rate mark.
 std::string descripcion(data::Session& s, const ClaseRetencion& c, int concepto,
                         const data::Recordset& linea) {
-    const auto item = static_cast<std::int16_t>(concepto);
-    std::string d = std::to_string(concepto) + " - " +
-                    (c.impuesto == treasury::kImpuestoRetencionGanancias
-                         ? treasury::ObtenerDenominacionGanancias(s, item)
-                         : treasury::ObtenerDescripcionImpuesto(s, c.impuesto, item));
+    std::string d = DescripcionRetencion(s, c, concepto);
     if (texto(linea, "IMD_TIPODRR") == "P")
         d = treasury::AgregarTasaDetalle(d + " ", monto(linea, "IMD_PORCDRR"));
     return d;
 }
 
-// The loader's row of a line: its kind, description and concept, every amount 0.
-void agregarFila(const GrillaLineas& g, const ClaseRetencion& c, const data::Recordset& linea) {
+}  // namespace
+
+std::string DescripcionRetencion(data::Session& s, const ClaseRetencion& c, int concepto) {
+    const auto item = static_cast<std::int16_t>(concepto);
+    return std::to_string(concepto) + " - " +
+           (c.impuesto == treasury::kImpuestoRetencionGanancias
+                ? treasury::ObtenerDenominacionGanancias(s, item)
+                : treasury::ObtenerDescripcionImpuesto(s, c.impuesto, item));
+}
+
+void AgregarFilaRetencion(const GrillaLineas& g, const ClaseRetencion& c, int concepto,
+                          const std::string& descripcion) {
     const int fila = g.grid.maxRows() + 1;
     g.grid.setMaxRows(fila);
-    const int concepto = ConceptoLineaRetencion(linea);
     for (int col = colretencion::IdCertificado; col <= colretencion::NroCertificado; ++col) {
         switch (col) {
             case colretencion::Tipo:
@@ -98,7 +104,7 @@ void agregarFila(const GrillaLineas& g, const ClaseRetencion& c, const data::Rec
                 poner(g, fila, col, c.codigo);
                 break;
             case colretencion::Retencion:
-                poner(g, fila, col, descripcion(g.s, c, concepto, linea));
+                poner(g, fila, col, descripcion);
                 break;
             case colretencion::Concepto:
                 poner(g, fila, col, std::to_string(concepto));
@@ -112,7 +118,11 @@ void agregarFila(const GrillaLineas& g, const ClaseRetencion& c, const data::Rec
     }
 }
 
-}  // namespace
+const ClaseRetencion* ClasePorTipo(const std::string& tipo) {
+    for (const ClaseRetencion& c : kClases)
+        if (tipo == c.tipo) return &c;
+    return nullptr;
+}
 
 const ClaseRetencion* ClasePorCodigo(const std::string& codigo) {
     for (const ClaseRetencion& c : kClases)
@@ -208,13 +218,29 @@ void LlenarGrillaRetenciones(const GrillaLineas& g, const std::function<data::Re
             db::RecordSet& lineas = **detalle;
             for (lineas.moveFirst(); !lineas.eof(); lineas.moveNext())
                 if (const ClaseRetencion* c = ClasePorCodigo(texto(*detalle, "IMD_CONCEPTOCTACTE")))
-                    agregarFila(g, *c, *detalle);
+                    AgregarFilaRetencion(g, *c, ConceptoLineaRetencion(*detalle),
+                                         descripcion(g.s, *c, ConceptoLineaRetencion(*detalle), *detalle));
             for (lineas.moveFirst(); !lineas.eof(); lineas.moveNext())
                 LlenarCertificadoRetencion(g, *detalle, k);
             lineas.moveFirst();
             return cantidad;
         },
         posicionar, filaNueva);
+}
+
+void LlenarRetencionesCaratula(const GrillaLineas& g, data::Recordset& detalle, const CaratulaRetenciones& k,
+                               int modo, bool posicionar, bool filaNueva) {
+    LlenarGrillaRetenciones(
+        g,
+        [&] {
+            treasury::AbrirDetalleImputaciones(
+                treasury::conexionLectura(g.s), modo,
+                treasury::ClaveDetalleImputaciones(k.sucursal, k.caratula, kImputacion,
+                                                   treasury::grupos::Retenciones),
+                detalle);
+            return &detalle;
+        },
+        k, posicionar, filaNueva);
 }
 
 }  // namespace documents

@@ -41,6 +41,15 @@ struct ClaseRetencion {
 // The kind of a regime code; nullptr for a code that is none of the three.
 const ClaseRetencion* ClasePorCodigo(const std::string& codigo);
 
+// The kind of a withholding type; nullptr for a type that is none of the three.
+const ClaseRetencion* ClasePorTipo(const std::string& tipo);
+
+// Column 4 of a row: the concept, " - " and the concept's name.
+std::string DescripcionRetencion(data::Session& s, const ClaseRetencion& c, int concepto);
+// A row added at the end: id "0", its kind, `descripcion` and concept, every amount 0, no mark.
+void AgregarFilaRetencion(const GrillaLineas& g, const ClaseRetencion& c, int concepto,
+                          const std::string& descripcion);
+
 // The first row (from 1) whose type, regime code and concept equal those given; an empty type or
 // code, or a concept of -1, matches any, and nothing given matches no row. The empty last row is not
 // looked at; a cell's concept that is no number counts as 0. 0 when no row matches or the read fails.
@@ -76,5 +85,10 @@ void LlenarCertificadoRetencion(const GrillaLineas& g, const data::Recordset& li
 // `posicionar` activates row 1. A failure stops the load with the error box; what was loaded stays.
 void LlenarGrillaRetenciones(const GrillaLineas& g, const std::function<data::Recordset*()>& abrir,
                              const CaratulaRetenciones& k, bool posicionar, bool filaNueva);
+
+// The same for the stored withholding lines of the carátula `k` (imputation 1, the withholding line
+// groups), opened into `detalle` on the read connection in `modo` (treasury::apertura).
+void LlenarRetencionesCaratula(const GrillaLineas& g, data::Recordset& detalle, const CaratulaRetenciones& k,
+                               int modo, bool posicionar, bool filaNueva);
 
 }  // namespace documents

@@ -32,6 +32,15 @@ void poblarOrdenesPago(db::Connection& c) {
     for (const auto& [codigo, nombre] : codigos)
         codigoComprobante(c, CodigoDemo{"OP", codigo, "X", nombre, 18, "D", "ORDPA"});
     codigoComprobante(c, CodigoDemo{"CE", "HON", "X", "Honorarios Pagados", 18, "D", "ORDPA"});
+    // What a payment order pays with: cash, own and third parties' cheques (the own chequebook of bank 11),
+    // deposits, ledger accounts and interdeposits, so that each value dialog opens from its values grid.
+    for (const auto& [codigo, nombre] : codigos)
+        for (std::int16_t clase : {1, 2, 3, 8, 9})
+            insertar(
+                c,
+                "INSERT INTO IETCOMPROBTCODIGOVAL (CCV_TIPO, CCV_CODIGO, CCV_TABLAVALORES, CCV_CLASEVALOR) "
+                "VALUES ('OP', ?, 1, ?)",
+                {db::Value(codigo), db::Value(clase)});
     insertar(c,
              "UPDATE IETCOMPROBTCODIGO SET TCC_TIPOENTIDAD = 8 WHERE TCC_TIPO = 'OP' AND TCC_CODIGO = 'VA'",
              {});

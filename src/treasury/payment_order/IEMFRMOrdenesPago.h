@@ -22,6 +22,8 @@
 // imputation/IEMFRMOrdenesPago_Protocolo.cpp the imputation grids' protocol on the kit's
 // documents::GrillaDocumento, imputation/IEMFRMOrdenesPago_Lineas.cpp the openers and loaders of the
 // stored lines of the grids on the kit's documents::LineasCaratula;
+// IEMFRMOrdenesPago_Valores.cpp the values grid's editing; IEMFRMOrdenesPago_Retenciones.cpp the
+// withholdings grid's stored lines and manual withholding;
 // IEMFRMOrdenesPago_Grillas.cpp the six grids: their definitions (sub-areas 1 to 6) and their events
 // through the kit's documents::GrillaDocumento; LectorOrdenPago.h its reads.
 #include "data/Recordset.h"
@@ -30,6 +32,8 @@
 #include "documents/CeldasCtaCte.h"
 #include "documents/FormularioDocumento.h"
 #include "documents/GrillaDocumento.h"
+#include "documents/GrillaValores.h"
+#include "documents/LineasCaratula.h"
 #include "documents/OrdenPagoPops.h"
 #include "forms/Aperturas.h"
 #include "forms/DefinicionTabla.h"
@@ -467,6 +471,28 @@ class IEMFRMOrdenesPago : public forms::Formulario,
     bool SsprCtaCte_PuedeBorrar(int fila);
     void Schkimpantiguedad_Click();
     db::Currency SsprCtaCte_ObtenerMayorEnajenacion(std::int16_t regimenDefecto);
+    // The values grid in entry mode (IEMFRMOrdenesPago_Valores.cpp), on the kit's
+    // documents::GrillaValores: the row check (permission "SsprValores", columns 1, 11 and 25), the
+    // class, due-date and total checks (an unexpected error refuses), the dialog of a row's class (edit
+    // 2, view 4) with the payment order's inputs, the class button, Enter, Delete with the cheque lock.
+    void ConectarValores();
+    void AvisoValores(const std::string& mensaje);
+    bool SsprValores_ValidarCelda(int fila, int columna);
+    bool SsprValores_ValidarFila(int fila);
+    bool VencimientoValorValido(int fila);
+    treasury::ResultadoValorGrilla SsprValores_AbrirDialogo(int fila, std::uint8_t modo);
+    documents::GrillaValores& Valores() { return *valores_; }
+
+    // The withholdings grid (IEMFRMOrdenesPago_Retenciones.cpp): the stored lines of field 45 (the tab
+    // emptied, "Agregar Retención" disabled, one row per line of a known regime, then each line's
+    // certificate data), the row finder, and the manual withholding; whether the dialog's answer adds a
+    // row (a kind, a concept, not listed yet, its regime change in force on the entry date).
+    documents::GrillaLineas GrillaRetenciones();
+    void SsprRetenciones_LlenarSpread(bool posicionar, bool filaNueva, int modo);
+    int SsprRetenciones_BuscarFila(const std::string& tipo, const std::string& codigo, int concepto);
+    void ScmdAgregarRetencion_Click();
+    bool AgregarRetencionPermitida(int clase, const std::string& tipo, const std::string& codigo,
+                                   int concepto);
 
     // The grid of sub-area n (1 to 6) and its common events; the grid of tab n (1 to 6).
     documents::GrillaDocumento& Grilla(int subArea);
@@ -512,6 +538,7 @@ class IEMFRMOrdenesPago : public forms::Formulario,
 
     data::Session& s_;
     std::unique_ptr<documents::GrillaDocumento> grillas_[subarea::Cantidad];
+    std::unique_ptr<documents::GrillaValores> valores_;
 };
 
 // The lock table of a current-account row by its key: a vale's (82 characters) or an open debt's.

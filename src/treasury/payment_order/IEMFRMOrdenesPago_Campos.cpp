@@ -102,6 +102,9 @@ void IEMFRMOrdenesPago::LlenarCampo(int campo, ui::Control* control, data::Recor
             case 43:
                 if (!edicion()) SsprVarios_LlenarSpread(true, false, apertura::SoloLectura);
                 break;
+            case 45:
+                if (!edicion()) SsprRetenciones_LlenarSpread(true, false, apertura::SoloLectura);
+                break;
             case 47:
                 if (!edicion()) SsprValores_LlenarSpread(true, false, apertura::SoloLectura);
                 break;

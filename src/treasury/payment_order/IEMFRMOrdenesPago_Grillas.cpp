@@ -63,6 +63,7 @@ void IEMFRMOrdenesPago::ArmarGrillas() {
                                                                        SCMDSalir, g);
     }
     ConectarProtocolo();
+    ConectarValores();
     for (auto& g : grillas_) g->Conectar();
     // The design's rows: the debts and the sundry vouchers come from their selections, the other grids
     // start with one empty row.
@@ -317,6 +318,7 @@ void IEMFRMOrdenesPago::SsprValores_InicializarSpread() {
              {colvalores::Total, "Total $", "DBL", "", "Total de Valor", 1485, CeldaColumna::Numero, 2},
              oculta(colvalores::ClaveBloqueo, "Clave Bloqueo"),
              oculta(27, nullptr)});
+        documents::ClaseValorComoTexto(SsprValores);
         return true;
     });
 }

@@ -33,6 +33,7 @@
 #include "documents/FormularioDocumento.h"
 #include "documents/GrillaDocumento.h"
 #include "documents/GrillaRetenciones.h"
+#include "documents/GrillaValores.h"
 #include "documents/SalidasDocumento.h"
 #include "documents/accounting_grid/GrillaRenglonesContables.h"
 #include "forms/Aperturas.h"
@@ -397,6 +398,7 @@ class IEMFRMRecibos : public forms::Formulario, public forms::ProtocoloApertura 
     void ConectarValores();
     bool SsprValores_ValidarCelda(int fila, int columna);
     bool TipoValorPermitido(int fila);
+    bool VencimientoValorValido(int fila);
     void SsprValores_RecalcularCelda(int fila, int columna);
     treasury::ResultadoValorGrilla SsprValores_AbrirDialogo(int fila, std::uint8_t modo);
     bool SsprValores_EditarLinea(int fila, int columna);
@@ -612,6 +614,7 @@ class IEMFRMRecibos : public forms::Formulario, public forms::ProtocoloApertura 
     std::unique_ptr<documents::GrillaDocumento> grillas_[5];
     // The ledger lines' checks, keys and lookups.
     std::unique_ptr<documents::GrillaRenglonesContables> contable_;
+    std::unique_ptr<documents::GrillaValores> valores_;
     reports::ReportesFormulario reportesPropios_;
 };
 

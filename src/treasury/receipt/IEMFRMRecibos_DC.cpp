@@ -117,9 +117,7 @@ void IEMFRMRecibos::ConectarDC() {
 }
 
 void IEMFRMRecibos::AvisoGrilla(ui::Grid& g, const std::string& mensaje) {
-    forms::ActivarEstadoError(*this, g, nullptr, &StabSolapas, Solapas());
-    host().msgBox(mensaje, ui::msg::Exclamation, forms::kTituloValidacion);
-    forms::DesactivarEstadoError(*this, g, &StabSolapas, Solapas());
+    documents::AvisoGrillaSolapa(*this, g, StabSolapas, mensaje);
 }
 
 // ---- the D/C current-account grid

@@ -113,15 +113,9 @@ void IEMFRMRecibos::SsprValores_LlenarSpread(bool posicionar, bool filaNueva, in
 void IEMFRMRecibos::SsprRetenciones_LlenarSpread(bool posicionar, bool filaNueva, int modo) {
     HabilitarSolapa(solapa::Retenciones);
     ScmdAgregarRetencion.setEnabled(false);
-    documents::LlenarGrillaRetenciones(
-        {*this, SsprRetenciones, Tabla(solapa::Retenciones), s_},
-        [&] {
-            SsprRetenciones_AbrirDetalle(conexionLectura(s_), modo,
-                                         ClaveDetalleImputaciones(GI_Cla_CAR_SUCURSAL, GL_Cla_CAR_CARATULA,
-                                                                  kImputacion, grupos::Retenciones));
-            return &PR_Det_Retenciones;
-        },
-        {GI_Cla_CAR_SUCURSAL, GL_Cla_CAR_CARATULA}, posicionar, filaNueva);
+    documents::LlenarRetencionesCaratula({*this, SsprRetenciones, Tabla(solapa::Retenciones), s_},
+                                         PR_Det_Retenciones, {GI_Cla_CAR_SUCURSAL, GL_Cla_CAR_CARATULA}, modo,
+                                         posicionar, filaNueva);
 }
 
 void IEMFRMRecibos::SsprRetenciones_LlenarCertificado() {

@@ -198,12 +198,7 @@ void IEMFRMRecibos::SsprRetenciones_InicializarSpread() {
 void IEMFRMRecibos::SsprValores_InicializarSpread() {
     forms::ConManejoError(host(), false, [&] {
         documents::DefinirGrillaValores(SsprValores, Tabla(5), 10, true);
-        // The type is typed by its abbreviation ("EFE") or its code: the cell takes text, which the
-        // type check turns into the code.
-        ui::CellFormat tipo;
-        tipo.type = ui::CellType::Edit;
-        tipo.alignment = ui::Alignment::Right;
-        SsprValores.setColumnFormat(1, tipo);
+        documents::ClaseValorComoTexto(SsprValores);
         return true;
     });
 }

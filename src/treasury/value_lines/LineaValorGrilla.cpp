@@ -73,7 +73,8 @@ ResultadoValorGrilla EditarValorGrillaClase(data::Session& s, const PedidoValorG
     EscribirCambiosRegistroValorGrilla(p.documento, p.grilla, p.tabla, p.fila, copia, nuevo,
                                        [&](int columna) { return !esPrimera(columna); });
     if (copia.VAL_CLASEVALOR == kValorDeposito || copia.VAL_CLASEVALOR == kValorInterdeposito) {
-        std::string origen = "0";
+        // What a company deposits for itself is its own document; what it collects, a third party's.
+        std::string origen = p.ingresoEgreso == 2 ? "1" : "0";
         forms::AsignarCelda(p.documento, p.grilla, p.tabla, p.fila, 13, false, "", origen);
     }
     return ResultadoValorGrilla::Aceptado;

@@ -46,7 +46,8 @@ struct PedidoValorGrilla {
 // What a dialog did to its row.
 enum class ResultadoValorGrilla {
     SinCambios,  // left without accepting, or accepted without a change; the row as it was
-    Aceptado,    // the changed fields in the row (a deposit or interdeposit line of origin "0")
+    Aceptado,    // the changed fields in the row (a deposit or interdeposit line of origin "0" incoming, "1"
+                 // outgoing)
     Rechazado,   // the class refused with the new columns: those columns emptied again
 };
 

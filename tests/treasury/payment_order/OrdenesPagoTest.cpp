@@ -285,7 +285,8 @@ TEST_P(OrdenesPago, TheSixGridsAreDefinedAsSubAreasOneToSix) {
             {4, 19, "Cambio", "Cambio", true, true, true, false, "9999999.99"},
             {5, 12, "Base Aplic.", "Base a Retener", true, true, true, false, "9999999.99"},
             {5, 13, "Ret. Aplic.", "", false, false, false, false, "9999999.99"},
-            {6, 1, "Valor", "Tipo de Valor", true, true, true, false, "9999999.99"},
+            // The class takes its abbreviation as typed text (checked below).
+            {6, 1, "Valor", "Tipo de Valor", true, true, true, false, nullptr},
             {6, 25, "Total $", "Total de Valor", false, false, false, false, "9999999.99"},
             {6, 26, "Clave Bloqueo", "", false, false, false, true, nullptr},
         };
@@ -305,6 +306,7 @@ TEST_P(OrdenesPago, TheSixGridsAreDefinedAsSubAreasOneToSix) {
                 EXPECT_EQ(formato.max, c.maximo);
             }
         }
+        EXPECT_EQ(f.SsprValores.cellFormat(1, 1).type, ui::CellType::Edit);
         // The values' total is bounded on both sides.
         EXPECT_EQ(f.SsprValores.cellFormat(1, col::colvalores::Total).min, "-9999999.99");
         EXPECT_EQ(f.SsprDCContabilidad.cellFormat(1, col::coldccontab::Monto).min, "-999999999.99");

@@ -3,6 +3,7 @@
 // dialog does), the row keys and the deletion of rows with their cheque locks (two stations). On both
 // engines.
 #include "tests/support/Aperturas.h"
+#include "tests/treasury/DialogosValor.h"
 #include "tests/treasury/receipt/Recibos.h"
 #include "treasury/Registro.h"
 #include "treasury/TablasReferencia.h"
@@ -20,7 +21,7 @@ using tesoreriatest::pesos;
 namespace cv = treasury::receipt::colvalores;
 namespace tab = treasury::receipt::solapa;
 
-class ValoresRecibo : public Recibos {
+class ValoresRecibo : public Recibos, protected tesoreriatest::DialogosValor {
   protected:
     void SetUp() override {
         Recibos::SetUp();
@@ -31,22 +32,12 @@ class ValoresRecibo : public Recibos {
             "'Otros', 'OTR'), (8, 'Cuenta Contable', 'CTA')");
         admin->execute(
             "INSERT INTO IEMONEDAS (MON_CODIGO, MON_DENOMINACION, MON_TIPOUSO) VALUES (2, 'Dolares', 0)");
-        for (const char* d : {"MFRMValorEfectivo", "MFRMValorCheque", "IEMFRMValorDeposito",
-                              "IEMFRMValorTarjeta", "MFRMValorCuentaContable"})
-            dialogos_.emplace_back(std::make_unique<prueba::AperturaSustituta>(
-                d, [this, d](forms::Apertura& a) { dialogo(d, a); }));
+        sustituirDialogos(s(), {"MFRMValorEfectivo", "MFRMValorCheque", "IEMFRMValorDeposito",
+                                "IEMFRMValorTarjeta", "MFRMValorCuentaContable"});
     }
     void TearDown() override {
         dialogos_.clear();
         Recibos::TearDown();
-    }
-    // A dialog stand-in: what it was given, then the answer the test set for it (none: it is left
-    // without accepting).
-    void dialogo(const std::string& nombre, forms::Apertura& a) {
-        abiertos_.push_back(nombre);
-        dado_.clear();
-        for (const auto& [n, v] : a.propiedades) dado_[n] = v.toText();
-        if (respuesta_) respuesta_(s().LineaValor);
     }
     // The lookup stand-in chooses `clase` ("" closes it without a choice).
     void elegirEnAyuda(IEMFRMRecibos& f, int fila, const std::string& clase) {
@@ -62,29 +53,15 @@ class ValoresRecibo : public Recibos {
         treasury::AbrirCodComprobante(s(), "RC", "CL", f.PR_CodComprobante);
         f.FmskFechaIngreso.setText("02/12/2024");
     }
-    static void cobrar(data::LineaValor& l, const char* total) {
-        l.VAL_CODIGOMONEDA = 1;
-        l.VAL_TOTALMONEDA = pesos(total);
-        l.VAL_CAMBIOMONEDA = pesos("1");
-        l.VAL_TOTAL = pesos(total);
-    }
+    static void cobrar(data::LineaValor& l, const char* total) { enPesos(l, total); }
     void permitir(int clase, const Value& moneda = Value()) {
-        prueba::fila(*admin, "IETCOMPROBTCODIGOVAL",
-                     {{"CCV_TIPO", "RC"},
-                      {"CCV_CODIGO", "CL"},
-                      {"CCV_TABLAVALORES", std::int16_t{1}},
-                      {"CCV_CLASEVALOR", static_cast<std::int16_t>(clase)},
-                      {"CCV_CODIGOMONEDA", moneda}});
+        permitirClase(*admin, "RC", "CL", clase, moneda);
     }
     int tecla(IEMFRMRecibos& f, int fila, int columna, int k, bool ingreso = true) {
         f.SsprValores_EditarFila(fila, columna, k, ingreso);
         return k;
     }
 
-    std::vector<std::unique_ptr<prueba::AperturaSustituta>> dialogos_;
-    std::vector<std::string> abiertos_;
-    std::map<std::string, std::string> dado_;
-    std::function<void(data::LineaValor&)> respuesta_;
     int ayudas_ = 0;
 };
 
