@@ -1,8 +1,10 @@
 #include "documents/GrillaRetenciones.h"
 
+#include "forms/Aperturas.h"
 #include "forms/Libreria.h"
 #include "forms/ValorControl.h"
 #include "platform/os/Text.h"
+#include "security/Permisos.h"
 #include "treasury/DetalleCaratula.h"
 #include "treasury/Impuestos.h"
 #include "treasury/Lectura.h"
@@ -241,6 +243,30 @@ void LlenarRetencionesCaratula(const GrillaLineas& g, data::Recordset& detalle, 
             return &detalle;
         },
         k, posicionar, filaNueva);
+}
+
+std::optional<RetencionElegida> PedirRetencionManual(ui::Form& f, data::Session& s) {
+    if (!permisos::VerificarPermisoTransaccion(s, s.GLO_Subsistema, f.name(), "ScmdAgregarRetencion", 0))
+        return std::nullopt;
+    forms::Apertura a{s, "IEMFRMAgregarRetencionPago"};
+    a.llamador = &f;
+    a.propiedades = {{"Action", db::Value::byte(1)},
+                     {"primeractivacion", db::Value(true)},
+                     {"GI_ClaseRetencion", db::Value(std::int16_t{0})},
+                     {"GS_Cla_TCC_TIPO", db::Value("")},
+                     {"GS_Cla_TCC_CODIGO", db::Value("")}};
+    if (!forms::AbrirFormularioOAvisar(a)) return std::nullopt;
+    const auto leer = [&](const char* nombre) {
+        const auto it = a.resultado.find(nombre);
+        return it == a.resultado.end() ? db::Value() : it->second;
+    };
+    RetencionElegida r;
+    r.clase = leer("GI_ClaseRetencion").toInt32Or(0);
+    r.tipo = os::Trim(leer("GS_Cla_TCC_TIPO").toText());
+    r.codigo = os::Trim(leer("GS_Cla_TCC_CODIGO").toText());
+    const db::Value c = leer("GI_ConceptoRetencion");
+    r.concepto = c.isNull() ? -1 : c.toInt32Or(-1);
+    return r;
 }
 
 }  // namespace documents

@@ -12,6 +12,7 @@
 
 #include <cstdint>
 #include <functional>
+#include <optional>
 #include <string>
 
 namespace documents {
@@ -90,5 +91,18 @@ void LlenarGrillaRetenciones(const GrillaLineas& g, const std::function<data::Re
 // groups), opened into `detalle` on the read connection in `modo` (treasury::apertura).
 void LlenarRetencionesCaratula(const GrillaLineas& g, data::Recordset& detalle, const CaratulaRetenciones& k,
                                int modo, bool posicionar, bool filaNueva);
+
+// What the user chose in "Agregar Retención": the dialog's class, withholding type, regime code and
+// concept (-1: none chosen).
+struct RetencionElegida {
+    int clase = 0;
+    std::string tipo, codigo;
+    int concepto = -1;
+};
+
+// "Agregar Retención" of a treasury document: the permission "ScmdAgregarRetencion" of the form, then
+// the dialog IEMFRMAgregarRetencionPago opened by name with the form as its caller. Nothing when the
+// permission is refused or the dialog cannot be opened (the user was told).
+std::optional<RetencionElegida> PedirRetencionManual(ui::Form& f, data::Session& s);
 
 }  // namespace documents

@@ -54,26 +54,13 @@ int IEMFRMOrdenesPago::SsprRetenciones_BuscarFila(const std::string& tipo, const
 // force on the payment order's date.
 void IEMFRMOrdenesPago::ScmdAgregarRetencion_Click() {
     forms::ConManejoError(host(), false, [&] {
-        if (!permisos::VerificarPermisoTransaccion(s_, s_.GLO_Subsistema, name(), "ScmdAgregarRetencion", 0))
-            return true;
-        forms::Apertura a{s_, "IEMFRMAgregarRetencionPago"};
-        a.llamador = this;
-        a.propiedades = {{"Action", db::Value::byte(1)},
-                         {"primeractivacion", db::Value(true)},
-                         {"GI_ClaseRetencion", db::Value(std::int16_t{0})},
-                         {"GS_Cla_TCC_TIPO", db::Value("")},
-                         {"GS_Cla_TCC_CODIGO", db::Value("")}};
-        if (!forms::AbrirFormularioOAvisar(a)) return true;
+        const std::optional<documents::RetencionElegida> elegida = documents::PedirRetencionManual(*this, s_);
+        if (!elegida) return true;
         SfrmFondo.refresh();
-        const auto leer = [&](const char* nombre) {
-            const auto it = a.resultado.find(nombre);
-            return it == a.resultado.end() ? db::Value() : it->second;
-        };
-        const int clase = leer("GI_ClaseRetencion").toInt32Or(0);
-        const std::string tipo = leer("GS_Cla_TCC_TIPO").toText(),
-                          codigo = leer("GS_Cla_TCC_CODIGO").toText();
-        const db::Value c = leer("GI_ConceptoRetencion");
-        const int concepto = c.isNull() ? -1 : c.toInt32Or(-1);
+        const int clase = elegida->clase;
+        const std::string& tipo = elegida->tipo;
+        const std::string& codigo = elegida->codigo;
+        const int concepto = elegida->concepto;
         const long pago = McboPagoa.listIndex() < 0 ? 0 : McboPagoa.itemData(McboPagoa.listIndex());
         if ((pago == pagoa::ConceptosEgresos || pago == pagoa::Varios) && tipo == "RJ" && concepto != 101 &&
             concepto != 201 && concepto != 301) {

@@ -134,27 +134,13 @@ void IEMFRMRecibos::SsprRetenciones_ProcesarTecla(int fila, int columna, int& te
 
 void IEMFRMRecibos::ScmdAgregarRetencion_Click() {
     forms::ConManejoError(host(), false, [&] {
-        if (!permisos::VerificarPermisoTransaccion(s_, s_.GLO_Subsistema, name(), "ScmdAgregarRetencion", 0))
-            return true;
-        forms::Apertura a{s_, "IEMFRMAgregarRetencionPago"};
-        a.llamador = this;
-        a.propiedades = {{"Action", db::Value::byte(1)},
-                         {"primeractivacion", db::Value(true)},
-                         {"GI_ClaseRetencion", db::Value(std::int16_t{0})},
-                         {"GS_Cla_TCC_TIPO", db::Value("")},
-                         {"GS_Cla_TCC_CODIGO", db::Value("")}};
-        if (!forms::AbrirFormulario(a)) return true;
+        const std::optional<documents::RetencionElegida> elegida = documents::PedirRetencionManual(*this, s_);
+        if (!elegida) return true;
         SfrmFondo.refresh();
-        const auto leer = [&](const char* nombre) {
-            const auto it = a.resultado.find(nombre);
-            return it == a.resultado.end() ? db::Value() : it->second;
-        };
-        const std::int16_t clase =
-            leer("GI_ClaseRetencion").isNull() ? 0 : leer("GI_ClaseRetencion").toInt16();
-        const std::string tipo = os::Trim(leer("GS_Cla_TCC_TIPO").toText());
-        const std::string codigo = os::Trim(leer("GS_Cla_TCC_CODIGO").toText());
-        const db::Value c = leer("GI_ConceptoRetencion");
-        const int concepto = c.isNull() ? -1 : c.toInt16();
+        const int clase = elegida->clase;
+        const std::string& tipo = elegida->tipo;
+        const std::string& codigo = elegida->codigo;
+        const int concepto = elegida->concepto;
         const long kind = CobranzaElegida();
         if ((kind == cobranza::ConceptosIngresos || kind == cobranza::Varios) && tipo == "RJ" &&
             !treasury::esConceptoDN1575(static_cast<std::int16_t>(concepto))) {
