@@ -138,17 +138,11 @@ void regimenesComprobantes(data::Session& s, const DatosRetencion& d, std::int16
     }
 }
 
-std::string nombreConcepto(data::Session& s, std::int16_t impuesto, std::int16_t concepto) {
-    return impuesto == treasury::kImpuestoRetencionGanancias
-               ? treasury::ObtenerDenominacionGanancias(s, concepto)
-               : treasury::ObtenerDescripcionImpuesto(s, impuesto, concepto);
-}
-
 void agregarFaltantes(const GrillaLineas& g, const ClaseRetencion& k,
                       const std::vector<std::int16_t>& lista) {
     for (std::int16_t c : lista)
         if (BuscarFilaRetencion(g, k.tipo, k.codigo, c) == 0)
-            AgregarFilaRetencion(g, k.tipo, k.codigo, c, nombreConcepto(g.s, k.impuesto, c));
+            AgregarFilaRetencion(g, k, c, DescripcionRetencion(g.s, k, c));
 }
 
 // Phase one: a row for every regime and concept that applies.
@@ -415,21 +409,6 @@ void RecalcularFilaRetencion(const GrillaLineas& g, int fila, const DatosRetenci
     poner(g, fila, col::Editada, "1");
 }
 
-void AgregarFilaRetencion(const GrillaLineas& g, const std::string& tipo, const std::string& codigo,
-                          int concepto, const std::string& nombre) {
-    const int fila = g.grid.maxRows() + 1;
-    g.grid.setMaxRows(fila);
-    poner(g, fila, col::IdCertificado, "0");
-    poner(g, fila, col::Tipo, tipo);
-    poner(g, fila, col::Codigo, codigo);
-    poner(g, fila, col::Retencion, std::to_string(concepto) + " - " + nombre);
-    for (int c = col::BaseCalculada; c <= col::MontoFijo; ++c) poner(g, fila, c, "0");
-    poner(g, fila, col::Concepto, std::to_string(concepto));
-    poner(g, fila, col::BaseAplicada, "0");
-    poner(g, fila, col::RetAplicada, "0");
-    poner(g, fila, col::NroCertificado, "0");
-}
-
 bool ConceptoRetencionPermitido(data::Session& s, const std::string& tipo, int concepto,
                                 const std::optional<db::DateTime>& fechaIngreso) {
     std::int16_t implementacion = 0;
@@ -440,6 +419,16 @@ bool ConceptoRetencionPermitido(data::Session& s, const std::string& tipo, int c
         if (tipo == "RH" && (concepto == 102 || concepto == 103)) implementacion = kImplementacion104;
     }
     return implementacion == 0 || ImplementacionVigente(s, implementacion, fechaIngreso);
+}
+
+bool AgregarRetencionElegida(const GrillaLineas& g, const RetencionElegida& r,
+                             const std::optional<db::DateTime>& fechaIngreso) {
+    if (r.clase <= 0 || r.tipo.empty() || r.codigo.empty() || r.concepto < 0) return false;
+    const ClaseRetencion* k = ClasePorTipo(r.tipo);
+    if (!k || BuscarFilaRetencion(g, r.tipo, r.codigo, r.concepto) != 0) return false;
+    if (!ConceptoRetencionPermitido(g.s, r.tipo, r.concepto, fechaIngreso)) return false;
+    AgregarFilaRetencion(g, *k, r.concepto, DescripcionRetencion(g.s, *k, r.concepto));
+    return true;
 }
 
 }  // namespace documents

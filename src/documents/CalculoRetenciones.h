@@ -13,6 +13,7 @@
 // the document shows the error and knows its grid is not to be trusted. What was written up to the
 // failure stays in the grid.
 #include "data/Recordset.h"
+#include "documents/GrillaRetenciones.h"
 #include "documents/LineasCaratula.h"
 #include "platform/db/Value.h"
 
@@ -87,13 +88,15 @@ void CalcularRetenciones(const GrillaLineas& g, const DatosRetencion& d);
 // The row recomputed on its applied base (column 12) and marked edited; the computed columns stay.
 void RecalcularFilaRetencion(const GrillaLineas& g, int fila, const DatosRetencion& d);
 
-// A row appended at the end for the regime code and concept, with the name given; unmarked.
-void AgregarFilaRetencion(const GrillaLineas& g, const std::string& tipo, const std::string& codigo,
-                          int concepto, const std::string& nombre);
-
 // A manual withholding of this type and concept: whether the concept may be added at the entry date
 // (some concepts only from the date their implementation takes effect).
 bool ConceptoRetencionPermitido(data::Session& s, const std::string& tipo, int concepto,
                                 const std::optional<db::DateTime>& fechaIngreso);
+
+// "Agregar Retención"'s choice as a new row: nothing when the choice is incomplete or of an unknown type,
+// the row is listed already, or the concept waits for a regime change not in force at the entry date.
+// True when the row was added.
+bool AgregarRetencionElegida(const GrillaLineas& g, const RetencionElegida& r,
+                             const std::optional<db::DateTime>& fechaIngreso);
 
 }  // namespace documents

@@ -269,4 +269,8 @@ std::optional<RetencionElegida> PedirRetencionManual(ui::Form& f, data::Session&
     return r;
 }
 
+bool PermitidaEnVarios(const RetencionElegida& r) {
+    return r.tipo != "RJ" || treasury::esConceptoDN1575(static_cast<std::int16_t>(r.concepto));
+}
+
 }  // namespace documents

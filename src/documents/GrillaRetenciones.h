@@ -105,4 +105,9 @@ struct RetencionElegida {
 // permission is refused or the dialog cannot be opened (the user was told).
 std::optional<RetencionElegida> PedirRetencionManual(ui::Form& f, data::Session& s);
 
+// A sundry or concept payment (receipt or payment order) takes only the income-tax categories 101,
+// 201 and 301; any other choice is refused with this text, under "Mensaje de Validación".
+inline constexpr const char* kCategoriaNoPermitidaEnVarios = "Categoría de Ganancias no permitida en Varios";
+bool PermitidaEnVarios(const RetencionElegida& r);
+
 }  // namespace documents

@@ -485,14 +485,11 @@ class IEMFRMOrdenesPago : public forms::Formulario,
 
     // The withholdings grid (IEMFRMOrdenesPago_Retenciones.cpp): the stored lines of field 45 (the tab
     // emptied, "Agregar Retención" disabled, one row per line of a known regime, then each line's
-    // certificate data), the row finder, and the manual withholding; whether the dialog's answer adds a
-    // row (a kind, a concept, not listed yet, its regime change in force on the entry date).
+    // certificate data), the row finder, and the manual withholding (the kit's AgregarRetencionElegida).
     documents::GrillaLineas GrillaRetenciones();
     void SsprRetenciones_LlenarSpread(bool posicionar, bool filaNueva, int modo);
     int SsprRetenciones_BuscarFila(const std::string& tipo, const std::string& codigo, int concepto);
     void ScmdAgregarRetencion_Click();
-    bool AgregarRetencionPermitida(int clase, const std::string& tipo, const std::string& codigo,
-                                   int concepto);
 
     // The grid of sub-area n (1 to 6) and its common events; the grid of tab n (1 to 6).
     documents::GrillaDocumento& Grilla(int subArea);

@@ -4,12 +4,9 @@
 // keys and cell check.
 #include "documents/CalculoRetenciones.h"
 #include "documents/TotalesDocumento.h"
-#include "forms/Aperturas.h"
 #include "forms/Validacion.h"
 #include "forms/ValorControl.h"
 #include "platform/os/Text.h"
-#include "security/Permisos.h"
-#include "treasury/Impuestos.h"
 #include "treasury/Parametros.h"
 #include "treasury/receipt/IEMFRMRecibos.h"
 
@@ -137,37 +134,16 @@ void IEMFRMRecibos::ScmdAgregarRetencion_Click() {
         const std::optional<documents::RetencionElegida> elegida = documents::PedirRetencionManual(*this, s_);
         if (!elegida) return true;
         SfrmFondo.refresh();
-        const int clase = elegida->clase;
-        const std::string& tipo = elegida->tipo;
-        const std::string& codigo = elegida->codigo;
-        const int concepto = elegida->concepto;
         const long kind = CobranzaElegida();
-        if ((kind == cobranza::ConceptosIngresos || kind == cobranza::Varios) && tipo == "RJ" &&
-            !treasury::esConceptoDN1575(static_cast<std::int16_t>(concepto))) {
-            host().msgBox("Categoría de Ganancias no permitida en Varios", ui::msg::Exclamation,
-                          kTituloAcento);
+        if ((kind == cobranza::ConceptosIngresos || kind == cobranza::Varios) &&
+            !documents::PermitidaEnVarios(*elegida)) {
+            host().msgBox(documents::kCategoriaNoPermitidaEnVarios, ui::msg::Exclamation, kTituloAcento);
             SsprRetenciones.setFocus();
             return true;
         }
-        if (clase <= 0 || tipo.empty() || codigo.empty() || concepto < 0 ||
-            SsprRetenciones_BuscarFila(tipo, codigo, concepto) != 0)
-            return true;
-        const documents::DatosRetencion d = DatosRetenciones();
-        const auto item = static_cast<std::int16_t>(concepto);
-        std::string nombre;
-        if (tipo == "RB") {
-            nombre = treasury::ObtenerDescripcionImpuesto(s_, treasury::kImpuestoRetencionIIBB, item);
-        } else if ((tipo == "RJ" || tipo == "RH") &&
-                   documents::ConceptoRetencionPermitido(s_, tipo, concepto, d.fechaIngreso)) {
-            nombre = tipo == "RJ"
-                         ? treasury::ObtenerDenominacionGanancias(s_, item)
-                         : treasury::ObtenerDescripcionImpuesto(s_, treasury::kImpuestoRetencionIVA, item);
-        } else {
-            return true;
-        }
-        const char* regimen = tipo == "RB" ? "B4396" : tipo == "RJ" ? "G2784" : "I18";
-        documents::AgregarFilaRetencion(GrillaRetenciones(), tipo, regimen, concepto, nombre);
-        SsprRetenciones.setFocus();
+        if (documents::AgregarRetencionElegida(GrillaRetenciones(), *elegida,
+                                               db::DateTime::parse(FmskFechaIngreso.text())))
+            SsprRetenciones.setFocus();
         return true;
     });
 }
