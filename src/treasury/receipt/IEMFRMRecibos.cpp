@@ -355,7 +355,7 @@ void IEMFRMRecibos::Form_Activate() {
     if (!primeractivacion) return;
     forms::ConManejoError(host(), false, [&] {
         primeractivacion = false;
-        CtaCteDenegada = CambioCtaCteBloqueado = CambioCompraVentaBloqueado = false;
+        CtaCteDenegada = GB_SinPermisoCambioCtaCte = GB_SinPermisoCambioCompraVenta = false;
         SfrmFondo.refresh();
         forms::MostrarMensajeEstado(host(), "Un momento por favor. Cargando los datos ...");
         fare = forms::RegistrarFormulario(*this, &StabSolapas);
@@ -469,9 +469,9 @@ void IEMFRMRecibos::ValoresNuevoRecibo(bool primera) {
     CodigoCuentaAnterior = 0;
     ObservacionesRecibo.clear();
     if (primera && s_.GLO_DefineSeguridad != "S") {
-        CambioCtaCteBloqueado =
+        GB_SinPermisoCambioCtaCte =
             !permisos::VerificarPermisoTransaccion(s_, s_.GLO_Subsistema, name(), "SsprCtaCte", 101, "B");
-        CambioCompraVentaBloqueado =
+        GB_SinPermisoCambioCompraVenta =
             !permisos::VerificarPermisoTransaccion(s_, s_.GLO_Subsistema, name(), "SsprCtaCte", 102, "B");
     }
 }

@@ -141,7 +141,7 @@ class IEMFRMRecibos : public forms::Formulario, public forms::ProtocoloApertura 
     bool SolapasActivas = false;
     bool IgnorarFocoGrabar = false;
     bool CtaCteDenegada = false;
-    bool CambioCtaCteBloqueado = false, CambioCompraVentaBloqueado = false;
+    bool GB_SinPermisoCambioCtaCte = false, GB_SinPermisoCambioCompraVenta = false;
 
     // The header.
     ui::Frame& SfrmFondo = add<ui::Frame>("SfrmFondo");

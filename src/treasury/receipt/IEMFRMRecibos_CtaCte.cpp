@@ -343,7 +343,7 @@ void IEMFRMRecibos::SsprCtaCte_AgregarCuota(int filaElegida,
         // a buy/sell code for a user who may not change those; else the issue rate.
         const bool diferencia = !local && ObtenerDiferenciaCambioCodComprobante(s_, tipo, codigo) == 1;
         const bool compraVentaFija =
-            CambioCompraVentaBloqueado && lado == "H" && EsComprobanteCompraVenta(s_, tipo, codigo);
+            GB_SinPermisoCambioCompraVenta && lado == "H" && EsComprobanteCompraVenta(s_, tipo, codigo);
         db::Currency cambio = uno;
         if (diferencia && !compraVentaFija) {
             if (moneda == CodigoMoneda) {
@@ -357,7 +357,7 @@ void IEMFRMRecibos::SsprCtaCte_AgregarCuota(int filaElegida,
         }
         if (cambio <= db::Currency{}) cambio = uno;
         poner(colctacte::Cambio, cambio.toString());
-        if (local || !diferencia || CambioCtaCteBloqueado || compraVentaFija)
+        if (local || !diferencia || GB_SinPermisoCambioCtaCte || compraVentaFija)
             forms::BloquearCeldas(*this, g, filaNueva, colctacte::Cambio, filaNueva, colctacte::Cambio);
         const std::string enPesos = (local ? deuda : ProductoCambio(deuda, cambio)).toString();
         poner(24, enPesos);

@@ -358,7 +358,7 @@ class MFRMVentasFacturacionRenglonPedido : public forms::Formulario,
     // branch without entries, a code without cost document or a voucher recorded from AFIP), both
     // inside the save's transaction: an error empties the lines and goes on to the save, which rolls
     // back.
-    void GrabarAsientoVenta();
+    void GrabarAsientoFactura();
     void GrabarAsientoCosto();
     // Two lines per input line ("COSTOS" on the voucher's side, "COMPRAS" on the other) of its cost.
     void CargarRenglonesCosto(std::int32_t& cantidad);

@@ -107,7 +107,7 @@ DatosAsientoAjuste MFRMVentasFacturacionRenglonPedido::datosAsientoFactura(std::
     return d;
 }
 
-void MFRMVentasFacturacionRenglonPedido::GrabarAsientoVenta() {
+void MFRMVentasFacturacionRenglonPedido::GrabarAsientoFactura() {
     if (LOC_SucursalAsiento == 0) return;
     DatosAsientoAjuste d = datosAsientoFactura(LOC_SucursalAsiento, LOC_NumeroAsiento);
     // The line builder converts each line itself, dated by the header it is given first.

@@ -281,7 +281,7 @@ TEST_P(CtaCteRecibo, EachRowTakesTheRateItsCurrencyAndCodeGive) {
         const auto monto = [&](int c) { return db::Currency::parse(g.value(1, c)).value_or(pesos("-1")); };
         for (const Caso& c : casos) {
             f.HabilitarSolapa(tab::CtaCte);
-            f.CambioCtaCteBloqueado = c.sin101;
+            f.GB_SinPermisoCambioCtaCte = c.sin101;
             f.FmskFechaIngreso.setText(c.fecha);
             elegir(f, {{c.numero, 1}});
             ASSERT_EQ(g.maxRows(), 1) << c.nombre;

@@ -123,7 +123,7 @@ class AsientoCosto : public Retenciones {
     // The voucher's and the cost entry posted inside a save; the number of entries written.
     int postear() {
         EXPECT_TRUE(documents::GrabarEnTransaccion(s(), [&] {
-            f().GrabarAsientoVenta();
+            f().GrabarAsientoFactura();
             f().GrabarAsientoCosto();
             return true;
         }));
