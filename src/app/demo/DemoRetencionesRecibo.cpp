@@ -38,7 +38,8 @@ void poblarRetencionesRecibo(db::Connection& c) {
             "DEU_LETRACBANTE, DEU_PUNTOVENTACBANTE, DEU_NUMEROCBANTE, DEU_FECHACBANTE, DEU_CUOTA, ?, 'CB', "
             "?, ROUND(DEU_IMPORTELOCAL / 1.21, 2), 0 FROM IECTASCTES WHERE DEU_CODIGOUEN = ? AND "
             "DEU_CODIGOMAE = 1001 AND DEU_TIPOCONCTACTE = 'FC'",
-            {db::Value(std::int16_t{codigo[0] == 'B' ? 4 : 6}), db::Value(codigo), db::Value(kUenCentral)});
+            {db::Value(static_cast<std::int16_t>(codigo[0] == 'B' ? 4 : 6)), db::Value(codigo),
+             db::Value(kUenCentral)});
 }
 
 }  // namespace demo
