@@ -48,7 +48,9 @@ class CtaCteOrdenPago : public OrdenesPago {
                                                       {cc::Pago, enPesos}};
         for (const auto& [col, valor] : celdas) g.setValue(n, col, valor);
         if (moneda == 1) forms::BloquearCeldas(f, g, n, cc::Cambio, n, cc::Cambio);
-        if (!clave.empty()) ASSERT_TRUE(data::IEBloquearReg(s(), "BASE_DE_DATOS", tabla, clave, "prueba"));
+        if (!clave.empty()) {
+            ASSERT_TRUE(data::IEBloquearReg(s(), "BASE_DE_DATOS", tabla, clave, "prueba"));
+        }
     }
     void avisa(const std::string& texto, const char* titulo = "Mensaje de Validacion") {
         host().expectMessage(ui::MsgIcon::Exclamation, texto, ui::MsgResult::OK, titulo);

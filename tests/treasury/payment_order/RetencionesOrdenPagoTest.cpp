@@ -129,7 +129,7 @@ TEST_P(RetencionesOrdenPago, AddingAWithholdingByHand) {
             for (int i = 0; i < f.McboPagoa.listCount(); ++i)
                 if (f.McboPagoa.itemData(i) == c.pago) f.McboPagoa.setListIndex(i);
             prueba::AperturaSustituta dialogo("IEMFRMAgregarRetencionPago", [&](forms::Apertura& a) {
-                a.resultado["GI_ClaseRetencion"] = Value(std::int16_t{c.concepto < 0 ? 0 : 1});
+                a.resultado["GI_ClaseRetencion"] = Value(static_cast<std::int16_t>(c.concepto < 0 ? 0 : 1));
                 a.resultado["GS_Cla_TCC_TIPO"] = Value(c.tipo);
                 a.resultado["GS_Cla_TCC_CODIGO"] = Value(c.codigo);
                 a.resultado["GI_ConceptoRetencion"] = Value(std::int16_t(c.concepto));

@@ -135,7 +135,9 @@ TEST_P(ValoresOrdenPago, TheClassDueDateAndTotalChecks) {
             for (const auto& [col, v] : c.celdas) g.setValue(1, col, v);
             if (c.mensaje) avisa(c.mensaje);
             EXPECT_EQ(f.SsprValores_ValidarCelda(1, c.columna), c.mensaje == nullptr) << c.nombre;
-            if (c.clase) EXPECT_EQ(g.value(1, 1), c.clase) << c.nombre;
+            if (c.clase) {
+                EXPECT_EQ(g.value(1, 1), c.clase) << c.nombre;
+            }
         };
         for (const Caso& c : sinRestriccion) correr(c);
         // The code now lists only cash in currency 2.

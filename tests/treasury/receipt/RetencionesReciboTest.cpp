@@ -271,7 +271,9 @@ TEST_P(RetencionesRecibo, TheRowsAddedFollowTheKindTheAccountAndTheLetterRules) 
                 filas.push_back(f.SsprRetenciones.value(r, col::Tipo) + " " +
                                 f.SsprRetenciones.value(r, col::Concepto));
             EXPECT_EQ(filas, c.filas);
-            if (c.retIIBB && !filas.empty()) EXPECT_EQ(monto(f, 1, col::RetAplicada), pesos(c.retIIBB));
+            if (c.retIIBB && !filas.empty()) {
+                EXPECT_EQ(monto(f, 1, col::RetAplicada), pesos(c.retIIBB));
+            }
             f.clickControl(f.ScmdSalir);
         });
     }

@@ -116,7 +116,9 @@ TEST_P(ValoresRecibo, TheTypeDueDateAndTotalChecks) {
             for (const auto& [col, v] : c.celdas) g.setValue(1, col, v);
             if (c.mensaje) avisa(c.mensaje);
             EXPECT_EQ(f.SsprValores_ValidarCelda(1, c.columna), c.mensaje == nullptr) << c.nombre;
-            if (c.clase) EXPECT_EQ(g.value(1, 1), c.clase) << c.nombre;
+            if (c.clase) {
+                EXPECT_EQ(g.value(1, 1), c.clase) << c.nombre;
+            }
         }
         // Receipt kinds 3 and 4 do not check the due date.
         for (int i = 0; i < f.McboCobranzaa.listCount(); ++i)

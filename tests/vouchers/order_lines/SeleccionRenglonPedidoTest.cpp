@@ -57,7 +57,9 @@ class SeleccionRenglonPedido : public Pedidos {
         if (!fija) {
             // The focus went to the first field to fill: the account (after the credit-notes check of
             // an input application).
-            if (emitir != "AIVEN") EXPECT_EQ(form_->activeControl(), &form_->FPLICodigoCuenta);
+            if (emitir != "AIVEN") {
+                EXPECT_EQ(form_->activeControl(), &form_->FPLICodigoCuenta);
+            }
             form_->FPLICodigoCuenta.setFocus();
             form_->FPLICodigoCuenta.setText("100");
         }

@@ -288,7 +288,9 @@ TEST_P(VerificacionFacturacion, AShortStockUnderOption77) {
             for (int n = c.respuesta == ui::MsgResult::Yes ? 2 : 1; n > 0; --n)
                 host_.expectMessage(c.mensaje, c.respuesta, "Atención");
         EXPECT_EQ(f().VerificoAltaFactura(), c.acepta);
-        if (!c.acepta) EXPECT_EQ(f().activeControl(), &f().FSPRFacturaRenglon);
+        if (!c.acepta) {
+            EXPECT_EQ(f().activeControl(), &f().FSPRFacturaRenglon);
+        }
     }
 }
 
