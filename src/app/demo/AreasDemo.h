@@ -96,6 +96,9 @@ void poblarFacturacion(db::Connection& c);
 // DemoConceptosIngreso.cpp: after poblarRecibos.
 void poblarConceptosIngreso(db::Connection& c);
 
+// DemoConceptosEgreso.cpp: after poblarOrdenesPago.
+void poblarConceptosEgreso(db::Connection& c);
+
 // DemoPagosAplicados.cpp: after poblarOrdenesPago and poblarCanjes, before poblarAsientosComprobantes.
 void poblarPagosAplicados(db::Connection& c);
 // DemoRenglonesFacturacion.cpp: after poblarFacturacion.

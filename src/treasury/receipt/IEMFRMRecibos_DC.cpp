@@ -337,9 +337,7 @@ void IEMFRMRecibos::SsprDCContabilidad_DialogoBancario(int fila, std::uint8_t mo
 
 void IEMFRMRecibos::ScmdDistribucion_Click() {
     forms::ConManejoError(host(), false, [&] {
-        forms::ActivarEstadoError(*this, ScmdDistribucion, nullptr, &StabSolapas, Solapas());
-        host().msgBox("Distribución no permitida", ui::msg::Exclamation, "Validación");
-        forms::DesactivarEstadoError(*this, ScmdDistribucion, &StabSolapas, Solapas());
+        documents::RechazarDistribucion(*this, StabSolapas, ScmdDistribucion);
         return true;
     });
 }

@@ -406,6 +406,30 @@ const Caso kCasos[] = {
                             e.s.GLO_OperadorCodigo = 1;
                             return enModo<treasury::payment_order::IEMFRMOrdenesPago>(e, 1);
                         }},
+    // A new payment order's header filled by hand on the demo: kind 1 to the supplier 1-1004 with its
+    // address, CUIT and grouping, and a reference.
+    {"IEMFRMOrdenesPago_Encabezado",
+     [](Entorno& e) -> std::unique_ptr<ui::Form> {
+         e.s.GLO_OperadorGrupo = 1;
+         e.s.GLO_OperadorCodigo = 1;
+         auto f = enModo<treasury::payment_order::IEMFRMOrdenesPago>(e, 1);
+         auto& o = dynamic_cast<treasury::payment_order::IEMFRMOrdenesPago&>(*f);
+         o.onActivate = [&o, activar = o.onActivate] {
+             const bool primera = o.primeractivacion;
+             activar();
+             if (!primera) return;
+             o.ftxtprimerfoco.setFocus();
+             o.McboPagoa_LostFocus();
+             o.FintUenCuenta.setValue("1");
+             o.FintCodigoCuenta.setValue("1004");
+             if (o.ValidarCampo(14, o.FintCodigoCuenta, "Codigo de Cuenta")) {
+                 documents::EncabezadoTesoreria en = o.Encabezado();
+                 documents::DatosCuenta(en, true);
+             }
+             o.FtxtReferencia.setText("Pago de prueba");
+         };
+         return f;
+     }},
     // The demo's stored payment order to the carrier (carátula 1-50), as the analytic query opens it.
     {"IEMFRMOrdenesPago_Consulta",
      [](Entorno& e) -> std::
