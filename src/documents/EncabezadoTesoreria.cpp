@@ -392,6 +392,13 @@ void CargarLineasConcepto(ui::Form& form, data::Session& s, ui::Grid& g, forms::
 
 // ---- the leave handlers
 
+void PasoEncabezado(EncabezadoTesoreria e, const std::function<void(EncabezadoTesoreria&)>& paso) {
+    forms::ConManejoError(e.form.host(), false, [&] {
+        paso(e);
+        return true;
+    });
+}
+
 void SalirCaja(EncabezadoTesoreria& e, ui::Control& siguiente) {
     if (forms::CMCancelLostFocus(e.form, e.caja, {&e.ayudaCaja, &e.salir})) return;
     if (recortado(e.caja.value()) == "0") {
@@ -542,7 +549,7 @@ void LimpiarPagador(EncabezadoTesoreria& e, bool cuenta, bool concepto) {
 
 // ---- the field checks
 
-std::string MensajeObligatorio(const std::string& etiqueta) {
+std::string ObligatorioEncabezado(const std::string& etiqueta) {
     return kCrLf + forms::MensajeDatoObligatorio(os::upperCase(etiqueta));
 }
 
@@ -551,7 +558,7 @@ std::string MensajeInvalido(const std::string& etiqueta) {
 }
 
 std::string ValidarCaja(EncabezadoTesoreria& e, int accion, const std::string& etiqueta) {
-    if (vacio(e.caja)) return MensajeObligatorio(etiqueta);
+    if (vacio(e.caja)) return ObligatorioEncabezado(etiqueta);
     if (!restriccion(e, accion, "7", e.uenDocumento, e.caja)) return kAccesoDenegado;
     e.llenarCampo(9, nullptr);
     if (!data::TieneFila(&e.registroCaja)) return "Caja Inexistente";
@@ -563,7 +570,7 @@ std::string ValidarCaja(EncabezadoTesoreria& e, int accion, const std::string& e
 
 std::string ValidarFechaIngreso(EncabezadoTesoreria& e, const std::string& etiqueta, bool periodoCtaCte) {
     const std::string t = recortado(e.fechaIngreso.unFmtText());
-    if (t.empty()) return MensajeObligatorio(etiqueta);
+    if (t.empty()) return ObligatorioEncabezado(etiqueta);
     if (!forms::ValidarFecha("DDMMAAAA", t)) return "Fecha Invalida";
     const db::DateTime fecha =
         db::DateTime::date(std::atoi(t.substr(4, 4).c_str()), std::atoi(t.substr(2, 2).c_str()),
@@ -575,7 +582,7 @@ std::string ValidarFechaIngreso(EncabezadoTesoreria& e, const std::string& etiqu
 }
 
 std::string ValidarUenCuenta(EncabezadoTesoreria& e, const std::string& etiqueta) {
-    if (vacio(e.uenCuenta)) return MensajeObligatorio(etiqueta);
+    if (vacio(e.uenCuenta)) return ObligatorioEncabezado(etiqueta);
     if (treasury::conexionLectura(e.s)
             .query("SELECT UEN_CODIGO FROM UEN WHERE UEN_CODIGO = ?",
                    {db::Value(static_cast<std::int16_t>(NumeroTexto(e.uenCuenta.value())))})
@@ -585,7 +592,7 @@ std::string ValidarUenCuenta(EncabezadoTesoreria& e, const std::string& etiqueta
 }
 
 std::string ValidarCuenta(EncabezadoTesoreria& e, int accion, const std::string& etiqueta, bool bloqueo) {
-    if (vacio(e.codigoCuenta)) return MensajeObligatorio(etiqueta);
+    if (vacio(e.codigoCuenta)) return ObligatorioEncabezado(etiqueta);
     if (!restriccion(e, accion, "1", e.uenCuenta, e.codigoCuenta)) return kAccesoDenegado;
     e.llenarCampo(15, nullptr);
     if (!data::TieneFila(&e.cuentaRow)) return "Cuenta Inexistente";
@@ -615,7 +622,7 @@ std::string ValidarCuitEncabezado(EncabezadoTesoreria& e) {
 std::string ValidarConcepto(EncabezadoTesoreria& e, const std::string& etiqueta, std::int32_t claseMov,
                             const std::string& inexistente) {
     const std::string concepto = recortado(e.concepto.unFmtText());
-    if (concepto.empty()) return MensajeObligatorio(etiqueta);
+    if (concepto.empty()) return ObligatorioEncabezado(etiqueta);
     // Read apart: the accepted concept's row stays until another is accepted.
     data::Recordset codigo;
     treasury::AbrirCodComprobante(e.s, recortado(concepto.substr(0, 2)),
@@ -638,7 +645,7 @@ std::string ValidarConcepto(EncabezadoTesoreria& e, const std::string& etiqueta,
 }
 
 std::string ValidarMoneda(EncabezadoTesoreria& e, const std::string& etiqueta) {
-    if (vacio(e.moneda)) return MensajeObligatorio(etiqueta);
+    if (vacio(e.moneda)) return ObligatorioEncabezado(etiqueta);
     e.llenarCampo(29, nullptr);
     if (!data::TieneFila(&e.registroMoneda)) return "Moneda Inexistente";
     if (data::CampoSiHay(&e.registroMoneda, "MON_TIPOUSO").toInt32Or(0) > 1) return "Moneda no Permitida";
@@ -661,7 +668,7 @@ std::string ValidarComboObligatorio(ui::Form& form, ui::ComboBox& c, const std::
                                     bool& rechazado) {
     rechazado = !forms::ValidarCombo(form, c, etiqueta);
     if (rechazado) return "";
-    return c.listIndex() < 0 ? MensajeObligatorio(etiqueta) : std::string();
+    return c.listIndex() < 0 ? ObligatorioEncabezado(etiqueta) : std::string();
 }
 
 void RechazarCampo(ui::Form& form, ui::TabControl& solapas, int totales, ui::Button& grabar,
@@ -818,6 +825,27 @@ int ValidarImputacionesCtaCte(EncabezadoTesoreria& e, ui::Grid& g, forms::Defini
     } catch (const std::exception&) {
         return 1;
     }
+}
+
+treasury::ClaveComprobanteCtaCte ClaveDocumentoPropio(EncabezadoTesoreria& e, const char* tipoNulo,
+                                                      const char* codigoNulo, const char* letra,
+                                                      const ui::IntegerBox& numero) {
+    const std::string ingreso = recortado(e.fechaIngreso.unFmtText());
+    treasury::ClaveComprobanteCtaCte k;
+    k.TipoEntidad = 1;
+    k.UenCuenta = static_cast<std::int16_t>(NumeroTexto(e.uenCuenta.value()));
+    k.CodigoCuenta = NumeroTexto(e.codigoCuenta.value());
+    const std::string tipo = texto(data::CampoSiHay(&e.codComprobante, "TCC_TIPO")),
+                      codigo = texto(data::CampoSiHay(&e.codComprobante, "TCC_CODIGO"));
+    k.TipoConcepto = tipo.empty() ? tipoNulo : tipo;
+    k.Concepto = codigo.empty() ? codigoNulo : codigo;
+    k.Letra = letra;
+    k.PuntoVenta = static_cast<std::int16_t>(NumeroTexto(e.uenDocumento.value()));
+    k.Numero = NumeroTexto(numero.value());
+    k.Fecha = ingreso.size() == 8
+                  ? ingreso.substr(0, 2) + "/" + ingreso.substr(2, 2) + "/" + ingreso.substr(4, 4)
+                  : "";
+    return k;
 }
 
 std::string ValidarPedidosPago(data::Session& s, const treasury::ClaveComprobanteCtaCte& propio,

@@ -127,6 +127,9 @@ struct EncabezadoTesoreria {
     std::function<void(CodigoResuelto&)> adoptarCodigo;
 };
 
+// A step of the header entry on the form's header (its handlers'), an error shown in the form's error box.
+void PasoEncabezado(EncabezadoTesoreria e, const std::function<void(EncabezadoTesoreria&)>& paso);
+
 // ---- the leave handlers (each skipped as CMCancelLostFocus says, towards the exit or the field's lookup)
 
 // The cash desk: 0 opens the lookup (then the focus on `siguiente`); another is checked and named.
@@ -216,7 +219,7 @@ void RechazarDistribucion(ui::Form& form, ui::TabControl& solapas, ui::Button& d
 // ---- the field checks: the refusal's message, "" when the field is accepted
 
 // "\r\nEl dato <ETIQUETA> es obligatorio." and "... es Inválido.".
-std::string MensajeObligatorio(const std::string& etiqueta);
+std::string ObligatorioEncabezado(const std::string& etiqueta);
 std::string MensajeInvalido(const std::string& etiqueta);
 // Field 8: mandatory, the user's restriction on the desk, the desk (opened), the operator's desk, the
 // local physical UEN.
@@ -285,6 +288,12 @@ std::string UenAjena(data::Session& s, const std::string& uenContable, const std
 // The rows, in order, mix requests and hand-typed lines: once a row names a request (its UEN and
 // carátula above 0), one that does not is refused.
 bool MezclaPops(const ui::Grid& g, int filas, int colUen, int colCaratula);
+// The document's own key as the requests name it: the header's account, the voucher code of `codComprobante`
+// (`tipoNulo` and `codigoNulo` where it has none), the letter, the document's branch as point of sale, its
+// number and the entry date.
+treasury::ClaveComprobanteCtaCte ClaveDocumentoPropio(EncabezadoTesoreria& e, const char* tipoNulo,
+                                                      const char* codigoNulo, const char* letra,
+                                                      const ui::IntegerBox& numero);
 // The document itself (`propio`, instalment 0), then each D/C line, looked for among the live
 // payment-order requests; then the later rate differences of the carátula's instalments. The message
 // of the first found, "" when none.

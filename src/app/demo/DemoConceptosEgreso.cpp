@@ -21,18 +21,8 @@ void poblarConceptosEgreso(db::Connection& c) {
     const char* gastos = "00005000010000100001000010000000000";
     cuentaContableSiFalta(c, honorarios, "Honorarios Profesionales");
     cuentaContableSiFalta(c, gastos, "Gastos Generales");
-    struct Linea {
-        std::int32_t secuencia;
-        const char* lado;
-        const char* cuenta;
-        std::int16_t uso;
-    };
-    for (const Linea& l : {Linea{1, "D", honorarios, 1}, Linea{2, "", gastos, 0}})
-        insertar(c,
-                 "INSERT INTO IETCOMPROBTCODIGOCTA (CCT_TIPO, CCT_CODIGO, CCT_SUCURSAL, CCT_NROSECUENCIA, "
-                 "CCT_AFECTACION, CCT_CUENTAFISICA, CCT_TIPOUSO) VALUES ('CE', 'HON', ?, ?, ?, ?, ?)",
-                 {db::Value(kUenCentral), db::Value(l.secuencia), *l.lado ? db::Value(l.lado) : db::Value(),
-                  db::Value(l.cuenta), db::Value(l.uso)});
+    lineaCuentaCodigo(c, "CE", "HON", kUenCentral, 1, "D", honorarios, 1);
+    lineaCuentaCodigo(c, "CE", "HON", kUenCentral, 2, "", gastos, 0);
 }
 
 }  // namespace demo

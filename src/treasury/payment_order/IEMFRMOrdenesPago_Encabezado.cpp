@@ -221,18 +221,14 @@ void IEMFRMOrdenesPago::AplicarSolapasPagoA(long pago) {
 // ---- the egress concept
 
 void IEMFRMOrdenesPago::FmskConcepto_LostFocus() {
-    forms::ConManejoError(host(), false, [&] {
-        documents::EncabezadoTesoreria e = Encabezado();
+    documents::PasoEncabezado(Encabezado(), [&](documents::EncabezadoTesoreria& e) {
         documents::SalirConcepto(e, "Concepto de Egreso", ConceptoAnterior);
-        return true;
     });
 }
 
 void IEMFRMOrdenesPago::ScmdAyuConcepto_Click() {
-    forms::ConManejoError(host(), false, [&] {
-        documents::EncabezadoTesoreria e = Encabezado();
+    documents::PasoEncabezado(Encabezado(), [&](documents::EncabezadoTesoreria& e) {
         documents::AyudaConcepto(e, "Concepto de Egreso", "OP", ConceptoAnterior, FtxtReferencia);
-        return true;
     });
 }
 
@@ -249,53 +245,36 @@ void IEMFRMOrdenesPago::SsprDCContabilidad_CargarConcepto(const std::string& tip
 // ---- the cash desk, the egress date, the currency and its rate
 
 void IEMFRMOrdenesPago::FintCaja_LostFocus() {
-    forms::ConManejoError(host(), false, [&] {
-        documents::EncabezadoTesoreria e = Encabezado();
-        documents::SalirCaja(e, McboPagoa);
-        return true;
-    });
+    documents::PasoEncabezado(Encabezado(),
+                              [&](documents::EncabezadoTesoreria& e) { documents::SalirCaja(e, McboPagoa); });
 }
 
 void IEMFRMOrdenesPago::ScmdAyuCaja_Click() {
-    forms::ConManejoError(host(), false, [&] {
-        documents::EncabezadoTesoreria e = Encabezado();
-        documents::AyudaCaja(e, McboPagoa);
-        return true;
-    });
+    documents::PasoEncabezado(Encabezado(),
+                              [&](documents::EncabezadoTesoreria& e) { documents::AyudaCaja(e, McboPagoa); });
 }
 
 void IEMFRMOrdenesPago::FmskFechaIngreso_LostFocus() {
-    forms::ConManejoError(host(), false, [&] {
-        documents::EncabezadoTesoreria e = Encabezado();
-        documents::SalirFechaIngreso(e);
-        return true;
-    });
+    documents::PasoEncabezado(Encabezado(),
+                              [&](documents::EncabezadoTesoreria& e) { documents::SalirFechaIngreso(e); });
 }
 
 void IEMFRMOrdenesPago::FintMoneda_LostFocus() {
-    forms::ConManejoError(host(), false, [&] {
-        documents::EncabezadoTesoreria e = Encabezado();
-        documents::SalirMoneda(e, FtxtReferencia);
-        return true;
-    });
+    documents::PasoEncabezado(
+        Encabezado(), [&](documents::EncabezadoTesoreria& e) { documents::SalirMoneda(e, FtxtReferencia); });
 }
 
 void IEMFRMOrdenesPago::ScmdAyuMoneda_Click() {
-    forms::ConManejoError(host(), false, [&] {
-        documents::EncabezadoTesoreria e = Encabezado();
-        documents::AyudaMoneda(e, FtxtReferencia);
-        return true;
-    });
+    documents::PasoEncabezado(
+        Encabezado(), [&](documents::EncabezadoTesoreria& e) { documents::AyudaMoneda(e, FtxtReferencia); });
 }
 
 // A new rate restates the values in the order's currency; the other currencies keep theirs.
 void IEMFRMOrdenesPago::FdblCambio_LostFocus() {
-    forms::ConManejoError(host(), false, [&] {
-        documents::EncabezadoTesoreria e = Encabezado();
+    documents::PasoEncabezado(Encabezado(), [&](documents::EncabezadoTesoreria& e) {
         documents::SalirCambio(
             e, CambioAnterior, SsprValores, Tabla(subarea::Valores),
             [this](int fila) { SsprValores_LlenarCelda(fila, 24, nullptr); }, [this] { RefrescarValores(); });
-        return true;
     });
 }
 
@@ -306,27 +285,19 @@ void IEMFRMOrdenesPago::ScmdCambios_Click() {
 // ---- the account and the payee
 
 void IEMFRMOrdenesPago::FintUenCuenta_LostFocus() {
-    forms::ConManejoError(host(), false, [&] {
-        documents::EncabezadoTesoreria e = Encabezado();
-        documents::SalirUenCuenta(e);
-        return true;
-    });
+    documents::PasoEncabezado(Encabezado(),
+                              [&](documents::EncabezadoTesoreria& e) { documents::SalirUenCuenta(e); });
 }
 
 void IEMFRMOrdenesPago::FintCodigoCuenta_LostFocus() {
-    forms::ConManejoError(host(), false, [&] {
-        documents::EncabezadoTesoreria e = Encabezado();
+    documents::PasoEncabezado(Encabezado(), [&](documents::EncabezadoTesoreria& e) {
         documents::SalirCodigoCuenta(e, UenCuentaAnterior, CodigoCuentaAnterior);
-        return true;
     });
 }
 
 void IEMFRMOrdenesPago::ScmdAyuCuenta_Click() {
-    forms::ConManejoError(host(), false, [&] {
-        documents::EncabezadoTesoreria e = Encabezado();
-        documents::AyudaCuenta(e);
-        return true;
-    });
+    documents::PasoEncabezado(Encabezado(),
+                              [&](documents::EncabezadoTesoreria& e) { documents::AyudaCuenta(e); });
 }
 
 void IEMFRMOrdenesPago::ProponerMailADemanda() {
@@ -335,19 +306,13 @@ void IEMFRMOrdenesPago::ProponerMailADemanda() {
 }
 
 void IEMFRMOrdenesPago::FtxtCodigoPostal_LostFocus() {
-    forms::ConManejoError(host(), false, [&] {
-        documents::EncabezadoTesoreria e = Encabezado();
-        documents::SalirCodigoPostal(e);
-        return true;
-    });
+    documents::PasoEncabezado(Encabezado(),
+                              [&](documents::EncabezadoTesoreria& e) { documents::SalirCodigoPostal(e); });
 }
 
 void IEMFRMOrdenesPago::ScmdAyuCodigoPostal_Click() {
-    forms::ConManejoError(host(), false, [&] {
-        documents::EncabezadoTesoreria e = Encabezado();
-        documents::AyudaCodigoPostal(e);
-        return true;
-    });
+    documents::PasoEncabezado(Encabezado(),
+                              [&](documents::EncabezadoTesoreria& e) { documents::AyudaCodigoPostal(e); });
 }
 
 // ---- the fields that only check

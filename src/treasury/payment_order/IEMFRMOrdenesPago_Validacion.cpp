@@ -23,15 +23,12 @@ constexpr const char* kTituloAcento = "Mensaje de Validación";
 // A combo refused by forms::ValidarCombo, which has said so already.
 const std::string kComboRechazado = std::string(1, '\x01');
 
-using documents::MensajeObligatorio;
 using documents::MontoCaja;
 using documents::NumeroTexto;
+using documents::ObligatorioEncabezado;
 
 std::string recortado(const std::string& t) {
     return std::string(os::trimSpaces(t));
-}
-std::string texto(const db::Value& v) {
-    return v.isNull() ? std::string() : v.toText();
 }
 bool esCuenta(long pago) {
     return pago >= pagoa::CtaCteProveedores && pago <= pagoa::CtaCtePrestadores;
@@ -69,14 +66,14 @@ bool IEMFRMOrdenesPago::ValidarCampo(int campo, ui::Control& control, const std:
                 return true;
             case 16:
                 if (pago == pagoa::Varios && FtxtNombreCuenta.text().empty())
-                    falla = MensajeObligatorio(etiqueta);
+                    falla = ObligatorioEncabezado(etiqueta);
                 return true;
             case 19:
                 falla = documents::ValidarCodigoPostal(e);
                 return true;
             case 22:
                 if (!forms::ValidarCombo(*this, McboIva, etiqueta)) return falla = kComboRechazado, true;
-                if (pago == pagoa::Varios && McboIva.listIndex() < 0) falla = MensajeObligatorio(etiqueta);
+                if (pago == pagoa::Varios && McboIva.listIndex() < 0) falla = ObligatorioEncabezado(etiqueta);
                 return true;
             case 23:
                 falla = documents::ValidarCuitEncabezado(e);
@@ -91,10 +88,10 @@ bool IEMFRMOrdenesPago::ValidarCampo(int campo, ui::Control& control, const std:
                 falla = documents::ValidarMoneda(e, etiqueta);
                 return true;
             case 31:
-                if (MontoCaja(FdblCambio) <= db::Currency{}) falla = MensajeObligatorio(etiqueta);
+                if (MontoCaja(FdblCambio) <= db::Currency{}) falla = ObligatorioEncabezado(etiqueta);
                 return true;
             case 32:
-                if (FtxtReferencia.text().empty()) falla = MensajeObligatorio(etiqueta);
+                if (FtxtReferencia.text().empty()) falla = ObligatorioEncabezado(etiqueta);
                 return true;
             case 35:
                 falla = documents::ValidarAnticipo(e, control);
@@ -246,23 +243,10 @@ std::string IEMFRMOrdenesPago::ValidarTotales(std::string& titulo) {
 // Field 77: the order itself, then each D/C line, among the live payment-order requests; then the later
 // rate differences of its instalments.
 std::string IEMFRMOrdenesPago::ValidarPedidosPago() {
-    const std::string ingreso = recortado(FmskFechaIngreso.unFmtText());
-    ClaveComprobanteCtaCte propio;
-    propio.TipoEntidad = 1;
-    propio.UenCuenta = static_cast<std::int16_t>(NumeroTexto(FintUenCuenta.value()));
-    propio.CodigoCuenta = NumeroTexto(FintCodigoCuenta.value());
-    const std::string tipo = texto(data::CampoSiHay(&PR_Mae_CodComprobante, "TCC_TIPO")),
-                      codigo = texto(data::CampoSiHay(&PR_Mae_CodComprobante, "TCC_CODIGO"));
-    propio.TipoConcepto = tipo.empty() ? "OP" : tipo;
-    propio.Concepto = codigo.empty() ? "PR" : codigo;
-    propio.Letra = "P";
-    propio.PuntoVenta = static_cast<std::int16_t>(NumeroTexto(FintUenOrdenPago.value()));
-    propio.Numero = NumeroTexto(FintOrdenPago.value());
-    propio.Fecha = ingreso.size() == 8
-                       ? ingreso.substr(0, 2) + "/" + ingreso.substr(2, 2) + "/" + ingreso.substr(4, 4)
-                       : "";
-    return documents::ValidarPedidosPago(s_, propio, *this, SsprDCCtaCte, Tabla(subarea::DCCtaCte),
-                                         coldcctacte::DH, GI_Cla_CAR_SUCURSAL, GL_Cla_CAR_CARATULA);
+    documents::EncabezadoTesoreria e = Encabezado();
+    return documents::ValidarPedidosPago(
+        s_, documents::ClaveDocumentoPropio(e, "OP", "PR", "P", FintOrdenPago), *this, SsprDCCtaCte,
+        Tabla(subarea::DCCtaCte), coldcctacte::DH, GI_Cla_CAR_SUCURSAL, GL_Cla_CAR_CARATULA);
 }
 
 bool IEMFRMOrdenesPago::ValidarAplicacionesPorMoneda() {

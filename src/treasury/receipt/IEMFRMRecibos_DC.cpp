@@ -132,7 +132,7 @@ bool IEMFRMRecibos::SsprDCCtaCte_ValidarCelda(int fila, int columna) {
             return false;
         };
         const auto obligatorio = [&] {
-            return rechazar(documents::MensajeObligatorio(t.Columna(columna).Titulo));
+            return rechazar(documents::ObligatorioEncabezado(t.Columna(columna).Titulo));
         };
         const std::string texto = forms::ObtenerCelda(*this, g, fila, columna, false, "");
         switch (columna) {
@@ -288,7 +288,7 @@ bool IEMFRMRecibos::SsprDCContabilidad_ValidarCelda(int fila, int columna) {
                 return g.ValidarAfectacion(fila, filas, false);
             case col::Monto:
                 return montoCargado(grid.value(fila, col::Monto)) ||
-                       g.Rechazar(documents::MensajeObligatorio("Monto Pesos"));
+                       g.Rechazar(documents::ObligatorioEncabezado("Monto Pesos"));
             default:
                 return true;
         }

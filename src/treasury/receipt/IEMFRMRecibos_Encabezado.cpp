@@ -227,18 +227,14 @@ void IEMFRMRecibos::FmskConcepto_GotFocus() {
 }
 
 void IEMFRMRecibos::FmskConcepto_LostFocus() {
-    forms::ConManejoError(host(), false, [&] {
-        documents::EncabezadoTesoreria e = Encabezado();
+    documents::PasoEncabezado(Encabezado(), [&](documents::EncabezadoTesoreria& e) {
         documents::SalirConcepto(e, "Concepto de Ingreso", ConceptoAnterior);
-        return true;
     });
 }
 
 void IEMFRMRecibos::ScmdAyuConcepto_Click() {
-    forms::ConManejoError(host(), false, [&] {
-        documents::EncabezadoTesoreria e = Encabezado();
+    documents::PasoEncabezado(Encabezado(), [&](documents::EncabezadoTesoreria& e) {
         documents::AyudaConcepto(e, "Concepto de Ingreso", "RC", ConceptoAnterior, FintMoneda);
-        return true;
     });
 }
 
@@ -257,11 +253,8 @@ void IEMFRMRecibos::SsprDCContabilidad_CargarConcepto(const std::string& tipo, c
 // ---- the cash desk and the entry date
 
 void IEMFRMRecibos::FintCaja_LostFocus() {
-    forms::ConManejoError(host(), false, [&] {
-        documents::EncabezadoTesoreria e = Encabezado();
-        documents::SalirCaja(e, McboCobranzaa);
-        return true;
-    });
+    documents::PasoEncabezado(
+        Encabezado(), [&](documents::EncabezadoTesoreria& e) { documents::SalirCaja(e, McboCobranzaa); });
 }
 
 void IEMFRMRecibos::ScmdAyuCaja_Click() {
@@ -277,11 +270,8 @@ void IEMFRMRecibos::AyudaCaja() {
 }
 
 void IEMFRMRecibos::FmskFechaIngreso_LostFocus() {
-    forms::ConManejoError(host(), false, [&] {
-        documents::EncabezadoTesoreria e = Encabezado();
-        documents::SalirFechaIngreso(e);
-        return true;
-    });
+    documents::PasoEncabezado(Encabezado(),
+                              [&](documents::EncabezadoTesoreria& e) { documents::SalirFechaIngreso(e); });
 }
 
 // ---- the account
@@ -295,18 +285,13 @@ void IEMFRMRecibos::FintCodigoCuenta_GotFocus() {
 }
 
 void IEMFRMRecibos::FintUenCuenta_LostFocus() {
-    forms::ConManejoError(host(), false, [&] {
-        documents::EncabezadoTesoreria e = Encabezado();
-        documents::SalirUenCuenta(e);
-        return true;
-    });
+    documents::PasoEncabezado(Encabezado(),
+                              [&](documents::EncabezadoTesoreria& e) { documents::SalirUenCuenta(e); });
 }
 
 void IEMFRMRecibos::FintCodigoCuenta_LostFocus() {
-    forms::ConManejoError(host(), false, [&] {
-        documents::EncabezadoTesoreria e = Encabezado();
+    documents::PasoEncabezado(Encabezado(), [&](documents::EncabezadoTesoreria& e) {
         documents::SalirCodigoCuenta(e, UenCuentaAnterior, CodigoCuentaAnterior);
-        return true;
     });
 }
 
@@ -357,11 +342,8 @@ void IEMFRMRecibos::McboAgrupacion_GotFocus() {
 // ---- the postal code
 
 void IEMFRMRecibos::FtxtCodigoPostal_LostFocus() {
-    forms::ConManejoError(host(), false, [&] {
-        documents::EncabezadoTesoreria e = Encabezado();
-        documents::SalirCodigoPostal(e);
-        return true;
-    });
+    documents::PasoEncabezado(Encabezado(),
+                              [&](documents::EncabezadoTesoreria& e) { documents::SalirCodigoPostal(e); });
 }
 
 void IEMFRMRecibos::ScmdAyuCodigoPostal_Click() {
@@ -380,10 +362,8 @@ void IEMFRMRecibos::AyudaCodigoPostal() {
 // ---- the currency and its rate
 
 void IEMFRMRecibos::FintMoneda_LostFocus() {
-    forms::ConManejoError(host(), false, [&] {
-        documents::EncabezadoTesoreria e = Encabezado();
+    documents::PasoEncabezado(Encabezado(), [&](documents::EncabezadoTesoreria& e) {
         documents::SalirMoneda(e, FintPuntoVentaReciboManual);
-        return true;
     });
 }
 
@@ -410,8 +390,7 @@ void IEMFRMRecibos::FdblCambio_GotFocus() {
 
 // A new rate restates the values in the receipt's currency; the other currencies keep theirs.
 void IEMFRMRecibos::FdblCambio_LostFocus() {
-    forms::ConManejoError(host(), false, [&] {
-        documents::EncabezadoTesoreria e = Encabezado();
+    documents::PasoEncabezado(Encabezado(), [&](documents::EncabezadoTesoreria& e) {
         documents::SalirCambio(
             e, CambioAnterior, SsprValores, Tabla(solapa::Valores),
             [this](int fila) { SsprValores_LlenarCelda(fila, 24, nullptr); },
@@ -421,7 +400,6 @@ void IEMFRMRecibos::FdblCambio_LostFocus() {
                 LlenarCampo(49, &FdblValoresNeto);
                 LlenarCampo(50, &FdblDiferenciaValores);
             });
-        return true;
     });
 }
 

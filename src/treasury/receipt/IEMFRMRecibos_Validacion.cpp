@@ -36,9 +36,9 @@ constexpr const char* kTituloAcento = "Mensaje de Validación";
 // A combo refused by forms::ValidarCombo, which has said so already.
 const std::string kComboRechazado = std::string(1, '\x01');
 
-using documents::MensajeObligatorio;
 using documents::MontoCaja;
 using documents::NumeroTexto;
+using documents::ObligatorioEncabezado;
 
 std::string recortado(const std::string& t) {
     return std::string(os::trimSpaces(t));
@@ -100,7 +100,7 @@ bool IEMFRMRecibos::ValidarCampo(int campo, ui::Control& control, const std::str
                 return true;
             case 16:
                 if (cobranza == cobranza::Varios && FtxtNombreCuenta.text().empty())
-                    falla = MensajeObligatorio(etiqueta);
+                    falla = ObligatorioEncabezado(etiqueta);
                 return true;
             case 19:
                 falla = documents::ValidarCodigoPostal(e);
@@ -108,7 +108,7 @@ bool IEMFRMRecibos::ValidarCampo(int campo, ui::Control& control, const std::str
             case 22:
                 if (!forms::ValidarCombo(*this, McboIva, etiqueta)) return falla = kComboRechazado, true;
                 if (cobranza == cobranza::Varios && McboIva.listIndex() < 0)
-                    falla = MensajeObligatorio(etiqueta);
+                    falla = ObligatorioEncabezado(etiqueta);
                 return true;
             case 23:
                 falla = documents::ValidarCuitEncabezado(e);
@@ -123,10 +123,10 @@ bool IEMFRMRecibos::ValidarCampo(int campo, ui::Control& control, const std::str
                 falla = documents::ValidarMoneda(e, etiqueta);
                 return true;
             case 31:
-                if (MontoCaja(FdblCambio) <= db::Currency{}) falla = MensajeObligatorio(etiqueta);
+                if (MontoCaja(FdblCambio) <= db::Currency{}) falla = ObligatorioEncabezado(etiqueta);
                 return true;
             case 32:
-                if (FtxtReferencia.text().empty()) falla = MensajeObligatorio(etiqueta);
+                if (FtxtReferencia.text().empty()) falla = ObligatorioEncabezado(etiqueta);
                 return true;
             case 33: {
                 const auto pv = static_cast<std::int16_t>(NumeroTexto(FintPuntoVentaReciboManual.value()));
@@ -227,23 +227,10 @@ std::string IEMFRMRecibos::ValidarTotales(std::string& titulo) {
 // Field 74: the receipt itself, then each D/C line, looked for among the live payment-order requests;
 // then the later rate differences its instalments carry.
 std::string IEMFRMRecibos::ValidarPedidosPago() {
-    const std::string ingreso = recortado(FmskFechaIngreso.unFmtText());
-    ClaveComprobanteCtaCte propio;
-    propio.TipoEntidad = 1;
-    propio.UenCuenta = static_cast<std::int16_t>(NumeroTexto(FintUenCuenta.value()));
-    propio.CodigoCuenta = NumeroTexto(FintCodigoCuenta.value());
-    const std::string tipo = texto(data::CampoSiHay(&PR_CodComprobante, "TCC_TIPO")),
-                      codigo = texto(data::CampoSiHay(&PR_CodComprobante, "TCC_CODIGO"));
-    propio.TipoConcepto = tipo.empty() ? "RC" : tipo;
-    propio.Concepto = codigo.empty() ? "CL" : codigo;
-    propio.Letra = "R";
-    propio.PuntoVenta = static_cast<std::int16_t>(NumeroTexto(FintUenRecibo.value()));
-    propio.Numero = NumeroTexto(FintRecibo.value());
-    propio.Fecha = ingreso.size() == 8
-                       ? ingreso.substr(0, 2) + "/" + ingreso.substr(2, 2) + "/" + ingreso.substr(4, 4)
-                       : "";
-    return documents::ValidarPedidosPago(s_, propio, *this, SsprDCCtaCte, Tabla(solapa::DCCtaCte),
-                                         coldcctacte::DH, GI_Cla_CAR_SUCURSAL, GL_Cla_CAR_CARATULA);
+    documents::EncabezadoTesoreria e = Encabezado();
+    return documents::ValidarPedidosPago(s_, documents::ClaveDocumentoPropio(e, "RC", "CL", "R", FintRecibo),
+                                         *this, SsprDCCtaCte, Tabla(solapa::DCCtaCte), coldcctacte::DH,
+                                         GI_Cla_CAR_SUCURSAL, GL_Cla_CAR_CARATULA);
 }
 
 bool IEMFRMRecibos::ValidarAplicacionesMoneda() {
