@@ -569,8 +569,8 @@ void IEMFRMOrdenesPago::CaptionPorSolapa() {
 }
 
 bool IEMFRMOrdenesPago::ValidarForm() {
-    // The header's and the grids' checks come with their fields; until then every form passes.
-    return true;
+    // The header's and the grids' checks come with their fields; until then only the withholdings'.
+    return ValidarRetenciones();
 }
 
 bool IEMFRMOrdenesPago::GrabarForm() {

@@ -295,7 +295,7 @@ bool IEMFRMRecibos::ValidarCampo(int campo, ui::Control& control, const std::str
 std::string IEMFRMRecibos::ValidarTotales(std::string& titulo) {
     // A withholding computation that failed left rows that cannot be trusted.
     if (Action == 1 && RetencionesFallidas)
-        return "No se pudieron calcular las Retenciones. Revise la solapa Retenciones antes de grabar.";
+        return documents::kRetencionesNoCalculadas;
     if (!data::TieneFila(&PR_Caja)) return "Caja Inexistente";
     const db::Value fisica = data::CampoSiHay(&PR_Caja, "CAJ_SUCURSALFISICA");
     if (!fisica.isNull() && fisica.toInt32Or(-1) != s_.GLO_CodigoUEN)
