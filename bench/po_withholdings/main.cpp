@@ -74,11 +74,11 @@ void cargar(db::Connection& c, long comprobantes) {
     auto d = c.bulkWriter(
         "IECTASCTES", {"DEU_TIPOENTIDAD", "DEU_CODIGOUEN", "DEU_CODIGOMAE", "DEU_CODIGOCTACTE",
                        "DEU_TIPOCONCTACTE", "DEU_CONCEPTOCTACTE", "DEU_LETRACBANTE", "DEU_PUNTOVENTACBANTE",
-                       "DEU_NUMEROCBANTE", "DEU_FECHACBANTE", "DEU_CUOTA", "DEU_AFECTACION", "DEU_MONEDA",
-                       "DEU_IMPORTEMONEDA", "DEU_IMPORTELOCAL"});
+                       "DEU_NUMEROCBANTE", "DEU_FECHACBANTE", "DEU_CUOTA", "DEU_FECHADEUDA", "DEU_AFECTACION",
+                       "DEU_MONEDA", "DEU_IMPORTEMONEDA", "DEU_IMPORTELOCAL"});
     for (long i = 1; i <= comprobantes; ++i)
-        d->addRow({"1", "1", "1", "100", "FC", "FAC", "A", "1", std::to_string(i), "2024-02-01", "1", "H",
-                   "1", "1210.00", "1210.00"});
+        d->addRow({"1", "1", "1", "100", "FC", "FAC", "A", "1", std::to_string(i), "2024-02-01", "1",
+                   "2024-03-01", "H", "1", "1210.00", "1210.00"});
     d->finish();
 }
 

@@ -14,6 +14,8 @@ namespace ordenpagodemo {
 inline void PagarFacturaDemo(treasury::payment_order::IEMFRMOrdenesPago& o, data::Session& s) {
     namespace op = treasury::payment_order;
     o.McboPagoa.setListIndex(o.McboPagoa.findItemData(op::pagoa::CtaCteProveedores));
+    // As the header's payee kind leaves it: the withholdings tab emptied.
+    o.HabilitarSolapa(op::solapa::Retenciones);
     o.FmskFechaIngreso.setText(db::DateTime::now().ddmmyyyy());
     o.FintUenCuenta.setValue("1");
     o.FintCodigoCuenta.setValue("1004");

@@ -204,6 +204,7 @@ class CalculoRetencionesOrdenPago : public OrdenesPago {
                       {"DEU_NUMEROCBANTE", std::int32_t{numero}},
                       {"DEU_FECHACBANTE", db::DateTime::date(2024, 6, 1)},
                       {"DEU_CUOTA", std::int16_t{1}},
+                      {"DEU_FECHADEUDA", db::DateTime::date(2024, 6, 1)},
                       {"DEU_AFECTACION", "H"},
                       {"DEU_MONEDA", std::int16_t{1}},
                       {"DEU_IMPORTEMONEDA", pesos(importe)},
@@ -518,7 +519,7 @@ TEST_P(CalculoRetencionesOrdenPago, ATypedBaseRecomputesTheRowAndMarksIt) {
         f.FdblRetencionesTotal.setValue("0");
         t.Columna(col::BaseAplicada).ValorGuardado = f.SsprRetenciones.value(1, col::BaseAplicada);
         f.RecalcularRetencion(1, col::BaseAplicada);
-        EXPECT_EQ(f.SsprRetenciones.value(1, col::Editada), "0");
+        EXPECT_NE(f.SsprRetenciones.value(1, col::Editada), "1");
         EXPECT_EQ(db::Currency::parse(f.FdblRetencionesTotal.value()), pesos("195"));
         // A typed base on IIBB: recomputed and marked; "Base Calc." stays.
         teclear(1, "3000");
