@@ -294,8 +294,7 @@ bool IEMFRMRecibos::ValidarCampo(int campo, ui::Control& control, const std::str
 // current-account applications and imputations, and the month of the bank lines' and deposits' dates.
 std::string IEMFRMRecibos::ValidarTotales(std::string& titulo) {
     // A withholding computation that failed left rows that cannot be trusted.
-    if (Action == 1 && RetencionesFallidas)
-        return documents::kRetencionesNoCalculadas;
+    if (Action == 1 && RetencionesFallidas) return documents::kRetencionesNoCalculadas;
     if (!data::TieneFila(&PR_Caja)) return "Caja Inexistente";
     const db::Value fisica = data::CampoSiHay(&PR_Caja, "CAJ_SUCURSALFISICA");
     if (!fisica.isNull() && fisica.toInt32Or(-1) != s_.GLO_CodigoUEN)
