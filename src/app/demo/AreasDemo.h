@@ -112,6 +112,8 @@ void poblarRemitos(db::Connection& c);
 // DemoRetencionesRecibo.cpp: after poblarMovimientos and poblarParametros; what a new receipt of
 // account 1-1001 computes its withholdings with.
 void poblarRetencionesRecibo(db::Connection& c);
+// DemoRetencionesOrdenPago.cpp: after poblarRetencionesRecibo, before poblarAsientosComprobantes.
+void poblarRetencionesOrdenPago(db::Connection& c);
 // DemoPedidos.cpp: after poblarRenglonesFacturacion (the articles and the account it names).
 void poblarPedidos(db::Connection& c);
 

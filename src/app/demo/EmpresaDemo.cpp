@@ -168,6 +168,7 @@ void PoblarEmpresaDemo(db::Connection& c, const data::ClaveGuardada& claveAlmace
     poblarNumeracionFacturacion(c);
     poblarMailRecibo(c);
     poblarRetencionesRecibo(c);
+    poblarRetencionesOrdenPago(c);
     poblarAsientosComprobantes(c);
     poblarFacturasBancos(c);
     t.commit();

@@ -25,7 +25,8 @@
 // IEMFRMOrdenesPago_Encabezado.cpp the header entry (payee kind, egress concept, the fields and side
 // buttons); IEMFRMOrdenesPago_Validacion.cpp the field checks and the whole-order check;
 // IEMFRMOrdenesPago_Valores.cpp the values grid's editing; IEMFRMOrdenesPago_Retenciones.cpp the
-// withholdings grid's stored lines and manual withholding;
+// withholdings grid's stored lines, manual withholding, computation and recompute (the payment order's
+// withholding rules in RetencionesOrdenPago.cpp);
 // IEMFRMOrdenesPago_Grillas.cpp the six grids: their definitions (sub-areas 1 to 6) and their events
 // through the kit's documents::GrillaDocumento; LectorOrdenPago.h its reads.
 #include "data/Recordset.h"
@@ -48,6 +49,7 @@
 #include "platform/ui/Grid.h"
 #include "platform/ui/Lists.h"
 #include "treasury/DetalleCaratula.h"
+#include "treasury/payment_order/RetencionesOrdenPago.h"
 
 #include <cstdint>
 #include <functional>
@@ -379,8 +381,8 @@ class IEMFRMOrdenesPago : public forms::Formulario,
     void HabilitarSolapas();
     void MarcarSolapaCargada(int n);
     bool EsSolapaCargada(int n) const;
-    // The withholding computation of a new payment order, run by the "Retenciones" and "Totales" tabs;
-    // `CalculoRetenciones` is where it is plugged in (nothing until then).
+    // The withholding computation of a new payment order, run by the "Retenciones" and "Totales" tabs
+    // (IEMFRMOrdenesPago_Retenciones.cpp); a test may put `CalculoRetenciones` in its place.
     void CalcularRetenciones();
     // Tab 6 refreshed: fields 48, the totals tab, 49 and 50.
     void RefrescarValores();
@@ -553,6 +555,25 @@ class IEMFRMOrdenesPago : public forms::Formulario,
     void SsprRetenciones_LlenarSpread(bool posicionar, bool filaNueva, int modo);
     int SsprRetenciones_BuscarFila(const std::string& tipo, const std::string& codigo, int concepto);
     void ScmdAgregarRetencion_Click();
+    // The computation and its recompute (the payment order's rules in RetencionesOrdenPago.h): what they
+    // read of the form (the payee kind of "Pago a", the entry date, the payee's account row, the
+    // current-account or sundry rows, the advance payment, the values paid), the bases over the
+    // current-account and the sundry rows, the recompute of a row whose applied base (column 12)
+    // changed, the grid's cell check and keys. A failed computation is shown and sets
+    // `RetencionesFallidas`, which refuses the save (ValidarRetenciones) until one runs through.
+    DatosRetencionOrden DatosRetenciones();
+    db::Currency CalcularBaseRetencionCtaCte(std::int16_t impuesto, std::int16_t concepto,
+                                             const std::string& tipoRetencion, const std::string& codigo,
+                                             std::int16_t conceptoPago, db::Currency& impuestoOut);
+    db::Currency CalcularBaseRetencionVarios(std::int16_t impuesto, std::int16_t concepto,
+                                             const std::string& tipoRetencion, const std::string& codigo,
+                                             db::Currency& impuestoOut);
+    void RecalcularRetencion(int fila, int columna);
+    bool SsprRetenciones_ValidarCelda(int fila, int columna);
+    void SsprRetenciones_ProcesarTecla(int fila, int columna, int& tecla, bool ingreso);
+    void ConectarRetenciones();
+    bool ValidarRetenciones();
+    bool RetencionesFallidas = false;
 
     // The grid of sub-area n (1 to 6) and its common events; the grid of tab n (1 to 6).
     documents::GrillaDocumento& Grilla(int subArea);

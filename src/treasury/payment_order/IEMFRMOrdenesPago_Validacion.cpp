@@ -319,6 +319,7 @@ bool IEMFRMOrdenesPago::ValidarForm() {
                                      {35, &FdblPagoAnticipado, "Pago a Saldo"}});
         for (const Campo& c : campos)
             if (!ValidarCampo(c.numero, *c.control, c.etiqueta)) return false;
+        if (!ValidarRetenciones()) return false;
         // The totals refused: the save button is given back for the next try.
         for (const Campo& c :
              {Campo{48, &FdblValoresTotal, "Total de Valores"}, Campo{75, &FdblTotalesGenNeto, "Total Neto"}})

@@ -178,8 +178,7 @@ bool IEMFRMRecibos::ValidarCampo(int campo, ui::Control& control, const std::str
 // current-account applications and imputations, and the month of the bank lines' and deposits' dates.
 std::string IEMFRMRecibos::ValidarTotales(std::string& titulo) {
     // A withholding computation that failed left rows that cannot be trusted.
-    if (Action == 1 && RetencionesFallidas)
-        return "No se pudieron calcular las Retenciones. Revise la solapa Retenciones antes de grabar.";
+    if (Action == 1 && RetencionesFallidas) return documents::kRetencionesNoCalculadas;
     documents::EncabezadoTesoreria e = Encabezado();
     if (std::string m = documents::ValidarReferencias(e, PR_Operador, PR_DocContable, PR_TipoComprobante,
                                                       FdblTotalesGenNeto);

@@ -4,6 +4,7 @@
 #include "accounting/journal_entry/MFRMNovedadesasientos.h"
 #include "accounting/journal_entry/MFRMNovedadesasientosConsulta.h"
 #include "platform/os/Text.h"
+#include "tests/app/OrdenPagoDemo.h"
 #include "tests/app/qt/FormulariosQt.h"
 #include "treasury/Lectura.h"
 #include "treasury/LineaValor.h"
@@ -441,6 +442,24 @@ const Caso kCasos[] = {
                             o.GL_Cla_CAR_CARATULA = 50;
                             return f;
                         }},
+    // A new payment order to the carrier paying its open freight invoice, on its computed withholdings.
+    {"IEMFRMOrdenesPago_Retenciones",
+     [](Entorno& e) -> std::unique_ptr<ui::Form> {
+         namespace op = treasury::payment_order;
+         e.s.GLO_OperadorGrupo = 1;
+         e.s.GLO_OperadorCodigo = 1;
+         auto f = enModo<op::IEMFRMOrdenesPago>(e, 1);
+         auto& o = dynamic_cast<op::IEMFRMOrdenesPago&>(*f);
+         o.onActivate = [&o, &e, activar = o.onActivate] {
+             const bool primera = o.primeractivacion;
+             activar();
+             if (!primera) return;
+             ordenpagodemo::PagarFacturaDemo(o, e.s);
+             o.CalcularRetenciones();
+             o.StabSolapas.setTab(op::solapa::Retenciones - 1);
+         };
+         return f;
+     }},
     // A new value transfer of the supervisor's operator, at its only cash desk.
     {"IEMFRMTransfValores",
      [](Entorno& e) -> std::
