@@ -196,7 +196,14 @@ MFRMGrillaComprobantesRetenciones::MFRMGrillaComprobantesRetenciones(data::Sessi
         c->setLayoutRow(100);
 
     onActivate = [this] { Form_Activate(); };
-    Auxiliar.onGotFocus = [this] { (SOPTVenta.value() ? SOPTVenta : SOPTCompra).setFocus(); };
+    Auxiliar.onGotFocus = [this] {
+        // With the side and account the receipt fixed, the options are disabled: the codes come first.
+        ui::OptionButton& lado = SOPTVenta.value() ? SOPTVenta : SOPTCompra;
+        if (lado.canTakeFocus())
+            lado.setFocus();
+        else
+            MDBCComprobantes.setFocus();
+    };
     SOPTCompra.onClick = [this] { elegirLado("C"); };
     SOPTVenta.onClick = [this] { elegirLado("V"); };
     MDBCComprobantes.onClick = [this] { MDBCComprobantes_Click(); };

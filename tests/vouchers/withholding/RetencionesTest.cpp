@@ -201,6 +201,7 @@ TEST_P(Retenciones, TheReceiptPresetsItsAccountOnTheSalesSide) {
 // Opened by name as the receipt's "&RET." opens it: the account given, or none (every account of the
 // sales side); the receipt's right refused, nothing opens.
 TEST_P(Retenciones, TheReceiptOpensTheListByName) {
+    codigo("PI", "P4325", "Percepción RG 4325", 230);
     prueba::fila(*admin, "IESUCURSALES",
                  {{"SUC_CODIGO", Value(i16(1))}, {"SUC_DENOMINACION", Value("Casa Central")}});
     std::vector<std::string> cuentas;
@@ -209,6 +210,9 @@ TEST_P(Retenciones, TheReceiptOpensTheListByName) {
         EXPECT_EQ(g.FTXTCompraVenta.text(), "V");
         cuentas.push_back(g.FPLIcodigoUencuenta.text() + "-" + g.FPLICodigoCuenta.text() + " " +
                           (g.FPLICodigoCuenta.readOnly() ? "locked" : "free"));
+        // The first stop passes to the side's option, or to the codes when the side is fixed.
+        g.Auxiliar.setFocus();
+        EXPECT_NE(g.activeControl(), &g.Auxiliar);
         g.clickControl(g.SCMDSalir);
     });
     const auto abrir = [&](std::int32_t uen, std::int32_t cuenta) {
