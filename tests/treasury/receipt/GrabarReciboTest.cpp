@@ -263,37 +263,37 @@ TEST_P(GrabarRecibo, BeforeThePostingGrabarSaysItIsNotThereYet) {
 // its cash desk. A deletion declined or done closes the form; a failed one keeps it open.
 TEST_P(GrabarRecibo, TheDeletionsChecks) {
     const db::DateTime dia = db::DateTime::date(2024, 12, 2);
-    // An instalment of the receipt, due in April, and a difference of another carátula on one it pays.
-    const prueba::Columnas cuota{{"DEU_TIPOENTIDAD", std::int16_t{1}},
-                                 {"DEU_CODIGOUEN", std::int16_t{1}},
-                                 {"DEU_CODIGOMAE", std::int32_t{1}},
-                                 {"DEU_CODIGOCTACTE", std::int16_t{100}},
-                                 {"DEU_TIPOCONCTACTE", "RC"},
-                                 {"DEU_CONCEPTOCTACTE", "CL"},
-                                 {"DEU_LETRACBANTE", "R"},
-                                 {"DEU_PUNTOVENTACBANTE", std::int16_t{1}},
-                                 {"DEU_NUMEROCBANTE", std::int32_t{318}},
-                                 {"DEU_FECHACBANTE", Value(dia)},
-                                 {"DEU_CUOTA", std::int16_t{1}},
-                                 {"DEU_SUCURSAL", std::int16_t{1}},
-                                 {"DEU_CARATULA", std::int32_t{10}},
-                                 {"DEU_FECHADEUDA", Value(db::DateTime::date(2024, 4, 10))}};
-    const auto diferencia = [&](std::int16_t numero, std::int32_t caratula) {
-        prueba::fila(*admin, "IECTASCTESDC",
-                     {{"DDC_TIPOENTIDAD", std::int16_t{1}},
-                      {"DDC_CODIGOUEN", std::int16_t{1}},
-                      {"DDC_CODIGOMAE", std::int32_t{1}},
-                      {"DDC_CODIGOCTACTE", std::int16_t{100}},
-                      {"DDC_TIPOCONCTACTE", "FC"},
-                      {"DDC_CONCEPTOCTACTE", "FAC"},
-                      {"DDC_LETRACBANTE", "A"},
-                      {"DDC_PUNTOVENTACBANTE", std::int16_t{1}},
-                      {"DDC_NUMEROCBANTE", std::int32_t{125}},
-                      {"DDC_FECHACBANTE", Value(dia)},
-                      {"DDC_CUOTA", std::int16_t{1}},
-                      {"DDC_NUMERODC", numero},
-                      {"DDC_SUCURSAL", std::int16_t{1}},
-                      {"DDC_CARATULA", caratula}});
+    // The key columns of an instalment of account 1-1, with the prefix X, and `resto`.
+    const auto clave = [&](const std::string& x, const char* tipo, const char* concepto, const char* letra,
+                           std::int32_t numero, prueba::Columnas resto) {
+        prueba::Columnas c{{x + "TIPOENTIDAD", std::int16_t{1}}, {x + "CODIGOUEN", std::int16_t{1}},
+                           {x + "CODIGOMAE", std::int32_t{1}},   {x + "CODIGOCTACTE", std::int16_t{100}},
+                           {x + "TIPOCONCTACTE", tipo},          {x + "CONCEPTOCTACTE", concepto},
+                           {x + "LETRACBANTE", letra},           {x + "PUNTOVENTACBANTE", std::int16_t{1}},
+                           {x + "NUMEROCBANTE", numero},         {x + "FECHACBANTE", Value(dia)},
+                           {x + "CUOTA", std::int16_t{1}}};
+        c.insert(c.end(), resto.begin(), resto.end());
+        return c;
+    };
+    // The receipt's own instalment, due in April, in the period closed at the end of June.
+    const auto cerrado = [&] {
+        prueba::fila(*admin, "IECTASCTES",
+                     clave("DEU_", "RC", "CL", "R", 318,
+                           {{"DEU_SUCURSAL", std::int16_t{1}},
+                            {"DEU_CARATULA", std::int32_t{10}},
+                            {"DEU_FECHADEUDA", Value(db::DateTime::date(2024, 4, 10))}}));
+        prueba::fila(*admin, "PARAMETROSGRALES",
+                     {{"PAR_REGISTRO", std::int16_t{1}},
+                      {"PAR_CIERRECTASCTES", Value(db::DateTime::date(2024, 6, 30))}});
+    };
+    // A difference of the receipt on an invoice it pays, followed by one of another carátula.
+    const auto diferencias = [&] {
+        for (auto [numero, caratula] : {std::pair{1, 10}, std::pair{2, 30}})
+            prueba::fila(*admin, "IECTASCTESDC",
+                         clave("DDC_", "FC", "FAC", "A", 125,
+                               {{"DDC_NUMERODC", static_cast<std::int16_t>(numero)},
+                                {"DDC_SUCURSAL", std::int16_t{1}},
+                                {"DDC_CARATULA", std::int32_t{caratula}}}));
     };
     const std::string pop =
         "Movimiento Existente en Pop\r\nTipo=RC\r\nCódigo=CL\r\nLetra=R\r\nPunto Venta=1\r\nNúmero=318\r\n"
@@ -304,14 +304,8 @@ TEST_P(GrabarRecibo, TheDeletionsChecks) {
         std::string mensaje;  // "" reaches the deletion
         const char* titulo;
     } casos[] = {
-        {"closed period",
-         [&] {
-             prueba::fila(*admin, "IECTASCTES", cuota);
-             prueba::fila(*admin, "PARAMETROSGRALES",
-                          {{"PAR_REGISTRO", std::int16_t{1}},
-                           {"PAR_CIERRECTASCTES", Value(db::DateTime::date(2024, 6, 30))}});
-         },
-         "Vencimiento corresponde a período cerrado de Cuenta Corriente", kValidacion},
+        {"closed period", cerrado, "Vencimiento corresponde a período cerrado de Cuenta Corriente",
+         kValidacion},
         {"request",
          [&] {
              caratula(1, 20,
@@ -333,21 +327,13 @@ TEST_P(GrabarRecibo, TheDeletionsChecks) {
                            {"IMD_DIVISMOVIMIENTO", "1"}});
          },
          pop, "Mensaje de Validación"},
-        {"later difference",
-         [&] {
-             diferencia(1, 10);
-             diferencia(2, 30);
-         },
+        {"later difference", diferencias,
          "La carátula imputa cuotas con diferencias de cotización posteriores", "Mensaje de Validación"},
         {"income concept",
          [&] {
              admin->execute("UPDATE IECARATULAS SET CAR_TIPOENTIDAD = 3 WHERE CAR_CARATULA = 10");
-             prueba::fila(*admin, "IECTASCTES", cuota);
-             prueba::fila(*admin, "PARAMETROSGRALES",
-                          {{"PAR_REGISTRO", std::int16_t{1}},
-                           {"PAR_CIERRECTASCTES", Value(db::DateTime::date(2024, 6, 30))}});
-             diferencia(1, 10);
-             diferencia(2, 30);
+             cerrado();
+             diferencias();
          },
          "", ""},
         {"clean", [] {}, "", ""},
