@@ -1181,17 +1181,27 @@ TEST_F(Demo, TheStoredReceiptShowsItsLinesOnTheDemo) {
     });
 }
 
+// A new receipt of the supervisor's operator opened by name on the demo, as its callers open it;
+// `script` runs while it is shown and leaves it.
+void reciboNuevo(ui::TestHost& host, data::Session& s,
+                 const std::function<void(treasury::receipt::IEMFRMRecibos&)>& script) {
+    treasury::receipt::RegistrarFormularios();
+    forms::Libreria libreria(host);
+    forms::InicializarLibreria(libreria, s.GLO_Usuario, s.GLO_Conexion);
+    s.GLO_OperadorGrupo = 1;
+    s.GLO_OperadorCodigo = 1;
+    host.onModal("IEMFRMRecibos",
+                 [&](ui::Form& f) { script(dynamic_cast<treasury::receipt::IEMFRMRecibos&>(f)); });
+    forms::Apertura a{s, "IEMFRMRecibos"};
+    a.propiedades = {{"Action", db::Value::byte(1)}, {"primeractivacion", db::Value(true)}};
+    EXPECT_TRUE(forms::AbrirFormulario(a));
+}
+
 // A new receipt of account 1-1002 on the demo takes a note of interest on its D/C current-account tab
 // and a ledger line on the peso bank account, marked as a bank line, on its D/C ledger tab.
 TEST_F(Demo, ANewReceiptsDCGridsCanBeFilledOnTheDemo) {
     enSesion([&](ui::TestHost& host, data::Session& s) {
-        treasury::receipt::RegistrarFormularios();
-        forms::Libreria libreria(host);
-        forms::InicializarLibreria(libreria, s.GLO_Usuario, s.GLO_Conexion);
-        s.GLO_OperadorGrupo = 1;
-        s.GLO_OperadorCodigo = 1;
-        host.onModal("IEMFRMRecibos", [&](ui::Form& f) {
-            auto& r = dynamic_cast<treasury::receipt::IEMFRMRecibos&>(f);
+        reciboNuevo(host, s, [&](treasury::receipt::IEMFRMRecibos& r) {
             r.ftxtprimerfoco.setFocus();
             r.McboCobranzaa_LostFocus();
             ASSERT_TRUE(data::TieneFila(&r.PR_DocContable));
@@ -1216,9 +1226,6 @@ TEST_F(Demo, ANewReceiptsDCGridsCanBeFilledOnTheDemo) {
             EXPECT_TRUE(r.SsprDCContabilidad_ValidarCelda(2, documents::col::Concepto));
             r.clickControl(r.ScmdSalir);
         });
-        forms::Apertura a{s, "IEMFRMRecibos"};
-        a.propiedades = {{"Action", db::Value::byte(1)}, {"primeractivacion", db::Value(true)}};
-        EXPECT_TRUE(forms::AbrirFormulario(a));
         EXPECT_EQ(host.pendingAnswers(), 0u);
         for (const auto& m : host.messages()) ADD_FAILURE() << m.box.text;
     });
@@ -1260,13 +1267,7 @@ TEST_F(Demo, ANewPaymentOrderComputesItsWithholdingsOnTheDemo) {
 // demo: a row for the account's IIBB group and one for its income-tax concept, without a message.
 TEST_F(Demo, ANewReceiptComputesItsWithholdingsOnTheDemo) {
     enSesion([&](ui::TestHost& host, data::Session& s) {
-        treasury::receipt::RegistrarFormularios();
-        forms::Libreria libreria(host);
-        forms::InicializarLibreria(libreria, s.GLO_Usuario, s.GLO_Conexion);
-        s.GLO_OperadorGrupo = 1;
-        s.GLO_OperadorCodigo = 1;
-        host.onModal("IEMFRMRecibos", [&](ui::Form& f) {
-            auto& r = dynamic_cast<treasury::receipt::IEMFRMRecibos&>(f);
+        reciboNuevo(host, s, [&](treasury::receipt::IEMFRMRecibos& r) {
             r.ScmdAgregarRetencion.setFocus();
             r.McboCobranzaa.setListIndex(r.McboCobranzaa.findItemData(1));
             r.FmskFechaIngreso.setText(db::DateTime::now().ddmmyyyy());
@@ -1298,10 +1299,36 @@ TEST_F(Demo, ANewReceiptComputesItsWithholdingsOnTheDemo) {
             EXPECT_EQ(filas, (std::vector<std::string>{"RB 23", "RJ 94"}));
             r.clickControl(r.ScmdSalir);
         });
-        forms::Apertura a{s, "IEMFRMRecibos"};
-        a.propiedades = {{"Action", db::Value::byte(1)}, {"primeractivacion", db::Value(true)}};
-        EXPECT_TRUE(forms::AbrirFormulario(a));
         EXPECT_TRUE(host.messages().empty());
+    });
+}
+
+// A new receipt of account 1-1002 passes the whole-form check on the demo: "Aceptar" shows its totals,
+// and "Grabar" on a balanced receipt reaches the save (which says it is not there yet).
+TEST_F(Demo, ANewReceiptIsCheckedOnTheDemo) {
+    enSesion([&](ui::TestHost& host, data::Session& s) {
+        reciboNuevo(host, s, [&](treasury::receipt::IEMFRMRecibos& r) {
+            r.CalculoRetenciones = [] {};
+            r.ftxtprimerfoco.setFocus();
+            r.McboCobranzaa_LostFocus();
+            r.FintUenCuenta.setValue("1");
+            r.FintCodigoCuenta.setValue("1002");
+            ASSERT_TRUE(r.ValidarCampo(14, r.FintCodigoCuenta, "Codigo de Cuenta"));
+            r.DatosCuenta(true);
+            EXPECT_GE(r.McboAgrupacion.listIndex(), 0);
+            r.FtxtReferencia.setText("Cobranza de prueba");
+            r.clickControl(r.ScmdGrabar);
+            ASSERT_EQ(r.ScmdGrabar.caption(), "Grabar");
+            r.FdblValoresTotal.setValue("100");
+            r.FdblTotalesGenNeto.setValue("0");
+            host.expectMessage(std::string(forms::kFuncionNoDisponible), ui::MsgResult::OK);
+            r.clickControl(r.ScmdGrabar);
+            EXPECT_EQ(r.FtxtReferencia.text(), "Cobranza de prueba");
+            r.clickControl(r.ScmdSalir);
+        });
+        EXPECT_EQ(host.pendingAnswers(), 0u);
+        EXPECT_EQ(host.messages().size(), 1u);
+        for (const auto& m : host.messages()) EXPECT_EQ(m.box.text, forms::kFuncionNoDisponible);
     });
 }
 
