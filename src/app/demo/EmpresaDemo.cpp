@@ -154,6 +154,7 @@ void PoblarEmpresaDemo(db::Connection& c, const data::ClaveGuardada& claveAlmace
     poblarMovimientosGranos(c);
     poblarOrdenesPago(c);
     poblarLineasOrdenPago(c);
+    poblarSeleccionesOrdenPago(c);
     poblarTransferencias(c);
     poblarCanjes(c);
     poblarRechazos(c);

@@ -1,0 +1,25 @@
+#include "treasury/payment_order/imputation/TextosSeleccion.h"
+
+#include "platform/db/Value.h"
+
+#include <optional>
+
+namespace treasury::payment_order {
+
+std::string BloqueCuota(const std::string& tipo, const std::string& codigo, const std::string& letra,
+                        const std::string& puntoVenta, const std::string& numero, const std::string& fecha,
+                        const std::string& cuota) {
+    return "Tipo=" + tipo + "\r\nCódigo=" + codigo + "\r\nLetra=" + letra + "\r\nPunto Venta=" + puntoVenta +
+           "\r\nNúmero=" + numero + "\r\nFecha=" + fecha + "\r\nCuota=" + cuota;
+}
+
+void AvisoSeleccion(ui::Host& host, const std::string& texto) {
+    host.msgBox(texto, ui::msg::Exclamation, "Mensaje de Validación");
+}
+
+std::int64_t NumeroCelda(const std::string& texto) {
+    const std::optional<db::Currency> n = db::Currency::parse(texto);
+    return n ? n->units / db::Currency::kScale : 0;
+}
+
+}  // namespace treasury::payment_order

@@ -1,0 +1,20 @@
+#pragma once
+// What the payment order's selections say when they refuse a row, and how they read a grid cell.
+#include "platform/ui/Host.h"
+
+#include <cstdint>
+#include <string>
+
+namespace treasury::payment_order {
+
+// "Tipo=", "Código=", "Letra=", "Punto Venta=", "Número=", "Fecha=" and "Cuota=" with the instalment's
+// values, one a line (no line break after the last).
+std::string BloqueCuota(const std::string& tipo, const std::string& codigo, const std::string& letra,
+                        const std::string& puntoVenta, const std::string& numero, const std::string& fecha,
+                        const std::string& cuota);
+// The warning of a refused selection ("Mensaje de Validación").
+void AvisoSeleccion(ui::Host& host, const std::string& texto);
+// A cell as a whole number; 0 when empty or not a number.
+std::int64_t NumeroCelda(const std::string& texto);
+
+}  // namespace treasury::payment_order

@@ -1,0 +1,130 @@
+// What the tests of a new payment order's selections share: the carrier 1-1004's open instalments (FC
+// "FCA" in pesos without exchange differences, "FCD" with them), the vale account 1-1005 (mark 6), the
+// selection dialogs replaced by the answers a test sets, and the header's account typed.
+#pragma once
+
+#include "platform/os/Text.h"
+#include "tests/support/Aperturas.h"
+#include "tests/treasury/payment_order/OrdenesPago.h"
+
+#include <cstdio>
+#include <map>
+#include <string>
+#include <utility>
+#include <vector>
+
+namespace seleccionestest {
+
+using namespace ordenespagotest;
+using tesoreriatest::pesos;
+namespace cc = treasury::payment_order::colctacte;
+
+// The 66-character lock key of instalment `cuota` of FC `codigo` A 1-`numero` of 01/11/2024 of 1-`cuenta`.
+inline std::string claveCuota(const char* codigo, int numero, int cuota = 1, int cuenta = 1004) {
+    char t[80];
+    std::snprintf(t, sizeof t, "0000100001%010d0000000000FC%5sA00001%010d20241101%05d", cuenta, codigo, numero,
+                  cuota);
+    return t;
+}
+
+class Selecciones : public OrdenesPago {
+  protected:
+    void SetUp() override {
+        OrdenesPago::SetUp();
+        if (IsSkipped()) return;
+        admin->execute("INSERT INTO IEMONEDAS (MON_CODIGO, MON_DENOMINACION, MON_TIPOUSO) VALUES (2, 'Dolares', 0)");
+        admin->execute(
+            "INSERT INTO IETCOMPROBTCODIGO (TCC_TIPO, TCC_CODIGO, TCC_DENOMINACION, TCC_DIFERENCIACAMBIO) "
+            "VALUES ('FC', 'FCA', 'Factura', 0), ('FC', 'FCD', 'Factura en moneda', 1)");
+        prueba::fila(*admin, "MAESTROCUENTAS",
+                     {{"MAE_CODIGOUEN", std::int16_t{1}},
+                      {"MAE_CODIGO", std::int32_t{1005}},
+                      {"MAE_RAZONSOCIAL", "Fletes del Oeste S.R.L."}});
+        admin->execute("INSERT INTO MAESTROCUENTASMARCASON (MCM_CODIGOUEN, MCM_CODIGOMAE, MCM_MARCA) VALUES (1, 1005, 6)");
+        cuota("FCA", 100, 1, "1000", "0", "1");
+        cuota("FCD", 200, 2, "100", "0", "900");
+    }
+    void opcion(int codigo, const char* valor) {
+        admin->execute("INSERT INTO PARAMETROSCOMPORTAMIENTO (PAR_UEN, PAR_CODIGO, PAR_VALOR) VALUES (1, ?, ?)",
+                       {Value(static_cast<std::int16_t>(codigo)), Value(valor)});
+    }
+    // An open credit instalment 1 of FC `codigo` A 1-`numero` of 01/11/2024 of the account 1-`cuenta`.
+    void cuota(const char* codigo, int numero, int moneda, const char* importe, const char* pagado,
+               const char* cambio, int cuenta = 1004, int nro = 1) {
+        prueba::fila(*admin, "IECTASCTES",
+                     {{"DEU_TIPOENTIDAD", std::int16_t{1}},
+                      {"DEU_CODIGOUEN", std::int16_t{1}},
+                      {"DEU_CODIGOMAE", std::int32_t{cuenta}},
+                      {"DEU_CODIGOCTACTE", std::int32_t{0}},
+                      {"DEU_TIPOCONCTACTE", "FC"},
+                      {"DEU_CONCEPTOCTACTE", codigo},
+                      {"DEU_LETRACBANTE", "A"},
+                      {"DEU_PUNTOVENTACBANTE", std::int16_t{1}},
+                      {"DEU_NUMEROCBANTE", std::int32_t{numero}},
+                      {"DEU_FECHACBANTE", db::DateTime::date(2024, 11, 1)},
+                      {"DEU_CUOTA", static_cast<std::int16_t>(nro)},
+                      {"DEU_AFECTACION", "H"},
+                      {"DEU_MONEDA", static_cast<std::int16_t>(moneda)},
+                      {"DEU_CAMBIO", pesos(cambio)},
+                      {"DEU_IMPORTEMONEDA", pesos(importe)},
+                      {"DEU_IMPORTEPAGADO", pesos(pagado)},
+                      {"DEU_IMPORTELOCAL", pesos(importe)},
+                      {"DEU_CANCELADA", std::int16_t{0}},
+                      {"DEU_FECHADEUDA", db::DateTime::date(2024, 12, 1)},
+                      {"DEU_DETALLE", "Flete"}});
+    }
+    // The header's account, typed as the user leaves it, and the order's date.
+    static void cuenta(IEMFRMOrdenesPago& f, int codigo = 1004, const char* nombre = "Transportes del Litoral S.A.") {
+        f.FintUenCuenta.setText("1");
+        f.FintCodigoCuenta.setText(std::to_string(codigo));
+        f.FtxtNombreCuenta.setText(nombre);
+        f.FmskFechaIngreso.setText("02/12/2024");
+    }
+    // The debt selection's answer: the instalments (number, instalment) of 1-`cuentaElegida`, in order.
+    void responderCuotas(forms::Apertura& a) {
+        propiedades_ = a.propiedades;
+        std::string filas;
+        for (std::size_t i = 0; i < elegidas_.size(); ++i) {
+            const std::string n = std::to_string(i + 1);
+            filas += (i ? "²" : "") + n;
+            db::RecordSet rs = admin->query(
+                "SELECT * FROM IECTASCTES WHERE DEU_NUMEROCBANTE = ? AND DEU_CUOTA = ? AND DEU_CODIGOMAE = ?",
+                {Value(std::int32_t{elegidas_[i].first}), Value(static_cast<std::int16_t>(elegidas_[i].second)),
+                 Value(std::int32_t{cuentaElegida_})});
+            if (rs.eof()) continue;
+            for (std::size_t c = 0; c < rs.columns().size(); ++c)
+                a.resultado[n + "." + os::asciiUpper(rs.columns()[c].name)] = rs.field(static_cast<int>(c));
+        }
+        a.resultado["filseleccionada"] = Value(filas);
+    }
+    void elegir(IEMFRMOrdenesPago& f, std::vector<std::pair<int, int>> cuotas) {
+        elegidas_ = std::move(cuotas);
+        f.MNU_SELECCIONCTACTEMONETARIAGENERAL_Click();
+    }
+    // A selection's answer of rows given column by column ("<row>.<COLUMN>").
+    static void responderFilas(forms::Apertura& a, const std::vector<std::map<std::string, Value>>& filas) {
+        std::string elegidas;
+        for (std::size_t i = 0; i < filas.size(); ++i) {
+            const std::string n = std::to_string(i + 1);
+            elegidas += (i ? "²" : "") + n;
+            for (const auto& [columna, valor] : filas[i]) a.resultado[n + "." + columna] = valor;
+        }
+        a.resultado["filseleccionada"] = Value(elegidas);
+    }
+    int bloqueosTabla(const char* tabla) {
+        return contar("SELECT COUNT(*) FROM IEBLOQUEOS WHERE BLO_TABLA = ?", {Value(tabla)});
+    }
+    void avisa(const std::string& texto) {
+        host().expectMessage(ui::MsgIcon::Exclamation, texto, ui::MsgResult::OK, "Mensaje de Validación");
+    }
+    static db::Currency monto(const ui::Grid& g, int fila, int col) {
+        return db::Currency::parse(g.value(fila, col)).value_or(pesos("-1"));
+    }
+
+    std::vector<std::pair<int, int>> elegidas_;
+    int cuentaElegida_ = 1004;
+    std::vector<forms::PropiedadApertura> propiedades_;
+    prueba::AperturaSustituta seleccion_{"IEMFRMSelCtaCteAn", [this](forms::Apertura& a) { responderCuotas(a); }};
+};
+
+}  // namespace seleccionestest
