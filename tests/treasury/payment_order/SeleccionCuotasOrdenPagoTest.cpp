@@ -2,6 +2,7 @@
 // under its lock, refused when vales or a live request cover it), the rates they take, "Ingresar y
 // Seleccionar" and two stations choosing the same instalment. On both engines.
 #include "data/Bloqueos.h"
+#include "forms/ValorControl.h"
 #include "tests/treasury/payment_order/Selecciones.h"
 
 #include <stdexcept>
@@ -71,8 +72,8 @@ TEST_P(SeleccionCuotas, EachChosenInstalmentLoadsOnceAtItsRate) {
                       {"DFL_CUOTA", std::int16_t{1}},
                       {"DFL_IMPORTE", pesos(importe)}});
     // A live request for 400/1, a deleted one for 401/1.
-    for (const auto& [caratula, numero, baja] :
-         {std::tuple{40, 400, db::DateTime::date(1900, 1, 1)}, std::tuple{41, 401, db::DateTime::date(2024, 11, 20)}}) {
+    for (const auto& [caratula, numero, baja] : {std::tuple{40, 400, db::DateTime::date(1900, 1, 1)},
+                                                 std::tuple{41, 401, db::DateTime::date(2024, 11, 20)}}) {
         prueba::fila(*admin, "IECARATULAS",
                      {{"CAR_SUCURSAL", std::int16_t{2}},
                       {"CAR_CARATULA", std::int32_t{caratula}},
@@ -80,17 +81,7 @@ TEST_P(SeleccionCuotas, EachChosenInstalmentLoadsOnceAtItsRate) {
                       {"CAR_NROEXTERNO", "17"},
                       {"CAR_IMPUTCTACTE", std::int16_t{3}},
                       {"CAR_FECHABAJA", baja}});
-        char clave[20];
-        std::snprintf(clave, sizeof clave, "A%05d%010d", 1, numero);
-        linea(1, {{"IMD_SUCURSAL", std::int16_t{2}},
-                  {"IMD_CARATULA", std::int32_t{caratula}},
-                  {"IMD_TIPOENTIDAD", std::int16_t{1}},
-                  {"IMD_CODIGOENTIDAD", "000010000001004"},
-                  {"IMD_TIPOCONCTACTE", "FC"},
-                  {"IMD_CONCEPTOCTACTE", "FCA"},
-                  {"IMD_CLAVEMOVIMIENTO", std::string(clave)},
-                  {"IMD_FECHAMOVIMIENTO", db::DateTime::date(2024, 11, 1)},
-                  {"IMD_DIVISMOVIMIENTO", "1"}});
+        lineaPop(2, caratula, 1, numero);
     }
     struct Caso {
         const char* nombre;
@@ -129,7 +120,8 @@ TEST_P(SeleccionCuotas, EachChosenInstalmentLoadsOnceAtItsRate) {
             f.MonedaOrdenPago = static_cast<std::int16_t>(c.monedaOrden);
             f.FdblCambio.setValue("950");
             f.BloqueaCambioCtaCte = c.sin101;
-            if (c.aviso) avisa(c.aviso);
+            // A refused instalment is refused each time it is chosen.
+            for (int vez = 0; c.aviso && vez < 2; ++vez) avisa(c.aviso);
             elegir(f, {{c.numero, 1}, {c.numero, 1}});
             EXPECT_EQ(host().pendingAnswers(), 0u) << c.nombre;
             if (!c.aviso) {
@@ -138,8 +130,8 @@ TEST_P(SeleccionCuotas, EachChosenInstalmentLoadsOnceAtItsRate) {
                 EXPECT_EQ(monto(g, 1, cc::Pago), pesos(c.pago)) << c.nombre;
                 EXPECT_EQ(g.locked(1, cc::Cambio), c.bloqueado) << c.nombre;
                 EXPECT_EQ(g.value(1, 38), "0") << c.nombre;
-                EXPECT_EQ(bloqueosDe("IECTASCTES", claveCuota(c.numero == 200 ? "FCD" : "FCA", c.numero, 1,
-                                                              c.cuenta)),
+                EXPECT_EQ(bloqueosDe("IECTASCTES",
+                                     claveCuota(c.numero == 200 ? "FCD" : "FCA", c.numero, 1, c.cuenta)),
                           1)
                     << c.nombre;
             } else {
@@ -168,12 +160,15 @@ TEST_P(SeleccionCuotas, RequestAndValeRowsRefuseTheDebtSelection) {
         cuenta(f);
         g.setMaxRows(1);
         for (const auto& [col, valor] :
-             {std::pair{5, "FC"}, std::pair{6, "FCA"}, std::pair{7, "A"}, std::pair{8, "1"}, std::pair{9, "77"},
-              std::pair{13, "01/11/2024"}, std::pair{15, "1"}, std::pair{cc::UenPop, "1"},
+             {std::pair{5, "FC"}, std::pair{6, "FCA"}, std::pair{7, "A"}, std::pair{8, "1"},
+              std::pair{9, "77"}, std::pair{15, "1"}, std::pair{cc::UenPop, "1"},
               std::pair{cc::CaratulaPop, "90"}, std::pair{cc::NumeroPop, "101"}})
             g.setValue(1, col, valor);
-        avisa("Ya existe una cuota imputada por POP\r\n\r\nTipo=FC\r\nCódigo=FCA\r\nLetra=A\r\nPunto "
-              "Venta=1\r\nNúmero=77\r\nFecha=01/11/2024\r\nCuota=1\r\nUen Pop=1\r\nNúmero POP=101");
+        std::string fecha = "20241101";
+        forms::AsignarCelda(f, g, f.Tabla(sa::CtaCte), 1, 13, true, "AAAAMMDD", fecha);
+        avisa(
+            "Ya existe una cuota imputada por POP\r\n\r\nTipo=FC\r\nCódigo=FCA\r\nLetra=A\r\nPunto "
+            "Venta=1\r\nNúmero=77\r\nFecha=01/11/2024\r\nCuota=1\r\nUen Pop=1\r\nNúmero POP=101");
         elegir(f, {{100, 1}});
         EXPECT_EQ(g.dataRowCnt(), 1);
         avisa("No se permiten imputaciones de CtaCte manuales y por Pop simultaneamente");
@@ -245,19 +240,21 @@ TEST_P(SeleccionCuotas, AnInstalmentAnotherStationHoldsIsSkipped) {
     abrir(1, [&](IEMFRMOrdenesPago& f) {
         ui::Grid& g = f.SsprCtaCte_;
         cuenta(f);
-        host().expectMessage("El Recurso se encuentra momentáneamente Bloqueado por la Red", ui::MsgResult::Cancel);
+        host().expectMessage("El Recurso se encuentra momentáneamente Bloqueado por la Red",
+                             ui::MsgResult::Cancel);
         elegir(f, {{100, 1}, {200, 1}});
         ASSERT_EQ(g.dataRowCnt(), 1);
         EXPECT_EQ(g.value(1, cc::Bloqueo), claveCuota("FCD", 200));
         EXPECT_EQ(bloqueosTabla("IECTASCTES"), 2);
         // A row that fails half-way goes with its lock.
         const documents::GrillaLineas grilla{f, g, f.Tabla(sa::CtaCte), s()};
-        EXPECT_THROW(documents::AgregarFilaBloqueada(grilla, "IECTASCTES", claveCuota("FCA", 100, 2), "prueba",
-                                                     [&](int fila) {
-                                                         g.setValue(fila, 1, "1");
-                                                         throw std::runtime_error("falla");
-                                                     }),
-                     std::runtime_error);
+        EXPECT_THROW(
+            documents::AgregarFilaBloqueada(grilla, "IECTASCTES", claveCuota("FCA", 100, 2), "prueba",
+                                            [&](int fila) {
+                                                g.setValue(fila, 1, "1");
+                                                throw std::runtime_error("falla");
+                                            }),
+            std::runtime_error);
         EXPECT_EQ(g.maxRows(), 1);
         EXPECT_EQ(bloqueosTabla("IECTASCTES"), 2);
         // Emptying the tab gives back its own lock only.

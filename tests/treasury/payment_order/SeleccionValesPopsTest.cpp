@@ -61,27 +61,13 @@ class SeleccionValesPops : public Selecciones {
                       {"CAR_DETALLE", detalle},
                       {"CAR_FECHAINGRESO", db::DateTime::date(2024, 11, 28)},
                       {"CAR_FECHABAJA", db::DateTime::date(1900, 1, 1)}});
-        int grupo = 0;
-        for (const auto& [factura, neto] : lineas) {
-            char clave[20], entidad[20];
-            std::snprintf(clave, sizeof clave, "A%05d%010d", 1, factura);
-            std::snprintf(entidad, sizeof entidad, "%05d%010d", 1, cuentaLineas);
-            linea(++grupo, {{"IMD_SUCURSAL", std::int16_t{1}},
-                            {"IMD_CARATULA", std::int32_t{caratula}},
-                            {"IMD_TIPOENTIDAD", std::int16_t{1}},
-                            {"IMD_CODIGOENTIDAD", std::string(entidad)},
-                            {"IMD_CODIGOCTACTE", std::int32_t{0}},
-                            {"IMD_TIPOCONCTACTE", "FC"},
-                            {"IMD_CONCEPTOCTACTE", "FCA"},
-                            {"IMD_CLAVEMOVIMIENTO", std::string(clave)},
-                            {"IMD_AFECTACION", "H"},
-                            {"IMD_FECHAMOVIMIENTO", db::DateTime::date(2024, 11, 1)},
-                            {"IMD_DIVISMOVIMIENTO", "1"},
-                            {"IMD_MONEDA", std::int16_t{1}},
-                            {"IMD_CAMBIO", pesos("1")},
-                            {"IMD_NETOMONEDA", pesos(neto)},
-                            {"IMD_REFERENCIA", "Flete"}});
-        }
+        std::int32_t grupo = 0;
+        for (const auto& [factura, neto] : lineas)
+            lineaPop(1, caratula, ++grupo, factura, cuentaLineas,
+                     {{"IMD_MONEDA", std::int16_t{1}},
+                      {"IMD_CAMBIO", pesos("1")},
+                      {"IMD_NETOMONEDA", pesos(neto)},
+                      {"IMD_REFERENCIA", "Flete"}});
     }
     static std::map<std::string, Value> elegida(int caratula, int numero, const char* aSaldo) {
         return {{"CAR_SUCURSAL", Value(std::int16_t{1})},
@@ -115,8 +101,8 @@ ORV_ON_BOTH_ENGINES(SeleccionValesPops);
 
 // Vales as one sequence: a monetary row refuses the menu before the dialog; a vale whose items no longer
 // add up loads nothing; two vales on one instalment load within its debt plus 0.05 and a third that
-// takes them 0.0501 above it is refused with the balance left; an item up to 0.05 above the debt pays the debt,
-// one above that keeps its amount; each item's lock is its own.
+// takes them 0.0501 above it is refused with the balance left; an item up to 0.05 above the debt pays the
+// debt, one above that keeps its amount; each item's lock is its own.
 TEST_P(SeleccionValesPops, ValeItemsLoadWithinTheirInstalmentsDebt) {
     cuota("FCA", 300, 1, "99.9999", "0", "1", 1005);
     cuota("FCA", 301, 1, "100", "0", "1", 1005);
@@ -136,20 +122,22 @@ TEST_P(SeleccionValesPops, ValeItemsLoadWithinTheirInstalmentsDebt) {
         EXPECT_EQ(abiertos_, 0);
         g.setMaxRows(0);
 
-        avisa("Saldo del Vale está siendo modificado\r\n\r\nEntrada/Salida=E\r\nUen Vale=1\r\nNúmero "
-              "Vale=7001\r\nSaldo Vale=" +
-              pesos("150").toString() + "\r\nSaldo Cuotas Vale=" + pesos("160.03").toString());
+        avisa(
+            "Saldo del Vale está siendo modificado\r\n\r\nEntrada/Salida=E\r\nUen Vale=1\r\nNúmero "
+            "Vale=7001\r\nSaldo Vale=" +
+            pesos("150").toString() + "\r\nSaldo Cuotas Vale=" + pesos("160.03").toString());
         elegirVales(f, {vale(7001, "150")});
         EXPECT_EQ(g.dataRowCnt(), 0);
 
-        avisa("Suma de Vales exceden saldo de cta. cte.\r\n\r\nTipo=FC\r\nCódigo=FCA\r\nLetra=A\r\nPunto "
-              "Venta=1\r\nNúmero=300\r\nCuota=1\r\nSaldo cta. cte.=" +
-              pesos("-0.0401").toString() + "\r\nTotal asociado al Vale=" + pesos("0.01").toString() +
-              "\r\nUen Vale=1\r\nNúmero Vale=7003");
+        avisa(
+            "Suma de Vales exceden saldo de cta. cte.\r\n\r\nTipo=FC\r\nCódigo=FCA\r\nLetra=A\r\nPunto "
+            "Venta=1\r\nNúmero=300\r\nCuota=1\r\nSaldo cta. cte.=" +
+            pesos("-0.0401").toString() + "\r\nTotal asociado al Vale=" + pesos("0.01").toString() +
+            "\r\nUen Vale=1\r\nNúmero Vale=7003");
         elegirVales(f, {vale(7001, "160.03"), vale(7002, "40.04"), vale(7003, "0.01"), vale(7001, "160.03"),
                         vale(7004, "100.06")});
         ASSERT_EQ(g.dataRowCnt(), 4);
-        EXPECT_EQ(g.value(1, 14), "(V-E-1-7001)-Flete");
+        EXPECT_EQ(g.value(1, 14), "(V-E-1-7001)-FC-FCA-A-1-300-Flete");
         EXPECT_EQ(monto(g, 1, cc::Pago), pesos("60"));
         EXPECT_EQ(monto(g, 2, cc::Pago), pesos("100"));
         EXPECT_EQ(monto(g, 3, cc::Pago), pesos("40.04"));
@@ -177,7 +165,8 @@ TEST_P(SeleccionValesPops, ARefusedItemLockKeepsTheItemsBefore) {
                                     claveCuota("FCA", 302, 1, 1005) + "E000010000007001", "prueba"));
     abrir(1, [&](IEMFRMOrdenesPago& f) {
         cuenta(f, 1005, "Fletes del Oeste S.R.L.");
-        host().expectMessage("El Recurso se encuentra momentáneamente Bloqueado por la Red", ui::MsgResult::Cancel);
+        host().expectMessage("El Recurso se encuentra momentáneamente Bloqueado por la Red",
+                             ui::MsgResult::Cancel);
         elegirVales(f, {vale(7001, "30")});
         EXPECT_EQ(f.SsprCtaCte_.dataRowCnt(), 2);
         EXPECT_EQ(bloqueosTabla("IECTASCTESFL"), 3);
@@ -206,7 +195,11 @@ TEST_P(SeleccionValesPops, ARefusedRequestChangesNothing) {
         std::string aviso;
     };
     const Caso casos[] = {
-        {"a row chosen by hand", [&](IEMFRMOrdenesPago& f) { elegir(f, {{100, 1}}); }, elegida(90, 101, "0"),
+        {"a row chosen by hand",
+         [&](IEMFRMOrdenesPago& f) {
+             elegir(f, {{100, 1}});
+         },
+         elegida(90, 101, "0"),
          "Ya existe una cuota imputada en forma manual\r\n\r\nTipo=FC\r\nCódigo=FCA\r\nLetra=A\r\nPunto "
          "Venta=1\r\nNúmero=100\r\nFecha=01/11/2024\r\nCuota=1"},
         {"an advance typed by hand", [](IEMFRMOrdenesPago& f) { f.FdblPagoAnticipado.setValue("200"); },
@@ -217,16 +210,20 @@ TEST_P(SeleccionValesPops, ARefusedRequestChangesNothing) {
          "POP a Saldo=102"},
         {"the same request again", [&](IEMFRMOrdenesPago& f) { elegirPops(f, {elegida(90, 101, "0")}); },
          elegida(90, 101, "0"), "Pop ya seleccionado\r\n\r\nUen Pop=1\r\nNúmero POP=101\r\nCaratula POP=90"},
-        {"an instalment of another request", [&](IEMFRMOrdenesPago& f) { elegirPops(f, {elegida(90, 101, "0")}); },
-         elegida(93, 104, "0"), "Cuota Existente\r\n\r\n" + linea300 + "\r\nUen Pop=1\r\nNúmero POP=104"},
+        {"an instalment of another request",
+         [&](IEMFRMOrdenesPago& f) { elegirPops(f, {elegida(90, 101, "0")}); }, elegida(93, 104, "0"),
+         "Cuota Existente\r\n\r\n" + linea300 + "\r\nUen Pop=1\r\nNúmero POP=104"},
         {"another account", [&](IEMFRMOrdenesPago& f) { elegirPops(f, {elegida(90, 101, "0")}); },
          elegida(95, 106, "0"),
-         "Cuota de otra Cuenta\r\n\r\nTipo=FC\r\nCódigo=FCA\r\nLetra=A\r\nPunto Venta=1\r\nNúmero=302\r\nFecha=01/"
+         "Cuota de otra Cuenta\r\n\r\nTipo=FC\r\nCódigo=FCA\r\nLetra=A\r\nPunto "
+         "Venta=1\r\nNúmero=302\r\nFecha=01/"
          "11/2024\r\nCuota=1\r\nUen Pop=1\r\nNúmero POP=106\r\nUen Cuenta=1\r\nNúmero Cuenta=1005"},
         {"a line above the balance", nullptr, elegida(94, 105, "0"),
-         "Cuota sin Saldo en Moneda\r\n\r\nTipo=FC\r\nCódigo=FCA\r\nLetra=A\r\nPunto Venta=1\r\nNúmero=301\r\nFecha="
+         "Cuota sin Saldo en Moneda\r\n\r\nTipo=FC\r\nCódigo=FCA\r\nLetra=A\r\nPunto "
+         "Venta=1\r\nNúmero=301\r\nFecha="
          "01/11/2024\r\nCuota=1\r\nUen Pop=1\r\nNúmero POP=105\r\nUen Cuenta=1\r\nNúmero Cuenta=1004"},
-        {"no number", nullptr, elegida(90, 0, "0"), "Pop inválido\r\n\r\nUen Pop=1\r\nNúmero POP=0\r\nCaratula POP=90"},
+        {"no number", nullptr, elegida(90, 0, "0"),
+         "Pop inválido\r\n\r\nUen Pop=1\r\nNúmero POP=0\r\nCaratula POP=90"},
     };
     for (const Caso& c : casos) {
         abrir(1, [&](IEMFRMOrdenesPago& f) {
@@ -268,7 +265,7 @@ TEST_P(SeleccionValesPops, ARequestLoadsWithItsAdvanceAndObservations) {
             EXPECT_EQ(monto(g, 1, cc::Pago), pesos("99.995"));
             EXPECT_EQ(monto(g, 2, cc::Pago), pesos("200"));
             EXPECT_TRUE(g.locked(2, cc::Pago));
-            EXPECT_EQ(g.value(1, 14), "(P-1-101)-Flete");
+            EXPECT_EQ(g.value(1, 14), "(P-1-101)-FC-FCA-A-1-300-Flete");
             EXPECT_EQ(g.value(2, cc::CaratulaPop), "90");
             EXPECT_EQ(g.value(2, cc::NumeroPop), "101");
             EXPECT_EQ(bloqueosDe("IECTASCTES", claveCuota("FCA", 301)), 1);
@@ -278,9 +275,11 @@ TEST_P(SeleccionValesPops, ARequestLoadsWithItsAdvanceAndObservations) {
             EXPECT_EQ(f.NumeroCaratulaPopASaldo_, 91);
             EXPECT_EQ(f.NumeroPopASaldo, 102);
             EXPECT_EQ(db::Currency::parse(f.FdblPagoAnticipado.value()), pesos("1000"));
-            EXPECT_EQ(db::Currency::parse(f.FdblAnticipoMoneda.value()), pesos(*cambio == '4' ? "250" : "1000"));
-            EXPECT_FALSE(f.FdblPagoAnticipado.isEnabled());
-            EXPECT_EQ(f.Observaciones, "Pop=1-101\r\nPagar el viernes\r\n\r\nPop=1-102\r\nAnticipo del viaje");
+            EXPECT_EQ(db::Currency::parse(f.FdblAnticipoMoneda.value()),
+                      pesos(*cambio == '4' ? "250" : "1000"));
+            EXPECT_FALSE(f.FdblPagoAnticipado.enabled());
+            EXPECT_EQ(f.Observaciones,
+                      "Pop=1-101\r\nPagar el viernes\r\n\r\nPop=1-102\r\nAnticipo del viaje");
             f.HabilitarSolapa(tab::CtaCte);
             EXPECT_EQ(contar("SELECT COUNT(*) FROM IEBLOQUEOS"), 0);
             f.clickControl(f.SCMDSalir);
@@ -295,14 +294,16 @@ TEST_P(SeleccionValesPops, ARefusedLineLockLeavesNothingOfTheRequest) {
     cuota("FCA", 301, 1, "100", "0", "1");
     pop(90, 101, "700", "Pagar el viernes", {{300, "100"}, {301, "100"}});
     auto beto = estacion("BETO", "PC-BETO");
-    ASSERT_TRUE(data::IEBloquearReg(*beto->s, "BASE_DE_DATOS", "IECTASCTES", claveCuota("FCA", 301), "prueba"));
+    ASSERT_TRUE(
+        data::IEBloquearReg(*beto->s, "BASE_DE_DATOS", "IECTASCTES", claveCuota("FCA", 301), "prueba"));
     abrir(1, [&](IEMFRMOrdenesPago& f) {
         cuenta(f);
-        host().expectMessage("El Recurso se encuentra momentáneamente Bloqueado por la Red", ui::MsgResult::Cancel);
+        host().expectMessage("El Recurso se encuentra momentáneamente Bloqueado por la Red",
+                             ui::MsgResult::Cancel);
         elegirPops(f, {elegida(90, 101, "700")});
         EXPECT_EQ(f.SsprCtaCte_.dataRowCnt(), 0);
         EXPECT_EQ(contar("SELECT COUNT(*) FROM IEBLOQUEOS"), 1);  // BETO's
-        EXPECT_EQ(db::Currency::parse(f.FdblPagoAnticipado.value()), db::Currency{});
+        EXPECT_EQ(db::Currency::parse(f.FdblPagoAnticipado.value()).value_or(db::Currency{}), db::Currency{});
         EXPECT_EQ(f.CodigoUenPopASaldo_, 0);
         EXPECT_TRUE(f.Observaciones.empty());
         EXPECT_TRUE(f.BloqueosPopPropios.empty());

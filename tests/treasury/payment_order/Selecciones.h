@@ -22,8 +22,8 @@ namespace cc = treasury::payment_order::colctacte;
 // The 66-character lock key of instalment `cuota` of FC `codigo` A 1-`numero` of 01/11/2024 of 1-`cuenta`.
 inline std::string claveCuota(const char* codigo, int numero, int cuota = 1, int cuenta = 1004) {
     char t[80];
-    std::snprintf(t, sizeof t, "0000100001%010d0000000000FC%5sA00001%010d20241101%05d", cuenta, codigo, numero,
-                  cuota);
+    std::snprintf(t, sizeof t, "0000100001%010d0000000000FC%5sA00001%010d20241101%05d", cuenta, codigo,
+                  numero, cuota);
     return t;
 }
 
@@ -32,7 +32,8 @@ class Selecciones : public OrdenesPago {
     void SetUp() override {
         OrdenesPago::SetUp();
         if (IsSkipped()) return;
-        admin->execute("INSERT INTO IEMONEDAS (MON_CODIGO, MON_DENOMINACION, MON_TIPOUSO) VALUES (2, 'Dolares', 0)");
+        admin->execute(
+            "INSERT INTO IEMONEDAS (MON_CODIGO, MON_DENOMINACION, MON_TIPOUSO) VALUES (2, 'Dolares', 0)");
         admin->execute(
             "INSERT INTO IETCOMPROBTCODIGO (TCC_TIPO, TCC_CODIGO, TCC_DENOMINACION, TCC_DIFERENCIACAMBIO) "
             "VALUES ('FC', 'FCA', 'Factura', 0), ('FC', 'FCD', 'Factura en moneda', 1)");
@@ -40,13 +41,16 @@ class Selecciones : public OrdenesPago {
                      {{"MAE_CODIGOUEN", std::int16_t{1}},
                       {"MAE_CODIGO", std::int32_t{1005}},
                       {"MAE_RAZONSOCIAL", "Fletes del Oeste S.R.L."}});
-        admin->execute("INSERT INTO MAESTROCUENTASMARCASON (MCM_CODIGOUEN, MCM_CODIGOMAE, MCM_MARCA) VALUES (1, 1005, 6)");
+        admin->execute(
+            "INSERT INTO MAESTROCUENTASMARCASON (MCM_CODIGOUEN, MCM_CODIGOMAE, MCM_MARCA) VALUES (1, 1005, "
+            "6)");
         cuota("FCA", 100, 1, "1000", "0", "1");
         cuota("FCD", 200, 2, "100", "0", "900");
     }
     void opcion(int codigo, const char* valor) {
-        admin->execute("INSERT INTO PARAMETROSCOMPORTAMIENTO (PAR_UEN, PAR_CODIGO, PAR_VALOR) VALUES (1, ?, ?)",
-                       {Value(static_cast<std::int16_t>(codigo)), Value(valor)});
+        admin->execute(
+            "INSERT INTO PARAMETROSCOMPORTAMIENTO (PAR_UEN, PAR_CODIGO, PAR_VALOR) VALUES (1, ?, ?)",
+            {Value(static_cast<std::int16_t>(codigo)), Value(valor)});
     }
     // An open credit instalment 1 of FC `codigo` A 1-`numero` of 01/11/2024 of the account 1-`cuenta`.
     void cuota(const char* codigo, int numero, int moneda, const char* importe, const char* pagado,
@@ -74,7 +78,8 @@ class Selecciones : public OrdenesPago {
                       {"DEU_DETALLE", "Flete"}});
     }
     // The header's account, typed as the user leaves it, and the order's date.
-    static void cuenta(IEMFRMOrdenesPago& f, int codigo = 1004, const char* nombre = "Transportes del Litoral S.A.") {
+    static void cuenta(IEMFRMOrdenesPago& f, int codigo = 1004,
+                       const char* nombre = "Transportes del Litoral S.A.") {
         f.FintUenCuenta.setText("1");
         f.FintCodigoCuenta.setText(std::to_string(codigo));
         f.FtxtNombreCuenta.setText(nombre);
@@ -89,8 +94,8 @@ class Selecciones : public OrdenesPago {
             filas += (i ? "²" : "") + n;
             db::RecordSet rs = admin->query(
                 "SELECT * FROM IECTASCTES WHERE DEU_NUMEROCBANTE = ? AND DEU_CUOTA = ? AND DEU_CODIGOMAE = ?",
-                {Value(std::int32_t{elegidas_[i].first}), Value(static_cast<std::int16_t>(elegidas_[i].second)),
-                 Value(std::int32_t{cuentaElegida_})});
+                {Value(std::int32_t{elegidas_[i].first}),
+                 Value(static_cast<std::int16_t>(elegidas_[i].second)), Value(std::int32_t{cuentaElegida_})});
             if (rs.eof()) continue;
             for (std::size_t c = 0; c < rs.columns().size(); ++c)
                 a.resultado[n + "." + os::asciiUpper(rs.columns()[c].name)] = rs.field(static_cast<int>(c));
@@ -111,6 +116,29 @@ class Selecciones : public OrdenesPago {
         }
         a.resultado["filseleccionada"] = Value(elegidas);
     }
+    // A current-account line of group `grupo` of the request 1-`caratula` naming FC FCA A 1-`numero`
+    // instalment 1 of 01/11/2024 of 1-`cuenta`, with these columns besides.
+    void lineaPop(std::int16_t sucursal, std::int32_t caratula, std::int32_t grupo, int numero,
+                  int cuenta = 1004, const prueba::Columnas& otras = {}) {
+        char clave[20], entidad[20];
+        std::snprintf(clave, sizeof clave, "A%05d%010d", 1, numero);
+        std::snprintf(entidad, sizeof entidad, "%05d%010d", 1, cuenta);
+        prueba::fila(*admin, "IECARATULASIMPDET",
+                     con({{"IMD_SUCURSAL", sucursal},
+                          {"IMD_CARATULA", caratula},
+                          {"IMD_NROIMPUTACION", std::int16_t{1}},
+                          {"IMD_GRUPOLINEA", grupo},
+                          {"IMD_TIPOENTIDAD", std::int16_t{1}},
+                          {"IMD_CODIGOENTIDAD", std::string(entidad)},
+                          {"IMD_CODIGOCTACTE", std::int32_t{0}},
+                          {"IMD_TIPOCONCTACTE", "FC"},
+                          {"IMD_CONCEPTOCTACTE", "FCA"},
+                          {"IMD_CLAVEMOVIMIENTO", std::string(clave)},
+                          {"IMD_AFECTACION", "H"},
+                          {"IMD_FECHAMOVIMIENTO", db::DateTime::date(2024, 11, 1)},
+                          {"IMD_DIVISMOVIMIENTO", "1"}},
+                         otras));
+    }
     int bloqueosTabla(const char* tabla) {
         return contar("SELECT COUNT(*) FROM IEBLOQUEOS WHERE BLO_TABLA = ?", {Value(tabla)});
     }
@@ -124,7 +152,8 @@ class Selecciones : public OrdenesPago {
     std::vector<std::pair<int, int>> elegidas_;
     int cuentaElegida_ = 1004;
     std::vector<forms::PropiedadApertura> propiedades_;
-    prueba::AperturaSustituta seleccion_{"IEMFRMSelCtaCteAn", [this](forms::Apertura& a) { responderCuotas(a); }};
+    prueba::AperturaSustituta seleccion_{"IEMFRMSelCtaCteAn",
+                                         [this](forms::Apertura& a) { responderCuotas(a); }};
 };
 
 }  // namespace seleccionestest

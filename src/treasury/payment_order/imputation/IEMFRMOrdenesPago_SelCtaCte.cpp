@@ -128,7 +128,7 @@ void IEMFRMOrdenesPago::MNU_SELECCIONCTACTEMONETARIAGENERAL_Click() {
                 AvisoSeleccion(host(),
                                "Ya existe una cuota imputada por POP\r\n\r\n" +
                                    BloqueCuota(celda(fila, 5), celda(fila, 6), celda(fila, 7), celda(fila, 8),
-                                               celda(fila, 9), celda(fila, 13), celda(fila, 15)) +
+                                               celda(fila, 9), FechaCelda(*this, g, fila), celda(fila, 15)) +
                                    "\r\nUen Pop=" + celda(fila, colctacte::UenPop) +
                                    "\r\nNúmero POP=" + celda(fila, colctacte::NumeroPop));
                 return true;

@@ -207,7 +207,7 @@ void IEMFRMOrdenesPago::Cargar_MovCtaCtePop(int fila, const documents::Respuesta
                 if (u != 0 && c != 0) continue;
                 return avisar("Ya existe una cuota imputada en forma manual",
                               BloqueCuota(celda(r, 5), celda(r, 6), celda(r, 7), celda(r, 8), celda(r, 9),
-                                          celda(r, 13), celda(r, 15)));
+                                          FechaCelda(*this, g, r), celda(r, 15)));
             }
             if (anticipo > db::Currency{} && CodigoUenPopASaldo_ == 0 && NumeroCaratulaPopASaldo_ == 0)
                 return avisar("Ya existe pago a saldo manual", bloquePop);

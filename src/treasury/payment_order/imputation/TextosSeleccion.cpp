@@ -1,5 +1,6 @@
 #include "treasury/payment_order/imputation/TextosSeleccion.h"
 
+#include "forms/ValorControl.h"
 #include "platform/db/Value.h"
 
 #include <optional>
@@ -15,6 +16,12 @@ std::string BloqueCuota(const std::string& tipo, const std::string& codigo, cons
 
 void AvisoSeleccion(ui::Host& host, const std::string& texto) {
     host.msgBox(texto, ui::msg::Exclamation, "Mensaje de Validación");
+}
+
+std::string FechaCelda(ui::Form& form, ui::Grid& grid, int fila) {
+    const std::optional<db::DateTime> d =
+        db::DateTime::parse(forms::ObtenerCelda(form, grid, fila, 13, false, "AAAAMMDD"));
+    return d ? d->ddmmyyyy() : "";
 }
 
 std::int64_t NumeroCelda(const std::string& texto) {

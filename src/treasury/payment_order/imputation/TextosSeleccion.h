@@ -1,5 +1,7 @@
 #pragma once
 // What the payment order's selections say when they refuse a row, and how they read a grid cell.
+#include "platform/ui/Form.h"
+#include "platform/ui/Grid.h"
 #include "platform/ui/Host.h"
 
 #include <cstdint>
@@ -14,6 +16,8 @@ std::string BloqueCuota(const std::string& tipo, const std::string& codigo, cons
                         const std::string& cuota);
 // The warning of a refused selection ("Mensaje de Validación").
 void AvisoSeleccion(ui::Host& host, const std::string& texto);
+// A row's voucher date (column 13) as "dd/mm/yyyy"; "" when it has none.
+std::string FechaCelda(ui::Form& form, ui::Grid& grid, int fila);
 // A cell as a whole number; 0 when empty or not a number.
 std::int64_t NumeroCelda(const std::string& texto);
 
