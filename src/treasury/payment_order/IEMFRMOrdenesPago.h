@@ -504,8 +504,10 @@ class IEMFRMOrdenesPago : public forms::Formulario,
                               const std::string& fechaDesde);
     void MNU_SELECCIONPOPS_Click();
     void Cargar_MovCtaCtePop(int fila, const documents::RespuestaSeleccion& seleccion);
-    // The rate rule of the rows the selections add (the order's currency, rate, date and rights).
+    // The rate rule of the rows the selections add (the order's currency, rate, date and rights), and
+    // how they add a row of an instalment under a lock of task `tarea`.
     documents::ReglaCambioCuota ReglaCambio();
+    documents::AltaCuota AltaCuotas(const char* tarea);
     bool OpcionVales();
     // Fields 37 and 38: the current-account totals, the discounts and surcharges.
     void TotalesCtaCte();

@@ -57,20 +57,8 @@ TEST_P(SeleccionCuotas, EachChosenInstalmentLoadsOnceAtItsRate) {
     cuota("FCA", 400, 1, "700", "0", "1");
     cuota("FCA", 401, 1, "800", "0", "1");
     cambio(2, db::DateTime::date(2024, 12, 2), Value(pesos("1000")));
-    for (const auto& [numero, importe] : {std::pair{300, "500"}, std::pair{301, "120"}})
-        prueba::fila(*admin, "IECTASCTESFL",
-                     {{"DFL_TIPOENTIDAD", std::int16_t{1}},
-                      {"DFL_CODIGOUEN", std::int16_t{1}},
-                      {"DFL_CODIGOMAE", std::int32_t{1005}},
-                      {"DFL_TIPOCONCTACTE", "FC"},
-                      {"DFL_CONCEPTOCTACTE", "FCA"},
-                      {"DFL_LETRACBANTE", "A"},
-                      {"DFL_PUNTOVENTACBANTE", std::int16_t{1}},
-                      {"DFL_NUMEROCBANTE", std::int32_t{numero}},
-                      {"DFL_FECHACBANTE", db::DateTime::date(2024, 11, 1)},
-                      {"DFL_FECHADEUDA", db::DateTime::date(2024, 12, 1)},
-                      {"DFL_CUOTA", std::int16_t{1}},
-                      {"DFL_IMPORTE", pesos(importe)}});
+    item(7001, 300, "500");
+    item(7001, 301, "120");
     // A live request for 400/1, a deleted one for 401/1.
     for (const auto& [caratula, numero, baja] : {std::tuple{40, 400, db::DateTime::date(1900, 1, 1)},
                                                  std::tuple{41, 401, db::DateTime::date(2024, 11, 20)}}) {

@@ -18,28 +18,6 @@ class SeleccionValesPops : public Selecciones {
         opcion(20, "1");
         opcion(40, "1");
     }
-    // An item of a vale "E" 1-`vale` on instalment 1 of FC FCA A 1-`numero` of the account 1-1005.
-    void item(int vale, int numero, const char* importe, const char* lado = "H") {
-        prueba::fila(*admin, "IECTASCTESFL",
-                     {{"DFL_TIPOENTIDAD", std::int16_t{1}},
-                      {"DFL_CODIGOUEN", std::int16_t{1}},
-                      {"DFL_CODIGOMAE", std::int32_t{1005}},
-                      {"DFL_CODIGOCTACTE", std::int32_t{0}},
-                      {"DFL_TIPOCONCTACTE", "FC"},
-                      {"DFL_CONCEPTOCTACTE", "FCA"},
-                      {"DFL_LETRACBANTE", "A"},
-                      {"DFL_PUNTOVENTACBANTE", std::int16_t{1}},
-                      {"DFL_NUMEROCBANTE", std::int32_t{numero}},
-                      {"DFL_FECHACBANTE", db::DateTime::date(2024, 11, 1)},
-                      {"DFL_FECHADEUDA", db::DateTime::date(2024, 12, 1)},
-                      {"DFL_CUOTA", std::int16_t{1}},
-                      {"DFL_AFECTACION", lado},
-                      {"DFL_IMPORTE", pesos(importe)},
-                      {"DFL_ENTRADASALIDA", "E"},
-                      {"DFL_CODIGOUENVALE", std::int16_t{1}},
-                      {"DFL_NUMEROVALE", std::int32_t{vale}},
-                      {"DFL_FECHAVALE", db::DateTime::date(2024, 11, 5)}});
-    }
     static std::map<std::string, Value> vale(int numero, const char* saldo) {
         return {{"DFL_ENTRADASALIDA", Value("E")},
                 {"DFL_CODIGOUENVALE", Value(std::int16_t{1})},

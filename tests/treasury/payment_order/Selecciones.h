@@ -77,6 +77,28 @@ class Selecciones : public OrdenesPago {
                       {"DEU_FECHADEUDA", db::DateTime::date(2024, 12, 1)},
                       {"DEU_DETALLE", "Flete"}});
     }
+    // An item of a vale "E" 1-`vale` on instalment 1 of FC FCA A 1-`numero` of the account 1-1005.
+    void item(int vale, int numero, const char* importe, const char* lado = "H") {
+        prueba::fila(*admin, "IECTASCTESFL",
+                     {{"DFL_TIPOENTIDAD", std::int16_t{1}},
+                      {"DFL_CODIGOUEN", std::int16_t{1}},
+                      {"DFL_CODIGOMAE", std::int32_t{1005}},
+                      {"DFL_CODIGOCTACTE", std::int32_t{0}},
+                      {"DFL_TIPOCONCTACTE", "FC"},
+                      {"DFL_CONCEPTOCTACTE", "FCA"},
+                      {"DFL_LETRACBANTE", "A"},
+                      {"DFL_PUNTOVENTACBANTE", std::int16_t{1}},
+                      {"DFL_NUMEROCBANTE", std::int32_t{numero}},
+                      {"DFL_FECHACBANTE", db::DateTime::date(2024, 11, 1)},
+                      {"DFL_FECHADEUDA", db::DateTime::date(2024, 12, 1)},
+                      {"DFL_CUOTA", std::int16_t{1}},
+                      {"DFL_AFECTACION", lado},
+                      {"DFL_IMPORTE", pesos(importe)},
+                      {"DFL_ENTRADASALIDA", "E"},
+                      {"DFL_CODIGOUENVALE", std::int16_t{1}},
+                      {"DFL_NUMEROVALE", std::int32_t{vale}},
+                      {"DFL_FECHAVALE", db::DateTime::date(2024, 11, 5)}});
+    }
     // The header's account, typed as the user leaves it, and the order's date.
     static void cuenta(IEMFRMOrdenesPago& f, int codigo = 1004,
                        const char* nombre = "Transportes del Litoral S.A.") {

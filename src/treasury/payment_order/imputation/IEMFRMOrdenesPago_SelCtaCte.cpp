@@ -83,6 +83,16 @@ documents::ReglaCambioCuota IEMFRMOrdenesPago::ReglaCambio() {
     return r;
 }
 
+documents::AltaCuota IEMFRMOrdenesPago::AltaCuotas(const char* tarea) {
+    return {{*this, SsprCtaCte_, Tabla(subarea::CtaCte), s_},
+            tarea,
+            kColumnaContabilizacion,
+            ReglaCambio(),
+            [this](int f, int c) { SsprCtaCte_LlenarCelda(f, c, nullptr); },
+            nullptr,
+            nullptr};
+}
+
 void IEMFRMOrdenesPago::ScmdAyuCtaCte_ClickIngreso() {
     forms::ConManejoError(host(), false, [&] {
         if (!permisos::VerificarPermisoTransaccion(s_, s_.GLO_Subsistema, name(), "Stabsolapas", 0)) {
@@ -216,13 +226,7 @@ void IEMFRMOrdenesPago::ScmdAltaSelCtaCte_Click() {
 // The instalment at position `fila` of the answer, unless it is loaded already, the grid holds another
 // account's, vales cover it (a vale account with option 20) or a live request holds it.
 void IEMFRMOrdenesPago::Cargar_MovCtaCte(int fila, const documents::RespuestaSeleccion& seleccion) {
-    documents::AltaCuota alta{{*this, SsprCtaCte_, Tabla(subarea::CtaCte), s_},
-                              kTareaCuota,
-                              kColumnaContabilizacion,
-                              ReglaCambio(),
-                              [this](int f, int c) { SsprCtaCte_LlenarCelda(f, c, nullptr); },
-                              nullptr,
-                              nullptr};
+    documents::AltaCuota alta = AltaCuotas(kTareaCuota);
     const bool vales = PagoDeVales() && OpcionVales();
     alta.revisar = [&](const documents::CuotaElegida& c, db::Currency& aplicado) {
         const ClaveComprobanteCtaCte k = c.clave();

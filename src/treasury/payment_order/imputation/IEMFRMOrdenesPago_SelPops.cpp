@@ -30,7 +30,7 @@ constexpr const char* kTablaPops = "POPS";
 constexpr const char* kTareaPop = "Seleccion de un Pop por Alta de una Orden de Pago";
 constexpr const char* kTablaCuotas = "IECTASCTES";
 constexpr const char* kTareaCuota = "Seleccion de Cta. Cte. por Alta de una Orden de Pago";
-constexpr int kColumnaContabilizacion = 38, kColUenVale = 28, kColNumeroVale = 29;
+constexpr int kColUenVale = 28, kColNumeroVale = 29;
 constexpr ui::Color kConObservaciones = ui::rgb(255, 0, 0), kSinObservaciones = ui::rgb(0, 0, 128);
 // The request selection lists requests dated up to two days after the order.
 constexpr int kDiasPosteriores = 2;
@@ -255,13 +255,7 @@ void IEMFRMOrdenesPago::Cargar_MovCtaCtePop(int fila, const documents::Respuesta
             if (!data::IEBloquearReg(s_, data::kBaseDeDatos, kTablaPops, clave, kTareaPop)) return true;
             clavePop = clave;
             RecordarBloqueoPop(uen, caratula);
-            const documents::AltaCuota alta{{*this, g, t, s_},
-                                            kTareaCuota,
-                                            kColumnaContabilizacion,
-                                            ReglaCambio(),
-                                            [this](int f, int c) { SsprCtaCte_LlenarCelda(f, c, nullptr); },
-                                            nullptr,
-                                            nullptr};
+            const documents::AltaCuota alta = AltaCuotas(kTareaCuota);
             const std::int16_t pesos = CeldasCuotas().MonedaPesos();
             for (lineas.moveFirst(); !lineas.eof(); lineas.moveNext()) {
                 const LineaPop l(lineas);

@@ -20,7 +20,6 @@ namespace {
 
 constexpr const char* kTablaVales = "IECTASCTESFL";
 constexpr const char* kTareaVale = "Seleccion de Cta. Cte. Vales por Alta de una Orden de Pago";
-constexpr int kColumnaContabilizacion = 38;
 // A vale row's columns: entry or exit, UEN and number of the vale, its carrier, date and customer.
 constexpr int kColEntradaSalida = 27, kColUenVale = 28, kColNumeroVale = 29, kColTransportista = 30,
               kColFechaVale = 32, kColCliente = 33;
@@ -179,13 +178,7 @@ void IEMFRMOrdenesPago::Cargar_MovCtaCteVale(int fila, const documents::Respuest
                                            "\r\nSaldo Cuotas Vale=" + suma.toString());
                 return true;
             }
-            const documents::AltaCuota alta{{*this, SsprCtaCte_, Tabla(subarea::CtaCte), s_},
-                                            kTareaVale,
-                                            kColumnaContabilizacion,
-                                            ReglaCambio(),
-                                            [this](int f, int c) { SsprCtaCte_LlenarCelda(f, c, nullptr); },
-                                            nullptr,
-                                            nullptr};
+            const documents::AltaCuota alta = AltaCuotas(kTareaVale);
             ui::Grid& g = SsprCtaCte_;
             for (items.moveFirst(); !items.eof(); items.moveNext()) {
                 const documents::FilaCuota f = FilaDeItem(s_, items, v);
