@@ -8,7 +8,7 @@ namespace demo {
 
 namespace {
 
-constexpr std::int32_t kTransportista = 1004, kCuentaVales = 1005;
+constexpr std::int32_t kTransportista = 1004, kCuentaVales = 1000;
 // The payment-order requests' carátulas at the head office, and their own numbers.
 constexpr std::int32_t kPopFlete = 90, kPopSaldo = 91;
 
@@ -38,9 +38,9 @@ db::DateTime haceDias(int dias) {
 }  // namespace
 
 // Behaviour options 20 (vale accounts) and 40 (payment-order requests) on; the carrier 1-1004's open
-// freight invoices, one in pesos and one in dollars, to choose by hand; the freight company 1-1005, paid
-// with vales (mark 6), with two invoices and two entry vales on them; and two live requests (state 3)
-// to pay the carrier's other two invoices, the second also 5,000 pesos a saldo. After
+// freight invoices, one in pesos and one in dollars, to choose by hand; the freight company 1-1000 (a code
+// below the numerator), paid with vales (mark 6), with two invoices and two entry vales on them; and two live
+// requests (state 3) to pay the carrier's other two invoices, the second also 5,000 pesos a saldo. After
 // poblarLineasOrdenPago, before poblarAsientosComprobantes (the invoices' entries).
 void poblarSeleccionesOrdenPago(db::Connection& c) {
     for (std::int16_t uen : {kUenCentral, kUenSucursal})
@@ -73,10 +73,6 @@ void poblarSeleccionesOrdenPago(db::Connection& c) {
     insertar(c,
              "INSERT INTO MAESTROCUENTASMARCASON (MCM_CODIGOUEN, MCM_CODIGOMAE, MCM_MARCA) VALUES (?, ?, 6)",
              {db::Value(kUenCentral), db::Value(kCuentaVales)});
-    insertar(c,
-             "UPDATE IESUCURSALESNUM SET SUN_VALOR = ? WHERE SUN_CODIGO = ? AND SUN_NUMERADOR = "
-             "'NUMERADOR_CUENTAS' AND SUN_VALOR < ?",
-             {db::Value(kCuentaVales), db::Value(kUenCentral), db::Value(kCuentaVales)});
     const db::DateTime facturaA = haceDias(25), facturaB = haceDias(18);
     deuda(c, kCuentaVales, 5, 2201, facturaA, 1, "1", "60000", "60000", "Fletes de cosecha fina");
     deuda(c, kCuentaVales, 5, 2202, facturaB, 1, "1", "35000", "35000", "Fletes de cosecha gruesa");

@@ -1679,7 +1679,7 @@ TEST_F(Demo, TheStoredInvoicesAndRemitoOpenInViewOnTheDemo) {
 
 // A new payment order's selections on the demo, as a user tries them: the carrier 1-1004's open debts
 // chosen all at once in the general menu (the two its requests hold are refused), then its two
-// requests with their amount a saldo and observations; the freight company 1-1005's vales through the
+// requests with their amount a saldo and observations; the freight company 1-1000's vales through the
 // vale menu; the stored received voucher taken by "Ingresar y Seleccionar".
 TEST_F(Demo, ANewPaymentOrdersSelectionsLoadOnTheDemo) {
     enSesion([&](ui::TestHost& host, data::Session& s) {
@@ -1730,7 +1730,7 @@ TEST_F(Demo, ANewPaymentOrdersSelectionsLoadOnTheDemo) {
             EXPECT_EQ(db::Currency::parse(o.FdblPagoAnticipado.value()), db::Currency::parse("5000"));
             EXPECT_NE(o.Observaciones.find("Anticipo acordado"), std::string::npos);
 
-            cuenta("1005", "Fletes del Oeste S.R.L.");
+            cuenta("1000", "Fletes del Oeste S.R.L.");
             host.answerPopup("MNU_SELECCIONCTACTEVALES");
             o.clickControl(o.ScmdAyuCtaCte);
             EXPECT_EQ(numeros(), (std::vector<std::string>{"2201", "2202", "2201"}));

@@ -5,6 +5,7 @@
 
 #include "platform/os/Text.h"
 #include "tests/support/Aperturas.h"
+#include "tests/treasury/CuotasElegidas.h"
 #include "tests/treasury/payment_order/OrdenesPago.h"
 
 #include <cstdio>
@@ -21,10 +22,7 @@ namespace cc = treasury::payment_order::colctacte;
 
 // The 66-character lock key of instalment `cuota` of FC `codigo` A 1-`numero` of 01/11/2024 of 1-`cuenta`.
 inline std::string claveCuota(const char* codigo, int numero, int cuota = 1, int cuenta = 1004) {
-    char t[80];
-    std::snprintf(t, sizeof t, "0000100001%010d0000000000FC%5sA00001%010d20241101%05d", cuenta, codigo,
-                  numero, cuota);
-    return t;
+    return cuotastest::claveCuota(codigo, numero, cuota, cuenta);
 }
 
 class Selecciones : public OrdenesPago {
@@ -55,27 +53,8 @@ class Selecciones : public OrdenesPago {
     // An open credit instalment 1 of FC `codigo` A 1-`numero` of 01/11/2024 of the account 1-`cuenta`.
     void cuota(const char* codigo, int numero, int moneda, const char* importe, const char* pagado,
                const char* cambio, int cuenta = 1004, int nro = 1) {
-        prueba::fila(*admin, "IECTASCTES",
-                     {{"DEU_TIPOENTIDAD", std::int16_t{1}},
-                      {"DEU_CODIGOUEN", std::int16_t{1}},
-                      {"DEU_CODIGOMAE", std::int32_t{cuenta}},
-                      {"DEU_CODIGOCTACTE", std::int32_t{0}},
-                      {"DEU_TIPOCONCTACTE", "FC"},
-                      {"DEU_CONCEPTOCTACTE", codigo},
-                      {"DEU_LETRACBANTE", "A"},
-                      {"DEU_PUNTOVENTACBANTE", std::int16_t{1}},
-                      {"DEU_NUMEROCBANTE", std::int32_t{numero}},
-                      {"DEU_FECHACBANTE", db::DateTime::date(2024, 11, 1)},
-                      {"DEU_CUOTA", static_cast<std::int16_t>(nro)},
-                      {"DEU_AFECTACION", "H"},
-                      {"DEU_MONEDA", static_cast<std::int16_t>(moneda)},
-                      {"DEU_CAMBIO", pesos(cambio)},
-                      {"DEU_IMPORTEMONEDA", pesos(importe)},
-                      {"DEU_IMPORTEPAGADO", pesos(pagado)},
-                      {"DEU_IMPORTELOCAL", pesos(importe)},
-                      {"DEU_CANCELADA", std::int16_t{0}},
-                      {"DEU_FECHADEUDA", db::DateTime::date(2024, 12, 1)},
-                      {"DEU_DETALLE", "Flete"}});
+        cuotastest::cuotaAbierta(*admin, cuenta, codigo, numero, nro, moneda, importe, pagado, cambio, "H",
+                                 "Flete");
     }
     // An item of a vale "E" 1-`vale` on instalment 1 of FC FCA A 1-`numero` of the account 1-1005.
     void item(int vale, int numero, const char* importe, const char* lado = "H") {

@@ -155,8 +155,23 @@ void IEMFRMOrdenesPago::Cargar_MovCtaCtePop(int fila, const documents::Respuesta
     const int filasAntes = g.maxRows(), datosAntes = g.dataRowCnt();
     std::vector<std::string> bloqueosLineas;
     std::string clavePop;
-    // The request's rows and locks given back, the grid as it was.
+    // The header as it was: the advance, the request a saldo and the observations.
+    const std::int16_t uenASaldo = CodigoUenPopASaldo_;
+    const std::int32_t caratulaASaldo = NumeroCaratulaPopASaldo_, numeroASaldo = NumeroPopASaldo;
+    const std::string anticipoAntes = FdblPagoAnticipado.value(), monedaAntes = FdblAnticipoMoneda.value(),
+                      observacionesAntes = Observaciones;
+    const bool anticipoHabilitado = FdblPagoAnticipado.enabled();
+    const ui::Color colorAntes = SCMDObservaciones.foreColor();
+    // The request's rows and locks given back, the grid and the header as they were.
     const auto deshacer = [&] {
+        CodigoUenPopASaldo_ = uenASaldo;
+        NumeroCaratulaPopASaldo_ = caratulaASaldo;
+        NumeroPopASaldo = numeroASaldo;
+        FdblPagoAnticipado.setValue(anticipoAntes);
+        FdblAnticipoMoneda.setValue(monedaAntes);
+        FdblPagoAnticipado.setEnabled(anticipoHabilitado);
+        Observaciones = observacionesAntes;
+        SCMDObservaciones.setForeColor(colorAntes);
         if (g.dataRowCnt() > datosAntes) {
             forms::LimpiarBloque(*this, g, t, datosAntes + 1, -1, g.maxRows(), -1);
             forms::DesbloquearCeldas(*this, g, datosAntes + 1, -1, g.maxRows(), -1);
