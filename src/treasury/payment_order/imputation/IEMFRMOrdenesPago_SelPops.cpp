@@ -35,14 +35,6 @@ constexpr ui::Color kConObservaciones = ui::rgb(255, 0, 0), kSinObservaciones = 
 // The request selection lists requests dated up to two days after the order.
 constexpr int kDiasPosteriores = 2;
 
-std::string texto(const db::RecordSet& rs, const char* columna) {
-    const db::Value& v = rs[columna];
-    return v.isNull() ? std::string() : v.toText();
-}
-db::Currency importe(const db::RecordSet& rs, const char* columna) {
-    const db::Value& v = rs[columna];
-    return v.isNull() ? db::Currency{} : v.toCurrency();
-}
 std::optional<std::int64_t> numeroTexto(const std::string& t) {
     if (t.empty()) return std::nullopt;
     for (char c : t)
@@ -61,18 +53,18 @@ struct LineaPop {
     std::string fechaAAAAMMDD;
 
     explicit LineaPop(const db::RecordSet& l) {
-        tipoEntidad = texto(l, "IMD_TIPOENTIDAD");
-        const std::string entidad = texto(l, "IMD_CODIGOENTIDAD");
+        tipoEntidad = TextoColumna(l, "IMD_TIPOENTIDAD");
+        const std::string entidad = TextoColumna(l, "IMD_CODIGOENTIDAD");
         uen = entidad.substr(0, 5);
         cuenta = entidad.size() > 5 ? entidad.substr(5, 10) : "";
-        ctacte = texto(l, "IMD_CODIGOCTACTE");
-        tipo = texto(l, "IMD_TIPOCONCTACTE");
-        codigo = texto(l, "IMD_CONCEPTOCTACTE");
-        const std::string mov = texto(l, "IMD_CLAVEMOVIMIENTO");
+        ctacte = TextoColumna(l, "IMD_CODIGOCTACTE");
+        tipo = TextoColumna(l, "IMD_TIPOCONCTACTE");
+        codigo = TextoColumna(l, "IMD_CONCEPTOCTACTE");
+        const std::string mov = TextoColumna(l, "IMD_CLAVEMOVIMIENTO");
         letra = mov.substr(0, 1);
         puntoVenta = mov.size() > 1 ? mov.substr(1, 5) : "";
         numero = mov.size() > 6 ? mov.substr(6, 10) : "";
-        cuota = texto(l, "IMD_DIVISMOVIMIENTO");
+        cuota = TextoColumna(l, "IMD_DIVISMOVIMIENTO");
         const db::Value& f = l["IMD_FECHAMOVIMIENTO"];
         const std::optional<db::DateTime> dia =
             f.isNull() || f.toText().empty() ? std::nullopt : std::optional<db::DateTime>(f.toDate());
@@ -188,12 +180,8 @@ void IEMFRMOrdenesPago::Cargar_MovCtaCtePop(int fila, const documents::Respuesta
     const bool bien = forms::ConManejoError(
         host(), false,
         [&] {
-            const std::string prefijo = std::to_string(fila) + ".";
-            const auto campo = [&](const char* nombre) {
-                const auto it = seleccion.find(prefijo + nombre);
-                return it == seleccion.end() ? db::Value() : it->second;
-            };
-            if (!seleccion.count(prefijo + "CAR_CARATULA")) return true;
+            const auto campo = [&](const char* nombre) { return CampoElegido(seleccion, fila, nombre); };
+            if (!seleccion.count(std::to_string(fila) + ".CAR_CARATULA")) return true;
             const auto uen = static_cast<std::int16_t>(campo("CAR_SUCURSAL").toInt32Or(0));
             const std::int32_t caratula = campo("CAR_CARATULA").toInt32Or(0);
             const std::int32_t numero = campo("CAR_NROEXTERNO").toInt32Or(0);
@@ -247,7 +235,7 @@ void IEMFRMOrdenesPago::Cargar_MovCtaCtePop(int fila, const documents::Respuesta
                 std::int32_t car = 0;
                 const db::Currency saldo = saldoCuota(l, local, sucursal, clase, car);
                 if (saldo <= db::Currency{} ||
-                    saldo - importe(lineas, "IMD_NETOMONEDA") <= *db::Currency::parse("-0.01"))
+                    saldo - ImporteColumna(lineas, "IMD_NETOMONEDA") <= *db::Currency::parse("-0.01"))
                     return avisar("Cuota sin Saldo en Moneda",
                                   l.bloque() + "\r\n" + bloquePop + "\r\n" + l.bloqueCuenta());
                 for (int r = 1; r <= g.dataRowCnt(); ++r) {
@@ -289,20 +277,20 @@ void IEMFRMOrdenesPago::Cargar_MovCtaCtePop(int fila, const documents::Respuesta
                 f.Clave[6] = l.letra;
                 f.Clave[7] = l.mostrar(l.puntoVenta);
                 f.Clave[8] = l.mostrar(l.numero);
-                f.Agrupacion = texto(lineas, "IMD_AGRUPACION");
+                f.Agrupacion = TextoColumna(lineas, "IMD_AGRUPACION");
                 f.Fecha = l.fechaAAAAMMDD;
                 f.Comprobante = documents::TextoComprobanteCuota(
                     "(P-" + std::to_string(uen) + "-" + std::to_string(numero) + ")-", l.tipo, l.codigo,
-                    l.letra, f.Clave[7], f.Clave[8], texto(lineas, "IMD_REFERENCIA"));
+                    l.letra, f.Clave[7], f.Clave[8], TextoColumna(lineas, "IMD_REFERENCIA"));
                 f.Cuota = l.mostrar(l.cuota);
                 f.Bloqueo = l.claveBloqueo();
-                f.Lado = texto(lineas, "IMD_AFECTACION");
+                f.Lado = TextoColumna(lineas, "IMD_AFECTACION");
                 const db::Value& mo = lineas["IMD_MONEDA"];
                 f.Moneda = static_cast<std::int16_t>(mo.isNull() ? pesos : mo.toInt32());
                 f.ImporteLocal = local;
-                const db::Currency neto = importe(lineas, "IMD_NETOMONEDA");
+                const db::Currency neto = ImporteColumna(lineas, "IMD_NETOMONEDA");
                 f.Deuda = saldo < neto ? saldo : neto;
-                f.Origen = importe(lineas, "IMD_CAMBIO");
+                f.Origen = ImporteColumna(lineas, "IMD_CAMBIO");
                 f.BloquearPago = true;
                 f.Sucursal = std::to_string(sucursal);
                 f.ClaseMov = std::to_string(clase);
@@ -317,7 +305,7 @@ void IEMFRMOrdenesPago::Cargar_MovCtaCtePop(int fila, const documents::Respuesta
                         poner(kColNumeroVale, "0");
                         poner(colctacte::UenPop, std::to_string(uen));
                         poner(colctacte::CaratulaPop, std::to_string(caratula));
-                        poner(colctacte::NumeroPop, cero(texto(lineas, "CAR_NROEXTERNO")));
+                        poner(colctacte::NumeroPop, cero(TextoColumna(lineas, "CAR_NROEXTERNO")));
                     });
                 if (!tomada) {
                     deshacer();

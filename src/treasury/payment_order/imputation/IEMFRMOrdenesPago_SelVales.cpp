@@ -28,14 +28,6 @@ db::Currency tolerancia() {
     return *db::Currency::parse("0.05");
 }
 
-std::string texto(const db::RecordSet& rs, const char* columna) {
-    const db::Value& v = rs[columna];
-    return v.isNull() ? std::string() : v.toText();
-}
-db::Currency importe(const db::RecordSet& rs, const char* columna) {
-    const db::Value& v = rs[columna];
-    return v.isNull() ? db::Currency{} : v.toCurrency();
-}
 std::int64_t entero(const db::RecordSet& rs, const char* columna) {
     const db::Value& v = rs[columna];
     return v.isNull() ? 0 : v.toInt32();
@@ -64,13 +56,13 @@ documents::FilaCuota FilaDeItem(data::Session& s, const db::RecordSet& it, const
     const char* directas[] = {"DFL_TIPOENTIDAD",  "DFL_CODIGOUEN",        "DFL_CODIGOMAE",
                               "DFL_CODIGOCTACTE", "DFL_TIPOCONCTACTE",    "DFL_CONCEPTOCTACTE",
                               "DFL_LETRACBANTE",  "DFL_PUNTOVENTACBANTE", "DFL_NUMEROCBANTE"};
-    for (int i = 0; i < 9; ++i) f.Clave[i] = texto(it, directas[i]);
-    f.Agrupacion = texto(it, "DEU_AGRUPACION");
+    for (int i = 0; i < 9; ++i) f.Clave[i] = TextoColumna(it, directas[i]);
+    f.Agrupacion = TextoColumna(it, "DEU_AGRUPACION");
     f.Fecha = fechaAAAAMMDD(it, "DFL_FECHACBANTE");
     f.Comprobante = documents::TextoComprobanteCuota(
         "(V-" + v.EntradaSalida + "-" + std::to_string(v.Uen) + "-" + std::to_string(v.Numero) + ")-",
-        f.Clave[4], f.Clave[5], f.Clave[6], f.Clave[7], f.Clave[8], texto(it, "DEU_DETALLE"));
-    f.Cuota = texto(it, "DFL_CUOTA");
+        f.Clave[4], f.Clave[5], f.Clave[6], f.Clave[7], f.Clave[8], TextoColumna(it, "DEU_DETALLE"));
+    f.Cuota = TextoColumna(it, "DFL_CUOTA");
     documents::PartesClaveCuota p;
     p.TipoEntidad = entero(it, "DFL_TIPOENTIDAD");
     p.Uen = entero(it, "DFL_CODIGOUEN");
@@ -85,18 +77,18 @@ documents::FilaCuota FilaDeItem(data::Session& s, const db::RecordSet& it, const
     p.Cuota = entero(it, "DFL_CUOTA");
     f.Bloqueo = documents::ClaveBloqueoCuota(p) + documents::ADerecha(v.EntradaSalida, 1) +
                 documents::Ceros(v.Uen, 5) + documents::Ceros(v.Numero, 10);
-    f.Lado = texto(it, "DEU_AFECTACION");
+    f.Lado = TextoColumna(it, "DEU_AFECTACION");
     const db::Value& mo = it["DEU_MONEDA"];
     f.Moneda = static_cast<std::int16_t>(mo.isNull() ? ParametroIE(s, "PAR_GEN_MONEDAPESOS").toInt32Or(0)
                                                      : mo.toInt32());
-    f.ImporteLocal = importe(it, "DEU_IMPORTELOCAL");
-    f.Deuda = importe(it, "DEU_IMPORTEMONEDA") - importe(it, "DEU_IMPORTEPAGADO");
-    f.Origen = importe(it, "DEU_CAMBIO");
-    f.Pago = importe(it, "DFL_IMPORTE");
+    f.ImporteLocal = ImporteColumna(it, "DEU_IMPORTELOCAL");
+    f.Deuda = ImporteColumna(it, "DEU_IMPORTEMONEDA") - ImporteColumna(it, "DEU_IMPORTEPAGADO");
+    f.Origen = ImporteColumna(it, "DEU_CAMBIO");
+    f.Pago = ImporteColumna(it, "DFL_IMPORTE");
     f.Tolerancia = tolerancia();
     f.BloquearPago = true;
     const auto oCero = [&](const char* c) {
-        const std::string t = texto(it, c);
+        const std::string t = TextoColumna(it, c);
         return t.empty() ? std::string("0") : t;
     };
     f.Sucursal = oCero("DEU_SUCURSAL");
@@ -148,12 +140,8 @@ void IEMFRMOrdenesPago::Cargar_MovCtaCteVale(int fila, const documents::Respuest
     forms::ConManejoError(
         host(), false,
         [&] {
-            const std::string prefijo = std::to_string(fila) + ".";
-            const auto campo = [&](const char* nombre) {
-                const auto it = seleccion.find(prefijo + nombre);
-                return it == seleccion.end() ? db::Value() : it->second;
-            };
-            if (!seleccion.count(prefijo + "DFL_NUMEROVALE")) return true;
+            const auto campo = [&](const char* nombre) { return CampoElegido(seleccion, fila, nombre); };
+            if (!seleccion.count(std::to_string(fila) + ".DFL_NUMEROVALE")) return true;
             Vale v;
             v.EntradaSalida = campo("DFL_ENTRADASALIDA").toText();
             v.Uen = static_cast<std::int16_t>(campo("DFL_CODIGOUENVALE").toInt32Or(0));
@@ -169,9 +157,9 @@ void IEMFRMOrdenesPago::Cargar_MovCtaCteVale(int fila, const documents::Respuest
                               NumeroCaja(FintCodigoCuenta), fechaDesde, v.EntradaSalida, v.Uen, v.Numero);
             db::Currency suma{};
             for (items.moveFirst(); !items.eof(); items.moveNext()) {
-                const std::string lado = texto(items, "DFL_AFECTACION");
-                if (lado == "H") suma = suma + importe(items, "DFL_IMPORTE");
-                if (lado == "D") suma = suma - importe(items, "DFL_IMPORTE");
+                const std::string lado = TextoColumna(items, "DFL_AFECTACION");
+                if (lado == "H") suma = suma + ImporteColumna(items, "DFL_IMPORTE");
+                if (lado == "D") suma = suma - ImporteColumna(items, "DFL_IMPORTE");
             }
             if (suma != v.Saldo) {
                 AvisoSeleccion(host(), "Saldo del Vale está siendo modificado\r\n\r\n" + v.datos() +
@@ -182,7 +170,7 @@ void IEMFRMOrdenesPago::Cargar_MovCtaCteVale(int fila, const documents::Respuest
             ui::Grid& g = SsprCtaCte_;
             for (items.moveFirst(); !items.eof(); items.moveNext()) {
                 const documents::FilaCuota f = FilaDeItem(s_, items, v);
-                const db::Currency monto = importe(items, "DFL_IMPORTE");
+                const db::Currency monto = ImporteColumna(items, "DFL_IMPORTE");
                 bool cargar = true;
                 db::Currency s{};
                 for (int r = 1; cargar && r <= g.dataRowCnt(); ++r) {
@@ -226,11 +214,11 @@ void IEMFRMOrdenesPago::Cargar_MovCtaCteVale(int fila, const documents::Respuest
                         poner(kColEntradaSalida, v.EntradaSalida);
                         poner(kColUenVale, std::to_string(v.Uen));
                         poner(kColNumeroVale, std::to_string(v.Numero));
-                        poner(kColTransportista, texto(items, "DFL_UENTRANSPORTISTA"));
-                        poner(kColTransportista + 1, texto(items, "DFL_CODIGOTRANSPORTISTA"));
+                        poner(kColTransportista, TextoColumna(items, "DFL_UENTRANSPORTISTA"));
+                        poner(kColTransportista + 1, TextoColumna(items, "DFL_CODIGOTRANSPORTISTA"));
                         poner(kColFechaVale, fechaAAAAMMDD(items, "DFL_FECHAVALE"), "AAAAMMDD");
-                        poner(kColCliente, texto(items, "DFL_CODIGOUENCTACLIENTE"));
-                        poner(kColCliente + 1, texto(items, "DFL_CODIGOCUENTACLIENTE"));
+                        poner(kColCliente, TextoColumna(items, "DFL_CODIGOUENCTACLIENTE"));
+                        poner(kColCliente + 1, TextoColumna(items, "DFL_CODIGOCUENTACLIENTE"));
                     });
                 if (!tomada) return true;
             }

@@ -24,6 +24,21 @@ std::string FechaCelda(ui::Form& form, ui::Grid& grid, int fila) {
     return d ? d->ddmmyyyy() : "";
 }
 
+db::Value CampoElegido(const documents::RespuestaSeleccion& r, int fila, const char* nombre) {
+    const auto it = r.find(std::to_string(fila) + "." + nombre);
+    return it == r.end() ? db::Value() : it->second;
+}
+
+std::string TextoColumna(const db::RecordSet& rs, const char* columna) {
+    const db::Value& v = rs[columna];
+    return v.isNull() ? std::string() : v.toText();
+}
+
+db::Currency ImporteColumna(const db::RecordSet& rs, const char* columna) {
+    const db::Value& v = rs[columna];
+    return v.isNull() ? db::Currency{} : v.toCurrency();
+}
+
 std::int64_t NumeroCelda(const std::string& texto) {
     const std::optional<db::Currency> n = db::Currency::parse(texto);
     return n ? n->units / db::Currency::kScale : 0;
