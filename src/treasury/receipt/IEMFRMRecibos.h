@@ -39,6 +39,7 @@
 #include "documents/GrillaRetenciones.h"
 #include "documents/GrillaValores.h"
 #include "documents/SalidasDocumento.h"
+#include "documents/SeleccionCuotas.h"
 #include "documents/accounting_grid/GrillaRenglonesContables.h"
 #include "forms/Aperturas.h"
 #include "forms/DefinicionTabla.h"
@@ -414,8 +415,7 @@ class IEMFRMRecibos : public forms::Formulario, public forms::ProtocoloApertura 
     void SsprCtaCte_ProcesarTecla(int fila, int columna, int& tecla, bool ingreso);
     void ScmdAyuCtaCte_Click();
     // One chosen row of the selection's answer (its "<row>.<COLUMN>" entries) as a new grid row.
-    void SsprCtaCte_AgregarCuota(int filaElegida,
-                                 const std::map<std::string, db::Value, std::less<>>& seleccion);
+    void SsprCtaCte_AgregarCuota(int filaElegida, const documents::RespuestaSeleccion& seleccion);
     void Schkimpantiguedad_Click();
     // The values grid in entry mode (IEMFRMRecibos_Valores.cpp): the type, due-date and total checks
     // (an unexpected error refuses), the completion of a row whose type was accepted, the dialog of a
