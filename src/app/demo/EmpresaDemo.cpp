@@ -169,6 +169,7 @@ void PoblarEmpresaDemo(db::Connection& c, const data::ClaveGuardada& claveAlmace
     poblarRetencionesRecibo(c);
     poblarAsientosComprobantes(c);
     poblarFacturasBancos(c);
+    poblarImpresionFacturacion(c);
     t.commit();
 }
 
