@@ -29,6 +29,7 @@
 #include "platform/ui/Ui.h"
 #include "reports/ConfiguracionReporte.h"
 #include "reports/Reportes.h"
+#include "reports/ReportesFormulario.h"
 #include "vouchers/GrabacionVenta.h"
 #include "vouchers/LineasAsientoFacturacion.h"
 #include "vouchers/NotaAjuste.h"
@@ -535,8 +536,8 @@ class MFRMVentasFacturacionRenglonPedido : public forms::Formulario,
     void agregarImportesCabeza(std::vector<db::Value>& p) const;
     void numeroGrabado(std::int32_t numero);
 
-    reports::Reportes& reportes();
-    std::unique_ptr<reports::Reportes> reportesPropios_;
+    reports::Reportes& reportes() { return reportesPropios_.obtener(s_, Reportes); }
+    reports::ReportesFormulario reportesPropios_;
 
     data::Session& s_;
 };

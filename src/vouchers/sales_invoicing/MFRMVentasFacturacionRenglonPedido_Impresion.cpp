@@ -56,14 +56,6 @@ const char* listado(const std::string& cabeza) {
 
 }  // namespace
 
-reports::Reportes& MFRMVentasFacturacionRenglonPedido::reportes() {
-    if (!Reportes) {
-        reportesPropios_ = std::make_unique<reports::Reportes>(s_);
-        Reportes = reportesPropios_.get();
-    }
-    return *Reportes;
-}
-
 std::string MFRMVentasFacturacionRenglonPedido::TextoDatosReporte(const std::string& reporte,
                                                                   std::string& cabeza) const {
     const std::string clave = documents::UnirLiterales(
@@ -124,14 +116,9 @@ void MFRMVentasFacturacionRenglonPedido::Imprimir() {
     pedido.DesasignarRecordSet = "S";
     if (electronico || EsRemitoConEnvioMail(s_, s_.GLO_ClaseMovimiento, k.Codigo)) {
         pedido.Copias = 1;
-        if (mail) {
-            pedido.Destino = "E";
-            pedido.FormatoExportacion = reports::kFormatoPDF;
-            pedido.DestinoExportacion = reports::kDestinoArchivo;
-            pedido.ArchivoExportacion = ArchivoExportar;
-        } else {
-            pedido.Destino = "P";
-        }
+        // The mail's PDF (the request's export defaults) or the preview.
+        pedido.Destino = mail ? "E" : "P";
+        if (mail) pedido.ArchivoExportacion = ArchivoExportar;
     } else {
         pedido.Copias = s_.GLO_CopiasComprobante;
         pedido.Destino = r.GLO_ConfigReporte.Puerto == "P" ? "P" : "I";
