@@ -129,7 +129,7 @@ TEST_P(VinculosFacturacion, TheOrderCountersOfTheOrdersBeforeTheApplicationRows)
         for (int i = 1; i <= 2; ++i) EXPECT_DOUBLE_EQ(contador(c.contador, i), c.esperado) << i;
         if (!c.remito) {
             EXPECT_DOUBLE_EQ(admin->scalar("SELECT MAX(RVE_CANTIDAD) FROM FACTURAVENTARENGLON").toDouble(),
-                             std::fabs(NumeroTexto(c.cantidad)));
+                             NumeroTexto(c.cantidad));
         }
         admin->execute(
             "UPDATE PEDIDOSRENGLON SET RPE_CANTIDADFACTURADA = NULL, RPE_CANTIDADNC = NULL, "
