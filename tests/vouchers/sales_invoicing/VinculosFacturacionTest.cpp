@@ -4,6 +4,7 @@
 // an "RP" remito's commit, the weigh-ticket adjustments it leaves to the user and the kilos its
 // contracts' positions take.
 #include "tests/vouchers/sales_invoicing/GrabacionFacturacion.h"
+#include "tests/vouchers/sales_invoicing/MovimientosRemito.h"
 #include "vouchers/VinculosPedido.h"
 #include "vouchers/sales_invoicing/RutinasGranos.h"
 
@@ -370,17 +371,7 @@ TEST(PosicionesMQL, BroughtToTheKilosRemitted) {
 // included); one with a load code whose adjustment cannot be written is left to the user too.
 TEST_P(VinculosFacturacion, TheAdjustmentsAndPositionsAfterAnRPRemito) {
     remito();
-    prueba::fila(*admin, "DICMAESTROCUENTAS",
-                 {{"DMA_CODIGOUENPROV", Value(i16(1))},
-                  {"DMA_CODIGOPROV", Value(200)},
-                  {"DMA_CATEGORIA", Value("Y")}});
-    prueba::fila(*admin, "DICARTICULOS",
-                 {{"DAR_CODIGOUENPROV", Value(i16(1))},
-                  {"DAR_CODIGOPROV", Value(200)},
-                  {"DAR_CODIGOPROVEEDOR", Value("PT")},
-                  {"DAR_RUBRO", Value("AG")},
-                  {"DAR_SUBRUBRO", Value("AG")},
-                  {"DAR_ARTICULO", Value(5)}});
+    prueba::diccionarioGranosAG(*admin);
     prueba::fila(*admin, "ARTICULOS",
                  {{"ART_RUBRO", Value("AG")},
                   {"ART_SUBRUBRO", Value("AG")},
