@@ -434,6 +434,12 @@ TEST_P(FormulariosQt, ShownPastItsFirstActivationItLooksDesignedAndEnterMovesAsT
     EXPECT_TRUE(captura->grab().save(carpetaCapturas() + "/" + caso.nombre + ".png"));
     // Shown, the window keeps its place and size whatever its fields fill in as the focus walks
     // them (grids load on their focus); it fits the least screen the program accepts.
+    // The last sync may have handed the widgets sizes whose layout requests are still posted (a
+    // loaded machine runs the wait above before the form's late fills): they are applied first, so
+    // the size taken is the one the event loop would show.
+    e.host.sync();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
+    e.host.sync();
     const QRect mostrada = ventana->frameGeometry();
     EXPECT_LE(mostrada.width(), kAncho);
     EXPECT_LE(mostrada.height(), kAlto);
