@@ -88,10 +88,7 @@ bool MFRMVentasFacturacionRenglonPedido::conceptoFacturacion(const std::string& 
     if (!business::ObtenerImputacionLiquidacion(s_, rubro, articulo, compra ? "C" : "V",
                                                 codigo == "CO" || codigo == "CU" ? "ORDEN" : "", 0, "",
                                                 s_.GLO_UenProceso, imputacion)) {
-        std::string r = rubro;
-        r.resize(2, ' ');
-        mensaje("Imputación Pendiente de Cargar: (" + s_.GLO_TipoComprobante + " " + codigo + " - " + r +
-                documents::ConCeros(articulo, 6) + ")");
+        imputacionPendiente(rubro, articulo);
         return false;
     }
     const auto formato = business::FormatoCuenta::desdeParametros(s_.GLO_ParametrosIE);
@@ -120,18 +117,7 @@ bool MFRMVentasFacturacionRenglonPedido::conceptoTipeado(int fila, const db::Rec
         return false;
     }
     if (CodigoTasaIVA == 0) CodigoTasaIVA = tasa;
-    const std::int32_t situacion = RsCuenta.eof() ? 0 : RsCuenta["MAE_SITUACIONIVA"].toInt32Or(0);
-    if (!FacturaInterno && situacion != 3 && ComprobanteCanje != "F" && tasa > 0) {
-        db::RecordSet iva;
-        if (!business::ValidarImpuesto(s_, 1, tasa, "L", LOC_Modo, iva) || iva.eof()) {
-            mensaje("Código Impuesto IVA Inexistente en Tabla");
-            return false;
-        }
-        g.setText(fila, RenColTasaIva, texto(iva["ITO_PORCENTAJE"]));
-        if (situacion == 1 || situacion == 5)
-            g.setText(fila, RenColTasaAcrecentamiento, texto(iva["ITO_TASAADICIONAL"]));
-        if (situacion == 0) g.setText(fila, RenColTasaPercepcionIva, DosDecimales(TasaPercepcionIVA));
-    }
+    if (!tasasIvaRenglon(fila, tasa)) return false;
     const std::string& codigo = s_.GLO_CodigoComprobante;
     double cantidad = 1;
     if (codigo == "FN") {
@@ -156,24 +142,8 @@ bool MFRMVentasFacturacionRenglonPedido::conceptoTipeado(int fila, const db::Rec
     }
     g.setText(fila, RenColImpuestoInterno, "0");
     g.setText(fila, RenColImputacionImpuestoInterno, "0");
-    if (!(LOC_TipoEmpresa == "T" && FacturaInterno)) {
-        db::RecordSet imp;
-        s_.GLO_SQLADO.GetRS(
-            imp, s_.GLO_ConexionADO,
-            "SELECT AIM_VALOR, AIM_IMPUTACION FROM ARTICULOSIMPUESTOS WHERE AIM_IMPUESTO = 10 AND "
-            "AIM_RUBRO = ? AND AIM_SUBRUBRO = ? AND AIM_ARTICULO = ?",
-            {art["ART_RUBRO"], art["ART_SUBRUBRO"], art["ART_ARTICULO"]});
-        if (!imp.eof()) {
-            g.setText(fila, RenColImpuestoInterno, texto(imp["AIM_VALOR"]));
-            if (texto(imp["AIM_IMPUTACION"]).empty()) {
-                mensaje("Imputación Pendiente de Cargar en Tabla Impuestos de Articulos: " +
-                        art["ART_DESCRIPCION"].toText());
-                return false;
-            }
-            g.setText(fila, RenColImputacionImpuestoInterno,
-                      business::FormatearCuentaContable(formato, texto(imp["AIM_IMPUTACION"]), true));
-        }
-    }
+    if (!(LOC_TipoEmpresa == "T" && FacturaInterno) && !impuestoInternoRenglon(fila, art, false, formato))
+        return false;
     g.setFormula(fila, RenColIva, LOC_FormulaIVA);
     g.setFormula(fila, RenColAcrecentamiento, LOC_FormulaAcrecIVA);
     g.setFormula(fila, RenColPercepcionIva, LOC_FormulaPercIVA);
