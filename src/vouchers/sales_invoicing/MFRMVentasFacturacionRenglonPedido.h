@@ -446,7 +446,10 @@ class MFRMVentasFacturacionRenglonPedido : public forms::Formulario,
     // message when the account is missing.
     bool impuestoInternoRenglon(int fila, const db::RecordSet& articulo, bool compra,
                                 const business::FormatoCuenta& formato);
-    void imputacionPendiente(const std::string& rubro, std::int32_t articulo);
+    // The line's ledger account by the lookup keys given (its VAT rates reset); False after the
+    // message naming the voucher and the article when none is loaded.
+    bool imputacionRenglon(int fila, const std::string& rubro, std::int32_t articulo, const std::string& lado,
+                           const std::string& codigo, const std::string& item);
     // The article of the line being completed and the selection row it comes from.
     db::RecordSet LOC_RsArticulo;
     std::string LOC_RubroCelda;

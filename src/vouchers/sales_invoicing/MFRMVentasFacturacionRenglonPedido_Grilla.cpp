@@ -6,7 +6,6 @@
 #include "business/CuentaContable.h"
 #include "business/ValidadoresCodigo.h"
 #include "documents/GrabacionComprobante.h"
-#include "platform/db/Rounding.h"
 #include "platform/os/Text.h"
 #include "security/Permisos.h"
 #include "vouchers/order_lines/ColumnasRenglonPedido.h"
@@ -14,7 +13,6 @@
 #include "vouchers/sales_invoicing/MFRMVentasFacturacionRenglonPedido.h"
 
 #include <algorithm>
-#include <cstdio>
 #include <cstdlib>
 #include <optional>
 #include <utility>
@@ -86,12 +84,6 @@ constexpr std::pair<int, int> kColumnasAplicacion[] = {
 // The AFIP voucher kinds of the invoices and notes a credit note may name as associated.
 constexpr int kTiposAsociables[] = {1, 2, 3, 4, 5, 34, 39, 60, 63, 88, 991};
 
-std::string cuatroDecimales(double v) {
-    char b[48];
-    std::snprintf(b, sizeof b, "%.4f", db::roundHalfAwayFromZero(v, 4));
-    return b;
-}
-
 std::string texto(const db::Value& v) {
     return v.isNull() ? "" : os::Trim(v.toText());
 }
@@ -131,12 +123,26 @@ void copiarFila(ui::Grid& g, int desde, int hasta) {
 
 }  // namespace
 
-void MFRMVentasFacturacionRenglonPedido::imputacionPendiente(const std::string& rubro,
-                                                             std::int32_t articulo) {
-    std::string r = rubro;
-    r.resize(2, ' ');
-    mensaje("Imputación Pendiente de Cargar: (" + s_.GLO_TipoComprobante + " " + s_.GLO_CodigoComprobante +
-            " - " + r + documents::ConCeros(articulo, 6) + ")");
+bool MFRMVentasFacturacionRenglonPedido::imputacionRenglon(int fila, const std::string& rubro,
+                                                           std::int32_t articulo, const std::string& lado,
+                                                           const std::string& codigo,
+                                                           const std::string& item) {
+    db::RecordSet imputacion;
+    if (!business::ObtenerImputacionLiquidacion(s_, rubro, articulo, lado, codigo, 0, item, s_.GLO_UenProceso,
+                                                imputacion)) {
+        std::string r = rubro;
+        r.resize(2, ' ');
+        mensaje("Imputación Pendiente de Cargar: (" + s_.GLO_TipoComprobante + " " +
+                s_.GLO_CodigoComprobante + " - " + r + documents::ConCeros(articulo, 6) + ")");
+        return false;
+    }
+    ui::Grid& g = FSPRFacturaRenglon;
+    const auto formato = business::FormatoCuenta::desdeParametros(s_.GLO_ParametrosIE);
+    g.setText(fila, RenColImputacion,
+              business::FormatearCuentaContable(formato, texto(imputacion["ASL_IMPUTACION"]), true));
+    g.setText(fila, RenColTasaIva, "0");
+    g.setText(fila, RenColTasaAcrecentamiento, "0");
+    return true;
 }
 
 bool MFRMVentasFacturacionRenglonPedido::tasasIvaRenglon(int fila, std::int16_t tasa) {
@@ -360,7 +366,7 @@ bool MFRMVentasFacturacionRenglonPedido::celdaArticulo(int fila, bool centro) {
     g.setText(fila, RenColTipoBien, texto(art["ART_BIENDECAMBIO"]));
     if (centro) {
         g.setText(fila, RenColDescripcion, texto(art["ART_DESCRIPCION"]));
-        g.setText(fila, RenColPrecioPedido, cuatroDecimales(art["ART_PRECIOVENTA"].toDoubleOr(0)));
+        g.setText(fila, RenColPrecioPedido, CuatroDecimales(art["ART_PRECIOVENTA"].toDoubleOr(0)));
     }
     const std::uint8_t clase = s_.GLO_ClaseMovimiento;
     const std::string& comprobante = s_.GLO_CodigoComprobante;
@@ -391,17 +397,8 @@ bool MFRMVentasFacturacionRenglonPedido::celdaArticulo(int fila, bool centro) {
                                  : 0;
         item = documents::ConCeros(static_cast<long>(clave), 6);
     }
-    db::RecordSet imputacion;
-    if (!business::ObtenerImputacionLiquidacion(s_, rubro, articulo, lado, codigo, 0, item, s_.GLO_UenProceso,
-                                                imputacion)) {
-        imputacionPendiente(rubro, articulo);
-        return false;
-    }
+    if (!imputacionRenglon(fila, rubro, articulo, lado, codigo, item)) return false;
     const auto formato = business::FormatoCuenta::desdeParametros(s_.GLO_ParametrosIE);
-    g.setText(fila, RenColImputacion,
-              business::FormatearCuentaContable(formato, texto(imputacion["ASL_IMPUTACION"]), true));
-    g.setText(fila, RenColTasaIva, "0");
-    g.setText(fila, RenColTasaAcrecentamiento, "0");
     if (!tasasIvaRenglon(fila, static_cast<std::int16_t>(art["ART_TASAIVA"].toInt32Or(0)))) return false;
     g.setText(fila, RenColImpuestoInterno, "0");
     if (!impuestoInternoRenglon(fila, art, compra, formato)) return false;
@@ -421,10 +418,10 @@ bool MFRMVentasFacturacionRenglonPedido::celdaPrecio(int fila) {
     AsignarFormulasRenglon(fila);
     const double precio = NumeroTexto(g.value(fila, RenColPrecioPedido));
     if (precio != 0) {
-        g.setText(fila, RenColPrecioPedido, cuatroDecimales(precio));
+        g.setText(fila, RenColPrecioPedido, CuatroDecimales(precio));
     } else if (codigo != "FN") {
         g.setText(fila, RenColPrecioPedido,
-                  cuatroDecimales(art.eof() ? 0 : art["ART_PRECIOVENTA"].toDoubleOr(0)));
+                  CuatroDecimales(art.eof() ? 0 : art["ART_PRECIOVENTA"].toDoubleOr(0)));
         g.setText(fila, RenColMonedaPedido, art.eof() ? "0" : texto(art["ART_MONEDA"]));
     } else {
         g.setLock(ui::Block::cell(fila, RenColPrecio), true);
@@ -456,7 +453,7 @@ bool MFRMVentasFacturacionRenglonPedido::celdaPrecio(int fila) {
         const double p = NumeroTexto(g.value(fila, RenColPrecioPedido));
         const double r = NumeroTexto(g.value(fila, RenColTasaIva)) / 100;
         const double t = NumeroTexto(g.value(fila, RenColTasaAcrecentamiento));
-        g.setText(fila, RenColPrecioPedido, cuatroDecimales(p * (1 + r) * (1 + r * t / 100)));
+        g.setText(fila, RenColPrecioPedido, CuatroDecimales(p * (1 + r) * (1 + r * t / 100)));
     }
     return true;
 }
