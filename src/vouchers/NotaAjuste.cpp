@@ -29,6 +29,12 @@ std::string DosDecimales(double importe) {
     return b;
 }
 
+std::string CuatroDecimales(double precio) {
+    char b[48];
+    std::snprintf(b, sizeof b, "%.4f", db::roundHalfAwayFromZero(precio, 4));
+    return b;
+}
+
 template <class Nota>
 void NotaAjuste<Nota>::bloquear(ui::Edit& campo, bool bloqueado) {
     campo.setReadOnly(bloqueado);

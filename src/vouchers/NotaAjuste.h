@@ -23,6 +23,8 @@ namespace vouchers {
 double NumeroTexto(const std::string& texto);
 // An amount shown with two decimals, rounded half away from zero.
 std::string DosDecimales(double importe);
+// A price as the lines keep it: four decimals, halves away from zero.
+std::string CuatroDecimales(double precio);
 
 template <class Nota>
 class NotaAjuste {

@@ -118,6 +118,8 @@ void poblarRetencionesRecibo(db::Connection& c);
 void poblarRetencionesOrdenPago(db::Connection& c);
 // DemoPedidos.cpp: after poblarRenglonesFacturacion (the articles and the account it names).
 void poblarPedidos(db::Connection& c);
+// DemoFacturacionPedidos.cpp: after poblarPedidos; a common order to invoice from its lines.
+void poblarFacturacionPedidos(db::Connection& c);
 
 // DemoMailRecibo.cpp: after poblarCuentas; the demo receipt's account mail contact.
 void poblarMailRecibo(db::Connection& c);

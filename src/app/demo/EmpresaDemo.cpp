@@ -166,6 +166,7 @@ void PoblarEmpresaDemo(db::Connection& c, const data::ClaveGuardada& claveAlmace
     poblarRenglonesFacturacion(c);
     poblarRemitos(c);
     poblarPedidos(c);
+    poblarFacturacionPedidos(c);
     poblarNumeracionFacturacion(c);
     poblarMailRecibo(c);
     poblarRetencionesRecibo(c);

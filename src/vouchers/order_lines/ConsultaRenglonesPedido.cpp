@@ -92,6 +92,22 @@ void columnas(Sql& q, const Partes& p, const pd::Contadores* k, const std::strin
          orden() + " AS ORDEN, C.CPE_BONIFICACION";
 }
 
+// A remitted row's barter note already settled in part: the settling voucher as code-branch-number,
+// empty when the note has no partial settlement.
+std::string liquidacionCanje() {
+    return "COALESCE((SELECT " +
+           pd::Corte("N.CNC_PARCIALCODIGO || '-' || " + pd::Ceros("N.CNC_PARCIALSUCURSAL", 2) +
+                         " || '-' || " + pd::Ceros("N.CNC_PARCIALNUMERO", 6),
+                     21) +
+           " FROM NOTACANJECABEZA N WHERE N.CNC_TIPOCOMPROBANTE = A.ARF_FACTURATIPO AND "
+           "N.CNC_CODIGOCOMPROBANTE = A.ARF_FACTURACODIGO AND N.CNC_LETRACOMPROBANTE = A.ARF_FACTURALETRA "
+           "AND "
+           "N.CNC_SUCURSALCOMPROBANTE = A.ARF_FACTURASUCURSAL AND N.CNC_NUMEROCOMPROBANTE = "
+           "A.ARF_FACTURANUMERO AND N.CNC_FECHA = A.ARF_FACTURAFECHA AND N.CNC_CODIGOUENCTA = "
+           "A.ARF_CODIGOUEN "
+           "AND N.CNC_CODIGOMAE = A.ARF_CODIGOMAE AND COALESCE(N.CNC_PARCIALLETRA, '') <> ''), ' ')";
+}
+
 // The sum of a quantity over the application rows of the same order line as A.
 std::string sumaMismoRenglon(const std::string& cantidad, const std::string& condicion) {
     return "(SELECT COALESCE(SUM(B." + cantidad +
@@ -277,7 +293,7 @@ ConsultaRenglonesPedido ArmarConsultaRenglonesPedido(const db::Dialect& d,
                 "THEN 'H' ELSE 'D' END)") +
             " ELSE NULL END";
     a.identificacion = "COALESCE(A.TRA_IDENTIFICACION, 0)";
-    a.liquidacion = "' '";
+    a.liquidacion = s.devolucion ? liquidacionCanje() : "' '";
     const char* nk[] = {"TIPO", "CODIGO", "LETRA", "SUCURSAL", "NUMERO", "RENGLON", "FECHA", "AFECTACION"};
     for (int i = 0; i < 8; ++i) a.notaCanje[i] = std::string("A.ARF_NK") + nk[i];
     q += "SELECT ";

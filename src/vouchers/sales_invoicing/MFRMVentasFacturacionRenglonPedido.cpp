@@ -417,6 +417,8 @@ bool MFRMVentasFacturacionRenglonPedido::InicializarControles() {
         if (!cuentaDelEncabezado()) return false;
         if (!esRemito() && !InicializarAgrupaciones()) return false;
         InicializarFormulas();
+        if (!InicializarGrilla()) return false;
+        if (!esRemito()) ActualizarCambiosRenglones(0);
         return true;
     });
 }

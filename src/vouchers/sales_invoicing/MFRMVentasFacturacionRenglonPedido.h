@@ -18,6 +18,7 @@
 //   MFRMVentasFacturacionRenglonPedido_Vinculos.cpp    its links to orders, remitos and vouchers
 //   MFRMVentasFacturacionRenglonPedido_Posiciones.cpp  an "RP" remito's adjustments and positions
 //   MFRMVentasFacturacionRenglonPedido_Impresion.cpp   the printing
+//   MFRMVentasFacturacionRenglonPedido_Grilla.cpp      the lines of a new voucher from marked order lines
 #include "business/CuentaContable.h"
 #include "business/Monedas.h"
 #include "business/journal/Asientos.h"
@@ -281,6 +282,16 @@ class MFRMVentasFacturacionRenglonPedido : public forms::Formulario,
     bool VerificoAltaFactura();
     bool VerificoExistenciaRenglon(const std::string& tipo, int fila);
 
+    // The lines of a new voucher from the order lines marked in the caller's selection grid
+    // (MFRMVentasFacturacionRenglonPedido_Grilla.cpp): one line per run of marked rows of one order
+    // line and one application row per marked row; False after the message of the first line that
+    // cannot be completed (what was added before stays). LOC_MostrarAplicacionComprobantes says
+    // whether the applied vouchers are required.
+    bool InicializarGrilla();
+    // The active cell of the lines grid completed from its article (with InicializoCeldaCentro also
+    // the description and the list price); False after the message when the line cannot be invoiced.
+    bool InicializarCeldaGrilla(bool InicializoCeldaCentro);
+
     // The batch path and the billing-concept line (MFRMVentasFacturacionRenglonPedido_Lote.cpp).
     void FacturarEnLote();
     // The concept in the row (which exists); False after the message when it cannot be used (the
@@ -473,6 +484,31 @@ class MFRMVentasFacturacionRenglonPedido : public forms::Formulario,
 
   private:
     friend class NotaAjuste<MFRMVentasFacturacionRenglonPedido>;
+    // The pieces of the lines built from the order lines (MFRMVentasFacturacionRenglonPedido_Grilla.cpp).
+    bool inicializarGrilla();
+    bool celdaArticulo(int fila, bool centro);
+    bool celdaPrecio(int fila);
+    void celdaCosto(int fila, bool celdaLista);
+    void celdaVencimiento(int fila);
+    void lineaArancel(int& filaAplicacion);
+    void conceptoBonificacion();
+    void comprobantesAsociados();
+    // The VAT rates of a line from the article's rate code; False after the message when the code is
+    // not in the tax table.
+    bool tasasIvaRenglon(int fila, std::int16_t tasa);
+    // The internal tax of a line and its account (the purchase one when `compra`); False after the
+    // message when the account is missing.
+    bool impuestoInternoRenglon(int fila, const db::RecordSet& articulo, bool compra,
+                                const business::FormatoCuenta& formato);
+    // The line's ledger account by the lookup keys given (its VAT rates reset); False after the
+    // message naming the voucher and the article when none is loaded.
+    bool imputacionRenglon(int fila, const std::string& rubro, std::int32_t articulo, const std::string& lado,
+                           const std::string& codigo, const std::string& item);
+    // The article of the line being completed and the selection row it comes from.
+    db::RecordSet LOC_RsArticulo;
+    std::string LOC_RubroCelda;
+    std::int32_t LOC_ArticuloCelda = 0;
+    int LOC_FilaSeleccion = 0;
     bool esRemito() const { return s_.GLO_ClaseMovimiento == 9; }
     // A warning box (title "Atención"), its answer kept in GLO_RespuestaMsg.
     void mensaje(const std::string& texto);

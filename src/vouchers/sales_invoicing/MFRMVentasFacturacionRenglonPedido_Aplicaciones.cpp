@@ -73,14 +73,22 @@ void MFRMVentasFacturacionRenglonPedido::AcumularAplicaciones(int colClave, int 
         g.setText(fila, colCantidad, "0");
         g.setText(fila, RenColOperativa, "B");
     }
+    // A run of rows goes to the first line of its key not summed yet, so an order line taken twice
+    // (A, B, A) keeps both of its lines; a run left without one adds to the line already summed.
     const auto escribir = [&](const std::string& clave, double pendiente, double cantidad) {
-        for (int fila = 1; fila <= g.maxRows(); ++fila)
+        int destino = 0;
+        for (int fila = 1; fila <= g.maxRows() && destino == 0; ++fila)
+            if (g.text(fila, colClave) == clave && g.text(fila, RenColOperativa) == "B") destino = fila;
+        for (int fila = 1; fila <= g.maxRows() && destino == 0; ++fila)
             if (g.text(fila, colClave) == clave) {
-                g.setText(fila, colPendiente, tresDecimales(pendiente));
-                g.setText(fila, colCantidad, tresDecimales(cantidad));
-                g.setText(fila, RenColOperativa, "A");
-                return;
+                destino = fila;
+                pendiente += NumeroTexto(g.value(fila, colPendiente));
+                cantidad += NumeroTexto(g.value(fila, colCantidad));
             }
+        if (destino == 0) return;
+        g.setText(destino, colPendiente, tresDecimales(pendiente));
+        g.setText(destino, colCantidad, tresDecimales(cantidad));
+        g.setText(destino, RenColOperativa, "A");
     };
     std::string anterior;
     double pendiente = 0, cantidad = 0;

@@ -4,13 +4,11 @@
 #include "business/CuentaContable.h"
 #include "business/ValidadoresCodigo.h"
 #include "documents/GrabacionComprobante.h"
-#include "platform/db/Rounding.h"
 #include "platform/os/Text.h"
 #include "vouchers/NotaAjuste.h"
 #include "vouchers/sales_invoicing/GrillasFacturacion.h"
 #include "vouchers/sales_invoicing/MFRMVentasFacturacionRenglonPedido.h"
 
-#include <cstdio>
 #include <cstdlib>
 #include <set>
 
@@ -18,12 +16,6 @@ namespace vouchers {
 namespace {
 
 constexpr const char* kAtencion = "Atención";
-
-std::string cuatroDecimales(double v) {
-    char b[48];
-    std::snprintf(b, sizeof b, "%.4f", db::roundHalfAwayFromZero(v, 4));
-    return b;
-}
 
 std::string texto(const db::Value& v) {
     return v.isNull() ? "" : os::Trim(v.toText());
@@ -84,21 +76,10 @@ bool MFRMVentasFacturacionRenglonPedido::conceptoFacturacion(const std::string& 
     const bool compra = (s_.GLO_ImputaCanjeCompra == "S" && !ComprobanteCanje.empty()) ||
                         ((clase == 117 || clase == 119) && tipoEmpresa != "C" && tipoEmpresa != "T");
     const std::string& codigo = s_.GLO_CodigoComprobante;
-    db::RecordSet imputacion;
-    if (!business::ObtenerImputacionLiquidacion(s_, rubro, articulo, compra ? "C" : "V",
-                                                codigo == "CO" || codigo == "CU" ? "ORDEN" : "", 0, "",
-                                                s_.GLO_UenProceso, imputacion)) {
-        std::string r = rubro;
-        r.resize(2, ' ');
-        mensaje("Imputación Pendiente de Cargar: (" + s_.GLO_TipoComprobante + " " + codigo + " - " + r +
-                documents::ConCeros(articulo, 6) + ")");
+    if (!imputacionRenglon(fila, rubro, articulo, compra ? "C" : "V",
+                           codigo == "CO" || codigo == "CU" ? "ORDEN" : "", ""))
         return false;
-    }
     const auto formato = business::FormatoCuenta::desdeParametros(s_.GLO_ParametrosIE);
-    g.setText(fila, RenColImputacion,
-              business::FormatearCuentaContable(formato, texto(imputacion["ASL_IMPUTACION"]), true));
-    g.setText(fila, RenColTasaIva, "0");
-    g.setText(fila, RenColTasaAcrecentamiento, "0");
     if (AltaxAFIP) {
         if (!conceptoAFIP(fila)) return false;
     } else if (!conceptoTipeado(fila, art, formato)) {
@@ -120,18 +101,7 @@ bool MFRMVentasFacturacionRenglonPedido::conceptoTipeado(int fila, const db::Rec
         return false;
     }
     if (CodigoTasaIVA == 0) CodigoTasaIVA = tasa;
-    const std::int32_t situacion = RsCuenta.eof() ? 0 : RsCuenta["MAE_SITUACIONIVA"].toInt32Or(0);
-    if (!FacturaInterno && situacion != 3 && ComprobanteCanje != "F" && tasa > 0) {
-        db::RecordSet iva;
-        if (!business::ValidarImpuesto(s_, 1, tasa, "L", LOC_Modo, iva) || iva.eof()) {
-            mensaje("Código Impuesto IVA Inexistente en Tabla");
-            return false;
-        }
-        g.setText(fila, RenColTasaIva, texto(iva["ITO_PORCENTAJE"]));
-        if (situacion == 1 || situacion == 5)
-            g.setText(fila, RenColTasaAcrecentamiento, texto(iva["ITO_TASAADICIONAL"]));
-        if (situacion == 0) g.setText(fila, RenColTasaPercepcionIva, DosDecimales(TasaPercepcionIVA));
-    }
+    if (!tasasIvaRenglon(fila, tasa)) return false;
     const std::string& codigo = s_.GLO_CodigoComprobante;
     double cantidad = 1;
     if (codigo == "FN") {
@@ -147,33 +117,17 @@ bool MFRMVentasFacturacionRenglonPedido::conceptoTipeado(int fila, const db::Rec
         double base = 0;
         for (int r = 1; r <= g.maxRows(); ++r)
             if (r != fila && g.locked(r, RenColCantidad)) base += NumeroTexto(g.value(r, RenColPrecioPedido));
-        g.setText(fila, RenColPrecioPedido, cuatroDecimales(-base * precioVenta / 100));
+        g.setText(fila, RenColPrecioPedido, CuatroDecimales(-base * precioVenta / 100));
     } else if (!DiscriminaIVA && !FacturaInterno && tasa > 0) {
         g.setText(fila, RenColPrecioPedido,
-                  cuatroDecimales(precioVenta * (1 + NumeroTexto(g.value(fila, RenColTasaIva)) / 100)));
+                  CuatroDecimales(precioVenta * (1 + NumeroTexto(g.value(fila, RenColTasaIva)) / 100)));
     } else {
-        g.setText(fila, RenColPrecioPedido, cuatroDecimales(precioVenta));
+        g.setText(fila, RenColPrecioPedido, CuatroDecimales(precioVenta));
     }
     g.setText(fila, RenColImpuestoInterno, "0");
     g.setText(fila, RenColImputacionImpuestoInterno, "0");
-    if (!(LOC_TipoEmpresa == "T" && FacturaInterno)) {
-        db::RecordSet imp;
-        s_.GLO_SQLADO.GetRS(
-            imp, s_.GLO_ConexionADO,
-            "SELECT AIM_VALOR, AIM_IMPUTACION FROM ARTICULOSIMPUESTOS WHERE AIM_IMPUESTO = 10 AND "
-            "AIM_RUBRO = ? AND AIM_SUBRUBRO = ? AND AIM_ARTICULO = ?",
-            {art["ART_RUBRO"], art["ART_SUBRUBRO"], art["ART_ARTICULO"]});
-        if (!imp.eof()) {
-            g.setText(fila, RenColImpuestoInterno, texto(imp["AIM_VALOR"]));
-            if (texto(imp["AIM_IMPUTACION"]).empty()) {
-                mensaje("Imputación Pendiente de Cargar en Tabla Impuestos de Articulos: " +
-                        art["ART_DESCRIPCION"].toText());
-                return false;
-            }
-            g.setText(fila, RenColImputacionImpuestoInterno,
-                      business::FormatearCuentaContable(formato, texto(imp["AIM_IMPUTACION"]), true));
-        }
-    }
+    if (!(LOC_TipoEmpresa == "T" && FacturaInterno) && !impuestoInternoRenglon(fila, art, false, formato))
+        return false;
     g.setFormula(fila, RenColIva, LOC_FormulaIVA);
     g.setFormula(fila, RenColAcrecentamiento, LOC_FormulaAcrecIVA);
     g.setFormula(fila, RenColPercepcionIva, LOC_FormulaPercIVA);
@@ -212,10 +166,10 @@ bool MFRMVentasFacturacionRenglonPedido::conceptoAFIP(int fila) {
         double precio = r > 0 ? NumeroTexto(iva->text(r, 2)) : 0;
         if (precio == 0) precio = exento;
         if (CodigoTasaIVA >= 1 && !DiscriminaIVA && !FacturaInterno) precio *= 1 + porcentaje / 100;
-        g.setText(fila, RenColPrecioPedido, cuatroDecimales(precio));
+        g.setText(fila, RenColPrecioPedido, CuatroDecimales(precio));
         g.setText(fila, RenColIva, r > 0 ? iva->text(r, 3) : "0");
     } else {
-        g.setText(fila, RenColPrecioPedido, cuatroDecimales(exento));
+        g.setText(fila, RenColPrecioPedido, CuatroDecimales(exento));
         CodigoTasaIVA = 0;
         g.setText(fila, RenColTasaIva, "0");
         g.setText(fila, RenColIva, "0");

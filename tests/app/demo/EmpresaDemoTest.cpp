@@ -55,6 +55,8 @@
 #include "vouchers/afip_control/MFRMGrillaControl_FE_AFIP.h"
 #include "vouchers/exchange_difference/MFRMGrillaDiferenciaCambio.h"
 #include "vouchers/livestock/MFRMVentasComprasHacienda.h"
+#include "vouchers/order_lines/ColumnasRenglonPedido.h"
+#include "vouchers/order_lines/MFRMSeleccionRenglonPedido.h"
 #include "vouchers/purchase_adjustment/MFRMComprasAjustes.h"
 #include "vouchers/received/MFRMFacturaVarios.h"
 #include "vouchers/reprint/MFRMReimpresionComprobantes.h"
@@ -1805,6 +1807,51 @@ TEST_F(Demo, ANewPaymentOrdersSelectionsLoadOnTheDemo) {
         a.propiedades = {{"Action", db::Value::byte(1)}, {"primeractivacion", db::Value(true)}};
         EXPECT_TRUE(forms::AbrirFormulario(a));
         EXPECT_EQ(host.pendingAnswers(), 0u);
+    });
+}
+
+// The demo's common order NV X-1-000102 is listed by the order-line selection of an invoice "FV" of
+// Los Aromos, and "&Generar" opens the invoice with its line, account and application row.
+TEST_F(Demo, AnInvoiceFromTheDemoOrderLinesOpensWithItsLines) {
+    enSesion([&](ui::TestHost& host, data::Session& s) {
+        forms::Libreria libreria(host);
+        forms::InicializarLibreria(libreria, s.GLO_Usuario, s.GLO_Conexion);
+        treasury::IECargarParametros(s);
+        s.GLO_Modo = "A";
+        s.GLO_CodigoComprobanteEmitir = "FV";
+        s.GLO_TipoComprobante = "PE";
+        s.GLO_CodigoComprobante = "NV";
+        s.GLO_LetraComprobante = "X";
+        s.GLO_SucursalComprobante = 0;
+        s.GLO_NumeroComprobante = 0;
+        s.GLO_FechaComprobante = s.GLO_FechaResto;
+        s.GLO_UenCuentaComprobante = 1;
+        s.GLO_CodigoCuentaComprobante = 1001;
+        vouchers::MFRMSeleccionRenglonPedido d(s);
+        d.PrimeraActivacion = true;
+        d.show();
+        d.FSPRPedidosRenglon.setFocus();
+        ui::Grid& g = d.FSPRPedidosRenglon;
+        int fila = 0;
+        for (int r = 1; r <= g.maxRows(); ++r)
+            if (g.value(r, vouchers::ColPedidoNumero) == "102") fila = r;
+        ASSERT_GT(fila, 0);
+        g.userClickCell(fila, vouchers::ColMarca);
+        bool visto = false;
+        host.onModal("MFRMVentasFacturacionRenglonPedido", [&](ui::Form& f) {
+            auto& v = dynamic_cast<vouchers::MFRMVentasFacturacionRenglonPedido&>(f);
+            visto = true;
+            ASSERT_EQ(v.FSPRFacturaRenglon.maxRows(), 1);
+            EXPECT_EQ(v.FSPRFacturaRenglon.value(1, vouchers::RenColArticulo), "3");
+            EXPECT_FALSE(v.FSPRFacturaRenglon.text(1, vouchers::RenColImputacion).empty());
+            EXPECT_EQ(std::atof(v.FSPRFacturaRenglon.value(1, vouchers::RenColCantidad).c_str()), 20);
+            EXPECT_EQ(v.FSPRFacturaAplicacion.maxRows(), 1);
+            EXPECT_EQ(v.FTXTNombre.text(), "Agropecuaria Los Aromos S.R.L.");
+            f.hide();
+        });
+        d.SCMDGrabar_Click();
+        EXPECT_TRUE(visto);
+        EXPECT_TRUE(host.messages().empty());
     });
 }
 

@@ -3,6 +3,7 @@
 // UEN, a future exchange that needs its barter note, the authorisation by list price), texts that are
 // plain data, the unloadable code; the box of a bare line, of an invoice with three remittances, of the
 // deliver-no-more and invoice-no-more lines, of a row whose application is gone; F8 and F12.
+#include "platform/os/Text.h"
 #include "tests/vouchers/order_lines/Pedidos.h"
 #include "vouchers/order_lines/MFRMSeleccionRenglonPedido.h"
 
@@ -135,6 +136,46 @@ TEST_P(ConsultaRenglones, AccountZeroAuthorisationAndPlainTexts) {
     k.FTXTRubro.setText("'%");
     k.FSPRPedidosRenglon.setFocus();
     EXPECT_EQ(k.FSPRPedidosRenglon.maxRows(), 0);
+}
+
+// In return mode a remittance whose barter note was settled in part names the settling voucher, and
+// marking it says so; a note not settled names nothing.
+TEST_P(ConsultaRenglones, AReturnNamesThePartialSettlementOfItsBarterNote) {
+    codigo("RG", "DC", 9, 20);
+    pedido(1, 1, 10);
+    aplicacion(1, 1, 501, 801, 4);
+    aplicacion(1, 1, 502, 802, 3);
+    admin->execute(
+        "UPDATE APLIFACVTAREMITO SET ARF_FACTURATIPO = 'NK', ARF_FACTURACODIGO = 'NK', ARF_NKLETRA = 'A'");
+    for (const auto& [numero, letra] : {std::pair{801, "A"}, {802, ""}})
+        prueba::fila(*admin, "NOTACANJECABEZA",
+                     {{"CNC_TIPOCOMPROBANTE", Value("NK")},
+                      {"CNC_CODIGOCOMPROBANTE", Value("NK")},
+                      {"CNC_LETRACOMPROBANTE", Value("A")},
+                      {"CNC_SUCURSALCOMPROBANTE", Value(i16{1})},
+                      {"CNC_NUMEROCOMPROBANTE", Value(numero)},
+                      {"CNC_CODIGOUENCTA", Value(i16{1})},
+                      {"CNC_CODIGOMAE", Value(100)},
+                      {"CNC_FECHA", Value(db::DateTime::date(2024, 2, 10))},
+                      {"CNC_PARCIALCODIGO", Value("LQ")},
+                      {"CNC_PARCIALLETRA", Value(letra)},
+                      {"CNC_PARCIALSUCURSAL", Value(i16{1})},
+                      {"CNC_PARCIALNUMERO", Value(123)}});
+    MFRMSeleccionRenglonPedido& f =
+        abrir("DC", 100, [](MFRMSeleccionRenglonPedido& d) { d.RemitoDevolucion = true; });
+    ui::Grid& g = f.FSPRPedidosRenglon;
+    int liquidada = 0, libre = 0;
+    for (int r = 1; r <= g.maxRows(); ++r) {
+        if (g.value(r, ColComprobante).find("501") != std::string::npos) liquidada = r;
+        if (g.value(r, ColComprobante).find("502") != std::string::npos) libre = r;
+    }
+    ASSERT_GT(liquidada, 0);
+    ASSERT_GT(libre, 0);
+    EXPECT_EQ(g.value(liquidada, ColLiquidacionCanje), "LQ-01-000123");
+    EXPECT_EQ(os::Trim(g.value(libre, ColLiquidacionCanje)), "");
+    g.userClickCell(libre, ColMarca);
+    host_.expectMessage("está liquidada mediante el comprobante LQ-01-000123", ui::MsgResult::OK, "Atención");
+    g.userClickCell(liquidada, ColMarca);
 }
 
 // A code the voucher table does not have cannot be loaded.
