@@ -7,6 +7,7 @@
 #include "reports/Reportes.h"
 #include "tests/support/CatalogoConFalla.h"
 #include "tests/support/Scratch.h"
+#include "tests/treasury/CopiaListado.h"
 #include "tests/treasury/payment_order/OrdenesPago.h"
 #include "treasury/ListadoCaratula.h"
 
@@ -14,8 +15,6 @@
 #include <filesystem>
 #include <memory>
 #include <string>
-#include <sys/wait.h>
-#include <unistd.h>
 #include <vector>
 
 namespace {
@@ -30,20 +29,12 @@ class ImpresionOrdenPago : public OrdenesPago {
     void SetUp() override {
         OrdenesPago::SetUp();
         if (IsSkipped()) return;
-        tmp_ = prueba::scratchFolder("orden-pago-impresion");
-        impresos_ = tmp_ / "impresos";
-        fs::create_directories(impresos_);
-        // Each job under its number, so that their order shows.
-        prueba::writeScript(tmp_ / "lp", "for a; do f=\"$a\"; done\nn=$(ls '" + impresos_.string() +
-                                             "' | wc -l)\ncp \"$f\" '" + impresos_.string() + "/'$n.pdf\n");
-        reportes_ = std::make_unique<reports::Reportes>(s());
-        reportes_->CarpetaSalida = tmp_ / "salida";
-        reportes_->ProgramaImpresion = (tmp_ / "lp").string();
+        impresora_ = std::make_unique<tesoreriatest::ImpresoraNumerada>(s(), "orden-pago-impresion");
     }
     // The payment order 1-50 in view mode, with the report output of the test.
     void ver(const std::function<void(IEMFRMOrdenesPago&)>& usuario) {
         abrir(4, [&](IEMFRMOrdenesPago& f) {
-            f.Reportes = reportes_.get();
+            f.Reportes = &impresora_->reportes;
             f.NumeroCaratula = f.GL_Cla_CAR_CARATULA;  // as Imprimir sets it
             usuario(f);
             f.clickControl(f.SCMDSalir);
@@ -53,42 +44,26 @@ class ImpresionOrdenPago : public OrdenesPago {
     db::RecordSet cabecera() {
         return admin->query("SELECT * FROM LST_CARATULAS WHERE CAR_SUCURSAL = 1 AND CAR_CARATULA = 50");
     }
-    db::RecordSet lineas() {
-        return admin->query("SELECT * FROM LST_CARATULASIMPDET ORDER BY IMD_GRUPOLINEA");
-    }
     db::RecordSet linea(std::int32_t grupo) {
         return admin->query("SELECT * FROM LST_CARATULASIMPDET WHERE IMD_GRUPOLINEA = ?", {Value(grupo)});
     }
     std::vector<std::int32_t> grupos() {
         std::vector<std::int32_t> g;
-        for (db::RecordSet l = lineas(); !l.eof(); l.moveNext()) g.push_back(l["IMD_GRUPOLINEA"].toInt32());
+        for (db::RecordSet l = admin->query("SELECT IMD_GRUPOLINEA FROM LST_CARATULASIMPDET ORDER BY 1");
+             !l.eof(); l.moveNext())
+            g.push_back(l.field(0).toInt32());
         return g;
     }
-    int filasCopia() {
-        return contar("SELECT COUNT(*) FROM LST_CARATULAS") +
-               contar("SELECT COUNT(*) FROM LST_CARATULASIMPDET") +
-               contar("SELECT COUNT(*) FROM LST_CARATULASVAL");
-    }
-    // The jobs printed, in their order.
-    std::vector<fs::path> impresos() const {
-        std::vector<fs::path> out;
-        for (std::size_t n = 0; fs::exists(impresos_ / (std::to_string(n) + ".pdf")); ++n)
-            out.push_back(impresos_ / (std::to_string(n) + ".pdf"));
-        return out;
-    }
-    void vaciar() const {
-        for (const auto& e : fs::directory_iterator(impresos_)) fs::remove(e.path());
-    }
-    static std::string texto(const db::Value& v) { return v.isNull() ? "<null>" : v.toText(); }
-    static db::Currency monto(const db::Value& v) { return v.isNull() ? db::Currency{} : v.toCurrency(); }
-    // A cell row of a grid from column 1.
+    int filasCopia() { return tesoreriatest::FilasCopia(*admin); }
+    std::vector<fs::path> impresos() const { return impresora_->impresos(); }
+    void vaciar() const { impresora_->vaciar(); }
+    static std::string texto(const db::Value& v) { return tesoreriatest::TextoCopia(v); }
+    static db::Currency monto(const db::Value& v) { return tesoreriatest::MontoCopia(v); }
     static void fila(ui::Grid& g, int r, const std::vector<std::pair<int, std::string>>& celdas) {
-        if (g.maxRows() < r) g.setMaxRows(r);
-        for (const auto& [c, v] : celdas) g.setValue(r, c, v);
+        tesoreriatest::FilaGrilla(g, r, celdas);
     }
 
-    fs::path tmp_, impresos_;
-    std::unique_ptr<reports::Reportes> reportes_;
+    std::unique_ptr<tesoreriatest::ImpresoraNumerada> impresora_;
 };
 
 // The header, as one table: the title, key and account columns by the payee's kind, the totals in the
@@ -494,40 +469,19 @@ TEST_P(ImpresionOrdenPago, AWriterFailureLeavesThePreviousCopyWhole) {
 TEST_P(ImpresionOrdenPago, TwoStationsPrintingOneOrderLeaveEachLineOnce) {
     constexpr int kVeces = 3, kLineas = 6;
     for (int g = 1; g <= kLineas; ++g) lineaCtaCte(g, "10");
-    int tubo[2];
-    ASSERT_EQ(pipe(tubo), 0);
-    pid_t hijos[2];
-    for (int i = 0; i < 2; ++i) {
-        hijos[i] = fork();
-        ASSERT_GE(hijos[i], 0);
-        if (hijos[i] != 0) continue;
-        int rc = 0;
-        try {
-            auto e = estacion(i == 0 ? "LUIS" : "EVA", i == 0 ? "PC-LUIS" : "PC-EVA");
-            treasury::IECargarParametros(*e->s);
-            e->s->GLO_Subsistema = "Orvanel";
-            forms::Libreria libreria(e->host);
-            char c = 0;
-            if (read(tubo[0], &c, 1) != 1) _exit(3);
-            abrirEn(*e, 4, [&](IEMFRMOrdenesPago& f) {
-                f.NumeroCaratula = f.GL_Cla_CAR_CARATULA;
-                for (int vez = 0; vez < kVeces; ++vez) f.EscribirListado();
-                f.clickControl(f.SCMDSalir);
-            });
-            if (!e->host.messages().empty()) rc = 2;
-        } catch (const std::exception& ex) {
-            std::fprintf(stderr, "station %d: %s\n", i, ex.what());
-            rc = 1;
-        }
-        _exit(rc);
-    }
-    char go[2] = {'G', 'G'};
-    ASSERT_EQ(write(tubo[1], go, 2), 2);
-    for (pid_t h : hijos) {
-        int status = 0;
-        waitpid(h, &status, 0);
-        EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << "exit " << WEXITSTATUS(status);
-    }
+    tesoreriatest::EnDosEstaciones([&](int i, const std::function<void()>& salida) {
+        auto e = estacion(i == 0 ? "LUIS" : "EVA", i == 0 ? "PC-LUIS" : "PC-EVA");
+        treasury::IECargarParametros(*e->s);
+        e->s->GLO_Subsistema = "Orvanel";
+        forms::Libreria libreria(e->host);
+        salida();
+        abrirEn(*e, 4, [&](IEMFRMOrdenesPago& f) {
+            f.NumeroCaratula = f.GL_Cla_CAR_CARATULA;
+            for (int vez = 0; vez < kVeces; ++vez) f.EscribirListado();
+            f.clickControl(f.SCMDSalir);
+        });
+        return e->host.messages().empty() ? 0 : 2;
+    });
     EXPECT_EQ(contar("SELECT COUNT(*) FROM LST_CARATULAS"), 1);
     EXPECT_EQ(contar("SELECT COUNT(*) FROM LST_CARATULASIMPDET"), kLineas);
 }
