@@ -56,6 +56,10 @@ class Fila {
         if (!c) c = forms::ObtenerCelda(g_.form, g_.grid, fila, columna, false, "");
         return *c;
     }
+    // A date cell as the grid shows it, "dd/mm/yyyy" ("" when empty).
+    std::string fecha(int columna) const {
+        return forms::ObtenerCelda(g_.form, g_.grid, fila, columna, false, "DD/MM/AAAA");
+    }
     const int fila;
 
   private:
@@ -204,7 +208,7 @@ void CopiarCtaCte(const GrillaLineas& g, const CopiaDocumento& k, const MarcasCo
         r.poner(7, db::Value(c(4)));
         r.poner(8, db::Value(c(5)));
         r.poner(9, db::Value(c(6)));
-        const std::string fecha = treasury::FechaLst(c(13));
+        const std::string fecha = c.fecha(13);
         r.poner(10, db::Value(fecha));
         r.poner(det::ClaveMovimiento,
                 db::Value(medio(c(7), 1, 1) + ceros(numeroOCero(c(8)), 5) + ceros(numeroOCero(c(9)), 10)));
@@ -233,7 +237,7 @@ void CopiarVarios(const GrillaLineas& g, const CopiaDocumento& k) {
         r.poner(7, db::Value("1"));
         r.poner(8, db::Value(c(4)));
         r.poner(9, db::Value(c(5)));
-        const std::string fecha = treasury::FechaLst(c(9));
+        const std::string fecha = c.fecha(9);
         r.poner(10, db::Value(fecha));
         r.poner(det::ClaveMovimiento, db::Value(ceros(numeroOCero(c(2)), 5) + ceros(numeroOCero(c(3)), 10)));
         r.poner(12, db::Value(std::to_string(numeroOCero(c(11)))));

@@ -1332,6 +1332,22 @@ TEST_F(Demo, TheStoredPaymentOrderPrintsWithItsLinesOnTheDemo) {
             const auto contar = [&](const char* sql) { return s.conexion->scalar(sql).toInt32Or(0); };
             EXPECT_EQ(contar("SELECT COUNT(*) FROM LST_CARATULASIMPDET WHERE IMD_CARATULA = 50"), 3);
             EXPECT_EQ(contar("SELECT COUNT(*) FROM LST_CARATULASVAL WHERE VAL_CARATULA = 50"), 1);
+            // The invoice's date as the grid shows it, "dd/mm/yyyy", in the line and its reference.
+            const std::string fecha =
+                s.conexion
+                    ->scalar(
+                        "SELECT IMD_FECHAMOVIMIENTO FROM LST_CARATULASIMPDET WHERE IMD_CARATULA = 50 "
+                        "AND IMD_GRUPOLINEA = 1")
+                    .toText();
+            ASSERT_EQ(fecha.size(), 10u);
+            EXPECT_LE(std::stoi(fecha.substr(3, 2)), 12) << fecha;
+            EXPECT_EQ(fecha.substr(6, 2), "20") << fecha;
+            EXPECT_NE(s.conexion
+                          ->scalar("SELECT IMD_REFERENCIA FROM LST_CARATULASIMPDET WHERE IMD_CARATULA = 50 "
+                                   "AND IMD_GRUPOLINEA = 1")
+                          .toText()
+                          .find("-" + fecha),
+                      std::string::npos);
             EXPECT_EQ(contar("SELECT COUNT(*) FROM LST_CARATULAS WHERE CAR_CARATULA = 50 AND CAR_TITULO = "
                              "'PAGO A CUENTAS'"),
                       1);

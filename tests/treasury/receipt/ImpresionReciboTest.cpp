@@ -142,7 +142,7 @@ TEST_P(ImpresionRecibo, TheCurrentAccountLinesAndTheAdvance) {
               {7, "A"},
               {8, "3"},
               {9, "1234"},
-              {13, "20210305"},
+              {13, "05032021"},
               {17, "D"},
               {18, "1"},
               {23, "x"},
