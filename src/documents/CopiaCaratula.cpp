@@ -3,6 +3,7 @@
 #include "business/CuentaContable.h"
 #include "data/config/ErrorEjecucion.h"
 #include "forms/DefinicionTabla.h"
+#include "forms/Libreria.h"
 #include "forms/ValorControl.h"
 #include "platform/db/Rounding.h"
 #include "platform/os/Text.h"
@@ -54,6 +55,10 @@ class Fila {
         std::optional<std::string>& c = celdas_.at(static_cast<std::size_t>(columna));
         if (!c) c = forms::ObtenerCelda(g_.form, g_.grid, fila, columna, false, "");
         return *c;
+    }
+    // A date cell as the grid shows it, "dd/mm/yyyy" ("" when empty).
+    std::string fecha(int columna) const {
+        return forms::ObtenerCelda(g_.form, g_.grid, fila, columna, false, "DD/MM/AAAA");
     }
     const int fila;
 
@@ -142,7 +147,59 @@ class NombresCodigo {
 
 }  // namespace
 
-void CopiarCtaCte(const GrillaLineas& g, const CopiaDocumento& k) {
+namespace {
+
+// The origin mark of a row's reference ("" without one).
+std::string marcaOrigen(const Fila& c, const MarcasCopia& m) {
+    if (m.entSalVale != 0) {
+        const long long uen = numeroOCero(c(m.uenVale)), numero = numeroOCero(c(m.numeroVale));
+        if (!c(m.entSalVale).empty() && uen > 0 && numero > 0)
+            return "(V-" + c(m.entSalVale) + "-" + std::to_string(uen) + "-" + std::to_string(numero) + ")";
+    }
+    if (m.uenPop != 0) {
+        const long long uen = numeroOCero(c(m.uenPop)), numero = numeroOCero(c(m.numeroPop));
+        if (uen >= 1 && numero >= 1) return "(P-" + std::to_string(uen) + "-" + std::to_string(numero) + ")";
+    }
+    return "";
+}
+
+std::string conMarca(const std::string& marca, const std::string& texto) {
+    return marca.empty() ? texto : marca + "-" + texto;
+}
+
+// The columns of the voucher a current-account or sundry row pays.
+struct ColumnasComprobante {
+    int tipo, codigo, letra, puntoVenta, numero, comprobante;
+};
+
+// "type-code-letter-point of sale-number-date", then "-" and the voucher's reference when it has one.
+std::string referenciaComprobante(const Fila& c, const ColumnasComprobante& col, const std::string& fecha) {
+    std::string referencia = c(col.tipo) + "-" + c(col.codigo) + "-" + medio(c(col.letra), 1, 1) + "-" +
+                             std::to_string(numeroOCero(c(col.puntoVenta))) + "-" +
+                             std::to_string(numeroOCero(c(col.numero))) + "-" + fecha;
+    const std::string filtrada = treasury::FiltrarReferenciaComprobante(c(col.tipo), c(col.comprobante));
+    if (!filtrada.empty()) referencia += "-" + filtrada;
+    return referencia;
+}
+
+// The rate and the payment of a row (16, 19, 20, 28, 29): the payment in the debt's currency at the
+// row's rate (1 when the cell holds no number); `comoMonto` sends the payment as an amount (0 when
+// empty), else as the cell reads.
+void ponerPago(RegistroLst& r, const Fila& c, int colCambio, int colPago, bool comoMonto) {
+    const bool conCambio = esMonto(c(colCambio));
+    r.poner(16, db::Value(conCambio ? c(colCambio) : std::string()));
+    const db::Currency pago = monto(c(colPago));
+    const db::Value enMoneda = importe(conCambio ? db::divideHalfEven(pago, monto(c(colCambio))) : pago);
+    const db::Value local = comoMonto ? importe(pago) : db::Value(c(colPago));
+    r.poner(19, enMoneda);
+    r.poner(20, local);
+    r.poner(28, enMoneda);
+    r.poner(29, local);
+}
+
+}  // namespace
+
+void CopiarCtaCte(const GrillaLineas& g, const CopiaDocumento& k, const MarcasCopia& marcas) {
     NombresCodigo nombres(g.s);
     porFila(g, RegistroLst::Detalle, [&](RegistroLst& r, const Fila& c) {
         cabeceraLinea(r, k, c.fila, treasury::seccionlst::CtaCte);
@@ -151,7 +208,7 @@ void CopiarCtaCte(const GrillaLineas& g, const CopiaDocumento& k) {
         r.poner(7, db::Value(c(4)));
         r.poner(8, db::Value(c(5)));
         r.poner(9, db::Value(c(6)));
-        const std::string fecha = treasury::FechaLst(c(13));
+        const std::string fecha = c.fecha(13);
         r.poner(10, db::Value(fecha));
         r.poner(det::ClaveMovimiento,
                 db::Value(medio(c(7), 1, 1) + ceros(numeroOCero(c(8)), 5) + ceros(numeroOCero(c(9)), 10)));
@@ -159,28 +216,46 @@ void CopiarCtaCte(const GrillaLineas& g, const CopiaDocumento& k) {
         r.poner(13, db::Value(c(17)));
         r.poner(14, db::Value("0"));
         r.poner(15, db::Value(c(18)));
-        const bool conCambio = esMonto(c(23));
-        r.poner(16, db::Value(conCambio ? c(23) : std::string()));
         r.poner(17, db::Value(esMonto(c(20)) ? c(20) : std::string()));
         r.poner(18, db::Value(c(24)));
-        const db::Currency pago = monto(c(25));
-        const db::Value enMoneda = importe(conCambio ? db::divideHalfEven(pago, monto(c(23))) : pago);
-        r.poner(19, enMoneda);
-        r.poner(20, db::Value(c(25)));
-        r.poner(28, enMoneda);
-        r.poner(29, db::Value(c(25)));
-        std::string referencia = c(5) + "-" + c(6) + "-" + medio(c(7), 1, 1) + "-" +
-                                 std::to_string(numeroOCero(c(8))) + "-" + std::to_string(numeroOCero(c(9))) +
-                                 "-" + fecha;
-        const std::string filtrada = treasury::FiltrarReferenciaComprobante(c(5), c(14));
-        if (!filtrada.empty()) referencia += "-" + filtrada;
-        r.poner(det::Referencia, db::Value(referencia));
+        ponerPago(r, c, 23, 25, false);
+        r.poner(det::Referencia, db::Value(conMarca(marcaOrigen(c, marcas),
+                                                    referenciaComprobante(c, {5, 6, 7, 8, 9, 14}, fecha))));
         r.directo(det::Denominacion, nombres(c(5), c(6)));
         return true;
     });
 }
 
-void CopiarDCCtaCte(const GrillaLineas& g, const CopiaDocumento& k, const BusquedasDCCtaCte& b) {
+void CopiarVarios(const GrillaLineas& g, const CopiaDocumento& k) {
+    NombresCodigo nombres(g.s);
+    const std::string varios = treasury::ParametroIE(g.s, "PAR_ENT_VARIOS").toText();
+    const MarcasCopia pop{0, 0, 0, 23, 25};
+    porFila(g, RegistroLst::Detalle, [&](RegistroLst& r, const Fila& c) {
+        cabeceraLinea(r, k, 300000 + c.fila, treasury::seccionlst::Varios);
+        r.poner(5, db::Value(varios));
+        r.poner(6, db::Value("0"));
+        r.poner(7, db::Value("1"));
+        r.poner(8, db::Value(c(4)));
+        r.poner(9, db::Value(c(5)));
+        const std::string fecha = c.fecha(9);
+        r.poner(10, db::Value(fecha));
+        r.poner(det::ClaveMovimiento, db::Value(ceros(numeroOCero(c(2)), 5) + ceros(numeroOCero(c(3)), 10)));
+        r.poner(12, db::Value(std::to_string(numeroOCero(c(11)))));
+        r.poner(13, db::Value(c(13)));
+        r.poner(14, db::Value("0"));
+        r.poner(15, db::Value(c(14)));
+        r.poner(17, db::Value(esMonto(c(16)) ? c(16) : std::string()));
+        r.poner(18, db::Value(c(20)));
+        ponerPago(r, c, 19, 21, true);
+        r.poner(det::Referencia, db::Value(conMarca(marcaOrigen(c, pop),
+                                                    referenciaComprobante(c, {4, 5, 6, 7, 8, 10}, fecha))));
+        r.directo(det::Denominacion, nombres(c(4), c(5)));
+        return true;
+    });
+}
+
+void CopiarDCCtaCte(const GrillaLineas& g, const CopiaDocumento& k, const BusquedasDCCtaCte& b,
+                    const char* sinCodigo) {
     const std::string local = pesos(g.s);
     porFila(g, RegistroLst::Detalle, [&](RegistroLst& r, const Fila& c) {
         cabeceraLinea(r, k, 100000 + c.fila, treasury::seccionlst::DCCtaCte);
@@ -193,7 +268,7 @@ void CopiarDCCtaCte(const GrillaLineas& g, const CopiaDocumento& k, const Busque
         const std::string codigoDC = c(6), tipo = medio(codigoDC, 1, 2), codigo = medio(codigoDC, 3);
         if (!tipo.empty() && !codigo.empty()) treasury::AbrirCodComprobante(g.s, tipo, codigo, b.codigo);
         const db::Value codigoCtaCte = data::CampoSiHay(&b.codigo, "TCC_CODIGOCTACTE");
-        r.poner(7, db::Value(codigoCtaCte.isNull() ? std::string("1") : codigoCtaCte.toText()));
+        r.poner(7, db::Value(codigoCtaCte.isNull() ? std::string(sinCodigo) : codigoCtaCte.toText()));
         r.poner(8, db::Value(tipo));
         r.poner(9, db::Value(codigo));
         r.poner(10, db::Value(k.fechaIngreso));
@@ -218,7 +293,7 @@ void CopiarDCCtaCte(const GrillaLineas& g, const CopiaDocumento& k, const Busque
 }
 
 void CopiarDCContabilidad(const GrillaLineas& g, const CopiaDocumento& k, std::int16_t sucursal,
-                          const BusquedasDCContabilidad& b) {
+                          const BusquedasDCContabilidad& b, const MarcasCopia& marcas) {
     const std::string local = pesos(g.s);
     const business::FormatoCuenta formato = business::FormatoCuenta::desdeParametros(g.s.GLO_ParametrosIE);
     porFila(g, RegistroLst::Detalle, [&](RegistroLst& r, const Fila& c) {
@@ -262,7 +337,7 @@ void CopiarDCContabilidad(const GrillaLineas& g, const CopiaDocumento& k, std::i
         r.poner(16, db::Value(!esLocal && esMonto(c(20)) && monto(c(20)) > db::Currency{} ? c(20) : "1"));
         r.poner(28, db::Value(esLocal ? c(21) : c(19)));
         r.poner(29, db::Value(c(21)));
-        r.directo(det::Referencia, nombre);
+        r.directo(det::Referencia, conMarca(marcaOrigen(c, marcas), nombre));
         if (c(10) == "B") {
             const std::string comprobante = c(11);
             if (!comprobante.empty()) {
@@ -281,7 +356,7 @@ void CopiarDCContabilidad(const GrillaLineas& g, const CopiaDocumento& k, std::i
     b.concepto.reset(), b.cuenta.reset();
 }
 
-void CopiarRetenciones(const GrillaLineas& g, const CopiaDocumento& k) {
+void CopiarRetenciones(const GrillaLineas& g, const CopiaDocumento& k, const ReglasRetencionCopia& reglas) {
     const std::string local = pesos(g.s);
     const int n = FilasCopia(g);
     std::optional<RegistroLst> r;
@@ -300,7 +375,7 @@ void CopiarRetenciones(const GrillaLineas& g, const CopiaDocumento& k) {
         const std::string retencion = c(4);
         r->directo(det::ClaveMovimiento, retencion);
         r->poner(12, db::Value("1"));
-        r->poner(13, db::Value("H"));
+        r->poner(13, db::Value(reglas.lado));
         r->poner(14, db::Value("0"));
         r->poner(15, db::Value(local));
         r->poner(16, db::Value("1"));
@@ -309,6 +384,10 @@ void CopiarRetenciones(const GrillaLineas& g, const CopiaDocumento& k) {
         r->poner(19, importe(monto(c(5))));
         r->poner(20, importe(monto(c(12))));
         r->poner(21, db::Value(treasury::ObtenerTasaDetalle(retencion) != db::Currency{} ? "P" : "R"));
+        if (reglas.conTasa) {
+            r->poner(22, db::Value(c(7)));
+            r->poner(23, db::Value(c(11)));
+        }
         r->poner(28, importe(calculada));
         r->poner(29, importe(aplicada));
         r->directo(det::Referencia, "");
@@ -362,6 +441,57 @@ void CopiarValores(const GrillaLineas& g, const CopiaDocumento& k, std::uint8_t 
     });
 }
 
+void CopiarAnticipo(const GrillaLineas& g, const CopiaDocumento& k, const AnticipoCopia& a,
+                    db::Currency& neto) {
+    const int n = FilasCopia(g);
+    neto = db::Currency{};
+    if (a.anticipo <= db::Currency{}) return;
+    std::int32_t grupo = n + 1;
+    db::Currency cantidad = a.anticipo;
+    if (a.porAntiguedad) {
+        const std::string resta = std::string(a.suma) == "D" ? "H" : "D";
+        for (int fila = 1; fila <= g.grid.maxRows(); ++fila) {
+            const std::string pago = forms::ObtenerCelda(g.form, g.grid, fila, a.colPago, false, "");
+            if (!db::Currency::parse(os::trimSpaces(pago))) continue;
+            const std::string lado = forms::ObtenerCelda(g.form, g.grid, fila, a.colDH, false, "");
+            if (lado == a.suma) neto = neto + monto(pago);
+            if (lado == resta) neto = neto - monto(pago);
+        }
+        if (!(neto < a.anticipo)) return;
+        grupo = 1;
+        cantidad = a.anticipo - neto;
+    }
+    RegistroLst r(g.s, RegistroLst::Detalle);
+    cabeceraLinea(r, k, grupo, treasury::seccionlst::CtaCte);
+    for (int p : {5, 6, 7}) r.poner(p, db::Value("0"));
+    for (int p : {8, 9, 12}) r.poner(p, db::Value(" "));
+    r.poner(10, db::Value(k.fechaVacia));
+    r.poner(det::ClaveMovimiento, db::Value("PAGO ANTICIPADO GENERADO"));
+    r.poner(13, db::Value(a.lado));
+    r.poner(14, db::Value("0"));
+    r.poner(15, treasury::ParametroIE(g.s, "PAR_GEN_MONEDAPESOS"));
+    r.poner(16, db::Value("1"));
+    for (int p : {17, 18, 19, 20, 28, 29}) r.poner(p, importe(cantidad));
+    r.directo(det::Referencia, "");
+    r.directo(det::Denominacion, "PAGO ANTICIPADO GENERADO");
+    r.ejecutar();
+}
+
+void PonerDestinatarioCopia(RegistroLst& r, const DestinatarioCopia& d) {
+    if (d.aCuentas) r.poner(19, db::Value(ceros(d.uen, 5) + ceros(d.codigo, 10)));
+    r.poner(20, db::Value(d.aCuentas ? d.nombre : std::string(os::trimSpaces(d.nombre))));
+    r.directo(35, std::to_string(d.aCuentas ? d.uen : 0));
+    r.directo(36, std::to_string(d.aCuentas ? d.codigo : 0));
+    r.directo(37, d.nombre);
+    r.directo(38, d.domicilio);
+    const db::Value postal = data::CampoSiHay(d.codigoPostal, "CPT_CODIGO");
+    const db::Value provincia = data::CampoSiHay(d.codigoPostal, "CPT_PROVINCIA");
+    r.directo(39, postal.isNull() ? "0" : postal.toText());
+    r.directo(40, provincia.isNull() ? "0" : provincia.toText());
+    r.directo(41, d.cuit);
+    r.directo(42, d.condicionIva);
+}
+
 void PonerEncabezadoCopia(RegistroLst& r, data::Session& s, const EncabezadoCopia& e) {
     const auto car = [&](const char* columna) { return data::CampoSiHay(e.guardada, columna); };
     r.poner(1, db::Value(e.sucursal));
@@ -386,6 +516,24 @@ void PonerEncabezadoCopia(RegistroLst& r, data::Session& s, const EncabezadoCopi
     r.poner(24, db::Value(e.observaciones));
     r.poner(28, importe(e.cambio));
     r.directo(43, e.titulo);
+}
+
+void EscritorCopia(const char* nombre, const std::function<void()>& escribir) {
+    try {
+        escribir();
+    } catch (const std::exception&) {
+        throw FallaEscritorCopia{std::string(nombre) + "_", std::current_exception()};
+    }
+}
+
+void MostrarFallaCopia(ui::Host& host, const FallaEscritorCopia& f) {
+    for (const std::string& prefijo : {f.prefijo, std::string()}) {
+        try {
+            std::rethrow_exception(f.error);
+        } catch (const std::exception& e) {
+            forms::MostrarError(host, e, prefijo);
+        }
+    }
 }
 
 std::string RutaReporteCaratula(const reports::Reportes& r, const std::string& nombre) {

@@ -13,12 +13,17 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <exception>
+#include <functional>
 #include <optional>
 #include <string>
 #include <string_view>
 
 namespace reports {
 struct Reportes;
+}
+namespace ui {
+class Host;
 }
 
 namespace documents {
@@ -42,19 +47,55 @@ std::string CerosCopia(long long n, std::size_t ancho);
 // The rows a writer copies: the grid's data rows, less the last one when it is empty.
 int FilasCopia(const GrillaLineas& g);
 
+// The columns of a line's origin marks that a document's grid carries (0: the grid has none): the
+// freight voucher's in/out, UEN and number, and the payment-order request's UEN and number. A line's
+// reference starts with "(V-in/out-uen-number)-" for a freight voucher, else "(P-uen-number)-" for a
+// request (both numbers 1 or more).
+struct MarcasCopia {
+    int entSalVale = 0, uenVale = 0, numeroVale = 0;
+    int uenPop = 0, numeroPop = 0;
+};
+
 // The lines paid (section 1, groups 1 to n): the debt's account, voucher, key, rates and payment;
 // the payment in the debt's currency at the row's rate (1 when it holds no number).
-void CopiarCtaCte(const GrillaLineas& g, const CopiaDocumento& k);
-// The D/C notes on accounts (section 2, groups 100000 + row), with their D/C code's row looked up.
-void CopiarDCCtaCte(const GrillaLineas& g, const CopiaDocumento& k, const BusquedasDCCtaCte& b);
+void CopiarCtaCte(const GrillaLineas& g, const CopiaDocumento& k, const MarcasCopia& marcas = {});
+// The D/C notes on accounts (section 2, groups 100000 + row), with their D/C code's row looked up;
+// `sinCodigo` the current-account code of a D/C code without one.
+void CopiarDCCtaCte(const GrillaLineas& g, const CopiaDocumento& k, const BusquedasDCCtaCte& b,
+                    const char* sinCodigo = "1");
 // The D/C accounting lines (section 3, groups 200000 + row): a concept line or an account line
 // with the name of its lookup (none ends the writer), and its bank voucher; `sucursal` the branch
-// whose concepts the lookup reads.
+// whose concepts the lookup reads; the name after the request's mark of `marcas`.
 void CopiarDCContabilidad(const GrillaLineas& g, const CopiaDocumento& k, std::int16_t sucursal,
-                          const BusquedasDCContabilidad& b);
+                          const BusquedasDCContabilidad& b, const MarcasCopia& marcas = {});
+// The sundry lines of a payment (section 4, groups 300000 + row): the sundry account, voucher, key,
+// rates and payment, with the request's mark of columns 23 and 25.
+void CopiarVarios(const GrillaLineas& g, const CopiaDocumento& k);
+// How a document copies its withholdings: the side of the lines, and whether the rate (column 7)
+// and the concept (column 11) go with them.
+struct ReglasRetencionCopia {
+    const char* lado = "H";
+    bool conTasa = false;
+};
 // The applied withholdings (section 5, groups 400000 + their own row): a row with nothing applied
 // is not copied.
-void CopiarRetenciones(const GrillaLineas& g, const CopiaDocumento& k);
+void CopiarRetenciones(const GrillaLineas& g, const CopiaDocumento& k,
+                       const ReglasRetencionCopia& reglas = {});
+
+// The advance a payment leaves on the account, as one more current-account line of side `lado`
+// ("PAGO ANTICIPADO GENERADO"): after the grid's lines (group n + 1); by age (`porAntiguedad`), what
+// `anticipo` leaves after the paid cells of the grid's rows (column `colPago`; side `suma` adds, the
+// other side takes away, into `neto`), in group 1, and no line when nothing is left. No advance, no
+// line.
+struct AnticipoCopia {
+    db::Currency anticipo;
+    bool porAntiguedad;
+    int colDH, colPago;
+    const char* suma;
+    const char* lado;
+};
+void CopiarAnticipo(const GrillaLineas& g, const CopiaDocumento& k, const AnticipoCopia& a,
+                    db::Currency& neto);
 // The values, one per row, of the direction given (1 incoming, 2 outgoing).
 void CopiarValores(const GrillaLineas& g, const CopiaDocumento& k, std::uint8_t ingresoEgreso);
 
@@ -78,6 +119,29 @@ struct EncabezadoCopia {
     std::string titulo;
 };
 void PonerEncabezadoCopia(treasury::RegistroLst& r, data::Session& s, const EncabezadoCopia& e);
+
+// The header's payee items of a receipt or a payment order (19, 20 and 35 to 42): to an account
+// (`aCuentas`) its key and name as typed, else no key, zeros and the name trimmed; the postal code and
+// province of its row (0 without one), the CUIT and the VAT condition's text.
+struct DestinatarioCopia {
+    bool aCuentas;
+    long long uen, codigo;
+    std::string nombre, domicilio;
+    const data::Recordset* codigoPostal;
+    std::string cuit, condicionIva;
+};
+void PonerDestinatarioCopia(treasury::RegistroLst& r, const DestinatarioCopia& d);
+
+// A failure of one of the copy's writers, raised out of the copy's transaction so that its boxes show
+// once the transaction has been rolled back (no other station waits on the copy while they are open).
+struct FallaEscritorCopia {
+    std::string prefijo;  // the writer's name and "_"
+    std::exception_ptr error;
+};
+// Runs one writer of the copy; what it raises comes out as a FallaEscritorCopia under `nombre`.
+void EscritorCopia(const char* nombre, const std::function<void()>& escribir);
+// The two boxes of a writer's failure: the writer's ("<name>_Numero: "), then the command's.
+void MostrarFallaCopia(ui::Host& host, const FallaEscritorCopia& f);
 
 // A template of the report folder by its name; error 53 when it is not there (or the name reaches
 // outside the folder).

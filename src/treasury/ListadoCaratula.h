@@ -54,7 +54,7 @@ inline constexpr int Sucursal = 1, Caratula = 2, NroImputacion = 3, GrupoLinea =
 }
 // The sections of the lines.
 namespace seccionlst {
-inline constexpr int CtaCte = 1, DCCtaCte = 2, DCContabilidad = 3, Retenciones = 5;
+inline constexpr int CtaCte = 1, DCCtaCte = 2, DCContabilidad = 3, Varios = 4, Retenciones = 5;
 }
 
 // The empty date of the copy: PAR_GEN_FECHASINI (yyyymmdd) as "dd/mm/yyyy".

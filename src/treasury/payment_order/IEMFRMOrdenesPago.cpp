@@ -321,6 +321,7 @@ void IEMFRMOrdenesPago::ConectarEventos() {
     onActivate = [this] { Form_Activate(); };
     onKeyDown = [this](int& tecla, int shift) { Form_KeyDown(tecla, shift); };
     SCMDSalir.onClick = [this] { SCMDSalir_Click(); };
+    ConectarImpresion();
     ScmdAgregarRetencion.onClick = [this] { ScmdAgregarRetencion_Click(); };
     ScmdRehacer.onClick = [this] { ScmdRehacer_Click(); };
     SCMDGrabar.onClick = [this] { SCMDGrabar_Click(); };

@@ -37,6 +37,7 @@
 #include "data/Session.h"
 #include "documents/CamposEncabezado.h"
 #include "documents/CeldasCtaCte.h"
+#include "documents/CopiaCaratula.h"
 #include "documents/EncabezadoTesoreria.h"
 #include "documents/FormularioDocumento.h"
 #include "documents/GrillaDocumento.h"
@@ -53,6 +54,7 @@
 #include "platform/ui/Edit.h"
 #include "platform/ui/Grid.h"
 #include "platform/ui/Lists.h"
+#include "reports/ReportesFormulario.h"
 #include "treasury/DetalleCaratula.h"
 #include "treasury/payment_order/RetencionesOrdenPago.h"
 
@@ -615,6 +617,35 @@ class IEMFRMOrdenesPago : public forms::Formulario,
     bool ValidarRetenciones();
     bool RetencionesFallidas = false;
 
+    // Printing (IEMFRMOrdenesPago_Impresion.cpp): "Imprimir" and "Imprimir Retención" (view mode, the
+    // permission "SCMDListar" or "SCMDListarRetencion") rewrite the listing copy from what the form
+    // shows (ImprimirMaestro, the grids' lines, the advance) in one transaction committed before the
+    // report runs, then print as "Imprime :" says (Impresiones) or show the active withholding's
+    // certificate. A writer's failure is shown under its name and the button's; nothing prints and
+    // the previous copy stays whole. `Reportes` the caller's report output (the form's own without).
+    reports::Reportes* Reportes = nullptr;
+    void ConectarImpresion();
+    void ScmdListar_Click();
+    void ScmdListarRetencion_Click();
+    void EscribirListado();
+    void ImprimirMaestro();
+    void SsprCtaCte_ImprimirDetalle();
+    void SsprDCCtaCte_ImprimirDetalle();
+    void SsprDCContabilidad_ImprimirDetalle();
+    void SsprVarios_ImprimirDetalle();
+    void SsprRetenciones_ImprimirDetalle();
+    void SsprValores_ImprimirDetalle();
+    void ImprimirActCtasCtes();
+    void Impresiones();
+    // Column 27 of the values grid: each own cheque's chequebook, for the cheques' printing.
+    bool CargarDescripcionChequeras();
+    // Where the withholding certificates, the own cheques, the PDF, the mail and the certificate's
+    // preview are plugged in; a print option whose output is not plugged prints nothing of it (the PDF,
+    // the mail and the preview say that they are not available).
+    std::function<void()> ImpresionCertificados, ImpresionChequesPropios, SalidaPdf, SalidaMail,
+        VistaCertificado;
+    reports::Reportes& reportes();
+
     // The grid of sub-area n (1 to 6) and its common events; the grid of tab n (1 to 6).
     documents::GrillaDocumento& Grilla(int subArea);
     forms::DefinicionTabla& Tabla(int subArea);
@@ -670,6 +701,12 @@ class IEMFRMOrdenesPago : public forms::Formulario,
     data::Session& s_;
     std::unique_ptr<documents::GrillaDocumento> grillas_[subarea::Cantidad];
     std::unique_ptr<documents::GrillaValores> valores_;
+    reports::ReportesFormulario reportesPropios_;
+    // The listing copy's common parts: the print key, the entry date and the empty date.
+    documents::CopiaDocumento CopiaOrdenPago();
+    // The steps the two print buttons share around `salida`, under the permission `objeto`.
+    void ImprimirCopia(const char* objeto, ui::Button& boton, const std::function<void()>& salida);
+    void PedirReporte(const char* archivo, const char* destino);
 };
 
 // The lock table of a current-account row by its key: a vale's (82 characters) or an open debt's.

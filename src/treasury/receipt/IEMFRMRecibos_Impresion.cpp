@@ -24,35 +24,8 @@ namespace {
 constexpr const char* kReporteRecibo = "ReciboPago.rpt";
 constexpr const char* kFechaListado = "DD/MM/AAAA";
 
-// A failure of one of the copy's writers: shown under the writer's name once the copy's transaction
-// has been rolled back, so that no other station waits on it while the box is open.
-struct FallaEscritor {
-    std::string prefijo;
-    std::exception_ptr error;
-};
-
-template <class F>
-void escritor(const char* nombre, F&& escribir) {
-    try {
-        escribir();
-    } catch (const std::exception&) {
-        throw FallaEscritor{std::string(nombre) + "_", std::current_exception()};
-    }
-}
-
-void mostrar(ui::Host& host, const std::exception_ptr& error, const std::string& prefijo) {
-    try {
-        std::rethrow_exception(error);
-    } catch (const std::exception& e) {
-        forms::MostrarError(host, e, prefijo);
-    }
-}
-
 std::optional<long long> entero(std::string_view t) {
     return documents::NumeroCopia(t);
-}
-std::string ceros(long long n, std::size_t ancho) {
-    return documents::CerosCopia(n, ancho);
 }
 db::Currency monto(const std::string& t) {
     return documents::MontoCopia(t);
@@ -83,9 +56,8 @@ void IEMFRMRecibos::ScmdListar_Click() {
         NumeroAsiento = asiento.isNull() ? 0 : asiento.toInt32Or(0);
         EscribirListado();
         Impresiones();
-    } catch (const FallaEscritor& f) {
-        mostrar(host(), f.error, f.prefijo);
-        mostrar(host(), f.error, "");
+    } catch (const documents::FallaEscritorCopia& f) {
+        documents::MostrarFallaCopia(host(), f);
     } catch (const std::exception& e) {
         forms::MostrarError(host(), e);
     }
@@ -97,16 +69,18 @@ void IEMFRMRecibos::ScmdListar_Click() {
 
 void IEMFRMRecibos::EscribirListado() {
     ReescribirLstCaratula(s_, SucursalRecibo, NumeroCaratula, [&] {
-        escritor("IEMFRMRecibos_ImprimirMaestro", [&] { ImprimirMaestro(); });
-        escritor("SsprCtaCte_ImprimirDetalle", [&] { SsprCtaCte_ImprimirDetalle(); });
-        escritor("SsprDCCtaCte_ImprimirDetalle", [&] { SsprDCCtaCte_ImprimirDetalle(); });
-        escritor("SsprDCContabilidad_ImprimirDetalle", [&] { SsprDCContabilidad_ImprimirDetalle(); });
-        escritor("SsprRetenciones_ImprimirDetalle", [&] { SsprRetenciones_ImprimirDetalle(); });
-        escritor("SsprValores_ImprimirDetalle", [&] { SsprValores_ImprimirDetalle(); });
+        documents::EscritorCopia("IEMFRMRecibos_ImprimirMaestro", [&] { ImprimirMaestro(); });
+        documents::EscritorCopia("SsprCtaCte_ImprimirDetalle", [&] { SsprCtaCte_ImprimirDetalle(); });
+        documents::EscritorCopia("SsprDCCtaCte_ImprimirDetalle", [&] { SsprDCCtaCte_ImprimirDetalle(); });
+        documents::EscritorCopia("SsprDCContabilidad_ImprimirDetalle",
+                                 [&] { SsprDCContabilidad_ImprimirDetalle(); });
+        documents::EscritorCopia("SsprRetenciones_ImprimirDetalle",
+                                 [&] { SsprRetenciones_ImprimirDetalle(); });
+        documents::EscritorCopia("SsprValores_ImprimirDetalle", [&] { SsprValores_ImprimirDetalle(); });
         const long cobranza =
             McboCobranzaa.listIndex() < 0 ? 0 : McboCobranzaa.itemData(McboCobranzaa.listIndex());
         if (cobranza == cobranza::CtaCteClientes || cobranza == cobranza::CtaCteDeudoresCereal)
-            escritor("IEMFRMRecibos_ImprimirActCtasCtes", [&] { ImprimirActCtasCtes(); });
+            documents::EscritorCopia("IEMFRMRecibos_ImprimirActCtasCtes", [&] { ImprimirActCtasCtes(); });
     });
 }
 
@@ -141,9 +115,6 @@ void IEMFRMRecibos::ImprimirMaestro() {
     r.poner(18, db::Value(NumeroAsiento));
     const long long uenCuenta = entero(FintUenCuenta.value()).value_or(0);
     const long long codigoCuenta = entero(FintCodigoCuenta.value()).value_or(0);
-    if (aCuentas) r.poner(19, db::Value(ceros(uenCuenta, 5) + ceros(codigoCuenta, 10)));
-    r.poner(20, db::Value(aCuentas ? FtxtNombreCuenta.text()
-                                   : std::string(os::trimSpaces(FtxtNombreCuenta.text()))));
     r.poner(21, valor(McboAgrupacion));
     r.poner(22, data::CampoSiHay(&s_.GLO_EmpresaIE, "EMP_APROPIACIONIVA"));
     r.poner(23, valor(FtxtReferencia));
@@ -171,16 +142,10 @@ void IEMFRMRecibos::ImprimirMaestro() {
                                                                                                  : 2;
     r.directo(33, std::to_string(imputacion));
     r.poner(34, db::Value("1"));
-    r.directo(35, std::to_string(aCuentas ? uenCuenta : 0));
-    r.directo(36, std::to_string(aCuentas ? codigoCuenta : 0));
-    r.directo(37, FtxtNombreCuenta.text());
-    r.directo(38, FtxtDomicilio.text());
-    const db::Value postal = data::CampoSiHay(&PR_CodigoPostal, "CPT_CODIGO");
-    const db::Value provincia = data::CampoSiHay(&PR_CodigoPostal, "CPT_PROVINCIA");
-    r.directo(39, postal.isNull() ? "0" : postal.toText());
-    r.directo(40, provincia.isNull() ? "0" : provincia.toText());
-    r.directo(41, FmskCuit.text());
-    r.directo(42, McboIva.listIndex() < 0 ? std::string() : McboIva.list(McboIva.listIndex()));
+    documents::PonerDestinatarioCopia(
+        r,
+        {aCuentas, uenCuenta, codigoCuenta, FtxtNombreCuenta.text(), FtxtDomicilio.text(), &PR_CodigoPostal,
+         FmskCuit.text(), McboIva.listIndex() < 0 ? std::string() : McboIva.list(McboIva.listIndex())});
     std::string titulo = "RECIBO A VARIOS";
     if (aCuentas)
         titulo = "RECIBO A CUENTAS";
@@ -225,48 +190,13 @@ void IEMFRMRecibos::SsprValores_ImprimirDetalle() {
     documents::CopiarValores({*this, SsprValores, Tabla(solapa::Valores), s_}, CopiaRecibo(), 1);
 }
 
-// The advance the receipt leaves on the account, as one more current-account line.
+// The advance the receipt leaves on the account, as one more current-account line; by age, what the
+// debts ("D") net less the credits.
 void IEMFRMRecibos::ImprimirActCtasCtes() {
-    const documents::GrillaLineas g{*this, SsprCtaCte, Tabla(solapa::CtaCte), s_};
-    const int n = documents::FilasCopia(g);
-    NetoImputadoCtaCte = db::Currency{};
-    const db::Currency anticipo = monto(FdblPagoAnticipado.value());
-    if (anticipo <= db::Currency{}) return;
-    std::int32_t grupo = n + 1;
-    db::Currency cantidad = anticipo;
-    if (Schkimpantiguedad.value()) {
-        for (int fila = 1; fila <= SsprCtaCte.maxRows(); ++fila) {
-            const std::string pago = forms::ObtenerCelda(*this, SsprCtaCte, fila, colctacte::Pago, false, "");
-            if (!db::Currency::parse(os::trimSpaces(pago))) continue;
-            const std::string lado = forms::ObtenerCelda(*this, SsprCtaCte, fila, colctacte::DH, false, "");
-            if (lado == "D") NetoImputadoCtaCte = NetoImputadoCtaCte + monto(pago);
-            if (lado == "H") NetoImputadoCtaCte = NetoImputadoCtaCte - monto(pago);
-        }
-        if (!(NetoImputadoCtaCte < anticipo)) return;
-        grupo = 1;
-        cantidad = anticipo - NetoImputadoCtaCte;
-    }
-    const documents::CopiaDocumento k = CopiaRecibo();
-    RegistroLst r(s_, RegistroLst::Detalle);
-    r.poner(lstdet::Sucursal, db::Value(k.sucursal));
-    r.poner(lstdet::Caratula, db::Value(k.caratula));
-    r.poner(lstdet::NroImputacion, db::Value("1"));
-    r.poner(lstdet::GrupoLinea, db::Value(grupo));
-    for (int p : {5, 6, 7}) r.poner(p, db::Value("0"));
-    for (int p : {8, 9, 12}) r.poner(p, db::Value(" "));
-    r.poner(10, db::Value(k.fechaVacia));
-    r.poner(lstdet::ClaveMovimiento, db::Value("PAGO ANTICIPADO GENERADO"));
-    r.poner(13, db::Value("D"));
-    r.poner(14, db::Value("0"));
-    r.poner(15, ParametroIE(s_, "PAR_GEN_MONEDAPESOS"));
-    r.poner(16, db::Value("1"));
-    for (int p : {17, 18, 19, 20, 28, 29}) r.poner(p, db::Value(cantidad.toString()));
-    r.directo(lstdet::Referencia, "");
-    r.poner(36, db::Value(k.fechaVacia));
-    r.poner(37, db::Value(k.fechaVacia));
-    r.directo(lstdet::Seccion, std::to_string(seccionlst::CtaCte));
-    r.directo(lstdet::Denominacion, "PAGO ANTICIPADO GENERADO");
-    r.ejecutar();
+    documents::CopiarAnticipo({*this, SsprCtaCte, Tabla(solapa::CtaCte), s_}, CopiaRecibo(),
+                              {monto(FdblPagoAnticipado.value()), Schkimpantiguedad.value(), colctacte::DH,
+                               colctacte::Pago, "D", "D"},
+                              NetoImputadoCtaCte);
 }
 
 // ---- the outputs

@@ -1376,6 +1376,59 @@ TEST_F(Demo, TheStoredPaymentOrderShowsItsLinesOnTheDemo) {
     });
 }
 
+// The stored payment order 50 previewed on the demo ("Pantalla Beneficiario"): its listing copy holds
+// the invoice paid, the debit note and the ledger line (the sundry grid is listed only for a sundry
+// payment) and its value.
+TEST_F(Demo, TheStoredPaymentOrderPrintsWithItsLinesOnTheDemo) {
+    enSesion([&](ui::TestHost& host, data::Session& s) {
+        treasury::payment_order::RegistrarFormularios();
+        forms::Libreria libreria(host);
+        forms::InicializarLibreria(libreria, s.GLO_Usuario, s.GLO_Conexion);
+        host.onModal("IEMFRMOrdenesPago", [&](ui::Form& f) {
+            auto& o = dynamic_cast<treasury::payment_order::IEMFRMOrdenesPago&>(f);
+            bool visto = false;
+            host.onModal("MFRMCrystalReportViewer", [&](ui::Form& v) {
+                visto = true;
+                v.clickControl(dynamic_cast<reports::MFRMCrystalReportViewer&>(v).SCMDSalir);
+            });
+            o.McboImprime.setListIndex(o.McboImprime.findItemData(8));
+            o.clickControl(o.ScmdListar);
+            EXPECT_TRUE(visto);
+            const auto contar = [&](const char* sql) { return s.conexion->scalar(sql).toInt32Or(0); };
+            EXPECT_EQ(contar("SELECT COUNT(*) FROM LST_CARATULASIMPDET WHERE IMD_CARATULA = 50"), 3);
+            EXPECT_EQ(contar("SELECT COUNT(*) FROM LST_CARATULASVAL WHERE VAL_CARATULA = 50"), 1);
+            // The invoice's date as the grid shows it, "dd/mm/yyyy", in the line and its reference.
+            const std::string fecha =
+                s.conexion
+                    ->scalar(
+                        "SELECT IMD_FECHAMOVIMIENTO FROM LST_CARATULASIMPDET WHERE IMD_CARATULA = 50 "
+                        "AND IMD_GRUPOLINEA = 1")
+                    .toText();
+            ASSERT_EQ(fecha.size(), 10u);
+            EXPECT_LE(std::stoi(fecha.substr(3, 2)), 12) << fecha;
+            EXPECT_EQ(fecha.substr(6, 2), "20") << fecha;
+            EXPECT_NE(s.conexion
+                          ->scalar("SELECT IMD_REFERENCIA FROM LST_CARATULASIMPDET WHERE IMD_CARATULA = 50 "
+                                   "AND IMD_GRUPOLINEA = 1")
+                          .toText()
+                          .find("-" + fecha),
+                      std::string::npos);
+            EXPECT_EQ(contar("SELECT COUNT(*) FROM LST_CARATULAS WHERE CAR_CARATULA = 50 AND CAR_TITULO = "
+                             "'PAGO A CUENTAS'"),
+                      1);
+            o.clickControl(o.SCMDSalir);
+        });
+        forms::Apertura a{s, "IEMFRMOrdenesPago"};
+        a.propiedades = {{"Action", db::Value::byte(4)},
+                         {"primeractivacion", db::Value(true)},
+                         {"GI_Cla_CAR_SUCURSAL", db::Value(std::int16_t{1})},
+                         {"GL_Cla_CAR_CARATULA", db::Value(std::int32_t{50})}};
+        EXPECT_TRUE(forms::AbrirFormulario(a));
+        EXPECT_EQ(host.pendingAnswers(), 0u);
+        EXPECT_TRUE(host.messages().empty());
+    });
+}
+
 // The demo's two value transfers of the portfolio cheque, each named by its journal entry, shown as the
 // entry's "Comprobante" opens them; and a new transfer of the supervisor's operator at its only desk.
 TEST_F(Demo, TheStoredTransfersShowTheirLinesAndANewOneOpensOnTheDemo) {

@@ -8,6 +8,7 @@
 #include "reports/Reportes.h"
 #include "tests/support/CatalogoConFalla.h"
 #include "tests/support/Scratch.h"
+#include "tests/treasury/CopiaListado.h"
 #include "tests/treasury/receipt/Recibos.h"
 #include "treasury/Caratulas.h"
 #include "treasury/ListadoCaratula.h"
@@ -15,7 +16,6 @@
 #include <filesystem>
 #include <memory>
 #include <string>
-#include <sys/wait.h>
 #include <unistd.h>
 #include <vector>
 
@@ -31,19 +31,13 @@ class ImpresionRecibo : public Recibos {
     void SetUp() override {
         Recibos::SetUp();
         if (IsSkipped()) return;
-        tmp_ = prueba::scratchFolder("recibo-impresion");
-        impresos_ = tmp_ / "impresos";
-        fs::create_directories(impresos_);
-        prueba::writeScript(tmp_ / "lp", "for a; do f=\"$a\"; done\nn=$(ls '" + impresos_.string() +
-                                             "' | wc -l)\ncp \"$f\" '" + impresos_.string() + "/'$n.pdf\n");
-        reportes_ = std::make_unique<reports::Reportes>(s());
-        reportes_->CarpetaSalida = tmp_ / "salida";
-        reportes_->ProgramaImpresion = (tmp_ / "lp").string();
+        impresora_ = std::make_unique<tesoreriatest::ImpresoraNumerada>(s(), "recibo-impresion");
+        tmp_ = impresora_->carpeta;
     }
     // The receipt 1-10 in view mode, with the report output of the test.
     void ver(const std::function<void(IEMFRMRecibos&)>& usuario) {
         abrir(4, [&](IEMFRMRecibos& f) {
-            f.Reportes = reportes_.get();
+            f.Reportes = &impresora_->reportes;
             f.NumeroCaratula = f.GL_Cla_CAR_CARATULA;  // as Imprimir sets it
             usuario(f);
             f.clickControl(f.ScmdSalir);
@@ -57,26 +51,17 @@ class ImpresionRecibo : public Recibos {
         return admin->query("SELECT * FROM LST_CARATULASIMPDET ORDER BY IMD_GRUPOLINEA");
     }
     db::RecordSet valores() { return admin->query("SELECT * FROM LST_CARATULASVAL ORDER BY VAL_NROLINEA"); }
-    int filasCopia() {
-        return contar("SELECT COUNT(*) FROM LST_CARATULAS") +
-               contar("SELECT COUNT(*) FROM LST_CARATULASIMPDET") +
-               contar("SELECT COUNT(*) FROM LST_CARATULASVAL");
-    }
-    std::vector<fs::path> impresos() const {
-        std::vector<fs::path> out;
-        for (const auto& e : fs::directory_iterator(impresos_)) out.push_back(e.path());
-        return out;
-    }
-    static std::string texto(const db::Value& v) { return v.isNull() ? "<null>" : v.toText(); }
-    static db::Currency monto(const db::Value& v) { return v.isNull() ? db::Currency{} : v.toCurrency(); }
+    int filasCopia() { return tesoreriatest::FilasCopia(*admin); }
+    std::vector<fs::path> impresos() const { return impresora_->impresos(); }
+    static std::string texto(const db::Value& v) { return tesoreriatest::TextoCopia(v); }
+    static db::Currency monto(const db::Value& v) { return tesoreriatest::MontoCopia(v); }
     // A cell row of a grid from column 1 (an empty text leaves the cell as it is).
     static void fila(ui::Grid& g, int r, const std::vector<std::pair<int, std::string>>& celdas) {
-        if (g.maxRows() < r) g.setMaxRows(r);
-        for (const auto& [c, v] : celdas) g.setValue(r, c, v);
+        tesoreriatest::FilaGrilla(g, r, celdas);
     }
 
-    fs::path tmp_, impresos_;
-    std::unique_ptr<reports::Reportes> reportes_;
+    fs::path tmp_;
+    std::unique_ptr<tesoreriatest::ImpresoraNumerada> impresora_;
 };
 
 // The header, as one table: the title and account columns by the receipt's kind, the totals in the
@@ -157,7 +142,7 @@ TEST_P(ImpresionRecibo, TheCurrentAccountLinesAndTheAdvance) {
               {7, "A"},
               {8, "3"},
               {9, "1234"},
-              {13, "20210305"},
+              {13, "05032021"},
               {17, "D"},
               {18, "1"},
               {23, "x"},
@@ -460,48 +445,28 @@ TEST_P(ImpresionRecibo, AWorkstationsCopiesGoWithTheirLines) {
 // the copy holds each line once.
 TEST_P(ImpresionRecibo, TwoStationsPrintingOneReceiptLeaveEachLineOnce) {
     constexpr int kVeces = 4, kLineas = 5;
-    int tubo[2];
-    ASSERT_EQ(pipe(tubo), 0);
-    pid_t hijos[2];
-    for (int i = 0; i < 2; ++i) {
-        hijos[i] = fork();
-        ASSERT_GE(hijos[i], 0);
-        if (hijos[i] != 0) continue;
-        int rc = 0;
-        try {
-            auto e = estacion(i == 0 ? "LUIS" : "EVA", i == 0 ? "PC-LUIS" : "PC-EVA");
-            treasury::IECargarParametros(*e->s);
-            char c = 0;
-            if (read(tubo[0], &c, 1) != 1) _exit(3);
-            for (int vez = 0; vez < kVeces; ++vez)
-                treasury::ReescribirLstCaratula(*e->s, 1, 10, [&] {
-                    treasury::RegistroLst cab(*e->s, treasury::RegistroLst::Maestro);
-                    cab.poner(1, Value(std::int16_t{1}));
-                    cab.poner(2, Value(std::int32_t{10}));
-                    cab.ejecutar();
-                    treasury::RegistroLst l(*e->s, treasury::RegistroLst::Detalle);
-                    for (int n = 1; n <= kLineas; ++n) {
-                        usleep(5000);
-                        l.poner(1, Value(std::int16_t{1}));
-                        l.poner(2, Value(std::int32_t{10}));
-                        l.poner(3, Value("1"));
-                        l.poner(4, Value(std::int32_t{n}));
-                        l.ejecutar();
-                    }
-                });
-        } catch (const std::exception& ex) {
-            std::fprintf(stderr, "station %d: %s\n", i, ex.what());
-            rc = 1;
-        }
-        _exit(rc);
-    }
-    char go[2] = {'G', 'G'};
-    ASSERT_EQ(write(tubo[1], go, 2), 2);
-    for (pid_t h : hijos) {
-        int status = 0;
-        waitpid(h, &status, 0);
-        EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << "exit " << WEXITSTATUS(status);
-    }
+    tesoreriatest::EnDosEstaciones([&](int i, const std::function<void()>& salida) {
+        auto e = estacion(i == 0 ? "LUIS" : "EVA", i == 0 ? "PC-LUIS" : "PC-EVA");
+        treasury::IECargarParametros(*e->s);
+        salida();
+        for (int vez = 0; vez < kVeces; ++vez)
+            treasury::ReescribirLstCaratula(*e->s, 1, 10, [&] {
+                treasury::RegistroLst cab(*e->s, treasury::RegistroLst::Maestro);
+                cab.poner(1, Value(std::int16_t{1}));
+                cab.poner(2, Value(std::int32_t{10}));
+                cab.ejecutar();
+                treasury::RegistroLst l(*e->s, treasury::RegistroLst::Detalle);
+                for (int n = 1; n <= kLineas; ++n) {
+                    usleep(5000);
+                    l.poner(1, Value(std::int16_t{1}));
+                    l.poner(2, Value(std::int32_t{10}));
+                    l.poner(3, Value("1"));
+                    l.poner(4, Value(std::int32_t{n}));
+                    l.ejecutar();
+                }
+            });
+        return 0;
+    });
     EXPECT_EQ(contar("SELECT COUNT(*) FROM LST_CARATULAS"), 1);
     EXPECT_EQ(contar("SELECT COUNT(*) FROM LST_CARATULASIMPDET"), kLineas);
 }

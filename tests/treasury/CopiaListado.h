@@ -1,0 +1,105 @@
+// What the print tests of the treasury documents share: a printer that keeps each job under its number
+// (so that the jobs' order shows), the rows of a carátula's listing copy, a grid row typed cell by
+// cell, the copy's values as the tests compare them, and two stations running one thing at once.
+//
+//   tesoreriatest::ImpresoraNumerada impresora(s(), "recibo-impresion");
+//   f.Reportes = &impresora.reportes;  ...  EXPECT_EQ(impresora.impresos().size(), 2u);
+#pragma once
+
+#include "reports/Reportes.h"
+#include "tests/support/Scratch.h"
+
+#include <cstdio>
+#include <filesystem>
+#include <functional>
+#include <gtest/gtest.h>
+#include <string>
+#include <sys/wait.h>
+#include <unistd.h>
+#include <utility>
+#include <vector>
+
+namespace tesoreriatest {
+
+struct ImpresoraNumerada {
+    ImpresoraNumerada(data::Session& s, const std::string& nombre)
+        : carpeta(prueba::scratchFolder(nombre)), trabajos(carpeta / "impresos"), reportes(s) {
+        std::filesystem::create_directories(trabajos);
+        prueba::writeScript(carpeta / "lp", "for a; do f=\"$a\"; done\nn=$(ls '" + trabajos.string() +
+                                                "' | wc -l)\ncp \"$f\" '" + trabajos.string() + "/'$n.pdf\n");
+        reportes.CarpetaSalida = carpeta / "salida";
+        reportes.ProgramaImpresion = (carpeta / "lp").string();
+    }
+    // The jobs printed so far, in their order.
+    std::vector<std::filesystem::path> impresos() const {
+        std::vector<std::filesystem::path> out;
+        for (std::size_t n = 0;; ++n) {
+            const std::filesystem::path p = trabajos / (std::to_string(n) + ".pdf");
+            if (!std::filesystem::exists(p)) return out;
+            out.push_back(p);
+        }
+    }
+    void vaciar() const {
+        for (const auto& e : std::filesystem::directory_iterator(trabajos)) std::filesystem::remove(e.path());
+    }
+
+    std::filesystem::path carpeta, trabajos;
+    reports::Reportes reportes;
+};
+
+// The rows of every listing copy: headers, lines and values.
+inline int FilasCopia(db::Connection& c) {
+    int n = 0;
+    for (const char* tabla : {"LST_CARATULAS", "LST_CARATULASIMPDET", "LST_CARATULASVAL"})
+        n += c.scalar(std::string("SELECT COUNT(*) FROM ") + tabla).toInt32();
+    return n;
+}
+
+// A value of the copy as text ("<null>" for Null); an amount (0 for Null).
+inline std::string TextoCopia(const db::Value& v) {
+    return v.isNull() ? "<null>" : v.toText();
+}
+inline db::Currency MontoCopia(const db::Value& v) {
+    return v.isNull() ? db::Currency{} : v.toCurrency();
+}
+
+// Cells of grid row `r` (the grid grown to it when shorter).
+inline void FilaGrilla(ui::Grid& g, int r, const std::vector<std::pair<int, std::string>>& celdas) {
+    if (g.maxRows() < r) g.setMaxRows(r);
+    for (const auto& [c, v] : celdas) g.setValue(r, c, v);
+}
+
+// `estacion(i, salida)` in two processes at once (i 0 and 1): each calls `salida()` once it is ready, which
+// waits until both are let go together; each process's answer is its exit status (0 sound), checked
+// here.
+inline void EnDosEstaciones(const std::function<int(int, const std::function<void()>&)>& estacion) {
+    int tubo[2];
+    ASSERT_EQ(pipe(tubo), 0);
+    pid_t hijos[2];
+    for (int i = 0; i < 2; ++i) {
+        hijos[i] = fork();
+        ASSERT_GE(hijos[i], 0);
+        if (hijos[i] != 0) continue;
+        const auto salida = [&] {
+            char c = 0;
+            if (read(tubo[0], &c, 1) != 1) _exit(3);
+        };
+        int rc = 0;
+        try {
+            rc = estacion(i, salida);
+        } catch (const std::exception& ex) {
+            std::fprintf(stderr, "station %d: %s\n", i, ex.what());
+            rc = 1;
+        }
+        _exit(rc);
+    }
+    char go[2] = {'G', 'G'};
+    ASSERT_EQ(write(tubo[1], go, 2), 2);
+    for (pid_t h : hijos) {
+        int status = 0;
+        waitpid(h, &status, 0);
+        EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << "exit " << WEXITSTATUS(status);
+    }
+}
+
+}  // namespace tesoreriatest
