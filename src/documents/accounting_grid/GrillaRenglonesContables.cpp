@@ -339,6 +339,19 @@ bool GrillaRenglonesContables::CompletarCodigo(int fila, int columna, bool conse
     return true;
 }
 
+void GrillaRenglonesContables::ActualizarCelda(int fila, int columna) {
+    forms::ConManejoError(form_.host(), false, [&] {
+        if (columna == col::Concepto || columna == col::Cuenta) {
+            const bool cambiada = CompletarCodigo(fila, columna, false, true);
+            if (cambiada && columna == col::Cuenta && Celda(fila, col::Cuenta).empty())
+                for (int c = col::Bancaria; c <= col::BanFechaVen; ++c) Asignar(fila, c, "");
+        } else if (columna == col::DH || columna == col::Monto) {
+            g_.totales();
+        }
+        return true;
+    });
+}
+
 // ---- keys
 
 void GrillaRenglonesContables::ProcesarTecla(int fila, int columna, int& tecla, bool edicion) {

@@ -159,6 +159,11 @@ class GrillaRenglonesContables {
     // cells follow it (`conservarLado` keeps the side, `conservarBancaria` the bank mark of the account).
     // False when the cell did not change.
     bool CompletarCodigo(int fila, int columna, bool conservarLado, bool conservarBancaria);
+    // The refresh of an accepted cell of a treasury document's D/C lines: a changed concept or account
+    // completes the row (the account keeps the bank mark its check wrote) and a blanked account takes
+    // its bank movement with it; the side and the amount refresh the totals, changed or not. An error is
+    // shown and the cells written so far stay.
+    void ActualizarCelda(int fila, int columna);
 
     void Activar(int fila, int columna);
     void MoverDesde(int fila, int columna);

@@ -64,6 +64,7 @@ void IEMFRMOrdenesPago::ArmarGrillas() {
     }
     ConectarProtocolo();
     ConectarValores();
+    ConectarDC();
     for (auto& g : grillas_) g->Conectar();
     // The design's rows: the debts and the sundry vouchers come from their selections, the other grids
     // start with one empty row.
@@ -164,7 +165,7 @@ void IEMFRMOrdenesPago::SsprDCCtaCte_InicializarSpread() {
     forms::ConManejoError(host(), false, [&] {
         documents::DefinirGrillaDocumento(
             SsprDCCtaCte, Tabla(subarea::DCCtaCte), {coldcctacte::Cantidad, 12, true, true},
-            {numeroOculto(1, "Numero Deb. Cre.", "INT", "0", "99999999"),
+            {numeroOculto(1, "Numero Deb. Cre.", "INT", "0", "9999999999"),
              {2, "Cuenta", "TXT", "RM", "Cuenta", 1035, CeldaColumna::Mascara, 0, "", "", "NN-NNNNNN"},
              {3, nullptr, "TXT", "", "", 255, CeldaColumna::Boton},
              oculta(4, "Record Cuenta"),

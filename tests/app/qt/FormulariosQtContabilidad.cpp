@@ -71,6 +71,22 @@ std::unique_ptr<ui::Form> registroCheque(Entorno& e) {
     return f;
 }
 
+// The demo's stored payment order to the carrier (carátula 1-50) in view mode, as the analytic query's
+// "Consultar" opens it, on tab `n` once its first activation has loaded it.
+std::unique_ptr<ui::Form> ordenPago50EnSolapa(Entorno& e, int n) {
+    treasury::IECargarParametros(e.s);
+    auto f = enModo<treasury::payment_order::IEMFRMOrdenesPago>(e, 4);
+    auto& o = dynamic_cast<treasury::payment_order::IEMFRMOrdenesPago&>(*f);
+    o.GI_Cla_CAR_SUCURSAL = 1;
+    o.GL_Cla_CAR_CARATULA = 50;
+    o.onActivate = [&o, n, activar = o.onActivate] {
+        const bool primera = o.primeractivacion;
+        activar();
+        if (primera) o.StabSolapas.userSelectTab(n - 1);
+    };
+    return f;
+}
+
 // The demo receipt 318's (carátula 1-1) stored value line of class `clase`, opened read-only as its
 // values grid's Enter opens it: the receipt's dollars at its rate.
 template <class D>
@@ -417,6 +433,14 @@ const Caso kCasos[] = {
                             o.GL_Cla_CAR_CARATULA = 50;
                             return f;
                         }},
+    // The same stored payment order on each of its tabs of D/C and sundry lines, the tab chosen as the
+    // user does after the opening: the debit note to the carrier, the sundry bill, the ledger discount.
+    {"IEMFRMOrdenesPago_DCCtaCte",
+     [](Entorno& e) { return ordenPago50EnSolapa(e, treasury::payment_order::solapa::DCCtaCte); }},
+    {"IEMFRMOrdenesPago_Varios",
+     [](Entorno& e) { return ordenPago50EnSolapa(e, treasury::payment_order::solapa::Varios); }},
+    {"IEMFRMOrdenesPago_DCContabilidad",
+     [](Entorno& e) { return ordenPago50EnSolapa(e, treasury::payment_order::solapa::DCContabilidad); }},
     // A new value transfer of the supervisor's operator, at its only cash desk.
     {"IEMFRMTransfValores",
      [](Entorno& e) -> std::
