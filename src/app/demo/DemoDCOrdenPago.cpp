@@ -3,7 +3,6 @@
 #include "app/demo/AreasDemo.h"
 #include "app/demo/FilasDemo.h"
 
-#include <algorithm>
 #include <cstdint>
 
 namespace demo {
@@ -29,22 +28,11 @@ void poblarDCOrdenPago(db::Connection& c) {
              {});
     cuentaContableSiFalta(c, kRecuperoGastos, "Recupero de Gastos de Proveedores");
     cuentaContableSiFalta(c, kInteresesPagados, "Intereses Pagados a Proveedores");
-    struct Nota {
-        const char* codigo;
-        const char* nombre;
-        std::int16_t clase;
-        const char* lado;
-        const char* cuenta;
-    };
-    for (const Nota& n : {Nota{"ND", "Nota de Débito a Proveedores", 3, "D", kRecuperoGastos},
-                          Nota{"NC", "Nota de Crédito de Proveedores", 2, "H", kInteresesPagados}}) {
-        codigoComprobante(c, CodigoDemo{"DP", n.codigo, "X", n.nombre, n.clase, n.lado, ""});
-        insertar(
-            c,
-            "UPDATE IETCOMPROBTCODIGO SET TCC_CUENTAFISICA = ?, TCC_TCB_ORIGEN = 2, TCC_CODIGOCTACTE = 3 "
-            "WHERE TCC_TIPO = 'DP' AND TCC_CODIGO = ?",
-            {db::Value(n.cuenta), db::Value(n.codigo)});
-    }
+    notaDC(c, "DP", "ND", "Nota de Débito a Proveedores", 3, "D", kRecuperoGastos);
+    notaDC(c, "DP", "NC", "Nota de Crédito de Proveedores", 2, "H", kInteresesPagados);
+    // Offered by the notes' lookup (origin 2), on the suppliers' current account.
+    insertar(c, "UPDATE IETCOMPROBTCODIGO SET TCC_TCB_ORIGEN = 2, TCC_CODIGOCTACTE = 3 WHERE TCC_TIPO = 'DP'",
+             {});
     insertar(
         c,
         "UPDATE IECTBDOCCONTABLES SET CTD_CTB_TE_AGREGARFILAS = 1, CTD_CTB_TE_BORRARFILAS = 1, "
@@ -65,17 +53,7 @@ void poblarDCOrdenPago(db::Connection& c) {
 
     // The sundry bill, numbered on the branch's "CT" book after what is stored, and its instalment: a
     // sundry payee has no account, so its instalment names the voucher by branch and id.
-    const std::int32_t id =
-        std::max(
-            c.scalar("SELECT TCO_NUMEROINICIO FROM IETCOMPROBSUC WHERE TCO_TIPO = 'CT' AND TCO_SUCURSAL = ?",
-                     {uen})
-                .toInt32Or(0),
-            c.scalar("SELECT COALESCE(MAX(TCE_IDCOMPROBANTE), 0) FROM IETERCEROSCOM WHERE TCE_SUCURSAL = ?",
-                     {uen})
-                .toInt32Or(0)) +
-        1;
-    insertar(c, "UPDATE IETCOMPROBSUC SET TCO_NUMEROINICIO = ? WHERE TCO_TIPO = 'CT' AND TCO_SUCURSAL = ?",
-             {db::Value(id), uen});
+    const std::int32_t id = siguienteComprobanteTerceros(c, kUenCentral);
     const db::DateTime hoy = db::DateTime::now().dateOnly();
     const db::Value emision(db::DateTime::fromSerial(hoy.toSerial() - 10).dateOnly()),
         vence(db::DateTime::fromSerial(hoy.toSerial() + 20).dateOnly());

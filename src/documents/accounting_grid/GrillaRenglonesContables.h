@@ -184,4 +184,24 @@ class GrillaRenglonesContables {
     Ganchos g_;
 };
 
+// The hooks a treasury document's D/C ledger grid gives the engine alike (the receipt's, the payment
+// order's): its table, its checks and completion, the accounting document row `documento`, the row's
+// concept and account records read by the form's cell filler `leer` (columns col::RecordConcepto,
+// col::RecordCuenta and col::Referencia, without a stored line), a typed account's internal code in the
+// company's chart layout, the amount column, the edit mode for keys and marks, and the totals. The form
+// adds what is its own (the bank-voucher dialog).
+struct LineasComprobante {
+    std::function<forms::DefinicionTabla&()> tabla;
+    std::function<bool(int fila, int columna)> validarCelda;
+    std::function<bool(int fila)> validarFila;
+    std::function<void(int fila, int columna)> completarFila;
+    const data::Recordset& documento;
+    data::Recordset& concepto;
+    data::Recordset& cuenta;
+    std::function<void(int fila, int columna)> leer;
+    std::function<bool()> edicion;
+    std::function<void()> totales;
+};
+GrillaRenglonesContables::Ganchos GanchosLineasComprobante(data::Session& s, LineasComprobante l);
+
 }  // namespace documents

@@ -41,36 +41,19 @@ void IEMFRMRecibos::ConectarDC() {
     };
     // The engine's checks, row completion, keys and lookups; the events stay on the kit's grid, which
     // shares its count of the cursor's own moves so that the leave-cell rule does not check them again.
-    documents::GrillaRenglonesContables::Ganchos h;
-    h.tabla = [this]() -> forms::DefinicionTabla& { return Tabla(solapa::DCContabilidad); };
-    h.validarCelda = [this](int fila, int columna) { return SsprDCContabilidad_ValidarCelda(fila, columna); };
-    h.validarFila = [this](int fila) { return Grilla(solapa::DCContabilidad).ValidarFila(fila); };
-    h.completarFila = [this](int fila, int columna) { SsprDCContabilidad_AplicarCambio(fila, columna); };
+    documents::GrillaRenglonesContables::Ganchos h = documents::GanchosLineasComprobante(
+        s_, {[this]() -> forms::DefinicionTabla& { return Tabla(solapa::DCContabilidad); },
+             [this](int fila, int columna) { return SsprDCContabilidad_ValidarCelda(fila, columna); },
+             [this](int fila) { return Grilla(solapa::DCContabilidad).ValidarFila(fila); },
+             [this](int fila, int columna) { SsprDCContabilidad_AplicarCambio(fila, columna); },
+             PR_DocContable, PR_ConceptoContable, PR_CuentaContable,
+             [this](int fila, int columna) { SsprDCContabilidad_LlenarCelda(fila, columna, nullptr); },
+             [this] { return edicion(); }, [this] { LlenarCampo(44); }});
     h.dialogoBancario = [this](int fila, std::uint8_t modo) {
         SsprDCContabilidad_DialogoBancario(fila, modo);
     };
     // The dialog fills the bank cells the row check then tests.
     h.dialogoAntesDeFila = true;
-    h.documento = [this]() -> const data::Recordset& { return PR_DocContable; };
-    h.leerRegistro = [this](int fila, int columna) {
-        SsprDCContabilidad_LlenarCelda(fila, columna, nullptr);
-    };
-    h.registro = [this](int columna) -> const data::Recordset& {
-        return columna == col::RecordConcepto ? PR_ConceptoContable : PR_CuentaContable;
-    };
-    h.olvidarRegistro = [this](int columna) {
-        (columna == col::RecordConcepto ? PR_ConceptoContable : PR_CuentaContable).reset();
-    };
-    h.cuentaInterna = [this](const std::string& tipeada) {
-        std::string t = tipeada, interna;
-        business::CodificarCuentaContable(business::FormatoCuenta::desdeParametros(s_.GLO_ParametrosIE), t,
-                                          interna);
-        return interna;
-    };
-    h.columnaMonto = [] { return col::Monto; };
-    h.edicion = [this] { return edicion(); };
-    h.marcable = h.puedeMarcar = h.edicion;
-    h.totales = [this] { LlenarCampo(44); };
     contable_ = std::make_unique<documents::GrillaRenglonesContables>(s_, *this, SsprDCContabilidad,
                                                                       grilla.Moviendo(), std::move(h));
     SsprDCContabilidad.onButtonClicked = [this](int columna, int fila, int) {

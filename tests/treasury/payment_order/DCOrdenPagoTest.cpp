@@ -2,13 +2,12 @@
 // accounts, the ledger lines by concept or account with their bank movement and request, the sundry
 // vouchers paid), and in entry mode the notes' cell checks, refills and lookups and the ledger lines'
 // refresh with its cell locks. On both engines.
-#include "tests/support/Aperturas.h"
 #include "tests/support/Filas.h"
 #include "tests/support/FilasContables.h"
+#include "tests/treasury/NotasDC.h"
 #include "tests/treasury/payment_order/OrdenesPago.h"
 #include "treasury/Parametros.h"
 
-#include <map>
 #include <string>
 #include <utility>
 #include <vector>
@@ -33,29 +32,10 @@ class DCOrdenPago : public OrdenesPago {
             "UPDATE IEPARAMETROS SET PAR_CTB_NIVELCODCTA = 5, PAR_CTB_DIGITOSNIVEL1 = 1, "
             "PAR_CTB_DIGITOSNIVEL2 = 2, PAR_CTB_DIGITOSNIVEL3 = 2, PAR_CTB_DIGITOSNIVEL4 = 2, "
             "PAR_CTB_DIGITOSNIVEL5 = 2");
-        // The notes: the suppliers 1-5 and 1-2 (restricted to ANA), a debit note with its ledger
-        // account and one without.
+        // The notes' rows, and the supplier 1-5.
+        tesoreriatest::FilasNotasDC(*admin, s());
         prueba::cuenta(*admin, 1, 5, "20123456786");
-        prueba::cuenta(*admin, 1, 2, "20111111112");
         admin->execute("UPDATE MAESTROCUENTAS SET MAE_RAZONSOCIAL = 'PROVEEDOR CINCO' WHERE MAE_CODIGO = 5");
-        admin->execute("INSERT INTO IETCOMPROB (TCB_TIPO, TCB_DENOMINACION) VALUES ('DP', 'Notas')");
-        prueba::fila(*admin, "IETCOMPROBTCODIGO",
-                     {{"TCC_TIPO", "DP"},
-                      {"TCC_CODIGO", "ND"},
-                      {"TCC_DENOMINACION", "Nota de Debito"},
-                      {"TCC_AFECTACION", "D"},
-                      {"TCC_CUENTAFISICA", Value(cuenta5(20))}});
-        prueba::fila(*admin, "IETCOMPROBTCODIGO",
-                     {{"TCC_TIPO", "DP"}, {"TCC_CODIGO", "SIN"}, {"TCC_AFECTACION", "H"}});
-        s().GLO_Usuario = "ANA";
-        prueba::fila(*admin, "SEG_USUARIOSRESTRICCIONES",
-                     {{"SUC_UENUSUARIO", s().GLO_CodigoUEN},
-                      {"SUC_USUARIO", "ANA"},
-                      {"SUC_TIPOENTIDAD", "1"},
-                      {"SUC_CAMPO1ENTIDAD", "1"},
-                      {"SUC_CAMPO2ENTIDAD", "2"},
-                      {"SUC_OPERACION", "A"},
-                      {"SUC_INCLUYEEXCLUYE", "E"}});
         // The ledger: plain accounts 12 and 20, the concept 07-5 of each branch.
         for (int n : {12, 20})
             admin->execute(
@@ -99,8 +79,8 @@ ORV_ON_BOTH_ENGINES(DCOrdenPago);
 // request, with one, and with one whose carátula is gone.
 TEST_P(DCOrdenPago, TheStoredDCLinesShowAsTheyWereSaved) {
     linea(100001, {{"IMD_CODIGOENTIDAD", "000010000000005"},
-                   {"IMD_TIPOCONCTACTE", "DP"},
-                   {"IMD_CONCEPTOCTACTE", "ND"},
+                   {"IMD_TIPOCONCTACTE", "DR"},
+                   {"IMD_CONCEPTOCTACTE", "NDI"},
                    {"IMD_CLAVEMOVIMIENTO", "D000010000000042"},
                    {"IMD_REFERENCIA", "Cargo por demora"},
                    {"IMD_AFECTACION", "H"},
@@ -127,8 +107,8 @@ TEST_P(DCOrdenPago, TheStoredDCLinesShowAsTheyWereSaved) {
                                     {{1, "42"},
                                      {2, "015"},
                                      {5, "PROVEEDOR CINCO"},
-                                     {6, "DPND"},
-                                     {9, "Nota de Debito"},
+                                     {6, "DRNDI"},
+                                     {9, "Intereses"},
                                      {14, "Cargo por demora"},
                                      {kLado, "H"}}}});
         EXPECT_EQ(monto(f.SsprDCCtaCte.value(1, kMonto)), monto("10"));
@@ -148,13 +128,7 @@ TEST_P(DCOrdenPago, TheStoredDCLinesShowAsTheyWereSaved) {
 // a stored line never fills, and the description of a reference that names its voucher, of an empty
 // reference and of a line without a type.
 TEST_P(DCOrdenPago, TheStoredSundryLinesShowAsTheyWereSaved) {
-    prueba::fila(*admin, "IETERCEROSCOM",
-                 {{"TCE_SUCURSAL", std::int16_t{1}},
-                  {"TCE_IDCOMPROBANTE", std::int32_t{77}},
-                  {"TCE_LETRA", "A"},
-                  {"TCE_PUNTOVENTA", std::int16_t{3}},
-                  {"TCE_COMPROBANTE", std::int32_t{456}},
-                  {"TCE_CLASEMOV", std::int16_t{5}}});
+    comprobanteTercero77();
     const auto varios = [&](std::int32_t grupo, const char* clave, const prueba::Columnas& otras) {
         linea(grupo, con({{"IMD_TIPOENTIDAD", std::int16_t{8}},
                           {"IMD_TIPOCONCTACTE", "CT"},
@@ -213,51 +187,20 @@ TEST_P(DCOrdenPago, TheStoredSundryLinesShowAsTheyWereSaved) {
     EXPECT_TRUE(host().messages().empty());
 }
 
-// The notes' cell check in entry mode, as one table: the account (only its UEN, unknown, restricted,
-// known with leading zeros), the code (missing, unknown, without ledger account, usable), the side and
-// the amount (0 in either spelling refused, any sign accepted). With the restrictions unreadable an
-// account with both parts is refused, while one with only its UEN is never asked about them.
+// The notes' cell check in entry mode, as the notes' table of cases (tests/treasury/NotasDC.h). With the
+// restrictions unreadable an account with both parts is refused, while one with only its UEN is never
+// asked about them.
 TEST_P(DCOrdenPago, TheNoteCellChecks) {
     abrir(1, [&](IEMFRMOrdenesPago& f) {
         nueva(f);
         ui::Grid& g = f.SsprDCCtaCte;
         g.setMaxRows(2);
-        struct Caso {
-            int columna;
-            const char* valor;
-            const char* mensaje;  // nullptr: accepted
-        };
-        const Caso casos[] = {
-            {2, "", "\r\nEl dato CUENTA es obligatorio."},
-            {2, "01", "Cuenta Inexistente"},
-            {2, "0199", "Cuenta Inexistente"},
-            {2, "012", "Acceso Denegado por Módulo de Seguridad"},
-            {2, "01000002", "Acceso Denegado por Módulo de Seguridad"},
-            {2, "015", nullptr},
-            {6, "", "\r\nEl dato CODIGO DE D/C es obligatorio."},
-            {6, "DPXX", "Código Débito/Crédito Inexistente"},
-            {6, "DPSIN", "Cuenta Contable Inexistente"},
-            {6, "DPND", nullptr},
-            {14, "", nullptr},
-            {kLado, "", "\r\nEl dato  es obligatorio."},
-            {kLado, "d", "Afectacion debe ser D o H"},
-            {kLado, "H", nullptr},
-            {kMonto, "", "\r\nEl dato MONTO PESOS es obligatorio."},
-            {kMonto, "0", "\r\nEl dato MONTO PESOS es obligatorio."},
-            {kMonto, "0.00", "\r\nEl dato MONTO PESOS es obligatorio."},
-            {kMonto, "-5.00", nullptr},
-        };
-        for (const Caso& c : casos) {
-            g.setValue(1, c.columna, c.valor);
-            if (c.mensaje) avisa(c.mensaje);
-            EXPECT_EQ(f.SsprDCCtaCte_ValidarCelda(1, c.columna), c.mensaje == nullptr)
-                << c.columna << " " << c.valor;
-        }
-        EXPECT_EQ(host().pendingAnswers(), 0u);
+        tesoreriatest::ProbarCeldasNotaDC(host(), g,
+                                          [&](int c) { return f.SsprDCCtaCte_ValidarCelda(1, c); });
 
         admin->execute("ALTER TABLE SEG_USUARIOSRESTRICCIONES RENAME TO SEG_RESTRICCIONES_APARTE");
         for (const auto& [valor, mensaje] : {std::pair{"01", "Cuenta Inexistente"},
-                                             std::pair{"015", "Acceso Denegado por Módulo de Seguridad"}}) {
+                                             std::pair{"011", "Acceso Denegado por Módulo de Seguridad"}}) {
             g.setValue(1, 2, valor);
             avisa(mensaje);
             EXPECT_FALSE(f.SsprDCCtaCte_ValidarCelda(1, 2)) << valor;
@@ -271,7 +214,7 @@ TEST_P(DCOrdenPago, TheNoteCellChecks) {
 TEST_P(DCOrdenPago, AnUnexpectedErrorInACellCheckRefusesTheCell) {
     abrir(1, [&](IEMFRMOrdenesPago& f) {
         nueva(f);
-        f.SsprDCCtaCte.setValue(1, 2, "015");
+        f.SsprDCCtaCte.setValue(1, 2, "011");
         admin->execute("ALTER TABLE MAESTROCUENTAS RENAME TO MAESTROCUENTAS_APARTE");
         host().expectMessage("Numero: ", ui::MsgResult::OK, "Mensaje de Error");
         avisa("Cuenta Inexistente");
@@ -281,85 +224,20 @@ TEST_P(DCOrdenPago, AnUnexpectedErrorInACellCheckRefusesTheCell) {
     });
 }
 
-// The refills and lookups of the notes: an account or code accepted as it was entered keeps its cells, a
-// changed one refills them (the side from the new code); the account lookup left without a choice
-// changes nothing and says nothing, and a choice the check refuses gives the former account back; the
-// code lookup, offered the codes of entity type 1 and origin 2, left without a choice on an empty row
-// says the code is required and leaves it empty; no lookup opens beyond the first empty row; the amount
-// refreshes the tab's totals.
+// The refills and lookups of a note (tests/treasury/NotasDC.h), through the grid's refill hook and its
+// button event as the form connects them; the amount refreshes the tab's totals.
 TEST_P(DCOrdenPago, TheNoteRefillsAndLookups) {
     abrir(1, [&](IEMFRMOrdenesPago& f) {
         nueva(f);
         ui::Grid& g = f.SsprDCCtaCte;
-        forms::DefinicionTabla& t = f.Tabla(sa::DCCtaCte);
-        g.setMaxRows(1);
-        g.setValue(1, 2, "015");
-        g.setValue(1, 5, "ANTES");
-        t.Columna(2).ValorGuardado = "015";
-        f.Grilla(sa::DCCtaCte).ganchos().recalcularCelda(1, 2);
-        EXPECT_EQ(g.value(1, 5), "ANTES");
-        t.Columna(2).ValorGuardado = "";
-        f.SsprDCCtaCte_ActualizarCelda(1, 2);
-        EXPECT_EQ(g.value(1, 5), "PROVEEDOR CINCO");
-
-        int cuentas = 0;
-        {
-            prueba::AperturaSustituta ayuda("MFRMGrillaMaestroCuentas", [&](forms::Apertura&) { ++cuentas; });
-            f.SsprDCCtaCte_ButtonClicked(3, 1);
-            EXPECT_EQ(g.value(1, 2), "015");
-            EXPECT_TRUE(host().messages().empty());
-        }
-        {
-            prueba::AperturaSustituta ayuda("MFRMGrillaMaestroCuentas", [&](forms::Apertura&) {
-                ++cuentas;
-                s().GLO_UenElegida = 1;
-                s().GLO_CodigoElegido = 2;
-            });
-            avisa("Acceso Denegado por Módulo de Seguridad");
-            g.onButtonClicked(3, 1, 0);
-            EXPECT_EQ(g.value(1, 2), "015");
-            EXPECT_EQ(g.value(1, 5), "PROVEEDOR CINCO");
-        }
-        EXPECT_EQ(cuentas, 2);
-
-        int abiertas = 0;
-        std::map<std::string, std::string> dado;
-        std::string tipo, codigo;
-        prueba::AperturaSustituta codigos("MFRMAyuCodComprobante", [&](forms::Apertura& a) {
-            ++abiertas;
-            for (const auto& [n, v] : a.propiedades) dado[n] = v.toText();
-            a.resultado["selfila"] = Value(std::int32_t{tipo.empty() ? -1 : 1});
-            if (!tipo.empty()) {
-                a.resultado["TCC_TIPO"] = Value(tipo);
-                a.resultado["TCC_CODIGO"] = Value(codigo);
-            }
-        });
-        f.SsprDCCtaCte_ButtonClicked(7, 3);
-        EXPECT_EQ(abiertas, 0);
-        g.setMaxRows(2);
-        avisa("\r\nEl dato CODIGO DE D/C es obligatorio.");
-        f.SsprDCCtaCte_ButtonClicked(7, 2);
-        EXPECT_EQ(abiertas, 1);
-        EXPECT_EQ(g.value(2, 6), "");
-        EXPECT_EQ(dado["origen"], "2");
-        EXPECT_EQ(dado["tipoentidad"], "1");
-        g.setValue(1, kLado, "H");
-        tipo = "DP", codigo = "ND";
-        f.SsprDCCtaCte_ButtonClicked(7, 1);
-        EXPECT_EQ(g.value(1, 6), "DPND");
-        EXPECT_EQ(g.value(1, 9), "Nota de Debito");
-        EXPECT_EQ(g.value(1, kLado), "D");
-        EXPECT_EQ(g.activeCol(), 14);
-        codigo = "SIN";
-        avisa("Cuenta Contable Inexistente");
-        f.SsprDCCtaCte_ButtonClicked(7, 1);
-        EXPECT_EQ(g.value(1, 6), "DPND");
-
+        tesoreriatest::ProbarBusquedasNotaDC(
+            host(), s(), g, f.Tabla(sa::DCCtaCte),
+            [&](int fila, int columna) { f.Grilla(sa::DCCtaCte).ganchos().recalcularCelda(fila, columna); },
+            [&](int columna, int fila) { g.onButtonClicked(columna, fila, 0); });
         g.setValue(1, kMonto, "25");
         f.SsprDCCtaCte_ActualizarCelda(1, kMonto);
         // A debit note lowers what the order pays: its side "D" sums into "Haber".
         EXPECT_EQ(monto(f.FdblDCCtaCteHaber.value()), monto("25"));
-        EXPECT_EQ(host().pendingAnswers(), 0u);
         f.clickControl(f.SCMDSalir);
     });
 }

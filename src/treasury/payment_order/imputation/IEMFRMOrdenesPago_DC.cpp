@@ -4,7 +4,6 @@
 // the refresh of an accepted cell on the accounting grids' engine documents::GrillaRenglonesContables
 // (the concept or account completing the row, the cell locks the accounting document gives, the totals
 // of field 42).
-#include "business/CuentaContable.h"
 #include "documents/CeldasDCCtaCte.h"
 #include "documents/accounting_grid/GrillaRenglonesContables.h"
 #include "treasury/payment_order/IEMFRMOrdenesPago.h"
@@ -13,8 +12,6 @@
 #include <string>
 
 namespace treasury::payment_order {
-
-namespace col = documents::col;
 
 void IEMFRMOrdenesPago::ConectarDC() {
     Grilla(subarea::DCCtaCte).ganchos().recalcularCelda = [this](int fila, int columna) {
@@ -30,33 +27,16 @@ void IEMFRMOrdenesPago::ConectarDC() {
     };
     // The engine shares the kit grid's count of the cursor's own moves; the grid's events stay on the
     // kit's GrillaDocumento.
-    documents::GrillaRenglonesContables::Ganchos h;
-    h.tabla = [this]() -> forms::DefinicionTabla& { return Tabla(subarea::DCContabilidad); };
-    h.validarCelda = [this](int fila, int columna) {
-        return SsprDCContabilidad_ValidarCelda(fila, columna, PR_Mae_DocContable, 1, true);
-    };
-    h.validarFila = [this](int fila) { return SsprDCContabilidad_ValidarFila(fila); };
-    h.completarFila = [this](int fila, int columna) { SsprDCContabilidad_ActualizarCelda(fila, columna); };
-    h.documento = [this]() -> const data::Recordset& { return PR_Mae_DocContable; };
-    h.leerRegistro = [this](int fila, int columna) {
-        SsprDCContabilidad_LlenarCelda(fila, columna, nullptr);
-    };
-    h.registro = [this](int columna) -> const data::Recordset& {
-        return columna == col::RecordConcepto ? PR_Mae_ConceptoContable : PR_Mae_CuentaContable;
-    };
-    h.olvidarRegistro = [this](int columna) {
-        (columna == col::RecordConcepto ? PR_Mae_ConceptoContable : PR_Mae_CuentaContable).reset();
-    };
-    h.cuentaInterna = [this](const std::string& tipeada) {
-        std::string t = tipeada, interna;
-        business::CodificarCuentaContable(business::FormatoCuenta::desdeParametros(s_.GLO_ParametrosIE), t,
-                                          interna);
-        return interna;
-    };
-    h.columnaMonto = [] { return col::Monto; };
-    h.edicion = [this] { return edicion(); };
-    h.marcable = h.puedeMarcar = h.edicion;
-    h.totales = [this] { LlenarCampo(42); };
+    documents::GrillaRenglonesContables::Ganchos h = documents::GanchosLineasComprobante(
+        s_, {[this]() -> forms::DefinicionTabla& { return Tabla(subarea::DCContabilidad); },
+             [this](int fila, int columna) {
+                 return SsprDCContabilidad_ValidarCelda(fila, columna, PR_Mae_DocContable, 1, true);
+             },
+             [this](int fila) { return SsprDCContabilidad_ValidarFila(fila); },
+             [this](int fila, int columna) { SsprDCContabilidad_ActualizarCelda(fila, columna); },
+             PR_Mae_DocContable, PR_Mae_ConceptoContable, PR_Mae_CuentaContable,
+             [this](int fila, int columna) { SsprDCContabilidad_LlenarCelda(fila, columna, nullptr); },
+             [this] { return edicion(); }, [this] { LlenarCampo(42); }});
     contable_ = std::make_unique<documents::GrillaRenglonesContables>(s_, *this, SsprDCContabilidad,
                                                                       grilla.Moviendo(), std::move(h));
 }
