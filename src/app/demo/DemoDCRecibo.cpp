@@ -3,7 +3,6 @@
 #include "app/demo/AreasDemo.h"
 #include "app/demo/FilasDemo.h"
 
-
 namespace demo {
 
 namespace {
