@@ -68,7 +68,7 @@ void poblarDCOrdenPago(db::Connection& c) {
         "TCE_TOTALMONEDA, TCE_TOTALLOCAL, TCE_ANIOMESIVA, TRA_SUCURSAL, TRA_OPERACION) SELECT ?, ?, "
         "PAR_ENT_VARIOS, '000000000000000', 1, 'C', 2, 431, ?, ?, ?, ?, 'FACPR', 0, '3', 'CT', 'FACPR', "
         "'Herrería Los Álamos', 'Bv. Oroño 1450', 2, '20224446668', 'Reparación de portón', 1, 1, ?, ?, 0, "
-        "?, ?, ?, ? FROM IEPARAMETROS WHERE PAR_REGISTRO = 1",
+        "?, ?, ?, ?, 'A' FROM IEPARAMETROS WHERE PAR_REGISTRO = 1",
         {uen, db::Value(id), emision, emision, db::Value(db::DateTime::date(1900, 1, 1)), vence, total, total,
          total, total, db::Value(hoy.yyyymmdd().substr(0, 6)), uen});
     insertar(c,

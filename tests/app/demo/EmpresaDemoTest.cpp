@@ -228,8 +228,10 @@ TEST_F(Demo, HasMovementsInBothCurrenciesAndTheOpeningBalanceVoucher) {
                   "AND P.PAG_TIPOCONCTACTE = D.DEU_TIPOCONCTACTE), 0)")
             .toInt32(),
         0);
+    // Every instalment of an account stands on one (a sundry payee's, of account 0, on none).
     EXPECT_EQ(c->scalar("SELECT COUNT(*) FROM IECTASCTES D LEFT JOIN MAESTROCUENTAS M ON M.MAE_CODIGOUEN = "
-                        "D.DEU_CODIGOUEN AND M.MAE_CODIGO = D.DEU_CODIGOMAE WHERE M.MAE_CODIGO IS NULL")
+                        "D.DEU_CODIGOUEN AND M.MAE_CODIGO = D.DEU_CODIGOMAE WHERE D.DEU_CODIGOMAE <> 0 AND "
+                        "M.MAE_CODIGO IS NULL")
                   .toInt32(),
               0);
     // The opening-balance voucher and the mailing labels' voucher, with a book in each UEN.
