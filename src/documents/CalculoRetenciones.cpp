@@ -7,8 +7,11 @@
 #include "platform/os/Text.h"
 #include "treasury/CalculoImpuestos.h"
 #include "treasury/ClaveComprobanteCtaCte.h"
+#include "treasury/CuotasCtaCte.h"
 #include "treasury/FallosLectura.h"
 #include "treasury/Impuestos.h"
+#include "treasury/ImpuestosCtaCte.h"
+#include "treasury/Parametros.h"
 #include "treasury/Retenciones.h"
 
 #include <algorithm>
@@ -37,8 +40,6 @@ treasury::ClaveComprobanteCtaCte clave(const ComprobanteImputado& c) {
     return k;
 }
 
-// A voucher code's regime that is none: not recorded (255) or reserved (254).
-constexpr std::int16_t kSinRegimen = 255, kReservado = 254;
 // The implementations that decide the concepts of the letter rule.
 constexpr std::int16_t kImplementacionDN1575 = 13, kImplementacionM201 = 32, kImplementacion104 = 12;
 constexpr std::int64_t kTasaCero = 999;
@@ -71,13 +72,6 @@ void poner(const GrillaLineas& g, int fila, int columna, db::Currency valor) {
     poner(g, fila, columna, valor.toString());
 }
 
-// The rows holding data: the last one left out when it is the empty entry row.
-int filasDatos(const GrillaLineas& g) {
-    int n = g.grid.dataRowCnt();
-    if (n > 0 && forms::EsFilaVacia(g.form, g.grid, g.tabla, n)) --n;
-    return n;
-}
-
 db::Value campo(const data::Recordset* rs, const char* nombre) {
     return data::CampoSiHay(rs, nombre);
 }
@@ -99,116 +93,44 @@ std::string letraMayuscula(const std::string& l) {
     return os::asciiUpper(os::Trim(l));
 }
 
-bool esClaseFactura(std::int16_t clase) {
-    return clase >= 56 && clase <= 58;
-}
-
-// The concepts 201, 301 or 101 the vouchers' letters bring, at the entry date. The implementation dates
-// are asked only when a voucher could bring one (a letter "M", or a letter "A" of classes 56 to 58).
-std::vector<std::int16_t> conceptosPorLetra(data::Session& s, const DatosRetencion& d) {
-    std::vector<std::int16_t> r;
-    const bool letraM =
-        std::any_of(d.comprobantes.begin(), d.comprobantes.end(),
-                    [](const ComprobanteImputado& c) { return letraMayuscula(c.letra) == "M"; });
-    const bool facturaA =
-        std::any_of(d.comprobantes.begin(), d.comprobantes.end(), [](const ComprobanteImputado& c) {
-            return letraMayuscula(c.letra) == "A" && esClaseFactura(c.claseMov);
-        });
-    if (!letraM && !facturaA) return r;
-    if (ImplementacionVigente(s, kImplementacionM201, d.fechaIngreso)) {
-        if (letraM) r.push_back(201);
-        if (facturaA) r.push_back(301);
-    } else if (letraM && ImplementacionVigente(s, kImplementacionDN1575, d.fechaIngreso)) {
-        r.push_back(101);
-    }
-    return r;
-}
-
-void agregarNuevo(std::vector<std::int16_t>& lista, std::int16_t concepto) {
-    if (std::find(lista.begin(), lista.end(), concepto) == lista.end()) lista.push_back(concepto);
-}
-
-// Each voucher's regime for the tax, when it passes `acepta` and is none of the two reserved values.
-template <class F>
-void regimenesComprobantes(data::Session& s, const DatosRetencion& d, std::int16_t impuesto,
-                           std::vector<std::int16_t>& lista, F&& acepta) {
-    for (const ComprobanteImputado& c : d.comprobantes) {
-        const std::int16_t r = treasury::ObtenerRegimenImpuestoCodComprobante(s, c.tipo, c.codigo, impuesto);
-        if (acepta(r) && r != kSinRegimen && r != kReservado) agregarNuevo(lista, r);
-    }
-}
-
-void agregarFaltantes(const GrillaLineas& g, const ClaseRetencion& k,
-                      const std::vector<std::int16_t>& lista) {
-    for (std::int16_t c : lista)
-        if (BuscarFilaRetencion(g, k.tipo, k.codigo, c) == 0)
-            AgregarFilaRetencion(g, k, c, DescripcionRetencion(g.s, k, c));
-}
-
 // Phase one: a row for every regime and concept that applies.
-void agregarFilas(const GrillaLineas& g, const DatosRetencion& d) {
-    data::Session& s = g.s;
+void agregarFilas(LecturasRetencion& l, const GrillaLineas& g, const DatosRetencion& d) {
     const CuentaRetenciones& a = d.cuenta;
-    const std::vector<std::int16_t> porLetra = conceptosPorLetra(s, d);
+    const std::vector<std::int16_t> porLetra = ConceptosPorLetra(g.s, d.comprobantes, d.fechaIngreso);
     if (a.regimenIIBB != 0) {
         std::vector<std::int16_t> lista{a.regimenIIBB};
-        regimenesComprobantes(s, d, treasury::kImpuestoRetencionIIBB, lista,
-                              [](std::int16_t r) { return r > 0; });
-        agregarFaltantes(g, *ClasePorCodigo("B4396"), lista);
+        AgregarRegimenesComprobantes(l, d.comprobantes, treasury::kImpuestoRetencionIIBB, false, lista);
+        AgregarFilasFaltantes(g, *ClasePorCodigo("B4396"), lista);
     }
     std::vector<std::int16_t> ganancias;
     if (a.situacionGanancias == treasury::kGananciasInscripto ||
         a.situacionGanancias == treasury::kGananciasNoInscripto) {
         ganancias.push_back(a.conceptoGanancias);
-        regimenesComprobantes(s, d, treasury::kImpuestoRetencionGanancias, ganancias,
-                              [](std::int16_t r) { return r >= 0; });
+        AgregarRegimenesComprobantes(l, d.comprobantes, treasury::kImpuestoRetencionGanancias, true,
+                                     ganancias);
     }
-    for (std::int16_t c : porLetra) agregarNuevo(ganancias, c);
-    agregarFaltantes(g, *ClasePorCodigo("G2784"), ganancias);
+    for (std::int16_t c : porLetra) AgregarConcepto(ganancias, c);
+    AgregarFilasFaltantes(g, *ClasePorCodigo("G2784"), ganancias);
     std::vector<std::int16_t> iva;
     if (a.regimenIVA != 0) {
         iva.push_back(a.regimenIVA);
-        regimenesComprobantes(s, d, treasury::kImpuestoRetencionIVA, iva,
-                              [](std::int16_t r) { return r > 0; });
+        AgregarRegimenesComprobantes(l, d.comprobantes, treasury::kImpuestoRetencionIVA, false, iva);
     }
-    for (std::int16_t c : porLetra) agregarNuevo(iva, c);
-    agregarFaltantes(g, *ClasePorCodigo("I18"), iva);
+    for (std::int16_t c : porLetra) AgregarConcepto(iva, c);
+    AgregarFilasFaltantes(g, *ClasePorCodigo("I18"), iva);
 }
-
-// What one row's computation gives.
-struct Resultado {
-    db::Currency base, retencion, tasa, minimo, excedente, fijo, alternativa;
-};
 
 std::string anioMes(const std::optional<db::DateTime>& f) {
     return f ? f->yyyymmdd().substr(0, 6) : "";
 }
 
-// The withholding of a row's tax and concept on `base` (the computed or the typed one); `t` is the tax
-// share of the paid vouchers (VAT of 101, 201 and 301). Nothing unless the base is above 0.
+// The receipt's withholding of a row: the letter concepts under status 1 without the month's
+// accumulation, the others under the account's status with it.
 void calcular(data::Session& s, const std::string& codigo, std::int16_t c, const DatosRetencion& d,
-              db::Currency t, Resultado& r) {
-    const CuentaRetenciones& a = d.cuenta;
+              db::Currency t, ResultadoRetencion& r) {
     const bool dn = treasury::esConceptoDN1575(c);
-    if (r.base.units <= 0) return;
-    if (codigo == "B4396") {
-        r.retencion = treasury::CalcularRetencionIIBB(s, treasury::kImpuestoRetencionIIBB, c, r.base,
-                                                      r.alternativa, r.tasa, r.minimo);
-    } else if (codigo == "G2784") {
-        db::Currency baseMes, retenidoMes;
-        std::int16_t estado = treasury::kGananciasInscripto;
-        if (!dn) {
-            estado = a.situacionGanancias;
-            treasury::ObtenerAcumuladoRetencionesMes(s, 1, d.uenCuenta, d.codigoCuenta,
-                                                     anioMes(d.fechaIngreso), d.tipoRetencion, "G2784", 1, c,
-                                                     baseMes, retenidoMes);
-        }
-        r.retencion = treasury::CalcularRetencionGanancias(
-            s, estado, c, r.base, baseMes, retenidoMes, r.alternativa, r.tasa, r.minimo, r.excedente, r.fijo);
-    } else {
-        r.retencion = treasury::CalcularRetencionIVA(s, treasury::kImpuestoRetencionIVA, c, r.base,
-                                                     r.alternativa, t, r.tasa, r.minimo);
-    }
+    CalcularImporteRetencion(s, codigo, c, dn ? treasury::kGananciasInscripto : d.cuenta.situacionGanancias,
+                             !dn, d, t, r);
 }
 
 // Whether the row's tax and concept are computed for this account, and the alternative-rate code and
@@ -249,7 +171,7 @@ void marcarTasa(const GrillaLineas& g, int fila, db::Currency alternativa) {
     poner(g, fila, col::Retencion, treasury::AgregarTasaDetalle(celda(g, fila, col::Retencion), tasa));
 }
 
-void ponerAplicadas(const GrillaLineas& g, int fila, std::int16_t c, const Resultado& r) {
+void ponerAplicadas(const GrillaLineas& g, int fila, std::int16_t c, const ResultadoRetencion& r) {
     poner(g, fila, col::Tasa, r.tasa);
     poner(g, fila, col::Minimo, r.minimo);
     poner(g, fila, col::TasaExcedente, r.excedente);
@@ -259,51 +181,50 @@ void ponerAplicadas(const GrillaLineas& g, int fila, std::int16_t c, const Resul
     poner(g, fila, col::RetAplicada, r.retencion);
 }
 
-// Phase two: one row recomputed on the vouchers' base.
-void calcularFila(const GrillaLineas& g, int fila, const DatosRetencion& d) {
-    const std::string codigo = os::Trim(celda(g, fila, col::Codigo));
-    const ClaseRetencion* k = ClasePorCodigo(codigo);
-    if (!k) return;
-    const auto c = static_cast<std::int16_t>(numero(celda(g, fila, col::Concepto)));
-    Resultado r;
-    std::int16_t regimen = 0;
-    db::Currency t;
-    if (aplica(codigo, c, d, r.alternativa, regimen)) {
-        r.base =
-            CalcularBaseRetencion(g.s, d.comprobantes, k->impuesto, c, d.tipoRetencion, codigo, regimen, t);
-        calcular(g.s, codigo, c, d, t, r);
-    }
-    marcarTasa(g, fila, r.alternativa);
-    poner(g, fila, col::BaseCalculada, r.base);
-    poner(g, fila, col::RetCalculada, r.retencion);
-    if (os::trimSpaces(celda(g, fila, col::Editada)) != "1") ponerAplicadas(g, fila, c, r);
-}
-
-// The regime a voucher is of for the computation of a tax and concept (255: none).
-std::int16_t regimenComprobante(data::Session& s, const ComprobanteImputado& c, std::int16_t impuesto,
-                                std::int16_t concepto, const std::string& tipoRetencion,
-                                const std::string& codigo, std::int16_t regimenDefecto) {
+// The regime a voucher is of for the receipt's computation of a tax and concept (255: none): the
+// voucher code's, the account's regime standing in where the code records none; under "G2784" and
+// "I18" a letter "M" only for 101 and 201 and a voucher not of a letter "A" invoice only for 301, each
+// past the concept's minimum.
+std::int16_t regimenComprobante(LecturasRetencion& l, const ComprobanteImputado& c, std::int16_t impuesto,
+                                std::int16_t concepto, const std::string& codigo,
+                                std::int16_t regimenDefecto) {
     auto delCodigo = [&] {
-        const std::int16_t r = treasury::ObtenerRegimenImpuestoCodComprobante(s, c.tipo, c.codigo, impuesto);
+        const std::int16_t r = l.Regimen(c.tipo, c.codigo, impuesto);
         return r == kSinRegimen ? regimenDefecto : r;
     };
     if (codigo != "G2784" && codigo != "I18") return delCodigo();
-    // A voucher whose whole base stays below the concept's minimum brings no withholding of it.
-    auto porMinimo = [&](std::int16_t conceptoMinimo) -> std::int16_t {
-        const treasury::ClaveComprobanteCtaCte k = clave(c);
-        db::Currency impuestoCuota;
-        const db::Currency base =
-            treasury::CalcularBaseImponibleCuota(s, k, 1, c.deuda, tipoRetencion, codigo, impuestoCuota);
-        const db::Currency minimo =
-            codigo == "G2784"
-                ? treasury::ObtenerMinimoNoImponibleGanancias(s, conceptoMinimo)
-                : treasury::ObtenerMontoImpuesto(s, treasury::kImpuestoRetencionIVA, conceptoMinimo);
-        return base < minimo ? kSinRegimen : conceptoMinimo;
-    };
     const std::string letra = letraMayuscula(c.letra);
-    if (letra == "M") return concepto == 101 || concepto == 201 ? porMinimo(concepto) : kSinRegimen;
-    if (letra == "A" && esClaseFactura(c.claseMov)) return delCodigo();
-    return concepto == 301 ? porMinimo(301) : kSinRegimen;
+    if (letra == "M")
+        return concepto == 101 || concepto == 201 ? RegimenPorMinimo(l, c, codigo, concepto) : kSinRegimen;
+    if (letra == "A" && EsClaseFactura(c.claseMov)) return delCodigo();
+    return concepto == 301 ? RegimenPorMinimo(l, c, codigo, 301) : kSinRegimen;
+}
+
+db::Currency baseRecibo(LecturasRetencion& l, const std::vector<ComprobanteImputado>& comprobantes,
+                        std::int16_t impuesto, std::int16_t concepto, const std::string& codigo,
+                        std::int16_t regimenDefecto, db::Currency& impuestoOut) {
+    return SumarBaseRetencion(
+        l, comprobantes, concepto, codigo, BaseComprobante::Guardada,
+        [&](const ComprobanteImputado& c) {
+            return regimenComprobante(l, c, impuesto, concepto, codigo, regimenDefecto);
+        },
+        impuestoOut);
+}
+
+// Phase two: one row recomputed on the vouchers' base.
+void calcularFila(LecturasRetencion& l, const GrillaLineas& g, int fila, const DatosRetencion& d) {
+    const std::string codigo = os::Trim(celda(g, fila, col::Codigo));
+    const ClaseRetencion* k = ClasePorCodigo(codigo);
+    if (!k) return;
+    const std::int16_t c = ConceptoFila(g, fila);
+    ResultadoRetencion r;
+    std::int16_t regimen = 0;
+    db::Currency t;
+    if (aplica(codigo, c, d, r.alternativa, regimen)) {
+        r.base = baseRecibo(l, d.comprobantes, k->impuesto, c, codigo, regimen, t);
+        calcular(g.s, codigo, c, d, t, r);
+    }
+    EscribirRetencionCalculada(g, fila, c, r);
 }
 
 }  // namespace
@@ -321,6 +242,7 @@ CuentaRetenciones LeerCuentaRetenciones(const data::Recordset* rs) {
     a.regimenIVA = entero(rs, "MAE_CODIGORETIVA3125");
     a.tasaIVA = importe(rs, "MAE_PORCRETIVA3125ALT");
     a.venceIVA = fecha(rs, "MAE_VENCERETIVA3125ALT");
+    a.situacionIva = entero(rs, "MAE_SITUACIONIVA");
     return a;
 }
 
@@ -337,29 +259,88 @@ bool ImplementacionVigente(data::Session& s, std::int16_t codigo, const std::opt
     return desde != "19000101" && desde <= fecha->yyyymmdd();
 }
 
-db::Currency CalcularBaseRetencion(data::Session& s, const std::vector<ComprobanteImputado>& comprobantes,
-                                   std::int16_t impuesto, std::int16_t concepto,
-                                   const std::string& tipoRetencion, const std::string& codigo,
-                                   std::int16_t regimenDefecto, db::Currency& impuestoOut) {
+LecturasRetencion::LecturasRetencion(data::Session& s, std::string tipoRetencion)
+    : s_(s), tipoRetencion_(std::move(tipoRetencion)) {}
+
+std::int16_t LecturasRetencion::Regimen(const std::string& tipo, const std::string& codigo,
+                                        std::int16_t impuesto) {
+    const auto k = std::make_tuple(tipo, codigo, impuesto);
+    const auto i = regimenes_.find(k);
+    if (i != regimenes_.end()) return i->second;
+    const std::int16_t r = treasury::ObtenerRegimenImpuestoCodComprobante(s_, tipo, codigo, impuesto);
+    regimenes_.emplace(k, r);
+    return r;
+}
+
+db::Currency LecturasRetencion::BaseCuota(const ComprobanteImputado& c, int modo, const std::string& codigo,
+                                          db::Currency& impuesto) {
+    Detalle& d = detalles_[{&c, codigo}];
+    if (!d.leido) {
+        // A detail already cancelled has no base left to withhold on.
+        const auto linea = treasury::leerDetalleImpuesto(s_, clave(c), tipoRetencion_, codigo);
+        if (linea && linea->cancelado.units <= 0) {
+            d.base = linea->base;
+            d.impuesto = linea->impuesto;
+        }
+        d.leido = true;
+    }
+    impuesto = d.impuesto;
+    if (modo != 0 || d.base.units <= 0) return d.base;
+    auto t = totales_.find(&c);
+    if (t == totales_.end()) {
+        std::int16_t cuotas = 0;
+        t = totales_.emplace(&c, treasury::ObtenerTotalComprobanteCtaCte(s_, clave(c), cuotas)).first;
+    }
+    if (t->second.units == 0) return d.base;
+    impuesto = d.impuesto.units > 0 ? treasury::proporcion(c.deuda, d.impuesto, t->second) : d.impuesto;
+    return treasury::proporcion(c.deuda, d.base, t->second);
+}
+
+db::Currency LecturasRetencion::MinimoLetra(const std::string& codigo, std::int16_t concepto) {
+    const auto k = std::make_pair(codigo, concepto);
+    const auto i = minimos_.find(k);
+    if (i != minimos_.end()) return i->second;
+    const db::Currency m =
+        codigo == "G2784" ? treasury::ObtenerMinimoNoImponibleGanancias(s_, concepto)
+                          : treasury::ObtenerMontoImpuesto(s_, treasury::kImpuestoRetencionIVA, concepto);
+    minimos_.emplace(k, m);
+    return m;
+}
+
+std::int16_t RegimenPorMinimo(LecturasRetencion& l, const ComprobanteImputado& c, const std::string& codigo,
+                              std::int16_t concepto) {
+    db::Currency impuesto;
+    return l.BaseCuota(c, 1, codigo, impuesto) < l.MinimoLetra(codigo, concepto) ? kSinRegimen : concepto;
+}
+
+db::Currency SumarBaseRetencion(LecturasRetencion& l, const std::vector<ComprobanteImputado>& comprobantes,
+                                std::int16_t concepto, const std::string& codigo, BaseComprobante forma,
+                                const std::function<std::int16_t(const ComprobanteImputado&)>& regimen,
+                                db::Currency& impuestoOut) {
     db::Currency base, tax;
     impuestoOut = {};
     for (const ComprobanteImputado& c : comprobantes) {
-        const std::int16_t r =
-            regimenComprobante(s, c, impuesto, concepto, tipoRetencion, codigo, regimenDefecto);
-        if (r < 0 || r == kSinRegimen || r == kReservado || (concepto >= 0 && r != concepto)) continue;
-        db::Currency impuestoCuota;
-        const db::Currency baseCuota = treasury::CalcularBaseImponibleCuota(
-            s, clave(c), 0, c.deuda, tipoRetencion, codigo, impuestoCuota);
-        if (baseCuota.units <= 0) continue;
-        const db::Currency cambio = c.cambio.units == 0 ? kUno : c.cambio;
-        const db::Currency pagado = treasury::proporcion(c.pago, kUno, cambio);
+        const std::int16_t r = regimen(c);
+        if (r < 0 || r == kSinRegimen || r == kRegimenReservado || (concepto >= 0 && r != concepto)) continue;
         db::Currency parteBase, parteImpuesto;
-        if (c.deuda.units > 0) {
-            parteBase = treasury::proporcion(pagado, baseCuota, c.deuda);
-            if (impuestoCuota.units > 0) parteImpuesto = treasury::proporcion(pagado, impuestoCuota, c.deuda);
+        if (forma == BaseComprobante::Pago) {
+            parteBase = c.pago;
+        } else if (forma == BaseComprobante::Guardada) {
+            db::Currency impuestoCuota;
+            const db::Currency baseCuota = l.BaseCuota(c, 0, codigo, impuestoCuota);
+            if (baseCuota.units > 0) {
+                const db::Currency cambio = c.cambio.units == 0 ? kUno : c.cambio;
+                const db::Currency pagado = treasury::proporcion(c.pago, kUno, cambio);
+                if (c.deuda.units > 0) {
+                    parteBase = treasury::proporcion(pagado, baseCuota, c.deuda);
+                    if (impuestoCuota.units > 0)
+                        parteImpuesto = treasury::proporcion(pagado, impuestoCuota, c.deuda);
+                }
+                parteBase = treasury::proporcion(parteBase, c.cambioOriginal, kUno);
+                parteImpuesto = treasury::proporcion(parteImpuesto, c.cambioOriginal, kUno);
+            }
         }
-        parteBase = treasury::proporcion(parteBase, c.cambioOriginal, kUno);
-        parteImpuesto = treasury::proporcion(parteImpuesto, c.cambioOriginal, kUno);
+        if (forma != BaseComprobante::Guardada && parteBase.units <= 0) continue;
         if (os::trimSpaces(c.dh) == "H") {
             base = base + parteBase;
             tax = tax + parteImpuesto;
@@ -372,31 +353,181 @@ db::Currency CalcularBaseRetencion(data::Session& s, const std::vector<Comproban
     return base;
 }
 
+bool EsClaseFactura(std::int16_t clase) {
+    return clase >= 56 && clase <= 58;
+}
+
+// The implementation dates are asked only when a voucher could bring a concept (a letter "M", or a
+// letter "A" of classes 56 to 58).
+std::vector<std::int16_t> ConceptosPorLetra(data::Session& s,
+                                            const std::vector<ComprobanteImputado>& comprobantes,
+                                            const std::optional<db::DateTime>& fecha) {
+    std::vector<std::int16_t> r;
+    const bool letraM =
+        std::any_of(comprobantes.begin(), comprobantes.end(),
+                    [](const ComprobanteImputado& c) { return letraMayuscula(c.letra) == "M"; });
+    const bool facturaA =
+        std::any_of(comprobantes.begin(), comprobantes.end(), [](const ComprobanteImputado& c) {
+            return letraMayuscula(c.letra) == "A" && EsClaseFactura(c.claseMov);
+        });
+    if (!letraM && !facturaA) return r;
+    if (ImplementacionVigente(s, kImplementacionM201, fecha)) {
+        if (letraM) r.push_back(201);
+        if (facturaA) r.push_back(301);
+    } else if (letraM && ImplementacionVigente(s, kImplementacionDN1575, fecha)) {
+        r.push_back(101);
+    }
+    return r;
+}
+
+void AgregarConcepto(std::vector<std::int16_t>& lista, std::int16_t concepto) {
+    if (std::find(lista.begin(), lista.end(), concepto) == lista.end()) lista.push_back(concepto);
+}
+
+void AgregarRegimenesComprobantes(LecturasRetencion& l, const std::vector<ComprobanteImputado>& comprobantes,
+                                  std::int16_t impuesto, bool conCero, std::vector<std::int16_t>& lista) {
+    for (const ComprobanteImputado& c : comprobantes) {
+        const std::int16_t r = l.Regimen(c.tipo, c.codigo, impuesto);
+        if ((conCero ? r >= 0 : r > 0) && r != kSinRegimen && r != kRegimenReservado)
+            AgregarConcepto(lista, r);
+    }
+}
+
+void AgregarFilasFaltantes(const GrillaLineas& g, const ClaseRetencion& k,
+                           const std::vector<std::int16_t>& lista) {
+    for (std::int16_t c : lista)
+        if (BuscarFilaRetencion(g, k.tipo, k.codigo, c) == 0)
+            AgregarFilaRetencion(g, k, c, DescripcionRetencion(g.s, k, c));
+}
+
+int FilasDatos(const GrillaLineas& g) {
+    int n = g.grid.dataRowCnt();
+    if (n > 0 && forms::EsFilaVacia(g.form, g.grid, g.tabla, n)) --n;
+    return n;
+}
+
+void CalcularImporteRetencion(data::Session& s, const std::string& codigo, std::int16_t c,
+                              std::int16_t estadoGanancias, bool acumuladoMes, const DatosRetencion& d,
+                              db::Currency t, ResultadoRetencion& r) {
+    if (r.base.units <= 0) return;
+    if (codigo == "B4396") {
+        r.retencion = treasury::CalcularRetencionIIBB(s, treasury::kImpuestoRetencionIIBB, c, r.base,
+                                                      r.alternativa, r.tasa, r.minimo);
+    } else if (codigo == "G2784") {
+        db::Currency baseMes, retenidoMes;
+        if (acumuladoMes)
+            treasury::ObtenerAcumuladoRetencionesMes(s, 1, d.uenCuenta, d.codigoCuenta,
+                                                     anioMes(d.fechaIngreso), d.tipoRetencion, "G2784", 1, c,
+                                                     baseMes, retenidoMes);
+        r.retencion =
+            treasury::CalcularRetencionGanancias(s, estadoGanancias, c, r.base, baseMes, retenidoMes,
+                                                 r.alternativa, r.tasa, r.minimo, r.excedente, r.fijo);
+    } else {
+        r.retencion = treasury::CalcularRetencionIVA(s, treasury::kImpuestoRetencionIVA, c, r.base,
+                                                     r.alternativa, t, r.tasa, r.minimo);
+    }
+}
+
+void EscribirRetencionCalculada(const GrillaLineas& g, int fila, std::int16_t c,
+                                const ResultadoRetencion& r) {
+    marcarTasa(g, fila, r.alternativa);
+    poner(g, fila, col::BaseCalculada, r.base);
+    poner(g, fila, col::RetCalculada, r.retencion);
+    if (os::trimSpaces(celda(g, fila, col::Editada)) != "1") ponerAplicadas(g, fila, c, r);
+}
+
+void EscribirRetencionRecalculada(const GrillaLineas& g, int fila, std::int16_t c,
+                                  const ResultadoRetencion& r) {
+    marcarTasa(g, fila, r.alternativa);
+    ponerAplicadas(g, fila, c, r);
+    poner(g, fila, col::Editada, "1");
+}
+
+std::int16_t ConceptoFila(const GrillaLineas& g, int fila) {
+    return static_cast<std::int16_t>(numero(celda(g, fila, col::Concepto)));
+}
+
+db::Currency BaseAplicadaFila(const GrillaLineas& g, int fila) {
+    return monto(celda(g, fila, col::BaseAplicada));
+}
+
+std::vector<ComprobanteImputado> LeerComprobantesImputados(const GrillaLineas& g,
+                                                           const ColumnasComprobante& k,
+                                                           const ComprobanteImputado& fijos) {
+    auto texto = [&](int fila, int columna) { return os::Trim(celda(g, fila, columna)); };
+    auto importeCelda = [&](int fila, int columna, db::Currency siNo) {
+        const std::string t = texto(fila, columna);
+        return t.empty() ? siNo : db::Currency::parse(t).value_or(siNo);
+    };
+    auto enteroCelda = [&](int fila, int columna, std::int32_t fijo) -> std::int32_t {
+        if (columna == 0) return fijo;
+        const std::optional<db::Currency> n = db::Currency::parse(texto(fila, columna));
+        return n ? static_cast<std::int32_t>(n->units / db::Currency::kScale) : 0;
+    };
+    // A voucher without date is keyed by the system's empty date.
+    const std::string vacia = treasury::ParametroIE(g.s, "PAR_GEN_FECHASINI").toText();
+    const std::string sinFecha =
+        vacia.size() >= 8 ? vacia.substr(6, 2) + "/" + vacia.substr(4, 2) + "/" + vacia.substr(0, 4) : "";
+    std::vector<ComprobanteImputado> r;
+    const int n = FilasDatos(g);
+    r.reserve(static_cast<std::size_t>(n));
+    for (int fila = 1; fila <= n; ++fila) {
+        ComprobanteImputado c;
+        c.tipoEntidad = static_cast<std::int16_t>(enteroCelda(fila, k.tipoEntidad, fijos.tipoEntidad));
+        c.uen = static_cast<std::int16_t>(enteroCelda(fila, k.uen, fijos.uen));
+        c.cuenta = enteroCelda(fila, k.cuenta, fijos.cuenta);
+        c.ctacte = enteroCelda(fila, k.ctacte, fijos.ctacte);
+        c.tipo = texto(fila, k.tipo);
+        c.codigo = texto(fila, k.codigo);
+        c.letra = texto(fila, k.letra);
+        c.puntoVenta = static_cast<std::int16_t>(enteroCelda(fila, k.puntoVenta, 0));
+        c.numero = enteroCelda(fila, k.numero, 0);
+        // An empty date cell is the empty date; a filled one is read as the selection wrote it.
+        if (!texto(fila, k.fecha).empty()) {
+            const std::string d =
+                os::Trim(forms::ObtenerCelda(g.form, g.grid, fila, k.fecha, false, "AAAAMMDD"));
+            if (d.size() == 8 && d.find_first_not_of("0123456789") == std::string::npos)
+                c.fecha = d.substr(6, 2) + "/" + d.substr(4, 2) + "/" + d.substr(0, 4);
+        }
+        if (c.fecha.empty()) c.fecha = sinFecha;
+        c.dh = texto(fila, k.dh);
+        c.deuda = importeCelda(fila, k.deuda, {});
+        c.cambioOriginal = importeCelda(fila, k.cambioOriginal, kUno);
+        c.cambio = importeCelda(fila, k.cambio, kUno);
+        c.pago = importeCelda(fila, k.pago, {});
+        c.claseMov = static_cast<std::int16_t>(enteroCelda(fila, k.claseMov, 0));
+        r.push_back(std::move(c));
+    }
+    return r;
+}
+
 void CalcularRetenciones(const GrillaLineas& g, const DatosRetencion& d) {
     treasury::VigilanciaLecturas v;
-    if (d.ctaCte) agregarFilas(g, d);
+    LecturasRetencion l(g.s, d.tipoRetencion);
+    if (d.ctaCte) agregarFilas(l, g, d);
     v.Verificar();
-    const int n = filasDatos(g);
+    const int n = FilasDatos(g);
     for (int fila = 1; fila <= n; ++fila) {
-        calcularFila(g, fila, d);
+        calcularFila(l, g, fila, d);
         v.Verificar();
     }
 }
 
 void RecalcularFilaRetencion(const GrillaLineas& g, int fila, const DatosRetencion& d) {
     treasury::VigilanciaLecturas v;
+    LecturasRetencion l(g.s, d.tipoRetencion);
     const std::string codigo = os::Trim(celda(g, fila, col::Codigo));
-    const auto c = static_cast<std::int16_t>(numero(celda(g, fila, col::Concepto)));
-    Resultado r;
+    const std::int16_t c = ConceptoFila(g, fila);
+    ResultadoRetencion r;
     std::int16_t regimen = 0;
     db::Currency t;
     if (ClasePorCodigo(codigo) && aplica(codigo, c, d, r.alternativa, regimen)) {
-        r.base = monto(celda(g, fila, col::BaseAplicada));
+        r.base = BaseAplicadaFila(g, fila);
         // VAT of 101, 201 and 301: the paid vouchers' tax in the typed base's proportion.
         if (codigo == "I18" && treasury::esConceptoDN1575(c)) {
             r.alternativa = {};
-            db::Currency f = CalcularBaseRetencion(g.s, d.comprobantes, treasury::kImpuestoRetencionIVA, c,
-                                                   d.tipoRetencion, codigo, regimen, t);
+            db::Currency f =
+                baseRecibo(l, d.comprobantes, treasury::kImpuestoRetencionIVA, c, codigo, regimen, t);
             t = f.units > 0 && r.base.units > 0 ? treasury::proporcion(r.base, t, f) : db::Currency{};
         } else {
             t = {};
@@ -404,9 +535,7 @@ void RecalcularFilaRetencion(const GrillaLineas& g, int fila, const DatosRetenci
         calcular(g.s, codigo, c, d, t, r);
     }
     v.Verificar();
-    marcarTasa(g, fila, r.alternativa);
-    ponerAplicadas(g, fila, c, r);
-    poner(g, fila, col::Editada, "1");
+    EscribirRetencionRecalculada(g, fila, c, r);
 }
 
 bool ConceptoRetencionPermitido(data::Session& s, const std::string& tipo, int concepto,

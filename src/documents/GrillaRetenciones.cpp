@@ -2,6 +2,7 @@
 
 #include "forms/Aperturas.h"
 #include "forms/Libreria.h"
+#include "forms/Validacion.h"
 #include "forms/ValorControl.h"
 #include "platform/os/Text.h"
 #include "security/Permisos.h"
@@ -271,6 +272,26 @@ std::optional<RetencionElegida> PedirRetencionManual(ui::Form& f, data::Session&
 
 bool PermitidaEnVarios(const RetencionElegida& r) {
     return r.tipo != "RJ" || treasury::esConceptoDN1575(static_cast<std::int16_t>(r.concepto));
+}
+
+bool ValidarCeldaRetencion(ui::Form& f) {
+    return forms::ConManejoError(f.host(), false, [] { return true; });
+}
+
+void ProcesarTeclaRetencion(GrillaDocumento& g, int fila, int columna, int& tecla, bool ingreso) {
+    if (tecla == ui::keys::Insert) return;
+    g.ProcesarTecla(fila, columna, tecla, ingreso);
+}
+
+bool RecalcularSiCambio(const GrillaLineas& g, int fila, int columna,
+                        const std::function<void()>& recalcular) {
+    if (columna != colretencion::BaseAplicada) return false;
+    forms::DefinicionTabla& t = g.tabla;
+    if (forms::ObtenerCelda(g.form, g.grid, fila, columna, false, "") == t.Columna(columna).ValorGuardado)
+        return false;
+    recalcular();
+    t.Columna(columna).ValorGuardado = forms::ObtenerCelda(g.form, g.grid, fila, columna, false, "");
+    return true;
 }
 
 }  // namespace documents

@@ -8,6 +8,7 @@
 //   documents::LlenarGrillaRetenciones(g, [&] { abrir(); return &detalle; }, {sucursal, caratula}, true,
 //                                      false);
 #include "data/Recordset.h"
+#include "documents/GrillaDocumento.h"
 #include "documents/LineasCaratula.h"
 
 #include <cstdint>
@@ -91,6 +92,16 @@ void LlenarGrillaRetenciones(const GrillaLineas& g, const std::function<data::Re
 // groups), opened into `detalle` on the read connection in `modo` (treasury::apertura).
 void LlenarRetencionesCaratula(const GrillaLineas& g, data::Recordset& detalle, const CaratulaRetenciones& k,
                                int modo, bool posicionar, bool filaNueva);
+
+// The entry-mode editing a withholdings grid shares: the cell check (no cell is mandatory; an
+// unexpected error refuses the cell), the keys (rows come from the computation and the add button: no
+// key adds or deletes one), and the applied base left by the user (column 12): when its text differs
+// from the one it had on entering the cell, `recalcular` runs and what was typed becomes the cell's
+// entry value; true when it ran.
+bool ValidarCeldaRetencion(ui::Form& f);
+void ProcesarTeclaRetencion(GrillaDocumento& g, int fila, int columna, int& tecla, bool ingreso);
+bool RecalcularSiCambio(const GrillaLineas& g, int fila, int columna,
+                        const std::function<void()>& recalcular);
 
 // What the user chose in "Agregar Retención": the dialog's class, withholding type, regime code and
 // concept (-1: none chosen).

@@ -2,6 +2,7 @@
 
 #include "treasury/CalculoImpuestos.h"
 #include "treasury/CuotasCtaCte.h"
+#include "treasury/FallosLectura.h"
 #include "treasury/Lectura.h"
 #include "treasury/LecturaCtaCte.h"
 
@@ -53,7 +54,10 @@ db::Currency totalCtaCte(data::Session& s, std::int16_t uen, std::int32_t cuenta
                 " AND COALESCE(DEU_AFECTACION, ' ') IN ('D', 'H')" +
                 porRegimen,
             p));
-    } catch (const std::exception&) {
+    } catch (const std::exception& e) {
+        // A computation watching its reads (a document's withholdings) must not take a failed total
+        // for 0: the monotributo test would pass on it.
+        AvisarFalloLectura(e);
         return {};
     }
 }

@@ -5,7 +5,8 @@
 // certificates of a voucher or of a period, the certificates of a voucher's tax line, and the tax
 // of a paid instalment. Everything reads on the read connection, writes nothing and shows nothing
 // (but the gateway's box of AbrirCertificadosImpuestoComprobante); a failed read answers the
-// default: 0, or no object for a set.
+// default: 0, or no object for a set (a failed period total is also told to the watch of
+// FallosLectura.h).
 //
 //   db::Currency servicios = treasury::ObtenerTotalServiciosCtaCte(s, uen, cuenta, desde, hasta, regimen);
 //   data::Recordset rs;

@@ -52,6 +52,21 @@ class BaseTesoreria : public prueba::EmpresaTest {
         ana_.reset();
         EmpresaTest::TearDown();
     }
+    // The company row of a withholding agent of IIBB, income tax and VAT (VAT condition 0), read as the
+    // login reads it, and the letter rules in force from 2020 (implementations 13 and 32).
+    void empresaAgenteRetenciones() {
+        admin->execute("DELETE FROM IEEMPRESA");
+        prueba::fila(*admin, "IEEMPRESA",
+                     {{"EMP_NOMBRE", "Acopios de Prueba S.A."},
+                      {"EMP_RETENCIONGAN", "S"},
+                      {"EMP_RETENCIONIBR", "S"},
+                      {"EMP_RETIVA3125", "S"},
+                      {"EMP_SITUACIONIVA", std::int16_t{0}}});
+        s().GLO_RsEmpresa = s().conexion->query("SELECT * FROM IEEMPRESA");
+        for (std::int16_t codigo : {std::int16_t{13}, std::int16_t{32}})
+            prueba::fila(*admin, "IMPLEMENTACIONESFECHA",
+                         {{"IFH_CODIGO", codigo}, {"IFH_FECHAVIGENCIA", db::DateTime::date(2020, 1, 1)}});
+    }
     // The parameter row with these columns besides the empty date and the two currencies, loaded.
     void cargarParametros(const prueba::Columnas& otras = {}) {
         prueba::Columnas c{{"PAR_GEN_FECHASINI", db::Value("19000101")},

@@ -98,6 +98,9 @@ void poblarFacturacion(db::Connection& c);
 // DemoConceptosIngreso.cpp: after poblarRecibos.
 void poblarConceptosIngreso(db::Connection& c);
 
+// DemoConceptosEgreso.cpp: after poblarOrdenesPago.
+void poblarConceptosEgreso(db::Connection& c);
+
 // DemoPagosAplicados.cpp: after poblarOrdenesPago and poblarCanjes, before poblarAsientosComprobantes.
 void poblarPagosAplicados(db::Connection& c);
 // DemoRenglonesFacturacion.cpp: after poblarFacturacion.
@@ -111,6 +114,8 @@ void poblarRemitos(db::Connection& c);
 // DemoRetencionesRecibo.cpp: after poblarMovimientos and poblarParametros; what a new receipt of
 // account 1-1001 computes its withholdings with.
 void poblarRetencionesRecibo(db::Connection& c);
+// DemoRetencionesOrdenPago.cpp: after poblarRetencionesRecibo, before poblarAsientosComprobantes.
+void poblarRetencionesOrdenPago(db::Connection& c);
 // DemoPedidos.cpp: after poblarRenglonesFacturacion (the articles and the account it names).
 void poblarPedidos(db::Connection& c);
 

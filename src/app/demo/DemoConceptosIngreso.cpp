@@ -27,19 +27,8 @@ void poblarConceptosIngreso(db::Connection& c) {
             {db::Value(uen)});
     const char* alquileres = "00004000010000100005000010000000000";
     cuentaContableSiFalta(c, alquileres, "Alquileres Ganados");
-    struct Linea {
-        std::int32_t secuencia;
-        const char* lado;
-        const char* cuenta;
-        std::int16_t uso;
-    };
-    for (const Linea& l :
-         {Linea{1, "D", "00001000010000100001000010000000000", 0}, Linea{2, "H", alquileres, 1}})
-        insertar(c,
-                 "INSERT INTO IETCOMPROBTCODIGOCTA (CCT_TIPO, CCT_CODIGO, CCT_SUCURSAL, CCT_NROSECUENCIA, "
-                 "CCT_AFECTACION, CCT_CUENTAFISICA, CCT_TIPOUSO) VALUES ('RC', 'ALQUI', ?, ?, ?, ?, ?)",
-                 {db::Value(kUenCentral), db::Value(l.secuencia), db::Value(l.lado), db::Value(l.cuenta),
-                  db::Value(l.uso)});
+    lineaCuentaCodigo(c, "RC", "ALQUI", kUenCentral, 1, "D", "00001000010000100001000010000000000", 0);
+    lineaCuentaCodigo(c, "RC", "ALQUI", kUenCentral, 2, "H", alquileres, 1);
 }
 
 }  // namespace demo

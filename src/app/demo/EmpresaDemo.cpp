@@ -154,6 +154,7 @@ void PoblarEmpresaDemo(db::Connection& c, const data::ClaveGuardada& claveAlmace
     poblarMovimientosGranos(c);
     poblarOrdenesPago(c);
     poblarLineasOrdenPago(c);
+    poblarConceptosEgreso(c);
     poblarTransferencias(c);
     poblarCanjes(c);
     poblarRechazos(c);
@@ -168,6 +169,7 @@ void PoblarEmpresaDemo(db::Connection& c, const data::ClaveGuardada& claveAlmace
     poblarNumeracionFacturacion(c);
     poblarMailRecibo(c);
     poblarRetencionesRecibo(c);
+    poblarRetencionesOrdenPago(c);
     poblarAsientosComprobantes(c);
     poblarFacturasBancos(c);
     t.commit();

@@ -68,6 +68,15 @@ std::int32_t siguienteComprobanteTerceros(db::Connection& c, std::int16_t uen) {
     return id;
 }
 
+void lineaCuentaCodigo(db::Connection& c, const char* tipo, const char* codigo, std::int16_t sucursal,
+                       std::int32_t secuencia, const char* lado, const char* cuenta, std::int16_t uso) {
+    insertar(c,
+             "INSERT INTO IETCOMPROBTCODIGOCTA (CCT_TIPO, CCT_CODIGO, CCT_SUCURSAL, CCT_NROSECUENCIA, "
+             "CCT_AFECTACION, CCT_CUENTAFISICA, CCT_TIPOUSO) VALUES (?, ?, ?, ?, ?, ?, ?)",
+             {db::Value(tipo), db::Value(codigo), db::Value(sucursal), db::Value(secuencia),
+              *lado ? db::Value(lado) : db::Value(), db::Value(cuenta), db::Value(uso)});
+}
+
 void cuentaContableSiFalta(db::Connection& c, const char* cuenta, const char* nombre) {
     insertar(c,
              "INSERT INTO IECTBPLANCUENTAS (CTA_CODIGOCUENTA, CTA_DENOMINACION, CTA_IMPUTCONTAB, "

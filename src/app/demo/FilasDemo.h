@@ -67,6 +67,10 @@ std::int32_t siguienteComprobanteTerceros(db::Connection& c, std::int16_t uen);
 // A ledger account for entries (not for cash), unless the chart already has it under the same name
 // (under another name it is a clash of two areas' codes: the demo refuses it).
 void cuentaContableSiFalta(db::Connection& c, const char* cuenta, const char* nombre);
+// An automatic accounting line of a voucher code at a branch: a ledger account on a side ("" either),
+// mandatory when `uso` is 1.
+void lineaCuentaCodigo(db::Connection& c, const char* tipo, const char* codigo, std::int16_t sucursal,
+                       std::int32_t secuencia, const char* lado, const char* cuenta, std::int16_t uso);
 
 // The treasury's voucher type "CB" ("Comprobantes de Caja", accounts as its entity), which the canje's
 // and the value transfer's codes share; created by whichever area comes first.

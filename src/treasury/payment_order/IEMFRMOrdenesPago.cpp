@@ -129,6 +129,11 @@ void IEMFRMOrdenesPago::Disenar() {
                              "Retenciones", "Valores",       "Totales"};
     for (int t = 0; t < solapa::Cantidad; ++t) StabSolapas.setTabCaption(t, titulos[t]);
     ScmdAyuCtaCte.setCaption("Cta. Cte.");
+    ScmdObservacionesComprobante.setCaption("&DET.");
+    ScmdDistribucion.setCaption("Distribución");
+    ScmdCambios.setCaption("Cot.");
+    for (ui::Button* b : {&ScmdCambios, &ScmdObservacionesComprobante, &ScmdDistribucion})
+        b->setTabStop(false);
     ScmdAyuVarios.setCaption("Comprobantes");
     MlblPagoAnticipado.setCaption("Ant. Pesos:");
     MlblAnticipoMoneda.setCaption("Ant. Moneda:");
@@ -174,7 +179,7 @@ void IEMFRMOrdenesPago::Disenar() {
     // Two pairs of label and fields a row, so that the header fits a 1024-pixel screen.
     fila(1, {&MlblCaja, &ftxtprimerfoco, &FintCaja, &FtxtCaja, &ScmdAyuCaja, &MlblPagoa, &McboPagoa});
     fila(2, {&MlblFechaIngreso, &FmskFechaIngreso, &MlblFechaCaja, &FmskFechaCaja});
-    fila(3, {&MlblMoneda, &FintMoneda, &FtxtMoneda, &ScmdAyuMoneda, &MlblCambio, &FdblCambio});
+    fila(3, {&MlblMoneda, &FintMoneda, &FtxtMoneda, &ScmdAyuMoneda, &MlblCambio, &FdblCambio, &ScmdCambios});
     fila(4, {&MlblCuenta, &FintUenCuenta, &FintCodigoCuenta, &ScmdAyuCuenta, &FtxtNombreCuenta,
              &MlblDomicilio, &FtxtDomicilio});
     fila(5, {&MlblLocalidad, &FtxtCodigoPostal, &ScmdAyuCodigoPostal, &FtxtLocalidad, &MlblIva, &McboIva});
@@ -186,8 +191,8 @@ void IEMFRMOrdenesPago::Disenar() {
              &McboImprime});
     fila(10, {&StabSolapas});
     fila(1, {&SsprCtaCte_});
-    fila(2, {&ScmdAyuCtaCte, &Schkimpantiguedad, &MlblPagoAnticipado, &FdblPagoAnticipado,
-             &MlblAnticipoMoneda, &FdblAnticipoMoneda});
+    fila(2, {&ScmdAyuCtaCte, &ScmdObservacionesComprobante, &Schkimpantiguedad, &MlblPagoAnticipado,
+             &FdblPagoAnticipado, &MlblAnticipoMoneda, &FdblAnticipoMoneda});
     fila(3, {&MlblCtaCteDebe, &FdblCtaCteDebe, &MlblCtaCteHaber, &FdblCtaCteHaber, &MlblCtaCteDescuentos,
              &FdblCtaCteDescuentos});
     fila(4, {&MlblCtaCteDebeUss, &FdblCtaCteDebeUss, &MlblCtaCteHaberUss, &FdblCtaCteHaberUss,
@@ -197,7 +202,7 @@ void IEMFRMOrdenesPago::Disenar() {
     fila(1, {&SsprVarios_});
     fila(2, {&ScmdAyuVarios, &MlblVariosDebe, &FdblVariosDebe, &MlblVariosHaber, &FdblVariosHaber});
     fila(1, {&SsprDCContabilidad});
-    fila(2, {&MlblDCContabilidadDebe, &FdblDCContabilidadDebe, &MlblDCContabilidadHaber,
+    fila(2, {&ScmdDistribucion, &MlblDCContabilidadDebe, &FdblDCContabilidadDebe, &MlblDCContabilidadHaber,
              &FdblDCContabilidadHaber});
     fila(1, {&SsprRetenciones});
     fila(2, {&ScmdAgregarRetencion, &MlblRetencionesTotal, &FdblRetencionesTotal});
@@ -323,12 +328,13 @@ void IEMFRMOrdenesPago::ConectarEventos() {
     ScmdAyuCtaCte.onClick = [this] { ScmdAyuCtaCte_Click(); };
     StabSolapas.onTabClick = [this](int) { StabSolapas_Click(); };
     McboAgrupacion.onGotFocus = [this] { McboAgrupacion_GotFocus(); };
-    FdblCambio.onGotFocus = [this] { CambioAnterior = FdblCambio.text(); };
+    FdblCambio.onGotFocus = [this] { CambioAnterior = FdblCambio.value(); };
     FintCodigoCuenta.onGotFocus = [this] { CodigoCuentaAnterior = NumeroCaja(FintCodigoCuenta); };
     FintUenCuenta.onGotFocus = [this] {
         UenCuentaAnterior = static_cast<std::int16_t>(NumeroCaja(FintUenCuenta));
     };
     FmskConcepto.onGotFocus = [this] { ConceptoAnterior = FmskConcepto.unFmtText(); };
+    ConectarEncabezado();
     // The window's close box leaves as Salir does, so the registry slot and the locks are given back.
     onQueryUnload = [this](bool& cancelar, UnloadMode modo) {
         if (modo != UnloadMode::ControlMenu || !isVisible()) return;
@@ -566,11 +572,6 @@ void IEMFRMOrdenesPago::Reinicializar() {
 
 void IEMFRMOrdenesPago::CaptionPorSolapa() {
     SCMDGrabar.setCaption(StabSolapas.tab() == solapa::Totales - 1 ? "Grabar" : "Aceptar");
-}
-
-bool IEMFRMOrdenesPago::ValidarForm() {
-    // The header's and the grids' checks come with their fields; until then every form passes.
-    return true;
 }
 
 bool IEMFRMOrdenesPago::GrabarForm() {

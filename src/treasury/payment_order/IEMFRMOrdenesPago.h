@@ -22,8 +22,11 @@
 // imputation/IEMFRMOrdenesPago_Protocolo.cpp the imputation grids' protocol on the kit's
 // documents::GrillaDocumento, imputation/IEMFRMOrdenesPago_Lineas.cpp the openers and loaders of the
 // stored lines of the grids on the kit's documents::LineasCaratula;
+// IEMFRMOrdenesPago_Encabezado.cpp the header entry (payee kind, egress concept, the fields and side
+// buttons); IEMFRMOrdenesPago_Validacion.cpp the field checks and the whole-order check;
 // IEMFRMOrdenesPago_Valores.cpp the values grid's editing; IEMFRMOrdenesPago_Retenciones.cpp the
-// withholdings grid's stored lines and manual withholding;
+// withholdings grid's stored lines, manual withholding, computation and recompute (the payment order's
+// withholding rules in RetencionesOrdenPago.cpp);
 // IEMFRMOrdenesPago_Grillas.cpp the six grids: their definitions (sub-areas 1 to 6) and their events
 // through the kit's documents::GrillaDocumento; LectorOrdenPago.h its reads.
 #include "data/Recordset.h"
@@ -31,6 +34,7 @@
 #include "documents/CamposEncabezado.h"
 #include "documents/CeldasCtaCte.h"
 #include "documents/CeldasDCCtaCte.h"
+#include "documents/EncabezadoTesoreria.h"
 #include "documents/FormularioDocumento.h"
 #include "documents/GrillaDocumento.h"
 #include "documents/GrillaValores.h"
@@ -47,10 +51,12 @@
 #include "platform/ui/Grid.h"
 #include "platform/ui/Lists.h"
 #include "treasury/DetalleCaratula.h"
+#include "treasury/payment_order/RetencionesOrdenPago.h"
 
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <set>
 #include <string>
 #include <vector>
@@ -174,6 +180,7 @@ class IEMFRMOrdenesPago : public forms::Formulario,
     ui::Button& ScmdAyuMoneda = add<ui::Button>("ScmdAyuMoneda");
     ui::Label& MlblCambio = add<ui::Label>("MlblCambio");
     ui::DecimalBox& FdblCambio = add<ui::DecimalBox>("FdblCambio", 4);
+    ui::Button& ScmdCambios = add<ui::Button>("ScmdCambios");
     ui::Label& MlblCuenta = add<ui::Label>("MlblCuenta");
     ui::IntegerBox& FintUenCuenta = add<ui::IntegerBox>("FintUenCuenta");
     ui::IntegerBox& FintCodigoCuenta = add<ui::IntegerBox>("FintCodigoCuenta");
@@ -216,6 +223,7 @@ class IEMFRMOrdenesPago : public forms::Formulario,
     ui::Frame& SfrmCtaCte = addTo<ui::Frame>(pagina(solapa::CtaCte), "SfrmCtaCte");
     ui::Grid& SsprCtaCte_ = addTo<ui::Grid>(SfrmCtaCte, "SsprCtaCte");
     ui::Button& ScmdAyuCtaCte = addTo<ui::Button>(SfrmCtaCte, "ScmdAyuCtaCte");
+    ui::Button& ScmdObservacionesComprobante = addTo<ui::Button>(SfrmCtaCte, "ScmdObservacionesComprobante");
     ui::Label& MlblPagoAnticipado = addTo<ui::Label>(SfrmCtaCte, "MlblPagoAnticipado");
     ui::DecimalBox& FdblPagoAnticipado = addTo<ui::DecimalBox>(SfrmCtaCte, "FdblPagoAnticipado", 2);
     ui::Label& MlblAnticipoMoneda = addTo<ui::Label>(SfrmCtaCte, "MlblAnticipoMoneda");
@@ -254,6 +262,7 @@ class IEMFRMOrdenesPago : public forms::Formulario,
     // "Contabilidad"
     ui::Frame& SfrmDCContabilidad = addTo<ui::Frame>(pagina(solapa::DCContabilidad), "SfrmDCContabilidad");
     ui::Grid& SsprDCContabilidad = addTo<ui::Grid>(SfrmDCContabilidad, "SsprDCContabilidad");
+    ui::Button& ScmdDistribucion = addTo<ui::Button>(SfrmDCContabilidad, "ScmdDistribucion");
     ui::Label& MlblDCContabilidadDebe = addTo<ui::Label>(SfrmDCContabilidad, "MlblDCContabilidadDebe");
     ui::DecimalBox& FdblDCContabilidadDebe =
         addTo<ui::DecimalBox>(SfrmDCContabilidad, "FdblDCContabilidadDebe", 2);
@@ -374,8 +383,8 @@ class IEMFRMOrdenesPago : public forms::Formulario,
     void HabilitarSolapas();
     void MarcarSolapaCargada(int n);
     bool EsSolapaCargada(int n) const;
-    // The withholding computation of a new payment order, run by the "Retenciones" and "Totales" tabs;
-    // `CalculoRetenciones` is where it is plugged in (nothing until then).
+    // The withholding computation of a new payment order, run by the "Retenciones" and "Totales" tabs
+    // (IEMFRMOrdenesPago_Retenciones.cpp); a test may put `CalculoRetenciones` in its place.
     void CalcularRetenciones();
     // Tab 6 refreshed: fields 48, the totals tab, 49 and 50.
     void RefrescarValores();
@@ -386,6 +395,62 @@ class IEMFRMOrdenesPago : public forms::Formulario,
     std::set<std::string> BloqueosPopPropios;
     // The "Totales" tab's box of field 51 to 75.
     ui::DecimalBox* CajaTotal(int campo);
+
+    // The header entry (IEMFRMOrdenesPago_Encabezado.cpp), on the kit's documents::EncabezadoTesoreria:
+    // the payee kind ("Pago a"; its voucher code, accounting document, payee fields, tabs, print option,
+    // currency and rate; a refused kind leaves the one in effect with its codes), the egress concept
+    // with its automatic lines (a refused concept gives back the one in effect with its document), the
+    // cash desk, date, currency and rate (a new rate restates the values in the order's currency),
+    // account with the payee's data, postal code, the fields that only check, the advance in the
+    // order's currency, "Mail a Demanda", the observations, "Cot.", a paid voucher's observations and
+    // the refused distribution.
+    void ConectarEncabezado();
+    documents::EncabezadoTesoreria Encabezado();
+    void AdoptarCodigo(documents::CodigoResuelto& r);
+    // The "Pago a" item chosen (pagoa), 0 without a choice.
+    long PagoAElegido() const;
+    void McboPagoa_LostFocus();
+    // The tabs of a payee kind by the opener's masks.
+    void AplicarSolapasPagoA(long pago);
+    void FmskConcepto_LostFocus();
+    void ScmdAyuConcepto_Click();
+    void SsprDCContabilidad_CargarConcepto(const std::string& tipo, const std::string& codigo,
+                                           std::int16_t sucursal);
+    void FintCaja_LostFocus();
+    void ScmdAyuCaja_Click();
+    void FmskFechaIngreso_LostFocus();
+    void FintMoneda_LostFocus();
+    void ScmdAyuMoneda_Click();
+    void FdblCambio_LostFocus();
+    void ScmdCambios_Click();
+    void FintUenCuenta_LostFocus();
+    void FintCodigoCuenta_LostFocus();
+    void ScmdAyuCuenta_Click();
+    void FtxtNombreCuenta_LostFocus();
+    void FtxtCodigoPostal_LostFocus();
+    void ScmdAyuCodigoPostal_Click();
+    void McboIva_LostFocus();
+    void FmskCuit_LostFocus();
+    void McboAgrupacion_LostFocus();
+    void FtxtReferencia_LostFocus();
+    void FdblPagoAnticipado_LostFocus();
+    void McboImprime_LostFocus();
+    void SCMDObservaciones_Click();
+    void ScmdObservacionesComprobante_Click();
+    void ScmdDistribucion_Click();
+    void ProponerMailADemanda();
+
+    // The header checks (IEMFRMOrdenesPago_Validacion.cpp): one field by its number with the label its
+    // messages name (48 the values, 75 the whole order before a save, 76 the print option, 77 the
+    // requests holding the order before a deletion). A refusal has shown its message and left the
+    // focus on the control; a check that meets an unexpected error refuses.
+    bool ValidarCampo(int campo, ui::Control& control, const std::string& etiqueta);
+    // The per-currency summary of the current-account payments, with no crossed signs; false also on an
+    // unexpected error.
+    bool ValidarAplicacionesPorMoneda();
+    // 0 sound; 1 another account (also on an unexpected error); 2 a payment above its debt; 3 requests
+    // and hand-typed lines mixed; 4 an instalment of a UEN that keeps its own (`texto` names it).
+    int ValidarImputacionesCtaCte(std::int16_t uen, std::int32_t cuenta, bool unica, std::string& texto);
 
     // "Cta. Cte." outside entry: the vales of the payment order, else its payment-order requests.
     void ScmdAyuCtaCte_Click();
@@ -502,6 +567,25 @@ class IEMFRMOrdenesPago : public forms::Formulario,
     void SsprRetenciones_LlenarSpread(bool posicionar, bool filaNueva, int modo);
     int SsprRetenciones_BuscarFila(const std::string& tipo, const std::string& codigo, int concepto);
     void ScmdAgregarRetencion_Click();
+    // The computation and its recompute (the payment order's rules in RetencionesOrdenPago.h): what they
+    // read of the form (the payee kind of "Pago a", the entry date, the payee's account row, the
+    // current-account or sundry rows, the advance payment, the values paid), the bases over the
+    // current-account and the sundry rows, the recompute of a row whose applied base (column 12)
+    // changed, the grid's cell check and keys. A failed computation is shown and sets
+    // `RetencionesFallidas`, which refuses the save (ValidarRetenciones) until one runs through.
+    DatosRetencionOrden DatosRetenciones();
+    db::Currency CalcularBaseRetencionCtaCte(std::int16_t impuesto, std::int16_t concepto,
+                                             const std::string& tipoRetencion, const std::string& codigo,
+                                             std::int16_t conceptoPago, db::Currency& impuestoOut);
+    db::Currency CalcularBaseRetencionVarios(std::int16_t impuesto, std::int16_t concepto,
+                                             const std::string& tipoRetencion, const std::string& codigo,
+                                             db::Currency& impuestoOut);
+    void RecalcularRetencion(int fila, int columna);
+    bool SsprRetenciones_ValidarCelda(int fila, int columna);
+    void SsprRetenciones_ProcesarTecla(int fila, int columna, int& tecla, bool ingreso);
+    void ConectarRetenciones();
+    bool ValidarRetenciones();
+    bool RetencionesFallidas = false;
 
     // The grid of sub-area n (1 to 6) and its common events; the grid of tab n (1 to 6).
     documents::GrillaDocumento& Grilla(int subArea);
@@ -537,6 +621,16 @@ class IEMFRMOrdenesPago : public forms::Formulario,
     void ProcesarTeclaImputacion(int subArea, int fila, int columna, int& tecla, bool ingreso);
     bool ValidarCeldaImputacion(int subArea, int fila, int columna);
     void MoverCursorImputacion(int subArea, int fila, int columna, int& tecla);
+    // A leave handler that only checks its field (skipped as CMCancelLostFocus says, towards Salir).
+    bool ValidarAlSalir(ui::Control& control, int campo, const char* etiqueta);
+    // A refused kind or concept: its message, the previous value given back.
+    void RechazarEleccion(ui::Control& control, const std::string& mensaje,
+                          const std::optional<std::string>& anterior);
+    // Field 48's cheques leaving another cash desk; field 75; field 77; field 35's five per cent.
+    std::string ValidarSalidaCheques();
+    std::string ValidarTotales(std::string& titulo);
+    std::string ValidarPedidosPago();
+    std::string ValidarAnticipoPops();
     // The payee's account (both parts above 0) is paid with vales.
     bool PagoDeVales();
     // The totals tab's boxes placed as a table.

@@ -422,25 +422,16 @@ void IEMFRMOrdenesPago::LlenarComboIva() {
 }
 
 void IEMFRMOrdenesPago::LlenarComboAgrupaciones() {
-    forms::ConManejoError(host(), false, [&] {
-        std::optional<db::RecordSet> filas;
-        filas.emplace(LeerAgrupacionesCuenta(s_, TipoComprobante, CodigoComprobante,
-                                             static_cast<std::int16_t>(NumeroTexto(FintUenCuenta.value())),
-                                             NumeroTexto(FintCodigoCuenta.value())));
-        forms::LlenarComboCodigos(McboAgrupacion, filas, "AGP_CODIGO", "AGP_DESCRIPCION", 30);
-        if (McboAgrupacion.listIndex() < 0) McboAgrupacion.setText("");
-        return true;
-    });
+    documents::EncabezadoTesoreria e = Encabezado();
+    documents::CargarAgrupaciones(e);
 }
 
 // Entering an empty grouping list fills it and takes the first grouping.
 void IEMFRMOrdenesPago::McboAgrupacion_GotFocus() {
     forms::ConManejoError(host(), false, [&] {
-        if (McboAgrupacion.listCount() == 0) LlenarComboAgrupaciones();
-        if (McboAgrupacion.listCount() > 0 && McboAgrupacion.listIndex() < 0) {
-            std::string primera = std::to_string(McboAgrupacion.itemData(0));
-            forms::CMAsignaControl(*this, McboAgrupacion, false, "", primera);
-        }
+        documents::EncabezadoTesoreria e = Encabezado();
+        if (McboAgrupacion.listCount() == 0) documents::CargarAgrupaciones(e);
+        documents::ElegirPrimeraAgrupacion(e);
         return true;
     });
 }

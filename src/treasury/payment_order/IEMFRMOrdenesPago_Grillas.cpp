@@ -64,6 +64,7 @@ void IEMFRMOrdenesPago::ArmarGrillas() {
     }
     ConectarProtocolo();
     ConectarValores();
+    ConectarRetenciones();
     ConectarDC();
     for (auto& g : grillas_) g->Conectar();
     // The design's rows: the debts and the sundry vouchers come from their selections, the other grids

@@ -147,10 +147,6 @@ void IEMFRMOrdenesPago::RefrescarValores() {
     LlenarCampo(50, &FdblDiferenciaValores);
 }
 
-void IEMFRMOrdenesPago::CalcularRetenciones() {
-    if (CalculoRetenciones) CalculoRetenciones();
-}
-
 // A tab chosen while the tabs are active: a tab not loaded fills, the values and the totals add up
 // again, and a new payment order's save button reads "Grabar" on the totals and "Aceptar" elsewhere.
 void IEMFRMOrdenesPago::StabSolapas_Click() {

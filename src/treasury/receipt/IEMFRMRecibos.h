@@ -31,6 +31,7 @@
 #include "documents/CeldasCtaCte.h"
 #include "documents/CeldasDCCtaCte.h"
 #include "documents/CopiaCaratula.h"
+#include "documents/EncabezadoTesoreria.h"
 #include "documents/FormularioDocumento.h"
 #include "documents/GrillaDocumento.h"
 #include "documents/GrillaRetenciones.h"
@@ -582,16 +583,13 @@ class IEMFRMRecibos : public forms::Formulario, public forms::ProtocoloApertura 
     void AplicarSolapasCobranza(int mascara);
     // The header fields after an accepted kind.
     void AplicarEncabezadoCobranza(long cobranza);
-    // A voucher code resolved (type, code) with its accounting document into `r`; the message of a
-    // missing row, "" when resolved. `concepto`: the income concept's order of reading.
-    struct CodigoResuelto;
-    std::string ResolverCodigo(const std::string& tipo, const std::string& codigo, bool concepto,
-                               CodigoResuelto& r);
-    void AdoptarCodigo(CodigoResuelto& r);
+    // The header's boxes and state as the kit's header entry reads them.
+    documents::EncabezadoTesoreria Encabezado();
+    // A voucher code resolved apart (documents::ResolverCodigo) made the receipt's.
+    void AdoptarCodigo(documents::CodigoResuelto& r);
     // The print default and the currency of the accepted voucher code, then its rate.
     void ImpresionMonedaCodigo();
     void ReglaCambio();
-    bool AceptarConcepto(const std::string& tipo, const std::string& codigo);
     // A refused kind or concept: the message under the error state, the previous value given back.
     void RechazarEleccion(ui::Control& control, const std::string& mensaje, const std::string& anterior);
     void AceptarMoneda();

@@ -120,7 +120,7 @@ bool IEMFRMRecibos::SsprDCContabilidad_ValidarCelda(int fila, int columna) {
                 return g.ValidarAfectacion(fila, filas, false);
             case col::Monto:
                 return documents::MontoCargado(grid.value(fila, col::Monto)) ||
-                       g.Rechazar(documents::MensajeObligatorio("Monto Pesos"));
+                       g.Rechazar(documents::ObligatorioEncabezado("Monto Pesos"));
             default:
                 return true;
         }
@@ -155,9 +155,7 @@ void IEMFRMRecibos::SsprDCContabilidad_DialogoBancario(int fila, std::uint8_t mo
 
 void IEMFRMRecibos::ScmdDistribucion_Click() {
     forms::ConManejoError(host(), false, [&] {
-        forms::ActivarEstadoError(*this, ScmdDistribucion, nullptr, &StabSolapas, Solapas());
-        host().msgBox("Distribución no permitida", ui::msg::Exclamation, "Validación");
-        forms::DesactivarEstadoError(*this, ScmdDistribucion, &StabSolapas, Solapas());
+        documents::RechazarDistribucion(*this, StabSolapas, ScmdDistribucion);
         return true;
     });
 }

@@ -28,6 +28,7 @@
 #include "platform/ui/TestHost.h"
 #include "reports/MFRMCrystalReportViewer.h"
 #include "reports/Reportes.h"
+#include "tests/app/OrdenPagoDemo.h"
 #include "tests/support/Scratch.h"
 #include "treasury/Lectura.h"
 #include "treasury/LineaValor.h"
@@ -1223,6 +1224,38 @@ TEST_F(Demo, ANewReceiptsDCGridsCanBeFilledOnTheDemo) {
         EXPECT_TRUE(forms::AbrirFormulario(a));
         EXPECT_EQ(host.pendingAnswers(), 0u);
         for (const auto& m : host.messages()) ADD_FAILURE() << m.box.text;
+    });
+}
+
+// A new payment order to the carrier 1-1004 paying its open freight invoice computes its withholdings
+// on the demo: IIBB at group 23's 5.75 % of the invoice's base, and a row for its income-tax concept
+// (below the concept's minimum, nothing withheld), without a message.
+TEST_F(Demo, ANewPaymentOrderComputesItsWithholdingsOnTheDemo) {
+    enSesion([&](ui::TestHost& host, data::Session& s) {
+        treasury::payment_order::RegistrarFormularios();
+        forms::Libreria libreria(host);
+        forms::InicializarLibreria(libreria, s.GLO_Usuario, s.GLO_Conexion);
+        s.GLO_OperadorGrupo = 1;
+        s.GLO_OperadorCodigo = 1;
+        host.onModal("IEMFRMOrdenesPago", [&](ui::Form& f) {
+            auto& o = dynamic_cast<treasury::payment_order::IEMFRMOrdenesPago&>(f);
+            o.ScmdAgregarRetencion.setFocus();
+            ASSERT_FALSE(s.conexion->query("SELECT 1 FROM IECTASCTES WHERE DEU_NUMEROCBANTE = 15901").eof());
+            ordenpagodemo::PagarFacturaDemo(o, s);
+            o.CalcularRetenciones();
+            EXPECT_FALSE(o.RetencionesFallidas);
+            std::vector<std::string> filas;
+            for (int fila = 1; fila <= o.SsprRetenciones.maxRows(); ++fila)
+                filas.push_back(o.SsprRetenciones.value(fila, 2) + " " + o.SsprRetenciones.value(fila, 11));
+            EXPECT_EQ(filas, (std::vector<std::string>{"RB 23", "RJ 94"}));
+            EXPECT_EQ(db::Currency::parse(o.SsprRetenciones.value(1, 13)), db::Currency::parse("2875"));
+            EXPECT_EQ(db::Currency::parse(o.SsprRetenciones.value(2, 13)), db::Currency::parse("0"));
+            o.clickControl(o.SCMDSalir);
+        });
+        forms::Apertura a{s, "IEMFRMOrdenesPago"};
+        a.propiedades = {{"Action", db::Value::byte(1)}, {"primeractivacion", db::Value(true)}};
+        EXPECT_TRUE(forms::AbrirFormulario(a));
+        EXPECT_TRUE(host.messages().empty());
     });
 }
 

@@ -4,6 +4,7 @@
 #include "accounting/journal_entry/MFRMNovedadesasientos.h"
 #include "accounting/journal_entry/MFRMNovedadesasientosConsulta.h"
 #include "platform/os/Text.h"
+#include "tests/app/OrdenPagoDemo.h"
 #include "tests/app/qt/FormulariosQt.h"
 #include "treasury/Lectura.h"
 #include "treasury/LineaValor.h"
@@ -423,6 +424,30 @@ const Caso kCasos[] = {
                             e.s.GLO_OperadorCodigo = 1;
                             return enModo<treasury::payment_order::IEMFRMOrdenesPago>(e, 1);
                         }},
+    // A new payment order's header filled by hand on the demo: kind 1 to the supplier 1-1004 with its
+    // address, CUIT and grouping, and a reference.
+    {"IEMFRMOrdenesPago_Encabezado",
+     [](Entorno& e) -> std::unique_ptr<ui::Form> {
+         e.s.GLO_OperadorGrupo = 1;
+         e.s.GLO_OperadorCodigo = 1;
+         auto f = enModo<treasury::payment_order::IEMFRMOrdenesPago>(e, 1);
+         auto& o = dynamic_cast<treasury::payment_order::IEMFRMOrdenesPago&>(*f);
+         o.onActivate = [&o, activar = o.onActivate] {
+             const bool primera = o.primeractivacion;
+             activar();
+             if (!primera) return;
+             o.ftxtprimerfoco.setFocus();
+             o.McboPagoa_LostFocus();
+             o.FintUenCuenta.setValue("1");
+             o.FintCodigoCuenta.setValue("1004");
+             if (o.ValidarCampo(14, o.FintCodigoCuenta, "Codigo de Cuenta")) {
+                 documents::EncabezadoTesoreria en = o.Encabezado();
+                 documents::DatosCuenta(en, true);
+             }
+             o.FtxtReferencia.setText("Pago de prueba");
+         };
+         return f;
+     }},
     // The demo's stored payment order to the carrier (carátula 1-50), as the analytic query opens it.
     {"IEMFRMOrdenesPago_Consulta", [](Entorno& e) { return ordenPago50(e); }},
     // The same stored payment order on each of its tabs of D/C and sundry lines, the tab chosen as the
@@ -433,6 +458,24 @@ const Caso kCasos[] = {
      [](Entorno& e) { return ordenPago50(e, treasury::payment_order::solapa::Varios); }},
     {"IEMFRMOrdenesPago_DCContabilidad",
      [](Entorno& e) { return ordenPago50(e, treasury::payment_order::solapa::DCContabilidad); }},
+    // A new payment order to the carrier paying its open freight invoice, on its computed withholdings.
+    {"IEMFRMOrdenesPago_Retenciones",
+     [](Entorno& e) -> std::unique_ptr<ui::Form> {
+         namespace op = treasury::payment_order;
+         e.s.GLO_OperadorGrupo = 1;
+         e.s.GLO_OperadorCodigo = 1;
+         auto f = enModo<op::IEMFRMOrdenesPago>(e, 1);
+         auto& o = dynamic_cast<op::IEMFRMOrdenesPago&>(*f);
+         o.onActivate = [&o, &e, activar = o.onActivate] {
+             const bool primera = o.primeractivacion;
+             activar();
+             if (!primera) return;
+             ordenpagodemo::PagarFacturaDemo(o, e.s);
+             o.CalcularRetenciones();
+             o.StabSolapas.setTab(op::solapa::Retenciones - 1);
+         };
+         return f;
+     }},
     // A new value transfer of the supervisor's operator, at its only cash desk.
     {"IEMFRMTransfValores",
      [](Entorno& e) -> std::

@@ -230,6 +230,10 @@ TEST_P(Imputaciones, TheCurrentAccountCellsFollowTheStoredLine) {
 // leaving for Salir checks nothing.
 TEST_P(Imputaciones, EntryModeMarksAndChecksTheRows) {
     abrir(1, [&](IEMFRMOrdenesPago& f) {
+        // Kind 1 applied first, with every imputation tab open; a reference, which leaving checks.
+        f.imput_cuentas = 7;
+        f.ftxtprimerfoco.setFocus();
+        f.FtxtReferencia.setText("Pago de prueba");
         ui::Grid& g = f.SsprDCContabilidad;
         forms::DefinicionTabla& t = f.Tabla(sa::DCContabilidad);
         filaContable(f, 1, "10.00");
@@ -287,6 +291,8 @@ TEST_P(Imputaciones, EntryModeMarksAndChecksTheRows) {
 // totals; the double click on the rate's header offers its two objects only to a user defining security.
 TEST_P(Imputaciones, AFailedRowCheckRefusesTheRowAndTheRateHeaderRegistersItsObjects) {
     abrir(1, [&](IEMFRMOrdenesPago& f) {
+        f.imput_cuentas = 7;
+        f.ftxtprimerfoco.setFocus();
         ui::Grid& g = f.SsprDCContabilidad;
         filaContable(f, 1, "10.00");
         f.StabSolapas.setTab(po::solapa::DCContabilidad - 1);

@@ -46,8 +46,8 @@ class OrdenesPago : public tesoreriatest::BaseTesoreria {
                       {"OPE_CAJA", std::int32_t{3}}});
         cajaOperador(3);
         admin->execute(
-            "INSERT INTO IETCOMPROBTCODIGO (TCC_TIPO, TCC_CODIGO, TCC_DENOMINACION) VALUES ('OP', 'PR', "
-            "'Orden de Pago Proveedores')");
+            "INSERT INTO IETCOMPROBTCODIGO (TCC_TIPO, TCC_CODIGO, TCC_DENOMINACION, TCC_DOCCONTABLE) VALUES "
+            "('OP', 'PR', 'Orden de Pago Proveedores', 'ORDPA')");
         admin->execute(
             "INSERT INTO IECTBDOCCONTABLES (CTD_SUCURSAL, CTD_DOCCONTABLE, CTD_DENOMINACION) VALUES (1, "
             "'ORDPA', 'Ordenes de Pago')");

@@ -126,12 +126,13 @@ TEST_P(OrdenesPago, ANewPaymentOrderTakesItsDefaults) {
         // Entering the account's boxes remembers their values, an empty box as 0.
         f.FintUenCuenta.setText("");
         f.FintCodigoCuenta.setText("1004");
-        f.requestFocus(f.FintUenCuenta);
-        f.requestFocus(f.FintCodigoCuenta);
+        f.FintUenCuenta.onGotFocus();
+        f.FintCodigoCuenta.onGotFocus();
         EXPECT_EQ(f.UenCuentaAnterior, 0);
         EXPECT_EQ(f.CodigoCuentaAnterior, 1004);
         EXPECT_TRUE(host().messages().empty());
         // Rehacer starts over: what was typed goes, the defaults come back, the focus as at the start.
+        f.ftxtprimerfoco.setFocus();
         f.FtxtReferencia.setText("Pago de prueba");
         f.McboPagoa.setListIndex(f.McboPagoa.findItemData(6));
         f.clickControl(f.ScmdRehacer);
@@ -160,11 +161,27 @@ TEST_P(OrdenesPago, ANewPaymentOrderTakesItsDefaults) {
 // check is off, and the save that is not there yet changes nothing, the form keeping what was typed.
 TEST_P(OrdenesPago, TheSaveButtonGoesToTheTotalsAndAsksForTheImputationByAge) {
     const int caratulas = contar("SELECT COUNT(*) FROM IECARATULAS", {});
+    // The account 1-1004 with the grouping 7 that "PR" admits, so that the header passes its checks.
+    prueba::uen(*admin, 1, "CENTRAL");
+    admin->execute("INSERT INTO AGRUPACIONES (AGP_CODIGO, AGP_DESCRIPCION) VALUES (7, 'Fletes')");
+    admin->execute(
+        "INSERT INTO AGRUPACIONESCUENTA (ACU_CODIGOUEN, ACU_CODIGOMAE, ACU_CODIGOAGP) VALUES (1, 1004, 7)");
+    admin->execute(
+        "INSERT INTO IECTACTEAGRCCOD (ACO_CODIGOAGP, ACO_TIPO, ACO_CODIGO) VALUES (7, 'OP', 'PR')");
     abrir(1, [&](IEMFRMOrdenesPago& f) {
+        f.imput_cuentas = 7;
+        f.ftxtprimerfoco.setFocus();
+        f.FintUenCuenta.setValue("1");
+        f.FintCodigoCuenta.setValue("1004");
+        f.LlenarComboAgrupaciones();
+        f.McboAgrupacion.setListIndex(0);
         f.FtxtReferencia.setText("Pago de fletes");
         f.clickControl(f.SCMDGrabar);
         EXPECT_EQ(f.StabSolapas.tab(), tab::Totales - 1);
         EXPECT_EQ(f.SCMDGrabar.caption(), "Grabar");
+        // Values of 100 that the debits balance.
+        f.FdblValoresTotal.setValue("-100");
+        f.FdblTotalesGenNeto.setValue("0");
         // Aceptar pressed on the totals only turns the caption.
         f.SCMDGrabar.setCaption("Aceptar");
         f.clickControl(f.SCMDGrabar);
@@ -192,6 +209,7 @@ TEST_P(OrdenesPago, TheSaveButtonGoesToTheTotalsAndAsksForTheImputationByAge) {
         for (const Caso& c : casos) {
             SCOPED_TRACE(c.credito);
             f.StabSolapas.setTab(tab::Totales - 1);
+            f.FdblTotalesGenNeto.setValue("0");
             f.Schkimpantiguedad.setValue(c.antiguedad);
             f.FdblTotalesDCCtaCteCredito.setValue(c.credito);
             EXPECT_EQ(f.SCMDGrabar.caption(), "Grabar");

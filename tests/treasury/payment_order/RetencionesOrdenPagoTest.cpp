@@ -122,6 +122,7 @@ TEST_P(RetencionesOrdenPago, AddingAWithholdingByHand) {
         {"cancelled", pagoa::CtaCteProveedores, "RB", "B4396", -1, false, nullptr},
     };
     abrir(1, [&](IEMFRMOrdenesPago& f) {
+        f.ftxtprimerfoco.setFocus();  // kind 1 applied: its tabs are emptied before the rows come
         f.FmskFechaIngreso.setText("10/12/2024");
         ui::Grid& g = f.SsprRetenciones;
         g.setMaxRows(0);

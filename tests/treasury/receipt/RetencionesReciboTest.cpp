@@ -22,18 +22,7 @@ class RetencionesRecibo : public Recibos {
     void SetUp() override {
         Recibos::SetUp();
         if (IsSkipped()) return;
-        admin->execute("DELETE FROM IEEMPRESA");
-        prueba::fila(*admin, "IEEMPRESA",
-                     {{"EMP_NOMBRE", "Acopios de Prueba S.A."},
-                      {"EMP_RETENCIONGAN", "S"},
-                      {"EMP_RETENCIONIBR", "S"},
-                      {"EMP_RETIVA3125", "S"},
-                      {"EMP_SITUACIONIVA", std::int16_t{0}}});
-        s().GLO_RsEmpresa = s().conexion->query("SELECT * FROM IEEMPRESA");
-        // The letter rules in force from 2020 (implementations 13 and 32).
-        for (std::int16_t codigo : {std::int16_t{13}, std::int16_t{32}})
-            prueba::fila(*admin, "IMPLEMENTACIONESFECHA",
-                         {{"IFH_CODIGO", codigo}, {"IFH_FECHAVIGENCIA", db::DateTime::date(2020, 1, 1)}});
+        empresaAgenteRetenciones();
         // The invoice code is of the account's IIBB regime.
         admin->execute(
             "INSERT INTO IETCOMPROBTCODIGO (TCC_TIPO, TCC_CODIGO, TCC_DENOMINACION, TCC_IMP_RTIBB4396) "
