@@ -80,6 +80,8 @@ void poblarCertificadoRecibo(db::Connection& c);
 void poblarLineasOrdenPago(db::Connection& c);
 // DemoDCOrdenPago.cpp: after poblarOrdenesPago and poblarDCRecibo.
 void poblarDCOrdenPago(db::Connection& c);
+// DemoSeleccionesOrdenPago.cpp: after poblarLineasOrdenPago, before poblarAsientosComprobantes.
+void poblarSeleccionesOrdenPago(db::Connection& c);
 // DemoTransferencias.cpp: after poblarChequesCartera and poblarAsientos, before
 // poblarAsientosComprobantes.
 void poblarTransferencias(db::Connection& c);

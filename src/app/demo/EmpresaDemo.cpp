@@ -155,6 +155,7 @@ void PoblarEmpresaDemo(db::Connection& c, const data::ClaveGuardada& claveAlmace
     poblarOrdenesPago(c);
     poblarLineasOrdenPago(c);
     poblarConceptosEgreso(c);
+    poblarSeleccionesOrdenPago(c);
     poblarTransferencias(c);
     poblarCanjes(c);
     poblarRechazos(c);

@@ -1,14 +1,13 @@
 #include "treasury/canje/IEMFRMCanjes.h"
 
 #include "data/Bloqueos.h"
+#include "documents/BotonesDocumento.h"
 #include "documents/FormularioDocumento.h"
 #include "documents/TotalesDocumento.h"
 #include "forms/RegistroFormulario.h"
 #include "forms/Validacion.h"
 #include "forms/ValorControl.h"
-#include "platform/os/Text.h"
 #include "security/Permisos.h"
-#include "treasury/Caratulas.h"
 #include "treasury/GrillaCambiosMonedas.h"
 #include "treasury/LineaValor.h"
 #include "treasury/Monedas.h"
@@ -632,33 +631,7 @@ void IEMFRMCanjes::ScmdCambios_Click() {
 
 // The observations of the receipt or payment order a current-account row names.
 void IEMFRMCanjes::ScmdObservacionesComprobante_Click() {
-    const int fila = SsprCtaCte.activeRow();
-    if (fila < 1 || fila > SsprCtaCte.maxRows()) return;
-    setMousePointer(ui::MousePointer::Hourglass);
-    forms::ConManejoError(host(), false, [&] {
-        auto celda = [&](int c) {
-            return std::string(os::trimSpaces(forms::ObtenerCelda(*this, SsprCtaCte, fila, c, false, "")));
-        };
-        const std::string tipo = celda(colctacte::TipoComprobante),
-                          codigo = celda(colctacte::CodigoComprobante);
-        const std::int32_t puntoVenta = documents::NumeroTexto(celda(colctacte::PuntoVenta));
-        const std::int32_t numero = documents::NumeroTexto(celda(colctacte::Numero));
-        if ((tipo != "RC" && tipo != "OP") || codigo.empty() || puntoVenta <= 0 || numero <= 0) return true;
-        const std::string texto = ObtenerDetalleCaratulaNroExterno(
-            s_, tipo, codigo, static_cast<std::int16_t>(puntoVenta), std::to_string(numero));
-        forms::Apertura a{s_, "IEMFRMObservaciones"};
-        a.llamador = this;
-        a.propiedades = {{"Action", db::Value::byte(4)},
-                         {"primeractivacion", db::Value(true)},
-                         {"FI_Observaciones", db::Value(texto)},
-                         {"FI_TituloObservaciones",
-                          db::Value("Observaciones (" + tipo + "-" + codigo + "-" +
-                                    std::to_string(puntoVenta) + "-" + std::to_string(numero) + ")")}};
-        forms::AbrirFormularioOAvisar(a);
-        SfrmFondo.refresh();
-        return true;
-    });
-    setMousePointer(ui::MousePointer::Default);
+    documents::ObservacionesComprobanteCtaCte(s_, *this, SsprCtaCte, SsprCtaCte.activeRow());
 }
 
 void AbrirIEMFRMCanjes(forms::Apertura& a) {

@@ -19,6 +19,10 @@
 // payment order with its deletion lock, and the IVA and grouping combos; IEMFRMOrdenesPago_Solapas.cpp
 // the tab list (InicializarSolapas), LlenarSolapa, the tab click, the emptying of the tabs with their
 // row locks (HabilitarSolapa), DeshabilitarSolapa and the current-account button of a stored order;
+// imputation/IEMFRMOrdenesPago_SelCtaCte.cpp, _SelVales.cpp and _SelPops.cpp the current-account
+// selections of a new payment order (the pop-up menus, the debts, "Ingresar y Seleccionar", the vales,
+// the payment-order requests) with their reads (imputation/LectorSelecciones) and messages
+// (imputation/TextosSeleccion);
 // imputation/IEMFRMOrdenesPago_Protocolo.cpp the imputation grids' protocol on the kit's
 // documents::GrillaDocumento, imputation/IEMFRMOrdenesPago_Lineas.cpp the openers and loaders of the
 // stored lines of the grids on the kit's documents::LineasCaratula;
@@ -40,6 +44,7 @@
 #include "documents/GrillaValores.h"
 #include "documents/LineasCaratula.h"
 #include "documents/OrdenPagoPops.h"
+#include "documents/SeleccionCuotas.h"
 #include "documents/accounting_grid/GrillaRenglonesContables.h"
 #include "forms/Aperturas.h"
 #include "forms/DefinicionTabla.h"
@@ -224,6 +229,19 @@ class IEMFRMOrdenesPago : public forms::Formulario,
     ui::Grid& SsprCtaCte_ = addTo<ui::Grid>(SfrmCtaCte, "SsprCtaCte");
     ui::Button& ScmdAyuCtaCte = addTo<ui::Button>(SfrmCtaCte, "ScmdAyuCtaCte");
     ui::Button& ScmdObservacionesComprobante = addTo<ui::Button>(SfrmCtaCte, "ScmdObservacionesComprobante");
+    ui::Button& ScmdAltaSelCtaCte = addTo<ui::Button>(SfrmCtaCte, "ScmdAltaSelCtaCte");
+    // The selection menus "Cta. Cte." pops up in entry mode, kept off the menu bar: the vale account's
+    // and the general one (option 40).
+    ui::MenuItem& MNU_SELECCIONVALES = add<ui::MenuItem>("MNU_SELECCIONVALES");
+    ui::MenuItem& MNU_SELECCIONCTACTEMONETARIAVALES =
+        add<ui::MenuItem>("MNU_SELECCIONCTACTEMONETARIAVALES", &MNU_SELECCIONVALES);
+    ui::MenuItem& MNU_SELECCIONCTACTEVALES =
+        add<ui::MenuItem>("MNU_SELECCIONCTACTEVALES", &MNU_SELECCIONVALES);
+    ui::MenuItem& MNU_SELECCIONGENERAL = add<ui::MenuItem>("MNU_SELECCIONGENERAL");
+    ui::MenuItem& MNU_SELECCIONCTACTEMONETARIAGENERAL =
+        add<ui::MenuItem>("MNU_SELECCIONCTACTEMONETARIAGENERAL", &MNU_SELECCIONGENERAL);
+    ui::MenuItem& MNU_SELECCIONPOPS = add<ui::MenuItem>("MNU_SELECCIONPOPS", &MNU_SELECCIONGENERAL);
+    ui::MenuItem& MNU_ELIMINACIONPOPS = add<ui::MenuItem>("MNU_ELIMINACIONPOPS", &MNU_SELECCIONGENERAL);
     ui::Label& MlblPagoAnticipado = addTo<ui::Label>(SfrmCtaCte, "MlblPagoAnticipado");
     ui::DecimalBox& FdblPagoAnticipado = addTo<ui::DecimalBox>(SfrmCtaCte, "FdblPagoAnticipado", 2);
     ui::Label& MlblAnticipoMoneda = addTo<ui::Label>(SfrmCtaCte, "MlblAnticipoMoneda");
@@ -548,6 +566,28 @@ class IEMFRMOrdenesPago : public forms::Formulario,
     bool SsprCtaCte_PuedeBorrar(int fila);
     void Schkimpantiguedad_Click();
     db::Currency SsprCtaCte_ObtenerMayorEnajenacion(std::int16_t regimenDefecto);
+    // The selections of a new payment order (imputation/IEMFRMOrdenesPago_SelCtaCte.cpp,
+    // _SelVales.cpp, _SelPops.cpp): "Cta. Cte." pops up the vale menu (a vale account, option 20), the
+    // general one (option 40) or runs the debt selection; "Ingresar y Seleccionar" enters a received
+    // voucher and takes its first instalment. Each loader adds rows under their locks, whole or not at
+    // all (a POP with all its lines or nothing), and shows why a row was refused.
+    void ConectarSelecciones();
+    void ScmdAyuCtaCte_ClickIngreso();
+    void MNU_SELECCIONCTACTEMONETARIAGENERAL_Click();
+    void ScmdAltaSelCtaCte_Click();
+    void Cargar_MovCtaCte(int fila, const documents::RespuestaSeleccion& seleccion);
+    void MNU_SELECCIONCTACTEVALES_Click();
+    void Cargar_MovCtaCteVale(int fila, const documents::RespuestaSeleccion& seleccion,
+                              const std::string& fechaDesde);
+    void MNU_SELECCIONPOPS_Click();
+    void Cargar_MovCtaCtePop(int fila, const documents::RespuestaSeleccion& seleccion);
+    // The rate rule of the rows the selections add (the order's currency, rate, date and rights), and
+    // how they add a row of an instalment under a lock of task `tarea`.
+    documents::ReglaCambioCuota ReglaCambio();
+    documents::AltaCuota AltaCuotas(const char* tarea);
+    bool OpcionVales();
+    // Fields 37 and 38: the current-account totals, the discounts and surcharges.
+    void TotalesCtaCte();
     // The values grid in entry mode (IEMFRMOrdenesPago_Valores.cpp), on the kit's
     // documents::GrillaValores: the row check (permission "SsprValores", columns 1, 11 and 25), the
     // class, due-date and total checks (an unexpected error refuses), the dialog of a row's class (edit

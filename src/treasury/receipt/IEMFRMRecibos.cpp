@@ -324,6 +324,11 @@ void IEMFRMRecibos::ConectarEventos() {
     ScmdSalir.onClick = [this] { ScmdSalir_Click(); };
     ScmdRehacer.onClick = [this] { ScmdRehacer_Click(); };
     ScmdGrabar.onClick = [this] { ScmdGrabar_Click(); };
+    ScmdGrabar.onLostFocus = [this] { ScmdGrabar_LostFocus(); };
+    ScmdCambios.onClick = [this] { ScmdCambios_Click(); };
+    ScmdObservaciones.onClick = [this] { ScmdObservaciones_Click(); };
+    ScmdObservacionesComprobante.onClick = [this] { ScmdObservacionesComprobante_Click(); };
+    ScmdRetencionesVentas.onClick = [this] { ScmdRetencionesVentas_Click(); };
     ScmdListar.onClick = [this] { ScmdListar_Click(); };
     StabSolapas.onTabClick = [this](int) { StabSolapas_Click(); };
     // The window's close box leaves as Salir does, so the registry slot and the locks are given back.
@@ -561,13 +566,6 @@ void IEMFRMRecibos::ScmdRehacer_Click() {
         Reinicializar();
         IgnorarFocoGrabar = false;
         EnfocarNuevoRecibo();
-        return true;
-    });
-}
-
-void IEMFRMRecibos::ScmdGrabar_Click() {
-    forms::ConManejoError(host(), false, [&] {
-        forms::AvisarFuncionNoDisponible(host());
         return true;
     });
 }

@@ -24,9 +24,12 @@
 // IEMFRMRecibos_Valores.cpp the values grid's checks, dialogs, keys and type button;
 // IEMFRMRecibos_Retenciones.cpp the withholdings: computation, recompute, manual add, keys;
 // IEMFRMRecibos_Impresion.cpp "Imprimir": the listing copy and the print options;
+// IEMFRMRecibos_Grabar.cpp the save button: the whole-form check and the two-step save or deletion;
+// IEMFRMRecibos_Botones.cpp the header's side buttons ("Cot.", the observations, "&DET.", "&RET.");
 // LectorRecibo.h the receipt's reads.
 #include "data/Recordset.h"
 #include "data/Session.h"
+#include "documents/BotonesDocumento.h"
 #include "documents/CalculoRetenciones.h"
 #include "documents/CeldasCtaCte.h"
 #include "documents/CeldasDCCtaCte.h"
@@ -37,6 +40,7 @@
 #include "documents/GrillaRetenciones.h"
 #include "documents/GrillaValores.h"
 #include "documents/SalidasDocumento.h"
+#include "documents/SeleccionCuotas.h"
 #include "documents/accounting_grid/GrillaRenglonesContables.h"
 #include "forms/Aperturas.h"
 #include "forms/DefinicionTabla.h"
@@ -315,8 +319,30 @@ class IEMFRMRecibos : public forms::Formulario, public forms::ProtocoloApertura 
     void Reinicializar();
     void ScmdSalir_Click();
     void ScmdRehacer_Click();
-    void ScmdGrabar_Click();
     void Form_KeyDown(int& tecla, int shift);
+
+    // The save button (IEMFRMRecibos_Grabar.cpp). A new receipt: "Aceptar" shows the totals tab, "Grabar"
+    // checks the whole form and saves it with the form held still, then clears it for the next receipt;
+    // a save that did not go through leaves it as typed. A deletion: checked, deleted, then the form
+    // closes (a failed deletion keeps it open). ValidarForm runs only while Grabar holds the focus (a
+    // click whose focus a leave handler kept elsewhere checks and says nothing), in the order of the
+    // mode and the receipt kind; the first refusal has shown its message.
+    void ScmdGrabar_Click();
+    void ScmdGrabar_LostFocus();
+    bool ValidarForm();
+    documents::ResultadoGrabacion GrabarForm();
+    // A test's stand-in for the save and the deletion; empty: the form's own.
+    std::function<documents::ResultadoGrabacion()> Grabacion;
+    // Set while a save runs: a click that arrives meanwhile does nothing.
+    bool GrabacionEnCurso = false;
+    // The header's side buttons (IEMFRMRecibos_Botones.cpp): the day's rates (its permission asked by the
+    // rate grid's opener), the receipt's observations (editable only in entry mode), the observations
+    // of the receipt or payment order the current-account row names, and the sales withholding list
+    // preset to the receipt's account (its permission asked by the list's opener).
+    void ScmdCambios_Click();
+    void ScmdObservaciones_Click();
+    void ScmdObservacionesComprobante_Click();
+    void ScmdRetencionesVentas_Click();
 
     // The numbered field loader and the stored receipt (IEMFRMRecibos_Campos.cpp).
     // `rs`: the stored carátula the value comes from (PR_Mae_Caratulas), nullptr for the form's lookups.
@@ -390,8 +416,7 @@ class IEMFRMRecibos : public forms::Formulario, public forms::ProtocoloApertura 
     void SsprCtaCte_ProcesarTecla(int fila, int columna, int& tecla, bool ingreso);
     void ScmdAyuCtaCte_Click();
     // One chosen row of the selection's answer (its "<row>.<COLUMN>" entries) as a new grid row.
-    void SsprCtaCte_AgregarCuota(int filaElegida,
-                                 const std::map<std::string, db::Value, std::less<>>& seleccion);
+    void SsprCtaCte_AgregarCuota(int filaElegida, const documents::RespuestaSeleccion& seleccion);
     void Schkimpantiguedad_Click();
     // The values grid in entry mode (IEMFRMRecibos_Valores.cpp): the type, due-date and total checks
     // (an unexpected error refuses), the completion of a row whose type was accepted, the dialog of a
@@ -559,6 +584,9 @@ class IEMFRMRecibos : public forms::Formulario, public forms::ProtocoloApertura 
 
   private:
     ui::TabPage& pagina(int n) { return StabSolapas.page(n - 1); }
+    documents::BotonGrabar BotonGrabarRecibo();
+    void GrabarNuevoRecibo(const documents::BotonGrabar& b);
+    void EliminarRecibo(const documents::BotonGrabar& b);
     ui::DecimalBox& total(const char* nombre) { return addTo<ui::DecimalBox>(SfrmTotales, nombre, 2); }
     void Disenar();
     void DisenarTotales();

@@ -196,7 +196,14 @@ MFRMGrillaComprobantesRetenciones::MFRMGrillaComprobantesRetenciones(data::Sessi
         c->setLayoutRow(100);
 
     onActivate = [this] { Form_Activate(); };
-    Auxiliar.onGotFocus = [this] { (SOPTVenta.value() ? SOPTVenta : SOPTCompra).setFocus(); };
+    Auxiliar.onGotFocus = [this] {
+        // With the side and account the receipt fixed, the options are disabled: the codes come first.
+        ui::OptionButton& lado = SOPTVenta.value() ? SOPTVenta : SOPTCompra;
+        if (lado.canTakeFocus())
+            lado.setFocus();
+        else
+            MDBCComprobantes.setFocus();
+    };
     SOPTCompra.onClick = [this] { elegirLado("C"); };
     SOPTVenta.onClick = [this] { elegirLado("V"); };
     MDBCComprobantes.onClick = [this] { MDBCComprobantes_Click(); };
@@ -598,6 +605,15 @@ void AbrirRetencionesVentasRecibo(data::Session& s, std::int16_t uenCuenta, std:
 
 void RegistrarListaRetenciones(forms::Aperturas& registro) {
     registro.Registrar(kFormulario, [](forms::Apertura& a) {
+        // The receipt's "&RET." asks for the sales side, with its account (0 and 0: any account).
+        if (a.propiedad("ParCompraVenta", db::Value("")).toText() == "V") {
+            AbrirRetencionesVentasRecibo(
+                a.sesion,
+                static_cast<std::int16_t>(
+                    a.propiedad("FPLIcodigoUencuenta", db::Value(std::int32_t{0})).toInt32Or(0)),
+                a.propiedad("FPLICodigoCuenta", db::Value(std::int32_t{0})).toInt32Or(0));
+            return;
+        }
         // The menu names the process as the starting voucher code ("R" or "LH").
         AbrirListaRetenciones(a.sesion, a.sesion.GLO_CodigoComprobanteInicial);
     });

@@ -114,8 +114,9 @@ class MFRMGrillaComprobantesRetenciones : public ui::Form {
 // which opens a new list preset to sales and, when both are above 0, to the receipt's account.
 void AbrirListaRetenciones(data::Session& s, const std::string& tipoProceso);
 void AbrirRetencionesVentasRecibo(data::Session& s, std::int16_t uenCuenta, std::int32_t cuenta);
-// Registers the list for the main menu. Not called by RegistrarFormularios yet: the menu items stay
-// pending until their vouchers can be saved.
+// Registers the list by name: for the main menu (the process in GLO_CodigoComprobanteInicial) and for
+// the receipt's button (ParCompraVenta "V", its account in FPLIcodigoUencuenta and FPLICodigoCuenta,
+// through AbrirRetencionesVentasRecibo and its permission).
 void RegistrarListaRetenciones(forms::Aperturas& registro);
 
 }  // namespace vouchers

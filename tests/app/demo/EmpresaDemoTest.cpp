@@ -6,6 +6,7 @@
 #include "accounts/edit/MFRMNovedadesCuentas.h"
 #include "accounts/email/MOD_Emails.h"
 #include "accounts/labels/MFRMMailingImpresion.h"
+#include "accounts/selection/SeleccionCtaCte.h"
 #include "accounts/statement/ListadosCuentaCorriente.h"
 #include "accounts/vat_adjustment/IEMFRMAjustesIva.h"
 #include "app/admin/MFRMBackup.h"
@@ -29,6 +30,7 @@
 #include "reports/MFRMCrystalReportViewer.h"
 #include "reports/Reportes.h"
 #include "tests/app/OrdenPagoDemo.h"
+#include "tests/support/Aperturas.h"
 #include "tests/support/Scratch.h"
 #include "treasury/Lectura.h"
 #include "treasury/LineaValor.h"
@@ -63,6 +65,7 @@
 #include "vouchers/withholding/MFRMGrillaComprobantesRetenciones.h"
 #include "vouchers/withholding/MFRMVentasComprasRetenciones.h"
 
+#include <algorithm>
 #include <cctype>
 #include <cstdio>
 #include <cstdlib>
@@ -1184,17 +1187,27 @@ TEST_F(Demo, TheStoredReceiptShowsItsLinesOnTheDemo) {
     });
 }
 
+// A new receipt of the supervisor's operator opened by name on the demo, as its callers open it;
+// `script` runs while it is shown and leaves it.
+void reciboNuevo(ui::TestHost& host, data::Session& s,
+                 const std::function<void(treasury::receipt::IEMFRMRecibos&)>& script) {
+    treasury::receipt::RegistrarFormularios();
+    forms::Libreria libreria(host);
+    forms::InicializarLibreria(libreria, s.GLO_Usuario, s.GLO_Conexion);
+    s.GLO_OperadorGrupo = 1;
+    s.GLO_OperadorCodigo = 1;
+    host.onModal("IEMFRMRecibos",
+                 [&](ui::Form& f) { script(dynamic_cast<treasury::receipt::IEMFRMRecibos&>(f)); });
+    forms::Apertura a{s, "IEMFRMRecibos"};
+    a.propiedades = {{"Action", db::Value::byte(1)}, {"primeractivacion", db::Value(true)}};
+    EXPECT_TRUE(forms::AbrirFormulario(a));
+}
+
 // A new receipt of account 1-1002 on the demo takes a note of interest on its D/C current-account tab
 // and a ledger line on the peso bank account, marked as a bank line, on its D/C ledger tab.
 TEST_F(Demo, ANewReceiptsDCGridsCanBeFilledOnTheDemo) {
     enSesion([&](ui::TestHost& host, data::Session& s) {
-        treasury::receipt::RegistrarFormularios();
-        forms::Libreria libreria(host);
-        forms::InicializarLibreria(libreria, s.GLO_Usuario, s.GLO_Conexion);
-        s.GLO_OperadorGrupo = 1;
-        s.GLO_OperadorCodigo = 1;
-        host.onModal("IEMFRMRecibos", [&](ui::Form& f) {
-            auto& r = dynamic_cast<treasury::receipt::IEMFRMRecibos&>(f);
+        reciboNuevo(host, s, [&](treasury::receipt::IEMFRMRecibos& r) {
             r.ftxtprimerfoco.setFocus();
             r.McboCobranzaa_LostFocus();
             ASSERT_TRUE(data::TieneFila(&r.PR_DocContable));
@@ -1219,9 +1232,6 @@ TEST_F(Demo, ANewReceiptsDCGridsCanBeFilledOnTheDemo) {
             EXPECT_TRUE(r.SsprDCContabilidad_ValidarCelda(2, documents::col::Concepto));
             r.clickControl(r.ScmdSalir);
         });
-        forms::Apertura a{s, "IEMFRMRecibos"};
-        a.propiedades = {{"Action", db::Value::byte(1)}, {"primeractivacion", db::Value(true)}};
-        EXPECT_TRUE(forms::AbrirFormulario(a));
         EXPECT_EQ(host.pendingAnswers(), 0u);
         for (const auto& m : host.messages()) ADD_FAILURE() << m.box.text;
     });
@@ -1263,13 +1273,7 @@ TEST_F(Demo, ANewPaymentOrderComputesItsWithholdingsOnTheDemo) {
 // demo: a row for the account's IIBB group and one for its income-tax concept, without a message.
 TEST_F(Demo, ANewReceiptComputesItsWithholdingsOnTheDemo) {
     enSesion([&](ui::TestHost& host, data::Session& s) {
-        treasury::receipt::RegistrarFormularios();
-        forms::Libreria libreria(host);
-        forms::InicializarLibreria(libreria, s.GLO_Usuario, s.GLO_Conexion);
-        s.GLO_OperadorGrupo = 1;
-        s.GLO_OperadorCodigo = 1;
-        host.onModal("IEMFRMRecibos", [&](ui::Form& f) {
-            auto& r = dynamic_cast<treasury::receipt::IEMFRMRecibos&>(f);
+        reciboNuevo(host, s, [&](treasury::receipt::IEMFRMRecibos& r) {
             r.ScmdAgregarRetencion.setFocus();
             r.McboCobranzaa.setListIndex(r.McboCobranzaa.findItemData(1));
             r.FmskFechaIngreso.setText(db::DateTime::now().ddmmyyyy());
@@ -1301,10 +1305,36 @@ TEST_F(Demo, ANewReceiptComputesItsWithholdingsOnTheDemo) {
             EXPECT_EQ(filas, (std::vector<std::string>{"RB 23", "RJ 94"}));
             r.clickControl(r.ScmdSalir);
         });
-        forms::Apertura a{s, "IEMFRMRecibos"};
-        a.propiedades = {{"Action", db::Value::byte(1)}, {"primeractivacion", db::Value(true)}};
-        EXPECT_TRUE(forms::AbrirFormulario(a));
         EXPECT_TRUE(host.messages().empty());
+    });
+}
+
+// A new receipt of account 1-1002 passes the whole-form check on the demo: "Aceptar" shows its totals,
+// and "Grabar" on a balanced receipt reaches the save (which says it is not there yet).
+TEST_F(Demo, ANewReceiptIsCheckedOnTheDemo) {
+    enSesion([&](ui::TestHost& host, data::Session& s) {
+        reciboNuevo(host, s, [&](treasury::receipt::IEMFRMRecibos& r) {
+            r.CalculoRetenciones = [] {};
+            r.ftxtprimerfoco.setFocus();
+            r.McboCobranzaa_LostFocus();
+            r.FintUenCuenta.setValue("1");
+            r.FintCodigoCuenta.setValue("1002");
+            ASSERT_TRUE(r.ValidarCampo(14, r.FintCodigoCuenta, "Codigo de Cuenta"));
+            r.DatosCuenta(true);
+            EXPECT_GE(r.McboAgrupacion.listIndex(), 0);
+            r.FtxtReferencia.setText("Cobranza de prueba");
+            r.clickControl(r.ScmdGrabar);
+            ASSERT_EQ(r.ScmdGrabar.caption(), "Grabar");
+            r.FdblValoresTotal.setValue("100");
+            r.FdblTotalesGenNeto.setValue("0");
+            host.expectMessage(std::string(forms::kFuncionNoDisponible), ui::MsgResult::OK);
+            r.clickControl(r.ScmdGrabar);
+            EXPECT_EQ(r.FtxtReferencia.text(), "Cobranza de prueba");
+            r.clickControl(r.ScmdSalir);
+        });
+        EXPECT_EQ(host.pendingAnswers(), 0u);
+        EXPECT_EQ(host.messages().size(), 1u);
+        for (const auto& m : host.messages()) EXPECT_EQ(m.box.text, forms::kFuncionNoDisponible);
     });
 }
 
@@ -1785,6 +1815,76 @@ TEST_F(Demo, TheStoredInvoicesAndRemitoOpenInViewOnTheDemo) {
             EXPECT_EQ(host.pendingAnswers(), 0u);
             EXPECT_TRUE(host.messages().empty());
         }
+    });
+}
+
+// A new payment order's selections on the demo, as a user tries them: the carrier 1-1004's open debts
+// chosen all at once in the general menu (the two its requests hold are refused), then its two
+// requests with their amount a saldo and observations; the freight company 1-1000's vales through the
+// vale menu; the stored received voucher taken by "Ingresar y Seleccionar".
+TEST_F(Demo, ANewPaymentOrdersSelectionsLoadOnTheDemo) {
+    enSesion([&](ui::TestHost& host, data::Session& s) {
+        treasury::payment_order::RegistrarFormularios();
+        forms::Libreria libreria(host);
+        forms::InicializarLibreria(libreria, s.GLO_Usuario, s.GLO_Conexion);
+        // Each selection dialog: its list loaded, every row marked, Seleccionar.
+        for (const char* dialogo : {"IEMFRMSelCtaCteAn", "IEMFRMSelCtaCtePops", "IEMFRMSelCtaCteVales"})
+            host.onModal(dialogo, [&](ui::Form& f) {
+                auto& d = dynamic_cast<accounts::SeleccionCtaCte&>(f);
+                d.requestFocus(d.Ssprtabla);
+                d.clickControl(d.ScmdMarcarTodos);
+                d.clickControl(d.ScmdSeleccionar);
+            });
+        prueba::AperturaSustituta factura("MFRMFacturaVarios", [](forms::Apertura& a) {
+            a.resultado["GI_Cla_CAR_SUCURSAL"] = db::Value(std::int16_t{1});
+            a.resultado["GL_Cla_CAR_COMPROBA"] = db::Value(std::int32_t{1});
+            a.resultado["FI_Cuit"] = db::Value("");
+        });
+        host.onModal("IEMFRMOrdenesPago", [&](ui::Form& f) {
+            auto& o = dynamic_cast<treasury::payment_order::IEMFRMOrdenesPago&>(f);
+            ui::Grid& g = o.SsprCtaCte_;
+            const auto cuenta = [&](const char* codigo, const char* nombre) {
+                o.HabilitarSolapa(treasury::payment_order::solapa::CtaCte);
+                o.FintUenCuenta.setText("1");
+                o.FintCodigoCuenta.setText(codigo);
+                o.FtxtNombreCuenta.setText(nombre);
+            };
+            const auto numeros = [&] {
+                std::vector<std::string> v;
+                for (int fila = 1; fila <= g.dataRowCnt(); ++fila) v.push_back(g.value(fila, 9));
+                return v;
+            };
+            cuenta("1004", "Transportes del Litoral S.A.");
+            for (int vez = 0; vez < 2; ++vez)
+                host.expectMessage("Cuota imputada en otro POP.", ui::MsgResult::OK);
+            host.answerPopup("MNU_SELECCIONCTACTEMONETARIAGENERAL");
+            o.clickControl(o.ScmdAyuCtaCte);
+            const std::vector<std::string> deudas = numeros();
+            EXPECT_NE(std::find(deudas.begin(), deudas.end(), "15901"), deudas.end());
+            EXPECT_NE(std::find(deudas.begin(), deudas.end(), "15902"), deudas.end());
+            EXPECT_EQ(std::find(deudas.begin(), deudas.end(), "15903"), deudas.end());
+
+            cuenta("1004", "Transportes del Litoral S.A.");
+            host.answerPopup("MNU_SELECCIONPOPS");
+            o.clickControl(o.ScmdAyuCtaCte);
+            EXPECT_EQ(numeros(), (std::vector<std::string>{"15903", "15904"}));
+            EXPECT_EQ(db::Currency::parse(o.FdblPagoAnticipado.value()), db::Currency::parse("5000"));
+            EXPECT_NE(o.Observaciones.find("Anticipo acordado"), std::string::npos);
+
+            cuenta("1000", "Fletes del Oeste S.R.L.");
+            host.answerPopup("MNU_SELECCIONCTACTEVALES");
+            o.clickControl(o.ScmdAyuCtaCte);
+            EXPECT_EQ(numeros(), (std::vector<std::string>{"2201", "2202", "2201"}));
+
+            cuenta("1004", "Transportes del Litoral S.A.");
+            o.clickControl(o.ScmdAltaSelCtaCte);
+            EXPECT_EQ(numeros(), (std::vector<std::string>{"15872"}));
+            o.clickControl(o.SCMDSalir);
+        });
+        forms::Apertura a{s, "IEMFRMOrdenesPago"};
+        a.propiedades = {{"Action", db::Value::byte(1)}, {"primeractivacion", db::Value(true)}};
+        EXPECT_TRUE(forms::AbrirFormulario(a));
+        EXPECT_EQ(host.pendingAnswers(), 0u);
     });
 }
 

@@ -51,6 +51,15 @@ const Caso kCasos[] = {
     {"MFRMAyuCodComprobante", ayuda<lookups::MFRMAyuCodComprobante>},
     {"IEMFRMGrillaCambiosMonedas",
      [](Entorno& e) { return enModo<lookups::IEMFRMGrillaCambiosMonedas>(e, 6); }},
+    // The dollar's rates of one day read-only, as a document's "Cot." opens them.
+    {"IEMFRMGrillaCambiosMonedas_Cot",
+     [](Entorno& e) -> std::unique_ptr<ui::Form> {
+         auto f = enModo<lookups::IEMFRMGrillaCambiosMonedas>(e, 4);
+         auto& g = dynamic_cast<lookups::IEMFRMGrillaCambiosMonedas&>(*f);
+         g.ParFechaDesde = g.ParFechaHasta = db::DateTime::now().ddmmyyyy();
+         g.parmoneda = 2;
+         return f;
+     }},
     {"IEMFRMCambiosMonedas", [](Entorno& e) { return enModo<lookups::IEMFRMCambiosMonedas>(e, 1); }},
     {"IEMFRMCambiosMonedasFechas",
      [](Entorno& e) { return enModo<lookups::IEMFRMCambiosMonedasFechas>(e, 1); }},

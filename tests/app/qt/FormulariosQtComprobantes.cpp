@@ -2,6 +2,7 @@
 // AFIP control and reprint.
 #include "documents/distribution/MFRMFacturaVariosEPDetalle.h"
 #include "tests/app/qt/FormulariosQt.h"
+#include "treasury/Denominaciones.h"
 #include "treasury/Parametros.h"
 #include "vouchers/afip_control/MFRMComprobanteAFIPFE.h"
 #include "vouchers/afip_control/MFRMGrillaControl_FE_AFIP.h"
@@ -67,6 +68,19 @@ const Caso kCasos[] = {
      [](Entorno& e) {
          e.s.GLO_TipoProceso = "R";
          return conPrimeraActivacion<vouchers::MFRMGrillaComprobantesRetenciones>(e.s);
+     }},
+    // As the demo receipt's "&RET." opens it: the sales side of account 1-1002.
+    {"MFRMGrillaComprobantesRetenciones_Recibo",
+     [](Entorno& e) -> std::unique_ptr<ui::Form> {
+         e.s.GLO_TipoProceso = "R";
+         auto f = conPrimeraActivacion<vouchers::MFRMGrillaComprobantesRetenciones>(e.s);
+         auto& g = static_cast<vouchers::MFRMGrillaComprobantesRetenciones&>(*f);
+         g.ParCompraVenta = "V";
+         g.FPLIcodigoUencuenta.setText("1");
+         g.FPLICodigoCuenta.setText("1002");
+         g.FTXTNombreuen.setText(treasury::ObtenerDenominacionSucursal(e.s, 1));
+         g.FTXTRazonSocial.setText(treasury::ObtenerRazonSocialCuenta(e.s, 1, 1002));
+         return f;
      }},
     {"MFRMVentasComprasRetenciones",
      [](Entorno& e) {

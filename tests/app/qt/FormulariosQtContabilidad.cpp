@@ -6,6 +6,7 @@
 #include "platform/os/Text.h"
 #include "tests/app/OrdenPagoDemo.h"
 #include "tests/app/qt/FormulariosQt.h"
+#include "treasury/Caratulas.h"
 #include "treasury/Lectura.h"
 #include "treasury/LineaValor.h"
 #include "treasury/Parametros.h"
@@ -219,6 +220,22 @@ const Caso kCasos[] = {
          auto f = enModo<treasury::IEMFRMObservaciones>(e, 6);
          dynamic_cast<treasury::IEMFRMObservaciones&>(*f).FI_Observaciones =
              "Cobranza de la cosecha gruesa.\r\nEl saldo se cancela con la próxima entrega de soja.";
+         return f;
+     }},
+    // The demo receipt 318's observation as its view mode shows it, read-only; and, as "&DET." of a
+    // current-account line naming that receipt shows it, under the receipt's voucher.
+    {"IEMFRMObservaciones_Recibo318",
+     [](Entorno& e) -> std::unique_ptr<ui::Form> {
+         auto f = enModo<treasury::IEMFRMObservaciones>(e, 4);
+         dynamic_cast<treasury::IEMFRMObservaciones&>(*f).FI_Observaciones = treasury::ObtenerDetalleCaratula(e.s, 1, 1);
+         return f;
+     }},
+    {"IEMFRMObservaciones_DET",
+     [](Entorno& e) -> std::unique_ptr<ui::Form> {
+         auto f = enModo<treasury::IEMFRMObservaciones>(e, 4);
+         auto& o = dynamic_cast<treasury::IEMFRMObservaciones&>(*f);
+         o.FI_Observaciones = treasury::ObtenerDetalleCaratulaNroExterno(e.s, "RC", "REC", 1, "318");
+         o.FI_TituloObservaciones = "Observaciones (RC-REC-1-318)";
          return f;
      }},
     // A payment order's own card coupon in pesos.
@@ -564,6 +581,12 @@ const Caso kCasos[] = {
              r.SsprDCContabilidad.setValue(1, documents::col::DH, "D");
              r.SsprDCContabilidad.setValue(1, documents::col::Monto, "800");
          });
+     }},
+    // The same receipt after "Aceptar": its totals, the button reading "Grabar".
+    {"IEMFRMRecibos_Totales",
+     [](Entorno& e) {
+         return encabezadoRecibo(e, "1002",
+                                 [](treasury::receipt::IEMFRMRecibos& r) { r.clickControl(r.ScmdGrabar); });
      }},
     // A new bank voucher, and the demo's stored one as its journal entry's "Comprobante" opens it.
     {"IEMFRMFacturaBancos",

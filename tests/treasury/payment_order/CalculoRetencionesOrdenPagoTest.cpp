@@ -572,11 +572,11 @@ TEST_P(CalculoRetencionesOrdenPago, AFailedReadIsShownAndRefusesTheSaveUntilACom
         EXPECT_EQ(f.SsprRetenciones.maxRows(), 1);
         host().expectMessage(ui::MsgIcon::Exclamation, documents::kRetencionesNoCalculadas, ui::MsgResult::OK,
                              "Mensaje de Validación");
-        EXPECT_FALSE(f.ValidarForm());
+        EXPECT_FALSE(f.ValidarRetenciones());
         admin->execute("ALTER TABLE IMPUESTOS_FUERA RENAME TO IMPUESTOS");
         f.CalcularRetenciones();
         EXPECT_FALSE(f.RetencionesFallidas);
-        EXPECT_TRUE(f.ValidarForm());
+        EXPECT_TRUE(f.ValidarRetenciones());
         EXPECT_EQ(monto(f, 1, col::RetAplicada), pesos("30"));
         f.clickControl(f.SCMDSalir);
     });

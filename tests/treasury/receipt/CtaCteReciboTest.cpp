@@ -5,6 +5,7 @@
 #include "platform/os/Text.h"
 #include "tests/support/Aperturas.h"
 #include "tests/treasury/CeldasPago.h"
+#include "tests/treasury/CuotasElegidas.h"
 #include "tests/treasury/DocumentosTesoreria.h"
 #include "tests/treasury/receipt/Recibos.h"
 
@@ -22,10 +23,7 @@ namespace tab = treasury::receipt::solapa;
 
 // The lock key of the invoice "FC"/code of account 1-1, letter A, point of sale 1, dated 01/11/2024.
 std::string claveCuota(const char* codigo, int numero, int cuota) {
-    char t[80];
-    std::snprintf(t, sizeof t, "000010000100000000010000000000FC%5sA00001%010d20241101%05d", codigo, numero,
-                  cuota);
-    return t;
+    return cuotastest::claveCuota(codigo, numero, cuota, 1);
 }
 
 class CtaCteRecibo : public Recibos {
@@ -46,26 +44,8 @@ class CtaCteRecibo : public Recibos {
     // An open debit instalment of account 1-1.
     void cuota(const char* codigo, int numero, int nro, int moneda, const char* importe, const char* pagado,
                const char* cambio, const char* lado = "D") {
-        prueba::fila(*admin, "IECTASCTES",
-                     {{"DEU_TIPOENTIDAD", std::int16_t{1}},
-                      {"DEU_CODIGOUEN", std::int16_t{1}},
-                      {"DEU_CODIGOMAE", std::int32_t{1}},
-                      {"DEU_CODIGOCTACTE", std::int32_t{0}},
-                      {"DEU_TIPOCONCTACTE", "FC"},
-                      {"DEU_CONCEPTOCTACTE", codigo},
-                      {"DEU_LETRACBANTE", "A"},
-                      {"DEU_PUNTOVENTACBANTE", std::int16_t{1}},
-                      {"DEU_NUMEROCBANTE", std::int32_t{numero}},
-                      {"DEU_FECHACBANTE", db::DateTime::date(2024, 11, 1)},
-                      {"DEU_CUOTA", static_cast<std::int16_t>(nro)},
-                      {"DEU_AFECTACION", lado},
-                      {"DEU_MONEDA", static_cast<std::int16_t>(moneda)},
-                      {"DEU_CAMBIO", pesos(cambio)},
-                      {"DEU_IMPORTEMONEDA", pesos(importe)},
-                      {"DEU_IMPORTEPAGADO", pesos(pagado)},
-                      {"DEU_IMPORTELOCAL", pesos(importe)},
-                      {"DEU_FECHADEUDA", db::DateTime::date(2024, 12, 1)},
-                      {"DEU_DETALLE", "Factura"}});
+        cuotastest::cuotaAbierta(*admin, 1, codigo, numero, nro, moneda, importe, pagado, cambio, lado,
+                                 "Factura");
     }
     // The selection's answer for these instalments (number, instalment), as the dialog gives it.
     void responder(forms::Apertura& a) {

@@ -33,30 +33,10 @@ class EncabezadoRecibo : public Recibos {
             "= 4, "
             "PAR_CTB_DIGITOSNIVEL1 = 1, PAR_CTB_DIGITOSNIVEL2 = 2, PAR_CTB_DIGITOSNIVEL3 = 2, "
             "PAR_CTB_DIGITOSNIVEL4 = 2");
-        admin->execute(
-            "INSERT INTO CONDICIONIVA (IVA_CODIGO, IVA_DESCRIPCION, IVA_SITUACION) VALUES (1, 'Inscripto', "
-            "'Responsable Inscripto'), (2, 'Consumidor Final', 'Consumidor Final')");
-        prueba::fila(*admin, "IETCOMPROBTCODIGO",
-                     {{"TCC_TIPO", "RC"},
-                      {"TCC_CODIGO", "VA"},
-                      {"TCC_DENOMINACION", "Varios"},
-                      {"TCC_DOCCONTABLE", "RECIB"},
-                      {"TCC_IMPRIME", "N"}});
+        codigoVarios();
         imputCuentas_ = 0;
         // The income concept "IN.ALQUI", in dollars, allowed at branch 1.
-        admin->execute(
-            "INSERT INTO IETCOMPROB (TCB_TIPO, TCB_DENOMINACION, TCB_TIPOENTIDAD) VALUES ('IN', "
-            "'Ingresos', 3)");
-        prueba::fila(*admin, "IETCOMPROBTCODIGO",
-                     {{"TCC_TIPO", "IN"},
-                      {"TCC_CODIGO", "ALQUI"},
-                      {"TCC_DENOMINACION", "Alquileres"},
-                      {"TCC_TIPOENTIDAD", std::int16_t{3}},
-                      {"TCC_CLASEMOV", std::int16_t{5}},
-                      {"TCC_MONEDA", std::int16_t{2}},
-                      {"TCC_DOCCONTABLE", "RECIB"}});
-        prueba::fila(*admin, "IETCOMPROBTCODIGOSUC",
-                     {{"CCO_TIPO", "IN"}, {"CCO_CODIGO", "ALQUI"}, {"CCO_SUCURSAL", std::int16_t{1}}});
+        conceptoIngreso(2);
         admin->execute(
             "INSERT INTO IEMONEDAS (MON_CODIGO, MON_DENOMINACION, MON_TIPOUSO) VALUES (2, 'Dolares', 0)");
         cambio(2, db::DateTime::date(2024, 11, 29), Value(tesoreriatest::pesos("1000")));

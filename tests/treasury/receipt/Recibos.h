@@ -62,6 +62,35 @@ class Recibos : public tesoreriatest::BaseTesoreria {
         lib_.reset();
         BaseTesoreria::TearDown();
     }
+    // The IVA conditions 1 and 2 and the sundry receipt's code "VA", which prints nothing.
+    void codigoVarios() {
+        admin->execute(
+            "INSERT INTO CONDICIONIVA (IVA_CODIGO, IVA_DESCRIPCION, IVA_SITUACION) VALUES (1, 'Inscripto', "
+            "'Responsable Inscripto'), (2, 'Consumidor Final', 'Consumidor Final')");
+        prueba::fila(*admin, "IETCOMPROBTCODIGO",
+                     {{"TCC_TIPO", "RC"},
+                      {"TCC_CODIGO", "VA"},
+                      {"TCC_DENOMINACION", "Varios"},
+                      {"TCC_DOCCONTABLE", "RECIB"},
+                      {"TCC_IMPRIME", "N"}});
+    }
+    // The income concept "IN.ALQUI" (entity type 3, movement class 5) allowed at branch 1, in that
+    // currency (0: none of its own).
+    void conceptoIngreso(std::int16_t moneda) {
+        admin->execute(
+            "INSERT INTO IETCOMPROB (TCB_TIPO, TCB_DENOMINACION, TCB_TIPOENTIDAD) VALUES ('IN', 'Ingresos', "
+            "3)");
+        prueba::fila(*admin, "IETCOMPROBTCODIGO",
+                     {{"TCC_TIPO", "IN"},
+                      {"TCC_CODIGO", "ALQUI"},
+                      {"TCC_DENOMINACION", "Alquileres"},
+                      {"TCC_TIPOENTIDAD", std::int16_t{3}},
+                      {"TCC_CLASEMOV", std::int16_t{5}},
+                      {"TCC_MONEDA", moneda ? db::Value(moneda) : db::Value::null()},
+                      {"TCC_DOCCONTABLE", "RECIB"}});
+        prueba::fila(*admin, "IETCOMPROBTCODIGOSUC",
+                     {{"CCO_TIPO", "IN"}, {"CCO_CODIGO", "ALQUI"}, {"CCO_SUCURSAL", std::int16_t{1}}});
+    }
     // A stored receipt of the branch, to account 1-1 in pesos, with these columns besides.
     void caratula(std::int16_t sucursal, std::int32_t numero, const prueba::Columnas& otras = {}) {
         prueba::Columnas c{{"CAR_SUCURSAL", sucursal},

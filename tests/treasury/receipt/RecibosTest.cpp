@@ -133,9 +133,10 @@ TEST_P(Recibos, ANewReceiptTakesItsDefaults) {
         EXPECT_EQ(itemData(f.McboCobranzaa), 1);
         EXPECT_EQ(f.FtxtOperador.text(), "Ana Cajera");
         EXPECT_EQ(f.activeControl(), &f.McboCobranzaa);
-        // The save is not there yet.
-        host().expectMessage(std::string(forms::kFuncionNoDisponible), ui::MsgResult::OK);
+        // "Aceptar" takes the new receipt to its totals.
+        f.CalculoRetenciones = [] {};
         f.clickControl(f.ScmdGrabar);
+        EXPECT_EQ(f.StabSolapas.tab(), tab::Totales - 1);
         f.clickControl(f.ScmdSalir);
     });
 

@@ -198,6 +198,45 @@ TEST_P(Retenciones, TheReceiptPresetsItsAccountOnTheSalesSide) {
     vouchers::AbrirRetencionesVentasRecibo(s(), 1, 100);
 }
 
+// Opened by name as the receipt's "&RET." opens it: the account given, or none (every account of the
+// sales side); the receipt's right refused, nothing opens.
+TEST_P(Retenciones, TheReceiptOpensTheListByName) {
+    codigo("PI", "P4325", "Percepción RG 4325", 230);
+    prueba::fila(*admin, "IESUCURSALES",
+                 {{"SUC_CODIGO", Value(i16(1))}, {"SUC_DENOMINACION", Value("Casa Central")}});
+    std::vector<std::string> cuentas;
+    host_.onModal(kLista, [&](ui::Form& f) {
+        auto& g = static_cast<MFRMGrillaComprobantesRetenciones&>(f);
+        EXPECT_EQ(g.FTXTCompraVenta.text(), "V");
+        cuentas.push_back(g.FPLIcodigoUencuenta.text() + "-" + g.FPLICodigoCuenta.text() + " " +
+                          (g.FPLICodigoCuenta.readOnly() ? "locked" : "free"));
+        // The first stop passes to the side's option, or to the codes when the side is fixed.
+        g.Auxiliar.setFocus();
+        EXPECT_NE(g.activeControl(), &g.Auxiliar);
+        g.clickControl(g.SCMDSalir);
+    });
+    const auto abrir = [&](std::int32_t uen, std::int32_t cuenta) {
+        forms::Apertura a{s(), kLista};
+        a.propiedades = {{"ParCompraVenta", Value("V")},
+                         {"PrimeraActivacion", Value(true)},
+                         {"FPLIcodigoUencuenta", Value(uen)},
+                         {"FPLICodigoCuenta", Value(cuenta)}};
+        EXPECT_TRUE(forms::AbrirFormulario(a));
+    };
+    abrir(1, 100);
+    abrir(0, 0);
+    ASSERT_EQ(cuentas.size(), 2u);
+    EXPECT_EQ(cuentas[0], "1-100 locked");
+    EXPECT_EQ(cuentas[1].substr(cuentas[1].find(' ')), " free");
+    admin->execute(
+        "INSERT INTO SEG_TRANSACCIONES (TNS_NOMBRESUBSISTEMA, TNS_NOMBREFORMULARIO, TNS_NOMBREOBJETO, "
+        "TNS_INDEXOBJETO, TNS_DESCRIPCION, TNS_NIVELVISIBLE, TNS_NIVELENABLED, TNS_NIVELCONTRASENIA) VALUES "
+        "('Orvanel', 'IEMFRMRecibos', 'ScmdRetencionesVentas', 0, 'x', 0, 9, 0)");
+    host_.expectMessage("Usuario NO AUTORIZADO a ejecutar la Transaccion Seleccionada", ui::MsgResult::OK);
+    abrir(1, 100);
+    EXPECT_EQ(cuentas.size(), 2u);
+}
+
 // The branch a book-numbered sales voucher proposes: the process UEN with a book, else the lowest
 // branch with one, else 0 (and then no book: "Comprobante Inexistente", Grabar hidden).
 TEST_P(Retenciones, TheProposedBranchOfABookNumberedVoucher) {

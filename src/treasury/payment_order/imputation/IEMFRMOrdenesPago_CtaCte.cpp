@@ -13,6 +13,7 @@
 #include "treasury/Impuestos.h"
 #include "treasury/Parametros.h"
 #include "treasury/payment_order/IEMFRMOrdenesPago.h"
+#include "treasury/payment_order/imputation/TextosSeleccion.h"
 
 #include <initializer_list>
 #include <optional>
@@ -28,8 +29,7 @@ constexpr std::size_t kLargoClaveVale = 82;
 constexpr std::int16_t kRegimenEnajenacion = 6, kImpuestoGanancias = 6, kRegimenSinDefinir = 255;
 
 std::int64_t numero(const std::string& texto) {
-    const std::optional<db::Currency> n = db::Currency::parse(texto);
-    return n ? n->units / db::Currency::kScale : 0;
+    return NumeroCelda(texto);
 }
 
 }  // namespace
@@ -57,6 +57,7 @@ void IEMFRMOrdenesPago::ConectarCtaCte() {
         if (!clave.empty()) data::IEDesbloquearReg(s_, data::kBaseDeDatos, TablaBloqueoCuota(clave), clave);
     };
     Schkimpantiguedad.onClick = [this] { Schkimpantiguedad_Click(); };
+    ConectarSelecciones();
 }
 
 bool IEMFRMOrdenesPago::SsprCtaCte_ValidarCelda(int fila, int columna) {

@@ -1,0 +1,47 @@
+#include "treasury/payment_order/imputation/TextosSeleccion.h"
+
+#include "forms/ValorControl.h"
+#include "platform/db/Value.h"
+
+#include <optional>
+
+namespace treasury::payment_order {
+
+std::string BloqueCuota(const std::string& tipo, const std::string& codigo, const std::string& letra,
+                        const std::string& puntoVenta, const std::string& numero, const std::string& fecha,
+                        const std::string& cuota) {
+    return "Tipo=" + tipo + "\r\nCódigo=" + codigo + "\r\nLetra=" + letra + "\r\nPunto Venta=" + puntoVenta +
+           "\r\nNúmero=" + numero + "\r\nFecha=" + fecha + "\r\nCuota=" + cuota;
+}
+
+void AvisoSeleccion(ui::Host& host, const std::string& texto) {
+    host.msgBox(texto, ui::msg::Exclamation, "Mensaje de Validación");
+}
+
+std::string FechaCelda(ui::Form& form, ui::Grid& grid, int fila) {
+    const std::optional<db::DateTime> d =
+        db::DateTime::parse(forms::ObtenerCelda(form, grid, fila, 13, false, "AAAAMMDD"));
+    return d ? d->ddmmyyyy() : "";
+}
+
+db::Value CampoElegido(const documents::RespuestaSeleccion& r, int fila, const char* nombre) {
+    const auto it = r.find(std::to_string(fila) + "." + nombre);
+    return it == r.end() ? db::Value() : it->second;
+}
+
+std::string TextoColumna(const db::RecordSet& rs, const char* columna) {
+    const db::Value& v = rs[columna];
+    return v.isNull() ? std::string() : v.toText();
+}
+
+db::Currency ImporteColumna(const db::RecordSet& rs, const char* columna) {
+    const db::Value& v = rs[columna];
+    return v.isNull() ? db::Currency{} : v.toCurrency();
+}
+
+std::int64_t NumeroCelda(const std::string& texto) {
+    const std::optional<db::Currency> n = db::Currency::parse(texto);
+    return n ? n->units / db::Currency::kScale : 0;
+}
+
+}  // namespace treasury::payment_order

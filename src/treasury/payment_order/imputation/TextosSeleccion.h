@@ -1,0 +1,32 @@
+#pragma once
+// What the payment order's selections say when they refuse a row, and how they read a grid cell, a
+// selection's answer and a read row.
+#include "documents/SeleccionCuotas.h"
+#include "platform/db/RecordSet.h"
+#include "platform/ui/Form.h"
+#include "platform/ui/Grid.h"
+#include "platform/ui/Host.h"
+
+#include <cstdint>
+#include <string>
+
+namespace treasury::payment_order {
+
+// "Tipo=", "Código=", "Letra=", "Punto Venta=", "Número=", "Fecha=" and "Cuota=" with the instalment's
+// values, one a line (no line break after the last).
+std::string BloqueCuota(const std::string& tipo, const std::string& codigo, const std::string& letra,
+                        const std::string& puntoVenta, const std::string& numero, const std::string& fecha,
+                        const std::string& cuota);
+// The warning of a refused selection ("Mensaje de Validación").
+void AvisoSeleccion(ui::Host& host, const std::string& texto);
+// A row's voucher date (column 13) as "dd/mm/yyyy"; "" when it has none.
+std::string FechaCelda(ui::Form& form, ui::Grid& grid, int fila);
+// Column `nombre` of the chosen row `fila` of a selection's answer; null when the answer lacks it.
+db::Value CampoElegido(const documents::RespuestaSeleccion& r, int fila, const char* nombre);
+// A column of the current row: a null text is empty, a null amount 0.
+std::string TextoColumna(const db::RecordSet& rs, const char* columna);
+db::Currency ImporteColumna(const db::RecordSet& rs, const char* columna);
+// A cell as a whole number; 0 when empty or not a number.
+std::int64_t NumeroCelda(const std::string& texto);
+
+}  // namespace treasury::payment_order
