@@ -1,6 +1,7 @@
 // Applications of one voucher to another (a received voucher to the quality purchase orders it
-// invoices): a row inserted with the next identification, and a row removed by it. Both run inside
-// the caller's save, whose rollback takes them back.
+// invoices, where the quantity is 1 when the order closes; a sales voucher to the earlier vouchers it
+// applies to, with their amount): a row inserted with the next identification, and a row removed by it. Both
+// run inside the caller's save, whose rollback takes them back.
 #include "database/procedures/Procedures.h"
 
 #include <cstdint>
@@ -28,7 +29,7 @@ const std::vector<Argumento>& argumentosAlta() {
         {"COMPROBANTE2LETRA", db::adVarChar},        {"COMPROBANTE2SUCURSAL", db::adSmallInt},
         {"COMPROBANTE2NUMERO", db::adInteger},       {"COMPROBANTE2RENGLON", db::adSmallInt},
         {"COMPROBANTE2FECHA", db::adVarChar, true},  {"COMPROBANTE2UENCUENTA", db::adSmallInt},
-        {"COMPROBANTE2CODIGOCUENTA", db::adInteger}, {"CANTIDAD", db::adSmallInt},
+        {"COMPROBANTE2CODIGOCUENTA", db::adInteger}, {"CANTIDAD", db::adDouble},
     };
     return a;
 }

@@ -124,4 +124,7 @@ void poblarPedidos(db::Connection& c);
 // DemoMailRecibo.cpp: after poblarCuentas; the demo receipt's account mail contact.
 void poblarMailRecibo(db::Connection& c);
 
+// DemoImpresionFacturacion.cpp: after poblarFacturacion; the templates of the invoice and the remito.
+void poblarImpresionFacturacion(db::Connection& c);
+
 }  // namespace demo

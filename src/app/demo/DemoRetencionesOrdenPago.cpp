@@ -5,7 +5,7 @@
 namespace demo {
 
 // The carrier 1-1004 (under IIBB group 23 since its creation) is a registered payee of the income-tax
-// concept 94 ("Servicios") and has an open freight invoice CT FACPR A 3-15901 of 60,500 pesos whose tax
+// concept 94 ("Servicios") and has an open freight invoice CT FACPR A 3-15951 of 60,500 pesos whose tax
 // detail carries its taxable base of 50,000 for both, so that a new payment order paying it computes
 // its withholdings; the seller 1-1002, a monotributista, is of category "B" (services). After
 // poblarRetencionesRecibo (the company's agent flags and the implementation dates) and before
@@ -36,7 +36,7 @@ void poblarRetencionesOrdenPago(db::Connection& c) {
         "DEU_CUOTA, DEU_FECHADEUDA, DEU_AFECTACION, DEU_MONEDA, DEU_CAMBIO, DEU_IMPORTEMONEDA, "
         "DEU_IMPORTELOCAL, DEU_IMPORTEPAGADO, DEU_CANCELADA, DEU_CLASEMOV, DEU_AGRUPACION, DEU_DETALLE, "
         "DEU_CODIGOCTACTE, DEU_SUCURSAL, DEU_CARATULA, TRA_OPERACION, TRA_SUCURSAL) VALUES (1, ?, 1004, "
-        "'CT', 'FACPR', 'A', 3, 15901, ?, 1, ?, 'H', 1, 1, ?, ?, 0, 0, 1, 1, 'Fletes de acopio', 100, 0, "
+        "'CT', 'FACPR', 'A', 3, 15951, ?, 1, ?, 'H', 1, 1, ?, ?, 0, 0, 1, 1, 'Fletes de acopio', 100, 0, "
         "0, 'A', ?)",
         {uen, dia(-2), dia(28), total, total, uen});
     for (const auto& [impuesto, codigo] :
@@ -47,7 +47,7 @@ void poblarRetencionesOrdenPago(db::Connection& c) {
             "DIM_TIPOCONCTACTE, DIM_CONCEPTOCTACTE, DIM_LETRACBANTE, DIM_PUNTOVENTACBANTE, "
             "DIM_NUMEROCBANTE, DIM_FECHACBANTE, DIM_CUOTA, DIM_IMPUESTO, DIM_TIPCOMCONIMPOSITIV, "
             "DIM_CODCOMCONIMPOSITIV, DIM_BASEIMPONIBLE, DIM_TOTALIMPUESTO) VALUES (1, ?, 1004, 100, 'CT', "
-            "'FACPR', 'A', 3, 15901, ?, 1, ?, 'CB', ?, ?, 0)",
+            "'FACPR', 'A', 3, 15951, ?, 1, ?, 'CB', ?, ?, 0)",
             {uen, dia(-2), db::Value(impuesto), db::Value(codigo), base});
 }
 

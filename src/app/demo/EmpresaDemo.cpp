@@ -173,6 +173,7 @@ void PoblarEmpresaDemo(db::Connection& c, const data::ClaveGuardada& claveAlmace
     poblarRetencionesOrdenPago(c);
     poblarAsientosComprobantes(c);
     poblarFacturasBancos(c);
+    poblarImpresionFacturacion(c);
     t.commit();
 }
 

@@ -366,7 +366,7 @@ void IEMFRMOrdenesPago::Form_Activate() {
     if (!primeractivacion) return;
     forms::ConManejoError(host(), false, [&] {
         primeractivacion = false;
-        SolapaCtaCteDenegada = BloqueaCambioCtaCte = BloqueaCambioCtaCteParcial = false;
+        SolapaCtaCteDenegada = BloqueaCambioCtaCte = BloqueaCambioCompraVenta = false;
         SfrmFondo.refresh();
         forms::MostrarMensajeEstado(host(), "Un momento por favor. Cargando los datos ...");
         fare = forms::RegistrarFormulario(*this, &StabSolapas);
@@ -389,7 +389,7 @@ void IEMFRMOrdenesPago::Form_Activate() {
                 if (s_.GLO_DefineSeguridad != "S") {
                     BloqueaCambioCtaCte = !permisos::VerificarPermisoTransaccion(
                         s_, s_.GLO_Subsistema, name(), "SsprCtaCte", 101, "B");
-                    BloqueaCambioCtaCteParcial = !permisos::VerificarPermisoTransaccion(
+                    BloqueaCambioCompraVenta = !permisos::VerificarPermisoTransaccion(
                         s_, s_.GLO_Subsistema, name(), "SsprCtaCte", 102, "B");
                 }
                 break;

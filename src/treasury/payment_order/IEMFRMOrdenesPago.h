@@ -164,7 +164,7 @@ class IEMFRMOrdenesPago : public forms::Formulario,
     bool SolapasHabilitadas = false;
     bool Grabando = false;
     bool SolapaCtaCteDenegada = false;
-    bool BloqueaCambioCtaCte = false, BloqueaCambioCtaCteParcial = false;
+    bool BloqueaCambioCtaCte = false, BloqueaCambioCompraVenta = false;
 
     // The header.
     ui::Frame& SfrmFondo = add<ui::Frame>("SfrmFondo");

@@ -15,6 +15,9 @@
 //   MFRMVentasFacturacionRenglonPedido_Asiento.cpp     the journal entry's input lines
 //   MFRMVentasFacturacionRenglonPedido_Electronico.cpp the CAE request of an electronic voucher
 //   MFRMVentasFacturacionRenglonPedido_Grabacion.cpp   the writers of a new voucher inside the save
+//   MFRMVentasFacturacionRenglonPedido_Vinculos.cpp    its links to orders, remitos and vouchers
+//   MFRMVentasFacturacionRenglonPedido_Posiciones.cpp  an "RP" remito's adjustments and positions
+//   MFRMVentasFacturacionRenglonPedido_Impresion.cpp   the printing
 #include "business/CuentaContable.h"
 #include "business/Monedas.h"
 #include "business/journal/Asientos.h"
@@ -24,13 +27,18 @@
 #include "forms/Aperturas.h"
 #include "forms/Libreria.h"
 #include "platform/ui/Ui.h"
+#include "reports/ConfiguracionReporte.h"
+#include "reports/Reportes.h"
+#include "reports/ReportesFormulario.h"
 #include "vouchers/GrabacionVenta.h"
 #include "vouchers/LineasAsientoFacturacion.h"
 #include "vouchers/NotaAjuste.h"
+#include "vouchers/VinculosPedido.h"
 
 #include <cstdint>
 #include <functional>
 #include <initializer_list>
+#include <memory>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -55,6 +63,7 @@ class LlamadorFacturacion {
 };
 
 class MFRMVentasFacturacionRenglonPedido : public forms::Formulario,
+                                           public reports::DocumentoImprimible,
                                            public NotaAjuste<MFRMVentasFacturacionRenglonPedido> {
   public:
     explicit MFRMVentasFacturacionRenglonPedido(data::Session& s);
@@ -406,11 +415,56 @@ class MFRMVentasFacturacionRenglonPedido : public forms::Formulario,
     bool GrabarAltaNoDebCrePendientes();
     std::string LOC_ClaveImpuesto;
     // The document's rows: the header of its kind (a remito; "CA"/"TL" recorded from AFIP's list as a
-    // purchase; else the sales header and, with `conQR`, its QR row), then every line.
+    // purchase; else the sales header and, with `conQR`, its QR row), then every line with its links
+    // to its order line and freight voucher, then the application rows and the applied vouchers.
     bool GrabarAltaDocumento(bool conQR);
     // What a sales voucher adds: the instalments (when the due dates apply), and unless internal the
     // barter's pending row and the perceptions with their register rows. Nothing for a remito.
     bool GrabarAltaCuentaCorriente();
+    // Everything a new voucher writes inside the save, in the save's order: the document with its
+    // links, the current account and taxes, the voucher's and the cost entry (not for a remito), and a
+    // remito issued from a weighing linked to it. False after the failing step's message; an error
+    // raised by a step (the entries' among them) goes on to the save, which rolls back.
+    bool GrabarAltaComprobante(bool conQR);
+
+    // The links of a new voucher to what it settles, inside the save (vouchers/VinculosPedido.h on
+    // this form's grids): the order line's counters of line `fila` (orders before the application
+    // rows), a "DIFFL" note's freight voucher, the application rows of the input articles, and the
+    // earlier vouchers marked in the applied-vouchers tab (when it shows). True when the procedure
+    // returned 0 (False after the save error box); an unexpected error names the writer.
+    DocumentoVinculos documentoVinculos() const;
+    bool ModiFacturaPedido(std::int16_t& fila);
+    bool ModiRemitoPedido(std::int16_t& fila);
+    bool GrabarModiValesNC(std::int16_t& fila);
+    bool AltaApliFacVtaRemito(std::int16_t& fila, std::int32_t& renglon, double& cantidad);
+    bool ModiApliFacVtaRemito(std::int16_t& fila, std::int32_t& renglon, double& cantidad, double& pendiente,
+                              std::int32_t& identificacion, std::string& tipoVinculado,
+                              std::string& tipoCanje);
+    bool GrabarAltaAplicacionComprobante(int fila);
+    bool GrabarAltaAplicaciones();
+
+    // After the commit of an "RP" remito (MFRMVentasFacturacionRenglonPedido_Posiciones.cpp): each
+    // line of a grain-dictionary article gets its weigh-ticket adjustment (or the user is told, naming
+    // the remito, that it must be made by hand) and the positions of the contracts that trade the
+    // article for grain take the kilos remitted. False when a line could not be processed (the remito
+    // stays stored).
+    bool ProcesarOOPPyMQL();
+
+    // The printing after the save (MFRMVentasFacturacionRenglonPedido_Impresion.cpp): a template
+    // (previewed, printed, or exported as PDF to ArchivoExportar with "Mail") fed by the listing its
+    // name picks, or a dot-matrix layout through the installation's print program. The report output is
+    // `Reportes` (its own when unset).
+    void Imprimir() override;
+    // After a committed add (GLO_ImprimeComprobante, not in a batch): with "Mail" the PDF to the
+    // account's billing contact, else (or when it has no address) the numbered print of the book.
+    void ImprimirComprobante();
+    std::string ArchivoExportar;
+    reports::Reportes* Reportes = nullptr;
+    // The listing call of the template `reporte` for this voucher ("" when the name picks none; `cabeza`
+    // is the name it was picked by).
+    std::string TextoDatosReporte(const std::string& reporte, std::string& cabeza) const;
+    // The dot-matrix layout's argument list (a remito's direction first).
+    std::string ArgumentosMatricial() const;
 
     // The columns of the lines grid the delivery-place check reads (the sub-group is the group).
     static constexpr int ColRubro = 2, ColSubrubro = 2, ColArticulo = 3;
@@ -481,6 +535,9 @@ class MFRMVentasFacturacionRenglonPedido : public forms::Formulario,
     ImportesCabezaVenta importesCabeza() const;
     void agregarImportesCabeza(std::vector<db::Value>& p) const;
     void numeroGrabado(std::int32_t numero);
+
+    reports::Reportes& reportes() { return reportesPropios_.obtener(s_, Reportes); }
+    reports::ReportesFormulario reportesPropios_;
 
     data::Session& s_;
 };

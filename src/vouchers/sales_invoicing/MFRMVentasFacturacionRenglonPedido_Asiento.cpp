@@ -171,17 +171,17 @@ void MFRMVentasFacturacionRenglonPedido::CargarRenglonesCosto(std::int32_t& cant
         for (int fila = 1; fila <= g.maxRows(); ++fila) {
             if (os::Trim(g.text(fila, RenColTipoInsumo)) != marca) continue;
             const std::string rubro = os::Trim(g.text(fila, RenColRubro));
-            const auto articulo = static_cast<std::int32_t>(NumeroTexto(g.text(fila, RenColArticulo)));
-            double costo = NumeroTexto(g.text(fila, RenColCostoMoneda));
-            double cambio = NumeroTexto(g.text(fila, RenColCambioCosto));
+            const auto articulo = static_cast<std::int32_t>(NumeroTexto(g.value(fila, RenColArticulo)));
+            double costo = NumeroTexto(g.value(fila, RenColCostoMoneda));
+            double cambio = NumeroTexto(g.value(fila, RenColCambioCosto));
             std::string descripcion = os::Trim(g.text(fila, RenColDescripcion));
             if (costo == 0) costoCompraArticulo(rubro, articulo, costo, cambio, descripcion);
             if (costo == 0)
                 throw config::ErrorEjecucion(kErrorCosto, "Falta precio Compra Articulo: " +
                                                               articuloTexto(rubro, articulo, descripcion));
             const double importe =
-                std::abs(db::roundHalfEven(NumeroTexto(g.text(fila, RenColCantidad)) * costo * cambio, 2)) +
-                NumeroTexto(g.text(fila, RenColImporteImpuestoInterno));
+                std::abs(db::roundHalfEven(NumeroTexto(g.value(fila, RenColCantidad)) * costo * cambio, 2)) +
+                NumeroTexto(g.value(fila, RenColImporteImpuestoInterno));
             if (importe == 0)
                 throw config::ErrorEjecucion(kErrorCosto, "Costo en Nota de Venta erroneo del Articulo: " +
                                                               articuloTexto(rubro, articulo, descripcion));

@@ -138,7 +138,7 @@ bool MFRMVentasFacturacionRenglonPedido::conceptoTipeado(int fila, const db::Rec
         cantidad = 0;
         for (int r = 1; r <= FSPRFacturaAplicacion.maxRows(); ++r)
             if (FSPRFacturaAplicacion.locked(r, AplColCantidad))
-                cantidad += NumeroTexto(FSPRFacturaAplicacion.text(r, AplColCantidad));
+                cantidad += NumeroTexto(FSPRFacturaAplicacion.value(r, AplColCantidad));
     }
     g.setText(fila, RenColCantidad, std::to_string(cantidad));
     const double precioVenta = art["ART_PRECIOVENTA"].toDoubleOr(0);
@@ -146,11 +146,11 @@ bool MFRMVentasFacturacionRenglonPedido::conceptoTipeado(int fila, const db::Rec
         // The bonus: the stated percentage off the order lines' prices.
         double base = 0;
         for (int r = 1; r <= g.maxRows(); ++r)
-            if (r != fila && g.locked(r, RenColCantidad)) base += NumeroTexto(g.text(r, RenColPrecioPedido));
+            if (r != fila && g.locked(r, RenColCantidad)) base += NumeroTexto(g.value(r, RenColPrecioPedido));
         g.setText(fila, RenColPrecioPedido, cuatroDecimales(-base * precioVenta / 100));
     } else if (!DiscriminaIVA && !FacturaInterno && tasa > 0) {
         g.setText(fila, RenColPrecioPedido,
-                  cuatroDecimales(precioVenta * (1 + NumeroTexto(g.text(fila, RenColTasaIva)) / 100)));
+                  cuatroDecimales(precioVenta * (1 + NumeroTexto(g.value(fila, RenColTasaIva)) / 100)));
     } else {
         g.setText(fila, RenColPrecioPedido, cuatroDecimales(precioVenta));
     }

@@ -4,7 +4,8 @@
 // current-account movements, the perceptions' tax detail and register rows and the barter's pending
 // row. Each step is one stored procedure run by the save protocol: True when it returned 0, False
 // after the save error box; an unexpected error names the step in ProcesoGrabacion (when still
-// empty) and goes on to the save, which rolls everything back.
+// empty) and goes on to the save, which rolls everything back. GrabarAltaComprobante runs them, the
+// entries and the links in the save's order.
 #include "business/Textos.h"
 #include "data/Grabacion.h"
 #include "data/config/ErrorEjecucion.h"
@@ -17,6 +18,7 @@
 #include "vouchers/GrabacionVenta.h"
 #include "vouchers/sales_invoicing/GrillasFacturacion.h"
 #include "vouchers/sales_invoicing/MFRMVentasFacturacionRenglonPedido.h"
+#include "vouchers/sales_invoicing/RutinasGranos.h"
 
 #include <cstdio>
 #include <cstdlib>
@@ -34,7 +36,7 @@ Value fechaCelda(const ui::Grid& g, int fila, int col) {
 }
 
 Value numeroCelda(const ui::Grid& g, int fila, int col) {
-    return Value(NumeroTexto(g.text(fila, col)));
+    return Value(NumeroTexto(g.value(fila, col)));
 }
 
 std::string dosCifras(const std::string& texto) {
@@ -51,7 +53,7 @@ void MFRMVentasFacturacionRenglonPedido::agregarPedidoRenglon(std::vector<db::Va
     for (int col : {RenColPedidoTipo, RenColPedidoCodigo, RenColPedidoLetra})
         p.push_back(Value(g.text(fila, col)));
     for (int col : {RenColPedidoSucursal, RenColPedidoNumero, RenColPedidoRenglon})
-        p.push_back(Value(static_cast<std::int32_t>(NumeroTexto(g.text(fila, col)))));
+        p.push_back(Value(static_cast<std::int32_t>(NumeroTexto(g.value(fila, col)))));
 }
 
 // The customer's name and address as the account row holds them (Null included).
@@ -127,7 +129,7 @@ bool MFRMVentasFacturacionRenglonPedido::GrabarAltaRenglonesRemito(std::int16_t&
     return documents::PasoGrabacion(s_, paso, [&] {
         const ui::Grid& g = FSPRFacturaRenglon;
         const business::ClaveDocumento k = claveNota();
-        const auto deposito = static_cast<std::int32_t>(NumeroTexto(g.text(fila, RenColPrecio)));
+        const auto deposito = static_cast<std::int32_t>(NumeroTexto(g.value(fila, RenColPrecio)));
         // A line without warehouse would move stock nowhere: the whole remito stays unsaved.
         if (deposito == 0)
             throw config::ErrorEjecucion(
@@ -139,7 +141,7 @@ bool MFRMVentasFacturacionRenglonPedido::GrabarAltaRenglonesRemito(std::int16_t&
         AgregarClaveNota(p, k);
         p.insert(p.end(), {Value(fila), Value(k.UenCuenta), Value(k.CodigoCuenta), Value(k.Fecha.ddmmyyyy()),
                            Value(g.text(fila, RenColRubro)), Value(g.text(fila, RenColRubro)),
-                           Value(static_cast<std::int32_t>(NumeroTexto(g.text(fila, RenColArticulo)))),
+                           Value(static_cast<std::int32_t>(NumeroTexto(g.value(fila, RenColArticulo)))),
                            numeroCelda(g, fila, RenColCantidad), Value(deposito), ValorCorto(0)});
         agregarPedidoRenglon(p, fila);
         p.insert(p.end(), {fechaCelda(g, fila, RenColFechaPedido), Value(LOC_Modo), Value(s_.GLO_CodigoUEN)});
@@ -198,7 +200,7 @@ bool MFRMVentasFacturacionRenglonPedido::GrabarAltaRenglones(std::int16_t& fila)
         const ui::Grid& g = FSPRFacturaRenglon;
         const business::ClaveDocumento k = claveNota();
         auto entero = [&](int col) {
-            return Value(static_cast<std::int32_t>(NumeroTexto(g.text(fila, col))));
+            return Value(static_cast<std::int32_t>(NumeroTexto(g.value(fila, col))));
         };
         std::vector<Value> p;
         AgregarClaveNota(p, k);
@@ -210,7 +212,7 @@ bool MFRMVentasFacturacionRenglonPedido::GrabarAltaRenglones(std::int16_t& fila)
             p.push_back(numeroCelda(g, fila, col));
         agregarPedidoRenglon(p, fila);
         p.push_back(fechaCelda(g, fila, RenColFechaPedido));
-        p.push_back(ValorCorto(static_cast<int>(NumeroTexto(g.text(fila, RenColListaCosto)))));
+        p.push_back(ValorCorto(static_cast<int>(NumeroTexto(g.value(fila, RenColListaCosto)))));
         p.push_back(numeroCelda(g, fila, RenColTasaCosto));
         // The line falls due with the plan's last instalment (the voucher's date without a plan).
         const documents::PlanVencimientos plan = documents::LeerPlanVencimientos(s_);
@@ -259,7 +261,7 @@ bool MFRMVentasFacturacionRenglonPedido::GrabarAltaRenglonesCompra(std::int16_t&
         AgregarClaveNota(p, k);
         p.insert(p.end(), {Value(fila), Value(k.UenCuenta), Value(k.CodigoCuenta), Value(k.Fecha.ddmmyyyy()),
                            Value(g.text(fila, RenColRubro)), Value(g.text(fila, RenColRubro)),
-                           Value(static_cast<std::int32_t>(NumeroTexto(g.text(fila, RenColArticulo))))});
+                           Value(static_cast<std::int32_t>(NumeroTexto(g.value(fila, RenColArticulo))))});
         for (int col : {RenColCantidad, RenColPrecio, RenColCosto, RenColTasaIva})
             p.push_back(numeroCelda(g, fila, col));
         p.insert(p.end(), {ValorCorto(0), ValorCorto(0), numeroCelda(g, fila, RenColTasaAcrecentamiento),
@@ -323,9 +325,10 @@ bool MFRMVentasFacturacionRenglonPedido::GrabarAltaDocumento(bool conQR) {
         if (conQR && !GrabarAltaQR()) return false;
         renglon = [this](std::int16_t& i) { return GrabarAltaRenglones(i); };
     }
+    const DocumentoVinculos vinculos = documentoVinculos();
     for (std::int16_t i = 1; i <= renglones; ++i)
-        if (!renglon(i)) return false;
-    return true;
+        if (!renglon(i) || !GrabarVinculosRenglon(s_, FSPRFacturaRenglon, i, vinculos)) return false;
+    return GrabarAltaAplicaciones();
 }
 
 bool MFRMVentasFacturacionRenglonPedido::GrabarAltaCuentaCorriente() {
@@ -342,6 +345,14 @@ bool MFRMVentasFacturacionRenglonPedido::GrabarAltaCuentaCorriente() {
         s_, FSPRPercepciones, NumeroTexto(FPDSPercIVa.value()), NumeroTexto(FPDSPercIIBB.value()),
         LOC_ClaveImpuesto, [this](int fila) { return GrabarAltaCtaCteIm(fila); },
         [this](int fila) { return GrabarRetencionesMensuales(fila); });
+}
+
+bool MFRMVentasFacturacionRenglonPedido::GrabarAltaComprobante(bool conQR) {
+    if (!GrabarAltaDocumento(conQR) || !GrabarAltaCuentaCorriente()) return false;
+    if (esRemito()) return !RemitirDesdePesadas || GrabarModiPesada(s_, "A");
+    GrabarAsientoFactura();
+    GrabarAsientoCosto();
+    return true;
 }
 
 }  // namespace vouchers

@@ -27,7 +27,7 @@ std::string texto(const db::Value& v) {
 
 // A quantity of the application grid's "Facturar" column, rounded as the stock check compares it.
 double cantidadAplicada(const ui::Grid& a, int fila) {
-    return fila <= a.maxRows() ? db::roundHalfAwayFromZero(NumeroTexto(a.text(fila, AplColCantidad)), 2) : 0;
+    return fila <= a.maxRows() ? db::roundHalfAwayFromZero(NumeroTexto(a.value(fila, AplColCantidad)), 2) : 0;
 }
 
 }  // namespace
@@ -196,7 +196,7 @@ bool MFRMVentasFacturacionRenglonPedido::VerificoExistenciaRenglon(const std::st
     const ui::Grid& g = FSPRFacturaRenglon;
     const ui::Grid& a = FSPRFacturaAplicacion;
     const double cantidad = cantidadAplicada(a, fila);
-    const std::int32_t deposito = std::atoi(g.text(fila, RenColPrecio).c_str());
+    const std::int32_t deposito = std::atoi(g.value(fila, RenColPrecio).c_str());
     if (cantidad == 0 || deposito == 0) return false;
     const std::string rubro = os::Trim(g.text(fila, RenColRubro));
     const std::string articulo = os::Trim(g.text(fila, RenColArticulo));
@@ -206,7 +206,7 @@ bool MFRMVentasFacturacionRenglonPedido::VerificoExistenciaRenglon(const std::st
     for (int otra = 1; otra <= g.maxRows(); ++otra)
         if (os::Trim(g.text(otra, RenColRubro)) == rubro &&
             os::Trim(g.text(otra, RenColArticulo)) == articulo &&
-            std::atoi(g.text(otra, RenColPrecio).c_str()) == deposito)
+            std::atoi(g.value(otra, RenColPrecio).c_str()) == deposito)
             solicitado += cantidadAplicada(a, otra);
     if (solicitado <= existencia) return false;
     const std::string opcion = os::Trim(permisos::ObtenerParametroComportamiento(s_, s_.GLO_CodigoUEN, 77));

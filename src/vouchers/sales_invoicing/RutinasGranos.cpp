@@ -8,7 +8,7 @@
 namespace vouchers {
 
 std::function<bool(data::Session&, const AjusteRomaneo&)> GenerarAjusteRomaneo =
-    [](data::Session&, const AjusteRomaneo&) { return true; };
+    [](data::Session&, const AjusteRomaneo&) { return false; };
 
 namespace {
 

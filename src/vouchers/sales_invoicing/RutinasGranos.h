@@ -12,6 +12,7 @@
 #include <cstdint>
 #include <functional>
 #include <string>
+#include <vector>
 
 namespace vouchers {
 
@@ -42,8 +43,8 @@ bool EsRubroDiccionarioPT(data::Session& s, const std::string& rubro);
 // The grain the article is made of in the toll-processing dictionary; 0 when absent.
 std::int32_t ObtenerCargaDiccionario(data::Session& s, const std::string& rubro, std::int32_t articulo);
 
-// The romaneo adjustment, filled in by the grain settlements: True = done. Until then it writes nothing
-// and answers True.
+// The romaneo adjustment, filled in by the grain settlements: True = done. Until the weighing records
+// land it writes nothing and answers False, so that the user is told to make the adjustment by hand.
 struct AjusteRomaneo {
     std::int32_t Secuencia = 0;
     std::int16_t UenProductor = 0;
@@ -59,6 +60,46 @@ struct AjusteRomaneo {
     std::int32_t NumeroContrato = 0;
 };
 extern std::function<bool(data::Session&, const AjusteRomaneo&)> GenerarAjusteRomaneo;
+
+// One exit position of a contract that trades articles for grain (MQLPOSICION with its MQLCONTRATO),
+// in the order the remito's update reads them.
+struct PosicionMQL {
+    std::int32_t Secuencia = 0;
+    double ArtKilos = 0, CerealKilos = 0;
+    double KilosCargaPorKiloArticulo = 0, PrecioFinalArt = 0, PrecioFinalCereal = 0;
+    bool RelacionFija = false;  // the contract's MQL_CTO_RELACIONFIJAVARIABLE "F"
+    bool Cambiada = false;      // set by AjustarPosicionesMQL: the position is to be saved
+};
+// The positions of an order line brought to the kilos remitted: a position whose article kilos
+// (rounded to units) differ takes them, with the grain kilos of the fixed ratio or of the final
+// prices, less the base; the first-sequence position gives the base (its grain kilos) and the next
+// position is updated whatever it holds. A position without final grain price keeps its kilos (its
+// grain kilos cannot be worked out).
+void AjustarPosicionesMQL(std::vector<PosicionMQL>& posiciones, double kilosRemitidos);
+
+// What an "RP" remito line sends to the positions of its order's contracts.
+struct PosicionesRemito {
+    std::string Rubro;
+    std::int32_t Articulo = 0;
+    std::int32_t SucursalOrden = 0, NumeroOrden = 0, RenglonOrden = 0;  // the customer order, columns 15-17
+    std::string TipoRemito, CodigoRemito, LetraRemito;
+    std::int16_t SucursalRemito = 0;
+    std::int32_t NumeroRemito = 0;
+    std::int16_t Renglon = 0;
+    double KilosRemitidos = 0;
+};
+// Reads the positions of the purchase order ("PG" "NP" "X") that carries that customer order, adjusts
+// them with AjustarPosicionesMQL and saves each changed one; filled in by the toll-processing contracts,
+// whose tables it reads. Until then it changes nothing.
+extern std::function<void(data::Session&, const PosicionesRemito&)> ActualizarPosicionesMQL;
+// The kilos of `cantidad` units of the article: its pack content when it is sold by pack
+// (ART_ENVASECONTENIDO "E"), the integer part of the product rounded to 2 decimals.
+double KilosArticulo(data::Session& s, const std::string& rubro, std::int32_t articulo, double cantidad,
+                     double& factor);
+// The units remitted on the customer order line (REMITOSRENGLON of "PG" "NV" "X" with that point of
+// sale, number and line), this remito included.
+double CantidadRemitidaPedido(data::Session& s, std::int32_t sucursal, std::int32_t numero,
+                              std::int32_t renglon);
 
 // The remito's link to its inputs weighing, a step of the remito's save: inside the caller's
 // transaction on Graba_conexion, with the remito's key (GLO_TipoComprobante ... GLO_FechaComprobante,

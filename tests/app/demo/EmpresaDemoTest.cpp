@@ -1250,7 +1250,7 @@ TEST_F(Demo, ANewPaymentOrderComputesItsWithholdingsOnTheDemo) {
         host.onModal("IEMFRMOrdenesPago", [&](ui::Form& f) {
             auto& o = dynamic_cast<treasury::payment_order::IEMFRMOrdenesPago&>(f);
             o.ScmdAgregarRetencion.setFocus();
-            ASSERT_FALSE(s.conexion->query("SELECT 1 FROM IECTASCTES WHERE DEU_NUMEROCBANTE = 15901").eof());
+            ASSERT_FALSE(s.conexion->query("SELECT 1 FROM IECTASCTES WHERE DEU_NUMEROCBANTE = 15951").eof());
             ordenpagodemo::PagarFacturaDemo(o, s);
             o.CalcularRetenciones();
             EXPECT_FALSE(o.RetencionesFallidas);
@@ -1854,6 +1854,7 @@ TEST_F(Demo, ANewPaymentOrdersSelectionsLoadOnTheDemo) {
                 for (int fila = 1; fila <= g.dataRowCnt(); ++fila) v.push_back(g.value(fila, 9));
                 return v;
             };
+            o.ftxtprimerfoco.setFocus();  // "Pago a" left: kind 1 applied before the account is typed
             cuenta("1004", "Transportes del Litoral S.A.");
             for (int vez = 0; vez < 2; ++vez)
                 host.expectMessage("Cuota imputada en otro POP.", ui::MsgResult::OK);

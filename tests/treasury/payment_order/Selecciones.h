@@ -81,6 +81,9 @@ class Selecciones : public OrdenesPago {
     // The header's account, typed as the user leaves it, and the order's date.
     static void cuenta(IEMFRMOrdenesPago& f, int codigo = 1004,
                        const char* nombre = "Transportes del Litoral S.A.") {
+        // Kind 1 applied with every imputation tab open, as the header leaves it for a supplier.
+        f.imput_cuentas = 7;
+        f.ftxtprimerfoco.setFocus();
         f.FintUenCuenta.setText("1");
         f.FintCodigoCuenta.setText(std::to_string(codigo));
         f.FtxtNombreCuenta.setText(nombre);

@@ -707,24 +707,6 @@ TEST_P(Reimpresion, TheOfficialNumberDialogGetsTheRowsOfficialNumber) {
     EXPECT_EQ(s().GLO_NumeroComprobante, 5);
 }
 
-// The invoice's listing belongs to the invoicing, not built yet: its header row stands in for it.
-const db::Registration kFacturaSustituta{
-    {"List_ComprobanteFactVenta",
-     {{"TIPOCOMPROBANTE", db::adVarChar},
-      {"CODIGOCOMPROBANTE", db::adVarChar},
-      {"LETRACOMPROBANTE", db::adVarChar},
-      {"SUCURSALCOMPROBANTE", db::adSmallInt},
-      {"NUMEROCOMPROBANTE", db::adInteger},
-      {"FECHA", db::adVarChar},
-      {"CODIGOUENCTA", db::adSmallInt},
-      {"CODIGOMAE", db::adInteger}},
-     std::nullopt,
-     [](db::ProcedureCall& c) {
-         c.addResult(c.connection().query(
-             "SELECT * FROM FACTURAVENTACABEZA WHERE FVE_TIPOCOMPROBANTE = ? AND FVE_NUMEROCOMPROBANTE = ?",
-             {c.arg(0), c.arg(4)}));
-     }}};
-
 // An invoice of services mailed with behaviour option 79: one ZIP archive with its PDF and one PDF per
 // waybill of its lines, under the installation's prefix; a waybill that could not be exported is
 // reported and that invoice is not mailed.

@@ -640,17 +640,7 @@ TEST_P(VentasFacturacion, TheGrainRoutines) {
     for (const auto& [deposito, existencia] : {std::pair{0, 9.0}, {1, 6.0}, {2, 3.0}, {3, 0.0}})
         EXPECT_DOUBLE_EQ(vouchers::ObtenerExistenciaArticulo(s(), "AG", "AG", 5, deposito), existencia)
             << deposito;
-    prueba::fila(*admin, "DICMAESTROCUENTAS",
-                 {{"DMA_CODIGOUENPROV", Value(i16(1))},
-                  {"DMA_CODIGOPROV", Value(200)},
-                  {"DMA_CATEGORIA", Value("Y")}});
-    prueba::fila(*admin, "DICARTICULOS",
-                 {{"DAR_CODIGOUENPROV", Value(i16(1))},
-                  {"DAR_CODIGOPROV", Value(200)},
-                  {"DAR_CODIGOPROVEEDOR", Value("PT")},
-                  {"DAR_RUBRO", Value("AG")},
-                  {"DAR_SUBRUBRO", Value("AG")},
-                  {"DAR_ARTICULO", Value(5)}});
+    prueba::diccionarioGranosAG(*admin);
     EXPECT_TRUE(vouchers::EsRubroDiccionarioPT(s(), "AG"));
     EXPECT_FALSE(vouchers::EsRubroDiccionarioPT(s(), "VS"));
     ui::Form f(host_, "Renglones");

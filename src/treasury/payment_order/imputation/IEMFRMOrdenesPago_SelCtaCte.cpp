@@ -75,7 +75,7 @@ bool IEMFRMOrdenesPago::OpcionVales() {
 documents::ReglaCambioCuota IEMFRMOrdenesPago::ReglaCambio() {
     documents::ReglaCambioCuota r;
     r.sinPermisoCambio = BloqueaCambioCtaCte;
-    r.sinPermisoCompraVenta = BloqueaCambioCtaCteParcial;
+    r.sinPermisoCompraVenta = BloqueaCambioCompraVenta;
     r.cambioPropio = permisos::ObtenerParametroComportamiento(s_, s_.GLO_CodigoUEN, 57) == "2";
     r.monedaDocumento = MonedaOrdenPago;
     r.cambioDocumento = db::Currency::parse(FdblCambio.value()).value_or(db::Currency{});
