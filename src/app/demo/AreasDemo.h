@@ -78,6 +78,8 @@ void poblarLineasRecibo(db::Connection& c);
 void poblarCertificadoRecibo(db::Connection& c);
 // DemoLineasOrdenPago.cpp: after poblarOrdenesPago.
 void poblarLineasOrdenPago(db::Connection& c);
+// DemoDCOrdenPago.cpp: after poblarOrdenesPago and poblarDCRecibo.
+void poblarDCOrdenPago(db::Connection& c);
 // DemoSeleccionesOrdenPago.cpp: after poblarLineasOrdenPago, before poblarAsientosComprobantes.
 void poblarSeleccionesOrdenPago(db::Connection& c);
 // DemoTransferencias.cpp: after poblarChequesCartera and poblarAsientos, before

@@ -147,10 +147,12 @@ void poblarAsientosComprobantes(db::Connection& c) {
                  db::Value(l.cuenta), db::Value(*l.columna == 'D' ? "DEBE" : "HABER"), db::Value(referencia),
                  db::Value(l.importe), db::Value(l.importe)});
     };
+    // A sundry payee's instalment has no account: its voucher's entry (below) posts it.
     db::RecordSet rs = c.query(
         "SELECT DEU_TIPOCONCTACTE, DEU_CONCEPTOCTACTE, DEU_LETRACBANTE, DEU_PUNTOVENTACBANTE, "
         "DEU_NUMEROCBANTE, DEU_CODIGOUEN, DEU_CODIGOMAE, DEU_FECHACBANTE, DEU_AFECTACION, DEU_SUCURSAL, "
-        "DEU_CARATULA, SUM(DEU_IMPORTELOCAL) FROM IECTASCTES GROUP BY DEU_TIPOCONCTACTE, DEU_CONCEPTOCTACTE, "
+        "DEU_CARATULA, SUM(DEU_IMPORTELOCAL) FROM IECTASCTES WHERE DEU_CODIGOMAE <> 0 GROUP BY "
+        "DEU_TIPOCONCTACTE, DEU_CONCEPTOCTACTE, "
         "DEU_LETRACBANTE, DEU_PUNTOVENTACBANTE, DEU_NUMEROCBANTE, DEU_CODIGOUEN, DEU_CODIGOMAE, "
         "DEU_FECHACBANTE, DEU_AFECTACION, DEU_SUCURSAL, DEU_CARATULA ORDER BY DEU_FECHACBANTE, "
         "DEU_NUMEROCBANTE");

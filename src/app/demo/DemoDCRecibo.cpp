@@ -3,8 +3,6 @@
 #include "app/demo/AreasDemo.h"
 #include "app/demo/FilasDemo.h"
 
-#include <cstdint>
-
 namespace demo {
 
 namespace {
@@ -28,20 +26,8 @@ void poblarDCRecibo(db::Connection& c) {
              {});
     cuentaContableSiFalta(c, kIntereses, "Intereses por Mora Cobrados");
     cuentaContableSiFalta(c, kBonificaciones, "Bonificaciones Otorgadas");
-    struct Nota {
-        const char* codigo;
-        const char* nombre;
-        std::int16_t clase;
-        const char* lado;
-        const char* cuenta;
-    };
-    for (const Nota& n : {Nota{"NDCOB", "Nota de Débito Intereses", 3, "D", kIntereses},
-                          Nota{"NCCOB", "Nota de Crédito Bonificación", 2, "H", kBonificaciones}}) {
-        codigoComprobante(c, CodigoDemo{"DR", n.codigo, "X", n.nombre, n.clase, n.lado, ""});
-        insertar(c,
-                 "UPDATE IETCOMPROBTCODIGO SET TCC_CUENTAFISICA = ? WHERE TCC_TIPO = 'DR' AND TCC_CODIGO = ?",
-                 {db::Value(n.cuenta), db::Value(n.codigo)});
-    }
+    notaDC(c, "DR", "NDCOB", "Nota de Débito Intereses", 3, "D", kIntereses);
+    notaDC(c, "DR", "NCCOB", "Nota de Crédito Bonificación", 2, "H", kBonificaciones);
     insertar(
         c,
         "UPDATE IECTBDOCCONTABLES SET CTD_CTB_TE_AGREGARFILAS = 1, CTD_CTB_TE_BORRARFILAS = 1, "

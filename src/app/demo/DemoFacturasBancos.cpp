@@ -4,7 +4,6 @@
 #include "app/demo/AreasDemo.h"
 #include "app/demo/FilasDemo.h"
 
-#include <algorithm>
 #include <cstdint>
 #include <cstdio>
 #include <string>
@@ -62,17 +61,7 @@ void poblarFacturasBancos(db::Connection& c) {
     // The stored bank voucher and its journal entry.
     // The order number is the next of the book "CT", which goes on after it (and after every stored
     // received voucher).
-    const std::int32_t id =
-        std::max(
-            c.scalar("SELECT TCO_NUMEROINICIO FROM IETCOMPROBSUC WHERE TCO_TIPO = 'CT' AND TCO_SUCURSAL = ?",
-                     {uen})
-                .toInt32Or(0),
-            c.scalar("SELECT COALESCE(MAX(TCE_IDCOMPROBANTE), 0) FROM IETERCEROSCOM WHERE TCE_SUCURSAL = ?",
-                     {uen})
-                .toInt32Or(0)) +
-        1;
-    insertar(c, "UPDATE IETCOMPROBSUC SET TCO_NUMEROINICIO = ? WHERE TCO_TIPO = 'CT' AND TCO_SUCURSAL = ?",
-             {db::Value(id), uen});
+    const std::int32_t id = siguienteComprobanteTerceros(c, kUenCentral);
     const std::int32_t asiento =
         c.scalar("SELECT COALESCE(MAX(ASE_NUMEROASIENTOINT), 0) FROM IECTBASIENTO WHERE ASE_SUCURSAL = ?",
                  {uen})

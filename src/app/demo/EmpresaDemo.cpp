@@ -162,6 +162,7 @@ void PoblarEmpresaDemo(db::Connection& c, const data::ClaveGuardada& claveAlmace
     poblarFacturacion(c);
     poblarConceptosIngreso(c);
     poblarDCRecibo(c);
+    poblarDCOrdenPago(c);
     poblarPagosAplicados(c);
     poblarRenglonesFacturacion(c);
     poblarRemitos(c);

@@ -1,5 +1,6 @@
 #include "app/demo/FilasDemo.h"
 
+#include <algorithm>
 #include <stdexcept>
 #include <string>
 
@@ -42,6 +43,29 @@ void codigoComprobante(db::Connection& c, const CodigoDemo& k) {
          oNulo(k.reporte), db::Value(k.codigoCtaCte), k.grupo ? db::Value(k.grupo) : db::Value()});
     insertar(c, "INSERT INTO IECTACTEAGRCCOD (ACO_CODIGOAGP, ACO_TIPO, ACO_CODIGO) VALUES (1, ?, ?)",
              {db::Value(k.tipo), db::Value(k.codigo)});
+}
+
+void notaDC(db::Connection& c, const char* tipo, const char* codigo, const char* nombre, std::int16_t clase,
+            const char* lado, const char* cuenta) {
+    codigoComprobante(c, CodigoDemo{tipo, codigo, "X", nombre, clase, lado, ""});
+    insertar(c, "UPDATE IETCOMPROBTCODIGO SET TCC_CUENTAFISICA = ? WHERE TCC_TIPO = ? AND TCC_CODIGO = ?",
+             {db::Value(cuenta), db::Value(tipo), db::Value(codigo)});
+}
+
+std::int32_t siguienteComprobanteTerceros(db::Connection& c, std::int16_t uen) {
+    const db::Value u(uen);
+    const std::int32_t id =
+        std::max(
+            c.scalar("SELECT TCO_NUMEROINICIO FROM IETCOMPROBSUC WHERE TCO_TIPO = 'CT' AND TCO_SUCURSAL = ?",
+                     {u})
+                .toInt32Or(0),
+            c.scalar("SELECT COALESCE(MAX(TCE_IDCOMPROBANTE), 0) FROM IETERCEROSCOM WHERE TCE_SUCURSAL = ?",
+                     {u})
+                .toInt32Or(0)) +
+        1;
+    insertar(c, "UPDATE IETCOMPROBSUC SET TCO_NUMEROINICIO = ? WHERE TCO_TIPO = 'CT' AND TCO_SUCURSAL = ?",
+             {db::Value(id), u});
+    return id;
 }
 
 void lineaCuentaCodigo(db::Connection& c, const char* tipo, const char* codigo, std::int16_t sucursal,

@@ -55,6 +55,15 @@ struct CodigoDemo {
 
 void codigoComprobante(db::Connection& c, const CodigoDemo& k);
 
+// A D/C note of accounts (letter "X", no accounting document) of `tipo` with its ledger account `cuenta`,
+// as the documents' "D/C Cta. Cte." tabs post it.
+void notaDC(db::Connection& c, const char* tipo, const char* codigo, const char* nombre, std::int16_t clase,
+            const char* lado, const char* cuenta);
+
+// The next id of a received voucher of branch `uen`, after what is stored and the start of its book
+// "CT", which goes on to it.
+std::int32_t siguienteComprobanteTerceros(db::Connection& c, std::int16_t uen);
+
 // A ledger account for entries (not for cash), unless the chart already has it under the same name
 // (under another name it is a clash of two areas' codes: the demo refuses it).
 void cuentaContableSiFalta(db::Connection& c, const char* cuenta, const char* nombre);

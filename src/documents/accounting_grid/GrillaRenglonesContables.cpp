@@ -40,6 +40,35 @@ bool PermiteDocumento(const data::Recordset& doc, const std::string& flag) {
     return BanderaDocumento(doc, "CTD_CTB_TE_" + flag).value_or(1) != 0;
 }
 
+GrillaRenglonesContables::Ganchos GanchosLineasComprobante(data::Session& s, LineasComprobante l) {
+    GrillaRenglonesContables::Ganchos h;
+    h.tabla = std::move(l.tabla);
+    h.validarCelda = std::move(l.validarCelda);
+    h.validarFila = std::move(l.validarFila);
+    h.completarFila = std::move(l.completarFila);
+    h.documento = [&doc = l.documento]() -> const data::Recordset& { return doc; };
+    h.leerRegistro = std::move(l.leer);
+    data::Recordset& concepto = l.concepto;
+    data::Recordset& cuenta = l.cuenta;
+    h.registro = [&concepto, &cuenta](int columna) -> const data::Recordset& {
+        return columna == col::RecordConcepto ? concepto : cuenta;
+    };
+    h.olvidarRegistro = [&concepto, &cuenta](int columna) {
+        (columna == col::RecordConcepto ? concepto : cuenta).reset();
+    };
+    h.cuentaInterna = [&s](const std::string& tipeada) {
+        std::string t = tipeada, interna;
+        business::CodificarCuentaContable(business::FormatoCuenta::desdeParametros(s.GLO_ParametrosIE), t,
+                                          interna);
+        return interna;
+    };
+    h.columnaMonto = [] { return col::Monto; };
+    h.edicion = std::move(l.edicion);
+    h.marcable = h.puedeMarcar = h.edicion;
+    h.totales = std::move(l.totales);
+    return h;
+}
+
 GrillaRenglonesContables::GrillaRenglonesContables(data::Session& s, ui::Form& form, ui::Grid& grid,
                                                    int& moviendo, Ganchos g)
     : s_(s), form_(form), grid_(grid), moviendo_(moviendo), g_(std::move(g)) {}
@@ -337,6 +366,19 @@ bool GrillaRenglonesContables::CompletarCodigo(int fila, int columna, bool conse
     for (int c = col::Bancaria; c <= col::BanFechaVen; ++c) Asignar(fila, c, "");
     if (!concepto && conservarBancaria) Asignar(fila, col::Bancaria, bancaria);
     return true;
+}
+
+void GrillaRenglonesContables::ActualizarCelda(int fila, int columna) {
+    forms::ConManejoError(form_.host(), false, [&] {
+        if (columna == col::Concepto || columna == col::Cuenta) {
+            const bool cambiada = CompletarCodigo(fila, columna, false, true);
+            if (cambiada && columna == col::Cuenta && Celda(fila, col::Cuenta).empty())
+                for (int c = col::Bancaria; c <= col::BanFechaVen; ++c) Asignar(fila, c, "");
+        } else if (columna == col::DH || columna == col::Monto) {
+            g_.totales();
+        }
+        return true;
+    });
 }
 
 // ---- keys

@@ -159,6 +159,11 @@ class GrillaRenglonesContables {
     // cells follow it (`conservarLado` keeps the side, `conservarBancaria` the bank mark of the account).
     // False when the cell did not change.
     bool CompletarCodigo(int fila, int columna, bool conservarLado, bool conservarBancaria);
+    // The refresh of an accepted cell of a treasury document's D/C lines: a changed concept or account
+    // completes the row (the account keeps the bank mark its check wrote) and a blanked account takes
+    // its bank movement with it; the side and the amount refresh the totals, changed or not. An error is
+    // shown and the cells written so far stay.
+    void ActualizarCelda(int fila, int columna);
 
     void Activar(int fila, int columna);
     void MoverDesde(int fila, int columna);
@@ -178,5 +183,25 @@ class GrillaRenglonesContables {
     int& moviendo_;
     Ganchos g_;
 };
+
+// The hooks a treasury document's D/C ledger grid gives the engine alike (the receipt's, the payment
+// order's): its table, its checks and completion, the accounting document row `documento`, the row's
+// concept and account records read by the form's cell filler `leer` (columns col::RecordConcepto,
+// col::RecordCuenta and col::Referencia, without a stored line), a typed account's internal code in the
+// company's chart layout, the amount column, the edit mode for keys and marks, and the totals. The form
+// adds what is its own (the bank-voucher dialog).
+struct LineasComprobante {
+    std::function<forms::DefinicionTabla&()> tabla;
+    std::function<bool(int fila, int columna)> validarCelda;
+    std::function<bool(int fila)> validarFila;
+    std::function<void(int fila, int columna)> completarFila;
+    const data::Recordset& documento;
+    data::Recordset& concepto;
+    data::Recordset& cuenta;
+    std::function<void(int fila, int columna)> leer;
+    std::function<bool()> edicion;
+    std::function<void()> totales;
+};
+GrillaRenglonesContables::Ganchos GanchosLineasComprobante(data::Session& s, LineasComprobante l);
 
 }  // namespace documents

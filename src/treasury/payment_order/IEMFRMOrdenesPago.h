@@ -37,6 +37,7 @@
 #include "data/Session.h"
 #include "documents/CamposEncabezado.h"
 #include "documents/CeldasCtaCte.h"
+#include "documents/CeldasDCCtaCte.h"
 #include "documents/CopiaCaratula.h"
 #include "documents/EncabezadoTesoreria.h"
 #include "documents/FormularioDocumento.h"
@@ -45,6 +46,7 @@
 #include "documents/LineasCaratula.h"
 #include "documents/OrdenPagoPops.h"
 #include "documents/SeleccionCuotas.h"
+#include "documents/accounting_grid/GrillaRenglonesContables.h"
 #include "forms/Aperturas.h"
 #include "forms/DefinicionTabla.h"
 #include "forms/Libreria.h"
@@ -546,6 +548,16 @@ class IEMFRMOrdenesPago : public forms::Formulario,
                                          int tablaContable, bool imputacionCaja);
     bool SsprVarios_ValidarCelda(int fila, int columna);
 
+    // The D/C grids in entry mode (imputation/IEMFRMOrdenesPago_DC.cpp): the notes' cell check, the
+    // refill of an accepted account, code or amount and the two lookups on the kit's
+    // documents::CeldasDCCtaCte; the ledger lines' refresh of an accepted concept, account, side or
+    // amount (the document PR_Mae_DocContable, its accounting table 1) on the engine `contable_`.
+    void ConectarDC();
+    documents::CeldasDCCtaCte CeldasDC();
+    void SsprDCCtaCte_ActualizarCelda(int fila, int columna);
+    void SsprDCCtaCte_ButtonClicked(int columna, int fila);
+    void SsprDCContabilidad_ActualizarCelda(int fila, int columna);
+
     // The current-account grid's editing (imputation/IEMFRMOrdenesPago_CtaCte.cpp): the payment cells on
     // the kit's documents::CeldasCtaCte, the recompute of an accepted cell, the row a deletion may take
     // (not a payment-order request's), the imputation by age, and the largest total of the grid's
@@ -707,6 +719,7 @@ class IEMFRMOrdenesPago : public forms::Formulario,
     // The steps the two print buttons share around `salida`, under the permission `objeto`.
     void ImprimirCopia(const char* objeto, ui::Button& boton, const std::function<void()>& salida);
     void PedirReporte(const char* archivo, const char* destino);
+    std::unique_ptr<documents::GrillaRenglonesContables> contable_;
 };
 
 // The lock table of a current-account row by its key: a vale's (82 characters) or an open debt's.

@@ -65,6 +65,7 @@ void IEMFRMOrdenesPago::ArmarGrillas() {
     ConectarProtocolo();
     ConectarValores();
     ConectarRetenciones();
+    ConectarDC();
     for (auto& g : grillas_) g->Conectar();
     // The design's rows: the debts and the sundry vouchers come from their selections, the other grids
     // start with one empty row.
@@ -165,16 +166,16 @@ void IEMFRMOrdenesPago::SsprDCCtaCte_InicializarSpread() {
     forms::ConManejoError(host(), false, [&] {
         documents::DefinirGrillaDocumento(
             SsprDCCtaCte, Tabla(subarea::DCCtaCte), {coldcctacte::Cantidad, 12, true, true},
-            {numeroOculto(1, "Numero Deb. Cre.", "INT", "0", "99999999"),
+            {numeroOculto(1, "Numero Deb. Cre.", "INT", "0", "9999999999"),
              {2, "Cuenta", "TXT", "RM", "Cuenta", 1035, CeldaColumna::Mascara, 0, "", "", "NN-NNNNNN"},
-             {3, nullptr, "TXT", "", "", 255, CeldaColumna::Boton},
+             {3, nullptr, "TXT", "", "", 315, CeldaColumna::Boton},
              oculta(4, "Record Cuenta"),
-             {5, "Nombre", "TXT", "", "", 1830, CeldaColumna::Texto},
+             {5, "Nombre", "TXT", "", "", 3000, CeldaColumna::Texto},
              {6, "Código D/C", "TXT", "RM", "Codigo de D/C", 1005, CeldaColumna::Mascara, 0, "", "",
               "AA-AAAAA"},
-             {7, nullptr, "TXT", "", "", 270, CeldaColumna::Boton},
+             {7, nullptr, "TXT", "", "", 315, CeldaColumna::Boton},
              oculta(8, "Record Codigo"),
-             {9, "Denominación", "TXT", "", "", 1770, CeldaColumna::Texto},
+             {9, "Denominación", "TXT", "", "", 2700, CeldaColumna::Texto},
              numeroOculto(10, "Cod. Cta. Cte.", "INT"),
              numeroOculto(11, "Clase Mov.", "INT"),
              numeroOculto(12, "Tipo Entidad", "INT"),
@@ -237,7 +238,7 @@ void IEMFRMOrdenesPago::SsprVarios_InicializarSpread() {
              numeroOculto(7, "Punto Venta", "INT"),
              numeroOculto(8, "Numero", "INT", "0", kNumeroMaximo),
              fecha(9, "Fecha", 1065),
-             {10, "Comprobante", "TXT", "", "", 2250, CeldaColumna::Texto},
+             {10, "Comprobante", "TXT", "", "", 3300, CeldaColumna::Texto},
              {11, "Cta", "INT", "", "", 405, CeldaColumna::Texto},
              oculta(colvarios::Bloqueo, "Bloqueo"),
              {colvarios::DH, "D/H", "TXT", "", "", 450, CeldaColumna::Texto},

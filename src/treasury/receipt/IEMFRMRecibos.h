@@ -32,6 +32,7 @@
 #include "documents/BotonesDocumento.h"
 #include "documents/CalculoRetenciones.h"
 #include "documents/CeldasCtaCte.h"
+#include "documents/CeldasDCCtaCte.h"
 #include "documents/CopiaCaratula.h"
 #include "documents/EncabezadoTesoreria.h"
 #include "documents/FormularioDocumento.h"
@@ -440,6 +441,7 @@ class IEMFRMRecibos : public forms::Formulario, public forms::ProtocoloApertura 
     // keys with appended and deleted rows and the bank-voucher dialog (edit 2, view 4); the receipt's
     // distribution button only refuses.
     void ConectarDC();
+    documents::CeldasDCCtaCte CeldasDC();
     bool SsprDCCtaCte_ValidarCelda(int fila, int columna);
     void SsprDCCtaCte_RecalcularCelda(int fila, int columna);
     void SsprDCCtaCte_ButtonClicked(int columna, int fila);

@@ -234,8 +234,10 @@ TEST_F(Demo, HasMovementsInBothCurrenciesAndTheOpeningBalanceVoucher) {
                   "AND P.PAG_TIPOCONCTACTE = D.DEU_TIPOCONCTACTE), 0)")
             .toInt32(),
         0);
+    // Every instalment of an account stands on one (a sundry payee's, of account 0, on none).
     EXPECT_EQ(c->scalar("SELECT COUNT(*) FROM IECTASCTES D LEFT JOIN MAESTROCUENTAS M ON M.MAE_CODIGOUEN = "
-                        "D.DEU_CODIGOUEN AND M.MAE_CODIGO = D.DEU_CODIGOMAE WHERE M.MAE_CODIGO IS NULL")
+                        "D.DEU_CODIGOUEN AND M.MAE_CODIGO = D.DEU_CODIGOMAE WHERE D.DEU_CODIGOMAE <> 0 AND "
+                        "M.MAE_CODIGO IS NULL")
                   .toInt32(),
               0);
     // The opening-balance voucher and the mailing labels' voucher, with a book in each UEN.
@@ -280,7 +282,7 @@ TEST_F(Demo, HasManualAndAutomaticEntriesWithTheirDocuments) {
 
 // Every counter of the demo continues after what is stored: the accounts of each UEN, the branch's
 // third-party vouchers ("CT" book), its remitos ("RA" book) and the entries; every stored voucher has its
-// journal entry.
+// journal entry, and so has every instalment of an account (a sundry payee's is posted by its voucher's).
 TEST_F(Demo, ItsCountersContinueAfterWhatIsStored) {
     ASSERT_TRUE(demo::CrearDemo(demo(), carpeta_ / "bin").creada);
     auto c = db::open(db::ConnectionString::sqlite((demo() / demo::kArchivoEmpresa).string()));
@@ -314,7 +316,8 @@ TEST_F(Demo, ItsCountersContinueAfterWhatIsStored) {
                   .toInt32(),
               0);
     EXPECT_EQ(
-        c->scalar("SELECT COUNT(*) FROM IECTASCTES D WHERE NOT EXISTS (SELECT 1 FROM IECTBASIENTO A WHERE "
+        c->scalar("SELECT COUNT(*) FROM IECTASCTES D WHERE D.DEU_CODIGOMAE <> 0 AND NOT EXISTS (SELECT 1 "
+                  "FROM IECTBASIENTO A WHERE "
                   "A.ASE_TIPOCONCTACTE = D.DEU_TIPOCONCTACTE AND A.ASE_CONCEPTOCTACTE = "
                   "D.DEU_CONCEPTOCTACTE AND A.ASE_CODIGOENTIDAD = '01' || SUBSTR('000000' || "
                   "D.DEU_CODIGOMAE, -6))")
@@ -1426,6 +1429,84 @@ TEST_F(Demo, TheStoredPaymentOrderPrintsWithItsLinesOnTheDemo) {
         EXPECT_TRUE(forms::AbrirFormulario(a));
         EXPECT_EQ(host.pendingAnswers(), 0u);
         EXPECT_TRUE(host.messages().empty());
+    });
+}
+
+// A new payment order on the demo, filled as the user does: a debit note to the carrier on its D/C
+// current-account tab (the notes' lookup offers the demo's two codes of accounts), a ledger line by the
+// concept 07-5 and one on the peso bank account on its D/C ledger tab, and the open instalment of the
+// sundry repair bill, as its selection hands it over, on the "Varios" tab; each tab's totals follow.
+TEST_F(Demo, ANewPaymentOrdersDCAndSundryGridsCanBeFilledOnTheDemo) {
+    enSesion([&](ui::TestHost& host, data::Session& s) {
+        treasury::payment_order::RegistrarFormularios();
+        forms::Libreria libreria(host);
+        forms::InicializarLibreria(libreria, s.GLO_Usuario, s.GLO_Conexion);
+        s.GLO_OperadorGrupo = 1;
+        s.GLO_OperadorCodigo = 1;
+        const auto monto = [](const std::string& t) { return db::Currency::parse(t); };
+        host.onModal("IEMFRMOrdenesPago", [&](ui::Form& f) {
+            auto& o = dynamic_cast<treasury::payment_order::IEMFRMOrdenesPago&>(f);
+            o.PR_Mae_DocContable = s.conexion->query(
+                "SELECT * FROM IECTBDOCCONTABLES WHERE CTD_SUCURSAL = 1 AND CTD_DOCCONTABLE = 'ORDPA'");
+            o.FintUenOrdenPago.setValue("1");
+            ui::Grid& n = o.SsprDCCtaCte;
+            n.setValue(1, 2, "011004");
+            std::vector<std::string> ofrecidos;
+            elegirPrimerCodigo(host, ofrecidos);
+            o.SsprDCCtaCte_ButtonClicked(7, 1);
+            EXPECT_EQ(ofrecidos, (std::vector<std::string>{"DPNC", "DPND"}));
+            EXPECT_EQ(n.value(1, 6), "DPNC");
+            n.setValue(1, 6, "DPND");
+            n.setValue(1, treasury::payment_order::coldcctacte::Monto, "250");
+            for (int c : {2, 6, treasury::payment_order::coldcctacte::Monto}) {
+                EXPECT_TRUE(o.SsprDCCtaCte_ValidarCelda(1, c)) << c;
+                o.SsprDCCtaCte_ActualizarCelda(1, c);
+            }
+            EXPECT_EQ(n.value(1, 5), "Transportes del Litoral S.A.");
+            EXPECT_EQ(n.value(1, 9), "Nota de Débito a Proveedores");
+            EXPECT_EQ(n.value(1, treasury::payment_order::coldcctacte::DH), "D");
+            EXPECT_EQ(monto(o.FdblDCCtaCteHaber.value()), monto("250"));
+
+            ui::Grid& l = o.SsprDCContabilidad;
+            l.setMaxRows(3);
+            l.setValue(1, documents::col::Concepto, "075");
+            o.SsprDCContabilidad_ActualizarCelda(1, documents::col::Concepto);
+            EXPECT_EQ(l.value(1, documents::col::Referencia), "Gastos bancarios");
+            EXPECT_TRUE(l.locked(1, documents::col::Cuenta));
+            l.setValue(2, documents::col::Cuenta, "110102001");
+            o.SsprDCContabilidad_ActualizarCelda(2, documents::col::Cuenta);
+            EXPECT_EQ(l.value(2, documents::col::Referencia), "Banco Nación Cta. Cte.");
+            l.setValue(2, documents::col::DH, "H");
+            l.setValue(2, documents::col::Monto, "100");
+            o.SsprDCContabilidad_ActualizarCelda(2, documents::col::Monto);
+            EXPECT_EQ(monto(o.FdblDCContabilidadHaber.value()), monto("100"));
+
+            db::RecordSet d = s.conexion->query(
+                "SELECT * FROM IETERCEROSCOM T JOIN IECTASCTES D ON D.DEU_TIPOENTIDAD = T.TCE_TIPOENTIDAD "
+                "AND "
+                "D.DEU_CODIGOUEN = 0 AND D.DEU_CODIGOMAE = 0 AND D.DEU_PUNTOVENTACBANTE = T.TCE_SUCURSAL AND "
+                "D.DEU_NUMEROCBANTE = T.TCE_IDCOMPROBANTE AND D.DEU_CUOTA = 1 WHERE T.TCE_TIPOENTIDAD = "
+                "(SELECT PAR_ENT_VARIOS FROM IEPARAMETROS WHERE PAR_REGISTRO = 1) AND D.DEU_IMPORTEPAGADO = "
+                "0");
+            ASSERT_FALSE(d.eof());
+            ui::Grid& v = o.SsprVarios_;
+            v.setMaxRows(1);
+            const std::pair<int, const char*> celdas[] = {
+                {1, "TCE_TIPOENTIDAD"},    {2, "TCE_SUCURSAL"},       {3, "TCE_IDCOMPROBANTE"},
+                {4, "TCE_TIPOCONCTACTE"},  {5, "TCE_CONCEPTOCTACTE"}, {6, "TCE_LETRA"},
+                {7, "TCE_PUNTOVENTA"},     {8, "TCE_COMPROBANTE"},    {10, "DEU_DETALLE"},
+                {11, "DEU_CUOTA"},         {13, "DEU_AFECTACION"},    {14, "DEU_MONEDA"},
+                {16, "DEU_IMPORTEMONEDA"}, {21, "DEU_IMPORTELOCAL"}};
+            for (const auto& [c, campo] : celdas) v.setValue(1, c, d[campo].toText());
+            o.LlenarCampo(44);
+            EXPECT_EQ(monto(o.FdblVariosDebe.value()), monto("35000"));
+            o.clickControl(o.SCMDSalir);
+        });
+        forms::Apertura a{s, "IEMFRMOrdenesPago"};
+        a.propiedades = {{"Action", db::Value::byte(1)}, {"primeractivacion", db::Value(true)}};
+        EXPECT_TRUE(forms::AbrirFormulario(a));
+        EXPECT_EQ(host.pendingAnswers(), 0u);
+        for (const auto& m : host.messages()) ADD_FAILURE() << m.box.text;
     });
 }
 

@@ -73,6 +73,23 @@ std::unique_ptr<ui::Form> registroCheque(Entorno& e) {
     return f;
 }
 
+// The demo's stored payment order to the carrier (carátula 1-50) in view mode, as the analytic query's
+// "Consultar" opens it; on tab `n` (0: the one it opens on) once its first activation has loaded it.
+std::unique_ptr<ui::Form> ordenPago50(Entorno& e, int n = 0) {
+    treasury::IECargarParametros(e.s);
+    auto f = enModo<treasury::payment_order::IEMFRMOrdenesPago>(e, 4);
+    auto& o = dynamic_cast<treasury::payment_order::IEMFRMOrdenesPago&>(*f);
+    o.GI_Cla_CAR_SUCURSAL = 1;
+    o.GL_Cla_CAR_CARATULA = 50;
+    if (n > 0)
+        o.onActivate = [&o, n, activar = o.onActivate] {
+            const bool primera = o.primeractivacion;
+            activar();
+            if (primera) o.StabSolapas.userSelectTab(n - 1);
+        };
+    return f;
+}
+
 // The demo receipt 318's (carátula 1-1) stored value line of class `clase`, opened read-only as its
 // values grid's Enter opens it: the receipt's dollars at its rate.
 template <class D>
@@ -449,16 +466,15 @@ const Caso kCasos[] = {
          return f;
      }},
     // The demo's stored payment order to the carrier (carátula 1-50), as the analytic query opens it.
-    {"IEMFRMOrdenesPago_Consulta",
-     [](Entorno& e) -> std::
-                        unique_ptr<ui::Form> {
-                            treasury::IECargarParametros(e.s);
-                            auto f = enModo<treasury::payment_order::IEMFRMOrdenesPago>(e, 4);
-                            auto& o = dynamic_cast<treasury::payment_order::IEMFRMOrdenesPago&>(*f);
-                            o.GI_Cla_CAR_SUCURSAL = 1;
-                            o.GL_Cla_CAR_CARATULA = 50;
-                            return f;
-                        }},
+    {"IEMFRMOrdenesPago_Consulta", [](Entorno& e) { return ordenPago50(e); }},
+    // The same stored payment order on each of its tabs of D/C and sundry lines, the tab chosen as the
+    // user does after the opening: the debit note to the carrier, the sundry bill, the ledger discount.
+    {"IEMFRMOrdenesPago_DCCtaCte",
+     [](Entorno& e) { return ordenPago50(e, treasury::payment_order::solapa::DCCtaCte); }},
+    {"IEMFRMOrdenesPago_Varios",
+     [](Entorno& e) { return ordenPago50(e, treasury::payment_order::solapa::Varios); }},
+    {"IEMFRMOrdenesPago_DCContabilidad",
+     [](Entorno& e) { return ordenPago50(e, treasury::payment_order::solapa::DCContabilidad); }},
     // A new payment order to the carrier paying its open freight invoice, on its computed withholdings.
     {"IEMFRMOrdenesPago_Retenciones",
      [](Entorno& e) -> std::unique_ptr<ui::Form> {

@@ -293,14 +293,7 @@ TEST_P(CargaOrdenPago, TheStoredLinesShowInTheirGrids) {
                    {"IMD_REFERENCIA", "Reparaciones"},
                    {"IMD_AFECTACION", "H"},
                    {"IMD_BRUTOLOCAL", tesoreriatest::pesos("300")}});
-    prueba::fila(*admin, "IETERCEROSCOM",
-                 {{"TCE_SUCURSAL", std::int16_t{1}},
-                  {"TCE_IDCOMPROBANTE", std::int32_t{77}},
-                  {"TCE_LETRA", "A"},
-                  {"TCE_PUNTOVENTA", std::int16_t{3}},
-                  {"TCE_COMPROBANTE", std::int32_t{456}},
-                  {"TCE_CLASEMOV", std::int16_t{5}},
-                  {"TCE_CODIGOENTIDAD", "000010000001004"}});
+    comprobanteTercero77();
     prueba::fila(*admin, "IECARATULASVAL",
                  {{"VAL_SUCURSAL", std::int16_t{1}},
                   {"VAL_CARATULA", std::int32_t{50}},

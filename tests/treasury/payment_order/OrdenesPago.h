@@ -154,6 +154,17 @@ class OrdenesPago : public tesoreriatest::BaseTesoreria {
                           {"IMD_BRUTOLOCAL", tesoreriatest::pesos(pago)}},
                          otras));
     }
+    // The received voucher 1-77 (A 3-456, movement class 5) of the account 1-1004, which sundry lines name.
+    void comprobanteTercero77() {
+        prueba::fila(*admin, "IETERCEROSCOM",
+                     {{"TCE_SUCURSAL", std::int16_t{1}},
+                      {"TCE_IDCOMPROBANTE", std::int32_t{77}},
+                      {"TCE_LETRA", "A"},
+                      {"TCE_PUNTOVENTA", std::int16_t{3}},
+                      {"TCE_COMPROBANTE", std::int32_t{456}},
+                      {"TCE_CLASEMOV", std::int16_t{5}},
+                      {"TCE_CODIGOENTIDAD", "000010000001004"}});
+    }
     int bloqueosDe(const char* tabla, const std::string& clave) {
         return contar("SELECT COUNT(*) FROM IEBLOQUEOS WHERE BLO_TABLA = ? AND BLO_CLAVE = ?",
                       {Value(tabla), Value(clave)});

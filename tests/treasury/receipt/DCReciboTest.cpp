@@ -5,6 +5,7 @@
 // On both engines.
 #include "tests/support/Aperturas.h"
 #include "tests/support/FilasContables.h"
+#include "tests/treasury/NotasDC.h"
 #include "tests/treasury/receipt/Recibos.h"
 #include "treasury/Parametros.h"
 #include "treasury/TablasReferencia.h"
@@ -35,29 +36,7 @@ class DCRecibo : public Recibos {
             "UPDATE IEPARAMETROS SET PAR_CTB_NIVELCODCTA = 5, PAR_CTB_DIGITOSNIVEL1 = 1, "
             "PAR_CTB_DIGITOSNIVEL2 = "
             "2, PAR_CTB_DIGITOSNIVEL3 = 2, PAR_CTB_DIGITOSNIVEL4 = 2, PAR_CTB_DIGITOSNIVEL5 = 2");
-        // The notes: accounts 1-1 and 1-2 (restricted to ANA), a debit note with its ledger account and
-        // one without.
-        prueba::cuenta(*admin, 1, 1, "20123456786");
-        prueba::cuenta(*admin, 1, 2, "20111111112");
-        admin->execute("UPDATE MAESTROCUENTAS SET MAE_RAZONSOCIAL = 'CLIENTE UNO' WHERE MAE_CODIGO = 1");
-        admin->execute("INSERT INTO IETCOMPROB (TCB_TIPO, TCB_DENOMINACION) VALUES ('DR', 'Notas')");
-        prueba::fila(*admin, "IETCOMPROBTCODIGO",
-                     {{"TCC_TIPO", "DR"},
-                      {"TCC_CODIGO", "NDI"},
-                      {"TCC_DENOMINACION", "Intereses"},
-                      {"TCC_AFECTACION", "D"},
-                      {"TCC_CUENTAFISICA", Value(cuenta5(20))}});
-        prueba::fila(*admin, "IETCOMPROBTCODIGO",
-                     {{"TCC_TIPO", "DR"}, {"TCC_CODIGO", "SIN"}, {"TCC_AFECTACION", "H"}});
-        s().GLO_Usuario = "ANA";
-        prueba::fila(*admin, "SEG_USUARIOSRESTRICCIONES",
-                     {{"SUC_UENUSUARIO", s().GLO_CodigoUEN},
-                      {"SUC_USUARIO", "ANA"},
-                      {"SUC_TIPOENTIDAD", "1"},
-                      {"SUC_CAMPO1ENTIDAD", "1"},
-                      {"SUC_CAMPO2ENTIDAD", "2"},
-                      {"SUC_OPERACION", "A"},
-                      {"SUC_INCLUYEEXCLUYE", "E"}});
+        tesoreriatest::FilasNotasDC(*admin, s());
         // The ledger lines: 10 a cash desk's account, 11 a bank's, 12 and 13 plain ones; the concept 01-5
         // of branch 1; a bank voucher code of the debit side.
         for (int n : {10, 11, 12, 13, 20})
@@ -117,106 +96,27 @@ class DCRecibo : public Recibos {
 
 // ---- the current-account notes
 
-// The cell check, as one table: the account (UEN only, unknown, restricted, known), the D/C code
-// (missing, unknown, without ledger account, usable), the side and the amount (any sign but not 0).
+// The cell check, as the notes' table of cases (tests/treasury/NotasDC.h).
 TEST_P(DCRecibo, TheNoteCellChecks) {
     abrir(1, [&](IEMFRMRecibos& f) {
         nuevo(f);
         ui::Grid& g = f.SsprDCCtaCte;
         g.setMaxRows(2);
-        struct Caso {
-            int columna;
-            const char* valor;
-            const char* mensaje;  // nullptr: accepted
-        };
-        const Caso casos[] = {
-            {2, "", "\r\nEl dato CUENTA es obligatorio."},
-            {2, "01", "Cuenta Inexistente"},
-            {2, "0199", "Cuenta Inexistente"},
-            {2, "0102", "Acceso Denegado por Módulo de Seguridad"},
-            {2, "01000002", "Acceso Denegado por Módulo de Seguridad"},
-            {2, "011", nullptr},
-            {6, "", "\r\nEl dato CODIGO DE D/C es obligatorio."},
-            {6, "DRXX", "Código Débito/Crédito Inexistente"},
-            {6, "DRSIN", "Cuenta Contable Inexistente"},
-            {6, "DRNDI", nullptr},
-            {14, "", nullptr},
-            {kDCLado, "", "\r\nEl dato  es obligatorio."},
-            {kDCLado, "d", "Afectacion debe ser D o H"},
-            {kDCLado, "H", nullptr},
-            {kDCMonto, "", "\r\nEl dato MONTO PESOS es obligatorio."},
-            {kDCMonto, "0.00", "\r\nEl dato MONTO PESOS es obligatorio."},
-            {kDCMonto, "-15.5", nullptr},
-        };
-        for (const Caso& c : casos) {
-            g.setValue(1, c.columna, c.valor);
-            if (c.mensaje) avisa(c.mensaje);
-            EXPECT_EQ(f.SsprDCCtaCte_ValidarCelda(1, c.columna), c.mensaje == nullptr)
-                << c.columna << " " << c.valor;
-        }
+        tesoreriatest::ProbarCeldasNotaDC(host(), g,
+                                          [&](int c) { return f.SsprDCCtaCte_ValidarCelda(1, c); });
         EXPECT_EQ(host().pendingAnswers(), 0u);
         f.clickControl(f.ScmdSalir);
     });
 }
 
-// A changed account or code refills its columns, the same text retyped nothing; a lookup's choice that
-// the check refuses gives the cell its former value back; a code lookup closed without a choice still
-// checks the cell.
+// The refills and lookups of a note (tests/treasury/NotasDC.h).
 TEST_P(DCRecibo, TheNoteRefillsAndLookups) {
     abrir(1, [&](IEMFRMRecibos& f) {
         nuevo(f);
-        ui::Grid& g = f.SsprDCCtaCte;
-        forms::DefinicionTabla& t = f.Tabla(tab::DCCtaCte);
-        g.setMaxRows(1);
-        g.setValue(1, 2, "011");
-        g.setValue(1, 5, "ANTES");
-        t.Columna(2).ValorGuardado = "011";
-        f.SsprDCCtaCte_RecalcularCelda(1, 2);
-        EXPECT_EQ(g.value(1, 5), "ANTES");
-        t.Columna(2).ValorGuardado = "";
-        f.SsprDCCtaCte_RecalcularCelda(1, 2);
-        EXPECT_EQ(g.value(1, 5), "CLIENTE UNO");
-
-        {
-            prueba::AperturaSustituta ayuda("MFRMGrillaMaestroCuentas", [&](forms::Apertura&) {
-                s().GLO_UenElegida = 1;
-                s().GLO_CodigoElegido = 2;
-            });
-            avisa("Acceso Denegado por Módulo de Seguridad");
-            f.SsprDCCtaCte_ButtonClicked(3, 1);
-            EXPECT_EQ(g.value(1, 2), "011");
-        }
-        // Below the row after the last data row nothing opens.
-        int abiertas = 0;
-        std::map<std::string, std::string> dado;
-        std::string tipo, codigo;
-        prueba::AperturaSustituta codigos("MFRMAyuCodComprobante", [&](forms::Apertura& a) {
-            ++abiertas;
-            for (const auto& [n, v] : a.propiedades) dado[n] = v.toText();
-            a.resultado["selfila"] = Value(std::int32_t{tipo.empty() ? -1 : 1});
-            if (!tipo.empty()) {
-                a.resultado["TCC_TIPO"] = Value(tipo);
-                a.resultado["TCC_CODIGO"] = Value(codigo);
-            }
-        });
-        f.SsprDCCtaCte_ButtonClicked(7, 3);
-        EXPECT_EQ(abiertas, 0);
-        avisa("\r\nEl dato CODIGO DE D/C es obligatorio.");
-        f.SsprDCCtaCte_ButtonClicked(7, 1);
-        EXPECT_EQ(abiertas, 1);
-        EXPECT_EQ(dado["origen"], "2");
-        EXPECT_EQ(dado["tipoentidad"], "1");
-        tipo = "DR", codigo = "NDI";
-        f.SsprDCCtaCte_ButtonClicked(7, 1);
-        EXPECT_EQ(g.value(1, 6), "DRNDI");
-        EXPECT_EQ(g.value(1, 9), "Intereses");
-        EXPECT_EQ(g.value(1, kDCLado), "D");
-        EXPECT_EQ(g.activeCol(), 14);
-        codigo = "SIN";
-        avisa("Cuenta Contable Inexistente");
-        f.SsprDCCtaCte_ButtonClicked(7, 1);
-        EXPECT_EQ(g.value(1, 6), "DRNDI");
-        EXPECT_EQ(host().pendingAnswers(), 0u);
+        tesoreriatest::ProbarBusquedasNotaDC(
+            host(), s(), f.SsprDCCtaCte, f.Tabla(tab::DCCtaCte),
+            [&](int fila, int columna) { f.SsprDCCtaCte_RecalcularCelda(fila, columna); },
+            [&](int columna, int fila) { f.SsprDCCtaCte_ButtonClicked(columna, fila); });
         f.clickControl(f.ScmdSalir);
     });
 }

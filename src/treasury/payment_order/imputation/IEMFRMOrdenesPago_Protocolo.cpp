@@ -217,9 +217,6 @@ void IEMFRMOrdenesPago::SsprVarios_ProcesarTecla(int fila, int columna, int& tec
     MoverCursorImputacion(subarea::Varios, fila, columna, tecla);
 }
 
-bool IEMFRMOrdenesPago::SsprDCCtaCte_ValidarCelda(int, int) {
-    return true;
-}
 bool IEMFRMOrdenesPago::SsprDCContabilidad_ValidarCelda(int, int, data::Recordset&, int, bool) {
     return true;
 }
