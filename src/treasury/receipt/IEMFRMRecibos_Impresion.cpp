@@ -164,29 +164,10 @@ void IEMFRMRecibos::ImprimirMaestro() {
     r.poner(30, db::Value(total.toString()));
     r.poner(31, db::Value(enMoneda.toString()));
     r.poner(32, db::Value("1"));
-    std::uint8_t imputacion = 1;
-    if (aCuentas)
-        imputacion = Schkimpantiguedad.value()                                                   ? 3
-                     : documents::FilasCopia({*this, SsprCtaCte, Tabla(solapa::CtaCte), s_}) < 1 ? 1
-                                                                                                 : 2;
-    r.directo(33, std::to_string(imputacion));
+    r.directo(33, std::to_string(ModoImputacion()));
     r.poner(34, db::Value("1"));
-    r.directo(35, std::to_string(aCuentas ? uenCuenta : 0));
-    r.directo(36, std::to_string(aCuentas ? codigoCuenta : 0));
-    r.directo(37, FtxtNombreCuenta.text());
-    r.directo(38, FtxtDomicilio.text());
-    const db::Value postal = data::CampoSiHay(&PR_CodigoPostal, "CPT_CODIGO");
-    const db::Value provincia = data::CampoSiHay(&PR_CodigoPostal, "CPT_PROVINCIA");
-    r.directo(39, postal.isNull() ? "0" : postal.toText());
-    r.directo(40, provincia.isNull() ? "0" : provincia.toText());
-    r.directo(41, FmskCuit.text());
-    r.directo(42, McboIva.listIndex() < 0 ? std::string() : McboIva.list(McboIva.listIndex()));
-    std::string titulo = "RECIBO A VARIOS";
-    if (aCuentas)
-        titulo = "RECIBO A CUENTAS";
-    else if (cobranza == cobranza::ConceptosIngresos)
-        titulo = "RECIBO A CONCEPTO " + std::string(os::trimSpaces(FtxtNombreConcepto.text()));
-    r.directo(43, titulo);
+    const std::array<std::string, 9> propias = ListadoPropioMaestro();
+    for (std::size_t i = 0; i < propias.size(); ++i) r.directo(static_cast<int>(35 + i), propias[i]);
     r.ejecutar();
 }
 
