@@ -29,6 +29,10 @@ class GrabacionRecibo : public tesoreriatest::BaseTesoreria {
         cargarParametros();
         sucursalYOperador();
         s().GLO_UsuarioBloqueo = "ANA";
+        numeradores();
+    }
+    // The branch's carátula (100), entry (50) and "RC" book (317) counters.
+    void numeradores() {
         numerador("NUMERADOR_CARATULAS", 100);
         numerador("NUMERADOR_ASIENTOS", 50);
         admin->execute(
@@ -82,6 +86,23 @@ class GrabacionRecibo : public tesoreriatest::BaseTesoreria {
         const bool ok = treasury::receipt::GrabarRecibo(s(), r, n, estado);
         EXPECT_EQ(estado, 0);
         return ok;
+    }
+    // The step a save that must fail names, with its error; an empty step when it went through.
+    FallaPasoRecibo falla(ReciboAGrabar& r, std::uint8_t& estado) {
+        NumerosRecibo n;
+        try {
+            treasury::receipt::GrabarRecibo(s(), r, n, estado);
+        } catch (const FallaPasoRecibo& f) {
+            return f;
+        }
+        return {};
+    }
+    // A plain receipt saved; its numbers.
+    NumerosRecibo grabado() {
+        ReciboAGrabar r = recibo();
+        NumerosRecibo n;
+        EXPECT_TRUE(grabar(r, n));
+        return n;
     }
     // Every table and numerator the save touches, to compare before and after.
     std::vector<int> huella() {
@@ -193,17 +214,10 @@ TEST_P(GrabacionRecibo, ARefusingNumeratorWritesNothingAndGivesTheNumbersBack) {
         // The next case starts from the full set of numerators again.
         admin->execute("DELETE FROM IESUCURSALESNUM");
         admin->execute("DELETE FROM IETCOMPROBSUC");
-        numerador("NUMERADOR_CARATULAS", 100);
-        numerador("NUMERADOR_ASIENTOS", 50);
-        admin->execute(
-            "INSERT INTO IETCOMPROBSUC (TCO_TIPO, TCO_SUCURSAL, TCO_LETRA, TCO_NUMEROINICIO, "
-            "TCO_NUMEROFINAL) "
-            "VALUES ('RC', 1, 'X', 317, 999999)");
+        numeradores();
     }
     // After the refusals the numbers are the same ones.
-    NumerosRecibo n;
-    ReciboAGrabar r = recibo();
-    ASSERT_TRUE(grabar(r, n));
+    const NumerosRecibo n = grabado();
     EXPECT_EQ(n.caratula, 101);
     EXPECT_EQ(n.recibo, 318);
 }
@@ -211,10 +225,7 @@ TEST_P(GrabacionRecibo, ARefusingNumeratorWritesNothingAndGivesTheNumbersBack) {
 // A branch that numbers no entries saves with entry 0.
 TEST_P(GrabacionRecibo, ABranchWithoutEntriesSavesEntryZero) {
     admin->execute("UPDATE IESUCURSALES SET SUC_ASIENTOSMANUALES = 2");
-    NumerosRecibo n;
-    ReciboAGrabar r = recibo();
-    ASSERT_TRUE(grabar(r, n));
-    EXPECT_EQ(n.asiento, 0);
+    EXPECT_EQ(grabado().asiento, 0);
     EXPECT_EQ(valorNumerador("NUMERADOR_ASIENTOS"), 50);
     EXPECT_EQ(admin->scalar("SELECT CAR_ASIENTOINGRESO FROM IECARATULAS").toInt32(), 0);
 }
@@ -224,10 +235,8 @@ TEST_P(GrabacionRecibo, ABranchWithoutEntriesSavesEntryZero) {
 // nothing; once the administrator adds numbers the next save takes them.
 TEST_P(GrabacionRecibo, ABookAtItsLimitGivesTheLimitThenRefuses) {
     admin->execute("UPDATE IETCOMPROBSUC SET TCO_NUMEROFINAL = 318");
+    EXPECT_EQ(grabado().recibo, 318);
     NumerosRecibo n;
-    ReciboAGrabar r = recibo();
-    ASSERT_TRUE(grabar(r, n));
-    EXPECT_EQ(n.recibo, 318);
     const std::vector<int> antes = huella();
     host().answer(ui::MsgResult::OK);
     ReciboAGrabar otro = recibo();
@@ -236,9 +245,7 @@ TEST_P(GrabacionRecibo, ABookAtItsLimitGivesTheLimitThenRefuses) {
     EXPECT_EQ(host().lastMessage()->title, "Numerador Agotado");
     EXPECT_EQ(huella(), antes);
     admin->execute("UPDATE IETCOMPROBSUC SET TCO_NUMEROFINAL = 400");
-    ReciboAGrabar tercero = recibo();
-    ASSERT_TRUE(grabar(tercero, n));
-    EXPECT_EQ(n.recibo, 319);
+    EXPECT_EQ(grabado().recibo, 319);
 }
 
 // A failure in any step, injected in turn, leaves every table and numerator as before and names the
@@ -281,21 +288,16 @@ TEST_P(GrabacionRecibo, AFailureAnywhereRollsTheWholeSaveBack) {
         w.SsprValores_GrabarDetalle = escritor("SsprValores_GrabarDetalle");
         w.ActCtasCtes = escritor("IEMFRMRecibos_ActCtasCtes");
         w.GrabarAsiento = escritor("IEMFRMRecibos_GrabarAsiento");
-        NumerosRecibo n;
         std::uint8_t estado = 0;
-        try {
-            treasury::receipt::GrabarRecibo(s(), r, n, estado);
-            ADD_FAILURE() << "the save went through";
-        } catch (const FallaPasoRecibo& f) {
-            EXPECT_EQ(f.paso, c.paso);
-            if (*c.procedimiento) {
-                try {
-                    std::rethrow_exception(f.error);
-                } catch (const config::ErrorEjecucion& e) {
-                    EXPECT_EQ(e.numero(), 547);
-                } catch (...) {
-                    ADD_FAILURE() << "not the procedure's number";
-                }
+        const FallaPasoRecibo f = falla(r, estado);
+        EXPECT_EQ(f.paso, c.paso);
+        if (*c.procedimiento && f.error) {
+            try {
+                std::rethrow_exception(f.error);
+            } catch (const config::ErrorEjecucion& e) {
+                EXPECT_EQ(e.numero(), 547);
+            } catch (...) {
+                ADD_FAILURE() << "not the procedure's number";
             }
         }
         s().Catalogo = propio;
@@ -309,14 +311,8 @@ TEST_P(GrabacionRecibo, AHeaderThatCannotBeReadFailsAsTheHeader) {
     const std::vector<int> antes = huella();
     ReciboAGrabar r = recibo();
     r.cabecera = []() -> CabeceraRecibo { throw config::ErrorEjecucion(11, "División por cero"); };
-    NumerosRecibo n;
     std::uint8_t estado = 0;
-    try {
-        treasury::receipt::GrabarRecibo(s(), r, n, estado);
-        ADD_FAILURE() << "the save went through";
-    } catch (const FallaPasoRecibo& f) {
-        EXPECT_EQ(f.paso, "IEMFRMRecibos_GrabarMaestro");
-    }
+    EXPECT_EQ(falla(r, estado).paso, "IEMFRMRecibos_GrabarMaestro");
     EXPECT_EQ(huella(), antes);
 }
 
