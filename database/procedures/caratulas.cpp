@@ -1,4 +1,5 @@
-// Treasury-document procedures: the listing copies of carátulas the document reports read (removed,
+// Treasury-document procedures: the carátula's header and its rates (Alta_Caratulas,
+// Alta_CambiosCaratulas), the listing copies of carátulas the document reports read (removed,
 // written header, lines and values, and listed), and the
 // accounting imputation lines (IECARATULASIMPDET) that a modified journal entry re-points.
 #include "database/procedures/Procedures.h"
@@ -43,6 +44,100 @@ const db::Registration kBajaLstCaratulas{
          cn.execute("DELETE FROM LST_CARATULAS WHERE CAR_SUCURSAL = ? AND CAR_CARATULA = ?",
                     {c.arg(0), c.arg(1)});
          c.setReturn(db::Value(std::int32_t{0}));
+     }}};
+
+// The header of a treasury document's carátula (the receipt's 42 positions, the payment order's and
+// the canje's the same list), in call order; the positions no column takes carry what the listing
+// copy prints. A carátula that exists already is refused: its number was given twice.
+const std::vector<Argumento>& argumentosCaratula() {
+    static const std::vector<Argumento> a = {{"CAR_SUCURSAL", kCorto},
+                                             {"CAR_CARATULA", kEntero},
+                                             {"CAR_FECHAMOVIMIENTO", kTexto, true},
+                                             {"CAR_GRUPOOPERADOR", kCorto},
+                                             {"CAR_CODIGOOPERADOR", kCorto},
+                                             {"CAR_TIPOENTIDAD", kCorto},
+                                             {"CAR_CLASEMOV", kCorto},
+                                             {"CAR_IMPUTACIONUNICA", kCorto},
+                                             {"CAR_TIPCONCTACTE", kTexto},
+                                             {"CAR_CODCONCTACTE", kTexto},
+                                             {"CAR_CAJA", kEntero},
+                                             {"CAR_FECHAINGRESO", kTexto, true},
+                                             {"CAR_EQUIPOINGRESO", kTexto},
+                                             {"CAR_FECHABAJA", kTexto, true},
+                                             {"CAR_CODDOCCONTABLE", kTexto},
+                                             {"CAR_NROEXTERNO", kTexto},
+                                             {"CAR_CODIGOSUBDIARIO", kCorto},
+                                             {"CAR_ASIENTOINGRESO", kEntero},
+                                             {"CAR_CODIGOENTIDAD", kTexto},
+                                             {"CAR_NOMBREENTIDAD", kTexto},
+                                             {"CAR_DOMICILIO", kTexto},
+                                             {"CAR_CODPOSTAL", kEntero},
+                                             {"CAR_CODIGOIVA", kCorto},
+                                             {"CAR_CUIT", kTexto},
+                                             {"CAR_AGRUPACIONCTACTE", kEntero},
+                                             {"", kTexto},
+                                             {"CAR_REFERENCIA", kTexto},
+                                             {"CAR_DETALLE", kTexto},
+                                             {"CAR_CODIGOCTACTE", kEntero},
+                                             {"", kTexto},
+                                             {"CAR_MONEDA", kCorto},
+                                             {"CAR_CAMBIO", kMoneda},
+                                             {"", kMoneda},
+                                             {"CAR_NETOLOCAL", kMoneda},
+                                             {"", kMoneda},
+                                             {"", kCorto},
+                                             {"CAR_IMPUTCTACTE", kCorto},
+                                             {"CAR_PAGOASALDOCTACTE", kMoneda},
+                                             {"", kCorto},
+                                             {"CAR_PUNTOVENTARECIBO", kCorto},
+                                             {"CAR_NUMERORECIBO", kEntero},
+                                             {"TRA_SUCURSAL", kCorto}};
+    return a;
+}
+
+void rechazarSiExiste(db::Connection& cn, const char* sql, const db::Params& clave, const std::string& que) {
+    if (!cn.query(sql, clave).eof())
+        throw db::ProcedureRefusal(db::ErrorKind::UniqueViolation, que + " ya existe.");
+}
+
+std::string nombreCaratula(const db::Value& sucursal, const db::Value& caratula) {
+    return "La carátula " + caratula.toText() + " de la sucursal " + sucursal.toText();
+}
+
+const db::Registration kAltaCaratulas{
+    {"Alta_Caratulas", procedimientos::parametros(argumentosCaratula()), db::adInteger,
+     [](db::ProcedureCall& c) {
+         rechazarSiExiste(c.connection(),
+                          "SELECT 1 FROM IECARATULAS WHERE CAR_SUCURSAL = ? AND CAR_CARATULA = ?",
+                          {c.arg(0), c.arg(1)}, nombreCaratula(c.arg(0), c.arg(1)));
+         procedimientos::insertar(c, "IECARATULAS", argumentosCaratula());
+     }}};
+
+// The rate a carátula used for a currency other than the local one.
+const db::Registration kAltaCambiosCaratulas{
+    {"Alta_CambiosCaratulas",
+     {{"CCB_SUCURSAL", db::adSmallInt},
+      {"CCB_CARATULA", db::adInteger},
+      {"CCB_MONEDA", db::adSmallInt},
+      {"CCB_CAMBIO", kMoneda},
+      {"UEN", db::adSmallInt}},
+     db::adInteger,
+     [](db::ProcedureCall& c) {
+         if (c.arg(2).isNull() || c.arg(3).isNull())
+             throw db::ProcedureRefusal(db::ErrorKind::General,
+                                        "El cambio de la carátula necesita su moneda y su cotización.");
+         rechazarSiExiste(
+             c.connection(),
+             "SELECT 1 FROM IECARATULASCAMBIOS WHERE CCB_SUCURSAL = ? AND CCB_CARATULA = ? AND "
+             "CCB_MONEDA = ?",
+             {c.arg(0), c.arg(1), c.arg(2)},
+             "El cambio de la moneda " + c.arg(2).toText() + " de " + nombreCaratula(c.arg(0), c.arg(1)));
+         procedimientos::insertar(c, "IECARATULASCAMBIOS",
+                                  procedimientos::Fila{{"CCB_SUCURSAL", c.arg(0)},
+                                                       {"CCB_CARATULA", c.arg(1)},
+                                                       {"CCB_MONEDA", c.arg(2)},
+                                                       {"CCB_CAMBIO", c.arg(3)}});
+         c.setReturn(procedimientos::cero());
      }}};
 
 // The copy's header, in call order (43).

@@ -110,6 +110,8 @@ void poblarRenglonesFacturacion(db::Connection& c);
 // DemoNumeracionFacturacion.cpp: after poblarFacturacion, poblarRemitos, poblarNotasAjuste and
 // poblarRetenciones.
 void poblarNumeracionFacturacion(db::Connection& c);
+// DemoNumeracionRecibos.cpp: last, after every stored carátula and entry.
+void poblarNumeracionRecibos(db::Connection& c);
 // DemoRemitos.cpp: after poblarRenglonesFacturacion.
 void poblarRemitos(db::Connection& c);
 

@@ -175,6 +175,7 @@ void PoblarEmpresaDemo(db::Connection& c, const data::ClaveGuardada& claveAlmace
     poblarAsientosComprobantes(c);
     poblarFacturasBancos(c);
     poblarImpresionFacturacion(c);
+    poblarNumeracionRecibos(c);
     t.commit();
 }
 

@@ -24,7 +24,9 @@
 // IEMFRMRecibos_Valores.cpp the values grid's checks, dialogs, keys and type button;
 // IEMFRMRecibos_Retenciones.cpp the withholdings: computation, recompute, manual add, keys;
 // IEMFRMRecibos_Impresion.cpp "Imprimir": the listing copy and the print options;
-// IEMFRMRecibos_Grabar.cpp the save button: the whole-form check and the two-step save or deletion;
+// IEMFRMRecibos_Grabar.cpp the save button: the whole-form check and the two-step save or deletion,
+// and GrabarForm on posting/GrabarRecibo.h (the save without the form); IEMFRMRecibos_Maestro.cpp the
+// header the save writes;
 // IEMFRMRecibos_Botones.cpp the header's side buttons ("Cot.", the observations, "&DET.", "&RET.");
 // LectorRecibo.h the receipt's reads.
 #include "data/Recordset.h"
@@ -65,6 +67,8 @@
 #include <vector>
 
 namespace treasury::receipt {
+
+struct CabeceraRecibo;
 
 // The tabs, numbered from 1 as the forms library counts them; the grids' sub-areas are 1 to 5.
 namespace solapa {
@@ -139,7 +143,8 @@ class IEMFRMRecibos : public forms::Formulario, public forms::ProtocoloApertura 
     std::string TablaMaestro;
     db::Currency NetoImputadoCtaCte;
     std::int16_t ContadorLineas = 0;
-    std::uint8_t TransaccionAbierta = 0;
+    // The save state: 0 idle, 1 its transaction open, 2 everything written.
+    std::uint8_t GB_EstadoGrabacion = 0;
     std::int16_t CobranzaAnterior = 0;
     std::int16_t UenCuentaAnterior = 0;
     std::int32_t CodigoCuentaAnterior = 0;
@@ -331,6 +336,17 @@ class IEMFRMRecibos : public forms::Formulario, public forms::ProtocoloApertura 
     void ScmdGrabar_LostFocus();
     bool ValidarForm();
     documents::ResultadoGrabacion GrabarForm();
+    // The header of a new receipt as its save writes it (IEMFRMRecibos_Maestro.cpp): the carátula's
+    // positions, the rate of a foreign receipt and the listing copy's own positions (which "Imprimir"
+    // writes too); a foreign receipt at rate 0 raises error 11.
+    CabeceraRecibo CabeceraGrabacion();
+    std::array<std::string, 9> ListadoPropioMaestro();
+    // 3 by age, else 2 with current-account lines, 1 without them or for kinds 3 and 4.
+    std::uint8_t ModoImputacion();
+    bool ReciboACuentas() const;
+    // After the commit of a new receipt: the print option of McboImprime (none selected: 1), 1 prints
+    // nothing.
+    void ImprimirGrabado();
     // A test's stand-in for the save and the deletion; empty: the form's own.
     std::function<documents::ResultadoGrabacion()> Grabacion;
     // Set while a save runs: a click that arrives meanwhile does nothing.

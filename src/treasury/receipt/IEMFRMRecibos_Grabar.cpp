@@ -3,6 +3,7 @@
 // one. While a save runs the background frame, Grabar, Rehacer and Salir are disabled. A save that did
 // not go through leaves the receipt as the user typed it, with its grids and the locks their rows hold;
 // only a saved one is cleared for the next.
+#include "data/Grabacion.h"
 #include "documents/FormularioDocumento.h"
 #include "forms/Aperturas.h"
 #include "forms/Libreria.h"
@@ -10,7 +11,9 @@
 #include "treasury/CuotasCtaCte.h"
 #include "treasury/Lectura.h"
 #include "treasury/receipt/IEMFRMRecibos.h"
+#include "treasury/receipt/posting/GrabarRecibo.h"
 
+#include <cstdlib>
 #include <initializer_list>
 
 namespace treasury::receipt {
@@ -94,10 +97,65 @@ bool IEMFRMRecibos::ValidarForm() {
 
 documents::ResultadoGrabacion IEMFRMRecibos::GrabarForm() {
     if (Grabacion) return Grabacion();
-    // The save of a new receipt and its deletion come with their postings; until then nothing is
-    // written and the form keeps what was typed.
-    forms::AvisarFuncionNoDisponible(host());
-    return ResultadoGrabacion::Fallido;
+    GB_EstadoGrabacion = data::kGrabacionSinComenzar;
+    if (Action != 1) {
+        // The deletion comes with its reversals; until then nothing is undone and the form keeps
+        // the receipt.
+        forms::AvisarFuncionNoDisponible(host());
+        return ResultadoGrabacion::Fallido;
+    }
+    // What the save changes in the form, given back when it does not go through.
+    const std::string caratulaMostrada = FintCaratula.value(), reciboMostrado = FintRecibo.value();
+    const std::int16_t sucursalAnterior = GI_Cla_CAR_SUCURSAL;
+    const std::int32_t caratulaAnterior = GL_Cla_CAR_CARATULA;
+    ReciboAGrabar r;
+    r.sucursal = SucursalRecibo;
+    r.aCuentas = ReciboACuentas();
+    r.cabecera = [this] { return CabeceraGrabacion(); };
+    r.auditoria = {data::CampoSiHay(&PR_CodComprobante, "TCC_TIPO"),
+                   data::CampoSiHay(&PR_CodComprobante, "TCC_CODIGO"),
+                   std::atol(FintPuntoVentaReciboManual.value().c_str()),
+                   std::atol(FintNumeroReciboManual.value().c_str())};
+    r.numerados = [this](const NumerosRecibo& n) {
+        FintCaratula.setValue(std::to_string(n.caratula));
+        FintRecibo.setValue(std::to_string(n.recibo));
+        GI_Cla_CAR_SUCURSAL = SucursalRecibo;
+        GL_Cla_CAR_CARATULA = n.caratula;
+    };
+    NumerosRecibo n;
+    bool grabado = false;
+    try {
+        grabado = GrabarRecibo(s_, r, n, GB_EstadoGrabacion);
+    } catch (const FallaPasoRecibo& f) {
+        // The step's box, then the save's with the same number.
+        const auto mostrar = [&](const std::string& prefijo) {
+            try {
+                std::rethrow_exception(f.error);
+            } catch (const std::exception& e) {
+                forms::MostrarError(host(), e, prefijo);
+            }
+        };
+        if (f.paso != kPasoGrabarForm) mostrar(f.paso + "_");
+        mostrar(std::string(kPasoGrabarForm) + "_");
+    }
+    GB_EstadoGrabacion = data::kGrabacionSinComenzar;
+    NumeroCaratula = n.caratula;
+    NumeroRecibo = n.recibo;
+    NumeroAsiento = n.asiento;
+    if (!grabado) {
+        FintCaratula.setValue(caratulaMostrada);
+        FintRecibo.setValue(reciboMostrado);
+        GI_Cla_CAR_SUCURSAL = sucursalAnterior;
+        GL_Cla_CAR_CARATULA = caratulaAnterior;
+        return ResultadoGrabacion::Fallido;
+    }
+    ImprimirGrabado();
+    return ResultadoGrabacion::Grabado;
+}
+
+void IEMFRMRecibos::ImprimirGrabado() {
+    const long opcion = McboImprime.listIndex() < 0 ? 1 : McboImprime.itemData(McboImprime.listIndex());
+    if (opcion != 1) Impresiones();
 }
 
 void IEMFRMRecibos::ScmdGrabar_Click() {

@@ -135,12 +135,7 @@ void IEMFRMRecibos::ImprimirMaestro() {
     r.poner(30, db::Value(total.toString()));
     r.poner(31, db::Value(enMoneda.toString()));
     r.poner(32, db::Value("1"));
-    std::uint8_t imputacion = 1;
-    if (aCuentas)
-        imputacion = Schkimpantiguedad.value()                                                   ? 3
-                     : documents::FilasCopia({*this, SsprCtaCte, Tabla(solapa::CtaCte), s_}) < 1 ? 1
-                                                                                                 : 2;
-    r.directo(33, std::to_string(imputacion));
+    r.directo(33, std::to_string(ModoImputacion()));
     r.poner(34, db::Value("1"));
     documents::PonerDestinatarioCopia(
         r,

@@ -1329,14 +1329,20 @@ TEST_F(Demo, ANewReceiptIsCheckedOnTheDemo) {
             ASSERT_EQ(r.ScmdGrabar.caption(), "Grabar");
             r.FdblValoresTotal.setValue("100");
             r.FdblTotalesGenNeto.setValue("0");
-            host.expectMessage(std::string(forms::kFuncionNoDisponible), ui::MsgResult::OK);
+            r.McboImprime.setListIndex(r.McboImprime.findItemData(1));
             r.clickControl(r.ScmdGrabar);
-            EXPECT_EQ(r.FtxtReferencia.text(), "Cobranza de prueba");
+            EXPECT_EQ(r.FtxtReferencia.text(), "") << "the saved receipt made way for the next";
             r.clickControl(r.ScmdSalir);
         });
         EXPECT_EQ(host.pendingAnswers(), 0u);
-        EXPECT_EQ(host.messages().size(), 1u);
-        for (const auto& m : host.messages()) EXPECT_EQ(m.box.text, forms::kFuncionNoDisponible);
+        for (const auto& m : host.messages()) ADD_FAILURE() << m.box.text;
+        // Saved under the branch's next numbers, after the stored receipts.
+        db::RecordSet car = s.conexion->query(
+            "SELECT CAR_NROEXTERNO, CAR_CODIGOENTIDAD FROM IECARATULAS WHERE CAR_REFERENCIA = 'Cobranza de "
+            "prueba'");
+        ASSERT_FALSE(car.eof());
+        EXPECT_EQ(car["CAR_CODIGOENTIDAD"].toText(), "000010000001002");
+        EXPECT_GT(std::atol(car["CAR_NROEXTERNO"].toText().c_str()), 318);
     });
 }
 

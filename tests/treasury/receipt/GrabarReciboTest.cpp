@@ -4,6 +4,7 @@
 #include "forms/ValorControl.h"
 #include "platform/ui/TestHost.h"
 #include "tests/support/Aperturas.h"
+#include "tests/support/CatalogoConFalla.h"
 #include "tests/treasury/receipt/Recibos.h"
 #include "treasury/Registro.h"
 #include "treasury/value_lines/IEMFRMObservaciones.h"
@@ -233,20 +234,52 @@ TEST_P(GrabarRecibo, TheSaveOutcomeDecidesWhatTheFormKeeps) {
     EXPECT_TRUE(host().messages().empty());
 }
 
-// Until the receipt's posting is there, "Grabar" after a passing check says so and changes nothing.
-TEST_P(GrabarRecibo, BeforeThePostingGrabarSaysItIsNotThereYet) {
+// "Grabar" after a passing check saves the receipt under the branch's next numbers and clears the
+// form for the next one; a failure in the audit row shows its box and then the save's with the same
+// number, writes nothing and keeps what was typed. The deletion is not there yet: it says so.
+TEST_P(GrabarRecibo, GrabarSavesTheReceiptAndAFailureKeepsTheForm) {
+    for (const char* numerador : {"NUMERADOR_CARATULAS", "NUMERADOR_ASIENTOS"})
+        admin->execute(
+            "INSERT INTO IESUCURSALESNUM (SUN_CODIGO, SUN_NUMERADOR, SUN_VALOR) VALUES (1, ?, 100)",
+            {Value(numerador)});
+    admin->execute(
+        "INSERT INTO IETCOMPROBSUC (TCO_TIPO, TCO_SUCURSAL, TCO_LETRA, TCO_NUMEROINICIO, TCO_NUMEROFINAL) "
+        "VALUES ('RC', 1, 'X', 317, 999999)");
     const int antes = caratulas();
     abrir(1, [&](IEMFRMRecibos& f) {
         encabezado(f, cobranza::Varios);
         aTotales(f, "100");
-        host().expectMessage(std::string(forms::kFuncionNoDisponible), ui::MsgResult::OK);
+        prueba::CatalogoConFalla catalogo("Nove_Auditoria", 547);
+        const db::Catalogue* propio = s().Catalogo;
+        s().Catalogo = catalogo.get();
+        const std::string caratula = f.FintCaratula.value();
+        host().expectMessage("IEMFRMRecibos_Auditoria_Numero: 547", ui::MsgResult::OK);
+        host().expectMessage("IEMFRMRecibos_GrabarForm_Numero: 547", ui::MsgResult::OK);
         f.clickControl(f.ScmdGrabar);
+        s().Catalogo = propio;
+        EXPECT_EQ(f.GB_EstadoGrabacion, 0);
+        EXPECT_EQ(f.FintCaratula.value(), caratula);
         EXPECT_EQ(f.FtxtReferencia.text(), "Cobranza de prueba");
         EXPECT_EQ(f.FtxtNombreCuenta.text(), "Juan Pérez");
         EXPECT_EQ(f.ScmdGrabar.caption(), "Grabar");
+        EXPECT_EQ(caratulas(), antes);
+        EXPECT_EQ(contar("SELECT COUNT(*) FROM IESUCURSALESNUM WHERE SUN_VALOR = 100"), 2);
+        f.clickControl(f.ScmdGrabar);
+        EXPECT_EQ(f.FtxtReferencia.text(), "") << "a saved receipt clears the form";
         f.clickControl(f.ScmdSalir);
     });
-    EXPECT_EQ(caratulas(), antes);
+    EXPECT_EQ(caratulas(), antes + 1);
+    db::RecordSet car =
+        admin->query("SELECT * FROM IECARATULAS WHERE CAR_SUCURSAL = 1 AND CAR_CARATULA = 101");
+    ASSERT_FALSE(car.eof());
+    EXPECT_EQ(car["CAR_NROEXTERNO"].toText(), "318");
+    EXPECT_EQ(car["CAR_ASIENTOINGRESO"].toInt32(), 101);
+    EXPECT_EQ(car["CAR_REFERENCIA"].toText(), "Cobranza de prueba");
+    EXPECT_EQ(car["CAR_NOMBREENTIDAD"].toText(), "Juan Pérez");
+    EXPECT_EQ(car["CAR_TIPCONCTACTE"].toText(), "RC");
+    EXPECT_EQ(car["CAR_CODCONCTACTE"].toText(), "VA");
+    EXPECT_EQ(car["CAR_CAJA"].toInt32(), 3);
+    EXPECT_EQ(contar("SELECT COUNT(*) FROM AUDITORIA WHERE AUD_INFORMACION = 'RC.VA-C:101-R:318'"), 1);
     abrir(3, [&](IEMFRMRecibos& f) {
         host().expectMessage(std::string(forms::kFuncionNoDisponible), ui::MsgResult::OK);
         f.clickControl(f.ScmdGrabar);

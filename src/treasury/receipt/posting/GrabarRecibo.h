@@ -1,0 +1,95 @@
+#pragma once
+// The save of a new receipt, with no form: one transaction of Graba_conexion that takes the carátula
+// number, the entry number (when the branch numbers its entries) and the receipt number of the "RC"
+// book, writes the header (Alta_Caratulas, the rate of a foreign receipt in Alta_CambiosCaratulas and
+// the header's listing copy in Alta_Lst_Caratulas), runs the line writers, the current-account posting
+// and the journal entry in their fixed order, writes the audit row and commits. A numerator that
+// refuses has said why and the save writes nothing; any error rolls the whole save back, the numbers
+// taken included, and reaches the caller as a FallaPasoRecibo naming the step.
+#include "data/Session.h"
+#include "platform/db/Value.h"
+
+#include <array>
+#include <cstdint>
+#include <exception>
+#include <functional>
+#include <stdexcept>
+#include <string>
+
+namespace treasury::receipt {
+
+// The header as the form typed it. `caratula` holds the values of Alta_Caratulas by position (1 to
+// 41; the save puts its numbers in 2, 16 and 18): a Null or an empty text travels as the parameter's
+// empty value. 28, the observations, travels as it is. `lst` holds the listing copy's own positions 35
+// to 43 (lst[p - 35]), which travel as they are.
+struct CabeceraRecibo {
+    std::array<db::Value, 42> caratula;
+    std::string observaciones;
+    // A receipt in a currency other than the local one: its currency and the rate as typed.
+    bool extranjera = false;
+    std::int16_t moneda = 0;
+    std::string cambio;
+    std::array<std::string, 9> lst;
+};
+
+// Alta_Caratulas' positions the save fills and the ones the listing copy shares.
+namespace poscaratula {
+inline constexpr int Sucursal = 1, Caratula = 2, Recibo = 16, Asiento = 18, Observaciones = 28, Cantidad = 41;
+}
+
+// What the audit row names: the voucher type and code (Null when the code row is missing), the
+// manual receipt number (0 and 0 when none).
+struct AuditoriaRecibo {
+    db::Value tipo, codigo;
+    long puntoVentaManual = 0, numeroManual = 0;
+};
+
+// The numbers a save took; they stay after a failed one (the numerators gave them back).
+struct NumerosRecibo {
+    std::int32_t caratula = 0, asiento = 0, recibo = 0;
+};
+
+// The writers that follow the header, in the save's order; an empty one writes nothing.
+struct EscritoresRecibo {
+    std::function<void()> SsprCtaCte_GrabarDetalle, SsprDCCtaCte_GrabarDetalle,
+        SsprDCContabilidad_GrabarDetalle, SsprRetenciones_GrabarDetalle, SsprValores_GrabarDetalle;
+    // The current-account posting, run only for receipts to accounts (kinds 1 and 2).
+    std::function<void()> ActCtasCtes;
+    std::function<void()> GrabarAsiento;
+};
+
+// The save's step that failed ("IEMFRMRecibos_GrabarMaestro", "SsprValores_GrabarDetalle", ...) and
+// its error; the transaction is rolled back when the caller gets it.
+struct FallaPasoRecibo {
+    std::string paso;
+    std::exception_ptr error;
+};
+
+struct ReciboAGrabar {
+    std::int16_t sucursal = 0;
+    bool aCuentas = false;
+    // The header, read when the save writes it (its errors are the header's).
+    std::function<CabeceraRecibo()> cabecera;
+    AuditoriaRecibo auditoria;
+    EscritoresRecibo escritores;
+    // Called once the three numbers are taken, before any row is written (the form shows them).
+    std::function<void(const NumerosRecibo&)> numerados;
+};
+
+// The save's own step, under which a failure of the transaction itself comes.
+inline constexpr const char* kPasoGrabarForm = "IEMFRMRecibos_GrabarForm";
+
+// The save: true once committed, false when a numerator refused (nothing written). `estado` is the
+// form's 0/1/2 save state, back at 0 when it returns. Throws FallaPasoRecibo.
+bool GrabarRecibo(data::Session& s, ReciboAGrabar& r, NumerosRecibo& numeros, std::uint8_t& estado);
+
+// The header's three calls on Graba_conexion (inside the save).
+void GrabarMaestro(data::Session& s, const CabeceraRecibo& c, std::int16_t sucursal, const NumerosRecibo& n);
+
+// The audit row of the receipt (operation "A" saved, "B" deleted) through Nove_Auditoria.
+void Auditoria(data::Session& s, const std::string& operacion, std::int16_t sucursal,
+               const std::string& informacion);
+// "RC.CL-C:815-R:77(3-120)": type and code, carátula, receipt and the manual number when there is one.
+std::string InformacionAuditoria(const AuditoriaRecibo& a, std::int32_t caratula, std::int32_t recibo);
+
+}  // namespace treasury::receipt
