@@ -1,0 +1,111 @@
+// The sales voucher's whole save as the button runs it, on the company database: the add with its
+// audit row in one transaction, a line writer failing half way rolling everything back while the
+// form keeps what was typed, the deletion of what the add wrote, and the unhooking that removes
+// nothing.
+#include "tests/vouchers/sales_invoicing/GrabacionFacturacion.h"
+
+namespace {
+
+using namespace facturacion;
+using namespace retenciones;
+using namespace vouchers;
+
+// The company's procedures with the line writer answering an error on its `n`-th call.
+class CatalogoTercerRenglon {
+  public:
+    explicit CatalogoTercerRenglon(int n) {
+        for (const std::string& nombre : db::Catalogue::global().names()) {
+            db::Procedure p = *db::Catalogue::global().find(nombre);
+            if (nombre == "ALTA_FACTURAVENTARENGLON") {
+                auto original = p.body;
+                p.body = [original, n, llamadas = std::make_shared<int>(0)](db::ProcedureCall& c) {
+                    if (++*llamadas == n)
+                        c.setReturn(db::Value(547));
+                    else
+                        original(c);
+                };
+            }
+            catalogo_.add(std::move(p));
+        }
+    }
+    const db::Catalogue* get() const { return &catalogo_; }
+
+  private:
+    db::Catalogue catalogo_;
+};
+
+class GrabarFacturacion : public GrabacionFacturacion {
+  protected:
+    void SetUp() override {
+        GrabacionFacturacion::SetUp();
+        if (IsSkipped()) return;
+        f().FTXTComprobante.setText("Factura");
+        f().FTXTLetracomprobante.setText("A");
+        f().FPLISucursal.setText("1");
+    }
+    std::int32_t auditoria(const char* operacion) {
+        return contar(std::string("SELECT COUNT(*) FROM AUDITORIA WHERE AUD_OPERACION = '") + operacion +
+                      "'");
+    }
+    std::int32_t comprobante() {
+        return filas("FACTURAVENTACABEZA") + filas("FACTURAVENTARENGLON") + filas("IECTASCTES");
+    }
+};
+
+ORV_ON_BOTH_ENGINES(GrabarFacturacion);
+
+// The third line's writer fails: no header, line, account movement, entry or audit row remains, the
+// answer is False, the box names the writer and the form still holds its lines and typed number.
+TEST_P(GrabarFacturacion, AFailingLineWriterRollsTheWholeSaveBack) {
+    renglones(3);
+    CatalogoTercerRenglon catalogo(3);
+    const db::Catalogue* propio = s().Catalogo;
+    s().Catalogo = catalogo.get();
+    host_.expectMessage(std::string(kGrabar) + "{?=CALL ALTA_FACTURAVENTARENGLON", ui::MsgResult::OK);
+    s().GLO_Respuesta = db::Value(true);
+    EXPECT_FALSE(f().GrabarComprobante());
+    s().Catalogo = propio;
+    EXPECT_FALSE(s().GLO_Respuesta.toBoolOr(true));
+    EXPECT_EQ(comprobante() + filas("IECTASCTESIM") + filas("RETENCIONESMENSUALES") + filas("AUDITORIA") +
+                  filas("APLIFACVTAREMITO"),
+              0);
+    EXPECT_EQ(libro("DA"), 41);
+    EXPECT_EQ(numerador("NUMERADOR_ASIENTOS"), 500);
+    EXPECT_EQ(f().FSPRFacturaRenglon.maxRows(), 3);
+    EXPECT_EQ(f().FPLINumeroComprobante.value(), "7");
+}
+
+// The add commits with its standard audit row; the deletion then removes what it wrote and audits
+// "B"; the unhooking removes nothing and audits "M".
+TEST_P(GrabarFacturacion, AddThenDeleteOrOnlyUnhook) {
+    for (bool soloDesenganchar : {false, true}) {
+        SCOPED_TRACE(soloDesenganchar ? "unhook" : "delete");
+        f_ = formulario(s(), "7");
+        renglones(2);
+        f().FTXTComprobante.setText("Factura");
+        f().FTXTLetracomprobante.setText("A");
+        f().FPLISucursal.setText("1");
+        if (soloDesenganchar) codigo("DA", "FV", "Factura", 1, "DIFCAMBIO");
+        clave(s(), "DA", "FV", 7);
+        // No accounting document: the entries are the entry tests' matter.
+        s().GLO_DocContable = " ";
+        s().GLO_Respuesta = db::Value(false);
+        ASSERT_TRUE(f().GrabarComprobante());
+        EXPECT_TRUE(s().GLO_Respuesta.toBoolOr(false));
+        EXPECT_EQ(auditoria("A"), 1);
+        EXPECT_EQ(admin->scalar("SELECT AUD_INFORMACION FROM AUDITORIA").toText(),
+                  "FV A 0001-00000042 (01-000100) Cuenta 100");
+        const std::int32_t escritas = comprobante();
+        ASSERT_GT(escritas, 0);
+        f().LOC_Modo = "B";
+        f().LOC_SoloDesenganchar = soloDesenganchar;
+        ASSERT_TRUE(f().GrabarComprobante());
+        EXPECT_EQ(comprobante(), soloDesenganchar ? escritas : 0);
+        EXPECT_EQ(auditoria(soloDesenganchar ? "M" : "B"), 1);
+        for (const char* t : {"FACTURAVENTACABEZA", "FACTURAVENTARENGLON", "IECTASCTES", "AUDITORIA"})
+            admin->execute(std::string("DELETE FROM ") + t);
+        admin->execute("UPDATE IETCOMPROBSUC SET TCO_NUMEROINICIO = 41");
+    }
+}
+
+}  // namespace
