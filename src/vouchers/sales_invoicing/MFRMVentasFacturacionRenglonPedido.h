@@ -473,6 +473,9 @@ class MFRMVentasFacturacionRenglonPedido : public forms::Formulario,
     // transaction, GLO_Respuesta its result; a failed add gives back the number and entry drawn.
     bool ValidarGrabacion();
     bool VerificarTalonarioElectronico();
+    // An electronic voucher's type and book checked and its CAE asked for (kept in caeFactura_);
+    // False after the message, nothing written.
+    bool AutorizarComprobante();
     bool GrabarComprobante();
     bool GrabarBajaComprobante();
     // Only the associated vouchers unhooked, through the code's master table.

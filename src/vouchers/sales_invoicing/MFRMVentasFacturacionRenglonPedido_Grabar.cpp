@@ -147,6 +147,14 @@ void MFRMVentasFacturacionRenglonPedido::ImprimirValeFleteFactura() {
     if (opcion == "P" || opcion == "S") ImprimirValeFlete(s_, reportes());
 }
 
+bool MFRMVentasFacturacionRenglonPedido::AutorizarComprobante() {
+    caeFactura_ = CAEFactura{};
+    if (!VerificarTalonarioElectronico() || !SolicitarCAEFactura()) return false;
+    caeFactura_ = {s_.GLO_DocContableAFIP, sucursal(),
+                   static_cast<std::int32_t>(std::atol(FPLINumeroComprobante.value().c_str()))};
+    return true;
+}
+
 void MFRMVentasFacturacionRenglonPedido::SCMDGrabar_Click() {
     SCMDGrabar.setEnabled(false);
     setMousePointer(ui::MousePointer::Hourglass);
@@ -157,14 +165,7 @@ void MFRMVentasFacturacionRenglonPedido::SCMDGrabar_Click() {
     const bool alta = LOC_Modo == "A";
     caeFactura_ = CAEFactura{};
     if (alta) {
-        bool sigue = ValidarGrabacion();
-        if (sigue && s_.GLO_TipoTalonario == 3 && !AltaxAFIP) {
-            sigue = VerificarTalonarioElectronico() && SolicitarCAEFactura();
-            if (sigue)
-                caeFactura_ = {static_cast<std::int16_t>(s_.GLO_DocContableAFIP), sucursal(),
-                               static_cast<std::int32_t>(std::atol(FPLINumeroComprobante.value().c_str()))};
-        }
-        if (!sigue) {
+        if (!ValidarGrabacion() || (s_.GLO_TipoTalonario == 3 && !AltaxAFIP && !AutorizarComprobante())) {
             restaurar();
             return;
         }
