@@ -109,3 +109,38 @@ TEST_P(GrabarFacturacion, AddThenDeleteOrOnlyUnhook) {
 }
 
 }  // namespace
+
+// A voucher with a later application is not deleted from the button: nothing changes and the opener
+// reads False, not the True it held; without it the same click deletes and answers True.
+TEST_P(GrabarFacturacion, ALaterApplicationRefusesTheDeletion) {
+    codigo("DA", "FV", "Factura", 1);
+    s().GLO_DocContable = " ";
+    ASSERT_TRUE(f().GrabarComprobante());
+    const std::int32_t escritas = comprobante();
+    prueba::fila(*admin, "APLIFACVTAREMITO",
+                 {{"ARF_FACTURATIPO", Value("DA")},
+                  {"ARF_FACTURACODIGO", Value("FV")},
+                  {"ARF_FACTURALETRA", Value("A")},
+                  {"ARF_FACTURASUCURSAL", Value(i16(1))},
+                  {"ARF_FACTURANUMERO", Value(42)},
+                  {"ARF_FACTURAFECHA", Value(kFecha)},
+                  {"ARF_CODIGOUEN", Value(i16(1))},
+                  {"ARF_CODIGOMAE", Value(100)},
+                  {"ARF_REMITOTIPO", Value("PE")},
+                  {"ARF_REMITOCODIGO", Value("PED")}});
+    f().LOC_Modo = "B";
+    s().GLO_Respuesta = db::Value(true);
+    host_.expectMessage("Está seguro que desea borrar el comprobante..?", ui::MsgResult::Yes, "Atención");
+    host_.expectMessage("El comprobante que desea dar de baja, posee aplicado", ui::MsgResult::OK);
+    f().SCMDGrabar_Click();
+    EXPECT_FALSE(s().GLO_Respuesta.toBoolOr(true));
+    EXPECT_EQ(comprobante(), escritas);
+    EXPECT_TRUE(f().SCMDGrabar.enabled());
+
+    admin->execute("DELETE FROM APLIFACVTAREMITO");
+    host_.expectMessage("Está seguro que desea borrar el comprobante..?", ui::MsgResult::Yes, "Atención");
+    f().SCMDGrabar_Click();
+    EXPECT_TRUE(s().GLO_Respuesta.toBoolOr(false));
+    EXPECT_EQ(comprobante(), 0);
+    EXPECT_EQ(s().GLO_Modo, "B");
+}
