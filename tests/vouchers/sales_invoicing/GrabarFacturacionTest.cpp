@@ -144,3 +144,36 @@ TEST_P(GrabarFacturacion, ALaterApplicationRefusesTheDeletion) {
     EXPECT_EQ(comprobante(), 0);
     EXPECT_EQ(s().GLO_Modo, "B");
 }
+
+// The date-change row only when the book follows the server's date and the voucher is dated
+// otherwise; the standard row always.
+TEST_P(GrabarFacturacion, TheAuditRowsOfTheAdd) {
+    struct Caso {
+        const char* nombre;
+        bool sigueServidor;
+        db::DateTime fechaLibro;
+        int filasAuditoria;
+    };
+    s().GLO_DocContable = " ";
+    s().GLO_CodigoFechaTalonario = 0;
+    f().FPDTFecha.setTag(" gerente ");
+    for (const Caso& c : {Caso{"another date", true, db::DateTime::date(2024, 3, 6), 2},
+                          Caso{"the same date", true, kFecha, 1},
+                          Caso{"a book of its own dates", false, db::DateTime::date(2024, 3, 6), 1}}) {
+        SCOPED_TRACE(c.nombre);
+        s().GLO_Fechas = {{db::Value(c.fechaLibro), db::Value(c.sigueServidor)}};
+        clave(s(), "DA", "FV", 7);
+        f().FPLINumeroComprobante.setText("7");
+        ASSERT_TRUE(f().GrabarComprobante());
+        EXPECT_EQ(filas("AUDITORIA"), c.filasAuditoria);
+        EXPECT_EQ(contar("SELECT COUNT(*) FROM AUDITORIA WHERE AUD_INFORMACION = 'gerente autorizó cambio "
+                         "fecha en FV A 1-42' AND AUD_OPERACION = 'A' AND AUD_ASIENTO = 0"),
+                  c.filasAuditoria - 1);
+        EXPECT_EQ(contar("SELECT COUNT(*) FROM AUDITORIA WHERE AUD_INFORMACION = 'FV A 0001-00000042 "
+                         "(01-000100) Cuenta 100' AND AUD_TABLA = 'Factura'"),
+                  1);
+        for (const char* t : {"FACTURAVENTACABEZA", "FACTURAVENTARENGLON", "IECTASCTES", "AUDITORIA"})
+            admin->execute(std::string("DELETE FROM ") + t);
+        admin->execute("UPDATE IETCOMPROBSUC SET TCO_NUMEROINICIO = 41");
+    }
+}
