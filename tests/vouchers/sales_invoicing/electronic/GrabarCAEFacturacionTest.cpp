@@ -3,6 +3,7 @@
 // them and the kept CAE, so that the retry commits without asking AFIP again.
 #include "tests/vouchers/AfipDePrueba.h"
 #include "tests/vouchers/sales_invoicing/GrabacionFacturacion.h"
+#include "tests/vouchers/sales_invoicing/electronic/ReceptorAFIP.h"
 
 namespace {
 
@@ -16,12 +17,7 @@ class GrabarCAEFacturacion : public GrabacionFacturacion {
         GrabacionFacturacion::SetUp();
         if (IsSkipped()) return;
         afip.Preparar(s(), *admin);
-        prueba::fila(*admin, "CONDICIONIVA",
-                     {{"IVA_CODIGO", Value(i16(1))},
-                      {"IVA_SITUACION", Value("Responsable Inscripto")},
-                      {"IVA_DISCRIMINAIVA", Value("D")},
-                      {"IVA_CODIGOAFIP", Value(i16(1))}});
-        admin->execute("UPDATE MAESTROCUENTAS SET MAE_SITUACIONIVA = 1 WHERE MAE_CODIGO = 100");
+        facturacion::ReceptorInscriptoAFIP(*admin);
         admin->execute(
             "UPDATE IETCOMPROBSUC SET TCO_TIPOTALONARIO = 3, TCO_DOCCONTABLE = '1' WHERE TCO_TIPO = 'DA'");
         s().GLO_TipoTalonario = 3;
