@@ -118,7 +118,8 @@ TEST_P(GrabarFacturacion, ALaterApplicationRefusesTheDeletion) {
     ASSERT_TRUE(f().GrabarComprobante());
     const std::int32_t escritas = comprobante();
     prueba::fila(*admin, "APLIFACVTAREMITO",
-                 {{"ARF_FACTURATIPO", Value("DA")},
+                 {{"ARF_IDENTIFICACION", Value(1)},
+                  {"ARF_FACTURATIPO", Value("DA")},
                   {"ARF_FACTURACODIGO", Value("FV")},
                   {"ARF_FACTURALETRA", Value("A")},
                   {"ARF_FACTURASUCURSAL", Value(i16(1))},
