@@ -450,11 +450,13 @@ std::string dondeClave(const std::string& x) {
            "CODIGOMAE = ?";
 }
 
-// The header goes with its QR row; a note that is not there is no deletion (1).
+// The header goes with its QR row and its lines (an invoice's lines would otherwise outlive it); a
+// voucher that is not there is no deletion (1).
 const db::Registration kBajaFacturaVenta{
     {"BAJA_FACTURAVENTA", parametrosBaja(false), db::adInteger, [](db::ProcedureCall& c) {
          const db::Params k = claveBaja(c, 0);
          c.connection().execute("DELETE FROM FACTURAVENTAQR" + dondeClave("QR_"), k);
+         c.connection().execute("DELETE FROM FACTURAVENTARENGLON" + dondeClave("RVE_"), k);
          const std::int64_t filas =
              c.connection().execute("DELETE FROM FACTURAVENTACABEZA" + dondeClave("FVE_"), k);
          c.setReturn(Value(std::int32_t{filas > 0 ? 0 : 1}));

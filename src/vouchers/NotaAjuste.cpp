@@ -408,5 +408,6 @@ template business::ClaveDocumento Facturacion::claveNota() const;
 template double Facturacion::importeCampo(const ui::DecimalBox&) const;
 template bool Facturacion::vencimientosCoinciden(double) const;
 template void Facturacion::FSPRPercepciones_KeyDown(int&);
+template void Facturacion::tomarClaveFormulario();
 
 }  // namespace vouchers

@@ -47,7 +47,7 @@ std::string LlamadorFacturacion::texto(const std::string& control) const {
 
 MFRMVentasFacturacionRenglonPedido::MFRMVentasFacturacionRenglonPedido(data::Session& s)
     : forms::Formulario(s.host, "MFRMVentasFacturacionRenglonPedido"), s_(s) {
-    Grabar = [this] { forms::AvisarFuncionNoDisponible(host()); };
+    Grabar = [this] { SCMDGrabar_Click(); };
     Auxiliar.setFocusStop(true);
     setCaption(kCaption);
     setKeyPreview(true);

@@ -19,6 +19,7 @@
 //   MFRMVentasFacturacionRenglonPedido_Posiciones.cpp  an "RP" remito's adjustments and positions
 //   MFRMVentasFacturacionRenglonPedido_Impresion.cpp   the printing
 //   MFRMVentasFacturacionRenglonPedido_Grilla.cpp      the lines of a new voucher from marked order lines
+//   MFRMVentasFacturacionRenglonPedido_Grabar.cpp      the save: add, deletion, audit, after the commit
 #include "business/CuentaContable.h"
 #include "business/Monedas.h"
 #include "business/journal/Asientos.h"
@@ -233,7 +234,7 @@ class MFRMVentasFacturacionRenglonPedido : public forms::Formulario,
     bool LOC_SoloDesenganchar = false;
     bool LOC_MostrarAplicacionComprobantes = false;
 
-    // The save click: until the voucher's writers land, the notice that saving is not available.
+    // The save click (SCMDGrabar_Click; tests may replace it).
     std::function<void()> Grabar;
 
     // The load and first activation (MFRMVentasFacturacionRenglonPedido.cpp).
@@ -477,6 +478,32 @@ class MFRMVentasFacturacionRenglonPedido : public forms::Formulario,
     // The dot-matrix layout's argument list (a remito's direction first).
     std::string ArgumentosMatricial() const;
 
+    // The save (MFRMVentasFacturacionRenglonPedido_Grabar.cpp). ValidarGrabacion runs the checks of a
+    // new voucher; VerificarTalonarioElectronico the electronic type and book of an electronic one.
+    // GrabarComprobante runs the add or the deletion, the kept CAE's release and the audit rows in one
+    // transaction, GLO_Respuesta its result; a failed add gives back the number and entry drawn.
+    bool ValidarGrabacion();
+    bool VerificarTalonarioElectronico();
+    // An electronic voucher's type and book checked and its CAE asked for (kept in caeFactura_);
+    // False after the message, nothing written.
+    bool AutorizarComprobante();
+    bool GrabarComprobante();
+    bool GrabarBajaComprobante();
+    // Only the associated vouchers unhooked, through the code's master table.
+    bool Desenganchar();
+    bool GrabarAuditoriaCambioFecha();
+    bool GrabarAuditoriaComprobante();
+    void GuardarImagenQR();
+    void ImprimirValeFleteFactura();
+    void SCMDGrabar_Click();
+    std::string ArchivoQR;
+    // AFIP's type, point of sale and number of the CAE this save obtained (number 0: none).
+    struct CAEFactura {
+        std::int16_t CbteTipo = 0, PtoVta = 0;
+        std::int32_t CbteNro = 0;
+    };
+    CAEFactura caeFactura_;
+
     // The columns of the lines grid the delivery-place check reads (the sub-group is the group).
     static constexpr int ColRubro = 2, ColSubrubro = 2, ColArticulo = 3;
     // The application grid's column of the barter-note code a remito line is applied to.
@@ -571,6 +598,7 @@ class MFRMVentasFacturacionRenglonPedido : public forms::Formulario,
     ImportesCabezaVenta importesCabeza() const;
     void agregarImportesCabeza(std::vector<db::Value>& p) const;
     void numeroGrabado(std::int32_t numero);
+    void tomarClaveGrabacion();
 
     reports::Reportes& reportes() { return reportesPropios_.obtener(s_, Reportes); }
     reports::ReportesFormulario reportesPropios_;

@@ -614,8 +614,8 @@ TEST_P(VentasFacturacion, TheBatchMembershipFee) {
         SCOPED_TRACE(imputada);
         admin->execute("UPDATE ARTICULOS SET ART_IMPUTACIONVENTA = ?",
                        {imputada ? Value("00004000010000100001000010000000000") : Value::null()});
-        // The save is reached only with the line in place.
-        host_.expectMessage(imputada ? "Esta función todavía no está disponible."
+        // The save is reached only with the line in place (its line check then answers first).
+        host_.expectMessage(imputada ? "Falta Ingresar Precio Unitario"
                                      : "Imputación Pendiente de Cargar: (DA CS - VS000012)",
                             ui::MsgResult::OK);
         clave("A", "", "CS", 0, 100);

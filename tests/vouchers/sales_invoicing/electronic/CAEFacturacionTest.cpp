@@ -4,6 +4,7 @@
 #include "documents/due_dates/MFRMNovedadesVencimientos.h"
 #include "platform/db/Rounding.h"
 #include "tests/vouchers/AfipDePrueba.h"
+#include "tests/vouchers/sales_invoicing/electronic/ReceptorAFIP.h"
 #include "tests/vouchers/withholding/Retenciones.h"
 #include "vouchers/sales_invoicing/GrillasFacturacion.h"
 #include "vouchers/sales_invoicing/MFRMVentasFacturacionRenglonPedido.h"
@@ -28,12 +29,7 @@ class CAEFacturacion : public Retenciones {
         Retenciones::SetUp();
         if (IsSkipped()) return;
         afip.Preparar(s(), *admin);
-        prueba::fila(*admin, "CONDICIONIVA",
-                     {{"IVA_CODIGO", Value(i16(1))},
-                      {"IVA_SITUACION", Value("Responsable Inscripto")},
-                      {"IVA_DISCRIMINAIVA", Value("D")},
-                      {"IVA_CODIGOAFIP", Value(i16(1))}});
-        admin->execute("UPDATE MAESTROCUENTAS SET MAE_SITUACIONIVA = 1 WHERE MAE_CODIGO = 100");
+        facturacion::ReceptorInscriptoAFIP(*admin);
         prueba::fila(*admin, "IETCOMPROBSUC",
                      {{"TCO_TIPO", Value("DA")},
                       {"TCO_SUCURSAL", Value(i16(1))},

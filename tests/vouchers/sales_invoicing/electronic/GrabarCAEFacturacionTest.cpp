@@ -1,0 +1,96 @@
+// The sales voucher's save on an electronic book against the fake AFIP: a refused CAE writes nothing,
+// an authorised one puts AFIP's number and date in the form, and a save that fails after it keeps
+// them and the kept CAE, so that the retry commits without asking AFIP again.
+#include "tests/vouchers/AfipDePrueba.h"
+#include "tests/vouchers/sales_invoicing/GrabacionFacturacion.h"
+#include "tests/vouchers/sales_invoicing/electronic/ReceptorAFIP.h"
+
+namespace {
+
+using namespace facturacion;
+using namespace retenciones;
+using namespace vouchers;
+
+class GrabarCAEFacturacion : public GrabacionFacturacion {
+  protected:
+    void SetUp() override {
+        GrabacionFacturacion::SetUp();
+        if (IsSkipped()) return;
+        afip.Preparar(s(), *admin);
+        facturacion::ReceptorInscriptoAFIP(*admin);
+        admin->execute(
+            "UPDATE IETCOMPROBSUC SET TCO_TIPOTALONARIO = 3, TCO_DOCCONTABLE = '1' WHERE TCO_TIPO = 'DA'");
+        s().GLO_TipoTalonario = 3;
+        s().GLO_DocContableAFIP = 1;
+        s().GLO_MonedaImpresionComprobante = 1;
+        s().GLO_DocContable = " ";
+        wsfe.setLast(1, 1, 41);
+        F& x = f();
+        x.RsCuenta =
+            admin->query("SELECT * FROM MAESTROCUENTAS WHERE MAE_CODIGOUEN = 1 AND MAE_CODIGO = 100");
+        x.FTXTComprobante.setText("Factura");
+        x.FTXTLetracomprobante.setText("A");
+        x.FPLISucursal.setText("1");
+        x.FPLIDNICUIT.setText("80");
+        x.FMSKDnicuit.setText("20-12345678-6");
+        x.LOC_Comportamiento93 = "N";
+        x.MCBXMoneda.addItem("Pesos", 1);
+        x.MCBXMoneda.setListIndex(0);
+        x.Stabsolapas.setTabVisible(3, false);
+        x.TablaAlicuotasIva = {{21, db::Currency::fromDouble(1000), db::Currency::fromDouble(210), 0, {}}};
+        x.TotalIva = 210;
+        for (int fila = 1; fila <= x.FSPRFacturaRenglon.maxRows(); ++fila)
+            x.FSPRFacturaRenglon.setText(fila, RenColTipoInsumo, "A");
+        x.SolicitarComprobante = afip.Enviador(s());
+    }
+
+    prueba::AfipDePrueba afip{"grabar_facturacion_wsfe"};
+    testnet::FakeWsfe& wsfe = afip.wsfe;
+};
+ORV_ON_BOTH_ENGINES(GrabarCAEFacturacion);
+
+TEST_P(GrabarCAEFacturacion, ARefusalWritesNothing) {
+    wsfe.setMode(testnet::FakeWsfe::Mode::Reject);
+    wsfe.setObservations({{10015, "DocTipo"}});
+    host_.expectMessage("10015 DocTipo", ui::MsgResult::OK, "Errores AFIP - Solicitud Rechazada ");
+    host_.expectMessage(ui::MsgIcon::Critical, "No Se Pudo Obtener el CAE.-", ui::MsgResult::OK, "Atención");
+    EXPECT_FALSE(f().AutorizarComprobante());
+    EXPECT_EQ(f().caeFactura_.CbteNro, 0);
+    EXPECT_EQ(filas("FACTURAVENTACABEZA") + filas("AUDITORIA"), 0);
+    EXPECT_EQ(f().FPLINumeroComprobante.value(), "7");
+}
+
+// The writer of the current account fails after AFIP's authorisation: everything rolls back, the form
+// keeps AFIP's number and the CAE, and the retry commits that same authorisation.
+TEST_P(GrabarCAEFacturacion, AFailedSaveKeepsTheCAEForTheRetry) {
+    ASSERT_TRUE(f().AutorizarComprobante());
+    EXPECT_EQ(f().FPLINumeroComprobante.value(), "42");
+    EXPECT_EQ(f().FPDTFecha.text(), "05/03/2024");
+    const std::string cae = s().GLO_CAEComprobante;
+    EXPECT_EQ(cae, wsfe.voucher(1, 1, 42)->cae);
+    const db::Catalogue* propio = s().Catalogo;
+    {
+        prueba::CatalogoConFalla catalogo("ALTA_IECTASCTES", 547);
+        s().Catalogo = catalogo.get();
+        host_.expectMessage(kGrabar, ui::MsgResult::OK);
+        EXPECT_FALSE(f().GrabarComprobante());
+        s().Catalogo = propio;
+    }
+    EXPECT_EQ(filas("FACTURAVENTACABEZA") + filas("FACTURAVENTARENGLON") + filas("AUDITORIA"), 0);
+    EXPECT_EQ(filas("WSFECAEPENDIENTES"), 1);
+    EXPECT_EQ(f().FPLINumeroComprobante.value(), "42");
+    EXPECT_EQ(s().GLO_CAEComprobante, cae);
+    EXPECT_EQ(wsfe.requestCount("FECAESolicitar"), 1);
+
+    ASSERT_TRUE(f().AutorizarComprobante());
+    ASSERT_TRUE(f().GrabarComprobante());
+    EXPECT_EQ(wsfe.requestCount("FECAESolicitar"), 1);
+    db::RecordSet r = admin->query("SELECT FVE_NUMEROCOMPROBANTE, FVE_CAI FROM FACTURAVENTACABEZA");
+    ASSERT_FALSE(r.eof());
+    EXPECT_EQ(r[0].toInt32(), 42);
+    EXPECT_EQ(r[1].toText(), cae);
+    EXPECT_EQ(filas("WSFECAEPENDIENTES"), 0);
+    EXPECT_EQ(filas("AUDITORIA"), 1);
+}
+
+}  // namespace
