@@ -94,6 +94,7 @@ void IEMFRMOrdenesPago::LlenarSolapa(int n) {
                 // A payment of vales shows them from the button.
                 ScmdAyuCtaCte.setEnabled(PagoDeVales() && permisos::ObtenerParametroComportamiento(
                                                               s_, s_.GLO_CodigoUEN, 20) == "1");
+                ScmdAltaSelCtaCte.setEnabled(false);
                 FdblPagoAnticipado.setEnabled(false);
                 Schkimpantiguedad.setEnabled(false);
                 break;

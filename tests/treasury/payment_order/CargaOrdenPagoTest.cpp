@@ -128,6 +128,8 @@ TEST_P(CargaOrdenPago, TheDeletionLocksTheOrderAndRefusesADeletedOne) {
 // credit only of a current-account payment.
 TEST_P(CargaOrdenPago, TheFieldLoaderSplitsTheKeyAndAddsTheTotals) {
     abrir(4, [&](IEMFRMOrdenesPago& f) {
+        // A stored order takes nothing new: "Ingresar y Seleccionar" is off.
+        EXPECT_FALSE(f.ScmdAltaSelCtaCte.enabled());
         struct Clave {
             Value entidad;
             const char *uen, *cuenta;
