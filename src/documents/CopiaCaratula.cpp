@@ -480,16 +480,21 @@ void CopiarAnticipo(const GrillaLineas& g, const CopiaDocumento& k, const Antici
 void PonerDestinatarioCopia(RegistroLst& r, const DestinatarioCopia& d) {
     if (d.aCuentas) r.poner(19, db::Value(ceros(d.uen, 5) + ceros(d.codigo, 10)));
     r.poner(20, db::Value(d.aCuentas ? d.nombre : std::string(os::trimSpaces(d.nombre))));
-    r.directo(35, std::to_string(d.aCuentas ? d.uen : 0));
-    r.directo(36, std::to_string(d.aCuentas ? d.codigo : 0));
-    r.directo(37, d.nombre);
-    r.directo(38, d.domicilio);
+    const std::array<std::string, 8> items = ItemsDestinatarioCopia(d);
+    for (std::size_t i = 0; i < items.size(); ++i) r.directo(static_cast<int>(35 + i), items[i]);
+}
+
+std::array<std::string, 8> ItemsDestinatarioCopia(const DestinatarioCopia& d) {
     const db::Value postal = data::CampoSiHay(d.codigoPostal, "CPT_CODIGO");
     const db::Value provincia = data::CampoSiHay(d.codigoPostal, "CPT_PROVINCIA");
-    r.directo(39, postal.isNull() ? "0" : postal.toText());
-    r.directo(40, provincia.isNull() ? "0" : provincia.toText());
-    r.directo(41, d.cuit);
-    r.directo(42, d.condicionIva);
+    return {std::to_string(d.aCuentas ? d.uen : 0),
+            std::to_string(d.aCuentas ? d.codigo : 0),
+            d.nombre,
+            d.domicilio,
+            postal.isNull() ? "0" : postal.toText(),
+            provincia.isNull() ? "0" : provincia.toText(),
+            d.cuit,
+            d.condicionIva};
 }
 
 void PonerEncabezadoCopia(RegistroLst& r, data::Session& s, const EncabezadoCopia& e) {

@@ -11,6 +11,7 @@
 #include "platform/db/Value.h"
 #include "treasury/ListadoCaratula.h"
 
+#include <array>
 #include <cstddef>
 #include <cstdint>
 #include <exception>
@@ -131,6 +132,8 @@ struct DestinatarioCopia {
     std::string cuit, condicionIva;
 };
 void PonerDestinatarioCopia(treasury::RegistroLst& r, const DestinatarioCopia& d);
+// The same recipient as the copy's items 35 to 42, as texts (the save writes them with the header).
+std::array<std::string, 8> ItemsDestinatarioCopia(const DestinatarioCopia& d);
 
 // A failure of one of the copy's writers, raised out of the copy's transaction so that its boxes show
 // once the transaction has been rolled back (no other station waits on the copy while they are open).

@@ -340,6 +340,9 @@ class IEMFRMRecibos : public forms::Formulario, public forms::ProtocoloApertura 
     // positions, the rate of a foreign receipt and the listing copy's own positions (which "Imprimir"
     // writes too); a foreign receipt at rate 0 raises error 11.
     CabeceraRecibo CabeceraGrabacion();
+    // The listing copy's recipient and title, for the print and the save alike.
+    documents::DestinatarioCopia DestinatarioListado();
+    std::string TituloListado();
     std::array<std::string, 9> ListadoPropioMaestro();
     // 3 by age, else 2 with current-account lines, 1 without them or for kinds 3 and 4.
     std::uint8_t ModoImputacion();

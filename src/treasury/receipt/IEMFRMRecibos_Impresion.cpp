@@ -113,8 +113,6 @@ void IEMFRMRecibos::ImprimirMaestro() {
     r.poner(16, db::Value(NumeroRecibo));
     r.poner(17, car("CAR_CODIGOSUBDIARIO"));
     r.poner(18, db::Value(NumeroAsiento));
-    const long long uenCuenta = entero(FintUenCuenta.value()).value_or(0);
-    const long long codigoCuenta = entero(FintCodigoCuenta.value()).value_or(0);
     r.poner(21, valor(McboAgrupacion));
     r.poner(22, data::CampoSiHay(&s_.GLO_EmpresaIE, "EMP_APROPIACIONIVA"));
     r.poner(23, valor(FtxtReferencia));
@@ -137,16 +135,8 @@ void IEMFRMRecibos::ImprimirMaestro() {
     r.poner(32, db::Value("1"));
     r.directo(33, std::to_string(ModoImputacion()));
     r.poner(34, db::Value("1"));
-    documents::PonerDestinatarioCopia(
-        r,
-        {aCuentas, uenCuenta, codigoCuenta, FtxtNombreCuenta.text(), FtxtDomicilio.text(), &PR_CodigoPostal,
-         FmskCuit.text(), McboIva.listIndex() < 0 ? std::string() : McboIva.list(McboIva.listIndex())});
-    std::string titulo = "RECIBO A VARIOS";
-    if (aCuentas)
-        titulo = "RECIBO A CUENTAS";
-    else if (cobranza == cobranza::ConceptosIngresos)
-        titulo = "RECIBO A CONCEPTO " + std::string(os::trimSpaces(FtxtNombreConcepto.text()));
-    r.directo(43, titulo);
+    documents::PonerDestinatarioCopia(r, DestinatarioListado());
+    r.directo(43, TituloListado());
     r.ejecutar();
 }
 

@@ -11,6 +11,8 @@
 #include "treasury/receipt/IEMFRMRecibos.h"
 #include "treasury/receipt/posting/GrabarRecibo.h"
 
+#include <algorithm>
+
 namespace treasury::receipt {
 
 namespace {
@@ -36,26 +38,30 @@ std::uint8_t IEMFRMRecibos::ModoImputacion() {
     return documents::FilasCopia({*this, SsprCtaCte, Tabla(solapa::CtaCte), s_}) < 1 ? 1 : 2;
 }
 
-std::array<std::string, 9> IEMFRMRecibos::ListadoPropioMaestro() {
-    const bool aCuentas = ReciboACuentas();
-    const long long uenCuenta = documents::NumeroCopia(FintUenCuenta.value()).value_or(0);
-    const long long codigoCuenta = documents::NumeroCopia(FintCodigoCuenta.value()).value_or(0);
-    const db::Value postal = data::CampoSiHay(&PR_CodigoPostal, "CPT_CODIGO");
-    const db::Value provincia = data::CampoSiHay(&PR_CodigoPostal, "CPT_PROVINCIA");
-    std::string titulo = "RECIBO A VARIOS";
-    if (aCuentas)
-        titulo = "RECIBO A CUENTAS";
-    else if (CobranzaElegida() == cobranza::ConceptosIngresos)
-        titulo = "RECIBO A CONCEPTO " + std::string(os::trimSpaces(FtxtNombreConcepto.text()));
-    return {std::to_string(aCuentas ? uenCuenta : 0),
-            std::to_string(aCuentas ? codigoCuenta : 0),
+documents::DestinatarioCopia IEMFRMRecibos::DestinatarioListado() {
+    return {ReciboACuentas(),
+            documents::NumeroCopia(FintUenCuenta.value()).value_or(0),
+            documents::NumeroCopia(FintCodigoCuenta.value()).value_or(0),
             FtxtNombreCuenta.text(),
             FtxtDomicilio.text(),
-            postal.isNull() ? "0" : postal.toText(),
-            provincia.isNull() ? "0" : provincia.toText(),
+            &PR_CodigoPostal,
             FmskCuit.text(),
-            McboIva.listIndex() < 0 ? std::string() : McboIva.list(McboIva.listIndex()),
-            titulo};
+            McboIva.listIndex() < 0 ? std::string() : McboIva.list(McboIva.listIndex())};
+}
+
+std::string IEMFRMRecibos::TituloListado() {
+    if (ReciboACuentas()) return "RECIBO A CUENTAS";
+    if (CobranzaElegida() == cobranza::ConceptosIngresos)
+        return "RECIBO A CONCEPTO " + std::string(os::trimSpaces(FtxtNombreConcepto.text()));
+    return "RECIBO A VARIOS";
+}
+
+std::array<std::string, 9> IEMFRMRecibos::ListadoPropioMaestro() {
+    const std::array<std::string, 8> destinatario = documents::ItemsDestinatarioCopia(DestinatarioListado());
+    std::array<std::string, 9> items;
+    std::copy(destinatario.begin(), destinatario.end(), items.begin());
+    items[8] = TituloListado();
+    return items;
 }
 
 CabeceraRecibo IEMFRMRecibos::CabeceraGrabacion() {
