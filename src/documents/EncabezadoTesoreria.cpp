@@ -671,6 +671,62 @@ std::string ValidarComboObligatorio(ui::Form& form, ui::ComboBox& c, const std::
     return c.listIndex() < 0 ? ObligatorioEncabezado(etiqueta) : std::string();
 }
 
+std::string ComboObligatorio(ui::Form& form, ui::ComboBox& c, const std::string& etiqueta) {
+    bool rechazado = false;
+    const std::string m = ValidarComboObligatorio(form, c, etiqueta, rechazado);
+    return rechazado ? kComboRechazado : m;
+}
+
+bool ValidarCampoComun(EncabezadoTesoreria& e, const ReglasCampoEncabezado& r, int campo,
+                       const std::string& etiqueta, std::string& falla) {
+    switch (campo) {
+        case 8:
+            falla = ValidarCaja(e, r.accion, etiqueta);
+            return true;
+        case 12:
+            falla = ValidarFechaIngreso(e, etiqueta, r.periodoCtaCte);
+            return true;
+        case 13:
+            falla = ValidarUenCuenta(e, etiqueta);
+            return true;
+        case 14:
+            falla = ValidarCuenta(e, r.accion, etiqueta, r.cuentaBloqueada);
+            return true;
+        case 16:
+            falla = r.pagadorVarios && e.nombreCuenta.text().empty() ? ObligatorioEncabezado(etiqueta) : "";
+            return true;
+        case 19:
+            falla = ValidarCodigoPostal(e);
+            return true;
+        case 22:
+            if (!forms::ValidarCombo(e.form, e.iva, etiqueta))
+                falla = kComboRechazado;
+            else
+                falla = r.pagadorVarios && e.iva.listIndex() < 0 ? ObligatorioEncabezado(etiqueta) : "";
+            return true;
+        case 23:
+            falla = ValidarCuitEncabezado(e);
+            return true;
+        case 24:
+            falla = ComboObligatorio(e.form, e.agrupacion, etiqueta);
+            return true;
+        case 25:
+            falla = ValidarConcepto(e, etiqueta, r.claseConcepto, r.conceptoInexistente);
+            return true;
+        case 28:
+            falla = ValidarMoneda(e, etiqueta);
+            return true;
+        case 31:
+            falla = MontoCaja(e.cambio) <= db::Currency{} ? ObligatorioEncabezado(etiqueta) : "";
+            return true;
+        case 32:
+            falla = r.referencia.text().empty() ? ObligatorioEncabezado(etiqueta) : "";
+            return true;
+        default:
+            return false;
+    }
+}
+
 void RechazarCampo(ui::Form& form, ui::TabControl& solapas, int totales, ui::Button& grabar,
                    ui::Control& control, const std::string& falla, const std::string& titulo) {
     grabar.setCaption(solapas.tab() + 1 == totales ? "Grabar" : "Aceptar");

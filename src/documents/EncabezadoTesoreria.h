@@ -248,6 +248,29 @@ std::string ValidarAnticipo(EncabezadoTesoreria& e, const ui::Control& control);
 std::string ValidarComboObligatorio(ui::Form& form, ui::ComboBox& c, const std::string& etiqueta,
                                     bool& rechazado);
 
+// A combo refused by forms::ValidarCombo, which has said so already: the field fails with no box of
+// its own.
+inline const std::string kComboRechazado = std::string(1, '\x01');
+// ValidarComboObligatorio with its refusal as kComboRechazado.
+std::string ComboObligatorio(ui::Form& form, ui::ComboBox& c, const std::string& etiqueta);
+
+// What the header fields both treasury documents check alike differ in by document.
+struct ReglasCampoEncabezado {
+    int accion;
+    // Field 12 checks the current account's closed period (a document to accounts); field 14 the
+    // blocked account; fields 16 and 22 make the payee's name and VAT condition mandatory (a sundry
+    // payee).
+    bool periodoCtaCte, cuentaBloqueada, pagadorVarios;
+    // Field 25: the concept's movement class and the message of one that does not exist.
+    std::int32_t claseConcepto;
+    const char* conceptoInexistente;
+    ui::TextBox& referencia;
+};
+// The shared fields (8, 12 to 14, 16, 19, 22 to 25, 28, 31, 32): true when `campo` is one of them,
+// with its message in `falla` (empty when it passes; kComboRechazado for a combo that said so).
+bool ValidarCampoComun(EncabezadoTesoreria& e, const ReglasCampoEncabezado& r, int campo,
+                       const std::string& etiqueta, std::string& falla);
+
 // A refused field: the save button's caption by the tab shown ("Grabar" on `totales`), the message
 // under the error state with the focus on the control ("Mensaje de Validacion" or `titulo`).
 void RechazarCampo(ui::Form& form, ui::TabControl& solapas, int totales, ui::Button& grabar,

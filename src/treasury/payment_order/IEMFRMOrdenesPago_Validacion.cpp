@@ -20,8 +20,7 @@ namespace {
 
 constexpr const char* kCrLf = "\r\n";
 constexpr const char* kTituloAcento = "Mensaje de Validación";
-// A combo refused by forms::ValidarCombo, which has said so already.
-const std::string kComboRechazado = std::string(1, '\x01');
+using documents::kComboRechazado;
 
 using documents::MontoCaja;
 using documents::NumeroTexto;
@@ -43,55 +42,14 @@ bool IEMFRMOrdenesPago::ValidarCampo(int campo, ui::Control& control, const std:
     const bool corrio = forms::ConManejoError(host(), false, [&] {
         const long pago = PagoAElegido();
         documents::EncabezadoTesoreria e = Encabezado();
-        const auto combo = [&](ui::ComboBox& c) {
-            bool rechazado = false;
-            const std::string m = documents::ValidarComboObligatorio(*this, c, etiqueta, rechazado);
-            return rechazado ? kComboRechazado : m;
-        };
+        const documents::ReglasCampoEncabezado reglas{
+            Action,        esCuenta(pago), true, pago == pagoa::Varios, 18, "Concepto de Egreso Inexistente",
+            FtxtReferencia};
+        if (documents::ValidarCampoComun(e, reglas, campo, etiqueta, falla)) return true;
+        const auto combo = [&](ui::ComboBox& c) { return documents::ComboObligatorio(*this, c, etiqueta); };
         switch (campo) {
-            case 8:
-                falla = documents::ValidarCaja(e, Action, etiqueta);
-                return true;
             case 11:
                 falla = combo(McboPagoa);
-                return true;
-            case 12:
-                falla = documents::ValidarFechaIngreso(e, etiqueta, esCuenta(pago));
-                return true;
-            case 13:
-                falla = documents::ValidarUenCuenta(e, etiqueta);
-                return true;
-            case 14:
-                falla = documents::ValidarCuenta(e, Action, etiqueta, true);
-                return true;
-            case 16:
-                if (pago == pagoa::Varios && FtxtNombreCuenta.text().empty())
-                    falla = ObligatorioEncabezado(etiqueta);
-                return true;
-            case 19:
-                falla = documents::ValidarCodigoPostal(e);
-                return true;
-            case 22:
-                if (!forms::ValidarCombo(*this, McboIva, etiqueta)) return falla = kComboRechazado, true;
-                if (pago == pagoa::Varios && McboIva.listIndex() < 0) falla = ObligatorioEncabezado(etiqueta);
-                return true;
-            case 23:
-                falla = documents::ValidarCuitEncabezado(e);
-                return true;
-            case 24:
-                falla = combo(McboAgrupacion);
-                return true;
-            case 25:
-                falla = documents::ValidarConcepto(e, etiqueta, 18, "Concepto de Egreso Inexistente");
-                return true;
-            case 28:
-                falla = documents::ValidarMoneda(e, etiqueta);
-                return true;
-            case 31:
-                if (MontoCaja(FdblCambio) <= db::Currency{}) falla = ObligatorioEncabezado(etiqueta);
-                return true;
-            case 32:
-                if (FtxtReferencia.text().empty()) falla = ObligatorioEncabezado(etiqueta);
                 return true;
             case 35:
                 falla = documents::ValidarAnticipo(e, control);

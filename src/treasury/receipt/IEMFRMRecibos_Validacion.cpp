@@ -33,8 +33,7 @@ namespace {
 
 constexpr const char* kCrLf = "\r\n";
 constexpr const char* kTituloAcento = "Mensaje de Validación";
-// A combo refused by forms::ValidarCombo, which has said so already.
-const std::string kComboRechazado = std::string(1, '\x01');
+using documents::kComboRechazado;
 
 using documents::MontoCaja;
 using documents::NumeroTexto;
@@ -69,15 +68,17 @@ bool IEMFRMRecibos::ValidarCampo(int campo, ui::Control& control, const std::str
     const bool corrio = forms::ConManejoError(host(), false, [&] {
         const long cobranza = CobranzaElegida();
         documents::EncabezadoTesoreria e = Encabezado();
-        const auto combo = [&](ui::ComboBox& c) {
-            bool rechazado = false;
-            const std::string m = documents::ValidarComboObligatorio(*this, c, etiqueta, rechazado);
-            return rechazado ? kComboRechazado : m;
-        };
+        const documents::ReglasCampoEncabezado reglas{
+            Action,
+            cobranza == cobranza::CtaCteClientes || cobranza == cobranza::CtaCteDeudoresCereal,
+            false,
+            cobranza == cobranza::Varios,
+            5,
+            "Concepto de Ingreso Inexistente",
+            FtxtReferencia};
+        if (documents::ValidarCampoComun(e, reglas, campo, etiqueta, falla)) return true;
+        const auto combo = [&](ui::ComboBox& c) { return documents::ComboObligatorio(*this, c, etiqueta); };
         switch (campo) {
-            case 8:
-                falla = documents::ValidarCaja(e, Action, etiqueta);
-                return true;
             case 11: {
                 falla = combo(McboCobranzaa);
                 if (!falla.empty()) return true;
@@ -87,47 +88,6 @@ bool IEMFRMRecibos::ValidarCampo(int campo, ui::Control& control, const std::str
                             return falla = "Operador sin firma completa", true;
                 return true;
             }
-            case 12:
-                falla = documents::ValidarFechaIngreso(
-                    e, etiqueta,
-                    cobranza == cobranza::CtaCteClientes || cobranza == cobranza::CtaCteDeudoresCereal);
-                return true;
-            case 13:
-                falla = documents::ValidarUenCuenta(e, etiqueta);
-                return true;
-            case 14:
-                falla = documents::ValidarCuenta(e, Action, etiqueta, false);
-                return true;
-            case 16:
-                if (cobranza == cobranza::Varios && FtxtNombreCuenta.text().empty())
-                    falla = ObligatorioEncabezado(etiqueta);
-                return true;
-            case 19:
-                falla = documents::ValidarCodigoPostal(e);
-                return true;
-            case 22:
-                if (!forms::ValidarCombo(*this, McboIva, etiqueta)) return falla = kComboRechazado, true;
-                if (cobranza == cobranza::Varios && McboIva.listIndex() < 0)
-                    falla = ObligatorioEncabezado(etiqueta);
-                return true;
-            case 23:
-                falla = documents::ValidarCuitEncabezado(e);
-                return true;
-            case 24:
-                falla = combo(McboAgrupacion);
-                return true;
-            case 25:
-                falla = documents::ValidarConcepto(e, etiqueta, 5, "Concepto de Ingreso Inexistente");
-                return true;
-            case 28:
-                falla = documents::ValidarMoneda(e, etiqueta);
-                return true;
-            case 31:
-                if (MontoCaja(FdblCambio) <= db::Currency{}) falla = ObligatorioEncabezado(etiqueta);
-                return true;
-            case 32:
-                if (FtxtReferencia.text().empty()) falla = ObligatorioEncabezado(etiqueta);
-                return true;
             case 33: {
                 const auto pv = static_cast<std::int16_t>(NumeroTexto(FintPuntoVentaReciboManual.value()));
                 if (pv != 0 && !ExisteNumeracionComprobante(s_, "RM", pv))
