@@ -654,8 +654,8 @@ class IEMFRMOrdenesPago : public forms::Formulario,
     // Where the withholding certificates, the own cheques, the PDF, the mail and the certificate's
     // preview are plugged in; a print option whose output is not plugged prints nothing of it (the PDF,
     // the mail and the preview say that they are not available).
-    std::function<void()> ImpresionCertificados, ImpresionChequesPropios, SalidaPdf, SalidaMail,
-        VistaCertificado;
+    std::function<void()> Impresiones_Retenciones, ImprimirChequesPropios, SalidaPdf, SalidaMail,
+        Visualizar_Retenciones;
     reports::Reportes& reportes();
 
     // The grid of sub-area n (1 to 6) and its common events; the grid of tab n (1 to 6).

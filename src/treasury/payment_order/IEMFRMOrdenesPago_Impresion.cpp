@@ -67,8 +67,8 @@ void IEMFRMOrdenesPago::ScmdListar_Click() {
 
 void IEMFRMOrdenesPago::ScmdListarRetencion_Click() {
     ImprimirCopia("SCMDListarRetencion", ScmdListarRetencion, [this] {
-        if (VistaCertificado)
-            VistaCertificado();
+        if (Visualizar_Retenciones)
+            Visualizar_Retenciones();
         else
             forms::AvisarFuncionNoDisponible(host());
     });
@@ -260,8 +260,8 @@ void IEMFRMOrdenesPago::Impresiones() {
         if (opcion == 8) PedirReporte(kOrdenPago, "P");
         if (opcion == 2 || opcion == 5) PedirReporte(kOrdenPago, "I");
         if (opcion == 2 || opcion == 3 || opcion == 4) PedirReporte(kOrdenPagoRecibo, "I");
-        if ((opcion == 2 || opcion == 3 || opcion == 6) && ImpresionCertificados) ImpresionCertificados();
-        if ((opcion == 2 || opcion == 7) && ImpresionChequesPropios) ImpresionChequesPropios();
+        if ((opcion == 2 || opcion == 3 || opcion == 6) && Impresiones_Retenciones) Impresiones_Retenciones();
+        if ((opcion == 2 || opcion == 7) && ImprimirChequesPropios) ImprimirChequesPropios();
         for (auto [numero, salida] : {std::pair{9L, &SalidaPdf}, std::pair{10L, &SalidaMail}}) {
             if (opcion != numero) continue;
             if (*salida)

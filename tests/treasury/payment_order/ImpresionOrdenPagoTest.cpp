@@ -335,10 +335,10 @@ TEST_P(ImpresionOrdenPago, ThePrintOptionsInTheirOrder) {
     lineaCtaCte(1, "1500", {{"IMD_CLAVEMOVIMIENTO", "A000030000001234"}});
     std::vector<std::string> hecho;
     ver([&](IEMFRMOrdenesPago& f) {
-        f.ImpresionCertificados = [&] {
+        f.Impresiones_Retenciones = [&] {
             hecho.push_back("certificados@" + std::to_string(impresos().size()));
         };
-        f.ImpresionChequesPropios = [&] { hecho.push_back("cheques@" + std::to_string(impresos().size())); };
+        f.ImprimirChequesPropios = [&] { hecho.push_back("cheques@" + std::to_string(impresos().size())); };
         const int copia = [&] {
             elegir(f.McboImprime, 1);
             f.clickControl(f.ScmdListar);
