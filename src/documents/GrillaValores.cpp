@@ -104,8 +104,27 @@ std::vector<forms::PropiedadApertura> PropiedadesValor(std::uint8_t clase, bool 
     return p;
 }
 
+treasury::ResultadoValorGrilla AbrirDialogoValor(ui::Form& documento, data::Session& s, ui::Grid& g,
+                                                 forms::DefinicionTabla& t, int fila, std::int16_t sucursal,
+                                                 std::uint8_t ingresoEgreso, std::uint8_t modo,
+                                                 const EntradasValor& e, std::function<bool()> validarClase) {
+    const std::uint8_t clase = claseFila(g, fila);
+    treasury::PedidoValorGrilla p{documento, g, t, fila, sucursal, ingresoEgreso, modo};
+    const bool edita = modo == 2;
+    p.pasarGrilla = clase != treasury::kValorEfectivo;
+    p.propiedades = PropiedadesValor(clase, edita, e);
+    if (edita) p.validarClase = std::move(validarClase);
+    return treasury::EditarValorGrillaClase(s, p);
+}
+
 ui::Grid& GrillaValores::grid() {
     return d_.grilla.Grilla();
+}
+
+bool GrillaValores::tieneDialogo(int fila) {
+    const std::uint8_t clase = claseFila(grid(), fila);
+    if (clase == treasury::kValorCuentaContable && !dialogoCuentaContable) return false;
+    return !treasury::FormularioClaseValor(clase).empty();
 }
 
 void GrillaValores::Conectar(int columnaClave, const std::string& tablaBloqueo) {
@@ -114,7 +133,7 @@ void GrillaValores::Conectar(int columnaClave, const std::string& tablaBloqueo) 
     v.recalcularCelda = [this](int fila, int columna) { RecalcularCelda(fila, columna); };
     v.editarLinea = [this](int fila, int columna) { return EditarLinea(fila, columna); };
     v.verLinea = [this](int fila, int columna) {
-        if (columna == 1) d_.abrirDialogo(fila, 4);
+        if (columna == 1 && tieneDialogo(fila)) d_.abrirDialogo(fila, 4);
     };
     v.procesarTecla = [this](int fila, int columna, int& tecla, bool ingreso) {
         // Rows are only added at the end.
@@ -201,7 +220,7 @@ void GrillaValores::RecalcularCelda(int fila, int columna) {
 bool GrillaValores::EditarLinea(int fila, int columna) {
     if (columna != 1) return true;
     ui::Grid& g = grid();
-    if (treasury::FormularioClaseValor(claseFila(g, fila)).empty()) return true;
+    if (!tieneDialogo(fila)) return true;
     if (d_.abrirDialogo(fila, 2) == treasury::ResultadoValorGrilla::Aceptado) return true;
     if (!db::Currency::parse(forms::ObtenerCelda(d_.form, g, fila, columnaTotal, false, ""))) {
         std::string vacio;
@@ -235,11 +254,10 @@ void GrillaValores::ElegirValor(int columna, int fila) {
             };
             forms::AsignarCelda(d_.form, g, t, fila, 1, false, "", clase);
             if (!ValidarCelda(fila, 1)) return volver();
-            if (clase != anterior) {
+            if (clase != anterior && tieneDialogo(fila)) {
                 const treasury::ResultadoValorGrilla r = d_.abrirDialogo(fila, 2);
                 if (r == treasury::ResultadoValorGrilla::Rechazado) return volver();
-                if (r == treasury::ResultadoValorGrilla::SinCambios &&
-                    !treasury::FormularioClaseValor(claseFila(g, fila)).empty()) {
+                if (r == treasury::ResultadoValorGrilla::SinCambios) {
                     grilla.Activar(fila, 1);
                     return true;
                 }

@@ -77,6 +77,15 @@ struct EntradasValor {
 std::vector<forms::PropiedadApertura> PropiedadesValor(std::uint8_t clase, bool edita,
                                                        const EntradasValor& e);
 
+// The dialog of the row's class (column 1) in edit (2) or view (4) mode with the document's inputs, on
+// the row's value line of the document's branch and direction (1 incoming, 2 outgoing); a cash line
+// gets no grid, so several cash lines may share a currency. In edit mode `validarClase` checks the
+// class again once the dialog's answer is in the columns that decide it.
+treasury::ResultadoValorGrilla AbrirDialogoValor(ui::Form& documento, data::Session& s, ui::Grid& g,
+                                                 forms::DefinicionTabla& t, int fila, std::int16_t sucursal,
+                                                 std::uint8_t ingresoEgreso, std::uint8_t modo,
+                                                 const EntradasValor& e, std::function<bool()> validarClase);
+
 class GrillaValores {
   public:
     explicit GrillaValores(DocumentoValores d) : d_(std::move(d)) {}
@@ -97,9 +106,14 @@ class GrillaValores {
 
     int columnaTotal = 25;
     std::uint8_t valoresGrilla = 1;
+    // A ledger-account line (class 8) is typed in its dialog; false: the class has none here, its row
+    // goes straight to the row check.
+    bool dialogoCuentaContable = true;
 
   private:
     ui::Grid& grid();
+    // The document opens a dialog for the row's class.
+    bool tieneDialogo(int fila);
     DocumentoValores d_;
 };
 

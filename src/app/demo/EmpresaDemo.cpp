@@ -158,6 +158,7 @@ void PoblarEmpresaDemo(db::Connection& c, const data::ClaveGuardada& claveAlmace
     poblarSeleccionesOrdenPago(c);
     poblarTransferencias(c);
     poblarCanjes(c);
+    poblarValoresCanje(c);
     poblarRechazos(c);
     poblarFacturacion(c);
     poblarConceptosIngreso(c);

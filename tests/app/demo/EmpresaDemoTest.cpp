@@ -22,6 +22,7 @@
 #include "documents/due_dates/MFRMNovedadesVencimientos.h"
 #include "forms/Libreria.h"
 #include "forms/ValorControl.h"
+#include "lookups/IEMFRMSelCheques.h"
 #include "lookups/Registro.h"
 #include "lookups/vouchers/MFRMAyuCodComprobante.h"
 #include "platform/os/Files.h"
@@ -36,6 +37,7 @@
 #include "treasury/LineaValor.h"
 #include "treasury/Parametros.h"
 #include "treasury/Registro.h"
+#include "treasury/TablasReferencia.h"
 #include "treasury/bank_voucher/IEMFRMFacturaBancos.h"
 #include "treasury/bank_voucher/Registro.h"
 #include "treasury/canje/IEMFRMCanjes.h"
@@ -51,6 +53,7 @@
 #include "treasury/transfer/Registro.h"
 #include "treasury/value_lines/IEMFRMValorDeposito.h"
 #include "treasury/value_lines/MFRMCompBancario.h"
+#include "treasury/value_lines/MFRMValorEfectivo.h"
 #include "vouchers/Registro.h"
 #include "vouchers/afip_control/MFRMGrillaControl_FE_AFIP.h"
 #include "vouchers/exchange_difference/MFRMGrillaDiferenciaCambio.h"
@@ -1620,6 +1623,71 @@ TEST_F(Demo, TheStoredCanjeIsNamedByItsMovementAndShowsItsSections) {
         EXPECT_TRUE(forms::AbrirFormulario(a));
         EXPECT_EQ(host.pendingAnswers(), 0u);
         EXPECT_TRUE(host.messages().empty());
+    });
+}
+
+// A new canje on the demo, as a user fills its values: cash typed by its abbreviation in the incoming
+// grid and saved in the cash dialog, and two cheques of the portfolio picked into the outgoing grid,
+// each locked for the canje until it is left.
+TEST_F(Demo, ANewCanjesValuesAreTypedAndPickedOnTheDemo) {
+    enSesion([&](ui::TestHost& host, data::Session& s) {
+        treasury::RegistrarFormularios();
+        treasury::canje::RegistrarFormularios();
+        forms::Libreria libreria(host);
+        forms::InicializarLibreria(libreria, s.GLO_Usuario, s.GLO_Conexion);
+        host.onModal("MFRMValorEfectivo", [&](ui::Form& d) {
+            auto& e = dynamic_cast<treasury::MFRMValorEfectivo&>(d);
+            e.FdblTotalMoneda.setFocus();
+            e.FdblTotalMoneda.setValue("1500");
+            e.pressKey(9);
+            e.clickControl(e.ScmdGrabar);
+        });
+        host.onModal("IEMFRMSelCheques", [&](ui::Form& f) {
+            auto& d = dynamic_cast<lookups::IEMFRMSelCheques&>(f);
+            d.McboClaseValor.setFocus();
+            d.McboClaseValor.setListIndex(d.McboClaseValor.findItemData(2));
+            d.grilla.setFocus();
+            ASSERT_GE(d.grilla.maxRows(), 2);
+            d.grilla.userClickCell(2, 4);
+            d.grilla.userClickCell(1, 4);
+            d.grilla.userClickCell(2, 4);
+            d.clickControl(d.SCMDSeleccionar);
+        });
+        host.onModal("IEMFRMCanjes", [&](ui::Form& f) {
+            auto& k = dynamic_cast<treasury::canje::IEMFRMCanjes&>(f);
+            treasury::AbrirCodComprobante(s, "CB", "CJ", k.PR_Aux_CodComprobante);
+            ui::Grid& ing = k.SsprValoresIng;
+            ing.setValue(1, 1, "EFE");
+            int tecla = ui::keys::Return;
+            k.SsprValoresIng_ProcesarTecla(1, 1, tecla, true);
+            EXPECT_EQ(ing.value(1, 1), "1");
+            EXPECT_EQ(ing.value(1, 4), "Efectivo");
+            EXPECT_EQ(ing.maxRows(), 2);
+            EXPECT_EQ(db::Currency::parse(k.FdblValoresIngTotal.value()), db::Currency::parse("1500"));
+            k.StabSolapas.setTab(treasury::canje::solapa::ValoresEgr - 1);
+            k.clickControl(k.ScmdCarteraCheque);
+            ui::Grid& egr = k.SsprValoresEgr;
+            EXPECT_EQ(egr.dataRowCnt(), 2);
+            EXPECT_EQ(egr.maxRows(), 3);
+            for (int fila : {1, 2}) {
+                EXPECT_EQ(egr.value(fila, 4), "Cheque") << fila;
+                EXPECT_EQ(egr.value(fila, treasury::canje::colvalores::ClaveBloqueo).size(), 37u) << fila;
+                EXPECT_TRUE(egr.locked(fila, 1)) << fila;
+            }
+            EXPECT_EQ(s.conexion->scalar("SELECT COUNT(*) FROM IEBLOQUEOS WHERE BLO_TABLA = 'IEDOCUMENTOS'")
+                          .toInt32(),
+                      2);
+            k.clickControl(k.ScmdSalir);
+        });
+        forms::Apertura a{s, "IEMFRMCanjes"};
+        a.propiedades = {{"Action", db::Value::byte(1)},
+                         {"primeractivacion", db::Value(true)},
+                         {"imput_canjes", db::Value::byte(16 | 32)}};
+        EXPECT_TRUE(forms::AbrirFormulario(a));
+        EXPECT_EQ(
+            s.conexion->scalar("SELECT COUNT(*) FROM IEBLOQUEOS WHERE BLO_TABLA = 'IEDOCUMENTOS'").toInt32(),
+            0);
+        EXPECT_EQ(host.pendingAnswers(), 0u);
     });
 }
 
