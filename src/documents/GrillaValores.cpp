@@ -12,9 +12,14 @@
 #include "treasury/LineaValor.h"
 #include "treasury/TablasReferencia.h"
 
+#include <algorithm>
+
 namespace documents {
 
 namespace {
+
+// The key of the record lock a cheque row holds.
+constexpr int kColumnaClaveCheque = 26;
 
 bool esNumerico(const std::string& tipo) {
     for (const char* t : {"BYT", "INT", "LNG", "SNG", "DBL", "BOO"})
@@ -83,7 +88,7 @@ std::vector<forms::PropiedadApertura> PropiedadesValor(std::uint8_t clase, bool 
     } else if (clase == kValorEfectivo || clase == kValorTarjeta) {
         agregar(moneda);
         if (clase == kValorTarjeta)
-            agregar({{"FI_PorCupon", db::Value(true)}, {"FI_OrigenCupon", db::Value(-1)}});
+            agregar({{"FI_PorCupon", db::Value(true)}, {"FI_OrigenCupon", db::Value(e.origenCupon)}});
     } else if (clase == kValorDeposito || clase == kValorInterdeposito) {
         if (clase == kValorDeposito) agregar(moneda);
         if (clase == kValorInterdeposito) agregar({{"TipoModificacion", db::Value::byte(0)}});
@@ -123,7 +128,7 @@ ui::Grid& GrillaValores::grid() {
 
 bool GrillaValores::tieneDialogo(int fila) {
     const std::uint8_t clase = claseFila(grid(), fila);
-    if (clase == treasury::kValorCuentaContable && !dialogoCuentaContable) return false;
+    if (std::find(sinDialogo.begin(), sinDialogo.end(), clase) != sinDialogo.end()) return false;
     return !treasury::FormularioClaseValor(clase).empty();
 }
 
@@ -278,6 +283,24 @@ void GrillaValores::ElegirValor(int columna, int fila) {
         }
         return true;
     });
+}
+
+std::unique_ptr<GrillaValores> ConectarValoresGemela(DocumentoValores d, ui::TabControl& solapas,
+                                                     const char* objeto, std::uint8_t sentido,
+                                                     std::vector<std::uint8_t> sinDialogo) {
+    GrillaDocumento& grilla = d.grilla;
+    grilla.RevisarFila(d.s, objeto, {1, 25});
+    if (!d.aviso)
+        d.aviso = [f = &d.form, g = &grilla.Grilla(), t = &solapas](const std::string& m) {
+            AvisoGrillaSolapa(*f, *g, *t, m);
+        };
+    std::function<void()> totales = d.totales;
+    auto v = std::make_unique<GrillaValores>(std::move(d));
+    v->valoresGrilla = sentido;
+    v->sinDialogo = std::move(sinDialogo);
+    v->Conectar(kColumnaClaveCheque, "IEDOCUMENTOS");
+    grilla.ganchos().totales = std::move(totales);
+    return v;
 }
 
 }  // namespace documents

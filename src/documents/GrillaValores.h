@@ -20,6 +20,7 @@
 
 #include <cstdint>
 #include <functional>
+#include <memory>
 #include <optional>
 #include <string>
 #include <vector>
@@ -71,6 +72,8 @@ struct EntradasValor {
     std::string tareaBloqueo, entregado;
     std::int32_t codigoPostal = 0;
     std::uint8_t esquemaCheques = 1;
+    // The card coupons' origin (-1 any, 0 third parties' only).
+    std::int32_t origenCupon = -1;
 };
 
 // The properties the dialog of `clase` gets (`edita` false: view mode, no lock task nor proposals).
@@ -106,9 +109,9 @@ class GrillaValores {
 
     int columnaTotal = 25;
     std::uint8_t valoresGrilla = 1;
-    // A ledger-account line (class 8) is typed in its dialog; false: the class has none here, its row
-    // goes straight to the row check.
-    bool dialogoCuentaContable = true;
+    // The classes that open no dialog in this document (the canje's ledger account, the transfer's
+    // deposits): such a row goes straight to the row check.
+    std::vector<std::uint8_t> sinDialogo;
 
   private:
     ui::Grid& grid();
@@ -116,5 +119,14 @@ class GrillaValores {
     bool tieneDialogo(int fila);
     DocumentoValores d_;
 };
+
+// One of a document's twin values grids (incoming and outgoing) on the kit: its row check (the grid's
+// secured object `objeto`, then the class and the total), the class check on the voucher code's values
+// list of its direction (`sentido`), the classes that open no dialog, the cheque locks of column 26 on
+// "IEDOCUMENTOS", and its totals when the grid is left. `d.aviso` unset: the check's message on the grid
+// in the form's validation state, on `solapas`.
+std::unique_ptr<GrillaValores> ConectarValoresGemela(DocumentoValores d, ui::TabControl& solapas,
+                                                     const char* objeto, std::uint8_t sentido,
+                                                     std::vector<std::uint8_t> sinDialogo);
 
 }  // namespace documents

@@ -21,7 +21,6 @@ namespace treasury::canje {
 namespace {
 
 constexpr std::uint8_t kIngreso = 1, kEgreso = 2;
-constexpr const char* kTablaCheques = "IEDOCUMENTOS";
 constexpr const char* kTareaCheque = "Ingreso de Canje";
 constexpr const char* kTareaCartera = "Seleccion de Cheques por Alta de un Canje";
 constexpr std::uint8_t kEnCartera = 1;
@@ -44,27 +43,17 @@ const Gemela& gemela(std::uint8_t sentido) {
 void IEMFRMCanjes::ConectarValores() {
     for (const std::uint8_t sentido : {kIngreso, kEgreso}) {
         const Gemela& gm = gemela(sentido);
-        documents::GrillaDocumento& grilla = Grilla(gm.subArea);
-        grilla.RevisarFila(s_, gm.objeto, {1, colvalores::Total});
-        auto v = std::make_unique<documents::GrillaValores>(documents::DocumentoValores{
-            *this, s_, grilla, SfrmFondo, PR_Aux_ClaseValor, PR_Aux_CodComprobante,
-            [this, &grilla](const std::string& m) {
-                documents::AvisoGrillaSolapa(*this, grilla.Grilla(), StabSolapas, m);
-            },
-            [this, sentido](int fila, int columna) {
-                SsprValores_LlenarCelda(sentido, fila, columna, nullptr);
-            },
-            nullptr,
-            [this, sentido](int fila, std::uint8_t modo) {
-                return SsprValores_AbrirDialogo(sentido, fila, modo);
-            },
-            [this, sentido] { TotalesValores(sentido); }});
-        v->columnaTotal = colvalores::Total;
-        v->valoresGrilla = sentido;
-        v->dialogoCuentaContable = false;
-        v->Conectar(colvalores::ClaveBloqueo, kTablaCheques);
-        grilla.ganchos().totales = [this, sentido] { TotalesValores(sentido); };
-        valores_[sentido - 1] = std::move(v);
+        valores_[sentido - 1] = documents::ConectarValoresGemela(
+            {*this, s_, Grilla(gm.subArea), SfrmFondo, PR_Aux_ClaseValor, PR_Aux_CodComprobante, nullptr,
+             [this, sentido](int fila, int columna) {
+                 SsprValores_LlenarCelda(sentido, fila, columna, nullptr);
+             },
+             nullptr,
+             [this, sentido](int fila, std::uint8_t modo) {
+                 return SsprValores_AbrirDialogo(sentido, fila, modo);
+             },
+             [this, sentido] { TotalesValores(sentido); }},
+            StabSolapas, gm.objeto, sentido, {kValorCuentaContable});
     }
     ScmdCarteraCheque.onClick = [this] { ScmdCarteraCheque_Click(); };
 }

@@ -1,6 +1,7 @@
 #include "treasury/transfer/IEMFRMTransfValores.h"
 
 #include "documents/FormularioDocumento.h"
+#include "documents/GrillaValores.h"
 #include "forms/RegistroFormulario.h"
 #include "forms/Validacion.h"
 #include "forms/ValorControl.h"

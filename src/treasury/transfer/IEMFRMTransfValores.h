@@ -21,6 +21,8 @@
 // HabilitarSolapa(s) and DeshabilitarSolapa;
 // IEMFRMTransfValores_Grillas.cpp the three grids: definitions (sub-areas 1 to 3), events through the
 // kit's documents::GrillaDocumento, the stored lines' openers, loaders and row and cell fillers;
+// IEMFRMTransfValores_Valores.cpp the two values grids in entry mode (class and total checks, the
+// class button and its dialogs, the keys, the deletion with its cheque lock) and the portfolio picks;
 // IEMFRMTransfValores_Impresion.cpp "Imprimir" and Impresiones: the transfer's listing copy and its
 // report "Caratula.rpt".
 #include "data/Recordset.h"
@@ -28,6 +30,7 @@
 #include "documents/ColumnasCaratula.h"
 #include "documents/CopiaCaratula.h"
 #include "documents/GrillaDocumento.h"
+#include "documents/SeleccionCuotas.h"
 #include "forms/Aperturas.h"
 #include "forms/DefinicionTabla.h"
 #include "forms/Libreria.h"
@@ -38,6 +41,7 @@
 #include "platform/ui/Grid.h"
 #include "platform/ui/Lists.h"
 #include "reports/ReportesFormulario.h"
+#include "treasury/value_lines/LineaValorGrilla.h"
 
 #include <cstdint>
 #include <memory>
@@ -47,6 +51,10 @@
 namespace reports {
 struct Reportes;
 }
+namespace documents {
+class GrillaValores;
+struct CarteraCheques;
+}  // namespace documents
 
 namespace treasury::transfer {
 
@@ -237,6 +245,33 @@ class IEMFRMTransfValores : public forms::Formulario, public forms::ProtocoloApe
                                         data::Recordset* docContable = nullptr, int sentido = 1);
     void SsprValoresIng_LlenarCelda(int fila, int columna, const data::Recordset* linea);
     void SsprValoresEgr_LlenarCelda(int fila, int columna, const data::Recordset* linea);
+    // The values grids in entry mode (IEMFRMTransfValores_Valores.cpp), twins that differ in their
+    // direction (1 incoming, 2 outgoing): the checks, the completion of a row whose class was accepted,
+    // the class button, the keys (the entry flag `editable`) and the dialog of a row's class; a
+    // deposit, a ledger account and an interdeposit have no dialog here.
+    bool SsprValoresIng_ValidarCelda(int fila, int columna);
+    bool SsprValoresEgr_ValidarCelda(int fila, int columna);
+    bool SsprValoresIng_ValidarFila(int fila);
+    bool SsprValoresEgr_ValidarFila(int fila);
+    void SsprValoresIng_ActualizarFila(int fila, int columna);
+    void SsprValoresEgr_ActualizarFila(int fila, int columna);
+    void SsprValoresIng_ButtonClicked(int columna, int fila);
+    void SsprValoresEgr_ButtonClicked(int columna, int fila);
+    void SsprValoresIng_ProcesarTecla(int fila, int columna, int& tecla, bool editable);
+    void SsprValoresEgr_ProcesarTecla(int fila, int columna, int& tecla, bool editable);
+    treasury::ResultadoValorGrilla SsprValores_AbrirDialogo(std::uint8_t sentido, int fila,
+                                                            std::uint8_t modo);
+    // "Cheques en Tránsito" (cheques in transit into the incoming grid) and "Cartera de Cheques" (the
+    // desk's portfolio into the outgoing grid), each cheque under its record lock; one chosen row of
+    // the dialog's answer.
+    void ScmdCarteraChequeIng_Click();
+    void ScmdCarteraChequeEgr_Click();
+    bool SsprValoresIng_AgregarCheque(int n, const documents::RespuestaSeleccion& r);
+    bool SsprValoresEgr_AgregarCheque(int n, const documents::RespuestaSeleccion& r);
+    // A values grid's totals: its own, the "Totales" tab and the transfer's three.
+    void TotalesValores(std::uint8_t sentido);
+    documents::GrillaValores& Valores(std::uint8_t sentido);
+
     // Printing (IEMFRMTransfValores_Impresion.cpp). "Imprimir" reprints the stored transfer shown;
     // Impresiones (also run by the save once its commit has succeeded: it then opens the stored header
     // of GI_Cla_CAR_SUCURSAL, GL_Cla_CAR_CARATULA, and takes LOC_Caratula and LOC_Asiento as the
@@ -277,8 +312,16 @@ class IEMFRMTransfValores : public forms::Formulario, public forms::ProtocoloApe
     reports::Reportes& reportes();
     documents::CopiaDocumento CopiaTransferencia();
 
+    // The values grids' hooks on the kit; the cheques a pick adds to a grid.
+    void ConectarValores();
+    documents::CarteraCheques Cartera(std::uint8_t sentido);
+    void ElegirCartera(std::uint8_t sentido);
+    // Columns 3, 4 and 24 of a values row rebuilt from the row itself.
+    void LlenarCeldaValor(std::uint8_t sentido, int fila, int columna);
+
     data::Session& s_;
     std::unique_ptr<documents::GrillaDocumento> grillas_[3];
+    std::unique_ptr<documents::GrillaValores> valores_[2];
     reports::ReportesFormulario reportesPropios_;
 };
 
