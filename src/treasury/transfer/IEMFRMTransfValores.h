@@ -21,6 +21,7 @@
 // HabilitarSolapa(s) and DeshabilitarSolapa;
 // IEMFRMTransfValores_Grillas.cpp the three grids: definitions (sub-areas 1 to 3), events through the
 // kit's documents::GrillaDocumento, the stored lines' openers, loaders and row and cell fillers;
+// IEMFRMTransfValores_Encabezado.cpp the header's checks, leave handlers, lookups and voucher code;
 // IEMFRMTransfValores_Valores.cpp the two values grids in entry mode (class and total checks, the
 // class button and its dialogs, the keys, the deletion with its cheque lock) and the portfolio picks;
 // IEMFRMTransfValores_Impresion.cpp "Imprimir" and Impresiones: the transfer's listing copy and its
@@ -206,6 +207,24 @@ class IEMFRMTransfValores : public forms::Formulario, public forms::ProtocoloApe
     void ScmdCambios_Click();
     void Form_KeyDown(int& tecla, int shift);
 
+    // The header of a new transfer (IEMFRMTransfValores_Encabezado.cpp): the numbered field checks
+    // (7 desk, 10 voucher code, 14 entry date, 16 rate, 17 reference, 19 print, 23 and 25 the values
+    // totals, 35 the net), true when the field passes, the message shown otherwise; the whole check of
+    // the save, false silently unless the save button is the active control; whether a grid's first row
+    // holds a movement; the leave handlers, the two lookups and the acceptance of a voucher code (false
+    // when its accounting document is missing and the previous code came back).
+    bool ValidarCampo(int campo, ui::Control& control, const std::string& etiqueta);
+    bool ValidarForm();
+    bool ExisteFilaNoVacia();
+    void FintCaja_LostFocus();
+    void FmskCodComp_LostFocus();
+    void FmskFechaIngreso_LostFocus();
+    void FtxtReferencia_LostFocus();
+    void McboImprime_LostFocus();
+    void ScmdAyuCaja_Click();
+    void ScmdAyuCodComp_Click();
+    bool AceptarCodComprobante();
+
     // The numbered field loader and the stored transfer (IEMFRMTransfValores_Campos.cpp).
     // `rs`: the stored carátula the value comes from (PR_Mae_Caratulas), nullptr for the form's lookups.
     void LlenarCampo(int campo, ui::Control* control = nullptr, data::Recordset* rs = nullptr);
@@ -304,8 +323,13 @@ class IEMFRMTransfValores : public forms::Formulario, public forms::ProtocoloApe
     void ValoresNuevaTransferencia();
     void EnfocarNuevaTransferencia();
     void CaptionPorSolapa();
-    bool ValidarForm();
     bool GrabarForm();
+    // The header's handlers; a field's refusal ("" when it passes), the outgoing portfolio cheques'
+    // desk and the net's checks.
+    void ConectarEncabezado();
+    std::string FallaCampo(int campo, const std::string& etiqueta);
+    std::string ChequeFueraDeCaja();
+    std::string FallaTotalNeto();
     bool edicion() const { return Action == 1; }
     std::int16_t SucursalEncabezado() const;
 

@@ -24,12 +24,7 @@ class ValoresCanje : public Canjes, protected tesoreriatest::DialogosValor {
     void SetUp() override {
         Canjes::SetUp();
         if (IsSkipped()) return;
-        admin->execute(
-            "INSERT INTO IECLASESVALORES (CVA_CODIGO, CVA_DENOMINACION, CVA_ABREVIATURA) VALUES (1, "
-            "'Efectivo', 'EFE'), (2, 'Cheque', 'CHE'), (3, 'Depósito', 'DEP'), (4, 'Tarjeta', 'TAR'), (8, "
-            "'Cuenta Contable', 'CTA'), (9, 'Interdepósito', 'INT')");
-        sustituirDialogos(s(), {"MFRMValorEfectivo", "MFRMValorCheque", "IEMFRMValorDeposito",
-                                "IEMFRMValorTarjeta", "MFRMValorCuentaContable", "IEMFRMValorInterdeposito"});
+        clasesYDialogos(*admin, s());
     }
     void TearDown() override {
         dialogos_.clear();

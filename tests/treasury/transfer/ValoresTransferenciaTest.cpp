@@ -23,22 +23,17 @@ class ValoresTransferencia : public Transferencias, protected tesoreriatest::Dia
     void SetUp() override {
         Transferencias::SetUp();
         if (IsSkipped()) return;
-        admin->execute(
-            "INSERT INTO IECLASESVALORES (CVA_CODIGO, CVA_DENOMINACION, CVA_ABREVIATURA) VALUES (1, "
-            "'Efectivo', 'EFE'), (2, 'Cheque', 'CHE'), (3, 'Depósito', 'DEP'), (4, 'Tarjeta', 'TAR')");
-        sustituirDialogos(s(), {"MFRMValorEfectivo", "MFRMValorCheque", "IEMFRMValorDeposito",
-                                "IEMFRMValorTarjeta", "IEMFRMValorInterdeposito"});
+        clasesYDialogos(*admin, s());
     }
     void TearDown() override {
         dialogos_.clear();
         Transferencias::TearDown();
     }
-    // A new transfer with both values tabs open and the voucher code CB-INVAL.
+    // A new transfer of the voucher code CB-INVAL, typed, with both values tabs open.
     void nueva(const std::function<void(IEMFRMTransfValores&)>& usuario) {
         abrir(1, [&](IEMFRMTransfValores& f) {
-            treasury::AbrirCodComprobante(s(), "CB", "INVAL", f.PR_Aux_CodComprobante);
-            f.FmskFechaIngreso.setText("02/12/2024");
-            f.HabilitarSolapa(tab::ValoresIng);
+            codigo(f, "CBINVAL", f.FmskFechaIngreso);
+            // The outgoing grid too, for the twins' differences.
             f.HabilitarSolapa(tab::ValoresEgr);
             usuario(f);
             f.clickControl(f.SCMDSalir);
