@@ -16,6 +16,12 @@ void poblarValoresCanje(db::Connection& c) {
                 "INSERT INTO IETCOMPROBTCODIGOVAL (CCV_TIPO, CCV_CODIGO, CCV_TABLAVALORES, CCV_CLASEVALOR) "
                 "VALUES ('CB', 'CJ', ?, ?)",
                 {db::Value(grilla), db::Value(clase)});
+    // The portfolio's peso cheques carry their amount in pesos, as a receipt stores them.
+    insertar(
+        c,
+        "UPDATE IEDOCUMENTOS SET DOC_TOTAL = DOC_TOTALMONEDA, DOC_CAMBIOMONEDA = 1 WHERE DOC_ESTADODOC = 1 "
+        "AND DOC_CODIGOMONEDA = 1 AND DOC_TOTAL IS NULL",
+        {});
 }
 
 }  // namespace demo

@@ -1586,6 +1586,74 @@ TEST_F(Demo, TheStoredTransfersShowTheirLinesAndANewOneOpensOnTheDemo) {
     });
 }
 
+// A new transfer of the supervisor's operator on the demo, as a user fills it: the outgoing code, the
+// reference, two cheques of the portfolio, of which the one in the collections desk cannot leave the
+// treasury desk; without it the transfer reaches its totals. The incoming code opens the incoming tab.
+TEST_F(Demo, ANewTransfersHeaderAndPortfolioAreFilledOnTheDemo) {
+    enSesion([&](ui::TestHost& host, data::Session& s) {
+        treasury::RegistrarFormularios();
+        treasury::transfer::RegistrarFormularios();
+        forms::Libreria libreria(host);
+        forms::InicializarLibreria(libreria, s.GLO_Usuario, s.GLO_Conexion);
+        s.GLO_OperadorGrupo = 1;
+        s.GLO_OperadorCodigo = 1;
+        host.onModal("IEMFRMSelCheques", [&](ui::Form& f) {
+            auto& d = dynamic_cast<lookups::IEMFRMSelCheques&>(f);
+            d.McboClaseValor.setFocus();
+            d.McboClaseValor.setListIndex(d.McboClaseValor.findItemData(2));
+            d.grilla.setFocus();
+            ASSERT_GE(d.grilla.maxRows(), 4);
+            EXPECT_EQ(d.grilla.text(1, 4), "00012345");
+            EXPECT_EQ(d.grilla.text(4, 4), "40021877");
+            d.grilla.userClickCell(2, 4);
+            d.grilla.userClickCell(1, 4);
+            d.grilla.userClickCell(4, 4);
+            d.clickControl(d.SCMDSeleccionar);
+        });
+        host.onModal("IEMFRMTransfValores", [&](ui::Form& f) {
+            auto& t = dynamic_cast<treasury::transfer::IEMFRMTransfValores&>(f);
+            namespace tab = treasury::transfer::solapa;
+            const auto tipear = [&](ui::Control& c, std::string valor, ui::Control& siguiente) {
+                c.setFocus();
+                forms::CMAsignaControl(t, c, false, "", valor);
+                siguiente.setFocus();
+            };
+            tipear(t.FmskCodComp, "CBRCVAL", t.FmskFechaIngreso);
+            EXPECT_TRUE(t.StabSolapas.tabEnabled(tab::ValoresIng - 1));
+            EXPECT_FALSE(t.StabSolapas.tabEnabled(tab::ValoresEgr - 1));
+            tipear(t.FmskCodComp, "CBENVAL", t.FmskFechaIngreso);
+            EXPECT_FALSE(t.StabSolapas.tabEnabled(tab::ValoresIng - 1));
+            EXPECT_TRUE(t.StabSolapas.tabEnabled(tab::ValoresEgr - 1));
+            tipear(t.FtxtReferencia, "Envío a Cobranzas", t.McboImprime);
+            t.StabSolapas.setTab(tab::ValoresEgr - 1);
+            t.clickControl(t.ScmdCarteraChequeEgr);
+            ui::Grid& g = t.SsprValoresEgr;
+            ASSERT_EQ(g.dataRowCnt(), 2);
+            EXPECT_EQ(g.value(1, 5), "00012345");
+            EXPECT_EQ(db::Currency::parse(t.FdblValoresEgrTotal.value()), db::Currency::parse("-348750"));
+            host.expectMessage(
+                "La Caja seleccionada no puede darle Salida al Cheque 11-40021877\r\nCAJA ACTUAL -> "
+                "Sucursal : 1 Caja : 2",
+                ui::MsgResult::OK, "Mensaje de Validacion");
+            EXPECT_FALSE(t.ValidarCampo(25, t.FdblValoresEgrTotal, "Total de Valores Egresos"));
+            // Without it, the totals.
+            forms::TablaSubArea(t, tab::ValoresEgr).FilaMarcada = 2;
+            host.expectMessage("Está a punto de Eliminar la Fila Número 2", ui::MsgResult::OK);
+            int tecla = ui::keys::Delete;
+            t.SsprValoresEgr_ProcesarTecla(1, 1, tecla, true);
+            EXPECT_TRUE(t.ValidarCampo(25, t.FdblValoresEgrTotal, "Total de Valores Egresos"));
+            t.clickControl(t.SCMDGrabar);
+            EXPECT_EQ(t.StabSolapas.tab(), tab::Totales - 1);
+            EXPECT_EQ(db::Currency::parse(t.FdblTotalEgresos.value()), db::Currency::parse("250000"));
+            t.clickControl(t.SCMDSalir);
+        });
+        forms::Apertura a{s, "IEMFRMTransfValores"};
+        a.propiedades = {{"Action", db::Value::byte(1)}, {"primeractivacion", db::Value(true)}};
+        EXPECT_TRUE(forms::AbrirFormulario(a));
+        EXPECT_EQ(host.pendingAnswers(), 0u);
+    });
+}
+
 // The demo's canje 1-60 of account 1001: its current-account movement of class 16 and its journal entry
 // name it, and the analytic query's opening shows it balanced with a line in each of its seven sections.
 TEST_F(Demo, TheStoredCanjeIsNamedByItsMovementAndShowsItsSections) {
@@ -1674,6 +1742,8 @@ TEST_F(Demo, ANewCanjesValuesAreTypedAndPickedOnTheDemo) {
                 EXPECT_EQ(egr.value(fila, treasury::canje::colvalores::ClaveBloqueo).size(), 37u) << fila;
                 EXPECT_TRUE(egr.locked(fila, 1)) << fila;
             }
+            EXPECT_LT(db::Currency::parse(k.FdblValoresEgrTotal.value()).value_or(db::Currency{}),
+                      db::Currency{});
             EXPECT_EQ(s.conexion->scalar("SELECT COUNT(*) FROM IEBLOQUEOS WHERE BLO_TABLA = 'IEDOCUMENTOS'")
                           .toInt32(),
                       2);
