@@ -49,10 +49,10 @@ void AvisoGrillaSolapa(forms::Formulario& f, ui::Grid& g, ui::TabControl& solapa
     forms::DesactivarEstadoError(f, g, &solapas, lista);
 }
 
-void ClaseValorComoTexto(ui::Grid& g) {
+void ClaseValorComoTexto(ui::Grid& g, ui::Alignment alineacion) {
     ui::CellFormat tipo;
     tipo.type = ui::CellType::Edit;
-    tipo.alignment = ui::Alignment::Right;
+    tipo.alignment = alineacion;
     g.setColumnFormat(1, tipo);
 }
 

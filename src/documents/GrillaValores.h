@@ -32,8 +32,9 @@ void AvisoGrillaSolapa(forms::Formulario& f, ui::Grid& g, ui::TabControl& solapa
                        const std::string& mensaje);
 
 // The class is typed by its abbreviation ("EFE") or its code: column 1 takes text, which the class
-// check turns into the code.
-void ClaseValorComoTexto(ui::Grid& g);
+// check turns into the code. Right-aligned, the Qt host sizes the column for an amount; a form laid out
+// to its grid's width takes it left-aligned.
+void ClaseValorComoTexto(ui::Grid& g, ui::Alignment alineacion = ui::Alignment::Right);
 
 // A cell's whole number; nullopt when empty or not a whole number.
 std::optional<long long> NumeroCeldaValor(const std::string& texto);

@@ -65,7 +65,7 @@ void IEMFRMTransfValores::SsprDCContabilidad_InicializarSpread() {
 void IEMFRMTransfValores::SsprValoresIng_InicializarSpread() {
     forms::ConManejoError(host(), false, [&] {
         documents::DefinirGrillaValores(SsprValoresIng, Tabla(solapa::ValoresIng), kFilasVisibles);
-        documents::ClaseValorComoTexto(SsprValoresIng);
+        documents::ClaseValorComoTexto(SsprValoresIng, ui::Alignment::Left);
         return true;
     });
 }
@@ -73,7 +73,7 @@ void IEMFRMTransfValores::SsprValoresIng_InicializarSpread() {
 void IEMFRMTransfValores::SsprValoresEgr_InicializarSpread() {
     forms::ConManejoError(host(), false, [&] {
         documents::DefinirGrillaValores(SsprValoresEgr, Tabla(solapa::ValoresEgr), kFilasVisibles);
-        documents::ClaseValorComoTexto(SsprValoresEgr);
+        documents::ClaseValorComoTexto(SsprValoresEgr, ui::Alignment::Left);
         return true;
     });
 }

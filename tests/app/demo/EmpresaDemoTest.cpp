@@ -98,6 +98,21 @@ void elegirPrimerCodigo(ui::TestHost& host, std::vector<std::string>& ofrecidos)
     });
 }
 
+// The cheque multi-selection as a user answers it: the cheques' class chosen, the list's numbers kept in
+// `listados`, the rows clicked (after the click that brings the focus) and chosen.
+void elegirCheques(ui::TestHost& host, std::vector<int> filas, std::vector<std::string>& listados) {
+    host.onModal("IEMFRMSelCheques", [filas, &listados](ui::Form& f) {
+        auto& d = dynamic_cast<lookups::IEMFRMSelCheques&>(f);
+        d.McboClaseValor.setFocus();
+        d.McboClaseValor.setListIndex(d.McboClaseValor.findItemData(2));
+        d.grilla.setFocus();
+        for (int fila = 1; fila <= d.grilla.maxRows(); ++fila) listados.push_back(d.grilla.text(fila, 4));
+        d.grilla.userClickCell(2, 4);
+        for (int fila : filas) d.grilla.userClickCell(fila, 4);
+        d.clickControl(d.SCMDSeleccionar);
+    });
+}
+
 class Demo : public ::testing::Test {
   protected:
     Demo() {
@@ -1597,19 +1612,8 @@ TEST_F(Demo, ANewTransfersHeaderAndPortfolioAreFilledOnTheDemo) {
         forms::InicializarLibreria(libreria, s.GLO_Usuario, s.GLO_Conexion);
         s.GLO_OperadorGrupo = 1;
         s.GLO_OperadorCodigo = 1;
-        host.onModal("IEMFRMSelCheques", [&](ui::Form& f) {
-            auto& d = dynamic_cast<lookups::IEMFRMSelCheques&>(f);
-            d.McboClaseValor.setFocus();
-            d.McboClaseValor.setListIndex(d.McboClaseValor.findItemData(2));
-            d.grilla.setFocus();
-            ASSERT_GE(d.grilla.maxRows(), 4);
-            EXPECT_EQ(d.grilla.text(1, 4), "00012345");
-            EXPECT_EQ(d.grilla.text(4, 4), "40021877");
-            d.grilla.userClickCell(2, 4);
-            d.grilla.userClickCell(1, 4);
-            d.grilla.userClickCell(4, 4);
-            d.clickControl(d.SCMDSeleccionar);
-        });
+        std::vector<std::string> listados;
+        elegirCheques(host, {1, 4}, listados);
         host.onModal("IEMFRMTransfValores", [&](ui::Form& f) {
             auto& t = dynamic_cast<treasury::transfer::IEMFRMTransfValores&>(f);
             namespace tab = treasury::transfer::solapa;
@@ -1627,6 +1631,9 @@ TEST_F(Demo, ANewTransfersHeaderAndPortfolioAreFilledOnTheDemo) {
             tipear(t.FtxtReferencia, "Envío a Cobranzas", t.McboImprime);
             t.StabSolapas.setTab(tab::ValoresEgr - 1);
             t.clickControl(t.ScmdCarteraChequeEgr);
+            ASSERT_GE(listados.size(), 4u);
+            EXPECT_EQ(listados[0], "00012345");
+            EXPECT_EQ(listados[3], "40021877");
             ui::Grid& g = t.SsprValoresEgr;
             ASSERT_EQ(g.dataRowCnt(), 2);
             EXPECT_EQ(g.value(1, 5), "00012345");
@@ -1710,17 +1717,8 @@ TEST_F(Demo, ANewCanjesValuesAreTypedAndPickedOnTheDemo) {
             e.pressKey(9);
             e.clickControl(e.ScmdGrabar);
         });
-        host.onModal("IEMFRMSelCheques", [&](ui::Form& f) {
-            auto& d = dynamic_cast<lookups::IEMFRMSelCheques&>(f);
-            d.McboClaseValor.setFocus();
-            d.McboClaseValor.setListIndex(d.McboClaseValor.findItemData(2));
-            d.grilla.setFocus();
-            ASSERT_GE(d.grilla.maxRows(), 2);
-            d.grilla.userClickCell(2, 4);
-            d.grilla.userClickCell(1, 4);
-            d.grilla.userClickCell(2, 4);
-            d.clickControl(d.SCMDSeleccionar);
-        });
+        std::vector<std::string> listados;
+        elegirCheques(host, {1, 2}, listados);
         host.onModal("IEMFRMCanjes", [&](ui::Form& f) {
             auto& k = dynamic_cast<treasury::canje::IEMFRMCanjes&>(f);
             treasury::AbrirCodComprobante(s, "CB", "CJ", k.PR_Aux_CodComprobante);
