@@ -1,6 +1,7 @@
 #include "data/Bloqueos.h"
 
 #include "data/Errores.h"
+#include "platform/os/Text.h"
 
 #include <algorithm>
 #include <array>
@@ -68,11 +69,16 @@ bool insertarBloqueo(Session& s, db::Connection& bloqueos, std::string_view base
     return true;
 }
 
+// Host names as Windows compares them: blanks around and letter case do not count.
+bool mismaMaquina(const db::Value& maquina, const std::string& nombrePC) {
+    return os::upperCase(os::Trim(maquina.toText())) == os::upperCase(os::Trim(nombrePC));
+}
+
 // The check and the insertion. A race lost to another station's insertion is the signal to check
 // again, which then shows the winner's lock with its choice: the engine's duplicate-key error never
 // reaches the user.
 Resultado intentarBloqueo(Session& s, std::string_view base, std::string_view tabla, std::string_view clave,
-                          std::string_view tarea, std::chrono::seconds espera) {
+                          std::string_view tarea, std::chrono::seconds espera, bool mismoPuesto) {
     db::Connection& bloqueos = conexionBloqueos(s);
     db::Connection& graba = *s.Graba_conexion;
     long long ultimoControl = s.host.now();
@@ -91,7 +97,9 @@ Resultado intentarBloqueo(Session& s, std::string_view base, std::string_view ta
         if (!rs.eof()) {
             texto = MensajeRecursoBloqueado(base, tabla, clave, rs["BLO_USUARIO"], rs["BLO_MAQUINA"],
                                             rs["BLO_TAREA"], rs["BLO_HORA"]);
-            propio = rs["BLO_USUARIO"].toText() == s.GLO_UsuarioBloqueo && rs["BLO_TAREA"].toText() == tarea;
+            propio = rs["BLO_USUARIO"].toText() == s.GLO_UsuarioBloqueo &&
+                     rs["BLO_TAREA"].toText() == tarea &&
+                     (!mismoPuesto || mismaMaquina(rs["BLO_MAQUINA"], s.GLO_NombrePC));
         } else if (insertarBloqueo(s, bloqueos, base, tabla, clave, tarea)) {
             break;
         } else if (++carreras < kCarrerasSeguidas) {
@@ -196,15 +204,29 @@ std::string MensajeRecursoBloqueado(std::string_view base, std::string_view tabl
     return t;
 }
 
-bool IEBloquearReg(Session& s, std::string_view base, std::string_view tabla, std::string_view clave,
-                   std::string_view tarea, std::optional<std::int16_t> espera) {
+namespace {
+
+bool bloquear(Session& s, std::string_view base, std::string_view tabla, std::string_view clave,
+              std::string_view tarea, std::optional<std::int16_t> espera, bool mismoPuesto) {
     std::chrono::seconds pausa{espera ? *espera : 3};
     try {
-        return intentarBloqueo(s, base, tabla, clave, tarea, pausa) != Resultado::Rechazado;
+        return intentarBloqueo(s, base, tabla, clave, tarea, pausa, mismoPuesto) != Resultado::Rechazado;
     } catch (const std::exception& e) {
         MostrarErrorRDO(s, e);
         return false;
     }
+}
+
+}  // namespace
+
+bool IEBloquearReg(Session& s, std::string_view base, std::string_view tabla, std::string_view clave,
+                   std::string_view tarea, std::optional<std::int16_t> espera) {
+    return bloquear(s, base, tabla, clave, tarea, espera, false);
+}
+
+bool IEBloquearRegPuesto(Session& s, std::string_view base, std::string_view tabla, std::string_view clave,
+                         std::string_view tarea, std::optional<std::int16_t> espera) {
+    return bloquear(s, base, tabla, clave, tarea, espera, true);
 }
 
 bool IEDesbloquearReg(Session& s, std::string_view base, std::string_view tabla, std::string_view clave) {

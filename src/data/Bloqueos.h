@@ -38,6 +38,11 @@ inline constexpr std::string_view kBaseDeDatos = "BASE_DE_DATOS";
 // seconds between a Retry and the next check (3 when not given).
 bool IEBloquearReg(Session& s, std::string_view base, std::string_view tabla, std::string_view clave,
                    std::string_view tarea, std::optional<std::int16_t> espera = std::nullopt);
+// The same for a record one user must not take twice from two stations (a portfolio cheque): his own
+// lock of the same task counts as his, and may be broken, only when it was taken on this workstation
+// (BLO_MAQUINA); from another one it is asked about as anyone else's.
+bool IEBloquearRegPuesto(Session& s, std::string_view base, std::string_view tabla, std::string_view clave,
+                         std::string_view tarea, std::optional<std::int16_t> espera = std::nullopt);
 // Deletes the lock row; True also when there was none.
 bool IEDesbloquearReg(Session& s, std::string_view base, std::string_view tabla, std::string_view clave);
 // Deletes every lock of the user; an empty user deletes every row of the table.

@@ -64,15 +64,11 @@ db::Currency uno() {
     return db::Currency::fromUnits(db::Currency::kScale);
 }
 // The restriction of the user on an entity of the header (its two boxes).
-bool restriccion(EncabezadoTesoreria& e, int accion, const char* tipo, const ui::IntegerBox& uen,
+bool restriccion(data::Session& s, int accion, const char* tipo, const ui::IntegerBox& uen,
                  const ui::IntegerBox& codigo) {
-    return permisos::VerificarRestriccionUsuario(e.s, e.s.GLO_CodigoUEN, e.s.GLO_Usuario, tipo,
+    return permisos::VerificarRestriccionUsuario(s, s.GLO_CodigoUEN, s.GLO_Usuario, tipo,
                                                  recortado(uen.value()), recortado(codigo.value()), "", "",
                                                  treasury::ObtenerLetraAccion(accion));
-}
-bool fisicaAjena(EncabezadoTesoreria& e) {
-    const db::Value fisica = data::CampoSiHay(&e.registroCaja, "CAJ_SUCURSALFISICA");
-    return !fisica.isNull() && fisica.toInt32Or(-1) != e.s.GLO_CodigoUEN;
 }
 
 }  // namespace
@@ -557,26 +553,45 @@ std::string MensajeInvalido(const std::string& etiqueta) {
     return std::string(kCrLf) + "El dato " + os::upperCase(etiqueta) + " es Inválido.";
 }
 
-std::string ValidarCaja(EncabezadoTesoreria& e, int accion, const std::string& etiqueta) {
-    if (vacio(e.caja)) return ObligatorioEncabezado(etiqueta);
-    if (!restriccion(e, accion, "7", e.uenDocumento, e.caja)) return kAccesoDenegado;
-    e.llenarCampo(9, nullptr);
-    if (!data::TieneFila(&e.registroCaja)) return "Caja Inexistente";
-    if (!treasury::EsCajaHabilitadaOperador(e.s, e.sucursal, e.grupoOperador, e.codigoOperador,
-                                            NumeroTexto(e.caja.value())))
+std::string ValidarCajaDocumento(data::Session& s, const CajaDocumento& c, int accion,
+                                 const std::string& etiqueta) {
+    if (vacio(c.caja)) return ObligatorioEncabezado(etiqueta);
+    if (!restriccion(s, accion, "7", c.uen, c.caja)) return kAccesoDenegado;
+    c.abrir();
+    if (!data::TieneFila(&c.registro)) return "Caja Inexistente";
+    if (!treasury::EsCajaHabilitadaOperador(s, c.sucursal, c.grupo, c.operador, NumeroTexto(c.caja.value())))
         return "Caja no habilitada para Operador";
-    return fisicaAjena(e) ? "Caja no habilitada para UEN Física Local" : "";
+    return CajaFisicaAjena(s, c.registro) ? "Caja no habilitada para UEN Física Local" : "";
+}
+
+bool CajaFisicaAjena(data::Session& s, const data::Recordset& caja) {
+    const db::Value fisica = data::CampoSiHay(&caja, "CAJ_SUCURSALFISICA");
+    return !fisica.isNull() && fisica.toInt32Or(-1) != s.GLO_CodigoUEN;
+}
+
+std::string ValidarFechaIngresoDocumento(data::Session& s, const ui::MaskBox& fechaIngreso,
+                                         const std::string& etiqueta, std::optional<db::DateTime>& fecha) {
+    const std::string t = recortado(fechaIngreso.unFmtText());
+    if (t.empty()) return ObligatorioEncabezado(etiqueta);
+    if (!forms::ValidarFecha("DDMMAAAA", t)) return "Fecha Invalida";
+    fecha = db::DateTime::date(std::atoi(t.substr(4, 4).c_str()), std::atoi(t.substr(2, 2).c_str()),
+                               std::atoi(t.substr(0, 2).c_str()));
+    if (!treasury::VerificarFechaIngreso(s, *fecha)) return "Fecha Invalida";
+    return "";
+}
+
+std::string ValidarCaja(EncabezadoTesoreria& e, int accion, const std::string& etiqueta) {
+    return ValidarCajaDocumento(e.s,
+                                {e.uenDocumento, e.caja, e.sucursal, e.grupoOperador, e.codigoOperador,
+                                 [&] { e.llenarCampo(9, nullptr); }, e.registroCaja},
+                                accion, etiqueta);
 }
 
 std::string ValidarFechaIngreso(EncabezadoTesoreria& e, const std::string& etiqueta, bool periodoCtaCte) {
-    const std::string t = recortado(e.fechaIngreso.unFmtText());
-    if (t.empty()) return ObligatorioEncabezado(etiqueta);
-    if (!forms::ValidarFecha("DDMMAAAA", t)) return "Fecha Invalida";
-    const db::DateTime fecha =
-        db::DateTime::date(std::atoi(t.substr(4, 4).c_str()), std::atoi(t.substr(2, 2).c_str()),
-                           std::atoi(t.substr(0, 2).c_str()));
-    if (!treasury::VerificarFechaIngreso(e.s, fecha)) return "Fecha Invalida";
-    if (periodoCtaCte && treasury::EsPeriodoCerradoCtaCte(e.s, treasury::conexionLectura(e.s), fecha))
+    std::optional<db::DateTime> fecha;
+    const std::string falla = ValidarFechaIngresoDocumento(e.s, e.fechaIngreso, etiqueta, fecha);
+    if (!falla.empty()) return falla;
+    if (periodoCtaCte && treasury::EsPeriodoCerradoCtaCte(e.s, treasury::conexionLectura(e.s), *fecha))
         return "Vencimiento corresponde a período cerrado de Cuenta Corriente";
     return "";
 }
@@ -593,7 +608,7 @@ std::string ValidarUenCuenta(EncabezadoTesoreria& e, const std::string& etiqueta
 
 std::string ValidarCuenta(EncabezadoTesoreria& e, int accion, const std::string& etiqueta, bool bloqueo) {
     if (vacio(e.codigoCuenta)) return ObligatorioEncabezado(etiqueta);
-    if (!restriccion(e, accion, "1", e.uenCuenta, e.codigoCuenta)) return kAccesoDenegado;
+    if (!restriccion(e.s, accion, "1", e.uenCuenta, e.codigoCuenta)) return kAccesoDenegado;
     e.llenarCampo(15, nullptr);
     if (!data::TieneFila(&e.cuentaRow)) return "Cuenta Inexistente";
     if (bloqueo && !vacio(e.uenCuenta) &&
@@ -767,7 +782,7 @@ std::string ValidarReferencias(EncabezadoTesoreria& e, const data::Recordset& op
                                const data::Recordset& docContable, const data::Recordset& tipoComprobante,
                                const ui::DecimalBox& neto) {
     if (!data::TieneFila(&e.registroCaja)) return "Caja Inexistente";
-    if (fisicaAjena(e)) return "Caja no habilitada para UEN Física Local";
+    if (CajaFisicaAjena(e.s, e.registroCaja)) return "Caja no habilitada para UEN Física Local";
     if (!data::TieneFila(&operador)) return "Operador Inexistente";
     if (!data::TieneFila(&docContable)) return "Documento Contable Inexistente";
     if (!data::TieneFila(&tipoComprobante)) return "Tipo de Comprobante Inexistente";

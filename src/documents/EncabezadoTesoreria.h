@@ -221,8 +221,26 @@ void RechazarDistribucion(ui::Form& form, ui::TabControl& solapas, ui::Button& d
 // "\r\nEl dato <ETIQUETA> es obligatorio." and "... es Inválido.".
 std::string ObligatorioEncabezado(const std::string& etiqueta);
 std::string MensajeInvalido(const std::string& etiqueta);
-// Field 8: mandatory, the user's restriction on the desk, the desk (opened), the operator's desk, the
-// local physical UEN.
+// A treasury document's cash desk: the branch box (as the user's restriction takes it) and the desk's,
+// the document's branch and operator, and the desk's row that `abrir` opens.
+struct CajaDocumento {
+    const ui::IntegerBox& uen;
+    const ui::IntegerBox& caja;
+    std::int16_t sucursal, grupo, operador;
+    std::function<void()> abrir;
+    const data::Recordset& registro;
+};
+// Mandatory, the user's restriction on the desk (entity type "7", the operation letter of `accion`),
+// the desk (opened), the operator's desk, the local physical UEN.
+std::string ValidarCajaDocumento(data::Session& s, const CajaDocumento& c, int accion,
+                                 const std::string& etiqueta);
+// The desk's physical UEN is set and not this installation's (GLO_CodigoUEN).
+bool CajaFisicaAjena(data::Session& s, const data::Recordset& caja);
+// Mandatory, a date ("DDMMAAAA"), inside the entry window around the cash date (option 150); the date
+// read in `fecha`.
+std::string ValidarFechaIngresoDocumento(data::Session& s, const ui::MaskBox& fechaIngreso,
+                                         const std::string& etiqueta, std::optional<db::DateTime>& fecha);
+// Field 8: ValidarCajaDocumento on the header's boxes.
 std::string ValidarCaja(EncabezadoTesoreria& e, int accion, const std::string& etiqueta);
 // Field 12: mandatory, a date, the entry window (option 150), and with `periodoCtaCte` not in a closed
 // current-account period.

@@ -12,9 +12,14 @@
 #include "treasury/LineaValor.h"
 #include "treasury/TablasReferencia.h"
 
+#include <algorithm>
+
 namespace documents {
 
 namespace {
+
+// The key of the record lock a cheque row holds.
+constexpr int kColumnaClaveCheque = 26;
 
 bool esNumerico(const std::string& tipo) {
     for (const char* t : {"BYT", "INT", "LNG", "SNG", "DBL", "BOO"})
@@ -44,10 +49,10 @@ void AvisoGrillaSolapa(forms::Formulario& f, ui::Grid& g, ui::TabControl& solapa
     forms::DesactivarEstadoError(f, g, &solapas, lista);
 }
 
-void ClaseValorComoTexto(ui::Grid& g) {
+void ClaseValorComoTexto(ui::Grid& g, ui::Alignment alineacion) {
     ui::CellFormat tipo;
     tipo.type = ui::CellType::Edit;
-    tipo.alignment = ui::Alignment::Right;
+    tipo.alignment = alineacion;
     g.setColumnFormat(1, tipo);
 }
 
@@ -83,7 +88,7 @@ std::vector<forms::PropiedadApertura> PropiedadesValor(std::uint8_t clase, bool 
     } else if (clase == kValorEfectivo || clase == kValorTarjeta) {
         agregar(moneda);
         if (clase == kValorTarjeta)
-            agregar({{"FI_PorCupon", db::Value(true)}, {"FI_OrigenCupon", db::Value(-1)}});
+            agregar({{"FI_PorCupon", db::Value(true)}, {"FI_OrigenCupon", db::Value(e.origenCupon)}});
     } else if (clase == kValorDeposito || clase == kValorInterdeposito) {
         if (clase == kValorDeposito) agregar(moneda);
         if (clase == kValorInterdeposito) agregar({{"TipoModificacion", db::Value::byte(0)}});
@@ -104,8 +109,27 @@ std::vector<forms::PropiedadApertura> PropiedadesValor(std::uint8_t clase, bool 
     return p;
 }
 
+treasury::ResultadoValorGrilla AbrirDialogoValor(ui::Form& documento, data::Session& s, ui::Grid& g,
+                                                 forms::DefinicionTabla& t, int fila, std::int16_t sucursal,
+                                                 std::uint8_t ingresoEgreso, std::uint8_t modo,
+                                                 const EntradasValor& e, std::function<bool()> validarClase) {
+    const std::uint8_t clase = claseFila(g, fila);
+    treasury::PedidoValorGrilla p{documento, g, t, fila, sucursal, ingresoEgreso, modo};
+    const bool edita = modo == 2;
+    p.pasarGrilla = clase != treasury::kValorEfectivo;
+    p.propiedades = PropiedadesValor(clase, edita, e);
+    if (edita) p.validarClase = std::move(validarClase);
+    return treasury::EditarValorGrillaClase(s, p);
+}
+
 ui::Grid& GrillaValores::grid() {
     return d_.grilla.Grilla();
+}
+
+bool GrillaValores::tieneDialogo(int fila) {
+    const std::uint8_t clase = claseFila(grid(), fila);
+    if (std::find(sinDialogo.begin(), sinDialogo.end(), clase) != sinDialogo.end()) return false;
+    return !treasury::FormularioClaseValor(clase).empty();
 }
 
 void GrillaValores::Conectar(int columnaClave, const std::string& tablaBloqueo) {
@@ -114,7 +138,7 @@ void GrillaValores::Conectar(int columnaClave, const std::string& tablaBloqueo) 
     v.recalcularCelda = [this](int fila, int columna) { RecalcularCelda(fila, columna); };
     v.editarLinea = [this](int fila, int columna) { return EditarLinea(fila, columna); };
     v.verLinea = [this](int fila, int columna) {
-        if (columna == 1) d_.abrirDialogo(fila, 4);
+        if (columna == 1 && tieneDialogo(fila)) d_.abrirDialogo(fila, 4);
     };
     v.procesarTecla = [this](int fila, int columna, int& tecla, bool ingreso) {
         // Rows are only added at the end.
@@ -201,7 +225,7 @@ void GrillaValores::RecalcularCelda(int fila, int columna) {
 bool GrillaValores::EditarLinea(int fila, int columna) {
     if (columna != 1) return true;
     ui::Grid& g = grid();
-    if (treasury::FormularioClaseValor(claseFila(g, fila)).empty()) return true;
+    if (!tieneDialogo(fila)) return true;
     if (d_.abrirDialogo(fila, 2) == treasury::ResultadoValorGrilla::Aceptado) return true;
     if (!db::Currency::parse(forms::ObtenerCelda(d_.form, g, fila, columnaTotal, false, ""))) {
         std::string vacio;
@@ -235,11 +259,10 @@ void GrillaValores::ElegirValor(int columna, int fila) {
             };
             forms::AsignarCelda(d_.form, g, t, fila, 1, false, "", clase);
             if (!ValidarCelda(fila, 1)) return volver();
-            if (clase != anterior) {
+            if (clase != anterior && tieneDialogo(fila)) {
                 const treasury::ResultadoValorGrilla r = d_.abrirDialogo(fila, 2);
                 if (r == treasury::ResultadoValorGrilla::Rechazado) return volver();
-                if (r == treasury::ResultadoValorGrilla::SinCambios &&
-                    !treasury::FormularioClaseValor(claseFila(g, fila)).empty()) {
+                if (r == treasury::ResultadoValorGrilla::SinCambios) {
                     grilla.Activar(fila, 1);
                     return true;
                 }
@@ -260,6 +283,24 @@ void GrillaValores::ElegirValor(int columna, int fila) {
         }
         return true;
     });
+}
+
+std::unique_ptr<GrillaValores> ConectarValoresGemela(DocumentoValores d, ui::TabControl& solapas,
+                                                     const char* objeto, std::uint8_t sentido,
+                                                     std::vector<std::uint8_t> sinDialogo) {
+    GrillaDocumento& grilla = d.grilla;
+    grilla.RevisarFila(d.s, objeto, {1, 25});
+    if (!d.aviso)
+        d.aviso = [f = &d.form, g = &grilla.Grilla(), t = &solapas](const std::string& m) {
+            AvisoGrillaSolapa(*f, *g, *t, m);
+        };
+    std::function<void()> totales = d.totales;
+    auto v = std::make_unique<GrillaValores>(std::move(d));
+    v->valoresGrilla = sentido;
+    v->sinDialogo = std::move(sinDialogo);
+    v->Conectar(kColumnaClaveCheque, "IEDOCUMENTOS");
+    grilla.ganchos().totales = std::move(totales);
+    return v;
 }
 
 }  // namespace documents

@@ -20,6 +20,7 @@
 
 #include <cstdint>
 #include <functional>
+#include <memory>
 #include <optional>
 #include <string>
 #include <vector>
@@ -31,8 +32,9 @@ void AvisoGrillaSolapa(forms::Formulario& f, ui::Grid& g, ui::TabControl& solapa
                        const std::string& mensaje);
 
 // The class is typed by its abbreviation ("EFE") or its code: column 1 takes text, which the class
-// check turns into the code.
-void ClaseValorComoTexto(ui::Grid& g);
+// check turns into the code. Right-aligned, the Qt host sizes the column for an amount; a form laid out
+// to its grid's width takes it left-aligned.
+void ClaseValorComoTexto(ui::Grid& g, ui::Alignment alineacion = ui::Alignment::Right);
 
 // A cell's whole number; nullopt when empty or not a whole number.
 std::optional<long long> NumeroCeldaValor(const std::string& texto);
@@ -71,11 +73,22 @@ struct EntradasValor {
     std::string tareaBloqueo, entregado;
     std::int32_t codigoPostal = 0;
     std::uint8_t esquemaCheques = 1;
+    // The card coupons' origin (-1 any, 0 third parties' only).
+    std::int32_t origenCupon = -1;
 };
 
 // The properties the dialog of `clase` gets (`edita` false: view mode, no lock task nor proposals).
 std::vector<forms::PropiedadApertura> PropiedadesValor(std::uint8_t clase, bool edita,
                                                        const EntradasValor& e);
+
+// The dialog of the row's class (column 1) in edit (2) or view (4) mode with the document's inputs, on
+// the row's value line of the document's branch and direction (1 incoming, 2 outgoing); a cash line
+// gets no grid, so several cash lines may share a currency. In edit mode `validarClase` checks the
+// class again once the dialog's answer is in the columns that decide it.
+treasury::ResultadoValorGrilla AbrirDialogoValor(ui::Form& documento, data::Session& s, ui::Grid& g,
+                                                 forms::DefinicionTabla& t, int fila, std::int16_t sucursal,
+                                                 std::uint8_t ingresoEgreso, std::uint8_t modo,
+                                                 const EntradasValor& e, std::function<bool()> validarClase);
 
 class GrillaValores {
   public:
@@ -97,10 +110,24 @@ class GrillaValores {
 
     int columnaTotal = 25;
     std::uint8_t valoresGrilla = 1;
+    // The classes that open no dialog in this document (the canje's ledger account, the transfer's
+    // deposits): such a row goes straight to the row check.
+    std::vector<std::uint8_t> sinDialogo;
 
   private:
     ui::Grid& grid();
+    // The document opens a dialog for the row's class.
+    bool tieneDialogo(int fila);
     DocumentoValores d_;
 };
+
+// One of a document's twin values grids (incoming and outgoing) on the kit: its row check (the grid's
+// secured object `objeto`, then the class and the total), the class check on the voucher code's values
+// list of its direction (`sentido`), the classes that open no dialog, the cheque locks of column 26 on
+// "IEDOCUMENTOS", and its totals when the grid is left. `d.aviso` unset: the check's message on the grid
+// in the form's validation state, on `solapas`.
+std::unique_ptr<GrillaValores> ConectarValoresGemela(DocumentoValores d, ui::TabControl& solapas,
+                                                     const char* objeto, std::uint8_t sentido,
+                                                     std::vector<std::uint8_t> sinDialogo);
 
 }  // namespace documents

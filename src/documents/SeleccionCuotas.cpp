@@ -228,10 +228,18 @@ void EscribirFilaCuota(const AltaCuota& a, int fila, const FilaCuota& f) {
 
 bool AgregarFilaBloqueada(const GrillaLineas& gl, const char* tabla, const std::string& clave,
                           const char* tarea, const std::function<void(int fila)>& escribir) {
-    if (!data::IEBloquearReg(gl.s, data::kBaseDeDatos, tabla, clave, tarea)) return false;
+    return EscribirFilaBloqueada(
+        gl, gl.grid.dataRowCnt() + 1,
+        [&] { return data::IEBloquearReg(gl.s, data::kBaseDeDatos, tabla, clave, tarea); }, tabla, clave,
+        escribir);
+}
+
+bool EscribirFilaBloqueada(const GrillaLineas& gl, int fila, const std::function<bool()>& bloquear,
+                           const char* tabla, const std::string& clave,
+                           const std::function<void(int fila)>& escribir) {
+    if (!bloquear()) return false;
     ui::Grid& g = gl.grid;
     const int filasAntes = g.maxRows();
-    const int fila = g.dataRowCnt() + 1;
     try {
         g.setReDraw(false);
         if (g.maxRows() < fila)

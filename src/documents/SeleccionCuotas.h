@@ -137,6 +137,10 @@ void EscribirFilaCuota(const AltaCuota& a, int fila, const FilaCuota& f);
 // lock back, repaints, and raises.
 bool AgregarFilaBloqueada(const GrillaLineas& g, const char* tabla, const std::string& clave,
                           const char* tarea, const std::function<void(int fila)>& escribir);
+// The same on row `fila` (the next row, or a data row taken over) with the lock asked by `bloquear`.
+bool EscribirFilaBloqueada(const GrillaLineas& g, int fila, const std::function<bool()>& bloquear,
+                           const char* tabla, const std::string& clave,
+                           const std::function<void(int fila)>& escribir);
 
 // What the debt selection (IEMFRMSelCtaCteAn, mode 5) is given: the document's account, no currency
 // fixed, the document's rate, its date (`fechaIngreso` "dd/mm/yyyy" as "yyyymmdd") and whether its

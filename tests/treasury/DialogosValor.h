@@ -27,6 +27,16 @@ class DialogosValor {
                 }));
     }
 
+    // The value classes a values grid's test names, by their abbreviations, and every value dialog
+    // replaced.
+    void clasesYDialogos(db::Connection& c, data::Session& s) {
+        c.execute(
+            "INSERT INTO IECLASESVALORES (CVA_CODIGO, CVA_DENOMINACION, CVA_ABREVIATURA) VALUES (1, "
+            "'Efectivo', 'EFE'), (2, 'Cheque', 'CHE'), (3, 'Depósito', 'DEP'), (4, 'Tarjeta', 'TAR'), (8, "
+            "'Cuenta Contable', 'CTA'), (9, 'Interdepósito', 'INT')");
+        sustituirDialogos(s, {"MFRMValorEfectivo", "MFRMValorCheque", "IEMFRMValorDeposito",
+                              "IEMFRMValorTarjeta", "MFRMValorCuentaContable", "IEMFRMValorInterdeposito"});
+    }
     // A dialog's answer: the line's amount in pesos at 1.
     static void enPesos(data::LineaValor& l, const char* total) {
         l.VAL_CODIGOMONEDA = 1;

@@ -88,6 +88,10 @@ void poblarTransferencias(db::Connection& c);
 // DemoCanjes.cpp: after poblarMovimientos, poblarComprobantesTerceros and poblarRecibos; before
 // poblarAsientosComprobantes, which gives its current-account movement its journal entry.
 void poblarCanjes(db::Connection& c);
+// DemoValoresCanje.cpp: after poblarCanjes.
+void poblarValoresCanje(db::Connection& c);
+// DemoEntradaTransferencias.cpp: after poblarTransferencias and poblarValoresCanje.
+void poblarEntradaTransferencias(db::Connection& c);
 // DemoRechazos.cpp: after poblarChequeRechazado, poblarOrdenesPago and poblarCuentas, before
 // poblarAsientosComprobantes.
 void poblarRechazos(db::Connection& c);

@@ -158,6 +158,8 @@ void PoblarEmpresaDemo(db::Connection& c, const data::ClaveGuardada& claveAlmace
     poblarSeleccionesOrdenPago(c);
     poblarTransferencias(c);
     poblarCanjes(c);
+    poblarValoresCanje(c);
+    poblarEntradaTransferencias(c);
     poblarRechazos(c);
     poblarFacturacion(c);
     poblarConceptosIngreso(c);

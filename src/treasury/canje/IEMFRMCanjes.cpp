@@ -3,6 +3,7 @@
 #include "data/Bloqueos.h"
 #include "documents/BotonesDocumento.h"
 #include "documents/FormularioDocumento.h"
+#include "documents/GrillaValores.h"
 #include "documents/TotalesDocumento.h"
 #include "forms/RegistroFormulario.h"
 #include "forms/Validacion.h"

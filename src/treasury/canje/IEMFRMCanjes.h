@@ -22,6 +22,8 @@
 // tab control's Click and GotFocus;
 // IEMFRMCanjes_Grillas.cpp the seven grids: their definitions (sub-areas 1 to 7) and their events
 // through the kit's documents::GrillaDocumento;
+// IEMFRMCanjes_Valores.cpp the two values grids in entry mode (class and total checks, the class
+// button and its dialogs, the keys, the deletion with its cheque lock) and the portfolio pick;
 // sections/IEMFRMCanjes_Secciones.cpp the stored lines of the sections (openers, loaders, fillers);
 // LectorCanje.h the canje's reads.
 #include "data/Recordset.h"
@@ -29,6 +31,7 @@
 #include "data/globals/Tesoreria.h"
 #include "documents/GrillaDocumento.h"
 #include "documents/LineasCaratula.h"
+#include "documents/SeleccionCuotas.h"
 #include "forms/Aperturas.h"
 #include "forms/DefinicionTabla.h"
 #include "forms/Libreria.h"
@@ -39,6 +42,7 @@
 #include "platform/ui/Grid.h"
 #include "platform/ui/Lists.h"
 #include "treasury/DetalleCaratula.h"
+#include "treasury/value_lines/LineaValorGrilla.h"
 
 #include <array>
 #include <cstdint>
@@ -46,6 +50,11 @@
 #include <memory>
 #include <string>
 #include <vector>
+
+namespace documents {
+class GrillaValores;
+struct CarteraCheques;
+}  // namespace documents
 
 namespace treasury::canje {
 
@@ -362,6 +371,33 @@ class IEMFRMCanjes : public forms::Formulario, public forms::ProtocoloApertura {
     void SsprValoresIng_LlenarSpread(bool posicionar, bool filaNueva, int modo);
     void SsprValoresEgr_LlenarSpread(bool posicionar, bool filaNueva, int modo);
 
+    // The values grids in entry mode (IEMFRMCanjes_Valores.cpp), twins that differ in their direction
+    // (1 incoming, 2 outgoing): the cell filler (`rs` the stored line, nullptr for columns 3, 4 and 24
+    // from the row itself), the checks, the completion of a row whose class was accepted, the class
+    // button, the keys (the entry flag `editable`) and the dialog of a row's class.
+    void SsprValores_LlenarCelda(std::uint8_t sentido, int fila, int columna, data::Recordset* rs);
+    void SsprValoresIng_LlenarCelda(int fila, int columna, data::Recordset* rs);
+    void SsprValoresEgr_LlenarCelda(int fila, int columna, data::Recordset* rs);
+    bool SsprValoresIng_ValidarCelda(int fila, int columna);
+    bool SsprValoresEgr_ValidarCelda(int fila, int columna);
+    bool SsprValoresIng_ValidarFila(int fila);
+    bool SsprValoresEgr_ValidarFila(int fila);
+    void SsprValoresIng_ActualizarCelda(int fila, int columna);
+    void SsprValoresEgr_ActualizarCelda(int fila, int columna);
+    void SsprValoresIng_ButtonClicked(int columna, int fila);
+    void SsprValoresEgr_ButtonClicked(int columna, int fila);
+    void SsprValoresIng_ProcesarTecla(int fila, int columna, int& tecla, bool editable);
+    void SsprValoresEgr_ProcesarTecla(int fila, int columna, int& tecla, bool editable);
+    treasury::ResultadoValorGrilla SsprValores_AbrirDialogo(std::uint8_t sentido, int fila,
+                                                            std::uint8_t modo);
+    // "Cartera Cheques": third parties' cheques of the portfolio into the outgoing grid, each under its
+    // record lock; one chosen row of the dialog's answer.
+    void ScmdCarteraCheque_Click();
+    bool SsprValoresEgr_AgregarSeleccion(int n, const documents::RespuestaSeleccion& r);
+    // A values grid's totals: its own, the "Totales" tab and the canje's three.
+    void TotalesValores(std::uint8_t sentido);
+    documents::GrillaValores& Valores(std::uint8_t sentido);
+
     // The grid of sub-area n (1 to 7) with its common events, its table definition, and the grid of tab n.
     documents::GrillaDocumento& Grilla(int subArea);
     forms::DefinicionTabla& Tabla(int subArea);
@@ -400,8 +436,14 @@ class IEMFRMCanjes : public forms::Formulario, public forms::ProtocoloApertura {
     void LeyendaGrabarPorSolapa();
     bool edicion() const { return Action == 1; }
 
+    // The values grids' hooks on the kit.
+    void ConectarValores();
+    // The cheques the portfolio pick adds (its task, grid and fillers).
+    documents::CarteraCheques CarteraEgreso();
+
     data::Session& s_;
     std::unique_ptr<documents::GrillaDocumento> grillas_[subarea::Cantidad];
+    std::unique_ptr<documents::GrillaValores> valores_[2];
 };
 
 // The record lock of the cheque a ledger bank row carries, from the row's kind letter and its bank

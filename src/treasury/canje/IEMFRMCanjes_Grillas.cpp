@@ -4,6 +4,7 @@
 // documents::GrillaDocumento. The ledger lines take the accounting grids' common columns.
 #include "business/CuentaContable.h"
 #include "documents/ColumnasCaratula.h"
+#include "documents/GrillaValores.h"
 #include "documents/accounting_grid/GrillaRenglonesContables.h"
 #include "documents/accounting_grid/RenglonesContables.h"
 #include "forms/RegistroFormulario.h"
@@ -75,8 +76,6 @@ void IEMFRMCanjes::ArmarGrillas() {
     Grilla(subarea::DCContabilidad).ganchos().totales = [this] { LlenarCampo(34); };
     Grilla(subarea::Varios).ganchos().totales = [this] { LlenarCampo(32); };
     Grilla(subarea::Retenciones).ganchos().totales = [this] { LlenarCampo(36, &FdblRetencionesTotal); };
-    Grilla(subarea::ValoresIng).ganchos().totales = [this] { LlenarCampo(38, &FdblValoresIngTotal); };
-    Grilla(subarea::ValoresEgr).ganchos().totales = [this] { LlenarCampo(40, &FdblValoresEgrTotal); };
     // The security user registers the two secured objects of the rate cell by a double click on its
     // header; the answers are not used here.
     Grilla(subarea::CtaCte).ganchos().dobleClic = [this](int columna, int fila) {
@@ -84,6 +83,7 @@ void IEMFRMCanjes::ArmarGrillas() {
         permisos::VerificarPermisoTransaccion(s_, s_.GLO_Subsistema, name(), "SsprCtaCte", 101, "B");
         permisos::VerificarPermisoTransaccion(s_, s_.GLO_Subsistema, name(), "SsprCtaCte", 102, "B");
     };
+    ConectarValores();
     for (auto& g : grillas_) g->Conectar();
     // The design's rows: the instalments, the sundry vouchers and the withholdings come from their
     // choosers and computation, the other grids start with one empty row.
@@ -276,6 +276,7 @@ void IEMFRMCanjes::SsprValoresIng_InicializarSpread() {
         // The incoming total with four decimals up to 99,999,999.9999.
         documents::DefinirGrillaValores(SsprValoresIng, Tabla(subarea::ValoresIng), 10, true,
                                         {false, 4, "99999999.9999", "99999999.9999"});
+        documents::ClaseValorComoTexto(SsprValoresIng);
         return true;
     });
 }
@@ -284,6 +285,7 @@ void IEMFRMCanjes::SsprValoresEgr_InicializarSpread() {
     forms::ConManejoError(host(), false, [&] {
         documents::DefinirGrillaValores(SsprValoresEgr, Tabla(subarea::ValoresEgr), 10, true,
                                         {true, 2, "9999999.99"});
+        documents::ClaseValorComoTexto(SsprValoresEgr);
         return true;
     });
 }

@@ -96,9 +96,6 @@ bool IEMFRMOrdenesPago::VencimientoValorValido(int fila) {
 treasury::ResultadoValorGrilla IEMFRMOrdenesPago::SsprValores_AbrirDialogo(int fila, std::uint8_t modo) {
     ui::Grid& g = SsprValores;
     const auto clase = static_cast<std::uint8_t>(documents::NumeroCeldaValor(g.value(fila, 1)).value_or(0));
-    treasury::PedidoValorGrilla p{
-        *this,   g,   Tabla(subarea::Valores), fila, static_cast<std::int16_t>(NumeroCaja(FintUenOrdenPago)),
-        kEgreso, modo};
     const bool edita = modo == 2;
     documents::EntradasValor e;
     e.moneda = MonedaOrdenPago;
@@ -121,10 +118,9 @@ treasury::ResultadoValorGrilla IEMFRMOrdenesPago::SsprValores_AbrirDialogo(int f
     }
     e.codigoPostal = CodigoPostalInterno;
     e.esquemaCheques = 3;
-    p.pasarGrilla = clase != kValorEfectivo;
-    p.propiedades = documents::PropiedadesValor(clase, edita, e);
-    if (edita) p.validarClase = [this, fila] { return SsprValores_ValidarCelda(fila, 1); };
-    return treasury::EditarValorGrillaClase(s_, p);
+    return documents::AbrirDialogoValor(*this, s_, g, Tabla(subarea::Valores), fila,
+                                        static_cast<std::int16_t>(NumeroCaja(FintUenOrdenPago)), kEgreso,
+                                        modo, e, [this, fila] { return SsprValores_ValidarCelda(fila, 1); });
 }
 
 }  // namespace treasury::payment_order

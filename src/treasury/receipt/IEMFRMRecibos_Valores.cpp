@@ -93,10 +93,6 @@ void IEMFRMRecibos::SsprValores_RecalcularCelda(int fila, int columna) {
 
 // The dialog of the row's class in edit (2) or view (4) mode, with the receipt's inputs for it.
 treasury::ResultadoValorGrilla IEMFRMRecibos::SsprValores_AbrirDialogo(int fila, std::uint8_t modo) {
-    ui::Grid& g = SsprValores;
-    const auto clase = static_cast<std::uint8_t>(documents::NumeroCeldaValor(g.value(fila, 1)).value_or(0));
-    treasury::PedidoValorGrilla p{*this, g, Tabla(solapa::Valores), fila, UenRecibo(), kValoresIngreso, modo};
-    const bool edita = modo == 2;
     documents::EntradasValor e;
     e.moneda = CodigoMoneda;
     e.cambio = db::Currency::parse(FdblCambio.value()).value_or(db::Currency{});
@@ -113,10 +109,9 @@ treasury::ResultadoValorGrilla IEMFRMRecibos::SsprValores_AbrirDialogo(int fila,
     e.entregado = FtxtNombreCuenta.text();
     e.codigoPostal = CodigoPostal;
     e.esquemaCheques = 1;
-    p.pasarGrilla = clase != kValorEfectivo;
-    p.propiedades = documents::PropiedadesValor(clase, edita, e);
-    if (edita) p.validarClase = [this, fila] { return SsprValores_ValidarCelda(fila, 1); };
-    return treasury::EditarValorGrillaClase(s_, p);
+    return documents::AbrirDialogoValor(*this, s_, SsprValores, Tabla(solapa::Valores), fila, UenRecibo(),
+                                        kValoresIngreso, modo, e,
+                                        [this, fila] { return SsprValores_ValidarCelda(fila, 1); });
 }
 
 bool IEMFRMRecibos::SsprValores_EditarLinea(int fila, int columna) {

@@ -1,6 +1,7 @@
 #include "treasury/transfer/IEMFRMTransfValores.h"
 
 #include "documents/FormularioDocumento.h"
+#include "documents/GrillaValores.h"
 #include "forms/RegistroFormulario.h"
 #include "forms/Validacion.h"
 #include "forms/ValorControl.h"
@@ -165,6 +166,7 @@ void IEMFRMTransfValores::ConectarEventos() {
     ScmdRehacer.onClick = [this] { ScmdRehacer_Click(); };
     SCMDGrabar.onClick = [this] { SCMDGrabar_Click(); };
     SCMDGrabar.onLostFocus = [this] { SCMDGrabar_LostFocus(); };
+    ConectarEncabezado();
     SCMDObservaciones.onClick = [this] { SCMDObservaciones_Click(); };
     ScmdListar.onClick = [this] { ScmdListar_Click(); };
     ScmdCambios.onClick = [this] { ScmdCambios_Click(); };
@@ -316,11 +318,6 @@ void IEMFRMTransfValores::Reinicializar() {
 
 void IEMFRMTransfValores::CaptionPorSolapa() {
     SCMDGrabar.setCaption(StabSolapas.tab() == solapa::Totales - 1 ? "Grabar" : "Aceptar");
-}
-
-bool IEMFRMTransfValores::ValidarForm() {
-    // The header's and the grids' checks come with the entry of a transfer; until then every form passes.
-    return true;
 }
 
 bool IEMFRMTransfValores::GrabarForm() {

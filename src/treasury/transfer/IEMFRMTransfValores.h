@@ -21,6 +21,9 @@
 // HabilitarSolapa(s) and DeshabilitarSolapa;
 // IEMFRMTransfValores_Grillas.cpp the three grids: definitions (sub-areas 1 to 3), events through the
 // kit's documents::GrillaDocumento, the stored lines' openers, loaders and row and cell fillers;
+// IEMFRMTransfValores_Encabezado.cpp the header's checks, leave handlers, lookups and voucher code;
+// IEMFRMTransfValores_Valores.cpp the two values grids in entry mode (class and total checks, the
+// class button and its dialogs, the keys, the deletion with its cheque lock) and the portfolio picks;
 // IEMFRMTransfValores_Impresion.cpp "Imprimir" and Impresiones: the transfer's listing copy and its
 // report "Caratula.rpt".
 #include "data/Recordset.h"
@@ -28,6 +31,7 @@
 #include "documents/ColumnasCaratula.h"
 #include "documents/CopiaCaratula.h"
 #include "documents/GrillaDocumento.h"
+#include "documents/SeleccionCuotas.h"
 #include "forms/Aperturas.h"
 #include "forms/DefinicionTabla.h"
 #include "forms/Libreria.h"
@@ -38,6 +42,7 @@
 #include "platform/ui/Grid.h"
 #include "platform/ui/Lists.h"
 #include "reports/ReportesFormulario.h"
+#include "treasury/value_lines/LineaValorGrilla.h"
 
 #include <cstdint>
 #include <memory>
@@ -47,6 +52,10 @@
 namespace reports {
 struct Reportes;
 }
+namespace documents {
+class GrillaValores;
+struct CarteraCheques;
+}  // namespace documents
 
 namespace treasury::transfer {
 
@@ -198,6 +207,24 @@ class IEMFRMTransfValores : public forms::Formulario, public forms::ProtocoloApe
     void ScmdCambios_Click();
     void Form_KeyDown(int& tecla, int shift);
 
+    // The header of a new transfer (IEMFRMTransfValores_Encabezado.cpp): the numbered field checks
+    // (7 desk, 10 voucher code, 14 entry date, 16 rate, 17 reference, 19 print, 23 and 25 the values
+    // totals, 35 the net), true when the field passes, the message shown otherwise; the whole check of
+    // the save, false silently unless the save button is the active control; whether a grid's first row
+    // holds a movement; the leave handlers, the two lookups and the acceptance of a voucher code (false
+    // when its accounting document is missing and the previous code came back).
+    bool ValidarCampo(int campo, ui::Control& control, const std::string& etiqueta);
+    bool ValidarForm();
+    bool ExisteFilaNoVacia();
+    void FintCaja_LostFocus();
+    void FmskCodComp_LostFocus();
+    void FmskFechaIngreso_LostFocus();
+    void FtxtReferencia_LostFocus();
+    void McboImprime_LostFocus();
+    void ScmdAyuCaja_Click();
+    void ScmdAyuCodComp_Click();
+    bool AceptarCodComprobante();
+
     // The numbered field loader and the stored transfer (IEMFRMTransfValores_Campos.cpp).
     // `rs`: the stored carátula the value comes from (PR_Mae_Caratulas), nullptr for the form's lookups.
     void LlenarCampo(int campo, ui::Control* control = nullptr, data::Recordset* rs = nullptr);
@@ -237,6 +264,33 @@ class IEMFRMTransfValores : public forms::Formulario, public forms::ProtocoloApe
                                         data::Recordset* docContable = nullptr, int sentido = 1);
     void SsprValoresIng_LlenarCelda(int fila, int columna, const data::Recordset* linea);
     void SsprValoresEgr_LlenarCelda(int fila, int columna, const data::Recordset* linea);
+    // The values grids in entry mode (IEMFRMTransfValores_Valores.cpp), twins that differ in their
+    // direction (1 incoming, 2 outgoing): the checks, the completion of a row whose class was accepted,
+    // the class button, the keys (the entry flag `editable`) and the dialog of a row's class; a
+    // deposit, a ledger account and an interdeposit have no dialog here.
+    bool SsprValoresIng_ValidarCelda(int fila, int columna);
+    bool SsprValoresEgr_ValidarCelda(int fila, int columna);
+    bool SsprValoresIng_ValidarFila(int fila);
+    bool SsprValoresEgr_ValidarFila(int fila);
+    void SsprValoresIng_ActualizarFila(int fila, int columna);
+    void SsprValoresEgr_ActualizarFila(int fila, int columna);
+    void SsprValoresIng_ButtonClicked(int columna, int fila);
+    void SsprValoresEgr_ButtonClicked(int columna, int fila);
+    void SsprValoresIng_ProcesarTecla(int fila, int columna, int& tecla, bool editable);
+    void SsprValoresEgr_ProcesarTecla(int fila, int columna, int& tecla, bool editable);
+    treasury::ResultadoValorGrilla SsprValores_AbrirDialogo(std::uint8_t sentido, int fila,
+                                                            std::uint8_t modo);
+    // "Cheques en Tránsito" (cheques in transit into the incoming grid) and "Cartera de Cheques" (the
+    // desk's portfolio into the outgoing grid), each cheque under its record lock; one chosen row of
+    // the dialog's answer.
+    void ScmdCarteraChequeIng_Click();
+    void ScmdCarteraChequeEgr_Click();
+    bool SsprValoresIng_AgregarCheque(int n, const documents::RespuestaSeleccion& r);
+    bool SsprValoresEgr_AgregarCheque(int n, const documents::RespuestaSeleccion& r);
+    // A values grid's totals: its own, the "Totales" tab and the transfer's three.
+    void TotalesValores(std::uint8_t sentido);
+    documents::GrillaValores& Valores(std::uint8_t sentido);
+
     // Printing (IEMFRMTransfValores_Impresion.cpp). "Imprimir" reprints the stored transfer shown;
     // Impresiones (also run by the save once its commit has succeeded: it then opens the stored header
     // of GI_Cla_CAR_SUCURSAL, GL_Cla_CAR_CARATULA, and takes LOC_Caratula and LOC_Asiento as the
@@ -269,16 +323,29 @@ class IEMFRMTransfValores : public forms::Formulario, public forms::ProtocoloApe
     void ValoresNuevaTransferencia();
     void EnfocarNuevaTransferencia();
     void CaptionPorSolapa();
-    bool ValidarForm();
     bool GrabarForm();
+    // The header's handlers; a field's refusal ("" when it passes), the outgoing portfolio cheques'
+    // desk and the net's checks.
+    void ConectarEncabezado();
+    std::string FallaCampo(int campo, const std::string& etiqueta);
+    std::string ChequeFueraDeCaja();
+    std::string FallaTotalNeto();
     bool edicion() const { return Action == 1; }
     std::int16_t SucursalEncabezado() const;
 
     reports::Reportes& reportes();
     documents::CopiaDocumento CopiaTransferencia();
 
+    // The values grids' hooks on the kit; the cheques a pick adds to a grid.
+    void ConectarValores();
+    documents::CarteraCheques Cartera(std::uint8_t sentido);
+    void ElegirCartera(std::uint8_t sentido);
+    // Columns 3, 4 and 24 of a values row rebuilt from the row itself.
+    void LlenarCeldaValor(std::uint8_t sentido, int fila, int columna);
+
     data::Session& s_;
     std::unique_ptr<documents::GrillaDocumento> grillas_[3];
+    std::unique_ptr<documents::GrillaValores> valores_[2];
     reports::ReportesFormulario reportesPropios_;
 };
 

@@ -3,6 +3,7 @@
 // through documents::GrillaDocumento, and the stored lines: the openers, the loaders of fields 20, 22 and
 // 24 and the row and cell fillers, on the kit's documents::LineasCaratula.
 #include "documents/ColumnasCaratula.h"
+#include "documents/GrillaValores.h"
 #include "documents/LineasCaratula.h"
 #include "forms/RegistroFormulario.h"
 #include "treasury/DetalleCaratula.h"
@@ -32,8 +33,7 @@ void IEMFRMTransfValores::ArmarGrillas() {
                                                                        SCMDSalir, g);
     }
     Grilla(solapa::Contabilidad).ganchos().totales = [this] { LlenarCampo(21); };
-    Grilla(solapa::ValoresIng).ganchos().totales = [this] { LlenarCampo(23, &FdblValoresIngTotal); };
-    Grilla(solapa::ValoresEgr).ganchos().totales = [this] { LlenarCampo(25, &FdblValoresEgrTotal); };
+    ConectarValores();
     for (auto& g : grillas_) g->Conectar();
     for (ui::Grid* g : grillas) g->setMaxRows(1);
 }
@@ -65,6 +65,7 @@ void IEMFRMTransfValores::SsprDCContabilidad_InicializarSpread() {
 void IEMFRMTransfValores::SsprValoresIng_InicializarSpread() {
     forms::ConManejoError(host(), false, [&] {
         documents::DefinirGrillaValores(SsprValoresIng, Tabla(solapa::ValoresIng), kFilasVisibles);
+        documents::ClaseValorComoTexto(SsprValoresIng, ui::Alignment::Left);
         return true;
     });
 }
@@ -72,6 +73,7 @@ void IEMFRMTransfValores::SsprValoresIng_InicializarSpread() {
 void IEMFRMTransfValores::SsprValoresEgr_InicializarSpread() {
     forms::ConManejoError(host(), false, [&] {
         documents::DefinirGrillaValores(SsprValoresEgr, Tabla(solapa::ValoresEgr), kFilasVisibles);
+        documents::ClaseValorComoTexto(SsprValoresEgr, ui::Alignment::Left);
         return true;
     });
 }

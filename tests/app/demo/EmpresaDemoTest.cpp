@@ -22,6 +22,7 @@
 #include "documents/due_dates/MFRMNovedadesVencimientos.h"
 #include "forms/Libreria.h"
 #include "forms/ValorControl.h"
+#include "lookups/IEMFRMSelCheques.h"
 #include "lookups/Registro.h"
 #include "lookups/vouchers/MFRMAyuCodComprobante.h"
 #include "platform/os/Files.h"
@@ -36,6 +37,7 @@
 #include "treasury/LineaValor.h"
 #include "treasury/Parametros.h"
 #include "treasury/Registro.h"
+#include "treasury/TablasReferencia.h"
 #include "treasury/bank_voucher/IEMFRMFacturaBancos.h"
 #include "treasury/bank_voucher/Registro.h"
 #include "treasury/canje/IEMFRMCanjes.h"
@@ -51,6 +53,7 @@
 #include "treasury/transfer/Registro.h"
 #include "treasury/value_lines/IEMFRMValorDeposito.h"
 #include "treasury/value_lines/MFRMCompBancario.h"
+#include "treasury/value_lines/MFRMValorEfectivo.h"
 #include "vouchers/Registro.h"
 #include "vouchers/afip_control/MFRMGrillaControl_FE_AFIP.h"
 #include "vouchers/exchange_difference/MFRMGrillaDiferenciaCambio.h"
@@ -92,6 +95,21 @@ void elegirPrimerCodigo(ui::TestHost& host, std::vector<std::string>& ofrecidos)
             ofrecidos.push_back(ayuda.grilla.text(fila, 1) + ayuda.grilla.text(fila, 2));
         ayuda.grilla.userClickCell(1, 1);
         ayuda.pressKey(ui::keys::Return);
+    });
+}
+
+// The cheque multi-selection as a user answers it: the cheques' class chosen, the list's numbers kept in
+// `listados`, the rows clicked (after the click that brings the focus) and chosen.
+void elegirCheques(ui::TestHost& host, std::vector<int> filas, std::vector<std::string>& listados) {
+    host.onModal("IEMFRMSelCheques", [filas, &listados](ui::Form& f) {
+        auto& d = dynamic_cast<lookups::IEMFRMSelCheques&>(f);
+        d.McboClaseValor.setFocus();
+        d.McboClaseValor.setListIndex(d.McboClaseValor.findItemData(2));
+        d.grilla.setFocus();
+        for (int fila = 1; fila <= d.grilla.maxRows(); ++fila) listados.push_back(d.grilla.text(fila, 4));
+        d.grilla.userClickCell(2, 4);
+        for (int fila : filas) d.grilla.userClickCell(fila, 4);
+        d.clickControl(d.SCMDSeleccionar);
     });
 }
 
@@ -1583,6 +1601,66 @@ TEST_F(Demo, TheStoredTransfersShowTheirLinesAndANewOneOpensOnTheDemo) {
     });
 }
 
+// A new transfer of the supervisor's operator on the demo, as a user fills it: the outgoing code, the
+// reference, two cheques of the portfolio, of which the one in the collections desk cannot leave the
+// treasury desk; without it the transfer reaches its totals. The incoming code opens the incoming tab.
+TEST_F(Demo, ANewTransfersHeaderAndPortfolioAreFilledOnTheDemo) {
+    enSesion([&](ui::TestHost& host, data::Session& s) {
+        treasury::RegistrarFormularios();
+        treasury::transfer::RegistrarFormularios();
+        forms::Libreria libreria(host);
+        forms::InicializarLibreria(libreria, s.GLO_Usuario, s.GLO_Conexion);
+        s.GLO_OperadorGrupo = 1;
+        s.GLO_OperadorCodigo = 1;
+        std::vector<std::string> listados;
+        elegirCheques(host, {1, 4}, listados);
+        host.onModal("IEMFRMTransfValores", [&](ui::Form& f) {
+            auto& t = dynamic_cast<treasury::transfer::IEMFRMTransfValores&>(f);
+            namespace tab = treasury::transfer::solapa;
+            const auto tipear = [&](ui::Control& c, std::string valor, ui::Control& siguiente) {
+                c.setFocus();
+                forms::CMAsignaControl(t, c, false, "", valor);
+                siguiente.setFocus();
+            };
+            tipear(t.FmskCodComp, "CBRCVAL", t.FmskFechaIngreso);
+            EXPECT_TRUE(t.StabSolapas.tabEnabled(tab::ValoresIng - 1));
+            EXPECT_FALSE(t.StabSolapas.tabEnabled(tab::ValoresEgr - 1));
+            tipear(t.FmskCodComp, "CBENVAL", t.FmskFechaIngreso);
+            EXPECT_FALSE(t.StabSolapas.tabEnabled(tab::ValoresIng - 1));
+            EXPECT_TRUE(t.StabSolapas.tabEnabled(tab::ValoresEgr - 1));
+            tipear(t.FtxtReferencia, "Envío a Cobranzas", t.McboImprime);
+            t.StabSolapas.setTab(tab::ValoresEgr - 1);
+            t.clickControl(t.ScmdCarteraChequeEgr);
+            ASSERT_GE(listados.size(), 4u);
+            EXPECT_EQ(listados[0], "00012345");
+            EXPECT_EQ(listados[3], "40021877");
+            ui::Grid& g = t.SsprValoresEgr;
+            ASSERT_EQ(g.dataRowCnt(), 2);
+            EXPECT_EQ(g.value(1, 5), "00012345");
+            EXPECT_EQ(db::Currency::parse(t.FdblValoresEgrTotal.value()), db::Currency::parse("-348750"));
+            host.expectMessage(
+                "La Caja seleccionada no puede darle Salida al Cheque 11-40021877\r\nCAJA ACTUAL -> "
+                "Sucursal : 1 Caja : 2",
+                ui::MsgResult::OK, "Mensaje de Validacion");
+            EXPECT_FALSE(t.ValidarCampo(25, t.FdblValoresEgrTotal, "Total de Valores Egresos"));
+            // Without it, the totals.
+            forms::TablaSubArea(t, tab::ValoresEgr).FilaMarcada = 2;
+            host.expectMessage("Está a punto de Eliminar la Fila Número 2", ui::MsgResult::OK);
+            int tecla = ui::keys::Delete;
+            t.SsprValoresEgr_ProcesarTecla(1, 1, tecla, true);
+            EXPECT_TRUE(t.ValidarCampo(25, t.FdblValoresEgrTotal, "Total de Valores Egresos"));
+            t.clickControl(t.SCMDGrabar);
+            EXPECT_EQ(t.StabSolapas.tab(), tab::Totales - 1);
+            EXPECT_EQ(db::Currency::parse(t.FdblTotalEgresos.value()), db::Currency::parse("250000"));
+            t.clickControl(t.SCMDSalir);
+        });
+        forms::Apertura a{s, "IEMFRMTransfValores"};
+        a.propiedades = {{"Action", db::Value::byte(1)}, {"primeractivacion", db::Value(true)}};
+        EXPECT_TRUE(forms::AbrirFormulario(a));
+        EXPECT_EQ(host.pendingAnswers(), 0u);
+    });
+}
+
 // The demo's canje 1-60 of account 1001: its current-account movement of class 16 and its journal entry
 // name it, and the analytic query's opening shows it balanced with a line in each of its seven sections.
 TEST_F(Demo, TheStoredCanjeIsNamedByItsMovementAndShowsItsSections) {
@@ -1620,6 +1698,64 @@ TEST_F(Demo, TheStoredCanjeIsNamedByItsMovementAndShowsItsSections) {
         EXPECT_TRUE(forms::AbrirFormulario(a));
         EXPECT_EQ(host.pendingAnswers(), 0u);
         EXPECT_TRUE(host.messages().empty());
+    });
+}
+
+// A new canje on the demo, as a user fills its values: cash typed by its abbreviation in the incoming
+// grid and saved in the cash dialog, and two cheques of the portfolio picked into the outgoing grid,
+// each locked for the canje until it is left.
+TEST_F(Demo, ANewCanjesValuesAreTypedAndPickedOnTheDemo) {
+    enSesion([&](ui::TestHost& host, data::Session& s) {
+        treasury::RegistrarFormularios();
+        treasury::canje::RegistrarFormularios();
+        forms::Libreria libreria(host);
+        forms::InicializarLibreria(libreria, s.GLO_Usuario, s.GLO_Conexion);
+        host.onModal("MFRMValorEfectivo", [&](ui::Form& d) {
+            auto& e = dynamic_cast<treasury::MFRMValorEfectivo&>(d);
+            e.FdblTotalMoneda.setFocus();
+            e.FdblTotalMoneda.setValue("1500");
+            e.pressKey(9);
+            e.clickControl(e.ScmdGrabar);
+        });
+        std::vector<std::string> listados;
+        elegirCheques(host, {1, 2}, listados);
+        host.onModal("IEMFRMCanjes", [&](ui::Form& f) {
+            auto& k = dynamic_cast<treasury::canje::IEMFRMCanjes&>(f);
+            treasury::AbrirCodComprobante(s, "CB", "CJ", k.PR_Aux_CodComprobante);
+            ui::Grid& ing = k.SsprValoresIng;
+            ing.setValue(1, 1, "EFE");
+            int tecla = ui::keys::Return;
+            k.SsprValoresIng_ProcesarTecla(1, 1, tecla, true);
+            EXPECT_EQ(ing.value(1, 1), "1");
+            EXPECT_EQ(ing.value(1, 4), "Efectivo");
+            EXPECT_EQ(ing.maxRows(), 2);
+            EXPECT_EQ(db::Currency::parse(k.FdblValoresIngTotal.value()), db::Currency::parse("1500"));
+            k.StabSolapas.setTab(treasury::canje::solapa::ValoresEgr - 1);
+            k.clickControl(k.ScmdCarteraCheque);
+            ui::Grid& egr = k.SsprValoresEgr;
+            EXPECT_EQ(egr.dataRowCnt(), 2);
+            EXPECT_EQ(egr.maxRows(), 3);
+            for (int fila : {1, 2}) {
+                EXPECT_EQ(egr.value(fila, 4), "Cheque") << fila;
+                EXPECT_EQ(egr.value(fila, treasury::canje::colvalores::ClaveBloqueo).size(), 37u) << fila;
+                EXPECT_TRUE(egr.locked(fila, 1)) << fila;
+            }
+            EXPECT_LT(db::Currency::parse(k.FdblValoresEgrTotal.value()).value_or(db::Currency{}),
+                      db::Currency{});
+            EXPECT_EQ(s.conexion->scalar("SELECT COUNT(*) FROM IEBLOQUEOS WHERE BLO_TABLA = 'IEDOCUMENTOS'")
+                          .toInt32(),
+                      2);
+            k.clickControl(k.ScmdSalir);
+        });
+        forms::Apertura a{s, "IEMFRMCanjes"};
+        a.propiedades = {{"Action", db::Value::byte(1)},
+                         {"primeractivacion", db::Value(true)},
+                         {"imput_canjes", db::Value::byte(16 | 32)}};
+        EXPECT_TRUE(forms::AbrirFormulario(a));
+        EXPECT_EQ(
+            s.conexion->scalar("SELECT COUNT(*) FROM IEBLOQUEOS WHERE BLO_TABLA = 'IEDOCUMENTOS'").toInt32(),
+            0);
+        EXPECT_EQ(host.pendingAnswers(), 0u);
     });
 }
 

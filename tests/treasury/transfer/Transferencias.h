@@ -8,6 +8,7 @@
 #include "forms/Aperturas.h"
 #include "forms/Libreria.h"
 #include "forms/RegistroFormulario.h"
+#include "forms/ValorControl.h"
 #include "tests/treasury/Tesoreria.h"
 #include "treasury/Registro.h"
 #include "treasury/transfer/IEMFRMTransfValores.h"
@@ -30,13 +31,14 @@ class Transferencias : public tesoreriatest::BaseTesoreria {
         if (IsSkipped()) return;
         prueba::fila(*admin, "FECHAS",
                      {{"FEH_CODIGO", std::int16_t{1}}, {"FEH_FECHA", db::DateTime::date(2024, 12, 2)}});
-        cargarParametros();
+        cargarParametros({{"PAR_ENT_CONTABILIDAD", std::int16_t{7}}});
         sucursalYOperador();
         admin->execute(
             "INSERT INTO IETCOMPROB (TCB_TIPO, TCB_DENOMINACION) VALUES ('CB', 'Comprobantes Bancarios')");
         admin->execute(
-            "INSERT INTO IETCOMPROBTCODIGO (TCC_TIPO, TCC_CODIGO, TCC_DENOMINACION) VALUES ('CB', 'ENVAL', "
-            "'Envio de Valores'), ('CB', 'INVAL', 'Ingreso de Valores')");
+            "INSERT INTO IETCOMPROBTCODIGO (TCC_TIPO, TCC_CODIGO, TCC_DENOMINACION, TCC_CLASEMOV, "
+            "TCC_TIPOENTIDAD, TCC_DOCCONTABLE) VALUES ('CB', 'ENVAL', 'Envio de Valores', 36, 7, 'TRANS'), "
+            "('CB', 'INVAL', 'Ingreso de Valores', 36, 7, 'TRANS')");
         admin->execute(
             "INSERT INTO IECAJAS (CAJ_SUCURSAL, CAJ_CODIGO, CAJ_ABREVIATURA) VALUES (1, 3, 'TESO'), (1, 4, "
             "'COBRO')");
@@ -109,6 +111,12 @@ class Transferencias : public tesoreriatest::BaseTesoreria {
                          {"GL_Cla_CAR_CARATULA", Value(numero)}};
         ASSERT_TRUE(forms::AbrirFormulario(a));
         EXPECT_EQ(host().pendingAnswers(), 0u);
+    }
+    // The voucher code typed and left, as the user does.
+    static void codigo(IEMFRMTransfValores& f, std::string valor, ui::Control& siguiente) {
+        f.FmskCodComp.setFocus();
+        forms::CMAsignaControl(f, f.FmskCodComp, false, "", valor);
+        siguiente.setFocus();
     }
     bool registrado() const {
         for (const forms::RegistroFormulario& r : lib_->TablaFormularios)

@@ -270,6 +270,7 @@ TEST_P(Transferencias, ANewTransfersDefaultsAndTheRates) {
         EXPECT_FALSE(f.ScmdListar.visible());
         EXPECT_EQ(f.SCMDGrabar.caption(), "Aceptar");
         // Aceptar shows the totals and turns into Grabar.
+        codigo(f, "CBINVAL", f.SCMDGrabar);
         f.clickControl(f.SCMDGrabar);
         EXPECT_EQ(f.StabSolapas.tab(), tab::Totales - 1);
         EXPECT_EQ(f.SCMDGrabar.caption(), "Grabar");
