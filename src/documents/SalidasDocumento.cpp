@@ -5,6 +5,7 @@
 #include "documents/GrillaRetenciones.h"
 #include "documents/ImpresionComprobante.h"
 #include "documents/ServicioEmailCuenta.h"
+#include "forms/Libreria.h"
 #include "forms/ValorControl.h"
 #include "platform/archive/Zip.h"
 #include "platform/os/Files.h"
@@ -156,6 +157,17 @@ void ExportarPdfsDocumento(const DocumentoSalida& d, const std::string& carpeta)
     for (const CertificadoRetencion& c : d.certificados)
         ExportarReportePdf(d.r, plantillaCertificado(d, c), TextoListadoCertificado(d.sucursal, c),
                            destino / (d.nombre + SufijoCertificado(c) + sello()));
+}
+
+void SalidaConError(ui::Host& h, const std::string& procedimiento, const std::function<void()>& salida) {
+    try {
+        salida();
+    } catch (const reports::ErrorReporte&) {
+        throw;
+    } catch (const std::exception& e) {
+        forms::MostrarError(h, e, procedimiento);
+        throw;
+    }
 }
 
 void MailDemandaDocumento(ui::Host& h, data::Session& s, const DocumentoSalida& d,

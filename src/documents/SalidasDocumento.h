@@ -13,6 +13,7 @@
 
 #include <cstdint>
 #include <filesystem>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -89,6 +90,11 @@ struct DocumentoSalida {
 // The document's PDF and each certificate's in the folder (made when missing), each name with the time
 // stamp taken when it is written. Raises what the export raises; files written stay.
 void ExportarPdfsDocumento(const DocumentoSalida& d, const std::string& carpeta);
+
+// Runs one of the document's outputs (the PDFs, the mail): a failure is shown as `procedimiento` +
+// "Numero: " and raised again for the print command; a report's failure has shown its own box and is
+// only raised.
+void SalidaConError(ui::Host& h, const std::string& procedimiento, const std::function<void()>& salida);
 
 // Who a document is mailed to and how its body names it.
 struct DestinoMailDocumento {

@@ -77,18 +77,13 @@ documents::DocumentoSalida IEMFRMOrdenesPago::SalidaOrdenPago() {
 }
 
 void IEMFRMOrdenesPago::ExportarPdf() {
-    try {
+    documents::SalidaConError(host(), "IEMFRMOrdenesPago_ExportarPdf_", [&] {
         documents::ExportarPdfsDocumento(SalidaOrdenPago(), s_.GLO_Path + "\\Exportaciones\\Mails");
-    } catch (const reports::ErrorReporte&) {
-        throw;
-    } catch (const std::exception& e) {
-        forms::MostrarError(host(), e, "IEMFRMOrdenesPago_ExportarPdf_");
-        throw;
-    }
+    });
 }
 
 void IEMFRMOrdenesPago::MailDemanda() {
-    try {
+    documents::SalidaConError(host(), "IEMFRMOrdenesPago_MailDemanda_", [&] {
         if (s_.GLO_EnvioEmail == "N") return;
         documents::DestinoMailDocumento destino;
         destino.uen = documents::NumeroCopia(FintUenCuenta.value()).value_or(0);
@@ -96,12 +91,7 @@ void IEMFRMOrdenesPago::MailDemanda() {
         destino.idContacto = "PAGO_PROVEEDOR";
         destino.comprobante = "Comprobante de Pago";
         documents::MailDemandaDocumento(host(), s_, SalidaOrdenPago(), destino);
-    } catch (const reports::ErrorReporte&) {
-        throw;
-    } catch (const std::exception& e) {
-        forms::MostrarError(host(), e, "IEMFRMOrdenesPago_MailDemanda_");
-        throw;
-    }
+    });
 }
 
 }  // namespace treasury::payment_order

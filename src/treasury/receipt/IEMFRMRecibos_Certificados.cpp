@@ -43,18 +43,13 @@ documents::DocumentoSalida IEMFRMRecibos::SalidaRecibo() {
 }
 
 void IEMFRMRecibos::ExportarPdf() {
-    try {
+    documents::SalidaConError(host(), "IEMFRMRecibos_ExportarPdf_", [&] {
         documents::ExportarPdfsDocumento(SalidaRecibo(), s_.GLO_Path + "\\Exportaciones\\Mails");
-    } catch (const reports::ErrorReporte&) {
-        throw;
-    } catch (const std::exception& e) {
-        forms::MostrarError(host(), e, "IEMFRMRecibos_ExportarPdf_");
-        throw;
-    }
+    });
 }
 
 void IEMFRMRecibos::MailDemanda() {
-    try {
+    documents::SalidaConError(host(), "IEMFRMRecibos_MailDemanda_", [&] {
         if (s_.GLO_EnvioEmail == "N") return;
         const long cobranza =
             McboCobranzaa.listIndex() < 0 ? 0 : McboCobranzaa.itemData(McboCobranzaa.listIndex());
@@ -66,12 +61,7 @@ void IEMFRMRecibos::MailDemanda() {
         destino.idContacto = "GENERAL";
         destino.comprobante = "Comprobante de Cobro";
         documents::MailDemandaDocumento(host(), s_, SalidaRecibo(), destino);
-    } catch (const reports::ErrorReporte&) {
-        throw;
-    } catch (const std::exception& e) {
-        forms::MostrarError(host(), e, "IEMFRMRecibos_MailDemanda_");
-        throw;
-    }
+    });
 }
 
 }  // namespace treasury::receipt
