@@ -186,37 +186,21 @@ namespace {
 
 using namespace facturacion;
 
-class BajasFacturacion : public GrabacionFacturacion {
-  protected:
-    void SetUp() override {
-        GrabacionFacturacion::SetUp();
-        if (IsSkipped()) return;
-        f().FTXTComprobante.setText("Factura");
-        f().FTXTLetracomprobante.setText("A");
-        f().FPLISucursal.setText("1");
-        s().GLO_DocContable = " ";
-    }
-    std::int32_t auditoria(const char* operacion) {
-        return contar(std::string("SELECT COUNT(*) FROM AUDITORIA WHERE AUD_OPERACION = '") + operacion +
-                      "'");
-    }
-    // The stored voucher's mode switched to the deletion, or to the unhooking only.
-    void borrar(bool soloDesenganchar) {
-        f().LOC_Modo = "B";
-        f().LOC_SoloDesenganchar = soloDesenganchar;
-    }
-};
-
-ORV_ON_BOTH_ENGINES(BajasFacturacion);
+// The stored voucher's mode switched to the deletion, or to the unhooking only.
+void borrar(F& f, bool soloDesenganchar) {
+    f.LOC_Modo = "B";
+    f.LOC_SoloDesenganchar = soloDesenganchar;
+}
 
 // A freight settlement lets go of the freight vouchers its lines settle: each line's order letter
 // becomes "*", the voucher and its account movement stay, the audit row says "M"; a second unhooking
 // finds nothing left and is refused, changing nothing.
-TEST_P(BajasFacturacion, UnhookingAFreightSettlementLetsGoOfItsVouchers) {
+TEST_P(GrabarFacturacion, UnhookingAFreightSettlementLetsGoOfItsVouchers) {
+    s().GLO_DocContable = " ";
     codigo("DA", "FV", "Liquidación de Fletes", 1, "FACTURAVENTACABEZA");
     ASSERT_TRUE(f().GrabarComprobante());
     const std::int32_t movimientos = filas("IECTASCTES");
-    borrar(true);
+    borrar(f(), true);
     ASSERT_TRUE(f().GrabarComprobante());
     EXPECT_EQ(filas("FACTURAVENTACABEZA"), 1);
     EXPECT_EQ(filas("FACTURAVENTARENGLON"), 2);
@@ -225,7 +209,7 @@ TEST_P(BajasFacturacion, UnhookingAFreightSettlementLetsGoOfItsVouchers) {
     EXPECT_EQ(auditoria("M"), 1);
 
     host_.expectMessage(kGrabar, ui::MsgResult::OK);
-    borrar(true);
+    borrar(f(), true);
     EXPECT_FALSE(f().GrabarComprobante());
     EXPECT_FALSE(s().GLO_Respuesta.toBoolOr(true));
     EXPECT_EQ(auditoria("M"), 1);
@@ -234,7 +218,8 @@ TEST_P(BajasFacturacion, UnhookingAFreightSettlementLetsGoOfItsVouchers) {
 
 // A remito's deletion removes its header, every line and its applications (side "R"), keeps nothing
 // of it and audits "B"; a remito that is not there any more is refused and the save rolls back.
-TEST_P(BajasFacturacion, ARemitoDeletionRemovesItsHeaderLinesAndApplications) {
+TEST_P(GrabarFacturacion, ARemitoDeletionRemovesItsHeaderLinesAndApplications) {
+    s().GLO_DocContable = " ";
     codigo("RA", "RP", "Remito", 9);
     clave(s(), "RA", "RP", 7);
     s().GLO_ClaseMovimiento = 9;
@@ -258,7 +243,7 @@ TEST_P(BajasFacturacion, ARemitoDeletionRemovesItsHeaderLinesAndApplications) {
     a.setMaxCols(AplColumnas);
     a.setMaxRows(1);
     a.setValue(1, AplColIdentificacion, "9");
-    borrar(false);
+    borrar(f(), false);
     ASSERT_TRUE(f().GrabarComprobante());
     EXPECT_EQ(remito(), 0);
     EXPECT_EQ(filas("APLIFACVTAREMITO"), 0);
@@ -266,7 +251,7 @@ TEST_P(BajasFacturacion, ARemitoDeletionRemovesItsHeaderLinesAndApplications) {
 
     host_.expectMessage(kGrabar, ui::MsgResult::OK);
     a.setMaxRows(0);
-    borrar(false);
+    borrar(f(), false);
     EXPECT_FALSE(f().GrabarComprobante());
     EXPECT_EQ(auditoria("B"), 1);
     EXPECT_EQ(host_.pendingAnswers(), 0u);
@@ -275,7 +260,7 @@ TEST_P(BajasFacturacion, ARemitoDeletionRemovesItsHeaderLinesAndApplications) {
 // The freight voucher after a remito from a weighing with freight: "P" asks and only Yes prints, "S"
 // prints without asking, "N" and a weighing without freight do nothing. The print shows as the
 // report's notice that the voucher (not written here) has no rows.
-TEST_P(BajasFacturacion, TheFreightVoucherQuestion) {
+TEST_P(GrabarFacturacion, TheFreightVoucherQuestion) {
     reports::Reportes r(s());
     r.CarpetaSalida = prueba::scratchFolder("vale-flete-factura");
     f().Reportes = &r;
