@@ -482,6 +482,17 @@ const db::Registration kModiDesenganchaComprobanteAsociado{
              c.setReturn(Value(std::int32_t{filas > 0 ? 0 : 1}));
              return;
          }
+         // "FACTURAVENTACABEZA": a freight settlement lets go of the freight vouchers its lines settle; a
+         // line marked "*" in its order letter holds none (the form no longer offers the unhooking), and
+         // one with nothing left to let go is refused.
+         if (c.arg(0).toText() == "FACTURAVENTACABEZA") {
+             const std::int64_t filas =
+                 c.connection().execute("UPDATE FACTURAVENTARENGLON SET RVE_PEDIDOLETRA = '*'" +
+                                            dondeClave("RVE_") + " AND COALESCE(RVE_PEDIDOLETRA, '') <> '*'",
+                                        claveBaja(c, 1));
+             c.setReturn(Value(std::int32_t{filas > 0 ? 0 : 1}));
+             return;
+         }
          if (c.arg(0).toText() != "DIFCAMBIO") {
              c.setReturn(Value(std::int32_t{1}));
              return;

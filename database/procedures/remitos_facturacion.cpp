@@ -1,7 +1,8 @@
 // The writers of the sales invoicing form's own rows, inside the caller's save: a remito's header and
 // lines, the lines of a voucher AFIP lists as the company's purchase, and the pending row of a barter
 // voucher. Each inserts one row and returns 0; an engine error (the table's key among them) reaches
-// the save, which rolls back.
+// the save, which rolls back. The remito's deletion removes its header and each line by the same key;
+// a row that is not there is no deletion (1), so the save rolls back rather than report it done.
 #include "database/procedures/Procedures.h"
 
 #include <vector>
@@ -152,5 +153,43 @@ const db::Registration kAltaFacturaCompraRenglon{
 const db::Registration kAltaNoDebCrePendientes{
     {"ALTA_NODEBCREPENDIENTES", procedimientos::parametros(kNoDebCrePendiente), db::adInteger,
      [](db::ProcedureCall& c) { procedimientos::insertar(c, "NODEBCREPENDIENTES", kNoDebCrePendiente); }}};
+
+// The remito's deletion: direction, then type, code, letter, point of sale, number, account UEN,
+// account, date (yyyymmdd), [line,] installation UEN.
+std::vector<db::Parameter> parametrosBajaRemito(bool renglon) {
+    std::vector<Argumento> a = {
+        {"ENTRADASALIDA", kTexto},    {"TIPOCOMPROBANTE", kTexto},      {"CODIGOCOMPROBANTE", kTexto},
+        {"LETRACOMPROBANTE", kTexto}, {"SUCURSALCOMPROBANTE", kEntero}, {"NUMEROCOMPROBANTE", kEntero},
+        {"CODIGOUENCTA", kEntero},    {"CODIGOMAE", kEntero},           {"FECHA", kTexto}};
+    if (renglon) a.push_back({"RENGLON", kCorto});
+    a.push_back({"UEN", kCorto});
+    return procedimientos::parametros(a);
+}
+
+// Deletes the rows of `tabla` (column prefix `x`) with the remito's key; 0 when it removed any.
+void borrarRemito(db::ProcedureCall& c, const std::string& tabla, const std::string& x, bool renglon) {
+    std::string sql = "DELETE FROM " + tabla + " WHERE " + x + "ENTRADASALIDA = ? AND " + x +
+                      "TIPOCOMPROBANTE = ? AND " + x + "CODIGOCOMPROBANTE = ? AND " + x +
+                      "LETRACOMPROBANTE = ? AND " + x + "SUCURSALCOMPROBANTE = ? AND " + x +
+                      "NUMEROCOMPROBANTE = ? AND " + x + "CODIGOUENCTA = ? AND " + x + "CODIGOMAE = ? AND " +
+                      x + "FECHA = ?";
+    db::Params p;
+    for (int i = 0; i < 8; ++i) p.push_back(c.arg(i));
+    p.push_back(procedimientos::fecha(c.arg(8)));
+    if (renglon) {
+        sql += " AND " + x + "RENGLON = ?";
+        p.push_back(c.arg(9));
+    }
+    const std::int64_t filas = c.connection().execute(sql, p);
+    c.setReturn(filas > 0 ? procedimientos::cero() : db::Value(std::int32_t{1}));
+}
+
+const db::Registration kBajaRemitoCabeza{
+    {"BAJA_REMITOCABEZA", parametrosBajaRemito(false), db::adInteger,
+     [](db::ProcedureCall& c) { borrarRemito(c, "REMITOSCABEZA", "CRE_", false); }}};
+
+const db::Registration kBajaRemitoRenglon{
+    {"BAJA_REMITORENGLON", parametrosBajaRemito(true), db::adInteger,
+     [](db::ProcedureCall& c) { borrarRemito(c, "REMITOSRENGLON", "RRE_", true); }}};
 
 }  // namespace

@@ -4,11 +4,15 @@
 #include "documents/CopiaCaratula.h"
 #include "documents/GrillaRetenciones.h"
 #include "documents/ImpresionComprobante.h"
+#include "documents/ServicioEmailCuenta.h"
+#include "forms/Libreria.h"
 #include "forms/ValorControl.h"
 #include "platform/archive/Zip.h"
+#include "platform/os/Files.h"
 #include "platform/os/Text.h"
 #include "reports/ComprobantePDF.h"
 #include "reports/ImprimirReporte.h"
+#include "treasury/CodigosComprobante.h"
 
 #include <system_error>
 
@@ -24,6 +28,19 @@ std::string celda(const GrillaLineas& g, int fila, int columna) {
 
 std::int32_t numero(const std::string& texto) {
     return static_cast<std::int32_t>(NumeroCopia(os::trimSpaces(texto)).value_or(0));
+}
+
+constexpr const char* kValidacion = "Mensaje de Validacion";
+constexpr const char* kContactoFijo = "F";
+
+fs::path carpetaMails(const std::string& carpeta) {
+    const fs::path p(os::localPath(carpeta));
+    fs::create_directories(p);
+    return p;
+}
+
+std::string plantillaCertificado(const DocumentoSalida& d, const CertificadoRetencion& c) {
+    return RutaReporteCaratula(d.r, ReporteCertificado(c.codigo));
 }
 
 }  // namespace
@@ -56,6 +73,22 @@ std::string TalonarioCertificado(const std::string& codigo) {
 
 std::string TextoListadoCertificado(std::int16_t sucursal, const CertificadoRetencion& c) {
     return reports::ArmarExecReporte("List_CertificadoRetencion", ValoresListadoCertificado(sucursal, c.id));
+}
+
+void PedirReporteCertificado(data::Session& s, reports::Reportes& r, std::int16_t sucursal,
+                             const CertificadoRetencion& c, const char* destino, const std::string& titulo) {
+    const std::uint8_t copias = treasury::ObtenerCopiasCodComprobante(s, c.tipo, c.codigo);
+    reports::SolicitudReporte pedido;
+    pedido.ArchivoReporte = RutaReporteCaratula(r, ReporteCertificado(c.codigo));
+    pedido.Destino = destino;
+    pedido.Copias = copias == 0 ? 1 : copias;
+    pedido.FormatoExportacion = 0;
+    pedido.DestinoExportacion = 0;
+    pedido.DesasignarRecordSet = "S";
+    pedido.OrigenDatos = "OLEDB";
+    pedido.TextoSQL = TextoListadoCertificado(sucursal, c);
+    pedido.Titulo = titulo;
+    reports::ImprimirReporte(r, pedido);
 }
 
 void RegistrarNumeroCertificado(data::Session& s, std::int16_t sucursal, const CertificadoRetencion& c) {
@@ -115,6 +148,69 @@ std::string CuerpoMailDocumento(const std::string& comprobante, const std::strin
     return "Estimado (a):  " + crlf + "Se adjunta " + comprobante + " " + documento + " en formato PDF." +
            crlf + crlf + "Por favor no responder a este correo." + crlf + crlf + "Atentamente" + crlf + crlf +
            empresa;
+}
+
+void ExportarPdfsDocumento(const DocumentoSalida& d, const std::string& carpeta) {
+    const fs::path destino = carpetaMails(carpeta);
+    const auto sello = [] { return "  " + reports::SelloArchivo(db::DateTime::now()) + ".PDF"; };
+    ExportarReportePdf(d.r, d.plantilla, d.textoSQL, destino / (d.nombre + sello()));
+    for (const CertificadoRetencion& c : d.certificados)
+        ExportarReportePdf(d.r, plantillaCertificado(d, c), TextoListadoCertificado(d.sucursal, c),
+                           destino / (d.nombre + SufijoCertificado(c) + sello()));
+}
+
+void SalidaConError(ui::Host& h, const std::string& procedimiento, const std::function<void()>& salida) {
+    try {
+        salida();
+    } catch (const reports::ErrorReporte&) {
+        throw;
+    } catch (const std::exception& e) {
+        forms::MostrarError(h, e, procedimiento);
+        throw;
+    }
+}
+
+void MailDemandaDocumento(ui::Host& h, data::Session& s, const DocumentoSalida& d,
+                          const DestinoMailDocumento& destino) {
+    if (s.GLO_EnvioEmail == "N") return;
+    if (!destino.conCuenta || destino.uen < 1 || destino.cuenta < 1) {
+        h.msgBox("Servicio de Mails, sólo para Orvanel", ui::msg::Exclamation, kValidacion);
+        return;
+    }
+    const ServicioEmailCuenta& correo = ServicioEmail();
+    const auto uen = static_cast<std::int16_t>(destino.uen);
+    const auto cuenta = static_cast<std::int32_t>(destino.cuenta);
+    std::string carpetaCorreo;
+    if (!correo ||
+        !correo.CargarDestinatariosEmail(s, uen, cuenta, kContactoFijo, destino.idContacto, carpetaCorreo)) {
+        h.msgBox("La Cuenta Corriente= " + std::to_string(destino.uen) + "-" +
+                     std::to_string(destino.cuenta) +
+                     " no tiene configurado el Servicio de Mail= " + kContactoFijo + "-" + destino.idContacto,
+                 ui::msg::Exclamation, kValidacion);
+        return;
+    }
+    const fs::path carpeta = carpetaMails(carpetaCorreo);
+    std::vector<fs::path> archivos{carpeta / (d.nombre + ".pdf")};
+    ExportarReportePdf(d.r, d.plantilla, d.textoSQL, archivos.back());
+    for (const CertificadoRetencion& c : d.certificados) {
+        archivos.push_back(carpeta / (d.nombre + SufijoCertificado(c) + ".pdf"));
+        ExportarReportePdf(d.r, plantillaCertificado(d, c), TextoListadoCertificado(d.sucursal, c),
+                           archivos.back());
+    }
+    // A new archive each time: only this mail's files go, and a failure sends nothing.
+    const std::string zip = d.nombre + ".zip";
+    EmpaquetarZip(carpeta / zip, archivos);
+    EnvioEmailCuenta envio;
+    envio.uen = uen;
+    envio.cuenta = cuenta;
+    envio.tipoContacto = kContactoFijo;
+    envio.idContacto = destino.idContacto;
+    envio.carpeta = carpetaCorreo;
+    envio.archivo = zip;
+    envio.asunto = kAsuntoComprobanteElectronico;
+    envio.cuerpo = CuerpoMailDocumento(destino.comprobante, d.nombre, s.GLO_Empresa);
+    if (!correo.EnviarEmailCuenta(s, envio))
+        h.msgBox("El Mail no pudo ser Enviado", ui::msg::Critical, "Mensaje de Error");
 }
 
 }  // namespace documents

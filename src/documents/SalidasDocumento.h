@@ -8,10 +8,12 @@
 //   const std::string documento = documents::NombreDocumento(prefijo, "RC", 1, 1234);  // "-RC-0001-00001234"
 //   documents::ExportarReportePdf(r, plantilla, texto, carpeta / (documento + ".pdf"));
 #include "documents/LineasCaratula.h"
+#include "platform/ui/Host.h"
 #include "reports/Reportes.h"
 
 #include <cstdint>
 #include <filesystem>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -37,6 +39,12 @@ std::string ReporteCertificado(const std::string& codigo);
 std::string TalonarioCertificado(const std::string& codigo);
 // The certificate's listing: "List_CertificadoRetencion" of the document's branch and the certificate id.
 std::string TextoListadoCertificado(std::int16_t sucursal, const CertificadoRetencion& c);
+
+// One certificate's job on its template: destination "I" the printer or "P" the preview, the copies of
+// the line's voucher code (TCC_COPIAS; one when 0 or missing), the form's caption. A failure of the
+// report shows its box and raises reports::ErrorReporte.
+void PedirReporteCertificado(data::Session& s, reports::Reportes& r, std::int16_t sucursal,
+                             const CertificadoRetencion& c, const char* destino, const std::string& titulo);
 
 // Records the certificate's number as the last printed one of its book in the branch
 // (Modi_IetcomprobsucNumero on Graba_conexion). A refusal raises its number (ErrorEjecucion); no write
@@ -67,5 +75,41 @@ inline constexpr const char* kAsuntoComprobanteElectronico = "Envío de Comproba
 // " en formato PDF.", "", "Por favor no responder a este correo.", "", "Atentamente", "", the company.
 std::string CuerpoMailDocumento(const std::string& comprobante, const std::string& documento,
                                 const std::string& empresa);
+
+// A document as it goes out in files: its template and listing, its file name (NombreDocumento), the
+// branch its certificates are listed under and the certificates that go with it.
+struct DocumentoSalida {
+    reports::Reportes& r;
+    std::string plantilla;
+    std::string textoSQL;
+    std::string nombre;
+    std::int16_t sucursal = 0;
+    std::vector<CertificadoRetencion> certificados;
+};
+
+// The document's PDF and each certificate's in the folder (made when missing), each name with the time
+// stamp taken when it is written. Raises what the export raises; files written stay.
+void ExportarPdfsDocumento(const DocumentoSalida& d, const std::string& carpeta);
+
+// Runs one of the document's outputs (the PDFs, the mail): a failure is shown as `procedimiento` +
+// "Numero: " and raised again for the print command; a report's failure has shown its own box and is
+// only raised.
+void SalidaConError(ui::Host& h, const std::string& procedimiento, const std::function<void()>& salida);
+
+// Who a document is mailed to and how its body names it.
+struct DestinoMailDocumento {
+    long long uen = 0, cuenta = 0;
+    bool conCuenta = true;    // False for a document with no account to mail to (a concept payment)
+    std::string idContacto;   // the account's fixed contact: "GENERAL", "PAGO_PROVEEDOR"
+    std::string comprobante;  // "Comprobante de Cobro", "Comprobante de Pago"
+};
+
+// The mail on demand: nothing with the e-mail service off ("N"); "Servicio de Mails, sólo para
+// Orvanel" without an account; the account without addresses for its contact said so; else the PDFs
+// in the mail folder (made when missing) packed into a new archive of their own (only this mail's
+// files) and sent, "El Mail no pudo ser Enviado" when the send fails. A failure before the send
+// raises and sends nothing.
+void MailDemandaDocumento(ui::Host& h, data::Session& s, const DocumentoSalida& d,
+                          const DestinoMailDocumento& destino);
 
 }  // namespace documents

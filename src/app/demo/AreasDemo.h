@@ -135,4 +135,7 @@ void poblarMailRecibo(db::Connection& c);
 // DemoImpresionFacturacion.cpp: after poblarFacturacion; the templates of the invoice and the remito.
 void poblarImpresionFacturacion(db::Connection& c);
 
+// DemoSalidasOrdenPago.cpp: after poblarLineasOrdenPago and poblarChequesImprimir.
+void poblarSalidasOrdenPago(db::Connection& c);
+
 }  // namespace demo

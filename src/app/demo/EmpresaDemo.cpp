@@ -178,6 +178,7 @@ void PoblarEmpresaDemo(db::Connection& c, const data::ClaveGuardada& claveAlmace
     poblarFacturasBancos(c);
     poblarImpresionFacturacion(c);
     poblarNumeracionRecibos(c);
+    poblarSalidasOrdenPago(c);
     t.commit();
 }
 

@@ -45,6 +45,7 @@
 #include "documents/GrillaValores.h"
 #include "documents/LineasCaratula.h"
 #include "documents/OrdenPagoPops.h"
+#include "documents/SalidasDocumento.h"
 #include "documents/SeleccionCuotas.h"
 #include "documents/accounting_grid/GrillaRenglonesContables.h"
 #include "forms/Aperturas.h"
@@ -656,6 +657,21 @@ class IEMFRMOrdenesPago : public forms::Formulario,
     // the mail and the preview say that they are not available).
     std::function<void()> Impresiones_Retenciones, ImprimirChequesPropios, SalidaPdf, SalidaMail,
         Visualizar_Retenciones;
+    // What is plugged in there (IEMFRMOrdenesPago_Certificados.cpp, _Cheques.cpp): the certificates of
+    // the withholdings applied whose regime has one ("B4396", "G2784", "I18"), printed with their code's
+    // copies and, in entry mode, numbered in their books; the active row's previewed; the PDFs of the
+    // order and its certificates in the mail folder, or packed into one archive mailed to the account's
+    // contact "F"/"PAGO_PROVEEDOR"; the own cheques, one chequebook at a time.
+    void ConectarCertificados();
+    std::vector<documents::CertificadoRetencion> CertificadosOrdenPago();
+    void ImprimirCertificados();
+    void VisualizarCertificado();
+    documents::DocumentoSalida SalidaOrdenPago();
+    void ExportarPdf();
+    void MailDemanda();
+    void ImprimirChequesChequeras();
+    bool ChequesPendientesChequera(std::int16_t banco, const std::string& cuenta);
+    void OlvidarChequera(int desde, const std::string& descripcion);
     reports::Reportes& reportes();
 
     // The grid of sub-area n (1 to 6) and its common events; the grid of tab n (1 to 6).

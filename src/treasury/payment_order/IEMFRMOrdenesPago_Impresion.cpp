@@ -59,6 +59,7 @@ reports::Reportes& IEMFRMOrdenesPago::reportes() {
 void IEMFRMOrdenesPago::ConectarImpresion() {
     ScmdListar.onClick = [this] { ScmdListar_Click(); };
     ScmdListarRetencion.onClick = [this] { ScmdListarRetencion_Click(); };
+    ConectarCertificados();
 }
 
 void IEMFRMOrdenesPago::ScmdListar_Click() {

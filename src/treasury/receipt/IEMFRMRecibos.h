@@ -529,8 +529,9 @@ class IEMFRMRecibos : public forms::Formulario, public forms::ProtocoloApertura 
     void Impresiones_Retenciones();
     void ExportarPdf();
     void MailDemanda();
-    void ImprimirCertificado(const documents::CertificadoRetencion& c);
     std::vector<documents::CertificadoRetencion> CertificadosAplicados();
+    // The receipt and its certificates as they go out in files.
+    documents::DocumentoSalida SalidaRecibo();
     // The receipt's template (TCC_REPORTE of its code, else "ReciboPago.rpt"), a template's full path
     // in the report folder (error 53 when it is not there), the receipt's listing and its file name.
     std::string NombreReporteRecibo();

@@ -5,6 +5,7 @@
 // deletion with everything hanging from the voucher, or only the unhooking of its associated
 // vouchers. A refused or failed save keeps the form as it was typed.
 #include "business/BajasComprobantes.h"
+#include "business/Monedas.h"
 #include "business/ValidarControlesGeneral.h"
 #include "documents/GrabacionComprobante.h"
 #include "documents/wsfe/CAEPendiente.h"
@@ -213,6 +214,7 @@ void MFRMVentasFacturacionRenglonPedido::SCMDGrabar_Click() {
     s_.GLO_Modo = LOC_Modo;
     LOC_SoloDesenganchar = false;
     s_.GLO_EditorVencimientos.reset();
+    business::MostrarCotizacion(contextoMonedas(), false, 0, s_.GLO_FechaResto);
     restaurar();
     hide();
 }

@@ -1109,9 +1109,10 @@ TEST_F(Demo, ThePesoChequebooksPendingChequesPrintOnBothLayouts) {
             f.parDescripcion = "CHEQUERA 11 4417/21";
             f.PrimeraActivacion = true;
             f.show();
-            EXPECT_EQ(f.FSPRComprobantes.maxRows(), 5);
+            // 10008 to 10012, and 10013 of the stored payment order.
+            EXPECT_EQ(f.FSPRComprobantes.maxRows(), 6);
             f.SCMDImprimir_Click();
-            EXPECT_EQ(f.FintUltimoImpreso.text(), "10012");
+            EXPECT_EQ(f.FintUltimoImpreso.text(), "10013");
         };
         imprimir();
         const std::string p1 = prueba::pdfText(trabajos / "0.pdf"), p2 = prueba::pdfText(trabajos / "1.pdf");
@@ -1385,7 +1386,7 @@ TEST_F(Demo, TheStoredPaymentOrderShowsItsLinesOnTheDemo) {
             EXPECT_EQ(o.SsprDCCtaCte.value(1, 5), "Transportes del Litoral S.A.");
             ASSERT_EQ(o.SsprVarios_.maxRows(), 1);
             EXPECT_EQ(o.SsprVarios_.value(1, 10), "CT-FACPR-Reparación de balanza");
-            ASSERT_EQ(o.SsprValores.maxRows(), 1);
+            ASSERT_EQ(o.SsprValores.maxRows(), 2);  // the cash and the own cheque
             EXPECT_FALSE(o.SsprValores.value(1, 4).empty());
             EXPECT_EQ(db::Currency::parse(o.FdblValoresNeto.value()), db::Currency::parse("180000"));
             EXPECT_EQ(db::Currency::parse(o.FdblDiferenciaValores.value()), db::Currency{});
@@ -1423,7 +1424,7 @@ TEST_F(Demo, TheStoredPaymentOrderPrintsWithItsLinesOnTheDemo) {
             EXPECT_TRUE(visto);
             const auto contar = [&](const char* sql) { return s.conexion->scalar(sql).toInt32Or(0); };
             EXPECT_EQ(contar("SELECT COUNT(*) FROM LST_CARATULASIMPDET WHERE IMD_CARATULA = 50"), 3);
-            EXPECT_EQ(contar("SELECT COUNT(*) FROM LST_CARATULASVAL WHERE VAL_CARATULA = 50"), 1);
+            EXPECT_EQ(contar("SELECT COUNT(*) FROM LST_CARATULASVAL WHERE VAL_CARATULA = 50"), 2);
             // The invoice's date as the grid shows it, "dd/mm/yyyy", in the line and its reference.
             const std::string fecha =
                 s.conexion
@@ -1453,6 +1454,43 @@ TEST_F(Demo, TheStoredPaymentOrderPrintsWithItsLinesOnTheDemo) {
         EXPECT_TRUE(forms::AbrirFormulario(a));
         EXPECT_EQ(host.pendingAnswers(), 0u);
         EXPECT_TRUE(host.messages().empty());
+    });
+}
+
+// The stored payment order 50 on the demo: its PDF in the demo's mail folder ("Pdf"), the carrier's
+// contact for supplier payments that the mail goes to, and its own cheque 10013 waiting behind the
+// peso chequebook's other pending cheques ("Sólo Cheques" says to print those first).
+TEST_F(Demo, TheStoredPaymentOrderExportsItsPdfAndItsOwnChequeWaitsOnTheChequebook) {
+    enSesion([&](ui::TestHost& host, data::Session& s) {
+        s.GLO_EnvioEmail = "S";
+        EXPECT_TRUE(accounts::CargarDestinatariosEmail(s, 1, 1004, "F", "PAGO_PROVEEDOR"));
+        treasury::payment_order::RegistrarFormularios();
+        forms::Libreria libreria(host);
+        forms::InicializarLibreria(libreria, s.GLO_Usuario, s.GLO_Conexion);
+        host.onModal("IEMFRMOrdenesPago", [&](ui::Form& f) {
+            auto& o = dynamic_cast<treasury::payment_order::IEMFRMOrdenesPago&>(f);
+            o.McboImprime.setListIndex(o.McboImprime.findItemData(9));
+            o.clickControl(o.ScmdListar);
+            host.expectMessage("Existen cheques pendientes de imprimir de la chequera: CHEQUERA 11 4417/21",
+                               ui::MsgResult::OK);
+            o.McboImprime.setListIndex(o.McboImprime.findItemData(7));
+            o.clickControl(o.ScmdListar);
+            o.clickControl(o.SCMDSalir);
+        });
+        forms::Apertura a{s, "IEMFRMOrdenesPago"};
+        a.propiedades = {{"Action", db::Value::byte(4)},
+                         {"primeractivacion", db::Value(true)},
+                         {"GI_Cla_CAR_SUCURSAL", db::Value(std::int16_t{1})},
+                         {"GL_Cla_CAR_CARATULA", db::Value(std::int32_t{50})}};
+        EXPECT_TRUE(forms::AbrirFormulario(a));
+        EXPECT_EQ(host.pendingAnswers(), 0u);
+        std::vector<std::string> nombres;
+        for (const auto& e :
+             std::filesystem::directory_iterator(os::localPath(s.GLO_Path, "\\Exportaciones\\Mails")))
+            nombres.push_back(e.path().filename().string());
+        ASSERT_EQ(nombres.size(), 1u);
+        EXPECT_EQ(nombres[0].rfind("DEM-OP-0001-", 0), 0u) << nombres[0];
+        EXPECT_EQ(host.messages().size(), 1u);
     });
 }
 

@@ -339,6 +339,8 @@ TEST_P(ImpresionOrdenPago, ThePrintOptionsInTheirOrder) {
             hecho.push_back("certificados@" + std::to_string(impresos().size()));
         };
         f.ImprimirChequesPropios = [&] { hecho.push_back("cheques@" + std::to_string(impresos().size())); };
+        f.SalidaPdf = [&] { hecho.push_back("pdf@" + std::to_string(impresos().size())); };
+        f.SalidaMail = [&] { hecho.push_back("mail@" + std::to_string(impresos().size())); };
         const int copia = [&] {
             elegir(f.McboImprime, 1);
             f.clickControl(f.ScmdListar);
@@ -357,6 +359,8 @@ TEST_P(ImpresionOrdenPago, ThePrintOptionsInTheirOrder) {
             {5, {"Páguese a"}, {}},
             {6, {}, {"certificados@0"}},
             {7, {}, {"cheques@0"}},
+            {9, {}, {"pdf@0"}},
+            {10, {}, {"mail@0"}},
         };
         for (const Caso& k : casos) {
             SCOPED_TRACE(k.opcion);
@@ -380,7 +384,7 @@ TEST_P(ImpresionOrdenPago, ThePrintOptionsInTheirOrder) {
         for (const char* t : {"PAGO A CUENTAS", "Carátula: 1-50", "Transportes del Litoral",
                               "FC-FAC-A-3-1234", "Total imputado", "1,500.00"})
             EXPECT_NE(pdf.find(t), std::string::npos) << t << "\n" << pdf;
-        // 8 previews the payee's copy; 9 and 10 are not there yet.
+        // 8 previews the payee's copy.
         bool visto = false;
         host().onModal("MFRMCrystalReportViewer", [&](ui::Form& v) {
             visto = true;
@@ -390,11 +394,6 @@ TEST_P(ImpresionOrdenPago, ThePrintOptionsInTheirOrder) {
         elegir(f.McboImprime, 8);
         f.clickControl(f.ScmdListar);
         EXPECT_TRUE(visto);
-        for (long opcion : {9L, 10L}) {
-            host().expectMessage("todavía no está disponible", ui::MsgResult::OK);
-            elegir(f.McboImprime, opcion);
-            f.clickControl(f.ScmdListar);
-        }
         EXPECT_TRUE(impresos().empty());
     });
     EXPECT_EQ(host().pendingAnswers(), 0u);
@@ -423,8 +422,8 @@ TEST_P(ImpresionOrdenPago, TheButtonsAndThePermission) {
         EXPECT_TRUE(f.ScmdListar.enabled());
         EXPECT_TRUE(f.SCMDSalir.enabled());
         EXPECT_TRUE(f.SfrmFondo.enabled());
-        // The certificate's button rebuilds the copy under its own permission.
-        host().expectMessage("todavía no está disponible", ui::MsgResult::OK);
+        // The certificate's button rebuilds the copy under its own permission; without a withholding row
+        // it shows nothing.
         f.clickControl(f.ScmdListarRetencion);
         EXPECT_EQ(filasCopia(), 1);
     });

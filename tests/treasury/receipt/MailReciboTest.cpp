@@ -3,7 +3,6 @@
 // a second mail, a packing failure that sends nothing, a refused mail. On both engines.
 #include "accounts/email/ServicioEmail.h"
 #include "documents/ServicioEmailCuenta.h"
-#include "platform/archive/Zip.h"
 #include "tests/accounts/email/Correo.h"
 #include "tests/treasury/receipt/Certificados.h"
 
@@ -55,18 +54,7 @@ class MailRecibo : public CertificadosRecibo {
         const auto mails = servidor_.sink->mails();
         EXPECT_GT(mails.size(), n);
         if (mails.size() <= n) return {};
-        const testnet::MimePart mime = testnet::parseMime(mails[n].data);
-        EXPECT_EQ(mime.parts.size(), 2u);
-        if (mime.parts.size() < 2) return {};
-        const fs::path zip = tmp_ / ("adjunto" + std::to_string(n) + ".zip");
-        prueba::writeFile(zip, mime.parts[1].decoded());
-        std::map<std::string, std::string> entradas;
-        for (const archive::ZipEntry& e : archive::listZip(zip)) {
-            const fs::path pdf = tmp_ / "entrada.pdf";
-            prueba::writeFile(pdf, archive::readZipEntry(zip, e.name));
-            entradas[e.name] = prueba::pdfText(pdf);
-        }
-        return {mime.parts[1].param("Content-Disposition", "filename"), entradas};
+        return salidas_->adjunto(mails[n].data, n);
     }
 
     correotest::ServidorCorreo servidor_;

@@ -2,7 +2,10 @@
 // audit row in one transaction, a line writer failing half way rolling everything back while the
 // form keeps what was typed, the deletion of what the add wrote, and the unhooking that removes
 // nothing.
+#include "tests/support/Scratch.h"
 #include "tests/vouchers/sales_invoicing/GrabacionFacturacion.h"
+
+#include <optional>
 
 namespace {
 
@@ -178,3 +181,114 @@ TEST_P(GrabarFacturacion, TheAuditRowsOfTheAdd) {
         admin->execute("UPDATE IETCOMPROBSUC SET TCO_NUMEROINICIO = 41");
     }
 }
+
+namespace {
+
+using namespace facturacion;
+
+// The stored voucher's mode switched to the deletion, or to the unhooking only.
+void borrar(F& f, bool soloDesenganchar) {
+    f.LOC_Modo = "B";
+    f.LOC_SoloDesenganchar = soloDesenganchar;
+}
+
+// A freight settlement lets go of the freight vouchers its lines settle: each line's order letter
+// becomes "*", the voucher and its account movement stay, the audit row says "M"; a second unhooking
+// finds nothing left and is refused, changing nothing.
+TEST_P(GrabarFacturacion, UnhookingAFreightSettlementLetsGoOfItsVouchers) {
+    s().GLO_DocContable = " ";
+    codigo("DA", "FV", "Liquidación de Fletes", 1, "FACTURAVENTACABEZA");
+    ASSERT_TRUE(f().GrabarComprobante());
+    const std::int32_t movimientos = filas("IECTASCTES");
+    borrar(f(), true);
+    ASSERT_TRUE(f().GrabarComprobante());
+    EXPECT_EQ(filas("FACTURAVENTACABEZA"), 1);
+    EXPECT_EQ(filas("FACTURAVENTARENGLON"), 2);
+    EXPECT_EQ(contar("SELECT COUNT(*) FROM FACTURAVENTARENGLON WHERE RVE_PEDIDOLETRA = '*'"), 2);
+    EXPECT_EQ(filas("IECTASCTES"), movimientos);
+    EXPECT_EQ(auditoria("M"), 1);
+
+    host_.expectMessage(kGrabar, ui::MsgResult::OK);
+    borrar(f(), true);
+    EXPECT_FALSE(f().GrabarComprobante());
+    EXPECT_FALSE(s().GLO_Respuesta.toBoolOr(true));
+    EXPECT_EQ(auditoria("M"), 1);
+    EXPECT_EQ(host_.pendingAnswers(), 0u);
+}
+
+// A remito's deletion removes its header, every line and its applications (side "R"), keeps nothing
+// of it and audits "B"; a remito that is not there any more is refused and the save rolls back.
+TEST_P(GrabarFacturacion, ARemitoDeletionRemovesItsHeaderLinesAndApplications) {
+    s().GLO_DocContable = " ";
+    codigo("RA", "RP", "Remito", 9);
+    clave(s(), "RA", "RP", 7);
+    s().GLO_ClaseMovimiento = 9;
+    f_ = formulario(s(), "7");
+    f().FTXTComprobante.setText("Remito");
+    f().FTXTLetracomprobante.setText("A");
+    f().FPLISucursal.setText("1");
+    renglones(3);
+    ASSERT_TRUE(f().GrabarComprobante());
+    const auto remito = [&] { return filas("REMITOSCABEZA") + filas("REMITOSRENGLON"); };
+    ASSERT_EQ(remito(), 4);
+    prueba::fila(*admin, "APLIFACVTAREMITO",
+                 {{"ARF_IDENTIFICACION", Value(9)},
+                  {"TRA_IDENTIFICACION", Value(9)},
+                  {"ARF_CODIGOUEN", Value(i16(1))},
+                  {"ARF_CODIGOMAE", Value(100)},
+                  {"ARF_REMITOTIPO", Value("RA")},
+                  {"ARF_REMITOCODIGO", Value("RP")},
+                  {"ARF_REMITOLETRA", Value("A")}});
+    ui::Grid& a = f().FSPRFacturaAplicacion;
+    a.setMaxCols(AplColumnas);
+    a.setMaxRows(1);
+    a.setValue(1, AplColIdentificacion, "9");
+    borrar(f(), false);
+    ASSERT_TRUE(f().GrabarComprobante());
+    EXPECT_EQ(remito(), 0);
+    EXPECT_EQ(filas("APLIFACVTAREMITO"), 0);
+    EXPECT_EQ(auditoria("B"), 1);
+
+    host_.expectMessage(kGrabar, ui::MsgResult::OK);
+    a.setMaxRows(0);
+    borrar(f(), false);
+    EXPECT_FALSE(f().GrabarComprobante());
+    EXPECT_EQ(auditoria("B"), 1);
+    EXPECT_EQ(host_.pendingAnswers(), 0u);
+}
+
+// The freight voucher after a remito from a weighing with freight: "P" asks and only Yes prints, "S"
+// prints without asking, "N" and a weighing without freight do nothing. The print shows as the
+// report's notice that the voucher (not written here) has no rows.
+TEST_P(GrabarFacturacion, TheFreightVoucherQuestion) {
+    reports::Reportes r(s());
+    r.CarpetaSalida = prueba::scratchFolder("vale-flete-factura");
+    f().Reportes = &r;
+    f().RemitirDesdePesadas = true;
+    struct Caso {
+        const char* nombre;
+        const char* opcion;
+        bool flete;
+        std::optional<ui::MsgResult> respuesta;
+        bool imprime;
+    } casos[] = {
+        {"asks, No", "P", true, ui::MsgResult::No, false}, {"asks, Yes", "P", true, ui::MsgResult::Yes, true},
+        {"prints", "S", true, std::nullopt, true},         {"never", "N", true, std::nullopt, false},
+        {"no freight", "S", false, std::nullopt, false},
+    };
+    for (const Caso& k : casos) {
+        SCOPED_TRACE(k.nombre);
+        s().GLO_ImprimeValeFlete = k.opcion;
+        f().LOC_RsPesada = db::RecordSet({{"PES_FLETE", db::Type::Bool}}, {{Value(k.flete)}});
+        if (k.respuesta)
+            host_.expectMessage(ui::MsgIcon::Exclamation, "¿ Desea Imprimir el Vale de Flete ?", *k.respuesta,
+                                "Advertencia");
+        if (k.imprime) host_.expectMessage("No hay datos para listar...", ui::MsgResult::OK);
+        const std::size_t antes = host_.messages().size();
+        f().ImprimirValeFleteFactura();
+        EXPECT_EQ(host_.pendingAnswers(), 0u);
+        EXPECT_EQ(host_.messages().size() - antes, (k.respuesta ? 1u : 0u) + (k.imprime ? 1u : 0u));
+    }
+}
+
+}  // namespace

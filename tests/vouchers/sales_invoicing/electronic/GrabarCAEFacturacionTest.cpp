@@ -94,3 +94,42 @@ TEST_P(GrabarCAEFacturacion, AFailedSaveKeepsTheCAEForTheRetry) {
 }
 
 }  // namespace
+
+namespace {
+
+using namespace facturacion;
+
+// Through the button: AFIP authorises, the save then fails; the user is told the number is
+// authorised and not stored, and the form stays as it was with that number, ready for the retry.
+TEST_P(GrabarCAEFacturacion, TheButtonTellsTheAuthorisedNumberWasNotStored) {
+    // The button's checks read the company on the session's own connection.
+    if (!s().GLO_ConexionADO) s().GLO_ConexionADO = base->open();
+    f().SCMDVencimientos.setEnabled(false);   // no instalment plan to check against the total
+    f().Stabsolapas.setTabVisible(2, false);  // no delivery tab
+    f().MDBCFormaPago.addItem("Contado", 1);
+    f().MDBCFormaPago.setListIndex(0);
+    // The lines' ledger account and amount, which the button's line check asks for.
+    for (int fila = 1; fila <= f().FSPRFacturaRenglon.maxRows(); ++fila) {
+        f().FSPRFacturaRenglon.setText(fila, RenColImputacion, "4.1.1.01");
+        f().FSPRFacturaRenglon.setText(fila, RenColImporte, "500");
+    }
+    prueba::CatalogoConFalla catalogo("ALTA_FACTURAVENTARENGLON", 547);
+    const db::Catalogue* propio = s().Catalogo;
+    s().Catalogo = catalogo.get();
+    host_.expectMessage(kGrabar, ui::MsgResult::OK);
+    host_.expectMessage("AFIP autorizó el comprobante 0001-00000042 con C.A.E. ", ui::MsgResult::OK,
+                        "Atención");
+    f().SCMDGrabar_Click();
+    s().Catalogo = propio;
+    EXPECT_EQ(host_.pendingAnswers(), 0u);
+    EXPECT_EQ(filas("FACTURAVENTACABEZA") + filas("AUDITORIA"), 0);
+    EXPECT_EQ(filas("WSFECAEPENDIENTES"), 1);
+    EXPECT_EQ(f().FPLINumeroComprobante.value(), "42");
+    EXPECT_TRUE(f().SCMDGrabar.enabled());
+    EXPECT_EQ(wsfe.requestCount("FECAESolicitar"), 1);
+    const ui::MessageBox& aviso = host_.messages().back().box;
+    EXPECT_EQ(aviso.icon, ui::MsgIcon::Exclamation);
+    EXPECT_NE(aviso.text.find(s().GLO_CAEComprobante + ", pero no se pudo grabar."), std::string::npos);
+}
+
+}  // namespace
