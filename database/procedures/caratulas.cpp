@@ -1,7 +1,7 @@
 // Treasury-document procedures: the carátula's header and its rates (Alta_Caratulas,
-// Alta_CambiosCaratulas), the listing copies of carátulas the document reports read (removed,
-// written header, lines and values, and listed), and the
-// accounting imputation lines (IECARATULASIMPDET) that a modified journal entry re-points.
+// Alta_CambiosCaratulas), its deletion (Baja_Logica_Caratulas), the listing copies of carátulas the document
+// reports read (removed, written header, lines and values, and listed), and the accounting imputation lines
+// (IECARATULASIMPDET) that a modified journal entry re-points.
 #include "database/procedures/Procedures.h"
 #include "platform/db/Error.h"
 
@@ -137,6 +137,35 @@ const db::Registration kAltaCambiosCaratulas{
                                                        {"CCB_CARATULA", c.arg(1)},
                                                        {"CCB_MONEDA", c.arg(2)},
                                                        {"CCB_CAMBIO", c.arg(3)}});
+         c.setReturn(procedimientos::cero());
+     }}};
+
+// A carátula marked deleted on the date given. One that is gone or deleted already is refused, so
+// that a deletion another station made meanwhile is not reversed twice: on PostgreSQL the row is
+// held until the deleting save ends, and the second one reads it deleted.
+const db::Registration kBajaLogicaCaratulas{
+    {"Baja_Logica_Caratulas",
+     {{"CAR_SUCURSAL", db::adSmallInt},
+      {"CAR_CARATULA", db::adInteger},
+      {"CAR_FECHABAJA", db::adVarChar},
+      {"UEN", db::adSmallInt}},
+     db::adInteger,
+     [](db::ProcedureCall& c) {
+         db::Connection& cn = c.connection();
+         db::RecordSet car = cn.openForUpdate("IECARATULAS", {"CAR_SUCURSAL", "CAR_CARATULA"},
+                                              "CAR_SUCURSAL = ? AND CAR_CARATULA = ?", {c.arg(0), c.arg(1)});
+         if (car.eof())
+             throw db::ProcedureRefusal(db::ErrorKind::NotFound,
+                                        nombreCaratula(c.arg(0), c.arg(1)) + " no existe.");
+         const db::Value baja = car["CAR_FECHABAJA"];
+         const db::Value vacia = cn.scalar("SELECT MIN(PAR_GEN_FECHASINI) FROM IEPARAMETROS");
+         if (!baja.isNull() && (vacia.isNull() || baja.toDate().yyyymmdd() != vacia.toText()))
+             throw db::ProcedureRefusal(db::ErrorKind::General,
+                                        nombreCaratula(c.arg(0), c.arg(1)) + " ya fue eliminada.");
+         cn.execute(
+             "UPDATE IECARATULAS SET CAR_FECHABAJA = ?, TRA_OPERACION = 'B', TRA_SUCURSAL = ? WHERE "
+             "CAR_SUCURSAL = ? AND CAR_CARATULA = ?",
+             {procedimientos::fecha(c.arg(2)), c.arg(3), c.arg(0), c.arg(1)});
          c.setReturn(procedimientos::cero());
      }}};
 
