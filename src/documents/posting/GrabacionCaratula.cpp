@@ -123,4 +123,15 @@ void GrabarCabeceraCaratula(data::Session& s, const CabeceraCaratula& c, std::in
     lst.ejecutar();
 }
 
+bool GrabarCaratulaEnTransaccion(data::Session& s, const std::function<bool()>& pasos, std::uint8_t& estado,
+                                 const char* pasoGrabacion) {
+    try {
+        return data::GrabarEnTransaccionPropia(s, pasos, &estado) == data::FinGrabacion::Confirmada;
+    } catch (const FallaPasoCaratula&) {
+        throw;
+    } catch (const std::exception&) {
+        throw FallaPasoCaratula{pasoGrabacion, std::current_exception()};
+    }
+}
+
 }  // namespace documents

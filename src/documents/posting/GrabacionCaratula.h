@@ -15,6 +15,7 @@
 #include <array>
 #include <cstdint>
 #include <exception>
+#include <functional>
 #include <string>
 
 namespace documents {
@@ -71,6 +72,13 @@ struct FallaPasoCaratula {
     std::string paso;
     std::exception_ptr error;
 };
+
+// The save's transaction on Graba_conexion around `pasos` (data::GrabarEnTransaccionPropia with the
+// form's 0/1/2 state): true once committed, false when `pasos` stopped (a numerator refused). A step's
+// failure leaves as it came; a failure of the transaction itself (its begin or its commit) under
+// `pasoGrabacion`, the save's own step.
+bool GrabarCaratulaEnTransaccion(data::Session& s, const std::function<bool()>& pasos, std::uint8_t& estado,
+                                 const char* pasoGrabacion);
 
 // A step of the save: its error leaves as a FallaPasoCaratula under the step's name.
 template <class F>

@@ -5,11 +5,10 @@
 // go through gives the form back as the user typed it: the numbers and chequebooks it wrote are put
 // back.
 #include "data/Grabacion.h"
-#include "data/config/ErrorEjecucion.h"
+#include "documents/CabeceraGrabacion.h"
 #include "documents/CopiaCaratula.h"
 #include "forms/Libreria.h"
 #include "forms/ValorControl.h"
-#include "platform/db/Rounding.h"
 #include "platform/os/Text.h"
 #include "treasury/Chequeras.h"
 #include "treasury/ListadoCaratula.h"
@@ -27,19 +26,12 @@ namespace {
 
 using documents::ResultadoGrabacion;
 
-constexpr const char* kFechaGrabacion = "DD/MM/AAAA";
-// The run-time error of a division by zero.
-constexpr std::int32_t kErrorDivisionPorCero = 11;
 // The values grid's columns of an own cheque and its chequebook.
 constexpr int kColClaseValor = 1, kColNumeroDoc = 5, kColEmisor = 6, kColCuentaEmisor = 7,
               kColDescripcionChequera = 27;
 constexpr long kClaseCheque = 2;
 // "Imprime :" item data of "No Imprime Pago".
 constexpr long kNoImprime = 1;
-
-db::Value conDefecto(const db::Value& v, const char* defecto) {
-    return v.isNull() ? db::Value(defecto) : v;
-}
 
 bool aCuentas(long pago) {
     return pago >= pagoa::CtaCteProveedores && pago <= pagoa::CtaCtePrestadores;
@@ -75,86 +67,49 @@ std::uint8_t IEMFRMOrdenesPago::ModoImputacion() {
 }
 
 documents::CabeceraCaratula IEMFRMOrdenesPago::CabeceraGrabacion() {
-    documents::CabeceraCaratula c;
-    auto& v = c.caratula;
     const long pago = PagoAElegido();
     const bool cuentas = aCuentas(pago);
-    const auto valor = [&](ui::Control& control, const char* formato = "") {
-        return db::Value(forms::CMObtieneValorControl(*this, control, false, false, formato));
-    };
-    const auto codigo = [&](const char* columna) {
-        return data::CampoSiHay(&PR_Mae_CodComprobante, columna);
-    };
-    const long long uenCuenta = documents::NumeroCopia(FintUenCuenta.value()).value_or(0);
-    const long long codigoCuenta = documents::NumeroCopia(FintCodigoCuenta.value()).value_or(0);
-    v[1] = valor(FintUenOrdenPago);
-    v[3] = valor(FmskFechaIngreso, kFechaGrabacion);
-    v[4] = data::CampoSiHay(&PR_Mae_Operador, "OPE_GRUPO");
-    v[5] = data::CampoSiHay(&PR_Mae_Operador, "OPE_CODIGO");
-    // The voucher code's entity type, else the voucher type's.
-    db::Value entidad = conDefecto(codigo("TCC_TIPOENTIDAD"), "0");
-    if (entidad.toText() == "0") {
-        const db::Value tipo = data::CampoSiHay(&PR_Mae_TipComprobante, "TCB_TIPOENTIDAD");
-        if (!tipo.isNull()) entidad = tipo;
-    }
-    v[6] = entidad;
-    v[7] = codigo("TCC_CLASEMOV");
-    v[8] = codigo("TCC_CCA_IMPUTACIONUNICA");
-    v[9] = codigo("TCC_TIPO");
-    v[10] = codigo("TCC_CODIGO");
-    v[11] = valor(FintCaja);
-    v[12] = valor(FmskFechaCaja, kFechaGrabacion);
-    v[13] = db::Value(s_.GLO_NombrePC);
-    v[14] = db::Value(FechaVaciaLst(s_));
-    v[15] = data::CampoSiHay(&PR_Mae_DocContable, "CTD_DOCCONTABLE");
-    v[17] = data::CampoSiHay(&PR_Mae_DocContable, "CTD_SUBDIARIO");
-    if (cuentas)
-        v[19] = db::Value(documents::CerosCopia(uenCuenta, 5) + documents::CerosCopia(codigoCuenta, 10));
-    v[20] =
-        db::Value(cuentas ? FtxtNombreCuenta.text() : std::string(os::trimSpaces(FtxtNombreCuenta.text())));
-    v[21] = valor(FtxtDomicilio);
-    v[22] = conDefecto(data::CampoSiHay(&PR_Mae_CodigoPostal, "CPT_CODIGO"), "0");
-    v[23] = valor(McboIva);
-    v[24] = db::Value(FmskCuit.unFmtText());
-    v[25] = valor(McboAgrupacion);
-    v[26] = DatoEmpresa(s_, "EMP_APROPIACIONIVA");
-    v[27] = valor(FtxtReferencia);
-    c.observaciones = Observaciones;
-    // The requests' details the observations carry are not the payee's to read.
-    c.copiaSinObservaciones = Observaciones.find("Pop=") != std::string::npos;
-    if (cuentas) v[29] = conDefecto(codigo("TCC_CODIGOCTACTE"), "3");
-    const std::int16_t moneda =
-        static_cast<std::int16_t>(documents::NumeroCopia(FintMoneda.value()).value_or(0));
-    v[31] = db::Value(moneda);
-    // What the order pays: its values and withholdings, both negative, in pesos (T); in the order's
-    // currency at its rate.
     const auto neto = [&](ui::Control& caja) {
         return documents::MontoCopia(forms::CMObtieneValorControl(*this, caja, false, false, ""));
     };
+    const std::int16_t moneda =
+        static_cast<std::int16_t>(documents::NumeroCopia(FintMoneda.value()).value_or(0));
+    // What the order pays: its values and withholdings, both negative, in pesos.
     const db::Currency local =
         db::Currency{} - neto(FdblTotalesValoresNeto) - neto(FdblTotalesRetencionesNeto);
-    const db::Currency cambio = documents::MontoCopia(FdblCambio.value());
-    c.extranjera = ParametroIE(s_, "PAR_GEN_MONEDAPESOS").toText() != std::to_string(moneda);
-    if (c.extranjera && cambio == db::Currency())
-        throw config::ErrorEjecucion(kErrorDivisionPorCero,
-                                     "División por cero: la cotización de la orden de pago es 0");
-    const db::Currency enMoneda = c.extranjera ? db::divideHalfEven(local, cambio) : local;
-    v[32] = db::Value(cambio.toString());
-    v[33] = db::Value(enMoneda.toString());
-    v[34] = db::Value(local.toString());
-    v[35] = db::Value(enMoneda.toString());
-    v[36] = db::Value("1");
-    v[37] = db::Value(std::to_string(ModoImputacion()));
-    v[38] = valor(FdblPagoAnticipado);
-    v[39] = db::Value("1");
+    documents::CabeceraCaratula c = documents::LeerCabeceraGrabacion(
+        {*this,
+         s_,
+         FintUenOrdenPago,
+         FmskFechaIngreso,
+         FintCaja,
+         FmskFechaCaja,
+         FtxtDomicilio,
+         McboIva,
+         McboAgrupacion,
+         FtxtReferencia,
+         FdblPagoAnticipado,
+         FintUenCuenta,
+         FintCodigoCuenta,
+         FtxtNombreCuenta,
+         FmskCuit,
+         &PR_Mae_Operador,
+         &PR_Mae_CodComprobante,
+         &PR_Mae_TipComprobante,
+         &PR_Mae_DocContable,
+         &PR_Mae_CodigoPostal},
+        {cuentas, "3", moneda, ParametroIE(s_, "PAR_GEN_MONEDAPESOS").toText() != std::to_string(moneda),
+         local, documents::MontoCopia(FdblCambio.value()), FdblCambio.value(), "de la orden de pago",
+         ModoImputacion(), Observaciones});
+    // The requests' details the observations carry are not the payee's to read.
+    c.copiaSinObservaciones = Observaciones.find("Pop=") != std::string::npos;
     const bool popASaldo = OpcionPops() && CodigoUenPopASaldo_ > 0 && NumeroCaratulaPopASaldo_ > 0;
-    v[40] = popASaldo ? db::Value(CodigoUenPopASaldo_) : db::Value("0");
-    v[41] = popASaldo ? db::Value(NumeroCaratulaPopASaldo_) : db::Value("0");
-    c.moneda = moneda;
-    c.cambio = FdblCambio.value();
+    c.caratula[40] = popASaldo ? db::Value(CodigoUenPopASaldo_) : db::Value("0");
+    c.caratula[41] = popASaldo ? db::Value(NumeroCaratulaPopASaldo_) : db::Value("0");
     const std::array<std::string, 8> destinatario = documents::ItemsDestinatarioCopia(
-        {cuentas, uenCuenta, codigoCuenta, FtxtNombreCuenta.text(), FtxtDomicilio.text(),
-         &PR_Mae_CodigoPostal, FmskCuit.text(),
+        {cuentas, documents::NumeroCopia(FintUenCuenta.value()).value_or(0),
+         documents::NumeroCopia(FintCodigoCuenta.value()).value_or(0), FtxtNombreCuenta.text(),
+         FtxtDomicilio.text(), &PR_Mae_CodigoPostal, FmskCuit.text(),
          McboIva.listIndex() < 0 ? std::string() : McboIva.list(McboIva.listIndex())});
     std::copy(destinatario.begin(), destinatario.end(), c.lst.begin());
     c.lst[8] = TituloListado();

@@ -2,7 +2,6 @@
 
 #include "business/journal/Asientos.h"
 #include "data/Bloqueos.h"
-#include "data/Grabacion.h"
 #include "data/LlamadaListado.h"
 #include "data/config/ErrorEjecucion.h"
 #include "treasury/Monedas.h"
@@ -27,17 +26,6 @@ constexpr long kPagoConcepto = 5, kPagoVarios = 6;
 
 void escritor(const char* nombre, const std::function<void()>& w) {
     if (w) PasoCaratula(nombre, w);
-}
-
-// The transaction around `pasos`, its own failure (begin, commit) under the save's step.
-bool enTransaccion(data::Session& s, const std::function<bool()>& pasos, std::uint8_t& estado) {
-    try {
-        return data::GrabarEnTransaccionPropia(s, pasos, &estado) == data::FinGrabacion::Confirmada;
-    } catch (const FallaPasoCaratula&) {
-        throw;
-    } catch (const std::exception&) {
-        throw FallaPasoCaratula{kPasoGrabarForm, std::current_exception()};
-    }
 }
 
 bool grabarEnTransaccion(data::Session& s, OrdenPagoAGrabar& o, documents::NumerosCaratula& n,
@@ -69,7 +57,7 @@ bool grabarEnTransaccion(data::Session& s, OrdenPagoAGrabar& o, documents::Numer
         });
         return true;
     };
-    return enTransaccion(s, pasos, estado);
+    return documents::GrabarCaratulaEnTransaccion(s, pasos, estado, kPasoGrabarForm);
 }
 
 }  // namespace
@@ -160,7 +148,7 @@ bool BorrarOrdenPago(data::Session& s, OrdenPagoABorrar& o, std::uint8_t& estado
         });
         return true;
     };
-    return enTransaccion(s, pasos, estado);
+    return documents::GrabarCaratulaEnTransaccion(s, pasos, estado, kPasoGrabarForm);
 }
 
 }  // namespace treasury::payment_order

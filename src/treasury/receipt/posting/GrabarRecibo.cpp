@@ -1,7 +1,5 @@
 #include "treasury/receipt/posting/GrabarRecibo.h"
 
-#include "data/Grabacion.h"
-
 #include <utility>
 
 namespace treasury::receipt {
@@ -62,14 +60,7 @@ bool GrabarRecibo(data::Session& s, ReciboAGrabar& r, NumerosRecibo& n, std::uin
         });
         return true;
     };
-    try {
-        return data::GrabarEnTransaccionPropia(s, pasos, &estado) == data::FinGrabacion::Confirmada;
-    } catch (const FallaPasoRecibo&) {
-        throw;
-    } catch (const std::exception&) {
-        // The transaction itself (its begin or its commit) failed.
-        throw FallaPasoRecibo{kPasoGrabarForm, std::current_exception()};
-    }
+    return documents::GrabarCaratulaEnTransaccion(s, pasos, estado, kPasoGrabarForm);
 }
 
 }  // namespace treasury::receipt
