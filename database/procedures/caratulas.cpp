@@ -1,7 +1,8 @@
 // Treasury-document procedures: the carátula's header and its rates (Alta_Caratulas,
-// Alta_CambiosCaratulas), its deletion (Baja_Logica_Caratulas), the listing copies of carátulas the document
-// reports read (removed, written header, lines and values, and listed), and the accounting imputation lines
-// (IECARATULASIMPDET) that a modified journal entry re-points.
+// Alta_CambiosCaratulas), its deletion (Baja_Logica_Caratulas) and its state (Modi_CaratulasEstado),
+// the listing copies of carátulas the document reports read (removed, written header, lines and
+// values, and listed), and the accounting imputation lines (IECARATULASIMPDET) that a modified journal
+// entry re-points.
 #include "database/procedures/Procedures.h"
 #include "platform/db/Error.h"
 
@@ -166,6 +167,29 @@ const db::Registration kBajaLogicaCaratulas{
              "UPDATE IECARATULAS SET CAR_FECHABAJA = ?, TRA_OPERACION = 'B', TRA_SUCURSAL = ? WHERE "
              "CAR_SUCURSAL = ? AND CAR_CARATULA = ?",
              {procedimientos::fecha(c.arg(2)), c.arg(3), c.arg(0), c.arg(1)});
+         c.setReturn(procedimientos::cero());
+     }}};
+
+// The imputation state of a carátula (a payment-order request: 3 payable, 5 paid) with the key of the
+// payment order that paid it (0 and 0 for none). The key 0 and 0 names no carátula and changes nothing.
+const db::Registration kModiCaratulasEstado{
+    {"Modi_CaratulasEstado",
+     {{"CAR_SUCURSAL", db::adSmallInt},
+      {"CAR_CARATULA", db::adInteger},
+      {"FECHA", db::adVarChar},
+      {"CAR_IMPUTCTACTE", db::adSmallInt},
+      {"RESERVADO_5", db::adVarChar},
+      {"RESERVADO_6", db::adSmallInt},
+      {"UEN", db::adSmallInt},
+      {"RESERVADO_8", db::adSmallInt},
+      {"CAR_SUCURSALPAGO", db::adSmallInt},
+      {"CAR_CARATULAPAGO", db::adInteger}},
+     db::adInteger,
+     [](db::ProcedureCall& c) {
+         c.connection().execute(
+             "UPDATE IECARATULAS SET CAR_IMPUTCTACTE = ?, CAR_SUCURSALPAGO = ?, CAR_CARATULAPAGO = ?, "
+             "TRA_OPERACION = 'M', TRA_SUCURSAL = ? WHERE CAR_SUCURSAL = ? AND CAR_CARATULA = ?",
+             {c.arg(3), c.arg(8), c.arg(9), c.arg(6), c.arg(0), c.arg(1)});
          c.setReturn(procedimientos::cero());
      }}};
 
