@@ -56,7 +56,7 @@ void RegistroImputacion::enviar(data::LlamadaListado& llamada, int indice, const
         llamada.poner(i, v.valor);
 }
 
-void RegistroImputacion::ejecutar(int seccion, std::string denominacion) {
+std::vector<RegistroImputacion::Valor> RegistroImputacion::escribirLinea() {
     std::vector<Valor> copia(kCamposCopia);
     for (int campo = 1; campo <= static_cast<int>(campos_.size()); ++campo) {
         const Valor& v = campos_[static_cast<std::size_t>(campo - 1)];
@@ -65,13 +65,22 @@ void RegistroImputacion::ejecutar(int seccion, std::string denominacion) {
     }
     for (std::size_t i = 0; i < copia.size(); ++i)
         if (!propiosCopia_[i].valor.isNull()) copia[i] = std::exchange(propiosCopia_[i], Valor{});
-    copia[lstdet::Seccion - 1] = {db::Value(static_cast<std::int32_t>(seccion)), false};
-    copia[lstdet::Denominacion - 1] = {db::Value(std::move(denominacion)), true};
     // Every field from 4 on is set again by the next line, so nothing of this one carries over.
     for (std::size_t i = campoimp::GrupoLinea - 1; i < campos_.size(); ++i) campos_[i] = Valor{};
     linea_.ejecutar();
+    return copia;
+}
+
+void RegistroImputacion::ejecutar(int seccion, std::string denominacion) {
+    std::vector<Valor> copia = escribirLinea();
+    copia[lstdet::Seccion - 1] = {db::Value(static_cast<std::int32_t>(seccion)), false};
+    copia[lstdet::Denominacion - 1] = {db::Value(std::move(denominacion)), true};
     for (int c = 1; c <= kCamposCopia; ++c) enviar(copia_, c, copia[static_cast<std::size_t>(c - 1)]);
     copia_.ejecutar();
+}
+
+void RegistroImputacion::ejecutarSinCopia() {
+    escribirLinea();
 }
 
 }  // namespace treasury

@@ -75,6 +75,8 @@ class RegistroImputacion {
     // Writes the line, then its copy with the grid's section and the line's code text (always sent);
     // the fields from 4 on are emptied for the next line, the key stays.
     void ejecutar(int seccion, std::string denominacion);
+    // Writes the line alone, for a line the listing does not show; its copy fields are dropped too.
+    void ejecutarSinCopia();
 
     // The copy's field that carries a line field (1 to 13 the same, 15 to 38 one before); 0 for the
     // grouping (14), the installation's UEN (39) and any field after it.
@@ -86,6 +88,8 @@ class RegistroImputacion {
         bool directo = false;
     };
     void enviar(data::LlamadaListado& llamada, int indice, const Valor& v);
+    // Sends the line's fields, executes it and empties them from 4 on; the copy's fields, paired.
+    std::vector<Valor> escribirLinea();
 
     data::LlamadaListado linea_;
     data::LlamadaListado copia_;

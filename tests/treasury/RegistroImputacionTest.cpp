@@ -123,7 +123,7 @@ TEST_P(LineaImputacion, EveryFieldReachesItsColumnAndTheCopyItsPair) {
 }
 
 // The second line keeps the key but nothing else of the first; an empty text field is stored Null,
-// a field sent directly stays an empty text, an empty code text too.
+// a field sent directly stays an empty text, an empty code text too; a line written alone has no copy.
 TEST_P(LineaImputacion, TheNextLineKeepsTheKeyAndNothingElse) {
     enGrabacion([](RegistroImputacion& r) {
         r.poner(campo::GrupoLinea, Value(treasury::GrupoLinea(treasury::grupos::DCCtaCte, 1)));
@@ -135,7 +135,12 @@ TEST_P(LineaImputacion, TheNextLineKeepsTheKeyAndNothingElse) {
         r.poner(campo::Cambio, Value(""));
         r.directo(campo::ClaveMovimiento, "");
         r.ejecutar(treasury::seccionlst::DCCtaCte, "");
+        r.poner(campo::GrupoLinea, Value(treasury::GrupoLinea(treasury::grupos::DCCtaCte, 3)));
+        r.ponerCopia(treasury::lstdet::Referencia, Value("solo la copia"));
+        r.ejecutarSinCopia();
     });
+    EXPECT_FALSE(linea(100003).eof());
+    EXPECT_TRUE(linea(100003, "LST_CARATULASIMPDET").eof()) << "a line written alone has no copy";
     db::RecordSet l = linea(100002);
     ASSERT_FALSE(l.eof());
     EXPECT_EQ(l["IMD_NROIMPUTACION"].toInt32(), 1);
