@@ -386,58 +386,98 @@ const db::Registration kListCaratula{{"List_Caratula",
                                       std::nullopt,
                                       [](db::ProcedureCall& c) { c.addResult(listarCaratula(c)); }}};
 
-// One imputation line of a carátula. The positions that take no column carry the document fields an
-// accounting line leaves empty.
-const std::vector<Argumento>& argumentosDetalleImputacion() {
-    static const std::vector<Argumento> a = {
-        {"IMD_SUCURSAL", db::adSmallInt},
-        {"IMD_CARATULA", db::adInteger},
-        {"IMD_NROIMPUTACION", db::adSmallInt},
-        {"IMD_GRUPOLINEA", db::adInteger},
-        {"IMD_TIPOENTIDAD", db::adSmallInt},
-        {"IMD_CODIGOENTIDAD", db::adVarChar},
-        {"IMD_CODIGOCTACTE", db::adInteger},
-        {"IMD_TIPOCONCTACTE", db::adVarChar},
-        {"IMD_CONCEPTOCTACTE", db::adVarChar},
-        {"IMD_FECHAMOVIMIENTO", db::adVarChar, true},
-        {"IMD_CLAVEMOVIMIENTO", db::adVarChar},
-        {"IMD_DIVISMOVIMIENTO", db::adVarChar},
-        {"IMD_AFECTACION", db::adVarChar},
-        {"", db::adVarChar},
-        {"", db::adVarChar},
-        {"IMD_MONEDA", db::adSmallInt},
-        {"IMD_CAMBIO", kMoneda},
-        {"", db::adVarChar},
-        {"", db::adVarChar},
-        {"", db::adVarChar},
-        {"", db::adVarChar},
-        {"", db::adVarChar},
-        {"", db::adVarChar},
-        {"", db::adVarChar},
-        {"", db::adVarChar},
-        {"", db::adVarChar},
-        {"", db::adVarChar},
-        {"", db::adVarChar},
-        {"IMD_NETOMONEDA", kMoneda},
-        {"IMD_NETOLOCAL", kMoneda},
-        {"", db::adVarChar},
-        {"", db::adVarChar},
-        {"", db::adVarChar},
-        {"", db::adVarChar},
-        {"", db::adVarChar},
-        {"", db::adVarChar},
-        {"", db::adVarChar},
-        {"", db::adVarChar},
-        {"TRA_SUCURSAL", db::adSmallInt},
+// One imputation line of a carátula, every field in call order. The keys and the installation's UEN
+// come typed; the other fields come as the texts the documents' grids show (an empty one as Null) and
+// are converted to their column's type here: a text that is no number or date for its column refuses
+// the line. The modification of automatic entries passes its values typed, which converts alike.
+struct CampoImputacion {
+    const char* columna;
+    int tipo;           // the parameter's declared type
+    db::Type columna_;  // the column's type; Null: stored as it comes
+    bool esFecha = false;
+};
+
+const std::vector<CampoImputacion>& camposDetalleImputacion() {
+    using T = db::Type;
+    static const std::vector<CampoImputacion> a = {
+        {"IMD_SUCURSAL", kCorto, T::Null},
+        {"IMD_CARATULA", kEntero, T::Null},
+        {"IMD_NROIMPUTACION", kCorto, T::Null},
+        {"IMD_GRUPOLINEA", kEntero, T::Null},
+        {"IMD_TIPOENTIDAD", kCorto, T::Null},
+        {"IMD_CODIGOENTIDAD", kTexto, T::Null},
+        {"IMD_CODIGOCTACTE", kEntero, T::Null},
+        {"IMD_TIPOCONCTACTE", kTexto, T::Null},
+        {"IMD_CONCEPTOCTACTE", kTexto, T::Null},
+        {"IMD_FECHAMOVIMIENTO", kTexto, T::Null, true},
+        {"IMD_CLAVEMOVIMIENTO", kTexto, T::Null},
+        {"IMD_DIVISMOVIMIENTO", kTexto, T::Null},
+        {"IMD_AFECTACION", kTexto, T::Null},
+        {"IMD_AGRUPACION", kTexto, T::Int32},
+        {"IMD_AUXILIAR", kTexto, T::Currency},
+        {"IMD_MONEDA", kCorto, T::Null},
+        {"IMD_CAMBIO", kTexto, T::Currency},
+        {"IMD_DEUDAMONEDA", kTexto, T::Currency},
+        {"IMD_DEUDALOCAL", kTexto, T::Currency},
+        {"IMD_BRUTOMONEDA", kTexto, T::Currency},
+        {"IMD_BRUTOLOCAL", kTexto, T::Currency},
+        {"IMD_TIPODRR", kTexto, T::Null},
+        {"IMD_PORCDRR", kTexto, T::Currency},
+        {"IMD_CONCEPTORETEN", kTexto, T::Int32},
+        {"IMD_MONTODRRMONEDA", kTexto, T::Currency},
+        {"IMD_IMPORTEDRR1", kTexto, T::Currency},
+        {"IMD_MONTODRR", kTexto, T::Currency},
+        {"IMD_IMPORTEDRR2", kTexto, T::Currency},
+        {"IMD_NETOMONEDA", kTexto, T::Currency},
+        {"IMD_NETOLOCAL", kTexto, T::Currency},
+        {"IMD_REFERENCIA", kTexto, T::Null},
+        {"IMD_BAN_TIPOCONCTACTE", kTexto, T::Null},
+        {"IMD_BAN_CONCEPTOCTACTE", kTexto, T::Null},
+        {"IMD_BAN_CLAVEMOVIMIENTO", kTexto, T::Null},
+        {"IMD_BAN_DIVISMOVIMIENTO", kTexto, T::Null},
+        {"IMD_BAN_DETALLE", kTexto, T::Null},
+        {"IMD_BAN_FECHAMOVIMIENTO", kTexto, T::Null, true},
+        {"IMD_BAN_FECHAVENCIMIENTO", kTexto, T::Null, true},
+        {"TRA_SUCURSAL", kCorto, T::Null},
     };
     return a;
 }
 
+std::vector<db::Parameter> parametrosImputacion(const std::vector<CampoImputacion>& campos) {
+    std::vector<db::Parameter> p;
+    for (const CampoImputacion& c : campos) p.push_back({c.columna, c.tipo});
+    return p;
+}
+
+db::Value valorImputacion(const CampoImputacion& c, const db::Value& v) {
+    if (c.esFecha) return procedimientos::fecha(v);
+    if (c.columna_ == db::Type::Null || v.isNull()) return v;
+    if (v.type() == db::Type::Text && v.text().find_first_not_of(' ') == std::string::npos) return {};
+    try {
+        return v.convert(c.columna_);
+    } catch (const db::ConversionError&) {
+        throw db::ConversionError(std::string("Valor inválido para ") + c.columna + ": " + v.toText());
+    }
+}
+
+// Inserts the line of a call whose fields are `campos`, in call order (a document that stores more
+// fields passes this list with its own after it).
+void insertarImputacion(db::ProcedureCall& c, const std::vector<CampoImputacion>& campos) {
+    std::string columnas, marcas;
+    db::Params valores;
+    for (std::size_t i = 0; i < campos.size(); ++i) {
+        columnas += std::string(campos[i].columna) + ", ";
+        marcas += "?, ";
+        valores.push_back(valorImputacion(campos[i], c.arg(static_cast<int>(i))));
+    }
+    c.connection().execute(
+        "INSERT INTO IECARATULASIMPDET (" + columnas + "TRA_OPERACION) VALUES (" + marcas + "'A')", valores);
+    c.setReturn(db::Value(std::int32_t{0}));
+}
+
 const db::Registration kAltaDetalleImputacionCaratula{
-    {"Alta_DetalleImputacionCaratula", procedimientos::parametros(argumentosDetalleImputacion()),
-     db::adInteger, [](db::ProcedureCall& c) {
-         procedimientos::insertar(c, "IECARATULASIMPDET", argumentosDetalleImputacion());
-     }}};
+    {"Alta_DetalleImputacionCaratula", parametrosImputacion(camposDetalleImputacion()), db::adInteger,
+     [](db::ProcedureCall& c) { insertarImputacion(c, camposDetalleImputacion()); }}};
 
 // One line of an imputation, by its line group. A line that is not there fails the save: the
 // document changed since the entry that re-points it was loaded.
