@@ -479,6 +479,21 @@ const db::Registration kAltaDetalleImputacionCaratula{
     {"Alta_DetalleImputacionCaratula", parametrosImputacion(camposDetalleImputacion()), db::adInteger,
      [](db::ProcedureCall& c) { insertarImputacion(c, camposDetalleImputacion()); }}};
 
+// The payment order's line with the payment-order request it came from (0 and 0 for none).
+const std::vector<CampoImputacion>& camposDetalleImputacionPop() {
+    static const std::vector<CampoImputacion> a = [] {
+        std::vector<CampoImputacion> c = camposDetalleImputacion();
+        c.push_back({"IMD_POPSUCURSAL", kCorto, db::Type::Null});
+        c.push_back({"IMD_POPNUMERO", kEntero, db::Type::Null});
+        return c;
+    }();
+    return a;
+}
+
+const db::Registration kAltaDetalleImputacionCaratulaPop{
+    {"Alta_DetalleImputacionCaratulaPop", parametrosImputacion(camposDetalleImputacionPop()), db::adInteger,
+     [](db::ProcedureCall& c) { insertarImputacion(c, camposDetalleImputacionPop()); }}};
+
 // One line of an imputation, by its line group. A line that is not there fails the save: the
 // document changed since the entry that re-points it was loaded.
 const db::Registration kBajaDetalleImputacionCaratula{
