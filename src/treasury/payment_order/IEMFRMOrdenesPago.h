@@ -386,6 +386,10 @@ class IEMFRMOrdenesPago : public forms::Formulario,
     std::uint8_t ModoImputacion();
     bool ExistenChequesSinNumero();
     void ImprimirGrabado();
+    // The current-account lines (IEMFRMOrdenesPago_GrabarCtaCte.cpp): one line per row of "Cta. Cte." with
+    // its copy, the requests settled taken by the order under option 40; nothing when the tab is not
+    // available.
+    void SsprCtaCte_GrabarDetalle();
     EscritoresOrdenPago Escritores;
     ReversionesOrdenPago Reversiones;
     std::uint8_t EstadoTransaccion = 0;

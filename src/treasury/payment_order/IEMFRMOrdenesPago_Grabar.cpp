@@ -168,6 +168,8 @@ documents::ResultadoGrabacion IEMFRMOrdenesPago::GrabarForm() {
     o.comprobante = {data::CampoSiHay(&PR_Mae_CodComprobante, "TCC_TIPO"),
                      data::CampoSiHay(&PR_Mae_CodComprobante, "TCC_CODIGO")};
     o.escritores = Escritores;
+    if (!o.escritores.SsprCtaCte_GrabarDetalle)
+        o.escritores.SsprCtaCte_GrabarDetalle = [this] { SsprCtaCte_GrabarDetalle(); };
     o.numerados = [this](const documents::NumerosCaratula& n) {
         NumeroCaratula = n.caratula;
         NumeroOrdenPago = n.externo;
