@@ -26,7 +26,8 @@
 // imputation/IEMFRMOrdenesPago_Protocolo.cpp the imputation grids' protocol on the kit's
 // documents::GrillaDocumento, imputation/IEMFRMOrdenesPago_Lineas.cpp the openers and loaders of the
 // stored lines of the grids on the kit's documents::LineasCaratula;
-// IEMFRMOrdenesPago_Grabar.cpp the save and the deletion on the posting (posting/GrabarOrdenPago);
+// IEMFRMOrdenesPago_Grabar.cpp the save and the deletion on the posting (posting/GrabarOrdenPago),
+// IEMFRMOrdenesPago_GrabarCtaCte.cpp the current-account lines it writes;
 // IEMFRMOrdenesPago_Encabezado.cpp the header entry (payee kind, egress concept, the fields and side
 // buttons); IEMFRMOrdenesPago_Validacion.cpp the field checks and the whole-order check;
 // IEMFRMOrdenesPago_Valores.cpp the values grid's editing; IEMFRMOrdenesPago_Retenciones.cpp the
