@@ -1,7 +1,8 @@
 // Treasury-document procedures: the carátula's header and its rates (Alta_Caratulas,
-// Alta_CambiosCaratulas), the listing copies of carátulas the document reports read (removed,
-// written header, lines and values, and listed), and the
-// accounting imputation lines (IECARATULASIMPDET) that a modified journal entry re-points.
+// Alta_CambiosCaratulas), its deletion (Baja_Logica_Caratulas) and its state (Modi_CaratulasEstado),
+// the listing copies of carátulas the document reports read (removed, written header, lines and
+// values, and listed), and the accounting imputation lines (IECARATULASIMPDET) that a modified journal
+// entry re-points.
 #include "database/procedures/Procedures.h"
 #include "platform/db/Error.h"
 
@@ -137,6 +138,58 @@ const db::Registration kAltaCambiosCaratulas{
                                                        {"CCB_CARATULA", c.arg(1)},
                                                        {"CCB_MONEDA", c.arg(2)},
                                                        {"CCB_CAMBIO", c.arg(3)}});
+         c.setReturn(procedimientos::cero());
+     }}};
+
+// A carátula marked deleted on the date given. One that is gone or deleted already is refused, so
+// that a deletion another station made meanwhile is not reversed twice: on PostgreSQL the row is
+// held until the deleting save ends, and the second one reads it deleted.
+const db::Registration kBajaLogicaCaratulas{
+    {"Baja_Logica_Caratulas",
+     {{"CAR_SUCURSAL", db::adSmallInt},
+      {"CAR_CARATULA", db::adInteger},
+      {"CAR_FECHABAJA", db::adVarChar},
+      {"UEN", db::adSmallInt}},
+     db::adInteger,
+     [](db::ProcedureCall& c) {
+         db::Connection& cn = c.connection();
+         db::RecordSet car = cn.openForUpdate("IECARATULAS", {"CAR_SUCURSAL", "CAR_CARATULA"},
+                                              "CAR_SUCURSAL = ? AND CAR_CARATULA = ?", {c.arg(0), c.arg(1)});
+         if (car.eof())
+             throw db::ProcedureRefusal(db::ErrorKind::NotFound,
+                                        nombreCaratula(c.arg(0), c.arg(1)) + " no existe.");
+         const db::Value baja = car["CAR_FECHABAJA"];
+         const db::Value vacia = cn.scalar("SELECT MIN(PAR_GEN_FECHASINI) FROM IEPARAMETROS");
+         if (!baja.isNull() && (vacia.isNull() || baja.toDate().yyyymmdd() != vacia.toText()))
+             throw db::ProcedureRefusal(db::ErrorKind::General,
+                                        nombreCaratula(c.arg(0), c.arg(1)) + " ya fue eliminada.");
+         cn.execute(
+             "UPDATE IECARATULAS SET CAR_FECHABAJA = ?, TRA_OPERACION = 'B', TRA_SUCURSAL = ? WHERE "
+             "CAR_SUCURSAL = ? AND CAR_CARATULA = ?",
+             {procedimientos::fecha(c.arg(2)), c.arg(3), c.arg(0), c.arg(1)});
+         c.setReturn(procedimientos::cero());
+     }}};
+
+// The imputation state of a carátula (a payment-order request: 3 payable, 5 paid) with the key of the
+// payment order that paid it (0 and 0 for none). The key 0 and 0 names no carátula and changes nothing.
+const db::Registration kModiCaratulasEstado{
+    {"Modi_CaratulasEstado",
+     {{"CAR_SUCURSAL", db::adSmallInt},
+      {"CAR_CARATULA", db::adInteger},
+      {"FECHA", db::adVarChar},
+      {"CAR_IMPUTCTACTE", db::adSmallInt},
+      {"RESERVADO_5", db::adVarChar},
+      {"RESERVADO_6", db::adSmallInt},
+      {"UEN", db::adSmallInt},
+      {"RESERVADO_8", db::adSmallInt},
+      {"CAR_SUCURSALPAGO", db::adSmallInt},
+      {"CAR_CARATULAPAGO", db::adInteger}},
+     db::adInteger,
+     [](db::ProcedureCall& c) {
+         c.connection().execute(
+             "UPDATE IECARATULAS SET CAR_IMPUTCTACTE = ?, CAR_SUCURSALPAGO = ?, CAR_CARATULAPAGO = ?, "
+             "TRA_OPERACION = 'M', TRA_SUCURSAL = ? WHERE CAR_SUCURSAL = ? AND CAR_CARATULA = ?",
+             {c.arg(3), c.arg(8), c.arg(9), c.arg(6), c.arg(0), c.arg(1)});
          c.setReturn(procedimientos::cero());
      }}};
 
@@ -333,58 +386,113 @@ const db::Registration kListCaratula{{"List_Caratula",
                                       std::nullopt,
                                       [](db::ProcedureCall& c) { c.addResult(listarCaratula(c)); }}};
 
-// One imputation line of a carátula. The positions that take no column carry the document fields an
-// accounting line leaves empty.
-const std::vector<Argumento>& argumentosDetalleImputacion() {
-    static const std::vector<Argumento> a = {
-        {"IMD_SUCURSAL", db::adSmallInt},
-        {"IMD_CARATULA", db::adInteger},
-        {"IMD_NROIMPUTACION", db::adSmallInt},
-        {"IMD_GRUPOLINEA", db::adInteger},
-        {"IMD_TIPOENTIDAD", db::adSmallInt},
-        {"IMD_CODIGOENTIDAD", db::adVarChar},
-        {"IMD_CODIGOCTACTE", db::adInteger},
-        {"IMD_TIPOCONCTACTE", db::adVarChar},
-        {"IMD_CONCEPTOCTACTE", db::adVarChar},
-        {"IMD_FECHAMOVIMIENTO", db::adVarChar, true},
-        {"IMD_CLAVEMOVIMIENTO", db::adVarChar},
-        {"IMD_DIVISMOVIMIENTO", db::adVarChar},
-        {"IMD_AFECTACION", db::adVarChar},
-        {"", db::adVarChar},
-        {"", db::adVarChar},
-        {"IMD_MONEDA", db::adSmallInt},
-        {"IMD_CAMBIO", kMoneda},
-        {"", db::adVarChar},
-        {"", db::adVarChar},
-        {"", db::adVarChar},
-        {"", db::adVarChar},
-        {"", db::adVarChar},
-        {"", db::adVarChar},
-        {"", db::adVarChar},
-        {"", db::adVarChar},
-        {"", db::adVarChar},
-        {"", db::adVarChar},
-        {"", db::adVarChar},
-        {"IMD_NETOMONEDA", kMoneda},
-        {"IMD_NETOLOCAL", kMoneda},
-        {"", db::adVarChar},
-        {"", db::adVarChar},
-        {"", db::adVarChar},
-        {"", db::adVarChar},
-        {"", db::adVarChar},
-        {"", db::adVarChar},
-        {"", db::adVarChar},
-        {"", db::adVarChar},
-        {"TRA_SUCURSAL", db::adSmallInt},
+// One imputation line of a carátula, every field in call order. The keys and the installation's UEN
+// come typed; the other fields come as the texts the documents' grids show (an empty one as Null) and
+// are converted to their column's type here: a text that is no number or date for its column refuses
+// the line. The modification of automatic entries passes its values typed, which converts alike.
+struct CampoImputacion {
+    const char* columna;
+    int tipo;           // the parameter's declared type
+    db::Type columna_;  // the column's type; Null: stored as it comes
+    bool esFecha = false;
+};
+
+const std::vector<CampoImputacion>& camposDetalleImputacion() {
+    using T = db::Type;
+    static const std::vector<CampoImputacion> a = {
+        {"IMD_SUCURSAL", kCorto, T::Null},
+        {"IMD_CARATULA", kEntero, T::Null},
+        {"IMD_NROIMPUTACION", kCorto, T::Null},
+        {"IMD_GRUPOLINEA", kEntero, T::Null},
+        {"IMD_TIPOENTIDAD", kCorto, T::Null},
+        {"IMD_CODIGOENTIDAD", kTexto, T::Null},
+        {"IMD_CODIGOCTACTE", kEntero, T::Null},
+        {"IMD_TIPOCONCTACTE", kTexto, T::Null},
+        {"IMD_CONCEPTOCTACTE", kTexto, T::Null},
+        {"IMD_FECHAMOVIMIENTO", kTexto, T::Null, true},
+        {"IMD_CLAVEMOVIMIENTO", kTexto, T::Null},
+        {"IMD_DIVISMOVIMIENTO", kTexto, T::Null},
+        {"IMD_AFECTACION", kTexto, T::Null},
+        {"IMD_AGRUPACION", kTexto, T::Int32},
+        {"IMD_AUXILIAR", kTexto, T::Currency},
+        {"IMD_MONEDA", kCorto, T::Null},
+        {"IMD_CAMBIO", kTexto, T::Currency},
+        {"IMD_DEUDAMONEDA", kTexto, T::Currency},
+        {"IMD_DEUDALOCAL", kTexto, T::Currency},
+        {"IMD_BRUTOMONEDA", kTexto, T::Currency},
+        {"IMD_BRUTOLOCAL", kTexto, T::Currency},
+        {"IMD_TIPODRR", kTexto, T::Null},
+        {"IMD_PORCDRR", kTexto, T::Currency},
+        {"IMD_CONCEPTORETEN", kTexto, T::Int32},
+        {"IMD_MONTODRRMONEDA", kTexto, T::Currency},
+        {"IMD_IMPORTEDRR1", kTexto, T::Currency},
+        {"IMD_MONTODRR", kTexto, T::Currency},
+        {"IMD_IMPORTEDRR2", kTexto, T::Currency},
+        {"IMD_NETOMONEDA", kTexto, T::Currency},
+        {"IMD_NETOLOCAL", kTexto, T::Currency},
+        {"IMD_REFERENCIA", kTexto, T::Null},
+        {"IMD_BAN_TIPOCONCTACTE", kTexto, T::Null},
+        {"IMD_BAN_CONCEPTOCTACTE", kTexto, T::Null},
+        {"IMD_BAN_CLAVEMOVIMIENTO", kTexto, T::Null},
+        {"IMD_BAN_DIVISMOVIMIENTO", kTexto, T::Null},
+        {"IMD_BAN_DETALLE", kTexto, T::Null},
+        {"IMD_BAN_FECHAMOVIMIENTO", kTexto, T::Null, true},
+        {"IMD_BAN_FECHAVENCIMIENTO", kTexto, T::Null, true},
+        {"TRA_SUCURSAL", kCorto, T::Null},
     };
     return a;
 }
 
+std::vector<db::Parameter> parametrosImputacion(const std::vector<CampoImputacion>& campos) {
+    std::vector<db::Parameter> p;
+    for (const CampoImputacion& c : campos) p.push_back({c.columna, c.tipo});
+    return p;
+}
+
+db::Value valorImputacion(const CampoImputacion& c, const db::Value& v) {
+    if (c.esFecha) return procedimientos::fecha(v);
+    if (c.columna_ == db::Type::Null || v.isNull()) return v;
+    if (v.type() == db::Type::Text && v.text().find_first_not_of(' ') == std::string::npos) return {};
+    try {
+        return v.convert(c.columna_);
+    } catch (const db::ConversionError&) {
+        throw db::ConversionError(std::string("Valor inválido para ") + c.columna + ": " + v.toText());
+    }
+}
+
+// Inserts the line of a call whose fields are `campos`, in call order (a document that stores more
+// fields passes this list with its own after it).
+void insertarImputacion(db::ProcedureCall& c, const std::vector<CampoImputacion>& campos) {
+    std::string columnas, marcas;
+    db::Params valores;
+    for (std::size_t i = 0; i < campos.size(); ++i) {
+        columnas += std::string(campos[i].columna) + ", ";
+        marcas += "?, ";
+        valores.push_back(valorImputacion(campos[i], c.arg(static_cast<int>(i))));
+    }
+    c.connection().execute(
+        "INSERT INTO IECARATULASIMPDET (" + columnas + "TRA_OPERACION) VALUES (" + marcas + "'A')", valores);
+    c.setReturn(db::Value(std::int32_t{0}));
+}
+
 const db::Registration kAltaDetalleImputacionCaratula{
-    {"Alta_DetalleImputacionCaratula", procedimientos::parametros(argumentosDetalleImputacion()),
-     db::adInteger, [](db::ProcedureCall& c) {
-         procedimientos::insertar(c, "IECARATULASIMPDET", argumentosDetalleImputacion());
-     }}};
+    {"Alta_DetalleImputacionCaratula", parametrosImputacion(camposDetalleImputacion()), db::adInteger,
+     [](db::ProcedureCall& c) { insertarImputacion(c, camposDetalleImputacion()); }}};
+
+// The payment order's line with the payment-order request it came from (0 and 0 for none).
+const std::vector<CampoImputacion>& camposDetalleImputacionPop() {
+    static const std::vector<CampoImputacion> a = [] {
+        std::vector<CampoImputacion> c = camposDetalleImputacion();
+        c.push_back({"IMD_POPSUCURSAL", kCorto, db::Type::Null});
+        c.push_back({"IMD_POPNUMERO", kEntero, db::Type::Null});
+        return c;
+    }();
+    return a;
+}
+
+const db::Registration kAltaDetalleImputacionCaratulaPop{
+    {"Alta_DetalleImputacionCaratulaPop", parametrosImputacion(camposDetalleImputacionPop()), db::adInteger,
+     [](db::ProcedureCall& c) { insertarImputacion(c, camposDetalleImputacionPop()); }}};
 
 // One line of an imputation, by its line group. A line that is not there fails the save: the
 // document changed since the entry that re-points it was loaded.

@@ -14,6 +14,7 @@
 #include "treasury/Impuestos.h"
 #include "treasury/ListadoCaratula.h"
 #include "treasury/Parametros.h"
+#include "treasury/ReferenciasImputacion.h"
 #include "treasury/TablasReferencia.h"
 
 #include <charconv>
@@ -152,19 +153,16 @@ namespace {
 // The origin mark of a row's reference ("" without one).
 std::string marcaOrigen(const Fila& c, const MarcasCopia& m) {
     if (m.entSalVale != 0) {
-        const long long uen = numeroOCero(c(m.uenVale)), numero = numeroOCero(c(m.numeroVale));
-        if (!c(m.entSalVale).empty() && uen > 0 && numero > 0)
-            return "(V-" + c(m.entSalVale) + "-" + std::to_string(uen) + "-" + std::to_string(numero) + ")";
+        const std::string vale =
+            treasury::EtiquetaVale(c(m.entSalVale), numeroOCero(c(m.uenVale)), numeroOCero(c(m.numeroVale)));
+        if (!vale.empty()) return vale;
     }
-    if (m.uenPop != 0) {
-        const long long uen = numeroOCero(c(m.uenPop)), numero = numeroOCero(c(m.numeroPop));
-        if (uen >= 1 && numero >= 1) return "(P-" + std::to_string(uen) + "-" + std::to_string(numero) + ")";
-    }
+    if (m.uenPop != 0) return treasury::EtiquetaPedido(numeroOCero(c(m.uenPop)), numeroOCero(c(m.numeroPop)));
     return "";
 }
 
 std::string conMarca(const std::string& marca, const std::string& texto) {
-    return marca.empty() ? texto : marca + "-" + texto;
+    return treasury::ConEtiqueta(marca, texto);
 }
 
 // The columns of the voucher a current-account or sundry row pays.

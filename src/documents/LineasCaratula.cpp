@@ -10,6 +10,7 @@
 #include "treasury/DetalleCaratula.h"
 #include "treasury/LineaValor.h"
 #include "treasury/PedidosOrdenPago.h"
+#include "treasury/ReferenciasImputacion.h"
 #include "treasury/TablasReferencia.h"
 
 #include <charconv>
@@ -699,8 +700,7 @@ std::string parteVale(const std::string& parte) {
 // "(V-letter-UEN-number)" when the vale has a letter and both numbers above 0; "" otherwise.
 std::string prefijoVale(const Celdas& c) {
     const ValeLinea v = valeLinea(c);
-    if (v.letra.empty() || numeroCelda(v.uen) <= 0 || numeroCelda(v.numero) <= 0) return "";
-    return "(V-" + v.letra + "-" + textoEntero(v.uen) + "-" + textoEntero(v.numero) + ")";
+    return treasury::EtiquetaVale(v.letra, numeroCelda(v.uen), numeroCelda(v.numero));
 }
 
 }  // namespace

@@ -5,9 +5,13 @@
 #include "tests/support/Empresa.h"
 #include "treasury/Parametros.h"
 
+#include <cstdio>
+#include <functional>
 #include <gtest/gtest.h>
 #include <memory>
 #include <string>
+#include <sys/wait.h>
+#include <unistd.h>
 
 namespace tesoreriatest {
 
@@ -115,6 +119,41 @@ class BaseTesoreria : public prueba::EmpresaTest {
     }
     data::Session& s() { return *ana_->s; }
     prueba::HostEstacion& host() { return ana_->host; }
+    // Two stations ("LUIS" and "EVA", with the parameters loaded) saving at once, each in a process of
+    // its own: both start together and run `grabar` `veces` times; each save must answer true.
+    void dosEstacionesALaVez(int veces, const std::function<bool(data::Session&)>& grabar) {
+        int tubo[2];
+        ASSERT_EQ(pipe(tubo), 0);
+        pid_t hijos[2];
+        for (int i = 0; i < 2; ++i) {
+            hijos[i] = fork();
+            ASSERT_GE(hijos[i], 0);
+            if (hijos[i] != 0) continue;
+            int rc = 0;
+            try {
+                auto e = estacion(i == 0 ? "LUIS" : "EVA", i == 0 ? "PC-LUIS" : "PC-EVA");
+                treasury::IECargarParametros(*e->s);
+                char c = 0;
+                if (read(tubo[0], &c, 1) != 1) _exit(3);
+                for (int vez = 0; vez < veces; ++vez)
+                    if (!grabar(*e->s)) rc = 2;
+            } catch (const std::exception& ex) {
+                std::fprintf(stderr, "station %d: %s\n", i, ex.what());
+                rc = 1;
+            } catch (...) {
+                std::fprintf(stderr, "station %d failed\n", i);
+                rc = 1;
+            }
+            _exit(rc);
+        }
+        char go[2] = {'G', 'G'};
+        ASSERT_EQ(write(tubo[1], go, 2), 2);
+        for (pid_t h : hijos) {
+            int status = 0;
+            waitpid(h, &status, 0);
+            EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << "exit " << WEXITSTATUS(status);
+        }
+    }
 
     std::unique_ptr<prueba::Estacion> ana_;
 };

@@ -575,13 +575,6 @@ void IEMFRMOrdenesPago::CaptionPorSolapa() {
     SCMDGrabar.setCaption(StabSolapas.tab() == solapa::Totales - 1 ? "Grabar" : "Aceptar");
 }
 
-bool IEMFRMOrdenesPago::GrabarForm() {
-    // The save and the deletion of a payment order come with their posting; until then nothing is
-    // written and the form keeps what was typed.
-    forms::AvisarFuncionNoDisponible(host());
-    return false;
-}
-
 void IEMFRMOrdenesPago::SCMDGrabar_Click() {
     // An error of a new payment order gives the buttons back before it is said.
     try {
@@ -593,7 +586,8 @@ void IEMFRMOrdenesPago::SCMDGrabar_Click() {
                     return;
                 }
                 Grabando = true;
-                if (GrabarForm()) SCMDSalir_Click();
+                // A declined deletion closes as a done one does; a failed one keeps the form and its lock.
+                if (GrabarForm() != documents::ResultadoGrabacion::Fallido) SCMDSalir_Click();
                 return;
             }
             if (Action != 1) return;
@@ -633,7 +627,7 @@ void IEMFRMOrdenesPago::SCMDGrabar_Click() {
             Grabando = true;
             ui::Control* durante[] = {&SfrmFondo, &SCMDGrabar, &ScmdRehacer, &SCMDSalir};
             for (ui::Control* c : durante) c->setEnabled(false);
-            const bool grabada = GrabarForm();
+            const bool grabada = GrabarForm() == documents::ResultadoGrabacion::Grabado;
             // A failed save leaves the payment order as it was typed, to mend and save again.
             if (grabada) Reinicializar();
             for (ui::Control* c : durante) c->setEnabled(true);

@@ -26,6 +26,8 @@
 // imputation/IEMFRMOrdenesPago_Protocolo.cpp the imputation grids' protocol on the kit's
 // documents::GrillaDocumento, imputation/IEMFRMOrdenesPago_Lineas.cpp the openers and loaders of the
 // stored lines of the grids on the kit's documents::LineasCaratula;
+// IEMFRMOrdenesPago_Grabar.cpp the save and the deletion on the posting (posting/GrabarOrdenPago),
+// IEMFRMOrdenesPago_GrabarCtaCte.cpp the current-account lines it writes;
 // IEMFRMOrdenesPago_Encabezado.cpp the header entry (payee kind, egress concept, the fields and side
 // buttons); IEMFRMOrdenesPago_Validacion.cpp the field checks and the whole-order check;
 // IEMFRMOrdenesPago_Valores.cpp the values grid's editing; IEMFRMOrdenesPago_Retenciones.cpp the
@@ -35,6 +37,7 @@
 // through the kit's documents::GrillaDocumento; LectorOrdenPago.h its reads.
 #include "data/Recordset.h"
 #include "data/Session.h"
+#include "documents/BotonesDocumento.h"
 #include "documents/CamposEncabezado.h"
 #include "documents/CeldasCtaCte.h"
 #include "documents/CeldasDCCtaCte.h"
@@ -60,6 +63,7 @@
 #include "reports/ReportesFormulario.h"
 #include "treasury/DetalleCaratula.h"
 #include "treasury/payment_order/RetencionesOrdenPago.h"
+#include "treasury/payment_order/posting/GrabarOrdenPago.h"
 
 #include <cstdint>
 #include <functional>
@@ -370,8 +374,27 @@ class IEMFRMOrdenesPago : public forms::Formulario,
     void Form_KeyDown(int& tecla, int shift);
     // The whole-form check before a save or a deletion; true when it may go on.
     bool ValidarForm();
-    // The save (entry) or the deletion (mode 3); true when it was done.
-    bool GrabarForm();
+    // The save (entry) or the deletion (mode 3) through the posting (IEMFRMOrdenesPago_Grabar.cpp): the
+    // header as the save writes it (`CabeceraGrabacion`, with the listing copy's title and imputation
+    // state), the own cheques still without a number (their chequebooks into column 27), the print of a
+    // saved order as "Imprime :" says, the deletion's confirmation. A save or deletion that failed has
+    // shown its boxes and leaves the form as it was; a declined deletion is Cancelado. The writers and
+    // reversals of the sections join `Escritores` and `Reversiones`; `EstadoTransaccion` is the 0/1/2
+    // state of the save.
+    documents::ResultadoGrabacion GrabarForm();
+    documents::ResultadoGrabacion BorrarForm();
+    documents::CabeceraCaratula CabeceraGrabacion();
+    std::string TituloListado();
+    std::uint8_t ModoImputacion();
+    bool ExistenChequesSinNumero();
+    void ImprimirGrabado();
+    // The current-account lines (IEMFRMOrdenesPago_GrabarCtaCte.cpp): one line per row of "Cta. Cte." with
+    // its copy, the requests settled taken by the order under option 40; nothing when the tab is not
+    // available.
+    void SsprCtaCte_GrabarDetalle();
+    EscritoresOrdenPago Escritores;
+    ReversionesOrdenPago Reversiones;
+    std::uint8_t EstadoTransaccion = 0;
 
     // The header's fields and the stored payment order (IEMFRMOrdenesPago_Campos.cpp).
     // `rs`: the stored carátula the value comes from (PR_Mae_Caratulas), nullptr for the form's lookups.

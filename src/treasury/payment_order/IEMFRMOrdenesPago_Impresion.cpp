@@ -134,11 +134,7 @@ void IEMFRMOrdenesPago::ImprimirMaestro() {
         return forms::CMObtieneValorControl(*this, c, false, false, formato);
     };
     const db::Currency cambio = monto(FdblCambio.value());
-    std::string titulo = "PAGO A VARIOS";
-    if (cuentas)
-        titulo = "PAGO A CUENTAS";
-    else if (pago == pagoa::ConceptosEgresos)
-        titulo = "PAGO A CONCEPTO " + std::string(os::trimSpaces(FtxtNombreConcepto.text()));
+    const std::string titulo = TituloListado();
     // The request's text that the observations carry is not the payee's to read.
     const bool conPop = Observaciones.find("Pop=") != std::string::npos;
     RegistroLst r(s_, RegistroLst::Maestro);
@@ -174,12 +170,7 @@ void IEMFRMOrdenesPago::ImprimirMaestro() {
     r.poner(30, db::Value(local.toString()));
     r.poner(31, db::Value(enMoneda.toString()));
     r.poner(32, db::Value("1"));
-    std::uint8_t imputacion = 1;
-    if (cuentas)
-        imputacion = Schkimpantiguedad.value()                                                     ? 3
-                     : documents::FilasCopia({*this, SsprCtaCte_, Tabla(subarea::CtaCte), s_}) < 1 ? 1
-                                                                                                   : 2;
-    r.directo(33, std::to_string(imputacion));
+    r.directo(33, std::to_string(ModoImputacion()));
     r.poner(34, db::Value("1"));
     r.ejecutar();
 }

@@ -1365,6 +1365,73 @@ TEST_F(Demo, ANewReceiptIsCheckedOnTheDemo) {
     });
 }
 
+// A payment order typed on the demo as a new user does it: to the carrier 1-1004 for 100 in cash, saved
+// with "Grabar" under the branch's next numbers, then deleted in the deletion mode after its question.
+TEST_F(Demo, APaymentOrderIsSavedAndDeletedOnTheDemo) {
+    enSesion([&](ui::TestHost& host, data::Session& s) {
+        treasury::payment_order::RegistrarFormularios();
+        forms::Libreria libreria(host);
+        forms::InicializarLibreria(libreria, s.GLO_Usuario, s.GLO_Conexion);
+        namespace op = treasury::payment_order;
+        std::int32_t caratula = 0;
+        std::string orden;
+        host.onModal("IEMFRMOrdenesPago", [&](ui::Form& f) {
+            auto& o = dynamic_cast<op::IEMFRMOrdenesPago&>(f);
+            if (o.Action == 3) {
+                host.expectMessage("Está a punto de Eliminar la siguiente Orden de Pago.\r\n" + orden,
+                                   ui::MsgResult::OK, "Eliminar Orden de Pago");
+                o.clickControl(o.SCMDGrabar);
+                if (o.isVisible()) o.clickControl(o.SCMDSalir);
+                return;
+            }
+            o.McboPagoa.setListIndex(o.McboPagoa.findItemData(op::pagoa::CtaCteProveedores));
+            o.ftxtprimerfoco.setFocus();
+            o.McboPagoa_LostFocus();
+            o.FintUenCuenta.setValue("1");
+            o.FintCodigoCuenta.setValue("1004");
+            o.FintCodigoCuenta_LostFocus();
+            o.FtxtReferencia.setText("Orden de prueba");
+            o.clickControl(o.SCMDGrabar);
+            ASSERT_EQ(o.SCMDGrabar.caption(), "Grabar");
+            o.FdblValoresTotal.setValue("-100");
+            o.FdblTotalesValoresNeto.setValue("-100");
+            o.FdblTotalesGenNeto.setValue("0");
+            o.McboImprime.setListIndex(o.McboImprime.findItemData(1));
+            o.clickControl(o.SCMDGrabar);
+            EXPECT_EQ(o.FtxtReferencia.text(), "") << "the saved order made way for the next";
+            caratula = o.NumeroCaratula;
+            orden = std::to_string(o.NumeroOrdenPago);
+            o.clickControl(o.SCMDSalir);
+        });
+        forms::Apertura a{s, "IEMFRMOrdenesPago"};
+        a.propiedades = {{"Action", db::Value::byte(1)}, {"primeractivacion", db::Value(true)}};
+        EXPECT_TRUE(forms::AbrirFormulario(a));
+        for (const auto& m : host.messages()) ADD_FAILURE() << m.box.text;
+        db::RecordSet car = s.conexion->query(
+            "SELECT * FROM IECARATULAS WHERE CAR_SUCURSAL = 1 AND CAR_REFERENCIA = 'Orden de prueba'");
+        ASSERT_FALSE(car.eof());
+        EXPECT_EQ(car["CAR_CARATULA"].toInt32(), caratula);
+        EXPECT_EQ(car["CAR_NROEXTERNO"].toText(), orden);
+        EXPECT_EQ(car["CAR_CODIGOENTIDAD"].toText(), "000010000001004");
+        EXPECT_GT(std::atol(orden.c_str()), 1) << "after the stored order 1";
+
+        forms::Apertura baja{s, "IEMFRMOrdenesPago"};
+        baja.propiedades = {{"Action", db::Value::byte(3)},
+                            {"primeractivacion", db::Value(true)},
+                            {"GI_Cla_CAR_SUCURSAL", db::Value(std::int16_t{1})},
+                            {"GL_Cla_CAR_CARATULA", db::Value(caratula)}};
+        EXPECT_TRUE(forms::AbrirFormulario(baja));
+        EXPECT_EQ(host.pendingAnswers(), 0u);
+        const db::Value fecha = s.conexion->scalar(
+            "SELECT CAR_FECHABAJA FROM IECARATULAS WHERE CAR_SUCURSAL = 1 AND CAR_CARATULA = ?",
+            {db::Value(caratula)});
+        EXPECT_EQ(fecha.toDate().yyyymmdd(), s.GLO_FechaResto.yyyymmdd());
+        EXPECT_EQ(
+            s.conexion->scalar("SELECT COUNT(*) FROM AUDITORIA WHERE AUD_TABLA = 'Orden de Pago'").toInt32(),
+            2);
+    });
+}
+
 // The stored payment order 50 shown on the demo as its callers open it: the freight invoice it pays,
 // the debit note to the carrier, the sundry bill, the discount credited on the ledger and the cash that
 // pays the rest, balanced.

@@ -201,7 +201,8 @@ TEST_P(OrdenesPago, TheSaveButtonGoesToTheTotalsAndAsksForTheImputationByAge) {
         EXPECT_EQ(f.SCMDGrabar.caption(), "Aceptar");
         EXPECT_EQ(f.FtxtReferencia.text(), "Pago de fletes");
 
-        // With "Antiguedad" ticked, or no credit, no question: the notice, and the form as it was.
+        // With "Antiguedad" ticked, or no credit, no question: the save runs, and a branch without its
+        // carátula numerator stores nothing and leaves the form as it was.
         struct Caso {
             const char* credito;
             bool antiguedad;
@@ -213,9 +214,10 @@ TEST_P(OrdenesPago, TheSaveButtonGoesToTheTotalsAndAsksForTheImputationByAge) {
             f.Schkimpantiguedad.setValue(c.antiguedad);
             f.FdblTotalesDCCtaCteCredito.setValue(c.credito);
             EXPECT_EQ(f.SCMDGrabar.caption(), "Grabar");
-            host().expectMessage(std::string(forms::kFuncionNoDisponible), ui::MsgResult::OK);
+            host().expectMessage("Numerador Inexistente", ui::MsgResult::OK);
             f.clickControl(f.SCMDGrabar);
             EXPECT_EQ(f.FtxtReferencia.text(), "Pago de fletes");
+            EXPECT_EQ(f.FintCaratula.value(), "");
             EXPECT_EQ(f.SCMDGrabar.caption(), "Grabar");
             for (const ui::Control* b : std::initializer_list<const ui::Control*>{
                      &f.SfrmFondo, &f.SCMDGrabar, &f.ScmdRehacer, &f.SCMDSalir})
@@ -353,9 +355,12 @@ TEST_P(OrdenesPago, TheDeletionLockIsReleasedBySalirAndByAReset) {
         EXPECT_FALSE(f.McboImprime.enabled());
         EXPECT_EQ(f.ClaveBloqueoCaratula, "0010000000050");
         EXPECT_EQ(bloqueos(), 1);
-        // The deletion is not there yet: the notice, and the form stays with its lock.
-        host().expectMessage(std::string(forms::kFuncionNoDisponible), ui::MsgResult::OK);
-        f.clickControl(f.SCMDGrabar);
+        // The deletion declined at its question: nothing written, and the form stays with its lock.
+        host().expectMessage(ui::MsgIcon::Exclamation,
+                             "Está a punto de Eliminar la siguiente Orden de Pago.\r\n7",
+                             ui::MsgResult::Cancel, "Eliminar Orden de Pago");
+        EXPECT_EQ(f.GrabarForm(), documents::ResultadoGrabacion::Cancelado);
+        EXPECT_EQ(contar("SELECT COUNT(*) FROM AUDITORIA"), 0);
         EXPECT_TRUE(f.isVisible());
         EXPECT_EQ(bloqueos(), 1);
         f.clickControl(f.SCMDSalir);

@@ -322,41 +322,16 @@ TEST_P(GrabacionRecibo, AHeaderThatCannotBeReadFailsAsTheHeader) {
 // Two stations saving receipts of one branch at once get different carátula and receipt numbers.
 TEST_P(GrabacionRecibo, TwoStationsSavingAtOnceGetDifferentNumbers) {
     constexpr int kVeces = 3;
-    int tubo[2];
-    ASSERT_EQ(pipe(tubo), 0);
-    pid_t hijos[2];
-    for (int i = 0; i < 2; ++i) {
-        hijos[i] = fork();
-        ASSERT_GE(hijos[i], 0);
-        if (hijos[i] != 0) continue;
-        int rc = 0;
+    dosEstacionesALaVez(kVeces, [this](data::Session& estacion) {
+        ReciboAGrabar r = recibo();
+        NumerosRecibo n;
+        std::uint8_t estado = 0;
         try {
-            auto e = estacion(i == 0 ? "LUIS" : "EVA", i == 0 ? "PC-LUIS" : "PC-EVA");
-            treasury::IECargarParametros(*e->s);
-            char c = 0;
-            if (read(tubo[0], &c, 1) != 1) _exit(3);
-            for (int vez = 0; vez < kVeces; ++vez) {
-                ReciboAGrabar r = recibo();
-                NumerosRecibo n;
-                std::uint8_t estado = 0;
-                if (!treasury::receipt::GrabarRecibo(*e->s, r, n, estado)) rc = 2;
-            }
+            return treasury::receipt::GrabarRecibo(estacion, r, n, estado);
         } catch (const FallaPasoRecibo& f) {
-            std::fprintf(stderr, "station %d failed in %s\n", i, f.paso.c_str());
-            rc = 1;
-        } catch (const std::exception& ex) {
-            std::fprintf(stderr, "station %d: %s\n", i, ex.what());
-            rc = 1;
+            throw std::runtime_error("failed in " + f.paso);
         }
-        _exit(rc);
-    }
-    char go[2] = {'G', 'G'};
-    ASSERT_EQ(write(tubo[1], go, 2), 2);
-    for (pid_t h : hijos) {
-        int status = 0;
-        waitpid(h, &status, 0);
-        EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << "exit " << WEXITSTATUS(status);
-    }
+    });
     EXPECT_EQ(contar("SELECT COUNT(DISTINCT CAR_CARATULA) FROM IECARATULAS"), 2 * kVeces);
     EXPECT_EQ(contar("SELECT COUNT(DISTINCT CAR_NROEXTERNO) FROM IECARATULAS"), 2 * kVeces);
     EXPECT_EQ(valorNumerador("NUMERADOR_CARATULAS"), 100 + 2 * kVeces);

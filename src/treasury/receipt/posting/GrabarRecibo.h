@@ -7,6 +7,7 @@
 // refuses has said why and the save writes nothing; any error rolls the whole save back, the numbers
 // taken included, and reaches the caller as a FallaPasoRecibo naming the step.
 #include "data/Session.h"
+#include "documents/posting/GrabacionCaratula.h"
 #include "platform/db/Value.h"
 
 #include <array>
@@ -18,24 +19,14 @@
 
 namespace treasury::receipt {
 
-// The header as the form typed it. `caratula` holds the values of Alta_Caratulas by position (1 to
-// 41; the save puts its numbers in 2, 16 and 18): a Null or an empty text travels as the parameter's
-// empty value. 28, the observations, travels as it is. `lst` holds the listing copy's own positions 35
-// to 43 (lst[p - 35]), which travel as they are.
-struct CabeceraRecibo {
-    std::array<db::Value, 42> caratula;
-    std::string observaciones;
-    // A receipt in a currency other than the local one: its currency and the rate as typed.
-    bool extranjera = false;
-    std::int16_t moneda = 0;
-    std::string cambio;
-    std::array<std::string, 9> lst;
-};
+// The header as the form typed it (the treasury documents' header record).
+struct CabeceraRecibo : documents::CabeceraCaratula {};
 
 // Alta_Caratulas' positions the save fills and the ones the listing copy shares.
 namespace poscaratula {
-inline constexpr int Sucursal = 1, Caratula = 2, Recibo = 16, Asiento = 18, Observaciones = 28, Cantidad = 41;
-}
+using namespace documents::poscaratula;
+inline constexpr int Recibo = Externo;
+}  // namespace poscaratula
 
 // What the audit row names: the voucher type and code (Null when the code row is missing), the
 // manual receipt number (0 and 0 when none).
@@ -60,10 +51,7 @@ struct EscritoresRecibo {
 
 // The save's step that failed ("IEMFRMRecibos_GrabarMaestro", "SsprValores_GrabarDetalle", ...) and
 // its error; the transaction is rolled back when the caller gets it.
-struct FallaPasoRecibo {
-    std::string paso;
-    std::exception_ptr error;
-};
+using FallaPasoRecibo = documents::FallaPasoCaratula;
 
 struct ReciboAGrabar {
     std::int16_t sucursal = 0;

@@ -1,0 +1,137 @@
+#include "documents/posting/GrabacionCaratula.h"
+
+#include "data/Bloqueos.h"
+#include "data/Grabacion.h"
+#include "data/LlamadaListado.h"
+#include "data/Numeradores.h"
+#include "documents/GrabacionComprobante.h"
+#include "treasury/Asientos.h"
+#include "treasury/ListadoCaratula.h"
+
+namespace documents {
+
+namespace {
+
+using db::Value;
+
+std::int32_t numeradorSucursal(data::Session& s, std::int16_t sucursal, const char* numerador,
+                               const char* tarea) {
+    return data::IEObtenerNumerador(s, *s.Graba_conexion, data::kBaseDeDatos, "IESUCURSALESNUM", numerador,
+                                    {{"SUN_CODIGO", Value(sucursal)}, {"SUN_NUMERADOR", Value(numerador)}},
+                                    tarea, "SUN_VALOR", "SUN_TOPE");
+}
+
+// The branch's book, by its letter when the book keeps one (the numerator names one row).
+data::CondicionNumerador filaLibro(data::Session& s, std::int16_t sucursal, const char* tipo) {
+    data::CondicionNumerador libro{{"TCO_TIPO", Value(tipo)}, {"TCO_SUCURSAL", Value(sucursal)}};
+    const db::Value letra = s.Graba_conexion->scalar(
+        "SELECT MIN(TCO_LETRA) FROM IETCOMPROBSUC WHERE TCO_TIPO = ? AND TCO_SUCURSAL = ?",
+        {libro[0].second, libro[1].second});
+    if (!letra.isNull()) libro.push_back({"TCO_LETRA", letra});
+    return libro;
+}
+
+// Alta_Caratulas' positions the listing copy repeats, in the copy's order (1 to 34).
+constexpr std::array<int, 34> kCompartidasLst = {1,  2,  3,  4,  5,  6,  7,  8,  9,  10, 11, 12,
+                                                 13, 14, 15, 16, 17, 18, 19, 20, 25, 26, 27, 28,
+                                                 29, 30, 31, 32, 33, 34, 35, 36, 37, 39};
+
+}  // namespace
+
+bool TomarNumerosCaratula(data::Session& s, std::int16_t sucursal, const char* libro, const char* tarea,
+                          NumerosCaratula& n) {
+    const std::int32_t caratula =
+        numeradorSucursal(s, sucursal, "NUMERADOR_CARATULAS", "Numeración de una Caratula");
+    if (caratula <= 0) return false;
+    n.caratula = caratula;
+    n.asiento = -1;
+    if (treasury::GeneraAsientosSucursal(s, sucursal)) {
+        const std::int32_t asiento =
+            numeradorSucursal(s, sucursal, "NUMERADOR_ASIENTOS", "Numeración de un Asiento");
+        if (asiento > 0) n.asiento = asiento;
+    } else {
+        n.asiento = 0;
+    }
+    if (n.asiento < 0) return false;
+    const std::int32_t externo = data::IEObtenerNumerador(
+        s, *s.Graba_conexion, data::kBaseDeDatos, "IETCOMPROBSUC", libro + ConCeros(sucursal, 5),
+        filaLibro(s, sucursal, libro), tarea, "TCO_NUMEROINICIO", "TCO_NUMEROFINAL");
+    if (externo <= 0) return false;
+    n.externo = externo;
+    return true;
+}
+
+std::string PrefijoAuditoria(const db::Value& tipo, const db::Value& codigo) {
+    std::string t;
+    if (!tipo.isNull()) t += tipo.toText();
+    if (!codigo.isNull()) t += "." + codigo.toText();
+    return t;
+}
+
+void AuditoriaCaratula(data::Session& s, const std::string& operacion, std::int16_t sucursal,
+                       const std::string& informacion, const std::string& documento) {
+    data::LlamadaListado q(s, "{? = call Nove_Auditoria (?,?,?,?,?,?,?)}");
+    q.ponerTexto(1, "A");
+    q.ponerTexto(2, operacion);
+    q.poner(3, Value(sucursal));
+    q.ponerTexto(4, s.GLO_UsuarioBloqueo);
+    q.ponerTexto(5, informacion);
+    q.ponerTexto(6, documento);
+    q.ponerTexto(7, "Caja y Contabilidad");
+    q.ejecutar();
+}
+
+void GrabarCabeceraCaratula(data::Session& s, const CabeceraCaratula& c, std::int16_t sucursal,
+                            const NumerosCaratula& n) {
+    std::array<Value, 42> v = c.caratula;
+    v[poscaratula::Sucursal] = Value(sucursal);
+    v[poscaratula::Caratula] = Value(n.caratula);
+    v[poscaratula::Externo] = Value(n.externo);
+    v[poscaratula::Asiento] = Value(n.asiento);
+    v[poscaratula::Observaciones] = Value(c.observaciones);
+    treasury::RegistroLst lst(s, treasury::RegistroLst::Maestro);
+    {
+        data::LlamadaListado alta(
+            s, data::LlamadaProcedimiento("Alta_Caratulas", 42, data::EstiloLlamada::Espaciado));
+        for (int p = 1; p <= poscaratula::Cantidad; ++p) {
+            if (p == poscaratula::Observaciones)
+                alta.ponerTexto(static_cast<std::int16_t>(p), c.observaciones);
+            else
+                alta.poner(static_cast<std::int16_t>(p), v[static_cast<std::size_t>(p)]);
+        }
+        alta.poner(42, Value(s.GLO_CodigoUEN));
+        alta.ejecutar();
+    }
+    if (c.extranjera) {
+        data::LlamadaListado cambio(
+            s, data::LlamadaProcedimiento("Alta_CambiosCaratulas", 5, data::EstiloLlamada::Espaciado));
+        cambio.poner(1, Value(sucursal));
+        cambio.poner(2, Value(n.caratula));
+        cambio.poner(3, Value(c.moneda));
+        cambio.poner(4, Value(c.cambio));
+        cambio.poner(5, Value(s.GLO_CodigoUEN));
+        cambio.ejecutar();
+    }
+    for (std::size_t i = 0; i < kCompartidasLst.size(); ++i) {
+        const int p = kCompartidasLst[i];
+        if (p == poscaratula::Observaciones)
+            lst.directo(static_cast<int>(i + 1), c.copiaSinObservaciones ? std::string() : c.observaciones);
+        else
+            lst.poner(static_cast<int>(i + 1), v[static_cast<std::size_t>(p)]);
+    }
+    for (std::size_t i = 0; i < c.lst.size(); ++i) lst.directo(static_cast<int>(35 + i), c.lst[i]);
+    lst.ejecutar();
+}
+
+bool GrabarCaratulaEnTransaccion(data::Session& s, const std::function<bool()>& pasos, std::uint8_t& estado,
+                                 const char* pasoGrabacion) {
+    try {
+        return data::GrabarEnTransaccionPropia(s, pasos, &estado) == data::FinGrabacion::Confirmada;
+    } catch (const FallaPasoCaratula&) {
+        throw;
+    } catch (const std::exception&) {
+        throw FallaPasoCaratula{pasoGrabacion, std::current_exception()};
+    }
+}
+
+}  // namespace documents

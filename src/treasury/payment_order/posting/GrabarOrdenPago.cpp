@@ -1,0 +1,154 @@
+#include "treasury/payment_order/posting/GrabarOrdenPago.h"
+
+#include "business/journal/Asientos.h"
+#include "data/Bloqueos.h"
+#include "data/LlamadaListado.h"
+#include "data/config/ErrorEjecucion.h"
+#include "treasury/Monedas.h"
+
+#include <exception>
+
+namespace treasury::payment_order {
+
+namespace {
+
+using db::Value;
+using documents::FallaPasoCaratula;
+using documents::PasoCaratula;
+
+constexpr const char* kLibroOrdenesPago = "OP";
+constexpr const char* kTablaChequesPropios = "IETCOMPROBSUC";
+constexpr const char* kClaveChequesPropios = "FC";
+constexpr const char* kTareaChequesPropios = "Impresion de Cheques Automaticos";
+// The error that ends the wait for the own-cheque numbering.
+constexpr std::int32_t kErrorEsperaBloqueo = 1;
+constexpr long kPagoConcepto = 5, kPagoVarios = 6;
+
+void escritor(const char* nombre, const std::function<void()>& w) {
+    if (w) PasoCaratula(nombre, w);
+}
+
+bool grabarEnTransaccion(data::Session& s, OrdenPagoAGrabar& o, documents::NumerosCaratula& n,
+                         std::uint8_t& estado) {
+    const auto pasos = [&] {
+        if (!documents::TomarNumerosCaratula(s, o.sucursal, kLibroOrdenesPago,
+                                             "Numeración de una Orden de Pago", n))
+            return false;
+        const EscritoresOrdenPago& w = o.escritores;
+        escritor("IEMFRMOrdenesPago_GenerarNroCheques", w.GenerarNroCheques);
+        if (o.numerados) o.numerados(n);
+        PasoCaratula("IEMFRMOrdenesPago_GrabarMaestro",
+                     [&] { documents::GrabarCabeceraCaratula(s, o.cabecera(), o.sucursal, n); });
+        escritor("IEMFRMOrdenesPago_SsprCtaCte_GrabarDetalle", w.SsprCtaCte_GrabarDetalle);
+        escritor("IEMFRMOrdenesPago_SsprDCCtaCte_GrabarDetalle", w.SsprDCCtaCte_GrabarDetalle);
+        escritor("IEMFRMOrdenesPago_SsprDCContabilidad_GrabarDetalle", w.SsprDCContabilidad_GrabarDetalle);
+        if (o.pagoA == kPagoVarios)
+            escritor("IEMFRMOrdenesPago_SsprVarios_GrabarDetalle", w.SsprVarios_GrabarDetalle);
+        escritor("IEMFRMOrdenesPago_SsprRetenciones_GrabarDetalle", w.SsprRetenciones_GrabarDetalle);
+        escritor("IEMFRMOrdenesPago_SsprValores_GrabarDetalle", w.SsprValores_GrabarDetalle);
+        if (o.pagoA == kPagoVarios)
+            escritor("IEMFRMOrdenesPago_ActPagosVarios", w.ActPagosVarios);
+        else if (o.pagoA != kPagoConcepto)
+            escritor("IEMFRMOrdenesPago_ActCtasCtes", w.ActCtasCtes);
+        escritor("IEMFRMOrdenesPago_GrabarAsiento", w.GrabarAsiento);
+        escritor("IEMFRMOrdenesPago_GrabarOCC", w.GrabarOCC);
+        PasoCaratula("IEMFRMOrdenesPago_Auditoria", [&] {
+            Auditoria(s, "A", o.sucursal, InformacionAuditoria(o.comprobante, n.caratula, n.externo));
+        });
+        return true;
+    };
+    return documents::GrabarCaratulaEnTransaccion(s, pasos, estado, kPasoGrabarForm);
+}
+
+}  // namespace
+
+std::string InformacionAuditoria(const ComprobanteAuditoria& c, std::int32_t caratula,
+                                 std::int32_t ordenPago) {
+    return documents::PrefijoAuditoria(c.tipo, c.codigo) + "-C:" + std::to_string(caratula) +
+           "-P:" + std::to_string(ordenPago);
+}
+
+void Auditoria(data::Session& s, const std::string& operacion, std::int16_t sucursal,
+               const std::string& informacion) {
+    documents::AuditoriaCaratula(s, operacion, sucursal, informacion, "Orden de Pago");
+}
+
+void BorrarMaestro(data::Session& s, std::int16_t sucursal, std::int32_t caratula) {
+    data::LlamadaListado baja(s, "{? = call Baja_Logica_Caratulas (?,?,?,?)}");
+    baja.poner(1, Value(sucursal));
+    baja.poner(2, Value(caratula));
+    baja.poner(3, Value(s.GLO_FechaResto.ddmmyyyy()));
+    baja.poner(4, Value(s.GLO_CodigoUEN));
+    baja.ejecutar();
+}
+
+void BloquearChequesPropios(data::Session& s) {
+    const long long inicio = s.host.now();
+    const long long limite = static_cast<long long>(kSegundosEsperaBloqueo) * 1000;
+    while (!data::IEBloquearReg(s, data::kBaseDeDatos, kTablaChequesPropios, kClaveChequesPropios,
+                                kTareaChequesPropios)) {
+        if (s.host.now() - inicio > limite)
+            throw config::ErrorEjecucion(
+                kErrorEsperaBloqueo,
+                "La numeración de cheques propios está tomada por otro usuario: intente grabar más tarde.");
+    }
+}
+
+void DesbloquearChequesPropios(data::Session& s) {
+    data::IEDesbloquearReg(s, data::kBaseDeDatos, kTablaChequesPropios, kClaveChequesPropios);
+}
+
+bool GrabarOrdenPago(data::Session& s, OrdenPagoAGrabar& o, documents::NumerosCaratula& n,
+                     std::uint8_t& estado) {
+    n = documents::NumerosCaratula{};
+    if (o.chequesSinNumero) {
+        try {
+            BloquearChequesPropios(s);
+        } catch (const std::exception&) {
+            throw FallaPasoCaratula{kPasoGrabarForm, std::current_exception()};
+        }
+    }
+    // The lock taken here is given back however the save ends, after the printing of a saved order.
+    struct Liberar {
+        data::Session& s;
+        bool tomado;
+        ~Liberar() {
+            if (tomado) DesbloquearChequesPropios(s);
+        }
+    } liberar{s, o.chequesSinNumero};
+    if (!grabarEnTransaccion(s, o, n, estado)) return false;
+    if (o.imprimir) o.imprimir();
+    return true;
+}
+
+bool BorrarOrdenPago(data::Session& s, OrdenPagoABorrar& o, std::uint8_t& estado) {
+    const auto pasos = [&] {
+        PasoCaratula("IEMFRMOrdenesPago_BorrarMaestro", [&] { BorrarMaestro(s, o.sucursal, o.caratula); });
+        const ReversionesOrdenPago& r = o.reversiones;
+        escritor("IEMFRMOrdenesPago_BajaCtaCte", r.BajaCtaCte);
+        escritor("IEMFRMOrdenesPago_BajaPagosVarios", r.BajaPagosVarios);
+        escritor("IEMFRMOrdenesPago_BajaContabilidad", r.BajaContabilidad);
+        escritor("IEMFRMOrdenesPago_BajaCtaCteBancaria", r.BajaCtaCteBancaria);
+        escritor("IEMFRMOrdenesPago_BajaDocumentos", r.BajaDocumentos);
+        escritor("IEMFRMOrdenesPago_BajaRetenciones", r.BajaRetenciones);
+        PasoCaratula("IEMFRMOrdenesPago_BajaLogicaAsiento", [&] {
+            // An order without an entry (its branch numbers none) has none to delete.
+            if (o.asiento == 0) return;
+            const bool borrado = o.BajaLogicaAsiento ? o.BajaLogicaAsiento(o.sucursalAsiento, o.asiento)
+                                                     : business::LAPL_NORAX(s, ParametrosContablesSesion(s))
+                                                           .BajaLogicaAsiento(o.sucursalAsiento, o.asiento);
+            if (!borrado)
+                throw config::ErrorEjecucion(
+                    kErrorEsperaBloqueo,
+                    "No se pudo eliminar el asiento " + std::to_string(o.asiento) + " de la orden de pago.");
+        });
+        escritor("IEMFRMOrdenesPago_BorrarOCC", r.BorrarOCC);
+        PasoCaratula("IEMFRMOrdenesPago_Auditoria", [&] {
+            Auditoria(s, "B", o.sucursal, InformacionAuditoria(o.comprobante, o.caratula, o.ordenPago));
+        });
+        return true;
+    };
+    return documents::GrabarCaratulaEnTransaccion(s, pasos, estado, kPasoGrabarForm);
+}
+
+}  // namespace treasury::payment_order

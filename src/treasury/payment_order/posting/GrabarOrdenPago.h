@@ -1,0 +1,106 @@
+#pragma once
+// The save and the deletion of a payment order, with no form.
+//
+// The save is one transaction of Graba_conexion that takes the carátula number, the entry number (when
+// the branch numbers its entries) and the number of the branch's "OP" book, numbers the own cheques,
+// writes the header (treasury documents' header record), runs the line writers, the posting of the
+// payee kind, the journal entry and the purchase-order links in their fixed order, writes the audit row
+// and commits. The own-cheque numbering is held by the "FC" lock from before the transaction to after
+// the printing (FC below): inside a SQLite save another station's lock could only refuse.
+//
+// The deletion is one transaction too: the header marked deleted (refused when another station deleted
+// it meanwhile), the reversals in their fixed order, the journal entry deleted and the audit row "B".
+//
+// A numerator that refuses has said why and nothing is written; any error rolls the whole save back,
+// the numbers taken included, and reaches the caller as a documents::FallaPasoCaratula naming the step.
+#include "data/Session.h"
+#include "documents/posting/GrabacionCaratula.h"
+#include "platform/db/Value.h"
+
+#include <cstdint>
+#include <functional>
+#include <string>
+
+namespace treasury::payment_order {
+
+// The writers that follow the numbers, in the save's order; an empty one writes nothing.
+struct EscritoresOrdenPago {
+    std::function<void()> GenerarNroCheques;
+    std::function<void()> SsprCtaCte_GrabarDetalle, SsprDCCtaCte_GrabarDetalle,
+        SsprDCContabilidad_GrabarDetalle, SsprVarios_GrabarDetalle, SsprRetenciones_GrabarDetalle,
+        SsprValores_GrabarDetalle;
+    // The posting of the payee kind: to accounts (1 to 4) the current account, to sundry vouchers (6)
+    // their payments; a concept (5) posts nothing.
+    std::function<void()> ActCtasCtes, ActPagosVarios;
+    std::function<void()> GrabarAsiento, GrabarOCC;
+};
+
+// The reversals of a deletion, in its order after the header; an empty one undoes nothing.
+struct ReversionesOrdenPago {
+    std::function<void()> BajaCtaCte, BajaPagosVarios, BajaContabilidad, BajaCtaCteBancaria, BajaDocumentos,
+        BajaRetenciones, BorrarOCC;
+};
+
+// The voucher type and code the audit text names (Null when the code row is missing).
+struct ComprobanteAuditoria {
+    db::Value tipo, codigo;
+};
+
+struct OrdenPagoAGrabar {
+    std::int16_t sucursal = 0;
+    long pagoA = 0;  // the "Pago a" item data (1 to 6)
+    // The header, read when the save writes it (its errors are the header's).
+    std::function<documents::CabeceraCaratula()> cabecera;
+    ComprobanteAuditoria comprobante;
+    EscritoresOrdenPago escritores;
+    // Called once the three numbers are taken and the own cheques numbered, before the header is
+    // written (the form shows the numbers; the writers read them there).
+    std::function<void(const documents::NumerosCaratula&)> numerados;
+    // An own cheque of the values still needs its number: the save takes the "FC" lock first.
+    bool chequesSinNumero = false;
+    // The printing of the order once committed (it shows and absorbs its own errors).
+    std::function<void()> imprimir;
+};
+
+struct OrdenPagoABorrar {
+    std::int16_t sucursal = 0;
+    std::int32_t caratula = 0;
+    std::int32_t ordenPago = 0;  // as the header shows it
+    ComprobanteAuditoria comprobante;
+    // The entry the order posted (CAR_SUCURSAL and CAR_ASIENTOINGRESO of the stored header).
+    std::int16_t sucursalAsiento = 0;
+    std::int32_t asiento = 0;
+    ReversionesOrdenPago reversiones;
+    // The journal entry's deletion; the journal-entry engine's by default (a test may put another).
+    std::function<bool(std::int16_t, std::int32_t)> BajaLogicaAsiento;
+};
+
+// The save's own step, under which a failure of the transaction itself, and of the "FC" wait, comes.
+inline constexpr const char* kPasoGrabarForm = "IEMFRMOrdenesPago_GrabarForm";
+
+// The save: true once committed and printed, false when a numerator refused (nothing written). `estado` is
+// the form's 0/1/2 save state, back at 0 when it returns. Throws documents::FallaPasoCaratula.
+bool GrabarOrdenPago(data::Session& s, OrdenPagoAGrabar& o, documents::NumerosCaratula& n,
+                     std::uint8_t& estado);
+// The deletion (after the user confirmed it): true once committed. Throws documents::FallaPasoCaratula.
+bool BorrarOrdenPago(data::Session& s, OrdenPagoABorrar& o, std::uint8_t& estado);
+
+// The header marked deleted on the login's date (Baja_Logica_Caratulas on Graba_conexion).
+void BorrarMaestro(data::Session& s, std::int16_t sucursal, std::int32_t caratula);
+
+// The audit row of the payment order (operation "A" saved, "B" deleted) through Nove_Auditoria.
+void Auditoria(data::Session& s, const std::string& operacion, std::int16_t sucursal,
+               const std::string& informacion);
+// "OP.PR-C:152-P:48": type and code, carátula and payment-order number.
+std::string InformacionAuditoria(const ComprobanteAuditoria& c, std::int32_t caratula,
+                                 std::int32_t ordenPago);
+
+// The "FC" lock of the own-cheque numbering and printing: asked until it is free; the first refusal
+// (the user cancelled the lock's box) once 180 seconds of the host's clock have gone by since the first
+// attempt ends the wait with error 1. Taken before the save's transaction, released after its printing
+// or its failure by the save that took it.
+void BloquearChequesPropios(data::Session& s);
+void DesbloquearChequesPropios(data::Session& s);
+inline constexpr int kSegundosEsperaBloqueo = 180;
+
+}  // namespace treasury::payment_order

@@ -1,0 +1,75 @@
+// The state of a payment-order request as a payment order pays it or gives it back: 5 with the paying
+// order's key, 3 with none, no second write of the same state, and a key naming no request. On both
+// engines.
+#include "data/Grabacion.h"
+#include "tests/support/CatalogoConFalla.h"
+#include "tests/treasury/Tesoreria.h"
+#include "treasury/payment_order/posting/EstadoPop.h"
+
+#include <string>
+
+namespace {
+
+using db::Value;
+namespace po = treasury::payment_order;
+
+class EstadoPop : public tesoreriatest::BaseTesoreria {
+  protected:
+    void SetUp() override {
+        BaseTesoreria::SetUp();
+        if (IsSkipped()) return;
+        cargarParametros();
+        // The request 2-9 payable.
+        prueba::fila(*admin, "IECARATULAS",
+                     {{"CAR_SUCURSAL", std::int16_t{2}},
+                      {"CAR_CARATULA", std::int32_t{9}},
+                      {"CAR_TIPCONCTACTE", "PO"},
+                      {"CAR_IMPUTCTACTE", std::int16_t{3}}});
+    }
+    // The change inside a save of its own, as the order's writers run it.
+    void cambiar(std::int32_t caratula, std::uint8_t estado) {
+        data::GrabarEnTransaccionPropia(s(), [&] {
+            po::CambiarEstadoPop(s(), 2, caratula, estado, 1, 152);
+            return true;
+        });
+    }
+    std::string fila() {
+        db::RecordSet r = admin->query(
+            "SELECT CAR_IMPUTCTACTE, CAR_SUCURSALPAGO, CAR_CARATULAPAGO, TRA_OPERACION FROM IECARATULAS "
+            "WHERE "
+            "CAR_SUCURSAL = 2 AND CAR_CARATULA = 9");
+        std::string t;
+        for (int i = 0; i < r.fieldCount(); ++i)
+            t += (i ? " " : "") + (r.field(i).isNull() ? "-" : r.field(i).toText());
+        return t;
+    }
+};
+
+TEST_P(EstadoPop, PaidWithThePayingOrdersKeyPayableAgainWithNone) {
+    cambiar(9, po::kPopPagado);
+    EXPECT_EQ(fila(), "5 1 152 M");
+    // Paid already (a second line of the same order): not written again, whatever the procedure does.
+    {
+        prueba::CatalogoConFalla catalogo("Modi_CaratulasEstado", 547);
+        s().Catalogo = catalogo.get();
+        cambiar(9, po::kPopPagado);
+        s().Catalogo = &db::Catalogue::global();
+    }
+    cambiar(9, po::kPopPagable);
+    EXPECT_EQ(fila(), "3 0 0 M");
+    // A line that pays no request: the key 0 and 0 changes nothing.
+    cambiar(0, po::kPopPagado);
+    EXPECT_EQ(contar("SELECT COUNT(*) FROM IECARATULAS"), 1);
+}
+
+TEST_P(EstadoPop, AProcedureThatFailsReachesTheSave) {
+    prueba::CatalogoConFalla catalogo("Modi_CaratulasEstado", 547);
+    s().Catalogo = catalogo.get();
+    EXPECT_THROW(cambiar(9, po::kPopPagado), std::exception);
+    s().Catalogo = &db::Catalogue::global();
+    EXPECT_EQ(fila(), "3 - - -");
+}
+
+ORV_ON_BOTH_ENGINES(EstadoPop);
+
+}  // namespace
