@@ -557,6 +557,10 @@ class IEMFRMOrdenesPago : public forms::Formulario,
     void SsprDCCtaCte_ActualizarCelda(int fila, int columna);
     void SsprDCCtaCte_ButtonClicked(int columna, int fila);
     void SsprDCContabilidad_ActualizarCelda(int fila, int columna);
+    bool SsprDCContabilidad_PopsYManuales();
+    void SsprDCContabilidad_ButtonClicked(int columna, int fila);
+    void SsprDCContabilidad_AbrirComprobanteBancario(int fila, std::uint8_t modo,
+                                                     data::Recordset& docContable, int tablaContable);
 
     // The current-account grid's editing (imputation/IEMFRMOrdenesPago_CtaCte.cpp): the payment cells on
     // the kit's documents::CeldasCtaCte, the recompute of an accepted cell, the row a deletion may take

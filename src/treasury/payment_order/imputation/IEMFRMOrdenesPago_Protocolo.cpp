@@ -196,30 +196,14 @@ void IEMFRMOrdenesPago::MoverCursorImputacion(int subArea, int fila, int columna
         forms::PosicionarCelda(*this, g, t, fila + 1, false, forms::BuscarPrimeraColumna(*this, g, t));
 }
 
-bool IEMFRMOrdenesPago::SsprDCCtaCte_SalirCelda(int, int, int, int) {
-    return true;
-}
-bool IEMFRMOrdenesPago::SsprDCContabilidad_SalirCelda(int, int, int, int, data::Recordset&, int, bool) {
-    return true;
-}
 bool IEMFRMOrdenesPago::SsprVarios_SalirCelda(int, int, int, int) {
     return true;
 }
 
-void IEMFRMOrdenesPago::SsprDCCtaCte_ProcesarTecla(int fila, int columna, int& tecla, bool) {
-    MoverCursorImputacion(subarea::DCCtaCte, fila, columna, tecla);
-}
-void IEMFRMOrdenesPago::SsprDCContabilidad_ProcesarTecla(int fila, int columna, int& tecla, bool,
-                                                         data::Recordset&, int, bool) {
-    MoverCursorImputacion(subarea::DCContabilidad, fila, columna, tecla);
-}
 void IEMFRMOrdenesPago::SsprVarios_ProcesarTecla(int fila, int columna, int& tecla, bool) {
     MoverCursorImputacion(subarea::Varios, fila, columna, tecla);
 }
 
-bool IEMFRMOrdenesPago::SsprDCContabilidad_ValidarCelda(int, int, data::Recordset&, int, bool) {
-    return true;
-}
 bool IEMFRMOrdenesPago::SsprVarios_ValidarCelda(int, int) {
     return true;
 }
