@@ -163,6 +163,7 @@ void PoblarEmpresaDemo(db::Connection& c, const data::ClaveGuardada& claveAlmace
     poblarConceptosIngreso(c);
     poblarDCRecibo(c);
     poblarDCOrdenPago(c);
+    poblarContabilidadOrdenPago(c);
     poblarPagosAplicados(c);
     poblarRenglonesFacturacion(c);
     poblarRemitos(c);
