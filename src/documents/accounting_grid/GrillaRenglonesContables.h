@@ -1,6 +1,7 @@
 #pragma once
 // The behaviour of an accounting-lines grid, written once for the journal-entry form, the two grids
-// of the automatic-entry modification and the received voucher's grid: its events, the
+// of the automatic-entry modification, the received voucher's grid and the D/C ledger lines of the receipt
+// and the payment order: its events, the
 // Enter/Right/Left/Delete keys, the appended and deleted rows, the row mark, the leave-cell check, the focus
 // loss, the lookups of its "..." cells, and the checks and row completion of concept, account, side and
 // amount as far as the forms agree. What differs (each form's own account rules and messages, the
