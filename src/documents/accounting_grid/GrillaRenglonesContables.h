@@ -1,12 +1,12 @@
 #pragma once
 // The behaviour of an accounting-lines grid, written once for the journal-entry form, the two grids
-// of the automatic-entry modification, the received voucher's grid and the D/C ledger lines of the receipt
-// and the payment order: its events, the
-// Enter/Right/Left/Delete keys, the appended and deleted rows, the row mark, the leave-cell check, the focus
-// loss, the lookups of its "..." cells, and the checks and row completion of concept, account, side and
-// amount as far as the forms agree. What differs (each form's own account rules and messages, the
-// currency-mode columns, repetition within the grid, the bank-voucher dialog, what else refuses appending,
-// marking or deleting, the totals) comes as hooks and parameters.
+// of the automatic-entry modification, the received voucher's grid and the D/C ledger lines of the
+// receipt and the payment order: its events, the Enter/Right/Left/Delete keys, the appended and deleted
+// rows, the row mark, the leave-cell check, the focus loss, the lookups of its "..." cells, and the
+// checks and row completion of concept, account, side and amount as far as the forms agree. What differs
+// (each form's own account rules and messages, the currency-mode columns, repetition within the grid,
+// the bank-voucher dialog, what else refuses appending, marking or deleting, the totals) comes as hooks
+// and parameters.
 #include "data/Session.h"
 #include "forms/DefinicionTabla.h"
 #include "platform/ui/Form.h"
