@@ -562,6 +562,12 @@ class IEMFRMOrdenesPago : public forms::Formulario,
     void SsprDCContabilidad_AbrirComprobanteBancario(int fila, std::uint8_t modo,
                                                      data::Recordset& docContable, int tablaContable);
 
+    // The sundry grid's editing (imputation/IEMFRMOrdenesPago_Varios.cpp): the rate and payment cells on
+    // the kit's documents::CeldasCtaCte with this grid's columns, the recompute of an accepted cell, the
+    // row a deletion may take (not a request's) with its lock given back.
+    documents::CeldasCtaCte CeldasVarios();
+    void ConectarVarios();
+    void SsprVarios_ActualizarCelda(int fila, int columna);
     // The current-account grid's editing (imputation/IEMFRMOrdenesPago_CtaCte.cpp): the payment cells on
     // the kit's documents::CeldasCtaCte, the recompute of an accepted cell, the row a deletion may take
     // (not a payment-order request's), the imputation by age, and the largest total of the grid's
@@ -695,7 +701,6 @@ class IEMFRMOrdenesPago : public forms::Formulario,
     bool SalirCeldaImputacion(int subArea, int columna, int fila, int nuevaColumna, int nuevaFila);
     void ProcesarTeclaImputacion(int subArea, int fila, int columna, int& tecla, bool ingreso);
     bool ValidarCeldaImputacion(int subArea, int fila, int columna);
-    void MoverCursorImputacion(int subArea, int fila, int columna, int& tecla);
     // A leave handler that only checks its field (skipped as CMCancelLostFocus says, towards Salir).
     bool ValidarAlSalir(ui::Control& control, int campo, const char* etiqueta);
     // A refused kind or concept: its message, the previous value given back.
