@@ -59,6 +59,7 @@
 #include "reports/ReportesFormulario.h"
 #include "treasury/DetalleCaratula.h"
 #include "treasury/payment_order/RetencionesOrdenPago.h"
+#include "treasury/payment_order/imputation/TextosSeleccion.h"
 
 #include <cstdint>
 #include <functional>
@@ -244,6 +245,13 @@ class IEMFRMOrdenesPago : public forms::Formulario,
         add<ui::MenuItem>("MNU_SELECCIONCTACTEMONETARIAGENERAL", &MNU_SELECCIONGENERAL);
     ui::MenuItem& MNU_SELECCIONPOPS = add<ui::MenuItem>("MNU_SELECCIONPOPS", &MNU_SELECCIONGENERAL);
     ui::MenuItem& MNU_ELIMINACIONPOPS = add<ui::MenuItem>("MNU_ELIMINACIONPOPS", &MNU_SELECCIONGENERAL);
+    ui::MenuItem& MNU_SELECCIONVARIOS = add<ui::MenuItem>("MNU_SELECCIONVARIOS");
+    ui::MenuItem& MNU_SELECCIONMOVIMIENTOSVARIOS =
+        add<ui::MenuItem>("MNU_SELECCIONMOVIMIENTOSVARIOS", &MNU_SELECCIONVARIOS);
+    ui::MenuItem& MNU_SELECCIONPOPSVARIOS =
+        add<ui::MenuItem>("MNU_SELECCIONPOPSVARIOS", &MNU_SELECCIONVARIOS);
+    ui::MenuItem& MNU_ELIMINACIONPOPSVARIOS =
+        add<ui::MenuItem>("MNU_ELIMINACIONPOPSVARIOS", &MNU_SELECCIONVARIOS);
     ui::Label& MlblPagoAnticipado = addTo<ui::Label>(SfrmCtaCte, "MlblPagoAnticipado");
     ui::DecimalBox& FdblPagoAnticipado = addTo<ui::DecimalBox>(SfrmCtaCte, "FdblPagoAnticipado", 2);
     ui::Label& MlblAnticipoMoneda = addTo<ui::Label>(SfrmCtaCte, "MlblAnticipoMoneda");
@@ -274,6 +282,7 @@ class IEMFRMOrdenesPago : public forms::Formulario,
     ui::Frame& SfrmVarios = addTo<ui::Frame>(pagina(solapa::Varios), "SfrmVarios");
     ui::Grid& SsprVarios_ = addTo<ui::Grid>(SfrmVarios, "SsprVarios");
     ui::Button& ScmdAyuVarios = addTo<ui::Button>(SfrmVarios, "ScmdAyuVarios");
+    ui::Button& ScmdAltaSelVarios = addTo<ui::Button>(SfrmVarios, "ScmdAltaSelVarios");
     ui::Label& MlblVariosDebe = addTo<ui::Label>(SfrmVarios, "MlblVariosDebe");
     ui::DecimalBox& FdblVariosDebe = addTo<ui::DecimalBox>(SfrmVarios, "FdblVariosDebe", 2);
     ui::Label& MlblVariosHaber = addTo<ui::Label>(SfrmVarios, "MlblVariosHaber");
@@ -568,6 +577,28 @@ class IEMFRMOrdenesPago : public forms::Formulario,
     documents::CeldasCtaCte CeldasVarios();
     void ConectarVarios();
     void SsprVarios_ActualizarCelda(int fila, int columna);
+    // The sundry selections (imputation/IEMFRMOrdenesPago_SelVarios.cpp, _SelPopsVarios.cpp): the
+    // button's menu, the open instalments, "Ingresar y Seleccionar", the requests of Varios; each row
+    // under its lock, whole or not at all.
+    void ConectarSeleccionVarios();
+    // A row of a request in the sundry grid (its UEN and carátula both above 0).
+    bool HayFilaPopVarios();
+    void ScmdAyuMovimientos_Click();
+    void MNU_SELECCIONMOVIMIENTOSVARIOS_Click();
+    void ScmdAltaSelVarios_Click();
+    void Cargar_MovVarios(int n, const documents::RespuestaSeleccion& r);
+    void EscribirFilaVarios(int fila, const documents::RespuestaSeleccion& r, int n,
+                            const std::string& clave);
+    void MNU_SELECCIONPOPSVARIOS_Click();
+    void Cargar_MovVariosPop(int n, const documents::RespuestaSeleccion& r);
+    void EscribirFilaVariosPop(int fila, const db::RecordSet& l, const std::string& tipoEntidad,
+                               const std::string& sucursal, const std::string& id, const std::string& letra,
+                               const std::string& puntoVenta, const std::string& numero,
+                               const std::string& fecha, const std::string& cuota, const std::string& clave,
+                               db::Currency saldo, db::Currency local, std::int16_t uen,
+                               std::int32_t caratula, std::int32_t numeroPop);
+    void EscribirFilaContablePop(const db::RecordSet& l, std::int16_t uen, std::int32_t caratula,
+                                 std::int32_t numeroPop);
     // The current-account grid's editing (imputation/IEMFRMOrdenesPago_CtaCte.cpp): the payment cells on
     // the kit's documents::CeldasCtaCte, the recompute of an accepted cell, the row a deletion may take
     // (not a payment-order request's), the imputation by age, and the largest total of the grid's
@@ -592,6 +623,24 @@ class IEMFRMOrdenesPago : public forms::Formulario,
     void Cargar_MovCtaCteVale(int fila, const documents::RespuestaSeleccion& seleccion,
                               const std::string& fechaDesde);
     void MNU_SELECCIONPOPS_Click();
+    // The removal of requests (imputation/IEMFRMOrdenesPago_EliminarPops.cpp): the request dialog in
+    // removal mode for the current account's requests (kind 19) or the sundry ones (kind 52); each chosen
+    // request's rows leave their grids with their own and the request's locks, its amount a saldo and
+    // its observations go; the totals are refreshed at the end.
+    void MNU_ELIMINACIONPOPS_Click();
+    void MNU_ELIMINACIONPOPSVARIOS_Click();
+    void EliminarPops(std::uint8_t tipo, std::int16_t uen, std::int32_t cuenta, ui::Grid& grilla,
+                      const std::function<void(int, const documents::RespuestaSeleccion&)>& borrar,
+                      const std::function<void()>& totales);
+    bool PopElegido(int n, const documents::RespuestaSeleccion& r, std::int16_t& uen, std::int32_t& caratula,
+                    std::int32_t& numero, bool avisar = true);
+    void QuitarFilasPop(ui::Grid& g, int subArea, ColumnasPop columnas, int columnaClave,
+                        const std::function<const char*(const std::string&)>& tabla, std::int16_t uen,
+                        std::int32_t caratula);
+    void QuitarObservacionPop(std::int16_t uen, std::int32_t numero);
+    void Borrar_MovCtaCtePop(int n, const documents::RespuestaSeleccion& r);
+    void Borrar_MovVariosPop(int n, const documents::RespuestaSeleccion& r);
+    void Borrar_MovContabilidadPop(int n, const documents::RespuestaSeleccion& r);
     void Cargar_MovCtaCtePop(int fila, const documents::RespuestaSeleccion& seleccion);
     // The rate rule of the rows the selections add (the order's currency, rate, date and rights), and
     // how they add a row of an instalment under a lock of task `tarea`.
@@ -730,6 +779,9 @@ class IEMFRMOrdenesPago : public forms::Formulario,
     void PedirReporte(const char* archivo, const char* destino);
     std::unique_ptr<documents::GrillaRenglonesContables> contable_;
 };
+
+// The 20-character lock key of a sundry instalment: branch, voucher id and instalment.
+std::string ClaveBloqueoVarios(std::int64_t sucursal, std::int64_t comprobante, std::int64_t cuota);
 
 // The lock table of a current-account row by its key: a vale's (82 characters) or an open debt's.
 const char* TablaBloqueoCuota(const std::string& clave);

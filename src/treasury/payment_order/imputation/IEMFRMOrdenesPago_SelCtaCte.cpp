@@ -44,9 +44,7 @@ void IEMFRMOrdenesPago::ConectarSelecciones() {
     MNU_SELECCIONCTACTEMONETARIAGENERAL.setCaption("Selección de Cuenta Corriente Monetaria General");
     MNU_SELECCIONPOPS.setCaption("Selección de Pops");
     MNU_ELIMINACIONPOPS.setCaption("Eliminación de Pops");
-    // The removal of a request from the grid comes with its own work; until then the item is shown
-    // unavailable rather than doing nothing.
-    MNU_ELIMINACIONPOPS.setEnabled(false);
+    MNU_ELIMINACIONPOPS.onClick = [this] { MNU_ELIMINACIONPOPS_Click(); };
     MNU_SELECCIONVALES.setVisible(false);
     MNU_SELECCIONGENERAL.setVisible(false);
     MNU_SELECCIONCTACTEMONETARIAGENERAL.onClick = [this] { MNU_SELECCIONCTACTEMONETARIAGENERAL_Click(); };

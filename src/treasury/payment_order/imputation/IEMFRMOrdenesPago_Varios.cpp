@@ -46,6 +46,7 @@ void IEMFRMOrdenesPago::ConectarVarios() {
         LlenarCampo(44);
         if (!clave.empty()) data::IEDesbloquearReg(s_, data::kBaseDeDatos, kTablaBloqueoVarios, clave);
     };
+    ConectarSeleccionVarios();
 }
 
 bool IEMFRMOrdenesPago::SsprVarios_ValidarCelda(int fila, int columna) {
