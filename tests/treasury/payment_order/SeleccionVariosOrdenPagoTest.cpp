@@ -454,4 +454,109 @@ TEST_P(SeleccionVarios, RequestsOfVariosLoadWholeOrNotAtAll) {
     }
 }
 
+// Removal from the current account: the request's rows at 2, 3 and 5 go with each row's lock and the
+// request's lock, the others move up; the request a saldo gives up the advance (the box stays
+// disabled); the totals are refreshed.
+TEST_P(SeleccionVarios, RemovingACurrentAccountRequest) {
+    opcion(40, "1");
+    abrir(1, [&](IEMFRMOrdenesPago& f) {
+        nueva(f);
+        ui::Grid& g = f.SsprCtaCte_;
+        g.setMaxRows(5);
+        for (int r = 1; r <= 5; ++r) {
+            const bool dePop = r == 2 || r == 3 || r == 5;
+            const std::string clave = claveCuota("FCA", 100 + r);
+            g.setValue(r, 3, "1004");
+            g.setValue(r, 9, std::to_string(100 + r));
+            g.setValue(r, cc::Bloqueo, clave);
+            g.setValue(r, cc::DH, "D");
+            g.setValue(r, cc::Pago, "10");
+            g.setValue(r, cc::UenPop, dePop ? "1" : "0");
+            g.setValue(r, cc::CaratulaPop, dePop ? "77" : "0");
+            ASSERT_TRUE(data::IEBloquearReg(s(), "BASE_DE_DATOS", "IECTASCTES", clave, "prueba"));
+        }
+        for (int caratula : {77, 78}) {
+            ASSERT_TRUE(data::IEBloquearReg(s(), "BASE_DE_DATOS", "POPS",
+                                            documents::Ceros(1, 5) + documents::Ceros(caratula, 10),
+                                            "prueba"));
+            f.RecordarBloqueoPop(1, caratula);
+        }
+        f.CodigoUenPopASaldo_ = 1;
+        f.NumeroCaratulaPopASaldo_ = 78;
+        f.NumeroPopASaldo = 13;
+        f.FdblPagoAnticipado.setValue("500");
+        f.FdblAnticipoMoneda.setValue("500");
+        f.FdblPagoAnticipado.setEnabled(false);
+        f.Observaciones = "Pop=1-12\r\nUno\r\n\r\nPop=1-13\r\nDos";
+        quitarPops(f, {pop(77, 12), pop(78, 13)}, false);
+        EXPECT_EQ(dado_["Action"], "3");
+        EXPECT_EQ(dado_["FI_TipoPops"], "19");
+        ASSERT_EQ(g.maxRows(), 2);
+        EXPECT_EQ(g.value(1, 9), "101");
+        EXPECT_EQ(g.value(2, 9), "104");
+        EXPECT_EQ(bloqueosTabla("IECTASCTES"), 2);
+        EXPECT_EQ(bloqueosTabla("POPS"), 0);
+        EXPECT_EQ(monto(f.FdblPagoAnticipado.value()), monto("0"));
+        EXPECT_EQ(monto(f.FdblAnticipoMoneda.value()), monto("0"));
+        EXPECT_FALSE(f.FdblPagoAnticipado.enabled());
+        EXPECT_EQ(f.CodigoUenPopASaldo_, 0);
+        EXPECT_EQ(f.NumeroCaratulaPopASaldo_, 0);
+        EXPECT_EQ(f.NumeroPopASaldo, 0);
+        EXPECT_EQ(f.Observaciones, "");
+        EXPECT_EQ(monto(f.FdblCtaCteHaber.value()), monto("20"));
+        EXPECT_EQ(host().pendingAnswers(), 0u);
+        f.clickControl(f.SCMDSalir);
+    });
+}
+
+// The observations without a request's segment, as one table: a note kept with its two line breaks; the
+// text from the next segment on; a single segment leaves nothing and the button navy.
+TEST_P(SeleccionVarios, TheRequestsObservationSegmentGoes) {
+    abrir(1, [&](IEMFRMOrdenesPago& f) {
+        const std::tuple<const char*, const char*> casos[] = {
+            {"Nota\r\n\r\nPop=3-15\r\nDetalle", "Nota\r\n\r\n"},
+            {"Pop=3-15\r\nA\r\n\r\nPop=3-16\r\nB", "Pop=3-16\r\nB"},
+            {"Antes Pop=3-15\r\nA\r\n\r\nPop=3-16\r\nB", "Antes Pop=3-16\r\nB"},
+            {"Pop=3-15\r\nA", ""},
+            {"Pop=3-16\r\nB", "Pop=3-16\r\nB"},
+        };
+        for (const auto& [antes, despues] : casos) {
+            f.Observaciones = antes;
+            f.QuitarObservacionPop(3, 15);
+            EXPECT_EQ(f.Observaciones, despues) << antes;
+            EXPECT_EQ(f.SCMDObservaciones.foreColor(),
+                      std::string(despues).empty() ? ui::rgb(0, 0, 128) : ui::rgb(255, 0, 0))
+                << antes;
+        }
+        f.clickControl(f.SCMDSalir);
+    });
+}
+
+// A request of Varios leaves both grids; only its sundry rows give back a lock of their own. "Pop
+// inválido" stops that request only, and the totals are refreshed at the end.
+TEST_P(SeleccionVarios, RemovingARequestOfVarios) {
+    comprobante(901, 1, "500", "1");
+    popVarios(90, 101, {{901, "500"}}, {{"CT", "000070000000005", "D", "20"}}, "Pagar el viernes");
+    opcion(40, "1");
+    abrir(1, [&](IEMFRMOrdenesPago& f) {
+        nueva(f);
+        elegirPops(f, {pop(90, 101)});
+        ASSERT_EQ(f.SsprVarios_.dataRowCnt(), 1);
+        ASSERT_EQ(f.SsprDCContabilidad.dataRowCnt(), 1);
+        ASSERT_EQ(bloqueosVarios(), 1);
+        avisa("Pop inválido\r\n\r\nUen Pop=1\r\nNúmero POP=0\r\nCaratula POP=90");
+        quitarPops(f, {pop(90, 0), pop(90, 101)}, true);
+        EXPECT_EQ(dado_["FI_TipoPops"], "52");
+        EXPECT_EQ(f.SsprVarios_.dataRowCnt(), 0);
+        EXPECT_EQ(f.SsprDCContabilidad.dataRowCnt(), 0);
+        EXPECT_EQ(bloqueosVarios(), 0);
+        EXPECT_EQ(bloqueosTabla("POPS"), 0);
+        EXPECT_EQ(f.Observaciones, "");
+        EXPECT_EQ(monto(f.FdblVariosDebe.value()), monto("0"));
+        EXPECT_EQ(monto(f.FdblDCContabilidadDebe.value()), monto("0"));
+        EXPECT_EQ(host().pendingAnswers(), 0u);
+        f.clickControl(f.SCMDSalir);
+    });
+}
+
 }  // namespace
