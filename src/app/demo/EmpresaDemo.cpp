@@ -164,6 +164,7 @@ void PoblarEmpresaDemo(db::Connection& c, const data::ClaveGuardada& claveAlmace
     poblarDCRecibo(c);
     poblarDCOrdenPago(c);
     poblarContabilidadOrdenPago(c);
+    poblarVariosOrdenPago(c);
     poblarPagosAplicados(c);
     poblarRenglonesFacturacion(c);
     poblarRemitos(c);

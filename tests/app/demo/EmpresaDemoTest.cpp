@@ -1631,6 +1631,112 @@ TEST_F(Demo, ANewPaymentOrdersLedgerLinesAreTypedWithTheKeysOnTheDemo) {
     });
 }
 
+// A new payment order's sundry tab on the demo: the tyre shop's two open bills chosen (the dollar one at
+// its recorded rate, "Cambio" locked), the one its live request of Varios holds refused; with the manual
+// rows gone, the request of Varios loads its bill and its bank charges into both grids under its locks, and
+// its removal takes everything back.
+TEST_F(Demo, ANewPaymentOrdersSundrySelectionsAndRequestsOnTheDemo) {
+    enSesion([&](ui::TestHost& host, data::Session& s) {
+        treasury::payment_order::RegistrarFormularios();
+        forms::Libreria libreria(host);
+        forms::InicializarLibreria(libreria, s.GLO_Usuario, s.GLO_Conexion);
+        s.GLO_OperadorGrupo = 1;
+        s.GLO_OperadorCodigo = 1;
+        namespace cv = treasury::payment_order::colvarios;
+        const auto filas = [&](const std::string& donde) {
+            db::RecordSet d = s.conexion->query(
+                "SELECT T.*, D.* FROM IETERCEROSCOM T INNER JOIN IECTASCTES D ON D.DEU_TIPOENTIDAD = "
+                "T.TCE_TIPOENTIDAD AND D.DEU_CODIGOUEN = 0 AND D.DEU_CODIGOMAE = 0 AND "
+                "D.DEU_PUNTOVENTACBANTE = "
+                "T.TCE_SUCURSAL AND D.DEU_NUMEROCBANTE = T.TCE_IDCOMPROBANTE WHERE T.TCE_NOMBREENTIDAD = "
+                "'Gomería El Cruce' AND " +
+                donde + " ORDER BY T.TCE_COMPROBANTE");
+            std::vector<std::map<std::string, db::Value>> r;
+            for (; !d.eof(); d.moveNext()) {
+                std::map<std::string, db::Value> m;
+                for (int i = 0; i < d.fieldCount(); ++i) m[os::asciiUpper(d.column(i).name)] = d.field(i);
+                r.push_back(m);
+            }
+            return r;
+        };
+        std::vector<std::map<std::string, db::Value>> respuesta;
+        const auto responder = [&](forms::Apertura& a) {
+            std::string elegidas;
+            for (std::size_t i = 0; i < respuesta.size(); ++i) {
+                const std::string n = std::to_string(i + 1);
+                elegidas += (i ? "²" : "") + n;
+                for (const auto& [columna, valor] : respuesta[i]) a.resultado[n + "." + columna] = valor;
+            }
+            a.resultado["filseleccionada"] = db::Value(elegidas);
+        };
+        prueba::AperturaSustituta terceros("IEMFRMSelComTerceros", responder);
+        prueba::AperturaSustituta pops("IEMFRMSelCtaCtePops", responder);
+        const std::map<std::string, db::Value> pop190{{"CAR_SUCURSAL", db::Value(std::int16_t{1})},
+                                                      {"CAR_CARATULA", db::Value(std::int32_t{190})},
+                                                      {"CAR_NROEXTERNO", db::Value("110")}};
+        const auto bloqueos = [&](const char* tabla) {
+            return s.conexion
+                ->scalar("SELECT COUNT(*) FROM IEBLOQUEOS WHERE BLO_TABLA = ?", {db::Value(tabla)})
+                .toInt32Or(0);
+        };
+        host.onModal("IEMFRMOrdenesPago", [&](ui::Form& f) {
+            auto& o = dynamic_cast<treasury::payment_order::IEMFRMOrdenesPago&>(f);
+            o.PR_Mae_DocContable = s.conexion->query(
+                "SELECT * FROM IECTBDOCCONTABLES WHERE CTD_SUCURSAL = 1 AND CTD_DOCCONTABLE = 'ORDPA'");
+            o.FintUenOrdenPago.setValue("1");
+            ui::Grid& v = o.SsprVarios_;
+            v.setFocus();
+            respuesta = filas("T.TCE_COMPROBANTE IN (520, 521, 522)");
+            ASSERT_EQ(respuesta.size(), 3u);
+            host.expectMessage("Cuota imputada en otro POP.", ui::MsgResult::OK, "Mensaje de Validación");
+            o.MNU_SELECCIONMOVIMIENTOSVARIOS_Click();
+            ASSERT_EQ(v.maxRows(), 2);
+            EXPECT_EQ(v.value(2, 8), "521");
+            EXPECT_EQ(db::Currency::parse(v.value(2, cv::Pago)), db::Currency::parse("315000"));
+            EXPECT_TRUE(v.locked(2, cv::Cambio));
+            EXPECT_EQ(bloqueos("IETERCEROSCOM"), 2);
+            EXPECT_EQ(db::Currency::parse(o.FdblVariosDebe.value()), db::Currency::parse("333000"));
+
+            // A request of Varios is not mixed with manual rows.
+            respuesta = {pop190};
+            host.expectMessage("Ya existe una cuota imputada en forma manual", ui::MsgResult::OK,
+                               "Mensaje de Validación");
+            o.MNU_SELECCIONPOPSVARIOS_Click();
+            EXPECT_EQ(v.maxRows(), 2);
+            for (int fila : {1, 1}) {
+                o.SsprVarios_MarcarFila(fila);
+                host.expectMessage(ui::MsgIcon::Question, "Está a punto de Eliminar la Fila Número 1",
+                                   ui::MsgResult::OK, "Desea realmente Eliminar el Movimiento de Varios?");
+                int k = ui::keys::Delete;
+                o.SsprVarios_ProcesarTecla(fila, cv::Pago, k, true);
+            }
+            EXPECT_EQ(v.maxRows(), 0);
+            EXPECT_EQ(bloqueos("IETERCEROSCOM"), 0);
+
+            o.MNU_SELECCIONPOPSVARIOS_Click();
+            ASSERT_EQ(v.dataRowCnt(), 1);
+            EXPECT_EQ(v.value(1, 8), "522");
+            EXPECT_EQ(o.SsprDCContabilidad.value(1, documents::col::Concepto), "075");
+            EXPECT_EQ(o.SsprDCContabilidad.value(1, documents::col::Referencia), "Gastos bancarios");
+            EXPECT_EQ(bloqueos("IETERCEROSCOM"), 1);
+            EXPECT_EQ(bloqueos("POPS"), 1);
+            EXPECT_NE(o.Observaciones.find("Pop=1-110"), std::string::npos);
+
+            o.MNU_ELIMINACIONPOPSVARIOS_Click();
+            EXPECT_EQ(v.dataRowCnt(), 0);
+            EXPECT_EQ(o.SsprDCContabilidad.dataRowCnt(), 0);
+            EXPECT_EQ(bloqueos("IETERCEROSCOM"), 0);
+            EXPECT_EQ(bloqueos("POPS"), 0);
+            EXPECT_EQ(o.Observaciones, "");
+            o.clickControl(o.SCMDSalir);
+        });
+        forms::Apertura a{s, "IEMFRMOrdenesPago"};
+        a.propiedades = {{"Action", db::Value::byte(1)}, {"primeractivacion", db::Value(true)}};
+        EXPECT_TRUE(forms::AbrirFormulario(a));
+        EXPECT_EQ(host.pendingAnswers(), 0u);
+    });
+}
+
 // The demo's two value transfers of the portfolio cheque, each named by its journal entry, shown as the
 // entry's "Comprobante" opens them; and a new transfer of the supervisor's operator at its only desk.
 TEST_F(Demo, TheStoredTransfersShowTheirLinesAndANewOneOpensOnTheDemo) {
