@@ -618,6 +618,7 @@ class IEMFRMOrdenesPago : public forms::Formulario,
     void ScmdAyuCtaCte_ClickIngreso();
     void MNU_SELECCIONCTACTEMONETARIAGENERAL_Click();
     void ScmdAltaSelCtaCte_Click();
+    std::vector<forms::PropiedadApertura> PropiedadesAltaSeleccion(std::int16_t uen, std::int32_t cuenta);
     void Cargar_MovCtaCte(int fila, const documents::RespuestaSeleccion& seleccion);
     void MNU_SELECCIONCTACTEVALES_Click();
     void Cargar_MovCtaCteVale(int fila, const documents::RespuestaSeleccion& seleccion,
@@ -638,6 +639,14 @@ class IEMFRMOrdenesPago : public forms::Formulario,
                         const std::function<const char*(const std::string&)>& tabla, std::int16_t uen,
                         std::int32_t caratula);
     void QuitarObservacionPop(std::int16_t uen, std::int32_t numero);
+    void AgregarObservacionPop(std::int16_t uen, std::int32_t caratula, std::int32_t numero);
+    void ColorObservaciones();
+    // What the request dialog is given: the mode, the kind of requests, the account (0: none), the
+    // header's payee and the order's date plus two days.
+    std::vector<forms::PropiedadApertura> PropiedadesSeleccionPops(std::uint8_t accion, std::uint8_t tipo,
+                                                                   std::int16_t uen, std::int32_t cuenta);
+    void QuitarPopGrilla(int n, const documents::RespuestaSeleccion& r, bool avisar, const char* prefijo,
+                         const std::function<void(std::int16_t, std::int32_t)>& quitar);
     void Borrar_MovCtaCtePop(int n, const documents::RespuestaSeleccion& r);
     void Borrar_MovVariosPop(int n, const documents::RespuestaSeleccion& r);
     void Borrar_MovContabilidadPop(int n, const documents::RespuestaSeleccion& r);

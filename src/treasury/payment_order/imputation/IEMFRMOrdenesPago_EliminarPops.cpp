@@ -8,6 +8,7 @@
 #include "forms/DefinicionTabla.h"
 #include "forms/Libreria.h"
 #include "forms/ValorControl.h"
+#include "treasury/Caratulas.h"
 #include "treasury/payment_order/IEMFRMOrdenesPago.h"
 #include "treasury/payment_order/imputation/TextosSeleccion.h"
 
@@ -47,18 +48,8 @@ void IEMFRMOrdenesPago::EliminarPops(
     const std::function<void(int, const documents::RespuestaSeleccion&)>& borrar,
     const std::function<void()>& totales) {
     forms::ConManejoError(host(), false, [&] {
-        const std::optional<db::DateTime> fecha = db::DateTime::parse(FmskFechaIngreso.text());
         forms::Apertura a{s_, "IEMFRMSelCtaCtePops"};
-        a.propiedades = {
-            {"Action", db::Value::byte(3)},
-            {"primeractivacion", db::Value(true)},
-            {"FI_TipoPops", db::Value::byte(tipo)},
-            {"FI_UenCuenta", db::Value(uen)},
-            {"FI_CodigoCuenta", db::Value(cuenta)},
-            {"FI_NombreCuenta", db::Value(FtxtNombreCuenta.text())},
-            {"FI_FechaDesde",
-             db::Value(fecha ? db::DateTime::fromSerial(fecha->toSerial() + kDiasPosteriores).yyyymmdd()
-                             : std::string())}};
+        a.propiedades = PropiedadesSeleccionPops(3, tipo, uen, cuenta);
         documents::CargarSeleccion(
             *this, SfrmFondo, grilla, a, [&](int n) { borrar(n, a.resultado); }, totales);
         return true;
@@ -119,7 +110,39 @@ void IEMFRMOrdenesPago::QuitarObservacionPop(std::int16_t uen, std::int32_t nume
         const std::size_t q = Observaciones.find("Pop=", p + buscado.size());
         Observaciones = Observaciones.substr(0, p) + (q == std::string::npos ? "" : Observaciones.substr(q));
     }
+    ColorObservaciones();
+}
+
+// A request's detail joins the observations as its segment ("Pop=" UEN "-" number, a line break, the
+// detail), two line breaks after what was there.
+void IEMFRMOrdenesPago::AgregarObservacionPop(std::int16_t uen, std::int32_t caratula, std::int32_t numero) {
+    const std::string detalle = ObtenerDetalleCaratula(s_, uen, caratula);
+    if (!detalle.empty()) {
+        if (!Observaciones.empty()) Observaciones += "\r\n\r\n";
+        Observaciones += "Pop=" + std::to_string(uen) + "-" + std::to_string(numero) + "\r\n" + detalle;
+    }
+    ColorObservaciones();
+}
+
+// The observations button is red while there are observations, navy otherwise.
+void IEMFRMOrdenesPago::ColorObservaciones() {
     SCMDObservaciones.setForeColor(Observaciones.empty() ? kSinObservaciones : kConObservaciones);
+}
+
+std::vector<forms::PropiedadApertura> IEMFRMOrdenesPago::PropiedadesSeleccionPops(std::uint8_t accion,
+                                                                                  std::uint8_t tipo,
+                                                                                  std::int16_t uen,
+                                                                                  std::int32_t cuenta) {
+    const std::optional<db::DateTime> fecha = db::DateTime::parse(FmskFechaIngreso.text());
+    return {{"Action", db::Value::byte(accion)},
+            {"primeractivacion", db::Value(true)},
+            {"FI_TipoPops", db::Value::byte(tipo)},
+            {"FI_UenCuenta", db::Value(uen)},
+            {"FI_CodigoCuenta", db::Value(cuenta)},
+            {"FI_NombreCuenta", db::Value(FtxtNombreCuenta.text())},
+            {"FI_FechaDesde",
+             db::Value(fecha ? db::DateTime::fromSerial(fecha->toSerial() + kDiasPosteriores).yyyymmdd()
+                             : std::string())}};
 }
 
 void IEMFRMOrdenesPago::Borrar_MovCtaCtePop(int n, const documents::RespuestaSeleccion& r) {
@@ -147,36 +170,39 @@ void IEMFRMOrdenesPago::Borrar_MovCtaCtePop(int n, const documents::RespuestaSel
 }
 
 void IEMFRMOrdenesPago::Borrar_MovVariosPop(int n, const documents::RespuestaSeleccion& r) {
-    forms::ConManejoError(
-        host(), false,
-        [&] {
-            std::int16_t uen = 0;
-            std::int32_t caratula = 0, numero = 0;
-            if (!PopElegido(n, r, uen, caratula, numero)) return true;
-            QuitarFilasPop(
-                SsprVarios_, subarea::Varios, {colvarios::UenPop, colvarios::CaratulaPop, kNumeroPopVarios},
-                colvarios::Bloqueo, [](const std::string&) { return "IETERCEROSCOM"; }, uen, caratula);
-            QuitarObservacionPop(uen, numero);
-            return true;
-        },
-        "Borrar_MovVariosPop: ");
+    QuitarPopGrilla(n, r, true, "Borrar_MovVariosPop: ", [this](std::int16_t uen, std::int32_t caratula) {
+        QuitarFilasPop(
+            SsprVarios_, subarea::Varios, {colvarios::UenPop, colvarios::CaratulaPop, kNumeroPopVarios},
+            colvarios::Bloqueo, [](const std::string&) { return "IETERCEROSCOM"; }, uen, caratula);
+    });
 }
 
 // Run after Borrar_MovVariosPop, which has said already when the request is not valid.
 void IEMFRMOrdenesPago::Borrar_MovContabilidadPop(int n, const documents::RespuestaSeleccion& r) {
+    QuitarPopGrilla(n, r, false,
+                    "Borrar_MovContabilidadPop: ", [this](std::int16_t uen, std::int32_t caratula) {
+                        QuitarFilasPop(SsprDCContabilidad, subarea::DCContabilidad,
+                                       {coldccontab::UenPop, coldccontab::CaratulaPop, kNumeroPopContable}, 0,
+                                       nullptr, uen, caratula);
+                    });
+}
+
+// One grid's rows of the chosen request go (`quitar`), then its observations; an error is shown with
+// `prefijo`.
+void IEMFRMOrdenesPago::QuitarPopGrilla(int n, const documents::RespuestaSeleccion& r, bool avisar,
+                                        const char* prefijo,
+                                        const std::function<void(std::int16_t, std::int32_t)>& quitar) {
     forms::ConManejoError(
         host(), false,
         [&] {
             std::int16_t uen = 0;
             std::int32_t caratula = 0, numero = 0;
-            if (!PopElegido(n, r, uen, caratula, numero, false)) return true;
-            QuitarFilasPop(SsprDCContabilidad, subarea::DCContabilidad,
-                           {coldccontab::UenPop, coldccontab::CaratulaPop, kNumeroPopContable}, 0, nullptr,
-                           uen, caratula);
+            if (!PopElegido(n, r, uen, caratula, numero, avisar)) return true;
+            quitar(uen, caratula);
             QuitarObservacionPop(uen, numero);
             return true;
         },
-        "Borrar_MovContabilidadPop: ");
+        prefijo);
 }
 
 }  // namespace treasury::payment_order

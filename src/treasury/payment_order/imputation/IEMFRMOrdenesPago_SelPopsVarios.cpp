@@ -37,8 +37,6 @@ constexpr const char* kTareaVariosPop = "Seleccion de Varios Pop por Alta de una
 constexpr std::int32_t kPrimerGrupoVarios = 300001, kUltimoGrupoVarios = 400000;
 constexpr std::int32_t kPrimerGrupoContable = 200001, kUltimoGrupoContable = 300000;
 constexpr int kNumeroPopVarios = 25, kNumeroPopContable = 26;
-constexpr ui::Color kConObservaciones = ui::rgb(255, 0, 0), kSinObservaciones = ui::rgb(0, 0, 128);
-constexpr int kDiasPosteriores = 2;
 
 bool numerico(const std::string& t) {
     if (t.empty()) return false;
@@ -99,18 +97,8 @@ struct LineaVariosPop {
 
 void IEMFRMOrdenesPago::MNU_SELECCIONPOPSVARIOS_Click() {
     forms::ConManejoError(host(), false, [&] {
-        const std::optional<db::DateTime> fecha = db::DateTime::parse(FmskFechaIngreso.text());
         forms::Apertura a{s_, "IEMFRMSelCtaCtePops"};
-        a.propiedades = {
-            {"Action", db::Value::byte(5)},
-            {"primeractivacion", db::Value(true)},
-            {"FI_TipoPops", db::Value::byte(52)},
-            {"FI_UenCuenta", db::Value(std::int16_t{0})},
-            {"FI_CodigoCuenta", db::Value(std::int32_t{0})},
-            {"FI_NombreCuenta", db::Value(FtxtNombreCuenta.text())},
-            {"FI_FechaDesde",
-             db::Value(fecha ? db::DateTime::fromSerial(fecha->toSerial() + kDiasPosteriores).yyyymmdd()
-                             : std::string())}};
+        a.propiedades = PropiedadesSeleccionPops(5, 52, 0, 0);
         documents::CargarSeleccion(
             *this, SfrmFondo, SsprVarios_, a, [&](int n) { Cargar_MovVariosPop(n, a.resultado); },
             [this] {
@@ -234,13 +222,7 @@ void IEMFRMOrdenesPago::Cargar_MovVariosPop(int n, const documents::RespuestaSel
             }
             for (contables.moveFirst(); !contables.eof(); contables.moveNext())
                 EscribirFilaContablePop(contables, uen, caratula, numero);
-            const std::string detalle = ObtenerDetalleCaratula(s_, uen, caratula);
-            if (!detalle.empty()) {
-                if (!Observaciones.empty()) Observaciones += "\r\n\r\n";
-                Observaciones +=
-                    "Pop=" + std::to_string(uen) + "-" + std::to_string(numero) + "\r\n" + detalle;
-            }
-            SCMDObservaciones.setForeColor(Observaciones.empty() ? kSinObservaciones : kConObservaciones);
+            AgregarObservacionPop(uen, caratula, numero);
             return true;
         },
         "Cargar_MovVariosPop_");

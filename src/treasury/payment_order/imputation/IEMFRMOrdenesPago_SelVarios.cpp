@@ -29,8 +29,6 @@ namespace {
 constexpr const char* kTablaVarios = "IETERCEROSCOM";
 constexpr const char* kTareaVarios = "Seleccion de Varios por Alta de una Orden de Pago";
 constexpr int kNumeroPopVarios = 25;
-// The IVA condition a received voucher takes when the order has none chosen.
-constexpr std::int16_t kIvaPorDefecto = 2;
 
 }  // namespace
 
@@ -129,23 +127,9 @@ void IEMFRMOrdenesPago::ScmdAltaSelVarios_Click() {
                            "No se permiten imputaciones de Varios manuales y por Pop simultaneamente");
             return true;
         }
-        const int iva = McboIva.listIndex();
-        const long codigoIva = iva < 0 ? kIvaPorDefecto : McboIva.itemData(iva);
         forms::Apertura a{s_, "MFRMFacturaVarios"};
         a.llamador = this;
-        a.propiedades = {{"Action", db::Value::byte(1)},
-                         {"primeractivacion", db::Value(true)},
-                         {"GI_Cla_CAR_SUCURSAL", db::Value(std::int16_t{0})},
-                         {"GL_Cla_CAR_COMPROBA", db::Value(std::int32_t{0})},
-                         {"altaseleccion", db::Value(true)},
-                         {"FI_UenCuenta", db::Value(std::int16_t{0})},
-                         {"FI_CodigoCuenta", db::Value(std::int32_t{0})},
-                         {"FI_Beneficiario", db::Value(FtxtNombreCuenta.text())},
-                         {"FI_Domicilio", db::Value(FtxtDomicilio.text())},
-                         {"FI_CodigoPostal", db::Value(CodigoPostalInterno)},
-                         {"FI_CodigoIva", db::Value(static_cast<std::int16_t>(codigoIva))},
-                         {"FI_Cuit", db::Value(FmskCuit.text())},
-                         {"FI_Referencia", db::Value(FtxtReferencia.text())}};
+        a.propiedades = PropiedadesAltaSeleccion(0, 0);
         forms::AbrirFormulario(a);
         SfrmFondo.refresh();
         setMousePointer(ui::MousePointer::Hourglass);
