@@ -641,6 +641,8 @@ class IEMFRMOrdenesPago : public forms::Formulario,
     void QuitarObservacionPop(std::int16_t uen, std::int32_t numero);
     void AgregarObservacionPop(std::int16_t uen, std::int32_t caratula, std::int32_t numero);
     void ColorObservaciones();
+    bool TomarBloqueoPop(std::int16_t uen, std::int32_t caratula, std::string& clave);
+    void DevolverBloqueoPop(const std::string& clave);
     // What the request dialog is given: the mode, the kind of requests, the account (0: none), the
     // header's payee and the order's date plus two days.
     std::vector<forms::PropiedadApertura> PropiedadesSeleccionPops(std::uint8_t accion, std::uint8_t tipo,

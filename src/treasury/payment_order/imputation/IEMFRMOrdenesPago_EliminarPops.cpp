@@ -124,6 +124,25 @@ void IEMFRMOrdenesPago::AgregarObservacionPop(std::int16_t uen, std::int32_t car
     ColorObservaciones();
 }
 
+// The request's "POPS" lock (UEN in 5 digits, carátula in 10), remembered as this form's; false when the
+// user gave up on one another holds (the lock's box has told).
+bool IEMFRMOrdenesPago::TomarBloqueoPop(std::int16_t uen, std::int32_t caratula, std::string& clave) {
+    const std::string k = documents::Ceros(uen, 5) + documents::Ceros(caratula, 10);
+    if (!data::IEBloquearReg(s_, data::kBaseDeDatos, "POPS", k,
+                             "Seleccion de un Pop por Alta de una Orden de Pago"))
+        return false;
+    clave = k;
+    RecordarBloqueoPop(uen, caratula);
+    return true;
+}
+
+// A request's lock taken by a load that is undone goes back at once ("": none was taken).
+void IEMFRMOrdenesPago::DevolverBloqueoPop(const std::string& clave) {
+    if (clave.empty()) return;
+    BloqueosPopPropios.erase(clave);
+    data::IEDesbloquearReg(s_, data::kBaseDeDatos, "POPS", clave);
+}
+
 // The observations button is red while there are observations, navy otherwise.
 void IEMFRMOrdenesPago::ColorObservaciones() {
     SCMDObservaciones.setForeColor(Observaciones.empty() ? kSinObservaciones : kConObservaciones);

@@ -26,8 +26,6 @@ namespace treasury::payment_order {
 
 namespace {
 
-constexpr const char* kTablaPops = "POPS";
-constexpr const char* kTareaPop = "Seleccion de un Pop por Alta de una Orden de Pago";
 constexpr const char* kTablaCuotas = "IECTASCTES";
 constexpr const char* kTareaCuota = "Seleccion de Cta. Cte. por Alta de una Orden de Pago";
 constexpr int kColUenVale = 28, kColNumeroVale = 29;
@@ -160,10 +158,7 @@ void IEMFRMOrdenesPago::Cargar_MovCtaCtePop(int fila, const documents::Respuesta
         g.setReDraw(true);
         for (const std::string& clave : bloqueosLineas)
             data::IEDesbloquearReg(s_, data::kBaseDeDatos, kTablaCuotas, clave);
-        if (!clavePop.empty()) {
-            BloqueosPopPropios.erase(clavePop);
-            data::IEDesbloquearReg(s_, data::kBaseDeDatos, kTablaPops, clavePop);
-        }
+        DevolverBloqueoPop(clavePop);
     };
     const bool bien = forms::ConManejoError(
         host(), false,
@@ -242,10 +237,7 @@ void IEMFRMOrdenesPago::Cargar_MovCtaCtePop(int fila, const documents::Respuesta
                 }
             }
 
-            const std::string clave = documents::Ceros(uen, 5) + documents::Ceros(caratula, 10);
-            if (!data::IEBloquearReg(s_, data::kBaseDeDatos, kTablaPops, clave, kTareaPop)) return true;
-            clavePop = clave;
-            RecordarBloqueoPop(uen, caratula);
+            if (!TomarBloqueoPop(uen, caratula, clavePop)) return true;
             const documents::AltaCuota alta = AltaCuotas(kTareaCuota);
             const std::int16_t pesos = CeldasCuotas().MonedaPesos();
             for (lineas.moveFirst(); !lineas.eof(); lineas.moveNext()) {

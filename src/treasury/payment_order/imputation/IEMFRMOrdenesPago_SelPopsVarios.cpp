@@ -30,8 +30,6 @@ namespace treasury::payment_order {
 
 namespace {
 
-constexpr const char* kTablaPops = "POPS";
-constexpr const char* kTareaPop = "Seleccion de un Pop por Alta de una Orden de Pago";
 constexpr const char* kTablaVarios = "IETERCEROSCOM";
 constexpr const char* kTareaVariosPop = "Seleccion de Varios Pop por Alta de una Orden de Pago";
 constexpr std::int32_t kPrimerGrupoVarios = 300001, kUltimoGrupoVarios = 400000;
@@ -124,10 +122,7 @@ void IEMFRMOrdenesPago::Cargar_MovVariosPop(int n, const documents::RespuestaSel
         variosAntes.Restaurar();
         contableAntes.Restaurar();
         for (const std::string& k : bloqueos) data::IEDesbloquearReg(s_, data::kBaseDeDatos, kTablaVarios, k);
-        if (!clavePop.empty()) {
-            BloqueosPopPropios.erase(clavePop);
-            data::IEDesbloquearReg(s_, data::kBaseDeDatos, kTablaPops, clavePop);
-        }
+        DevolverBloqueoPop(clavePop);
     };
     const bool bien = forms::ConManejoError(
         host(), false,
@@ -197,10 +192,7 @@ void IEMFRMOrdenesPago::Cargar_MovVariosPop(int n, const documents::RespuestaSel
             for (contables.moveFirst(); !contables.eof(); contables.moveNext()) ++cantidadContables;
 
             if (cantidad + cantidadContables > 0) {
-                const std::string clave = documents::Ceros(uen, 5) + documents::Ceros(caratula, 10);
-                if (!data::IEBloquearReg(s_, data::kBaseDeDatos, kTablaPops, clave, kTareaPop)) return true;
-                clavePop = clave;
-                RecordarBloqueoPop(uen, caratula);
+                if (!TomarBloqueoPop(uen, caratula, clavePop)) return true;
             }
             for (lineas.moveFirst(); !lineas.eof(); lineas.moveNext()) {
                 const LineaVariosPop l(s_, lineas);
