@@ -10,6 +10,7 @@
 #include "platform/db/Rounding.h"
 #include "treasury/Parametros.h"
 
+#include <algorithm>
 #include <optional>
 
 namespace documents {
@@ -28,13 +29,14 @@ const forms::ListaSolapas& solapasDe(const ui::Form& form) {
 }  // namespace
 
 CeldasCtaCte::CeldasCtaCte(ui::Form& form, data::Session& s, ui::Grid& grilla, int subArea,
-                           ui::TabControl& solapas, std::function<void()> totales)
+                           ui::TabControl& solapas, std::function<void()> totales, ColumnasCuota columnas)
     : form_(form),
       s_(s),
       grilla_(grilla),
       subArea_(subArea),
       solapas_(solapas),
-      totales_(std::move(totales)) {}
+      totales_(std::move(totales)),
+      c_(std::move(columnas)) {}
 
 forms::DefinicionTabla& CeldasCtaCte::tabla() const {
     return forms::TablaSubArea(form_, subArea_);
@@ -46,13 +48,13 @@ std::int16_t CeldasCtaCte::MonedaPesos() const {
 
 bool CeldasCtaCte::EsMonedaLocal(int fila) const {
     const std::optional<db::Currency> mo =
-        importe(forms::ObtenerCelda(form_, grilla_, fila, colcuota::Moneda, false, ""));
+        importe(forms::ObtenerCelda(form_, grilla_, fila, c_.moneda, false, ""));
     return !mo || mo->units / db::Currency::kScale == MonedaPesos();
 }
 
 db::Currency CeldasCtaCte::DeudaAlCambio(int fila) const {
-    const db::Currency deuda = importe(grilla_.value(fila, colcuota::Deuda)).value_or(db::Currency{});
-    db::Currency cambio = importe(grilla_.value(fila, colcuota::Cambio)).value_or(db::Currency{});
+    const db::Currency deuda = importe(grilla_.value(fila, c_.deuda)).value_or(db::Currency{});
+    db::Currency cambio = importe(grilla_.value(fila, c_.cambio)).value_or(db::Currency{});
     if (cambio <= db::Currency{}) cambio = *db::Currency::parse("1");
     return db::multiplyHalfEven(deuda, cambio);
 }
@@ -65,24 +67,24 @@ void CeldasCtaCte::Aviso(const std::string& mensaje) const {
 
 bool CeldasCtaCte::ValidarCelda(int fila, int columna) const {
     return forms::ConManejoError(form_.host(), false, [&] {
-        if (columna != colcuota::Cambio && columna != colcuota::Pago) return true;
+        if (columna != c_.cambio && columna != c_.pago) return true;
         forms::DefinicionTabla& t = tabla();
         const std::optional<db::Currency> valor =
             importe(forms::ObtenerCelda(form_, grilla_, fila, columna, false, ""));
-        if (!valor || *valor == db::Currency{} || (columna == colcuota::Cambio && *valor < db::Currency{})) {
+        if (!valor || *valor == db::Currency{} || (columna == c_.cambio && *valor < db::Currency{})) {
             Aviso(MensajeObligatorio(t.Columna(columna).Titulo));
             return false;
         }
-        if (columna == colcuota::Cambio) return true;
+        if (columna == c_.cambio) return true;
         if (*valor < db::Currency{}) {
             Aviso("El pago no puede ser negativo");
             return false;
         }
-        if (!EsMonedaLocal(fila)) {
+        if (c_.pagoSigueCambio && !EsMonedaLocal(fila)) {
             std::string deuda = DeudaAlCambio(fila).toString();
-            forms::AsignarCelda(form_, grilla_, t, fila, colcuota::DeudaPesos, false, "", deuda);
+            forms::AsignarCelda(form_, grilla_, t, fila, c_.deudaPesos, false, "", deuda);
         }
-        if (*valor > importe(grilla_.value(fila, colcuota::DeudaPesos)).value_or(db::Currency{})) {
+        if (*valor > importe(grilla_.value(fila, c_.deudaPesos)).value_or(db::Currency{})) {
             Aviso("El pago no debe ser mayor a la deuda");
             return false;
         }
@@ -93,13 +95,14 @@ bool CeldasCtaCte::ValidarCelda(int fila, int columna) const {
 void CeldasCtaCte::ActualizarCelda(int fila, int columna) const {
     forms::ConManejoError(form_.host(), false, [&] {
         forms::DefinicionTabla& t = tabla();
-        if (columna == colcuota::Cambio) {
+        if (columna == c_.cambio) {
             if (EsMonedaLocal(fila)) return true;
             std::string deuda = DeudaAlCambio(fila).toString(), pago = deuda;
-            forms::AsignarCelda(form_, grilla_, t, fila, colcuota::DeudaPesos, false, "", deuda);
-            forms::AsignarCelda(form_, grilla_, t, fila, colcuota::Pago, false, "", pago);
+            forms::AsignarCelda(form_, grilla_, t, fila, c_.deudaPesos, false, "", deuda);
+            if (!c_.pagoSigueCambio) return true;
+            forms::AsignarCelda(form_, grilla_, t, fila, c_.pago, false, "", pago);
             if (totales_) totales_();
-        } else if (columna == colcuota::Pago) {
+        } else if (columna == c_.pago) {
             if (forms::ObtenerCelda(form_, grilla_, fila, columna, false, "") !=
                     t.Columna(columna).ValorGuardado &&
                 totales_)
@@ -110,9 +113,9 @@ void CeldasCtaCte::ActualizarCelda(int fila, int columna) const {
 }
 
 int CeldasCtaCte::ColumnaDestino(int fila, int columna) const {
-    const bool comprobante = (columna >= 13 && columna <= 15) || columna == 17 || columna == 18 ||
-                             (columna >= colcuota::Deuda && columna <= colcuota::Cambio);
-    return comprobante && EsMonedaLocal(fila) ? colcuota::Pago : columna;
+    const bool comprobante =
+        std::find(c_.haciaPago.begin(), c_.haciaPago.end(), columna) != c_.haciaPago.end();
+    return comprobante && EsMonedaLocal(fila) ? c_.pago : columna;
 }
 
 void ImputarPorAntiguedad(ui::Form& form, data::Session& s, ui::Grid& g, forms::DefinicionTabla& t,

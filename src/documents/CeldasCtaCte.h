@@ -18,6 +18,7 @@
 #include <cstdint>
 #include <functional>
 #include <string>
+#include <vector>
 
 namespace data {
 class Session;
@@ -29,11 +30,21 @@ namespace colcuota {
 inline constexpr int Moneda = 18, Deuda = 20, Cambio = 23, DeudaPesos = 24, Pago = 25;
 }
 
+// Where a grid of instalments keeps a row's debt and payment, and the columns a click lands from on
+// "Pago $" in a local row. `pagoSigueCambio`: a new rate makes the payment the whole debt at that rate
+// (the current account's rule; the payment order's sundry grid recomputes only "Deuda $").
+struct ColumnasCuota {
+    int moneda = colcuota::Moneda, deuda = colcuota::Deuda, cambio = colcuota::Cambio,
+        deudaPesos = colcuota::DeudaPesos, pago = colcuota::Pago;
+    std::vector<int> haciaPago = {13, 14, 15, 17, 18, 20, 21, 22, 23};
+    bool pagoSigueCambio = true;
+};
+
 class CeldasCtaCte {
   public:
     // `totales`: the refresh of the grid's totals after a payment changed.
     CeldasCtaCte(ui::Form& form, data::Session& s, ui::Grid& grilla, int subArea, ui::TabControl& solapas,
-                 std::function<void()> totales);
+                 std::function<void()> totales, ColumnasCuota columnas = {});
 
     std::int16_t MonedaPesos() const;
     // Column 18; empty or not a number counts as the local currency.
@@ -44,11 +55,13 @@ class CeldasCtaCte {
     void Aviso(const std::string& mensaje) const;
 
     // "Cambio": present and above 0. "Pago $": present and not 0, not negative, and not above "Deuda $"
-    // (in a foreign row recomputed first at the row's rate). Other cells pass. An unexpected error is
-    // shown and refuses the cell, so that nothing unchecked stays in the grid.
+    // (in a foreign row recomputed first at the row's rate where the payment follows the rate). Other
+    // cells pass. An unexpected error is shown and refuses the cell, so that nothing unchecked stays in
+    // the grid.
     bool ValidarCelda(int fila, int columna) const;
-    // A new "Cambio" in a foreign row makes the payment the whole debt at that rate; a changed "Pago $"
-    // refreshes the totals.
+    // A new "Cambio" in a foreign row recomputes "Deuda $" (and, where the payment follows the rate,
+    // makes the payment that whole debt and refreshes the totals); a changed "Pago $" refreshes the
+    // totals.
     void ActualizarCelda(int fila, int columna) const;
     // In a local row a click on the voucher's cells or the rate lands on "Pago $".
     int ColumnaDestino(int fila, int columna) const;
@@ -62,6 +75,7 @@ class CeldasCtaCte {
     int subArea_;
     ui::TabControl& solapas_;
     std::function<void()> totales_;
+    ColumnasCuota c_;
 };
 
 // The imputation by age of the current-account box `casilla`: unticked, the selection button comes

@@ -1,5 +1,6 @@
 #include "documents/GrillaDocumento.h"
 
+#include "documents/EstadoGrilla.h"
 #include "documents/accounting_grid/GrillaRenglonesContables.h"
 #include "forms/Libreria.h"
 #include "forms/RegistroFormulario.h"
@@ -366,18 +367,21 @@ void GrillaDocumento::BorrarFilaMarcada() {
             return true;
         const std::string clave =
             g_.columnaClave > 0 ? forms::ObtenerCelda(form_, g, fila, g_.columnaClave, false, "") : "";
-        g.setReDraw(false);
-        const bool ultimaFila = fila == g.maxRows();
-        // The grid moves the later rows up with their values and lock states.
-        g.deleteRow(fila);
-        forms::LimpiarBloque(form_, g, t, g.maxRows(), -1, g.maxRows(), -1);
-        if (!(ultimaFila && t.PermiteAgregar)) g.setMaxRows(g.maxRows() - 1);
-        if (t.FilaEnEdicion == fila) t.FilaEnEdicion = 0;
-        t.Modificada = true;
-        const int destino = fila <= g.maxRows() ? fila : g.maxRows();
-        if (destino >= 1) Activar(destino, forms::BuscarPrimeraColumna(form_, g, t));
-        g.setReDraw(true);
-        if (g_.filaBorrada) g_.filaBorrada(clave);
+        // One step: a failure half-way (the totals, the lock given back) leaves the rows as they were.
+        CambiarFilas(g, t, [&] {
+            g.setReDraw(false);
+            const bool ultimaFila = fila == g.maxRows();
+            // The grid moves the later rows up with their values and lock states.
+            g.deleteRow(fila);
+            forms::LimpiarBloque(form_, g, t, g.maxRows(), -1, g.maxRows(), -1);
+            if (!(ultimaFila && t.PermiteAgregar)) g.setMaxRows(g.maxRows() - 1);
+            if (t.FilaEnEdicion == fila) t.FilaEnEdicion = 0;
+            t.Modificada = true;
+            const int destino = fila <= g.maxRows() ? fila : g.maxRows();
+            if (destino >= 1) Activar(destino, forms::BuscarPrimeraColumna(form_, g, t));
+            g.setReDraw(true);
+            if (g_.filaBorrada) g_.filaBorrada(clave);
+        });
         return true;
     });
 }

@@ -166,7 +166,8 @@ class GrillaDocumento {
     // Deletes the marked row after the confirmation ("Está a punto de Eliminar la Fila Número " n under
     // `tituloBorrado`), unless `puedeBorrar` refuses it first: the rows below move up with their values
     // and locks, the grid shrinks unless the last row of a grid that appends was deleted, the cursor
-    // goes to the row's place; then `filaBorrada`. A mark on a grid that deletes nothing is only cleared.
+    // goes to the row's place; then `filaBorrada`. All of it is one step: a failure half-way leaves the rows
+    // as they were. A mark on a grid that deletes nothing is only cleared.
     void BorrarFilaMarcada();
     // A row added at the end, unless the table's maximum is reached (its message shown).
     bool AgregarFila();

@@ -80,6 +80,11 @@ void poblarCertificadoRecibo(db::Connection& c);
 void poblarLineasOrdenPago(db::Connection& c);
 // DemoDCOrdenPago.cpp: after poblarOrdenesPago and poblarDCRecibo.
 void poblarDCOrdenPago(db::Connection& c);
+// DemoContabilidadOrdenPago.cpp: after poblarDCOrdenPago, poblarLineasOrdenPago and
+// poblarComprobantesBancarios.
+void poblarContabilidadOrdenPago(db::Connection& c);
+// DemoVariosOrdenPago.cpp: after poblarDCOrdenPago and poblarSeleccionesOrdenPago.
+void poblarVariosOrdenPago(db::Connection& c);
 // DemoSeleccionesOrdenPago.cpp: after poblarLineasOrdenPago, before poblarAsientosComprobantes.
 void poblarSeleccionesOrdenPago(db::Connection& c);
 // DemoTransferencias.cpp: after poblarChequesCartera and poblarAsientos, before

@@ -51,36 +51,12 @@ void poblarDCOrdenPago(db::Connection& c) {
              "CCT_FECHABAJA) VALUES (?, 7, 5, 'Gastos bancarios', ?)",
              {uen, db::Value(db::DateTime::date(1900, 1, 1))});
 
-    // The sundry bill, numbered on the branch's "CT" book after what is stored, and its instalment: a
-    // sundry payee has no account, so its instalment names the voucher by branch and id.
-    const std::int32_t id = siguienteComprobanteTerceros(c, kUenCentral);
+    // The sundry bill, numbered on the branch's "CT" book after what is stored.
     const db::DateTime hoy = db::DateTime::now().dateOnly();
-    const db::Value emision(db::DateTime::fromSerial(hoy.toSerial() - 10).dateOnly()),
-        vence(db::DateTime::fromSerial(hoy.toSerial() + 20).dateOnly());
-    const db::Value total(*db::Currency::parse("35000"));
-    insertar(
-        c,
-        "INSERT INTO IETERCEROSCOM (TCE_SUCURSAL, TCE_IDCOMPROBANTE, TCE_TIPOENTIDAD, TCE_CODIGOENTIDAD, "
-        "TCE_CLASEMOV, TCE_LETRA, TCE_PUNTOVENTA, TCE_COMPROBANTE, TCE_FECHAEMISION, TCE_FECHAINGRESO, "
-        "TCE_FECHABAJA, TCE_FECHAVENC, TCE_CODDOCCONTABLE, TCE_ASIENTOINGRESO, TCE_CODIGOCTACTE, "
-        "TCE_TIPOCONCTACTE, TCE_CONCEPTOCTACTE, TCE_NOMBREENTIDAD, TCE_DOMICILIO, TCE_CODIGOIVA, TCE_CUIT, "
-        "TCE_REFERENCIA, TCE_MONEDA, TCE_CAMBIO, TCE_SUBTOTALLOCAL, TCE_NETOLOCAL, TCE_IVALOCAL, "
-        "TCE_TOTALMONEDA, TCE_TOTALLOCAL, TCE_ANIOMESIVA, TRA_SUCURSAL, TRA_OPERACION) SELECT ?, ?, "
-        "PAR_ENT_VARIOS, '000000000000000', 1, 'C', 2, 431, ?, ?, ?, ?, 'FACPR', 0, '3', 'CT', 'FACPR', "
-        "'Herrería Los Álamos', 'Bv. Oroño 1450', 2, '20224446668', 'Reparación de portón', 1, 1, ?, ?, 0, "
-        "?, ?, ?, ?, 'A' FROM IEPARAMETROS WHERE PAR_REGISTRO = 1",
-        {uen, db::Value(id), emision, emision, db::Value(db::DateTime::date(1900, 1, 1)), vence, total, total,
-         total, total, db::Value(hoy.yyyymmdd().substr(0, 6)), uen});
-    insertar(c,
-             "INSERT INTO IECTASCTES (DEU_TIPOENTIDAD, DEU_CODIGOUEN, DEU_CODIGOMAE, DEU_TIPOCONCTACTE, "
-             "DEU_CONCEPTOCTACTE, DEU_LETRACBANTE, DEU_PUNTOVENTACBANTE, DEU_NUMEROCBANTE, DEU_FECHACBANTE, "
-             "DEU_CUOTA, DEU_FECHADEUDA, DEU_AFECTACION, DEU_MONEDA, DEU_CAMBIO, DEU_IMPORTEMONEDA, "
-             "DEU_IMPORTELOCAL, DEU_AGRUPACION, DEU_DETALLE, DEU_CODIGOCTACTE, DEU_SUCURSAL, DEU_CARATULA, "
-             "DEU_CLASEMOV, TRA_OPERACION, TRA_SUCURSAL) SELECT PAR_ENT_VARIOS, 0, 0, 'CT', 'FACPR', 'C', ?, "
-             "?, ?, "
-             "1, ?, 'H', 1, 1, ?, ?, 1, 'Reparación de portón', 3, ?, 0, 1, 'A', ? FROM IEPARAMETROS WHERE "
-             "PAR_REGISTRO = 1",
-             {uen, db::Value(id), emision, vence, total, total, uen, uen});
+    comprobanteVarios(c, ComprobanteVarios{2, 431, "Herrería Los Álamos", "Bv. Oroño 1450", "20224446668",
+                                           "Reparación de portón", 1, "1", "35000",
+                                           db::DateTime::fromSerial(hoy.toSerial() - 10).dateOnly(),
+                                           db::DateTime::fromSerial(hoy.toSerial() + 20).dateOnly()});
 }
 
 }  // namespace demo

@@ -165,6 +165,8 @@ void PoblarEmpresaDemo(db::Connection& c, const data::ClaveGuardada& claveAlmace
     poblarConceptosIngreso(c);
     poblarDCRecibo(c);
     poblarDCOrdenPago(c);
+    poblarContabilidadOrdenPago(c);
+    poblarVariosOrdenPago(c);
     poblarPagosAplicados(c);
     poblarRenglonesFacturacion(c);
     poblarRemitos(c);

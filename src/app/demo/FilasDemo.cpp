@@ -1,5 +1,7 @@
 #include "app/demo/FilasDemo.h"
 
+#include "platform/db/Rounding.h"
+
 #include <algorithm>
 #include <stdexcept>
 #include <string>
@@ -116,6 +118,55 @@ void comprobanteSistema(db::Connection& c, const char* tipo, const char* denomin
             "TCO_NUMEROFINAL, TCO_ULTIMAGENERACION, TCO_PRENUMERADO, TCO_TIPOTALONARIO, TCO_DOCCONTABLE, "
             "TCO_CODIGOFECHA) VALUES (?, ?, 'X', 1, 99999999, '2000-01-01', 0, 0, 0, 0)",
             {db::Value(tipo), db::Value(uen)});
+}
+
+std::int32_t comprobanteVarios(db::Connection& c, const ComprobanteVarios& v) {
+    const db::Value uen(kUenCentral);
+    const std::int32_t id = siguienteComprobanteTerceros(c, kUenCentral);
+    const db::Currency cambio = *db::Currency::parse(v.cambio), total = *db::Currency::parse(v.total);
+    const db::Value moneda(total), local(db::multiplyHalfEven(total, cambio)), emision(v.emision),
+        vence(v.vence);
+    insertar(
+        c,
+        "INSERT INTO IETERCEROSCOM (TCE_SUCURSAL, TCE_IDCOMPROBANTE, TCE_TIPOENTIDAD, TCE_CODIGOENTIDAD, "
+        "TCE_CLASEMOV, TCE_LETRA, TCE_PUNTOVENTA, TCE_COMPROBANTE, TCE_FECHAEMISION, TCE_FECHAINGRESO, "
+        "TCE_FECHABAJA, TCE_FECHAVENC, TCE_CODDOCCONTABLE, TCE_ASIENTOINGRESO, TCE_CODIGOCTACTE, "
+        "TCE_TIPOCONCTACTE, TCE_CONCEPTOCTACTE, TCE_NOMBREENTIDAD, TCE_DOMICILIO, TCE_CODIGOIVA, TCE_CUIT, "
+        "TCE_REFERENCIA, TCE_MONEDA, TCE_CAMBIO, TCE_SUBTOTALLOCAL, TCE_NETOLOCAL, TCE_IVALOCAL, "
+        "TCE_TOTALMONEDA, TCE_TOTALLOCAL, TCE_ANIOMESIVA, TRA_SUCURSAL, TRA_OPERACION) SELECT ?, ?, "
+        "PAR_ENT_VARIOS, '000000000000000', 1, 'C', ?, ?, ?, ?, ?, ?, 'FACPR', 0, '3', 'CT', 'FACPR', ?, ?, "
+        "2, "
+        "?, ?, ?, ?, ?, ?, 0, ?, ?, ?, ?, 'A' FROM IEPARAMETROS WHERE PAR_REGISTRO = 1",
+        {uen,
+         db::Value(id),
+         db::Value(v.puntoVenta),
+         db::Value(v.numero),
+         emision,
+         emision,
+         db::Value(db::DateTime::date(1900, 1, 1)),
+         vence,
+         db::Value(v.nombre),
+         db::Value(v.domicilio),
+         db::Value(v.cuit),
+         db::Value(v.referencia),
+         db::Value(v.moneda),
+         db::Value(cambio),
+         local,
+         local,
+         moneda,
+         local,
+         db::Value(v.emision.yyyymmdd().substr(0, 6)),
+         uen});
+    insertar(c,
+             "INSERT INTO IECTASCTES (DEU_TIPOENTIDAD, DEU_CODIGOUEN, DEU_CODIGOMAE, DEU_TIPOCONCTACTE, "
+             "DEU_CONCEPTOCTACTE, DEU_LETRACBANTE, DEU_PUNTOVENTACBANTE, DEU_NUMEROCBANTE, DEU_FECHACBANTE, "
+             "DEU_CUOTA, DEU_FECHADEUDA, DEU_AFECTACION, DEU_MONEDA, DEU_CAMBIO, DEU_IMPORTEMONEDA, "
+             "DEU_IMPORTELOCAL, DEU_AGRUPACION, DEU_DETALLE, DEU_CODIGOCTACTE, DEU_SUCURSAL, DEU_CARATULA, "
+             "DEU_CLASEMOV, TRA_OPERACION, TRA_SUCURSAL) SELECT PAR_ENT_VARIOS, 0, 0, 'CT', 'FACPR', 'C', ?, "
+             "?, ?, 1, ?, 'H', ?, ?, ?, ?, 1, ?, 3, ?, 0, 1, 'A', ? FROM IEPARAMETROS WHERE PAR_REGISTRO = 1",
+             {uen, db::Value(id), emision, vence, db::Value(v.moneda), db::Value(cambio), moneda, local,
+              db::Value(v.referencia), uen, uen});
+    return id;
 }
 
 }  // namespace demo

@@ -64,6 +64,19 @@ void notaDC(db::Connection& c, const char* tipo, const char* codigo, const char*
 // "CT", which goes on to it.
 std::int32_t siguienteComprobanteTerceros(db::Connection& c, std::int16_t uen);
 
+// A received sundry bill (letter C, entity type PAR_ENT_VARIOS, code FACPR on the "CT" book of the head
+// office, numbered by siguienteComprobanteTerceros) and its one open instalment, which names the voucher
+// by branch and id (a sundry payee has no account). Its id.
+struct ComprobanteVarios {
+    std::int16_t puntoVenta;
+    std::int32_t numero;
+    const char *nombre, *domicilio, *cuit, *referencia;
+    std::int16_t moneda;
+    const char *cambio, *total;
+    db::DateTime emision, vence;
+};
+std::int32_t comprobanteVarios(db::Connection& c, const ComprobanteVarios& v);
+
 // A ledger account for entries (not for cash), unless the chart already has it under the same name
 // (under another name it is a clash of two areas' codes: the demo refuses it).
 void cuentaContableSiFalta(db::Connection& c, const char* cuenta, const char* nombre);

@@ -1,6 +1,8 @@
 #include "documents/accounting_grid/GrillaRenglonesContables.h"
 
 #include "business/CuentaContable.h"
+#include "documents/CeldasDCCtaCte.h"
+#include "documents/EstadoGrilla.h"
 #include "documents/accounting_grid/CeldasContables.h"
 #include "documents/accounting_grid/RenglonesContables.h"
 #include "forms/Aperturas.h"
@@ -161,9 +163,9 @@ void GrillaRenglonesContables::Asignar(int fila, int columna, std::string valor)
 
 // ---- cell checks and row completion
 
-bool GrillaRenglonesContables::Rechazar(const std::string& mensaje) {
+bool GrillaRenglonesContables::Rechazar(const std::string& mensaje, const char* titulo) {
     forms::ActivarEstadoError(form_, grid_, nullptr, nullptr, forms::SolapasVacias);
-    form_.host().msgBox(mensaje, ui::msg::Exclamation, forms::kTituloValidacion);
+    form_.host().msgBox(mensaje, ui::msg::Exclamation, titulo ? titulo : forms::kTituloValidacion);
     forms::DesactivarEstadoError(form_, grid_, nullptr, forms::SolapasVacias);
     return false;
 }
@@ -307,6 +309,38 @@ bool GrillaRenglonesContables::ValidarAfectacion(int fila, int hastaFila, bool m
         }
     }
     return true;
+}
+
+bool GrillaRenglonesContables::ValidarCeldaComprobante(int fila, int columna, const std::string& tipo,
+                                                       const std::string& codigo,
+                                                       const std::function<bool(int fila)>& montoAdemas) {
+    if (columna <= 0) return true;
+    try {
+        const bool automatica = Celda(fila, col::FilaAutomatica) == "A";
+        const int filas = grid_.maxRows();
+        switch (columna) {
+            case col::Concepto: {
+                const bool unico = BanderaDocumento(g_.documento(), "CTD_CTB_TE_REPCUENTAS").value_or(1) == 0;
+                return automatica || ValidarConcepto(fila, unico ? filas : 0, false);
+            }
+            case col::Cuenta:
+                return automatica || ValidarCuentaComprobante(fila, filas, tipo, codigo);
+            case col::BanCodComp:
+            case col::BanFechaMov:
+            case col::BanFechaVen:
+                return ValidarMovimientoBancario(fila, columna);
+            case col::DH:
+                return ValidarAfectacion(fila, filas, false);
+            case col::Monto:
+                if (!MontoCargado(Celda(fila, col::Monto)))
+                    return Rechazar(MensajeObligatorio("Monto Pesos"));
+                return !montoAdemas || montoAdemas(fila);
+            default:
+                return true;
+        }
+    } catch (const std::exception& e) {
+        return RechazarPorError(e);
+    }
 }
 
 bool GrillaRenglonesContables::ValidarFila(int fila, int columnaMonto) {
@@ -534,6 +568,10 @@ void GrillaRenglonesContables::BorrarFila(int filaActiva, int columna) {
         AvisoGrilla(filaActiva, columna, "La Fila no puede ser Borrada");
         return;
     }
+    if (!g_.borrable(fila)) {
+        forms::DesmarcarFila(form_, g, t);
+        return;
+    }
     if (form_.host().msgBox("Está a punto de Eliminar la Fila Número " + std::to_string(fila),
                             ui::msg::OKCancel + ui::msg::Question,
                             "Desea realmente Eliminar el Movimiento Contable ?") != ui::MsgResult::OK) {
@@ -541,22 +579,24 @@ void GrillaRenglonesContables::BorrarFila(int filaActiva, int columna) {
         return;
     }
     forms::DesmarcarFila(form_, g, t);
-    g.setReDraw(false);
+    CambiarFilas(g, t, [&] {
+        g.setReDraw(false);
+        if (t.FilaEnEdicion == fila) t.FilaEnEdicion = 0;
+        const bool ultimaFila = fila == g.maxRows();
+        // The grid moves the later rows up with their values and lock states.
+        g.deleteRow(fila);
+        forms::LimpiarBloque(form_, g, t, g.maxRows(), -1, g.maxRows(), -1);
+        if (!(ultimaFila && t.PermiteAgregar && Permite("AGREGARFILAS"))) g.setMaxRows(g.maxRows() - 1);
+        t.Modificada = true;
+        const int destino = fila <= g.maxRows() ? fila : g.maxRows();
+        if (destino >= 1)
+            Activar(destino, forms::BuscarPrimeraColumna(form_, g, t));
+        else
+            g.setFocus();  // the only row went: the grid keeps the focus with no active row
+        g.setReDraw(true);
+        g_.totales();
+    });
     g_.antesDeBorrar(fila);
-    if (t.FilaEnEdicion == fila) t.FilaEnEdicion = 0;
-    const bool ultimaFila = fila == g.maxRows();
-    // The grid moves the later rows up with their values and lock states.
-    g.deleteRow(fila);
-    forms::LimpiarBloque(form_, g, t, g.maxRows(), -1, g.maxRows(), -1);
-    if (!(ultimaFila && t.PermiteAgregar && Permite("AGREGARFILAS"))) g.setMaxRows(g.maxRows() - 1);
-    t.Modificada = true;
-    const int destino = fila <= g.maxRows() ? fila : g.maxRows();
-    if (destino >= 1)
-        Activar(destino, forms::BuscarPrimeraColumna(form_, g, t));
-    else
-        g.setFocus();  // the only row went: the grid keeps the focus with no active row
-    g.setReDraw(true);
-    g_.totales();
 }
 
 void GrillaRenglonesContables::AlternarMarcaFila(int fila) {
@@ -627,6 +667,16 @@ void GrillaRenglonesContables::LostFocus(const ui::Control& cancelar) {
     } catch (const std::exception& e) {
         forms::MostrarError(form_.host(), e);
     }
+}
+
+void GrillaRenglonesContables::AbrirComprobanteBancario(int fila, std::uint8_t modo,
+                                                        const std::string& fecha) {
+    forms::ConManejoError(form_.host(), false, [&] {
+        const std::optional<db::DateTime> emision = db::DateTime::parse(fecha);
+        DialogoBancarioFila(s_, form_, grid_, Tabla(), fila, modo, g_.cuentaInterna(Celda(fila, col::Cuenta)),
+                            emision ? emision->yyyymmdd() : "");
+        return true;
+    });
 }
 
 // ---- the lookups of the button cells

@@ -1,11 +1,12 @@
 #pragma once
 // The behaviour of an accounting-lines grid, written once for the journal-entry form, the two grids
-// of the automatic-entry modification and the received voucher's grid: its events, the
-// Enter/Right/Left/Delete keys, the appended and deleted rows, the row mark, the leave-cell check, the focus
-// loss, the lookups of its "..." cells, and the checks and row completion of concept, account, side and
-// amount as far as the forms agree. What differs (each form's own account rules and messages, the
-// currency-mode columns, repetition within the grid, the bank-voucher dialog, what else refuses appending,
-// marking or deleting, the totals) comes as hooks and parameters.
+// of the automatic-entry modification, the received voucher's grid and the D/C ledger lines of the
+// receipt and the payment order: its events, the Enter/Right/Left/Delete keys, the appended and deleted
+// rows, the row mark, the leave-cell check, the focus loss, the lookups of its "..." cells, and the
+// checks and row completion of concept, account, side and amount as far as the forms agree. What differs
+// (each form's own account rules and messages, the currency-mode columns, repetition within the grid,
+// the bank-voucher dialog, what else refuses appending, marking or deleting, the totals) comes as hooks
+// and parameters.
 #include "data/Session.h"
 #include "forms/DefinicionTabla.h"
 #include "platform/ui/Form.h"
@@ -84,6 +85,10 @@ class GrillaRenglonesContables {
         std::function<bool()> bloqueada = [] { return false; };
         // A row that may not be deleted besides the mandatory ones.
         std::function<bool(int fila)> filaFija = [](int) { return false; };
+        // Whether the marked row may be deleted, asked after the mandatory and fixed rows and before the
+        // confirmation; a refusal shows its own message.
+        std::function<bool(int fila)> borrable = [](int) { return true; };
+        // The deleted row's data kept outside the grid follows the deletion (run once the rows moved).
         std::function<void(int fila)> antesDeBorrar = [](int) {};
         // Enter on a cell that passed its check, before the row is completed.
         std::function<void(int fila)> antesDeCompletar = [](int) {};
@@ -108,7 +113,8 @@ class GrillaRenglonesContables {
 
     void ProcesarTecla(int fila, int columna, int& tecla, bool edicion);
     bool AgregarFila();
-    // Deletes the marked row after the user's confirmation.
+    // Deletes the marked row after the user's confirmation, as one step: a failure half-way leaves the
+    // rows as they were.
     void BorrarFila(int filaActiva, int columna);
     void AlternarMarcaFila(int fila);
     bool SalirCelda(int columna, int fila, int nuevaColumna, int nuevaFila);
@@ -123,8 +129,8 @@ class GrillaRenglonesContables {
     void AvisoGrilla(int fila, int columna, const std::string& mensaje);
 
     // ---- the cell checks and row completion
-    // A refusal with the grid in its error state: false.
-    bool Rechazar(const std::string& mensaje);
+    // A refusal with the grid in its error state, under `titulo` (none: "Mensaje de Validacion"): false.
+    bool Rechazar(const std::string& mensaje, const char* titulo = nullptr);
     // A check that met an unexpected error refuses.
     bool RechazarPorError(const std::exception& e);
     // The concept typed: required when the document takes no accounts, in the concept table, not
@@ -151,6 +157,13 @@ class GrillaRenglonesContables {
     // "D" or "H" ("d"/"h" taken in upper case when `mayusculas`), the document's side if it fixes one,
     // not repeated on that side in rows 1 to `hastaFila` when the document repeats no account on a side.
     bool ValidarAfectacion(int fila, int hastaFila, bool mayusculas);
+    // The cell check of a treasury document's D/C ledger line (voucher code `tipo`-`codigo`): the concept
+    // (not repeated where the document repeats nothing), the account with its bank mark and reserved
+    // kinds, the bank movement, the side, and the amount (required; then `montoAdemas`, when given);
+    // automatic rows ("A") keep their concept and account; other columns pass. A check that meets an
+    // unexpected error shows it and refuses the cell.
+    bool ValidarCeldaComprobante(int fila, int columna, const std::string& tipo, const std::string& codigo,
+                                 const std::function<bool(int fila)>& montoAdemas = nullptr);
     // Every checked cell of a row that is not the empty last one.
     bool ValidarFila(int fila, int columnaMonto);
     // The side the document fixes goes to the row and locks it; none unlocks it.
@@ -164,6 +177,11 @@ class GrillaRenglonesContables {
     // its bank movement with it; the side and the amount refresh the totals, changed or not. An error is
     // shown and the cells written so far stay.
     void ActualizarCelda(int fila, int columna);
+
+    // "MFRMCompBancario" for the bank line `fila` (`modo` 2 edit, 4 view) with the line's account and the
+    // document's date `fecha` as its box shows it; a saved change rewrites the line's bank cells. An error
+    // is shown and the row stays as it was.
+    void AbrirComprobanteBancario(int fila, std::uint8_t modo, const std::string& fecha);
 
     void Activar(int fila, int columna);
     void MoverDesde(int fila, int columna);

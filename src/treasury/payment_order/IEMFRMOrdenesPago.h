@@ -64,6 +64,7 @@
 #include "treasury/DetalleCaratula.h"
 #include "treasury/payment_order/RetencionesOrdenPago.h"
 #include "treasury/payment_order/posting/GrabarOrdenPago.h"
+#include "treasury/payment_order/imputation/TextosSeleccion.h"
 
 #include <cstdint>
 #include <functional>
@@ -249,6 +250,13 @@ class IEMFRMOrdenesPago : public forms::Formulario,
         add<ui::MenuItem>("MNU_SELECCIONCTACTEMONETARIAGENERAL", &MNU_SELECCIONGENERAL);
     ui::MenuItem& MNU_SELECCIONPOPS = add<ui::MenuItem>("MNU_SELECCIONPOPS", &MNU_SELECCIONGENERAL);
     ui::MenuItem& MNU_ELIMINACIONPOPS = add<ui::MenuItem>("MNU_ELIMINACIONPOPS", &MNU_SELECCIONGENERAL);
+    ui::MenuItem& MNU_SELECCIONVARIOS = add<ui::MenuItem>("MNU_SELECCIONVARIOS");
+    ui::MenuItem& MNU_SELECCIONMOVIMIENTOSVARIOS =
+        add<ui::MenuItem>("MNU_SELECCIONMOVIMIENTOSVARIOS", &MNU_SELECCIONVARIOS);
+    ui::MenuItem& MNU_SELECCIONPOPSVARIOS =
+        add<ui::MenuItem>("MNU_SELECCIONPOPSVARIOS", &MNU_SELECCIONVARIOS);
+    ui::MenuItem& MNU_ELIMINACIONPOPSVARIOS =
+        add<ui::MenuItem>("MNU_ELIMINACIONPOPSVARIOS", &MNU_SELECCIONVARIOS);
     ui::Label& MlblPagoAnticipado = addTo<ui::Label>(SfrmCtaCte, "MlblPagoAnticipado");
     ui::DecimalBox& FdblPagoAnticipado = addTo<ui::DecimalBox>(SfrmCtaCte, "FdblPagoAnticipado", 2);
     ui::Label& MlblAnticipoMoneda = addTo<ui::Label>(SfrmCtaCte, "MlblAnticipoMoneda");
@@ -279,6 +287,7 @@ class IEMFRMOrdenesPago : public forms::Formulario,
     ui::Frame& SfrmVarios = addTo<ui::Frame>(pagina(solapa::Varios), "SfrmVarios");
     ui::Grid& SsprVarios_ = addTo<ui::Grid>(SfrmVarios, "SsprVarios");
     ui::Button& ScmdAyuVarios = addTo<ui::Button>(SfrmVarios, "ScmdAyuVarios");
+    ui::Button& ScmdAltaSelVarios = addTo<ui::Button>(SfrmVarios, "ScmdAltaSelVarios");
     ui::Label& MlblVariosDebe = addTo<ui::Label>(SfrmVarios, "MlblVariosDebe");
     ui::DecimalBox& FdblVariosDebe = addTo<ui::DecimalBox>(SfrmVarios, "FdblVariosDebe", 2);
     ui::Label& MlblVariosHaber = addTo<ui::Label>(SfrmVarios, "MlblVariosHaber");
@@ -581,7 +590,39 @@ class IEMFRMOrdenesPago : public forms::Formulario,
     void SsprDCCtaCte_ActualizarCelda(int fila, int columna);
     void SsprDCCtaCte_ButtonClicked(int columna, int fila);
     void SsprDCContabilidad_ActualizarCelda(int fila, int columna);
+    bool SsprDCContabilidad_PopsYManuales();
+    void SsprDCContabilidad_ButtonClicked(int columna, int fila);
+    void SsprDCContabilidad_AbrirComprobanteBancario(int fila, std::uint8_t modo,
+                                                     data::Recordset& docContable, int tablaContable);
 
+    // The sundry grid's editing (imputation/IEMFRMOrdenesPago_Varios.cpp): the rate and payment cells on
+    // the kit's documents::CeldasCtaCte with this grid's columns, the recompute of an accepted cell, the
+    // row a deletion may take (not a request's) with its lock given back.
+    documents::CeldasCtaCte CeldasVarios();
+    void ConectarVarios();
+    void SsprVarios_ActualizarCelda(int fila, int columna);
+    // The sundry selections (imputation/IEMFRMOrdenesPago_SelVarios.cpp, _SelPopsVarios.cpp): the
+    // button's menu, the open instalments, "Ingresar y Seleccionar", the requests of Varios; each row
+    // under its lock, whole or not at all.
+    void ConectarSeleccionVarios();
+    // A row of a request in the sundry grid (its UEN and carátula both above 0).
+    bool HayFilaPopVarios();
+    void ScmdAyuMovimientos_Click();
+    void MNU_SELECCIONMOVIMIENTOSVARIOS_Click();
+    void ScmdAltaSelVarios_Click();
+    void Cargar_MovVarios(int n, const documents::RespuestaSeleccion& r);
+    void EscribirFilaVarios(int fila, const documents::RespuestaSeleccion& r, int n,
+                            const std::string& clave);
+    void MNU_SELECCIONPOPSVARIOS_Click();
+    void Cargar_MovVariosPop(int n, const documents::RespuestaSeleccion& r);
+    void EscribirFilaVariosPop(int fila, const db::RecordSet& l, const std::string& tipoEntidad,
+                               const std::string& sucursal, const std::string& id, const std::string& letra,
+                               const std::string& puntoVenta, const std::string& numero,
+                               const std::string& fecha, const std::string& cuota, const std::string& clave,
+                               db::Currency saldo, db::Currency local, std::int16_t uen,
+                               std::int32_t caratula, std::int32_t numeroPop);
+    void EscribirFilaContablePop(const db::RecordSet& l, std::int16_t uen, std::int32_t caratula,
+                                 std::int32_t numeroPop);
     // The current-account grid's editing (imputation/IEMFRMOrdenesPago_CtaCte.cpp): the payment cells on
     // the kit's documents::CeldasCtaCte, the recompute of an accepted cell, the row a deletion may take
     // (not a payment-order request's), the imputation by age, and the largest total of the grid's
@@ -601,11 +642,40 @@ class IEMFRMOrdenesPago : public forms::Formulario,
     void ScmdAyuCtaCte_ClickIngreso();
     void MNU_SELECCIONCTACTEMONETARIAGENERAL_Click();
     void ScmdAltaSelCtaCte_Click();
+    std::vector<forms::PropiedadApertura> PropiedadesAltaSeleccion(std::int16_t uen, std::int32_t cuenta);
     void Cargar_MovCtaCte(int fila, const documents::RespuestaSeleccion& seleccion);
     void MNU_SELECCIONCTACTEVALES_Click();
     void Cargar_MovCtaCteVale(int fila, const documents::RespuestaSeleccion& seleccion,
                               const std::string& fechaDesde);
     void MNU_SELECCIONPOPS_Click();
+    // The removal of requests (imputation/IEMFRMOrdenesPago_EliminarPops.cpp): the request dialog in
+    // removal mode for the current account's requests (kind 19) or the sundry ones (kind 52); each chosen
+    // request's rows leave their grids with their own and the request's locks, its amount a saldo and
+    // its observations go; the totals are refreshed at the end.
+    void MNU_ELIMINACIONPOPS_Click();
+    void MNU_ELIMINACIONPOPSVARIOS_Click();
+    void EliminarPops(std::uint8_t tipo, std::int16_t uen, std::int32_t cuenta, ui::Grid& grilla,
+                      const std::function<void(int, const documents::RespuestaSeleccion&)>& borrar,
+                      const std::function<void()>& totales);
+    bool PopElegido(int n, const documents::RespuestaSeleccion& r, std::int16_t& uen, std::int32_t& caratula,
+                    std::int32_t& numero, bool avisar = true);
+    void QuitarFilasPop(ui::Grid& g, int subArea, ColumnasPop columnas, int columnaClave,
+                        const std::function<const char*(const std::string&)>& tabla, std::int16_t uen,
+                        std::int32_t caratula);
+    void QuitarObservacionPop(std::int16_t uen, std::int32_t numero);
+    void AgregarObservacionPop(std::int16_t uen, std::int32_t caratula, std::int32_t numero);
+    void ColorObservaciones();
+    bool TomarBloqueoPop(std::int16_t uen, std::int32_t caratula, std::string& clave);
+    void DevolverBloqueoPop(const std::string& clave);
+    // What the request dialog is given: the mode, the kind of requests, the account (0: none), the
+    // header's payee and the order's date plus two days.
+    std::vector<forms::PropiedadApertura> PropiedadesSeleccionPops(std::uint8_t accion, std::uint8_t tipo,
+                                                                   std::int16_t uen, std::int32_t cuenta);
+    void QuitarPopGrilla(int n, const documents::RespuestaSeleccion& r, bool avisar, const char* prefijo,
+                         const std::function<void(std::int16_t, std::int32_t)>& quitar);
+    void Borrar_MovCtaCtePop(int n, const documents::RespuestaSeleccion& r);
+    void Borrar_MovVariosPop(int n, const documents::RespuestaSeleccion& r);
+    void Borrar_MovContabilidadPop(int n, const documents::RespuestaSeleccion& r);
     void Cargar_MovCtaCtePop(int fila, const documents::RespuestaSeleccion& seleccion);
     // The rate rule of the rows the selections add (the order's currency, rate, date and rights), and
     // how they add a row of an instalment under a lock of task `tarea`.
@@ -730,7 +800,6 @@ class IEMFRMOrdenesPago : public forms::Formulario,
     bool SalirCeldaImputacion(int subArea, int columna, int fila, int nuevaColumna, int nuevaFila);
     void ProcesarTeclaImputacion(int subArea, int fila, int columna, int& tecla, bool ingreso);
     bool ValidarCeldaImputacion(int subArea, int fila, int columna);
-    void MoverCursorImputacion(int subArea, int fila, int columna, int& tecla);
     // A leave handler that only checks its field (skipped as CMCancelLostFocus says, towards Salir).
     bool ValidarAlSalir(ui::Control& control, int campo, const char* etiqueta);
     // A refused kind or concept: its message, the previous value given back.
@@ -760,6 +829,9 @@ class IEMFRMOrdenesPago : public forms::Formulario,
     void PedirReporte(const char* archivo, const char* destino);
     std::unique_ptr<documents::GrillaRenglonesContables> contable_;
 };
+
+// The 20-character lock key of a sundry instalment: branch, voucher id and instalment.
+std::string ClaveBloqueoVarios(std::int64_t sucursal, std::int64_t comprobante, std::int64_t cuota);
 
 // The lock table of a current-account row by its key: a vale's (82 characters) or an open debt's.
 const char* TablaBloqueoCuota(const std::string& clave);

@@ -92,41 +92,11 @@ void IEMFRMRecibos::SsprDCCtaCte_ProcesarTecla(int fila, int columna, int& tecla
 
 // ---- the D/C accounting grid
 
-// Automatic rows (the income concept's) keep their concept and account; a check that could not be
-// made refuses the cell.
+// The engine's check of a treasury document's ledger line, for the receipt's voucher code.
 bool IEMFRMRecibos::SsprDCContabilidad_ValidarCelda(int fila, int columna) {
-    if (columna <= 0) return true;
-    documents::GrillaRenglonesContables& g = *contable_;
-    try {
-        ui::Grid& grid = SsprDCContabilidad;
-        const bool automatica = grid.value(fila, col::FilaAutomatica) == "A";
-        const int filas = grid.maxRows();
-        switch (columna) {
-            case col::Concepto: {
-                const bool unico =
-                    documents::BanderaDocumento(PR_DocContable, "CTD_CTB_TE_REPCUENTAS").value_or(1) == 0;
-                return automatica || g.ValidarConcepto(fila, unico ? filas : 0, false);
-            }
-            case col::Cuenta:
-                return automatica ||
-                       g.ValidarCuentaComprobante(
-                           fila, filas, data::CampoSiHay(&PR_CodComprobante, "TCC_TIPO").toText(),
-                           data::CampoSiHay(&PR_CodComprobante, "TCC_CODIGO").toText());
-            case col::BanCodComp:
-            case col::BanFechaMov:
-            case col::BanFechaVen:
-                return g.ValidarMovimientoBancario(fila, columna);
-            case col::DH:
-                return g.ValidarAfectacion(fila, filas, false);
-            case col::Monto:
-                return documents::MontoCargado(grid.value(fila, col::Monto)) ||
-                       g.Rechazar(documents::ObligatorioEncabezado("Monto Pesos"));
-            default:
-                return true;
-        }
-    } catch (const std::exception& e) {
-        return g.RechazarPorError(e);
-    }
+    return contable_->ValidarCeldaComprobante(fila, columna,
+                                              data::CampoSiHay(&PR_CodComprobante, "TCC_TIPO").toText(),
+                                              data::CampoSiHay(&PR_CodComprobante, "TCC_CODIGO").toText());
 }
 
 void IEMFRMRecibos::SsprDCContabilidad_AplicarCambio(int fila, int columna) {
@@ -142,15 +112,7 @@ void IEMFRMRecibos::SsprDCContabilidad_ProcesarTecla(int fila, int columna, int&
 }
 
 void IEMFRMRecibos::SsprDCContabilidad_DialogoBancario(int fila, std::uint8_t modo) {
-    forms::ConManejoError(host(), false, [&] {
-        const std::optional<db::DateTime> ingreso = db::DateTime::parse(FmskFechaIngreso.text());
-        std::string tipeada = SsprDCContabilidad.value(fila, col::Cuenta), interna;
-        business::CodificarCuentaContable(business::FormatoCuenta::desdeParametros(s_.GLO_ParametrosIE),
-                                          tipeada, interna);
-        documents::DialogoBancarioFila(s_, *this, SsprDCContabilidad, Tabla(solapa::DCContabilidad), fila,
-                                       modo, interna, ingreso ? ingreso->yyyymmdd() : "");
-        return true;
-    });
+    contable_->AbrirComprobanteBancario(fila, modo, FmskFechaIngreso.text());
 }
 
 void IEMFRMRecibos::ScmdDistribucion_Click() {

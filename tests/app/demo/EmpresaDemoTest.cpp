@@ -1446,7 +1446,8 @@ TEST_F(Demo, TheStoredPaymentOrderShowsItsLinesOnTheDemo) {
             EXPECT_EQ(o.SsprCtaCte_.value(1, 14), "CT-FACPR-A-3-15872-Fletes de cosecha");
             ASSERT_EQ(o.SsprCtaCte_.maxCols(), 40);
             for (int c = 1; c <= 40; ++c) EXPECT_TRUE(o.SsprCtaCte_.locked(1, c)) << c;
-            ASSERT_EQ(o.SsprDCContabilidad.maxRows(), 1);
+            // The discount, and the transfer's bank charge with its bank line.
+            ASSERT_EQ(o.SsprDCContabilidad.maxRows(), 3);
             EXPECT_EQ(o.SsprDCContabilidad.value(1, 7), "Descuentos Obtenidos");
             ASSERT_EQ(o.SsprDCCtaCte.maxRows(), 1);
             EXPECT_EQ(o.SsprDCCtaCte.value(1, 9), "Nota de Débito de Compra");
@@ -1472,7 +1473,7 @@ TEST_F(Demo, TheStoredPaymentOrderShowsItsLinesOnTheDemo) {
 }
 
 // The stored payment order 50 previewed on the demo ("Pantalla Beneficiario"): its listing copy holds
-// the invoice paid, the debit note and the ledger line (the sundry grid is listed only for a sundry
+// the invoice paid, the debit note and the ledger lines (the sundry grid is listed only for a sundry
 // payment) and its value.
 TEST_F(Demo, TheStoredPaymentOrderPrintsWithItsLinesOnTheDemo) {
     enSesion([&](ui::TestHost& host, data::Session& s) {
@@ -1490,7 +1491,9 @@ TEST_F(Demo, TheStoredPaymentOrderPrintsWithItsLinesOnTheDemo) {
             o.clickControl(o.ScmdListar);
             EXPECT_TRUE(visto);
             const auto contar = [&](const char* sql) { return s.conexion->scalar(sql).toInt32Or(0); };
-            EXPECT_EQ(contar("SELECT COUNT(*) FROM LST_CARATULASIMPDET WHERE IMD_CARATULA = 50"), 3);
+            // The invoice, the debit note and the three ledger lines (the discount, the bank charge and its
+            // bank line).
+            EXPECT_EQ(contar("SELECT COUNT(*) FROM LST_CARATULASIMPDET WHERE IMD_CARATULA = 50"), 5);
             EXPECT_EQ(contar("SELECT COUNT(*) FROM LST_CARATULASVAL WHERE VAL_CARATULA = 50"), 2);
             // The invoice's date as the grid shows it, "dd/mm/yyyy", in the line and its reference.
             const std::string fecha =
@@ -1636,6 +1639,223 @@ TEST_F(Demo, ANewPaymentOrdersDCAndSundryGridsCanBeFilledOnTheDemo) {
         EXPECT_TRUE(forms::AbrirFormulario(a));
         EXPECT_EQ(host.pendingAnswers(), 0u);
         for (const auto& m : host.messages()) ADD_FAILURE() << m.box.text;
+    });
+}
+
+// A new payment order's ledger lines typed with the keys on the demo company: the concept lookup brings
+// 07-5, whose mandatory group fixes the debit side and sends the cursor to the amount; Enter at the end
+// appends a row; the peso bank account takes its bank mark, and Enter on its amount opens the bank voucher
+// (the bank's debit note) before the row is checked; the mandatory line may not be deleted; the totals
+// balance. The stored order 50 shows its bank line's voucher read-only.
+TEST_F(Demo, ANewPaymentOrdersLedgerLinesAreTypedWithTheKeysOnTheDemo) {
+    enSesion([&](ui::TestHost& host, data::Session& s) {
+        treasury::payment_order::RegistrarFormularios();
+        forms::Libreria libreria(host);
+        forms::InicializarLibreria(libreria, s.GLO_Usuario, s.GLO_Conexion);
+        s.GLO_OperadorGrupo = 1;
+        s.GLO_OperadorCodigo = 1;
+        namespace col = documents::col;
+        const auto monto = [](const std::string& t) { return db::Currency::parse(t); };
+        prueba::AperturaSustituta conceptos("MFRMAyuConContables", [](forms::Apertura& a) {
+            a.resultado["selfila"] = db::Value(std::int32_t{1});
+            a.resultado["CCT_GRUPOCONTABLE"] = db::Value(std::int16_t{7});
+            a.resultado["CCT_CODIGO"] = db::Value(std::int32_t{5});
+        });
+        std::vector<std::string> acciones;
+        prueba::AperturaSustituta banco("MFRMCompBancario", [&](forms::Apertura& a) {
+            for (const auto& [n, v] : a.propiedades) {
+                if (n == "Action") acciones.push_back(v.toText());
+                a.resultado[n] = v;
+            }
+            if (acciones.back() != "2") return;
+            a.resultado["codigocomp"] = db::Value("MBNDBAN");
+            a.resultado["clavecomp"] = db::Value("77131");
+            a.resultado["divcomp"] = db::Value("1");
+            a.resultado["detallecomp"] = db::Value("Débito comisión");
+            a.resultado["fechamov"] = db::Value(db::DateTime::now().yyyymmdd());
+            a.resultado["FechaVen"] = db::Value(db::DateTime::now().yyyymmdd());
+        });
+        const auto tecla = [](treasury::payment_order::IEMFRMOrdenesPago& o, int fila, int columna, int k) {
+            o.SsprDCContabilidad_ProcesarTecla(fila, columna, k, o.Action == 1, o.PR_Mae_DocContable, 1,
+                                               true);
+        };
+        host.onModal("IEMFRMOrdenesPago", [&](ui::Form& f) {
+            auto& o = dynamic_cast<treasury::payment_order::IEMFRMOrdenesPago&>(f);
+            o.PR_Mae_DocContable = s.conexion->query(
+                "SELECT * FROM IECTBDOCCONTABLES WHERE CTD_SUCURSAL = 1 AND CTD_DOCCONTABLE = 'ORDPA'");
+            treasury::AbrirCodComprobante(s, "OP", "PR", o.PR_Mae_CodComprobante);
+            o.FintUenOrdenPago.setValue("1");
+            const std::string hoy = db::DateTime::now().yyyymmdd();
+            o.FmskFechaIngreso.setText(hoy.substr(6, 2) + "/" + hoy.substr(4, 2) + "/" + hoy.substr(0, 4));
+            ui::Grid& l = o.SsprDCContabilidad;
+            l.setMaxRows(1);
+            l.onButtonClicked(col::BotonConcepto, 1, 0);
+            EXPECT_EQ(l.value(1, col::Concepto), "075");
+            EXPECT_EQ(l.value(1, col::DH), "D");
+            EXPECT_EQ(l.value(1, col::FilaObligatoria), "O");
+            EXPECT_EQ(l.activeCol(), col::Monto);
+            l.setValue(1, col::Monto, "250");
+            tecla(o, 1, col::Monto, ui::keys::Return);
+            ASSERT_EQ(l.maxRows(), 2);
+            EXPECT_EQ(l.activeRow(), 2);
+
+            l.setValue(2, col::Cuenta, "110102001");
+            tecla(o, 2, col::Cuenta, ui::keys::Return);
+            EXPECT_EQ(l.value(2, col::Bancaria), "B");
+            EXPECT_EQ(l.value(2, col::Referencia), "Banco Nación Cta. Cte.");
+            EXPECT_EQ(l.activeCol(), col::DH);
+            l.setValue(2, col::DH, "H");
+            tecla(o, 2, col::DH, ui::keys::Return);
+            EXPECT_EQ(l.activeCol(), col::Monto);
+            l.setValue(2, col::Monto, "250");
+            tecla(o, 2, col::Monto, ui::keys::Return);
+            EXPECT_EQ(acciones, std::vector<std::string>{"2"});
+            EXPECT_EQ(l.value(2, col::BanCodComp), "MBNDBAN");
+            EXPECT_EQ(l.maxRows(), 3);
+            EXPECT_EQ(monto(o.FdblDCContabilidadDebe.value()), monto("250"));
+            EXPECT_EQ(monto(o.FdblDCContabilidadHaber.value()), monto("250"));
+
+            host.expectMessage(ui::MsgIcon::Exclamation, "La Fila no puede ser Borrada", ui::MsgResult::OK,
+                               "Mensaje de Validacion");
+            o.Tabla(treasury::payment_order::subarea::DCContabilidad).FilaMarcada = 1;
+            tecla(o, 1, col::Monto, ui::keys::Delete);
+            EXPECT_EQ(l.maxRows(), 3);
+            o.clickControl(o.SCMDSalir);
+        });
+        forms::Apertura a{s, "IEMFRMOrdenesPago"};
+        a.propiedades = {{"Action", db::Value::byte(1)}, {"primeractivacion", db::Value(true)}};
+        EXPECT_TRUE(forms::AbrirFormulario(a));
+
+        // The stored order 50: Enter on the amount of its bank line shows the voucher read-only.
+        host.onModal("IEMFRMOrdenesPago", [&](ui::Form& f) {
+            auto& o = dynamic_cast<treasury::payment_order::IEMFRMOrdenesPago&>(f);
+            ui::Grid& l = o.SsprDCContabilidad;
+            int banco = 0;
+            for (int r = 1; r <= l.maxRows(); ++r)
+                if (l.value(r, col::Bancaria) == "B") banco = r;
+            ASSERT_GT(banco, 0);
+            EXPECT_EQ(l.value(banco, col::BanCodComp), "MBNDBAN");
+            EXPECT_EQ(l.value(banco, col::BanClaveComp), "77120");
+            tecla(o, banco, col::Monto, ui::keys::Return);
+            EXPECT_EQ(acciones.back(), "4");
+            EXPECT_EQ(l.value(banco, col::BanClaveComp), "77120");
+            o.clickControl(o.SCMDSalir);
+        });
+        forms::Apertura v{s, "IEMFRMOrdenesPago"};
+        v.propiedades = {{"Action", db::Value::byte(4)},
+                         {"primeractivacion", db::Value(true)},
+                         {"GI_Cla_CAR_SUCURSAL", db::Value(std::int16_t{1})},
+                         {"GL_Cla_CAR_CARATULA", db::Value(std::int32_t{50})}};
+        EXPECT_TRUE(forms::AbrirFormulario(v));
+        EXPECT_EQ(host.pendingAnswers(), 0u);
+        for (const auto& m : host.messages())
+            if (m.box.text != "La Fila no puede ser Borrada") ADD_FAILURE() << m.box.text;
+    });
+}
+
+// A new payment order's sundry tab on the demo: the tyre shop's two open bills chosen (the dollar one at
+// its recorded rate, "Cambio" locked), the one its live request of Varios holds refused; with the manual
+// rows gone, the request of Varios loads its bill and its bank charges into both grids under its locks, and
+// its removal takes everything back.
+TEST_F(Demo, ANewPaymentOrdersSundrySelectionsAndRequestsOnTheDemo) {
+    enSesion([&](ui::TestHost& host, data::Session& s) {
+        treasury::payment_order::RegistrarFormularios();
+        forms::Libreria libreria(host);
+        forms::InicializarLibreria(libreria, s.GLO_Usuario, s.GLO_Conexion);
+        s.GLO_OperadorGrupo = 1;
+        s.GLO_OperadorCodigo = 1;
+        namespace cv = treasury::payment_order::colvarios;
+        const auto filas = [&](const std::string& donde) {
+            db::RecordSet d = s.conexion->query(
+                "SELECT T.*, D.* FROM IETERCEROSCOM T INNER JOIN IECTASCTES D ON D.DEU_TIPOENTIDAD = "
+                "T.TCE_TIPOENTIDAD AND D.DEU_CODIGOUEN = 0 AND D.DEU_CODIGOMAE = 0 AND "
+                "D.DEU_PUNTOVENTACBANTE = "
+                "T.TCE_SUCURSAL AND D.DEU_NUMEROCBANTE = T.TCE_IDCOMPROBANTE WHERE T.TCE_NOMBREENTIDAD = "
+                "'Gomería El Cruce' AND " +
+                donde + " ORDER BY T.TCE_COMPROBANTE");
+            std::vector<std::map<std::string, db::Value>> r;
+            for (; !d.eof(); d.moveNext()) {
+                std::map<std::string, db::Value> m;
+                for (int i = 0; i < d.fieldCount(); ++i) m[os::asciiUpper(d.column(i).name)] = d.field(i);
+                r.push_back(m);
+            }
+            return r;
+        };
+        std::vector<std::map<std::string, db::Value>> respuesta;
+        const auto responder = [&](forms::Apertura& a) {
+            std::string elegidas;
+            for (std::size_t i = 0; i < respuesta.size(); ++i) {
+                const std::string n = std::to_string(i + 1);
+                elegidas += (i ? "²" : "") + n;
+                for (const auto& [columna, valor] : respuesta[i]) a.resultado[n + "." + columna] = valor;
+            }
+            a.resultado["filseleccionada"] = db::Value(elegidas);
+        };
+        prueba::AperturaSustituta terceros("IEMFRMSelComTerceros", responder);
+        prueba::AperturaSustituta pops("IEMFRMSelCtaCtePops", responder);
+        const std::map<std::string, db::Value> pop190{{"CAR_SUCURSAL", db::Value(std::int16_t{1})},
+                                                      {"CAR_CARATULA", db::Value(std::int32_t{190})},
+                                                      {"CAR_NROEXTERNO", db::Value("110")}};
+        const auto bloqueos = [&](const char* tabla) {
+            return s.conexion
+                ->scalar("SELECT COUNT(*) FROM IEBLOQUEOS WHERE BLO_TABLA = ?", {db::Value(tabla)})
+                .toInt32Or(0);
+        };
+        host.onModal("IEMFRMOrdenesPago", [&](ui::Form& f) {
+            auto& o = dynamic_cast<treasury::payment_order::IEMFRMOrdenesPago&>(f);
+            o.PR_Mae_DocContable = s.conexion->query(
+                "SELECT * FROM IECTBDOCCONTABLES WHERE CTD_SUCURSAL = 1 AND CTD_DOCCONTABLE = 'ORDPA'");
+            o.FintUenOrdenPago.setValue("1");
+            ui::Grid& v = o.SsprVarios_;
+            v.setFocus();
+            respuesta = filas("T.TCE_COMPROBANTE IN (520, 521, 522)");
+            ASSERT_EQ(respuesta.size(), 3u);
+            host.expectMessage("Cuota imputada en otro POP.", ui::MsgResult::OK, "Mensaje de Validación");
+            o.MNU_SELECCIONMOVIMIENTOSVARIOS_Click();
+            ASSERT_EQ(v.maxRows(), 2);
+            EXPECT_EQ(v.value(2, 8), "521");
+            EXPECT_EQ(db::Currency::parse(v.value(2, cv::Pago)), db::Currency::parse("315000"));
+            EXPECT_TRUE(v.locked(2, cv::Cambio));
+            EXPECT_EQ(bloqueos("IETERCEROSCOM"), 2);
+            EXPECT_EQ(db::Currency::parse(o.FdblVariosDebe.value()), db::Currency::parse("333000"));
+
+            // A request of Varios is not mixed with manual rows.
+            respuesta = {pop190};
+            host.expectMessage("Ya existe una cuota imputada en forma manual", ui::MsgResult::OK,
+                               "Mensaje de Validación");
+            o.MNU_SELECCIONPOPSVARIOS_Click();
+            EXPECT_EQ(v.maxRows(), 2);
+            for (int fila : {1, 1}) {
+                o.SsprVarios_MarcarFila(fila);
+                host.expectMessage(ui::MsgIcon::Question, "Está a punto de Eliminar la Fila Número 1",
+                                   ui::MsgResult::OK, "Desea realmente Eliminar el Movimiento de Varios?");
+                int k = ui::keys::Delete;
+                o.SsprVarios_ProcesarTecla(fila, cv::Pago, k, true);
+            }
+            EXPECT_EQ(v.maxRows(), 0);
+            EXPECT_EQ(bloqueos("IETERCEROSCOM"), 0);
+
+            o.MNU_SELECCIONPOPSVARIOS_Click();
+            ASSERT_EQ(v.dataRowCnt(), 1);
+            EXPECT_EQ(v.value(1, 8), "522");
+            EXPECT_EQ(o.SsprDCContabilidad.value(1, documents::col::Concepto), "075");
+            EXPECT_EQ(o.SsprDCContabilidad.value(1, documents::col::Referencia), "Gastos bancarios");
+            EXPECT_EQ(bloqueos("IETERCEROSCOM"), 1);
+            EXPECT_EQ(bloqueos("POPS"), 1);
+            EXPECT_NE(o.Observaciones.find("Pop=1-110"), std::string::npos);
+
+            o.MNU_ELIMINACIONPOPSVARIOS_Click();
+            EXPECT_EQ(v.dataRowCnt(), 0);
+            EXPECT_EQ(o.SsprDCContabilidad.dataRowCnt(), 0);
+            EXPECT_EQ(bloqueos("IETERCEROSCOM"), 0);
+            EXPECT_EQ(bloqueos("POPS"), 0);
+            EXPECT_EQ(o.Observaciones, "");
+            o.clickControl(o.SCMDSalir);
+        });
+        forms::Apertura a{s, "IEMFRMOrdenesPago"};
+        a.propiedades = {{"Action", db::Value::byte(1)}, {"primeractivacion", db::Value(true)}};
+        EXPECT_TRUE(forms::AbrirFormulario(a));
+        EXPECT_EQ(host.pendingAnswers(), 0u);
     });
 }
 

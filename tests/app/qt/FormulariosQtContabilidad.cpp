@@ -200,6 +200,24 @@ const Caso kCasos[] = {
          d.Total = *db::Currency::parse("1500000");
          return f;
      }},
+    // The bank line of the demo's stored payment order 50, shown read-only as Enter on its amount opens it:
+    // the bank's debit note of the transfer's charge.
+    {"MFRMCompBancario_OrdenPago",
+     [](Entorno& e) -> std::unique_ptr<ui::Form> {
+         treasury::IECargarParametros(e.s);
+         auto f = enModo<treasury::MFRMCompBancario>(e, 4);
+         auto& d = dynamic_cast<treasury::MFRMCompBancario&>(*f);
+         const std::string hoy = db::DateTime::now().yyyymmdd();
+         d.CuentaContable = "00001000010000100002000010000000000";
+         d.afectacion = "H";
+         d.codigocomp = "MBNDBAN";
+         d.clavecomp = "77120";
+         d.divcomp = "1";
+         d.detallecomp = "Débito comisión transferencia";
+         d.fechamov = d.FechaVen = d.FechaEmisionControl = hoy;
+         d.Total = *db::Currency::parse("250");
+         return f;
+     }},
     // A receipt's dollar cash line, in a peso receipt.
     {"MFRMValorEfectivo",
      [](Entorno& e) -> std::unique_ptr<ui::Form> {

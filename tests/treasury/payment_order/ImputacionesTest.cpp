@@ -26,10 +26,12 @@ class Imputaciones : public OrdenesPago {
             "VALUES ('Orvanel', 'IEMFRMOrdenesPago', ?, 0, 'x', 0, 9, 0)",
             {Value(objeto)});
     }
-    // A D/C accounting row typed in entry mode.
+    // A D/C accounting row in entry mode that its cell checks accept: an automatic line ("A"), whose
+    // concept and account stand as they are.
     static void filaContable(IEMFRMOrdenesPago& f, int fila, const char* monto) {
         ui::Grid& g = f.SsprDCContabilidad;
         if (g.maxRows() < fila + 1) g.setMaxRows(fila + 1);
+        g.setValue(fila, documents::col::FilaAutomatica, "A");
         g.setValue(fila, po::coldccontab::DH, "D");
         g.setValue(fila, po::coldccontab::Monto, monto);
     }

@@ -80,12 +80,8 @@ void IEMFRMOrdenesPago::SsprCtaCte_ProcesarTecla(int fila, int columna, int& tec
 
 // A row a payment-order request brought leaves only with its request.
 bool IEMFRMOrdenesPago::SsprCtaCte_PuedeBorrar(int fila) {
-    const auto celda = [&](int col) { return forms::ObtenerCelda(*this, SsprCtaCte_, fila, col, false, ""); };
-    if (numero(celda(colctacte::UenPop)) < 1 || numero(celda(colctacte::CaratulaPop)) < 1) return true;
-    host().msgBox("Aplicación de Pop\r\n\r\nUen Pop=" + celda(colctacte::UenPop) + "\r\nNúmero POP=" +
-                      celda(colctacte::NumeroPop) + "\r\nCaratula POP=" + celda(colctacte::CaratulaPop),
-                  ui::msg::Exclamation, "Mensaje de Validación");
-    return false;
+    return !AvisoFilaPop(*this, SsprCtaCte_, fila,
+                         {colctacte::UenPop, colctacte::CaratulaPop, colctacte::NumeroPop});
 }
 
 void IEMFRMOrdenesPago::Schkimpantiguedad_Click() {

@@ -2,7 +2,7 @@
 // (the events the receipt's grids share: the change, the cell leaving, the double click, the keys, the
 // focus coming and going): where the focus lands in each grid, the row mark and the row check, the
 // tab's totals on leaving, and each grid's entry points for leaving a cell, its keys and its cell
-// check. The entry points move the cursor only; the grids' editing fills them.
+// check, which the grids' editing files fill.
 #include "forms/RegistroFormulario.h"
 #include "forms/ValorControl.h"
 #include "security/Permisos.h"
@@ -56,6 +56,7 @@ void IEMFRMOrdenesPago::ConectarProtocolo() {
     }
     Grilla(subarea::CtaCte).ganchos().recibirFoco = [this] { SsprCtaCte_GotFocus(); };
     ConectarCtaCte();
+    ConectarVarios();
     Grilla(subarea::Varios).ganchos().recibirFoco = [this] { SsprVarios_GotFocus(); };
     // The security user registers the two secured objects of the rate cell by a double click on its
     // header; the answers are not used here.
@@ -180,48 +181,6 @@ bool IEMFRMOrdenesPago::ValidarCeldaImputacion(int subArea, int fila, int column
         default:
             return SsprVarios_ValidarCelda(fila, columna);
     }
-}
-
-// Enter goes on to the next cell that takes the cursor, or to the first of the next row; the arrows
-// are the grid's own move.
-void IEMFRMOrdenesPago::MoverCursorImputacion(int subArea, int fila, int columna, int& tecla) {
-    if (tecla != ui::keys::Return) return;
-    tecla = 0;
-    ui::Grid& g = Grilla(subArea).Grilla();
-    forms::DefinicionTabla& t = Tabla(subArea);
-    const int siguiente = forms::BuscarColumnaSiguiente(*this, g, t, columna);
-    if (siguiente > columna)
-        forms::PosicionarCelda(*this, g, t, fila, false, siguiente);
-    else if (fila < g.maxRows())
-        forms::PosicionarCelda(*this, g, t, fila + 1, false, forms::BuscarPrimeraColumna(*this, g, t));
-}
-
-bool IEMFRMOrdenesPago::SsprDCCtaCte_SalirCelda(int, int, int, int) {
-    return true;
-}
-bool IEMFRMOrdenesPago::SsprDCContabilidad_SalirCelda(int, int, int, int, data::Recordset&, int, bool) {
-    return true;
-}
-bool IEMFRMOrdenesPago::SsprVarios_SalirCelda(int, int, int, int) {
-    return true;
-}
-
-void IEMFRMOrdenesPago::SsprDCCtaCte_ProcesarTecla(int fila, int columna, int& tecla, bool) {
-    MoverCursorImputacion(subarea::DCCtaCte, fila, columna, tecla);
-}
-void IEMFRMOrdenesPago::SsprDCContabilidad_ProcesarTecla(int fila, int columna, int& tecla, bool,
-                                                         data::Recordset&, int, bool) {
-    MoverCursorImputacion(subarea::DCContabilidad, fila, columna, tecla);
-}
-void IEMFRMOrdenesPago::SsprVarios_ProcesarTecla(int fila, int columna, int& tecla, bool) {
-    MoverCursorImputacion(subarea::Varios, fila, columna, tecla);
-}
-
-bool IEMFRMOrdenesPago::SsprDCContabilidad_ValidarCelda(int, int, data::Recordset&, int, bool) {
-    return true;
-}
-bool IEMFRMOrdenesPago::SsprVarios_ValidarCelda(int, int) {
-    return true;
 }
 
 }  // namespace treasury::payment_order

@@ -44,9 +44,7 @@ void IEMFRMOrdenesPago::ConectarSelecciones() {
     MNU_SELECCIONCTACTEMONETARIAGENERAL.setCaption("Selección de Cuenta Corriente Monetaria General");
     MNU_SELECCIONPOPS.setCaption("Selección de Pops");
     MNU_ELIMINACIONPOPS.setCaption("Eliminación de Pops");
-    // The removal of a request from the grid comes with its own work; until then the item is shown
-    // unavailable rather than doing nothing.
-    MNU_ELIMINACIONPOPS.setEnabled(false);
+    MNU_ELIMINACIONPOPS.onClick = [this] { MNU_ELIMINACIONPOPS_Click(); };
     MNU_SELECCIONVALES.setVisible(false);
     MNU_SELECCIONGENERAL.setVisible(false);
     MNU_SELECCIONCTACTEMONETARIAGENERAL.onClick = [this] { MNU_SELECCIONCTACTEMONETARIAGENERAL_Click(); };
@@ -164,6 +162,27 @@ void IEMFRMOrdenesPago::MNU_SELECCIONCTACTEMONETARIAGENERAL_Click() {
     setMousePointer(ui::MousePointer::Default);
 }
 
+// What "Ingresar y Seleccionar" gives the received voucher's entry: a new voucher to select at once, of
+// the account (0 and 0: a sundry payee), with the header's payee data.
+std::vector<forms::PropiedadApertura> IEMFRMOrdenesPago::PropiedadesAltaSeleccion(std::int16_t uen,
+                                                                                  std::int32_t cuenta) {
+    const int iva = McboIva.listIndex();
+    const long codigoIva = iva < 0 ? kIvaPorDefecto : McboIva.itemData(iva);
+    return {{"Action", db::Value::byte(1)},
+            {"primeractivacion", db::Value(true)},
+            {"GI_Cla_CAR_SUCURSAL", db::Value(std::int16_t{0})},
+            {"GL_Cla_CAR_COMPROBA", db::Value(std::int32_t{0})},
+            {"altaseleccion", db::Value(true)},
+            {"FI_UenCuenta", db::Value(uen)},
+            {"FI_CodigoCuenta", db::Value(cuenta)},
+            {"FI_Beneficiario", db::Value(FtxtNombreCuenta.text())},
+            {"FI_Domicilio", db::Value(FtxtDomicilio.text())},
+            {"FI_CodigoPostal", db::Value(CodigoPostalInterno)},
+            {"FI_CodigoIva", db::Value(static_cast<std::int16_t>(codigoIva))},
+            {"FI_Cuit", db::Value(FmskCuit.text())},
+            {"FI_Referencia", db::Value(FtxtReferencia.text())}};
+}
+
 void IEMFRMOrdenesPago::ScmdAltaSelCtaCte_Click() {
     forms::ConManejoError(host(), false, [&] {
         if (!edicion()) return true;
@@ -184,23 +203,9 @@ void IEMFRMOrdenesPago::ScmdAltaSelCtaCte_Click() {
             AvisoSeleccion(host(), "Número de cuenta corriente obligatorio");
             return true;
         }
-        const int iva = McboIva.listIndex();
-        const long codigoIva = iva < 0 ? kIvaPorDefecto : McboIva.itemData(iva);
         forms::Apertura a{s_, "MFRMFacturaVarios"};
         a.llamador = this;
-        a.propiedades = {{"Action", db::Value::byte(1)},
-                         {"primeractivacion", db::Value(true)},
-                         {"GI_Cla_CAR_SUCURSAL", db::Value(std::int16_t{0})},
-                         {"GL_Cla_CAR_COMPROBA", db::Value(std::int32_t{0})},
-                         {"altaseleccion", db::Value(true)},
-                         {"FI_UenCuenta", db::Value(uen)},
-                         {"FI_CodigoCuenta", db::Value(cuenta)},
-                         {"FI_Beneficiario", db::Value(FtxtNombreCuenta.text())},
-                         {"FI_Domicilio", db::Value(FtxtDomicilio.text())},
-                         {"FI_CodigoPostal", db::Value(CodigoPostalInterno)},
-                         {"FI_CodigoIva", db::Value(static_cast<std::int16_t>(codigoIva))},
-                         {"FI_Cuit", db::Value(FmskCuit.text())},
-                         {"FI_Referencia", db::Value(FtxtReferencia.text())}};
+        a.propiedades = PropiedadesAltaSeleccion(uen, cuenta);
         forms::AbrirFormulario(a);
         SfrmFondo.refresh();
         setMousePointer(ui::MousePointer::Hourglass);

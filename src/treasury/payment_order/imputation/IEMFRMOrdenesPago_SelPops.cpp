@@ -26,14 +26,9 @@ namespace treasury::payment_order {
 
 namespace {
 
-constexpr const char* kTablaPops = "POPS";
-constexpr const char* kTareaPop = "Seleccion de un Pop por Alta de una Orden de Pago";
 constexpr const char* kTablaCuotas = "IECTASCTES";
 constexpr const char* kTareaCuota = "Seleccion de Cta. Cte. por Alta de una Orden de Pago";
 constexpr int kColUenVale = 28, kColNumeroVale = 29;
-constexpr ui::Color kConObservaciones = ui::rgb(255, 0, 0), kSinObservaciones = ui::rgb(0, 0, 128);
-// The request selection lists requests dated up to two days after the order.
-constexpr int kDiasPosteriores = 2;
 
 std::optional<std::int64_t> numeroTexto(const std::string& t) {
     if (t.empty()) return std::nullopt;
@@ -118,18 +113,9 @@ struct LineaPop {
 
 void IEMFRMOrdenesPago::MNU_SELECCIONPOPS_Click() {
     forms::ConManejoError(host(), false, [&] {
-        const std::optional<db::DateTime> fecha = db::DateTime::parse(FmskFechaIngreso.text());
         forms::Apertura a{s_, "IEMFRMSelCtaCtePops"};
-        a.propiedades = {
-            {"Action", db::Value::byte(5)},
-            {"primeractivacion", db::Value(true)},
-            {"FI_TipoPops", db::Value::byte(19)},
-            {"FI_UenCuenta", db::Value(static_cast<std::int16_t>(NumeroCaja(FintUenCuenta)))},
-            {"FI_CodigoCuenta", db::Value(NumeroCaja(FintCodigoCuenta))},
-            {"FI_NombreCuenta", db::Value(FtxtNombreCuenta.text())},
-            {"FI_FechaDesde",
-             db::Value(fecha ? db::DateTime::fromSerial(fecha->toSerial() + kDiasPosteriores).yyyymmdd()
-                             : std::string())}};
+        a.propiedades = PropiedadesSeleccionPops(5, 19, static_cast<std::int16_t>(NumeroCaja(FintUenCuenta)),
+                                                 NumeroCaja(FintCodigoCuenta));
         documents::CargarSeleccion(
             *this, SfrmFondo, SsprCtaCte_, a, [&](int n) { Cargar_MovCtaCtePop(n, a.resultado); },
             [this] { TotalesCtaCte(); });
@@ -172,10 +158,7 @@ void IEMFRMOrdenesPago::Cargar_MovCtaCtePop(int fila, const documents::Respuesta
         g.setReDraw(true);
         for (const std::string& clave : bloqueosLineas)
             data::IEDesbloquearReg(s_, data::kBaseDeDatos, kTablaCuotas, clave);
-        if (!clavePop.empty()) {
-            BloqueosPopPropios.erase(clavePop);
-            data::IEDesbloquearReg(s_, data::kBaseDeDatos, kTablaPops, clavePop);
-        }
+        DevolverBloqueoPop(clavePop);
     };
     const bool bien = forms::ConManejoError(
         host(), false,
@@ -254,10 +237,7 @@ void IEMFRMOrdenesPago::Cargar_MovCtaCtePop(int fila, const documents::Respuesta
                 }
             }
 
-            const std::string clave = documents::Ceros(uen, 5) + documents::Ceros(caratula, 10);
-            if (!data::IEBloquearReg(s_, data::kBaseDeDatos, kTablaPops, clave, kTareaPop)) return true;
-            clavePop = clave;
-            RecordarBloqueoPop(uen, caratula);
+            if (!TomarBloqueoPop(uen, caratula, clavePop)) return true;
             const documents::AltaCuota alta = AltaCuotas(kTareaCuota);
             const std::int16_t pesos = CeldasCuotas().MonedaPesos();
             for (lineas.moveFirst(); !lineas.eof(); lineas.moveNext()) {
@@ -330,13 +310,7 @@ void IEMFRMOrdenesPago::Cargar_MovCtaCtePop(int fila, const documents::Respuesta
                     (cambio > db::Currency{} ? db::divideHalfEven(aSaldo, cambio) : aSaldo).toString());
                 FdblPagoAnticipado.setEnabled(false);
             }
-            const std::string detalle = ObtenerDetalleCaratula(s_, uen, caratula);
-            if (!detalle.empty()) {
-                if (!Observaciones.empty()) Observaciones += "\r\n\r\n";
-                Observaciones +=
-                    "Pop=" + std::to_string(uen) + "-" + std::to_string(numero) + "\r\n" + detalle;
-            }
-            SCMDObservaciones.setForeColor(Observaciones.empty() ? kSinObservaciones : kConObservaciones);
+            AgregarObservacionPop(uen, caratula, numero);
             return true;
         },
         "Cargar_MovCtaCtePop_");

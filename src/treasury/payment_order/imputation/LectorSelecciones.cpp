@@ -2,6 +2,7 @@
 
 #include "platform/os/Text.h"
 #include "treasury/Lectura.h"
+#include "treasury/Parametros.h"
 
 #include <cctype>
 
@@ -63,6 +64,26 @@ documents::RespuestaSeleccion LeerPrimeraCuotaComprobante(data::Session& s, std:
     return r;
 }
 
+documents::RespuestaSeleccion LeerPrimeraCuotaVarios(data::Session& s, std::int16_t sucursal, std::int32_t id,
+                                                     const std::string& cuit) {
+    std::string sql =
+        "SELECT T.*, D.* FROM IETERCEROSCOM T INNER JOIN IECTASCTES D ON D.DEU_TIPOENTIDAD = "
+        "T.TCE_TIPOENTIDAD "
+        "AND D.DEU_CODIGOUEN = 0 AND D.DEU_CODIGOMAE = 0 AND D.DEU_PUNTOVENTACBANTE = T.TCE_SUCURSAL AND "
+        "D.DEU_NUMEROCBANTE = T.TCE_IDCOMPROBANTE AND D.DEU_CUOTA = 1 WHERE T.TCE_SUCURSAL = ? AND "
+        "T.TCE_IDCOMPROBANTE = ? AND T.TCE_TIPOENTIDAD = ?";
+    db::Params p{db::Value(sucursal), db::Value(id), ParametroIE(s, "PAR_ENT_VARIOS")};
+    if (!enBlanco(cuit)) {
+        sql += " AND T.TCE_CUIT = ?";
+        p.push_back(db::Value(os::Trim(cuit)));
+    }
+    documents::RespuestaSeleccion r;
+    db::RecordSet d = conexionLectura(s).query(sql, p);
+    if (d.eof()) return r;
+    for (int i = 0; i < d.fieldCount(); ++i) r["1." + os::asciiUpper(d.column(i).name)] = d.field(i);
+    return r;
+}
+
 db::RecordSet LeerItemsVale(data::Session& s, std::int16_t uen, std::int32_t cuenta, const std::string& desde,
                             const std::string& entradaSalida, std::int16_t uenVale, std::int32_t numeroVale) {
     std::string sql =
@@ -89,12 +110,17 @@ db::RecordSet LeerItemsVale(data::Session& s, std::int16_t uen, std::int32_t cue
 
 db::RecordSet LeerLineasPop(data::Session& s, std::int16_t uen, std::int32_t caratula,
                             const std::string& hasta) {
+    return LeerLineasPop(s, uen, caratula, hasta, kPrimerGrupoCtaCte, kUltimoGrupoCtaCte);
+}
+
+db::RecordSet LeerLineasPop(data::Session& s, std::int16_t uen, std::int32_t caratula,
+                            const std::string& hasta, std::int32_t primerGrupo, std::int32_t ultimoGrupo) {
     std::string sql =
         "SELECT I.*, C.CAR_NROEXTERNO FROM IECARATULAS C INNER JOIN IECARATULASIMPDET I ON "
         "I.IMD_SUCURSAL = C.CAR_SUCURSAL AND I.IMD_CARATULA = C.CAR_CARATULA WHERE C.CAR_SUCURSAL = ? AND "
         "C.CAR_CARATULA = ? AND I.IMD_GRUPOLINEA BETWEEN ? AND ? AND C.CAR_IMPUTCTACTE = ?";
-    db::Params p{db::Value(uen), db::Value(caratula), db::Value(kPrimerGrupoCtaCte),
-                 db::Value(kUltimoGrupoCtaCte), db::Value(kEstadoPopSeleccionable)};
+    db::Params p{db::Value(uen), db::Value(caratula), db::Value(primerGrupo), db::Value(ultimoGrupo),
+                 db::Value(kEstadoPopSeleccionable)};
     agregarCondicion(sql, p, fechaHasta("C.CAR_FECHAINGRESO", hasta));
     agregarCondicion(sql, p, fechaIgual("C.CAR_FECHABAJA", "19000101"));
     sql += " ORDER BY I.IMD_GRUPOLINEA";

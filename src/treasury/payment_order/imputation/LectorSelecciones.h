@@ -16,6 +16,12 @@ namespace treasury::payment_order {
 documents::RespuestaSeleccion LeerPrimeraCuotaComprobante(data::Session& s, std::int16_t sucursal,
                                                           std::int32_t numero, const std::string& cuit);
 
+// The first instalment of the received sundry voucher of branch `sucursal` and id `id` (entity type
+// PAR_ENT_VARIOS), the voucher's and the instalment's columns as row 1 of a selection's answer (empty
+// when there is none); with a CUIT (not blank), only the voucher of that CUIT.
+documents::RespuestaSeleccion LeerPrimeraCuotaVarios(data::Session& s, std::int16_t sucursal, std::int32_t id,
+                                                     const std::string& cuit);
+
 // A vale's items of the account's open instalments (the item's columns and its instalment's), with a
 // voucher and a number, dated on or after `desde` ("yyyymmdd"; empty: any), in vale and date order.
 db::RecordSet LeerItemsVale(data::Session& s, std::int16_t uen, std::int32_t cuenta, const std::string& desde,
@@ -25,5 +31,9 @@ db::RecordSet LeerItemsVale(data::Session& s, std::int16_t uen, std::int32_t cue
 // on or before `hasta` ("yyyymmdd"), with the request's number, in line order.
 db::RecordSet LeerLineasPop(data::Session& s, std::int16_t uen, std::int32_t caratula,
                             const std::string& hasta);
+// The same request's lines of the groups `primerGrupo` to `ultimoGrupo` (the sundry lines, the ledger
+// lines).
+db::RecordSet LeerLineasPop(data::Session& s, std::int16_t uen, std::int32_t caratula,
+                            const std::string& hasta, std::int32_t primerGrupo, std::int32_t ultimoGrupo);
 
 }  // namespace treasury::payment_order

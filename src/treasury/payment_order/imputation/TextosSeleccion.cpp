@@ -44,4 +44,13 @@ std::int64_t NumeroCelda(const std::string& texto) {
     return n ? n->units / db::Currency::kScale : 0;
 }
 
+bool AvisoFilaPop(ui::Form& form, ui::Grid& grid, int fila, ColumnasPop columnas) {
+    const auto celda = [&](int col) { return forms::ObtenerCelda(form, grid, fila, col, false, ""); };
+    if (NumeroCelda(celda(columnas.uen)) < 1 || NumeroCelda(celda(columnas.caratula)) < 1) return false;
+    form.host().msgBox("Aplicación de Pop\r\n\r\nUen Pop=" + celda(columnas.uen) + "\r\nNúmero POP=" +
+                           celda(columnas.numero) + "\r\nCaratula POP=" + celda(columnas.caratula),
+                       ui::msg::Exclamation, "Mensaje de Validación");
+    return true;
+}
+
 }  // namespace treasury::payment_order

@@ -28,5 +28,12 @@ std::string TextoColumna(const db::RecordSet& rs, const char* columna);
 db::Currency ImporteColumna(const db::RecordSet& rs, const char* columna);
 // A cell as a whole number; 0 when empty or not a number.
 std::int64_t NumeroCelda(const std::string& texto);
+// The columns of a grid's row that name the request (POP) it came from.
+struct ColumnasPop {
+    int uen, caratula, numero;
+};
+// Whether row `fila` came from a request (its UEN and carátula both above 0); if so the user is told
+// that it leaves only with its request ("Aplicación de Pop" and its key).
+bool AvisoFilaPop(ui::Form& form, ui::Grid& grid, int fila, ColumnasPop columnas);
 
 }  // namespace treasury::payment_order
