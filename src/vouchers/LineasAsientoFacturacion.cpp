@@ -223,6 +223,14 @@ ReglasAsientoFacturacion ReglasAsientoVenta() {
     return {};
 }
 
+ReglasAsientoFacturacion ReglasAsientoCompra() {
+    ReglasAsientoFacturacion r;
+    r.ComprasSinSubdiario = r.ExplotacionConCtaCte = r.TotalMonedaConSigno = r.ColumnaProductoSiempre =
+        r.ImporteProductoBruto = r.ColumnaImpuestoInterno = r.PercepcionIIBBUnica = true;
+    r.ConAcrecentamiento = false;
+    return r;
+}
+
 std::int32_t LlenarLineasAsientoFacturacion(data::Session& s, const ReglasAsientoFacturacion& reglas,
                                             const DatosAsientoFacturacion& d,
                                             std::vector<business::RenglonAsiento>& renglones) {

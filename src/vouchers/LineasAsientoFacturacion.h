@@ -91,6 +91,8 @@ struct ReglasAsientoFacturacion {
 };
 
 ReglasAsientoFacturacion ReglasAsientoVenta();
+// Every purchase difference on, the VAT surcharge off.
+ReglasAsientoFacturacion ReglasAsientoCompra();
 
 // Appends the lines to `renglones` and answers how many it appended.
 std::int32_t LlenarLineasAsientoFacturacion(data::Session& s, const ReglasAsientoFacturacion& reglas,

@@ -33,6 +33,25 @@ int CargarFilasPercepciones(data::Session& s, const std::string& docContable, ui
     return fila;
 }
 
+int CargarFilasPercepcionesCompra(data::Session& s, const std::string& docContable, ui::Grid& p) {
+    p.setMaxRows(0);
+    db::RecordSet rs;
+    s.GLO_SQLADO.GetRS(
+        rs, s.GLO_ConexionADO,
+        "SELECT CTM_DESCRIPCION, CTM_CLAVELOGICA FROM IECTBDOCCONTABLESMOD WHERE CTM_SUCURSAL = ? "
+        "AND CTM_CODIGO = ? AND SUBSTR(CTM_CLAVELOGICA, 1, 13) = 'IB_PERCEPCION' ORDER BY "
+        "CTM_CUENTAFISICA",
+        {db::Value(s.GLO_UenProceso), db::Value(docContable)});
+    int fila = 0;
+    for (; !rs.eof(); rs.moveNext()) {
+        p.setMaxRows(++fila);
+        p.setText(fila, kDescripcion, rs[0].isNull() ? "" : os::Trim(rs[0].toText()));
+        p.setText(fila, kImporte, "0");
+        p.setText(fila, kClave, rs[1].toText());
+    }
+    return fila;
+}
+
 void AlicuotasPercepciones(data::Session& s, ui::Grid& p, const db::RecordSet& cuenta, db::DateTime fecha,
                            bool sinTasa) {
     for (int fila = 1; fila <= p.maxRows(); ++fila) {

@@ -1,0 +1,159 @@
+// The voucher's journal entry inside the save (its lines from the form through the invoiced vouchers'
+// line builder with the purchase rules) and the rows of the monthly perception register, each with a
+// certificate number of its own drawn inside the save.
+#include "business/ValidacionesComprobante.h"
+#include "data/Recordset.h"
+#include "documents/GrabacionComprobante.h"
+#include "documents/due_dates/PlanVencimientos.h"
+#include "documents/posting/RetencionMensual.h"
+#include "platform/db/Rounding.h"
+#include "platform/os/Text.h"
+#include "vouchers/GrabacionAjuste.h"
+#include "vouchers/RegistrosRetencion.h"
+#include "vouchers/purchase_invoicing/MFRMComprasFacturacionRenglonPedido.h"
+#include "vouchers/sales_invoicing/GrillasFacturacion.h"
+
+#include <cstdlib>
+
+namespace vouchers {
+namespace {
+
+using db::Value;
+
+std::string texto(const db::RecordSet& rs, const char* columna) {
+    const Value v = ColumnaNota(rs, columna);
+    return v.isNull() ? std::string() : os::Trim(v.toText());
+}
+
+// The jurisdiction's postal code: characters 15 to 19 of the perception's logical key.
+std::int32_t codigoPostalClave(const std::string& clave) {
+    return clave.size() > 14 ? std::atoi(clave.substr(14, 5).c_str()) : 0;
+}
+
+}  // namespace
+
+DatosAsientoFacturacion MFRMComprasFacturacionRenglonPedido::DatosAsientoCompra() {
+    DatosAsientoFacturacion d;
+    d.Afectacion = s_.GLO_AfectacionComprobante;
+    d.DocContable = s_.GLO_DocContable;
+    d.SubdiarioIva = s_.GLO_SubdiarioIva;
+    d.Sucursal = s_.GLO_UenProceso;
+    d.Total = importeCampo(FPDSTotal);
+    d.Moneda = static_cast<std::int16_t>(monedaNota());
+    d.Cotizacion = cotizacionNota();
+    d.Agrupacion = agrupacionNota();
+    d.FacturaInterno = FacturaInterna;
+    d.UenCuenta = uenCuenta();
+    d.Cuenta = cuenta();
+    d.DiscriminaIva = DiscriminaIVA;
+    d.TotalIva = importeCampo(FPDSIVA);
+    d.PercepcionIva = importeCampo(FPDSPercIVa);
+    d.PercepcionIIBB = importeCampo(FPDSPercIIBB);
+    d.ImpuestosInternos = importeCampo(FPDSImpuestosInternos);
+    d.Fecha = d.FechaAsiento = fechaNota();
+    const ui::Grid& g = FSPRFacturaRenglon;
+    for (int fila = 1; fila <= g.maxRows(); ++fila) {
+        RenglonAsientoFacturacion r;
+        r.Rubro = os::Trim(g.value(fila, RenColRubro));
+        r.Articulo = std::atoi(g.value(fila, RenColArticulo).c_str());
+        r.Cantidad = NumeroTexto(g.value(fila, RenColCantidad));
+        r.Importe = NumeroTexto(g.value(fila, RenColImporte));
+        r.Imputacion = g.text(fila, RenColImputacion);
+        r.TasaIva = NumeroTexto(g.value(fila, RenColTasaIva));
+        r.ImpuestoInterno = NumeroTexto(g.value(fila, RenColImporteImpuestoInterno));
+        r.ImputacionImpuestoInterno = g.text(fila, RenColImputacionImpuestoInterno);
+        d.Renglones.push_back(std::move(r));
+    }
+    const ui::Grid& p = FSPRPercepciones;
+    for (int fila = 1; fila <= p.maxRows(); ++fila)
+        d.Percepciones.push_back(
+            {NumeroTexto(p.value(fila, ComPercImporte)), os::Trim(p.text(fila, ComPercClave))});
+    return d;
+}
+
+void MFRMComprasFacturacionRenglonPedido::Llenar_Linea_Asiento(std::int32_t& cantidad) {
+    cantidad = 0;
+    RenglonesAsiento.clear();
+    try {
+        documents::PasoGrabacion(s_, "Llenar_Linea_Asiento", [&] {
+            cantidad = LlenarLineasAsientoFacturacion(s_, ReglasAsientoCompra(), DatosAsientoCompra(),
+                                                      RenglonesAsiento);
+        });
+    } catch (...) {
+        // Half an entry is never handed on: the save rolls back with the error.
+        RenglonesAsiento.clear();
+        cantidad = 0;
+        throw;
+    }
+}
+
+void MFRMComprasFacturacionRenglonPedido::GrabarAlta_Asiento() {
+    if (LOC_SucursalAsiento == 0) return;
+    DatosAsientoAjuste d;
+    d.Denominacion = FTXTComprobante.text();
+    d.Nombre = FTXTNombre.text();
+    d.Cuit = FMSKDnicuit.text();
+    d.PuntoVentaTexto = FPLISucursalComprobante.text();
+    d.Total = importeCampo(FPDSTotal);
+    d.Sucursal = LOC_SucursalAsiento;
+    d.Numero = LOC_NumeroAsiento;
+    d.Moneda = monedaNota();
+    d.Cotizacion = cotizacionNota();
+    d.MonedaEnRenglones = true;
+    GrabarAsientoAjuste(s_, claveNota(), d, RenglonesAsiento,
+                        [this](std::int32_t& cantidad) { Llenar_Linea_Asiento(cantidad); });
+}
+
+bool MFRMComprasFacturacionRenglonPedido::GrabarRetencionesMensuales() {
+    return documents::PasoGrabacion(s_, "GrabarRetencionesMensuales", [&] {
+        const business::ClaveDocumento k = claveNota();
+        const std::string& clave = LOC_ClaveImpuesto;
+        const bool iibb = clave.size() > 1 && clave.substr(1) == "3895";
+        std::string fechaIva, periodo;
+        business::AjustarPeriodoIva(business::PeriodosIvaSesion(s_), k.Fecha.ddmmyyyy(),
+                                    k.Fecha.yyyymmdd().substr(0, 6), s_.GLO_SubdiarioIva, fechaIva, periodo);
+        const db::DateTime enPeriodo = db::DateTime::parse(fechaIva).value_or(k.Fecha);
+        const documents::PlanVencimientos plan = documents::LeerPlanVencimientos(s_);
+        const double subtotal = importeCampo(FPDSSubtotal);
+        double base = subtotal;
+        if ((clave == "B3895" || clave == "D3895") &&
+            data::CampoSiHay(&s_.GLO_EmpresaIE, "EMP_PIBRIMPINT").toInt32Or(0) == 1)
+            base += importeCampo(FPDSImpuestosInternos);
+        const auto fila = [&](double importe, const db::RecordSet& postal) {
+            documents::RetencionMensual r = documents::RetencionMensualComprobante(s_, k);
+            r.ANIOMES = Value(enPeriodo.yyyymmdd().substr(0, 6));
+            r.CODCOMRETENCION = Value(clave);
+            r.BASERETENCION = Value(base);
+            // The rate is the perception against the subtotal, whatever the base.
+            r.TASA = Value(subtotal != 0 ? db::roundHalfAwayFromZero(importe / subtotal * 100, 2) : 0.0);
+            r.MINIMONOIMPONIBLE = Value(iibb ? LOC_MinimoPercIIBB : MinimoPercepcionIVA);
+            r.CONCEPTO = ValorCorto(0);
+            r.TOTALRETENCION = Value(importe);
+            r.RAZONCERTIFICADO = ColumnaNota(RsCuenta, "MAE_RAZONSOCIAL");
+            r.DOMICILIOCERTIFICADO = Value(DomicilioContribuyente(
+                texto(RsCuenta, "MAE_CALLE"), texto(RsCuenta, "MAE_NUMERO"), texto(RsCuenta, "MAE_BLOQUE"),
+                texto(RsCuenta, "MAE_PISO"), texto(RsCuenta, "MAE_DEPTO"), texto(postal, "CPT_CODIGOOFICIAL"),
+                texto(postal, "CPT_DESCRIPCION")));
+            r.CUITCERTIFICADO = ColumnaNota(RsCuenta, "MAE_DNICUIT");
+            r.LEYENDA = Value("");
+            r.FECHAVENCIMIENTO = Value((iibb ? plan.PrimerVencimiento(k.Fecha) : enPeriodo).ddmmyyyy());
+            r.CODIGOPOSTAL = ColumnaNota(postal, "CPT_CODIGO");
+            r.REFERENCIA = Value(plan.Descripcion);
+            return documents::GrabarRetencionMensual(s_, r);
+        };
+        const ui::Grid& p = FSPRPercepciones;
+        if (!((clave == "C3895" || clave == "E3895") && p.maxRows() > 1))
+            return fila(importeCampo(iibb ? FPDSPercIIBB : FPDSPercIVa), RsCodigoPostal);
+        for (int i = 1; i <= p.maxRows(); ++i) {
+            const double importe = NumeroTexto(p.value(i, ComPercImporte));
+            if (importe <= 0) continue;
+            db::RecordSet postal;
+            s_.GLO_SQLADO.GetRS(postal, s_.GLO_ConexionADO, "SELECT * FROM CODIGOPOSTAL WHERE CPT_CODIGO = ?",
+                                {Value(codigoPostalClave(p.text(i, ComPercClave)))});
+            if (!fila(importe, postal)) return false;
+        }
+        return true;
+    });
+}
+
+}  // namespace vouchers
