@@ -76,7 +76,8 @@ class FacturacionCompra : public Retenciones {
         admin->execute(
             "UPDATE IEPARAMETROS SET PAR_CTB_NIVELCODCTA = 5, PAR_CTB_DIGITOSNIVEL1 = 1, "
             "PAR_CTB_DIGITOSNIVEL2 = 2, PAR_CTB_DIGITOSNIVEL3 = 2, PAR_CTB_DIGITOSNIVEL4 = 2, "
-            "PAR_CTB_DIGITOSNIVEL5 = 2");
+            "PAR_CTB_DIGITOSNIVEL5 = 2, PAR_GEN_ANIOMESIVAVENTAS = '202312', PAR_GEN_ANIOMESIVACOMPRAS = "
+            "'202312'");
         s().GLO_ParametrosIE = admin->query("SELECT * FROM IEPARAMETROS");
         prueba::fila(*admin, "IESUCURSALES", {{"SUC_CODIGO", Value(i16(1))}});
         for (const char* n : {"NUMERADOR_ASIENTOS", "NUMERADOR_CERTIFICADOS"})
