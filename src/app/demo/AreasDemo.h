@@ -130,5 +130,7 @@ void poblarMailRecibo(db::Connection& c);
 
 // DemoImpresionFacturacion.cpp: after poblarFacturacion; the templates of the invoice and the remito.
 void poblarImpresionFacturacion(db::Connection& c);
+// The purchase voucher of the order lines: a supplier, his pending order and the purchase code.
+void poblarFacturacionCompra(db::Connection& c);
 
 }  // namespace demo
