@@ -18,6 +18,7 @@
 #include "business/journal/Asientos.h"
 #include "data/Session.h"
 #include "platform/db/Value.h"
+#include "platform/ui/Grid.h"
 
 #include <cstdint>
 #include <string>
@@ -89,6 +90,11 @@ struct ReglasAsientoFacturacion {
     // Fewer than two perception rows: one "IB_PERCEPCION" line of the perceptions' total.
     bool PercepcionIIBBUnica = false;
 };
+
+// The rows of an invoicing form's lines grid (the columns of sales_invoicing/GrillasFacturacion.h) and of
+// its perception grid (amount in column 2, logical key in column 3) into `d`.
+void RenglonesAsientoDeGrillas(const ui::Grid& renglones, const ui::Grid& percepciones,
+                               DatosAsientoFacturacion& d);
 
 ReglasAsientoFacturacion ReglasAsientoVenta();
 // Every purchase difference on, the VAT surcharge off.

@@ -12,15 +12,25 @@ constexpr int kDescripcion = 1, kImporte = 2, kClave = 3, kTasa = 4, kBase = 5, 
 
 }  // namespace
 
+namespace {
+
+// The model's perception lines of the document at the UEN being processed, in `orden`.
+db::RecordSet lineasPercepcion(data::Session& s, const std::string& docContable, const char* orden) {
+    db::RecordSet rs;
+    s.GLO_SQLADO.GetRS(rs, s.GLO_ConexionADO,
+                       std::string("SELECT CTM_DESCRIPCION, CTM_CLAVELOGICA FROM IECTBDOCCONTABLESMOD WHERE "
+                                   "CTM_SUCURSAL = ? AND CTM_CODIGO = ? AND SUBSTR(CTM_CLAVELOGICA, 1, 13) = "
+                                   "'IB_PERCEPCION' ORDER BY ") +
+                           orden,
+                       {db::Value(s.GLO_UenProceso), db::Value(docContable)});
+    return rs;
+}
+
+}  // namespace
+
 int CargarFilasPercepciones(data::Session& s, const std::string& docContable, ui::Grid& p) {
     p.setMaxRows(0);
-    db::RecordSet rs;
-    s.GLO_SQLADO.GetRS(
-        rs, s.GLO_ConexionADO,
-        "SELECT CTM_DESCRIPCION, CTM_CLAVELOGICA FROM IECTBDOCCONTABLESMOD WHERE CTM_SUCURSAL = ? "
-        "AND CTM_CODIGO = ? AND SUBSTR(CTM_CLAVELOGICA, 1, 13) = 'IB_PERCEPCION' ORDER BY "
-        "CTM_DESCRIPCION",
-        {db::Value(s.GLO_UenProceso), db::Value(docContable)});
+    db::RecordSet rs = lineasPercepcion(s, docContable, "CTM_DESCRIPCION");
     int fila = 0;
     for (; !rs.eof(); rs.moveNext()) {
         p.setMaxRows(++fila);
@@ -35,13 +45,7 @@ int CargarFilasPercepciones(data::Session& s, const std::string& docContable, ui
 
 int CargarFilasPercepcionesCompra(data::Session& s, const std::string& docContable, ui::Grid& p) {
     p.setMaxRows(0);
-    db::RecordSet rs;
-    s.GLO_SQLADO.GetRS(
-        rs, s.GLO_ConexionADO,
-        "SELECT CTM_DESCRIPCION, CTM_CLAVELOGICA FROM IECTBDOCCONTABLESMOD WHERE CTM_SUCURSAL = ? "
-        "AND CTM_CODIGO = ? AND SUBSTR(CTM_CLAVELOGICA, 1, 13) = 'IB_PERCEPCION' ORDER BY "
-        "CTM_CUENTAFISICA",
-        {db::Value(s.GLO_UenProceso), db::Value(docContable)});
+    db::RecordSet rs = lineasPercepcion(s, docContable, "CTM_CUENTAFISICA");
     int fila = 0;
     for (; !rs.eof(); rs.moveNext()) {
         p.setMaxRows(++fila);

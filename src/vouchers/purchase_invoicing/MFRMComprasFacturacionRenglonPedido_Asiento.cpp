@@ -51,23 +51,7 @@ DatosAsientoFacturacion MFRMComprasFacturacionRenglonPedido::DatosAsientoCompra(
     d.PercepcionIIBB = importeCampo(FPDSPercIIBB);
     d.ImpuestosInternos = importeCampo(FPDSImpuestosInternos);
     d.Fecha = d.FechaAsiento = fechaNota();
-    const ui::Grid& g = FSPRFacturaRenglon;
-    for (int fila = 1; fila <= g.maxRows(); ++fila) {
-        RenglonAsientoFacturacion r;
-        r.Rubro = os::Trim(g.value(fila, RenColRubro));
-        r.Articulo = std::atoi(g.value(fila, RenColArticulo).c_str());
-        r.Cantidad = NumeroTexto(g.value(fila, RenColCantidad));
-        r.Importe = NumeroTexto(g.value(fila, RenColImporte));
-        r.Imputacion = g.text(fila, RenColImputacion);
-        r.TasaIva = NumeroTexto(g.value(fila, RenColTasaIva));
-        r.ImpuestoInterno = NumeroTexto(g.value(fila, RenColImporteImpuestoInterno));
-        r.ImputacionImpuestoInterno = g.text(fila, RenColImputacionImpuestoInterno);
-        d.Renglones.push_back(std::move(r));
-    }
-    const ui::Grid& p = FSPRPercepciones;
-    for (int fila = 1; fila <= p.maxRows(); ++fila)
-        d.Percepciones.push_back(
-            {NumeroTexto(p.value(fila, ComPercImporte)), os::Trim(p.text(fila, ComPercClave))});
+    RenglonesAsientoDeGrillas(FSPRFacturaRenglon, FSPRPercepciones, d);
     return d;
 }
 

@@ -276,24 +276,7 @@ bool MFRMComprasFacturacionRenglonPedido::GrabarAltaRenglonesVenta(std::int16_t 
         const ui::Grid& g = FSPRFacturaRenglon;
         const business::ClaveDocumento k = claveNota();
         std::vector<Value> p;
-        AgregarClaveNota(p, k);
-        p.insert(p.end(), {Value(fila), Value(g.text(fila, RenColRubro)), Value(g.text(fila, RenColRubro)),
-                           enteroCelda(g, fila, RenColArticulo), enteroCelda(g, fila, RenColUenVendedor),
-                           enteroCelda(g, fila, RenColVendedor), Value(k.UenCuenta), Value(k.CodigoCuenta),
-                           Value(k.Fecha.ddmmyyyy())});
-        for (int col : {RenColCantidad, RenColPrecio, RenColCosto, RenColCambioCosto, RenColImpuestoInterno,
-                        RenColTasaIva, RenColTasaAcrecentamiento, RenColTasaPercepcionIva})
-            p.push_back(numeroCelda(g, fila, col));
-        for (int col : {RenColPedidoTipo, RenColPedidoCodigo, RenColPedidoLetra})
-            p.push_back(Value(g.text(fila, col)));
-        for (int col : {RenColPedidoSucursal, RenColPedidoNumero, RenColPedidoRenglon})
-            p.push_back(enteroCelda(g, fila, col));
-        p.push_back(fechaCelda(g, fila, RenColFechaPedido));
-        p.push_back(ValorCorto(static_cast<int>(NumeroTexto(g.value(fila, RenColListaCosto)))));
-        p.push_back(numeroCelda(g, fila, RenColTasaCosto));
-        const documents::PlanVencimientos plan = documents::LeerPlanVencimientos(s_);
-        const std::string vence = plan.Cuotas.empty() ? std::string() : plan.Cuotas.back().Vencimiento;
-        p.push_back(Value(vence.empty() ? FPDTFecha.text() : vence));
+        AgregarRenglonVenta(s_, p, g, fila, k, FPDTFecha.text());
         p.insert(p.end(), {ValorCorto(0), ValorCorto(0), enteroCelda(g, fila, ComColTipoBien),
                            Value(LOC_Modo), Value(s_.GLO_CodigoUEN)});
         return data::GrabarLlamada(s_, paso, data::LlamadaProcedimiento("ALTA_FACTURAVENTARENGLON", 37), p);

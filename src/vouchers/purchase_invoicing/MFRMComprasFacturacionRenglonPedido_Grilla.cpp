@@ -296,20 +296,10 @@ void MFRMComprasFacturacionRenglonPedido::BorrarAplicacionesPedido(const std::st
 void MFRMComprasFacturacionRenglonPedido::ActualizarCambiosRenglones(int fila) {
     ui::Grid& g = FSPRFacturaRenglon;
     if (g.maxRows() == 0) return;
-    if (!RecalculoHabilitado) {
-        const std::int16_t pesos = contextoMonedas().monedaPesos;
-        const auto cambio = [&](const std::string& moneda) {
-            const auto m = static_cast<std::int16_t>(NumeroTexto(moneda));
-            if (m == pesos) return std::string("1");
-            if (m == monedaNota()) return os::Trim(FPDSCotizacionDolar.value());
-            return treasury::ObtenerCotizacionMoneda(s_, m, fechaNota().yyyymmdd(), "").toFixed();
-        };
-        const int desde = fila == 0 ? 1 : fila, hasta = fila == 0 ? g.maxRows() : fila;
-        for (int r = desde; r <= hasta; ++r) {
-            g.setText(r, RenColCambioPedido, cambio(g.value(r, RenColMonedaPedido)));
-            g.setText(r, RenColCambioCosto, cambio(g.value(r, RenColMonedaCosto)));
-        }
-    }
+    // The rates are written without the change events recomputing on each cell.
+    RecalculoHabilitado = false;
+    ActualizarCambiosGrilla(s_, g, fila, contextoMonedas().monedaPesos, monedaNota(),
+                            FPDSCotizacionDolar.value(), fechaNota());
     RecalculoHabilitado = true;
     CalcularTotales();
 }

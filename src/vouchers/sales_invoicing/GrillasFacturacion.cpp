@@ -1,6 +1,8 @@
 #include "vouchers/sales_invoicing/GrillasFacturacion.h"
 
 #include "documents/GrillaDocumento.h"
+#include "platform/os/Text.h"
+#include "treasury/Monedas.h"
 #include "vouchers/NotaAjuste.h"
 
 #include <cstdio>
@@ -50,6 +52,21 @@ std::string tresDecimales(double v) {
 }
 
 }  // namespace
+
+void ActualizarCambiosGrilla(data::Session& s, ui::Grid& g, int fila, std::int16_t pesos, std::int32_t moneda,
+                             const std::string& cotizacion, const db::DateTime& fecha) {
+    const auto cambio = [&](const std::string& texto) {
+        const auto m = static_cast<std::int16_t>(NumeroTexto(texto));
+        if (m == pesos) return std::string("1");
+        if (m == moneda) return os::Trim(cotizacion);
+        return treasury::ObtenerCotizacionMoneda(s, m, fecha.yyyymmdd(), "").toFixed();
+    };
+    const int desde = fila == 0 ? 1 : fila, hasta = fila == 0 ? g.maxRows() : fila;
+    for (int r = desde; r <= hasta; ++r) {
+        g.setText(r, RenColCambioPedido, cambio(g.value(r, RenColMonedaPedido)));
+        g.setText(r, RenColCambioCosto, cambio(g.value(r, RenColMonedaCosto)));
+    }
+}
 
 bool CantidadAplicacionValida(double cantidad, double pendiente) {
     if (pendiente > 0) return cantidad > 0 && cantidad <= pendiente;

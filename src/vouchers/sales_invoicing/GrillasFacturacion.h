@@ -3,6 +3,7 @@
 // columns of its four grids with their definition, and the per-row formulas of the lines grid and of
 // the perception grid. A ROUND inside a grid formula sends halves away from zero (the spreadsheet's
 // rule), not to even as the program's own rounding does.
+#include "data/Session.h"
 #include "platform/ui/Grid.h"
 #include "vouchers/order_lines/ColumnasRenglonPedido.h"
 
@@ -68,6 +69,10 @@ void DefinirGrillasFacturacion(ui::Grid& renglones, ui::Grid& aplicacion, ui::Gr
 void AcumularAplicacionesGrillas(ui::Grid& renglones, const ui::Grid& aplicacion, int colClave,
                                  int colPendiente, int colCantidad, int colClaveApl, int colPendienteApl,
                                  int colCantidadApl);
+// The order's and the costing currency's rates of line `fila` (0: every line): 1 for pesos, the
+// voucher's rate `cotizacion` for its currency `moneda`, else that currency's selling rate on `fecha`.
+void ActualizarCambiosGrilla(data::Session& s, ui::Grid& renglones, int fila, std::int16_t pesos,
+                             std::int32_t moneda, const std::string& cotizacion, const db::DateTime& fecha);
 // An application quantity fits its pending one: of the same sign and not beyond it; any quantity when
 // nothing is pending.
 bool CantidadAplicacionValida(double cantidad, double pendiente);

@@ -41,27 +41,7 @@ DatosAsientoFacturacion MFRMVentasFacturacionRenglonPedido::DatosAsientoVenta() 
     d.ImpuestosInternos = importeCampo(FPDSImpuestosInternos);
     d.Fecha = fechaNota();
     d.FechaAsiento = CabeceraAsientoFactura.ASE_FECHA.valid() ? CabeceraAsientoFactura.ASE_FECHA : d.Fecha;
-    const ui::Grid& g = FSPRFacturaRenglon;
-    for (int fila = 1; fila <= g.maxRows(); ++fila) {
-        RenglonAsientoFacturacion r;
-        r.Rubro = os::Trim(g.value(fila, RenColRubro));
-        r.Articulo = std::atoi(g.value(fila, RenColArticulo).c_str());
-        r.Cantidad = NumeroTexto(g.value(fila, RenColCantidad));
-        r.Importe = NumeroTexto(g.value(fila, RenColImporte));
-        r.Imputacion = g.text(fila, RenColImputacion);
-        r.TasaIva = NumeroTexto(g.value(fila, RenColTasaIva));
-        r.Iva = NumeroTexto(g.value(fila, RenColIva));
-        r.Acrecentamiento = NumeroTexto(g.value(fila, RenColAcrecentamiento));
-        r.ImpuestoInterno = NumeroTexto(g.value(fila, RenColImporteImpuestoInterno));
-        r.ImputacionImpuestoInterno = g.text(fila, RenColImputacionImpuestoInterno);
-        r.Costo = NumeroTexto(g.value(fila, RenColCostoMoneda));
-        r.CambioCosto = NumeroTexto(g.value(fila, RenColCambioCosto));
-        d.Renglones.push_back(std::move(r));
-    }
-    const ui::Grid& p = FSPRPercepciones;
-    for (int fila = 1; fila <= p.maxRows(); ++fila)
-        d.Percepciones.push_back(
-            {NumeroTexto(p.value(fila, PercColImporte)), os::Trim(p.text(fila, PercColClave))});
+    RenglonesAsientoDeGrillas(FSPRFacturaRenglon, FSPRPercepciones, d);
     return d;
 }
 
