@@ -75,6 +75,26 @@ void AgregarRenglonVenta(const data::Session& s, std::vector<Value>& p, const ui
     p.push_back(Value(vence.empty() ? sinPlan : vence));
 }
 
+void AgregarRenglonCompra(const data::Session& s, std::vector<Value>& p, const ui::Grid& g, int fila,
+                          const business::ClaveDocumento& k, const std::string& modo) {
+    const auto numero = [&](int col) { return Value(NumeroTexto(g.value(fila, col))); };
+    const auto entero = [&](int col) {
+        return Value(static_cast<std::int32_t>(NumeroTexto(g.value(fila, col))));
+    };
+    AgregarClaveNota(p, k);
+    p.insert(p.end(), {Value(static_cast<std::int16_t>(fila)), Value(k.UenCuenta), Value(k.CodigoCuenta),
+                       Value(k.Fecha.ddmmyyyy()), Value(g.text(fila, RenColRubro)),
+                       Value(g.text(fila, RenColRubro)), entero(RenColArticulo)});
+    for (int col : {RenColCantidad, RenColPrecio, RenColCosto, RenColTasaIva}) p.push_back(numero(col));
+    p.insert(p.end(), {ValorCorto(0), ValorCorto(0), numero(RenColTasaAcrecentamiento),
+                       numero(RenColTasaPercepcionIva)});
+    for (int col : {RenColPedidoTipo, RenColPedidoCodigo, RenColPedidoLetra})
+        p.push_back(Value(g.text(fila, col)));
+    for (int col : {RenColPedidoSucursal, RenColPedidoNumero, RenColPedidoRenglon}) p.push_back(entero(col));
+    const std::string pedido = os::Trim(g.text(fila, RenColFechaPedido));
+    p.insert(p.end(), {pedido.empty() ? Value() : Value(pedido), Value(modo), Value(s.GLO_CodigoUEN)});
+}
+
 bool GrabarAltaQRVenta(data::Session& s, const business::ClaveDocumento& k, const std::string& modo) {
     return documents::PasoGrabacion(s, "GrabarAltaQR", [&] {
         std::vector<Value> p;

@@ -21,6 +21,7 @@
 #include "platform/ui/Grid.h"
 
 #include <cstdint>
+#include <cstdlib>
 #include <string>
 #include <vector>
 
@@ -95,6 +96,25 @@ struct ReglasAsientoFacturacion {
 // its perception grid (amount in column 2, logical key in column 3) into `d`.
 void RenglonesAsientoDeGrillas(const ui::Grid& renglones, const ui::Grid& percepciones,
                                DatosAsientoFacturacion& d);
+
+// What an invoicing form's entry takes from the session and from the total fields both forms name alike
+// (FPDSTotal, FPDSPercIVa, FPDSPercIIBB, FPDSImpuestosInternos); the form adds the rest.
+template <class Formulario>
+DatosAsientoFacturacion DatosAsientoDeFormulario(const data::Session& s, const Formulario& f) {
+    const auto importe = [](const auto& campo) { return std::atof(campo.value().c_str()); };
+    DatosAsientoFacturacion d;
+    d.Afectacion = s.GLO_AfectacionComprobante;
+    d.DocContable = s.GLO_DocContable;
+    d.SubdiarioIva = s.GLO_SubdiarioIva;
+    d.Sucursal = s.GLO_UenProceso;
+    d.Total = importe(f.FPDSTotal);
+    d.PercepcionIva = importe(f.FPDSPercIVa);
+    d.PercepcionIIBB = importe(f.FPDSPercIIBB);
+    d.ImpuestosInternos = importe(f.FPDSImpuestosInternos);
+    d.DiscriminaIva = f.DiscriminaIVA;
+    RenglonesAsientoDeGrillas(f.FSPRFacturaRenglon, f.FSPRPercepciones, d);
+    return d;
+}
 
 ReglasAsientoFacturacion ReglasAsientoVenta();
 // Every purchase difference on, the VAT surcharge off.

@@ -33,25 +33,15 @@ std::int32_t codigoPostalClave(const std::string& clave) {
 }  // namespace
 
 DatosAsientoFacturacion MFRMComprasFacturacionRenglonPedido::DatosAsientoCompra() {
-    DatosAsientoFacturacion d;
-    d.Afectacion = s_.GLO_AfectacionComprobante;
-    d.DocContable = s_.GLO_DocContable;
-    d.SubdiarioIva = s_.GLO_SubdiarioIva;
-    d.Sucursal = s_.GLO_UenProceso;
-    d.Total = importeCampo(FPDSTotal);
+    DatosAsientoFacturacion d = DatosAsientoDeFormulario(s_, *this);
     d.Moneda = static_cast<std::int16_t>(monedaNota());
     d.Cotizacion = cotizacionNota();
     d.Agrupacion = agrupacionNota();
     d.FacturaInterno = FacturaInterna;
     d.UenCuenta = uenCuenta();
     d.Cuenta = cuenta();
-    d.DiscriminaIva = DiscriminaIVA;
     d.TotalIva = importeCampo(FPDSIVA);
-    d.PercepcionIva = importeCampo(FPDSPercIVa);
-    d.PercepcionIIBB = importeCampo(FPDSPercIIBB);
-    d.ImpuestosInternos = importeCampo(FPDSImpuestosInternos);
     d.Fecha = d.FechaAsiento = fechaNota();
-    RenglonesAsientoDeGrillas(FSPRFacturaRenglon, FSPRPercepciones, d);
     return d;
 }
 

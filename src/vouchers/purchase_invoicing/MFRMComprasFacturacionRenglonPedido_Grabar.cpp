@@ -32,15 +32,6 @@ using db::Value;
 
 constexpr const char* kAtencion = "Atención";
 
-Value fechaCelda(const ui::Grid& g, int fila, int col) {
-    const std::string t = os::Trim(g.text(fila, col));
-    return t.empty() ? Value() : Value(t);
-}
-
-Value numeroCelda(const ui::Grid& g, int fila, int col) {
-    return Value(NumeroTexto(g.value(fila, col)));
-}
-
 Value enteroCelda(const ui::Grid& g, int fila, int col) {
     return Value(static_cast<std::int32_t>(NumeroTexto(g.value(fila, col))));
 }
@@ -253,19 +244,7 @@ bool MFRMComprasFacturacionRenglonPedido::GrabarAltaRenglones(std::int16_t fila)
         const ui::Grid& g = FSPRFacturaRenglon;
         const business::ClaveDocumento k = claveNota();
         std::vector<Value> p;
-        AgregarClaveNota(p, k);
-        p.insert(p.end(), {Value(fila), Value(k.UenCuenta), Value(k.CodigoCuenta), Value(k.Fecha.ddmmyyyy()),
-                           Value(g.text(fila, RenColRubro)), Value(g.text(fila, RenColRubro)),
-                           enteroCelda(g, fila, RenColArticulo)});
-        for (int col : {RenColCantidad, RenColPrecio, RenColCosto, RenColTasaIva})
-            p.push_back(numeroCelda(g, fila, col));
-        p.insert(p.end(), {ValorCorto(0), ValorCorto(0), numeroCelda(g, fila, RenColTasaAcrecentamiento),
-                           numeroCelda(g, fila, RenColTasaPercepcionIva)});
-        for (int col : {RenColPedidoTipo, RenColPedidoCodigo, RenColPedidoLetra})
-            p.push_back(Value(g.text(fila, col)));
-        for (int col : {RenColPedidoSucursal, RenColPedidoNumero, RenColPedidoRenglon})
-            p.push_back(enteroCelda(g, fila, col));
-        p.insert(p.end(), {fechaCelda(g, fila, RenColFechaPedido), Value(LOC_Modo), Value(s_.GLO_CodigoUEN)});
+        AgregarRenglonCompra(s_, p, g, fila, k, LOC_Modo);
         return data::GrabarLlamada(s_, paso, data::LlamadaProcedimiento("ALTA_FACTURACOMPRARENGLON", 29), p);
     });
 }

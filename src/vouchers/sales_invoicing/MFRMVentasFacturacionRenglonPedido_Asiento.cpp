@@ -18,12 +18,7 @@
 namespace vouchers {
 
 DatosAsientoFacturacion MFRMVentasFacturacionRenglonPedido::DatosAsientoVenta() {
-    DatosAsientoFacturacion d;
-    d.Afectacion = s_.GLO_AfectacionComprobante;
-    d.DocContable = s_.GLO_DocContable;
-    d.SubdiarioIva = s_.GLO_SubdiarioIva;
-    d.Sucursal = s_.GLO_UenProceso;
-    d.Total = importeCampo(FPDSTotal);
+    DatosAsientoFacturacion d = DatosAsientoDeFormulario(s_, *this);
     d.Moneda = static_cast<std::int16_t>(monedaNota());
     d.Cotizacion = cotizacionNota();
     d.Agrupacion = agrupacionNota();
@@ -33,15 +28,10 @@ DatosAsientoFacturacion MFRMVentasFacturacionRenglonPedido::DatosAsientoVenta() 
     d.Cuenta = cuenta();
     d.ComprobanteCanje = ComprobanteCanje;
     d.CodigoTasaIVA = CodigoTasaIVA;
-    d.DiscriminaIva = DiscriminaIVA;
     d.TotalIva = TotalIva;
     d.TotalAcrecentamiento = TotalAcrecIva;
-    d.PercepcionIva = importeCampo(FPDSPercIVa);
-    d.PercepcionIIBB = importeCampo(FPDSPercIIBB);
-    d.ImpuestosInternos = importeCampo(FPDSImpuestosInternos);
     d.Fecha = fechaNota();
     d.FechaAsiento = CabeceraAsientoFactura.ASE_FECHA.valid() ? CabeceraAsientoFactura.ASE_FECHA : d.Fecha;
-    RenglonesAsientoDeGrillas(FSPRFacturaRenglon, FSPRPercepciones, d);
     return d;
 }
 

@@ -242,16 +242,7 @@ bool MFRMVentasFacturacionRenglonPedido::GrabarAltaRenglonesCompra(std::int16_t&
         const ui::Grid& g = FSPRFacturaRenglon;
         const business::ClaveDocumento k = claveNota();
         std::vector<Value> p;
-        AgregarClaveNota(p, k);
-        p.insert(p.end(), {Value(fila), Value(k.UenCuenta), Value(k.CodigoCuenta), Value(k.Fecha.ddmmyyyy()),
-                           Value(g.text(fila, RenColRubro)), Value(g.text(fila, RenColRubro)),
-                           Value(static_cast<std::int32_t>(NumeroTexto(g.value(fila, RenColArticulo))))});
-        for (int col : {RenColCantidad, RenColPrecio, RenColCosto, RenColTasaIva})
-            p.push_back(numeroCelda(g, fila, col));
-        p.insert(p.end(), {ValorCorto(0), ValorCorto(0), numeroCelda(g, fila, RenColTasaAcrecentamiento),
-                           numeroCelda(g, fila, RenColTasaPercepcionIva)});
-        agregarPedidoRenglon(p, fila);
-        p.insert(p.end(), {fechaCelda(g, fila, RenColFechaPedido), Value(LOC_Modo), Value(s_.GLO_CodigoUEN)});
+        AgregarRenglonCompra(s_, p, g, fila, k, LOC_Modo);
         return data::GrabarLlamada(s_, paso, data::LlamadaProcedimiento("ALTA_FACTURACOMPRARENGLON", 29), p);
     });
 }
