@@ -1,4 +1,4 @@
-// The demo's purchase voucher of the order lines: the seed supplier Semillería del Sur S.A. (1-1060,
+// The demo's purchase voucher of the order lines: the seed supplier Semillería del Sur S.A. (1-950,
 // registered for VAT, without perception regimes), his purchase order NP X-1-000201 of 500 kg of wheat
 // seed at 12.50 not invoiced yet, the code "CA" "FCPED" (a supplier's invoice A kept on the supplier's
 // book at branch 0) with its accounting document of the purchase book, the seed's purchase account
@@ -23,13 +23,13 @@ void poblarFacturacionCompra(db::Connection& c) {
              "INSERT INTO MAESTROCUENTAS (MAE_CODIGOUEN, MAE_CODIGO, MAE_RAZONSOCIAL, MAE_DNICUIT, "
              "MAE_CODIGOIDENTIFICACION, MAE_SITUACIONIVA, MAE_CALLE, MAE_NUMERO, MAE_BLOQUE, MAE_PISO, "
              "MAE_DEPTO, MAE_CODIGOPOSTAL, MAE_PROVINCIA, MAE_CODIGOPERCIIBB3895, MAE_CODIGOPERCIVA3337, "
-             "TRA_OPERACION, TRA_SUCURSAL) VALUES (1, 1060, 'Semillería del Sur S.A.', '30711223344', 80, 0, "
+             "TRA_OPERACION, TRA_SUCURSAL) VALUES (1, 950, 'Semillería del Sur S.A.', '30711223343', 80, 0, "
              "'Av. Pellegrini', 2210, '', '', '', 2600, 21, 0, 0, 'A', ?)",
              {db::Value(kUenCentral)});
     insertar(
         c,
         "INSERT INTO AGRUPACIONESCUENTA (ACU_CODIGOUEN, ACU_CODIGOMAE, ACU_CODIGOAGP, ACU_DESHABILITADO, "
-        "TRA_OPERACION, TRA_SUCURSAL) VALUES (1, 1060, 1, 0, 'A', ?)",
+        "TRA_OPERACION, TRA_SUCURSAL) VALUES (1, 950, 1, 0, 'A', ?)",
         {db::Value(kUenCentral)});
     insertar(c,
              "INSERT INTO ARTICULOS (ART_RUBRO, ART_SUBRUBRO, ART_ARTICULO, ART_DESCRIPCION, "
@@ -57,15 +57,15 @@ void poblarFacturacionCompra(db::Connection& c) {
     insertar(c,
              "INSERT INTO PEDIDOSCABEZA (CPE_TIPOCOMPROBANTE, CPE_CODIGOCOMPROBANTE, CPE_LETRACOMPROBANTE, "
              "CPE_SUCURSALCOMPROBANTE, CPE_NUMEROCOMPROBANTE, CPE_FECHA, CPE_CODIGOUENCTA, CPE_CODIGOMAE, "
-             "CPE_RAZONSOCIAL, CPE_OBSERVACION, CPE_COMERCIALIZACION) VALUES ('PE', 'NP', 'X', 1, 201, ?, 1, "
-             "1060, 'Semillería del Sur S.A.', 'Entregar en planta', 'COM')",
+             "CPE_RAZONSOCIAL, CPE_OBSERVACION) VALUES ('PE', 'NP', 'X', 1, 201, ?, 1, "
+             "950, 'Semillería del Sur S.A.', 'Entregar en planta')",
              {fecha});
     insertar(
         c,
         "INSERT INTO PEDIDOSRENGLON (RPE_TIPOCOMPROBANTE, RPE_CODIGOCOMPROBANTE, RPE_LETRACOMPROBANTE, "
         "RPE_SUCURSALCOMPROBANTE, RPE_NUMEROCOMPROBANTE, RPE_RENGLON, RPE_CODIGOUENCTA, RPE_CODIGOMAE, "
         "RPE_FECHA, RPE_RUBRO, RPE_SUBRUBRO, RPE_ARTICULO, RPE_CANTIDADPEDIDA, RPE_PRECIOARTICULO, "
-        "RPE_MONEDA, RPE_COMERCIALIZACION, TRA_OPERACION) VALUES ('PE', 'NP', 'X', 1, 201, 1, 1, 1060, ?, "
+        "RPE_MONEDA, RPE_COMERCIALIZACION, TRA_OPERACION) VALUES ('PE', 'NP', 'X', 1, 201, 1, 1, 950, ?, "
         "'IN', 'IN', 1, 500, 12.5, 1, 'COM', 'A')",
         {fecha});
     insertar(c,

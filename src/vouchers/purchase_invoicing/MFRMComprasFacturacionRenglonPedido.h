@@ -160,6 +160,9 @@ class MFRMComprasFacturacionRenglonPedido : public forms::Formulario,
     // True when a line is wrong (its message shown).
     bool ValidarRenglonesFactura();
     void FSPRFacturaRenglon_KeyDown(int& tecla);
+    // A billing concept chosen in the concept lookup as one more line (F9, right click).
+    void Agrega_Concepto_Facturacion();
+    bool InicializoConceptoFacturacion(const std::string& rubro, std::int32_t articulo, int fila);
     void FSPRFacturaAplicacion_LeaveCell(int col, int fila, int nuevaCol, int nuevaFila, bool& cancel);
     void FSPRFacturaAplicacion_KeyDown(int& tecla);
 
@@ -215,6 +218,9 @@ class MFRMComprasFacturacionRenglonPedido : public forms::Formulario,
     bool leerCuentaProveedor();
     bool celdaArticulo(int fila);
     void celdaPrecio(int fila);
+    void celdaFormulas(int fila);
+    bool tasasIva(int fila, std::int16_t tasa, bool acrecentamiento);
+    bool impuestoInterno(int fila, const db::RecordSet& articulo, const char* columna);
     bool imputacionArticulo(int fila, const db::RecordSet& articulo);
     db::RecordSet leerArticulo(const std::string& rubro, std::int32_t articulo);
     DocumentoVinculos documentoVinculos() const;

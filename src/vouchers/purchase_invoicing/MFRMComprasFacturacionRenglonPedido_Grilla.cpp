@@ -5,6 +5,7 @@
 #include "business/CuentaContable.h"
 #include "business/ValidadoresCodigo.h"
 #include "data/FuncionesAPIs.h"
+#include "forms/Aperturas.h"
 #include "forms/Libreria.h"
 #include "platform/os/Text.h"
 #include "treasury/Monedas.h"
@@ -61,6 +62,7 @@ void MFRMComprasFacturacionRenglonPedido::conectarGrillas() {
         ControlCeldaActivo = true;
     };
     g.onKeyDown = [this](int& tecla, int) { FSPRFacturaRenglon_KeyDown(tecla); };
+    g.onRightClick = [this](int, int, int, int, int) { Agrega_Concepto_Facturacion(); };
     g.onValidate = [this](bool& cancel) {
         if (!saliendo() && ValidarRenglonesFactura()) cancel = true;
     };
@@ -217,16 +219,33 @@ bool MFRMComprasFacturacionRenglonPedido::celdaArticulo(int fila) {
     g.setText(fila, RenColTasaIva, "0");
     g.setText(fila, RenColTasaAcrecentamiento, "0");
     const auto tasa = static_cast<std::int16_t>(art["ART_TASAIVA"].toInt32Or(0));
-    if (!FacturaInterna && tasa > 0) {
-        db::RecordSet iva;
-        if (!business::ValidarImpuesto(s_, 1, tasa, "L", LOC_Modo, iva) || iva.eof()) {
-            mensaje("Código Impuesto IVA Inexistente en Tabla");
-            return false;
-        }
-        g.setText(fila, RenColTasaIva, texto(iva["ITO_PORCENTAJE"]));
-        if (!RsCuenta.eof() && RsCuenta["MAE_SITUACIONIVA"].toInt32Or(-1) == 0)
-            g.setText(fila, RenColTasaPercepcionIva, DosDecimales(TasaPercepcionIVA));
+    if (!FacturaInterna && tasa > 0 && !tasasIva(fila, tasa, false)) return false;
+    return impuestoInterno(fila, art, s_.GLO_SubdiarioIva == "V" ? "AIM_IMPUTACION" : "AIM_IMPUTACIONCOMPRA");
+}
+
+// The line's VAT rate of the article's rate code (with the increase rate of the supplier's situations 1
+// and 5 when `acrecentamiento`) and the supplier's VAT perception rate for situation 0; False after the
+// message when the code is not in the tax table.
+bool MFRMComprasFacturacionRenglonPedido::tasasIva(int fila, std::int16_t tasa, bool acrecentamiento) {
+    ui::Grid& g = FSPRFacturaRenglon;
+    db::RecordSet iva;
+    if (!business::ValidarImpuesto(s_, 1, tasa, "L", LOC_Modo, iva) || iva.eof()) {
+        mensaje("Código Impuesto IVA Inexistente en Tabla");
+        return false;
     }
+    g.setText(fila, RenColTasaIva, texto(iva["ITO_PORCENTAJE"]));
+    const std::int32_t situacion = RsCuenta.eof() ? -1 : RsCuenta["MAE_SITUACIONIVA"].toInt32Or(-1);
+    if (acrecentamiento && (situacion == 1 || situacion == 5))
+        g.setText(fila, RenColTasaAcrecentamiento, texto(iva["ITO_TASAADICIONAL"]));
+    if (situacion == 0) g.setText(fila, RenColTasaPercepcionIva, DosDecimales(TasaPercepcionIVA));
+    return true;
+}
+
+// The article's internal tax per unit and its account (`columna` of ARTICULOSIMPUESTOS); False after the
+// message when the account is missing.
+bool MFRMComprasFacturacionRenglonPedido::impuestoInterno(int fila, const db::RecordSet& art,
+                                                          const char* columna) {
+    ui::Grid& g = FSPRFacturaRenglon;
     g.setText(fila, RenColImpuestoInterno, "0");
     db::RecordSet imp;
     s_.GLO_SQLADO.GetRS(
@@ -236,8 +255,7 @@ bool MFRMComprasFacturacionRenglonPedido::celdaArticulo(int fila) {
         {art["ART_RUBRO"], art["ART_RUBRO"], art["ART_ARTICULO"]});
     if (imp.eof()) return true;
     g.setText(fila, RenColImpuestoInterno, texto(imp["AIM_VALOR"]));
-    const std::string cuenta =
-        texto(imp[s_.GLO_SubdiarioIva == "V" ? "AIM_IMPUTACION" : "AIM_IMPUTACIONCOMPRA"]);
+    const std::string cuenta = texto(imp[columna]);
     if (cuenta.empty()) {
         g.setText(fila, RenColImputacionImpuestoInterno, "0");
         mensaje("Imputación Pendiente de Cargar en Tabla Impuestos de Articulos: " +
@@ -250,22 +268,100 @@ bool MFRMComprasFacturacionRenglonPedido::celdaArticulo(int fila) {
     return true;
 }
 
+void MFRMComprasFacturacionRenglonPedido::Agrega_Concepto_Facturacion() {
+    ui::Grid& g = FSPRFacturaRenglon;
+    if (g.maxRows() >= s_.GLO_CantidadRenglones) {
+        mensaje("Se ha completado la capacidad de renglones del Comprobante");
+        return;
+    }
+    g.setMaxRows(g.maxRows() + 1);
+    const int fila = g.maxRows();
+    s_.GLO_Modo = "S";
+    s_.GLO_RubroElegido.clear();
+    s_.GLO_ArticuloElegido = 0;
+    forms::Apertura a{s_, "MFRMGrillaConceptoFacturacion"};
+    a.llamador = this;
+    a.propiedades = {{"PrimeraActivacion", db::Value(true)},
+                     {"compraventa", db::Value("C")},
+                     {"FacturacionExplotacion", db::Value("C")}};
+    const bool abierta = forms::AbrirFormularioOAvisar(a);
+    s_.GLO_Modo = LOC_Modo;
+    const bool listo =
+        abierta && forms::ConManejoError(host(), false, [&] {
+            return InicializoConceptoFacturacion(s_.GLO_RubroElegido, s_.GLO_ArticuloElegido, fila);
+        });
+    if (!listo) {
+        g.deleteRow(fila);
+        g.setMaxRows(g.maxRows() - 1);
+    }
+    if (g.maxRows() == 0) return;
+    g.setActiveCell(g.maxRows(), RenColCantidad);
+    ActualizarCambiosRenglones(g.maxRows());
+}
+
+bool MFRMComprasFacturacionRenglonPedido::InicializoConceptoFacturacion(const std::string& rubro,
+                                                                        std::int32_t articulo, int fila) {
+    ui::Grid& g = FSPRFacturaRenglon;
+    g.setLock(ui::Block::cell(fila, RenColCantidad), false);
+    for (const auto& [col, valor] : {std::pair{RenColPedidoTipo, "XX"}, std::pair{RenColPedidoCodigo, "XX"},
+                                     std::pair{RenColPedidoLetra, "X"}})
+        g.setText(fila, col, valor);
+    for (int col : {RenColPedidoSucursal, RenColPedidoNumero, RenColPedidoRenglon, RenColPendiente,
+                    RenColCostoMoneda, RenColListaCosto, RenColTasaCosto, RenColUenVendedor, RenColVendedor})
+        g.setText(fila, col, "0");
+    g.setText(fila, RenColFechaPedido, FPDTFecha.text());
+    g.setText(fila, RenColRubro, rubro);
+    g.setText(fila, RenColArticulo, std::to_string(articulo));
+    LOC_RsArticulo = leerArticulo(rubro, articulo);
+    const db::RecordSet& art = LOC_RsArticulo;
+    if (art.eof()) {
+        mensaje("Articulo Inexistente");
+        return false;
+    }
+    g.setText(fila, ComColTipoBien, texto(art["ART_BIENDECAMBIO"]));
+    g.setText(fila, RenColDescripcion, texto(art["ART_DESCRIPCION"]));
+    if (!imputacionArticulo(fila, art)) return false;
+    g.setText(fila, RenColTasaIva, "0");
+    g.setText(fila, RenColTasaAcrecentamiento, "0");
+    const auto tasa = static_cast<std::int16_t>(art["ART_TASAIVA"].toInt32Or(0));
+    const std::int32_t situacion = RsCuenta.eof() ? -1 : RsCuenta["MAE_SITUACIONIVA"].toInt32Or(-1);
+    if (situacion != 3 && tasa > 0 && !tasasIva(fila, tasa, true)) return false;
+    g.setText(fila, RenColCantidad, "1");
+    double precio = art["ART_PRECIOCOMPRA"].toDoubleOr(0);
+    if (!DiscriminaIVA && tasa > 0) precio *= 1 + celda(g, fila, RenColTasaIva) / 100;
+    g.setText(fila, RenColPrecioPedido, CuatroDecimales(precio));
+    // A barter purchase posts its internal tax to the purchase account when the installation says so.
+    const bool canje =
+        s_.GLO_ImputaCanjeCompra == "S" &&
+        (s_.GLO_CodigoComprobante == "FK" || s_.GLO_ClaseMovimiento == 117 || s_.GLO_ClaseMovimiento == 119);
+    if (!impuestoInterno(fila, art, canje ? "AIM_IMPUTACIONCOMPRA" : "AIM_IMPUTACION")) return false;
+    g.setText(fila, RenColMonedaPedido, texto(art["ART_MONEDA"]));
+    celdaFormulas(fila);
+    return true;
+}
+
 // The order price, with the VAT and its increase inside for a supplier that does not itemise VAT.
 void MFRMComprasFacturacionRenglonPedido::celdaPrecio(int fila) {
     ui::Grid& g = FSPRFacturaRenglon;
     g.setText(fila, RenColCantidad, "0");
-    g.setFormula(fila, RenColPrecio, FormulaPrecio);
-    g.setFormula(fila, RenColImporte, FormulaImporte);
-    if (DiscriminaIVA) g.setFormula(fila, RenColIva, "ROUND(I#*R#/100,2)");
-    g.setFormula(fila, RenColPercepcionIva, FormulaPercepcionIva);
-    g.setFormula(fila, RenColImporteImpuestoInterno, FormulaImpuestoInterno);
-    g.setFormula(fila, RenColCosto, FormulaCosto);
+    celdaFormulas(fila);
     if (DiscriminaIVA || LOC_RsArticulo.eof() || LOC_RsArticulo["ART_TASAIVA"].toInt32Or(0) <= 0) return;
     const double tasa = celda(g, fila, RenColTasaIva),
                  acrecentamiento = celda(g, fila, RenColTasaAcrecentamiento);
     const double precio = celda(g, fila, RenColPrecioPedido);
     g.setText(fila, RenColPrecioPedido,
               CuatroDecimales(precio * (1 + tasa / 100) * (1 + tasa / 100 * acrecentamiento / 100)));
+}
+
+// The line's cell formulas, by the supplier's VAT rule.
+void MFRMComprasFacturacionRenglonPedido::celdaFormulas(int fila) {
+    ui::Grid& g = FSPRFacturaRenglon;
+    g.setFormula(fila, RenColPrecio, FormulaPrecio);
+    g.setFormula(fila, RenColImporte, FormulaImporte);
+    if (DiscriminaIVA) g.setFormula(fila, RenColIva, "ROUND(I#*R#/100,2)");
+    g.setFormula(fila, RenColPercepcionIva, FormulaPercepcionIva);
+    g.setFormula(fila, RenColImporteImpuestoInterno, FormulaImpuestoInterno);
+    g.setFormula(fila, RenColCosto, FormulaCosto);
 }
 
 void MFRMComprasFacturacionRenglonPedido::InicializarFormulas() {
@@ -376,6 +472,9 @@ void MFRMComprasFacturacionRenglonPedido::FSPRFacturaRenglon_KeyDown(int& tecla)
             BorrarAplicacionesPedido(pedido);
         }
         CalcularTotales();
+    } else if (tecla == ui::keys::F9) {
+        tecla = 0;
+        Agrega_Concepto_Facturacion();
     } else if (tecla == ui::keys::F12) {
         tecla = 0;
         if (ValidarRenglonesFactura()) return;

@@ -301,7 +301,7 @@ const Caso kCasos[] = {
          e.s.GLO_CodigoComprobante = "FCPED";
          e.s.GLO_LetraComprobante = "A";
          e.s.GLO_UenCuentaComprobante = 1;
-         e.s.GLO_CodigoCuentaComprobante = 1060;
+         e.s.GLO_CodigoCuentaComprobante = 950;
          auto f = std::make_unique<CompraDesdeSeleccion>(e);
          f->PrimeraActivacion = true;
          return f;

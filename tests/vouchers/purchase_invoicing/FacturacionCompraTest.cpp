@@ -2,6 +2,7 @@
 // order lines, the supplier's VAT treatment in the prices and totals, the grids' checks and keys, the
 // CAI's expiry, the duplicate check of the supplier's number, and an electronic book refused.
 #include "forms/Aperturas.h"
+#include "tests/support/Aperturas.h"
 #include "tests/vouchers/purchase_invoicing/FacturacionCompra.h"
 
 namespace {
@@ -166,6 +167,41 @@ TEST_P(FacturacionCompra, AnElectronicBookClosesTheForm) {
     forms::AbrirFormularioOAvisar(a);
     EXPECT_FALSE(mostrado);
     EXPECT_FALSE(s().GLO_Respuesta.toBoolOr(true));
+}
+
+// A billing concept: F9 at the voucher's line capacity only says so; a concept chosen in the lookup is a
+// line of quantity 1 at the article's purchase price, VAT included for a supplier that does not itemise
+// it; the lookup closed without a choice leaves no line after "Articulo Inexistente".
+TEST_P(FacturacionCompra, TheBillingConcepts) {
+    admin->execute("UPDATE ARTICULOS SET ART_PRECIOCOMPRA = 80, ART_MONEDA = 1");
+    seleccion_.marcar(1, "4");
+    f_ = nuevo(false);
+    lineas();
+    ui::Grid& g = f().FSPRFacturaRenglon;
+    s().GLO_CantidadRenglones = 1;
+    host_.expectMessage("Se ha completado la capacidad de renglones del Comprobante", ui::MsgResult::OK);
+    int tecla = ui::keys::F9;
+    f().FSPRFacturaRenglon_KeyDown(tecla);
+    EXPECT_EQ(g.maxRows(), 1);
+    s().GLO_CantidadRenglones = 20;
+    bool elige = true;
+    prueba::AperturaSustituta ayuda("MFRMGrillaConceptoFacturacion", [&](forms::Apertura& a) {
+        EXPECT_EQ(a.propiedad("compraventa").toText(), "C");
+        EXPECT_EQ(a.propiedad("FacturacionExplotacion").toText(), "C");
+        if (!elige) return;
+        s().GLO_RubroElegido = "01";
+        s().GLO_ArticuloElegido = 15;
+    });
+    f().Agrega_Concepto_Facturacion();
+    ASSERT_EQ(g.maxRows(), 2);
+    EXPECT_EQ(numero(g, 2, RenColCantidad), 1);
+    EXPECT_EQ(numero(g, 2, RenColPrecioPedido), 96.8);
+    EXPECT_EQ(g.value(2, RenColPedidoTipo), "XX");
+    EXPECT_EQ(g.text(2, RenColImputacion), "5.01.01.01.01");
+    elige = false;
+    host_.expectMessage("Articulo Inexistente", ui::MsgResult::OK);
+    f().Agrega_Concepto_Facturacion();
+    EXPECT_EQ(g.maxRows(), 2);
 }
 
 }  // namespace
