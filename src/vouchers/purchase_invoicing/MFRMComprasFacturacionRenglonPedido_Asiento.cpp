@@ -93,7 +93,7 @@ bool MFRMComprasFacturacionRenglonPedido::GrabarRetencionesMensuales() {
         if ((clave == "B3895" || clave == "D3895") &&
             data::CampoSiHay(&s_.GLO_EmpresaIE, "EMP_PIBRIMPINT").toInt32Or(0) == 1)
             base += importeCampo(FPDSImpuestosInternos);
-        const auto fila = [&](double importe, const db::RecordSet& postal) {
+        const auto fila = [&](double importe, const db::RecordSet& postal, const Value& codigoPostal) {
             documents::RetencionMensual r = documents::RetencionMensualComprobante(s_, k);
             r.ANIOMES = Value(enPeriodo.yyyymmdd().substr(0, 6));
             r.CODCOMRETENCION = Value(clave);
@@ -111,20 +111,23 @@ bool MFRMComprasFacturacionRenglonPedido::GrabarRetencionesMensuales() {
             r.CUITCERTIFICADO = ColumnaNota(RsCuenta, "MAE_DNICUIT");
             r.LEYENDA = Value("");
             r.FECHAVENCIMIENTO = Value((iibb ? plan.PrimerVencimiento(k.Fecha) : enPeriodo).ddmmyyyy());
-            r.CODIGOPOSTAL = ColumnaNota(postal, "CPT_CODIGO");
+            r.CODIGOPOSTAL = codigoPostal;
             r.REFERENCIA = Value(plan.Descripcion);
             return documents::GrabarRetencionMensual(s_, r);
         };
         const ui::Grid& p = FSPRPercepciones;
         if (!((clave == "C3895" || clave == "E3895") && p.maxRows() > 1))
-            return fila(importeCampo(iibb ? FPDSPercIIBB : FPDSPercIVa), RsCodigoPostal);
+            return fila(importeCampo(iibb ? FPDSPercIIBB : FPDSPercIVa), RsCodigoPostal,
+                        ColumnaNota(RsCodigoPostal, "CPT_CODIGO"));
         for (int i = 1; i <= p.maxRows(); ++i) {
             const double importe = NumeroTexto(p.value(i, ComPercImporte));
             if (importe <= 0) continue;
+            // The jurisdiction's postal code is the key's, whether or not the table describes it.
+            const Value codigo(codigoPostalClave(p.text(i, ComPercClave)));
             db::RecordSet postal;
             s_.GLO_SQLADO.GetRS(postal, s_.GLO_ConexionADO, "SELECT * FROM CODIGOPOSTAL WHERE CPT_CODIGO = ?",
-                                {Value(codigoPostalClave(p.text(i, ComPercClave)))});
-            if (!fila(importe, postal)) return false;
+                                {codigo});
+            if (!fila(importe, postal, codigo)) return false;
         }
         return true;
     });

@@ -9,6 +9,7 @@
 #include "forms/Libreria.h"
 #include "platform/os/Text.h"
 #include "treasury/Monedas.h"
+#include "vouchers/ImputacionesAjuste.h"
 #include "vouchers/PercepcionesIIBB.h"
 #include "vouchers/purchase_invoicing/MFRMComprasFacturacionRenglonPedido.h"
 #include "vouchers/sales_invoicing/GrillasFacturacion.h"
@@ -58,6 +59,14 @@ void MFRMComprasFacturacionRenglonPedido::conectarGrillas() {
         } else if ((col == RenColPrecio || col == RenColImporte) && celda(r, fila, col) == 0) {
             mensaje("Se debe Ingresar un Valor");
             cancel = true;
+        } else if (col == RenColImputacion) {
+            // The account typed: coded, looked up (the chart's lookup when missing) and refused for the
+            // bank, cash, current-account, tax, automatic and rejected-cheque classes.
+            cancel = forms::ConManejoError(host(), true, [&] {
+                return ValidarCuentaImputacion(s_, *this, FSPRFacturaRenglon, fila,
+                                               r.text(fila, RenColImputacion), s_.GLO_CodigoComprobante,
+                                               RenColImputacion, 0);
+            });
         }
         ControlCeldaActivo = true;
     };
