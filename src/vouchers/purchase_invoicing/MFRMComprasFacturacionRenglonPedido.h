@@ -219,6 +219,7 @@ class MFRMComprasFacturacionRenglonPedido : public forms::Formulario,
     bool celdaArticulo(int fila);
     void celdaPrecio(int fila);
     void celdaFormulas(int fila);
+    void celdaCosto(int fila, bool celdaLista);
     bool tasasIva(int fila, std::int16_t tasa, bool acrecentamiento);
     bool impuestoInterno(int fila, const db::RecordSet& articulo, const char* columna);
     bool imputacionArticulo(int fila, const db::RecordSet& articulo);

@@ -5,6 +5,7 @@
 #include "business/CuentaContable.h"
 #include "business/ValidadoresCodigo.h"
 #include "data/FuncionesAPIs.h"
+#include "documents/GrabacionComprobante.h"
 #include "forms/Aperturas.h"
 #include "forms/Libreria.h"
 #include "platform/os/Text.h"
@@ -184,6 +185,10 @@ bool MFRMComprasFacturacionRenglonPedido::InicializarCeldaGrilla() {
         case RenColPrecioPedido:
             celdaPrecio(g.activeRow());
             return true;
+        case RenColCostoMoneda:
+        case RenColListaCosto:
+            celdaCosto(g.activeRow(), g.activeCol() == RenColListaCosto);
+            return true;
         default:
             return true;
     }
@@ -347,6 +352,27 @@ bool MFRMComprasFacturacionRenglonPedido::InicializoConceptoFacturacion(const st
     g.setText(fila, RenColMonedaPedido, texto(art["ART_MONEDA"]));
     celdaFormulas(fila);
     return true;
+}
+
+// The cost of a sales order's line recorded as a purchase ("LQCOV", "NCCOV"): an article costed by list
+// whose cost (or list) came empty takes the list in force; none only warns.
+void MFRMComprasFacturacionRenglonPedido::celdaCosto(int fila, bool celdaLista) {
+    const std::string& emitir = s_.GLO_CodigoComprobanteEmitir;
+    const db::RecordSet& art = LOC_RsArticulo;
+    if ((emitir != "LQCOV" && emitir != "NCCOV") || art.eof()) return;
+    ui::Grid& g = FSPRFacturaRenglon;
+    if (!celdaLista) g.setText(fila, RenColMonedaCosto, texto(art["ART_MONEDA"]));
+    if (celda(g, fila, celdaLista ? RenColListaCosto : RenColCostoMoneda) != 0 ||
+        art["ART_LISTACOSTO"].toInt32Or(0) == 0)
+        return;
+    const std::string rubro = os::Trim(g.text(fila, RenColRubro));
+    const auto articulo = static_cast<std::int32_t>(celda(g, fila, RenColArticulo));
+    if (LeerCostoLista(s_, g, fila, rubro, rubro, articulo,
+                       static_cast<std::int16_t>(art["ART_MONEDA"].toInt32Or(0)), true))
+        return;
+    std::string r = rubro;
+    r.resize(2, ' ');
+    mensaje(" Articulo no presente en Lista de Costo: " + r + "-" + documents::ConCeros(articulo, 6));
 }
 
 // The order price, with the VAT and its increase inside for a supplier that does not itemise VAT.

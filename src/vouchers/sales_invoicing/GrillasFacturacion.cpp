@@ -68,6 +68,26 @@ void ActualizarCambiosGrilla(data::Session& s, ui::Grid& g, int fila, std::int16
     }
 }
 
+bool LeerCostoLista(data::Session& s, ui::Grid& g, int fila, const std::string& rubro,
+                    const std::string& subrubro, std::int32_t articulo, std::int16_t moneda, bool vigente) {
+    const db::Value hoy(s.GLO_FechaResto.dateOnly());
+    db::RecordSet rs;
+    s.GLO_SQLADO.GetRS(
+        rs, s.GLO_ConexionADO,
+        std::string("SELECT R.LIR_PRECIOCOSTO, R.LIR_TASAINTERES, R.LIR_NUMEROLISTA FROM LCOSTORENGLON R "
+                    "WHERE R.LIR_NUMEROLISTA = (SELECT MAX(C.LIS_NUMEROLISTA) FROM LCOSTOCABEZA C "
+                    "WHERE C.LIS_FECHAINICIAL <= ? AND C.LIS_FECHAFINAL ") +
+            (vigente ? ">=" : "<=") +
+            " ?) AND R.LIR_RUBRO = ? AND R.LIR_SUBRUBRO = ? AND R.LIR_CODIGOARTICULO = ?",
+        {hoy, hoy, db::Value(rubro), db::Value(subrubro), db::Value(articulo)});
+    if (rs.eof()) return false;
+    g.setText(fila, RenColCostoMoneda, rs["LIR_PRECIOCOSTO"].toText());
+    g.setText(fila, RenColMonedaCosto, std::to_string(moneda));
+    g.setText(fila, RenColTasaCosto, rs["LIR_TASAINTERES"].isNull() ? "0" : rs["LIR_TASAINTERES"].toText());
+    g.setText(fila, RenColListaCosto, rs["LIR_NUMEROLISTA"].toText());
+    return true;
+}
+
 bool CantidadAplicacionValida(double cantidad, double pendiente) {
     if (pendiente > 0) return cantidad > 0 && cantidad <= pendiente;
     if (pendiente < 0) return cantidad < 0 && cantidad >= pendiente;

@@ -73,6 +73,12 @@ void AcumularAplicacionesGrillas(ui::Grid& renglones, const ui::Grid& aplicacion
 // voucher's rate `cotizacion` for its currency `moneda`, else that currency's selling rate on `fecha`.
 void ActualizarCambiosGrilla(data::Session& s, ui::Grid& renglones, int fila, std::int16_t pesos,
                              std::int32_t moneda, const std::string& cotizacion, const db::DateTime& fecha);
+// The cost of line `fila`'s article in the newest cost list of the session's day into its cost, costing
+// currency (`moneda`), interest rate and list columns; False when no list has the article. The sales
+// voucher takes the newest list begun and ended by then; the purchase voucher (`vigente`) the newest one
+// in force that day.
+bool LeerCostoLista(data::Session& s, ui::Grid& renglones, int fila, const std::string& rubro,
+                    const std::string& subrubro, std::int32_t articulo, std::int16_t moneda, bool vigente);
 // An application quantity fits its pending one: of the same sign and not beyond it; any quantity when
 // nothing is pending.
 bool CantidadAplicacionValida(double cantidad, double pendiente);

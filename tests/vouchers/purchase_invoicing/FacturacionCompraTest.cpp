@@ -5,6 +5,8 @@
 #include "tests/support/Aperturas.h"
 #include "tests/vouchers/purchase_invoicing/FacturacionCompra.h"
 
+#include <tuple>
+
 namespace {
 
 using namespace compras;
@@ -202,6 +204,40 @@ TEST_P(FacturacionCompra, TheBillingConcepts) {
     host_.expectMessage("Articulo Inexistente", ui::MsgResult::OK);
     f().Agrega_Concepto_Facturacion();
     EXPECT_EQ(g.maxRows(), 2);
+}
+
+// A sales order's line recorded as a purchase ("LQCOV") of an article costed by list takes its cost from
+// the list in force on the day; an article missing from it only warns, and the line is still built.
+TEST_P(FacturacionCompra, TheCostListOfASalesOrderRecordedAsAPurchase) {
+    admin->execute("UPDATE ARTICULOS SET ART_LISTACOSTO = 1, ART_MONEDA = 1");
+    for (const auto& [lista, desde, hasta] :
+         {std::tuple{7, db::DateTime::date(2024, 1, 1), db::DateTime::date(2024, 12, 31)},
+          std::tuple{9, db::DateTime::date(2024, 1, 1), db::DateTime::date(2024, 2, 1)}})
+        prueba::fila(*admin, "LCOSTOCABEZA",
+                     {{"LIS_NUMEROLISTA", Value(lista)},
+                      {"LIS_FECHAINICIAL", Value(desde)},
+                      {"LIS_FECHAFINAL", Value(hasta)}});
+    for (const int lista : {7, 9})
+        prueba::fila(*admin, "LCOSTORENGLON",
+                     {{"LIR_NUMEROLISTA", Value(lista)},
+                      {"LIR_RUBRO", Value("01")},
+                      {"LIR_SUBRUBRO", Value("01")},
+                      {"LIR_CODIGOARTICULO", Value(15)},
+                      {"LIR_PRECIOCOSTO", Value(lista == 7 ? 45.0 : 99.0)},
+                      {"LIR_TASAINTERES", Value(2.5)}});
+    s().GLO_CodigoComprobanteEmitir = "LQCOV";
+    seleccion_.marcar(1, "4");
+    lineas();
+    const ui::Grid& g = f().FSPRFacturaRenglon;
+    EXPECT_EQ(numero(g, 1, RenColCostoMoneda), 45);
+    EXPECT_EQ(numero(g, 1, RenColListaCosto), 7);
+    EXPECT_EQ(numero(g, 1, RenColTasaCosto), 2.5);
+    admin->execute("DELETE FROM LCOSTORENGLON WHERE LIR_NUMEROLISTA = 7");
+    f_ = nuevo();
+    host_.expectMessage(" Articulo no presente en Lista de Costo: 01-000015", ui::MsgResult::OK);
+    host_.expectMessage(" Articulo no presente en Lista de Costo: 01-000015", ui::MsgResult::OK);
+    lineas();
+    EXPECT_EQ(f().FSPRFacturaRenglon.maxRows(), 1);
 }
 
 }  // namespace

@@ -206,4 +206,31 @@ TEST_P(GrabacionCompra, TheDeletionAndItsGates) {
     }
 }
 
+// "&Grabar" as the user presses it: a save that fails keeps the form shown with what was typed (number,
+// entry and the button usable) and leaves nothing; pressed again it saves, hides and answers True.
+TEST_P(GrabacionCompra, AFailedSaveKeepsTheFormAsTyped) {
+    documents::EditorVencimientos(s()).FPDSCotizacionDolar.setText("1");
+    documents::EditorVencimientos(s()).FPDSImporteAcumulado.setText("1210");
+    f().show();
+    {
+        prueba::CatalogoConFalla catalogo("ALTA_FACTURACOMPRARENGLON", 547);
+        const db::Catalogue* propio = s().Catalogo;
+        s().Catalogo = catalogo.get();
+        host_.expectMessage(std::string(kGrabar) + "{?=CALL ALTA_FACTURACOMPRARENGLON", ui::MsgResult::OK);
+        f().SCMDGrabar_Click();
+        s().Catalogo = propio;
+    }
+    EXPECT_TRUE(f().isVisible());
+    EXPECT_TRUE(f().SCMDGrabar.enabled());
+    EXPECT_FALSE(s().GLO_Respuesta.toBoolOr(true));
+    EXPECT_EQ(f().FPLINumeroComprobante.text(), "77");
+    EXPECT_EQ(f().LOC_NumeroAsiento, 0);
+    EXPECT_EQ(filas("FACTURACOMPRACABEZA") + filas("FACTURACOMPRARENGLON") + filas("IECTASCTES"), 0);
+    f().SCMDGrabar_Click();
+    EXPECT_FALSE(f().isVisible());
+    EXPECT_TRUE(s().GLO_Respuesta.toBoolOr(false));
+    EXPECT_EQ(filas("FACTURACOMPRACABEZA"), 1);
+    EXPECT_EQ(filas("IECTASCTES"), 1);
+}
+
 }  // namespace
