@@ -140,7 +140,6 @@ bool MFRMComprasFacturacionRenglonPedido::InicializarGrilla() {
     for (int i = 1; listo && seleccion && i <= seleccion->maxRows(); ++i) {
         if (seleccion->value(i, ColMarca) != "1") continue;
         const std::string pedido = seleccion->value(i, ColPedido);
-        const std::string insumo = seleccion->value(i, ColTipoInsumo);
         if (pedido != anterior) {
             anterior = pedido;
             g.setMaxRows(g.maxRows() + 1);
@@ -155,20 +154,8 @@ bool MFRMComprasFacturacionRenglonPedido::InicializarGrilla() {
             }
         }
         if (!listo) break;
-        a.setMaxRows(a.maxRows() + 1);
-        const int filaAplicacion = a.maxRows();
-        for (const auto& [origen, destino] : ColumnasAplicacionSeleccion) {
-            a.setText(filaAplicacion, destino, seleccion->value(i, origen));
-            if (destino != AplColPendiente) continue;
-            a.setText(filaAplicacion, AplColTipoInsumo, insumo);
-            std::string pendiente = os::Trim(seleccion->value(i, origen));
-            // A credit note takes back what was received: its quantities show as positive.
-            if (credito && !pendiente.empty() && pendiente[0] == '-') {
-                pendiente.erase(0, 1);
-                a.setText(filaAplicacion, AplColPendiente, pendiente);
-            }
-            a.setText(filaAplicacion, AplColCantidad, pendiente);
-        }
+        // A credit note takes back what was received: its quantities show as positive.
+        AgregarFilaAplicacion(*seleccion, i, a, credito);
     }
     if (listo) AcumularAplicaciones();
     g.setEventsPaused(false);
@@ -540,14 +527,7 @@ void MFRMComprasFacturacionRenglonPedido::FSPRFacturaAplicacion_LeaveCell(int co
 
 void MFRMComprasFacturacionRenglonPedido::FSPRFacturaAplicacion_KeyDown(int& tecla) {
     if (LOC_Modo != "A" || tecla != ui::keys::Delete) return;
-    ui::Grid& a = FSPRFacturaAplicacion;
-    const int fila = a.activeRow();
-    if (a.maxRows() > 1 && fila >= 1 && fila <= a.maxRows()) {
-        a.deleteRow(fila);
-        a.setMaxRows(a.maxRows() - 1);
-        int enter = ui::keys::Return;
-        data::ConvertirEnterEnTab(*this, enter);
-    }
+    BorrarFilaAplicacion(*this, FSPRFacturaAplicacion);
     RecalculoHabilitado = false;
     AcumularAplicaciones();
     RecalculoHabilitado = true;

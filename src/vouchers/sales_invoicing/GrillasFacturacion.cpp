@@ -1,5 +1,6 @@
 #include "vouchers/sales_invoicing/GrillasFacturacion.h"
 
+#include "data/FuncionesAPIs.h"
 #include "documents/GrillaDocumento.h"
 #include "platform/os/Text.h"
 #include "treasury/Monedas.h"
@@ -86,6 +87,32 @@ bool LeerCostoLista(data::Session& s, ui::Grid& g, int fila, const std::string& 
     g.setText(fila, RenColTasaCosto, rs["LIR_TASAINTERES"].isNull() ? "0" : rs["LIR_TASAINTERES"].toText());
     g.setText(fila, RenColListaCosto, rs["LIR_NUMEROLISTA"].toText());
     return true;
+}
+
+int AgregarFilaAplicacion(const ui::Grid& seleccion, int i, ui::Grid& a, bool sinSigno) {
+    a.setMaxRows(a.maxRows() + 1);
+    const int fila = a.maxRows();
+    for (const auto& [origen, destino] : ColumnasAplicacionSeleccion) {
+        a.setText(fila, destino, seleccion.value(i, origen));
+        if (destino != AplColPendiente) continue;
+        a.setText(fila, AplColTipoInsumo, seleccion.value(i, ColTipoInsumo));
+        std::string pendiente = os::Trim(seleccion.value(i, origen));
+        if (sinSigno && !pendiente.empty() && pendiente[0] == '-') {
+            pendiente.erase(0, 1);
+            a.setText(fila, AplColPendiente, pendiente);
+        }
+        a.setText(fila, AplColCantidad, pendiente);
+    }
+    return fila;
+}
+
+void BorrarFilaAplicacion(ui::Form& form, ui::Grid& a) {
+    const int fila = a.activeRow();
+    if (a.maxRows() <= 1 || fila < 1 || fila > a.maxRows()) return;
+    a.deleteRow(fila);
+    a.setMaxRows(a.maxRows() - 1);
+    int enter = ui::keys::Return;
+    data::ConvertirEnterEnTab(form, enter);
 }
 
 bool CantidadAplicacionValida(double cantidad, double pendiente) {

@@ -4,6 +4,7 @@
 // the perception grid. A ROUND inside a grid formula sends halves away from zero (the spreadsheet's
 // rule), not to even as the program's own rounding does.
 #include "data/Session.h"
+#include "platform/ui/Form.h"
 #include "platform/ui/Grid.h"
 #include "vouchers/order_lines/ColumnasRenglonPedido.h"
 
@@ -79,6 +80,11 @@ void ActualizarCambiosGrilla(data::Session& s, ui::Grid& renglones, int fila, st
 // in force that day.
 bool LeerCostoLista(data::Session& s, ui::Grid& renglones, int fila, const std::string& rubro,
                     const std::string& subrubro, std::int32_t articulo, std::int16_t moneda, bool vigente);
+// Row `fila` of the order-line selection appended to the application grid; its quantity to invoice
+// starts as its pending one, both made positive when `sinSigno`. The new row's number.
+int AgregarFilaAplicacion(const ui::Grid& seleccion, int fila, ui::Grid& aplicacion, bool sinSigno);
+// Supr in the application grid: the current row goes unless it is the only one, and the focus moves on.
+void BorrarFilaAplicacion(ui::Form& form, ui::Grid& aplicacion);
 // An application quantity fits its pending one: of the same sign and not beyond it; any quantity when
 // nothing is pending.
 bool CantidadAplicacionValida(double cantidad, double pendiente);

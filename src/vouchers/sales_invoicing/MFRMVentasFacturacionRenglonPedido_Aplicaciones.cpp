@@ -83,15 +83,8 @@ void MFRMVentasFacturacionRenglonPedido::FSPRFacturaAplicacion_LeaveCell(int col
 
 void MFRMVentasFacturacionRenglonPedido::FSPRFacturaAplicacion_KeyDown(int& tecla) {
     if (LOC_Modo != "A" || tecla != ui::keys::Delete) return;
-    ui::Grid& a = FSPRFacturaAplicacion;
     RecalculoHabilitado = false;
-    const int fila = a.activeRow();
-    if (a.maxRows() > 1 && fila >= 1 && fila <= a.maxRows()) {
-        a.deleteRow(fila);
-        a.setMaxRows(a.maxRows() - 1);
-        int enter = ui::keys::Return;
-        data::ConvertirEnterEnTab(*this, enter);
-    }
+    BorrarFilaAplicacion(*this, FSPRFacturaAplicacion);
     if (s_.GLO_CodigoComprobante != "FN")
         AcumularAplicaciones(RenColPedido, RenColPendiente, RenColCantidad, AplColPedido, AplColPendiente,
                              AplColCantidad);

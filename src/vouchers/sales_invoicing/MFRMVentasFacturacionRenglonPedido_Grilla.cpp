@@ -179,20 +179,9 @@ bool MFRMVentasFacturacionRenglonPedido::inicializarGrilla() {
             for (const auto& [origen, destino] : kColumnasRenglonVenta)
                 if (!copiar(origen, destino)) return false;
         }
-        a.setMaxRows(a.maxRows() + 1);
-        const int filaAplicacion = a.maxRows();
-        for (const auto& [origen, destino] : ColumnasAplicacionSeleccion) {
-            a.setText(filaAplicacion, destino, seleccion->value(i, origen));
-            if (destino != AplColPendiente) continue;
-            a.setText(filaAplicacion, AplColTipoInsumo, insumo);
-            std::string pendiente = os::Trim(seleccion->value(i, origen));
-            // Remitos and returns apply their quantities as they are, whatever their side.
-            if ((clase == 9 || clase == 2 || clase == 119) && !pendiente.empty() && pendiente[0] == '-') {
-                pendiente.erase(0, 1);
-                a.setText(filaAplicacion, AplColPendiente, pendiente);
-            }
-            a.setText(filaAplicacion, AplColCantidad, pendiente);
-        }
+        // Remitos and returns apply their quantities as they are, whatever their side.
+        const int filaAplicacion =
+            AgregarFilaAplicacion(*seleccion, i, a, clase == 9 || clase == 2 || clase == 119);
         if (LOC_TipoEmpresa == "C" && codigo == "FL") {
             int filaArancel = filaAplicacion;
             lineaArancel(filaArancel);
