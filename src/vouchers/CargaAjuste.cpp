@@ -84,7 +84,8 @@ void CargarImputacionesAsiento(data::Session& s, ui::Form& form, ui::Grid& g, st
 }
 
 bool LeerDescripcionesNota(data::Session& s, ui::Form& form, const db::RecordSet& r, ui::TextBox& comprobante,
-                           ui::TextBox& nombre, ui::TextBox& condicionIva, ui::ComboBox& agrupacion) {
+                           ui::TextBox& nombre, ui::TextBox& condicionIva, ui::ComboBox& agrupacion,
+                           bool explotacion) {
     struct Lectura {
         const char* sql;
         db::Value valor;
@@ -104,7 +105,9 @@ bool LeerDescripcionesNota(data::Session& s, ui::Form& form, const db::RecordSet
          {},
          "Condicion de Iva",
          [&](const db::RecordSet& rs) { condicionIva.setText(rs[0].toText()); }},
-        {"SELECT AGP_DESCRIPCION FROM AGRUPACIONES WHERE AGP_CODIGO = ?",
+        {explotacion ? "SELECT EXC_DESCRIPCION FROM EXPLOTACIONESCUENTA WHERE EXC_CODIGOEXP = ? AND "
+                       "EXC_CODIGOUENCTA = ? AND EXC_CODIGOMAE = ?"
+                     : "SELECT AGP_DESCRIPCION FROM AGRUPACIONES WHERE AGP_CODIGO = ?",
          r["CODIGOAGP"],
          {},
          "Agrupacion",
@@ -117,6 +120,7 @@ bool LeerDescripcionesNota(data::Session& s, ui::Form& form, const db::RecordSet
     for (const Lectura& l : lecturas) {
         db::Params p{l.valor};
         if (!l.valor2.isNull()) p.push_back(l.valor2);
+        if (explotacion && &l == &lecturas[3]) p.insert(p.end(), {r["CODIGOUENCTA"], r["CODIGOMAE"]});
         db::RecordSet rs;
         s.GLO_SQLADO.GetRS(rs, s.GLO_ConexionADO, l.sql, p);
         if (rs.eof()) {

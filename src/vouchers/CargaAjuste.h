@@ -24,8 +24,10 @@ void CargarImputacionesAsiento(data::Session& s, ui::Form& form, ui::Grid& g, st
 // The code's denomination, the account's name, the VAT condition and the grouping (the combo's only
 // item) of the stored note's row (columns TIPOCOMPROBANTE, CODIGOCOMPROBANTE, CODIGOUENCTA,
 // CODIGOMAE, SITUACIONIVAMAE, CODIGOAGP); False after the message of the first that is missing.
+// `explotacion`: the grouping is one of the account's own exploitations (an internal voucher).
 bool LeerDescripcionesNota(data::Session& s, ui::Form& form, const db::RecordSet& r, ui::TextBox& comprobante,
-                           ui::TextBox& nombre, ui::TextBox& condicionIva, ui::ComboBox& agrupacion);
+                           ui::TextBox& nombre, ui::TextBox& condicionIva, ui::ComboBox& agrupacion,
+                           bool explotacion = false);
 
 // The refusal of deleting a note that takes part in a barter (a row of LeerComprobanteEnCanje): the
 // contract, or the RG 2459 voucher that adjusted its VAT perception.

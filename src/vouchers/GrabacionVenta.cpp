@@ -10,6 +10,7 @@
 #include "platform/os/Text.h"
 #include "treasury/Asientos.h"
 #include "vouchers/GrabacionAjuste.h"
+#include "vouchers/sales_invoicing/GrillasFacturacion.h"
 
 #include <cstdlib>
 
@@ -47,6 +48,51 @@ void AgregarImportesCabezaVenta(const data::Session& s, std::vector<Value>& p, c
     else
         p.insert(p.end(), {Value(""), Value(kFechaVaciaAjuste)});
     p.insert(p.end(), {Value(""), Value(i.Modo), Value(s.GLO_CodigoUEN)});
+}
+
+void AgregarRenglonVenta(const data::Session& s, std::vector<Value>& p, const ui::Grid& g, int fila,
+                         const business::ClaveDocumento& k, const std::string& sinPlan) {
+    const auto numero = [&](int col) { return NumeroTexto(g.value(fila, col)); };
+    const auto entero = [&](int col) { return Value(static_cast<std::int32_t>(numero(col))); };
+    AgregarClaveNota(p, k);
+    p.insert(p.end(),
+             {Value(static_cast<std::int16_t>(fila)), Value(g.text(fila, RenColRubro)),
+              Value(g.text(fila, RenColRubro)), entero(RenColArticulo), entero(RenColUenVendedor),
+              entero(RenColVendedor), Value(k.UenCuenta), Value(k.CodigoCuenta), Value(k.Fecha.ddmmyyyy())});
+    for (int col : {RenColCantidad, RenColPrecio, RenColCosto, RenColCambioCosto, RenColImpuestoInterno,
+                    RenColTasaIva, RenColTasaAcrecentamiento, RenColTasaPercepcionIva})
+        p.push_back(Value(numero(col)));
+    for (int col : {RenColPedidoTipo, RenColPedidoCodigo, RenColPedidoLetra})
+        p.push_back(Value(g.text(fila, col)));
+    for (int col : {RenColPedidoSucursal, RenColPedidoNumero, RenColPedidoRenglon}) p.push_back(entero(col));
+    const std::string pedido = os::Trim(g.text(fila, RenColFechaPedido));
+    p.push_back(pedido.empty() ? Value() : Value(pedido));
+    p.push_back(ValorCorto(static_cast<int>(numero(RenColListaCosto))));
+    p.push_back(Value(numero(RenColTasaCosto)));
+    // The line falls due with the plan's last instalment (the voucher's date without a plan).
+    const documents::PlanVencimientos plan = documents::LeerPlanVencimientos(s);
+    const std::string vence = plan.Cuotas.empty() ? std::string() : plan.Cuotas.back().Vencimiento;
+    p.push_back(Value(vence.empty() ? sinPlan : vence));
+}
+
+void AgregarRenglonCompra(const data::Session& s, std::vector<Value>& p, const ui::Grid& g, int fila,
+                          const business::ClaveDocumento& k, const std::string& modo) {
+    const auto numero = [&](int col) { return Value(NumeroTexto(g.value(fila, col))); };
+    const auto entero = [&](int col) {
+        return Value(static_cast<std::int32_t>(NumeroTexto(g.value(fila, col))));
+    };
+    AgregarClaveNota(p, k);
+    p.insert(p.end(), {Value(static_cast<std::int16_t>(fila)), Value(k.UenCuenta), Value(k.CodigoCuenta),
+                       Value(k.Fecha.ddmmyyyy()), Value(g.text(fila, RenColRubro)),
+                       Value(g.text(fila, RenColRubro)), entero(RenColArticulo)});
+    for (int col : {RenColCantidad, RenColPrecio, RenColCosto, RenColTasaIva}) p.push_back(numero(col));
+    p.insert(p.end(), {ValorCorto(0), ValorCorto(0), numero(RenColTasaAcrecentamiento),
+                       numero(RenColTasaPercepcionIva)});
+    for (int col : {RenColPedidoTipo, RenColPedidoCodigo, RenColPedidoLetra})
+        p.push_back(Value(g.text(fila, col)));
+    for (int col : {RenColPedidoSucursal, RenColPedidoNumero, RenColPedidoRenglon}) p.push_back(entero(col));
+    const std::string pedido = os::Trim(g.text(fila, RenColFechaPedido));
+    p.insert(p.end(), {pedido.empty() ? Value() : Value(pedido), Value(modo), Value(s.GLO_CodigoUEN)});
 }
 
 bool GrabarAltaQRVenta(data::Session& s, const business::ClaveDocumento& k, const std::string& modo) {

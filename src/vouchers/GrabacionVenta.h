@@ -68,6 +68,17 @@ ImportesCabezaVenta ImportesDeFormulario(const Formulario& f) {
 void AgregarImportesCabezaVenta(const data::Session& s, std::vector<db::Value>& p,
                                 const ImportesCabezaVenta& i, int adicionales);
 
+// A sales line's values (ALTA_FACTURAVENTARENGLON) of row `fila` of a lines grid (the columns of
+// sales_invoicing/GrillasFacturacion.h), from the key through the cost list's rate and the due date
+// (the plan's last instalment, `sinPlan` without one): the caller adds the last five.
+void AgregarRenglonVenta(const data::Session& s, std::vector<db::Value>& p, const ui::Grid& g, int fila,
+                         const business::ClaveDocumento& k, const std::string& sinPlan);
+
+// A purchase line's values (ALTA_FACTURACOMPRARENGLON) of row `fila` of a lines grid, its mode and
+// GLO_CodigoUEN last: the sales voucher recording AFIP's purchase and the purchase voucher alike.
+void AgregarRenglonCompra(const data::Session& s, std::vector<db::Value>& p, const ui::Grid& g, int fila,
+                          const business::ClaveDocumento& k, const std::string& modo);
+
 // The row of FACTURAVENTAQR the QR image is stored into after the commit (the image null here).
 bool GrabarAltaQRVenta(data::Session& s, const business::ClaveDocumento& k, const std::string& modo);
 

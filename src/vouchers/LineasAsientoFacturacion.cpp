@@ -9,9 +9,11 @@
 #include "security/Permisos.h"
 #include "treasury/Monedas.h"
 #include "treasury/ResolucionCuentas.h"
+#include "vouchers/sales_invoicing/GrillasFacturacion.h"
 
 #include <cmath>
 #include <cstdio>
+#include <cstdlib>
 
 namespace vouchers {
 namespace {
@@ -219,8 +221,40 @@ class Lineas {
 
 }  // namespace
 
+void RenglonesAsientoDeGrillas(const ui::Grid& g, const ui::Grid& p, DatosAsientoFacturacion& d) {
+    const auto numero = [](const ui::Grid& x, int fila, int col) {
+        return std::atof(x.value(fila, col).c_str());
+    };
+    for (int fila = 1; fila <= g.maxRows(); ++fila) {
+        RenglonAsientoFacturacion r;
+        r.Rubro = os::Trim(g.value(fila, RenColRubro));
+        r.Articulo = std::atoi(g.value(fila, RenColArticulo).c_str());
+        r.Cantidad = numero(g, fila, RenColCantidad);
+        r.Importe = numero(g, fila, RenColImporte);
+        r.Imputacion = g.text(fila, RenColImputacion);
+        r.TasaIva = numero(g, fila, RenColTasaIva);
+        r.Iva = numero(g, fila, RenColIva);
+        r.Acrecentamiento = numero(g, fila, RenColAcrecentamiento);
+        r.ImpuestoInterno = numero(g, fila, RenColImporteImpuestoInterno);
+        r.ImputacionImpuestoInterno = g.text(fila, RenColImputacionImpuestoInterno);
+        r.Costo = numero(g, fila, RenColCostoMoneda);
+        r.CambioCosto = numero(g, fila, RenColCambioCosto);
+        d.Renglones.push_back(std::move(r));
+    }
+    for (int fila = 1; fila <= p.maxRows(); ++fila)
+        d.Percepciones.push_back({numero(p, fila, PercColImporte), os::Trim(p.text(fila, PercColClave))});
+}
+
 ReglasAsientoFacturacion ReglasAsientoVenta() {
     return {};
+}
+
+ReglasAsientoFacturacion ReglasAsientoCompra() {
+    ReglasAsientoFacturacion r;
+    r.ComprasSinSubdiario = r.ExplotacionConCtaCte = r.TotalMonedaConSigno = r.ColumnaProductoSiempre =
+        r.ImporteProductoBruto = r.ColumnaImpuestoInterno = r.PercepcionIIBBUnica = true;
+    r.ConAcrecentamiento = false;
+    return r;
 }
 
 std::int32_t LlenarLineasAsientoFacturacion(data::Session& s, const ReglasAsientoFacturacion& reglas,

@@ -18,8 +18,10 @@
 #include "business/journal/Asientos.h"
 #include "data/Session.h"
 #include "platform/db/Value.h"
+#include "platform/ui/Grid.h"
 
 #include <cstdint>
+#include <cstdlib>
 #include <string>
 #include <vector>
 
@@ -90,7 +92,33 @@ struct ReglasAsientoFacturacion {
     bool PercepcionIIBBUnica = false;
 };
 
+// The rows of an invoicing form's lines grid (the columns of sales_invoicing/GrillasFacturacion.h) and of
+// its perception grid (amount in column 2, logical key in column 3) into `d`.
+void RenglonesAsientoDeGrillas(const ui::Grid& renglones, const ui::Grid& percepciones,
+                               DatosAsientoFacturacion& d);
+
+// What an invoicing form's entry takes from the session and from the total fields both forms name alike
+// (FPDSTotal, FPDSPercIVa, FPDSPercIIBB, FPDSImpuestosInternos); the form adds the rest.
+template <class Formulario>
+DatosAsientoFacturacion DatosAsientoDeFormulario(const data::Session& s, const Formulario& f) {
+    const auto importe = [](const auto& campo) { return std::atof(campo.value().c_str()); };
+    DatosAsientoFacturacion d;
+    d.Afectacion = s.GLO_AfectacionComprobante;
+    d.DocContable = s.GLO_DocContable;
+    d.SubdiarioIva = s.GLO_SubdiarioIva;
+    d.Sucursal = s.GLO_UenProceso;
+    d.Total = importe(f.FPDSTotal);
+    d.PercepcionIva = importe(f.FPDSPercIVa);
+    d.PercepcionIIBB = importe(f.FPDSPercIIBB);
+    d.ImpuestosInternos = importe(f.FPDSImpuestosInternos);
+    d.DiscriminaIva = f.DiscriminaIVA;
+    RenglonesAsientoDeGrillas(f.FSPRFacturaRenglon, f.FSPRPercepciones, d);
+    return d;
+}
+
 ReglasAsientoFacturacion ReglasAsientoVenta();
+// Every purchase difference on, the VAT surcharge off.
+ReglasAsientoFacturacion ReglasAsientoCompra();
 
 // Appends the lines to `renglones` and answers how many it appended.
 std::int32_t LlenarLineasAsientoFacturacion(data::Session& s, const ReglasAsientoFacturacion& reglas,

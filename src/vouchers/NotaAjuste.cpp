@@ -10,6 +10,7 @@
 #include "platform/os/Text.h"
 #include "treasury/Monedas.h"
 #include "vouchers/purchase_adjustment/MFRMComprasAjustes.h"
+#include "vouchers/purchase_invoicing/MFRMComprasFacturacionRenglonPedido.h"
 #include "vouchers/sales_adjustment/MFRMVentasAjustes.h"
 #include "vouchers/sales_adjustment/TotalesAjuste.h"
 #include "vouchers/sales_invoicing/MFRMVentasFacturacionRenglonPedido.h"
@@ -409,5 +410,28 @@ template double Facturacion::importeCampo(const ui::DecimalBox&) const;
 template bool Facturacion::vencimientosCoinciden(double) const;
 template void Facturacion::FSPRPercepciones_KeyDown(int&);
 template void Facturacion::tomarClaveFormulario();
+
+// The purchase voucher form too.
+using FacturacionCompra = NotaAjuste<MFRMComprasFacturacionRenglonPedido>;
+template void FacturacionCompra::bloquear(ui::Edit&, bool);
+template bool FacturacionCompra::esActivo() const;
+template bool FacturacionCompra::saliendo() const;
+template business::ContextoMonedas FacturacionCompra::contextoMonedas();
+template db::DateTime FacturacionCompra::fechaNota() const;
+template std::int16_t FacturacionCompra::uenCuenta() const;
+template std::int32_t FacturacionCompra::cuenta() const;
+template bool FacturacionCompra::leerCuenta(std::int16_t, std::int32_t);
+template bool FacturacionCompra::mostrarCuenta(const char*);
+template void FacturacionCompra::leerCodigoPostalCuenta();
+template bool FacturacionCompra::leerCondicionIvaCuenta(const char*);
+template void FacturacionCompra::mostrarImporte(ui::DecimalBox&, double);
+template std::int32_t FacturacionCompra::monedaNota() const;
+template std::int32_t FacturacionCompra::agrupacionNota() const;
+template double FacturacionCompra::cotizacionNota() const;
+template business::ClaveDocumento FacturacionCompra::claveNota() const;
+template double FacturacionCompra::importeCampo(const ui::DecimalBox&) const;
+template bool FacturacionCompra::vencimientosCoinciden(double) const;
+template void FacturacionCompra::FSPRPercepciones_KeyDown(int&);
+template void FacturacionCompra::tomarClaveFormulario();
 
 }  // namespace vouchers

@@ -12,15 +12,25 @@ constexpr int kDescripcion = 1, kImporte = 2, kClave = 3, kTasa = 4, kBase = 5, 
 
 }  // namespace
 
+namespace {
+
+// The model's perception lines of the document at the UEN being processed, in `orden`.
+db::RecordSet lineasPercepcion(data::Session& s, const std::string& docContable, const char* orden) {
+    db::RecordSet rs;
+    s.GLO_SQLADO.GetRS(rs, s.GLO_ConexionADO,
+                       std::string("SELECT CTM_DESCRIPCION, CTM_CLAVELOGICA FROM IECTBDOCCONTABLESMOD WHERE "
+                                   "CTM_SUCURSAL = ? AND CTM_CODIGO = ? AND SUBSTR(CTM_CLAVELOGICA, 1, 13) = "
+                                   "'IB_PERCEPCION' ORDER BY ") +
+                           orden,
+                       {db::Value(s.GLO_UenProceso), db::Value(docContable)});
+    return rs;
+}
+
+}  // namespace
+
 int CargarFilasPercepciones(data::Session& s, const std::string& docContable, ui::Grid& p) {
     p.setMaxRows(0);
-    db::RecordSet rs;
-    s.GLO_SQLADO.GetRS(
-        rs, s.GLO_ConexionADO,
-        "SELECT CTM_DESCRIPCION, CTM_CLAVELOGICA FROM IECTBDOCCONTABLESMOD WHERE CTM_SUCURSAL = ? "
-        "AND CTM_CODIGO = ? AND SUBSTR(CTM_CLAVELOGICA, 1, 13) = 'IB_PERCEPCION' ORDER BY "
-        "CTM_DESCRIPCION",
-        {db::Value(s.GLO_UenProceso), db::Value(docContable)});
+    db::RecordSet rs = lineasPercepcion(s, docContable, "CTM_DESCRIPCION");
     int fila = 0;
     for (; !rs.eof(); rs.moveNext()) {
         p.setMaxRows(++fila);
@@ -29,6 +39,19 @@ int CargarFilasPercepciones(data::Session& s, const std::string& docContable, ui
         p.setText(fila, kImporte, "0");
         p.setText(fila, kClave, rs[1].toText());
         for (int col : {kTasa, kBase, kMinimo}) p.setText(fila, col, "0");
+    }
+    return fila;
+}
+
+int CargarFilasPercepcionesCompra(data::Session& s, const std::string& docContable, ui::Grid& p) {
+    p.setMaxRows(0);
+    db::RecordSet rs = lineasPercepcion(s, docContable, "CTM_CUENTAFISICA");
+    int fila = 0;
+    for (; !rs.eof(); rs.moveNext()) {
+        p.setMaxRows(++fila);
+        p.setText(fila, kDescripcion, rs[0].isNull() ? "" : os::Trim(rs[0].toText()));
+        p.setText(fila, kImporte, "0");
+        p.setText(fila, kClave, rs[1].toText());
     }
     return fila;
 }

@@ -20,6 +20,10 @@ inline constexpr const char* FormulaPercepcionIIBBGrilla = "if(E#>F#,ROUND(D#*E#
 // reads "Buenos Aires". The number of rows.
 int CargarFilasPercepciones(data::Session& s, const std::string& docContable, ui::Grid& p);
 
+// The purchase vouchers' rows of the same lines, by their ledger account, with only description,
+// amount 0 and logical key: the supplier's perceptions are typed, not computed. The number of rows.
+int CargarFilasPercepcionesCompra(data::Session& s, const std::string& docContable, ui::Grid& p);
+
 // Every row's formula, rate and minimum for the customer `cuenta` (its MAESTROCUENTAS row) on the
 // voucher date; `sinTasa` rates 0 (the minimum still shown).
 void AlicuotasPercepciones(data::Session& s, ui::Grid& p, const db::RecordSet& cuenta, db::DateTime fecha,

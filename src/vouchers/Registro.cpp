@@ -8,6 +8,7 @@
 #include "vouchers/order_lines/MFRMGeneraPendientes.h"
 #include "vouchers/order_lines/MFRMSeleccionRenglonPedido.h"
 #include "vouchers/purchase_adjustment/MFRMComprasAjustes.h"
+#include "vouchers/purchase_invoicing/MFRMComprasFacturacionRenglonPedido.h"
 #include "vouchers/received/MFRMEvaluacionProveedor.h"
 #include "vouchers/received/MFRMFacturaVarios.h"
 #include "vouchers/reprint/MFRMReimpresionComprobantes.h"
@@ -107,6 +108,8 @@ void RegistrarFormularios(forms::Aperturas& registro) {
     // The sales voucher: the voucher grid (add by concepts, consult, delete), the exchange-difference
     // grid (the company's own note) and the AFIP control (a voucher AFIP authorised) open it.
     registro.Registrar("MFRMVentasFacturacionRenglonPedido", AbrirVentasFacturacionRenglonPedido);
+    // The purchase voucher of the order lines; the order-line selection's "&Generar" opens it.
+    registro.Registrar("MFRMComprasFacturacionRenglonPedido", AbrirComprasFacturacionRenglonPedido);
     // An article's stock per warehouse, opened by the sales voucher's lines.
     registro.Registrar("MFRMExistenciasXDeposito", AbrirExistenciasXDeposito);
 }

@@ -139,6 +139,8 @@ void poblarMailRecibo(db::Connection& c);
 
 // DemoImpresionFacturacion.cpp: after poblarFacturacion; the templates of the invoice and the remito.
 void poblarImpresionFacturacion(db::Connection& c);
+// The purchase voucher of the order lines: a supplier, his pending order and the purchase code.
+void poblarFacturacionCompra(db::Connection& c);
 
 // DemoSalidasOrdenPago.cpp: after poblarLineasOrdenPago and poblarChequesImprimir.
 void poblarSalidasOrdenPago(db::Connection& c);

@@ -181,6 +181,7 @@ void PoblarEmpresaDemo(db::Connection& c, const data::ClaveGuardada& claveAlmace
     poblarImpresionFacturacion(c);
     poblarNumeracionRecibos(c);
     poblarSalidasOrdenPago(c);
+    poblarFacturacionCompra(c);
     t.commit();
 }
 

@@ -6,6 +6,7 @@
 #include "platform/os/Text.h"
 #include "treasury/Denominaciones.h"
 #include "treasury/ResolucionCuentas.h"
+#include "vouchers/PercepcionesIIBB.h"
 #include "vouchers/purchase_adjustment/MFRMComprasAjustes.h"
 #include "vouchers/sales_adjustment/TotalesAjuste.h"
 
@@ -183,22 +184,7 @@ void MFRMComprasAjustes::HabilitarImpuestos(bool editables) {
 }
 
 void MFRMComprasAjustes::CargarPercepciones() {
-    ui::Grid& p = FSPRPercepciones;
-    p.setMaxRows(0);
-    db::RecordSet rs;
-    s_.GLO_SQLADO.GetRS(
-        rs, s_.GLO_ConexionADO,
-        "SELECT CTM_DESCRIPCION, CTM_CLAVELOGICA FROM IECTBDOCCONTABLESMOD WHERE CTM_SUCURSAL = ? "
-        "AND CTM_CODIGO = ? AND SUBSTR(CTM_CLAVELOGICA, 1, 13) = 'IB_PERCEPCION' ORDER BY "
-        "CTM_CUENTAFISICA",
-        {db::Value(s_.GLO_UenProceso), db::Value(s_.GLO_DocContable)});
-    int fila = 0;
-    for (; !rs.eof(); rs.moveNext()) {
-        p.setMaxRows(++fila);
-        p.setText(fila, ColPercDescripcion, rs[0].isNull() ? "" : os::Trim(rs[0].toText()));
-        p.setText(fila, ColPercImporte, "0");
-        p.setText(fila, ColPercClave, rs[1].toText());
-    }
+    const int fila = CargarFilasPercepcionesCompra(s_, s_.GLO_DocContable, FSPRPercepciones);
     // A single jurisdiction's perception is typed in the field; several are typed in the grid.
     SCMDPercIIBB.setEnabled(fila > 1);
     // A supplier whose tax fields are locked (VAT situation 4) keeps this one locked too.

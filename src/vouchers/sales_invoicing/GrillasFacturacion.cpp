@@ -1,6 +1,12 @@
 #include "vouchers/sales_invoicing/GrillasFacturacion.h"
 
+#include "data/FuncionesAPIs.h"
 #include "documents/GrillaDocumento.h"
+#include "platform/os/Text.h"
+#include "treasury/Monedas.h"
+#include "vouchers/NotaAjuste.h"
+
+#include <cstdio>
 
 namespace vouchers {
 
@@ -27,13 +33,143 @@ constexpr ColumnaDocumento ocultaNumero(int col, const char* encabezado, int dec
 
 }  // namespace
 
-void DefinirGrillasFacturacion(ui::Grid& renglones, ui::Grid& aplicacion, ui::Grid& comprobantes,
-                               ui::Grid& percepciones) {
-    const auto definir = [](ui::Grid& g, int columnas, int filas, std::initializer_list<ColumnaDocumento> c) {
-        g.setMaxCols(columnas);
-        g.setVisibleRows(filas);
-        documents::DefinirColumnasGrilla(g, c);
+namespace {
+
+void definir(ui::Grid& g, int columnas, int filas, std::initializer_list<ColumnaDocumento> c) {
+    g.setMaxCols(columnas);
+    g.setVisibleRows(filas);
+    documents::DefinirColumnasGrilla(g, c);
+}
+
+void alturas(ui::Grid& g) {
+    g.setRowHeight(0, 378);   // 18.9 points
+    g.setRowHeight(-1, 260);  // 13 points
+}
+
+std::string tresDecimales(double v) {
+    char b[48];
+    std::snprintf(b, sizeof b, "%.3f", v);
+    return b;
+}
+
+}  // namespace
+
+void ActualizarCambiosGrilla(data::Session& s, ui::Grid& g, int fila, std::int16_t pesos, std::int32_t moneda,
+                             const std::string& cotizacion, const db::DateTime& fecha) {
+    const auto cambio = [&](const std::string& texto) {
+        const auto m = static_cast<std::int16_t>(NumeroTexto(texto));
+        if (m == pesos) return std::string("1");
+        if (m == moneda) return os::Trim(cotizacion);
+        return treasury::ObtenerCotizacionMoneda(s, m, fecha.yyyymmdd(), "").toFixed();
     };
+    const int desde = fila == 0 ? 1 : fila, hasta = fila == 0 ? g.maxRows() : fila;
+    for (int r = desde; r <= hasta; ++r) {
+        g.setText(r, RenColCambioPedido, cambio(g.value(r, RenColMonedaPedido)));
+        g.setText(r, RenColCambioCosto, cambio(g.value(r, RenColMonedaCosto)));
+    }
+}
+
+bool LeerCostoLista(data::Session& s, ui::Grid& g, int fila, const std::string& rubro,
+                    const std::string& subrubro, std::int32_t articulo, std::int16_t moneda, bool vigente) {
+    const db::Value hoy(s.GLO_FechaResto.dateOnly());
+    db::RecordSet rs;
+    s.GLO_SQLADO.GetRS(
+        rs, s.GLO_ConexionADO,
+        std::string("SELECT R.LIR_PRECIOCOSTO, R.LIR_TASAINTERES, R.LIR_NUMEROLISTA FROM LCOSTORENGLON R "
+                    "WHERE R.LIR_NUMEROLISTA = (SELECT MAX(C.LIS_NUMEROLISTA) FROM LCOSTOCABEZA C "
+                    "WHERE C.LIS_FECHAINICIAL <= ? AND C.LIS_FECHAFINAL ") +
+            (vigente ? ">=" : "<=") +
+            " ?) AND R.LIR_RUBRO = ? AND R.LIR_SUBRUBRO = ? AND R.LIR_CODIGOARTICULO = ?",
+        {hoy, hoy, db::Value(rubro), db::Value(subrubro), db::Value(articulo)});
+    if (rs.eof()) return false;
+    g.setText(fila, RenColCostoMoneda, rs["LIR_PRECIOCOSTO"].toText());
+    g.setText(fila, RenColMonedaCosto, std::to_string(moneda));
+    g.setText(fila, RenColTasaCosto, rs["LIR_TASAINTERES"].isNull() ? "0" : rs["LIR_TASAINTERES"].toText());
+    g.setText(fila, RenColListaCosto, rs["LIR_NUMEROLISTA"].toText());
+    return true;
+}
+
+int AgregarFilaAplicacion(const ui::Grid& seleccion, int i, ui::Grid& a, bool sinSigno) {
+    a.setMaxRows(a.maxRows() + 1);
+    const int fila = a.maxRows();
+    for (const auto& [origen, destino] : ColumnasAplicacionSeleccion) {
+        a.setText(fila, destino, seleccion.value(i, origen));
+        if (destino != AplColPendiente) continue;
+        a.setText(fila, AplColTipoInsumo, seleccion.value(i, ColTipoInsumo));
+        std::string pendiente = os::Trim(seleccion.value(i, origen));
+        if (sinSigno && !pendiente.empty() && pendiente[0] == '-') {
+            pendiente.erase(0, 1);
+            a.setText(fila, AplColPendiente, pendiente);
+        }
+        a.setText(fila, AplColCantidad, pendiente);
+    }
+    return fila;
+}
+
+void BorrarFilaAplicacion(ui::Form& form, ui::Grid& a) {
+    const int fila = a.activeRow();
+    if (a.maxRows() <= 1 || fila < 1 || fila > a.maxRows()) return;
+    a.deleteRow(fila);
+    a.setMaxRows(a.maxRows() - 1);
+    int enter = ui::keys::Return;
+    data::ConvertirEnterEnTab(form, enter);
+}
+
+bool CantidadAplicacionValida(double cantidad, double pendiente) {
+    if (pendiente > 0) return cantidad > 0 && cantidad <= pendiente;
+    if (pendiente < 0) return cantidad < 0 && cantidad >= pendiente;
+    return true;
+}
+
+void AcumularAplicacionesGrillas(ui::Grid& g, const ui::Grid& a, int colClave, int colPendiente,
+                                 int colCantidad, int colClaveApl, int colPendienteApl, int colCantidadApl) {
+    for (int fila = 1; fila <= g.maxRows(); ++fila) {
+        g.setText(fila, colPendiente, "0");
+        g.setText(fila, colCantidad, "0");
+        g.setText(fila, RenColOperativa, "B");
+    }
+    // A run of rows goes to the first line of its key not summed yet, so an order line taken twice
+    // (A, B, A) keeps both of its lines; a run left without one adds to the line already summed.
+    const auto escribir = [&](const std::string& clave, double pendiente, double cantidad) {
+        int destino = 0;
+        for (int fila = 1; fila <= g.maxRows() && destino == 0; ++fila)
+            if (g.text(fila, colClave) == clave && g.text(fila, RenColOperativa) == "B") destino = fila;
+        for (int fila = 1; fila <= g.maxRows() && destino == 0; ++fila)
+            if (g.text(fila, colClave) == clave) {
+                destino = fila;
+                pendiente += NumeroTexto(g.value(fila, colPendiente));
+                cantidad += NumeroTexto(g.value(fila, colCantidad));
+            }
+        if (destino == 0) return;
+        g.setText(destino, colPendiente, tresDecimales(pendiente));
+        g.setText(destino, colCantidad, tresDecimales(cantidad));
+        g.setText(destino, RenColOperativa, "A");
+    };
+    std::string anterior;
+    double pendiente = 0, cantidad = 0;
+    for (int fila = 1; fila <= a.maxRows(); ++fila) {
+        const std::string clave = a.text(fila, colClaveApl);
+        const double p = NumeroTexto(a.value(fila, colPendienteApl)),
+                     c = NumeroTexto(a.value(fila, colCantidadApl));
+        if (clave != anterior && !anterior.empty()) {
+            escribir(anterior, pendiente, cantidad);
+            pendiente = p;
+            cantidad = c;
+        } else {
+            pendiente += p;
+            cantidad += c;
+        }
+        anterior = clave;
+    }
+    if (!anterior.empty()) escribir(anterior, pendiente, cantidad);
+    for (int fila = g.maxRows(); fila >= 1; --fila)
+        if (g.text(fila, RenColOperativa) == "B") {
+            g.deleteRow(fila);
+            g.setMaxRows(g.maxRows() - 1);
+        }
+}
+
+void DefinirGrillaRenglonesFacturacion(ui::Grid& renglones) {
     definir(
         renglones, RenColumnas, 8,
         {
@@ -84,6 +220,11 @@ void DefinirGrillasFacturacion(ui::Grid& renglones, ui::Grid& aplicacion, ui::Gr
             {RenColVencimientoEstimado, "Vto. Estimado", "TXT", "", "Vto. Estimado", -1, CeldaColumna::Texto},
             ocultaNumero(RenColTipoBien, "Tipo Bien", 0),
         });
+    renglones.setColWidth(0, ch(2.25));
+    alturas(renglones);
+}
+
+void DefinirGrillaAplicacionFacturacion(ui::Grid& aplicacion) {
     definir(aplicacion, AplColumnas, 8,
             {
                 {AplColPedido, "Pedido", "TXT", "", "Pedido", ch(11), CeldaColumna::Texto},
@@ -114,6 +255,14 @@ void DefinirGrillasFacturacion(ui::Grid& renglones, ui::Grid& aplicacion, ui::Gr
                 {AplColTipoInsumo, "Tipo Insumo", "TXT", "", "Tipo Insumo", -1, CeldaColumna::Texto},
                 {AplColTipoRemito, "Tipo Remito", "TXT", "", "Tipo Remito", -1, CeldaColumna::Texto},
             });
+    aplicacion.setColWidth(0, ch(2.25));
+    alturas(aplicacion);
+}
+
+void DefinirGrillasFacturacion(ui::Grid& renglones, ui::Grid& aplicacion, ui::Grid& comprobantes,
+                               ui::Grid& percepciones) {
+    DefinirGrillaRenglonesFacturacion(renglones);
+    DefinirGrillaAplicacionFacturacion(aplicacion);
     definir(comprobantes, CbteColumnas, 6,
             {
                 {CbteColMarca, nullptr, "INT", "R", "", ch(2.5), CeldaColumna::Marca},
@@ -137,11 +286,17 @@ void DefinirGrillasFacturacion(ui::Grid& renglones, ui::Grid& aplicacion, ui::Gr
                 {PercColMinimo, "Monto no Imponible", "DBL", "", "Monto no Imponible", -1,
                  CeldaColumna::Numero, 2},
             });
-    for (ui::Grid* g : {&renglones, &aplicacion}) g->setColWidth(0, ch(2.25));
-    for (ui::Grid* g : {&renglones, &aplicacion, &percepciones}) {
-        g->setRowHeight(0, 378);   // 18.9 points
-        g->setRowHeight(-1, 260);  // 13 points
-    }
+    alturas(percepciones);
+}
+
+void DefinirGrillaPercepcionesCompra(ui::Grid& percepciones) {
+    definir(percepciones, PercColClave, 3,
+            {
+                {PercColDescripcion, "Descripción", "TXT", "", "Descripción", ch(15), CeldaColumna::Texto},
+                {PercColImporte, "Importe", "DBL", "R", "Importe", ch(9), CeldaColumna::Numero, 2},
+                oculta(PercColClave, "Clave Lógica"),
+            });
+    alturas(percepciones);
 }
 
 }  // namespace vouchers

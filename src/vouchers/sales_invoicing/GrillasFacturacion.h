@@ -3,7 +3,12 @@
 // columns of its four grids with their definition, and the per-row formulas of the lines grid and of
 // the perception grid. A ROUND inside a grid formula sends halves away from zero (the spreadsheet's
 // rule), not to even as the program's own rounding does.
+#include "data/Session.h"
+#include "platform/ui/Form.h"
 #include "platform/ui/Grid.h"
+#include "vouchers/order_lines/ColumnasRenglonPedido.h"
+
+#include <utility>
 
 namespace vouchers {
 
@@ -60,6 +65,34 @@ enum ColumnaRenglon {
 // the applied vouchers and the perceptions; every row 13 points high.
 void DefinirGrillasFacturacion(ui::Grid& renglones, ui::Grid& aplicacion, ui::Grid& comprobantes,
                                ui::Grid& percepciones);
+// Every line summed from its run of application rows (quantity and pending), marked "A" in column
+// 39; a line left without rows ("B") is removed.
+void AcumularAplicacionesGrillas(ui::Grid& renglones, const ui::Grid& aplicacion, int colClave,
+                                 int colPendiente, int colCantidad, int colClaveApl, int colPendienteApl,
+                                 int colCantidadApl);
+// The order's and the costing currency's rates of line `fila` (0: every line): 1 for pesos, the
+// voucher's rate `cotizacion` for its currency `moneda`, else that currency's selling rate on `fecha`.
+void ActualizarCambiosGrilla(data::Session& s, ui::Grid& renglones, int fila, std::int16_t pesos,
+                             std::int32_t moneda, const std::string& cotizacion, const db::DateTime& fecha);
+// The cost of line `fila`'s article in the newest cost list of the session's day into its cost, costing
+// currency (`moneda`), interest rate and list columns; False when no list has the article. The sales
+// voucher takes the newest list begun and ended by then; the purchase voucher (`vigente`) the newest one
+// in force that day.
+bool LeerCostoLista(data::Session& s, ui::Grid& renglones, int fila, const std::string& rubro,
+                    const std::string& subrubro, std::int32_t articulo, std::int16_t moneda, bool vigente);
+// Row `fila` of the order-line selection appended to the application grid; its quantity to invoice
+// starts as its pending one, both made positive when `sinSigno`. The new row's number.
+int AgregarFilaAplicacion(const ui::Grid& seleccion, int fila, ui::Grid& aplicacion, bool sinSigno);
+// Supr in the application grid: the current row goes unless it is the only one, and the focus moves on.
+void BorrarFilaAplicacion(ui::Form& form, ui::Grid& aplicacion);
+// An application quantity fits its pending one: of the same sign and not beyond it; any quantity when
+// nothing is pending.
+bool CantidadAplicacionValida(double cantidad, double pendiente);
+// The lines and the application grids alone (the purchase voucher's share them).
+void DefinirGrillaRenglonesFacturacion(ui::Grid& renglones);
+void DefinirGrillaAplicacionFacturacion(ui::Grid& aplicacion);
+// The purchase voucher's perception grid: description, amount typed, logical key.
+void DefinirGrillaPercepcionesCompra(ui::Grid& percepciones);
 
 // The order-line application grid FSPRFacturaAplicacion (27 columns).
 enum ColumnaAplicacion {
@@ -91,6 +124,63 @@ enum ColumnaAplicacion {
     AplColTipoInsumo,
     AplColTipoRemito,
     AplColumnas = AplColTipoRemito
+};
+
+// The order-line selection's column to the lines grid's that the sales and purchase vouchers copy alike,
+// in ascending selection order (the cells are completed in that order, so the article comes before
+// its price, cost and quantity).
+inline constexpr std::pair<int, int> ColumnasRenglonSeleccion[] = {
+    {ColRubro, RenColRubro},
+    {ColArticulo, RenColArticulo},
+    {ColDescripcion, RenColDescripcion},
+    {ColUnidad, RenColUnidad},
+    {ColPrecio, RenColPrecioPedido},
+    {ColMoneda, RenColMonedaPedido},
+    {ColCosto, RenColCostoMoneda},
+    {ColTasaCosto, RenColTasaCosto},
+    {ColListaCosto, RenColListaCosto},
+    {ColUenVendedor, RenColUenVendedor},
+    {ColVendedor, RenColVendedor},
+    {ColPedidoTipo, RenColPedidoTipo},
+    {ColPedidoCodigo, RenColPedidoCodigo},
+    {ColPedidoLetra, RenColPedidoLetra},
+    {ColPedidoSucursal, RenColPedidoSucursal},
+    {ColPedidoNumero, RenColPedidoNumero},
+    {ColPedidoRenglon, RenColPedidoRenglon},
+    {ColPendiente, RenColPendiente},
+    {ColFechaImplementacion, RenColFechaImplementacion},
+    {ColPedido, RenColPedido},
+    {ColFechaPedido, RenColFechaPedido},
+};
+
+// The order-line selection's column (ColumnasRenglonPedido.h) to the application grid's, in ascending
+// selection order: how a marked row becomes an application row of the sales and purchase vouchers.
+inline constexpr std::pair<int, int> ColumnasAplicacionSeleccion[] = {
+    {ColFechaComprobante, AplColFechaRM},
+    {ColComprobante, AplColRemito},
+    {ColRubro, AplColRubro},
+    {ColArticulo, AplColArticulo},
+    {ColDescripcion, AplColDescripcion},
+    {ColCantidad, AplColPendiente},
+    {ColUnidad, AplColUnidad},
+    {ColPedidoTipo, AplColPedidoTipo},
+    {ColPedidoCodigo, AplColPedidoCodigo},
+    {ColPedidoLetra, AplColPedidoLetra},
+    {ColPedidoSucursal, AplColPedidoSucursal},
+    {ColPedidoNumero, AplColPedidoNumero},
+    {ColPedidoRenglon, AplColPedidoRenglon},
+    {ColEntradaSalida, AplColEntradaSalida},
+    {ColTipoRM, AplColTipoRM},
+    {ColCodigoRM, AplColCodigoRM},
+    {ColLetraRM, AplColLetraRM},
+    {ColSucursalRM, AplColSucursalRM},
+    {ColNumeroRM, AplColNumeroRM},
+    {ColRenglonRM, AplColRenglonRM},
+    {ColFechaImplementacion, AplColFechaImplementacion},
+    {ColPedido, AplColPedido},
+    {ColFechaPedido, AplColFechaPedido},
+    {ColIdentificacion, AplColIdentificacion},
+    {ColTipoNK, AplColTipoRemito},
 };
 
 // The applied-voucher grid FSPRAplicacionComprobantes (10 columns).

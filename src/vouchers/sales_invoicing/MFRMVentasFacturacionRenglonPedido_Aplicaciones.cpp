@@ -14,20 +14,6 @@ namespace {
 
 constexpr const char* kAtencion = "Atención";
 
-// A quantity fits its pending one: of the same sign and not beyond it; any quantity when nothing is
-// pending.
-bool cantidadValida(double cantidad, double pendiente) {
-    if (pendiente > 0) return cantidad > 0 && cantidad <= pendiente;
-    if (pendiente < 0) return cantidad < 0 && cantidad >= pendiente;
-    return true;
-}
-
-std::string tresDecimales(double v) {
-    char b[48];
-    std::snprintf(b, sizeof b, "%.3f", v);
-    return b;
-}
-
 }  // namespace
 
 void MFRMVentasFacturacionRenglonPedido::conectarAplicaciones() {
@@ -66,52 +52,8 @@ void MFRMVentasFacturacionRenglonPedido::conectarAplicaciones() {
 void MFRMVentasFacturacionRenglonPedido::AcumularAplicaciones(int colClave, int colPendiente, int colCantidad,
                                                               int colClaveApl, int colPendienteApl,
                                                               int colCantidadApl) {
-    ui::Grid& g = FSPRFacturaRenglon;
-    const ui::Grid& a = FSPRFacturaAplicacion;
-    for (int fila = 1; fila <= g.maxRows(); ++fila) {
-        g.setText(fila, colPendiente, "0");
-        g.setText(fila, colCantidad, "0");
-        g.setText(fila, RenColOperativa, "B");
-    }
-    // A run of rows goes to the first line of its key not summed yet, so an order line taken twice
-    // (A, B, A) keeps both of its lines; a run left without one adds to the line already summed.
-    const auto escribir = [&](const std::string& clave, double pendiente, double cantidad) {
-        int destino = 0;
-        for (int fila = 1; fila <= g.maxRows() && destino == 0; ++fila)
-            if (g.text(fila, colClave) == clave && g.text(fila, RenColOperativa) == "B") destino = fila;
-        for (int fila = 1; fila <= g.maxRows() && destino == 0; ++fila)
-            if (g.text(fila, colClave) == clave) {
-                destino = fila;
-                pendiente += NumeroTexto(g.value(fila, colPendiente));
-                cantidad += NumeroTexto(g.value(fila, colCantidad));
-            }
-        if (destino == 0) return;
-        g.setText(destino, colPendiente, tresDecimales(pendiente));
-        g.setText(destino, colCantidad, tresDecimales(cantidad));
-        g.setText(destino, RenColOperativa, "A");
-    };
-    std::string anterior;
-    double pendiente = 0, cantidad = 0;
-    for (int fila = 1; fila <= a.maxRows(); ++fila) {
-        const std::string clave = a.text(fila, colClaveApl);
-        const double p = NumeroTexto(a.value(fila, colPendienteApl)),
-                     c = NumeroTexto(a.value(fila, colCantidadApl));
-        if (clave != anterior && !anterior.empty()) {
-            escribir(anterior, pendiente, cantidad);
-            pendiente = p;
-            cantidad = c;
-        } else {
-            pendiente += p;
-            cantidad += c;
-        }
-        anterior = clave;
-    }
-    if (!anterior.empty()) escribir(anterior, pendiente, cantidad);
-    for (int fila = g.maxRows(); fila >= 1; --fila)
-        if (g.text(fila, RenColOperativa) == "B") {
-            g.deleteRow(fila);
-            g.setMaxRows(g.maxRows() - 1);
-        }
+    AcumularAplicacionesGrillas(FSPRFacturaRenglon, FSPRFacturaAplicacion, colClave, colPendiente,
+                                colCantidad, colClaveApl, colPendienteApl, colCantidadApl);
 }
 
 void MFRMVentasFacturacionRenglonPedido::FSPRFacturaAplicacion_Change() {
@@ -129,8 +71,8 @@ void MFRMVentasFacturacionRenglonPedido::FSPRFacturaAplicacion_LeaveCell(int col
     if (LOC_Modo != "A" || saliendo() || !ControlCeldaActivo || col != AplColCantidad || fila < 1) return;
     ControlCeldaActivo = false;
     const ui::Grid& a = FSPRFacturaAplicacion;
-    if (!cantidadValida(NumeroTexto(a.value(fila, AplColCantidad)),
-                        NumeroTexto(a.value(fila, AplColPendiente)))) {
+    if (!CantidadAplicacionValida(NumeroTexto(a.value(fila, AplColCantidad)),
+                                  NumeroTexto(a.value(fila, AplColPendiente)))) {
         host().msgBox("Cantidad a Facturar debe ser Mayor que 0 y Menor o Igual a Pendiente de Facturar",
                       ui::msg::Exclamation, kAtencion);
         cancel = true;
@@ -141,15 +83,8 @@ void MFRMVentasFacturacionRenglonPedido::FSPRFacturaAplicacion_LeaveCell(int col
 
 void MFRMVentasFacturacionRenglonPedido::FSPRFacturaAplicacion_KeyDown(int& tecla) {
     if (LOC_Modo != "A" || tecla != ui::keys::Delete) return;
-    ui::Grid& a = FSPRFacturaAplicacion;
     RecalculoHabilitado = false;
-    const int fila = a.activeRow();
-    if (a.maxRows() > 1 && fila >= 1 && fila <= a.maxRows()) {
-        a.deleteRow(fila);
-        a.setMaxRows(a.maxRows() - 1);
-        int enter = ui::keys::Return;
-        data::ConvertirEnterEnTab(*this, enter);
-    }
+    BorrarFilaAplicacion(*this, FSPRFacturaAplicacion);
     if (s_.GLO_CodigoComprobante != "FN")
         AcumularAplicaciones(RenColPedido, RenColPendiente, RenColCantidad, AplColPedido, AplColPendiente,
                              AplColCantidad);

@@ -199,27 +199,11 @@ bool MFRMVentasFacturacionRenglonPedido::GrabarAltaRenglones(std::int16_t& fila)
     return documents::PasoGrabacion(s_, paso, [&] {
         const ui::Grid& g = FSPRFacturaRenglon;
         const business::ClaveDocumento k = claveNota();
-        auto entero = [&](int col) {
-            return Value(static_cast<std::int32_t>(NumeroTexto(g.value(fila, col))));
-        };
         std::vector<Value> p;
-        AgregarClaveNota(p, k);
-        p.insert(p.end(), {Value(fila), Value(g.text(fila, RenColRubro)), Value(g.text(fila, RenColRubro)),
-                           entero(RenColArticulo), entero(RenColUenVendedor), entero(RenColVendedor),
-                           Value(k.UenCuenta), Value(k.CodigoCuenta), Value(k.Fecha.ddmmyyyy())});
-        for (int col : {RenColCantidad, RenColPrecio, RenColCosto, RenColCambioCosto, RenColImpuestoInterno,
-                        RenColTasaIva, RenColTasaAcrecentamiento, RenColTasaPercepcionIva})
-            p.push_back(numeroCelda(g, fila, col));
-        agregarPedidoRenglon(p, fila);
-        p.push_back(fechaCelda(g, fila, RenColFechaPedido));
-        p.push_back(ValorCorto(static_cast<int>(NumeroTexto(g.value(fila, RenColListaCosto)))));
-        p.push_back(numeroCelda(g, fila, RenColTasaCosto));
-        // The line falls due with the plan's last instalment (the voucher's date without a plan).
-        const documents::PlanVencimientos plan = documents::LeerPlanVencimientos(s_);
-        const std::string vence = plan.Cuotas.empty() ? std::string() : plan.Cuotas.back().Vencimiento;
-        p.push_back(Value(vence.empty() ? FPDTFecha.text() : vence));
+        AgregarRenglonVenta(s_, p, g, fila, k, FPDTFecha.text());
         p.insert(p.end(), {numeroCelda(g, fila, RenColPrecioInteres), numeroCelda(g, fila, RenColPrecioFlete),
-                           entero(RenColTipoBien), Value(LOC_Modo), Value(s_.GLO_CodigoUEN)});
+                           Value(static_cast<std::int32_t>(NumeroTexto(g.value(fila, RenColTipoBien)))),
+                           Value(LOC_Modo), Value(s_.GLO_CodigoUEN)});
         return data::GrabarLlamada(s_, paso, data::LlamadaProcedimiento("ALTA_FACTURAVENTARENGLON", 37), p);
     });
 }
@@ -258,16 +242,7 @@ bool MFRMVentasFacturacionRenglonPedido::GrabarAltaRenglonesCompra(std::int16_t&
         const ui::Grid& g = FSPRFacturaRenglon;
         const business::ClaveDocumento k = claveNota();
         std::vector<Value> p;
-        AgregarClaveNota(p, k);
-        p.insert(p.end(), {Value(fila), Value(k.UenCuenta), Value(k.CodigoCuenta), Value(k.Fecha.ddmmyyyy()),
-                           Value(g.text(fila, RenColRubro)), Value(g.text(fila, RenColRubro)),
-                           Value(static_cast<std::int32_t>(NumeroTexto(g.value(fila, RenColArticulo))))});
-        for (int col : {RenColCantidad, RenColPrecio, RenColCosto, RenColTasaIva})
-            p.push_back(numeroCelda(g, fila, col));
-        p.insert(p.end(), {ValorCorto(0), ValorCorto(0), numeroCelda(g, fila, RenColTasaAcrecentamiento),
-                           numeroCelda(g, fila, RenColTasaPercepcionIva)});
-        agregarPedidoRenglon(p, fila);
-        p.insert(p.end(), {fechaCelda(g, fila, RenColFechaPedido), Value(LOC_Modo), Value(s_.GLO_CodigoUEN)});
+        AgregarRenglonCompra(s_, p, g, fila, k, LOC_Modo);
         return data::GrabarLlamada(s_, paso, data::LlamadaProcedimiento("ALTA_FACTURACOMPRARENGLON", 29), p);
     });
 }

@@ -23,62 +23,11 @@ namespace {
 constexpr const char* kSeleccionVales = "MFRMSELECCIONVALESAFACTURAR";
 constexpr int kTabAplicacion = 1;
 
-// Selection column to lines-grid column, in ascending selection order (the cells are completed in
-// that order, so the article comes before its price, cost and quantity).
-constexpr std::pair<int, int> kColumnasRenglon[] = {
-    {ColRubro, RenColRubro},
-    {ColArticulo, RenColArticulo},
-    {ColDescripcion, RenColDescripcion},
-    {ColUnidad, RenColUnidad},
-    {ColPrecio, RenColPrecioPedido},
-    {ColMoneda, RenColMonedaPedido},
-    {ColCosto, RenColCostoMoneda},
-    {ColTasaCosto, RenColTasaCosto},
-    {ColListaCosto, RenColListaCosto},
-    {ColUenVendedor, RenColUenVendedor},
-    {ColVendedor, RenColVendedor},
-    {ColPedidoTipo, RenColPedidoTipo},
-    {ColPedidoCodigo, RenColPedidoCodigo},
-    {ColPedidoLetra, RenColPedidoLetra},
-    {ColPedidoSucursal, RenColPedidoSucursal},
-    {ColPedidoNumero, RenColPedidoNumero},
-    {ColPedidoRenglon, RenColPedidoRenglon},
-    {ColPendiente, RenColPendiente},
-    {ColFechaImplementacion, RenColFechaImplementacion},
-    {ColPedido, RenColPedido},
-    {ColFechaPedido, RenColFechaPedido},
+// The sales lines' own columns of the selection, after the common ones (GrillasFacturacion.h).
+constexpr std::pair<int, int> kColumnasRenglonVenta[] = {
     {ColPrecioInteres, RenColPrecioInteres},
     {ColPrecioFlete, RenColPrecioFlete},
     {ColVencimientoEstimado, RenColVencimientoEstimado},
-};
-
-// Selection column to application column, in ascending selection order.
-constexpr std::pair<int, int> kColumnasAplicacion[] = {
-    {ColFechaComprobante, AplColFechaRM},
-    {ColComprobante, AplColRemito},
-    {ColRubro, AplColRubro},
-    {ColArticulo, AplColArticulo},
-    {ColDescripcion, AplColDescripcion},
-    {ColCantidad, AplColPendiente},
-    {ColUnidad, AplColUnidad},
-    {ColPedidoTipo, AplColPedidoTipo},
-    {ColPedidoCodigo, AplColPedidoCodigo},
-    {ColPedidoLetra, AplColPedidoLetra},
-    {ColPedidoSucursal, AplColPedidoSucursal},
-    {ColPedidoNumero, AplColPedidoNumero},
-    {ColPedidoRenglon, AplColPedidoRenglon},
-    {ColEntradaSalida, AplColEntradaSalida},
-    {ColTipoRM, AplColTipoRM},
-    {ColCodigoRM, AplColCodigoRM},
-    {ColLetraRM, AplColLetraRM},
-    {ColSucursalRM, AplColSucursalRM},
-    {ColNumeroRM, AplColNumeroRM},
-    {ColRenglonRM, AplColRenglonRM},
-    {ColFechaImplementacion, AplColFechaImplementacion},
-    {ColPedido, AplColPedido},
-    {ColFechaPedido, AplColFechaPedido},
-    {ColIdentificacion, AplColIdentificacion},
-    {ColTipoNK, AplColTipoRemito},
 };
 
 // The AFIP voucher kinds of the invoices and notes a credit note may name as associated.
@@ -218,28 +167,21 @@ bool MFRMVentasFacturacionRenglonPedido::inicializarGrilla() {
             anterior = pedido;
             g.setMaxRows(g.maxRows() + 1);
             const int fila = g.maxRows();
-            for (const auto& [origen, destino] : kColumnasRenglon) {
+            const auto copiar = [&](int origen, int destino) {
                 g.setText(fila, destino, seleccion->value(i, origen));
                 if (destino == RenColRubro) g.setText(fila, RenColTipoInsumo, insumo);
-                if (clase == 9) continue;
+                if (clase == 9) return true;
                 g.setActiveCell(fila, destino);
-                if (!InicializarCeldaGrilla(false)) return false;
-            }
+                return InicializarCeldaGrilla(false);
+            };
+            for (const auto& [origen, destino] : ColumnasRenglonSeleccion)
+                if (!copiar(origen, destino)) return false;
+            for (const auto& [origen, destino] : kColumnasRenglonVenta)
+                if (!copiar(origen, destino)) return false;
         }
-        a.setMaxRows(a.maxRows() + 1);
-        const int filaAplicacion = a.maxRows();
-        for (const auto& [origen, destino] : kColumnasAplicacion) {
-            a.setText(filaAplicacion, destino, seleccion->value(i, origen));
-            if (destino != AplColPendiente) continue;
-            a.setText(filaAplicacion, AplColTipoInsumo, insumo);
-            std::string pendiente = os::Trim(seleccion->value(i, origen));
-            // Remitos and returns apply their quantities as they are, whatever their side.
-            if ((clase == 9 || clase == 2 || clase == 119) && !pendiente.empty() && pendiente[0] == '-') {
-                pendiente.erase(0, 1);
-                a.setText(filaAplicacion, AplColPendiente, pendiente);
-            }
-            a.setText(filaAplicacion, AplColCantidad, pendiente);
-        }
+        // Remitos and returns apply their quantities as they are, whatever their side.
+        const int filaAplicacion =
+            AgregarFilaAplicacion(*seleccion, i, a, clase == 9 || clase == 2 || clase == 119);
         if (LOC_TipoEmpresa == "C" && codigo == "FL") {
             int filaArancel = filaAplicacion;
             lineaArancel(filaArancel);

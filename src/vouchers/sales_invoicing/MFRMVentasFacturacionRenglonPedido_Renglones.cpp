@@ -175,23 +175,8 @@ bool MFRMVentasFacturacionRenglonPedido::ValidarDepositoRenglon(int fila, std::i
 bool MFRMVentasFacturacionRenglonPedido::LeoCosto(const std::string& rubro, const std::string& subrubro,
                                                   std::int32_t articulo, std::int16_t moneda) {
     // Both dates on or before the session's day (not a range test): the newest list begun and ended.
-    const db::Value hoy(s_.GLO_FechaResto.dateOnly());
-    db::RecordSet rs;
-    s_.GLO_SQLADO.GetRS(
-        rs, s_.GLO_ConexionADO,
-        "SELECT R.LIR_PRECIOCOSTO, R.LIR_TASAINTERES, R.LIR_NUMEROLISTA FROM LCOSTORENGLON R WHERE "
-        "R.LIR_NUMEROLISTA = (SELECT MAX(C.LIS_NUMEROLISTA) FROM LCOSTOCABEZA C WHERE "
-        "C.LIS_FECHAINICIAL <= ? AND C.LIS_FECHAFINAL <= ?) AND R.LIR_RUBRO = ? AND R.LIR_SUBRUBRO = ? "
-        "AND R.LIR_CODIGOARTICULO = ?",
-        {hoy, hoy, db::Value(rubro), db::Value(subrubro), db::Value(articulo)});
-    if (rs.eof()) return false;
-    ui::Grid& g = FSPRFacturaRenglon;
-    const int fila = g.activeRow();
-    g.setText(fila, RenColCostoMoneda, rs["LIR_PRECIOCOSTO"].toText());
-    g.setText(fila, RenColMonedaCosto, std::to_string(moneda));
-    g.setText(fila, RenColTasaCosto, rs["LIR_TASAINTERES"].isNull() ? "0" : rs["LIR_TASAINTERES"].toText());
-    g.setText(fila, RenColListaCosto, rs["LIR_NUMEROLISTA"].toText());
-    return true;
+    return LeerCostoLista(s_, FSPRFacturaRenglon, FSPRFacturaRenglon.activeRow(), rubro, subrubro, articulo,
+                          moneda, false);
 }
 
 void MFRMVentasFacturacionRenglonPedido::BorrarAplicacionesPedido(const std::string& clave, int col) {

@@ -109,18 +109,8 @@ void MFRMVentasFacturacionRenglonPedido::ActualizarCambiosRenglones(int fila) {
     ui::Grid& g = FSPRFacturaRenglon;
     if (g.maxRows() == 0) return;
     RecalculoHabilitado = false;
-    const std::int16_t pesos = contextoMonedas().monedaPesos;
-    const auto cambio = [&](const std::string& texto) {
-        const auto moneda = static_cast<std::int16_t>(NumeroTexto(texto));
-        if (moneda == pesos) return std::string("1");
-        if (moneda == monedaNota()) return os::Trim(FPDSCotizacionDolar.value());
-        return treasury::ObtenerCotizacionMoneda(s_, moneda, fechaNota().yyyymmdd(), "").toFixed();
-    };
-    const int desde = fila == 0 ? 1 : fila, hasta = fila == 0 ? g.maxRows() : fila;
-    for (int r = desde; r <= hasta; ++r) {
-        g.setText(r, RenColCambioPedido, cambio(g.value(r, RenColMonedaPedido)));
-        g.setText(r, RenColCambioCosto, cambio(g.value(r, RenColMonedaCosto)));
-    }
+    ActualizarCambiosGrilla(s_, g, fila, contextoMonedas().monedaPesos, monedaNota(),
+                            FPDSCotizacionDolar.value(), fechaNota());
     RecalculoHabilitado = true;
     CalcularTotales();
 }

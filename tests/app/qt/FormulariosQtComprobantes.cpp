@@ -10,9 +10,11 @@
 #include "vouchers/exchange_difference/MFRMGrillaComprobanteCtasCtes.h"
 #include "vouchers/exchange_difference/MFRMGrillaDiferenciaCambio.h"
 #include "vouchers/livestock/MFRMVentasComprasHacienda.h"
+#include "vouchers/order_lines/ColumnasRenglonPedido.h"
 #include "vouchers/order_lines/MFRMGeneraPendientes.h"
 #include "vouchers/order_lines/MFRMSeleccionRenglonPedido.h"
 #include "vouchers/purchase_adjustment/MFRMComprasAjustes.h"
+#include "vouchers/purchase_invoicing/MFRMComprasFacturacionRenglonPedido.h"
 #include "vouchers/received/IEMFRMSelOrdenCompraCalidad.h"
 #include "vouchers/received/MFRMEvaluacionProveedor.h"
 #include "vouchers/received/MFRMFacturaVarios.h"
@@ -52,6 +54,46 @@ std::unique_ptr<ui::Form> facturaDemo(Entorno& e, const char* modo, const char* 
     e.s.GLO_CodigoCuentaComprobante = 1001;
     return novedades<vouchers::MFRMVentasFacturacionRenglonPedido>(e, modo);
 }
+
+// The purchase voucher as the order-line selection's "&Generar" opens it on the demo supplier's pending
+// order (Semillería del Sur, NP X-1-000201, 500 kg of wheat seed): the selection stays behind as its
+// caller, its row marked.
+class CompraDesdeSeleccion : public vouchers::MFRMComprasFacturacionRenglonPedido {
+  public:
+    explicit CompraDesdeSeleccion(Entorno& e)
+        : vouchers::MFRMComprasFacturacionRenglonPedido(e.s), seleccion_(e.s) {
+        ui::Grid& g = seleccion_.FSPRPedidosRenglon;
+        g.setMaxCols(vouchers::ColumnasRenglonPedido);
+        g.setMaxRows(1);
+        using namespace vouchers;
+        for (const auto& [c, v] :
+             std::initializer_list<std::pair<int, const char*>>{{ColMarca, "1"},
+                                                                {ColRubro, "IN"},
+                                                                {ColArticulo, "1"},
+                                                                {ColDescripcion, "SEMILLA DE TRIGO"},
+                                                                {ColCantidad, "500"},
+                                                                {ColUnidad, "KG"},
+                                                                {ColPrecio, "12.5"},
+                                                                {ColMoneda, "1"},
+                                                                {ColPedidoTipo, "PE"},
+                                                                {ColPedidoCodigo, "NP"},
+                                                                {ColPedidoLetra, "X"},
+                                                                {ColPedidoSucursal, "1"},
+                                                                {ColPedidoNumero, "201"},
+                                                                {ColPedidoRenglon, "1"},
+                                                                {ColPendiente, "500"},
+                                                                {ColFechaImplementacion, "01/01/2020"},
+                                                                {ColPedido, "NP-01-000201/1"},
+                                                                {ColFechaPedido, "20/02/2024"},
+                                                                {ColIdentificacion, "0"},
+                                                                {ColTipoInsumo, "A"}})
+            g.setText(1, c, v);
+        ObjetoLlamador = &seleccion_;
+    }
+
+  private:
+    vouchers::MFRMSeleccionRenglonPedido seleccion_;
+};
 
 const Caso kCasos[] = {
     {"MFRMDn7007ActualizacionAlicuota",
@@ -248,6 +290,20 @@ const Caso kCasos[] = {
          auto f = std::make_unique<vouchers::MFRMSeleccionRenglonPedido>(e.s);
          f->PrimeraActivacion = true;
          f->RmCantRenglones = 20;
+         return f;
+     }},
+    {"MFRMComprasFacturacionRenglonPedido",
+     [](Entorno& e) -> std::unique_ptr<ui::Form> {
+         treasury::IECargarParametros(e.s);
+         e.s.GLO_Modo = "A";
+         e.s.GLO_CodigoComprobanteEmitir = "FCPED";
+         e.s.GLO_TipoComprobante = "CA";
+         e.s.GLO_CodigoComprobante = "FCPED";
+         e.s.GLO_LetraComprobante = "A";
+         e.s.GLO_UenCuentaComprobante = 1;
+         e.s.GLO_CodigoCuentaComprobante = 950;
+         auto f = std::make_unique<CompraDesdeSeleccion>(e);
+         f->PrimeraActivacion = true;
          return f;
      }},
     {"MFRMExistenciasXDeposito",
