@@ -63,8 +63,8 @@
 #include "reports/ReportesFormulario.h"
 #include "treasury/DetalleCaratula.h"
 #include "treasury/payment_order/RetencionesOrdenPago.h"
-#include "treasury/payment_order/posting/GrabarOrdenPago.h"
 #include "treasury/payment_order/imputation/TextosSeleccion.h"
+#include "treasury/payment_order/posting/GrabarOrdenPago.h"
 
 #include <cstdint>
 #include <functional>
