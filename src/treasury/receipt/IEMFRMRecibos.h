@@ -350,6 +350,29 @@ class IEMFRMRecibos : public forms::Formulario, public forms::ProtocoloApertura 
     // After the commit of a new receipt: the print option of McboImprime (none selected: 1), 1 prints
     // nothing.
     void ImprimirGrabado();
+    // The save's line writers (IEMFRMRecibos_GrabarDetalle.cpp), run inside the open save after the
+    // header: each grid of an available tab, its rows but an empty last one, as imputation lines of the
+    // carátula with their listing copies; the D/C lines number their notes and the withholdings their
+    // certificates into the grid. They raise what fails (the save names the writer and rolls back); a
+    // numerator that gives no number fails the save with error 3, nothing written with a number 0.
+    void SsprCtaCte_GrabarDetalle();
+    void SsprDCCtaCte_GrabarDetalle();
+    void SsprRetenciones_GrabarDetalle();
+    // The register line of withholding row `fila` (its applied withholding `aplicada`): the certificate
+    // id drawn into column 1, the book's certificate number into column 15 when something was applied.
+    void GrabarRetencionMensualRecibo(int fila, db::Currency aplicada);
+    // Whether a tab's grid is written: marked loaded, then its availability.
+    bool SolapaAGrabar(int n);
+    // A number a writer put into a grid, and what the cell held before: a save that does not go
+    // through gives the cells back (the numbers went back with the rollback).
+    struct CeldaNumerada {
+        ui::Grid* grid;
+        int subArea, fila, columna;
+        std::string anterior;
+    };
+    std::vector<CeldaNumerada> CeldasNumeradas;
+    void NumerarCelda(ui::Grid& g, int subArea, int fila, int columna, const std::string& numero);
+    void DevolverCeldasNumeradas();
     // A test's stand-in for the save and the deletion; empty: the form's own.
     std::function<documents::ResultadoGrabacion()> Grabacion;
     // Set while a save runs: a click that arrives meanwhile does nothing.

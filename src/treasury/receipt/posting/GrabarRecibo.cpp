@@ -41,16 +41,6 @@ std::int32_t numeradorSucursal(data::Session& s, std::int16_t sucursal, const ch
                                     tarea, "SUN_VALOR", "SUN_TOPE");
 }
 
-// The branch's "RC" book, by its letter when the book keeps one (the numerator names one row).
-data::CondicionNumerador libroRecibos(data::Session& s, std::int16_t sucursal) {
-    data::CondicionNumerador libro{{"TCO_TIPO", Value(kLibroRecibos)}, {"TCO_SUCURSAL", Value(sucursal)}};
-    const db::Value letra = s.Graba_conexion->scalar(
-        "SELECT MIN(TCO_LETRA) FROM IETCOMPROBSUC WHERE TCO_TIPO = ? AND TCO_SUCURSAL = ?",
-        {libro[0].second, libro[1].second});
-    if (!letra.isNull()) libro.push_back({"TCO_LETRA", letra});
-    return libro;
-}
-
 // The carátula, entry and receipt numbers in that order; false as soon as one numerator refuses.
 bool tomarNumeros(data::Session& s, std::int16_t sucursal, NumerosRecibo& n) {
     const std::int32_t caratula =
@@ -68,7 +58,8 @@ bool tomarNumeros(data::Session& s, std::int16_t sucursal, NumerosRecibo& n) {
     if (n.asiento < 0) return false;
     const std::int32_t recibo =
         data::IEObtenerNumerador(s, *s.Graba_conexion, data::kBaseDeDatos, "IETCOMPROBSUC",
-                                 kLibroRecibos + documents::ConCeros(sucursal, 5), libroRecibos(s, sucursal),
+                                 kLibroRecibos + documents::ConCeros(sucursal, 5),
+                                 data::CondicionLibro(*s.Graba_conexion, kLibroRecibos, sucursal),
                                  "Numeración de un Recibo", "TCO_NUMEROINICIO", "TCO_NUMEROFINAL");
     if (recibo <= 0) return false;
     n.recibo = recibo;

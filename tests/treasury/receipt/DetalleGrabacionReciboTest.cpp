@@ -1,0 +1,367 @@
+// The line writers of a new receipt's save: the current-account lines, the D/C notes on accounts with
+// their numbers, and the withholdings with their register lines and certificates; a numerator that
+// gives no number or a procedure that refuses rolls the whole receipt back. On both engines.
+#include "data/Grabacion.h"
+#include "platform/ui/TestHost.h"
+#include "tests/support/CatalogoConFalla.h"
+#include "tests/treasury/CopiaListado.h"
+#include "tests/treasury/receipt/Recibos.h"
+#include "treasury/Parametros.h"
+
+#include <functional>
+#include <string>
+#include <utility>
+#include <vector>
+
+namespace {
+
+using namespace recibostest;
+using documents::ResultadoGrabacion;
+using tesoreriatest::FilaGrilla;
+namespace cobranza = treasury::receipt::cobranza;
+
+class DetalleGrabacionRecibo : public Recibos {
+  protected:
+    void SetUp() override {
+        Recibos::SetUp();
+        if (IsSkipped()) return;
+        codigoVarios();
+        admin->execute("UPDATE IEPARAMETROS SET PAR_ENT_CONINGEGR = 3");
+        treasury::IECargarParametros(s());
+        conceptoIngreso(0);
+        prueba::uen(*admin, 1, "CENTRAL");
+        prueba::cuenta(*admin, 1, 1, "20123456786");
+        admin->execute("INSERT INTO AGRUPACIONES (AGP_CODIGO, AGP_DESCRIPCION) VALUES (7, 'Zona Norte')");
+        admin->execute(
+            "INSERT INTO AGRUPACIONESCUENTA (ACU_CODIGOUEN, ACU_CODIGOMAE, ACU_CODIGOAGP) VALUES (1, 1, 7)");
+        admin->execute(
+            "INSERT INTO IECTACTEAGRCCOD (ACO_CODIGOAGP, ACO_TIPO, ACO_CODIGO) VALUES (7, 'RC', 'CL')");
+        admin->execute(
+            "INSERT INTO IETCOMPROBTCODIGO (TCC_TIPO, TCC_CODIGO, TCC_DENOMINACION, TCC_CODIGOCTACTE) VALUES "
+            "('FC', 'FAC', 'Factura', 1), ('DR', 'NDCOB', 'Nota de débito', 2)");
+        for (auto [numerador, valor] :
+             {std::pair{"NUMERADOR_CARATULAS", 100}, std::pair{"NUMERADOR_ASIENTOS", 100},
+              std::pair{"NUMERADOR_DEBCRE_CUENTAS", 40}, std::pair{"NUMERADOR_CERTIFICADOS", 7}})
+            admin->execute(
+                "INSERT INTO IESUCURSALESNUM (SUN_CODIGO, SUN_NUMERADOR, SUN_VALOR) VALUES (1, ?, ?)",
+                {Value(numerador), Value(valor)});
+        // The receipt book and the three certificate books, each keeping the next number to issue.
+        admin->execute(
+            "INSERT INTO IETCOMPROBSUC (TCO_TIPO, TCO_SUCURSAL, TCO_LETRA, TCO_NUMEROINICIO, "
+            "TCO_NUMEROFINAL) "
+            "VALUES ('RC', 1, 'X', 317, 999999), ('RB', 1, 'X', 20, 999999), ('RJ', 1, 'X', 30, 999999), "
+            "('RH', 1, 'X', 40, 999999)");
+    }
+    static void elegir(ui::ComboBox& c, long dato) { c.setListIndex(c.findItemData(dato)); }
+    // A new receipt of the kind, its header whole (account 1-1 for the current-account kinds).
+    static void encabezado(IEMFRMRecibos& f, long kind) {
+        f.CalculoRetenciones = [] {};
+        f.imput_conceptos = 1;
+        elegir(f.McboCobranzaa, kind);
+        f.McboCobranzaa.setFocus();
+        f.ftxtprimerfoco.setFocus();
+        if (kind == cobranza::CtaCteClientes) {
+            f.FintUenCuenta.setValue("1");
+            f.FintCodigoCuenta.setValue("1");
+            if (f.ValidarCampo(14, f.FintCodigoCuenta, "Codigo de Cuenta")) f.DatosCuenta(true);
+            elegir(f.McboAgrupacion, 7);
+        } else if (kind == cobranza::ConceptosIngresos) {
+            f.FmskConcepto.setFocus();
+            f.FmskConcepto.setUnFmtText("INALQUI");
+            f.ftxtprimerfoco.setFocus();
+        } else {
+            f.FtxtNombreCuenta.setText("Juan Pérez");
+        }
+        f.FtxtReferencia.setText("Cobranza de prueba");
+    }
+    // A new receipt of that kind whose grids `llenar` fills, then `probar`; the form closed after.
+    void nuevo(long kind, const std::function<void(IEMFRMRecibos&)>& probar) {
+        abrir(1, [&](IEMFRMRecibos& f) {
+            encabezado(f, kind);
+            probar(f);
+            f.clickControl(f.ScmdSalir);
+        });
+    }
+    // Runs the writers inside a save of carátula 101 of branch 1, committed.
+    void escribir(IEMFRMRecibos& f, const std::function<void()>& escritores) {
+        data::TransaccionGrabacion t(s());
+        f.GL_Cla_CAR_CARATULA = 101;
+        escritores();
+        ASSERT_TRUE(t.CommitTrans());
+    }
+    db::RecordSet lineas(const char* tabla, std::int32_t desde, std::int32_t hasta) {
+        return admin->query(
+            std::string("SELECT * FROM ") + tabla +
+                " WHERE IMD_SUCURSAL = 1 AND IMD_CARATULA = 101 AND IMD_GRUPOLINEA BETWEEN ? AND ? "
+                "ORDER BY IMD_GRUPOLINEA",
+            {Value(desde), Value(hasta)});
+    }
+    int filas(const char* sql) { return contar(sql); }
+    std::int32_t numerador(const char* nombre) {
+        return admin->scalar("SELECT SUN_VALOR FROM IESUCURSALESNUM WHERE SUN_NUMERADOR = ?", {Value(nombre)})
+            .toInt32();
+    }
+    static std::string texto(const db::Value& v) { return tesoreriatest::TextoCopia(v); }
+};
+
+// The current-account rows as one table of what each stores: the empty last row is not written; an
+// empty rate stores none and the payment in currency is the payment; an empty instalment is 1; an
+// empty letter gives a 15-character key and an empty part in the reference; the point of sale and
+// number padded in the key but not in the reference; a code with no row stores no name in the copy.
+TEST_P(DetalleGrabacionRecibo, TheCurrentAccountLinesAsOneTable) {
+    nuevo(cobranza::CtaCteClientes, [&](IEMFRMRecibos& f) {
+        FilaGrilla(f.SsprCtaCte, 1,
+                   {{1, "1"},  {2, "1"},     {3, "1"},    {4, "1"},    {5, "FC"},        {6, "FAC"},
+                    {7, "A"},  {8, "2"},     {9, "1534"}, {12, "7"},   {13, "05112024"}, {14, "Servicio"},
+                    {15, "2"}, {17, "D"},    {18, "2"},   {20, "250"}, {21, "3.5"},      {22, "875"},
+                    {23, "4"}, {24, "1000"}, {25, "500"}});
+        FilaGrilla(f.SsprCtaCte, 2,
+                   {{1, "1"},
+                    {2, "1"},
+                    {3, "1"},
+                    {4, "1"},
+                    {5, "NC"},
+                    {6, "ZZZ"},
+                    {8, "3"},
+                    {9, "77"},
+                    {13, "06112024"},
+                    {14, "NC que ya nombra"},
+                    {17, "H"},
+                    {18, "1"},
+                    {25, "120"}});
+        FilaGrilla(f.SsprCtaCte, 3, {});
+        escribir(f, [&] { f.SsprCtaCte_GrabarDetalle(); });
+    });
+    struct Esperada {
+        std::int32_t grupo;
+        const char *clave, *cuota, *cambio, *enMoneda, *referencia, *nombre;
+    } esperadas[] = {
+        {1, "A000020000001534", "2", "4", "125", "FC-FAC-A-2-1534-05/11/2024-Servicio", "Factura"},
+        {2, "000030000000077", "1", "<null>", "120", "NC-ZZZ--3-77-06/11/2024", "<null>"},
+    };
+    db::RecordSet l = lineas("IECARATULASIMPDET", 1, 100000), k = lineas("LST_CARATULASIMPDET", 1, 100000);
+    for (const Esperada& e : esperadas) {
+        SCOPED_TRACE(e.grupo);
+        ASSERT_FALSE(l.eof());
+        ASSERT_FALSE(k.eof());
+        EXPECT_EQ(l["IMD_GRUPOLINEA"].toInt32(), e.grupo);
+        EXPECT_EQ(l["IMD_CODIGOENTIDAD"].toText(), "000010000000001");
+        EXPECT_EQ(l["IMD_CLAVEMOVIMIENTO"].toText(), e.clave);
+        EXPECT_EQ(l["IMD_DIVISMOVIMIENTO"].toText(), e.cuota);
+        EXPECT_EQ(texto(l["IMD_CAMBIO"]), e.cambio);
+        EXPECT_EQ(texto(l["IMD_BRUTOMONEDA"]), e.enMoneda);
+        EXPECT_EQ(texto(l["IMD_NETOMONEDA"]), e.enMoneda);
+        EXPECT_EQ(l["IMD_REFERENCIA"].toText(), e.referencia);
+        EXPECT_EQ(k["IMD_SECCION"].toInt32(), 1);
+        EXPECT_EQ(texto(k["IMD_DENOMINACION"]), std::string(e.nombre) == "<null>" ? "" : e.nombre);
+        l.moveNext();
+        k.moveNext();
+    }
+    EXPECT_TRUE(l.eof()) << "the empty last row writes no line";
+    db::RecordSet primera = lineas("IECARATULASIMPDET", 1, 1);
+    EXPECT_EQ(primera["IMD_FECHAMOVIMIENTO"].toDate(), db::DateTime::date(2024, 11, 5));
+    EXPECT_EQ(primera["IMD_AGRUPACION"].toInt32(), 7);
+    EXPECT_EQ(primera["IMD_DEUDAMONEDA"].toCurrency(), tesoreriatest::pesos("250"));
+    EXPECT_EQ(primera["IMD_MONTODRRMONEDA"].toCurrency(), tesoreriatest::pesos("3.5"));
+    EXPECT_EQ(primera["IMD_MONTODRR"].toCurrency(), tesoreriatest::pesos("875"));
+    EXPECT_EQ(primera["IMD_BRUTOLOCAL"].toCurrency(), tesoreriatest::pesos("500"));
+    EXPECT_EQ(primera["IMD_BAN_FECHAMOVIMIENTO"].toDate(), db::DateTime::date(1900, 1, 1));
+}
+
+// A grid holding only its entry row writes nothing and prepares nothing; neither does a D/C grid.
+TEST_P(DetalleGrabacionRecibo, AGridWithOnlyItsEntryRowWritesNothing) {
+    prueba::CatalogoConFalla falla("Alta_DetalleImputacionCaratula", 547);
+    nuevo(cobranza::CtaCteClientes, [&](IEMFRMRecibos& f) {
+        FilaGrilla(f.SsprCtaCte, 1, {});
+        f.SsprDCCtaCte.setMaxRows(1);
+        const db::Catalogue* propio = std::exchange(s().Catalogo, falla.get());
+        escribir(f, [&] {
+            f.SsprCtaCte_GrabarDetalle();
+            f.SsprDCCtaCte_GrabarDetalle();
+            f.SsprRetenciones_GrabarDetalle();
+        });
+        s().Catalogo = propio;
+    });
+    EXPECT_EQ(filas("SELECT COUNT(*) FROM IECARATULASIMPDET"), 0);
+    EXPECT_EQ(numerador("NUMERADOR_DEBCRE_CUENTAS"), 40) << "no note number taken";
+}
+
+// Two D/C rows take two consecutive notes in row order, shown in "Numero Deb. Cre."; "H" keys with
+// "C" and "D" with "D"; an empty amount sends 0; a missing code stores current-account code 1.
+TEST_P(DetalleGrabacionRecibo, TheDebitCreditNotesTakeConsecutiveNumbers) {
+    nuevo(cobranza::CtaCteClientes, [&](IEMFRMRecibos& f) {
+        FilaGrilla(f.SsprDCCtaCte, 1,
+                   {{2, "01000001"}, {6, "DRNDCOB"}, {14, "Flete"}, {15, "H"}, {16, "10"}});
+        FilaGrilla(f.SsprDCCtaCte, 2, {{2, "xx"}, {15, "D"}});
+        FilaGrilla(f.SsprDCCtaCte, 3, {});
+        escribir(f, [&] { f.SsprDCCtaCte_GrabarDetalle(); });
+        EXPECT_EQ(f.SsprDCCtaCte.text(1, 1), "41");
+        EXPECT_EQ(f.SsprDCCtaCte.text(2, 1), "42");
+    });
+    struct Esperada {
+        std::int32_t grupo;
+        const char *entidad, *codigoCtaCte, *clave, *afectacion, *monto, *referencia;
+    } esperadas[] = {
+        {100001, "000010000000001", "2", "C000010000000041", "H", "10", "DR-NDCOB-C-1-41-02/12/2024-Flete"},
+        {100002, "000000000000000", "1", "D000010000000042", "D", "0", "--D-1-42-02/12/2024"},
+    };
+    db::RecordSet l = lineas("IECARATULASIMPDET", 100001, 200000);
+    for (const Esperada& e : esperadas) {
+        SCOPED_TRACE(e.grupo);
+        ASSERT_FALSE(l.eof());
+        EXPECT_EQ(l["IMD_GRUPOLINEA"].toInt32(), e.grupo);
+        EXPECT_EQ(l["IMD_CODIGOENTIDAD"].toText(), e.entidad);
+        EXPECT_EQ(texto(l["IMD_CODIGOCTACTE"]), e.codigoCtaCte);
+        EXPECT_EQ(l["IMD_CLAVEMOVIMIENTO"].toText(), e.clave);
+        EXPECT_EQ(l["IMD_AFECTACION"].toText(), e.afectacion);
+        EXPECT_EQ(texto(l["IMD_NETOLOCAL"]), e.monto);
+        EXPECT_EQ(texto(l["IMD_BRUTOMONEDA"]), e.monto);
+        EXPECT_EQ(l["IMD_REFERENCIA"].toText(), e.referencia);
+        EXPECT_EQ(l["IMD_AGRUPACION"].toInt32(), 7);
+        l.moveNext();
+    }
+    EXPECT_TRUE(l.eof());
+    EXPECT_EQ(numerador("NUMERADOR_DEBCRE_CUENTAS"), 42);
+    EXPECT_EQ(texto(lineas("LST_CARATULASIMPDET", 100001, 100001)["IMD_DENOMINACION"]), "Nota de débito");
+}
+
+// The withholding rows as one table: applied and computed 0 write no line, but an income-tax row with
+// a base writes its month's row with a certificate id and certificate number 0; a row reduced to 0
+// writes the live line alone and no month's row; line numbers follow the grid rows; two rows of one
+// tax draw consecutive numbers of its book; a rate mark of 0.00 stores "R", another rate "P".
+TEST_P(DetalleGrabacionRecibo, TheWithholdingsAsOneTable) {
+    nuevo(cobranza::CtaCteClientes, [&](IEMFRMRecibos& f) {
+        FilaGrilla(f.SsprRetenciones, 1,
+                   {{1, "0"},
+                    {2, "RJ"},
+                    {3, "G2784"},
+                    {4, "78 - Ganancias"},
+                    {5, "1000"},
+                    {6, "0"},
+                    {11, "78"},
+                    {12, "1000"},
+                    {13, "0"},
+                    {15, "0"}});
+        FilaGrilla(f.SsprRetenciones, 2,
+                   {{1, "0"},
+                    {2, "RB"},
+                    {3, "B4396"},
+                    {4, "1 - IIBB"},
+                    {5, "900"},
+                    {6, "100"},
+                    {11, "1"},
+                    {12, "900"},
+                    {13, "0"},
+                    {15, "0"}});
+        FilaGrilla(f.SsprRetenciones, 3,
+                   {{1, "0"},
+                    {2, "RB"},
+                    {3, "B4396"},
+                    {4, "1 - IIBB (TP:3.00)"},
+                    {5, "1000"},
+                    {6, "30"},
+                    {7, "3"},
+                    {11, "1"},
+                    {12, "1000"},
+                    {13, "30"},
+                    {15, "0"}});
+        FilaGrilla(f.SsprRetenciones, 4,
+                   {{1, "0"},
+                    {2, "RB"},
+                    {3, "B4396"},
+                    {4, "2 - IIBB (TP:0.00)"},
+                    {5, "500"},
+                    {6, "10"},
+                    {11, "2"},
+                    {12, "500"},
+                    {13, "10"},
+                    {15, "0"}});
+        FilaGrilla(f.SsprRetenciones, 5, {});
+        escribir(f, [&] { f.SsprRetenciones_GrabarDetalle(); });
+        const std::vector<std::pair<std::string, std::string>> certificados = {
+            {"8", "0"}, {"0", "0"}, {"9", "20"}, {"10", "21"}};
+        for (int fila = 1; fila <= 4; ++fila) {
+            SCOPED_TRACE(fila);
+            EXPECT_EQ(f.SsprRetenciones.text(fila, 1),
+                      certificados[static_cast<std::size_t>(fila - 1)].first);
+            EXPECT_EQ(f.SsprRetenciones.text(fila, 15),
+                      certificados[static_cast<std::size_t>(fila - 1)].second);
+        }
+    });
+    struct Linea {
+        std::int32_t grupo;
+        bool copia;
+        const char *tipoDrr, *neto;
+    } esperadas[] = {{400002, false, "R", "<null>"}, {400003, true, "P", "30"}, {400004, true, "R", "10"}};
+    db::RecordSet l = lineas("IECARATULASIMPDET", 400001, 500000);
+    for (const Linea& e : esperadas) {
+        SCOPED_TRACE(e.grupo);
+        ASSERT_FALSE(l.eof());
+        EXPECT_EQ(l["IMD_GRUPOLINEA"].toInt32(), e.grupo);
+        EXPECT_EQ(l["IMD_AFECTACION"].toText(), "H");
+        EXPECT_EQ(texto(l["IMD_TIPODRR"]), e.tipoDrr);
+        EXPECT_EQ(lineas("LST_CARATULASIMPDET", e.grupo, e.grupo).eof(), !e.copia);
+        l.moveNext();
+    }
+    EXPECT_TRUE(l.eof());
+    struct Mensual {
+        std::int32_t id, numero;
+        const char *base, *total, *fecha, *razon;
+    } mensuales[] = {{8, 0, "1000", "0", "01/01/1900", "<null>"},
+                     {9, 20, "1000", "30", "02/12/2024", "Cuenta 1"},
+                     {10, 21, "500", "10", "02/12/2024", "Cuenta 1"}};
+    db::RecordSet m = admin->query("SELECT * FROM IETIPOSENTRETEN ORDER BY PRR_IDCERTIFICADO");
+    for (const Mensual& e : mensuales) {
+        SCOPED_TRACE(e.id);
+        ASSERT_FALSE(m.eof());
+        EXPECT_EQ(m["PRR_IDCERTIFICADO"].toInt32(), e.id);
+        EXPECT_EQ(m["PRR_NROCERTIFICADO"].toInt32(), e.numero);
+        EXPECT_EQ(texto(m["PRR_BASERETENCION"]), e.base);
+        EXPECT_EQ(texto(m["PRR_TOTALRETENCION"]), e.total);
+        EXPECT_EQ(m["PRR_FECHACERTIFICADO"].toDate().ddmmyyyy(), e.fecha);
+        EXPECT_EQ(texto(m["PRR_RAZONCERTIFICADO"]), e.razon);
+        EXPECT_EQ(m["PRR_SUCURSAL"].toInt32(), 1);
+        EXPECT_EQ(m["PRR_CARATULA"].toInt32(), 101);
+        EXPECT_EQ(m["PRR_NROIMPUTACION"].toInt32(), 1);
+        EXPECT_EQ(m["PRR_TIPOENTIDAD"].toInt32(), 1);
+        EXPECT_EQ(m["PRR_CODIGOMAE"].toInt32(), 1);
+        EXPECT_EQ(m["PRR_ANIOMES"].toText(), "202412");
+        m.moveNext();
+    }
+    EXPECT_TRUE(m.eof());
+}
+
+// A receipt for an income concept stores entity type 0 in its month's rows; a branch that makes no entries
+// draws no certificate and writes no month's row, its lines all the same.
+TEST_P(DetalleGrabacionRecibo, TheMonthsRowFollowsTheKindAndTheBranch) {
+    for (const bool asientos : {true, false}) {
+        SCOPED_TRACE(asientos);
+        admin->execute("DELETE FROM IETIPOSENTRETEN");
+        admin->execute("DELETE FROM IECARATULASIMPDET");
+        admin->execute("UPDATE IESUCURSALES SET SUC_ASIENTOSMANUALES = ? WHERE SUC_CODIGO = 1",
+                       {Value(static_cast<std::int16_t>(asientos ? 1 : 2))});
+        const std::int32_t antes = numerador("NUMERADOR_CERTIFICADOS");
+        nuevo(cobranza::ConceptosIngresos, [&](IEMFRMRecibos& f) {
+            FilaGrilla(f.SsprRetenciones, 1,
+                       {{1, "0"},
+                        {2, "RB"},
+                        {3, "B4396"},
+                        {4, "1 - IIBB"},
+                        {5, "100"},
+                        {6, "5"},
+                        {11, "1"},
+                        {12, "100"},
+                        {13, "5"},
+                        {15, "0"}});
+            escribir(f, [&] { f.SsprRetenciones_GrabarDetalle(); });
+            EXPECT_EQ(f.SsprRetenciones.text(1, 1), asientos ? std::to_string(antes + 1) : "0");
+        });
+        EXPECT_EQ(filas("SELECT COUNT(*) FROM IECARATULASIMPDET WHERE IMD_GRUPOLINEA = 400001"), 1);
+        EXPECT_EQ(filas("SELECT COUNT(*) FROM IETIPOSENTRETEN WHERE PRR_TIPOENTIDAD = 0"), asientos ? 1 : 0);
+        EXPECT_EQ(numerador("NUMERADOR_CERTIFICADOS"), asientos ? antes + 1 : antes);
+    }
+}
+
+ORV_ON_BOTH_ENGINES(DetalleGrabacionRecibo);
+
+}  // namespace
