@@ -39,13 +39,17 @@ class DetalleGrabacionRecibo : public Recibos {
         admin->execute(
             "INSERT INTO IETCOMPROBTCODIGO (TCC_TIPO, TCC_CODIGO, TCC_DENOMINACION, TCC_CODIGOCTACTE) VALUES "
             "('FC', 'FAC', 'Factura', 1), ('DR', 'NDCOB', 'Nota de débito', 2)");
+        numeradores();
+    }
+    // The branch's carátula and entry numerators (100), its note (40) and certificate (7) numerators,
+    // the receipt book and the three certificate books, each keeping the next number to issue.
+    void numeradores() {
         for (auto [numerador, valor] :
              {std::pair{"NUMERADOR_CARATULAS", 100}, std::pair{"NUMERADOR_ASIENTOS", 100},
               std::pair{"NUMERADOR_DEBCRE_CUENTAS", 40}, std::pair{"NUMERADOR_CERTIFICADOS", 7}})
             admin->execute(
                 "INSERT INTO IESUCURSALESNUM (SUN_CODIGO, SUN_NUMERADOR, SUN_VALOR) VALUES (1, ?, ?)",
                 {Value(numerador), Value(valor)});
-        // The receipt book and the three certificate books, each keeping the next number to issue.
         admin->execute(
             "INSERT INTO IETCOMPROBSUC (TCO_TIPO, TCO_SUCURSAL, TCO_LETRA, TCO_NUMEROINICIO, "
             "TCO_NUMEROFINAL) "
@@ -360,6 +364,106 @@ TEST_P(DetalleGrabacionRecibo, TheMonthsRowFollowsTheKindAndTheBranch) {
         EXPECT_EQ(filas("SELECT COUNT(*) FROM IETIPOSENTRETEN WHERE PRR_TIPOENTIDAD = 0"), asientos ? 1 : 0);
         EXPECT_EQ(numerador("NUMERADOR_CERTIFICADOS"), asientos ? antes + 1 : antes);
     }
+}
+
+// What each grid's rows hold for the saves below that must fail: one current-account line, one D/C
+// note and one applied withholding.
+void llenarGrillas(IEMFRMRecibos& f) {
+    FilaGrilla(f.SsprCtaCte, 1,
+               {{1, "1"},
+                {2, "1"},
+                {3, "1"},
+                {4, "1"},
+                {5, "FC"},
+                {6, "FAC"},
+                {8, "1"},
+                {9, "5"},
+                {13, "05112024"},
+                {17, "D"},
+                {18, "1"},
+                {25, "100"}});
+    FilaGrilla(f.SsprDCCtaCte, 1, {{1, "0"}, {2, "01000001"}, {6, "DRNDCOB"}, {15, "D"}, {16, "10"}});
+    FilaGrilla(f.SsprRetenciones, 1,
+               {{1, "0"},
+                {2, "RB"},
+                {3, "B4396"},
+                {4, "1 - IIBB"},
+                {5, "100"},
+                {6, "5"},
+                {11, "1"},
+                {12, "100"},
+                {13, "5"},
+                {15, "0"}});
+}
+
+// A numerator that gives no number, and a procedure that answers a number, each fail the save under
+// the writer's name: nothing of the receipt is written, every numerator is where it was, and the grid
+// shows again what it showed before the save.
+TEST_P(DetalleGrabacionRecibo, AFailingWriterRollsTheWholeReceiptBack) {
+    struct Caso {
+        const char* nombre;
+        const char* preparar;       // a numerator or book removed
+        const char* procedimiento;  // one that answers 547
+        const char* mensaje;
+    } casos[] = {
+        {"note numerator", "DELETE FROM IESUCURSALESNUM WHERE SUN_NUMERADOR = 'NUMERADOR_DEBCRE_CUENTAS'", "",
+         "SsprDCCtaCte_GrabarDetalle_Numero: 3"},
+        {"certificate id", "DELETE FROM IESUCURSALESNUM WHERE SUN_NUMERADOR = 'NUMERADOR_CERTIFICADOS'", "",
+         "SsprRetenciones_GrabarDetalle_Numero: 3"},
+        {"certificate book", "DELETE FROM IETCOMPROBSUC WHERE TCO_TIPO = 'RB'", "",
+         "SsprRetenciones_GrabarDetalle_Numero: 3"},
+        {"line", "", "Alta_DetalleImputacionCaratula", "SsprCtaCte_GrabarDetalle_Numero: 547"},
+        {"copy", "", "Alta_Lst_DetCaratulas", "SsprCtaCte_GrabarDetalle_Numero: 547"},
+        {"register", "", "ALTA_RETENCIONESMENSUALES", "SsprRetenciones_GrabarDetalle_Numero: 547"},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.nombre);
+        if (*c.preparar) admin->execute(c.preparar);
+        const std::vector<int> antes = {
+            filas("SELECT COUNT(*) FROM IECARATULAS"), filas("SELECT COUNT(*) FROM IECARATULASIMPDET"),
+            filas("SELECT COUNT(*) FROM IETIPOSENTRETEN"),
+            filas("SELECT COUNT(*) FROM IESUCURSALESNUM WHERE SUN_VALOR IN (100, 40, 7)"),
+            filas("SELECT COUNT(*) FROM IETCOMPROBSUC WHERE TCO_NUMEROINICIO IN (317, 20)")};
+        nuevo(cobranza::CtaCteClientes, [&](IEMFRMRecibos& f) {
+            llenarGrillas(f);
+            prueba::CatalogoConFalla falla(*c.procedimiento ? c.procedimiento : "Ninguno", 547);
+            const db::Catalogue* propio = s().Catalogo;
+            if (*c.procedimiento) s().Catalogo = falla.get();
+            if (*c.preparar) host().answer(ui::MsgResult::OK);  // the numerator's own message
+            host().expectMessage(c.mensaje, ui::MsgResult::OK);
+            host().expectMessage("IEMFRMRecibos_GrabarForm_Numero: ", ui::MsgResult::OK);
+            EXPECT_EQ(f.GrabarForm(), ResultadoGrabacion::Fallido);
+            s().Catalogo = propio;
+            EXPECT_EQ(f.SsprDCCtaCte.text(1, 1), "0") << "the note's number went back";
+            EXPECT_EQ(f.SsprRetenciones.text(1, 1), "0");
+            EXPECT_EQ(f.SsprRetenciones.text(1, 15), "0");
+            EXPECT_EQ(f.FtxtReferencia.text(), "Cobranza de prueba");
+        });
+        EXPECT_EQ(host().pendingAnswers(), 0u);
+        EXPECT_EQ(
+            (std::vector<int>{
+                filas("SELECT COUNT(*) FROM IECARATULAS"), filas("SELECT COUNT(*) FROM IECARATULASIMPDET"),
+                filas("SELECT COUNT(*) FROM IETIPOSENTRETEN"),
+                filas("SELECT COUNT(*) FROM IESUCURSALESNUM WHERE SUN_VALOR IN (100, 40, 7)"),
+                filas("SELECT COUNT(*) FROM IETCOMPROBSUC WHERE TCO_NUMEROINICIO IN (317, 20)")}),
+            antes);
+        // The next case starts from the full set of numerators again.
+        admin->execute("DELETE FROM IESUCURSALESNUM");
+        admin->execute("DELETE FROM IETCOMPROBSUC");
+        numeradores();
+    }
+    // Once nothing fails, the receipt saves with the numbers the failures gave back.
+    nuevo(cobranza::CtaCteClientes, [&](IEMFRMRecibos& f) {
+        llenarGrillas(f);
+        elegir(f.McboImprime, 1);
+        EXPECT_EQ(f.GrabarForm(), ResultadoGrabacion::Grabado);
+    });
+    EXPECT_EQ(filas("SELECT COUNT(*) FROM IECARATULASIMPDET WHERE IMD_CARATULA = 101"), 3);
+    EXPECT_EQ(filas("SELECT COUNT(*) FROM IECARATULASIMPDET WHERE IMD_CLAVEMOVIMIENTO = 'D000010000000041'"),
+              1);
+    EXPECT_EQ(
+        filas("SELECT COUNT(*) FROM IETIPOSENTRETEN WHERE PRR_IDCERTIFICADO = 8 AND PRR_NROCERTIFICADO = 20"),
+        1);
 }
 
 ORV_ON_BOTH_ENGINES(DetalleGrabacionRecibo);
