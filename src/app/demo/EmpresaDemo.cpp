@@ -176,6 +176,7 @@ void PoblarEmpresaDemo(db::Connection& c, const data::ClaveGuardada& claveAlmace
     poblarFacturasBancos(c);
     poblarImpresionFacturacion(c);
     poblarNumeracionRecibos(c);
+    poblarNumeracionLineasRecibo(c);
     t.commit();
 }
 

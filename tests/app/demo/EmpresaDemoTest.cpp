@@ -1192,7 +1192,8 @@ TEST_F(Demo, TheStoredReceiptShowsItsLinesOnTheDemo) {
 // A new receipt of the supervisor's operator opened by name on the demo, as its callers open it;
 // `script` runs while it is shown and leaves it.
 void reciboNuevo(ui::TestHost& host, data::Session& s,
-                 const std::function<void(treasury::receipt::IEMFRMRecibos&)>& script) {
+                 const std::function<void(treasury::receipt::IEMFRMRecibos&)>& script,
+                 std::int32_t imputCuentas = 0) {
     treasury::receipt::RegistrarFormularios();
     forms::Libreria libreria(host);
     forms::InicializarLibreria(libreria, s.GLO_Usuario, s.GLO_Conexion);
@@ -1201,7 +1202,9 @@ void reciboNuevo(ui::TestHost& host, data::Session& s,
     host.onModal("IEMFRMRecibos",
                  [&](ui::Form& f) { script(dynamic_cast<treasury::receipt::IEMFRMRecibos&>(f)); });
     forms::Apertura a{s, "IEMFRMRecibos"};
-    a.propiedades = {{"Action", db::Value::byte(1)}, {"primeractivacion", db::Value(true)}};
+    a.propiedades = {{"Action", db::Value::byte(1)},
+                     {"primeractivacion", db::Value(true)},
+                     {"imput_cuentas", db::Value(imputCuentas)}};
     EXPECT_TRUE(forms::AbrirFormulario(a));
 }
 
@@ -1343,6 +1346,98 @@ TEST_F(Demo, ANewReceiptIsCheckedOnTheDemo) {
         ASSERT_FALSE(car.eof());
         EXPECT_EQ(car["CAR_CODIGOENTIDAD"].toText(), "000010000001002");
         EXPECT_GT(std::atol(car["CAR_NROEXTERNO"].toText().c_str()), 318);
+    });
+}
+
+// A new receipt of account 1-1001 on the demo pays its storage invoice, carries a debit note and the
+// withholdings computed on the invoice; saved, it opens again in view mode as the analytic query opens
+// it, with its lines, the note's number and the gross-income certificate the save drew (id and number).
+TEST_F(Demo, ANewReceiptWithItsLinesSavesAndOpensAgainOnTheDemo) {
+    enSesion([&](ui::TestHost& host, data::Session& s) {
+        std::int32_t caratula = 0;
+        std::string nota, certificado;
+        reciboNuevo(
+            host, s,
+            [&](treasury::receipt::IEMFRMRecibos& r) {
+                r.ftxtprimerfoco.setFocus();
+                r.McboCobranzaa_LostFocus();
+                r.FintUenCuenta.setValue("1");
+                r.FintCodigoCuenta.setValue("1001");
+                ASSERT_TRUE(r.ValidarCampo(14, r.FintCodigoCuenta, "Codigo de Cuenta"));
+                r.DatosCuenta(true);
+                db::RecordSet d = s.conexion->query(
+                    "SELECT * FROM IECTASCTES WHERE DEU_CODIGOMAE = 1001 AND DEU_NUMEROCBANTE = 131");
+                ASSERT_FALSE(d.eof());
+                ui::Grid& g = r.SsprCtaCte;
+                g.setMaxRows(1);
+                const std::pair<int, std::string> celdas[] = {
+                    {1, "1"},   {2, "1"},          {3, "1001"},       {4, d["DEU_CODIGOCTACTE"].toText()},
+                    {5, "FC"},  {6, "FAC"},        {7, "A"},          {8, "1"},
+                    {9, "131"}, {17, "H"},         {20, "430500.50"}, {21, "1"},
+                    {23, "1"},  {24, "430500.50"}, {25, "430500.50"}};
+                for (const auto& [c, v] : celdas) g.setValue(1, c, v);
+                std::string fecha = d["DEU_FECHACBANTE"].toDate().yyyymmdd();
+                forms::AsignarCelda(r, g, r.Tabla(1), 1, 13, true, "AAAAMMDD", fecha);
+                ui::Grid& n = r.SsprDCCtaCte;
+                n.setValue(1, 2, "011001");
+                n.setValue(1, 6, "DRNDCOB");
+                n.setValue(1, treasury::receipt::coldcctacte::Monto, "150");
+                for (int c : {2, 6}) {
+                    EXPECT_TRUE(r.SsprDCCtaCte_ValidarCelda(1, c)) << c;
+                    r.SsprDCCtaCte_RecalcularCelda(1, c);
+                }
+                r.CalcularRetenciones();
+                ASSERT_FALSE(r.RetencionesFallidas);
+                r.CalculoRetenciones = [] {};
+                r.FtxtReferencia.setText("Cobranza con líneas");
+                r.clickControl(r.ScmdGrabar);
+                ASSERT_EQ(r.ScmdGrabar.caption(), "Grabar");
+                r.FdblValoresTotal.setValue("100");
+                r.FdblTotalesGenNeto.setValue("0");
+                r.McboImprime.setListIndex(r.McboImprime.findItemData(1));
+                r.clickControl(r.ScmdGrabar);
+                EXPECT_EQ(r.FtxtReferencia.text(), "") << "the saved receipt made way for the next";
+                caratula = r.NumeroCaratula;
+                r.clickControl(r.ScmdSalir);
+            },
+            7);
+        EXPECT_EQ(host.pendingAnswers(), 0u);
+        for (const auto& m : host.messages()) ADD_FAILURE() << m.box.text;
+        ASSERT_GT(caratula, 0);
+        EXPECT_EQ(
+            s.conexion
+                ->scalar("SELECT COUNT(*) FROM IECARATULASIMPDET WHERE IMD_SUCURSAL = 1 AND IMD_CARATULA = ? "
+                         "AND IMD_GRUPOLINEA IN (1, 100001, 400001)",
+                         {db::Value(caratula)})
+                .toInt32(),
+            3);
+        db::RecordSet m = s.conexion->query(
+            "SELECT PRR_IDCERTIFICADO, PRR_NROCERTIFICADO FROM IETIPOSENTRETEN WHERE PRR_SUCURSAL = 1 AND "
+            "PRR_CARATULA = ? AND PRR_CODCOMRETENCION = 'B4396'",
+            {db::Value(caratula)});
+        ASSERT_FALSE(m.eof());
+        EXPECT_EQ(m["PRR_NROCERTIFICADO"].toInt32(), 2) << "the book goes on after the stored certificate 1";
+        const std::string id = m["PRR_IDCERTIFICADO"].toText();
+        forms::Libreria libreria(host);
+        forms::InicializarLibreria(libreria, s.GLO_Usuario, s.GLO_Conexion);
+        host.onModal("IEMFRMRecibos", [&](ui::Form& f) {
+            auto& r = dynamic_cast<treasury::receipt::IEMFRMRecibos&>(f);
+            EXPECT_EQ(r.SsprCtaCte.maxRows(), 1);
+            EXPECT_EQ(r.SsprCtaCte.value(1, 9), "131");
+            ASSERT_GE(r.SsprDCCtaCte.maxRows(), 1);
+            EXPECT_EQ(r.SsprDCCtaCte.value(1, 1), "1");
+            ASSERT_GE(r.SsprRetenciones.maxRows(), 1);
+            EXPECT_EQ(r.SsprRetenciones.value(1, documents::colretencion::IdCertificado), id);
+            r.clickControl(r.ScmdSalir);
+        });
+        forms::Apertura a{s, "IEMFRMRecibos"};
+        a.propiedades = {{"Action", db::Value::byte(4)},
+                         {"primeractivacion", db::Value(true)},
+                         {"GI_Cla_CAR_SUCURSAL", db::Value(std::int16_t{1})},
+                         {"GL_Cla_CAR_CARATULA", db::Value(caratula)}};
+        EXPECT_TRUE(forms::AbrirFormulario(a));
+        EXPECT_EQ(host.pendingAnswers(), 0u);
+        for (const auto& msg : host.messages()) ADD_FAILURE() << msg.box.text;
     });
 }
 
