@@ -466,6 +466,42 @@ TEST_P(DetalleGrabacionRecibo, AFailingWriterRollsTheWholeReceiptBack) {
         1);
 }
 
+// Two stations saving receipts with D/C notes at once never share a note number: each save draws its
+// notes inside its own transaction.
+TEST_P(DetalleGrabacionRecibo, TwoStationsSavingAtOnceNeverShareANoteNumber) {
+    constexpr int kVeces = 2;
+    tesoreriatest::EnDosEstaciones([&](int i, const std::function<void()>& salida) {
+        auto e = estacion(i == 0 ? "LUIS" : "EVA", i == 0 ? "PC-LUIS" : "PC-EVA");
+        data::Session& es = *e->s;
+        es.GLO_CodigoUEN = es.GLO_UenProceso = 1;
+        es.GLO_FechaResto = s().GLO_FechaResto;
+        es.GLO_Subsistema = s().GLO_Subsistema;
+        es.GLO_OperadorGrupo = 2;
+        es.GLO_OperadorCodigo = 5;
+        treasury::IECargarParametros(es);
+        forms::Libreria libreria(e->host);
+        salida();
+        int rc = 0;
+        for (int vez = 0; vez < kVeces; ++vez)
+            abrirEn(*e, 1, [&](IEMFRMRecibos& f) {
+                encabezado(f, cobranza::CtaCteClientes);
+                for (int fila = 1; fila <= 2; ++fila)
+                    FilaGrilla(f.SsprDCCtaCte, fila,
+                               {{2, "01000001"}, {6, "DRNDCOB"}, {15, "D"}, {16, "10"}});
+                elegir(f.McboImprime, 1);
+                if (f.GrabarForm() != ResultadoGrabacion::Grabado) rc = 2;
+                f.clickControl(f.ScmdSalir);
+            });
+        if (!e->host.failures().empty()) rc = 4;
+        return rc;
+    });
+    EXPECT_EQ(
+        filas("SELECT COUNT(DISTINCT IMD_CLAVEMOVIMIENTO) FROM IECARATULASIMPDET WHERE IMD_GRUPOLINEA > "
+              "100000"),
+        2 * 2 * kVeces);
+    EXPECT_EQ(numerador("NUMERADOR_DEBCRE_CUENTAS"), 40 + 2 * 2 * kVeces);
+}
+
 ORV_ON_BOTH_ENGINES(DetalleGrabacionRecibo);
 
 }  // namespace
