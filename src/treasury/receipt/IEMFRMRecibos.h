@@ -26,7 +26,7 @@
 // IEMFRMRecibos_Impresion.cpp "Imprimir": the listing copy and the print options;
 // IEMFRMRecibos_Grabar.cpp the save button: the whole-form check and the two-step save or deletion,
 // and GrabarForm on posting/GrabarRecibo.h (the save without the form); IEMFRMRecibos_Maestro.cpp the
-// header the save writes;
+// header the save writes; IEMFRMRecibos_GrabarDetalle.cpp the save's line writers;
 // IEMFRMRecibos_Botones.cpp the header's side buttons ("Cot.", the observations, "&DET.", "&RET.");
 // LectorRecibo.h the receipt's reads.
 #include "data/Recordset.h"

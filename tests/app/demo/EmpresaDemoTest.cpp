@@ -1138,16 +1138,30 @@ TEST_F(Demo, TheStoredPaymentOrderIsNamedByItsMovementAndItsEntry) {
         1);
 }
 
+// A stored receipt of the central branch opened in view mode on the demo, as the analytic query's
+// drill-down opens it; `script` runs while it is shown and leaves it.
+void reciboGuardado(ui::TestHost& host, data::Session& s, std::int32_t caratula,
+                    const std::function<void(treasury::receipt::IEMFRMRecibos&)>& script) {
+    treasury::receipt::RegistrarFormularios();
+    forms::Libreria libreria(host);
+    forms::InicializarLibreria(libreria, s.GLO_Usuario, s.GLO_Conexion);
+    host.onModal("IEMFRMRecibos",
+                 [&](ui::Form& f) { script(dynamic_cast<treasury::receipt::IEMFRMRecibos&>(f)); });
+    forms::Apertura a{s, "IEMFRMRecibos"};
+    a.propiedades = {{"Action", db::Value::byte(4)},
+                     {"primeractivacion", db::Value(true)},
+                     {"GI_Cla_CAR_SUCURSAL", db::Value(std::int16_t{1})},
+                     {"GL_Cla_CAR_CARATULA", db::Value(caratula)}};
+    EXPECT_TRUE(forms::AbrirFormulario(a));
+    EXPECT_EQ(host.pendingAnswers(), 0u);
+}
+
 // The stored dollar receipt 318 shown on the demo as the analytic query's drill-down opens it: the
 // instalment it pays, its exchange difference on the ledger, its withholding with its certificate and
 // the five values that cover them.
 TEST_F(Demo, TheStoredReceiptShowsItsLinesOnTheDemo) {
     enSesion([&](ui::TestHost& host, data::Session& s) {
-        treasury::receipt::RegistrarFormularios();
-        forms::Libreria libreria(host);
-        forms::InicializarLibreria(libreria, s.GLO_Usuario, s.GLO_Conexion);
-        host.onModal("IEMFRMRecibos", [&](ui::Form& f) {
-            auto& r = dynamic_cast<treasury::receipt::IEMFRMRecibos&>(f);
+        reciboGuardado(host, s, 1, [&](treasury::receipt::IEMFRMRecibos& r) {
             ASSERT_EQ(r.SsprCtaCte.maxRows(), 1);
             EXPECT_EQ(r.SsprCtaCte.value(1, 14), "FC-FAC-A-1-125-Venta de semilla");
             ASSERT_EQ(r.SsprDCContabilidad.maxRows(), 1);
@@ -1178,13 +1192,6 @@ TEST_F(Demo, TheStoredReceiptShowsItsLinesOnTheDemo) {
                       5);
             r.clickControl(r.ScmdSalir);
         });
-        forms::Apertura a{s, "IEMFRMRecibos"};
-        a.propiedades = {{"Action", db::Value::byte(4)},
-                         {"primeractivacion", db::Value(true)},
-                         {"GI_Cla_CAR_SUCURSAL", db::Value(std::int16_t{1})},
-                         {"GL_Cla_CAR_CARATULA", db::Value(std::int32_t{1})}};
-        EXPECT_TRUE(forms::AbrirFormulario(a));
-        EXPECT_EQ(host.pendingAnswers(), 0u);
         EXPECT_TRUE(host.messages().empty());
     });
 }
@@ -1206,6 +1213,35 @@ void reciboNuevo(ui::TestHost& host, data::Session& s,
                      {"primeractivacion", db::Value(true)},
                      {"imput_cuentas", db::Value(imputCuentas)}};
     EXPECT_TRUE(forms::AbrirFormulario(a));
+}
+
+// "Aceptar" to the totals, a receipt balanced at 100 of values that prints nothing, "Grabar": the saved
+// receipt makes way for the next.
+void grabarBalanceado(treasury::receipt::IEMFRMRecibos& r) {
+    r.clickControl(r.ScmdGrabar);
+    ASSERT_EQ(r.ScmdGrabar.caption(), "Grabar");
+    r.FdblValoresTotal.setValue("100");
+    r.FdblTotalesGenNeto.setValue("0");
+    r.McboImprime.setListIndex(r.McboImprime.findItemData(1));
+    r.clickControl(r.ScmdGrabar);
+    EXPECT_EQ(r.FtxtReferencia.text(), "") << "the saved receipt made way for the next";
+}
+
+// Row 1 of a new receipt's current-account grid pays account 1-1001's open storage invoice 131 whole.
+void pagarFactura131(treasury::receipt::IEMFRMRecibos& r, data::Session& s) {
+    db::RecordSet d =
+        s.conexion->query("SELECT * FROM IECTASCTES WHERE DEU_CODIGOMAE = 1001 AND DEU_NUMEROCBANTE = 131");
+    ASSERT_FALSE(d.eof());
+    ui::Grid& g = r.SsprCtaCte;
+    g.setMaxRows(1);
+    const std::pair<int, std::string> celdas[] = {
+        {1, "1"},   {2, "1"},          {3, "1001"},       {4, d["DEU_CODIGOCTACTE"].toText()},
+        {5, "FC"},  {6, "FAC"},        {7, "A"},          {8, "1"},
+        {9, "131"}, {17, "H"},         {20, "430500.50"}, {21, "1"},
+        {23, "1"},  {24, "430500.50"}, {25, "430500.50"}, {28, "0"}};
+    for (const auto& [c, v] : celdas) g.setValue(1, c, v);
+    std::string fecha = d["DEU_FECHACBANTE"].toDate().yyyymmdd();
+    forms::AsignarCelda(r, g, r.Tabla(1), 1, 13, true, "AAAAMMDD", fecha);
 }
 
 // A new receipt of account 1-1002 on the demo takes a note of interest on its D/C current-account tab
@@ -1286,19 +1322,7 @@ TEST_F(Demo, ANewReceiptComputesItsWithholdingsOnTheDemo) {
             r.FintCodigoCuenta.setValue("1001");
             r.PR_Cuenta = s.conexion->query(
                 "SELECT * FROM MAESTROCUENTAS WHERE MAE_CODIGOUEN = 1 AND MAE_CODIGO = 1001");
-            db::RecordSet d = s.conexion->query(
-                "SELECT * FROM IECTASCTES WHERE DEU_CODIGOMAE = 1001 AND DEU_NUMEROCBANTE = 131");
-            ASSERT_FALSE(d.eof());
-            ui::Grid& g = r.SsprCtaCte;
-            g.setMaxRows(1);
-            const std::pair<int, std::string> celdas[] = {
-                {1, "1"},   {2, "1"},          {3, "1001"},       {4, d["DEU_CODIGOCTACTE"].toText()},
-                {5, "FC"},  {6, "FAC"},        {7, "A"},          {8, "1"},
-                {9, "131"}, {17, "H"},         {20, "430500.50"}, {21, "1"},
-                {23, "1"},  {25, "430500.50"}, {28, "0"}};
-            for (const auto& [c, v] : celdas) g.setValue(1, c, v);
-            std::string fecha = d["DEU_FECHACBANTE"].toDate().yyyymmdd();
-            forms::AsignarCelda(r, g, r.Tabla(1), 1, 13, true, "AAAAMMDD", fecha);
+            pagarFactura131(r, s);
             r.CalcularRetenciones();
             EXPECT_FALSE(r.RetencionesFallidas);
             std::vector<std::string> filas;
@@ -1328,13 +1352,7 @@ TEST_F(Demo, ANewReceiptIsCheckedOnTheDemo) {
             r.DatosCuenta(true);
             EXPECT_GE(r.McboAgrupacion.listIndex(), 0);
             r.FtxtReferencia.setText("Cobranza de prueba");
-            r.clickControl(r.ScmdGrabar);
-            ASSERT_EQ(r.ScmdGrabar.caption(), "Grabar");
-            r.FdblValoresTotal.setValue("100");
-            r.FdblTotalesGenNeto.setValue("0");
-            r.McboImprime.setListIndex(r.McboImprime.findItemData(1));
-            r.clickControl(r.ScmdGrabar);
-            EXPECT_EQ(r.FtxtReferencia.text(), "") << "the saved receipt made way for the next";
+            grabarBalanceado(r);
             r.clickControl(r.ScmdSalir);
         });
         EXPECT_EQ(host.pendingAnswers(), 0u);
@@ -1365,19 +1383,7 @@ TEST_F(Demo, ANewReceiptWithItsLinesSavesAndOpensAgainOnTheDemo) {
                 r.FintCodigoCuenta.setValue("1001");
                 ASSERT_TRUE(r.ValidarCampo(14, r.FintCodigoCuenta, "Codigo de Cuenta"));
                 r.DatosCuenta(true);
-                db::RecordSet d = s.conexion->query(
-                    "SELECT * FROM IECTASCTES WHERE DEU_CODIGOMAE = 1001 AND DEU_NUMEROCBANTE = 131");
-                ASSERT_FALSE(d.eof());
-                ui::Grid& g = r.SsprCtaCte;
-                g.setMaxRows(1);
-                const std::pair<int, std::string> celdas[] = {
-                    {1, "1"},   {2, "1"},          {3, "1001"},       {4, d["DEU_CODIGOCTACTE"].toText()},
-                    {5, "FC"},  {6, "FAC"},        {7, "A"},          {8, "1"},
-                    {9, "131"}, {17, "H"},         {20, "430500.50"}, {21, "1"},
-                    {23, "1"},  {24, "430500.50"}, {25, "430500.50"}};
-                for (const auto& [c, v] : celdas) g.setValue(1, c, v);
-                std::string fecha = d["DEU_FECHACBANTE"].toDate().yyyymmdd();
-                forms::AsignarCelda(r, g, r.Tabla(1), 1, 13, true, "AAAAMMDD", fecha);
+                pagarFactura131(r, s);
                 ui::Grid& n = r.SsprDCCtaCte;
                 n.setValue(1, 2, "011001");
                 n.setValue(1, 6, "DRNDCOB");
@@ -1390,13 +1396,7 @@ TEST_F(Demo, ANewReceiptWithItsLinesSavesAndOpensAgainOnTheDemo) {
                 ASSERT_FALSE(r.RetencionesFallidas);
                 r.CalculoRetenciones = [] {};
                 r.FtxtReferencia.setText("Cobranza con líneas");
-                r.clickControl(r.ScmdGrabar);
-                ASSERT_EQ(r.ScmdGrabar.caption(), "Grabar");
-                r.FdblValoresTotal.setValue("100");
-                r.FdblTotalesGenNeto.setValue("0");
-                r.McboImprime.setListIndex(r.McboImprime.findItemData(1));
-                r.clickControl(r.ScmdGrabar);
-                EXPECT_EQ(r.FtxtReferencia.text(), "") << "the saved receipt made way for the next";
+                grabarBalanceado(r);
                 caratula = r.NumeroCaratula;
                 r.clickControl(r.ScmdSalir);
             },
@@ -1418,10 +1418,7 @@ TEST_F(Demo, ANewReceiptWithItsLinesSavesAndOpensAgainOnTheDemo) {
         ASSERT_FALSE(m.eof());
         EXPECT_EQ(m["PRR_NROCERTIFICADO"].toInt32(), 2) << "the book goes on after the stored certificate 1";
         const std::string id = m["PRR_IDCERTIFICADO"].toText();
-        forms::Libreria libreria(host);
-        forms::InicializarLibreria(libreria, s.GLO_Usuario, s.GLO_Conexion);
-        host.onModal("IEMFRMRecibos", [&](ui::Form& f) {
-            auto& r = dynamic_cast<treasury::receipt::IEMFRMRecibos&>(f);
+        reciboGuardado(host, s, caratula, [&](treasury::receipt::IEMFRMRecibos& r) {
             EXPECT_EQ(r.SsprCtaCte.maxRows(), 1);
             EXPECT_EQ(r.SsprCtaCte.value(1, 9), "131");
             ASSERT_GE(r.SsprDCCtaCte.maxRows(), 1);
@@ -1430,13 +1427,6 @@ TEST_F(Demo, ANewReceiptWithItsLinesSavesAndOpensAgainOnTheDemo) {
             EXPECT_EQ(r.SsprRetenciones.value(1, documents::colretencion::IdCertificado), id);
             r.clickControl(r.ScmdSalir);
         });
-        forms::Apertura a{s, "IEMFRMRecibos"};
-        a.propiedades = {{"Action", db::Value::byte(4)},
-                         {"primeractivacion", db::Value(true)},
-                         {"GI_Cla_CAR_SUCURSAL", db::Value(std::int16_t{1})},
-                         {"GL_Cla_CAR_CARATULA", db::Value(caratula)}};
-        EXPECT_TRUE(forms::AbrirFormulario(a));
-        EXPECT_EQ(host.pendingAnswers(), 0u);
         for (const auto& msg : host.messages()) ADD_FAILURE() << msg.box.text;
     });
 }

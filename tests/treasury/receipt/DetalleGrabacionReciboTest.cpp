@@ -20,22 +20,33 @@ using documents::ResultadoGrabacion;
 using tesoreriatest::FilaGrilla;
 namespace cobranza = treasury::receipt::cobranza;
 
+// A withholding row: its kind, text and concept, the base (computed and applied alike), the
+// computed and the applied withholding, the rate.
+struct FilaRetencion {
+    const char *tipo, *codigo, *texto, *concepto, *base, *calculada, *aplicada;
+    const char* tasa = "";
+};
+void retencion(ui::Grid& g, int fila, const FilaRetencion& r) {
+    FilaGrilla(g, fila,
+               {{1, "0"},
+                {2, r.tipo},
+                {3, r.codigo},
+                {4, r.texto},
+                {5, r.base},
+                {6, r.calculada},
+                {7, r.tasa},
+                {11, r.concepto},
+                {12, r.base},
+                {13, r.aplicada},
+                {15, "0"}});
+}
+
 class DetalleGrabacionRecibo : public Recibos {
   protected:
     void SetUp() override {
         Recibos::SetUp();
         if (IsSkipped()) return;
-        codigoVarios();
-        admin->execute("UPDATE IEPARAMETROS SET PAR_ENT_CONINGEGR = 3");
-        treasury::IECargarParametros(s());
-        conceptoIngreso(0);
-        prueba::uen(*admin, 1, "CENTRAL");
-        prueba::cuenta(*admin, 1, 1, "20123456786");
-        admin->execute("INSERT INTO AGRUPACIONES (AGP_CODIGO, AGP_DESCRIPCION) VALUES (7, 'Zona Norte')");
-        admin->execute(
-            "INSERT INTO AGRUPACIONESCUENTA (ACU_CODIGOUEN, ACU_CODIGOMAE, ACU_CODIGOAGP) VALUES (1, 1, 7)");
-        admin->execute(
-            "INSERT INTO IECTACTEAGRCCOD (ACO_CODIGOAGP, ACO_TIPO, ACO_CODIGO) VALUES (7, 'RC', 'CL')");
+        pagadores();
         admin->execute(
             "INSERT INTO IETCOMPROBTCODIGO (TCC_TIPO, TCC_CODIGO, TCC_DENOMINACION, TCC_CODIGOCTACTE) VALUES "
             "('FC', 'FAC', 'Factura', 1), ('DR', 'NDCOB', 'Nota de débito', 2)");
@@ -56,31 +67,11 @@ class DetalleGrabacionRecibo : public Recibos {
             "VALUES ('RC', 1, 'X', 317, 999999), ('RB', 1, 'X', 20, 999999), ('RJ', 1, 'X', 30, 999999), "
             "('RH', 1, 'X', 40, 999999)");
     }
-    static void elegir(ui::ComboBox& c, long dato) { c.setListIndex(c.findItemData(dato)); }
-    // A new receipt of the kind, its header whole (account 1-1 for the current-account kinds).
-    static void encabezado(IEMFRMRecibos& f, long kind) {
-        f.CalculoRetenciones = [] {};
-        f.imput_conceptos = 1;
-        elegir(f.McboCobranzaa, kind);
-        f.McboCobranzaa.setFocus();
-        f.ftxtprimerfoco.setFocus();
-        if (kind == cobranza::CtaCteClientes) {
-            f.FintUenCuenta.setValue("1");
-            f.FintCodigoCuenta.setValue("1");
-            if (f.ValidarCampo(14, f.FintCodigoCuenta, "Codigo de Cuenta")) f.DatosCuenta(true);
-            elegir(f.McboAgrupacion, 7);
-        } else if (kind == cobranza::ConceptosIngresos) {
-            f.FmskConcepto.setFocus();
-            f.FmskConcepto.setUnFmtText("INALQUI");
-            f.ftxtprimerfoco.setFocus();
-        } else {
-            f.FtxtNombreCuenta.setText("Juan Pérez");
-        }
-        f.FtxtReferencia.setText("Cobranza de prueba");
-    }
     // A new receipt of that kind whose grids `llenar` fills, then `probar`; the form closed after.
     void nuevo(long kind, const std::function<void(IEMFRMRecibos&)>& probar) {
         abrir(1, [&](IEMFRMRecibos& f) {
+            // The income concepts open the withholdings tab too.
+            f.imput_conceptos = 1;
             encabezado(f, kind);
             probar(f);
             f.clickControl(f.ScmdSalir);
@@ -235,51 +226,10 @@ TEST_P(DetalleGrabacionRecibo, TheDebitCreditNotesTakeConsecutiveNumbers) {
 // tax draw consecutive numbers of its book; a rate mark of 0.00 stores "R", another rate "P".
 TEST_P(DetalleGrabacionRecibo, TheWithholdingsAsOneTable) {
     nuevo(cobranza::CtaCteClientes, [&](IEMFRMRecibos& f) {
-        FilaGrilla(f.SsprRetenciones, 1,
-                   {{1, "0"},
-                    {2, "RJ"},
-                    {3, "G2784"},
-                    {4, "78 - Ganancias"},
-                    {5, "1000"},
-                    {6, "0"},
-                    {11, "78"},
-                    {12, "1000"},
-                    {13, "0"},
-                    {15, "0"}});
-        FilaGrilla(f.SsprRetenciones, 2,
-                   {{1, "0"},
-                    {2, "RB"},
-                    {3, "B4396"},
-                    {4, "1 - IIBB"},
-                    {5, "900"},
-                    {6, "100"},
-                    {11, "1"},
-                    {12, "900"},
-                    {13, "0"},
-                    {15, "0"}});
-        FilaGrilla(f.SsprRetenciones, 3,
-                   {{1, "0"},
-                    {2, "RB"},
-                    {3, "B4396"},
-                    {4, "1 - IIBB (TP:3.00)"},
-                    {5, "1000"},
-                    {6, "30"},
-                    {7, "3"},
-                    {11, "1"},
-                    {12, "1000"},
-                    {13, "30"},
-                    {15, "0"}});
-        FilaGrilla(f.SsprRetenciones, 4,
-                   {{1, "0"},
-                    {2, "RB"},
-                    {3, "B4396"},
-                    {4, "2 - IIBB (TP:0.00)"},
-                    {5, "500"},
-                    {6, "10"},
-                    {11, "2"},
-                    {12, "500"},
-                    {13, "10"},
-                    {15, "0"}});
+        retencion(f.SsprRetenciones, 1, {"RJ", "G2784", "78 - Ganancias", "78", "1000", "0", "0"});
+        retencion(f.SsprRetenciones, 2, {"RB", "B4396", "1 - IIBB", "1", "900", "100", "0"});
+        retencion(f.SsprRetenciones, 3, {"RB", "B4396", "1 - IIBB (TP:3.00)", "1", "1000", "30", "30", "3"});
+        retencion(f.SsprRetenciones, 4, {"RB", "B4396", "2 - IIBB (TP:0.00)", "2", "500", "10", "10"});
         FilaGrilla(f.SsprRetenciones, 5, {});
         escribir(f, [&] { f.SsprRetenciones_GrabarDetalle(); });
         const std::vector<std::pair<std::string, std::string>> certificados = {
@@ -346,17 +296,7 @@ TEST_P(DetalleGrabacionRecibo, TheMonthsRowFollowsTheKindAndTheBranch) {
                        {Value(static_cast<std::int16_t>(asientos ? 1 : 2))});
         const std::int32_t antes = numerador("NUMERADOR_CERTIFICADOS");
         nuevo(cobranza::ConceptosIngresos, [&](IEMFRMRecibos& f) {
-            FilaGrilla(f.SsprRetenciones, 1,
-                       {{1, "0"},
-                        {2, "RB"},
-                        {3, "B4396"},
-                        {4, "1 - IIBB"},
-                        {5, "100"},
-                        {6, "5"},
-                        {11, "1"},
-                        {12, "100"},
-                        {13, "5"},
-                        {15, "0"}});
+            retencion(f.SsprRetenciones, 1, {"RB", "B4396", "1 - IIBB", "1", "100", "5", "5"});
             escribir(f, [&] { f.SsprRetenciones_GrabarDetalle(); });
             EXPECT_EQ(f.SsprRetenciones.text(1, 1), asientos ? std::to_string(antes + 1) : "0");
         });
@@ -383,17 +323,7 @@ void llenarGrillas(IEMFRMRecibos& f) {
                 {18, "1"},
                 {25, "100"}});
     FilaGrilla(f.SsprDCCtaCte, 1, {{1, "0"}, {2, "01000001"}, {6, "DRNDCOB"}, {15, "D"}, {16, "10"}});
-    FilaGrilla(f.SsprRetenciones, 1,
-               {{1, "0"},
-                {2, "RB"},
-                {3, "B4396"},
-                {4, "1 - IIBB"},
-                {5, "100"},
-                {6, "5"},
-                {11, "1"},
-                {12, "100"},
-                {13, "5"},
-                {15, "0"}});
+    retencion(f.SsprRetenciones, 1, {"RB", "B4396", "1 - IIBB", "1", "100", "5", "5"});
 }
 
 // A numerator that gives no number, and a procedure that answers a number, each fail the save under
