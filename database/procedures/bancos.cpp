@@ -422,4 +422,67 @@ const db::Registration kListChequeMatricial{
                                    {filaChequeImpreso(c.connection(), c.arg(0), 1, c.arg(1).toText())}));
      }}};
 
+// ---- the bank current account's movements
+
+// One movement of a bank account as the treasury documents write it (35 values in call order). A
+// movement that names no bank account (a bank line on an accounting concept) is kept under bank 0 and
+// an empty account, one without a voucher under an empty type and code, one with no movement date
+// under the empty date. A movement whose key is there
+// already is the engine's refusal.
+const std::vector<procedimientos::Argumento>& argumentosCtaCteBancaria() {
+    using procedimientos::kCorto;
+    using procedimientos::kEntero;
+    using procedimientos::kMoneda;
+    using procedimientos::kTexto;
+    static const std::vector<procedimientos::Argumento> a = {{"DEU_CODIGOBANCO", kCorto},
+                                                             {"DEU_CODIGOCTACTE", kTexto},
+                                                             {"DEU_FECHAMOVIMIENTO", kTexto, true},
+                                                             {"DEU_TIPOCONCTACTE", kTexto},
+                                                             {"DEU_CONCEPTOCTACTE", kTexto},
+                                                             {"DEU_CLAVEMOVIMIENTO", kTexto},
+                                                             {"DEU_DIVISMOVIMIENTO", kTexto},
+                                                             {"DEU_FECHAVENCIMIENTO", kTexto, true},
+                                                             {"DEU_FECHAINGRESO", kTexto, true},
+                                                             {"DEU_CLASEMOV", kCorto},
+                                                             {"DEU_AFECTACION", kTexto},
+                                                             {"DEU_CODIGOMONEDA", kCorto},
+                                                             {"DEU_CAMBIOMONEDA", kMoneda},
+                                                             {"DEU_IMPORTEMONEDA", kMoneda},
+                                                             {"DEU_IMPORTELOCAL", kMoneda},
+                                                             {"DEU_DETALLE", kTexto},
+                                                             {"DEU_CONC_TIPO", kCorto},
+                                                             {"DEU_CONC_NRORESUMEN", kEntero},
+                                                             {"DEU_CONC_CODIGOCTACTE", kTexto},
+                                                             {"DEU_CONC_FECHAMOVIMIENTO", kTexto, true},
+                                                             {"DEU_CONC_TIPOCONCTACTE", kTexto},
+                                                             {"DEU_CONC_CONCEPTOCTACTE", kTexto},
+                                                             {"DEU_CONC_CLAVEMOVIMIENTO", kTexto},
+                                                             {"DEU_CONC_DIVISMOVIMIENTO", kTexto},
+                                                             {"DEU_CONC_FECHA", kTexto, true},
+                                                             {"DEU_CAR_SUCURSAL", kCorto},
+                                                             {"DEU_CAR_CARATULA", kEntero},
+                                                             {"DEU_CAR_NROIMPUTACION", kCorto},
+                                                             {"DEU_CAR_NROLINEA", kCorto},
+                                                             {"DEU_NUMERORECIBO", kEntero},
+                                                             {"DEU_CLASEVALOR", kCorto},
+                                                             {"DEU_CLASEDOC", kCorto},
+                                                             {"DEU_ORIGENDOC", kCorto},
+                                                             {"DEU_CODIGOMONEDAVALOR", kCorto},
+                                                             {"TRA_SUCURSAL", kCorto}};
+    return a;
+}
+
+const db::Registration kAltaCtaCteBancaria{
+    {"Alta_CtaCteBancaria", procedimientos::parametros(argumentosCtaCteBancaria()), db::adInteger,
+     [](db::ProcedureCall& c) {
+         std::vector<db::Value>& a = c.arguments();
+         if (a[0].isNull()) a[0] = db::Value(std::int16_t{0});
+         for (std::size_t i : {1, 3, 4, 5})
+             if (a[i].isNull()) a[i] = db::Value(std::string());
+         if (a[2].isNull() || a[2].toText().find_first_not_of(' ') == std::string::npos)
+             a[2] = db::Value(db::DateTime::date(1900, 1, 1).ddmmyyyy());
+         if (a[6].isNull()) a[6] = db::Value("0");
+         procedimientos::insertar(c, "IEBANCOSCTACTE", argumentosCtaCteBancaria());
+     }}};
+
 }  // namespace

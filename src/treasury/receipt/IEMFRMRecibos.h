@@ -358,6 +358,17 @@ class IEMFRMRecibos : public forms::Formulario, public forms::ProtocoloApertura 
     void SsprCtaCte_GrabarDetalle();
     void SsprDCCtaCte_GrabarDetalle();
     void SsprRetenciones_GrabarDetalle();
+    void SsprDCContabilidad_GrabarDetalle();
+    // The bank movement of D/C accounting row `fila` whose line was written with `linea`'s values (its
+    // dates, voucher, currency and amounts): its key numbered from the branch's
+    // NUMERADOR_DEBCRE_BANCARIOS when the row names no bank voucher key, and the receipt's running
+    // count of bank movements.
+    struct MovimientoBancario {
+        std::string cuentaInterna, fechaMovimiento, fechaVencimiento, tipo, codigo, moneda, cambio, enMoneda;
+    };
+    void GrabarMovimientoBancario(int fila, const MovimientoBancario& m);
+    // The bank movements written by this save, counted from 0 at its start.
+    std::int32_t GI_SecuenciaCtaCteBancaria = 0;
     // The register line of withholding row `fila` (its applied withholding `aplicada`): the certificate
     // id drawn into column 1, the book's certificate number into column 15 when something was applied.
     void GrabarRetencionMensualRecibo(int fila, db::Currency aplicada);

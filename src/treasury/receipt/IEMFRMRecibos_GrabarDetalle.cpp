@@ -10,6 +10,7 @@
 #include "documents/GrabacionComprobante.h"
 #include "documents/GrillaRetenciones.h"
 #include "documents/SalidasDocumento.h"
+#include "documents/accounting_grid/GrillaRenglonesContables.h"
 #include "documents/posting/RetencionMensual.h"
 #include "forms/RegistroFormulario.h"
 #include "forms/ValorControl.h"
@@ -17,6 +18,7 @@
 #include "treasury/Asientos.h"
 #include "treasury/CodigosComprobante.h"
 #include "treasury/Impuestos.h"
+#include "treasury/Lectura.h"
 #include "treasury/ListadoCaratula.h"
 #include "treasury/Parametros.h"
 #include "treasury/RegistroImputacion.h"
@@ -363,6 +365,132 @@ void IEMFRMRecibos::GrabarRetencionMensualRecibo(int fila, db::Currency aplicada
         s_, data::LlamadaProcedimiento("ALTA_RETENCIONESMENSUALES", static_cast<int>(valores.size()),
                                        data::EstiloLlamada::Espaciado));
     for (std::size_t i = 0; i < valores.size(); ++i) alta.poner(static_cast<std::int16_t>(i + 1), valores[i]);
+    alta.ejecutar();
+}
+
+// ---- the D/C accounting lines
+
+void IEMFRMRecibos::SsprDCContabilidad_GrabarDetalle() {
+    namespace col = documents::col;
+    if (!SolapaAGrabar(solapa::DCContabilidad)) return;
+    const documents::GrillaLineas g{*this, SsprDCContabilidad, Tabla(solapa::DCContabilidad), s_};
+    const int n = documents::FilasCopia(g);
+    if (n < 1) return;
+    RegistroImputacion r(s_);
+    const std::string uen = forms::CMObtieneValorControl(*this, FintUenRecibo, false, false, "");
+    r.clave(Value(uen), Value(GL_Cla_CAR_CARATULA));
+    const std::string vacia = FechaVaciaLst(s_);
+    const documents::BusquedasDCContabilidad busquedas{PR_ConceptoContable, PR_CuentaContable};
+    for (int i = 1; i <= n; ++i) {
+        const CeldasFila c{*this, SsprDCContabilidad, i};
+        r.poner(campo::GrupoLinea, Value(GrupoLinea(grupos::DCContabilidad, i)));
+        r.poner(campo::TipoEntidad, ParametroIE(s_, "PAR_ENT_CONTABILIDAD"));
+        r.poner(campo::CodigoEntidad, Value("0"));
+        r.poner(campo::CodigoCtaCte, Value("1"));
+        r.poner(campo::TipoConCtaCte, Value("CB"));
+        const documents::ImputacionContable imp =
+            documents::ImputacionContableFila(g, i, static_cast<std::int16_t>(numeroOCero(uen)), busquedas);
+        r.poner(campo::ConceptoCtaCte, Value(imp.esConcepto ? "CT" : "CB"));
+        r.poner(campo::FechaMovimiento,
+                Value(forms::CMObtieneValorControl(*this, FmskFechaIngreso, false, false, kFecha)));
+        r.directo(campo::ClaveMovimiento, imp.clave);
+        r.poner(campo::DivisMovimiento, Value("1"));
+        const std::string lado = c(col::DH);
+        r.poner(campo::Afectacion, Value(lado));
+        // The listing shows every side but "D" as a credit.
+        if (!lado.empty()) r.ponerCopia(campo::Afectacion, Value(lado == "D" ? "D" : "H"));
+        r.poner(campo::Agrupacion, Value("0"));
+        r.poner(campo::Auxiliar, Value("0"));
+        const documents::MonedaContable m = documents::MonedaFilaContable(g, i);
+        r.poner(campo::Moneda, Value(m.moneda));
+        r.poner(
+            campo::Cambio,
+            Value(montoSiHay(m.cambio).value_or(db::Currency::fromUnits(db::Currency::kScale)).toString()));
+        const std::string enMoneda = m.local ? c(col::Monto) : c(col::MontoUss);
+        r.poner(campo::NetoMoneda, Value(enMoneda));
+        r.poner(campo::NetoLocal, Value(c(col::Monto)));
+        r.directo(campo::Referencia, imp.nombre);
+        const bool bancaria = c(col::Bancaria) == "B";
+        MovimientoBancario mov{
+            imp.esConcepto ? std::string() : imp.clave, vacia, vacia, "", "", m.moneda, m.cambio, enMoneda};
+        if (bancaria) {
+            const std::string comprobante = c(col::BanCodComp);
+            if (!comprobante.empty()) {
+                mov.tipo = comprobante.substr(0, 2);
+                mov.codigo = desde(comprobante, 2);
+                r.poner(campo::BanTipoConCtaCte, Value(mov.tipo));
+                r.poner(campo::BanConceptoCtaCte, Value(mov.codigo));
+            }
+            r.poner(campo::BanClaveMovimiento, Value(c(col::BanClaveComp)));
+            r.poner(campo::BanDivisMovimiento, Value(c(col::BanDivComp)));
+            r.poner(campo::BanDetalle, Value(c(col::BanDetalleComp)));
+            mov.fechaMovimiento = FechaLst(c(col::BanFechaMov));
+            mov.fechaVencimiento = FechaLst(c(col::BanFechaVen));
+        }
+        r.poner(campo::BanFechaMovimiento, Value(mov.fechaMovimiento));
+        r.poner(campo::BanFechaVencimiento, Value(mov.fechaVencimiento));
+        r.poner(campo::UenInstalacion, Value(s_.GLO_CodigoUEN));
+        r.ejecutar(seccionlst::DCContabilidad, imp.codigoVisible);
+        if (bancaria) GrabarMovimientoBancario(i, mov);
+    }
+}
+
+void IEMFRMRecibos::GrabarMovimientoBancario(int fila, const MovimientoBancario& m) {
+    namespace col = documents::col;
+    constexpr const char* kPaso = "SsprDCContabilidad_GrabarDetalle";
+    const CeldasFila c{*this, SsprDCContabilidad, fila};
+    data::LlamadaListado alta(
+        s_, data::LlamadaProcedimiento("Alta_CtaCteBancaria", 35, data::EstiloLlamada::Espaciado));
+    // Every position the movement leaves empty goes as its parameter's empty value.
+    for (std::int16_t p = 1; p <= 35; ++p) alta.poner(p, Value());
+    // The bank account whose ledger account the row names; none for a concept or an account no bank
+    // account uses.
+    Value banco, cuentaBanco;
+    if (!m.cuentaInterna.empty()) {
+        db::RecordSet cuenta = conexionLectura(s_).query(
+            "SELECT BCT_CODIGOBANCO, BCT_CODIGOCTACTE FROM IEBANCOSCUENTA WHERE BCT_CUENTAFISICA = ?",
+            {Value(m.cuentaInterna)});
+        if (!cuenta.eof()) banco = cuenta["BCT_CODIGOBANCO"], cuentaBanco = cuenta["BCT_CODIGOCTACTE"];
+    }
+    alta.poner(1, banco);
+    alta.poner(2, cuentaBanco);
+    alta.poner(3, Value(m.fechaMovimiento));
+    alta.poner(4, Value(m.tipo));
+    alta.poner(5, Value(m.codigo));
+    // The key: the bank voucher's, else the branch's next bank note number; then this carátula's.
+    std::string prefijo = c(col::BanClaveComp);
+    if (prefijo.empty()) {
+        const std::int32_t numero = documents::NumeradorSucursal(
+            s_, kPaso, SucursalRecibo, "NUMERADOR_DEBCRE_BANCARIOS",
+            "Numeración de un Debito/Credito Bancario", "el número de débito/crédito bancario");
+        if (numero < 1) documents::SinNumeroGrabacion(s_, kPaso, "el número de débito/crédito bancario");
+        prefijo = ceros(numero, 10);
+    }
+    ++GI_SecuenciaCtaCteBancaria;
+    alta.ponerTexto(6, prefijo + "-C:" + std::to_string(SucursalRecibo) + "-" +
+                           std::to_string(GL_Cla_CAR_CARATULA) + "-" +
+                           std::to_string(GI_SecuenciaCtaCteBancaria));
+    const std::string division = c(col::BanDivComp);
+    alta.poner(7, Value(division.empty() ? std::string("0") : division));
+    alta.poner(8, Value(m.fechaVencimiento));
+    alta.poner(9, Value(db::DateTime::now().ddmmyyyy()));
+    if (!m.tipo.empty() && !m.codigo.empty())
+        alta.poner(10, Value(std::to_string(ObtenerClaseMovCodComprobante(s_, m.tipo, m.codigo))));
+    alta.poner(11, Value(c(col::DH)));
+    alta.poner(12, Value(m.moneda));
+    alta.poner(13, Value(m.cambio));
+    alta.poner(14, Value(m.enMoneda));
+    alta.poner(15, Value(c(col::Monto)));
+    alta.poner(16, Value(c(col::BanDetalleComp)));
+    const std::string vacia = FechaVaciaLst(s_);
+    alta.poner(20, Value(vacia));
+    alta.poner(25, Value(vacia));
+    alta.poner(26, Value(SucursalRecibo));
+    alta.poner(27, Value(GL_Cla_CAR_CARATULA));
+    alta.poner(28, Value("1"));
+    alta.poner(29, Value("0"));
+    alta.poner(30, Value(FintRecibo.value()));
+    alta.poner(35, Value(s_.GLO_CodigoUEN));
     alta.ejecutar();
 }
 

@@ -2,8 +2,10 @@
 // their numbers, and the withholdings with their register lines and certificates; a numerator that
 // gives no number or a procedure that refuses rolls the whole receipt back. On both engines.
 #include "data/Grabacion.h"
+#include "data/config/ErrorEjecucion.h"
 #include "platform/ui/TestHost.h"
 #include "tests/support/CatalogoConFalla.h"
+#include "tests/support/FilasContables.h"
 #include "tests/treasury/CopiaListado.h"
 #include "tests/treasury/receipt/Recibos.h"
 #include "treasury/Parametros.h"
@@ -430,6 +432,124 @@ TEST_P(DetalleGrabacionRecibo, TwoStationsSavingAtOnceNeverShareANoteNumber) {
               "100000"),
         2 * 2 * kVeces);
     EXPECT_EQ(numerador("NUMERADOR_DEBCRE_CUENTAS"), 40 + 2 * 2 * kVeces);
+}
+
+// The ledger lines as one table: row n stores group 200000 + n; a concept row of group 1 and concept 25
+// stores "CT", its 15-digit key and "1.25" in the copy; an account row "CB", the 35-character code and
+// the dotted code in the copy; the reference is the concept's or account's name; a side other than "D"
+// stays as typed in the line and is "H" in the copy. A bank row writes one bank movement: on the bank
+// account whose ledger account it names, numbered from the branch's bank note numerator when it names
+// no bank voucher key, and without bank and account on a concept; the receipt's movements counted 1, 2.
+TEST_P(DetalleGrabacionRecibo, TheLedgerLinesAndTheirBankMovements) {
+    admin->execute(
+        "UPDATE IEPARAMETROS SET PAR_CTB_NIVELCODCTA = 5, PAR_CTB_DIGITOSNIVEL1 = 1, PAR_CTB_DIGITOSNIVEL2 = "
+        "2, "
+        "PAR_CTB_DIGITOSNIVEL3 = 2, PAR_CTB_DIGITOSNIVEL4 = 2, PAR_CTB_DIGITOSNIVEL5 = 2");
+    treasury::IECargarParametros(s());
+    admin->execute(
+        "INSERT INTO IECTBPLANCUENTAS (CTA_CODIGOCUENTA, CTA_DENOMINACION, CTA_IMPUTCONTAB, CTA_IMPUTCAJA) "
+        "VALUES (?, 'Banco Nación', 1, 1)",
+        {Value(prueba::cuenta5(11))});
+    prueba::fila(*admin, "IEBANCOSCUENTA",
+                 {{"BCT_CODIGOBANCO", Value(std::int16_t{11})},
+                  {"BCT_CODIGOCTACTE", Value("123/4")},
+                  {"BCT_CUENTAFISICA", Value(prueba::cuenta5(11))},
+                  {"BCT_CLASECUENTA", Value(std::int16_t{1})},
+                  {"BCT_FECHABAJA", Value(db::DateTime::date(1900, 1, 1))}});
+    admin->execute(
+        "INSERT INTO IECONCONTABLES (CCT_SUCURSAL, CCT_GRUPOCONTABLE, CCT_CODIGO, CCT_DENOMINACION) VALUES "
+        "(1, 1, 25, 'Fletes cobrados')");
+    prueba::fila(*admin, "IETCOMPROBTCODIGO",
+                 {{"TCC_TIPO", "BA"}, {"TCC_CODIGO", "DEP"}, {"TCC_CLASEMOV", std::int16_t{7}}});
+    admin->execute(
+        "INSERT INTO IESUCURSALESNUM (SUN_CODIGO, SUN_NUMERADOR, SUN_VALOR) VALUES (1, "
+        "'NUMERADOR_DEBCRE_BANCARIOS', 60)");
+    nuevo(cobranza::CtaCteClientes, [&](IEMFRMRecibos& f) {
+        f.FintUenRecibo.setValue("1");
+        FilaGrilla(f.SsprDCContabilidad, 1, {{1, "0125"}, {7, "editado"}, {17, "D"}, {21, "70"}});
+        FilaGrilla(f.SsprDCContabilidad, 2,
+                   {{4, prueba::tipeada5(11)},
+                    {10, "B"},
+                    {11, "BADEP"},
+                    {15, "20241202"},
+                    {17, "X"},
+                    {19, "999"},
+                    {20, "5"},
+                    {21, "100"}});
+        FilaGrilla(f.SsprDCContabilidad, 3, {{1, "0125"}, {10, "B"}, {12, "555"}, {17, "H"}, {21, "30"}});
+        FilaGrilla(f.SsprDCContabilidad, 4, {});
+        f.GI_SecuenciaCtaCteBancaria = 0;
+        escribir(f, [&] { f.SsprDCContabilidad_GrabarDetalle(); });
+        EXPECT_EQ(f.GI_SecuenciaCtaCteBancaria, 2);
+    });
+    struct Linea {
+        std::int32_t grupo;
+        const char *concepto, *clave, *afectacion, *afectacionCopia, *referencia, *codigo, *banFecha;
+    } esperadas[] = {
+        {200001, "CT", "000010000000025", "D", "D", "Fletes cobrados", "1.25", "01/01/1900"},
+        {200002, "CB", "", "X", "H", "Banco Nación", "5.01.02.03.11", "02/12/2024"},
+        {200003, "CT", "000010000000025", "H", "H", "Fletes cobrados", "1.25", "<null>"},
+    };
+    db::RecordSet l = lineas("IECARATULASIMPDET", 200001, 300000),
+                  k = lineas("LST_CARATULASIMPDET", 200001, 300000);
+    for (const Linea& e : esperadas) {
+        SCOPED_TRACE(e.grupo);
+        ASSERT_FALSE(l.eof());
+        ASSERT_FALSE(k.eof());
+        EXPECT_EQ(l["IMD_GRUPOLINEA"].toInt32(), e.grupo);
+        EXPECT_EQ(l["IMD_CONCEPTOCTACTE"].toText(), e.concepto);
+        EXPECT_EQ(l["IMD_CLAVEMOVIMIENTO"].toText(), *e.clave ? e.clave : prueba::cuenta5(11));
+        EXPECT_EQ(l["IMD_AFECTACION"].toText(), e.afectacion);
+        EXPECT_EQ(k["IMD_AFECTACION"].toText(), e.afectacionCopia);
+        EXPECT_EQ(l["IMD_REFERENCIA"].toText(), e.referencia);
+        EXPECT_EQ(k["IMD_DENOMINACION"].toText(), e.codigo);
+        EXPECT_EQ(texto(l["IMD_CAMBIO"]), "1") << "a peso row is at rate 1";
+        const db::Value banFecha = l["IMD_BAN_FECHAMOVIMIENTO"];
+        EXPECT_EQ(banFecha.isNull() ? "<null>" : banFecha.toDate().ddmmyyyy(), e.banFecha);
+        l.moveNext();
+        k.moveNext();
+    }
+    EXPECT_TRUE(l.eof());
+    EXPECT_EQ(texto(lineas("IECARATULASIMPDET", 200002, 200002)["IMD_NETOMONEDA"]), "100");
+    EXPECT_EQ(texto(lineas("IECARATULASIMPDET", 200002, 200002)["IMD_BAN_TIPOCONCTACTE"]), "BA");
+    db::RecordSet b = admin->query("SELECT * FROM IEBANCOSCTACTE ORDER BY DEU_CLAVEMOVIMIENTO");
+    ASSERT_FALSE(b.eof());
+    EXPECT_EQ(b["DEU_CLAVEMOVIMIENTO"].toText(), "0000000061-C:1-101-1");
+    EXPECT_EQ(b["DEU_CODIGOBANCO"].toInt32(), 11);
+    EXPECT_EQ(b["DEU_CODIGOCTACTE"].toText(), "123/4");
+    EXPECT_EQ(b["DEU_FECHAMOVIMIENTO"].toDate(), db::DateTime::date(2024, 12, 2));
+    EXPECT_EQ(b["DEU_CLASEMOV"].toInt32(), 7);
+    EXPECT_EQ(b["DEU_AFECTACION"].toText(), "X");
+    EXPECT_EQ(texto(b["DEU_IMPORTELOCAL"]), "100");
+    EXPECT_EQ(b["DEU_CAR_CARATULA"].toInt32(), 101);
+    EXPECT_EQ(b["DEU_DIVISMOVIMIENTO"].toText(), "0");
+    b.moveNext();
+    ASSERT_FALSE(b.eof());
+    EXPECT_EQ(b["DEU_CLAVEMOVIMIENTO"].toText(), "555-C:1-101-2");
+    EXPECT_EQ(b["DEU_CODIGOBANCO"].toInt32(), 0) << "a bank line on a concept names no bank account";
+    EXPECT_EQ(b["DEU_CODIGOCTACTE"].toText(), "");
+    b.moveNext();
+    EXPECT_TRUE(b.eof());
+    EXPECT_EQ(numerador("NUMERADOR_DEBCRE_BANCARIOS"), 61);
+
+    // A bank numerator that gives no number fails the writer: no key written without its number.
+    admin->execute("DELETE FROM IESUCURSALESNUM WHERE SUN_NUMERADOR = 'NUMERADOR_DEBCRE_BANCARIOS'");
+    admin->execute("DELETE FROM IEBANCOSCTACTE");
+    nuevo(cobranza::CtaCteClientes, [&](IEMFRMRecibos& f) {
+        f.FintUenRecibo.setValue("1");
+        FilaGrilla(f.SsprDCContabilidad, 1, {{4, prueba::tipeada5(11)}, {10, "B"}, {17, "D"}, {21, "100"}});
+        host().answer(ui::MsgResult::OK);  // the numerator's own message
+        data::TransaccionGrabacion t(s());
+        f.GL_Cla_CAR_CARATULA = 102;
+        try {
+            f.SsprDCContabilidad_GrabarDetalle();
+            ADD_FAILURE() << "the writer went on without a number";
+        } catch (const config::ErrorEjecucion& e) {
+            EXPECT_EQ(e.numero(), 3);
+        }
+        t.RollbackTrans();
+    });
+    EXPECT_EQ(filas("SELECT COUNT(*) FROM IEBANCOSCTACTE"), 0);
 }
 
 ORV_ON_BOTH_ENGINES(DetalleGrabacionRecibo);
