@@ -1367,9 +1367,10 @@ TEST_F(Demo, ANewReceiptIsCheckedOnTheDemo) {
     });
 }
 
-// A new receipt of account 1-1001 on the demo pays its storage invoice, carries a debit note and the
-// withholdings computed on the invoice; saved, it opens again in view mode as the analytic query opens
-// it, with its lines, the note's number and the gross-income certificate the save drew (id and number).
+// A new receipt of account 1-1001 on the demo pays its storage invoice, carries a debit note, a bank
+// line on the peso bank account and the withholdings computed on the invoice; saved, it opens again in view
+// mode as the analytic query opens it, with its lines, the note's number and the gross-income certificate the
+// save drew (id and number).
 TEST_F(Demo, ANewReceiptWithItsLinesSavesAndOpensAgainOnTheDemo) {
     enSesion([&](ui::TestHost& host, data::Session& s) {
         std::int32_t caratula = 0;
@@ -1392,6 +1393,12 @@ TEST_F(Demo, ANewReceiptWithItsLinesSavesAndOpensAgainOnTheDemo) {
                     EXPECT_TRUE(r.SsprDCCtaCte_ValidarCelda(1, c)) << c;
                     r.SsprDCCtaCte_RecalcularCelda(1, c);
                 }
+                // A ledger line on the peso bank account, a bank line.
+                ui::Grid& l = r.SsprDCContabilidad;
+                l.setValue(1, documents::col::Cuenta, "110102001");
+                ASSERT_TRUE(r.SsprDCContabilidad_ValidarCelda(1, documents::col::Cuenta));
+                ASSERT_EQ(l.value(1, documents::col::Bancaria), "B");
+                l.setValue(1, documents::col::Monto, "80");
                 r.CalcularRetenciones();
                 ASSERT_FALSE(r.RetencionesFallidas);
                 r.CalculoRetenciones = [] {};
@@ -1407,10 +1414,19 @@ TEST_F(Demo, ANewReceiptWithItsLinesSavesAndOpensAgainOnTheDemo) {
         EXPECT_EQ(
             s.conexion
                 ->scalar("SELECT COUNT(*) FROM IECARATULASIMPDET WHERE IMD_SUCURSAL = 1 AND IMD_CARATULA = ? "
-                         "AND IMD_GRUPOLINEA IN (1, 100001, 400001)",
+                         "AND IMD_GRUPOLINEA IN (1, 100001, 200001, 400001)",
                          {db::Value(caratula)})
                 .toInt32(),
-            3);
+            4);
+        EXPECT_EQ(
+            s.conexion
+                ->scalar(
+                    "SELECT COUNT(*) FROM IEBANCOSCTACTE WHERE DEU_CAR_SUCURSAL = 1 AND DEU_CAR_CARATULA = ? "
+                    "AND DEU_CODIGOBANCO = 11 AND DEU_CODIGOCTACTE = '4417/21'",
+                    {db::Value(caratula)})
+                .toInt32(),
+            1)
+            << "the bank line's movement on the peso bank account";
         db::RecordSet m = s.conexion->query(
             "SELECT PRR_IDCERTIFICADO, PRR_NROCERTIFICADO FROM IETIPOSENTRETEN WHERE PRR_SUCURSAL = 1 AND "
             "PRR_CARATULA = ? AND PRR_CODCOMRETENCION = 'B4396'",
