@@ -359,14 +359,24 @@ class IEMFRMRecibos : public forms::Formulario, public forms::ProtocoloApertura 
     void SsprDCCtaCte_GrabarDetalle();
     void SsprRetenciones_GrabarDetalle();
     void SsprDCContabilidad_GrabarDetalle();
-    // The bank movement of D/C accounting row `fila` whose line was written with `linea`'s values (its
-    // dates, voucher, currency and amounts): its key numbered from the branch's
-    // NUMERADOR_DEBCRE_BANCARIOS when the row names no bank voucher key, and the receipt's running
-    // count of bank movements.
+    void SsprValores_GrabarDetalle();
+    // One bank movement the save writes (Alta_CtaCteBancaria): its bank account (none: Null), voucher,
+    // key prefix (the document's number; empty: the key begins "C:"), dates "dd/mm/yyyy", side,
+    // currency, rate and amounts, detail, and the value line it comes from (0: none) with the value's
+    // class, document class and origin and currency. The key ends with this carátula and the receipt's
+    // running count of bank movements; the voucher code gives the movement class.
     struct MovimientoBancario {
-        std::string cuentaInterna, fechaMovimiento, fechaVencimiento, tipo, codigo, moneda, cambio, enMoneda;
+        db::Value banco, cuenta;
+        std::string fechaMovimiento, fechaVencimiento, tipo, codigo, prefijo, division, lado, moneda, cambio,
+            enMoneda, local, detalle;
+        int nroLinea = 0;
+        std::string claseValor, claseDoc, origenDoc, monedaValor;
     };
-    void GrabarMovimientoBancario(int fila, const MovimientoBancario& m);
+    void GrabarMovimientoBancario(const MovimientoBancario& m);
+    // The bank movement of D/C accounting row `fila` (a bank row), on the bank account whose ledger
+    // account it names; keyed by its bank voucher's key, else by the branch's next
+    // NUMERADOR_DEBCRE_BANCARIOS (none fails the save).
+    void MovimientoBancarioContable(int fila, const std::string& cuentaInterna, MovimientoBancario m);
     // The bank movements written by this save, counted from 0 at its start.
     std::int32_t GI_SecuenciaCtaCteBancaria = 0;
     // The register line of withholding row `fila` (its applied withholding `aplicada`): the certificate

@@ -120,6 +120,7 @@ documents::ResultadoGrabacion IEMFRMRecibos::GrabarForm() {
     r.escritores.SsprDCCtaCte_GrabarDetalle = [this] { SsprDCCtaCte_GrabarDetalle(); };
     r.escritores.SsprDCContabilidad_GrabarDetalle = [this] { SsprDCContabilidad_GrabarDetalle(); };
     r.escritores.SsprRetenciones_GrabarDetalle = [this] { SsprRetenciones_GrabarDetalle(); };
+    r.escritores.SsprValores_GrabarDetalle = [this] { SsprValores_GrabarDetalle(); };
     GI_SecuenciaCtaCteBancaria = 0;
     CeldasNumeradas.clear();
     r.numerados = [this](const NumerosRecibo& n) {

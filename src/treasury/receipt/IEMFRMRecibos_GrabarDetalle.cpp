@@ -411,8 +411,11 @@ void IEMFRMRecibos::SsprDCContabilidad_GrabarDetalle() {
         r.poner(campo::NetoLocal, Value(c(col::Monto)));
         r.directo(campo::Referencia, imp.nombre);
         const bool bancaria = c(col::Bancaria) == "B";
-        MovimientoBancario mov{
-            imp.esConcepto ? std::string() : imp.clave, vacia, vacia, "", "", m.moneda, m.cambio, enMoneda};
+        MovimientoBancario mov;
+        mov.fechaMovimiento = mov.fechaVencimiento = vacia;
+        mov.moneda = m.moneda;
+        mov.cambio = m.cambio;
+        mov.enMoneda = enMoneda;
         if (bancaria) {
             const std::string comprobante = c(col::BanCodComp);
             if (!comprobante.empty()) {
@@ -431,67 +434,188 @@ void IEMFRMRecibos::SsprDCContabilidad_GrabarDetalle() {
         r.poner(campo::BanFechaVencimiento, Value(mov.fechaVencimiento));
         r.poner(campo::UenInstalacion, Value(s_.GLO_CodigoUEN));
         r.ejecutar(seccionlst::DCContabilidad, imp.codigoVisible);
-        if (bancaria) GrabarMovimientoBancario(i, mov);
+        if (bancaria) MovimientoBancarioContable(i, imp.esConcepto ? std::string() : imp.clave, mov);
     }
 }
 
-void IEMFRMRecibos::GrabarMovimientoBancario(int fila, const MovimientoBancario& m) {
+void IEMFRMRecibos::MovimientoBancarioContable(int fila, const std::string& cuentaInterna,
+                                               MovimientoBancario m) {
     namespace col = documents::col;
     constexpr const char* kPaso = "SsprDCContabilidad_GrabarDetalle";
     const CeldasFila c{*this, SsprDCContabilidad, fila};
-    data::LlamadaListado alta(
-        s_, data::LlamadaProcedimiento("Alta_CtaCteBancaria", 35, data::EstiloLlamada::Espaciado));
-    // Every position the movement leaves empty goes as its parameter's empty value.
-    for (std::int16_t p = 1; p <= 35; ++p) alta.poner(p, Value());
     // The bank account whose ledger account the row names; none for a concept or an account no bank
     // account uses.
-    Value banco, cuentaBanco;
-    if (!m.cuentaInterna.empty()) {
+    if (!cuentaInterna.empty()) {
         db::RecordSet cuenta = conexionLectura(s_).query(
             "SELECT BCT_CODIGOBANCO, BCT_CODIGOCTACTE FROM IEBANCOSCUENTA WHERE BCT_CUENTAFISICA = ?",
-            {Value(m.cuentaInterna)});
-        if (!cuenta.eof()) banco = cuenta["BCT_CODIGOBANCO"], cuentaBanco = cuenta["BCT_CODIGOCTACTE"];
+            {Value(cuentaInterna)});
+        if (!cuenta.eof()) m.banco = cuenta["BCT_CODIGOBANCO"], m.cuenta = cuenta["BCT_CODIGOCTACTE"];
     }
-    alta.poner(1, banco);
-    alta.poner(2, cuentaBanco);
-    alta.poner(3, Value(m.fechaMovimiento));
-    alta.poner(4, Value(m.tipo));
-    alta.poner(5, Value(m.codigo));
-    // The key: the bank voucher's, else the branch's next bank note number; then this carátula's.
-    std::string prefijo = c(col::BanClaveComp);
-    if (prefijo.empty()) {
+    m.prefijo = c(col::BanClaveComp);
+    if (m.prefijo.empty()) {
         const std::int32_t numero = documents::NumeradorSucursal(
             s_, kPaso, SucursalRecibo, "NUMERADOR_DEBCRE_BANCARIOS",
             "Numeración de un Debito/Credito Bancario", "el número de débito/crédito bancario");
         if (numero < 1) documents::SinNumeroGrabacion(s_, kPaso, "el número de débito/crédito bancario");
-        prefijo = ceros(numero, 10);
+        m.prefijo = ceros(numero, 10);
     }
-    ++GI_SecuenciaCtaCteBancaria;
-    alta.ponerTexto(6, prefijo + "-C:" + std::to_string(SucursalRecibo) + "-" +
-                           std::to_string(GL_Cla_CAR_CARATULA) + "-" +
-                           std::to_string(GI_SecuenciaCtaCteBancaria));
     const std::string division = c(col::BanDivComp);
-    alta.poner(7, Value(division.empty() ? std::string("0") : division));
+    m.division = division.empty() ? std::string("0") : division;
+    m.lado = c(col::DH);
+    m.local = c(col::Monto);
+    m.detalle = c(col::BanDetalleComp);
+    GrabarMovimientoBancario(m);
+}
+
+void IEMFRMRecibos::GrabarMovimientoBancario(const MovimientoBancario& m) {
+    data::LlamadaListado alta(
+        s_, data::LlamadaProcedimiento("Alta_CtaCteBancaria", 35, data::EstiloLlamada::Espaciado));
+    // Every position the movement leaves empty goes as its parameter's empty value.
+    for (std::int16_t p = 1; p <= 35; ++p) alta.poner(p, Value());
+    alta.poner(1, m.banco);
+    alta.poner(2, m.cuenta);
+    alta.poner(3, Value(m.fechaMovimiento));
+    alta.poner(4, Value(m.tipo));
+    alta.poner(5, Value(m.codigo));
+    ++GI_SecuenciaCtaCteBancaria;
+    alta.ponerTexto(6, (m.prefijo.empty() ? std::string() : m.prefijo + "-") +
+                           "C:" + std::to_string(SucursalRecibo) + "-" + std::to_string(GL_Cla_CAR_CARATULA) +
+                           "-" + std::to_string(GI_SecuenciaCtaCteBancaria));
+    alta.poner(7, Value(m.division));
     alta.poner(8, Value(m.fechaVencimiento));
     alta.poner(9, Value(db::DateTime::now().ddmmyyyy()));
     if (!m.tipo.empty() && !m.codigo.empty())
         alta.poner(10, Value(std::to_string(ObtenerClaseMovCodComprobante(s_, m.tipo, m.codigo))));
-    alta.poner(11, Value(c(col::DH)));
+    alta.poner(11, Value(m.lado));
     alta.poner(12, Value(m.moneda));
     alta.poner(13, Value(m.cambio));
     alta.poner(14, Value(m.enMoneda));
-    alta.poner(15, Value(c(col::Monto)));
-    alta.poner(16, Value(c(col::BanDetalleComp)));
+    alta.poner(15, Value(m.local));
+    alta.poner(16, Value(m.detalle));
     const std::string vacia = FechaVaciaLst(s_);
     alta.poner(20, Value(vacia));
     alta.poner(25, Value(vacia));
     alta.poner(26, Value(SucursalRecibo));
     alta.poner(27, Value(GL_Cla_CAR_CARATULA));
     alta.poner(28, Value("1"));
-    alta.poner(29, Value("0"));
+    alta.poner(29, Value(std::to_string(m.nroLinea)));
     alta.poner(30, Value(FintRecibo.value()));
+    alta.poner(31, Value(m.claseValor));
+    alta.poner(32, Value(m.claseDoc));
+    alta.poner(33, Value(m.origenDoc));
+    alta.poner(34, Value(m.monedaValor));
     alta.poner(35, Value(s_.GLO_CodigoUEN));
     alta.ejecutar();
+}
+
+// ---- the values
+
+namespace {
+
+// A grid cell's whole number as a byte; 0 when it holds none.
+int byteCelda(const std::string& t) {
+    const std::optional<long long> n = documents::NumeroCopia(t);
+    return n && *n >= 0 && *n <= 255 ? static_cast<int>(*n) : 0;
+}
+
+// The value classes that enter the cheque register, and those that move a bank account.
+bool esDocumento(int clase) {
+    return clase == 2 || clase == 10 || clase == 11 || clase == 12;
+}
+bool esDeposito(int clase) {
+    return clase == 3 || clase == 9;
+}
+
+}  // namespace
+
+void IEMFRMRecibos::SsprValores_GrabarDetalle() {
+    if (!SolapaAGrabar(solapa::Valores)) return;
+    const documents::GrillaLineas g{*this, SsprValores, Tabla(solapa::Valores), s_};
+    const int n = documents::FilasCopia(g);
+    if (n < 1) return;
+    const std::string uen = forms::CMObtieneValorControl(*this, FintUenRecibo, false, false, "");
+    const std::string fecha = forms::CMObtieneValorControl(*this, FmskFechaIngreso, false, false, kFecha);
+    const std::string vacia = FechaVaciaLst(s_);
+    // A grid date ("yyyymmdd") as "dd/mm/yyyy"; the empty date for an empty cell.
+    const auto fechaValor = [&](const std::string& celda) { return celda.empty() ? vacia : FechaLst(celda); };
+    data::LlamadaListado linea(
+        s_, data::LlamadaProcedimiento("Alta_ValorCaratula", 26, data::EstiloLlamada::Espaciado));
+    std::optional<data::LlamadaListado> documento;
+    for (int i = 1; i <= n; ++i) {
+        const CeldasFila c{*this, SsprValores, i};
+        const int clase = byteCelda(c(1)), origen = byteCelda(c(13)), estado = byteCelda(c(14));
+        const std::string emision = fechaValor(c(10)), vencimiento = fechaValor(c(11));
+        linea.poner(1, Value(uen));
+        linea.poner(2, Value(GL_Cla_CAR_CARATULA));
+        linea.poner(3, Value(std::to_string(i)));
+        linea.poner(4, Value("1"));
+        linea.poner(5, Value(c(1)));
+        for (int p = 6; p <= 10; ++p) linea.poner(static_cast<std::int16_t>(p), Value(c(p - 1)));
+        linea.poner(11, Value(emision));
+        linea.poner(12, Value(vencimiento));
+        linea.poner(13, Value(c(12)));
+        linea.poner(14, Value(c(13)));
+        linea.poner(15, Value(std::to_string(estado)));
+        for (int p = 16; p <= 24; ++p) linea.poner(static_cast<std::int16_t>(p), Value(c(p - 1)));
+        linea.poner(25, Value(c(25)));
+        linea.poner(26, Value(s_.GLO_CodigoUEN));
+        linea.ejecutar();
+        if (esDocumento(clase) && origen == 0 && estado == 0) {
+            if (!documento)
+                documento.emplace(
+                    s_, data::LlamadaProcedimiento("Alta_Documento", 28, data::EstiloLlamada::Espaciado));
+            data::LlamadaListado& d = *documento;
+            d.poner(1, Value(std::to_string(clase)));
+            d.poner(2, Value(c(6)));
+            d.poner(3, Value(c(5)));
+            d.poner(4, Value(emision));
+            d.poner(5, Value(vencimiento));
+            d.poner(6, Value(c(15)));
+            d.poner(7, Value(c(12)));
+            d.poner(8, Value(c(13)));
+            d.poner(9, Value("1"));
+            d.poner(10, Value());
+            for (int p = 11; p <= 13; ++p) d.poner(static_cast<std::int16_t>(p), Value(c(p + 10)));
+            d.poner(14, Value(c(25)));
+            d.poner(15, Value(SucursalRecibo));
+            d.poner(16, Value(GL_Cla_CAR_CARATULA));
+            d.poner(17, Value(std::to_string(i)));
+            d.poner(18, Value(fecha));
+            for (int p = 19; p <= 21; ++p) d.poner(static_cast<std::int16_t>(p), Value(c(p - 3)));
+            for (int p = 22; p <= 24; ++p) d.poner(static_cast<std::int16_t>(p), Value());
+            d.poner(25, Value(vacia));
+            d.poner(26, Value());
+            d.poner(27, Value());
+            d.poner(28, Value(s_.GLO_CodigoUEN));
+            d.ejecutar();
+        }
+        if (esDeposito(clase) && origen == 0) {
+            MovimientoBancario m;
+            m.banco = Value(c(8));
+            m.cuenta = Value(c(9));
+            m.fechaMovimiento = emision;
+            m.fechaVencimiento = vencimiento;
+            m.tipo = "MB";
+            m.codigo = clase == 3 ? "BDTER" : "IDTER";
+            m.prefijo = c(5);
+            m.division = "0";
+            m.lado = "D";
+            m.moneda = c(21);
+            m.cambio = c(23);
+            m.enMoneda = c(22);
+            m.local = c(25);
+            m.detalle = std::string(os::trimSpaces(c(6))) + "-" + std::string(os::trimSpaces(c(7))) + "-" +
+                        std::string(os::trimSpaces(FtxtNombreCuenta.text()));
+            m.nroLinea = i;
+            m.claseValor = std::to_string(clase);
+            m.claseDoc = c(12);
+            m.origenDoc = c(13);
+            m.monedaValor = c(21);
+            GrabarMovimientoBancario(m);
+        }
+    }
+    // The value lines' listing copy, as the print writes it.
+    documents::CopiarValores(g, {s_, uen, GL_Cla_CAR_CARATULA, SucursalRecibo, fecha, vacia}, 1);
 }
 
 }  // namespace treasury::receipt

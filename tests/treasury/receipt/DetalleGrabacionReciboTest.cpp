@@ -552,6 +552,106 @@ TEST_P(DetalleGrabacionRecibo, TheLedgerLinesAndTheirBankMovements) {
     EXPECT_EQ(filas("SELECT COUNT(*) FROM IEBANCOSCTACTE"), 0);
 }
 
+// The values as one table: a cash row writes its line and copy only, its empty dates as the empty date
+// and in the copy as the empty text; a cheque of others not yet in the portfolio enters the register in
+// state 1 with this receipt's entry group, one already there does not; a deposit of others moves its
+// bank account on the debit side, keyed "C:" or by its number, an interdeposit received from the
+// company's own none; an empty state stores 0.
+TEST_P(DetalleGrabacionRecibo, TheValuesAsOneTable) {
+    nuevo(cobranza::CtaCteClientes, [&](IEMFRMRecibos& f) {
+        FilaGrilla(f.SsprValores, 1, {{1, "1"}, {4, "Efectivo"}, {25, "100"}});
+        FilaGrilla(f.SsprValores, 2,
+                   {{1, "2"},
+                    {4, "Cheque"},
+                    {5, "40021"},
+                    {6, "11"},
+                    {10, "20241201"},
+                    {11, "20241215"},
+                    {12, "1"},
+                    {13, "0"},
+                    {14, "0"},
+                    {16, "Juan Pérez"},
+                    {25, "50"}});
+        FilaGrilla(f.SsprValores, 3, {{1, "2"}, {5, "40022"}, {6, "11"}, {13, "0"}, {14, "1"}, {25, "60"}});
+        FilaGrilla(
+            f.SsprValores, 4,
+            {{1, "3"}, {4, "Depósito"}, {8, "11"}, {9, "4417/21"}, {10, "20241202"}, {13, "0"}, {25, "70"}});
+        FilaGrilla(f.SsprValores, 5,
+                   {{1, "3"}, {5, "123"}, {8, "11"}, {9, "4417/21"}, {13, "0"}, {25, "80"}});
+        FilaGrilla(f.SsprValores, 6, {{1, "9"}, {8, "11"}, {9, "4417/21"}, {13, "1"}, {25, "90"}});
+        FilaGrilla(f.SsprValores, 7, {});
+        f.GI_SecuenciaCtaCteBancaria = 0;
+        escribir(f, [&] { f.SsprValores_GrabarDetalle(); });
+    });
+    EXPECT_EQ(filas("SELECT COUNT(*) FROM IECARATULASVAL WHERE VAL_CARATULA = 101"), 6);
+    EXPECT_EQ(filas("SELECT COUNT(*) FROM LST_CARATULASVAL WHERE VAL_CARATULA = 101"), 6);
+    db::RecordSet efectivo =
+        admin->query("SELECT * FROM IECARATULASVAL WHERE VAL_CARATULA = 101 AND VAL_NROLINEA = 1");
+    EXPECT_EQ(efectivo["VAL_FECHAEMISION"].toDate(), db::DateTime::date(1900, 1, 1));
+    EXPECT_EQ(efectivo["VAL_ESTADODOC"].toInt32(), 0);
+    EXPECT_EQ(efectivo["VAL_VALORINGEGR"].toInt32(), 1);
+    EXPECT_EQ(
+        texto(admin->scalar(
+            "SELECT VAL_FECHAEMISION FROM LST_CARATULASVAL WHERE VAL_CARATULA = 101 AND VAL_NROLINEA = 1")),
+        "");
+    db::RecordSet d = admin->query("SELECT * FROM IEDOCUMENTOS");
+    ASSERT_FALSE(d.eof());
+    EXPECT_EQ(d["DOC_NUMERODOC"].toText(), "40021");
+    EXPECT_EQ(d["DOC_ESTADODOC"].toInt32(), 1);
+    EXPECT_EQ(d["DOC_ING_SUCURSAL"].toInt32(), 1);
+    EXPECT_EQ(d["DOC_ING_CARATULA"].toInt32(), 101);
+    EXPECT_EQ(d["DOC_ING_NROLINEA"].toInt32(), 2);
+    EXPECT_EQ(d["DOC_ING_FECHA"].toDate(), db::DateTime::date(2024, 12, 2));
+    EXPECT_EQ(d["DOC_ING_ENTREGADOPOR"].toText(), "Juan Pérez");
+    EXPECT_EQ(d["DOC_FECHAVENC"].toDate(), db::DateTime::date(2024, 12, 15));
+    d.moveNext();
+    EXPECT_TRUE(d.eof()) << "a cheque already in the portfolio is not entered again";
+    db::RecordSet b = admin->query("SELECT * FROM IEBANCOSCTACTE ORDER BY DEU_CAR_NROLINEA");
+    ASSERT_FALSE(b.eof());
+    EXPECT_EQ(b["DEU_CLAVEMOVIMIENTO"].toText(), "C:1-101-1");
+    EXPECT_EQ(b["DEU_CONCEPTOCTACTE"].toText(), "BDTER");
+    EXPECT_EQ(b["DEU_AFECTACION"].toText(), "D");
+    EXPECT_EQ(b["DEU_CODIGOBANCO"].toInt32(), 11);
+    EXPECT_EQ(b["DEU_CODIGOCTACTE"].toText(), "4417/21");
+    EXPECT_EQ(b["DEU_CAR_NROLINEA"].toInt32(), 4);
+    b.moveNext();
+    ASSERT_FALSE(b.eof());
+    EXPECT_EQ(b["DEU_CLAVEMOVIMIENTO"].toText(), "123-C:1-101-2");
+    b.moveNext();
+    EXPECT_TRUE(b.eof()) << "an interdeposit from the company's own moves no account";
+}
+
+// A cheque the register holds already, and an issuer that is no bank code, each fail the save under
+// the value writer: nothing of the receipt is written, no cheque half entered.
+TEST_P(DetalleGrabacionRecibo, AChequeRegisteredAlreadyRollsTheReceiptBack) {
+    prueba::fila(*admin, "IEDOCUMENTOS",
+                 {{"DOC_CLASEVALOR", std::int16_t{2}},
+                  {"DOC_EMISOR", "11"},
+                  {"DOC_NUMERODOC", "40021"},
+                  {"DOC_ESTADODOC", std::int16_t{2}}});
+    struct Caso {
+        const char* nombre;
+        const char* numero;
+        const char* emisor;
+    } casos[] = {{"registered", "40021", "11"}, {"issuer", "50000", "BNA"}};
+    for (const Caso& k : casos) {
+        SCOPED_TRACE(k.nombre);
+        nuevo(cobranza::CtaCteClientes, [&](IEMFRMRecibos& f) {
+            FilaGrilla(f.SsprValores, 1, {{1, "1"}, {25, "10"}});
+            FilaGrilla(f.SsprValores, 2,
+                       {{1, "2"}, {5, k.numero}, {6, k.emisor}, {13, "0"}, {14, "0"}, {25, "50"}});
+            host().expectMessage("SsprValores_GrabarDetalle_Numero: ", ui::MsgResult::OK);
+            host().expectMessage("IEMFRMRecibos_GrabarForm_Numero: ", ui::MsgResult::OK);
+            EXPECT_EQ(f.GrabarForm(), ResultadoGrabacion::Fallido);
+        });
+        EXPECT_EQ(host().pendingAnswers(), 0u);
+        EXPECT_EQ(filas("SELECT COUNT(*) FROM IECARATULASVAL"), 0);
+        EXPECT_EQ(filas("SELECT COUNT(*) FROM IEDOCUMENTOS"), 1);
+        EXPECT_EQ(filas("SELECT COUNT(*) FROM IECARATULAS"), 1) << "only the stored receipt";
+        EXPECT_EQ(numerador("NUMERADOR_CARATULAS"), 100);
+    }
+}
+
 ORV_ON_BOTH_ENGINES(DetalleGrabacionRecibo);
 
 }  // namespace
