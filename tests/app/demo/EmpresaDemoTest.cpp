@@ -1368,7 +1368,8 @@ TEST_F(Demo, ANewReceiptIsCheckedOnTheDemo) {
 }
 
 // A new receipt of account 1-1001 on the demo pays its storage invoice, carries a debit note, a bank
-// line on the peso bank account and the withholdings computed on the invoice; saved, it opens again in view
+// line on the peso bank account and the withholdings computed on the invoice, and takes a cheque and a
+// deposit; saved, it opens again in view
 // mode as the analytic query opens it, with its lines, the note's number and the gross-income certificate the
 // save drew (id and number).
 TEST_F(Demo, ANewReceiptWithItsLinesSavesAndOpensAgainOnTheDemo) {
@@ -1399,6 +1400,22 @@ TEST_F(Demo, ANewReceiptWithItsLinesSavesAndOpensAgainOnTheDemo) {
                 ASSERT_TRUE(r.SsprDCContabilidad_ValidarCelda(1, documents::col::Cuenta));
                 ASSERT_EQ(l.value(1, documents::col::Bancaria), "B");
                 l.setValue(1, documents::col::Monto, "80");
+                // A cheque of the payer's bank and a deposit into the peso bank account.
+                ui::Grid& v = r.SsprValores;
+                v.setMaxRows(2);
+                const std::string ingreso = r.FmskFechaIngreso.unFmtText();  // ddmmyyyy
+                ASSERT_EQ(ingreso.size(), 8u);
+                const std::string dia = ingreso.substr(4, 4) + ingreso.substr(2, 2) + ingreso.substr(0, 2);
+                // Both dated on the receipt's entry day, as the deposit must be.
+                const std::vector<std::pair<int, std::string>> cheque = {
+                    {1, "2"},  {5, "77001"}, {6, "11"},  {10, dia}, {11, dia}, {13, "0"},
+                    {14, "0"}, {21, "1"},    {22, "60"}, {23, "1"}, {25, "60"}};
+                const std::vector<std::pair<int, std::string>> deposito = {
+                    {1, "3"},  {5, "9001"}, {8, "11"},  {9, "4417/21"}, {10, dia},
+                    {13, "0"}, {21, "1"},   {22, "40"}, {23, "1"},      {25, "40"}};
+                const std::vector<std::pair<int, std::string>> valores[] = {cheque, deposito};
+                for (int fila = 1; fila <= 2; ++fila)
+                    for (const auto& [c, valor] : valores[fila - 1]) v.setValue(fila, c, valor);
                 r.CalcularRetenciones();
                 ASSERT_FALSE(r.RetencionesFallidas);
                 r.CalculoRetenciones = [] {};
@@ -1422,11 +1439,29 @@ TEST_F(Demo, ANewReceiptWithItsLinesSavesAndOpensAgainOnTheDemo) {
             s.conexion
                 ->scalar(
                     "SELECT COUNT(*) FROM IEBANCOSCTACTE WHERE DEU_CAR_SUCURSAL = 1 AND DEU_CAR_CARATULA = ? "
-                    "AND DEU_CODIGOBANCO = 11 AND DEU_CODIGOCTACTE = '4417/21'",
+                    "AND DEU_CODIGOBANCO = 11 AND DEU_CODIGOCTACTE = '4417/21' AND DEU_CAR_NROLINEA = 0",
                     {db::Value(caratula)})
                 .toInt32(),
             1)
             << "the bank line's movement on the peso bank account";
+        EXPECT_EQ(
+            s.conexion
+                ->scalar(
+                    "SELECT COUNT(*) FROM IEBANCOSCTACTE WHERE DEU_CAR_CARATULA = ? AND DEU_CLAVEMOVIMIENTO "
+                    "LIKE '9001-C:1-%' AND DEU_CONCEPTOCTACTE = 'BDTER'",
+                    {db::Value(caratula)})
+                .toInt32(),
+            1)
+            << "the deposit's movement";
+        EXPECT_EQ(
+            s.conexion
+                ->scalar(
+                    "SELECT DOC_ESTADODOC FROM IEDOCUMENTOS WHERE DOC_CLASEVALOR = 2 AND DOC_EMISOR = '11' "
+                    "AND DOC_NUMERODOC = '77001' AND DOC_ING_CARATULA = ?",
+                    {db::Value(caratula)})
+                .toInt32Or(0),
+            1)
+            << "the cheque in the portfolio";
         db::RecordSet m = s.conexion->query(
             "SELECT PRR_IDCERTIFICADO, PRR_NROCERTIFICADO FROM IETIPOSENTRETEN WHERE PRR_SUCURSAL = 1 AND "
             "PRR_CARATULA = ? AND PRR_CODCOMRETENCION = 'B4396'",
@@ -1441,6 +1476,8 @@ TEST_F(Demo, ANewReceiptWithItsLinesSavesAndOpensAgainOnTheDemo) {
             EXPECT_EQ(r.SsprDCCtaCte.value(1, 1), "1");
             ASSERT_GE(r.SsprRetenciones.maxRows(), 1);
             EXPECT_EQ(r.SsprRetenciones.value(1, documents::colretencion::IdCertificado), id);
+            ASSERT_EQ(r.SsprValores.maxRows(), 2);
+            EXPECT_EQ(r.SsprValores.value(1, 5), "77001");
             r.clickControl(r.ScmdSalir);
         });
         for (const auto& msg : host.messages()) ADD_FAILURE() << msg.box.text;
