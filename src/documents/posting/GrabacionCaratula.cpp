@@ -21,16 +21,6 @@ std::int32_t numeradorSucursal(data::Session& s, std::int16_t sucursal, const ch
                                     tarea, "SUN_VALOR", "SUN_TOPE");
 }
 
-// The branch's book, by its letter when the book keeps one (the numerator names one row).
-data::CondicionNumerador filaLibro(data::Session& s, std::int16_t sucursal, const char* tipo) {
-    data::CondicionNumerador libro{{"TCO_TIPO", Value(tipo)}, {"TCO_SUCURSAL", Value(sucursal)}};
-    const db::Value letra = s.Graba_conexion->scalar(
-        "SELECT MIN(TCO_LETRA) FROM IETCOMPROBSUC WHERE TCO_TIPO = ? AND TCO_SUCURSAL = ?",
-        {libro[0].second, libro[1].second});
-    if (!letra.isNull()) libro.push_back({"TCO_LETRA", letra});
-    return libro;
-}
-
 // Alta_Caratulas' positions the listing copy repeats, in the copy's order (1 to 34).
 constexpr std::array<int, 34> kCompartidasLst = {1,  2,  3,  4,  5,  6,  7,  8,  9,  10, 11, 12,
                                                  13, 14, 15, 16, 17, 18, 19, 20, 25, 26, 27, 28,
@@ -55,7 +45,7 @@ bool TomarNumerosCaratula(data::Session& s, std::int16_t sucursal, const char* l
     if (n.asiento < 0) return false;
     const std::int32_t externo = data::IEObtenerNumerador(
         s, *s.Graba_conexion, data::kBaseDeDatos, "IETCOMPROBSUC", libro + ConCeros(sucursal, 5),
-        filaLibro(s, sucursal, libro), tarea, "TCO_NUMEROINICIO", "TCO_NUMEROFINAL");
+        data::CondicionLibro(*s.Graba_conexion, libro, sucursal), tarea, "TCO_NUMEROINICIO", "TCO_NUMEROFINAL");
     if (externo <= 0) return false;
     n.externo = externo;
     return true;
