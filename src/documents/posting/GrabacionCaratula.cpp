@@ -45,7 +45,8 @@ bool TomarNumerosCaratula(data::Session& s, std::int16_t sucursal, const char* l
     if (n.asiento < 0) return false;
     const std::int32_t externo = data::IEObtenerNumerador(
         s, *s.Graba_conexion, data::kBaseDeDatos, "IETCOMPROBSUC", libro + ConCeros(sucursal, 5),
-        data::CondicionLibro(*s.Graba_conexion, libro, sucursal), tarea, "TCO_NUMEROINICIO", "TCO_NUMEROFINAL");
+        data::CondicionLibro(*s.Graba_conexion, libro, sucursal), tarea, "TCO_NUMEROINICIO",
+        "TCO_NUMEROFINAL");
     if (externo <= 0) return false;
     n.externo = externo;
     return true;
