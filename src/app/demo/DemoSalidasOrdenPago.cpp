@@ -40,7 +40,7 @@ void poblarSalidasOrdenPago(db::Connection& c) {
              "'Transportes del Litoral S.A.' FROM IECARATULAS WHERE CAR_SUCURSAL = ? AND CAR_CARATULA = 50",
              {uen});
     insertar(c,
-             "UPDATE IETCOMPROBSUC SET TCO_NUMEROINICIO = 10014 WHERE TCO_TIPO = 'FC' AND TCO_SUCURSAL = 1",
+             "UPDATE IETCOMPROBSUC SET TCO_NUMEROINICIO = 10014 WHERE TCO_TIPO = 'FC' AND TCO_SUCURSAL = 11",
              {});
 }
 

@@ -227,21 +227,22 @@ void poblarComprobantesBancarios(db::Connection& c) {
 
 namespace demo {
 
-// The peso bank account's cheques: its automatic format 1 (an 'FC' code printed by the system) with its
+// The peso bank account's cheques: its automatic format 11 (an 'FC' code printed by the system) with its
 // book, a normal chequebook of that format from 10001 to 10050 in use up to 10012, an e-cheque
 // chequebook of the format 32767, and the own cheques issued from the paper chequebook: delivered,
 // two rejected and one annulled, so that the chequebook query and its usage show rows.
 void poblarChequeras(db::Connection& c) {
     insertar(c,
              "INSERT INTO IETCOMPROBTCODIGO (TCC_TIPO, TCC_CODIGO, TCC_DENOMINACION, TCC_IMPRIME, "
-             "TCC_NUMERADOR, TCC_TOPENUMERADOR, TCC_FORPREIMPRESO) VALUES ('FC', '1', 'Cheques Banco Nación "
+             "TCC_NUMERADOR, TCC_TOPENUMERADOR, TCC_FORPREIMPRESO) VALUES ('FC', '11', 'Cheques Banco Nación "
              "cuenta corriente', 'S', 0, 11, '4417/21'), ('FC', '32767', 'Cheque electrónico', 'N', 0, 11, "
              "'4417/21')",
              {});
-    insertar(c,
-             "UPDATE IEBANCOSCUENTA SET BCT_CAUT_FORMATO = 1 WHERE BCT_CODIGOBANCO = 11 AND BCT_CODIGOCTACTE "
-             "= '4417/21'",
-             {});
+    insertar(
+        c,
+        "UPDATE IEBANCOSCUENTA SET BCT_CAUT_FORMATO = 11 WHERE BCT_CODIGOBANCO = 11 AND BCT_CODIGOCTACTE "
+        "= '4417/21'",
+        {});
     const db::DateTime hoy = db::DateTime::now().dateOnly();
     auto dia = [&](int atras) {
         return db::Value(db::DateTime::fromSerial(hoy.toSerial() - atras).dateOnly());
@@ -250,12 +251,12 @@ void poblarChequeras(db::Connection& c) {
         c,
         "INSERT INTO IETCOMPROBSUC (TCO_TIPO, TCO_SUCURSAL, TCO_LETRA, TCO_DESCRIPCION, TCO_NUMEROINICIO, "
         "TCO_NUMEROFINAL, TCO_NUMEROIMPRESO, TCO_CANTIDADEMISION, TCO_PRENUMERADO, TCO_ULTIMAEMISION) "
-        "VALUES ('FC', 1, '0', 'CHEQUERA 11 4417/21', 10013, 10050, 10012, 50, 1, ?)",
+        "VALUES ('FC', 11, '0', 'CHEQUERA 11 4417/21', 10013, 10050, 10012, 50, 1, ?)",
         {dia(2)});
     insertar(c,
              "INSERT INTO IEBANCOSCHEQUERAS (BCQ_CODIGOBANCO, BCQ_CODIGOCTACTE, BCQ_DESDECHEQUE, "
              "BCQ_HASTACHEQUE, BCQ_CLASECHEQUE, BCQ_CAUT_FORMATO, BCQ_FECHAINGRESO) VALUES (11, '4417/21', "
-             "'10001', '10050', 0, 1, ?), (11, '4417/21', '500001', '500100', 0, 32767, ?)",
+             "'10001', '10050', 0, 11, ?), (11, '4417/21', '500001', '500100', 0, 32767, ?)",
              {dia(40), dia(20)});
     const struct {
         const char* numero;
@@ -409,10 +410,10 @@ namespace demo {
 void poblarChequesImprimir(db::Connection& c) {
     insertar(c,
              "UPDATE IETCOMPROBTCODIGO SET TCC_REPORTE = 'ChequesLaser.rpt' WHERE TCC_TIPO = 'FC' AND "
-             "TCC_CODIGO = '1'",
+             "TCC_CODIGO = '11'",
              {});
     insertar(c,
-             "UPDATE IETCOMPROBSUC SET TCO_NUMEROIMPRESO = 10007 WHERE TCO_TIPO = 'FC' AND TCO_SUCURSAL = 1",
+             "UPDATE IETCOMPROBSUC SET TCO_NUMEROIMPRESO = 10007 WHERE TCO_TIPO = 'FC' AND TCO_SUCURSAL = 11",
              {});
     insertar(
         c,

@@ -304,6 +304,13 @@ TEST_F(Demo, HasManualAndAutomaticEntriesWithTheirDocuments) {
 TEST_F(Demo, ItsCountersContinueAfterWhatIsStored) {
     ASSERT_TRUE(demo::CrearDemo(demo(), carpeta_ / "bin").creada);
     auto c = db::open(db::ConnectionString::sqlite((demo() / demo::kArchivoEmpresa).string()));
+    // A chequebook's numbering is a book of type "FC" under its format code: no point of sale of the
+    // sales invoices ("FC" too) may share that row, or the invoice's print and deletion checks, which
+    // find a book by its type and point of sale, read the chequebook.
+    EXPECT_EQ(c->scalar("SELECT COUNT(*) FROM (SELECT TCO_TIPO, TCO_SUCURSAL FROM IETCOMPROBSUC GROUP BY "
+                        "TCO_TIPO, TCO_SUCURSAL HAVING COUNT(*) > 1) X")
+                  .toInt32(),
+              0);
     EXPECT_EQ(
         c->scalar("SELECT COUNT(*) FROM IESUCURSALESNUM N WHERE N.SUN_NUMERADOR = 'NUMERADOR_CUENTAS' AND "
                   "N.SUN_VALOR < (SELECT MAX(MAE_CODIGO) FROM MAESTROCUENTAS WHERE MAE_CODIGOUEN = "
@@ -1122,7 +1129,8 @@ TEST_F(Demo, ThePesoChequebooksPendingChequesPrintOnBothLayouts) {
         EXPECT_NE(p2.find("Cheque Nº 10012"), std::string::npos) << p2;
         s.conexion->execute(
             "UPDATE IETCOMPROBTCODIGO SET TCC_REPORTE = 'ChequeMatricial' WHERE TCC_TIPO = 'FC'");
-        s.conexion->execute("UPDATE IETCOMPROBSUC SET TCO_NUMEROIMPRESO = 10007 WHERE TCO_TIPO = 'FC'");
+        s.conexion->execute(
+            "UPDATE IETCOMPROBSUC SET TCO_NUMEROIMPRESO = 10007 WHERE TCO_TIPO = 'FC' AND TCO_SUCURSAL = 11");
         imprimir();
         const std::string texto = prueba::readFile(formas);
         for (const char* n : {"10008", "10012", "Agropecuaria Los Aromos S.R.L.", "512,000.00"})
