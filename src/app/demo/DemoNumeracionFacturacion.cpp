@@ -1,8 +1,11 @@
 // The numbering a sales voucher typed by hand draws when it is saved: the remito book "RA" of the head
-// office (it continues after the stored remitos) and the head office's entry and certificate
-// numerators, each added only when missing.
+// office (it continues after the stored remitos), the invoice books (they continue after the stored
+// invoices of their letter and point of sale, which count as printed) and the head office's entry and
+// certificate numerators, each added only when missing.
 #include "app/demo/AreasDemo.h"
 #include "app/demo/FilasDemo.h"
+
+#include <string>
 
 namespace demo {
 
@@ -19,6 +22,13 @@ void poblarNumeracionFacturacion(db::Connection& c) {
         "'2000-01-01', 1, 0, '0', 0 WHERE NOT EXISTS (SELECT 1 FROM IETCOMPROBSUC WHERE TCO_TIPO = 'RA' AND "
         "TCO_SUCURSAL = ? AND TCO_LETRA = 'R')",
         {db::Value(kUenCentral), db::Value(kUenCentral), db::Value(kUenCentral)});
+    const std::string ultima =
+        "(SELECT MAX(FVE_NUMEROCOMPROBANTE) FROM FACTURAVENTACABEZA WHERE FVE_TIPOCOMPROBANTE = TCO_TIPO AND "
+        "FVE_LETRACOMPROBANTE = TCO_LETRA AND FVE_SUCURSALCOMPROBANTE = TCO_SUCURSAL)";
+    const std::string continuar = "UPDATE IETCOMPROBSUC SET TCO_NUMEROINICIO = " + ultima +
+                                  ", TCO_NUMEROIMPRESO = " + ultima +
+                                  " WHERE COALESCE(TCO_NUMEROINICIO, 0) < " + ultima;
+    insertar(c, continuar.c_str(), {});
     for (const char* numerador : {"NUMERADOR_ASIENTOS", "NUMERADOR_CERTIFICADOS"})
         insertar(
             c,

@@ -307,6 +307,13 @@ TEST_F(Demo, ItsCountersContinueAfterWhatIsStored) {
     // A chequebook's numbering is a book of type "FC" under its format code: no point of sale of the
     // sales invoices ("FC" too) may share that row, or the invoice's print and deletion checks, which
     // find a book by its type and point of sale, read the chequebook.
+    // An invoice book continues after the stored invoices of its letter and point of sale.
+    EXPECT_EQ(c->scalar("SELECT COUNT(*) FROM IETCOMPROBSUC WHERE COALESCE(TCO_NUMEROINICIO, 0) < (SELECT "
+                        "MAX(FVE_NUMEROCOMPROBANTE) FROM FACTURAVENTACABEZA WHERE FVE_TIPOCOMPROBANTE = "
+                        "TCO_TIPO AND FVE_LETRACOMPROBANTE = TCO_LETRA AND FVE_SUCURSALCOMPROBANTE = "
+                        "TCO_SUCURSAL)")
+                  .toInt32(),
+              0);
     EXPECT_EQ(c->scalar("SELECT COUNT(*) FROM (SELECT TCO_TIPO, TCO_SUCURSAL FROM IETCOMPROBSUC GROUP BY "
                         "TCO_TIPO, TCO_SUCURSAL HAVING COUNT(*) > 1) X")
                   .toInt32(),
