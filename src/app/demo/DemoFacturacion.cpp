@@ -45,7 +45,7 @@ void poblarFacturacion(db::Connection& c) {
         c,
         "INSERT INTO IETCOMPROBSUC (TCO_TIPO, TCO_SUCURSAL, TCO_LETRA, TCO_NUMEROINICIO, TCO_NUMEROFINAL, "
         "TCO_ULTIMAGENERACION, TCO_PRENUMERADO, TCO_TIPOTALONARIO, TCO_DOCCONTABLE, TCO_CODIGOFECHA) VALUES "
-        "('FC', 1, 'A', 0, 99999999, '2000-01-01', 0, 1, '1', 0)",
+        "('FC', 1, 'A', 0, 99999999, '2000-01-01', 1, 1, '1', 0)",
         {});
     insertar(c,
              "INSERT INTO UNIDADES (UNI_CODIGO, UNI_DESCRIPCION, UNI_ABREVIATURA) SELECT 1, 'Unidad', 'UN' "
