@@ -337,6 +337,7 @@ void IEMFRMRechazosCheques::ConectarEventos() {
     documents::SalirAlCerrar(*this, [this] { SCMDSalir_Click(); });
     ConectarValidacion();
     ConectarCheque();
+    ConectarLados();
 }
 
 bool IEMFRMRechazosCheques::AsignarPropiedad(const std::string& nombre, const db::Value& v) {

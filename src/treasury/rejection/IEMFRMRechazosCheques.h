@@ -338,6 +338,20 @@ class IEMFRMRechazosCheques : public forms::Formulario, public forms::ProtocoloA
     void TomarLado(Lado& l, int n, bool aplica);
     void LimpiarNota(Lado& l, bool habilitar);
     ui::Control* ControlCtaBan(int campo);
+    // The sides' events (IEMFRMRechazosCheques_Lados.cpp).
+    void ConectarLados();
+    void SeguirSolapa();
+    bool EventoLado(Lado& l, ui::Control& control, int campo, const char* etiqueta, ui::Control* ayuda);
+    void EstadoPorCuenta(Lado& l);
+    void EstadoPorNota(Lado& l);
+    void CodigoCuenta_LostFocus(Lado& l);
+    void AyudaCuenta_Click(Lado& l);
+    void CodigoNota_LostFocus(Lado& l);
+    void AyudaNota_Click(Lado& l);
+    void Detalle_LostFocus(Lado& l);
+    void CambioMoneda(Lado& l);
+    void Moneda_LostFocus(Lado& l);
+    void AyudaMoneda_Click(Lado& l);
     void LiberarBloqueos();
     std::int16_t NumeroCaja(const ui::Edit& caja) const;
     bool edicion() const { return Action == 1; }

@@ -124,8 +124,8 @@ std::string IEMFRMRechazosCheques::FallaCampoLado(Lado& l, int d, ui::Control&, 
     using documents::ObligatorioEncabezado;
     const bool ingreso = &l == &LadoIngreso;
     switch (d) {
-        case 8:  // the account's UEN
-            if (vacio(l.uenCuenta)) return "";
+        case 8:  // the account's UEN (0, as empty, names none)
+            if (documents::NumeroTexto(l.uenCuenta.value()) == 0) return "";
             return conexionLectura(s_)
                            .query("SELECT UEN_NOMBRE FROM UEN WHERE UEN_CODIGO = ?",
                                   {db::Value(NumeroCaja(l.uenCuenta))})
@@ -134,7 +134,7 @@ std::string IEMFRMRechazosCheques::FallaCampoLado(Lado& l, int d, ui::Control&, 
                        : "";
         case 9:  // the account
             l.cuenta.reset();
-            if (vacio(l.codigoCuenta)) return "";
+            if (!CuentaFijada(l)) return "";
             if (!permisos::VerificarRestriccionUsuario(s_, s_.GLO_CodigoUEN, s_.GLO_Usuario, "1",
                                                        recortado(l.uenCuenta.value()),
                                                        recortado(l.codigoCuenta.value()), "", "",

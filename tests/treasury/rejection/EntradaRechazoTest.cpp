@@ -382,6 +382,68 @@ TEST_P(EntradaRechazo, TheSaveButtonCycle) {
     });
 }
 
+// The side's fields: account 0 is none (its note off, the reference to a sundry payee); an account
+// chosen with a note typed keeps the note; a note code proposes the local currency; the local currency
+// chosen in the lookup locks rate 1 and moves on; an empty due date takes the entry date.
+TEST_P(EntradaRechazo, TheSideFields) {
+    admin->execute(
+        "UPDATE IEDOCUMENTOS SET DOC_ESTADODOC = 5, DOC_DEP_BOLETA = NULL, DOC_SAL_SUCURSAL = 1, "
+        "DOC_SAL_CARATULA = 6");
+    admin->execute("UPDATE IECARATULAS SET CAR_TIPOENTIDAD = 3 WHERE CAR_CARATULA = 5");
+    abrir(1, [&](IEMFRMRechazosCheques& f) {
+        tomar(f, "7", "1001");
+        auto& in = f.LadoIngreso;
+        ASSERT_TRUE(in.codigoCuenta.enabled());
+        EXPECT_EQ(in.nombreCuenta.text(), "Juan Pérez");
+        in.codigoCuenta.setFocus();
+        in.codigoCuenta.setValue("0");
+        in.detalle.setFocus();
+        EXPECT_FALSE(in.codNota.enabled());
+        EXPECT_FALSE(in.vencimiento.enabled());
+        EXPECT_EQ(f.FtxtReferencia.text(), "RZO. CH.-TER-7-1001-ENT: VARIOS-Juan Pérez");
+
+        // An account typed opens the note; its code proposes pesos at rate 1.
+        in.uenCuenta.setValue("1");
+        in.codigoCuenta.setFocus();
+        in.codigoCuenta.setValue("1");
+        f.FtxtReferencia.setFocus();
+        EXPECT_TRUE(in.codNota.enabled());
+        EXPECT_EQ(f.FtxtReferencia.text(), "RZO. CH.-TER-7-1001-ENT: 1-1-Agro Norte S.A.");
+        in.codNota.setFocus();
+        in.codNota.setText("MCRZCDB");
+        in.detalle.setFocus();
+        EXPECT_EQ(in.nombreNota.text(), "Débito");
+        EXPECT_EQ(in.codigoMoneda.value(), "1");
+        EXPECT_FALSE(in.cambio.enabled());
+        EXPECT_EQ(monto(in.importe), *db::Currency::parse("1000"));
+        in.detalle.setText("Cheque sin fondos");
+        in.codigoMoneda.setFocus();
+        EXPECT_EQ(in.vencimiento.text(), f.FmskFechaIngreso.text());
+
+        // The account chosen in the lookup keeps the note typed and goes to its code.
+        prueba::AperturaSustituta cuentas("MFRMGrillaMaestroCuentas", [&](forms::Apertura& a) {
+            a.sesion.GLO_UenElegida = 1;
+            a.sesion.GLO_CodigoElegido = 1;
+        });
+        f.clickControl(in.ayudaCuenta);
+        EXPECT_EQ(in.codNota.unFmtText(), "MCRZCDB");
+        EXPECT_EQ(in.detalle.text(), "Cheque sin fondos");
+        EXPECT_TRUE(forms::EsControlActivo(f, in.codNota));
+
+        // The local currency from the lookup: rate 1 locked, then the Salida side's first field.
+        prueba::AperturaSustituta monedas("MFRMAyuMonedas", [&](forms::Apertura& a) {
+            a.resultado["selfila"] = Value(std::int32_t{1});
+            a.resultado["MON_CODIGO"] = Value(std::int16_t{1});
+        });
+        in.cambio.setEnabled(true);
+        f.clickControl(in.ayudaMoneda);
+        EXPECT_EQ(monto(in.cambio), *db::Currency::parse("1"));
+        EXPECT_FALSE(in.cambio.enabled());
+        EXPECT_TRUE(forms::EsControlActivo(f, f.LadoSalida.codNota)) << f.activeControl()->name();
+        f.clickControl(f.ScmdSalir);
+    });
+}
+
 ORV_ON_BOTH_ENGINES(EntradaRechazo);
 
 }  // namespace
