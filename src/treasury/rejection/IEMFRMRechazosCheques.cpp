@@ -514,12 +514,7 @@ void IEMFRMRechazosCheques::LlenarEncabezado() {
         const db::Value numero = data::CampoSiHay(&PR_Det_Valores, "VAL_NUMERODOC");
         FtxtCheque.setText(numero.isNull() ? std::string() : numero.toText());
         LlenarCampo(13);
-        LlenarCampo(14, &FintMoneda);
-        LlenarCampo(15, &FdblTotalMoneda);
-        LlenarCampo(16, &FdblCambio);
-        LlenarCampo(17, &FdblTotalPesos);
-        LlenarCampo(18, &FtxtOrigencheque);
-        LlenarCampo(19, &Ftxtclasecheque);
+        LlenarCamposValor();
         LlenarCampo(20, &FmskFechaIngreso, c);
         LlenarCampo(21, &FdblComision, c);
         LlenarCampo(22, &FtxtReferencia, c);
@@ -531,6 +526,16 @@ void IEMFRMRechazosCheques::LlenarEncabezado() {
             control->setEnabled(false);
         return true;
     });
+}
+
+// The value's fields of the header: currency, amounts, rate, origin and kind.
+void IEMFRMRechazosCheques::LlenarCamposValor() {
+    LlenarCampo(14, &FintMoneda);
+    LlenarCampo(15, &FdblTotalMoneda);
+    LlenarCampo(16, &FdblCambio);
+    LlenarCampo(17, &FdblTotalPesos);
+    LlenarCampo(18, &FtxtOrigencheque);
+    LlenarCampo(19, &Ftxtclasecheque);
 }
 
 void IEMFRMRechazosCheques::LlenarCuerpo() {

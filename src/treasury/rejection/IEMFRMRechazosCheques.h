@@ -19,7 +19,9 @@
 // "&Observaciones"; IEMFRMRechazosCheques_Campos.cpp the numbered field loader LlenarCampo (fields 1 to
 // 97: the header, the two sides, the bank account and the totals); IEMFRMRechazosCheques_Solapas.cpp the
 // tab list, LlenarSolapa, the tab events, the grouping combos and HabilitarSolapa / DeshabilitarSolapa;
-// LectorRechazo.h the rejection's reads.
+// IEMFRMRechazosCheques_Validacion.cpp the field checks, the check before a save or a deletion, the save
+// button and the header's handlers; IEMFRMRechazosCheques_Cheque.cpp the value taken with its lock;
+// IEMFRMRechazosCheques_Lados.cpp the sides' events; LectorRechazo.h the rejection's reads.
 #include "data/Recordset.h"
 #include "data/Session.h"
 #include "forms/Aperturas.h"
@@ -245,6 +247,7 @@ class IEMFRMRechazosCheques : public forms::Formulario, public forms::ProtocoloA
     void AbrirValores(int modo, std::int16_t sucursal, std::int32_t caratula);
     void LlenarEncabezado();
     void LlenarCuerpo();
+    void LlenarCamposValor();
     void LlenarComboClaseValor();
     void HabilitarEncabezado();
     void HabilitarSolapas();

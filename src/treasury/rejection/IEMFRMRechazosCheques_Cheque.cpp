@@ -104,12 +104,7 @@ void IEMFRMRechazosCheques::VolverACheque(const std::string& mensaje) {
 bool IEMFRMRechazosCheques::CargarCheque() {
     return forms::ConManejoError(host(), false, [&] {
         // Table A: the header's value fields.
-        LlenarCampo(14, &FintMoneda);
-        LlenarCampo(15, &FdblTotalMoneda);
-        LlenarCampo(16, &FdblCambio);
-        LlenarCampo(17, &FdblTotalPesos);
-        LlenarCampo(18, &FtxtOrigencheque);
-        LlenarCampo(19, &Ftxtclasecheque);
+        LlenarCamposValor();
         for (ui::Control* c :
              std::initializer_list<ui::Control*>{&FintMoneda, &FdblTotalMoneda, &FdblCambio, &FdblTotalPesos})
             c->setEnabled(false);

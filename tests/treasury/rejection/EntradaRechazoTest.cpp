@@ -76,6 +76,13 @@ class EntradaRechazo : public Rechazos {
         host().expectMessage(ui::MsgIcon::Exclamation, mensaje, ui::MsgResult::OK, kValidacion);
         EXPECT_FALSE(f.ValidarCampo(campo, c, "Campo")) << mensaje;
     }
+    // Accepted, or refused with `mensaje`.
+    void revisa(IEMFRMRechazosCheques& f, int campo, ui::Control& c, const char* mensaje) {
+        if (mensaje)
+            refusa(f, campo, c, mensaje);
+        else
+            EXPECT_TRUE(f.ValidarCampo(campo, c, "Campo"));
+    }
 };
 
 // The four situations a value is rejected from: which tabs are filled or off, the voucher code, the bank
@@ -244,10 +251,7 @@ TEST_P(EntradaRechazo, TheEntryDateWindow) {
                     "?)",
                     {Value(k.opcion)});
             fecha(f.FmskFechaIngreso, k.dia);
-            if (k.pasa)
-                EXPECT_TRUE(f.ValidarCampo(20, f.FmskFechaIngreso, "Fecha de Ingreso"));
-            else
-                refusa(f, 20, f.FmskFechaIngreso, "Fecha Invalida");
+            revisa(f, 20, f.FmskFechaIngreso, k.pasa ? nullptr : "Fecha Invalida");
         }
         f.FmskFechaIngreso.setText("");
         refusa(f, 20, f.FmskFechaIngreso, "\r\nEl dato CAMPO es obligatorio.");
@@ -269,10 +273,7 @@ TEST_P(EntradaRechazo, TheNoteFields) {
         for (const auto& k : vencimientos) {
             SCOPED_TRACE(k.desplazamiento);
             fecha(in.vencimiento, dias(ingreso, k.desplazamiento));
-            if (k.pasa)
-                EXPECT_TRUE(f.ValidarCampo(42, in.vencimiento, "Venc"));
-            else
-                refusa(f, 42, in.vencimiento, "Vencimiento Inválido");
+            revisa(f, 42, in.vencimiento, k.pasa ? nullptr : "Vencimiento Inválido");
         }
         in.vencimiento.setText("");
         refusa(f, 42, in.vencimiento, "Vencimiento Inválido");
@@ -292,10 +293,7 @@ TEST_P(EntradaRechazo, TheNoteFields) {
         for (const auto& k : codigos) {
             SCOPED_TRACE(k.codigo);
             in.codNota.setText(k.codigo);
-            if (!k.mensaje)
-                EXPECT_TRUE(f.ValidarCampo(37, in.codNota, "Codigo"));
-            else
-                refusa(f, 37, in.codNota, k.mensaje);
+            revisa(f, 37, in.codNota, k.mensaje);
         }
         in.codigoMoneda.setValue("3");
         refusa(f, 43, in.codigoMoneda, "Moneda no Permitida.");
