@@ -187,29 +187,22 @@ TEST_P(EntradaRechazo, TheChequeLockBetweenStations) {
     const std::string clave = treasury::ArmarClaveBloqueoCheque(2, 7, "1001");
     auto beto = estacion("BETO", "PC-BETO");
     beto->s->GLO_CodigoUEN = beto->s->GLO_UenProceso = 1;
-    ASSERT_TRUE(data::IEBloquearReg(*beto->s, "BASE_DE_DATOS", "IEDOCUMENTOS", clave, "Rechazo de Cheques"));
-    abrir(1, [&](IEMFRMRechazosCheques& f) {
-        host().expectMessage("El Recurso se encuentra momentáneamente Bloqueado por la Red",
-                             ui::MsgResult::Cancel);
-        tomar(f, "7", "1001");
-        EXPECT_TRUE(f.ClaveBloqueoDocumento.empty());
-        f.clickControl(f.ScmdSalir);
-    });
-    EXPECT_EQ(bloqueos("IEDOCUMENTOS", clave.c_str()), 1);
-    ASSERT_TRUE(data::IEDesbloquearReg(*beto->s, "BASE_DE_DATOS", "IEDOCUMENTOS", clave));
-
-    // The same user's lock from another workstation is anyone else's.
+    // Another user's lock, and the same user's from another workstation, are refused alike.
     auto anaOtra = estacion("ANA", "PC-OTRA");
-    ASSERT_TRUE(
-        data::IEBloquearReg(*anaOtra->s, "BASE_DE_DATOS", "IEDOCUMENTOS", clave, "Rechazo de Cheques"));
-    abrir(1, [&](IEMFRMRechazosCheques& f) {
-        host().expectMessage("El Recurso se encuentra momentáneamente Bloqueado por la Red",
-                             ui::MsgResult::Cancel);
-        tomar(f, "7", "1001");
-        EXPECT_TRUE(f.ClaveBloqueoDocumento.empty());
-        f.clickControl(f.ScmdSalir);
-    });
-    ASSERT_TRUE(data::IEDesbloquearReg(*anaOtra->s, "BASE_DE_DATOS", "IEDOCUMENTOS", clave));
+    for (prueba::Estacion* otra : {beto.get(), anaOtra.get()}) {
+        SCOPED_TRACE(otra->s->GLO_NombrePC);
+        ASSERT_TRUE(
+            data::IEBloquearReg(*otra->s, "BASE_DE_DATOS", "IEDOCUMENTOS", clave, "Rechazo de Cheques"));
+        abrir(1, [&](IEMFRMRechazosCheques& f) {
+            host().expectMessage("El Recurso se encuentra momentáneamente Bloqueado por la Red",
+                                 ui::MsgResult::Cancel);
+            tomar(f, "7", "1001");
+            EXPECT_TRUE(f.ClaveBloqueoDocumento.empty());
+            f.clickControl(f.ScmdSalir);
+        });
+        EXPECT_EQ(bloqueos("IEDOCUMENTOS", clave.c_str()), 1);
+        ASSERT_TRUE(data::IEDesbloquearReg(*otra->s, "BASE_DE_DATOS", "IEDOCUMENTOS", clave));
+    }
 
     abrir(1, [&](IEMFRMRechazosCheques& f) {
         tomar(f, "7", "1001");
