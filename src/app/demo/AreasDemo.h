@@ -100,6 +100,8 @@ void poblarEntradaTransferencias(db::Connection& c);
 // DemoRechazos.cpp: after poblarChequeRechazado, poblarOrdenesPago and poblarCuentas, before
 // poblarAsientosComprobantes.
 void poblarRechazos(db::Connection& c);
+// DemoEntradaRechazos.cpp: after poblarRechazos.
+void poblarEntradaRechazos(db::Connection& c);
 
 // DemoFacturasBancos.cpp: after poblarAsientosComprobantes (its voucher keeps its own bank entry).
 void poblarFacturasBancos(db::Connection& c);

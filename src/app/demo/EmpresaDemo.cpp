@@ -161,6 +161,7 @@ void PoblarEmpresaDemo(db::Connection& c, const data::ClaveGuardada& claveAlmace
     poblarValoresCanje(c);
     poblarEntradaTransferencias(c);
     poblarRechazos(c);
+    poblarEntradaRechazos(c);
     poblarFacturacion(c);
     poblarConceptosIngreso(c);
     poblarDCRecibo(c);

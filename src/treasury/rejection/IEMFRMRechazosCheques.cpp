@@ -84,7 +84,8 @@ IEMFRMRechazosCheques::Lado IEMFRMRechazosCheques::lado(ui::Frame& marco, int pr
     ui::TextBox& nombreMoneda = texto(n.nombreMoneda);
     ui::DecimalBox& cambio = addTo<ui::DecimalBox>(marco, n.cambio, 4);
     ui::Label& etiquetaImporte = etiqueta("MlblImporte");
-    ui::DecimalBox& importe = addTo<ui::DecimalBox>(marco, n.importe, 2);
+    // The note in its currency keeps the four decimals of a currency amount.
+    ui::DecimalBox& importe = addTo<ui::DecimalBox>(marco, n.importe, 4);
     return Lado{primerCampo,
                 afectacion,
                 sucursalDoc,
@@ -334,6 +335,9 @@ void IEMFRMRechazosCheques::ConectarEventos() {
     LadoIngreso.agrupacion.onGotFocus = [this] { McboAgrupacionIng_GotFocus(); };
     LadoSalida.agrupacion.onGotFocus = [this] { McboAgrupacionEgr_GotFocus(); };
     documents::SalirAlCerrar(*this, [this] { SCMDSalir_Click(); });
+    ConectarValidacion();
+    ConectarCheque();
+    ConectarLados();
 }
 
 bool IEMFRMRechazosCheques::AsignarPropiedad(const std::string& nombre, const db::Value& v) {
@@ -510,12 +514,7 @@ void IEMFRMRechazosCheques::LlenarEncabezado() {
         const db::Value numero = data::CampoSiHay(&PR_Det_Valores, "VAL_NUMERODOC");
         FtxtCheque.setText(numero.isNull() ? std::string() : numero.toText());
         LlenarCampo(13);
-        LlenarCampo(14, &FintMoneda);
-        LlenarCampo(15, &FdblTotalMoneda);
-        LlenarCampo(16, &FdblCambio);
-        LlenarCampo(17, &FdblTotalPesos);
-        LlenarCampo(18, &FtxtOrigencheque);
-        LlenarCampo(19, &Ftxtclasecheque);
+        LlenarCamposValor();
         LlenarCampo(20, &FmskFechaIngreso, c);
         LlenarCampo(21, &FdblComision, c);
         LlenarCampo(22, &FtxtReferencia, c);
@@ -527,6 +526,16 @@ void IEMFRMRechazosCheques::LlenarEncabezado() {
             control->setEnabled(false);
         return true;
     });
+}
+
+// The value's fields of the header: currency, amounts, rate, origin and kind.
+void IEMFRMRechazosCheques::LlenarCamposValor() {
+    LlenarCampo(14, &FintMoneda);
+    LlenarCampo(15, &FdblTotalMoneda);
+    LlenarCampo(16, &FdblCambio);
+    LlenarCampo(17, &FdblTotalPesos);
+    LlenarCampo(18, &FtxtOrigencheque);
+    LlenarCampo(19, &Ftxtclasecheque);
 }
 
 void IEMFRMRechazosCheques::LlenarCuerpo() {
@@ -588,6 +597,7 @@ void IEMFRMRechazosCheques::Reinicializar() {
             for (int n = 1; n <= r->CantidadSolapas(); ++n) r->Solapas[n - 1].Cargada = n == solapa::Ingreso;
         LiberarBloqueos();
         CerrarCursores();
+        ChequeAlEntrar.clear();
         TipoComprobante = kTipo;
         AbrirTipComprobante(s_, TipoComprobante, PR_Aux_TipComprobante);
         ValoresNuevoRechazo();
@@ -603,15 +613,6 @@ void IEMFRMRechazosCheques::CerrarCursores() {
           &PR_Aux_CodComprobante, &PR_Aux_CaratulaIng, &PR_Aux_CaratulaEgr, &PR_Det_DetImpCaratula,
           &PR_Aux_CodDebitoIng, &PR_Aux_CodCreditoEgr, &PR_Aux_MonedaIng, &PR_Aux_MonedaEgr})
         rs->reset();
-}
-
-void IEMFRMRechazosCheques::ScmdGrabar_Click() {
-    // The checks, the posting and the deletion of a rejection come with their writers; until then
-    // nothing is written and the form keeps what it shows.
-    forms::ConManejoError(host(), false, [&] {
-        forms::AvisarFuncionNoDisponible(host());
-        return true;
-    });
 }
 
 void IEMFRMRechazosCheques::SCMDSalir_Click() {

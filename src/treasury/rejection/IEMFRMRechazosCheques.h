@@ -19,7 +19,9 @@
 // "&Observaciones"; IEMFRMRechazosCheques_Campos.cpp the numbered field loader LlenarCampo (fields 1 to
 // 97: the header, the two sides, the bank account and the totals); IEMFRMRechazosCheques_Solapas.cpp the
 // tab list, LlenarSolapa, the tab events, the grouping combos and HabilitarSolapa / DeshabilitarSolapa;
-// LectorRechazo.h the rejection's reads.
+// IEMFRMRechazosCheques_Validacion.cpp the field checks, the check before a save or a deletion, the save
+// button and the header's handlers; IEMFRMRechazosCheques_Cheque.cpp the value taken with its lock;
+// IEMFRMRechazosCheques_Lados.cpp the sides' events; LectorRechazo.h the rejection's reads.
 #include "data/Recordset.h"
 #include "data/Session.h"
 #include "forms/Aperturas.h"
@@ -31,6 +33,7 @@
 #include "platform/ui/Lists.h"
 
 #include <cstdint>
+#include <optional>
 #include <string>
 
 namespace treasury::rejection {
@@ -68,6 +71,8 @@ class IEMFRMRechazosCheques : public forms::Formulario, public forms::ProtocoloA
     bool HabilitaClickSolapas = false;
     bool RecienGrabado = false;
     bool TieneImputaciones = false;
+    // The number FtxtCheque held when it got the focus: leaving it unchanged reads nothing again.
+    std::string ChequeAlEntrar;
 
     // The header.
     ui::Frame& SfrmFondo = add<ui::Frame>("SfrmFondo");
@@ -242,12 +247,14 @@ class IEMFRMRechazosCheques : public forms::Formulario, public forms::ProtocoloA
     void AbrirValores(int modo, std::int16_t sucursal, std::int32_t caratula);
     void LlenarEncabezado();
     void LlenarCuerpo();
+    void LlenarCamposValor();
     void LlenarComboClaseValor();
     void HabilitarEncabezado();
     void HabilitarSolapas();
     void Reinicializar();
     void CerrarCursores();
     void ScmdGrabar_Click();
+    void ScmdGrabar_LostFocus();
     void SCMDSalir_Click();
     void ScmdRehacer_Click();
     void Form_KeyDown(int& tecla, int shift);
@@ -258,6 +265,24 @@ class IEMFRMRechazosCheques : public forms::Formulario, public forms::ProtocoloA
     // fields, the entry or exit carátula for 33, 34, 56 and 57 (nullptr: the stored lines), a row for 80
     // (nullptr: the stored lines).
     void LlenarCampo(int campo, ui::Control* control = nullptr, data::Recordset* rs = nullptr);
+
+    // The checks (IEMFRMRechazosCheques_Validacion.cpp): true when the field passes; a refusal has shown
+    // its message and put the focus back on the control.
+    bool ValidarCampo(int campo, ui::Control& control, const std::string& etiqueta);
+    bool ValidarForm();
+    // The posting (mode 1) or the deletion (mode 3); true when it was committed.
+    bool GrabarForm();
+    void FintBanco_LostFocus();
+    void ScmdAyuBancos_Click();
+    void FdblComision_LostFocus();
+    // The value class in force: the one chosen, 2 (a cheque) when none is.
+    std::uint8_t ClaseValor() const;
+
+    // The value taken (IEMFRMRechazosCheques_Cheque.cpp).
+    void FtxtCheque_LostFocus();
+    void ScmdAyuCheques_Click();
+    bool CargarCheque();
+    std::string TextoReferencia();
 
     // The tabs (IEMFRMRechazosCheques_Solapas.cpp).
     void InicializarSolapas();
@@ -296,6 +321,40 @@ class IEMFRMRechazosCheques : public forms::Formulario, public forms::ProtocoloA
     void LlenarComboAgrupacion(Lado& l);
     void AgrupacionGotFocus(Lado& l);
     void ValoresNuevoRechazo();
+    void ConectarValidacion();
+    void ConectarCheque();
+    std::string FallaCampo(int campo, ui::Control& control, const std::string& etiqueta);
+    std::string FallaCampoLado(Lado& l, int desplazamiento, ui::Control& control,
+                               const std::string& etiqueta);
+    std::string FallaVencimiento(Lado& l);
+    std::string FallaRegularizacion();
+    std::string FallaPop(Lado& l, const char* concepto, const char* letra);
+    bool ValidarLado(Lado& l);
+    bool Encabezado(ui::Control& control, int campo, const char* etiqueta);
+    void IrASolapa(int n);
+    void RecalcularTotales();
+    void TotalNota(Lado& l);
+    std::optional<db::DateTime> FechaIngresoTipeada();
+    static bool CuentaFijada(const Lado& l);
+    void VolverACheque(const std::string& mensaje);
+    bool BloquearCheque();
+    void TomarLado(Lado& l, int n, bool aplica);
+    void LimpiarNota(Lado& l, bool habilitar);
+    ui::Control* ControlCtaBan(int campo);
+    // The sides' events (IEMFRMRechazosCheques_Lados.cpp).
+    void ConectarLados();
+    void SeguirSolapa();
+    bool EventoLado(Lado& l, ui::Control& control, int campo, const char* etiqueta, ui::Control* ayuda);
+    void EstadoPorCuenta(Lado& l);
+    void EstadoPorNota(Lado& l);
+    void CodigoCuenta_LostFocus(Lado& l);
+    void AyudaCuenta_Click(Lado& l);
+    void CodigoNota_LostFocus(Lado& l);
+    void AyudaNota_Click(Lado& l);
+    void Detalle_LostFocus(Lado& l);
+    void CambioMoneda(Lado& l);
+    void Moneda_LostFocus(Lado& l);
+    void AyudaMoneda_Click(Lado& l);
     void LiberarBloqueos();
     std::int16_t NumeroCaja(const ui::Edit& caja) const;
     bool edicion() const { return Action == 1; }

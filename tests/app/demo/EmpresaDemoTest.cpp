@@ -2286,6 +2286,62 @@ TEST_F(Demo, TheStoredRejectionShowsItsSidesAndANewOneOpensOnTheDemo) {
     });
 }
 
+// A new rejection of the demo's deposited cheque 11-40022010, typed as a user would: the class, bank and
+// number, the customer to re-debit with its debit note, then "Aceptar" to the bank account and the totals
+// and "Grabar", whose checks all pass.
+TEST_F(Demo, ANewRejectionIsFilledUpToGrabarOnTheDemo) {
+    enSesion([&](ui::TestHost& host, data::Session& s) {
+        treasury::RegistrarFormularios();
+        treasury::rejection::RegistrarFormularios();
+        forms::Libreria libreria(host);
+        forms::InicializarLibreria(libreria, s.GLO_Usuario, s.GLO_Conexion);
+        s.GLO_OperadorGrupo = 1;
+        s.GLO_OperadorCodigo = 1;
+        host.onModal("IEMFRMRechazosCheques", [&](ui::Form& f) {
+            auto& r = dynamic_cast<treasury::rejection::IEMFRMRechazosCheques&>(f);
+            const auto tipear = [&](ui::Control& c, std::string valor, ui::Control& siguiente) {
+                c.setFocus();
+                forms::CMAsignaControl(r, c, false, "", valor);
+                siguiente.setFocus();
+            };
+            r.McboClaseValor.setListIndex(0);
+            tipear(r.FintBanco, "11", r.FtxtCheque);
+            EXPECT_EQ(r.FtxtNombreBanco.text(), "Banco de la Nación Argentina");
+            tipear(r.FtxtCheque, "40022010", r.FdblComision);
+            EXPECT_EQ(r.CodigoComprobante, "BA");
+            EXPECT_EQ(r.FtxtdebcreCtaBan.text(), "CREDITO");
+            EXPECT_EQ(r.ClaveBloqueoDocumento.size(), 37u);
+            tipear(r.FdblComision, "1500", r.FtxtReferencia);
+            auto& in = r.LadoIngreso;
+            r.Stabsolapas.userSelectTab(treasury::rejection::solapa::Ingreso - 1);
+            tipear(in.uenCuenta, "1", in.codigoCuenta);
+            tipear(in.codigoCuenta, "1002", in.codNota);
+            tipear(in.codNota, "MCRZCDB", in.agrupacion);
+            EXPECT_EQ(in.codigoMoneda.value(), "1");
+            in.detalle.setFocus();
+            tipear(in.detalle, "Cheque sin fondos", in.vencimiento);
+            EXPECT_FALSE(in.vencimiento.text().empty());
+            EXPECT_EQ(db::Currency::parse(in.importe.value()), db::Currency::parse("414000"));
+            EXPECT_EQ(db::Currency::parse(r.FdblValoresTotal.value()), db::Currency::parse("414000"));
+            r.clickControl(r.ScmdGrabar);
+            EXPECT_EQ(r.Stabsolapas.tab(), treasury::rejection::solapa::CuentaBancaria - 1);
+            r.clickControl(r.ScmdGrabar);
+            EXPECT_EQ(r.ScmdGrabar.caption(), "Grabar");
+            host.expectMessage("", ui::MsgResult::OK, "Atención");
+            r.clickControl(r.ScmdGrabar);
+            EXPECT_EQ(r.FtxtCheque.text(), "40022010");
+            r.clickControl(r.ScmdSalir);
+        });
+        forms::Apertura n{s, "IEMFRMRechazosCheques"};
+        n.propiedades = {{"Action", db::Value::byte(1)}, {"primeractivacion", db::Value(true)}};
+        EXPECT_TRUE(forms::AbrirFormulario(n));
+        EXPECT_EQ(host.pendingAnswers(), 0u);
+        EXPECT_EQ(
+            s.conexion->scalar("SELECT COUNT(*) FROM IEBLOQUEOS WHERE BLO_TABLA = 'IEDOCUMENTOS'").toInt32(),
+            0);
+    });
+}
+
 // The carrier's freight invoice lists its two payments in "Detalle de Pagos Aplicados", and each row
 // opens its document: the payment order 1-50 and the canje 1-60.
 TEST_F(Demo, TheFreightInvoiceListsItsTwoPaymentsAndOpensEachDocument) {

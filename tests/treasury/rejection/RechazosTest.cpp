@@ -308,6 +308,8 @@ TEST_P(Rechazos, TheDeletionLockBetweenTwoSessions) {
         EXPECT_EQ(f.caption(), "Ingreso de Rechazo de Cheques/Cupones");
         EXPECT_EQ(f.FtxtOperador.text(), "Ana Cajera");
         EXPECT_EQ(f.FintCaja.value(), "3");
+        // Leaving the class obliges one.
+        f.McboClaseValor.setListIndex(0);
         ASSERT_TRUE(
             data::IEBloquearReg(s(), "BASE_DE_DATOS", "IEDOCUMENTOS", "CHEQUE", "Rechazo de Cheques"));
         f.ClaveBloqueoDocumento = "CHEQUE";
