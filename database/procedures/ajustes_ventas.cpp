@@ -10,6 +10,7 @@
 #include <cstdio>
 #include <iterator>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace {
@@ -24,9 +25,15 @@ using procedimientos::kMoneda;
 
 constexpr std::int32_t kSinNumero = 3;
 
-std::vector<db::Parameter> parametros(std::initializer_list<std::pair<const char*, int>> lista) {
+// `opcionales`: trailing parameters a call may leave out (Null).
+std::vector<db::Parameter> parametros(std::initializer_list<std::pair<const char*, int>> lista,
+                                      std::initializer_list<const char*> opcionales = {}) {
     std::vector<db::Parameter> p;
-    for (auto& [nombre, tipo] : lista) p.push_back({nombre, tipo});
+    for (auto& [nombre, tipo] : lista) {
+        p.push_back({nombre, tipo});
+        for (const char* o : opcionales)
+            if (std::string_view(o) == nombre) p.back().defaultValue = Value();
+    }
     return p;
 }
 
@@ -236,7 +243,8 @@ const db::Registration kModiNoDebCrePendientes{
      }}};
 
 // The monthly withholding and perception register is IETIPOSENTRETEN: the thirty values onto its
-// columns in order (value 27, the installation UEN, is the row's replication branch).
+// columns in order (value 27, the installation UEN, is the row's replication branch), and the
+// certificate's number in its book that the treasury documents' lines add.
 const db::Registration kAltaRetencionesMensuales{
     {"ALTA_RETENCIONESMENSUALES",
      parametros({{"SUCURSAL", db::adSmallInt},
@@ -268,7 +276,9 @@ const db::Registration kAltaRetencionesMensuales{
                  {"UEN", db::adSmallInt},
                  {"FECHAVENCIMIENTO", db::adVarChar},
                  {"CODIGOPOSTAL", db::adInteger},
-                 {"REFERENCIA", db::adVarChar}}),
+                 {"REFERENCIA", db::adVarChar},
+                 {"NROCERTIFICADO", db::adInteger}},
+                {"NROCERTIFICADO"}),
      db::adInteger, [](db::ProcedureCall& c) {
          Fila fila;
          const auto& ps = c.procedure().parameters;

@@ -1,5 +1,6 @@
 // Bank-reconciliation procedures: the reconciliation of one bank movement and of one statement line,
-// the automatic reconciliation of a statement, and the removal of a combined-reconciliation listing.
+// the automatic reconciliation of a statement, and the removal of a combined-reconciliation listing;
+// the chequebooks; the bank movements, value lines and cheque entries the treasury documents write.
 //
 // Reconciliation kinds: 0 none (removes it), 1 a statement line with a bank movement, 2 and 3 two
 // movements of the same account. Each procedure stores what it is sent; one that names a row that
@@ -420,6 +421,160 @@ const db::Registration kListChequeMatricial{
      [](db::ProcedureCall& c) {
          c.addResult(db::RecordSet(columnasChequeImpreso(),
                                    {filaChequeImpreso(c.connection(), c.arg(0), 1, c.arg(1).toText())}));
+     }}};
+
+// ---- the bank current account's movements
+
+// One movement of a bank account as the treasury documents write it (35 values in call order). A
+// movement that names no bank account (a bank line on an accounting concept) is kept under bank 0 and
+// an empty account, one without a voucher under an empty type and code, one with no movement date
+// under the empty date. A movement whose key is there
+// already is the engine's refusal.
+const std::vector<procedimientos::Argumento>& argumentosCtaCteBancaria() {
+    using procedimientos::kCorto;
+    using procedimientos::kEntero;
+    using procedimientos::kMoneda;
+    using procedimientos::kTexto;
+    static const std::vector<procedimientos::Argumento> a = {{"DEU_CODIGOBANCO", kCorto},
+                                                             {"DEU_CODIGOCTACTE", kTexto},
+                                                             {"DEU_FECHAMOVIMIENTO", kTexto, true},
+                                                             {"DEU_TIPOCONCTACTE", kTexto},
+                                                             {"DEU_CONCEPTOCTACTE", kTexto},
+                                                             {"DEU_CLAVEMOVIMIENTO", kTexto},
+                                                             {"DEU_DIVISMOVIMIENTO", kTexto},
+                                                             {"DEU_FECHAVENCIMIENTO", kTexto, true},
+                                                             {"DEU_FECHAINGRESO", kTexto, true},
+                                                             {"DEU_CLASEMOV", kCorto},
+                                                             {"DEU_AFECTACION", kTexto},
+                                                             {"DEU_CODIGOMONEDA", kCorto},
+                                                             {"DEU_CAMBIOMONEDA", kMoneda},
+                                                             {"DEU_IMPORTEMONEDA", kMoneda},
+                                                             {"DEU_IMPORTELOCAL", kMoneda},
+                                                             {"DEU_DETALLE", kTexto},
+                                                             {"DEU_CONC_TIPO", kCorto},
+                                                             {"DEU_CONC_NRORESUMEN", kEntero},
+                                                             {"DEU_CONC_CODIGOCTACTE", kTexto},
+                                                             {"DEU_CONC_FECHAMOVIMIENTO", kTexto, true},
+                                                             {"DEU_CONC_TIPOCONCTACTE", kTexto},
+                                                             {"DEU_CONC_CONCEPTOCTACTE", kTexto},
+                                                             {"DEU_CONC_CLAVEMOVIMIENTO", kTexto},
+                                                             {"DEU_CONC_DIVISMOVIMIENTO", kTexto},
+                                                             {"DEU_CONC_FECHA", kTexto, true},
+                                                             {"DEU_CAR_SUCURSAL", kCorto},
+                                                             {"DEU_CAR_CARATULA", kEntero},
+                                                             {"DEU_CAR_NROIMPUTACION", kCorto},
+                                                             {"DEU_CAR_NROLINEA", kCorto},
+                                                             {"DEU_NUMERORECIBO", kEntero},
+                                                             {"DEU_CLASEVALOR", kCorto},
+                                                             {"DEU_CLASEDOC", kCorto},
+                                                             {"DEU_ORIGENDOC", kCorto},
+                                                             {"DEU_CODIGOMONEDAVALOR", kCorto},
+                                                             {"TRA_SUCURSAL", kCorto}};
+    return a;
+}
+
+const db::Registration kAltaCtaCteBancaria{
+    {"Alta_CtaCteBancaria", procedimientos::parametros(argumentosCtaCteBancaria()), db::adInteger,
+     [](db::ProcedureCall& c) {
+         std::vector<db::Value>& a = c.arguments();
+         if (a[0].isNull()) a[0] = db::Value(std::int16_t{0});
+         for (std::size_t i : {1, 3, 4, 5})
+             if (a[i].isNull()) a[i] = db::Value(std::string());
+         if (a[2].isNull() || a[2].toText().find_first_not_of(' ') == std::string::npos)
+             a[2] = db::Value(db::DateTime::date(1900, 1, 1).ddmmyyyy());
+         if (a[6].isNull()) a[6] = db::Value("0");
+         procedimientos::insertar(c, "IEBANCOSCTACTE", argumentosCtaCteBancaria());
+     }}};
+
+// ---- the values a treasury document takes in or gives out
+
+// One value line of a carátula (26 values in call order: the line's columns of IECARATULASVAL, the
+// dates as "dd/mm/yyyy", then the entry UEN).
+const std::vector<procedimientos::Argumento>& argumentosValorCaratula() {
+    using procedimientos::kCorto;
+    using procedimientos::kEntero;
+    using procedimientos::kMoneda;
+    using procedimientos::kTexto;
+    static const std::vector<procedimientos::Argumento> a = {{"VAL_SUCURSAL", kCorto},
+                                                             {"VAL_CARATULA", kEntero},
+                                                             {"VAL_NROLINEA", kCorto},
+                                                             {"VAL_VALORINGEGR", kCorto},
+                                                             {"VAL_CLASEVALOR", kCorto},
+                                                             {"VAL_NUMERODOC", kTexto},
+                                                             {"VAL_EMISOR", kTexto},
+                                                             {"VAL_EMI_CODIGOCTACTE", kTexto},
+                                                             {"VAL_RECEPTOR", kTexto},
+                                                             {"VAL_REC_CODIGOCTACTE", kTexto},
+                                                             {"VAL_FECHAEMISION", kTexto, true},
+                                                             {"VAL_FECHAVENCIMIENTO", kTexto, true},
+                                                             {"VAL_CLASEDOC", kCorto},
+                                                             {"VAL_ORIGENDOC", kCorto},
+                                                             {"VAL_ESTADODOC", kCorto},
+                                                             {"VAL_CLEARING", kCorto},
+                                                             {"VAL_ENTREGADO", kTexto},
+                                                             {"VAL_CODPOSTAL", kEntero},
+                                                             {"VAL_OBSERVACION", kTexto},
+                                                             {"VAL_NUMEROTARJETA", kTexto},
+                                                             {"VAL_CUENTAFISICA", kTexto},
+                                                             {"VAL_CODIGOMONEDA", kCorto},
+                                                             {"VAL_TOTALMONEDA", kMoneda},
+                                                             {"VAL_CAMBIOMONEDA", kMoneda},
+                                                             {"VAL_TOTAL", kMoneda},
+                                                             {"TRA_SUCURSAL", kCorto}};
+    return a;
+}
+
+const db::Registration kAltaValorCaratula{
+    {"Alta_ValorCaratula", procedimientos::parametros(argumentosValorCaratula()), db::adInteger,
+     [](db::ProcedureCall& c) { procedimientos::insertar(c, "IECARATULASVAL", argumentosValorCaratula()); }}};
+
+// One cheque or card coupon entering the register (28 values in call order: its key, dates, class,
+// origin and state, currency and amounts, the entry group and the exit group, the entry UEN). A
+// document enters received (state 1, "EN CARTERA") or issued by the company (state 5); any other state
+// is refused, and so is a key the register holds already, so that no cheque is entered twice.
+const std::vector<procedimientos::Argumento>& argumentosDocumento() {
+    using procedimientos::kCorto;
+    using procedimientos::kEntero;
+    using procedimientos::kMoneda;
+    using procedimientos::kTexto;
+    static const std::vector<procedimientos::Argumento> a = {
+        {"DOC_CLASEVALOR", kCorto},       {"DOC_EMISOR", kTexto},
+        {"DOC_NUMERODOC", kTexto},        {"DOC_FECHAEMISION", kTexto, true},
+        {"DOC_FECHAVENC", kTexto, true},  {"DOC_CLEARING", kCorto},
+        {"DOC_CLASEDOC", kCorto},         {"DOC_ORIGENDOC", kCorto},
+        {"DOC_ESTADODOC", kCorto},        {"DOC_CODIGOCTACTE", kTexto},
+        {"DOC_CODIGOMONEDA", kCorto},     {"DOC_TOTALMONEDA", kMoneda},
+        {"DOC_CAMBIOMONEDA", kMoneda},    {"DOC_TOTAL", kMoneda},
+        {"DOC_ING_SUCURSAL", kCorto},     {"DOC_ING_CARATULA", kEntero},
+        {"DOC_ING_NROLINEA", kCorto},     {"DOC_ING_FECHA", kTexto, true},
+        {"DOC_ING_ENTREGADOPOR", kTexto}, {"DOC_ING_CODPOSTAL", kCorto},
+        {"DOC_ING_OBSERVACION", kTexto},  {"DOC_SAL_SUCURSAL", kCorto},
+        {"DOC_SAL_CARATULA", kEntero},    {"DOC_SAL_NROLINEA", kCorto},
+        {"DOC_SAL_FECHA", kTexto, true},  {"DOC_SAL_ENTREGADOA", kTexto},
+        {"DOC_SAL_OBSERVACION", kTexto},  {"TRA_SUCURSAL", kCorto}};
+    return a;
+}
+
+const db::Registration kAltaDocumento{
+    {"Alta_Documento", procedimientos::parametros(argumentosDocumento()), db::adInteger,
+     [](db::ProcedureCall& c) {
+         std::vector<db::Value>& a = c.arguments();
+         for (std::size_t i : {1, 2})
+             if (a[i].isNull()) a[i] = db::Value(std::string());
+         const std::int32_t estado = a[8].isNull() ? 0 : a[8].toInt32();
+         if (estado != 1 && estado != 5)
+             throw db::ProcedureRefusal(db::ErrorKind::General,
+                                        "Un documento se registra en cartera o emitido, no en el estado " +
+                                            std::to_string(estado) + ".");
+         if (!c.connection()
+                  .query("SELECT 1 FROM IEDOCUMENTOS WHERE DOC_CLASEVALOR = ? AND DOC_EMISOR = ? AND "
+                         "DOC_NUMERODOC = ?",
+                         {a[0], a[1], a[2]})
+                  .eof())
+             throw db::ProcedureRefusal(
+                 db::ErrorKind::UniqueViolation,
+                 "El documento " + a[2].toText() + " del emisor " + a[1].toText() + " ya está registrado.");
+         procedimientos::insertar(c, "IEDOCUMENTOS", argumentosDocumento());
      }}};
 
 }  // namespace

@@ -418,4 +418,14 @@ db::DateTime ObtenerFechaVigenciaImplementacion(Session& s, std::int16_t codigo)
     return db::DateTime::date(1900, 1, 1);
 }
 
+CondicionNumerador CondicionLibro(db::Connection& conexion, std::string_view tipo, std::int16_t sucursal) {
+    CondicionNumerador libro{{"TCO_TIPO", db::Value(std::string(tipo))},
+                             {"TCO_SUCURSAL", db::Value(sucursal)}};
+    const db::Value letra =
+        conexion.scalar("SELECT MIN(TCO_LETRA) FROM IETCOMPROBSUC WHERE TCO_TIPO = ? AND TCO_SUCURSAL = ?",
+                        {libro[0].second, libro[1].second});
+    if (!letra.isNull()) libro.push_back({"TCO_LETRA", letra});
+    return libro;
+}
+
 }  // namespace data

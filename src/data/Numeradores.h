@@ -37,6 +37,10 @@ std::int32_t IEObtenerNumerador(Session& s, db::Connection& conexion, std::strin
                                 std::string_view campoNumerador, std::string_view campoTope = {},
                                 bool postIncremento = false);
 
+// The row of a voucher book of IETCOMPROBSUC (a type at a branch), named with its first letter when
+// the book keeps one, so that the numerator names one row; read on `conexion`.
+CondicionNumerador CondicionLibro(db::Connection& conexion, std::string_view tipo, std::int16_t sucursal);
+
 // The box of a counter that stands behind what is stored: the number it gave (`que`, e.g. "La cuenta
 // 1004 de la UEN 1") is taken already; `numerador` names the counter for the user. The caller writes
 // nothing and rolls its save back.

@@ -290,50 +290,67 @@ void CopiarDCCtaCte(const GrillaLineas& g, const CopiaDocumento& k, const Busque
     b.codigo.reset();
 }
 
+ImputacionContable ImputacionContableFila(const GrillaLineas& g, int fila, std::int16_t sucursal,
+                                          const BusquedasDCContabilidad& b) {
+    const Fila c(g, fila);
+    ImputacionContable imp;
+    const std::string concepto = c(1);
+    imp.esConcepto = !concepto.empty();
+    if (imp.esConcepto) {
+        const long long grupo = numeroOCero(medio(concepto, 1, 2)), codigo = numeroOCero(medio(concepto, 3));
+        imp.clave = ceros(grupo, 5) + ceros(codigo, 10);
+        LlenarCeldaDCContabilidad(g, fila, 3, nullptr, sucursal, b);
+        if (!data::TieneFila(&b.concepto) || data::CampoSiHay(&b.concepto, "CCT_DENOMINACION").isNull())
+            throw std::runtime_error("El concepto contable " + concepto + " no existe.");
+        imp.nombre = data::CampoSiHay(&b.concepto, "CCT_DENOMINACION").toText();
+        imp.codigoVisible = std::to_string(grupo) + "." + std::to_string(codigo);
+    } else {
+        const business::FormatoCuenta formato =
+            business::FormatoCuenta::desdeParametros(g.s.GLO_ParametrosIE);
+        std::string tipeada = c(4);
+        business::CodificarCuentaContable(formato, tipeada, imp.clave);
+        LlenarCeldaDCContabilidad(g, fila, 6, nullptr, sucursal, b);
+        if (!data::TieneFila(&b.cuenta) || data::CampoSiHay(&b.cuenta, "CTA_DENOMINACION").isNull())
+            throw std::runtime_error("La cuenta contable " + c(4) + " no existe.");
+        imp.nombre = data::CampoSiHay(&b.cuenta, "CTA_DENOMINACION").toText();
+        imp.codigoVisible = business::FormatearCuentaContable(formato, imp.clave, true);
+    }
+    return imp;
+}
+
+MonedaContable MonedaFilaContable(const GrillaLineas& g, int fila) {
+    const Fila c(g, fila);
+    const std::string local = pesos(g.s);
+    const long long moneda = numeroOCero(c(18));
+    MonedaContable m;
+    m.moneda = moneda != 0 ? std::to_string(moneda) : local;
+    m.local = m.moneda == local;
+    m.cambio = !m.local && esMonto(c(20)) && monto(c(20)) > db::Currency{} ? c(20) : "1";
+    return m;
+}
+
 void CopiarDCContabilidad(const GrillaLineas& g, const CopiaDocumento& k, std::int16_t sucursal,
                           const BusquedasDCContabilidad& b, const MarcasCopia& marcas) {
-    const std::string local = pesos(g.s);
-    const business::FormatoCuenta formato = business::FormatoCuenta::desdeParametros(g.s.GLO_ParametrosIE);
     porFila(g, RegistroLst::Detalle, [&](RegistroLst& r, const Fila& c) {
         cabeceraLinea(r, k, 200000 + c.fila, treasury::seccionlst::DCContabilidad);
         r.poner(5, db::Value(entidadContable(g.s)));
         r.poner(6, db::Value("0"));
         r.poner(7, db::Value("1"));
         r.poner(8, db::Value("CB"));
-        const std::string concepto = c(1);
-        const bool esConcepto = !concepto.empty();
-        r.poner(9, db::Value(esConcepto ? "CT" : "CB"));
+        const ImputacionContable imp = ImputacionContableFila(g, c.fila, sucursal, b);
+        r.poner(9, db::Value(imp.esConcepto ? "CT" : "CB"));
         r.poner(10, db::Value(k.fechaIngreso));
-        std::string nombre, codigoVisible;
-        if (esConcepto) {
-            const long long grupo = numeroOCero(medio(concepto, 1, 2)),
-                            codigo = numeroOCero(medio(concepto, 3));
-            r.directo(det::ClaveMovimiento, ceros(grupo, 5) + ceros(codigo, 10));
-            LlenarCeldaDCContabilidad(g, c.fila, 3, nullptr, sucursal, b);
-            nombre = data::CampoSiHay(&b.concepto, "CCT_DENOMINACION").toText();
-            if (!data::TieneFila(&b.concepto) || data::CampoSiHay(&b.concepto, "CCT_DENOMINACION").isNull())
-                throw std::runtime_error("El concepto contable " + concepto + " no existe.");
-            codigoVisible = std::to_string(grupo) + "." + std::to_string(codigo);
-        } else {
-            std::string tipeada = c(4), interna;
-            business::CodificarCuentaContable(formato, tipeada, interna);
-            r.directo(det::ClaveMovimiento, interna);
-            LlenarCeldaDCContabilidad(g, c.fila, 6, nullptr, sucursal, b);
-            if (!data::TieneFila(&b.cuenta) || data::CampoSiHay(&b.cuenta, "CTA_DENOMINACION").isNull())
-                throw std::runtime_error("La cuenta contable " + c(4) + " no existe.");
-            nombre = data::CampoSiHay(&b.cuenta, "CTA_DENOMINACION").toText();
-            codigoVisible = business::FormatearCuentaContable(formato, interna, true);
-        }
+        r.directo(det::ClaveMovimiento, imp.clave);
+        const std::string& nombre = imp.nombre;
+        const std::string& codigoVisible = imp.codigoVisible;
         r.poner(12, db::Value("1"));
         const std::string lado = c(17);
         r.poner(13, db::Value(lado.empty() ? std::string() : lado == "D" ? "D" : "H"));
         r.poner(14, db::Value("0"));
-        const long long moneda = numeroOCero(c(18));
-        const std::string enMoneda = moneda != 0 ? std::to_string(moneda) : local;
-        const bool esLocal = enMoneda == local;
-        r.poner(15, db::Value(enMoneda));
-        r.poner(16, db::Value(!esLocal && esMonto(c(20)) && monto(c(20)) > db::Currency{} ? c(20) : "1"));
-        r.poner(28, db::Value(esLocal ? c(21) : c(19)));
+        const MonedaContable m = MonedaFilaContable(g, c.fila);
+        r.poner(15, db::Value(m.moneda));
+        r.poner(16, db::Value(m.cambio));
+        r.poner(28, db::Value(m.local ? c(21) : c(19)));
         r.poner(29, db::Value(c(21)));
         r.directo(det::Referencia, conMarca(marcaOrigen(c, marcas), nombre));
         if (c(10) == "B") {

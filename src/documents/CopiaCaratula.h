@@ -64,6 +64,24 @@ void CopiarCtaCte(const GrillaLineas& g, const CopiaDocumento& k, const MarcasCo
 // `sinCodigo` the current-account code of a D/C code without one.
 void CopiarDCCtaCte(const GrillaLineas& g, const CopiaDocumento& k, const BusquedasDCCtaCte& b,
                     const char* sinCodigo = "1");
+// What a D/C accounting row names on the ledger: an accounting concept of the branch `sucursal` (its
+// key, group in 5 digits and code in 10, its name and "group.code") or, with no concept typed, a ledger
+// account (its internal code, name and dotted code), through the row's lookups. A concept or account
+// without a name raises.
+struct ImputacionContable {
+    bool esConcepto = false;
+    std::string clave, nombre, codigoVisible;
+};
+ImputacionContable ImputacionContableFila(const GrillaLineas& g, int fila, std::int16_t sucursal,
+                                          const BusquedasDCContabilidad& b);
+// A D/C accounting row's currency (the local one when the cell holds none or 0) and its rate as text
+// (1 for the local currency, or when the cell holds no positive amount).
+struct MonedaContable {
+    std::string moneda;
+    bool local = true;
+    std::string cambio;
+};
+MonedaContable MonedaFilaContable(const GrillaLineas& g, int fila);
 // The D/C accounting lines (section 3, groups 200000 + row): a concept line or an account line
 // with the name of its lookup (none ends the writer), and its bank voucher; `sucursal` the branch
 // whose concepts the lookup reads; the name after the request's mark of `marcas`.

@@ -87,11 +87,14 @@ std::string descripcion(data::Session& s, const ClaseRetencion& c, int concepto,
 }  // namespace
 
 std::string DescripcionRetencion(data::Session& s, const ClaseRetencion& c, int concepto) {
+    return std::to_string(concepto) + " - " + NombreConceptoRetencion(s, c, concepto);
+}
+
+std::string NombreConceptoRetencion(data::Session& s, const ClaseRetencion& c, int concepto) {
     const auto item = static_cast<std::int16_t>(concepto);
-    return std::to_string(concepto) + " - " +
-           (c.impuesto == treasury::kImpuestoRetencionGanancias
-                ? treasury::ObtenerDenominacionGanancias(s, item)
-                : treasury::ObtenerDescripcionImpuesto(s, c.impuesto, item));
+    return c.impuesto == treasury::kImpuestoRetencionGanancias
+               ? treasury::ObtenerDenominacionGanancias(s, item)
+               : treasury::ObtenerDescripcionImpuesto(s, c.impuesto, item);
 }
 
 void AgregarFilaRetencion(const GrillaLineas& g, const ClaseRetencion& c, int concepto,

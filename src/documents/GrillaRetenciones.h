@@ -48,6 +48,8 @@ const ClaseRetencion* ClasePorTipo(const std::string& tipo);
 
 // Column 4 of a row: the concept, " - " and the concept's name.
 std::string DescripcionRetencion(data::Session& s, const ClaseRetencion& c, int concepto);
+// The concept's name alone, as the withholding certificate's register line keeps it.
+std::string NombreConceptoRetencion(data::Session& s, const ClaseRetencion& c, int concepto);
 // A row added at the end: id "0", its kind, `descripcion` and concept, every amount 0, no mark.
 void AgregarFilaRetencion(const GrillaLineas& g, const ClaseRetencion& c, int concepto,
                           const std::string& descripcion);

@@ -121,6 +121,8 @@ void poblarRenglonesFacturacion(db::Connection& c);
 void poblarNumeracionFacturacion(db::Connection& c);
 // DemoNumeracionRecibos.cpp: last, after every stored carátula and entry.
 void poblarNumeracionRecibos(db::Connection& c);
+// DemoNumeracionLineasRecibo.cpp: after poblarLineasRecibo and poblarRechazos.
+void poblarNumeracionLineasRecibo(db::Connection& c);
 // DemoRemitos.cpp: after poblarRenglonesFacturacion.
 void poblarRemitos(db::Connection& c);
 

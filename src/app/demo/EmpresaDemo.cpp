@@ -182,6 +182,7 @@ void PoblarEmpresaDemo(db::Connection& c, const data::ClaveGuardada& claveAlmace
     poblarNumeracionRecibos(c);
     poblarSalidasOrdenPago(c);
     poblarFacturacionCompra(c);
+    poblarNumeracionLineasRecibo(c);
     t.commit();
 }
 

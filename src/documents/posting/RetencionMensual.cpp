@@ -32,45 +32,50 @@ RetencionMensual RetencionMensualComprobante(const data::Session& s, const busin
 }
 
 std::vector<Value> ParametrosRetencionMensual(const RetencionMensual& r) {
-    return {r.SUCURSAL,
-            r.IDCERTIFICADO,
-            r.TIPOENTIDAD,
-            r.CODIGOUEN,
-            r.CODIGOMAE,
-            r.ANIOMES,
-            r.TIPCOMRETENCION,
-            r.CODCOMRETENCION,
-            r.BASERETENCION,
-            r.TASA,
-            r.MINIMONOIMPONIBLE,
-            r.IMPORTEACUMULADO,
-            r.RETENIDOANTERIOR,
-            r.CONCEPTO,
-            r.TOTALRETENCION,
-            r.TIPOCONCTACTE,
-            r.CONCEPTOCTACTE,
-            r.SUCURSALIMPUTACION,
-            r.NROIMPUTACION,
-            r.CLAVEMOVIMIENTO,
-            r.CARATULA,
-            r.FECHACERTIFICADO,
-            r.RAZONCERTIFICADO,
-            r.DOMICILIOCERTIFICADO,
-            r.CUITCERTIFICADO,
-            r.LEYENDA,
-            r.UEN,
-            r.FECHAVENCIMIENTO,
-            r.CODIGOPOSTAL,
-            r.REFERENCIA};
+    std::vector<Value> v{r.SUCURSAL,
+                         r.IDCERTIFICADO,
+                         r.TIPOENTIDAD,
+                         r.CODIGOUEN,
+                         r.CODIGOMAE,
+                         r.ANIOMES,
+                         r.TIPCOMRETENCION,
+                         r.CODCOMRETENCION,
+                         r.BASERETENCION,
+                         r.TASA,
+                         r.MINIMONOIMPONIBLE,
+                         r.IMPORTEACUMULADO,
+                         r.RETENIDOANTERIOR,
+                         r.CONCEPTO,
+                         r.TOTALRETENCION,
+                         r.TIPOCONCTACTE,
+                         r.CONCEPTOCTACTE,
+                         r.SUCURSALIMPUTACION,
+                         r.NROIMPUTACION,
+                         r.CLAVEMOVIMIENTO,
+                         r.CARATULA,
+                         r.FECHACERTIFICADO,
+                         r.RAZONCERTIFICADO,
+                         r.DOMICILIOCERTIFICADO,
+                         r.CUITCERTIFICADO,
+                         r.LEYENDA,
+                         r.UEN,
+                         r.FECHAVENCIMIENTO,
+                         r.CODIGOPOSTAL,
+                         r.REFERENCIA};
+    if (!r.NROCERTIFICADO.isNull()) v.push_back(r.NROCERTIFICADO);
+    return v;
 }
 
 bool GrabarRetencionMensual(data::Session& s, RetencionMensual& r) {
     return PasoGrabacion(s, kPaso, [&] {
-        r.IDCERTIFICADO =
-            Value(NumeradorSucursal(s, kPaso, s.GLO_UenProceso, "NUMERADOR_CERTIFICADOS",
-                                    "Numeración de un Certificado de Retencion", "el número de certificado"));
+        r.IDCERTIFICADO = Value(IdCertificadoRetencion(s, kPaso, s.GLO_UenProceso));
         return GrabarProcedimiento(s, kPaso, "ALTA_RETENCIONESMENSUALES", ParametrosRetencionMensual(r));
     });
+}
+
+std::int32_t IdCertificadoRetencion(data::Session& s, const char* paso, std::int16_t sucursal) {
+    return NumeradorSucursal(s, paso, sucursal, "NUMERADOR_CERTIFICADOS",
+                             "Numeración de un Certificado de Retencion", "el número de certificado");
 }
 
 }  // namespace documents

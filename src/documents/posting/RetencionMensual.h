@@ -17,6 +17,8 @@ struct RetencionMensual {
         TOTALRETENCION, TIPOCONCTACTE, CONCEPTOCTACTE, SUCURSALIMPUTACION, NROIMPUTACION, CLAVEMOVIMIENTO,
         CARATULA, FECHACERTIFICADO, RAZONCERTIFICADO, DOMICILIOCERTIFICADO, CUITCERTIFICADO, LEYENDA, UEN,
         FECHAVENCIMIENTO, CODIGOPOSTAL, REFERENCIA;
+    // The certificate's number in its book, for the treasury documents' lines (left out when Null).
+    db::Value NROCERTIFICADO;
 };
 inline constexpr int kParametrosRetencionMensual = 30;
 
@@ -25,7 +27,7 @@ inline constexpr int kParametrosRetencionMensual = 30;
 // key and number, its date as the certificate's, and the installation UEN GLO_CodigoUEN.
 RetencionMensual RetencionMensualComprobante(const data::Session& s, const business::ClaveDocumento& k);
 
-// The thirty values in call order.
+// The thirty values in call order, and the certificate number after them when there is one.
 std::vector<db::Value> ParametrosRetencionMensual(const RetencionMensual& r);
 
 // The line written in the running save ("GrabarRetencionesMensuales"): first the certificate number
@@ -35,5 +37,9 @@ std::vector<db::Value> ParametrosRetencionMensual(const RetencionMensual& r);
 // back; an unexpected error names the step in ProcesoGrabacion (when nothing is named yet) and
 // reaches the caller.
 bool GrabarRetencionMensual(data::Session& s, RetencionMensual& r);
+
+// The certificate id of a register line: the next value of the branch's NUMERADOR_CERTIFICADOS, drawn
+// on the save connection; none raises error 3 under `paso`.
+std::int32_t IdCertificadoRetencion(data::Session& s, const char* paso, std::int16_t sucursal);
 
 }  // namespace documents

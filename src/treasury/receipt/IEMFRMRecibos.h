@@ -26,7 +26,7 @@
 // IEMFRMRecibos_Impresion.cpp "Imprimir": the listing copy and the print options;
 // IEMFRMRecibos_Grabar.cpp the save button: the whole-form check and the two-step save or deletion,
 // and GrabarForm on posting/GrabarRecibo.h (the save without the form); IEMFRMRecibos_Maestro.cpp the
-// header the save writes;
+// header the save writes; IEMFRMRecibos_GrabarDetalle.cpp the save's line writers;
 // IEMFRMRecibos_Botones.cpp the header's side buttons ("Cot.", the observations, "&DET.", "&RET.");
 // LectorRecibo.h the receipt's reads.
 #include "data/Recordset.h"
@@ -350,6 +350,50 @@ class IEMFRMRecibos : public forms::Formulario, public forms::ProtocoloApertura 
     // After the commit of a new receipt: the print option of McboImprime (none selected: 1), 1 prints
     // nothing.
     void ImprimirGrabado();
+    // The save's line writers (IEMFRMRecibos_GrabarDetalle.cpp), run inside the open save after the
+    // header: each grid of an available tab, its rows but an empty last one, as imputation lines of the
+    // carátula with their listing copies; the D/C lines number their notes and the withholdings their
+    // certificates into the grid. They raise what fails (the save names the writer and rolls back); a
+    // numerator that gives no number fails the save with error 3, nothing written with a number 0.
+    void SsprCtaCte_GrabarDetalle();
+    void SsprDCCtaCte_GrabarDetalle();
+    void SsprRetenciones_GrabarDetalle();
+    void SsprDCContabilidad_GrabarDetalle();
+    void SsprValores_GrabarDetalle();
+    // One bank movement the save writes (Alta_CtaCteBancaria): its bank account (none: Null), voucher,
+    // key prefix (the document's number; empty: the key begins "C:"), dates "dd/mm/yyyy", side,
+    // currency, rate and amounts, detail, and the value line it comes from (0: none) with the value's
+    // class, document class and origin and currency. The key ends with this carátula and the receipt's
+    // running count of bank movements; the voucher code gives the movement class.
+    struct MovimientoBancario {
+        db::Value banco, cuenta;
+        std::string fechaMovimiento, fechaVencimiento, tipo, codigo, prefijo, division, lado, moneda, cambio,
+            enMoneda, local, detalle;
+        int nroLinea = 0;
+        std::string claseValor, claseDoc, origenDoc, monedaValor;
+    };
+    void GrabarMovimientoBancario(const MovimientoBancario& m);
+    // The bank movement of D/C accounting row `fila` (a bank row), on the bank account whose ledger
+    // account it names; keyed by its bank voucher's key, else by the branch's next
+    // NUMERADOR_DEBCRE_BANCARIOS (none fails the save).
+    void MovimientoBancarioContable(int fila, const std::string& cuentaInterna, MovimientoBancario m);
+    // The bank movements written by this save, counted from 0 at its start.
+    std::int32_t GI_SecuenciaCtaCteBancaria = 0;
+    // The register line of withholding row `fila` (its applied withholding `aplicada`): the certificate
+    // id drawn into column 1, the book's certificate number into column 15 when something was applied.
+    void GrabarRetencionMensualRecibo(int fila, db::Currency aplicada);
+    // Whether a tab's grid is written: marked loaded, then its availability.
+    bool SolapaAGrabar(int n);
+    // A number a writer put into a grid, and what the cell held before: a save that does not go
+    // through gives the cells back (the numbers went back with the rollback).
+    struct CeldaNumerada {
+        ui::Grid* grid;
+        int subArea, fila, columna;
+        std::string anterior;
+    };
+    std::vector<CeldaNumerada> CeldasNumeradas;
+    void NumerarCelda(ui::Grid& g, int subArea, int fila, int columna, const std::string& numero);
+    void DevolverCeldasNumeradas();
     // A test's stand-in for the save and the deletion; empty: the form's own.
     std::function<documents::ResultadoGrabacion()> Grabacion;
     // Set while a save runs: a click that arrives meanwhile does nothing.

@@ -116,6 +116,13 @@ documents::ResultadoGrabacion IEMFRMRecibos::GrabarForm() {
                    data::CampoSiHay(&PR_CodComprobante, "TCC_CODIGO"),
                    std::atol(FintPuntoVentaReciboManual.value().c_str()),
                    std::atol(FintNumeroReciboManual.value().c_str())};
+    r.escritores.SsprCtaCte_GrabarDetalle = [this] { SsprCtaCte_GrabarDetalle(); };
+    r.escritores.SsprDCCtaCte_GrabarDetalle = [this] { SsprDCCtaCte_GrabarDetalle(); };
+    r.escritores.SsprDCContabilidad_GrabarDetalle = [this] { SsprDCContabilidad_GrabarDetalle(); };
+    r.escritores.SsprRetenciones_GrabarDetalle = [this] { SsprRetenciones_GrabarDetalle(); };
+    r.escritores.SsprValores_GrabarDetalle = [this] { SsprValores_GrabarDetalle(); };
+    GI_SecuenciaCtaCteBancaria = 0;
+    CeldasNumeradas.clear();
     r.numerados = [this](const NumerosRecibo& n) {
         FintCaratula.setValue(std::to_string(n.caratula));
         FintRecibo.setValue(std::to_string(n.recibo));
@@ -143,12 +150,14 @@ documents::ResultadoGrabacion IEMFRMRecibos::GrabarForm() {
     NumeroRecibo = n.recibo;
     NumeroAsiento = n.asiento;
     if (!grabado) {
+        DevolverCeldasNumeradas();
         FintCaratula.setValue(caratulaMostrada);
         FintRecibo.setValue(reciboMostrado);
         GI_Cla_CAR_SUCURSAL = sucursalAnterior;
         GL_Cla_CAR_CARATULA = caratulaAnterior;
         return ResultadoGrabacion::Fallido;
     }
+    CeldasNumeradas.clear();
     ImprimirGrabado();
     return ResultadoGrabacion::Grabado;
 }

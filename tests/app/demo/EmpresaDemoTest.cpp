@@ -1157,16 +1157,30 @@ TEST_F(Demo, TheStoredPaymentOrderIsNamedByItsMovementAndItsEntry) {
         1);
 }
 
+// A stored receipt of the central branch opened in view mode on the demo, as the analytic query's
+// drill-down opens it; `script` runs while it is shown and leaves it.
+void reciboGuardado(ui::TestHost& host, data::Session& s, std::int32_t caratula,
+                    const std::function<void(treasury::receipt::IEMFRMRecibos&)>& script) {
+    treasury::receipt::RegistrarFormularios();
+    forms::Libreria libreria(host);
+    forms::InicializarLibreria(libreria, s.GLO_Usuario, s.GLO_Conexion);
+    host.onModal("IEMFRMRecibos",
+                 [&](ui::Form& f) { script(dynamic_cast<treasury::receipt::IEMFRMRecibos&>(f)); });
+    forms::Apertura a{s, "IEMFRMRecibos"};
+    a.propiedades = {{"Action", db::Value::byte(4)},
+                     {"primeractivacion", db::Value(true)},
+                     {"GI_Cla_CAR_SUCURSAL", db::Value(std::int16_t{1})},
+                     {"GL_Cla_CAR_CARATULA", db::Value(caratula)}};
+    EXPECT_TRUE(forms::AbrirFormulario(a));
+    EXPECT_EQ(host.pendingAnswers(), 0u);
+}
+
 // The stored dollar receipt 318 shown on the demo as the analytic query's drill-down opens it: the
 // instalment it pays, its exchange difference on the ledger, its withholding with its certificate and
 // the five values that cover them.
 TEST_F(Demo, TheStoredReceiptShowsItsLinesOnTheDemo) {
     enSesion([&](ui::TestHost& host, data::Session& s) {
-        treasury::receipt::RegistrarFormularios();
-        forms::Libreria libreria(host);
-        forms::InicializarLibreria(libreria, s.GLO_Usuario, s.GLO_Conexion);
-        host.onModal("IEMFRMRecibos", [&](ui::Form& f) {
-            auto& r = dynamic_cast<treasury::receipt::IEMFRMRecibos&>(f);
+        reciboGuardado(host, s, 1, [&](treasury::receipt::IEMFRMRecibos& r) {
             ASSERT_EQ(r.SsprCtaCte.maxRows(), 1);
             EXPECT_EQ(r.SsprCtaCte.value(1, 14), "FC-FAC-A-1-125-Venta de semilla");
             ASSERT_EQ(r.SsprDCContabilidad.maxRows(), 1);
@@ -1197,13 +1211,6 @@ TEST_F(Demo, TheStoredReceiptShowsItsLinesOnTheDemo) {
                       5);
             r.clickControl(r.ScmdSalir);
         });
-        forms::Apertura a{s, "IEMFRMRecibos"};
-        a.propiedades = {{"Action", db::Value::byte(4)},
-                         {"primeractivacion", db::Value(true)},
-                         {"GI_Cla_CAR_SUCURSAL", db::Value(std::int16_t{1})},
-                         {"GL_Cla_CAR_CARATULA", db::Value(std::int32_t{1})}};
-        EXPECT_TRUE(forms::AbrirFormulario(a));
-        EXPECT_EQ(host.pendingAnswers(), 0u);
         EXPECT_TRUE(host.messages().empty());
     });
 }
@@ -1211,7 +1218,8 @@ TEST_F(Demo, TheStoredReceiptShowsItsLinesOnTheDemo) {
 // A new receipt of the supervisor's operator opened by name on the demo, as its callers open it;
 // `script` runs while it is shown and leaves it.
 void reciboNuevo(ui::TestHost& host, data::Session& s,
-                 const std::function<void(treasury::receipt::IEMFRMRecibos&)>& script) {
+                 const std::function<void(treasury::receipt::IEMFRMRecibos&)>& script,
+                 std::int32_t imputCuentas = 0) {
     treasury::receipt::RegistrarFormularios();
     forms::Libreria libreria(host);
     forms::InicializarLibreria(libreria, s.GLO_Usuario, s.GLO_Conexion);
@@ -1220,8 +1228,39 @@ void reciboNuevo(ui::TestHost& host, data::Session& s,
     host.onModal("IEMFRMRecibos",
                  [&](ui::Form& f) { script(dynamic_cast<treasury::receipt::IEMFRMRecibos&>(f)); });
     forms::Apertura a{s, "IEMFRMRecibos"};
-    a.propiedades = {{"Action", db::Value::byte(1)}, {"primeractivacion", db::Value(true)}};
+    a.propiedades = {{"Action", db::Value::byte(1)},
+                     {"primeractivacion", db::Value(true)},
+                     {"imput_cuentas", db::Value(imputCuentas)}};
     EXPECT_TRUE(forms::AbrirFormulario(a));
+}
+
+// "Aceptar" to the totals, a receipt balanced at 100 of values that prints nothing, "Grabar": the saved
+// receipt makes way for the next.
+void grabarBalanceado(treasury::receipt::IEMFRMRecibos& r) {
+    r.clickControl(r.ScmdGrabar);
+    ASSERT_EQ(r.ScmdGrabar.caption(), "Grabar");
+    r.FdblValoresTotal.setValue("100");
+    r.FdblTotalesGenNeto.setValue("0");
+    r.McboImprime.setListIndex(r.McboImprime.findItemData(1));
+    r.clickControl(r.ScmdGrabar);
+    EXPECT_EQ(r.FtxtReferencia.text(), "") << "the saved receipt made way for the next";
+}
+
+// Row 1 of a new receipt's current-account grid pays account 1-1001's open storage invoice 131 whole.
+void pagarFactura131(treasury::receipt::IEMFRMRecibos& r, data::Session& s) {
+    db::RecordSet d =
+        s.conexion->query("SELECT * FROM IECTASCTES WHERE DEU_CODIGOMAE = 1001 AND DEU_NUMEROCBANTE = 131");
+    ASSERT_FALSE(d.eof());
+    ui::Grid& g = r.SsprCtaCte;
+    g.setMaxRows(1);
+    const std::pair<int, std::string> celdas[] = {
+        {1, "1"},   {2, "1"},          {3, "1001"},       {4, d["DEU_CODIGOCTACTE"].toText()},
+        {5, "FC"},  {6, "FAC"},        {7, "A"},          {8, "1"},
+        {9, "131"}, {17, "H"},         {20, "430500.50"}, {21, "1"},
+        {23, "1"},  {24, "430500.50"}, {25, "430500.50"}, {28, "0"}};
+    for (const auto& [c, v] : celdas) g.setValue(1, c, v);
+    std::string fecha = d["DEU_FECHACBANTE"].toDate().yyyymmdd();
+    forms::AsignarCelda(r, g, r.Tabla(1), 1, 13, true, "AAAAMMDD", fecha);
 }
 
 // A new receipt of account 1-1002 on the demo takes a note of interest on its D/C current-account tab
@@ -1302,19 +1341,7 @@ TEST_F(Demo, ANewReceiptComputesItsWithholdingsOnTheDemo) {
             r.FintCodigoCuenta.setValue("1001");
             r.PR_Cuenta = s.conexion->query(
                 "SELECT * FROM MAESTROCUENTAS WHERE MAE_CODIGOUEN = 1 AND MAE_CODIGO = 1001");
-            db::RecordSet d = s.conexion->query(
-                "SELECT * FROM IECTASCTES WHERE DEU_CODIGOMAE = 1001 AND DEU_NUMEROCBANTE = 131");
-            ASSERT_FALSE(d.eof());
-            ui::Grid& g = r.SsprCtaCte;
-            g.setMaxRows(1);
-            const std::pair<int, std::string> celdas[] = {
-                {1, "1"},   {2, "1"},          {3, "1001"},       {4, d["DEU_CODIGOCTACTE"].toText()},
-                {5, "FC"},  {6, "FAC"},        {7, "A"},          {8, "1"},
-                {9, "131"}, {17, "H"},         {20, "430500.50"}, {21, "1"},
-                {23, "1"},  {25, "430500.50"}, {28, "0"}};
-            for (const auto& [c, v] : celdas) g.setValue(1, c, v);
-            std::string fecha = d["DEU_FECHACBANTE"].toDate().yyyymmdd();
-            forms::AsignarCelda(r, g, r.Tabla(1), 1, 13, true, "AAAAMMDD", fecha);
+            pagarFactura131(r, s);
             r.CalcularRetenciones();
             EXPECT_FALSE(r.RetencionesFallidas);
             std::vector<std::string> filas;
@@ -1344,13 +1371,7 @@ TEST_F(Demo, ANewReceiptIsCheckedOnTheDemo) {
             r.DatosCuenta(true);
             EXPECT_GE(r.McboAgrupacion.listIndex(), 0);
             r.FtxtReferencia.setText("Cobranza de prueba");
-            r.clickControl(r.ScmdGrabar);
-            ASSERT_EQ(r.ScmdGrabar.caption(), "Grabar");
-            r.FdblValoresTotal.setValue("100");
-            r.FdblTotalesGenNeto.setValue("0");
-            r.McboImprime.setListIndex(r.McboImprime.findItemData(1));
-            r.clickControl(r.ScmdGrabar);
-            EXPECT_EQ(r.FtxtReferencia.text(), "") << "the saved receipt made way for the next";
+            grabarBalanceado(r);
             r.clickControl(r.ScmdSalir);
         });
         EXPECT_EQ(host.pendingAnswers(), 0u);
@@ -1429,6 +1450,123 @@ TEST_F(Demo, APaymentOrderIsSavedAndDeletedOnTheDemo) {
         EXPECT_EQ(
             s.conexion->scalar("SELECT COUNT(*) FROM AUDITORIA WHERE AUD_TABLA = 'Orden de Pago'").toInt32(),
             2);
+    });
+}
+
+// A new receipt of account 1-1001 on the demo pays its storage invoice, carries a debit note, a bank
+// line on the peso bank account and the withholdings computed on the invoice, and takes a cheque and a
+// deposit; saved, it opens again in view
+// mode as the analytic query opens it, with its lines, the note's number and the gross-income certificate the
+// save drew (id and number).
+TEST_F(Demo, ANewReceiptWithItsLinesSavesAndOpensAgainOnTheDemo) {
+    enSesion([&](ui::TestHost& host, data::Session& s) {
+        std::int32_t caratula = 0;
+        std::string nota, certificado;
+        reciboNuevo(
+            host, s,
+            [&](treasury::receipt::IEMFRMRecibos& r) {
+                r.ftxtprimerfoco.setFocus();
+                r.McboCobranzaa_LostFocus();
+                r.FintUenCuenta.setValue("1");
+                r.FintCodigoCuenta.setValue("1001");
+                ASSERT_TRUE(r.ValidarCampo(14, r.FintCodigoCuenta, "Codigo de Cuenta"));
+                r.DatosCuenta(true);
+                pagarFactura131(r, s);
+                ui::Grid& n = r.SsprDCCtaCte;
+                n.setValue(1, 2, "011001");
+                n.setValue(1, 6, "DRNDCOB");
+                n.setValue(1, treasury::receipt::coldcctacte::Monto, "150");
+                for (int c : {2, 6}) {
+                    EXPECT_TRUE(r.SsprDCCtaCte_ValidarCelda(1, c)) << c;
+                    r.SsprDCCtaCte_RecalcularCelda(1, c);
+                }
+                // A ledger line on the peso bank account, a bank line.
+                ui::Grid& l = r.SsprDCContabilidad;
+                l.setValue(1, documents::col::Cuenta, "110102001");
+                ASSERT_TRUE(r.SsprDCContabilidad_ValidarCelda(1, documents::col::Cuenta));
+                ASSERT_EQ(l.value(1, documents::col::Bancaria), "B");
+                l.setValue(1, documents::col::Monto, "80");
+                // A cheque of the payer's bank and a deposit into the peso bank account.
+                ui::Grid& v = r.SsprValores;
+                v.setMaxRows(2);
+                const std::string ingreso = r.FmskFechaIngreso.unFmtText();  // ddmmyyyy
+                ASSERT_EQ(ingreso.size(), 8u);
+                const std::string dia = ingreso.substr(4, 4) + ingreso.substr(2, 2) + ingreso.substr(0, 2);
+                // Both dated on the receipt's entry day, as the deposit must be.
+                const std::vector<std::pair<int, std::string>> cheque = {
+                    {1, "2"},  {5, "77001"}, {6, "11"},  {10, dia}, {11, dia}, {13, "0"},
+                    {14, "0"}, {21, "1"},    {22, "60"}, {23, "1"}, {25, "60"}};
+                const std::vector<std::pair<int, std::string>> deposito = {
+                    {1, "3"},  {5, "9001"}, {8, "11"},  {9, "4417/21"}, {10, dia},
+                    {13, "0"}, {21, "1"},   {22, "40"}, {23, "1"},      {25, "40"}};
+                const std::vector<std::pair<int, std::string>> valores[] = {cheque, deposito};
+                for (int fila = 1; fila <= 2; ++fila)
+                    for (const auto& [c, valor] : valores[fila - 1]) v.setValue(fila, c, valor);
+                r.CalcularRetenciones();
+                ASSERT_FALSE(r.RetencionesFallidas);
+                r.CalculoRetenciones = [] {};
+                r.FtxtReferencia.setText("Cobranza con líneas");
+                grabarBalanceado(r);
+                caratula = r.NumeroCaratula;
+                r.clickControl(r.ScmdSalir);
+            },
+            7);
+        EXPECT_EQ(host.pendingAnswers(), 0u);
+        for (const auto& m : host.messages()) ADD_FAILURE() << m.box.text;
+        ASSERT_GT(caratula, 0);
+        EXPECT_EQ(
+            s.conexion
+                ->scalar("SELECT COUNT(*) FROM IECARATULASIMPDET WHERE IMD_SUCURSAL = 1 AND IMD_CARATULA = ? "
+                         "AND IMD_GRUPOLINEA IN (1, 100001, 200001, 400001)",
+                         {db::Value(caratula)})
+                .toInt32(),
+            4);
+        EXPECT_EQ(
+            s.conexion
+                ->scalar(
+                    "SELECT COUNT(*) FROM IEBANCOSCTACTE WHERE DEU_CAR_SUCURSAL = 1 AND DEU_CAR_CARATULA = ? "
+                    "AND DEU_CODIGOBANCO = 11 AND DEU_CODIGOCTACTE = '4417/21' AND DEU_CAR_NROLINEA = 0",
+                    {db::Value(caratula)})
+                .toInt32(),
+            1)
+            << "the bank line's movement on the peso bank account";
+        EXPECT_EQ(
+            s.conexion
+                ->scalar(
+                    "SELECT COUNT(*) FROM IEBANCOSCTACTE WHERE DEU_CAR_CARATULA = ? AND DEU_CLAVEMOVIMIENTO "
+                    "LIKE '9001-C:1-%' AND DEU_CONCEPTOCTACTE = 'BDTER'",
+                    {db::Value(caratula)})
+                .toInt32(),
+            1)
+            << "the deposit's movement";
+        EXPECT_EQ(
+            s.conexion
+                ->scalar(
+                    "SELECT DOC_ESTADODOC FROM IEDOCUMENTOS WHERE DOC_CLASEVALOR = 2 AND DOC_EMISOR = '11' "
+                    "AND DOC_NUMERODOC = '77001' AND DOC_ING_CARATULA = ?",
+                    {db::Value(caratula)})
+                .toInt32Or(0),
+            1)
+            << "the cheque in the portfolio";
+        db::RecordSet m = s.conexion->query(
+            "SELECT PRR_IDCERTIFICADO, PRR_NROCERTIFICADO FROM IETIPOSENTRETEN WHERE PRR_SUCURSAL = 1 AND "
+            "PRR_CARATULA = ? AND PRR_CODCOMRETENCION = 'B4396'",
+            {db::Value(caratula)});
+        ASSERT_FALSE(m.eof());
+        EXPECT_EQ(m["PRR_NROCERTIFICADO"].toInt32(), 2) << "the book goes on after the stored certificate 1";
+        const std::string id = m["PRR_IDCERTIFICADO"].toText();
+        reciboGuardado(host, s, caratula, [&](treasury::receipt::IEMFRMRecibos& r) {
+            EXPECT_EQ(r.SsprCtaCte.maxRows(), 1);
+            EXPECT_EQ(r.SsprCtaCte.value(1, 9), "131");
+            ASSERT_GE(r.SsprDCCtaCte.maxRows(), 1);
+            EXPECT_EQ(r.SsprDCCtaCte.value(1, 1), "1");
+            ASSERT_GE(r.SsprRetenciones.maxRows(), 1);
+            EXPECT_EQ(r.SsprRetenciones.value(1, documents::colretencion::IdCertificado), id);
+            ASSERT_EQ(r.SsprValores.maxRows(), 2);
+            EXPECT_EQ(r.SsprValores.value(1, 5), "77001");
+            r.clickControl(r.ScmdSalir);
+        });
+        for (const auto& msg : host.messages()) ADD_FAILURE() << msg.box.text;
     });
 }
 

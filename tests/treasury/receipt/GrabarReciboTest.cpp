@@ -30,19 +30,7 @@ class GrabarRecibo : public Recibos {
     void SetUp() override {
         Recibos::SetUp();
         if (IsSkipped()) return;
-        admin->execute("UPDATE IEPARAMETROS SET PAR_ENT_CONINGEGR = 3");
-        treasury::IECargarParametros(s());
-        codigoVarios();
-        // The income concept "IN.ALQUI" in pesos.
-        conceptoIngreso(0);
-        prueba::uen(*admin, 1, "CENTRAL");
-        prueba::cuenta(*admin, 1, 1, "20123456786");
-        // Account 1-1's grouping 7, which the receipt's code admits.
-        admin->execute("INSERT INTO AGRUPACIONES (AGP_CODIGO, AGP_DESCRIPCION) VALUES (7, 'Zona Norte')");
-        admin->execute(
-            "INSERT INTO AGRUPACIONESCUENTA (ACU_CODIGOUEN, ACU_CODIGOMAE, ACU_CODIGOAGP) VALUES (1, 1, 7)");
-        admin->execute(
-            "INSERT INTO IECTACTEAGRCCOD (ACO_CODIGOAGP, ACO_TIPO, ACO_CODIGO) VALUES (7, 'RC', 'CL')");
+        pagadores();
         // The stored receipt 318 of 02/12/2024, at the operator's cash desk.
         admin->execute(
             "UPDATE IECARATULAS SET CAR_CAJA = 3, CAR_NROEXTERNO = '318', CAR_FECHAMOVIMIENTO = ? WHERE "
@@ -50,31 +38,6 @@ class GrabarRecibo : public Recibos {
             {Value(db::DateTime::date(2024, 12, 2))});
     }
 
-    static void elegir(ui::ComboBox& c, long dato) { c.setListIndex(c.findItemData(dato)); }
-    // Leaves a control the way the user does, to a control that checks nothing.
-    static void salirDe(IEMFRMRecibos& f, ui::Control& c) {
-        c.setFocus();
-        f.ftxtprimerfoco.setFocus();
-    }
-    // A new receipt of the kind whose header passes every check, on the current-account tab.
-    static void encabezado(IEMFRMRecibos& f, long kind) {
-        f.CalculoRetenciones = [] {};
-        elegir(f.McboCobranzaa, kind);
-        salirDe(f, f.McboCobranzaa);
-        if (kind == cobranza::CtaCteClientes) {
-            f.FintUenCuenta.setValue("1");
-            f.FintCodigoCuenta.setValue("1");
-            if (f.ValidarCampo(14, f.FintCodigoCuenta, "Codigo de Cuenta")) f.DatosCuenta(true);
-            elegir(f.McboAgrupacion, 7);
-        } else if (kind == cobranza::ConceptosIngresos) {
-            f.FmskConcepto.setFocus();
-            f.FmskConcepto.setUnFmtText("INALQUI");
-            f.ftxtprimerfoco.setFocus();
-        } else {
-            f.FtxtNombreCuenta.setText("Juan Pérez");
-        }
-        f.FtxtReferencia.setText("Cobranza de prueba");
-    }
     // "Aceptar" to the totals, whose values total and net the test sets.
     static void aTotales(IEMFRMRecibos& f, const char* valores) {
         f.clickControl(f.ScmdGrabar);

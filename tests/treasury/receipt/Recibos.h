@@ -8,6 +8,7 @@
 #include "forms/Libreria.h"
 #include "forms/RegistroFormulario.h"
 #include "tests/treasury/Tesoreria.h"
+#include "treasury/Parametros.h"
 #include "treasury/receipt/IEMFRMRecibos.h"
 #include "treasury/receipt/Registro.h"
 
@@ -91,6 +92,21 @@ class Recibos : public tesoreriatest::BaseTesoreria {
         prueba::fila(*admin, "IETCOMPROBTCODIGOSUC",
                      {{"CCO_TIPO", "IN"}, {"CCO_CODIGO", "ALQUI"}, {"CCO_SUCURSAL", std::int16_t{1}}});
     }
+    // What a new receipt of any kind is typed with: the income concept "IN.ALQUI" in pesos (its entity
+    // type 3), the sundry code "VA", and account 1-1 with its grouping 7, which the code "CL" admits.
+    void pagadores() {
+        admin->execute("UPDATE IEPARAMETROS SET PAR_ENT_CONINGEGR = 3");
+        treasury::IECargarParametros(s());
+        codigoVarios();
+        conceptoIngreso(0);
+        prueba::uen(*admin, 1, "CENTRAL");
+        prueba::cuenta(*admin, 1, 1, "20123456786");
+        admin->execute("INSERT INTO AGRUPACIONES (AGP_CODIGO, AGP_DESCRIPCION) VALUES (7, 'Zona Norte')");
+        admin->execute(
+            "INSERT INTO AGRUPACIONESCUENTA (ACU_CODIGOUEN, ACU_CODIGOMAE, ACU_CODIGOAGP) VALUES (1, 1, 7)");
+        admin->execute(
+            "INSERT INTO IECTACTEAGRCCOD (ACO_CODIGOAGP, ACO_TIPO, ACO_CODIGO) VALUES (7, 'RC', 'CL')");
+    }
     // A stored receipt of the branch, to account 1-1 in pesos, with these columns besides.
     void caratula(std::int16_t sucursal, std::int32_t numero, const prueba::Columnas& otras = {}) {
         prueba::Columnas c{{"CAR_SUCURSAL", sucursal},
@@ -129,6 +145,31 @@ class Recibos : public tesoreriatest::BaseTesoreria {
                       {"OCC_CAJA", caja}});
     }
 
+    static void elegir(ui::ComboBox& c, long dato) { c.setListIndex(c.findItemData(dato)); }
+    // Leaves a control the way the user does, to a control that checks nothing.
+    static void salirDe(IEMFRMRecibos& f, ui::Control& c) {
+        c.setFocus();
+        f.ftxtprimerfoco.setFocus();
+    }
+    // A new receipt of the kind whose header passes every check, on the current-account tab.
+    static void encabezado(IEMFRMRecibos& f, long kind) {
+        f.CalculoRetenciones = [] {};
+        elegir(f.McboCobranzaa, kind);
+        salirDe(f, f.McboCobranzaa);
+        if (kind == treasury::receipt::cobranza::CtaCteClientes) {
+            f.FintUenCuenta.setValue("1");
+            f.FintCodigoCuenta.setValue("1");
+            if (f.ValidarCampo(14, f.FintCodigoCuenta, "Codigo de Cuenta")) f.DatosCuenta(true);
+            elegir(f.McboAgrupacion, 7);
+        } else if (kind == treasury::receipt::cobranza::ConceptosIngresos) {
+            f.FmskConcepto.setFocus();
+            f.FmskConcepto.setUnFmtText("INALQUI");
+            f.ftxtprimerfoco.setFocus();
+        } else {
+            f.FtxtNombreCuenta.setText("Juan Pérez");
+        }
+        f.FtxtReferencia.setText("Cobranza de prueba");
+    }
     // Opens the receipt by name in a mode (carátula 1-10 for 3 and 4), as its callers do.
     void abrir(std::uint8_t accion, const std::function<void(IEMFRMRecibos&)>& usuario,
                std::int16_t sucursal = 1, std::int32_t numero = 10) {

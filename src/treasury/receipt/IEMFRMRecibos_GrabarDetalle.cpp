@@ -1,0 +1,621 @@
+// The line writers of a new receipt's save, run inside its transaction after the header: the
+// current-account lines it pays, its D/C notes on accounts (each numbered from the branch's
+// NUMERADOR_DEBCRE_CUENTAS) and the withholdings the payer kept (each with its register line and
+// certificate). Every line goes through the treasury's imputation-line record with its listing copy.
+#include "data/Bloqueos.h"
+#include "data/Grabacion.h"
+#include "data/Numeradores.h"
+#include "data/config/ErrorEjecucion.h"
+#include "documents/CopiaCaratula.h"
+#include "documents/GrabacionComprobante.h"
+#include "documents/GrillaRetenciones.h"
+#include "documents/SalidasDocumento.h"
+#include "documents/accounting_grid/GrillaRenglonesContables.h"
+#include "documents/posting/RetencionMensual.h"
+#include "forms/RegistroFormulario.h"
+#include "forms/ValorControl.h"
+#include "platform/os/Text.h"
+#include "treasury/Asientos.h"
+#include "treasury/CodigosComprobante.h"
+#include "treasury/Impuestos.h"
+#include "treasury/Lectura.h"
+#include "treasury/ListadoCaratula.h"
+#include "treasury/Parametros.h"
+#include "treasury/RegistroImputacion.h"
+#include "treasury/TablasReferencia.h"
+#include "treasury/receipt/IEMFRMRecibos.h"
+
+#include <optional>
+#include <string_view>
+
+namespace treasury::receipt {
+
+namespace {
+
+using db::Value;
+namespace campo = campoimp;
+
+constexpr const char* kFecha = "DD/MM/AAAA";
+constexpr std::int32_t kDivisionPorCero = 11;
+
+long long numeroOCero(std::string_view t) {
+    return documents::NumeroCopia(t).value_or(0);
+}
+std::string ceros(long long n, std::size_t ancho) {
+    return documents::CerosCopia(n, ancho);
+}
+std::optional<db::Currency> montoSiHay(const std::string& t) {
+    const std::string_view limpio = os::trimSpaces(t);
+    if (limpio.empty()) return std::nullopt;
+    return db::Currency::parse(limpio);
+}
+std::string primera(const std::string& t) {
+    return t.substr(0, 1);
+}
+std::string desde(const std::string& t, std::size_t posicion) {
+    return posicion < t.size() ? t.substr(posicion) : std::string();
+}
+std::string texto(const db::Value& v) {
+    return v.isNull() ? std::string() : v.toText();
+}
+
+// The cells of one grid row, read as the writers read them (no zero default, no quotes).
+struct CeldasFila {
+    IEMFRMRecibos& f;
+    ui::Grid& grid;
+    int fila;
+    std::string operator()(int columna) const {
+        return forms::ObtenerCelda(f, grid, fila, columna, false, "");
+    }
+    std::string fecha(int columna) const {
+        return forms::ObtenerCelda(f, grid, fila, columna, false, kFecha);
+    }
+};
+
+// The grid's rows a writer writes: the data rows less an empty last one.
+int filasAGrabar(IEMFRMRecibos& f, ui::Grid& grid, forms::DefinicionTabla& tabla, data::Session& s) {
+    return documents::FilasCopia({f, grid, tabla, s});
+}
+
+// The empty date and the installation's UEN every line ends with.
+void cierreLinea(RegistroImputacion& r, const std::string& fechaVacia, std::int16_t uen) {
+    r.poner(campo::BanFechaMovimiento, Value(fechaVacia));
+    r.poner(campo::BanFechaVencimiento, Value(fechaVacia));
+    r.poner(campo::UenInstalacion, Value(uen));
+}
+
+}  // namespace
+
+bool IEMFRMRecibos::SolapaAGrabar(int n) {
+    MarcarSolapaCargada(n);
+    const forms::RegistroFormulario* r = forms::EntradaFormulario(*this);
+    if (!r) return true;
+    return forms::EsSolapaDisponible(*this, n, &StabSolapas, r->Solapas);
+}
+
+void IEMFRMRecibos::NumerarCelda(ui::Grid& g, int subArea, int fila, int columna, const std::string& numero) {
+    CeldasNumeradas.push_back(
+        {&g, subArea, fila, columna, forms::ObtenerCelda(*this, g, fila, columna, false, "")});
+    std::string valor = numero;
+    forms::AsignarCelda(*this, g, Tabla(subArea), fila, columna, false, "", valor);
+}
+
+void IEMFRMRecibos::DevolverCeldasNumeradas() {
+    for (auto it = CeldasNumeradas.rbegin(); it != CeldasNumeradas.rend(); ++it)
+        forms::AsignarCelda(*this, *it->grid, Tabla(it->subArea), it->fila, it->columna, false, "",
+                            it->anterior);
+    CeldasNumeradas.clear();
+}
+
+// ---- the current-account lines
+
+void IEMFRMRecibos::SsprCtaCte_GrabarDetalle() {
+    if (!SolapaAGrabar(solapa::CtaCte)) return;
+    const int n = filasAGrabar(*this, SsprCtaCte, Tabla(solapa::CtaCte), s_);
+    if (n < 1) return;
+    RegistroImputacion r(s_);
+    r.clave(Value(forms::CMObtieneValorControl(*this, FintUenRecibo, false, false, "")),
+            Value(GL_Cla_CAR_CARATULA));
+    const std::string vacia = FechaVaciaLst(s_);
+    for (int i = 1; i <= n; ++i) {
+        const CeldasFila c{*this, SsprCtaCte, i};
+        r.poner(campo::GrupoLinea, Value(GrupoLinea(grupos::CtaCte, i)));
+        r.poner(campo::TipoEntidad, Value(c(1)));
+        r.poner(campo::CodigoEntidad, Value(ceros(numeroOCero(c(2)), 5) + ceros(numeroOCero(c(3)), 10)));
+        r.poner(campo::CodigoCtaCte, Value(c(4)));
+        const std::string tipo = c(5), codigo = c(6), fecha = c.fecha(13);
+        r.poner(campo::TipoConCtaCte, Value(tipo));
+        r.poner(campo::ConceptoCtaCte, Value(codigo));
+        r.poner(campo::FechaMovimiento, Value(fecha));
+        const long long puntoVenta = numeroOCero(c(8)), numero = numeroOCero(c(9));
+        const std::string letra = primera(c(7));
+        r.directo(campo::ClaveMovimiento, letra + ceros(puntoVenta, 5) + ceros(numero, 10));
+        r.poner(campo::DivisMovimiento, Value(std::to_string(documents::NumeroCopia(c(15)).value_or(1))));
+        r.poner(campo::Afectacion, Value(c(colctacte::DH)));
+        r.poner(campo::Agrupacion, Value(c(12)));
+        r.poner(campo::Auxiliar, Value("0"));
+        r.poner(campo::Moneda, Value(c(colctacte::Moneda)));
+        // The payment in the debt's currency at the row's rate (1 when the cell holds none).
+        const std::optional<db::Currency> cambio = montoSiHay(c(colctacte::Cambio));
+        r.poner(campo::Cambio, Value(cambio ? c(colctacte::Cambio) : std::string()));
+        const double tasa = cambio ? cambio->toDouble() : 1.0;
+        if (tasa == 0.0) throw config::ErrorEjecucion(kDivisionPorCero, "División por cero");
+        const std::string pago = c(colctacte::Pago);
+        const db::Currency enMoneda =
+            db::Currency::fromDouble(montoSiHay(pago).value_or(db::Currency{}).toDouble() / tasa);
+        r.poner(campo::DeudaMoneda, Value(montoSiHay(c(20)) ? c(20) : std::string()));
+        r.poner(campo::DeudaLocal, Value(c(24)));
+        r.poner(campo::BrutoMoneda, Value(enMoneda.toString()));
+        r.poner(campo::BrutoLocal, Value(pago));
+        r.poner(campo::MontoDrrMoneda, Value(c(21)));
+        r.poner(campo::MontoDrr, Value(c(22)));
+        r.poner(campo::NetoMoneda, Value(enMoneda.toString()));
+        r.poner(campo::NetoLocal, Value(pago));
+        std::string referencia = tipo + "-" + codigo + "-" + letra + "-" + std::to_string(puntoVenta) + "-" +
+                                 std::to_string(numero) + "-" + fecha;
+        const std::string filtrada = FiltrarReferenciaComprobante(tipo, c(14));
+        if (!filtrada.empty()) referencia += "-" + filtrada;
+        r.directo(campo::Referencia, referencia);
+        cierreLinea(r, vacia, s_.GLO_CodigoUEN);
+        r.ejecutar(seccionlst::CtaCte, ObtenerDenominacionCodComprobante(s_, tipo, codigo));
+    }
+}
+
+// ---- the D/C notes on accounts
+
+void IEMFRMRecibos::SsprDCCtaCte_GrabarDetalle() {
+    if (!SolapaAGrabar(solapa::DCCtaCte)) return;
+    const int n = filasAGrabar(*this, SsprDCCtaCte, Tabla(solapa::DCCtaCte), s_);
+    if (n < 1) return;
+    RegistroImputacion r(s_);
+    r.clave(Value(forms::CMObtieneValorControl(*this, FintUenRecibo, false, false, "")),
+            Value(GL_Cla_CAR_CARATULA));
+    const std::string vacia = FechaVaciaLst(s_);
+    const std::string fecha = forms::CMObtieneValorControl(*this, FmskFechaIngreso, false, false, kFecha);
+    const std::string agrupacion = forms::CMObtieneValorControl(*this, McboAgrupacion, false, false, "");
+    const std::string local = texto(ParametroIE(s_, "PAR_GEN_MONEDAPESOS"));
+    data::Recordset codigoDC;
+    for (int i = 1; i <= n; ++i) {
+        const CeldasFila c{*this, SsprDCCtaCte, i};
+        r.poner(campo::GrupoLinea, Value(GrupoLinea(grupos::DCCtaCte, i)));
+        r.poner(campo::TipoEntidad, Value("1"));
+        const std::string cuenta = c(2);
+        const bool conCuenta = documents::NumeroCopia(cuenta).has_value();
+        r.poner(campo::CodigoEntidad, Value(conCuenta ? ceros(numeroOCero(cuenta.substr(0, 2)), 5) +
+                                                            ceros(numeroOCero(desde(cuenta, 2)), 10)
+                                                      : std::string(15, '0')));
+        const std::string codigoCompleto = c(6), tipo = codigoCompleto.substr(0, 2),
+                          codigo = desde(codigoCompleto, 2);
+        codigoDC.reset();
+        if (!tipo.empty() && !codigo.empty()) AbrirCodComprobante(s_, tipo, codigo, codigoDC);
+        const Value codigoCtaCte = data::CampoSiHay(&codigoDC, "TCC_CODIGOCTACTE");
+        r.poner(campo::CodigoCtaCte, Value(codigoCtaCte.isNull() ? std::string("1") : codigoCtaCte.toText()));
+        r.poner(campo::TipoConCtaCte, Value(tipo));
+        r.poner(campo::ConceptoCtaCte, Value(codigo));
+        r.poner(campo::FechaMovimiento, Value(fecha));
+        const std::string lado = c(coldcctacte::DH), letra = lado == "D" ? "D" : "C";
+        // One note number per row, in row order; none fails the save (no two notes share a key).
+        const std::int32_t nota = documents::NumeradorSucursal(
+            s_, "SsprDCCtaCte_GrabarDetalle", SucursalRecibo, "NUMERADOR_DEBCRE_CUENTAS",
+            "Numeración de un Debito/Credito a Cuentas", "el número de débito/crédito");
+        if (nota < 1)
+            documents::SinNumeroGrabacion(s_, "SsprDCCtaCte_GrabarDetalle", "el número de débito/crédito");
+        NumerarCelda(SsprDCCtaCte, solapa::DCCtaCte, i, 1, std::to_string(nota));
+        r.directo(campo::ClaveMovimiento, letra + ceros(SucursalRecibo, 5) + ceros(nota, 10));
+        r.poner(campo::DivisMovimiento, Value("1"));
+        r.poner(campo::Afectacion, Value(lado));
+        r.poner(campo::Agrupacion, Value(agrupacion));
+        r.poner(campo::Auxiliar, Value("0"));
+        r.poner(campo::Moneda, Value(local));
+        r.poner(campo::Cambio, Value("1"));
+        const std::string monto = montoSiHay(c(coldcctacte::Monto)).value_or(db::Currency{}).toString();
+        for (int p : {campo::BrutoMoneda, campo::BrutoLocal, campo::NetoMoneda, campo::NetoLocal})
+            r.poner(p, Value(monto));
+        std::string referencia = tipo + "-" + codigo + "-" + letra + "-" + std::to_string(SucursalRecibo) +
+                                 "-" + std::to_string(nota) + "-" + fecha;
+        if (!c(14).empty()) referencia += "-" + c(14);
+        r.directo(campo::Referencia, referencia);
+        cierreLinea(r, vacia, s_.GLO_CodigoUEN);
+        r.ejecutar(seccionlst::DCCtaCte, ObtenerDenominacionCodComprobante(s_, tipo, codigo));
+    }
+    codigoDC.reset();
+}
+
+// ---- the withholdings
+
+namespace {
+
+const char* tareaCertificado(const documents::ClaseRetencion& clase) {
+    const std::string_view tipo = clase.tipo;
+    if (tipo == "RJ") return "Numeración de un Certificado de Retencion de Ganancias";
+    if (tipo == "RH") return "Numeración de un Certificado de Retencion de Iva";
+    return "Numeración de un Certificado de Retencion de Ing. Brutos";
+}
+
+// The certificate number of a withholding's book ("RB", "RJ", "RH") at the branch: the number the
+// book held, which it advances past. None fails the save.
+std::int32_t numeroCertificado(data::Session& s, const documents::ClaseRetencion& clase,
+                               std::int16_t sucursal) {
+    const std::string libro = clase.tipo;
+    const std::int32_t siguiente = data::IEObtenerNumerador(
+        s, *s.Graba_conexion, data::kBaseDeDatos, "IETCOMPROBSUC", libro + ceros(sucursal, 5),
+        data::CondicionLibro(*s.Graba_conexion, libro, sucursal), tareaCertificado(clase), "TCO_NUMEROINICIO",
+        "TCO_NUMEROFINAL");
+    if (siguiente < 1)
+        documents::SinNumeroGrabacion(s, "SsprRetenciones_GrabarDetalle",
+                                      "el número de certificado del talonario " + libro);
+    return siguiente - 1;
+}
+
+}  // namespace
+
+void IEMFRMRecibos::SsprRetenciones_GrabarDetalle() {
+    namespace col = documents::colretencion;
+    if (!SolapaAGrabar(solapa::Retenciones)) return;
+    const int n = filasAGrabar(*this, SsprRetenciones, Tabla(solapa::Retenciones), s_);
+    if (n < 1) return;
+    const std::string uen = forms::CMObtieneValorControl(*this, FintUenRecibo, false, false, "");
+    const std::string fecha = forms::CMObtieneValorControl(*this, FmskFechaIngreso, false, false, kFecha);
+    const std::string vacia = FechaVaciaLst(s_);
+    const bool asientos = GeneraAsientosSucursal(s_, SucursalRecibo);
+    std::optional<RegistroImputacion> r;
+    for (int i = 1; i <= n; ++i) {
+        const CeldasFila c{*this, SsprRetenciones, i};
+        const auto monto = [&](int columna) { return montoSiHay(c(columna)).value_or(db::Currency{}); };
+        const db::Currency base = monto(col::BaseCalculada), calculada = monto(col::RetCalculada),
+                           aplicada = monto(col::RetAplicada);
+        const std::string tipo = c(col::Tipo), codigo = c(col::Codigo), retencion = c(col::Retencion);
+        if (aplicada > db::Currency{} || calculada > db::Currency{}) {
+            if (!r) {
+                r.emplace(s_);
+                r->clave(Value(uen), Value(GL_Cla_CAR_CARATULA));
+            }
+            r->poner(campo::GrupoLinea, Value(GrupoLinea(grupos::Retenciones, i)));
+            r->poner(campo::TipoEntidad, ParametroIE(s_, "PAR_ENT_CONTABILIDAD"));
+            r->poner(campo::CodigoEntidad, Value("0"));
+            r->poner(campo::CodigoCtaCte, Value("0"));
+            r->poner(campo::TipoConCtaCte, Value(tipo));
+            r->poner(campo::ConceptoCtaCte, Value(codigo));
+            r->poner(campo::FechaMovimiento, Value(fecha));
+            r->directo(campo::ClaveMovimiento, retencion);
+            r->poner(campo::DivisMovimiento, Value("1"));
+            r->poner(campo::Afectacion, Value("H"));
+            for (int p : {campo::Agrupacion, campo::Auxiliar, campo::DeudaMoneda, campo::DeudaLocal})
+                r->poner(p, Value("0"));
+            r->poner(campo::Moneda, ParametroIE(s_, "PAR_GEN_MONEDAPESOS"));
+            r->poner(campo::Cambio, Value("1"));
+            r->poner(campo::BrutoMoneda, Value(c(col::BaseCalculada)));
+            r->poner(campo::BrutoLocal, Value(c(col::BaseAplicada)));
+            r->poner(campo::TipoDrr, Value(ObtenerTasaDetalle(retencion) != db::Currency{} ? "P" : "R"));
+            r->poner(campo::PorcDrr, Value(c(col::Tasa)));
+            r->poner(campo::ConceptoReten, Value(c(col::Concepto)));
+            r->poner(campo::NetoMoneda, Value(c(col::RetCalculada)));
+            r->poner(campo::NetoLocal, Value(c(col::RetAplicada)));
+            r->directo(campo::Referencia, "");
+            cierreLinea(*r, vacia, s_.GLO_CodigoUEN);
+            // A withholding the user reduced to 0 keeps its line but prints nowhere.
+            if (aplicada > db::Currency{})
+                r->ejecutar(seccionlst::Retenciones, retencion);
+            else
+                r->ejecutarSinCopia();
+        }
+        // An income-tax row with a base and no withholding still counts its base for the month.
+        const bool mensual = aplicada > db::Currency{} || (codigo == "G2784" && base > db::Currency{});
+        if (asientos && mensual) GrabarRetencionMensualRecibo(i, aplicada);
+    }
+}
+
+void IEMFRMRecibos::GrabarRetencionMensualRecibo(int fila, db::Currency aplicada) {
+    namespace col = documents::colretencion;
+    constexpr const char* kPaso = "SsprRetenciones_GrabarDetalle";
+    const CeldasFila c{*this, SsprRetenciones, fila};
+    const bool retenido = aplicada > db::Currency{};
+    const auto control = [&](ui::Control& k, const char* formato = "") {
+        return forms::CMObtieneValorControl(*this, k, false, false, formato);
+    };
+    const std::string fecha = control(FmskFechaIngreso, kFecha), vacia = FechaVaciaLst(s_);
+    const std::string codigo = c(col::Codigo);
+    documents::RetencionMensual r;
+    r.SUCURSAL = Value(control(FintUenRecibo));
+    const std::int32_t id = documents::IdCertificadoRetencion(s_, kPaso, SucursalRecibo);
+    if (id < 1) documents::SinNumeroGrabacion(s_, kPaso, "el número de certificado");
+    NumerarCelda(SsprRetenciones, solapa::Retenciones, fila, col::IdCertificado, std::to_string(id));
+    r.IDCERTIFICADO = Value(id);
+    r.TIPOENTIDAD = Value(ReciboACuentas() ? "1" : "0");
+    r.CODIGOUEN = Value(control(FintUenCuenta));
+    r.CODIGOMAE = Value(control(FintCodigoCuenta));
+    r.ANIOMES = Value(fecha.size() == 10 ? fecha.substr(6, 4) + fecha.substr(3, 2) : std::string());
+    r.TIPCOMRETENCION = Value(c(col::Tipo));
+    r.CODCOMRETENCION = Value(codigo);
+    r.BASERETENCION = Value(c(retenido ? col::BaseAplicada : col::BaseCalculada));
+    r.TASA = Value(c(col::Tasa));
+    r.MINIMONOIMPONIBLE = Value(c(col::Minimo));
+    r.CONCEPTO = Value(c(col::Concepto));
+    r.TOTALRETENCION = Value(c(col::RetAplicada));
+    r.TIPOCONCTACTE = data::CampoSiHay(&PR_CodComprobante, "TCC_TIPO");
+    r.CONCEPTOCTACTE = data::CampoSiHay(&PR_CodComprobante, "TCC_CODIGO");
+    r.CARATULA = Value(GL_Cla_CAR_CARATULA);
+    r.NROIMPUTACION = Value("1");
+    // A certificate number only for what was applied: no book number goes to a row without one.
+    std::int32_t numero = 0;
+    const documents::ClaseRetencion* clase = documents::ClasePorCodigo(codigo);
+    if (retenido && clase) {
+        numero = numeroCertificado(s_, *clase, SucursalRecibo);
+        NumerarCelda(SsprRetenciones, solapa::Retenciones, fila, col::NroCertificado, std::to_string(numero));
+    }
+    r.NROCERTIFICADO = Value(std::to_string(numero));
+    r.FECHACERTIFICADO = Value(aplicada != db::Currency{} ? fecha : vacia);
+    if (retenido) {
+        r.RAZONCERTIFICADO = Value(control(FtxtNombreCuenta));
+        r.DOMICILIOCERTIFICADO = Value(std::string(os::trimSpaces(FtxtDomicilio.value())) + " (" +
+                                       std::string(os::trimSpaces(FtxtCodigoPostal.value())) + ") " +
+                                       std::string(os::trimSpaces(FtxtLocalidad.value())));
+        r.CUITCERTIFICADO = Value(FmskCuit.unFmtText());
+        if (clase)
+            r.LEYENDA = Value(documents::NombreConceptoRetencion(
+                s_, *clase, static_cast<int>(numeroOCero(c(col::Concepto)))));
+    }
+    r.UEN = Value(s_.GLO_CodigoUEN);
+    r.FECHAVENCIMIENTO = Value(fecha.empty() ? vacia : fecha);
+    const Value postal = data::CampoSiHay(&PR_CodigoPostal, "CPT_CODIGO");
+    r.CODIGOPOSTAL = Value(postal.isNull() ? std::string("0") : postal.toText());
+    r.REFERENCIA = Value(control(FtxtReferencia));
+    const std::vector<Value> valores = documents::ParametrosRetencionMensual(r);
+    data::LlamadaListado alta(
+        s_, data::LlamadaProcedimiento("ALTA_RETENCIONESMENSUALES", static_cast<int>(valores.size()),
+                                       data::EstiloLlamada::Espaciado));
+    for (std::size_t i = 0; i < valores.size(); ++i) alta.poner(static_cast<std::int16_t>(i + 1), valores[i]);
+    alta.ejecutar();
+}
+
+// ---- the D/C accounting lines
+
+void IEMFRMRecibos::SsprDCContabilidad_GrabarDetalle() {
+    namespace col = documents::col;
+    if (!SolapaAGrabar(solapa::DCContabilidad)) return;
+    const documents::GrillaLineas g{*this, SsprDCContabilidad, Tabla(solapa::DCContabilidad), s_};
+    const int n = documents::FilasCopia(g);
+    if (n < 1) return;
+    RegistroImputacion r(s_);
+    const std::string uen = forms::CMObtieneValorControl(*this, FintUenRecibo, false, false, "");
+    r.clave(Value(uen), Value(GL_Cla_CAR_CARATULA));
+    const std::string vacia = FechaVaciaLst(s_);
+    const documents::BusquedasDCContabilidad busquedas{PR_ConceptoContable, PR_CuentaContable};
+    for (int i = 1; i <= n; ++i) {
+        const CeldasFila c{*this, SsprDCContabilidad, i};
+        r.poner(campo::GrupoLinea, Value(GrupoLinea(grupos::DCContabilidad, i)));
+        r.poner(campo::TipoEntidad, ParametroIE(s_, "PAR_ENT_CONTABILIDAD"));
+        r.poner(campo::CodigoEntidad, Value("0"));
+        r.poner(campo::CodigoCtaCte, Value("1"));
+        r.poner(campo::TipoConCtaCte, Value("CB"));
+        const documents::ImputacionContable imp =
+            documents::ImputacionContableFila(g, i, static_cast<std::int16_t>(numeroOCero(uen)), busquedas);
+        r.poner(campo::ConceptoCtaCte, Value(imp.esConcepto ? "CT" : "CB"));
+        r.poner(campo::FechaMovimiento,
+                Value(forms::CMObtieneValorControl(*this, FmskFechaIngreso, false, false, kFecha)));
+        r.directo(campo::ClaveMovimiento, imp.clave);
+        r.poner(campo::DivisMovimiento, Value("1"));
+        const std::string lado = c(col::DH);
+        r.poner(campo::Afectacion, Value(lado));
+        // The listing shows every side but "D" as a credit.
+        if (!lado.empty()) r.ponerCopia(campo::Afectacion, Value(lado == "D" ? "D" : "H"));
+        r.poner(campo::Agrupacion, Value("0"));
+        r.poner(campo::Auxiliar, Value("0"));
+        const documents::MonedaContable m = documents::MonedaFilaContable(g, i);
+        r.poner(campo::Moneda, Value(m.moneda));
+        r.poner(
+            campo::Cambio,
+            Value(montoSiHay(m.cambio).value_or(db::Currency::fromUnits(db::Currency::kScale)).toString()));
+        const std::string enMoneda = m.local ? c(col::Monto) : c(col::MontoUss);
+        r.poner(campo::NetoMoneda, Value(enMoneda));
+        r.poner(campo::NetoLocal, Value(c(col::Monto)));
+        r.directo(campo::Referencia, imp.nombre);
+        const bool bancaria = c(col::Bancaria) == "B";
+        MovimientoBancario mov;
+        mov.fechaMovimiento = mov.fechaVencimiento = vacia;
+        mov.moneda = m.moneda;
+        mov.cambio = m.cambio;
+        mov.enMoneda = enMoneda;
+        if (bancaria) {
+            const std::string comprobante = c(col::BanCodComp);
+            if (!comprobante.empty()) {
+                mov.tipo = comprobante.substr(0, 2);
+                mov.codigo = desde(comprobante, 2);
+                r.poner(campo::BanTipoConCtaCte, Value(mov.tipo));
+                r.poner(campo::BanConceptoCtaCte, Value(mov.codigo));
+            }
+            r.poner(campo::BanClaveMovimiento, Value(c(col::BanClaveComp)));
+            r.poner(campo::BanDivisMovimiento, Value(c(col::BanDivComp)));
+            r.poner(campo::BanDetalle, Value(c(col::BanDetalleComp)));
+            mov.fechaMovimiento = FechaLst(c(col::BanFechaMov));
+            mov.fechaVencimiento = FechaLst(c(col::BanFechaVen));
+        }
+        r.poner(campo::BanFechaMovimiento, Value(mov.fechaMovimiento));
+        r.poner(campo::BanFechaVencimiento, Value(mov.fechaVencimiento));
+        r.poner(campo::UenInstalacion, Value(s_.GLO_CodigoUEN));
+        r.ejecutar(seccionlst::DCContabilidad, imp.codigoVisible);
+        if (bancaria) MovimientoBancarioContable(i, imp.esConcepto ? std::string() : imp.clave, mov);
+    }
+}
+
+void IEMFRMRecibos::MovimientoBancarioContable(int fila, const std::string& cuentaInterna,
+                                               MovimientoBancario m) {
+    namespace col = documents::col;
+    constexpr const char* kPaso = "SsprDCContabilidad_GrabarDetalle";
+    const CeldasFila c{*this, SsprDCContabilidad, fila};
+    // The bank account whose ledger account the row names; none for a concept or an account no bank
+    // account uses.
+    if (!cuentaInterna.empty()) {
+        db::RecordSet cuenta = conexionLectura(s_).query(
+            "SELECT BCT_CODIGOBANCO, BCT_CODIGOCTACTE FROM IEBANCOSCUENTA WHERE BCT_CUENTAFISICA = ?",
+            {Value(cuentaInterna)});
+        if (!cuenta.eof()) m.banco = cuenta["BCT_CODIGOBANCO"], m.cuenta = cuenta["BCT_CODIGOCTACTE"];
+    }
+    m.prefijo = c(col::BanClaveComp);
+    if (m.prefijo.empty()) {
+        const std::int32_t numero = documents::NumeradorSucursal(
+            s_, kPaso, SucursalRecibo, "NUMERADOR_DEBCRE_BANCARIOS",
+            "Numeración de un Debito/Credito Bancario", "el número de débito/crédito bancario");
+        if (numero < 1) documents::SinNumeroGrabacion(s_, kPaso, "el número de débito/crédito bancario");
+        m.prefijo = ceros(numero, 10);
+    }
+    const std::string division = c(col::BanDivComp);
+    m.division = division.empty() ? std::string("0") : division;
+    m.lado = c(col::DH);
+    m.local = c(col::Monto);
+    m.detalle = c(col::BanDetalleComp);
+    GrabarMovimientoBancario(m);
+}
+
+void IEMFRMRecibos::GrabarMovimientoBancario(const MovimientoBancario& m) {
+    data::LlamadaListado alta(
+        s_, data::LlamadaProcedimiento("Alta_CtaCteBancaria", 35, data::EstiloLlamada::Espaciado));
+    // Every position the movement leaves empty goes as its parameter's empty value.
+    for (std::int16_t p = 1; p <= 35; ++p) alta.poner(p, Value());
+    alta.poner(1, m.banco);
+    alta.poner(2, m.cuenta);
+    alta.poner(3, Value(m.fechaMovimiento));
+    alta.poner(4, Value(m.tipo));
+    alta.poner(5, Value(m.codigo));
+    ++GI_SecuenciaCtaCteBancaria;
+    alta.ponerTexto(6, (m.prefijo.empty() ? std::string() : m.prefijo + "-") +
+                           "C:" + std::to_string(SucursalRecibo) + "-" + std::to_string(GL_Cla_CAR_CARATULA) +
+                           "-" + std::to_string(GI_SecuenciaCtaCteBancaria));
+    alta.poner(7, Value(m.division));
+    alta.poner(8, Value(m.fechaVencimiento));
+    alta.poner(9, Value(db::DateTime::now().ddmmyyyy()));
+    if (!m.tipo.empty() && !m.codigo.empty())
+        alta.poner(10, Value(std::to_string(ObtenerClaseMovCodComprobante(s_, m.tipo, m.codigo))));
+    alta.poner(11, Value(m.lado));
+    alta.poner(12, Value(m.moneda));
+    alta.poner(13, Value(m.cambio));
+    alta.poner(14, Value(m.enMoneda));
+    alta.poner(15, Value(m.local));
+    alta.poner(16, Value(m.detalle));
+    const std::string vacia = FechaVaciaLst(s_);
+    alta.poner(20, Value(vacia));
+    alta.poner(25, Value(vacia));
+    alta.poner(26, Value(SucursalRecibo));
+    alta.poner(27, Value(GL_Cla_CAR_CARATULA));
+    alta.poner(28, Value("1"));
+    alta.poner(29, Value(std::to_string(m.nroLinea)));
+    alta.poner(30, Value(FintRecibo.value()));
+    alta.poner(31, Value(m.claseValor));
+    alta.poner(32, Value(m.claseDoc));
+    alta.poner(33, Value(m.origenDoc));
+    alta.poner(34, Value(m.monedaValor));
+    alta.poner(35, Value(s_.GLO_CodigoUEN));
+    alta.ejecutar();
+}
+
+// ---- the values
+
+namespace {
+
+// A grid cell's whole number as a byte; 0 when it holds none.
+int byteCelda(const std::string& t) {
+    const std::optional<long long> n = documents::NumeroCopia(t);
+    return n && *n >= 0 && *n <= 255 ? static_cast<int>(*n) : 0;
+}
+
+// The value classes that enter the cheque register, and those that move a bank account.
+bool esDocumento(int clase) {
+    return clase == 2 || clase == 10 || clase == 11 || clase == 12;
+}
+bool esDeposito(int clase) {
+    return clase == 3 || clase == 9;
+}
+
+}  // namespace
+
+void IEMFRMRecibos::SsprValores_GrabarDetalle() {
+    if (!SolapaAGrabar(solapa::Valores)) return;
+    const documents::GrillaLineas g{*this, SsprValores, Tabla(solapa::Valores), s_};
+    const int n = documents::FilasCopia(g);
+    if (n < 1) return;
+    const std::string uen = forms::CMObtieneValorControl(*this, FintUenRecibo, false, false, "");
+    const std::string fecha = forms::CMObtieneValorControl(*this, FmskFechaIngreso, false, false, kFecha);
+    const std::string vacia = FechaVaciaLst(s_);
+    // A grid date ("yyyymmdd") as "dd/mm/yyyy"; the empty date for an empty cell.
+    const auto fechaValor = [&](const std::string& celda) { return celda.empty() ? vacia : FechaLst(celda); };
+    data::LlamadaListado linea(
+        s_, data::LlamadaProcedimiento("Alta_ValorCaratula", 26, data::EstiloLlamada::Espaciado));
+    std::optional<data::LlamadaListado> documento;
+    for (int i = 1; i <= n; ++i) {
+        const CeldasFila c{*this, SsprValores, i};
+        const int clase = byteCelda(c(1)), origen = byteCelda(c(13)), estado = byteCelda(c(14));
+        const std::string emision = fechaValor(c(10)), vencimiento = fechaValor(c(11));
+        linea.poner(1, Value(uen));
+        linea.poner(2, Value(GL_Cla_CAR_CARATULA));
+        linea.poner(3, Value(std::to_string(i)));
+        linea.poner(4, Value("1"));
+        linea.poner(5, Value(c(1)));
+        for (int p = 6; p <= 10; ++p) linea.poner(static_cast<std::int16_t>(p), Value(c(p - 1)));
+        linea.poner(11, Value(emision));
+        linea.poner(12, Value(vencimiento));
+        linea.poner(13, Value(c(12)));
+        linea.poner(14, Value(c(13)));
+        linea.poner(15, Value(std::to_string(estado)));
+        for (int p = 16; p <= 24; ++p) linea.poner(static_cast<std::int16_t>(p), Value(c(p - 1)));
+        linea.poner(25, Value(c(25)));
+        linea.poner(26, Value(s_.GLO_CodigoUEN));
+        linea.ejecutar();
+        if (esDocumento(clase) && origen == 0 && estado == 0) {
+            if (!documento)
+                documento.emplace(
+                    s_, data::LlamadaProcedimiento("Alta_Documento", 28, data::EstiloLlamada::Espaciado));
+            data::LlamadaListado& d = *documento;
+            d.poner(1, Value(std::to_string(clase)));
+            d.poner(2, Value(c(6)));
+            d.poner(3, Value(c(5)));
+            d.poner(4, Value(emision));
+            d.poner(5, Value(vencimiento));
+            d.poner(6, Value(c(15)));
+            d.poner(7, Value(c(12)));
+            d.poner(8, Value(c(13)));
+            d.poner(9, Value("1"));
+            d.poner(10, Value());
+            for (int p = 11; p <= 13; ++p) d.poner(static_cast<std::int16_t>(p), Value(c(p + 10)));
+            d.poner(14, Value(c(25)));
+            d.poner(15, Value(SucursalRecibo));
+            d.poner(16, Value(GL_Cla_CAR_CARATULA));
+            d.poner(17, Value(std::to_string(i)));
+            d.poner(18, Value(fecha));
+            for (int p = 19; p <= 21; ++p) d.poner(static_cast<std::int16_t>(p), Value(c(p - 3)));
+            for (int p = 22; p <= 24; ++p) d.poner(static_cast<std::int16_t>(p), Value());
+            d.poner(25, Value(vacia));
+            d.poner(26, Value());
+            d.poner(27, Value());
+            d.poner(28, Value(s_.GLO_CodigoUEN));
+            d.ejecutar();
+        }
+        if (esDeposito(clase) && origen == 0) {
+            MovimientoBancario m;
+            m.banco = Value(c(8));
+            m.cuenta = Value(c(9));
+            m.fechaMovimiento = emision;
+            m.fechaVencimiento = vencimiento;
+            m.tipo = "MB";
+            m.codigo = clase == 3 ? "BDTER" : "IDTER";
+            m.prefijo = c(5);
+            m.division = "0";
+            m.lado = "D";
+            m.moneda = c(21);
+            m.cambio = c(23);
+            m.enMoneda = c(22);
+            m.local = c(25);
+            m.detalle = std::string(os::trimSpaces(c(6))) + "-" + std::string(os::trimSpaces(c(7))) + "-" +
+                        std::string(os::trimSpaces(FtxtNombreCuenta.text()));
+            m.nroLinea = i;
+            m.claseValor = std::to_string(clase);
+            m.claseDoc = c(12);
+            m.origenDoc = c(13);
+            m.monedaValor = c(21);
+            GrabarMovimientoBancario(m);
+        }
+    }
+    // The value lines' listing copy, as the print writes it.
+    documents::CopiarValores(g, {s_, uen, GL_Cla_CAR_CARATULA, SucursalRecibo, fecha, vacia}, 1);
+}
+
+}  // namespace treasury::receipt
