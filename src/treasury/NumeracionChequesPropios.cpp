@@ -40,10 +40,11 @@ std::int32_t NumerarChequePropio(data::Session& s, const std::string& banco, con
     if (chequera == 0)
         throw config::ErrorEjecucion(kErrorNumeracion,
                                      "La cuenta " + cuenta + " del banco " + banco + " no tiene chequera");
-    // The chequebook hands out the number it holds and keeps the next (its last number is still given).
+    // The chequebook hands out the number it holds and keeps the next (its last number is still given);
+    // its book is the format's first letter, as the invoices' "FC" books share the type.
     const std::int32_t numero = data::IEObtenerNumerador(
         s, *s.Graba_conexion, data::kBaseDeDatos, "IETCOMPROBSUC", "FC" + cincoCifras(chequera),
-        {{"TCO_TIPO", db::Value("FC")}, {"TCO_SUCURSAL", db::Value(static_cast<std::int16_t>(chequera))}},
+        data::CondicionLibro(*s.Graba_conexion, "FC", static_cast<std::int16_t>(chequera)),
         "Numeración de un Cheque", "TCO_NUMEROINICIO", "TCO_NUMEROFINAL", true);
     if (numero < 1)
         throw config::ErrorEjecucion(kErrorNumeracion, "La chequera no dio número para el cheque propio");

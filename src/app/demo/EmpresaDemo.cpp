@@ -183,6 +183,7 @@ void PoblarEmpresaDemo(db::Connection& c, const data::ClaveGuardada& claveAlmace
     poblarSalidasOrdenPago(c);
     poblarFacturacionCompra(c);
     poblarNumeracionLineasRecibo(c);
+    poblarValoresOrdenPago(c);
     t.commit();
 }
 

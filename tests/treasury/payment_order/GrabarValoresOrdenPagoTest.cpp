@@ -52,6 +52,13 @@ class GrabarValoresOrdenPago : public OrdenesPago {
                           {"TCO_NUMEROINICIO", std::int32_t{proximo}},
                           {"TCO_NUMEROFINAL", std::int32_t{proximo + 49}}});
         }
+        // An invoice book shares the type "FC" and the code 12 under its letter.
+        prueba::fila(*admin, "IETCOMPROBSUC",
+                     {{"TCO_TIPO", "FC"},
+                      {"TCO_SUCURSAL", std::int16_t{12}},
+                      {"TCO_LETRA", "A"},
+                      {"TCO_NUMEROINICIO", std::int32_t{1}},
+                      {"TCO_NUMEROFINAL", std::int32_t{99999999}}});
         admin->execute(
             "INSERT INTO IETCOMPROBTCODIGO (TCC_TIPO, TCC_CODIGO, TCC_DENOMINACION, TCC_CLASEMOV) VALUES "
             "('MB', 'CHPRO', 'Cheque propio', 7), ('MB', 'IDPRO', 'Interdepósito propio', 8)");
@@ -328,6 +335,72 @@ TEST_P(GrabarValoresOrdenPago, AnExhaustedCertificateBookFailsTheWithholdings) {
     });
     EXPECT_EQ(contar("SELECT COUNT(*) FROM IETIPOSENTRETEN"), 0);
     EXPECT_EQ(contar("SELECT COUNT(*) FROM IECARATULASIMPDET"), 0);
+}
+
+// A save that fails after the values and withholdings (in the journal entry) leaves none of them: no
+// value line, register change, bank movement, certificate or chequebook advance, and the grid shows
+// what was typed; saved again, the same numbers are drawn.
+TEST_P(GrabarValoresOrdenPago, AFailureAfterTheValuesLeavesNothingBehind) {
+    admin->execute(
+        "INSERT INTO IESUCURSALESNUM (SUN_CODIGO, SUN_NUMERADOR, SUN_VALOR) VALUES (1, "
+        "'NUMERADOR_CARATULAS', 151), (1, 'NUMERADOR_ASIENTOS', 50)");
+    admin->execute(
+        "INSERT INTO IETCOMPROBSUC (TCO_TIPO, TCO_SUCURSAL, TCO_LETRA, TCO_NUMEROINICIO, TCO_NUMEROFINAL) "
+        "VALUES ('OP', 1, 'X', 47, 999999)");
+    admin->execute("UPDATE IESUCURSALES SET SUC_ASIENTOSMANUALES = 0 WHERE SUC_CODIGO = 1");
+    s().GLO_UsuarioBloqueo = "ANA";
+    registrado("9001", 1);
+    abrir(1, [&](IEMFRMOrdenesPago& f) {
+        f.McboPagoa.setListIndex(f.McboPagoa.findItemData(po::pagoa::CtaCteProveedores));
+        f.McboPagoa.setFocus();
+        f.ftxtprimerfoco.setFocus();
+        f.FintUenCuenta.setValue("1");
+        f.FintCodigoCuenta.setValue("1004");
+        f.FdblTotalesValoresNeto.setValue("-140");
+        f.FdblTotalesRetencionesNeto.setValue("-20");
+        f.McboImprime.setListIndex(-1);
+        filas(f.SsprValores,
+              {chequePropio("123/1"), {{1, "2"}, {5, "9001"}, {6, "7"}, {13, "0"}, {14, "1"}, {25, "40"}}});
+        filas(f.SsprRetenciones, {{{colret::IdCertificado, "0"},
+                                   {colret::Tipo, "RJ"},
+                                   {colret::Codigo, "G2784"},
+                                   {colret::BaseCalculada, "1000"},
+                                   {colret::RetCalculada, "20"},
+                                   {colret::BaseAplicada, "1000"},
+                                   {colret::RetAplicada, "20"},
+                                   {colret::NroCertificado, "0"}}});
+        f.ImprimirChequesPropios = [] {};
+        f.Escritores.GrabarAsiento = [] { throw config::ErrorEjecucion(547, "Falla del asiento"); };
+        host().expectMessage("IEMFRMOrdenesPago_GrabarAsiento_Numero: 547", ui::MsgResult::OK,
+                             "Mensaje de Error");
+        host().expectMessage("IEMFRMOrdenesPago_GrabarForm_Numero: 547", ui::MsgResult::OK,
+                             "Mensaje de Error");
+        EXPECT_EQ(f.GrabarForm(), ResultadoGrabacion::Fallido);
+        EXPECT_EQ(f.SsprValores.value(1, 5), "");
+        EXPECT_EQ(f.SsprValores.value(1, 24), "Nor. - Pro. - GALICIA -  - Cta: 123/1");
+        EXPECT_EQ(f.SsprRetenciones.value(1, colret::IdCertificado), "0");
+        EXPECT_EQ(f.SsprRetenciones.value(1, colret::NroCertificado), "0");
+        for (const char* tabla : {"IECARATULASVAL", "IEBANCOSCTACTE", "IETIPOSENTRETEN", "IECARATULASIMPDET"})
+            EXPECT_EQ(contar(std::string("SELECT COUNT(*) FROM ") + tabla), 0) << tabla;
+        EXPECT_EQ(estado("9001"), "1/-");
+        EXPECT_EQ(estado("200"), "-");
+        EXPECT_EQ(proximo(12), 200);
+        EXPECT_EQ(admin
+                      ->scalar("SELECT SUN_VALOR FROM IESUCURSALESNUM WHERE SUN_NUMERADOR = "
+                               "'NUMERADOR_CERTIFICADOS'")
+                      .toInt32(),
+                  40);
+
+        f.Escritores.GrabarAsiento = nullptr;
+        EXPECT_EQ(f.GrabarForm(), ResultadoGrabacion::Grabado);
+        f.clickControl(f.SCMDSalir);
+    });
+    EXPECT_EQ(host().pendingAnswers(), 0u);
+    EXPECT_EQ(estado("200"), "5/152") << "the same number drawn again";
+    EXPECT_EQ(estado("9001"), "5/152");
+    EXPECT_EQ(contar("SELECT COUNT(*) FROM IETIPOSENTRETEN WHERE PRR_NROCERTIFICADO = 500 AND "
+                     "PRR_IDCERTIFICADO = 41"),
+              1);
 }
 
 ORV_ON_BOTH_ENGINES(GrabarValoresOrdenPago);
