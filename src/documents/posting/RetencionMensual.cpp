@@ -1,8 +1,6 @@
 // A line of the monthly withholding register and its writer (see RetencionMensual.h).
 #include "documents/posting/RetencionMensual.h"
 
-#include "data/Bloqueos.h"
-#include "data/Numeradores.h"
 #include "documents/GrabacionComprobante.h"
 #include "documents/posting/PasoProcedimiento.h"
 
@@ -78,28 +76,6 @@ bool GrabarRetencionMensual(data::Session& s, RetencionMensual& r) {
 std::int32_t IdCertificadoRetencion(data::Session& s, const char* paso, std::int16_t sucursal) {
     return NumeradorSucursal(s, paso, sucursal, "NUMERADOR_CERTIFICADOS",
                              "Numeración de un Certificado de Retencion", "el número de certificado");
-}
-
-namespace {
-
-const char* tareaCertificado(const std::string& libro) {
-    if (libro == "RJ") return "Numeración de un Certificado de Retencion de Ganancias";
-    if (libro == "RH") return "Numeración de un Certificado de Retencion de Iva";
-    return "Numeración de un Certificado de Retencion de Ing. Brutos";
-}
-
-}  // namespace
-
-std::int32_t NumeroCertificadoRetencion(data::Session& s, const char* paso, const std::string& libro,
-                                        std::int16_t sucursal) {
-    std::string clave = std::to_string(sucursal);
-    if (clave.size() < 5) clave.insert(0, 5 - clave.size(), '0');
-    const std::int32_t siguiente =
-        data::IEObtenerNumerador(s, *s.Graba_conexion, data::kBaseDeDatos, "IETCOMPROBSUC", libro + clave,
-                                 data::CondicionLibro(*s.Graba_conexion, libro, sucursal),
-                                 tareaCertificado(libro), "TCO_NUMEROINICIO", "TCO_NUMEROFINAL");
-    if (siguiente < 1) SinNumeroGrabacion(s, paso, "el número de certificado del talonario " + libro);
-    return siguiente - 1;
 }
 
 }  // namespace documents

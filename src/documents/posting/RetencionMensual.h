@@ -6,7 +6,6 @@
 #include "platform/db/Value.h"
 
 #include <cstdint>
-#include <string>
 #include <vector>
 
 namespace documents {
@@ -42,10 +41,5 @@ bool GrabarRetencionMensual(data::Session& s, RetencionMensual& r);
 // The certificate id of a register line: the next value of the branch's NUMERADOR_CERTIFICADOS, drawn
 // on the save connection; none raises error 3 under `paso`.
 std::int32_t IdCertificadoRetencion(data::Session& s, const char* paso, std::int16_t sucursal);
-
-// The certificate number of a withholding's book at the branch (`libro` "RB", "RJ" or "RH"): the
-// number the book held, which it advances past. None raises error 3 under `paso` (no certificate 0).
-std::int32_t NumeroCertificadoRetencion(data::Session& s, const char* paso, const std::string& libro,
-                                        std::int16_t sucursal);
 
 }  // namespace documents

@@ -8,7 +8,7 @@
 #include "documents/CopiaCaratula.h"
 #include "documents/GrabacionComprobante.h"
 #include "documents/GrillaRetenciones.h"
-#include "documents/posting/RetencionMensual.h"
+#include "documents/posting/RetencionMensualFila.h"
 #include "forms/ValorControl.h"
 #include "platform/os/Text.h"
 #include "treasury/Asientos.h"
@@ -90,72 +90,34 @@ void IEMFRMOrdenesPago::SsprRetenciones_GrabarDetalle() {
 }
 
 void IEMFRMOrdenesPago::GrabarRetencionMensualOrdenPago(int fila) {
-    const auto c = [&](int columna) {
-        return forms::ObtenerCelda(*this, SsprRetenciones, fila, columna, false, "");
-    };
     const auto control = [&](ui::Control& k, const char* formato = "") {
         return forms::CMObtieneValorControl(*this, k, false, false, formato);
     };
-    const auto celda = [&](int columna, std::string valor) {
-        forms::AsignarCelda(*this, SsprRetenciones, Tabla(subarea::Retenciones), fila, columna, false, "",
-                            valor);
-    };
-    const bool retenido = monto(c(col::RetAplicada)) > db::Currency{};
-    const std::string fecha = control(FmskFechaIngreso, kFecha), vacia = FechaVaciaLst(s_);
-    const std::string codigo = c(col::Codigo);
-    documents::RetencionMensual r;
-    r.SUCURSAL = Value(control(FintUenOrdenPago));
-    const std::int32_t id = documents::IdCertificadoRetencion(s_, kPaso, SucursalOrdenPago);
-    celda(col::IdCertificado, std::to_string(id));
-    r.IDCERTIFICADO = Value(id);
+    const documents::GrillaLineas g{*this, SsprRetenciones, Tabla(subarea::Retenciones), s_};
     const long pagoA = PagoAElegido();
-    r.TIPOENTIDAD = pagoA >= 1 && pagoA <= 4 ? Value("1")
+    documents::RetencionFila k{g, fila, kPaso, SucursalOrdenPago, control(FintUenOrdenPago), NumeroCaratula};
+    k.tipoEntidad = pagoA >= 1 && pagoA <= 4 ? Value("1")
                     : pagoA == 5             ? ParametroIE(s_, "PAR_ENT_CONINGEGR")
                     : pagoA == 6             ? ParametroIE(s_, "PAR_ENT_VARIOS")
                                              : Value("0");
-    r.CODIGOUEN = Value(control(FintUenCuenta));
-    r.CODIGOMAE = Value(control(FintCodigoCuenta));
-    r.ANIOMES = Value(fecha.size() == 10 ? fecha.substr(6, 4) + fecha.substr(3, 2) : std::string());
-    r.TIPCOMRETENCION = Value(c(col::Tipo));
-    r.CODCOMRETENCION = Value(codigo);
-    r.BASERETENCION = Value(c(retenido ? col::BaseAplicada : col::BaseCalculada));
-    r.TASA = Value(c(col::Tasa));
-    r.MINIMONOIMPONIBLE = Value(c(col::Minimo));
-    r.CONCEPTO = Value(c(col::Concepto));
-    r.TOTALRETENCION = Value(c(col::RetAplicada));
-    r.TIPOCONCTACTE = data::CampoSiHay(&PR_Mae_CodComprobante, "TCC_TIPO");
-    r.CONCEPTOCTACTE = data::CampoSiHay(&PR_Mae_CodComprobante, "TCC_CODIGO");
-    r.CARATULA = Value(NumeroCaratula);
-    r.NROIMPUTACION = Value("1");
-    // A book number only for what was applied, from the regime's own book.
-    std::int32_t numero = 0;
-    const documents::ClaseRetencion* clase = documents::ClasePorCodigo(codigo);
-    if (retenido && clase)
-        numero = documents::NumeroCertificadoRetencion(s_, kPaso, clase->tipo, SucursalOrdenPago);
-    celda(col::NroCertificado, std::to_string(numero));
-    r.NROCERTIFICADO = Value(std::to_string(numero));
-    r.FECHACERTIFICADO = Value(retenido ? fecha : vacia);
-    if (retenido) {
-        r.RAZONCERTIFICADO = Value(control(FtxtNombreCuenta));
-        r.DOMICILIOCERTIFICADO = Value(std::string(os::trimSpaces(FtxtDomicilio.value())) + " (" +
-                                       std::string(os::trimSpaces(FtxtCodigoPostal.value())) + ") " +
-                                       std::string(os::trimSpaces(FtxtLocalidad.value())));
-        r.CUITCERTIFICADO = Value(FmskCuit.unFmtText());
-        if (clase)
-            r.LEYENDA = Value(documents::NombreConceptoRetencion(
-                s_, *clase, static_cast<int>(documents::NumeroCopia(c(col::Concepto)).value_or(0))));
-    }
-    r.UEN = Value(s_.GLO_CodigoUEN);
-    r.FECHAVENCIMIENTO = Value(fecha.empty() ? vacia : fecha);
-    const Value postal = data::CampoSiHay(&PR_Mae_CodigoPostal, "CPT_CODIGO");
-    r.CODIGOPOSTAL = Value(postal.isNull() ? std::string("0") : postal.toText());
-    r.REFERENCIA = Value(control(FtxtReferencia));
-    const std::vector<Value> valores = documents::ParametrosRetencionMensual(r);
-    data::LlamadaListado alta(
-        s_, data::LlamadaProcedimiento("ALTA_RETENCIONESMENSUALES", static_cast<int>(valores.size()),
-                                       data::EstiloLlamada::Espaciado));
-    for (std::size_t i = 0; i < valores.size(); ++i) alta.poner(static_cast<std::int16_t>(i + 1), valores[i]);
-    alta.ejecutar();
+    k.codigoUen = control(FintUenCuenta);
+    k.codigoMae = control(FintCodigoCuenta);
+    k.fecha = control(FmskFechaIngreso, kFecha);
+    k.razon = control(FtxtNombreCuenta);
+    k.domicilio = std::string(os::trimSpaces(FtxtDomicilio.value())) + " (" +
+                  std::string(os::trimSpaces(FtxtCodigoPostal.value())) + ") " +
+                  std::string(os::trimSpaces(FtxtLocalidad.value()));
+    k.cuit = FmskCuit.unFmtText();
+    k.referencia = control(FtxtReferencia);
+    k.tipoConCtaCte = data::CampoSiHay(&PR_Mae_CodComprobante, "TCC_TIPO");
+    k.conceptoCtaCte = data::CampoSiHay(&PR_Mae_CodComprobante, "TCC_CODIGO");
+    k.codigoPostal = data::CampoSiHay(&PR_Mae_CodigoPostal, "CPT_CODIGO");
+    k.numerar = [&](int columna, std::string numero) {
+        forms::AsignarCelda(*this, SsprRetenciones, Tabla(subarea::Retenciones), fila, columna, false, "",
+                            numero);
+    };
+    k.numeroCero = true;
+    documents::GrabarRetencionMensualFila(s_, k);
 }
 
 void IEMFRMOrdenesPago::BajaRetenciones() {

@@ -1387,6 +1387,19 @@ TEST_F(Demo, ANewReceiptIsCheckedOnTheDemo) {
     });
 }
 
+// A new payment order's header as a new user types it: to the carrier's current account 1-1004 with
+// `referencia`, then "Aceptar" (the button turns to "Grabar").
+void ordenAlTransportista(treasury::payment_order::IEMFRMOrdenesPago& o, const char* referencia) {
+    o.McboPagoa.setListIndex(o.McboPagoa.findItemData(treasury::payment_order::pagoa::CtaCteProveedores));
+    o.ftxtprimerfoco.setFocus();
+    o.McboPagoa_LostFocus();
+    o.FintUenCuenta.setValue("1");
+    o.FintCodigoCuenta.setValue("1004");
+    o.FintCodigoCuenta_LostFocus();
+    o.FtxtReferencia.setText(referencia);
+    o.clickControl(o.SCMDGrabar);
+}
+
 // A payment order typed on the demo as a new user does it: to the carrier 1-1004 for 100 in cash, saved
 // with "Grabar" under the branch's next numbers, then deleted in the deletion mode after its question.
 TEST_F(Demo, APaymentOrderIsSavedAndDeletedOnTheDemo) {
@@ -1406,14 +1419,7 @@ TEST_F(Demo, APaymentOrderIsSavedAndDeletedOnTheDemo) {
                 if (o.isVisible()) o.clickControl(o.SCMDSalir);
                 return;
             }
-            o.McboPagoa.setListIndex(o.McboPagoa.findItemData(op::pagoa::CtaCteProveedores));
-            o.ftxtprimerfoco.setFocus();
-            o.McboPagoa_LostFocus();
-            o.FintUenCuenta.setValue("1");
-            o.FintCodigoCuenta.setValue("1004");
-            o.FintCodigoCuenta_LostFocus();
-            o.FtxtReferencia.setText("Orden de prueba");
-            o.clickControl(o.SCMDGrabar);
+            ordenAlTransportista(o, "Orden de prueba");
             ASSERT_EQ(o.SCMDGrabar.caption(), "Grabar");
             o.FdblValoresTotal.setValue("-100");
             o.FdblTotalesValoresNeto.setValue("-100");
@@ -1467,14 +1473,7 @@ TEST_F(Demo, APaymentOrderWithChequesAndAWithholdingIsSavedOnTheDemo) {
         std::int32_t caratula = 0;
         host.onModal("IEMFRMOrdenesPago", [&](ui::Form& f) {
             auto& o = dynamic_cast<op::IEMFRMOrdenesPago&>(f);
-            o.McboPagoa.setListIndex(o.McboPagoa.findItemData(op::pagoa::CtaCteProveedores));
-            o.ftxtprimerfoco.setFocus();
-            o.McboPagoa_LostFocus();
-            o.FintUenCuenta.setValue("1");
-            o.FintCodigoCuenta.setValue("1004");
-            o.FintCodigoCuenta_LostFocus();
-            o.FtxtReferencia.setText("Orden con cheques");
-            o.clickControl(o.SCMDGrabar);
+            ordenAlTransportista(o, "Orden con cheques");
             ASSERT_EQ(o.SCMDGrabar.caption(), "Grabar");
             ui::Grid& v = o.SsprValores;
             v.setMaxRows(2);
