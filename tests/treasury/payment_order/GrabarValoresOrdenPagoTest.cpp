@@ -140,8 +140,9 @@ class GrabarValoresOrdenPago : public OrdenesPago {
 
 // Own cheques without a number: consecutive numbers of one chequebook in row order, another account
 // from its own book, a class 2 row whatever its origin, the detail rewritten with the number; a row
-// with a number and a cash row untouched. Then the failures, each raising error 1 with the counter back
-// after the rollback: no chequebook, a number registered already (after its box).
+// with a number and a cash row untouched; a chequebook's last number given, none after it. Then the failures,
+// each raising error 1 with the counter back after the rollback: no chequebook, a number registered already
+// (after its box).
 TEST_P(GrabarValoresOrdenPago, TheOwnChequesAreNumberedFromTheirChequebooks) {
     abrir(1, [&](IEMFRMOrdenesPago& f) {
         ui::Grid& g = f.SsprValores;
@@ -162,6 +163,16 @@ TEST_P(GrabarValoresOrdenPago, TheOwnChequesAreNumberedFromTheirChequebooks) {
         EXPECT_EQ(g.value(5, 5), "201") << "the class decides, not the origin";
         EXPECT_EQ(proximo(12), 202);
         EXPECT_EQ(proximo(13), 301);
+        // A chequebook at its last number still gives it; the next cheque finds it exhausted.
+        admin->execute(
+            "UPDATE IETCOMPROBSUC SET TCO_NUMEROINICIO = 349 WHERE TCO_TIPO = 'FC' AND TCO_SUCURSAL = 13");
+        filas(g, {chequePropio("234/2")});
+        EXPECT_EQ(enTransaccion([&] { f.GenerarNroCheques(); }), 0);
+        EXPECT_EQ(g.value(1, 5), "349");
+        filas(g, {chequePropio("234/2")});
+        host().expectMessage("supera el límite asignado", ui::MsgResult::OK, "Numerador Agotado");
+        EXPECT_EQ(enTransaccion([&] { f.GenerarNroCheques(); }), 1);
+        EXPECT_EQ(proximo(13), 350);
 
         struct Caso {
             const char* nombre;
