@@ -293,6 +293,16 @@ const db::Registration kAltaRetencionesMensuales{
          c.setReturn(cero());
      }}};
 
+// Every register row a treasury document's carátula wrote (its branch and carátula), in one call.
+const db::Registration kBajaRetencionesMensuales{
+    {"Baja_RetencionesMensuales",
+     parametros({{"SUCURSAL", db::adSmallInt}, {"CARATULA", db::adInteger}, {"UEN", db::adSmallInt}}),
+     db::adInteger, [](db::ProcedureCall& c) {
+         c.connection().execute("DELETE FROM IETIPOSENTRETEN WHERE PRR_SUCURSAL = ? AND PRR_CARATULA = ?",
+                                {c.arg(0), c.arg(1)});
+         c.setReturn(cero());
+     }}};
+
 // Every register row of a voucher, found by its 36-character movement key: type (2) and code (5)
 // left-aligned, letter, point of sale (4 digits), number (8), account UEN (2), account (6), date.
 const db::Registration kBajaRetencionesMensualesTot{

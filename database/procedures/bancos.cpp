@@ -668,4 +668,79 @@ const db::Registration kRevierteRechazoCheque{
          c.setReturn(cero());
      }}};
 
+// A registered cheque or coupon moved to a new state by the document that moves it (25 values in
+// call order: its key, dates, class and origin, the new state, the moving document's branch, carátula,
+// line and date, whom it is handed to and the observation, the deposit group and the UEN). A document
+// moves only from the state the move expects: out of the portfolio (1 to 5, "SALIDA", the exit group
+// set) and back into it (5 to 1, the exit group cleared); a document missing, or in another state, is
+// refused with its bank and number, so that no cheque leaves twice.
+const std::vector<procedimientos::Argumento>& argumentosModificacionDocumento() {
+    using procedimientos::kCorto;
+    using procedimientos::kEntero;
+    using procedimientos::kTexto;
+    static const std::vector<procedimientos::Argumento> a = {{"DOC_CLASEVALOR", kCorto},
+                                                             {"DOC_EMISOR", kTexto},
+                                                             {"DOC_NUMERODOC", kTexto},
+                                                             {"DOC_FECHAEMISION", kTexto},
+                                                             {"DOC_FECHAVENC", kTexto},
+                                                             {"DOC_CLEARING", kCorto},
+                                                             {"", kTexto},
+                                                             {"DOC_ORIGENDOC", kCorto},
+                                                             {"DOC_ESTADODOC", kCorto},
+                                                             {"", kTexto},
+                                                             {"", kTexto},
+                                                             {"", kTexto},
+                                                             {"", kTexto},
+                                                             {"DOC_SAL_SUCURSAL", kCorto},
+                                                             {"DOC_SAL_CARATULA", kEntero},
+                                                             {"DOC_SAL_NROLINEA", kCorto},
+                                                             {"DOC_SAL_FECHA", kTexto},
+                                                             {"", kTexto},
+                                                             {"DOC_SAL_ENTREGADOA", kTexto},
+                                                             {"", kTexto},
+                                                             {"DOC_SAL_OBSERVACION", kTexto},
+                                                             {"DOC_DEP_BOLETA", kTexto},
+                                                             {"DOC_DEP_BANCORECEPTOR", kCorto},
+                                                             {"DOC_DEP_CODIGOCTACTE", kTexto},
+                                                             {"TRA_SUCURSAL", kCorto}};
+    return a;
+}
+
+const db::Registration kModificacionDocumentoCheque{
+    {"Modificacion_Documento_Cheque", procedimientos::parametros(argumentosModificacionDocumento()),
+     db::adInteger, [](db::ProcedureCall& c) {
+         db::Connection& cn = c.connection();
+         const db::Value clase = c.arg(0);
+         const db::Value emisor = c.arg(1).isNull() ? db::Value(std::string()) : c.arg(1);
+         const db::Value numero = c.arg(2).isNull() ? db::Value(std::string()) : c.arg(2);
+         const std::int32_t nuevo = c.arg(8).isNull() ? -1 : c.arg(8).toInt32Or(-1);
+         const std::string nombre =
+             "El documento del Banco: " + emisor.toText() + " - Numero: " + numero.toText();
+         std::int32_t esperado = -1;
+         if (nuevo == 5) esperado = 1;
+         if (nuevo == 1) esperado = 5;
+         if (esperado < 0)
+             throw db::ProcedureRefusal(db::ErrorKind::General,
+                                        nombre + " no puede pasar al estado " + std::to_string(nuevo) + ".");
+         db::RecordSet doc = cn.openForUpdate("IEDOCUMENTOS", {"DOC_ESTADODOC"},
+                                              "DOC_CLASEVALOR = ? AND DOC_EMISOR = ? AND DOC_NUMERODOC = ?",
+                                              {clase, emisor, numero});
+         if (doc.eof()) throw db::ProcedureRefusal(db::ErrorKind::NotFound, nombre + " no está registrado.");
+         const db::Value actual = doc["DOC_ESTADODOC"];
+         if (actual.isNull() || actual.toInt32Or(-1) != esperado)
+             throw db::ProcedureRefusal(db::ErrorKind::General,
+                                        nombre + " está en el estado " +
+                                            (actual.isNull() ? std::string("vacío") : actual.toText()) +
+                                            ", no en el estado " + std::to_string(esperado) + ".");
+         // Into the portfolio again the exit group is cleared (the reversal sends it empty).
+         cn.execute(
+             "UPDATE IEDOCUMENTOS SET DOC_ESTADODOC = ?, DOC_SAL_SUCURSAL = ?, DOC_SAL_CARATULA = ?, "
+             "DOC_SAL_NROLINEA = ?, DOC_SAL_FECHA = ?, DOC_SAL_ENTREGADOA = ?, DOC_SAL_OBSERVACION = ?, "
+             "TRA_OPERACION = 'M', TRA_SUCURSAL = ? WHERE DOC_CLASEVALOR = ? AND DOC_EMISOR = ? AND "
+             "DOC_NUMERODOC = ?",
+             {db::Value(static_cast<std::int16_t>(nuevo)), c.arg(13), c.arg(14), c.arg(15),
+              procedimientos::fecha(c.arg(16)), c.arg(18), c.arg(20), c.arg(24), clase, emisor, numero});
+         c.setReturn(procedimientos::cero());
+     }}};
+
 }  // namespace

@@ -125,6 +125,7 @@ void poblarNumeracionFacturacion(db::Connection& c);
 void poblarNumeracionRecibos(db::Connection& c);
 // DemoNumeracionLineasRecibo.cpp: after poblarLineasRecibo and poblarRechazos.
 void poblarNumeracionLineasRecibo(db::Connection& c);
+void poblarValoresOrdenPago(db::Connection& c);
 // DemoRemitos.cpp: after poblarRenglonesFacturacion.
 void poblarRemitos(db::Connection& c);
 

@@ -184,6 +184,7 @@ void PoblarEmpresaDemo(db::Connection& c, const data::ClaveGuardada& claveAlmace
     poblarSalidasOrdenPago(c);
     poblarFacturacionCompra(c);
     poblarNumeracionLineasRecibo(c);
+    poblarValoresOrdenPago(c);
     t.commit();
 }
 

@@ -27,7 +27,8 @@
 // documents::GrillaDocumento, imputation/IEMFRMOrdenesPago_Lineas.cpp the openers and loaders of the
 // stored lines of the grids on the kit's documents::LineasCaratula;
 // IEMFRMOrdenesPago_Grabar.cpp the save and the deletion on the posting (posting/GrabarOrdenPago),
-// IEMFRMOrdenesPago_GrabarCtaCte.cpp the current-account lines it writes;
+// IEMFRMOrdenesPago_GrabarCtaCte.cpp the current-account lines it writes, IEMFRMOrdenesPago_GrabarValores.cpp
+// its values (own cheques numbered), IEMFRMOrdenesPago_GrabarRetenciones.cpp its withholdings;
 // IEMFRMOrdenesPago_Encabezado.cpp the header entry (payee kind, egress concept, the fields and side
 // buttons); IEMFRMOrdenesPago_Validacion.cpp the field checks and the whole-order check;
 // IEMFRMOrdenesPago_Valores.cpp the values grid's editing; IEMFRMOrdenesPago_Retenciones.cpp the
@@ -401,6 +402,23 @@ class IEMFRMOrdenesPago : public forms::Formulario,
     // its copy, the requests settled taken by the order under option 40; nothing when the tab is not
     // available.
     void SsprCtaCte_GrabarDetalle();
+    // The values (IEMFRMOrdenesPago_GrabarValores.cpp): the own cheques left without a number numbered
+    // from their chequebooks into the grid (number and detail), then one value line per row with its
+    // copy, the own cheques and coupons issued into the register, the portfolio's handed over, and the
+    // bank movements of what leaves the company's bank accounts; nothing when the tab is not available.
+    void GenerarNroCheques();
+    void SsprValores_GrabarDetalle();
+    void NumerarChequeFila(int fila);
+    // Whether a tab's grid is written: marked loaded, then its availability.
+    bool SolapaAGrabar(int n);
+    // The withholdings (IEMFRMOrdenesPago_GrabarRetenciones.cpp): the lines of what was computed or
+    // applied, the month's register rows with their certificate id and book number into columns 1 and
+    // 15; the deletion's removal of the order's register rows.
+    void SsprRetenciones_GrabarDetalle();
+    void GrabarRetencionMensualOrdenPago(int fila);
+    void BajaRetenciones();
+    // The bank movements this save wrote (0 when it starts), in their numbers' order.
+    std::int16_t ContadorMovimientosBancarios = 0;
     EscritoresOrdenPago Escritores;
     ReversionesOrdenPago Reversiones;
     std::uint8_t EstadoTransaccion = 0;

@@ -7,6 +7,7 @@
 #include "data/Grabacion.h"
 #include "documents/CabeceraGrabacion.h"
 #include "documents/CopiaCaratula.h"
+#include "documents/GrillaRetenciones.h"
 #include "forms/Libreria.h"
 #include "forms/ValorControl.h"
 #include "platform/os/Text.h"
@@ -27,7 +28,7 @@ namespace {
 using documents::ResultadoGrabacion;
 
 // The values grid's columns of an own cheque and its chequebook.
-constexpr int kColClaseValor = 1, kColNumeroDoc = 5, kColEmisor = 6, kColCuentaEmisor = 7,
+constexpr int kColClaseValor = 1, kColNumeroDoc = 5, kColEmisor = 6, kColCuentaEmisor = 7, kColDetalle = 24,
               kColDescripcionChequera = 27;
 constexpr long kClaseCheque = 2;
 // "Imprime :" item data of "No Imprime Pago".
@@ -151,8 +152,13 @@ documents::ResultadoGrabacion IEMFRMOrdenesPago::GrabarForm() {
     // The own cheques' numbers and chequebooks the save writes into the values grid.
     std::vector<std::pair<int, std::string>> celdasValores;
     for (int fila = 1; fila <= SsprValores.maxRows(); ++fila)
-        for (int columna : {kColNumeroDoc, kColDescripcionChequera})
+        for (int columna : {kColNumeroDoc, kColDetalle, kColDescripcionChequera})
             celdasValores.emplace_back(fila * 100 + columna, SsprValores.value(fila, columna));
+    // The certificate ids and numbers the withholdings take.
+    std::vector<std::pair<int, std::string>> celdasRetenciones;
+    for (int fila = 1; fila <= SsprRetenciones.maxRows(); ++fila)
+        for (int columna : {documents::colretencion::IdCertificado, documents::colretencion::NroCertificado})
+            celdasRetenciones.emplace_back(fila * 100 + columna, SsprRetenciones.value(fila, columna));
     const auto devolver = [&] {
         FintCaratula.setValue(caratulaMostrada);
         FintOrdenPago.setValue(ordenMostrada);
@@ -160,6 +166,9 @@ documents::ResultadoGrabacion IEMFRMOrdenesPago::GrabarForm() {
         GL_Cla_CAR_CARATULA = caratulaAnterior;
         for (const auto& [celda, texto] : celdasValores)
             if (celda / 100 <= SsprValores.maxRows()) SsprValores.setValue(celda / 100, celda % 100, texto);
+        for (const auto& [celda, texto] : celdasRetenciones)
+            if (celda / 100 <= SsprRetenciones.maxRows())
+                SsprRetenciones.setValue(celda / 100, celda % 100, texto);
     };
     OrdenPagoAGrabar o;
     o.sucursal = SucursalOrdenPago;
@@ -170,6 +179,11 @@ documents::ResultadoGrabacion IEMFRMOrdenesPago::GrabarForm() {
     o.escritores = Escritores;
     if (!o.escritores.SsprCtaCte_GrabarDetalle)
         o.escritores.SsprCtaCte_GrabarDetalle = [this] { SsprCtaCte_GrabarDetalle(); };
+    if (!o.escritores.GenerarNroCheques) o.escritores.GenerarNroCheques = [this] { GenerarNroCheques(); };
+    if (!o.escritores.SsprRetenciones_GrabarDetalle)
+        o.escritores.SsprRetenciones_GrabarDetalle = [this] { SsprRetenciones_GrabarDetalle(); };
+    if (!o.escritores.SsprValores_GrabarDetalle)
+        o.escritores.SsprValores_GrabarDetalle = [this] { SsprValores_GrabarDetalle(); };
     o.numerados = [this](const documents::NumerosCaratula& n) {
         NumeroCaratula = n.caratula;
         NumeroOrdenPago = n.externo;
@@ -184,6 +198,7 @@ documents::ResultadoGrabacion IEMFRMOrdenesPago::GrabarForm() {
     bool grabada = false;
     try {
         ImporteImputacionAntiguedad = db::Currency{};
+        ContadorMovimientosBancarios = 0;
         o.chequesSinNumero = ExistenChequesSinNumero();
         grabada = GrabarOrdenPago(s_, o, n, EstadoTransaccion);
     } catch (const documents::FallaPasoCaratula& f) {
@@ -216,6 +231,7 @@ documents::ResultadoGrabacion IEMFRMOrdenesPago::BorrarForm() {
         static_cast<std::int16_t>(sucursalAsiento.isNull() ? 0 : sucursalAsiento.toInt32Or(0));
     o.asiento = asiento.isNull() ? 0 : asiento.toInt32Or(0);
     o.reversiones = Reversiones;
+    if (!o.reversiones.BajaRetenciones) o.reversiones.BajaRetenciones = [this] { BajaRetenciones(); };
     try {
         if (BorrarOrdenPago(s_, o, EstadoTransaccion)) return ResultadoGrabacion::Grabado;
     } catch (const documents::FallaPasoCaratula& f) {

@@ -44,10 +44,7 @@ bool esMonto(const std::string& t) {
 }  // namespace
 
 void IEMFRMOrdenesPago::SsprCtaCte_GrabarDetalle() {
-    MarcarSolapaCargada(solapa::CtaCte);
-    const forms::RegistroFormulario* registro = forms::EntradaFormulario(*this);
-    if (!registro || !forms::EsSolapaDisponible(*this, solapa::CtaCte, &StabSolapas, registro->Solapas))
-        return;
+    if (!SolapaAGrabar(solapa::CtaCte)) return;
     const bool conPop = LineasConPop(s_);
     if (conPop && CodigoUenPopASaldo_ > 0 && NumeroCaratulaPopASaldo_ > 0)
         CambiarEstadoPop(s_, CodigoUenPopASaldo_, NumeroCaratulaPopASaldo_, kPopPagado, GI_Cla_CAR_SUCURSAL,

@@ -19,6 +19,7 @@
 #include "data/ClaveUsuario.h"
 #include "data/config/SistemaIni.h"
 #include "database/startup/StartupDatabase.h"
+#include "documents/GrillaRetenciones.h"
 #include "documents/due_dates/MFRMNovedadesVencimientos.h"
 #include "forms/Libreria.h"
 #include "forms/ValorControl.h"
@@ -1401,6 +1402,19 @@ TEST_F(Demo, ANewReceiptIsCheckedOnTheDemo) {
     });
 }
 
+// A new payment order's header as a new user types it: to the carrier's current account 1-1004 with
+// `referencia`, then "Aceptar" (the button turns to "Grabar").
+void ordenAlTransportista(treasury::payment_order::IEMFRMOrdenesPago& o, const char* referencia) {
+    o.McboPagoa.setListIndex(o.McboPagoa.findItemData(treasury::payment_order::pagoa::CtaCteProveedores));
+    o.ftxtprimerfoco.setFocus();
+    o.McboPagoa_LostFocus();
+    o.FintUenCuenta.setValue("1");
+    o.FintCodigoCuenta.setValue("1004");
+    o.FintCodigoCuenta_LostFocus();
+    o.FtxtReferencia.setText(referencia);
+    o.clickControl(o.SCMDGrabar);
+}
+
 // A payment order typed on the demo as a new user does it: to the carrier 1-1004 for 100 in cash, saved
 // with "Grabar" under the branch's next numbers, then deleted in the deletion mode after its question.
 TEST_F(Demo, APaymentOrderIsSavedAndDeletedOnTheDemo) {
@@ -1420,14 +1434,7 @@ TEST_F(Demo, APaymentOrderIsSavedAndDeletedOnTheDemo) {
                 if (o.isVisible()) o.clickControl(o.SCMDSalir);
                 return;
             }
-            o.McboPagoa.setListIndex(o.McboPagoa.findItemData(op::pagoa::CtaCteProveedores));
-            o.ftxtprimerfoco.setFocus();
-            o.McboPagoa_LostFocus();
-            o.FintUenCuenta.setValue("1");
-            o.FintCodigoCuenta.setValue("1004");
-            o.FintCodigoCuenta_LostFocus();
-            o.FtxtReferencia.setText("Orden de prueba");
-            o.clickControl(o.SCMDGrabar);
+            ordenAlTransportista(o, "Orden de prueba");
             ASSERT_EQ(o.SCMDGrabar.caption(), "Grabar");
             o.FdblValoresTotal.setValue("-100");
             o.FdblTotalesValoresNeto.setValue("-100");
@@ -1465,6 +1472,96 @@ TEST_F(Demo, APaymentOrderIsSavedAndDeletedOnTheDemo) {
         EXPECT_EQ(
             s.conexion->scalar("SELECT COUNT(*) FROM AUDITORIA WHERE AUD_TABLA = 'Orden de Pago'").toInt32(),
             2);
+    });
+}
+
+// A payment order to the carrier 1-1004 paid with an own cheque of Banco Nación 4417/21 left without a
+// number, the portfolio's cheque 7-00012345 and an income-tax withholding, saved on the demo: the cheque
+// takes the chequebook's next number (10014) and goes out with its bank movement, the portfolio's goes
+// out, and the withholding gets its certificate.
+TEST_F(Demo, APaymentOrderWithChequesAndAWithholdingIsSavedOnTheDemo) {
+    enSesion([&](ui::TestHost& host, data::Session& s) {
+        treasury::payment_order::RegistrarFormularios();
+        forms::Libreria libreria(host);
+        forms::InicializarLibreria(libreria, s.GLO_Usuario, s.GLO_Conexion);
+        namespace op = treasury::payment_order;
+        std::int32_t caratula = 0;
+        host.onModal("IEMFRMOrdenesPago", [&](ui::Form& f) {
+            auto& o = dynamic_cast<op::IEMFRMOrdenesPago&>(f);
+            ordenAlTransportista(o, "Orden con cheques");
+            ASSERT_EQ(o.SCMDGrabar.caption(), "Grabar");
+            ui::Grid& v = o.SsprValores;
+            v.setMaxRows(2);
+            const std::vector<std::pair<int, std::string>> propio = {
+                {1, "2"},
+                {6, "11"},
+                {7, "4417/21"},
+                {12, "0"},
+                {13, "1"},
+                {14, "0"},
+                {16, "Transportes del Litoral S.A."},
+                {21, "1"},
+                {22, "1000"},
+                {23, "1"},
+                {24, "Nor. - Pro. - NACION -  - Cta: 4417/21"},
+                {25, "1000"}};
+            const std::vector<std::pair<int, std::string>> cartera = {
+                {1, "2"},  {5, "00012345"}, {6, "7"},       {12, "0"}, {13, "0"},
+                {14, "1"}, {21, "1"},       {22, "250000"}, {23, "1"}, {25, "250000"}};
+            for (const auto& [c, t] : propio) v.setValue(1, c, t);
+            for (const auto& [c, t] : cartera) v.setValue(2, c, t);
+            ui::Grid& r = o.SsprRetenciones;
+            r.setMaxRows(1);
+            namespace col = documents::colretencion;
+            for (const auto& [c, t] : std::vector<std::pair<int, std::string>>{{col::IdCertificado, "0"},
+                                                                               {col::Tipo, "RJ"},
+                                                                               {col::Codigo, "G2784"},
+                                                                               {col::Retencion, "1 - Fletes"},
+                                                                               {col::BaseCalculada, "251000"},
+                                                                               {col::RetCalculada, "500"},
+                                                                               {col::Concepto, "1"},
+                                                                               {col::BaseAplicada, "251000"},
+                                                                               {col::RetAplicada, "500"},
+                                                                               {col::NroCertificado, "0"}})
+                r.setValue(1, c, t);
+            o.FdblValoresTotal.setValue("-251000");
+            o.FdblTotalesValoresNeto.setValue("-251000");
+            o.FdblTotalesRetencionesNeto.setValue("-500");
+            o.FdblTotalesGenNeto.setValue("0");
+            o.McboImprime.setListIndex(o.McboImprime.findItemData(1));
+            o.ImprimirChequesPropios = [] {};
+            o.clickControl(o.SCMDGrabar);
+            caratula = o.NumeroCaratula;
+            EXPECT_EQ(o.FtxtReferencia.text(), "") << "saved";
+            o.clickControl(o.SCMDSalir);
+        });
+        forms::Apertura a{s, "IEMFRMOrdenesPago"};
+        a.propiedades = {{"Action", db::Value::byte(1)}, {"primeractivacion", db::Value(true)}};
+        EXPECT_TRUE(forms::AbrirFormulario(a));
+        for (const auto& m : host.messages()) ADD_FAILURE() << m.box.text;
+        ASSERT_GT(caratula, 0);
+        const auto salida = [&](const char* banco, const char* numero) {
+            db::RecordSet d = s.conexion->query(
+                "SELECT DOC_ESTADODOC, DOC_SAL_CARATULA FROM IEDOCUMENTOS WHERE DOC_CLASEVALOR = 2 AND "
+                "DOC_EMISOR "
+                "= ? AND DOC_NUMERODOC = ?",
+                {db::Value(banco), db::Value(numero)});
+            return d.eof() ? std::string("-") : d.field(0).toText() + "/" + d.field(1).toText();
+        };
+        EXPECT_EQ(salida("11", "10014"), "5/" + std::to_string(caratula));
+        EXPECT_EQ(salida("7", "00012345"), "5/" + std::to_string(caratula));
+        EXPECT_EQ(s.conexion
+                      ->scalar("SELECT COUNT(*) FROM IEBANCOSCTACTE WHERE DEU_CODIGOBANCO = 11 AND "
+                               "DEU_CONCEPTOCTACTE = 'CHPRO' AND DEU_CLAVEMOVIMIENTO = '10014'")
+                      .toInt32(),
+                  1);
+        EXPECT_EQ(
+            s.conexion
+                ->scalar(
+                    "SELECT COUNT(*) FROM IETIPOSENTRETEN WHERE PRR_CARATULA = ? AND PRR_NROCERTIFICADO > 0",
+                    {db::Value(caratula)})
+                .toInt32(),
+            1);
     });
 }
 

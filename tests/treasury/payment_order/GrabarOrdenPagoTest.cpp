@@ -47,6 +47,11 @@ class GrabarOrdenPago : public OrdenesPago {
         f.FdblTotalesValoresNeto.setValue("-900");
         f.FdblTotalesRetencionesNeto.setValue("-100");
     }
+    // The values' numbering and lines are left out: these cases are about the lock and the form.
+    static void sinValores(IEMFRMOrdenesPago& f) {
+        f.Escritores.GenerarNroCheques = [] {};
+        f.Escritores.SsprValores_GrabarDetalle = [] {};
+    }
     int bloqueosFC() {
         return contar(
             "SELECT COUNT(*) FROM IEBLOQUEOS WHERE BLO_TABLA = 'IETCOMPROBSUC' AND BLO_CLAVE = 'FC'");
@@ -156,6 +161,7 @@ TEST_P(GrabarOrdenPago, ANewOrderIsSavedShownAndPrinted) {
             f.SsprValores.setValue(1, 6, "7");
             f.SsprValores.setValue(1, 7, "123");
             f.SsprValores.setValue(1, 27, "vieja");
+            sinValores(f);
             int impresas = 0, bloqueos = -1;
             f.ImprimirChequesPropios = [&] {
                 ++impresas;
@@ -195,6 +201,7 @@ TEST_P(GrabarOrdenPago, AFailedSaveKeepsTheFormAsItWasTyped) {
         f.SsprValores.setMaxRows(1);
         f.SsprValores.setValue(1, 1, "2");
         f.SsprValores.setValue(1, 27, "vieja");
+        sinValores(f);
         s().Catalogo = catalogo.get();
         host().expectMessage("IEMFRMOrdenesPago_Auditoria_Numero: 547", ui::MsgResult::OK,
                              "Mensaje de Error");

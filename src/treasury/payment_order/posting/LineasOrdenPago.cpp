@@ -31,7 +31,10 @@ bool GrabarLineasGrilla(
     RegistroImputacion r(s, LlamadaLineasOrdenPago(conPop));
     r.clave(db::Value(sucursal), db::Value(caratula));
     const std::string fechaVacia = FechaVaciaLst(s);
+    bool alguna = false;
     for (int fila = 1; fila <= filas; ++fila) {
+        if (k.conLinea && !k.conLinea(fila)) continue;
+        alguna = true;
         r.poner(campoimp::GrupoLinea, db::Value(GrupoLinea(k.rango, fila)));
         r.poner(campoimp::Auxiliar, db::Value("0"));
         r.poner(campoimp::BanFechaMovimiento, db::Value(fechaVacia));
@@ -39,9 +42,12 @@ bool GrabarLineasGrilla(
         r.poner(campoimp::UenInstalacion, db::Value(s.GLO_CodigoUEN));
         PonerPopLinea(r, conPop, 0, 0);
         const std::string denominacion = llenar(fila, r, conPop);
-        r.ejecutar(k.seccion, denominacion);
+        if (k.conCopia && !k.conCopia(fila))
+            r.ejecutarSinCopia();
+        else
+            r.ejecutar(k.seccion, denominacion);
     }
-    return true;
+    return alguna;
 }
 
 }  // namespace treasury::payment_order

@@ -35,6 +35,8 @@ struct GrillaAGrabar {
     bool disponible;  // its tab is available
     RangoGrupos rango;
     int seccion;
+    // Which rows write a line, and which lines are copied; empty: every one.
+    std::function<bool(int fila)> conLinea = {}, conCopia = {};
 };
 // The grid's lines of the carátula: `llenar` gives each row's fields (5 on) and answers the line's code
 // text for the copy. True when a line was written. Raises what fails (the save rolls back).

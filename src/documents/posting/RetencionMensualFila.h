@@ -1,0 +1,41 @@
+#pragma once
+// The month's register row of one withholding row a treasury document saves (ALTA_RETENCIONESMENSUALES
+// with the certificate number after the thirty values), on Graba_conexion inside the document's save:
+// the certificate id drawn from the branch's NUMERADOR_CERTIFICADOS into column 1; for what was
+// applied, the certificate number of the regime's book ("RB", "RJ", "RH") into column 15, with the
+// payee's name, address, CUIT and the concept's name on the certificate. A numerator that gives no
+// number fails the save with error 3 under the writer's step: no certificate 0 is written.
+#include "data/Session.h"
+#include "documents/LineasCaratula.h"
+#include "platform/db/Value.h"
+
+#include <cstdint>
+#include <functional>
+#include <string>
+
+namespace documents {
+
+struct RetencionFila {
+    const GrillaLineas& g;
+    int fila;
+    const char* paso;
+    std::int16_t sucursal;  // the branch whose numbers are drawn
+    std::string uen;        // the carátula's branch as the header shows it
+    std::int32_t caratula;
+    db::Value tipoEntidad = {};
+    std::string codigoUen = {}, codigoMae = {}, fecha = {} /* "dd/mm/yyyy" */, razon = {}, domicilio = {},
+                cuit = {}, referencia = {};
+    db::Value tipoConCtaCte = {}, conceptoCtaCte = {}, codigoPostal = {};
+    // A number into a cell of the row (the document keeps what the cell held, to give it back).
+    std::function<void(int columna, const std::string& numero)> numerar = {};
+    // Column 15 takes the number also when none is drawn (0).
+    bool numeroCero = false;
+};
+void GrabarRetencionMensualFila(data::Session& s, const RetencionFila& k);
+
+// The certificate number of a withholding's book at the branch: the number the book held, which it
+// advances past. None raises error 3 under `paso`.
+std::int32_t NumeroCertificadoRetencion(data::Session& s, const char* paso, const std::string& libro,
+                                        std::int16_t sucursal);
+
+}  // namespace documents

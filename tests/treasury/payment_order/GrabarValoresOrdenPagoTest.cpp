@@ -1,0 +1,419 @@
+// The values and withholdings a new payment order writes: the own cheques numbered from their
+// chequebooks, the value lines with the register's entries and exits and the bank movements, the
+// withholding lines with the month's register rows and their certificates, the deletion of those rows,
+// and a save that fails later leaving none of it behind. On both engines.
+#include "data/Grabacion.h"
+#include "data/config/ErrorEjecucion.h"
+#include "documents/GrillaRetenciones.h"
+#include "tests/treasury/payment_order/OrdenesPago.h"
+
+#include <string>
+#include <utility>
+#include <vector>
+
+namespace {
+
+using namespace ordenespagotest;
+namespace po = treasury::payment_order;
+namespace colret = documents::colretencion;
+using documents::ResultadoGrabacion;
+
+using Celdas = std::vector<std::pair<int, std::string>>;
+
+class GrabarValoresOrdenPago : public OrdenesPago {
+  protected:
+    void SetUp() override {
+        OrdenesPago::SetUp();
+        if (IsSkipped()) return;
+        admin->execute(
+            "INSERT INTO IEBANCOS (BCO_CODIGO, BCO_ABREVIATURA, BCO_DENOMINACION) VALUES (7, 'GAL', "
+            "'Banco de Galicia')");
+        // Bank accounts 123/1 and 234/2 with the chequebooks 12 (next 200) and 13 (next 300); 999/9
+        // has none.
+        for (auto [cuenta, formato, proximo] :
+             {std::tuple{"123/1", 12, 200}, std::tuple{"234/2", 13, 300}, std::tuple{"999/9", 0, 0}}) {
+            prueba::fila(*admin, "IEBANCOSCUENTA",
+                         {{"BCT_CODIGOBANCO", std::int16_t{7}},
+                          {"BCT_CODIGOCTACTE", cuenta},
+                          {"BCT_DENOMINACION", "Cuenta corriente"},
+                          {"BCT_FECHABAJA", db::DateTime::date(1900, 1, 1)},
+                          {"BCT_CAUT_FORMATO", static_cast<std::int16_t>(formato)}});
+            if (formato == 0) continue;
+            prueba::fila(*admin, "IETCOMPROBTCODIGO",
+                         {{"TCC_TIPO", "FC"},
+                          {"TCC_CODIGO", std::to_string(formato)},
+                          {"TCC_DENOMINACION", "CHEQUERA"}});
+            prueba::fila(*admin, "IETCOMPROBSUC",
+                         {{"TCO_TIPO", "FC"},
+                          {"TCO_SUCURSAL", static_cast<std::int16_t>(formato)},
+                          {"TCO_LETRA", "0"},
+                          {"TCO_DESCRIPCION", "CHEQUERA"},
+                          {"TCO_NUMEROIMPRESO", std::int32_t{proximo - 1}},
+                          {"TCO_NUMEROINICIO", std::int32_t{proximo}},
+                          {"TCO_NUMEROFINAL", std::int32_t{proximo + 49}}});
+        }
+        // An invoice book shares the type "FC" and the code 12 under its letter.
+        prueba::fila(*admin, "IETCOMPROBSUC",
+                     {{"TCO_TIPO", "FC"},
+                      {"TCO_SUCURSAL", std::int16_t{12}},
+                      {"TCO_LETRA", "A"},
+                      {"TCO_NUMEROINICIO", std::int32_t{1}},
+                      {"TCO_NUMEROFINAL", std::int32_t{99999999}}});
+        admin->execute(
+            "INSERT INTO IETCOMPROBTCODIGO (TCC_TIPO, TCC_CODIGO, TCC_DENOMINACION, TCC_CLASEMOV) VALUES "
+            "('MB', 'CHPRO', 'Cheque propio', 7), ('MB', 'IDPRO', 'Interdepósito propio', 8)");
+        admin->execute(
+            "INSERT INTO IESUCURSALESNUM (SUN_CODIGO, SUN_NUMERADOR, SUN_VALOR, SUN_TOPE) VALUES (1, "
+            "'NUMERADOR_CERTIFICADOS', 40, 999999)");
+        for (auto [libro, proximo] : {std::pair{"RB", 10}, std::pair{"RJ", 500}, std::pair{"RH", 20}})
+            prueba::fila(*admin, "IETCOMPROBSUC",
+                         {{"TCO_TIPO", libro},
+                          {"TCO_SUCURSAL", std::int16_t{1}},
+                          {"TCO_LETRA", "X"},
+                          {"TCO_NUMEROINICIO", std::int32_t{proximo}},
+                          {"TCO_NUMEROFINAL", std::int32_t{999999}}});
+    }
+    // A cheque of bank 7 in the register, in `estado`.
+    void registrado(const char* numero, std::int16_t estado, std::int16_t origen = 0) {
+        prueba::fila(*admin, "IEDOCUMENTOS",
+                     {{"DOC_CLASEVALOR", std::int16_t{2}},
+                      {"DOC_EMISOR", "7"},
+                      {"DOC_NUMERODOC", numero},
+                      {"DOC_ORIGENDOC", origen},
+                      {"DOC_ESTADODOC", estado}});
+    }
+    static void filas(ui::Grid& g, const std::vector<Celdas>& rs) {
+        g.setMaxRows(static_cast<int>(rs.size()));
+        for (int r = 1; r <= static_cast<int>(rs.size()); ++r)
+            for (const auto& [c, v] : rs[static_cast<std::size_t>(r - 1)]) g.setValue(r, c, v);
+    }
+    // An own cheque of bank 7 on `cuenta`, as the grid holds it before it is numbered.
+    static Celdas chequePropio(const char* cuenta, const char* numero = "", const char* estado = "0") {
+        return {{1, "2"},     {5, numero},
+                {6, "7"},     {7, cuenta},
+                {12, "0"},    {13, "1"},
+                {14, estado}, {16, "Transportes"},
+                {21, "1"},    {22, "100"},
+                {23, "1"},    {24, std::string("Nor. - Pro. - GALICIA - ") + numero + " - Cta: " + cuenta},
+                {25, "100"}};
+    }
+    // The order's writers inside a transaction of their own, as carátula 50, order 7 of branch 1.
+    static void preparar(IEMFRMOrdenesPago& f) {
+        f.NumeroCaratula = 50;
+        f.NumeroOrdenPago = 7;
+        f.SucursalOrdenPago = 1;
+        f.GI_Cla_CAR_SUCURSAL = 1;
+        f.GL_Cla_CAR_CARATULA = 50;
+        f.FintUenOrdenPago.setValue("1");
+        f.ContadorMovimientosBancarios = 0;
+    }
+    // Runs `escribir` in a transaction; the error number it raised, 0 when it went through.
+    int enTransaccion(const std::function<void()>& escribir) {
+        int numero = 0;
+        try {
+            data::GrabarEnTransaccionPropia(s(), [&] {
+                escribir();
+                return true;
+            });
+        } catch (const config::ErrorEjecucion& e) {
+            numero = e.numero();
+        } catch (const std::exception&) {
+            numero = -1;  // a procedure's refusal
+        }
+        return numero;
+    }
+    std::int32_t proximo(int chequera) {
+        return admin
+            ->scalar("SELECT TCO_NUMEROINICIO FROM IETCOMPROBSUC WHERE TCO_TIPO = 'FC' AND TCO_SUCURSAL = ?",
+                     {Value(static_cast<std::int16_t>(chequera))})
+            .toInt32();
+    }
+    std::string estado(const char* numero) {
+        db::RecordSet d = admin->query(
+            "SELECT DOC_ESTADODOC, DOC_SAL_CARATULA FROM IEDOCUMENTOS WHERE DOC_CLASEVALOR = 2 AND "
+            "DOC_EMISOR = '7' AND DOC_NUMERODOC = ?",
+            {Value(numero)});
+        if (d.eof()) return "-";
+        return d.field(0).toText() + "/" + (d.field(1).isNull() ? std::string("-") : d.field(1).toText());
+    }
+};
+
+// Own cheques without a number: consecutive numbers of one chequebook in row order, another account
+// from its own book, a class 2 row whatever its origin, the detail rewritten with the number; a row
+// with a number and a cash row untouched; a chequebook's last number given, none after it. Then the failures,
+// each raising error 1 with the counter back after the rollback: no chequebook, a number registered already
+// (after its box).
+TEST_P(GrabarValoresOrdenPago, TheOwnChequesAreNumberedFromTheirChequebooks) {
+    abrir(1, [&](IEMFRMOrdenesPago& f) {
+        ui::Grid& g = f.SsprValores;
+        Celdas ajeno = chequePropio("123/1");
+        ajeno.push_back({13, "0"});
+        filas(g, {chequePropio("123/1"),
+                  chequePropio("234/2"),
+                  chequePropio("123/1", "88"),
+                  {{1, "1"}, {25, "5"}},
+                  ajeno});
+        preparar(f);
+        EXPECT_EQ(enTransaccion([&] { f.GenerarNroCheques(); }), 0);
+        EXPECT_EQ(g.value(1, 5), "200");
+        EXPECT_EQ(g.value(1, 24), "Nor. - Pro. - GALICIA - 200 - Cta: 123/1");
+        EXPECT_EQ(g.value(2, 5), "300");
+        EXPECT_EQ(g.value(3, 5), "88");
+        EXPECT_EQ(g.value(4, 5), "");
+        EXPECT_EQ(g.value(5, 5), "201") << "the class decides, not the origin";
+        EXPECT_EQ(proximo(12), 202);
+        EXPECT_EQ(proximo(13), 301);
+        // A chequebook at its last number still gives it; the next cheque finds it exhausted.
+        admin->execute(
+            "UPDATE IETCOMPROBSUC SET TCO_NUMEROINICIO = 349 WHERE TCO_TIPO = 'FC' AND TCO_SUCURSAL = 13");
+        filas(g, {chequePropio("234/2")});
+        EXPECT_EQ(enTransaccion([&] { f.GenerarNroCheques(); }), 0);
+        EXPECT_EQ(g.value(1, 5), "349");
+        filas(g, {chequePropio("234/2")});
+        host().expectMessage("supera el límite asignado", ui::MsgResult::OK, "Numerador Agotado");
+        EXPECT_EQ(enTransaccion([&] { f.GenerarNroCheques(); }), 1);
+        EXPECT_EQ(proximo(13), 350);
+
+        struct Caso {
+            const char* nombre;
+            const char* cuenta;
+            const char* banco;
+            int error;
+            bool caja;
+        } casos[] = {{"no chequebook", "999/9", "7", 1, false},
+                     {"registered already", "123/1", "7", 1, true},
+                     {"bank not a number", "123/1", "GAL", 13, false}};
+        registrado("202", 1);
+        for (const Caso& k : casos) {
+            SCOPED_TRACE(k.nombre);
+            Celdas fila = chequePropio(k.cuenta);
+            fila.push_back({6, k.banco});
+            filas(g, {fila});
+            if (k.caja)
+                host().expectMessage(
+                    "Numeración de cheques Propios\r\nYa existe el cheque del Banco:7 - Numero:202",
+                    ui::MsgResult::OK);
+            EXPECT_EQ(enTransaccion([&] { f.GenerarNroCheques(); }), k.error);
+            EXPECT_EQ(proximo(12), 202) << "the chequebook went back with the rollback";
+            EXPECT_EQ(host().pendingAnswers(), 0u);
+        }
+        f.clickControl(f.SCMDSalir);
+    });
+}
+
+// One value line per row (outgoing), and per class, origin and state: an own cheque in state 0 issued
+// into the register with the order as its exit and its bank movement; an empty state the line only; a
+// received cheque in the portfolio handed over, one in another state the line only; own interdeposits
+// numbered after the ledger's bank movements; cash the line only. An e-cheque without number, and a
+// portfolio cheque the register holds in another state, fail the writer.
+TEST_P(GrabarValoresOrdenPago, TheValuesAsOneTable) {
+    registrado("9001", 1);
+    registrado("9002", 3);
+    abrir(1, [&](IEMFRMOrdenesPago& f) {
+        ui::Grid& g = f.SsprValores;
+        const Celdas recibido1 = {{1, "2"}, {5, "9001"}, {6, "7"}, {13, "0"}, {14, "1"}, {25, "40"}};
+        const Celdas recibido3 = {{1, "2"}, {5, "9002"}, {6, "7"}, {13, "0"}, {14, "3"}, {25, "40"}};
+        const Celdas interdeposito = {{1, "9"},     {6, "7"},  {7, "123/1"}, {8, "7"},
+                                      {9, "555/5"}, {13, "1"}, {14, "0"},    {25, "60"}};
+        Celdas interdeposito777 = interdeposito;
+        interdeposito777.push_back({5, "777"});
+        filas(g, {{{1, "1"}, {25, "10"}},
+                  chequePropio("123/1", "500"),
+                  chequePropio("123/1", "501", ""),
+                  recibido1,
+                  recibido3,
+                  interdeposito,
+                  interdeposito777});
+        f.FtxtNombreCuenta.setText("Transportes del Litoral S.A.");
+        preparar(f);
+        f.ContadorMovimientosBancarios = 2;
+        EXPECT_EQ(enTransaccion([&] { f.SsprValores_GrabarDetalle(); }), 0);
+        EXPECT_EQ(
+            contar("SELECT COUNT(*) FROM IECARATULASVAL WHERE VAL_CARATULA = 50 AND VAL_VALORINGEGR = 2"), 7);
+        EXPECT_EQ(contar("SELECT COUNT(*) FROM LST_CARATULASVAL WHERE VAL_CARATULA = 50"), 7);
+        EXPECT_EQ(estado("500"), "5/50") << "issued by the order";
+        EXPECT_EQ(estado("501"), "-") << "an empty state: the line only";
+        EXPECT_EQ(estado("9001"), "5/50") << "out of the portfolio";
+        EXPECT_EQ(estado("9002"), "3/-");
+        db::RecordSet m = admin->query(
+            "SELECT DEU_CLAVEMOVIMIENTO, DEU_CONCEPTOCTACTE, DEU_AFECTACION FROM IEBANCOSCTACTE ORDER BY "
+            "DEU_CAR_NROLINEA");
+        std::vector<std::string> movimientos;
+        for (; !m.eof(); m.moveNext())
+            movimientos.push_back(m.field(0).toText() + " " + m.field(1).toText() + " " +
+                                  m.field(2).toText());
+        EXPECT_EQ(movimientos,
+                  (std::vector<std::string>{"500 CHPRO H", "C:1-50-3 IDPRO H", "777-C:1-50-4 IDPRO H"}));
+        EXPECT_EQ(f.ContadorMovimientosBancarios, 4);
+
+        struct Caso {
+            const char* nombre;
+            Celdas fila;
+        } casos[] = {{"e-cheque without number", {{1, "10"}, {6, "7"}, {13, "1"}, {14, "0"}, {25, "5"}}},
+                     {"portfolio cheque deposited meanwhile", recibido3}};
+        casos[1].fila.push_back({14, "1"});
+        for (const Caso& k : casos) {
+            SCOPED_TRACE(k.nombre);
+            filas(g, {k.fila});
+            f.NumeroCaratula = 51;
+            EXPECT_NE(enTransaccion([&] { f.SsprValores_GrabarDetalle(); }), 0);
+            EXPECT_EQ(contar("SELECT COUNT(*) FROM IECARATULASVAL WHERE VAL_CARATULA = 51"), 0);
+        }
+        f.clickControl(f.SCMDSalir);
+    });
+    EXPECT_EQ(estado("9002"), "3/-");
+}
+
+// The withholdings: a line for what was computed or applied (copied only when applied); at a branch
+// with entries a register row with a certificate id for what was applied or an income-tax base, the
+// book's number for what was applied ("RJ" at 500 gives 500 and 501), 0 for another regime; a branch
+// without entries writes lines only; the deletion removes every row of the order in one call.
+TEST_P(GrabarValoresOrdenPago, TheWithholdingsAsOneTable) {
+    const auto fila = [](const char* tipo, const char* codigo, const char* base, const char* calculada,
+                         const char* aplicada) {
+        return Celdas{{colret::IdCertificado, "0"},    {colret::Tipo, tipo},
+                      {colret::Codigo, codigo},        {colret::Retencion, "1 - Concepto"},
+                      {colret::BaseCalculada, base},   {colret::RetCalculada, calculada},
+                      {colret::Concepto, "1"},         {colret::BaseAplicada, base},
+                      {colret::RetAplicada, aplicada}, {colret::NroCertificado, "0"}};
+    };
+    for (bool conAsientos : {true, false}) {
+        SCOPED_TRACE(conAsientos);
+        admin->execute("DELETE FROM IETIPOSENTRETEN");
+        admin->execute("DELETE FROM IECARATULASIMPDET");
+        admin->execute("DELETE FROM LST_CARATULASIMPDET");
+        admin->execute("UPDATE IESUCURSALES SET SUC_ASIENTOSMANUALES = ? WHERE SUC_CODIGO = 1",
+                       {Value(static_cast<std::int16_t>(conAsientos ? 0 : 2))});
+        abrir(1, [&](IEMFRMOrdenesPago& f) {
+            ui::Grid& g = f.SsprRetenciones;
+            filas(g, {fila("RJ", "G2784", "1000", "0", "0"), fila("RB", "B4396", "1000", "30", "0"),
+                      fila("RJ", "G2784", "2000", "20", "20"), fila("RJ", "G2784", "3000", "30", "30"),
+                      fila("XX", "Z1", "100", "5", "5"), fila("RB", "B4396", "0", "0", "0")});
+            preparar(f);
+            EXPECT_EQ(enTransaccion([&] { f.SsprRetenciones_GrabarDetalle(); }), 0);
+            EXPECT_EQ(contar("SELECT COUNT(*) FROM IECARATULASIMPDET WHERE IMD_CARATULA = 50"), 4);
+            EXPECT_EQ(contar("SELECT COUNT(*) FROM LST_CARATULASIMPDET WHERE IMD_SECCION = 5"), 3);
+            EXPECT_EQ(
+                admin->scalar("SELECT IMD_AFECTACION FROM IECARATULASIMPDET WHERE IMD_GRUPOLINEA = 400003")
+                    .toText(),
+                "D");
+            if (!conAsientos) {
+                EXPECT_EQ(contar("SELECT COUNT(*) FROM IETIPOSENTRETEN"), 0);
+                EXPECT_EQ(g.value(3, colret::IdCertificado), "0") << "no numbers taken";
+                f.clickControl(f.SCMDSalir);
+                return;
+            }
+            EXPECT_EQ(g.value(1, colret::IdCertificado), "41");
+            EXPECT_EQ(g.value(1, colret::NroCertificado), "0");
+            EXPECT_EQ(g.value(3, colret::IdCertificado), "42");
+            EXPECT_EQ(g.value(3, colret::NroCertificado), "500");
+            EXPECT_EQ(g.value(4, colret::NroCertificado), "501");
+            EXPECT_EQ(g.value(5, colret::IdCertificado), "44");
+            EXPECT_EQ(g.value(5, colret::NroCertificado), "0") << "no book for another regime";
+            db::RecordSet base = admin->query(
+                "SELECT PRR_BASERETENCION, PRR_NROCERTIFICADO, PRR_RAZONCERTIFICADO FROM IETIPOSENTRETEN "
+                "WHERE PRR_IDCERTIFICADO = 41");
+            ASSERT_FALSE(base.eof());
+            EXPECT_EQ(base.field(0).toCurrency(), tesoreriatest::pesos("1000"));
+            EXPECT_EQ(base.field(1).toInt32(), 0);
+            EXPECT_TRUE(base.field(2).isNull());
+            EXPECT_EQ(contar("SELECT COUNT(*) FROM IETIPOSENTRETEN WHERE PRR_CARATULA = 50"), 4);
+            EXPECT_EQ(
+                admin->scalar("SELECT TCO_NUMEROINICIO FROM IETCOMPROBSUC WHERE TCO_TIPO = 'RJ'").toInt32(),
+                502);
+            EXPECT_EQ(enTransaccion([&] { f.BajaRetenciones(); }), 0);
+            EXPECT_EQ(contar("SELECT COUNT(*) FROM IETIPOSENTRETEN"), 0);
+            f.clickControl(f.SCMDSalir);
+        });
+    }
+}
+
+// An exhausted certificate book fails the withholdings after its box: no row with certificate 0.
+TEST_P(GrabarValoresOrdenPago, AnExhaustedCertificateBookFailsTheWithholdings) {
+    admin->execute("UPDATE IETCOMPROBSUC SET TCO_NUMEROINICIO = 999999 WHERE TCO_TIPO = 'RB'");
+    admin->execute("UPDATE IESUCURSALES SET SUC_ASIENTOSMANUALES = 0 WHERE SUC_CODIGO = 1");
+    abrir(1, [&](IEMFRMOrdenesPago& f) {
+        filas(f.SsprRetenciones, {{{colret::Tipo, "RB"},
+                                   {colret::Codigo, "B4396"},
+                                   {colret::BaseCalculada, "100"},
+                                   {colret::RetCalculada, "3"},
+                                   {colret::BaseAplicada, "100"},
+                                   {colret::RetAplicada, "3"}}});
+        preparar(f);
+        host().expectMessage("supera el límite asignado", ui::MsgResult::OK, "Numerador Agotado");
+        EXPECT_EQ(enTransaccion([&] { f.SsprRetenciones_GrabarDetalle(); }), 3);
+        f.clickControl(f.SCMDSalir);
+    });
+    EXPECT_EQ(contar("SELECT COUNT(*) FROM IETIPOSENTRETEN"), 0);
+    EXPECT_EQ(contar("SELECT COUNT(*) FROM IECARATULASIMPDET"), 0);
+}
+
+// A save that fails after the values and withholdings (in the journal entry) leaves none of them: no
+// value line, register change, bank movement, certificate or chequebook advance, and the grid shows
+// what was typed; saved again, the same numbers are drawn.
+TEST_P(GrabarValoresOrdenPago, AFailureAfterTheValuesLeavesNothingBehind) {
+    admin->execute(
+        "INSERT INTO IESUCURSALESNUM (SUN_CODIGO, SUN_NUMERADOR, SUN_VALOR) VALUES (1, "
+        "'NUMERADOR_CARATULAS', 151), (1, 'NUMERADOR_ASIENTOS', 50)");
+    admin->execute(
+        "INSERT INTO IETCOMPROBSUC (TCO_TIPO, TCO_SUCURSAL, TCO_LETRA, TCO_NUMEROINICIO, TCO_NUMEROFINAL) "
+        "VALUES ('OP', 1, 'X', 47, 999999)");
+    admin->execute("UPDATE IESUCURSALES SET SUC_ASIENTOSMANUALES = 0 WHERE SUC_CODIGO = 1");
+    s().GLO_UsuarioBloqueo = "ANA";
+    registrado("9001", 1);
+    abrir(1, [&](IEMFRMOrdenesPago& f) {
+        f.McboPagoa.setListIndex(f.McboPagoa.findItemData(po::pagoa::CtaCteProveedores));
+        f.McboPagoa.setFocus();
+        f.ftxtprimerfoco.setFocus();
+        f.FintUenCuenta.setValue("1");
+        f.FintCodigoCuenta.setValue("1004");
+        f.FdblTotalesValoresNeto.setValue("-140");
+        f.FdblTotalesRetencionesNeto.setValue("-20");
+        f.McboImprime.setListIndex(-1);
+        filas(f.SsprValores,
+              {chequePropio("123/1"), {{1, "2"}, {5, "9001"}, {6, "7"}, {13, "0"}, {14, "1"}, {25, "40"}}});
+        filas(f.SsprRetenciones, {{{colret::IdCertificado, "0"},
+                                   {colret::Tipo, "RJ"},
+                                   {colret::Codigo, "G2784"},
+                                   {colret::BaseCalculada, "1000"},
+                                   {colret::RetCalculada, "20"},
+                                   {colret::BaseAplicada, "1000"},
+                                   {colret::RetAplicada, "20"},
+                                   {colret::NroCertificado, "0"}}});
+        f.ImprimirChequesPropios = [] {};
+        f.Escritores.GrabarAsiento = [] { throw config::ErrorEjecucion(547, "Falla del asiento"); };
+        host().expectMessage("IEMFRMOrdenesPago_GrabarAsiento_Numero: 547", ui::MsgResult::OK,
+                             "Mensaje de Error");
+        host().expectMessage("IEMFRMOrdenesPago_GrabarForm_Numero: 547", ui::MsgResult::OK,
+                             "Mensaje de Error");
+        EXPECT_EQ(f.GrabarForm(), ResultadoGrabacion::Fallido);
+        EXPECT_EQ(f.SsprValores.value(1, 5), "");
+        EXPECT_EQ(f.SsprValores.value(1, 24), "Nor. - Pro. - GALICIA -  - Cta: 123/1");
+        EXPECT_EQ(f.SsprRetenciones.value(1, colret::IdCertificado), "0");
+        EXPECT_EQ(f.SsprRetenciones.value(1, colret::NroCertificado), "0");
+        for (const char* tabla : {"IECARATULASVAL", "IEBANCOSCTACTE", "IETIPOSENTRETEN", "IECARATULASIMPDET"})
+            EXPECT_EQ(contar(std::string("SELECT COUNT(*) FROM ") + tabla), 0) << tabla;
+        EXPECT_EQ(estado("9001"), "1/-");
+        EXPECT_EQ(estado("200"), "-");
+        EXPECT_EQ(proximo(12), 200);
+        EXPECT_EQ(admin
+                      ->scalar("SELECT SUN_VALOR FROM IESUCURSALESNUM WHERE SUN_NUMERADOR = "
+                               "'NUMERADOR_CERTIFICADOS'")
+                      .toInt32(),
+                  40);
+
+        f.Escritores.GrabarAsiento = nullptr;
+        EXPECT_EQ(f.GrabarForm(), ResultadoGrabacion::Grabado);
+        f.clickControl(f.SCMDSalir);
+    });
+    EXPECT_EQ(host().pendingAnswers(), 0u);
+    EXPECT_EQ(estado("200"), "5/152") << "the same number drawn again";
+    EXPECT_EQ(estado("9001"), "5/152");
+    EXPECT_EQ(contar("SELECT COUNT(*) FROM IETIPOSENTRETEN WHERE PRR_NROCERTIFICADO = 500 AND "
+                     "PRR_IDCERTIFICADO = 41"),
+              1);
+}
+
+ORV_ON_BOTH_ENGINES(GrabarValoresOrdenPago);
+
+}  // namespace
