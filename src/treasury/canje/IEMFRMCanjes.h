@@ -421,6 +421,10 @@ class IEMFRMCanjes : public forms::Formulario, public forms::ProtocoloApertura {
     void SsprDCContabilidad_ActualizarCelda(int fila, int columna);
     void SsprDCContabilidad_ButtonClicked(int columna, int fila);
     void SsprDCContabilidad_CargarConcepto(const std::string& tipo, const std::string& codigo);
+    // "Distribución" of the active row; its refusals under "Validación".
+    void ScmdDistribucion_Click();
+    // The section's totals, the "Totales" tab and the canje's three.
+    void TotalesDCContabilidad();
 
     // The grid of sub-area n (1 to 7) with its common events, its table definition, and the grid of tab n.
     documents::GrillaDocumento& Grilla(int subArea);

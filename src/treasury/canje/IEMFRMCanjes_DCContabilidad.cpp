@@ -4,9 +4,15 @@
 // lookups. What is the canje's own: a rejected cheques' account is taken as a regularisation line (kind
 // "D" on side "H" for the debtors', "A" on side "D" for the creditors'), and the voucher code's model
 // lines are loaded into the grid.
+#include "business/CuentaContable.h"
 #include "documents/EncabezadoTesoreria.h"
+#include "documents/GrillaValores.h"
 #include "documents/LineasCaratula.h"
 #include "documents/accounting_grid/GrillaRenglonesContables.h"
+#include "documents/distribution/GrabacionDistribucionEP.h"
+#include "documents/distribution/MFRMFacturaVariosEPDetalle.h"
+#include "forms/Libreria.h"
+#include "forms/ValorControl.h"
 #include "treasury/canje/IEMFRMCanjes.h"
 
 namespace treasury::canje {
@@ -29,12 +35,21 @@ void IEMFRMCanjes::ConectarDCContabilidad() {
              [this](int fila, int columna) { contable_->ActualizarCelda(fila, columna); }, PR_Aux_DocContable,
              PR_Aux_ConceptoContable, PR_Aux_PlanCuentas,
              [this](int fila, int columna) { SsprDCContabilidad_LlenarCelda(fila, columna, nullptr); },
-             [this] { return edicion(); }, [this] { LlenarCampo(34); }});
+             [this] { return edicion(); }, [this] { TotalesDCContabilidad(); }});
     contable_ = std::make_unique<documents::GrillaRenglonesContables>(s_, *this, SsprDCContabilidad,
                                                                       grilla.Moviendo(), std::move(h));
     SsprDCContabilidad.onButtonClicked = [this](int columna, int fila, int) {
         if (edicion()) SsprDCContabilidad_ButtonClicked(columna, fila);
     };
+    ScmdDistribucion.onClick = [this] { ScmdDistribucion_Click(); };
+}
+
+void IEMFRMCanjes::TotalesDCContabilidad() {
+    LlenarCampo(34);
+    LlenarSolapa(solapa::Totales);
+    LlenarCampo(59, &FdblTotalIngresos);
+    LlenarCampo(60, &FdblTotalEgresos);
+    LlenarCampo(61, &FdblTotalNeto);
 }
 
 void IEMFRMCanjes::SsprDCContabilidad_LlenarCelda(int fila, int columna, const data::Recordset* linea) {
@@ -72,6 +87,50 @@ void IEMFRMCanjes::SsprDCContabilidad_CargarConcepto(const std::string& tipo, co
             [this](int fila, int columna) { SsprDCContabilidad_LlenarCelda(fila, columna, nullptr); });
         return true;
     });
+}
+
+}  // namespace treasury::canje
+
+namespace treasury::canje {
+
+// "Distribución": the own-farm lines of the active row's bridge account, into the canje's own list; the
+// dialog's answer sets ("G") or clears ("N") the row's mark.
+void IEMFRMCanjes::ScmdDistribucion_Click() {
+    ui::Grid& g = SsprDCContabilidad;
+    const int fila = g.activeRow();
+    try {
+        if (fila < 1 || fila > g.maxRows()) return;
+        const std::string cuenta = g.value(fila, documents::col::Cuenta);
+        std::string tipeada = cuenta, interna;
+        business::CodificarCuentaContable(business::FormatoCuenta::desdeParametros(s_.GLO_ParametrosIE),
+                                          tipeada, interna);
+        if (const auto r = documents::RevisarFilaDistribucion(s_, g.value(fila, documents::col::Monto),
+                                                              g.value(fila, documents::col::DH), interna)) {
+            documents::AvisoGrillaSolapa(*this, g, StabSolapas, r->mensaje, "Validación");
+            forms::PosicionarCelda(*this, g, Tabla(subarea::DCContabilidad), fila, true,
+                                   r->enCuenta ? documents::col::Cuenta : documents::col::Monto);
+            return;
+        }
+        documents::PedidoDistribucionEP p;
+        p.Action = Action;
+        p.parOrigenMovimiento = documents::OrigenCanje().parOrigenMovimiento;
+        p.parafectacion = g.value(fila, documents::col::DH);
+        p.parImputacion = interna;
+        p.ImputacionMostrada = cuenta;
+        p.parImporteADistribuir =
+            db::Currency::parse(g.value(fila, documents::col::Monto)).value_or(db::Currency{});
+        p.parI = fila;
+        p.ParComprobante = FtxtReferencia.text();
+        p.parCuentaFC =
+            FintUenCuenta.value() + "-" + FintCodigoCuenta.value() + "-" + FtxtNombreCuenta.text();
+        const std::string estado = documents::MostrarDistribucionEP(s_, RenglonDistribucionEP, p);
+        std::string marca = estado == "G" ? "Dist" : "";
+        if (estado == "G" || estado == "N")
+            forms::AsignarCelda(*this, g, Tabla(subarea::DCContabilidad), fila, documents::col::Distribucion,
+                                false, "", marca);
+    } catch (const std::exception& e) {
+        forms::MostrarError(host(), e, "ScmdDistribucion_");
+    }
 }
 
 }  // namespace treasury::canje
