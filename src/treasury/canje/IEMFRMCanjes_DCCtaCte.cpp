@@ -391,54 +391,31 @@ void IEMFRMCanjes::SsprDCCtaCte_ButtonClicked(int columna, int fila) {
         if (columna != 3 && columna != 7 && columna != 15) return true;
         const int destino = columna - 1;
         const std::string anterior = g.value(fila, destino);
-        bool elegido = false;
-        std::string nuevo;
-        const auto texto = [](forms::Apertura& a, const char* c) {
-            const db::Value v = a.resultado[c];
-            return v.isNull() ? std::string() : v.toText();
-        };
+        std::optional<std::string> eleccion;
         if (columna == 3) {
-            business::AbrirAyudaSeleccion(s_, "MFRMGrillaMaestroCuentas", {{"SoloEP", db::Value(false)}});
-            SfrmFondo.refresh();
-            if (s_.GLO_UenElegida > 0 && s_.GLO_CodigoElegido > 0) {
-                char uen[8];
-                std::snprintf(uen, sizeof uen, "%02d", static_cast<int>(s_.GLO_UenElegida));
-                nuevo = uen + std::to_string(s_.GLO_CodigoElegido);
-                elegido = true;
-            }
+            eleccion = documents::ElegirCuentaDC(s_, SfrmFondo);
+        } else if (columna == 7) {
+            eleccion = documents::ElegirCodigoDC(*this, s_, SfrmFondo);
         } else {
-            forms::Apertura a{s_, columna == 7 ? "MFRMAyuCodComprobante" : "IEMFRMAyuAgrupaciones"};
+            forms::Apertura a{s_, "IEMFRMAyuAgrupaciones"};
             a.llamador = this;
-            if (columna == 7) {
-                a.propiedades = {{"Action", db::Value::byte(5)},
-                                 {"primeractivacion", db::Value(true)},
-                                 {"tipocomp", db::Value("")},
-                                 {"afectacion", db::Value("")},
-                                 {"tipoentidad", db::Value(std::int16_t{1})},
-                                 {"visionctacte", db::Value(std::int32_t{0})},
-                                 {"origen", db::Value::byte(2)},
-                                 {"conceptocaja", db::Value::byte(0)},
-                                 {"ingresoegreso", db::Value::byte(0)},
-                                 {"ClaseMov", db::Value::byte(0)}};
-            } else {
-                const auto [uen, cuenta] = partes(g.value(fila, 2));
-                const auto [tipo, codigo] = partes(g.value(fila, 6));
-                a.propiedades = {{"Action", db::Value::byte(5)},
-                                 {"primeractivacion", db::Value(true)},
-                                 {"codigouen", db::Value(static_cast<std::int16_t>(numero(uen)))},
-                                 {"CodigoMae", db::Value(static_cast<std::int32_t>(numero(cuenta)))},
-                                 {"nombremae", db::Value(g.value(fila, 5))},
-                                 {"TipoCbante", db::Value(tipo)},
-                                 {"codigocbante", db::Value(codigo)},
-                                 {"nombrecbante", db::Value(g.value(fila, 9))}};
-            }
+            const auto [uen, cuenta] = partes(g.value(fila, 2));
+            const auto [tipo, codigo] = partes(g.value(fila, 6));
+            a.propiedades = {{"Action", db::Value::byte(5)},
+                             {"primeractivacion", db::Value(true)},
+                             {"codigouen", db::Value(static_cast<std::int16_t>(numero(uen)))},
+                             {"CodigoMae", db::Value(static_cast<std::int32_t>(numero(cuenta)))},
+                             {"nombremae", db::Value(g.value(fila, 5))},
+                             {"TipoCbante", db::Value(tipo)},
+                             {"codigocbante", db::Value(codigo)},
+                             {"nombrecbante", db::Value(g.value(fila, 9))}};
             forms::AbrirFormularioOAvisar(a);
             SfrmFondo.refresh();
-            if (a.resultado["selfila"].toInt32Or(-1) > 0) {
-                nuevo = columna == 7 ? texto(a, "TCC_TIPO") + texto(a, "TCC_CODIGO") : texto(a, "AGP_Codigo");
-                elegido = !nuevo.empty();
-            }
+            const db::Value elegida = a.resultado["AGP_Codigo"];
+            if (a.resultado["selfila"].toInt32Or(-1) > 0 && !elegida.isNull()) eleccion = elegida.toText();
         }
+        const bool elegido = eleccion.has_value();
+        std::string nuevo = eleccion.value_or("");
         if (elegido) forms::AsignarCelda(*this, g, t, fila, destino, false, "", nuevo);
         // The account lookup closed without a choice leaves the cell unchecked; the other two check it.
         if (!elegido && columna == 3) return true;

@@ -3,6 +3,7 @@
 // the code, rate, amount) as one table, and an unexpected error refusing the cell. On both engines.
 #include "documents/accounting_grid/GrillaRenglonesContables.h"
 #include "forms/ValorControl.h"
+#include "tests/support/Aperturas.h"
 #include "tests/treasury/canje/Canjes.h"
 #include "treasury/Lectura.h"
 
@@ -199,6 +200,44 @@ TEST_P(DCCanje, RestrictionsAndErrorsRefuse) {
         f.SsprDCCtaCte_LlenarCelda(1, 8, nullptr);
         host().expectMessage("Numero: ", ui::MsgResult::OK, "Mensaje de Error");
         EXPECT_FALSE(f.SsprDCCtaCte_ValidarCelda(1, 14));
+    });
+}
+
+// The code and grouping lookups: a choice is written, checked and its cells refilled; a lookup closed
+// without a choice checks the empty cell; a row two below the last data row is ignored.
+TEST_P(DCCanje, TheLookups) {
+    nuevo([&](IEMFRMCanjes& f) {
+        ui::Grid& g = f.SsprDCCtaCte;
+        std::string codigo, agrupacion;
+        prueba::AperturaSustituta codigos("MFRMAyuCodComprobante", [&](forms::Apertura& a) {
+            a.resultado["selfila"] = Value(std::int32_t{codigo.empty() ? -1 : 1});
+            a.resultado["TCC_TIPO"] = Value(codigo.substr(0, std::min<std::size_t>(2, codigo.size())));
+            a.resultado["TCC_CODIGO"] = Value(codigo.size() > 2 ? codigo.substr(2) : "");
+        });
+        prueba::AperturaSustituta agrupaciones("IEMFRMAyuAgrupaciones", [&](forms::Apertura& a) {
+            EXPECT_EQ(a.propiedad("CodigoMae").toInt32(), 123);
+            EXPECT_EQ(a.propiedad("TipoCbante").toText(), "ND");
+            a.resultado["selfila"] = Value(std::int32_t{agrupacion.empty() ? -1 : 1});
+            a.resultado["AGP_Codigo"] = Value(agrupacion);
+        });
+        avisa(documents::MensajeObligatorio("Codigo de D/C"));
+        f.SsprDCCtaCte_ButtonClicked(7, 1);
+        codigo = "NDD1";
+        f.SsprDCCtaCte_ButtonClicked(7, 1);
+        EXPECT_EQ(g.value(1, 6), "NDD1");
+        EXPECT_EQ(g.value(1, 9), "Nota de Debito");
+        EXPECT_EQ(g.value(1, 20), "D");
+        g.setValue(1, 2, "01123");
+        f.SsprDCCtaCte_LlenarCelda(1, 4, nullptr);
+        agrupacion = "4";
+        avisa("Agrupacion no Permitida");
+        f.SsprDCCtaCte_ButtonClicked(15, 1);
+        EXPECT_EQ(g.value(1, 14), "");
+        agrupacion = "5";
+        f.SsprDCCtaCte_ButtonClicked(15, 1);
+        EXPECT_EQ(g.value(1, 14), "5");
+        EXPECT_EQ(g.value(1, 17), "Hacienda");
+        f.SsprDCCtaCte_ButtonClicked(7, 3);
     });
 }
 
