@@ -27,11 +27,7 @@ class ContabilidadCanje : public Canjes {
             "UPDATE IEPARAMETROS SET PAR_CTB_NIVELCODCTA = 5, PAR_CTB_DIGITOSNIVEL1 = 1, "
             "PAR_CTB_DIGITOSNIVEL2 = 2, PAR_CTB_DIGITOSNIVEL3 = 2, PAR_CTB_DIGITOSNIVEL4 = 2, "
             "PAR_CTB_DIGITOSNIVEL5 = 2");
-        for (int n : {12, 19, 20, 30})
-            admin->execute(
-                "INSERT INTO IECTBPLANCUENTAS (CTA_CODIGOCUENTA, CTA_DENOMINACION, CTA_IMPUTCONTAB, "
-                "CTA_IMPUTCAJA) VALUES (?, ?, 1, 1)",
-                {Value(cuenta5(n)), Value("CUENTA " + std::to_string(n))});
+        prueba::cuentasCaja5(*admin, {12, 19, 20, 30});
         admin->execute(
             "INSERT INTO IECONCONTABLES (CCT_SUCURSAL, CCT_GRUPOCONTABLE, CCT_CODIGO, CCT_DENOMINACION) "
             "VALUES (5, 7, 5, 'GASTOS BANCARIOS')");
