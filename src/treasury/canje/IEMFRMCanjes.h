@@ -23,6 +23,7 @@
 // IEMFRMCanjes_Grillas.cpp the seven grids: their definitions (sub-areas 1 to 7) and their events
 // through the kit's documents::GrillaDocumento;
 // IEMFRMCanjes_DCCtaCte.cpp the D/C notes on accounts in entry mode (filler, checks, lookups);
+// IEMFRMCanjes_CtaCteVarios.cpp the current-account and sundry-voucher grids' editing in entry mode;
 // IEMFRMCanjes_DCContabilidad.cpp the ledger lines in entry mode on the accounting grids' engine;
 // IEMFRMCanjes_Valores.cpp the two values grids in entry mode (class and total checks, the class
 // button and its dialogs, the keys, the deletion with its cheque lock) and the portfolio pick;
@@ -56,6 +57,7 @@
 namespace documents {
 class GrillaValores;
 class GrillaRenglonesContables;
+class CeldasCtaCte;
 struct CarteraCheques;
 }  // namespace documents
 
@@ -426,6 +428,20 @@ class IEMFRMCanjes : public forms::Formulario, public forms::ProtocoloApertura {
     // The section's totals, the "Totales" tab and the canje's three.
     void TotalesDCContabilidad();
 
+    // The current-account and sundry-voucher grids in entry mode (IEMFRMCanjes_CtaCteVarios.cpp).
+    bool SsprCtaCte_ValidarCelda(int fila, int columna);
+    bool SsprCtaCte_ValidarFila(int fila);
+    void SsprCtaCte_ActualizarCelda(int fila, int columna);
+    bool SsprCtaCte_SalirCelda(int columna, int fila, int nuevaColumna, int nuevaFila);
+    void SsprCtaCte_MarcarDesmarcarFila(int fila);
+    bool SsprVarios_ValidarCelda(int fila, int columna);
+    bool SsprVarios_ValidarFila(int fila);
+    void SsprVarios_ActualizarCelda(int fila, int columna);
+    bool SsprVarios_SalirCelda(int columna, int fila, int nuevaColumna, int nuevaFila);
+    void SsprVarios_MarcarDesmarcarFila(int fila);
+    // The current-account totals, the "Totales" tab and the canje's three.
+    void TotalesCtaCte();
+
     // The grid of sub-area n (1 to 7) with its common events, its table definition, and the grid of tab n.
     documents::GrillaDocumento& Grilla(int subArea);
     forms::DefinicionTabla& Tabla(int subArea);
@@ -468,6 +484,8 @@ class IEMFRMCanjes : public forms::Formulario, public forms::ProtocoloApertura {
     void ConectarValores();
     void ConectarDCCtaCte();
     void ConectarDCContabilidad();
+    void ConectarCtaCteVarios();
+    documents::CeldasCtaCte CeldasSeccion(int subArea);
     bool SsprDCCtaCte_Rechazar(const std::string& mensaje);
     bool SsprDCCtaCte_AgrupacionPermitida();
     bool SsprDCCtaCte_ValidarVencimiento(int fila);

@@ -86,6 +86,7 @@ void IEMFRMCanjes::ArmarGrillas() {
     ConectarValores();
     ConectarDCCtaCte();
     ConectarDCContabilidad();
+    ConectarCtaCteVarios();
     for (auto& g : grillas_) g->Conectar();
     // The design's rows: the instalments, the sundry vouchers and the withholdings come from their
     // choosers and computation, the other grids start with one empty row.
