@@ -28,6 +28,18 @@ const forms::ListaSolapas& solapasDe(const ui::Form& form) {
 
 }  // namespace
 
+ColumnasCuota ColumnasCuotaVarios() {
+    ColumnasCuota c;
+    c.moneda = 14;
+    c.deuda = 16;
+    c.cambio = 19;
+    c.deudaPesos = 20;
+    c.pago = 21;
+    c.haciaPago = {9, 10, 11, 13, 14, 16, 17, 18, 19};
+    c.pagoSigueCambio = false;
+    return c;
+}
+
 CeldasCtaCte::CeldasCtaCte(ui::Form& form, data::Session& s, ui::Grid& grilla, int subArea,
                            ui::TabControl& solapas, std::function<void()> totales, ColumnasCuota columnas)
     : form_(form),

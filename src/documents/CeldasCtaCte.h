@@ -40,6 +40,11 @@ struct ColumnasCuota {
     bool pagoSigueCambio = true;
 };
 
+// The sundry vouchers' grids (the payment order's, the canje's): 14 "Mo", 16 "Deuda", 19 "Cambio",
+// 20 "Deuda $", 21 "Pago $", a click on 9 to 19 of a local row landing on the payment; a new rate
+// recomputes only "Deuda $".
+ColumnasCuota ColumnasCuotaVarios();
+
 class CeldasCtaCte {
   public:
     // `totales`: the refresh of the grid's totals after a payment changed.

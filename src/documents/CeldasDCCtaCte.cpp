@@ -42,6 +42,38 @@ bool MontoCargado(const std::string& texto) {
     return v && *v != db::Currency{};
 }
 
+std::optional<std::string> ElegirCuentaDC(data::Session& s, ui::Container& fondo) {
+    business::AbrirAyudaSeleccion(s, "MFRMGrillaMaestroCuentas", {{"SoloEP", db::Value(false)}});
+    fondo.refresh();
+    if (s.GLO_UenElegida <= 0 || s.GLO_CodigoElegido <= 0) return std::nullopt;
+    char uen[8];
+    std::snprintf(uen, sizeof uen, "%02d", static_cast<int>(s.GLO_UenElegida));
+    return uen + std::to_string(s.GLO_CodigoElegido);
+}
+
+std::optional<std::string> ElegirCodigoDC(forms::Formulario& form, data::Session& s, ui::Container& fondo) {
+    forms::Apertura a{s, "MFRMAyuCodComprobante"};
+    a.llamador = &form;
+    a.propiedades = {{"Action", db::Value::byte(5)},
+                     {"primeractivacion", db::Value(true)},
+                     {"tipocomp", db::Value("")},
+                     {"tipoentidad", db::Value(std::int16_t{1})},
+                     {"visionctacte", db::Value(std::int32_t{0})},
+                     {"origen", db::Value::byte(2)},
+                     {"conceptocaja", db::Value::byte(0)},
+                     {"ingresoegreso", db::Value::byte(0)},
+                     {"afectacion", db::Value("")},
+                     {"ClaseMov", db::Value::byte(0)}};
+    forms::AbrirFormularioOAvisar(a);
+    fondo.refresh();
+    if (a.resultado["selfila"].toInt32Or(-1) <= 0) return std::nullopt;
+    const auto texto = [&](const char* c) {
+        const db::Value v = a.resultado[c];
+        return v.isNull() ? std::string() : v.toText();
+    };
+    return texto("TCC_TIPO") + texto("TCC_CODIGO");
+}
+
 CeldasDCCtaCte::CeldasDCCtaCte(forms::Formulario& form, data::Session& s, GrillaDocumento& grilla,
                                ui::TabControl& solapas, ui::Container& fondo, BusquedasDCCtaCte busquedas,
                                std::uint8_t accion, std::function<void()> totales)
@@ -130,41 +162,10 @@ void CeldasDCCtaCte::ButtonClicked(int columna, int fila) {
         if (columna != coldc::BotonCuenta && columna != coldc::BotonCodigo) return true;
         const int destino = columna == coldc::BotonCuenta ? coldc::Cuenta : coldc::Codigo;
         const std::string anterior = g.value(fila, destino);
-        bool elegido = false;
-        std::string nuevo;
-        if (columna == coldc::BotonCuenta) {
-            business::AbrirAyudaSeleccion(s_, "MFRMGrillaMaestroCuentas", {{"SoloEP", db::Value(false)}});
-            fondo_.refresh();
-            if (s_.GLO_UenElegida > 0 && s_.GLO_CodigoElegido > 0) {
-                char uen[8];
-                std::snprintf(uen, sizeof uen, "%02d", static_cast<int>(s_.GLO_UenElegida));
-                nuevo = uen + std::to_string(s_.GLO_CodigoElegido);
-                elegido = true;
-            }
-        } else {
-            forms::Apertura a{s_, "MFRMAyuCodComprobante"};
-            a.llamador = &form_;
-            a.propiedades = {{"Action", db::Value::byte(5)},
-                             {"primeractivacion", db::Value(true)},
-                             {"tipocomp", db::Value("")},
-                             {"tipoentidad", db::Value(std::int16_t{1})},
-                             {"visionctacte", db::Value(std::int32_t{0})},
-                             {"origen", db::Value::byte(2)},
-                             {"conceptocaja", db::Value::byte(0)},
-                             {"ingresoegreso", db::Value::byte(0)},
-                             {"afectacion", db::Value("")},
-                             {"ClaseMov", db::Value::byte(0)}};
-            forms::AbrirFormularioOAvisar(a);
-            fondo_.refresh();
-            if (a.resultado["selfila"].toInt32Or(-1) > 0) {
-                const auto texto = [&](const char* c) {
-                    const db::Value v = a.resultado[c];
-                    return v.isNull() ? std::string() : v.toText();
-                };
-                nuevo = texto("TCC_TIPO") + texto("TCC_CODIGO");
-                elegido = true;
-            }
-        }
+        const std::optional<std::string> eleccion =
+            columna == coldc::BotonCuenta ? ElegirCuentaDC(s_, fondo_) : ElegirCodigoDC(form_, s_, fondo_);
+        const bool elegido = eleccion.has_value();
+        std::string nuevo = eleccion.value_or("");
         if (elegido) forms::AsignarCelda(form_, g, t, fila, destino, false, "", nuevo);
         // The account lookup closed without a choice leaves the cell unchecked; the code's is checked
         // in any case.

@@ -17,6 +17,7 @@
 
 #include <cstdint>
 #include <functional>
+#include <optional>
 #include <string>
 
 namespace documents {
@@ -28,6 +29,13 @@ inline constexpr int Cuenta = 2, BotonCuenta = 3, RecordCuenta = 4, Nombre = 5, 
 
 // An amount cell that counts: a number other than 0.
 bool MontoCargado(const std::string& texto);
+
+// The account lookup (MFRMGrillaMaestroCuentas, every account), `fondo` repainted after it: the chosen
+// account as a D/C cell shows it (the UEN in two digits and the code); nullopt when none was chosen.
+std::optional<std::string> ElegirCuentaDC(data::Session& s, ui::Container& fondo);
+// The D/C code lookup (MFRMAyuCodComprobante of entity type 1 and origin 2): the chosen row's type and
+// code; nullopt when the lookup was closed without a choice.
+std::optional<std::string> ElegirCodigoDC(forms::Formulario& form, data::Session& s, ui::Container& fondo);
 
 class CeldasDCCtaCte {
   public:

@@ -40,12 +40,12 @@ std::uint8_t claseFila(const ui::Grid& g, int fila) {
 
 }  // namespace
 
-void AvisoGrillaSolapa(forms::Formulario& f, ui::Grid& g, ui::TabControl& solapas,
-                       const std::string& mensaje) {
+void AvisoGrillaSolapa(forms::Formulario& f, ui::Grid& g, ui::TabControl& solapas, const std::string& mensaje,
+                       const std::string& titulo) {
     const forms::RegistroFormulario* r = forms::EntradaFormulario(f);
     const forms::ListaSolapas& lista = r ? r->Solapas : forms::SolapasVacias;
     forms::ActivarEstadoError(f, g, nullptr, &solapas, lista);
-    f.host().msgBox(mensaje, ui::msg::Exclamation, forms::kTituloValidacion);
+    f.host().msgBox(mensaje, ui::msg::Exclamation, titulo);
     forms::DesactivarEstadoError(f, g, &solapas, lista);
 }
 

@@ -14,6 +14,7 @@
 #include "documents/GrillaDocumento.h"
 #include "forms/Aperturas.h"
 #include "forms/Libreria.h"
+#include "forms/Validacion.h"
 #include "platform/db/Value.h"
 #include "platform/ui/Control.h"
 #include "treasury/value_lines/LineaValorGrilla.h"
@@ -28,8 +29,8 @@
 namespace documents {
 
 // A check's message on a grid of a tabbed document, in the form's validation state.
-void AvisoGrillaSolapa(forms::Formulario& f, ui::Grid& g, ui::TabControl& solapas,
-                       const std::string& mensaje);
+void AvisoGrillaSolapa(forms::Formulario& f, ui::Grid& g, ui::TabControl& solapas, const std::string& mensaje,
+                       const std::string& titulo = forms::kTituloValidacion);
 
 // The class is typed by its abbreviation ("EFE") or its code: column 1 takes text, which the class
 // check turns into the code. Right-aligned, the Qt host sizes the column for an amount; a form laid out

@@ -3,9 +3,11 @@
 // account, side, amount and automatic mark (columns 1, 4, 17, 21 and 22).
 #pragma once
 
+#include "platform/db/Connection.h"
 #include "platform/ui/Grid.h"
 
 #include <cstdio>
+#include <initializer_list>
 #include <string>
 #include <vector>
 
@@ -20,6 +22,16 @@ inline std::string tipeada5(int n) {
     char t[16];
     std::snprintf(t, sizeof t, "5010203%02d", n);
     return t;
+}
+
+// Plain chart accounts cuenta5(n), "CUENTA n", imputable in accounting and in the cash desk.
+inline void cuentasCaja5(db::Connection& c, std::initializer_list<int> numeros) {
+    for (int n : numeros)
+        c.execute(
+            "INSERT INTO IECTBPLANCUENTAS (CTA_CODIGOCUENTA, CTA_DENOMINACION, CTA_IMPUTCONTAB, "
+            "CTA_IMPUTCAJA) "
+            "VALUES (?, ?, 1, 1)",
+            {db::Value(cuenta5(n)), db::Value("CUENTA " + std::to_string(n))});
 }
 
 struct FilaContable {

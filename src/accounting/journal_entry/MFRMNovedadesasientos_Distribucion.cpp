@@ -22,7 +22,6 @@ namespace {
 constexpr const char* kTituloValidacion = "Validación";
 constexpr const char* kTituloVerificacion = "Mensaje de Validación";
 constexpr const char* kTotalGeneral = "TOTAL GENERAL DISTRIBUIDO";
-constexpr std::size_t kLargoCuenta = 35;
 
 std::string mensajeVerificacion(std::int16_t codigo) {
     switch (codigo) {
@@ -69,18 +68,10 @@ void MFRMNovedadesasientos::ScmdDistribucion_Click() {
         }
         ui::Grid& g = SsprDCContabilidad;
         const int fila = g.activeRow();
-        if (Celda(fila, col::Monto).empty() || Celda(fila, col::DH).empty()) {
-            AvisarDistribucion(g, "Importe inválido", fila, col::Monto, kTituloValidacion);
-            return;
-        }
         const std::string cuenta = CuentaInterna(Celda(fila, col::Cuenta));
-        if (cuenta.size() != kLargoCuenta) {
-            AvisarDistribucion(g, "La cuenta contable no es válida", fila, col::Cuenta, kTituloValidacion);
-            return;
-        }
-        if (permisos::ObtenerParametroComportamiento(s_, s_.GLO_CodigoUEN, 49) != "1" &&
-            !treasury::EsCuentaExplotacion(s_, cuenta)) {
-            AvisarDistribucion(g, "La cuenta no es puente de Explotaciones Propias", fila, col::Cuenta,
+        if (const auto r = documents::RevisarFilaDistribucion(s_, Celda(fila, col::Monto),
+                                                              Celda(fila, col::DH), cuenta)) {
+            AvisarDistribucion(g, r->mensaje, fila, r->enCuenta ? col::Cuenta : col::Monto,
                                kTituloValidacion);
             return;
         }

@@ -95,6 +95,8 @@ void poblarTransferencias(db::Connection& c);
 void poblarCanjes(db::Connection& c);
 // DemoValoresCanje.cpp: after poblarCanjes.
 void poblarValoresCanje(db::Connection& c);
+// DemoContabilidadCanje.cpp: after poblarCanjes.
+void poblarContabilidadCanje(db::Connection& c);
 // DemoEntradaTransferencias.cpp: after poblarTransferencias and poblarValoresCanje.
 void poblarEntradaTransferencias(db::Connection& c);
 // DemoRechazos.cpp: after poblarChequeRechazado, poblarOrdenesPago and poblarCuentas, before

@@ -159,6 +159,7 @@ void PoblarEmpresaDemo(db::Connection& c, const data::ClaveGuardada& claveAlmace
     poblarTransferencias(c);
     poblarCanjes(c);
     poblarValoresCanje(c);
+    poblarContabilidadCanje(c);
     poblarEntradaTransferencias(c);
     poblarRechazos(c);
     poblarEntradaRechazos(c);

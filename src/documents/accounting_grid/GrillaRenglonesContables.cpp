@@ -246,7 +246,7 @@ bool GrillaRenglonesContables::ValidarCuentaDocumento(int fila, int hastaFila, b
 }
 
 bool GrillaRenglonesContables::ValidarCuentaComprobante(int fila, int hastaFila, const std::string& tipo,
-                                                        const std::string& codigo) {
+                                                        const std::string& codigo, bool regularizaRechazos) {
     if (!Celda(fila, col::Concepto).empty()) return true;
     if (!ValidarCuentaDocumento(fila, hastaFila, false, "Cuenta Contable no Habilitada", true)) return false;
     const std::string interna = g_.cuentaInterna(Celda(fila, col::Cuenta));
@@ -257,7 +257,8 @@ bool GrillaRenglonesContables::ValidarCuentaComprobante(int fila, int hastaFila,
         Asignar(fila, col::Bancaria, "B");
     }
     // "N" first: the bank test was made above, by the document's rule.
-    const std::string clase = treasury::ClasificarCuentaContable(s_, interna, 0, tipo, codigo, "NSSSSS");
+    const std::string clase = treasury::ClasificarCuentaContable(s_, interna, 0, tipo, codigo,
+                                                                 regularizaRechazos ? "NSSSSN" : "NSSSSS");
     static const std::pair<const char*, const char*> kReservadas[] = {
         {"J", "Cuenta Contable Caja"},
         {"C", "Cuenta Contable Cuenta Corriente"},
@@ -266,6 +267,13 @@ bool GrillaRenglonesContables::ValidarCuentaComprobante(int fila, int hastaFila,
         {"R", "Cuenta Contable Rechazo Cheques"}};
     for (const auto& [letra, mensaje] : kReservadas)
         if (clase == letra) return Rechazar(mensaje);
+    if (regularizaRechazos) {
+        const std::string rechazo = treasury::ObtenerTipoCuentaRechazo(s_, interna, 0, "", "");
+        if (rechazo == "D" || rechazo == "A") {
+            Asignar(fila, col::Bancaria, rechazo);
+            Asignar(fila, col::AfPermitida, rechazo == "D" ? "H" : "D");
+        }
+    }
     return true;
 }
 
@@ -313,7 +321,8 @@ bool GrillaRenglonesContables::ValidarAfectacion(int fila, int hastaFila, bool m
 
 bool GrillaRenglonesContables::ValidarCeldaComprobante(int fila, int columna, const std::string& tipo,
                                                        const std::string& codigo,
-                                                       const std::function<bool(int fila)>& montoAdemas) {
+                                                       const std::function<bool(int fila)>& montoAdemas,
+                                                       bool regularizaRechazos) {
     if (columna <= 0) return true;
     try {
         const bool automatica = Celda(fila, col::FilaAutomatica) == "A";
@@ -324,7 +333,7 @@ bool GrillaRenglonesContables::ValidarCeldaComprobante(int fila, int columna, co
                 return automatica || ValidarConcepto(fila, unico ? filas : 0, false);
             }
             case col::Cuenta:
-                return automatica || ValidarCuentaComprobante(fila, filas, tipo, codigo);
+                return automatica || ValidarCuentaComprobante(fila, filas, tipo, codigo, regularizaRechazos);
             case col::BanCodComp:
             case col::BanFechaMov:
             case col::BanFechaVen:

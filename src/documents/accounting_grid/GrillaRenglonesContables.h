@@ -147,9 +147,11 @@ class GrillaRenglonesContables {
     // checks with cash imputation, then a bank account takes the bank mark "B" where the document takes
     // bank accounts (`CTD_CTB_TE_CUENTASBANC` 1) and is refused elsewhere, and the accounts that move only
     // through their own documents (cash desk, current account, tax, automatic, rejected cheques) are
-    // refused for the voucher code `tipo`-`codigo`. A classification that cannot be read raises.
-    bool ValidarCuentaComprobante(int fila, int hastaFila, const std::string& tipo,
-                                  const std::string& codigo);
+    // refused for the voucher code `tipo`-`codigo`. With `regularizaRechazos` (the canje) a rejected
+    // cheques' account is not refused: it makes a regularisation line, kind "D" on side "H" for the
+    // debtors' account, "A" on side "D" for the creditors'. A classification that cannot be read raises.
+    bool ValidarCuentaComprobante(int fila, int hastaFila, const std::string& tipo, const std::string& codigo,
+                                  bool regularizaRechazos = false);
     // A bank line's movement where the document reconciles banks: column col::BanCodComp a bank voucher
     // code (type and code) of the line's side, col::BanFechaMov and col::BanFechaVen valid "yyyymmdd"
     // dates. Other lines and columns pass.
@@ -163,7 +165,8 @@ class GrillaRenglonesContables {
     // automatic rows ("A") keep their concept and account; other columns pass. A check that meets an
     // unexpected error shows it and refuses the cell.
     bool ValidarCeldaComprobante(int fila, int columna, const std::string& tipo, const std::string& codigo,
-                                 const std::function<bool(int fila)>& montoAdemas = nullptr);
+                                 const std::function<bool(int fila)>& montoAdemas = nullptr,
+                                 bool regularizaRechazos = false);
     // Every checked cell of a row that is not the empty last one.
     bool ValidarFila(int fila, int columnaMonto);
     // The side the document fixes goes to the row and locks it; none unlocks it.

@@ -10,6 +10,7 @@
 #include "platform/os/Text.h"
 #include "security/Permisos.h"
 #include "treasury/Asientos.h"
+#include "treasury/ClasificacionCuentas.h"
 
 #include <initializer_list>
 #include <tuple>
@@ -659,6 +660,22 @@ void MFRMFacturaVariosEPDetalle::ScmdGrabar_Click() {
 void MFRMFacturaVariosEPDetalle::ScmdSalir_Click() {
     parestado = "S";
     hide();
+}
+
+std::optional<RechazoDistribucion> RevisarFilaDistribucion(data::Session& s, const std::string& monto,
+                                                           const std::string& lado,
+                                                           const std::string& cuentaInterna,
+                                                           bool ladoValido) {
+    constexpr std::size_t kLargoCuentaInterna = 35;
+    if (os::Trim(monto).empty() || os::Trim(lado).empty() || !ladoValido)
+        return RechazoDistribucion{"Importe inválido", false};
+    if (cuentaInterna.size() != kLargoCuentaInterna)
+        return RechazoDistribucion{"La cuenta contable no es válida", true};
+    // Behaviour option 49 "1" switches the bridge-account check off.
+    if (os::Trim(permisos::ObtenerParametroComportamiento(s, s.GLO_CodigoUEN, 49)) != "1" &&
+        !treasury::EsCuentaExplotacion(s, cuentaInterna))
+        return RechazoDistribucion{"La cuenta no es puente de Explotaciones Propias", true};
+    return std::nullopt;
 }
 
 std::string MostrarDistribucionEP(data::Session& s, std::vector<data::DistribucionEP>& lineas,

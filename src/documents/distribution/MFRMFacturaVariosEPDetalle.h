@@ -20,6 +20,7 @@
 #include "platform/ui/Lists.h"
 
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -135,6 +136,19 @@ struct PedidoDistribucionEP {
     std::string ParComprobante;
     std::string parCuentaFC;
 };
+// The checks "Distribución" makes on an accounting row before the dialog, written once: an amount and
+// a side typed (`ladoValido` false refuses the side too, for a document that fixes it), the account a
+// whole internal code (`cuentaInterna`, 35 characters), an own-farm bridge account unless behaviour
+// option 49 of the user's UEN is "1". The refusal's message and whether the account is the cell to
+// mend (else the amount); nullopt when the row may be distributed. A read error raises.
+struct RechazoDistribucion {
+    std::string mensaje;
+    bool enCuenta = false;
+};
+std::optional<RechazoDistribucion> RevisarFilaDistribucion(data::Session& s, const std::string& monto,
+                                                           const std::string& lado,
+                                                           const std::string& cuentaInterna,
+                                                           bool ladoValido = true);
 // Shows the dialog modally on `lineas` and gives back its `parestado` ("S", "N" or "G").
 std::string MostrarDistribucionEP(data::Session& s, std::vector<data::DistribucionEP>& lineas,
                                   const PedidoDistribucionEP& pedido);

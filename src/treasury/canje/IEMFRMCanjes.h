@@ -22,6 +22,9 @@
 // tab control's Click and GotFocus;
 // IEMFRMCanjes_Grillas.cpp the seven grids: their definitions (sub-areas 1 to 7) and their events
 // through the kit's documents::GrillaDocumento;
+// IEMFRMCanjes_DCCtaCte.cpp the D/C notes on accounts in entry mode (filler, checks, lookups);
+// IEMFRMCanjes_CtaCteVarios.cpp the current-account and sundry-voucher grids' editing in entry mode;
+// IEMFRMCanjes_DCContabilidad.cpp the ledger lines in entry mode on the accounting grids' engine;
 // IEMFRMCanjes_Valores.cpp the two values grids in entry mode (class and total checks, the class
 // button and its dialogs, the keys, the deletion with its cheque lock) and the portfolio pick;
 // sections/IEMFRMCanjes_Secciones.cpp the stored lines of the sections (openers, loaders, fillers);
@@ -53,6 +56,8 @@
 
 namespace documents {
 class GrillaValores;
+class GrillaRenglonesContables;
+class CeldasCtaCte;
 struct CarteraCheques;
 }  // namespace documents
 
@@ -398,6 +403,45 @@ class IEMFRMCanjes : public forms::Formulario, public forms::ProtocoloApertura {
     void TotalesValores(std::uint8_t sentido);
     documents::GrillaValores& Valores(std::uint8_t sentido);
 
+    // The D/C notes on accounts in entry mode (IEMFRMCanjes_DCCtaCte.cpp): the cell filler (`linea` the
+    // stored line, nullptr for the cells that follow the typed keys), the checks (each shows its
+    // message), the refresh of an edited cell, the row procedures and the three lookups.
+    void SsprDCCtaCte_LlenarCelda(int fila, int columna, data::Recordset* linea);
+    bool SsprDCCtaCte_ValidarCelda(int fila, int columna);
+    void SsprDCCtaCte_ActualizarCelda(int fila, int columna);
+    bool SsprDCCtaCte_ValidarFila(int fila);
+    void SsprDCCtaCte_MarcarDesmarcarFila(int fila);
+    bool SsprDCCtaCte_SalirCelda(int columna, int fila, int nuevaColumna, int nuevaFila);
+    void SsprDCCtaCte_ButtonClicked(int columna, int fila);
+    // The section's totals, the "Totales" tab and the canje's three.
+    void TotalesDCCtaCte();
+
+    // The ledger lines in entry mode (IEMFRMCanjes_DCContabilidad.cpp) on the accounting grids' engine.
+    void SsprDCContabilidad_LlenarCelda(int fila, int columna, const data::Recordset* linea);
+    bool SsprDCContabilidad_ValidarCelda(int fila, int columna);
+    bool SsprDCContabilidad_ValidarFila(int fila);
+    void SsprDCContabilidad_ActualizarCelda(int fila, int columna);
+    void SsprDCContabilidad_ButtonClicked(int columna, int fila);
+    void SsprDCContabilidad_CargarConcepto(const std::string& tipo, const std::string& codigo);
+    // "Distribución" of the active row; its refusals under "Validación".
+    void ScmdDistribucion_Click();
+    // The section's totals, the "Totales" tab and the canje's three.
+    void TotalesDCContabilidad();
+
+    // The current-account and sundry-voucher grids in entry mode (IEMFRMCanjes_CtaCteVarios.cpp).
+    bool SsprCtaCte_ValidarCelda(int fila, int columna);
+    bool SsprCtaCte_ValidarFila(int fila);
+    void SsprCtaCte_ActualizarCelda(int fila, int columna);
+    bool SsprCtaCte_SalirCelda(int columna, int fila, int nuevaColumna, int nuevaFila);
+    void SsprCtaCte_MarcarDesmarcarFila(int fila);
+    bool SsprVarios_ValidarCelda(int fila, int columna);
+    bool SsprVarios_ValidarFila(int fila);
+    void SsprVarios_ActualizarCelda(int fila, int columna);
+    bool SsprVarios_SalirCelda(int columna, int fila, int nuevaColumna, int nuevaFila);
+    void SsprVarios_MarcarDesmarcarFila(int fila);
+    // The current-account totals, the "Totales" tab and the canje's three.
+    void TotalesCtaCte();
+
     // The grid of sub-area n (1 to 7) with its common events, its table definition, and the grid of tab n.
     documents::GrillaDocumento& Grilla(int subArea);
     forms::DefinicionTabla& Tabla(int subArea);
@@ -438,12 +482,20 @@ class IEMFRMCanjes : public forms::Formulario, public forms::ProtocoloApertura {
 
     // The values grids' hooks on the kit.
     void ConectarValores();
+    void ConectarDCCtaCte();
+    void ConectarDCContabilidad();
+    void ConectarCtaCteVarios();
+    documents::CeldasCtaCte CeldasSeccion(int subArea);
+    bool SsprDCCtaCte_Rechazar(const std::string& mensaje);
+    bool SsprDCCtaCte_AgrupacionPermitida();
+    bool SsprDCCtaCte_ValidarVencimiento(int fila);
     // The cheques the portfolio pick adds (its task, grid and fillers).
     documents::CarteraCheques CarteraEgreso();
 
     data::Session& s_;
     std::unique_ptr<documents::GrillaDocumento> grillas_[subarea::Cantidad];
     std::unique_ptr<documents::GrillaValores> valores_[2];
+    std::unique_ptr<documents::GrillaRenglonesContables> contable_;
 };
 
 // The record lock of the cheque a ledger bank row carries, from the row's kind letter and its bank

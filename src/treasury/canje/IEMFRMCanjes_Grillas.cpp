@@ -84,6 +84,9 @@ void IEMFRMCanjes::ArmarGrillas() {
         permisos::VerificarPermisoTransaccion(s_, s_.GLO_Subsistema, name(), "SsprCtaCte", 102, "B");
     };
     ConectarValores();
+    ConectarDCCtaCte();
+    ConectarDCContabilidad();
+    ConectarCtaCteVarios();
     for (auto& g : grillas_) g->Conectar();
     // The design's rows: the instalments, the sundry vouchers and the withholdings come from their
     // choosers and computation, the other grids start with one empty row.

@@ -22,7 +22,6 @@ namespace {
 
 constexpr std::int32_t kNoPuente = 186, kSinDistribucion = 187, kSignoCruzado = 188, kOtraCuenta = 189,
                        kOtroImporte = 190;
-constexpr std::size_t kLargoCuentaInterna = 35;
 constexpr const char* kMarcaDistribucion = "Dist";
 
 std::string interna(data::Session& s, const std::string& mostrada) {
@@ -73,19 +72,13 @@ void MFRMFacturaVarios::ScmdDistribucion_Click() {
         p.parafectacion = os::asciiUpper(os::Trim(g.value(fila, colfv::DH)));
         const std::string monto = os::Trim(g.value(fila, colfv::Monto));
         const std::string lado = AfectacionComprobante();
-        if (monto.empty() || lado.empty() || p.parafectacion != lado) {
-            rechazar("Importe inválido", colfv::Monto);
-            return;
-        }
         const std::string cuenta = g.value(fila, colfv::Cuenta);
         p.parImputacion = interna(s_, cuenta);
         p.ImputacionMostrada = cuenta;
-        if (p.parImputacion.size() != kLargoCuentaInterna) {
-            rechazar("La cuenta contable no es válida", colfv::Cuenta);
-            return;
-        }
-        if (!ChequeosDesactivados(s_) && !treasury::EsCuentaExplotacion(s_, p.parImputacion)) {
-            rechazar("La cuenta no es puente de Explotaciones Propias", colfv::Cuenta);
+        // The row's side must be the voucher's.
+        if (const auto r = documents::RevisarFilaDistribucion(s_, monto, lado, p.parImputacion,
+                                                              p.parafectacion == lado)) {
+            rechazar(r->mensaje, r->enCuenta ? colfv::Cuenta : colfv::Monto);
             return;
         }
         p.parImporteADistribuir = db::Currency::parse(monto).value_or(db::Currency{});

@@ -14,12 +14,14 @@
 #include "app/login/MFRMPassword.h"
 #include "app/login/ParametrosSesion.h"
 #include "app/security/Registro.h"
+#include "business/CuentaContable.h"
 #include "business/Cuit.h"
 #include "business/DocumentosOrigen.h"
 #include "data/ClaveUsuario.h"
 #include "data/config/SistemaIni.h"
 #include "database/startup/StartupDatabase.h"
 #include "documents/GrillaRetenciones.h"
+#include "documents/accounting_grid/GrillaRenglonesContables.h"
 #include "documents/due_dates/MFRMNovedadesVencimientos.h"
 #include "forms/Libreria.h"
 #include "forms/ValorControl.h"
@@ -2330,6 +2332,81 @@ TEST_F(Demo, ANewCanjesValuesAreTypedAndPickedOnTheDemo) {
         EXPECT_EQ(
             s.conexion->scalar("SELECT COUNT(*) FROM IEBLOQUEOS WHERE BLO_TABLA = 'IEDOCUMENTOS'").toInt32(),
             0);
+        EXPECT_EQ(host.pendingAnswers(), 0u);
+    });
+}
+
+// A new canje's D/C sections typed on the demo as a user would: a debit note to account 1-1001 that
+// passes its row check and counts in the section's debit; the code's two model lines (the expenses'
+// side fixed, the bridge account's free); the rejected cheques' debtors account taken on the credit
+// side; "Distribución" of the bridge account, the dialog left without saving.
+TEST_F(Demo, ANewCanjesDCLinesAreTypedOnTheDemo) {
+    enSesion([&](ui::TestHost& host, data::Session& s) {
+        treasury::RegistrarFormularios();
+        treasury::canje::RegistrarFormularios();
+        forms::Libreria libreria(host);
+        forms::InicializarLibreria(libreria, s.GLO_Usuario, s.GLO_Conexion);
+        int distribuciones = 0;
+        host.onModal("MFRMFacturaVariosEPDetalle", [&](ui::Form& d) {
+            ++distribuciones;
+            d.hide();
+        });
+        host.onModal("IEMFRMCanjes", [&](ui::Form& f) {
+            auto& k = dynamic_cast<treasury::canje::IEMFRMCanjes&>(f);
+            treasury::AbrirCodComprobante(s, "CB", "CJ", k.PR_Aux_CodComprobante);
+            k.PR_Aux_DocContable = treasury::conexionLectura(s).query(
+                "SELECT * FROM IECTBDOCCONTABLES WHERE CTD_SUCURSAL = 1 AND CTD_DOCCONTABLE = 'CANJE'");
+            k.FintUenCanje.setValue("1");
+            ui::Grid& dc = k.SsprDCCtaCte;
+            forms::DefinicionTabla& t = k.Tabla(treasury::canje::subarea::DCCtaCte);
+            const auto tipear = [&](int col, std::string v, const char* formato = "") {
+                t.Columna(col).ValorGuardado = "";
+                forms::AsignarCelda(k, dc, t, 1, col, false, formato, v);
+                EXPECT_TRUE(k.SsprDCCtaCte_ValidarCelda(1, col)) << col;
+                k.SsprDCCtaCte_ActualizarCelda(1, col);
+            };
+            tipear(2, "011001");
+            EXPECT_EQ(dc.value(1, 5), "Agropecuaria Los Aromos S.R.L.");
+            tipear(6, "DPND");
+            EXPECT_EQ(dc.value(1, 20), "D");
+            tipear(14, "1");
+            tipear(18, "Gastos de flete");
+            tipear(19,
+                   k.FmskFechaIngreso.text().substr(6, 4) + k.FmskFechaIngreso.text().substr(3, 2) +
+                       k.FmskFechaIngreso.text().substr(0, 2),
+                   "AAAAMMDD");
+            tipear(21, "1");
+            tipear(25, "500");
+            EXPECT_TRUE(k.SsprDCCtaCte_ValidarFila(1));
+            EXPECT_EQ(db::Currency::parse(k.FdblDCCtaCteDebe.value()), db::Currency::parse("500"));
+
+            ui::Grid& cb = k.SsprDCContabilidad;
+            k.SsprDCContabilidad_CargarConcepto("CB", "CJ");
+            ASSERT_GE(cb.maxRows(), 2);
+            EXPECT_EQ(cb.value(1, documents::col::Referencia), "Gastos de Canje");
+            EXPECT_TRUE(cb.locked(1, documents::col::DH));
+            EXPECT_EQ(cb.value(2, documents::col::Referencia), "Puente Explotaciones Propias");
+            EXPECT_FALSE(cb.locked(2, documents::col::DH));
+            const std::string deudores = business::FormatearCuentaContable(
+                business::FormatoCuenta::desdeParametros(s.GLO_ParametrosIE),
+                "00001000010000100047000010000000000", false);
+            cb.setMaxRows(3);
+            cb.setValue(3, documents::col::Cuenta, deudores);
+            EXPECT_TRUE(k.SsprDCContabilidad_ValidarCelda(3, documents::col::Cuenta));
+            EXPECT_EQ(cb.value(3, documents::col::Bancaria), "D");
+            EXPECT_EQ(cb.value(3, documents::col::AfPermitida), "H");
+            cb.setValue(2, documents::col::DH, "H");
+            cb.setValue(2, documents::col::Monto, "300");
+            cb.setActiveCell(2, documents::col::Monto);
+            k.clickControl(k.ScmdDistribucion);
+            EXPECT_EQ(distribuciones, 1);
+            k.clickControl(k.ScmdSalir);
+        });
+        forms::Apertura a{s, "IEMFRMCanjes"};
+        a.propiedades = {{"Action", db::Value::byte(1)},
+                         {"primeractivacion", db::Value(true)},
+                         {"imput_canjes", db::Value::byte(2 | 4)}};
+        EXPECT_TRUE(forms::AbrirFormulario(a));
         EXPECT_EQ(host.pendingAnswers(), 0u);
     });
 }

@@ -37,11 +37,7 @@ class DCOrdenPago : public OrdenesPago {
         prueba::cuenta(*admin, 1, 5, "20123456786");
         admin->execute("UPDATE MAESTROCUENTAS SET MAE_RAZONSOCIAL = 'PROVEEDOR CINCO' WHERE MAE_CODIGO = 5");
         // The ledger: plain accounts 12 and 20, the concept 07-5 of each branch.
-        for (int n : {12, 20})
-            admin->execute(
-                "INSERT INTO IECTBPLANCUENTAS (CTA_CODIGOCUENTA, CTA_DENOMINACION, CTA_IMPUTCONTAB, "
-                "CTA_IMPUTCAJA) VALUES (?, ?, 1, 1)",
-                {Value(cuenta5(n)), Value("CUENTA " + std::to_string(n))});
+        prueba::cuentasCaja5(*admin, {12, 20});
         admin->execute(
             "INSERT INTO IECONCONTABLES (CCT_SUCURSAL, CCT_GRUPOCONTABLE, CCT_CODIGO, CCT_DENOMINACION) "
             "VALUES (1, 7, 5, 'GASTOS BANCARIOS'), (2, 7, 5, 'OTRA SUCURSAL')");

@@ -153,51 +153,17 @@ std::int16_t IEMFRMCanjes::SucursalEncabezado() const {
 
 // ---- the canje's own sections: the stored columns of the line as the section shows them
 
-// The D/C lines on accounts: account (UEN 2 digits and code 6), its name, the D/C code and its name,
-// grouping, detail, due date, side, currency and amounts.
+// The D/C lines on accounts: every column through the section's cell filler, in ascending order (the
+// lookups of columns 4, 8, 16 and 22 before the cells that read them), the lookups closed after each line.
 void IEMFRMCanjes::SsprDCCtaCte_LlenarSpread(bool posicionar, bool filaNueva, int modo) {
     CargarSeccion(
         SsprDCCtaCte, subarea::DCCtaCte, PR_Det_DCCtaCte,
         AbrirImputaciones(PR_Det_DCCtaCte, grupos::DCCtaCte, modo),
-        [&](const documents::GrillaLineas& g, int fila) {
-            const data::Recordset& l = PR_Det_DCCtaCte;
-            const std::string entidad = valorColumna(l, "IMD_CODIGOENTIDAD");
-            const std::string clave = valorColumna(l, "IMD_CLAVEMOVIMIENTO");
-            const std::int32_t uen = entidad.size() >= 5 ? documents::NumeroTexto(entidad.substr(0, 5)) : 0;
-            const std::int32_t cuenta = entidad.size() > 5 ? documents::NumeroTexto(entidad.substr(5)) : 0;
-            char texto[16];
-            std::snprintf(texto, sizeof texto, "%02d%06d", uen % 100, cuenta % 1000000);
-            asignar(g, fila, 1, std::to_string(documents::NumeroTexto(clave)));
-            asignar(g, fila, 2, texto);
-            db::RecordSet maestro = LeerCuentaMaestro(s_, static_cast<std::int16_t>(uen), cuenta);
-            asignar(g, fila, 5,
-                    maestro.eof() || maestro["MAE_RAZONSOCIAL"].isNull()
-                        ? std::string()
-                        : maestro["MAE_RAZONSOCIAL"].toText());
-            const std::string tipo = valorColumna(l, "IMD_TIPOCONCTACTE"),
-                              codigo = valorColumna(l, "IMD_CONCEPTOCTACTE");
-            asignar(g, fila, 6, tipo + codigo);
-            AbrirCodComprobante(s_, tipo, codigo, PR_Aux_CodComprobanteDC);
-            asignar(g, fila, 9, valorColumna(PR_Aux_CodComprobanteDC, "TCC_DENOMINACION"));
-            asignar(g, fila, 10, valorColumna(PR_Aux_CodComprobanteDC, "TCC_CODIGOCTACTE"));
-            asignar(g, fila, 11, valorColumna(PR_Aux_CodComprobanteDC, "TCC_CLASEMOV"));
-            asignar(g, fila, 12, valorColumna(PR_Aux_CodComprobanteDC, "TCC_TIPOENTIDAD"));
-            PR_Aux_CodComprobanteDC.reset();
-            db::RecordSet agrupacion =
-                documents::LeerAgrupacion(s_, documents::NumeroTexto(valorColumna(l, "IMD_AGRUPACION")));
-            asignar(g, fila, 17,
-                    agrupacion.eof() || agrupacion["AGP_DESCRIPCION"].isNull()
-                        ? std::string()
-                        : agrupacion["AGP_DESCRIPCION"].toText());
-            llenarFilaLinea(g, fila, l,
-                            {{14, "IMD_AGRUPACION"},
-                             {18, "IMD_REFERENCIA"},
-                             {19, "IMD_FECHAMOVIMIENTO", true},
-                             {coldcctacte::DH, "IMD_AFECTACION"},
-                             {21, "IMD_MONEDA"},
-                             {23, "IMD_NETOMONEDA"},
-                             {24, "IMD_CAMBIO"},
-                             {coldcctacte::Monto, "IMD_NETOLOCAL"}});
+        [&](const documents::GrillaLineas&, int fila) {
+            for (int c = 1; c <= coldcctacte::Monto; ++c) SsprDCCtaCte_LlenarCelda(fila, c, &PR_Det_DCCtaCte);
+            for (data::Recordset* rs :
+                 {&PR_Aux_CuentaDC, &PR_Aux_CodComprobanteDC, &PR_Aux_AgrupacionDC, &PR_Aux_MonedaDC})
+                rs->reset();
         },
         posicionar, filaNueva);
 }

@@ -14,21 +14,14 @@
 namespace treasury::payment_order {
 
 namespace {
-constexpr int kMonedaVarios = 14, kDeudaVarios = 16, kDeudaPesosVarios = 20, kNumeroPopVarios = 25;
+constexpr int kNumeroPopVarios = 25;
 constexpr const char* kTablaBloqueoVarios = "IETERCEROSCOM";
 }  // namespace
 
 documents::CeldasCtaCte IEMFRMOrdenesPago::CeldasVarios() {
-    documents::ColumnasCuota c;
-    c.moneda = kMonedaVarios;
-    c.deuda = kDeudaVarios;
-    c.cambio = colvarios::Cambio;
-    c.deudaPesos = kDeudaPesosVarios;
-    c.pago = colvarios::Pago;
-    c.haciaPago = {9, 10, 11, 13, 14, 16, 17, 18, 19};
-    c.pagoSigueCambio = false;
     return documents::CeldasCtaCte(
-        *this, s_, SsprVarios_, subarea::Varios, StabSolapas, [this] { LlenarCampo(44); }, std::move(c));
+        *this, s_, SsprVarios_, subarea::Varios, StabSolapas, [this] { LlenarCampo(44); },
+        documents::ColumnasCuotaVarios());
 }
 
 void IEMFRMOrdenesPago::ConectarVarios() {

@@ -1,0 +1,136 @@
+// The canje's ledger lines ("Contabilidad") in entry mode, on the accounting grids' engine
+// documents::GrillaRenglonesContables as the receipt's and the payment order's: the checks of a treasury
+// document's line for the canje's voucher code, the refresh of an accepted cell, the keys and the two
+// lookups. What is the canje's own: a rejected cheques' account is taken as a regularisation line (kind
+// "D" on side "H" for the debtors', "A" on side "D" for the creditors'), and the voucher code's model
+// lines are loaded into the grid.
+#include "business/CuentaContable.h"
+#include "documents/EncabezadoTesoreria.h"
+#include "documents/GrillaValores.h"
+#include "documents/LineasCaratula.h"
+#include "documents/accounting_grid/GrillaRenglonesContables.h"
+#include "documents/distribution/GrabacionDistribucionEP.h"
+#include "documents/distribution/MFRMFacturaVariosEPDetalle.h"
+#include "forms/Libreria.h"
+#include "forms/ValorControl.h"
+#include "treasury/canje/IEMFRMCanjes.h"
+
+namespace treasury::canje {
+
+void IEMFRMCanjes::ConectarDCContabilidad() {
+    documents::GrillaDocumento& grilla = Grilla(subarea::DCContabilidad);
+    documents::GrillaDocumento::Ganchos& c = grilla.ganchos();
+    c.validarCelda = [this](int fila, int columna) { return SsprDCContabilidad_ValidarCelda(fila, columna); };
+    c.recalcularCelda = [this](int fila, int columna) { contable_->ActualizarCelda(fila, columna); };
+    c.salirCelda = [this](int columna, int fila, int nuevaColumna, int nuevaFila) {
+        return Grilla(subarea::DCContabilidad).SalirCelda(columna, fila, nuevaColumna, nuevaFila);
+    };
+    c.procesarTecla = [this](int fila, int columna, int& tecla, bool ingreso) {
+        contable_->ProcesarTecla(fila, columna, tecla, ingreso);
+    };
+    documents::GrillaRenglonesContables::Ganchos h = documents::GanchosLineasComprobante(
+        s_, {[this]() -> forms::DefinicionTabla& { return Tabla(subarea::DCContabilidad); },
+             [this](int fila, int columna) { return SsprDCContabilidad_ValidarCelda(fila, columna); },
+             [this](int fila) { return Grilla(subarea::DCContabilidad).ValidarFila(fila); },
+             [this](int fila, int columna) { contable_->ActualizarCelda(fila, columna); }, PR_Aux_DocContable,
+             PR_Aux_ConceptoContable, PR_Aux_PlanCuentas,
+             [this](int fila, int columna) { SsprDCContabilidad_LlenarCelda(fila, columna, nullptr); },
+             [this] { return edicion(); }, [this] { TotalesDCContabilidad(); }});
+    contable_ = std::make_unique<documents::GrillaRenglonesContables>(s_, *this, SsprDCContabilidad,
+                                                                      grilla.Moviendo(), std::move(h));
+    SsprDCContabilidad.onButtonClicked = [this](int columna, int fila, int) {
+        if (edicion()) SsprDCContabilidad_ButtonClicked(columna, fila);
+    };
+    ScmdDistribucion.onClick = [this] { ScmdDistribucion_Click(); };
+}
+
+void IEMFRMCanjes::TotalesDCContabilidad() {
+    LlenarCampo(34);
+    LlenarSolapa(solapa::Totales);
+    LlenarCampo(59, &FdblTotalIngresos);
+    LlenarCampo(60, &FdblTotalEgresos);
+    LlenarCampo(61, &FdblTotalNeto);
+}
+
+void IEMFRMCanjes::SsprDCContabilidad_LlenarCelda(int fila, int columna, const data::Recordset* linea) {
+    documents::LlenarCeldaDCContabilidad({*this, SsprDCContabilidad, Tabla(subarea::DCContabilidad), s_},
+                                         fila, columna, linea, SucursalEncabezado(),
+                                         {PR_Aux_ConceptoContable, PR_Aux_PlanCuentas});
+}
+
+// The engine's check of a treasury document's line for the canje's voucher code, rejected cheques'
+// accounts taken as regularisation lines; an unexpected error refuses the cell.
+bool IEMFRMCanjes::SsprDCContabilidad_ValidarCelda(int fila, int columna) {
+    return contable_->ValidarCeldaComprobante(
+        fila, columna, data::CampoSiHay(&PR_Aux_CodComprobante, "TCC_TIPO").toText(),
+        data::CampoSiHay(&PR_Aux_CodComprobante, "TCC_CODIGO").toText(), nullptr, true);
+}
+
+bool IEMFRMCanjes::SsprDCContabilidad_ValidarFila(int fila) {
+    return Grilla(subarea::DCContabilidad).ValidarFila(fila);
+}
+
+void IEMFRMCanjes::SsprDCContabilidad_ActualizarCelda(int fila, int columna) {
+    contable_->ActualizarCelda(fila, columna);
+}
+
+// The concept lookup offers the concepts of the canje's UEN; the chart lookup, accounts imputable in cash.
+void IEMFRMCanjes::SsprDCContabilidad_ButtonClicked(int columna, int fila) {
+    contable_->ButtonClicked(columna, fila, SucursalEncabezado(), false, true);
+}
+
+// The voucher code's model lines, one row each from row 1, each with amount 0 to type.
+void IEMFRMCanjes::SsprDCContabilidad_CargarConcepto(const std::string& tipo, const std::string& codigo) {
+    forms::ConManejoError(host(), false, [&] {
+        documents::CargarLineasConcepto(
+            *this, s_, SsprDCContabilidad, Tabla(subarea::DCContabilidad), tipo, codigo, SucursalEncabezado(),
+            [this](int fila, int columna) { SsprDCContabilidad_LlenarCelda(fila, columna, nullptr); });
+        return true;
+    });
+}
+
+}  // namespace treasury::canje
+
+namespace treasury::canje {
+
+// "Distribución": the own-farm lines of the active row's bridge account, into the canje's own list; the
+// dialog's answer sets ("G") or clears ("N") the row's mark.
+void IEMFRMCanjes::ScmdDistribucion_Click() {
+    ui::Grid& g = SsprDCContabilidad;
+    const int fila = g.activeRow();
+    try {
+        if (fila < 1 || fila > g.maxRows()) return;
+        const std::string cuenta = g.value(fila, documents::col::Cuenta);
+        std::string tipeada = cuenta, interna;
+        business::CodificarCuentaContable(business::FormatoCuenta::desdeParametros(s_.GLO_ParametrosIE),
+                                          tipeada, interna);
+        if (const auto r = documents::RevisarFilaDistribucion(s_, g.value(fila, documents::col::Monto),
+                                                              g.value(fila, documents::col::DH), interna)) {
+            documents::AvisoGrillaSolapa(*this, g, StabSolapas, r->mensaje, "Validación");
+            forms::PosicionarCelda(*this, g, Tabla(subarea::DCContabilidad), fila, true,
+                                   r->enCuenta ? documents::col::Cuenta : documents::col::Monto);
+            return;
+        }
+        documents::PedidoDistribucionEP p;
+        p.Action = Action;
+        p.parOrigenMovimiento = documents::OrigenCanje().parOrigenMovimiento;
+        p.parafectacion = g.value(fila, documents::col::DH);
+        p.parImputacion = interna;
+        p.ImputacionMostrada = cuenta;
+        p.parImporteADistribuir =
+            db::Currency::parse(g.value(fila, documents::col::Monto)).value_or(db::Currency{});
+        p.parI = fila;
+        p.ParComprobante = FtxtReferencia.text();
+        p.parCuentaFC =
+            FintUenCuenta.value() + "-" + FintCodigoCuenta.value() + "-" + FtxtNombreCuenta.text();
+        const std::string estado = documents::MostrarDistribucionEP(s_, RenglonDistribucionEP, p);
+        std::string marca = estado == "G" ? "Dist" : "";
+        if (estado == "G" || estado == "N")
+            forms::AsignarCelda(*this, g, Tabla(subarea::DCContabilidad), fila, documents::col::Distribucion,
+                                false, "", marca);
+    } catch (const std::exception& e) {
+        forms::MostrarError(host(), e, "ScmdDistribucion_");
+    }
+}
+
+}  // namespace treasury::canje
