@@ -576,96 +576,6 @@ const db::Registration kAltaDocumento{
                  db::ErrorKind::UniqueViolation,
                  "El documento " + a[2].toText() + " del emisor " + a[1].toText() + " ya está registrado.");
          procedimientos::insertar(c, "IEDOCUMENTOS", argumentosDocumento());
-// ---- the cheque rejection
-
-// The cheque's key as the documents send it: value class, issuing bank and number.
-std::pair<std::string, db::Params> claveCheque(const db::ProcedureCall& c) {
-    return {"DOC_CLASEVALOR = ? AND DOC_EMISOR = ? AND DOC_NUMERODOC = ?",
-            {db::Value(static_cast<std::int16_t>(entero(c.arg(0).toText()).value_or(0))),
-             db::Value(c.arg(1).toText()), db::Value(c.arg(2).toText())}};
-}
-
-std::string nombreCheque(const db::ProcedureCall& c) {
-    return c.arg(1).toText() + "-" + c.arg(2).toText();
-}
-
-// A cheque the rejection did not find as it expected: its number says which check refused.
-[[noreturn]] void rechazoRefusado(db::ProcedureCall& c, const std::string& motivo) {
-    throw db::ProcedureRefusal(db::ErrorKind::General, "El Cheque/Cupon " + nombreCheque(c) + " " + motivo);
-}
-
-// Rejects a deposited (2) or delivered (5) cheque: state 3, or 4 when the rejection settles it at once
-// (then the rejection is also its regularisation), tied to the rejection's carátula, line and date. A
-// cheque in any other state, or another state asked for, refuses: the rejection was taken on a cheque
-// another station moved since.
-const db::Registration kRechazoYRegulaCheque{
-    {"Rechazo_Y_Regula_Cheque",
-     {{"DOC_CLASEVALOR", procedimientos::kTexto},
-      {"DOC_EMISOR", procedimientos::kTexto},
-      {"DOC_NUMERODOC", procedimientos::kTexto},
-      {"DOC_ESTADODOC", db::adTinyInt},
-      {"DOC_REC_SUCURSAL", procedimientos::kCorto},
-      {"DOC_REC_CARATULA", procedimientos::kEntero},
-      {"DOC_REC_NROLINEA", procedimientos::kCorto},
-      {"DOC_REC_FECHA", procedimientos::kTexto},
-      {"UEN", procedimientos::kCorto}},
-     db::adInteger,
-         const std::int32_t estado = c.arg(3).toInt32Or(-1);
-         if (estado != 3 && estado != 4)
-             rechazoRefusado(c, "no puede quedar en el estado " + c.arg(3).toText() + ".");
-         auto [donde, clave] = claveCheque(c);
-         const db::Value fechaRechazo = procedimientos::fecha(c.arg(7));
-         const bool regulariza = estado == 4;
-         db::Params p{db::Value(static_cast<std::int16_t>(estado)),
-                      c.arg(4),
-                      c.arg(5),
-                      c.arg(6),
-                      fechaRechazo,
-                      regulariza ? c.arg(4) : db::Value(),
-                      regulariza ? c.arg(5) : db::Value(),
-                      regulariza ? fechaRechazo : db::Value()};
-         p.insert(p.end(), clave.begin(), clave.end());
-         const std::int64_t n = c.connection().execute(
-             "UPDATE IEDOCUMENTOS SET DOC_ESTADODOC = ?, DOC_REC_SUCURSAL = ?, DOC_REC_CARATULA = ?, "
-             "DOC_REC_NROLINEA = ?, DOC_REC_FECHA = ?, DOC_REG_SUCURSAL = ?, DOC_REG_CARATULA = ?, "
-             "DOC_REG_FECHA = ? WHERE " +
-                 donde + " AND DOC_ESTADODOC IN (2, 5)",
-             p);
-         if (n == 0) rechazoRefusado(c, "no está Depositado ni Entregado.");
-         c.setReturn(cero());
-
-// Undoes a rejection: the cheque, rejected (3) or settled (4) by the carátula given, goes back to the
-// state it had (2 deposited or 5 delivered) and leaves the rejection's and its own regularisation's
-// groups empty. A cheque of another rejection, regularised since, or not in 3 or 4, refuses, so that a
-// rejection deleted twice reverts nothing the second time.
-const db::Registration kRevierteRechazoCheque{
-    {"Revierte_Rechazo_Cheque",
-     {{"DOC_CLASEVALOR", procedimientos::kTexto},
-      {"DOC_EMISOR", procedimientos::kTexto},
-      {"DOC_NUMERODOC", procedimientos::kTexto},
-      {"DOC_ESTADODOC", db::adTinyInt},
-      {"UEN", procedimientos::kCorto},
-      {"DOC_REC_SUCURSAL", procedimientos::kCorto},
-      {"DOC_REC_CARATULA", procedimientos::kEntero}},
-     db::adInteger,
-         const std::int32_t estado = c.arg(3).toInt32Or(-1);
-         if (estado != 2 && estado != 5)
-             rechazoRefusado(c, "no puede volver al estado " + c.arg(3).toText() + ".");
-         auto [donde, clave] = claveCheque(c);
-         db::Params p{db::Value(static_cast<std::int16_t>(estado))};
-         p.insert(p.end(), clave.begin(), clave.end());
-         for (const db::Value& v : {c.arg(5), c.arg(6), c.arg(5), c.arg(6)}) p.push_back(v);
-         const std::int64_t n = c.connection().execute(
-             "UPDATE IEDOCUMENTOS SET DOC_ESTADODOC = ?, DOC_REC_SUCURSAL = NULL, DOC_REC_CARATULA = NULL, "
-             "DOC_REC_NROLINEA = NULL, DOC_REC_FECHA = NULL, DOC_REG_SUCURSAL = NULL, DOC_REG_CARATULA = "
-             "NULL, "
-             "DOC_REG_FECHA = NULL WHERE " +
-                 donde +
-                 " AND DOC_REC_SUCURSAL = ? AND DOC_REC_CARATULA = ? AND (DOC_ESTADODOC = 3 OR "
-                 "(DOC_ESTADODOC = 4 AND DOC_REG_SUCURSAL = ? AND DOC_REG_CARATULA = ?))",
-             p);
-         if (n == 0) rechazoRefusado(c, "no está Rechazado por este Rechazo.");
-         c.setReturn(cero());
      }}};
 
 // A registered cheque or coupon moved to a new state by the document that moves it (25 values in
@@ -741,6 +651,101 @@ const db::Registration kModificacionDocumentoCheque{
              {db::Value(static_cast<std::int16_t>(nuevo)), c.arg(13), c.arg(14), c.arg(15),
               procedimientos::fecha(c.arg(16)), c.arg(18), c.arg(20), c.arg(24), clase, emisor, numero});
          c.setReturn(procedimientos::cero());
+     }}};
+
+// ---- the cheque rejection
+
+// The cheque's key as the documents send it: value class, issuing bank and number.
+std::pair<std::string, db::Params> claveCheque(const db::ProcedureCall& c) {
+    return {"DOC_CLASEVALOR = ? AND DOC_EMISOR = ? AND DOC_NUMERODOC = ?",
+            {db::Value(static_cast<std::int16_t>(entero(c.arg(0).toText()).value_or(0))),
+             db::Value(c.arg(1).toText()), db::Value(c.arg(2).toText())}};
+}
+
+std::string nombreCheque(const db::ProcedureCall& c) {
+    return c.arg(1).toText() + "-" + c.arg(2).toText();
+}
+
+// A cheque the rejection did not find as it expected: its number says which check refused.
+[[noreturn]] void rechazoRefusado(db::ProcedureCall& c, const std::string& motivo) {
+    throw db::ProcedureRefusal(db::ErrorKind::General, "El Cheque/Cupon " + nombreCheque(c) + " " + motivo);
+}
+
+// Rejects a deposited (2) or delivered (5) cheque: state 3, or 4 when the rejection settles it at once
+// (then the rejection is also its regularisation), tied to the rejection's carátula, line and date. A
+// cheque in any other state, or another state asked for, refuses: the rejection was taken on a cheque
+// another station moved since.
+const db::Registration kRechazoYRegulaCheque{
+    {"Rechazo_Y_Regula_Cheque",
+     {{"DOC_CLASEVALOR", procedimientos::kTexto},
+      {"DOC_EMISOR", procedimientos::kTexto},
+      {"DOC_NUMERODOC", procedimientos::kTexto},
+      {"DOC_ESTADODOC", db::adTinyInt},
+      {"DOC_REC_SUCURSAL", procedimientos::kCorto},
+      {"DOC_REC_CARATULA", procedimientos::kEntero},
+      {"DOC_REC_NROLINEA", procedimientos::kCorto},
+      {"DOC_REC_FECHA", procedimientos::kTexto},
+      {"UEN", procedimientos::kCorto}},
+     db::adInteger,
+     [](db::ProcedureCall& c) {
+         const std::int32_t estado = c.arg(3).toInt32Or(-1);
+         if (estado != 3 && estado != 4)
+             rechazoRefusado(c, "no puede quedar en el estado " + c.arg(3).toText() + ".");
+         auto [donde, clave] = claveCheque(c);
+         const db::Value fechaRechazo = procedimientos::fecha(c.arg(7));
+         const bool regulariza = estado == 4;
+         db::Params p{db::Value(static_cast<std::int16_t>(estado)),
+                      c.arg(4),
+                      c.arg(5),
+                      c.arg(6),
+                      fechaRechazo,
+                      regulariza ? c.arg(4) : db::Value(),
+                      regulariza ? c.arg(5) : db::Value(),
+                      regulariza ? fechaRechazo : db::Value()};
+         p.insert(p.end(), clave.begin(), clave.end());
+         const std::int64_t n = c.connection().execute(
+             "UPDATE IEDOCUMENTOS SET DOC_ESTADODOC = ?, DOC_REC_SUCURSAL = ?, DOC_REC_CARATULA = ?, "
+             "DOC_REC_NROLINEA = ?, DOC_REC_FECHA = ?, DOC_REG_SUCURSAL = ?, DOC_REG_CARATULA = ?, "
+             "DOC_REG_FECHA = ? WHERE " +
+                 donde + " AND DOC_ESTADODOC IN (2, 5)",
+             p);
+         if (n == 0) rechazoRefusado(c, "no está Depositado ni Entregado.");
+         c.setReturn(cero());
+     }}};
+
+// Undoes a rejection: the cheque, rejected (3) or settled (4) by the carátula given, goes back to the
+// state it had (2 deposited or 5 delivered) and leaves the rejection's and its own regularisation's
+// groups empty. A cheque of another rejection, regularised since, or not in 3 or 4, refuses, so that a
+// rejection deleted twice reverts nothing the second time.
+const db::Registration kRevierteRechazoCheque{
+    {"Revierte_Rechazo_Cheque",
+     {{"DOC_CLASEVALOR", procedimientos::kTexto},
+      {"DOC_EMISOR", procedimientos::kTexto},
+      {"DOC_NUMERODOC", procedimientos::kTexto},
+      {"DOC_ESTADODOC", db::adTinyInt},
+      {"UEN", procedimientos::kCorto},
+      {"DOC_REC_SUCURSAL", procedimientos::kCorto},
+      {"DOC_REC_CARATULA", procedimientos::kEntero}},
+     db::adInteger,
+     [](db::ProcedureCall& c) {
+         const std::int32_t estado = c.arg(3).toInt32Or(-1);
+         if (estado != 2 && estado != 5)
+             rechazoRefusado(c, "no puede volver al estado " + c.arg(3).toText() + ".");
+         auto [donde, clave] = claveCheque(c);
+         db::Params p{db::Value(static_cast<std::int16_t>(estado))};
+         p.insert(p.end(), clave.begin(), clave.end());
+         for (const db::Value& v : {c.arg(5), c.arg(6), c.arg(5), c.arg(6)}) p.push_back(v);
+         const std::int64_t n = c.connection().execute(
+             "UPDATE IEDOCUMENTOS SET DOC_ESTADODOC = ?, DOC_REC_SUCURSAL = NULL, DOC_REC_CARATULA = NULL, "
+             "DOC_REC_NROLINEA = NULL, DOC_REC_FECHA = NULL, DOC_REG_SUCURSAL = NULL, DOC_REG_CARATULA = "
+             "NULL, "
+             "DOC_REG_FECHA = NULL WHERE " +
+                 donde +
+                 " AND DOC_REC_SUCURSAL = ? AND DOC_REC_CARATULA = ? AND (DOC_ESTADODOC = 3 OR "
+                 "(DOC_ESTADODOC = 4 AND DOC_REG_SUCURSAL = ? AND DOC_REG_CARATULA = ?))",
+             p);
+         if (n == 0) rechazoRefusado(c, "no está Rechazado por este Rechazo.");
+         c.setReturn(cero());
      }}};
 
 }  // namespace
