@@ -56,6 +56,7 @@
 #include "platform/ui/Grid.h"
 #include "platform/ui/Lists.h"
 #include "reports/ReportesFormulario.h"
+#include "treasury/MovimientoBancarioCaratula.h"
 #include "treasury/value_lines/LineaValorGrilla.h"
 
 #include <array>
@@ -365,12 +366,9 @@ class IEMFRMRecibos : public forms::Formulario, public forms::ProtocoloApertura 
     // currency, rate and amounts, detail, and the value line it comes from (0: none) with the value's
     // class, document class and origin and currency. The key ends with this carátula and the receipt's
     // running count of bank movements; the voucher code gives the movement class.
-    struct MovimientoBancario {
-        db::Value banco, cuenta;
-        std::string fechaMovimiento, fechaVencimiento, tipo, codigo, prefijo, division, lado, moneda, cambio,
-            enMoneda, local, detalle;
-        int nroLinea = 0;
-        std::string claseValor, claseDoc, origenDoc, monedaValor;
+    // The receipt numbers its movements "<prefix>-C:<branch>-<carátula>-<sequence>".
+    struct MovimientoBancario : treasury::MovimientoBancarioCaratula {
+        std::string prefijo;
     };
     void GrabarMovimientoBancario(const MovimientoBancario& m);
     // The bank movement of D/C accounting row `fila` (a bank row), on the bank account whose ledger
@@ -379,9 +377,9 @@ class IEMFRMRecibos : public forms::Formulario, public forms::ProtocoloApertura 
     void MovimientoBancarioContable(int fila, const std::string& cuentaInterna, MovimientoBancario m);
     // The bank movements written by this save, counted from 0 at its start.
     std::int32_t GI_SecuenciaCtaCteBancaria = 0;
-    // The register line of withholding row `fila` (its applied withholding `aplicada`): the certificate
-    // id drawn into column 1, the book's certificate number into column 15 when something was applied.
-    void GrabarRetencionMensualRecibo(int fila, db::Currency aplicada);
+    // The register line of withholding row `fila` (the kit's register row): the certificate id drawn
+    // into column 1, the book's certificate number into column 15 when something was applied.
+    void GrabarRetencionMensualRecibo(int fila);
     // Whether a tab's grid is written: marked loaded, then its availability.
     bool SolapaAGrabar(int n);
     // A number a writer put into a grid, and what the cell held before: a save that does not go

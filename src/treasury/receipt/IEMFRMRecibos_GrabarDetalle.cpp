@@ -11,7 +11,7 @@
 #include "documents/GrillaRetenciones.h"
 #include "documents/SalidasDocumento.h"
 #include "documents/accounting_grid/GrillaRenglonesContables.h"
-#include "documents/posting/RetencionMensual.h"
+#include "documents/posting/RetencionMensualFila.h"
 #include "forms/RegistroFormulario.h"
 #include "forms/ValorControl.h"
 #include "platform/os/Text.h"
@@ -223,32 +223,6 @@ void IEMFRMRecibos::SsprDCCtaCte_GrabarDetalle() {
 
 // ---- the withholdings
 
-namespace {
-
-const char* tareaCertificado(const documents::ClaseRetencion& clase) {
-    const std::string_view tipo = clase.tipo;
-    if (tipo == "RJ") return "Numeración de un Certificado de Retencion de Ganancias";
-    if (tipo == "RH") return "Numeración de un Certificado de Retencion de Iva";
-    return "Numeración de un Certificado de Retencion de Ing. Brutos";
-}
-
-// The certificate number of a withholding's book ("RB", "RJ", "RH") at the branch: the number the
-// book held, which it advances past. None fails the save.
-std::int32_t numeroCertificado(data::Session& s, const documents::ClaseRetencion& clase,
-                               std::int16_t sucursal) {
-    const std::string libro = clase.tipo;
-    const std::int32_t siguiente = data::IEObtenerNumerador(
-        s, *s.Graba_conexion, data::kBaseDeDatos, "IETCOMPROBSUC", libro + ceros(sucursal, 5),
-        data::CondicionLibro(*s.Graba_conexion, libro, sucursal), tareaCertificado(clase), "TCO_NUMEROINICIO",
-        "TCO_NUMEROFINAL");
-    if (siguiente < 1)
-        documents::SinNumeroGrabacion(s, "SsprRetenciones_GrabarDetalle",
-                                      "el número de certificado del talonario " + libro);
-    return siguiente - 1;
-}
-
-}  // namespace
-
 void IEMFRMRecibos::SsprRetenciones_GrabarDetalle() {
     namespace col = documents::colretencion;
     if (!SolapaAGrabar(solapa::Retenciones)) return;
@@ -301,71 +275,38 @@ void IEMFRMRecibos::SsprRetenciones_GrabarDetalle() {
         }
         // An income-tax row with a base and no withholding still counts its base for the month.
         const bool mensual = aplicada > db::Currency{} || (codigo == "G2784" && base > db::Currency{});
-        if (asientos && mensual) GrabarRetencionMensualRecibo(i, aplicada);
+        if (asientos && mensual) GrabarRetencionMensualRecibo(i);
     }
 }
 
-void IEMFRMRecibos::GrabarRetencionMensualRecibo(int fila, db::Currency aplicada) {
-    namespace col = documents::colretencion;
-    constexpr const char* kPaso = "SsprRetenciones_GrabarDetalle";
-    const CeldasFila c{*this, SsprRetenciones, fila};
-    const bool retenido = aplicada > db::Currency{};
+void IEMFRMRecibos::GrabarRetencionMensualRecibo(int fila) {
     const auto control = [&](ui::Control& k, const char* formato = "") {
         return forms::CMObtieneValorControl(*this, k, false, false, formato);
     };
-    const std::string fecha = control(FmskFechaIngreso, kFecha), vacia = FechaVaciaLst(s_);
-    const std::string codigo = c(col::Codigo);
-    documents::RetencionMensual r;
-    r.SUCURSAL = Value(control(FintUenRecibo));
-    const std::int32_t id = documents::IdCertificadoRetencion(s_, kPaso, SucursalRecibo);
-    if (id < 1) documents::SinNumeroGrabacion(s_, kPaso, "el número de certificado");
-    NumerarCelda(SsprRetenciones, solapa::Retenciones, fila, col::IdCertificado, std::to_string(id));
-    r.IDCERTIFICADO = Value(id);
-    r.TIPOENTIDAD = Value(ReciboACuentas() ? "1" : "0");
-    r.CODIGOUEN = Value(control(FintUenCuenta));
-    r.CODIGOMAE = Value(control(FintCodigoCuenta));
-    r.ANIOMES = Value(fecha.size() == 10 ? fecha.substr(6, 4) + fecha.substr(3, 2) : std::string());
-    r.TIPCOMRETENCION = Value(c(col::Tipo));
-    r.CODCOMRETENCION = Value(codigo);
-    r.BASERETENCION = Value(c(retenido ? col::BaseAplicada : col::BaseCalculada));
-    r.TASA = Value(c(col::Tasa));
-    r.MINIMONOIMPONIBLE = Value(c(col::Minimo));
-    r.CONCEPTO = Value(c(col::Concepto));
-    r.TOTALRETENCION = Value(c(col::RetAplicada));
-    r.TIPOCONCTACTE = data::CampoSiHay(&PR_CodComprobante, "TCC_TIPO");
-    r.CONCEPTOCTACTE = data::CampoSiHay(&PR_CodComprobante, "TCC_CODIGO");
-    r.CARATULA = Value(GL_Cla_CAR_CARATULA);
-    r.NROIMPUTACION = Value("1");
-    // A certificate number only for what was applied: no book number goes to a row without one.
-    std::int32_t numero = 0;
-    const documents::ClaseRetencion* clase = documents::ClasePorCodigo(codigo);
-    if (retenido && clase) {
-        numero = numeroCertificado(s_, *clase, SucursalRecibo);
-        NumerarCelda(SsprRetenciones, solapa::Retenciones, fila, col::NroCertificado, std::to_string(numero));
-    }
-    r.NROCERTIFICADO = Value(std::to_string(numero));
-    r.FECHACERTIFICADO = Value(aplicada != db::Currency{} ? fecha : vacia);
-    if (retenido) {
-        r.RAZONCERTIFICADO = Value(control(FtxtNombreCuenta));
-        r.DOMICILIOCERTIFICADO = Value(std::string(os::trimSpaces(FtxtDomicilio.value())) + " (" +
-                                       std::string(os::trimSpaces(FtxtCodigoPostal.value())) + ") " +
-                                       std::string(os::trimSpaces(FtxtLocalidad.value())));
-        r.CUITCERTIFICADO = Value(FmskCuit.unFmtText());
-        if (clase)
-            r.LEYENDA = Value(documents::NombreConceptoRetencion(
-                s_, *clase, static_cast<int>(numeroOCero(c(col::Concepto)))));
-    }
-    r.UEN = Value(s_.GLO_CodigoUEN);
-    r.FECHAVENCIMIENTO = Value(fecha.empty() ? vacia : fecha);
-    const Value postal = data::CampoSiHay(&PR_CodigoPostal, "CPT_CODIGO");
-    r.CODIGOPOSTAL = Value(postal.isNull() ? std::string("0") : postal.toText());
-    r.REFERENCIA = Value(control(FtxtReferencia));
-    const std::vector<Value> valores = documents::ParametrosRetencionMensual(r);
-    data::LlamadaListado alta(
-        s_, data::LlamadaProcedimiento("ALTA_RETENCIONESMENSUALES", static_cast<int>(valores.size()),
-                                       data::EstiloLlamada::Espaciado));
-    for (std::size_t i = 0; i < valores.size(); ++i) alta.poner(static_cast<std::int16_t>(i + 1), valores[i]);
-    alta.ejecutar();
+    const documents::GrillaLineas g{*this, SsprRetenciones, Tabla(solapa::Retenciones), s_};
+    documents::RetencionFila k{g,
+                               fila,
+                               "SsprRetenciones_GrabarDetalle",
+                               SucursalRecibo,
+                               control(FintUenRecibo),
+                               GL_Cla_CAR_CARATULA};
+    k.tipoEntidad = Value(ReciboACuentas() ? "1" : "0");
+    k.codigoUen = control(FintUenCuenta);
+    k.codigoMae = control(FintCodigoCuenta);
+    k.fecha = control(FmskFechaIngreso, kFecha);
+    k.razon = control(FtxtNombreCuenta);
+    k.domicilio = std::string(os::trimSpaces(FtxtDomicilio.value())) + " (" +
+                  std::string(os::trimSpaces(FtxtCodigoPostal.value())) + ") " +
+                  std::string(os::trimSpaces(FtxtLocalidad.value()));
+    k.cuit = FmskCuit.unFmtText();
+    k.referencia = control(FtxtReferencia);
+    k.tipoConCtaCte = data::CampoSiHay(&PR_CodComprobante, "TCC_TIPO");
+    k.conceptoCtaCte = data::CampoSiHay(&PR_CodComprobante, "TCC_CODIGO");
+    k.codigoPostal = data::CampoSiHay(&PR_CodigoPostal, "CPT_CODIGO");
+    k.numerar = [&](int columna, const std::string& numero) {
+        NumerarCelda(SsprRetenciones, solapa::Retenciones, fila, columna, numero);
+    };
+    documents::GrabarRetencionMensualFila(s_, k);
 }
 
 // ---- the D/C accounting lines
@@ -468,44 +409,14 @@ void IEMFRMRecibos::MovimientoBancarioContable(int fila, const std::string& cuen
 }
 
 void IEMFRMRecibos::GrabarMovimientoBancario(const MovimientoBancario& m) {
-    data::LlamadaListado alta(
-        s_, data::LlamadaProcedimiento("Alta_CtaCteBancaria", 35, data::EstiloLlamada::Espaciado));
-    // Every position the movement leaves empty goes as its parameter's empty value.
-    for (std::int16_t p = 1; p <= 35; ++p) alta.poner(p, Value());
-    alta.poner(1, m.banco);
-    alta.poner(2, m.cuenta);
-    alta.poner(3, Value(m.fechaMovimiento));
-    alta.poner(4, Value(m.tipo));
-    alta.poner(5, Value(m.codigo));
+    treasury::MovimientoBancarioCaratula t = m;
     ++GI_SecuenciaCtaCteBancaria;
-    alta.ponerTexto(6, (m.prefijo.empty() ? std::string() : m.prefijo + "-") +
-                           "C:" + std::to_string(SucursalRecibo) + "-" + std::to_string(GL_Cla_CAR_CARATULA) +
-                           "-" + std::to_string(GI_SecuenciaCtaCteBancaria));
-    alta.poner(7, Value(m.division));
-    alta.poner(8, Value(m.fechaVencimiento));
-    alta.poner(9, Value(db::DateTime::now().ddmmyyyy()));
-    if (!m.tipo.empty() && !m.codigo.empty())
-        alta.poner(10, Value(std::to_string(ObtenerClaseMovCodComprobante(s_, m.tipo, m.codigo))));
-    alta.poner(11, Value(m.lado));
-    alta.poner(12, Value(m.moneda));
-    alta.poner(13, Value(m.cambio));
-    alta.poner(14, Value(m.enMoneda));
-    alta.poner(15, Value(m.local));
-    alta.poner(16, Value(m.detalle));
-    const std::string vacia = FechaVaciaLst(s_);
-    alta.poner(20, Value(vacia));
-    alta.poner(25, Value(vacia));
-    alta.poner(26, Value(SucursalRecibo));
-    alta.poner(27, Value(GL_Cla_CAR_CARATULA));
-    alta.poner(28, Value("1"));
-    alta.poner(29, Value(std::to_string(m.nroLinea)));
-    alta.poner(30, Value(FintRecibo.value()));
-    alta.poner(31, Value(m.claseValor));
-    alta.poner(32, Value(m.claseDoc));
-    alta.poner(33, Value(m.origenDoc));
-    alta.poner(34, Value(m.monedaValor));
-    alta.poner(35, Value(s_.GLO_CodigoUEN));
-    alta.ejecutar();
+    t.numero = (m.prefijo.empty() ? std::string() : m.prefijo + "-") + "C:" + std::to_string(SucursalRecibo) +
+               "-" + std::to_string(GL_Cla_CAR_CARATULA) + "-" + std::to_string(GI_SecuenciaCtaCteBancaria);
+    t.sucursal = SucursalRecibo;
+    t.caratula = GL_Cla_CAR_CARATULA;
+    t.numeroDocumento = FintRecibo.value();
+    treasury::GrabarMovimientoBancarioCaratula(s_, t);
 }
 
 // ---- the values
