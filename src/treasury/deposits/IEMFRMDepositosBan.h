@@ -174,6 +174,8 @@ class IEMFRMDepositosBan : public forms::Formulario, public forms::ProtocoloAper
     void ValoresNuevoDeposito();
     void EnfocarNuevoDeposito();
     void AbrirComprobante();
+    // The deposit account's row (bank and account of the header); a failed read raises.
+    void AbrirCuentaBancaria();
     std::string FallaCampo(int campo, const std::string& etiqueta);
     std::string FallaTotal();
     // A lost focus to check: the save's exit and the field's own lookup take it unchecked.

@@ -77,11 +77,7 @@ void IEMFRMDepositosBan::LlenarCampo(int campo, ui::Control* control, data::Reco
                 c.mostrar(control, aux(PR_Bancos, "BCO_DENOMINACION"));
                 break;
             case 13:
-                PR_BancosCuenta.reset();
-                PR_BancosCuenta.emplace(conexionLectura(s_).query(
-                    "SELECT * FROM IEBANCOSCUENTA WHERE BCT_CODIGOBANCO = ? AND BCT_CODIGOCTACTE = ?",
-                    {db::Value(static_cast<std::int16_t>(documents::NumeroTexto(FintBanco.value()))),
-                     db::Value(FtxtCuentaBanco.text())}));
+                AbrirCuentaBancaria();
                 break;
             case 15:
                 c.mostrar(control, texto("CAR_NROEXTERNO"));
@@ -126,6 +122,14 @@ void IEMFRMDepositosBan::LlenarCampo(int campo, ui::Control* control, data::Reco
         }
         return true;
     });
+}
+
+void IEMFRMDepositosBan::AbrirCuentaBancaria() {
+    PR_BancosCuenta.reset();
+    PR_BancosCuenta.emplace(conexionLectura(s_).query(
+        "SELECT * FROM IEBANCOSCUENTA WHERE BCT_CODIGOBANCO = ? AND BCT_CODIGOCTACTE = ?",
+        {db::Value(static_cast<std::int16_t>(documents::NumeroTexto(FintBanco.value()))),
+         db::Value(FtxtCuentaBanco.text())}));
 }
 
 void IEMFRMDepositosBan::AbrirMaestro(int /*modo*/, std::int16_t sucursal, std::int32_t caratula) {

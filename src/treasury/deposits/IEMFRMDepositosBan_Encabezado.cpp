@@ -11,6 +11,7 @@
 #include "forms/ValorControl.h"
 #include "platform/os/Text.h"
 #include "treasury/ConciliacionBancaria.h"
+#include "treasury/TablasReferencia.h"
 #include "treasury/deposits/IEMFRMDepositosBan.h"
 
 #include <functional>
@@ -75,11 +76,12 @@ std::string IEMFRMDepositosBan::FallaCampo(int campo, const std::string& etiquet
                 Action, etiqueta);
         case 11:
             if (recortado(FintBanco.value()).empty()) return ObligatorioEncabezado(etiqueta);
-            LlenarCampo(10);
+            // Read here, not through the field loader, so that a failed read refuses the field.
+            AbrirBanco(s_, static_cast<std::int16_t>(documents::NumeroTexto(FintBanco.value())), PR_Bancos);
             return data::TieneFila(&PR_Bancos) ? "" : "Banco Inexistente";
         case 14: {
             if (recortado(FtxtCuentaBanco.text()).empty()) return ObligatorioEncabezado(etiqueta);
-            LlenarCampo(13);
+            AbrirCuentaBancaria();
             if (!data::TieneFila(&PR_BancosCuenta)) return "Cuenta Inexistente";
             const std::int32_t clase = data::CampoSiHay(&PR_BancosCuenta, "BCT_CLASECUENTA").toInt32Or(0);
             return clase == 1 || clase == 2 ? "" : "Clase de Cuenta Inválida";

@@ -7,6 +7,7 @@
 
 #include <initializer_list>
 #include <string>
+#include <vector>
 
 namespace {
 
@@ -208,6 +209,79 @@ TEST_P(Depositos, TheClassCellAndThePickWithoutAccount) {
         f.clickControl(f.ScmdCarteraCheque);
         EXPECT_TRUE(forms::EsControlActivo(f, f.FtxtCuentaBanco));
         EXPECT_EQ(f.SsprValores.dataRowCnt(), 0);
+        f.clickControl(f.ScmdSalir);
+    });
+}
+
+// The dialogs a new deposit opens, with what they are given: the cash dialog fixed to the account's
+// currency at its rate of the deposit date (1 for pesos); the portfolio pick with the deposit's bank, due
+// date, currency and account class, which adds no row when nothing is chosen. A class with no dialog is
+// completed and its row then wants its total.
+TEST_P(Depositos, TheDialogsOfANewDeposit) {
+    cambio(2, db::DateTime::date(2025, 1, 30), Value(tesoreriatest::pesos("350")));
+    std::vector<forms::Apertura> vistas;
+    auto capturar = [&](forms::Apertura& a) { vistas.push_back(a); };
+    forms::Aperturas& registro = forms::Aperturas::global();
+    const forms::Abridor efectivo = registro.Registrar("MFRMValorEfectivo", capturar);
+    const forms::Abridor cartera = registro.Registrar("IEMFRMSelCheques", capturar);
+    abrir(1, [&](IEMFRMDepositosBan& f) {
+        f.FintBanco.setValue("11");
+        const struct {
+            const char* cuenta;
+            std::int16_t moneda;
+            const char* cambio;
+        } cuentas[] = {{"USD-1", 2, "350"}, {"CC-2", 1, "1"}};
+        for (const auto& k : cuentas) {
+            SCOPED_TRACE(k.cuenta);
+            f.FtxtCuentaBanco.setText(k.cuenta);
+            ASSERT_TRUE(f.ValidarCampo(14, f.FtxtCuentaBanco, "Cuenta Bancaria"));
+            f.LlenarCampo(17, &f.FtxtMoneda);
+            vistas.clear();
+            f.SsprValores.setValue(1, 1, "1");
+            f.SsprValores_AbrirDialogo(1, 2);
+            ASSERT_EQ(vistas.size(), 1u);
+            EXPECT_EQ(vistas[0].propiedad("FI_MonedaFija").toInt16(), k.moneda);
+            EXPECT_EQ(vistas[0].propiedad("FI_CodigoMoneda").toInt16(), k.moneda);
+            EXPECT_EQ(vistas[0].propiedad("FI_Cambio").toCurrency(), tesoreriatest::pesos(k.cambio));
+        }
+        f.SsprValores.setValue(1, 1, "");
+        f.FtxtCuentaBanco.setText("USD-1");
+        f.ValidarCampo(14, f.FtxtCuentaBanco, "Cuenta Bancaria");
+        f.LlenarCampo(17, &f.FtxtMoneda);
+        vistas.clear();
+        f.clickControl(f.ScmdCarteraCheque);
+        ASSERT_EQ(vistas.size(), 1u);
+        const forms::Apertura& a = vistas[0];
+        EXPECT_EQ(a.propiedad("codigobanco").toInt16(), 11);
+        EXPECT_EQ(a.propiedad("ParFechaHasta").toText(), "31012025");
+        EXPECT_EQ(a.propiedad("parmoneda").toInt16(), 2);
+        EXPECT_EQ(a.propiedad("FB_clasecuentaBCT").toInt32(), 1);
+        EXPECT_EQ(a.propiedad("parestado").toInt32(), 1);
+        EXPECT_EQ(a.propiedad("origencheque").toInt32(), 0);
+        EXPECT_EQ(a.propiedad("FI_ClaseValor").toInt32(), 0);
+        EXPECT_EQ(f.SsprValores.dataRowCnt(), 0);
+        EXPECT_EQ(f.SsprValores.maxRows(), 1);
+        // A transfer has no dialog here: its row wants the total.
+        f.SsprValores.setValue(1, 1, "4");
+        f.Valores().RecalcularCelda(1, 1);
+        EXPECT_EQ(f.SsprValores.value(1, 4), "Transferencia");
+        host().expectMessage(ui::MsgIcon::Exclamation, "\r\nEl dato TOTAL DE VALOR es obligatorio.",
+                             ui::MsgResult::OK, "Mensaje de Validacion");
+        EXPECT_FALSE(f.Grilla().ValidarFila(1));
+        f.clickControl(f.ScmdSalir);
+    });
+    registro.Registrar("MFRMValorEfectivo", efectivo);
+    registro.Registrar("IEMFRMSelCheques", cartera);
+}
+
+// A check that meets an unexpected error shows it and refuses.
+TEST_P(Depositos, ACheckThatFailsRefuses) {
+    abrir(1, [&](IEMFRMDepositosBan& f) {
+        admin->execute("DROP TABLE IEBANCOSCUENTA");
+        f.FintBanco.setValue("11");
+        f.FtxtCuentaBanco.setText("CC-2");
+        host().expectMessage("Numero:", ui::MsgResult::OK, "Mensaje de Error");
+        EXPECT_FALSE(f.ValidarCampo(14, f.FtxtCuentaBanco, "Cuenta Bancaria"));
         f.clickControl(f.ScmdSalir);
     });
 }
