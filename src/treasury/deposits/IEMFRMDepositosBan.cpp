@@ -107,20 +107,19 @@ void IEMFRMDepositosBan::Disenar() {
     auto fila = [](int n, std::initializer_list<ui::Control*> cs) {
         for (ui::Control* c : cs) c->setLayoutRow(n);
     };
+    // Two pairs of label and fields a row, so that the header fits a 1024-pixel screen.
     fila(1, {&MlblUen, &ftxtprimerfoco, &FintUenDeposito, &FtxtUenNombre, &MlblCaratula, &FintCaratula,
              &FtxtEliminado});
-    fila(2, {&MlblOperador, &FtxtOperador, &MlblFechaCaja, &FmskFechaCaja, &MlblImprime, &McboImprime});
-    fila(3, {&MlblCaja, &FintCaja, &ScmdAyuCaja, &FtxtCaja, &MlblBanco, &FintBanco, &ScmdAyuBancos,
-             &FtxtNombreBanco});
-    fila(4, {&MlblCuentaBanco, &FtxtCuentaBanco, &ScmdAyuCuentaBanco, &MlblMoneda, &FtxtMoneda, &MlblCambio,
-             &FdblCambio, &ScmdCambios});
-    fila(5, {&MlblBoleta, &FtxtBoletaDeposito, &MlblFechaIngreso, &FmskFechaIngreso, &MlblClearing,
-             &FintClearing});
-    fila(6, {&MlblReferencia, &FtxtReferencia});
-    fila(7, {&SsprValores});
-    fila(8, {&ScmdCarteraCheque, &MlblValoresTotal, &FdblValoresTotal, &MlblValoresTotalMoneda,
+    fila(2, {&MlblOperador, &FtxtOperador, &MlblFechaCaja, &FmskFechaCaja});
+    fila(3, {&MlblCaja, &FintCaja, &ScmdAyuCaja, &FtxtCaja, &MlblImprime, &McboImprime});
+    fila(4, {&MlblBanco, &FintBanco, &ScmdAyuBancos, &FtxtNombreBanco, &MlblClearing, &FintClearing});
+    fila(5, {&MlblCuentaBanco, &FtxtCuentaBanco, &ScmdAyuCuentaBanco, &MlblMoneda, &FtxtMoneda});
+    fila(6, {&MlblBoleta, &FtxtBoletaDeposito, &MlblFechaIngreso, &FmskFechaIngreso});
+    fila(7, {&MlblCambio, &FdblCambio, &ScmdCambios, &MlblReferencia, &FtxtReferencia});
+    fila(8, {&SsprValores});
+    fila(9, {&ScmdCarteraCheque, &MlblValoresTotal, &FdblValoresTotal, &MlblValoresTotalMoneda,
              &FdblValoresTotalMoneda});
-    fila(9, {&ScmdGrabar, &ScmdRehacer, &ScmdListar, &ScmdObservaciones, &ScmdSalir});
+    fila(10, {&ScmdGrabar, &ScmdRehacer, &ScmdListar, &ScmdObservaciones, &ScmdSalir});
 
     int orden = 0;
     for (ui::Control* c : std::initializer_list<ui::Control*>{
