@@ -21,12 +21,7 @@ namespace {
 
 constexpr const char* kFecha = "AAAAMMDD";
 constexpr const char* kTablaCaratulas = "CARATULAS";
-constexpr long kNoImprime = 0, kUnaCopia = 1;
-
-void seleccionarCopias(ui::Form& f, ui::ComboBox& c, long copias) {
-    std::string dato = std::to_string(copias);
-    forms::CMAsignaControl(f, c, false, "", dato);
-}
+constexpr long kNoImprime = documents::kCopiasNoImprime, kUnaCopia = documents::kCopiasUna;
 
 }  // namespace
 
@@ -59,9 +54,7 @@ void IEMFRMDepositosBan::Disenar() {
     MlblImprime.setCaption("Imprime :");
     MlblValoresTotal.setCaption("Total Pesos:");
     MlblValoresTotalMoneda.setCaption("Total Moneda Depósito:");
-    McboImprime.addItem("No Imprime", kNoImprime);
-    McboImprime.addItem("Imprime 1 Copia", kUnaCopia);
-    McboImprime.addItem("Imprime 2 Copias", 2);
+    documents::LlenarComboCopias(McboImprime);
     for (ui::Button* b : {&ScmdAyuCaja, &ScmdAyuBancos, &ScmdAyuCuentaBanco}) {
         b->setCaption("...");
         b->setTabStop(false);
@@ -141,7 +134,7 @@ void IEMFRMDepositosBan::ConectarEventos() {
     ScmdObservaciones.onClick = [this] { ScmdObservaciones_Click(); };
     ScmdCambios.onClick = [this] { ScmdCambios_Click(); };
     McboImprime.onGotFocus = [this] {
-        if (McboImprime.listIndex() < 0) seleccionarCopias(*this, McboImprime, kNoImprime);
+        if (McboImprime.listIndex() < 0) documents::SeleccionarCopias(*this, McboImprime, kNoImprime);
     };
     ConectarEncabezado();
     documents::SalirAlCerrar(*this, [this] { ScmdSalir_Click(); });
@@ -187,7 +180,7 @@ void IEMFRMDepositosBan::Form_Activate() {
                 FtxtEliminado.setVisible(false);
                 ScmdListar.setVisible(false);
                 LlenarForm();
-                seleccionarCopias(*this, McboImprime, kNoImprime);
+                documents::SeleccionarCopias(*this, McboImprime, kNoImprime);
                 ScmdGrabar.setCaption("Aceptar");
                 ScmdRehacer.setVisible(false);
                 break;
@@ -197,7 +190,7 @@ void IEMFRMDepositosBan::Form_Activate() {
                 ScmdRehacer.setVisible(false);
                 ScmdListar.setVisible(true);
                 LlenarForm();
-                seleccionarCopias(*this, McboImprime, kUnaCopia);
+                documents::SeleccionarCopias(*this, McboImprime, kUnaCopia);
                 const std::string marca = documents::MarcaEliminado(s_, PR_Mae_Caratulas);
                 FtxtEliminado.setText(marca);
                 FtxtEliminado.setVisible(!marca.empty());
@@ -245,7 +238,7 @@ void IEMFRMDepositosBan::ValoresNuevoDeposito() {
     LOC_FechaIngreso = s_.GLO_FechaCaja;
     forms::CMAsignaControl(*this, FmskFechaIngreso, false, kFecha, fecha);
     FintClearing.setValue("0");
-    seleccionarCopias(*this, McboImprime, kNoImprime);
+    documents::SeleccionarCopias(*this, McboImprime, kNoImprime);
     FI_Observaciones.clear();
 }
 
