@@ -6,6 +6,7 @@
 #include "forms/ValorControl.h"
 #include "treasury/DocumentosCheque.h"
 
+#include <algorithm>
 #include <optional>
 
 namespace documents {
@@ -46,6 +47,14 @@ void ElegirChequesCartera(const CarteraCheques& c) {
     forms::ConManejoError(c.form.host(), false, [&] {
         forms::Apertura a{c.s, "IEMFRMSelCheques"};
         a.propiedades = PropiedadesCarteraCheques(c.estado);
+        for (const forms::PropiedadApertura& f : c.filtros) {
+            auto p = std::find_if(a.propiedades.begin(), a.propiedades.end(),
+                                  [&](const forms::PropiedadApertura& q) { return q.first == f.first; });
+            if (p == a.propiedades.end())
+                a.propiedades.push_back(f);
+            else
+                p->second = f.second;
+        }
         CargarSeleccion(
             c.form, c.fondo, g, a,
             [&](int n) {

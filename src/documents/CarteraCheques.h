@@ -18,6 +18,7 @@
 #include <cstdint>
 #include <functional>
 #include <string>
+#include <vector>
 
 namespace documents {
 
@@ -32,6 +33,9 @@ struct CarteraCheques {
     std::function<void(int fila, int columna)> llenarCelda;
     // The values totals (and what follows them).
     std::function<void()> totales;
+    // The dialog's properties the document sets otherwise (the deposit's class, bank, due date,
+    // currency and account class), each replacing the default of its name.
+    std::vector<forms::PropiedadApertura> filtros = {};
 };
 
 // The dialog's properties: any class, branch, bank, kind, due date and currency; cheques of third

@@ -18,8 +18,10 @@
 #include "treasury/CodigosComprobante.h"
 #include "treasury/CuotasCtaCte.h"
 #include "treasury/DifCotizacion.h"
+#include "treasury/DocumentosCheque.h"
 #include "treasury/Fechas.h"
 #include "treasury/Lectura.h"
+#include "treasury/LineaValor.h"
 #include "treasury/Monedas.h"
 #include "treasury/Operadores.h"
 #include "treasury/Parametros.h"
@@ -752,6 +754,22 @@ void RechazarCampo(ui::Form& form, ui::TabControl& solapas, int totales, ui::But
 }
 
 // ---- the checks before a save
+
+std::string ChequeFueraDeCaja(data::Session& s, const ui::Grid& g, std::int32_t uen, std::int32_t caja) {
+    for (int fila = 1; fila <= g.maxRows(); ++fila) {
+        const auto clase = static_cast<std::uint8_t>(NumeroTexto(g.value(fila, 1)));
+        if (!treasury::EsClaseCheque(clase) || NumeroTexto(g.value(fila, 13)) != 0) continue;
+        std::int16_t sucursalCheque = 0;
+        std::int32_t cajaCheque = 0;
+        treasury::ObtenerCajaChequeCartera(s, clase, static_cast<std::int16_t>(NumeroTexto(g.value(fila, 6))),
+                                           g.value(fila, 5), sucursalCheque, cajaCheque);
+        if (sucursalCheque >= 1 && cajaCheque >= 1 && sucursalCheque == uen && cajaCheque == caja) continue;
+        return "La Caja seleccionada no puede darle Salida al Cheque " + g.value(fila, 6) + "-" +
+               recortado(g.value(fila, 5)) + "\r\n" + "CAJA ACTUAL -> " +
+               "Sucursal : " + std::to_string(sucursalCheque) + " " + "Caja : " + std::to_string(cajaCheque);
+    }
+    return "";
+}
 
 int FilasDatos(ui::Form& f, ui::Grid& g, forms::DefinicionTabla& t) {
     int n = g.dataRowCnt();

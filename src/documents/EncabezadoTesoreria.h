@@ -296,6 +296,10 @@ void RechazarCampo(ui::Form& form, ui::TabControl& solapas, int totales, ui::But
 
 // ---- the checks before a save
 
+// The first customer's cheque of a values grid (classes of cheques, origin 0 in column 13) that does
+// not lie in the document's branch and cash desk: "La Caja seleccionada no puede darle Salida al
+// Cheque ..." with where it lies; "" when every one does.
+std::string ChequeFueraDeCaja(data::Session& s, const ui::Grid& g, std::int32_t uen, std::int32_t caja);
 // The rows with data of a grid: up to the last with data, less that one when it is empty.
 int FilasDatos(ui::Form& f, ui::Grid& g, forms::DefinicionTabla& t);
 // The "yyyymm" of a date held as "dd/mm/yyyy" or "yyyymmdd"; nothing for no date or 19000101.

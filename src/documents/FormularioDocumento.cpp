@@ -136,6 +136,17 @@ void TeclaDocumento(ui::Form& form, ui::TabControl& solapas, int& tecla) {
     }
 }
 
+void LlenarComboCopias(ui::ComboBox& c) {
+    c.addItem("No Imprime", kCopiasNoImprime);
+    c.addItem("Imprime 1 Copia", kCopiasUna);
+    c.addItem("Imprime 2 Copias", 2);
+}
+
+void SeleccionarCopias(ui::Form& f, ui::ComboBox& c, long copias) {
+    std::string dato = std::to_string(copias);
+    forms::CMAsignaControl(f, c, false, "", dato);
+}
+
 void RefrescarFondoLlamador(ui::Form*& llamador) {
     if (!llamador) return;
     for (const char* fondo : {"SFRMFondo", "SfrmFondo"})

@@ -69,6 +69,12 @@ struct CampoCaratula {
     void importe(ui::Control* control, db::Currency monto) const;
 };
 
+// The print choice of a carátula document ("Imprime :"): "No Imprime", "Imprime 1 Copia" and "Imprime 2
+// Copias" with their copies as item data; `SeleccionarCopias` puts the item of `copias` in the box.
+inline constexpr long kCopiasNoImprime = 0, kCopiasUna = 1;
+void LlenarComboCopias(ui::ComboBox& c);
+void SeleccionarCopias(ui::Form& f, ui::ComboBox& c, long copias);
+
 // The window's close box leaves as the form's Salir does (`salir`), so that the registry slot and the
 // locks are given back; a hidden form closes as it is.
 void SalirAlCerrar(ui::Form& form, std::function<void()> salir);

@@ -90,7 +90,16 @@ GrillaDocumento::GrillaDocumento(ui::Form& form, ui::Grid& grilla, int subArea, 
     : form_(form),
       grilla_(grilla),
       subArea_(subArea),
-      solapas_(solapas),
+      solapas_(&solapas),
+      salida_(salida),
+      g_(std::move(ganchos)) {}
+
+GrillaDocumento::GrillaDocumento(ui::Form& form, ui::Grid& grilla, int subArea, const ui::Control& salida,
+                                 Ganchos ganchos)
+    : form_(form),
+      grilla_(grilla),
+      subArea_(subArea),
+      solapas_(nullptr),
       salida_(salida),
       g_(std::move(ganchos)) {}
 
@@ -131,7 +140,8 @@ void GrillaDocumento::LostFocus() {
             forms::DesactivarFilaActiva(form_, grilla_, Tabla());
         }
         const forms::RegistroFormulario* r = forms::EntradaFormulario(form_);
-        forms::MostrarSolapaControlActivo(form_, solapas_, r ? r->Solapas : forms::SolapasVacias);
+        if (solapas_)
+            forms::MostrarSolapaControlActivo(form_, *solapas_, r ? r->Solapas : forms::SolapasVacias);
         return true;
     });
 }
@@ -218,9 +228,9 @@ void GrillaDocumento::MoverDesde(int fila, int columna) {
 
 void GrillaDocumento::aviso(const std::string& mensaje) {
     const forms::RegistroFormulario* r = forms::EntradaFormulario(form_);
-    forms::ActivarEstadoError(form_, grilla_, nullptr, &solapas_, r ? r->Solapas : forms::SolapasVacias);
+    forms::ActivarEstadoError(form_, grilla_, nullptr, solapas_, r ? r->Solapas : forms::SolapasVacias);
     form_.host().msgBox(mensaje, ui::msg::Exclamation, forms::kTituloValidacion);
-    forms::DesactivarEstadoError(form_, grilla_, &solapas_, r ? r->Solapas : forms::SolapasVacias);
+    forms::DesactivarEstadoError(form_, grilla_, solapas_, r ? r->Solapas : forms::SolapasVacias);
 }
 
 void GrillaDocumento::RevisarFila(data::Session& s, const char* permiso, std::vector<int> columnas) {

@@ -132,6 +132,9 @@ class GrillaDocumento {
     // which a loss of focus checks nothing (the form's exit).
     GrillaDocumento(ui::Form& form, ui::Grid& grilla, int subArea, ui::TabControl& solapas,
                     const ui::Control& salida, Ganchos ganchos);
+    // The grid of a form without tabs.
+    GrillaDocumento(ui::Form& form, ui::Grid& grilla, int subArea, const ui::Control& salida,
+                    Ganchos ganchos);
 
     // Connects the grid's focus, change, double-click, key and cell-leaving events to the handlers below.
     void Conectar();
@@ -195,7 +198,7 @@ class GrillaDocumento {
     ui::Form& form_;
     ui::Grid& grilla_;
     int subArea_;
-    ui::TabControl& solapas_;
+    ui::TabControl* solapas_;
     const ui::Control& salida_;
     Ganchos g_;
     // Cursor moves of the grid's own handlers in progress.

@@ -40,13 +40,24 @@ std::uint8_t claseFila(const ui::Grid& g, int fila) {
 
 }  // namespace
 
-void AvisoGrillaSolapa(forms::Formulario& f, ui::Grid& g, ui::TabControl& solapas, const std::string& mensaje,
-                       const std::string& titulo) {
+namespace {
+
+// A check's message on a values grid, in the form's validation state (`solapas` null: a form without
+// tabs).
+void avisoGrilla(forms::Formulario& f, ui::Grid& g, ui::TabControl* solapas, const std::string& mensaje,
+                 const std::string& titulo = forms::kTituloValidacion) {
     const forms::RegistroFormulario* r = forms::EntradaFormulario(f);
     const forms::ListaSolapas& lista = r ? r->Solapas : forms::SolapasVacias;
-    forms::ActivarEstadoError(f, g, nullptr, &solapas, lista);
+    forms::ActivarEstadoError(f, g, nullptr, solapas, lista);
     f.host().msgBox(mensaje, ui::msg::Exclamation, titulo);
-    forms::DesactivarEstadoError(f, g, &solapas, lista);
+    forms::DesactivarEstadoError(f, g, solapas, lista);
+}
+
+}  // namespace
+
+void AvisoGrillaSolapa(forms::Formulario& f, ui::Grid& g, ui::TabControl& solapas, const std::string& mensaje,
+                       const std::string& titulo) {
+    avisoGrilla(f, g, &solapas, mensaje, titulo);
 }
 
 void ClaseValorComoTexto(ui::Grid& g, ui::Alignment alineacion) {
@@ -71,7 +82,7 @@ std::vector<forms::PropiedadApertura> PropiedadesValor(std::uint8_t clase, bool 
     };
     const std::vector<forms::PropiedadApertura> moneda = {{"FI_CodigoMoneda", db::Value(e.moneda)},
                                                           {"FI_Cambio", db::Value(e.cambio)},
-                                                          {"FI_MonedaFija", db::Value(std::int16_t{0})}};
+                                                          {"FI_MonedaFija", db::Value(e.monedaFija)}};
     const std::optional<db::DateTime> ingreso = db::DateTime::parse(e.fechaIngreso);
     const db::Value emision(ingreso ? ingreso->yyyymmdd() : std::string());
     const bool conCuenta = !e.uenCuenta.empty() && !e.codigoCuenta.empty();
@@ -288,11 +299,17 @@ void GrillaValores::ElegirValor(int columna, int fila) {
 std::unique_ptr<GrillaValores> ConectarValoresGemela(DocumentoValores d, ui::TabControl& solapas,
                                                      const char* objeto, std::uint8_t sentido,
                                                      std::vector<std::uint8_t> sinDialogo) {
+    return ConectarValoresGemela(std::move(d), &solapas, objeto, sentido, std::move(sinDialogo));
+}
+
+std::unique_ptr<GrillaValores> ConectarValoresGemela(DocumentoValores d, ui::TabControl* solapas,
+                                                     const char* objeto, std::uint8_t sentido,
+                                                     std::vector<std::uint8_t> sinDialogo) {
     GrillaDocumento& grilla = d.grilla;
     grilla.RevisarFila(d.s, objeto, {1, 25});
     if (!d.aviso)
-        d.aviso = [f = &d.form, g = &grilla.Grilla(), t = &solapas](const std::string& m) {
-            AvisoGrillaSolapa(*f, *g, *t, m);
+        d.aviso = [f = &d.form, g = &grilla.Grilla(), solapas](const std::string& m) {
+            avisoGrilla(*f, *g, solapas, m);
         };
     std::function<void()> totales = d.totales;
     auto v = std::make_unique<GrillaValores>(std::move(d));

@@ -64,6 +64,8 @@ struct DocumentoValores {
 // The inputs a value dialog takes from the document's header.
 struct EntradasValor {
     std::int16_t moneda = 0;
+    // The currency the cash dialog may not leave (0: any).
+    std::int16_t monedaFija = 0;
     db::Currency cambio;
     std::int16_t monedaPesos = 0;
     std::string fechaIngreso;  // the document's date as the box shows it
@@ -128,6 +130,10 @@ class GrillaValores {
 // "IEDOCUMENTOS", and its totals when the grid is left. `d.aviso` unset: the check's message on the grid
 // in the form's validation state, on `solapas`.
 std::unique_ptr<GrillaValores> ConectarValoresGemela(DocumentoValores d, ui::TabControl& solapas,
+                                                     const char* objeto, std::uint8_t sentido,
+                                                     std::vector<std::uint8_t> sinDialogo);
+// The same on a form without tabs (the single values grid of a deposit).
+std::unique_ptr<GrillaValores> ConectarValoresGemela(DocumentoValores d, ui::TabControl* solapas,
                                                      const char* objeto, std::uint8_t sentido,
                                                      std::vector<std::uint8_t> sinDialogo);
 

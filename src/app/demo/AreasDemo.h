@@ -90,6 +90,9 @@ void poblarSeleccionesOrdenPago(db::Connection& c);
 // DemoTransferencias.cpp: after poblarChequesCartera and poblarAsientos, before
 // poblarAsientosComprobantes.
 void poblarTransferencias(db::Connection& c);
+// DemoDepositos.cpp: after poblarComprobantesBancarios, poblarChequesCartera and poblarAsientos, before
+// poblarAsientosComprobantes.
+void poblarDepositos(db::Connection& c);
 // DemoCanjes.cpp: after poblarMovimientos, poblarComprobantesTerceros and poblarRecibos; before
 // poblarAsientosComprobantes, which gives its current-account movement its journal entry.
 void poblarCanjes(db::Connection& c);

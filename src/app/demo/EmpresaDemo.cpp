@@ -157,6 +157,7 @@ void PoblarEmpresaDemo(db::Connection& c, const data::ClaveGuardada& claveAlmace
     poblarConceptosEgreso(c);
     poblarSeleccionesOrdenPago(c);
     poblarTransferencias(c);
+    poblarDepositos(c);
     poblarCanjes(c);
     poblarValoresCanje(c);
     poblarContabilidadCanje(c);

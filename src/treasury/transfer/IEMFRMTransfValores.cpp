@@ -19,13 +19,7 @@ namespace treasury::transfer {
 namespace {
 
 constexpr const char* kFecha = "AAAAMMDD";
-// "Imprime :" by the number of copies.
-constexpr long kNoImprime = 0, kUnaCopia = 1;
-
-void seleccionarCopias(ui::Form& f, ui::ComboBox& c, long copias) {
-    std::string dato = std::to_string(copias);
-    forms::CMAsignaControl(f, c, false, "", dato);
-}
+constexpr long kNoImprime = documents::kCopiasNoImprime, kUnaCopia = documents::kCopiasUna;
 
 }  // namespace
 
@@ -57,9 +51,7 @@ void IEMFRMTransfValores::Disenar() {
     MlblTotalIngresos.setCaption("Ingresos");
     MlblTotalEgresos.setCaption("Egresos");
     MlblTotalNeto.setCaption("Neto");
-    McboImprime.addItem("No Imprime", kNoImprime);
-    McboImprime.addItem("Imprime 1 Copia", kUnaCopia);
-    McboImprime.addItem("Imprime 2 Copias", 2);
+    documents::LlenarComboCopias(McboImprime);
     for (ui::Button* b : {&ScmdAyuCaja, &ScmdAyuCodComp}) {
         b->setCaption("...");
         b->setTabStop(false);
@@ -175,7 +167,7 @@ void IEMFRMTransfValores::ConectarEventos() {
     FmskCodComp.onGotFocus = [this] { LOC_CodCompAnterior = FmskCodComp.unFmtText(); };
     FdblCambio.onGotFocus = [this] { LOC_CambioAnterior = FdblCambio.text(); };
     McboImprime.onGotFocus = [this] {
-        if (McboImprime.listIndex() < 0) seleccionarCopias(*this, McboImprime, kNoImprime);
+        if (McboImprime.listIndex() < 0) documents::SeleccionarCopias(*this, McboImprime, kNoImprime);
     };
     documents::SalirAlCerrar(*this, [this] { SCMDSalir_Click(); });
     ArmarGrillas();
@@ -213,7 +205,7 @@ void IEMFRMTransfValores::Form_Activate() {
                 ScmdRehacer.setVisible(false);
                 ScmdListar.setVisible(true);
                 LlenarForm();
-                seleccionarCopias(*this, McboImprime, kUnaCopia);
+                documents::SeleccionarCopias(*this, McboImprime, kUnaCopia);
                 break;
             default:
                 break;
@@ -267,7 +259,7 @@ void IEMFRMTransfValores::ValoresNuevaTransferencia() {
     forms::CMAsignaControl(*this, Fintuentransfvalores, false, "", sucursal);
     LlenarCampo(5, &FtxtUenNombre);
     forms::CMAsignaControl(*this, FmskFechaIngreso, false, kFecha, fecha);
-    seleccionarCopias(*this, McboImprime, kNoImprime);
+    documents::SeleccionarCopias(*this, McboImprime, kNoImprime);
     LlenarCampo(15, &FtxtMoneda);
     FdblCambio.setValue("1");
     FdblCambio.setEnabled(false);

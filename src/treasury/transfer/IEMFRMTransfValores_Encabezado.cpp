@@ -19,7 +19,6 @@ namespace treasury::transfer {
 
 namespace {
 
-constexpr const char* kCrLf = "\r\n";
 constexpr const char* kEnvioValores = "ENVAL";
 constexpr std::int32_t kClaseTransferencia = 36;
 
@@ -92,23 +91,9 @@ std::string IEMFRMTransfValores::FallaCampo(int campo, const std::string& etique
 
 // The first portfolio cheque of the outgoing grid that does not lie in the transfer's desk.
 std::string IEMFRMTransfValores::ChequeFueraDeCaja() {
-    ui::Grid& g = SsprValoresEgr;
-    for (int fila = 1; fila <= g.maxRows(); ++fila) {
-        const auto clase = static_cast<std::uint8_t>(documents::NumeroTexto(g.value(fila, 1)));
-        if (!EsClaseCheque(clase) || documents::NumeroTexto(g.value(fila, 13)) != 0) continue;
-        std::int16_t sucursal = 0;
-        std::int32_t caja = 0;
-        ObtenerCajaChequeCartera(s_, clase,
-                                 static_cast<std::int16_t>(documents::NumeroTexto(g.value(fila, 6))),
-                                 g.value(fila, 5), sucursal, caja);
-        if (sucursal >= 1 && caja >= 1 && sucursal == documents::NumeroTexto(Fintuentransfvalores.value()) &&
-            caja == documents::NumeroTexto(FintCaja.value()))
-            continue;
-        return "La Caja seleccionada no puede darle Salida al Cheque " + g.value(fila, 6) + "-" +
-               recortado(g.value(fila, 5)) + kCrLf + "CAJA ACTUAL -> " +
-               "Sucursal : " + std::to_string(sucursal) + " " + "Caja : " + std::to_string(caja);
-    }
-    return "";
+    return documents::ChequeFueraDeCaja(s_, SsprValoresEgr,
+                                        documents::NumeroTexto(Fintuentransfvalores.value()),
+                                        documents::NumeroTexto(FintCaja.value()));
 }
 
 // The header's rows as its fields left them, a net of zero and some movement.

@@ -21,6 +21,7 @@
 #include "data/config/SistemaIni.h"
 #include "database/startup/StartupDatabase.h"
 #include "documents/GrillaRetenciones.h"
+#include "documents/GrillaValores.h"
 #include "documents/accounting_grid/GrillaRenglonesContables.h"
 #include "documents/due_dates/MFRMNovedadesVencimientos.h"
 #include "forms/Libreria.h"
@@ -46,6 +47,8 @@
 #include "treasury/canje/IEMFRMCanjes.h"
 #include "treasury/canje/Registro.h"
 #include "treasury/cheque_printing/MFRMReimpresionCheques.h"
+#include "treasury/deposits/IEMFRMDepositosBan.h"
+#include "treasury/deposits/Registro.h"
 #include "treasury/payment_order/IEMFRMOrdenesPago.h"
 #include "treasury/payment_order/Registro.h"
 #include "treasury/receipt/IEMFRMRecibos.h"
@@ -2173,6 +2176,62 @@ TEST_F(Demo, TheStoredTransfersShowTheirLinesAndANewOneOpensOnTheDemo) {
         forms::Apertura a{s, "IEMFRMTransfValores"};
         a.propiedades = {{"Action", db::Value::byte(1)}, {"primeractivacion", db::Value(true)}};
         EXPECT_TRUE(forms::AbrirFormulario(a));
+        EXPECT_EQ(host.pendingAnswers(), 0u);
+        EXPECT_TRUE(host.messages().empty());
+    });
+}
+
+// The demo's stored deposit of cash, named by its journal entry of class 15, shown as the entry's
+// "Comprobante" opens it; and a new deposit of the supervisor's operator into the peso account, whose
+// slip comes from the branch's numerator.
+TEST_F(Demo, TheStoredDepositShowsAndANewOneTakesItsAccountOnTheDemo) {
+    enSesion([&](ui::TestHost& host, data::Session& s) {
+        EXPECT_EQ(
+            treasury::conexionLectura(s)
+                .scalar("SELECT COUNT(*) FROM IECTBASIENTO WHERE ASE_CARATULA = 9150 AND ASE_CLASEMOV = 15")
+                .toInt32(),
+            1);
+        treasury::RegistrarFormularios();
+        treasury::deposits::RegistrarFormularios();
+        forms::Libreria libreria(host);
+        forms::InicializarLibreria(libreria, s.GLO_Usuario, s.GLO_Conexion);
+        using treasury::deposits::IEMFRMDepositosBan;
+        host.onModal("IEMFRMDepositosBan", [&](ui::Form& f) {
+            auto& d = dynamic_cast<IEMFRMDepositosBan&>(f);
+            EXPECT_EQ(d.caption(), "Consulta de Depósitos Bancarios");
+            EXPECT_EQ(d.FtxtCuentaBanco.text(), "4417/21");
+            EXPECT_EQ(d.FtxtMoneda.text(), "Pesos");
+            EXPECT_EQ(d.SsprValores.value(1, 4), "Efectivo");
+            EXPECT_EQ(db::Currency::parse(d.FdblValoresTotal.value()), db::Currency::parse("150000"));
+            d.clickControl(d.ScmdSalir);
+        });
+        forms::Apertura a{s, "IEMFRMDepositosBan"};
+        a.propiedades = {{"Action", db::Value::byte(4)},
+                         {"primeractivacion", db::Value(true)},
+                         {"GI_Cla_CAR_SUCURSAL", db::Value(std::int16_t{1})},
+                         {"GL_Cla_CAR_CARATULA", db::Value(std::int32_t{9150})}};
+        EXPECT_TRUE(forms::AbrirFormulario(a));
+        s.GLO_OperadorGrupo = 1;
+        s.GLO_OperadorCodigo = 1;
+        host.onModal("IEMFRMDepositosBan", [&](ui::Form& f) {
+            auto& d = dynamic_cast<IEMFRMDepositosBan&>(f);
+            EXPECT_EQ(d.FtxtCaja.text(), "TESORERIA");
+            d.FintBanco.setValue("11");
+            EXPECT_TRUE(d.ValidarCampo(11, d.FintBanco, "Codigo de Banco"));
+            d.FtxtCuentaBanco.setText("4417/21");
+            EXPECT_TRUE(d.ValidarCampo(14, d.FtxtCuentaBanco, "Cuenta Bancaria"));
+            d.LlenarCampo(17, &d.FtxtMoneda);
+            EXPECT_EQ(d.FtxtMoneda.text(), "Pesos");
+            d.FtxtBoletaDeposito_GotFocus();
+            EXPECT_EQ(d.FtxtBoletaDeposito.text(), "100001");
+            d.SsprValores.setValue(1, 1, "EFE");
+            EXPECT_TRUE(d.Valores().ValidarCelda(1, 1));
+            d.SsprValores.setValue(1, 1, "");
+            d.clickControl(d.ScmdSalir);
+        });
+        forms::Apertura n{s, "IEMFRMDepositosBan"};
+        n.propiedades = {{"Action", db::Value::byte(1)}, {"primeractivacion", db::Value(true)}};
+        EXPECT_TRUE(forms::AbrirFormulario(n));
         EXPECT_EQ(host.pendingAnswers(), 0u);
         EXPECT_TRUE(host.messages().empty());
     });

@@ -18,6 +18,7 @@
 #include "treasury/chequebooks/IEMFRMConUtilizacionChequera.h"
 #include "treasury/cheques/IEMFRMCheques.h"
 #include "treasury/cheques/IEMFRMRegulCheque.h"
+#include "treasury/deposits/IEMFRMDepositosBan.h"
 #include "treasury/payment_order/IEMFRMOrdenesPago.h"
 #include "treasury/receipt/IEMFRMRecibos.h"
 #include "treasury/rejection/IEMFRMRechazosCheques.h"
@@ -531,6 +532,24 @@ const Caso kCasos[] = {
                             t.GL_Cla_CAR_CARATULA = 2;
                             return f;
                         }},
+    // A new bank deposit of the supervisor's operator, at its only cash desk.
+    {"IEMFRMDepositosBan",
+     [](Entorno& e) -> std::unique_ptr<ui::Form> {
+         e.s.GLO_OperadorGrupo = 1;
+         e.s.GLO_OperadorCodigo = 1;
+         return enModo<treasury::deposits::IEMFRMDepositosBan>(e, 1);
+     }},
+    // The demo's stored deposit of cash into the peso account (carátula 1-9150), as the journal entry's
+    // "Comprobante" opens it.
+    {"IEMFRMDepositosBan_Consulta",
+     [](Entorno& e) -> std::unique_ptr<ui::Form> {
+         treasury::IECargarParametros(e.s);
+         auto f = enModo<treasury::deposits::IEMFRMDepositosBan>(e, 4);
+         auto& d = dynamic_cast<treasury::deposits::IEMFRMDepositosBan&>(*f);
+         d.GI_Cla_CAR_SUCURSAL = 1;
+         d.GL_Cla_CAR_CARATULA = 9150;
+         return f;
+     }},
     // A new canje of the supervisor's operator with every section open.
     {"IEMFRMCanjes",
      [](Entorno& e) -> std::

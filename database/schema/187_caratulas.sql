@@ -1,0 +1,5 @@
+-- A bank deposit keeps the code of the bank account it went into (text, "4417/21") in
+-- CAR_CODIGOCTACTE, where the other documents keep a current-account number, and so does its listing
+-- copy: the column takes text. SQLite keeps either as it comes.
+--@postgresql ALTER TABLE IECARATULAS ALTER COLUMN CAR_CODIGOCTACTE TYPE VARCHAR(20);
+--@postgresql ALTER TABLE LST_CARATULAS ALTER COLUMN CAR_CODIGOCTACTE TYPE VARCHAR(20);
