@@ -6,22 +6,23 @@
 #include "platform/db/Connection.h"
 #include "platform/ui/Grid.h"
 
-#include <cstdio>
 #include <initializer_list>
 #include <string>
 #include <vector>
 
 namespace prueba {
 
+// `n` with leading zeros up to `ancho` digits.
+inline std::string conCeros(int n, std::size_t ancho) {
+    std::string d = std::to_string(n);
+    if (d.size() < ancho) d.insert(0, ancho - d.size(), '0');
+    return d;
+}
 inline std::string cuenta5(int n) {
-    char t[40];
-    std::snprintf(t, sizeof t, "00005000010000200003%05d0000000000", n);
-    return t;
+    return "00005000010000200003" + conCeros(n, 5) + "0000000000";
 }
 inline std::string tipeada5(int n) {
-    char t[16];
-    std::snprintf(t, sizeof t, "5010203%02d", n);
-    return t;
+    return "5010203" + conCeros(n, 2);
 }
 
 // Plain chart accounts cuenta5(n), "CUENTA n", imputable in accounting and in the cash desk.
