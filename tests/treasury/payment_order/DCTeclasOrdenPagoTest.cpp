@@ -185,8 +185,9 @@ TEST_P(DCTeclasOrdenPago, TheLedgerLineChecks) {
                 g.setValue(1, col::BanFechaVen, "20241202");
             };
         };
-        const auto pops = [&](std::initializer_list<int> filasPop) {
-            return [&g, filasPop] {
+        // The rows are copied: an initializer list's values end with the call that made it.
+        const auto pops = [&](std::initializer_list<int> lista) {
+            return [&g, filasPop = std::vector<int>(lista)] {
                 for (int r : filasPop) dePop(g, r);
             };
         };
