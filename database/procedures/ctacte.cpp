@@ -115,9 +115,11 @@ Fila conClaveMovimiento(db::ProcedureCall& c, const std::string& prefijo, Fila r
 }
 
 // One movement per instalment. The key holds the instalment, so a plan with every instalment on one
-// due date keeps them all. Value 26 is the branch that posted the movement and 27 its treasury document
-// (0: none), the pair the listings by posting branch and the treasury read; 13, 21, 22 and 28 to 29 are
-// taken and not kept.
+// due date keeps them all. Value 23 is the part already paid, in the currency, and 25 its cancelled
+// mark (a treasury document's own movement is born applied to the debts it pays; an automatic
+// difference note born settled); both are kept under their voucher names too. Value 26 is the branch
+// that posted the movement and 27 its treasury document (0: none), the pair the listings by posting
+// branch and the treasury read; 13, 21, 22 and 28 to 29 are taken and not kept.
 const db::Registration kAltaIectasctes{
     {"ALTA_IECTASCTES", parametros({{"TIPOENTIDAD", db::adSmallInt},  {"CODIGOUEN", db::adSmallInt},
                                     {"CODIGOMAE", db::adInteger},     {"CODIGOCTACTE", db::adInteger},
@@ -145,8 +147,8 @@ const db::Registration kAltaIectasctes{
                                       {"DEU_CAMBIO", c.arg(17)},
                                       {"DEU_IMPORTEMONEDA", c.arg(18)},
                                       {"DEU_IMPORTELOCAL", c.arg(19)},
-                                      {"DEU_IMPORTEPAGADO", cero()},
-                                      {"DEU_CANCELADA", cero()},
+                                      {"DEU_IMPORTEPAGADO", Value::ofAdo(kMoneda, c.arg(22))},
+                                      {"DEU_CANCELADA", Value::ofAdo(db::adSmallInt, c.arg(24))},
                                       {"DEU_SUCURSAL", c.arg(25)},
                                       {"DEU_CARATULA", c.arg(26)},
                                       {"DEU_IMPORTEDIFCAMBIO", c.arg(22)},
@@ -288,6 +290,159 @@ const db::Registration kAltaIectasctesIm{
          c.setReturn(cero());
      }}};
 
+// An amount added to the paid total of one instalment (negative when a payment is taken back) and its
+// cancelled mark. The instalment must exist: a payment never lands on nothing.
+const db::Registration kModiNetoImputadoCtaCte{
+    {"Modi_NetoImputadoCtaCte",
+     parametros({{"TIPOENTIDAD", db::adSmallInt},
+                 {"CODIGOUEN", db::adSmallInt},
+                 {"CODIGOMAE", db::adInteger},
+                 {"CODIGOCTACTE", db::adInteger},
+                 {"TIPOCONCTACTE", db::adVarChar},
+                 {"CONCEPTOCTACTE", db::adVarChar},
+                 {"LETRACBANTE", db::adVarChar},
+                 {"PUNTOVENTACBANTE", db::adSmallInt},
+                 {"NUMEROCBANTE", db::adInteger},
+                 {"FECHACBANTE", db::adVarChar},
+                 {"CUOTA", db::adSmallInt},
+                 {"IMPORTE", kMoneda},
+                 {"CANCELADA", db::adVarChar},
+                 {"UEN", db::adSmallInt}}),
+     db::adInteger, [](db::ProcedureCall& c) {
+         const std::int64_t filas = c.connection().execute(
+             "UPDATE IECTASCTES SET DEU_IMPORTEPAGADO = COALESCE(DEU_IMPORTEPAGADO, 0) + ?, DEU_CANCELADA = "
+             "?, "
+             "TRA_OPERACION = 'M' WHERE DEU_TIPOENTIDAD = ? AND DEU_CODIGOUEN = ? AND DEU_CODIGOMAE = ? AND "
+             "DEU_TIPOCONCTACTE = ? AND DEU_CONCEPTOCTACTE = ? AND DEU_LETRACBANTE = ? AND "
+             "DEU_PUNTOVENTACBANTE = ? AND DEU_NUMEROCBANTE = ? AND DEU_FECHACBANTE = ? AND DEU_CUOTA = ?",
+             {Value::ofAdo(kMoneda, c.arg(11)), entero(c.arg(12), db::adSmallInt), c.arg(0), c.arg(1),
+              c.arg(2), Value(c.arg(4).toText()), Value(c.arg(5).toText()), Value(c.arg(6).toText()),
+              c.arg(7), c.arg(8), fecha(c.arg(9)), c.arg(10)});
+         if (filas == 0)
+             throw db::ProcedureRefusal(
+                 db::ErrorKind::General,
+                 "la cuota " + c.arg(10).toText() + " del comprobante " + c.arg(4).toText() + " " +
+                     c.arg(5).toText() + " " + c.arg(6).toText() + " " + c.arg(7).toText() + "-" +
+                     c.arg(8).toText() + " del " + c.arg(9).toText() + " no está en la cuenta corriente.");
+         c.setReturn(cero());
+     }}};
+
+// One exchange difference of an instalment, pending its note (no applying voucher). Its number is
+// the instalment's highest + 1, taken by the save inside its transaction; when another station's
+// save took it first, the unique key refuses it and the later save fails with this message.
+const db::Registration kAltaIectasctesDC{
+    {"Alta_IectasctesDC",
+     parametros({{"TIPOENTIDAD", db::adSmallInt},
+                 {"CODIGOUEN", db::adSmallInt},
+                 {"CODIGOMAE", db::adInteger},
+                 {"CODIGOCTACTE", db::adInteger},
+                 {"TIPOCONCTACTE", db::adVarChar},
+                 {"CONCEPTOCTACTE", db::adVarChar},
+                 {"LETRACBANTE", db::adVarChar},
+                 {"PUNTOVENTACBANTE", db::adSmallInt},
+                 {"NUMEROCBANTE", db::adInteger},
+                 {"FECHACBANTE", db::adVarChar},
+                 {"CUOTA", db::adSmallInt},
+                 {"NUMERODC", db::adSmallInt},
+                 {"SUCURSAL", db::adSmallInt},
+                 {"CARATULA", db::adInteger},
+                 {"UNO1", db::adSmallInt},
+                 {"NOMBREPC", db::adVarChar},
+                 {"UNO2", db::adSmallInt},
+                 {"CAMBIO", kMoneda},
+                 {"AFECTACION", db::adVarChar},
+                 {"IMPORTE", kMoneda},
+                 {"APL_TIPOCONCTACTE", db::adVarChar},
+                 {"APL_CONCEPTOCTACTE", db::adVarChar},
+                 {"APL_LETRACBANTE", db::adVarChar},
+                 {"APL_PUNTOVENTACBANTE", db::adSmallInt},
+                 {"APL_NUMEROCBANTE", db::adInteger},
+                 {"APL_FECHACBANTE", db::adVarChar},
+                 {"APL_IMPORTE", kMoneda},
+                 {"UEN", db::adSmallInt}}),
+     db::adInteger, [](db::ProcedureCall& c) {
+         try {
+             insertar(c, "IECTASCTESDC",
+                      conClaveMovimiento(c, "DDC_",
+                                         {{"DDC_NUMERODC", c.arg(11)},
+                                          {"DDC_SUCURSAL", c.arg(12)},
+                                          {"DDC_CARATULA", c.arg(13)},
+                                          {"DDC_AFECTACION", c.arg(18)},
+                                          {"DDC_IMPORTEFINAL", c.arg(19)},
+                                          {"DDC_CANCELADA", c.arg(14)},
+                                          {"TRA_OPERACION", Value("A")},
+                                          {"TRA_SUCURSAL", c.arg(27)}}));
+         } catch (const db::Error& e) {
+             if (!e.isUniqueViolation()) throw;
+             throw db::ProcedureRefusal(
+                 db::ErrorKind::UniqueViolation,
+                 "la diferencia de cambio número " + c.arg(11).toText() + " de la cuota " +
+                     c.arg(10).toText() + " del comprobante " + c.arg(4).toText() + " " + c.arg(5).toText() +
+                     " " + c.arg(6).toText() + " " + c.arg(7).toText() + "-" + c.arg(8).toText() +
+                     " ya fue registrada por otra grabación. Vuelva a grabar el documento.");
+         }
+         c.setReturn(cero());
+     }}};
+
+// The share of a payment that settles one freight voucher: the vale, the paying movement (its voucher
+// and instalment, its carátula), the carrier and the client, the side and the signed local amount.
+const db::Registration kAltaIectasctesFL{{"Alta_IectasctesFL",
+                                          parametros({{"ENTRADASALIDA", db::adVarChar},
+                                                      {"CODIGOUENVALE", db::adSmallInt},
+                                                      {"NUMEROVALE", db::adInteger},
+                                                      {"TIPOENTIDAD", db::adSmallInt},
+                                                      {"CODIGOUEN", db::adSmallInt},
+                                                      {"CODIGOMAE", db::adInteger},
+                                                      {"CODIGOCTACTE", db::adInteger},
+                                                      {"TIPOCONCTACTE", db::adVarChar},
+                                                      {"CONCEPTOCTACTE", db::adVarChar},
+                                                      {"LETRACBANTE", db::adVarChar},
+                                                      {"PUNTOVENTACBANTE", db::adSmallInt},
+                                                      {"NUMEROCBANTE", db::adInteger},
+                                                      {"FECHACBANTE", db::adVarChar},
+                                                      {"CUOTA", db::adSmallInt},
+                                                      {"SUCURSAL", db::adSmallInt},
+                                                      {"CARATULA", db::adInteger},
+                                                      {"UNO", db::adSmallInt},
+                                                      {"UENTRANSPORTISTA", db::adSmallInt},
+                                                      {"CODIGOTRANSPORTISTA", db::adInteger},
+                                                      {"FECHAVALE", db::adVarChar},
+                                                      {"CODIGOUENCTACLIENTE", db::adSmallInt},
+                                                      {"CODIGOCUENTACLIENTE", db::adInteger},
+                                                      {"AFECTACION", db::adVarChar},
+                                                      {"IMPORTE", kMoneda},
+                                                      {"UEN", db::adSmallInt}}),
+                                          db::adInteger, [](db::ProcedureCall& c) {
+                                              const Value fechaComprobante = fecha(c.arg(12));
+                                              insertar(c, std::string("IECTASCTESFL"),
+                                                       Fila{{"DFL_ENTRADASALIDA", c.arg(0)},
+                                                            {"DFL_CODIGOUENVALE", c.arg(1)},
+                                                            {"DFL_NUMEROVALE", c.arg(2)},
+                                                            {"DFL_TIPOENTIDAD", c.arg(3)},
+                                                            {"DFL_CODIGOUEN", c.arg(4)},
+                                                            {"DFL_CODIGOMAE", c.arg(5)},
+                                                            {"DFL_CODIGOCTACTE", c.arg(6)},
+                                                            {"DFL_TIPOCONCTACTE", c.arg(7)},
+                                                            {"DFL_CONCEPTOCTACTE", c.arg(8)},
+                                                            {"DFL_LETRACBANTE", Value(c.arg(9).toText())},
+                                                            {"DFL_PUNTOVENTACBANTE", c.arg(10)},
+                                                            {"DFL_NUMEROCBANTE", c.arg(11)},
+                                                            {"DFL_FECHACBANTE", fechaComprobante},
+                                                            {"DFL_FECHADEUDA", fechaComprobante},
+                                                            {"DFL_CUOTA", c.arg(13)},
+                                                            {"DFL_SUCURSAL", c.arg(14)},
+                                                            {"DFL_CARATULA", c.arg(15)},
+                                                            {"DFL_UENTRANSPORTISTA", c.arg(17)},
+                                                            {"DFL_CODIGOTRANSPORTISTA", c.arg(18)},
+                                                            {"DFL_FECHAVALE", fecha(c.arg(19))},
+                                                            {"DFL_CODIGOUENCTACLIENTE", c.arg(20)},
+                                                            {"DFL_CODIGOCUENTACLIENTE", c.arg(21)},
+                                                            {"DFL_AFECTACION", c.arg(22)},
+                                                            {"DFL_IMPORTE", c.arg(23)},
+                                                            {"TRA_OPERACION", Value("A")},
+                                                            {"TRA_SUCURSAL", c.arg(24)}});
+                                              c.setReturn(cero());
+                                          }}};
 }  // namespace
 
 namespace procedimientos {

@@ -27,6 +27,7 @@
 // IEMFRMRecibos_Grabar.cpp the save button: the whole-form check and the two-step save or deletion,
 // and GrabarForm on posting/GrabarRecibo.h (the save without the form); IEMFRMRecibos_Maestro.cpp the
 // header the save writes; IEMFRMRecibos_GrabarDetalle.cpp the save's line writers;
+// IEMFRMRecibos_ActCtasCtes.cpp the save's current-account posting;
 // IEMFRMRecibos_Botones.cpp the header's side buttons ("Cot.", the observations, "&DET.", "&RET.");
 // LectorRecibo.h the receipt's reads.
 #include "data/Recordset.h"
@@ -44,6 +45,7 @@
 #include "documents/SalidasDocumento.h"
 #include "documents/SeleccionCuotas.h"
 #include "documents/accounting_grid/GrillaRenglonesContables.h"
+#include "documents/posting/MovimientoPropioCtaCte.h"
 #include "forms/Aperturas.h"
 #include "forms/DefinicionTabla.h"
 #include "forms/Libreria.h"
@@ -361,6 +363,15 @@ class IEMFRMRecibos : public forms::Formulario, public forms::ProtocoloApertura 
     void SsprRetenciones_GrabarDetalle();
     void SsprDCContabilidad_GrabarDetalle();
     void SsprValores_GrabarDetalle();
+    // The current-account posting of a receipt to accounts (IEMFRMRecibos_ActCtasCtes.cpp), after the
+    // lines: every instalment of the current-account grid paid (the kit's ImputacionCtaCte), then,
+    // unless the method is 3 or more or the code's TCC_CTACTE_TOTVALORES is not 0, the receipt's own
+    // movement: a piece per value, withholding and accounting line and the closing pieces.
+    void ActCtasCtes();
+    // The sources of the own movement, in their order: values, withholdings, accounting lines.
+    std::vector<documents::FuenteMovimientoPropio> FuentesMovimientoPropio();
+    // Part of the advance the imputation by age applied in this save (0 without it).
+    db::Currency GC_CreditoDCAplicado;
     // One bank movement the save writes (Alta_CtaCteBancaria): its bank account (none: Null), voucher,
     // key prefix (the document's number; empty: the key begins "C:"), dates "dd/mm/yyyy", side,
     // currency, rate and amounts, detail, and the value line it comes from (0: none) with the value's

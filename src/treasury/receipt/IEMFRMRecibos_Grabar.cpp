@@ -121,6 +121,7 @@ documents::ResultadoGrabacion IEMFRMRecibos::GrabarForm() {
     r.escritores.SsprDCContabilidad_GrabarDetalle = [this] { SsprDCContabilidad_GrabarDetalle(); };
     r.escritores.SsprRetenciones_GrabarDetalle = [this] { SsprRetenciones_GrabarDetalle(); };
     r.escritores.SsprValores_GrabarDetalle = [this] { SsprValores_GrabarDetalle(); };
+    r.escritores.ActCtasCtes = [this] { ActCtasCtes(); };
     GI_SecuenciaCtaCteBancaria = 0;
     CeldasNumeradas.clear();
     r.numerados = [this](const NumerosRecibo& n) {
@@ -128,6 +129,8 @@ documents::ResultadoGrabacion IEMFRMRecibos::GrabarForm() {
         FintRecibo.setValue(std::to_string(n.recibo));
         GI_Cla_CAR_SUCURSAL = SucursalRecibo;
         GL_Cla_CAR_CARATULA = n.caratula;
+        // The own movement is the receipt's voucher.
+        NumeroRecibo = n.recibo;
     };
     NumerosRecibo n;
     bool grabado = false;

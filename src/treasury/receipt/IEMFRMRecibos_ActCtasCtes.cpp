@@ -1,0 +1,121 @@
+// The current-account posting of a new receipt to accounts, inside its save after the lines: the
+// instalments it pays (with their exchange differences) and the receipt's own movement, whose pieces
+// carry the currency and rate of the debts they cover.
+#include "data/Recordset.h"
+#include "documents/CopiaCaratula.h"
+#include "documents/posting/ImputacionCtaCte.h"
+#include "documents/posting/MovimientoPropioCtaCte.h"
+#include "forms/ValorControl.h"
+#include "platform/os/Text.h"
+#include "treasury/LineaValor.h"
+#include "treasury/receipt/IEMFRMRecibos.h"
+
+#include <string>
+
+namespace treasury::receipt {
+
+namespace {
+
+using db::Value;
+
+constexpr const char* kFecha = "DD/MM/AAAA";
+
+// A column of the receipt's code row, or `siFalta` when the row or the value is missing.
+std::string campoCodigo(data::Recordset& codigo, const char* columna, const char* siFalta) {
+    const Value v = data::CampoSiHay(&codigo, columna);
+    return v.isNull() ? std::string(siFalta) : v.toText();
+}
+
+db::Currency montoCaja(const ui::DecimalBox& c) {
+    return documents::MontoCopia(c.value());
+}
+
+}  // namespace
+
+void IEMFRMRecibos::ActCtasCtes() {
+    const std::string fecha = forms::CMObtieneValorControl(*this, FmskFechaIngreso, false, false, kFecha);
+    const std::string lado = campoCodigo(PR_CodComprobante, "TCC_AFECTACION", "H");
+    documents::ImputacionCtaCte imputacion(s_, {SucursalRecibo, GL_Cla_CAR_CARATULA, fecha, lado});
+    const int n = documents::FilasCopia({*this, SsprCtaCte, Tabla(solapa::CtaCte), s_});
+    for (int fila = 1; fila <= n; ++fila)
+        imputacion.Imputar(documents::CuotaImputadaFila(*this, SsprCtaCte, fila, s_));
+
+    if (documents::MetodoDiferenciaCambio(s_) >= 3 ||
+        campoCodigo(PR_CodComprobante, "TCC_CTACTE_TOTVALORES", "0") != "0")
+        return;
+    documents::MovimientoPropioCtaCte m;
+    const auto caja = [&](ui::Control& c) {
+        return forms::CMObtieneValorControl(*this, c, false, false, "");
+    };
+    m.clave = {Value(std::int16_t{1}),
+               Value(caja(FintUenCuenta)),
+               Value(caja(FintCodigoCuenta)),
+               Value(campoCodigo(PR_CodComprobante, "TCC_CODIGOCTACTE", "1")),
+               Value(campoCodigo(PR_CodComprobante, "TCC_TIPO", "RC")),
+               Value(campoCodigo(PR_CodComprobante, "TCC_CODIGO", "CL")),
+               Value("R"),
+               Value(SucursalRecibo),
+               Value(NumeroRecibo),
+               Value(fecha)};
+    m.afectacion = lado;
+    m.clasemov = Value(campoCodigo(PR_CodComprobante, "TCC_CLASEMOV", "5"));
+    m.agrupacion = Value(caja(McboAgrupacion));
+    m.moneda = static_cast<std::int16_t>(documents::NumeroCopia(FintMoneda.value()).value_or(0));
+    m.cambio = montoCaja(FdblCambio);
+    // What goes to debts in this save; the advance not imputed by age stays open.
+    m.aplicado = montoCaja(FdblTotalesValoresNeto) + montoCaja(FdblTotalesRetencionesNeto) +
+                 montoCaja(FdblTotalesDCContabilidadNeto) - montoCaja(FdblTotalesDCCtaCteCredito) +
+                 GC_CreditoDCAplicado;
+    m.sucursal = SucursalRecibo;
+    m.caratula = GL_Cla_CAR_CARATULA;
+    m.fecha = fecha;
+    m.referencia = std::string(os::trimSpaces(FtxtReferencia.value()));
+    documents::GrabarMovimientoPropio(s_, m, FuentesMovimientoPropio());
+}
+
+std::vector<documents::FuenteMovimientoPropio> IEMFRMRecibos::FuentesMovimientoPropio() {
+    std::vector<documents::FuenteMovimientoPropio> fuentes;
+    const std::string fecha = forms::CMObtieneValorControl(*this, FmskFechaIngreso, false, false, kFecha);
+    const std::string referencia = " - " + std::string(os::trimSpaces(FtxtReferencia.value()));
+    const auto agregar = [&](ui::Grid& g, int subArea,
+                             const std::function<void(int, documents::FuenteMovimientoPropio&)>& llenar) {
+        const int n = documents::FilasCopia({*this, g, Tabla(subArea), s_});
+        for (int fila = 1; fila <= n; ++fila) {
+            documents::FuenteMovimientoPropio f;
+            f.vencimiento = fecha;
+            llenar(fila, f);
+            if (f.monto > db::Currency{}) fuentes.push_back(std::move(f));
+        }
+    };
+    const auto celda = [&](ui::Grid& g, int fila, int columna) {
+        return forms::ObtenerCelda(*this, g, fila, columna, false, "");
+    };
+    const auto uen = static_cast<std::int16_t>(documents::NumeroCopia(FintUenRecibo.value()).value_or(0));
+    agregar(SsprValores, solapa::Valores, [&](int fila, documents::FuenteMovimientoPropio& f) {
+        f.monto = documents::MontoCopia(celda(SsprValores, fila, 25));
+        f.letra = f.afectacion = campoCodigo(PR_CodComprobante, "TCC_AFECTACION", "H");
+        // A cheque due after the entry date falls due on its own date.
+        const std::optional<db::DateTime> vence = db::DateTime::parse(celda(SsprValores, fila, 11));
+        const std::optional<db::DateTime> entrada = db::DateTime::parse(fecha);
+        if (vence && entrada && vence->dateOnly() > entrada->dateOnly()) f.vencimiento = vence->ddmmyyyy();
+        data::LineaValor registro;
+        CargarRegistroValorGrilla(*this, SsprValores, uen, 0, 0, 1, fila, registro);
+        f.detalle = ArmarDetalleAbreviadoValor(s_, registro) + referencia;
+        f.filaValores = static_cast<std::int16_t>(fila);
+    });
+    agregar(SsprRetenciones, solapa::Retenciones, [&](int fila, documents::FuenteMovimientoPropio& f) {
+        f.monto = documents::MontoCopia(celda(SsprRetenciones, fila, 13));
+        f.letra = f.afectacion = "D";
+        f.detalle = celda(SsprRetenciones, fila, 4) + referencia;
+    });
+    agregar(SsprDCContabilidad, solapa::DCContabilidad, [&](int fila, documents::FuenteMovimientoPropio& f) {
+        const std::string dh = celda(SsprDCContabilidad, fila, 17);
+        if (dh != "D" && dh != "H") return;
+        f.monto = documents::MontoCopia(celda(SsprDCContabilidad, fila, 21));
+        f.letra = f.afectacion = dh == "D" ? "H" : "D";
+        f.detalle = celda(SsprDCContabilidad, fila, 7) + referencia;
+    });
+    return fuentes;
+}
+
+}  // namespace treasury::receipt

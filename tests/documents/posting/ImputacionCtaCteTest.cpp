@@ -1,0 +1,395 @@
+// The current-account posting the treasury documents share, on both engines: what a row pays (the
+// cent that settles an instalment, the rate), the payment numbers read inside the save, the exchange
+// difference (by totals, by rate, when none is written, its number and audit row), a failed read that
+// fails the save, and the document's own movement in pieces.
+#include "data/Grabacion.h"
+#include "documents/posting/ImputacionCtaCte.h"
+#include "documents/posting/MovimientoPropioCtaCte.h"
+#include "platform/db/Rounding.h"
+#include "tests/treasury/CtaCte.h"
+#include "treasury/Monedas.h"
+
+#include <functional>
+#include <string>
+#include <vector>
+
+namespace {
+
+using db::Currency;
+using db::Value;
+using documents::CuotaImputada;
+using tesoreriatest::pesos;
+using treasury::ClaveComprobanteCtaCte;
+
+class ImputacionCtaCte : public ctactetest::CtaCte {
+  protected:
+    void SetUp() override {
+        CtaCte::SetUp();
+        if (IsSkipped()) return;
+        cargarParametros();
+        admin->execute(
+            "INSERT INTO IEMONEDAS (MON_CODIGO, MON_DENOMINACION, MON_TIPOUSO) VALUES (1, 'Pesos', 0), "
+            "(2, 'Dólares', 0)");
+        admin->execute(
+            "INSERT INTO IETCOMPROBTCODIGO (TCC_TIPO, TCC_CODIGO, TCC_DENOMINACION, TCC_DIFERENCIACAMBIO) "
+            "VALUES ('CC', 'FCV', 'Factura', 1), ('CC', 'FSD', 'Factura sin diferencia', 0)");
+    }
+    // An instalment of that amount in its currency (and in pesos at `cambio`), with `pagado` paid.
+    ClaveComprobanteCtaCte deuda(std::int32_t numero, std::int16_t cuota_, const char* importe,
+                                 const char* pagado = "0", std::int16_t moneda = 1, const char* cambio = "1",
+                                 const char* concepto = "FCV") {
+        ClaveComprobanteCtaCte k = ctactetest::factura(numero).conCuota(cuota_);
+        k.Concepto = concepto;
+        const Currency enMoneda = pesos(importe);
+        cuota(k, {{"DEU_IMPORTEMONEDA", Value(enMoneda)},
+                  {"DEU_IMPORTELOCAL", Value(db::multiplyHalfEven(enMoneda, pesos(cambio)))},
+                  {"DEU_IMPORTEPAGADO", Value(pesos(pagado))},
+                  {"DEU_MONEDA", Value(moneda)},
+                  {"DEU_CAMBIO", Value(pesos(cambio))},
+                  {"DEU_AFECTACION", Value("D")}});
+        return k;
+    }
+    CuotaImputada imputada(const ClaveComprobanteCtaCte& k, const char* pago, const char* cambio = "1",
+                           std::int16_t moneda = 1, const char* totalLocal = "0",
+                           const char* cambioOrigen = "1") {
+        CuotaImputada c;
+        c.clave = k;
+        c.afectacion = "D";
+        c.moneda = moneda;
+        c.totalLocal = pesos(totalLocal);
+        c.cambioOrigen = pesos(cambioOrigen);
+        c.cambio = pesos(cambio);
+        c.pagoLocal = pesos(pago);
+        return c;
+    }
+    // The rows posted inside a committed save of carátula 1-77.
+    void grabar(const std::vector<CuotaImputada>& filas) {
+        data::TransaccionGrabacion t(s());
+        documents::ImputacionCtaCte imputacion(s(), documento);
+        for (const CuotaImputada& c : filas) imputacion.Imputar(c);
+        ASSERT_TRUE(t.CommitTrans());
+    }
+    db::RecordSet pagos(std::int32_t numero) {
+        return admin->query(
+            "SELECT * FROM IECTASCTESPG WHERE PAG_NUMEROCBANTE = ? ORDER BY PAG_CUOTA, PAG_NROPAGO",
+            {Value(numero)});
+    }
+    db::RecordSet cuotaGuardada(std::int32_t numero, std::int16_t n) {
+        return admin->query("SELECT * FROM IECTASCTES WHERE DEU_NUMEROCBANTE = ? AND DEU_CUOTA = ?",
+                            {Value(numero), Value(n)});
+    }
+    db::RecordSet diferencias() {
+        return admin->query("SELECT * FROM IECTASCTESDC ORDER BY DDC_NUMEROCBANTE, DDC_CUOTA, DDC_NUMERODC");
+    }
+    documents::DocumentoImputador documento{1, 77, "15/04/2024", "H"};
+};
+
+// Each row as one table: a payment less than a cent short or over is moved to settle the instalment
+// (the pesos unchanged), a larger overpayment stays, a partial payment does not cancel; a payment at
+// rate 2 is half in the instalment's currency.
+TEST_P(ImputacionCtaCte, WhatARowPaysAsOneTable) {
+    struct Caso {
+        const char *importe, *pagado, *pago, *cambio;
+        std::int16_t moneda;
+        const char *enMoneda, *pagadoDespues;
+        int cancelada;
+    } casos[] = {
+        {"1000", "0", "999.996", "1", 1, "1000", "1000", 1},
+        {"1000", "0", "1000.02", "1", 1, "1000.02", "1000.02", 1},
+        {"100", "60", "39.995", "1", 1, "40", "100", 1},
+        {"1000", "0", "400", "1", 1, "400", "400", 0},
+        {"1000", "0", "1000", "2", 2, "500", "500", 0},
+    };
+    std::vector<CuotaImputada> filas;
+    std::int32_t numero = 200;
+    for (const Caso& c : casos)
+        filas.push_back(
+            imputada(deuda(++numero, 1, c.importe, c.pagado, c.moneda), c.pago, c.cambio, c.moneda));
+    grabar(filas);
+    numero = 200;
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.pago);
+        db::RecordSet p = pagos(++numero);
+        ASSERT_FALSE(p.eof());
+        EXPECT_EQ(p["PAG_NROPAGO"].toInt32(), 1);
+        EXPECT_EQ(p["PAG_IMPORTEMONEDA"].toCurrency(), pesos(c.enMoneda));
+        EXPECT_EQ(p["PAG_IMPORTELOCAL"].toCurrency(), pesos(c.pago));
+        EXPECT_EQ(p["PAG_CAMBIO"].toCurrency(), pesos(c.cambio));
+        EXPECT_EQ(p["PAG_SUCURSAL"].toInt32(), 1);
+        EXPECT_EQ(p["PAG_CARATULA"].toInt32(), 77);
+        EXPECT_EQ(p["PAG_FECHAPAGO"].toDate().dateOnly(), db::DateTime::date(2024, 4, 15));
+        db::RecordSet d = cuotaGuardada(numero, 1);
+        EXPECT_EQ(d["DEU_IMPORTEPAGADO"].toCurrency(), pesos(c.pagadoDespues));
+        EXPECT_EQ(d["DEU_CANCELADA"].toInt32(), c.cancelada);
+    }
+    // The payments in pesos added up per currency, the debts on the receipt's other side.
+    ASSERT_EQ(s().GLO_CantAcumuladosMoneda, 2);
+    EXPECT_EQ(s().GLO_AcumuladosMoneda[1].Moneda, 2);
+    EXPECT_EQ(s().GLO_AcumuladosMoneda[1].TotalMoneda, pesos("500"));
+    EXPECT_EQ(s().GLO_AcumuladosMoneda[2].TotalLocal, pesos("2440.011"));
+}
+
+// Payment numbers run per voucher over its instalments and count what the save wrote before.
+TEST_P(ImputacionCtaCte, PaymentNumbersFollowTheVouchersHighestInsideTheSave) {
+    const auto k1 = deuda(300, 1, "100"), k2 = deuda(300, 2, "100"), k3 = deuda(300, 3, "100"),
+               otra = deuda(301, 1, "100");
+    pago(*admin, k1, 1);
+    pago(*admin, k1, 2);
+    grabar({imputada(k2, "10"), imputada(k3, "10"), imputada(otra, "10")});
+    db::RecordSet p = pagos(300);
+    std::vector<std::pair<int, int>> vistos;
+    for (; !p.eof(); p.moveNext()) vistos.emplace_back(p["PAG_CUOTA"].toInt32(), p["PAG_NROPAGO"].toInt32());
+    EXPECT_EQ(vistos, (std::vector<std::pair<int, int>>{{1, 1}, {1, 2}, {2, 3}, {3, 4}}));
+    EXPECT_EQ(pagos(301)["PAG_NROPAGO"].toInt32(), 1);
+}
+
+// A payment-number read that fails inside the save reaches it: nothing is paid, no number 1 again.
+TEST_P(ImputacionCtaCte, AFailedReadFailsTheSave) {
+    const auto k = deuda(310, 1, "100");
+    admin->execute("ALTER TABLE IECTASCTESPG RENAME TO IECTASCTESPG_FUERA");
+    {
+        data::TransaccionGrabacion t(s());
+        documents::ImputacionCtaCte imputacion(s(), documento);
+        EXPECT_THROW(imputacion.Imputar(imputada(k, "50")), db::Error);
+    }
+    admin->execute("ALTER TABLE IECTASCTESPG_FUERA RENAME TO IECTASCTESPG");
+    EXPECT_EQ(cuotaGuardada(310, 1)["DEU_IMPORTEPAGADO"].toCurrency(), Currency{});
+    EXPECT_TRUE(pagos(310).eof());
+}
+
+// The difference as one table, by totals and by rate: P paid now, R its rate, T the issue value, E
+// the payment in currency, F the issue rate, H paid before, X the earlier differences.
+TEST(DiferenciaCotizacion, ByTotalsAndByRateAsOneTable) {
+    struct Caso {
+        bool porCotizacion, cancela;
+        const char *P, *R, *T, *E, *F, *H, *X;
+        const char *lado, *importe;
+    } casos[] = {
+        {false, true, "1050", "1", "1000", "0", "1", "0", "0", "D", "50"},
+        {false, false, "30", "1", "1000", "0", "1", "1020", "0", "D", "30"},
+        {false, true, "380", "1", "1000", "0", "1", "600", "0", "H", "20"},
+        {false, false, "380", "1", "1000", "0", "1", "600", "0", "", "0"},
+        {false, false, "500", "12", "1000", "0", "1", "0", "0", "", "0"},
+        {true, false, "1000", "10", "0", "100", "9.5", "0", "0", "D", "50.0004"},
+        {true, false, "950", "9.5", "0", "100", "9.5", "0", "0", "H", "0"},
+        {true, false, "900", "9", "0", "100", "9.5", "0", "0", "H", "50.0004"},
+        {true, true, "580", "10", "1000", "0", "9.5", "500", "50", "D", "30"},
+        {true, true, "580", "10", "1000", "0", "9.5", "500", "100", "H", "20"},
+        {true, true, "500", "10", "1000", "0", "9.5", "500", "70", "", "0"},
+        {true, true, "510", "10", "1000", "0", "9.5", "500", "10", "", "0"},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(std::string(c.P) + (c.porCotizacion ? " by rate" : " by totals"));
+        bool leidoH = false;
+        documents::DatosDiferencia d{pesos(c.P),
+                                     pesos(c.R),
+                                     pesos(c.T),
+                                     pesos(c.E),
+                                     pesos(c.F),
+                                     c.cancela,
+                                     [&] {
+                                         leidoH = true;
+                                         return pesos(c.H);
+                                     },
+                                     [&] { return pesos(c.X); }};
+        Currency leidos;
+        const documents::DiferenciaCotizacion r =
+            documents::CalcularDiferenciaCotizacion(c.porCotizacion, d, leidos);
+        EXPECT_EQ(r.afectacion, c.lado);
+        EXPECT_EQ(r.importe, pesos(c.importe));
+        // A partial payment by rate does not read what was paid before.
+        EXPECT_EQ(leidoH, !(c.porCotizacion && !c.cancela));
+    }
+}
+
+// Written: numbered per instalment after its highest, pending, with its audit row cut at 50; nothing
+// for a debt in pesos, a code without differences, method 3, or an amount not above the minimum.
+TEST_P(ImputacionCtaCte, TheDifferenceIsNumberedPerInstalmentAndAudited) {
+    const auto k1 = deuda(400, 1, "100", "0", 2, "9.5"), k2 = deuda(400, 2, "100", "0", 2, "9.5");
+    diferencia(
+        k2, 1,
+        {{"DDC_AFECTACION", "D"}, {"DDC_IMPORTEFINAL", pesos("5")}, {"DDC_CANCELADA", std::int16_t{1}}});
+    const auto enPesos = deuda(401, 1, "1000"), sinMarca = deuda(402, 1, "100", "0", 2, "9.5", "FSD");
+    documento.caratula = 123456789;
+    grabar({imputada(k1, "1000", "10", 2, "950", "9.5"), imputada(k2, "1000", "10", 2, "950", "9.5"),
+            imputada(enPesos, "1100", "1", 1, "1000"), imputada(sinMarca, "1000", "10", 2, "950", "9.5")});
+    db::RecordSet d = diferencias();
+    struct Esperada {
+        int cuota, numero;
+        const char *lado, *importe;
+        int sucursal, caratula;
+    } esperadas[] = {
+        {1, 1, "D", "50", 1, 123456789}, {2, 1, "D", "5", 0, 0}, {2, 2, "D", "50", 1, 123456789}};
+    for (const Esperada& e : esperadas) {
+        ASSERT_FALSE(d.eof());
+        EXPECT_EQ(d["DDC_NUMEROCBANTE"].toInt32(), 400);
+        EXPECT_EQ(d["DDC_CUOTA"].toInt32(), e.cuota);
+        EXPECT_EQ(d["DDC_NUMERODC"].toInt32(), e.numero);
+        EXPECT_EQ(d["DDC_AFECTACION"].toText(), e.lado);
+        EXPECT_EQ(d["DDC_IMPORTEFINAL"].toCurrency(), pesos(e.importe));
+        EXPECT_EQ(d["DDC_SUCURSAL"].toInt32(), e.sucursal);
+        EXPECT_EQ(d["DDC_CARATULA"].toInt32(), e.caratula);
+        d.moveNext();
+    }
+    EXPECT_TRUE(d.eof());
+    db::RecordSet a =
+        admin->query("SELECT AUD_INFORMACION, AUD_TABLA FROM AUDITORIA ORDER BY AUD_INFORMACION");
+    ASSERT_FALSE(a.eof());
+    EXPECT_EQ(a["AUD_INFORMACION"].toText(), "C:123456789-I=50-P=1000-T=0-D=950");
+    EXPECT_EQ(a["AUD_TABLA"].toText(), "Dif Cot Caratula");
+
+    // Method 3 writes nothing, and neither does an amount equal to the minimum.
+    admin->execute("DELETE FROM IECTASCTESDC");
+    const auto k3 = deuda(403, 1, "100", "0", 2, "9.5");
+    s().DiferenciaCambioMinima = pesos("50");
+    grabar({imputada(k3, "1000", "10", 2, "950", "9.5")});
+    EXPECT_TRUE(diferencias().eof());
+    s().DiferenciaCambioMinima = Currency{};
+    admin->execute("UPDATE IEPARAMETROS SET PAR_CTB_CONTDCCTASCTES = 3");
+    treasury::IECargarParametros(s());
+    const auto k4 = deuda(404, 1, "100", "0", 2, "9.5");
+    grabar({imputada(k4, "1000", "10", 2, "950", "9.5")});
+    EXPECT_TRUE(diferencias().eof());
+    // With method 3 the row posts no amount.
+    EXPECT_EQ(pagos(404)["PAG_IMPORTELOCAL"].toCurrency(), Currency{});
+}
+
+// The audit text is cut at 50 characters.
+TEST_P(ImputacionCtaCte, TheAuditTextIsCutAtFifty) {
+    const auto k = deuda(410, 1, "1000000", "0", 2, "9.5");
+    documento.caratula = 123456789;
+    grabar({imputada(k, "10000000.1234", "10.5", 2, "9500000", "9.5")});
+    const std::string texto = admin->scalar("SELECT AUD_INFORMACION FROM AUDITORIA").toText();
+    EXPECT_EQ(texto.size(), 50u);
+    EXPECT_EQ(texto.substr(0, 20), "C:123456789-I=500000");
+}
+
+// ---- the own movement
+
+class MovimientoPropio : public ImputacionCtaCte {
+  protected:
+    // The per-currency table of a receipt on "H" paying debts ("D"): {currency, in currency, pesos}.
+    void pagados(std::vector<std::tuple<std::int16_t, const char*, const char*, const char*>> pagos_) {
+        treasury::vaciarAcumuladosMoneda(s());
+        for (auto& [moneda, enMoneda, local, lado] : pagos_)
+            treasury::AcumularAplicacionMoneda(s(), moneda, pesos(enMoneda), pesos(local), "H", lado);
+    }
+    documents::MovimientoPropioCtaCte movimiento(const char* aplicado) {
+        documents::MovimientoPropioCtaCte m;
+        m.clave = {Value(std::int16_t{1}),
+                   Value(std::int16_t{1}),
+                   Value(std::int32_t{500}),
+                   Value(std::int32_t{1}),
+                   Value("RC"),
+                   Value("CL"),
+                   Value("R"),
+                   Value(std::int16_t{1}),
+                   Value(std::int32_t{318}),
+                   Value("15/04/2024")};
+        m.afectacion = "H";
+        m.clasemov = Value("5");
+        m.agrupacion = Value("3");
+        m.moneda = 1;
+        m.cambio = pesos("1");
+        m.aplicado = pesos(aplicado);
+        m.sucursal = 1;
+        m.caratula = 77;
+        m.fecha = "15/04/2024";
+        m.referencia = "ref";
+        return m;
+    }
+    static documents::FuenteMovimientoPropio fuente(const char* monto, const char* letra,
+                                                    std::int16_t fila = 0, const char* vence = "15/04/2024") {
+        return {pesos(monto), letra, letra, vence, std::string("linea ") + letra, fila};
+    }
+    void grabarPiezas(const documents::MovimientoPropioCtaCte& m,
+                      const std::vector<documents::FuenteMovimientoPropio>& f) {
+        data::TransaccionGrabacion t(s());
+        documents::GrabarMovimientoPropio(s(), m, f);
+        ASSERT_TRUE(t.CommitTrans());
+    }
+};
+
+// The pieces as one table: each case's table, sources and applied part, and the pieces it writes
+// (instalment, side, currency, rate, in currency, in pesos, applied in currency, cancelled, detail).
+TEST_P(MovimientoPropio, ThePiecesAsOneTable) {
+    struct Pieza {
+        const char* lado;
+        std::int16_t moneda;
+        const char *cambio, *enMoneda, *local, *aplicado;
+        int cancelada;
+        const char* detalle;
+    };
+    struct Caso {
+        const char* nombre;
+        std::vector<std::tuple<std::int16_t, const char*, const char*, const char*>> tabla;
+        std::vector<documents::FuenteMovimientoPropio> fuentes;
+        const char* aplicado;
+        std::vector<Pieza> piezas;
+    } casos[] = {
+        {"one instalment paid in cash",
+         {{1, "1000", "1000", "D"}},
+         {fuente("1000", "H", 1)},
+         "1000",
+         {{"H", 1, "1", "1000", "1000", "1000", 1, "linea H"}}},
+        {"an advance of 500",
+         {{1, "1000", "1000", "D"}},
+         {fuente("1500", "H", 1)},
+         "1000",
+         {{"H", 1, "1", "1000", "1000", "1000", 1, "linea H"},
+          {"H", 1, "1", "500", "500", "0", 0, "linea H"}}},
+        {"two dollar payments at rate 3",
+         {{2, "33.3333", "100", "D"}, {2, "33.3333", "100", "D"}},
+         {fuente("200", "H", 1)},
+         "200",
+         {{"H", 2, "3", "66.6666", "200", "66.6666", 1, "linea H"}}},
+        {"a withholding and a closing piece",
+         {{1, "1000", "1000", "D"}},
+         {fuente("950", "H", 1), fuente("50", "D"), fuente("0", "H", 2)},
+         "900",
+         {{"H", 1, "1", "950", "950", "900", 0, "linea H"},
+          {"D", 1, "1", "50", "50", "0", 0, "linea D"},
+          {"H", 1, "1", "100", "100", "100", 1, "Aplicación Moneda Pesos - ref"}}},
+        {"a dollar credit and a peso debt",
+         {{1, "1000", "1000", "D"}, {2, "1", "1000", "H"}},
+         {},
+         "0",
+         {{"D", 2, "1000", "1", "1000", "1", 1, "Aplicación Moneda Dólares - ref"},
+          {"H", 1, "1", "1000", "1000", "1000", 1, "Aplicación Moneda Pesos - ref"}}},
+    };
+    std::int32_t numero = 500;
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.nombre);
+        pagados(c.tabla);
+        documents::MovimientoPropioCtaCte m = movimiento(c.aplicado);
+        m.clave.NUMEROCBANTE = Value(++numero);
+        grabarPiezas(m, c.fuentes);
+        db::RecordSet r = admin->query(
+            "SELECT * FROM IECTASCTES WHERE DEU_TIPOCONCTACTE = 'RC' AND DEU_NUMEROCBANTE = ? "
+            "ORDER BY DEU_CUOTA",
+            {Value(numero)});
+        int cuota_ = 0;
+        for (const Pieza& p : c.piezas) {
+            ASSERT_FALSE(r.eof());
+            EXPECT_EQ(r["DEU_CUOTA"].toInt32(), ++cuota_);
+            EXPECT_EQ(r["DEU_AFECTACION"].toText(), p.lado);
+            EXPECT_EQ(r["DEU_MONEDA"].toInt32(), p.moneda);
+            EXPECT_EQ(r["DEU_CAMBIO"].toCurrency(), pesos(p.cambio));
+            EXPECT_EQ(r["DEU_IMPORTEMONEDA"].toCurrency(), pesos(p.enMoneda));
+            EXPECT_EQ(r["DEU_IMPORTELOCAL"].toCurrency(), pesos(p.local));
+            EXPECT_EQ(r["DEU_IMPORTEPAGADO"].toCurrency(), pesos(p.aplicado));
+            EXPECT_EQ(r["DEU_CANCELADA"].toInt32(), p.cancelada);
+            EXPECT_EQ(r["DEU_DETALLE"].toText(), p.detalle);
+            EXPECT_EQ(r["DEU_SUCURSAL"].toInt32(), 1);
+            EXPECT_EQ(r["DEU_CARATULA"].toInt32(), 77);
+            EXPECT_EQ(r["DEU_CLASEMOV"].toInt32(), 5);
+            r.moveNext();
+        }
+        EXPECT_TRUE(r.eof());
+    }
+}
+
+ORV_ON_BOTH_ENGINES(ImputacionCtaCte);
+ORV_ON_BOTH_ENGINES(MovimientoPropio);
+
+}  // namespace
