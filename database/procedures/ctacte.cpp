@@ -291,7 +291,7 @@ const db::Registration kAltaIectasctesIm{
      }}};
 
 // An amount added to the paid total of one instalment (negative when a payment is taken back) and its
-// cancelled mark. The instalment must exist: a payment never lands on nothing.
+// cancelled mark.
 const db::Registration kModiNetoImputadoCtaCte{
     {"Modi_NetoImputadoCtaCte",
      parametros({{"TIPOENTIDAD", db::adSmallInt},
@@ -309,21 +309,15 @@ const db::Registration kModiNetoImputadoCtaCte{
                  {"CANCELADA", db::adVarChar},
                  {"UEN", db::adSmallInt}}),
      db::adInteger, [](db::ProcedureCall& c) {
-         const std::int64_t filas = c.connection().execute(
-             "UPDATE IECTASCTES SET DEU_IMPORTEPAGADO = COALESCE(DEU_IMPORTEPAGADO, 0) + ?, DEU_CANCELADA = "
-             "?, "
-             "TRA_OPERACION = 'M' WHERE DEU_TIPOENTIDAD = ? AND DEU_CODIGOUEN = ? AND DEU_CODIGOMAE = ? AND "
+         c.connection().execute(
+             "UPDATE IECTASCTES SET DEU_IMPORTEPAGADO = COALESCE(DEU_IMPORTEPAGADO, 0) + ?, "
+             "DEU_CANCELADA = ?, TRA_OPERACION = 'M' "
+             "WHERE DEU_TIPOENTIDAD = ? AND DEU_CODIGOUEN = ? AND DEU_CODIGOMAE = ? AND "
              "DEU_TIPOCONCTACTE = ? AND DEU_CONCEPTOCTACTE = ? AND DEU_LETRACBANTE = ? AND "
              "DEU_PUNTOVENTACBANTE = ? AND DEU_NUMEROCBANTE = ? AND DEU_FECHACBANTE = ? AND DEU_CUOTA = ?",
              {Value::ofAdo(kMoneda, c.arg(11)), entero(c.arg(12), db::adSmallInt), c.arg(0), c.arg(1),
               c.arg(2), Value(c.arg(4).toText()), Value(c.arg(5).toText()), Value(c.arg(6).toText()),
               c.arg(7), c.arg(8), fecha(c.arg(9)), c.arg(10)});
-         if (filas == 0)
-             throw db::ProcedureRefusal(
-                 db::ErrorKind::General,
-                 "la cuota " + c.arg(10).toText() + " del comprobante " + c.arg(4).toText() + " " +
-                     c.arg(5).toText() + " " + c.arg(6).toText() + " " + c.arg(7).toText() + "-" +
-                     c.arg(8).toText() + " del " + c.arg(9).toText() + " no está en la cuenta corriente.");
          c.setReturn(cero());
      }}};
 

@@ -155,4 +155,7 @@ void poblarFacturacionCompra(db::Connection& c);
 // DemoSalidasOrdenPago.cpp: after poblarLineasOrdenPago and poblarChequesImprimir.
 void poblarSalidasOrdenPago(db::Connection& c);
 
+// DemoImputacionCtaCte.cpp: after poblarDiferenciaCambio; the codes whose debts make exchange differences.
+void poblarImputacionCtaCte(db::Connection& c);
+
 }  // namespace demo

@@ -72,7 +72,8 @@ CuotaImputada CuotaImputadaFila(ui::Form& form, ui::Grid& grid, int fila, data::
             db::DateTime::parse(treasury::ParametroIE(s, "PAR_GEN_FECHASINI").toText());
         if (vacia) k.Fecha = vacia->ddmmyyyy();
     }
-    k.Cuota = corto(15);
+    // An empty instalment is the first, as the lines record it.
+    k.Cuota = static_cast<std::int16_t>(NumeroCopia(celda(15)).value_or(1));
     c.afectacion = celda(17);
     const std::optional<long long> moneda = NumeroCopia(celda(18));
     c.moneda = moneda ? static_cast<std::int16_t>(*moneda)

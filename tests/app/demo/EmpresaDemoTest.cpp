@@ -1665,6 +1665,28 @@ TEST_F(Demo, ANewReceiptWithItsLinesSavesAndOpensAgainOnTheDemo) {
                 .toInt32Or(0),
             1)
             << "the cheque in the portfolio";
+        // The invoice is paid whole by this receipt, and the receipt's own movement stands in the account.
+        db::RecordSet fc = s.conexion->query(
+            "SELECT DEU_IMPORTEPAGADO, DEU_CANCELADA FROM IECTASCTES WHERE DEU_CODIGOMAE = 1001 AND "
+            "DEU_TIPOCONCTACTE = 'FC' AND DEU_NUMEROCBANTE = 131");
+        ASSERT_FALSE(fc.eof());
+        EXPECT_EQ(fc["DEU_IMPORTEPAGADO"].toCurrency(), *db::Currency::parse("430500.50"));
+        EXPECT_EQ(fc["DEU_CANCELADA"].toInt32(), 1);
+        EXPECT_EQ(
+            s.conexion
+                ->scalar(
+                    "SELECT COUNT(*) FROM IECTASCTESPG WHERE PAG_NUMEROCBANTE = 131 AND PAG_CARATULA = ?",
+                    {db::Value(caratula)})
+                .toInt32(),
+            1);
+        EXPECT_GE(
+            s.conexion
+                ->scalar("SELECT COUNT(*) FROM IECTASCTES WHERE DEU_CODIGOMAE = 1001 AND DEU_TIPOCONCTACTE = "
+                         "'RC' AND DEU_SUCURSAL = 1 AND DEU_CARATULA = ?",
+                         {db::Value(caratula)})
+                .toInt32(),
+            1)
+            << "the receipt's own movement";
         db::RecordSet m = s.conexion->query(
             "SELECT PRR_IDCERTIFICADO, PRR_NROCERTIFICADO FROM IETIPOSENTRETEN WHERE PRR_SUCURSAL = 1 AND "
             "PRR_CARATULA = ? AND PRR_CODCOMRETENCION = 'B4396'",

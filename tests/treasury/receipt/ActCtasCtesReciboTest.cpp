@@ -1,0 +1,178 @@
+// The receipt's current-account posting through its form: the instalments of the current-account grid
+// paid and the own movement built from the values, withholdings and accounting lines (a cheque due
+// later falls due on its date; a value of 0, a withholding applied 0 and a line without side give no
+// piece); a code that posts by total values writes no own movement; a failed read inside the posting
+// rolls the whole receipt back. On both engines.
+#include "data/Grabacion.h"
+#include "tests/treasury/CopiaListado.h"
+#include "tests/treasury/receipt/Recibos.h"
+
+#include <functional>
+#include <string>
+
+namespace {
+
+using namespace recibostest;
+using documents::ResultadoGrabacion;
+using tesoreriatest::FilaGrilla;
+using tesoreriatest::pesos;
+namespace cobranza = treasury::receipt::cobranza;
+
+class ActCtasCtesRecibo : public Recibos {
+  protected:
+    void SetUp() override {
+        Recibos::SetUp();
+        if (IsSkipped()) return;
+        pagadores();
+        admin->execute(
+            "INSERT INTO IETCOMPROBTCODIGO (TCC_TIPO, TCC_CODIGO, TCC_DENOMINACION, TCC_CODIGOCTACTE) VALUES "
+            "('FC', 'FAC', 'Factura', 1)");
+        admin->execute("UPDATE IETCOMPROBTCODIGO SET TCC_AFECTACION = 'H' WHERE TCC_TIPO = 'RC'");
+        // Invoice FC A 1-5 of account 1-1, one instalment of 1000 pesos.
+        prueba::fila(*admin, "IECTASCTES",
+                     {{"DEU_TIPOENTIDAD", std::int16_t{1}},
+                      {"DEU_CODIGOUEN", std::int16_t{1}},
+                      {"DEU_CODIGOMAE", std::int32_t{1}},
+                      {"DEU_CODIGOCTACTE", std::int32_t{1}},
+                      {"DEU_TIPOCONCTACTE", "FC"},
+                      {"DEU_CONCEPTOCTACTE", "FAC"},
+                      {"DEU_LETRACBANTE", "A"},
+                      {"DEU_PUNTOVENTACBANTE", std::int16_t{1}},
+                      {"DEU_NUMEROCBANTE", std::int32_t{5}},
+                      {"DEU_FECHACBANTE", db::DateTime::date(2024, 11, 5)},
+                      {"DEU_CUOTA", std::int16_t{1}},
+                      {"DEU_FECHADEUDA", db::DateTime::date(2024, 12, 5)},
+                      {"DEU_AFECTACION", "D"},
+                      {"DEU_MONEDA", std::int16_t{1}},
+                      {"DEU_CAMBIO", pesos("1")},
+                      {"DEU_IMPORTEMONEDA", pesos("1000")},
+                      {"DEU_IMPORTELOCAL", pesos("1000")}});
+        for (const char* numerador : {"NUMERADOR_CARATULAS", "NUMERADOR_ASIENTOS"})
+            admin->execute(
+                "INSERT INTO IESUCURSALESNUM (SUN_CODIGO, SUN_NUMERADOR, SUN_VALOR) VALUES (1, ?, 100)",
+                {Value(numerador)});
+        admin->execute(
+            "INSERT INTO IETCOMPROBSUC (TCO_TIPO, TCO_SUCURSAL, TCO_LETRA, TCO_NUMEROINICIO, "
+            "TCO_NUMEROFINAL) "
+            "VALUES ('RC', 1, 'X', 317, 999999)");
+    }
+    // A new receipt to account 1-1 paying the invoice whole, with cash 1000, a cheque of 500 due on
+    // 31/12/2099 and a value of 0; a withholding applied 0 and an accounting line without side.
+    void nuevoRecibo(const std::function<void(IEMFRMRecibos&)>& probar, bool lineaSinLado = true) {
+        abrir(1, [&](IEMFRMRecibos& f) {
+            encabezado(f, cobranza::CtaCteClientes);
+            FilaGrilla(f.SsprCtaCte, 1,
+                       {{1, "1"},
+                        {2, "1"},
+                        {3, "1"},
+                        {4, "1"},
+                        {5, "FC"},
+                        {6, "FAC"},
+                        {7, "A"},
+                        {8, "1"},
+                        {9, "5"},
+                        {13, "05112024"},
+                        {15, "1"},
+                        {17, "D"},
+                        {18, "1"},
+                        {19, "1000"},
+                        {20, "1000"},
+                        {25, "1000"}});
+            FilaGrilla(f.SsprValores, 1, {{1, "1"}, {21, "1"}, {22, "1000"}, {23, "1"}, {25, "1000"}});
+            FilaGrilla(
+                f.SsprValores, 2,
+                {{1, "2"}, {5, "88"}, {11, "20991231"}, {21, "1"}, {22, "500"}, {23, "1"}, {25, "500"}});
+            FilaGrilla(f.SsprValores, 3, {{1, "1"}, {25, "0"}});
+            FilaGrilla(f.SsprRetenciones, 1, {{4, "Ret. IIBB"}, {13, "0"}});
+            if (lineaSinLado) FilaGrilla(f.SsprDCContabilidad, 1, {{7, "Sin lado"}, {21, "30"}});
+            f.FintMoneda.setValue("1");
+            f.FdblCambio.setValue("1");
+            f.FdblTotalesValoresNeto.setValue("1500");
+            f.FdblTotalesDCCtaCteCredito.setValue("500");
+            probar(f);
+            f.clickControl(f.ScmdSalir);
+        });
+    }
+    // The posting alone inside a committed save of carátula 101 and receipt 318.
+    void postear(IEMFRMRecibos& f) {
+        data::TransaccionGrabacion t(s());
+        f.GL_Cla_CAR_CARATULA = 101;
+        f.NumeroRecibo = 318;
+        f.ActCtasCtes();
+        ASSERT_TRUE(t.CommitTrans());
+    }
+    db::RecordSet piezas() {
+        return admin->query("SELECT * FROM IECTASCTES WHERE DEU_TIPOCONCTACTE = 'RC' ORDER BY DEU_CUOTA");
+    }
+    int filas(const char* sql) { return contar(sql); }
+};
+
+TEST_P(ActCtasCtesRecibo, TheGridIsPaidAndTheValuesBecomePieces) {
+    nuevoRecibo([&](IEMFRMRecibos& f) { postear(f); });
+    db::RecordSet p = admin->query("SELECT * FROM IECTASCTESPG");
+    ASSERT_FALSE(p.eof());
+    EXPECT_EQ(p["PAG_NROPAGO"].toInt32(), 1);
+    EXPECT_EQ(p["PAG_IMPORTELOCAL"].toCurrency(), pesos("1000"));
+    EXPECT_EQ(p["PAG_CARATULA"].toInt32(), 101);
+    EXPECT_EQ(
+        filas("SELECT COUNT(*) FROM IECTASCTES WHERE DEU_NUMEROCBANTE = 5 AND DEU_IMPORTEPAGADO = 1000 AND "
+              "DEU_CANCELADA = 1"),
+        1);
+    struct Pieza {
+        const char *local, *pagado;
+        int cancelada;
+        db::DateTime vence;
+    };
+    db::RecordSet r = piezas();
+    ASSERT_FALSE(r.eof());
+    const db::DateTime ingreso = r["DEU_FECHACBANTE"].toDate();
+    for (const Pieza& e :
+         {Pieza{"1000", "1000", 1, ingreso}, Pieza{"500", "0", 0, db::DateTime::date(2099, 12, 31)}}) {
+        ASSERT_FALSE(r.eof());
+        SCOPED_TRACE(e.local);
+        EXPECT_EQ(r["DEU_CODIGOMAE"].toInt32(), 1);
+        EXPECT_EQ(r["DEU_CONCEPTOCTACTE"].toText(), "CL");
+        EXPECT_EQ(r["DEU_LETRACBANTE"].toText(), "R");
+        EXPECT_EQ(r["DEU_NUMEROCBANTE"].toInt32(), 318);
+        EXPECT_EQ(r["DEU_AFECTACION"].toText(), "H");
+        EXPECT_EQ(r["DEU_IMPORTELOCAL"].toCurrency(), pesos(e.local));
+        EXPECT_EQ(r["DEU_IMPORTEPAGADO"].toCurrency(), pesos(e.pagado));
+        EXPECT_EQ(r["DEU_CANCELADA"].toInt32(), e.cancelada);
+        EXPECT_EQ(r["DEU_FECHADEUDA"].toDate().dateOnly(), e.vence);
+        EXPECT_EQ(r["DEU_CARATULA"].toInt32(), 101);
+        EXPECT_NE(r["DEU_DETALLE"].toText().find(" - Cobranza de prueba"), std::string::npos);
+        r.moveNext();
+    }
+    EXPECT_TRUE(r.eof()) << "no piece for the value of 0, the withholding of 0 or the line without side";
+}
+
+TEST_P(ActCtasCtesRecibo, ACodeThatPostsByTotalValuesPaysButWritesNoOwnMovement) {
+    admin->execute("UPDATE IETCOMPROBTCODIGO SET TCC_CTACTE_TOTVALORES = 1 WHERE TCC_TIPO = 'RC'");
+    nuevoRecibo([&](IEMFRMRecibos& f) { postear(f); });
+    EXPECT_EQ(filas("SELECT COUNT(*) FROM IECTASCTESPG"), 1);
+    EXPECT_TRUE(piezas().eof());
+}
+
+// A payment-number read that fails inside the save fails the receipt under the posting's step: nothing
+// of it is stored and the form keeps what was typed.
+TEST_P(ActCtasCtesRecibo, AFailedReadInsideThePostingRollsTheReceiptBack) {
+    admin->execute("ALTER TABLE IECTASCTESPG RENAME TO IECTASCTESPG_FUERA");
+    nuevoRecibo(
+        [&](IEMFRMRecibos& f) {
+            elegir(f.McboImprime, 1);
+            host().expectMessage("IEMFRMRecibos_ActCtasCtes_Numero: ", ui::MsgResult::OK);
+            host().expectMessage("IEMFRMRecibos_GrabarForm_Numero: ", ui::MsgResult::OK);
+            EXPECT_EQ(f.GrabarForm(), ResultadoGrabacion::Fallido);
+            EXPECT_EQ(f.FtxtReferencia.text(), "Cobranza de prueba");
+        },
+        false);
+    admin->execute("ALTER TABLE IECTASCTESPG_FUERA RENAME TO IECTASCTESPG");
+    EXPECT_EQ(host().pendingAnswers(), 0u);
+    EXPECT_EQ(filas("SELECT COUNT(*) FROM IECARATULAS WHERE CAR_CARATULA = 101"), 0);
+    EXPECT_EQ(
+        filas("SELECT COUNT(*) FROM IECTASCTES WHERE DEU_TIPOCONCTACTE = 'RC' OR DEU_IMPORTEPAGADO <> 0"), 0);
+}
+
+ORV_ON_BOTH_ENGINES(ActCtasCtesRecibo);
+
+}  // namespace
