@@ -187,6 +187,7 @@ void PoblarEmpresaDemo(db::Connection& c, const data::ClaveGuardada& claveAlmace
     poblarFacturacionCompra(c);
     poblarNumeracionLineasRecibo(c);
     poblarValoresOrdenPago(c);
+    poblarContabilidadTransferencias(c);
     t.commit();
 }
 
