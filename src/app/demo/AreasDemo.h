@@ -102,6 +102,8 @@ void poblarValoresCanje(db::Connection& c);
 void poblarContabilidadCanje(db::Connection& c);
 // DemoEntradaTransferencias.cpp: after poblarTransferencias and poblarValoresCanje.
 void poblarEntradaTransferencias(db::Connection& c);
+// DemoContabilidadTransferencias.cpp: after poblarTransferencias, poblarDCOrdenPago and poblarDCRecibo.
+void poblarContabilidadTransferencias(db::Connection& c);
 // DemoRechazos.cpp: after poblarChequeRechazado, poblarOrdenesPago and poblarCuentas, before
 // poblarAsientosComprobantes.
 void poblarRechazos(db::Connection& c);

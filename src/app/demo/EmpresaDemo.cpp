@@ -188,6 +188,7 @@ void PoblarEmpresaDemo(db::Connection& c, const data::ClaveGuardada& claveAlmace
     poblarNumeracionLineasRecibo(c);
     poblarValoresOrdenPago(c);
     poblarImputacionCtaCte(c);
+    poblarContabilidadTransferencias(c);
     t.commit();
 }
 

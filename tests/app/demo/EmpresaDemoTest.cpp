@@ -2319,6 +2319,83 @@ TEST_F(Demo, ANewTransfersHeaderAndPortfolioAreFilledOnTheDemo) {
     });
 }
 
+// A new incoming transfer's accounting lines typed as a user does on the demo: the bank charges' concept
+// from its lookup on the debit side, the peso bank account on the credit side with the bank's debit note
+// from its voucher dialog; the totals tab balances.
+TEST_F(Demo, ANewTransfersAccountingLinesAreTypedOnTheDemo) {
+    enSesion([&](ui::TestHost& host, data::Session& s) {
+        treasury::RegistrarFormularios();
+        treasury::transfer::RegistrarFormularios();
+        forms::Libreria libreria(host);
+        forms::InicializarLibreria(libreria, s.GLO_Usuario, s.GLO_Conexion);
+        s.GLO_OperadorGrupo = 1;
+        s.GLO_OperadorCodigo = 1;
+        namespace col = documents::col;
+        const auto monto = [](const std::string& t) { return db::Currency::parse(t); };
+        prueba::AperturaSustituta conceptos("MFRMAyuConContables", [](forms::Apertura& a) {
+            a.resultado["selfila"] = db::Value(std::int32_t{1});
+            a.resultado["CCT_GRUPOCONTABLE"] = db::Value(std::int16_t{7});
+            a.resultado["CCT_CODIGO"] = db::Value(std::int32_t{5});
+        });
+        std::vector<std::string> acciones;
+        prueba::AperturaSustituta banco("MFRMCompBancario", [&](forms::Apertura& a) {
+            for (const auto& [n, v] : a.propiedades) {
+                if (n == "Action") acciones.push_back(v.toText());
+                a.resultado[n] = v;
+            }
+            a.resultado["codigocomp"] = db::Value("MBNDBAN");
+            a.resultado["clavecomp"] = db::Value("77188");
+            a.resultado["divcomp"] = db::Value("1");
+            a.resultado["detallecomp"] = db::Value("Débito comisión envío");
+            a.resultado["fechamov"] = db::Value(db::DateTime::now().yyyymmdd());
+            a.resultado["FechaVen"] = db::Value(db::DateTime::now().yyyymmdd());
+        });
+        host.onModal("IEMFRMTransfValores", [&](ui::Form& f) {
+            auto& t = dynamic_cast<treasury::transfer::IEMFRMTransfValores&>(f);
+            namespace tab = treasury::transfer::solapa;
+            t.FmskCodComp.setFocus();
+            std::string codigo = "CBRCVAL";
+            forms::CMAsignaControl(t, t.FmskCodComp, false, "", codigo);
+            t.FmskFechaIngreso.setFocus();
+            const auto tecla = [&](int fila, int columna) {
+                int k = ui::keys::Return;
+                t.SsprDCContabilidad_ProcesarTecla(fila, columna, k, true, t.PR_Aux_DocContable, 1, true);
+            };
+            t.StabSolapas.setTab(tab::Contabilidad - 1);
+            ui::Grid& l = t.SsprDCContabilidad;
+            l.onButtonClicked(col::BotonConcepto, 1, 0);
+            EXPECT_EQ(l.value(1, col::Concepto), "075");
+            EXPECT_EQ(l.value(1, col::Referencia), "Gastos bancarios");
+            EXPECT_EQ(l.activeCol(), col::DH);
+            l.setValue(1, col::DH, "D");
+            tecla(1, col::DH);
+            l.setValue(1, col::Monto, "1200");
+            tecla(1, col::Monto);
+            ASSERT_EQ(l.maxRows(), 2);
+            l.setValue(2, col::Cuenta, "110102001");
+            tecla(2, col::Cuenta);
+            EXPECT_EQ(l.value(2, col::Bancaria), "B");
+            l.setValue(2, col::DH, "H");
+            tecla(2, col::DH);
+            l.setValue(2, col::Monto, "1200");
+            tecla(2, col::Monto);
+            EXPECT_EQ(acciones, std::vector<std::string>{"2"});
+            EXPECT_EQ(l.value(2, col::BanCodComp), "MBNDBAN");
+            EXPECT_EQ(l.maxRows(), 3);
+            t.clickControl(t.SCMDGrabar);
+            EXPECT_EQ(t.StabSolapas.tab(), tab::Totales - 1);
+            EXPECT_EQ(monto(t.FdblTotalesDCContabilidadDebe.value()), monto("1200"));
+            EXPECT_EQ(monto(t.FdblTotalesDCContabilidadHaber.value()), monto("1200"));
+            EXPECT_EQ(monto(t.FdblTotalesDCContabilidadNeto.value()), monto("0"));
+            t.clickControl(t.SCMDSalir);
+        });
+        forms::Apertura a{s, "IEMFRMTransfValores"};
+        a.propiedades = {{"Action", db::Value::byte(1)}, {"primeractivacion", db::Value(true)}};
+        EXPECT_TRUE(forms::AbrirFormulario(a));
+        EXPECT_EQ(host.pendingAnswers(), 0u);
+    });
+}
+
 // The demo's canje 1-60 of account 1001: its current-account movement of class 16 and its journal entry
 // name it, and the analytic query's opening shows it balanced with a line in each of its seven sections.
 TEST_F(Demo, TheStoredCanjeIsNamedByItsMovementAndShowsItsSections) {
