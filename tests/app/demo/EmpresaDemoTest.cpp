@@ -1480,6 +1480,77 @@ TEST_F(Demo, APaymentOrderIsSavedAndDeletedOnTheDemo) {
     });
 }
 
+// A payment order typed on the demo pays the carrier's dollar invoice CT FACPR 3-15902 (1,200 dollars at
+// 1,040) whole at 1,100: its applied payment, the instalment paid and a difference of 72,000 pesos on
+// "D", and "Detalle de Pagos Aplicados" lists the order.
+TEST_F(Demo, APaymentOrderPaysADollarInvoiceAtANewRateOnTheDemo) {
+    enSesion([&](ui::TestHost& host, data::Session& s) {
+        treasury::payment_order::RegistrarFormularios();
+        forms::Libreria libreria(host);
+        forms::InicializarLibreria(libreria, s.GLO_Usuario, s.GLO_Conexion);
+        namespace op = treasury::payment_order;
+        const char* factura =
+            "SELECT * FROM IECTASCTES WHERE DEU_CODIGOMAE = 1004 AND DEU_TIPOCONCTACTE = 'CT' AND "
+            "DEU_NUMEROCBANTE = 15902";
+        db::RecordSet d = s.conexion->query(factura);
+        ASSERT_FALSE(d.eof());
+        std::int32_t caratula = 0;
+        std::string orden;
+        host.onModal("IEMFRMOrdenesPago", [&](ui::Form& f) {
+            auto& o = dynamic_cast<op::IEMFRMOrdenesPago&>(f);
+            ordenAlTransportista(o, "Orden en dólares");
+            ASSERT_EQ(o.SCMDGrabar.caption(), "Grabar");
+            ui::Grid& g = o.SsprCtaCte_;
+            g.setMaxRows(1);
+            const std::pair<int, std::string> celdas[] = {
+                {1, "1"},        {2, "1"},     {3, "1004"},  {4, "3"},     {5, "CT"},       {6, "FACPR"},
+                {7, "A"},        {8, "3"},     {9, "15902"}, {15, "1"},    {17, "H"},       {18, "2"},
+                {19, "1248000"}, {20, "1200"}, {21, "1040"}, {23, "1100"}, {24, "1320000"}, {25, "1320000"}};
+            for (const auto& [c, v] : celdas) g.setValue(1, c, v);
+            std::string fecha = d["DEU_FECHACBANTE"].toDate().yyyymmdd();
+            forms::AsignarCelda(o, g, o.Tabla(op::subarea::CtaCte), 1, 13, true, "AAAAMMDD", fecha);
+            o.FdblValoresTotal.setValue("-100");
+            o.FdblTotalesValoresNeto.setValue("-100");
+            o.FdblTotalesGenNeto.setValue("0");
+            o.McboImprime.setListIndex(o.McboImprime.findItemData(1));
+            o.clickControl(o.SCMDGrabar);
+            caratula = o.NumeroCaratula;
+            orden = std::to_string(o.NumeroOrdenPago);
+            o.clickControl(o.SCMDSalir);
+        });
+        forms::Apertura a{s, "IEMFRMOrdenesPago"};
+        a.propiedades = {{"Action", db::Value::byte(1)}, {"primeractivacion", db::Value(true)}};
+        EXPECT_TRUE(forms::AbrirFormulario(a));
+        for (const auto& m : host.messages()) ADD_FAILURE() << m.box.text;
+        ASSERT_GT(caratula, 0);
+        db::RecordSet pago = s.conexion->query(
+            "SELECT * FROM IECTASCTESPG WHERE PAG_NUMEROCBANTE = 15902 AND PAG_CARATULA = ?",
+            {db::Value(caratula)});
+        ASSERT_FALSE(pago.eof());
+        EXPECT_EQ(pago["PAG_IMPORTEMONEDA"].toCurrency(), *db::Currency::parse("1200"));
+        EXPECT_EQ(pago["PAG_IMPORTELOCAL"].toCurrency(), *db::Currency::parse("1320000"));
+        db::RecordSet cuota = treasury::conexionLectura(s).query(factura);
+        ASSERT_FALSE(cuota.eof());
+        EXPECT_EQ(cuota["DEU_IMPORTEPAGADO"].toCurrency(), *db::Currency::parse("1200"));
+        EXPECT_EQ(cuota["DEU_CANCELADA"].toInt32(), 1);
+        db::RecordSet dif = s.conexion->query(
+            "SELECT * FROM IECTASCTESDC WHERE DDC_NUMEROCBANTE = 15902 AND DDC_CARATULA = ?",
+            {db::Value(caratula)});
+        ASSERT_FALSE(dif.eof());
+        EXPECT_EQ(dif["DDC_AFECTACION"].toText(), "D");
+        EXPECT_EQ(dif["DDC_IMPORTEFINAL"].toCurrency(), *db::Currency::parse("72000"));
+        accounts::IEMFRMDetallePagosAplicados detalle(s);
+        for (const auto& [nombre, valor] :
+             accounts::AperturaDetallePagos(s, detalle, cuota, accounts::ModoMoneda::Pesos, 1, 2).propiedades)
+            detalle.AsignarPropiedad(nombre, valor);
+        detalle.show();
+        ASSERT_EQ(detalle.SsprTabla.maxRows(), 1);
+        EXPECT_EQ(detalle.SsprTabla.text(1, accounts::IEMFRMDetallePagosAplicados::ColComprobante),
+                  "P-1-" + orden);
+        detalle.unload();
+    });
+}
+
 // A payment order to the carrier 1-1004 paid with an own cheque of Banco Nación 4417/21 left without a
 // number, the portfolio's cheque 7-00012345 and an income-tax withholding, saved on the demo: the cheque
 // takes the chequebook's next number (10014) and goes out with its bank movement, the portfolio's goes
