@@ -4,6 +4,7 @@
 // movement only when the account is set, carries the freight mark and option 20 is "1". On both engines.
 #include "data/Grabacion.h"
 #include "forms/ValorControl.h"
+#include "tests/support/CatalogoConFalla.h"
 #include "tests/treasury/payment_order/OrdenesPago.h"
 #include "treasury/payment_order/posting/ValesOrdenPago.h"
 
@@ -175,6 +176,50 @@ TEST_P(ActCtasCtesOrdenPago, TheFreightVouchersAreLinkedOnlyWhenTheAccountTakesT
         EXPECT_EQ(l["DFL_UENTRANSPORTISTA"].toInt32(), 1);
         EXPECT_EQ(l["DFL_CODIGOTRANSPORTISTA"].toInt32(), 1004);
         EXPECT_EQ(l["DFL_IMPORTE"].toCurrency(), pesos("30"));
+    }
+}
+
+// A procedure of the posting that answers an error fails it, and the save it runs in leaves nothing:
+// no applied payment, paid total, difference, audit row or freight link.
+TEST_P(ActCtasCtesOrdenPago, AFailingProcedureAnywhereInThePostingLeavesNothing) {
+    const documents::ClaveCtaCte propio{Value(std::int16_t{1}),
+                                        Value(std::int16_t{1}),
+                                        Value(std::int32_t{1004}),
+                                        Value(std::int32_t{3}),
+                                        Value("OP"),
+                                        Value("PR"),
+                                        Value("P"),
+                                        Value(std::int16_t{1}),
+                                        Value(std::int32_t{152}),
+                                        Value("02/12/2024")};
+    prueba::fila(
+        *admin, "MAESTROCUENTASMARCASON",
+        {{"MCM_CODIGOUEN", std::int16_t{1}}, {"MCM_CODIGOMAE", std::int32_t{1004}}, {"MCM_MARCA", 6}});
+    prueba::opcion(*admin, 1, 20, "1");
+    for (const char* procedimiento : {"Alta_PagoAplicadoCtaCte", "Modi_NetoImputadoCtaCte",
+                                      "Alta_IectasctesDC", "Nove_Auditoria", "Alta_IectasctesFL"}) {
+        SCOPED_TRACE(procedimiento);
+        abrir(1, [&](IEMFRMOrdenesPago& f) {
+            f.MovimientoPropioOrdenPago = [&] { return std::optional(propio); };
+            f.FintUenCuenta.setValue("1");
+            f.FintCodigoCuenta.setValue("1004");
+            f.SsprCtaCte_.setMaxRows(1);
+            fila(f, 1, "2", "1500", "2.5", "H", "88");
+            f.SucursalOrdenPago = 1;
+            f.NumeroCaratula = 50;
+            prueba::CatalogoConFalla falla(procedimiento, 547);
+            const db::Catalogue* propio_ = s().Catalogo;
+            s().Catalogo = falla.get();
+            {
+                data::TransaccionGrabacion t(s());
+                EXPECT_ANY_THROW(f.ActCtasCtes());
+            }
+            s().Catalogo = propio_;
+            f.clickControl(f.SCMDSalir);
+        });
+        for (const char* tabla : {"IECTASCTESPG", "IECTASCTESDC", "IECTASCTESFL", "AUDITORIA"})
+            EXPECT_EQ(filas((std::string("SELECT COUNT(*) FROM ") + tabla).c_str()), 0) << tabla;
+        EXPECT_EQ(filas("SELECT COUNT(*) FROM IECTASCTES WHERE DEU_IMPORTEPAGADO <> 0"), 0);
     }
 }
 
