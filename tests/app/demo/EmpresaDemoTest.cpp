@@ -1420,6 +1420,21 @@ void ordenAlTransportista(treasury::payment_order::IEMFRMOrdenesPago& o, const c
     o.clickControl(o.SCMDGrabar);
 }
 
+// The order balanced at 100 of values, printing nothing, saved with "Grabar" (it makes way for the next);
+// its carátula and number kept, the form left.
+void grabarOrdenDeCien(treasury::payment_order::IEMFRMOrdenesPago& o, std::int32_t& caratula,
+                       std::string& orden) {
+    o.FdblValoresTotal.setValue("-100");
+    o.FdblTotalesValoresNeto.setValue("-100");
+    o.FdblTotalesGenNeto.setValue("0");
+    o.McboImprime.setListIndex(o.McboImprime.findItemData(1));
+    o.clickControl(o.SCMDGrabar);
+    EXPECT_EQ(o.FtxtReferencia.text(), "") << "the saved order made way for the next";
+    caratula = o.NumeroCaratula;
+    orden = std::to_string(o.NumeroOrdenPago);
+    o.clickControl(o.SCMDSalir);
+}
+
 // A payment order typed on the demo as a new user does it: to the carrier 1-1004 for 100 in cash, saved
 // with "Grabar" under the branch's next numbers, then deleted in the deletion mode after its question.
 TEST_F(Demo, APaymentOrderIsSavedAndDeletedOnTheDemo) {
@@ -1441,15 +1456,7 @@ TEST_F(Demo, APaymentOrderIsSavedAndDeletedOnTheDemo) {
             }
             ordenAlTransportista(o, "Orden de prueba");
             ASSERT_EQ(o.SCMDGrabar.caption(), "Grabar");
-            o.FdblValoresTotal.setValue("-100");
-            o.FdblTotalesValoresNeto.setValue("-100");
-            o.FdblTotalesGenNeto.setValue("0");
-            o.McboImprime.setListIndex(o.McboImprime.findItemData(1));
-            o.clickControl(o.SCMDGrabar);
-            EXPECT_EQ(o.FtxtReferencia.text(), "") << "the saved order made way for the next";
-            caratula = o.NumeroCaratula;
-            orden = std::to_string(o.NumeroOrdenPago);
-            o.clickControl(o.SCMDSalir);
+            grabarOrdenDeCien(o, caratula, orden);
         });
         forms::Apertura a{s, "IEMFRMOrdenesPago"};
         a.propiedades = {{"Action", db::Value::byte(1)}, {"primeractivacion", db::Value(true)}};
@@ -1509,14 +1516,7 @@ TEST_F(Demo, APaymentOrderPaysADollarInvoiceAtANewRateOnTheDemo) {
             for (const auto& [c, v] : celdas) g.setValue(1, c, v);
             std::string fecha = d["DEU_FECHACBANTE"].toDate().yyyymmdd();
             forms::AsignarCelda(o, g, o.Tabla(op::subarea::CtaCte), 1, 13, true, "AAAAMMDD", fecha);
-            o.FdblValoresTotal.setValue("-100");
-            o.FdblTotalesValoresNeto.setValue("-100");
-            o.FdblTotalesGenNeto.setValue("0");
-            o.McboImprime.setListIndex(o.McboImprime.findItemData(1));
-            o.clickControl(o.SCMDGrabar);
-            caratula = o.NumeroCaratula;
-            orden = std::to_string(o.NumeroOrdenPago);
-            o.clickControl(o.SCMDSalir);
+            grabarOrdenDeCien(o, caratula, orden);
         });
         forms::Apertura a{s, "IEMFRMOrdenesPago"};
         a.propiedades = {{"Action", db::Value::byte(1)}, {"primeractivacion", db::Value(true)}};

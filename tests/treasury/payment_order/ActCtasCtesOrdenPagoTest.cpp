@@ -70,6 +70,17 @@ class ActCtasCtesOrdenPago : public OrdenesPago {
         ASSERT_TRUE(t.CommitTrans());
     }
     int filas(const char* sql) { return contar(sql); }
+    // The order's own movement 1-152 the freight links name.
+    const documents::ClaveCtaCte propio{Value(std::int16_t{1}),
+                                        Value(std::int16_t{1}),
+                                        Value(std::int32_t{1004}),
+                                        Value(std::int32_t{3}),
+                                        Value("OP"),
+                                        Value("PR"),
+                                        Value("P"),
+                                        Value(std::int16_t{1}),
+                                        Value(std::int32_t{152}),
+                                        Value("02/12/2024")};
 };
 
 // Instalment 2 settled at 2.5 (1500 pesos for its 600 dollars) records a difference of 300 on "D"
@@ -117,16 +128,6 @@ TEST_P(ActCtasCtesOrdenPago, ADollarInstalmentPaidAtANewRateRecordsItsDifference
 // Rows on "H" of 50 and on "D" of 20 of the vale E 1-88 make one link of 30, written only with the own
 // movement, the account's freight mark and option 20 "1".
 TEST_P(ActCtasCtesOrdenPago, TheFreightVouchersAreLinkedOnlyWhenTheAccountTakesThem) {
-    const documents::ClaveCtaCte propio{Value(std::int16_t{1}),
-                                        Value(std::int16_t{1}),
-                                        Value(std::int32_t{1004}),
-                                        Value(std::int32_t{3}),
-                                        Value("OP"),
-                                        Value("PR"),
-                                        Value("P"),
-                                        Value(std::int16_t{1}),
-                                        Value(std::int32_t{152}),
-                                        Value("02/12/2024")};
     struct Caso {
         const char* nombre;
         bool movimiento, marca, opcion;
@@ -182,16 +183,6 @@ TEST_P(ActCtasCtesOrdenPago, TheFreightVouchersAreLinkedOnlyWhenTheAccountTakesT
 // A procedure of the posting that answers an error fails it, and the save it runs in leaves nothing:
 // no applied payment, paid total, difference, audit row or freight link.
 TEST_P(ActCtasCtesOrdenPago, AFailingProcedureAnywhereInThePostingLeavesNothing) {
-    const documents::ClaveCtaCte propio{Value(std::int16_t{1}),
-                                        Value(std::int16_t{1}),
-                                        Value(std::int32_t{1004}),
-                                        Value(std::int32_t{3}),
-                                        Value("OP"),
-                                        Value("PR"),
-                                        Value("P"),
-                                        Value(std::int16_t{1}),
-                                        Value(std::int32_t{152}),
-                                        Value("02/12/2024")};
     prueba::fila(
         *admin, "MAESTROCUENTASMARCASON",
         {{"MCM_CODIGOUEN", std::int16_t{1}}, {"MCM_CODIGOMAE", std::int32_t{1004}}, {"MCM_MARCA", 6}});
