@@ -1420,6 +1420,22 @@ void ordenAlTransportista(treasury::payment_order::IEMFRMOrdenesPago& o, const c
     o.clickControl(o.SCMDGrabar);
 }
 
+// The documents "Detalle de Pagos Aplicados" lists for an instalment (its row as the analytic query
+// reads it), in pesos.
+std::vector<std::string> pagosAplicados(data::Session& s, const db::RecordSet& cuota) {
+    accounts::IEMFRMDetallePagosAplicados detalle(s);
+    for (const auto& [nombre, valor] :
+         accounts::AperturaDetallePagos(s, detalle, cuota, accounts::ModoMoneda::Pesos, 1, 2).propiedades)
+        detalle.AsignarPropiedad(nombre, valor);
+    detalle.show();
+    std::vector<std::string> documentos;
+    for (int fila = 1; fila <= detalle.SsprTabla.maxRows(); ++fila)
+        documentos.push_back(
+            detalle.SsprTabla.text(fila, accounts::IEMFRMDetallePagosAplicados::ColComprobante));
+    detalle.unload();
+    return documentos;
+}
+
 // The order balanced at 100 of values, printing nothing, saved with "Grabar" (it makes way for the next);
 // its carátula and number kept, the form left.
 void grabarOrdenDeCien(treasury::payment_order::IEMFRMOrdenesPago& o, std::int32_t& caratula,
@@ -1539,15 +1555,7 @@ TEST_F(Demo, APaymentOrderPaysADollarInvoiceAtANewRateOnTheDemo) {
         ASSERT_FALSE(dif.eof());
         EXPECT_EQ(dif["DDC_AFECTACION"].toText(), "D");
         EXPECT_EQ(dif["DDC_IMPORTEFINAL"].toCurrency(), *db::Currency::parse("72000"));
-        accounts::IEMFRMDetallePagosAplicados detalle(s);
-        for (const auto& [nombre, valor] :
-             accounts::AperturaDetallePagos(s, detalle, cuota, accounts::ModoMoneda::Pesos, 1, 2).propiedades)
-            detalle.AsignarPropiedad(nombre, valor);
-        detalle.show();
-        ASSERT_EQ(detalle.SsprTabla.maxRows(), 1);
-        EXPECT_EQ(detalle.SsprTabla.text(1, accounts::IEMFRMDetallePagosAplicados::ColComprobante),
-                  "P-1-" + orden);
-        detalle.unload();
+        EXPECT_EQ(pagosAplicados(s, cuota), (std::vector<std::string>{"P-1-" + orden}));
     });
 }
 
@@ -1743,6 +1751,15 @@ TEST_F(Demo, ANewReceiptWithItsLinesSavesAndOpensAgainOnTheDemo) {
         ASSERT_FALSE(fc.eof());
         EXPECT_EQ(fc["DEU_IMPORTEPAGADO"].toCurrency(), *db::Currency::parse("430500.50"));
         EXPECT_EQ(fc["DEU_CANCELADA"].toInt32(), 1);
+        db::RecordSet cuota131 = treasury::conexionLectura(s).query(
+            "SELECT * FROM IECTASCTES WHERE DEU_CODIGOMAE = 1001 AND DEU_TIPOCONCTACTE = 'FC' AND "
+            "DEU_NUMEROCBANTE = 131");
+        {
+            forms::Libreria libreria(host);
+            forms::InicializarLibreria(libreria, s.GLO_Usuario, s.GLO_Conexion);
+            EXPECT_EQ(pagosAplicados(s, cuota131).size(), 1u)
+                << "the analytic query lists the receipt's payment";
+        }
         EXPECT_EQ(
             s.conexion
                 ->scalar(
