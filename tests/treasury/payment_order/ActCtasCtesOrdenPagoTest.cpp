@@ -125,6 +125,27 @@ TEST_P(ActCtasCtesOrdenPago, ADollarInstalmentPaidAtANewRateRecordsItsDifference
     EXPECT_TRUE(d.eof());
 }
 
+// A row's "Cambio" empty, 0 or negative pays at rate 1, and a row without "Mo" pays in pesos.
+TEST_P(ActCtasCtesOrdenPago, AnUnusableRateIsOneAndNoCurrencyIsPesos) {
+    abrir(1, [&](IEMFRMOrdenesPago& f) {
+        f.SsprCtaCte_.setMaxRows(3);
+        fila(f, 1, "1", "100", "");
+        fila(f, 2, "2", "100", "0");
+        fila(f, 3, "2", "100", "-2");
+        f.SsprCtaCte_.setValue(3, 18, "");
+        postear(f);
+        f.clickControl(f.SCMDSalir);
+    });
+    db::RecordSet p = admin->query("SELECT * FROM IECTASCTESPG ORDER BY PAG_NROPAGO");
+    for (int moneda : {2, 2, 1}) {
+        ASSERT_FALSE(p.eof());
+        EXPECT_EQ(p["PAG_CAMBIO"].toCurrency(), pesos("1"));
+        EXPECT_EQ(p["PAG_IMPORTEMONEDA"].toCurrency(), pesos("100"));
+        EXPECT_EQ(p["PAG_MONEDA"].toInt32(), moneda);
+        p.moveNext();
+    }
+}
+
 // Rows on "H" of 50 and on "D" of 20 of the vale E 1-88 make one link of 30, written only with the own
 // movement, the account's freight mark and option 20 "1".
 TEST_P(ActCtasCtesOrdenPago, TheFreightVouchersAreLinkedOnlyWhenTheAccountTakesThem) {
