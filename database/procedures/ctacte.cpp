@@ -23,6 +23,24 @@ db::Value entero(const db::Value& v, int tipo) {
     return db::Value::ofAdo(tipo, db::Value(v.toText()));
 }
 
+// The key of an instalment, the first eleven parameters of its writers (after `antes`, when a writer
+// names something else first), followed by `resto`.
+std::vector<procedimientos::Argumento> conClaveCuota(
+    std::initializer_list<procedimientos::Argumento> resto,
+    std::initializer_list<procedimientos::Argumento> antes = {}) {
+    static const procedimientos::Argumento kClave[] = {
+        {"TIPOENTIDAD", db::adSmallInt},  {"CODIGOUEN", db::adSmallInt},
+        {"CODIGOMAE", db::adInteger},     {"CODIGOCTACTE", db::adInteger},
+        {"TIPOCONCTACTE", db::adVarChar}, {"CONCEPTOCTACTE", db::adVarChar},
+        {"LETRACBANTE", db::adVarChar},   {"PUNTOVENTACBANTE", db::adSmallInt},
+        {"NUMEROCBANTE", db::adInteger},  {"FECHACBANTE", db::adVarChar},
+        {"CUOTA", db::adSmallInt}};
+    std::vector<procedimientos::Argumento> a(antes);
+    a.insert(a.end(), std::begin(kClave), std::end(kClave));
+    a.insert(a.end(), resto);
+    return a;
+}
+
 // One payment applied to one instalment. The payment number is the voucher's highest so far + 1,
 // taken by the save inside its transaction; when another station's save took the same number
 // first, the key of IECTASCTESPG refuses it and the save fails with this procedure's message.
@@ -257,25 +275,14 @@ const db::Registration kBajaIectasctesDCApl{
 // One tax item of a voucher's instalment. The amount is also its pending balance; 18 repeats it.
 const db::Registration kAltaIectasctesIm{
     {"ALTA_IECTASCTESIM",
-     parametros({{"TIPOENTIDAD", db::adSmallInt},
-                 {"CODIGOUEN", db::adSmallInt},
-                 {"CODIGOMAE", db::adInteger},
-                 {"CODIGOCTACTE", db::adInteger},
-                 {"TIPOCONCTACTE", db::adVarChar},
-                 {"CONCEPTOCTACTE", db::adVarChar},
-                 {"LETRACBANTE", db::adVarChar},
-                 {"PUNTOVENTACBANTE", db::adSmallInt},
-                 {"NUMEROCBANTE", db::adInteger},
-                 {"FECHACBANTE", db::adVarChar},
-                 {"CUOTA", db::adSmallInt},
-                 {"TIPCOMCONIMPOSITIV", db::adVarChar},
-                 {"CODCOMCONIMPOSITIV", db::adVarChar},
-                 {"BASEIMPONIBLE", kMoneda},
-                 {"TASA", db::adDouble},
-                 {"TOTALIMPUESTO", kMoneda},
-                 {"IMPORTE", kMoneda},
-                 {"SALDO", kMoneda},
-                 {"UEN", db::adSmallInt}}),
+     parametros(conClaveCuota({{"TIPCOMCONIMPOSITIV", db::adVarChar},
+                               {"CODCOMCONIMPOSITIV", db::adVarChar},
+                               {"BASEIMPONIBLE", kMoneda},
+                               {"TASA", db::adDouble},
+                               {"TOTALIMPUESTO", kMoneda},
+                               {"IMPORTE", kMoneda},
+                               {"SALDO", kMoneda},
+                               {"UEN", db::adSmallInt}})),
      db::adInteger, [](db::ProcedureCall& c) {
          insertar(c, "IECTASCTESIM",
                   conClaveMovimiento(c, "DIM_",
@@ -294,20 +301,7 @@ const db::Registration kAltaIectasctesIm{
 // cancelled mark.
 const db::Registration kModiNetoImputadoCtaCte{
     {"Modi_NetoImputadoCtaCte",
-     parametros({{"TIPOENTIDAD", db::adSmallInt},
-                 {"CODIGOUEN", db::adSmallInt},
-                 {"CODIGOMAE", db::adInteger},
-                 {"CODIGOCTACTE", db::adInteger},
-                 {"TIPOCONCTACTE", db::adVarChar},
-                 {"CONCEPTOCTACTE", db::adVarChar},
-                 {"LETRACBANTE", db::adVarChar},
-                 {"PUNTOVENTACBANTE", db::adSmallInt},
-                 {"NUMEROCBANTE", db::adInteger},
-                 {"FECHACBANTE", db::adVarChar},
-                 {"CUOTA", db::adSmallInt},
-                 {"IMPORTE", kMoneda},
-                 {"CANCELADA", db::adVarChar},
-                 {"UEN", db::adSmallInt}}),
+     parametros(conClaveCuota({{"IMPORTE", kMoneda}, {"CANCELADA", db::adVarChar}, {"UEN", db::adSmallInt}})),
      db::adInteger, [](db::ProcedureCall& c) {
          c.connection().execute(
              "UPDATE IECTASCTES SET DEU_IMPORTEPAGADO = COALESCE(DEU_IMPORTEPAGADO, 0) + ?, "
@@ -326,34 +320,23 @@ const db::Registration kModiNetoImputadoCtaCte{
 // save took it first, the unique key refuses it and the later save fails with this message.
 const db::Registration kAltaIectasctesDC{
     {"Alta_IectasctesDC",
-     parametros({{"TIPOENTIDAD", db::adSmallInt},
-                 {"CODIGOUEN", db::adSmallInt},
-                 {"CODIGOMAE", db::adInteger},
-                 {"CODIGOCTACTE", db::adInteger},
-                 {"TIPOCONCTACTE", db::adVarChar},
-                 {"CONCEPTOCTACTE", db::adVarChar},
-                 {"LETRACBANTE", db::adVarChar},
-                 {"PUNTOVENTACBANTE", db::adSmallInt},
-                 {"NUMEROCBANTE", db::adInteger},
-                 {"FECHACBANTE", db::adVarChar},
-                 {"CUOTA", db::adSmallInt},
-                 {"NUMERODC", db::adSmallInt},
-                 {"SUCURSAL", db::adSmallInt},
-                 {"CARATULA", db::adInteger},
-                 {"UNO1", db::adSmallInt},
-                 {"NOMBREPC", db::adVarChar},
-                 {"UNO2", db::adSmallInt},
-                 {"CAMBIO", kMoneda},
-                 {"AFECTACION", db::adVarChar},
-                 {"IMPORTE", kMoneda},
-                 {"APL_TIPOCONCTACTE", db::adVarChar},
-                 {"APL_CONCEPTOCTACTE", db::adVarChar},
-                 {"APL_LETRACBANTE", db::adVarChar},
-                 {"APL_PUNTOVENTACBANTE", db::adSmallInt},
-                 {"APL_NUMEROCBANTE", db::adInteger},
-                 {"APL_FECHACBANTE", db::adVarChar},
-                 {"APL_IMPORTE", kMoneda},
-                 {"UEN", db::adSmallInt}}),
+     parametros(conClaveCuota({{"NUMERODC", db::adSmallInt},
+                               {"SUCURSAL", db::adSmallInt},
+                               {"CARATULA", db::adInteger},
+                               {"UNO1", db::adSmallInt},
+                               {"NOMBREPC", db::adVarChar},
+                               {"UNO2", db::adSmallInt},
+                               {"CAMBIO", kMoneda},
+                               {"AFECTACION", db::adVarChar},
+                               {"IMPORTE", kMoneda},
+                               {"APL_TIPOCONCTACTE", db::adVarChar},
+                               {"APL_CONCEPTOCTACTE", db::adVarChar},
+                               {"APL_LETRACBANTE", db::adVarChar},
+                               {"APL_PUNTOVENTACBANTE", db::adSmallInt},
+                               {"APL_NUMEROCBANTE", db::adInteger},
+                               {"APL_FECHACBANTE", db::adVarChar},
+                               {"APL_IMPORTE", kMoneda},
+                               {"UEN", db::adSmallInt}})),
      db::adInteger, [](db::ProcedureCall& c) {
          try {
              insertar(c, "IECTASCTESDC",
@@ -381,31 +364,20 @@ const db::Registration kAltaIectasctesDC{
 // The share of a payment that settles one freight voucher: the vale, the paying movement (its voucher
 // and instalment, its carátula), the carrier and the client, the side and the signed local amount.
 const db::Registration kAltaIectasctesFL{{"Alta_IectasctesFL",
-                                          parametros({{"ENTRADASALIDA", db::adVarChar},
-                                                      {"CODIGOUENVALE", db::adSmallInt},
-                                                      {"NUMEROVALE", db::adInteger},
-                                                      {"TIPOENTIDAD", db::adSmallInt},
-                                                      {"CODIGOUEN", db::adSmallInt},
-                                                      {"CODIGOMAE", db::adInteger},
-                                                      {"CODIGOCTACTE", db::adInteger},
-                                                      {"TIPOCONCTACTE", db::adVarChar},
-                                                      {"CONCEPTOCTACTE", db::adVarChar},
-                                                      {"LETRACBANTE", db::adVarChar},
-                                                      {"PUNTOVENTACBANTE", db::adSmallInt},
-                                                      {"NUMEROCBANTE", db::adInteger},
-                                                      {"FECHACBANTE", db::adVarChar},
-                                                      {"CUOTA", db::adSmallInt},
-                                                      {"SUCURSAL", db::adSmallInt},
-                                                      {"CARATULA", db::adInteger},
-                                                      {"UNO", db::adSmallInt},
-                                                      {"UENTRANSPORTISTA", db::adSmallInt},
-                                                      {"CODIGOTRANSPORTISTA", db::adInteger},
-                                                      {"FECHAVALE", db::adVarChar},
-                                                      {"CODIGOUENCTACLIENTE", db::adSmallInt},
-                                                      {"CODIGOCUENTACLIENTE", db::adInteger},
-                                                      {"AFECTACION", db::adVarChar},
-                                                      {"IMPORTE", kMoneda},
-                                                      {"UEN", db::adSmallInt}}),
+                                          parametros(conClaveCuota({{"SUCURSAL", db::adSmallInt},
+                                                                    {"CARATULA", db::adInteger},
+                                                                    {"UNO", db::adSmallInt},
+                                                                    {"UENTRANSPORTISTA", db::adSmallInt},
+                                                                    {"CODIGOTRANSPORTISTA", db::adInteger},
+                                                                    {"FECHAVALE", db::adVarChar},
+                                                                    {"CODIGOUENCTACLIENTE", db::adSmallInt},
+                                                                    {"CODIGOCUENTACLIENTE", db::adInteger},
+                                                                    {"AFECTACION", db::adVarChar},
+                                                                    {"IMPORTE", kMoneda},
+                                                                    {"UEN", db::adSmallInt}},
+                                                                   {{"ENTRADASALIDA", db::adVarChar},
+                                                                    {"CODIGOUENVALE", db::adSmallInt},
+                                                                    {"NUMEROVALE", db::adInteger}})),
                                           db::adInteger, [](db::ProcedureCall& c) {
                                               const Value fechaComprobante = fecha(c.arg(12));
                                               insertar(c, std::string("IECTASCTESFL"),

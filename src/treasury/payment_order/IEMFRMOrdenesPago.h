@@ -66,6 +66,7 @@
 #include "treasury/payment_order/RetencionesOrdenPago.h"
 #include "treasury/payment_order/imputation/TextosSeleccion.h"
 #include "treasury/payment_order/posting/GrabarOrdenPago.h"
+#include "treasury/payment_order/posting/ValesOrdenPago.h"
 
 #include <cstdint>
 #include <functional>
@@ -402,6 +403,15 @@ class IEMFRMOrdenesPago : public forms::Formulario,
     // its copy, the requests settled taken by the order under option 40; nothing when the tab is not
     // available.
     void SsprCtaCte_GrabarDetalle();
+    // The current-account posting of an order to accounts (IEMFRMOrdenesPago_ActCtasCtes.cpp), after the
+    // lines: every instalment of the current-account grid paid through the kit's ImputacionCtaCte, the
+    // freight vouchers the rows settle added up in AcumuladosVale, and their links to the own movement
+    // when the payee's account takes them.
+    void ActCtasCtes();
+    // The order's own movement, run by the posting after the rows: the voucher it wrote its instalments
+    // under, none when it wrote none (empty: no own movement yet).
+    std::function<std::optional<documents::ClaveCtaCte>()> MovimientoPropioOrdenPago;
+    std::vector<AcumuladoVale> AcumuladosVale;
     // The values (IEMFRMOrdenesPago_GrabarValores.cpp): the own cheques left without a number numbered
     // from their chequebooks into the grid (number and detail), then one value line per row with its
     // copy, the own cheques and coupons issued into the register, the portfolio's handed over, and the

@@ -184,6 +184,7 @@ documents::ResultadoGrabacion IEMFRMOrdenesPago::GrabarForm() {
         o.escritores.SsprRetenciones_GrabarDetalle = [this] { SsprRetenciones_GrabarDetalle(); };
     if (!o.escritores.SsprValores_GrabarDetalle)
         o.escritores.SsprValores_GrabarDetalle = [this] { SsprValores_GrabarDetalle(); };
+    if (!o.escritores.ActCtasCtes) o.escritores.ActCtasCtes = [this] { ActCtasCtes(); };
     o.numerados = [this](const documents::NumerosCaratula& n) {
         NumeroCaratula = n.caratula;
         NumeroOrdenPago = n.externo;

@@ -1420,6 +1420,37 @@ void ordenAlTransportista(treasury::payment_order::IEMFRMOrdenesPago& o, const c
     o.clickControl(o.SCMDGrabar);
 }
 
+// The documents "Detalle de Pagos Aplicados" lists for an instalment (its row as the analytic query
+// reads it), in pesos.
+std::vector<std::string> pagosAplicados(data::Session& s, const db::RecordSet& cuota) {
+    accounts::IEMFRMDetallePagosAplicados detalle(s);
+    for (const auto& [nombre, valor] :
+         accounts::AperturaDetallePagos(s, detalle, cuota, accounts::ModoMoneda::Pesos, 1, 2).propiedades)
+        detalle.AsignarPropiedad(nombre, valor);
+    detalle.show();
+    std::vector<std::string> documentos;
+    for (int fila = 1; fila <= detalle.SsprTabla.maxRows(); ++fila)
+        documentos.push_back(
+            detalle.SsprTabla.text(fila, accounts::IEMFRMDetallePagosAplicados::ColComprobante));
+    detalle.unload();
+    return documentos;
+}
+
+// The order balanced at 100 of values, printing nothing, saved with "Grabar" (it makes way for the next);
+// its carátula and number kept, the form left.
+void grabarOrdenDeCien(treasury::payment_order::IEMFRMOrdenesPago& o, std::int32_t& caratula,
+                       std::string& orden) {
+    o.FdblValoresTotal.setValue("-100");
+    o.FdblTotalesValoresNeto.setValue("-100");
+    o.FdblTotalesGenNeto.setValue("0");
+    o.McboImprime.setListIndex(o.McboImprime.findItemData(1));
+    o.clickControl(o.SCMDGrabar);
+    EXPECT_EQ(o.FtxtReferencia.text(), "") << "the saved order made way for the next";
+    caratula = o.NumeroCaratula;
+    orden = std::to_string(o.NumeroOrdenPago);
+    o.clickControl(o.SCMDSalir);
+}
+
 // A payment order typed on the demo as a new user does it: to the carrier 1-1004 for 100 in cash, saved
 // with "Grabar" under the branch's next numbers, then deleted in the deletion mode after its question.
 TEST_F(Demo, APaymentOrderIsSavedAndDeletedOnTheDemo) {
@@ -1441,15 +1472,7 @@ TEST_F(Demo, APaymentOrderIsSavedAndDeletedOnTheDemo) {
             }
             ordenAlTransportista(o, "Orden de prueba");
             ASSERT_EQ(o.SCMDGrabar.caption(), "Grabar");
-            o.FdblValoresTotal.setValue("-100");
-            o.FdblTotalesValoresNeto.setValue("-100");
-            o.FdblTotalesGenNeto.setValue("0");
-            o.McboImprime.setListIndex(o.McboImprime.findItemData(1));
-            o.clickControl(o.SCMDGrabar);
-            EXPECT_EQ(o.FtxtReferencia.text(), "") << "the saved order made way for the next";
-            caratula = o.NumeroCaratula;
-            orden = std::to_string(o.NumeroOrdenPago);
-            o.clickControl(o.SCMDSalir);
+            grabarOrdenDeCien(o, caratula, orden);
         });
         forms::Apertura a{s, "IEMFRMOrdenesPago"};
         a.propiedades = {{"Action", db::Value::byte(1)}, {"primeractivacion", db::Value(true)}};
@@ -1477,6 +1500,62 @@ TEST_F(Demo, APaymentOrderIsSavedAndDeletedOnTheDemo) {
         EXPECT_EQ(
             s.conexion->scalar("SELECT COUNT(*) FROM AUDITORIA WHERE AUD_TABLA = 'Orden de Pago'").toInt32(),
             2);
+    });
+}
+
+// A payment order typed on the demo pays the carrier's dollar invoice CT FACPR 3-15902 (1,200 dollars at
+// 1,040) whole at 1,100: its applied payment, the instalment paid and a difference of 72,000 pesos on
+// "D", and "Detalle de Pagos Aplicados" lists the order.
+TEST_F(Demo, APaymentOrderPaysADollarInvoiceAtANewRateOnTheDemo) {
+    enSesion([&](ui::TestHost& host, data::Session& s) {
+        treasury::payment_order::RegistrarFormularios();
+        forms::Libreria libreria(host);
+        forms::InicializarLibreria(libreria, s.GLO_Usuario, s.GLO_Conexion);
+        namespace op = treasury::payment_order;
+        const char* factura =
+            "SELECT * FROM IECTASCTES WHERE DEU_CODIGOMAE = 1004 AND DEU_TIPOCONCTACTE = 'CT' AND "
+            "DEU_NUMEROCBANTE = 15902";
+        db::RecordSet d = s.conexion->query(factura);
+        ASSERT_FALSE(d.eof());
+        std::int32_t caratula = 0;
+        std::string orden;
+        host.onModal("IEMFRMOrdenesPago", [&](ui::Form& f) {
+            auto& o = dynamic_cast<op::IEMFRMOrdenesPago&>(f);
+            ordenAlTransportista(o, "Orden en dólares");
+            ASSERT_EQ(o.SCMDGrabar.caption(), "Grabar");
+            ui::Grid& g = o.SsprCtaCte_;
+            g.setMaxRows(1);
+            const std::pair<int, std::string> celdas[] = {
+                {1, "1"},        {2, "1"},     {3, "1004"},  {4, "3"},     {5, "CT"},       {6, "FACPR"},
+                {7, "A"},        {8, "3"},     {9, "15902"}, {15, "1"},    {17, "H"},       {18, "2"},
+                {19, "1248000"}, {20, "1200"}, {21, "1040"}, {23, "1100"}, {24, "1320000"}, {25, "1320000"}};
+            for (const auto& [c, v] : celdas) g.setValue(1, c, v);
+            std::string fecha = d["DEU_FECHACBANTE"].toDate().yyyymmdd();
+            forms::AsignarCelda(o, g, o.Tabla(op::subarea::CtaCte), 1, 13, true, "AAAAMMDD", fecha);
+            grabarOrdenDeCien(o, caratula, orden);
+        });
+        forms::Apertura a{s, "IEMFRMOrdenesPago"};
+        a.propiedades = {{"Action", db::Value::byte(1)}, {"primeractivacion", db::Value(true)}};
+        EXPECT_TRUE(forms::AbrirFormulario(a));
+        for (const auto& m : host.messages()) ADD_FAILURE() << m.box.text;
+        ASSERT_GT(caratula, 0);
+        db::RecordSet pago = s.conexion->query(
+            "SELECT * FROM IECTASCTESPG WHERE PAG_NUMEROCBANTE = 15902 AND PAG_CARATULA = ?",
+            {db::Value(caratula)});
+        ASSERT_FALSE(pago.eof());
+        EXPECT_EQ(pago["PAG_IMPORTEMONEDA"].toCurrency(), *db::Currency::parse("1200"));
+        EXPECT_EQ(pago["PAG_IMPORTELOCAL"].toCurrency(), *db::Currency::parse("1320000"));
+        db::RecordSet cuota = treasury::conexionLectura(s).query(factura);
+        ASSERT_FALSE(cuota.eof());
+        EXPECT_EQ(cuota["DEU_IMPORTEPAGADO"].toCurrency(), *db::Currency::parse("1200"));
+        EXPECT_EQ(cuota["DEU_CANCELADA"].toInt32(), 1);
+        db::RecordSet dif = s.conexion->query(
+            "SELECT * FROM IECTASCTESDC WHERE DDC_NUMEROCBANTE = 15902 AND DDC_CARATULA = ?",
+            {db::Value(caratula)});
+        ASSERT_FALSE(dif.eof());
+        EXPECT_EQ(dif["DDC_AFECTACION"].toText(), "D");
+        EXPECT_EQ(dif["DDC_IMPORTEFINAL"].toCurrency(), *db::Currency::parse("72000"));
+        EXPECT_EQ(pagosAplicados(s, cuota), (std::vector<std::string>{"P-1-" + orden}));
     });
 }
 
@@ -1672,6 +1751,15 @@ TEST_F(Demo, ANewReceiptWithItsLinesSavesAndOpensAgainOnTheDemo) {
         ASSERT_FALSE(fc.eof());
         EXPECT_EQ(fc["DEU_IMPORTEPAGADO"].toCurrency(), *db::Currency::parse("430500.50"));
         EXPECT_EQ(fc["DEU_CANCELADA"].toInt32(), 1);
+        db::RecordSet cuota131 = treasury::conexionLectura(s).query(
+            "SELECT * FROM IECTASCTES WHERE DEU_CODIGOMAE = 1001 AND DEU_TIPOCONCTACTE = 'FC' AND "
+            "DEU_NUMEROCBANTE = 131");
+        {
+            forms::Libreria libreria(host);
+            forms::InicializarLibreria(libreria, s.GLO_Usuario, s.GLO_Conexion);
+            EXPECT_EQ(pagosAplicados(s, cuota131).size(), 1u)
+                << "the analytic query lists the receipt's payment";
+        }
         EXPECT_EQ(
             s.conexion
                 ->scalar(

@@ -9,8 +9,10 @@
 #include "tests/treasury/CtaCte.h"
 #include "treasury/Monedas.h"
 
+#include <chrono>
 #include <functional>
 #include <string>
+#include <thread>
 #include <vector>
 
 namespace {
@@ -155,6 +157,55 @@ TEST_P(ImputacionCtaCte, AFailedReadFailsTheSave) {
     admin->execute("ALTER TABLE IECTASCTESPG_FUERA RENAME TO IECTASCTESPG");
     EXPECT_EQ(cuotaGuardada(310, 1)["DEU_IMPORTEPAGADO"].toCurrency(), Currency{});
     EXPECT_TRUE(pagos(310).eof());
+}
+
+// Two stations paying instalments of one voucher at once never store one payment number twice: the
+// later save either waits for the first and takes the next number (SQLite lets one save write at a
+// time) or, having read the same number, fails with the payment's message and stores nothing.
+TEST_P(ImputacionCtaCte, TwoStationsPayingOneVoucherNeverShareAPaymentNumber) {
+    const auto k1 = deuda(320, 1, "100"), k2 = deuda(320, 2, "100");
+    auto beto = estacion("BETO", "PC-BETO");
+    data::Session& b = **beto;
+    b.GLO_CodigoUEN = 1;
+    treasury::IECargarParametros(b);
+    std::string falla;
+    bool grabadaBeto = false;
+    {
+        data::TransaccionGrabacion deAna(s());
+        documents::ImputacionCtaCte imputacion(s(), documento);
+        imputacion.Imputar(imputada(k1, "10"));
+        std::thread otra([&] {
+            try {
+                data::TransaccionGrabacion deBeto(b);
+                documents::ImputacionCtaCte suya(b, {1, 78, "15/04/2024", "H"});
+                suya.Imputar(imputada(k2, "20"));
+                grabadaBeto = deBeto.CommitTrans();
+            } catch (const std::exception& e) {
+                falla = e.what();
+            }
+        });
+        std::this_thread::sleep_for(std::chrono::milliseconds(300));
+        ASSERT_TRUE(deAna.CommitTrans());
+        otra.join();
+    }
+    db::RecordSet p = pagos(320);
+    ASSERT_FALSE(p.eof());
+    EXPECT_EQ(p["PAG_NROPAGO"].toInt32(), 1);
+    EXPECT_EQ(p["PAG_CARATULA"].toInt32(), 77);
+    p.moveNext();
+    if (grabadaBeto) {
+        ASSERT_FALSE(p.eof());
+        EXPECT_EQ(p["PAG_NROPAGO"].toInt32(), 2);
+        EXPECT_EQ(cuotaGuardada(320, 2)["DEU_IMPORTEPAGADO"].toCurrency(), pesos("20"));
+    } else {
+        EXPECT_NE(falla.find("el pago número 1 del comprobante CC FCV A 1-320"), std::string::npos) << falla;
+        EXPECT_TRUE(p.eof());
+        EXPECT_EQ(cuotaGuardada(320, 2)["DEU_IMPORTEPAGADO"].toCurrency(), Currency{});
+    }
+    // PostgreSQL lets both saves read at once: the later one is the one refused.
+    if (engine() == db::Engine::PostgreSQL) {
+        EXPECT_FALSE(grabadaBeto);
+    }
 }
 
 // The difference as one table, by totals and by rate: P paid now, R its rate, T the issue value, E

@@ -1,0 +1,240 @@
+// The payment order's current-account posting, through the treasury documents' shared posting: a
+// dollar instalment paid at a new rate (its applied payment, paid total and difference, two rows of one
+// voucher numbered n + 1 and n + 2), and the freight vouchers its rows settle linked to the own
+// movement only when the account is set, carries the freight mark and option 20 is "1". On both engines.
+#include "data/Grabacion.h"
+#include "forms/ValorControl.h"
+#include "tests/support/CatalogoConFalla.h"
+#include "tests/treasury/payment_order/OrdenesPago.h"
+#include "treasury/payment_order/posting/ValesOrdenPago.h"
+
+#include <optional>
+#include <string>
+#include <utility>
+#include <vector>
+
+namespace {
+
+using namespace ordenespagotest;
+using tesoreriatest::pesos;
+namespace po = treasury::payment_order;
+
+class ActCtasCtesOrdenPago : public OrdenesPago {
+  protected:
+    void SetUp() override {
+        OrdenesPago::SetUp();
+        if (IsSkipped()) return;
+        admin->execute(
+            "INSERT INTO IETCOMPROBTCODIGO (TCC_TIPO, TCC_CODIGO, TCC_DENOMINACION, TCC_DIFERENCIACAMBIO) "
+            "VALUES "
+            "('FC', '01', 'Factura de Compra', 1)");
+        // Instalments 1 and 2 of the dollar invoice FC A 2-1534 of 1-1004: 600 dollars at 2 each.
+        for (std::int16_t cuota : {std::int16_t{1}, std::int16_t{2}})
+            prueba::fila(*admin, "IECTASCTES",
+                         {{"DEU_TIPOENTIDAD", std::int16_t{1}},
+                          {"DEU_CODIGOUEN", std::int16_t{1}},
+                          {"DEU_CODIGOMAE", std::int32_t{1004}},
+                          {"DEU_CODIGOCTACTE", std::int32_t{3}},
+                          {"DEU_TIPOCONCTACTE", "FC"},
+                          {"DEU_CONCEPTOCTACTE", "01"},
+                          {"DEU_LETRACBANTE", "A"},
+                          {"DEU_PUNTOVENTACBANTE", std::int16_t{2}},
+                          {"DEU_NUMEROCBANTE", std::int32_t{1534}},
+                          {"DEU_FECHACBANTE", db::DateTime::date(2021, 3, 5)},
+                          {"DEU_CUOTA", cuota},
+                          {"DEU_FECHADEUDA", db::DateTime::date(2021, 4, 5)},
+                          {"DEU_AFECTACION", "H"},
+                          {"DEU_MONEDA", std::int16_t{2}},
+                          {"DEU_CAMBIO", pesos("2")},
+                          {"DEU_IMPORTEMONEDA", pesos("600")},
+                          {"DEU_IMPORTELOCAL", pesos("1200")}});
+    }
+    // The row paying instalment `cuota` with `pago` pesos at `cambio`, on side `lado`, with its vale.
+    static void fila(IEMFRMOrdenesPago& f, int r, const char* cuota, const char* pago, const char* cambio,
+                     const char* lado = "H", const char* vale = "") {
+        std::vector<std::pair<int, std::string>> celdas = {
+            {1, "1"},     {2, "1"},    {3, "1004"}, {4, "3"},     {5, "FC"},  {6, "01"},
+            {7, "A"},     {8, "2"},    {9, "1534"}, {15, cuota},  {17, lado}, {18, "2"},
+            {19, "1200"}, {20, "600"}, {21, "2"},   {23, cambio}, {25, pago}};
+        if (*vale) celdas.insert(celdas.end(), {{27, "E"}, {28, "1"}, {29, vale}, {30, "1"}, {31, "1004"}});
+        for (auto [c, v] : celdas) f.SsprCtaCte_.setValue(r, c, v);
+        std::string fecha = "20210305";
+        forms::AsignarCelda(f, f.SsprCtaCte_, f.Tabla(po::subarea::CtaCte), r, 13, true, "AAAAMMDD", fecha);
+    }
+    // The posting alone inside a committed save of carátula 1-50.
+    void postear(IEMFRMOrdenesPago& f) {
+        f.SucursalOrdenPago = 1;
+        f.NumeroCaratula = 50;
+        data::TransaccionGrabacion t(s());
+        f.ActCtasCtes();
+        ASSERT_TRUE(t.CommitTrans());
+    }
+    int filas(const char* sql) { return contar(sql); }
+    // The order's own movement 1-152 the freight links name.
+    const documents::ClaveCtaCte propio{Value(std::int16_t{1}),
+                                        Value(std::int16_t{1}),
+                                        Value(std::int32_t{1004}),
+                                        Value(std::int32_t{3}),
+                                        Value("OP"),
+                                        Value("PR"),
+                                        Value("P"),
+                                        Value(std::int16_t{1}),
+                                        Value(std::int32_t{152}),
+                                        Value("02/12/2024")};
+};
+
+// Instalment 2 settled at 2.5 (1500 pesos for its 600 dollars) records a difference of 300 on "D"
+// by totals; instalment 1 paid in part at 2 records none; their payments are numbers 1 and 2.
+TEST_P(ActCtasCtesOrdenPago, ADollarInstalmentPaidAtANewRateRecordsItsDifference) {
+    abrir(1, [&](IEMFRMOrdenesPago& f) {
+        f.SsprCtaCte_.setMaxRows(2);
+        fila(f, 1, "2", "1500", "2.5");
+        fila(f, 2, "1", "400", "2");
+        postear(f);
+        f.clickControl(f.SCMDSalir);
+    });
+    db::RecordSet p = admin->query("SELECT * FROM IECTASCTESPG ORDER BY PAG_NROPAGO");
+    struct Pago {
+        int cuota, numero;
+        const char *enMoneda, *local, *cambio;
+    };
+    for (const Pago& e : {Pago{2, 1, "600", "1500", "2.5"}, Pago{1, 2, "200", "400", "2"}}) {
+        ASSERT_FALSE(p.eof());
+        EXPECT_EQ(p["PAG_CUOTA"].toInt32(), e.cuota);
+        EXPECT_EQ(p["PAG_NROPAGO"].toInt32(), e.numero);
+        EXPECT_EQ(p["PAG_IMPORTEMONEDA"].toCurrency(), pesos(e.enMoneda));
+        EXPECT_EQ(p["PAG_IMPORTELOCAL"].toCurrency(), pesos(e.local));
+        EXPECT_EQ(p["PAG_CAMBIO"].toCurrency(), pesos(e.cambio));
+        EXPECT_EQ(p["PAG_CARATULA"].toInt32(), 50);
+        p.moveNext();
+    }
+    EXPECT_EQ(filas("SELECT COUNT(*) FROM IECTASCTES WHERE DEU_CUOTA = 2 AND DEU_IMPORTEPAGADO = 600 AND "
+                    "DEU_CANCELADA = 1"),
+              1);
+    EXPECT_EQ(filas("SELECT COUNT(*) FROM IECTASCTES WHERE DEU_CUOTA = 1 AND DEU_IMPORTEPAGADO = 200 AND "
+                    "DEU_CANCELADA = 0"),
+              1);
+    db::RecordSet d = admin->query("SELECT * FROM IECTASCTESDC");
+    ASSERT_FALSE(d.eof());
+    EXPECT_EQ(d["DDC_CUOTA"].toInt32(), 2);
+    EXPECT_EQ(d["DDC_NUMERODC"].toInt32(), 1);
+    EXPECT_EQ(d["DDC_AFECTACION"].toText(), "D");
+    EXPECT_EQ(d["DDC_IMPORTEFINAL"].toCurrency(), pesos("300"));
+    EXPECT_EQ(d["DDC_CARATULA"].toInt32(), 50);
+    d.moveNext();
+    EXPECT_TRUE(d.eof());
+}
+
+// A row's "Cambio" empty, 0 or negative pays at rate 1, and a row without "Mo" pays in pesos.
+TEST_P(ActCtasCtesOrdenPago, AnUnusableRateIsOneAndNoCurrencyIsPesos) {
+    abrir(1, [&](IEMFRMOrdenesPago& f) {
+        f.SsprCtaCte_.setMaxRows(3);
+        fila(f, 1, "1", "100", "");
+        fila(f, 2, "2", "100", "0");
+        fila(f, 3, "2", "100", "-2");
+        f.SsprCtaCte_.setValue(3, 18, "");
+        postear(f);
+        f.clickControl(f.SCMDSalir);
+    });
+    db::RecordSet p = admin->query("SELECT * FROM IECTASCTESPG ORDER BY PAG_NROPAGO");
+    for (int moneda : {2, 2, 1}) {
+        ASSERT_FALSE(p.eof());
+        EXPECT_EQ(p["PAG_CAMBIO"].toCurrency(), pesos("1"));
+        EXPECT_EQ(p["PAG_IMPORTEMONEDA"].toCurrency(), pesos("100"));
+        EXPECT_EQ(p["PAG_MONEDA"].toInt32(), moneda);
+        p.moveNext();
+    }
+}
+
+// Rows on "H" of 50 and on "D" of 20 of the vale E 1-88 make one link of 30, written only with the own
+// movement, the account's freight mark and option 20 "1".
+TEST_P(ActCtasCtesOrdenPago, TheFreightVouchersAreLinkedOnlyWhenTheAccountTakesThem) {
+    struct Caso {
+        const char* nombre;
+        bool movimiento, marca, opcion;
+        int vinculos;
+    } casos[] = {
+        {"all three", true, true, true, 1},
+        {"no own movement", false, true, true, 0},
+        {"no freight mark", true, false, true, 0},
+        {"option 20 off", true, true, false, 0},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.nombre);
+        admin->execute("DELETE FROM IECTASCTESFL");
+        admin->execute("DELETE FROM IECTASCTESPG");
+        admin->execute("DELETE FROM MAESTROCUENTASMARCASON");
+        admin->execute("DELETE FROM PARAMETROSCOMPORTAMIENTO");
+        if (c.marca)
+            prueba::fila(*admin, "MAESTROCUENTASMARCASON",
+                         {{"MCM_CODIGOUEN", std::int16_t{1}},
+                          {"MCM_CODIGOMAE", std::int32_t{1004}},
+                          {"MCM_MARCA", 6}});
+        prueba::opcion(*admin, 1, 20, c.opcion ? "1" : "0");
+        std::vector<po::AcumuladoVale> vales;
+        abrir(1, [&](IEMFRMOrdenesPago& f) {
+            if (c.movimiento) f.MovimientoPropioOrdenPago = [&] { return std::optional(propio); };
+            f.FintUenCuenta.setValue("1");
+            f.FintCodigoCuenta.setValue("1004");
+            f.SsprCtaCte_.setMaxRows(2);
+            fila(f, 1, "1", "50", "2", "H", "88");
+            fila(f, 2, "2", "20", "2", "D", "88");
+            postear(f);
+            vales = f.AcumuladosVale;
+            f.clickControl(f.SCMDSalir);
+        });
+        ASSERT_EQ(vales.size(), 1u);
+        EXPECT_EQ(vales[0].importe, pesos("30"));
+        EXPECT_EQ(filas("SELECT COUNT(*) FROM IECTASCTESFL"), c.vinculos);
+        if (c.vinculos == 0) continue;
+        db::RecordSet l = admin->query("SELECT * FROM IECTASCTESFL");
+        EXPECT_EQ(l["DFL_ENTRADASALIDA"].toText(), "E");
+        EXPECT_EQ(l["DFL_NUMEROVALE"].toInt32(), 88);
+        EXPECT_EQ(l["DFL_TIPOCONCTACTE"].toText(), "OP");
+        EXPECT_EQ(l["DFL_NUMEROCBANTE"].toInt32(), 152);
+        EXPECT_EQ(l["DFL_CUOTA"].toInt32(), 1);
+        EXPECT_EQ(l["DFL_CARATULA"].toInt32(), 50);
+        EXPECT_EQ(l["DFL_AFECTACION"].toText(), "D");
+        EXPECT_EQ(l["DFL_UENTRANSPORTISTA"].toInt32(), 1);
+        EXPECT_EQ(l["DFL_CODIGOTRANSPORTISTA"].toInt32(), 1004);
+        EXPECT_EQ(l["DFL_IMPORTE"].toCurrency(), pesos("30"));
+    }
+}
+
+// A procedure of the posting that answers an error fails it, and the save it runs in leaves nothing:
+// no applied payment, paid total, difference, audit row or freight link.
+TEST_P(ActCtasCtesOrdenPago, AFailingProcedureAnywhereInThePostingLeavesNothing) {
+    prueba::fila(
+        *admin, "MAESTROCUENTASMARCASON",
+        {{"MCM_CODIGOUEN", std::int16_t{1}}, {"MCM_CODIGOMAE", std::int32_t{1004}}, {"MCM_MARCA", 6}});
+    prueba::opcion(*admin, 1, 20, "1");
+    for (const char* procedimiento : {"Alta_PagoAplicadoCtaCte", "Modi_NetoImputadoCtaCte",
+                                      "Alta_IectasctesDC", "Nove_Auditoria", "Alta_IectasctesFL"}) {
+        SCOPED_TRACE(procedimiento);
+        abrir(1, [&](IEMFRMOrdenesPago& f) {
+            f.MovimientoPropioOrdenPago = [&] { return std::optional(propio); };
+            f.FintUenCuenta.setValue("1");
+            f.FintCodigoCuenta.setValue("1004");
+            f.SsprCtaCte_.setMaxRows(1);
+            fila(f, 1, "2", "1500", "2.5", "H", "88");
+            f.SucursalOrdenPago = 1;
+            f.NumeroCaratula = 50;
+            prueba::CatalogoConFalla falla(procedimiento, 547);
+            const db::Catalogue* propio_ = s().Catalogo;
+            s().Catalogo = falla.get();
+            {
+                data::TransaccionGrabacion t(s());
+                EXPECT_ANY_THROW(f.ActCtasCtes());
+            }
+            s().Catalogo = propio_;
+            f.clickControl(f.SCMDSalir);
+        });
+        for (const char* tabla : {"IECTASCTESPG", "IECTASCTESDC", "IECTASCTESFL", "AUDITORIA"})
+            EXPECT_EQ(filas((std::string("SELECT COUNT(*) FROM ") + tabla).c_str()), 0) << tabla;
+        EXPECT_EQ(filas("SELECT COUNT(*) FROM IECTASCTES WHERE DEU_IMPORTEPAGADO <> 0"), 0);
+    }
+}
+
+ORV_ON_BOTH_ENGINES(ActCtasCtesOrdenPago);
+
+}  // namespace
