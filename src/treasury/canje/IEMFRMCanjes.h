@@ -24,6 +24,7 @@
 // through the kit's documents::GrillaDocumento;
 // IEMFRMCanjes_DCCtaCte.cpp the D/C notes on accounts in entry mode (filler, checks, lookups);
 // IEMFRMCanjes_CtaCteVarios.cpp the current-account and sundry-voucher grids' editing in entry mode;
+// IEMFRMCanjes_Selecciones.cpp their choosers and the rows the chosen instalments become;
 // IEMFRMCanjes_DCContabilidad.cpp the ledger lines in entry mode on the accounting grids' engine;
 // IEMFRMCanjes_Valores.cpp the two values grids in entry mode (class and total checks, the class
 // button and its dialogs, the keys, the deletion with its cheque lock) and the portfolio pick;
@@ -442,6 +443,16 @@ class IEMFRMCanjes : public forms::Formulario, public forms::ProtocoloApertura {
     // The current-account totals, the "Totales" tab and the canje's three.
     void TotalesCtaCte();
 
+    // The choosers of a new canje and the rows they add (IEMFRMCanjes_Selecciones.cpp), and the cell
+    // fillers of both grids (sections/): `linea` the stored line, nullptr for the cells that follow the
+    // row (columns 10 and 11 of the current account, from its cells 1 and 4).
+    void ScmdAyuCtaCte_Click();
+    void ScmdAyuMovimientos_Click();
+    void Cargar_MovCtaCte(int n, const documents::RespuestaSeleccion& r);
+    void Cargar_MovVarios(int n, const documents::RespuestaSeleccion& r);
+    void SsprCtaCte_LlenarCelda(int fila, int columna, const data::Recordset* linea);
+    void SsprVarios_LlenarCelda(int fila, int columna, const data::Recordset* linea);
+
     // The grid of sub-area n (1 to 7) with its common events, its table definition, and the grid of tab n.
     documents::GrillaDocumento& Grilla(int subArea);
     forms::DefinicionTabla& Tabla(int subArea);
@@ -485,6 +496,8 @@ class IEMFRMCanjes : public forms::Formulario, public forms::ProtocoloApertura {
     void ConectarDCCtaCte();
     void ConectarDCContabilidad();
     void ConectarCtaCteVarios();
+    void ConectarSelecciones();
+    documents::ReglaCambioCuota ReglaCambioCanje();
     documents::CeldasCtaCte CeldasSeccion(int subArea);
     bool SsprDCCtaCte_Rechazar(const std::string& mensaje);
     bool SsprDCCtaCte_AgrupacionPermitida();
