@@ -322,4 +322,77 @@ TEST_P(SeleccionesCanje, AHeldOrFailedInstalmentLeavesNoRowAndNoLock) {
     });
 }
 
+// The stored lines of both sections as their cell fillers show them, one case a row.
+TEST_P(SeleccionesCanje, TheStoredLinesAsTheGridsShowThem) {
+    comprobante(901, 1, "500", "1");
+    admin->execute(
+        "UPDATE IETERCEROSCOM SET TCE_CODIGOENTIDAD = '000030000000777' WHERE TCE_IDCOMPROBANTE = 901");
+    nuevo([&](IEMFRMCanjes& f) {
+        const auto linea = [&](const std::string& columnas) {
+            data::Recordset rs;
+            rs.emplace(treasury::conexionLectura(s()).query("SELECT " + columnas));
+            return rs;
+        };
+        struct Caso {
+            const char* nombre;
+            std::string columnas;
+            std::map<int, std::string> celdas;
+        };
+        const std::string comunes =
+            "'FC' AS IMD_TIPOCONCTACTE, 'FAC' AS IMD_CONCEPTOCTACTE, 1 AS IMD_TIPOENTIDAD, 0 AS "
+            "IMD_CODIGOCTACTE";
+        const Caso casos[] = {
+            {"a 16-character key",
+             comunes + ", 'B000050000000012' AS IMD_CLAVEMOVIMIENTO, 'Flete' AS IMD_REFERENCIA",
+             {{7, "B"}, {8, "5"}, {9, "12"}, {14, "FC-FAC-B-5-12-Flete"}}},
+            {"a 15-character key",
+             comunes + ", '000050000000012' AS IMD_CLAVEMOVIMIENTO, 'Flete' AS IMD_REFERENCIA",
+             {{7, ""}, {8, "5"}, {9, "12"}, {14, "FC-FAC--5-12-Flete"}}},
+            {"another length",
+             comunes + ", 'XYZ' AS IMD_CLAVEMOVIMIENTO, 'Flete' AS IMD_REFERENCIA",
+             {{8, "0"}, {9, "0"}, {14, "FC-FAC-XYZ-Flete"}}},
+            {"a reference naming the type", comunes + ", 'FC A 5-12' AS IMD_REFERENCIA", {{14, "FC A 5-12"}}},
+            {"a sundry voucher's reference",
+             "'CT' AS IMD_TIPOCONCTACTE, 'COMPR. VARIOS-CT 44' AS IMD_REFERENCIA",
+             {{14, "COMPR. VARIOS-CT 44"}}},
+            {"an empty reference",
+             comunes + ", '000050000000012' AS IMD_CLAVEMOVIMIENTO, '' AS IMD_REFERENCIA",
+             {{14, "FC-FAC--5-12-"}}},
+            {"rates and a code not kept",
+             comunes + ", 0 AS IMD_MONTODRRMONEDA, 1500 AS IMD_DEUDALOCAL, 0 AS IMD_MONTODRR, NULL AS "
+                       "IMD_FECHAMOVIMIENTO",
+             {{21, "1"}, {22, "1500"}, {10, ""}, {11, "0"}, {13, ""}, {23, ""}, {27, "0"}}},
+        };
+        ui::Grid& g = f.SsprCtaCte;
+        g.setMaxRows(static_cast<int>(std::size(casos)));
+        int fila = 0;
+        for (const Caso& c : casos) {
+            SCOPED_TRACE(c.nombre);
+            data::Recordset l = linea(c.columnas);
+            ++fila;
+            for (int col = 1; col <= cc::Cantidad; ++col) f.SsprCtaCte_LlenarCelda(fila, col, &l);
+            for (const auto& [col, valor] : c.celdas) EXPECT_EQ(g.value(fila, col), valor) << col;
+        }
+
+        // A sundry line: its voucher opened by the key; without a key, no voucher.
+        ui::Grid& v = f.SsprVarios;
+        v.setMaxRows(2);
+        const std::string sundry =
+            "8 AS IMD_TIPOENTIDAD, 'CT' AS IMD_TIPOCONCTACTE, 'FACPR' AS IMD_CONCEPTOCTACTE, "
+            "'' AS IMD_REFERENCIA, ";
+        for (auto [r, clave] : {std::pair{1, "'000010000000901'"}, std::pair{2, "NULL"}}) {
+            data::Recordset l = linea(sundry + std::string(clave) + " AS IMD_CLAVEMOVIMIENTO");
+            for (int col = 1; col <= cv::Cantidad; ++col) f.SsprVarios_LlenarCelda(r, col, &l);
+            f.PR_Aux_ComTerceros.reset();
+        }
+        const std::map<int, std::string> con{
+            {2, "1"},  {3, "901"}, {6, "C"},  {7, "2"},   {8, "901"}, {10, "CT-FACPR-C-2-901-"},
+            {11, "1"}, {23, "0"},  {25, "3"}, {26, "777"}};
+        for (const auto& [col, valor] : con) EXPECT_EQ(v.value(1, col), valor) << col;
+        const std::map<int, std::string> sin{{2, ""}, {3, ""}, {6, ""}, {8, ""}, {25, "0"}, {26, "0"}};
+        for (const auto& [col, valor] : sin) EXPECT_EQ(v.value(2, col), valor) << col;
+        EXPECT_EQ(host().pendingAnswers(), 0u);
+    });
+}
+
 }  // namespace
