@@ -41,6 +41,7 @@ documents::CeldasCtaCte IEMFRMCanjes::CeldasSeccion(int subArea) {
 
 void IEMFRMCanjes::ConectarCtaCteVarios() {
     ConectarSelecciones();
+    ConectarRetenciones();
     for (const Seccion& sec : {kCtaCte, kVarios}) {
         documents::GrillaDocumento& grilla = Grilla(sec.subArea);
         documents::GrillaDocumento::Ganchos& g = grilla.ganchos();

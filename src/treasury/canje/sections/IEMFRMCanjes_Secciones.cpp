@@ -1,9 +1,11 @@
 // The stored lines of a canje in its seven section grids: the loaders that fields 27 to 39 run in view
-// and deletion modes, on the kit's documents::LineasCaratula where the section's columns are the other
-// documents' (the current-account items, the ledger lines, the values), and the canje's own columns for
-// the D/C lines on accounts, the sundry vouchers and the withholdings. Every line of a canje is of
+// and deletion modes, on the kit's documents::LineasCaratula and documents::GrillaRetenciones where the
+// section's columns are the other documents' (the current-account items, the sundry vouchers up to the
+// payment, the ledger lines, the withholdings, the values), and the canje's own cells for the D/C lines
+// on accounts and the rest of the current-account and sundry rows. Every line of a canje is of
 // imputation 1; its values are 1 incoming and 2 outgoing.
 #include "documents/FormularioDocumento.h"
+#include "documents/GrillaRetenciones.h"
 #include "documents/LectorDocumento.h"
 #include "documents/LineasCaratula.h"
 #include "documents/TotalesDocumento.h"
@@ -36,20 +38,6 @@ std::string valorColumna(const data::Recordset& linea, const char* columna) {
     return v.toText();
 }
 
-// The cells of a row filled from a table of columns of the stored line; "AAAAMMDD" for the date cells.
-struct CeldaLinea {
-    int columna;
-    const char* campo;
-    bool fecha = false;
-};
-void llenarFilaLinea(const documents::GrillaLineas& g, int fila, const data::Recordset& linea,
-                     std::initializer_list<CeldaLinea> celdas) {
-    for (const CeldaLinea& c : celdas) {
-        std::string valor = valorColumna(linea, c.campo);
-        forms::AsignarCelda(g.form, g.grid, g.tabla, fila, c.columna, false, c.fecha ? "AAAAMMDD" : "",
-                            valor);
-    }
-}
 void asignar(const documents::GrillaLineas& g, int fila, int columna, std::string valor) {
     forms::AsignarCelda(g.form, g.grid, g.tabla, fila, columna, false, "", valor);
 }
@@ -216,29 +204,11 @@ void IEMFRMCanjes::SsprVarios_LlenarCelda(int fila, int columna, const data::Rec
     });
 }
 
-// The withholdings kept: the withholding's type, code and name, the computed and applied base and
-// amount, and the mark of an applied amount that differs from the computed one.
+// The withholdings kept, one row per line of a known regime, with their certificate data.
 void IEMFRMCanjes::SsprRetenciones_LlenarSpread(bool posicionar, bool filaNueva, int modo) {
-    CargarSeccion(
-        SsprRetenciones, subarea::Retenciones, PR_Det_Retenciones,
-        AbrirImputaciones(PR_Det_Retenciones, grupos::Retenciones, modo),
-        [&](const documents::GrillaLineas& g, int fila) {
-            const data::Recordset& l = PR_Det_Retenciones;
-            llenarFilaLinea(g, fila, l,
-                            {{2, "IMD_TIPOCONCTACTE"},
-                             {3, "IMD_CONCEPTOCTACTE"},
-                             {4, "IMD_DENOMINACION"},
-                             {5, "IMD_BRUTOMONEDA"},
-                             {6, "IMD_NETOMONEDA"},
-                             {7, "IMD_PORCDRR"},
-                             {11, "IMD_CONCEPTORETEN"},
-                             {12, "IMD_BRUTOLOCAL"},
-                             {colretenciones::RetAplicada, "IMD_NETOLOCAL"}});
-            asignar(g, fila, 1, "0");
-            const bool distinta = valorColumna(l, "IMD_NETOMONEDA") != valorColumna(l, "IMD_NETOLOCAL");
-            asignar(g, fila, 14, distinta ? "1" : "0");
-        },
-        posicionar, filaNueva);
+    documents::LlenarRetencionesCaratula(GrillaRetenciones(), PR_Det_Retenciones,
+                                         {GI_Cla_CAR_SUCURSAL, GL_Cla_CAR_CARATULA}, modo, posicionar,
+                                         filaNueva);
 }
 
 }  // namespace treasury::canje
