@@ -7,6 +7,7 @@
 #include "forms/Seleccion.h"
 #include "forms/ValorControl.h"
 #include "platform/db/Rounding.h"
+#include "security/Permisos.h"
 #include "treasury/CodigosComprobante.h"
 #include "treasury/Monedas.h"
 #include "treasury/Parametros.h"
@@ -105,6 +106,19 @@ std::string ClaveBloqueoCuota(const CuotaElegida& c) {
 }
 
 // ---- the rate of a row
+
+ReglaCambioCuota ReglaCambioDocumento(data::Session& s, bool sinPermisoCambio, bool sinPermisoCompraVenta,
+                                      std::int16_t moneda, const std::string& cambio,
+                                      const std::string& fechaIngreso) {
+    ReglaCambioCuota r;
+    r.sinPermisoCambio = sinPermisoCambio;
+    r.sinPermisoCompraVenta = sinPermisoCompraVenta;
+    r.cambioPropio = permisos::ObtenerParametroComportamiento(s, s.GLO_CodigoUEN, 57) == "2";
+    r.monedaDocumento = moneda;
+    r.cambioDocumento = db::Currency::parse(cambio).value_or(db::Currency{});
+    r.fechaIngreso = fechaIngreso;
+    return r;
+}
 
 db::Currency CambioActual(data::Session& s, const ReglaCambioCuota& r, std::int16_t moneda) {
     if (moneda == r.monedaDocumento) return r.cambioDocumento;

@@ -78,6 +78,11 @@ struct ReglaCambioCuota {
     // The document's date box ("dd/mm/yyyy"); the day's rates are read on it, else on GLO_FechaResto.
     std::string fechaIngreso;
 };
+// A document's rule: the user's rights 101 and 102 of its rate cell, option 57 of the installation
+// ("2": the instalment's own rate), its currency, its rate box's value and its date box's text.
+ReglaCambioCuota ReglaCambioDocumento(data::Session& s, bool sinPermisoCambio, bool sinPermisoCompraVenta,
+                                      std::int16_t moneda, const std::string& cambio,
+                                      const std::string& fechaIngreso);
 struct CambioFila {
     db::Currency cambio;
     bool bloqueado = true;

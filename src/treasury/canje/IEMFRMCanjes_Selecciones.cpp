@@ -44,14 +44,8 @@ void IEMFRMCanjes::ConectarSelecciones() {
 }
 
 documents::ReglaCambioCuota IEMFRMCanjes::ReglaCambioCanje() {
-    documents::ReglaCambioCuota r;
-    r.sinPermisoCambio = LOC_SinPermisoCambioCtaCte;
-    r.sinPermisoCompraVenta = LOC_SinPermisoCambioCompraVenta;
-    r.cambioPropio = permisos::ObtenerParametroComportamiento(s_, s_.GLO_CodigoUEN, 57) == "2";
-    r.monedaDocumento = LOC_Moneda;
-    r.cambioDocumento = db::Currency::parse(FdblCambio.value()).value_or(db::Currency{});
-    r.fechaIngreso = FmskFechaIngreso.text();
-    return r;
+    return documents::ReglaCambioDocumento(s_, LOC_SinPermisoCambioCtaCte, LOC_SinPermisoCambioCompraVenta,
+                                           LOC_Moneda, FdblCambio.value(), FmskFechaIngreso.text());
 }
 
 void IEMFRMCanjes::ScmdAyuCtaCte_Click() {

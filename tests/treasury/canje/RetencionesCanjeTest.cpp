@@ -5,6 +5,7 @@
 #include "documents/CalculoRetenciones.h"
 #include "documents/GrillaRetenciones.h"
 #include "forms/ValorControl.h"
+#include "tests/treasury/CuotasElegidas.h"
 #include "tests/treasury/canje/Canjes.h"
 
 #include <string>
@@ -34,8 +35,7 @@ class RetencionesCanje : public Canjes {
     void SetUp() override {
         Canjes::SetUp();
         if (IsSkipped()) return;
-        admin->execute("UPDATE IEPARAMETROS SET PAR_ENT_VARIOS = 8");
-        treasury::IECargarParametros(s());
+        entidadVarios();
         for (const auto& [concepto, minimo] : std::initializer_list<std::pair<std::int16_t, const char*>>{
                  {78, "0"}, {101, "1000"}, {301, "0"}})
             prueba::fila(*admin, "IEGANNORMALES",
@@ -53,16 +53,6 @@ class RetencionesCanje : public Canjes {
                       {"TCC_IMP_RTGAN2784", std::int16_t{78}}});
         prueba::fila(*admin, "IETCOMPROBTCODIGO",
                      {{"TCC_TIPO", "FC"}, {"TCC_CODIGO", "FCN"}, {"TCC_DENOMINACION", "Sin regimen"}});
-    }
-    void nuevo(const std::function<void(IEMFRMCanjes&)>& usuario) {
-        abrir(
-            1,
-            [&](IEMFRMCanjes& f) {
-                f.FmskFechaIngreso.setText("02/12/2024");
-                usuario(f);
-                f.clickControl(f.ScmdSalir);
-            },
-            5, 123, 1 | 8);
     }
     // The vouchers as rows of the current-account grid (or of the sundry grid), numbered from 100, with
     // their tax lines; the grids emptied first.
@@ -91,24 +81,8 @@ class RetencionesCanje : public Canjes {
                 fila, varios ? 9 : 13, true, "AAAAMMDD", fecha);
             for (const auto& [impuesto, codigo] :
                  {std::pair{std::int16_t{4}, "B4396"}, std::pair{std::int16_t{6}, "G2784"}})
-                prueba::fila(*admin, "IECTASCTESIM",
-                             {{"DIM_TIPOENTIDAD", static_cast<std::int16_t>(varios ? 8 : 1)},
-                              {"DIM_CODIGOUEN", static_cast<std::int16_t>(varios ? 0 : 1)},
-                              {"DIM_CODIGOMAE", std::int32_t{varios ? 0 : 1001}},
-                              {"DIM_CODIGOCTACTE", std::int32_t{varios ? 1 : 0}},
-                              {"DIM_TIPOCONCTACTE", "FC"},
-                              {"DIM_CONCEPTOCTACTE", c.codigo},
-                              {"DIM_LETRACBANTE", c.letra},
-                              {"DIM_PUNTOVENTACBANTE", std::int16_t{1}},
-                              {"DIM_NUMEROCBANTE", std::stoi(numero)},
-                              {"DIM_FECHACBANTE", db::DateTime::date(2024, 11, 1)},
-                              {"DIM_CUOTA", std::int16_t{1}},
-                              {"DIM_IMPUESTO", impuesto},
-                              {"DIM_TIPCOMCONIMPOSITIV", "CB"},
-                              {"DIM_CODCOMCONIMPOSITIV", codigo},
-                              {"DIM_BASEIMPONIBLE", pesos(c.base)},
-                              {"DIM_TOTALIMPUESTO", pesos(c.impuesto)},
-                              {"DIM_MONTOCANCELADO", pesos("0")}});
+                cuotastest::lineaImpuesto(*admin, {varios, 1001, c.codigo, c.letra, std::stoi(numero),
+                                                   impuesto, codigo, c.base, c.impuesto});
         }
     }
 };
@@ -153,7 +127,7 @@ TEST_P(RetencionesCanje, TheBasesFollowTheLetterRulesTheSideAndTheAccountsRegime
         {"no regime on a sundry row", {sinRegimen}, true, 4, 3, "B4396", 0, "0", "0"},
         {"a sundry row by its regime", {Comprobante{}}, true, 4, 2, "B4396", 0, "1000", "210"},
     };
-    nuevo([&](IEMFRMCanjes& f) {
+    nuevoCanje(1 | 8, [&](IEMFRMCanjes& f) {
         for (const Caso& c : casos) {
             SCOPED_TRACE(c.nombre);
             comprobantes(f, c.comprobantes, c.varios);
@@ -172,7 +146,7 @@ TEST_P(RetencionesCanje, TheBasesFollowTheLetterRulesTheSideAndTheAccountsRegime
 
 // The row finder, and a stored line's certificate and edited mark, as the cells show them.
 TEST_P(RetencionesCanje, TheRowFinderAndTheStoredCells) {
-    nuevo([&](IEMFRMCanjes& f) {
+    nuevoCanje(1 | 8, [&](IEMFRMCanjes& f) {
         ui::Grid& g = f.SsprRetenciones;
         g.setMaxRows(4);
         const std::tuple<const char*, const char*, const char*> filas[] = {
@@ -230,7 +204,7 @@ TEST_P(RetencionesCanje, TheRowFinderAndTheStoredCells) {
 
 // A base whose tax lines cannot be read is shown, gives 0 and refuses the save of the new canje.
 TEST_P(RetencionesCanje, ABaseThatCannotBeReadRefusesTheSave) {
-    nuevo([&](IEMFRMCanjes& f) {
+    nuevoCanje(1 | 8, [&](IEMFRMCanjes& f) {
         comprobantes(f, {Comprobante{}}, false);
         EXPECT_TRUE(f.ValidarRetenciones());
         admin->execute("ALTER TABLE IECTASCTESIM RENAME TO IECTASCTESIM_FUERA");

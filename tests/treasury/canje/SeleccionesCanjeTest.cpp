@@ -29,8 +29,7 @@ class SeleccionesCanje : public Canjes {
     void SetUp() override {
         Canjes::SetUp();
         if (IsSkipped()) return;
-        admin->execute("UPDATE IEPARAMETROS SET PAR_ENT_VARIOS = 8");
-        treasury::IECargarParametros(s());
+        entidadVarios();
         admin->execute(
             "INSERT INTO IEMONEDAS (MON_CODIGO, MON_DENOMINACION, MON_TIPOUSO) VALUES (3, 'Euro', 1)");
         admin->execute(
@@ -40,21 +39,16 @@ class SeleccionesCanje : public Canjes {
     }
     // A new canje of account 1-1001 in dollars at 950 (`conCuenta` false: no account yet).
     void nuevo(const std::function<void(IEMFRMCanjes&)>& usuario, bool conCuenta = true) {
-        abrir(
-            1,
-            [&](IEMFRMCanjes& f) {
-                f.FmskFechaIngreso.setText("02/12/2024");
-                if (conCuenta) {
-                    f.LOC_UenCuenta = 1;
-                    f.LOC_CodigoCuenta = 1001;
-                    f.LOC_NombreCuenta = "Agro Norte S.A.";
-                }
-                f.LOC_Moneda = 2;
-                f.FdblCambio.setValue("950");
-                usuario(f);
-                f.clickControl(f.ScmdSalir);
-            },
-            5, 123, 1 | 8);
+        nuevoCanje(1 | 8, [&](IEMFRMCanjes& f) {
+            if (conCuenta) {
+                f.LOC_UenCuenta = 1;
+                f.LOC_CodigoCuenta = 1001;
+                f.LOC_NombreCuenta = "Agro Norte S.A.";
+            }
+            f.LOC_Moneda = 2;
+            f.FdblCambio.setValue("950");
+            usuario(f);
+        });
     }
     // Instalment `nro` of FC `codigo` A 1-`numero` of 01/11/2024 of 1-`cuenta`, on side "H".
     void cuota(int cuenta, const char* codigo, int numero, int moneda, const char* importe,
@@ -74,51 +68,9 @@ class SeleccionesCanje : public Canjes {
         return elegida("SELECT * FROM IECTASCTES WHERE DEU_NUMEROCBANTE = ? AND DEU_CODIGOMAE = ?",
                        {Value(std::int32_t{numero}), Value(std::int32_t{cuenta})});
     }
-    Elegida varios(int id, int nro = 1) {
-        return elegida(
-            "SELECT T.*, D.* FROM IETERCEROSCOM T INNER JOIN IECTASCTES D ON D.DEU_TIPOENTIDAD = "
-            "T.TCE_TIPOENTIDAD AND D.DEU_PUNTOVENTACBANTE = T.TCE_SUCURSAL AND D.DEU_NUMEROCBANTE = "
-            "T.TCE_IDCOMPROBANTE WHERE T.TCE_IDCOMPROBANTE = ? AND D.DEU_CUOTA = ?",
-            {Value(std::int32_t{id}), Value(static_cast<std::int16_t>(nro))});
-    }
-    // A received sundry voucher 1-`id` (CT FACPR C 2-`id`, 01/11/2024) with `cuotas` open instalments
-    // of `importe` in `moneda` at `cambio`.
+    Elegida varios(int id, int nro = 1) { return cuotastest::elegidaVarios(*admin, id, nro); }
     void comprobante(int id, int moneda, const char* importe, const char* cambio, int cuotas = 1) {
-        prueba::fila(*admin, "IETERCEROSCOM",
-                     {{"TCE_SUCURSAL", std::int16_t{1}},
-                      {"TCE_IDCOMPROBANTE", std::int32_t{id}},
-                      {"TCE_TIPOENTIDAD", kVarios},
-                      {"TCE_CODIGOENTIDAD", "000000000000000"},
-                      {"TCE_TIPOCONCTACTE", "CT"},
-                      {"TCE_CONCEPTOCTACTE", "FACPR"},
-                      {"TCE_LETRA", "C"},
-                      {"TCE_PUNTOVENTA", std::int16_t{2}},
-                      {"TCE_COMPROBANTE", std::int32_t{id}},
-                      {"TCE_FECHAEMISION", db::DateTime::date(2024, 11, 1)},
-                      {"TCE_CLASEMOV", std::int16_t{1}}});
-        for (int n = 1; n <= cuotas; ++n)
-            prueba::fila(*admin, "IECTASCTES",
-                         {{"DEU_TIPOENTIDAD", kVarios},
-                          {"DEU_CODIGOUEN", std::int16_t{0}},
-                          {"DEU_CODIGOMAE", std::int32_t{0}},
-                          {"DEU_CODIGOCTACTE", std::int32_t{3}},
-                          {"DEU_TIPOCONCTACTE", "CT"},
-                          {"DEU_CONCEPTOCTACTE", "FACPR"},
-                          {"DEU_LETRACBANTE", "C"},
-                          {"DEU_PUNTOVENTACBANTE", std::int16_t{1}},
-                          {"DEU_NUMEROCBANTE", std::int32_t{id}},
-                          {"DEU_FECHACBANTE", db::DateTime::date(2024, 11, 1)},
-                          {"DEU_CUOTA", static_cast<std::int16_t>(n)},
-                          {"DEU_AFECTACION", "H"},
-                          {"DEU_MONEDA", static_cast<std::int16_t>(moneda)},
-                          {"DEU_CAMBIO", pesos(cambio)},
-                          {"DEU_IMPORTEMONEDA", pesos(importe)},
-                          {"DEU_IMPORTEPAGADO", pesos("0")},
-                          {"DEU_IMPORTELOCAL", pesos(importe)},
-                          {"DEU_FECHADEUDA", db::DateTime::date(2024, 12, 1)},
-                          {"DEU_DETALLE", "Reparación"},
-                          {"DEU_SUCURSAL", std::int16_t{1}},
-                          {"DEU_CLASEMOV", std::int16_t{1}}});
+        cuotastest::comprobanteVarios(*admin, id, moneda, importe, cambio, cuotas);
     }
     // A live request 1-`caratula` (number `numero`) with one line: instalment `nro` of the voucher keyed
     // `clave`, of entity type `tipoEntidad` in group `grupo`.
