@@ -376,6 +376,7 @@ class IEMFRMCanjes : public forms::Formulario, public forms::ProtocoloApertura {
     void SsprDCContabilidad_LlenarSpread(bool posicionar, bool filaNueva, int modo,
                                          data::Recordset* docContable, int sentido);
     void SsprRetenciones_LlenarSpread(bool posicionar, bool filaNueva, int modo);
+    void MarcarFilaDistribuida(int fila);
     void SsprValoresIng_LlenarSpread(bool posicionar, bool filaNueva, int modo);
     void SsprValoresEgr_LlenarSpread(bool posicionar, bool filaNueva, int modo);
 

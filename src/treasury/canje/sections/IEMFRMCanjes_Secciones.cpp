@@ -120,10 +120,15 @@ void IEMFRMCanjes::SsprDCContabilidad_LlenarSpread(bool posicionar, bool filaNue
                 documents::LlenarCeldaDCContabilidad(g, fila, c, &PR_Det_DCContabilidad, SucursalEncabezado(),
                                                      b);
             b.cerrar();
-            documents::MarcarDistribucionFila(*this, SsprDCContabilidad, g.tabla, RenglonDistribucionEP, fila,
-                                              documents::col::Distribucion);
+            MarcarFilaDistribuida(fila);
         },
         posicionar, filaNueva);
+}
+
+// "Dist" once on a ledger row the canje's own-farm distribution hangs on.
+void IEMFRMCanjes::MarcarFilaDistribuida(int fila) {
+    documents::MarcarDistribucionFila(*this, SsprDCContabilidad, Tabla(subarea::DCContabilidad),
+                                      RenglonDistribucionEP, fila, documents::col::Distribucion);
 }
 
 void IEMFRMCanjes::SsprValoresIng_LlenarSpread(bool posicionar, bool filaNueva, int modo) {
