@@ -200,17 +200,6 @@ std::int16_t regimenComprobante(LecturasRetencion& l, const ComprobanteImputado&
     return concepto == 301 ? RegimenPorMinimo(l, c, codigo, 301) : kSinRegimen;
 }
 
-db::Currency baseRecibo(LecturasRetencion& l, const std::vector<ComprobanteImputado>& comprobantes,
-                        std::int16_t impuesto, std::int16_t concepto, const std::string& codigo,
-                        std::int16_t regimenDefecto, db::Currency& impuestoOut) {
-    return SumarBaseRetencion(
-        l, comprobantes, concepto, codigo, BaseComprobante::Guardada,
-        [&](const ComprobanteImputado& c) {
-            return regimenComprobante(l, c, impuesto, concepto, codigo, regimenDefecto);
-        },
-        impuestoOut);
-}
-
 // Phase two: one row recomputed on the vouchers' base.
 void calcularFila(LecturasRetencion& l, const GrillaLineas& g, int fila, const DatosRetencion& d) {
     const std::string codigo = os::Trim(celda(g, fila, col::Codigo));
@@ -221,13 +210,26 @@ void calcularFila(LecturasRetencion& l, const GrillaLineas& g, int fila, const D
     std::int16_t regimen = 0;
     db::Currency t;
     if (aplica(codigo, c, d, r.alternativa, regimen)) {
-        r.base = baseRecibo(l, d.comprobantes, k->impuesto, c, codigo, regimen, t);
+        r.base = BaseRetencionComprobantes(l, d.comprobantes, k->impuesto, c, codigo, regimen, t);
         calcular(g.s, codigo, c, d, t, r);
     }
     EscribirRetencionCalculada(g, fila, c, r);
 }
 
 }  // namespace
+
+db::Currency BaseRetencionComprobantes(LecturasRetencion& l,
+                                       const std::vector<ComprobanteImputado>& comprobantes,
+                                       std::int16_t impuesto, std::int16_t concepto,
+                                       const std::string& codigo, std::int16_t regimenDefecto,
+                                       db::Currency& impuestoOut) {
+    return SumarBaseRetencion(
+        l, comprobantes, concepto, codigo, BaseComprobante::Guardada,
+        [&](const ComprobanteImputado& c) {
+            return regimenComprobante(l, c, impuesto, concepto, codigo, regimenDefecto);
+        },
+        impuestoOut);
+}
 
 CuentaRetenciones LeerCuentaRetenciones(const data::Recordset* rs) {
     CuentaRetenciones a;
@@ -526,8 +528,8 @@ void RecalcularFilaRetencion(const GrillaLineas& g, int fila, const DatosRetenci
         // VAT of 101, 201 and 301: the paid vouchers' tax in the typed base's proportion.
         if (codigo == "I18" && treasury::esConceptoDN1575(c)) {
             r.alternativa = {};
-            db::Currency f =
-                baseRecibo(l, d.comprobantes, treasury::kImpuestoRetencionIVA, c, codigo, regimen, t);
+            db::Currency f = BaseRetencionComprobantes(l, d.comprobantes, treasury::kImpuestoRetencionIVA, c,
+                                                       codigo, regimen, t);
             t = f.units > 0 && r.base.units > 0 ? treasury::proporcion(r.base, t, f) : db::Currency{};
         } else {
             t = {};

@@ -129,6 +129,17 @@ db::Currency SumarBaseRetencion(LecturasRetencion& l, const std::vector<Comproba
                                 const std::function<std::int16_t(const ComprobanteImputado&)>& regimen,
                                 db::Currency& impuestoOut);
 
+// The base of one concept over the paid vouchers on their stored base, as the receipt and the canje
+// take it: a voucher's regime is its code's (`regimenDefecto` where the code records none; kSinRegimen:
+// such a voucher does not count); under "G2784" and "I18" a letter "M" counts only for 101 and 201 and
+// a voucher that is no letter "A" invoice (classes 56 to 58) only for 301, each past the concept's
+// minimum.
+db::Currency BaseRetencionComprobantes(LecturasRetencion& l,
+                                       const std::vector<ComprobanteImputado>& comprobantes,
+                                       std::int16_t impuesto, std::int16_t concepto,
+                                       const std::string& codigo, std::int16_t regimenDefecto,
+                                       db::Currency& impuestoOut);
+
 // The concepts 201, 301 or 101 the vouchers' letters bring at the entry date: with implementation 32
 // in force 201 for a letter "M" and 301 for a letter "A" of classes 56 to 58, else with 13 in force
 // 101 for a letter "M".

@@ -140,24 +140,28 @@ int ConceptoLineaRetencion(const data::Recordset& linea) {
     return numeroConcepto(texto(linea, "IMD_CONCEPTORETEN"));
 }
 
-int BuscarFilaRetencion(const GrillaLineas& g, const std::string& tipo, const std::string& codigo,
-                        int concepto) {
+int BuscarFilaRetencionOFalla(const GrillaLineas& g, const std::string& tipo, const std::string& codigo,
+                              int concepto) {
     if (tipo.empty() && codigo.empty() && concepto == -1) return 0;
-    try {
-        int n = g.grid.maxRows();
-        if (n > 0 && forms::EsFilaVacia(g.form, g.grid, g.tabla, n)) --n;
-        for (int i = 1; i <= n; ++i) {
-            const auto celda = [&](int col) {
-                return forms::ObtenerCelda(g.form, g.grid, i, col, false, "");
-            };
-            if (!tipo.empty() && celda(colretencion::Tipo) != tipo) continue;
-            if (!codigo.empty() && celda(colretencion::Codigo) != codigo) continue;
-            if (concepto != -1 && numeroConcepto(celda(colretencion::Concepto)) != concepto) continue;
-            return i;
-        }
-    } catch (const std::exception&) {
+    int n = g.grid.maxRows();
+    if (n > 0 && forms::EsFilaVacia(g.form, g.grid, g.tabla, n)) --n;
+    for (int i = 1; i <= n; ++i) {
+        const auto celda = [&](int col) { return forms::ObtenerCelda(g.form, g.grid, i, col, false, ""); };
+        if (!tipo.empty() && celda(colretencion::Tipo) != tipo) continue;
+        if (!codigo.empty() && celda(colretencion::Codigo) != codigo) continue;
+        if (concepto != -1 && numeroConcepto(celda(colretencion::Concepto)) != concepto) continue;
+        return i;
     }
     return 0;
+}
+
+int BuscarFilaRetencion(const GrillaLineas& g, const std::string& tipo, const std::string& codigo,
+                        int concepto) {
+    try {
+        return BuscarFilaRetencionOFalla(g, tipo, codigo, concepto);
+    } catch (const std::exception&) {
+        return 0;
+    }
 }
 
 void LlenarCeldaRetencion(const GrillaLineas& g, int fila, int columna, const data::Recordset& linea,

@@ -59,6 +59,9 @@ void AgregarFilaRetencion(const GrillaLineas& g, const ClaseRetencion& c, int co
 // looked at; a cell's concept that is no number counts as 0. 0 when no row matches or the read fails.
 int BuscarFilaRetencion(const GrillaLineas& g, const std::string& tipo, const std::string& codigo,
                         int concepto);
+// The same, raising what a failed read raises.
+int BuscarFilaRetencionOFalla(const GrillaLineas& g, const std::string& tipo, const std::string& codigo,
+                              int concepto);
 
 // The concept of a stored withholding line: IMD_CONCEPTORETEN when it is a number, else 0.
 int ConceptoLineaRetencion(const data::Recordset& linea);

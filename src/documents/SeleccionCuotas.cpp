@@ -7,6 +7,7 @@
 #include "forms/Seleccion.h"
 #include "forms/ValorControl.h"
 #include "platform/db/Rounding.h"
+#include "security/Permisos.h"
 #include "treasury/CodigosComprobante.h"
 #include "treasury/Monedas.h"
 #include "treasury/Parametros.h"
@@ -105,6 +106,19 @@ std::string ClaveBloqueoCuota(const CuotaElegida& c) {
 }
 
 // ---- the rate of a row
+
+ReglaCambioCuota ReglaCambioDocumento(data::Session& s, bool sinPermisoCambio, bool sinPermisoCompraVenta,
+                                      std::int16_t moneda, const std::string& cambio,
+                                      const std::string& fechaIngreso) {
+    ReglaCambioCuota r;
+    r.sinPermisoCambio = sinPermisoCambio;
+    r.sinPermisoCompraVenta = sinPermisoCompraVenta;
+    r.cambioPropio = permisos::ObtenerParametroComportamiento(s, s.GLO_CodigoUEN, 57) == "2";
+    r.monedaDocumento = moneda;
+    r.cambioDocumento = db::Currency::parse(cambio).value_or(db::Currency{});
+    r.fechaIngreso = fechaIngreso;
+    return r;
+}
 
 db::Currency CambioActual(data::Session& s, const ReglaCambioCuota& r, std::int16_t moneda) {
     if (moneda == r.monedaDocumento) return r.cambioDocumento;
@@ -308,6 +322,130 @@ bool AgregarCuotaElegida(const AltaCuota& a, const CuotaElegida& c, const std::s
             f.Aplicado = aplicado;
             return AgregarFilaBloqueada(a.grilla, kTablaCuotas, f.Bloqueo, a.tarea,
                                         [&](int fila) { EscribirFilaCuota(a, fila, f); });
+        },
+        prefijo);
+}
+
+// ---- a received sundry voucher's instalment
+
+std::string BloqueCuota(const std::string& tipo, const std::string& codigo, const std::string& letra,
+                        const std::string& puntoVenta, const std::string& numero, const std::string& fecha,
+                        const std::string& cuota) {
+    return "Tipo=" + tipo + "\r\nCódigo=" + codigo + "\r\nLetra=" + letra + "\r\nPunto Venta=" + puntoVenta +
+           "\r\nNúmero=" + numero + "\r\nFecha=" + fecha + "\r\nCuota=" + cuota;
+}
+
+void AvisoSeleccion(ui::Host& host, const std::string& texto) {
+    host.msgBox(texto, ui::msg::Exclamation, "Mensaje de Validación");
+}
+
+std::string ClaveBloqueoVarios(std::int64_t sucursal, std::int64_t comprobante, std::int64_t cuota) {
+    return Ceros(sucursal, 5) + Ceros(comprobante, 10) + Ceros(cuota, 5);
+}
+
+namespace {
+
+constexpr const char* kTablaVarios = "IETERCEROSCOM";
+constexpr int kColBloqueoVarios = 12, kColCambioVarios = 19, kColPagoVarios = 21;
+
+// A cell or column text as a whole number; 0 when empty or not a number.
+std::int64_t entero(const std::string& texto) {
+    const std::optional<db::Currency> n = db::Currency::parse(texto);
+    return n ? n->units / db::Currency::kScale : 0;
+}
+
+std::string cuotaVarios(const CuotaElegida& c) {
+    const std::string cuota = c.texto("DEU_CUOTA");
+    return cuota.empty() ? "1" : cuota;
+}
+
+// The cells of a chosen sundry instalment: its voucher, the description, the instalment and its lock
+// key, the side, the currency, the pending balance P at the recorded rate R (L = P x R in a foreign
+// currency, else P), paid whole; "Cambio" locked.
+void escribirFilaVarios(const AltaVarios& a, int fila, const CuotaElegida& c, const std::string& clave) {
+    const GrillaLineas& gl = a.grilla;
+    ui::Grid& g = gl.grid;
+    const auto poner = [&](int col, std::string valor) {
+        forms::AsignarCelda(gl.form, g, gl.tabla, fila, col, false, "", valor);
+    };
+    const auto pesos =
+        static_cast<std::int16_t>(treasury::ParametroIE(gl.s, "PAR_GEN_MONEDAPESOS").toInt32Or(0));
+    const db::Value mo = c.campo("DEU_MONEDA");
+    const std::int16_t moneda = mo.isNull() ? pesos : static_cast<std::int16_t>(mo.toInt32());
+    const db::Currency saldo = c.importe("DEU_IMPORTEMONEDA") - c.importe("DEU_IMPORTEPAGADO");
+    db::Currency cambio = c.importe("DEU_CAMBIO");
+    if (cambio <= db::Currency{}) cambio = uno();
+    const db::Currency enPesos = moneda != pesos ? db::multiplyHalfEven(saldo, cambio) : saldo;
+    const std::string tipo = c.texto("TCE_TIPOCONCTACTE");
+    const std::string entidad = c.texto("TCE_CODIGOENTIDAD");
+    const auto parteEntidad = [&](std::size_t desde, std::size_t largo) {
+        return entidad.size() > desde ? std::to_string(entero(entidad.substr(desde, largo))) : "0";
+    };
+    const auto ceroSiVacio = [&](const char* nombre) {
+        const std::string t = c.texto(nombre);
+        return t.empty() ? std::string("0") : t;
+    };
+    poner(1, c.texto("TCE_TIPOENTIDAD"));
+    poner(2, c.texto("TCE_SUCURSAL"));
+    poner(3, c.texto("TCE_IDCOMPROBANTE"));
+    poner(4, tipo);
+    poner(5, c.texto("TCE_CONCEPTOCTACTE"));
+    poner(6, c.texto("TCE_LETRA"));
+    poner(7, c.texto("TCE_PUNTOVENTA"));
+    poner(8, c.texto("TCE_COMPROBANTE"));
+    const db::Value emision = c.campo("TCE_FECHAEMISION");
+    std::string fecha = emision.isNull() || emision.toText().empty() ? "" : emision.toDate().yyyymmdd();
+    forms::AsignarCelda(gl.form, g, gl.tabla, fila, 9, true, "AAAAMMDD", fecha);
+    poner(10, TextoComprobanteCuota("", tipo, c.texto("TCE_CONCEPTOCTACTE"), c.texto("TCE_LETRA"),
+                                    c.texto("TCE_PUNTOVENTA"), c.texto("TCE_COMPROBANTE"),
+                                    c.texto("DEU_DETALLE")));
+    poner(11, cuotaVarios(c));
+    poner(kColBloqueoVarios, clave);
+    poner(13, c.texto("DEU_AFECTACION").empty() ? "H" : c.texto("DEU_AFECTACION"));
+    poner(14, std::to_string(moneda));
+    poner(15, c.importe("DEU_IMPORTELOCAL").toString());
+    poner(16, saldo.toString());
+    poner(17, cambio.toString());
+    poner(18, enPesos.toString());
+    poner(kColCambioVarios, cambio.toString());
+    forms::BloquearCeldas(gl.form, g, fila, kColCambioVarios, fila, kColCambioVarios);
+    poner(20, enPesos.toString());
+    poner(kColPagoVarios, enPesos.toString());
+    poner(a.columnaContabilizacion, ceroSiVacio("DEU_SUCURSAL"));
+    poner(a.columnaContabilizacion + 1, ceroSiVacio("DEU_CLASEMOV"));
+    poner(a.columnaContabilizacion + 2, parteEntidad(0, 5));
+    poner(a.columnaContabilizacion + 3, parteEntidad(5, 10));
+}
+
+}  // namespace
+
+bool AgregarVariosElegido(const AltaVarios& a, const RespuestaSeleccion& r, int n,
+                          const std::string& prefijo) {
+    return forms::ConManejoError(
+        a.grilla.form.host(), false,
+        [&] {
+            const CuotaElegida c(r, n);
+            if (c.campo("TCE_IDCOMPROBANTE").isNull()) return false;
+            const std::string sucursal = c.texto("TCE_SUCURSAL"), id = c.texto("TCE_IDCOMPROBANTE");
+            const std::string cuota = cuotaVarios(c);
+            ui::Grid& g = a.grilla.grid;
+            for (int fila = 1; fila <= g.dataRowCnt(); ++fila)
+                if (g.value(fila, 2) == sucursal && g.value(fila, 3) == id && g.value(fila, 11) == cuota)
+                    return false;
+            const db::Value emision = c.campo("TCE_FECHAEMISION");
+            treasury::ClaveComprobanteCtaCte k;
+            k.TipoEntidad = static_cast<std::int16_t>(entero(c.texto("TCE_TIPOENTIDAD")));
+            k.TipoConcepto = c.texto("TCE_TIPOCONCTACTE");
+            k.Concepto = c.texto("TCE_CONCEPTOCTACTE");
+            k.Letra = c.texto("TCE_LETRA");
+            k.PuntoVenta = static_cast<std::int16_t>(entero(sucursal));
+            k.Numero = static_cast<std::int32_t>(entero(id));
+            k.Fecha = emision.isNull() || emision.toText().empty() ? "" : emision.toDate().ddmmyyyy();
+            k.Cuota = static_cast<std::int16_t>(entero(cuota));
+            if (a.revisar && !a.revisar(c, k, cuota)) return false;
+            const std::string clave = ClaveBloqueoVarios(entero(sucursal), entero(id), entero(cuota));
+            return AgregarFilaBloqueada(a.grilla, kTablaVarios, clave, a.tarea,
+                                        [&](int fila) { escribirFilaVarios(a, fila, c, clave); });
         },
         prefijo);
 }

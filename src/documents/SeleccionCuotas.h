@@ -15,6 +15,7 @@
 #include "documents/LineasCaratula.h"
 #include "forms/Aperturas.h"
 #include "platform/db/Value.h"
+#include "platform/ui/Host.h"
 #include "treasury/ClaveComprobanteCtaCte.h"
 
 #include <cstdint>
@@ -77,6 +78,11 @@ struct ReglaCambioCuota {
     // The document's date box ("dd/mm/yyyy"); the day's rates are read on it, else on GLO_FechaResto.
     std::string fechaIngreso;
 };
+// A document's rule: the user's rights 101 and 102 of its rate cell, option 57 of the installation
+// ("2": the instalment's own rate), its currency, its rate box's value and its date box's text.
+ReglaCambioCuota ReglaCambioDocumento(data::Session& s, bool sinPermisoCambio, bool sinPermisoCompraVenta,
+                                      std::int16_t moneda, const std::string& cambio,
+                                      const std::string& fechaIngreso);
 struct CambioFila {
     db::Currency cambio;
     bool bloqueado = true;
@@ -161,5 +167,38 @@ void CargarSeleccion(ui::Form& form, ui::Frame& fondo, ui::Grid& grilla, forms::
 // granted. A row that cannot be completed gives its lock back and leaves the grid as it was; the error
 // is shown with `prefijo`. True when the row was added.
 bool AgregarCuotaElegida(const AltaCuota& a, const CuotaElegida& c, const std::string& prefijo = "");
+
+// "Tipo=", "Código=", "Letra=", "Punto Venta=", "Número=", "Fecha=" and "Cuota=" with the instalment's
+// values, one a line (no line break after the last): what a refused selection names.
+std::string BloqueCuota(const std::string& tipo, const std::string& codigo, const std::string& letra,
+                        const std::string& puntoVenta, const std::string& numero, const std::string& fecha,
+                        const std::string& cuota);
+// The warning of a refused selection ("Mensaje de Validación").
+void AvisoSeleccion(ui::Host& host, const std::string& texto);
+
+// The 20-character lock key of an instalment of a received sundry voucher (IETERCEROSCOM): the voucher's
+// branch, its unique number and the instalment, zero-filled.
+std::string ClaveBloqueoVarios(std::int64_t sucursal, std::int64_t comprobante, std::int64_t cuota);
+
+// How one document adds a row of an instalment of a received sundry voucher, chosen in
+// IEMFRMSelComTerceros (TCE_ and DEU_ columns). The sundry grids keep the voucher in columns 1 to 11,
+// the lock key in 12, the side in 13 and the payment in 14 to 21; the instalment's branch and class,
+// then the account's UEN and number follow from `columnaContabilizacion`.
+struct AltaVarios {
+    GrillaLineas grilla;
+    const char* tarea;
+    int columnaContabilizacion;
+    // The document's check after the duplicate scan (false: not added, the message shown): the key of
+    // the voucher as the live requests name it, and the instalment ("1" when the row has none).
+    std::function<bool(const CuotaElegida&, const treasury::ClaveComprobanteCtaCte&,
+                       const std::string& cuota)>
+        revisar;
+};
+// Adds chosen row `n` as a new last row under its record lock on IETERCEROSCOM, unless the grid holds
+// that instalment already (silent), `revisar` refuses it or the lock is not granted. The rate is the
+// instalment's own and stays locked; the whole balance is proposed for payment. A row that cannot be
+// completed gives its lock back and leaves the grid as it was; the error is shown with `prefijo`.
+bool AgregarVariosElegido(const AltaVarios& a, const RespuestaSeleccion& r, int n,
+                          const std::string& prefijo = "");
 
 }  // namespace documents

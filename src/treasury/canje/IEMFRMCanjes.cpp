@@ -358,6 +358,7 @@ std::string IEMFRMCanjes::MarcaEliminado() const {
 }
 
 void IEMFRMCanjes::ValoresNuevoCanje() {
+    LOC_RetencionesFallidas = false;
     LOC_TipoComprobante.clear();
     LOC_CodigoComprobante.clear();
     LOC_UenCanje = s_.GLO_UenProceso;
@@ -495,7 +496,7 @@ void IEMFRMCanjes::LeyendaGrabarPorSolapa() {
 }
 
 bool IEMFRMCanjes::ValidarForm() {
-    return true;
+    return ValidarRetenciones();
 }
 
 bool IEMFRMCanjes::GrabarForm() {

@@ -24,6 +24,8 @@
 // through the kit's documents::GrillaDocumento;
 // IEMFRMCanjes_DCCtaCte.cpp the D/C notes on accounts in entry mode (filler, checks, lookups);
 // IEMFRMCanjes_CtaCteVarios.cpp the current-account and sundry-voucher grids' editing in entry mode;
+// IEMFRMCanjes_Selecciones.cpp their choosers and the rows the chosen instalments become;
+// IEMFRMCanjes_Retenciones.cpp the withholdings grid and the bases of its regimes;
 // IEMFRMCanjes_DCContabilidad.cpp the ledger lines in entry mode on the accounting grids' engine;
 // IEMFRMCanjes_Valores.cpp the two values grids in entry mode (class and total checks, the class
 // button and its dialogs, the keys, the deletion with its cheque lock) and the portfolio pick;
@@ -329,7 +331,8 @@ class IEMFRMCanjes : public forms::Formulario, public forms::ProtocoloApertura {
     void ScmdCambios_Click();
     void ScmdObservacionesComprobante_Click();
     // The whole canje may be saved. The checks of each field and section come with the canje's
-    // validation; until then every canje passes to the save, which refuses it.
+    // validation; until then every canje whose withholdings were read whole passes to the save, which
+    // refuses it.
     bool ValidarForm();
     // The rate box by the canje's currency (LOC_Moneda) and entry date.
     void MostrarCambioMoneda();
@@ -373,6 +376,7 @@ class IEMFRMCanjes : public forms::Formulario, public forms::ProtocoloApertura {
     void SsprDCContabilidad_LlenarSpread(bool posicionar, bool filaNueva, int modo,
                                          data::Recordset* docContable, int sentido);
     void SsprRetenciones_LlenarSpread(bool posicionar, bool filaNueva, int modo);
+    void MarcarFilaDistribuida(int fila);
     void SsprValoresIng_LlenarSpread(bool posicionar, bool filaNueva, int modo);
     void SsprValoresEgr_LlenarSpread(bool posicionar, bool filaNueva, int modo);
 
@@ -442,6 +446,37 @@ class IEMFRMCanjes : public forms::Formulario, public forms::ProtocoloApertura {
     // The current-account totals, the "Totales" tab and the canje's three.
     void TotalesCtaCte();
 
+    // The choosers of a new canje and the rows they add (IEMFRMCanjes_Selecciones.cpp), and the cell
+    // fillers of both grids (sections/): `linea` the stored line, nullptr for the cells that follow the
+    // row (columns 10 and 11 of the current account, from its cells 1 and 4).
+    void ScmdAyuCtaCte_Click();
+    void ScmdAyuMovimientos_Click();
+    void Cargar_MovCtaCte(int n, const documents::RespuestaSeleccion& r);
+    void Cargar_MovVarios(int n, const documents::RespuestaSeleccion& r);
+    void SsprCtaCte_LlenarCelda(int fila, int columna, const data::Recordset* linea);
+    void SsprVarios_LlenarCelda(int fila, int columna, const data::Recordset* linea);
+
+    // The withholdings grid (IEMFRMCanjes_Retenciones.cpp): the stored line's cells with their certificate
+    // (PR_Aux_Certificado), the row finder (0: none), the checks, the mark, the leave-cell rule, and the
+    // base of a concept (-1: any) of a tax over the instalments (`regimenDefecto` for a code without
+    // regime: the account's) and over the sundry vouchers, with its tax in `impuestoOut`. A search or a
+    // base that fails shows the error, answers 0 and sets LOC_RetencionesFallidas, which refuses the
+    // save (ValidarRetenciones) until a computation runs through.
+    void SsprRetenciones_LlenarCelda(int fila, int columna, const data::Recordset* linea);
+    int SsprRetenciones_BuscarFila(const std::string& tipo, const std::string& codigo, int concepto);
+    bool SsprRetenciones_ValidarCelda(int fila, int columna);
+    bool SsprRetenciones_ValidarFila(int fila);
+    void SsprRetenciones_MarcarDesmarcarFila(int fila);
+    bool SsprRetenciones_SalirCelda(int columna, int fila, int nuevaColumna, int nuevaFila);
+    db::Currency CalcularBaseRetencionCtaCte(std::int16_t impuesto, std::int16_t concepto,
+                                             const std::string& tipoRetencion, const std::string& codigo,
+                                             std::int16_t regimenDefecto, db::Currency& impuestoOut);
+    db::Currency CalcularBaseRetencionVarios(std::int16_t impuesto, std::int16_t concepto,
+                                             const std::string& tipoRetencion, const std::string& codigo,
+                                             db::Currency& impuestoOut);
+    bool ValidarRetenciones();
+    bool LOC_RetencionesFallidas = false;
+
     // The grid of sub-area n (1 to 7) with its common events, its table definition, and the grid of tab n.
     documents::GrillaDocumento& Grilla(int subArea);
     forms::DefinicionTabla& Tabla(int subArea);
@@ -485,6 +520,12 @@ class IEMFRMCanjes : public forms::Formulario, public forms::ProtocoloApertura {
     void ConectarDCCtaCte();
     void ConectarDCContabilidad();
     void ConectarCtaCteVarios();
+    void ConectarSelecciones();
+    documents::ReglaCambioCuota ReglaCambioCanje();
+    void ConectarRetenciones();
+    documents::GrillaLineas GrillaRetenciones();
+    db::Currency BaseRetencion(const std::function<db::Currency(db::Currency&)>& leer,
+                               db::Currency& impuestoOut);
     documents::CeldasCtaCte CeldasSeccion(int subArea);
     bool SsprDCCtaCte_Rechazar(const std::string& mensaje);
     bool SsprDCCtaCte_AgrupacionPermitida();

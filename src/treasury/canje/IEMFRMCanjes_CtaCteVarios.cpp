@@ -3,7 +3,7 @@
 // payment refused in both), the refresh after an edit (a new rate on a foreign instalment makes the
 // payment its whole debt at that rate; on a sundry voucher it recomputes only "Deuda $"), the landing
 // on "Pago $" of a local row, the row check, the mark and the deletion with its record lock. Rows come
-// only from the choosers.
+// only from the choosers (IEMFRMCanjes_Selecciones.cpp).
 #include "data/Bloqueos.h"
 #include "documents/CeldasCtaCte.h"
 #include "treasury/canje/IEMFRMCanjes.h"
@@ -40,6 +40,8 @@ documents::CeldasCtaCte IEMFRMCanjes::CeldasSeccion(int subArea) {
 }
 
 void IEMFRMCanjes::ConectarCtaCteVarios() {
+    ConectarSelecciones();
+    ConectarRetenciones();
     for (const Seccion& sec : {kCtaCte, kVarios}) {
         documents::GrillaDocumento& grilla = Grilla(sec.subArea);
         documents::GrillaDocumento::Ganchos& g = grilla.ganchos();

@@ -639,8 +639,6 @@ class IEMFRMOrdenesPago : public forms::Formulario,
     void MNU_SELECCIONMOVIMIENTOSVARIOS_Click();
     void ScmdAltaSelVarios_Click();
     void Cargar_MovVarios(int n, const documents::RespuestaSeleccion& r);
-    void EscribirFilaVarios(int fila, const documents::RespuestaSeleccion& r, int n,
-                            const std::string& clave);
     void MNU_SELECCIONPOPSVARIOS_Click();
     void Cargar_MovVariosPop(int n, const documents::RespuestaSeleccion& r);
     void EscribirFilaVariosPop(int fila, const db::RecordSet& l, const std::string& tipoEntidad,
@@ -857,9 +855,6 @@ class IEMFRMOrdenesPago : public forms::Formulario,
     void PedirReporte(const char* archivo, const char* destino);
     std::unique_ptr<documents::GrillaRenglonesContables> contable_;
 };
-
-// The 20-character lock key of a sundry instalment: branch, voucher id and instalment.
-std::string ClaveBloqueoVarios(std::int64_t sucursal, std::int64_t comprobante, std::int64_t cuota);
 
 // The lock table of a current-account row by its key: a vale's (82 characters) or an open debt's.
 const char* TablaBloqueoCuota(const std::string& clave);

@@ -6,6 +6,7 @@
 #include "accounts/edit/MFRMNovedadesCuentas.h"
 #include "accounts/email/MOD_Emails.h"
 #include "accounts/labels/MFRMMailingImpresion.h"
+#include "accounts/selection/IEMFRMSelComTerceros.h"
 #include "accounts/selection/SeleccionCtaCte.h"
 #include "accounts/statement/ListadosCuentaCorriente.h"
 #include "accounts/vat_adjustment/IEMFRMAjustesIva.h"
@@ -2578,6 +2579,70 @@ TEST_F(Demo, ANewCanjesValuesAreTypedAndPickedOnTheDemo) {
         EXPECT_EQ(
             s.conexion->scalar("SELECT COUNT(*) FROM IEBLOQUEOS WHERE BLO_TABLA = 'IEDOCUMENTOS'").toInt32(),
             0);
+        EXPECT_EQ(host.pendingAnswers(), 0u);
+    });
+}
+
+// A new canje's choosers tried on the demo as a user would: every open instalment of account 1-1001
+// chosen at once (its dollar freight and both instalments of its conditioning bill among them), then
+// every open sundry bill (the one a live request holds refused, the workshop's taken); each row under
+// its lock until the canje is left.
+TEST_F(Demo, ANewCanjesChoosersLoadOnTheDemo) {
+    enSesion([&](ui::TestHost& host, data::Session& s) {
+        treasury::canje::RegistrarFormularios();
+        forms::Libreria libreria(host);
+        forms::InicializarLibreria(libreria, s.GLO_Usuario, s.GLO_Conexion);
+        // Each dialog: every row marked, Seleccionar. The received vouchers' list reads as its grid takes
+        // the focus; each bill is clicked until it shows its mark (the click that brings the focus marks
+        // nothing).
+        for (const char* dialogo : {"IEMFRMSelCtaCteAn", "IEMFRMSelComTerceros"})
+            host.onModal(dialogo, [&](ui::Form& f) {
+                auto& d = dynamic_cast<accounts::SeleccionCtaCte&>(f);
+                auto* terceros = dynamic_cast<accounts::IEMFRMSelComTerceros*>(&f);
+                if (terceros) d.requestFocus(terceros->FtxtComprobante);
+                d.requestFocus(d.Ssprtabla);
+                if (!terceros) d.clickControl(d.ScmdMarcarTodos);
+                for (int fila = 1; terceros && fila <= d.Ssprtabla.dataRowCnt(); ++fila)
+                    for (int vez = 0; vez < 2 && d.Ssprtabla.value(fila, 1).empty(); ++vez)
+                        d.Ssprtabla.userClickCell(fila, 2);
+                d.clickControl(d.ScmdSeleccionar);
+            });
+        const auto bloqueos = [&](const char* tabla) {
+            return s.conexion
+                ->scalar("SELECT COUNT(*) FROM IEBLOQUEOS WHERE BLO_TABLA = ?", {db::Value(tabla)})
+                .toInt32Or(0);
+        };
+        host.onModal("IEMFRMCanjes", [&](ui::Form& f) {
+            auto& k = dynamic_cast<treasury::canje::IEMFRMCanjes&>(f);
+            treasury::AbrirCodComprobante(s, "CB", "CJ", k.PR_Aux_CodComprobante);
+            k.LOC_UenCuenta = 1;
+            k.LOC_CodigoCuenta = 1001;
+            k.LOC_NombreCuenta = "Agropecuaria Los Aromos S.R.L.";
+            const auto columna = [](ui::Grid& g, int col) {
+                std::vector<std::string> v;
+                for (int fila = 1; fila <= g.dataRowCnt(); ++fila) v.push_back(g.value(fila, col));
+                return v;
+            };
+            k.clickControl(k.ScmdAyuCtaCte);
+            const std::vector<std::string> deudas = columna(k.SsprCtaCte, treasury::canje::colctacte::Numero);
+            EXPECT_EQ(std::count(deudas.begin(), deudas.end(), "1861"), 1);
+            EXPECT_EQ(std::count(deudas.begin(), deudas.end(), "1862"), 2);
+            EXPECT_EQ(bloqueos("IECTASCTES"), static_cast<int>(deudas.size()));
+            host.expectMessage("Cuota imputada en POP.", ui::MsgResult::OK);
+            k.StabSolapas.setTab(treasury::canje::solapa::Varios - 1);
+            k.clickControl(k.ScmdAyuMovimientos);
+            const std::vector<std::string> bills = columna(k.SsprVarios, 8);
+            EXPECT_EQ(std::count(bills.begin(), bills.end(), "560"), 1);
+            EXPECT_EQ(std::count(bills.begin(), bills.end(), "522"), 0);
+            EXPECT_EQ(bloqueos("IETERCEROSCOM"), static_cast<int>(bills.size()));
+            k.clickControl(k.ScmdSalir);
+        });
+        forms::Apertura a{s, "IEMFRMCanjes"};
+        a.propiedades = {{"Action", db::Value::byte(1)},
+                         {"primeractivacion", db::Value(true)},
+                         {"imput_canjes", db::Value::byte(1 | 8)}};
+        EXPECT_TRUE(forms::AbrirFormulario(a));
+        EXPECT_EQ(bloqueos("IECTASCTES") + bloqueos("IETERCEROSCOM"), 0);
         EXPECT_EQ(host.pendingAnswers(), 0u);
     });
 }

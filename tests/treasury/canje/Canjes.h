@@ -123,6 +123,22 @@ class Canjes : public tesoreriatest::BaseTesoreria {
         ASSERT_TRUE(forms::AbrirFormulario(a));
         EXPECT_EQ(e.host.pendingAnswers(), 0u);
     }
+    // The sundry vouchers are of entity type 8.
+    void entidadVarios() {
+        admin->execute("UPDATE IEPARAMETROS SET PAR_ENT_VARIOS = 8");
+        treasury::IECargarParametros(s());
+    }
+    // A new canje entered on 02/12/2024 with the sections of `mascara` open; left when `usuario` is done.
+    void nuevoCanje(std::uint8_t mascara, const std::function<void(IEMFRMCanjes&)>& usuario) {
+        abrir(
+            1,
+            [&](IEMFRMCanjes& f) {
+                f.FmskFechaIngreso.setText("02/12/2024");
+                usuario(f);
+                f.clickControl(f.ScmdSalir);
+            },
+            5, 123, mascara);
+    }
     bool registrado() const {
         for (const forms::RegistroFormulario& r : lib_->TablaFormularios)
             if (r.NombreFormulario == "IEMFRMCanjes") return true;

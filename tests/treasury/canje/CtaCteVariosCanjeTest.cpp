@@ -16,16 +16,11 @@ namespace cv = treasury::canje::colvarios;
 class CtaCteVariosCanje : public Canjes {
   protected:
     void nuevo(const std::function<void(IEMFRMCanjes&)>& usuario) {
-        abrir(
-            1,
-            [&](IEMFRMCanjes& f) {
-                f.FmskFechaIngreso.setText("02/12/2024");
-                f.SsprCtaCte.setMaxRows(2);
-                f.SsprVarios.setMaxRows(2);
-                usuario(f);
-                f.clickControl(f.ScmdSalir);
-            },
-            5, 123, 1 | 8);
+        nuevoCanje(1 | 8, [&](IEMFRMCanjes& f) {
+            f.SsprCtaCte.setMaxRows(2);
+            f.SsprVarios.setMaxRows(2);
+            usuario(f);
+        });
     }
     void avisa(const std::string& texto) {
         host().expectMessage(ui::MsgIcon::Exclamation, texto, ui::MsgResult::OK, "Mensaje de Validacion");

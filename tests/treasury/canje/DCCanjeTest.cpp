@@ -38,16 +38,7 @@ class DCCanje : public Canjes {
         admin->execute(
             "INSERT INTO IEMONEDAS (MON_CODIGO, MON_DENOMINACION, MON_TIPOUSO) VALUES (3, 'Bono', 2)");
     }
-    void nuevo(const std::function<void(IEMFRMCanjes&)>& usuario) {
-        abrir(
-            1,
-            [&](IEMFRMCanjes& f) {
-                f.FmskFechaIngreso.setText("02/12/2024");
-                usuario(f);
-                f.clickControl(f.ScmdSalir);
-            },
-            5, 123, 2 | 4);
-    }
+    void nuevo(const std::function<void(IEMFRMCanjes&)>& usuario) { nuevoCanje(2 | 4, usuario); }
     void avisa(const std::string& texto) {
         host().expectMessage(ui::MsgIcon::Exclamation, texto, ui::MsgResult::OK, "Mensaje de Validacion");
     }

@@ -335,24 +335,25 @@ TEST_P(SolapasCanje, TheStoredSectionsShowTheirLinesLocked) {
     for (const Linea& l : {Linea{1, "FC", "FAC", "D", "200"}, Linea{100001, "FC", "FAC", "D", "50"},
                            Linea{200001, "", "CB", "D", "20"}, Linea{300001, "CT", "FACPR", "H", "30"},
                            Linea{400001, "RJ", "G2784", "H", "4"}})
-        prueba::fila(
-            *admin, "IECARATULASIMPDET",
-            {{"IMD_SUCURSAL", std::int16_t{5}},
-             {"IMD_CARATULA", std::int32_t{123}},
-             {"IMD_NROIMPUTACION", std::int16_t{1}},
-             {"IMD_GRUPOLINEA", l.grupo},
-             {"IMD_TIPOENTIDAD", std::int16_t{1}},
-             {"IMD_CODIGOENTIDAD", "000010000001001"},
-             {"IMD_TIPOCONCTACTE", l.tipo},
-             {"IMD_CONCEPTOCTACTE", l.codigo},
-             {"IMD_CLAVEMOVIMIENTO", l.grupo == 200001 ? "00005000010000100003000010000000000" : "A1"},
-             {"IMD_AFECTACION", l.afectacion},
-             {"IMD_FECHAMOVIMIENTO", db::DateTime::date(2024, 11, 28)},
-             {"IMD_MONEDA", std::int16_t{1}},
-             {"IMD_CAMBIO", tesoreriatest::pesos("1")},
-             {"IMD_BRUTOLOCAL", tesoreriatest::pesos(l.importe)},
-             {"IMD_NETOLOCAL", tesoreriatest::pesos(l.importe)},
-             {"IMD_NETOMONEDA", tesoreriatest::pesos(l.importe)}});
+        prueba::fila(*admin, "IECARATULASIMPDET",
+                     {{"IMD_SUCURSAL", std::int16_t{5}},
+                      {"IMD_CARATULA", std::int32_t{123}},
+                      {"IMD_NROIMPUTACION", std::int16_t{1}},
+                      {"IMD_GRUPOLINEA", l.grupo},
+                      {"IMD_TIPOENTIDAD", std::int16_t{1}},
+                      {"IMD_CODIGOENTIDAD", "000010000001001"},
+                      {"IMD_TIPOCONCTACTE", l.tipo},
+                      {"IMD_CONCEPTOCTACTE", l.codigo},
+                      {"IMD_CLAVEMOVIMIENTO", l.grupo == 200001   ? "00005000010000100003000010000000000"
+                                              : l.grupo == 300001 ? "000010000000901"
+                                                                  : "A1"},
+                      {"IMD_AFECTACION", l.afectacion},
+                      {"IMD_FECHAMOVIMIENTO", db::DateTime::date(2024, 11, 28)},
+                      {"IMD_MONEDA", std::int16_t{1}},
+                      {"IMD_CAMBIO", tesoreriatest::pesos("1")},
+                      {"IMD_BRUTOLOCAL", tesoreriatest::pesos(l.importe)},
+                      {"IMD_NETOLOCAL", tesoreriatest::pesos(l.importe)},
+                      {"IMD_NETOMONEDA", tesoreriatest::pesos(l.importe)}});
     for (auto [linea, sentido, total] :
          {std::tuple{1, 1, "100"}, std::tuple{1, 2, "46"}, std::tuple{2, 2, "4"}})
         prueba::fila(*admin, "IECARATULASVAL",

@@ -3,6 +3,7 @@
 // rows), the recompute of a typed applied base, and a failed read that refuses the save. On both
 // engines.
 #include "forms/ValorControl.h"
+#include "tests/treasury/CuotasElegidas.h"
 #include "tests/treasury/payment_order/OrdenesPago.h"
 
 #include <string>
@@ -156,24 +157,8 @@ class CalculoRetencionesOrdenPago : public OrdenesPago {
             for (const auto& [impuesto, codigo] :
                  {std::pair{std::int16_t{4}, "B4396"}, std::pair{std::int16_t{6}, "G2784"},
                   std::pair{std::int16_t{8}, "I18"}})
-                prueba::fila(*admin, "IECTASCTESIM",
-                             {{"DIM_TIPOENTIDAD", static_cast<std::int16_t>(varios ? 8 : 1)},
-                              {"DIM_CODIGOUEN", static_cast<std::int16_t>(varios ? 0 : 1)},
-                              {"DIM_CODIGOMAE", std::int32_t{varios ? 0 : 1004}},
-                              {"DIM_CODIGOCTACTE", std::int32_t{varios ? 1 : 0}},
-                              {"DIM_TIPOCONCTACTE", "FC"},
-                              {"DIM_CONCEPTOCTACTE", c.codigo},
-                              {"DIM_LETRACBANTE", c.letra},
-                              {"DIM_PUNTOVENTACBANTE", std::int16_t{1}},
-                              {"DIM_NUMEROCBANTE", std::stoi(numero)},
-                              {"DIM_FECHACBANTE", db::DateTime::date(2024, 11, 1)},
-                              {"DIM_CUOTA", std::int16_t{1}},
-                              {"DIM_IMPUESTO", impuesto},
-                              {"DIM_TIPCOMCONIMPOSITIV", "CB"},
-                              {"DIM_CODCOMCONIMPOSITIV", codigo},
-                              {"DIM_BASEIMPONIBLE", pesos(c.base)},
-                              {"DIM_TOTALIMPUESTO", pesos(c.impuesto)},
-                              {"DIM_MONTOCANCELADO", pesos(c.cancelado)}});
+                cuotastest::lineaImpuesto(*admin, {varios, 1004, c.codigo, c.letra, std::stoi(numero),
+                                                   impuesto, codigo, c.base, c.impuesto, c.cancelado});
         }
     }
     // The rows of the withholdings grid as "type concept".

@@ -47,55 +47,11 @@ class SeleccionVarios : public Selecciones {
     // `importe` in `moneda` at `cambio`.
     void comprobante(int id, int moneda, const char* importe, const char* cambio, int cuotas = 1,
                      const char* cuit = "20224446668") {
-        prueba::fila(*admin, "IETERCEROSCOM",
-                     {{"TCE_SUCURSAL", std::int16_t{1}},
-                      {"TCE_IDCOMPROBANTE", std::int32_t{id}},
-                      {"TCE_TIPOENTIDAD", kVarios},
-                      {"TCE_CODIGOENTIDAD", "000000000000000"},
-                      {"TCE_TIPOCONCTACTE", "CT"},
-                      {"TCE_CONCEPTOCTACTE", "FACPR"},
-                      {"TCE_LETRA", "C"},
-                      {"TCE_PUNTOVENTA", std::int16_t{2}},
-                      {"TCE_COMPROBANTE", std::int32_t{id}},
-                      {"TCE_FECHAEMISION", db::DateTime::date(2024, 11, 1)},
-                      {"TCE_CLASEMOV", std::int16_t{1}},
-                      {"TCE_CUIT", cuit}});
-        for (int n = 1; n <= cuotas; ++n)
-            prueba::fila(*admin, "IECTASCTES",
-                         {{"DEU_TIPOENTIDAD", kVarios},
-                          {"DEU_CODIGOUEN", std::int16_t{0}},
-                          {"DEU_CODIGOMAE", std::int32_t{0}},
-                          {"DEU_CODIGOCTACTE", std::int32_t{3}},
-                          {"DEU_TIPOCONCTACTE", "CT"},
-                          {"DEU_CONCEPTOCTACTE", "FACPR"},
-                          {"DEU_LETRACBANTE", "C"},
-                          {"DEU_PUNTOVENTACBANTE", std::int16_t{1}},
-                          {"DEU_NUMEROCBANTE", std::int32_t{id}},
-                          {"DEU_FECHACBANTE", db::DateTime::date(2024, 11, 1)},
-                          {"DEU_CUOTA", static_cast<std::int16_t>(n)},
-                          {"DEU_AFECTACION", "H"},
-                          {"DEU_MONEDA", static_cast<std::int16_t>(moneda)},
-                          {"DEU_CAMBIO", pesos(cambio)},
-                          {"DEU_IMPORTEMONEDA", pesos(importe)},
-                          {"DEU_IMPORTEPAGADO", pesos("0")},
-                          {"DEU_IMPORTELOCAL", pesos(importe)},
-                          {"DEU_FECHADEUDA", db::DateTime::date(2024, 12, 1)},
-                          {"DEU_DETALLE", "Reparación"},
-                          {"DEU_SUCURSAL", std::int16_t{1}},
-                          {"DEU_CLASEMOV", std::int16_t{1}}});
+        cuotastest::comprobanteVarios(*admin, id, moneda, importe, cambio, cuotas, cuit);
     }
     // The chosen row of instalment `cuota` of voucher 1-`id`, as the dialog hands it over.
     std::map<std::string, Value> elegida(int id, int cuota = 1) {
-        db::RecordSet d = s().conexion->query(
-            "SELECT T.*, D.* FROM IETERCEROSCOM T INNER JOIN IECTASCTES D ON D.DEU_TIPOENTIDAD = "
-            "T.TCE_TIPOENTIDAD "
-            "AND D.DEU_PUNTOVENTACBANTE = T.TCE_SUCURSAL AND D.DEU_NUMEROCBANTE = T.TCE_IDCOMPROBANTE WHERE "
-            "T.TCE_IDCOMPROBANTE = ? AND D.DEU_CUOTA = ?",
-            {Value(std::int32_t{id}), Value(static_cast<std::int16_t>(cuota))});
-        std::map<std::string, Value> m;
-        if (!d.eof())
-            for (int i = 0; i < d.fieldCount(); ++i) m[os::asciiUpper(d.column(i).name)] = d.field(i);
-        return m;
+        return cuotastest::elegidaVarios(*s().conexion, id, cuota);
     }
     // A request of Varios 1-`caratula` (number `numero`, state 3, entered on `dia`), its observations,
     // its sundry lines (voucher id, net) and its ledger lines (concept, key, side, net).

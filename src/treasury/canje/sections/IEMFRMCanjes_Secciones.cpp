@@ -1,14 +1,17 @@
 // The stored lines of a canje in its seven section grids: the loaders that fields 27 to 39 run in view
-// and deletion modes, on the kit's documents::LineasCaratula where the section's columns are the other
-// documents' (the current-account items, the ledger lines, the values), and the canje's own columns for
-// the D/C lines on accounts, the sundry vouchers and the withholdings. Every line of a canje is of
+// and deletion modes, on the kit's documents::LineasCaratula and documents::GrillaRetenciones where the
+// section's columns are the other documents' (the current-account items, the sundry vouchers up to the
+// payment, the ledger lines, the withholdings, the values), and the canje's own cells for the D/C lines
+// on accounts and the rest of the current-account and sundry rows. Every line of a canje is of
 // imputation 1; its values are 1 incoming and 2 outgoing.
 #include "documents/FormularioDocumento.h"
+#include "documents/GrillaRetenciones.h"
 #include "documents/LectorDocumento.h"
 #include "documents/LineasCaratula.h"
 #include "documents/TotalesDocumento.h"
 #include "documents/accounting_grid/CeldasContables.h"
 #include "documents/accounting_grid/GrillaRenglonesContables.h"
+#include "forms/Libreria.h"
 #include "forms/ValorControl.h"
 #include "platform/os/Text.h"
 #include "treasury/DetalleCaratula.h"
@@ -35,26 +38,6 @@ std::string valorColumna(const data::Recordset& linea, const char* columna) {
     return v.toText();
 }
 
-// A rate or amount of origin that is not positive gives way to its replacement.
-std::string positivoOr(const data::Recordset& linea, const char* columna, const std::string& siNo) {
-    const db::Value v = data::CampoSiHay(&linea, columna);
-    return !v.isNull() && v.toCurrency() > db::Currency{} ? v.toCurrency().toString() : siNo;
-}
-
-// The cells of a row filled from a table of columns of the stored line; "AAAAMMDD" for the date cells.
-struct CeldaLinea {
-    int columna;
-    const char* campo;
-    bool fecha = false;
-};
-void llenarFilaLinea(const documents::GrillaLineas& g, int fila, const data::Recordset& linea,
-                     std::initializer_list<CeldaLinea> celdas) {
-    for (const CeldaLinea& c : celdas) {
-        std::string valor = valorColumna(linea, c.campo);
-        forms::AsignarCelda(g.form, g.grid, g.tabla, fila, c.columna, false, c.fecha ? "AAAAMMDD" : "",
-                            valor);
-    }
-}
 void asignar(const documents::GrillaLineas& g, int fila, int columna, std::string valor) {
     forms::AsignarCelda(g.form, g.grid, g.tabla, fila, columna, false, "", valor);
 }
@@ -100,11 +83,29 @@ std::function<void()> IEMFRMCanjes::AbrirValores(std::uint8_t sentido, int modo)
 void IEMFRMCanjes::SsprCtaCte_LlenarSpread(bool posicionar, bool filaNueva, int modo) {
     CargarSeccion(
         SsprCtaCte, subarea::CtaCte, PR_Det_CtaCte, AbrirImputaciones(PR_Det_CtaCte, grupos::CtaCte, modo),
-        [&](const documents::GrillaLineas& g, int fila) {
-            for (int c = 1; c <= SsprCtaCte.maxCols(); ++c)
-                documents::LlenarCeldaCtaCte(g, fila, c, &PR_Det_CtaCte);
+        [&](const documents::GrillaLineas&, int fila) {
+            for (int c = 1; c <= SsprCtaCte.maxCols(); ++c) SsprCtaCte_LlenarCelda(fila, c, &PR_Det_CtaCte);
         },
         posicionar, filaNueva);
+}
+
+// The other documents' columns, but the debt, the canje's rate and the amounts as they were stored
+// (empty without them).
+void IEMFRMCanjes::SsprCtaCte_LlenarCelda(int fila, int columna, const data::Recordset* linea) {
+    const documents::GrillaLineas g{*this, SsprCtaCte, Tabla(subarea::CtaCte), s_};
+    const char* tal = columna == 20                  ? "IMD_DEUDAMONEDA"
+                      : columna == colctacte::Cambio ? "IMD_CAMBIO"
+                      : columna == 24                ? "IMD_DEUDALOCAL"
+                      : columna == colctacte::Pago   ? "IMD_BRUTOLOCAL"
+                                                     : nullptr;
+    if (!tal) {
+        documents::LlenarCeldaCtaCte(g, fila, columna, linea);
+        return;
+    }
+    forms::ConManejoError(host(), false, [&] {
+        asignar(g, fila, columna, data::TieneFila(linea) ? valorColumna(*linea, tal) : std::string());
+        return true;
+    });
 }
 
 // The ledger lines, and "Dist" on the rows the own-farm distribution hangs on.
@@ -119,10 +120,15 @@ void IEMFRMCanjes::SsprDCContabilidad_LlenarSpread(bool posicionar, bool filaNue
                 documents::LlenarCeldaDCContabilidad(g, fila, c, &PR_Det_DCContabilidad, SucursalEncabezado(),
                                                      b);
             b.cerrar();
-            documents::MarcarDistribucionFila(*this, SsprDCContabilidad, g.tabla, RenglonDistribucionEP, fila,
-                                              documents::col::Distribucion);
+            MarcarFilaDistribuida(fila);
         },
         posicionar, filaNueva);
+}
+
+// "Dist" once on a ledger row the canje's own-farm distribution hangs on.
+void IEMFRMCanjes::MarcarFilaDistribuida(int fila) {
+    documents::MarcarDistribucionFila(*this, SsprDCContabilidad, Tabla(subarea::DCContabilidad),
+                                      RenglonDistribucionEP, fila, documents::col::Distribucion);
 }
 
 void IEMFRMCanjes::SsprValoresIng_LlenarSpread(bool posicionar, bool filaNueva, int modo) {
@@ -168,64 +174,46 @@ void IEMFRMCanjes::SsprDCCtaCte_LlenarSpread(bool posicionar, bool filaNueva, in
         posicionar, filaNueva);
 }
 
-// The sundry vouchers imputed: the voucher's branch and id (the movement key's 5 and 10 digits), type,
-// code, date, instalment, side, currency, debt and payment.
+// The sundry vouchers imputed: every column through the section's cell filler, in ascending order (the
+// voucher that column 6 opens before the cells that read it), the voucher closed after each line.
 void IEMFRMCanjes::SsprVarios_LlenarSpread(bool posicionar, bool filaNueva, int modo) {
     CargarSeccion(
         SsprVarios, subarea::Varios, PR_Det_Varios, AbrirImputaciones(PR_Det_Varios, grupos::Varios, modo),
-        [&](const documents::GrillaLineas& g, int fila) {
-            const data::Recordset& l = PR_Det_Varios;
-            const std::string clave(os::trimSpaces(valorColumna(l, "IMD_CLAVEMOVIMIENTO")));
-            asignar(g, fila, 2,
-                    std::to_string(
-                        documents::NumeroTexto(clave.substr(0, std::min<std::size_t>(5, clave.size())))));
-            asignar(g, fila, 3,
-                    std::to_string(documents::NumeroTexto(clave.size() > 5 ? clave.substr(5) : "")));
-            llenarFilaLinea(g, fila, l,
-                            {{1, "IMD_TIPOENTIDAD"},
-                             {4, "IMD_TIPOCONCTACTE"},
-                             {5, "IMD_CONCEPTOCTACTE"},
-                             {9, "IMD_FECHAMOVIMIENTO", true},
-                             {10, "IMD_DENOMINACION"},
-                             {colvarios::DH, "IMD_AFECTACION"},
-                             {14, "IMD_MONEDA"},
-                             {16, "IMD_DEUDAMONEDA"},
-                             {19, "IMD_CAMBIO"},
-                             {20, "IMD_DEUDALOCAL"},
-                             {colvarios::Pago, "IMD_BRUTOLOCAL"}});
-            asignar(g, fila, 11,
-                    std::to_string(documents::NumeroTexto(valorColumna(l, "IMD_DIVISMOVIMIENTO"))));
-            asignar(g, fila, 15, "0");
-            asignar(g, fila, 17, positivoOr(l, "IMD_MONTODRRMONEDA", "1"));
-            asignar(g, fila, 18, positivoOr(l, "IMD_MONTODRR", valorColumna(l, "IMD_DEUDALOCAL")));
-            for (int c : {23, 24}) asignar(g, fila, c, "0");
+        [&](const documents::GrillaLineas&, int fila) {
+            for (int c = 1; c <= SsprVarios.maxCols(); ++c) SsprVarios_LlenarCelda(fila, c, &PR_Det_Varios);
+            PR_Aux_ComTerceros.reset();
         },
         posicionar, filaNueva);
 }
 
-// The withholdings kept: the withholding's type, code and name, the computed and applied base and
-// amount, and the mark of an applied amount that differs from the computed one.
+// The other documents' columns up to the payment; the posting's branch and class "0", and the account
+// of the voucher (its packed entity code) in 25 and 26.
+void IEMFRMCanjes::SsprVarios_LlenarCelda(int fila, int columna, const data::Recordset* linea) {
+    const documents::GrillaLineas g{*this, SsprVarios, Tabla(subarea::Varios), s_};
+    if (columna <= colvarios::Pago) {
+        documents::LlenarCeldaVarios(g, fila, columna, linea, PR_Aux_ComTerceros);
+        return;
+    }
+    if (columna < 23 || columna > colvarios::Cantidad) return;
+    forms::ConManejoError(host(), false, [&] {
+        const db::Value v = data::CampoSiHay(&PR_Aux_ComTerceros, "TCE_CODIGOENTIDAD");
+        const std::string entidad = v.isNull() ? std::string() : v.toText();
+        std::string valor = "0";
+        if (columna >= 25 && !entidad.empty()) {
+            const std::size_t desde = columna == 25 ? 0 : 5, largo = columna == 25 ? 5 : 10;
+            valor = std::to_string(
+                documents::NumeroTexto(entidad.size() > desde ? entidad.substr(desde, largo) : ""));
+        }
+        asignar(g, fila, columna, valor);
+        return true;
+    });
+}
+
+// The withholdings kept, one row per line of a known regime, with their certificate data.
 void IEMFRMCanjes::SsprRetenciones_LlenarSpread(bool posicionar, bool filaNueva, int modo) {
-    CargarSeccion(
-        SsprRetenciones, subarea::Retenciones, PR_Det_Retenciones,
-        AbrirImputaciones(PR_Det_Retenciones, grupos::Retenciones, modo),
-        [&](const documents::GrillaLineas& g, int fila) {
-            const data::Recordset& l = PR_Det_Retenciones;
-            llenarFilaLinea(g, fila, l,
-                            {{2, "IMD_TIPOCONCTACTE"},
-                             {3, "IMD_CONCEPTOCTACTE"},
-                             {4, "IMD_DENOMINACION"},
-                             {5, "IMD_BRUTOMONEDA"},
-                             {6, "IMD_NETOMONEDA"},
-                             {7, "IMD_PORCDRR"},
-                             {11, "IMD_CONCEPTORETEN"},
-                             {12, "IMD_BRUTOLOCAL"},
-                             {colretenciones::RetAplicada, "IMD_NETOLOCAL"}});
-            asignar(g, fila, 1, "0");
-            const bool distinta = valorColumna(l, "IMD_NETOMONEDA") != valorColumna(l, "IMD_NETOLOCAL");
-            asignar(g, fila, 14, distinta ? "1" : "0");
-        },
-        posicionar, filaNueva);
+    documents::LlenarRetencionesCaratula(GrillaRetenciones(), PR_Det_Retenciones,
+                                         {GI_Cla_CAR_SUCURSAL, GL_Cla_CAR_CARATULA}, modo, posicionar,
+                                         filaNueva);
 }
 
 }  // namespace treasury::canje

@@ -71,14 +71,8 @@ bool IEMFRMOrdenesPago::OpcionVales() {
 }
 
 documents::ReglaCambioCuota IEMFRMOrdenesPago::ReglaCambio() {
-    documents::ReglaCambioCuota r;
-    r.sinPermisoCambio = BloqueaCambioCtaCte;
-    r.sinPermisoCompraVenta = BloqueaCambioCompraVenta;
-    r.cambioPropio = permisos::ObtenerParametroComportamiento(s_, s_.GLO_CodigoUEN, 57) == "2";
-    r.monedaDocumento = MonedaOrdenPago;
-    r.cambioDocumento = db::Currency::parse(FdblCambio.value()).value_or(db::Currency{});
-    r.fechaIngreso = FmskFechaIngreso.text();
-    return r;
+    return documents::ReglaCambioDocumento(s_, BloqueaCambioCtaCte, BloqueaCambioCompraVenta, MonedaOrdenPago,
+                                           FdblCambio.value(), FmskFechaIngreso.text());
 }
 
 documents::AltaCuota IEMFRMOrdenesPago::AltaCuotas(const char* tarea) {

@@ -198,8 +198,8 @@ void IEMFRMOrdenesPago::Cargar_MovVariosPop(int n, const documents::RespuestaSel
                 const LineaVariosPop l(s_, lineas);
                 db::Currency local;
                 const db::Currency saldo = saldoDe(l, local);
-                const std::string k =
-                    ClaveBloqueoVarios(NumeroCelda(l.sucursal), NumeroCelda(l.id), NumeroCelda(l.cuota));
+                const std::string k = documents::ClaveBloqueoVarios(NumeroCelda(l.sucursal),
+                                                                    NumeroCelda(l.id), NumeroCelda(l.cuota));
                 const bool tomada = documents::AgregarFilaBloqueada(
                     {*this, v, Tabla(subarea::Varios), s_}, kTablaVarios, k, kTareaVariosPop, [&](int fila) {
                         EscribirFilaVariosPop(fila, lineas, l.tipoEntidad, l.sucursal, l.id, l.letra,

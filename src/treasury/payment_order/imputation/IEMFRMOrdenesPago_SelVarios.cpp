@@ -26,15 +26,12 @@ namespace treasury::payment_order {
 
 namespace {
 
-constexpr const char* kTablaVarios = "IETERCEROSCOM";
 constexpr const char* kTareaVarios = "Seleccion de Varios por Alta de una Orden de Pago";
 constexpr int kNumeroPopVarios = 25;
+// Where the sundry grid keeps the instalment's branch and class, then the account's UEN and number.
+constexpr int kColumnaContabilizacionVarios = 26;
 
 }  // namespace
-
-std::string ClaveBloqueoVarios(std::int64_t sucursal, std::int64_t comprobante, std::int64_t cuota) {
-    return documents::Ceros(sucursal, 5) + documents::Ceros(comprobante, 10) + documents::Ceros(cuota, 5);
-}
 
 void IEMFRMOrdenesPago::ConectarSeleccionVarios() {
     ScmdAltaSelVarios.setCaption("Ingresar y Seleccionar");
@@ -171,113 +168,23 @@ void IEMFRMOrdenesPago::ScmdAltaSelVarios_Click() {
 // The instalment at position `n` of the answer, unless it is in the grid already (silent) or a live
 // request holds it; its row is written under its lock, or nothing is left of it.
 void IEMFRMOrdenesPago::Cargar_MovVarios(int n, const documents::RespuestaSeleccion& r) {
-    forms::ConManejoError(
-        host(), false,
-        [&] {
-            const documents::CuotaElegida c(r, n);
-            if (!r.count(std::to_string(n) + ".TCE_IDCOMPROBANTE")) return true;
-            const auto texto = [&](const char* nombre) { return CampoElegido(r, n, nombre).toText(); };
-            const std::string sucursal = texto("TCE_SUCURSAL"), id = texto("TCE_IDCOMPROBANTE");
-            const std::string cuota = texto("DEU_CUOTA").empty() ? "1" : texto("DEU_CUOTA");
-            ui::Grid& g = SsprVarios_;
-            for (int fila = 1; fila <= g.dataRowCnt(); ++fila)
-                if (g.value(fila, 2) == sucursal && g.value(fila, 3) == id && g.value(fila, 11) == cuota)
-                    return true;
-            const db::Value emision = CampoElegido(r, n, "TCE_FECHAEMISION");
-            const std::optional<db::DateTime> dia = emision.isNull() || emision.toText().empty()
-                                                        ? std::nullopt
-                                                        : std::optional<db::DateTime>(emision.toDate());
-            ClaveComprobanteCtaCte k;
-            k.TipoEntidad = static_cast<std::int16_t>(NumeroCelda(texto("TCE_TIPOENTIDAD")));
-            k.TipoConcepto = texto("TCE_TIPOCONCTACTE");
-            k.Concepto = texto("TCE_CONCEPTOCTACTE");
-            k.Letra = texto("TCE_LETRA");
-            k.PuntoVenta = static_cast<std::int16_t>(NumeroCelda(sucursal));
-            k.Numero = static_cast<std::int32_t>(NumeroCelda(id));
-            k.Fecha = dia ? dia->ddmmyyyy() : "";
-            std::int16_t uenPop = 0;
-            std::int32_t numeroPop = 0, caratulaPop = 0;
-            if (BuscarPopMovimiento(s_, k, static_cast<std::int16_t>(NumeroCelda(cuota)), uenPop, numeroPop,
-                                    caratulaPop)) {
-                AvisoSeleccion(host(),
-                               "Cuota imputada en otro POP.\r\n\r\n" +
-                                   BloqueCuota(k.TipoConcepto, k.Concepto, k.Letra, texto("TCE_PUNTOVENTA"),
-                                               texto("TCE_COMPROBANTE"), k.Fecha, cuota) +
+    documents::AltaVarios alta{{*this, SsprVarios_, Tabla(subarea::Varios), s_},
+                               kTareaVarios,
+                               kColumnaContabilizacionVarios,
+                               nullptr};
+    alta.revisar = [&](const documents::CuotaElegida& c, const ClaveComprobanteCtaCte& k,
+                       const std::string& cuota) {
+        std::int16_t uenPop = 0;
+        std::int32_t numeroPop = 0, caratulaPop = 0;
+        if (!BuscarPopMovimiento(s_, k, *k.Cuota, uenPop, numeroPop, caratulaPop)) return true;
+        AvisoSeleccion(host(), "Cuota imputada en otro POP.\r\n\r\n" +
+                                   BloqueCuota(k.TipoConcepto, k.Concepto, k.Letra, c.texto("TCE_PUNTOVENTA"),
+                                               c.texto("TCE_COMPROBANTE"), k.Fecha, cuota) +
                                    "\r\nUen POP =" + std::to_string(uenPop) +
                                    "\r\nNumero POP =" + std::to_string(numeroPop) + "\r\n");
-                return true;
-            }
-            const std::string clave =
-                ClaveBloqueoVarios(NumeroCelda(sucursal), NumeroCelda(id), NumeroCelda(cuota));
-            forms::DefinicionTabla& t = Tabla(subarea::Varios);
-            documents::AgregarFilaBloqueada({*this, g, t, s_}, kTablaVarios, clave, kTareaVarios,
-                                            [&](int fila) { EscribirFilaVarios(fila, r, n, clave); });
-            return true;
-        },
-        "Cargar_MovVarios_");
-}
-
-// The cells of a selected instalment: its voucher, the description, the instalment and its lock key,
-// the side, the currency, the pending balance P at the recorded rate R (L = P × R in a foreign
-// currency, else P), paid whole; "Cambio" locked.
-void IEMFRMOrdenesPago::EscribirFilaVarios(int fila, const documents::RespuestaSeleccion& r, int n,
-                                           const std::string& clave) {
-    ui::Grid& g = SsprVarios_;
-    forms::DefinicionTabla& t = Tabla(subarea::Varios);
-    const auto texto = [&](const char* nombre) { return CampoElegido(r, n, nombre).toText(); };
-    const auto importe = [&](const char* nombre) {
-        const db::Value v = CampoElegido(r, n, nombre);
-        return v.isNull() ? db::Currency{} : v.toCurrency();
+        return false;
     };
-    const auto poner = [&](int col, std::string valor) {
-        forms::AsignarCelda(*this, g, t, fila, col, false, "", valor);
-    };
-    const std::int16_t pesos = CeldasVarios().MonedaPesos();
-    const db::Value mo = CampoElegido(r, n, "DEU_MONEDA");
-    const std::int16_t moneda = mo.isNull() ? pesos : static_cast<std::int16_t>(mo.toInt32());
-    const db::Currency saldo = importe("DEU_IMPORTEMONEDA") - importe("DEU_IMPORTEPAGADO");
-    db::Currency cambio = importe("DEU_CAMBIO");
-    if (cambio <= db::Currency{}) cambio = *db::Currency::parse("1");
-    const db::Currency enPesos = moneda != pesos ? db::multiplyHalfEven(saldo, cambio) : saldo;
-    const std::string detalle = texto("DEU_DETALLE"), tipo = texto("TCE_TIPOCONCTACTE");
-    const std::string descripcion = FiltrarReferenciaComprobante(tipo, detalle).empty()
-                                        ? detalle
-                                        : tipo + "-" + texto("TCE_CONCEPTOCTACTE") + "-" +
-                                              texto("TCE_LETRA") + "-" + texto("TCE_PUNTOVENTA") + "-" +
-                                              texto("TCE_COMPROBANTE") + "-" + detalle;
-    const std::string entidad = texto("TCE_CODIGOENTIDAD");
-    const auto parteEntidad = [&](std::size_t desde, std::size_t largo) {
-        return entidad.size() > desde ? std::to_string(NumeroCelda(entidad.substr(desde, largo))) : "0";
-    };
-    const auto ceroSiVacio = [&](const char* nombre) { return texto(nombre).empty() ? "0" : texto(nombre); };
-    poner(1, texto("TCE_TIPOENTIDAD"));
-    poner(2, texto("TCE_SUCURSAL"));
-    poner(3, texto("TCE_IDCOMPROBANTE"));
-    poner(4, tipo);
-    poner(5, texto("TCE_CONCEPTOCTACTE"));
-    poner(6, texto("TCE_LETRA"));
-    poner(7, texto("TCE_PUNTOVENTA"));
-    poner(8, texto("TCE_COMPROBANTE"));
-    const db::Value emision = CampoElegido(r, n, "TCE_FECHAEMISION");
-    std::string fecha = emision.isNull() || emision.toText().empty() ? "" : emision.toDate().yyyymmdd();
-    forms::AsignarCelda(*this, g, t, fila, 9, true, "AAAAMMDD", fecha);
-    poner(10, descripcion);
-    poner(11, texto("DEU_CUOTA").empty() ? "1" : texto("DEU_CUOTA"));
-    poner(colvarios::Bloqueo, clave);
-    poner(colvarios::DH, texto("DEU_AFECTACION").empty() ? "H" : texto("DEU_AFECTACION"));
-    poner(14, std::to_string(moneda));
-    poner(15, importe("DEU_IMPORTELOCAL").toString());
-    poner(16, saldo.toString());
-    poner(17, cambio.toString());
-    poner(18, enPesos.toString());
-    poner(colvarios::Cambio, cambio.toString());
-    forms::BloquearCeldas(*this, g, fila, colvarios::Cambio, fila, colvarios::Cambio);
-    poner(20, enPesos.toString());
-    poner(colvarios::Pago, enPesos.toString());
-    poner(26, ceroSiVacio("DEU_SUCURSAL"));
-    poner(27, ceroSiVacio("DEU_CLASEMOV"));
-    poner(28, parteEntidad(0, 5));
-    poner(29, parteEntidad(5, 10));
+    documents::AgregarVariosElegido(alta, r, n, "Cargar_MovVarios_");
 }
 
 }  // namespace treasury::payment_order

@@ -7,17 +7,6 @@
 
 namespace treasury::payment_order {
 
-std::string BloqueCuota(const std::string& tipo, const std::string& codigo, const std::string& letra,
-                        const std::string& puntoVenta, const std::string& numero, const std::string& fecha,
-                        const std::string& cuota) {
-    return "Tipo=" + tipo + "\r\nCódigo=" + codigo + "\r\nLetra=" + letra + "\r\nPunto Venta=" + puntoVenta +
-           "\r\nNúmero=" + numero + "\r\nFecha=" + fecha + "\r\nCuota=" + cuota;
-}
-
-void AvisoSeleccion(ui::Host& host, const std::string& texto) {
-    host.msgBox(texto, ui::msg::Exclamation, "Mensaje de Validación");
-}
-
 std::string FechaCelda(ui::Form& form, ui::Grid& grid, int fila) {
     const std::optional<db::DateTime> d =
         db::DateTime::parse(forms::ObtenerCelda(form, grid, fila, 13, false, "AAAAMMDD"));

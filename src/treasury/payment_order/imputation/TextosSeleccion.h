@@ -12,13 +12,8 @@
 
 namespace treasury::payment_order {
 
-// "Tipo=", "Código=", "Letra=", "Punto Venta=", "Número=", "Fecha=" and "Cuota=" with the instalment's
-// values, one a line (no line break after the last).
-std::string BloqueCuota(const std::string& tipo, const std::string& codigo, const std::string& letra,
-                        const std::string& puntoVenta, const std::string& numero, const std::string& fecha,
-                        const std::string& cuota);
-// The warning of a refused selection ("Mensaje de Validación").
-void AvisoSeleccion(ui::Host& host, const std::string& texto);
+using documents::AvisoSeleccion;
+using documents::BloqueCuota;
 // A row's voucher date (column 13) as "dd/mm/yyyy"; "" when it has none.
 std::string FechaCelda(ui::Form& form, ui::Grid& grid, int fila);
 // Column `nombre` of the chosen row `fila` of a selection's answer; null when the answer lacks it.
