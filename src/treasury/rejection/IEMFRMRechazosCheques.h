@@ -85,7 +85,6 @@ class IEMFRMRechazosCheques : public forms::Formulario, public forms::ProtocoloA
     std::int32_t LineaDCContable = 0, LineaDCCtaCte = 0, CantidadRenglones = 0;
     std::vector<business::RenglonAsiento> RenglonesAsiento;
     business::CabeceraAsiento CabeceraAsientoRechazo;
-    std::string ModoMonedaAsientos;
 
     // The header.
     ui::Frame& SfrmFondo = add<ui::Frame>("SfrmFondo");

@@ -294,7 +294,7 @@ void IEMFRMRechazosCheques::GrabarMaestro() {
 }
 
 void IEMFRMRechazosCheques::CargarCabeceraAsiento() {
-    ModoMonedaAsientos = treasury::ObtenerModoMonedaAsientos(s_, s_.GLO_UenProceso);
+    s_.GLO_MonedaAsientos = treasury::ObtenerModoMonedaAsientos(s_, s_.GLO_UenProceso);
     business::CabeceraAsiento& h = CabeceraAsientoRechazo;
     h = business::CabeceraAsiento{};
     const auto codigo = [&](const char* columna) {
@@ -344,7 +344,7 @@ void IEMFRMRechazosCheques::AgregarRenglon(const char* columna, const char* clav
     r.ASD_BAN_DETALLE = banDetalle;
     r.ASD_BAN_FECHAMOVIMIENTO = fecha(fechaMovimiento);
     r.ASD_BAN_FECHAVENCIMIENTO = fecha(fechaVencimiento);
-    if (ModoMonedaAsientos == "2") {
+    if (s_.GLO_MonedaAsientos == "2") {
         r.ASD_CODIGOMONEDA = treasury::ParametroIE(s_, "PAR_GEN_MONEDADOLARES").toInt16();
         const auto moneda = ctacte::numeroTexto(FintMoneda.value());
         const db::Currency cambio = documents::MontoCaja(FdblCambio);
