@@ -226,14 +226,55 @@ TEST_P(GrabacionRechazo, TheDeletionTakesEverythingBack) {
                      {Value(db::DateTime::date(1900, 1, 1))}),
               0);
 
+    // Freight applications are kept (option 20): the rejection's go with it, another document's stay.
+    prueba::opcion(*admin, 1, 20, "1");
+    for (std::int32_t caratula : {77, 78})
+        prueba::fila(*admin, "IECTASCTESFL",
+                     {{"DFL_CODIGOUEN", std::int16_t{1}},
+                      {"DFL_CODIGOMAE", std::int32_t{1}},
+                      {"DFL_TIPOCONCTACTE", "MC"},
+                      {"DFL_CONCEPTOCTACTE", "RZCDB"},
+                      {"DFL_LETRACBANTE", "D"},
+                      {"DFL_PUNTOVENTACBANTE", std::int16_t{1}},
+                      {"DFL_NUMEROCBANTE", caratula},
+                      {"DFL_FECHACBANTE", db::DateTime::date(2024, 12, 2)},
+                      {"DFL_FECHADEUDA", db::DateTime::date(2024, 12, 2)},
+                      {"DFL_SUCURSAL", std::int16_t{1}},
+                      {"DFL_CARATULA", caratula}});
     admin->execute("UPDATE IECTASCTES SET DEU_IMPORTEPAGADO = 0");
     borrar(nullptr, true);
+    EXPECT_EQ(movimientos("SELECT DFL_CARATULA FROM IECTASCTESFL"), " 78");
     EXPECT_EQ(cheque(), "2 - -");
     EXPECT_EQ(filas("IECTASCTES") + filas("IEBANCOSCTACTE"), 0);
     EXPECT_EQ(contar("SELECT COUNT(*) FROM IECARATULAS WHERE CAR_CARATULA = 77 AND CAR_FECHABAJA > ?",
                      {Value(db::DateTime::date(1900, 1, 1))}),
               1);
     EXPECT_EQ(movimientos("SELECT AUD_OPERACION FROM AUDITORIA ORDER BY AUD_OPERACION"), " A B");
+}
+
+// Without a bank numerator the movements still go, keyed by the carátula and their counter; the debtor
+// line keeps the cheque as its bank key and the audit names the voucher and the object.
+TEST_P(GrabacionRechazo, TheBankKeysWithoutANumber) {
+    admin->execute("UPDATE IEDOCUMENTOS SET DOC_ORIGENDOC = 0, DOC_ESTADODOC = 2");
+    admin->execute("DELETE FROM IESUCURSALESNUM WHERE SUN_NUMERADOR = 'NUMERADOR_DEBCRE_BANCARIOS'");
+    abrir(1, [&](IEMFRMRechazosCheques& f) {
+        tomar(f, "7", "1001");
+        tipear(f, f.FdblComision, "50", f.FtxtReferencia);
+        for (int i = 0; i < 2; ++i)
+            host().expectMessage("Numerador Inexistente", ui::MsgResult::OK, "Mensaje de Error");
+        ASSERT_TRUE(f.GrabarForm());
+        f.clickControl(f.ScmdSalir);
+    });
+    EXPECT_EQ(movimientos("SELECT DEU_CLAVEMOVIMIENTO || ' ' || DEU_TIPOCONCTACTE || DEU_CONCEPTOCTACTE FROM "
+                          "IEBANCOSCTACTE ORDER BY DEU_CLAVEMOVIMIENTO"),
+              " C:1-77-1 MBRZCCR C:1-77-2 MBRZCOM");
+    EXPECT_EQ(movimientos(
+                  "SELECT IMD_BAN_TIPOCONCTACTE || IMD_BAN_CONCEPTOCTACTE || '-' || IMD_BAN_CLAVEMOVIMIENTO "
+                  "FROM IECARATULASIMPDET WHERE IMD_CARATULA = 77 AND IMD_GRUPOLINEA = 200001"),
+              " RZRZDEU-000071001");
+    EXPECT_EQ(movimientos("SELECT AUD_INFORMACION || ' ' || AUD_TABLA FROM AUDITORIA"),
+              " RZ.BA-C:77 Rechazo de Cheque");
+    EXPECT_EQ(cheque(), "3 77 -");
 }
 
 ORV_ON_BOTH_ENGINES(GrabacionRechazo);
