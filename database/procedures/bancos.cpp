@@ -582,8 +582,9 @@ const db::Registration kAltaDocumento{
 // call order: its key, dates, class and origin, the new state, the moving document's branch, carátula,
 // line and date, whom it is handed to and the observation, the deposit group and the UEN). A document
 // moves only from the state the move expects: out of the portfolio (1 to 5, "SALIDA", the exit group
-// set) and back into it (5 to 1, the exit group cleared); a document missing, or in another state, is
-// refused with its bank and number, so that no cheque leaves twice.
+// set), back into it (5 to 1, the exit group cleared) and rejected (2 or 5 to 3, the rejection group
+// set); a document missing, or in another state, is refused with its bank and number, so that no cheque
+// leaves twice.
 const std::vector<procedimientos::Argumento>& argumentosModificacionDocumento() {
     using procedimientos::kCorto;
     using procedimientos::kEntero;
@@ -616,6 +617,22 @@ const std::vector<procedimientos::Argumento>& argumentosModificacionDocumento() 
     return a;
 }
 
+// A rejection that does not settle the cheque (3): from deposited (2) or delivered (5) only, tied to the
+// rejection's branch, carátula, value line and date (positions 14 to 17); the exit group stays as the
+// cheque left.
+void rechazarDocumento(db::ProcedureCall& c, const db::Value& clase, const db::Value& emisor,
+                       const db::Value& numero, const std::string& nombre) {
+    const std::int64_t n = c.connection().execute(
+        "UPDATE IEDOCUMENTOS SET DOC_ESTADODOC = 3, DOC_REC_SUCURSAL = ?, DOC_REC_CARATULA = ?, "
+        "DOC_REC_NROLINEA = ?, DOC_REC_FECHA = ?, TRA_OPERACION = 'M', TRA_SUCURSAL = ? WHERE "
+        "DOC_CLASEVALOR = ? AND DOC_EMISOR = ? AND DOC_NUMERODOC = ? AND DOC_ESTADODOC IN (2, 5)",
+        {c.arg(13), c.arg(14), c.arg(15), procedimientos::fecha(c.arg(16)), c.arg(24), clase, emisor,
+         numero});
+    if (n == 0)
+        throw db::ProcedureRefusal(db::ErrorKind::General, nombre + " no está Depositado ni Entregado.");
+    c.setReturn(procedimientos::cero());
+}
+
 const db::Registration kModificacionDocumentoCheque{
     {"Modificacion_Documento_Cheque", procedimientos::parametros(argumentosModificacionDocumento()),
      db::adInteger, [](db::ProcedureCall& c) {
@@ -626,6 +643,7 @@ const db::Registration kModificacionDocumentoCheque{
          const std::int32_t nuevo = c.arg(8).isNull() ? -1 : c.arg(8).toInt32Or(-1);
          const std::string nombre =
              "El documento del Banco: " + emisor.toText() + " - Numero: " + numero.toText();
+         if (nuevo == 3) return rechazarDocumento(c, clase, emisor, numero, nombre);
          std::int32_t esperado = -1;
          if (nuevo == 5) esperado = 1;
          if (nuevo == 1) esperado = 5;

@@ -111,6 +111,7 @@ void poblarContabilidadTransferencias(db::Connection& c);
 void poblarRechazos(db::Connection& c);
 // DemoEntradaRechazos.cpp: after poblarRechazos.
 void poblarEntradaRechazos(db::Connection& c);
+void poblarGrabacionRechazos(db::Connection& c);
 
 // DemoFacturasBancos.cpp: after poblarAsientosComprobantes (its voucher keeps its own bank entry).
 void poblarFacturasBancos(db::Connection& c);

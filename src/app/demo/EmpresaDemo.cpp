@@ -165,6 +165,7 @@ void PoblarEmpresaDemo(db::Connection& c, const data::ClaveGuardada& claveAlmace
     poblarEntradaTransferencias(c);
     poblarRechazos(c);
     poblarEntradaRechazos(c);
+    poblarGrabacionRechazos(c);
     poblarFacturacion(c);
     poblarConceptosIngreso(c);
     poblarDCRecibo(c);

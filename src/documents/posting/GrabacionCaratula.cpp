@@ -43,6 +43,7 @@ bool TomarNumerosCaratula(data::Session& s, std::int16_t sucursal, const char* l
         n.asiento = 0;
     }
     if (n.asiento < 0) return false;
+    if (!libro) return true;
     const std::int32_t externo = data::IEObtenerNumerador(
         s, *s.Graba_conexion, data::kBaseDeDatos, "IETCOMPROBSUC", libro + ConCeros(sucursal, 5),
         data::CondicionLibro(*s.Graba_conexion, libro, sucursal), tarea, "TCO_NUMEROINICIO",
@@ -59,6 +60,15 @@ std::string PrefijoAuditoria(const db::Value& tipo, const db::Value& codigo) {
     return t;
 }
 
+void BajaLogicaCaratula(data::Session& s, std::int16_t sucursal, std::int32_t caratula) {
+    data::LlamadaListado baja(s, "{? = call Baja_Logica_Caratulas (?,?,?,?)}");
+    baja.poner(1, Value(sucursal));
+    baja.poner(2, Value(caratula));
+    baja.poner(3, Value(s.GLO_FechaResto.ddmmyyyy()));
+    baja.poner(4, Value(s.GLO_CodigoUEN));
+    baja.ejecutar();
+}
+
 void AuditoriaCaratula(data::Session& s, const std::string& operacion, std::int16_t sucursal,
                        const std::string& informacion, const std::string& documento) {
     data::LlamadaListado q(s, "{? = call Nove_Auditoria (?,?,?,?,?,?,?)}");
@@ -72,27 +82,45 @@ void AuditoriaCaratula(data::Session& s, const std::string& operacion, std::int1
     q.ejecutar();
 }
 
-void GrabarCabeceraCaratula(data::Session& s, const CabeceraCaratula& c, std::int16_t sucursal,
-                            const NumerosCaratula& n) {
+namespace {
+
+// The header's positions with the save's numbers in theirs.
+std::array<Value, 42> valoresCaratula(const CabeceraCaratula& c, std::int16_t sucursal,
+                                      const NumerosCaratula& n) {
     std::array<Value, 42> v = c.caratula;
     v[poscaratula::Sucursal] = Value(sucursal);
     v[poscaratula::Caratula] = Value(n.caratula);
     v[poscaratula::Externo] = Value(n.externo);
     v[poscaratula::Asiento] = Value(n.asiento);
     v[poscaratula::Observaciones] = Value(c.observaciones);
-    treasury::RegistroLst lst(s, treasury::RegistroLst::Maestro);
-    {
-        data::LlamadaListado alta(
-            s, data::LlamadaProcedimiento("Alta_Caratulas", 42, data::EstiloLlamada::Espaciado));
-        for (int p = 1; p <= poscaratula::Cantidad; ++p) {
-            if (p == poscaratula::Observaciones)
-                alta.ponerTexto(static_cast<std::int16_t>(p), c.observaciones);
-            else
-                alta.poner(static_cast<std::int16_t>(p), v[static_cast<std::size_t>(p)]);
-        }
-        alta.poner(42, Value(s.GLO_CodigoUEN));
-        alta.ejecutar();
+    return v;
+}
+
+void altaCaratula(data::Session& s, const std::array<Value, 42>& v, const std::string& observaciones) {
+    data::LlamadaListado alta(
+        s, data::LlamadaProcedimiento("Alta_Caratulas", 42, data::EstiloLlamada::Espaciado));
+    for (int p = 1; p <= poscaratula::Cantidad; ++p) {
+        if (p == poscaratula::Observaciones)
+            alta.ponerTexto(static_cast<std::int16_t>(p), observaciones);
+        else
+            alta.poner(static_cast<std::int16_t>(p), v[static_cast<std::size_t>(p)]);
     }
+    alta.poner(42, Value(s.GLO_CodigoUEN));
+    alta.ejecutar();
+}
+
+}  // namespace
+
+void AltaCaratula(data::Session& s, const CabeceraCaratula& c, std::int16_t sucursal,
+                  const NumerosCaratula& n) {
+    altaCaratula(s, valoresCaratula(c, sucursal, n), c.observaciones);
+}
+
+void GrabarCabeceraCaratula(data::Session& s, const CabeceraCaratula& c, std::int16_t sucursal,
+                            const NumerosCaratula& n) {
+    const std::array<Value, 42> v = valoresCaratula(c, sucursal, n);
+    treasury::RegistroLst lst(s, treasury::RegistroLst::Maestro);
+    altaCaratula(s, v, c.observaciones);
     if (c.extranjera) {
         data::LlamadaListado cambio(
             s, data::LlamadaProcedimiento("Alta_CambiosCaratulas", 5, data::EstiloLlamada::Espaciado));

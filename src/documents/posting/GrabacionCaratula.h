@@ -1,5 +1,6 @@
 #pragma once
-// What the saves of the treasury documents with a carátula (the receipt, the payment order) share:
+// What the saves of the treasury documents with a carátula (the receipt, the payment order, the cheque
+// rejection) share:
 // the three numbers drawn inside the save (the branch's carátula and entry numerators and the
 // document's book), the header's three calls (Alta_Caratulas, the rate of a foreign document in
 // Alta_CambiosCaratulas, the header's listing copy in Alta_Lst_Caratulas), the audit row
@@ -50,13 +51,22 @@ struct NumerosCaratula {
 
 // The carátula, entry and book numbers in that order, on Graba_conexion inside the save; false as soon
 // as one numerator refuses (it has said why). The book is the branch's row of IETCOMPROBSUC of type
-// `libro` (by its letter when the book keeps one), locked under `libro` and the branch as 5 digits.
+// `libro` (by its letter when the book keeps one), locked under `libro` and the branch as 5 digits; a
+// document without a book (a null `libro`) takes only the first two and keeps `externo` at 0.
 bool TomarNumerosCaratula(data::Session& s, std::int16_t sucursal, const char* libro, const char* tarea,
                           NumerosCaratula& n);
+
+// Alta_Caratulas alone, for a document with no rate or listing copy of its own.
+void AltaCaratula(data::Session& s, const CabeceraCaratula& c, std::int16_t sucursal,
+                  const NumerosCaratula& n);
 
 // The header's three calls on Graba_conexion (inside the save).
 void GrabarCabeceraCaratula(data::Session& s, const CabeceraCaratula& c, std::int16_t sucursal,
                             const NumerosCaratula& n);
+
+// The header marked deleted on the login's date (Baja_Logica_Caratulas on Graba_conexion, refused when
+// another station deleted it meanwhile).
+void BajaLogicaCaratula(data::Session& s, std::int16_t sucursal, std::int32_t caratula);
 
 // The audit row of a treasury document (operation "A" saved, "B" deleted) through Nove_Auditoria, by
 // the lock-owner copy of the user, in the module "Caja y Contabilidad".

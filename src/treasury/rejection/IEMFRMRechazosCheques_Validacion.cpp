@@ -392,13 +392,6 @@ void IEMFRMRechazosCheques::IrASolapa(int n) {
     SfrmFondo.refresh();
 }
 
-// The posting and the deletion come with their writers: until then nothing is written, the box says
-// so once and the form keeps what it shows.
-bool IEMFRMRechazosCheques::GrabarForm() {
-    forms::AvisarFuncionNoDisponible(host());
-    return false;
-}
-
 void IEMFRMRechazosCheques::ScmdGrabar_LostFocus() {
     ScmdGrabar.setCaption("Aceptar");
     if (RecienGrabado) {

@@ -2773,8 +2773,8 @@ TEST_F(Demo, TheStoredRejectionShowsItsSidesAndANewOneOpensOnTheDemo) {
 
 // A new rejection of the demo's deposited cheque 11-40022010, typed as a user would: the class, bank and
 // number, the customer to re-debit with its debit note, then "Aceptar" to the bank account and the totals
-// and "Grabar", whose checks all pass.
-TEST_F(Demo, ANewRejectionIsFilledUpToGrabarOnTheDemo) {
+// and "Grabar", which posts it with its journal entry; then deleted, which returns the cheque to the bank.
+TEST_F(Demo, ANewRejectionIsSavedAndDeletedOnTheDemo) {
     enSesion([&](ui::TestHost& host, data::Session& s) {
         treasury::RegistrarFormularios();
         treasury::rejection::RegistrarFormularios();
@@ -2812,9 +2812,9 @@ TEST_F(Demo, ANewRejectionIsFilledUpToGrabarOnTheDemo) {
             EXPECT_EQ(r.Stabsolapas.tab(), treasury::rejection::solapa::CuentaBancaria - 1);
             r.clickControl(r.ScmdGrabar);
             EXPECT_EQ(r.ScmdGrabar.caption(), "Grabar");
-            host.expectMessage("", ui::MsgResult::OK, "Atención");
             r.clickControl(r.ScmdGrabar);
-            EXPECT_EQ(r.FtxtCheque.text(), "40022010");
+            // Posted: the form is ready for the next rejection.
+            EXPECT_EQ(r.FtxtCheque.text(), "");
             r.clickControl(r.ScmdSalir);
         });
         forms::Apertura n{s, "IEMFRMRechazosCheques"};
@@ -2824,6 +2824,39 @@ TEST_F(Demo, ANewRejectionIsFilledUpToGrabarOnTheDemo) {
         EXPECT_EQ(
             s.conexion->scalar("SELECT COUNT(*) FROM IEBLOQUEOS WHERE BLO_TABLA = 'IEDOCUMENTOS'").toInt32(),
             0);
+        const auto valor = [&](const char* sql) { return s.conexion->scalar(sql).toText(); };
+        const std::string cheque =
+            "SELECT DOC_ESTADODOC FROM IEDOCUMENTOS WHERE DOC_EMISOR = '11' AND DOC_NUMERODOC = '40022010'";
+        EXPECT_EQ(valor(cheque.c_str()), "4");
+        db::RecordSet car = s.conexion->query(
+            "SELECT CAR_SUCURSAL, CAR_CARATULA, CAR_ASIENTOINGRESO FROM IECARATULAS WHERE CAR_CLASEMOV = 17 "
+            "ORDER BY CAR_CARATULA DESC");
+        ASSERT_FALSE(car.eof());
+        const std::int32_t caratula = car["CAR_CARATULA"].toInt32();
+        // The journal entry balances the customer's note against the bank and the bank's commission.
+        EXPECT_EQ(s.conexion
+                      ->scalar("SELECT COUNT(*) FROM IECTBASIENTODET WHERE ASD_SUCURSAL = ? AND "
+                               "ASD_NUMEROASIENTOINT = ?",
+                               {car["CAR_SUCURSAL"], car["CAR_ASIENTOINGRESO"]})
+                      .toInt32(),
+                  3);
+
+        // Deleted: the cheque goes back to the bank it had been deposited in.
+        host.onModal("IEMFRMRechazosCheques", [&](ui::Form& f) {
+            auto& r = dynamic_cast<treasury::rejection::IEMFRMRechazosCheques&>(f);
+            host.expectMessage("Está a punto de Eliminar el siguiente Rechazo.", ui::MsgResult::OK,
+                               "Eliminar Rechazo");
+            r.clickControl(r.ScmdGrabar);
+        });
+        forms::Apertura b{s, "IEMFRMRechazosCheques"};
+        b.propiedades = {{"Action", db::Value::byte(3)},
+                         {"primeractivacion", db::Value(true)},
+                         {"GI_Cla_CAR_SUCURSAL", car["CAR_SUCURSAL"]},
+                         {"GL_Cla_CAR_CARATULA", db::Value(caratula)}};
+        EXPECT_TRUE(forms::AbrirFormulario(b));
+        EXPECT_EQ(host.pendingAnswers(), 0u);
+        EXPECT_EQ(valor(cheque.c_str()), "2");
+        EXPECT_EQ(s.conexion->scalar("SELECT COUNT(*) FROM IEBLOQUEOS").toInt32(), 0);
     });
 }
 

@@ -74,12 +74,7 @@ void Auditoria(data::Session& s, const std::string& operacion, std::int16_t sucu
 }
 
 void BorrarMaestro(data::Session& s, std::int16_t sucursal, std::int32_t caratula) {
-    data::LlamadaListado baja(s, "{? = call Baja_Logica_Caratulas (?,?,?,?)}");
-    baja.poner(1, Value(sucursal));
-    baja.poner(2, Value(caratula));
-    baja.poner(3, Value(s.GLO_FechaResto.ddmmyyyy()));
-    baja.poner(4, Value(s.GLO_CodigoUEN));
-    baja.ejecutar();
+    documents::BajaLogicaCaratula(s, sucursal, caratula);
 }
 
 void BloquearChequesPropios(data::Session& s) {

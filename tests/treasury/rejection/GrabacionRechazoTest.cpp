@@ -1,0 +1,282 @@
+// The posting of a new rejection and its deletion: the lines each situation writes and the cheque's new
+// state, the bank keys, a failure that leaves nothing, a note numerator without numbers, the deletion
+// back to where the cheque was and the refusal of a paid note or of a second deletion. On both engines;
+// the branch keeps no journal entries here (the demo's test posts one).
+#include "forms/ValorControl.h"
+#include "tests/treasury/rejection/EntradaRechazo.h"
+
+#include <string>
+
+namespace {
+
+using namespace rechazostest;
+
+class GrabacionRechazo : public EntradaRechazo {
+  protected:
+    void SetUp() override {
+        EntradaRechazo::SetUp();
+        if (IsSkipped()) return;
+        admin->execute("UPDATE IESUCURSALES SET SUC_ASIENTOSMANUALES = 2");
+        for (const auto& [numerador, valor] : {std::pair{"NUMERADOR_CARATULAS", 76},
+                                               {"NUMERADOR_DEBCRE_CUENTAS", 100000},
+                                               {"NUMERADOR_DEBCRE_BANCARIOS", 41}})
+            prueba::fila(*admin, "IESUCURSALESNUM",
+                         {{"SUN_CODIGO", std::int16_t{1}},
+                          {"SUN_NUMERADOR", numerador},
+                          {"SUN_VALOR", std::int32_t{valor}}});
+        // The company's own cheques are drawn on the bank 7's account of the same number.
+        prueba::fila(*admin, "IEBANCOSCUENTA",
+                     {{"BCT_CODIGOBANCO", std::int16_t{7}},
+                      {"BCT_CODIGOCTACTE", "4417/21"},
+                      {"BCT_DENOMINACION", "Propia"},
+                      {"BCT_MONEDA", std::int16_t{1}}});
+        admin->execute("UPDATE IEBANCOSCUENTA SET BCT_CUENTAFISICA = '1110200'");
+        for (std::int32_t codigo : {1, 3})
+            prueba::fila(*admin, "IECTACTECODIGOS",
+                         {{"CCC_TIPOENTIDAD", std::int16_t{1}},
+                          {"CCC_CODIGOCTACTE", codigo},
+                          {"CCC_CUENTAFISICA", codigo == 1 ? "1130100" : "2110100"}});
+        admin->execute(
+            "UPDATE IEDOCUMENTOS SET DOC_DEP_CARATULA = 9, DOC_FECHAEMISION = ?, DOC_FECHAVENC = ?",
+            {Value(db::DateTime::date(2024, 11, 1)), Value(db::DateTime::date(2024, 11, 5))});
+    }
+    static void tipear(IEMFRMRechazosCheques& f, ui::Control& c, std::string valor, ui::Control& siguiente) {
+        c.setFocus();
+        forms::CMAsignaControl(f, c, false, "", valor);
+        siguiente.setFocus();
+    }
+    // A side's note typed: its code, detail and due date (the account as the value's document left it,
+    // or `cuenta` typed).
+    static void nota(IEMFRMRechazosCheques& f, IEMFRMRechazosCheques::Lado& l, const char* codigo,
+                     const char* cuenta = nullptr) {
+        if (cuenta) {
+            tipear(f, l.uenCuenta, "1", l.codigoCuenta);
+            tipear(f, l.codigoCuenta, cuenta, l.codNota);
+        }
+        tipear(f, l.codNota, codigo, l.detalle);
+        tipear(f, l.detalle, "Sin fondos", l.vencimiento);
+        l.vencimiento.setText("31/12/2024");
+    }
+    std::string lineas() {
+        std::string r;
+        for (db::RecordSet q = admin->query(
+                 "SELECT IMD_GRUPOLINEA, IMD_AFECTACION, IMD_CLAVEMOVIMIENTO, IMD_NETOLOCAL FROM "
+                 "IECARATULASIMPDET WHERE IMD_CARATULA = 77 ORDER BY IMD_GRUPOLINEA");
+             !q.eof(); q.moveNext())
+            r += " " + q["IMD_GRUPOLINEA"].toText() + q["IMD_AFECTACION"].toText() + ":" +
+                 q["IMD_CLAVEMOVIMIENTO"].toText() + "=" + q["IMD_NETOLOCAL"].toCurrency().toString();
+        return r;
+    }
+    std::string movimientos(const char* sql) {
+        std::string r;
+        for (db::RecordSet q = admin->query(sql); !q.eof(); q.moveNext()) r += " " + q[0].toText();
+        return r;
+    }
+    std::string cheque() {
+        db::RecordSet q =
+            admin->query("SELECT DOC_ESTADODOC, DOC_REC_CARATULA, DOC_REG_CARATULA FROM IEDOCUMENTOS");
+        const auto t = [&](const char* c) { return q[c].isNull() ? std::string("-") : q[c].toText(); };
+        return t("DOC_ESTADODOC") + " " + t("DOC_REC_CARATULA") + " " + t("DOC_REG_CARATULA");
+    }
+    int filas(const char* tabla) { return contar(std::string("SELECT COUNT(*) FROM ") + tabla, {}); }
+};
+
+// Each situation writes its lines in order with no gaps, the notes at 100001 on and the accounting and
+// bank lines at 200001 on, and leaves the cheque rejected or settled.
+TEST_P(GrabacionRechazo, EachSituationPostsItsLinesAndTheChequesState) {
+    struct Caso {
+        const char* nombre;
+        const char* documento;
+        bool notaIngreso, notaSalida;
+        const char *comision, *lineas, *notas, *bancos, *cheque;
+    } casos[] = {
+        {"depositado con nota", "DOC_ORIGENDOC = 0, DOC_ESTADODOC = 2", true, false, "50",
+         " 100001D:D000010000100001=1050 200001H:1110200=1000 200002H:1110200=50", " 100001",
+         " 0000000042-C:1-77-1 0000000043-C:1-77-2", "4 77 77"},
+        {"depositado sin cuenta", "DOC_ORIGENDOC = 0, DOC_ESTADODOC = 2", false, false, "0",
+         " 200001D:1130100=1000 200002H:1110200=1000", "", " 0000000042-C:1-77-1", "3 77 -"},
+        {"entregado con nota de ingreso",
+         "DOC_ORIGENDOC = 0, DOC_ESTADODOC = 5, DOC_DEP_BOLETA = NULL, DOC_DEP_SUCURSAL = NULL, "
+         "DOC_SAL_SUCURSAL = 1, DOC_SAL_CARATULA = 6",
+         true, false, "0", " 100001D:D000010000100001=1000 200001H:2110100=1000", " 100001", "", "3 77 -"},
+        {"propio entregado con nota",
+         "DOC_ORIGENDOC = 1, DOC_ESTADODOC = 5, DOC_DEP_BOLETA = NULL, "
+         "DOC_SAL_SUCURSAL = 1, DOC_SAL_CARATULA = 6, DOC_CODIGOCTACTE = '4417/21'",
+         false, true, "0", " 100001H:C000010000100001=1000 200001D:1110200=1000", " 100001",
+         " 0000000042-C:1-77-1", "4 77 77"},
+    };
+    admin->execute(
+        "INSERT INTO IEMONEDASCTAS (MOC_SUCURSAL, MOC_CODIGO, MOC_CLAVE, MOC_CUENTAFISICA) VALUES "
+        "(1, 1, 'DEUDORES_CHEQUES_RECHAZADOS', '1130100'), (1, 1, 'ACREEDORES_CHEQUES_RECHAZADOS', "
+        "'2110100')");
+    for (const Caso& k : casos) {
+        SCOPED_TRACE(k.nombre);
+        admin->execute(
+            std::string("UPDATE IEDOCUMENTOS SET DOC_REC_CARATULA = NULL, DOC_REG_CARATULA = NULL, ") +
+            k.documento);
+        abrir(1, [&](IEMFRMRechazosCheques& f) {
+            tomar(f, "7", "1001");
+            tipear(f, f.FdblComision, k.comision, f.FtxtReferencia);
+            if (k.notaIngreso) nota(f, f.LadoIngreso, "MCRZCDB");
+            if (k.notaSalida) nota(f, f.LadoSalida, "MCRZCCR");
+            ASSERT_TRUE(f.GrabarForm());
+            EXPECT_EQ(f.NumeroCaratula, 77);
+            f.clickControl(f.ScmdSalir);
+        });
+        EXPECT_EQ(lineas(), k.lineas);
+        EXPECT_EQ(movimientos("SELECT DEU_NUMEROCBANTE FROM IECTASCTES WHERE DEU_CARATULA = 77"), k.notas);
+        EXPECT_EQ(movimientos("SELECT DEU_CLAVEMOVIMIENTO FROM IEBANCOSCTACTE ORDER BY DEU_CLAVEMOVIMIENTO"),
+                  k.bancos);
+        EXPECT_EQ(cheque(), k.cheque);
+        EXPECT_EQ(
+            movimientos("SELECT CAR_NETOLOCAL FROM IECARATULAS WHERE CAR_CARATULA = 77"),
+            " " + (db::Currency::parse("1000").value() + db::Currency::parse(k.comision).value()).toString());
+        EXPECT_EQ(movimientos("SELECT AUD_INFORMACION FROM AUDITORIA"),
+                  std::string(" RZ.") +
+                      (std::string(k.documento).find("ESTADODOC = 2") != std::string::npos ? "BA" : "CU") +
+                      "-C:77");
+        EXPECT_EQ(filas("IEBLOQUEOS"), 0);
+        // The next situation starts from the same numbers.
+        for (const char* t : {"IECARATULAS WHERE CAR_CARATULA = 77", "IECARATULASIMPDET",
+                              "IECARATULASVAL WHERE "
+                              "VAL_CARATULA = 77",
+                              "IECTASCTES", "IEBANCOSCTACTE", "AUDITORIA"})
+            admin->execute(std::string("DELETE FROM ") + t);
+        admin->execute(
+            "UPDATE IESUCURSALESNUM SET SUN_VALOR = CASE SUN_NUMERADOR WHEN 'NUMERADOR_CARATULAS' THEN "
+            "76 WHEN 'NUMERADOR_DEBCRE_CUENTAS' THEN 100000 ELSE 41 END");
+    }
+}
+
+// A failing line (no ledger account on the bank account) or a note numerator without numbers leaves no
+// header, line, number or state change, and the form keeps the rejection typed.
+TEST_P(GrabacionRechazo, AFailedPostingLeavesNothing) {
+    admin->execute("UPDATE IEDOCUMENTOS SET DOC_ORIGENDOC = 0, DOC_ESTADODOC = 2");
+    const struct {
+        const char* nombre;
+        const char* preparar;
+        const char* mensaje;
+        const char* titulo;
+    } casos[] = {
+        {"sin cuenta contable", "UPDATE IEBANCOSCUENTA SET BCT_CUENTAFISICA = NULL", "Numero: 12",
+         "Mensaje de Error"},
+        {"numerador de notas agotado",
+         "DELETE FROM IESUCURSALESNUM WHERE SUN_NUMERADOR = 'NUMERADOR_DEBCRE_CUENTAS'",
+         "Numerador Inexistente", "Mensaje de Error"},
+    };
+    for (const auto& k : casos) {
+        SCOPED_TRACE(k.nombre);
+        admin->execute(k.preparar);
+        abrir(1, [&](IEMFRMRechazosCheques& f) {
+            tomar(f, "7", "1001");
+            nota(f, f.LadoIngreso, "MCRZCDB");
+            host().expectMessage(k.mensaje, ui::MsgResult::OK, k.titulo);
+            EXPECT_FALSE(f.GrabarForm());
+            EXPECT_EQ(f.FtxtCheque.text(), "1001");
+            EXPECT_EQ(f.NumeroCaratula, 0);
+            f.clickControl(f.ScmdSalir);
+        });
+        EXPECT_EQ(contar("SELECT COUNT(*) FROM IECARATULAS WHERE CAR_CARATULA = 77", {}), 0);
+        EXPECT_EQ(contar("SELECT COUNT(*) FROM IECARATULASIMPDET WHERE IMD_CARATULA = 77", {}), 0);
+        EXPECT_EQ(filas("IECTASCTES") + filas("IEBANCOSCTACTE") + filas("AUDITORIA"), 0);
+        EXPECT_EQ(
+            movimientos("SELECT SUN_VALOR FROM IESUCURSALESNUM WHERE SUN_NUMERADOR = 'NUMERADOR_CARATULAS'"),
+            " 76");
+        EXPECT_EQ(cheque(), "2 - -");
+    }
+}
+
+// The deletion asks first, then takes everything back and returns the cheque to the bank; a note with
+// payments applied refuses it with failure 52 and changes nothing; a deletion done already refuses and
+// reverts nothing.
+TEST_P(GrabacionRechazo, TheDeletionTakesEverythingBack) {
+    admin->execute("UPDATE IEDOCUMENTOS SET DOC_ORIGENDOC = 0, DOC_ESTADODOC = 2");
+    abrir(1, [&](IEMFRMRechazosCheques& f) {
+        tomar(f, "7", "1001");
+        nota(f, f.LadoIngreso, "MCRZCDB");
+        ASSERT_TRUE(f.GrabarForm());
+        f.clickControl(f.ScmdSalir);
+    });
+    ASSERT_EQ(cheque(), "4 77 77");
+    const std::string confirmacion = "Está a punto de Eliminar el siguiente Rechazo.\r\nRechazo= 7 - 1001";
+    const auto borrar = [&](const char* mensaje, bool borrado) {
+        abrir(
+            3,
+            [&](IEMFRMRechazosCheques& f) {
+                host().expectMessage(ui::MsgIcon::None, confirmacion, ui::MsgResult::OK, "Eliminar Rechazo");
+                if (mensaje) host().expectMessage(mensaje, ui::MsgResult::OK, "Mensaje de Error");
+                EXPECT_EQ(f.GrabarForm(), borrado);
+                if (!borrado) return f.clickControl(f.ScmdSalir);
+                // Deleted already (another station's deletion is read so too): nothing is reverted again.
+                const std::string antes = cheque();
+                host().expectMessage(ui::MsgIcon::None, confirmacion, ui::MsgResult::OK, "Eliminar Rechazo");
+                host().expectMessage("ya fue eliminada", ui::MsgResult::OK, "Mensaje de Error");
+                EXPECT_FALSE(f.GrabarForm());
+                EXPECT_EQ(cheque(), antes);
+                f.clickControl(f.ScmdSalir);
+            },
+            77);
+        EXPECT_EQ(filas("IEBLOQUEOS"), 0);
+    };
+    admin->execute("UPDATE IECTASCTES SET DEU_IMPORTEPAGADO = 10");
+    borrar("Numero: 52\r\nEl Débito/Crédito del Rechazo tiene pagos aplicados", false);
+    EXPECT_EQ(cheque(), "4 77 77");
+    EXPECT_EQ(filas("IECTASCTES"), 1);
+    EXPECT_EQ(contar("SELECT COUNT(*) FROM IECARATULAS WHERE CAR_CARATULA = 77 AND CAR_FECHABAJA > ?",
+                     {Value(db::DateTime::date(1900, 1, 1))}),
+              0);
+
+    // Freight applications are kept (option 20): the rejection's go with it, another document's stay.
+    prueba::opcion(*admin, 1, 20, "1");
+    for (std::int32_t caratula : {77, 78})
+        prueba::fila(*admin, "IECTASCTESFL",
+                     {{"DFL_CODIGOUEN", std::int16_t{1}},
+                      {"DFL_CODIGOMAE", std::int32_t{1}},
+                      {"DFL_TIPOCONCTACTE", "MC"},
+                      {"DFL_CONCEPTOCTACTE", "RZCDB"},
+                      {"DFL_LETRACBANTE", "D"},
+                      {"DFL_PUNTOVENTACBANTE", std::int16_t{1}},
+                      {"DFL_NUMEROCBANTE", caratula},
+                      {"DFL_FECHACBANTE", db::DateTime::date(2024, 12, 2)},
+                      {"DFL_FECHADEUDA", db::DateTime::date(2024, 12, 2)},
+                      {"DFL_SUCURSAL", std::int16_t{1}},
+                      {"DFL_CARATULA", caratula}});
+    admin->execute("UPDATE IECTASCTES SET DEU_IMPORTEPAGADO = 0");
+    borrar(nullptr, true);
+    EXPECT_EQ(movimientos("SELECT DFL_CARATULA FROM IECTASCTESFL"), " 78");
+    EXPECT_EQ(cheque(), "2 - -");
+    EXPECT_EQ(filas("IECTASCTES") + filas("IEBANCOSCTACTE"), 0);
+    EXPECT_EQ(contar("SELECT COUNT(*) FROM IECARATULAS WHERE CAR_CARATULA = 77 AND CAR_FECHABAJA > ?",
+                     {Value(db::DateTime::date(1900, 1, 1))}),
+              1);
+    EXPECT_EQ(movimientos("SELECT AUD_OPERACION FROM AUDITORIA ORDER BY AUD_OPERACION"), " A B");
+}
+
+// Without a bank numerator the movements still go, keyed by the carátula and their counter; the debtor
+// line keeps the cheque as its bank key and the audit names the voucher and the object.
+TEST_P(GrabacionRechazo, TheBankKeysWithoutANumber) {
+    admin->execute("UPDATE IEDOCUMENTOS SET DOC_ORIGENDOC = 0, DOC_ESTADODOC = 2");
+    admin->execute("DELETE FROM IESUCURSALESNUM WHERE SUN_NUMERADOR = 'NUMERADOR_DEBCRE_BANCARIOS'");
+    abrir(1, [&](IEMFRMRechazosCheques& f) {
+        tomar(f, "7", "1001");
+        tipear(f, f.FdblComision, "50", f.FtxtReferencia);
+        for (int i = 0; i < 2; ++i)
+            host().expectMessage("Numerador Inexistente", ui::MsgResult::OK, "Mensaje de Error");
+        ASSERT_TRUE(f.GrabarForm());
+        f.clickControl(f.ScmdSalir);
+    });
+    EXPECT_EQ(movimientos("SELECT DEU_CLAVEMOVIMIENTO || ' ' || DEU_TIPOCONCTACTE || DEU_CONCEPTOCTACTE FROM "
+                          "IEBANCOSCTACTE ORDER BY DEU_CLAVEMOVIMIENTO"),
+              " C:1-77-1 MBRZCCR C:1-77-2 MBRZCOM");
+    EXPECT_EQ(movimientos(
+                  "SELECT IMD_BAN_TIPOCONCTACTE || IMD_BAN_CONCEPTOCTACTE || '-' || IMD_BAN_CLAVEMOVIMIENTO "
+                  "FROM IECARATULASIMPDET WHERE IMD_CARATULA = 77 AND IMD_GRUPOLINEA = 200001"),
+              " RZRZDEU-000071001");
+    EXPECT_EQ(movimientos("SELECT AUD_INFORMACION || ' ' || AUD_TABLA FROM AUDITORIA"),
+              " RZ.BA-C:77 Rechazo de Cheque");
+    EXPECT_EQ(cheque(), "3 77 -");
+}
+
+ORV_ON_BOTH_ENGINES(GrabacionRechazo);
+
+}  // namespace
