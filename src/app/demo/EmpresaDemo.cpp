@@ -161,6 +161,7 @@ void PoblarEmpresaDemo(db::Connection& c, const data::ClaveGuardada& claveAlmace
     poblarCanjes(c);
     poblarValoresCanje(c);
     poblarContabilidadCanje(c);
+    poblarEncabezadoCanje(c);
     poblarEntradaTransferencias(c);
     poblarRechazos(c);
     poblarEntradaRechazos(c);

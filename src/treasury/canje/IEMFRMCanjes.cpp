@@ -253,6 +253,7 @@ void IEMFRMCanjes::ConectarEventos() {
     StabSolapas.onTabClick = [this](int) { StabSolapas_Click(); };
     StabSolapas.onGotFocus = [this] { StabSolapas_GotFocus(); };
     documents::SalirAlCerrar(*this, [this] { ScmdSalir_Click(); });
+    ConectarEncabezado();
     ArmarGrillas();
 }
 
@@ -492,10 +493,6 @@ void IEMFRMCanjes::Reinicializar() {
 
 void IEMFRMCanjes::LeyendaGrabarPorSolapa() {
     ScmdGrabar.setCaption(StabSolapas.tab() + 1 == solapa::Totales ? "Grabar" : "Aceptar");
-}
-
-bool IEMFRMCanjes::ValidarForm() {
-    return true;
 }
 
 bool IEMFRMCanjes::GrabarForm() {

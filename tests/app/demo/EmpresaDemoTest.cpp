@@ -2357,7 +2357,11 @@ TEST_F(Demo, ANewCanjesValuesAreTypedAndPickedOnTheDemo) {
         elegirCheques(host, {1, 2}, listados);
         host.onModal("IEMFRMCanjes", [&](ui::Form& f) {
             auto& k = dynamic_cast<treasury::canje::IEMFRMCanjes&>(f);
-            treasury::AbrirCodComprobante(s, "CB", "CJ", k.PR_Aux_CodComprobante);
+            std::string codigo = "CBCJ";
+            k.FmskCodComp.setFocus();
+            forms::CMAsignaControl(k, k.FmskCodComp, false, "", codigo);
+            k.FmskFechaIngreso.setFocus();
+            EXPECT_EQ(k.FtxtNombreCodComp.text(), "Canje Contable");
             ui::Grid& ing = k.SsprValoresIng;
             ing.setValue(1, 1, "EFE");
             int tecla = ui::keys::Return;
@@ -2412,7 +2416,11 @@ TEST_F(Demo, ANewCanjesDCLinesAreTypedOnTheDemo) {
         });
         host.onModal("IEMFRMCanjes", [&](ui::Form& f) {
             auto& k = dynamic_cast<treasury::canje::IEMFRMCanjes&>(f);
-            treasury::AbrirCodComprobante(s, "CB", "CJ", k.PR_Aux_CodComprobante);
+            std::string codigo = "CBCJ";
+            k.FmskCodComp.setFocus();
+            forms::CMAsignaControl(k, k.FmskCodComp, false, "", codigo);
+            k.FmskFechaIngreso.setFocus();
+            EXPECT_EQ(k.FtxtNombreCodComp.text(), "Canje Contable");
             k.PR_Aux_DocContable = treasury::conexionLectura(s).query(
                 "SELECT * FROM IECTBDOCCONTABLES WHERE CTD_SUCURSAL = 1 AND CTD_DOCCONTABLE = 'CANJE'");
             k.FintUenCanje.setValue("1");
