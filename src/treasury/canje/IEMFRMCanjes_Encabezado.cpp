@@ -385,10 +385,11 @@ bool IEMFRMCanjes::AplicarCodComprobante() {
                                                                         : impresion::NoImprime);
     if (StabSolapas.tabEnabled(solapa::DCContabilidad - 1)) {
         SsprDCContabilidad_CargarConcepto(LOC_TipoComprobante, LOC_CodigoComprobante);
+        // Marked loaded first: showing the tab would load it again and drop the model lines.
+        MarcarSolapaCargada(solapa::DCContabilidad);
         StabSolapas.setTab(solapa::DCContabilidad - 1);
         SfrmFondo.refresh();
         SfrmDCContabilidad.refresh();
-        MarcarSolapaCargada(solapa::DCContabilidad);
     }
     return true;
 }

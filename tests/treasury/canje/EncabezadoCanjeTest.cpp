@@ -1,6 +1,7 @@
 // A new canje's header: the entry date and the rate, the field checks, the whole canje before its
 // save, the deletion's check against the payment-order requests, the header's fields and lookups, and
 // the voucher code applied. On both engines.
+#include "documents/ServicioEmailCuenta.h"
 #include "tests/support/Aperturas.h"
 #include "tests/treasury/canje/Canjes.h"
 #include "treasury/Parametros.h"
@@ -52,9 +53,10 @@ TEST_P(EncabezadoCanje, TheEntryDateAndTheRate) {
         const char* opcion;  // nullptr: none
         const char* fecha;
         bool valida;
-    } casos[] = {{nullptr, "09/12/2024", true},  {nullptr, "10/12/2024", false}, {nullptr, "25/11/2024", true},
-                 {nullptr, "24/11/2024", false}, {"6", "03/12/2023", true},      {"6", "02/12/2023", false},
-                 {"", "24/11/2024", false},      {"3", "02/11/2024", true}};
+    } casos[] = {{nullptr, "09/12/2024", true}, {nullptr, "10/12/2024", false},
+                 {nullptr, "25/11/2024", true}, {nullptr, "24/11/2024", false},
+                 {"6", "03/12/2023", true},     {"6", "02/12/2023", false},
+                 {"", "24/11/2024", false},     {"3", "02/11/2024", true}};
     for (const auto& c : casos) {
         SCOPED_TRACE(std::string(c.fecha) + " option " + (c.opcion ? c.opcion : "none"));
         admin->execute("DELETE FROM PARAMETROSCOMPORTAMIENTO WHERE PAR_CODIGO = 150");
@@ -80,7 +82,8 @@ TEST_P(EncabezadoCanje, TheEntryDateAndTheRate) {
 // be read refuses the desk and the account; an unexpected error refuses the field.
 TEST_P(EncabezadoCanje, TheFieldChecks) {
     admin->execute(
-        "INSERT INTO IETCOMPROBTCODIGO (TCC_TIPO, TCC_CODIGO, TCC_DENOMINACION, TCC_CLASEMOV, TCC_TIPOENTIDAD, "
+        "INSERT INTO IETCOMPROBTCODIGO (TCC_TIPO, TCC_CODIGO, TCC_DENOMINACION, TCC_CLASEMOV, "
+        "TCC_TIPOENTIDAD, "
         "TCC_DOCCONTABLE) VALUES ('CB', 'CANJE', 'Canje General', 16, 7, 'CANJE')");
     admin->execute("INSERT INTO IEMONEDAS (MON_CODIGO, MON_DENOMINACION, MON_TIPOUSO) VALUES (3, 'Bono', 2)");
     abrir(1, [&](IEMFRMCanjes& f) {
@@ -195,7 +198,8 @@ TEST_P(EncabezadoCanje, TheWholeCanje) {
              cuota(f, 2, "H", "2", "1000", "1500");
          },
          61,
-         "Resumen de Aplicaciones de Cta. Cte. por Moneda con signo cruzado.\r\nDebe cargar Débitos y Créditos "
+         "Resumen de Aplicaciones de Cta. Cte. por Moneda con signo cruzado.\r\nDebe cargar Débitos y "
+         "Créditos "
          "por Moneda.",
          kValidacion},
         {"an instalment of a branch that keeps its own",
@@ -213,7 +217,8 @@ TEST_P(EncabezadoCanje, TheWholeCanje) {
              g.setValue(1, 6, "7");
              g.setValue(1, 13, "0");
          },
-         40, "La Caja seleccionada no puede darle Salida al Cheque 7-500\r\nCAJA ACTUAL -> Sucursal : 2 Caja : 5",
+         40,
+         "La Caja seleccionada no puede darle Salida al Cheque 7-500\r\nCAJA ACTUAL -> Sucursal : 2 Caja : 5",
          kValidacion},
     };
     for (const auto& c : casos) {
@@ -224,8 +229,8 @@ TEST_P(EncabezadoCanje, TheWholeCanje) {
                 completo(f);
                 c.cambiar(f);
                 if (c.mensaje)
-                    refusa(f, c.campo, c.campo == 40 ? static_cast<ui::Control&>(f.FdblValoresEgrTotal)
-                                                     : f.FdblTotalNeto,
+                    refusa(f, c.campo,
+                           c.campo == 40 ? static_cast<ui::Control&>(f.FdblValoresEgrTotal) : f.FdblTotalNeto,
                            c.mensaje, "Total Neto", c.titulo);
                 else
                     EXPECT_TRUE(f.ValidarCampo(c.campo, f.FdblTotalNeto, "Total Neto"));
@@ -261,14 +266,225 @@ TEST_P(EncabezadoCanje, TheDeletionFindsTheRequest) {
                   {"IMD_NETOLOCAL", tesoreriatest::pesos("10")},
                   {"IMD_NETOMONEDA", tesoreriatest::pesos("10")}});
     abrir(3, [&](IEMFRMCanjes& f) {
-        host().expectMessage(ui::MsgIcon::Exclamation,
-                             "Movimiento Existente en Pop\r\nTipo=CB\r\nCódigo=CJ\r\nLetra=C\r\nPunto Venta=5\r\n"
-                             "Número=123\r\nFecha=28/11/2024\r\nCuota=0\r\nUen Pop =1\r\nNumero POP =17\r\n"
-                             "Caratula POP =60",
-                             ui::MsgResult::OK, kAcento);
+        host().expectMessage(
+            ui::MsgIcon::Exclamation,
+            "Movimiento Existente en Pop\r\nTipo=CB\r\nCódigo=CJ\r\nLetra=C\r\nPunto Venta=5\r\n"
+            "Número=123\r\nFecha=28/11/2024\r\nCuota=0\r\nUen Pop =1\r\nNumero POP =17\r\n"
+            "Caratula POP =60",
+            ui::MsgResult::OK, kAcento);
         EXPECT_FALSE(f.ValidarCampo(62, f.FdblTotalNeto, "Existencia Pop"));
         f.clickControl(f.ScmdSalir);
     });
+}
+
+// The header's fields: 0 opens the desk's lookup and the 0 is then checked; the account typed again
+// reloads nothing and still goes to its grouping; Salir skips the account's check; a grouping's text;
+// the local currency locks the rate at 1; a new rate re-values only the values in the canje's
+// currency; an account with recipients proposes "Mail a Demanda" unless the service is off.
+TEST_P(EncabezadoCanje, TheHeaderFields) {
+    prueba::fila(*admin, "IECTASCTES",
+                 {{"DEU_CODIGOUEN", std::int16_t{1}},
+                  {"DEU_CODIGOMAE", std::int32_t{1001}},
+                  {"DEU_TIPOENTIDAD", std::int16_t{1}},
+                  {"DEU_CUOTA", std::int16_t{1}},
+                  {"DEU_TIPOCONCTACTE", "FC"},
+                  {"DEU_CONCEPTOCTACTE", "FAC"},
+                  {"DEU_LETRACBANTE", "A"},
+                  {"DEU_PUNTOVENTACBANTE", std::int16_t{1}},
+                  {"DEU_NUMEROCBANTE", std::int32_t{120}},
+                  {"DEU_FECHACBANTE", db::DateTime::date(2024, 11, 1)},
+                  {"DEU_FECHADEUDA", db::DateTime::date(2024, 12, 1)},
+                  {"DEU_AGRUPACION", std::int32_t{7}},
+                  {"DEU_CANCELADA", std::int16_t{0}},
+                  {"DEU_IMPORTEMONEDA", tesoreriatest::pesos("100")},
+                  {"DEU_IMPORTEPAGADO", tesoreriatest::pesos("0")}});
+    admin->execute("INSERT INTO AGRUPACIONES (AGP_CODIGO, AGP_DESCRIPCION) VALUES (7, 'Avenas')");
+    cambio(2, db::DateTime::date(2024, 12, 1), Value(tesoreriatest::pesos("350")));
+    std::vector<std::string> pedidos;
+    documents::ServicioEmailCuenta correo;
+    correo.CargarDestinatariosEmail = [&](data::Session&, std::int16_t uen, std::int32_t cuenta,
+                                          const std::string& tipo, const std::string& id, std::string&) {
+        pedidos.push_back(std::to_string(uen) + "-" + std::to_string(cuenta) + " " + tipo + " " + id);
+        return true;
+    };
+    correo.EnviarEmailCuenta = [](data::Session&, const documents::EnvioEmailCuenta&) { return true; };
+    documents::ServicioEmailSustituto sustituto(correo);
+    int ayudas = 0;
+    prueba::AperturaSustituta ayuda("MFRMAyuCajas", [&](forms::Apertura&) { ++ayudas; });
+    abrir(
+        1,
+        [&](IEMFRMCanjes& f) {
+            f.FintCaja.setEnabled(true);
+            f.FintCaja.setFocus();
+            f.FintCaja.setValue("0");
+            host().expectMessage(ui::MsgIcon::Exclamation, "Caja Inexistente", ui::MsgResult::OK,
+                                 kValidacion);
+            f.FmskFechaIngreso.setFocus();
+            EXPECT_EQ(ayudas, 1);
+            f.FintCaja.setValue("3");
+            f.FmskFechaIngreso.setFocus();
+            // The account: its name, mail and reference once; typed again, nothing reloads.
+            s().GLO_EnvioEmail = "S";
+            f.FintUenCuenta.setFocus();
+            f.FintUenCuenta.setValue("1");
+            f.FintCodigoCuenta.setFocus();
+            f.FintCodigoCuenta.setValue("1001");
+            f.FtxtReferencia.setFocus();
+            EXPECT_EQ(f.activeControl(), &f.McboAgrupacion);
+            EXPECT_EQ(f.FtxtNombreCuenta.text(), "Agro Norte S.A.");
+            EXPECT_EQ(f.FtxtReferencia.text(), "Imput. Cta Cte 1-1001 Agro Norte S.A.");
+            EXPECT_EQ(itemData(f.McboImprime), treasury::canje::impresion::Mail);
+            ASSERT_EQ(f.McboAgrupacion.listCount(), 1);
+            EXPECT_EQ(f.McboAgrupacion.text(), "7   - AVENAS" + std::string(24, ' '));
+            f.FtxtReferencia.setText("Propia");
+            f.FintUenCuenta.setFocus();
+            f.FintCodigoCuenta.setFocus();
+            f.FtxtReferencia.setFocus();
+            EXPECT_EQ(f.activeControl(), &f.McboAgrupacion);
+            EXPECT_EQ(f.FtxtReferencia.text(), "Propia");
+            // The service off: the print kind stays.
+            s().GLO_EnvioEmail = "N";
+            f.McboImprime.setListIndex(f.McboImprime.findItemData(treasury::canje::impresion::NoImprime));
+            f.CargarDestinatariosCuenta();
+            EXPECT_EQ(itemData(f.McboImprime), treasury::canje::impresion::NoImprime);
+            // Dollars at 350, then 360: only the dollar values move.
+            f.FintMoneda.setFocus();
+            f.FintMoneda.setValue("2");
+            f.FtxtReferencia.setFocus();
+            EXPECT_TRUE(f.FdblCambio.enabled());
+            EXPECT_EQ(f.FdblCambio.value(), "350");
+            namespace cv = treasury::canje::colvalores;
+            const auto valor = [](ui::Grid& g, int fila, const char* moneda, const char* monto,
+                                  const char* total) {
+                if (g.maxRows() < fila) g.setMaxRows(fila);
+                g.setValue(fila, 1, "1");
+                g.setValue(fila, 21, moneda);
+                g.setValue(fila, 22, monto);
+                g.setValue(fila, cv::Total, total);
+            };
+            valor(f.SsprValoresIng, 1, "2", "100", "35000");
+            valor(f.SsprValoresIng, 2, "1", "500", "500");
+            valor(f.SsprValoresEgr, 1, "2", "10", "3500");
+            f.FdblCambio.setFocus();
+            f.FdblCambio.setValue("360");
+            f.FtxtReferencia.setFocus();
+            EXPECT_EQ(f.SsprValoresIng.value(1, 23), "360");
+            EXPECT_EQ(db::Currency::parse(f.SsprValoresIng.value(1, cv::Total)),
+                      db::Currency::parse("36000"));
+            EXPECT_EQ(f.SsprValoresIng.value(2, cv::Total), "500");
+            EXPECT_EQ(db::Currency::parse(f.SsprValoresEgr.value(1, cv::Total)), db::Currency::parse("3600"));
+            EXPECT_EQ(db::Currency::parse(f.FdblValoresIngTotal.value()), db::Currency::parse("36500"));
+            EXPECT_EQ(db::Currency::parse(f.FdblTotalIngresos.value()), db::Currency::parse("36500"));
+            // Pesos lock the rate at 1; its leave handler then checks nothing.
+            f.FintMoneda.setFocus();
+            f.FintMoneda.setValue("1");
+            f.FtxtReferencia.setFocus();
+            EXPECT_EQ(f.FdblCambio.value(), "1");
+            EXPECT_FALSE(f.FdblCambio.enabled());
+            f.FdblCambio.setValue("0");
+            f.FdblCambio_LostFocus();
+            // Leaving a wrong account for Salir checks nothing.
+            f.FintCodigoCuenta.setFocus();
+            f.FintCodigoCuenta.setValue("9999");
+            f.clickControl(f.ScmdSalir);
+        },
+        5, 123, 1 | 16 | 32);
+    EXPECT_EQ(pedidos, std::vector<std::string>{"1-1001 F GENERAL"});
+}
+
+// The voucher code: unchanged applies nothing, chosen again applies again; an empty box opens the
+// lookup and refuses the empty code; mask 0 keeps the sections closed; a code's column 0 closes its
+// tab (the accounting one loads no model); the operator's own desk wins; the copies choose the print
+// kind; a foreign currency without rate shows 1.
+TEST_P(EncabezadoCanje, TheVoucherCode) {
+    admin->execute(
+        "INSERT INTO IETCOMPROBTCODIGO (TCC_TIPO, TCC_CODIGO, TCC_DENOMINACION, TCC_CLASEMOV, "
+        "TCC_TIPOENTIDAD, "
+        "TCC_DOCCONTABLE, TCC_TABLA_CONTAB, TCC_TABLA_CTACTE, TCC_COPIAS, TCC_MONEDA, TCC_CCA_CAJA) VALUES "
+        "('CB', 'SINCB', 'Sin contabilidad', 16, 7, 'CANJE', 0, 1, 3, 2, 8), ('CB', 'DOS', 'Dos copias', 16, "
+        "7, "
+        "'CANJE', 1, 0, 2, 1, 8)");
+    admin->execute(
+        "INSERT INTO IECAJAS (CAJ_SUCURSAL, CAJ_CODIGO, CAJ_ABREVIATURA) VALUES (1, 8, 'OCHO'), (1, 9, "
+        "'NUEVE')");
+    admin->execute(
+        "INSERT INTO IETCOMPROBTCODIGOCTA (CCT_TIPO, CCT_CODIGO, CCT_SUCURSAL, CCT_NROSECUENCIA, "
+        "CCT_AFECTACION, "
+        "CCT_CUENTAFISICA, CCT_TIPOUSO) VALUES ('CB', 'CJ', 1, 1, 'D', "
+        "'00005000010000100048000010000000000', 1)");
+    codigoAceptado = false;
+    std::vector<std::string> elegidos{"", "CBCJ"};
+    int ayudas = 0;
+    prueba::AperturaSustituta ayuda("MFRMAyuCodComprobante", [&](forms::Apertura& a) {
+        const std::string c = elegidos[static_cast<std::size_t>(ayudas++ % 2)];
+        if (c.empty()) return;
+        a.resultado["selfila"] = Value(std::int32_t{1});
+        a.resultado["TCC_TIPO"] = Value(c.substr(0, 2));
+        a.resultado["TCC_CODIGO"] = Value(c.substr(2));
+    });
+    abrir(
+        1,
+        [&](IEMFRMCanjes& f) {
+            // Empty: the lookup, closed without a choice, and the empty code refused.
+            host().expectMessage(ui::MsgIcon::Exclamation,
+                                 "\r\nEl dato CODIGO DE COMPROBANTE es obligatorio.", ui::MsgResult::OK,
+                                 kValidacion);
+            f.FmskFechaIngreso.setFocus();
+            EXPECT_EQ(ayudas, 1);
+            codigo(f, "CBCJ", f.FmskFechaIngreso);
+            EXPECT_EQ(f.FtxtNombreCodComp.text(), "Canje de Valores");
+            EXPECT_TRUE(abiertas(f, {tab::CtaCte, tab::DCCtaCte, tab::Varios, tab::DCContabilidad,
+                                     tab::Retenciones, tab::ValoresIng, tab::ValoresEgr, tab::Totales}));
+            EXPECT_EQ(f.LOC_Caja, 3) << "the operator's own desk";
+            EXPECT_EQ(f.SsprDCContabilidad.value(1, 22), "A") << "the code's model line";
+            EXPECT_EQ(f.StabSolapas.tab() + 1, tab::DCContabilidad);
+            // Unchanged: the rows stay.
+            f.SsprValoresIng.setValue(1, 22, "5");
+            codigo(f, "CBCJ", f.FmskFechaIngreso);
+            EXPECT_EQ(f.SsprValoresIng.value(1, 22), "5");
+            // Chosen again in the lookup: applied again.
+            f.clickControl(f.ScmdAyuCodComp);
+            EXPECT_EQ(ayudas, 2);
+            EXPECT_EQ(f.SsprValoresIng.value(1, 22), "");
+            EXPECT_EQ(f.activeControl(), &f.FmskFechaIngreso);
+            // No ledger section and three copies; dollars without a rate.
+            codigo(f, "CBSINCB", f.FmskFechaIngreso);
+            EXPECT_FALSE(f.StabSolapas.tabEnabled(tab::DCContabilidad - 1));
+            EXPECT_TRUE(f.StabSolapas.tabEnabled(tab::CtaCte - 1));
+            EXPECT_EQ(f.SsprDCContabilidad.value(1, 22), "");
+            EXPECT_EQ(f.McboImprime.text(), "No Imprime");
+            EXPECT_EQ(f.LOC_Moneda, 2);
+            EXPECT_EQ(f.FdblCambio.value(), "1");
+            EXPECT_TRUE(f.FdblCambio.enabled());
+            EXPECT_TRUE(f.FintCodigoCuenta.enabled());
+            // No current account: withholdings follow Varios; two copies.
+            codigo(f, "CBDOS", f.FmskFechaIngreso);
+            EXPECT_FALSE(f.StabSolapas.tabEnabled(tab::CtaCte - 1));
+            EXPECT_TRUE(f.StabSolapas.tabEnabled(tab::Retenciones - 1));
+            EXPECT_FALSE(f.FintCodigoCuenta.enabled());
+            EXPECT_EQ(f.McboImprime.text(), "Imprime 2 Copias");
+            f.clickControl(f.ScmdSalir);
+        },
+        5, 123, 63);
+    // Mask 0: every section closed, the totals open, the account fields off; without the operator's
+    // desk the operator's for the code wins, and the code's own comes last.
+    admin->execute("UPDATE IEOPERADORES SET OPE_CAJA = NULL");
+    host().expectMessage(ui::MsgIcon::Critical, "Caja Inexistente: 0", ui::MsgResult::OK, "Mensaje de Error");
+    abrir(
+        1,
+        [&](IEMFRMCanjes& f) {
+            codigo(f, "CBSINCB", f.FmskFechaIngreso);
+            EXPECT_TRUE(abiertas(f, {tab::Totales}));
+            EXPECT_FALSE(f.FintUenCuenta.enabled());
+            EXPECT_EQ(f.LOC_Caja, 8);
+            admin->execute(
+                "INSERT INTO IEOPERCODCOMP (OCP_SUCURSAL, OCP_GRUPO, OCP_OPERADOR, OCP_TIPOCOMPROBANTE, "
+                "OCP_CODIGOCOMPROBANTE, OCP_CAJA) VALUES (1, 2, 5, 'CB', 'DOS', 9)");
+            codigo(f, "CBDOS", f.FmskFechaIngreso);
+            EXPECT_EQ(f.LOC_Caja, 9);
+            f.clickControl(f.ScmdSalir);
+        },
+        5, 123, 0);
 }
 
 }  // namespace
