@@ -441,14 +441,8 @@ void IEMFRMCanjes::HabilitarEncabezado() {
     McboAgrupacion.clear();
     McboAgrupacion.setText("");
     McboAgrupacion.setListIndex(-1);
-    LOC_UenCuenta = 0;
-    LOC_CodigoCuenta = 0;
-    LOC_CodigoCtaCteAgrupacion = 0;
-    LOC_Agrupacion = 0;
-    LOC_CodigoPostal = 0;
-    for (std::string* t : {&LOC_NombreCuenta, &LOC_Domicilio, &LOC_CodigoOficialPostal, &LOC_Localidad,
-                           &LOC_Cuit, &LOC_Observaciones})
-        t->clear();
+    VaciarCuenta();
+    LOC_Observaciones.clear();
 }
 
 void IEMFRMCanjes::CerrarCursores() {

@@ -546,6 +546,8 @@ class IEMFRMCanjes : public forms::Formulario, public forms::ProtocoloApertura {
     void ElegirPrimeraAgrupacion();
     void SolapasPorCodigo();
     void LimpiarCuenta();
+    // The account's state emptied (its code, grouping, name, address, postal code and CUIT).
+    void VaciarCuenta();
 
     data::Session& s_;
     std::unique_ptr<documents::GrillaDocumento> grillas_[subarea::Cantidad];

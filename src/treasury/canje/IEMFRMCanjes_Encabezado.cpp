@@ -3,6 +3,7 @@
 // account's groupings and its "Mail a Demanda" proposal, the re-valuation of the values at a new rate,
 // and the voucher code applied (desk, accounting document, tabs, currency, print choice, model lines).
 #include "business/ValidadoresCodigo.h"
+#include "documents/EncabezadoCaratula.h"
 #include "documents/EncabezadoTesoreria.h"
 #include "documents/FormularioDocumento.h"
 #include "documents/TotalesDocumento.h"
@@ -33,6 +34,30 @@ void elegirDato(ui::Form& f, ui::ComboBox& c, long dato) {
     c.setListIndex(c.findItemData(dato));
     std::string valor = std::to_string(dato);
     forms::CMAsignaControl(f, c, false, "", valor);
+}
+
+// The desk and the voucher code on the canje's boxes.
+documents::EncabezadoCaratula caratula(IEMFRMCanjes& f, data::Session& s) {
+    return {f,
+            s,
+            f.SfrmFondo,
+            f.StabSolapas,
+            f.ScmdSalir,
+            f.FintCaja,
+            f.FtxtCaja,
+            f.ScmdAyuCaja,
+            f.FmskCodComp,
+            f.ScmdAyuCodComp,
+            f.FmskFechaIngreso,
+            f.LOC_UenCanje,
+            16,
+            f.LOC_CodCompAnterior,
+            [&f](int campo, ui::Control& c, const std::string& etiqueta) {
+                return f.ValidarCampo(campo, c, etiqueta);
+            },
+            [&f](int campo, ui::Control* c) { f.LlenarCampo(campo, c); },
+            [&f] { return f.AplicarCodComprobante(); },
+            true};
 }
 
 }  // namespace
@@ -76,15 +101,8 @@ bool IEMFRMCanjes::SalirCampo(ui::Control& control, std::vector<const ui::Contro
 // ---- the leave handlers
 
 void IEMFRMCanjes::FintCaja_LostFocus() {
-    forms::ConManejoError(host(), false, [&] {
-        if (forms::CMCancelLostFocus(*this, FintCaja, {&ScmdAyuCaja, &ScmdSalir})) return true;
-        if (recortado(FintCaja.value()) == "0") {
-            ScmdAyuCaja_Click();
-            return true;
-        }
-        if (ValidarCampo(7, FintCaja, "Codigo de Caja")) LlenarCampo(9, &FtxtCaja);
-        return true;
-    });
+    documents::EncabezadoCaratula e = caratula(*this, s_);
+    documents::SalirCajaCaratula(e);
 }
 
 void IEMFRMCanjes::FmskFechaIngreso_LostFocus() {
@@ -219,22 +237,8 @@ void IEMFRMCanjes::McboImprime_GotFocus() {
 // ---- the lookups
 
 void IEMFRMCanjes::ScmdAyuCaja_Click() {
-    forms::ConManejoError(host(), false, [&] {
-        setMousePointer(ui::MousePointer::Hourglass);
-        const auto fila = documents::ElegirEnAyuda(
-            s_, *this, "MFRMAyuCajas",
-            {{"ParSucursal", db::Value(LOC_UenCanje)}, {"ParSucursalFisica", db::Value(s_.GLO_CodigoUEN)}});
-        SfrmFondo.refresh();
-        setMousePointer(ui::MousePointer::Default);
-        if (fila) {
-            std::string caja = documents::ColumnaAyuda(*fila, "CAJ_CODIGO");
-            forms::CMAsignaControl(*this, FintCaja, false, "", caja);
-        }
-        if (!ValidarCampo(7, FintCaja, "Código de Caja")) return true;
-        LlenarCampo(9, &FtxtCaja);
-        FmskCodComp.setFocus();
-        return true;
-    });
+    documents::EncabezadoCaratula e = caratula(*this, s_);
+    documents::AyudaCajaCaratula(e);
 }
 
 void IEMFRMCanjes::ScmdAyuMoneda_Click() {
@@ -278,48 +282,13 @@ void IEMFRMCanjes::ScmdAyuCuenta_Click() {
 // ---- the voucher code
 
 void IEMFRMCanjes::FmskCodComp_LostFocus() {
-    forms::ConManejoError(host(), false, [&] {
-        if (forms::CMCancelLostFocus(*this, FmskCodComp, {&ScmdAyuCodComp, &ScmdSalir})) return true;
-        if (recortado(FmskCodComp.unFmtText()).empty()) {
-            ScmdAyuCodComp_Click();
-            return true;
-        }
-        if (!ValidarCampo(10, FmskCodComp, "Codigo de Comprobante")) return true;
-        // Nothing changed since the box got the focus: the sections keep their rows.
-        if (FmskCodComp.unFmtText() == LOC_CodCompAnterior) return true;
-        AplicarCodComprobante();
-        return true;
-    });
+    documents::EncabezadoCaratula e = caratula(*this, s_);
+    documents::SalirCodigoCaratula(e);
 }
 
 void IEMFRMCanjes::ScmdAyuCodComp_Click() {
-    forms::ConManejoError(host(), false, [&] {
-        setMousePointer(ui::MousePointer::Hourglass);
-        const auto fila = documents::ElegirEnAyuda(
-            s_, *this, "MFRMAyuCodComprobante",
-            {{"tipocomp", db::Value("")},
-             {"tipoentidad", db::Value(ParametroIE(s_, "PAR_ENT_CONTABILIDAD").toInt32Or(0))},
-             {"visionctacte", db::Value(0)},
-             {"origen", db::Value(4)},
-             {"conceptocaja", db::Value(0)},
-             {"ingresoegreso", db::Value(0)},
-             {"afectacion", db::Value("")},
-             {"ClaseMov", db::Value(16)}});
-        SfrmFondo.refresh();
-        if (fila) {
-            std::string codigo =
-                documents::ColumnaAyuda(*fila, "TCC_TIPO") + documents::ColumnaAyuda(*fila, "TCC_CODIGO");
-            forms::CMAsignaControl(*this, FmskCodComp, false, "", codigo);
-        }
-        setMousePointer(ui::MousePointer::Default);
-        if (!ValidarCampo(10, FmskCodComp, "Codigo de Comprobante")) return true;
-        // The same code chosen again is applied again: every section starts afresh.
-        if (fila && !AplicarCodComprobante()) return true;
-        const forms::ListaSolapas& solapas = documents::SolapasDe(*this);
-        forms::ActivarEstadoError(*this, FmskFechaIngreso, nullptr, &StabSolapas, solapas);
-        forms::DesactivarEstadoError(*this, FmskFechaIngreso, &StabSolapas, solapas);
-        return true;
-    });
+    documents::EncabezadoCaratula e = caratula(*this, s_);
+    documents::AyudaCodigoCaratula(e);
 }
 
 // The desk (the operator's own, else the operator's for the code, else the code's) and the accounting
@@ -359,16 +328,8 @@ bool IEMFRMCanjes::AplicarCodComprobante() {
     tomar(PR_Aux_CodComprobante, "TCC_DOCCONTABLE", LOC_DocContable);
     AbrirDocContable(s_, LOC_UenCanje, LOC_DocContable, PR_Aux_DocContable);
     if (!data::TieneFila(&PR_Aux_DocContable)) {
-        const forms::ListaSolapas& solapas = documents::SolapasDe(*this);
-        forms::ActivarEstadoError(*this, FmskCodComp, nullptr, &StabSolapas, solapas);
-        host().msgBox("Documento Contable Inexistente: " + LOC_DocContable, ui::msg::Critical,
-                      "Mensaje de Error");
-        setMousePointer(ui::MousePointer::Default);
-        forms::MostrarMensajeEstado(host());
-        std::string previo = anterior;
-        forms::CMAsignaControl(*this, FmskCodComp, false, "", previo);
-        LOC_CodCompAnterior = anterior;
-        forms::DesactivarEstadoError(*this, FmskCodComp, &StabSolapas, solapas);
+        documents::EncabezadoCaratula e = caratula(*this, s_);
+        documents::RechazarDocContable(e, LOC_DocContable, anterior);
         return false;
     }
     LOC_CodCompAnterior = valor;
@@ -422,14 +383,7 @@ void IEMFRMCanjes::SolapasPorCodigo() {
     HabilitarSolapa(solapa::Totales);
 }
 
-// The account of the previous code gone; its fields usable only with the current account's tab.
-void IEMFRMCanjes::LimpiarCuenta() {
-    FintUenCuenta.setValue("0");
-    FintCodigoCuenta.setValue("0");
-    FtxtNombreCuenta.setText("");
-    McboAgrupacion.clear();
-    McboAgrupacion.setText("");
-    McboAgrupacion.setListIndex(-1);
+void IEMFRMCanjes::VaciarCuenta() {
     LOC_UenCuenta = 0;
     LOC_CodigoCuenta = 0;
     LOC_CodigoCtaCteAgrupacion = 0;
@@ -438,6 +392,17 @@ void IEMFRMCanjes::LimpiarCuenta() {
     for (std::string* t :
          {&LOC_NombreCuenta, &LOC_Domicilio, &LOC_CodigoOficialPostal, &LOC_Localidad, &LOC_Cuit})
         t->clear();
+}
+
+// The account of the previous code gone; its fields usable only with the current account's tab.
+void IEMFRMCanjes::LimpiarCuenta() {
+    FintUenCuenta.setValue("0");
+    FintCodigoCuenta.setValue("0");
+    FtxtNombreCuenta.setText("");
+    McboAgrupacion.clear();
+    McboAgrupacion.setText("");
+    McboAgrupacion.setListIndex(-1);
+    VaciarCuenta();
     const bool ctaCte = SolapaCtaCteHabilitada();
     for (ui::Control* c : std::initializer_list<ui::Control*>{&FintUenCuenta, &FintCodigoCuenta,
                                                               &ScmdAyuCuenta, &McboAgrupacion})

@@ -222,9 +222,10 @@ TEST_P(ContabilidadCanje, TheOwnFarmsBeforeTheSave) {
         EXPECT_TRUE(f.ValidarCampo(61, f.FdblTotalNeto, "Total Neto"));
         f.RenglonDistribucionEP = {linea("CCA")};
         EXPECT_EQ(f.ValidarDistribucionEP().codigo, 188);
-        host().expectMessage("La cuenta puente de Explotaciones Propias tiene Comprobante de Distribución con "
-                             "signo cruzado: ",
-                             ui::MsgResult::OK, "Mensaje de Validación");
+        host().expectMessage(
+            "La cuenta puente de Explotaciones Propias tiene Comprobante de Distribución con "
+            "signo cruzado: ",
+            ui::MsgResult::OK, "Mensaje de Validación");
         EXPECT_FALSE(f.ValidarCampo(61, f.FdblTotalNeto, "Total Neto"));
         EXPECT_EQ(f.SsprDCContabilidad.activeRow(), 1);
         EXPECT_EQ(f.SsprDCContabilidad.activeCol(), col::Cuenta);
@@ -257,14 +258,14 @@ TEST_P(ContabilidadCanje, TheOwnFarmsBeforeTheSave) {
         SCOPED_TRACE(std::string("option 151 \"") + c.opcion + "\"");
         admin->execute("DELETE FROM PARAMETROSCOMPORTAMIENTO WHERE PAR_CODIGO = 151");
         if (*c.opcion) prueba::opcion(*admin, 1, 151, c.opcion);
-        admin->execute("UPDATE IEOPERADORES SET OPE_SUPERVISOR = ?", {Value(std::int16_t(c.supervisor ? 1 : 0))});
+        admin->execute("UPDATE IEOPERADORES SET OPE_SUPERVISOR = ?",
+                       {Value(std::int16_t(c.supervisor ? 1 : 0))});
         firma = c.firma;
         dialogos = 0;
         nuevo([&](IEMFRMCanjes& f) {
             puente(f);
             f.RenglonDistribucionEP.clear();
-            if (c.pregunta)
-                host().expectMessage(kPregunta, *c.pregunta, "Distribución Explotaciones");
+            if (c.pregunta) host().expectMessage(kPregunta, *c.pregunta, "Distribución Explotaciones");
             if (c.refusa) host().expectMessage(kPregunta, ui::MsgResult::OK, "Mensaje de Validación");
             EXPECT_EQ(f.ValidarCampo(61, f.FdblTotalNeto, "Total Neto"), c.valido);
             EXPECT_EQ(dialogos, c.dialogos);
