@@ -190,20 +190,24 @@ void DatosCuenta(EncabezadoTesoreria& e, bool agrupaciones) {
 }
 
 void ProponerMailADemanda(EncabezadoTesoreria& e) {
+    ProponerMailADemanda(e.s, e.uenCuenta, e.codigoCuenta, e.imprime, e.contactoMail, e.itemMail);
+}
+
+void ProponerMailADemanda(data::Session& s, const ui::IntegerBox& uenCuenta,
+                          const ui::IntegerBox& codigoCuenta, ui::ComboBox& imprime, const char* contacto,
+                          long itemMail) {
     try {
-        if (e.s.GLO_EnvioEmail == "N") return;
-        const std::int32_t uen = NumeroTexto(e.uenCuenta.value()),
-                           cuenta = NumeroTexto(e.codigoCuenta.value());
+        if (s.GLO_EnvioEmail == "N") return;
+        const std::int32_t uen = NumeroTexto(uenCuenta.value()), cuenta = NumeroTexto(codigoCuenta.value());
         if (uen <= 0 || cuenta <= 0) return;
         const ServicioEmailCuenta& correo = ServicioEmail();
         if (!correo.CargarDestinatariosEmail) return;
         std::string carpeta;
-        if (!correo.CargarDestinatariosEmail(e.s, static_cast<std::int16_t>(uen), cuenta, "F", e.contactoMail,
+        if (!correo.CargarDestinatariosEmail(s, static_cast<std::int16_t>(uen), cuenta, "F", contacto,
                                              carpeta))
             return;
-        const long actual =
-            e.imprime.listIndex() < 0 ? kImprimeNo : e.imprime.itemData(e.imprime.listIndex());
-        if (actual != e.itemMail) elegirItem(e.imprime, e.itemMail);
+        const long actual = imprime.listIndex() < 0 ? kImprimeNo : imprime.itemData(imprime.listIndex());
+        if (actual != itemMail) elegirItem(imprime, itemMail);
     } catch (const std::exception&) {
         // The mail check never stops the header.
     }
@@ -326,16 +330,21 @@ void AnticipoMoneda(EncabezadoTesoreria& e, bool soloPositivo) {
 
 void ReexpresarValores(EncabezadoTesoreria& e, ui::Grid& g, forms::DefinicionTabla& t,
                        const std::function<void(int)>& detalle) {
+    ReexpresarValores(e.form, e.s, e.cambio, e.codigoMoneda, g, t, detalle);
+}
+
+void ReexpresarValores(ui::Form& form, data::Session& s, const ui::DecimalBox& caja, std::int16_t moneda,
+                       ui::Grid& g, forms::DefinicionTabla& t, const std::function<void(int)>& detalle) {
     constexpr int kMoneda = 21, kTotalMoneda = 22, kCambio = 23, kTotal = 25;
-    const std::int32_t local = pesos(e.s);
-    db::Currency cambio = MontoCaja(e.cambio);
+    const std::int32_t local = pesos(s);
+    db::Currency cambio = MontoCaja(caja);
     if (cambio <= db::Currency{}) cambio = uno();
     for (int fila = 1; fila <= g.maxRows(); ++fila) {
-        if (monedaCelda(g.value(fila, kMoneda), local) != e.codigoMoneda) continue;
+        if (monedaCelda(g.value(fila, kMoneda), local) != moneda) continue;
         const db::Currency monto = montoCelda(g, fila, kTotalMoneda);
         std::string valorCambio = cambio.toString(), total = db::multiplyHalfEven(monto, cambio).toString();
-        forms::AsignarCelda(e.form, g, t, fila, kCambio, false, "", valorCambio);
-        forms::AsignarCelda(e.form, g, t, fila, kTotal, false, "", total);
+        forms::AsignarCelda(form, g, t, fila, kCambio, false, "", valorCambio);
+        forms::AsignarCelda(form, g, t, fila, kTotal, false, "", total);
         detalle(fila);
     }
 }
@@ -831,22 +840,24 @@ bool ValidarAplicacionesPorMoneda(EncabezadoTesoreria& e, ui::Grid& g, forms::De
                                                afectacion.empty() ? ladoNulo : afectacion,
                                                g.value(fila, kDH));
         }
-        const db::Currency cero{}, centavo = db::Currency::fromUnits(100);
         const db::Currency anticipo = MontoCaja(e.anticipo);
-        const auto abs = [](db::Currency c) { return c < db::Currency{} ? db::Currency{} - c : c; };
         for (const data::AcumuladoMonedaDifCambio& a : e.s.GLO_AcumuladosMoneda) {
-            if (a.TotalLocal < cero && a.TotalMoneda > cero) return false;
-            if (a.TotalLocal > cero && a.TotalMoneda < cero) return false;
-            if (a.TotalLocal == cero && abs(a.TotalMoneda) > centavo) return false;
-            if (a.TotalLocal != cero && a.TotalMoneda == cero) return false;
-            if (a.CambioPromedio == cero && (a.TotalLocal != cero || abs(a.TotalMoneda) > centavo))
-                return false;
-            if (anticipo > cero && a.TotalMoneda < cero) return false;
+            if (SignoCruzado(a)) return false;
+            if (anticipo > db::Currency{} && a.TotalMoneda < db::Currency{}) return false;
         }
         return true;
     } catch (const std::exception&) {
         return false;
     }
+}
+
+bool SignoCruzado(const data::AcumuladoMonedaDifCambio& a) {
+    const db::Currency cero{}, centavo = db::Currency::fromUnits(100);
+    const auto abs = [](db::Currency c) { return c < db::Currency{} ? db::Currency{} - c : c; };
+    return (a.TotalLocal < cero && a.TotalMoneda > cero) || (a.TotalLocal > cero && a.TotalMoneda < cero) ||
+           (a.TotalLocal == cero && abs(a.TotalMoneda) > centavo) ||
+           (a.TotalLocal != cero && a.TotalMoneda == cero) ||
+           (a.CambioPromedio == cero && (a.TotalLocal != cero || abs(a.TotalMoneda) > centavo));
 }
 
 bool MezclaPops(const ui::Grid& g, int filas, int colUen, int colCaratula) {
@@ -873,10 +884,16 @@ std::string UenAjena(data::Session& s, const std::string& uenContable, const std
 int ValidarImputacionesCtaCte(EncabezadoTesoreria& e, ui::Grid& g, forms::DefinicionTabla& t,
                               const ColumnasImputacion& c, std::int16_t uen, std::int32_t cuenta, bool unica,
                               std::string& texto) {
+    return ValidarImputacionesCtaCte(e.form, e.s, g, t, c, uen, cuenta, unica, texto);
+}
+
+int ValidarImputacionesCtaCte(ui::Form& form, data::Session& s, ui::Grid& g, forms::DefinicionTabla& t,
+                              const ColumnasImputacion& c, std::int16_t uen, std::int32_t cuenta, bool unica,
+                              std::string& texto) {
     texto.clear();
     try {
-        const std::int32_t local = pesos(e.s);
-        const int filas = FilasDatos(e.form, g, t);
+        const std::int32_t local = pesos(s);
+        const int filas = FilasDatos(form, g, t);
         std::int16_t uenReferencia = 0;
         std::int32_t cuentaReferencia = 0;
         bool pop = false;
@@ -892,7 +909,7 @@ int ValidarImputacionesCtaCte(EncabezadoTesoreria& e, ui::Grid& g, forms::Defini
                 if (cambio <= db::Currency{}) cambio = uno();
                 std::string deudaLocal =
                     db::multiplyHalfEven(montoCelda(g, fila, c.deuda), cambio).toString();
-                forms::AsignarCelda(e.form, g, t, fila, c.deudaLocal, false, "", deudaLocal);
+                forms::AsignarCelda(form, g, t, fila, c.deudaLocal, false, "", deudaLocal);
             }
             if (unica) {
                 if (uen > 0 && cuenta > 0 && (uenFila != uen || cuentaFila != cuenta)) return 1;
@@ -907,7 +924,7 @@ int ValidarImputacionesCtaCte(EncabezadoTesoreria& e, ui::Grid& g, forms::Defini
                 else if (pop)
                     return 3;
             }
-            texto = UenAjena(e.s, g.value(fila, c.uenContable), g.value(fila, 14));
+            texto = UenAjena(s, g.value(fila, c.uenContable), g.value(fila, 14));
             if (!texto.empty()) return 4;
         }
         return 0;

@@ -11,6 +11,7 @@
 // labels and order; these read and write the boxes and state it names in an EncabezadoTesoreria.
 #include "data/Recordset.h"
 #include "data/Session.h"
+#include "data/globals/Tesoreria.h"
 #include "forms/Aperturas.h"
 #include "forms/DefinicionTabla.h"
 #include "forms/RegistroFormulario.h"
@@ -180,6 +181,10 @@ void DatosCuenta(EncabezadoTesoreria& e, bool agrupaciones);
 // "Mail a Demanda" proposed when the account (both parts above 0) has recipients for the contact;
 // nothing when the service is off ("N"); a failure never stops the header.
 void ProponerMailADemanda(EncabezadoTesoreria& e);
+// The same on a document's own boxes: the account's two parts, the print combo, the contact and the item.
+void ProponerMailADemanda(data::Session& s, const ui::IntegerBox& uenCuenta,
+                          const ui::IntegerBox& codigoCuenta, ui::ComboBox& imprime, const char* contacto,
+                          long itemMail);
 // The groupings of the account the voucher code admits, the first taken when none is chosen.
 void CargarAgrupaciones(EncabezadoTesoreria& e);
 void ElegirPrimeraAgrupacion(EncabezadoTesoreria& e);
@@ -206,6 +211,9 @@ void AnticipoMoneda(EncabezadoTesoreria& e, bool soloPositivo);
 // rate, "Total $" = amount x rate and their detail (`detalle`); the other currencies keep theirs.
 void ReexpresarValores(EncabezadoTesoreria& e, ui::Grid& valores, forms::DefinicionTabla& t,
                        const std::function<void(int)>& detalle);
+// The same at the rate of `cambio` for the values in `moneda`.
+void ReexpresarValores(ui::Form& form, data::Session& s, const ui::DecimalBox& cambio, std::int16_t moneda,
+                       ui::Grid& valores, forms::DefinicionTabla& t, const std::function<void(int)>& detalle);
 // The voucher code's automatic lines into the accounting grid, one row each from row 1: the concept or
 // ledger account locked, the side it allows, "O" on the mandatory ones, "A" and the amount 0 to type;
 // `llenarCelda` fills the concept's, account's and reference's cells of a row.
@@ -327,11 +335,17 @@ struct ColumnasImputacion {
 int ValidarImputacionesCtaCte(EncabezadoTesoreria& e, ui::Grid& g, forms::DefinicionTabla& t,
                               const ColumnasImputacion& c, std::int16_t uen, std::int32_t cuenta, bool unica,
                               std::string& texto);
+int ValidarImputacionesCtaCte(ui::Form& form, data::Session& s, ui::Grid& g, forms::DefinicionTabla& t,
+                              const ColumnasImputacion& c, std::int16_t uen, std::int32_t cuenta, bool unica,
+                              std::string& texto);
 // The UEN of accounting of a line (its cell) that keeps its instalments (option 69) and is not the
 // process UEN: "Uen:" the UEN "-" the voucher; "" otherwise.
 std::string UenAjena(data::Session& s, const std::string& uenContable, const std::string& comprobante);
 // The rows, in order, mix requests and hand-typed lines: once a row names a request (its UEN and
 // carátula above 0), one that does not is refused.
+// A currency's summary of applications with crossed signs (debits against credits in the other figure, a
+// figure without the other, no average rate).
+bool SignoCruzado(const data::AcumuladoMonedaDifCambio& a);
 bool MezclaPops(const ui::Grid& g, int filas, int colUen, int colCaratula);
 // The document's own key as the requests name it: the header's account, the voucher code of `codComprobante`
 // (`tipoNulo` and `codigoNulo` where it has none), the letter, the document's branch as point of sale, its

@@ -476,14 +476,7 @@ void MFRMNovedadesasientos::ScmdModificar_Click() {
 }
 
 bool MFRMNovedadesasientos::AutorizaSupervisor() {
-    if (permisos::EsOperadorSupervisor(s_, s_.GLO_UenProceso, s_.GLO_OperadorGrupo, s_.GLO_OperadorCodigo))
-        return true;
-    permisos::IEMFRMSupervisor supervisor(s_);
-    supervisor.EsSupervisor = false;
-    supervisor.showModal();
-    const bool autorizado = supervisor.EsSupervisor;
-    supervisor.unload();
-    return autorizado;
+    return documents::AutorizaSupervisor(s_);
 }
 
 // ---- the printout and the source document

@@ -24,6 +24,7 @@
 #include "data/Recordset.h"
 #include "data/Session.h"
 #include "documents/accounting_grid/GrillaRenglonesContables.h"
+#include "documents/distribution/VerificacionDistribucionEP.h"
 #include "forms/Aperturas.h"
 #include "forms/DefinicionTabla.h"
 #include "forms/Libreria.h"
@@ -157,6 +158,7 @@ class MFRMNovedadesasientos : public forms::Formulario, public forms::ProtocoloA
     void ScmdDistribucion_Click();
     void CargarDistribucionEP();
     std::int16_t VerificarDistribucionEP(std::string& cuenta, int& fila);
+    documents::ResultadoDistribucionEP VerificarDistribucionEP();
 
     // The currency mode of the combo: 1, 2 or 3; 1 with nothing selected.
     int ModoMoneda() const;
@@ -202,7 +204,6 @@ class MFRMNovedadesasientos : public forms::Formulario, public forms::ProtocoloA
     // The distribution dialog on row `fila` of bridge account `cuenta` (internal code).
     void AbrirDistribucionFila(int fila, const std::string& cuenta);
     bool ValidarDistribucion(ui::Control& control);
-    bool ConfirmarDistribucion(const std::string& mensaje);
     void AvisarDistribucion(ui::Control& control, const std::string& mensaje, int fila, int columna,
                             const char* titulo);
     // MFRMNovedadesasientos_Modelos.cpp

@@ -7,6 +7,7 @@
 #include "documents/accounting_grid/GrillaRenglonesContables.h"
 #include "documents/distribution/GrabacionDistribucionEP.h"
 #include "documents/distribution/MFRMFacturaVariosEPDetalle.h"
+#include "documents/distribution/VerificacionDistribucionEP.h"
 #include "forms/DefinicionTabla.h"
 #include "forms/Libreria.h"
 #include "forms/Validacion.h"
@@ -14,6 +15,7 @@
 #include "treasury/ClasificacionCuentas.h"
 #include "treasury/ComprobantesTerceros.h"
 
+#include <algorithm>
 #include <set>
 
 namespace accounting {
@@ -21,29 +23,6 @@ namespace accounting {
 namespace {
 constexpr const char* kTituloValidacion = "Validación";
 constexpr const char* kTituloVerificacion = "Mensaje de Validación";
-constexpr const char* kTotalGeneral = "TOTAL GENERAL DISTRIBUIDO";
-
-std::string mensajeVerificacion(std::int16_t codigo) {
-    switch (codigo) {
-        case 186:
-            return "La cuenta no es puente de Explotaciones Propias y tiene Distribución: ";
-        case 187:
-            return "La cuenta es puente de Explotaciones Propias y no tiene Distribución: ";
-        case 188:
-            return "La cuenta puente de Explotaciones Propias tiene Comprobante de Distribución con signo "
-                   "cruzado: ";
-        case 189:
-            return "La cuenta puente de Explotaciones Propias no coincide con cuenta Distribuída: ";
-        default:
-            return "El importe puente de Explotaciones Propias no coincide con importe Distribuído: ";
-    }
-}
-
-// The voucher a line must carry for the side of its row.
-bool comprobanteDelLado(const data::DistribucionEP& d, const std::string& lado) {
-    return d.TEP_TIPOCOMPROBANTE == "DI" && ((lado == "D" && d.TEP_CODIGOCOMPROBANTE == "DAS") ||
-                                             (lado == "H" && d.TEP_CODIGOCOMPROBANTE == "CAS"));
-}
 }  // namespace
 
 // ---- the button
@@ -116,60 +95,26 @@ void MFRMNovedadesasientos::CargarDistribucionEP() {
 
 // ---- the check against the grid
 
-std::int16_t MFRMNovedadesasientos::VerificarDistribucionEP(std::string& cuenta, int& fila) {
-    cuenta.clear();
-    fila = 0;
-    if (permisos::ObtenerParametroComportamiento(s_, s_.GLO_CodigoUEN, 49) == "1") return 0;
+documents::ResultadoDistribucionEP MFRMNovedadesasientos::VerificarDistribucionEP() {
+    if (documents::DistribucionEPDesactivada(s_)) return {};
     const std::set<std::string> puentes = LeerCuentasExplotacion(s_);
-    ui::Grid& g = SsprDCContabilidad;
-    int filas = g.dataRowCnt();
-    if (filas > 0 && forms::EsFilaVacia(*this, g, Tabla(), filas)) --filas;
-    auto interna = [&](int j) { return CuentaInterna(Celda(j, col::Cuenta)); };
-    auto esPuente = [&](const std::string& c) { return puentes.count(c) > 0; };
-    auto veredicto = [&](std::int16_t codigo, const std::string& interna, int j) {
-        cuenta = business::FormatearCuentaContable(Formato(), interna, true);
-        fila = j;
-        return codigo;
-    };
-    for (int j = 1; j <= filas; ++j) {
-        const std::string a = interna(j);
-        if (!esPuente(a)) {
-            for (const data::DistribucionEP& d : RenglonDistribucionEP)
-                if (d.TEP_LINEA == j && CuentaInterna(d.TEP_IMPUTACIONCONCEPTO) == a)
-                    return veredicto(186, a, j);
-            continue;
-        }
-        const db::Currency monto = ImporteCelda(j, col::Monto);
-        if (!(monto > db::Currency{})) return veredicto(190, a, j);
-        db::Currency total;
-        bool hay = false;
-        for (const data::DistribucionEP& d : RenglonDistribucionEP) {
-            if (d.TEP_LINEA != j) continue;
-            if (CuentaInterna(d.TEP_IMPUTACIONCONCEPTO) != a) return veredicto(189, a, j);
-            total = total + d.TEP_IMPORTE;
-            hay = true;
-        }
-        if (!hay) return veredicto(187, a, j);
-        if (monto != total) return veredicto(190, a, j);
-        const std::string lado = Celda(j, col::DH);
-        for (const data::DistribucionEP& d : RenglonDistribucionEP)
-            if (d.TEP_LINEA == j && !comprobanteDelLado(d, lado)) return veredicto(188, a, j);
-    }
-    db::Currency distribuido, puente;
-    for (const data::DistribucionEP& d : RenglonDistribucionEP) {
-        if (d.TEP_LINEA == 0) continue;
-        const std::string a = interna(d.TEP_LINEA);
-        if (!esPuente(a)) return veredicto(186, a, d.TEP_LINEA);
-        distribuido = distribuido + d.TEP_IMPORTE;
-    }
-    for (int j = 1; j <= filas; ++j)
-        if (esPuente(interna(j))) puente = puente + ImporteCelda(j, col::Monto);
-    if (distribuido != puente) {
-        cuenta = kTotalGeneral;
-        fila = 1;
-        return 190;
-    }
-    return 0;
+    int n = SsprDCContabilidad.dataRowCnt();
+    if (n > 0 && forms::EsFilaVacia(*this, SsprDCContabilidad, Tabla(), n)) --n;
+    // A line may name a row past those in use: its account is read there.
+    std::vector<documents::FilaContableEP> filas;
+    for (int j = 1; j <= std::max(n, SsprDCContabilidad.maxRows()); ++j)
+        filas.push_back(
+            {CuentaInterna(Celda(j, col::Cuenta)), ImporteCelda(j, col::Monto), Celda(j, col::DH)});
+    return documents::VerificarDistribucionEP(
+        filas, n, RenglonDistribucionEP,
+        {[&](const std::string& c) { return puentes.count(c) > 0; }, "DAS", "CAS", Formato()});
+}
+
+std::int16_t MFRMNovedadesasientos::VerificarDistribucionEP(std::string& cuenta, int& fila) {
+    const documents::ResultadoDistribucionEP r = VerificarDistribucionEP();
+    cuenta = r.cuenta;
+    fila = r.fila;
+    return static_cast<std::int16_t>(r.codigo);
 }
 
 // The totals field's own-farm rule (add and modify): option 151 of the entry's UEN decides whether a
@@ -177,24 +122,18 @@ std::int16_t MFRMNovedadesasientos::VerificarDistribucionEP(std::string& cuenta,
 bool MFRMNovedadesasientos::ValidarDistribucion(ui::Control& control) {
     const std::string opcion = permisos::ObtenerParametroComportamiento(s_, Uen(), 151);
     if (opcion == "2") return true;
-    std::string cuenta;
-    int fila = 0;
-    const std::int16_t codigo = VerificarDistribucionEP(cuenta, fila);
-    if (codigo == 0) return true;
-    const std::string mensaje = mensajeVerificacion(codigo) + cuenta;
-    if (codigo == 187 || codigo == 190) {
-        if (opcion == "1") return ConfirmarDistribucion(mensaje);
-        if (opcion.empty() || opcion == "0") return AutorizaSupervisor() && ConfirmarDistribucion(mensaje);
+    const documents::ResultadoDistribucionEP r = VerificarDistribucionEP();
+    switch (documents::DecidirDistribucionEP(s_, opcion, r)) {
+        case documents::DecisionDistribucionEP::Aceptada:
+            return true;
+        case documents::DecisionDistribucionEP::Cancelada:
+            return false;
+        case documents::DecisionDistribucionEP::Rechazada:
+            break;
     }
-    AvisarDistribucion(control, mensaje, fila, col::Cuenta, kTituloVerificacion);
+    AvisarDistribucion(control, documents::MensajeDistribucionEP(r.codigo) + r.cuenta, r.fila, col::Cuenta,
+                       kTituloVerificacion);
     return false;
-}
-
-bool MFRMNovedadesasientos::ConfirmarDistribucion(const std::string& mensaje) {
-    return host().msgBox(mensaje +
-                             "\r\rTenga en cuenta que puede haber algún otro caso similar\r\r¿Desea "
-                             "continuar o cancelar y corregir?\r",
-                         ui::msg::OKCancel, "Distribución Explotaciones") == ui::MsgResult::OK;
 }
 
 }  // namespace accounting

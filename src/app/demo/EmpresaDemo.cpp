@@ -162,6 +162,7 @@ void PoblarEmpresaDemo(db::Connection& c, const data::ClaveGuardada& claveAlmace
     poblarValoresCanje(c);
     poblarContabilidadCanje(c);
     poblarSeleccionesCanje(c);
+    poblarEncabezadoCanje(c);
     poblarEntradaTransferencias(c);
     poblarRechazos(c);
     poblarEntradaRechazos(c);

@@ -253,6 +253,7 @@ void IEMFRMCanjes::ConectarEventos() {
     StabSolapas.onTabClick = [this](int) { StabSolapas_Click(); };
     StabSolapas.onGotFocus = [this] { StabSolapas_GotFocus(); };
     documents::SalirAlCerrar(*this, [this] { ScmdSalir_Click(); });
+    ConectarEncabezado();
     ArmarGrillas();
 }
 
@@ -441,14 +442,8 @@ void IEMFRMCanjes::HabilitarEncabezado() {
     McboAgrupacion.clear();
     McboAgrupacion.setText("");
     McboAgrupacion.setListIndex(-1);
-    LOC_UenCuenta = 0;
-    LOC_CodigoCuenta = 0;
-    LOC_CodigoCtaCteAgrupacion = 0;
-    LOC_Agrupacion = 0;
-    LOC_CodigoPostal = 0;
-    for (std::string* t : {&LOC_NombreCuenta, &LOC_Domicilio, &LOC_CodigoOficialPostal, &LOC_Localidad,
-                           &LOC_Cuit, &LOC_Observaciones})
-        t->clear();
+    VaciarCuenta();
+    LOC_Observaciones.clear();
 }
 
 void IEMFRMCanjes::CerrarCursores() {
@@ -493,10 +488,6 @@ void IEMFRMCanjes::Reinicializar() {
 
 void IEMFRMCanjes::LeyendaGrabarPorSolapa() {
     ScmdGrabar.setCaption(StabSolapas.tab() + 1 == solapa::Totales ? "Grabar" : "Aceptar");
-}
-
-bool IEMFRMCanjes::ValidarForm() {
-    return ValidarRetenciones();
 }
 
 bool IEMFRMCanjes::GrabarForm() {

@@ -14,6 +14,8 @@
 // Files: IEMFRMCanjes.cpp the screen, the first activation per mode, the new canje's defaults,
 // HabilitarEncabezado, Reinicializar, the save button's protocol, Rehacer, Salir, CerrarCursores, the
 // keys and the three header dialogs (observations, rates, a referenced receipt's observations);
+// IEMFRMCanjes_Validacion.cpp the numbered field checks ValidarCampo, ValidarForm and the whole canje's
+// section checks; IEMFRMCanjes_Encabezado.cpp the header's events, its lookups and the voucher code applied;
 // IEMFRMCanjes_Campos.cpp the numbered field loader LlenarCampo (header, section totals, the totals tab)
 // and the load of a stored canje (LlenarForm, AbrirMaestro, LlenarEncabezado, LlenarCuerpo,
 // CargarDistribucionEP, the deletion lock);
@@ -37,15 +39,18 @@
 #include "documents/GrillaDocumento.h"
 #include "documents/LineasCaratula.h"
 #include "documents/SeleccionCuotas.h"
+#include "documents/distribution/VerificacionDistribucionEP.h"
 #include "forms/Aperturas.h"
 #include "forms/DefinicionTabla.h"
 #include "forms/Libreria.h"
 #include "forms/ProtocoloApertura.h"
+#include "forms/Validacion.h"
 #include "platform/db/Value.h"
 #include "platform/ui/Control.h"
 #include "platform/ui/Edit.h"
 #include "platform/ui/Grid.h"
 #include "platform/ui/Lists.h"
+#include "treasury/ClaveComprobanteCtaCte.h"
 #include "treasury/DetalleCaratula.h"
 #include "treasury/value_lines/LineaValorGrilla.h"
 
@@ -53,6 +58,7 @@
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -330,13 +336,40 @@ class IEMFRMCanjes : public forms::Formulario, public forms::ProtocoloApertura {
     void ScmdObservaciones_Click();
     void ScmdCambios_Click();
     void ScmdObservacionesComprobante_Click();
-    // The whole canje may be saved. The checks of each field and section come with the canje's
-    // validation; until then every canje whose withholdings were read whole passes to the save, which
-    // refuses it.
-    bool ValidarForm();
     // The rate box by the canje's currency (LOC_Moneda) and entry date.
     void MostrarCambioMoneda();
     bool GrabarForm();
+
+    // The header's checks (IEMFRMCanjes_Validacion.cpp): a field by its number (its message shown and
+    // the focus back on `control` when it fails), the whole canje before a save (mode 1) or a deletion
+    // (mode 3), and the section checks of the whole canje. An unexpected error refuses.
+    bool ValidarCampo(int campo, ui::Control& control, const std::string& etiqueta);
+    bool ValidarForm();
+    bool ExisteFilaNoVacia();
+    bool ValidarSignosPorMoneda();
+    // 0 valid, 1 several accounts, 2 a payment above its debt, 4 an instalment of a branch that keeps its
+    // own (`detalle` names it).
+    std::uint8_t ValidarImputacionesCtaCte(std::int16_t uen, std::int32_t cuenta, bool unica,
+                                           std::string& detalle);
+    documents::ResultadoDistribucionEP ValidarDistribucionEP();
+    // The header's events and lookups (IEMFRMCanjes_Encabezado.cpp) and the voucher code applied.
+    void FintCaja_LostFocus();
+    void FmskCodComp_LostFocus();
+    void FmskFechaIngreso_LostFocus();
+    void FintUenCuenta_LostFocus();
+    void FintCodigoCuenta_LostFocus();
+    void FintMoneda_LostFocus();
+    void FdblCambio_LostFocus();
+    void McboAgrupacion_GotFocus();
+    void McboImprime_GotFocus();
+    void ScmdAyuCaja_Click();
+    void ScmdAyuMoneda_Click();
+    void ScmdAyuCuenta_Click();
+    void ScmdAyuCodComp_Click();
+    void CargarComboAgrupaciones();
+    void AbrirAgrupacionesCuenta(std::optional<db::RecordSet>& rs);
+    void CargarDestinatariosCuenta();
+    bool AplicarCodComprobante();
 
     // The numbered field loader and the stored canje (IEMFRMCanjes_Campos.cpp).
     // `rs`: the stored carátula the value comes from (PR_Mae_Caratulas), nullptr for the form's state.
@@ -532,6 +565,29 @@ class IEMFRMCanjes : public forms::Formulario, public forms::ProtocoloApertura {
     bool SsprDCCtaCte_ValidarVencimiento(int fila);
     // The cheques the portfolio pick adds (its task, grid and fillers).
     documents::CarteraCheques CarteraEgreso();
+
+    // The header's checks and events.
+    struct FallaCanje {
+        std::string mensaje;  // "" accepted
+        std::string titulo = forms::kTituloValidacion;
+        int filaContable = 0;  // the ledger row to go to after the message
+    };
+    FallaCanje FallaCampo(int campo, ui::Control& control, const std::string& etiqueta);
+    FallaCanje FallaTotalNeto();
+    ClaveComprobanteCtaCte ClaveCanjePropia();
+    bool RestriccionEncabezado(const char* tipo, const ui::IntegerBox& uen, const ui::IntegerBox& codigo);
+    bool SolapaCtaCteHabilitada() const;
+    void ConectarEncabezado();
+    bool SalirCampo(ui::Control& control, std::vector<const ui::Control*> salidas, int campo,
+                    const char* etiqueta);
+    void ReexpresarValoresCanje();
+    void AceptarMoneda();
+    void DatosCuenta();
+    void ElegirPrimeraAgrupacion();
+    void SolapasPorCodigo();
+    void LimpiarCuenta();
+    // The account's state emptied (its code, grouping, name, address, postal code and CUIT).
+    void VaciarCuenta();
 
     data::Session& s_;
     std::unique_ptr<documents::GrillaDocumento> grillas_[subarea::Cantidad];

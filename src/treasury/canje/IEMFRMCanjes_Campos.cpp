@@ -504,14 +504,7 @@ void IEMFRMCanjes::LlenarEncabezado() {
         LlenarCampo(12);
         LlenarCampo(13, &FtxtNombreCodComp);
         LlenarCampo(14, &FmskFechaIngreso, c);
-        LOC_UenCuenta = 0;
-        LOC_CodigoCuenta = 0;
-        LOC_CodigoCtaCteAgrupacion = 0;
-        LOC_Agrupacion = 0;
-        LOC_CodigoPostal = 0;
-        for (std::string* t :
-             {&LOC_NombreCuenta, &LOC_Domicilio, &LOC_CodigoOficialPostal, &LOC_Localidad, &LOC_Cuit})
-            t->clear();
+        VaciarCuenta();
         LlenarCampo(15, &FintUenCuenta, c);
         LlenarCampo(16, &FintCodigoCuenta, c);
         LlenarCampo(17);

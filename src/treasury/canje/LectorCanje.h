@@ -9,6 +9,10 @@
 
 namespace treasury::canje {
 
+// The distinct groupings (DEU_AGRUPACION, AGP_DESCRIPCION) of the account's open current-account items,
+// by grouping.
+db::RecordSet LeerAgrupacionesAbiertas(data::Session& s, std::int16_t uen, std::int32_t cuenta);
+
 // The own-farm distribution rows (IETERCEROSCOMEP) of a stored canje: its branch and carátula, the
 // canje's debit and credit codes "DCA" and "CCA", in the order the server returns them.
 db::RecordSet LeerDistribucionCanje(data::Session& s, std::int16_t sucursal, std::int32_t caratula);

@@ -2,6 +2,7 @@
 // (ValidarForm, ExisteFilaNoVacia), the fields' leave handlers, the cash-desk and voucher-code lookups
 // and the acceptance of a voucher code (its accounting document, print choice, direction and tabs). A
 // check that meets an unexpected error shows it and refuses, so that no unchecked transfer is posted.
+#include "documents/EncabezadoCaratula.h"
 #include "documents/EncabezadoTesoreria.h"
 #include "documents/TotalesDocumento.h"
 #include "forms/Libreria.h"
@@ -24,6 +25,29 @@ constexpr std::int32_t kClaseTransferencia = 36;
 
 std::string recortado(const std::string& t) {
     return std::string(os::trimSpaces(t));
+}
+
+// The desk and the voucher code on the transfer's boxes.
+documents::EncabezadoCaratula caratula(IEMFRMTransfValores& f, data::Session& s) {
+    return {f,
+            s,
+            f.SfrmFondo,
+            f.StabSolapas,
+            f.SCMDSalir,
+            f.FintCaja,
+            f.FtxtCaja,
+            f.ScmdAyuCaja,
+            f.FmskCodComp,
+            f.ScmdAyuCodComp,
+            f.FmskFechaIngreso,
+            f.LOC_Sucursal,
+            kClaseTransferencia,
+            f.LOC_CodCompAnterior,
+            [&f](int campo, ui::Control& c, const std::string& etiqueta) {
+                return f.ValidarCampo(campo, c, etiqueta);
+            },
+            [&f](int campo, ui::Control* c) { f.LlenarCampo(campo, c); },
+            [&f] { return f.AceptarCodComprobante(); }};
 }
 
 }  // namespace
@@ -170,77 +194,23 @@ bool IEMFRMTransfValores::ValidarForm() {
 // ---- the leave handlers and the lookups
 
 void IEMFRMTransfValores::FintCaja_LostFocus() {
-    forms::ConManejoError(host(), false, [&] {
-        if (forms::CMCancelLostFocus(*this, FintCaja, {&ScmdAyuCaja, &SCMDSalir})) return true;
-        if (recortado(FintCaja.value()) == "0") {
-            ScmdAyuCaja_Click();
-            return true;
-        }
-        if (ValidarCampo(7, FintCaja, "Codigo de Caja")) LlenarCampo(9, &FtxtCaja);
-        return true;
-    });
+    documents::EncabezadoCaratula e = caratula(*this, s_);
+    documents::SalirCajaCaratula(e);
 }
 
 void IEMFRMTransfValores::ScmdAyuCaja_Click() {
-    forms::ConManejoError(host(), false, [&] {
-        setMousePointer(ui::MousePointer::Hourglass);
-        const auto fila = documents::ElegirEnAyuda(
-            s_, *this, "MFRMAyuCajas",
-            {{"ParSucursal", db::Value(LOC_Sucursal)}, {"ParSucursalFisica", db::Value(s_.GLO_CodigoUEN)}});
-        SfrmFondo.refresh();
-        setMousePointer(ui::MousePointer::Default);
-        if (fila) {
-            std::string caja = documents::ColumnaAyuda(*fila, "CAJ_CODIGO");
-            forms::CMAsignaControl(*this, FintCaja, false, "", caja);
-        }
-        if (!ValidarCampo(7, FintCaja, "Código de Caja")) return true;
-        LlenarCampo(9, &FtxtCaja);
-        FmskCodComp.setFocus();
-        return true;
-    });
+    documents::EncabezadoCaratula e = caratula(*this, s_);
+    documents::AyudaCajaCaratula(e);
 }
 
 void IEMFRMTransfValores::FmskCodComp_LostFocus() {
-    forms::ConManejoError(host(), false, [&] {
-        if (forms::CMCancelLostFocus(*this, FmskCodComp, {&ScmdAyuCodComp, &SCMDSalir})) return true;
-        if (recortado(FmskCodComp.unFmtText()).empty()) {
-            ScmdAyuCodComp_Click();
-            return true;
-        }
-        if (!ValidarCampo(10, FmskCodComp, "Codigo de Comprobante")) return true;
-        // The code held on entry: nothing reloaded, the grids keep their rows.
-        if (FmskCodComp.unFmtText() == LOC_CodCompAnterior) return true;
-        AceptarCodComprobante();
-        return true;
-    });
+    documents::EncabezadoCaratula e = caratula(*this, s_);
+    documents::SalirCodigoCaratula(e);
 }
 
 void IEMFRMTransfValores::ScmdAyuCodComp_Click() {
-    forms::ConManejoError(host(), false, [&] {
-        setMousePointer(ui::MousePointer::Hourglass);
-        const auto fila = documents::ElegirEnAyuda(
-            s_, *this, "MFRMAyuCodComprobante",
-            {{"tipocomp", db::Value("")},
-             {"tipoentidad", db::Value(ParametroIE(s_, "PAR_ENT_CONTABILIDAD").toInt32Or(0))},
-             {"visionctacte", db::Value(0)},
-             {"origen", db::Value(4)},
-             {"conceptocaja", db::Value(0)},
-             {"ingresoegreso", db::Value(0)},
-             {"afectacion", db::Value("")},
-             {"ClaseMov", db::Value(kClaseTransferencia)}});
-        SfrmFondo.refresh();
-        if (fila) {
-            std::string codigo =
-                documents::ColumnaAyuda(*fila, "TCC_TIPO") + documents::ColumnaAyuda(*fila, "TCC_CODIGO");
-            forms::CMAsignaControl(*this, FmskCodComp, false, "", codigo);
-        }
-        setMousePointer(ui::MousePointer::Default);
-        if (!ValidarCampo(10, FmskCodComp, "Codigo de Comprobante")) return true;
-        // The same code chosen again is accepted again.
-        if (fila && !AceptarCodComprobante()) return true;
-        FmskFechaIngreso.setFocus();
-        return true;
-    });
+    documents::EncabezadoCaratula e = caratula(*this, s_);
+    documents::AyudaCodigoCaratula(e);
 }
 
 // The accounting document (the operator's for the code, else the branch's, else the code's), the
@@ -269,16 +239,8 @@ bool IEMFRMTransfValores::AceptarCodComprobante() {
     tomar(PR_Aux_CodComprobante, "TCC_DOCCONTABLE");
     AbrirDocContable(s_, LOC_Sucursal, LOC_DocContable, PR_Aux_DocContable);
     if (!data::TieneFila(&PR_Aux_DocContable)) {
-        const forms::ListaSolapas& solapas = documents::SolapasDe(*this);
-        forms::ActivarEstadoError(*this, FmskCodComp, nullptr, &StabSolapas, solapas);
-        host().msgBox("Documento Contable Inexistente: " + LOC_DocContable, ui::msg::Critical,
-                      "Mensaje de Error");
-        setMousePointer(ui::MousePointer::Default);
-        forms::MostrarMensajeEstado(host());
-        std::string previo = anterior;
-        forms::CMAsignaControl(*this, FmskCodComp, false, "", previo);
-        LOC_CodCompAnterior = anterior;
-        forms::DesactivarEstadoError(*this, FmskCodComp, &StabSolapas, solapas);
+        documents::EncabezadoCaratula e = caratula(*this, s_);
+        documents::RechazarDocContable(e, LOC_DocContable, anterior);
         return false;
     }
     LOC_CodCompAnterior = valor;

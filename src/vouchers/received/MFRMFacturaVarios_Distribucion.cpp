@@ -5,6 +5,7 @@
 #include "data/config/ErrorEjecucion.h"
 #include "documents/distribution/GrabacionDistribucionEP.h"
 #include "documents/distribution/MFRMFacturaVariosEPDetalle.h"
+#include "documents/distribution/VerificacionDistribucionEP.h"
 #include "forms/DefinicionTabla.h"
 #include "forms/Libreria.h"
 #include "forms/Validacion.h"
@@ -20,8 +21,6 @@ namespace vouchers {
 
 namespace {
 
-constexpr std::int32_t kNoPuente = 186, kSinDistribucion = 187, kSignoCruzado = 188, kOtraCuenta = 189,
-                       kOtroImporte = 190;
 constexpr const char* kMarcaDistribucion = "Dist";
 
 std::string interna(data::Session& s, const std::string& mostrada) {
@@ -29,16 +28,6 @@ std::string interna(data::Session& s, const std::string& mostrada) {
     business::CodificarCuentaContable(business::FormatoCuenta::desdeParametros(s.GLO_ParametrosIE), tipeada,
                                       codigo);
     return codigo;
-}
-
-std::string conPuntos(data::Session& s, const std::string& codigo) {
-    return business::FormatearCuentaContable(business::FormatoCuenta::desdeParametros(s.GLO_ParametrosIE),
-                                             codigo, true);
-}
-
-// Behaviour option 49 "1" switches the bridge-account checks off.
-bool ChequeosDesactivados(data::Session& s) {
-    return os::Trim(permisos::ObtenerParametroComportamiento(s, s.GLO_CodigoUEN, 49)) == "1";
 }
 
 }  // namespace
@@ -101,68 +90,22 @@ void MFRMFacturaVarios::ScmdDistribucion_Click() {
 std::int32_t MFRMFacturaVarios::ValidarDistribucionEP(std::string& texto, std::int32_t& fila) {
     texto.clear();
     fila = 0;
-    if (ChequeosDesactivados(s_)) return 0;
+    if (documents::DistribucionEPDesactivada(s_)) return 0;
     ui::Grid& g = SsprDCContabilidad;
     // The rows to the last one; an empty last row is the one left for typing.
     int n = g.maxRows();
     if (n > 0 && forms::EsFilaVacia(*this, g, Tabla(), n)) --n;
-    const auto falla = [&](std::int32_t codigo, const std::string& cuenta, int j) {
-        texto = conPuntos(s_, cuenta);
-        fila = j;
-        return codigo;
-    };
-    const auto monto = [&](int j) { return db::Currency::parse(os::Trim(g.value(j, colfv::Monto))); };
-    std::vector<std::optional<bool>> puente(static_cast<std::size_t>(n) + 1);
-    const auto esPuente = [&](int j, const std::string& cuenta) {
-        if (!puente[static_cast<std::size_t>(j)])
-            puente[static_cast<std::size_t>(j)] = treasury::EsCuentaExplotacion(s_, cuenta);
-        return *puente[static_cast<std::size_t>(j)];
-    };
-    for (int j = 1; j <= n; ++j) {
-        const std::string a = interna(s_, g.value(j, colfv::Cuenta));
-        if (!esPuente(j, a)) {
-            for (const data::DistribucionEP& l : GLO_DistribucionEP)
-                if (l.TEP_LINEA == j && interna(s_, l.TEP_IMPUTACIONCONCEPTO) == a)
-                    return falla(kNoPuente, a, j);
-            continue;
-        }
-        const std::optional<db::Currency> m = monto(j);
-        if (!m || m->units <= 0) return falla(kOtroImporte, a, j);
-        db::Currency suma;
-        bool hay = false;
-        for (const data::DistribucionEP& l : GLO_DistribucionEP) {
-            if (l.TEP_LINEA != j) continue;
-            if (interna(s_, l.TEP_IMPUTACIONCONCEPTO) != a) return falla(kOtraCuenta, a, j);
-            suma = suma + l.TEP_IMPORTE;
-            hay = true;
-        }
-        if (!hay) return falla(kSinDistribucion, a, j);
-        if (suma != *m) return falla(kOtroImporte, a, j);
-        const std::string lado = os::asciiUpper(os::Trim(g.value(j, colfv::DH)));
-        const std::string codigo = lado == "D" ? "EGEP" : lado == "H" ? "INEP" : "";
-        for (const data::DistribucionEP& l : GLO_DistribucionEP)
-            if (l.TEP_LINEA == j && (codigo.empty() || l.TEP_TIPOCOMPROBANTE != "DI" ||
-                                     os::Trim(l.TEP_CODIGOCOMPROBANTE) != codigo))
-                return falla(kSignoCruzado, a, j);
-    }
-    db::Currency distribuido, puentes;
-    for (const data::DistribucionEP& l : GLO_DistribucionEP) {
-        if (l.TEP_LINEA == 0) continue;
-        distribuido = distribuido + l.TEP_IMPORTE;
-        // A line whose row is gone, or whose row no longer holds a bridge account.
-        const std::string a = l.TEP_LINEA <= n ? interna(s_, g.value(l.TEP_LINEA, colfv::Cuenta)) : "";
-        if (l.TEP_LINEA > n || l.TEP_LINEA < 0 || !esPuente(l.TEP_LINEA, a))
-            return falla(kNoPuente, a, l.TEP_LINEA);
-    }
+    std::vector<documents::FilaContableEP> filas;
     for (int j = 1; j <= n; ++j)
-        if (esPuente(j, interna(s_, g.value(j, colfv::Cuenta))))
-            puentes = puentes + monto(j).value_or(db::Currency{});
-    if (distribuido != puentes) {
-        texto = "TOTAL GENERAL DISTRIBUIDO";
-        fila = 1;
-        return kOtroImporte;
-    }
-    return 0;
+        filas.push_back({interna(s_, g.value(j, colfv::Cuenta)),
+                         db::Currency::parse(os::Trim(g.value(j, colfv::Monto))), g.value(j, colfv::DH)});
+    const documents::ResultadoDistribucionEP r = documents::VerificarDistribucionEP(
+        filas, n, GLO_DistribucionEP,
+        {[&](const std::string& c) { return treasury::EsCuentaExplotacion(s_, c); }, "EGEP", "INEP",
+         business::FormatoCuenta::desdeParametros(s_.GLO_ParametrosIE)});
+    texto = r.cuenta;
+    fila = r.fila;
+    return r.codigo;
 }
 
 // ---- the save's steps

@@ -4,6 +4,7 @@
 #include "business/Calendario.h"
 #include "business/CuentasAlertas.h"
 #include "business/Cuit.h"
+#include "documents/distribution/VerificacionDistribucionEP.h"
 #include "documents/due_dates/PlanVencimientos.h"
 #include "forms/Aperturas.h"
 #include "forms/Validacion.h"
@@ -246,29 +247,9 @@ bool MFRMFacturaVarios::ReglaGrilla() {
     std::string texto;
     std::int32_t fila = 0;
     const std::int32_t codigo = ValidarDistribucionEP(texto, fila);
-    const char* mensaje = nullptr;
-    switch (codigo) {
-        case 0:
-            return true;
-        case 186:
-            mensaje = "La cuenta no es puente de Explotaciones Propias y tiene Distribución: ";
-            break;
-        case 187:
-            mensaje = "La cuenta es puente de Explotaciones Propias y no tiene Distribución: ";
-            break;
-        case 188:
-            mensaje =
-                "La cuenta puente de Explotaciones Propias tiene Comprobante de Distribución con signo "
-                "cruzado: ";
-            break;
-        case 189:
-            mensaje = "La cuenta puente de Explotaciones Propias no coincide con cuenta Distribuída: ";
-            break;
-        default:
-            mensaje = "El importe puente de Explotaciones Propias no coincide con importe Distribuído: ";
-            break;
-    }
-    forms::MostrarErrorValidacion(*this, g, mensaje + texto, "Mensaje de Validación");
+    if (codigo == 0) return true;
+    forms::MostrarErrorValidacion(*this, g, documents::MensajeDistribucionEP(codigo) + texto,
+                                  "Mensaje de Validación");
     if (fila >= 1 && fila <= g.maxRows())
         forms::PosicionarCelda(*this, g, Tabla(), fila, false, colfv::Cuenta);
     return false;

@@ -2545,7 +2545,11 @@ TEST_F(Demo, ANewCanjesValuesAreTypedAndPickedOnTheDemo) {
         elegirCheques(host, {1, 2}, listados);
         host.onModal("IEMFRMCanjes", [&](ui::Form& f) {
             auto& k = dynamic_cast<treasury::canje::IEMFRMCanjes&>(f);
-            treasury::AbrirCodComprobante(s, "CB", "CJ", k.PR_Aux_CodComprobante);
+            std::string codigo = "CBCJ";
+            k.FmskCodComp.setFocus();
+            forms::CMAsignaControl(k, k.FmskCodComp, false, "", codigo);
+            k.FmskFechaIngreso.setFocus();
+            EXPECT_EQ(k.FtxtNombreCodComp.text(), "Canje Contable");
             ui::Grid& ing = k.SsprValoresIng;
             ing.setValue(1, 1, "EFE");
             int tecla = ui::keys::Return;
@@ -2664,7 +2668,11 @@ TEST_F(Demo, ANewCanjesDCLinesAreTypedOnTheDemo) {
         });
         host.onModal("IEMFRMCanjes", [&](ui::Form& f) {
             auto& k = dynamic_cast<treasury::canje::IEMFRMCanjes&>(f);
-            treasury::AbrirCodComprobante(s, "CB", "CJ", k.PR_Aux_CodComprobante);
+            std::string codigo = "CBCJ";
+            k.FmskCodComp.setFocus();
+            forms::CMAsignaControl(k, k.FmskCodComp, false, "", codigo);
+            k.FmskFechaIngreso.setFocus();
+            EXPECT_EQ(k.FtxtNombreCodComp.text(), "Canje Contable");
             k.PR_Aux_DocContable = treasury::conexionLectura(s).query(
                 "SELECT * FROM IECTBDOCCONTABLES WHERE CTD_SUCURSAL = 1 AND CTD_DOCCONTABLE = 'CANJE'");
             k.FintUenCanje.setValue("1");
@@ -2719,6 +2727,66 @@ TEST_F(Demo, ANewCanjesDCLinesAreTypedOnTheDemo) {
                          {"imput_canjes", db::Value::byte(2 | 4)}};
         EXPECT_TRUE(forms::AbrirFormulario(a));
         EXPECT_EQ(host.pendingAnswers(), 0u);
+    });
+}
+
+// A new canje's header typed on the demo by the supervisor's operator: the code CB-CANJE (its
+// permission granted), the account 1-1001 with its name, reference and groupings, the currency and
+// account lookups opened and closed without a choice, and "Aceptar" reaching the totals tab.
+TEST_F(Demo, ANewCanjesHeaderIsTypedUpToItsTotalsOnTheDemo) {
+    enSesion([&](ui::TestHost& host, data::Session& s) {
+        treasury::RegistrarFormularios();
+        treasury::canje::RegistrarFormularios();
+        forms::Libreria libreria(host);
+        forms::InicializarLibreria(libreria, s.GLO_Usuario, s.GLO_Conexion);
+        s.GLO_OperadorGrupo = 1;
+        s.GLO_OperadorCodigo = 1;
+        std::vector<std::string> ayudas;
+        for (const char* ayuda : {"MFRMAyuMonedas", "MFRMGrillaMaestroCuentas"})
+            host.onModal(ayuda, [&ayudas](ui::Form& d) {
+                ayudas.push_back(d.name());
+                d.hide();
+            });
+        host.onModal("IEMFRMCanjes", [&](ui::Form& f) {
+            auto& k = dynamic_cast<treasury::canje::IEMFRMCanjes&>(f);
+            namespace tab = treasury::canje::solapa;
+            const auto tipear = [&](ui::Control& c, std::string valor, ui::Control& siguiente) {
+                c.setFocus();
+                forms::CMAsignaControl(k, c, false, "", valor);
+                siguiente.setFocus();
+            };
+            tipear(k.FmskCodComp, "CBCANJE", k.FmskFechaIngreso);
+            EXPECT_EQ(k.FtxtNombreCodComp.text(), "Canje General");
+            EXPECT_EQ(k.LOC_DocContable, "CANJE");
+            EXPECT_TRUE(k.StabSolapas.tabEnabled(tab::CtaCte - 1));
+            k.clickControl(k.ScmdAyuCuenta);
+            EXPECT_EQ(k.activeControl(), &k.FintUenCuenta);
+            tipear(k.FintUenCuenta, "1", k.FintCodigoCuenta);
+            tipear(k.FintCodigoCuenta, "1001", k.FtxtReferencia);
+            EXPECT_EQ(k.activeControl(), &k.McboAgrupacion);
+            EXPECT_EQ(k.FtxtNombreCuenta.text(), "Agropecuaria Los Aromos S.R.L.");
+            // The reference keeps its 50 characters.
+            EXPECT_EQ(k.FtxtReferencia.text(), "Imput. Cta Cte 1-1001 Agropecuaria Los Aromos S.R.");
+            EXPECT_GT(k.McboAgrupacion.listCount(), 0);
+            EXPECT_GE(k.McboAgrupacion.listIndex(), 0);
+            k.FintMoneda.setFocus();
+            k.clickControl(k.ScmdAyuMoneda);
+            EXPECT_EQ(k.FdblCambio.value(), "1");
+            EXPECT_FALSE(k.FdblCambio.enabled());
+            k.FtxtReferencia.setFocus();
+            k.McboImprime.setFocus();
+            k.clickControl(k.ScmdGrabar);
+            EXPECT_EQ(k.StabSolapas.tab() + 1, tab::Totales);
+            EXPECT_EQ(k.ScmdGrabar.caption(), "Grabar");
+            k.clickControl(k.ScmdSalir);
+        });
+        forms::Apertura a{s, "IEMFRMCanjes"};
+        a.propiedades = {{"Action", db::Value::byte(1)},
+                         {"primeractivacion", db::Value(true)},
+                         {"imput_canjes", db::Value::byte(63)}};
+        EXPECT_TRUE(forms::AbrirFormulario(a));
+        EXPECT_EQ(host.pendingAnswers(), 0u);
+        EXPECT_EQ(ayudas, (std::vector<std::string>{"MFRMGrillaMaestroCuentas", "MFRMAyuMonedas"}));
     });
 }
 

@@ -8,7 +8,9 @@
 #include "forms/Aperturas.h"
 #include "forms/Libreria.h"
 #include "forms/RegistroFormulario.h"
+#include "forms/ValorControl.h"
 #include "tests/treasury/Tesoreria.h"
+#include "treasury/TablasReferencia.h"
 #include "treasury/canje/IEMFRMCanjes.h"
 #include "treasury/canje/Registro.h"
 
@@ -28,7 +30,7 @@ class Canjes : public tesoreriatest::BaseTesoreria {
         if (IsSkipped()) return;
         prueba::fila(*admin, "FECHAS",
                      {{"FEH_CODIGO", std::int16_t{1}}, {"FEH_FECHA", db::DateTime::date(2024, 12, 2)}});
-        cargarParametros();
+        cargarParametros({{"PAR_ENT_CONTABILIDAD", std::int16_t{7}}});
         admin->execute(
             "INSERT INTO IEMONEDAS (MON_CODIGO, MON_DENOMINACION, MON_TIPOUSO) VALUES (1, 'Pesos', 0), "
             "(2, 'Dolar', 1)");
@@ -39,8 +41,8 @@ class Canjes : public tesoreriatest::BaseTesoreria {
             "INSERT INTO IETCOMPROB (TCB_TIPO, TCB_DENOMINACION, TCB_TIPOENTIDAD) VALUES ('CB', 'Canjes', "
             "1)");
         admin->execute(
-            "INSERT INTO IETCOMPROBTCODIGO (TCC_TIPO, TCC_CODIGO, TCC_DENOMINACION) VALUES ('CB', 'CJ', "
-            "'Canje de Valores')");
+            "INSERT INTO IETCOMPROBTCODIGO (TCC_TIPO, TCC_CODIGO, TCC_DENOMINACION, TCC_CLASEMOV, "
+            "TCC_TIPOENTIDAD, TCC_DOCCONTABLE) VALUES ('CB', 'CJ', 'Canje de Valores', 16, 7, 'CANJE')");
         admin->execute(
             "INSERT INTO IECTBDOCCONTABLES (CTD_SUCURSAL, CTD_DOCCONTABLE, CTD_DENOMINACION) VALUES (1, "
             "'CANJE', 'Canjes'), (5, 'CANJE', 'Canjes')");
@@ -113,7 +115,11 @@ class Canjes : public tesoreriatest::BaseTesoreria {
     }
     void abrirEn(prueba::Estacion& e, std::uint8_t accion, const std::function<void(IEMFRMCanjes&)>& usuario,
                  std::int16_t sucursal = 5, std::int32_t numero = 123, std::uint8_t mascara = 0) {
-        e.host.onModal("IEMFRMCanjes", [&](ui::Form& f) { usuario(dynamic_cast<IEMFRMCanjes&>(f)); });
+        e.host.onModal("IEMFRMCanjes", [&](ui::Form& f) {
+            auto& k = dynamic_cast<IEMFRMCanjes&>(f);
+            if (accion == 1 && codigoAceptado) aceptarCodigo(k);
+            usuario(k);
+        });
         forms::Apertura a{*e.s, "IEMFRMCanjes"};
         a.propiedades = {{"Action", Value::byte(accion)},
                          {"primeractivacion", Value(true)},
@@ -138,6 +144,35 @@ class Canjes : public tesoreriatest::BaseTesoreria {
                 f.clickControl(f.ScmdSalir);
             },
             5, 123, mascara);
+    }
+    // A new canje whose code CB-CJ the user has typed and left already (nothing applied since), so that
+    // leaving its box checks it and changes nothing; off, the box starts empty.
+    bool codigoAceptado = true;
+    static void aceptarCodigo(IEMFRMCanjes& f) {
+        std::string valor = "CBCJ";
+        forms::CMAsignaControl(f, f.FmskCodComp, false, "", valor);
+        f.LOC_CodCompAnterior = valor;
+    }
+    // What a whole canje of mask 63 needs to pass its checks before the save: the account 1-1001 with
+    // its grouping, the code's accounting document and one ledger line of 100 (the net left at 0).
+    void canjeValido(IEMFRMCanjes& f) {
+        admin->execute(
+            "INSERT INTO UEN (UEN_CODIGO, UEN_NOMBRE) SELECT 1, 'Casa Central' WHERE NOT EXISTS "
+            "(SELECT 1 FROM UEN WHERE UEN_CODIGO = 1)");
+        f.FintUenCuenta.setValue("1");
+        f.FintCodigoCuenta.setValue("1001");
+        f.McboAgrupacion.clear();
+        f.McboAgrupacion.addItem("4   - CEREALES", 4);
+        f.McboAgrupacion.setListIndex(0);
+        treasury::AbrirDocContable(s(), 1, "CANJE", f.PR_Aux_DocContable);
+        f.SsprDCContabilidad.setValue(1, 21, "100");
+        if (f.FtxtReferencia.text().empty()) f.FtxtReferencia.setText("Canje");
+    }
+    // A code typed into its box and left for `siguiente`, as a user does.
+    static void codigo(IEMFRMCanjes& f, std::string valor, ui::Control& siguiente) {
+        f.FmskCodComp.setFocus();
+        forms::CMAsignaControl(f, f.FmskCodComp, false, "", valor);
+        siguiente.setFocus();
     }
     bool registrado() const {
         for (const forms::RegistroFormulario& r : lib_->TablaFormularios)

@@ -199,6 +199,7 @@ TEST_P(Canjes, TheSaveButtonTakesTwoStepsAndResetsOnlyASavedCanje) {
             EXPECT_EQ(f.ScmdGrabar.caption(), "Grabar");
             f.FtxtReferencia.setText("Canje a guardar");
             f.LOC_Observaciones = "Entrega de trigo";
+            canjeValido(f);
             f.clickControl(f.ScmdGrabar);
             EXPECT_EQ(grabaciones, 1);
             EXPECT_EQ(f.FtxtReferencia.text(), "Canje a guardar");
@@ -226,6 +227,7 @@ TEST_P(Canjes, TheSaveButtonTakesTwoStepsAndResetsOnlyASavedCanje) {
         [&](IEMFRMCanjes& f) {
             f.StabSolapas.setTab(tab::Totales - 1);
             f.FtxtReferencia.setText("Sin grabar");
+            canjeValido(f);
             host().expectMessage(std::string(forms::kFuncionNoDisponible), ui::MsgResult::OK);
             f.clickControl(f.ScmdGrabar);
             EXPECT_EQ(f.FtxtReferencia.text(), "Sin grabar");

@@ -3,12 +3,14 @@
 // engines.
 #include "documents/accounting_grid/GrillaRenglonesContables.h"
 #include "documents/distribution/MFRMFacturaVariosEPDetalle.h"
+#include "security/IEMFRMSupervisor.h"
 #include "tests/support/FilasContables.h"
 #include "tests/treasury/canje/Canjes.h"
 #include "treasury/Lectura.h"
 #include "treasury/Parametros.h"
 #include "treasury/TablasReferencia.h"
 
+#include <optional>
 #include <string>
 
 namespace {
@@ -189,3 +191,84 @@ TEST_P(ContabilidadCanje, TheOwnFarmDistribution) {
 }
 
 }  // namespace
+
+// The ledger lines against the own-farm distribution before a save: a debit bridge row distributed
+// with "DI" "DCA" passes, with "CCA" it has crossed signs; then, by option 151, a bridge row without
+// distribution: "2" checks nothing, "1" asks, "0" or none asks after a supervisor's consent (an operator
+// who is one gives it without the dialog), any other value refuses.
+TEST_P(ContabilidadCanje, TheOwnFarmsBeforeTheSave) {
+    const auto linea = [](const char* codigo) {
+        data::DistribucionEP l;
+        l.TEP_LINEA = 1;
+        l.TEP_IMPUTACIONCONCEPTO = tipeada5(30);
+        l.TEP_IMPORTE = *db::Currency::parse("100");
+        l.TEP_TIPOCOMPROBANTE = "DI";
+        l.TEP_CODIGOCOMPROBANTE = codigo;
+        return l;
+    };
+    const auto puente = [&](IEMFRMCanjes& f) {
+        canjeValido(f);
+        f.LlenarCampo(11);
+        f.LlenarCampo(12);
+        ui::Grid& g = f.SsprDCContabilidad;
+        g.setValue(1, col::Cuenta, tipeada5(30));
+        g.setValue(1, col::DH, "D");
+        g.setValue(1, col::Monto, "100");
+    };
+    nuevo([&](IEMFRMCanjes& f) {
+        puente(f);
+        f.RenglonDistribucionEP = {linea("DCA")};
+        EXPECT_EQ(f.ValidarDistribucionEP().codigo, 0);
+        EXPECT_TRUE(f.ValidarCampo(61, f.FdblTotalNeto, "Total Neto"));
+        f.RenglonDistribucionEP = {linea("CCA")};
+        EXPECT_EQ(f.ValidarDistribucionEP().codigo, 188);
+        host().expectMessage(
+            "La cuenta puente de Explotaciones Propias tiene Comprobante de Distribución con "
+            "signo cruzado: ",
+            ui::MsgResult::OK, "Mensaje de Validación");
+        EXPECT_FALSE(f.ValidarCampo(61, f.FdblTotalNeto, "Total Neto"));
+        EXPECT_EQ(f.SsprDCContabilidad.activeRow(), 1);
+        EXPECT_EQ(f.SsprDCContabilidad.activeCol(), col::Cuenta);
+    });
+    const char* kPregunta = "La cuenta es puente de Explotaciones Propias y no tiene Distribución: ";
+    int dialogos = 0;
+    bool firma = false;
+    ana_->host.onModal("IEMFRMSupervisor", [&](ui::Form& d) {
+        ++dialogos;
+        dynamic_cast<permisos::IEMFRMSupervisor&>(d).EsSupervisor = firma;
+        d.hide();
+    });
+    const struct {
+        const char* opcion;
+        bool supervisor, firma;
+        std::optional<ui::MsgResult> pregunta;  // none: not asked
+        bool refusa;                            // refused with the finding's message
+        int dialogos;
+        bool valido;
+    } casos[] = {
+        {"2", false, false, std::nullopt, false, 0, true},
+        {"1", false, false, ui::MsgResult::OK, false, 0, true},
+        {"1", false, false, ui::MsgResult::Cancel, false, 0, false},
+        {"0", true, false, ui::MsgResult::OK, false, 0, true},
+        {"", false, true, ui::MsgResult::OK, false, 1, true},
+        {"", false, false, std::nullopt, false, 1, false},
+        {"7", false, false, std::nullopt, true, 0, false},
+    };
+    for (const auto& c : casos) {
+        SCOPED_TRACE(std::string("option 151 \"") + c.opcion + "\"");
+        admin->execute("DELETE FROM PARAMETROSCOMPORTAMIENTO WHERE PAR_CODIGO = 151");
+        if (*c.opcion) prueba::opcion(*admin, 1, 151, c.opcion);
+        admin->execute("UPDATE IEOPERADORES SET OPE_SUPERVISOR = ?",
+                       {Value(std::int16_t(c.supervisor ? 1 : 0))});
+        firma = c.firma;
+        dialogos = 0;
+        nuevo([&](IEMFRMCanjes& f) {
+            puente(f);
+            f.RenglonDistribucionEP.clear();
+            if (c.pregunta) host().expectMessage(kPregunta, *c.pregunta, "Distribución Explotaciones");
+            if (c.refusa) host().expectMessage(kPregunta, ui::MsgResult::OK, "Mensaje de Validación");
+            EXPECT_EQ(f.ValidarCampo(61, f.FdblTotalNeto, "Total Neto"), c.valido);
+            EXPECT_EQ(dialogos, c.dialogos);
+        });
+    }
+}
