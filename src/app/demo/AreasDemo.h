@@ -102,7 +102,8 @@ void poblarValoresCanje(db::Connection& c);
 void poblarContabilidadCanje(db::Connection& c);
 // DemoEntradaTransferencias.cpp: after poblarTransferencias and poblarValoresCanje.
 void poblarEntradaTransferencias(db::Connection& c);
-// DemoContabilidadTransferencias.cpp: after poblarTransferencias, poblarDCOrdenPago and poblarDCRecibo.
+// DemoContabilidadTransferencias.cpp: after poblarTransferencias, poblarDCOrdenPago, poblarDCRecibo and
+// poblarFacturasBancos.
 void poblarContabilidadTransferencias(db::Connection& c);
 // DemoRechazos.cpp: after poblarChequeRechazado, poblarOrdenesPago and poblarCuentas, before
 // poblarAsientosComprobantes.

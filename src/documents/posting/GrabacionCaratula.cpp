@@ -43,6 +43,7 @@ bool TomarNumerosCaratula(data::Session& s, std::int16_t sucursal, const char* l
         n.asiento = 0;
     }
     if (n.asiento < 0) return false;
+    if (!libro) return true;
     const std::int32_t externo = data::IEObtenerNumerador(
         s, *s.Graba_conexion, data::kBaseDeDatos, "IETCOMPROBSUC", libro + ConCeros(sucursal, 5),
         data::CondicionLibro(*s.Graba_conexion, libro, sucursal), tarea, "TCO_NUMEROINICIO",
@@ -80,7 +81,6 @@ void GrabarCabeceraCaratula(data::Session& s, const CabeceraCaratula& c, std::in
     v[poscaratula::Externo] = Value(n.externo);
     v[poscaratula::Asiento] = Value(n.asiento);
     v[poscaratula::Observaciones] = Value(c.observaciones);
-    treasury::RegistroLst lst(s, treasury::RegistroLst::Maestro);
     {
         data::LlamadaListado alta(
             s, data::LlamadaProcedimiento("Alta_Caratulas", 42, data::EstiloLlamada::Espaciado));
@@ -103,6 +103,8 @@ void GrabarCabeceraCaratula(data::Session& s, const CabeceraCaratula& c, std::in
         cambio.poner(5, Value(s.GLO_CodigoUEN));
         cambio.ejecutar();
     }
+    if (c.sinCopia) return;
+    treasury::RegistroLst lst(s, treasury::RegistroLst::Maestro);
     for (std::size_t i = 0; i < kCompartidasLst.size(); ++i) {
         const int p = kCompartidasLst[i];
         if (p == poscaratula::Observaciones)

@@ -29,6 +29,8 @@ struct CabeceraCaratula {
     std::string observaciones;
     // The listing copy leaves the observations out (they carry the payment-order requests' details).
     bool copiaSinObservaciones = false;
+    // The header writes no listing copy (the document rewrites its copy when it prints).
+    bool sinCopia = false;
     // A document in a currency other than the local one: its currency and the rate as typed.
     bool extranjera = false;
     std::int16_t moneda = 0;
@@ -50,7 +52,8 @@ struct NumerosCaratula {
 
 // The carátula, entry and book numbers in that order, on Graba_conexion inside the save; false as soon
 // as one numerator refuses (it has said why). The book is the branch's row of IETCOMPROBSUC of type
-// `libro` (by its letter when the book keeps one), locked under `libro` and the branch as 5 digits.
+// `libro` (by its letter when the book keeps one), locked under `libro` and the branch as 5 digits; a
+// document without a book (`libro` nullptr) takes the first two.
 bool TomarNumerosCaratula(data::Session& s, std::int16_t sucursal, const char* libro, const char* tarea,
                           NumerosCaratula& n);
 
