@@ -251,6 +251,37 @@ TEST_P(GrabacionTransferencia, ANumeratorThatRefusesStoresNothing) {
     });
 }
 
+// Two stations saving transfers of one branch at once get each the next carátula number.
+TEST_P(GrabacionTransferencia, TwoStationsSavingAtOnceGetTheNextCaratula) {
+    constexpr int kVeces = 2;
+    dosEstacionesALaVez(kVeces, [](data::Session& e) {
+        e.GLO_Subsistema = "Orvanel";
+        e.GLO_CodigoUEN = e.GLO_UenProceso = 1;
+        e.GLO_FechaResto = db::DateTime::date(2024, 12, 1);
+        e.GLO_OperadorGrupo = 2;
+        e.GLO_OperadorCodigo = 5;
+        e.GLO_FechaCaja = db::DateTime::date(2024, 12, 2);
+        forms::Libreria libreria(e.host);
+        bool grabada = false;
+        auto& host = dynamic_cast<ui::TestHost&>(e.host);
+        host.onModal("IEMFRMTransfValores", [&](ui::Form& f) {
+            auto& t = dynamic_cast<IEMFRMTransfValores&>(f);
+            codigo(t, "CBINVAL", t.FmskFechaIngreso);
+            prueba::filasContables(t.SsprDCContabilidad,
+                                   {{"0327", "", "D", "5", ""}, {"0327", "", "H", "5", ""}});
+            grabada = t.GrabarForm();
+            t.clickControl(t.SCMDSalir);
+        });
+        forms::Apertura a{e, "IEMFRMTransfValores"};
+        a.propiedades = {{"Action", Value::byte(1)}, {"primeractivacion", Value(true)}};
+        forms::AbrirFormulario(a);
+        return grabada;
+    });
+    EXPECT_EQ(contar("SELECT COUNT(DISTINCT CAR_CARATULA) FROM IECARATULAS WHERE CAR_CARATULA > 4566"),
+              2 * kVeces);
+    EXPECT_EQ(valorNumerador("NUMERADOR_CARATULAS"), 4566 + 2 * kVeces);
+}
+
 // The bank movements' numbers, one table (branch 5, carátula 4567): without a typed number from the
 // numerator at 122, with the typed 98765 leaving the numerator, with a numerator that refuses.
 TEST_P(GrabacionTransferencia, TheBankMovementNumbers) {
