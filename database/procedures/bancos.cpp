@@ -580,11 +580,11 @@ const db::Registration kAltaDocumento{
 
 // A registered cheque or coupon moved to a new state by the document that moves it (25 values in
 // call order: its key, dates, class and origin, the new state, the moving document's branch, carátula,
-// line and date, whom it is handed to and the observation, the deposit group and the UEN). A document
-// moves only from the state the move expects: out of the portfolio (1 to 5, "SALIDA", the exit group
-// set), back into it (5 to 1, the exit group cleared) and rejected (2 or 5 to 3, the rejection group
-// set); a document missing, or in another state, is refused with its bank and number, so that no cheque
-// leaves twice.
+// line and date, whom it is handed to and the observation, the deposit group and the UEN; then, optional,
+// the state the mover picked it in). A document moves only from the state the move expects: the state
+// given, or else out of the portfolio (1 to 5, "SALIDA", the exit group set), back into it (5 to 1,
+// the exit group cleared) and rejected (2 or 5 to 3, the rejection group set); a document missing, or
+// in another state, is refused with its bank and number, so that no cheque leaves twice.
 const std::vector<procedimientos::Argumento>& argumentosModificacionDocumento() {
     using procedimientos::kCorto;
     using procedimientos::kEntero;
@@ -633,9 +633,33 @@ void rechazarDocumento(db::ProcedureCall& c, const db::Value& clase, const db::V
     c.setReturn(procedimientos::cero());
 }
 
+// The state the mover picked a document in, a trailing parameter left out by the callers that let the
+// move tell it.
+std::vector<db::Parameter> conEstadoEsperado(std::vector<db::Parameter> p) {
+    p.push_back({"ESTADO_ESPERADO", db::adSmallInt, db::Direction::Input, db::Value()});
+    return p;
+}
+
+// The document a move names, refused unless it is registered in the state `esperado`.
+void exigirEstadoDocumento(db::Connection& cn, const db::Value& clase, const db::Value& emisor,
+                           const db::Value& numero, std::int32_t esperado) {
+    const std::string nombre = "El documento del Banco: " + emisor.toText() + " - Numero: " + numero.toText();
+    db::RecordSet doc = cn.openForUpdate("IEDOCUMENTOS", {"DOC_ESTADODOC"},
+                                         "DOC_CLASEVALOR = ? AND DOC_EMISOR = ? AND DOC_NUMERODOC = ?",
+                                         {clase, emisor, numero});
+    if (doc.eof()) throw db::ProcedureRefusal(db::ErrorKind::NotFound, nombre + " no está registrado.");
+    const db::Value actual = doc["DOC_ESTADODOC"];
+    if (actual.isNull() || actual.toInt32Or(-1) != esperado)
+        throw db::ProcedureRefusal(db::ErrorKind::General,
+                                   nombre + " está en el estado " +
+                                       (actual.isNull() ? std::string("vacío") : actual.toText()) +
+                                       ", no en el estado " + std::to_string(esperado) + ".");
+}
+
 const db::Registration kModificacionDocumentoCheque{
-    {"Modificacion_Documento_Cheque", procedimientos::parametros(argumentosModificacionDocumento()),
-     db::adInteger, [](db::ProcedureCall& c) {
+    {"Modificacion_Documento_Cheque",
+     conEstadoEsperado(procedimientos::parametros(argumentosModificacionDocumento())), db::adInteger,
+     [](db::ProcedureCall& c) {
          db::Connection& cn = c.connection();
          const db::Value clase = c.arg(0);
          const db::Value emisor = c.arg(1).isNull() ? db::Value(std::string()) : c.arg(1);
@@ -647,19 +671,11 @@ const db::Registration kModificacionDocumentoCheque{
          std::int32_t esperado = -1;
          if (nuevo == 5) esperado = 1;
          if (nuevo == 1) esperado = 5;
+         if (c.arguments().size() > 25 && !c.arg(25).isNull()) esperado = c.arg(25).toInt32Or(-1);
          if (esperado < 0)
              throw db::ProcedureRefusal(db::ErrorKind::General,
                                         nombre + " no puede pasar al estado " + std::to_string(nuevo) + ".");
-         db::RecordSet doc = cn.openForUpdate("IEDOCUMENTOS", {"DOC_ESTADODOC"},
-                                              "DOC_CLASEVALOR = ? AND DOC_EMISOR = ? AND DOC_NUMERODOC = ?",
-                                              {clase, emisor, numero});
-         if (doc.eof()) throw db::ProcedureRefusal(db::ErrorKind::NotFound, nombre + " no está registrado.");
-         const db::Value actual = doc["DOC_ESTADODOC"];
-         if (actual.isNull() || actual.toInt32Or(-1) != esperado)
-             throw db::ProcedureRefusal(db::ErrorKind::General,
-                                        nombre + " está en el estado " +
-                                            (actual.isNull() ? std::string("vacío") : actual.toText()) +
-                                            ", no en el estado " + std::to_string(esperado) + ".");
+         exigirEstadoDocumento(cn, clase, emisor, numero, esperado);
          // Into the portfolio again the exit group is cleared (the reversal sends it empty).
          cn.execute(
              "UPDATE IEDOCUMENTOS SET DOC_ESTADODOC = ?, DOC_SAL_SUCURSAL = ?, DOC_SAL_CARATULA = ?, "
@@ -668,6 +684,40 @@ const db::Registration kModificacionDocumentoCheque{
              "DOC_NUMERODOC = ?",
              {db::Value(static_cast<std::int16_t>(nuevo)), c.arg(13), c.arg(14), c.arg(15),
               procedimientos::fecha(c.arg(16)), c.arg(18), c.arg(20), c.arg(24), clase, emisor, numero});
+         c.setReturn(procedimientos::cero());
+     }}};
+
+// A transit of a cheque or coupon between cash desks (13 values in call order: its key, the transit
+// number and kind (1 received, 0 sent), the moving document's branch, carátula, line and date, whom it
+// is handed to, the postal code and the observation, the UEN; then, optional, the state the mover picked
+// it in, which the document must still hold).
+const db::Registration kAltaDocumentoTransito{
+    {"Alta_DocumentoTransito",
+     conEstadoEsperado({{"DOT_CLASEVALOR", db::adSmallInt},
+                        {"DOT_EMISOR", db::adVarChar},
+                        {"DOT_NUMERODOC", db::adVarChar},
+                        {"DOT_NROTRANSITO", db::adSmallInt},
+                        {"DOT_TIPOTRANSITO", db::adSmallInt},
+                        {"DOT_TRA_SUCURSAL", db::adSmallInt},
+                        {"DOT_TRA_CARATULA", db::adInteger},
+                        {"DOT_TRA_NROLINEA", db::adSmallInt},
+                        {"DOT_TRA_FECHA", db::adVarChar},
+                        {"DOT_TRA_ENTREGADO", db::adVarChar},
+                        {"DOT_TRA_CODPOSTAL", db::adVarChar},
+                        {"DOT_TRA_OBSERVACION", db::adVarChar},
+                        {"TRA_SUCURSAL", db::adSmallInt}}),
+     db::adInteger, [](db::ProcedureCall& c) {
+         db::Connection& cn = c.connection();
+         const db::Value emisor = c.arg(1).isNull() ? db::Value(std::string()) : c.arg(1);
+         const db::Value numero = c.arg(2).isNull() ? db::Value(std::string()) : c.arg(2);
+         if (!c.arg(13).isNull())
+             exigirEstadoDocumento(cn, c.arg(0), emisor, numero, c.arg(13).toInt32Or(-1));
+         cn.execute(
+             "INSERT INTO IEDOCUMENTOSTRA (DOT_CLASEVALOR, DOT_EMISOR, DOT_NUMERODOC, DOT_NROTRANSITO, "
+             "DOT_TIPOTRANSITO, DOT_TRA_SUCURSAL, DOT_TRA_CARATULA, DOT_TRA_FECHA, DOT_TRA_ENTREGADO) VALUES "
+             "(?, ?, ?, ?, ?, ?, ?, ?, ?)",
+             {c.arg(0), emisor, numero, c.arg(3), c.arg(4), c.arg(5), c.arg(6),
+              procedimientos::fecha(c.arg(8)), c.arg(9)});
          c.setReturn(procedimientos::cero());
      }}};
 

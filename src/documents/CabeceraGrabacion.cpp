@@ -21,6 +21,15 @@ db::Value conDefecto(const db::Value& v, const char* defecto) {
 
 }  // namespace
 
+db::Value TipoEntidadCaratula(const data::Recordset* codComprobante, const data::Recordset* tipComprobante) {
+    db::Value entidad = conDefecto(data::CampoSiHay(codComprobante, "TCC_TIPOENTIDAD"), "0");
+    if (entidad.toText() == "0") {
+        const db::Value tipo = data::CampoSiHay(tipComprobante, "TCB_TIPOENTIDAD");
+        if (!tipo.isNull()) entidad = tipo;
+    }
+    return entidad;
+}
+
 CabeceraCaratula LeerCabeceraGrabacion(const CamposCabeceraGrabacion& k, const ImportesCabeceraGrabacion& i) {
     CabeceraCaratula c;
     auto& v = c.caratula;
@@ -32,13 +41,7 @@ CabeceraCaratula LeerCabeceraGrabacion(const CamposCabeceraGrabacion& k, const I
     v[3] = valor(k.fechaIngreso, kFechaGrabacion);
     v[4] = data::CampoSiHay(k.operador, "OPE_GRUPO");
     v[5] = data::CampoSiHay(k.operador, "OPE_CODIGO");
-    // The voucher code's entity type, else the voucher type's.
-    db::Value entidad = conDefecto(codigo("TCC_TIPOENTIDAD"), "0");
-    if (entidad.toText() == "0") {
-        const db::Value tipo = data::CampoSiHay(k.tipComprobante, "TCB_TIPOENTIDAD");
-        if (!tipo.isNull()) entidad = tipo;
-    }
-    v[6] = entidad;
+    v[6] = TipoEntidadCaratula(k.codComprobante, k.tipComprobante);
     v[7] = codigo("TCC_CLASEMOV");
     v[8] = codigo("TCC_CCA_IMPUTACIONUNICA");
     v[9] = codigo("TCC_TIPO");

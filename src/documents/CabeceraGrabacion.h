@@ -44,6 +44,10 @@ struct ImportesCabeceraGrabacion {
     std::string observaciones;
 };
 
+// The entity type a carátula stores: its voucher code's, else (missing or "0") its voucher type's, else
+// "0".
+db::Value TipoEntidadCaratula(const data::Recordset* codComprobante, const data::Recordset* tipComprobante);
+
 // Positions 1, 3 to 15, 17, 19 to 29 and 31 to 39, the observations, the currency and rate.
 CabeceraCaratula LeerCabeceraGrabacion(const CamposCabeceraGrabacion& k, const ImportesCabeceraGrabacion& i);
 

@@ -11,6 +11,7 @@
 
 #include <cstdint>
 #include <functional>
+#include <memory>
 #include <string>
 #include <utility>
 
@@ -22,6 +23,29 @@ class CatalogoConFalla {
         for (const std::string& n : db::Catalogue::global().names()) {
             db::Procedure p = *db::Catalogue::global().find(n);
             if (n == falla) p.body = [numero](db::ProcedureCall& c) { c.setReturn(db::Value(numero)); };
+            catalogo_.add(std::move(p));
+        }
+    }
+    const db::Catalogue* get() const { return &catalogo_; }
+
+  private:
+    db::Catalogue catalogo_;
+};
+
+// The same with the procedure answering the error on its `n`-th call only (a writer failing half way).
+class CatalogoConFallaEn {
+  public:
+    CatalogoConFallaEn(const std::string& falla, int n, std::int32_t numero) {
+        for (const std::string& nombre : db::Catalogue::global().names()) {
+            db::Procedure p = *db::Catalogue::global().find(nombre);
+            if (nombre == falla)
+                p.body = [original = p.body, n, numero,
+                          llamadas = std::make_shared<int>(0)](db::ProcedureCall& c) {
+                    if (++*llamadas == n)
+                        c.setReturn(db::Value(numero));
+                    else
+                        original(c);
+                };
             catalogo_.add(std::move(p));
         }
     }

@@ -106,7 +106,8 @@ void poblarSeleccionesCanje(db::Connection& c);
 void poblarEncabezadoCanje(db::Connection& c);
 // DemoEntradaTransferencias.cpp: after poblarTransferencias and poblarValoresCanje.
 void poblarEntradaTransferencias(db::Connection& c);
-// DemoContabilidadTransferencias.cpp: after poblarTransferencias, poblarDCOrdenPago and poblarDCRecibo.
+// DemoContabilidadTransferencias.cpp: after poblarTransferencias, poblarDCOrdenPago, poblarDCRecibo and
+// poblarFacturasBancos.
 void poblarContabilidadTransferencias(db::Connection& c);
 // DemoRechazos.cpp: after poblarChequeRechazado, poblarOrdenesPago and poblarCuentas, before
 // poblarAsientosComprobantes.

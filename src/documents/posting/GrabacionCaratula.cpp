@@ -119,7 +119,6 @@ void AltaCaratula(data::Session& s, const CabeceraCaratula& c, std::int16_t sucu
 void GrabarCabeceraCaratula(data::Session& s, const CabeceraCaratula& c, std::int16_t sucursal,
                             const NumerosCaratula& n) {
     const std::array<Value, 42> v = valoresCaratula(c, sucursal, n);
-    treasury::RegistroLst lst(s, treasury::RegistroLst::Maestro);
     altaCaratula(s, v, c.observaciones);
     if (c.extranjera) {
         data::LlamadaListado cambio(
@@ -131,6 +130,8 @@ void GrabarCabeceraCaratula(data::Session& s, const CabeceraCaratula& c, std::in
         cambio.poner(5, Value(s.GLO_CodigoUEN));
         cambio.ejecutar();
     }
+    if (c.sinCopia) return;
+    treasury::RegistroLst lst(s, treasury::RegistroLst::Maestro);
     for (std::size_t i = 0; i < kCompartidasLst.size(); ++i) {
         const int p = kCompartidasLst[i];
         if (p == poscaratula::Observaciones)

@@ -30,6 +30,8 @@ struct CabeceraCaratula {
     std::string observaciones;
     // The listing copy leaves the observations out (they carry the payment-order requests' details).
     bool copiaSinObservaciones = false;
+    // The header writes no listing copy (the document rewrites its copy when it prints).
+    bool sinCopia = false;
     // A document in a currency other than the local one: its currency and the rate as typed.
     bool extranjera = false;
     std::int16_t moneda = 0;

@@ -313,12 +313,6 @@ void IEMFRMTransfValores::CaptionPorSolapa() {
     SCMDGrabar.setCaption(StabSolapas.tab() == solapa::Totales - 1 ? "Grabar" : "Aceptar");
 }
 
-bool IEMFRMTransfValores::GrabarForm() {
-    // The posting of a transfer comes with its writers; until then nothing is written.
-    forms::AvisarFuncionNoDisponible(host());
-    return false;
-}
-
 void IEMFRMTransfValores::SCMDGrabar_Click() {
     ui::Control* durante[] = {&SfrmFondo, &SCMDGrabar, &ScmdRehacer, &SCMDSalir};
     try {
@@ -340,10 +334,16 @@ void IEMFRMTransfValores::SCMDGrabar_Click() {
         }
         LOC_Grabando = true;
         for (ui::Control* c : durante) c->setEnabled(false);
-        GrabarForm();
-        // The transfer is reset for the next one whatever the save answered.
-        Reinicializar();
+        const bool grabada = GrabarForm();
         for (ui::Control* c : durante) c->setEnabled(true);
+        if (!grabada) {
+            // A save that did not go through keeps the typed transfer, its cheque locks and the button.
+            LOC_Grabando = false;
+            CaptionPorSolapa();
+            SCMDGrabar.setFocus();
+            return;
+        }
+        Reinicializar();
         EnfocarNuevaTransferencia();
     } catch (const std::exception& e) {
         if (Action == 1) {

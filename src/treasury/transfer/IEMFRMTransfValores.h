@@ -25,8 +25,11 @@
 // IEMFRMTransfValores_Encabezado.cpp the header's checks, leave handlers, lookups and voucher code;
 // IEMFRMTransfValores_Valores.cpp the two values grids in entry mode (class and total checks, the
 // class button and its dialogs, the keys, the deletion with its cheque lock) and the portfolio picks;
+// IEMFRMTransfValores_Grabacion.cpp the save (GrabarForm, the header, the accounting and values writers,
+// the audit row); IEMFRMTransfValores_Asiento.cpp the journal entry;
 // IEMFRMTransfValores_Impresion.cpp "Imprimir" and Impresiones: the transfer's listing copy and its
 // report "Caratula.rpt".
+#include "business/journal/Asientos.h"
 #include "data/Recordset.h"
 #include "data/Session.h"
 #include "documents/ColumnasCaratula.h"
@@ -70,6 +73,15 @@ inline constexpr int Contabilidad = 1, ValoresIng = 2, ValoresEgr = 3, Totales =
 // The columns the form and its callers name: the kit's carátula grids.
 namespace coldccontab = documents::coldccontab;
 namespace colvalores = documents::colvalores;
+
+// The journal entry a transfer hands to the engine: its header and input lines.
+struct AsientoTransferencia {
+    business::CabeceraAsiento cabecera;
+    std::vector<business::RenglonAsiento> renglones;
+};
+
+// The audit text of a saved transfer: the voucher code box's text, "-C:" and the carátula.
+std::string InformacionAuditoriaTransferencia(const std::string& codigo, std::int32_t caratula);
 
 class IEMFRMTransfValores : public forms::Formulario, public forms::ProtocoloApertura {
   public:
@@ -315,6 +327,23 @@ class IEMFRMTransfValores : public forms::Formulario, public forms::ProtocoloApe
     void TotalesValores(std::uint8_t sentido);
     documents::GrillaValores& Valores(std::uint8_t sentido);
 
+    // The save of a new transfer (IEMFRMTransfValores_Grabacion.cpp): one transaction that takes the
+    // carátula and entry numbers, runs the writers below in this order and the audit row ("A"), commits
+    // and prints; true once committed. A numerator that refuses has said why; any other failure is said
+    // once; either way nothing stays and the form keeps the typed transfer. Only in entry mode.
+    bool GrabarForm();
+    void GrabarMaestro();
+    void SsprDCContabilidad_GrabarDetalle();
+    void SsprValoresIng_GrabarDetalle();
+    void SsprValoresEgr_GrabarDetalle();
+    // The journal entry (IEMFRMTransfValores_Asiento.cpp) and the account of a value line by its class,
+    // document class and origin ("" leaves it to the accounting document's model).
+    void GrabarAsiento();
+    AsientoTransferencia ArmarAsiento();
+    std::string CuentaValorAsiento(std::uint8_t sentido, int clase, int claseDoc, int origen,
+                                   std::int16_t emisor, std::int16_t moneda);
+    void Auditoria(const std::string& operacion);
+
     // Printing (IEMFRMTransfValores_Impresion.cpp). "Imprimir" reprints the stored transfer shown;
     // Impresiones (also run by the save once its commit has succeeded: it then opens the stored header
     // of GI_Cla_CAR_SUCURSAL, GL_Cla_CAR_CARATULA, and takes LOC_Caratula and LOC_Asiento as the
@@ -347,7 +376,9 @@ class IEMFRMTransfValores : public forms::Formulario, public forms::ProtocoloApe
     void ValoresNuevaTransferencia();
     void EnfocarNuevaTransferencia();
     void CaptionPorSolapa();
-    bool GrabarForm();
+    // Whether a tab's grid is written (its tab marked loaded first), and a values grid's writer.
+    bool SolapaAGrabar(int n);
+    void GrabarValores(std::uint8_t sentido);
     // The header's handlers; a field's refusal ("" when it passes), the outgoing portfolio cheques'
     // desk and the net's checks.
     void ConectarEncabezado();

@@ -2408,11 +2408,14 @@ TEST_F(Demo, ANewTransfersHeaderAndPortfolioAreFilledOnTheDemo) {
     });
 }
 
-// A new incoming transfer's accounting lines typed as a user does on the demo: the bank charges' concept
-// from its lookup on the debit side, the peso bank account on the credit side with the bank's debit note
-// from its voucher dialog; the totals tab balances.
-TEST_F(Demo, ANewTransfersAccountingLinesAreTypedOnTheDemo) {
+// A new outgoing transfer typed as a user does on the demo: the bank charges' concept from its lookup on
+// the debit side, the peso bank account on the credit side with the bank's debit note from its voucher
+// dialog, a portfolio cheque sent and deposited (the bank account on the debit side with the bank's
+// credit note); the totals tab balances, "Grabar" stores it with its bank movements, the cheque in
+// transit and its journal entry, and the view shows it as it was typed.
+TEST_F(Demo, ANewTransfersAccountingLinesAreTypedSavedAndReopenedOnTheDemo) {
     enSesion([&](ui::TestHost& host, data::Session& s) {
+        std::int32_t caratula = 0;
         treasury::RegistrarFormularios();
         treasury::transfer::RegistrarFormularios();
         forms::Libreria libreria(host);
@@ -2432,20 +2435,27 @@ TEST_F(Demo, ANewTransfersAccountingLinesAreTypedOnTheDemo) {
                 if (n == "Action") acciones.push_back(v.toText());
                 a.resultado[n] = v;
             }
-            a.resultado["codigocomp"] = db::Value("MBNDBAN");
-            a.resultado["clavecomp"] = db::Value("77188");
+            const bool debito = a.resultado["afectacion"].toText() == "H";
+            a.resultado["codigocomp"] = db::Value(debito ? "MBNDBAN" : "MBNCBAN");
+            a.resultado["clavecomp"] = db::Value(debito ? "77188" : "");
             a.resultado["divcomp"] = db::Value("1");
-            a.resultado["detallecomp"] = db::Value("Débito comisión envío");
+            a.resultado["detallecomp"] = db::Value(debito ? "Débito comisión envío" : "Depósito del envío");
             a.resultado["fechamov"] = db::Value(db::DateTime::now().yyyymmdd());
             a.resultado["FechaVen"] = db::Value(db::DateTime::now().yyyymmdd());
         });
+        std::vector<std::string> listados;
+        elegirCheques(host, {1}, listados);
         host.onModal("IEMFRMTransfValores", [&](ui::Form& f) {
             auto& t = dynamic_cast<treasury::transfer::IEMFRMTransfValores&>(f);
             namespace tab = treasury::transfer::solapa;
             t.FmskCodComp.setFocus();
-            std::string codigo = "CBRCVAL";
+            std::string codigo = "CBENVAL";
             forms::CMAsignaControl(t, t.FmskCodComp, false, "", codigo);
             t.FmskFechaIngreso.setFocus();
+            t.FtxtReferencia.setFocus();
+            std::string referencia = "Gastos del envío";
+            forms::CMAsignaControl(t, t.FtxtReferencia, false, "", referencia);
+            t.McboImprime.setFocus();
             const auto tecla = [&](int fila, int columna) {
                 int k = ui::keys::Return;
                 t.SsprDCContabilidad_ProcesarTecla(fila, columna, k, true, t.PR_Aux_DocContable, 1, true);
@@ -2471,16 +2481,74 @@ TEST_F(Demo, ANewTransfersAccountingLinesAreTypedOnTheDemo) {
             EXPECT_EQ(acciones, std::vector<std::string>{"2"});
             EXPECT_EQ(l.value(2, col::BanCodComp), "MBNDBAN");
             EXPECT_EQ(l.maxRows(), 3);
+            EXPECT_EQ(monto(t.FdblDCContabilidadDebe.value()), monto("1200"));
+            EXPECT_EQ(monto(t.FdblDCContabilidadHaber.value()), monto("1200"));
+            // The portfolio cheque sent, deposited in the bank: a bank line on the debit side, numbered
+            // by the branch.
+            t.StabSolapas.setTab(tab::ValoresEgr - 1);
+            t.clickControl(t.ScmdCarteraChequeEgr);
+            ASSERT_EQ(t.SsprValoresEgr.dataRowCnt(), 1);
+            const std::string cheque = t.SsprValoresEgr.value(1, 25);
+            t.StabSolapas.setTab(tab::Contabilidad - 1);
+            l.setValue(3, col::Cuenta, "110102001");
+            tecla(3, col::Cuenta);
+            l.setValue(3, col::DH, "D");
+            tecla(3, col::DH);
+            l.setValue(3, col::Monto, cheque);
+            tecla(3, col::Monto);
+            EXPECT_EQ(l.value(3, col::BanCodComp), "MBNCBAN");
             t.clickControl(t.SCMDGrabar);
             EXPECT_EQ(t.StabSolapas.tab(), tab::Totales - 1);
-            EXPECT_EQ(monto(t.FdblTotalesDCContabilidadDebe.value()), monto("1200"));
-            EXPECT_EQ(monto(t.FdblTotalesDCContabilidadHaber.value()), monto("1200"));
-            EXPECT_EQ(monto(t.FdblTotalesDCContabilidadNeto.value()), monto("0"));
+            EXPECT_EQ(t.SCMDGrabar.caption(), "Grabar");
+            EXPECT_EQ(monto(t.FdblTotalNeto.value()), monto("0"));
+            t.clickControl(t.SCMDGrabar);
+            caratula = s.conexion->scalar("SELECT MAX(CAR_CARATULA) FROM IECARATULAS WHERE CAR_SUCURSAL = 1")
+                           .toInt32();
+            EXPECT_EQ(t.FintCaratula.value(), "0");
             t.clickControl(t.SCMDSalir);
         });
         forms::Apertura a{s, "IEMFRMTransfValores"};
         a.propiedades = {{"Action", db::Value::byte(1)}, {"primeractivacion", db::Value(true)}};
         EXPECT_TRUE(forms::AbrirFormulario(a));
+        EXPECT_EQ(host.pendingAnswers(), 0u);
+        // Stored with its lines, its bank movement and its journal entry; reopened as it was typed.
+        db::Connection& c = *s.conexion;
+        EXPECT_EQ(
+            c.scalar("SELECT COUNT(*) FROM IECARATULASIMPDET WHERE IMD_SUCURSAL = 1 AND IMD_CARATULA = ?",
+                     {db::Value(caratula)})
+                .toInt32(),
+            3);
+        EXPECT_EQ(
+            c.scalar(
+                 "SELECT COUNT(*) FROM IEBANCOSCTACTE WHERE DEU_CAR_SUCURSAL = 1 AND DEU_CAR_CARATULA = ?",
+                 {db::Value(caratula)})
+                .toInt32(),
+            2);
+        EXPECT_EQ(
+            c.scalar("SELECT COUNT(*) FROM IECTBASIENTO WHERE ASE_SUCURSAL = 1 AND ASE_CARATULA = ? AND "
+                     "ASE_CLASEMOV = 36",
+                     {db::Value(caratula)})
+                .toInt32(),
+            1);
+        host.onModal("IEMFRMTransfValores", [&](ui::Form& f) {
+            auto& t = dynamic_cast<treasury::transfer::IEMFRMTransfValores&>(f);
+            EXPECT_EQ(t.FintCaratula.value(), std::to_string(caratula));
+            EXPECT_EQ(t.FtxtReferencia.text(), "Gastos del envío");
+            ui::Grid& l = t.SsprDCContabilidad;
+            EXPECT_EQ(l.value(1, col::Concepto), "075");
+            EXPECT_EQ(l.value(2, col::BanCodComp), "MBNDBAN");
+            EXPECT_EQ(l.value(3, col::BanCodComp), "MBNCBAN");
+            EXPECT_EQ(monto(t.FdblDCContabilidadHaber.value()), monto("1200"));
+            EXPECT_EQ(t.SsprValoresEgr.dataRowCnt(), 1);
+            EXPECT_EQ(monto(t.FdblTotalNeto.value()), monto("0"));
+            t.clickControl(t.SCMDSalir);
+        });
+        forms::Apertura v{s, "IEMFRMTransfValores"};
+        v.propiedades = {{"Action", db::Value::byte(4)},
+                         {"primeractivacion", db::Value(true)},
+                         {"GI_Cla_CAR_SUCURSAL", db::Value(std::int16_t{1})},
+                         {"GL_Cla_CAR_CARATULA", db::Value(caratula)}};
+        EXPECT_TRUE(forms::AbrirFormulario(v));
         EXPECT_EQ(host.pendingAnswers(), 0u);
     });
 }

@@ -2,6 +2,7 @@
 // audit row in one transaction, a line writer failing half way rolling everything back while the
 // form keeps what was typed, the deletion of what the add wrote, and the unhooking that removes
 // nothing.
+#include "tests/support/CatalogoConFalla.h"
 #include "tests/support/Scratch.h"
 #include "tests/vouchers/sales_invoicing/GrabacionFacturacion.h"
 
@@ -12,30 +13,6 @@ namespace {
 using namespace facturacion;
 using namespace retenciones;
 using namespace vouchers;
-
-// The company's procedures with the line writer answering an error on its `n`-th call.
-class CatalogoTercerRenglon {
-  public:
-    explicit CatalogoTercerRenglon(int n) {
-        for (const std::string& nombre : db::Catalogue::global().names()) {
-            db::Procedure p = *db::Catalogue::global().find(nombre);
-            if (nombre == "ALTA_FACTURAVENTARENGLON") {
-                auto original = p.body;
-                p.body = [original, n, llamadas = std::make_shared<int>(0)](db::ProcedureCall& c) {
-                    if (++*llamadas == n)
-                        c.setReturn(db::Value(547));
-                    else
-                        original(c);
-                };
-            }
-            catalogo_.add(std::move(p));
-        }
-    }
-    const db::Catalogue* get() const { return &catalogo_; }
-
-  private:
-    db::Catalogue catalogo_;
-};
 
 class GrabarFacturacion : public GrabacionFacturacion {
   protected:
@@ -61,7 +38,7 @@ ORV_ON_BOTH_ENGINES(GrabarFacturacion);
 // answer is False, the box names the writer and the form still holds its lines and typed number.
 TEST_P(GrabarFacturacion, AFailingLineWriterRollsTheWholeSaveBack) {
     renglones(3);
-    CatalogoTercerRenglon catalogo(3);
+    prueba::CatalogoConFallaEn catalogo("ALTA_FACTURAVENTARENGLON", 3, 547);
     const db::Catalogue* propio = s().Catalogo;
     s().Catalogo = catalogo.get();
     host_.expectMessage(std::string(kGrabar) + "{?=CALL ALTA_FACTURAVENTARENGLON", ui::MsgResult::OK);

@@ -1,0 +1,541 @@
+// A new transfer's save: one transaction on both engines (a failing step leaves nothing and keeps the
+// typed transfer), its numerators, the bank movements' numbers, the value lines with their cheques'
+// transits and states (refused when another station moved the cheque), the journal entry's lines and
+// the header's and audit row's values.
+#include "data/Grabacion.h"
+#include "documents/accounting_grid/GrillaRenglonesContables.h"
+#include "documents/posting/LineasContablesCaratula.h"
+#include "tests/support/CatalogoConFalla.h"
+#include "tests/support/FilasContables.h"
+#include "tests/treasury/CuentasReservadas.h"
+#include "tests/treasury/transfer/Transferencias.h"
+#include "treasury/Parametros.h"
+#include "treasury/TablasReferencia.h"
+
+#include <string>
+#include <vector>
+
+namespace {
+
+using namespace transferenciastest;
+using namespace tesoreriatest;
+namespace col = documents::col;
+namespace solapa = treasury::transfer::solapa;
+using prueba::tipeada5;
+using Fila = prueba::FilaContable;
+
+class GrabacionTransferencia : public Transferencias {
+  protected:
+    void SetUp() override {
+        Transferencias::SetUp();
+        if (IsSkipped()) return;
+        CuentasReservadas(*admin);
+        clasesChequeYBancos();
+        admin->execute("UPDATE IESUCURSALES SET SUC_ASIENTOSMANUALES = 2");
+        for (const auto& [nombre, valor] :
+             {std::pair{"NUMERADOR_CARATULAS", 4566}, std::pair{"NUMERADOR_ASIENTOS", 70},
+              std::pair{"NUMERADOR_DEBCRE_BANCARIOS", 122}})
+            numerador(1, nombre, valor);
+        // Cheques of third parties: 100 and 101 in transit, 200 in the portfolio of desk 3.
+        for (const auto& [numero, estado] : {std::pair{"100", 7}, std::pair{"101", 7}, std::pair{"200", 1}})
+            prueba::fila(*admin, "IEDOCUMENTOS",
+                         {{"DOC_CLASEVALOR", std::int16_t{2}},
+                          {"DOC_EMISOR", "7"},
+                          {"DOC_NUMERODOC", numero},
+                          {"DOC_ORIGENDOC", std::int16_t{0}},
+                          {"DOC_ESTADODOC", static_cast<std::int16_t>(estado)}});
+        // Cheque 100 has two transits already.
+        for (std::int16_t t : {1, 2})
+            prueba::fila(*admin, "IEDOCUMENTOSTRA",
+                         {{"DOT_CLASEVALOR", std::int16_t{2}},
+                          {"DOT_EMISOR", "7"},
+                          {"DOT_NUMERODOC", "100"},
+                          {"DOT_NROTRANSITO", t},
+                          {"DOT_TIPOTRANSITO", static_cast<std::int16_t>(t == 1 ? 0 : 1)}});
+    }
+    void numerador(std::int16_t sucursal, const char* nombre, std::int32_t valor) {
+        prueba::fila(*admin, "IESUCURSALESNUM",
+                     {{"SUN_CODIGO", sucursal}, {"SUN_NUMERADOR", nombre}, {"SUN_VALOR", valor}});
+    }
+    std::int32_t valorNumerador(const char* nombre, std::int16_t sucursal = 1) {
+        return admin
+            ->scalar("SELECT SUN_VALOR FROM IESUCURSALESNUM WHERE SUN_CODIGO = ? AND SUN_NUMERADOR = ?",
+                     {Value(sucursal), Value(nombre)})
+            .toInt32();
+    }
+    // A new transfer of code "CB"+codigo with the bank line 1 of 250 against concept 03-27 and, in the
+    // values grid of its direction, `valores` rows (class, number, state, origin, amount).
+    struct FilaValor {
+        const char *clase, *numero, *estado, *origen, *total;
+    };
+    void nueva(IEMFRMTransfValores& f, const char* codigo, const std::vector<FilaValor>& valores = {}) {
+        Transferencias::codigo(f, std::string("CB") + codigo, f.FmskFechaIngreso);
+        ui::Grid& g = f.SsprDCContabilidad;
+        prueba::filasContables(g, {{"", tipeada5(kBanco), "D", "250", ""}, {"0327", "", "H", "250", ""}});
+        g.setValue(1, col::Bancaria, "B");
+        g.setValue(1, col::BanCodComp, "BADEP");
+        g.setValue(1, col::BanFechaMov, "20241202");
+        g.setValue(1, col::BanFechaVen, "20241203");
+        const bool egreso = std::string(codigo) == "ENVAL";
+        ui::Grid& v = egreso ? f.SsprValoresEgr : f.SsprValoresIng;
+        v.setMaxRows(static_cast<int>(valores.size()) + 1);
+        int r = 0;
+        for (const FilaValor& x : valores) {
+            ++r;
+            v.setValue(r, 1, x.clase);
+            v.setValue(r, 5, x.numero);
+            v.setValue(r, 6, "7");
+            v.setValue(r, 13, x.origen);
+            v.setValue(r, 14, x.estado);
+            v.setValue(r, 21, "1");
+            v.setValue(r, 25, x.total);
+        }
+    }
+    int filasDe(const char* tabla, const char* columna, std::int32_t caratula = 4567) {
+        return contar(std::string("SELECT COUNT(*) FROM ") + tabla + " WHERE " + columna + " = ?",
+                      {Value(caratula)});
+    }
+    int estado(const char* numero) {
+        return admin
+            ->scalar("SELECT DOC_ESTADODOC FROM IEDOCUMENTOS WHERE DOC_EMISOR = '7' AND DOC_NUMERODOC = ?",
+                     {Value(numero)})
+            .toInt32();
+    }
+};
+
+ORV_ON_BOTH_ENGINES(GrabacionTransferencia);
+
+// A committed transfer: carátula 4567 with its lines, its bank movement, the cheques moved, the audit
+// row; the form is ready for the next transfer.
+TEST_P(GrabacionTransferencia, ASavedTransferStoresEveryPart) {
+    abrir(1, [&](IEMFRMTransfValores& f) {
+        nueva(f, "INVAL",
+              {{"2", "100", "7", "0", "300"}, {"2", "101", "", "0", "50"}, {"1", "", "", "", "20"}});
+        ASSERT_TRUE(f.GrabarForm());
+        EXPECT_EQ(filasDe("IECARATULAS", "CAR_CARATULA"), 1);
+        EXPECT_EQ(filasDe("IECARATULASIMPDET", "IMD_CARATULA"), 2);
+        EXPECT_EQ(filasDe("IECARATULASVAL", "VAL_CARATULA"), 3);
+        EXPECT_EQ(filasDe("IEBANCOSCTACTE", "DEU_CAR_CARATULA"), 1);
+        EXPECT_EQ(valorNumerador("NUMERADOR_CARATULAS"), 4567);
+        // Manual entries: entry 0 stored, no entry numbered or written.
+        EXPECT_EQ(valorNumerador("NUMERADOR_ASIENTOS"), 70);
+        EXPECT_EQ(
+            admin->scalar("SELECT CAR_ASIENTOINGRESO FROM IECARATULAS WHERE CAR_CARATULA = 4567").toInt32(),
+            0);
+        EXPECT_EQ(contar("SELECT COUNT(*) FROM IECTBASIENTO WHERE ASE_CARATULA = 4567"), 0);
+        // Cheque 100 (state 7) got transit 3 of kind 1 and state 1; 101 (empty state cell) neither.
+        EXPECT_EQ(
+            contar("SELECT COUNT(*) FROM IEDOCUMENTOSTRA WHERE DOT_NUMERODOC = '100' AND DOT_NROTRANSITO = 3 "
+                   "AND DOT_TIPOTRANSITO = 1 AND DOT_TRA_CARATULA = 4567"),
+            1);
+        EXPECT_EQ(estado("100"), 1);
+        EXPECT_EQ(estado("101"), 7);
+        EXPECT_EQ(contar("SELECT COUNT(*) FROM IEDOCUMENTOSTRA WHERE DOT_NUMERODOC = '101'"), 0);
+        // The value lines from 1, incoming, the empty dates as the empty date.
+        EXPECT_EQ(
+            contar(
+                "SELECT COUNT(*) FROM IECARATULASVAL WHERE VAL_CARATULA = 4567 AND VAL_VALORINGEGR = 1 AND "
+                "VAL_NROLINEA IN (1, 2, 3)"),
+            3);
+        EXPECT_EQ(admin
+                      ->scalar("SELECT VAL_FECHAEMISION FROM IECARATULASVAL WHERE VAL_CARATULA = 4567 AND "
+                               "VAL_NROLINEA = 1")
+                      .toDate()
+                      .yyyymmdd(),
+                  "19000101");
+        // The header: no memo stores "" (not Null); the audit text.
+        EXPECT_EQ(contar("SELECT COUNT(*) FROM IECARATULAS WHERE CAR_CARATULA = 4567 AND CAR_DETALLE = ''"),
+                  1);
+        EXPECT_EQ(contar("SELECT COUNT(*) FROM AUDITORIA WHERE AUD_INFORMACION = 'CB.INVAL-C:4567'"), 1);
+        EXPECT_EQ(f.FintCaratula.value(), "4567");
+        EXPECT_EQ(host().pendingAnswers(), 0u);
+        f.clickControl(f.SCMDSalir);
+    });
+}
+
+// An outgoing transfer: the portfolio cheque in state 1, or with an empty state cell, goes to transit
+// (kind 0, state 7); the outgoing lines number from 1 with direction 2.
+TEST_P(GrabacionTransferencia, AnOutgoingTransferSendsItsChequesToTransit) {
+    admin->execute("UPDATE IEDOCUMENTOS SET DOC_ESTADODOC = 1 WHERE DOC_NUMERODOC = '101'");
+    abrir(1, [&](IEMFRMTransfValores& f) {
+        nueva(f, "ENVAL",
+              {{"2", "200", "1", "0", "300"}, {"2", "101", "", "0", "50"}, {"2", "300", "1", "1", "9"}});
+        ASSERT_TRUE(f.GrabarForm());
+        for (const char* numero : {"200", "101"}) {
+            EXPECT_EQ(estado(numero), 7) << numero;
+            EXPECT_EQ(
+                contar("SELECT COUNT(*) FROM IEDOCUMENTOSTRA WHERE DOT_NUMERODOC = ? AND DOT_NROTRANSITO = 1 "
+                       "AND DOT_TIPOTRANSITO = 0",
+                       {Value(numero)}),
+                1)
+                << numero;
+        }
+        // An own cheque (origin 1) is a value line only.
+        EXPECT_EQ(contar("SELECT COUNT(*) FROM IEDOCUMENTOSTRA WHERE DOT_NUMERODOC = '300'"), 0);
+        EXPECT_EQ(
+            contar("SELECT COUNT(*) FROM IECARATULASVAL WHERE VAL_CARATULA = 4567 AND VAL_VALORINGEGR = 2"),
+            3);
+        f.clickControl(f.SCMDSalir);
+    });
+}
+
+// One transaction: a procedure answering 547 at the third accounting row, or a cheque another station
+// moved since it was picked, shows one box and leaves nothing: no carátula, line, bank movement, transit,
+// state, audit row or numerator change; the typed transfer stays on the form.
+TEST_P(GrabacionTransferencia, AFailedSaveLeavesNothingAndKeepsTheTransfer) {
+    abrir(1, [&](IEMFRMTransfValores& f) {
+        std::string caratulaMostrada;
+        const auto nada = [&](const char* caso) {
+            EXPECT_EQ(filasDe("IECARATULAS", "CAR_CARATULA"), 0) << caso;
+            EXPECT_EQ(filasDe("IECARATULASIMPDET", "IMD_CARATULA"), 0) << caso;
+            EXPECT_EQ(filasDe("IECARATULASVAL", "VAL_CARATULA"), 0) << caso;
+            EXPECT_EQ(filasDe("IEBANCOSCTACTE", "DEU_CAR_CARATULA"), 0) << caso;
+            EXPECT_EQ(contar("SELECT COUNT(*) FROM IEDOCUMENTOSTRA WHERE DOT_TRA_CARATULA = 4567"), 0)
+                << caso;
+            EXPECT_EQ(estado("100"), 7) << caso;
+            EXPECT_EQ(contar("SELECT COUNT(*) FROM AUDITORIA"), 0) << caso;
+            EXPECT_EQ(valorNumerador("NUMERADOR_CARATULAS"), 4566) << caso;
+            EXPECT_EQ(valorNumerador("NUMERADOR_DEBCRE_BANCARIOS"), 122) << caso;
+            EXPECT_EQ(f.SsprDCContabilidad.value(2, col::Concepto), "0327") << caso;
+            EXPECT_EQ(f.SsprValoresIng.value(1, 5), "100") << caso;
+            EXPECT_EQ(f.FintCaratula.value(), caratulaMostrada) << caso;
+            EXPECT_EQ(f.LOC_EstadoGrabacion, 0) << caso;
+        };
+        nueva(f, "INVAL", {{"2", "100", "7", "0", "300"}});
+        caratulaMostrada = f.FintCaratula.value();
+        f.SsprDCContabilidad.setMaxRows(4);
+        f.SsprDCContabilidad.setValue(3, col::Concepto, "0327");
+        f.SsprDCContabilidad.setValue(3, col::DH, "D");
+        f.SsprDCContabilidad.setValue(3, col::Monto, "1");
+        {
+            prueba::CatalogoConFallaEn catalogo("Alta_DetalleImputacionCaratula", 3, 547);
+            const db::Catalogue* propio = s().Catalogo;
+            s().Catalogo = catalogo.get();
+            host().expectMessage("Numero: 547\r\n", ui::MsgResult::OK, "Mensaje de Error");
+            EXPECT_FALSE(f.GrabarForm());
+            s().Catalogo = propio;
+        }
+        nada("547");
+        // Another station took cheque 100 out of transit meanwhile.
+        admin->execute("UPDATE IEDOCUMENTOS SET DOC_ESTADODOC = 1 WHERE DOC_NUMERODOC = '100'");
+        host().expectMessage("El documento del Banco: 7 - Numero: 100", ui::MsgResult::OK,
+                             "Mensaje de Error");
+        EXPECT_FALSE(f.GrabarForm());
+        admin->execute("UPDATE IEDOCUMENTOS SET DOC_ESTADODOC = 7 WHERE DOC_NUMERODOC = '100'");
+        nada("moved");
+        EXPECT_EQ(host().pendingAnswers(), 0u);
+        f.clickControl(f.SCMDSalir);
+    });
+}
+
+// The numerators: without "NUMERADOR_CARATULAS" the save says only "Numerador Inexistente" and stores
+// nothing; an entry numerator missing after the carátula was taken leaves both as they were.
+TEST_P(GrabacionTransferencia, ANumeratorThatRefusesStoresNothing) {
+    abrir(1, [&](IEMFRMTransfValores& f) {
+        nueva(f, "INVAL");
+        admin->execute(
+            "UPDATE IESUCURSALESNUM SET SUN_NUMERADOR = 'OTRO' WHERE SUN_NUMERADOR = 'NUMERADOR_CARATULAS'");
+        host().expectMessage("Numerador Inexistente", ui::MsgResult::OK);
+        EXPECT_FALSE(f.GrabarForm());
+        EXPECT_EQ(contar("SELECT COUNT(*) FROM IECARATULAS WHERE CAR_CARATULA <> 20"), 0);
+        admin->execute(
+            "UPDATE IESUCURSALESNUM SET SUN_NUMERADOR = 'NUMERADOR_CARATULAS' WHERE SUN_NUMERADOR = 'OTRO'");
+        admin->execute("UPDATE IESUCURSALES SET SUC_ASIENTOSMANUALES = 1");
+        admin->execute("DELETE FROM IESUCURSALESNUM WHERE SUN_NUMERADOR = 'NUMERADOR_ASIENTOS'");
+        host().expectMessage("Numerador Inexistente", ui::MsgResult::OK);
+        EXPECT_FALSE(f.GrabarForm());
+        EXPECT_EQ(valorNumerador("NUMERADOR_CARATULAS"), 4566);
+        EXPECT_EQ(contar("SELECT COUNT(*) FROM IECARATULAS WHERE CAR_CARATULA <> 20"), 0);
+        EXPECT_EQ(host().pendingAnswers(), 0u);
+        f.clickControl(f.SCMDSalir);
+    });
+}
+
+// Two stations saving transfers of one branch at once get each the next carátula number.
+TEST_P(GrabacionTransferencia, TwoStationsSavingAtOnceGetTheNextCaratula) {
+    constexpr int kVeces = 2;
+    dosEstacionesALaVez(kVeces, [](data::Session& e) {
+        e.GLO_Subsistema = "Orvanel";
+        e.GLO_CodigoUEN = e.GLO_UenProceso = 1;
+        e.GLO_FechaResto = db::DateTime::date(2024, 12, 1);
+        e.GLO_OperadorGrupo = 2;
+        e.GLO_OperadorCodigo = 5;
+        e.GLO_FechaCaja = db::DateTime::date(2024, 12, 2);
+        forms::Libreria libreria(e.host);
+        bool grabada = false;
+        auto& host = dynamic_cast<ui::TestHost&>(e.host);
+        host.onModal("IEMFRMTransfValores", [&](ui::Form& f) {
+            auto& t = dynamic_cast<IEMFRMTransfValores&>(f);
+            codigo(t, "CBINVAL", t.FmskFechaIngreso);
+            prueba::filasContables(t.SsprDCContabilidad,
+                                   {{"0327", "", "D", "5", ""}, {"0327", "", "H", "5", ""}});
+            grabada = t.GrabarForm();
+            t.clickControl(t.SCMDSalir);
+        });
+        forms::Apertura a{e, "IEMFRMTransfValores"};
+        a.propiedades = {{"Action", Value::byte(1)}, {"primeractivacion", Value(true)}};
+        forms::AbrirFormulario(a);
+        return grabada;
+    });
+    EXPECT_EQ(contar("SELECT COUNT(DISTINCT CAR_CARATULA) FROM IECARATULAS WHERE CAR_CARATULA > 4566"),
+              2 * kVeces);
+    EXPECT_EQ(valorNumerador("NUMERADOR_CARATULAS"), 4566 + 2 * kVeces);
+}
+
+// The bank movements' numbers, one table (branch 5, carátula 4567): without a typed number from the
+// numerator at 122, with the typed 98765 leaving the numerator, with a numerator that refuses.
+TEST_P(GrabacionTransferencia, TheBankMovementNumbers) {
+    numerador(5, "NUMERADOR_DEBCRE_BANCARIOS", 122);
+    abrir(1, [&](IEMFRMTransfValores& f) {
+        ui::Grid& g = f.SsprDCContabilidad;
+        struct Caso {
+            const char* nombre;
+            std::vector<std::string> tipeados;
+            std::vector<std::string> numeros;
+            std::int32_t numeradorDespues;
+            bool sinNumerador = false;
+        };
+        const Caso casos[] = {
+            {"numbered", {"", ""}, {"0000000123-C:5-4567-1", "0000000124-C:5-4567-2"}, 124},
+            {"typed", {"98765"}, {"98765-C:5-4567-1"}, 122},
+            {"no numerator", {""}, {"C:5-4567-1"}, 0, true},
+        };
+        for (const Caso& c : casos) {
+            admin->execute("DELETE FROM IEBANCOSCTACTE");
+            admin->execute("DELETE FROM IECARATULASIMPDET WHERE IMD_CARATULA = 4567");
+            admin->execute(
+                "UPDATE IESUCURSALESNUM SET SUN_VALOR = 122, SUN_CODIGO = ? WHERE SUN_NUMERADOR = "
+                "'NUMERADOR_DEBCRE_BANCARIOS' AND SUN_CODIGO IN (5, 9)",
+                {Value(static_cast<std::int16_t>(c.sinNumerador ? 9 : 5))});
+            for (int r = 1; r <= g.maxRows(); ++r)
+                for (int k = 1; k <= g.maxCols(); ++k) g.setValue(r, k, "");
+            std::vector<Fila> filas(c.tipeados.size(), Fila{"", tipeada5(kBanco), "D", "10", ""});
+            prueba::filasContables(g, filas);
+            for (int r = 1; r <= static_cast<int>(c.tipeados.size()); ++r) {
+                g.setValue(r, col::Bancaria, "B");
+                g.setValue(r, col::BanCodComp, "BADEP");
+                g.setValue(r, col::BanClaveComp, c.tipeados[static_cast<std::size_t>(r - 1)]);
+            }
+            if (c.sinNumerador) host().expectMessage("Numerador Inexistente", ui::MsgResult::OK);
+            documents::DocumentoLineasContables d{"5", 5, 4567, "02/12/2024"};
+            data::GrabarEnTransaccionPropia(s(), [&] {
+                documents::GrabarLineasContablesCaratula(s(), {f, g, f.Tabla(solapa::Contabilidad), s()}, d);
+                return true;
+            });
+            std::vector<std::string> numeros;
+            for (db::RecordSet rs = admin->query("SELECT DEU_CLAVEMOVIMIENTO FROM IEBANCOSCTACTE ORDER BY "
+                                                 "DEU_CLAVEMOVIMIENTO");
+                 !rs.eof(); rs.moveNext())
+                numeros.push_back(rs["DEU_CLAVEMOVIMIENTO"].toText());
+            EXPECT_EQ(numeros, c.numeros) << c.nombre;
+            if (!c.sinNumerador) {
+                EXPECT_EQ(valorNumerador("NUMERADOR_DEBCRE_BANCARIOS", 5), c.numeradorDespues) << c.nombre;
+            }
+            EXPECT_EQ(contar("SELECT COUNT(*) FROM IECARATULASIMPDET WHERE IMD_CARATULA = 4567 AND "
+                             "COALESCE(IMD_BAN_CLAVEMOVIMIENTO, '') = ?",
+                             {Value(c.tipeados[0])}),
+                      static_cast<int>(c.tipeados.size()))
+                << c.nombre;
+            EXPECT_EQ(host().pendingAnswers(), 0u) << c.nombre;
+        }
+        f.clickControl(f.SCMDSalir);
+    });
+}
+
+// The header's entity type and the audit text.
+TEST_P(GrabacionTransferencia, TheHeadersEntityAndTheAuditText) {
+    EXPECT_EQ(treasury::transfer::InformacionAuditoriaTransferencia("ABC1", 4567), "ABC1-C:4567");
+    admin->execute("UPDATE IETCOMPROB SET TCB_TIPOENTIDAD = 9 WHERE TCB_TIPO = 'CB'");
+    abrir(1, [&](IEMFRMTransfValores& f) {
+        nueva(f, "INVAL");
+        // The code's entity type cleared once the code was accepted.
+        admin->execute("UPDATE IETCOMPROBTCODIGO SET TCC_TIPOENTIDAD = 0 WHERE TCC_CODIGO = 'INVAL'");
+        treasury::AbrirCodComprobante(s(), "CB", "INVAL", f.PR_Aux_CodComprobante);
+        treasury::AbrirTipComprobante(s(), "CB", f.PR_Aux_TipComprobante);
+        ASSERT_TRUE(f.GrabarForm());
+        EXPECT_EQ(
+            admin->scalar("SELECT CAR_TIPOENTIDAD FROM IECARATULAS WHERE CAR_CARATULA = 4567").toInt32(), 9);
+        f.clickControl(f.SCMDSalir);
+    });
+}
+
+// The journal entry's lines, one table: a foreign cheque with its exchange difference split off (each
+// side), the option off, rate 1, equal amounts, the dollar mode, the pre-printed account of a third
+// party's bank, an own cheque; the accounting lines on "CONTABILIDAD"; the reference.
+TEST_P(GrabacionTransferencia, TheJournalEntrysLines) {
+    admin->execute("UPDATE IEBANCOS SET BCO_CAUT_FORPREIMPRESO = '123/4' WHERE BCO_CODIGO = 11");
+    prueba::fila(*admin, "IEMONEDASCTAS",
+                 {{"MOC_SUCURSAL", std::int16_t{1}},
+                  {"MOC_CODIGO", std::int16_t{2}},
+                  {"MOC_CLAVE", "VALORES_DIFERENCIA_COTIZACION"},
+                  {"MOC_CUENTAFISICA", Value(prueba::cuenta5(kOtra))}});
+    prueba::fila(*admin, "IECAJASCTAS",
+                 {{"CAC_SUCURSAL", std::int16_t{1}},
+                  {"CAC_CAJA", std::int32_t{3}},
+                  {"CAC_MONEDA", std::int16_t{2}},
+                  {"CAC_CLAVE", "CAJA_CHEQUE_NORMAL_TERCEROS"},
+                  {"CAC_CUENTAFISICA", Value(prueba::cuenta5(kLibre))}});
+    cambio(2, db::DateTime::date(2024, 12, 2), Value(*db::Currency::parse("1000")));
+    struct Linea {
+        const char *clave, *lado, *cuenta, *moneda, *enMoneda, *local;
+    };
+    struct Caso {
+        const char* nombre;
+        const char* codigo;
+        const char *emisor, *origen, *moneda, *enMoneda, *cambio, *local;
+        int opcion;
+        bool dolares;
+        std::vector<Linea> lineas;
+    };
+    const std::string libre = prueba::cuenta5(kLibre), otra = prueba::cuenta5(kOtra),
+                      banco = prueba::cuenta5(kBanco), caja = prueba::cuenta5(kCaja);
+    const Caso casos[] = {
+        {"a difference coming in",
+         "INVAL",
+         "7",
+         "0",
+         "2",
+         "100",
+         "10",
+         "1000",
+         1,
+         false,
+         {{"VALORES", "D", libre.c_str(), "1", "100", "100"},
+          {"DIFERENCIA_COTIZACION", "D", otra.c_str(), "1", "900", "900"}}},
+        {"a difference going out",
+         "ENVAL",
+         "7",
+         "0",
+         "2",
+         "100",
+         "10",
+         "1000",
+         1,
+         false,
+         {{"VALORES", "H", libre.c_str(), "1", "100", "100"},
+          {"DIFERENCIA_COTIZACION", "H", otra.c_str(), "1", "900", "900"}}},
+        {"a rate below 1",
+         "INVAL",
+         "7",
+         "0",
+         "2",
+         "100",
+         "0.5",
+         "50",
+         1,
+         false,
+         {{"VALORES", "D", libre.c_str(), "1", "100", "100"},
+          {"DIFERENCIA_COTIZACION", "H", otra.c_str(), "1", "50", "50"}}},
+        {"the option off",
+         "INVAL",
+         "7",
+         "0",
+         "2",
+         "100",
+         "10",
+         "1000",
+         0,
+         false,
+         {{"VALORES", "D", libre.c_str(), "1", "1000", "1000"}}},
+        {"rate 1",
+         "INVAL",
+         "7",
+         "0",
+         "2",
+         "100",
+         "1",
+         "1000",
+         1,
+         false,
+         {{"VALORES", "D", libre.c_str(), "1", "1000", "1000"}}},
+        {"equal amounts",
+         "INVAL",
+         "7",
+         "0",
+         "2",
+         "1000",
+         "10",
+         "1000",
+         1,
+         false,
+         {{"VALORES", "D", libre.c_str(), "1", "1000", "1000"}}},
+        {"the dollar mode",
+         "INVAL",
+         "7",
+         "0",
+         "1",
+         "500",
+         "1",
+         "500",
+         1,
+         true,
+         {{"VALORES", "D", "", "2", "0.5", "500"}}},
+        {"a pre-printed bank",
+         "INVAL",
+         "11",
+         "0",
+         "1",
+         "80",
+         "1",
+         "80",
+         0,
+         false,
+         {{"VALORES", "D", banco.c_str(), "1", "80", "80"}}},
+        {"an own cheque",
+         "INVAL",
+         "11",
+         "1",
+         "1",
+         "80",
+         "1",
+         "80",
+         0,
+         false,
+         {{"VALORES", "D", caja.c_str(), "1", "80", "80"}}},
+    };
+    abrir(1, [&](IEMFRMTransfValores& f) {
+        for (const Caso& c : casos) {
+            admin->execute("UPDATE IEPARAMETROS SET PAR_CTB_CONTDCVALORES = ?",
+                           {Value(std::int16_t(c.opcion))});
+            admin->execute("DELETE FROM PARAMETROSCOMPORTAMIENTO WHERE PAR_CODIGO = 140");
+            if (c.dolares)
+                admin->execute(
+                    "INSERT INTO PARAMETROSCOMPORTAMIENTO (PAR_UEN, PAR_CODIGO, PAR_VALOR) VALUES (1, 140, "
+                    "'2')");
+            treasury::IECargarParametros(s());
+            nueva(f, c.codigo, {{"2", "555", "1", c.origen, c.local}});
+            // The values alone: the accounting lines are another case.
+            ui::Grid& dc = f.SsprDCContabilidad;
+            for (int r = 1; r <= dc.maxRows(); ++r)
+                for (int k = 1; k <= dc.maxCols(); ++k) dc.setValue(r, k, "");
+            dc.setMaxRows(1);
+            ui::Grid& v = std::string(c.codigo) == "ENVAL" ? f.SsprValoresEgr : f.SsprValoresIng;
+            v.setValue(1, 6, c.emisor);
+            v.setValue(1, 21, c.moneda);
+            v.setValue(1, 22, c.enMoneda);
+            v.setValue(1, 23, c.cambio);
+            f.LOC_Caratula = 4567;
+            f.FtxtReferencia.setText("");
+            const treasury::transfer::AsientoTransferencia a = f.ArmarAsiento();
+            EXPECT_EQ(a.cabecera.ASE_REFERENCIA, std::string(c.codigo) + "-CARATULA: 4567-") << c.nombre;
+            ASSERT_EQ(a.renglones.size(), c.lineas.size()) << c.nombre;
+            for (std::size_t i = 0; i < c.lineas.size(); ++i) {
+                const business::RenglonAsiento& r = a.renglones[i];
+                const Linea& l = c.lineas[i];
+                EXPECT_EQ(r.ASD_CLAVELOGICAMODELO, l.clave) << c.nombre << i;
+                EXPECT_EQ(r.ASD_COLUMNA, l.lado) << c.nombre << i;
+                if (*l.cuenta) {
+                    EXPECT_EQ(r.ASD_CUENTAFISICA, l.cuenta) << c.nombre << i;
+                }
+                EXPECT_EQ(r.ASD_CODIGOMONEDA, std::atoi(l.moneda)) << c.nombre << i;
+                EXPECT_EQ(r.ASD_TOTALMONEDA, *db::Currency::parse(l.enMoneda)) << c.nombre << i;
+                EXPECT_EQ(r.ASD_TOTAL, *db::Currency::parse(l.local)) << c.nombre << i;
+                EXPECT_EQ(r.ASD_NROLINEA, 1) << c.nombre << i;
+            }
+            EXPECT_EQ(host().pendingAnswers(), 0u) << c.nombre;
+        }
+        f.clickControl(f.SCMDSalir);
+    });
+}
+
+}  // namespace
