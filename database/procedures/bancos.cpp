@@ -10,6 +10,7 @@
 #include "database/procedures/Procedures.h"
 #include "platform/db/Error.h"
 
+#include <algorithm>
 #include <cstdint>
 #include <map>
 #include <optional>
@@ -626,10 +627,11 @@ const db::Registration kModificacionDocumentoCheque{
          const std::int32_t nuevo = c.arg(8).isNull() ? -1 : c.arg(8).toInt32Or(-1);
          const std::string nombre =
              "El documento del Banco: " + emisor.toText() + " - Numero: " + numero.toText();
-         std::int32_t esperado = -1;
-         if (nuevo == 5) esperado = 1;
-         if (nuevo == 1) esperado = 5;
-         if (esperado < 0)
+         // Out of the portfolio (1) to a payee (5) or to the bank (2); back into it from either.
+         std::vector<std::int32_t> esperados;
+         if (nuevo == 5 || nuevo == 2) esperados = {1};
+         if (nuevo == 1) esperados = {5, 2};
+         if (esperados.empty())
              throw db::ProcedureRefusal(db::ErrorKind::General,
                                         nombre + " no puede pasar al estado " + std::to_string(nuevo) + ".");
          db::RecordSet doc = cn.openForUpdate("IEDOCUMENTOS", {"DOC_ESTADODOC"},
@@ -637,11 +639,12 @@ const db::Registration kModificacionDocumentoCheque{
                                               {clase, emisor, numero});
          if (doc.eof()) throw db::ProcedureRefusal(db::ErrorKind::NotFound, nombre + " no está registrado.");
          const db::Value actual = doc["DOC_ESTADODOC"];
-         if (actual.isNull() || actual.toInt32Or(-1) != esperado)
+         const std::int32_t estado = actual.isNull() ? -1 : actual.toInt32Or(-1);
+         if (std::find(esperados.begin(), esperados.end(), estado) == esperados.end())
              throw db::ProcedureRefusal(db::ErrorKind::General,
                                         nombre + " está en el estado " +
                                             (actual.isNull() ? std::string("vacío") : actual.toText()) +
-                                            ", no en el estado " + std::to_string(esperado) + ".");
+                                            ", no en el estado " + std::to_string(esperados.front()) + ".");
          // Into the portfolio again the exit group is cleared (the reversal sends it empty).
          cn.execute(
              "UPDATE IEDOCUMENTOS SET DOC_ESTADODOC = ?, DOC_SAL_SUCURSAL = ?, DOC_SAL_CARATULA = ?, "

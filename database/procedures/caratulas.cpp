@@ -79,7 +79,7 @@ const std::vector<Argumento>& argumentosCaratula() {
                                              {"", kTexto},
                                              {"CAR_REFERENCIA", kTexto},
                                              {"CAR_DETALLE", kTexto},
-                                             {"CAR_CODIGOCTACTE", kEntero},
+                                             {"CAR_CODIGOCTACTE", kTexto},  // a deposit's bank account code
                                              {"", kTexto},
                                              {"CAR_MONEDA", kCorto},
                                              {"CAR_CAMBIO", kMoneda},
@@ -219,7 +219,7 @@ const std::vector<Argumento>& argumentosLstCaratula() {
                                              {"CAR_APROPIACIONIVA", kTexto},
                                              {"CAR_REFERENCIA", kTexto},
                                              {"CAR_DETALLE", kTexto},
-                                             {"CAR_CODIGOCTACTE", kEntero},
+                                             {"CAR_CODIGOCTACTE", kTexto},  // a deposit's bank account code
                                              {"CAR_RESERVADO", kTexto},
                                              {"CAR_MONEDA", kCorto},
                                              {"CAR_CAMBIO", kMoneda},

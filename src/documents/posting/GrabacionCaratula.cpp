@@ -43,6 +43,7 @@ bool TomarNumerosCaratula(data::Session& s, std::int16_t sucursal, const char* l
         n.asiento = 0;
     }
     if (n.asiento < 0) return false;
+    if (!libro) return true;
     const std::int32_t externo = data::IEObtenerNumerador(
         s, *s.Graba_conexion, data::kBaseDeDatos, "IETCOMPROBSUC", libro + ConCeros(sucursal, 5),
         data::CondicionLibro(*s.Graba_conexion, libro, sucursal), tarea, "TCO_NUMEROINICIO",
@@ -72,6 +73,19 @@ void AuditoriaCaratula(data::Session& s, const std::string& operacion, std::int1
     q.ejecutar();
 }
 
+void AltaCaratula(data::Session& s, const std::array<db::Value, 42>& v, const std::string& observaciones) {
+    data::LlamadaListado alta(
+        s, data::LlamadaProcedimiento("Alta_Caratulas", 42, data::EstiloLlamada::Espaciado));
+    for (int p = 1; p <= poscaratula::Cantidad; ++p) {
+        if (p == poscaratula::Observaciones)
+            alta.ponerTexto(static_cast<std::int16_t>(p), observaciones);
+        else
+            alta.poner(static_cast<std::int16_t>(p), v[static_cast<std::size_t>(p)]);
+    }
+    alta.poner(42, Value(s.GLO_CodigoUEN));
+    alta.ejecutar();
+}
+
 void GrabarCabeceraCaratula(data::Session& s, const CabeceraCaratula& c, std::int16_t sucursal,
                             const NumerosCaratula& n) {
     std::array<Value, 42> v = c.caratula;
@@ -81,18 +95,7 @@ void GrabarCabeceraCaratula(data::Session& s, const CabeceraCaratula& c, std::in
     v[poscaratula::Asiento] = Value(n.asiento);
     v[poscaratula::Observaciones] = Value(c.observaciones);
     treasury::RegistroLst lst(s, treasury::RegistroLst::Maestro);
-    {
-        data::LlamadaListado alta(
-            s, data::LlamadaProcedimiento("Alta_Caratulas", 42, data::EstiloLlamada::Espaciado));
-        for (int p = 1; p <= poscaratula::Cantidad; ++p) {
-            if (p == poscaratula::Observaciones)
-                alta.ponerTexto(static_cast<std::int16_t>(p), c.observaciones);
-            else
-                alta.poner(static_cast<std::int16_t>(p), v[static_cast<std::size_t>(p)]);
-        }
-        alta.poner(42, Value(s.GLO_CodigoUEN));
-        alta.ejecutar();
-    }
+    AltaCaratula(s, v, c.observaciones);
     if (c.extranjera) {
         data::LlamadaListado cambio(
             s, data::LlamadaProcedimiento("Alta_CambiosCaratulas", 5, data::EstiloLlamada::Espaciado));

@@ -49,10 +49,14 @@ struct NumerosCaratula {
 };
 
 // The carátula, entry and book numbers in that order, on Graba_conexion inside the save; false as soon
-// as one numerator refuses (it has said why). The book is the branch's row of IETCOMPROBSUC of type
+// as one numerator refuses (it has said why). A document without a book (`libro` nullptr) takes only
+// the first two. The book is the branch's row of IETCOMPROBSUC of type
 // `libro` (by its letter when the book keeps one), locked under `libro` and the branch as 5 digits.
 bool TomarNumerosCaratula(data::Session& s, std::int16_t sucursal, const char* libro, const char* tarea,
                           NumerosCaratula& n);
+
+// Alta_Caratulas alone, by position (1 to 41; 28 the observations as they are), on Graba_conexion.
+void AltaCaratula(data::Session& s, const std::array<db::Value, 42>& v, const std::string& observaciones);
 
 // The header's three calls on Graba_conexion (inside the save).
 void GrabarCabeceraCaratula(data::Session& s, const CabeceraCaratula& c, std::int16_t sucursal,
