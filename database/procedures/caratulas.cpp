@@ -1,5 +1,6 @@
 // Treasury-document procedures: the carátula's header and its rates (Alta_Caratulas,
-// Alta_CambiosCaratulas), its deletion (Baja_Logica_Caratulas) and its state (Modi_CaratulasEstado),
+// Alta_CambiosCaratulas), its deletion (Baja_Logica_Caratulas) with the removal of the current-account,
+// freight-voucher and bank movements it wrote, and its state (Modi_CaratulasEstado),
 // the listing copies of carátulas the document reports read (removed, written header, lines and
 // values, and listed), and the accounting imputation lines (IECARATULASIMPDET) that a modified journal
 // entry re-points.
@@ -167,6 +168,89 @@ const db::Registration kBajaLogicaCaratulas{
              "UPDATE IECARATULAS SET CAR_FECHABAJA = ?, TRA_OPERACION = 'B', TRA_SUCURSAL = ? WHERE "
              "CAR_SUCURSAL = ? AND CAR_CARATULA = ?",
              {procedimientos::fecha(c.arg(2)), c.arg(3), c.arg(0), c.arg(1)});
+         c.setReturn(procedimientos::cero());
+     }}};
+
+// The carátula key of the removals by carátula; 0 and 0 (the rows no document wrote) names none, so
+// such a call removes nothing.
+bool nombraCaratula(const db::ProcedureCall& c) {
+    return c.arg(0).toInt32Or(0) != 0 || c.arg(1).toInt32Or(0) != 0;
+}
+
+std::vector<db::Parameter> parametrosPorCaratula() {
+    return {{"SUCURSAL", db::adSmallInt}, {"CARATULA", db::adInteger}, {"UEN", db::adSmallInt}};
+}
+
+// The current-account movements a carátula wrote, with their tax detail. A movement that has payments
+// applied is refused: its payments would be left naming a voucher that no longer exists. The
+// movements are held on PostgreSQL until the save ends, so a payment another station applies meanwhile
+// waits for it.
+const db::Registration kBajaCtaCteXCaratula{
+    {"Baja_CtaCte_X_Caratula", parametrosPorCaratula(), db::adInteger, [](db::ProcedureCall& c) {
+         db::Connection& cn = c.connection();
+         if (nombraCaratula(c)) {
+             db::RecordSet mov =
+                 cn.openForUpdate("IECTASCTES",
+                                  {"DEU_CODIGOUEN", "DEU_CODIGOMAE", "DEU_TIPOCONCTACTE",
+                                   "DEU_CONCEPTOCTACTE", "DEU_LETRACBANTE", "DEU_PUNTOVENTACBANTE",
+                                   "DEU_NUMEROCBANTE", "DEU_FECHACBANTE", "DEU_TIPOENTIDAD", "DEU_CUOTA"},
+                                  "DEU_SUCURSAL = ? AND DEU_CARATULA = ?", {c.arg(0), c.arg(1)});
+             for (; !mov.eof(); mov.moveNext())
+                 if (mov["DEU_IMPORTEPAGADO"].toDoubleOr(0) != 0)
+                     throw db::ProcedureRefusal(
+                         db::ErrorKind::General,
+                         "El comprobante " + mov["DEU_TIPOCONCTACTE"].toText() + " " +
+                             mov["DEU_CONCEPTOCTACTE"].toText() + " " + mov["DEU_LETRACBANTE"].toText() +
+                             " " + mov["DEU_PUNTOVENTACBANTE"].toText() + "-" +
+                             mov["DEU_NUMEROCBANTE"].toText() + " de la cuenta " +
+                             mov["DEU_CODIGOUEN"].toText() + "-" + mov["DEU_CODIGOMAE"].toText() +
+                             " tiene pagos aplicados.");
+             cn.execute(
+                 "DELETE FROM IECTASCTESIM WHERE EXISTS (SELECT 1 FROM IECTASCTES WHERE DEU_SUCURSAL = ? AND "
+                 "DEU_CARATULA = ? AND DEU_CODIGOUEN = DIM_CODIGOUEN AND DEU_CODIGOMAE = DIM_CODIGOMAE AND "
+                 "DEU_TIPOCONCTACTE = DIM_TIPOCONCTACTE AND DEU_CONCEPTOCTACTE = DIM_CONCEPTOCTACTE AND "
+                 "DEU_LETRACBANTE = DIM_LETRACBANTE AND DEU_PUNTOVENTACBANTE = DIM_PUNTOVENTACBANTE AND "
+                 "DEU_NUMEROCBANTE = DIM_NUMEROCBANTE AND DEU_FECHACBANTE = DIM_FECHACBANTE)",
+                 {c.arg(0), c.arg(1)});
+             cn.execute("DELETE FROM IECTASCTES WHERE DEU_SUCURSAL = ? AND DEU_CARATULA = ?",
+                        {c.arg(0), c.arg(1)});
+         }
+         c.setReturn(procedimientos::cero());
+     }}};
+
+// The freight-voucher applications a carátula recorded.
+const db::Registration kBajaIectasctesFLCaratula{
+    {"Baja_IectasctesFLCaratula", parametrosPorCaratula(), db::adInteger, [](db::ProcedureCall& c) {
+         if (nombraCaratula(c))
+             c.connection().execute("DELETE FROM IECTASCTESFL WHERE DFL_SUCURSAL = ? AND DFL_CARATULA = ?",
+                                    {c.arg(0), c.arg(1)});
+         c.setReturn(procedimientos::cero());
+     }}};
+
+// The bank current-account movements a carátula wrote. A movement already reconciled is refused: the
+// statement line or movement it is reconciled with would be left naming a movement that no longer
+// exists; its reconciliation is undone first. The movements are held on PostgreSQL until the save
+// ends, so a reconciliation another station makes meanwhile waits for it.
+const db::Registration kBajaCtaCteBancariaXCaratula{
+    {"Baja_CtaCteBancaria_X_Caratula", parametrosPorCaratula(), db::adInteger, [](db::ProcedureCall& c) {
+         db::Connection& cn = c.connection();
+         if (nombraCaratula(c)) {
+             db::RecordSet mov = cn.openForUpdate(
+                 "IEBANCOSCTACTE",
+                 {"DEU_CODIGOBANCO", "DEU_CODIGOCTACTE", "DEU_FECHAMOVIMIENTO", "DEU_TIPOCONCTACTE",
+                  "DEU_CONCEPTOCTACTE", "DEU_CLAVEMOVIMIENTO", "DEU_DIVISMOVIMIENTO"},
+                 "DEU_CAR_SUCURSAL = ? AND DEU_CAR_CARATULA = ?", {c.arg(0), c.arg(1)});
+             for (; !mov.eof(); mov.moveNext())
+                 if (mov["DEU_CONC_TIPO"].toInt32Or(0) != 0)
+                     throw db::ProcedureRefusal(db::ErrorKind::General,
+                                                "El movimiento bancario " +
+                                                    mov["DEU_CLAVEMOVIMIENTO"].toText() + " del banco " +
+                                                    mov["DEU_CODIGOBANCO"].toText() + ", cuenta " +
+                                                    mov["DEU_CODIGOCTACTE"].toText() +
+                                                    ", está conciliado: desconcílielo antes de eliminarlo.");
+             cn.execute("DELETE FROM IEBANCOSCTACTE WHERE DEU_CAR_SUCURSAL = ? AND DEU_CAR_CARATULA = ?",
+                        {c.arg(0), c.arg(1)});
+         }
          c.setReturn(procedimientos::cero());
      }}};
 
