@@ -172,6 +172,9 @@ class IEMFRMDepositosBan : public forms::Formulario, public forms::ProtocoloAper
     std::array<db::Value, 42> GrabarMaestro();
     void SsprValores_GrabarDetalle();
     void GrabarAsiento();
+    // The deletion (Action 3): the confirmation, then the transaction; the cheques back in the cash desk.
+    documents::ResultadoGrabacion GrabarBaja();
+    void BajaDocumentos();
 
     // The slip (IEMFRMDepositosBan_Impresion.cpp): "BoletaDeposito.rpt" on the deposit's listing copy.
     void Impresiones();

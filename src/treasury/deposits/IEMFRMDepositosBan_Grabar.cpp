@@ -4,6 +4,7 @@
 // locks included.
 #include "business/journal/Asientos.h"
 #include "data/Grabacion.h"
+#include "data/config/ErrorEjecucion.h"
 #include "documents/CopiaCaratula.h"
 #include "documents/GrabacionComprobante.h"
 #include "documents/TotalesDocumento.h"
@@ -37,6 +38,8 @@ constexpr const char* kFecha = "DD/MM/AAAA";
 constexpr const char* kEgreso = "2";
 // A cheque or coupon taken to the bank.
 constexpr const char* kDepositado = "2";
+// The run-time error of a value that is not of its type.
+constexpr std::int32_t kErrorTipos = 13;
 
 std::string texto(const Value& v) {
     return v.isNull() ? std::string() : v.toText();
@@ -68,6 +71,15 @@ std::string claveDocumento(std::uint8_t clase, const std::string& moneda, const 
     return t;
 }
 
+// The box of a failed save, once.
+void mostrarFalla(ui::Host& host, const FallaPasoDeposito& f) {
+    try {
+        std::rethrow_exception(f.error);
+    } catch (const std::exception& e) {
+        forms::MostrarError(host, e);
+    }
+}
+
 }  // namespace
 
 int IEMFRMDepositosBan::FilasGrabar() {
@@ -79,11 +91,6 @@ void IEMFRMDepositosBan::ScmdGrabar_Click() {
         if (Action != 1 && Action != 3) return true;
         LOC_OmitirSalidaGrabar = true;
         if (!ValidarForm()) return true;
-        if (Action == 3) {
-            // The deletion comes with its writers; until then nothing is undone and the deposit stays.
-            forms::AvisarFuncionNoDisponible(host());
-            return true;
-        }
         const std::initializer_list<ui::Control*> detenidos = {&SfrmFondo, &ScmdGrabar, &ScmdRehacer,
                                                                &ScmdSalir};
         for (ui::Control* c : detenidos) c->setEnabled(false);
@@ -94,15 +101,21 @@ void IEMFRMDepositosBan::ScmdGrabar_Click() {
             for (ui::Control* c : detenidos) c->setEnabled(true);
             throw;
         }
-        // Only a committed deposit clears the form; any other outcome keeps it as typed.
-        if (r == documents::ResultadoGrabacion::Grabado) Reinicializar();
+        // Only a committed deposit clears the form; a failed save keeps it as typed (a failed deletion
+        // keeps the deposit and its lock, to try again or leave).
+        if (Action == 1 && r == documents::ResultadoGrabacion::Grabado) Reinicializar();
         for (ui::Control* c : detenidos) c->setEnabled(true);
-        if (r == documents::ResultadoGrabacion::Grabado) EnfocarNuevoDeposito();
+        if (Action == 3 && r != documents::ResultadoGrabacion::Fallido) {
+            ScmdSalir_Click();
+        } else if (r == documents::ResultadoGrabacion::Grabado) {
+            EnfocarNuevoDeposito();
+        }
         return true;
     });
 }
 
 documents::ResultadoGrabacion IEMFRMDepositosBan::GrabarForm() {
+    if (Action == 3) return GrabarBaja();
     LOC_EstadoGrabacion = 0;
     LOC_ContadorMovimientos = 0;
     LOC_Caratula = 0;
@@ -137,11 +150,7 @@ documents::ResultadoGrabacion IEMFRMDepositosBan::GrabarForm() {
     try {
         fin = GrabarDeposito(s_, d, n, LOC_EstadoGrabacion);
     } catch (const FallaPasoDeposito& f) {
-        try {
-            std::rethrow_exception(f.error);
-        } catch (const std::exception& e) {
-            forms::MostrarError(host(), e);
-        }
+        mostrarFalla(host(), f);
     }
     LOC_EstadoGrabacion = 0;
     if (fin == FinDeposito::Grabado) {
@@ -296,6 +305,59 @@ void IEMFRMDepositosBan::SsprValores_GrabarDetalle() {
         m.origenDoc = c(13);
         m.monedaValor = c(21);
         movimiento.grabar(m);
+    }
+}
+
+documents::ResultadoGrabacion IEMFRMDepositosBan::GrabarBaja() {
+    const std::string boleta = FtxtBoletaDeposito.text();
+    if (host().msgBox("Está a punto de Eliminar el siguiente Depósito.\r\nDEPOSITO= " + boleta,
+                      ui::msg::OKCancel, "Eliminar Depósito") != ui::MsgResult::OK)
+        return documents::ResultadoGrabacion::Cancelado;
+    DepositoABorrar d;
+    d.sucursal = GI_Cla_CAR_SUCURSAL;
+    d.caratula = GL_Cla_CAR_CARATULA;
+    d.sucursalAsiento =
+        corto(texto(data::CampoSiHay(&PR_Mae_Caratulas, "CAR_SUCURSAL")), GI_Cla_CAR_SUCURSAL);
+    d.asiento = data::CampoSiHay(&PR_Mae_Caratulas, "CAR_ASIENTOINGRESO").toInt32Or(0);
+    d.boleta.tipo = texto(data::CampoSiHay(&PR_CodComprobante, "TCC_TIPO"));
+    d.boleta.codigo = texto(data::CampoSiHay(&PR_CodComprobante, "TCC_CODIGO"));
+    d.boleta.boleta = std::string(os::trimSpaces(boleta));
+    d.BajaDocumentos = [this] { BajaDocumentos(); };
+    bool borrado = false;
+    try {
+        borrado = BorrarDeposito(s_, d, LOC_EstadoGrabacion);
+    } catch (const FallaPasoDeposito& f) {
+        mostrarFalla(host(), f);
+    }
+    LOC_EstadoGrabacion = 0;
+    return borrado ? documents::ResultadoGrabacion::Grabado : documents::ResultadoGrabacion::Fallido;
+}
+
+void IEMFRMDepositosBan::BajaDocumentos() {
+    const int filas = FilasGrabar();
+    std::optional<data::LlamadaListado> q;
+    for (int k = 1; k <= filas; ++k) {
+        const auto c = [&](int columna) {
+            return forms::ObtenerCelda(*this, SsprValores, k, columna, false, "");
+        };
+        const std::optional<long long> clase = documents::NumeroCopia(c(1));
+        if (!clase || *clase < 0 || *clase > 255)
+            throw config::ErrorEjecucion(
+                kErrorTipos, "La clase de valor de la fila " + std::to_string(k) + " no es un número.");
+        if (!EsClaseCheque(static_cast<std::uint8_t>(*clase))) continue;
+        const std::string emisor = c(6), numero = c(5);
+        VerificarChequeDepositado(s_, static_cast<std::int16_t>(*clase), emisor, numero, GI_Cla_CAR_SUCURSAL,
+                                  GL_Cla_CAR_CARATULA);
+        if (!q)
+            q.emplace(s_, data::LlamadaProcedimiento("Modificacion_Documento_Cheque", 25,
+                                                     data::EstiloLlamada::Espaciado));
+        for (std::int16_t p = 1; p <= 25; ++p) q->poner(p, Value());
+        q->poner(1, Value(std::to_string(*clase)));
+        q->poner(2, Value(emisor));
+        q->poner(3, Value(numero));
+        q->poner(9, Value("1"));
+        q->poner(25, Value(s_.GLO_CodigoUEN));
+        q->ejecutar();
     }
 }
 

@@ -42,9 +42,9 @@ class GrabacionDepositos : public Depositos {
             prueba::fila(*admin, "IEDIANOLABORABLE",
                          {{"DNL_FECHA", db::DateTime::date(2025, 2, dia)}, {"DNL_FERIADORESTO", "S"}});
     }
-    // The deposit on slip `boleta` into 11 "CC-2" with clearing 2 and, `conFilas`, 150 in cash, the cheque
-    // 7-00000101 of 1000 without a rate and the deferred 7-00000102 of 500.
-    void llenar(IEMFRMDepositosBan& f, const char* boleta = "0001", bool conFilas = true) {
+    // The deposit on slip `boleta` into 11 "CC-2" with clearing 2 and the first `cuantas` of these rows: 150
+    // in cash, the cheque 7-00000101 of 1000 without a rate and the deferred 7-00000102 of 500.
+    void llenar(IEMFRMDepositosBan& f, const char* boleta = "0001", std::size_t cuantas = 3) {
         f.FintBanco.setValue("11");
         f.LlenarCampo(12, &f.FtxtNombreBanco);
         f.FtxtCuentaBanco.setText("CC-2");
@@ -53,7 +53,7 @@ class GrabacionDepositos : public Depositos {
         f.FtxtBoletaDeposito.setText(boleta);
         f.FintClearing.setValue("2");
         f.FtxtReferencia.setText(std::string("BD: ") + boleta + " CTA: CC-2");
-        if (!conFilas) return;
+        if (cuantas == 0) return;
         const std::vector<std::vector<std::pair<int, const char*>>> filas = {
             {{1, "1"}, {4, "Efectivo"}, {21, "1"}, {22, "150"}, {23, "1"}, {25, "150"}},
             {{1, "2"},
@@ -82,8 +82,8 @@ class GrabacionDepositos : public Depositos {
              {22, "500"},
              {23, "1"},
              {25, "500"}}};
-        f.SsprValores.setMaxRows(static_cast<int>(filas.size()));
-        for (std::size_t i = 0; i < filas.size(); ++i)
+        f.SsprValores.setMaxRows(static_cast<int>(cuantas));
+        for (std::size_t i = 0; i < cuantas; ++i)
             for (const auto& [columna, dato] : filas[i])
                 f.SsprValores.setValue(static_cast<int>(i + 1), columna, dato);
         f.LlenarCampo(24);

@@ -121,7 +121,7 @@ TEST_P(GrabacionDepositos, NoRowsAndABranchWithoutEntries) {
 
     admin->execute("UPDATE IESUCURSALES SET SUC_ASIENTOSMANUALES = 1 WHERE SUC_CODIGO = 1");
     abrir(1, [&](IEMFRMDepositosBan& f) {
-        llenar(f, "0002", false);
+        llenar(f, "0002", 0);
         EXPECT_EQ(f.GrabarForm(), documents::ResultadoGrabacion::Grabado);
         f.clickControl(f.ScmdSalir);
     });
