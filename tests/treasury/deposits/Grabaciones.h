@@ -46,6 +46,7 @@ class GrabacionDepositos : public Depositos {
     // in cash, the cheque 7-00000101 of 1000 without a rate and the deferred 7-00000102 of 500.
     void llenar(IEMFRMDepositosBan& f, const char* boleta = "0001", std::size_t cuantas = 3) {
         f.FintBanco.setValue("11");
+        ASSERT_TRUE(f.ValidarCampo(11, f.FintBanco, "Codigo de Banco"));
         f.LlenarCampo(12, &f.FtxtNombreBanco);
         f.FtxtCuentaBanco.setText("CC-2");
         ASSERT_TRUE(f.ValidarCampo(14, f.FtxtCuentaBanco, "Cuenta Bancaria"));
