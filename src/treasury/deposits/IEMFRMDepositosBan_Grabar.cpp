@@ -412,13 +412,30 @@ void IEMFRMDepositosBan::GrabarAsiento() {
             {celda(1), celda(12), celda(13), celda(6), celda(21), celda(25), celda(22), celda(23)});
     }
     const std::int32_t caja = documents::NumeroTexto(FintCaja.value());
+    // Each account is read once however many rows post to it.
+    std::map<std::pair<std::int16_t, std::string>, std::string> deCaja;
+    std::map<std::int16_t, std::string> deBanco, deDiferencia;
     CuentasAsientoDeposito cuentas;
     cuentas.caja = [&](std::int16_t moneda, const std::string& clave) {
-        return ObtenerCuentaCaja(s_, LOC_Sucursal, caja, moneda, clave);
+        const auto k = std::make_pair(moneda, clave);
+        auto it = deCaja.find(k);
+        if (it == deCaja.end())
+            it = deCaja.emplace(k, ObtenerCuentaCaja(s_, LOC_Sucursal, caja, moneda, clave)).first;
+        return it->second;
     };
-    cuentas.propiaBanco = [&](std::int16_t banco) { return ObtenerCuentaPreimpresoBanco(s_, banco); };
+    cuentas.propiaBanco = [&](std::int16_t banco) {
+        auto it = deBanco.find(banco);
+        if (it == deBanco.end()) it = deBanco.emplace(banco, ObtenerCuentaPreimpresoBanco(s_, banco)).first;
+        return it->second;
+    };
     cuentas.diferencia = [&](std::int16_t moneda) {
-        return ObtenerCuentaMoneda(s_, LOC_Sucursal, moneda, "VALORES_DIFERENCIA_COTIZACION");
+        auto it = deDiferencia.find(moneda);
+        if (it == deDiferencia.end())
+            it = deDiferencia
+                     .emplace(moneda,
+                              ObtenerCuentaMoneda(s_, LOC_Sucursal, moneda, "VALORES_DIFERENCIA_COTIZACION"))
+                     .first;
+        return it->second;
     };
     cuentas.dolares = [&](std::int16_t moneda, db::Currency cambio, db::Currency importe,
                           db::Currency& cambioDolar, db::Currency& dolares) {
