@@ -4,16 +4,14 @@
 // copy goes to the preview, two copies straight to the printer.
 #include "data/config/ErrorEjecucion.h"
 #include "documents/CopiaCaratula.h"
+#include "documents/FormularioDocumento.h"
 #include "forms/Libreria.h"
 #include "forms/ValorControl.h"
 #include "platform/db/Rounding.h"
 #include "reports/ImprimirReporte.h"
-#include "security/Permisos.h"
 #include "treasury/ListadoCaratula.h"
 #include "treasury/Parametros.h"
 #include "treasury/deposits/IEMFRMDepositosBan.h"
-
-#include <initializer_list>
 
 namespace treasury::deposits {
 
@@ -29,10 +27,6 @@ constexpr std::uint8_t kEgreso = 2;
 constexpr long kDosCopias = 2;
 constexpr std::int32_t kErrorDivisionPorCero = 11;
 
-std::string texto(const Value& v) {
-    return v.isNull() ? std::string() : v.toText();
-}
-
 }  // namespace
 
 reports::Reportes& IEMFRMDepositosBan::reportes() {
@@ -40,31 +34,15 @@ reports::Reportes& IEMFRMDepositosBan::reportes() {
 }
 
 long IEMFRMDepositosBan::CopiasImpresion() const {
-    return McboImprime.listIndex() < 0 ? 0 : McboImprime.itemData(McboImprime.listIndex());
+    return documents::CopiasElegidas(McboImprime);
 }
 
 void IEMFRMDepositosBan::ScmdListar_Click() {
-    const bool permitido = forms::ConManejoError(host(), false, [&] {
-        return permisos::VerificarPermisoTransaccion(s_, s_.GLO_Subsistema, name(), "SCMDListar", 0);
+    documents::ListarCaratula(s_, *this, {&SfrmFondo, &ScmdListar, &ScmdSalir}, [&] {
+        documents::ImprimirCaratulaGuardada(s_, LOC_Sucursal, GL_Cla_CAR_CARATULA, PR_Mae_Caratulas,
+                                            CopiasImpresion(), LOC_Caratula, LOC_Asiento,
+                                            [&] { Impresiones(); });
     });
-    if (!permitido) return;
-    const std::initializer_list<ui::Control*> durante = {&SfrmFondo, &ScmdListar, &ScmdSalir};
-    for (ui::Control* c : durante) c->setEnabled(false);
-    forms::MostrarMensajeEstado(host(), "Un momento por favor. Imprimiendo ...");
-    try {
-        LOC_Caratula = GL_Cla_CAR_CARATULA;
-        const Value asiento = data::CampoSiHay(&PR_Mae_Caratulas, "CAR_ASIENTOINGRESO");
-        LOC_Asiento = asiento.isNull() ? 0 : asiento.toInt32Or(0);
-        // "No Imprime" only removes the deposit's copy; any other choice rewrites it whole.
-        if (CopiasImpresion() < 1)
-            ReescribirLstCaratula(s_, LOC_Sucursal, LOC_Caratula, [] {});
-        else
-            Impresiones();
-    } catch (const std::exception& e) {
-        forms::MostrarError(host(), e);
-    }
-    for (ui::Control* c : durante) c->setEnabled(true);
-    forms::MostrarMensajeEstado(host(), "");
 }
 
 void IEMFRMDepositosBan::Impresiones() {
@@ -105,8 +83,8 @@ void IEMFRMDepositosBan::ImprimirMaestro() {
          valor(FmskFechaCaja, kFechaListado), FechaVaciaLst(s_), LOC_DocContable, LOC_Asiento,
          valor(FtxtReferencia), FI_Observaciones, cambio, kTitulo});
     // The copy keeps the slip as a number; a slip typed with other characters goes without it.
-    const std::optional<long long> boleta =
-        documents::NumeroCopia(texto(data::CampoSiHay(&PR_Mae_Caratulas, "CAR_NROEXTERNO")));
+    const Value externo = data::CampoSiHay(&PR_Mae_Caratulas, "CAR_NROEXTERNO");
+    const std::optional<long long> boleta = documents::NumeroCopia(externo.isNull() ? "" : externo.toText());
     r.poner(16, boleta ? Value(std::to_string(*boleta)) : Value());
     r.poner(19, Value(valor(FintBanco)));
     r.poner(20, Value(FtxtNombreBanco.text()));
@@ -118,7 +96,7 @@ void IEMFRMDepositosBan::ImprimirMaestro() {
     r.poner(27, moneda);
     const db::Currency total = documents::MontoCopia(FdblValoresTotal.value());
     db::Currency enMoneda = total;
-    if (texto(moneda) != texto(pesos)) {
+    if (moneda.toInt32Or(0) != pesos.toInt32Or(0)) {
         if (cambio == db::Currency{})
             throw config::ErrorEjecucion(kErrorDivisionPorCero,
                                          "División por cero: la cotización del depósito es 0");
