@@ -10,6 +10,7 @@
 #include "database/procedures/Procedures.h"
 #include "platform/db/Error.h"
 
+#include <algorithm>
 #include <cstdint>
 #include <map>
 #include <optional>
@@ -640,20 +641,21 @@ std::vector<db::Parameter> conEstadoEsperado(std::vector<db::Parameter> p) {
     return p;
 }
 
-// The document a move names, refused unless it is registered in the state `esperado`.
+// The document a move names, refused unless it is registered in one of the states `esperados`.
 void exigirEstadoDocumento(db::Connection& cn, const db::Value& clase, const db::Value& emisor,
-                           const db::Value& numero, std::int32_t esperado) {
+                           const db::Value& numero, const std::vector<std::int32_t>& esperados) {
     const std::string nombre = "El documento del Banco: " + emisor.toText() + " - Numero: " + numero.toText();
     db::RecordSet doc = cn.openForUpdate("IEDOCUMENTOS", {"DOC_ESTADODOC"},
                                          "DOC_CLASEVALOR = ? AND DOC_EMISOR = ? AND DOC_NUMERODOC = ?",
                                          {clase, emisor, numero});
     if (doc.eof()) throw db::ProcedureRefusal(db::ErrorKind::NotFound, nombre + " no está registrado.");
     const db::Value actual = doc["DOC_ESTADODOC"];
-    if (actual.isNull() || actual.toInt32Or(-1) != esperado)
+    const std::int32_t estado = actual.isNull() ? -1 : actual.toInt32Or(-1);
+    if (std::find(esperados.begin(), esperados.end(), estado) == esperados.end())
         throw db::ProcedureRefusal(db::ErrorKind::General,
                                    nombre + " está en el estado " +
                                        (actual.isNull() ? std::string("vacío") : actual.toText()) +
-                                       ", no en el estado " + std::to_string(esperado) + ".");
+                                       ", no en el estado " + std::to_string(esperados.front()) + ".");
 }
 
 const db::Registration kModificacionDocumentoCheque{
@@ -668,14 +670,16 @@ const db::Registration kModificacionDocumentoCheque{
          const std::string nombre =
              "El documento del Banco: " + emisor.toText() + " - Numero: " + numero.toText();
          if (nuevo == 3) return rechazarDocumento(c, clase, emisor, numero, nombre);
-         std::int32_t esperado = -1;
-         if (nuevo == 5) esperado = 1;
-         if (nuevo == 1) esperado = 5;
-         if (c.arguments().size() > 25 && !c.arg(25).isNull()) esperado = c.arg(25).toInt32Or(-1);
-         if (esperado < 0)
+         // Out of the portfolio (1) to a payee (5) or to the bank (2), back into it from either; or the
+         // state the mover picked it in, when it tells.
+         std::vector<std::int32_t> esperados;
+         if (nuevo == 5 || nuevo == 2) esperados = {1};
+         if (nuevo == 1) esperados = {5, 2};
+         if (c.arguments().size() > 25 && !c.arg(25).isNull()) esperados = {c.arg(25).toInt32Or(-1)};
+         if (esperados.empty())
              throw db::ProcedureRefusal(db::ErrorKind::General,
                                         nombre + " no puede pasar al estado " + std::to_string(nuevo) + ".");
-         exigirEstadoDocumento(cn, clase, emisor, numero, esperado);
+         exigirEstadoDocumento(cn, clase, emisor, numero, esperados);
          // Into the portfolio again the exit group is cleared (the reversal sends it empty).
          cn.execute(
              "UPDATE IEDOCUMENTOS SET DOC_ESTADODOC = ?, DOC_SAL_SUCURSAL = ?, DOC_SAL_CARATULA = ?, "
@@ -711,7 +715,7 @@ const db::Registration kAltaDocumentoTransito{
          const db::Value emisor = c.arg(1).isNull() ? db::Value(std::string()) : c.arg(1);
          const db::Value numero = c.arg(2).isNull() ? db::Value(std::string()) : c.arg(2);
          if (!c.arg(13).isNull())
-             exigirEstadoDocumento(cn, c.arg(0), emisor, numero, c.arg(13).toInt32Or(-1));
+             exigirEstadoDocumento(cn, c.arg(0), emisor, numero, {c.arg(13).toInt32Or(-1)});
          cn.execute(
              "INSERT INTO IEDOCUMENTOSTRA (DOT_CLASEVALOR, DOT_EMISOR, DOT_NUMERODOC, DOT_NROTRANSITO, "
              "DOT_TIPOTRANSITO, DOT_TRA_SUCURSAL, DOT_TRA_CARATULA, DOT_TRA_FECHA, DOT_TRA_ENTREGADO) VALUES "

@@ -80,7 +80,7 @@ const std::vector<Argumento>& argumentosCaratula() {
                                              {"", kTexto},
                                              {"CAR_REFERENCIA", kTexto},
                                              {"CAR_DETALLE", kTexto},
-                                             {"CAR_CODIGOCTACTE", kEntero},
+                                             {"CAR_CODIGOCTACTE", kTexto},
                                              {"", kTexto},
                                              {"CAR_MONEDA", kCorto},
                                              {"CAR_CAMBIO", kMoneda},
@@ -102,6 +102,14 @@ void rechazarSiExiste(db::Connection& cn, const char* sql, const db::Params& cla
         throw db::ProcedureRefusal(db::ErrorKind::UniqueViolation, que + " ya existe.");
 }
 
+// CAR_CODIGOCTACTE travels as text (a deposit keeps its bank account code there); a document that
+// names no account keeps 0, as it did when the column took a number.
+constexpr std::size_t kPosCodigoCtaCte = 28, kPosCodigoCtaCteLst = 24;
+void sinCuentaEnCero(db::ProcedureCall& c, std::size_t posicion) {
+    db::Value& v = c.arguments()[posicion];
+    if (v.isNull()) v = db::Value("0");
+}
+
 std::string nombreCaratula(const db::Value& sucursal, const db::Value& caratula) {
     return "La carátula " + caratula.toText() + " de la sucursal " + sucursal.toText();
 }
@@ -112,6 +120,7 @@ const db::Registration kAltaCaratulas{
          rechazarSiExiste(c.connection(),
                           "SELECT 1 FROM IECARATULAS WHERE CAR_SUCURSAL = ? AND CAR_CARATULA = ?",
                           {c.arg(0), c.arg(1)}, nombreCaratula(c.arg(0), c.arg(1)));
+         sinCuentaEnCero(c, kPosCodigoCtaCte);
          procedimientos::insertar(c, "IECARATULAS", argumentosCaratula());
      }}};
 
@@ -303,7 +312,7 @@ const std::vector<Argumento>& argumentosLstCaratula() {
                                              {"CAR_APROPIACIONIVA", kTexto},
                                              {"CAR_REFERENCIA", kTexto},
                                              {"CAR_DETALLE", kTexto},
-                                             {"CAR_CODIGOCTACTE", kEntero},
+                                             {"CAR_CODIGOCTACTE", kTexto},
                                              {"CAR_RESERVADO", kTexto},
                                              {"CAR_MONEDA", kCorto},
                                              {"CAR_CAMBIO", kMoneda},
@@ -403,6 +412,7 @@ const db::Registration kAltaLstCaratulas{
     {"Alta_Lst_Caratulas", procedimientos::parametros(argumentosLstCaratula()), db::adInteger,
      [](db::ProcedureCall& c) {
          static const std::string sql = sentenciaCopia("LST_CARATULAS", argumentosLstCaratula());
+         sinCuentaEnCero(c, kPosCodigoCtaCteLst);
          insertarCopia(c, sql);
      }}};
 

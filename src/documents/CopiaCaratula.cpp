@@ -572,11 +572,12 @@ std::string TextoListadoCaratula(reports::Reportes& r, std::int16_t sucursal, st
 }
 
 void PedirReporteCaratula(reports::Reportes& r, const std::string& archivo, const char* destino,
-                          std::int16_t sucursal, std::int32_t caratula, const std::string& titulo) {
+                          std::int16_t sucursal, std::int32_t caratula, const std::string& titulo,
+                          std::int16_t copias) {
     reports::SolicitudReporte pedido;
     pedido.ArchivoReporte = archivo;
     pedido.Destino = destino;
-    pedido.Copias = 1;
+    pedido.Copias = copias;
     pedido.FormatoExportacion = 0;
     pedido.DestinoExportacion = 0;
     pedido.DesasignarRecordSet = "S";

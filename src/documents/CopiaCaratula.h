@@ -174,9 +174,10 @@ std::string TextoListadoCaratula(reports::Reportes& r, std::int16_t sucursal, st
 
 // One print job of a carátula's copy: the report `archivo` on the listing List_Caratula of the branch
 // (16-bit) and carátula (32-bit), passed as typed values; `destino` "I" the printer, "P" the preview;
-// one copy; the caption of the form. A failure of the report shows its box and raises
-// reports::ErrorReporte.
+// `copias` copies (one unless said); the caption of the form. A failure of the report shows its box and
+// raises reports::ErrorReporte.
 void PedirReporteCaratula(reports::Reportes& r, const std::string& archivo, const char* destino,
-                          std::int16_t sucursal, std::int32_t caratula, const std::string& titulo);
+                          std::int16_t sucursal, std::int32_t caratula, const std::string& titulo,
+                          std::int16_t copias = 1);
 
 }  // namespace documents

@@ -7,6 +7,8 @@
 #include "forms/Validacion.h"
 #include "forms/ValorControl.h"
 #include "platform/os/Text.h"
+#include "security/Permisos.h"
+#include "treasury/ListadoCaratula.h"
 #include "treasury/Monedas.h"
 #include "treasury/Operadores.h"
 #include "treasury/Parametros.h"
@@ -68,6 +70,39 @@ void CampoCaratula::mostrar(ui::Control* control, std::string valor, const std::
 
 void CampoCaratula::importe(ui::Control* control, db::Currency monto) const {
     mostrar(control, monto.toString());
+}
+
+long CopiasElegidas(const ui::ComboBox& c) {
+    return c.listIndex() < 0 ? 0 : c.itemData(c.listIndex());
+}
+
+void ListarCaratula(data::Session& s, ui::Form& form, std::initializer_list<ui::Control*> durante,
+                    const std::function<void()>& imprimir) {
+    const bool permitido = forms::ConManejoError(form.host(), false, [&] {
+        return permisos::VerificarPermisoTransaccion(s, s.GLO_Subsistema, form.name(), "SCMDListar", 0);
+    });
+    if (!permitido) return;
+    for (ui::Control* c : durante) c->setEnabled(false);
+    forms::MostrarMensajeEstado(form.host(), "Un momento por favor. Imprimiendo ...");
+    try {
+        imprimir();
+    } catch (const std::exception& e) {
+        forms::MostrarError(form.host(), e);
+    }
+    for (ui::Control* c : durante) c->setEnabled(true);
+    forms::MostrarMensajeEstado(form.host(), "");
+}
+
+void ImprimirCaratulaGuardada(data::Session& s, std::int16_t sucursal, std::int32_t clave,
+                              const data::Recordset& maestro, long copias, std::int32_t& caratula,
+                              std::int32_t& asiento, const std::function<void()>& impresiones) {
+    caratula = clave;
+    const db::Value guardado = data::CampoSiHay(&maestro, "CAR_ASIENTOINGRESO");
+    asiento = guardado.isNull() ? 0 : guardado.toInt32Or(0);
+    if (copias < 1)
+        treasury::ReescribirLstCaratula(s, sucursal, caratula, [] {});
+    else
+        impresiones();
 }
 
 void SalirAlCerrar(ui::Form& form, std::function<void()> salir) {

@@ -74,6 +74,20 @@ struct CampoCaratula {
 inline constexpr long kCopiasNoImprime = 0, kCopiasUna = 1;
 void LlenarComboCopias(ui::ComboBox& c);
 void SeleccionarCopias(ui::Form& f, ui::ComboBox& c, long copias);
+// The copies of the chosen item; 0 with none chosen.
+long CopiasElegidas(const ui::ComboBox& c);
+
+// The print button of a stored carátula document: the form's permission "SCMDListar", then `durante`
+// disabled under "Un momento por favor. Imprimiendo ..." while `imprimir` runs (its error shown), and
+// given back with the status text cleared.
+void ListarCaratula(data::Session& s, ui::Form& form, std::initializer_list<ui::Control*> durante,
+                    const std::function<void()>& imprimir);
+// What that button prints: the form's `caratula` and `asiento` taken from the stored header
+// (`clave`, CAR_ASIENTOINGRESO; 0 without one), then with no copies only the carátula's listing copy
+// removed, else `impresiones`.
+void ImprimirCaratulaGuardada(data::Session& s, std::int16_t sucursal, std::int32_t clave,
+                              const data::Recordset& maestro, long copias, std::int32_t& caratula,
+                              std::int32_t& asiento, const std::function<void()>& impresiones);
 
 // The window's close box leaves as the form's Salir does (`salir`), so that the registry slot and the
 // locks are given back; a hidden form closes as it is.

@@ -8,6 +8,7 @@
 //   treasury::MovimientoBancarioCaratula m;
 //   m.banco = db::Value("11"); m.tipo = "MB"; m.codigo = "CHPRO"; m.numero = "1234"; ...
 //   treasury::GrabarMovimientoBancarioCaratula(s, m);
+#include "data/LlamadaListado.h"
 #include "data/Session.h"
 #include "platform/db/Value.h"
 
@@ -29,5 +30,18 @@ struct MovimientoBancarioCaratula {
 };
 
 void GrabarMovimientoBancarioCaratula(data::Session& s, const MovimientoBancarioCaratula& m);
+
+// The same for the many movements of one save: the call prepared once, the empty date and the voucher's
+// movement class read once.
+class EscritorMovimientoBancario {
+  public:
+    explicit EscritorMovimientoBancario(data::Session& s);
+    void grabar(const MovimientoBancarioCaratula& m);
+
+  private:
+    data::Session& s_;
+    data::LlamadaListado alta_;
+    std::string vacia_, tipo_, codigo_, claseMov_;
+};
 
 }  // namespace treasury

@@ -29,10 +29,12 @@ void poblarDepositos(db::Connection& c) {
         "CTD_RESUMECUENTAS, CTD_AUTOMATICO, CTD_TIPOENTIDAD, CTD_CLASEMOV, CTD_ORIGENSUCURSAL) VALUES (?, "
         "'DEPBA', 'Depósitos Bancarios', 1, 0, 1, 0, 15, 0)",
         {uen});
-    // The entry's logical keys: the bank account in the debit, the values and the rate difference.
+    // The entry's logical keys: the bank account in the debit, the values in the credit and the rate
+    // difference on either side.
     lineaModelo(c, "DEPBA", "D", 1, "BANCO_CUENTA", 0, nullptr);
     lineaModelo(c, "DEPBA", "H", 1, "VALORES", 0, nullptr);
     lineaModelo(c, "DEPBA", "H", 2, "DIFERENCIA_COTIZACION", 0, nullptr);
+    lineaModelo(c, "DEPBA", "D", 2, "DIFERENCIA_COTIZACION", 0, nullptr);
     insertar(c,
              "INSERT INTO IETCOMPROBTCODIGO (TCC_TIPO, TCC_CODIGO, TCC_DENOMINACION, TCC_TIPOENTIDAD, "
              "TCC_CLASEMOV, TCC_DOCCONTABLE, TCC_CANTIDADRENGLONES, TCC_MONEDA) SELECT 'MB', 'BD', 'Depósito "

@@ -96,7 +96,9 @@ std::array<Value, 42> valoresCaratula(const CabeceraCaratula& c, std::int16_t su
     return v;
 }
 
-void altaCaratula(data::Session& s, const std::array<Value, 42>& v, const std::string& observaciones) {
+}  // namespace
+
+void AltaCaratula(data::Session& s, const std::array<Value, 42>& v, const std::string& observaciones) {
     data::LlamadaListado alta(
         s, data::LlamadaProcedimiento("Alta_Caratulas", 42, data::EstiloLlamada::Espaciado));
     for (int p = 1; p <= poscaratula::Cantidad; ++p) {
@@ -109,17 +111,15 @@ void altaCaratula(data::Session& s, const std::array<Value, 42>& v, const std::s
     alta.ejecutar();
 }
 
-}  // namespace
-
 void AltaCaratula(data::Session& s, const CabeceraCaratula& c, std::int16_t sucursal,
                   const NumerosCaratula& n) {
-    altaCaratula(s, valoresCaratula(c, sucursal, n), c.observaciones);
+    AltaCaratula(s, valoresCaratula(c, sucursal, n), c.observaciones);
 }
 
 void GrabarCabeceraCaratula(data::Session& s, const CabeceraCaratula& c, std::int16_t sucursal,
                             const NumerosCaratula& n) {
     const std::array<Value, 42> v = valoresCaratula(c, sucursal, n);
-    altaCaratula(s, v, c.observaciones);
+    AltaCaratula(s, v, c.observaciones);
     if (c.extranjera) {
         data::LlamadaListado cambio(
             s, data::LlamadaProcedimiento("Alta_CambiosCaratulas", 5, data::EstiloLlamada::Espaciado));

@@ -61,6 +61,9 @@ bool TomarNumerosCaratula(data::Session& s, std::int16_t sucursal, const char* l
 // Alta_Caratulas alone, for a document with no rate or listing copy of its own.
 void AltaCaratula(data::Session& s, const CabeceraCaratula& c, std::int16_t sucursal,
                   const NumerosCaratula& n);
+// The same by position (1 to 41; 28 the observations as they are), for a document that fills the
+// positions itself.
+void AltaCaratula(data::Session& s, const std::array<db::Value, 42>& v, const std::string& observaciones);
 
 // The header's three calls on Graba_conexion (inside the save).
 void GrabarCabeceraCaratula(data::Session& s, const CabeceraCaratula& c, std::int16_t sucursal,

@@ -288,18 +288,6 @@ void IEMFRMDepositosBan::Reinicializar() {
     });
 }
 
-void IEMFRMDepositosBan::ScmdGrabar_Click() {
-    forms::ConManejoError(host(), false, [&] {
-        if (Action != 1 && Action != 3) return true;
-        LOC_OmitirSalidaGrabar = true;
-        if (!ValidarForm()) return true;
-        // The posting and the deletion come with their writers; until then nothing is written and
-        // the deposit stays on the form as typed.
-        forms::AvisarFuncionNoDisponible(host());
-        return true;
-    });
-}
-
 void IEMFRMDepositosBan::ScmdGrabar_LostFocus() {
     if (LOC_OmitirSalidaGrabar) {
         LOC_OmitirSalidaGrabar = false;
@@ -334,11 +322,6 @@ void IEMFRMDepositosBan::ScmdSalir_Click() {
         documents::RefrescarFondoLlamador(TABLA);
         return true;
     });
-}
-
-void IEMFRMDepositosBan::ScmdListar_Click() {
-    // The slip's report comes with the deposit's posting.
-    forms::AvisarFuncionNoDisponible(host());
 }
 
 void IEMFRMDepositosBan::ScmdObservaciones_Click() {

@@ -12,9 +12,11 @@
 // LimpiarFormulario, the buttons and the keys; IEMFRMDepositosBan_Campos.cpp the numbered field loader
 // and the load of a stored deposit; IEMFRMDepositosBan_Encabezado.cpp the header's checks, leave and
 // enter handlers, lookups and the slip numerator; IEMFRMDepositosBan_Valores.cpp the values grid and the
-// portfolio pick.
+// portfolio pick; IEMFRMDepositosBan_Grabar.cpp the save button and the posting's writers;
+// IEMFRMDepositosBan_Impresion.cpp the slip's printing.
 #include "data/Recordset.h"
 #include "data/Session.h"
+#include "documents/BotonesDocumento.h"
 #include "documents/ColumnasCaratula.h"
 #include "documents/GrillaDocumento.h"
 #include "documents/SeleccionCuotas.h"
@@ -26,8 +28,10 @@
 #include "platform/ui/Edit.h"
 #include "platform/ui/Grid.h"
 #include "platform/ui/Lists.h"
+#include "reports/ReportesFormulario.h"
 #include "treasury/value_lines/LineaValorGrilla.h"
 
+#include <array>
 #include <cstdint>
 #include <memory>
 #include <string>
@@ -36,6 +40,9 @@ namespace documents {
 class GrillaValores;
 struct CarteraCheques;
 }  // namespace documents
+namespace reports {
+struct Reportes;
+}
 
 namespace treasury::deposits {
 
@@ -52,6 +59,8 @@ class IEMFRMDepositosBan : public forms::Formulario, public forms::ProtocoloAper
     std::int16_t GI_Cla_CAR_SUCURSAL = 0;
     std::int32_t GL_Cla_CAR_CARATULA = 0;
     std::string FI_Observaciones;
+    // The report output (the menu's or a test's; the form's own without one).
+    reports::Reportes* Reportes = nullptr;
     bool AsignarPropiedad(const std::string& nombre, const db::Value& valor);
 
     data::Recordset PR_Mae_Caratulas, PR_Det_Valores;
@@ -67,6 +76,11 @@ class IEMFRMDepositosBan : public forms::Formulario, public forms::ProtocoloAper
     std::string LOC_ClaveBloqueo;
     std::string LOC_TablaCaratulas;
     bool LOC_OmitirSalidaGrabar = false;
+    // The save's own state: the carátula and entry of the deposit saved or printed (-1 while the entry
+    // is pending, 0 when the branch numbers none), the save's 0/1/2 state and its bank movements.
+    std::int32_t LOC_Caratula = 0, LOC_Asiento = 0;
+    std::uint8_t LOC_EstadoGrabacion = 0;
+    std::int16_t LOC_ContadorMovimientos = 0;
 
     ui::Frame& SfrmFondo = add<ui::Frame>("SfrmFondo");
     ui::TextBox& ftxtprimerfoco = add<ui::TextBox>("ftxtprimerfoco");
@@ -152,6 +166,22 @@ class IEMFRMDepositosBan : public forms::Formulario, public forms::ProtocoloAper
     void ScmdAyuBancos_Click();
     void ScmdAyuCuentaBanco_Click();
 
+    // The save (IEMFRMDepositosBan_Grabar.cpp): the transaction of a new deposit, its header's values,
+    // the rows (value line, cheque state, bank movement), the journal entry.
+    documents::ResultadoGrabacion GrabarForm();
+    std::array<db::Value, 42> GrabarMaestro();
+    void SsprValores_GrabarDetalle();
+    void GrabarAsiento();
+    // The deletion (Action 3): the confirmation, then the transaction; the cheques back in the cash desk.
+    documents::ResultadoGrabacion GrabarBaja();
+    void BajaDocumentos();
+
+    // The slip (IEMFRMDepositosBan_Impresion.cpp): "BoletaDeposito.rpt" on the deposit's listing copy.
+    void Impresiones();
+    void ImprimirMaestro();
+    void SsprValores_ImprimirDetalle();
+    long CopiasImpresion() const;
+
     // The values grid (IEMFRMDepositosBan_Valores.cpp).
     void SsprValores_InicializarSpread();
     void SsprValores_LlenarSpread(bool posicionar, bool filaNueva, int modo);
@@ -183,10 +213,14 @@ class IEMFRMDepositosBan : public forms::Formulario, public forms::ProtocoloAper
     documents::CarteraCheques Cartera(std::uint8_t clase);
     bool edicion() const { return Action == 1; }
     std::int16_t SucursalEncabezado() const;
+    reports::Reportes& reportes();
+    // The posted rows: the grid's data rows less an empty last one.
+    int FilasGrabar();
 
     data::Session& s_;
     std::unique_ptr<documents::GrillaDocumento> grilla_;
     std::unique_ptr<documents::GrillaValores> valores_;
+    reports::ReportesFormulario reportesPropios_;
 };
 
 }  // namespace treasury::deposits

@@ -3,15 +3,13 @@
 // transaction of Graba_conexion, committed before the report "Caratula.rpt" reads it through
 // List_Caratula; as many print jobs of one copy as "Imprime :" says.
 #include "documents/CopiaCaratula.h"
+#include "documents/FormularioDocumento.h"
 #include "forms/Libreria.h"
 #include "forms/ValorControl.h"
 #include "reports/ImprimirReporte.h"
-#include "security/Permisos.h"
 #include "treasury/ListadoCaratula.h"
 #include "treasury/Parametros.h"
 #include "treasury/transfer/IEMFRMTransfValores.h"
-
-#include <initializer_list>
 
 namespace treasury::transfer {
 
@@ -30,31 +28,15 @@ reports::Reportes& IEMFRMTransfValores::reportes() {
 }
 
 long IEMFRMTransfValores::CopiasImpresion() const {
-    return McboImprime.listIndex() < 0 ? 0 : McboImprime.itemData(McboImprime.listIndex());
+    return documents::CopiasElegidas(McboImprime);
 }
 
 void IEMFRMTransfValores::ScmdListar_Click() {
-    const bool permitido = forms::ConManejoError(host(), false, [&] {
-        return permisos::VerificarPermisoTransaccion(s_, s_.GLO_Subsistema, name(), "SCMDListar", 0);
+    documents::ListarCaratula(s_, *this, {&SfrmFondo, &ScmdListar, &SCMDSalir}, [&] {
+        documents::ImprimirCaratulaGuardada(s_, LOC_Sucursal, GL_Cla_CAR_CARATULA, PR_Mae_Caratulas,
+                                            CopiasImpresion(), LOC_Caratula, LOC_Asiento,
+                                            [&] { Impresiones(); });
     });
-    if (!permitido) return;
-    const std::initializer_list<ui::Control*> durante = {&SfrmFondo, &ScmdListar, &SCMDSalir};
-    for (ui::Control* c : durante) c->setEnabled(false);
-    forms::MostrarMensajeEstado(host(), "Un momento por favor. Imprimiendo ...");
-    try {
-        LOC_Caratula = GL_Cla_CAR_CARATULA;
-        const db::Value asiento = data::CampoSiHay(&PR_Mae_Caratulas, "CAR_ASIENTOINGRESO");
-        LOC_Asiento = asiento.isNull() ? 0 : asiento.toInt32Or(0);
-        // "No Imprime" only removes the transfer's copy; any other choice rewrites it whole.
-        if (CopiasImpresion() < 1)
-            ReescribirLstCaratula(s_, LOC_Sucursal, LOC_Caratula, [] {});
-        else
-            Impresiones();
-    } catch (const std::exception& e) {
-        forms::MostrarError(host(), e);
-    }
-    for (ui::Control* c : durante) c->setEnabled(true);
-    forms::MostrarMensajeEstado(host(), "");
 }
 
 void IEMFRMTransfValores::Impresiones() {

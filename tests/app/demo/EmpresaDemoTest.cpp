@@ -2348,6 +2348,84 @@ TEST_F(Demo, TheStoredDepositShowsAndANewOneTakesItsAccountOnTheDemo) {
     });
 }
 
+// A new deposit of cash into the peso account saved with its slip previewed, then deleted: its bank
+// movement and journal entry come and go with it.
+TEST_F(Demo, ADepositIsSavedPrintedAndDeletedOnTheDemo) {
+    enSesion([&](ui::TestHost& host, data::Session& s) {
+        treasury::RegistrarFormularios();
+        treasury::deposits::RegistrarFormularios();
+        forms::Libreria libreria(host);
+        forms::InicializarLibreria(libreria, s.GLO_Usuario, s.GLO_Conexion);
+        using treasury::deposits::IEMFRMDepositosBan;
+        s.GLO_OperadorGrupo = 1;
+        s.GLO_OperadorCodigo = 1;
+        const auto contar = [&](const std::string& sql, std::int32_t caratula) {
+            return treasury::conexionLectura(s).scalar(sql, {db::Value(caratula)}).toInt32Or(-1);
+        };
+        std::int32_t caratula = 0;
+        bool visto = false;
+        host.onModal("MFRMCrystalReportViewer", [&](ui::Form& v) {
+            visto = true;
+            v.clickControl(dynamic_cast<reports::MFRMCrystalReportViewer&>(v).SCMDSalir);
+        });
+        host.onModal("IEMFRMDepositosBan", [&](ui::Form& f) {
+            auto& d = dynamic_cast<IEMFRMDepositosBan&>(f);
+            d.FintBanco.setValue("11");
+            EXPECT_TRUE(d.ValidarCampo(11, d.FintBanco, "Codigo de Banco"));
+            d.LlenarCampo(12, &d.FtxtNombreBanco);
+            d.FtxtCuentaBanco.setText("4417/21");
+            EXPECT_TRUE(d.ValidarCampo(14, d.FtxtCuentaBanco, "Cuenta Bancaria"));
+            d.LlenarCampo(17, &d.FtxtMoneda);
+            d.FtxtBoletaDeposito_GotFocus();
+            d.FtxtReferencia_GotFocus();
+            for (const auto& [columna, dato] :
+                 {std::pair{1, "1"}, std::pair{4, "Efectivo"}, std::pair{21, "1"}, std::pair{22, "5000"},
+                  std::pair{23, "1"}, std::pair{25, "5000"}})
+                d.SsprValores.setValue(1, columna, dato);
+            d.LlenarCampo(24);
+            d.McboImprime.setListIndex(d.McboImprime.findItemData(1));
+            d.ScmdGrabar.setFocus();
+            d.clickControl(d.ScmdGrabar);
+            caratula = d.GL_Cla_CAR_CARATULA;
+            EXPECT_EQ(d.SsprValores.dataRowCnt(), 0);
+            d.clickControl(d.ScmdSalir);
+        });
+        forms::Apertura n{s, "IEMFRMDepositosBan"};
+        n.propiedades = {{"Action", db::Value::byte(1)}, {"primeractivacion", db::Value(true)}};
+        EXPECT_TRUE(forms::AbrirFormulario(n));
+        EXPECT_TRUE(host.messages().empty());
+        EXPECT_TRUE(visto);
+        ASSERT_GT(caratula, 0);
+        EXPECT_EQ(contar("SELECT COUNT(*) FROM IEBANCOSCTACTE WHERE DEU_CAR_CARATULA = ?", caratula), 1);
+        EXPECT_EQ(contar("SELECT COUNT(*) FROM IECTBASIENTO WHERE ASE_CARATULA = ? AND ASE_CLASEMOV = 15 AND "
+                         "ASE_FECHABAJA = (SELECT MIN(ASE_FECHABAJA) FROM IECTBASIENTO)",
+                         caratula),
+                  1);
+
+        host.onModal("IEMFRMDepositosBan", [&](ui::Form& f) {
+            auto& d = dynamic_cast<IEMFRMDepositosBan&>(f);
+            host.expectMessage("Está a punto de Eliminar el siguiente Depósito.", ui::MsgResult::OK,
+                               "Eliminar Depósito");
+            d.ScmdGrabar.setFocus();
+            d.clickControl(d.ScmdGrabar);
+            EXPECT_FALSE(d.isVisible());
+        });
+        forms::Apertura b{s, "IEMFRMDepositosBan"};
+        b.propiedades = {{"Action", db::Value::byte(3)},
+                         {"primeractivacion", db::Value(true)},
+                         {"GI_Cla_CAR_SUCURSAL", db::Value(std::int16_t{1})},
+                         {"GL_Cla_CAR_CARATULA", db::Value(caratula)}};
+        EXPECT_TRUE(forms::AbrirFormulario(b));
+        EXPECT_EQ(host.pendingAnswers(), 0u);
+        EXPECT_EQ(host.messages().size(), 1u);
+        EXPECT_EQ(contar("SELECT COUNT(*) FROM IEBANCOSCTACTE WHERE DEU_CAR_CARATULA = ?", caratula), 0);
+        EXPECT_EQ(contar("SELECT COUNT(*) FROM IECTBASIENTO WHERE ASE_CARATULA = ? AND ASE_CLASEMOV = 15 AND "
+                         "ASE_FECHABAJA = (SELECT MIN(ASE_FECHABAJA) FROM IECTBASIENTO)",
+                         caratula),
+                  0);
+    });
+}
+
 // A new transfer of the supervisor's operator on the demo, as a user fills it: the outgoing code, the
 // reference, two cheques of the portfolio, of which the one in the collections desk cannot leave the
 // treasury desk; without it the transfer reaches its totals. The incoming code opens the incoming tab.

@@ -1,0 +1,7 @@
+-- A bank deposit keys each movement of its bank account by the document deposited: the currency of
+-- cash ("00001"), the issuer and number of a cheque or coupon (5 + 20 characters). The division column
+-- and the conciliation's copies of it take that key. SQLite keeps any length.
+--@postgresql ALTER TABLE IEBANCOSCTACTE ALTER COLUMN DEU_DIVISMOVIMIENTO TYPE VARCHAR(25);
+--@postgresql ALTER TABLE IEBANCOSCTACTE ALTER COLUMN DEU_CONC_DIVISMOVIMIENTO TYPE VARCHAR(25);
+--@postgresql ALTER TABLE IEBANCOSRESUMENESDET ALTER COLUMN BRD_CONC_DIVISMOVIMIENTO TYPE VARCHAR(25);
+--@postgresql ALTER TABLE LST_CONCILIACIONCOMBINADA ALTER COLUMN LCC_DIVISMOVIMIENTO TYPE VARCHAR(25);

@@ -1,0 +1,152 @@
+#include "treasury/deposits/posting/GrabarDeposito.h"
+
+#include "business/journal/Asientos.h"
+#include "data/Bloqueos.h"
+#include "data/Grabacion.h"
+#include "data/LlamadaListado.h"
+#include "data/config/ErrorEjecucion.h"
+#include "documents/GrabacionComprobante.h"
+#include "treasury/ConciliacionBancaria.h"
+#include "treasury/Monedas.h"
+#include "treasury/deposits/posting/ClavesDeposito.h"
+
+namespace treasury::deposits {
+
+namespace {
+
+constexpr const char* kTablaBoleta = "IEBANCOSCTACTE";
+constexpr const char* kTareaBoleta = "Alta de un Depósito Bancario";
+// The engine did not delete the entry (its lock was not taken in time).
+constexpr std::int32_t kErrorBajaAsiento = 1;
+// A deposited cheque that is no longer the deposit's.
+constexpr std::int32_t kErrorChequeMovido = 5;
+constexpr std::int32_t kDepositado = 2;
+
+void escritor(const char* nombre, const std::function<void()>& w) {
+    if (w) documents::PasoCaratula(nombre, w);
+}
+
+// The slip's lock, given back however the save ends.
+struct BloqueoBoleta {
+    data::Session& s;
+    std::string clave;
+    bool tomado = false;
+    ~BloqueoBoleta() {
+        if (tomado) data::IEDesbloquearReg(s, data::kBaseDeDatos, kTablaBoleta, clave);
+    }
+};
+
+}  // namespace
+
+std::string ClaveBloqueoBoleta(const BoletaDeposito& b) {
+    return documents::ConCeros(b.banco, 5) + b.cuenta + "-" + b.boleta;
+}
+
+FinDeposito GrabarDeposito(data::Session& s, DepositoAGrabar& d, documents::NumerosCaratula& n,
+                           std::uint8_t& estado) {
+    n = documents::NumerosCaratula{};
+    BloqueoBoleta bloqueo{s, ClaveBloqueoBoleta(d.boleta)};
+    try {
+        bloqueo.tomado =
+            data::IEBloquearReg(s, data::kBaseDeDatos, kTablaBoleta, bloqueo.clave, kTareaBoleta);
+    } catch (const std::exception&) {
+        throw FallaPasoDeposito{kPasoGrabarForm, std::current_exception()};
+    }
+    if (!bloqueo.tomado) return FinDeposito::NoGrabado;
+    bool existente = false;
+    const auto pasos = [&] {
+        const BoletaDeposito& b = d.boleta;
+        // Checked again under the lock: another station may have committed the slip since the form
+        // checked it.
+        documents::PasoCaratula(kPasoGrabarForm, [&] {
+            existente = ExisteMovimientoBancario(s, b.banco, b.cuenta, b.fecha, b.tipo, b.codigo, b.boleta);
+        });
+        if (existente) return false;
+        if (!documents::TomarNumerosCaratula(s, d.sucursal, nullptr, nullptr, n)) return false;
+        if (d.numerados) d.numerados(n);
+        documents::PasoCaratula("IEMFRMDepositosBan_GrabarMaestro", [&] {
+            std::array<db::Value, 42> v = d.cabecera();
+            v[documents::poscaratula::Caratula] = db::Value(n.caratula);
+            v[documents::poscaratula::Asiento] = db::Value(n.asiento);
+            documents::AltaCaratula(s, v, d.observaciones);
+        });
+        escritor("SsprValores_GrabarDetalle", d.SsprValores_GrabarDetalle);
+        escritor("IEMFRMDepositosBan_GrabarAsiento", d.GrabarAsiento);
+        documents::PasoCaratula("IEMFRMDepositosBan_Auditoria", [&] {
+            documents::AuditoriaCaratula(s, "A", d.sucursal,
+                                         InformacionAuditoriaDeposito(b.tipo, b.codigo, n.caratula, b.boleta),
+                                         "Deposito Bancario");
+        });
+        return true;
+    };
+    if (documents::GrabarCaratulaEnTransaccion(s, pasos, estado, kPasoGrabarForm))
+        return FinDeposito::Grabado;
+    return existente ? FinDeposito::ComprobanteExistente : FinDeposito::NoGrabado;
+}
+
+void VerificarChequeDepositado(data::Session& s, std::int16_t clase, const std::string& emisor,
+                               const std::string& numero, std::int16_t sucursal, std::int32_t caratula) {
+    db::RecordSet doc = data::ConexionGrabacion(s).query(
+        "SELECT DOC_ESTADODOC, DOC_SAL_SUCURSAL, DOC_SAL_CARATULA FROM IEDOCUMENTOS WHERE DOC_CLASEVALOR = ? "
+        "AND "
+        "DOC_EMISOR = ? AND DOC_NUMERODOC = ?",
+        {db::Value(clase), db::Value(emisor), db::Value(numero)});
+    const std::string nombre = "El Cheque/Cupon " + emisor + "-" + numero;
+    if (doc.eof())
+        throw config::ErrorEjecucion(kErrorChequeMovido,
+                                     nombre + " no está registrado: no se puede eliminar el depósito.");
+    const db::Value estado = doc["DOC_ESTADODOC"];
+    const bool delDeposito = estado.toInt32Or(-1) == kDepositado &&
+                             doc["DOC_SAL_SUCURSAL"].toInt32Or(0) == sucursal &&
+                             doc["DOC_SAL_CARATULA"].toInt32Or(0) == caratula;
+    if (!delDeposito)
+        throw config::ErrorEjecucion(kErrorChequeMovido,
+                                     nombre + " ya no está depositado por este depósito (estado " +
+                                         (estado.isNull() ? std::string("vacío") : estado.toText()) +
+                                         "): no se puede eliminar el depósito.");
+}
+
+bool BorrarDeposito(data::Session& s, DepositoABorrar& d, std::uint8_t& estado) {
+    const db::Value sucursal(d.sucursal), caratula(d.caratula), uen(s.GLO_CodigoUEN);
+    const auto pasos = [&] {
+        documents::PasoCaratula("IEMFRMDepositosBan_BajaMaestro", [&] {
+            data::LlamadaListado q(
+                s, data::LlamadaProcedimiento("Baja_Logica_Caratulas", 4, data::EstiloLlamada::Espaciado));
+            q.poner(1, sucursal);
+            q.poner(2, caratula);
+            q.poner(3, db::Value(s.GLO_FechaResto.ddmmyyyy()));
+            q.poner(4, uen);
+            q.ejecutar();
+        });
+        documents::PasoCaratula("IEMFRMDepositosBan_BajaCtaCteBancaria", [&] {
+            data::LlamadaListado q(s, data::LlamadaProcedimiento("Baja_CtaCteBancaria_X_Caratula", 3,
+                                                                 data::EstiloLlamada::Espaciado));
+            q.poner(1, sucursal);
+            q.poner(2, caratula);
+            q.poner(3, uen);
+            q.ejecutar();
+        });
+        escritor("IEMFRMDepositosBan_BajaDocumentos", d.BajaDocumentos);
+        documents::PasoCaratula("IEMFRMDepositosBan_BajaLogicaAsiento", [&] {
+            // A deposit of a branch without automatic entries has none to delete.
+            if (d.asiento <= 0) return;
+            const bool borrado = d.BajaLogicaAsiento ? d.BajaLogicaAsiento(d.sucursalAsiento, d.asiento)
+                                                     : business::LAPL_NORAX(s, ParametrosContablesSesion(s))
+                                                           .BajaLogicaAsiento(d.sucursalAsiento, d.asiento);
+            if (!borrado)
+                throw config::ErrorEjecucion(
+                    kErrorBajaAsiento,
+                    "No se pudo eliminar el asiento " + std::to_string(d.asiento) + " del depósito.");
+        });
+        documents::PasoCaratula("IEMFRMDepositosBan_Auditoria", [&] {
+            const BoletaDeposito& b = d.boleta;
+            documents::AuditoriaCaratula(s, "B", d.sucursal,
+                                         InformacionAuditoriaDeposito(b.tipo, b.codigo, d.caratula, b.boleta),
+                                         "Deposito Bancario");
+        });
+        return true;
+    };
+    return documents::GrabarCaratulaEnTransaccion(s, pasos, estado, kPasoGrabarForm);
+}
+
+}  // namespace treasury::deposits
