@@ -2764,7 +2764,10 @@ TEST_F(Demo, ANewCanjesChoosersLoadOnTheDemo) {
         };
         host.onModal("IEMFRMCanjes", [&](ui::Form& f) {
             auto& k = dynamic_cast<treasury::canje::IEMFRMCanjes&>(f);
-            treasury::AbrirCodComprobante(s, "CB", "CJ", k.PR_Aux_CodComprobante);
+            std::string codigo = "CBCJ";
+            k.FmskCodComp.setFocus();
+            forms::CMAsignaControl(k, k.FmskCodComp, false, "", codigo);
+            k.FmskFechaIngreso.setFocus();
             k.LOC_UenCuenta = 1;
             k.LOC_CodigoCuenta = 1001;
             k.LOC_NombreCuenta = "Agropecuaria Los Aromos S.R.L.";

@@ -215,7 +215,7 @@ TEST_P(RetencionesCanje, ABaseThatCannotBeReadRefusesTheSave) {
         EXPECT_TRUE(f.LOC_RetencionesFallidas);
         host().expectMessage(ui::MsgIcon::Exclamation, documents::kRetencionesNoCalculadas, ui::MsgResult::OK,
                              "Mensaje de Validación");
-        EXPECT_FALSE(f.ValidarForm());
+        EXPECT_FALSE(f.ValidarRetenciones());
         admin->execute("ALTER TABLE IECTASCTESIM_FUERA RENAME TO IECTASCTESIM");
         EXPECT_EQ(host().pendingAnswers(), 0u);
     });
