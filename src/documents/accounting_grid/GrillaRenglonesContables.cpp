@@ -10,6 +10,7 @@
 #include "forms/RegistroFormulario.h"
 #include "forms/Validacion.h"
 #include "forms/ValorControl.h"
+#include "security/Permisos.h"
 #include "treasury/ClasificacionCuentas.h"
 #include "treasury/TablasReferencia.h"
 
@@ -38,8 +39,17 @@ std::optional<std::int32_t> BanderaDocumento(const data::Recordset& doc, const s
     return v.toInt32();
 }
 
-bool PermiteDocumento(const data::Recordset& doc, const std::string& flag) {
-    return BanderaDocumento(doc, "CTD_CTB_TE_" + flag).value_or(1) != 0;
+std::string ColumnaBandera(const std::string& flag, std::uint8_t tabla) {
+    return (tabla == 2 ? "CTD_CTB_TS_" : "CTD_CTB_TE_") + flag;
+}
+
+std::optional<std::int32_t> BanderaDocumento(const data::Recordset& doc, const std::string& flag,
+                                             std::uint8_t tabla) {
+    return BanderaDocumento(doc, ColumnaBandera(flag, tabla));
+}
+
+bool PermiteDocumento(const data::Recordset& doc, const std::string& flag, std::uint8_t tabla) {
+    return BanderaDocumento(doc, flag, tabla).value_or(1) != 0;
 }
 
 GrillaRenglonesContables::Ganchos GanchosLineasComprobante(data::Session& s, LineasComprobante l) {
@@ -187,9 +197,9 @@ bool GrillaRenglonesContables::Repetido(int fila, int columna, const std::string
 namespace {
 // The side and use an allowed group or account takes: the document's own column when the table
 // gives no side.
-void ladoDelDocumento(const data::Recordset& doc, std::string& lado) {
-    if (lado.empty() && doc && !doc->eof() && doc->hasColumn("CTD_CTB_TE_COLUMNA"))
-        lado = (*doc)["CTD_CTB_TE_COLUMNA"].toText();
+void ladoDelDocumento(const data::Recordset& doc, std::string& lado, std::uint8_t tabla) {
+    const std::string columna = ColumnaBandera("COLUMNA", tabla);
+    if (lado.empty() && doc && !doc->eof() && doc->hasColumn(columna)) lado = (*doc)[columna].toText();
 }
 std::int16_t sucursalDocumento(const data::Recordset& doc) {
     return doc && !doc->eof() ? static_cast<std::int16_t>((*doc)["CTD_SUCURSAL"].toInt32Or(0)) : 0;
@@ -199,10 +209,12 @@ std::string codigoDocumento(const data::Recordset& doc) {
 }
 }  // namespace
 
-bool GrillaRenglonesContables::ValidarConcepto(int fila, int hastaFila, bool conservarLado) {
+bool GrillaRenglonesContables::ValidarConcepto(int fila, int hastaFila, bool conservarLado,
+                                               std::uint8_t tabla) {
     const std::string concepto = Celda(fila, col::Concepto);
     if (concepto.empty()) {
-        if (!Permite("CUENTAS")) return Rechazar(MensajeObligatorio("CONCEPTO"));
+        if (!PermiteDocumento(g_.documento(), "CUENTAS", tabla))
+            return Rechazar(MensajeObligatorio("CONCEPTO"));
         return true;
     }
     g_.leerRegistro(fila, col::RecordConcepto);
@@ -211,17 +223,18 @@ bool GrillaRenglonesContables::ValidarConcepto(int fila, int hastaFila, bool con
     if (Repetido(fila, col::Concepto, concepto, hastaFila)) return Rechazar("Columna Duplicada");
     const data::Recordset& doc = g_.documento();
     std::string lado, uso;
-    if (!treasury::EsGrupoPermitidoDocContable(s_, sucursalDocumento(doc), codigoDocumento(doc), 1,
+    if (!treasury::EsGrupoPermitidoDocContable(s_, sucursalDocumento(doc), codigoDocumento(doc), tabla,
                                                db::Value(concepto.substr(0, 2)).toInt16(), lado, uso))
         return Rechazar("Grupo Contable no Permitido");
-    ladoDelDocumento(doc, lado);
+    ladoDelDocumento(doc, lado, tabla);
     if (!conservarLado) Asignar(fila, col::AfPermitida, lado);
     Asignar(fila, col::FilaObligatoria, uso);
     return true;
 }
 
 bool GrillaRenglonesContables::ValidarCuentaDocumento(int fila, int hastaFila, bool conservarLado,
-                                                      const std::string& noPermitida, bool imputCaja) {
+                                                      const std::string& noPermitida, bool imputCaja,
+                                                      std::uint8_t tabla) {
     if (!Celda(fila, col::Concepto).empty()) return true;
     const std::string cuenta = Celda(fila, col::Cuenta);
     if (cuenta.empty()) return Rechazar(MensajeObligatorio("CUENTA"));
@@ -232,14 +245,14 @@ bool GrillaRenglonesContables::ValidarCuentaDocumento(int fila, int hastaFila, b
     if (!rs->hasColumn(imputacion) || (*rs)[imputacion].toInt32Or(0) == 0)
         return Rechazar(imputCaja ? "Cuenta Contable no Imputable en Caja" : "Cuenta Contable no Imputable");
     const data::Recordset& doc = g_.documento();
-    if (BanderaDocumento(doc, "CTD_CTB_TE_REPCUENTAS").value_or(1) == 0 &&
+    if (BanderaDocumento(doc, "REPCUENTAS", tabla).value_or(1) == 0 &&
         Repetido(fila, col::Cuenta, cuenta, hastaFila))
         return Rechazar("Columna Duplicada");
     std::string lado, uso;
-    if (!treasury::EsCuentaPermitidaDocContable(s_, sucursalDocumento(doc), codigoDocumento(doc), 1,
+    if (!treasury::EsCuentaPermitidaDocContable(s_, sucursalDocumento(doc), codigoDocumento(doc), tabla,
                                                 g_.cuentaInterna(cuenta), lado, uso))
         return Rechazar(noPermitida);
-    ladoDelDocumento(doc, lado);
+    ladoDelDocumento(doc, lado, tabla);
     if (!conservarLado) Asignar(fila, col::AfPermitida, lado);
     Asignar(fila, col::FilaObligatoria, uso);
     return true;
@@ -247,17 +260,28 @@ bool GrillaRenglonesContables::ValidarCuentaDocumento(int fila, int hastaFila, b
 
 bool GrillaRenglonesContables::ValidarCuentaComprobante(int fila, int hastaFila, const std::string& tipo,
                                                         const std::string& codigo, bool regularizaRechazos) {
+    ReglasLineaCaratula r;
+    r.tipo = tipo;
+    r.codigo = codigo;
+    r.regularizaRechazos = regularizaRechazos;
+    return ValidarCuentaCaratula(fila, hastaFila, r);
+}
+
+bool GrillaRenglonesContables::ValidarCuentaCaratula(int fila, int hastaFila, const ReglasLineaCaratula& r) {
     if (!Celda(fila, col::Concepto).empty()) return true;
-    if (!ValidarCuentaDocumento(fila, hastaFila, false, "Cuenta Contable no Habilitada", true)) return false;
+    if (!ValidarCuentaDocumento(fila, hastaFila, false, "Cuenta Contable no Habilitada", r.imputCaja,
+                                r.tabla))
+        return false;
     const std::string interna = g_.cuentaInterna(Celda(fila, col::Cuenta));
+    const bool regularizaRechazos = r.regularizaRechazos;
     Asignar(fila, col::Bancaria, "");
     if (treasury::EsCuentaBancaria(s_, interna)) {
-        if (BanderaDocumento(g_.documento(), "CTD_CTB_TE_CUENTASBANC").value_or(1) != 1)
+        if (BanderaDocumento(g_.documento(), "CUENTASBANC", r.tabla).value_or(1) != 1)
             return Rechazar("Cuenta Contable Bancaria");
         Asignar(fila, col::Bancaria, "B");
     }
     // "N" first: the bank test was made above, by the document's rule.
-    const std::string clase = treasury::ClasificarCuentaContable(s_, interna, 0, tipo, codigo,
+    const std::string clase = treasury::ClasificarCuentaContable(s_, interna, 0, r.tipo, r.codigo,
                                                                  regularizaRechazos ? "NSSSSN" : "NSSSSS");
     static const std::pair<const char*, const char*> kReservadas[] = {
         {"J", "Cuenta Contable Caja"},
@@ -277,9 +301,9 @@ bool GrillaRenglonesContables::ValidarCuentaComprobante(int fila, int hastaFila,
     return true;
 }
 
-bool GrillaRenglonesContables::ValidarMovimientoBancario(int fila, int columna) {
+bool GrillaRenglonesContables::ValidarMovimientoBancario(int fila, int columna, std::uint8_t tabla) {
     if (columna != col::BanCodComp && columna != col::BanFechaMov && columna != col::BanFechaVen) return true;
-    if (!Permite("CONCILBANC") || !EsFilaBancaria(fila)) return true;
+    if (!PermiteDocumento(g_.documento(), "CONCILBANC", tabla) || !EsFilaBancaria(fila)) return true;
     const auto invalido = [this] { return Rechazar("El Movimiento Bancario Ingresado no es Válido"); };
     const std::string valor = Celda(fila, columna);
     if (columna != col::BanCodComp)
@@ -296,7 +320,8 @@ bool GrillaRenglonesContables::ValidarMovimientoBancario(int fila, int columna) 
     return true;
 }
 
-bool GrillaRenglonesContables::ValidarAfectacion(int fila, int hastaFila, bool mayusculas) {
+bool GrillaRenglonesContables::ValidarAfectacion(int fila, int hastaFila, bool mayusculas,
+                                                 std::uint8_t tabla) {
     std::string lado = Celda(fila, col::DH);
     if (lado.empty()) return Rechazar(MensajeObligatorio("AFECTACION"));
     // A side typed in lower case is the same side.
@@ -307,7 +332,7 @@ bool GrillaRenglonesContables::ValidarAfectacion(int fila, int hastaFila, bool m
     if (lado != "D" && lado != "H") return Rechazar("Afectacion debe ser D o H");
     const std::string fijo = Celda(fila, col::AfPermitida);
     if ((fijo == "D" || fijo == "H") && lado != fijo) return Rechazar("Afectacion no Habilitada");
-    if (BanderaDocumento(g_.documento(), "CTD_CTB_TE_REPCUENTAS").value_or(1) == 1) {
+    if (BanderaDocumento(g_.documento(), "REPCUENTAS", tabla).value_or(1) == 1) {
         const std::string concepto = Celda(fila, col::Concepto), cuenta = Celda(fila, col::Cuenta);
         for (int otra = 1; otra <= hastaFila; ++otra) {
             if (otra == fila || Celda(otra, col::DH) != lado) continue;
@@ -323,32 +348,65 @@ bool GrillaRenglonesContables::ValidarCeldaComprobante(int fila, int columna, co
                                                        const std::string& codigo,
                                                        const std::function<bool(int fila)>& montoAdemas,
                                                        bool regularizaRechazos) {
+    ReglasLineaCaratula r;
+    r.tipo = tipo;
+    r.codigo = codigo;
+    r.montoAdemas = montoAdemas;
+    r.regularizaRechazos = regularizaRechazos;
+    return ValidarCeldaCaratula(fila, columna, r);
+}
+
+bool GrillaRenglonesContables::ValidarCeldaCaratula(int fila, int columna, const ReglasLineaCaratula& r) {
     if (columna <= 0) return true;
     try {
         const bool automatica = Celda(fila, col::FilaAutomatica) == "A";
         const int filas = grid_.maxRows();
         switch (columna) {
             case col::Concepto: {
-                const bool unico = BanderaDocumento(g_.documento(), "CTD_CTB_TE_REPCUENTAS").value_or(1) == 0;
-                return automatica || ValidarConcepto(fila, unico ? filas : 0, false);
+                const bool unico = BanderaDocumento(g_.documento(), "REPCUENTAS", r.tabla).value_or(1) == 0;
+                return automatica || ValidarConcepto(fila, unico ? filas : 0, false, r.tabla);
             }
             case col::Cuenta:
-                return automatica || ValidarCuentaComprobante(fila, filas, tipo, codigo, regularizaRechazos);
+                return automatica || ValidarCuentaCaratula(fila, filas, r);
             case col::BanCodComp:
             case col::BanFechaMov:
             case col::BanFechaVen:
-                return ValidarMovimientoBancario(fila, columna);
+                return ValidarMovimientoBancario(fila, columna, r.tabla);
             case col::DH:
-                return ValidarAfectacion(fila, filas, false);
-            case col::Monto:
-                if (!MontoCargado(Celda(fila, col::Monto)))
+                return ValidarAfectacion(fila, filas, false, r.tabla);
+            case col::Monto: {
+                const std::string monto = Celda(fila, col::Monto);
+                if (r.montoInvalido) {
+                    if (monto.empty()) return Rechazar(MensajeObligatorio("Monto Pesos"));
+                    const std::optional<db::Currency> importe = db::Currency::parse(monto);
+                    if (!importe || importe->units <= 0) return Rechazar(r.montoInvalido);
+                } else if (!MontoCargado(monto)) {
                     return Rechazar(MensajeObligatorio("Monto Pesos"));
-                return !montoAdemas || montoAdemas(fila);
+                }
+                return !r.montoAdemas || r.montoAdemas(fila);
+            }
             default:
                 return true;
         }
     } catch (const std::exception& e) {
         return RechazarPorError(e);
+    }
+}
+
+bool GrillaRenglonesContables::ValidarFilaCaratula(int fila, const ReglasLineaCaratula& r) {
+    try {
+        if (fila < 1) return true;
+        if (fila >= grid_.dataRowCnt() && forms::EsFilaVacia(form_, grid_, Tabla(), fila)) return true;
+        if (r.permisoFila &&
+            !permisos::VerificarPermisoTransaccion(s_, s_.GLO_Subsistema, form_.name(), r.permisoFila, 0))
+            return false;
+        for (int c : kColumnasFilaCaratula)
+            if (!ValidarCeldaCaratula(fila, c, r)) return false;
+        return true;
+    } catch (const std::exception& e) {
+        // A row that could not be checked is refused.
+        forms::MostrarError(form_.host(), e);
+        return false;
     }
 }
 

@@ -48,9 +48,37 @@ void InicializarTablaContable(forms::DefinicionTabla& t, ui::Grid& g,
 
 // A column of an accounting document row; nullopt for a null value, a missing column or no row.
 std::optional<std::int32_t> BanderaDocumento(const data::Recordset& doc, const std::string& columna);
-// A document flag of table 1 (`CTD_CTB_TE_` + name) of an accounting document row: a null flag, a
-// missing column or no row allow.
-bool PermiteDocumento(const data::Recordset& doc, const std::string& flag);
+// The column of an accounting document's flag `flag` ("REPCUENTAS") for accounting table `tabla`: table 2
+// reads the `CTD_CTB_TS_` set, any other table the `CTD_CTB_TE_` set.
+std::string ColumnaBandera(const std::string& flag, std::uint8_t tabla);
+// The flag `flag` of accounting table `tabla` of an accounting document row, as BanderaDocumento.
+std::optional<std::int32_t> BanderaDocumento(const data::Recordset& doc, const std::string& flag,
+                                             std::uint8_t tabla);
+// A document flag of table `tabla` of an accounting document row: a null flag, a missing column or no
+// row allow.
+bool PermiteDocumento(const data::Recordset& doc, const std::string& flag, std::uint8_t tabla = 1);
+
+// What the accounting lines of one carátula document (the receipt, the payment order, the canje, the
+// value transfer, the bank voucher) differ in, for the cell and row checks they share.
+struct ReglasLineaCaratula {
+    // The accounting table the grid stands for: its flags and the document's group and account lists.
+    std::uint8_t tabla = 1;
+    // An account must be imputable in the cash desk (`CTA_IMPUTCAJA`), otherwise in the ledger
+    // (`CTA_IMPUTCONTAB`).
+    bool imputCaja = true;
+    // The voucher code the reserved kinds of account are classified for (empty: any voucher).
+    std::string tipo, codigo;
+    // A rejected cheques' account makes a regularisation line instead of being refused (the canje).
+    bool regularizaRechazos = false;
+    // The refusal of an amount of zero or less ("Importe inválido"); nullptr: zero is an empty amount.
+    const char* montoInvalido = nullptr;
+    // A further rule on an amount that passed.
+    std::function<bool(int fila)> montoAdemas;
+    // The grid's secured object the row check asks for first (nullptr: none); a refusal fails the row.
+    const char* permisoFila = nullptr;
+};
+// The columns the row check tests, in order.
+inline constexpr int kColumnasFilaCaratula[] = {1, 4, 11, 15, 16, 17, 21};
 
 // Cursor moves the form makes itself, which the grid's LeaveCell must not check again.
 struct MovimientoPropio {
@@ -102,6 +130,8 @@ class GrillaRenglonesContables {
         std::function<void(int columna, int fila)> botonCelda;
         // Delete and Insert are taken while browsing too (a grid whose keys only move).
         bool teclasSoloMueven = false;
+        // The accounting table whose flags the keys, appended rows and deletions follow.
+        std::uint8_t tablaContable = 1;
     };
 
     GrillaRenglonesContables(data::Session& s, ui::Form& form, ui::Grid& grid, int& moviendo, Ganchos g);
@@ -136,13 +166,13 @@ class GrillaRenglonesContables {
     // The concept typed: required when the document takes no accounts, in the concept table, not
     // repeated in rows 1 to `hastaFila` (0: no such check), its group allowed by the document; the side
     // and use the document gives go to the row (not the side when `conservarLado`).
-    bool ValidarConcepto(int fila, int hastaFila, bool conservarLado);
+    bool ValidarConcepto(int fila, int hastaFila, bool conservarLado, std::uint8_t tabla = 1);
     // The account typed (a row with a concept passes) as far as the forms agree: required, in the chart,
     // imputable (in the cash desk when `imputCaja`), not repeated in rows 1 to `hastaFila` when the
     // document repeats no accounts, allowed by the document (`noPermitida` otherwise); its side and use
     // as for a concept.
     bool ValidarCuentaDocumento(int fila, int hastaFila, bool conservarLado, const std::string& noPermitida,
-                                bool imputCaja = false);
+                                bool imputCaja = false, std::uint8_t tabla = 1);
     // The account of a treasury or received voucher's line (a row with a concept passes): the document's
     // checks with cash imputation, then a bank account takes the bank mark "B" where the document takes
     // bank accounts (`CTD_CTB_TE_CUENTASBANC` 1) and is refused elsewhere, and the accounts that move only
@@ -152,13 +182,15 @@ class GrillaRenglonesContables {
     // debtors' account, "A" on side "D" for the creditors'. A classification that cannot be read raises.
     bool ValidarCuentaComprobante(int fila, int hastaFila, const std::string& tipo, const std::string& codigo,
                                   bool regularizaRechazos = false);
+    // The same account check by a carátula document's rules (table, imputation, voucher code, canje).
+    bool ValidarCuentaCaratula(int fila, int hastaFila, const ReglasLineaCaratula& r);
     // A bank line's movement where the document reconciles banks: column col::BanCodComp a bank voucher
     // code (type and code) of the line's side, col::BanFechaMov and col::BanFechaVen valid "yyyymmdd"
     // dates. Other lines and columns pass.
-    bool ValidarMovimientoBancario(int fila, int columna);
+    bool ValidarMovimientoBancario(int fila, int columna, std::uint8_t tabla = 1);
     // "D" or "H" ("d"/"h" taken in upper case when `mayusculas`), the document's side if it fixes one,
     // not repeated on that side in rows 1 to `hastaFila` when the document repeats no account on a side.
-    bool ValidarAfectacion(int fila, int hastaFila, bool mayusculas);
+    bool ValidarAfectacion(int fila, int hastaFila, bool mayusculas, std::uint8_t tabla = 1);
     // The cell check of a treasury document's D/C ledger line (voucher code `tipo`-`codigo`): the concept
     // (not repeated where the document repeats nothing), the account with its bank mark and reserved
     // kinds, the bank movement, the side, and the amount (required; then `montoAdemas`, when given);
@@ -167,6 +199,17 @@ class GrillaRenglonesContables {
     bool ValidarCeldaComprobante(int fila, int columna, const std::string& tipo, const std::string& codigo,
                                  const std::function<bool(int fila)>& montoAdemas = nullptr,
                                  bool regularizaRechazos = false);
+    // The cell check of a carátula document's accounting line (columns 1, 4, 11, 15, 16, 17 and 21; any
+    // other, and a column of 0 or less, passes), by the document's rules `r`: the concept (required where
+    // the document takes no accounts, not repeated where it repeats nothing, its group allowed), the
+    // account (required, in the chart, imputable, allowed, its bank mark, the reserved kinds), the bank
+    // movement where the document reconciles banks, the side (its repetition on one side), the amount.
+    // Automatic rows ("A") keep their concept and account. A check that meets an unexpected error shows
+    // it and refuses the cell.
+    bool ValidarCeldaCaratula(int fila, int columna, const ReglasLineaCaratula& r);
+    // The row check by the same rules: an empty row at or past the last data row passes; then the
+    // grid's permission, then the cells of kColumnasFilaCaratula in order. An error refuses the row.
+    bool ValidarFilaCaratula(int fila, const ReglasLineaCaratula& r);
     // Every checked cell of a row that is not the empty last one.
     bool ValidarFila(int fila, int columnaMonto);
     // The side the document fixes goes to the row and locks it; none unlocks it.
@@ -193,7 +236,9 @@ class GrillaRenglonesContables {
   private:
     std::string Celda(int fila, int columna) const { return grid_.value(fila, columna); }
     void Asignar(int fila, int columna, std::string valor);
-    bool Permite(const std::string& flag) const { return PermiteDocumento(g_.documento(), flag); }
+    bool Permite(const std::string& flag) const {
+        return PermiteDocumento(g_.documento(), flag, g_.tablaContable);
+    }
     // Whether `valor` stands in column `columna` of another of rows 1 to `hastaFila`.
     bool Repetido(int fila, int columna, const std::string& valor, int hastaFila) const;
     forms::DefinicionTabla& Tabla() { return g_.tabla(); }

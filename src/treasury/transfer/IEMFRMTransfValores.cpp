@@ -2,6 +2,7 @@
 
 #include "documents/FormularioDocumento.h"
 #include "documents/GrillaValores.h"
+#include "documents/accounting_grid/GrillaRenglonesContables.h"
 #include "forms/RegistroFormulario.h"
 #include "forms/Validacion.h"
 #include "forms/ValorControl.h"

@@ -21,6 +21,7 @@
 // HabilitarSolapa(s) and DeshabilitarSolapa;
 // IEMFRMTransfValores_Grillas.cpp the three grids: definitions (sub-areas 1 to 3), events through the
 // kit's documents::GrillaDocumento, the stored lines' openers, loaders and row and cell fillers;
+// IEMFRMTransfValores_DCContabilidad.cpp the accounting grid in entry mode on the accounting grids' engine;
 // IEMFRMTransfValores_Encabezado.cpp the header's checks, leave handlers, lookups and voucher code;
 // IEMFRMTransfValores_Valores.cpp the two values grids in entry mode (class and total checks, the
 // class button and its dialogs, the keys, the deletion with its cheque lock) and the portfolio picks;
@@ -54,7 +55,9 @@ struct Reportes;
 }
 namespace documents {
 class GrillaValores;
+class GrillaRenglonesContables;
 struct CarteraCheques;
+struct ReglasLineaCaratula;
 }  // namespace documents
 
 namespace treasury::transfer {
@@ -264,6 +267,27 @@ class IEMFRMTransfValores : public forms::Formulario, public forms::ProtocoloApe
                                         data::Recordset* docContable = nullptr, int sentido = 1);
     void SsprValoresIng_LlenarCelda(int fila, int columna, const data::Recordset* linea);
     void SsprValoresEgr_LlenarCelda(int fila, int columna, const data::Recordset* linea);
+    // The accounting grid in entry mode (IEMFRMTransfValores_DCContabilidad.cpp), on the accounting grids'
+    // engine: the cell and row checks and the refresh of a line by the accounting document `doc`, the
+    // accounting table `tabla` (2 its CTD_CTB_TS_ flags and lists, any other the CTD_CTB_TE_ ones) and
+    // the cash flag `caja` (accounts imputable in the cash desk); the keys (the entry flag `editable`),
+    // the leave-cell rule, the row mark, the concept and chart lookups and a bank line's voucher dialog
+    // (`modo` 2 edit, 4 view). The transfer passes PR_Aux_DocContable, table 1 and true in every call.
+    bool SsprDCContabilidad_ValidarCelda(int fila, int columna, const data::Recordset& doc,
+                                         std::uint8_t tabla, bool caja);
+    bool SsprDCContabilidad_ValidarFila(int fila, const data::Recordset& doc, std::uint8_t tabla, bool caja);
+    void SsprDCContabilidad_ActualizarFila(int fila, int columna, const data::Recordset& doc,
+                                           std::uint8_t tabla);
+    void SsprDCContabilidad_ProcesarTecla(int fila, int columna, int& tecla, bool editable,
+                                          const data::Recordset& doc, std::uint8_t tabla, bool caja);
+    bool SsprDCContabilidad_SalirCelda(int columna, int fila, int nuevaColumna, int nuevaFila,
+                                       const data::Recordset& doc, std::uint8_t tabla, bool caja);
+    void SsprDCContabilidad_MarcarFila(int fila, const data::Recordset& doc, std::uint8_t tabla, bool caja);
+    void SsprDCContabilidad_ButtonClicked(int columna, int fila);
+    void SsprDCContabilidad_AbrirComprobanteBancario(int fila, std::uint8_t modo);
+    // The accounting grid's totals: its own, the "Totales" tab and the transfer's three.
+    void TotalesDCContabilidad();
+
     // The values grids in entry mode (IEMFRMTransfValores_Valores.cpp), twins that differ in their
     // direction (1 incoming, 2 outgoing): the checks, the completion of a row whose class was accepted,
     // the class button, the keys (the entry flag `editable`) and the dialog of a row's class; a
@@ -336,6 +360,11 @@ class IEMFRMTransfValores : public forms::Formulario, public forms::ProtocoloApe
     reports::Reportes& reportes();
     documents::CopiaDocumento CopiaTransferencia();
 
+    // The accounting grid's hooks on the kit and the engine; the rules its checks take for a document
+    // and table (the document the engine reads is the one last given).
+    void ConectarDCContabilidad();
+    documents::ReglasLineaCaratula ReglasLinea(const data::Recordset& doc, std::uint8_t tabla, bool caja);
+
     // The values grids' hooks on the kit; the cheques a pick adds to a grid.
     void ConectarValores();
     documents::CarteraCheques Cartera(std::uint8_t sentido);
@@ -346,6 +375,8 @@ class IEMFRMTransfValores : public forms::Formulario, public forms::ProtocoloApe
     data::Session& s_;
     std::unique_ptr<documents::GrillaDocumento> grillas_[3];
     std::unique_ptr<documents::GrillaValores> valores_[2];
+    std::unique_ptr<documents::GrillaRenglonesContables> contable_;
+    const data::Recordset* docLineas_ = &PR_Aux_DocContable;
     reports::ReportesFormulario reportesPropios_;
 };
 

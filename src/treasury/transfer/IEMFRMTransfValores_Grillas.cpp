@@ -32,7 +32,7 @@ void IEMFRMTransfValores::ArmarGrillas() {
         grillas_[n - 1] = std::make_unique<documents::GrillaDocumento>(*this, *grillas[n - 1], n, StabSolapas,
                                                                        SCMDSalir, g);
     }
-    Grilla(solapa::Contabilidad).ganchos().totales = [this] { LlenarCampo(21); };
+    ConectarDCContabilidad();
     ConectarValores();
     for (auto& g : grillas_) g->Conectar();
     for (ui::Grid* g : grillas) g->setMaxRows(1);
