@@ -100,6 +100,8 @@ void poblarCanjes(db::Connection& c);
 void poblarValoresCanje(db::Connection& c);
 // DemoContabilidadCanje.cpp: after poblarCanjes.
 void poblarContabilidadCanje(db::Connection& c);
+// DemoEntradaFacturasBancos.cpp: after poblarFacturasBancos.
+void poblarEntradaFacturasBancos(db::Connection& c);
 // DemoEncabezadoCanje.cpp: after poblarContabilidadCanje and poblarValoresCanje.
 void poblarEncabezadoCanje(db::Connection& c);
 // DemoEntradaTransferencias.cpp: after poblarTransferencias and poblarValoresCanje.
