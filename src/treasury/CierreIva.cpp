@@ -1,10 +1,14 @@
 #include "treasury/CierreIva.h"
 
+#include "business/Calendario.h"
+#include "business/ValidacionesComprobante.h"
 #include "data/Errores.h"
 #include "security/Permisos.h"
 #include "treasury/Lectura.h"
 #include "treasury/Parametros.h"
 
+#include <algorithm>
+#include <cstdio>
 #include <exception>
 
 namespace treasury {
@@ -53,6 +57,33 @@ bool VerificarCierreIvaCentral(data::Session& s, const std::string& anioMes) {
         data::MostrarErrorRDO(s, e);
         return false;
     }
+}
+
+namespace {
+// The first open purchases-VAT month; the emission month when no month is closed.
+std::string primerMesAbierto(data::Session& s, const std::string& mes) {
+    const db::Value cerrado = ParametroIE(s, "PAR_GEN_ANIOMESIVACOMPRAS");
+    return cerrado.isNull() || cerrado.toText().size() < 6 ? mes
+                                                           : business::PrimerPeriodoAbierto(cerrado.toText());
+}
+}  // namespace
+
+std::string FallaFechaEmisionCompras(data::Session& s, const db::DateTime& emision) {
+    const db::DateTime& t = s.GLO_FechaResto;
+    const int anio = t.month == 12 ? t.year + 1 : t.year, mes = t.month == 12 ? 1 : t.month + 1;
+    char tope[24];  // room for any two numbers: the compiler cannot know the year has four digits
+    std::snprintf(tope, sizeof tope, "%04d%02d", anio, mes);
+    if (emision.yyyymmdd() > std::string(tope) + business::UltimoDiaMes(tope)) return "Fecha Invalida";
+    const std::string periodo = emision.yyyymmdd().substr(0, 6);
+    if (periodo < primerMesAbierto(s, periodo)) return "Fecha no respeta Subdiario de Iva corriente";
+    if (!VerificarCierreIvaCentral(s, periodo))
+        return "Fecha no respeta último cierre de Iva en Central Administrativa";
+    return "";
+}
+
+std::string PeriodoIvaCompras(data::Session& s, const db::DateTime& emision) {
+    const std::string mes = emision.yyyymmdd().substr(0, 6);
+    return std::max(mes, primerMesAbierto(s, mes));
 }
 
 }  // namespace treasury

@@ -102,6 +102,8 @@ void poblarValoresCanje(db::Connection& c);
 void poblarContabilidadCanje(db::Connection& c);
 // DemoSeleccionesCanje.cpp: after poblarMovimientos.
 void poblarSeleccionesCanje(db::Connection& c);
+// DemoEntradaFacturasBancos.cpp: after poblarFacturasBancos.
+void poblarEntradaFacturasBancos(db::Connection& c);
 // DemoEncabezadoCanje.cpp: after poblarContabilidadCanje and poblarValoresCanje.
 void poblarEncabezadoCanje(db::Connection& c);
 // DemoEntradaTransferencias.cpp: after poblarTransferencias and poblarValoresCanje.

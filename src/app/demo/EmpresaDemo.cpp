@@ -184,6 +184,7 @@ void PoblarEmpresaDemo(db::Connection& c, const data::ClaveGuardada& claveAlmace
     poblarRetencionesOrdenPago(c);
     poblarAsientosComprobantes(c);
     poblarFacturasBancos(c);
+    poblarEntradaFacturasBancos(c);
     poblarImpresionFacturacion(c);
     poblarNumeracionRecibos(c);
     poblarSalidasOrdenPago(c);

@@ -234,6 +234,8 @@ void IEMFRMFacturaBancos::ConectarEventos() {
     ScmdGrabar.onClick = [this] { ScmdGrabar_Click(); };
     ScmdCambios.onClick = [this] { ScmdCambios_Click(); };
     documents::SalirAlCerrar(*this, [this] { ScmdSalir_Click(); });
+    ConectarValidacion();
+    ConectarEncabezado();
 }
 
 bool IEMFRMFacturaBancos::AsignarPropiedad(const std::string& nombre, const db::Value& v) {
@@ -478,15 +480,6 @@ void IEMFRMFacturaBancos::CerrarCursores() {
           &PR_Aux_CodComprobanteSuc, &PR_Aux_DocContable, &PR_Aux_CodigoPostal, &PR_Aux_Banco,
           &PR_Aux_BancoCuenta, &PR_Aux_ConContable, &PR_Aux_PlanCuenta})
         rs->reset();
-}
-
-void IEMFRMFacturaBancos::ScmdGrabar_Click() {
-    // The checks, the posting and the deletion of a bank voucher come with their writers; until then
-    // nothing is written and the form keeps what it shows.
-    forms::ConManejoError(host(), false, [&] {
-        forms::AvisarFuncionNoDisponible(host());
-        return true;
-    });
 }
 
 void IEMFRMFacturaBancos::ScmdSalir_Click() {

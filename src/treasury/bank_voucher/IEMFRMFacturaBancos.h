@@ -15,7 +15,9 @@
 // CerrarCursores, Salir, Rehacer, the keys and "Cot."; IEMFRMFacturaBancos_Campos.cpp the numbered field
 // loader LlenarCampo (fields 1 to 40), LlenarEncabezado, LlenarCuerpo and LlenarComboIva;
 // IEMFRMFacturaBancos_Grilla.cpp the accounting grid (definition, stored lines, row filler, row
-// completion); LectorFacturaBancos.h the form's reads.
+// completion); IEMFRMFacturaBancos_Validacion.cpp the line checks, the field checks, ValidarForm,
+// "&Aceptar" and the header's events; IEMFRMFacturaBancos_Encabezado.cpp the concept, bank and bank account
+// lookups; LectorFacturaBancos.h the form's reads.
 #include "data/Recordset.h"
 #include "data/Session.h"
 #include "documents/accounting_grid/GrillaRenglonesContables.h"
@@ -201,6 +203,27 @@ class IEMFRMFacturaBancos : public forms::Formulario, public forms::ProtocoloApe
                                            std::uint8_t lado);
     std::string Celda(int fila, int columna) const;
 
+    // The checks (IEMFRMFacturaBancos_Validacion.cpp): the accounting lines on the carátula documents'
+    // checker (incoming table, imputable in cash), a header field by its number (5 to 41; its message
+    // shown and the focus back on `control` when it fails), the whole voucher before the save, and the
+    // header's events. An unexpected error refuses.
+    bool SsprDCContabilidad_ValidarCelda(int fila, int columna);
+    bool SsprDCContabilidad_ValidarFila(int fila);
+    bool ValidarCampo(int campo, ui::Control& control, const std::string& etiqueta);
+    bool ValidarForm();
+    void McboTipoMovimiento_LostFocus();
+    void FmskFechaEmision_LostFocus();
+    void FdblCambio_LostFocus();
+    void FtxtComprobante_GotFocus();
+    std::string CambioAnterior;
+    // The header lookups (IEMFRMFacturaBancos_Encabezado.cpp).
+    void FmskConcepto_LostFocus();
+    void FintBanco_LostFocus();
+    void FtxtCuentaBanco_LostFocus();
+    void ScmdAyuConcepto_Click();
+    void ScmdAyuBanco_Click();
+    void ScmdAyuCuentaBanco_Click();
+
   private:
     void Disenar();
     void ConectarEventos();
@@ -216,6 +239,16 @@ class IEMFRMFacturaBancos : public forms::Formulario, public forms::ProtocoloApe
     void TotalesGrilla();
     void HabilitarControlesEncabezado(bool habilitar);
     void TotalesEnCero();
+    documents::ReglasLineaCaratula ReglasLinea() const;
+    std::string FallaCampo(int campo, ui::Control& control, const std::string& etiqueta);
+    std::string FallaFechaEmision(const std::string& etiqueta);
+    void ConectarValidacion();
+    bool SalirCampo(ui::Control& control, int campo, const char* etiqueta);
+    void RecalcularTotales();
+    void ConectarEncabezado();
+    bool ResolverConcepto();
+    void DependientesBanco();
+    void DependientesCuenta();
 
     data::Session& s_;
     int moviendo_ = 0;

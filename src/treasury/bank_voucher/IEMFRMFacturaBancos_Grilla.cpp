@@ -57,6 +57,8 @@ void IEMFRMFacturaBancos::ConectarGrilla() {
 
     documents::GrillaRenglonesContables::Ganchos h;
     h.tabla = [this]() -> forms::DefinicionTabla& { return Tabla(); };
+    h.validarCelda = [this](int f, int c) { return SsprDCContabilidad_ValidarCelda(f, c); };
+    h.validarFila = [this](int f) { return SsprDCContabilidad_ValidarFila(f); };
     h.documento = [this]() -> const data::Recordset& { return PR_Aux_DocContable; };
     h.leerRegistro = [this](int f, int c) {
         SsprDCContabilidad_LlenarCelda(f, c, PR_Det_DCContabilidad, PR_Aux_DocContable, 1);

@@ -8,6 +8,7 @@
 #include "forms/Validacion.h"
 #include "forms/ValorControl.h"
 #include "platform/os/Text.h"
+#include "treasury/CierreIva.h"
 #include "treasury/CodigosComprobante.h"
 #include "treasury/Monedas.h"
 #include "treasury/Parametros.h"
@@ -504,12 +505,7 @@ void MFRMFacturaVarios::FmskFechaEmision_LostFocus() {
     if (FmskFechaVencimiento.unFmtText().empty())
         FmskFechaVencimiento.setUnFmtText(FmskFechaEmision.unFmtText());
     // The VAT month: the issue month, or the first open one when the issue falls in a closed month.
-    const std::string mes = emision->yyyymmdd().substr(0, 6);
-    const db::Value cerrado = treasury::ParametroIE(s_, "PAR_GEN_ANIOMESIVACOMPRAS");
-    const std::string abierto = cerrado.isNull() || cerrado.toText().size() < 6
-                                    ? mes
-                                    : business::PrimerPeriodoAbierto(cerrado.toText());
-    const std::string periodo = std::max(mes, abierto);
+    const std::string periodo = treasury::PeriodoIvaCompras(s_, *emision);
     Fmskfechaiva.setUnFmtText(periodo.substr(4, 2) + periodo.substr(0, 4));
     if (MonedaComprobante == MonedaPesos()) {
         ReglaPesos();

@@ -201,20 +201,8 @@ bool MFRMFacturaVarios::ReglaFechaEmision(ui::Control& c, const std::function<bo
     if (Action != 1) return true;
     const std::optional<db::DateTime> emision = FechaEmision();
     if (!emision) return RechazarCampo(c, "Fecha Invalida");
-    const db::DateTime& t = s_.GLO_FechaResto;
-    const int anio = t.month == 12 ? t.year + 1 : t.year, mes = t.month == 12 ? 1 : t.month + 1;
-    char tope[24];  // room for any two numbers: the compiler cannot know the year has four digits
-    std::snprintf(tope, sizeof tope, "%04d%02d", anio, mes);
-    const std::string limite = std::string(tope) + business::UltimoDiaMes(tope);
-    if (emision->yyyymmdd() > limite) return RechazarCampo(c, "Fecha Invalida");
-    const std::string periodo = emision->yyyymmdd().substr(0, 6);
-    const db::Value cerrado = treasury::ParametroIE(s_, "PAR_GEN_ANIOMESIVACOMPRAS");
-    const std::string abierto = cerrado.isNull() || cerrado.toText().size() < 6
-                                    ? periodo
-                                    : business::PrimerPeriodoAbierto(cerrado.toText());
-    if (periodo < abierto) return RechazarCampo(c, "Fecha no respeta Subdiario de Iva corriente");
-    if (!treasury::VerificarCierreIvaCentral(s_, periodo))
-        return RechazarCampo(c, "Fecha no respeta último cierre de Iva en Central Administrativa");
+    const std::string falla = treasury::FallaFechaEmisionCompras(s_, *emision);
+    if (!falla.empty()) return RechazarCampo(c, falla);
     return true;
 }
 

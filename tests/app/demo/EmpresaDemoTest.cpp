@@ -2939,6 +2939,47 @@ TEST_F(Demo, ANewCanjesHeaderIsTypedUpToItsTotalsOnTheDemo) {
     });
 }
 
+// A new bank voucher's header typed on the demo: the concept MB-GSBAN with its accounting document, the
+// bank 11 and its peso account "4417/21" (the rate 1, locked), the emission date with its VAT period and
+// the number proposed by the head office's numerator.
+TEST_F(Demo, ANewBankVouchersHeaderIsTypedOnTheDemo) {
+    enSesion([&](ui::TestHost& host, data::Session& s) {
+        treasury::RegistrarFormularios();
+        treasury::bank_voucher::RegistrarFormularios();
+        forms::Libreria libreria(host);
+        forms::InicializarLibreria(libreria, s.GLO_Usuario, s.GLO_Conexion);
+        host.onModal("IEMFRMFacturaBancos", [&](ui::Form& f) {
+            auto& b = dynamic_cast<treasury::bank_voucher::IEMFRMFacturaBancos&>(f);
+            const auto tipear = [&](ui::Control& c, std::string valor, ui::Control& siguiente) {
+                c.setFocus();
+                forms::CMAsignaControl(b, c, false, "", valor);
+                siguiente.setFocus();
+            };
+            tipear(b.FmskConcepto, "MBGSBAN", b.FintBanco);
+            EXPECT_EQ(b.FtxtNombreConcepto.text(), "Gastos Bancarios");
+            EXPECT_EQ(b.DocContable, "DCBAN");
+            tipear(b.FintBanco, "11", b.FtxtCuentaBanco);
+            tipear(b.FtxtCuentaBanco, "4417/21", b.FtxtDomicilio);
+            EXPECT_FALSE(b.Ftxtnombrectabanco.text().empty());
+            EXPECT_EQ(db::Currency::parse(b.FdblCambio.value()), db::Currency::parse("1"));
+            EXPECT_FALSE(b.FdblCambio.enabled());
+            b.FtxtComprobante.setFocus();
+            EXPECT_FALSE(b.FtxtComprobante.text().empty());
+            std::string hoy = s.GLO_FechaResto.yyyymmdd();
+            tipear(b.FmskFechaEmision, hoy.substr(6, 2) + hoy.substr(4, 2) + hoy.substr(0, 4),
+                   b.FtxtReferencia);
+            EXPECT_FALSE(b.Fmskfechaiva.unFmtText().empty());
+            EXPECT_EQ(b.FmskFechaVencimiento.unFmtText(), b.FmskFechaEmision.unFmtText());
+            b.clickControl(b.ScmdSalir);
+        });
+        forms::Apertura a{s, "IEMFRMFacturaBancos"};
+        a.propiedades = {{"Action", db::Value::byte(1)}, {"primeractivacion", db::Value(true)}};
+        EXPECT_TRUE(forms::AbrirFormulario(a));
+        EXPECT_EQ(host.pendingAnswers(), 0u);
+        EXPECT_TRUE(host.messages().empty());
+    });
+}
+
 // The demo's stored rejection of the cheque 11-40021955, named by its journal entry and shown as the
 // entry's "Comprobante" opens it: the deposited third party's cheque, the debit note to the customer, the
 // bank account credited; and a new rejection of the supervisor's operator.
