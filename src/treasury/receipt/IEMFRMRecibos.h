@@ -368,6 +368,11 @@ class IEMFRMRecibos : public forms::Formulario, public forms::ProtocoloApertura 
     // unless the method is 3 or more or the code's TCC_CTACTE_TOTVALORES is not 0, the receipt's own
     // movement: a piece per value, withholding and accounting line and the closing pieces.
     void ActCtasCtes();
+    // The advance imputed to the oldest open debts ("Antiguedad"), the lines numbered after `linea`;
+    // answers the part applied.
+    db::Currency ActCtasCtes_ImputacionAntiguedad(std::int32_t& linea);
+    // The D/C current-account lines posted as notes of their accounts.
+    void ActCtasCtes_DCCtaCte();
     // The sources of the own movement, in their order: values, withholdings, accounting lines.
     std::vector<documents::FuenteMovimientoPropio> FuentesMovimientoPropio();
     // Part of the advance the imputation by age applied in this save (0 without it).
