@@ -30,6 +30,7 @@
 // IEMFRMRecibos_ActCtasCtes.cpp the save's current-account posting;
 // IEMFRMRecibos_Botones.cpp the header's side buttons ("Cot.", the observations, "&DET.", "&RET.");
 // LectorRecibo.h the receipt's reads.
+#include "business/journal/Asientos.h"
 #include "data/Recordset.h"
 #include "data/Session.h"
 #include "documents/BotonesDocumento.h"
@@ -373,6 +374,12 @@ class IEMFRMRecibos : public forms::Formulario, public forms::ProtocoloApertura 
     db::Currency ActCtasCtes_ImputacionAntiguedad(std::int32_t& linea);
     // The D/C current-account lines posted as notes of their accounts.
     void ActCtasCtes_DCCtaCte();
+    // The receipt's journal entry through the engine (IEMFRMRecibos_GrabarAsiento.cpp), inside the save
+    // after the current-account posting; its description "RECIBO A CUENTAS-RC: 41(3-120)-name-reference".
+    void GrabarAsiento();
+    // The entry's header and input lines as the engine takes them.
+    void ArmarAsiento(business::CabeceraAsiento& c, std::vector<business::RenglonAsiento>& renglones);
+    std::string ReferenciaAsiento();
     // The sources of the own movement, in their order: values, withholdings, accounting lines.
     std::vector<documents::FuenteMovimientoPropio> FuentesMovimientoPropio();
     // Part of the advance the imputation by age applied in this save (0 without it).
