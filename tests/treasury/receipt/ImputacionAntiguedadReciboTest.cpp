@@ -35,10 +35,7 @@ class ImputacionAntiguedadRecibo : public Recibos {
         Recibos::SetUp();
         if (IsSkipped()) return;
         pagadores();
-        admin->execute(
-            "INSERT INTO IETCOMPROBTCODIGO (TCC_TIPO, TCC_CODIGO, TCC_DENOMINACION, TCC_CODIGOCTACTE) VALUES "
-            "('FC', 'FAC', 'Factura', 1)");
-        admin->execute("UPDATE IETCOMPROBTCODIGO SET TCC_AFECTACION = 'H' WHERE TCC_TIPO = 'RC'");
+        codigoFactura();
     }
     void deuda(const Deuda& d) {
         const db::Currency moneda = pesos(d.importe);
@@ -214,13 +211,7 @@ TEST_P(ImputacionAntiguedadRecibo, ADollarDebtInAPesoReceiptUsesTheEntryDatesRat
 
 // The open debts cannot be read: the receipt fails under the posting and nothing of it is stored.
 TEST_P(ImputacionAntiguedadRecibo, AFailureOpeningTheDebtsRollsTheReceiptBack) {
-    for (const char* numerador : {"NUMERADOR_CARATULAS", "NUMERADOR_ASIENTOS"})
-        admin->execute(
-            "INSERT INTO IESUCURSALESNUM (SUN_CODIGO, SUN_NUMERADOR, SUN_VALOR) VALUES (1, ?, 100)",
-            {Value(numerador)});
-    admin->execute(
-        "INSERT INTO IETCOMPROBSUC (TCO_TIPO, TCO_SUCURSAL, TCO_LETRA, TCO_NUMEROINICIO, TCO_NUMEROFINAL) "
-        "VALUES ('RC', 1, 'X', 317, 999999)");
+    numerosRecibo();
     admin->execute("ALTER TABLE IECTASCTES RENAME TO IECTASCTES_FUERA");
     abrir(1, [&](IEMFRMRecibos& f) {
         encabezado(f, cobranza::CtaCteClientes);
