@@ -174,9 +174,9 @@ void PonerClaveCuota(data::LlamadaListado& q, std::int16_t desde, const treasury
     q.ponerTexto(static_cast<std::int16_t>(desde + 9), k.Fecha);
 }
 
-ImputacionCtaCte::ImputacionCtaCte(data::Session& s, DocumentoImputador d)
+ImputacionCtaCte::ImputacionCtaCte(data::Session& s, DocumentoImputador d, bool vaciarAcumulados)
     : s_(s), d_(std::move(d)), metodo_(MetodoDiferenciaCambio(s)) {
-    treasury::vaciarAcumuladosMoneda(s_);
+    if (vaciarAcumulados) treasury::vaciarAcumuladosMoneda(s_);
 }
 
 PagoCuota ImputacionCtaCte::Imputar(const CuotaImputada& c) {

@@ -82,11 +82,12 @@ DiferenciaCotizacion CalcularDiferenciaCotizacion(bool porCotizacion, const Dato
 void ComprobanteDiferenciaCotizacion(data::Session& s, const DocumentoImputador& d, const CuotaImputada& c,
                                      const PagoCuota& p);
 
-// The posting of a document's imputed rows; it empties GLO_AcumuladosMoneda when it starts. The two
-// procedures are prepared at the first row and run once per row.
+// The posting of a document's imputed rows; it empties GLO_AcumuladosMoneda when it starts (unless
+// it goes on from an earlier posting of the same save). The two procedures are prepared at the first
+// row and run once per row.
 class ImputacionCtaCte {
   public:
-    ImputacionCtaCte(data::Session& s, DocumentoImputador d);
+    ImputacionCtaCte(data::Session& s, DocumentoImputador d, bool vaciarAcumulados = true);
 
     // Pays one instalment: the payment (none with a method of 3 or more), cut or raised by less than
     // 0.01 to settle the instalment exactly, its difference, its applied payment and paid total, and

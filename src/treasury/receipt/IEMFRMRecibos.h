@@ -30,6 +30,7 @@
 // IEMFRMRecibos_ActCtasCtes.cpp the save's current-account posting;
 // IEMFRMRecibos_Botones.cpp the header's side buttons ("Cot.", the observations, "&DET.", "&RET.");
 // LectorRecibo.h the receipt's reads.
+#include "business/journal/Asientos.h"
 #include "data/Recordset.h"
 #include "data/Session.h"
 #include "documents/BotonesDocumento.h"
@@ -368,6 +369,17 @@ class IEMFRMRecibos : public forms::Formulario, public forms::ProtocoloApertura 
     // unless the method is 3 or more or the code's TCC_CTACTE_TOTVALORES is not 0, the receipt's own
     // movement: a piece per value, withholding and accounting line and the closing pieces.
     void ActCtasCtes();
+    // The advance imputed to the oldest open debts ("Antiguedad"), the lines numbered after `linea`;
+    // answers the part applied.
+    db::Currency ActCtasCtes_ImputacionAntiguedad(std::int32_t& linea);
+    // The D/C current-account lines posted as notes of their accounts.
+    void ActCtasCtes_DCCtaCte();
+    // The receipt's journal entry through the engine (IEMFRMRecibos_GrabarAsiento.cpp), inside the save
+    // after the current-account posting; its description "RECIBO A CUENTAS-RC: 41(3-120)-name-reference".
+    void GrabarAsiento();
+    // The entry's header and input lines as the engine takes them.
+    void ArmarAsiento(business::CabeceraAsiento& c, std::vector<business::RenglonAsiento>& renglones);
+    std::string ReferenciaAsiento();
     // The sources of the own movement, in their order: values, withholdings, accounting lines.
     std::vector<documents::FuenteMovimientoPropio> FuentesMovimientoPropio();
     // Part of the advance the imputation by age applied in this save (0 without it).

@@ -3,6 +3,8 @@
 // carry the currency and rate of the debts they cover.
 #include "data/Recordset.h"
 #include "documents/CopiaCaratula.h"
+#include "documents/posting/DCCtaCte.h"
+#include "documents/posting/ImputacionAntiguedad.h"
 #include "documents/posting/ImputacionCtaCte.h"
 #include "documents/posting/MovimientoPropioCtaCte.h"
 #include "forms/ValorControl.h"
@@ -39,6 +41,9 @@ void IEMFRMRecibos::ActCtasCtes() {
     const int n = documents::FilasCopia({*this, SsprCtaCte, Tabla(solapa::CtaCte), s_});
     for (int fila = 1; fila <= n; ++fila)
         imputacion.Imputar(documents::CuotaImputadaFila(*this, SsprCtaCte, fila, s_));
+    std::int32_t linea = n;
+    GC_CreditoDCAplicado = ActCtasCtes_ImputacionAntiguedad(linea);
+    ActCtasCtes_DCCtaCte();
 
     if (documents::MetodoDiferenciaCambio(s_) >= 3 ||
         campoCodigo(PR_CodComprobante, "TCC_CTACTE_TOTVALORES", "0") != "0")
@@ -71,6 +76,36 @@ void IEMFRMRecibos::ActCtasCtes() {
     m.fecha = fecha;
     m.referencia = std::string(os::trimSpaces(FtxtReferencia.value()));
     documents::GrabarMovimientoPropio(s_, m, FuentesMovimientoPropio());
+}
+
+db::Currency IEMFRMRecibos::ActCtasCtes_ImputacionAntiguedad(std::int32_t& linea) {
+    const std::string fecha = forms::CMObtieneValorControl(*this, FmskFechaIngreso, false, false, kFecha);
+    documents::DocumentoAntiguedad d;
+    d.documento = {SucursalRecibo, GL_Cla_CAR_CARATULA, fecha,
+                   campoCodigo(PR_CodComprobante, "TCC_AFECTACION", "H")};
+    d.uenLineas = Value(forms::CMObtieneValorControl(*this, FintUenRecibo, false, false, ""));
+    d.uenCuenta = static_cast<std::int16_t>(documents::NumeroCopia(FintUenCuenta.value()).value_or(0));
+    d.codigoCuenta = static_cast<std::int32_t>(documents::NumeroCopia(FintCodigoCuenta.value()).value_or(0));
+    d.moneda = static_cast<std::int16_t>(documents::NumeroCopia(FintMoneda.value()).value_or(0));
+    d.cambio = montoCaja(FdblCambio);
+    const std::optional<db::DateTime> entrada = db::DateTime::parse(fecha);
+    d.fechaCotizacion = (entrada ? *entrada : s_.GLO_FechaResto).yyyymmdd();
+    d.aplicaMonedas = static_cast<std::int32_t>(
+        documents::NumeroCopia(campoCodigo(PR_CodComprobante, "TCC_CTACTE_APLICAMONEDAS", "0")).value_or(0));
+    d.anticipo = montoCaja(FdblTotalesDCCtaCteCredito);
+    d.porAntiguedad = Schkimpantiguedad.value();
+    return documents::ActCtasCtes_ImputacionAntiguedad(s_, d, linea);
+}
+
+void IEMFRMRecibos::ActCtasCtes_DCCtaCte() {
+    documents::DocumentoDCCtaCte d;
+    d.sucursal = SucursalRecibo;
+    d.caratula = GL_Cla_CAR_CARATULA;
+    d.fecha = forms::CMObtieneValorControl(*this, FmskFechaIngreso, false, false, kFecha);
+    d.agrupacion = Value(forms::CMObtieneValorControl(*this, McboAgrupacion, false, false, ""));
+    d.moneda = static_cast<std::int16_t>(documents::NumeroCopia(FintMoneda.value()).value_or(0));
+    d.cambio = montoCaja(FdblCambio);
+    documents::ActCtasCtes_DCCtaCte(s_, d, {*this, SsprDCCtaCte, Tabla(solapa::DCCtaCte), s_});
 }
 
 std::vector<documents::FuenteMovimientoPropio> IEMFRMRecibos::FuentesMovimientoPropio() {

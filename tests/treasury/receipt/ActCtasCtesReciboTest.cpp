@@ -24,10 +24,7 @@ class ActCtasCtesRecibo : public Recibos {
         Recibos::SetUp();
         if (IsSkipped()) return;
         pagadores();
-        admin->execute(
-            "INSERT INTO IETCOMPROBTCODIGO (TCC_TIPO, TCC_CODIGO, TCC_DENOMINACION, TCC_CODIGOCTACTE) VALUES "
-            "('FC', 'FAC', 'Factura', 1)");
-        admin->execute("UPDATE IETCOMPROBTCODIGO SET TCC_AFECTACION = 'H' WHERE TCC_TIPO = 'RC'");
+        codigoFactura();
         // Invoice FC A 1-5 of account 1-1, one instalment of 1000 pesos.
         prueba::fila(*admin, "IECTASCTES",
                      {{"DEU_TIPOENTIDAD", std::int16_t{1}},
@@ -47,14 +44,7 @@ class ActCtasCtesRecibo : public Recibos {
                       {"DEU_CAMBIO", pesos("1")},
                       {"DEU_IMPORTEMONEDA", pesos("1000")},
                       {"DEU_IMPORTELOCAL", pesos("1000")}});
-        for (const char* numerador : {"NUMERADOR_CARATULAS", "NUMERADOR_ASIENTOS"})
-            admin->execute(
-                "INSERT INTO IESUCURSALESNUM (SUN_CODIGO, SUN_NUMERADOR, SUN_VALOR) VALUES (1, ?, 100)",
-                {Value(numerador)});
-        admin->execute(
-            "INSERT INTO IETCOMPROBSUC (TCO_TIPO, TCO_SUCURSAL, TCO_LETRA, TCO_NUMEROINICIO, "
-            "TCO_NUMEROFINAL) "
-            "VALUES ('RC', 1, 'X', 317, 999999)");
+        numerosRecibo();
     }
     // A new receipt to account 1-1 paying the invoice whole, with cash 1000, a cheque of 500 due on
     // 31/12/2099 and a value of 0; a withholding applied 0 and an accounting line without side.

@@ -107,6 +107,23 @@ class Recibos : public tesoreriatest::BaseTesoreria {
         admin->execute(
             "INSERT INTO IECTACTEAGRCCOD (ACO_CODIGOAGP, ACO_TIPO, ACO_CODIGO) VALUES (7, 'RC', 'CL')");
     }
+    // The invoices' code FC/FAC of current account 1, and the receipts' side "H".
+    void codigoFactura() {
+        admin->execute(
+            "INSERT INTO IETCOMPROBTCODIGO (TCC_TIPO, TCC_CODIGO, TCC_DENOMINACION, TCC_CODIGOCTACTE) VALUES "
+            "('FC', 'FAC', 'Factura', 1)");
+        admin->execute("UPDATE IETCOMPROBTCODIGO SET TCC_AFECTACION = 'H' WHERE TCC_TIPO = 'RC'");
+    }
+    // The numbers a save of branch 1 takes: carátula and entry after 100, the "RC" book from 317.
+    void numerosRecibo() {
+        for (const char* numerador : {"NUMERADOR_CARATULAS", "NUMERADOR_ASIENTOS"})
+            admin->execute(
+                "INSERT INTO IESUCURSALESNUM (SUN_CODIGO, SUN_NUMERADOR, SUN_VALOR) VALUES (1, ?, 100)",
+                {Value(numerador)});
+        admin->execute(
+            "INSERT INTO IETCOMPROBSUC (TCO_TIPO, TCO_SUCURSAL, TCO_LETRA, TCO_NUMEROINICIO, "
+            "TCO_NUMEROFINAL) VALUES ('RC', 1, 'X', 317, 999999)");
+    }
     // A stored receipt of the branch, to account 1-1 in pesos, with these columns besides.
     void caratula(std::int16_t sucursal, std::int32_t numero, const prueba::Columnas& otras = {}) {
         prueba::Columnas c{{"CAR_SUCURSAL", sucursal},
