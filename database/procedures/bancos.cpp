@@ -820,4 +820,35 @@ const db::Registration kRevierteRechazoCheque{
          c.setReturn(cero());
      }}};
 
+// ---- the deletion of a document that brought cheques in
+
+// A cheque or coupon a receipt, canje or payment order received, removed with the document, with the
+// moves between cash desks it made meanwhile. Only a cheque still in the portfolio (state 1) goes: one
+// deposited, delivered, rejected or in transit refuses, since the document that moved it would be
+// left naming a cheque that is gone. A missing one refuses too: it is not reversed twice.
+const db::Registration kBajaDocumento{
+    {"Baja_Documento",
+     {{"DOC_CLASEVALOR", procedimientos::kTexto},
+      {"DOC_EMISOR", procedimientos::kTexto},
+      {"DOC_NUMERODOC", procedimientos::kTexto},
+      {"UEN", procedimientos::kCorto}},
+     db::adInteger,
+     [](db::ProcedureCall& c) {
+         db::Connection& cn = c.connection();
+         auto [donde, clave] = claveCheque(c);
+         const db::Value estado = cn.scalar("SELECT DOC_ESTADODOC FROM IEDOCUMENTOS WHERE " + donde, clave);
+         if (estado.isNull() &&
+             cn.scalar("SELECT COUNT(*) FROM IEDOCUMENTOS WHERE " + donde, clave).toInt32Or(0) == 0)
+             rechazoRefusado(c, "no existe.");
+         if (estado.toInt32Or(-1) != 1)
+             rechazoRefusado(c, "ya no está en Cartera (estado " +
+                                    (estado.isNull() ? std::string("vacío") : estado.toText()) +
+                                    "): no se puede eliminar el documento que lo ingresó.");
+         cn.execute(
+             "DELETE FROM IEDOCUMENTOSTRA WHERE DOT_CLASEVALOR = ? AND DOT_EMISOR = ? AND DOT_NUMERODOC = ?",
+             clave);
+         cn.execute("DELETE FROM IEDOCUMENTOS WHERE " + donde, clave);
+         c.setReturn(cero());
+     }}};
+
 }  // namespace

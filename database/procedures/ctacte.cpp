@@ -315,6 +315,34 @@ const db::Registration kModiNetoImputadoCtaCte{
          c.setReturn(cero());
      }}};
 
+// The payments one imputation of a treasury document applied to one instalment, taken back when the
+// document is deleted. None found refuses: the deletion would reverse a payment that is not there.
+const db::Registration kBajaPagoAplicadoCtaCte{
+    {"Baja_PagoAplicadoCtaCte",
+     parametros(conClaveCuota({{"SUCURSAL", db::adVarChar},
+                               {"CARATULA", db::adVarChar},
+                               {"NROIMPUTACION", db::adVarChar},
+                               {"UEN", db::adSmallInt}})),
+     db::adInteger, [](db::ProcedureCall& c) {
+         const std::int64_t filas = c.connection().execute(
+             "DELETE FROM IECTASCTESPG WHERE PAG_TIPOENTIDAD = ? AND PAG_CODIGOUEN = ? AND PAG_CODIGOMAE = ? "
+             "AND PAG_TIPOCONCTACTE = ? AND PAG_CONCEPTOCTACTE = ? AND PAG_LETRACBANTE = ? AND "
+             "PAG_PUNTOVENTACBANTE = ? AND PAG_NUMEROCBANTE = ? AND PAG_FECHACBANTE = ? AND PAG_CUOTA = ? "
+             "AND PAG_SUCURSAL = ? AND PAG_CARATULA = ? AND PAG_NROIMPUTACION = ?",
+             {c.arg(0), c.arg(1), c.arg(2), Value(c.arg(4).toText()), Value(c.arg(5).toText()),
+              Value(c.arg(6).toText()), c.arg(7), c.arg(8), fecha(c.arg(9)), c.arg(10),
+              entero(c.arg(11), db::adSmallInt), entero(c.arg(12), db::adInteger),
+              entero(c.arg(13), db::adSmallInt)});
+         if (filas == 0)
+             throw db::ProcedureRefusal(db::ErrorKind::NotFound,
+                                        "El pago de la cuota " + c.arg(10).toText() + " del comprobante " +
+                                            c.arg(4).toText() + " " + c.arg(5).toText() + " " +
+                                            c.arg(6).toText() + " " + c.arg(7).toText() + "-" +
+                                            c.arg(8).toText() + " por la carátula " + c.arg(11).toText() +
+                                            "-" + c.arg(12).toText() + " no existe.");
+         c.setReturn(cero());
+     }}};
+
 // One exchange difference of an instalment, pending its note (no applying voucher). Its number is
 // the instalment's highest + 1, taken by the save inside its transaction; when another station's
 // save took it first, the unique key refuses it and the later save fails with this message.
@@ -357,6 +385,29 @@ const db::Registration kAltaIectasctesDC{
                      c.arg(10).toText() + " del comprobante " + c.arg(4).toText() + " " + c.arg(5).toText() +
                      " " + c.arg(6).toText() + " " + c.arg(7).toText() + "-" + c.arg(8).toText() +
                      " ya fue registrada por otra grabación. Vuelva a grabar el documento.");
+         }
+         c.setReturn(cero());
+     }}};
+
+// The exchange differences a carátula recorded. One a note has already settled refuses: the note
+// would be left naming a difference that no longer exists. The key 0 and 0 names no carátula.
+const db::Registration kBajaCtaCteDCXCaratula{
+    {"Baja_CtaCteDC_X_Caratula",
+     parametros({{"SUCURSAL", db::adSmallInt}, {"CARATULA", db::adInteger}, {"UEN", db::adSmallInt}}),
+     db::adInteger, [](db::ProcedureCall& c) {
+         db::Connection& cn = c.connection();
+         if (c.arg(0).toInt32Or(0) != 0 || c.arg(1).toInt32Or(0) != 0) {
+             const Value aplicada = cn.scalar(
+                 "SELECT MIN(DDC_APL_NUMEROCBANTE) FROM IECTASCTESDC WHERE DDC_SUCURSAL = ? AND "
+                 "DDC_CARATULA = ? AND COALESCE(DDC_APL_TIPOCONCTACTE, '') <> ''",
+                 {c.arg(0), c.arg(1)});
+             if (!aplicada.isNull())
+                 throw db::ProcedureRefusal(db::ErrorKind::General,
+                                            "La diferencia de cambio de la carátula " + c.arg(0).toText() +
+                                                "-" + c.arg(1).toText() + " ya fue aplicada por la nota " +
+                                                aplicada.toText() + ": elimine la nota antes.");
+             cn.execute("DELETE FROM IECTASCTESDC WHERE DDC_SUCURSAL = ? AND DDC_CARATULA = ?",
+                        {c.arg(0), c.arg(1)});
          }
          c.setReturn(cero());
      }}};

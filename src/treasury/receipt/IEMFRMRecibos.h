@@ -46,6 +46,7 @@
 #include "documents/SalidasDocumento.h"
 #include "documents/SeleccionCuotas.h"
 #include "documents/accounting_grid/GrillaRenglonesContables.h"
+#include "documents/posting/GrabacionCaratula.h"
 #include "documents/posting/MovimientoPropioCtaCte.h"
 #include "forms/Aperturas.h"
 #include "forms/DefinicionTabla.h"
@@ -340,6 +341,13 @@ class IEMFRMRecibos : public forms::Formulario, public forms::ProtocoloApertura 
     void ScmdGrabar_LostFocus();
     bool ValidarForm();
     documents::ResultadoGrabacion GrabarForm();
+    // The deletion of the stored receipt (IEMFRMRecibos_Borrar.cpp), after the user confirmed it:
+    // Cancelado when declined (nothing opened), Grabado once committed, Fallido with its boxes shown.
+    documents::ResultadoGrabacion BorrarForm();
+    // A failed step's box ("IEMFRMRecibos_BajaCtaCte_Numero: ..."), then the save's with its number.
+    void MostrarFalla(const documents::FallaPasoCaratula& f);
+    // A test's stand-in for the journal entry's deletion; empty: the journal engine's.
+    std::function<bool(std::int16_t, std::int32_t)> BajaLogicaAsientoRecibo;
     // The header of a new receipt as its save writes it (IEMFRMRecibos_Maestro.cpp): the carátula's
     // positions, the rate of a foreign receipt and the listing copy's own positions (which "Imprimir"
     // writes too); a foreign receipt at rate 0 raises error 11.

@@ -1798,6 +1798,86 @@ TEST_F(Demo, ANewReceiptWithItsLinesSavesAndOpensAgainOnTheDemo) {
     });
 }
 
+// A receipt saved on the demo paying invoice 131 with a cheque, then deleted from its deletion mode:
+// the invoice is open again, the payment, the receipt's own movement and the cheque are gone, and the
+// receipt opens in view mode as deleted.
+TEST_F(Demo, ASavedReceiptIsDeletedOnTheDemo) {
+    enSesion([&](ui::TestHost& host, data::Session& s) {
+        std::int32_t caratula = 0;
+        reciboNuevo(
+            host, s,
+            [&](treasury::receipt::IEMFRMRecibos& r) {
+                r.ftxtprimerfoco.setFocus();
+                r.McboCobranzaa_LostFocus();
+                r.FintUenCuenta.setValue("1");
+                r.FintCodigoCuenta.setValue("1001");
+                ASSERT_TRUE(r.ValidarCampo(14, r.FintCodigoCuenta, "Codigo de Cuenta"));
+                r.DatosCuenta(true);
+                pagarFactura131(r, s);
+                const std::string ingreso = r.FmskFechaIngreso.unFmtText();
+                ASSERT_EQ(ingreso.size(), 8u);
+                const std::string dia = ingreso.substr(4, 4) + ingreso.substr(2, 2) + ingreso.substr(0, 2);
+                const std::pair<int, std::string> cheque[] = {
+                    {1, "2"},  {5, "77002"}, {6, "11"},   {10, dia}, {11, dia},  {13, "0"},
+                    {14, "0"}, {21, "1"},    {22, "100"}, {23, "1"}, {25, "100"}};
+                for (const auto& [c, v] : cheque) r.SsprValores.setValue(1, c, v);
+                r.CalculoRetenciones = [] {};
+                r.FtxtReferencia.setText("Cobranza a eliminar");
+                grabarBalanceado(r);
+                caratula = r.NumeroCaratula;
+                r.clickControl(r.ScmdSalir);
+            },
+            7);
+        ASSERT_GT(caratula, 0);
+        for (const auto& m : host.messages()) ADD_FAILURE() << m.box.text;
+        const auto contar = [&](const std::string& sql) {
+            return s.conexion->scalar(sql, {db::Value(caratula)}).toInt32();
+        };
+        ASSERT_EQ(contar("SELECT COUNT(*) FROM IECTASCTESPG WHERE PAG_CARATULA = ?"), 1);
+
+        {
+            treasury::receipt::RegistrarFormularios();
+            forms::Libreria libreria(host);
+            forms::InicializarLibreria(libreria, s.GLO_Usuario, s.GLO_Conexion);
+            host.onModal("IEMFRMRecibos", [&](ui::Form& f) {
+                auto& r = dynamic_cast<treasury::receipt::IEMFRMRecibos&>(f);
+                host.expectMessage("Está a punto de Eliminar el siguiente Recibo.", ui::MsgResult::OK,
+                                   "Eliminar Recibo");
+                r.clickControl(r.ScmdGrabar);
+                EXPECT_FALSE(r.isVisible()) << "a deleted receipt closes its form";
+            });
+            forms::Apertura a{s, "IEMFRMRecibos"};
+            a.propiedades = {{"Action", db::Value::byte(3)},
+                             {"primeractivacion", db::Value(true)},
+                             {"GI_Cla_CAR_SUCURSAL", db::Value(std::int16_t{1})},
+                             {"GL_Cla_CAR_CARATULA", db::Value(caratula)}};
+            EXPECT_TRUE(forms::AbrirFormulario(a));
+        }
+        EXPECT_EQ(host.pendingAnswers(), 0u);
+        for (const auto& m : host.messages())
+            if (m.box.title != "Eliminar Recibo") ADD_FAILURE() << m.box.text;
+
+        db::RecordSet fc = s.conexion->query(
+            "SELECT DEU_IMPORTEPAGADO, DEU_CANCELADA FROM IECTASCTES WHERE DEU_CODIGOMAE = 1001 AND "
+            "DEU_TIPOCONCTACTE = 'FC' AND DEU_NUMEROCBANTE = 131");
+        ASSERT_FALSE(fc.eof());
+        EXPECT_EQ(fc["DEU_IMPORTEPAGADO"].toCurrency(), db::Currency{}) << "the invoice is open again";
+        EXPECT_EQ(fc["DEU_CANCELADA"].toInt32(), 0);
+        EXPECT_EQ(contar("SELECT COUNT(*) FROM IECTASCTESPG WHERE PAG_CARATULA = ?"), 0);
+        EXPECT_EQ(contar("SELECT COUNT(*) FROM IECTASCTES WHERE DEU_CARATULA = ?"), 0) << "its own movement";
+        EXPECT_EQ(contar("SELECT COUNT(*) FROM IEDOCUMENTOS WHERE DOC_ING_CARATULA = ?"), 0);
+        EXPECT_EQ(contar("SELECT COUNT(*) FROM AUDITORIA WHERE AUD_OPERACION = 'B' AND AUD_INFORMACION LIKE "
+                         "'%-C:' || CAST(? AS VARCHAR(10)) || '-%'"),
+                  1);
+        reciboGuardado(host, s, caratula, [&](treasury::receipt::IEMFRMRecibos& r) {
+            EXPECT_TRUE(r.FtxtEliminado.visible());
+            EXPECT_NE(r.FtxtEliminado.text().find("Eliminado el "), std::string::npos)
+                << r.FtxtEliminado.text();
+            r.clickControl(r.ScmdSalir);
+        });
+    });
+}
+
 // The stored payment order 50 shown on the demo as its callers open it: the freight invoice it pays,
 // the debit note to the carrier, the sundry bill, the discount credited on the ledger and the cash that
 // pays the rest, balanced.
