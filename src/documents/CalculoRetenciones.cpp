@@ -218,6 +218,10 @@ void calcularFila(LecturasRetencion& l, const GrillaLineas& g, int fila, const D
 
 }  // namespace
 
+void AgregarFilasRetencion(LecturasRetencion& l, const GrillaLineas& g, const DatosRetencion& d) {
+    agregarFilas(l, g, d);
+}
+
 db::Currency BaseRetencionComprobantes(LecturasRetencion& l,
                                        const std::vector<ComprobanteImputado>& comprobantes,
                                        std::int16_t impuesto, std::int16_t concepto,

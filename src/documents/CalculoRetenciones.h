@@ -196,6 +196,9 @@ std::vector<ComprobanteImputado> LeerComprobantesImputados(const GrillaLineas& g
 inline constexpr const char* kRetencionesNoCalculadas =
     "No se pudieron calcular las Retenciones. Revise la solapa Retenciones antes de grabar.";
 
+// The missing rows of the vouchers paid on the account (IIBB, income tax, VAT, each in list order).
+void AgregarFilasRetencion(LecturasRetencion& l, const GrillaLineas& g, const DatosRetencion& d);
+
 // Adds the missing rows (IIBB, income tax, VAT, each in list order) and recomputes every row of the
 // three codes: "Base Calc." and "Ret. Calc." always, the applied columns of the rows not edited.
 void CalcularRetenciones(const GrillaLineas& g, const DatosRetencion& d);

@@ -61,6 +61,7 @@ class GrillaValores;
 class GrillaRenglonesContables;
 class CeldasCtaCte;
 struct CarteraCheques;
+struct ComprobanteImputado;
 }  // namespace documents
 
 namespace treasury::canje {
@@ -476,6 +477,10 @@ class IEMFRMCanjes : public forms::Formulario, public forms::ProtocoloApertura {
                                              db::Currency& impuestoOut);
     bool ValidarRetenciones();
     bool LOC_RetencionesFallidas = false;
+    // The automatic withholdings of a new canje (tabs 5 and 8 refreshed in entry mode), from the account's
+    // regimes with the instalments and from the sundry vouchers when the Varios tab is on.
+    void CalcularRetenciones();
+    std::vector<documents::ComprobanteImputado> ComprobantesVarios();
 
     // The grid of sub-area n (1 to 7) with its common events, its table definition, and the grid of tab n.
     documents::GrillaDocumento& Grilla(int subArea);

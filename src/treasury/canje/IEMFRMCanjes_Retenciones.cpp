@@ -6,12 +6,20 @@
 // would be a wrong one nobody sees.
 #include "documents/CalculoRetenciones.h"
 #include "documents/GrillaRetenciones.h"
+#include "documents/TotalesDocumento.h"
 #include "forms/Libreria.h"
+#include "forms/ValorControl.h"
+#include "platform/os/Text.h"
 #include "treasury/FallosLectura.h"
+#include "treasury/Impuestos.h"
 #include "treasury/Parametros.h"
+#include "treasury/Retenciones.h"
 #include "treasury/canje/IEMFRMCanjes.h"
 
+#include <optional>
+#include <stdexcept>
 #include <string>
+#include <vector>
 
 namespace treasury::canje {
 
@@ -37,6 +45,44 @@ constexpr documents::ColumnasComprobante kColumnasCtaCte{1,
                                                          28};
 constexpr documents::ColumnasComprobante kColumnasVarios{
     0, 0, 0, 0, 4, 5, 6, 2, 3, 9, colvarios::DH, 16, 17, 19, colvarios::Pago, 24};
+
+namespace col = documents::colretencion;
+
+// The rows the sundry vouchers bring: IIBB by their codes' regimes, income tax and VAT only by the
+// letter rule.
+void agregarFilasVarios(documents::LecturasRetencion& l, const documents::GrillaLineas& g,
+                        const std::vector<documents::ComprobanteImputado>& varios,
+                        const std::optional<db::DateTime>& fecha) {
+    std::vector<std::int16_t> iibb;
+    documents::AgregarRegimenesComprobantes(l, varios, kImpuestoRetencionIIBB, false, iibb);
+    documents::AgregarFilasFaltantes(g, *documents::ClasePorCodigo("B4396"), iibb);
+    const std::vector<std::int16_t> porLetra = documents::ConceptosPorLetra(g.s, varios, fecha);
+    documents::AgregarFilasFaltantes(g, *documents::ClasePorCodigo("G2784"), porLetra);
+    documents::AgregarFilasFaltantes(g, *documents::ClasePorCodigo("I18"), porLetra);
+}
+
+// The sundry vouchers' withholding of each row they can bear, at the table rate and as for a
+// registered payee without the month's accumulation. A row the sundry vouchers leave without base
+// keeps what the instalments gave it.
+void calcularFilasVarios(documents::LecturasRetencion& l, const documents::GrillaLineas& g,
+                         const documents::DatosRetencion& varios) {
+    const int n = documents::FilasDatos(g);
+    for (int fila = 1; fila <= n; ++fila) {
+        const std::string codigo =
+            os::Trim(forms::ObtenerCelda(g.form, g.grid, fila, col::Codigo, false, ""));
+        const documents::ClaseRetencion* k = documents::ClasePorCodigo(codigo);
+        if (!k) continue;
+        const std::int16_t c = documents::ConceptoFila(g, fila);
+        if (codigo == "B4396" ? c == 0 : !esConceptoDN1575(c)) continue;
+        documents::ResultadoRetencion r;
+        db::Currency t;
+        r.base = documents::BaseRetencionComprobantes(l, varios.comprobantes, k->impuesto, c, codigo,
+                                                      documents::kSinRegimen, t);
+        if (r.base.units <= 0) continue;
+        documents::CalcularImporteRetencion(g.s, codigo, c, kGananciasInscripto, false, varios, t, r);
+        documents::EscribirRetencionCalculada(g, fila, c, r);
+    }
+}
 
 }  // namespace
 
@@ -124,16 +170,61 @@ db::Currency IEMFRMCanjes::CalcularBaseRetencionVarios(std::int16_t impuesto, st
                                                        const std::string& codigo, db::Currency& impuestoOut) {
     return BaseRetencion(
         [&](db::Currency& t) {
-            documents::ComprobanteImputado fijos;
-            fijos.tipoEntidad = ParametroIE(s_, "PAR_ENT_VARIOS").toInt16();
-            fijos.ctacte = 1;
-            const std::vector<documents::ComprobanteImputado> c = documents::LeerComprobantesImputados(
-                {*this, SsprVarios, Tabla(subarea::Varios), s_}, kColumnasVarios, fijos);
+            const std::vector<documents::ComprobanteImputado> c = ComprobantesVarios();
             documents::LecturasRetencion l(s_, tipoRetencion);
             return documents::BaseRetencionComprobantes(l, c, impuesto, concepto, codigo,
                                                         documents::kSinRegimen, t);
         },
         impuestoOut);
+}
+
+std::vector<documents::ComprobanteImputado> IEMFRMCanjes::ComprobantesVarios() {
+    documents::ComprobanteImputado fijos;
+    fijos.tipoEntidad = ParametroIE(s_, "PAR_ENT_VARIOS").toInt16();
+    fijos.ctacte = 1;
+    return documents::LeerComprobantesImputados({*this, SsprVarios, Tabla(subarea::Varios), s_},
+                                                kColumnasVarios, fijos);
+}
+
+// The instalments on the account's regimes first, then the sundry vouchers, whose base takes the place
+// of the instalments' where both bear on a row. A failure is shown and the canje is not saved until a
+// computation runs through: the grid holds only what was written up to it.
+void IEMFRMCanjes::CalcularRetenciones() {
+    if (Action != 1) return;
+    LOC_RetencionesFallidas = true;
+    forms::ConManejoError(host(), false, [&] {
+        documents::DatosRetencion d;
+        if (!os::trimSpaces(FmskFechaIngreso.unFmtText()).empty()) {
+            d.fechaIngreso = db::DateTime::parse(FmskFechaIngreso.text());
+            // A date that is none cannot place the regimes in time: nothing is computed on it.
+            if (!d.fechaIngreso) throw std::runtime_error("La Fecha de Ingreso no es una fecha válida.");
+        }
+        d.ctaCte = LOC_UenCuenta > 0 && LOC_CodigoCuenta > 0;
+        d.uenCuenta = static_cast<std::int16_t>(documents::NumeroTexto(FintUenCuenta.value()));
+        d.codigoCuenta = documents::NumeroTexto(FintCodigoCuenta.value());
+        if (d.ctaCte) {
+            d.cuenta = documents::LeerCuentaRetenciones(&PR_Aux_Cuenta);
+            d.comprobantes = documents::LeerComprobantesImputados(
+                {*this, SsprCtaCte, Tabla(subarea::CtaCte), s_}, kColumnasCtaCte);
+        }
+        documents::DatosRetencion varios = d;
+        varios.comprobantes.clear();
+        if (StabSolapas.tabEnabled(solapa::Varios - 1)) varios.comprobantes = ComprobantesVarios();
+        const documents::GrillaLineas g = GrillaRetenciones();
+        VigilanciaLecturas v;
+        documents::LecturasRetencion l(s_, d.tipoRetencion);
+        if (!varios.comprobantes.empty()) {
+            // The instalments' rows first, so that each tax's rows stay together.
+            if (d.ctaCte) documents::AgregarFilasRetencion(l, g, d);
+            agregarFilasVarios(l, g, varios.comprobantes, d.fechaIngreso);
+            v.Verificar();
+        }
+        documents::CalcularRetenciones(g, d);
+        if (!varios.comprobantes.empty()) calcularFilasVarios(l, g, varios);
+        v.Verificar();
+        LOC_RetencionesFallidas = false;
+        return true;
+    });
 }
 
 // A new canje whose withholdings could not be read whole is not saved.

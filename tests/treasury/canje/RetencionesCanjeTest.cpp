@@ -221,4 +221,49 @@ TEST_P(RetencionesCanje, ABaseThatCannotBeReadRefusesTheSave) {
     });
 }
 
+// The automatic run on a canje without account: the sundry vouchers bring their IIBB regime's row at the
+// table rate, four decimals kept; a second run adds nothing; a failing read leaves the withholdings not
+// computed, refusing the save until a run goes through.
+TEST_P(RetencionesCanje, TheAutomaticRunOnSundryVouchersAndAFailingRead) {
+    admin->execute("DELETE FROM IEEMPRESA");
+    prueba::fila(*admin, "IEEMPRESA", {{"EMP_NOMBRE", "Acopios de Prueba S.A."}, {"EMP_RETENCIONIBR", "S"}});
+    s().GLO_RsEmpresa = s().conexion->query("SELECT * FROM IEEMPRESA");
+    prueba::fila(*admin, "IMPUESTOS",
+                 {{"ITO_CODIGOIMPUESTO", std::int16_t{4}},
+                  {"ITO_CODIGO", std::int16_t{2}},
+                  {"ITO_DESCRIPCION", "Ingresos Brutos"},
+                  {"ITO_PORCENTAJE", pesos("3.5")},
+                  {"ITO_MONTO", pesos("0")}});
+    nuevoCanje(8, [&](IEMFRMCanjes& f) {
+        Comprobante c;
+        c.base = "35273.3371";
+        c.deuda = c.base;
+        c.pago = c.base;
+        comprobantes(f, {c}, true);
+        ui::Grid& g = f.SsprRetenciones;
+        g.setMaxRows(0);
+        f.CalcularRetenciones();
+        f.CalcularRetenciones();
+        ASSERT_EQ(documents::FilasDatos({f, g, f.Tabla(treasury::canje::subarea::Retenciones), s()}), 1);
+        EXPECT_EQ(g.value(1, col::Tipo), "RB");
+        EXPECT_EQ(g.value(1, col::Concepto), "2");
+        EXPECT_EQ(db::Currency::parse(g.value(1, col::BaseCalculada)), pesos("35273.3371"));
+        EXPECT_EQ(db::Currency::parse(g.value(1, col::RetAplicada)), pesos("1234.5668"));
+        EXPECT_FALSE(f.LOC_RetencionesFallidas);
+
+        admin->execute("ALTER TABLE IECTASCTESIM RENAME TO IECTASCTESIM_FUERA");
+        host().expectMessage("", ui::MsgResult::OK, "Mensaje de Error");
+        f.CalcularRetenciones();
+        EXPECT_TRUE(f.LOC_RetencionesFallidas);
+        host().expectMessage(ui::MsgIcon::Exclamation, documents::kRetencionesNoCalculadas, ui::MsgResult::OK,
+                             "Mensaje de Validación");
+        EXPECT_FALSE(f.ValidarRetenciones());
+        admin->execute("ALTER TABLE IECTASCTESIM_FUERA RENAME TO IECTASCTESIM");
+        f.CalcularRetenciones();
+        EXPECT_FALSE(f.LOC_RetencionesFallidas);
+        EXPECT_TRUE(f.ValidarRetenciones());
+        EXPECT_EQ(host().pendingAnswers(), 0u);
+    });
+}
+
 }  // namespace
