@@ -10,6 +10,7 @@
 #include "forms/Libreria.h"
 #include "forms/ValorControl.h"
 #include "platform/os/Text.h"
+#include "treasury/CalculoImpuestos.h"
 #include "treasury/FallosLectura.h"
 #include "treasury/Impuestos.h"
 #include "treasury/Parametros.h"
@@ -61,6 +62,12 @@ void agregarFilasVarios(documents::LecturasRetencion& l, const documents::Grilla
     documents::AgregarFilasFaltantes(g, *documents::ClasePorCodigo("I18"), porLetra);
 }
 
+// The rows the sundry vouchers bear on: IIBB of any concept but 0, income tax and VAT of 101, 201 and
+// 301.
+bool aplicaVarios(const std::string& codigo, std::int16_t c) {
+    return codigo == "B4396" ? c != 0 : esConceptoDN1575(c);
+}
+
 // The sundry vouchers' withholding of each row they can bear, at the table rate and as for a
 // registered payee without the month's accumulation. A row the sundry vouchers leave without base
 // keeps what the instalments gave it.
@@ -73,7 +80,7 @@ void calcularFilasVarios(documents::LecturasRetencion& l, const documents::Grill
         const documents::ClaseRetencion* k = documents::ClasePorCodigo(codigo);
         if (!k) continue;
         const std::int16_t c = documents::ConceptoFila(g, fila);
-        if (codigo == "B4396" ? c == 0 : !esConceptoDN1575(c)) continue;
+        if (!aplicaVarios(codigo, c)) continue;
         documents::ResultadoRetencion r;
         db::Currency t;
         r.base = documents::BaseRetencionComprobantes(l, varios.comprobantes, k->impuesto, c, codigo,
@@ -82,6 +89,30 @@ void calcularFilasVarios(documents::LecturasRetencion& l, const documents::Grill
         documents::CalcularImporteRetencion(g.s, codigo, c, kGananciasInscripto, false, varios, t, r);
         documents::EscribirRetencionCalculada(g, fila, c, r);
     }
+}
+
+// A row's typed applied base at the table rate when the sundry vouchers bear on its concept; for VAT of 101,
+// 201 and 301 the vouchers' tax in the typed base's proportion.
+void recalcularFilaVarios(const documents::GrillaLineas& g, int fila, db::Currency base,
+                          const documents::DatosRetencion& varios) {
+    const std::string codigo = os::Trim(forms::ObtenerCelda(g.form, g.grid, fila, col::Codigo, false, ""));
+    const documents::ClaseRetencion* k = documents::ClasePorCodigo(codigo);
+    const std::int16_t c = documents::ConceptoFila(g, fila);
+    if (!k || !aplicaVarios(codigo, c)) return;
+    documents::ResultadoRetencion r;
+    r.base = base;
+    if (r.base.units <= 0) return;
+    treasury::VigilanciaLecturas v;
+    db::Currency t;
+    if (codigo == "I18") {
+        documents::LecturasRetencion l(g.s, varios.tipoRetencion);
+        const db::Currency j = documents::BaseRetencionComprobantes(l, varios.comprobantes, k->impuesto, c,
+                                                                    codigo, documents::kSinRegimen, t);
+        t = j.units > 0 ? proporcion(r.base, t, j) : db::Currency{};
+    }
+    documents::CalcularImporteRetencion(g.s, codigo, c, kGananciasInscripto, false, varios, t, r);
+    v.Verificar();
+    documents::EscribirRetencionRecalculada(g, fila, c, r);
 }
 
 }  // namespace
@@ -93,6 +124,7 @@ documents::GrillaLineas IEMFRMCanjes::GrillaRetenciones() {
 void IEMFRMCanjes::ConectarRetenciones() {
     documents::GrillaDocumento::Ganchos& r = Grilla(subarea::Retenciones).ganchos();
     r.validarCelda = [this](int fila, int columna) { return SsprRetenciones_ValidarCelda(fila, columna); };
+    r.recalcularCelda = [this](int fila, int columna) { SsprRetenciones_RecalcularFila(fila, columna); };
     r.salirCelda = [this](int columna, int fila, int nuevaColumna, int nuevaFila) {
         return SsprRetenciones_SalirCelda(columna, fila, nuevaColumna, nuevaFila);
     };
@@ -186,6 +218,30 @@ std::vector<documents::ComprobanteImputado> IEMFRMCanjes::ComprobantesVarios() {
                                                 kColumnasVarios, fijos);
 }
 
+// What the computation reads of the canje: the account's settings and instalments when it has an
+// account, and apart the sundry vouchers while the Varios tab is on.
+IEMFRMCanjes::DatosRetencionCanje IEMFRMCanjes::DatosRetenciones() {
+    DatosRetencionCanje r;
+    documents::DatosRetencion& d = r.cuenta;
+    if (!os::trimSpaces(FmskFechaIngreso.unFmtText()).empty()) {
+        d.fechaIngreso = db::DateTime::parse(FmskFechaIngreso.text());
+        // A date that is none cannot place the regimes in time: nothing is computed on it.
+        if (!d.fechaIngreso) throw std::runtime_error("La Fecha de Ingreso no es una fecha válida.");
+    }
+    d.ctaCte = LOC_UenCuenta > 0 && LOC_CodigoCuenta > 0;
+    d.uenCuenta = static_cast<std::int16_t>(documents::NumeroTexto(FintUenCuenta.value()));
+    d.codigoCuenta = documents::NumeroTexto(FintCodigoCuenta.value());
+    if (d.ctaCte) {
+        d.cuenta = documents::LeerCuentaRetenciones(&PR_Aux_Cuenta);
+        d.comprobantes = documents::LeerComprobantesImputados({*this, SsprCtaCte, Tabla(subarea::CtaCte), s_},
+                                                              kColumnasCtaCte);
+    }
+    r.varios = d;
+    r.varios.comprobantes.clear();
+    if (StabSolapas.tabEnabled(solapa::Varios - 1)) r.varios.comprobantes = ComprobantesVarios();
+    return r;
+}
+
 // The instalments on the account's regimes first, then the sundry vouchers, whose base takes the place
 // of the instalments' where both bear on a row. A failure is shown and the canje is not saved until a
 // computation runs through: the grid holds only what was written up to it.
@@ -193,36 +249,40 @@ void IEMFRMCanjes::CalcularRetenciones() {
     if (Action != 1) return;
     LOC_RetencionesFallidas = true;
     forms::ConManejoError(host(), false, [&] {
-        documents::DatosRetencion d;
-        if (!os::trimSpaces(FmskFechaIngreso.unFmtText()).empty()) {
-            d.fechaIngreso = db::DateTime::parse(FmskFechaIngreso.text());
-            // A date that is none cannot place the regimes in time: nothing is computed on it.
-            if (!d.fechaIngreso) throw std::runtime_error("La Fecha de Ingreso no es una fecha válida.");
-        }
-        d.ctaCte = LOC_UenCuenta > 0 && LOC_CodigoCuenta > 0;
-        d.uenCuenta = static_cast<std::int16_t>(documents::NumeroTexto(FintUenCuenta.value()));
-        d.codigoCuenta = documents::NumeroTexto(FintCodigoCuenta.value());
-        if (d.ctaCte) {
-            d.cuenta = documents::LeerCuentaRetenciones(&PR_Aux_Cuenta);
-            d.comprobantes = documents::LeerComprobantesImputados(
-                {*this, SsprCtaCte, Tabla(subarea::CtaCte), s_}, kColumnasCtaCte);
-        }
-        documents::DatosRetencion varios = d;
-        varios.comprobantes.clear();
-        if (StabSolapas.tabEnabled(solapa::Varios - 1)) varios.comprobantes = ComprobantesVarios();
+        const DatosRetencionCanje d = DatosRetenciones();
         const documents::GrillaLineas g = GrillaRetenciones();
+        const bool conVarios = !d.varios.comprobantes.empty();
         VigilanciaLecturas v;
-        documents::LecturasRetencion l(s_, d.tipoRetencion);
-        if (!varios.comprobantes.empty()) {
+        documents::LecturasRetencion l(s_, d.cuenta.tipoRetencion);
+        if (conVarios) {
             // The instalments' rows first, so that each tax's rows stay together.
-            if (d.ctaCte) documents::AgregarFilasRetencion(l, g, d);
-            agregarFilasVarios(l, g, varios.comprobantes, d.fechaIngreso);
+            if (d.cuenta.ctaCte) documents::AgregarFilasRetencion(l, g, d.cuenta);
+            agregarFilasVarios(l, g, d.varios.comprobantes, d.cuenta.fechaIngreso);
             v.Verificar();
         }
-        documents::CalcularRetenciones(g, d);
-        if (!varios.comprobantes.empty()) calcularFilasVarios(l, g, varios);
+        documents::CalcularRetenciones(g, d.cuenta);
+        if (conVarios) calcularFilasVarios(l, g, d.varios);
         v.Verificar();
         LOC_RetencionesFallidas = false;
+        return true;
+    });
+}
+
+// The applied base typed in a row: the row recomputed on it as the automatic run would, the sundry
+// vouchers' rule last, and marked edited; the totals refreshed also when the base did not change.
+void IEMFRMCanjes::SsprRetenciones_RecalcularFila(int fila, int columna) {
+    if (Action != 1 || columna != documents::colretencion::BaseAplicada) return;
+    forms::ConManejoError(host(), false, [&] {
+        const documents::GrillaLineas g = GrillaRetenciones();
+        documents::RecalcularSiCambio(g, fila, columna, [&] {
+            const DatosRetencionCanje d = DatosRetenciones();
+            const db::Currency base = documents::BaseAplicadaFila(g, fila);
+            documents::RecalcularFilaRetencion(g, fila, d.cuenta);
+            if (!d.varios.comprobantes.empty()) recalcularFilaVarios(g, fila, base, d.varios);
+        });
+        LlenarCampo(36, &FdblRetencionesTotal);
+        const auto cajas = CajasTotales();
+        for (int campo = 59; campo <= 61; ++campo) LlenarCampo(campo, cajas[campo - 41]);
         return true;
     });
 }

@@ -223,7 +223,7 @@ TEST_P(RetencionesCanje, ABaseThatCannotBeReadRefusesTheSave) {
 
 // The automatic run on a canje without account: the sundry vouchers bring their IIBB regime's row at the
 // table rate, four decimals kept; a second run adds nothing; a failing read leaves the withholdings not
-// computed, refusing the save until a run goes through.
+// computed, refusing the save until a run goes through; a typed applied base recomputes its row.
 TEST_P(RetencionesCanje, TheAutomaticRunOnSundryVouchersAndAFailingRead) {
     admin->execute("DELETE FROM IEEMPRESA");
     prueba::fila(*admin, "IEEMPRESA", {{"EMP_NOMBRE", "Acopios de Prueba S.A."}, {"EMP_RETENCIONIBR", "S"}});
@@ -250,6 +250,25 @@ TEST_P(RetencionesCanje, TheAutomaticRunOnSundryVouchersAndAFailingRead) {
         EXPECT_EQ(db::Currency::parse(g.value(1, col::BaseCalculada)), pesos("35273.3371"));
         EXPECT_EQ(db::Currency::parse(g.value(1, col::RetAplicada)), pesos("1234.5668"));
         EXPECT_FALSE(f.LOC_RetencionesFallidas);
+
+        // A typed applied base: recomputed at the table rate and marked; a later run keeps it and
+        // refreshes only the computed columns. An unchanged base refreshes the total only.
+        forms::DefinicionTabla& t = f.Tabla(treasury::canje::subarea::Retenciones);
+        t.Columna(col::BaseAplicada).ValorGuardado = g.value(1, col::BaseAplicada);
+        g.setValue(1, col::BaseAplicada, "1000");
+        f.SsprRetenciones_RecalcularFila(1, col::BaseAplicada);
+        EXPECT_EQ(db::Currency::parse(g.value(1, col::RetAplicada)), pesos("35"));
+        EXPECT_EQ(g.value(1, col::Editada), "1");
+        f.FdblRetencionesTotal.setValue("0");
+        f.SsprRetenciones_RecalcularFila(1, col::BaseAplicada);
+        EXPECT_EQ(db::Currency::parse(f.FdblRetencionesTotal.value()), pesos("35"));
+        f.CalcularRetenciones();
+        EXPECT_EQ(db::Currency::parse(g.value(1, col::BaseAplicada)), pesos("1000"));
+        EXPECT_EQ(db::Currency::parse(g.value(1, col::RetCalculada)), pesos("1234.5668"));
+        g.setValue(1, col::BaseAplicada, "x");
+        f.SsprRetenciones_RecalcularFila(1, col::BaseAplicada);
+        EXPECT_EQ(db::Currency::parse(g.value(1, col::RetAplicada)), db::Currency{});
+        EXPECT_EQ(db::Currency::parse(g.value(1, col::Tasa)), db::Currency{});
 
         admin->execute("ALTER TABLE IECTASCTESIM RENAME TO IECTASCTESIM_FUERA");
         host().expectMessage("", ui::MsgResult::OK, "Mensaje de Error");
