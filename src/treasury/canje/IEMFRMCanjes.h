@@ -479,9 +479,10 @@ class IEMFRMCanjes : public forms::Formulario, public forms::ProtocoloApertura {
     bool LOC_RetencionesFallidas = false;
     // The automatic withholdings of a new canje (tabs 5 and 8 refreshed in entry mode), from the account's
     // regimes with the instalments and from the sundry vouchers when the Varios tab is on.
-    // A typed applied base (column 12) recomputes its row.
+    // A typed applied base (column 12) recomputes its row; "Agregar Retención" adds one by hand.
     void CalcularRetenciones();
     void SsprRetenciones_RecalcularFila(int fila, int columna);
+    void ScmdAgregarRetencion_Click();
     std::vector<documents::ComprobanteImputado> ComprobantesVarios();
     struct DatosRetencionCanje {
         documents::DatosRetencion cuenta, varios;

@@ -10,6 +10,7 @@
 #include "forms/Libreria.h"
 #include "forms/ValorControl.h"
 #include "platform/os/Text.h"
+#include "security/Permisos.h"
 #include "treasury/CalculoImpuestos.h"
 #include "treasury/FallosLectura.h"
 #include "treasury/Impuestos.h"
@@ -124,6 +125,7 @@ documents::GrillaLineas IEMFRMCanjes::GrillaRetenciones() {
 void IEMFRMCanjes::ConectarRetenciones() {
     documents::GrillaDocumento::Ganchos& r = Grilla(subarea::Retenciones).ganchos();
     r.validarCelda = [this](int fila, int columna) { return SsprRetenciones_ValidarCelda(fila, columna); };
+    ScmdAgregarRetencion.onClick = [this] { ScmdAgregarRetencion_Click(); };
     r.recalcularCelda = [this](int fila, int columna) { SsprRetenciones_RecalcularFila(fila, columna); };
     r.salirCelda = [this](int columna, int fila, int nuevaColumna, int nuevaFila) {
         return SsprRetenciones_SalirCelda(columna, fila, nuevaColumna, nuevaFila);
@@ -283,6 +285,32 @@ void IEMFRMCanjes::SsprRetenciones_RecalcularFila(int fila, int columna) {
         LlenarCampo(36, &FdblRetencionesTotal);
         const auto cajas = CajasTotales();
         for (int campo = 59; campo <= 61; ++campo) LlenarCampo(campo, cajas[campo - 41]);
+        return true;
+    });
+}
+
+// "Agregar Retención": the dialog's type and concept as a new row, unless the row is already there, a
+// canje without account paying sundry vouchers would take an income-tax category of its own, or the
+// concept's regime change is not yet in force on the canje's date.
+void IEMFRMCanjes::ScmdAgregarRetencion_Click() {
+    forms::ConManejoError(host(), false, [&] {
+        if (!permisos::VerificarPermisoTransaccion(s_, s_.GLO_Subsistema, name(), "ScmdAgregarRetencion", 0))
+            return true;
+        const bool varios = StabSolapas.tabEnabled(solapa::Varios - 1);
+        if (!StabSolapas.tabEnabled(solapa::CtaCte - 1) && !varios) return true;
+        const std::optional<documents::RetencionElegida> elegida = documents::PedirRetencionManual(*this, s_);
+        if (!elegida) return true;
+        SfrmFondo.refresh();
+        if (varios && LOC_UenCuenta == 0 && LOC_CodigoCuenta == 0 &&
+            !documents::PermitidaEnVarios(*elegida)) {
+            host().msgBox(documents::kCategoriaNoPermitidaEnVarios, ui::msg::Exclamation,
+                          "Mensaje de Validación");
+            SsprRetenciones.setFocus();
+            return true;
+        }
+        documents::AgregarRetencionElegida(GrillaRetenciones(), *elegida,
+                                           db::DateTime::parse(FmskFechaIngreso.text()));
+        SsprRetenciones.setFocus();
         return true;
     });
 }

@@ -5,6 +5,7 @@
 #include "documents/CalculoRetenciones.h"
 #include "documents/GrillaRetenciones.h"
 #include "forms/ValorControl.h"
+#include "tests/support/Aperturas.h"
 #include "tests/treasury/CuotasElegidas.h"
 #include "tests/treasury/canje/Canjes.h"
 
@@ -282,6 +283,64 @@ TEST_P(RetencionesCanje, TheAutomaticRunOnSundryVouchersAndAFailingRead) {
         EXPECT_FALSE(f.LOC_RetencionesFallidas);
         EXPECT_TRUE(f.ValidarRetenciones());
         EXPECT_EQ(host().pendingAnswers(), 0u);
+    });
+}
+
+// "Agregar Retención" in a canje without account paying sundry vouchers: an income-tax category of its
+// own refused with its message (also after a cancel), the regime changes gated by the canje's date, a
+// duplicate or a cancel adding nothing; with neither section tab on, nothing after the permission check.
+TEST_P(RetencionesCanje, AddingAWithholdingByHand) {
+    for (const auto& [codigo, vigencia] :
+         {std::pair{12, db::DateTime::date(2024, 12, 20)}, std::pair{32, db::DateTime::date(2020, 1, 1)}})
+        prueba::fila(*admin, "IMPLEMENTACIONESFECHA",
+                     {{"IFH_CODIGO", static_cast<std::int16_t>(codigo)}, {"IFH_FECHAVIGENCIA", vigencia}});
+    struct Caso {
+        const char *nombre, *tipo, *codigo;
+        int concepto;  // -1: the dialog cancelled
+        bool agrega, mensaje;
+    };
+    const Caso casos[] = {
+        {"a scale category", "RJ", "G2784", 10, false, true},
+        {"a category cancelled", "RJ", "G2784", -1, false, true},
+        {"201 in force", "RJ", "G2784", 201, true, false},
+        {"IIBB without date check", "RB", "B4396", 5, true, false},
+        {"a duplicate", "RB", "B4396", 5, false, false},
+        {"VAT 102 before its regime", "RH", "I18", 102, false, false},
+        {"cancelled", "RB", "B4396", -1, false, false},
+    };
+    const auto dialogo = [](const char* tipo, const char* codigo, int concepto) {
+        return prueba::AperturaSustituta("IEMFRMAgregarRetencionPago", [=](forms::Apertura& a) {
+            a.resultado["GI_ClaseRetencion"] = Value(static_cast<std::int16_t>(concepto < 0 ? 0 : 1));
+            a.resultado["GS_Cla_TCC_TIPO"] = Value(tipo);
+            a.resultado["GS_Cla_TCC_CODIGO"] = Value(codigo);
+            a.resultado["GI_ConceptoRetencion"] = Value(static_cast<std::int16_t>(concepto));
+        });
+    };
+    nuevoCanje(8, [&](IEMFRMCanjes& f) {
+        ui::Grid& g = f.SsprRetenciones;
+        g.setMaxRows(0);
+        for (const Caso& c : casos) {
+            SCOPED_TRACE(c.nombre);
+            auto d = dialogo(c.tipo, c.codigo, c.concepto);
+            if (c.mensaje)
+                host().expectMessage(ui::MsgIcon::Exclamation,
+                                     "Categoría de Ganancias no permitida en Varios", ui::MsgResult::OK,
+                                     "Mensaje de Validación");
+            const int antes = g.maxRows();
+            f.ScmdAgregarRetencion_Click();
+            ASSERT_EQ(g.maxRows(), antes + (c.agrega ? 1 : 0));
+            if (c.agrega) {
+                EXPECT_EQ(g.value(g.maxRows(), col::Tipo), c.tipo);
+                EXPECT_EQ(g.value(g.maxRows(), col::Concepto), std::to_string(c.concepto));
+            }
+        }
+        EXPECT_EQ(host().pendingAnswers(), 0u);
+    });
+    nuevoCanje(16, [&](IEMFRMCanjes& f) {
+        auto d = dialogo("RB", "B4396", 5);
+        f.SsprRetenciones.setMaxRows(0);
+        f.ScmdAgregarRetencion_Click();
+        EXPECT_EQ(f.SsprRetenciones.maxRows(), 0);
     });
 }
 
