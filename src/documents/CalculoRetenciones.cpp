@@ -566,4 +566,18 @@ bool AgregarRetencionElegida(const GrillaLineas& g, const RetencionElegida& r,
     return true;
 }
 
+void AgregarRetencionManual(const GrillaLineas& g, ui::Frame& fondo,
+                            const std::function<bool()>& soloPorLetra,
+                            const std::optional<db::DateTime>& fechaIngreso) {
+    const std::optional<RetencionElegida> elegida = PedirRetencionManual(g.form, g.s);
+    if (!elegida) return;
+    fondo.refresh();
+    if (soloPorLetra() && !PermitidaEnVarios(*elegida)) {
+        g.form.host().msgBox(kCategoriaNoPermitidaEnVarios, ui::msg::Exclamation, "Mensaje de Validación");
+    } else {
+        AgregarRetencionElegida(g, *elegida, fechaIngreso);
+    }
+    g.grid.setFocus();
+}
+
 }  // namespace documents

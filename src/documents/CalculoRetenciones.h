@@ -16,6 +16,7 @@
 #include "documents/GrillaRetenciones.h"
 #include "documents/LineasCaratula.h"
 #include "platform/db/Value.h"
+#include "platform/ui/Control.h"
 
 #include <cstdint>
 #include <functional>
@@ -216,5 +217,13 @@ bool ConceptoRetencionPermitido(data::Session& s, const std::string& tipo, int c
 // True when the row was added.
 bool AgregarRetencionElegida(const GrillaLineas& g, const RetencionElegida& r,
                              const std::optional<db::DateTime>& fechaIngreso);
+
+// "Agregar Retención" after the document's own checks: the dialog's choice as a new row, its background
+// `fondo` refreshed when the dialog closes; `soloPorLetra` tells, once the choice is known, whether the
+// document takes only the income-tax categories 101, 201 and 301 (a sundry payment), any other being
+// refused with its message. The focus ends on the grid.
+void AgregarRetencionManual(const GrillaLineas& g, ui::Frame& fondo,
+                            const std::function<bool()>& soloPorLetra,
+                            const std::optional<db::DateTime>& fechaIngreso);
 
 }  // namespace documents

@@ -298,19 +298,10 @@ void IEMFRMCanjes::ScmdAgregarRetencion_Click() {
             return true;
         const bool varios = StabSolapas.tabEnabled(solapa::Varios - 1);
         if (!StabSolapas.tabEnabled(solapa::CtaCte - 1) && !varios) return true;
-        const std::optional<documents::RetencionElegida> elegida = documents::PedirRetencionManual(*this, s_);
-        if (!elegida) return true;
-        SfrmFondo.refresh();
-        if (varios && LOC_UenCuenta == 0 && LOC_CodigoCuenta == 0 &&
-            !documents::PermitidaEnVarios(*elegida)) {
-            host().msgBox(documents::kCategoriaNoPermitidaEnVarios, ui::msg::Exclamation,
-                          "Mensaje de Validación");
-            SsprRetenciones.setFocus();
-            return true;
-        }
-        documents::AgregarRetencionElegida(GrillaRetenciones(), *elegida,
-                                           db::DateTime::parse(FmskFechaIngreso.text()));
-        SsprRetenciones.setFocus();
+        documents::AgregarRetencionManual(
+            GrillaRetenciones(), SfrmFondo,
+            [&] { return varios && LOC_UenCuenta == 0 && LOC_CodigoCuenta == 0; },
+            db::DateTime::parse(FmskFechaIngreso.text()));
         return true;
     });
 }
