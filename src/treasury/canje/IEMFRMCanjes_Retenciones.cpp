@@ -214,7 +214,7 @@ db::Currency IEMFRMCanjes::CalcularBaseRetencionVarios(std::int16_t impuesto, st
 
 std::vector<documents::ComprobanteImputado> IEMFRMCanjes::ComprobantesVarios() {
     documents::ComprobanteImputado fijos;
-    fijos.tipoEntidad = ParametroIE(s_, "PAR_ENT_VARIOS").toInt16();
+    fijos.tipoEntidad = static_cast<std::int16_t>(ParametroIE(s_, "PAR_ENT_VARIOS").toInt32Or(0));
     fijos.ctacte = 1;
     return documents::LeerComprobantesImputados({*this, SsprVarios, Tabla(subarea::Varios), s_},
                                                 kColumnasVarios, fijos);
@@ -233,14 +233,16 @@ IEMFRMCanjes::DatosRetencionCanje IEMFRMCanjes::DatosRetenciones() {
     d.ctaCte = LOC_UenCuenta > 0 && LOC_CodigoCuenta > 0;
     d.uenCuenta = static_cast<std::int16_t>(documents::NumeroTexto(FintUenCuenta.value()));
     d.codigoCuenta = documents::NumeroTexto(FintCodigoCuenta.value());
-    if (d.ctaCte) {
-        d.cuenta = documents::LeerCuentaRetenciones(&PR_Aux_Cuenta);
+    if (d.ctaCte) d.cuenta = documents::LeerCuentaRetenciones(&PR_Aux_Cuenta);
+    if (d.ctaCte && documents::FilasDatos({*this, SsprCtaCte, Tabla(subarea::CtaCte), s_}) > 0) {
         d.comprobantes = documents::LeerComprobantesImputados({*this, SsprCtaCte, Tabla(subarea::CtaCte), s_},
                                                               kColumnasCtaCte);
     }
     r.varios = d;
     r.varios.comprobantes.clear();
-    if (StabSolapas.tabEnabled(solapa::Varios - 1)) r.varios.comprobantes = ComprobantesVarios();
+    if (StabSolapas.tabEnabled(solapa::Varios - 1) &&
+        documents::FilasDatos({*this, SsprVarios, Tabla(subarea::Varios), s_}) > 0)
+        r.varios.comprobantes = ComprobantesVarios();
     return r;
 }
 
