@@ -218,6 +218,10 @@ void calcularFila(LecturasRetencion& l, const GrillaLineas& g, int fila, const D
 
 }  // namespace
 
+void AgregarFilasRetencion(LecturasRetencion& l, const GrillaLineas& g, const DatosRetencion& d) {
+    agregarFilas(l, g, d);
+}
+
 db::Currency BaseRetencionComprobantes(LecturasRetencion& l,
                                        const std::vector<ComprobanteImputado>& comprobantes,
                                        std::int16_t impuesto, std::int16_t concepto,
@@ -560,6 +564,20 @@ bool AgregarRetencionElegida(const GrillaLineas& g, const RetencionElegida& r,
     if (!ConceptoRetencionPermitido(g.s, r.tipo, r.concepto, fechaIngreso)) return false;
     AgregarFilaRetencion(g, *k, r.concepto, DescripcionRetencion(g.s, *k, r.concepto));
     return true;
+}
+
+void AgregarRetencionManual(const GrillaLineas& g, ui::Frame& fondo,
+                            const std::function<bool()>& soloPorLetra,
+                            const std::optional<db::DateTime>& fechaIngreso) {
+    const std::optional<RetencionElegida> elegida = PedirRetencionManual(g.form, g.s);
+    if (!elegida) return;
+    fondo.refresh();
+    if (soloPorLetra() && !PermitidaEnVarios(*elegida)) {
+        g.form.host().msgBox(kCategoriaNoPermitidaEnVarios, ui::msg::Exclamation, "Mensaje de Validación");
+    } else {
+        AgregarRetencionElegida(g, *elegida, fechaIngreso);
+    }
+    g.grid.setFocus();
 }
 
 }  // namespace documents

@@ -16,6 +16,7 @@
 #include "documents/GrillaRetenciones.h"
 #include "documents/LineasCaratula.h"
 #include "platform/db/Value.h"
+#include "platform/ui/Control.h"
 
 #include <cstdint>
 #include <functional>
@@ -196,6 +197,9 @@ std::vector<ComprobanteImputado> LeerComprobantesImputados(const GrillaLineas& g
 inline constexpr const char* kRetencionesNoCalculadas =
     "No se pudieron calcular las Retenciones. Revise la solapa Retenciones antes de grabar.";
 
+// The missing rows of the vouchers paid on the account (IIBB, income tax, VAT, each in list order).
+void AgregarFilasRetencion(LecturasRetencion& l, const GrillaLineas& g, const DatosRetencion& d);
+
 // Adds the missing rows (IIBB, income tax, VAT, each in list order) and recomputes every row of the
 // three codes: "Base Calc." and "Ret. Calc." always, the applied columns of the rows not edited.
 void CalcularRetenciones(const GrillaLineas& g, const DatosRetencion& d);
@@ -213,5 +217,13 @@ bool ConceptoRetencionPermitido(data::Session& s, const std::string& tipo, int c
 // True when the row was added.
 bool AgregarRetencionElegida(const GrillaLineas& g, const RetencionElegida& r,
                              const std::optional<db::DateTime>& fechaIngreso);
+
+// "Agregar Retención" after the document's own checks: the dialog's choice as a new row, its background
+// `fondo` refreshed when the dialog closes; `soloPorLetra` tells, once the choice is known, whether the
+// document takes only the income-tax categories 101, 201 and 301 (a sundry payment), any other being
+// refused with its message. The focus ends on the grid.
+void AgregarRetencionManual(const GrillaLineas& g, ui::Frame& fondo,
+                            const std::function<bool()>& soloPorLetra,
+                            const std::optional<db::DateTime>& fechaIngreso);
 
 }  // namespace documents

@@ -36,6 +36,7 @@
 #include "data/Recordset.h"
 #include "data/Session.h"
 #include "data/globals/Tesoreria.h"
+#include "documents/CalculoRetenciones.h"
 #include "documents/GrillaDocumento.h"
 #include "documents/LineasCaratula.h"
 #include "documents/SeleccionCuotas.h"
@@ -509,6 +510,17 @@ class IEMFRMCanjes : public forms::Formulario, public forms::ProtocoloApertura {
                                              db::Currency& impuestoOut);
     bool ValidarRetenciones();
     bool LOC_RetencionesFallidas = false;
+    // The automatic withholdings of a new canje (tabs 5 and 8 refreshed in entry mode), from the account's
+    // regimes with the instalments and from the sundry vouchers when the Varios tab is on.
+    // A typed applied base (column 12) recomputes its row; "Agregar Retención" adds one by hand.
+    void CalcularRetenciones();
+    void SsprRetenciones_RecalcularFila(int fila, int columna);
+    void ScmdAgregarRetencion_Click();
+    std::vector<documents::ComprobanteImputado> ComprobantesVarios();
+    struct DatosRetencionCanje {
+        documents::DatosRetencion cuenta, varios;
+    };
+    DatosRetencionCanje DatosRetenciones();
 
     // The grid of sub-area n (1 to 7) with its common events, its table definition, and the grid of tab n.
     documents::GrillaDocumento& Grilla(int subArea);

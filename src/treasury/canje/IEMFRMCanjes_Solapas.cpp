@@ -124,6 +124,7 @@ void IEMFRMCanjes::LlenarSolapa(int n) {
                 break;
             case solapa::Retenciones:
                 // The automatic withholdings of a new canje are computed with the sections' editing.
+                if (nuevo) CalcularRetenciones();
                 seccion(35, 36, &FdblRetencionesTotal, &ScmdAgregarRetencion);
                 break;
             case solapa::ValoresIng:
@@ -135,7 +136,10 @@ void IEMFRMCanjes::LlenarSolapa(int n) {
             case solapa::Totales: {
                 const auto cajas = CajasTotales();
                 for (int campo = 41; campo <= 52; ++campo) LlenarCampo(campo, cajas[campo - 41]);
-                if (nuevo) LlenarCampo(36, &FdblRetencionesTotal);
+                if (nuevo) {
+                    CalcularRetenciones();
+                    LlenarCampo(36, &FdblRetencionesTotal);
+                }
                 for (int campo = 53; campo <= 61; ++campo) LlenarCampo(campo, cajas[campo - 41]);
                 break;
             }

@@ -53,20 +53,13 @@ int IEMFRMOrdenesPago::SsprRetenciones_BuscarFila(const std::string& tipo, const
 // force on the payment order's date.
 void IEMFRMOrdenesPago::ScmdAgregarRetencion_Click() {
     forms::ConManejoError(host(), false, [&] {
-        const std::optional<documents::RetencionElegida> elegida = documents::PedirRetencionManual(*this, s_);
-        if (!elegida) return true;
-        SfrmFondo.refresh();
-        const long pago = PagoAElegido();
-        if ((pago == pagoa::ConceptosEgresos || pago == pagoa::Varios) &&
-            !documents::PermitidaEnVarios(*elegida)) {
-            host().msgBox(documents::kCategoriaNoPermitidaEnVarios, ui::msg::Exclamation,
-                          "Mensaje de Validación");
-            SsprRetenciones.setFocus();
-            return true;
-        }
-        documents::AgregarRetencionElegida(GrillaRetenciones(), *elegida,
-                                           db::DateTime::parse(FmskFechaIngreso.text()));
-        SsprRetenciones.setFocus();
+        documents::AgregarRetencionManual(
+            GrillaRetenciones(), SfrmFondo,
+            [&] {
+                const long pago = PagoAElegido();
+                return pago == pagoa::ConceptosEgresos || pago == pagoa::Varios;
+            },
+            db::DateTime::parse(FmskFechaIngreso.text()));
         return true;
     });
 }

@@ -5,6 +5,7 @@
 #include "documents/CalculoRetenciones.h"
 #include "documents/GrillaRetenciones.h"
 #include "forms/ValorControl.h"
+#include "tests/support/Aperturas.h"
 #include "tests/treasury/CuotasElegidas.h"
 #include "tests/treasury/canje/Canjes.h"
 
@@ -218,6 +219,128 @@ TEST_P(RetencionesCanje, ABaseThatCannotBeReadRefusesTheSave) {
         EXPECT_FALSE(f.ValidarRetenciones());
         admin->execute("ALTER TABLE IECTASCTESIM_FUERA RENAME TO IECTASCTESIM");
         EXPECT_EQ(host().pendingAnswers(), 0u);
+    });
+}
+
+// The automatic run on a canje without account: the sundry vouchers bring their IIBB regime's row at the
+// table rate, four decimals kept; a second run adds nothing; a failing read leaves the withholdings not
+// computed, refusing the save until a run goes through; a typed applied base recomputes its row.
+TEST_P(RetencionesCanje, TheAutomaticRunOnSundryVouchersAndAFailingRead) {
+    admin->execute("DELETE FROM IEEMPRESA");
+    prueba::fila(*admin, "IEEMPRESA", {{"EMP_NOMBRE", "Acopios de Prueba S.A."}, {"EMP_RETENCIONIBR", "S"}});
+    s().GLO_RsEmpresa = s().conexion->query("SELECT * FROM IEEMPRESA");
+    prueba::fila(*admin, "IMPUESTOS",
+                 {{"ITO_CODIGOIMPUESTO", std::int16_t{4}},
+                  {"ITO_CODIGO", std::int16_t{2}},
+                  {"ITO_DESCRIPCION", "Ingresos Brutos"},
+                  {"ITO_PORCENTAJE", pesos("3.5")},
+                  {"ITO_MONTO", pesos("0")}});
+    nuevoCanje(8, [&](IEMFRMCanjes& f) {
+        Comprobante c;
+        c.base = "35273.3371";
+        c.deuda = c.base;
+        c.pago = c.base;
+        comprobantes(f, {c}, true);
+        ui::Grid& g = f.SsprRetenciones;
+        g.setMaxRows(0);
+        f.CalcularRetenciones();
+        f.CalcularRetenciones();
+        ASSERT_EQ(documents::FilasDatos({f, g, f.Tabla(treasury::canje::subarea::Retenciones), s()}), 1);
+        EXPECT_EQ(g.value(1, col::Tipo), "RB");
+        EXPECT_EQ(g.value(1, col::Concepto), "2");
+        EXPECT_EQ(db::Currency::parse(g.value(1, col::BaseCalculada)), pesos("35273.3371"));
+        EXPECT_EQ(db::Currency::parse(g.value(1, col::RetAplicada)), pesos("1234.5668"));
+        EXPECT_FALSE(f.LOC_RetencionesFallidas);
+
+        // A typed applied base: recomputed at the table rate and marked; a later run keeps it and
+        // refreshes only the computed columns. An unchanged base refreshes the total only.
+        forms::DefinicionTabla& t = f.Tabla(treasury::canje::subarea::Retenciones);
+        t.Columna(col::BaseAplicada).ValorGuardado = g.value(1, col::BaseAplicada);
+        g.setValue(1, col::BaseAplicada, "1000");
+        f.SsprRetenciones_RecalcularFila(1, col::BaseAplicada);
+        EXPECT_EQ(db::Currency::parse(g.value(1, col::RetAplicada)), pesos("35"));
+        EXPECT_EQ(g.value(1, col::Editada), "1");
+        f.FdblRetencionesTotal.setValue("0");
+        f.SsprRetenciones_RecalcularFila(1, col::BaseAplicada);
+        EXPECT_EQ(db::Currency::parse(f.FdblRetencionesTotal.value()), pesos("35"));
+        f.CalcularRetenciones();
+        EXPECT_EQ(db::Currency::parse(g.value(1, col::BaseAplicada)), pesos("1000"));
+        EXPECT_EQ(db::Currency::parse(g.value(1, col::RetCalculada)), pesos("1234.5668"));
+        g.setValue(1, col::BaseAplicada, "x");
+        f.SsprRetenciones_RecalcularFila(1, col::BaseAplicada);
+        EXPECT_EQ(db::Currency::parse(g.value(1, col::RetAplicada)), db::Currency{});
+        EXPECT_EQ(db::Currency::parse(g.value(1, col::Tasa)), db::Currency{});
+
+        admin->execute("ALTER TABLE IECTASCTESIM RENAME TO IECTASCTESIM_FUERA");
+        host().expectMessage("", ui::MsgResult::OK, "Mensaje de Error");
+        f.CalcularRetenciones();
+        EXPECT_TRUE(f.LOC_RetencionesFallidas);
+        host().expectMessage(ui::MsgIcon::Exclamation, documents::kRetencionesNoCalculadas, ui::MsgResult::OK,
+                             "Mensaje de Validación");
+        EXPECT_FALSE(f.ValidarRetenciones());
+        admin->execute("ALTER TABLE IECTASCTESIM_FUERA RENAME TO IECTASCTESIM");
+        f.CalcularRetenciones();
+        EXPECT_FALSE(f.LOC_RetencionesFallidas);
+        EXPECT_TRUE(f.ValidarRetenciones());
+        EXPECT_EQ(host().pendingAnswers(), 0u);
+    });
+}
+
+// "Agregar Retención" in a canje without account paying sundry vouchers: an income-tax category of its
+// own refused with its message (also after a cancel), the regime changes gated by the canje's date, a
+// duplicate or a cancel adding nothing; with neither section tab on, nothing after the permission check.
+TEST_P(RetencionesCanje, AddingAWithholdingByHand) {
+    for (const auto& [codigo, vigencia] :
+         {std::pair{12, db::DateTime::date(2024, 12, 20)}, std::pair{32, db::DateTime::date(2020, 1, 1)}})
+        prueba::fila(*admin, "IMPLEMENTACIONESFECHA",
+                     {{"IFH_CODIGO", static_cast<std::int16_t>(codigo)}, {"IFH_FECHAVIGENCIA", vigencia}});
+    struct Caso {
+        const char *nombre, *tipo, *codigo;
+        int concepto;  // -1: the dialog cancelled
+        bool agrega, mensaje;
+    };
+    const Caso casos[] = {
+        {"a scale category", "RJ", "G2784", 10, false, true},
+        {"a category cancelled", "RJ", "G2784", -1, false, true},
+        {"201 in force", "RJ", "G2784", 201, true, false},
+        {"IIBB without date check", "RB", "B4396", 5, true, false},
+        {"a duplicate", "RB", "B4396", 5, false, false},
+        {"VAT 102 before its regime", "RH", "I18", 102, false, false},
+        {"cancelled", "RB", "B4396", -1, false, false},
+    };
+    const auto dialogo = [](const char* tipo, const char* codigo, int concepto) {
+        return prueba::AperturaSustituta("IEMFRMAgregarRetencionPago", [=](forms::Apertura& a) {
+            a.resultado["GI_ClaseRetencion"] = Value(static_cast<std::int16_t>(concepto < 0 ? 0 : 1));
+            a.resultado["GS_Cla_TCC_TIPO"] = Value(tipo);
+            a.resultado["GS_Cla_TCC_CODIGO"] = Value(codigo);
+            a.resultado["GI_ConceptoRetencion"] = Value(static_cast<std::int16_t>(concepto));
+        });
+    };
+    nuevoCanje(8, [&](IEMFRMCanjes& f) {
+        ui::Grid& g = f.SsprRetenciones;
+        g.setMaxRows(0);
+        for (const Caso& c : casos) {
+            SCOPED_TRACE(c.nombre);
+            auto d = dialogo(c.tipo, c.codigo, c.concepto);
+            if (c.mensaje)
+                host().expectMessage(ui::MsgIcon::Exclamation,
+                                     "Categoría de Ganancias no permitida en Varios", ui::MsgResult::OK,
+                                     "Mensaje de Validación");
+            const int antes = g.maxRows();
+            f.ScmdAgregarRetencion_Click();
+            ASSERT_EQ(g.maxRows(), antes + (c.agrega ? 1 : 0));
+            if (c.agrega) {
+                EXPECT_EQ(g.value(g.maxRows(), col::Tipo), c.tipo);
+                EXPECT_EQ(g.value(g.maxRows(), col::Concepto), std::to_string(c.concepto));
+            }
+        }
+        EXPECT_EQ(host().pendingAnswers(), 0u);
+    });
+    nuevoCanje(16, [&](IEMFRMCanjes& f) {
+        auto d = dialogo("RB", "B4396", 5);
+        f.SsprRetenciones.setMaxRows(0);
+        f.ScmdAgregarRetencion_Click();
+        EXPECT_EQ(f.SsprRetenciones.maxRows(), 0);
     });
 }
 
