@@ -30,12 +30,15 @@
 // IEMFRMCanjes_Valores.cpp the two values grids in entry mode (class and total checks, the class
 // button and its dialogs, the keys, the deletion with its cheque lock) and the portfolio pick;
 // sections/IEMFRMCanjes_Secciones.cpp the stored lines of the sections (openers, loaders, fillers);
+// outputs/IEMFRMCanjes_Impresion.cpp the print button, the listing copy, certificates, PDFs and mail;
 // LectorCanje.h the canje's reads.
 #include "data/Recordset.h"
 #include "data/Session.h"
 #include "data/globals/Tesoreria.h"
+#include "documents/CopiaCaratula.h"
 #include "documents/GrillaDocumento.h"
 #include "documents/LineasCaratula.h"
+#include "documents/SalidasDocumento.h"
 #include "documents/SeleccionCuotas.h"
 #include "forms/Aperturas.h"
 #include "forms/DefinicionTabla.h"
@@ -46,6 +49,7 @@
 #include "platform/ui/Edit.h"
 #include "platform/ui/Grid.h"
 #include "platform/ui/Lists.h"
+#include "reports/ReportesFormulario.h"
 #include "treasury/DetalleCaratula.h"
 #include "treasury/value_lines/LineaValorGrilla.h"
 
@@ -477,6 +481,25 @@ class IEMFRMCanjes : public forms::Formulario, public forms::ProtocoloApertura {
     bool ValidarRetenciones();
     bool LOC_RetencionesFallidas = false;
 
+    // Printing and what goes with it (outputs/IEMFRMCanjes_Impresion.cpp): the listing copy rewritten
+    // in one transaction, then the print choice of "Imprime :"; the certificates of the applied
+    // withholdings, the PDFs and the mail through the kit's outputs.
+    reports::Reportes* Reportes = nullptr;
+    void ScmdListar_Click();
+    void Impresiones();
+    void ImprimirMaestro();
+    void SsprCtaCte_ImprimirDetalle();
+    void SsprDCCtaCte_ImprimirDetalle();
+    void SsprDCContabilidad_ImprimirDetalle();
+    void SsprVarios_ImprimirDetalle();
+    void SsprRetenciones_ImprimirDetalle();
+    void SsprValoresIng_ImprimirDetalle();
+    void SsprValoresEgr_ImprimirDetalle();
+    void Impresiones_Retenciones();
+    void ExportarPdf();
+    void MailDemanda();
+    long OpcionImpresion() const;
+
     // The grid of sub-area n (1 to 7) with its common events, its table definition, and the grid of tab n.
     documents::GrillaDocumento& Grilla(int subArea);
     forms::DefinicionTabla& Tabla(int subArea);
@@ -532,6 +555,16 @@ class IEMFRMCanjes : public forms::Formulario, public forms::ProtocoloApertura {
     bool SsprDCCtaCte_ValidarVencimiento(int fila);
     // The cheques the portfolio pick adds (its task, grid and fillers).
     documents::CarteraCheques CarteraEgreso();
+
+    reports::Reportes& reportes();
+    void EscribirListado();
+    void PedirReporte(const char* destino);
+    documents::CopiaDocumento CopiaCanje();
+    documents::GrillaLineas LineasSubArea(ui::Grid& grilla, int subArea);
+    std::vector<documents::CertificadoRetencion> CertificadosAplicados();
+    std::string ReporteSalida();
+    documents::DocumentoSalida SalidaCanje();
+    reports::ReportesFormulario reportesPropios_;
 
     data::Session& s_;
     std::unique_ptr<documents::GrillaDocumento> grillas_[subarea::Cantidad];
