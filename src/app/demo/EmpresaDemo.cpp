@@ -190,6 +190,7 @@ void PoblarEmpresaDemo(db::Connection& c, const data::ClaveGuardada& claveAlmace
     poblarValoresOrdenPago(c);
     poblarImputacionCtaCte(c);
     poblarContabilidadTransferencias(c);
+    poblarImpresionCanje(c);
     t.commit();
 }
 
