@@ -10,6 +10,7 @@
 #include "platform/print/TemplateNames.h"
 #include "reports/ImprimirReporte.h"
 #include "reports/Reportes.h"
+#include "security/Permisos.h"
 #include "treasury/CodigosComprobante.h"
 #include "treasury/Impuestos.h"
 #include "treasury/ListadoCaratula.h"
@@ -555,6 +556,24 @@ void MostrarFallaCopia(ui::Host& host, const FallaEscritorCopia& f) {
             forms::MostrarError(host, e, prefijo);
         }
     }
+}
+
+void ClickImprimirCaratula(ui::Form& form, data::Session& s, const char* objeto,
+                           std::initializer_list<ui::Control*> durante,
+                           const std::function<void()>& imprimir) {
+    const bool permitido = forms::ConManejoError(form.host(), false, [&] {
+        return permisos::VerificarPermisoTransaccion(s, s.GLO_Subsistema, form.name(), objeto, 0);
+    });
+    if (!permitido) return;
+    for (ui::Control* c : durante) c->setEnabled(false);
+    forms::MostrarMensajeEstado(form.host(), "Un momento por favor. Imprimiendo ...");
+    try {
+        imprimir();
+    } catch (const std::exception& e) {
+        forms::MostrarError(form.host(), e);
+    }
+    for (ui::Control* c : durante) c->setEnabled(true);
+    forms::MostrarMensajeEstado(form.host(), "");
 }
 
 std::string RutaReporteCaratula(const reports::Reportes& r, const std::string& nombre) {

@@ -16,6 +16,7 @@
 #include <cstdint>
 #include <exception>
 #include <functional>
+#include <initializer_list>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -25,7 +26,9 @@ struct Reportes;
 }
 namespace ui {
 class Host;
-}
+class Form;
+class Control;
+}  // namespace ui
 
 namespace documents {
 
@@ -168,6 +171,13 @@ struct FallaEscritorCopia {
 void EscritorCopia(const char* nombre, const std::function<void()>& escribir);
 // The two boxes of a writer's failure: the writer's ("<name>_Numero: "), then the command's.
 void MostrarFallaCopia(ui::Host& host, const FallaEscritorCopia& f);
+
+// The print button of a treasury document's view: nothing without the permission of `objeto` (index
+// 0); else the controls `durante` disabled and "Un momento por favor. Imprimiendo ..." shown while
+// `imprimir` runs, its failure shown in the error box, then the controls enabled and the status cleared.
+void ClickImprimirCaratula(ui::Form& form, data::Session& s, const char* objeto,
+                           std::initializer_list<ui::Control*> durante,
+                           const std::function<void()>& imprimir);
 
 // A template of the report folder by its name; error 53 when it is not there (or the name reaches
 // outside the folder).

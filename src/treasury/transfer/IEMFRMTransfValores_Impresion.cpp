@@ -6,12 +6,9 @@
 #include "forms/Libreria.h"
 #include "forms/ValorControl.h"
 #include "reports/ImprimirReporte.h"
-#include "security/Permisos.h"
 #include "treasury/ListadoCaratula.h"
 #include "treasury/Parametros.h"
 #include "treasury/transfer/IEMFRMTransfValores.h"
-
-#include <initializer_list>
 
 namespace treasury::transfer {
 
@@ -34,14 +31,7 @@ long IEMFRMTransfValores::CopiasImpresion() const {
 }
 
 void IEMFRMTransfValores::ScmdListar_Click() {
-    const bool permitido = forms::ConManejoError(host(), false, [&] {
-        return permisos::VerificarPermisoTransaccion(s_, s_.GLO_Subsistema, name(), "SCMDListar", 0);
-    });
-    if (!permitido) return;
-    const std::initializer_list<ui::Control*> durante = {&SfrmFondo, &ScmdListar, &SCMDSalir};
-    for (ui::Control* c : durante) c->setEnabled(false);
-    forms::MostrarMensajeEstado(host(), "Un momento por favor. Imprimiendo ...");
-    try {
+    documents::ClickImprimirCaratula(*this, s_, "SCMDListar", {&SfrmFondo, &ScmdListar, &SCMDSalir}, [&] {
         LOC_Caratula = GL_Cla_CAR_CARATULA;
         const db::Value asiento = data::CampoSiHay(&PR_Mae_Caratulas, "CAR_ASIENTOINGRESO");
         LOC_Asiento = asiento.isNull() ? 0 : asiento.toInt32Or(0);
@@ -50,11 +40,7 @@ void IEMFRMTransfValores::ScmdListar_Click() {
             ReescribirLstCaratula(s_, LOC_Sucursal, LOC_Caratula, [] {});
         else
             Impresiones();
-    } catch (const std::exception& e) {
-        forms::MostrarError(host(), e);
-    }
-    for (ui::Control* c : durante) c->setEnabled(true);
-    forms::MostrarMensajeEstado(host(), "");
+    });
 }
 
 void IEMFRMTransfValores::Impresiones() {

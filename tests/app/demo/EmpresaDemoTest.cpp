@@ -864,13 +864,13 @@ void Demo::probarRetencionesYLibros(ui::TestHost& host, data::Session& s) {
         ASSERT_TRUE(forms::AbrirFormulario(a));
         EXPECT_TRUE(mostrado);
     }
-    // The withholding saved took the branch's next certificate (after the demo receipt's 1) and its
-    // journal entry.
+    // The withholding saved took the branch's next certificate (after the demo receipt's 1 and the demo
+    // canje's 2) and its journal entry.
     EXPECT_EQ(s.conexion
                   ->scalar("SELECT PRR_IDCERTIFICADO FROM IETIPOSENTRETEN WHERE PRR_CONCEPTOCTACTE = "
                            "'G2784'")
                   .toInt32Or(0),
-              2);
+              3);
     EXPECT_EQ(s.conexion->scalar("SELECT COUNT(*) FROM IECTBASIENTO WHERE ASE_CONCEPTOCTACTE = 'G2784'")
                   .toInt32Or(0),
               1);

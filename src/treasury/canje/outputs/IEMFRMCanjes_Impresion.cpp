@@ -10,13 +10,10 @@
 #include "platform/db/Rounding.h"
 #include "platform/os/Text.h"
 #include "reports/ImprimirReporte.h"
-#include "security/Permisos.h"
 #include "treasury/CodigosComprobante.h"
 #include "treasury/ListadoCaratula.h"
 #include "treasury/Parametros.h"
 #include "treasury/canje/IEMFRMCanjes.h"
-
-#include <initializer_list>
 
 namespace treasury::canje {
 
@@ -45,14 +42,7 @@ long IEMFRMCanjes::OpcionImpresion() const {
 }
 
 void IEMFRMCanjes::ScmdListar_Click() {
-    const bool permitido = forms::ConManejoError(host(), false, [&] {
-        return permisos::VerificarPermisoTransaccion(s_, s_.GLO_Subsistema, name(), "SCMDListar", 0);
-    });
-    if (!permitido) return;
-    const std::initializer_list<ui::Control*> durante = {&SfrmFondo, &ScmdListar, &ScmdSalir};
-    for (ui::Control* c : durante) c->setEnabled(false);
-    forms::MostrarMensajeEstado(host(), "Un momento por favor. Imprimiendo ...");
-    try {
+    documents::ClickImprimirCaratula(*this, s_, "SCMDListar", {&SfrmFondo, &ScmdListar, &ScmdSalir}, [&] {
         LOC_NumeroCaratula = GL_Cla_CAR_CARATULA;
         const db::Value asiento = data::CampoSiHay(&PR_Mae_Caratulas, "CAR_ASIENTOINGRESO");
         LOC_NumeroAsiento = asiento.isNull() ? 0 : asiento.toInt32Or(0);
@@ -61,11 +51,7 @@ void IEMFRMCanjes::ScmdListar_Click() {
             ReescribirLstCaratula(s_, LOC_UenCanje, LOC_NumeroCaratula, [] {});
         else
             Impresiones();
-    } catch (const std::exception& e) {
-        forms::MostrarError(host(), e);
-    }
-    for (ui::Control* c : durante) c->setEnabled(true);
-    forms::MostrarMensajeEstado(host(), "");
+    });
 }
 
 void IEMFRMCanjes::Impresiones() {
