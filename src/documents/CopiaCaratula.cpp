@@ -10,6 +10,7 @@
 #include "platform/print/TemplateNames.h"
 #include "reports/ImprimirReporte.h"
 #include "reports/Reportes.h"
+#include "security/Permisos.h"
 #include "treasury/CodigosComprobante.h"
 #include "treasury/Impuestos.h"
 #include "treasury/ListadoCaratula.h"
@@ -224,10 +225,10 @@ void CopiarCtaCte(const GrillaLineas& g, const CopiaDocumento& k, const MarcasCo
     });
 }
 
-void CopiarVarios(const GrillaLineas& g, const CopiaDocumento& k) {
+void CopiarVarios(const GrillaLineas& g, const CopiaDocumento& k, const ReglasVariosCopia& reglas) {
     NombresCodigo nombres(g.s);
     const std::string varios = treasury::ParametroIE(g.s, "PAR_ENT_VARIOS").toText();
-    const MarcasCopia pop{0, 0, 0, 23, 25};
+    const MarcasCopia pop = reglas.marcaPedido ? MarcasCopia{0, 0, 0, 23, 25} : MarcasCopia{};
     porFila(g, RegistroLst::Detalle, [&](RegistroLst& r, const Fila& c) {
         cabeceraLinea(r, k, 300000 + c.fila, treasury::seccionlst::Varios);
         r.poner(5, db::Value(varios));
@@ -239,7 +240,8 @@ void CopiarVarios(const GrillaLineas& g, const CopiaDocumento& k) {
         r.poner(10, db::Value(fecha));
         r.poner(det::ClaveMovimiento, db::Value(ceros(numeroOCero(c(2)), 5) + ceros(numeroOCero(c(3)), 10)));
         r.poner(12, db::Value(std::to_string(numeroOCero(c(11)))));
-        r.poner(13, db::Value(c(13)));
+        const std::string lado = c(13);
+        r.poner(13, db::Value(!reglas.ladoInvertido || lado.empty() ? lado : lado == "D" ? "H" : "D"));
         r.poner(14, db::Value("0"));
         r.poner(15, db::Value(c(14)));
         r.poner(17, db::Value(esMonto(c(16)) ? c(16) : std::string()));

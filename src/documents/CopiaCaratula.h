@@ -16,6 +16,7 @@
 #include <cstdint>
 #include <exception>
 #include <functional>
+#include <initializer_list>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -25,7 +26,9 @@ struct Reportes;
 }
 namespace ui {
 class Host;
-}
+class Form;
+class Control;
+}  // namespace ui
 
 namespace documents {
 
@@ -87,9 +90,14 @@ MonedaContable MonedaFilaContable(const GrillaLineas& g, int fila);
 // whose concepts the lookup reads; the name after the request's mark of `marcas`.
 void CopiarDCContabilidad(const GrillaLineas& g, const CopiaDocumento& k, std::int16_t sucursal,
                           const BusquedasDCContabilidad& b, const MarcasCopia& marcas = {});
-// The sundry lines of a payment (section 4, groups 300000 + row): the sundry account, voucher, key,
-// rates and payment, with the request's mark of columns 23 and 25.
-void CopiarVarios(const GrillaLineas& g, const CopiaDocumento& k);
+// The sundry lines (section 4, groups 300000 + row): the sundry account, voucher, key, rates and
+// payment; a payment's lines carry the request's mark of columns 23 and 25 and their side as the grid
+// shows it, a canje's no mark and the other side ("D" gives "H", any other text "D").
+struct ReglasVariosCopia {
+    bool marcaPedido = true;
+    bool ladoInvertido = false;
+};
+void CopiarVarios(const GrillaLineas& g, const CopiaDocumento& k, const ReglasVariosCopia& reglas = {});
 // How a document copies its withholdings: the side of the lines, and whether the rate (column 7)
 // and the concept (column 11) go with them.
 struct ReglasRetencionCopia {
@@ -163,6 +171,7 @@ struct FallaEscritorCopia {
 void EscritorCopia(const char* nombre, const std::function<void()>& escribir);
 // The two boxes of a writer's failure: the writer's ("<name>_Numero: "), then the command's.
 void MostrarFallaCopia(ui::Host& host, const FallaEscritorCopia& f);
+
 
 // A template of the report folder by its name; error 53 when it is not there (or the name reaches
 // outside the folder).

@@ -100,6 +100,8 @@ void poblarCanjes(db::Connection& c);
 void poblarValoresCanje(db::Connection& c);
 // DemoContabilidadCanje.cpp: after poblarCanjes.
 void poblarContabilidadCanje(db::Connection& c);
+// DemoImpresionCanje.cpp: after poblarCanjes and poblarCertificadoRecibo.
+void poblarImpresionCanje(db::Connection& c);
 // DemoSeleccionesCanje.cpp: after poblarMovimientos.
 void poblarSeleccionesCanje(db::Connection& c);
 // DemoEntradaFacturasBancos.cpp: after poblarFacturasBancos.

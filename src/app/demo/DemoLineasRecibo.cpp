@@ -97,30 +97,7 @@ void poblarLineasRecibo(db::Connection& c) {
 // certificate 1 of the central UEN, whose numerator goes on from it). After poblarLineasRecibo and
 // poblarRetenciones.
 void poblarCertificadoRecibo(db::Connection& c) {
-    const db::Value uen(kUenCentral);
-    const std::string mes =
-        c.scalar("SELECT CAR_FECHAMOVIMIENTO FROM IECARATULAS WHERE CAR_SUCURSAL = ? AND CAR_CARATULA = 1",
-                 {uen})
-            .toDate()
-            .yyyymmdd()
-            .substr(0, 6);
-    insertar(
-        c,
-        "INSERT INTO IETIPOSENTRETEN (PRR_SUCURSAL, PRR_IDCERTIFICADO, PRR_TIPOENTIDAD, PRR_CODIGOUEN, "
-        "PRR_CODIGOMAE, PRR_ANIOMES, PRR_TIPCOMRETENCION, PRR_CODCOMRETENCION, PRR_BASERETENCION, "
-        "PRR_TASA, PRR_CONCEPTO, PRR_TOTALRETENCION, PRR_TIPOCONCTACTE, PRR_CONCEPTOCTACTE, PRR_CARATULA, "
-        "PRR_NROIMPUTACION, PRR_NROCERTIFICADO, PRR_FECHACERTIFICADO, PRR_RAZONCERTIFICADO, "
-        "TRA_OPERACION, TRA_SUCURSAL) SELECT CAR_SUCURSAL, 1, 1, ?, 1002, ?, 'RB', 'B4396', 2750000, 0.25, "
-        "1, "
-        "6875, "
-        "CAR_TIPCONCTACTE, CAR_CODCONCTACTE, CAR_CARATULA, 1, 1, CAR_FECHAMOVIMIENTO, MAE_RAZONSOCIAL, "
-        "'A', CAR_SUCURSAL FROM IECARATULAS LEFT JOIN MAESTROCUENTAS ON MAE_CODIGOUEN = ? AND MAE_CODIGO "
-        "= 1002 WHERE CAR_SUCURSAL = ? AND CAR_CARATULA = 1",
-        {uen, db::Value(mes), uen, uen});
-    insertar(c,
-             "UPDATE IESUCURSALESNUM SET SUN_VALOR = 1 WHERE SUN_CODIGO = ? AND SUN_NUMERADOR = "
-             "'NUMERADOR_CERTIFICADOS'",
-             {uen});
+    certificadoCaratula(c, {1, 1002, "RB", "B4396", "2750000", "0.25", 1, "6875"});
 }
 
 }  // namespace demo

@@ -93,6 +93,34 @@ void cuentaContableSiFalta(db::Connection& c, const char* cuenta, const char* no
                                rs[0].toText() + "\", not \"" + nombre + "\"");
 }
 
+void certificadoCaratula(db::Connection& c, const CertificadoDemo& k) {
+    const db::Value uen(kUenCentral), caratula(k.caratula), cuenta(k.cuenta);
+    const std::string mes =
+        c.scalar("SELECT CAR_FECHAMOVIMIENTO FROM IECARATULAS WHERE CAR_SUCURSAL = ? AND CAR_CARATULA = ?",
+                 {uen, caratula})
+            .toDate()
+            .yyyymmdd()
+            .substr(0, 6);
+    const auto monto = [](const char* t) { return db::Value(*db::Currency::parse(t)); };
+    insertar(
+        c,
+        "INSERT INTO IETIPOSENTRETEN (PRR_SUCURSAL, PRR_IDCERTIFICADO, PRR_TIPOENTIDAD, PRR_CODIGOUEN, "
+        "PRR_CODIGOMAE, PRR_ANIOMES, PRR_TIPCOMRETENCION, PRR_CODCOMRETENCION, PRR_BASERETENCION, "
+        "PRR_TASA, PRR_CONCEPTO, PRR_TOTALRETENCION, PRR_TIPOCONCTACTE, PRR_CONCEPTOCTACTE, PRR_CARATULA, "
+        "PRR_NROIMPUTACION, PRR_NROCERTIFICADO, PRR_FECHACERTIFICADO, PRR_RAZONCERTIFICADO, "
+        "TRA_OPERACION, TRA_SUCURSAL) SELECT CAR_SUCURSAL, SUN_VALOR + 1, 1, ?, ?, ?, ?, ?, ?, ?, ?, ?, "
+        "CAR_TIPCONCTACTE, CAR_CODCONCTACTE, CAR_CARATULA, 1, 1, CAR_FECHAMOVIMIENTO, MAE_RAZONSOCIAL, "
+        "'A', CAR_SUCURSAL FROM IECARATULAS INNER JOIN IESUCURSALESNUM ON SUN_CODIGO = CAR_SUCURSAL AND "
+        "SUN_NUMERADOR = 'NUMERADOR_CERTIFICADOS' LEFT JOIN MAESTROCUENTAS ON MAE_CODIGOUEN = ? AND "
+        "MAE_CODIGO = ? WHERE CAR_SUCURSAL = ? AND CAR_CARATULA = ?",
+        {uen, cuenta, db::Value(mes), db::Value(k.tipo), db::Value(k.codigo), monto(k.base), monto(k.tasa),
+         db::Value(k.concepto), monto(k.total), uen, cuenta, uen, caratula});
+    insertar(c,
+             "UPDATE IESUCURSALESNUM SET SUN_VALOR = SUN_VALOR + 1 WHERE SUN_CODIGO = ? AND SUN_NUMERADOR = "
+             "'NUMERADOR_CERTIFICADOS'",
+             {uen});
+}
+
 void tipoComprobanteCaja(db::Connection& c) {
     insertar(
         c,

@@ -85,6 +85,17 @@ void cuentaContableSiFalta(db::Connection& c, const char* cuenta, const char* no
 void lineaCuentaCodigo(db::Connection& c, const char* tipo, const char* codigo, std::int16_t sucursal,
                        std::int32_t secuencia, const char* lado, const char* cuenta, std::int16_t uso);
 
+// The certificate of a stored carátula's withholding of the central UEN in the register of withholdings
+// (its monthly row, imputation 1, certificate number 1 of its book), for the account `cuenta` of the
+// central UEN; its id the next of the UEN's certificate numerator, which goes on from it.
+struct CertificadoDemo {
+    std::int32_t caratula, cuenta;
+    const char *tipo, *codigo, *base, *tasa;
+    std::int16_t concepto;
+    const char* total;
+};
+void certificadoCaratula(db::Connection& c, const CertificadoDemo& k);
+
 // The treasury's voucher type "CB" ("Comprobantes de Caja", accounts as its entity), which the canje's
 // and the value transfer's codes share; created by whichever area comes first.
 void tipoComprobanteCaja(db::Connection& c);

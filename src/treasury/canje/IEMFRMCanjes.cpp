@@ -246,6 +246,7 @@ void IEMFRMCanjes::ConectarEventos() {
     ScmdSalir.onClick = [this] { ScmdSalir_Click(); };
     ScmdRehacer.onClick = [this] { ScmdRehacer_Click(); };
     ScmdGrabar.onClick = [this] { ScmdGrabar_Click(); };
+    ScmdListar.onClick = [this] { ScmdListar_Click(); };
     ScmdGrabar.onLostFocus = [this] { ScmdGrabar_LostFocus(); };
     ScmdObservaciones.onClick = [this] { ScmdObservaciones_Click(); };
     ScmdCambios.onClick = [this] { ScmdCambios_Click(); };

@@ -32,13 +32,16 @@
 // IEMFRMCanjes_Valores.cpp the two values grids in entry mode (class and total checks, the class
 // button and its dialogs, the keys, the deletion with its cheque lock) and the portfolio pick;
 // sections/IEMFRMCanjes_Secciones.cpp the stored lines of the sections (openers, loaders, fillers);
+// outputs/IEMFRMCanjes_Impresion.cpp the print button, the listing copy, certificates, PDFs and mail;
 // LectorCanje.h the canje's reads.
 #include "data/Recordset.h"
 #include "data/Session.h"
 #include "data/globals/Tesoreria.h"
 #include "documents/CalculoRetenciones.h"
+#include "documents/CopiaCaratula.h"
 #include "documents/GrillaDocumento.h"
 #include "documents/LineasCaratula.h"
+#include "documents/SalidasDocumento.h"
 #include "documents/SeleccionCuotas.h"
 #include "documents/distribution/VerificacionDistribucionEP.h"
 #include "forms/Aperturas.h"
@@ -52,6 +55,7 @@
 #include "platform/ui/Grid.h"
 #include "platform/ui/Lists.h"
 #include "treasury/ClaveComprobanteCtaCte.h"
+#include "reports/ReportesFormulario.h"
 #include "treasury/DetalleCaratula.h"
 #include "treasury/value_lines/LineaValorGrilla.h"
 
@@ -522,6 +526,25 @@ class IEMFRMCanjes : public forms::Formulario, public forms::ProtocoloApertura {
     };
     DatosRetencionCanje DatosRetenciones();
 
+    // Printing and what goes with it (outputs/IEMFRMCanjes_Impresion.cpp): the listing copy rewritten
+    // in one transaction, then the print choice of "Imprime :"; the certificates of the applied
+    // withholdings, the PDFs and the mail through the kit's outputs.
+    reports::Reportes* Reportes = nullptr;
+    void ScmdListar_Click();
+    void Impresiones();
+    void ImprimirMaestro();
+    void SsprCtaCte_ImprimirDetalle();
+    void SsprDCCtaCte_ImprimirDetalle();
+    void SsprDCContabilidad_ImprimirDetalle();
+    void SsprVarios_ImprimirDetalle();
+    void SsprRetenciones_ImprimirDetalle();
+    void SsprValoresIng_ImprimirDetalle();
+    void SsprValoresEgr_ImprimirDetalle();
+    void Impresiones_Retenciones();
+    void ExportarPdf();
+    void MailDemanda();
+    long OpcionImpresion() const;
+
     // The grid of sub-area n (1 to 7) with its common events, its table definition, and the grid of tab n.
     documents::GrillaDocumento& Grilla(int subArea);
     forms::DefinicionTabla& Tabla(int subArea);
@@ -600,6 +623,15 @@ class IEMFRMCanjes : public forms::Formulario, public forms::ProtocoloApertura {
     void LimpiarCuenta();
     // The account's state emptied (its code, grouping, name, address, postal code and CUIT).
     void VaciarCuenta();
+    reports::Reportes& reportes();
+    void EscribirListado();
+    void PedirReporte(const char* destino);
+    documents::CopiaDocumento CopiaCanje();
+    documents::GrillaLineas LineasSubArea(ui::Grid& grilla, int subArea);
+    std::vector<documents::CertificadoRetencion> CertificadosAplicados();
+    std::string ReporteSalida();
+    documents::DocumentoSalida SalidaCanje();
+    reports::ReportesFormulario reportesPropios_;
 
     data::Session& s_;
     std::unique_ptr<documents::GrillaDocumento> grillas_[subarea::Cantidad];

@@ -864,13 +864,13 @@ void Demo::probarRetencionesYLibros(ui::TestHost& host, data::Session& s) {
         ASSERT_TRUE(forms::AbrirFormulario(a));
         EXPECT_TRUE(mostrado);
     }
-    // The withholding saved took the branch's next certificate (after the demo receipt's 1) and its
-    // journal entry.
+    // The withholding saved took the branch's next certificate (after the demo receipt's 1 and the demo
+    // canje's 2) and its journal entry.
     EXPECT_EQ(s.conexion
                   ->scalar("SELECT PRR_IDCERTIFICADO FROM IETIPOSENTRETEN WHERE PRR_CONCEPTOCTACTE = "
                            "'G2784'")
                   .toInt32Or(0),
-              2);
+              3);
     EXPECT_EQ(s.conexion->scalar("SELECT COUNT(*) FROM IECTBASIENTO WHERE ASE_CONCEPTOCTACTE = 'G2784'")
                   .toInt32Or(0),
               1);
@@ -2746,6 +2746,41 @@ TEST_F(Demo, TheStoredCanjeIsNamedByItsMovementAndShowsItsSections) {
         ASSERT_NE(d, nullptr);
         forms::Apertura a = business::AperturaDocumentoOrigen(s, *d, 1, 60, nullptr);
         EXPECT_TRUE(forms::AbrirFormulario(a));
+        EXPECT_EQ(host.pendingAnswers(), 0u);
+        EXPECT_TRUE(host.messages().empty());
+    });
+}
+
+// The stored canje printed on screen from its view: the preview of its carátula, its withholding with
+// the certificate, and the listing copy staged under its key.
+TEST_F(Demo, TheStoredCanjePrintsOnScreenWithItsCertificate) {
+    enSesion([&](ui::TestHost& host, data::Session& s) {
+        treasury::canje::RegistrarFormularios();
+        forms::Libreria libreria(host);
+        forms::InicializarLibreria(libreria, s.GLO_Usuario, s.GLO_Conexion);
+        std::string reporte;
+        host.onModal("MFRMCrystalReportViewer", [&](ui::Form& v) {
+            auto& visor = static_cast<reports::MFRMCrystalReportViewer&>(v);
+            reporte = visor.NombreReporte;
+            visor.clickControl(visor.SCMDSalir);
+        });
+        host.onModal("IEMFRMCanjes", [&](ui::Form& f) {
+            auto& k = dynamic_cast<treasury::canje::IEMFRMCanjes&>(f);
+            EXPECT_NE(k.SsprRetenciones.value(1, documents::colretencion::IdCertificado), "0");
+            k.McboImprime.setListIndex(k.McboImprime.findItemData(treasury::canje::impresion::Pantalla));
+            k.clickControl(k.ScmdListar);
+            k.clickControl(k.ScmdSalir);
+        });
+        const business::DocumentoOrigen* d = business::BuscarDocumentoOrigen(16, db::Value());
+        ASSERT_NE(d, nullptr);
+        forms::Apertura a = business::AperturaDocumentoOrigen(s, *d, 1, 60, nullptr);
+        EXPECT_TRUE(forms::AbrirFormulario(a));
+        EXPECT_TRUE(reporte.ends_with("Caratula.rpt")) << reporte;
+        EXPECT_EQ(s.conexion
+                      ->scalar("SELECT COUNT(*) FROM LST_CARATULASIMPDET WHERE IMD_SUCURSAL = 1 AND "
+                               "IMD_CARATULA = 60")
+                      .toInt32(),
+                  5);
         EXPECT_EQ(host.pendingAnswers(), 0u);
         EXPECT_TRUE(host.messages().empty());
     });
