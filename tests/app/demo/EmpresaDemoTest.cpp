@@ -2686,6 +2686,10 @@ TEST_F(Demo, ANewCanjesChoosersLoadOnTheDemo) {
         };
         host.onModal("IEMFRMCanjes", [&](ui::Form& f) {
             auto& k = dynamic_cast<treasury::canje::IEMFRMCanjes&>(f);
+            // The code CB-CJ typed and accepted, so that leaving its box asks for nothing.
+            std::string codigo = "CBCJ";
+            forms::CMAsignaControl(k, k.FmskCodComp, false, "", codigo);
+            k.LOC_CodCompAnterior = codigo;
             treasury::AbrirCodComprobante(s, "CB", "CJ", k.PR_Aux_CodComprobante);
             k.LOC_UenCuenta = 1;
             k.LOC_CodigoCuenta = 1001;
