@@ -42,7 +42,6 @@
 #include "documents/distribution/VerificacionDistribucionEP.h"
 #include "forms/Aperturas.h"
 #include "forms/DefinicionTabla.h"
-#include "treasury/canje/posting/GrabarCanje.h"
 #include "forms/Libreria.h"
 #include "forms/ProtocoloApertura.h"
 #include "forms/Validacion.h"
@@ -53,6 +52,7 @@
 #include "platform/ui/Lists.h"
 #include "treasury/ClaveComprobanteCtaCte.h"
 #include "treasury/DetalleCaratula.h"
+#include "treasury/canje/posting/GrabarCanje.h"
 #include "treasury/value_lines/LineaValorGrilla.h"
 
 #include <array>

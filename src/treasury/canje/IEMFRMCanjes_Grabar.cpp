@@ -12,7 +12,6 @@
 #include "platform/db/Rounding.h"
 #include "platform/os/Text.h"
 #include "treasury/Chequeras.h"
-#include "treasury/ListadoCaratula.h"
 #include "treasury/Parametros.h"
 #include "treasury/canje/IEMFRMCanjes.h"
 
@@ -25,7 +24,6 @@ namespace {
 
 using db::Value;
 
-constexpr const char* kFechaGrabacion = "DD/MM/AAAA";
 // The outgoing values' columns of an own cheque and its chequebook; the D/C notes' number.
 constexpr int kColClaseValor = 1, kColNumeroDoc = 5, kColEmisor = 6, kColCuentaEmisor = 7,
               kColDescripcionChequera = 27, kColNumeroNota = 1;
@@ -62,29 +60,13 @@ bool IEMFRMCanjes::CanjeConCuenta() const {
 documents::CabeceraCaratula IEMFRMCanjes::CabeceraGrabacion() {
     documents::CabeceraCaratula c;
     auto& v = c.caratula;
-    const auto valor = [&](ui::Control& control, const char* formato = "") {
-        return Value(forms::CMObtieneValorControl(*this, control, false, false, formato));
-    };
-    const auto codigo = [&](const char* columna) {
-        return data::CampoSiHay(&PR_Aux_CodComprobante, columna);
-    };
     const bool cuenta = CanjeConCuenta();
-    v[1] = valor(FintUenCanje);
-    v[3] = valor(FmskFechaIngreso, kFechaGrabacion);
-    v[4] = data::CampoSiHay(&PR_Aux_Operador, "OPE_GRUPO");
-    v[5] = data::CampoSiHay(&PR_Aux_Operador, "OPE_CODIGO");
-    v[6] =
-        cuenta ? Value("1") : documents::TipoEntidadCaratula(&PR_Aux_CodComprobante, &PR_Aux_TipComprobante);
-    v[7] = codigo("TCC_CLASEMOV");
-    v[8] = codigo("TCC_CCA_IMPUTACIONUNICA");
-    v[9] = codigo("TCC_TIPO");
-    v[10] = codigo("TCC_CODIGO");
-    v[11] = valor(FintCaja);
-    v[12] = valor(FmskFechaCaja, kFechaGrabacion);
-    v[13] = Value(s_.GLO_NombrePC);
-    v[14] = Value(FechaVaciaLst(s_));
-    v[15] = data::CampoSiHay(&PR_Aux_DocContable, "CTD_DOCCONTABLE");
-    v[17] = data::CampoSiHay(&PR_Aux_DocContable, "CTD_SUBDIARIO");
+    v[1] = Value(forms::CMObtieneValorControl(*this, FintUenCanje, false, false, ""));
+    documents::LeerPosicionesCodigo(
+        {*this, s_, FmskFechaIngreso, FintCaja, FmskFechaCaja, FtxtReferencia, &PR_Aux_Operador,
+         &PR_Aux_CodComprobante, &PR_Aux_TipComprobante, &PR_Aux_DocContable},
+        v);
+    if (cuenta) v[6] = Value("1");
     if (cuenta) {
         v[19] = Value(documents::CerosCopia(numeroCaja(FintUenCuenta.value()), 5) +
                       documents::CerosCopia(numeroCaja(FintCodigoCuenta.value()), 10));
@@ -98,8 +80,6 @@ documents::CabeceraCaratula IEMFRMCanjes::CabeceraGrabacion() {
     const long agrupacion =
         McboAgrupacion.listIndex() < 0 ? LOC_Agrupacion : McboAgrupacion.itemData(McboAgrupacion.listIndex());
     v[25] = Value(cuenta ? std::to_string(agrupacion) : std::string("0"));
-    v[26] = data::CampoSiHay(&s_.GLO_EmpresaIE, "EMP_APROPIACIONIVA");
-    v[27] = valor(FtxtReferencia);
     c.observaciones = LOC_Observaciones;
     v[31] = Value(LOC_Moneda);
     const db::Currency cambio = documents::MontoCopia(FdblCambio.value());
