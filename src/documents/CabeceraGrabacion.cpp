@@ -30,14 +30,11 @@ db::Value TipoEntidadCaratula(const data::Recordset* codComprobante, const data:
     return entidad;
 }
 
-CabeceraCaratula LeerCabeceraGrabacion(const CamposCabeceraGrabacion& k, const ImportesCabeceraGrabacion& i) {
-    CabeceraCaratula c;
-    auto& v = c.caratula;
+void LeerPosicionesCodigo(const CamposCabeceraCodigo& k, std::array<db::Value, 42>& v) {
     const auto valor = [&](ui::Control& control, const char* formato = "") {
         return db::Value(forms::CMObtieneValorControl(k.form, control, false, false, formato));
     };
     const auto codigo = [&](const char* columna) { return data::CampoSiHay(k.codComprobante, columna); };
-    v[1] = valor(k.uen);
     v[3] = valor(k.fechaIngreso, kFechaGrabacion);
     v[4] = data::CampoSiHay(k.operador, "OPE_GRUPO");
     v[5] = data::CampoSiHay(k.operador, "OPE_CODIGO");
@@ -52,6 +49,21 @@ CabeceraCaratula LeerCabeceraGrabacion(const CamposCabeceraGrabacion& k, const I
     v[14] = db::Value(treasury::FechaVaciaLst(k.s));
     v[15] = data::CampoSiHay(k.docContable, "CTD_DOCCONTABLE");
     v[17] = data::CampoSiHay(k.docContable, "CTD_SUBDIARIO");
+    v[26] = data::CampoSiHay(&k.s.GLO_EmpresaIE, "EMP_APROPIACIONIVA");
+    v[27] = valor(k.referencia);
+}
+
+CabeceraCaratula LeerCabeceraGrabacion(const CamposCabeceraGrabacion& k, const ImportesCabeceraGrabacion& i) {
+    CabeceraCaratula c;
+    auto& v = c.caratula;
+    const auto valor = [&](ui::Control& control, const char* formato = "") {
+        return db::Value(forms::CMObtieneValorControl(k.form, control, false, false, formato));
+    };
+    const auto codigo = [&](const char* columna) { return data::CampoSiHay(k.codComprobante, columna); };
+    v[1] = valor(k.uen);
+    LeerPosicionesCodigo({k.form, k.s, k.fechaIngreso, k.caja, k.fechaCaja, k.referencia, k.operador,
+                          k.codComprobante, k.tipComprobante, k.docContable},
+                         v);
     if (i.aCuentas)
         v[19] = db::Value(CerosCopia(NumeroCopia(k.uenCuenta.value()).value_or(0), 5) +
                           CerosCopia(NumeroCopia(k.codigoCuenta.value()).value_or(0), 10));
@@ -61,8 +73,6 @@ CabeceraCaratula LeerCabeceraGrabacion(const CamposCabeceraGrabacion& k, const I
     v[23] = valor(k.iva);
     v[24] = db::Value(k.cuit.unFmtText());
     v[25] = valor(k.agrupacion);
-    v[26] = data::CampoSiHay(&k.s.GLO_EmpresaIE, "EMP_APROPIACIONIVA");
-    v[27] = valor(k.referencia);
     c.observaciones = i.observaciones;
     if (i.aCuentas) v[29] = conDefecto(codigo("TCC_CODIGOCTACTE"), i.codigoCtaCteDefecto);
     v[31] = db::Value(i.moneda);

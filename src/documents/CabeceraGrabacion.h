@@ -44,6 +44,17 @@ struct ImportesCabeceraGrabacion {
     std::string observaciones;
 };
 
+// What every carátula document typed by its voucher code reads the same way: its dates, desk and
+// reference boxes, its operator, code, type and accounting-document lookups.
+struct CamposCabeceraCodigo {
+    ui::Form& form;
+    data::Session& s;
+    ui::Control &fechaIngreso, &caja, &fechaCaja, &referencia;
+    const data::Recordset *operador, *codComprobante, *tipComprobante, *docContable;
+};
+// Positions 3 to 15, 17, 26 and 27 of Alta_Caratulas from them (6 the entity type of the code).
+void LeerPosicionesCodigo(const CamposCabeceraCodigo& k, std::array<db::Value, 42>& v);
+
 // The entity type a carátula stores: its voucher code's, else (missing or "0") its voucher type's, else
 // "0".
 db::Value TipoEntidadCaratula(const data::Recordset* codComprobante, const data::Recordset* tipComprobante);

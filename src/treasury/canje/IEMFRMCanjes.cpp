@@ -491,12 +491,6 @@ void IEMFRMCanjes::LeyendaGrabarPorSolapa() {
     ScmdGrabar.setCaption(StabSolapas.tab() + 1 == solapa::Totales ? "Grabar" : "Aceptar");
 }
 
-bool IEMFRMCanjes::GrabarForm() {
-    if (grabacion) return grabacion();
-    forms::AvisarFuncionNoDisponible(host());
-    return false;
-}
-
 // "Aceptar" takes a new canje to its totals; "Grabar" validates and saves it. A failed save keeps the
 // canje as it was typed; only a saved one is cleared for the next.
 void IEMFRMCanjes::ScmdGrabar_Click() {

@@ -57,6 +57,7 @@
 #include "treasury/ClaveComprobanteCtaCte.h"
 #include "reports/ReportesFormulario.h"
 #include "treasury/DetalleCaratula.h"
+#include "treasury/canje/posting/GrabarCanje.h"
 #include "treasury/value_lines/LineaValorGrilla.h"
 
 #include <array>
@@ -174,9 +175,21 @@ class IEMFRMCanjes : public forms::Formulario, public forms::ProtocoloApertura {
     // A distribution that could not be read whole (the lines read stay; the box said so).
     bool DistribucionIncompleta = false;
 
-    // The save of a new canje or the deletion of a stored one; true when it committed. Until the posting
-    // is built it says the saving is not available yet and saves nothing; set, `grabacion` runs instead.
+    // The save of a new canje or the deletion of a stored one; true when it committed. Set, `grabacion`
+    // runs instead (a test's stand-in).
     std::function<bool()> grabacion;
+
+    // The save's state and its writers (IEMFRMCanjes_Grabar.cpp; the posting in posting/GrabarCanje).
+    // `Escritores` and `Reversiones` hold the sections' writers as they are wired; an empty one writes
+    // nothing. `ImpresionTrasGrabar` is the printing of a saved canje (Impresiones, once it is wired).
+    std::int16_t ContadorMovBancarios = 0;
+    EscritoresCanje Escritores;
+    ReversionesCanje Reversiones;
+    std::function<void()> ImpresionTrasGrabar;
+    documents::CabeceraCaratula CabeceraGrabacion();
+    bool ExistenChequesAutomaticos();
+    bool BorrarForm();
+    bool CanjeConCuenta() const;
 
     // The header.
     ui::Frame& SfrmFondo = add<ui::Frame>("SfrmFondo");

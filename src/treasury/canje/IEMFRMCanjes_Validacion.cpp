@@ -357,6 +357,8 @@ bool IEMFRMCanjes::ValidarForm() {
             }
             return ValidarCampo(62, FdblTotalNeto, "Existencia Pop");
         }
+        // Withholdings that could not be computed refuse the save before anything else is asked.
+        if (!ValidarRetenciones()) return false;
         const bool ctaCte = SolapaCtaCteHabilitada();
         const struct {
             int campo;
@@ -380,7 +382,6 @@ bool IEMFRMCanjes::ValidarForm() {
             ScmdGrabar.setFocus();
             return false;
         };
-        if (!ValidarRetenciones()) return false;
         if (!ValidarCampo(40, FdblValoresEgrTotal, "Total Valores Egreso")) return volverAGrabar();
         if (!ValidarCampo(61, FdblTotalNeto, "Total Neto")) return volverAGrabar();
         return true;

@@ -221,14 +221,14 @@ TEST_P(Canjes, TheSaveButtonTakesTwoStepsAndResetsOnlyASavedCanje) {
         },
         5, 123, 63);
 
-    // Without a save built, "Grabar" says so and keeps the canje.
+    // Without the branch's carátula numerator, "Grabar" shows the numerator's message and keeps the canje.
     abrir(
         1,
         [&](IEMFRMCanjes& f) {
             f.StabSolapas.setTab(tab::Totales - 1);
             f.FtxtReferencia.setText("Sin grabar");
             canjeValido(f);
-            host().expectMessage(std::string(forms::kFuncionNoDisponible), ui::MsgResult::OK);
+            host().expectMessage("Numerador Inexistente", ui::MsgResult::OK);
             f.clickControl(f.ScmdGrabar);
             EXPECT_EQ(f.FtxtReferencia.text(), "Sin grabar");
             f.clickControl(f.ScmdSalir);

@@ -216,7 +216,8 @@ TEST_P(RetencionesCanje, ABaseThatCannotBeReadRefusesTheSave) {
         EXPECT_TRUE(f.LOC_RetencionesFallidas);
         host().expectMessage(ui::MsgIcon::Exclamation, documents::kRetencionesNoCalculadas, ui::MsgResult::OK,
                              "Mensaje de Validación");
-        EXPECT_FALSE(f.ValidarRetenciones());
+        f.ScmdGrabar.setFocus();
+        EXPECT_FALSE(f.ValidarForm());
         admin->execute("ALTER TABLE IECTASCTESIM_FUERA RENAME TO IECTASCTESIM");
         EXPECT_EQ(host().pendingAnswers(), 0u);
     });

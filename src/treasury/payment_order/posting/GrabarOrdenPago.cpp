@@ -4,6 +4,7 @@
 #include "data/Bloqueos.h"
 #include "data/LlamadaListado.h"
 #include "data/config/ErrorEjecucion.h"
+#include "documents/posting/ChequesPropios.h"
 #include "treasury/Monedas.h"
 
 #include <exception>
@@ -17,10 +18,7 @@ using documents::FallaPasoCaratula;
 using documents::PasoCaratula;
 
 constexpr const char* kLibroOrdenesPago = "OP";
-constexpr const char* kTablaChequesPropios = "IETCOMPROBSUC";
-constexpr const char* kClaveChequesPropios = "FC";
-constexpr const char* kTareaChequesPropios = "Impresion de Cheques Automaticos";
-// The error that ends the wait for the own-cheque numbering.
+// The error of an entry that could not be deleted.
 constexpr std::int32_t kErrorEsperaBloqueo = 1;
 constexpr long kPagoConcepto = 5, kPagoVarios = 6;
 
@@ -78,42 +76,19 @@ void BorrarMaestro(data::Session& s, std::int16_t sucursal, std::int32_t caratul
 }
 
 void BloquearChequesPropios(data::Session& s) {
-    const long long inicio = s.host.now();
-    const long long limite = static_cast<long long>(kSegundosEsperaBloqueo) * 1000;
-    while (!data::IEBloquearReg(s, data::kBaseDeDatos, kTablaChequesPropios, kClaveChequesPropios,
-                                kTareaChequesPropios)) {
-        if (s.host.now() - inicio > limite)
-            throw config::ErrorEjecucion(
-                kErrorEsperaBloqueo,
-                "La numeración de cheques propios está tomada por otro usuario: intente grabar más tarde.");
-    }
+    documents::BloquearChequesPropios(s);
 }
 
 void DesbloquearChequesPropios(data::Session& s) {
-    data::IEDesbloquearReg(s, data::kBaseDeDatos, kTablaChequesPropios, kClaveChequesPropios);
+    documents::DesbloquearChequesPropios(s);
 }
 
 bool GrabarOrdenPago(data::Session& s, OrdenPagoAGrabar& o, documents::NumerosCaratula& n,
                      std::uint8_t& estado) {
     n = documents::NumerosCaratula{};
-    if (o.chequesSinNumero) {
-        try {
-            BloquearChequesPropios(s);
-        } catch (const std::exception&) {
-            throw FallaPasoCaratula{kPasoGrabarForm, std::current_exception()};
-        }
-    }
-    // The lock taken here is given back however the save ends, after the printing of a saved order.
-    struct Liberar {
-        data::Session& s;
-        bool tomado;
-        ~Liberar() {
-            if (tomado) DesbloquearChequesPropios(s);
-        }
-    } liberar{s, o.chequesSinNumero};
-    if (!grabarEnTransaccion(s, o, n, estado)) return false;
-    if (o.imprimir) o.imprimir();
-    return true;
+    return documents::GrabarConChequesPropios(
+        s, o.chequesSinNumero, kPasoGrabarForm, [&] { return grabarEnTransaccion(s, o, n, estado); },
+        o.imprimir);
 }
 
 bool BorrarOrdenPago(data::Session& s, OrdenPagoABorrar& o, std::uint8_t& estado) {

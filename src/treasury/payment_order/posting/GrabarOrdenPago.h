@@ -14,6 +14,7 @@
 // A numerator that refuses has said why and nothing is written; any error rolls the whole save back,
 // the numbers taken included, and reaches the caller as a documents::FallaPasoCaratula naming the step.
 #include "data/Session.h"
+#include "documents/posting/ChequesPropios.h"
 #include "documents/posting/GrabacionCaratula.h"
 #include "platform/db/Value.h"
 
@@ -101,6 +102,6 @@ std::string InformacionAuditoria(const ComprobanteAuditoria& c, std::int32_t car
 // or its failure by the save that took it.
 void BloquearChequesPropios(data::Session& s);
 void DesbloquearChequesPropios(data::Session& s);
-inline constexpr int kSegundosEsperaBloqueo = 180;
+inline constexpr int kSegundosEsperaBloqueo = documents::kSegundosEsperaBloqueo;
 
 }  // namespace treasury::payment_order

@@ -1,0 +1,59 @@
+#include "documents/posting/ChequesPropios.h"
+
+#include "data/Bloqueos.h"
+#include "data/config/ErrorEjecucion.h"
+#include "documents/posting/GrabacionCaratula.h"
+
+#include <exception>
+
+namespace documents {
+
+namespace {
+
+constexpr const char* kTablaChequesPropios = "IETCOMPROBSUC";
+constexpr const char* kClaveChequesPropios = "FC";
+constexpr const char* kTareaChequesPropios = "Impresion de Cheques Automaticos";
+// The error that ends the wait for the own-cheque numbering.
+constexpr std::int32_t kErrorEsperaBloqueo = 1;
+
+}  // namespace
+
+void BloquearChequesPropios(data::Session& s) {
+    const long long inicio = s.host.now();
+    const long long limite = static_cast<long long>(kSegundosEsperaBloqueo) * 1000;
+    while (!data::IEBloquearReg(s, data::kBaseDeDatos, kTablaChequesPropios, kClaveChequesPropios,
+                                kTareaChequesPropios)) {
+        if (s.host.now() - inicio > limite)
+            throw config::ErrorEjecucion(
+                kErrorEsperaBloqueo,
+                "La numeración de cheques propios está tomada por otro usuario: intente grabar más tarde.");
+    }
+}
+
+void DesbloquearChequesPropios(data::Session& s) {
+    data::IEDesbloquearReg(s, data::kBaseDeDatos, kTablaChequesPropios, kClaveChequesPropios);
+}
+
+bool GrabarConChequesPropios(data::Session& s, bool tomar, const char* paso,
+                             const std::function<bool()>& grabar, const std::function<void()>& imprimir) {
+    if (tomar) {
+        try {
+            BloquearChequesPropios(s);
+        } catch (const std::exception&) {
+            throw FallaPasoCaratula{paso, std::current_exception()};
+        }
+    }
+    // The lock taken here is given back however the save ends, after the printing of a saved document.
+    struct Liberar {
+        data::Session& s;
+        bool tomado;
+        ~Liberar() {
+            if (tomado) DesbloquearChequesPropios(s);
+        }
+    } liberar{s, tomar};
+    if (!grabar()) return false;
+    if (imprimir) imprimir();
+    return true;
+}
+
+}  // namespace documents
