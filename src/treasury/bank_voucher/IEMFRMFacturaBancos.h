@@ -202,6 +202,17 @@ class IEMFRMFacturaBancos : public forms::Formulario, public forms::ProtocoloApe
     void SsprDCContabilidad_ActualizarFila(int fila, int columna, const data::Recordset& docContable,
                                            std::uint8_t lado);
     std::string Celda(int fila, int columna) const;
+    // The grid's editing on the accounting grids' engine: the keys (Enter, arrows, Delete; Insert does
+    // nothing), the row mark, leaving a cell, the "..." lookups, leaving the grid and a bank line's dialog
+    // (`modo` 2 edit, 4 view).
+    void SsprDCContabilidad_ProcesarTecla(int fila, int columna, int& tecla, bool editable);
+    void SsprDCContabilidad_AlternarMarca(int fila);
+    bool SsprDCContabilidad_SalirCelda(int columna, int fila, int nuevaColumna, int nuevaFila);
+    void SsprDCContabilidad_ButtonClicked(int columna, int fila);
+    void SsprDCContabilidad_LostFocus();
+    void SsprDCContabilidad_DialogoBancario(int fila, std::uint8_t modo);
+    // An empty "%IVA" of the row takes the general VAT rate (Enter, before the row's completion).
+    void CompletarPorcentajeIva(int fila);
 
     // The checks (IEMFRMFacturaBancos_Validacion.cpp): the accounting lines on the carátula documents'
     // checker (incoming table, imputable in cash), a header field by its number (5 to 41; its message
@@ -223,6 +234,8 @@ class IEMFRMFacturaBancos : public forms::Formulario, public forms::ProtocoloApe
     void ScmdAyuConcepto_Click();
     void ScmdAyuBanco_Click();
     void ScmdAyuCuentaBanco_Click();
+    void FtxtCodigoPostal_LostFocus();
+    void ScmdAyuCodigoPostal_Click();
 
   private:
     void Disenar();
