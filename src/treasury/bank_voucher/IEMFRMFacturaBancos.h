@@ -15,9 +15,10 @@
 // CerrarCursores, Salir, Rehacer, the keys and "Cot."; IEMFRMFacturaBancos_Campos.cpp the numbered field
 // loader LlenarCampo (fields 1 to 40), LlenarEncabezado, LlenarCuerpo and LlenarComboIva;
 // IEMFRMFacturaBancos_Grilla.cpp the accounting grid (definition, stored lines, row filler, row
-// completion); IEMFRMFacturaBancos_Validacion.cpp the line checks, the field checks, ValidarForm,
-// "&Aceptar" and the header's events; IEMFRMFacturaBancos_Encabezado.cpp the concept, bank and bank account
-// lookups; LectorFacturaBancos.h the form's reads.
+// completion, its editing on the accounting grids' engine); IEMFRMFacturaBancos_Validacion.cpp the line
+// checks, the field checks, ValidarForm,
+// "&Aceptar" and the header's events; IEMFRMFacturaBancos_Encabezado.cpp the concept, bank, bank account
+// and postal-code lookups; LectorFacturaBancos.h the form's reads.
 #include "data/Recordset.h"
 #include "data/Session.h"
 #include "documents/accounting_grid/GrillaRenglonesContables.h"

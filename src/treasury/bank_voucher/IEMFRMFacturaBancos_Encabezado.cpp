@@ -1,5 +1,6 @@
 // A new bank voucher's header lookups: the bank concept with its accounting document, the bank, and the
-// bank account with its address, postal code, currency, rate and point of sale. A field left unchanged
+// bank account with its address, postal code, currency, rate and point of sale, and the postal code. A
+// field left unchanged
 // keeps its dependents; each lookup, chosen or cancelled, checks the field it fills.
 #include "documents/EncabezadoTesoreria.h"
 #include "documents/FormularioDocumento.h"

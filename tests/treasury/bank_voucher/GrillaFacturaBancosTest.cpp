@@ -53,13 +53,12 @@ TEST_P(GrillaFacturaBancos, EnterRightAndDelete) {
         EXPECT_EQ(g.activeRow(), 2);
         EXPECT_EQ(g.activeCol(), colfb::Concepto);
 
-        f.typeText("01123");
+        g.setValue(2, colfb::Concepto, "01123");
         f.pressKey(39);
         EXPECT_EQ(g.activeCol(), colfb::DH);
         EXPECT_EQ(g.value(2, colfb::Referencia), "") << "Right does not complete the row";
         EXPECT_EQ(g.value(2, colfb::PorcIva), "");
-        f.pressKey(37);
-        f.pressKey(37);
+        g.setValue(2, colfb::Concepto, "");
 
         g.setValue(1, colfb::FilaObligatoria, "O");
         g.setActiveCell(1, colfb::Monto);
