@@ -1,7 +1,6 @@
-// A new bank voucher's header lookups: the bank concept with its accounting document, the bank, and the
+// A new bank voucher's header lookups: the bank concept with its accounting document, the bank, the
 // bank account with its address, postal code, currency, rate and point of sale, and the postal code. A
-// field left unchanged
-// keeps its dependents; each lookup, chosen or cancelled, checks the field it fills.
+// field left unchanged keeps its dependents; each lookup, chosen or cancelled, checks the field it fills.
 #include "documents/EncabezadoTesoreria.h"
 #include "documents/FormularioDocumento.h"
 #include "documents/TotalesDocumento.h"
