@@ -15,9 +15,10 @@
 // CerrarCursores, Salir, Rehacer, the keys and "Cot."; IEMFRMFacturaBancos_Campos.cpp the numbered field
 // loader LlenarCampo (fields 1 to 40), LlenarEncabezado, LlenarCuerpo and LlenarComboIva;
 // IEMFRMFacturaBancos_Grilla.cpp the accounting grid (definition, stored lines, row filler, row
-// completion); IEMFRMFacturaBancos_Validacion.cpp the line checks, the field checks, ValidarForm,
-// "&Aceptar" and the header's events; IEMFRMFacturaBancos_Encabezado.cpp the concept, bank and bank account
-// lookups; LectorFacturaBancos.h the form's reads.
+// completion, its editing on the accounting grids' engine); IEMFRMFacturaBancos_Validacion.cpp the line
+// checks, the field checks, ValidarForm,
+// "&Aceptar" and the header's events; IEMFRMFacturaBancos_Encabezado.cpp the concept, bank, bank account
+// and postal-code lookups; LectorFacturaBancos.h the form's reads.
 #include "data/Recordset.h"
 #include "data/Session.h"
 #include "documents/accounting_grid/GrillaRenglonesContables.h"
@@ -202,6 +203,17 @@ class IEMFRMFacturaBancos : public forms::Formulario, public forms::ProtocoloApe
     void SsprDCContabilidad_ActualizarFila(int fila, int columna, const data::Recordset& docContable,
                                            std::uint8_t lado);
     std::string Celda(int fila, int columna) const;
+    // The grid's editing on the accounting grids' engine: the keys (Enter, arrows, Delete; Insert does
+    // nothing), the row mark, leaving a cell, the "..." lookups, leaving the grid and a bank line's dialog
+    // (`modo` 2 edit, 4 view).
+    void SsprDCContabilidad_ProcesarTecla(int fila, int columna, int& tecla, bool editable);
+    void SsprDCContabilidad_AlternarMarca(int fila);
+    bool SsprDCContabilidad_SalirCelda(int columna, int fila, int nuevaColumna, int nuevaFila);
+    void SsprDCContabilidad_ButtonClicked(int columna, int fila);
+    void SsprDCContabilidad_LostFocus();
+    void SsprDCContabilidad_DialogoBancario(int fila, std::uint8_t modo);
+    // An empty "%IVA" of the row takes the general VAT rate (Enter, before the row's completion).
+    void CompletarPorcentajeIva(int fila);
 
     // The checks (IEMFRMFacturaBancos_Validacion.cpp): the accounting lines on the carátula documents'
     // checker (incoming table, imputable in cash), a header field by its number (5 to 41; its message
@@ -223,6 +235,8 @@ class IEMFRMFacturaBancos : public forms::Formulario, public forms::ProtocoloApe
     void ScmdAyuConcepto_Click();
     void ScmdAyuBanco_Click();
     void ScmdAyuCuentaBanco_Click();
+    void FtxtCodigoPostal_LostFocus();
+    void ScmdAyuCodigoPostal_Click();
 
   private:
     void Disenar();

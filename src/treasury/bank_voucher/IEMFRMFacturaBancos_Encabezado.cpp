@@ -1,6 +1,6 @@
-// A new bank voucher's header lookups: the bank concept with its accounting document, the bank, and the
-// bank account with its address, postal code, currency, rate and point of sale. A field left unchanged
-// keeps its dependents; each lookup, chosen or cancelled, checks the field it fills.
+// A new bank voucher's header lookups: the bank concept with its accounting document, the bank, the
+// bank account with its address, postal code, currency, rate and point of sale, and the postal code. A
+// field left unchanged keeps its dependents; each lookup, chosen or cancelled, checks the field it fills.
 #include "documents/EncabezadoTesoreria.h"
 #include "documents/FormularioDocumento.h"
 #include "documents/TotalesDocumento.h"
@@ -30,6 +30,8 @@ void IEMFRMFacturaBancos::ConectarEncabezado() {
     ScmdAyuConcepto.onClick = [this] { ScmdAyuConcepto_Click(); };
     ScmdAyuBanco.onClick = [this] { ScmdAyuBanco_Click(); };
     ScmdAyuCuentaBanco.onClick = [this] { ScmdAyuCuentaBanco_Click(); };
+    FtxtCodigoPostal.onLostFocus = [this] { FtxtCodigoPostal_LostFocus(); };
+    ScmdAyuCodigoPostal.onClick = [this] { ScmdAyuCodigoPostal_Click(); };
 }
 
 // ---- the concept
@@ -211,6 +213,49 @@ void IEMFRMFacturaBancos::DependientesCuenta() {
     documents::ReglaCambioMoneda(s_, *this, FdblCambio, MonedaComprobante, FmskFechaEmision);
     LlenarCampo(26);
     LlenarCampo(40);
+}
+
+// ---- the postal code
+
+// An official code of one locality is taken; one of several, or none, opens the lookup.
+void IEMFRMFacturaBancos::FtxtCodigoPostal_LostFocus() {
+    forms::ConManejoError(host(), false, [&] {
+        if (forms::CMCancelLostFocus(*this, FtxtCodigoPostal, {&ScmdAyuCodigoPostal, &ScmdSalir}))
+            return true;
+        LlenarCampo(19);
+        CodigoPostalInterno = 0;
+        if (PR_Aux_CodigoPostal && PR_Aux_CodigoPostal->recordCount() == 1)
+            CodigoPostalInterno = (*PR_Aux_CodigoPostal)["CPT_CODIGO"].toInt32Or(0);
+        if (!recortado(FtxtCodigoPostal.text()).empty() && CodigoPostalInterno == 0) {
+            ScmdAyuCodigoPostal_Click();
+            return true;
+        }
+        LlenarCampo(18);
+        LlenarCampo(20);
+        return true;
+    });
+}
+
+// The lookup filtered by the typed code when it matched localities; unfiltered otherwise.
+void IEMFRMFacturaBancos::ScmdAyuCodigoPostal_Click() {
+    forms::ConManejoError(host(), false, [&] {
+        setMousePointer(ui::MousePointer::Hourglass);
+        const std::string oficial = recortado(FtxtCodigoPostal.text());
+        const auto fila = documents::ElegirEnAyuda(
+            s_, *this, "IEMFRMAyuCodigoPostal",
+            {{"parcodigooficial", db::Value(data::TieneFila(&PR_Aux_CodigoPostal) ? oficial : "")}});
+        SfrmFondo.refresh();
+        setMousePointer(ui::MousePointer::Default);
+        if (fila) {
+            CodigoPostalInterno = db::Value(documents::ColumnaAyuda(*fila, "CPT_CODIGO")).toInt32Or(0);
+            FtxtCodigoPostal.setText(documents::ColumnaAyuda(*fila, "CPT_CODIGOOFICIAL"));
+        }
+        if (!ValidarCampo(18, FtxtCodigoPostal, "Codigo Postal")) return true;
+        LlenarCampo(18);
+        LlenarCampo(20);
+        McboIva.setFocus();
+        return true;
+    });
 }
 
 }  // namespace treasury::bank_voucher

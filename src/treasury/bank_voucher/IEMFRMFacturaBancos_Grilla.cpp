@@ -79,9 +79,58 @@ void IEMFRMFacturaBancos::ConectarGrilla() {
         LlenarCampo(39, &FdblTotalesGenNeto);
         LlenarCampo(40, &FdblTotalesGenNetoMoneda);
     };
+    // The keys, marks, appended and deleted rows, leaving a cell and the grid are the accounting grids'
+    // engine; the voucher brings its checks, row completion, VAT rate and bank-line dialog.
+    h.completarFila = [this](int f, int c) {
+        SsprDCContabilidad_ActualizarFila(f, c, PR_Aux_DocContable, 1);
+    };
+    h.antesDeCompletar = [this](int f) { CompletarPorcentajeIva(f); };
+    h.dialogoBancario = [this](int f, std::uint8_t m) { SsprDCContabilidad_DialogoBancario(f, m); };
+    // The dialog fills the bank cells the row check then tests.
+    h.dialogoAntesDeFila = true;
+    h.procesarTecla = [this](int f, int c, int& k, bool e) { SsprDCContabilidad_ProcesarTecla(f, c, k, e); };
+    h.botonCelda = [this](int c, int f) {
+        if (Action == 1) SsprDCContabilidad_ButtonClicked(c, f);
+    };
     grilla_ = std::make_unique<documents::GrillaRenglonesContables>(s_, *this, g, moviendo_, std::move(h));
-    documents::ConectarCambioContable(
-        g, [this]() -> forms::DefinicionTabla& { return Tabla(); }, [this] { return Action == 1; });
+    grilla_->Conectar();
+    g.onLostFocus = [this] { SsprDCContabilidad_LostFocus(); };
+}
+
+// ---- keys, marks, lookups and the bank line
+
+void IEMFRMFacturaBancos::SsprDCContabilidad_ProcesarTecla(int fila, int columna, int& tecla, bool editable) {
+    grilla_->ProcesarTecla(fila, columna, tecla, editable);
+}
+
+void IEMFRMFacturaBancos::SsprDCContabilidad_AlternarMarca(int fila) {
+    grilla_->AlternarMarcaFila(fila);
+}
+
+bool IEMFRMFacturaBancos::SsprDCContabilidad_SalirCelda(int columna, int fila, int nuevaColumna,
+                                                        int nuevaFila) {
+    return grilla_->SalirCelda(columna, fila, nuevaColumna, nuevaFila);
+}
+
+// The concept lookup offers the concepts of the voucher's UEN; the chart lookup, accounts imputable in
+// the cash desk.
+void IEMFRMFacturaBancos::SsprDCContabilidad_ButtonClicked(int columna, int fila) {
+    grilla_->ButtonClicked(
+        columna, fila, static_cast<std::int16_t>(db::Value(FintUenCompro.value()).toInt32Or(0)), false, true);
+}
+
+void IEMFRMFacturaBancos::SsprDCContabilidad_LostFocus() {
+    grilla_->LostFocus(ScmdSalir);
+}
+
+// A bank line's movement, with no document date for the dialog to compare the movement date with.
+void IEMFRMFacturaBancos::SsprDCContabilidad_DialogoBancario(int fila, std::uint8_t modo) {
+    grilla_->AbrirComprobanteBancario(fila, modo, "");
+}
+
+// A row without a VAT rate takes the general one.
+void IEMFRMFacturaBancos::CompletarPorcentajeIva(int fila) {
+    if (Celda(fila, colfb::PorcIva).empty()) Asignar(fila, colfb::PorcIva, AlicuotaIvaGeneral.toString());
 }
 
 void IEMFRMFacturaBancos::SsprDCContabilidad_InicializarSpread() {

@@ -3054,10 +3054,10 @@ TEST_F(Demo, ANewCanjesHeaderIsTypedUpToItsTotalsOnTheDemo) {
     });
 }
 
-// A new bank voucher's header typed on the demo: the concept MB-GSBAN with its accounting document, the
-// bank 11 and its peso account "4417/21" (the rate 1, locked), the emission date with its VAT period and
-// the number proposed by the head office's numerator.
-TEST_F(Demo, ANewBankVouchersHeaderIsTypedOnTheDemo) {
+// A new bank voucher typed on the demo up to "&Aceptar": the concept MB-GSBAN with its accounting
+// document, the bank 11 and its peso account "4417/21" (the rate 1, locked), the emission date with its
+// VAT period, the number proposed by the head office's numerator, and the charges' line with its VAT.
+TEST_F(Demo, ANewBankVoucherIsTypedUpToAceptarOnTheDemo) {
     enSesion([&](ui::TestHost& host, data::Session& s) {
         treasury::RegistrarFormularios();
         treasury::bank_voucher::RegistrarFormularios();
@@ -3085,13 +3085,38 @@ TEST_F(Demo, ANewBankVouchersHeaderIsTypedOnTheDemo) {
                    b.FtxtReferencia);
             EXPECT_FALSE(b.Fmskfechaiva.unFmtText().empty());
             EXPECT_EQ(b.FmskFechaVencimiento.unFmtText(), b.FmskFechaEmision.unFmtText());
+            tipear(b.FtxtReferencia, "Comisiones del mes", b.FtxtLetra);
+            if (b.FtxtLetra.text().empty()) tipear(b.FtxtLetra, "A", b.FmskCuit);
+            if (b.FmskCuit.unFmtText().empty()) tipear(b.FmskCuit, "30500001735", b.McboIva);
+            if (b.McboIva.listIndex() < 0) b.McboIva.setListIndex(0);
+            b.SsprDCContabilidad.setFocus();
+            // The charges' line typed through Enter: the general VAT rate comes by itself and Enter on
+            // it appends the next row.
+            ui::Grid& g = b.SsprDCContabilidad;
+            g.setActiveCell(1, treasury::bank_voucher::colfb::Cuenta);
+            b.typeText(business::FormatearCuentaContable(
+                business::FormatoCuenta::desdeParametros(s.GLO_ParametrosIE),
+                "00005000010000300001000010000000000", false));
+            b.pressKey(13);
+            b.typeText("D");
+            b.pressKey(13);
+            b.typeText("1000");
+            b.pressKey(13);
+            EXPECT_EQ(db::Currency::parse(g.value(1, treasury::bank_voucher::colfb::PorcIva)),
+                      db::Currency::parse("21"));
+            b.pressKey(13);
+            EXPECT_EQ(g.maxRows(), 2);
+            EXPECT_EQ(db::Currency::parse(b.FdblTotalesGenNeto.value()), db::Currency::parse("1210"));
+            host.expectMessage("Esta función todavía no está disponible.", ui::MsgResult::OK);
+            b.clickControl(b.ScmdGrabar);
             b.clickControl(b.ScmdSalir);
         });
         forms::Apertura a{s, "IEMFRMFacturaBancos"};
         a.propiedades = {{"Action", db::Value::byte(1)}, {"primeractivacion", db::Value(true)}};
         EXPECT_TRUE(forms::AbrirFormulario(a));
         EXPECT_EQ(host.pendingAnswers(), 0u);
-        EXPECT_TRUE(host.messages().empty());
+        ASSERT_EQ(host.messages().size(), 1u) << "only the save's notice";
+        EXPECT_EQ(host.messages()[0].box.text, "Esta función todavía no está disponible.");
     });
 }
 
