@@ -193,6 +193,7 @@ void PoblarEmpresaDemo(db::Connection& c, const data::ClaveGuardada& claveAlmace
     poblarValoresOrdenPago(c);
     poblarImputacionCtaCte(c);
     poblarContabilidadTransferencias(c);
+    poblarAsientoRecibo(c);
     t.commit();
 }
 

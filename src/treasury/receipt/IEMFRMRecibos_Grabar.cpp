@@ -122,6 +122,7 @@ documents::ResultadoGrabacion IEMFRMRecibos::GrabarForm() {
     r.escritores.SsprRetenciones_GrabarDetalle = [this] { SsprRetenciones_GrabarDetalle(); };
     r.escritores.SsprValores_GrabarDetalle = [this] { SsprValores_GrabarDetalle(); };
     r.escritores.ActCtasCtes = [this] { ActCtasCtes(); };
+    r.escritores.GrabarAsiento = [this] { GrabarAsiento(); };
     GI_SecuenciaCtaCteBancaria = 0;
     CeldasNumeradas.clear();
     r.numerados = [this](const NumerosRecibo& n) {

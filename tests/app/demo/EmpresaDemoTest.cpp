@@ -1393,6 +1393,8 @@ TEST_F(Demo, ANewReceiptIsCheckedOnTheDemo) {
             r.DatosCuenta(true);
             EXPECT_GE(r.McboAgrupacion.listIndex(), 0);
             r.FtxtReferencia.setText("Cobranza de prueba");
+            // Balanced by its totals alone it holds no line to post: its branch keeps no entries here.
+            s.conexion->execute("UPDATE IESUCURSALES SET SUC_ASIENTOSMANUALES = 2 WHERE SUC_CODIGO = 1");
             grabarBalanceado(r);
             r.clickControl(r.ScmdSalir);
         });
@@ -1776,6 +1778,36 @@ TEST_F(Demo, ANewReceiptWithItsLinesSavesAndOpensAgainOnTheDemo) {
                 .toInt32(),
             1)
             << "the receipt's own movement";
+        // Its journal entry, through the receipts' model: the two values, the paid invoice, the note, the
+        // ledger line and the withholdings, balanced.
+        db::RecordSet asiento = s.conexion->query(
+            "SELECT ASE_NUMEROASIENTOINT, ASE_IMPORTE FROM IECTBASIENTO WHERE ASE_SUCURSAL = 1 AND "
+            "ASE_CARATULA "
+            "= ? AND ASE_DOCCONTABLE = 'RECIB'",
+            {db::Value(caratula)});
+        ASSERT_FALSE(asiento.eof()) << "the receipt's entry";
+        const db::Value numeroAsiento = asiento["ASE_NUMEROASIENTOINT"];
+        auto suma = [&](const char* condicion) {
+            return s.conexion
+                ->scalar(std::string(
+                             "SELECT COALESCE(SUM(ASD_TOTAL), 0) FROM IECTBASIENTODET WHERE ASD_SUCURSAL = "
+                             "1 AND ASD_NUMEROASIENTOINT = ? AND ") +
+                             condicion,
+                         {numeroAsiento})
+                .toCurrency();
+        };
+        EXPECT_GT(suma("ASD_COLUMNA = 'D'"), db::Currency{});
+        EXPECT_EQ(suma("ASD_COLUMNA = 'D'"), suma("ASD_COLUMNA = 'H'"));
+        EXPECT_EQ(suma("ASD_COLUMNA = 'D'"), asiento["ASE_IMPORTE"].toCurrency());
+        EXPECT_EQ(suma("ASD_CLAVELOGICAMODELO = 'VALORES'"), *db::Currency::parse("100"));
+        EXPECT_EQ(s.conexion
+                      ->scalar("SELECT COUNT(*) FROM IECTBASIENTODET WHERE ASD_SUCURSAL = 1 AND "
+                               "ASD_NUMEROASIENTOINT = ? AND ASD_CLAVELOGICAMODELO = 'CUENTA_CORRIENTE' AND "
+                               "ASD_COLUMNA = 'H' AND ASD_CUENTAFISICA IS NOT NULL",
+                               {numeroAsiento})
+                      .toInt32(),
+                  1)
+            << "the paid invoice on the credit side";
         db::RecordSet m = s.conexion->query(
             "SELECT PRR_IDCERTIFICADO, PRR_NROCERTIFICADO FROM IETIPOSENTRETEN WHERE PRR_SUCURSAL = 1 AND "
             "PRR_CARATULA = ? AND PRR_CODCOMRETENCION = 'B4396'",
