@@ -98,12 +98,8 @@ bool IEMFRMRecibos::ValidarForm() {
 documents::ResultadoGrabacion IEMFRMRecibos::GrabarForm() {
     if (Grabacion) return Grabacion();
     GB_EstadoGrabacion = data::kGrabacionSinComenzar;
-    if (Action != 1) {
-        // The deletion comes with its reversals; until then nothing is undone and the form keeps
-        // the receipt.
-        forms::AvisarFuncionNoDisponible(host());
-        return ResultadoGrabacion::Fallido;
-    }
+    if (Action == 3) return BorrarForm();
+    if (Action != 1) return ResultadoGrabacion::Cancelado;
     // What the save changes in the form, given back when it does not go through.
     const std::string caratulaMostrada = FintCaratula.value(), reciboMostrado = FintRecibo.value();
     const std::int16_t sucursalAnterior = GI_Cla_CAR_SUCURSAL;
@@ -122,7 +118,6 @@ documents::ResultadoGrabacion IEMFRMRecibos::GrabarForm() {
     r.escritores.SsprRetenciones_GrabarDetalle = [this] { SsprRetenciones_GrabarDetalle(); };
     r.escritores.SsprValores_GrabarDetalle = [this] { SsprValores_GrabarDetalle(); };
     r.escritores.ActCtasCtes = [this] { ActCtasCtes(); };
-    r.escritores.GrabarAsiento = [this] { GrabarAsiento(); };
     GI_SecuenciaCtaCteBancaria = 0;
     CeldasNumeradas.clear();
     r.numerados = [this](const NumerosRecibo& n) {
@@ -138,16 +133,7 @@ documents::ResultadoGrabacion IEMFRMRecibos::GrabarForm() {
     try {
         grabado = GrabarRecibo(s_, r, n, GB_EstadoGrabacion);
     } catch (const FallaPasoRecibo& f) {
-        // The step's box, then the save's with the same number.
-        const auto mostrar = [&](const std::string& prefijo) {
-            try {
-                std::rethrow_exception(f.error);
-            } catch (const std::exception& e) {
-                forms::MostrarError(host(), e, prefijo);
-            }
-        };
-        if (f.paso != kPasoGrabarForm) mostrar(f.paso + "_");
-        mostrar(std::string(kPasoGrabarForm) + "_");
+        MostrarFalla(f);
     }
     GB_EstadoGrabacion = data::kGrabacionSinComenzar;
     NumeroCaratula = n.caratula;

@@ -26,7 +26,6 @@ class AsientoRecibo : public Recibos {
         Recibos::SetUp();
         if (IsSkipped()) return;
         pagadores();
-        admin->execute("UPDATE IESUCURSALES SET SUC_ASIENTOSMANUALES = 1 WHERE SUC_CODIGO = 1");
         prueba::fila(*admin, "IECAJASCTAS",
                      {{"CAC_SUCURSAL", Value(std::int16_t{1})},
                       {"CAC_CAJA", Value(std::int32_t{3})},

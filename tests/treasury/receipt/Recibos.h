@@ -31,10 +31,7 @@ class Recibos : public tesoreriatest::BaseTesoreria {
         cargarParametros();
         admin->execute(
             "INSERT INTO IEMONEDAS (MON_CODIGO, MON_DENOMINACION, MON_TIPOUSO) VALUES (1, 'Pesos', 0)");
-        // The branch keeps no automatic entries: the tests of the entry give it its model.
-        admin->execute(
-            "INSERT INTO IESUCURSALES (SUC_CODIGO, SUC_DENOMINACION, SUC_ASIENTOSMANUALES) VALUES (1, 'Casa "
-            "Central', 2)");
+        admin->execute("INSERT INTO IESUCURSALES (SUC_CODIGO, SUC_DENOMINACION) VALUES (1, 'Casa Central')");
         admin->execute(
             "INSERT INTO IETCOMPROB (TCB_TIPO, TCB_DENOMINACION, TCB_TIPOENTIDAD) VALUES ('RC', 'Recibos', "
             "1)");
