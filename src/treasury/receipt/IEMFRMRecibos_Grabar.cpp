@@ -98,8 +98,12 @@ bool IEMFRMRecibos::ValidarForm() {
 documents::ResultadoGrabacion IEMFRMRecibos::GrabarForm() {
     if (Grabacion) return Grabacion();
     GB_EstadoGrabacion = data::kGrabacionSinComenzar;
-    if (Action == 3) return BorrarForm();
-    if (Action != 1) return ResultadoGrabacion::Cancelado;
+    if (Action != 1) {
+        // The deletion comes with its reversals; until then nothing is undone and the form keeps
+        // the receipt.
+        forms::AvisarFuncionNoDisponible(host());
+        return ResultadoGrabacion::Fallido;
+    }
     // What the save changes in the form, given back when it does not go through.
     const std::string caratulaMostrada = FintCaratula.value(), reciboMostrado = FintRecibo.value();
     const std::int16_t sucursalAnterior = GI_Cla_CAR_SUCURSAL;
@@ -133,7 +137,16 @@ documents::ResultadoGrabacion IEMFRMRecibos::GrabarForm() {
     try {
         grabado = GrabarRecibo(s_, r, n, GB_EstadoGrabacion);
     } catch (const FallaPasoRecibo& f) {
-        MostrarFalla(f);
+        // The step's box, then the save's with the same number.
+        const auto mostrar = [&](const std::string& prefijo) {
+            try {
+                std::rethrow_exception(f.error);
+            } catch (const std::exception& e) {
+                forms::MostrarError(host(), e, prefijo);
+            }
+        };
+        if (f.paso != kPasoGrabarForm) mostrar(f.paso + "_");
+        mostrar(std::string(kPasoGrabarForm) + "_");
     }
     GB_EstadoGrabacion = data::kGrabacionSinComenzar;
     NumeroCaratula = n.caratula;

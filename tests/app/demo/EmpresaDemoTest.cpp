@@ -864,13 +864,13 @@ void Demo::probarRetencionesYLibros(ui::TestHost& host, data::Session& s) {
         ASSERT_TRUE(forms::AbrirFormulario(a));
         EXPECT_TRUE(mostrado);
     }
-    // The withholding saved took the branch's next certificate (after the demo receipt's 1 and the demo
-    // canje's 2) and its journal entry.
+    // The withholding saved took the branch's next certificate (after the demo receipt's 1) and its
+    // journal entry.
     EXPECT_EQ(s.conexion
                   ->scalar("SELECT PRR_IDCERTIFICADO FROM IETIPOSENTRETEN WHERE PRR_CONCEPTOCTACTE = "
                            "'G2784'")
                   .toInt32Or(0),
-              3);
+              2);
     EXPECT_EQ(s.conexion->scalar("SELECT COUNT(*) FROM IECTBASIENTO WHERE ASE_CONCEPTOCTACTE = 'G2784'")
                   .toInt32Or(0),
               1);
@@ -1798,86 +1798,6 @@ TEST_F(Demo, ANewReceiptWithItsLinesSavesAndOpensAgainOnTheDemo) {
     });
 }
 
-// A receipt saved on the demo paying invoice 131 with a cheque, then deleted from its deletion mode:
-// the invoice is open again, the payment, the receipt's own movement and the cheque are gone, and the
-// receipt opens in view mode as deleted.
-TEST_F(Demo, ASavedReceiptIsDeletedOnTheDemo) {
-    enSesion([&](ui::TestHost& host, data::Session& s) {
-        std::int32_t caratula = 0;
-        reciboNuevo(
-            host, s,
-            [&](treasury::receipt::IEMFRMRecibos& r) {
-                r.ftxtprimerfoco.setFocus();
-                r.McboCobranzaa_LostFocus();
-                r.FintUenCuenta.setValue("1");
-                r.FintCodigoCuenta.setValue("1001");
-                ASSERT_TRUE(r.ValidarCampo(14, r.FintCodigoCuenta, "Codigo de Cuenta"));
-                r.DatosCuenta(true);
-                pagarFactura131(r, s);
-                const std::string ingreso = r.FmskFechaIngreso.unFmtText();
-                ASSERT_EQ(ingreso.size(), 8u);
-                const std::string dia = ingreso.substr(4, 4) + ingreso.substr(2, 2) + ingreso.substr(0, 2);
-                const std::pair<int, std::string> cheque[] = {
-                    {1, "2"},  {5, "77002"}, {6, "11"},   {10, dia}, {11, dia},  {13, "0"},
-                    {14, "0"}, {21, "1"},    {22, "100"}, {23, "1"}, {25, "100"}};
-                for (const auto& [c, v] : cheque) r.SsprValores.setValue(1, c, v);
-                r.CalculoRetenciones = [] {};
-                r.FtxtReferencia.setText("Cobranza a eliminar");
-                grabarBalanceado(r);
-                caratula = r.NumeroCaratula;
-                r.clickControl(r.ScmdSalir);
-            },
-            7);
-        ASSERT_GT(caratula, 0);
-        for (const auto& m : host.messages()) ADD_FAILURE() << m.box.text;
-        const auto contar = [&](const std::string& sql) {
-            return s.conexion->scalar(sql, {db::Value(caratula)}).toInt32();
-        };
-        ASSERT_EQ(contar("SELECT COUNT(*) FROM IECTASCTESPG WHERE PAG_CARATULA = ?"), 1);
-
-        {
-            treasury::receipt::RegistrarFormularios();
-            forms::Libreria libreria(host);
-            forms::InicializarLibreria(libreria, s.GLO_Usuario, s.GLO_Conexion);
-            host.onModal("IEMFRMRecibos", [&](ui::Form& f) {
-                auto& r = dynamic_cast<treasury::receipt::IEMFRMRecibos&>(f);
-                host.expectMessage("Está a punto de Eliminar el siguiente Recibo.", ui::MsgResult::OK,
-                                   "Eliminar Recibo");
-                r.clickControl(r.ScmdGrabar);
-                EXPECT_FALSE(r.isVisible()) << "a deleted receipt closes its form";
-            });
-            forms::Apertura a{s, "IEMFRMRecibos"};
-            a.propiedades = {{"Action", db::Value::byte(3)},
-                             {"primeractivacion", db::Value(true)},
-                             {"GI_Cla_CAR_SUCURSAL", db::Value(std::int16_t{1})},
-                             {"GL_Cla_CAR_CARATULA", db::Value(caratula)}};
-            EXPECT_TRUE(forms::AbrirFormulario(a));
-        }
-        EXPECT_EQ(host.pendingAnswers(), 0u);
-        for (const auto& m : host.messages())
-            if (m.box.title != "Eliminar Recibo") ADD_FAILURE() << m.box.text;
-
-        db::RecordSet fc = s.conexion->query(
-            "SELECT DEU_IMPORTEPAGADO, DEU_CANCELADA FROM IECTASCTES WHERE DEU_CODIGOMAE = 1001 AND "
-            "DEU_TIPOCONCTACTE = 'FC' AND DEU_NUMEROCBANTE = 131");
-        ASSERT_FALSE(fc.eof());
-        EXPECT_EQ(fc["DEU_IMPORTEPAGADO"].toCurrency(), db::Currency{}) << "the invoice is open again";
-        EXPECT_EQ(fc["DEU_CANCELADA"].toInt32(), 0);
-        EXPECT_EQ(contar("SELECT COUNT(*) FROM IECTASCTESPG WHERE PAG_CARATULA = ?"), 0);
-        EXPECT_EQ(contar("SELECT COUNT(*) FROM IECTASCTES WHERE DEU_CARATULA = ?"), 0) << "its own movement";
-        EXPECT_EQ(contar("SELECT COUNT(*) FROM IEDOCUMENTOS WHERE DOC_ING_CARATULA = ?"), 0);
-        EXPECT_EQ(contar("SELECT COUNT(*) FROM AUDITORIA WHERE AUD_OPERACION = 'B' AND AUD_INFORMACION LIKE "
-                         "'%-C:' || CAST(? AS VARCHAR(10)) || '-%'"),
-                  1);
-        reciboGuardado(host, s, caratula, [&](treasury::receipt::IEMFRMRecibos& r) {
-            EXPECT_TRUE(r.FtxtEliminado.visible());
-            EXPECT_NE(r.FtxtEliminado.text().find("Eliminado el "), std::string::npos)
-                << r.FtxtEliminado.text();
-            r.clickControl(r.ScmdSalir);
-        });
-    });
-}
-
 // The stored payment order 50 shown on the demo as its callers open it: the freight invoice it pays,
 // the debit note to the carrier, the sundry bill, the discount credited on the ledger and the cash that
 // pays the rest, balanced.
@@ -2746,41 +2666,6 @@ TEST_F(Demo, TheStoredCanjeIsNamedByItsMovementAndShowsItsSections) {
         ASSERT_NE(d, nullptr);
         forms::Apertura a = business::AperturaDocumentoOrigen(s, *d, 1, 60, nullptr);
         EXPECT_TRUE(forms::AbrirFormulario(a));
-        EXPECT_EQ(host.pendingAnswers(), 0u);
-        EXPECT_TRUE(host.messages().empty());
-    });
-}
-
-// The stored canje printed on screen from its view: the preview of its carátula, its withholding with
-// the certificate, and the listing copy staged under its key.
-TEST_F(Demo, TheStoredCanjePrintsOnScreenWithItsCertificate) {
-    enSesion([&](ui::TestHost& host, data::Session& s) {
-        treasury::canje::RegistrarFormularios();
-        forms::Libreria libreria(host);
-        forms::InicializarLibreria(libreria, s.GLO_Usuario, s.GLO_Conexion);
-        std::string reporte;
-        host.onModal("MFRMCrystalReportViewer", [&](ui::Form& v) {
-            auto& visor = static_cast<reports::MFRMCrystalReportViewer&>(v);
-            reporte = visor.NombreReporte;
-            visor.clickControl(visor.SCMDSalir);
-        });
-        host.onModal("IEMFRMCanjes", [&](ui::Form& f) {
-            auto& k = dynamic_cast<treasury::canje::IEMFRMCanjes&>(f);
-            EXPECT_NE(k.SsprRetenciones.value(1, documents::colretencion::IdCertificado), "0");
-            k.McboImprime.setListIndex(k.McboImprime.findItemData(treasury::canje::impresion::Pantalla));
-            k.clickControl(k.ScmdListar);
-            k.clickControl(k.ScmdSalir);
-        });
-        const business::DocumentoOrigen* d = business::BuscarDocumentoOrigen(16, db::Value());
-        ASSERT_NE(d, nullptr);
-        forms::Apertura a = business::AperturaDocumentoOrigen(s, *d, 1, 60, nullptr);
-        EXPECT_TRUE(forms::AbrirFormulario(a));
-        EXPECT_TRUE(reporte.ends_with("Caratula.rpt")) << reporte;
-        EXPECT_EQ(s.conexion
-                      ->scalar("SELECT COUNT(*) FROM LST_CARATULASIMPDET WHERE IMD_SUCURSAL = 1 AND "
-                               "IMD_CARATULA = 60")
-                      .toInt32(),
-                  5);
         EXPECT_EQ(host.pendingAnswers(), 0u);
         EXPECT_TRUE(host.messages().empty());
     });

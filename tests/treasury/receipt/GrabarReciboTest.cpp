@@ -243,16 +243,12 @@ TEST_P(GrabarRecibo, GrabarSavesTheReceiptAndAFailureKeepsTheForm) {
     EXPECT_EQ(car["CAR_CODCONCTACTE"].toText(), "VA");
     EXPECT_EQ(car["CAR_CAJA"].toInt32(), 3);
     EXPECT_EQ(contar("SELECT COUNT(*) FROM AUDITORIA WHERE AUD_INFORMACION = 'RC.VA-C:101-R:318'"), 1);
-    // Cancel at the deletion's confirmation opens nothing, writes nothing and closes the form.
-    const int auditorias = contar("SELECT COUNT(*) FROM AUDITORIA");
     abrir(3, [&](IEMFRMRecibos& f) {
-        host().expectMessage("Está a punto de Eliminar el siguiente Recibo.\r\n", ui::MsgResult::Cancel,
-                             "Eliminar Recibo");
+        host().expectMessage(std::string(forms::kFuncionNoDisponible), ui::MsgResult::OK);
         f.clickControl(f.ScmdGrabar);
-        EXPECT_EQ(f.GB_EstadoGrabacion, data::kGrabacionSinComenzar);
-        EXPECT_FALSE(f.isVisible());
+        EXPECT_TRUE(f.isVisible()) << "nothing was deleted";
+        f.clickControl(f.ScmdSalir);
     });
-    EXPECT_EQ(contar("SELECT COUNT(*) FROM AUDITORIA"), auditorias);
     EXPECT_EQ(contar("SELECT COUNT(*) FROM IECARATULAS WHERE CAR_CARATULA = 10 AND CAR_FECHABAJA = ?",
                      {Value(db::DateTime::date(1900, 1, 1))}),
               1);
