@@ -170,4 +170,7 @@ void poblarSalidasOrdenPago(db::Connection& c);
 // DemoImputacionCtaCte.cpp: after poblarDiferenciaCambio; the codes whose debts make exchange differences.
 void poblarImputacionCtaCte(db::Connection& c);
 
+// DemoAsientoRecibo.cpp: after poblarAsientos and poblarChequesCartera; the receipts' entry model.
+void poblarAsientoRecibo(db::Connection& c);
+
 }  // namespace demo
