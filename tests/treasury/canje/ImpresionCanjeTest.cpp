@@ -337,7 +337,9 @@ TEST_P(ImpresionCanje, TheOwnChequesAreOfferedAfterTheReport) {
             f.clickControl(f.ScmdListar);
             EXPECT_EQ(host().pendingAnswers(), 0u);
             EXPECT_EQ(f.SsprValoresEgr.text(1, 27), "");
-            if (k.opcion == imp::Pantalla) EXPECT_EQ(pasos, std::vector<std::string>{"previa"});
+            if (k.opcion == imp::Pantalla) {
+                EXPECT_EQ(pasos, std::vector<std::string>{"previa"});
+            }
         }
         EXPECT_EQ(tesoreriatest::SalidasCertificados::archivos(mails()).size(), 1u);
     });
