@@ -541,7 +541,7 @@ class IEMFRMCanjes : public forms::Formulario, public forms::ProtocoloApertura {
 
     // Printing and what goes with it (outputs/IEMFRMCanjes_Impresion.cpp): the listing copy rewritten
     // in one transaction, then the print choice of "Imprime :"; the certificates of the applied
-    // withholdings, the PDFs and the mail through the kit's outputs.
+    // withholdings, the pending own cheques, the PDFs and the mail through the kit's outputs.
     reports::Reportes* Reportes = nullptr;
     void ScmdListar_Click();
     void Impresiones();
@@ -554,6 +554,8 @@ class IEMFRMCanjes : public forms::Formulario, public forms::ProtocoloApertura {
     void SsprValoresIng_ImprimirDetalle();
     void SsprValoresEgr_ImprimirDetalle();
     void Impresiones_Retenciones();
+    void SsprValoresEgr_CargarChequeras();
+    void ImprimirChequesPropios();
     void ExportarPdf();
     void MailDemanda();
     long OpcionImpresion() const;

@@ -789,8 +789,6 @@ class IEMFRMOrdenesPago : public forms::Formulario,
     void ExportarPdf();
     void MailDemanda();
     void ImprimirChequesChequeras();
-    bool ChequesPendientesChequera(std::int16_t banco, const std::string& cuenta);
-    void OlvidarChequera(int desde, const std::string& descripcion);
     reports::Reportes& reportes();
 
     // The grid of sub-area n (1 to 6) and its common events; the grid of tab n (1 to 6).

@@ -3,6 +3,7 @@
 // transaction committed before the report runs; Impresiones then sends "OrdenPago.rpt" (the payee's
 // copy) and "OrdenPagoRecibo.rpt" (the receipt the payee signs) on List_Caratula as "Imprime :" says.
 #include "data/config/ErrorEjecucion.h"
+#include "documents/ChequesPropiosPendientes.h"
 #include "documents/CopiaCaratula.h"
 #include "forms/Libreria.h"
 #include "forms/ValorControl.h"
@@ -29,10 +30,6 @@ constexpr const char* kFechaListado = "DD/MM/AAAA";
 constexpr std::int32_t kDivisionPorCero = 11;
 // The values' direction of a payment (VAL_VALORINGEGR): going out.
 constexpr std::uint8_t kEgreso = 2;
-// The values grid's columns the chequebooks' description reads and writes.
-constexpr int kColClaseValor = 1, kColEmisor = 6, kColCuentaEmisor = 7, kColOrigenDoc = 13,
-              kColDescripcionChequera = 27;
-constexpr long kClaseCheque = 2, kOrigenPropio = 1;
 
 db::Currency monto(const std::string& t) {
     return documents::MontoCopia(t);
@@ -227,20 +224,7 @@ void IEMFRMOrdenesPago::ImprimirActCtasCtes() {
 }
 
 bool IEMFRMOrdenesPago::CargarDescripcionChequeras() {
-    bool alguna = false;
-    for (int fila = 1; fila <= SsprValores.maxRows(); ++fila) {
-        const auto celda = [&](int columna) {
-            return forms::ObtenerCelda(*this, SsprValores, fila, columna, false, "");
-        };
-        if (entero(celda(kColClaseValor)) != kClaseCheque || entero(celda(kColOrigenDoc)) != kOrigenPropio)
-            continue;
-        SsprValores.setValue(
-            fila, kColDescripcionChequera,
-            ObtenerDescripcionChequera(s_, static_cast<std::int32_t>(entero(celda(kColEmisor))),
-                                       celda(kColCuentaEmisor), s_.GLO_UenProceso));
-        alguna = true;
-    }
-    return alguna;
+    return documents::CargarDescripcionChequeras(s_, *this, SsprValores, SsprValores.maxRows());
 }
 
 // ---- the outputs

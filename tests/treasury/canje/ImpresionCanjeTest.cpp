@@ -286,3 +286,61 @@ TEST_P(ImpresionCanje, TheCertificatesGoWithThePrintedCopies) {
 }
 
 }  // namespace
+
+// The canje's own cheques after its report: the chequebook's description taken after the staging, the
+// offer to print its cheques once the report ran (and before the PDF), the column emptied afterwards.
+TEST_P(ImpresionCanje, TheOwnChequesAreOfferedAfterTheReport) {
+    admin->execute(
+        "INSERT INTO IEBANCOS (BCO_CODIGO, BCO_ABREVIATURA, BCO_DENOMINACION) VALUES (77, 'GAL', "
+        "'Banco de Galicia')");
+    prueba::fila(*admin, "IEBANCOSCUENTA",
+                 {{"BCT_CODIGOBANCO", std::int16_t{77}},
+                  {"BCT_CODIGOCTACTE", "123/1"},
+                  {"BCT_DENOMINACION", "Cuenta corriente"},
+                  {"BCT_FECHABAJA", db::DateTime::date(1900, 1, 1)},
+                  {"BCT_CAUT_FORMATO", std::int16_t{12}}});
+    prueba::fila(*admin, "IETCOMPROBTCODIGO",
+                 {{"TCC_TIPO", "FC"},
+                  {"TCC_CODIGO", "12"},
+                  {"TCC_DENOMINACION", "CHEQUERA GALICIA"},
+                  {"TCC_IMPRIME", "S"}});
+    prueba::fila(*admin, "IETCOMPROBSUC",
+                 {{"TCO_TIPO", "FC"},
+                  {"TCO_SUCURSAL", std::int16_t{12}},
+                  {"TCO_LETRA", "0"},
+                  {"TCO_DESCRIPCION", "CHEQUERA GALICIA"},
+                  {"TCO_NUMEROIMPRESO", std::int32_t{100}},
+                  {"TCO_NUMEROINICIO", std::int32_t{103}},
+                  {"TCO_NUMEROFINAL", std::int32_t{150}}});
+    ver([&](IEMFRMCanjes& f) {
+        std::vector<std::string> pasos;
+        host().onModal("MFRMCrystalReportViewer", [&](ui::Form& v) {
+            pasos.push_back("previa");
+            v.clickControl(dynamic_cast<reports::MFRMCrystalReportViewer&>(v).SCMDSalir);
+        });
+        const auto chequePropio = [&] {
+            f.SsprValoresEgr.setMaxRows(0);
+            fila(f.SsprValoresEgr, 1, {{1, "2"}, {6, "77"}, {7, "123/1"}, {13, "1"}});
+        };
+        struct Caso {
+            long opcion;
+            bool pregunta;
+        } casos[] = {{imp::NoImprime, false}, {imp::Pantalla, true}, {imp::Pdf, true}};
+        for (const Caso& k : casos) {
+            SCOPED_TRACE(k.opcion);
+            pasos.clear();
+            chequePropio();
+            elegir(f.McboImprime, k.opcion);
+            if (k.pregunta)
+                host().expectMessage("Desea Imprimir los cheques de la chequera: CHEQUERA GALICIA ?",
+                                     ui::MsgResult::No);
+            f.clickControl(f.ScmdListar);
+            EXPECT_EQ(host().pendingAnswers(), 0u);
+            EXPECT_EQ(f.SsprValoresEgr.text(1, 27), "");
+            if (k.opcion == imp::Pantalla) {
+                EXPECT_EQ(pasos, std::vector<std::string>{"previa"});
+            }
+        }
+        EXPECT_EQ(tesoreriatest::SalidasCertificados::archivos(mails()).size(), 1u);
+    });
+}

@@ -3,6 +3,7 @@
 // documents/CopiaCaratula.h) in one transaction committed before "Caratula.rpt" reads it through
 // List_Caratula; then the print choice: copies, preview, certificates, the PDFs or the mail.
 #include "data/ParametrosGenerales.h"
+#include "documents/ChequesPropiosPendientes.h"
 #include "documents/CopiaCaratula.h"
 #include "documents/FormularioDocumento.h"
 #include "documents/SalidasDocumento.h"
@@ -59,12 +60,14 @@ void IEMFRMCanjes::Impresiones() {
         if (Action == 1) AbrirMaestro(1, GI_Cla_CAR_SUCURSAL, GL_Cla_CAR_CARATULA);
         if (!data::TieneFila(&PR_Mae_Caratulas)) return;
         EscribirListado();
+        SsprValoresEgr_CargarChequeras();
         SfrmFondo.refresh();
         const bool copias = opcion == impresion::UnaCopia || opcion == impresion::DosCopias;
         if (opcion == impresion::Pantalla) PedirReporte("P");
         if (copias) PedirReporte("I");
         if (copias || Action == 1) Impresiones_Retenciones();
         if (opcion == impresion::DosCopias) PedirReporte("I");
+        ImprimirChequesPropios();
         if (opcion == impresion::Pdf) ExportarPdf();
         if (opcion == impresion::Mail) MailDemanda();
     } catch (const documents::FallaEscritorCopia& f) {
@@ -265,6 +268,14 @@ void IEMFRMCanjes::Impresiones_Retenciones() {
     } catch (const std::exception& e) {
         forms::MostrarError(host(), e, "IEMFRMCanjes_Impresiones_Retenciones_");
     }
+}
+
+void IEMFRMCanjes::SsprValoresEgr_CargarChequeras() {
+    documents::CargarDescripcionChequeras(s_, *this, SsprValoresEgr, SsprValoresEgr.dataRowCnt());
+}
+
+void IEMFRMCanjes::ImprimirChequesPropios() {
+    documents::ImprimirChequesPropios(s_, *this, SsprValoresEgr, {LOC_UenCanje, LOC_NumeroCaratula});
 }
 
 // The template of the canje's files: its voucher code's, else "Caratula.rpt".
