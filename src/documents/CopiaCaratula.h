@@ -172,7 +172,6 @@ void EscritorCopia(const char* nombre, const std::function<void()>& escribir);
 // The two boxes of a writer's failure: the writer's ("<name>_Numero: "), then the command's.
 void MostrarFallaCopia(ui::Host& host, const FallaEscritorCopia& f);
 
-
 // A template of the report folder by its name; error 53 when it is not there (or the name reaches
 // outside the folder).
 std::string RutaReporteCaratula(const reports::Reportes& r, const std::string& nombre);

@@ -69,15 +69,6 @@ void BajaLogicaCaratula(data::Session& s, std::int16_t sucursal, std::int32_t ca
     baja.ejecutar();
 }
 
-void BajaPorCaratula(data::Session& s, const char* procedimiento, std::int16_t sucursal,
-                     std::int32_t caratula) {
-    data::LlamadaListado q(s, data::LlamadaProcedimiento(procedimiento, 3, data::EstiloLlamada::Espaciado));
-    q.poner(1, Value(sucursal));
-    q.poner(2, Value(caratula));
-    q.poner(3, Value(s.GLO_CodigoUEN));
-    q.ejecutar();
-}
-
 void AuditoriaCaratula(data::Session& s, const std::string& operacion, std::int16_t sucursal,
                        const std::string& informacion, const std::string& documento) {
     data::LlamadaListado q(s, "{? = call Nove_Auditoria (?,?,?,?,?,?,?)}");

@@ -73,11 +73,6 @@ void GrabarCabeceraCaratula(data::Session& s, const CabeceraCaratula& c, std::in
 // another station deleted it meanwhile).
 void BajaLogicaCaratula(data::Session& s, std::int16_t sucursal, std::int32_t caratula);
 
-// A deletion of the carátula's rows by its key (Baja_CtaCteBancaria_X_Caratula,
-// Baja_RetencionesMensuales, ...: branch, carátula and GLO_CodigoUEN) on Graba_conexion.
-void BajaPorCaratula(data::Session& s, const char* procedimiento, std::int16_t sucursal,
-                     std::int32_t caratula);
-
 // The audit row of a treasury document (operation "A" saved, "B" deleted) through Nove_Auditoria, by
 // the lock-owner copy of the user, in the module "Caja y Contabilidad".
 void AuditoriaCaratula(data::Session& s, const std::string& operacion, std::int16_t sucursal,

@@ -45,8 +45,8 @@ long IEMFRMCanjes::OpcionImpresion() const {
 void IEMFRMCanjes::ScmdListar_Click() {
     documents::ListarCaratula(s_, *this, {&SfrmFondo, &ScmdListar, &ScmdSalir}, [&] {
         // "No Imprime" only removes the canje's copy; any other choice rewrites it whole.
-        const long copias = OpcionImpresion() == impresion::NoImprime ? documents::kCopiasNoImprime
-                                                                       : documents::kCopiasUna;
+        const long copias =
+            OpcionImpresion() == impresion::NoImprime ? documents::kCopiasNoImprime : documents::kCopiasUna;
         documents::ImprimirCaratulaGuardada(s_, LOC_UenCanje, GL_Cla_CAR_CARATULA, PR_Mae_Caratulas, copias,
                                             LOC_NumeroCaratula, LOC_NumeroAsiento, [&] { Impresiones(); });
     });
