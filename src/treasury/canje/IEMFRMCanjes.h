@@ -190,6 +190,11 @@ class IEMFRMCanjes : public forms::Formulario, public forms::ProtocoloApertura {
     bool ExistenChequesAutomaticos();
     bool BorrarForm();
     bool CanjeConCuenta() const;
+    // The imputation lines of the current-account, D/C current-account and Varios grids
+    // (IEMFRMCanjes_GrabarDetalle.cpp), the save's writers in that order after the header.
+    void SsprCtaCte_GrabarDetalle();
+    void SsprDCCtaCte_GrabarDetalle();
+    void SsprVarios_GrabarDetalle();
 
     // The header.
     ui::Frame& SfrmFondo = add<ui::Frame>("SfrmFondo");

@@ -2,6 +2,7 @@
 
 #include "business/journal/Asientos.h"
 #include "data/config/ErrorEjecucion.h"
+#include "documents/posting/BajaCaratula.h"
 #include "documents/posting/ChequesPropios.h"
 #include "treasury/Monedas.h"
 
