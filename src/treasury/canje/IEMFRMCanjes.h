@@ -181,7 +181,7 @@ class IEMFRMCanjes : public forms::Formulario, public forms::ProtocoloApertura {
 
     // The save's state and its writers (IEMFRMCanjes_Grabar.cpp; the posting in posting/GrabarCanje).
     // `Escritores` and `Reversiones` hold the sections' writers as they are wired; an empty one writes
-    // nothing. `ImpresionTrasGrabar` is the printing of a saved canje (Impresiones, once it is wired).
+    // nothing. `ImpresionTrasGrabar`, when set, replaces the printing of a saved canje (Impresiones).
     std::int16_t ContadorMovBancarios = 0;
     EscritoresCanje Escritores;
     ReversionesCanje Reversiones;

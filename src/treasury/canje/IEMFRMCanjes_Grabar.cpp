@@ -166,7 +166,8 @@ bool IEMFRMCanjes::GrabarForm() {
         GI_Cla_CAR_SUCURSAL = c.sucursal;
         GL_Cla_CAR_CARATULA = n.caratula;
     };
-    c.imprimir = ImpresionTrasGrabar;
+    // A saved canje prints by its print choice once the commit has succeeded.
+    c.imprimir = ImpresionTrasGrabar ? ImpresionTrasGrabar : std::function<void()>([this] { Impresiones(); });
     documents::NumerosCaratula n;
     bool grabado = false;
     try {
