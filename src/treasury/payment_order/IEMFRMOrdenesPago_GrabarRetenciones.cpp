@@ -8,6 +8,7 @@
 #include "documents/CopiaCaratula.h"
 #include "documents/GrabacionComprobante.h"
 #include "documents/GrillaRetenciones.h"
+#include "documents/posting/BajaCaratula.h"
 #include "documents/posting/RetencionMensualFila.h"
 #include "forms/ValorControl.h"
 #include "platform/os/Text.h"
@@ -121,12 +122,7 @@ void IEMFRMOrdenesPago::GrabarRetencionMensualOrdenPago(int fila) {
 }
 
 void IEMFRMOrdenesPago::BajaRetenciones() {
-    data::LlamadaListado baja(
-        s_, data::LlamadaProcedimiento("Baja_RetencionesMensuales", 3, data::EstiloLlamada::Espaciado));
-    baja.poner(1, Value(GI_Cla_CAR_SUCURSAL));
-    baja.poner(2, Value(GL_Cla_CAR_CARATULA));
-    baja.poner(3, Value(s_.GLO_CodigoUEN));
-    baja.ejecutar();
+    documents::BajaPorCaratula(s_, "Baja_RetencionesMensuales", GI_Cla_CAR_SUCURSAL, GL_Cla_CAR_CARATULA);
 }
 
 }  // namespace treasury::payment_order

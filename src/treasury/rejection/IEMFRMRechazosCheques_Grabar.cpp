@@ -129,14 +129,6 @@ std::int32_t numeradorSucursal(data::Session& s, std::int16_t sucursal, const ch
 }
 
 // A call by carátula (branch, carátula, the installation's UEN).
-void porCaratula(data::Session& s, const char* procedimiento, const Value& sucursal, const Value& caratula) {
-    data::LlamadaListado q(s, data::LlamadaProcedimiento(procedimiento, 3, data::EstiloLlamada::Espaciado));
-    q.poner(1, sucursal);
-    q.poner(2, caratula);
-    q.poner(3, Value(s.GLO_CodigoUEN));
-    q.ejecutar();
-}
-
 }  // namespace
 
 // ---- the form's state the writers read
@@ -704,15 +696,16 @@ void IEMFRMRechazosCheques::BajaCtaCte() {
         if (pagadas.toInt32Or(0) > 0)
             throw config::ErrorEjecucion(kErrorNotaPagada,
                                          "El Débito/Crédito del Rechazo tiene pagos aplicados");
-        porCaratula(s_, "Baja_CtaCte_X_Caratula", sucursal, caratula);
+        documents::BajaPorCaratula(s_, "Baja_CtaCte_X_Caratula",
+                                   static_cast<std::int16_t>(sucursal.toInt32Or(0)), caratula.toInt32Or(0));
     }
     const db::Value o = data::CampoSiHay(&PR_Aux_Documento, "DOC_ORIGENDOC");
     const int origen = o.isNull() ? -1 : o.toInt32();
-    const Value clave[] = {Value(GI_Cla_CAR_SUCURSAL), Value(GL_Cla_CAR_CARATULA)};
     if ((origen == kOrigenDocTerceros && Boleta()) || origen == kOrigenDocPropio)
-        porCaratula(s_, "Baja_CtaCteBancaria_X_Caratula", clave[0], clave[1]);
+        documents::BajaPorCaratula(s_, "Baja_CtaCteBancaria_X_Caratula", GI_Cla_CAR_SUCURSAL,
+                                   GL_Cla_CAR_CARATULA);
     if (os::Trim(permisos::ObtenerParametroComportamiento(s_, s_.GLO_CodigoUEN, kOpcionValesFlete)) == "1")
-        porCaratula(s_, "Baja_IectasctesFLCaratula", clave[0], clave[1]);
+        documents::BajaPorCaratula(s_, "Baja_IectasctesFLCaratula", GI_Cla_CAR_SUCURSAL, GL_Cla_CAR_CARATULA);
 }
 
 // Back to deposited when the value had come back from a deposit, else to delivered.

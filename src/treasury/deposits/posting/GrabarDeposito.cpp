@@ -1,13 +1,11 @@
 #include "treasury/deposits/posting/GrabarDeposito.h"
 
-#include "business/journal/Asientos.h"
 #include "data/Bloqueos.h"
 #include "data/Grabacion.h"
 #include "data/LlamadaListado.h"
 #include "data/config/ErrorEjecucion.h"
 #include "documents/GrabacionComprobante.h"
 #include "treasury/ConciliacionBancaria.h"
-#include "treasury/Monedas.h"
 #include "treasury/deposits/posting/ClavesDeposito.h"
 
 namespace treasury::deposits {
@@ -17,7 +15,6 @@ namespace {
 constexpr const char* kTablaBoleta = "IEBANCOSCTACTE";
 constexpr const char* kTareaBoleta = "Alta de un Depósito Bancario";
 // The engine did not delete the entry (its lock was not taken in time).
-constexpr std::int32_t kErrorBajaAsiento = 1;
 // A deposited cheque that is no longer the deposit's.
 constexpr std::int32_t kErrorChequeMovido = 5;
 constexpr std::int32_t kDepositado = 2;
@@ -107,36 +104,17 @@ void VerificarChequeDepositado(data::Session& s, std::int16_t clase, const std::
 }
 
 bool BorrarDeposito(data::Session& s, DepositoABorrar& d, std::uint8_t& estado) {
-    const db::Value sucursal(d.sucursal), caratula(d.caratula), uen(s.GLO_CodigoUEN);
     const auto pasos = [&] {
-        documents::PasoCaratula("IEMFRMDepositosBan_BajaMaestro", [&] {
-            data::LlamadaListado q(
-                s, data::LlamadaProcedimiento("Baja_Logica_Caratulas", 4, data::EstiloLlamada::Espaciado));
-            q.poner(1, sucursal);
-            q.poner(2, caratula);
-            q.poner(3, db::Value(s.GLO_FechaResto.ddmmyyyy()));
-            q.poner(4, uen);
-            q.ejecutar();
-        });
+        documents::PasoCaratula("IEMFRMDepositosBan_BajaMaestro",
+                                [&] { documents::BajaLogicaCaratula(s, d.sucursal, d.caratula); });
         documents::PasoCaratula("IEMFRMDepositosBan_BajaCtaCteBancaria", [&] {
-            data::LlamadaListado q(s, data::LlamadaProcedimiento("Baja_CtaCteBancaria_X_Caratula", 3,
-                                                                 data::EstiloLlamada::Espaciado));
-            q.poner(1, sucursal);
-            q.poner(2, caratula);
-            q.poner(3, uen);
-            q.ejecutar();
+            documents::BajaPorCaratula(s, "Baja_CtaCteBancaria_X_Caratula", d.sucursal, d.caratula);
         });
         escritor("IEMFRMDepositosBan_BajaDocumentos", d.BajaDocumentos);
+        // A deposit of a branch without automatic entries has none to delete.
         documents::PasoCaratula("IEMFRMDepositosBan_BajaLogicaAsiento", [&] {
-            // A deposit of a branch without automatic entries has none to delete.
-            if (d.asiento <= 0) return;
-            const bool borrado = d.BajaLogicaAsiento ? d.BajaLogicaAsiento(d.sucursalAsiento, d.asiento)
-                                                     : business::LAPL_NORAX(s, ParametrosContablesSesion(s))
-                                                           .BajaLogicaAsiento(d.sucursalAsiento, d.asiento);
-            if (!borrado)
-                throw config::ErrorEjecucion(
-                    kErrorBajaAsiento,
-                    "No se pudo eliminar el asiento " + std::to_string(d.asiento) + " del depósito.");
+            documents::BajaAsientoCaratula(s, d.sucursalAsiento, d.asiento, d.BajaLogicaAsiento,
+                                           "del depósito");
         });
         documents::PasoCaratula("IEMFRMDepositosBan_Auditoria", [&] {
             const BoletaDeposito& b = d.boleta;
