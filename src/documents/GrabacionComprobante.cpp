@@ -97,6 +97,14 @@ std::int32_t NumeradorSucursal(data::Session& s, const char* paso, std::int16_t 
     return n;
 }
 
+std::int32_t NumeroDebCreCuentas(data::Session& s, const char* paso, std::int16_t sucursal) {
+    static constexpr const char* kQue = "el número de débito/crédito";
+    const std::int32_t nota = NumeradorSucursal(s, paso, sucursal, "NUMERADOR_DEBCRE_CUENTAS",
+                                                "Numeración de un Debito/Credito a Cuentas", kQue);
+    if (nota < 1) SinNumeroGrabacion(s, paso, kQue);
+    return nota;
+}
+
 bool ExisteArchivo(const std::string& ruta) {
     std::error_code e;
     return !ruta.empty() && std::filesystem::exists(os::localPath(ruta), e);

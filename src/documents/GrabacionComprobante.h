@@ -92,6 +92,10 @@ auto PasoGrabacion(data::Session& s, const char* nombre, F&& cuerpo) -> decltype
 std::int32_t NumeradorSucursal(data::Session& s, const char* paso, std::int16_t sucursal,
                                const char* numerador, const char* tarea, const char* que);
 
+// One D/C note number to accounts from the branch's NUMERADOR_DEBCRE_CUENTAS, in row order inside the
+// save; none (0 included) stops it under `paso`, so that no two notes share a key.
+std::int32_t NumeroDebCreCuentas(data::Session& s, const char* paso, std::int16_t sucursal);
+
 // The file exists (an empty name never does).
 bool ExisteArchivo(const std::string& ruta);
 

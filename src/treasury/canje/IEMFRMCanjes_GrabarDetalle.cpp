@@ -159,11 +159,7 @@ void IEMFRMCanjes::SsprDCCtaCte_GrabarDetalle() {
         r.poner(campo::ConceptoCtaCte, Value(codigo));
         r.poner(campo::FechaMovimiento, Value(c(19, kFecha)));
         // One note number per row, in row order; none fails the save (no two notes share a key).
-        const std::int32_t nota = documents::NumeradorSucursal(
-            s_, "SsprDCCtaCte_GrabarDetalle", sucursal, "NUMERADOR_DEBCRE_CUENTAS",
-            "Numeración de un Debito/Credito a Cuentas", "el número de débito/crédito");
-        if (nota < 1)
-            documents::SinNumeroGrabacion(s_, "SsprDCCtaCte_GrabarDetalle", "el número de débito/crédito");
+        const std::int32_t nota = documents::NumeroDebCreCuentas(s_, "SsprDCCtaCte_GrabarDetalle", sucursal);
         std::string numeroNota = std::to_string(nota);
         forms::AsignarCelda(*this, SsprDCCtaCte, Tabla(subarea::DCCtaCte), i, kColNumeroNota, false, "",
                             numeroNota);

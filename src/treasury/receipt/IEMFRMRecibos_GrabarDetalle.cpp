@@ -195,11 +195,8 @@ void IEMFRMRecibos::SsprDCCtaCte_GrabarDetalle() {
         r.poner(campo::FechaMovimiento, Value(fecha));
         const std::string lado = c(coldcctacte::DH), letra = lado == "D" ? "D" : "C";
         // One note number per row, in row order; none fails the save (no two notes share a key).
-        const std::int32_t nota = documents::NumeradorSucursal(
-            s_, "SsprDCCtaCte_GrabarDetalle", SucursalRecibo, "NUMERADOR_DEBCRE_CUENTAS",
-            "Numeración de un Debito/Credito a Cuentas", "el número de débito/crédito");
-        if (nota < 1)
-            documents::SinNumeroGrabacion(s_, "SsprDCCtaCte_GrabarDetalle", "el número de débito/crédito");
+        const std::int32_t nota =
+            documents::NumeroDebCreCuentas(s_, "SsprDCCtaCte_GrabarDetalle", SucursalRecibo);
         NumerarCelda(SsprDCCtaCte, solapa::DCCtaCte, i, 1, std::to_string(nota));
         r.directo(campo::ClaveMovimiento, letra + ceros(SucursalRecibo, 5) + ceros(nota, 10));
         r.poner(campo::DivisMovimiento, Value("1"));
