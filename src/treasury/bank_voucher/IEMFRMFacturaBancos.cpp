@@ -163,7 +163,7 @@ void IEMFRMFacturaBancos::Disenar() {
                                   {&ScmdAyuCodigoPostal, 300},
                                   {&FtxtLocalidad, 2600}});
     documents::ColocarFila(1620, {{&MlblIva, 500},
-                                  {&McboIva, 3300},
+                                  {&McboIva, 3600},
                                   {&MlblCuit, 550},
                                   {&FmskCuit, 1500},
                                   {&MlblCambio, 700},
