@@ -154,6 +154,9 @@ int main(int argc, char** argv) {
         s.GLO_FechaCaja = db::DateTime::date(2015, 6, 26);
         std::vector<double> forma, desnudo;
         for (int r = 0; r < kVeces && rc == 0; ++r) {
+            // Each run deposits on a day of its own, as a slip is: the earlier runs' movements are other
+            // days'.
+            s.GLO_FechaCaja = db::DateTime::date(2015, 6, 22 + r);
             treasury::deposits::IEMFRMDepositosBan f(s);
             f.Action = 1;
             f.primeractivacion = true;

@@ -679,15 +679,44 @@ const db::Registration kModificacionDocumentoCheque{
          if (esperados.empty())
              throw db::ProcedureRefusal(db::ErrorKind::General,
                                         nombre + " no puede pasar al estado " + std::to_string(nuevo) + ".");
-         exigirEstadoDocumento(cn, clase, emisor, numero, esperados);
-         // Into the portfolio again the exit group is cleared (the reversal sends it empty).
-         cn.execute(
+         // The state guard is the update's own condition: one statement a cheque, and the row is taken
+         // only in an expected state (a station that moved it meanwhile leaves nothing to update). Into
+         // the portfolio again the exit group is cleared (the reversal sends it empty).
+         std::string estados;
+         db::Params p = {db::Value(static_cast<std::int16_t>(nuevo)),
+                         c.arg(13),
+                         c.arg(14),
+                         c.arg(15),
+                         procedimientos::fecha(c.arg(16)),
+                         c.arg(18),
+                         c.arg(20),
+                         c.arg(24),
+                         clase,
+                         emisor,
+                         numero};
+         bool vacio = false;
+         for (std::int32_t e : esperados) {
+             if (e == -1) {
+                 vacio = true;
+                 continue;
+             }
+             estados += estados.empty() ? "?" : ", ?";
+             p.push_back(db::Value(e));
+         }
+         std::string guarda = estados.empty() ? "1 = 0" : "DOC_ESTADODOC IN (" + estados + ")";
+         if (vacio) guarda = "(" + guarda + " OR DOC_ESTADODOC IS NULL)";
+         const std::int64_t cambiados = cn.execute(
              "UPDATE IEDOCUMENTOS SET DOC_ESTADODOC = ?, DOC_SAL_SUCURSAL = ?, DOC_SAL_CARATULA = ?, "
              "DOC_SAL_NROLINEA = ?, DOC_SAL_FECHA = ?, DOC_SAL_ENTREGADOA = ?, DOC_SAL_OBSERVACION = ?, "
              "TRA_OPERACION = 'M', TRA_SUCURSAL = ? WHERE DOC_CLASEVALOR = ? AND DOC_EMISOR = ? AND "
-             "DOC_NUMERODOC = ?",
-             {db::Value(static_cast<std::int16_t>(nuevo)), c.arg(13), c.arg(14), c.arg(15),
-              procedimientos::fecha(c.arg(16)), c.arg(18), c.arg(20), c.arg(24), clase, emisor, numero});
+             "DOC_NUMERODOC = ? AND " +
+                 guarda,
+             p);
+         if (cambiados == 0) {
+             // Missing or in another state: the refusal names which.
+             exigirEstadoDocumento(cn, clase, emisor, numero, esperados);
+             throw db::ProcedureRefusal(db::ErrorKind::General, nombre + " no pudo cambiar de estado.");
+         }
          c.setReturn(procedimientos::cero());
      }}};
 

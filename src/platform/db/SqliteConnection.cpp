@@ -156,12 +156,22 @@ std::string upper(const char* s) {
     return out;
 }
 
-// The Value kind of a declared column type; Null when the type says nothing (expressions).
+// The Value kind of a declared column type; Null when the type says nothing (expressions). Read for
+// every column of every result, so it looks at the text in place, without copying it.
 Type typeOfDecl(const char* decl) {
-    std::string d = upper(decl);
-    if (d.empty()) return Type::Null;
-    auto has = [&](const char* w) { return d.find(w) != std::string::npos; };
-    if (has("BOOL") || d == "BIT") return Type::Bool;
+    if (!decl || !*decl) return Type::Null;
+    const std::string_view d(decl);
+    auto has = [&](std::string_view w) {
+        if (w.size() > d.size()) return false;
+        for (std::size_t i = 0; i + w.size() <= d.size(); ++i) {
+            std::size_t k = 0;
+            while (k < w.size() && std::toupper(static_cast<unsigned char>(d[i + k])) == w[k]) ++k;
+            if (k == w.size()) return true;
+        }
+        return false;
+    };
+    auto is = [&](std::string_view w) { return d.size() == w.size() && has(w); };
+    if (has("BOOL") || is("BIT")) return Type::Bool;
     if (has("TINYINT")) return Type::Byte;
     if (has("SMALLINT")) return Type::Int16;
     if (has("INT")) return Type::Int32;
@@ -169,9 +179,9 @@ Type typeOfDecl(const char* decl) {
     if (has("DATE") || has("TIME")) return Type::Date;
     if (has("MONEY") || has("CURRENCY")) return Type::Currency;
     if (has("NUMERIC") || has("DECIMAL")) {
-        size_t comma = d.find(',');
-        if (comma != std::string::npos)
-            return std::atoi(d.c_str() + comma + 1) <= 4 ? Type::Currency : Type::Double;
+        const std::size_t comma = d.find(',');
+        if (comma != std::string_view::npos)
+            return std::atoi(decl + comma + 1) <= 4 ? Type::Currency : Type::Double;
         return Type::Double;
     }
     if (has("REAL") || has("FLOA") || has("DOUB")) return Type::Double;
