@@ -99,7 +99,7 @@ void llenar(treasury::deposits::IEMFRMDepositosBan& f, int corrida, long filas) 
 }
 
 // The bare path: the same value lines, cheque states and bank movements written in one transaction.
-double grabacionDesnuda(db::Connection& c, int corrida, long filas) {
+[[gnu::noinline]] double grabacionDesnuda(db::Connection& c, int corrida, long filas) {
     auto t0 = Clock::now();
     db::Transaction t(c);
     const std::int32_t caratula = 800000 + corrida;

@@ -342,26 +342,70 @@ DateTime DateTime::now() {
     return DateTime{tm.tm_year + 1900, tm.tm_mon + 1, tm.tm_mday, tm.tm_hour, tm.tm_min, tm.tm_sec};
 }
 
+namespace {
+
+// Dates are formatted for every bound parameter and every cell shown: the common case (year 0 to
+// 9999, fields of two digits) is written digit by digit; anything else goes through snprintf.
+bool enRango(const DateTime& d) {
+    return d.year >= 0 && d.year <= 9999 && d.month >= 0 && d.month <= 99 && d.day >= 0 && d.day <= 99 &&
+           d.hour >= 0 && d.hour <= 99 && d.minute >= 0 && d.minute <= 99 && d.second >= 0 && d.second <= 99;
+}
+
+char* digitos(char* p, int v, int ancho) {
+    for (int i = ancho - 1; i >= 0; --i, v /= 10) p[i] = static_cast<char>('0' + v % 10);
+    return p + ancho;
+}
+
+}  // namespace
+
 std::string DateTime::iso() const {
     char buf[32];
-    if (hasTime())
-        std::snprintf(buf, sizeof buf, "%04d-%02d-%02d %02d:%02d:%02d", year, month, day, hour, minute,
-                      second);
-    else
-        std::snprintf(buf, sizeof buf, "%04d-%02d-%02d", year, month, day);
-    return buf;
+    if (!enRango(*this)) {
+        if (hasTime())
+            std::snprintf(buf, sizeof buf, "%04d-%02d-%02d %02d:%02d:%02d", year, month, day, hour, minute,
+                          second);
+        else
+            std::snprintf(buf, sizeof buf, "%04d-%02d-%02d", year, month, day);
+        return buf;
+    }
+    char* p = digitos(buf, year, 4);
+    *p++ = '-';
+    p = digitos(p, month, 2);
+    *p++ = '-';
+    p = digitos(p, day, 2);
+    if (hasTime()) {
+        *p++ = ' ';
+        p = digitos(p, hour, 2);
+        *p++ = ':';
+        p = digitos(p, minute, 2);
+        *p++ = ':';
+        p = digitos(p, second, 2);
+    }
+    return std::string(buf, p);
 }
 
 std::string DateTime::yyyymmdd() const {
     char buf[16];
-    std::snprintf(buf, sizeof buf, "%04d%02d%02d", year, month, day);
-    return buf;
+    if (!enRango(*this)) {
+        std::snprintf(buf, sizeof buf, "%04d%02d%02d", year, month, day);
+        return buf;
+    }
+    char* p = digitos(digitos(digitos(buf, year, 4), month, 2), day, 2);
+    return std::string(buf, p);
 }
 
 std::string DateTime::ddmmyyyy() const {
     char buf[16];
-    std::snprintf(buf, sizeof buf, "%02d/%02d/%04d", day, month, year);
-    return buf;
+    if (!enRango(*this)) {
+        std::snprintf(buf, sizeof buf, "%02d/%02d/%04d", day, month, year);
+        return buf;
+    }
+    char* p = digitos(buf, day, 2);
+    *p++ = '/';
+    p = digitos(p, month, 2);
+    *p++ = '/';
+    p = digitos(p, year, 4);
+    return std::string(buf, p);
 }
 
 // ---- Value ------------------------------------------------------------------------------------

@@ -120,6 +120,31 @@ TEST(DateTime, StorageAndComparisonForms) {
     EXPECT_LT(DateTime::date(2023, 12, 31), DateTime::date(2024, 1, 1));
 }
 
+// The three printed forms at the edges of the four-digit year, and past them.
+TEST(DateTime, PrintedFormsAtTheEdgesOfTheYear) {
+    struct Caso {
+        DateTime d;
+        const char *iso, *yyyymmdd, *ddmmyyyy;
+    };
+    DateTime conHora = DateTime::date(2024, 12, 31);
+    conHora.hour = 23;
+    conHora.minute = 59;
+    conHora.second = 7;
+    DateTime lejano = DateTime::date(2024, 1, 2);
+    lejano.year = 10000;
+    DateTime negativo = DateTime::date(2024, 1, 2);
+    negativo.year = -5;
+    for (const Caso& c : {Caso{DateTime::date(1900, 1, 1), "1900-01-01", "19000101", "01/01/1900"},
+                          Caso{DateTime::date(9999, 12, 31), "9999-12-31", "99991231", "31/12/9999"},
+                          Caso{conHora, "2024-12-31 23:59:07", "20241231", "31/12/2024"},
+                          Caso{lejano, "10000-01-02", "100000102", "02/01/10000"},
+                          Caso{negativo, "-005-01-02", "-0050102", "02/01/-005"}}) {
+        EXPECT_EQ(c.d.iso(), c.iso);
+        EXPECT_EQ(c.d.yyyymmdd(), c.yyyymmdd);
+        EXPECT_EQ(c.d.ddmmyyyy(), c.ddmmyyyy);
+    }
+}
+
 TEST(Currency, ParsesAndPrintsExactly) {
     EXPECT_EQ(Currency::parse("-0.5")->units, -5000);
     EXPECT_EQ(Currency::parse("123456789.1234")->toFixed(), "123456789.1234");
