@@ -153,4 +153,26 @@ const db::Registration kBajaRetencion{
          c.setReturn(db::Value(std::int32_t{0}));
      }}};
 
+// The tax detail of one movement (its key as Baja_Iectasctes takes it; the detail has no instalment of
+// its own, so the instalment argument only completes the call).
+const db::Registration kBajaIectasctesim{{"Baja_Iectasctesim",
+                                          parametros({{"TIPO", db::adInteger},
+                                                      {"UENCUENTA", db::adInteger},
+                                                      {"CUENTA", db::adInteger},
+                                                      {"TIPO2", db::adInteger},
+                                                      {"TIPOCBTE", db::adVarChar},
+                                                      {"CODIGO", db::adVarChar},
+                                                      {"LETRA", db::adVarChar},
+                                                      {"PUNTOVENTA", db::adInteger},
+                                                      {"NUMERO", db::adInteger},
+                                                      {"FECHA", db::adVarChar},
+                                                      {"CUOTA", db::adSmallInt},
+                                                      {"SUCURSAL", db::adSmallInt}}),
+                                          db::adInteger, [](db::ProcedureCall& c) {
+                                              borrarPorClave(c, "IECTASCTESIM", "DIM_", c.arg(4), c.arg(5),
+                                                             c.arg(6), c.arg(7), c.arg(8), c.arg(9), c.arg(1),
+                                                             c.arg(2));
+                                              c.setReturn(db::Value(std::int32_t{0}));
+                                          }}};
+
 }  // namespace
