@@ -3,6 +3,7 @@
 // ("DCA"/"CCA", Baja_ComprobantesCaratulasEP). The canje is the document being distributed: its
 // carátula the key of the rows, its branch the point of sale and entry branch of the internal vouchers,
 // its date theirs, its currency and rate those of the entries kept in dollars.
+#include "documents/TotalesDocumento.h"
 #include "documents/distribution/GrabacionDistribucionEP.h"
 #include "platform/os/Text.h"
 #include "treasury/canje/IEMFRMCanjes.h"
