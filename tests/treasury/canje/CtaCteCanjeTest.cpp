@@ -275,6 +275,7 @@ class BajaCtaCteCanje : public CtaCteCanje {
                       {"DIM_PUNTOVENTACBANTE", std::int16_t{1}},
                       {"DIM_NUMEROCBANTE", numero},
                       {"DIM_FECHACBANTE", db::DateTime::date(2024, 12, 2)},
+                      {"DIM_CUOTA", std::int16_t{1}},
                       {"DIM_IMPUESTO", std::int16_t{1}},
                       {"DIM_IMPORTE", pesos("21")}});
     }

@@ -108,9 +108,11 @@ class DistribucionCanje : public Canjes {
         abrir(
             3, [&](IEMFRMCanjes& f) { f.clickControl(f.ScmdGrabar); }, 1, 101);
     }
+    // The own-farm audit rows (their object "Comprobante de Canje Contable EP" kept to the column's 30).
     int auditoriasEP(const char* operacion) {
         return contar(
-            "SELECT COUNT(*) FROM AUDITORIA WHERE AUD_TABLA = 'Comprobante de Canje Contable EP' AND "
+            "SELECT COUNT(*) FROM AUDITORIA WHERE SUBSTR(AUD_TABLA, 1, 29) = 'Comprobante de Canje Contable' "
+            "AND "
             "AUD_OPERACION = ?",
             {Value(operacion)});
     }
@@ -125,12 +127,11 @@ TEST_P(DistribucionCanje, ACanjeWithoutDistributionStillAuditsItsRemoval) {
     EXPECT_NE(admin->scalar("SELECT CAR_FECHABAJA FROM IECARATULAS WHERE CAR_CARATULA = 101").toDate(),
               db::DateTime::date(1900, 1, 1));
     db::RecordSet a = admin->query(
-        "SELECT AUD_INFORMACION, AUD_SUCURSAL FROM AUDITORIA WHERE AUD_TABLA = 'Comprobante de Canje "
-        "Contable "
-        "EP' AND AUD_OPERACION = 'B'");
+        "SELECT AUD_INFORMACION, AUD_UEN FROM AUDITORIA WHERE SUBSTR(AUD_TABLA, 1, 29) = 'Comprobante de "
+        "Canje Contable' AND AUD_OPERACION = 'B'");
     ASSERT_FALSE(a.eof());
     EXPECT_EQ(a["AUD_INFORMACION"].toText(), "CB.CJ-C:101");
-    EXPECT_EQ(a["AUD_SUCURSAL"].toInt32(), 1);
+    EXPECT_EQ(a["AUD_UEN"].toInt32(), 1);
 }
 
 // The live lines of a saved canje, in order, each a voucher of its own numbered in the canje's branch, with
@@ -317,8 +318,8 @@ class IdaVueltaCanje : public DistribucionCanje {
              Value(f.GL_Cla_CAR_CARATULA)});
         cn.execute(
             "INSERT INTO IECTASCTESIM (DIM_CODIGOUEN, DIM_CODIGOMAE, DIM_TIPOCONCTACTE, DIM_CONCEPTOCTACTE, "
-            "DIM_LETRACBANTE, DIM_PUNTOVENTACBANTE, DIM_NUMEROCBANTE, DIM_FECHACBANTE, DIM_IMPUESTO, "
-            "DIM_IMPORTE) VALUES (1, 1001, 'ND', 'D1', 'D', 1, ?, ?, 1, 21)",
+            "DIM_LETRACBANTE, DIM_PUNTOVENTACBANTE, DIM_NUMEROCBANTE, DIM_FECHACBANTE, DIM_CUOTA, "
+            "DIM_IMPUESTO, DIM_IMPORTE) VALUES (1, 1001, 'ND', 'D1', 'D', 1, ?, ?, 1, 1, 21)",
             {numero, db::DateTime::date(2024, 12, 2)});
         cn.execute(
             "INSERT INTO IECTASCTESFL (DFL_CODIGOUEN, DFL_CODIGOMAE, DFL_TIPOCONCTACTE, DFL_CONCEPTOCTACTE, "
