@@ -387,8 +387,8 @@ TEST_P(BajaCtaCteCanje, ThePaidTotalComesBackByWhatTheCanjePaid) {
     EXPECT_EQ(contar("SELECT COUNT(*) FROM IECTASCTESPG"), 0);
 }
 
-// What stops the reversal, leaving every row as it was: a payment of the canje no longer stored, a D/C
-// note another document paid meanwhile, a removal that refuses.
+// What stops the reversal, leaving every row as it was: a payment of the canje no longer stored, a
+// removal that refuses.
 TEST_P(BajaCtaCteCanje, ARefusedReversalLeavesEverythingAsItWas) {
     struct Caso {
         const char* nombre;
@@ -403,13 +403,6 @@ TEST_P(BajaCtaCteCanje, ARefusedReversalLeavesEverythingAsItWas) {
              admin->execute("DELETE FROM IECTASCTESPG");
          },
          nullptr, "por este canje no se encuentra"},
-        {"the note was paid",
-         [&](treasury::canje::CtaCteCanjeABorrar& b) {
-             b.cuotas.push_back(cuotaPagada("A"));
-             notaPropia(41, "D", "10");
-             b.lineasDC = {linea("41", "D")};
-         },
-         nullptr, "El Débito/Crédito 41 de la cuenta 011001 tiene pagos aplicados."},
         {"the tax detail's removal refuses",
          [&](treasury::canje::CtaCteCanjeABorrar& b) {
              b.cuotas.push_back(cuotaPagada("A"));

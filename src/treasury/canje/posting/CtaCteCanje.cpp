@@ -2,7 +2,6 @@
 
 #include "data/LlamadaListado.h"
 #include "data/config/ErrorEjecucion.h"
-#include "documents/CopiaCaratula.h"
 #include "documents/posting/BajaCaratula.h"
 #include "platform/os/Text.h"
 #include "security/Permisos.h"
@@ -29,10 +28,6 @@ std::string cabeza(const std::string& t) {
 }
 std::string cola(const std::string& t) {
     return t.size() > 2 ? recortado(t.substr(2)) : std::string();
-}
-
-std::int32_t entero(const std::string& t) {
-    return static_cast<std::int32_t>(documents::NumeroCopia(t).value_or(0));
 }
 
 std::string descripcionCuota(const ClaveComprobanteCtaCte& k) {
@@ -90,29 +85,9 @@ void ponerMovimiento(data::LlamadaListado& q, const CtaCteCanjeABorrar& c, const
     q.poner(10, Value(c.fecha));
 }
 
-// A D/C movement another document has paid since would leave that payment naming a movement that is
-// gone: the deletion stops with its own words.
-void verificarSinPagos(data::Session& s, const CtaCteCanjeABorrar& c, const LineaDCCanje& l) {
-    const std::optional<db::DateTime> fecha = db::DateTime::parse(c.fecha);
-    if (!fecha) return;  // the removal itself refuses a date it cannot read
-    const Value pagado = data::ConexionGrabacion(s).scalar(
-        "SELECT COUNT(*) FROM IECTASCTES WHERE DEU_CODIGOUEN = ? AND DEU_CODIGOMAE = ? AND "
-        "DEU_TIPOCONCTACTE = ? AND DEU_CONCEPTOCTACTE = ? AND DEU_LETRACBANTE = ? AND "
-        "DEU_PUNTOVENTACBANTE = ? AND DEU_NUMEROCBANTE = ? AND DEU_FECHACBANTE = ? AND "
-        "COALESCE(DEU_IMPORTEPAGADO, 0) <> 0",
-        {Value(static_cast<std::int16_t>(entero(cabeza(l.cuenta)))), Value(entero(cola(l.cuenta))),
-         Value(cabeza(l.codigoDC)), Value(cola(l.codigoDC)), Value(l.debeHaber == "D" ? "D" : "H"),
-         Value(c.sucursal), Value(entero(l.numero)), Value(fecha->dateOnly())});
-    if (pagado.toInt32Or(0) > 0)
-        throw config::ErrorEjecucion(kErrorNotaCanjePagada, "El Débito/Crédito " + recortado(l.numero) +
-                                                                " de la cuenta " + recortado(l.cuenta) +
-                                                                " tiene pagos aplicados.");
-}
-
 void bajaLineasDC(data::Session& s, const CtaCteCanjeABorrar& c) {
     std::optional<data::LlamadaListado> movimiento, impuestos;
     for (const LineaDCCanje& l : c.lineasDC) {
-        verificarSinPagos(s, c, l);
         if (!movimiento) movimiento.emplace(s, "{? = call Baja_Iectasctes (?,?,?,?,?,?,?,?,?,?,?,?)}");
         ponerMovimiento(*movimiento, c, l);
         movimiento->ponerTexto(11, "1");

@@ -45,14 +45,14 @@ struct CtaCteCanjeABorrar {
     std::vector<LineaDCCanje> lineasDC;
 };
 
-// The canje's payment of an instalment is no longer stored; its D/C movement was paid meanwhile.
-inline constexpr std::int32_t kErrorPagoCanjeNoEncontrado = 179, kErrorNotaCanjePagada = 180;
+// The canje's payment of an instalment is no longer stored.
+inline constexpr std::int32_t kErrorPagoCanjeNoEncontrado = 179;
 
 // The current-account reversal of a deleted canje: each instalment's applied payment removed and its
 // paid total lowered by what the canje paid on it in its currency (read back before it goes, so a
 // payment the save rounded to settle the instalment comes back exactly); each D/C movement and its tax
-// detail removed (one another document paid meanwhile refuses); then the carátula's movements and its
-// exchange differences, and with option 20 of the installation's UEN at "1" its freight applications.
+// detail removed; then the carátula's movements and its exchange differences, and with option 20 of the
+// installation's UEN at "1" its freight applications.
 void BajaCtaCte(data::Session& s, const CtaCteCanjeABorrar& c);
 
 }  // namespace treasury::canje
