@@ -402,7 +402,7 @@ TEST_P(BajaCtaCteCanje, ARefusedReversalLeavesEverythingAsItWas) {
              b.cuotas.push_back(cuotaPagada("A"));
              admin->execute("DELETE FROM IECTASCTESPG");
          },
-         nullptr, "por este canje no se encuentra"},
+         nullptr, "no existe"},
         {"the tax detail's removal refuses",
          [&](treasury::canje::CtaCteCanjeABorrar& b) {
              b.cuotas.push_back(cuotaPagada("A"));

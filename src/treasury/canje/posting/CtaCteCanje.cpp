@@ -1,7 +1,6 @@
 #include "treasury/canje/posting/CtaCteCanje.h"
 
 #include "data/LlamadaListado.h"
-#include "data/config/ErrorEjecucion.h"
 #include "documents/posting/BajaCaratula.h"
 #include "platform/os/Text.h"
 #include "security/Permisos.h"
@@ -30,21 +29,12 @@ std::string cola(const std::string& t) {
     return t.size() > 2 ? recortado(t.substr(2)) : std::string();
 }
 
-std::string descripcionCuota(const ClaveComprobanteCtaCte& k) {
-    return std::to_string(k.Cuota.value_or(0)) + " del comprobante " + k.TipoConcepto + " " + k.Concepto +
-           " " + k.Letra + " " + std::to_string(k.PuntoVenta) + "-" + std::to_string(k.Numero);
-}
-
 // What the canje paid on the instalment in its currency, read inside the deletion before the payment
-// goes; none stops the deletion before anything of the instalment is reversed.
+// goes (0 for a line that paid 0; a payment no longer stored is refused by its removal).
 db::Currency pagadoPorCanje(data::Session& s, const CtaCteCanjeABorrar& c, const ClaveComprobanteCtaCte& k) {
     db::Currency moneda;
     ObtenerTotalPagosCuotaCaratula(data::ConexionGrabacion(s), k, c.sucursal, c.caratula, kImputacion,
                                    moneda);
-    if (moneda == db::Currency{})
-        throw config::ErrorEjecucion(
-            kErrorPagoCanjeNoEncontrado,
-            "El pago de la cuota " + descripcionCuota(k) + " por este canje no se encuentra.");
     return moneda;
 }
 

@@ -45,9 +45,6 @@ struct CtaCteCanjeABorrar {
     std::vector<LineaDCCanje> lineasDC;
 };
 
-// The canje's payment of an instalment is no longer stored.
-inline constexpr std::int32_t kErrorPagoCanjeNoEncontrado = 179;
-
 // The current-account reversal of a deleted canje: each instalment's applied payment removed and its
 // paid total lowered by what the canje paid on it in its currency (read back before it goes, so a
 // payment the save rounded to settle the instalment comes back exactly); each D/C movement and its tax
