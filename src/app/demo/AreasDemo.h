@@ -108,6 +108,8 @@ void poblarSeleccionesCanje(db::Connection& c);
 void poblarEntradaFacturasBancos(db::Connection& c);
 // DemoEncabezadoCanje.cpp: after poblarContabilidadCanje and poblarValoresCanje.
 void poblarEncabezadoCanje(db::Connection& c);
+// DemoDistribucionCanje.cpp: after poblarContabilidadCanje.
+void poblarDistribucionCanje(db::Connection& c);
 // DemoEntradaTransferencias.cpp: after poblarTransferencias and poblarValoresCanje.
 void poblarEntradaTransferencias(db::Connection& c);
 // DemoContabilidadTransferencias.cpp: after poblarTransferencias, poblarDCOrdenPago, poblarDCRecibo and

@@ -163,6 +163,7 @@ void PoblarEmpresaDemo(db::Connection& c, const data::ClaveGuardada& claveAlmace
     poblarContabilidadCanje(c);
     poblarSeleccionesCanje(c);
     poblarEncabezadoCanje(c);
+    poblarDistribucionCanje(c);
     poblarEntradaTransferencias(c);
     poblarRechazos(c);
     poblarEntradaRechazos(c);

@@ -39,6 +39,9 @@ IEMFRMCanjes::IEMFRMCanjes(data::Session& s) : forms::Formulario(s.host, "IEMFRM
     Escritores.SsprCtaCte_GrabarDetalle = [this] { SsprCtaCte_GrabarDetalle(); };
     Escritores.SsprDCCtaCte_GrabarDetalle = [this] { SsprDCCtaCte_GrabarDetalle(); };
     Escritores.SsprVarios_GrabarDetalle = [this] { SsprVarios_GrabarDetalle(); };
+    Escritores.GrabarDistribucion = [this] { GrabarDistribucion(); };
+    Reversiones.BajaCtaCte = [this] { BajaCtaCte(); };
+    Reversiones.BorrarEP = [this] { BorrarEP(); };
 }
 
 IEMFRMCanjes::~IEMFRMCanjes() = default;

@@ -33,6 +33,8 @@
 // button and its dialogs, the keys, the deletion with its cheque lock) and the portfolio pick;
 // sections/IEMFRMCanjes_Secciones.cpp the stored lines of the sections (openers, loaders, fillers);
 // outputs/IEMFRMCanjes_Impresion.cpp the print button, the listing copy, certificates, PDFs and mail;
+// IEMFRMCanjes_CtaCte.cpp the Varios instalment and exchange difference of the save, the current-account
+// reversal of a deletion; IEMFRMCanjes_Distribucion.cpp the own-farm vouchers' save and removal;
 // LectorCanje.h the canje's reads.
 #include "data/Recordset.h"
 #include "data/Session.h"
@@ -57,6 +59,7 @@
 #include "reports/ReportesFormulario.h"
 #include "treasury/ClaveComprobanteCtaCte.h"
 #include "treasury/DetalleCaratula.h"
+#include "treasury/canje/posting/CtaCteCanje.h"
 #include "treasury/canje/posting/GrabarCanje.h"
 #include "treasury/value_lines/LineaValorGrilla.h"
 
@@ -73,6 +76,7 @@ class GrillaValores;
 class GrillaRenglonesContables;
 class CeldasCtaCte;
 struct CarteraCheques;
+struct DocumentoDistribucionEP;
 }  // namespace documents
 
 namespace treasury::canje {
@@ -195,6 +199,21 @@ class IEMFRMCanjes : public forms::Formulario, public forms::ProtocoloApertura {
     void SsprCtaCte_GrabarDetalle();
     void SsprDCCtaCte_GrabarDetalle();
     void SsprVarios_GrabarDetalle();
+    // The current accounts (IEMFRMCanjes_CtaCte.cpp, the posting in posting/CtaCteCanje): the instalment a
+    // Varios line pays with its figures (the Varios entity, no account; rates 1 when empty, 0 or
+    // negative), the exchange difference of one payment of this canje, the reversal of a stored canje's
+    // current-account side from its loaded lines.
+    documents::CuotaImputada CuotaVariosFila(int fila);
+    void ComprobanteDiferenciaCotizacion(const documents::CuotaImputada& cuota,
+                                         const documents::PagoCuota& pago);
+    CtaCteCanjeABorrar CtaCteABorrar();
+    void BajaCtaCte();
+    // The own-farm vouchers (IEMFRMCanjes_Distribucion.cpp): the canje as the distributed document, the
+    // save's last writer and the deletion's last reversal.
+    documents::DocumentoDistribucionEP DocumentoDistribucion();
+    std::string InformacionDistribucionBaja();
+    void GrabarDistribucion();
+    void BorrarEP();
 
     // The header.
     ui::Frame& SfrmFondo = add<ui::Frame>("SfrmFondo");

@@ -24,6 +24,7 @@
 #include "documents/GrillaRetenciones.h"
 #include "documents/GrillaValores.h"
 #include "documents/accounting_grid/GrillaRenglonesContables.h"
+#include "documents/distribution/MFRMFacturaVariosEPDetalle.h"
 #include "documents/due_dates/MFRMNovedadesVencimientos.h"
 #include "forms/Libreria.h"
 #include "forms/ValorControl.h"
@@ -3582,3 +3583,119 @@ TEST_F(Demo, AnInvoiceFromTheDemoOrderLinesOpensWithItsLines) {
 }
 
 }  // namespace
+
+// A canje typed on the demo with its ledger line on the own farms' bridge account spread over the
+// account's two farms through the distribution dialog: saved, its two internal vouchers written under
+// its carátula with their entries; then opened for deletion and deleted, the vouchers and their rows
+// gone and the removal audited.
+TEST_F(Demo, ACanjeWithADistributedLineIsSavedAndDeletedOnTheDemo) {
+    enSesion([&](ui::TestHost& host, data::Session& s) {
+        treasury::RegistrarFormularios();
+        treasury::canje::RegistrarFormularios();
+        forms::Libreria libreria(host);
+        forms::InicializarLibreria(libreria, s.GLO_Usuario, s.GLO_Conexion);
+        s.GLO_OperadorGrupo = 1;
+        s.GLO_OperadorCodigo = 1;
+        db::Connection& c = *s.conexion;
+        const auto contar = [&](const char* sql) { return c.scalar(sql).toInt32(); };
+        const int vouchers = contar("SELECT COUNT(*) FROM FACTURAVENTACABEZA");
+        namespace col = documents::col;
+        host.onModal("MFRMFacturaVariosEPDetalle", [&](ui::Form& d) {
+            auto& e = dynamic_cast<documents::MFRMFacturaVariosEPDetalle&>(d);
+            for (const auto& [campo, importe] : {std::pair{1L, "600"}, std::pair{2L, "400"}}) {
+                for (int i = 0; i < e.MCBXComprobante.listCount(); ++i)
+                    if (e.MCBXComprobante.list(i).rfind("DI-CCA", 0) == 0) e.MCBXComprobante.setListIndex(i);
+                EXPECT_TRUE(e.ValidarCampo(e.MCBXComprobante));
+                e.FintUenCuenta.setValue("1");
+                EXPECT_TRUE(e.ValidarCampo(e.FintUenCuenta));
+                e.FintCodigoCuenta.setValue("1001");
+                EXPECT_TRUE(e.ValidarCampo(e.FintCodigoCuenta));
+                e.MCBXAgrupacion.setListIndex(e.MCBXAgrupacion.findItemData(campo));
+                e.FTXTRubro.setText("EP");
+                EXPECT_TRUE(e.ValidarCampo(e.FTXTRubro));
+                e.FPLIArticulo.setValue("1");
+                e.BuscarConcepto();
+                e.FPMEObservaciones.setText("Labores de cosecha");
+                e.FdblImporte.setValue(importe);
+                EXPECT_TRUE(e.ValidarCampo(e.FdblImporte));
+                e.ScmdAgregarTabla_Click();
+            }
+            e.ScmdGrabar_Click();
+        });
+        std::int32_t caratula = 0;
+        host.onModal("IEMFRMCanjes", [&](ui::Form& f) {
+            auto& k = dynamic_cast<treasury::canje::IEMFRMCanjes&>(f);
+            namespace tab = treasury::canje::solapa;
+            const auto tipear = [&](ui::Control& control, std::string valor, ui::Control& siguiente) {
+                control.setFocus();
+                forms::CMAsignaControl(k, control, false, "", valor);
+                siguiente.setFocus();
+            };
+            tipear(k.FmskCodComp, "CBCANJE", k.FmskFechaIngreso);
+            tipear(k.FintUenCuenta, "1", k.FintCodigoCuenta);
+            tipear(k.FintCodigoCuenta, "1001", k.FtxtReferencia);
+            k.McboImprime.setListIndex(k.McboImprime.findItemData(treasury::canje::impresion::NoImprime));
+            // The code's two model lines: the canje's expenses on the debit side, the bridge account free.
+            ui::Grid& g = k.SsprDCContabilidad;
+            k.StabSolapas.setTab(tab::DCContabilidad - 1);
+            EXPECT_GE(g.maxRows(), 2);
+            g.setValue(1, col::Monto, "1000");
+            g.setValue(2, col::DH, "H");
+            g.setValue(2, col::Monto, "1000");
+            k.TotalesDCContabilidad();
+            g.setActiveCell(2, col::Monto);
+            k.clickControl(k.ScmdDistribucion);
+            EXPECT_EQ(g.value(2, col::Distribucion), "Dist");
+            k.StabSolapas.setTab(tab::Totales - 1);
+            k.clickControl(k.ScmdGrabar);
+            caratula = k.GL_Cla_CAR_CARATULA;
+            k.clickControl(k.ScmdSalir);
+        });
+        forms::Apertura a{s, "IEMFRMCanjes"};
+        a.propiedades = {{"Action", db::Value::byte(1)},
+                         {"primeractivacion", db::Value(true)},
+                         {"imput_canjes", db::Value::byte(63)}};
+        EXPECT_TRUE(forms::AbrirFormulario(a));
+        EXPECT_EQ(host.pendingAnswers(), 0u);
+        ASSERT_GT(caratula, 60);
+        const db::Params clave{db::Value(caratula)};
+        EXPECT_EQ(
+            c.scalar("SELECT COUNT(*) FROM IETERCEROSCOMEP WHERE TEP_SUCURSAL = 1 AND TEP_IDCOMPROBANTE = ? "
+                     "AND TEP_CODIGOCOMPROBANTE = 'CCA' AND TEP_LINEA = 2",
+                     clave)
+                .toInt32(),
+            2);
+        EXPECT_EQ(contar("SELECT COUNT(*) FROM FACTURAVENTACABEZA"), vouchers + 2);
+        EXPECT_EQ(contar("SELECT COUNT(*) FROM FACTURAVENTACABEZA WHERE FVE_CODIGOCOMPROBANTE = 'CCA' AND "
+                         "FVE_NUMEROCOMPROBANTE IN (3, 4) AND FVE_ASIENTO > 0"),
+                  2);
+
+        // The canje's own entry has its writer of its own, which the demo's canje does not reach yet.
+        c.execute("UPDATE IECARATULAS SET CAR_ASIENTOINGRESO = 0 WHERE CAR_SUCURSAL = 1 AND CAR_CARATULA = ?",
+                  clave);
+        host.onModal("IEMFRMCanjes", [&](ui::Form& f) {
+            auto& k = dynamic_cast<treasury::canje::IEMFRMCanjes&>(f);
+            EXPECT_EQ(k.RenglonDistribucionEP.size(), 2u);
+            host.expectMessage("Está a punto de Eliminar el siguiente Canje.", ui::MsgResult::OK);
+            k.clickControl(k.ScmdGrabar);
+            k.clickControl(k.ScmdSalir);
+        });
+        forms::Apertura b{s, "IEMFRMCanjes"};
+        b.propiedades = {{"Action", db::Value::byte(3)},
+                         {"primeractivacion", db::Value(true)},
+                         {"GI_Cla_CAR_SUCURSAL", db::Value(std::int16_t{1})},
+                         {"GL_Cla_CAR_CARATULA", db::Value(caratula)},
+                         {"imput_canjes", db::Value::byte(63)}};
+        EXPECT_TRUE(forms::AbrirFormulario(b));
+        EXPECT_EQ(host.pendingAnswers(), 0u);
+        EXPECT_EQ(
+            c.scalar("SELECT COUNT(*) FROM IETERCEROSCOMEP WHERE TEP_IDCOMPROBANTE = ?", clave).toInt32(), 0);
+        EXPECT_EQ(contar("SELECT COUNT(*) FROM FACTURAVENTACABEZA"), vouchers);
+        EXPECT_EQ(contar("SELECT COUNT(*) FROM IETERCEROSCOMEP WHERE TEP_IDCOMPROBANTE = 60"), 2)
+            << "the stored canje keeps its own";
+        EXPECT_EQ(
+            contar("SELECT COUNT(*) FROM AUDITORIA WHERE AUD_OPERACION = 'B' AND SUBSTR(AUD_TABLA, 1, 29) = "
+                   "'Comprobante de Canje Contable'"),
+            1);
+    });
+}
