@@ -51,11 +51,10 @@ std::string NumeroMovimientoBancario(const std::string& tipeado, std::int32_t nu
 }
 
 treasury::MovimientoBancarioCaratula MovimientoBancarioFilaContable(data::Session& s, const GrillaLineas& g,
-                                                                    int fila, const std::string& cuentaInterna,
+                                                                    int fila,
+                                                                    const std::string& cuentaInterna,
                                                                     const MonedaContable& m) {
-    const auto c = [&](int columna) {
-        return forms::ObtenerCelda(g.form, g.grid, fila, columna, false, "");
-    };
+    const auto c = [&](int columna) { return forms::ObtenerCelda(g.form, g.grid, fila, columna, false, ""); };
     treasury::MovimientoBancarioCaratula mov;
     const std::string comprobante = c(col::BanCodComp);
     if (!comprobante.empty()) {

@@ -39,7 +39,8 @@ std::string NumeroMovimientoBancario(const std::string& tipeado, std::int32_t nu
 // currency (`m`), amounts and detail, and the bank account whose ledger account is `cuentaInterna` (the
 // row's internal code; none for a concept or an account no bank account uses).
 treasury::MovimientoBancarioCaratula MovimientoBancarioFilaContable(data::Session& s, const GrillaLineas& g,
-                                                                    int fila, const std::string& cuentaInterna,
+                                                                    int fila,
+                                                                    const std::string& cuentaInterna,
                                                                     const MonedaContable& m);
 
 // Rows 1 to the last data row (less an empty last one), in grid order; nothing for a grid without data.

@@ -198,13 +198,14 @@ std::string CuentaValorEgreso(const ContextoAsiento& k, std::int32_t caja, const
     }
 }
 
-db::DateTime FechaConversionAsiento(const ContextoAsiento& k, std::int16_t moneda, const ComprobanteImputado& c) {
+db::DateTime FechaConversionAsiento(const ContextoAsiento& k, std::int16_t moneda,
+                                    const ComprobanteAsiento& c) {
     if (!k.dolares || moneda != k.pesos) return k.fecha;
     db::DateTime d = db::DateTime::date(1900, 1, 1);
     std::int16_t sucursalAsiento = 0;
-    const std::int32_t asiento =
-        treasury::ObtenerAsientoComprobante(k.s, c.sucursal, c.caratula, c.tipo, c.codigo, c.letra, c.puntoVenta,
-                                            c.numero, c.fecha, c.uen, c.cuenta, sucursalAsiento);
+    const std::int32_t asiento = treasury::ObtenerAsientoComprobante(
+        k.s, c.sucursal, c.caratula, c.tipo, c.codigo, c.letra, c.puntoVenta, c.numero, c.fecha, c.uen,
+        c.cuenta, sucursalAsiento);
     if (sucursalAsiento > 0 && asiento > 0) d = treasury::ObtenerFechaAsiento(k.s, sucursalAsiento, asiento);
     if (d.yyyymmdd() == "19000101") d = c.fecha;
     if (d.yyyymmdd() == "19000101") d = k.fecha;
@@ -236,7 +237,7 @@ void AgregarRenglonesAntiguedad(const ContextoAsiento& k, std::int16_t sucursal,
                                               static_cast<std::int16_t>(entero(texto("IMD_TIPOENTIDAD"))),
                                               static_cast<std::int32_t>(entero(texto("IMD_CODIGOCTACTE")))));
         const std::int16_t moneda = static_cast<std::int16_t>(entero(texto("IMD_MONEDA"), k.pesos));
-        ComprobanteImputado ci;
+        ComprobanteAsiento ci;
         ci.sucursal = static_cast<std::int16_t>(entero(texto("IMD_SUCURSAL")));
         ci.caratula = static_cast<std::int32_t>(entero(texto("IMD_CARATULA")));
         ci.tipo = texto("IMD_TIPOCONCTACTE");
@@ -264,8 +265,8 @@ business::RenglonAsiento RenglonContable(const ContextoAsiento& k, const std::fu
     if (lado.empty()) lado = "D";
     std::string tipeada = v(4), interna;
     if (!recortado(tipeada).empty())
-        business::CodificarCuentaContable(business::FormatoCuenta::desdeParametros(k.s.GLO_ParametrosIE), tipeada,
-                                          interna);
+        business::CodificarCuentaContable(business::FormatoCuenta::desdeParametros(k.s.GLO_ParametrosIE),
+                                          tipeada, interna);
     business::RenglonAsiento r = k.Renglon("CONTABILIDAD", lado, interna);
     const std::string concepto = v(1);
     r.GrupoContable = static_cast<std::int16_t>(entero(concepto.substr(0, 2)));

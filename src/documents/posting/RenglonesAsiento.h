@@ -81,7 +81,7 @@ void AgregarRenglonesValorEnCuenta(const ContextoAsiento& k, const std::string& 
 std::string CuentaValorEgreso(const ContextoAsiento& k, std::int32_t caja, const ValorAsiento& v);
 
 // The voucher a current-account line pays, as the entry lookup takes it.
-struct ComprobanteImputado {
+struct ComprobanteAsiento {
     std::int16_t sucursal = 0;
     std::int32_t caratula = 0;
     std::string tipo, codigo, letra;
@@ -94,7 +94,8 @@ struct ComprobanteImputado {
 // The date a current-account line converts at: in the dollar mode, for a peso line, the date of the
 // entry that recorded the paid voucher, else the voucher's date, else the entry's own date; the entry's
 // date for every other line.
-db::DateTime FechaConversionAsiento(const ContextoAsiento& k, std::int16_t moneda, const ComprobanteImputado& c);
+db::DateTime FechaConversionAsiento(const ContextoAsiento& k, std::int16_t moneda,
+                                    const ComprobanteAsiento& c);
 
 // With PAR_CTB_CONTDCCTASCTES 3 or more a current-account line keeps only its key, side and account.
 business::RenglonAsiento SinImportes(const business::RenglonAsiento& r);
@@ -107,7 +108,8 @@ void AgregarRenglonesAntiguedad(const ContextoAsiento& k, std::int16_t sucursal,
 
 // The "CONTABILIDAD" line of a D/C accounting row (the grid's columns through `celda`): its own side ("D"
 // when empty), concept or typed account, currency, rate and bank voucher.
-business::RenglonAsiento RenglonContable(const ContextoAsiento& k, const std::function<std::string(int)>& celda);
+business::RenglonAsiento RenglonContable(const ContextoAsiento& k,
+                                         const std::function<std::string(int)>& celda);
 
 // The model key of a withholding's regime: "RETENCION_B4396", "RETENCION_G2784", "RETENCION_I18"; ""
 // for any other, which the engine refuses.

@@ -64,7 +64,8 @@ std::string IEMFRMOrdenesPago::ReferenciaAsiento() {
         titulo = "PAGO A CONCEPTOS";
     else if (pagoA == pagoa::Varios)
         titulo = "PAGO A VARIOS";
-    const std::string nombre = pagoA == pagoa::ConceptosEgresos ? FtxtNombreConcepto.text() : FtxtNombreCuenta.text();
+    const std::string nombre =
+        pagoA == pagoa::ConceptosEgresos ? FtxtNombreConcepto.text() : FtxtNombreCuenta.text();
     return titulo + "-OP: " + std::to_string(NumeroOrdenPago) + "-" + recortado(nombre) + "-" +
            recortado(FtxtReferencia.text());
 }
@@ -82,7 +83,8 @@ void IEMFRMOrdenesPago::ArmarAsiento(business::CabeceraAsiento& c, std::vector<R
     c.ASE_SUCURSAL = SucursalOrdenPago;
     c.ASE_CARATULA = NumeroCaratula;
     c.ASE_NROIMPUTACION = 1;
-    std::int16_t tipoEntidad = static_cast<std::int16_t>(entero(campo(PR_Mae_CodComprobante, "TCC_TIPOENTIDAD")));
+    std::int16_t tipoEntidad =
+        static_cast<std::int16_t>(entero(campo(PR_Mae_CodComprobante, "TCC_TIPOENTIDAD")));
     if (tipoEntidad == 0)
         tipoEntidad = static_cast<std::int16_t>(entero(campo(PR_Mae_TipComprobante, "TCB_TIPOENTIDAD")));
     c.ASE_TIPOENTIDAD = tipoEntidad;
@@ -135,8 +137,8 @@ void IEMFRMOrdenesPago::ArmarAsiento(business::CabeceraAsiento& c, std::vector<R
         valor.totalMoneda = monto(v(22));
         valor.cambio = tasa(v(23));
         valor.totalLocal = monto(v(colvalores::Total));
-        documents::AgregarRenglonesValorEnCuenta(k, documents::CuentaValorEgreso(k, caja, valor), valor, "H", "H",
-                                                 renglones);
+        documents::AgregarRenglonesValorEnCuenta(k, documents::CuentaValorEgreso(k, caja, valor), valor, "H",
+                                                 "H", renglones);
     }
 
     // The debts paid.
@@ -148,7 +150,7 @@ void IEMFRMOrdenesPago::ArmarAsiento(business::CabeceraAsiento& c, std::vector<R
                                                              static_cast<std::int32_t>(entero(v(4)))));
         if (conImportes) {
             const std::int16_t moneda = static_cast<std::int16_t>(entero(v(colctacte::Moneda), k.pesos));
-            documents::ComprobanteImputado ci;
+            documents::ComprobanteAsiento ci;
             ci.sucursal = static_cast<std::int16_t>(entero(v(38)));
             ci.caratula = static_cast<std::int32_t>(entero(v(40)));
             ci.tipo = v(5);
@@ -183,8 +185,8 @@ void IEMFRMOrdenesPago::ArmarAsiento(business::CabeceraAsiento& c, std::vector<R
 
     // The D/C accounting lines, always with their amounts and bank data.
     for (int fila = 1, n = filas(SsprDCContabilidad, subarea::DCContabilidad); fila <= n; ++fila)
-        renglones.push_back(
-            documents::RenglonContable(k, [&](int columna) { return celda(SsprDCContabilidad, fila, columna); }));
+        renglones.push_back(documents::RenglonContable(
+            k, [&](int columna) { return celda(SsprDCContabilidad, fila, columna); }));
 
     // The advance the imputation by age left open.
     const Currency resto = anticipo - ImporteAplicadoAntiguedad;
@@ -207,7 +209,7 @@ void IEMFRMOrdenesPago::ArmarAsiento(business::CabeceraAsiento& c, std::vector<R
             "FACTURAS_A_PAGAR", documents::LadoOpuesto(v(colvarios::DH)),
             ObtenerCuentaMoneda(s_, static_cast<std::int16_t>(entero(v(2))), k.pesos, "FACTURAS_A_PAGAR"));
         const std::int16_t moneda = static_cast<std::int16_t>(entero(v(14), k.pesos));
-        documents::ComprobanteImputado ci;
+        documents::ComprobanteAsiento ci;
         ci.sucursal = static_cast<std::int16_t>(entero(v(26)));
         ci.tipo = v(4);
         ci.codigo = v(5);
@@ -226,7 +228,8 @@ void IEMFRMOrdenesPago::ArmarAsiento(business::CabeceraAsiento& c, std::vector<R
     for (int fila = 1, n = filas(SsprRetenciones, subarea::Retenciones); fila <= n; ++fila) {
         const Currency aplicada = monto(celda(SsprRetenciones, fila, colretenciones::RetAplicada));
         if (aplicada == Currency{}) continue;
-        RenglonAsiento r = k.Renglon(documents::ClaveRetencionAsiento(celda(SsprRetenciones, fila, 3)), "H", "");
+        RenglonAsiento r =
+            k.Renglon(documents::ClaveRetencionAsiento(celda(SsprRetenciones, fila, 3)), "H", "");
         k.Importes(r, aplicada, monedaOrden, cambioOrden);
         renglones.push_back(std::move(r));
     }

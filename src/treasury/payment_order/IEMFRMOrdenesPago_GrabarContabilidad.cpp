@@ -41,9 +41,10 @@ void IEMFRMOrdenesPago::SsprDCContabilidad_GrabarDetalle() {
     const bool disponible = SolapaAGrabar(solapa::DCContabilidad);
     const documents::GrillaLineas g{*this, SsprDCContabilidad, Tabla(subarea::DCContabilidad), s_};
     const std::string uen = forms::CMObtieneValorControl(*this, FintUenOrdenPago, false, false, "");
-    const std::string fecha = forms::CMObtieneValorControl(*this, FmskFechaIngreso, false, false, "DD/MM/AAAA");
+    const std::string fecha =
+        forms::CMObtieneValorControl(*this, FmskFechaIngreso, false, false, "DD/MM/AAAA");
     const std::string vacia = FechaVaciaLst(s_);
-    const documents::BusquedasDCContabilidad busquedas{PR_Mae_ConceptoContable, PR_Mae_CuentaContable};
+    documents::BusquedasDCContabilidad busquedas{PR_Mae_ConceptoContable, PR_Mae_CuentaContable};
     GrabarLineasGrilla(
         s_, {g, disponible, grupos::DCContabilidad, seccionlst::DCContabilidad},
         static_cast<std::int16_t>(NumeroCaja(FintUenOrdenPago)), NumeroCaratula,
@@ -54,8 +55,8 @@ void IEMFRMOrdenesPago::SsprDCContabilidad_GrabarDetalle() {
             if (os::Trim(c(col::Concepto)).empty() && os::Trim(c(col::Cuenta)).empty())
                 throw config::ErrorEjecucion(1, "La fila " + std::to_string(fila) +
                                                     " de Contabilidad no tiene concepto ni cuenta contable.");
-            const documents::ImputacionContable imp = documents::ImputacionContableFila(
-                g, fila, static_cast<std::int16_t>(numero(uen)), busquedas);
+            const documents::ImputacionContable imp =
+                documents::ImputacionContableFila(g, fila, static_cast<std::int16_t>(numero(uen)), busquedas);
             r.poner(campoimp::TipoEntidad, ParametroIE(s_, "PAR_ENT_CONTABILIDAD"));
             r.poner(campoimp::CodigoEntidad, Value("0"));
             r.poner(campoimp::CodigoCtaCte, Value("1"));
@@ -80,8 +81,8 @@ void IEMFRMOrdenesPago::SsprDCContabilidad_GrabarDetalle() {
             const bool bancaria = c(col::Bancaria) == "B";
             MovimientoBancarioCaratula mov;
             if (bancaria) {
-                mov = documents::MovimientoBancarioFilaContable(s_, g, fila,
-                                                                imp.esConcepto ? std::string() : imp.clave, m);
+                mov = documents::MovimientoBancarioFilaContable(
+                    s_, g, fila, imp.esConcepto ? std::string() : imp.clave, m);
                 if (mov.fechaMovimiento.empty()) mov.fechaMovimiento = vacia;
                 if (mov.fechaVencimiento.empty()) mov.fechaVencimiento = vacia;
                 r.poner(campoimp::BanTipoConCtaCte, Value(mov.tipo));
@@ -93,9 +94,11 @@ void IEMFRMOrdenesPago::SsprDCContabilidad_GrabarDetalle() {
                 r.poner(campoimp::BanFechaVencimiento, Value(mov.fechaVencimiento));
             }
             if (pop) {
-                PonerPopLinea(r, pop, static_cast<std::int16_t>(uenPop), static_cast<std::int32_t>(caratulaPop));
-                CambiarEstadoPop(s_, static_cast<std::int16_t>(uenPop), static_cast<std::int32_t>(caratulaPop),
-                                 kPopPagado, GI_Cla_CAR_SUCURSAL, GL_Cla_CAR_CARATULA);
+                PonerPopLinea(r, pop, static_cast<std::int16_t>(uenPop),
+                              static_cast<std::int32_t>(caratulaPop));
+                CambiarEstadoPop(s_, static_cast<std::int16_t>(uenPop),
+                                 static_cast<std::int32_t>(caratulaPop), kPopPagado, GI_Cla_CAR_SUCURSAL,
+                                 GL_Cla_CAR_CARATULA);
             }
             if (bancaria) {
                 // A bank voucher without its key takes the numerator's; without a number the save stops,
@@ -103,15 +106,14 @@ void IEMFRMOrdenesPago::SsprDCContabilidad_GrabarDetalle() {
                 const std::string tipeado = c(col::BanClaveComp);
                 std::int32_t numerado = 0;
                 if (tipeado.empty()) {
-                    numerado = documents::NumeradorSucursal(s_, kPaso, SucursalOrdenPago,
-                                                            "NUMERADOR_DEBCRE_BANCARIOS",
-                                                            "Numeración de un Debito/Credito Bancario",
-                                                            kNumeroBancario);
+                    numerado = documents::NumeradorSucursal(
+                        s_, kPaso, SucursalOrdenPago, "NUMERADOR_DEBCRE_BANCARIOS",
+                        "Numeración de un Debito/Credito Bancario", kNumeroBancario);
                     if (numerado < 1) documents::SinNumeroGrabacion(s_, kPaso, kNumeroBancario);
                 }
                 ++ContadorMovimientosBancarios;
-                mov.numero = documents::NumeroMovimientoBancario(tipeado, numerado, SucursalOrdenPago,
-                                                                 NumeroCaratula, ContadorMovimientosBancarios);
+                mov.numero = documents::NumeroMovimientoBancario(
+                    tipeado, numerado, SucursalOrdenPago, NumeroCaratula, ContadorMovimientosBancarios);
                 mov.sucursal = SucursalOrdenPago;
                 mov.caratula = NumeroCaratula;
                 mov.numeroDocumento = std::to_string(NumeroOrdenPago);
@@ -130,8 +132,8 @@ void IEMFRMOrdenesPago::BajaContabilidad() {
         };
         const long long uen = numero(c(coldccontab::UenPop)), caratula = numero(c(coldccontab::CaratulaPop));
         if (uen > 0 && caratula > 0)
-            CambiarEstadoPop(s_, static_cast<std::int16_t>(uen), static_cast<std::int32_t>(caratula), kPopPagable,
-                             0, 0);
+            CambiarEstadoPop(s_, static_cast<std::int16_t>(uen), static_cast<std::int32_t>(caratula),
+                             kPopPagable, 0, 0);
     }
 }
 

@@ -41,7 +41,8 @@ std::string siEsMonto(const std::string& t) {
 void IEMFRMOrdenesPago::SsprVarios_GrabarDetalle() {
     const bool disponible = SolapaAGrabar(solapa::Varios);
     GrabarLineasGrilla(
-        s_, {{*this, SsprVarios_, Tabla(subarea::Varios), s_}, disponible, grupos::Varios, seccionlst::Varios},
+        s_,
+        {{*this, SsprVarios_, Tabla(subarea::Varios), s_}, disponible, grupos::Varios, seccionlst::Varios},
         static_cast<std::int16_t>(NumeroCaja(FintUenOrdenPago)), NumeroCaratula,
         [&](int fila, RegistroImputacion& r, bool pop) {
             const auto celda = [&](int columna, const char* formato = "") {
@@ -72,7 +73,8 @@ void IEMFRMOrdenesPago::SsprVarios_GrabarDetalle() {
             r.poner(campoimp::DeudaLocal, Value(celda(20)));
             const std::string pago = celda(colvarios::Pago);
             const db::Currency local = esMonto(pago) ? documents::MontoCopia(pago) : db::Currency{};
-            const db::Currency tasa = esMonto(cambio) ? documents::MontoCopia(cambio) : db::Currency::parse("1").value();
+            const db::Currency tasa =
+                esMonto(cambio) ? documents::MontoCopia(cambio) : db::Currency::parse("1").value();
             if (tasa == db::Currency{})
                 throw config::ErrorEjecucion(
                     kErrorDivisionPorCero,
@@ -85,16 +87,19 @@ void IEMFRMOrdenesPago::SsprVarios_GrabarDetalle() {
             r.poner(campoimp::NetoMoneda, Value(enMoneda));
             r.poner(campoimp::NetoLocal, Value(local.toString()));
             const long long uenPop = numero(celda(colvarios::UenPop)),
-                            caratulaPop = numero(celda(colvarios::CaratulaPop)), numeroPop = numero(celda(25));
+                            caratulaPop = numero(celda(colvarios::CaratulaPop)),
+                            numeroPop = numero(celda(25));
             std::string referencia =
                 DescripcionComprobante(tipo, codigo, letra, puntoVenta, numeroComprobante, fecha);
             const std::string extra = FiltrarReferenciaComprobante(tipo, celda(10));
             if (!extra.empty()) referencia += "-" + extra;
             r.directo(campoimp::Referencia, ConEtiqueta(EtiquetaPedido(uenPop, numeroPop), referencia));
             if (pop) {
-                PonerPopLinea(r, pop, static_cast<std::int16_t>(uenPop), static_cast<std::int32_t>(caratulaPop));
-                CambiarEstadoPop(s_, static_cast<std::int16_t>(uenPop), static_cast<std::int32_t>(caratulaPop),
-                                 kPopPagado, GI_Cla_CAR_SUCURSAL, GL_Cla_CAR_CARATULA);
+                PonerPopLinea(r, pop, static_cast<std::int16_t>(uenPop),
+                              static_cast<std::int32_t>(caratulaPop));
+                CambiarEstadoPop(s_, static_cast<std::int16_t>(uenPop),
+                                 static_cast<std::int32_t>(caratulaPop), kPopPagado, GI_Cla_CAR_SUCURSAL,
+                                 GL_Cla_CAR_CARATULA);
             }
             return tipo.empty() || codigo.empty() ? std::string()
                                                   : ObtenerDenominacionCodComprobante(s_, tipo, codigo);
