@@ -1701,9 +1701,10 @@ TEST_F(Demo, APaymentOrdersEntryBalancesAndOpensTheOrderOnTheDemo) {
         ASSERT_FALSE(asiento.isNull()) << "the order's entry";
         const auto suma = [&](const char* lado) {
             return s.conexion
-                ->scalar("SELECT SUM(ASD_TOTAL) FROM IECTBASIENTODET WHERE ASD_SUCURSAL = 1 AND "
-                         "ASD_NUMEROASIENTOINT = ? AND ASD_COLUMNA = ?",
-                         {asiento, db::Value(lado)})
+                ->scalar(
+                    "SELECT SUM(ASD_TOTAL) FROM IECTBASIENTODET WHERE ASD_SUCURSAL = 1 AND "
+                    "ASD_NUMEROASIENTOINT = ? AND ASD_COLUMNA = ?",
+                    {asiento, db::Value(lado)})
                 .toCurrency();
         };
         EXPECT_EQ(suma("D"), *db::Currency::parse("60500"));
@@ -1712,8 +1713,10 @@ TEST_F(Demo, APaymentOrdersEntryBalancesAndOpensTheOrderOnTheDemo) {
         host.onModal("MFRMNovedadesasientosConsulta", [&](ui::Form& f) {
             auto& visor = dynamic_cast<accounting::MFRMNovedadesasientos&>(f);
             mostrado = true;
-            EXPECT_EQ(db::Currency::parse(visor.FdblDCContabilidadDebe.value()), db::Currency::parse("60500"));
-            EXPECT_EQ(db::Currency::parse(visor.FdblDCContabilidadHaber.value()), db::Currency::parse("60500"));
+            EXPECT_EQ(db::Currency::parse(visor.FdblDCContabilidadDebe.value()),
+                      db::Currency::parse("60500"));
+            EXPECT_EQ(db::Currency::parse(visor.FdblDCContabilidadHaber.value()),
+                      db::Currency::parse("60500"));
             visor.clickControl(visor.ScmdConsultar);
             if (visor.isVisible()) visor.clickControl(visor.ScmdCancelar);
         });

@@ -6,6 +6,7 @@
 #include "business/journal/Asientos.h"
 #include "data/Grabacion.h"
 #include "data/config/ErrorEjecucion.h"
+#include "forms/ValorControl.h"
 #include "tests/treasury/CopiaListado.h"
 #include "tests/treasury/payment_order/OrdenesPago.h"
 
@@ -44,7 +45,8 @@ class AsientoOrdenPago : public OrdenesPago {
                       {"BCT_CODIGOCTACTE", Value("555/1")},
                       {"BCT_CUENTAFISICA", Value(kPreimpreso)},
                       {"BCT_FECHABAJA", Value(db::DateTime::date(1900, 1, 1))}});
-        admin->execute("INSERT INTO IEMONEDAS (MON_CODIGO, MON_DENOMINACION, MON_TIPOUSO) VALUES (2, 'Dólares', 0)");
+        admin->execute(
+            "INSERT INTO IEMONEDAS (MON_CODIGO, MON_DENOMINACION, MON_TIPOUSO) VALUES (2, 'Dólares', 0)");
         for (auto [fecha, cambio] : {std::pair{db::DateTime::date(2024, 3, 10), "800"},
                                      std::pair{db::DateTime::date(2024, 6, 1), "900"},
                                      std::pair{db::DateTime::date(2024, 12, 2), "1000"}})
@@ -52,6 +54,9 @@ class AsientoOrdenPago : public OrdenesPago {
                          {{"CMD_MONEDA", Value(std::int16_t{2})},
                           {"CMD_FECHA", Value(fecha)},
                           {"CMD_CAMBIO", Value(tesoreriatest::pesos(cambio))}});
+        admin->execute(
+            "INSERT INTO IETCOMPROBTCODIGO (TCC_TIPO, TCC_CODIGO, TCC_DENOMINACION, TCC_DOCCONTABLE) VALUES "
+            "('OP', 'AC', 'Orden de Pago Acreedores Cereal', 'ORDPA')");
         // The voucher of carátula 1-60 was posted by entry 1-9 of 10 March.
         caratula(1, 60, {{"CAR_ASIENTOINGRESO", std::int32_t{9}}});
         prueba::fila(*admin, "IECTBASIENTO",
@@ -74,8 +79,11 @@ class AsientoOrdenPago : public OrdenesPago {
         });
         return r;
     }
-    static void preparar(IEMFRMOrdenesPago& f) {
-        f.McboPagoa.setListIndex(f.McboPagoa.findItemData(po::pagoa::CtaCteProveedores));
+    // As the header leaves it: the payee kind accepted (its voucher code and accounting document read).
+    static void preparar(IEMFRMOrdenesPago& f, long pagoA = po::pagoa::CtaCteProveedores) {
+        f.McboPagoa.setListIndex(f.McboPagoa.findItemData(pagoA));
+        f.ftxtprimerfoco.setFocus();
+        f.McboPagoa_LostFocus();
         f.FmskFechaIngreso.setValue("02/12/2024");
         f.FintCaja.setValue("3");
         f.FintMoneda.setValue("1");
@@ -92,17 +100,18 @@ class AsientoOrdenPago : public OrdenesPago {
     static std::vector<std::string> resumen(const std::vector<RenglonAsiento>& rs) {
         std::vector<std::string> t;
         for (const RenglonAsiento& r : rs)
-            t.push_back(r.ASD_CLAVELOGICAMODELO + " " + r.ASD_COLUMNA + " " + r.ASD_TOTALMONEDA.toString() + "/" +
-                        r.ASD_CAMBIOMONEDA.toString() + "/" + r.ASD_TOTAL.toString() + " m" +
+            t.push_back(r.ASD_CLAVELOGICAMODELO + " " + r.ASD_COLUMNA + " " + r.ASD_TOTALMONEDA.toString() +
+                        "/" + r.ASD_CAMBIOMONEDA.toString() + "/" + r.ASD_TOTAL.toString() + " m" +
                         std::to_string(r.ASD_CODIGOMONEDA) + " #" + std::to_string(r.ASD_NROLINEA) +
                         (r.ASD_CUENTAFISICA == kCaja         ? " caja"
                          : r.ASD_CUENTAFISICA == kPreimpreso ? " preimpreso"
                                                              : ""));
         return t;
     }
-    static void valor(IEMFRMOrdenesPago& f, int fila, const char* moneda, const char* enMoneda, const char* cambio,
-                      const char* local, const char* clase = "1") {
-        FilaGrilla(f.SsprValores, fila, {{1, clase}, {21, moneda}, {22, enMoneda}, {23, cambio}, {25, local}});
+    static void valor(IEMFRMOrdenesPago& f, int fila, const char* moneda, const char* enMoneda,
+                      const char* cambio, const char* local, const char* clase = "1") {
+        FilaGrilla(f.SsprValores, fila,
+                   {{1, clase}, {21, moneda}, {22, enMoneda}, {23, cambio}, {25, local}});
     }
     // A current-account row paying `pago` of a voucher in `moneda`, of carátula 1-`caratula` (0: none) of
     // date `fecha`.
@@ -118,7 +127,6 @@ class AsientoOrdenPago : public OrdenesPago {
                     {7, "A"},
                     {8, "1"},
                     {9, "5"},
-                    {13, fecha},
                     {15, "1"},
                     {17, lado},
                     {18, moneda},
@@ -126,6 +134,9 @@ class AsientoOrdenPago : public OrdenesPago {
                     {25, pago},
                     {38, "1"},
                     {40, caratula}});
+        std::string dia = fecha;
+        forms::AsignarCelda(f, f.SsprCtaCte_, f.Tabla(po::subarea::CtaCte), f.SsprCtaCte_.maxRows(), 13, true,
+                            "AAAAMMDD", dia);
     }
     static void retencion(IEMFRMOrdenesPago& f, int fila, const char* codigo, const char* aplicada) {
         FilaGrilla(f.SsprRetenciones, fila, {{1, "0"}, {2, "RB"}, {3, codigo}, {12, "1000"}, {13, aplicada}});
@@ -176,7 +187,15 @@ TEST_P(AsientoOrdenPago, TheInputLinesAsOneTable) {
          [] {},
          [](IEMFRMOrdenesPago& f) {
              FilaGrilla(f.SsprValores, 1,
-                        {{1, "2"}, {6, "7"}, {12, "0"}, {13, "0"}, {14, "1"}, {21, "1"}, {22, "80"}, {23, "1"}, {25, "80"}});
+                        {{1, "2"},
+                         {6, "7"},
+                         {12, "0"},
+                         {13, "0"},
+                         {14, "1"},
+                         {21, "1"},
+                         {22, "80"},
+                         {23, "1"},
+                         {25, "80"}});
          },
          {"VALORES H 80/1/80 m1 #1 preimpreso"}},
         {"in the dollar mode a peso debt at the date of its voucher's entry, else of the voucher",
@@ -197,8 +216,8 @@ TEST_P(AsientoOrdenPago, TheInputLinesAsOneTable) {
              retencion(f, 2, "B4396", "25");
              retencion(f, 3, "X1", "5");
          },
-         {"CONTABILIDAD D 50/1/50 m1 #0", "CUENTA_CORRIENTE D 200/1/200 m1 #0", "FACTURAS_A_PAGAR H 70/1/70 m1 #0",
-          "RETENCION_B4396 H 25/1/25 m1 #0", " H 5/1/5 m1 #0"}},
+         {"CONTABILIDAD D 50/1/50 m1 #0", "CUENTA_CORRIENTE D 200/1/200 m1 #0",
+          "FACTURAS_A_PAGAR H 70/1/70 m1 #0", "RETENCION_B4396 H 25/1/25 m1 #0", " H 5/1/5 m1 #0"}},
     };
     for (const Caso& c : casos) {
         SCOPED_TRACE(c.nombre);
@@ -221,10 +240,9 @@ TEST_P(AsientoOrdenPago, TheLinesByAgeAndTheAdvanceLeftOpen) {
         f.ImporteAplicadoAntiguedad = tesoreriatest::pesos("300");
         retencion(f, 1, "B4396", "25");
     });
-    EXPECT_EQ(resumen(r), (std::vector<std::string>{"CUENTA_CORRIENTE D 120/1/120 m1 #0",
-                                                    "CUENTA_CORRIENTE H 180/1/180 m1 #0",
-                                                    "CUENTA_CORRIENTE D 200/1/200 m1 #0",
-                                                    "RETENCION_B4396 H 25/1/25 m1 #0"}));
+    EXPECT_EQ(resumen(r), (std::vector<std::string>{
+                              "CUENTA_CORRIENTE D 120/1/120 m1 #0", "CUENTA_CORRIENTE H 180/1/180 m1 #0",
+                              "CUENTA_CORRIENTE D 200/1/200 m1 #0", "RETENCION_B4396 H 25/1/25 m1 #0"}));
     ASSERT_EQ(r.size(), 4u);
     EXPECT_EQ(r[3].ASD_CUENTAFISICA, "");
 }
@@ -235,7 +253,7 @@ TEST_P(AsientoOrdenPago, TheHeaderNamesTheOrderAndItsPayee) {
     business::CabeceraAsiento c;
     renglones(
         [](IEMFRMOrdenesPago& f) {
-            f.McboPagoa.setListIndex(f.McboPagoa.findItemData(po::pagoa::CtaCteAcreedoresCereal));
+            preparar(f, po::pagoa::CtaCteAcreedoresCereal);
             f.FtxtNombreCuenta.setText("Cereales del Sur   ");
             f.FtxtReferencia.setText("");
             f.AsientoIngreso = 33;
@@ -253,22 +271,29 @@ TEST_P(AsientoOrdenPago, TheHeaderNamesTheOrderAndItsPayee) {
 // names it; a withholding of a regime the model lacks makes the engine refuse, and the whole order rolls
 // back with its box; a branch that keeps no automatic entries saves the order without one.
 TEST_P(AsientoOrdenPago, TheSaveWritesTheEntryOrRollsBackWhole) {
-    for (auto [columna, clave, cuenta] : {std::tuple{"H", "VALORES", kCaja}, std::tuple{"D", "CUENTA_CORRIENTE", kProveedores},
-                                          std::tuple{"H", "RETENCION_B4396", kProveedores}}) {
+    for (auto [columna, clave, cuenta] :
+         {std::tuple{"H", "VALORES", kCaja}, std::tuple{"D", "CUENTA_CORRIENTE", kProveedores},
+          std::tuple{"H", "RETENCION_B4396", kProveedores}}) {
         admin->execute(
             "INSERT INTO IECTBDOCCONTABLESMOD (CTM_SUCURSAL, CTM_CODIGO, CTM_COLUMNA, CTM_NROSECUENCIA, "
-            "CTM_CLAVELOGICA, CTM_TIPOENTRADA, CTM_GRUPOCONTABLE, CTM_CONCONTABLE, CTM_CUENTAFISICA) VALUES (1, "
+            "CTM_CLAVELOGICA, CTM_TIPOENTRADA, CTM_GRUPOCONTABLE, CTM_CONCONTABLE, CTM_CUENTAFISICA) VALUES "
+            "(1, "
             "'ORDPA', ?, ?, ?, 0, -1, 0, ?)",
-            {Value(columna), Value(static_cast<std::int16_t>(contar("SELECT COUNT(*) FROM IECTBDOCCONTABLESMOD") + 1)),
+            {Value(columna),
+             Value(static_cast<std::int16_t>(contar("SELECT COUNT(*) FROM IECTBDOCCONTABLESMOD") + 1)),
              Value(clave), Value(cuenta)});
     }
-    admin->execute("UPDATE IECTBDOCCONTABLES SET CTD_SUBDIARIO = 1, CTD_RESUMECUENTAS = 0 WHERE CTD_DOCCONTABLE = 'ORDPA'");
     admin->execute(
-        "INSERT INTO IESUCURSALESNUM (SUN_CODIGO, SUN_NUMERADOR, SUN_VALOR) VALUES (1, 'NUMERADOR_CARATULAS', 451), "
-        "(1, 'NUMERADOR_ASIENTOS', 32)");
+        "UPDATE IECTBDOCCONTABLES SET CTD_SUBDIARIO = 1, CTD_RESUMECUENTAS = 0 WHERE CTD_DOCCONTABLE = "
+        "'ORDPA'");
     admin->execute(
-        "INSERT INTO IETCOMPROBSUC (TCO_TIPO, TCO_SUCURSAL, TCO_LETRA, TCO_NUMEROINICIO, TCO_NUMEROFINAL) VALUES "
-        "('OP', 1, 'X', 15, 999999)");
+        "INSERT INTO IESUCURSALESNUM (SUN_CODIGO, SUN_NUMERADOR, SUN_VALOR) VALUES (1, "
+        "'NUMERADOR_CARATULAS', 451), "
+        "(1, 'NUMERADOR_ASIENTOS', 32), (1, 'NUMERADOR_CERTIFICADOS', 40)");
+    admin->execute(
+        "INSERT INTO IETCOMPROBSUC (TCO_TIPO, TCO_SUCURSAL, TCO_LETRA, TCO_NUMEROINICIO, TCO_NUMEROFINAL) "
+        "VALUES "
+        "('OP', 1, 'X', 15, 999999), ('RB', 1, 'X', 10, 999999)");
     const auto guardar = [&](const char* regimen) {
         std::string caratula;
         abrir(1, [&](IEMFRMOrdenesPago& f) {
@@ -278,8 +303,10 @@ TEST_P(AsientoOrdenPago, TheSaveWritesTheEntryOrRollsBackWhole) {
             retencion(f, 1, regimen, "25");
             f.McboImprime.setListIndex(f.McboImprime.findItemData(1));
             if (std::string(regimen) != "B4396") {
-                host().expectMessage("IEMFRMOrdenesPago_GrabarAsiento_Numero: ", ui::MsgResult::OK, "Mensaje de Error");
-                host().expectMessage("IEMFRMOrdenesPago_GrabarForm_Numero: ", ui::MsgResult::OK, "Mensaje de Error");
+                host().expectMessage("IEMFRMOrdenesPago_GrabarAsiento_Numero: ", ui::MsgResult::OK,
+                                     "Mensaje de Error");
+                host().expectMessage("IEMFRMOrdenesPago_GrabarForm_Numero: ", ui::MsgResult::OK,
+                                     "Mensaje de Error");
             }
             const documents::ResultadoGrabacion r = f.GrabarForm();
             caratula = r == documents::ResultadoGrabacion::Grabado ? f.FintCaratula.value() : "";
@@ -289,18 +316,22 @@ TEST_P(AsientoOrdenPago, TheSaveWritesTheEntryOrRollsBackWhole) {
     };
     const std::string guardada = guardar("B4396");
     ASSERT_FALSE(guardada.empty());
-    db::RecordSet asiento = admin->query("SELECT * FROM IECTBASIENTO WHERE ASE_CARATULA = ?", {Value(std::stoi(guardada))});
+    db::RecordSet asiento =
+        admin->query("SELECT * FROM IECTBASIENTO WHERE ASE_CARATULA = ?", {Value(std::stoi(guardada))});
     ASSERT_FALSE(asiento.eof());
     const std::int32_t numero = asiento["ASE_NUMEROASIENTOINT"].toInt32();
-    EXPECT_EQ(admin->scalar("SELECT CAR_ASIENTOINGRESO FROM IECARATULAS WHERE CAR_SUCURSAL = 1 AND CAR_CARATULA = ?",
-                            {Value(std::stoi(guardada))})
-                  .toInt32(),
-              numero);
+    EXPECT_EQ(
+        admin
+            ->scalar("SELECT CAR_ASIENTOINGRESO FROM IECARATULAS WHERE CAR_SUCURSAL = 1 AND CAR_CARATULA = ?",
+                     {Value(std::stoi(guardada))})
+            .toInt32(),
+        numero);
     const auto suma = [&](const char* lado) {
-        return tesoreriatest::MontoCopia(admin->scalar(
-            "SELECT SUM(ASD_TOTAL) FROM IECTBASIENTODET WHERE ASD_SUCURSAL = 1 AND ASD_NUMEROASIENTOINT = ? AND "
-            "ASD_COLUMNA = ?",
-            {Value(numero), Value(lado)}));
+        return tesoreriatest::MontoCopia(
+            admin->scalar("SELECT SUM(ASD_TOTAL) FROM IECTBASIENTODET WHERE ASD_SUCURSAL = 1 AND "
+                          "ASD_NUMEROASIENTOINT = ? AND "
+                          "ASD_COLUMNA = ?",
+                          {Value(numero), Value(lado)}));
     };
     EXPECT_EQ(suma("D"), tesoreriatest::pesos("1000"));
     EXPECT_EQ(suma("H"), tesoreriatest::pesos("1000"));

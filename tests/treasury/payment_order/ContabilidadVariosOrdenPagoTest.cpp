@@ -5,6 +5,7 @@
 // side. On both engines.
 #include "data/Grabacion.h"
 #include "data/config/ErrorEjecucion.h"
+#include "forms/ValorControl.h"
 #include "tests/support/FilasContables.h"
 #include "tests/treasury/CopiaListado.h"
 #include "tests/treasury/payment_order/OrdenesPago.h"
@@ -24,12 +25,14 @@ class ContabilidadVariosOrdenPago : public OrdenesPago {
         OrdenesPago::SetUp();
         if (IsSkipped()) return;
         admin->execute(
-            "UPDATE IEPARAMETROS SET PAR_CTB_NIVELCODCTA = 5, PAR_CTB_DIGITOSNIVEL1 = 1, PAR_CTB_DIGITOSNIVEL2 "
+            "UPDATE IEPARAMETROS SET PAR_CTB_NIVELCODCTA = 5, PAR_CTB_DIGITOSNIVEL1 = 1, "
+            "PAR_CTB_DIGITOSNIVEL2 "
             "= 2, PAR_CTB_DIGITOSNIVEL3 = 2, PAR_CTB_DIGITOSNIVEL4 = 2, PAR_CTB_DIGITOSNIVEL5 = 2, "
             "PAR_ENT_VARIOS = 8");
         treasury::IECargarParametros(s());
         admin->execute(
-            "INSERT INTO IECTBPLANCUENTAS (CTA_CODIGOCUENTA, CTA_DENOMINACION, CTA_IMPUTCONTAB, CTA_IMPUTCAJA) "
+            "INSERT INTO IECTBPLANCUENTAS (CTA_CODIGOCUENTA, CTA_DENOMINACION, CTA_IMPUTCONTAB, "
+            "CTA_IMPUTCAJA) "
             "VALUES (?, 'Banco Nación', 1, 1)",
             {Value(prueba::cuenta5(11))});
         prueba::fila(*admin, "IEBANCOSCUENTA",
@@ -39,14 +42,16 @@ class ContabilidadVariosOrdenPago : public OrdenesPago {
                       {"BCT_CLASECUENTA", Value(std::int16_t{1})},
                       {"BCT_FECHABAJA", Value(db::DateTime::date(1900, 1, 1))}});
         admin->execute(
-            "INSERT INTO IECONCONTABLES (CCT_SUCURSAL, CCT_GRUPOCONTABLE, CCT_CODIGO, CCT_DENOMINACION) VALUES "
+            "INSERT INTO IECONCONTABLES (CCT_SUCURSAL, CCT_GRUPOCONTABLE, CCT_CODIGO, CCT_DENOMINACION) "
+            "VALUES "
             "(1, 7, 5, 'Gastos bancarios')");
         admin->execute(
             "INSERT INTO IESUCURSALESNUM (SUN_CODIGO, SUN_NUMERADOR, SUN_VALOR) VALUES (1, "
             "'NUMERADOR_DEBCRE_BANCARIOS', 56)");
         // The request 2-880 (number 153) payable.
-        caratula(2, 880,
-                 {{"CAR_TIPCONCTACTE", "PO"}, {"CAR_IMPUTCTACTE", std::int16_t{3}}, {"CAR_NROEXTERNO", "153"}});
+        caratula(
+            2, 880,
+            {{"CAR_TIPCONCTACTE", "PO"}, {"CAR_IMPUTCTACTE", std::int16_t{3}}, {"CAR_NROEXTERNO", "153"}});
     }
     // The writer as the save runs it, for the order 1-452 (number 15) of branch 1; the error it raised.
     int grabar(IEMFRMOrdenesPago& f, const std::function<void()>& escritor) {
@@ -65,7 +70,7 @@ class ContabilidadVariosOrdenPago : public OrdenesPago {
         } catch (const config::ErrorEjecucion& e) {
             return e.numero();
         } catch (const std::exception&) {
-            return -1;
+            return -1;  // a procedure's or a lookup's refusal
         }
         return 0;
     }
@@ -76,7 +81,8 @@ class ContabilidadVariosOrdenPago : public OrdenesPago {
                             {Value(desde), Value(hasta)});
     }
     std::string estadoPop() {
-        return admin->scalar("SELECT CAR_IMPUTCTACTE FROM IECARATULAS WHERE CAR_SUCURSAL = 2 AND CAR_CARATULA = 880")
+        return admin
+            ->scalar("SELECT CAR_IMPUTCTACTE FROM IECARATULAS WHERE CAR_SUCURSAL = 2 AND CAR_CARATULA = 880")
             .toText();
     }
     static std::string texto(const db::Value& v) { return tesoreriatest::TextoCopia(v); }
@@ -90,13 +96,9 @@ TEST_P(ContabilidadVariosOrdenPago, TheAccountingLinesAndTheirBankMovements) {
     abrir(1, [&](IEMFRMOrdenesPago& f) {
         ui::Grid& g = f.SsprDCContabilidad;
         FilaGrilla(g, 1, {{1, "075"}, {17, "D"}, {18, "1"}, {20, "7"}, {21, "70"}});
-        FilaGrilla(g, 2,
-                   {{4, prueba::tipeada5(11)},
-                    {10, "B"},
-                    {11, "BADEB"},
-                    {15, "20241202"},
-                    {17, "X"},
-                    {21, "100"}});
+        FilaGrilla(
+            g, 2,
+            {{4, prueba::tipeada5(11)}, {10, "B"}, {11, "BADEB"}, {15, "20241202"}, {17, "X"}, {21, "100"}});
         FilaGrilla(g, 3, {{1, "075"}, {10, "B"}, {17, "H"}, {21, "30"}});
         FilaGrilla(g, 4, {});
         EXPECT_EQ(grabar(f, [&] { f.SsprDCContabilidad_GrabarDetalle(); }), 0);
@@ -111,7 +113,8 @@ TEST_P(ContabilidadVariosOrdenPago, TheAccountingLinesAndTheirBankMovements) {
         {200002, "CB", "X", "H", "Banco Nación", "5.01.02.03.11"},
         {200003, "CT", "H", "H", "Gastos bancarios", "7.5"},
     };
-    db::RecordSet l = lineas("IECARATULASIMPDET", 200001, 300000), k = lineas("LST_CARATULASIMPDET", 200001, 300000);
+    db::RecordSet l = lineas("IECARATULASIMPDET", 200001, 300000),
+                  k = lineas("LST_CARATULASIMPDET", 200001, 300000);
     for (const Linea& e : esperadas) {
         SCOPED_TRACE(e.grupo);
         ASSERT_FALSE(l.eof());
@@ -159,7 +162,9 @@ TEST_P(ContabilidadVariosOrdenPago, ARowNamingNothingOrABankLineWithoutNumberFai
         {"neither concept nor account", [] {}, {{7, "sin imputar"}, {17, "D"}, {21, "10"}}, 1},
         {"an account not in the chart", [] {}, {{4, prueba::tipeada5(12)}, {17, "D"}, {21, "10"}}, -1},
         {"no bank number",
-         [&] { admin->execute("DELETE FROM IESUCURSALESNUM WHERE SUN_NUMERADOR = 'NUMERADOR_DEBCRE_BANCARIOS'"); },
+         [&] {
+             admin->execute("DELETE FROM IESUCURSALESNUM WHERE SUN_NUMERADOR = 'NUMERADOR_DEBCRE_BANCARIOS'");
+         },
          {{4, prueba::tipeada5(11)}, {10, "B"}, {17, "D"}, {21, "100"}},
          3},
     };
@@ -183,7 +188,8 @@ TEST_P(ContabilidadVariosOrdenPago, ARowNamingNothingOrABankLineWithoutNumberFai
 TEST_P(ContabilidadVariosOrdenPago, ARequestsLineTakesItAndTheDeletionGivesItBack) {
     prueba::opcion(*admin, 1, 40, "1");
     abrir(1, [&](IEMFRMOrdenesPago& f) {
-        FilaGrilla(f.SsprDCContabilidad, 1, {{1, "075"}, {17, "D"}, {21, "70"}, {24, "2"}, {25, "880"}, {26, "153"}});
+        FilaGrilla(f.SsprDCContabilidad, 1,
+                   {{1, "075"}, {17, "D"}, {21, "70"}, {24, "2"}, {25, "880"}, {26, "153"}});
         FilaGrilla(f.SsprDCContabilidad, 2, {{1, "075"}, {17, "H"}, {21, "70"}});
         EXPECT_EQ(grabar(f, [&] { f.SsprDCContabilidad_GrabarDetalle(); }), 0);
         EXPECT_EQ(estadoPop(), "5");
@@ -202,7 +208,8 @@ TEST_P(ContabilidadVariosOrdenPago, ARequestsLineTakesItAndTheDeletionGivesItBac
 // none and the payment itself; a "D" instalment is listed "H" and an "H" one "D"; an empty instalment is
 // 1; an empty last row writes nothing. A payee other than sundry vouchers writes none at all.
 TEST_P(ContabilidadVariosOrdenPago, TheSundryLines) {
-    const auto fila = [](IEMFRMOrdenesPago& f, int n, const char* lado, const char* cambio, const char* cuota) {
+    const auto fila = [](IEMFRMOrdenesPago& f, int n, const char* lado, const char* cambio,
+                         const char* cuota) {
         FilaGrilla(f.SsprVarios_, n,
                    {{2, "1"},
                     {3, std::to_string(900 + n)},
@@ -211,7 +218,6 @@ TEST_P(ContabilidadVariosOrdenPago, TheSundryLines) {
                     {6, "A"},
                     {7, "3"},
                     {8, "1520"},
-                    {9, "20210305"},
                     {11, cuota},
                     {13, lado},
                     {14, "2"},
@@ -219,6 +225,8 @@ TEST_P(ContabilidadVariosOrdenPago, TheSundryLines) {
                     {19, cambio},
                     {20, "1000"},
                     {21, "1000"}});
+        std::string fecha = "20210305";
+        forms::AsignarCelda(f, f.SsprVarios_, f.Tabla(po::subarea::Varios), n, 9, true, "AAAAMMDD", fecha);
     };
     for (const long pagoA : {po::pagoa::Varios, po::pagoa::CtaCteProveedores}) {
         SCOPED_TRACE(pagoA);
@@ -240,7 +248,8 @@ TEST_P(ContabilidadVariosOrdenPago, TheSundryLines) {
             std::int32_t grupo;
             const char *cambio, *enMoneda, *cuota, *ladoCopia;
         } esperadas[] = {{300001, "4", "250", "2", "H"}, {300002, "<null>", "1000", "1", "D"}};
-        db::RecordSet l = lineas("IECARATULASIMPDET", 300001, 400000), k = lineas("LST_CARATULASIMPDET", 300001, 400000);
+        db::RecordSet l = lineas("IECARATULASIMPDET", 300001, 400000),
+                      k = lineas("LST_CARATULASIMPDET", 300001, 400000);
         for (const Linea& e : esperadas) {
             SCOPED_TRACE(e.grupo);
             ASSERT_FALSE(l.eof());
