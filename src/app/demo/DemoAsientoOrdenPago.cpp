@@ -7,6 +7,7 @@ namespace demo {
 namespace {
 constexpr const char* kCaja = "00001000010000100001000010000000000";
 constexpr const char* kAcreedoresVarios = "00002000010000100001000020000000000";
+constexpr const char* kRetIva = "00002000010000100003000040000000000";
 }  // namespace
 
 // The payment orders' document "ORDPA" of the central branch takes each line an order passes: the values
@@ -20,9 +21,9 @@ void poblarAsientoOrdenPago(db::Connection& c) {
     const char* const cuentas[][2] = {{kAcreedoresVarios, "Acreedores Varios"},
                                       {kProveedores, "Proveedores"},
                                       {kDiferenciasCambio, "Diferencias de Cambio"},
-                                      {kRetIibb, "Retenciones de Ingresos Brutos a Depositar"},
+                                      {kRetIibb, "Retenciones de II.BB. a Depositar"},
                                       {kRetGanancias, "Retenciones de Ganancias a Depositar"},
-                                      {kPercIvaDepositar, "Retenciones de IVA a Depositar"}};
+                                      {kRetIva, "Retenciones de IVA a Depositar"}};
     for (const auto& [cuenta, nombre] : cuentas) cuentaContableSiFalta(c, cuenta, nombre);
     struct Linea {
         const char* columna;
@@ -40,7 +41,7 @@ void poblarAsientoOrdenPago(db::Connection& c) {
                             {"H", "FACTURAS_A_PAGAR", kAcreedoresVarios},
                             {"H", "RETENCION_B4396", kRetIibb},
                             {"H", "RETENCION_G2784", kRetGanancias},
-                            {"H", "RETENCION_I18", kPercIvaDepositar}};
+                            {"H", "RETENCION_I18", kRetIva}};
     std::int16_t debe = 1, haber = 1;  // after the model's DEBE and HABER lines
     for (const Linea& l : lineas)
         lineaModelo(c, "ORDPA", l.columna, *l.columna == 'D' ? ++debe : ++haber, l.clave, 0, l.cuenta);

@@ -1438,10 +1438,16 @@ std::vector<std::string> pagosAplicados(data::Session& s, const db::RecordSet& c
     return documentos;
 }
 
-// The order balanced at 100 of values, printing nothing, saved with "Grabar" (it makes way for the next);
+// The order balanced at 100 in cash, printing nothing, saved with "Grabar" (it makes way for the next);
 // its carátula and number kept, the form left.
 void grabarOrdenDeCien(treasury::payment_order::IEMFRMOrdenesPago& o, std::int32_t& caratula,
                        std::string& orden) {
+    // The cash row that pays it, which its journal entry posts.
+    ui::Grid& v = o.SsprValores;
+    v.setMaxRows(1);
+    for (const auto& [c, t] :
+         std::vector<std::pair<int, std::string>>{{1, "1"}, {21, "1"}, {22, "100"}, {23, "1"}, {25, "100"}})
+        v.setValue(1, c, t);
     o.FdblValoresTotal.setValue("-100");
     o.FdblTotalesValoresNeto.setValue("-100");
     o.FdblTotalesGenNeto.setValue("0");
@@ -1653,7 +1659,8 @@ TEST_F(Demo, APaymentOrderWithChequesAndAWithholdingIsSavedOnTheDemo) {
 
 // A payment order typed on the demo as a new user does it pays the carrier's open freight invoice 3-15951
 // with its gross-income withholding and the rest in cash: saved, its journal entry on the payment orders'
-// model balances, reads back in the entry viewer, and the viewer's "Comprobante" opens the order.
+// model balances and reads back in the entry viewer, and the journal-entry window's "Comprobante" opens
+// the order.
 TEST_F(Demo, APaymentOrdersEntryBalancesAndOpensTheOrderOnTheDemo) {
     enSesion([&](ui::TestHost& host, data::Session& s) {
         treasury::payment_order::RegistrarFormularios();
@@ -1672,6 +1679,7 @@ TEST_F(Demo, APaymentOrdersEntryBalancesAndOpensTheOrderOnTheDemo) {
             ordenAlTransportista(o, "Orden con asiento");
             ASSERT_EQ(o.SCMDGrabar.caption(), "Grabar");
             ordenpagodemo::PagarFacturaDemo(o, s);
+            o.SsprCtaCte_.setValue(1, 24, "60500");  // its debt in pesos, as the selection leaves it
             o.CalcularRetenciones();
             ASSERT_EQ(db::Currency::parse(o.SsprRetenciones.value(1, 13)), db::Currency::parse("2875"));
             ui::Grid& v = o.SsprValores;
@@ -1717,7 +1725,6 @@ TEST_F(Demo, APaymentOrdersEntryBalancesAndOpensTheOrderOnTheDemo) {
                       db::Currency::parse("60500"));
             EXPECT_EQ(db::Currency::parse(visor.FdblDCContabilidadHaber.value()),
                       db::Currency::parse("60500"));
-            visor.clickControl(visor.ScmdConsultar);
             if (visor.isVisible()) visor.clickControl(visor.ScmdCancelar);
         });
         forms::Apertura consulta{s, "MFRMNovedadesasientosConsulta"};
@@ -1728,6 +1735,16 @@ TEST_F(Demo, APaymentOrdersEntryBalancesAndOpensTheOrderOnTheDemo) {
                                 {"GS_Cla_ASE_NUMEROASIENTOINT", db::Value(asiento.toText())}};
         EXPECT_TRUE(forms::AbrirFormulario(consulta));
         EXPECT_TRUE(mostrado);
+        // The journal-entry window in view mode opens the entry's document.
+        accounting::MFRMNovedadesasientos asientos(s);
+        asientos.Action = 4;
+        asientos.primeractivacion = true;
+        asientos.GS_Cla_ASE_SUCURSAL = demo::kUenCentral;
+        asientos.GS_Cla_ASE_NUMEROASIENTOINT = asiento.toText();
+        asientos.show();
+        ASSERT_TRUE(asientos.ScmdConsultar.visible());
+        asientos.clickControl(asientos.ScmdConsultar);
+        asientos.unload();
         EXPECT_EQ(abierta, caratula) << "the entry's document is the order";
         for (const auto& m : host.messages()) ADD_FAILURE() << m.box.text;
     });

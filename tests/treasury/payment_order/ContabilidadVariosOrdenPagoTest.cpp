@@ -91,7 +91,8 @@ class ContabilidadVariosOrdenPago : public OrdenesPago {
 // Three lines and an empty last row as one table: a concept line ("CT") and account lines ("CB"), all of
 // type "CB", the copy's side, a peso line at rate 1 whatever its rate cell holds; the two keyless bank
 // lines numbered 57 and 58 by the branch's numerator with the order's key and counter, on the bank
-// account whose ledger account they name (none for the concept).
+// account whose ledger account they name (none for the concept); an own interdeposit of the values goes
+// on with the counter.
 TEST_P(ContabilidadVariosOrdenPago, TheAccountingLinesAndTheirBankMovements) {
     abrir(1, [&](IEMFRMOrdenesPago& f) {
         ui::Grid& g = f.SsprDCContabilidad;
@@ -101,8 +102,17 @@ TEST_P(ContabilidadVariosOrdenPago, TheAccountingLinesAndTheirBankMovements) {
             {{4, prueba::tipeada5(11)}, {10, "B"}, {11, "BADEB"}, {15, "20241202"}, {17, "X"}, {21, "100"}});
         FilaGrilla(g, 3, {{1, "075"}, {10, "B"}, {17, "H"}, {21, "30"}});
         FilaGrilla(g, 4, {});
-        EXPECT_EQ(grabar(f, [&] { f.SsprDCContabilidad_GrabarDetalle(); }), 0);
-        EXPECT_EQ(f.ContadorMovimientosBancarios, 2) << "the value lines go on from 3";
+        // An own interdeposit among the values, written after the accounting lines.
+        FilaGrilla(
+            f.SsprValores, 1,
+            {{1, "9"}, {6, "11"}, {7, "123/4"}, {13, "1"}, {21, "1"}, {22, "10"}, {23, "1"}, {25, "10"}});
+        EXPECT_EQ(grabar(f,
+                         [&] {
+                             f.SsprDCContabilidad_GrabarDetalle();
+                             f.SsprValores_GrabarDetalle();
+                         }),
+                  0);
+        EXPECT_EQ(f.ContadorMovimientosBancarios, 3);
         f.clickControl(f.SCMDSalir);
     });
     struct Linea {
@@ -145,6 +155,9 @@ TEST_P(ContabilidadVariosOrdenPago, TheAccountingLinesAndTheirBankMovements) {
     ASSERT_FALSE(b.eof());
     EXPECT_EQ(b["DEU_CLAVEMOVIMIENTO"].toText(), "0000000058-C:1-452-2");
     EXPECT_EQ(b["DEU_CODIGOBANCO"].toInt32(), 0) << "a concept names no bank account";
+    b.moveNext();
+    ASSERT_FALSE(b.eof());
+    EXPECT_EQ(b["DEU_CLAVEMOVIMIENTO"].toText(), "C:1-452-3") << "the interdeposit goes on counting";
     b.moveNext();
     EXPECT_TRUE(b.eof());
 }
