@@ -175,4 +175,8 @@ void poblarImputacionCtaCte(db::Connection& c);
 // DemoAsientoRecibo.cpp: after poblarAsientos and poblarChequesCartera; the receipts' entry model.
 void poblarAsientoRecibo(db::Connection& c);
 
+// DemoAsientoOrdenPago.cpp: after poblarOrdenesPago and poblarAsientoRecibo; the payment orders' entry
+// model.
+void poblarAsientoOrdenPago(db::Connection& c);
+
 }  // namespace demo

@@ -196,6 +196,7 @@ void PoblarEmpresaDemo(db::Connection& c, const data::ClaveGuardada& claveAlmace
     poblarContabilidadTransferencias(c);
     poblarImpresionCanje(c);
     poblarAsientoRecibo(c);
+    poblarAsientoOrdenPago(c);
     t.commit();
 }
 

@@ -50,6 +50,36 @@ std::string NumeroMovimientoBancario(const std::string& tipeado, std::int32_t nu
            std::to_string(caratula) + "-" + std::to_string(contador);
 }
 
+treasury::MovimientoBancarioCaratula MovimientoBancarioFilaContable(data::Session& s, const GrillaLineas& g,
+                                                                    int fila,
+                                                                    const std::string& cuentaInterna,
+                                                                    const MonedaContable& m) {
+    const auto c = [&](int columna) { return forms::ObtenerCelda(g.form, g.grid, fila, columna, false, ""); };
+    treasury::MovimientoBancarioCaratula mov;
+    const std::string comprobante = c(col::BanCodComp);
+    if (!comprobante.empty()) {
+        mov.tipo = comprobante.substr(0, 2);
+        mov.codigo = desde(comprobante, 2);
+    }
+    mov.fechaMovimiento = treasury::FechaLst(c(col::BanFechaMov));
+    mov.fechaVencimiento = treasury::FechaLst(c(col::BanFechaVen));
+    if (!cuentaInterna.empty()) {
+        db::RecordSet cuenta = treasury::conexionLectura(s).query(
+            "SELECT BCT_CODIGOBANCO, BCT_CODIGOCTACTE FROM IEBANCOSCUENTA WHERE BCT_CUENTAFISICA = ?",
+            {Value(cuentaInterna)});
+        if (!cuenta.eof()) mov.banco = cuenta["BCT_CODIGOBANCO"], mov.cuenta = cuenta["BCT_CODIGOCTACTE"];
+    }
+    const std::string division = c(col::BanDivComp);
+    mov.division = division.empty() ? std::string("0") : division;
+    mov.lado = c(col::DH);
+    mov.moneda = m.moneda;
+    mov.cambio = m.cambio;
+    mov.enMoneda = m.local ? c(col::Monto) : c(col::MontoUss);
+    mov.local = c(col::Monto);
+    mov.detalle = c(col::BanDetalleComp);
+    return mov;
+}
+
 void GrabarLineasContablesCaratula(data::Session& s, const GrillaLineas& g, DocumentoLineasContables& d) {
     const int n = FilasCopia(g);
     if (n < 1) return;
@@ -91,45 +121,23 @@ void GrabarLineasContablesCaratula(data::Session& s, const GrillaLineas& g, Docu
         treasury::MovimientoBancarioCaratula mov;
         mov.fechaMovimiento = mov.fechaVencimiento = vacia;
         if (bancaria) {
-            const std::string comprobante = c(col::BanCodComp);
-            if (!comprobante.empty()) {
-                mov.tipo = comprobante.substr(0, 2);
-                mov.codigo = desde(comprobante, 2);
-            }
+            mov = MovimientoBancarioFilaContable(s, g, fila, concepto.empty() ? clave : std::string(), m);
             r.poner(campo::BanTipoConCtaCte, Value(mov.tipo));
             r.poner(campo::BanConceptoCtaCte, Value(mov.codigo));
             r.poner(campo::BanClaveMovimiento, Value(c(col::BanClaveComp)));
             r.poner(campo::BanDivisMovimiento, Value(c(col::BanDivComp)));
             r.poner(campo::BanDetalle, Value(c(col::BanDetalleComp)));
-            mov.fechaMovimiento = treasury::FechaLst(c(col::BanFechaMov));
-            mov.fechaVencimiento = treasury::FechaLst(c(col::BanFechaVen));
         }
         r.poner(campo::BanFechaMovimiento, Value(mov.fechaMovimiento));
         r.poner(campo::BanFechaVencimiento, Value(mov.fechaVencimiento));
         r.poner(campo::UenInstalacion, Value(s.GLO_CodigoUEN));
         r.ejecutarSinCopia();
         if (!bancaria) continue;
-        // The bank account whose ledger account the line names; none for a concept or an account no
-        // bank account uses.
-        if (!clave.empty() && concepto.empty()) {
-            db::RecordSet cuenta = treasury::conexionLectura(s).query(
-                "SELECT BCT_CODIGOBANCO, BCT_CODIGOCTACTE FROM IEBANCOSCUENTA WHERE BCT_CUENTAFISICA = ?",
-                {Value(clave)});
-            if (!cuenta.eof()) mov.banco = cuenta["BCT_CODIGOBANCO"], mov.cuenta = cuenta["BCT_CODIGOCTACTE"];
-        }
         const std::string tipeado = c(col::BanClaveComp);
         const std::int32_t numerado = tipeado.empty() ? numeroDebCreBancario(s, d.sucursal) : 0;
         ++d.contadorMovBancarios;
         mov.numero =
             NumeroMovimientoBancario(tipeado, numerado, d.sucursal, d.caratula, d.contadorMovBancarios);
-        const std::string division = c(col::BanDivComp);
-        mov.division = division.empty() ? std::string("0") : division;
-        mov.lado = c(col::DH);
-        mov.moneda = m.moneda;
-        mov.cambio = m.cambio;
-        mov.enMoneda = enMoneda;
-        mov.local = c(col::Monto);
-        mov.detalle = c(col::BanDetalleComp);
         mov.sucursal = d.sucursal;
         mov.caratula = d.caratula;
         mov.numeroDocumento = "0";

@@ -9,7 +9,9 @@
 //   documents::DocumentoLineasContables d{"5", 5, 4567, "02/12/2024"};
 //   documents::GrabarLineasContablesCaratula(s, {form, SsprDCContabilidad, tabla, s}, d);
 #include "data/Session.h"
+#include "documents/CopiaCaratula.h"
 #include "documents/LineasCaratula.h"
+#include "treasury/MovimientoBancarioCaratula.h"
 
 #include <cstdint>
 #include <string>
@@ -32,6 +34,14 @@ struct DocumentoLineasContables {
 // either number keeps "C:branch-carátula-counter", unique by the document and its counter.
 std::string NumeroMovimientoBancario(const std::string& tipeado, std::int32_t numerado, std::int16_t sucursal,
                                      std::int32_t caratula, std::int16_t contador);
+
+// The bank movement of bank row `fila` before its number and document: its voucher, dates, side,
+// currency (`m`), amounts and detail, and the bank account whose ledger account is `cuentaInterna` (the
+// row's internal code; none for a concept or an account no bank account uses).
+treasury::MovimientoBancarioCaratula MovimientoBancarioFilaContable(data::Session& s, const GrillaLineas& g,
+                                                                    int fila,
+                                                                    const std::string& cuentaInterna,
+                                                                    const MonedaContable& m);
 
 // Rows 1 to the last data row (less an empty last one), in grid order; nothing for a grid without data.
 void GrabarLineasContablesCaratula(data::Session& s, const GrillaLineas& g, DocumentoLineasContables& d);

@@ -1,5 +1,11 @@
 #include "documents/posting/RenglonesAsiento.h"
 
+#include "business/CuentaContable.h"
+#include "data/Recordset.h"
+#include "documents/CopiaCaratula.h"
+#include "platform/os/Text.h"
+#include "treasury/Asientos.h"
+#include "treasury/DetalleCaratula.h"
 #include "treasury/Monedas.h"
 #include "treasury/Parametros.h"
 #include "treasury/ResolucionCuentas.h"
@@ -14,6 +20,29 @@ const Currency kUno = Currency::fromUnits(Currency::kScale);
 
 Currency absoluto(Currency c) {
     return c < Currency{} ? Currency{} - c : c;
+}
+long long entero(const std::string& t, long long siFalta = 0) {
+    return NumeroCopia(t).value_or(siFalta);
+}
+Currency monto(const std::string& t) {
+    return Currency::parse(os::trimSpaces(t)).value_or(Currency{});
+}
+Currency tasa(const std::string& t) {
+    const Currency c = monto(t);
+    return c > Currency{} ? c : kUno;
+}
+std::string recortado(const std::string& t) {
+    return std::string(os::trimSpaces(t));
+}
+// The first two characters of a code, or the rest after them, trimmed.
+std::string mitad(const std::string& t, bool primera) {
+    if (primera) return recortado(t.substr(0, 2));
+    return t.size() > 2 ? recortado(t.substr(2)) : std::string();
+}
+// A grid's "yyyymmdd" date; the empty date when it holds none.
+db::DateTime fechaGrilla(const std::string& t, const db::DateTime& vacia) {
+    if (t.size() != 8) return vacia;
+    return db::DateTime::parse(t.substr(6, 2) + "/" + t.substr(4, 2) + "/" + t.substr(0, 4)).value_or(vacia);
 }
 
 }  // namespace
@@ -97,12 +126,18 @@ std::string CuentaValor(const ContextoAsiento& k, std::int32_t caja, const Valor
 void AgregarRenglonesValor(const ContextoAsiento& k, std::int32_t caja, const ValorAsiento& v,
                            const std::string& lado, const std::string& ladoAlza,
                            std::vector<business::RenglonAsiento>& renglones) {
+    AgregarRenglonesValorEnCuenta(k, CuentaValor(k, caja, v), v, lado, ladoAlza, renglones);
+}
+
+void AgregarRenglonesValorEnCuenta(const ContextoAsiento& k, const std::string& cuenta, const ValorAsiento& v,
+                                   const std::string& lado, const std::string& ladoAlza,
+                                   std::vector<business::RenglonAsiento>& renglones) {
     const Currency R = v.cambio > Currency{} ? v.cambio : kUno;
     const Currency M = v.totalMoneda, T = v.totalLocal;
     const db::Value& contdc = treasury::ParametroIE(k.s, "PAR_CTB_CONTDCVALORES");
     const bool diferencia =
         !contdc.isNull() && contdc.toInt32() == 1 && v.moneda != k.pesos && M != T && R != kUno && !k.dolares;
-    business::RenglonAsiento r = k.Renglon("VALORES", lado, CuentaValor(k, caja, v));
+    business::RenglonAsiento r = k.Renglon("VALORES", lado, cuenta);
     r.ASD_NROLINEA = static_cast<std::int16_t>(v.fila);
     if (diferencia) {
         r.ASD_CODIGOMONEDA = k.pesos;
@@ -121,6 +156,140 @@ void AgregarRenglonesValor(const ContextoAsiento& k, std::int32_t caja, const Va
     d.ASD_TOTALMONEDA = d.ASD_TOTAL = absoluto(T - M);
     d.ASD_CAMBIOMONEDA = kUno;
     renglones.push_back(d);
+}
+
+std::string CuentaValorEgreso(const ContextoAsiento& k, std::int32_t caja, const ValorAsiento& v) {
+    const auto deCaja = [&](const char* clave) {
+        return treasury::ObtenerCuentaCaja(k.s, k.sucursal, caja, v.moneda, clave);
+    };
+    // A cheque (or a card coupon, every desk key the card's) by its document class, origin and state.
+    const auto documento = [&](bool tarjeta) -> std::string {
+        if (v.claseDoc > 1) return "";
+        if (v.origenDoc == 1) {
+            if (v.estadoDoc != 0) return deCaja(tarjeta ? "CAJA_TARJETA" : "CAJA_EFECTIVO");
+            return treasury::ObtenerCuentaBanco(k.s, v.emisor, v.cuentaBancaria);
+        }
+        if (v.origenDoc != 0) return "";
+        const std::string preimpreso = treasury::ObtenerCuentaPreimpresoBanco(k.s, v.emisor);
+        if (!preimpreso.empty()) return preimpreso;
+        if (tarjeta) return deCaja("CAJA_TARJETA");
+        return deCaja(v.claseDoc == 0 ? "CAJA_CHEQUE_NORMAL_TERCEROS" : "CAJA_CHEQUE_DIFERIDO_TERCEROS");
+    };
+    switch (v.clase) {
+        case 1:
+        case 3:
+            return deCaja("CAJA_EFECTIVO");
+        case 2:
+        case 10:
+            return documento(false);
+        case 11:
+        case 12:
+            return documento(true);
+        case 4:
+            if (v.origenDoc == 0) return deCaja("CAJA_TARJETA");
+            if (v.origenDoc == 1) return treasury::ObtenerCuentaTarjeta(k.s, v.emisor);
+            return "";
+        case 8:
+            return v.cuentaFisica;
+        case 9:
+            return treasury::ObtenerCuentaBanco(k.s, v.emisor, v.cuentaBancaria);
+        default:
+            return "";
+    }
+}
+
+db::DateTime FechaConversionAsiento(const ContextoAsiento& k, std::int16_t moneda,
+                                    const ComprobanteAsiento& c) {
+    if (!k.dolares || moneda != k.pesos) return k.fecha;
+    db::DateTime d = db::DateTime::date(1900, 1, 1);
+    std::int16_t sucursalAsiento = 0;
+    const std::int32_t asiento = treasury::ObtenerAsientoComprobante(
+        k.s, c.sucursal, c.caratula, c.tipo, c.codigo, c.letra, c.puntoVenta, c.numero, c.fecha, c.uen,
+        c.cuenta, sucursalAsiento);
+    if (sucursalAsiento > 0 && asiento > 0) d = treasury::ObtenerFechaAsiento(k.s, sucursalAsiento, asiento);
+    if (d.yyyymmdd() == "19000101") d = c.fecha;
+    if (d.yyyymmdd() == "19000101") d = k.fecha;
+    return d;
+}
+
+business::RenglonAsiento SinImportes(const business::RenglonAsiento& r) {
+    business::RenglonAsiento v;
+    v.ASD_COLUMNA = r.ASD_COLUMNA;
+    v.ASD_CLAVELOGICAMODELO = r.ASD_CLAVELOGICAMODELO;
+    v.ASD_CUENTAFISICA = r.ASD_CUENTAFISICA;
+    return v;
+}
+
+void AgregarRenglonesAntiguedad(const ContextoAsiento& k, std::int16_t sucursal, std::int32_t caratula,
+                                std::vector<business::RenglonAsiento>& renglones) {
+    data::Recordset lineas;
+    treasury::AbrirDetalleImputaciones(
+        *k.s.Graba_conexion, treasury::apertura::SoloLectura,
+        treasury::ClaveDetalleImputaciones(sucursal, caratula, 1, treasury::grupos::CtaCte), lineas);
+    for (db::RecordSet* rs = lineas ? &*lineas : nullptr; rs && !rs->eof(); rs->moveNext()) {
+        const auto texto = [&](const char* columna) {
+            const db::Value& x = (*rs)[columna];
+            return x.isNull() ? std::string() : x.toText();
+        };
+        business::RenglonAsiento r = k.Renglon(
+            "CUENTA_CORRIENTE", LadoOpuesto(texto("IMD_AFECTACION")),
+            treasury::ObtenerCuentaAgrupacion(k.s, static_cast<std::int32_t>(entero(texto("IMD_AGRUPACION"))),
+                                              static_cast<std::int16_t>(entero(texto("IMD_TIPOENTIDAD"))),
+                                              static_cast<std::int32_t>(entero(texto("IMD_CODIGOCTACTE")))));
+        const std::int16_t moneda = static_cast<std::int16_t>(entero(texto("IMD_MONEDA"), k.pesos));
+        ComprobanteAsiento ci;
+        ci.sucursal = static_cast<std::int16_t>(entero(texto("IMD_SUCURSAL")));
+        ci.caratula = static_cast<std::int32_t>(entero(texto("IMD_CARATULA")));
+        ci.tipo = texto("IMD_TIPOCONCTACTE");
+        ci.codigo = texto("IMD_CONCEPTOCTACTE");
+        // The voucher's key: point of sale and number, after the letter when it has one.
+        const std::string clave = texto("IMD_CLAVEMOVIMIENTO");
+        if (clave.size() == 15 || clave.size() == 16) {
+            const std::size_t desde = clave.size() - 15;
+            ci.letra = clave.substr(0, desde);
+            ci.puntoVenta = static_cast<std::int16_t>(entero(clave.substr(desde, 5)));
+            ci.numero = static_cast<std::int32_t>(entero(clave.substr(desde + 5, 10)));
+        }
+        ci.fecha = db::DateTime::parse(texto("IMD_FECHAMOVIMIENTO")).value_or(ci.fecha);
+        const std::string entidad = texto("IMD_CODIGOENTIDAD");
+        ci.uen = static_cast<std::int16_t>(entero(entidad.substr(0, 5)));
+        ci.cuenta = static_cast<std::int32_t>(entero(entidad.size() > 5 ? entidad.substr(5, 10) : ""));
+        k.Importes(r, monto(texto("IMD_NETOLOCAL")), moneda, tasa(texto("IMD_CAMBIO")),
+                   FechaConversionAsiento(k, moneda, ci));
+        renglones.push_back(std::move(r));
+    }
+}
+
+business::RenglonAsiento RenglonContable(const ContextoAsiento& k, const std::function<std::string(int)>& v) {
+    std::string lado = v(17);
+    if (lado.empty()) lado = "D";
+    std::string tipeada = v(4), interna;
+    if (!recortado(tipeada).empty())
+        business::CodificarCuentaContable(business::FormatoCuenta::desdeParametros(k.s.GLO_ParametrosIE),
+                                          tipeada, interna);
+    business::RenglonAsiento r = k.Renglon("CONTABILIDAD", lado, interna);
+    const std::string concepto = v(1);
+    r.GrupoContable = static_cast<std::int16_t>(entero(concepto.substr(0, 2)));
+    r.ConceptoContable = static_cast<std::int32_t>(entero(concepto.size() > 2 ? concepto.substr(2) : ""));
+    std::int16_t moneda = static_cast<std::int16_t>(entero(v(18)));
+    if (moneda == 0) moneda = k.pesos;
+    k.Importes(r, monto(v(21)), moneda, tasa(v(20)));
+    r.ASD_BAN_TIPOCONCTACTE = mitad(v(11), true);
+    r.ASD_BAN_CONCEPTOCTACTE = mitad(v(11), false);
+    r.ASD_BAN_CLAVEMOVIMIENTO = v(12);
+    r.ASD_BAN_DIVISMOVIMIENTO = v(13);
+    r.ASD_BAN_DETALLE = v(14);
+    r.ASD_BAN_FECHAMOVIMIENTO = fechaGrilla(v(15), k.fechaVacia);
+    r.ASD_BAN_FECHAVENCIMIENTO = fechaGrilla(v(16), k.fechaVacia);
+    return r;
+}
+
+std::string ClaveRetencionAsiento(const std::string& regimen) {
+    const std::string r = recortado(regimen);
+    if (r == "B4396") return "RETENCION_B4396";
+    if (r == "G2784") return "RETENCION_G2784";
+    if (r == "I18") return "RETENCION_I18";
+    return "";
 }
 
 }  // namespace documents

@@ -11,6 +11,7 @@
 #include "platform/db/Value.h"
 
 #include <cstdint>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -53,6 +54,7 @@ struct ValorAsiento {
     std::string cuentaBancaria, cuentaFisica;
     std::uint8_t claseDoc = 0, origenDoc = 0;
     db::Currency totalMoneda, cambio, totalLocal;
+    std::uint8_t estadoDoc = 0;
 };
 
 // The ledger account of a value by its class: the cash desk's keys, the bank account of a deposit, the
@@ -66,5 +68,51 @@ std::string CuentaValor(const ContextoAsiento& k, std::int32_t caja, const Valor
 void AgregarRenglonesValor(const ContextoAsiento& k, std::int32_t caja, const ValorAsiento& v,
                            const std::string& lado, const std::string& ladoAlza,
                            std::vector<business::RenglonAsiento>& renglones);
+// The same on an account the document chose for the value.
+void AgregarRenglonesValorEnCuenta(const ContextoAsiento& k, const std::string& cuenta, const ValorAsiento& v,
+                                   const std::string& lado, const std::string& ladoAlza,
+                                   std::vector<business::RenglonAsiento>& renglones);
+
+// The ledger account of a value paid out (the payment order's, the canje's outgoing ones): cash and
+// deposits from the desk's cash; a received cheque from its bank's pre-printed account, else the desk's
+// third-party cheques; an own cheque still in the company's hands (state 0) from its bank account, one
+// already out from the desk's cash; card coupons alike with the desk's card key; a card of the company
+// (origin 1) from its own account; an interdeposit from its bank account; the row's own account.
+std::string CuentaValorEgreso(const ContextoAsiento& k, std::int32_t caja, const ValorAsiento& v);
+
+// The voucher a current-account line pays, as the entry lookup takes it.
+struct ComprobanteAsiento {
+    std::int16_t sucursal = 0;
+    std::int32_t caratula = 0;
+    std::string tipo, codigo, letra;
+    std::int16_t puntoVenta = 0;
+    std::int32_t numero = 0;
+    db::DateTime fecha = db::DateTime::date(1900, 1, 1);
+    std::int16_t uen = 0;
+    std::int32_t cuenta = 0;
+};
+// The date a current-account line converts at: in the dollar mode, for a peso line, the date of the
+// entry that recorded the paid voucher, else the voucher's date, else the entry's own date; the entry's
+// date for every other line.
+db::DateTime FechaConversionAsiento(const ContextoAsiento& k, std::int16_t moneda,
+                                    const ComprobanteAsiento& c);
+
+// With PAR_CTB_CONTDCCTASCTES 3 or more a current-account line keeps only its key, side and account.
+business::RenglonAsiento SinImportes(const business::RenglonAsiento& r);
+
+// The "CUENTA_CORRIENTE" lines of the current-account lines the imputation by age wrote earlier in the
+// same save (carátula `sucursal`-`caratula`, read on Graba_conexion): each on the side opposite to the
+// line's, at its rate, converted at the paid voucher's date.
+void AgregarRenglonesAntiguedad(const ContextoAsiento& k, std::int16_t sucursal, std::int32_t caratula,
+                                std::vector<business::RenglonAsiento>& renglones);
+
+// The "CONTABILIDAD" line of a D/C accounting row (the grid's columns through `celda`): its own side ("D"
+// when empty), concept or typed account, currency, rate and bank voucher.
+business::RenglonAsiento RenglonContable(const ContextoAsiento& k,
+                                         const std::function<std::string(int)>& celda);
+
+// The model key of a withholding's regime: "RETENCION_B4396", "RETENCION_G2784", "RETENCION_I18"; ""
+// for any other, which the engine refuses.
+std::string ClaveRetencionAsiento(const std::string& regimen);
 
 }  // namespace documents

@@ -36,6 +36,7 @@
 // withholding rules in RetencionesOrdenPago.cpp);
 // IEMFRMOrdenesPago_Grillas.cpp the six grids: their definitions (sub-areas 1 to 6) and their events
 // through the kit's documents::GrillaDocumento; LectorOrdenPago.h its reads.
+#include "business/journal/Asientos.h"
 #include "data/Recordset.h"
 #include "data/Session.h"
 #include "documents/BotonesDocumento.h"
@@ -171,6 +172,9 @@ class IEMFRMOrdenesPago : public forms::Formulario,
     std::string ClaveBloqueoCaratula;
     std::int32_t NumeroCaratula = 0, NumeroOrdenPago = 0, AsientoIngreso = 0;
     db::Currency ImporteImputacionAntiguedad;
+    // The part of the advance the imputation by age applied to debts in the running save (0 when it
+    // starts); what the advance leaves open is the rest.
+    db::Currency ImporteAplicadoAntiguedad;
     bool SolapasHabilitadas = false;
     bool Grabando = false;
     bool SolapaCtaCteDenegada = false;
@@ -427,6 +431,21 @@ class IEMFRMOrdenesPago : public forms::Formulario,
     void SsprRetenciones_GrabarDetalle();
     void GrabarRetencionMensualOrdenPago(int fila);
     void BajaRetenciones();
+    // The D/C accounting lines (IEMFRMOrdenesPago_GrabarContabilidad.cpp): one line per row of
+    // "Contabilidad" with its copy, a bank line's movement numbered from the typed key or the branch's
+    // debit/credit numerator, the requests the lines came from taken by the order under option 40; the
+    // deletion gives those requests back (state 3).
+    void SsprDCContabilidad_GrabarDetalle();
+    void BajaContabilidad();
+    // The sundry lines (IEMFRMOrdenesPago_GrabarVarios.cpp): one line per row of "Varios" with its copy
+    // (listed on the other side), the payment in the instalment's currency at its rate.
+    void SsprVarios_GrabarDetalle();
+    // The journal entry of a new order (IEMFRMOrdenesPago_GrabarAsiento.cpp): the header and one input
+    // line per value, debt, line by age, D/C line, sundry instalment and withholding applied, and the
+    // advance left open; the engine expands them by the accounting document's model and writes it.
+    std::string ReferenciaAsiento();
+    void ArmarAsiento(business::CabeceraAsiento& c, std::vector<business::RenglonAsiento>& renglones);
+    void GrabarAsiento();
     // The bank movements this save wrote (0 when it starts), in their numbers' order.
     std::int16_t ContadorMovimientosBancarios = 0;
     EscritoresOrdenPago Escritores;

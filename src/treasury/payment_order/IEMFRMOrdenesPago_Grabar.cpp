@@ -177,6 +177,11 @@ documents::ResultadoGrabacion IEMFRMOrdenesPago::GrabarForm() {
     o.comprobante = {data::CampoSiHay(&PR_Mae_CodComprobante, "TCC_TIPO"),
                      data::CampoSiHay(&PR_Mae_CodComprobante, "TCC_CODIGO")};
     o.escritores = Escritores;
+    if (!o.escritores.SsprDCContabilidad_GrabarDetalle)
+        o.escritores.SsprDCContabilidad_GrabarDetalle = [this] { SsprDCContabilidad_GrabarDetalle(); };
+    if (!o.escritores.SsprVarios_GrabarDetalle)
+        o.escritores.SsprVarios_GrabarDetalle = [this] { SsprVarios_GrabarDetalle(); };
+    if (!o.escritores.GrabarAsiento) o.escritores.GrabarAsiento = [this] { GrabarAsiento(); };
     if (!o.escritores.SsprCtaCte_GrabarDetalle)
         o.escritores.SsprCtaCte_GrabarDetalle = [this] { SsprCtaCte_GrabarDetalle(); };
     if (!o.escritores.GenerarNroCheques) o.escritores.GenerarNroCheques = [this] { GenerarNroCheques(); };
@@ -199,6 +204,7 @@ documents::ResultadoGrabacion IEMFRMOrdenesPago::GrabarForm() {
     bool grabada = false;
     try {
         ImporteImputacionAntiguedad = db::Currency{};
+        ImporteAplicadoAntiguedad = db::Currency{};
         ContadorMovimientosBancarios = 0;
         o.chequesSinNumero = ExistenChequesSinNumero();
         grabada = GrabarOrdenPago(s_, o, n, EstadoTransaccion);
@@ -232,6 +238,7 @@ documents::ResultadoGrabacion IEMFRMOrdenesPago::BorrarForm() {
         static_cast<std::int16_t>(sucursalAsiento.isNull() ? 0 : sucursalAsiento.toInt32Or(0));
     o.asiento = asiento.isNull() ? 0 : asiento.toInt32Or(0);
     o.reversiones = Reversiones;
+    if (!o.reversiones.BajaContabilidad) o.reversiones.BajaContabilidad = [this] { BajaContabilidad(); };
     if (!o.reversiones.BajaRetenciones) o.reversiones.BajaRetenciones = [this] { BajaRetenciones(); };
     try {
         if (BorrarOrdenPago(s_, o, EstadoTransaccion)) return ResultadoGrabacion::Grabado;

@@ -1,5 +1,6 @@
 // The demo company: created once with a private password file, kept afterwards, and named in the
 // program's Sistema.ini.
+#include "accounting/Registro.h"
 #include "accounting/journal_entry/MFRMNovedadesasientos.h"
 #include "accounts/Registro.h"
 #include "accounts/analytic/IEMFRMDetallePagosAplicados.h"
@@ -1438,10 +1439,16 @@ std::vector<std::string> pagosAplicados(data::Session& s, const db::RecordSet& c
     return documentos;
 }
 
-// The order balanced at 100 of values, printing nothing, saved with "Grabar" (it makes way for the next);
+// The order balanced at 100 in cash, printing nothing, saved with "Grabar" (it makes way for the next);
 // its carátula and number kept, the form left.
 void grabarOrdenDeCien(treasury::payment_order::IEMFRMOrdenesPago& o, std::int32_t& caratula,
                        std::string& orden) {
+    // The cash row that pays it, which its journal entry posts.
+    ui::Grid& v = o.SsprValores;
+    v.setMaxRows(1);
+    for (const auto& [c, t] :
+         std::vector<std::pair<int, std::string>>{{1, "1"}, {21, "1"}, {22, "100"}, {23, "1"}, {25, "100"}})
+        v.setValue(1, c, t);
     o.FdblValoresTotal.setValue("-100");
     o.FdblTotalesValoresNeto.setValue("-100");
     o.FdblTotalesGenNeto.setValue("0");
@@ -1648,6 +1655,99 @@ TEST_F(Demo, APaymentOrderWithChequesAndAWithholdingIsSavedOnTheDemo) {
                     {db::Value(caratula)})
                 .toInt32(),
             1);
+    });
+}
+
+// A payment order typed on the demo as a new user does it pays the carrier's open freight invoice 3-15951
+// with its gross-income withholding and the rest in cash: saved, its journal entry on the payment orders'
+// model balances and reads back in the entry viewer, and the journal-entry window's "Comprobante" opens
+// the order.
+TEST_F(Demo, APaymentOrdersEntryBalancesAndOpensTheOrderOnTheDemo) {
+    enSesion([&](ui::TestHost& host, data::Session& s) {
+        treasury::payment_order::RegistrarFormularios();
+        accounting::RegistrarFormularios();
+        forms::Libreria libreria(host);
+        forms::InicializarLibreria(libreria, s.GLO_Usuario, s.GLO_Conexion);
+        namespace op = treasury::payment_order;
+        std::int32_t caratula = 0, abierta = 0;
+        host.onModal("IEMFRMOrdenesPago", [&](ui::Form& f) {
+            auto& o = dynamic_cast<op::IEMFRMOrdenesPago&>(f);
+            if (o.Action == 4) {
+                abierta = o.GL_Cla_CAR_CARATULA;
+                o.clickControl(o.SCMDSalir);
+                return;
+            }
+            ordenAlTransportista(o, "Orden con asiento");
+            ASSERT_EQ(o.SCMDGrabar.caption(), "Grabar");
+            ordenpagodemo::PagarFacturaDemo(o, s);
+            o.SsprCtaCte_.setValue(1, 24, "60500");  // its debt in pesos, as the selection leaves it
+            o.CalcularRetenciones();
+            ASSERT_EQ(db::Currency::parse(o.SsprRetenciones.value(1, 13)), db::Currency::parse("2875"));
+            ui::Grid& v = o.SsprValores;
+            v.setMaxRows(1);
+            for (const auto& [c, t] : std::vector<std::pair<int, std::string>>{
+                     {1, "1"}, {21, "1"}, {22, "57625"}, {23, "1"}, {25, "57625"}})
+                v.setValue(1, c, t);
+            o.FdblValoresTotal.setValue("-57625");
+            o.FdblTotalesValoresNeto.setValue("-57625");
+            o.FdblTotalesRetencionesNeto.setValue("-2875");
+            o.FdblTotalesGenNeto.setValue("0");
+            o.McboImprime.setListIndex(o.McboImprime.findItemData(1));
+            o.clickControl(o.SCMDGrabar);
+            caratula = o.NumeroCaratula;
+            EXPECT_EQ(o.FtxtReferencia.text(), "") << "saved";
+            o.clickControl(o.SCMDSalir);
+        });
+        forms::Apertura a{s, "IEMFRMOrdenesPago"};
+        a.propiedades = {{"Action", db::Value::byte(1)}, {"primeractivacion", db::Value(true)}};
+        EXPECT_TRUE(forms::AbrirFormulario(a));
+        for (const auto& m : host.messages()) ADD_FAILURE() << m.box.text;
+        ASSERT_GT(caratula, 0);
+        const db::Value asiento = s.conexion->scalar(
+            "SELECT ASE_NUMEROASIENTOINT FROM IECTBASIENTO WHERE ASE_SUCURSAL = 1 AND ASE_CARATULA = ? AND "
+            "ASE_CLASEMOV = 18",
+            {db::Value(caratula)});
+        ASSERT_FALSE(asiento.isNull()) << "the order's entry";
+        const auto suma = [&](const char* lado) {
+            return s.conexion
+                ->scalar(
+                    "SELECT SUM(ASD_TOTAL) FROM IECTBASIENTODET WHERE ASD_SUCURSAL = 1 AND "
+                    "ASD_NUMEROASIENTOINT = ? AND ASD_COLUMNA = ?",
+                    {asiento, db::Value(lado)})
+                .toCurrency();
+        };
+        EXPECT_EQ(suma("D"), *db::Currency::parse("60500"));
+        EXPECT_EQ(suma("H"), *db::Currency::parse("60500"));
+        bool mostrado = false;
+        host.onModal("MFRMNovedadesasientosConsulta", [&](ui::Form& f) {
+            auto& visor = dynamic_cast<accounting::MFRMNovedadesasientos&>(f);
+            mostrado = true;
+            EXPECT_EQ(db::Currency::parse(visor.FdblDCContabilidadDebe.value()),
+                      db::Currency::parse("60500"));
+            EXPECT_EQ(db::Currency::parse(visor.FdblDCContabilidadHaber.value()),
+                      db::Currency::parse("60500"));
+            if (visor.isVisible()) visor.clickControl(visor.ScmdCancelar);
+        });
+        forms::Apertura consulta{s, "MFRMNovedadesasientosConsulta"};
+        consulta.propiedades = {{"Action", db::Value::byte(4)},
+                                {"ScmdAceptar.Enabled", db::Value(false)},
+                                {"primeractivacion", db::Value(true)},
+                                {"GS_Cla_ASE_SUCURSAL", db::Value(std::int16_t{1})},
+                                {"GS_Cla_ASE_NUMEROASIENTOINT", db::Value(asiento.toText())}};
+        EXPECT_TRUE(forms::AbrirFormulario(consulta));
+        EXPECT_TRUE(mostrado);
+        // The journal-entry window in view mode opens the entry's document.
+        accounting::MFRMNovedadesasientos asientos(s);
+        asientos.Action = 4;
+        asientos.primeractivacion = true;
+        asientos.GS_Cla_ASE_SUCURSAL = demo::kUenCentral;
+        asientos.GS_Cla_ASE_NUMEROASIENTOINT = asiento.toText();
+        asientos.show();
+        ASSERT_TRUE(asientos.ScmdConsultar.visible());
+        asientos.clickControl(asientos.ScmdConsultar);
+        asientos.unload();
+        EXPECT_EQ(abierta, caratula) << "the entry's document is the order";
+        for (const auto& m : host.messages()) ADD_FAILURE() << m.box.text;
     });
 }
 

@@ -47,10 +47,12 @@ class GrabarOrdenPago : public OrdenesPago {
         f.FdblTotalesValoresNeto.setValue("-900");
         f.FdblTotalesRetencionesNeto.setValue("-100");
     }
-    // The values' numbering and lines are left out: these cases are about the lock and the form.
+    // The values' numbering and lines, and the entry they would post, are left out: these cases are about
+    // the lock and the form.
     static void sinValores(IEMFRMOrdenesPago& f) {
         f.Escritores.GenerarNroCheques = [] {};
         f.Escritores.SsprValores_GrabarDetalle = [] {};
+        f.Escritores.GrabarAsiento = [] {};
     }
     int bloqueosFC() {
         return contar(

@@ -402,7 +402,7 @@ TEST_P(GrabarValoresOrdenPago, AFailureAfterTheValuesLeavesNothingBehind) {
                       .toInt32(),
                   40);
 
-        f.Escritores.GrabarAsiento = nullptr;
+        f.Escritores.GrabarAsiento = [] {};  // this fixture has no entry model: the entry is not the case
         EXPECT_EQ(f.GrabarForm(), ResultadoGrabacion::Grabado);
         f.clickControl(f.SCMDSalir);
     });

@@ -1,0 +1,246 @@
+// The journal entry of a new payment order, inside its save after the lines and the current-account
+// posting: one input line per value paid (with its exchange difference), per debt of "Cta. Cte." or line
+// the imputation by age wrote, per D/C line, the advance left open, per sundry instalment and per
+// withholding applied; the engine expands them through the accounting document's model and writes the
+// entry (nothing on a branch that keeps no automatic entries).
+#include "business/journal/Asientos.h"
+#include "data/Recordset.h"
+#include "documents/CopiaCaratula.h"
+#include "documents/posting/ImputacionCtaCte.h"
+#include "documents/posting/RenglonesAsiento.h"
+#include "forms/ValorControl.h"
+#include "platform/os/Text.h"
+#include "treasury/Monedas.h"
+#include "treasury/Parametros.h"
+#include "treasury/ResolucionCuentas.h"
+#include "treasury/payment_order/IEMFRMOrdenesPago.h"
+
+#include <stdexcept>
+#include <string>
+#include <vector>
+
+namespace treasury::payment_order {
+
+namespace {
+
+using business::RenglonAsiento;
+using db::Currency;
+
+const Currency kUno = Currency::fromUnits(Currency::kScale);
+
+std::string campo(data::Recordset& rs, const char* columna) {
+    const db::Value v = data::CampoSiHay(&rs, columna);
+    return v.isNull() ? std::string() : v.toText();
+}
+long long entero(const std::string& t, long long siFalta = 0) {
+    return documents::NumeroCopia(t).value_or(siFalta);
+}
+Currency monto(const std::string& t) {
+    return Currency::parse(os::trimSpaces(t)).value_or(Currency{});
+}
+Currency tasa(const std::string& t) {
+    const Currency c = monto(t);
+    return c > Currency{} ? c : kUno;
+}
+std::string recortado(const std::string& t) {
+    return std::string(os::trimSpaces(t));
+}
+std::string mitad(const std::string& t, bool primera) {
+    if (primera) return recortado(t.substr(0, 2));
+    return t.size() > 2 ? recortado(t.substr(2)) : std::string();
+}
+bool aCuentas(long pagoA) {
+    return pagoA >= pagoa::CtaCteProveedores && pagoA <= pagoa::CtaCtePrestadores;
+}
+
+}  // namespace
+
+std::string IEMFRMOrdenesPago::ReferenciaAsiento() {
+    const long pagoA = PagoAElegido();
+    std::string titulo;
+    if (aCuentas(pagoA))
+        titulo = "PAGO A CUENTAS";
+    else if (pagoA == pagoa::ConceptosEgresos)
+        titulo = "PAGO A CONCEPTOS";
+    else if (pagoA == pagoa::Varios)
+        titulo = "PAGO A VARIOS";
+    const std::string nombre =
+        pagoA == pagoa::ConceptosEgresos ? FtxtNombreConcepto.text() : FtxtNombreCuenta.text();
+    return titulo + "-OP: " + std::to_string(NumeroOrdenPago) + "-" + recortado(nombre) + "-" +
+           recortado(FtxtReferencia.text());
+}
+
+void IEMFRMOrdenesPago::ArmarAsiento(business::CabeceraAsiento& c, std::vector<RenglonAsiento>& renglones) {
+    const std::string textoFecha =
+        forms::CMObtieneValorControl(*this, FmskFechaIngreso, false, false, "DD/MM/AAAA");
+    documents::ContextoAsiento k(s_, SucursalOrdenPago, NumeroCaratula,
+                                 db::DateTime::parse(textoFecha).value_or(s_.GLO_FechaResto));
+    const long pagoA = PagoAElegido();
+
+    c = {};
+    c.ASE_NUMEROASIENTOINT = AsientoIngreso;
+    c.ASE_FECHA = k.fecha;
+    c.ASE_SUCURSAL = SucursalOrdenPago;
+    c.ASE_CARATULA = NumeroCaratula;
+    c.ASE_NROIMPUTACION = 1;
+    std::int16_t tipoEntidad =
+        static_cast<std::int16_t>(entero(campo(PR_Mae_CodComprobante, "TCC_TIPOENTIDAD")));
+    if (tipoEntidad == 0)
+        tipoEntidad = static_cast<std::int16_t>(entero(campo(PR_Mae_TipComprobante, "TCB_TIPOENTIDAD")));
+    c.ASE_TIPOENTIDAD = tipoEntidad;
+    if (aCuentas(pagoA))
+        c.ASE_CODIGOENTIDAD = documents::CerosCopia(entero(FintUenCuenta.value()), 2) +
+                              documents::CerosCopia(entero(FintCodigoCuenta.value()), 6);
+    c.ASE_TIPOCONCTACTE = campo(PR_Mae_CodComprobante, "TCC_TIPO");
+    c.ASE_CONCEPTOCTACTE = campo(PR_Mae_CodComprobante, "TCC_CODIGO");
+    c.ASE_DOCCONTABLE = campo(PR_Mae_DocContable, "CTD_DOCCONTABLE");
+    c.ASE_REFERENCIA = ReferenciaAsiento();
+    c.ASE_TIPOASIENTO = 1;
+    c.ASE_FECHACARGA = s_.GLO_FechaResto;
+    c.ASE_CLASEMOV = static_cast<std::uint8_t>(entero(campo(PR_Mae_CodComprobante, "TCC_CLASEMOV")));
+
+    // Lines of the current account keep only their key, side and account under the exchange-difference
+    // method 3 and above (the difference voucher carries their amounts).
+    const bool conImportes = documents::MetodoDiferenciaCambio(s_) < 3;
+    const std::int16_t monedaOrden = static_cast<std::int16_t>(entero(FintMoneda.value(), k.pesos));
+    const Currency cambioOrden = Currency::parse(recortado(FdblCambio.value())).value_or(kUno);
+    renglones.clear();
+    const auto agregar = [&](RenglonAsiento r, bool importes) {
+        renglones.push_back(importes ? std::move(r) : documents::SinImportes(r));
+    };
+    const auto filas = [&](ui::Grid& g, int subArea) {
+        return documents::FilasCopia({*this, g, Tabla(subArea), s_});
+    };
+    const auto celda = [&](ui::Grid& g, int fila, int columna, const char* formato = "") {
+        return forms::ObtenerCelda(*this, g, fila, columna, false, formato);
+    };
+    // The date of a voucher's cell: the empty date when blank, 1900 when it holds no date.
+    const auto fechaCelda = [&](ui::Grid& g, int fila, int columna) {
+        const std::string t = celda(g, fila, columna, "DD/MM/AAAA");
+        return t.empty() ? k.fechaVacia : db::DateTime::parse(t).value_or(db::DateTime::date(1900, 1, 1));
+    };
+
+    // The values paid.
+    const std::int32_t caja = static_cast<std::int32_t>(entero(FintCaja.value()));
+    for (int fila = 1, n = filas(SsprValores, subarea::Valores); fila <= n; ++fila) {
+        const auto v = [&](int columna) { return celda(SsprValores, fila, columna); };
+        documents::ValorAsiento valor;
+        valor.fila = fila;
+        valor.clase = static_cast<std::uint8_t>(entero(v(1)));
+        valor.moneda = static_cast<std::int16_t>(entero(v(21), k.pesos));
+        valor.emisor = static_cast<std::int16_t>(entero(v(6)));
+        valor.cuentaBancaria = v(7);
+        valor.claseDoc = static_cast<std::uint8_t>(entero(v(12)));
+        valor.origenDoc = static_cast<std::uint8_t>(entero(v(13)));
+        valor.estadoDoc = static_cast<std::uint8_t>(entero(v(14)));
+        valor.cuentaFisica = v(20);
+        valor.totalMoneda = monto(v(22));
+        valor.cambio = tasa(v(23));
+        valor.totalLocal = monto(v(colvalores::Total));
+        documents::AgregarRenglonesValorEnCuenta(k, documents::CuentaValorEgreso(k, caja, valor), valor, "H",
+                                                 "H", renglones);
+    }
+
+    // The debts paid.
+    for (int fila = 1, n = filas(SsprCtaCte_, subarea::CtaCte); fila <= n; ++fila) {
+        const auto v = [&](int columna) { return celda(SsprCtaCte_, fila, columna); };
+        RenglonAsiento r = k.Renglon("CUENTA_CORRIENTE", documents::LadoOpuesto(v(colctacte::DH)),
+                                     ObtenerCuentaAgrupacion(s_, static_cast<std::int32_t>(entero(v(12))),
+                                                             static_cast<std::int16_t>(entero(v(1))),
+                                                             static_cast<std::int32_t>(entero(v(4)))));
+        if (conImportes) {
+            const std::int16_t moneda = static_cast<std::int16_t>(entero(v(colctacte::Moneda), k.pesos));
+            documents::ComprobanteAsiento ci;
+            ci.sucursal = static_cast<std::int16_t>(entero(v(38)));
+            ci.caratula = static_cast<std::int32_t>(entero(v(40)));
+            ci.tipo = v(5);
+            ci.codigo = v(6);
+            ci.letra = v(7);
+            ci.puntoVenta = static_cast<std::int16_t>(entero(v(8)));
+            ci.numero = static_cast<std::int32_t>(entero(v(9)));
+            ci.fecha = fechaCelda(SsprCtaCte_, fila, 13);
+            ci.uen = static_cast<std::int16_t>(entero(v(2)));
+            ci.cuenta = static_cast<std::int32_t>(entero(v(3)));
+            k.Importes(r, monto(v(colctacte::Pago)), moneda, tasa(v(colctacte::Cambio)),
+                       documents::FechaConversionAsiento(k, moneda, ci));
+        }
+        agregar(std::move(r), conImportes);
+    }
+
+    // The debts the imputation by age paid in this save.
+    const Currency anticipo = monto(FdblTotalesDCCtaCteCredito.value());
+    if (Schkimpantiguedad.value() && anticipo > Currency{})
+        documents::AgregarRenglonesAntiguedad(k, GI_Cla_CAR_SUCURSAL, GL_Cla_CAR_CARATULA, renglones);
+
+    // The D/C current-account lines.
+    for (int fila = 1, n = filas(SsprDCCtaCte, subarea::DCCtaCte); fila <= n; ++fila) {
+        const auto v = [&](int columna) { return celda(SsprDCCtaCte, fila, columna); };
+        const std::string codigo = v(6);
+        RenglonAsiento r = k.Renglon(
+            "CUENTA_CORRIENTE", documents::LadoOpuesto(v(coldcctacte::DH)),
+            ObtenerCuentaCodComprobante(s_, mitad(codigo, true), mitad(codigo, false), SucursalOrdenPago));
+        if (conImportes) k.Importes(r, monto(v(coldcctacte::Monto)), monedaOrden, cambioOrden);
+        agregar(std::move(r), conImportes);
+    }
+
+    // The D/C accounting lines, always with their amounts and bank data.
+    for (int fila = 1, n = filas(SsprDCContabilidad, subarea::DCContabilidad); fila <= n; ++fila)
+        renglones.push_back(documents::RenglonContable(
+            k, [&](int columna) { return celda(SsprDCContabilidad, fila, columna); }));
+
+    // The advance the imputation by age left open.
+    const Currency resto = anticipo - ImporteAplicadoAntiguedad;
+    if (resto > Currency{}) {
+        const std::string codigoCtaCte = campo(PR_Mae_CodComprobante, "TCC_CODIGOCTACTE");
+        RenglonAsiento r = k.Renglon(
+            "CUENTA_CORRIENTE", "D",
+            ObtenerCuentaAgrupacion(s_,
+                                    static_cast<std::int32_t>(entero(forms::CMObtieneValorControl(
+                                        *this, McboAgrupacion, false, false, ""))),
+                                    tipoEntidad, static_cast<std::int32_t>(entero(codigoCtaCte, 3))));
+        if (conImportes) k.Importes(r, resto, monedaOrden, cambioOrden);
+        agregar(std::move(r), conImportes);
+    }
+
+    // The sundry instalments paid, on the payable vouchers' account of their branch.
+    for (int fila = 1, n = filas(SsprVarios_, subarea::Varios); fila <= n; ++fila) {
+        const auto v = [&](int columna) { return celda(SsprVarios_, fila, columna); };
+        RenglonAsiento r = k.Renglon(
+            "FACTURAS_A_PAGAR", documents::LadoOpuesto(v(colvarios::DH)),
+            ObtenerCuentaMoneda(s_, static_cast<std::int16_t>(entero(v(2))), k.pesos, "FACTURAS_A_PAGAR"));
+        const std::int16_t moneda = static_cast<std::int16_t>(entero(v(14), k.pesos));
+        documents::ComprobanteAsiento ci;
+        ci.sucursal = static_cast<std::int16_t>(entero(v(26)));
+        ci.tipo = v(4);
+        ci.codigo = v(5);
+        ci.letra = v(6);
+        ci.puntoVenta = static_cast<std::int16_t>(entero(v(7)));
+        ci.numero = static_cast<std::int32_t>(entero(v(8)));
+        ci.fecha = fechaCelda(SsprVarios_, fila, 9);
+        ci.uen = static_cast<std::int16_t>(entero(v(28)));
+        ci.cuenta = static_cast<std::int32_t>(entero(v(29)));
+        k.Importes(r, monto(v(colvarios::Pago)), moneda, tasa(v(colvarios::Cambio)),
+                   documents::FechaConversionAsiento(k, moneda, ci));
+        renglones.push_back(std::move(r));
+    }
+
+    // The withholdings applied; a regime without its model key gives a line the engine refuses.
+    for (int fila = 1, n = filas(SsprRetenciones, subarea::Retenciones); fila <= n; ++fila) {
+        const Currency aplicada = monto(celda(SsprRetenciones, fila, colretenciones::RetAplicada));
+        if (aplicada == Currency{}) continue;
+        RenglonAsiento r =
+            k.Renglon(documents::ClaveRetencionAsiento(celda(SsprRetenciones, fila, 3)), "H", "");
+        k.Importes(r, aplicada, monedaOrden, cambioOrden);
+        renglones.push_back(std::move(r));
+    }
+}
+
+void IEMFRMOrdenesPago::GrabarAsiento() {
+    business::CabeceraAsiento c;
+    std::vector<RenglonAsiento> renglones;
+    ArmarAsiento(c, renglones);
+    business::LAPL_NORAX motor(s_, ParametrosContablesSesion(s_));
+    if (!motor.GenerarAsiento(c, renglones)) throw std::runtime_error("GenerarAsiento");
+}
+
+}  // namespace treasury::payment_order

@@ -1,0 +1,291 @@
+// The accounting and sundry lines a new payment order writes: the D/C accounting rows as concept or
+// account lines with their copy and bank movements (numbered from the branch's numerator, which must give
+// a number), a row naming nothing refused, the requests taken under option 40 and given back by the
+// deletion; the sundry rows with their payment in the instalment's currency and their copy on the other
+// side. On both engines.
+#include "data/Grabacion.h"
+#include "data/config/ErrorEjecucion.h"
+#include "forms/ValorControl.h"
+#include "tests/support/FilasContables.h"
+#include "tests/treasury/CopiaListado.h"
+#include "tests/treasury/payment_order/OrdenesPago.h"
+
+#include <functional>
+#include <string>
+
+namespace {
+
+using namespace ordenespagotest;
+namespace po = treasury::payment_order;
+using tesoreriatest::FilaGrilla;
+
+class ContabilidadVariosOrdenPago : public OrdenesPago {
+  protected:
+    void SetUp() override {
+        OrdenesPago::SetUp();
+        if (IsSkipped()) return;
+        admin->execute(
+            "UPDATE IEPARAMETROS SET PAR_CTB_NIVELCODCTA = 5, PAR_CTB_DIGITOSNIVEL1 = 1, "
+            "PAR_CTB_DIGITOSNIVEL2 "
+            "= 2, PAR_CTB_DIGITOSNIVEL3 = 2, PAR_CTB_DIGITOSNIVEL4 = 2, PAR_CTB_DIGITOSNIVEL5 = 2, "
+            "PAR_ENT_VARIOS = 8");
+        treasury::IECargarParametros(s());
+        admin->execute(
+            "INSERT INTO IECTBPLANCUENTAS (CTA_CODIGOCUENTA, CTA_DENOMINACION, CTA_IMPUTCONTAB, "
+            "CTA_IMPUTCAJA) "
+            "VALUES (?, 'Banco Nación', 1, 1)",
+            {Value(prueba::cuenta5(11))});
+        prueba::fila(*admin, "IEBANCOSCUENTA",
+                     {{"BCT_CODIGOBANCO", Value(std::int16_t{11})},
+                      {"BCT_CODIGOCTACTE", Value("123/4")},
+                      {"BCT_CUENTAFISICA", Value(prueba::cuenta5(11))},
+                      {"BCT_CLASECUENTA", Value(std::int16_t{1})},
+                      {"BCT_FECHABAJA", Value(db::DateTime::date(1900, 1, 1))}});
+        admin->execute(
+            "INSERT INTO IECONCONTABLES (CCT_SUCURSAL, CCT_GRUPOCONTABLE, CCT_CODIGO, CCT_DENOMINACION) "
+            "VALUES "
+            "(1, 7, 5, 'Gastos bancarios')");
+        admin->execute(
+            "INSERT INTO IESUCURSALESNUM (SUN_CODIGO, SUN_NUMERADOR, SUN_VALOR) VALUES (1, "
+            "'NUMERADOR_DEBCRE_BANCARIOS', 56)");
+        // The request 2-880 (number 153) payable.
+        caratula(
+            2, 880,
+            {{"CAR_TIPCONCTACTE", "PO"}, {"CAR_IMPUTCTACTE", std::int16_t{3}}, {"CAR_NROEXTERNO", "153"}});
+    }
+    // The writer as the save runs it, for the order 1-452 (number 15) of branch 1; the error it raised.
+    int grabar(IEMFRMOrdenesPago& f, const std::function<void()>& escritor) {
+        f.NumeroCaratula = 452;
+        f.NumeroOrdenPago = 15;
+        f.SucursalOrdenPago = 1;
+        f.GI_Cla_CAR_SUCURSAL = 1;
+        f.GL_Cla_CAR_CARATULA = 452;
+        f.FintUenOrdenPago.setValue("1");
+        f.FmskFechaIngreso.setValue("02/12/2024");
+        try {
+            data::GrabarEnTransaccionPropia(s(), [&] {
+                escritor();
+                return true;
+            });
+        } catch (const config::ErrorEjecucion& e) {
+            return e.numero();
+        } catch (const std::exception&) {
+            return -1;  // a procedure's or a lookup's refusal
+        }
+        return 0;
+    }
+    db::RecordSet lineas(const char* tabla, std::int32_t desde, std::int32_t hasta) {
+        return admin->query(std::string("SELECT * FROM ") + tabla +
+                                " WHERE IMD_CARATULA = 452 AND IMD_GRUPOLINEA BETWEEN ? AND ? ORDER BY "
+                                "IMD_GRUPOLINEA",
+                            {Value(desde), Value(hasta)});
+    }
+    std::string estadoPop() {
+        return admin
+            ->scalar("SELECT CAR_IMPUTCTACTE FROM IECARATULAS WHERE CAR_SUCURSAL = 2 AND CAR_CARATULA = 880")
+            .toText();
+    }
+    static std::string texto(const db::Value& v) { return tesoreriatest::TextoCopia(v); }
+};
+
+// Three lines and an empty last row as one table: a concept line ("CT") and account lines ("CB"), all of
+// type "CB", the copy's side, a peso line at rate 1 whatever its rate cell holds; the two keyless bank
+// lines numbered 57 and 58 by the branch's numerator with the order's key and counter, on the bank
+// account whose ledger account they name (none for the concept); an own interdeposit of the values goes
+// on with the counter.
+TEST_P(ContabilidadVariosOrdenPago, TheAccountingLinesAndTheirBankMovements) {
+    abrir(1, [&](IEMFRMOrdenesPago& f) {
+        ui::Grid& g = f.SsprDCContabilidad;
+        FilaGrilla(g, 1, {{1, "075"}, {17, "D"}, {18, "1"}, {20, "7"}, {21, "70"}});
+        FilaGrilla(
+            g, 2,
+            {{4, prueba::tipeada5(11)}, {10, "B"}, {11, "BADEB"}, {15, "20241202"}, {17, "X"}, {21, "100"}});
+        FilaGrilla(g, 3, {{1, "075"}, {10, "B"}, {17, "H"}, {21, "30"}});
+        FilaGrilla(g, 4, {});
+        // An own interdeposit among the values, written after the accounting lines.
+        FilaGrilla(
+            f.SsprValores, 1,
+            {{1, "9"}, {6, "11"}, {7, "123/4"}, {13, "1"}, {21, "1"}, {22, "10"}, {23, "1"}, {25, "10"}});
+        EXPECT_EQ(grabar(f,
+                         [&] {
+                             f.SsprDCContabilidad_GrabarDetalle();
+                             f.SsprValores_GrabarDetalle();
+                         }),
+                  0);
+        EXPECT_EQ(f.ContadorMovimientosBancarios, 3);
+        f.clickControl(f.SCMDSalir);
+    });
+    struct Linea {
+        std::int32_t grupo;
+        const char *concepto, *afectacion, *afectacionCopia, *referencia, *codigo;
+    } esperadas[] = {
+        {200001, "CT", "D", "D", "Gastos bancarios", "7.5"},
+        {200002, "CB", "X", "H", "Banco Nación", "5.01.02.03.11"},
+        {200003, "CT", "H", "H", "Gastos bancarios", "7.5"},
+    };
+    db::RecordSet l = lineas("IECARATULASIMPDET", 200001, 300000),
+                  k = lineas("LST_CARATULASIMPDET", 200001, 300000);
+    for (const Linea& e : esperadas) {
+        SCOPED_TRACE(e.grupo);
+        ASSERT_FALSE(l.eof());
+        ASSERT_FALSE(k.eof());
+        EXPECT_EQ(l["IMD_GRUPOLINEA"].toInt32(), e.grupo);
+        EXPECT_EQ(l["IMD_TIPOCONCTACTE"].toText(), "CB");
+        EXPECT_EQ(l["IMD_CONCEPTOCTACTE"].toText(), e.concepto);
+        EXPECT_EQ(l["IMD_AFECTACION"].toText(), e.afectacion);
+        EXPECT_EQ(k["IMD_AFECTACION"].toText(), e.afectacionCopia);
+        EXPECT_EQ(l["IMD_REFERENCIA"].toText(), e.referencia);
+        EXPECT_EQ(k["IMD_DENOMINACION"].toText(), e.codigo);
+        EXPECT_EQ(k["IMD_SECCION"].toInt32(), 3);
+        EXPECT_EQ(texto(l["IMD_CAMBIO"]), "1") << "a peso line is at rate 1";
+        l.moveNext();
+        k.moveNext();
+    }
+    EXPECT_TRUE(l.eof()) << "the empty last row writes nothing";
+    EXPECT_EQ(lineas("IECARATULASIMPDET", 200001, 200001)["IMD_CLAVEMOVIMIENTO"].toText(), "000070000000005");
+    EXPECT_EQ(texto(lineas("IECARATULASIMPDET", 200001, 200001)["IMD_NETOMONEDA"]), "70");
+    db::RecordSet b = admin->query("SELECT * FROM IEBANCOSCTACTE ORDER BY DEU_CLAVEMOVIMIENTO");
+    ASSERT_FALSE(b.eof());
+    EXPECT_EQ(b["DEU_CLAVEMOVIMIENTO"].toText(), "0000000057-C:1-452-1");
+    EXPECT_EQ(b["DEU_CODIGOBANCO"].toInt32(), 11);
+    EXPECT_EQ(b["DEU_CODIGOCTACTE"].toText(), "123/4");
+    EXPECT_EQ(b["DEU_FECHAMOVIMIENTO"].toDate(), db::DateTime::date(2024, 12, 2));
+    EXPECT_EQ(b["DEU_CAR_CARATULA"].toInt32(), 452);
+    b.moveNext();
+    ASSERT_FALSE(b.eof());
+    EXPECT_EQ(b["DEU_CLAVEMOVIMIENTO"].toText(), "0000000058-C:1-452-2");
+    EXPECT_EQ(b["DEU_CODIGOBANCO"].toInt32(), 0) << "a concept names no bank account";
+    b.moveNext();
+    ASSERT_FALSE(b.eof());
+    EXPECT_EQ(b["DEU_CLAVEMOVIMIENTO"].toText(), "C:1-452-3") << "the interdeposit goes on counting";
+    b.moveNext();
+    EXPECT_TRUE(b.eof());
+}
+
+// What fails the writer, and the save with it: a row naming neither a concept nor an account, an account
+// not in the chart, a bank numerator that gives no number. Nothing stays written.
+TEST_P(ContabilidadVariosOrdenPago, ARowNamingNothingOrABankLineWithoutNumberFails) {
+    struct Caso {
+        const char* nombre;
+        std::function<void()> preparar;
+        std::vector<std::pair<int, std::string>> fila;
+        int error;
+    };
+    const Caso casos[] = {
+        {"neither concept nor account", [] {}, {{7, "sin imputar"}, {17, "D"}, {21, "10"}}, 1},
+        {"an account not in the chart", [] {}, {{4, prueba::tipeada5(12)}, {17, "D"}, {21, "10"}}, -1},
+        {"no bank number",
+         [&] {
+             admin->execute("DELETE FROM IESUCURSALESNUM WHERE SUN_NUMERADOR = 'NUMERADOR_DEBCRE_BANCARIOS'");
+         },
+         {{4, prueba::tipeada5(11)}, {10, "B"}, {17, "D"}, {21, "100"}},
+         3},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.nombre);
+        c.preparar();
+        abrir(1, [&](IEMFRMOrdenesPago& f) {
+            FilaGrilla(f.SsprDCContabilidad, 1, {{1, "075"}, {17, "H"}, {21, "10"}});
+            FilaGrilla(f.SsprDCContabilidad, 2, c.fila);
+            if (c.error == 3) host().answer(ui::MsgResult::OK);  // the numerator's own message
+            EXPECT_EQ(grabar(f, [&] { f.SsprDCContabilidad_GrabarDetalle(); }), c.error);
+            f.clickControl(f.SCMDSalir);
+        });
+        EXPECT_EQ(contar("SELECT COUNT(*) FROM IECARATULASIMPDET WHERE IMD_CARATULA = 452"), 0);
+        EXPECT_EQ(contar("SELECT COUNT(*) FROM IEBANCOSCTACTE"), 0);
+    }
+}
+
+// Under option 40 a line from a request carries it and its tag and takes it (state 5); the deletion
+// gives it back (3), passing over the lines without one.
+TEST_P(ContabilidadVariosOrdenPago, ARequestsLineTakesItAndTheDeletionGivesItBack) {
+    prueba::opcion(*admin, 1, 40, "1");
+    abrir(1, [&](IEMFRMOrdenesPago& f) {
+        FilaGrilla(f.SsprDCContabilidad, 1,
+                   {{1, "075"}, {17, "D"}, {21, "70"}, {24, "2"}, {25, "880"}, {26, "153"}});
+        FilaGrilla(f.SsprDCContabilidad, 2, {{1, "075"}, {17, "H"}, {21, "70"}});
+        EXPECT_EQ(grabar(f, [&] { f.SsprDCContabilidad_GrabarDetalle(); }), 0);
+        EXPECT_EQ(estadoPop(), "5");
+        EXPECT_EQ(grabar(f, [&] { f.BajaContabilidad(); }), 0);
+        EXPECT_EQ(estadoPop(), "3");
+        f.clickControl(f.SCMDSalir);
+    });
+    db::RecordSet l = lineas("IECARATULASIMPDET", 200001, 200001);
+    ASSERT_FALSE(l.eof());
+    EXPECT_EQ(l["IMD_REFERENCIA"].toText(), "(P-2-153)-Gastos bancarios");
+    EXPECT_EQ(l["IMD_POPSUCURSAL"].toInt32(), 2);
+    EXPECT_EQ(l["IMD_POPNUMERO"].toInt32(), 880);
+}
+
+// The sundry rows as one table: 1000 pesos paid at rate 4 is 250 in the currency; an empty rate stores
+// none and the payment itself; a "D" instalment is listed "H" and an "H" one "D"; an empty instalment is
+// 1; an empty last row writes nothing. A payee other than sundry vouchers writes none at all.
+TEST_P(ContabilidadVariosOrdenPago, TheSundryLines) {
+    const auto fila = [](IEMFRMOrdenesPago& f, int n, const char* lado, const char* cambio,
+                         const char* cuota) {
+        FilaGrilla(f.SsprVarios_, n,
+                   {{2, "1"},
+                    {3, std::to_string(900 + n)},
+                    {4, "CT"},
+                    {5, "X"},
+                    {6, "A"},
+                    {7, "3"},
+                    {8, "1520"},
+                    {11, cuota},
+                    {13, lado},
+                    {14, "2"},
+                    {16, "250"},
+                    {19, cambio},
+                    {20, "1000"},
+                    {21, "1000"}});
+        std::string fecha = "20210305";
+        forms::AsignarCelda(f, f.SsprVarios_, f.Tabla(po::subarea::Varios), n, 9, true, "AAAAMMDD", fecha);
+    };
+    for (const long pagoA : {po::pagoa::Varios, po::pagoa::CtaCteProveedores}) {
+        SCOPED_TRACE(pagoA);
+        abrir(1, [&](IEMFRMOrdenesPago& f) {
+            f.McboPagoa.setListIndex(f.McboPagoa.findItemData(pagoA));
+            fila(f, 1, "D", "4", "2");
+            fila(f, 2, "H", "", "");
+            FilaGrilla(f.SsprVarios_, 3, {});
+            if (pagoA != po::pagoa::Varios) f.StabSolapas.setTabEnabled(po::solapa::Varios - 1, false);
+            EXPECT_EQ(grabar(f, [&] { f.SsprVarios_GrabarDetalle(); }), 0);
+            f.clickControl(f.SCMDSalir);
+        });
+        if (pagoA != po::pagoa::Varios) {
+            EXPECT_EQ(contar("SELECT COUNT(*) FROM IECARATULASIMPDET WHERE IMD_GRUPOLINEA > 300000"), 2)
+                << "the first run's lines, none more";
+            continue;
+        }
+        struct Linea {
+            std::int32_t grupo;
+            const char *cambio, *enMoneda, *cuota, *ladoCopia;
+        } esperadas[] = {{300001, "4", "250", "2", "H"}, {300002, "<null>", "1000", "1", "D"}};
+        db::RecordSet l = lineas("IECARATULASIMPDET", 300001, 400000),
+                      k = lineas("LST_CARATULASIMPDET", 300001, 400000);
+        for (const Linea& e : esperadas) {
+            SCOPED_TRACE(e.grupo);
+            ASSERT_FALSE(l.eof());
+            ASSERT_FALSE(k.eof());
+            EXPECT_EQ(l["IMD_GRUPOLINEA"].toInt32(), e.grupo);
+            EXPECT_EQ(l["IMD_TIPOENTIDAD"].toInt32(), 8);
+            EXPECT_EQ(l["IMD_CLAVEMOVIMIENTO"].toText().substr(0, 5), "00001");
+            EXPECT_EQ(texto(l["IMD_CAMBIO"]), e.cambio);
+            EXPECT_EQ(texto(l["IMD_BRUTOMONEDA"]), e.enMoneda);
+            EXPECT_EQ(texto(l["IMD_NETOMONEDA"]), e.enMoneda);
+            EXPECT_EQ(texto(l["IMD_BRUTOLOCAL"]), "1000");
+            EXPECT_EQ(texto(l["IMD_NETOLOCAL"]), "1000");
+            EXPECT_EQ(l["IMD_DIVISMOVIMIENTO"].toText(), e.cuota);
+            EXPECT_EQ(l["IMD_REFERENCIA"].toText(), "CT-X-A-3-1520-05/03/2021");
+            EXPECT_EQ(k["IMD_AFECTACION"].toText(), e.ladoCopia);
+            EXPECT_EQ(k["IMD_SECCION"].toInt32(), 4);
+            l.moveNext();
+            k.moveNext();
+        }
+        EXPECT_TRUE(l.eof());
+    }
+}
+
+ORV_ON_BOTH_ENGINES(ContabilidadVariosOrdenPago);
+
+}  // namespace
