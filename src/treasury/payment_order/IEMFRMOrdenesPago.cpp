@@ -567,6 +567,7 @@ void IEMFRMOrdenesPago::Reinicializar() {
         ValoresNuevaOrdenPago();
         TablaCaratulas.clear();
         ImporteImputacionAntiguedad = db::Currency{};
+        ImporteAplicadoAntiguedad = db::Currency{};
         return true;
     });
 }

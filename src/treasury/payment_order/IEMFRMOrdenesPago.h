@@ -171,6 +171,9 @@ class IEMFRMOrdenesPago : public forms::Formulario,
     std::string ClaveBloqueoCaratula;
     std::int32_t NumeroCaratula = 0, NumeroOrdenPago = 0, AsientoIngreso = 0;
     db::Currency ImporteImputacionAntiguedad;
+    // The part of the advance the imputation by age applied to debts in the running save (0 when it
+    // starts); what the advance leaves open is the rest.
+    db::Currency ImporteAplicadoAntiguedad;
     bool SolapasHabilitadas = false;
     bool Grabando = false;
     bool SolapaCtaCteDenegada = false;

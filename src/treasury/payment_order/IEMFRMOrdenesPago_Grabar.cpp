@@ -199,6 +199,7 @@ documents::ResultadoGrabacion IEMFRMOrdenesPago::GrabarForm() {
     bool grabada = false;
     try {
         ImporteImputacionAntiguedad = db::Currency{};
+        ImporteAplicadoAntiguedad = db::Currency{};
         ContadorMovimientosBancarios = 0;
         o.chequesSinNumero = ExistenChequesSinNumero();
         grabada = GrabarOrdenPago(s_, o, n, EstadoTransaccion);
