@@ -173,4 +173,8 @@ void poblarImputacionCtaCte(db::Connection& c);
 // DemoAsientoRecibo.cpp: after poblarAsientos and poblarChequesCartera; the receipts' entry model.
 void poblarAsientoRecibo(db::Connection& c);
 
+// DemoAntiguedadOrdenPago.cpp: before poblarAsientosComprobantes (its invoices' entries); a supplier's
+// invoices to pay by age.
+void poblarAntiguedadOrdenPago(db::Connection& c);
+
 }  // namespace demo

@@ -182,6 +182,7 @@ void PoblarEmpresaDemo(db::Connection& c, const data::ClaveGuardada& claveAlmace
     poblarMailRecibo(c);
     poblarRetencionesRecibo(c);
     poblarRetencionesOrdenPago(c);
+    poblarAntiguedadOrdenPago(c);
     poblarAsientosComprobantes(c);
     poblarFacturasBancos(c);
     poblarEntradaFacturasBancos(c);

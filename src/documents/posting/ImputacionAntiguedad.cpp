@@ -82,8 +82,9 @@ Deuda leerDeuda(data::Session& s, const DocumentoAntiguedad& d, const db::Record
 }
 
 // The imputation line of one debt paid and its listing copy.
-void escribirLinea(data::Session& s, treasury::RegistroImputacion& r, std::int32_t linea, const Deuda& deuda,
-                   const PagoCuota& p, const std::string& fechaVacia) {
+void escribirLinea(data::Session& s, const DocumentoAntiguedad& d, treasury::RegistroImputacion& r,
+                   std::int32_t linea, const Deuda& deuda, const PagoCuota& p,
+                   const std::string& fechaVacia) {
     namespace campo = treasury::campoimp;
     const CuotaImputada& c = deuda.cuota;
     const treasury::ClaveComprobanteCtaCte& k = c.clave;
@@ -116,6 +117,7 @@ void escribirLinea(data::Session& s, treasury::RegistroImputacion& r, std::int32
     r.poner(campo::BanFechaMovimiento, Value(fechaVacia));
     r.poner(campo::BanFechaVencimiento, Value(fechaVacia));
     r.poner(campo::UenInstalacion, Value(s.GLO_CodigoUEN));
+    if (d.completarLinea) d.completarLinea(r);
     r.ejecutar(treasury::seccionlst::CtaCte,
                treasury::ObtenerDenominacionCodComprobante(s, k.TipoConcepto, k.Concepto));
 }
@@ -134,7 +136,7 @@ void listarAnticipo(data::Session& s, const DocumentoAntiguedad& d, std::int32_t
     l.poner(10, Value(fechaVacia));
     l.directo(11, kAnticipo);
     l.directo(12, " ");
-    l.poner(13, Value("D"));
+    l.poner(13, Value(d.afectacionAnticipo));
     l.poner(14, Value("0"));
     l.poner(15, Value(treasury::ParametroIE(s, "PAR_GEN_MONEDAPESOS").toText()));
     l.poner(16, Value("1"));
@@ -216,7 +218,7 @@ Currency ActCtasCtes_ImputacionAntiguedad(data::Session& s, const DocumentoAntig
                 lineas->clave(d.uenLineas, Value(std::to_string(d.documento.caratula)));
             }
             const PagoCuota p = imputacion->Imputar(deuda.cuota);
-            escribirLinea(s, *lineas, linea, deuda, p, fechaVacia);
+            escribirLinea(s, d, *lineas, linea, deuda, p, fechaVacia);
         }
     }
     if (aplicado < A) listarAnticipo(s, d, ++linea, A - aplicado, fechaVacia);
