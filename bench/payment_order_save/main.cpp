@@ -36,11 +36,11 @@ bool enDolares(long comprobante) {
 void cargar(db::Connection& c, long filas, long deudas) {
     cargarCuenta(c);
     auto w = c.bulkWriter(
-        "IECTASCTES", {"DEU_TIPOENTIDAD", "DEU_CODIGOUEN", "DEU_CODIGOMAE", "DEU_CODIGOCTACTE",
-                       "DEU_TIPOCONCTACTE", "DEU_CONCEPTOCTACTE", "DEU_LETRACBANTE", "DEU_PUNTOVENTACBANTE",
-                       "DEU_NUMEROCBANTE", "DEU_FECHACBANTE", "DEU_CUOTA", "DEU_FECHADEUDA", "DEU_AFECTACION",
-                       "DEU_MONEDA", "DEU_CAMBIO", "DEU_IMPORTEMONEDA", "DEU_IMPORTELOCAL", "DEU_IMPORTEPAGADO",
-                       "DEU_CANCELADA"});
+        "IECTASCTES",
+        {"DEU_TIPOENTIDAD", "DEU_CODIGOUEN", "DEU_CODIGOMAE", "DEU_CODIGOCTACTE", "DEU_TIPOCONCTACTE",
+         "DEU_CONCEPTOCTACTE", "DEU_LETRACBANTE", "DEU_PUNTOVENTACBANTE", "DEU_NUMEROCBANTE",
+         "DEU_FECHACBANTE", "DEU_CUOTA", "DEU_FECHADEUDA", "DEU_AFECTACION", "DEU_MONEDA", "DEU_CAMBIO",
+         "DEU_IMPORTEMONEDA", "DEU_IMPORTELOCAL", "DEU_IMPORTEPAGADO", "DEU_CANCELADA"});
     for (long i = 0; i < filas; ++i) {
         const long comprobante = i / kCuotasPorComprobante + 1;
         const bool dolar = enDolares(comprobante);
@@ -51,7 +51,8 @@ void cargar(db::Connection& c, long filas, long deudas) {
     // The open debts the advance pays oldest first (one instalment each, a day apart by tens).
     for (long i = 0; i < deudas; ++i)
         w->addRow({"1", "1", "10", "3", "FC", "01", "A", "2", std::to_string(kPrimerAntiguo + i),
-                   i % 2 ? "2015-03-10" : "2015-03-11", "1", "2015-04-10", "H", "1", "1", "100", "100", "0", "0"});
+                   i % 2 ? "2015-03-10" : "2015-03-11", "1", "2015-04-10", "H", "1", "1", "100", "100", "0",
+                   "0"});
     w->finish();
 }
 
@@ -144,7 +145,8 @@ double postear(data::Session& s, const std::vector<documents::CuotaImputada>& fi
 double desnudo(db::Connection& c, long filas, long deudas, long piezas) {
     auto t0 = Clock::now();
     c.begin();
-    const auto pagar = [&](const Value& puntoVenta, const Value& numero, const Value& fecha, const Value& cuota) {
+    const auto pagar = [&](const Value& puntoVenta, const Value& numero, const Value& fecha,
+                           const Value& cuota) {
         c.query(
             "SELECT DEU_IMPORTEMONEDA, DEU_IMPORTEPAGADO FROM IECTASCTES WHERE DEU_CODIGOUEN = 1 AND "
             "DEU_CODIGOMAE = 10 AND DEU_TIPOCONCTACTE = 'FC' AND DEU_CONCEPTOCTACTE = '01' AND "
@@ -154,7 +156,8 @@ double desnudo(db::Connection& c, long filas, long deudas, long piezas) {
         const db::Value maximo = c.scalar(
             "SELECT MAX(PAG_NROPAGO) FROM IECTASCTESPG WHERE PAG_CODIGOUEN = 1 AND PAG_CODIGOMAE = 10 AND "
             "PAG_TIPOCONCTACTE = 'FC' AND PAG_CONCEPTOCTACTE = '01' AND PAG_LETRACBANTE = 'A' AND "
-            "PAG_PUNTOVENTACBANTE = ? AND PAG_NUMEROCBANTE = ? AND PAG_FECHACBANTE = ? AND PAG_TIPOENTIDAD = 1",
+            "PAG_PUNTOVENTACBANTE = ? AND PAG_NUMEROCBANTE = ? AND PAG_FECHACBANTE = ? AND PAG_TIPOENTIDAD = "
+            "1",
             {puntoVenta, numero, fecha});
         c.execute(
             "INSERT INTO IECTASCTESPG (PAG_TIPOENTIDAD, PAG_CODIGOUEN, PAG_CODIGOMAE, PAG_TIPOCONCTACTE, "
@@ -173,13 +176,15 @@ double desnudo(db::Connection& c, long filas, long deudas, long piezas) {
     for (long i = 0; i < filas; ++i)
         pagar(Value(std::int16_t{1}), Value(static_cast<std::int32_t>(i / kCuotasPorComprobante + 1)),
               Value("2015-01-10"), Value(static_cast<std::int16_t>(i % kCuotasPorComprobante + 1)));
-    recorrerConsulta(c,
-                     "SELECT * FROM IECTASCTES WHERE DEU_TIPOENTIDAD = 1 AND DEU_CODIGOUEN = 1 AND DEU_CODIGOMAE "
-                     "= 10 AND DEU_AFECTACION = 'H' AND DEU_IMPORTEMONEDA > DEU_IMPORTEPAGADO ORDER BY "
-                     "DEU_FECHACBANTE, DEU_LETRACBANTE, DEU_PUNTOVENTACBANTE, DEU_NUMEROCBANTE, DEU_CUOTA");
+    recorrerConsulta(
+        c,
+        "SELECT * FROM IECTASCTES WHERE DEU_TIPOENTIDAD = 1 AND DEU_CODIGOUEN = 1 AND DEU_CODIGOMAE "
+        "= 10 AND DEU_AFECTACION = 'H' AND DEU_IMPORTEMONEDA > DEU_IMPORTEPAGADO ORDER BY "
+        "DEU_FECHACBANTE, DEU_LETRACBANTE, DEU_PUNTOVENTACBANTE, DEU_NUMEROCBANTE, DEU_CUOTA");
     for (long i = 0; i < deudas; ++i) {
         const Value numero(static_cast<std::int32_t>(kPrimerAntiguo + i));
-        pagar(Value(std::int16_t{2}), numero, Value(i % 2 ? "2015-03-10" : "2015-03-11"), Value(std::int16_t{1}));
+        pagar(Value(std::int16_t{2}), numero, Value(i % 2 ? "2015-03-10" : "2015-03-11"),
+              Value(std::int16_t{1}));
         for (const char* tabla : {"IECARATULASIMPDET", "LST_CARATULASIMPDET"})
             c.execute(std::string("INSERT INTO ") + tabla +
                           " (IMD_SUCURSAL, IMD_CARATULA, IMD_NROIMPUTACION, IMD_GRUPOLINEA, IMD_TIPOENTIDAD, "

@@ -24,17 +24,19 @@ db::DateTime haceDias(int dias) {
 // poblarAsientosComprobantes.
 void poblarAntiguedadOrdenPago(db::Connection& c) {
     const db::Value uen(kUenCentral);
-    insertar(c,
-             "INSERT INTO MAESTROCUENTAS (MAE_CODIGOUEN, MAE_CODIGO, MAE_RAZONSOCIAL, MAE_DNICUIT, "
-             "MAE_CODIGOIDENTIFICACION, MAE_SITUACIONIVA, MAE_CALLE, MAE_NUMERO, MAE_BLOQUE, MAE_PISO, "
-             "MAE_DEPTO, MAE_CODIGOPOSTAL, MAE_PROVINCIA, MAE_CODIGOPERCIIBB3895, MAE_CODIGOPERCIVA3337, "
-             "TRA_OPERACION, TRA_SUCURSAL) VALUES (?, ?, 'Agroquímicos del Centro S.A.', '30714455662', 80, 0, "
-             "'Av. Francia', 880, '', '', '', 2600, 21, 0, 0, 'A', ?)",
-             {uen, db::Value(kProveedor), uen});
-    insertar(c,
-             "INSERT INTO AGRUPACIONESCUENTA (ACU_CODIGOUEN, ACU_CODIGOMAE, ACU_CODIGOAGP, ACU_DESHABILITADO, "
-             "TRA_OPERACION, TRA_SUCURSAL) VALUES (?, ?, 1, 0, 'A', ?)",
-             {uen, db::Value(kProveedor), uen});
+    insertar(
+        c,
+        "INSERT INTO MAESTROCUENTAS (MAE_CODIGOUEN, MAE_CODIGO, MAE_RAZONSOCIAL, MAE_DNICUIT, "
+        "MAE_CODIGOIDENTIFICACION, MAE_SITUACIONIVA, MAE_CALLE, MAE_NUMERO, MAE_BLOQUE, MAE_PISO, "
+        "MAE_DEPTO, MAE_CODIGOPOSTAL, MAE_PROVINCIA, MAE_CODIGOPERCIIBB3895, MAE_CODIGOPERCIVA3337, "
+        "TRA_OPERACION, TRA_SUCURSAL) VALUES (?, ?, 'Agroquímicos del Centro S.A.', '30714455662', 80, 0, "
+        "'Av. Francia', 880, '', '', '', 2600, 21, 0, 0, 'A', ?)",
+        {uen, db::Value(kProveedor), uen});
+    insertar(
+        c,
+        "INSERT INTO AGRUPACIONESCUENTA (ACU_CODIGOUEN, ACU_CODIGOMAE, ACU_CODIGOAGP, ACU_DESHABILITADO, "
+        "TRA_OPERACION, TRA_SUCURSAL) VALUES (?, ?, 1, 0, 'A', ?)",
+        {uen, db::Value(kProveedor), uen});
     struct Factura {
         std::int32_t numero;
         int dias;
@@ -49,7 +51,8 @@ void poblarAntiguedadOrdenPago(db::Connection& c) {
             c,
             "INSERT INTO IECTASCTES (DEU_TIPOENTIDAD, DEU_CODIGOUEN, DEU_CODIGOMAE, DEU_CODIGOCTACTE, "
             "DEU_TIPOCONCTACTE, DEU_CONCEPTOCTACTE, DEU_LETRACBANTE, DEU_PUNTOVENTACBANTE, DEU_NUMEROCBANTE, "
-            "DEU_FECHACBANTE, DEU_CUOTA, DEU_FECHADEUDA, DEU_AFECTACION, DEU_CLASEMOV, DEU_MONEDA, DEU_CAMBIO, "
+            "DEU_FECHACBANTE, DEU_CUOTA, DEU_FECHADEUDA, DEU_AFECTACION, DEU_CLASEMOV, DEU_MONEDA, "
+            "DEU_CAMBIO, "
             "DEU_IMPORTEMONEDA, DEU_IMPORTELOCAL, DEU_IMPORTEPAGADO, DEU_CANCELADA, DEU_AGRUPACION, "
             "DEU_DETALLE, DEU_SUCURSAL, DEU_CARATULA, TRA_OPERACION, TRA_SUCURSAL) VALUES (1, ?, ?, 3, 'CT', "
             "'FACPR', 'A', 8, ?, ?, 1, ?, 'H', 1, ?, ?, ?, ?, 0, 0, 1, ?, ?, 0, 'A', ?)",

@@ -1627,12 +1627,13 @@ TEST_F(Demo, APaymentOnAccountPaysTheOldestInvoicesFirstOnTheDemo) {
         EXPECT_EQ(pagosAplicados(s, dolares), (std::vector<std::string>{"P-1-" + orden}));
         EXPECT_TRUE(pagosAplicados(s, ultima).empty());
         // The order's own movement stands for the two currencies it applied.
-        EXPECT_EQ(s.conexion
-                      ->scalar("SELECT COUNT(*) FROM IECTASCTES WHERE DEU_CODIGOMAE = 960 AND DEU_TIPOCONCTACTE = "
-                               "'OP' AND DEU_CARATULA = ?",
-                               {db::Value(caratula)})
-                      .toInt32(),
-                  2);
+        EXPECT_EQ(
+            s.conexion
+                ->scalar("SELECT COUNT(*) FROM IECTASCTES WHERE DEU_CODIGOMAE = 960 AND DEU_TIPOCONCTACTE = "
+                         "'OP' AND DEU_CARATULA = ?",
+                         {db::Value(caratula)})
+                .toInt32(),
+            2);
     });
 }
 

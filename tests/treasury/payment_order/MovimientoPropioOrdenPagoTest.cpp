@@ -94,6 +94,10 @@ class MovimientoPropioOrdenPago : public OrdenesPago {
     void postear(const std::vector<Cuota>& cuotas, const std::vector<Valor>& valores,
                  const char* anticipo = "0", const std::function<void(IEMFRMOrdenesPago&)>& ajustar = {}) {
         abrir(1, [&](IEMFRMOrdenesPago& f) {
+            // The payee kind as the header leaves it: its voucher code row read.
+            f.McboPagoa.setListIndex(f.McboPagoa.findItemData(po::pagoa::CtaCteProveedores));
+            f.ftxtprimerfoco.setFocus();
+            f.McboPagoa_LostFocus();
             f.FintUenOrdenPago.setValue("1");
             f.FmskFechaIngreso.setText("02/12/2024");
             f.FintUenCuenta.setValue("1");
@@ -165,11 +169,11 @@ TEST_P(MovimientoPropioOrdenPago, TheInstalmentsAsOneTable) {
     };
     const std::vector<Caso> casos = {
         {"one value on one peso debt", {{10, "1000"}}, {{"1000"}}, "0", {"1 m1 L1000 M1000 P1000 C1"}},
-        {"one value over pesos and dollars at 5",
+        {"one value over dollars at 5 and pesos, in the table's order of currencies",
          {{10, "1000"}, {11, "500"}},
          {{"1500"}},
          "0",
-         {"1 m1 L1000 M1000 P1000 C1", "2 m2 L500 M100 P100 C1"}},
+         {"1 m2 L500 M100 P100 C1", "2 m1 L1000 M1000 P1000 C1"}},
         {"a value above the applications",
          {{10, "1000"}},
          {{"1500"}},
