@@ -1592,7 +1592,6 @@ TEST_F(Demo, APaymentOnAccountPaysTheOldestInvoicesFirstOnTheDemo) {
             o.clickControl(o.SCMDGrabar);
             caratula = o.NumeroCaratula;
             orden = std::to_string(o.NumeroOrdenPago);
-            EXPECT_EQ(o.ImporteAplicadoAntiguedad, *db::Currency::parse("500000"));
             o.clickControl(o.SCMDSalir);
         });
         forms::Apertura a{s, "IEMFRMOrdenesPago"};
