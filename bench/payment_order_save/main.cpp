@@ -7,7 +7,7 @@
 //
 //   bench_payment_order_save [--rows N] [--debts N]
 #include "bench/Comun.h"
-#include "bench/CuotasConPagos.h"
+#include "bench/PosteoCtaCte.h"
 #include "data/Grabacion.h"
 #include "documents/posting/ImputacionAntiguedad.h"
 #include "documents/posting/ImputacionCtaCte.h"
@@ -23,64 +23,26 @@ using namespace banco;
 using db::Value;
 
 constexpr int kVeces = 5;
-constexpr int kCuotasPorComprobante = 4;
 constexpr int kValores = 50;
-constexpr const char* kFecha = "10/01/2015";
-// The vouchers of the imputation by age are numbered after the rows' ones, dated later.
+// The received invoices a payment order pays.
+constexpr CarteraPosteo kFacturas{"01", "3", "H"};
+// The vouchers of the imputation by age are numbered after the rows' ones, at point of sale 2, dated later.
 constexpr long kPrimerAntiguo = 100000;
-
-bool enDolares(long comprobante) {
-    return comprobante % 5 == 0;
-}
 
 void cargar(db::Connection& c, long filas, long deudas) {
     cargarCuenta(c);
+    cargarCuotasPagadas(c, filas, kFacturas);
+    // The open debts the advance pays oldest first, one instalment each.
     auto w = c.bulkWriter(
-        "IECTASCTES",
-        {"DEU_TIPOENTIDAD", "DEU_CODIGOUEN", "DEU_CODIGOMAE", "DEU_CODIGOCTACTE", "DEU_TIPOCONCTACTE",
-         "DEU_CONCEPTOCTACTE", "DEU_LETRACBANTE", "DEU_PUNTOVENTACBANTE", "DEU_NUMEROCBANTE",
-         "DEU_FECHACBANTE", "DEU_CUOTA", "DEU_FECHADEUDA", "DEU_AFECTACION", "DEU_MONEDA", "DEU_CAMBIO",
-         "DEU_IMPORTEMONEDA", "DEU_IMPORTELOCAL", "DEU_IMPORTEPAGADO", "DEU_CANCELADA"});
-    for (long i = 0; i < filas; ++i) {
-        const long comprobante = i / kCuotasPorComprobante + 1;
-        const bool dolar = enDolares(comprobante);
-        w->addRow({"1", "1", "10", "3", "FC", "01", "A", "1", std::to_string(comprobante), "2015-01-10",
-                   std::to_string(i % kCuotasPorComprobante + 1), "2015-02-10", "H", dolar ? "2" : "1",
-                   dolar ? "1000" : "1", "100", dolar ? "100000" : "100", "0", "0"});
-    }
-    // The open debts the advance pays oldest first (one instalment each, a day apart by tens).
+        "IECTASCTES", {"DEU_TIPOENTIDAD", "DEU_CODIGOUEN", "DEU_CODIGOMAE", "DEU_CODIGOCTACTE",
+                       "DEU_TIPOCONCTACTE", "DEU_CONCEPTOCTACTE", "DEU_LETRACBANTE", "DEU_PUNTOVENTACBANTE",
+                       "DEU_NUMEROCBANTE", "DEU_FECHACBANTE", "DEU_CUOTA", "DEU_FECHADEUDA", "DEU_AFECTACION",
+                       "DEU_MONEDA", "DEU_CAMBIO", "DEU_IMPORTEMONEDA", "DEU_IMPORTELOCAL"});
     for (long i = 0; i < deudas; ++i)
-        w->addRow({"1", "1", "10", "3", "FC", "01", "A", "2", std::to_string(kPrimerAntiguo + i),
-                   i % 2 ? "2015-03-10" : "2015-03-11", "1", "2015-04-10", "H", "1", "1", "100", "100", "0",
-                   "0"});
+        w->addRow({"1", "1", "10", kFacturas.codigoCtaCte, "FC", kFacturas.concepto, "A", "2",
+                   std::to_string(kPrimerAntiguo + i), i % 2 ? "2015-03-10" : "2015-03-11", "1", "2015-04-10",
+                   kFacturas.afectacion, "1", "1", "100", "100"});
     w->finish();
-}
-
-std::vector<documents::CuotaImputada> filasPagadas(long filas) {
-    std::vector<documents::CuotaImputada> v;
-    for (long i = 0; i < filas; ++i) {
-        const long comprobante = i / kCuotasPorComprobante + 1;
-        const bool dolar = enDolares(comprobante);
-        documents::CuotaImputada c;
-        treasury::ClaveComprobanteCtaCte& k = c.clave;
-        k.UenCuenta = 1;
-        k.CodigoCuenta = 10;
-        k.CodigoCtaCte = 3;
-        k.TipoConcepto = "FC";
-        k.Concepto = "01";
-        k.Letra = "A";
-        k.PuntoVenta = 1;
-        k.Numero = static_cast<std::int32_t>(comprobante);
-        k.Fecha = kFecha;
-        k.Cuota = static_cast<std::int16_t>(i % kCuotasPorComprobante + 1);
-        c.afectacion = "H";
-        c.moneda = dolar ? 2 : 1;
-        c.totalLocal = *db::Currency::parse(dolar ? "100000" : "100");
-        c.cambioOrigen = c.cambio = *db::Currency::parse(dolar ? "1000" : "1");
-        c.pagoLocal = c.totalLocal;
-        v.push_back(c);
-    }
-    return v;
 }
 
 // The posting of one order, rolled back.
@@ -139,52 +101,21 @@ double postear(data::Session& s, const std::vector<documents::CuotaImputada>& fi
     return ms(Clock::now() - t0);
 }
 
-// The same rows by bare statements: per instalment its row, its voucher's highest payment, the payment
-// and the paid total; the open debts read once, and per debt the same four plus its line and copy; per
-// piece one row.
+// The same rows by bare statements: per instalment its payment; the open debts read once, and per debt
+// its payment, its line and copy; per piece one row.
 double desnudo(db::Connection& c, long filas, long deudas, long piezas) {
     auto t0 = Clock::now();
     c.begin();
-    const auto pagar = [&](const Value& puntoVenta, const Value& numero, const Value& fecha,
-                           const Value& cuota) {
-        c.query(
-            "SELECT DEU_IMPORTEMONEDA, DEU_IMPORTEPAGADO FROM IECTASCTES WHERE DEU_CODIGOUEN = 1 AND "
-            "DEU_CODIGOMAE = 10 AND DEU_TIPOCONCTACTE = 'FC' AND DEU_CONCEPTOCTACTE = '01' AND "
-            "DEU_LETRACBANTE = 'A' AND DEU_PUNTOVENTACBANTE = ? AND DEU_NUMEROCBANTE = ? AND "
-            "DEU_FECHACBANTE = ? AND DEU_TIPOENTIDAD = 1 AND DEU_CUOTA = ?",
-            {puntoVenta, numero, fecha, cuota});
-        const db::Value maximo = c.scalar(
-            "SELECT MAX(PAG_NROPAGO) FROM IECTASCTESPG WHERE PAG_CODIGOUEN = 1 AND PAG_CODIGOMAE = 10 AND "
-            "PAG_TIPOCONCTACTE = 'FC' AND PAG_CONCEPTOCTACTE = '01' AND PAG_LETRACBANTE = 'A' AND "
-            "PAG_PUNTOVENTACBANTE = ? AND PAG_NUMEROCBANTE = ? AND PAG_FECHACBANTE = ? AND PAG_TIPOENTIDAD = "
-            "1",
-            {puntoVenta, numero, fecha});
-        c.execute(
-            "INSERT INTO IECTASCTESPG (PAG_TIPOENTIDAD, PAG_CODIGOUEN, PAG_CODIGOMAE, PAG_TIPOCONCTACTE, "
-            "PAG_CONCEPTOCTACTE, PAG_LETRACBANTE, PAG_PUNTOVENTACBANTE, PAG_NUMEROCBANTE, "
-            "PAG_FECHACBANTE, PAG_CUOTA, PAG_NROPAGO, PAG_IMPORTELOCAL) VALUES (1, 1, 10, 'FC', '01', "
-            "'A', ?, ?, ?, ?, ?, 100)",
-            {puntoVenta, numero, fecha, cuota,
-             Value(static_cast<std::int16_t>(maximo.isNull() ? 1 : maximo.toInt32() + 1))});
-        c.execute(
-            "UPDATE IECTASCTES SET DEU_IMPORTEPAGADO = DEU_IMPORTEPAGADO + 100 WHERE DEU_CODIGOUEN = 1 AND "
-            "DEU_CODIGOMAE = 10 AND DEU_TIPOCONCTACTE = 'FC' AND DEU_CONCEPTOCTACTE = '01' AND "
-            "DEU_LETRACBANTE = 'A' AND DEU_PUNTOVENTACBANTE = ? AND DEU_NUMEROCBANTE = ? AND "
-            "DEU_FECHACBANTE = ? AND DEU_TIPOENTIDAD = 1 AND DEU_CUOTA = ?",
-            {puntoVenta, numero, fecha, cuota});
-    };
-    for (long i = 0; i < filas; ++i)
-        pagar(Value(std::int16_t{1}), Value(static_cast<std::int32_t>(i / kCuotasPorComprobante + 1)),
-              Value("2015-01-10"), Value(static_cast<std::int16_t>(i % kCuotasPorComprobante + 1)));
+    pagosDesnudos(c, filas, kFacturas);
     recorrerConsulta(
         c,
         "SELECT * FROM IECTASCTES WHERE DEU_TIPOENTIDAD = 1 AND DEU_CODIGOUEN = 1 AND DEU_CODIGOMAE "
         "= 10 AND DEU_AFECTACION = 'H' AND DEU_IMPORTEMONEDA > DEU_IMPORTEPAGADO ORDER BY "
         "DEU_FECHACBANTE, DEU_LETRACBANTE, DEU_PUNTOVENTACBANTE, DEU_NUMEROCBANTE, DEU_CUOTA");
     for (long i = 0; i < deudas; ++i) {
-        const Value numero(static_cast<std::int32_t>(kPrimerAntiguo + i));
-        pagar(Value(std::int16_t{2}), numero, Value(i % 2 ? "2015-03-10" : "2015-03-11"),
-              Value(std::int16_t{1}));
+        pagoDesnudo(c, kFacturas, Value(std::int16_t{2}),
+                    Value(static_cast<std::int32_t>(kPrimerAntiguo + i)),
+                    Value(i % 2 ? "2015-03-10" : "2015-03-11"), Value(std::int16_t{1}));
         for (const char* tabla : {"IECARATULASIMPDET", "LST_CARATULASIMPDET"})
             c.execute(std::string("INSERT INTO ") + tabla +
                           " (IMD_SUCURSAL, IMD_CARATULA, IMD_NROIMPUTACION, IMD_GRUPOLINEA, IMD_TIPOENTIDAD, "
@@ -192,14 +123,7 @@ double desnudo(db::Connection& c, long filas, long deudas, long piezas) {
                           "'000010000000010', 'A000020000100000', 100)",
                       {Value(static_cast<std::int32_t>(filas + i + 1))});
     }
-    for (long p = 1; p <= piezas; ++p)
-        c.execute(
-            "INSERT INTO IECTASCTES (DEU_TIPOENTIDAD, DEU_CODIGOUEN, DEU_CODIGOMAE, DEU_TIPOCONCTACTE, "
-            "DEU_CONCEPTOCTACTE, DEU_LETRACBANTE, DEU_PUNTOVENTACBANTE, DEU_NUMEROCBANTE, "
-            "DEU_FECHACBANTE, DEU_CUOTA, DEU_FECHADEUDA, DEU_AFECTACION, DEU_MONEDA, DEU_CAMBIO, "
-            "DEU_IMPORTEMONEDA, DEU_IMPORTELOCAL) VALUES (1, 1, 10, 'OP', 'PR', 'P', 1, 77, "
-            "'2015-06-30', ?, '2015-06-30', 'D', 1, 1, 100, 100)",
-            {Value(static_cast<std::int16_t>(p))});
+    piezasDesnudas(c, piezas, "OP", "PR", "P", "D");
     c.rollback();
     return ms(Clock::now() - t0);
 }
@@ -215,7 +139,7 @@ int main(int argc, char** argv) {
     data::Session s(host);
     abrirSesion(s, base.cs);
     s.Graba_conexion = db::open(base.cs);
-    const std::vector<documents::CuotaImputada> pagadas = filasPagadas(filas);
+    const std::vector<documents::CuotaImputada> pagadas = filasPagadas(filas, kFacturas);
     db::Currency total;
     for (const documents::CuotaImputada& c : pagadas) total = total + c.pagoLocal;
     // Enough to pay every open debt.
