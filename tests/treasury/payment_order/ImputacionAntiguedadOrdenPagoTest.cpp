@@ -120,6 +120,17 @@ class ImputacionAntiguedadOrdenPago : public OrdenesPago {
         }
         return r;
     }
+    // The numbers a whole save takes: carátula 152, order 48.
+    void numerosOrden() {
+        admin->execute(
+            "INSERT INTO IESUCURSALESNUM (SUN_CODIGO, SUN_NUMERADOR, SUN_VALOR) VALUES (1, "
+            "'NUMERADOR_CARATULAS', 151), (1, 'NUMERADOR_ASIENTOS', 50)");
+        admin->execute(
+            "INSERT INTO IETCOMPROBSUC (TCO_TIPO, TCO_SUCURSAL, TCO_LETRA, TCO_NUMEROINICIO, "
+            "TCO_NUMEROFINAL) "
+            "VALUES ('OP', 1, 'X', 47, 999999)");
+        s().GLO_UsuarioBloqueo = "ANA";
+    }
     int contarLineas() { return contar("SELECT COUNT(*) FROM IECARATULASIMPDET WHERE IMD_CARATULA = 50"); }
     void limpiar() {
         for (const char* t : {"IECTASCTES", "IECTASCTESPG", "IECARATULASIMPDET", "LST_CARATULASIMPDET"})
@@ -261,14 +272,7 @@ TEST_P(ImputacionAntiguedadOrdenPago, WithoutCurrentAccountAmountsTheWalkPostsZe
 // The open credits cannot be read: the order fails under the posting, nothing of it is stored and the
 // form keeps the advance; it is never saved with the whole advance listed as left.
 TEST_P(ImputacionAntiguedadOrdenPago, AFailureOpeningTheDebtsRollsTheOrderBack) {
-    admin->execute(
-        "INSERT INTO IESUCURSALESNUM (SUN_CODIGO, SUN_NUMERADOR, SUN_VALOR) VALUES (1, "
-        "'NUMERADOR_CARATULAS', "
-        "151), (1, 'NUMERADOR_ASIENTOS', 50)");
-    admin->execute(
-        "INSERT INTO IETCOMPROBSUC (TCO_TIPO, TCO_SUCURSAL, TCO_LETRA, TCO_NUMEROINICIO, TCO_NUMEROFINAL) "
-        "VALUES ('OP', 1, 'X', 47, 999999)");
-    s().GLO_UsuarioBloqueo = "ANA";
+    numerosOrden();
     admin->execute("ALTER TABLE IECTASCTES RENAME TO IECTASCTES_FUERA");
     abrir(1, [&](IEMFRMOrdenesPago& f) {
         f.McboPagoa.setListIndex(f.McboPagoa.findItemData(po::pagoa::CtaCteProveedores));
@@ -430,6 +434,49 @@ TEST_P(DCCtaCteOrdenPago, TheRowsBecomeAppliedNotesAsOneTable) {
         r.moveNext();
         EXPECT_TRUE(r.eof());
     }
+}
+
+// A whole save: the note takes its number in the lines and the posting writes it under that number. A
+// dollar order at rate 0 reaching the posting fails it with a clear message instead of dividing.
+TEST_P(DCCtaCteOrdenPago, ASavedOrderPostsItsNotesUnderTheirNumbers) {
+    numerosOrden();
+    abrir(1, [&](IEMFRMOrdenesPago& f) {
+        f.McboPagoa.setListIndex(f.McboPagoa.findItemData(po::pagoa::CtaCteProveedores));
+        f.FintUenCuenta.setValue("1");
+        f.FintCodigoCuenta.setValue("1004");
+        notas(f, {{"011004", "ND05", "", "D", "150"}});
+        f.FintMoneda.setValue("1");
+        f.FdblCambio.setValue("1");
+        f.FdblTotalesValoresNeto.setValue("-150");
+        f.McboImprime.setListIndex(f.McboImprime.findItemData(1));
+        EXPECT_EQ(f.GrabarForm(), ResultadoGrabacion::Grabado);
+        f.clickControl(f.SCMDSalir);
+    });
+    EXPECT_EQ(contador(), 57);
+    db::RecordSet r = admin->query("SELECT * FROM IECTASCTES WHERE DEU_TIPOCONCTACTE = 'ND'");
+    ASSERT_FALSE(r.eof());
+    EXPECT_EQ(r["DEU_NUMEROCBANTE"].toInt32(), 57);
+    EXPECT_EQ(r["DEU_CARATULA"].toInt32(), 152);
+    EXPECT_EQ(contar("SELECT COUNT(*) FROM IECARATULASIMPDET WHERE IMD_CLAVEMOVIMIENTO = 'D000010000000057'"),
+              1);
+    admin->execute("DELETE FROM IECTASCTES");
+    abrir(1, [&](IEMFRMOrdenesPago& f) {
+        notas(f, {{"011004", "ND05", "", "D", "150"}});
+        f.SsprDCCtaCte.setValue(1, 1, "58");
+        f.FintMoneda.setValue("2");
+        f.FdblCambio.setValue("0");
+        {
+            data::TransaccionGrabacion t(s());
+            try {
+                f.ActCtasCtes_DCCtaCte();
+                ADD_FAILURE() << "a rate of 0 was divided by";
+            } catch (const std::exception& e) {
+                EXPECT_NE(std::string(e.what()).find("cambio 0"), std::string::npos) << e.what();
+            }
+        }
+        f.clickControl(f.SCMDSalir);
+    });
+    EXPECT_EQ(contar("SELECT COUNT(*) FROM IECTASCTES"), 0);
 }
 
 // Any other side gives letter "H" and keeps the side as typed; an empty order date sends both dates
