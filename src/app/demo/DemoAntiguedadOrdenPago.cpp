@@ -29,7 +29,7 @@ void poblarAntiguedadOrdenPago(db::Connection& c) {
         "INSERT INTO MAESTROCUENTAS (MAE_CODIGOUEN, MAE_CODIGO, MAE_RAZONSOCIAL, MAE_DNICUIT, "
         "MAE_CODIGOIDENTIFICACION, MAE_SITUACIONIVA, MAE_CALLE, MAE_NUMERO, MAE_BLOQUE, MAE_PISO, "
         "MAE_DEPTO, MAE_CODIGOPOSTAL, MAE_PROVINCIA, MAE_CODIGOPERCIIBB3895, MAE_CODIGOPERCIVA3337, "
-        "TRA_OPERACION, TRA_SUCURSAL) VALUES (?, ?, 'Agroquímicos del Centro S.A.', '30714455662', 80, 0, "
+        "TRA_OPERACION, TRA_SUCURSAL) VALUES (?, ?, 'Agroquímicos del Centro S.A.', '30714455660', 80, 0, "
         "'Av. Francia', 880, '', '', '', 2600, 21, 0, 0, 'A', ?)",
         {uen, db::Value(kProveedor), uen});
     insertar(
