@@ -83,7 +83,6 @@ Deuda leerDeuda(data::Session& s, const DocumentoAntiguedad& d, const db::Record
     return r;
 }
 
-// The imputation line of one debt paid and its listing copy.
 // The names of the voucher codes the walk met, read once each: a walk over thousands of debts of a few
 // codes reads a few rows.
 class Denominaciones {
@@ -103,6 +102,7 @@ class Denominaciones {
     std::map<std::pair<std::string, std::string>, std::string> nombres_;
 };
 
+// The imputation line of one debt paid and its listing copy.
 void escribirLinea(data::Session& s, const DocumentoAntiguedad& d, treasury::RegistroImputacion& r,
                    std::int32_t linea, const Deuda& deuda, const PagoCuota& p, const std::string& fechaVacia,
                    Denominaciones& denominaciones) {
