@@ -7,7 +7,7 @@
 //
 //   bench_receipt_posting [--rows N]
 #include "bench/Comun.h"
-#include "bench/CuotasConPagos.h"
+#include "bench/PosteoCtaCte.h"
 #include "data/Grabacion.h"
 #include "documents/posting/ImputacionCtaCte.h"
 #include "documents/posting/MovimientoPropioCtaCte.h"
@@ -22,56 +22,13 @@ using namespace banco;
 using db::Value;
 
 constexpr int kVeces = 5;
-constexpr int kCuotasPorComprobante = 4;
 constexpr int kValores = 50;
-constexpr const char* kFecha = "10/01/2015";
-
-bool enDolares(long comprobante) {
-    return comprobante % 5 == 0;
-}
+// The sales invoices a receipt pays.
+constexpr CarteraPosteo kFacturas{"FAC", "100", "D"};
 
 void cargar(db::Connection& c, long filas) {
     cargarCuenta(c);
-    auto w = c.bulkWriter(
-        "IECTASCTES", {"DEU_TIPOENTIDAD", "DEU_CODIGOUEN", "DEU_CODIGOMAE", "DEU_CODIGOCTACTE",
-                       "DEU_TIPOCONCTACTE", "DEU_CONCEPTOCTACTE", "DEU_LETRACBANTE", "DEU_PUNTOVENTACBANTE",
-                       "DEU_NUMEROCBANTE", "DEU_FECHACBANTE", "DEU_CUOTA", "DEU_FECHADEUDA", "DEU_AFECTACION",
-                       "DEU_MONEDA", "DEU_CAMBIO", "DEU_IMPORTEMONEDA", "DEU_IMPORTELOCAL"});
-    for (long i = 0; i < filas; ++i) {
-        const long comprobante = i / kCuotasPorComprobante + 1;
-        const bool dolar = enDolares(comprobante);
-        w->addRow({"1", "1", "10", "100", "FC", "FAC", "A", "1", std::to_string(comprobante), "2015-01-10",
-                   std::to_string(i % kCuotasPorComprobante + 1), "2015-02-10", "D", dolar ? "2" : "1",
-                   dolar ? "1000" : "1", "100", dolar ? "100000" : "100"});
-    }
-    w->finish();
-}
-
-std::vector<documents::CuotaImputada> filasPagadas(long filas) {
-    std::vector<documents::CuotaImputada> v;
-    for (long i = 0; i < filas; ++i) {
-        const long comprobante = i / kCuotasPorComprobante + 1;
-        const bool dolar = enDolares(comprobante);
-        documents::CuotaImputada c;
-        treasury::ClaveComprobanteCtaCte& k = c.clave;
-        k.UenCuenta = 1;
-        k.CodigoCuenta = 10;
-        k.CodigoCtaCte = 100;
-        k.TipoConcepto = "FC";
-        k.Concepto = "FAC";
-        k.Letra = "A";
-        k.PuntoVenta = 1;
-        k.Numero = static_cast<std::int32_t>(comprobante);
-        k.Fecha = kFecha;
-        k.Cuota = static_cast<std::int16_t>(i % kCuotasPorComprobante + 1);
-        c.afectacion = "D";
-        c.moneda = dolar ? 2 : 1;
-        c.totalLocal = *db::Currency::parse(dolar ? "100000" : "100");
-        c.cambioOrigen = c.cambio = *db::Currency::parse(dolar ? "1000" : "1");
-        c.pagoLocal = c.totalLocal;
-        v.push_back(c);
-    }
-    return v;
+    cargarCuotasPagadas(c, filas, kFacturas);
 }
 
 // The posting of one receipt, rolled back.
@@ -118,42 +75,8 @@ double postear(data::Session& s, const std::vector<documents::CuotaImputada>& fi
 double desnudo(db::Connection& c, long filas, long piezas) {
     auto t0 = Clock::now();
     c.begin();
-    for (long i = 0; i < filas; ++i) {
-        const Value numero(static_cast<std::int32_t>(i / kCuotasPorComprobante + 1)),
-            cuota(static_cast<std::int16_t>(i % kCuotasPorComprobante + 1));
-        c.query(
-            "SELECT DEU_IMPORTEMONEDA, DEU_IMPORTEPAGADO FROM IECTASCTES WHERE DEU_CODIGOUEN = 1 AND "
-            "DEU_CODIGOMAE = 10 AND DEU_TIPOCONCTACTE = 'FC' AND DEU_CONCEPTOCTACTE = 'FAC' AND "
-            "DEU_LETRACBANTE = 'A' AND DEU_PUNTOVENTACBANTE = 1 AND DEU_NUMEROCBANTE = ? AND "
-            "DEU_FECHACBANTE = '2015-01-10' AND DEU_TIPOENTIDAD = 1 AND DEU_CUOTA = ?",
-            {numero, cuota});
-        const db::Value maximo = c.scalar(
-            "SELECT MAX(PAG_NROPAGO) FROM IECTASCTESPG WHERE PAG_CODIGOUEN = 1 AND PAG_CODIGOMAE = 10 AND "
-            "PAG_TIPOCONCTACTE = 'FC' AND PAG_CONCEPTOCTACTE = 'FAC' AND PAG_LETRACBANTE = 'A' AND "
-            "PAG_PUNTOVENTACBANTE = 1 AND PAG_NUMEROCBANTE = ? AND PAG_FECHACBANTE = '2015-01-10' AND "
-            "PAG_TIPOENTIDAD = 1",
-            {numero});
-        c.execute(
-            "INSERT INTO IECTASCTESPG (PAG_TIPOENTIDAD, PAG_CODIGOUEN, PAG_CODIGOMAE, PAG_TIPOCONCTACTE, "
-            "PAG_CONCEPTOCTACTE, PAG_LETRACBANTE, PAG_PUNTOVENTACBANTE, PAG_NUMEROCBANTE, "
-            "PAG_FECHACBANTE, PAG_CUOTA, PAG_NROPAGO, PAG_IMPORTELOCAL) VALUES (1, 1, 10, 'FC', 'FAC', "
-            "'A', 1, ?, '2015-01-10', ?, ?, 100)",
-            {numero, cuota, Value(static_cast<std::int16_t>(maximo.isNull() ? 1 : maximo.toInt32() + 1))});
-        c.execute(
-            "UPDATE IECTASCTES SET DEU_IMPORTEPAGADO = DEU_IMPORTEPAGADO + 100 WHERE DEU_CODIGOUEN = 1 AND "
-            "DEU_CODIGOMAE = 10 AND DEU_TIPOCONCTACTE = 'FC' AND DEU_CONCEPTOCTACTE = 'FAC' AND "
-            "DEU_LETRACBANTE = 'A' AND DEU_PUNTOVENTACBANTE = 1 AND DEU_NUMEROCBANTE = ? AND "
-            "DEU_FECHACBANTE = '2015-01-10' AND DEU_TIPOENTIDAD = 1 AND DEU_CUOTA = ?",
-            {numero, cuota});
-    }
-    for (long p = 1; p <= piezas; ++p)
-        c.execute(
-            "INSERT INTO IECTASCTES (DEU_TIPOENTIDAD, DEU_CODIGOUEN, DEU_CODIGOMAE, DEU_TIPOCONCTACTE, "
-            "DEU_CONCEPTOCTACTE, DEU_LETRACBANTE, DEU_PUNTOVENTACBANTE, DEU_NUMEROCBANTE, "
-            "DEU_FECHACBANTE, DEU_CUOTA, DEU_FECHADEUDA, DEU_AFECTACION, DEU_MONEDA, DEU_CAMBIO, "
-            "DEU_IMPORTEMONEDA, DEU_IMPORTELOCAL) VALUES (1, 1, 10, 'RC', 'CL', 'R', 1, 77, "
-            "'2015-06-30', ?, '2015-06-30', 'H', 1, 1, 100, 100)",
-            {Value(static_cast<std::int16_t>(p))});
+    pagosDesnudos(c, filas, kFacturas);
+    piezasDesnudas(c, piezas, "RC", "CL", "R", "H");
     c.rollback();
     return ms(Clock::now() - t0);
 }
@@ -167,7 +90,7 @@ int main(int argc, char** argv) {
     data::Session s(host);
     abrirSesion(s, base.cs);
     s.Graba_conexion = db::open(base.cs);
-    const std::vector<documents::CuotaImputada> pagadas = filasPagadas(filas);
+    const std::vector<documents::CuotaImputada> pagadas = filasPagadas(filas, kFacturas);
     db::Currency total;
     for (const documents::CuotaImputada& c : pagadas) total = total + c.pagoLocal;
     std::vector<double> tiempos, desnudos;

@@ -178,5 +178,8 @@ void poblarAsientoRecibo(db::Connection& c);
 // DemoAsientoOrdenPago.cpp: after poblarOrdenesPago and poblarAsientoRecibo; the payment orders' entry
 // model.
 void poblarAsientoOrdenPago(db::Connection& c);
+// DemoAntiguedadOrdenPago.cpp: before poblarAsientosComprobantes (its invoices' entries); a supplier's
+// invoices to pay by age.
+void poblarAntiguedadOrdenPago(db::Connection& c);
 
 }  // namespace demo

@@ -183,6 +183,7 @@ void PoblarEmpresaDemo(db::Connection& c, const data::ClaveGuardada& claveAlmace
     poblarMailRecibo(c);
     poblarRetencionesRecibo(c);
     poblarRetencionesOrdenPago(c);
+    poblarAntiguedadOrdenPago(c);
     poblarAsientosComprobantes(c);
     poblarFacturasBancos(c);
     poblarEntradaFacturasBancos(c);

@@ -7,7 +7,9 @@
 #include "treasury/Monedas.h"
 #include "treasury/Parametros.h"
 
+#include <map>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace documents {
@@ -81,9 +83,29 @@ Deuda leerDeuda(data::Session& s, const DocumentoAntiguedad& d, const db::Record
     return r;
 }
 
+// The names of the voucher codes the walk met, read once each: a walk over thousands of debts of a few
+// codes reads a few rows.
+class Denominaciones {
+  public:
+    explicit Denominaciones(data::Session& s) : s_(s) {}
+    const std::string& de(const std::string& tipo, const std::string& concepto) {
+        const auto clave = std::make_pair(tipo, concepto);
+        auto it = nombres_.find(clave);
+        if (it == nombres_.end())
+            it = nombres_.emplace(clave, treasury::ObtenerDenominacionCodComprobante(s_, tipo, concepto))
+                     .first;
+        return it->second;
+    }
+
+  private:
+    data::Session& s_;
+    std::map<std::pair<std::string, std::string>, std::string> nombres_;
+};
+
 // The imputation line of one debt paid and its listing copy.
-void escribirLinea(data::Session& s, treasury::RegistroImputacion& r, std::int32_t linea, const Deuda& deuda,
-                   const PagoCuota& p, const std::string& fechaVacia) {
+void escribirLinea(data::Session& s, const DocumentoAntiguedad& d, treasury::RegistroImputacion& r,
+                   std::int32_t linea, const Deuda& deuda, const PagoCuota& p, const std::string& fechaVacia,
+                   Denominaciones& denominaciones) {
     namespace campo = treasury::campoimp;
     const CuotaImputada& c = deuda.cuota;
     const treasury::ClaveComprobanteCtaCte& k = c.clave;
@@ -116,8 +138,8 @@ void escribirLinea(data::Session& s, treasury::RegistroImputacion& r, std::int32
     r.poner(campo::BanFechaMovimiento, Value(fechaVacia));
     r.poner(campo::BanFechaVencimiento, Value(fechaVacia));
     r.poner(campo::UenInstalacion, Value(s.GLO_CodigoUEN));
-    r.ejecutar(treasury::seccionlst::CtaCte,
-               treasury::ObtenerDenominacionCodComprobante(s, k.TipoConcepto, k.Concepto));
+    if (d.completarLinea) d.completarLinea(r);
+    r.ejecutar(treasury::seccionlst::CtaCte, denominaciones.de(k.TipoConcepto, k.Concepto));
 }
 
 // The listing line of the advance the debts did not take.
@@ -134,7 +156,7 @@ void listarAnticipo(data::Session& s, const DocumentoAntiguedad& d, std::int32_t
     l.poner(10, Value(fechaVacia));
     l.directo(11, kAnticipo);
     l.directo(12, " ");
-    l.poner(13, Value("D"));
+    l.poner(13, Value(d.afectacionAnticipo));
     l.poner(14, Value("0"));
     l.poner(15, Value(treasury::ParametroIE(s, "PAR_GEN_MONEDAPESOS").toText()));
     l.poner(16, Value("1"));
@@ -203,6 +225,7 @@ Currency ActCtasCtes_ImputacionAntiguedad(data::Session& s, const DocumentoAntig
         const std::int16_t pesos = treasury::ParametroIE(s, "PAR_GEN_MONEDAPESOS").toInt16();
         std::optional<ImputacionCtaCte> imputacion;
         std::optional<treasury::RegistroImputacion> lineas;
+        Denominaciones denominaciones(s);
         for (deudas.moveFirst(); !deudas.eof() && aplicado < A; deudas.moveNext()) {
             ++linea;
             Deuda deuda = leerDeuda(s, d, deudas, pesos);
@@ -216,7 +239,7 @@ Currency ActCtasCtes_ImputacionAntiguedad(data::Session& s, const DocumentoAntig
                 lineas->clave(d.uenLineas, Value(std::to_string(d.documento.caratula)));
             }
             const PagoCuota p = imputacion->Imputar(deuda.cuota);
-            escribirLinea(s, *lineas, linea, deuda, p, fechaVacia);
+            escribirLinea(s, d, *lineas, linea, deuda, p, fechaVacia, denominaciones);
         }
     }
     if (aplicado < A) listarAnticipo(s, d, ++linea, A - aplicado, fechaVacia);

@@ -18,6 +18,7 @@
 
 #include <array>
 #include <cstdint>
+#include <functional>
 #include <string>
 
 namespace documents {
@@ -40,8 +41,12 @@ struct DocumentoAntiguedad {
     std::string afectacionDeudas = "D";
     // A foreign debt is paid at its own issue rate (the payment order's behaviour option 57 "2").
     bool cambioPropioDeuda = false;
-    // The live line's procedure (the payment order's with its request fields).
+    // The live line's procedure (the payment order's with its request fields), and the fields of its
+    // own it fills on every line (none by default).
     treasury::LlamadaImputacion llamada;
+    std::function<void(treasury::RegistroImputacion&)> completarLinea;
+    // The side the listing gives the advance left open (the payment order's is "H").
+    std::string afectacionAnticipo = "D";
 };
 
 // The open-debts filters by position: entity type, UEN, account, current-account code (1 to 6 that

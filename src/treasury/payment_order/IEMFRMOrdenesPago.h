@@ -53,6 +53,7 @@
 #include "documents/SalidasDocumento.h"
 #include "documents/SeleccionCuotas.h"
 #include "documents/accounting_grid/GrillaRenglonesContables.h"
+#include "documents/posting/MovimientoPropioCtaCte.h"
 #include "forms/Aperturas.h"
 #include "forms/DefinicionTabla.h"
 #include "forms/Libreria.h"
@@ -416,6 +417,20 @@ class IEMFRMOrdenesPago : public forms::Formulario,
     // under, none when it wrote none (empty: no own movement yet).
     std::function<std::optional<documents::ClaveCtaCte>()> MovimientoPropioOrdenPago;
     std::vector<AcumuladoVale> AcumuladosVale;
+    // The posting's steps after the rows: the advance over the payee's oldest open debts (its lines
+    // numbered after `linea`, which ends at the last line written; ImporteAplicadoAntiguedad the part
+    // applied) and the D/C rows as notes of their accounts (IEMFRMOrdenesPago_ActCtasCtes.cpp); the own
+    // movement, the voucher of its instalments or none when it wrote none, and the tax detail of the
+    // advance left open under that voucher (IEMFRMOrdenesPago_MovimientoPropio.cpp).
+    void ActCtasCtes_ImputacionAntiguedad(std::int32_t& linea);
+    void ActCtasCtes_DCCtaCte();
+    std::optional<documents::ClaveCtaCte> GrabarMovimientoPropio();
+    std::vector<documents::FuenteMovimientoPropio> FuentesMovimientoPropio();
+    void GrabarImpuestosAnticipo(const documents::ClaveCtaCte& clave);
+    // The notes of "D/C Cta. Cte." (IEMFRMOrdenesPago_GrabarDCCtaCte.cpp): each row numbered from the
+    // branch's NUMERADOR_DEBCRE_CUENTAS into its first column and written as a line of the D/C section
+    // with its copy; nothing when the tab is not available.
+    void SsprDCCtaCte_GrabarDetalle();
     // The values (IEMFRMOrdenesPago_GrabarValores.cpp): the own cheques left without a number numbered
     // from their chequebooks into the grid (number and detail), then one value line per row with its
     // copy, the own cheques and coupons issued into the register, the portfolio's handed over, and the

@@ -1,16 +1,31 @@
 // The current-account posting of a new payment order to accounts, inside its save after the lines: the
 // instalments its current-account grid pays (through the treasury documents' shared posting, with
-// their exchange differences), the freight vouchers those rows settle and, once the order's own
-// movement is written, their links to it.
+// their exchange differences), the advance spread over the payee's oldest debts, the D/C rows as notes
+// of their accounts, the order's own movement with the tax detail of its advance, the freight vouchers
+// the rows settle and their links to the own movement.
 #include "documents/CopiaCaratula.h"
+#include "documents/posting/DCCtaCte.h"
+#include "documents/posting/ImputacionAntiguedad.h"
 #include "documents/posting/ImputacionCtaCte.h"
 #include "forms/ValorControl.h"
+#include "security/Permisos.h"
 #include "treasury/payment_order/IEMFRMOrdenesPago.h"
+#include "treasury/payment_order/posting/LineasOrdenPago.h"
 #include "treasury/payment_order/posting/ValesOrdenPago.h"
 
 #include <string>
 
 namespace treasury::payment_order {
+
+namespace {
+
+constexpr const char* kFecha = "DD/MM/AAAA";
+
+db::Currency montoCaja(const ui::DecimalBox& c) {
+    return documents::MontoCopia(c.value());
+}
+
+}  // namespace
 
 void IEMFRMOrdenesPago::ActCtasCtes() {
     const std::string fecha =
@@ -38,9 +53,14 @@ void IEMFRMOrdenesPago::ActCtasCtes() {
                            {}};
         AcumularVale(AcumuladosVale, vale, pago.local, c.afectacion);
     }
-    // The freight links name the order's own movement: none written, none linked.
+    std::int32_t linea = n;
+    ActCtasCtes_ImputacionAntiguedad(linea);
+    ActCtasCtes_DCCtaCte();
+    // The freight links and the advance's tax detail name the order's own movement: none written, none
+    // of them.
     const std::optional<documents::ClaveCtaCte> propio =
-        MovimientoPropioOrdenPago ? MovimientoPropioOrdenPago() : std::nullopt;
+        MovimientoPropioOrdenPago ? MovimientoPropioOrdenPago() : GrabarMovimientoPropio();
+    if (propio) GrabarImpuestosAnticipo(*propio);
     if (!propio || AcumuladosVale.empty()) return;
     const auto caja = [&](ui::Control& c) {
         return documents::NumeroCopia(forms::CMObtieneValorControl(*this, c, false, false, "")).value_or(0);
@@ -48,6 +68,46 @@ void IEMFRMOrdenesPago::ActCtasCtes() {
     if (VinculaVales(s_, static_cast<std::int16_t>(caja(FintUenCuenta)),
                      static_cast<std::int32_t>(caja(FintCodigoCuenta))))
         GrabarVinculosVales(s_, AcumuladosVale, *propio, SucursalOrdenPago, NumeroCaratula, lado);
+}
+
+void IEMFRMOrdenesPago::ActCtasCtes_ImputacionAntiguedad(std::int32_t& linea) {
+    ImporteAplicadoAntiguedad = db::Currency{};
+    const std::string fecha = forms::CMObtieneValorControl(*this, FmskFechaIngreso, false, false, kFecha);
+    const db::Value afectacion = data::CampoSiHay(&PR_Mae_CodComprobante, "TCC_AFECTACION");
+    documents::DocumentoAntiguedad d;
+    d.documento = {SucursalOrdenPago, NumeroCaratula, fecha,
+                   afectacion.isNull() ? std::string("D") : afectacion.toText()};
+    d.uenLineas = db::Value(forms::CMObtieneValorControl(*this, FintUenOrdenPago, false, false, ""));
+    d.uenCuenta = static_cast<std::int16_t>(NumeroCaja(FintUenCuenta));
+    d.codigoCuenta = NumeroCaja(FintCodigoCuenta);
+    d.moneda = static_cast<std::int16_t>(NumeroCaja(FintMoneda));
+    d.cambio = montoCaja(FdblCambio);
+    const std::optional<db::DateTime> egreso = db::DateTime::parse(fecha);
+    d.fechaCotizacion = (egreso ? *egreso : s_.GLO_FechaResto).yyyymmdd();
+    const db::Value aplica = data::CampoSiHay(&PR_Mae_CodComprobante, "TCC_CTACTE_APLICAMONEDAS");
+    d.aplicaMonedas =
+        aplica.isNull() ? 0 : static_cast<std::int32_t>(documents::NumeroCopia(aplica.toText()).value_or(0));
+    d.anticipo = montoCaja(FdblTotalesDCCtaCteCredito);
+    d.porAntiguedad = Schkimpantiguedad.value();
+    // A supplier's advance pays what the order's payee is owed: its credits.
+    d.afectacionDeudas = "H";
+    d.afectacionAnticipo = "H";
+    d.cambioPropioDeuda = permisos::ObtenerParametroComportamiento(s_, s_.GLO_CodigoUEN, 57) == "2";
+    const bool conPop = LineasConPop(s_);
+    d.llamada = LlamadaLineasOrdenPago(conPop);
+    d.completarLinea = [conPop](RegistroImputacion& r) { PonerPopLinea(r, conPop, 0, 0); };
+    ImporteAplicadoAntiguedad = documents::ActCtasCtes_ImputacionAntiguedad(s_, d, linea);
+}
+
+void IEMFRMOrdenesPago::ActCtasCtes_DCCtaCte() {
+    documents::DocumentoDCCtaCte d;
+    d.sucursal = SucursalOrdenPago;
+    d.caratula = NumeroCaratula;
+    d.fecha = forms::CMObtieneValorControl(*this, FmskFechaIngreso, false, false, kFecha);
+    d.agrupacion = db::Value(forms::CMObtieneValorControl(*this, McboAgrupacion, false, false, ""));
+    d.moneda = static_cast<std::int16_t>(NumeroCaja(FintMoneda));
+    d.cambio = montoCaja(FdblCambio);
+    documents::ActCtasCtes_DCCtaCte(s_, d, {*this, SsprDCCtaCte, Tabla(subarea::DCCtaCte), s_});
 }
 
 }  // namespace treasury::payment_order

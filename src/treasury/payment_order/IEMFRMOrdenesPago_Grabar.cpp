@@ -184,6 +184,8 @@ documents::ResultadoGrabacion IEMFRMOrdenesPago::GrabarForm() {
     if (!o.escritores.GrabarAsiento) o.escritores.GrabarAsiento = [this] { GrabarAsiento(); };
     if (!o.escritores.SsprCtaCte_GrabarDetalle)
         o.escritores.SsprCtaCte_GrabarDetalle = [this] { SsprCtaCte_GrabarDetalle(); };
+    if (!o.escritores.SsprDCCtaCte_GrabarDetalle)
+        o.escritores.SsprDCCtaCte_GrabarDetalle = [this] { SsprDCCtaCte_GrabarDetalle(); };
     if (!o.escritores.GenerarNroCheques) o.escritores.GenerarNroCheques = [this] { GenerarNroCheques(); };
     if (!o.escritores.SsprRetenciones_GrabarDetalle)
         o.escritores.SsprRetenciones_GrabarDetalle = [this] { SsprRetenciones_GrabarDetalle(); };

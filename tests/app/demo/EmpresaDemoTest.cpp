@@ -1568,6 +1568,82 @@ TEST_F(Demo, APaymentOrderPaysADollarInvoiceAtANewRateOnTheDemo) {
     });
 }
 
+// A payment on account of 500,000 to the supplier 1-960 with "Antiguedad" ticked, typed and saved on the
+// demo as a new user does it: the oldest invoice 8-301 is paid whole, the dollar one 8-302 takes the rest
+// at today's rate, the youngest 8-303 stays open; the analytic query lists the order's payments.
+TEST_F(Demo, APaymentOnAccountPaysTheOldestInvoicesFirstOnTheDemo) {
+    enSesion([&](ui::TestHost& host, data::Session& s) {
+        treasury::payment_order::RegistrarFormularios();
+        forms::Libreria libreria(host);
+        forms::InicializarLibreria(libreria, s.GLO_Usuario, s.GLO_Conexion);
+        namespace op = treasury::payment_order;
+        std::int32_t caratula = 0;
+        std::string orden;
+        host.onModal("IEMFRMOrdenesPago", [&](ui::Form& f) {
+            auto& o = dynamic_cast<op::IEMFRMOrdenesPago&>(f);
+            o.McboPagoa.setListIndex(o.McboPagoa.findItemData(op::pagoa::CtaCteProveedores));
+            o.ftxtprimerfoco.setFocus();
+            o.McboPagoa_LostFocus();
+            o.FintUenCuenta.setValue("1");
+            o.FintCodigoCuenta.setValue("960");
+            o.FintCodigoCuenta_LostFocus();
+            o.FtxtReferencia.setText("Pago a cuenta por antiguedad");
+            o.FdblPagoAnticipado.setValue("500000");
+            o.Schkimpantiguedad.setValue(true);
+            o.clickControl(o.SCMDGrabar);
+            ASSERT_EQ(o.SCMDGrabar.caption(), "Grabar");
+            o.FdblTotalesDCCtaCteCredito.setValue("500000");
+            o.FdblValoresTotal.setValue("-500000");
+            o.FdblTotalesValoresNeto.setValue("-500000");
+            o.FdblTotalesGenNeto.setValue("0");
+            o.McboImprime.setListIndex(o.McboImprime.findItemData(1));
+            o.clickControl(o.SCMDGrabar);
+            caratula = o.NumeroCaratula;
+            orden = std::to_string(o.NumeroOrdenPago);
+            o.clickControl(o.SCMDSalir);
+        });
+        forms::Apertura a{s, "IEMFRMOrdenesPago"};
+        a.propiedades = {{"Action", db::Value::byte(1)}, {"primeractivacion", db::Value(true)}};
+        EXPECT_TRUE(forms::AbrirFormulario(a));
+        for (const auto& m : host.messages()) ADD_FAILURE() << m.box.text;
+        ASSERT_GT(caratula, 0);
+        const auto factura = [&](std::int32_t numero) {
+            return treasury::conexionLectura(s).query(
+                "SELECT * FROM IECTASCTES WHERE DEU_CODIGOMAE = 960 AND DEU_NUMEROCBANTE = ?",
+                {db::Value(numero)});
+        };
+        db::RecordSet primera = factura(301), dolares = factura(302), ultima = factura(303);
+        ASSERT_FALSE(primera.eof());
+        ASSERT_FALSE(dolares.eof());
+        ASSERT_FALSE(ultima.eof());
+        const auto pagado = [&](std::int32_t numero, const char* columna) {
+            return s.conexion
+                ->scalar(std::string("SELECT ") + columna +
+                             " FROM IECTASCTESPG WHERE PAG_CODIGOMAE = 960 AND PAG_NUMEROCBANTE = ? AND "
+                             "PAG_CARATULA = ?",
+                         {db::Value(numero), db::Value(caratula)})
+                .toCurrency();
+        };
+        EXPECT_EQ(pagado(301, "PAG_IMPORTELOCAL"), *db::Currency::parse("150000"));
+        EXPECT_EQ(pagado(302, "PAG_IMPORTELOCAL"), *db::Currency::parse("350000"));
+        EXPECT_EQ(primera["DEU_CANCELADA"].toInt32(), 1);
+        EXPECT_EQ(dolares["DEU_IMPORTEPAGADO"].toCurrency(), pagado(302, "PAG_IMPORTEMONEDA"));
+        EXPECT_EQ(dolares["DEU_CANCELADA"].toInt32(), 0);
+        EXPECT_EQ(ultima["DEU_IMPORTEPAGADO"].toCurrency(), db::Currency{});
+        EXPECT_EQ(pagosAplicados(s, primera), (std::vector<std::string>{"P-1-" + orden}));
+        EXPECT_EQ(pagosAplicados(s, dolares), (std::vector<std::string>{"P-1-" + orden}));
+        EXPECT_TRUE(pagosAplicados(s, ultima).empty());
+        // The order's own movement stands for the two currencies it applied.
+        EXPECT_EQ(
+            s.conexion
+                ->scalar("SELECT COUNT(*) FROM IECTASCTES WHERE DEU_CODIGOMAE = 960 AND DEU_TIPOCONCTACTE = "
+                         "'OP' AND DEU_CARATULA = ?",
+                         {db::Value(caratula)})
+                .toInt32(),
+            2);
+    });
+}
+
 // A payment order to the carrier 1-1004 paid with an own cheque of Banco Nación 4417/21 left without a
 // number, the portfolio's cheque 7-00012345 and an income-tax withholding, saved on the demo: the cheque
 // takes the chequebook's next number (10014) and goes out with its bank movement, the portfolio's goes

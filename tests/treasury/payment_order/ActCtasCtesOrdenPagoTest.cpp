@@ -173,7 +173,7 @@ TEST_P(ActCtasCtesOrdenPago, TheFreightVouchersAreLinkedOnlyWhenTheAccountTakesT
         prueba::opcion(*admin, 1, 20, c.opcion ? "1" : "0");
         std::vector<po::AcumuladoVale> vales;
         abrir(1, [&](IEMFRMOrdenesPago& f) {
-            if (c.movimiento) f.MovimientoPropioOrdenPago = [&] { return std::optional(propio); };
+            f.MovimientoPropioOrdenPago = [&] { return c.movimiento ? std::optional(propio) : std::nullopt; };
             f.FintUenCuenta.setValue("1");
             f.FintCodigoCuenta.setValue("1004");
             f.SsprCtaCte_.setMaxRows(2);
