@@ -1,5 +1,6 @@
 #include "documents/posting/TablasTerceros.h"
 
+#include "data/Bloqueos.h"
 #include "data/Grabacion.h"
 #include "data/Numeradores.h"
 #include "data/ParametrosQuery.h"
