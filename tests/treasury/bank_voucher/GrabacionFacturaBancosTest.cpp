@@ -65,6 +65,9 @@ class GrabacionFacturaBancos : public FacturaBancos {
         for (const char* clave :
              {"IVA", "IVA_NO_INSCRIPTO", "IVA_PERCEPCION", "INGRESOS_BRUTOS", "OTROS_IMPUESTOS"})
             linea("D", clave, 2, kImpuestos);
+        // The concept 01-123 splits whole to the bank charges.
+        admin->execute("INSERT INTO IECONCONTABLESCTAS VALUES (1, 1, 123, ?, ?)",
+                       {Value(kGastos), Value(*db::Currency::parse("100"))});
         // A dollar account of the same bank.
         prueba::fila(*admin, "IEMONEDAS",
                      {{"MON_CODIGO", std::int16_t{2}},
@@ -324,6 +327,8 @@ TEST(DesgloseBancario, TheLinesOfEachBreakdown) {
 // perceptions in the register with consecutive certificates, "E" codes, the rate of each on the
 // subtotal, the VAT period year then month.
 TEST_P(GrabacionFacturaBancos, ACreditNotesPerceptionsAndSides) {
+    // A credit note's taxes go to the credit side: the model gives the side of a tax line.
+    admin->execute("UPDATE IECTBDOCCONTABLESMOD SET CTM_COLUMNA = 'H' WHERE CTM_TIPOENTRADA = 2");
     abrir(1, [&](IEMFRMFacturaBancos& f) {
         tipear(f, movimiento::NotaCredito,
                {{nullptr, "01123", "H", "200", "21"}, {"501020304", nullptr, "D", "50", "0"}});
