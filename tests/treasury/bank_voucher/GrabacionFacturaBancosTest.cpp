@@ -197,14 +197,14 @@ TEST_P(GrabacionFacturaBancos, AnInvoiceIsPostedWhole) {
         EXPECT_EQ(f.FintOrden.value(), "0");
         EXPECT_EQ(f.GI_Cla_CAR_SUCURSAL, 1);
         EXPECT_EQ(f.GL_Cla_CAR_COMPROBA, 101);
-        // The entry's input lines: the rows on their sides, the tax without side, the counter line.
+        // The entry's input lines: the rows on their sides, the tax on its model line's, the counter line.
         std::string renglones;
         for (const business::RenglonAsiento& r : f.RenglonesAsiento)
             renglones += " " + r.ASD_COLUMNA + ":" + r.ASD_CLAVELOGICAMODELO + "=" + r.ASD_TOTAL.toString() +
                          "@" + r.ASD_CUENTAFISICA;
-        EXPECT_EQ(renglones, std::string(" D:IMPUTACIONES_GRAVADAS=100.0000@") +
-                                 " H:IMPUTACIONES_NO_GRAVADAS=10.0000@" + kGastos +
-                                 " :IVA=21.0000@ H:CUENTA_CORRIENTE=111.0000@" + kBanco);
+        EXPECT_EQ(renglones, std::string(" D:IMPUTACIONES_GRAVADAS=100@") +
+                                 " H:IMPUTACIONES_NO_GRAVADAS=10@" + kGastos +
+                                 " D:IVA=21@ H:CUENTA_CORRIENTE=111@" + kBanco);
         f.clickControl(f.ScmdSalir);
     });
     EXPECT_EQ(libroCT(), 101);
@@ -213,16 +213,16 @@ TEST_P(GrabacionFacturaBancos, AnInvoiceIsPostedWhole) {
         filas("SELECT TCE_ASIENTOINGRESO, TCE_CODIGOENTIDAD, TCE_CLASEMOV, TCE_TIPOENTIDAD, TCE_CODPOSTAL, "
               "TCE_SUBTOTALMONEDA, TCE_SUBTOTALLOCAL, TCE_TOTALMONEDA, TCE_ANIOMESIVA FROM IETERCEROSCOM "
               "WHERE TCE_IDCOMPROBANTE = 101"),
-        " 51|11|1|4|0|100.0000|100.0000|111.0000|202102");
+        " 51|11|1|4|0|100|100|111|202102");
     EXPECT_EQ(
         filas("SELECT TCD_GRUPOLINEA, TCD_CTB_CONCEPTOCTACTE, TCD_CLAVEMOVIMIENTO, TCD_GRAVADO, "
               "TCD_TOTALMONEDA, "
               "TCD_TOTALLOCAL FROM IETERCEROSCOMIMP WHERE TCD_IDCOMPROBANTE = 101 ORDER BY TCD_GRUPOLINEA"),
-        std::string(" 1|CT|000010000000123|1|100.0000|100.0000 3|CB|") + kGastos + "|0|-10.0000|-10.0000");
+        std::string(" 1|CT|000010000000123|1|100|100 3|CB|") + kGastos + "|0|-10|-10");
     EXPECT_EQ(filas("SELECT DEU_CLAVEMOVIMIENTO, DEU_DIVISMOVIMIENTO, DEU_CLASEMOV, DEU_AFECTACION, "
                     "DEU_IMPORTELOCAL, "
                     "DEU_CAR_SUCURSAL, DEU_NUMERORECIBO FROM IEBANCOSCTACTE"),
-              " A000125566|0|1|H|111.0000|1|101");
+              " A000125566|0|1|H|111|1|101");
     // The entry: posted on the first day of the VAT month typed after the emission's, keyed for the
     // journal-entry forms by the branch and the order.
     EXPECT_EQ(
@@ -238,7 +238,7 @@ TEST_P(GrabacionFacturaBancos, AnInvoiceIsPostedWhole) {
 // The bank line takes the account's currency and rate.
 TEST_P(GrabacionFacturaBancos, ADollarAccountPassesItsAmountsAtTheRate) {
     for (const auto& [cambio, subtotal, moneda] :
-         {std::tuple{"4.5", "20.0000", "26.8889"}, std::tuple{"1", "90.0000", "121.0000"}}) {
+         {std::tuple{"4.5", "20", "26.8889"}, std::tuple{"1", "90", "121"}}) {
         SCOPED_TRACE(cambio);
         admin->execute("DELETE FROM IEBANCOSCTACTE");
         abrir(1, [&](IEMFRMFacturaBancos& f) {
@@ -254,9 +254,9 @@ TEST_P(GrabacionFacturaBancos, ADollarAccountPassesItsAmountsAtTheRate) {
         EXPECT_EQ(filas("SELECT TCE_SUBTOTALMONEDA, TCE_SUBTOTALLOCAL, TCE_MONEDA FROM IETERCEROSCOM WHERE "
                         "TCE_IDCOMPROBANTE = " +
                         orden),
-                  std::string(" ") + subtotal + "|90.0000|2");
+                  std::string(" ") + subtotal + "|90|2");
         EXPECT_EQ(filas("SELECT DEU_CODIGOMONEDA, DEU_IMPORTEMONEDA, DEU_IMPORTELOCAL FROM IEBANCOSCTACTE"),
-                  std::string(" 2|") + moneda + "|121.0000");
+                  std::string(" 2|") + moneda + "|121");
     }
 }
 
@@ -268,11 +268,10 @@ TEST_P(GrabacionFacturaBancos, TheBankLinesFollowTheBreakdown) {
         bool vacio;
         const char* lineas;
     } casos[] = {
-        {1, true, " 0|0.0000"},
+        {1, true, " 0|0"},
         {2, true, ""},
-        {2, false, " CONCEPTOS|90.0000 IVA|21.0000 PER. IVA.|3.0000"},
-        {3, false,
-         " 1=Comisiones bancarias|100.0000 3=Gastos bancarios|-10.0000 IVA|21.0000 PER. IVA.|3.0000"},
+        {2, false, " CONCEPTOS|90 IVA|21 PER. IVA.|3"},
+        {3, false, " 1=Comisiones bancarias|100 3=Gastos bancarios|-10 IVA|21 PER. IVA.|3"},
     };
     for (const auto& c : casos) {
         SCOPED_TRACE(c.desglose);
@@ -317,10 +316,9 @@ TEST(DesgloseBancario, TheLinesOfEachBreakdown) {
         for (const LineaBancaria& x : l) r += " " + x.leyenda + "=" + x.importe.toString();
         return r;
     };
-    EXPECT_EQ(texto(LineasDesglose(7, k, filas)), " 0=113.0000");
-    EXPECT_EQ(texto(LineasDesglose(2, k, filas)), " CONCEPTOS=90.0000 IVA=21.0000 PER. IBB.=2.0000");
-    EXPECT_EQ(texto(LineasDesglose(3, k, filas)),
-              " 1=Comisiones=100.0000 3==-10.0000 IVA=21.0000 PER. IBB.=2.0000");
+    EXPECT_EQ(texto(LineasDesglose(7, k, filas)), " 0=113");
+    EXPECT_EQ(texto(LineasDesglose(2, k, filas)), " CONCEPTOS=90 IVA=21 PER. IBB.=2");
+    EXPECT_EQ(texto(LineasDesglose(3, k, filas)), " 1=Comisiones=100 3==-10 IVA=21 PER. IBB.=2");
 }
 
 // A credit note: the counter line on "D", its "D" row stored negative and read back on "D", both
@@ -347,13 +345,13 @@ TEST_P(GrabacionFacturaBancos, ACreditNotesPerceptionsAndSides) {
             "SELECT PRR_IDCERTIFICADO, PRR_CODCOMRETENCION, PRR_BASERETENCION, PRR_TASA, PRR_TOTALRETENCION, "
             "PRR_ANIOMES, PRR_TIPOENTIDAD, PRR_CLAVEMOVIMIENTO FROM IETIPOSENTRETEN ORDER BY "
             "PRR_IDCERTIFICADO"),
-        " 701|E3337|150.0000|4.0000|6.0000|202101|4|000010000000101 "
-        "702|E3895|150.0000|2.0000|3.0000|202101|4|"
+        " 701|E3337|150|4|6|202101|4|000010000000101 "
+        "702|E3895|150|2|3|202101|4|"
         "000010000000101");
     EXPECT_EQ(fechaAsiento(), "20210120");
     EXPECT_EQ(filas("SELECT TCD_TOTALLOCAL FROM IETERCEROSCOMIMP WHERE TCD_IDCOMPROBANTE = 101 ORDER BY "
                     "TCD_GRUPOLINEA"),
-              " 200.0000 -50.0000");
+              " 200 -50");
     abrir(
         4,
         [&](IEMFRMFacturaBancos& f) {
@@ -376,7 +374,7 @@ TEST_P(GrabacionFacturaBancos, TheRegisterAndABranchWithoutEntries) {
         ASSERT_EQ(f.GrabarForm(), documents::ResultadoGrabacion::Grabado);
         f.clickControl(f.ScmdSalir);
     });
-    EXPECT_EQ(filas("SELECT PRR_CODCOMRETENCION, PRR_TASA FROM IETIPOSENTRETEN"), " C3337|0.0000");
+    EXPECT_EQ(filas("SELECT PRR_CODCOMRETENCION, PRR_TASA FROM IETIPOSENTRETEN"), " C3337|0");
     admin->execute("UPDATE IESUCURSALES SET SUC_ASIENTOSMANUALES = 2");
     abrir(1, [&](IEMFRMFacturaBancos& f) {
         tipear(f, movimiento::Factura, {{"501020304", nullptr, "D", "100", "0"}});
