@@ -345,8 +345,8 @@ TEST_P(GrabacionFacturaBancos, ACreditNotesPerceptionsAndSides) {
             "SELECT PRR_IDCERTIFICADO, PRR_CODCOMRETENCION, PRR_BASERETENCION, PRR_TASA, PRR_TOTALRETENCION, "
             "PRR_ANIOMES, PRR_TIPOENTIDAD, PRR_CLAVEMOVIMIENTO FROM IETIPOSENTRETEN ORDER BY "
             "PRR_IDCERTIFICADO"),
-        " 701|E3337|150|4|6|202101|4|000010000000101 "
-        "702|E3895|150|2|3|202101|4|"
+        " 701|E3337|200|3|6|202101|4|000010000000101 "
+        "702|E3895|200|1.5|3|202101|4|"
         "000010000000101");
     EXPECT_EQ(fechaAsiento(), "20210120");
     EXPECT_EQ(filas("SELECT TCD_TOTALLOCAL FROM IETERCEROSCOMIMP WHERE TCD_IDCOMPROBANTE = 101 ORDER BY "
@@ -426,7 +426,7 @@ TEST_P(GrabacionFacturaBancos, AFailedSaveLeavesNothingAndKeepsTheVoucher) {
                 << host().messages()[vistos].box.text;
             EXPECT_EQ(f.GI_Cla_CAR_SUCURSAL, 0);
             EXPECT_EQ(f.GL_Cla_CAR_COMPROBA, 0);
-            // "&Aceptar" keeps what was typed.
+            // The voucher stays as typed.
             EXPECT_EQ(f.FtxtComprobante.text(), "5566");
             EXPECT_EQ(f.SsprDCContabilidad.value(1, colfb::Monto), "100");
             f.clickControl(f.ScmdSalir);
