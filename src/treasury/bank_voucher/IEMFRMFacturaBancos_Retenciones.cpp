@@ -17,6 +17,8 @@ namespace {
 using db::Value;
 
 constexpr const char* kPaso = "GrabarRetencionesMensuales";
+// The width of the register's agent (PRR_RAZONCERTIFICADO).
+constexpr std::size_t kAnchoAgente = 60;
 
 }  // namespace
 
@@ -41,6 +43,12 @@ void IEMFRMFacturaBancos::GrabarRetencionesMensuales() {
     const std::int16_t entidad = ParametroIE(s_, "PAR_ENT_BANCOS").toInt16();
     const std::string cuit = FmskCuit.unFmtText();
     const Value ceroMonto("0.00"), cero("0");
+    // The perceiving agent: the bank, its name, the account and its name, as much of it as the register
+    // keeps (the bank and the account come whole first; the account's name may be cut).
+    const std::string agente(os::utf8Prefix(os::Trim(FintBanco.value()) + "-" + os::Trim(FtxtBanco.text()) +
+                                                "-" + os::Trim(FtxtCuentaBanco.text()) + "-" +
+                                                os::Trim(Ftxtnombrectabanco.text()),
+                                            kAnchoAgente));
 
     const auto registro = [&](const char* regimen, db::Currency monto) {
         documents::RetencionMensual r;
@@ -65,9 +73,7 @@ void IEMFRMFacturaBancos::GrabarRetencionesMensuales() {
         r.CLAVEMOVIMIENTO = Value(ClaveComprobante());
         r.CARATULA = cero;
         r.FECHACERTIFICADO = Value(FechaGrabar(FmskFechaEmision));
-        r.RAZONCERTIFICADO =
-            Value(os::Trim(FintBanco.value()) + "-" + os::Trim(FtxtBanco.text()) + "-" +
-                  os::Trim(FtxtCuentaBanco.text()) + "-" + os::Trim(Ftxtnombrectabanco.text()));
+        r.RAZONCERTIFICADO = Value(agente);
         r.DOMICILIOCERTIFICADO =
             Value(os::Trim(FtxtDomicilio.text()) + " (" + os::Trim(FtxtCodigoPostal.text()) + ") " +
                   os::Trim(FtxtLocalidad.text()));

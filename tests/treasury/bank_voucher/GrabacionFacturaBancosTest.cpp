@@ -242,7 +242,7 @@ TEST_P(GrabacionFacturaBancos, ADollarAccountPassesItsAmountsAtTheRate) {
         SCOPED_TRACE(cambio);
         admin->execute("DELETE FROM IEBANCOSCTACTE");
         abrir(1, [&](IEMFRMFacturaBancos& f) {
-            tipear(f, movimiento::Factura, {{nullptr, "01123", "D", "90", "0"}}, "U$S 99");
+            tipear(f, movimiento::Factura, {{nullptr, "01123", "D", "90", "21"}}, "U$S 99");
             f.Fdbliva.setValue("31");
             f.FdblCambio.setValue(cambio);
             total(f);
@@ -327,6 +327,7 @@ TEST(DesgloseBancario, TheLinesOfEachBreakdown) {
 TEST_P(GrabacionFacturaBancos, ACreditNotesPerceptionsAndSides) {
     // A credit note's taxes go to the credit side: the model gives the side of a tax line.
     admin->execute("UPDATE IECTBDOCCONTABLESMOD SET CTM_COLUMNA = 'H' WHERE CTM_TIPOENTRADA = 2");
+    admin->execute("UPDATE IETCOMPROBTCODIGO SET TCC_CLASEMOV = 2 WHERE TCC_CODIGO = 'NDBAN'");
     abrir(1, [&](IEMFRMFacturaBancos& f) {
         tipear(f, movimiento::NotaCredito,
                {{nullptr, "01123", "H", "200", "21"}, {"501020304", nullptr, "D", "50", "0"}});
@@ -381,6 +382,7 @@ TEST_P(GrabacionFacturaBancos, TheRegisterAndABranchWithoutEntries) {
         f.Fdblivapercep.setValue("3");
         f.Fdblingbrutos.setValue("2");
         total(f);
+        f.FtxtComprobante.setText("5567");
         tomeNota(102);
         ASSERT_EQ(f.GrabarForm(), documents::ResultadoGrabacion::Grabado);
         f.clickControl(f.ScmdSalir);
@@ -402,15 +404,16 @@ TEST_P(GrabacionFacturaBancos, AFailedSaveLeavesNothingAndKeepsTheVoucher) {
         const char* nombre;
         const char* preparar;
         const char* mensaje;
+        int mensajes;  // the numerator's box and the save's
     } casos[] = {
         {"sin certificados", "DELETE FROM IESUCURSALESNUM WHERE SUN_NUMERADOR = 'NUMERADOR_CERTIFICADOS'",
-         "NUMERADOR_CERTIFICADOS"},
+         "NUMERADOR_CERTIFICADOS", 2},
         {"impuesto sin modelo", "DELETE FROM IECTBDOCCONTABLESMOD WHERE CTM_CLAVELOGICA = 'IVA_PERCEPCION'",
-         ""},
+         "", 1},
         {"asientos agotados",
          "UPDATE IESUCURSALESNUM SET SUN_TOPE = 50 WHERE SUN_NUMERADOR = 'NUMERADOR_ASIENTOS'",
-         "supera el límite"},
-        {"sin libro", "DELETE FROM IETCOMPROBSUC", "Numerador Inexistente"},
+         "supera el límite", 1},
+        {"sin libro", "DELETE FROM IETCOMPROBSUC", "Numerador Inexistente", 1},
     };
     for (const auto& c : casos) {
         SCOPED_TRACE(c.nombre);
@@ -420,7 +423,9 @@ TEST_P(GrabacionFacturaBancos, AFailedSaveLeavesNothingAndKeepsTheVoucher) {
             f.Fdblivapercep.setValue("3");
             total(f);
             const std::size_t vistos = host().messages().size();
+            for (int i = 0; i < c.mensajes; ++i) host().answer(ui::MsgResult::OK);
             EXPECT_EQ(f.GrabarForm(), documents::ResultadoGrabacion::Fallido);
+            EXPECT_EQ(host().pendingAnswers(), 0u);
             ASSERT_GT(host().messages().size(), vistos);
             EXPECT_NE(host().messages()[vistos].box.text.find(c.mensaje), std::string::npos)
                 << host().messages()[vistos].box.text;
