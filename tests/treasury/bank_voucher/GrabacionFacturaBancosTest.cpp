@@ -396,6 +396,24 @@ TEST_P(GrabacionFacturaBancos, TheRegisterAndABranchWithoutEntries) {
     EXPECT_EQ(cuantas("IETIPOSENTRETEN"), 1);
 }
 
+// Without a voucher-code row the bank line is of type "MB" without code, class "1" and side "H", and the
+// audit text starts at the order.
+TEST_P(GrabacionFacturaBancos, WithoutAVoucherCodeTheBankLineIsOfTypeMB) {
+    admin->execute("UPDATE IESUCURSALES SET SUC_ASIENTOSMANUALES = 2");
+    abrir(1, [&](IEMFRMFacturaBancos& f) {
+        tipear(f, movimiento::Factura, {{"501020304", nullptr, "D", "100", "0"}});
+        f.PR_Aux_CodComprobante.reset();
+        host().answer(ui::MsgResult::OK);
+        ASSERT_EQ(f.GrabarForm(), documents::ResultadoGrabacion::Grabado);
+        f.clickControl(f.ScmdSalir);
+    });
+    EXPECT_EQ(
+        filas("SELECT DEU_TIPOCONCTACTE, DEU_CONCEPTOCTACTE, DEU_CLASEMOV, DEU_AFECTACION, DEU_IMPORTELOCAL "
+              "FROM IEBANCOSCTACTE"),
+        " MB||1|H|100");
+    EXPECT_EQ(filas("SELECT AUD_INFORMACION FROM AUDITORIA"), " -C:101-N:A 12 5566");
+}
+
 // A failure leaves nothing and keeps the voucher typed with the key 0 and 0: the register's certificate
 // numerator missing after every other write, a tax without its model line, the entry numerator at its
 // limit (no order taken), the "CT" book missing (the entry number given back).
