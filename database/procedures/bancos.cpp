@@ -1,7 +1,8 @@
 // Bank-reconciliation procedures: the reconciliation of one bank movement and of one statement line,
 // the automatic reconciliation of a statement, and the removal of a combined-reconciliation listing;
 // the chequebooks and their printed cheques; the bank movements, value lines and cheque entries the
-// treasury documents write; the cheque rejection's state change and its undoing.
+// treasury documents write and the removal of a bank voucher's; the cheque rejection's state change and
+// its undoing.
 //
 // Reconciliation kinds: 0 none (removes it), 1 a statement line with a bank movement, 2 and 3 two
 // movements of the same account. Each procedure stores what it is sent; one that names a row that
@@ -877,6 +878,63 @@ const db::Registration kBajaDocumento{
              "DELETE FROM IEDOCUMENTOSTRA WHERE DOT_CLASEVALOR = ? AND DOT_EMISOR = ? AND DOT_NUMERODOC = ?",
              clave);
          cn.execute("DELETE FROM IEDOCUMENTOS WHERE " + donde, clave);
+         c.setReturn(cero());
+     }}};
+
+// ---- the deletion of a bank voucher
+
+// Every bank current-account line a bank voucher wrote (one per breakdown line), by the bank account,
+// the voucher's type and code and the voucher it came from: its branch and order number (9 and 10). The
+// issue date, the number text and the line label (3, 6, 7) are taken as the form sends them; the lines
+// of one voucher differ in their label, so none of them narrows the removal. A line already reconciled
+// refuses, as a carátula's does: its statement line would be left naming a movement that is gone. The
+// branch 0 with order 0 names no voucher and removes nothing.
+const db::Registration kBajaCtaCteBancariaXCompBanc{
+    {"Baja_CtaCteBancaria_X_CompBanc",
+     {{"DEU_CODIGOBANCO", procedimientos::kCorto},
+      {"DEU_CODIGOCTACTE", procedimientos::kTexto},
+      {"DEU_FECHAMOVIMIENTO", procedimientos::kTexto},
+      {"DEU_TIPOCONCTACTE", procedimientos::kTexto},
+      {"DEU_CONCEPTOCTACTE", procedimientos::kTexto},
+      {"DEU_CLAVEMOVIMIENTO", procedimientos::kTexto},
+      {"DEU_DIVISMOVIMIENTO", procedimientos::kTexto},
+      {"UEN", procedimientos::kCorto},
+      {"DEU_CAR_SUCURSAL", procedimientos::kCorto},
+      {"DEU_NUMERORECIBO", procedimientos::kEntero}},
+     db::adInteger,
+     [](db::ProcedureCall& c) {
+         db::Connection& cn = c.connection();
+         const db::Value sucursal = c.arg(8), orden = c.arg(9);
+         if (sucursal.toInt32Or(0) != 0 || orden.toInt32Or(0) != 0) {
+             const auto texto = [&](std::size_t i) {
+                 return c.arg(i).isNull() ? db::Value(std::string()) : c.arg(i);
+             };
+             const std::string donde =
+                 "DEU_CODIGOBANCO = ? AND DEU_CODIGOCTACTE = ? AND DEU_TIPOCONCTACTE = ? AND "
+                 "DEU_CONCEPTOCTACTE = ? AND DEU_CAR_SUCURSAL = ? AND DEU_NUMERORECIBO = ? AND "
+                 "COALESCE(DEU_CAR_CARATULA, 0) = 0";
+             const std::vector<db::Value> clave = {
+                 db::Value(static_cast<std::int16_t>(c.arg(0).toInt32Or(0))),
+                 texto(1),
+                 texto(3),
+                 texto(4),
+                 sucursal,
+                 orden};
+             db::RecordSet mov = cn.openForUpdate(
+                 "IEBANCOSCTACTE",
+                 {"DEU_CODIGOBANCO", "DEU_CODIGOCTACTE", "DEU_FECHAMOVIMIENTO", "DEU_TIPOCONCTACTE",
+                  "DEU_CONCEPTOCTACTE", "DEU_CLAVEMOVIMIENTO", "DEU_DIVISMOVIMIENTO"},
+                 donde, clave);
+             for (; !mov.eof(); mov.moveNext())
+                 if (mov["DEU_CONC_TIPO"].toInt32Or(0) != 0)
+                     throw db::ProcedureRefusal(db::ErrorKind::General,
+                                                "El movimiento bancario " +
+                                                    mov["DEU_CLAVEMOVIMIENTO"].toText() + " del banco " +
+                                                    mov["DEU_CODIGOBANCO"].toText() + ", cuenta " +
+                                                    mov["DEU_CODIGOCTACTE"].toText() +
+                                                    ", está conciliado: desconcílielo antes de eliminarlo.");
+             cn.execute("DELETE FROM IEBANCOSCTACTE WHERE " + donde, clave);
+         }
          c.setReturn(cero());
      }}};
 

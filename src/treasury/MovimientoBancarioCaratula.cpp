@@ -32,7 +32,9 @@ void EscritorMovimientoBancario::grabar(const MovimientoBancarioCaratula& m) {
     alta.poner(7, Value(m.division));
     alta.poner(8, Value(m.fechaVencimiento));
     alta.poner(9, Value(db::DateTime::now().ddmmyyyy()));
-    if (!m.tipo.empty() && !m.codigo.empty()) {
+    if (!m.claseMov.empty()) {
+        alta.poner(10, Value(m.claseMov));
+    } else if (!m.tipo.empty() && !m.codigo.empty()) {
         if (m.tipo != tipo_ || m.codigo != codigo_ || claseMov_.empty()) {
             claseMov_ = std::to_string(ObtenerClaseMovCodComprobante(s_, m.tipo, m.codigo));
             tipo_ = m.tipo;

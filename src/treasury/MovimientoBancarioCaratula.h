@@ -27,6 +27,9 @@ struct MovimientoBancarioCaratula {
     int nroLinea = 0;
     std::string numeroDocumento;
     std::string claseValor, claseDoc, origenDoc, monedaValor;
+    // The movement class as the document gives it; empty: the class of the voucher code (none without
+    // a code).
+    std::string claseMov;
 };
 
 void GrabarMovimientoBancarioCaratula(data::Session& s, const MovimientoBancarioCaratula& m);

@@ -3,10 +3,10 @@
 #include "business/journal/Comprobantes.h"
 #include "data/Grabacion.h"
 #include "documents/GrabacionComprobante.h"
+#include "documents/posting/TablasTerceros.h"
 #include "platform/os/Text.h"
 #include "vouchers/GrabacionAjuste.h"
 #include "vouchers/NotaAjuste.h"
-#include "vouchers/received/posting/TablasTerceros.h"
 #include "vouchers/sales_invoicing/GrillasFacturacion.h"
 
 #include <cmath>
@@ -193,7 +193,7 @@ bool GrabarAltaAplicacionComprobante(data::Session& s, const ui::Grid& comproban
                            fecha(c, fila, CbteColFecha), Value(k.UenCuenta), Value(k.CodigoCuenta),
                            Value(cantidad(c, fila, CbteColImporte)), Value("A"), Value(s.GLO_CodigoUEN)});
         // The insert answers the new row's identification: only a failed call is a failure.
-        AltaAplicacionComprobantes(s, {p});
+        documents::AltaAplicacionComprobantes(s, {p});
         return true;
     });
 }

@@ -106,6 +106,8 @@ void poblarImpresionCanje(db::Connection& c);
 void poblarSeleccionesCanje(db::Connection& c);
 // DemoEntradaFacturasBancos.cpp: after poblarFacturasBancos.
 void poblarEntradaFacturasBancos(db::Connection& c);
+// DemoGrabacionFacturasBancos.cpp: after poblarEntradaFacturasBancos.
+void poblarGrabacionFacturasBancos(db::Connection& c);
 // DemoEncabezadoCanje.cpp: after poblarContabilidadCanje and poblarValoresCanje.
 void poblarEncabezadoCanje(db::Connection& c);
 // DemoDistribucionCanje.cpp: after poblarContabilidadCanje.

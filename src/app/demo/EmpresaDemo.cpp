@@ -187,6 +187,7 @@ void PoblarEmpresaDemo(db::Connection& c, const data::ClaveGuardada& claveAlmace
     poblarAsientosComprobantes(c);
     poblarFacturasBancos(c);
     poblarEntradaFacturasBancos(c);
+    poblarGrabacionFacturasBancos(c);
     poblarImpresionFacturacion(c);
     poblarNumeracionRecibos(c);
     poblarSalidasOrdenPago(c);

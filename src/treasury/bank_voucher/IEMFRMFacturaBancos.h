@@ -16,11 +16,17 @@
 // loader LlenarCampo (fields 1 to 40), LlenarEncabezado, LlenarCuerpo and LlenarComboIva;
 // IEMFRMFacturaBancos_Grilla.cpp the accounting grid (definition, stored lines, row filler, row
 // completion, its editing on the accounting grids' engine); IEMFRMFacturaBancos_Validacion.cpp the line
-// checks, the field checks, ValidarForm,
-// "&Aceptar" and the header's events; IEMFRMFacturaBancos_Encabezado.cpp the concept, bank, bank account
-// and postal-code lookups; LectorFacturaBancos.h the form's reads.
+// checks, the field checks, ValidarForm and the header's events; IEMFRMFacturaBancos_Encabezado.cpp the
+// concept, bank, bank account and postal-code lookups; LectorFacturaBancos.h the form's reads. The save:
+// IEMFRMFacturaBancos_Grabar.cpp
+// "&Aceptar", GrabarForm (entry and deletion in one transaction), the audit row and the removals;
+// IEMFRMFacturaBancos_Grabacion.cpp the stored header and lines; IEMFRMFacturaBancos_CtaCteBancaria.cpp
+// the bank current-account lines (by posting/DesgloseBancario.h); IEMFRMFacturaBancos_Asiento.cpp the
+// journal entry; IEMFRMFacturaBancos_Retenciones.cpp the perceptions' register lines.
+#include "business/journal/Asientos.h"
 #include "data/Recordset.h"
 #include "data/Session.h"
+#include "documents/BotonesDocumento.h"
 #include "documents/accounting_grid/GrillaRenglonesContables.h"
 #include "documents/accounting_grid/LineasTerceros.h"
 #include "forms/Aperturas.h"
@@ -36,6 +42,7 @@
 #include <cstdint>
 #include <memory>
 #include <string>
+#include <vector>
 
 namespace treasury::bank_voucher {
 
@@ -238,6 +245,32 @@ class IEMFRMFacturaBancos : public forms::Formulario, public forms::ProtocoloApe
     void FtxtCodigoPostal_LostFocus();
     void ScmdAyuCodigoPostal_Click();
 
+    // The save (IEMFRMFacturaBancos_Grabar.cpp): GrabarForm runs the entry (Action 1) or the deletion
+    // (Action 3, after its question) in one transaction on Graba_conexion; each step raises its error to
+    // it, which shows it once and rolls everything back. A failed entry sets the key to 0 and 0 and keeps
+    // the voucher as typed.
+    std::int32_t AsientoIngreso = 0;  // the entry's number (0: the branch keeps no entries)
+    std::int32_t IdComprobante = 0;   // the order number of the "CT" book
+    std::uint8_t EstadoGrabacion = 0;
+    documents::ResultadoGrabacion GrabarForm();
+    void Auditoria(const std::string& operacion);
+    void BorrarMaestro();
+    void BorrarDetalle();
+    void BajaCtaCteBancaria();
+    void BajaRetenciones();
+    // The writers, in their order of the entry.
+    void GrabarMaestro();
+    void SsprDCContabilidad_GrabarDetalle();
+    void GrabarCtaCteBancaria();
+    void GrabarAsiento();
+    // One tax line (`total` false: the key given, the side and account of the model) or the counter line
+    // on the bank's ledger account; a failure shows its box and is raised, so the save rolls back.
+    void Grabar_DetalleAsientoPorTotal(const std::string& claveLogica, db::Currency importe, bool total);
+    void GrabarRetencionesMensuales();
+    business::CabeceraAsiento AsientoNuevo;
+    std::vector<business::RenglonAsiento> RenglonesAsiento;
+    std::int32_t CantRenglonesAsiento = 0;
+
   private:
     void Disenar();
     void ConectarEventos();
@@ -263,6 +296,19 @@ class IEMFRMFacturaBancos : public forms::Formulario, public forms::ProtocoloApe
     bool ResolverConcepto();
     void DependientesBanco();
     void DependientesCuenta();
+
+    // What the writers read alike: the data rows of the grid (an empty last row is the one left for
+    // typing), a cell as it stands, a box's amount (empty or not a number: 0), a date box as
+    // "dd/mm/yyyy", the movement type's item data (0: none), the voucher code's column (empty when
+    // missing), the voucher's key and a grid row's amount with the sign of its side.
+    int FilasGrabar();
+    std::string CeldaGrabar(int fila, int columna, const char* formato = "");
+    static db::Currency ImporteCaja(const ui::Edit& caja);
+    std::string FechaGrabar(ui::Control& caja);
+    long TipoMovimiento() const;
+    std::string ColumnaCodigo(const char* columna) const;
+    std::string ClaveComprobante() const;
+    db::Currency MontoConLado(int fila);
 
     data::Session& s_;
     int moviendo_ = 0;

@@ -1,6 +1,6 @@
 // A new bank voucher's checks: the accounting lines on the carátula documents' line checker, the
 // numbered field checks (ValidarCampo) with the emission-date rules, the whole check before the save
-// (ValidarForm) and "&Aceptar", and the header fields' events (movement type, dates, rate, taxes and the
+// (ValidarForm), and the header fields' events (movement type, dates, rate, taxes and the
 // proposed number). A check that meets an unexpected error shows it and refuses.
 #include "business/Cuit.h"
 #include "data/Bloqueos.h"
@@ -207,16 +207,6 @@ bool IEMFRMFacturaBancos::ValidarForm() {
 
 // A valid new voucher goes to its posting; until the posting is built, the form says so and keeps what
 // it shows.
-void IEMFRMFacturaBancos::ScmdGrabar_Click() {
-    forms::ConManejoError(host(), false, [&] {
-        if (Action != 1 && Action != 3) return true;
-        SfrmFondo.refresh();
-        if (Action == 1 && !ValidarForm()) return true;
-        forms::AvisarFuncionNoDisponible(host());
-        return true;
-    });
-}
-
 // ---- the header's events
 
 void IEMFRMFacturaBancos::ConectarValidacion() {

@@ -4,12 +4,12 @@
 // payee's by the voucher's branch and internal number, with account 0.
 #include "business/BajasComprobantes.h"
 #include "documents/due_dates/PlanVencimientos.h"
+#include "documents/posting/TablasTerceros.h"
 #include "forms/ValorControl.h"
 #include "platform/db/Rounding.h"
 #include "platform/os/Text.h"
 #include "treasury/Parametros.h"
 #include "vouchers/received/MFRMFacturaVarios.h"
-#include "vouchers/received/posting/TablasTerceros.h"
 
 #include <memory>
 #include <stdexcept>
@@ -117,7 +117,7 @@ static void EscribirCtasCtes(MFRMFacturaVarios& f, data::Session& s, bool varios
                                          db::divideHalfEven(importe(total), cambio),
                                          total.empty() ? Value() : Value(importe(total))));
     }
-    AltaIectasctes(s, movimientos);
+    documents::AltaIectasctes(s, movimientos);
 
     const db::Currency neto = importe(f.FdblSubtotal.value()) + importe(f.fdblnogravado.value());
     const db::Currency iva = importe(f.Fdbliva.value()) + importe(f.Fdblivarni.value());
@@ -143,7 +143,7 @@ static void EscribirCtasCtes(MFRMFacturaVarios& f, data::Session& s, bool varios
         impuestos.push_back(fila("G2784", db::Currency{}));
     }
     if (iva > db::Currency{}) impuestos.push_back(fila("I18", impuesto));
-    AltaIectasctesim(s, impuestos);
+    documents::AltaIectasctesim(s, impuestos);
 }
 
 void MFRMFacturaVarios::ActCtasCtes() {

@@ -2,11 +2,11 @@
 // Each shows its own box ("<procedure>_Numero: ") and raises the error again: the save then shows its
 // own box and rolls everything back, so nothing of a failed save is left.
 #include "business/CuentaContable.h"
+#include "documents/posting/TablasTerceros.h"
 #include "forms/ValorControl.h"
 #include "platform/os/Text.h"
 #include "treasury/Parametros.h"
 #include "vouchers/received/MFRMFacturaVarios.h"
-#include "vouchers/received/posting/TablasTerceros.h"
 
 #include <cstdio>
 #include <vector>
@@ -49,11 +49,11 @@ void MFRMFacturaVarios::GrabarMaestro() {
                             McboFacturaa.itemData(McboFacturaa.listIndex()) == facturaa::Varios;
         const db::Currency cambio = importe(FdblCambio.value());
         const bool extranjera = MonedaComprobante != MonedaPesos();
-        std::vector<db::Value> v(kParametrosComprobanteTerceros);
+        std::vector<db::Value> v(documents::kParametrosComprobanteTerceros);
         const auto p = [&](int n, db::Value valor) { v[static_cast<std::size_t>(n - 1)] = std::move(valor); };
         // An amount and its twin in the voucher's currency, which goes first.
         const auto par = [&](int n, db::Currency local) {
-            p(n, db::Value(ImporteMonedaCabecera(local, cambio, extranjera)));
+            p(n, db::Value(documents::ImporteMonedaCabecera(local, cambio, extranjera)));
             p(n + 1, db::Value(local));
         };
         const db::Value tipoEntidad = columna(PR_CodComprobante, "TCC_TIPOENTIDAD");
@@ -128,7 +128,7 @@ void MFRMFacturaVarios::GrabarMaestro() {
                                  McboControladorFiscal.itemData(McboControladorFiscal.listIndex()) == 1;
         p(64, db::Value(controlador ? "S" : "N"));
 
-        AltaComprobantesTerceros(s_, v);
+        documents::AltaComprobantesTerceros(s_, v);
         TipoEntidad = static_cast<std::int16_t>(numero(v[2].toText()));
         DocContable = v[14].toText();
         CodigoCtaCte = numero(v[17].toText());
@@ -176,10 +176,10 @@ void MFRMFacturaVarios::SsprDCContabilidad_GrabarDetalle() {
             lineas.push_back({db::Value(FintUenCompro.value()), db::Value(IdComprobante), db::Value(fila),
                               db::Value("CB"), db::Value(concepto.empty() ? "CB" : "CT"), db::Value(clave),
                               db::Value(gravado), db::Value(porcentaje),
-                              db::Value(ImporteMonedaLinea(monto, cambio, extranjera)), db::Value(monto),
-                              db::Value(s_.GLO_CodigoUEN)});
+                              db::Value(documents::ImporteMonedaLinea(monto, cambio, extranjera)),
+                              db::Value(monto), db::Value(s_.GLO_CodigoUEN)});
         }
-        AltaComprobantesTercerosDet(s_, lineas);
+        documents::AltaComprobantesTercerosDet(s_, lineas);
     } catch (const std::exception& e) {
         forms::MostrarError(host(), e, "SsprDCContabilidad_GrabarDetalle_");
         throw;
@@ -188,7 +188,7 @@ void MFRMFacturaVarios::SsprDCContabilidad_GrabarDetalle() {
 
 void MFRMFacturaVarios::BorrarMaestro() {
     try {
-        BajaComprobantesTerceros(s_, GI_Cla_CAR_SUCURSAL, GL_Cla_CAR_COMPROBA);
+        documents::BajaComprobantesTerceros(s_, GI_Cla_CAR_SUCURSAL, GL_Cla_CAR_COMPROBA);
     } catch (const std::exception& e) {
         forms::MostrarError(host(), e, "MFRMFacturaVarios_BorrarMaestro_");
         throw;
@@ -197,7 +197,7 @@ void MFRMFacturaVarios::BorrarMaestro() {
 
 void MFRMFacturaVarios::BorrarDetalle() {
     try {
-        BajaComprobantesTercerosDet(s_, GI_Cla_CAR_SUCURSAL, GL_Cla_CAR_COMPROBA);
+        documents::BajaComprobantesTercerosDet(s_, GI_Cla_CAR_SUCURSAL, GL_Cla_CAR_COMPROBA);
     } catch (const std::exception& e) {
         forms::MostrarError(host(), e, "MFRMFacturaVarios_BorrarDetalle_");
         throw;

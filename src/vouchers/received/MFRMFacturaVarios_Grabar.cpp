@@ -8,6 +8,7 @@
 #include "data/Numeradores.h"
 #include "data/Recordset.h"
 #include "documents/GrabacionComprobante.h"
+#include "documents/posting/TablasTerceros.h"
 #include "forms/Validacion.h"
 #include "forms/ValorControl.h"
 #include "platform/os/Text.h"
@@ -15,7 +16,6 @@
 #include "treasury/Monedas.h"
 #include "treasury/Parametros.h"
 #include "vouchers/received/MFRMFacturaVarios.h"
-#include "vouchers/received/posting/TablasTerceros.h"
 
 #include <initializer_list>
 #include <stdexcept>
@@ -27,19 +27,6 @@ namespace {
 using db::Value;
 
 constexpr const char* kSalto = "\r\n";
-// The book of the received vouchers' internal numbers.
-constexpr const char* kLibroInterno = "CT";
-
-// The "CT" book's row of the voucher's branch; where the book keeps letters the numerator is given
-// the first, so that it names exactly one row.
-data::CondicionNumerador condicionLibroInterno(data::Session& s, std::int16_t sucursal) {
-    data::CondicionNumerador condicion{{"TCO_TIPO", Value(kLibroInterno)}, {"TCO_SUCURSAL", Value(sucursal)}};
-    db::RecordSet libro = s.Graba_conexion->query(
-        "SELECT TCO_LETRA FROM IETCOMPROBSUC WHERE TCO_TIPO = ? AND TCO_SUCURSAL = ? ORDER BY TCO_LETRA",
-        {Value(kLibroInterno), Value(sucursal)});
-    if (!libro.eof() && !libro["TCO_LETRA"].isNull()) condicion.push_back({"TCO_LETRA", libro["TCO_LETRA"]});
-    return condicion;
-}
 
 }  // namespace
 
@@ -137,39 +124,22 @@ MFRMFacturaVarios::ResultadoGrabacion MFRMFacturaVarios::GrabarForm() {
     const auto pasos = [&] {
         if (Action == 1) {
             IdComprobante = 0;
-            AsientoIngreso = -1;
-            if (treasury::GeneraAsientosSucursal(s_, SucursalComprobante)) {
-                // The counter row is locked inside this save: the manual entries of the branch take
-                // their numbers from the same row and wait for it.
-                const std::int32_t n = data::IEObtenerNumerador(
-                    s_, *s_.Graba_conexion, data::kBaseDeDatos, "IESUCURSALESNUM", "NUMERADOR_ASIENTOS",
-                    {{"SUN_CODIGO", Value(SucursalComprobante)},
-                     {"SUN_NUMERADOR", Value("NUMERADOR_ASIENTOS")}},
-                    "Numeración de un Asiento", "SUN_VALOR", "SUN_TOPE");
-                if (n > 0) AsientoIngreso = n;
-            } else {
-                AsientoIngreso = 0;
-            }
-            if (AsientoIngreso >= 0) {
-                const std::int32_t n = data::IEObtenerNumerador(
-                    s_, *s_.Graba_conexion, data::kBaseDeDatos, "IETCOMPROBSUC",
-                    kLibroInterno + documents::ConCeros(SucursalComprobante, 5),
-                    condicionLibroInterno(s_, SucursalComprobante), "Numeración de un Comprobante",
-                    "TCO_NUMEROINICIO", "TCO_NUMEROFINAL");
-                if (n > 0) {
-                    IdComprobante = n;
-                    GI_Cla_CAR_SUCURSAL = SucursalComprobante;
-                    GL_Cla_CAR_COMPROBA = n;
-                    GrabarMaestro();
-                    SsprDCContabilidad_GrabarDetalle();
-                    cuentasCorrientes();
-                    GrabarAsiento();
-                    GrabarRetenciones();
-                    Auditoria("A");
-                    GrabarDistribucion();
-                    GrabarOCC();
-                    return true;
-                }
+            documents::NumerosTerceros numeros;
+            const bool numerado = documents::TomarNumerosTerceros(s_, SucursalComprobante, numeros);
+            AsientoIngreso = numeros.asiento;
+            if (numerado) {
+                IdComprobante = numeros.orden;
+                GI_Cla_CAR_SUCURSAL = SucursalComprobante;
+                GL_Cla_CAR_COMPROBA = numeros.orden;
+                GrabarMaestro();
+                SsprDCContabilidad_GrabarDetalle();
+                cuentasCorrientes();
+                GrabarAsiento();
+                GrabarRetenciones();
+                Auditoria("A");
+                GrabarDistribucion();
+                GrabarOCC();
+                return true;
             }
             return false;
         }
@@ -255,9 +225,9 @@ MFRMFacturaVarios::ResultadoGrabacion MFRMFacturaVarios::GrabarForm() {
 
 void MFRMFacturaVarios::Auditoria(const std::string& operacion) {
     try {
-        NoveAuditoria(s_, {Value("A"), Value(operacion), Value(GI_Cla_CAR_SUCURSAL), Value(s_.GLO_Usuario),
-                           Value(InformacionAuditoria()), Value("Comprobante de Terceros"),
-                           Value("Caja y Contabilidad")});
+        documents::NoveAuditoria(s_, {Value("A"), Value(operacion), Value(GI_Cla_CAR_SUCURSAL),
+                                      Value(s_.GLO_Usuario), Value(InformacionAuditoria()),
+                                      Value("Comprobante de Terceros"), Value("Caja y Contabilidad")});
     } catch (const std::exception& e) {
         forms::MostrarError(host(), e, "MFRMFacturaVarios_Auditoria_");
         throw;

@@ -2,13 +2,13 @@
 // stored voucher, the order lines brought into the accounting grid, and the application rows the
 // save writes and the deletion removes.
 #include "business/CuentaContable.h"
+#include "documents/posting/TablasTerceros.h"
 #include "forms/DefinicionTabla.h"
 #include "forms/ValorControl.h"
 #include "platform/os/Text.h"
 #include "security/Permisos.h"
 #include "treasury/Parametros.h"
 #include "vouchers/received/MFRMFacturaVarios.h"
-#include "vouchers/received/posting/TablasTerceros.h"
 
 #include <initializer_list>
 
@@ -233,7 +233,7 @@ void MFRMFacturaVarios::GrabarOCC() {
                                     db::Value("A"),
                                     db::Value(s_.GLO_CodigoUEN)});
         }
-        AltaAplicacionComprobantes(s_, aplicaciones);
+        documents::AltaAplicacionComprobantes(s_, aplicaciones);
     } catch (const std::exception& ex) {
         forms::MostrarError(host(), ex, "MFRMFacturaVarios_GrabarOCC_");
         throw;
@@ -247,7 +247,7 @@ void MFRMFacturaVarios::BorrarOCC() {
         std::vector<std::int32_t> identificaciones;
         for (int r = 1; r <= t.maxRows(); ++r)
             identificaciones.push_back(numero(t.value(r, colocc::Identificacion)));
-        BajaAplicacionComprobantes(s_, identificaciones);
+        documents::BajaAplicacionComprobantes(s_, identificaciones);
     } catch (const std::exception& ex) {
         forms::MostrarError(host(), ex, "MFRMFacturaVarios_BorrarOCC_");
         throw;

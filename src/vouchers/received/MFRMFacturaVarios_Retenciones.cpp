@@ -5,6 +5,7 @@
 // them. The removal takes every record of the voucher away.
 #include "data/Recordset.h"
 #include "documents/GrabacionComprobante.h"
+#include "documents/posting/TablasTerceros.h"
 #include "forms/Libreria.h"
 #include "forms/ValorControl.h"
 #include "platform/db/Rounding.h"
@@ -13,7 +14,6 @@
 #include "treasury/Parametros.h"
 #include "vouchers/GrabacionAjuste.h"
 #include "vouchers/received/MFRMFacturaVarios.h"
-#include "vouchers/received/posting/TablasTerceros.h"
 
 #include <string>
 #include <vector>
@@ -128,7 +128,7 @@ void MFRMFacturaVarios::GrabarRetenciones() {
                 Value(vencimiento.empty() && fila == 0 && vacia ? vacia->ddmmyyyy() : vencimiento);
             r.CODIGOPOSTAL = Value(codigoPostal);
             r.REFERENCIA = Value(FtxtReferencia.text());
-            AltaRetencionesMensuales(s_, r);
+            documents::AltaRetencionesMensuales(s_, r);
         };
 
         if (percepcionIva.units > 0) registro("3337", subtotal, percepcionIva, 0);
@@ -150,7 +150,7 @@ void MFRMFacturaVarios::GrabarRetenciones() {
 
 void MFRMFacturaVarios::BorrarRetenciones() {
     try {
-        BajaRetencionesMensualesTer(s_, GI_Cla_CAR_SUCURSAL, GL_Cla_CAR_COMPROBA);
+        documents::BajaRetencionesMensualesTer(s_, GI_Cla_CAR_SUCURSAL, GL_Cla_CAR_COMPROBA);
     } catch (const std::exception& e) {
         forms::MostrarError(host(), e, "MFRMFacturaVarios_BorrarRetenciones_");
         throw;

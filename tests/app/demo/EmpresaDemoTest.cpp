@@ -3231,11 +3231,13 @@ TEST_F(Demo, ANewCanjesHeaderIsTypedUpToItsTotalsOnTheDemo) {
     });
 }
 
-// A new bank voucher typed on the demo up to "&Aceptar": the concept MB-GSBAN with its accounting
+// A new bank voucher typed on the demo and saved by "&Aceptar": the concept MB-GSBAN with its accounting
 // document, the bank 11 and its peso account "4417/21" (the rate 1, locked), the emission date with its
-// VAT period, the number proposed by the head office's numerator, and the charges' line with its VAT.
-TEST_F(Demo, ANewBankVoucherIsTypedUpToAceptarOnTheDemo) {
+// VAT period, the number proposed by the head office's numerator, the charges' line with its VAT and a
+// VAT perception; stored with its bank line, a balanced entry and its register line, then deleted.
+TEST_F(Demo, ANewBankVoucherIsSavedAndDeletedOnTheDemo) {
     enSesion([&](ui::TestHost& host, data::Session& s) {
+        std::int32_t orden = 0;
         treasury::RegistrarFormularios();
         treasury::bank_voucher::RegistrarFormularios();
         forms::Libreria libreria(host);
@@ -3284,16 +3286,64 @@ TEST_F(Demo, ANewBankVoucherIsTypedUpToAceptarOnTheDemo) {
             b.pressKey(13);
             EXPECT_EQ(g.maxRows(), 2);
             EXPECT_EQ(db::Currency::parse(b.FdblTotalesGenNeto.value()), db::Currency::parse("1210"));
-            host.expectMessage("Esta función todavía no está disponible.", ui::MsgResult::OK);
+            tipear(b.Fdblivapercep, "30", b.Fdblingbrutos);
+            EXPECT_EQ(db::Currency::parse(b.FdblTotalesGenNeto.value()), db::Currency::parse("1240"));
+            host.expectMessage("Tome nota del Número de Orden", ui::MsgResult::OK, "Mensaje de Información");
+            b.ScmdGrabar.setFocus();
             b.clickControl(b.ScmdGrabar);
+            orden = b.GL_Cla_CAR_COMPROBA;
+            // The form is ready for the next voucher.
+            EXPECT_TRUE(b.FtxtComprobante.text().empty());
+            EXPECT_EQ(b.SsprDCContabilidad.value(1, treasury::bank_voucher::colfb::Monto), "");
             b.clickControl(b.ScmdSalir);
         });
         forms::Apertura a{s, "IEMFRMFacturaBancos"};
         a.propiedades = {{"Action", db::Value::byte(1)}, {"primeractivacion", db::Value(true)}};
         EXPECT_TRUE(forms::AbrirFormulario(a));
         EXPECT_EQ(host.pendingAnswers(), 0u);
-        ASSERT_EQ(host.messages().size(), 1u) << "only the save's notice";
-        EXPECT_EQ(host.messages()[0].box.text, "Esta función todavía no está disponible.");
+        ASSERT_EQ(host.messages().size(), 1u) << "only the order's notice";
+        ASSERT_GT(orden, 0);
+        db::Connection& c = *s.Graba_conexion;
+        const db::Params clave{db::Value(orden)};
+        const auto contar = [&](const char* sql) { return c.scalar(sql, clave).toInt32(); };
+        EXPECT_EQ(
+            contar("SELECT COUNT(*) FROM IEBANCOSCTACTE WHERE DEU_NUMERORECIBO = ? AND DEU_IMPORTELOCAL = "
+                   "1240"),
+            1);
+        char claveRegistro[24];
+        std::snprintf(claveRegistro, sizeof claveRegistro, "%05d%010d", 1, static_cast<int>(orden));
+        EXPECT_EQ(c.scalar("SELECT COUNT(*) FROM IETIPOSENTRETEN WHERE PRR_CLAVEMOVIMIENTO = ? AND "
+                           "PRR_CODCOMRETENCION = 'C3337'",
+                           {db::Value(std::string(claveRegistro))})
+                      .toInt32(),
+                  1);
+        const db::Value asiento = c.scalar(
+            "SELECT TCE_ASIENTOINGRESO FROM IETERCEROSCOM WHERE TCE_SUCURSAL = 1 AND TCE_IDCOMPROBANTE = ?",
+            clave);
+        ASSERT_GT(asiento.toInt32Or(0), 0);
+        EXPECT_EQ(c.scalar("SELECT SUM(CASE WHEN ASD_COLUMNA = 'D' THEN ASD_TOTAL ELSE -ASD_TOTAL END) FROM "
+                           "IECTBASIENTODET WHERE ASD_SUCURSAL = 1 AND ASD_NUMEROASIENTOINT = ?",
+                           {asiento})
+                      .toCurrency(),
+                  db::Currency{});
+        // The deletion takes it all away.
+        host.onModal("IEMFRMFacturaBancos", [&](ui::Form& f) {
+            auto& b = dynamic_cast<treasury::bank_voucher::IEMFRMFacturaBancos&>(f);
+            host.expectMessage("Está a punto de Eliminar el siguiente Movimiento.", ui::MsgResult::OK,
+                               "Eliminar Comprobante Bancario");
+            b.clickControl(b.ScmdGrabar);
+        });
+        forms::Apertura baja{s, "IEMFRMFacturaBancos"};
+        baja.propiedades = {{"Action", db::Value::byte(3)},
+                            {"primeractivacion", db::Value(true)},
+                            {"GI_Cla_CAR_SUCURSAL", db::Value(std::int16_t{1})},
+                            {"GL_Cla_CAR_COMPROBA", db::Value(orden)}};
+        EXPECT_TRUE(forms::AbrirFormulario(baja));
+        EXPECT_EQ(host.pendingAnswers(), 0u);
+        EXPECT_EQ(
+            contar("SELECT COUNT(*) FROM IETERCEROSCOM WHERE TCE_SUCURSAL = 1 AND TCE_IDCOMPROBANTE = ?"), 0);
+        EXPECT_EQ(contar("SELECT COUNT(*) FROM IEBANCOSCTACTE WHERE DEU_NUMERORECIBO = ?"), 0);
+        EXPECT_EQ(c.scalar("SELECT COUNT(*) FROM IEBLOQUEOS").toInt32(), 0);
     });
 }
 

@@ -122,7 +122,7 @@ class FacturaBancos : public tesoreriatest::BaseTesoreria {
                       {"TCD_PORCIVA", porcentaje}});
     }
     void abrir(std::uint8_t accion, const std::function<void(IEMFRMFacturaBancos&)>& usuario,
-               prueba::Estacion* e = nullptr) {
+               prueba::Estacion* e = nullptr, std::int32_t orden = 77) {
         prueba::Estacion& en = e ? *e : *ana_;
         en.host.onModal("IEMFRMFacturaBancos",
                         [&](ui::Form& f) { usuario(dynamic_cast<IEMFRMFacturaBancos&>(f)); });
@@ -130,7 +130,7 @@ class FacturaBancos : public tesoreriatest::BaseTesoreria {
         a.propiedades = {{"Action", Value::byte(accion)},
                          {"primeractivacion", Value(true)},
                          {"GI_Cla_CAR_SUCURSAL", Value(std::int16_t{1})},
-                         {"GL_Cla_CAR_COMPROBA", Value(std::int32_t{77})}};
+                         {"GL_Cla_CAR_COMPROBA", Value(orden)}};
         ASSERT_TRUE(forms::AbrirFormulario(a));
         EXPECT_EQ(en.host.pendingAnswers(), 0u);
     }

@@ -1,10 +1,10 @@
 // The received-voucher form headless on both engines: the modes, the presets of a new voucher, the
 // field filler and its totals, the header combos, and the writers and removers of its tables.
 #include "data/config/ErrorEjecucion.h"
+#include "documents/posting/TablasTerceros.h"
 #include "platform/ui/TestHost.h"
 #include "tests/support/CatalogoConFalla.h"
 #include "tests/vouchers/received/FacturaVarios.h"
-#include "vouchers/received/posting/TablasTerceros.h"
 
 namespace facturavariostest {
 namespace {
@@ -474,8 +474,8 @@ TEST_P(FacturaVarios, AProcedureThatAnswersAnErrorRollsTheSaveBack) {
 }
 
 TEST(FacturaVariosImportes, CurrencyAmountsHeaderFourDecimalsLinesTwo) {
-    using vouchers::ImporteMonedaCabecera;
-    using vouchers::ImporteMonedaLinea;
+    using documents::ImporteMonedaCabecera;
+    using documents::ImporteMonedaLinea;
     const auto c = [](const char* t) { return *db::Currency::parse(t); };
     EXPECT_EQ(ImporteMonedaCabecera(c("10"), c("3"), true), c("3.3333"));
     EXPECT_EQ(ImporteMonedaLinea(c("10"), c("3"), true), c("3.33"));

@@ -1,14 +1,18 @@
-#include "vouchers/received/posting/TablasTerceros.h"
+#include "documents/posting/TablasTerceros.h"
 
+#include "data/Bloqueos.h"
 #include "data/Grabacion.h"
+#include "data/Numeradores.h"
 #include "data/ParametrosQuery.h"
 #include "data/config/ErrorEjecucion.h"
 #include "data/rdoQuery.h"
+#include "documents/GrabacionComprobante.h"
 #include "platform/db/Rounding.h"
+#include "treasury/Asientos.h"
 
 #include <string>
 
-namespace vouchers {
+namespace documents {
 
 namespace {
 // A call that gave no return value at all.
@@ -67,6 +71,21 @@ db::Currency cocienteCentesimos(db::Currency dividendo, db::Currency divisor) {
     return db::Currency::fromUnits(static_cast<std::int64_t>(q * 100));
 }
 
+// The book of the received vouchers' internal numbers.
+constexpr const char* kLibroInterno = "CT";
+
+// The "CT" book's row of the voucher's branch; where the book keeps letters the numerator is given
+// the first, so that it names exactly one row.
+data::CondicionNumerador condicionLibroInterno(data::Session& s, std::int16_t sucursal) {
+    data::CondicionNumerador condicion{{"TCO_TIPO", db::Value(kLibroInterno)},
+                                       {"TCO_SUCURSAL", db::Value(sucursal)}};
+    db::RecordSet libro = grabacion(s).query(
+        "SELECT TCO_LETRA FROM IETCOMPROBSUC WHERE TCO_TIPO = ? AND TCO_SUCURSAL = ? ORDER BY TCO_LETRA",
+        {db::Value(kLibroInterno), db::Value(sucursal)});
+    if (!libro.eof() && !libro["TCO_LETRA"].isNull()) condicion.push_back({"TCO_LETRA", libro["TCO_LETRA"]});
+    return condicion;
+}
+
 // One prepared call run once per row.
 void llamarPorFila(data::Session& s, const char* procedimiento, int parametros,
                    const std::vector<std::vector<db::Value>>& filas) {
@@ -80,6 +99,29 @@ void llamarPorFila(data::Session& s, const char* procedimiento, int parametros,
 }
 }  // namespace
 
+bool TomarNumerosTerceros(data::Session& s, std::int16_t sucursal, NumerosTerceros& numeros) {
+    numeros = NumerosTerceros{};
+    if (treasury::GeneraAsientosSucursal(s, sucursal)) {
+        // The counter row is locked inside this save: the manual entries of the branch take their
+        // numbers from the same row and wait for it.
+        const std::int32_t n = data::IEObtenerNumerador(
+            s, grabacion(s), data::kBaseDeDatos, "IESUCURSALESNUM", "NUMERADOR_ASIENTOS",
+            {{"SUN_CODIGO", db::Value(sucursal)}, {"SUN_NUMERADOR", db::Value("NUMERADOR_ASIENTOS")}},
+            "Numeración de un Asiento", "SUN_VALOR", "SUN_TOPE");
+        if (n <= 0) return false;
+        numeros.asiento = n;
+    } else {
+        numeros.asiento = 0;
+    }
+    const std::int32_t n =
+        data::IEObtenerNumerador(s, grabacion(s), data::kBaseDeDatos, "IETCOMPROBSUC",
+                                 kLibroInterno + ConCeros(sucursal, 5), condicionLibroInterno(s, sucursal),
+                                 "Numeración de un Comprobante", "TCO_NUMEROINICIO", "TCO_NUMEROFINAL");
+    if (n <= 0) return false;
+    numeros.orden = n;
+    return true;
+}
+
 void AltaComprobantesTerceros(data::Session& s, const std::vector<db::Value>& valores) {
     llamar(s, "Alta_ComprobantesTerceros", valores);
 }
@@ -88,18 +130,16 @@ void AltaComprobantesTercerosDet(data::Session& s, const std::vector<std::vector
     llamarPorFila(s, "Alta_ComprobantesTercerosDet", kParametrosDetalleTerceros, lineas);
 }
 
-void AltaIectasctes(data::Session& s, const std::vector<documents::MovimientoCtaCte>& movimientos) {
+void AltaIectasctes(data::Session& s, const std::vector<MovimientoCtaCte>& movimientos) {
     std::vector<std::vector<db::Value>> filas;
-    for (const documents::MovimientoCtaCte& m : movimientos)
-        filas.push_back(documents::ParametrosMovimientoCtaCte(m));
-    llamarPorFila(s, "Alta_Iectasctes", documents::kParametrosMovimientoCtaCte, filas);
+    for (const MovimientoCtaCte& m : movimientos) filas.push_back(ParametrosMovimientoCtaCte(m));
+    llamarPorFila(s, "Alta_Iectasctes", kParametrosMovimientoCtaCte, filas);
 }
 
-void AltaIectasctesim(data::Session& s, const std::vector<documents::ImpuestoCtaCte>& impuestos) {
+void AltaIectasctesim(data::Session& s, const std::vector<ImpuestoCtaCte>& impuestos) {
     std::vector<std::vector<db::Value>> filas;
-    for (const documents::ImpuestoCtaCte& i : impuestos)
-        filas.push_back(documents::ParametrosImpuestoCtaCte(i));
-    llamarPorFila(s, "Alta_Iectasctesim", documents::kParametrosImpuestoCtaCte, filas);
+    for (const ImpuestoCtaCte& i : impuestos) filas.push_back(ParametrosImpuestoCtaCte(i));
+    llamarPorFila(s, "Alta_Iectasctesim", kParametrosImpuestoCtaCte, filas);
 }
 
 void NoveAuditoria(data::Session& s, const std::vector<db::Value>& valores) {
@@ -116,8 +156,8 @@ void BajaComprobantesTercerosDet(data::Session& s, std::int16_t sucursal, std::i
            {db::Value(sucursal), db::Value(idComprobante), db::Value(s.GLO_CodigoUEN)});
 }
 
-void AltaRetencionesMensuales(data::Session& s, const documents::RetencionMensual& r) {
-    llamar(s, "ALTA_RETENCIONESMENSUALES", documents::ParametrosRetencionMensual(r));
+void AltaRetencionesMensuales(data::Session& s, const RetencionMensual& r) {
+    llamar(s, "ALTA_RETENCIONESMENSUALES", ParametrosRetencionMensual(r));
 }
 
 void BajaRetencionesMensualesTer(data::Session& s, std::int16_t sucursal, std::int32_t idComprobante) {
@@ -155,4 +195,4 @@ db::Currency ImporteMonedaLinea(db::Currency local, db::Currency cambio, bool mo
     return convierte(cambio, monedaExtranjera) ? cocienteCentesimos(local, cambioEfectivo(cambio)) : local;
 }
 
-}  // namespace vouchers
+}  // namespace documents

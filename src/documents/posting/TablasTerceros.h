@@ -5,7 +5,7 @@
 // Values are texts as the form holds them; an empty text goes as the database null to a text
 // parameter and as 0 to a numeric one. A return value other than 0 is raised as an error with that
 // number (config::ErrorEjecucion), so that the caller's save rolls back. The received-voucher form,
-// the VAT adjustments and the modification of automatic entries call them.
+// the bank voucher, the VAT adjustments and the modification of automatic entries call them.
 #include "data/Session.h"
 #include "documents/posting/ImpuestoCtaCte.h"
 #include "documents/posting/RetencionMensual.h"
@@ -14,7 +14,19 @@
 #include <cstdint>
 #include <vector>
 
-namespace vouchers {
+namespace documents {
+
+// The two numbers of a new voucher of these tables, drawn inside the caller's save on Graba_conexion:
+// the entry number (the branch's NUMERADOR_ASIENTOS) only where the branch keeps automatic entries, 0
+// where it does not; then, only with an entry number, the order number of the branch's "CT" book (lock
+// key "CT" + the branch in five digits). False when a numerator gave no number (it has said why):
+// nothing more is drawn, the entry number stays -1 when its numerator refused and the order 0; the
+// caller writes nothing and rolls its save back, which gives back what was drawn.
+struct NumerosTerceros {
+    std::int32_t asiento = -1;
+    std::int32_t orden = 0;
+};
+bool TomarNumerosTerceros(data::Session& s, std::int16_t sucursal, NumerosTerceros& numeros);
 
 inline constexpr int kParametrosComprobanteTerceros = 64;
 inline constexpr int kParametrosDetalleTerceros = 11;
@@ -28,8 +40,8 @@ void BajaComprobantesTercerosDet(data::Session& s, std::int16_t sucursal, std::i
 // The voucher's current-account movements, one call per instalment (Alta_Iectasctes, the record's
 // 30 values), their tax rows (Alta_Iectasctesim, 19 values) and the save's audit row (Nove_Auditoria,
 // 7 values), with the same return rule. No row, no call.
-void AltaIectasctes(data::Session& s, const std::vector<documents::MovimientoCtaCte>& movimientos);
-void AltaIectasctesim(data::Session& s, const std::vector<documents::ImpuestoCtaCte>& impuestos);
+void AltaIectasctes(data::Session& s, const std::vector<MovimientoCtaCte>& movimientos);
+void AltaIectasctesim(data::Session& s, const std::vector<ImpuestoCtaCte>& impuestos);
 void NoveAuditoria(data::Session& s, const std::vector<db::Value>& valores);
 
 // The voucher's applications to quality purchase orders: Alta_AplicacionComprobantes takes 22 values
@@ -43,7 +55,7 @@ void BajaAplicacionComprobantes(data::Session& s, const std::vector<std::int32_t
 // The voucher's perception records in the withholding register IETIPOSENTRETEN:
 // ALTA_RETENCIONESMENSUALES (the record's 30 values) and Baja_RetencionesMensuales_Ter, which removes
 // every record of the voucher (branch, voucher id, installation UEN); the same return rule.
-void AltaRetencionesMensuales(data::Session& s, const documents::RetencionMensual& r);
+void AltaRetencionesMensuales(data::Session& s, const RetencionMensual& r);
 void BajaRetencionesMensualesTer(data::Session& s, std::int16_t sucursal, std::int32_t idComprobante);
 
 // The amounts in the voucher's currency. The header keeps four decimals; a line is rounded to two,
@@ -52,4 +64,4 @@ void BajaRetencionesMensualesTer(data::Session& s, std::int16_t sucursal, std::i
 db::Currency ImporteMonedaCabecera(db::Currency local, db::Currency cambio, bool monedaExtranjera);
 db::Currency ImporteMonedaLinea(db::Currency local, db::Currency cambio, bool monedaExtranjera);
 
-}  // namespace vouchers
+}  // namespace documents

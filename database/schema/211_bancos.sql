@@ -1,0 +1,7 @@
+-- A bank voucher labels each line of its bank account by the breakdown chosen: a tax component
+-- ("IVA ACREC.") or a grid row, its number, "=" and its reference (a concept's or account's name of
+-- up to 60 characters). The division column and the conciliation's copies of it take that label.
+--@postgresql ALTER TABLE IEBANCOSCTACTE ALTER COLUMN DEU_DIVISMOVIMIENTO TYPE VARCHAR(70);
+--@postgresql ALTER TABLE IEBANCOSCTACTE ALTER COLUMN DEU_CONC_DIVISMOVIMIENTO TYPE VARCHAR(70);
+--@postgresql ALTER TABLE IEBANCOSRESUMENESDET ALTER COLUMN BRD_CONC_DIVISMOVIMIENTO TYPE VARCHAR(70);
+--@postgresql ALTER TABLE LST_CONCILIACIONCOMBINADA ALTER COLUMN LCC_DIVISMOVIMIENTO TYPE VARCHAR(70);

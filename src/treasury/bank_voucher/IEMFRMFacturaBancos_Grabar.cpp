@@ -1,0 +1,207 @@
+// The save of a bank voucher: "&Aceptar" in entry and deletion, and GrabarForm, the one transaction on
+// Graba_conexion that takes the numbers and runs the writers or the removals in their fixed order,
+// writes the audit row and commits or rolls back. A failure shows its box, leaves nothing in the
+// database and keeps the form as the user typed it.
+#include "data/Grabacion.h"
+#include "documents/GrabacionComprobante.h"
+#include "documents/posting/BajaCaratula.h"
+#include "documents/posting/TablasTerceros.h"
+#include "forms/Libreria.h"
+#include "forms/Validacion.h"
+#include "forms/ValorControl.h"
+#include "platform/os/Text.h"
+#include "treasury/bank_voucher/IEMFRMFacturaBancos.h"
+
+#include <initializer_list>
+
+namespace treasury::bank_voucher {
+
+namespace {
+
+using db::Value;
+using documents::ResultadoGrabacion;
+
+constexpr const char* kSalto = "\r\n";
+
+}  // namespace
+
+// ---- what the writers read alike
+
+int IEMFRMFacturaBancos::FilasGrabar() {
+    int filas = SsprDCContabilidad.maxRows();
+    if (filas > 0 && forms::EsFilaVacia(*this, SsprDCContabilidad, Tabla(), filas)) --filas;
+    return filas;
+}
+
+std::string IEMFRMFacturaBancos::CeldaGrabar(int fila, int columna, const char* formato) {
+    return forms::ObtenerCelda(*this, SsprDCContabilidad, fila, columna, false, formato);
+}
+
+db::Currency IEMFRMFacturaBancos::ImporteCaja(const ui::Edit& caja) {
+    return db::Currency::parse(os::Trim(caja.value())).value_or(db::Currency{});
+}
+
+std::string IEMFRMFacturaBancos::FechaGrabar(ui::Control& caja) {
+    return forms::CMObtieneValorControl(*this, caja, false, false, "DD/MM/AAAA");
+}
+
+long IEMFRMFacturaBancos::TipoMovimiento() const {
+    return McboTipoMovimiento.listIndex() < 0 ? 0
+                                              : McboTipoMovimiento.itemData(McboTipoMovimiento.listIndex());
+}
+
+std::string IEMFRMFacturaBancos::ColumnaCodigo(const char* columna) const {
+    const Value v = data::CampoSiHay(&PR_Aux_CodComprobante, columna);
+    return v.isNull() ? std::string() : os::Trim(v.toText());
+}
+
+// The voucher's key in the entry, the register and the bank lines' removal: the branch in five digits
+// and the order number in ten.
+std::string IEMFRMFacturaBancos::ClaveComprobante() const {
+    return documents::ConCeros(GI_Cla_CAR_SUCURSAL, 5) + documents::ConCeros(GL_Cla_CAR_COMPROBA, 10);
+}
+
+// "Monto $" of a grid row with the sign of its side: a row of the voucher's side adds to the voucher's
+// total, one of the other side subtracts (as the totals of the grid count it).
+db::Currency IEMFRMFacturaBancos::MontoConLado(int fila) {
+    const db::Currency monto =
+        db::Currency::parse(os::Trim(CeldaGrabar(fila, colfb::Monto))).value_or(db::Currency{});
+    const std::string lado = AfectacionComprobante(),
+                      dh = os::asciiUpper(os::Trim(CeldaGrabar(fila, colfb::DH)));
+    return !lado.empty() && !dh.empty() && dh != lado ? db::Currency{} - monto : monto;
+}
+
+// ---- the Accept button
+
+void IEMFRMFacturaBancos::ScmdGrabar_Click() {
+    const std::initializer_list<ui::Control*> detenidos = {&SfrmFondo, &ScmdGrabar, &ScmdRehacer, &ScmdSalir};
+    const auto habilitar = [&] {
+        for (ui::Control* c : detenidos) c->setEnabled(true);
+    };
+    try {
+        if (Action != 1 && Action != 3) return;
+        SfrmFondo.refresh();
+        if (Action == 3) {
+            // A failed deletion keeps the voucher and its lock, to try again or leave.
+            if (GrabarForm() != ResultadoGrabacion::Fallido) ScmdSalir_Click();
+            return;
+        }
+        if (!ValidarForm()) return;
+        for (ui::Control* c : detenidos) c->setEnabled(false);
+        const ResultadoGrabacion r = GrabarForm();
+        // Only a committed voucher clears the form: a failed one stays as typed, to be mended.
+        if (r == ResultadoGrabacion::Grabado) Reinicializar();
+        habilitar();
+        if (r != ResultadoGrabacion::Grabado) {
+            if (isVisible() && ScmdGrabar.visible()) ScmdGrabar.setFocus();
+            return;
+        }
+        Enfocar(ftxtprimerfoco);
+        Enfocar(McboTipoMovimiento);
+    } catch (const std::exception& e) {
+        habilitar();
+        forms::MostrarError(host(), e);
+    }
+}
+
+// ---- the save
+
+ResultadoGrabacion IEMFRMFacturaBancos::GrabarForm() {
+    if (Action != 1 && Action != 3) return ResultadoGrabacion::Cancelado;
+    if (Action == 3 && host().msgBox("Está a punto de Eliminar el siguiente Movimiento." +
+                                         std::string(kSalto) + FtxtComprobante.text(),
+                                     ui::msg::OKCancel, "Eliminar Comprobante Bancario") != ui::MsgResult::OK)
+        return ResultadoGrabacion::Cancelado;
+    const std::int16_t sucursalGuardada = GI_Cla_CAR_SUCURSAL;
+    const std::int32_t idGuardado = GL_Cla_CAR_COMPROBA;
+    // Every step of the mode written, or nothing: a numerator that gave no number has said why.
+    const auto alta = [&] {
+        GI_Cla_CAR_SUCURSAL = 0;
+        GL_Cla_CAR_COMPROBA = 0;
+        IdComprobante = 0;
+        documents::NumerosTerceros numeros;
+        const bool numerado = documents::TomarNumerosTerceros(s_, SucursalComprobante, numeros);
+        AsientoIngreso = numeros.asiento;
+        if (!numerado) return false;
+        IdComprobante = numeros.orden;
+        GI_Cla_CAR_SUCURSAL = SucursalComprobante;
+        GL_Cla_CAR_COMPROBA = numeros.orden;
+        GrabarMaestro();
+        SsprDCContabilidad_GrabarDetalle();
+        GrabarCtaCteBancaria();
+        GrabarAsiento();
+        GrabarRetencionesMensuales();
+        Auditoria("A");
+        return true;
+    };
+    const auto baja = [&] {
+        BorrarMaestro();
+        BorrarDetalle();
+        BajaCtaCteBancaria();
+        documents::BajaAsientoCaratula(
+            s_,
+            static_cast<std::int16_t>(data::CampoSiHay(&PR_Mae_ComprobTerceros, "TCE_SUCURSAL").toInt32Or(0)),
+            data::CampoSiHay(&PR_Mae_ComprobTerceros, "TCE_ASIENTOINGRESO").toInt32Or(0), nullptr,
+            "del comprobante bancario");
+        BajaRetenciones();
+        Auditoria("B");
+        return true;
+    };
+    try {
+        const data::FinGrabacion fin = Action == 1
+                                           ? data::GrabarEnTransaccionPropia(s_, alta, &EstadoGrabacion)
+                                           : data::GrabarEnTransaccionPropia(s_, baja, &EstadoGrabacion);
+        if (fin == data::FinGrabacion::Confirmada) {
+            if (Action == 1) {
+                FintOrden.setValue(std::to_string(GL_Cla_CAR_COMPROBA));
+                host().msgBox("Tome nota del Número de Orden" + std::string(kSalto) + kSalto +
+                                  "UEN: " + std::to_string(GI_Cla_CAR_SUCURSAL) + kSalto +
+                                  "ORDEN: " + std::to_string(GL_Cla_CAR_COMPROBA),
+                              ui::msg::Information, "Mensaje de Información");
+                FintOrden.setValue("0");
+            }
+            return ResultadoGrabacion::Grabado;
+        }
+    } catch (const std::exception& e) {
+        forms::MostrarError(host(), e);
+    }
+    if (Action == 1) {
+        GI_Cla_CAR_SUCURSAL = 0;
+        GL_Cla_CAR_COMPROBA = 0;
+        IdComprobante = 0;
+        AsientoIngreso = 0;
+    } else {
+        // The stored voucher is still the one on screen.
+        GI_Cla_CAR_SUCURSAL = sucursalGuardada;
+        GL_Cla_CAR_COMPROBA = idGuardado;
+    }
+    return ResultadoGrabacion::Fallido;
+}
+
+// The audit row: the voucher code, "-C:" and the order number, "-N:" and the voucher's number.
+void IEMFRMFacturaBancos::Auditoria(const std::string& operacion) {
+    const std::string tipo = ColumnaCodigo("TCC_TIPO"), codigo = ColumnaCodigo("TCC_CODIGO");
+    std::string informacion = tipo;
+    if (!codigo.empty()) informacion += "." + codigo;
+    informacion += "-C:" + std::to_string(GL_Cla_CAR_COMPROBA) + "-N:" + FtxtLetra.text() + " " +
+                   FintSucursal.value() + " " + FtxtComprobante.text();
+    documents::NoveAuditoria(
+        s_, {Value("A"), Value(operacion), Value(GI_Cla_CAR_SUCURSAL), Value(s_.GLO_Usuario),
+             Value(informacion), Value("Comprobante Bancario"), Value("Caja y Contabilidad")});
+}
+
+// ---- the removals
+
+void IEMFRMFacturaBancos::BorrarMaestro() {
+    documents::BajaComprobantesTerceros(s_, GI_Cla_CAR_SUCURSAL, GL_Cla_CAR_COMPROBA);
+}
+
+void IEMFRMFacturaBancos::BorrarDetalle() {
+    documents::BajaComprobantesTercerosDet(s_, GI_Cla_CAR_SUCURSAL, GL_Cla_CAR_COMPROBA);
+}
+
+void IEMFRMFacturaBancos::BajaRetenciones() {
+    documents::BajaRetencionesMensualesTer(s_, GI_Cla_CAR_SUCURSAL, GL_Cla_CAR_COMPROBA);
+}
+
+}  // namespace treasury::bank_voucher
