@@ -208,9 +208,12 @@ TEST_P(GrabarRecibo, GrabarSavesTheReceiptAndAFailureKeepsTheForm) {
     admin->execute(
         "INSERT INTO IETCOMPROBSUC (TCO_TIPO, TCO_SUCURSAL, TCO_LETRA, TCO_NUMEROINICIO, TCO_NUMEROFINAL) "
         "VALUES ('RC', 1, 'X', 317, 999999)");
+    modeloAsiento();
+    conceptoFletes();
     const int antes = caratulas();
     abrir(1, [&](IEMFRMRecibos& f) {
         encabezado(f, cobranza::Varios);
+        cobroFletes(f, "100");
         aTotales(f, "100");
         prueba::CatalogoConFalla catalogo("Nove_Auditoria", 547);
         const db::Catalogue* propio = s().Catalogo;
@@ -243,6 +246,12 @@ TEST_P(GrabarRecibo, GrabarSavesTheReceiptAndAFailureKeepsTheForm) {
     EXPECT_EQ(car["CAR_CODCONCTACTE"].toText(), "VA");
     EXPECT_EQ(car["CAR_CAJA"].toInt32(), 3);
     EXPECT_EQ(contar("SELECT COUNT(*) FROM AUDITORIA WHERE AUD_INFORMACION = 'RC.VA-C:101-R:318'"), 1);
+    // Its entry 101: the cash on the desk's account against the concept's.
+    EXPECT_EQ(
+        contar("SELECT COUNT(*) FROM IECTBASIENTODET WHERE ASD_SUCURSAL = 1 AND ASD_NUMEROASIENTOINT = "
+               "101 AND ((ASD_COLUMNA = 'D' AND ASD_CUENTAFISICA = 'CTA-CAJA') OR (ASD_COLUMNA = 'H' AND "
+               "ASD_CUENTAFISICA = 'CTA-FLETES')) AND ASD_TOTAL = 100"),
+        2);
     // Cancel at the deletion's confirmation opens nothing, writes nothing and closes the form.
     const int auditorias = contar("SELECT COUNT(*) FROM AUDITORIA");
     abrir(3, [&](IEMFRMRecibos& f) {
