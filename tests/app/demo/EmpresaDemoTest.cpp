@@ -1,5 +1,6 @@
 // The demo company: created once with a private password file, kept afterwards, and named in the
 // program's Sistema.ini.
+#include "accounting/Registro.h"
 #include "accounting/journal_entry/MFRMNovedadesasientos.h"
 #include "accounts/Registro.h"
 #include "accounts/analytic/IEMFRMDetallePagosAplicados.h"
@@ -1381,17 +1382,36 @@ TEST_F(Demo, ANewReceiptComputesItsWithholdingsOnTheDemo) {
 
 // A new receipt of account 1-1002 passes the whole-form check on the demo: "Aceptar" shows its totals,
 // and "Grabar" on a balanced receipt reaches the save (which says it is not there yet).
+// A receipt of account 1-1002 collecting 100 of interest at once, as a user types it: the interest debit
+// note "DR NDCOB" on the D/C tab and 100 in cash.
+void cobrarIntereses(treasury::receipt::IEMFRMRecibos& r) {
+    r.CalculoRetenciones = [] {};
+    r.ftxtprimerfoco.setFocus();
+    r.McboCobranzaa_LostFocus();
+    r.FintUenCuenta.setValue("1");
+    r.FintCodigoCuenta.setValue("1002");
+    ASSERT_TRUE(r.ValidarCampo(14, r.FintCodigoCuenta, "Codigo de Cuenta"));
+    r.DatosCuenta(true);
+    EXPECT_GE(r.McboAgrupacion.listIndex(), 0);
+    ui::Grid& n = r.SsprDCCtaCte;
+    n.setValue(1, 2, "011002");
+    n.setValue(1, 6, "DRNDCOB");
+    n.setValue(1, treasury::receipt::coldcctacte::Monto, "100");
+    for (int c : {2, 6}) {
+        EXPECT_TRUE(r.SsprDCCtaCte_ValidarCelda(1, c)) << c;
+        r.SsprDCCtaCte_RecalcularCelda(1, c);
+    }
+    ui::Grid& v = r.SsprValores;
+    v.setMaxRows(1);
+    for (const auto& [c, valor] :
+         std::vector<std::pair<int, std::string>>{{1, "1"}, {21, "1"}, {22, "100"}, {23, "1"}, {25, "100"}})
+        v.setValue(1, c, valor);
+}
+
 TEST_F(Demo, ANewReceiptIsCheckedOnTheDemo) {
     enSesion([&](ui::TestHost& host, data::Session& s) {
         reciboNuevo(host, s, [&](treasury::receipt::IEMFRMRecibos& r) {
-            r.CalculoRetenciones = [] {};
-            r.ftxtprimerfoco.setFocus();
-            r.McboCobranzaa_LostFocus();
-            r.FintUenCuenta.setValue("1");
-            r.FintCodigoCuenta.setValue("1002");
-            ASSERT_TRUE(r.ValidarCampo(14, r.FintCodigoCuenta, "Codigo de Cuenta"));
-            r.DatosCuenta(true);
-            EXPECT_GE(r.McboAgrupacion.listIndex(), 0);
+            cobrarIntereses(r);
             r.FtxtReferencia.setText("Cobranza de prueba");
             grabarBalanceado(r);
             r.clickControl(r.ScmdSalir);
@@ -1405,6 +1425,68 @@ TEST_F(Demo, ANewReceiptIsCheckedOnTheDemo) {
         ASSERT_FALSE(car.eof());
         EXPECT_EQ(car["CAR_CODIGOENTIDAD"].toText(), "000010000001002");
         EXPECT_GT(std::atol(car["CAR_NROEXTERNO"].toText().c_str()), 318);
+    });
+}
+
+// A receipt saved on the demo writes its journal entry on the receipts' model under the number the save
+// drew: the cash on the desk's account against the interest note's, balanced; the journal-entry viewer
+// shows it with its two lines and the receipt's reference.
+TEST_F(Demo, ANewReceiptSavesItsBalancedEntryOnTheDemo) {
+    enSesion([&](ui::TestHost& host, data::Session& s) {
+        std::int32_t caratula = 0, asiento = 0;
+        reciboNuevo(host, s, [&](treasury::receipt::IEMFRMRecibos& r) {
+            cobrarIntereses(r);
+            r.FtxtReferencia.setText("Intereses cobrados");
+            grabarBalanceado(r);
+            caratula = r.NumeroCaratula;
+            asiento = r.NumeroAsiento;
+            r.clickControl(r.ScmdSalir);
+        });
+        EXPECT_EQ(host.pendingAnswers(), 0u);
+        for (const auto& m : host.messages()) ADD_FAILURE() << m.box.text;
+        ASSERT_GT(asiento, 0);
+        db::RecordSet a = s.conexion->query(
+            "SELECT A.ASE_CARATULA, A.ASE_DOCCONTABLE, A.ASE_IMPORTE, C.CAR_ASIENTOINGRESO FROM IECTBASIENTO "
+            "A "
+            "INNER JOIN IECARATULAS C ON C.CAR_SUCURSAL = A.ASE_SUCURSAL AND C.CAR_CARATULA = A.ASE_CARATULA "
+            "WHERE A.ASE_SUCURSAL = 1 AND A.ASE_NUMEROASIENTOINT = ?",
+            {db::Value(asiento)});
+        ASSERT_FALSE(a.eof());
+        EXPECT_EQ(a["ASE_CARATULA"].toInt32(), caratula);
+        EXPECT_EQ(a["CAR_ASIENTOINGRESO"].toInt32(), asiento);
+        EXPECT_EQ(a["ASE_DOCCONTABLE"].toText(), "RECIB");
+        EXPECT_EQ(a["ASE_IMPORTE"].toCurrency(), *db::Currency::parse("100"));
+        db::RecordSet l = s.conexion->query(
+            "SELECT ASD_COLUMNA, ASD_CUENTAFISICA, ASD_TOTAL FROM IECTBASIENTODET WHERE ASD_SUCURSAL = 1 AND "
+            "ASD_NUMEROASIENTOINT = ? ORDER BY ASD_COLUMNA",
+            {db::Value(asiento)});
+        std::vector<std::string> lineas;
+        for (; !l.eof(); l.moveNext())
+            lineas.push_back(
+                l["ASD_COLUMNA"].toText() + " " + l["ASD_TOTAL"].toCurrency().toString() +
+                (l["ASD_CUENTAFISICA"].toText() == "00001000010000100001000010000000000" ? " caja" : ""));
+        EXPECT_EQ(lineas, (std::vector<std::string>{"D 100 caja", "H 100"}));
+        accounting::RegistrarFormularios();
+        forms::Libreria libreria(host);
+        forms::InicializarLibreria(libreria, s.GLO_Usuario, s.GLO_Conexion);
+        bool visto = false;
+        host.onModal("MFRMNovedadesasientosConsulta", [&](ui::Form& f) {
+            visto = true;
+            auto& v = dynamic_cast<accounting::MFRMNovedadesasientos&>(f);
+            EXPECT_EQ(v.SsprDCContabilidad.maxRows(), 2);
+            EXPECT_EQ(v.FtxtReferencia.text().rfind("RECIBO A CUENTAS-RC: ", 0), 0u)
+                << v.FtxtReferencia.text();
+            v.clickControl(v.ScmdCancelar);
+        });
+        forms::Apertura ver{s, "MFRMNovedadesasientosConsulta"};
+        ver.propiedades = {{"Action", db::Value::byte(4)},
+                           {"ScmdAceptar.Enabled", db::Value(false)},
+                           {"primeractivacion", db::Value(true)},
+                           {"GS_Cla_ASE_SUCURSAL", db::Value(std::int16_t{1})},
+                           {"GS_Cla_ASE_NUMEROASIENTOINT", db::Value(std::to_string(asiento))}};
+        EXPECT_TRUE(forms::AbrirFormulario(ver));
+        EXPECT_TRUE(visto);
+        for (const auto& m : host.messages()) ADD_FAILURE() << m.box.text;
     });
 }
 

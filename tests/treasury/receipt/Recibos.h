@@ -169,12 +169,12 @@ class Recibos : public tesoreriatest::BaseTesoreria {
                               {"CTM_CONCONTABLE", std::int32_t{0}},
                               {"CTM_CUENTAFISICA", std::string("CTA-") + clave}});
         }
-        prueba::fila(*admin, "IECAJASCTAS",
-                     {{"CAC_SUCURSAL", std::int16_t{1}},
-                      {"CAC_CAJA", std::int32_t{3}},
-                      {"CAC_MONEDA", std::int16_t{1}},
-                      {"CAC_CLAVE", "CAJA_EFECTIVO"},
-                      {"CAC_CUENTAFISICA", "CTA-CAJA"}});
+        admin->execute(
+            "INSERT INTO IECAJASCTAS (CAC_SUCURSAL, CAC_CAJA, CAC_MONEDA, CAC_CLAVE, CAC_CUENTAFISICA) "
+            "SELECT 1, "
+            "3, 1, 'CAJA_EFECTIVO', 'CTA-CAJA' WHERE NOT EXISTS (SELECT 1 FROM IECAJASCTAS WHERE "
+            "CAC_SUCURSAL "
+            "= 1 AND CAC_CAJA = 3 AND CAC_MONEDA = 1 AND CAC_CLAVE = 'CAJA_EFECTIVO')");
     }
     // A receipt's cash: a value row of that amount in pesos at cash desk 3.
     static void efectivo(IEMFRMRecibos& f, int fila, const char* monto) {
