@@ -1131,10 +1131,10 @@ TEST_F(Demo, ThePesoChequebooksPendingChequesPrintOnBothLayouts) {
             f.parDescripcion = "CHEQUERA 11 4417/21";
             f.PrimeraActivacion = true;
             f.show();
-            // 10008 to 10012, and 10013 of the stored payment order.
-            EXPECT_EQ(f.FSPRComprobantes.maxRows(), 6);
+            // 10008 to 10012, 10013 of the stored payment order and 10014 of the stored canje.
+            EXPECT_EQ(f.FSPRComprobantes.maxRows(), 7);
             f.SCMDImprimir_Click();
-            EXPECT_EQ(f.FintUltimoImpreso.text(), "10013");
+            EXPECT_EQ(f.FintUltimoImpreso.text(), "10014");
         };
         imprimir();
         const std::string p1 = prueba::pdfText(trabajos / "0.pdf"), p2 = prueba::pdfText(trabajos / "1.pdf");
@@ -2817,8 +2817,10 @@ TEST_F(Demo, TheStoredCanjeIsNamedByItsMovementAndShowsItsSections) {
             auto& k = dynamic_cast<treasury::canje::IEMFRMCanjes&>(f);
             EXPECT_EQ(k.caption(), "Consulta de Canjes");
             for (ui::Grid* g : {&k.SsprCtaCte, &k.SsprDCCtaCte, &k.SsprVarios, &k.SsprDCContabilidad,
-                                &k.SsprRetenciones, &k.SsprValoresIng, &k.SsprValoresEgr})
+                                &k.SsprRetenciones, &k.SsprValoresIng})
                 EXPECT_EQ(g->maxRows(), 1) << g->name();
+            // Cash and the own cheque given.
+            EXPECT_EQ(k.SsprValoresEgr.maxRows(), 2);
             EXPECT_EQ(k.SsprDCContabilidad.value(1, 24), "Dist");
             EXPECT_EQ(db::Currency::parse(k.FdblTotalIngresos.value()), db::Currency::parse("250000"));
             EXPECT_EQ(db::Currency::parse(k.FdblTotalNeto.value()), db::Currency{});
@@ -2850,6 +2852,10 @@ TEST_F(Demo, TheStoredCanjePrintsOnScreenWithItsCertificate) {
             auto& k = dynamic_cast<treasury::canje::IEMFRMCanjes&>(f);
             EXPECT_NE(k.SsprRetenciones.value(1, documents::colretencion::IdCertificado), "0");
             k.McboImprime.setListIndex(k.McboImprime.findItemData(treasury::canje::impresion::Pantalla));
+            // Its own cheque 10014 waits on the chequebook behind the payment order's: it is printed
+            // through the cheque printing.
+            host.expectMessage("Existen cheques pendientes de imprimir de la chequera: CHEQUERA 11 4417/21",
+                               ui::MsgResult::OK);
             k.clickControl(k.ScmdListar);
             k.clickControl(k.ScmdSalir);
         });
@@ -2863,8 +2869,14 @@ TEST_F(Demo, TheStoredCanjePrintsOnScreenWithItsCertificate) {
                                "IMD_CARATULA = 60")
                       .toInt32(),
                   5);
+        EXPECT_EQ(
+            s.conexion
+                ->scalar("SELECT COUNT(*) FROM LST_CARATULASVAL WHERE VAL_SUCURSAL = 1 AND VAL_CARATULA = 60 "
+                         "AND VAL_NUMERODOC = '10014'")
+                .toInt32(),
+            1);
         EXPECT_EQ(host.pendingAnswers(), 0u);
-        EXPECT_TRUE(host.messages().empty());
+        EXPECT_EQ(host.messages().size(), 1u);
     });
 }
 
