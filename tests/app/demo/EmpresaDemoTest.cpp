@@ -1380,8 +1380,6 @@ TEST_F(Demo, ANewReceiptComputesItsWithholdingsOnTheDemo) {
     });
 }
 
-// A new receipt of account 1-1002 passes the whole-form check on the demo: "Aceptar" shows its totals,
-// and "Grabar" on a balanced receipt reaches the save (which says it is not there yet).
 // A receipt of account 1-1002 collecting 100 of interest at once, as a user types it: the interest debit
 // note "DR NDCOB" on the D/C tab and 100 in cash.
 void cobrarIntereses(treasury::receipt::IEMFRMRecibos& r) {
@@ -1408,6 +1406,8 @@ void cobrarIntereses(treasury::receipt::IEMFRMRecibos& r) {
         v.setValue(1, c, valor);
 }
 
+// A new receipt of account 1-1002 passes the whole-form check on the demo: "Aceptar" shows its totals,
+// and "Grabar" on a balanced receipt saves it.
 TEST_F(Demo, ANewReceiptIsCheckedOnTheDemo) {
     enSesion([&](ui::TestHost& host, data::Session& s) {
         reciboNuevo(host, s, [&](treasury::receipt::IEMFRMRecibos& r) {
