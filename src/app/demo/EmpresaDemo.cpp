@@ -195,6 +195,7 @@ void PoblarEmpresaDemo(db::Connection& c, const data::ClaveGuardada& claveAlmace
     poblarContabilidadTransferencias(c);
     poblarImpresionCanje(c);
     poblarChequePropioCanje(c);
+    poblarRetencionesCanje(c);
     poblarAsientoRecibo(c);
     t.commit();
 }

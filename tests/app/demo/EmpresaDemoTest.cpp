@@ -62,6 +62,7 @@
 #include "treasury/value_lines/IEMFRMValorDeposito.h"
 #include "treasury/value_lines/MFRMCompBancario.h"
 #include "treasury/value_lines/MFRMValorEfectivo.h"
+#include "treasury/withholdings/IEMFRMAgregarRetencionPago.h"
 #include "vouchers/Registro.h"
 #include "vouchers/afip_control/MFRMGrillaControl_FE_AFIP.h"
 #include "vouchers/exchange_difference/MFRMGrillaDiferenciaCambio.h"
@@ -3145,6 +3146,92 @@ TEST_F(Demo, ANewCanjesHeaderIsTypedUpToItsTotalsOnTheDemo) {
         EXPECT_TRUE(forms::AbrirFormulario(a));
         EXPECT_EQ(host.pendingAnswers(), 0u);
         EXPECT_EQ(ayudas, (std::vector<std::string>{"MFRMGrillaMaestroCuentas", "MFRMAyuMonedas"}));
+    });
+}
+
+// A new canje of account 1-1001 paying its storage invoice 131, typed on the demo: the automatic run
+// computes the IIBB withholding of group 23 at the account's alternative 2.5 % (named with its rate),
+// the income tax of its concept 94 and the VAT of its regime; the income-tax concept 201 is then added
+// by hand through "Agregar Retención".
+TEST_F(Demo, ANewCanjesWithholdingsComputeAndOneIsAddedByHandOnTheDemo) {
+    enSesion([&](ui::TestHost& host, data::Session& s) {
+        treasury::RegistrarFormularios();
+        treasury::canje::RegistrarFormularios();
+        forms::Libreria libreria(host);
+        forms::InicializarLibreria(libreria, s.GLO_Usuario, s.GLO_Conexion);
+        s.GLO_OperadorGrupo = 1;
+        s.GLO_OperadorCodigo = 1;
+        host.onModal("IEMFRMAgregarRetencionPago", [&](ui::Form& f) {
+            auto& d = dynamic_cast<treasury::IEMFRMAgregarRetencionPago&>(f);
+            d.McboClaseRet.setFocus();
+            d.McboClaseRet.setListIndex(1);
+            d.McboConceptosRetencion.setFocus();
+            d.McboConceptosRetencion.setListIndex(d.McboConceptosRetencion.findItemData(201));
+            ASSERT_GE(d.McboConceptosRetencion.listIndex(), 0);
+            d.SCMDAceptar_Click();
+        });
+        host.onModal("IEMFRMCanjes", [&](ui::Form& f) {
+            auto& k = dynamic_cast<treasury::canje::IEMFRMCanjes&>(f);
+            const auto tipear = [&](ui::Control& c, std::string valor, ui::Control& siguiente) {
+                c.setFocus();
+                forms::CMAsignaControl(k, c, false, "", valor);
+                siguiente.setFocus();
+            };
+            tipear(k.FmskCodComp, "CBCANJE", k.FmskFechaIngreso);
+            tipear(k.FintUenCuenta, "1", k.FintCodigoCuenta);
+            tipear(k.FintCodigoCuenta, "1001", k.FtxtReferencia);
+            db::RecordSet d = s.conexion->query(
+                "SELECT * FROM IECTASCTES WHERE DEU_CODIGOMAE = 1001 AND DEU_NUMEROCBANTE = 131");
+            ASSERT_FALSE(d.eof());
+            const std::string importe = d["DEU_IMPORTELOCAL"].toCurrency().toString();
+            ui::Grid& g = k.SsprCtaCte;
+            g.setMaxRows(1);
+            for (const auto& [c, v] :
+                 std::vector<std::pair<int, std::string>>{{1, "1"},
+                                                          {2, "1"},
+                                                          {3, "1001"},
+                                                          {4, d["DEU_CODIGOCTACTE"].toText()},
+                                                          {5, "FC"},
+                                                          {6, "FAC"},
+                                                          {7, "A"},
+                                                          {8, "1"},
+                                                          {9, "131"},
+                                                          {17, "H"},
+                                                          {20, importe},
+                                                          {21, "1"},
+                                                          {23, "1"},
+                                                          {25, importe},
+                                                          {28, "1"}})
+                g.setValue(1, c, v);
+            std::string fecha = d["DEU_FECHACBANTE"].toDate().yyyymmdd();
+            forms::AsignarCelda(k, g, k.Tabla(treasury::canje::subarea::CtaCte), 1, 13, true, "AAAAMMDD",
+                                fecha);
+            k.CalcularRetenciones();
+            EXPECT_FALSE(k.LOC_RetencionesFallidas);
+            ui::Grid& r = k.SsprRetenciones;
+            std::vector<std::string> filas;
+            for (int fila = 1; fila <= r.maxRows(); ++fila)
+                filas.push_back(r.value(fila, documents::colretencion::Tipo) + " " +
+                                r.value(fila, documents::colretencion::Concepto));
+            EXPECT_EQ(filas, (std::vector<std::string>{"RB 23", "RJ 94", "RH 1"}));
+            ASSERT_GE(r.maxRows(), 1);
+            EXPECT_NE(r.value(1, documents::colretencion::Retencion).find("(TP:2.50)"), std::string::npos)
+                << r.value(1, documents::colretencion::Retencion);
+            EXPECT_EQ(db::Currency::parse(r.value(1, documents::colretencion::Tasa)),
+                      db::Currency::parse("2.5"));
+            k.ScmdAgregarRetencion_Click();
+            ASSERT_EQ(r.maxRows(), 4);
+            EXPECT_EQ(r.value(4, documents::colretencion::Tipo), "RJ");
+            EXPECT_EQ(r.value(4, documents::colretencion::Concepto), "201");
+            k.clickControl(k.ScmdSalir);
+        });
+        forms::Apertura a{s, "IEMFRMCanjes"};
+        a.propiedades = {{"Action", db::Value::byte(1)},
+                         {"primeractivacion", db::Value(true)},
+                         {"imput_canjes", db::Value::byte(63)}};
+        EXPECT_TRUE(forms::AbrirFormulario(a));
+        EXPECT_EQ(host.pendingAnswers(), 0u);
+        for (const auto& m : host.messages()) ADD_FAILURE() << m.box.text;
     });
 }
 
