@@ -1354,7 +1354,8 @@ TEST_F(Demo, ANewPaymentOrderComputesItsWithholdingsOnTheDemo) {
 }
 
 // A new receipt of account 1-1001 paying its open storage invoice computes its withholdings on the
-// demo: a row for the account's IIBB group and one for its income-tax concept, without a message.
+// demo: a row for the account's IIBB group, one for its income-tax concept and one for its VAT regime,
+// without a message.
 TEST_F(Demo, ANewReceiptComputesItsWithholdingsOnTheDemo) {
     enSesion([&](ui::TestHost& host, data::Session& s) {
         reciboNuevo(host, s, [&](treasury::receipt::IEMFRMRecibos& r) {
@@ -1371,10 +1372,11 @@ TEST_F(Demo, ANewReceiptComputesItsWithholdingsOnTheDemo) {
             std::vector<std::string> filas;
             for (int fila = 1; fila <= r.SsprRetenciones.maxRows(); ++fila)
                 filas.push_back(r.SsprRetenciones.value(fila, 2) + " " + r.SsprRetenciones.value(fila, 11));
-            // IIBB on the invoice's base at group 23's 5.75 %; the income tax of a letter-A voucher counts
-            // only for the movement classes 56 to 58, which the storage invoice is not of.
-            EXPECT_EQ(db::Currency::parse(r.SsprRetenciones.value(1, 13)), db::Currency::parse("20457.6686"));
-            EXPECT_EQ(filas, (std::vector<std::string>{"RB 23", "RJ 94"}));
+            // IIBB on the invoice's base at the account's alternative 2.5 % (in force, instead of group 23's
+            // 5.75 %); the income tax of a letter-A voucher counts only for the movement classes 56 to 58,
+            // which the storage invoice is not of; the VAT of the account's regime 1.
+            EXPECT_EQ(db::Currency::parse(r.SsprRetenciones.value(1, 13)), db::Currency::parse("8894.6385"));
+            EXPECT_EQ(filas, (std::vector<std::string>{"RB 23", "RJ 94", "RH 1"}));
             r.clickControl(r.ScmdSalir);
         });
         EXPECT_TRUE(host.messages().empty());
@@ -1645,8 +1647,8 @@ TEST_F(Demo, APaymentOrderPaysADollarInvoiceAtANewRateOnTheDemo) {
 
 // A payment order to the carrier 1-1004 paid with an own cheque of Banco Nación 4417/21 left without a
 // number, the portfolio's cheque 7-00012345 and an income-tax withholding, saved on the demo: the cheque
-// takes the chequebook's next number (10014) and goes out with its bank movement, the portfolio's goes
-// out, and the withholding gets its certificate.
+// takes the chequebook's next number (10015, after the stored canje's) and goes out with its bank movement,
+// the portfolio's goes out, and the withholding gets its certificate.
 TEST_F(Demo, APaymentOrderWithChequesAndAWithholdingIsSavedOnTheDemo) {
     enSesion([&](ui::TestHost& host, data::Session& s) {
         treasury::payment_order::RegistrarFormularios();
@@ -1716,11 +1718,11 @@ TEST_F(Demo, APaymentOrderWithChequesAndAWithholdingIsSavedOnTheDemo) {
                 {db::Value(banco), db::Value(numero)});
             return d.eof() ? std::string("-") : d.field(0).toText() + "/" + d.field(1).toText();
         };
-        EXPECT_EQ(salida("11", "10014"), "5/" + std::to_string(caratula));
+        EXPECT_EQ(salida("11", "10015"), "5/" + std::to_string(caratula));
         EXPECT_EQ(salida("7", "00012345"), "5/" + std::to_string(caratula));
         EXPECT_EQ(s.conexion
                       ->scalar("SELECT COUNT(*) FROM IEBANCOSCTACTE WHERE DEU_CODIGOBANCO = 11 AND "
-                               "DEU_CONCEPTOCTACTE = 'CHPRO' AND DEU_CLAVEMOVIMIENTO = '10014'")
+                               "DEU_CONCEPTOCTACTE = 'CHPRO' AND DEU_CLAVEMOVIMIENTO = '10015'")
                       .toInt32(),
                   1);
         EXPECT_EQ(
