@@ -6,6 +6,7 @@
 //
 //   bench_list_copy [--lines N]
 #include "bench/Comun.h"
+#include "bench/CopiaListado.h"
 #include "forms/Libreria.h"
 #include "platform/ui/TestHost.h"
 #include "treasury/receipt/IEMFRMRecibos.h"
@@ -64,63 +65,7 @@ double insercionesDesnudas(db::Connection& c, long lineas) {
     auto t0 = Clock::now();
     db::Transaction t(c);
     c.execute("DELETE FROM LST_CARATULASIMPDET WHERE IMD_SUCURSAL = 1 AND IMD_CARATULA = 1");
-    std::string columnas =
-        "IMD_SUCURSAL, IMD_CARATULA, IMD_NROIMPUTACION, IMD_GRUPOLINEA, IMD_TIPOENTIDAD, "
-        "IMD_CODIGOENTIDAD, IMD_CODIGOCTACTE, IMD_TIPOCONCTACTE, IMD_CONCEPTOCTACTE, "
-        "IMD_FECHAMOVIMIENTO, IMD_CLAVEMOVIMIENTO, IMD_DIVISMOVIMIENTO, IMD_AFECTACION, "
-        "IMD_AUXILIAR, IMD_MONEDA, IMD_CAMBIO, IMD_DEUDAMONEDA, IMD_DEUDALOCAL, "
-        "IMD_BRUTOMONEDA, IMD_BRUTOLOCAL, IMD_TIPODRR, IMD_PORCDRR, IMD_CONCEPTORETEN, "
-        "IMD_MONTODRRMONEDA, IMD_IMPORTEDRR1, IMD_MONTODRR, IMD_IMPORTEDRR2, IMD_NETOMONEDA, "
-        "IMD_NETOLOCAL, IMD_REFERENCIA, IMD_BAN_TIPOCONCTACTE, IMD_BAN_CONCEPTOCTACTE, "
-        "IMD_BAN_CLAVEMOVIMIENTO, IMD_BAN_DIVISMOVIMIENTO, IMD_BAN_DETALLE, "
-        "IMD_BAN_FECHAMOVIMIENTO, IMD_BAN_FECHAVENCIMIENTO, IMD_SECCION, IMD_DENOMINACION, "
-        "TRA_OPERACION";
-    std::string marcas;
-    for (int i = 0; i < 39; ++i) marcas += "?, ";
-    const std::string sql = "INSERT INTO LST_CARATULASIMPDET (" + columnas + ") VALUES (" + marcas + "'A')";
-    for (long i = 1; i <= lineas; ++i) {
-        char clave[32];
-        std::snprintf(clave, sizeof clave, "A00001%010ld", i);
-        c.execute(sql, {db::Value(std::int16_t{1}),
-                        db::Value(std::int32_t{1}),
-                        db::Value(std::int16_t{1}),
-                        db::Value(std::int32_t(i)),
-                        db::Value(std::int16_t{1}),
-                        db::Value("000010000000001"),
-                        db::Value(std::int32_t{100}),
-                        db::Value("FC"),
-                        db::Value("FAC"),
-                        db::Value("01/02/2024"),
-                        db::Value(clave),
-                        db::Value("1"),
-                        db::Value("D"),
-                        db::Value(db::Currency{}),
-                        db::Value(std::int16_t{1}),
-                        db::Value(*db::Currency::parse("1")),
-                        db::Value(),
-                        db::Value(*db::Currency::parse("1000")),
-                        db::Value(*db::Currency::parse("100")),
-                        db::Value(*db::Currency::parse("100")),
-                        db::Value(),
-                        db::Value(),
-                        db::Value(),
-                        db::Value(),
-                        db::Value(),
-                        db::Value(),
-                        db::Value(),
-                        db::Value(*db::Currency::parse("100")),
-                        db::Value(*db::Currency::parse("100")),
-                        db::Value("FC-FAC-A-1-1-01/02/2024"),
-                        db::Value(),
-                        db::Value(),
-                        db::Value(),
-                        db::Value(),
-                        db::Value(),
-                        db::Value("01/01/1900"),
-                        db::Value("01/01/1900"),
-                        db::Value(std::int16_t{1}),
-                        db::Value("Factura")});
-    }
+    banco::insertarLineasCopia(c, 1, 1, 1, lineas);
     t.commit();
     return banco::ms(Clock::now() - t0);
 }

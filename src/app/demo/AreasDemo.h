@@ -102,6 +102,10 @@ void poblarValoresCanje(db::Connection& c);
 void poblarContabilidadCanje(db::Connection& c);
 // DemoImpresionCanje.cpp: after poblarCanjes and poblarCertificadoRecibo.
 void poblarImpresionCanje(db::Connection& c);
+// DemoChequePropioCanje.cpp: after poblarCanjes and poblarSalidasOrdenPago; the canje's own cheque.
+void poblarChequePropioCanje(db::Connection& c);
+// DemoRetencionesCanje.cpp: after poblarRetencionesRecibo; a canje's withholdings by hand.
+void poblarRetencionesCanje(db::Connection& c);
 // DemoSeleccionesCanje.cpp: after poblarMovimientos.
 void poblarSeleccionesCanje(db::Connection& c);
 // DemoEntradaFacturasBancos.cpp: after poblarFacturasBancos.

@@ -197,6 +197,8 @@ void PoblarEmpresaDemo(db::Connection& c, const data::ClaveGuardada& claveAlmace
     poblarImputacionCtaCte(c);
     poblarContabilidadTransferencias(c);
     poblarImpresionCanje(c);
+    poblarChequePropioCanje(c);
+    poblarRetencionesCanje(c);
     poblarAsientoRecibo(c);
     poblarAsientoOrdenPago(c);
     t.commit();

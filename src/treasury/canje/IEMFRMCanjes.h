@@ -569,6 +569,8 @@ class IEMFRMCanjes : public forms::Formulario, public forms::ProtocoloApertura {
     reports::Reportes* Reportes = nullptr;
     void ScmdListar_Click();
     void Impresiones();
+    // The listing copy of the canje shown, rewritten whole.
+    void EscribirListado();
     void ImprimirMaestro();
     void SsprCtaCte_ImprimirDetalle();
     void SsprDCCtaCte_ImprimirDetalle();
@@ -663,7 +665,6 @@ class IEMFRMCanjes : public forms::Formulario, public forms::ProtocoloApertura {
     // The account's state emptied (its code, grouping, name, address, postal code and CUIT).
     void VaciarCuenta();
     reports::Reportes& reportes();
-    void EscribirListado();
     void PedirReporte(const char* destino);
     documents::CopiaDocumento CopiaCanje();
     documents::GrillaLineas LineasSubArea(ui::Grid& grilla, int subArea);

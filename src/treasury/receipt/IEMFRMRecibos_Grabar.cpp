@@ -118,6 +118,7 @@ documents::ResultadoGrabacion IEMFRMRecibos::GrabarForm() {
     r.escritores.SsprRetenciones_GrabarDetalle = [this] { SsprRetenciones_GrabarDetalle(); };
     r.escritores.SsprValores_GrabarDetalle = [this] { SsprValores_GrabarDetalle(); };
     r.escritores.ActCtasCtes = [this] { ActCtasCtes(); };
+    r.escritores.GrabarAsiento = [this] { GrabarAsiento(); };
     GI_SecuenciaCtaCteBancaria = 0;
     CeldasNumeradas.clear();
     r.numerados = [this](const NumerosRecibo& n) {
@@ -125,8 +126,9 @@ documents::ResultadoGrabacion IEMFRMRecibos::GrabarForm() {
         FintRecibo.setValue(std::to_string(n.recibo));
         GI_Cla_CAR_SUCURSAL = SucursalRecibo;
         GL_Cla_CAR_CARATULA = n.caratula;
-        // The own movement is the receipt's voucher.
+        // The own movement is the receipt's voucher; the entry is written under the number just drawn.
         NumeroRecibo = n.recibo;
+        NumeroAsiento = n.asiento;
     };
     NumerosRecibo n;
     bool grabado = false;

@@ -63,6 +63,7 @@
 #include "treasury/value_lines/IEMFRMValorDeposito.h"
 #include "treasury/value_lines/MFRMCompBancario.h"
 #include "treasury/value_lines/MFRMValorEfectivo.h"
+#include "treasury/withholdings/IEMFRMAgregarRetencionPago.h"
 #include "vouchers/Registro.h"
 #include "vouchers/afip_control/MFRMGrillaControl_FE_AFIP.h"
 #include "vouchers/exchange_difference/MFRMGrillaDiferenciaCambio.h"
@@ -1132,10 +1133,10 @@ TEST_F(Demo, ThePesoChequebooksPendingChequesPrintOnBothLayouts) {
             f.parDescripcion = "CHEQUERA 11 4417/21";
             f.PrimeraActivacion = true;
             f.show();
-            // 10008 to 10012, and 10013 of the stored payment order.
-            EXPECT_EQ(f.FSPRComprobantes.maxRows(), 6);
+            // 10008 to 10012, 10013 of the stored payment order and 10014 of the stored canje.
+            EXPECT_EQ(f.FSPRComprobantes.maxRows(), 7);
             f.SCMDImprimir_Click();
-            EXPECT_EQ(f.FintUltimoImpreso.text(), "10013");
+            EXPECT_EQ(f.FintUltimoImpreso.text(), "10014");
         };
         imprimir();
         const std::string p1 = prueba::pdfText(trabajos / "0.pdf"), p2 = prueba::pdfText(trabajos / "1.pdf");
@@ -1354,7 +1355,8 @@ TEST_F(Demo, ANewPaymentOrderComputesItsWithholdingsOnTheDemo) {
 }
 
 // A new receipt of account 1-1001 paying its open storage invoice computes its withholdings on the
-// demo: a row for the account's IIBB group and one for its income-tax concept, without a message.
+// demo: a row for the account's IIBB group, one for its income-tax concept and one for its VAT regime,
+// without a message.
 TEST_F(Demo, ANewReceiptComputesItsWithholdingsOnTheDemo) {
     enSesion([&](ui::TestHost& host, data::Session& s) {
         reciboNuevo(host, s, [&](treasury::receipt::IEMFRMRecibos& r) {
@@ -1371,29 +1373,49 @@ TEST_F(Demo, ANewReceiptComputesItsWithholdingsOnTheDemo) {
             std::vector<std::string> filas;
             for (int fila = 1; fila <= r.SsprRetenciones.maxRows(); ++fila)
                 filas.push_back(r.SsprRetenciones.value(fila, 2) + " " + r.SsprRetenciones.value(fila, 11));
-            // IIBB on the invoice's base at group 23's 5.75 %; the income tax of a letter-A voucher counts
-            // only for the movement classes 56 to 58, which the storage invoice is not of.
-            EXPECT_EQ(db::Currency::parse(r.SsprRetenciones.value(1, 13)), db::Currency::parse("20457.6686"));
-            EXPECT_EQ(filas, (std::vector<std::string>{"RB 23", "RJ 94"}));
+            // IIBB on the invoice's base at the account's alternative 2.5 % (in force, instead of group 23's
+            // 5.75 %); the income tax of a letter-A voucher counts only for the movement classes 56 to 58,
+            // which the storage invoice is not of; the VAT of the account's regime 1.
+            EXPECT_EQ(db::Currency::parse(r.SsprRetenciones.value(1, 13)), db::Currency::parse("8894.6385"));
+            EXPECT_EQ(filas, (std::vector<std::string>{"RB 23", "RJ 94", "RH 1"}));
             r.clickControl(r.ScmdSalir);
         });
         EXPECT_TRUE(host.messages().empty());
     });
 }
 
+// A receipt of account 1-1002 collecting 100 of interest at once, as a user types it: the interest debit
+// note "DR NDCOB" on the D/C tab and 100 in cash.
+void cobrarIntereses(treasury::receipt::IEMFRMRecibos& r) {
+    r.CalculoRetenciones = [] {};
+    r.ftxtprimerfoco.setFocus();
+    r.McboCobranzaa_LostFocus();
+    r.FintUenCuenta.setValue("1");
+    r.FintCodigoCuenta.setValue("1002");
+    ASSERT_TRUE(r.ValidarCampo(14, r.FintCodigoCuenta, "Codigo de Cuenta"));
+    r.DatosCuenta(true);
+    EXPECT_GE(r.McboAgrupacion.listIndex(), 0);
+    ui::Grid& n = r.SsprDCCtaCte;
+    n.setValue(1, 2, "011002");
+    n.setValue(1, 6, "DRNDCOB");
+    n.setValue(1, treasury::receipt::coldcctacte::Monto, "100");
+    for (int c : {2, 6}) {
+        EXPECT_TRUE(r.SsprDCCtaCte_ValidarCelda(1, c)) << c;
+        r.SsprDCCtaCte_RecalcularCelda(1, c);
+    }
+    ui::Grid& v = r.SsprValores;
+    v.setMaxRows(1);
+    for (const auto& [c, valor] :
+         std::vector<std::pair<int, std::string>>{{1, "1"}, {21, "1"}, {22, "100"}, {23, "1"}, {25, "100"}})
+        v.setValue(1, c, valor);
+}
+
 // A new receipt of account 1-1002 passes the whole-form check on the demo: "Aceptar" shows its totals,
-// and "Grabar" on a balanced receipt reaches the save (which says it is not there yet).
+// and "Grabar" on a balanced receipt saves it.
 TEST_F(Demo, ANewReceiptIsCheckedOnTheDemo) {
     enSesion([&](ui::TestHost& host, data::Session& s) {
         reciboNuevo(host, s, [&](treasury::receipt::IEMFRMRecibos& r) {
-            r.CalculoRetenciones = [] {};
-            r.ftxtprimerfoco.setFocus();
-            r.McboCobranzaa_LostFocus();
-            r.FintUenCuenta.setValue("1");
-            r.FintCodigoCuenta.setValue("1002");
-            ASSERT_TRUE(r.ValidarCampo(14, r.FintCodigoCuenta, "Codigo de Cuenta"));
-            r.DatosCuenta(true);
-            EXPECT_GE(r.McboAgrupacion.listIndex(), 0);
+            cobrarIntereses(r);
             r.FtxtReferencia.setText("Cobranza de prueba");
             grabarBalanceado(r);
             r.clickControl(r.ScmdSalir);
@@ -1407,6 +1429,68 @@ TEST_F(Demo, ANewReceiptIsCheckedOnTheDemo) {
         ASSERT_FALSE(car.eof());
         EXPECT_EQ(car["CAR_CODIGOENTIDAD"].toText(), "000010000001002");
         EXPECT_GT(std::atol(car["CAR_NROEXTERNO"].toText().c_str()), 318);
+    });
+}
+
+// A receipt saved on the demo writes its journal entry on the receipts' model under the number the save
+// drew: the cash on the desk's account against the interest note's, balanced; the journal-entry viewer
+// shows it with its two lines and the receipt's reference.
+TEST_F(Demo, ANewReceiptSavesItsBalancedEntryOnTheDemo) {
+    enSesion([&](ui::TestHost& host, data::Session& s) {
+        std::int32_t caratula = 0, asiento = 0;
+        reciboNuevo(host, s, [&](treasury::receipt::IEMFRMRecibos& r) {
+            cobrarIntereses(r);
+            r.FtxtReferencia.setText("Intereses cobrados");
+            grabarBalanceado(r);
+            caratula = r.NumeroCaratula;
+            asiento = r.NumeroAsiento;
+            r.clickControl(r.ScmdSalir);
+        });
+        EXPECT_EQ(host.pendingAnswers(), 0u);
+        for (const auto& m : host.messages()) ADD_FAILURE() << m.box.text;
+        ASSERT_GT(asiento, 0);
+        db::RecordSet a = s.conexion->query(
+            "SELECT A.ASE_CARATULA, A.ASE_DOCCONTABLE, A.ASE_IMPORTE, C.CAR_ASIENTOINGRESO FROM IECTBASIENTO "
+            "A "
+            "INNER JOIN IECARATULAS C ON C.CAR_SUCURSAL = A.ASE_SUCURSAL AND C.CAR_CARATULA = A.ASE_CARATULA "
+            "WHERE A.ASE_SUCURSAL = 1 AND A.ASE_NUMEROASIENTOINT = ?",
+            {db::Value(asiento)});
+        ASSERT_FALSE(a.eof());
+        EXPECT_EQ(a["ASE_CARATULA"].toInt32(), caratula);
+        EXPECT_EQ(a["CAR_ASIENTOINGRESO"].toInt32(), asiento);
+        EXPECT_EQ(a["ASE_DOCCONTABLE"].toText(), "RECIB");
+        EXPECT_EQ(a["ASE_IMPORTE"].toCurrency(), *db::Currency::parse("100"));
+        db::RecordSet l = s.conexion->query(
+            "SELECT ASD_COLUMNA, ASD_CUENTAFISICA, ASD_TOTAL FROM IECTBASIENTODET WHERE ASD_SUCURSAL = 1 AND "
+            "ASD_NUMEROASIENTOINT = ? ORDER BY ASD_COLUMNA",
+            {db::Value(asiento)});
+        std::vector<std::string> lineas;
+        for (; !l.eof(); l.moveNext())
+            lineas.push_back(
+                l["ASD_COLUMNA"].toText() + " " + l["ASD_TOTAL"].toCurrency().toString() +
+                (l["ASD_CUENTAFISICA"].toText() == "00001000010000100001000010000000000" ? " caja" : ""));
+        EXPECT_EQ(lineas, (std::vector<std::string>{"D 100 caja", "H 100"}));
+        accounting::RegistrarFormularios();
+        forms::Libreria libreria(host);
+        forms::InicializarLibreria(libreria, s.GLO_Usuario, s.GLO_Conexion);
+        bool visto = false;
+        host.onModal("MFRMNovedadesasientosConsulta", [&](ui::Form& f) {
+            visto = true;
+            auto& v = dynamic_cast<accounting::MFRMNovedadesasientos&>(f);
+            EXPECT_EQ(v.SsprDCContabilidad.maxRows(), 2);
+            EXPECT_EQ(v.FtxtReferencia.text().rfind("RECIBO A CUENTAS-RC: ", 0), 0u)
+                << v.FtxtReferencia.text();
+            v.clickControl(v.ScmdCancelar);
+        });
+        forms::Apertura ver{s, "MFRMNovedadesasientosConsulta"};
+        ver.propiedades = {{"Action", db::Value::byte(4)},
+                           {"ScmdAceptar.Enabled", db::Value(false)},
+                           {"primeractivacion", db::Value(true)},
+                           {"GS_Cla_ASE_SUCURSAL", db::Value(std::int16_t{1})},
+                           {"GS_Cla_ASE_NUMEROASIENTOINT", db::Value(std::to_string(asiento))}};
+        EXPECT_TRUE(forms::AbrirFormulario(ver));
+        EXPECT_TRUE(visto);
+        for (const auto& m : host.messages()) ADD_FAILURE() << m.box.text;
     });
 }
 
@@ -1646,8 +1730,8 @@ TEST_F(Demo, APaymentOnAccountPaysTheOldestInvoicesFirstOnTheDemo) {
 
 // A payment order to the carrier 1-1004 paid with an own cheque of Banco Nación 4417/21 left without a
 // number, the portfolio's cheque 7-00012345 and an income-tax withholding, saved on the demo: the cheque
-// takes the chequebook's next number (10014) and goes out with its bank movement, the portfolio's goes
-// out, and the withholding gets its certificate.
+// takes the chequebook's next number (10015, after the stored canje's) and goes out with its bank movement,
+// the portfolio's goes out, and the withholding gets its certificate.
 TEST_F(Demo, APaymentOrderWithChequesAndAWithholdingIsSavedOnTheDemo) {
     enSesion([&](ui::TestHost& host, data::Session& s) {
         treasury::payment_order::RegistrarFormularios();
@@ -1717,11 +1801,11 @@ TEST_F(Demo, APaymentOrderWithChequesAndAWithholdingIsSavedOnTheDemo) {
                 {db::Value(banco), db::Value(numero)});
             return d.eof() ? std::string("-") : d.field(0).toText() + "/" + d.field(1).toText();
         };
-        EXPECT_EQ(salida("11", "10014"), "5/" + std::to_string(caratula));
+        EXPECT_EQ(salida("11", "10015"), "5/" + std::to_string(caratula));
         EXPECT_EQ(salida("7", "00012345"), "5/" + std::to_string(caratula));
         EXPECT_EQ(s.conexion
                       ->scalar("SELECT COUNT(*) FROM IEBANCOSCTACTE WHERE DEU_CODIGOBANCO = 11 AND "
-                               "DEU_CONCEPTOCTACTE = 'CHPRO' AND DEU_CLAVEMOVIMIENTO = '10014'")
+                               "DEU_CONCEPTOCTACTE = 'CHPRO' AND DEU_CLAVEMOVIMIENTO = '10015'")
                       .toInt32(),
                   1);
         EXPECT_EQ(
@@ -2912,8 +2996,10 @@ TEST_F(Demo, TheStoredCanjeIsNamedByItsMovementAndShowsItsSections) {
             auto& k = dynamic_cast<treasury::canje::IEMFRMCanjes&>(f);
             EXPECT_EQ(k.caption(), "Consulta de Canjes");
             for (ui::Grid* g : {&k.SsprCtaCte, &k.SsprDCCtaCte, &k.SsprVarios, &k.SsprDCContabilidad,
-                                &k.SsprRetenciones, &k.SsprValoresIng, &k.SsprValoresEgr})
+                                &k.SsprRetenciones, &k.SsprValoresIng})
                 EXPECT_EQ(g->maxRows(), 1) << g->name();
+            // Cash and the own cheque given.
+            EXPECT_EQ(k.SsprValoresEgr.maxRows(), 2);
             EXPECT_EQ(k.SsprDCContabilidad.value(1, 24), "Dist");
             EXPECT_EQ(db::Currency::parse(k.FdblTotalIngresos.value()), db::Currency::parse("250000"));
             EXPECT_EQ(db::Currency::parse(k.FdblTotalNeto.value()), db::Currency{});
@@ -2945,6 +3031,10 @@ TEST_F(Demo, TheStoredCanjePrintsOnScreenWithItsCertificate) {
             auto& k = dynamic_cast<treasury::canje::IEMFRMCanjes&>(f);
             EXPECT_NE(k.SsprRetenciones.value(1, documents::colretencion::IdCertificado), "0");
             k.McboImprime.setListIndex(k.McboImprime.findItemData(treasury::canje::impresion::Pantalla));
+            // Its own cheque 10014 waits on the chequebook behind the payment order's: it is printed
+            // through the cheque printing.
+            host.expectMessage("Existen cheques pendientes de imprimir de la chequera: CHEQUERA 11 4417/21",
+                               ui::MsgResult::OK);
             k.clickControl(k.ScmdListar);
             k.clickControl(k.ScmdSalir);
         });
@@ -2958,8 +3048,14 @@ TEST_F(Demo, TheStoredCanjePrintsOnScreenWithItsCertificate) {
                                "IMD_CARATULA = 60")
                       .toInt32(),
                   5);
+        EXPECT_EQ(
+            s.conexion
+                ->scalar("SELECT COUNT(*) FROM LST_CARATULASVAL WHERE VAL_SUCURSAL = 1 AND VAL_CARATULA = 60 "
+                         "AND VAL_NUMERODOC = '10014'")
+                .toInt32(),
+            1);
         EXPECT_EQ(host.pendingAnswers(), 0u);
-        EXPECT_TRUE(host.messages().empty());
+        EXPECT_EQ(host.messages().size(), 1u);
     });
 }
 
@@ -3228,6 +3324,92 @@ TEST_F(Demo, ANewCanjesHeaderIsTypedUpToItsTotalsOnTheDemo) {
         EXPECT_TRUE(forms::AbrirFormulario(a));
         EXPECT_EQ(host.pendingAnswers(), 0u);
         EXPECT_EQ(ayudas, (std::vector<std::string>{"MFRMGrillaMaestroCuentas", "MFRMAyuMonedas"}));
+    });
+}
+
+// A new canje of account 1-1001 paying its storage invoice 131, typed on the demo: the automatic run
+// computes the IIBB withholding of group 23 at the account's alternative 2.5 % (named with its rate),
+// the income tax of its concept 94 and the VAT of its regime; the income-tax concept 201 is then added
+// by hand through "Agregar Retención".
+TEST_F(Demo, ANewCanjesWithholdingsComputeAndOneIsAddedByHandOnTheDemo) {
+    enSesion([&](ui::TestHost& host, data::Session& s) {
+        treasury::RegistrarFormularios();
+        treasury::canje::RegistrarFormularios();
+        forms::Libreria libreria(host);
+        forms::InicializarLibreria(libreria, s.GLO_Usuario, s.GLO_Conexion);
+        s.GLO_OperadorGrupo = 1;
+        s.GLO_OperadorCodigo = 1;
+        host.onModal("IEMFRMAgregarRetencionPago", [&](ui::Form& f) {
+            auto& d = dynamic_cast<treasury::IEMFRMAgregarRetencionPago&>(f);
+            d.McboClaseRet.setFocus();
+            d.McboClaseRet.setListIndex(1);
+            d.McboConceptosRetencion.setFocus();
+            d.McboConceptosRetencion.setListIndex(d.McboConceptosRetencion.findItemData(201));
+            ASSERT_GE(d.McboConceptosRetencion.listIndex(), 0);
+            d.SCMDAceptar_Click();
+        });
+        host.onModal("IEMFRMCanjes", [&](ui::Form& f) {
+            auto& k = dynamic_cast<treasury::canje::IEMFRMCanjes&>(f);
+            const auto tipear = [&](ui::Control& c, std::string valor, ui::Control& siguiente) {
+                c.setFocus();
+                forms::CMAsignaControl(k, c, false, "", valor);
+                siguiente.setFocus();
+            };
+            tipear(k.FmskCodComp, "CBCANJE", k.FmskFechaIngreso);
+            tipear(k.FintUenCuenta, "1", k.FintCodigoCuenta);
+            tipear(k.FintCodigoCuenta, "1001", k.FtxtReferencia);
+            db::RecordSet d = s.conexion->query(
+                "SELECT * FROM IECTASCTES WHERE DEU_CODIGOMAE = 1001 AND DEU_NUMEROCBANTE = 131");
+            ASSERT_FALSE(d.eof());
+            const std::string importe = d["DEU_IMPORTELOCAL"].toCurrency().toString();
+            ui::Grid& g = k.SsprCtaCte;
+            g.setMaxRows(1);
+            for (const auto& [c, v] :
+                 std::vector<std::pair<int, std::string>>{{1, "1"},
+                                                          {2, "1"},
+                                                          {3, "1001"},
+                                                          {4, d["DEU_CODIGOCTACTE"].toText()},
+                                                          {5, "FC"},
+                                                          {6, "FAC"},
+                                                          {7, "A"},
+                                                          {8, "1"},
+                                                          {9, "131"},
+                                                          {17, "H"},
+                                                          {20, importe},
+                                                          {21, "1"},
+                                                          {23, "1"},
+                                                          {25, importe},
+                                                          {28, "1"}})
+                g.setValue(1, c, v);
+            std::string fecha = d["DEU_FECHACBANTE"].toDate().yyyymmdd();
+            forms::AsignarCelda(k, g, k.Tabla(treasury::canje::subarea::CtaCte), 1, 13, true, "AAAAMMDD",
+                                fecha);
+            k.CalcularRetenciones();
+            EXPECT_FALSE(k.LOC_RetencionesFallidas);
+            ui::Grid& r = k.SsprRetenciones;
+            std::vector<std::string> filas;
+            for (int fila = 1; fila <= r.maxRows(); ++fila)
+                filas.push_back(r.value(fila, documents::colretencion::Tipo) + " " +
+                                r.value(fila, documents::colretencion::Concepto));
+            EXPECT_EQ(filas, (std::vector<std::string>{"RB 23", "RJ 94", "RH 1"}));
+            ASSERT_GE(r.maxRows(), 1);
+            EXPECT_NE(r.value(1, documents::colretencion::Retencion).find("(TP:2.50)"), std::string::npos)
+                << r.value(1, documents::colretencion::Retencion);
+            EXPECT_EQ(db::Currency::parse(r.value(1, documents::colretencion::Tasa)),
+                      db::Currency::parse("2.5"));
+            k.ScmdAgregarRetencion_Click();
+            ASSERT_EQ(r.maxRows(), 4);
+            EXPECT_EQ(r.value(4, documents::colretencion::Tipo), "RJ");
+            EXPECT_EQ(r.value(4, documents::colretencion::Concepto), "201");
+            k.clickControl(k.ScmdSalir);
+        });
+        forms::Apertura a{s, "IEMFRMCanjes"};
+        a.propiedades = {{"Action", db::Value::byte(1)},
+                         {"primeractivacion", db::Value(true)},
+                         {"imput_canjes", db::Value::byte(63)}};
+        EXPECT_TRUE(forms::AbrirFormulario(a));
+        EXPECT_EQ(host.pendingAnswers(), 0u);
+        for (const auto& m : host.messages()) ADD_FAILURE() << m.box.text;
     });
 }
 

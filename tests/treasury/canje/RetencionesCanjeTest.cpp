@@ -287,6 +287,58 @@ TEST_P(RetencionesCanje, TheAutomaticRunOnSundryVouchersAndAFailingRead) {
     });
 }
 
+// The account's alternative IIBB rate against the canje's date, as one table: in force up to its
+// expiry day, which takes it and names it "(TP:...)"; the day after, the table rate with no mark; a rate
+// of 0 in force withholds nothing and is named "(TP:0.00)".
+TEST_P(RetencionesCanje, TheAccountsAlternativeRateHoldsUpToItsExpiryOnTheCanjesDate) {
+    admin->execute("DELETE FROM IEEMPRESA");
+    prueba::fila(*admin, "IEEMPRESA", {{"EMP_NOMBRE", "Acopios de Prueba S.A."}, {"EMP_RETENCIONIBR", "S"}});
+    s().GLO_RsEmpresa = s().conexion->query("SELECT * FROM IEEMPRESA");
+    prueba::fila(*admin, "IMPUESTOS",
+                 {{"ITO_CODIGOIMPUESTO", std::int16_t{4}},
+                  {"ITO_CODIGO", std::int16_t{2}},
+                  {"ITO_DESCRIPCION", "Ingresos Brutos"},
+                  {"ITO_PORCENTAJE", pesos("3.5")},
+                  {"ITO_MONTO", pesos("0")}});
+    struct Caso {
+        const char* nombre;
+        db::DateTime vence;
+        const char *alternativa, *tasa, *aplicada, *marca;
+    };
+    const Caso casos[] = {
+        {"expiring on the canje's date", db::DateTime::date(2024, 12, 2), "2.5", "2.5", "25", "(TP:2.50)"},
+        {"expired the day before", db::DateTime::date(2024, 12, 1), "2.5", "3.5", "35", ""},
+        {"a rate of 0 in force", db::DateTime::date(2025, 1, 31), "0", "0", "0", "(TP:0.00)"},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.nombre);
+        admin->execute(
+            "UPDATE MAESTROCUENTAS SET MAE_CODIGORETIIBB4396 = 2, MAE_PORCRETIIBB4396ALT = ?, "
+            "MAE_VENCERETIIBB4396ALT = ? WHERE MAE_CODIGOUEN = 1 AND MAE_CODIGO = 1001",
+            {pesos(c.alternativa), Value(c.vence)});
+        nuevoCanje(1, [&](IEMFRMCanjes& f) {
+            ASSERT_EQ(f.FmskFechaIngreso.text(), "02/12/2024");
+            f.LOC_UenCuenta = 1;
+            f.LOC_CodigoCuenta = 1001;
+            f.PR_Aux_Cuenta =
+                admin->query("SELECT * FROM MAESTROCUENTAS WHERE MAE_CODIGOUEN = 1 AND MAE_CODIGO = 1001");
+            comprobantes(f, {Comprobante{}}, false);
+            ui::Grid& g = f.SsprRetenciones;
+            g.setMaxRows(0);
+            f.CalcularRetenciones();
+            EXPECT_FALSE(f.LOC_RetencionesFallidas);
+            const int fila = f.SsprRetenciones_BuscarFila("RB", "B4396", 2);
+            ASSERT_GT(fila, 0);
+            EXPECT_EQ(db::Currency::parse(g.value(fila, col::Tasa)), pesos(c.tasa));
+            EXPECT_EQ(db::Currency::parse(g.value(fila, col::RetAplicada)), pesos(c.aplicada));
+            const std::string texto = g.value(fila, col::Retencion);
+            const std::size_t tp = texto.find("(TP:");
+            EXPECT_EQ(tp == std::string::npos ? std::string() : texto.substr(tp), c.marca) << texto;
+            EXPECT_EQ(host().pendingAnswers(), 0u);
+        });
+    }
+}
+
 // "Agregar Retención" in a canje without account paying sundry vouchers: an income-tax category of its
 // own refused with its message (also after a cancel), the regime changes gated by the canje's date, a
 // duplicate or a cancel adding nothing; with neither section tab on, nothing after the permission check.

@@ -53,6 +53,7 @@ class DetalleGrabacionRecibo : public Recibos {
             "INSERT INTO IETCOMPROBTCODIGO (TCC_TIPO, TCC_CODIGO, TCC_DENOMINACION, TCC_CODIGOCTACTE) VALUES "
             "('FC', 'FAC', 'Factura', 1), ('DR', 'NDCOB', 'Nota de débito', 2)");
         numeradores();
+        modeloAsiento();
     }
     // The branch's carátula and entry numerators (100), its note (40) and certificate (7) numerators,
     // the receipt book and the three certificate books, each keeping the next number to issue.

@@ -208,9 +208,12 @@ TEST_P(GrabarRecibo, GrabarSavesTheReceiptAndAFailureKeepsTheForm) {
     admin->execute(
         "INSERT INTO IETCOMPROBSUC (TCO_TIPO, TCO_SUCURSAL, TCO_LETRA, TCO_NUMEROINICIO, TCO_NUMEROFINAL) "
         "VALUES ('RC', 1, 'X', 317, 999999)");
+    modeloAsiento();
+    conceptoFletes();
     const int antes = caratulas();
     abrir(1, [&](IEMFRMRecibos& f) {
         encabezado(f, cobranza::Varios);
+        cobroFletes(f, "100");
         aTotales(f, "100");
         prueba::CatalogoConFalla catalogo("Nove_Auditoria", 547);
         const db::Catalogue* propio = s().Catalogo;
@@ -243,6 +246,12 @@ TEST_P(GrabarRecibo, GrabarSavesTheReceiptAndAFailureKeepsTheForm) {
     EXPECT_EQ(car["CAR_CODCONCTACTE"].toText(), "VA");
     EXPECT_EQ(car["CAR_CAJA"].toInt32(), 3);
     EXPECT_EQ(contar("SELECT COUNT(*) FROM AUDITORIA WHERE AUD_INFORMACION = 'RC.VA-C:101-R:318'"), 1);
+    // Its entry 101: the cash on the desk's account against the concept's.
+    EXPECT_EQ(
+        contar("SELECT COUNT(*) FROM IECTBASIENTODET WHERE ASD_SUCURSAL = 1 AND ASD_NUMEROASIENTOINT = "
+               "101 AND ((ASD_COLUMNA = 'D' AND ASD_CUENTAFISICA = 'CTA-CAJA') OR (ASD_COLUMNA = 'H' AND "
+               "ASD_CUENTAFISICA = 'CTA-FLETES')) AND ASD_TOTAL = 100"),
+        2);
     // Cancel at the deletion's confirmation opens nothing, writes nothing and closes the form.
     const int auditorias = contar("SELECT COUNT(*) FROM AUDITORIA");
     abrir(3, [&](IEMFRMRecibos& f) {
@@ -256,6 +265,97 @@ TEST_P(GrabarRecibo, GrabarSavesTheReceiptAndAFailureKeepsTheForm) {
     EXPECT_EQ(contar("SELECT COUNT(*) FROM IECARATULAS WHERE CAR_CARATULA = 10 AND CAR_FECHABAJA = ?",
                      {Value(db::DateTime::date(1900, 1, 1))}),
               1);
+}
+
+// The entry is part of the save: the engine's refusals (no sub-journal 7, a model without lines 47, a
+// line the model has no key for 48, nothing to write 46) show their box and the save's, roll the whole
+// receipt back, numbers included, and keep the form as typed. A branch that keeps no automatic entries
+// draws no entry number and saves without one; with the model the receipt's first save writes its
+// balanced entry under the number it drew.
+TEST_P(GrabarRecibo, TheEntrysRefusalsRollTheReceiptBackAndABranchWithoutEntriesSavesNone) {
+    numerosRecibo();
+    conceptoFletes();
+    const auto sinModelo = [&] {
+        admin->execute("DELETE FROM IECTBDOCCONTABLESMOD");
+        admin->execute("UPDATE IECTBDOCCONTABLES SET CTD_SUBDIARIO = NULL, CTD_RESUMECUENTAS = NULL");
+    };
+    struct Caso {
+        const char* nombre;
+        std::function<void()> preparar;
+        bool lineas;
+        const char* error;
+    };
+    const Caso casos[] = {
+        {"no sub-journal", [] {}, true, "7"},
+        {"a model without lines",
+         [&] { modeloAsiento(), admin->execute("DELETE FROM IECTBDOCCONTABLESMOD"); }, true, "47"},
+        {"a key the model lacks",
+         [&] {
+             modeloAsiento();
+             admin->execute("DELETE FROM IECTBDOCCONTABLESMOD WHERE CTM_CLAVELOGICA = 'VALORES'");
+         },
+         true, "48"},
+        {"nothing to write", [&] { modeloAsiento(); }, false, "46"},
+    };
+    const int antes = caratulas();
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.nombre);
+        sinModelo();
+        c.preparar();
+        abrir(1, [&](IEMFRMRecibos& f) {
+            encabezado(f, cobranza::Varios);
+            if (c.lineas) cobroFletes(f, "100");
+            aTotales(f, "100");
+            host().expectMessage(std::string("IEMFRMRecibos_GrabarAsiento_Numero: ") + c.error,
+                                 ui::MsgResult::OK);
+            host().expectMessage(std::string("IEMFRMRecibos_GrabarForm_Numero: ") + c.error,
+                                 ui::MsgResult::OK);
+            f.clickControl(f.ScmdGrabar);
+            EXPECT_EQ(host().pendingAnswers(), 0u);
+            EXPECT_EQ(f.FtxtReferencia.text(), "Cobranza de prueba");
+            EXPECT_EQ(f.SsprDCContabilidad.value(1, 21), c.lineas ? "100" : "");
+            f.clickControl(f.ScmdSalir);
+        });
+        EXPECT_EQ(caratulas(), antes);
+        EXPECT_EQ(contar("SELECT COUNT(*) FROM IECTBASIENTO"), 0);
+        EXPECT_EQ(contar("SELECT COUNT(*) FROM IECARATULASIMPDET WHERE IMD_CARATULA > 100"), 0);
+        EXPECT_EQ(contar("SELECT COUNT(*) FROM IESUCURSALESNUM WHERE SUN_VALOR = 100"), 2);
+    }
+    const auto grabar = [&] {
+        abrir(1, [&](IEMFRMRecibos& f) {
+            encabezado(f, cobranza::Varios);
+            cobroFletes(f, "100");
+            aTotales(f, "100");
+            f.clickControl(f.ScmdGrabar);
+            EXPECT_EQ(f.FtxtReferencia.text(), "") << "saved";
+            f.clickControl(f.ScmdSalir);
+        });
+        EXPECT_EQ(host().pendingAnswers(), 0u);
+    };
+    sinModelo();
+    admin->execute("UPDATE IESUCURSALES SET SUC_ASIENTOSMANUALES = 2 WHERE SUC_CODIGO = 1");
+    grabar();
+    EXPECT_EQ(contar("SELECT COUNT(*) FROM IECARATULAS WHERE CAR_CARATULA = 101 AND CAR_ASIENTOINGRESO = 0"),
+              1);
+    EXPECT_EQ(contar("SELECT COUNT(*) FROM IECTBASIENTO"), 0);
+    EXPECT_EQ(contar("SELECT SUN_VALOR FROM IESUCURSALESNUM WHERE SUN_NUMERADOR = 'NUMERADOR_ASIENTOS'"),
+              100);
+
+    admin->execute("UPDATE IESUCURSALES SET SUC_ASIENTOSMANUALES = 1 WHERE SUC_CODIGO = 1");
+    modeloAsiento();
+    grabar();
+    EXPECT_EQ(
+        contar("SELECT COUNT(*) FROM IECARATULAS WHERE CAR_CARATULA = 102 AND CAR_ASIENTOINGRESO = 101"), 1);
+    EXPECT_EQ(
+        contar("SELECT COUNT(*) FROM IECTBASIENTO WHERE ASE_SUCURSAL = 1 AND ASE_NUMEROASIENTOINT = 101 AND "
+               "ASE_CARATULA = 102 AND ASE_IMPORTE = 100"),
+        1);
+    EXPECT_EQ(contar("SELECT COUNT(*) FROM IECTBASIENTODET WHERE ASD_NUMEROASIENTOINT = 101"), 2);
+    EXPECT_EQ(
+        contar("SELECT COUNT(*) FROM (SELECT SUM(CASE WHEN ASD_COLUMNA = 'D' THEN ASD_TOTAL ELSE -ASD_TOTAL "
+               "END) AS SALDO FROM IECTBASIENTODET WHERE ASD_NUMEROASIENTOINT = 101) X WHERE X.SALDO = 0"),
+        1)
+        << "balanced";
 }
 
 // A deletion stops, the form open, at a due date in the closed period, at a payment-order request

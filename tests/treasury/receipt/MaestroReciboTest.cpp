@@ -116,6 +116,8 @@ TEST_P(MaestroRecibo, AForeignReceiptAtRateZeroIsRefused) {
 TEST_P(MaestroRecibo, ASavedReceiptPrintsOnceByItsOption) {
     treasury::RegistrarFormularios();
     codigoVarios();
+    modeloAsiento();
+    conceptoFletes();
     for (const char* numerador : {"NUMERADOR_CARATULAS", "NUMERADOR_ASIENTOS"})
         admin->execute(
             "INSERT INTO IESUCURSALESNUM (SUN_CODIGO, SUN_NUMERADOR, SUN_VALOR) VALUES (1, ?, 100)",
@@ -141,6 +143,7 @@ TEST_P(MaestroRecibo, ASavedReceiptPrintsOnceByItsOption) {
             f.ftxtprimerfoco.setFocus();
             f.FtxtNombreCuenta.setText("Juan Pérez");
             f.FtxtReferencia.setText("Cobranza de prueba");
+            cobroFletes(f, "100");
             f.clickControl(f.ScmdGrabar);
             f.FdblValoresTotal.setValue("100");
             f.FdblTotalesGenNeto.setValue("0");

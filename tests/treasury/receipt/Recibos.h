@@ -13,8 +13,10 @@
 #include "treasury/receipt/Registro.h"
 
 #include <functional>
+#include <initializer_list>
 #include <memory>
 #include <string>
+#include <utility>
 
 namespace recibostest {
 
@@ -144,6 +146,62 @@ class Recibos : public tesoreriatest::BaseTesoreria {
             if (!cambiada) c.emplace_back(columna, valor);
         }
         prueba::fila(*admin, "IECARATULAS", c);
+    }
+    // The receipts' model "RECIB" of branch 1 as a real company keeps it: sub-journal 1, every key a
+    // receipt passes on either side on one ledger account each; the cash desk 3's cash on its account.
+    void modeloAsiento() {
+        admin->execute(
+            "UPDATE IECTBDOCCONTABLES SET CTD_SUBDIARIO = 1, CTD_RESUMECUENTAS = 0 WHERE "
+            "CTD_DOCCONTABLE = 'RECIB'");
+        std::int16_t secuencia = 0;
+        for (const char* clave : {"VALORES", "DIFERENCIA_COTIZACION", "CUENTA_CORRIENTE", "CONTABILIDAD",
+                                  "RETENCION_B4396", "RETENCION_G2784", "RETENCION_I18"}) {
+            ++secuencia;
+            for (const char* columna : {"D", "H"})
+                prueba::fila(*admin, "IECTBDOCCONTABLESMOD",
+                             {{"CTM_SUCURSAL", std::int16_t{1}},
+                              {"CTM_CODIGO", "RECIB"},
+                              {"CTM_COLUMNA", columna},
+                              {"CTM_NROSECUENCIA", secuencia},
+                              {"CTM_CLAVELOGICA", clave},
+                              {"CTM_TIPOENTRADA", std::int16_t{0}},
+                              {"CTM_GRUPOCONTABLE", std::int16_t{-1}},
+                              {"CTM_CONCONTABLE", std::int32_t{0}},
+                              {"CTM_CUENTAFISICA", std::string("CTA-") + clave}});
+        }
+        admin->execute(
+            "INSERT INTO IECAJASCTAS (CAC_SUCURSAL, CAC_CAJA, CAC_MONEDA, CAC_CLAVE, CAC_CUENTAFISICA) "
+            "SELECT 1, "
+            "3, 1, 'CAJA_EFECTIVO', 'CTA-CAJA' WHERE NOT EXISTS (SELECT 1 FROM IECAJASCTAS WHERE "
+            "CAC_SUCURSAL "
+            "= 1 AND CAC_CAJA = 3 AND CAC_MONEDA = 1 AND CAC_CLAVE = 'CAJA_EFECTIVO')");
+    }
+    // A receipt's cash: a value row of that amount in pesos at cash desk 3.
+    static void efectivo(IEMFRMRecibos& f, int fila, const char* monto) {
+        ui::Grid& v = f.SsprValores;
+        if (v.maxRows() < fila) v.setMaxRows(fila);
+        for (const auto& [columna, valor] : std::initializer_list<std::pair<int, const char*>>{
+                 {1, "1"}, {21, "1"}, {22, monto}, {23, "1"}, {25, monto}})
+            v.setValue(fila, columna, valor);
+    }
+    // The income concept 01-25 "Fletes cobrados" of branch 1, wholly on its ledger account.
+    void conceptoFletes() {
+        admin->execute(
+            "INSERT INTO IECONCONTABLES (CCT_SUCURSAL, CCT_GRUPOCONTABLE, CCT_CODIGO, CCT_DENOMINACION) "
+            "VALUES "
+            "(1, 1, 25, 'Fletes cobrados')");
+        admin->execute(
+            "INSERT INTO IECONCONTABLESCTAS (CCC_SUCURSAL, CCC_GRUPOCONTABLE, CCC_CODIGO, CCC_CUENTAFISICA, "
+            "CCC_PORCENTAJE) VALUES (1, 1, 25, 'CTA-FLETES', 100)");
+    }
+    // A sundry receipt as it really comes: the cash received and its ledger line on concept 01-25.
+    static void cobroFletes(IEMFRMRecibos& f, const char* monto) {
+        efectivo(f, 1, monto);
+        ui::Grid& l = f.SsprDCContabilidad;
+        if (l.maxRows() < 1) l.setMaxRows(1);
+        for (const auto& [columna, valor] : std::initializer_list<std::pair<int, const char*>>{
+                 {1, "0125"}, {7, "Fletes cobrados"}, {17, "H"}, {21, monto}})
+            l.setValue(1, columna, valor);
     }
     // An imputation line of the receipt 1-10.
     void linea(std::int32_t grupo, const prueba::Columnas& otras = {}, std::int16_t imputacion = 1) {
