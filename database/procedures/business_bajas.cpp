@@ -153,4 +153,30 @@ const db::Registration kBajaRetencion{
          c.setReturn(db::Value(std::int32_t{0}));
      }}};
 
+// The tax detail of one instalment of a movement (a treasury document's own movement): its key as
+// BAJA_IECTASCTES_TOT takes it, the instalment and the installation's UEN. None found is no error.
+const db::Registration kBajaIectasctesim{
+    {"Baja_Iectasctesim",
+     parametros({{"TIPO", db::adInteger},
+                 {"UENCUENTA", db::adInteger},
+                 {"CUENTA", db::adInteger},
+                 {"TIPO2", db::adInteger},
+                 {"TIPOCBTE", db::adVarChar},
+                 {"CODIGO", db::adVarChar},
+                 {"LETRA", db::adVarChar},
+                 {"PUNTOVENTA", db::adInteger},
+                 {"NUMERO", db::adInteger},
+                 {"FECHA", db::adVarChar},
+                 {"CUOTA", db::adSmallInt},
+                 {"SUCURSAL", db::adSmallInt}}),
+     db::adInteger, [](db::ProcedureCall& c) {
+         c.connection().execute(
+             "DELETE FROM IECTASCTESIM WHERE DIM_TIPOCONCTACTE = ? AND DIM_CONCEPTOCTACTE = ? AND "
+             "DIM_LETRACBANTE = ? AND DIM_PUNTOVENTACBANTE = ? AND DIM_NUMEROCBANTE = ? AND "
+             "DIM_FECHACBANTE = ? AND DIM_CODIGOUEN = ? AND DIM_CODIGOMAE = ? AND DIM_CUOTA = ?",
+             {c.arg(4), c.arg(5), c.arg(6), c.arg(7), c.arg(8), fecha(c.arg(9)), c.arg(1), c.arg(2),
+              c.arg(10)});
+         c.setReturn(db::Value(std::int32_t{0}));
+     }}};
+
 }  // namespace
