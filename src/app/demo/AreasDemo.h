@@ -173,4 +173,8 @@ void poblarImputacionCtaCte(db::Connection& c);
 // DemoAsientoRecibo.cpp: after poblarAsientos and poblarChequesCartera; the receipts' entry model.
 void poblarAsientoRecibo(db::Connection& c);
 
+// DemoOrdenesCompraOrdenPago.cpp: after poblarComprobantesTerceros; the carrier's quality purchase
+// order linked to its freight invoice, and the options that link payment orders to it.
+void poblarOrdenesCompraOrdenPago(db::Connection& c);
+
 }  // namespace demo

@@ -195,6 +195,7 @@ void PoblarEmpresaDemo(db::Connection& c, const data::ClaveGuardada& claveAlmace
     poblarContabilidadTransferencias(c);
     poblarImpresionCanje(c);
     poblarAsientoRecibo(c);
+    poblarOrdenesCompraOrdenPago(c);
     t.commit();
 }
 
