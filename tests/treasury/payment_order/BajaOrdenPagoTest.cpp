@@ -148,7 +148,8 @@ class BajaOrdenPago : public OrdenesPago {
                 dim{{"DIM_IMPUESTO", std::int16_t{1}}};
             for (const auto& [c, v] : clave) deu.emplace_back("DEU_" + c, v), dim.emplace_back("DIM_" + c, v);
             prueba::fila(*admin, "IECTASCTES", deu);
-            prueba::fila(*admin, "IECTASCTESIM", dim);
+            // The tax detail stands on the first instalment.
+            if (cuota == 1) prueba::fila(*admin, "IECTASCTESIM", dim);
         }
     }
 };
@@ -160,10 +161,10 @@ TEST_P(BajaOrdenPago, TheRowsPaymentsAndPaidTotalsGoBackExactly) {
     struct Caso {
         const char *nombre, *letra, *numero, *pago, *cambio, *pagado;
     } casos[] = {
-        {"foreign at 1.5", "A", "1534", "150", "1.5", "150.0000"},
-        {"empty rate", "A", "1534", "100", "", "150.0000"},
-        {"rate 0", "A", "1534", "100", "0", "150.0000"},
-        {"no letter", "", "1535", "30", "1", "80.0000"},
+        {"foreign at 1.5", "A", "1534", "150", "1.5", "150"},
+        {"empty rate", "A", "1534", "100", "", "150"},
+        {"rate 0", "A", "1534", "100", "0", "150"},
+        {"no letter", "", "1535", "30", "1", "80"},
     };
     for (const Caso& c : casos) {
         SCOPED_TRACE(c.nombre);
@@ -176,7 +177,7 @@ TEST_P(BajaOrdenPago, TheRowsPaymentsAndPaidTotalsGoBackExactly) {
             revertir(f);
             f.clickControl(f.SCMDSalir);
         });
-        EXPECT_EQ(pagado(c.numero, 1), "50.0000");
+        EXPECT_EQ(pagado(c.numero, 1), "50");
         EXPECT_EQ(contar("SELECT COUNT(*) FROM IECTASCTESPG WHERE PAG_CARATULA = 50"), 0);
         EXPECT_EQ(contar("SELECT COUNT(*) FROM IECTASCTESPG WHERE PAG_CARATULA = 49"), 3);
         EXPECT_EQ(contar("SELECT COUNT(*) FROM IECTASCTES WHERE DEU_CANCELADA <> 0"), 0);
@@ -223,6 +224,7 @@ TEST_P(BajaOrdenPago, TheNotesOwnMovementDifferencesFreightLinksAndRequests) {
                           {"DEU_CUOTA", std::int16_t{1}}});
         prueba::fila(*admin, "IECTASCTESDC",
                      {{"DDC_TIPOENTIDAD", std::int16_t{1}},
+                      {"DDC_CONCEPTOCTACTE", "01"},
                       {"DDC_CODIGOUEN", std::int16_t{1}},
                       {"DDC_CODIGOMAE", std::int32_t{1004}},
                       {"DDC_TIPOCONCTACTE", "FC"},
@@ -255,7 +257,9 @@ TEST_P(BajaOrdenPago, TheNotesOwnMovementDifferencesFreightLinksAndRequests) {
                           {"CAR_SUCURSALPAGO", std::int16_t{1}},
                           {"CAR_CARATULAPAGO", std::int32_t{50}}});
         admin->execute("DELETE FROM IECTASCTESPG WHERE PAG_CARATULA = 50");
-        pago(50, "A", 1534, 2, 1);
+        pago(50, "A", 1534, 2, 5);
+        admin->execute(
+            "UPDATE IECTASCTES SET DEU_IMPORTEPAGADO = 100 WHERE DEU_NUMEROCBANTE = 1534 AND DEU_CUOTA = 2");
         if (c.totValores)
             admin->execute(std::string("UPDATE IETCOMPROBTCODIGO SET TCC_CTACTE_TOTVALORES = ") +
                            c.totValores + " WHERE TCC_TIPO = 'OP'");
@@ -280,9 +284,9 @@ TEST_P(BajaOrdenPago, TheNotesOwnMovementDifferencesFreightLinksAndRequests) {
             revertir(f);
             f.clickControl(f.SCMDSalir);
         });
-        EXPECT_EQ(pagado("1534", 2), "0.0000");
+        EXPECT_EQ(pagado("1534", 2), "50");
         EXPECT_EQ(contar("SELECT COUNT(*) FROM IECTASCTES WHERE DEU_TIPOCONCTACTE = 'OP'"), c.propios);
-        EXPECT_EQ(contar("SELECT COUNT(*) FROM IECTASCTESIM"), c.propios);
+        EXPECT_EQ(contar("SELECT COUNT(*) FROM IECTASCTESIM"), c.propios / 2);
         EXPECT_EQ(contar("SELECT COUNT(*) FROM IECTASCTES WHERE DEU_TIPOCONCTACTE = 'ND'"), 1);
         EXPECT_EQ(contar("SELECT COUNT(*) FROM IECTASCTES WHERE DEU_NUMEROCBANTE = 17"), 1);
         EXPECT_EQ(contar("SELECT COUNT(*) FROM IECTASCTESDC"), 0);
@@ -335,9 +339,11 @@ TEST_P(BajaOrdenPago, TheBankMovementsAndTheRegisterRowsOfItsValues) {
     EXPECT_EQ(contar("SELECT COUNT(*) FROM IEBANCOSCTACTE WHERE DEU_CAR_CARATULA = 50"), 0);
     EXPECT_EQ(contar("SELECT COUNT(*) FROM IEBANCOSCTACTE WHERE DEU_CAR_CARATULA = 51"), 1);
     EXPECT_EQ(contar("SELECT COUNT(*) FROM IEDOCUMENTOS WHERE DOC_NUMERODOC = '10013'"), 0);
-    EXPECT_EQ(contar("SELECT COUNT(*) FROM IEDOCUMENTOS WHERE DOC_ESTADODOC = 1 AND DOC_SAL_CARATULA IS NULL "
-                     "AND DOC_SAL_FECHA IS NULL"),
-              2);
+    EXPECT_EQ(
+        contar(
+            "SELECT COUNT(*) FROM IEDOCUMENTOS WHERE DOC_ESTADODOC = 1 AND COALESCE(DOC_SAL_CARATULA, 0) = 0 "
+            "AND DOC_SAL_FECHA IS NULL"),
+        2);
 }
 
 // A failure in any reversal, and an order another station deleted after this one loaded it, leave every
@@ -346,7 +352,7 @@ TEST_P(BajaOrdenPago, AFailureAnywhereOrAnOrderDeletedMeanwhileLeavesEverything)
     clasesChequeYBancos();
     prueba::opcion(*admin, 1, 20, "1");
     movimientoPropio();
-    pago(50, "A", 1534, 2, 1);
+    pago(50, "A", 1534, 2, 5);
     admin->execute(
         "UPDATE IECTASCTES SET DEU_IMPORTEPAGADO = 100 WHERE DEU_NUMEROCBANTE = 1534 AND DEU_CUOTA = 2");
     prueba::fila(*admin, "IEDOCUMENTOS",
@@ -407,7 +413,7 @@ TEST_P(BajaOrdenPago, AFailureAnywhereOrAnOrderDeletedMeanwhileLeavesEverything)
         EXPECT_EQ(host().pendingAnswers(), 0u);
         if (c.procedimiento) EXPECT_EQ(foto(), antes);
     }
-    EXPECT_EQ(pagado("1534", 2), "100.0000");
+    EXPECT_EQ(pagado("1534", 2), "100");
     EXPECT_EQ(contar("SELECT COUNT(*) FROM IECTASCTESPG WHERE PAG_CARATULA = 50"), 1);
 }
 

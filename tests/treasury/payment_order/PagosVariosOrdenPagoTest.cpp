@@ -87,11 +87,11 @@ TEST_P(PagosVariosOrdenPago, TheAmountInTheVouchersCurrencyAndItsSettling) {
     struct Caso {
         const char *nombre, *pagadoAntes, *pago, *cambio, *enMoneda, *pagadoDespues;
     } casos[] = {
-        {"settled within a cent", "66.6666", "100", "3", "33.3334", "100.0000 1"},
-        {"a cent over", "66.6767", "100", "3", "33.3333", "100.0100 1"},
-        {"rate 0", "0", "100", "0", "100.0000", "100.0000 1"},
-        {"empty rate", "0", "40", "", "40.0000", "40.0000 0"},
-        {"nothing paid", "10", "0", "3", "0.0000", "10.0000 0"},
+        {"settled within a cent", "66.6666", "100", "3", "33.3334", "100 1"},
+        {"a cent over", "66.6767", "100", "3", "33.3333", "100.01 1"},
+        {"rate 0", "0", "100", "0", "100", "100 1"},
+        {"empty rate", "0", "40", "", "40", "40 0"},
+        {"nothing paid", "10", "0", "3", "0", "10 0"},
     };
     for (const Caso& c : casos) {
         SCOPED_TRACE(c.nombre);
@@ -145,6 +145,8 @@ TEST_P(PagosVariosOrdenPago, ConsecutiveNumbersAndTheReversal) {
     const auto diferencia = [&](std::int32_t caratula) {
         prueba::fila(*admin, "IECTASCTESDC",
                      {{"DDC_TIPOENTIDAD", std::int16_t{4}},
+                      {"DDC_CODIGOUEN", std::int16_t{0}},
+                      {"DDC_CODIGOMAE", std::int32_t{0}},
                       {"DDC_NUMEROCBANTE", std::int32_t{77}},
                       {"DDC_CUOTA", std::int16_t{1}},
                       {"DDC_NUMERODC", static_cast<std::int16_t>(caratula)},
@@ -165,13 +167,13 @@ TEST_P(PagosVariosOrdenPago, ConsecutiveNumbersAndTheReversal) {
                   4);
         EXPECT_EQ(contar("SELECT PAG_NROPAGO FROM IECTASCTESPG WHERE PAG_CARATULA = 50 AND PAG_CUOTA = 2"),
                   5);
-        EXPECT_EQ(pagadoDe(1), "40.0000 0");
-        EXPECT_EQ(pagadoDe(2), "100.0000 1");
+        EXPECT_EQ(pagadoDe(1), "40 0");
+        EXPECT_EQ(pagadoDe(2), "100 1");
         enGrabacion([&] { f.BajaPagosVarios(); });
         f.clickControl(f.SCMDSalir);
     });
-    EXPECT_EQ(pagadoDe(1), "10.0000 0");
-    EXPECT_EQ(pagadoDe(2), "0.0000 0");
+    EXPECT_EQ(pagadoDe(1), "10 0");
+    EXPECT_EQ(pagadoDe(2), "0 0");
     EXPECT_EQ(contar("SELECT COUNT(*) FROM IECTASCTESPG"), 1);
     EXPECT_EQ(contar("SELECT CAR_IMPUTCTACTE FROM IECARATULAS WHERE CAR_CARATULA = 190"), 3);
     EXPECT_EQ(contar("SELECT COUNT(*) FROM IECTASCTESDC WHERE DDC_CARATULA = 50"), 0);
@@ -220,7 +222,7 @@ TEST_P(PagosVariosOrdenPago, AFailingProcedureRaisesAndLeavesNothing) {
             f.clickControl(f.SCMDSalir);
         });
         EXPECT_EQ(contar("SELECT COUNT(*) FROM IECTASCTESPG"), c.reversion ? 1 : 0);
-        EXPECT_EQ(pagadoDe(1), c.reversion ? "10.0000 0" : "0.0000 0");
+        EXPECT_EQ(pagadoDe(1), c.reversion ? "10 0" : "0 0");
     }
 }
 
