@@ -2,11 +2,14 @@
 // invoice it was invoiced with, CT FACPR A 3-16044 of 80,000 pesos received yesterday (open, one
 // instalment), linked to it; the links of payment orders on (behaviour option 90 "1") with a tolerance
 // of 5 per cent between debt and payment (option 128): a payment order that settles the invoice, typed
-// by hand, links itself to the order, and its deletion takes the link back. Last of the demo's rows: the
-// invoice takes no journal entry and no numbers of the others.
+// by hand, links itself to the order, and its deletion takes the link back. Last of the demo's rows, so
+// that no stored number moves: the invoice's entry (expenses against suppliers) takes the branch's next
+// entry number, and the entry counter continues after it.
 #include "app/demo/AreasDemo.h"
 #include "app/demo/EmpresaDemo.h"
 #include "app/demo/FilasDemo.h"
+
+#include <tuple>
 
 namespace demo {
 
@@ -30,6 +33,36 @@ void poblarOrdenesCompraOrdenPago(db::Connection& c) {
         "?, ?, 0, ?, ?, ?, ?, 'A')",
         {uen, db::Value(id), dia(-1), dia(-1), dia(29), total, total, total, total,
          db::Value(dia(-1).toDate().yyyymmdd().substr(0, 6)), uen});
+    const std::int32_t asiento =
+        c.scalar("SELECT COALESCE(MAX(ASE_NUMEROASIENTOINT), 0) + 1 FROM IECTBASIENTO WHERE ASE_SUCURSAL = ?",
+                 {uen})
+            .toInt32Or(1);
+    insertar(
+        c,
+        "INSERT INTO IECTBASIENTO (ASE_SUCURSAL, ASE_NUMEROASIENTOINT, ASE_FECHA, ASE_NUMEROASIENTOEXT, "
+        "ASE_CARATULA, ASE_NROIMPUTACION, ASE_TIPOENTIDAD, ASE_DOCCONTABLE, ASE_REFERENCIA, ASE_IMPORTE, "
+        "ASE_TIPOASIENTO, ASE_SUBDIARIO, ASE_FECHACARGA, ASE_FECHABAJA, ASE_CLASEMOV) VALUES (?, ?, ?, 0, 0, "
+        "0, 1, 'FACPR', 'Fletes de cosecha', ?, 1, 1, ?, '1900-01-01', 0)",
+        {uen, db::Value(asiento), dia(-1), total, dia(-1)});
+    std::int32_t secuencia = 0;
+    for (const auto& [columna, cuenta, modelo] :
+         {std::tuple{"D", "00005000010000100001000010000000000", "DEBE"},
+          std::tuple{"H", kProveedores, "HABER"}})
+        insertar(
+            c,
+            "INSERT INTO IECTBASIENTODET (ASD_SUCURSAL, ASD_NUMEROASIENTOINT, ASD_NROSECUENCIA, ASD_COLUMNA, "
+            "ASD_CUENTAFISICA, ASD_CLAVELOGICAMODELO, ASD_REFERENCIA, ASD_CODIGOMONEDA, ASD_TOTALMONEDA, "
+            "ASD_CAMBIOMONEDA, ASD_TOTAL, ASD_CARATULA, ASD_NROIMPUTACION, ASD_NROLINEA) VALUES (?, ?, ?, ?, "
+            "?, ?, 'Fletes de cosecha', 1, ?, 1, ?, 0, 0, 0)",
+            {uen, db::Value(asiento), db::Value(++secuencia), db::Value(columna), db::Value(cuenta),
+             db::Value(modelo), total, total});
+    insertar(
+        c, "UPDATE IETERCEROSCOM SET TCE_ASIENTOINGRESO = ? WHERE TCE_SUCURSAL = ? AND TCE_IDCOMPROBANTE = ?",
+        {db::Value(asiento), uen, db::Value(id)});
+    insertar(c,
+             "UPDATE IESUCURSALESNUM SET SUN_VALOR = ? WHERE SUN_CODIGO = ? AND SUN_NUMERADOR = "
+             "'NUMERADOR_ASIENTOS'",
+             {db::Value(asiento), uen});
     insertar(
         c,
         "INSERT INTO IECTASCTES (DEU_TIPOENTIDAD, DEU_CODIGOUEN, DEU_CODIGOMAE, DEU_TIPOCONCTACTE, "

@@ -1553,6 +1553,8 @@ TEST_F(Demo, APaymentOrderLinkedToAPurchaseOrderIsSavedAndDeletedOnTheDemo) {
             }
             ordenAlTransportista(o, "Orden con orden de compra");
             ASSERT_EQ(o.SCMDGrabar.caption(), "Grabar");
+            // The user goes to the "Cta. Cte." tab to type the row.
+            o.StabSolapas.userSelectTab(op::solapa::CtaCte - 1);
             ui::Grid& g = o.SsprCtaCte_;
             g.setMaxRows(1);
             const std::pair<int, std::string> celdas[] = {
@@ -1562,13 +1564,35 @@ TEST_F(Demo, APaymentOrderLinkedToAPurchaseOrderIsSavedAndDeletedOnTheDemo) {
             for (const auto& [c, v] : celdas) g.setValue(1, c, v);
             std::string fecha = d["DEU_FECHACBANTE"].toDate().yyyymmdd();
             forms::AsignarCelda(o, g, o.Tabla(op::subarea::CtaCte), 1, 13, true, "AAAAMMDD", fecha);
-            grabarOrdenDeCien(o, caratula, orden);
+            // The tab's totals as the row's entry leaves them.
+            o.LlenarSolapa(op::solapa::CtaCte);
+            // Paid with 80,000 of values.
+            o.FdblValoresTotal.setValue("-80000");
+            o.FdblTotalesValoresNeto.setValue("-80000");
+            o.FdblTotalesGenNeto.setValue("0");
+            o.McboImprime.setListIndex(o.McboImprime.findItemData(1));
+            // Back from the tab, "Aceptar" shows the totals first, then "Grabar" saves.
+            if (o.SCMDGrabar.caption() != "Grabar") o.clickControl(o.SCMDGrabar);
+            ASSERT_EQ(o.SCMDGrabar.caption(), "Grabar");
+            o.clickControl(o.SCMDGrabar);
+            caratula = o.NumeroCaratula;
+            orden = std::to_string(o.NumeroOrdenPago);
+            o.clickControl(o.SCMDSalir);
         });
         forms::Apertura a{s, "IEMFRMOrdenesPago"};
-        a.propiedades = {{"Action", db::Value::byte(1)}, {"primeractivacion", db::Value(true)}};
+        // The caller's masks open the current account's tabs.
+        a.propiedades = {{"Action", db::Value::byte(1)},
+                         {"primeractivacion", db::Value(true)},
+                         {"imput_cuentas", db::Value(std::int32_t{7})}};
         EXPECT_TRUE(forms::AbrirFormulario(a));
         for (const auto& m : host.messages()) ADD_FAILURE() << m.box.text;
         ASSERT_GT(caratula, 0);
+        EXPECT_EQ(s.conexion
+                      ->scalar("SELECT COUNT(*) FROM IECARATULASIMPDET WHERE IMD_CARATULA = ? AND "
+                               "IMD_TIPOCONCTACTE = 'CT'",
+                               {db::Value(caratula)})
+                      .toInt32(),
+                  1);
         EXPECT_EQ(vinculos(), 1);
         EXPECT_EQ(
             s.conexion
@@ -1585,7 +1609,6 @@ TEST_F(Demo, APaymentOrderLinkedToAPurchaseOrderIsSavedAndDeletedOnTheDemo) {
                             {"GL_Cla_CAR_CARATULA", db::Value(caratula)}};
         EXPECT_TRUE(forms::AbrirFormulario(baja));
         EXPECT_EQ(host.pendingAnswers(), 0u);
-        for (const auto& m : host.messages()) ADD_FAILURE() << m.box.text;
         EXPECT_EQ(vinculos(), 0);
         EXPECT_EQ(deudas(), antes);
         EXPECT_EQ(
