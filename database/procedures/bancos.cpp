@@ -855,7 +855,9 @@ const db::Registration kRevierteRechazoCheque{
 // A cheque or coupon a receipt, canje or payment order received, removed with the document, with the
 // moves between cash desks it made meanwhile. Only a cheque still in the portfolio (state 1) goes: one
 // deposited, delivered, rejected or in transit refuses, since the document that moved it would be
-// left naming a cheque that is gone. A missing one refuses too: it is not reversed twice.
+// left naming a cheque that is gone. A missing one refuses too: it is not reversed twice. An own
+// document (origin 1) the payment order or canje issued is registered as delivered (5): it goes in
+// that state, and refuses in any other (rejected since, say).
 const db::Registration kBajaDocumento{
     {"Baja_Documento",
      {{"DOC_CLASEVALOR", procedimientos::kTexto},
@@ -870,9 +872,11 @@ const db::Registration kBajaDocumento{
          if (estado.isNull() &&
              cn.scalar("SELECT COUNT(*) FROM IEDOCUMENTOS WHERE " + donde, clave).toInt32Or(0) == 0)
              rechazoRefusado(c, "no existe.");
-         if (estado.toInt32Or(-1) != 1)
-             rechazoRefusado(c, "ya no está en Cartera (estado " +
-                                    (estado.isNull() ? std::string("vacío") : estado.toText()) +
+         const bool propio =
+             cn.scalar("SELECT DOC_ORIGENDOC FROM IEDOCUMENTOS WHERE " + donde, clave).toInt32Or(0) == 1;
+         if (estado.toInt32Or(-1) != (propio ? 5 : 1))
+             rechazoRefusado(c, std::string(propio ? "ya no está Entregado" : "ya no está en Cartera") +
+                                    " (estado " + (estado.isNull() ? std::string("vacío") : estado.toText()) +
                                     "): no se puede eliminar el documento que lo ingresó.");
          cn.execute(
              "DELETE FROM IEDOCUMENTOSTRA WHERE DOT_CLASEVALOR = ? AND DOT_EMISOR = ? AND DOT_NUMERODOC = ?",

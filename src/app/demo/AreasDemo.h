@@ -187,5 +187,8 @@ void poblarAsientoOrdenPago(db::Connection& c);
 // DemoAntiguedadOrdenPago.cpp: before poblarAsientosComprobantes (its invoices' entries); a supplier's
 // invoices to pay by age.
 void poblarAntiguedadOrdenPago(db::Connection& c);
+// DemoOrdenesCompraOrdenPago.cpp: after poblarComprobantesTerceros; the carrier's quality purchase
+// order linked to its freight invoice, and the options that link payment orders to it.
+void poblarOrdenesCompraOrdenPago(db::Connection& c);
 
 }  // namespace demo

@@ -201,6 +201,7 @@ void PoblarEmpresaDemo(db::Connection& c, const data::ClaveGuardada& claveAlmace
     poblarRetencionesCanje(c);
     poblarAsientoRecibo(c);
     poblarAsientoOrdenPago(c);
+    poblarOrdenesCompraOrdenPago(c);
     t.commit();
 }
 

@@ -189,10 +189,14 @@ PagoCuota ImputacionCtaCte::Imputar(const CuotaImputada& c) {
     p.cancela = treasury::VerificarCancelacionCuota(*s_.Graba_conexion, c.clave, p.moneda, exceso) == "1";
     // Less than a cent off settles the instalment exactly; a larger overpayment stays as it is.
     if (p.cancela && exceso != Currency{} && absoluto(exceso) < kCentavo) p.moneda = p.moneda - exceso;
-    ComprobanteDiferenciaCotizacion(s_, d_, c, p);
+    if (d_.diferencia)
+        d_.diferencia(c, p);
+    else
+        ComprobanteDiferenciaCotizacion(s_, d_, c, p);
     registrarPago(c, p);
     sumarNeto(c, p);
-    treasury::AcumularAplicacionMoneda(s_, c.moneda, p.moneda, p.local, d_.afectacion, c.afectacion);
+    if (d_.acumulaMonedas)
+        treasury::AcumularAplicacionMoneda(s_, c.moneda, p.moneda, p.local, d_.afectacion, c.afectacion);
     return p;
 }
 

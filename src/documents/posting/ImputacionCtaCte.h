@@ -24,6 +24,9 @@
 
 namespace documents {
 
+struct CuotaImputada;
+struct PagoCuota;
+
 // The document that pays: its carátula, the date of the payment ("dd/mm/yyyy") and its side (the
 // code's TCC_AFECTACION: "H" for a receipt, "D" for a payment order).
 struct DocumentoImputador {
@@ -31,6 +34,11 @@ struct DocumentoImputador {
     std::int32_t caratula = 0;
     std::string fecha;
     std::string afectacion;
+    // The exchange difference of a payment, in place of ComprobanteDiferenciaCotizacion (a document
+    // with rules of its own gives it).
+    std::function<void(const CuotaImputada&, const PagoCuota&)> diferencia;
+    // The payments join GLO_AcumuladosMoneda (the current-account grids'; the sundry grids' do not).
+    bool acumulaMonedas = true;
 };
 
 // One instalment a row pays: its key with the instalment, its side, currency, total in pesos, the

@@ -165,28 +165,6 @@ void BajaRetencionesMensualesTer(data::Session& s, std::int16_t sucursal, std::i
            {db::Value(sucursal), db::Value(idComprobante), db::Value(s.GLO_CodigoUEN)});
 }
 
-void AltaAplicacionComprobantes(data::Session& s, const std::vector<std::vector<db::Value>>& aplicaciones) {
-    if (aplicaciones.empty()) return;
-    data::rdoQuery q(
-        grabacion(s),
-        data::LlamadaProcedimiento("Alta_AplicacionComprobantes", kParametrosAplicacionComprobantes, kEstilo),
-        *s.Catalogo);
-    for (const std::vector<db::Value>& a : aplicaciones) {
-        asignar(s, q, a);
-        q.Execute();
-    }
-}
-
-void BajaAplicacionComprobantes(data::Session& s, const std::vector<std::int32_t>& identificaciones) {
-    if (identificaciones.empty()) return;
-    data::rdoQuery q(grabacion(s), data::LlamadaProcedimiento("Baja_AplicacionComprobantes", 3, kEstilo),
-                     *s.Catalogo);
-    for (std::int32_t id : identificaciones) {
-        asignar(s, q, {db::Value(id), db::Value("B"), db::Value(s.GLO_CodigoUEN)});
-        q.Execute();
-    }
-}
-
 db::Currency ImporteMonedaCabecera(db::Currency local, db::Currency cambio, bool monedaExtranjera) {
     return convierte(cambio, monedaExtranjera) ? db::divideHalfEven(local, cambioEfectivo(cambio)) : local;
 }

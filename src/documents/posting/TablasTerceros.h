@@ -7,6 +7,7 @@
 // number (config::ErrorEjecucion), so that the caller's save rolls back. The received-voucher form,
 // the bank voucher, the VAT adjustments and the modification of automatic entries call them.
 #include "data/Session.h"
+#include "documents/posting/AplicacionComprobantes.h"
 #include "documents/posting/ImpuestoCtaCte.h"
 #include "documents/posting/RetencionMensual.h"
 #include "platform/db/Value.h"
@@ -44,13 +45,11 @@ void AltaIectasctes(data::Session& s, const std::vector<MovimientoCtaCte>& movim
 void AltaIectasctesim(data::Session& s, const std::vector<ImpuestoCtaCte>& impuestos);
 void NoveAuditoria(data::Session& s, const std::vector<db::Value>& valores);
 
-// The voucher's applications to quality purchase orders: Alta_AplicacionComprobantes takes 22 values
-// per order in call order, Baja_AplicacionComprobantes the application's identification, "B" and the
-// installation UEN. One prepared call for all; no row, no call. Their return value is not an error
-// number (the insert returns the new identification): only a failing call raises.
-inline constexpr int kParametrosAplicacionComprobantes = 22;
-void AltaAplicacionComprobantes(data::Session& s, const std::vector<std::vector<db::Value>>& aplicaciones);
-void BajaAplicacionComprobantes(data::Session& s, const std::vector<std::int32_t>& identificaciones);
+// The voucher's applications to quality purchase orders, written once for every document that links
+// vouchers (documents/posting/AplicacionComprobantes.h).
+using documents::AltaAplicacionComprobantes;
+using documents::BajaAplicacionComprobantes;
+using documents::kParametrosAplicacionComprobantes;
 
 // The voucher's perception records in the withholding register IETIPOSENTRETEN:
 // ALTA_RETENCIONESMENSUALES (the record's 30 values) and Baja_RetencionesMensuales_Ter, which removes

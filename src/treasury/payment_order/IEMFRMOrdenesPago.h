@@ -461,6 +461,23 @@ class IEMFRMOrdenesPago : public forms::Formulario,
     std::string ReferenciaAsiento();
     void ArmarAsiento(business::CabeceraAsiento& c, std::vector<business::RenglonAsiento>& renglones);
     void GrabarAsiento();
+    // The deletion's reversals (IEMFRMOrdenesPago_Bajas.cpp), from the grids holding the stored lines:
+    // the current account (payments, paid totals and requests of its rows, D/C notes, own movement and
+    // tax detail, exchange differences, freight links, the request paid on account), the bank
+    // movements, and the register rows of its values (issued ones out, handed-over ones back to 1).
+    void BajaCtaCte();
+    void BajaCtaCteBancaria();
+    void BajaDocumentos();
+    // The order's date as "dd/mm/yyyy".
+    std::string FechaOrdenPago();
+    // The sundry payments posted and taken back (IEMFRMOrdenesPago_PagosVarios.cpp) on the kit's
+    // documents::PagosVarios, the requests of the rows payable again.
+    void ActPagosVarios();
+    void BajaPagosVarios();
+    // The links to the quality purchase orders under option 90 (IEMFRMOrdenesPago_OCC.cpp).
+    bool VinculaOrdenesCompra();
+    void GrabarOCC();
+    void BorrarOCC();
     // The bank movements this save wrote (0 when it starts), in their numbers' order.
     std::int16_t ContadorMovimientosBancarios = 0;
     EscritoresOrdenPago Escritores;

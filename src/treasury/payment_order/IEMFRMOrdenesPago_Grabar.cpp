@@ -192,6 +192,8 @@ documents::ResultadoGrabacion IEMFRMOrdenesPago::GrabarForm() {
     if (!o.escritores.SsprValores_GrabarDetalle)
         o.escritores.SsprValores_GrabarDetalle = [this] { SsprValores_GrabarDetalle(); };
     if (!o.escritores.ActCtasCtes) o.escritores.ActCtasCtes = [this] { ActCtasCtes(); };
+    if (!o.escritores.ActPagosVarios) o.escritores.ActPagosVarios = [this] { ActPagosVarios(); };
+    if (!o.escritores.GrabarOCC) o.escritores.GrabarOCC = [this] { GrabarOCC(); };
     o.numerados = [this](const documents::NumerosCaratula& n) {
         NumeroCaratula = n.caratula;
         NumeroOrdenPago = n.externo;
@@ -242,6 +244,12 @@ documents::ResultadoGrabacion IEMFRMOrdenesPago::BorrarForm() {
     o.reversiones = Reversiones;
     if (!o.reversiones.BajaContabilidad) o.reversiones.BajaContabilidad = [this] { BajaContabilidad(); };
     if (!o.reversiones.BajaRetenciones) o.reversiones.BajaRetenciones = [this] { BajaRetenciones(); };
+    ReversionesOrdenPago& r = o.reversiones;
+    if (!r.BajaCtaCte) r.BajaCtaCte = [this] { BajaCtaCte(); };
+    if (!r.BajaPagosVarios) r.BajaPagosVarios = [this] { BajaPagosVarios(); };
+    if (!r.BajaCtaCteBancaria) r.BajaCtaCteBancaria = [this] { BajaCtaCteBancaria(); };
+    if (!r.BajaDocumentos) r.BajaDocumentos = [this] { BajaDocumentos(); };
+    if (!r.BorrarOCC) r.BorrarOCC = [this] { BorrarOCC(); };
     try {
         if (BorrarOrdenPago(s_, o, EstadoTransaccion)) return ResultadoGrabacion::Grabado;
     } catch (const documents::FallaPasoCaratula& f) {

@@ -1596,6 +1596,121 @@ TEST_F(Demo, APaymentOrderIsSavedAndDeletedOnTheDemo) {
     });
 }
 
+// A payment order typed on the demo as a new user does it pays the carrier's freight invoice CT FACPR A
+// 3-16044 whole by hand and links itself to the quality purchase order 1-1 the invoice was linked to;
+// deleted in the deletion mode (it has no caller in this program), its payment and its link are gone and
+// the carrier's debts, as the analytic query lists them, are as they were.
+TEST_F(Demo, APaymentOrderLinkedToAPurchaseOrderIsSavedAndDeletedOnTheDemo) {
+    enSesion([&](ui::TestHost& host, data::Session& s) {
+        treasury::payment_order::RegistrarFormularios();
+        forms::Libreria libreria(host);
+        forms::InicializarLibreria(libreria, s.GLO_Usuario, s.GLO_Conexion);
+        namespace op = treasury::payment_order;
+        const auto deudas = [&] {
+            std::string t;
+            for (db::RecordSet d =
+                     treasury::conexionLectura(s).query("SELECT DEU_TIPOCONCTACTE, DEU_NUMEROCBANTE, "
+                                                        "DEU_CUOTA, DEU_IMPORTEPAGADO, DEU_CANCELADA FROM "
+                                                        "IECTASCTES WHERE DEU_CODIGOUEN = 1 AND "
+                                                        "DEU_CODIGOMAE = 1004 ORDER BY DEU_TIPOCONCTACTE, "
+                                                        "DEU_NUMEROCBANTE, DEU_CUOTA");
+                 !d.eof(); d.moveNext())
+                t += d["DEU_TIPOCONCTACTE"].toText() + d["DEU_NUMEROCBANTE"].toText() + "/" +
+                     d["DEU_CUOTA"].toText() + " " + d["DEU_IMPORTEPAGADO"].toCurrency().toString() + " " +
+                     d["DEU_CANCELADA"].toText() + "; ";
+            return t;
+        };
+        const auto vinculos = [&] {
+            return s.conexion
+                ->scalar(
+                    "SELECT COUNT(*) FROM APLICACIONCOMPROBANTES WHERE ACP_TIPOAPLICACION = 4 AND "
+                    "ACP_COMPROBANTE1TIPO = 'OP' AND ACP_COMPROBANTE2NUMERO = 1")
+                .toInt32();
+        };
+        const std::string antes = deudas();
+        db::RecordSet d = s.conexion->query(
+            "SELECT * FROM IECTASCTES WHERE DEU_CODIGOMAE = 1004 AND DEU_TIPOCONCTACTE = 'CT' AND "
+            "DEU_NUMEROCBANTE = 16044");
+        ASSERT_FALSE(d.eof());
+        std::int32_t caratula = 0;
+        std::string orden;
+        host.onModal("IEMFRMOrdenesPago", [&](ui::Form& f) {
+            auto& o = dynamic_cast<op::IEMFRMOrdenesPago&>(f);
+            if (o.Action == 3) {
+                host.expectMessage("Está a punto de Eliminar la siguiente Orden de Pago.\r\n" + orden,
+                                   ui::MsgResult::OK, "Eliminar Orden de Pago");
+                o.clickControl(o.SCMDGrabar);
+                if (o.isVisible()) o.clickControl(o.SCMDSalir);
+                return;
+            }
+            ordenAlTransportista(o, "Orden con orden de compra");
+            ASSERT_EQ(o.SCMDGrabar.caption(), "Grabar");
+            // The user goes to the "Cta. Cte." tab to type the row.
+            o.StabSolapas.userSelectTab(op::solapa::CtaCte - 1);
+            ui::Grid& g = o.SsprCtaCte_;
+            g.setMaxRows(1);
+            const std::pair<int, std::string> celdas[] = {
+                {1, "1"},      {2, "1"},      {3, "1004"},  {4, "100"}, {5, "CT"},     {6, "FACPR"},
+                {7, "A"},      {8, "3"},      {9, "16044"}, {15, "1"},  {17, "H"},     {18, "1"},
+                {19, "80000"}, {20, "80000"}, {21, "1"},    {23, "1"},  {24, "80000"}, {25, "80000"}};
+            for (const auto& [c, v] : celdas) g.setValue(1, c, v);
+            std::string fecha = d["DEU_FECHACBANTE"].toDate().yyyymmdd();
+            forms::AsignarCelda(o, g, o.Tabla(op::subarea::CtaCte), 1, 13, true, "AAAAMMDD", fecha);
+            // The tab's totals as the row's entry leaves them.
+            o.LlenarSolapa(op::solapa::CtaCte);
+            // Paid with 80,000 of values.
+            o.FdblValoresTotal.setValue("-80000");
+            o.FdblTotalesValoresNeto.setValue("-80000");
+            o.FdblTotalesGenNeto.setValue("0");
+            o.McboImprime.setListIndex(o.McboImprime.findItemData(1));
+            // Back from the tab, "Aceptar" shows the totals first, then "Grabar" saves.
+            if (o.SCMDGrabar.caption() != "Grabar") o.clickControl(o.SCMDGrabar);
+            ASSERT_EQ(o.SCMDGrabar.caption(), "Grabar");
+            o.clickControl(o.SCMDGrabar);
+            caratula = o.NumeroCaratula;
+            orden = std::to_string(o.NumeroOrdenPago);
+            o.clickControl(o.SCMDSalir);
+        });
+        forms::Apertura a{s, "IEMFRMOrdenesPago"};
+        // The caller's masks open the current account's tabs.
+        a.propiedades = {{"Action", db::Value::byte(1)},
+                         {"primeractivacion", db::Value(true)},
+                         {"imput_cuentas", db::Value(std::int32_t{7})}};
+        EXPECT_TRUE(forms::AbrirFormulario(a));
+        for (const auto& m : host.messages()) ADD_FAILURE() << m.box.text;
+        ASSERT_GT(caratula, 0);
+        EXPECT_EQ(s.conexion
+                      ->scalar("SELECT COUNT(*) FROM IECARATULASIMPDET WHERE IMD_CARATULA = ? AND "
+                               "IMD_TIPOCONCTACTE = 'CT'",
+                               {db::Value(caratula)})
+                      .toInt32(),
+                  1);
+        EXPECT_EQ(vinculos(), 1);
+        EXPECT_EQ(
+            s.conexion
+                ->scalar(
+                    "SELECT ACP_COMPROBANTE1NUMERO FROM APLICACIONCOMPROBANTES WHERE ACP_TIPOAPLICACION = 4")
+                .toInt32(),
+            caratula);
+        EXPECT_NE(deudas(), antes);
+
+        forms::Apertura baja{s, "IEMFRMOrdenesPago"};
+        baja.propiedades = {{"Action", db::Value::byte(3)},
+                            {"primeractivacion", db::Value(true)},
+                            {"GI_Cla_CAR_SUCURSAL", db::Value(std::int16_t{1})},
+                            {"GL_Cla_CAR_CARATULA", db::Value(caratula)}};
+        EXPECT_TRUE(forms::AbrirFormulario(baja));
+        EXPECT_EQ(host.pendingAnswers(), 0u);
+        EXPECT_EQ(vinculos(), 0);
+        EXPECT_EQ(deudas(), antes);
+        EXPECT_EQ(
+            s.conexion
+                ->scalar("SELECT COUNT(*) FROM IECTASCTESPG WHERE PAG_CARATULA = ?", {db::Value(caratula)})
+                .toInt32(),
+            0);
+    });
+}
+
 // A payment order typed on the demo pays the carrier's dollar invoice CT FACPR 3-15902 (1,200 dollars at
 // 1,040) whole at 1,100: its applied payment, the instalment paid and a difference of 72,000 pesos on
 // "D", and "Detalle de Pagos Aplicados" lists the order.
