@@ -45,11 +45,7 @@ void AltaIectasctes(data::Session& s, const std::vector<MovimientoCtaCte>& movim
 void AltaIectasctesim(data::Session& s, const std::vector<ImpuestoCtaCte>& impuestos);
 void NoveAuditoria(data::Session& s, const std::vector<db::Value>& valores);
 
-// The voucher's applications to quality purchase orders, written once for every document that links
-// vouchers (documents/posting/AplicacionComprobantes.h).
-using documents::AltaAplicacionComprobantes;
-using documents::BajaAplicacionComprobantes;
-using documents::kParametrosAplicacionComprobantes;
+// The voucher's applications to quality purchase orders: documents/posting/AplicacionComprobantes.h.
 
 // The voucher's perception records in the withholding register IETIPOSENTRETEN:
 // ALTA_RETENCIONESMENSUALES (the record's 30 values) and Baja_RetencionesMensuales_Ter, which removes
