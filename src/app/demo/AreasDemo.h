@@ -102,6 +102,9 @@ void poblarValoresCanje(db::Connection& c);
 void poblarContabilidadCanje(db::Connection& c);
 // DemoImpresionCanje.cpp: after poblarCanjes and poblarCertificadoRecibo.
 void poblarImpresionCanje(db::Connection& c);
+// DemoGrillaCanje.cpp: after poblarCanjes, poblarContabilidadCanje, poblarComprobantesBancarios and
+// poblarRechazos.
+void poblarGrillaCanje(db::Connection& c);
 // DemoSeleccionesCanje.cpp: after poblarMovimientos.
 void poblarSeleccionesCanje(db::Connection& c);
 // DemoEntradaFacturasBancos.cpp: after poblarFacturasBancos.

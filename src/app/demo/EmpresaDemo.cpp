@@ -194,6 +194,7 @@ void PoblarEmpresaDemo(db::Connection& c, const data::ClaveGuardada& claveAlmace
     poblarImputacionCtaCte(c);
     poblarContabilidadTransferencias(c);
     poblarImpresionCanje(c);
+    poblarGrillaCanje(c);
     poblarAsientoRecibo(c);
     t.commit();
 }

@@ -48,6 +48,7 @@
 #include "treasury/canje/IEMFRMCanjes.h"
 #include "treasury/canje/Registro.h"
 #include "treasury/cheque_printing/MFRMReimpresionCheques.h"
+#include "treasury/cheques/IEMFRMRegulCheque.h"
 #include "treasury/deposits/IEMFRMDepositosBan.h"
 #include "treasury/deposits/Registro.h"
 #include "treasury/payment_order/IEMFRMOrdenesPago.h"
@@ -2734,9 +2735,10 @@ TEST_F(Demo, TheStoredCanjeIsNamedByItsMovementAndShowsItsSections) {
         host.onModal("IEMFRMCanjes", [&](ui::Form& f) {
             auto& k = dynamic_cast<treasury::canje::IEMFRMCanjes&>(f);
             EXPECT_EQ(k.caption(), "Consulta de Canjes");
+            // The ledger: the line spread over the own farm, a bank line and a cheque's regularisation.
             for (ui::Grid* g : {&k.SsprCtaCte, &k.SsprDCCtaCte, &k.SsprVarios, &k.SsprDCContabilidad,
                                 &k.SsprRetenciones, &k.SsprValoresIng, &k.SsprValoresEgr})
-                EXPECT_EQ(g->maxRows(), 1) << g->name();
+                EXPECT_EQ(g->maxRows(), g == &k.SsprDCContabilidad ? 3 : 1) << g->name();
             EXPECT_EQ(k.SsprDCContabilidad.value(1, 24), "Dist");
             EXPECT_EQ(db::Currency::parse(k.FdblTotalIngresos.value()), db::Currency::parse("250000"));
             EXPECT_EQ(db::Currency::parse(k.FdblTotalNeto.value()), db::Currency{});
@@ -2780,7 +2782,72 @@ TEST_F(Demo, TheStoredCanjePrintsOnScreenWithItsCertificate) {
                       ->scalar("SELECT COUNT(*) FROM LST_CARATULASIMPDET WHERE IMD_SUCURSAL = 1 AND "
                                "IMD_CARATULA = 60")
                       .toInt32(),
-                  5);
+                  7);
+        EXPECT_EQ(host.pendingAnswers(), 0u);
+        EXPECT_TRUE(host.messages().empty());
+    });
+}
+
+// The stored canje's ledger lines opened from their last cell, as a user browsing it would: Enter on
+// the bank line shows its bank voucher read-only, on the cheque's regularisation the rejected cheque
+// 11-40021955 with its rejection; neither can be saved and the lines stay as they were.
+TEST_F(Demo, TheStoredCanjesLedgerLinesShowTheirDialogsReadOnly) {
+    enSesion([&](ui::TestHost& host, data::Session& s) {
+        treasury::RegistrarFormularios();
+        treasury::canje::RegistrarFormularios();
+        forms::Libreria libreria(host);
+        forms::InicializarLibreria(libreria, s.GLO_Usuario, s.GLO_Conexion);
+        int bancarios = 0, regularizaciones = 0;
+        host.onModal("MFRMCompBancario", [&](ui::Form& d) {
+            auto& b = dynamic_cast<treasury::MFRMCompBancario&>(d);
+            ++bancarios;
+            EXPECT_EQ(b.Action, 4);
+            EXPECT_EQ(b.FmskCodComp.unFmtText(), "MBNCBAN");
+            EXPECT_EQ(b.FtxtClaveComp.text(), "77121");
+            EXPECT_EQ(b.FtxtDetalle.text(), "Crédito por canje");
+            EXPECT_FALSE(b.ScmdGrabar.visible());
+            b.clickControl(b.ScmdSalir);
+        });
+        host.onModal("IEMFRMRegulCheque", [&](ui::Form& d) {
+            auto& r = dynamic_cast<treasury::IEMFRMRegulCheque&>(d);
+            ++regularizaciones;
+            EXPECT_EQ(r.caption(), "Regularización de Cheque");
+            EXPECT_EQ(r.FintBanco.value(), "11");
+            EXPECT_EQ(r.FtxtCheque.text(), "40021955");
+            EXPECT_EQ(r.FtxtReferencia.text(), "REG. CH.-TER-11-40021955");
+            EXPECT_EQ(db::Currency::parse(r.FdblTotalPesos.value()), db::Currency::parse("185000"));
+            EXPECT_FALSE(r.ScmdGrabar.visible());
+            EXPECT_FALSE(r.FtxtCheque.enabled());
+            r.clickControl(r.ScmdSalir);
+        });
+        host.onModal("IEMFRMCanjes", [&](ui::Form& f) {
+            auto& k = dynamic_cast<treasury::canje::IEMFRMCanjes&>(f);
+            ui::Grid& g = k.SsprDCContabilidad;
+            ASSERT_EQ(g.maxRows(), 3);
+            EXPECT_EQ(g.value(2, documents::col::Bancaria), "B");
+            EXPECT_EQ(g.value(3, documents::col::Bancaria), "D");
+            EXPECT_EQ(g.value(3, documents::col::BanCodComp), "RZRGDEU");
+            std::vector<std::string> antes;
+            for (int r = 1; r <= 3; ++r)
+                for (int c = 1; c <= g.maxCols(); ++c) antes.push_back(g.value(r, c));
+            k.StabSolapas.setTab(treasury::canje::solapa::DCContabilidad - 1);
+            for (int fila : {2, 3}) {
+                g.setActiveCell(fila, documents::col::Monto);
+                int enter = ui::keys::Return;
+                k.Grilla(treasury::canje::subarea::DCContabilidad).KeyDown(enter, 0);
+            }
+            std::vector<std::string> despues;
+            for (int r = 1; r <= 3; ++r)
+                for (int c = 1; c <= g.maxCols(); ++c) despues.push_back(g.value(r, c));
+            EXPECT_EQ(despues, antes);
+            k.clickControl(k.ScmdSalir);
+        });
+        const business::DocumentoOrigen* d = business::BuscarDocumentoOrigen(16, db::Value());
+        ASSERT_NE(d, nullptr);
+        forms::Apertura a = business::AperturaDocumentoOrigen(s, *d, 1, 60, nullptr);
+        EXPECT_TRUE(forms::AbrirFormulario(a));
+        EXPECT_EQ(bancarios, 1);
+        EXPECT_EQ(regularizaciones, 1);
         EXPECT_EQ(host.pendingAnswers(), 0u);
         EXPECT_TRUE(host.messages().empty());
     });
