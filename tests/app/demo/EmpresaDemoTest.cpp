@@ -2740,7 +2740,8 @@ TEST_F(Demo, TheStoredCanjeIsNamedByItsMovementAndShowsItsSections) {
                                 &k.SsprRetenciones, &k.SsprValoresIng, &k.SsprValoresEgr})
                 EXPECT_EQ(g->maxRows(), g == &k.SsprDCContabilidad ? 3 : 1) << g->name();
             EXPECT_EQ(k.SsprDCContabilidad.value(1, 24), "Dist");
-            EXPECT_EQ(db::Currency::parse(k.FdblTotalIngresos.value()), db::Currency::parse("250000"));
+            // 5,000 more on each side: the bank line's debit and the regularisation's credit.
+            EXPECT_EQ(db::Currency::parse(k.FdblTotalIngresos.value()), db::Currency::parse("255000"));
             EXPECT_EQ(db::Currency::parse(k.FdblTotalNeto.value()), db::Currency{});
             k.clickControl(k.ScmdSalir);
         });
@@ -3045,6 +3046,8 @@ TEST_F(Demo, ANewCanjesDCLinesAreTypedOnTheDemo) {
             EXPECT_TRUE(k.SsprDCContabilidad_ValidarCelda(3, documents::col::Cuenta));
             EXPECT_EQ(cb.value(3, documents::col::Bancaria), "D");
             EXPECT_EQ(cb.value(3, documents::col::AfPermitida), "H");
+            // The expenses line gets its amount before the cursor leaves it: its row check asks for one.
+            cb.setValue(1, documents::col::Monto, "300");
             cb.setValue(2, documents::col::DH, "H");
             cb.setValue(2, documents::col::Monto, "300");
             cb.setActiveCell(2, documents::col::Monto);

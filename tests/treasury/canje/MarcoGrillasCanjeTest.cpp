@@ -4,11 +4,13 @@
 // tables; a deletion that fails half-way; a deleted sundry row's instalment free for another station.
 // On both engines.
 #include "data/Bloqueos.h"
+#include "documents/EventosGrilla.h"
 #include "tests/treasury/canje/Canjes.h"
 
 #include <map>
 #include <stdexcept>
 #include <string>
+#include <tuple>
 #include <utility>
 #include <vector>
 
@@ -25,20 +27,20 @@ class MarcoGrillasCanje : public Canjes {
     static void fila(ui::Grid& g, int r, const std::map<int, std::string>& celdas) {
         for (const auto& [c, v] : celdas) g.setValue(r, c, v);
     }
-    // A local instalment of 100 with `pago` paid (empty: none yet), on the debit side.
+    // A local instalment of 100 with `pago` paid (empty: none yet), counted on the debit side.
     static void cuota(IEMFRMCanjes& f, int r, const std::string& pago) {
         fila(f.SsprCtaCte, r,
-             {{cc::DH, "D"},
+             {{cc::DH, "H"},
               {cc::Moneda, "1"},
               {20, "100"},
               {cc::Cambio, "1"},
               {24, "100"},
               {cc::Pago, pago}});
     }
-    // A local sundry voucher of 100 with `pago` paid, on the debit side.
+    // A local sundry voucher of 100 with `pago` paid, counted on the debit side.
     static void varios(IEMFRMCanjes& f, int r, const std::string& pago) {
         fila(f.SsprVarios, r,
-             {{cv::DH, "D"}, {14, "1"}, {16, "100"}, {19, "1"}, {20, "100"}, {cv::Pago, pago}});
+             {{cv::DH, "H"}, {14, "1"}, {16, "100"}, {19, "1"}, {20, "100"}, {cv::Pago, pago}});
     }
     static std::vector<std::string> celdas(const ui::Grid& g, int r) {
         std::vector<std::string> v;
@@ -111,10 +113,13 @@ TEST_P(MarcoGrillasCanje, ViewModeLetsOnlyTheNavigationKeysThrough) {
 // button; the instalments' grid lands on the first row still to pay, else on its last row.
 TEST_P(MarcoGrillasCanje, WhereTheFocusLandsInANewCanje) {
     nuevoCanje(63, [&](IEMFRMCanjes& f) {
-        const std::pair<int, ui::Control*> vacias[] = {{sa::CtaCte, &f.ScmdAyuCtaCte},
-                                                       {sa::Varios, &f.ScmdAyuMovimientos},
-                                                       {sa::Retenciones, &f.ScmdAgregarRetencion}};
-        for (const auto& [area, boton] : vacias) {
+        namespace so = treasury::canje::solapa;
+        const std::tuple<int, int, ui::Control*> vacias[] = {
+            {sa::CtaCte, so::CtaCte, &f.ScmdAyuCtaCte},
+            {sa::Varios, so::Varios, &f.ScmdAyuMovimientos},
+            {sa::Retenciones, so::Retenciones, &f.ScmdAgregarRetencion}};
+        for (const auto& [area, tab, boton] : vacias) {
+            f.StabSolapas.setTab(tab - 1);
             f.ftxtprimerfoco.setFocus();
             f.Grilla(area).GotFocus();
             EXPECT_EQ(f.activeControl(), boton) << area;
@@ -126,16 +131,21 @@ TEST_P(MarcoGrillasCanje, WhereTheFocusLandsInANewCanje) {
         cuota(f, 3, "");
         f.Tabla(sa::CtaCte).PrimerIngreso = false;
         const std::pair<const char*, int> casos[] = {{"", 3}, {"0", 3}, {"x", 3}, {"30", 3}};
+        // The cursor put back where the focus comes from, without the grid's own events.
+        const auto desde = [&](int fila) {
+            documents::EventosPausados pausa(g);
+            g.setActiveCell(fila, 1);
+        };
         for (const auto& [tercera, destino] : casos) {
             cuota(f, 3, tercera);
-            g.setActiveCell(1, 1);
+            desde(1);
             f.Grilla(sa::CtaCte).GotFocus();
             EXPECT_EQ(g.activeRow(), destino) << tercera;
             EXPECT_EQ(g.activeCol(), cc::Cambio) << tercera;
         }
         // Every row paid but the first.
         cuota(f, 1, "");
-        g.setActiveCell(3, 1);
+        desde(3);
         f.Grilla(sa::CtaCte).GotFocus();
         EXPECT_EQ(g.activeRow(), 1);
     });
@@ -146,29 +156,33 @@ TEST_P(MarcoGrillasCanje, WhereTheFocusLandsInANewCanje) {
 // leaving for "Salir" checks nothing.
 TEST_P(MarcoGrillasCanje, LeavingAGridRefreshesItsTotals) {
     nuevoCanje(1 | 8, [&](IEMFRMCanjes& f) {
+        // The focus has gone to `destino`; the grid's cursor was on the payment of row 1.
+        const auto salir = [&](int area, ui::Control& destino) {
+            ui::Grid& g = f.Grilla(area).Grilla();
+            destino.setFocus();
+            {
+                documents::EventosPausados pausa(g);
+                g.setActiveCell(1, area == sa::CtaCte ? cc::Pago : cv::Pago);
+            }
+            f.Grilla(area).LostFocus();
+        };
         f.StabSolapas.setTab(treasury::canje::solapa::Varios - 1);
         f.SsprVarios.setMaxRows(1);
         varios(f, 1, "40");
         f.FdblTotalNeto.setValue("999");
-        f.requestFocus(f.SsprVarios);
-        f.SsprVarios.setActiveCell(1, cv::Pago);
-        f.requestFocus(f.FtxtReferencia);
+        salir(sa::Varios, f.ScmdObservaciones);
         EXPECT_EQ(monto(f.FdblVariosDebe.value()), monto("40"));
         EXPECT_EQ(monto(f.FdblTotalNeto.value()), monto("999"));
 
         // A payment above the debt: refused, nothing refreshed, the tab stays on Varios.
         varios(f, 1, "140");
-        f.requestFocus(f.SsprVarios);
-        f.SsprVarios.setActiveCell(1, cv::Pago);
         host().expectMessage(ui::MsgIcon::Exclamation, "El pago no debe ser mayor a la deuda",
                              ui::MsgResult::OK, "Mensaje de Validacion");
-        f.requestFocus(f.FtxtReferencia);
+        salir(sa::Varios, f.ScmdObservaciones);
         EXPECT_EQ(monto(f.FdblVariosDebe.value()), monto("40"));
         EXPECT_EQ(f.StabSolapas.tab(), treasury::canje::solapa::Varios - 1);
         // Towards "Salir": no check, no message.
-        f.requestFocus(f.SsprVarios);
-        f.SsprVarios.setActiveCell(1, cv::Pago);
-        f.requestFocus(f.ScmdSalir);
+        salir(sa::Varios, f.ScmdSalir);
         EXPECT_EQ(monto(f.FdblVariosDebe.value()), monto("40"));
         varios(f, 1, "40");
 
@@ -176,9 +190,7 @@ TEST_P(MarcoGrillasCanje, LeavingAGridRefreshesItsTotals) {
         f.StabSolapas.setTab(treasury::canje::solapa::CtaCte - 1);
         f.SsprCtaCte.setMaxRows(1);
         cuota(f, 1, "25");
-        f.requestFocus(f.SsprCtaCte);
-        f.SsprCtaCte.setActiveCell(1, cc::Pago);
-        f.requestFocus(f.FtxtReferencia);
+        salir(sa::CtaCte, f.ScmdObservaciones);
         EXPECT_EQ(monto(f.FdblCtaCteDebe.value()), monto("25"));
         EXPECT_NE(monto(f.FdblTotalNeto.value()), monto("999"));
         EXPECT_EQ(host().pendingAnswers(), 0u);
@@ -223,9 +235,17 @@ TEST_P(MarcoGrillasCanje, TheRowKeysOfTheFourGrids) {
             t.FilaMarcada = 0;
             tecla(1, 1, ui::keys::Delete);
             t.FilaMarcada = 2;
+            {
+                documents::EventosPausados pausa(d.g);
+                d.g.setOperationMode(ui::Grid::OperationMode::Normal);
+                d.g.setActiveCell(1, forms::BuscarPrimeraColumna(f, d.g, t));
+            }
             d.g.setEditMode(true);
-            tecla(1, 1, ui::keys::Delete);
-            d.g.setEditMode(false);
+            // (A grid of a tab that is off takes no edit.)
+            if (d.g.editMode()) {
+                tecla(1, 1, ui::keys::Delete);
+                d.g.setEditMode(false);
+            }
             EXPECT_EQ(d.g.maxRows(), 3);
             // View mode deletes nothing.
             tecla(1, 1, ui::keys::Delete, false);

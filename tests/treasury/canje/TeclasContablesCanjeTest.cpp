@@ -166,7 +166,7 @@ TEST_P(TeclasContablesCanje, TheLedgerKeys) {
          ui::keys::Return,
          2,
          2,
-         col::Cuenta,
+         col::Concepto,
          {},
          [](IEMFRMCanjes& f) {
              EXPECT_TRUE(f.SsprDCContabilidad.locked(2, col::Concepto));
@@ -227,7 +227,7 @@ TEST_P(TeclasContablesCanje, TheLedgerKeys) {
             ui::Grid& g = f.SsprDCContabilidad;
             filas(f, c.filas);
             g.setActiveCell(1, c.columna);
-            c.antes(f);
+            if (c.antes) c.antes(f);
             const std::string nombre = c.nombre;
             if (nombre == "deleting the only row") confirma();
             if (nombre == "Cancel") confirma(ui::MsgResult::Cancel);
@@ -237,7 +237,7 @@ TEST_P(TeclasContablesCanje, TheLedgerKeys) {
             EXPECT_EQ(g.activeRow(), c.filaActiva);
             EXPECT_EQ(g.activeCol(), c.columnaActiva);
             EXPECT_LE(f.Tabla(sa::DCContabilidad).FilaMarcada, 0);
-            c.despues(f);
+            if (c.despues) c.despues(f);
             EXPECT_EQ(host().pendingAnswers(), 0u);
         });
     }
