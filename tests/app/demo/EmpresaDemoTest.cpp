@@ -3064,6 +3064,87 @@ TEST_F(Demo, ANewCanjesDCLinesAreTypedOnTheDemo) {
     });
 }
 
+// A new canje's ledger lines under the keys on the demo, as a new user tries them: the debtors of
+// rejected cheques typed after Enter on the empty concept, and Enter goes on to the amount (the side is
+// fixed); Enter on the amount opens
+// the regularisation of a rejected cheque to edit (left without a choice), the row passes and a row is
+// added; Alt+M marks the row and Delete, confirmed, removes it.
+TEST_F(Demo, ANewCanjesLedgerKeysAreTriedOnTheDemo) {
+    enSesion([&](ui::TestHost& host, data::Session& s) {
+        treasury::RegistrarFormularios();
+        treasury::canje::RegistrarFormularios();
+        forms::Libreria libreria(host);
+        forms::InicializarLibreria(libreria, s.GLO_Usuario, s.GLO_Conexion);
+        int regularizaciones = 0;
+        host.onModal("IEMFRMRegulCheque", [&](ui::Form& d) {
+            auto& r = dynamic_cast<treasury::IEMFRMRegulCheque&>(d);
+            ++regularizaciones;
+            EXPECT_EQ(r.Action, 2);
+            EXPECT_TRUE(r.ScmdGrabar.visible());
+            r.clickControl(r.ScmdSalir);
+        });
+        host.onModal("IEMFRMCanjes", [&](ui::Form& f) {
+            auto& k = dynamic_cast<treasury::canje::IEMFRMCanjes&>(f);
+            namespace col = documents::col;
+            std::string codigo = "CBCJ";
+            k.FmskCodComp.setFocus();
+            forms::CMAsignaControl(k, k.FmskCodComp, false, "", codigo);
+            k.FmskFechaIngreso.setFocus();
+            k.PR_Aux_DocContable = treasury::conexionLectura(s).query(
+                "SELECT * FROM IECTBDOCCONTABLES WHERE CTD_SUCURSAL = 1 AND CTD_DOCCONTABLE = 'CANJE'");
+            k.FintUenCanje.setValue("1");
+            ui::Grid& g = k.SsprDCContabilidad;
+            // A key as the grid's KeyDown event delivers it.
+            const auto tecla = [&](int codigo, int shift = 0) {
+                k.Grilla(treasury::canje::subarea::DCContabilidad).KeyDown(codigo, shift);
+            };
+            forms::DefinicionTabla& t = k.Tabla(treasury::canje::subarea::DCContabilidad);
+            k.StabSolapas.setTab(treasury::canje::solapa::DCContabilidad - 1);
+            k.requestFocus(g);
+            ASSERT_EQ(k.activeControl(), &g);
+            // The code's model lines set aside: one empty row to type on.
+            forms::LimpiarGrilla(k, g, t);
+            g.setMaxRows(1);
+            std::string deudores = business::FormatearCuentaContable(
+                business::FormatoCuenta::desdeParametros(s.GLO_ParametrosIE),
+                "00001000010000100047000010000000000", false);
+            // The cursor starts on the empty row's concept; Enter without one goes on to the account.
+            g.setActiveCell(1, col::Cuenta);
+            EXPECT_EQ(g.activeCol(), col::Concepto);
+            tecla(ui::keys::Return);
+            ASSERT_EQ(g.activeCol(), col::Cuenta);
+            forms::AsignarCelda(k, g, t, 1, col::Cuenta, false, "", deudores);
+            tecla(ui::keys::Return);
+            EXPECT_EQ(g.value(1, col::Bancaria), "D");
+            EXPECT_EQ(g.activeCol(), col::Monto);
+            std::string monto = "1500";
+            forms::AsignarCelda(k, g, t, 1, col::Monto, false, "", monto);
+            tecla(ui::keys::Return);
+            EXPECT_EQ(regularizaciones, 1);
+            ASSERT_EQ(g.maxRows(), 2);
+            EXPECT_EQ(g.activeRow(), 2);
+            EXPECT_EQ(db::Currency::parse(k.FdblDCContabilidadHaber.value()), db::Currency::parse("1500"));
+            g.setActiveCell(1, col::Monto);
+            tecla(ui::keys::M, ui::shiftmask::Alt);
+            EXPECT_EQ(t.FilaMarcada, 1);
+            host.expectMessage(ui::MsgIcon::Question, "Está a punto de Eliminar la Fila Número 1",
+                               ui::MsgResult::OK, "Desea realmente Eliminar el Movimiento Contable ?");
+            tecla(ui::keys::Delete);
+            EXPECT_EQ(g.maxRows(), 1);
+            EXPECT_EQ(g.value(1, col::Cuenta), "");
+            EXPECT_EQ(db::Currency::parse(k.FdblDCContabilidadHaber.value()), db::Currency::parse("0"));
+            k.clickControl(k.ScmdSalir);
+        });
+        forms::Apertura a{s, "IEMFRMCanjes"};
+        a.propiedades = {{"Action", db::Value::byte(1)},
+                         {"primeractivacion", db::Value(true)},
+                         {"imput_canjes", db::Value::byte(4)}};
+        EXPECT_TRUE(forms::AbrirFormulario(a));
+        EXPECT_EQ(host.pendingAnswers(), 0u);
+        EXPECT_TRUE(host.messages().size() == 1u);
+    });
+}
+
 // A new canje's header typed on the demo by the supervisor's operator: the code CB-CANJE (its
 // permission granted), the account 1-1001 with its name, reference and groupings, the currency and
 // account lookups opened and closed without a choice, and "Aceptar" reaching the totals tab.
