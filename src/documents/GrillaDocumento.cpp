@@ -6,8 +6,10 @@
 #include "forms/RegistroFormulario.h"
 #include "forms/Validacion.h"
 #include "forms/ValorControl.h"
+#include "platform/db/Value.h"
 #include "security/Permisos.h"
 
+#include <optional>
 #include <string>
 #include <utility>
 #include <vector>
@@ -212,6 +214,29 @@ void GrillaDocumento::MarcarDesmarcarFila(int fila) {
         t.FilaEnEdicion = 0;
         return true;
     });
+}
+
+bool GrillaDocumento::PosicionarFilaSinPago(int columnaPago) {
+    ui::Grid& g = grilla_;
+    if (g.maxRows() == 0) return false;
+    int fila = g.maxRows();
+    for (int f = 1; f <= g.maxRows(); ++f) {
+        const std::optional<db::Currency> pago =
+            db::Currency::parse(forms::ObtenerCelda(form_, g, f, columnaPago, false, ""));
+        if (!pago || *pago == db::Currency{}) {
+            fila = f;
+            break;
+        }
+    }
+    forms::PosicionarCelda(form_, g, Tabla(), fila, false, forms::BuscarPrimeraColumna(form_, g, Tabla()));
+    return true;
+}
+
+void GrillaDocumento::PosicionarOElegir(ui::Control& boton) {
+    if (grilla_.maxRows() > 0)
+        forms::PosicionarCursorGrilla(form_, grilla_, Tabla());
+    else if (edicion())
+        boton.setFocus();
 }
 
 // ---- the editing the grids share

@@ -179,6 +179,13 @@ class GrillaDocumento {
     void Activar(int fila, int columna);
     void MoverDesde(int fila, int columna);
 
+    // Where the focus lands in a grid of chosen items: the first row still to pay (its `columnaPago`
+    // empty, zero or not a number), else the last row, at its first editable column. False without rows.
+    bool PosicionarFilaSinPago(int columnaPago);
+    // Where the focus lands in a grid whose rows come from a chooser: PosicionarCursorGrilla; without
+    // rows, while the form edits, the focus goes on to the chooser's button `boton`.
+    void PosicionarOElegir(ui::Control& boton);
+
     forms::DefinicionTabla& Tabla() const;
     ui::Grid& Grilla() const { return grilla_; }
     // The count of the cursor moves in progress that the leave-cell rule does not check, for an engine

@@ -52,14 +52,7 @@ void MFRMNovedadesasientos::ConectarGrilla() {
     h.marcable = edicion;
     h.puedeMarcar = edicion;
     // The own-farm lines of the row go with it; those of the rows below move up with their rows.
-    h.antesDeBorrar = [this](int fila) {
-        for (data::DistribucionEP& d : RenglonDistribucionEP) {
-            if (d.TEP_LINEA == fila)
-                d.TEP_LINEA = 0;
-            else if (d.TEP_LINEA > fila)
-                --d.TEP_LINEA;
-        }
-    };
+    h.antesDeBorrar = [this](int fila) { documents::SeguirFilaBorrada(RenglonDistribucionEP, fila); };
     h.totales = [this] { LlenarCampo(15); };
     h.procesarTecla = [this](int f, int c, int& k, bool e) { SsprDCContabilidad_ProcesarTecla(f, c, k, e); };
     h.botonCelda = [this](int c, int f) { SsprDCContabilidad_ButtonClicked(c, f); };

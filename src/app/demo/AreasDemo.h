@@ -106,6 +106,9 @@ void poblarImpresionCanje(db::Connection& c);
 void poblarChequePropioCanje(db::Connection& c);
 // DemoRetencionesCanje.cpp: after poblarRetencionesRecibo; a canje's withholdings by hand.
 void poblarRetencionesCanje(db::Connection& c);
+// DemoGrillaCanje.cpp: after poblarCanjes, poblarContabilidadCanje, poblarComprobantesBancarios and
+// poblarRechazos.
+void poblarGrillaCanje(db::Connection& c);
 // DemoSeleccionesCanje.cpp: after poblarMovimientos.
 void poblarSeleccionesCanje(db::Connection& c);
 // DemoEntradaFacturasBancos.cpp: after poblarFacturasBancos.

@@ -199,6 +199,7 @@ void PoblarEmpresaDemo(db::Connection& c, const data::ClaveGuardada& claveAlmace
     poblarImpresionCanje(c);
     poblarChequePropioCanje(c);
     poblarRetencionesCanje(c);
+    poblarGrillaCanje(c);
     poblarAsientoRecibo(c);
     poblarAsientoOrdenPago(c);
     poblarOrdenesCompraOrdenPago(c);

@@ -25,4 +25,13 @@ bool MarcarDistribucionFila(ui::Form& form, ui::Grid& g, forms::DefinicionTabla&
     return tiene;
 }
 
+void SeguirFilaBorrada(std::vector<data::DistribucionEP>& lineas, int fila) {
+    for (data::DistribucionEP& d : lineas) {
+        if (d.TEP_LINEA == fila)
+            d.TEP_LINEA = 0;
+        else if (d.TEP_LINEA > fila)
+            --d.TEP_LINEA;
+    }
+}
+
 }  // namespace documents

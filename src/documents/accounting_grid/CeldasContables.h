@@ -21,4 +21,8 @@ void ConectarCambioContable(ui::Grid& g, std::function<forms::DefinicionTabla&()
 bool MarcarDistribucionFila(ui::Form& form, ui::Grid& g, forms::DefinicionTabla& tabla,
                             const std::vector<data::DistribucionEP>& lineas, int fila, int columna);
 
+// The lines of `lineas` follow the deletion of grid row `fila`: those of the row are released (row 0),
+// those of the rows below move up with their rows.
+void SeguirFilaBorrada(std::vector<data::DistribucionEP>& lineas, int fila);
+
 }  // namespace documents

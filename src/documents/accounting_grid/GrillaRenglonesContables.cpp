@@ -13,6 +13,7 @@
 #include "security/Permisos.h"
 #include "treasury/ClasificacionCuentas.h"
 #include "treasury/TablasReferencia.h"
+#include "treasury/cheques/FilaRegularizacion.h"
 
 namespace documents {
 
@@ -160,6 +161,10 @@ bool GrillaRenglonesContables::EsFilaBancaria(int fila) const {
     return Celda(fila, col::Bancaria) == "B";
 }
 
+bool GrillaRenglonesContables::EsFilaRegularizacion(int fila) const {
+    return !treasury::CodigoRegularizacion(Celda(fila, col::Bancaria)).empty();
+}
+
 void GrillaRenglonesContables::AvisoGrilla(int fila, int columna, const std::string& mensaje) {
     forms::ActivarEstadoError(form_, grid_, nullptr, nullptr, forms::SolapasVacias);
     form_.host().msgBox(mensaje, ui::msg::Exclamation, forms::kTituloValidacion);
@@ -274,6 +279,7 @@ bool GrillaRenglonesContables::ValidarCuentaCaratula(int fila, int hastaFila, co
         return false;
     const std::string interna = g_.cuentaInterna(Celda(fila, col::Cuenta));
     const bool regularizaRechazos = r.regularizaRechazos;
+    const std::string tipoAnterior = Celda(fila, col::Bancaria);
     Asignar(fila, col::Bancaria, "");
     if (treasury::EsCuentaBancaria(s_, interna)) {
         if (BanderaDocumento(g_.documento(), "CUENTASBANC", r.tabla).value_or(1) != 1)
@@ -294,7 +300,13 @@ bool GrillaRenglonesContables::ValidarCuentaCaratula(int fila, int hastaFila, co
     if (regularizaRechazos) {
         const std::string rechazo = treasury::ObtenerTipoCuentaRechazo(s_, interna, 0, "", "");
         if (rechazo == "D" || rechazo == "A") {
-            Asignar(fila, col::Bancaria, rechazo);
+            // A kind of the same side that the regularisation chose (an e-cheque, a coupon) stays: the
+            // row check after its dialog must not turn it back into a cheque.
+            const bool mismoLado =
+                !treasury::CodigoRegularizacion(tipoAnterior).empty() &&
+                treasury::TipoRegularizacion(rechazo, treasury::ClaseValorRegularizacion(tipoAnterior)) ==
+                    tipoAnterior;
+            Asignar(fila, col::Bancaria, mismoLado ? tipoAnterior : rechazo);
             Asignar(fila, col::AfPermitida, rechazo == "D" ? "H" : "D");
         }
     }
@@ -492,6 +504,13 @@ void GrillaRenglonesContables::ProcesarTecla(int fila, int columna, int& tecla, 
                   ultima = forms::BuscarUltimaColumna(form_, g, t);
         auto siguiente = [&](int c) { return forms::BuscarColumnaSiguiente(form_, g, t, c); };
         auto bancaria = [&](int f) { return EsFilaBancaria(f) && Permite("CONCILBANC"); };
+        // The line's own dialog on its last cell: the bank voucher, or the cheque it regularises.
+        auto dialogo = [&](int f, std::uint8_t modo) {
+            if (bancaria(f))
+                g_.dialogoBancario(f, modo);
+            else if (g_.dialogoRegularizacion && EsFilaRegularizacion(f))
+                g_.dialogoRegularizacion(f, modo);
+        };
         auto puedeAgregar = [&] { return t.PermiteAgregar && Permite("AGREGARFILAS") && !g_.bloqueada(); };
         // After a concept or an account: on past its button when empty, else to the side, or to the
         // amount when the document fixes the side.
@@ -512,7 +531,7 @@ void GrillaRenglonesContables::ProcesarTecla(int fila, int columna, int& tecla, 
                     Activar(fila, siguiente(columna));
                     return;
                 }
-                if (bancaria(fila)) g_.dialogoBancario(fila, 4);
+                dialogo(fila, 4);
                 if (fila < g.maxRows()) Activar(fila + 1, primera);
                 return;
             }
@@ -524,9 +543,9 @@ void GrillaRenglonesContables::ProcesarTecla(int fila, int columna, int& tecla, 
             g_.antesDeCompletar(fila);
             g_.completarFila(fila, columna);
             if (columna == ultima) {
-                if (g_.dialogoAntesDeFila && bancaria(fila)) g_.dialogoBancario(fila, 2);
+                if (g_.dialogoAntesDeFila) dialogo(fila, 2);
                 if (!g_.validarFila(fila)) return;
-                if (!g_.dialogoAntesDeFila && bancaria(fila)) g_.dialogoBancario(fila, 2);
+                if (!g_.dialogoAntesDeFila) dialogo(fila, 2);
             }
             if (fila == g.maxRows() && columna == ultima) {
                 if (AgregarFila())

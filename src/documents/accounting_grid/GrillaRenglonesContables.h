@@ -95,6 +95,10 @@ class GrillaRenglonesContables {
         std::function<bool(int fila)> validarFila;
         std::function<void(int fila, int columna)> completarFila;
         std::function<void(int fila, std::uint8_t modo)> dialogoBancario;  // 2 edit, 4 view
+        // The second dialog of a line: a rejected cheque's regularisation (the canje's), opened where the
+        // bank voucher is, for a line whose bank mark is one of the regularisation kinds (2 edit, 4
+        // view). Unset: no such lines.
+        std::function<void(int fila, std::uint8_t modo)> dialogoRegularizacion;
         // The entry's accounting document row (its CTD_CTB_TE_ flags).
         std::function<const data::Recordset&()> documento;
         // The concept or chart row of the row's code (columna col::RecordConcepto or col::RecordCuenta):
@@ -232,6 +236,8 @@ class GrillaRenglonesContables {
     void Activar(int fila, int columna);
     void MoverDesde(int fila, int columna);
     bool EsFilaBancaria(int fila) const;
+    // A rejected cheque's regularisation line (column col::Bancaria one of the eight kind letters).
+    bool EsFilaRegularizacion(int fila) const;
 
   private:
     std::string Celda(int fila, int columna) const { return grid_.value(fila, columna); }

@@ -23,7 +23,8 @@
 // enabling and disabling with the row locks of its rows (HabilitarSolapa, DeshabilitarSolapa) and the
 // tab control's Click and GotFocus;
 // IEMFRMCanjes_Grillas.cpp the seven grids: their definitions (sub-areas 1 to 7) and their events
-// through the kit's documents::GrillaDocumento;
+// through the kit's documents::GrillaDocumento; IEMFRMCanjes_Eventos.cpp the grids' frame (focus,
+// totals on leaving) and their named key procedures;
 // IEMFRMCanjes_DCCtaCte.cpp the D/C notes on accounts in entry mode (filler, checks, lookups);
 // IEMFRMCanjes_CtaCteVarios.cpp the current-account and sundry-voucher grids' editing in entry mode;
 // IEMFRMCanjes_Selecciones.cpp their choosers and the rows the chosen instalments become;
@@ -504,6 +505,12 @@ class IEMFRMCanjes : public forms::Formulario, public forms::ProtocoloApertura {
     void SsprDCContabilidad_CargarConcepto(const std::string& tipo, const std::string& codigo);
     // "Distribución" of the active row; its refusals under "Validación".
     void ScmdDistribucion_Click();
+    // The two dialogs of a line's last cell (`modo` 2 edit, 4 view): a bank line's voucher and a
+    // regularisation line's rejected cheque; a saved change rewrites the line's cells.
+    void SsprDCContabilidad_AbrirComprobanteBancario(int fila, std::uint8_t modo);
+    void SsprDCContabilidad_AbrirRegularizacion(int fila, std::uint8_t modo);
+    // A stored line's bank mark by its voucher's class: "B", or a regularisation's kind letter.
+    void SsprDCContabilidad_TipoBancario(int fila);
     // The section's totals, the "Totales" tab and the canje's three.
     void TotalesDCContabilidad();
 
@@ -586,6 +593,19 @@ class IEMFRMCanjes : public forms::Formulario, public forms::ProtocoloApertura {
     void MailDemanda();
     long OpcionImpresion() const;
 
+    // The grids' frame (IEMFRMCanjes_Eventos.cpp): where the focus lands, the totals on leaving, and the
+    // named row procedures: the keys of every grid (the entry flag `ingreso` true only in entry mode)
+    // and the ledger lines' mark.
+    void SsprCtaCte_GotFocus();
+    void SsprVarios_GotFocus();
+    void SsprRetenciones_GotFocus();
+    void SsprCtaCte_ProcesarTecla(int fila, int columna, int& tecla, bool ingreso);
+    void SsprVarios_ProcesarTecla(int fila, int columna, int& tecla, bool ingreso);
+    void SsprDCCtaCte_ProcesarTecla(int fila, int columna, int& tecla, bool ingreso);
+    void SsprRetenciones_ProcesarTecla(int fila, int columna, int& tecla, bool ingreso);
+    void SsprDCContabilidad_ProcesarTecla(int fila, int columna, int& tecla, bool ingreso);
+    void SsprDCContabilidad_MarcarDesmarcarFila(int fila);
+
     // The grid of sub-area n (1 to 7) with its common events, its table definition, and the grid of tab n.
     documents::GrillaDocumento& Grilla(int subArea);
     forms::DefinicionTabla& Tabla(int subArea);
@@ -628,6 +648,7 @@ class IEMFRMCanjes : public forms::Formulario, public forms::ProtocoloApertura {
     void ConectarValores();
     void ConectarDCCtaCte();
     void ConectarDCContabilidad();
+    void ConectarMarco();
     void ConectarCtaCteVarios();
     void ConectarSelecciones();
     documents::ReglaCambioCuota ReglaCambioCanje();

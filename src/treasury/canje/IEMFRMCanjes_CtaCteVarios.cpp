@@ -61,11 +61,6 @@ void IEMFRMCanjes::ConectarCtaCteVarios() {
         g.salirCelda = [this, area](int columna, int fila, int nuevaColumna, int nuevaFila) {
             return Grilla(area).SalirCelda(columna, fila, nuevaColumna, nuevaFila);
         };
-        // No key adds a row here.
-        g.procesarTecla = [this, area](int fila, int columna, int& tecla, bool ingreso) {
-            if (tecla == ui::keys::Insert) return;
-            Grilla(area).ProcesarTecla(fila, columna, tecla, ingreso);
-        };
         g.nombreTabla = sec.tabla;
         g.tituloBorrado = sec.titulo;
         g.columnaClave = sec.columnaClave;

@@ -1,19 +1,29 @@
 // The canje's ledger lines ("Contabilidad") in entry mode, on the accounting grids' engine
 // documents::GrillaRenglonesContables as the receipt's and the payment order's: the checks of a treasury
 // document's line for the canje's voucher code, the refresh of an accepted cell, the keys and the two
-// lookups. What is the canje's own: a rejected cheques' account is taken as a regularisation line (kind
-// "D" on side "H" for the debtors', "A" on side "D" for the creditors'), and the voucher code's model
-// lines are loaded into the grid.
+// lookups, the bank voucher of a bank line. What is the canje's own: a rejected cheques' account is taken
+// as a regularisation line (kind "D" on side "H" for the debtors', "A" on side "D" for the creditors'),
+// whose last cell opens the regularisation of the rejected cheque, and the voucher code's model lines
+// are loaded into the grid.
 #include "business/CuentaContable.h"
 #include "documents/EncabezadoTesoreria.h"
 #include "documents/GrillaValores.h"
 #include "documents/LineasCaratula.h"
+#include "documents/accounting_grid/CeldasContables.h"
 #include "documents/accounting_grid/GrillaRenglonesContables.h"
 #include "documents/distribution/GrabacionDistribucionEP.h"
 #include "documents/distribution/MFRMFacturaVariosEPDetalle.h"
 #include "forms/Libreria.h"
 #include "forms/ValorControl.h"
+#include "treasury/Parametros.h"
+#include "treasury/TablasReferencia.h"
 #include "treasury/canje/IEMFRMCanjes.h"
+#include "treasury/cheques/FilaRegularizacion.h"
+
+#include <iterator>
+#include <optional>
+#include <string>
+#include <vector>
 
 namespace treasury::canje {
 
@@ -25,9 +35,10 @@ void IEMFRMCanjes::ConectarDCContabilidad() {
     c.salirCelda = [this](int columna, int fila, int nuevaColumna, int nuevaFila) {
         return Grilla(subarea::DCContabilidad).SalirCelda(columna, fila, nuevaColumna, nuevaFila);
     };
-    c.procesarTecla = [this](int fila, int columna, int& tecla, bool ingreso) {
-        contable_->ProcesarTecla(fila, columna, tecla, ingreso);
-    };
+    // The row check: the grid's own permission, then the line's cells in order.
+    grilla.RevisarFila(s_, "SsprDCContabilidad",
+                       std::vector<int>(std::begin(documents::kColumnasFilaCaratula),
+                                        std::end(documents::kColumnasFilaCaratula)));
     documents::GrillaRenglonesContables::Ganchos h = documents::GanchosLineasComprobante(
         s_, {[this]() -> forms::DefinicionTabla& { return Tabla(subarea::DCContabilidad); },
              [this](int fila, int columna) { return SsprDCContabilidad_ValidarCelda(fila, columna); },
@@ -36,6 +47,16 @@ void IEMFRMCanjes::ConectarDCContabilidad() {
              PR_Aux_ConceptoContable, PR_Aux_PlanCuentas,
              [this](int fila, int columna) { SsprDCContabilidad_LlenarCelda(fila, columna, nullptr); },
              [this] { return edicion(); }, [this] { TotalesDCContabilidad(); }});
+    // The last cell of a bank line opens its voucher, of a regularisation line the rejected cheque it
+    // settles: before the row check, whose cells they fill.
+    h.dialogoBancario = [this](int fila, std::uint8_t modo) {
+        SsprDCContabilidad_AbrirComprobanteBancario(fila, modo);
+    };
+    h.dialogoRegularizacion = [this](int fila, std::uint8_t modo) {
+        SsprDCContabilidad_AbrirRegularizacion(fila, modo);
+    };
+    h.dialogoAntesDeFila = true;
+    h.antesDeBorrar = [this](int fila) { documents::SeguirFilaBorrada(RenglonDistribucionEP, fila); };
     contable_ = std::make_unique<documents::GrillaRenglonesContables>(s_, *this, SsprDCContabilidad,
                                                                       grilla.Moviendo(), std::move(h));
     SsprDCContabilidad.onButtonClicked = [this](int columna, int fila, int) {
@@ -58,6 +79,24 @@ void IEMFRMCanjes::SsprDCContabilidad_LlenarCelda(int fila, int columna, const d
                                          {PR_Aux_ConceptoContable, PR_Aux_PlanCuentas});
 }
 
+// A stored line's bank voucher tells a bank line from a rejected cheque's regularisation: the kind
+// letter by the voucher's class and the line's side. A code that is not there stays a bank line.
+void IEMFRMCanjes::SsprDCContabilidad_TipoBancario(int fila) {
+    forms::ConManejoError(host(), false, [&] {
+        ui::Grid& g = SsprDCContabilidad;
+        if (g.value(fila, documents::col::Bancaria) != "B") return true;
+        const std::string codigo = g.value(fila, documents::col::BanCodComp);
+        data::Recordset rs;
+        treasury::AbrirCodComprobante(s_, codigo.substr(0, 2), codigo.size() > 2 ? codigo.substr(2) : "", rs);
+        if (!data::TieneFila(&rs)) return true;
+        std::string tipo = treasury::TipoLineaBancaria(data::CampoSiHay(&rs, "TCC_CLASEMOV").toInt32Or(0),
+                                                       g.value(fila, documents::col::DH));
+        forms::AsignarCelda(*this, g, Tabla(subarea::DCContabilidad), fila, documents::col::Bancaria, false,
+                            "", tipo);
+        return true;
+    });
+}
+
 // The engine's check of a treasury document's line for the canje's voucher code, rejected cheques'
 // accounts taken as regularisation lines; an unexpected error refuses the cell.
 bool IEMFRMCanjes::SsprDCContabilidad_ValidarCelda(int fila, int columna) {
@@ -72,6 +111,37 @@ bool IEMFRMCanjes::SsprDCContabilidad_ValidarFila(int fila) {
 
 void IEMFRMCanjes::SsprDCContabilidad_ActualizarCelda(int fila, int columna) {
     contable_->ActualizarCelda(fila, columna);
+}
+
+// "MFRMCompBancario" of a bank line, with the canje's entry date for its date checks.
+void IEMFRMCanjes::SsprDCContabilidad_AbrirComprobanteBancario(int fila, std::uint8_t modo) {
+    contable_->AbrirComprobanteBancario(fila, modo, FmskFechaIngreso.text());
+}
+
+// "IEMFRMRegulCheque" of a regularisation line: the row's kind, cheque, reference and amount; in entry
+// mode values that came back changed rewrite the row, dated the canje's entry date, in pesos. A kind
+// outside the eight keeps the row's own.
+void IEMFRMCanjes::SsprDCContabilidad_AbrirRegularizacion(int fila, std::uint8_t modo) {
+    forms::ConManejoError(host(), false, [&] {
+        ui::Grid& g = SsprDCContabilidad;
+        const treasury::Regularizacion antes = treasury::LeerFilaRegularizacion(g, fila);
+        forms::Apertura a{s_, "IEMFRMRegulCheque"};
+        a.llamador = this;
+        a.propiedades = treasury::PropiedadesRegularizacion(antes, modo);
+        forms::AbrirFormularioOAvisar(a);
+        SfrmFondo.refresh();
+        if (modo != 2 || a.resultado.empty()) return true;
+        const treasury::Regularizacion despues = treasury::RegularizacionDevuelta(a, antes);
+        if (despues == antes) return true;
+        const std::string tipo = g.value(fila, documents::col::Bancaria);
+        const std::optional<db::DateTime> ingreso = db::DateTime::parse(FmskFechaIngreso.text());
+        treasury::EscribirFilaRegularizacion(g, fila, despues, ingreso ? ingreso->yyyymmdd() : "",
+                                             treasury::ParametroIE(s_, "PAR_GEN_MONEDAPESOS").toInt16());
+        if (treasury::CodigoRegularizacion(despues.RegTipo).empty())
+            g.setValue(fila, documents::col::Bancaria, tipo);
+        Tabla(subarea::DCContabilidad).Modificada = true;
+        return true;
+    });
 }
 
 // The concept lookup offers the concepts of the canje's UEN; the chart lookup, accounts imputable in cash.

@@ -87,9 +87,6 @@ void IEMFRMCanjes::ConectarDCCtaCte() {
     d.salirCelda = [this](int columna, int fila, int nuevaColumna, int nuevaFila) {
         return SsprDCCtaCte_SalirCelda(columna, fila, nuevaColumna, nuevaFila);
     };
-    d.procesarTecla = [this](int fila, int columna, int& tecla, bool ingreso) {
-        Grilla(subarea::DCCtaCte).ProcesarTecla(fila, columna, tecla, ingreso);
-    };
     d.nombreTabla = "D/C Cta. Cte.";
     d.tituloBorrado = "Desea realmente Eliminar el Débito/Crédito ?";
     d.filaBorrada = [this](const std::string&) { TotalesDCCtaCte(); };

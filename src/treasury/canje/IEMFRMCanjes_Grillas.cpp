@@ -1,7 +1,8 @@
 // The canje's seven grids: their column tables (sub-areas 1 to 7, in the order the first activation
 // registers them, which is not the tabs' order: the ledger lines are sub-area 3 on tab 4, the sundry
 // vouchers sub-area 4 on tab 3) and their events, the ones every document grid shares through
-// documents::GrillaDocumento. The ledger lines take the accounting grids' common columns.
+// documents::GrillaDocumento (the canje's frame on it: IEMFRMCanjes_Eventos.cpp). The ledger lines
+// take the accounting grids' common columns.
 #include "business/CuentaContable.h"
 #include "documents/ColumnasCaratula.h"
 #include "documents/GrillaValores.h"
@@ -71,11 +72,6 @@ void IEMFRMCanjes::ArmarGrillas() {
         grillas_[n - 1] = std::make_unique<documents::GrillaDocumento>(*this, *grillas[n - 1], n, StabSolapas,
                                                                        ScmdSalir, g);
     }
-    Grilla(subarea::CtaCte).ganchos().totales = [this] { LlenarCampo(28); };
-    Grilla(subarea::DCCtaCte).ganchos().totales = [this] { LlenarCampo(30); };
-    Grilla(subarea::DCContabilidad).ganchos().totales = [this] { LlenarCampo(34); };
-    Grilla(subarea::Varios).ganchos().totales = [this] { LlenarCampo(32); };
-    Grilla(subarea::Retenciones).ganchos().totales = [this] { LlenarCampo(36, &FdblRetencionesTotal); };
     // The security user registers the two secured objects of the rate cell by a double click on its
     // header; the answers are not used here.
     Grilla(subarea::CtaCte).ganchos().dobleClic = [this](int columna, int fila) {
@@ -87,6 +83,7 @@ void IEMFRMCanjes::ArmarGrillas() {
     ConectarDCCtaCte();
     ConectarDCContabilidad();
     ConectarCtaCteVarios();
+    ConectarMarco();
     for (auto& g : grillas_) g->Conectar();
     // The design's rows: the instalments, the sundry vouchers and the withholdings come from their
     // choosers and computation, the other grids start with one empty row.

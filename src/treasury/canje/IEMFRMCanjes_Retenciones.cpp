@@ -130,9 +130,6 @@ void IEMFRMCanjes::ConectarRetenciones() {
     r.salirCelda = [this](int columna, int fila, int nuevaColumna, int nuevaFila) {
         return SsprRetenciones_SalirCelda(columna, fila, nuevaColumna, nuevaFila);
     };
-    r.procesarTecla = [this](int fila, int columna, int& tecla, bool ingreso) {
-        documents::ProcesarTeclaRetencion(Grilla(subarea::Retenciones), fila, columna, tecla, ingreso);
-    };
 }
 
 void IEMFRMCanjes::SsprRetenciones_LlenarCelda(int fila, int columna, const data::Recordset* linea) {

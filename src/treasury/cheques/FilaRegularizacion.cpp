@@ -6,6 +6,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <optional>
+#include <utility>
 
 namespace treasury {
 
@@ -65,6 +66,14 @@ std::string CodigoRegularizacion(const std::string& tipo) {
     const Par* p = parDe(tipo, lado);
     if (!p) return {};
     return lado == 0 ? p->codigoPrimera : p->codigoSegunda;
+}
+
+std::string TipoLineaBancaria(std::int32_t claseMovimiento, const std::string& afectacion) {
+    static constexpr std::pair<std::int32_t, std::uint8_t> kClases[] = {
+        {37, 2}, {60, 10}, {63, 11}, {64, 12}};
+    for (const auto& [clase, claseValor] : kClases)
+        if (clase == claseMovimiento) return TipoRegularizacion(afectacion == "H" ? "D" : "A", claseValor);
+    return "B";
 }
 
 Regularizacion LeerFilaRegularizacion(const ui::Grid& grilla, int fila) {

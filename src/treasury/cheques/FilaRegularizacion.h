@@ -49,6 +49,12 @@ std::string TipoRegularizacion(const std::string& tipo, std::uint8_t claseValor)
 // "RGDTB", "RGATB"); "" outside the table.
 std::string CodigoRegularizacion(const std::string& tipo);
 
+// The mark of a stored ledger line with a bank voucher, by the voucher's movement class and the line's
+// side: a regularisation voucher (class 37 a cheque, 60 an e-cheque, 63 a credit-card coupon, 64 a
+// debit-card coupon) gives the kind letter of that side, "D"/"E"/"T"/"V" on "H" rows; any other class
+// a bank line, "B".
+std::string TipoLineaBancaria(std::int32_t claseMovimiento, const std::string& afectacion);
+
 // The five values of a row: the letter, the bank (characters 1 to 5 of the value's key) and the
 // number (6 to 35, trimmed), "0" and "" without a key, the reference and the amount in pesos (0 when
 // not a number).

@@ -85,14 +85,7 @@ void MFRMFacturaVarios::ConectarGrilla() {
     // A voucher of a closed VAT month keeps its rows.
     h.bloqueada = [this] { return Action == 2 && PeriodoIvaCerrado; };
     // The own-farm lines of the row are released; those of the rows below move up with their rows.
-    h.antesDeBorrar = [this](int fila) {
-        for (data::DistribucionEP& d : GLO_DistribucionEP) {
-            if (d.TEP_LINEA == fila)
-                d.TEP_LINEA = 0;
-            else if (d.TEP_LINEA > fila)
-                --d.TEP_LINEA;
-        }
-    };
+    h.antesDeBorrar = [this](int fila) { documents::SeguirFilaBorrada(GLO_DistribucionEP, fila); };
     h.antesDeCompletar = [this](int f) { CompletarPorcentajeIva(f); };
     h.totales = [this] {
         LlenarCampo(38);

@@ -50,6 +50,7 @@
 #include "treasury/canje/IEMFRMCanjes.h"
 #include "treasury/canje/Registro.h"
 #include "treasury/cheque_printing/MFRMReimpresionCheques.h"
+#include "treasury/cheques/IEMFRMRegulCheque.h"
 #include "treasury/deposits/IEMFRMDepositosBan.h"
 #include "treasury/deposits/Registro.h"
 #include "treasury/payment_order/IEMFRMOrdenesPago.h"
@@ -3110,13 +3111,15 @@ TEST_F(Demo, TheStoredCanjeIsNamedByItsMovementAndShowsItsSections) {
         host.onModal("IEMFRMCanjes", [&](ui::Form& f) {
             auto& k = dynamic_cast<treasury::canje::IEMFRMCanjes&>(f);
             EXPECT_EQ(k.caption(), "Consulta de Canjes");
+            // The ledger: the line spread over the own farm, a bank line and a cheque's regularisation.
             for (ui::Grid* g : {&k.SsprCtaCte, &k.SsprDCCtaCte, &k.SsprVarios, &k.SsprDCContabilidad,
                                 &k.SsprRetenciones, &k.SsprValoresIng})
-                EXPECT_EQ(g->maxRows(), 1) << g->name();
+                EXPECT_EQ(g->maxRows(), g == &k.SsprDCContabilidad ? 3 : 1) << g->name();
             // Cash and the own cheque given.
             EXPECT_EQ(k.SsprValoresEgr.maxRows(), 2);
             EXPECT_EQ(k.SsprDCContabilidad.value(1, 24), "Dist");
-            EXPECT_EQ(db::Currency::parse(k.FdblTotalIngresos.value()), db::Currency::parse("250000"));
+            // 5,000 more on each side: the bank line's debit and the regularisation's credit.
+            EXPECT_EQ(db::Currency::parse(k.FdblTotalIngresos.value()), db::Currency::parse("255000"));
             EXPECT_EQ(db::Currency::parse(k.FdblTotalNeto.value()), db::Currency{});
             k.clickControl(k.ScmdSalir);
         });
@@ -3162,7 +3165,7 @@ TEST_F(Demo, TheStoredCanjePrintsOnScreenWithItsCertificate) {
                       ->scalar("SELECT COUNT(*) FROM LST_CARATULASIMPDET WHERE IMD_SUCURSAL = 1 AND "
                                "IMD_CARATULA = 60")
                       .toInt32(),
-                  5);
+                  7);
         EXPECT_EQ(
             s.conexion
                 ->scalar("SELECT COUNT(*) FROM LST_CARATULASVAL WHERE VAL_SUCURSAL = 1 AND VAL_CARATULA = 60 "
@@ -3171,6 +3174,71 @@ TEST_F(Demo, TheStoredCanjePrintsOnScreenWithItsCertificate) {
             1);
         EXPECT_EQ(host.pendingAnswers(), 0u);
         EXPECT_EQ(host.messages().size(), 1u);
+    });
+}
+
+// The stored canje's ledger lines opened from their last cell, as a user browsing it would: Enter on
+// the bank line shows its bank voucher read-only, on the cheque's regularisation the rejected cheque
+// 11-40021955 with its rejection; neither can be saved and the lines stay as they were.
+TEST_F(Demo, TheStoredCanjesLedgerLinesShowTheirDialogsReadOnly) {
+    enSesion([&](ui::TestHost& host, data::Session& s) {
+        treasury::RegistrarFormularios();
+        treasury::canje::RegistrarFormularios();
+        forms::Libreria libreria(host);
+        forms::InicializarLibreria(libreria, s.GLO_Usuario, s.GLO_Conexion);
+        int bancarios = 0, regularizaciones = 0;
+        host.onModal("MFRMCompBancario", [&](ui::Form& d) {
+            auto& b = dynamic_cast<treasury::MFRMCompBancario&>(d);
+            ++bancarios;
+            EXPECT_EQ(b.Action, 4);
+            EXPECT_EQ(b.FmskCodComp.unFmtText(), "MBNCBAN");
+            EXPECT_EQ(b.FtxtClaveComp.text(), "77121");
+            EXPECT_EQ(b.FtxtDetalle.text(), "Crédito por canje");
+            EXPECT_FALSE(b.ScmdGrabar.visible());
+            b.clickControl(b.ScmdSalir);
+        });
+        host.onModal("IEMFRMRegulCheque", [&](ui::Form& d) {
+            auto& r = dynamic_cast<treasury::IEMFRMRegulCheque&>(d);
+            ++regularizaciones;
+            EXPECT_EQ(r.caption(), "Regularización de Cheque");
+            EXPECT_EQ(r.FintBanco.value(), "11");
+            EXPECT_EQ(r.FtxtCheque.text(), "40021955");
+            EXPECT_EQ(r.FtxtReferencia.text(), "REG. CH.-TER-11-40021955");
+            EXPECT_EQ(db::Currency::parse(r.FdblTotalPesos.value()), db::Currency::parse("185000"));
+            EXPECT_FALSE(r.ScmdGrabar.visible());
+            EXPECT_FALSE(r.FtxtCheque.enabled());
+            r.clickControl(r.ScmdSalir);
+        });
+        host.onModal("IEMFRMCanjes", [&](ui::Form& f) {
+            auto& k = dynamic_cast<treasury::canje::IEMFRMCanjes&>(f);
+            ui::Grid& g = k.SsprDCContabilidad;
+            ASSERT_EQ(g.maxRows(), 3);
+            EXPECT_EQ(g.value(2, documents::col::Bancaria), "B");
+            EXPECT_EQ(g.value(3, documents::col::Bancaria), "D");
+            EXPECT_EQ(g.value(3, documents::col::BanCodComp), "RZRGDEU");
+            std::vector<std::string> antes;
+            for (int r = 1; r <= 3; ++r)
+                for (int c = 1; c <= g.maxCols(); ++c) antes.push_back(g.value(r, c));
+            k.StabSolapas.setTab(treasury::canje::solapa::DCContabilidad - 1);
+            for (int fila : {2, 3}) {
+                g.setActiveCell(fila, documents::col::Monto);
+                int enter = ui::keys::Return;
+                k.Grilla(treasury::canje::subarea::DCContabilidad).KeyDown(enter, 0);
+            }
+            std::vector<std::string> despues;
+            for (int r = 1; r <= 3; ++r)
+                for (int c = 1; c <= g.maxCols(); ++c) despues.push_back(g.value(r, c));
+            EXPECT_EQ(despues, antes);
+            k.clickControl(k.ScmdSalir);
+        });
+        const business::DocumentoOrigen* d = business::BuscarDocumentoOrigen(16, db::Value());
+        ASSERT_NE(d, nullptr);
+        forms::Apertura a = business::AperturaDocumentoOrigen(s, *d, 1, 60, nullptr);
+        EXPECT_TRUE(forms::AbrirFormulario(a));
+        EXPECT_EQ(bancarios, 1);
+        EXPECT_EQ(regularizaciones, 1);
+        EXPECT_EQ(host.pendingAnswers(), 0u);
+        EXPECT_TRUE(host.messages().empty());
     });
 }
 
@@ -3366,6 +3434,8 @@ TEST_F(Demo, ANewCanjesDCLinesAreTypedOnTheDemo) {
             EXPECT_TRUE(k.SsprDCContabilidad_ValidarCelda(3, documents::col::Cuenta));
             EXPECT_EQ(cb.value(3, documents::col::Bancaria), "D");
             EXPECT_EQ(cb.value(3, documents::col::AfPermitida), "H");
+            // The expenses line gets its amount before the cursor leaves it: its row check asks for one.
+            cb.setValue(1, documents::col::Monto, "300");
             cb.setValue(2, documents::col::DH, "H");
             cb.setValue(2, documents::col::Monto, "300");
             cb.setActiveCell(2, documents::col::Monto);
@@ -3379,6 +3449,87 @@ TEST_F(Demo, ANewCanjesDCLinesAreTypedOnTheDemo) {
                          {"imput_canjes", db::Value::byte(2 | 4)}};
         EXPECT_TRUE(forms::AbrirFormulario(a));
         EXPECT_EQ(host.pendingAnswers(), 0u);
+    });
+}
+
+// A new canje's ledger lines under the keys on the demo, as a new user tries them: the debtors of
+// rejected cheques typed after Enter on the empty concept, and Enter goes on to the amount (the side is
+// fixed); Enter on the amount opens
+// the regularisation of a rejected cheque to edit (left without a choice), the row passes and a row is
+// added; Alt+M marks the row and Delete, confirmed, removes it.
+TEST_F(Demo, ANewCanjesLedgerKeysAreTriedOnTheDemo) {
+    enSesion([&](ui::TestHost& host, data::Session& s) {
+        treasury::RegistrarFormularios();
+        treasury::canje::RegistrarFormularios();
+        forms::Libreria libreria(host);
+        forms::InicializarLibreria(libreria, s.GLO_Usuario, s.GLO_Conexion);
+        int regularizaciones = 0;
+        host.onModal("IEMFRMRegulCheque", [&](ui::Form& d) {
+            auto& r = dynamic_cast<treasury::IEMFRMRegulCheque&>(d);
+            ++regularizaciones;
+            EXPECT_EQ(r.Action, 2);
+            EXPECT_TRUE(r.ScmdGrabar.visible());
+            r.clickControl(r.ScmdSalir);
+        });
+        host.onModal("IEMFRMCanjes", [&](ui::Form& f) {
+            auto& k = dynamic_cast<treasury::canje::IEMFRMCanjes&>(f);
+            namespace col = documents::col;
+            std::string codigo = "CBCJ";
+            k.FmskCodComp.setFocus();
+            forms::CMAsignaControl(k, k.FmskCodComp, false, "", codigo);
+            k.FmskFechaIngreso.setFocus();
+            k.PR_Aux_DocContable = treasury::conexionLectura(s).query(
+                "SELECT * FROM IECTBDOCCONTABLES WHERE CTD_SUCURSAL = 1 AND CTD_DOCCONTABLE = 'CANJE'");
+            k.FintUenCanje.setValue("1");
+            ui::Grid& g = k.SsprDCContabilidad;
+            // A key as the grid's KeyDown event delivers it.
+            const auto tecla = [&](int codigo, int shift = 0) {
+                k.Grilla(treasury::canje::subarea::DCContabilidad).KeyDown(codigo, shift);
+            };
+            forms::DefinicionTabla& t = k.Tabla(treasury::canje::subarea::DCContabilidad);
+            k.StabSolapas.setTab(treasury::canje::solapa::DCContabilidad - 1);
+            k.requestFocus(g);
+            ASSERT_EQ(k.activeControl(), &g);
+            // The code's model lines set aside: one empty row to type on.
+            forms::LimpiarGrilla(k, g, t);
+            g.setMaxRows(1);
+            std::string deudores = business::FormatearCuentaContable(
+                business::FormatoCuenta::desdeParametros(s.GLO_ParametrosIE),
+                "00001000010000100047000010000000000", false);
+            // The cursor starts on the empty row's concept; Enter without one goes on to the account.
+            g.setActiveCell(1, col::Cuenta);
+            EXPECT_EQ(g.activeCol(), col::Concepto);
+            tecla(ui::keys::Return);
+            ASSERT_EQ(g.activeCol(), col::Cuenta);
+            forms::AsignarCelda(k, g, t, 1, col::Cuenta, false, "", deudores);
+            tecla(ui::keys::Return);
+            EXPECT_EQ(g.value(1, col::Bancaria), "D");
+            EXPECT_EQ(g.activeCol(), col::Monto);
+            std::string monto = "1500";
+            forms::AsignarCelda(k, g, t, 1, col::Monto, false, "", monto);
+            tecla(ui::keys::Return);
+            EXPECT_EQ(regularizaciones, 1);
+            ASSERT_EQ(g.maxRows(), 2);
+            EXPECT_EQ(g.activeRow(), 2);
+            EXPECT_EQ(db::Currency::parse(k.FdblDCContabilidadHaber.value()), db::Currency::parse("1500"));
+            g.setActiveCell(1, col::Monto);
+            tecla(ui::keys::M, ui::shiftmask::Alt);
+            EXPECT_EQ(t.FilaMarcada, 1);
+            host.expectMessage(ui::MsgIcon::Question, "Está a punto de Eliminar la Fila Número 1",
+                               ui::MsgResult::OK, "Desea realmente Eliminar el Movimiento Contable ?");
+            tecla(ui::keys::Delete);
+            EXPECT_EQ(g.maxRows(), 1);
+            EXPECT_EQ(g.value(1, col::Cuenta), "");
+            EXPECT_EQ(db::Currency::parse(k.FdblDCContabilidadHaber.value()), db::Currency::parse("0"));
+            k.clickControl(k.ScmdSalir);
+        });
+        forms::Apertura a{s, "IEMFRMCanjes"};
+        a.propiedades = {{"Action", db::Value::byte(1)},
+                         {"primeractivacion", db::Value(true)},
+                         {"imput_canjes", db::Value::byte(4)}};
+        EXPECT_TRUE(forms::AbrirFormulario(a));
+        EXPECT_EQ(host.pendingAnswers(), 0u);
+        EXPECT_TRUE(host.messages().size() == 1u);
     });
 }
 

@@ -406,6 +406,35 @@ const Caso kCasos[] = {
          d.RegTotal = *db::Currency::parse("187350");
          return f;
      }},
+    // The demo canje 1-60's two ledger lines, shown read-only as Enter on their amount opens them: the
+    // bank's credit note of its bank line and the rejected cheque its regularisation line settles.
+    {"MFRMCompBancario_Canje",
+     [](Entorno& e) -> std::unique_ptr<ui::Form> {
+         treasury::IECargarParametros(e.s);
+         auto f = enModo<treasury::MFRMCompBancario>(e, 4);
+         auto& d = dynamic_cast<treasury::MFRMCompBancario&>(*f);
+         const std::string hoy = db::DateTime::now().yyyymmdd();
+         d.CuentaContable = "00001000010000100002000010000000000";
+         d.afectacion = "D";
+         d.codigocomp = "MBNCBAN";
+         d.clavecomp = "77121";
+         d.divcomp = "1";
+         d.detallecomp = "Crédito por canje";
+         d.fechamov = d.FechaVen = d.FechaEmisionControl = hoy;
+         d.Total = *db::Currency::parse("5000");
+         return f;
+     }},
+    {"IEMFRMRegulCheque_Canje",
+     [](Entorno& e) -> std::unique_ptr<ui::Form> {
+         auto f = enModo<treasury::IEMFRMRegulCheque>(e, 4);
+         auto& d = dynamic_cast<treasury::IEMFRMRegulCheque&>(*f);
+         d.RegTipo = "D";
+         d.RegBanco = "11";
+         d.RegCheque = "40021955";
+         d.RegReferencia = "REG. CH.-TER-11-40021955";
+         d.RegTotal = *db::Currency::parse("5000");
+         return f;
+     }},
     // A new receipt of the supervisor's operator, at its only cash desk.
     {"IEMFRMRecibos",
      [](Entorno& e) -> std::unique_ptr<ui::Form> {

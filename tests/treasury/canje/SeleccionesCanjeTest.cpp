@@ -202,7 +202,10 @@ TEST_P(SeleccionesCanje, WithoutAnAccountNoChoiceOrItsOwnRate) {
             EXPECT_EQ(dado_["FI_CodigoCuenta"], "0");
             EXPECT_EQ(dado_["FI_NombreCuenta"], "");
             EXPECT_EQ(f.SsprCtaCte.maxRows(), 0);
-            EXPECT_EQ(f.FdblCtaCteDebe.value(), "7");
+            // The chooser added nothing; back in the empty grid, the focus goes on to the chooser's
+            // button, and leaving the grid gives the section its totals (none).
+            EXPECT_EQ(f.activeControl(), &f.ScmdAyuCtaCte);
+            EXPECT_EQ(f.FdblCtaCteDebe.value(), "0");
             filas_ = {deuda(200)};
             elegidas_ = "1";
             f.clickControl(f.ScmdAyuCtaCte);

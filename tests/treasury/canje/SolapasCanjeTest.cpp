@@ -110,11 +110,13 @@ TEST_P(SolapasCanje, TheMaskOpensTheSectionTabsOfANewCanje) {
     }
 }
 
-// In a new canje the tab control's focus goes to the tab's grid, on "Totales" to "Grabar".
+// In a new canje the tab control's focus goes to the tab's grid (one with rows keeps it), on "Totales"
+// to "Grabar".
 TEST_P(SolapasCanje, TheTabsFocusGoesToTheirGridOrToGrabar) {
     abrir(
         1,
         [&](IEMFRMCanjes& f) {
+            f.SsprVarios.setMaxRows(1);
             f.StabSolapas.setTab(tab::Varios - 1);
             f.StabSolapas.onGotFocus();
             EXPECT_EQ(f.activeControl(), &f.SsprVarios);

@@ -120,6 +120,7 @@ void IEMFRMCanjes::SsprDCContabilidad_LlenarSpread(bool posicionar, bool filaNue
                 documents::LlenarCeldaDCContabilidad(g, fila, c, &PR_Det_DCContabilidad, SucursalEncabezado(),
                                                      b);
             b.cerrar();
+            SsprDCContabilidad_TipoBancario(fila);
             MarcarFilaDistribuida(fila);
         },
         posicionar, filaNueva);

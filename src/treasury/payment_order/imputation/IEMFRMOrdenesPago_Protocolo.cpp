@@ -72,31 +72,12 @@ void IEMFRMOrdenesPago::ConectarProtocolo() {
 // The first row still to pay (its "Pago $" empty, zero or not a number), else the last row; without
 // rows, a new payment order goes on to the selection button or the advance.
 void IEMFRMOrdenesPago::SsprCtaCte_GotFocus() {
-    ui::Grid& g = SsprCtaCte_;
-    forms::DefinicionTabla& t = Tabla(subarea::CtaCte);
-    if (g.maxRows() == 0) {
-        if (edicion())
-            (ScmdAyuCtaCte.enabled() ? static_cast<ui::Control&>(ScmdAyuCtaCte) : FdblPagoAnticipado)
-                .setFocus();
-        return;
-    }
-    int fila = g.maxRows();
-    for (int f = 1; f <= g.maxRows(); ++f) {
-        const std::optional<db::Currency> pago =
-            db::Currency::parse(forms::ObtenerCelda(*this, g, f, colctacte::Pago, false, ""));
-        if (!pago || *pago == db::Currency{}) {
-            fila = f;
-            break;
-        }
-    }
-    forms::PosicionarCelda(*this, g, t, fila, false, forms::BuscarPrimeraColumna(*this, g, t));
+    if (Grilla(subarea::CtaCte).PosicionarFilaSinPago(colctacte::Pago) || !edicion()) return;
+    (ScmdAyuCtaCte.enabled() ? static_cast<ui::Control&>(ScmdAyuCtaCte) : FdblPagoAnticipado).setFocus();
 }
 
 void IEMFRMOrdenesPago::SsprVarios_GotFocus() {
-    if (SsprVarios_.maxRows() > 0)
-        forms::PosicionarCursorGrilla(*this, SsprVarios_, Tabla(subarea::Varios));
-    else if (edicion())
-        ScmdAyuVarios.setFocus();
+    Grilla(subarea::Varios).PosicionarOElegir(ScmdAyuVarios);
 }
 
 // ---- the row routines
