@@ -675,11 +675,26 @@ const db::Registration kModificacionDocumentoCheque{
          std::vector<std::int32_t> esperados;
          if (nuevo == 5 || nuevo == 2) esperados = {1};
          if (nuevo == 1) esperados = {5, 2};
+         // A rejected one regularised (4), or in part (8).
+         const bool regulariza = nuevo == 4 || nuevo == 8;
+         if (regulariza) esperados = {3};
          if (c.arguments().size() > 25 && !c.arg(25).isNull()) esperados = {c.arg(25).toInt32Or(-1)};
          if (esperados.empty())
              throw db::ProcedureRefusal(db::ErrorKind::General,
                                         nombre + " no puede pasar al estado " + std::to_string(nuevo) + ".");
          exigirEstadoDocumento(cn, clase, emisor, numero, esperados);
+         // The regularising document (positions 14, 15 and 17) is the regularisation group; the exit group
+         // stays as the cheque left.
+         if (regulariza) {
+             cn.execute(
+                 "UPDATE IEDOCUMENTOS SET DOC_ESTADODOC = ?, DOC_REG_SUCURSAL = ?, DOC_REG_CARATULA = ?, "
+                 "DOC_REG_FECHA = ?, TRA_OPERACION = 'M', TRA_SUCURSAL = ? WHERE DOC_CLASEVALOR = ? AND "
+                 "DOC_EMISOR = ? AND DOC_NUMERODOC = ?",
+                 {db::Value(static_cast<std::int16_t>(nuevo)), c.arg(13), c.arg(14),
+                  procedimientos::fecha(c.arg(16)), c.arg(24), clase, emisor, numero});
+             c.setReturn(procedimientos::cero());
+             return;
+         }
          // Into the portfolio again the exit group is cleared (the reversal sends it empty).
          cn.execute(
              "UPDATE IEDOCUMENTOS SET DOC_ESTADODOC = ?, DOC_SAL_SUCURSAL = ?, DOC_SAL_CARATULA = ?, "
@@ -825,7 +840,8 @@ const db::Registration kRevierteRechazoCheque{
 // A cheque or coupon a receipt, canje or payment order received, removed with the document, with the
 // moves between cash desks it made meanwhile. Only a cheque still in the portfolio (state 1) goes: one
 // deposited, delivered, rejected or in transit refuses, since the document that moved it would be
-// left naming a cheque that is gone. A missing one refuses too: it is not reversed twice.
+// left naming a cheque that is gone. A missing one refuses too: it is not reversed twice. An own cheque
+// or coupon the document issued (origin 1, state 5 "SALIDA") goes with it as well.
 const db::Registration kBajaDocumento{
     {"Baja_Documento",
      {{"DOC_CLASEVALOR", procedimientos::kTexto},
@@ -840,7 +856,10 @@ const db::Registration kBajaDocumento{
          if (estado.isNull() &&
              cn.scalar("SELECT COUNT(*) FROM IEDOCUMENTOS WHERE " + donde, clave).toInt32Or(0) == 0)
              rechazoRefusado(c, "no existe.");
-         if (estado.toInt32Or(-1) != 1)
+         const bool propioEmitido =
+             estado.toInt32Or(-1) == 5 &&
+             cn.scalar("SELECT DOC_ORIGENDOC FROM IEDOCUMENTOS WHERE " + donde, clave).toInt32Or(0) == 1;
+         if (estado.toInt32Or(-1) != 1 && !propioEmitido)
              rechazoRefusado(c, "ya no está en Cartera (estado " +
                                     (estado.isNull() ? std::string("vacío") : estado.toText()) +
                                     "): no se puede eliminar el documento que lo ingresó.");
@@ -848,6 +867,48 @@ const db::Registration kBajaDocumento{
              "DELETE FROM IEDOCUMENTOSTRA WHERE DOT_CLASEVALOR = ? AND DOT_EMISOR = ? AND DOT_NUMERODOC = ?",
              clave);
          cn.execute("DELETE FROM IEDOCUMENTOS WHERE " + donde, clave);
+         c.setReturn(cero());
+     }}};
+
+// ---- the canje's regularisation of a rejected cheque
+
+// Undoes a canje's regularisation of a rejected cheque or coupon: regularised (4) or regularised in part
+// (8), it goes back to the state given (3 "RECHAZADO") with its regularisation group emptied; given the
+// rejection's branch, carátula, line and date (parameters 5 to 8), it is tied to that rejection again. A
+// cheque missing, or in any other state, refuses, so that nothing is reverted twice nor a cheque moved
+// since put back.
+const db::Registration kRevierteRegulCheque{
+    {"Revierte_Regul_Cheque",
+     {{"DOC_CLASEVALOR", db::adTinyInt},
+      {"DOC_EMISOR", procedimientos::kTexto},
+      {"DOC_NUMERODOC", procedimientos::kTexto},
+      {"DOC_ESTADODOC", db::adTinyInt},
+      {"DOC_REC_SUCURSAL", procedimientos::kCorto},
+      {"DOC_REC_CARATULA", procedimientos::kEntero},
+      {"DOC_REC_NROLINEA", procedimientos::kCorto},
+      {"DOC_REC_FECHA", procedimientos::kTexto},
+      {"UEN", procedimientos::kCorto}},
+     db::adInteger,
+     [](db::ProcedureCall& c) {
+         const std::int32_t estado = c.arg(3).toInt32Or(-1);
+         if (estado != 3) rechazoRefusado(c, "no puede volver al estado " + c.arg(3).toText() + ".");
+         auto [donde, clave] = claveCheque(c);
+         db::Connection& cn = c.connection();
+         if (cn.scalar("SELECT COUNT(*) FROM IEDOCUMENTOS WHERE " + donde, clave).toInt32Or(0) == 0)
+             rechazoRefusado(c, "no existe.");
+         const bool conRechazo = !c.arg(4).isNull() || !c.arg(5).isNull();
+         db::Params p{db::Value(static_cast<std::int16_t>(estado)), c.arg(8)};
+         std::string sql =
+             "UPDATE IEDOCUMENTOS SET DOC_ESTADODOC = ?, TRA_OPERACION = 'M', TRA_SUCURSAL = ?, "
+             "DOC_REG_SUCURSAL = NULL, DOC_REG_CARATULA = NULL, DOC_REG_FECHA = NULL";
+         if (conRechazo) {
+             sql += ", DOC_REC_SUCURSAL = ?, DOC_REC_CARATULA = ?, DOC_REC_NROLINEA = ?, DOC_REC_FECHA = ?";
+             for (const db::Value& v : {c.arg(4), c.arg(5), c.arg(6), procedimientos::fecha(c.arg(7))})
+                 p.push_back(v);
+         }
+         p.insert(p.end(), clave.begin(), clave.end());
+         const std::int64_t n = cn.execute(sql + " WHERE " + donde + " AND DOC_ESTADODOC IN (4, 8)", p);
+         if (n == 0) rechazoRefusado(c, "no está Regularizado: no se puede revertir su regularización.");
          c.setReturn(cero());
      }}};
 

@@ -87,10 +87,11 @@ void GrabarLineasContablesCaratula(data::Session& s, const GrillaLineas& g, Docu
         r.poner(campo::Cambio, Value(m.cambio));
         r.poner(campo::NetoMoneda, Value(enMoneda));
         r.poner(campo::NetoLocal, Value(c(col::Monto)));
-        const bool bancaria = c(col::Bancaria) == "B";
+        const std::string tipo = c(col::Bancaria);
+        const bool bancaria = tipo == "B";
         treasury::MovimientoBancarioCaratula mov;
         mov.fechaMovimiento = mov.fechaVencimiento = vacia;
-        if (bancaria) {
+        if (bancaria || (d.conReferenciasBancarias && d.conReferenciasBancarias(tipo))) {
             const std::string comprobante = c(col::BanCodComp);
             if (!comprobante.empty()) {
                 mov.tipo = comprobante.substr(0, 2);
@@ -108,6 +109,7 @@ void GrabarLineasContablesCaratula(data::Session& s, const GrillaLineas& g, Docu
         r.poner(campo::BanFechaVencimiento, Value(mov.fechaVencimiento));
         r.poner(campo::UenInstalacion, Value(s.GLO_CodigoUEN));
         r.ejecutarSinCopia();
+        if (d.trasLinea) d.trasLinea(fila);
         if (!bancaria) continue;
         // The bank account whose ledger account the line names; none for a concept or an account no
         // bank account uses.

@@ -39,6 +39,14 @@ IEMFRMCanjes::IEMFRMCanjes(data::Session& s) : forms::Formulario(s.host, "IEMFRM
     Escritores.SsprCtaCte_GrabarDetalle = [this] { SsprCtaCte_GrabarDetalle(); };
     Escritores.SsprDCCtaCte_GrabarDetalle = [this] { SsprDCCtaCte_GrabarDetalle(); };
     Escritores.SsprVarios_GrabarDetalle = [this] { SsprVarios_GrabarDetalle(); };
+    Escritores.GenerarNroCheques = [this] { GenerarNroCheques(); };
+    Escritores.SsprDCContabilidad_GrabarDetalle = [this] { SsprDCContabilidad_GrabarDetalle(); };
+    Escritores.SsprRetenciones_GrabarDetalle = [this] { SsprRetenciones_GrabarDetalle(); };
+    Escritores.SsprValoresIng_GrabarDetalle = [this] { SsprValoresIng_GrabarDetalle(); };
+    Escritores.SsprValoresEgr_GrabarDetalle = [this] { SsprValoresEgr_GrabarDetalle(); };
+    Reversiones.RevertirRegularizacionCheques = [this] { RevertirRegularizacionCheques(); };
+    Reversiones.BajaDocumentosIng = [this] { BajaDocumentosIng(); };
+    Reversiones.BajaDocumentosEgr = [this] { BajaDocumentosEgr(); };
 }
 
 IEMFRMCanjes::~IEMFRMCanjes() = default;
