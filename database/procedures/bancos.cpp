@@ -896,7 +896,8 @@ const db::Registration kRevierteRegulCheque{
          db::Connection& cn = c.connection();
          if (cn.scalar("SELECT COUNT(*) FROM IEDOCUMENTOS WHERE " + donde, clave).toInt32Or(0) == 0)
              rechazoRefusado(c, "no existe.");
-         const bool conRechazo = !c.arg(4).isNull() || !c.arg(5).isNull();
+         // No rejection given (Null, or the 0 an empty number travels as): its data stay as they are.
+         const bool conRechazo = !c.arg(5).isNull() && c.arg(5).toInt32Or(0) > 0;
          db::Params p{db::Value(static_cast<std::int16_t>(estado)), c.arg(8)};
          std::string sql =
              "UPDATE IEDOCUMENTOS SET DOC_ESTADODOC = ?, TRA_OPERACION = 'M', TRA_SUCURSAL = ?, "

@@ -75,7 +75,9 @@ std::vector<LineaRegularizacion> IEMFRMCanjes::LineasRegularizacion() {
         const auto c = [&](int columna) {
             return forms::ObtenerCelda(*this, SsprDCContabilidad, fila, columna, false, "");
         };
-        const std::string tipo = c(col::Bancaria);
+        std::string tipo = c(col::Bancaria);
+        // A stored line shows as a bank line; its voucher tells the letter.
+        if (!EsTipoRegularizacion(tipo)) tipo = TipoPorComprobante(c(col::BanCodComp));
         if (EsTipoRegularizacion(tipo))
             lineas.push_back(LeerLineaRegularizacion(fila, tipo, c(col::BanCodComp), c(col::BanClaveComp)));
     }

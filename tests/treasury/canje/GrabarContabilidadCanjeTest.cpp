@@ -153,13 +153,13 @@ TEST_P(GrabarContabilidadCanje, ARegularisationLineCarriesItsBankReferences) {
     db::RecordSet l =
         admin->query("SELECT * FROM IECARATULASIMPDET WHERE IMD_CARATULA = 101 AND IMD_GRUPOLINEA = 200001");
     ASSERT_FALSE(l.eof());
-    EXPECT_EQ(l["IMD_BANTIPOCONCTACTE"].toText(), "RZ");
-    EXPECT_EQ(l["IMD_BANCONCEPTOCTACTE"].toText(), "RGDEU");
-    EXPECT_EQ(l["IMD_BANCLAVEMOVIMIENTO"].toText(), "0000740021");
-    EXPECT_EQ(l["IMD_BANDIVISMOVIMIENTO"].toText(), "0");
-    EXPECT_EQ(l["IMD_BANDETALLE"].toText(), "REG. CH.-TER-7-40021");
-    EXPECT_EQ(l["IMD_BANFECHAMOVIMIENTO"].toDate(), db::DateTime::date(2024, 12, 2));
-    EXPECT_EQ(l["IMD_BANFECHAVENCIMIENTO"].toDate(), db::DateTime::date(2024, 12, 3));
+    EXPECT_EQ(l["IMD_BAN_TIPOCONCTACTE"].toText(), "RZ");
+    EXPECT_EQ(l["IMD_BAN_CONCEPTOCTACTE"].toText(), "RGDEU");
+    EXPECT_EQ(l["IMD_BAN_CLAVEMOVIMIENTO"].toText(), "0000740021");
+    EXPECT_EQ(l["IMD_BAN_DIVISMOVIMIENTO"].toText(), "0");
+    EXPECT_EQ(l["IMD_BAN_DETALLE"].toText(), "REG. CH.-TER-7-40021");
+    EXPECT_EQ(l["IMD_BAN_FECHAMOVIMIENTO"].toText(), "02/12/2024");
+    EXPECT_EQ(l["IMD_BAN_FECHAVENCIMIENTO"].toText(), "03/12/2024");
     db::RecordSet d = admin->query("SELECT * FROM IEDOCUMENTOS WHERE DOC_NUMERODOC = '40021'");
     EXPECT_EQ(d["DOC_REG_CARATULA"].toInt32(), 101);
     EXPECT_EQ(d["DOC_REG_SUCURSAL"].toInt32(), 1);

@@ -237,7 +237,8 @@ TEST_P(GrabarValoresCanje, TheCertificatesPartyBranchAndBook) {
     EXPECT_EQ(
         admin->scalar("SELECT SUN_VALOR FROM IESUCURSALESNUM WHERE SUN_NUMERADOR = 'NUMERADOR_CERTIFICADOS'")
             .toInt32(),
-        40);
+        41)
+        << "the failed save gave its certificate id back";
 
     admin->execute("UPDATE IESUCURSALES SET SUC_ASIENTOSMANUALES = 2 WHERE SUC_CODIGO = 1");
     canje([&](IEMFRMCanjes& f) { filas(f.SsprRetenciones, {aplicada}); },

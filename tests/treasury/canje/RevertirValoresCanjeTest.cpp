@@ -69,10 +69,10 @@ TEST_P(RevertirValoresCanje, TheDocumentsAreUndoneAsTheSaveDidThem) {
     EXPECT_EQ(estadoDocumento(2, "9004"), 1) << "a cheque the canje found in the portfolio is not removed";
     EXPECT_EQ(estadoDocumento(2, "200"), -1);
     EXPECT_EQ(estadoDocumento(2, "9010"), 1);
-    EXPECT_EQ(
-        contar("SELECT COUNT(*) FROM IEDOCUMENTOS WHERE DOC_NUMERODOC = '9010' AND DOC_SAL_CARATULA IS NULL "
-               "AND DOC_SAL_ENTREGADOA IS NULL"),
-        1);
+    EXPECT_EQ(contar("SELECT COUNT(*) FROM IEDOCUMENTOS WHERE DOC_NUMERODOC = '9010' AND "
+                     "COALESCE(DOC_SAL_CARATULA, 0) = 0 "
+                     "AND DOC_SAL_ENTREGADOA IS NULL"),
+              1);
 }
 
 // The regularisations, one table: the warning of a value regularised by one half only, the value back

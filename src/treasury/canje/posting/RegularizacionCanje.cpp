@@ -33,6 +33,15 @@ bool EsTipoRegularizacion(const std::string& tipo) {
     return posicion(tipo, kPrimeras) >= 0 || posicion(tipo, kSegundas) >= 0;
 }
 
+std::string TipoPorComprobante(const std::string& comprobante) {
+    if (comprobante.size() < 3 || comprobante.substr(0, 2) != "RZ") return {};
+    const std::string codigo(os::trimSpaces(comprobante.substr(2)));
+    for (int i = 0; i < 4; ++i)
+        for (const std::string tipo : {std::string(1, kPrimeras[i]), std::string(1, kSegundas[i])})
+            if (CodigoRegularizacion(tipo) == codigo) return tipo;
+    return {};
+}
+
 std::uint8_t ClaseRegularizacion(const std::string& tipo, const std::string& comprobante) {
     if (tipo != "D" && tipo != "A") return ClaseValorRegularizacion(tipo);
     const std::string codigo =

@@ -29,6 +29,9 @@ struct LineaRegularizacion {
 
 // Whether a letter is one of the eight of a regularisation.
 bool EsTipoRegularizacion(const std::string& tipo);
+// The letter of a row by its bank voucher ("RZ" and a regularisation code), as a stored canje's line
+// keeps it (its grid shows such a line as a bank line); "" for any other voucher.
+std::string TipoPorComprobante(const std::string& comprobante);
 // The value class a row regularises: by its letter, and for "D"/"A" by the bank voucher code of the row
 // ("RZ" or "MB" and the code: "RGDEC"/"RGAEC" 10, "RGDTC"/"RGATC" 11, "RGDTB"/"RGATB" 12, any other 2).
 std::uint8_t ClaseRegularizacion(const std::string& tipo, const std::string& comprobante);
