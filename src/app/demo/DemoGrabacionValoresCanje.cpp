@@ -8,7 +8,8 @@
 
 namespace demo {
 
-// After poblarComprobantesBancarios (the type "MB").
+// After poblarComprobantesBancarios (the type "MB"). The documents write them on their debit side
+// themselves; without a side of their own they are not offered for a bank line typed by hand.
 void poblarGrabacionValoresCanje(db::Connection& c) {
     const char* codigos[][2] = {{"BDTER", "Depósito de Terceros"}, {"IDTER", "Interdepósito de Terceros"}};
     for (const auto& [codigo, nombre] : codigos)
@@ -16,7 +17,7 @@ void poblarGrabacionValoresCanje(db::Connection& c) {
             c,
             "INSERT INTO IETCOMPROBTCODIGO (TCC_TIPO, TCC_CODIGO, TCC_DENOMINACION, TCC_TIPOENTIDAD, "
             "TCC_AFECTACION, TCC_CLASEMOV, TCC_TCB_ORIGEN, TCC_CANTIDADRENGLONES, TCC_MONEDA) SELECT "
-            "'MB', ?, ?, PAR_ENT_BANCOS, 'D', 20, 2, 1, 1 FROM IEPARAMETROS WHERE PAR_REGISTRO = 1 AND NOT "
+            "'MB', ?, ?, PAR_ENT_BANCOS, NULL, 20, 2, 1, 1 FROM IEPARAMETROS WHERE PAR_REGISTRO = 1 AND NOT "
             "EXISTS (SELECT 1 FROM IETCOMPROBTCODIGO WHERE TCC_TIPO = 'MB' AND TCC_CODIGO = ?)",
             {db::Value(codigo), db::Value(nombre), db::Value(codigo)});
 }
