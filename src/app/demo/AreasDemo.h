@@ -154,6 +154,8 @@ void poblarNumeracionRecibos(db::Connection& c);
 // DemoNumeracionLineasRecibo.cpp: after poblarLineasRecibo and poblarRechazos.
 void poblarNumeracionLineasRecibo(db::Connection& c);
 void poblarValoresOrdenPago(db::Connection& c);
+// DemoGrabacionValoresCanje.cpp: after poblarComprobantesBancarios.
+void poblarGrabacionValoresCanje(db::Connection& c);
 // DemoRemitos.cpp: after poblarRenglonesFacturacion.
 void poblarRemitos(db::Connection& c);
 

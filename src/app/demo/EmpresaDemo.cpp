@@ -194,6 +194,7 @@ void PoblarEmpresaDemo(db::Connection& c, const data::ClaveGuardada& claveAlmace
     poblarFacturacionCompra(c);
     poblarNumeracionLineasRecibo(c);
     poblarValoresOrdenPago(c);
+    poblarGrabacionValoresCanje(c);
     poblarImputacionCtaCte(c);
     poblarContabilidadTransferencias(c);
     poblarImpresionCanje(c);

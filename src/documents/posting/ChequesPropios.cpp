@@ -2,9 +2,15 @@
 
 #include "data/Bloqueos.h"
 #include "data/config/ErrorEjecucion.h"
+#include "documents/CopiaCaratula.h"
 #include "documents/posting/GrabacionCaratula.h"
+#include "forms/ValorControl.h"
+#include "platform/os/Text.h"
+#include "treasury/NumeracionChequesPropios.h"
 
 #include <exception>
+#include <optional>
+#include <string>
 
 namespace documents {
 
@@ -15,6 +21,9 @@ constexpr const char* kClaveChequesPropios = "FC";
 constexpr const char* kTareaChequesPropios = "Impresion de Cheques Automaticos";
 // The error that ends the wait for the own-cheque numbering.
 constexpr std::int32_t kErrorEsperaBloqueo = 1;
+// The values grid's columns of an own cheque.
+constexpr int kColClase = 1, kColNumero = 5, kColEmisor = 6, kColCuentaEmisor = 7, kColDetalle = 24;
+constexpr long long kClaseChequePropio = 2;
 
 }  // namespace
 
@@ -54,6 +63,26 @@ bool GrabarConChequesPropios(data::Session& s, bool tomar, const char* paso,
     if (!grabar()) return false;
     if (imprimir) imprimir();
     return true;
+}
+
+void NumerarChequeFila(const GrillaLineas& g, int fila) {
+    const auto celda = [&](int columna) {
+        return forms::ObtenerCelda(g.form, g.grid, fila, columna, false, "");
+    };
+    std::string numero =
+        std::to_string(treasury::NumerarChequePropio(g.s, celda(kColEmisor), celda(kColCuentaEmisor)));
+    std::string detalle = treasury::DetalleChequeNumerado(celda(kColDetalle), numero);
+    forms::AsignarCelda(g.form, g.grid, g.tabla, fila, kColNumero, false, "", numero);
+    forms::AsignarCelda(g.form, g.grid, g.tabla, fila, kColDetalle, false, "", detalle);
+}
+
+void GenerarNroChequesGrilla(const GrillaLineas& g) {
+    const int n = FilasCopia(g);
+    for (int fila = 1; fila <= n; ++fila) {
+        const auto celda = [&](int c) { return forms::ObtenerCelda(g.form, g.grid, fila, c, false, ""); };
+        const std::optional<long long> clase = NumeroCopia(celda(kColClase));
+        if (clase == kClaseChequePropio && os::Trim(celda(kColNumero)).empty()) NumerarChequeFila(g, fila);
+    }
 }
 
 }  // namespace documents

@@ -4,6 +4,7 @@
 // station's lock could only refuse) and given back after the printing of the saved document, or after
 // its failure, by the save that took it.
 #include "data/Session.h"
+#include "documents/LineasCaratula.h"
 
 #include <functional>
 
@@ -19,5 +20,12 @@ inline constexpr int kSegundosEsperaBloqueo = 180;
 // when `tomar`; a failure of the wait leaves as a FallaPasoCaratula under `paso`.
 bool GrabarConChequesPropios(data::Session& s, bool tomar, const char* paso,
                              const std::function<bool()>& grabar, const std::function<void()>& imprimir);
+
+// The own cheque of a values grid's row numbered from its chequebook (treasury::NumerarChequePropio on the
+// row's bank and bank account, inside the save): the number into column 5 and into its place in the
+// detail (column 24).
+void NumerarChequeFila(const GrillaLineas& g, int fila);
+// Every own cheque (class 2) of the grid that has no number yet, in row order; a typed number stays.
+void GenerarNroChequesGrilla(const GrillaLineas& g);
 
 }  // namespace documents

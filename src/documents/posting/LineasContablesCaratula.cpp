@@ -117,11 +117,15 @@ void GrabarLineasContablesCaratula(data::Session& s, const GrillaLineas& g, Docu
         r.poner(campo::Cambio, Value(m.cambio));
         r.poner(campo::NetoMoneda, Value(enMoneda));
         r.poner(campo::NetoLocal, Value(c(col::Monto)));
-        const bool bancaria = c(col::Bancaria) == "B";
+        const std::string tipo = c(col::Bancaria);
+        const bool bancaria = tipo == "B";
         treasury::MovimientoBancarioCaratula mov;
         mov.fechaMovimiento = mov.fechaVencimiento = vacia;
-        if (bancaria) {
-            mov = MovimientoBancarioFilaContable(s, g, fila, concepto.empty() ? clave : std::string(), m);
+        // A bank line, or a row the document gives bank references (a cheque's regularisation): the
+        // bank cells go on the line; only a bank line moves an account.
+        if (bancaria || (d.conReferenciasBancarias && d.conReferenciasBancarias(tipo))) {
+            mov = MovimientoBancarioFilaContable(s, g, fila,
+                                                 bancaria && concepto.empty() ? clave : std::string(), m);
             r.poner(campo::BanTipoConCtaCte, Value(mov.tipo));
             r.poner(campo::BanConceptoCtaCte, Value(mov.codigo));
             r.poner(campo::BanClaveMovimiento, Value(c(col::BanClaveComp)));
@@ -132,6 +136,7 @@ void GrabarLineasContablesCaratula(data::Session& s, const GrillaLineas& g, Docu
         r.poner(campo::BanFechaVencimiento, Value(mov.fechaVencimiento));
         r.poner(campo::UenInstalacion, Value(s.GLO_CodigoUEN));
         r.ejecutarSinCopia();
+        if (d.trasLinea) d.trasLinea(fila);
         if (!bancaria) continue;
         const std::string tipeado = c(col::BanClaveComp);
         const std::int32_t numerado = tipeado.empty() ? numeroDebCreBancario(s, d.sucursal) : 0;

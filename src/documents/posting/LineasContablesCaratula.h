@@ -14,6 +14,7 @@
 #include "treasury/MovimientoBancarioCaratula.h"
 
 #include <cstdint>
+#include <functional>
 #include <string>
 
 namespace documents {
@@ -27,6 +28,10 @@ struct DocumentoLineasContables {
     std::int32_t caratula = 0;
     std::string fechaIngreso;
     std::int16_t contadorMovBancarios = 0;
+    // The canje's: a row of another kind (column 10) that carries bank references too, written on its
+    // line as a bank line's are but with no bank movement; and what follows a row's line.
+    std::function<bool(const std::string& tipo)> conReferenciasBancarias = {};
+    std::function<void(int fila)> trasLinea = {};
 };
 
 // The number of a bank movement: the typed number, else the numerator's (`numerado`, below 1: none) in

@@ -10,7 +10,9 @@
 #include "documents/posting/RetencionMensual.h"
 #include "forms/ValorControl.h"
 #include "platform/os/Text.h"
+#include "treasury/Impuestos.h"
 #include "treasury/ListadoCaratula.h"
+#include "treasury/Parametros.h"
 
 #include <vector>
 
@@ -92,6 +94,35 @@ void GrabarRetencionMensualFila(data::Session& s, const RetencionFila& k) {
                                       data::EstiloLlamada::Espaciado));
     for (std::size_t i = 0; i < valores.size(); ++i) alta.poner(static_cast<std::int16_t>(i + 1), valores[i]);
     alta.ejecutar();
+}
+
+std::string PonerLineaRetencion(data::Session& s, const GrillaLineas& g, int fila,
+                                treasury::RegistroImputacion& r, const std::string& fecha, const char* lado) {
+    namespace campo = treasury::campoimp;
+    const auto c = [&](int columna) { return forms::ObtenerCelda(g.form, g.grid, fila, columna, false, ""); };
+    const std::string retencion = c(col::Retencion);
+    r.poner(campo::TipoEntidad, treasury::ParametroIE(s, "PAR_ENT_CONTABILIDAD"));
+    r.poner(campo::CodigoEntidad, Value("0"));
+    r.poner(campo::CodigoCtaCte, Value("0"));
+    r.poner(campo::TipoConCtaCte, Value(c(col::Tipo)));
+    r.poner(campo::ConceptoCtaCte, Value(c(col::Codigo)));
+    r.poner(campo::FechaMovimiento, Value(fecha));
+    r.directo(campo::ClaveMovimiento, retencion);
+    r.poner(campo::DivisMovimiento, Value("1"));
+    r.poner(campo::Afectacion, Value(lado));
+    for (int p : {campo::Agrupacion, campo::Auxiliar, campo::DeudaMoneda, campo::DeudaLocal})
+        r.poner(p, Value("0"));
+    r.poner(campo::Moneda, treasury::ParametroIE(s, "PAR_GEN_MONEDAPESOS"));
+    r.poner(campo::Cambio, Value("1"));
+    r.poner(campo::BrutoMoneda, Value(c(col::BaseCalculada)));
+    r.poner(campo::BrutoLocal, Value(c(col::BaseAplicada)));
+    r.poner(campo::TipoDrr, Value(treasury::ObtenerTasaDetalle(retencion) != db::Currency{} ? "P" : "R"));
+    r.poner(campo::PorcDrr, Value(c(col::Tasa)));
+    r.poner(campo::ConceptoReten, Value(c(col::Concepto)));
+    r.poner(campo::NetoMoneda, Value(c(col::RetCalculada)));
+    r.poner(campo::NetoLocal, Value(c(col::RetAplicada)));
+    r.directo(campo::Referencia, "");
+    return retencion;
 }
 
 }  // namespace documents

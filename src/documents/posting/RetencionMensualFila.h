@@ -8,6 +8,7 @@
 #include "data/Session.h"
 #include "documents/LineasCaratula.h"
 #include "platform/db/Value.h"
+#include "treasury/RegistroImputacion.h"
 
 #include <cstdint>
 #include <functional>
@@ -37,5 +38,13 @@ void GrabarRetencionMensualFila(data::Session& s, const RetencionFila& k);
 // advances past. None raises error 3 under `paso`.
 std::int32_t NumeroCertificadoRetencion(data::Session& s, const char* paso, const std::string& libro,
                                         std::int16_t sucursal);
+
+// The imputation line of a withholding row, fields 5 to 31 (the line group, bank dates and UEN are the
+// writer's): the accounting entity, the withholding's voucher type and code, the document's date
+// ("dd/mm/yyyy"), the withholding's text as the key, the side `lado`, pesos at rate 1, the computed and
+// applied bases, the rate kind ("P" for a special rate, the text's " (TP:" suffix; else "R"), rate and
+// concept, the computed and applied withholdings. Answers the withholding's text.
+std::string PonerLineaRetencion(data::Session& s, const GrillaLineas& g, int fila,
+                                treasury::RegistroImputacion& r, const std::string& fecha, const char* lado);
 
 }  // namespace documents

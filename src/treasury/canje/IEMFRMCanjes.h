@@ -80,7 +80,13 @@ struct CarteraCheques;
 struct DocumentoDistribucionEP;
 }  // namespace documents
 
+namespace documents {
+struct DocumentoValoresCaratula;
+}
+
 namespace treasury::canje {
+
+struct LineaRegularizacion;
 
 // The tabs, numbered from 1 as the forms library counts them.
 namespace solapa {
@@ -215,6 +221,27 @@ class IEMFRMCanjes : public forms::Formulario, public forms::ProtocoloApertura {
     std::string InformacionDistribucionBaja();
     void GrabarDistribucion();
     void BorrarEP();
+    // The save's other writers and the deletion's reversals of the values: the own cheques' numbering and
+    // the values (IEMFRMCanjes_GrabarValores.cpp), the withholdings (_GrabarRetenciones.cpp), the
+    // accounting and bank lines with the cheques they regularise (_GrabarContabilidad.cpp), and the
+    // regularisations and documents undone (_RevertirValores.cpp). SolapaAGrabar marks tab n loaded and
+    // says whether its writer writes (not when the tab is off for the canje's code).
+    bool SolapaAGrabar(int n);
+    void GenerarNroCheques();
+    void SsprValoresIng_GrabarDetalle();
+    void SsprValoresEgr_GrabarDetalle();
+    void SsprRetenciones_GrabarDetalle();
+    void GrabarRetencionMensualCanje(int fila);
+    void SsprDCContabilidad_GrabarDetalle();
+    void RevertirRegularizacionCheques();
+    void BajaDocumentosIng();
+    void BajaDocumentosEgr();
+    // "ADVERTENCIA REGULARIZACION" when the canje regularises by one half only a value that came in and
+    // went out through branches and whose rejection has no D/C lines; "" otherwise. Read before the
+    // deletion asks whether to go on.
+    std::string AdvertenciaRegularizacion();
+    // The regularisation rows of the accounting grid; a key that names no bank raises error 13.
+    std::vector<LineaRegularizacion> LineasRegularizacion();
 
     // The header.
     ui::Frame& SfrmFondo = add<ui::Frame>("SfrmFondo");
@@ -654,6 +681,8 @@ class IEMFRMCanjes : public forms::Formulario, public forms::ProtocoloApertura {
     documents::ReglaCambioCuota ReglaCambioCanje();
     void ConectarRetenciones();
     documents::GrillaLineas GrillaRetenciones();
+    documents::DocumentoValoresCaratula DocumentoValores();
+    void BajaDocumentosGrilla(ui::Grid& grilla, int area, std::uint8_t sentido);
     db::Currency BaseRetencion(const std::function<db::Currency(db::Currency&)>& leer,
                                db::Currency& impuestoOut);
     documents::CeldasCtaCte CeldasSeccion(int subArea);

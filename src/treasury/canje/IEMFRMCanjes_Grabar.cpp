@@ -27,6 +27,8 @@ using db::Value;
 // The outgoing values' columns of an own cheque and its chequebook; the D/C notes' number.
 constexpr int kColClaseValor = 1, kColNumeroDoc = 5, kColEmisor = 6, kColCuentaEmisor = 7,
               kColDescripcionChequera = 27, kColNumeroNota = 1;
+// The numbered cells the save gives back: an own cheque's detail, a withholding's certificate id and number.
+constexpr int kColDetalleValor = 24, kColIdCertificado = 1, kColNroCertificado = 15;
 constexpr long kClaseChequePropio = 2;
 // The errors the save shows in its own way: the user cancelled at "Canjes Relacionados"; an account of
 // the D/C notes that gives neither branch nor code.
@@ -135,20 +137,25 @@ bool IEMFRMCanjes::GrabarForm() {
     const std::int16_t sucursalAnterior = GI_Cla_CAR_SUCURSAL;
     const std::int32_t caratulaAnterior = GL_Cla_CAR_CARATULA;
     const std::string tablaAnterior = LOC_Tabla;
-    std::vector<std::pair<int, std::string>> celdasValores, celdasNotas;
+    std::vector<std::pair<int, std::string>> celdasValores, celdasNotas, celdasRetenciones;
     for (int fila = 1; fila <= SsprValoresEgr.maxRows(); ++fila)
-        for (int columna : {kColNumeroDoc, kColDescripcionChequera})
+        for (int columna : {kColNumeroDoc, kColDetalleValor, kColDescripcionChequera})
             celdasValores.emplace_back(fila * 100 + columna, SsprValoresEgr.value(fila, columna));
     for (int fila = 1; fila <= SsprDCCtaCte.maxRows(); ++fila)
         celdasNotas.emplace_back(fila * 100 + kColNumeroNota, SsprDCCtaCte.value(fila, kColNumeroNota));
+    for (int fila = 1; fila <= SsprRetenciones.maxRows(); ++fila)
+        for (int columna : {kColIdCertificado, kColNroCertificado})
+            celdasRetenciones.emplace_back(fila * 100 + columna, SsprRetenciones.value(fila, columna));
     const auto devolver = [&] {
         FintCaratula.setValue(caratulaMostrada);
         GI_Cla_CAR_SUCURSAL = sucursalAnterior;
         GL_Cla_CAR_CARATULA = caratulaAnterior;
         LOC_Tabla = tablaAnterior;
         LOC_NumeroCaratula = LOC_NumeroAsiento = 0;
-        for (auto* celdas : {&celdasValores, &celdasNotas}) {
-            ui::Grid& g = celdas == &celdasValores ? SsprValoresEgr : SsprDCCtaCte;
+        for (auto* celdas : {&celdasValores, &celdasNotas, &celdasRetenciones}) {
+            ui::Grid& g = celdas == &celdasValores ? SsprValoresEgr
+                          : celdas == &celdasNotas ? SsprDCCtaCte
+                                                   : SsprRetenciones;
             for (const auto& [celda, texto] : *celdas)
                 if (celda / 100 <= g.maxRows()) g.setValue(celda / 100, celda % 100, texto);
         }
@@ -189,7 +196,13 @@ bool IEMFRMCanjes::BorrarForm() {
                       ui::msg::OKCancel, "Eliminar Canje") != ui::MsgResult::OK)
         return false;
     // The question of a canje that regularises cheques in part comes before anything is written, so that
-    // no question waits inside the save.
+    // no question waits inside the save; a read that fails refuses the deletion.
+    try {
+        LOC_AvisoRegularizacion = AdvertenciaRegularizacion();
+    } catch (const std::exception& e) {
+        forms::MostrarError(host(), e);
+        return false;
+    }
     if (!LOC_AvisoRegularizacion.empty() &&
         host().msgBox("Está a punto de Eliminar un Canje que regulariza parcialmente uno o mas cheques.\r\n"
                       "Existe por lo menos un Canje Relacionado que debería ser controlado.",

@@ -56,9 +56,7 @@ struct Celdas {
 // an empty last one.
 int FilasAGrabar(IEMFRMCanjes& f, int solapaGrilla, ui::Grid& grid, forms::DefinicionTabla& tabla,
                  data::Session& s) {
-    f.MarcarSolapaCargada(solapaGrilla);
-    if (const forms::RegistroFormulario* r = forms::EntradaFormulario(f))
-        if (!forms::EsSolapaDisponible(f, solapaGrilla, &f.StabSolapas, r->Solapas)) return 0;
+    if (!f.SolapaAGrabar(solapaGrilla)) return 0;
     return documents::FilasCopia({f, grid, tabla, s});
 }
 

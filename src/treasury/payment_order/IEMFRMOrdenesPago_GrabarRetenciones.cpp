@@ -45,8 +45,6 @@ void IEMFRMOrdenesPago::SsprRetenciones_GrabarDetalle() {
     const auto aplicada = [&](int fila) { return monto(c(fila, col::RetAplicada)) > db::Currency{}; };
     const bool disponible = SolapaAGrabar(solapa::Retenciones);
     const std::string fecha = forms::CMObtieneValorControl(*this, FmskFechaIngreso, false, false, kFecha);
-    const Value pesos = ParametroIE(s_, "PAR_GEN_MONEDAPESOS"),
-                contabilidad = ParametroIE(s_, "PAR_ENT_CONTABILIDAD");
     GrillaAGrabar k{g, disponible, grupos::Retenciones, seccionlst::Retenciones};
     k.conLinea = [&](int fila) {
         return aplicada(fila) || monto(c(fila, col::RetCalculada)) > db::Currency{};
@@ -54,31 +52,7 @@ void IEMFRMOrdenesPago::SsprRetenciones_GrabarDetalle() {
     k.conCopia = aplicada;
     GrabarLineasGrilla(s_, k, static_cast<std::int16_t>(NumeroCaja(FintUenOrdenPago)), NumeroCaratula,
                        [&](int fila, RegistroImputacion& r, bool) {
-                           namespace campo = campoimp;
-                           const std::string retencion = c(fila, col::Retencion);
-                           r.poner(campo::TipoEntidad, contabilidad);
-                           r.poner(campo::CodigoEntidad, Value("0"));
-                           r.poner(campo::CodigoCtaCte, Value("0"));
-                           r.poner(campo::TipoConCtaCte, Value(c(fila, col::Tipo)));
-                           r.poner(campo::ConceptoCtaCte, Value(c(fila, col::Codigo)));
-                           r.poner(campo::FechaMovimiento, Value(fecha));
-                           r.directo(campo::ClaveMovimiento, retencion);
-                           r.poner(campo::DivisMovimiento, Value("1"));
-                           r.poner(campo::Afectacion, Value("D"));
-                           for (int p : {campo::Agrupacion, campo::DeudaMoneda, campo::DeudaLocal})
-                               r.poner(p, Value("0"));
-                           r.poner(campo::Moneda, pesos);
-                           r.poner(campo::Cambio, Value("1"));
-                           r.poner(campo::BrutoMoneda, Value(c(fila, col::BaseCalculada)));
-                           r.poner(campo::BrutoLocal, Value(c(fila, col::BaseAplicada)));
-                           r.poner(campo::TipoDrr,
-                                   Value(ObtenerTasaDetalle(retencion) != db::Currency{} ? "P" : "R"));
-                           r.poner(campo::PorcDrr, Value(c(fila, col::Tasa)));
-                           r.poner(campo::ConceptoReten, Value(c(fila, col::Concepto)));
-                           r.poner(campo::NetoMoneda, Value(c(fila, col::RetCalculada)));
-                           r.poner(campo::NetoLocal, Value(c(fila, col::RetAplicada)));
-                           r.directo(campo::Referencia, "");
-                           return retencion;
+                           return documents::PonerLineaRetencion(s_, g, fila, r, fecha, "D");
                        });
     if (!disponible || !GeneraAsientosSucursal(s_, SucursalOrdenPago)) return;
     const int n = documents::FilasCopia(g);

@@ -12,6 +12,7 @@
 #include "documents/SalidasDocumento.h"
 #include "documents/accounting_grid/GrillaRenglonesContables.h"
 #include "documents/posting/RetencionMensualFila.h"
+#include "documents/posting/ValoresCaratula.h"
 #include "forms/RegistroFormulario.h"
 #include "forms/ValorControl.h"
 #include "platform/os/Text.h"
@@ -418,112 +419,18 @@ void IEMFRMRecibos::GrabarMovimientoBancario(const MovimientoBancario& m) {
 
 // ---- the values
 
-namespace {
-
-// A grid cell's whole number as a byte; 0 when it holds none.
-int byteCelda(const std::string& t) {
-    const std::optional<long long> n = documents::NumeroCopia(t);
-    return n && *n >= 0 && *n <= 255 ? static_cast<int>(*n) : 0;
-}
-
-// The value classes that enter the cheque register, and those that move a bank account.
-bool esDocumento(int clase) {
-    return clase == 2 || clase == 10 || clase == 11 || clase == 12;
-}
-bool esDeposito(int clase) {
-    return clase == 3 || clase == 9;
-}
-
-}  // namespace
-
 void IEMFRMRecibos::SsprValores_GrabarDetalle() {
     if (!SolapaAGrabar(solapa::Valores)) return;
     const documents::GrillaLineas g{*this, SsprValores, Tabla(solapa::Valores), s_};
-    const int n = documents::FilasCopia(g);
-    if (n < 1) return;
+    if (documents::FilasCopia(g) < 1) return;
     const std::string uen = forms::CMObtieneValorControl(*this, FintUenRecibo, false, false, "");
     const std::string fecha = forms::CMObtieneValorControl(*this, FmskFechaIngreso, false, false, kFecha);
-    const std::string vacia = FechaVaciaLst(s_);
-    // A grid date ("yyyymmdd") as "dd/mm/yyyy"; the empty date for an empty cell.
-    const auto fechaValor = [&](const std::string& celda) { return celda.empty() ? vacia : FechaLst(celda); };
-    data::LlamadaListado linea(
-        s_, data::LlamadaProcedimiento("Alta_ValorCaratula", 26, data::EstiloLlamada::Espaciado));
-    std::optional<data::LlamadaListado> documento;
-    for (int i = 1; i <= n; ++i) {
-        const CeldasFila c{*this, SsprValores, i};
-        const int clase = byteCelda(c(1)), origen = byteCelda(c(13)), estado = byteCelda(c(14));
-        const std::string emision = fechaValor(c(10)), vencimiento = fechaValor(c(11));
-        linea.poner(1, Value(uen));
-        linea.poner(2, Value(GL_Cla_CAR_CARATULA));
-        linea.poner(3, Value(std::to_string(i)));
-        linea.poner(4, Value("1"));
-        linea.poner(5, Value(c(1)));
-        for (int p = 6; p <= 10; ++p) linea.poner(static_cast<std::int16_t>(p), Value(c(p - 1)));
-        linea.poner(11, Value(emision));
-        linea.poner(12, Value(vencimiento));
-        linea.poner(13, Value(c(12)));
-        linea.poner(14, Value(c(13)));
-        linea.poner(15, Value(std::to_string(estado)));
-        for (int p = 16; p <= 24; ++p) linea.poner(static_cast<std::int16_t>(p), Value(c(p - 1)));
-        linea.poner(25, Value(c(25)));
-        linea.poner(26, Value(s_.GLO_CodigoUEN));
-        linea.ejecutar();
-        if (esDocumento(clase) && origen == 0 && estado == 0) {
-            if (!documento)
-                documento.emplace(
-                    s_, data::LlamadaProcedimiento("Alta_Documento", 28, data::EstiloLlamada::Espaciado));
-            data::LlamadaListado& d = *documento;
-            d.poner(1, Value(std::to_string(clase)));
-            d.poner(2, Value(c(6)));
-            d.poner(3, Value(c(5)));
-            d.poner(4, Value(emision));
-            d.poner(5, Value(vencimiento));
-            d.poner(6, Value(c(15)));
-            d.poner(7, Value(c(12)));
-            d.poner(8, Value(c(13)));
-            d.poner(9, Value("1"));
-            d.poner(10, Value());
-            for (int p = 11; p <= 13; ++p) d.poner(static_cast<std::int16_t>(p), Value(c(p + 10)));
-            d.poner(14, Value(c(25)));
-            d.poner(15, Value(SucursalRecibo));
-            d.poner(16, Value(GL_Cla_CAR_CARATULA));
-            d.poner(17, Value(std::to_string(i)));
-            d.poner(18, Value(fecha));
-            for (int p = 19; p <= 21; ++p) d.poner(static_cast<std::int16_t>(p), Value(c(p - 3)));
-            for (int p = 22; p <= 24; ++p) d.poner(static_cast<std::int16_t>(p), Value());
-            d.poner(25, Value(vacia));
-            d.poner(26, Value());
-            d.poner(27, Value());
-            d.poner(28, Value(s_.GLO_CodigoUEN));
-            d.ejecutar();
-        }
-        if (esDeposito(clase) && origen == 0) {
-            MovimientoBancario m;
-            m.banco = Value(c(8));
-            m.cuenta = Value(c(9));
-            m.fechaMovimiento = emision;
-            m.fechaVencimiento = vencimiento;
-            m.tipo = "MB";
-            m.codigo = clase == 3 ? "BDTER" : "IDTER";
-            m.prefijo = c(5);
-            m.division = "0";
-            m.lado = "D";
-            m.moneda = c(21);
-            m.cambio = c(23);
-            m.enMoneda = c(22);
-            m.local = c(25);
-            m.detalle = std::string(os::trimSpaces(c(6))) + "-" + std::string(os::trimSpaces(c(7))) + "-" +
-                        std::string(os::trimSpaces(FtxtNombreCuenta.text()));
-            m.nroLinea = i;
-            m.claseValor = std::to_string(clase);
-            m.claseDoc = c(12);
-            m.origenDoc = c(13);
-            m.monedaValor = c(21);
-            GrabarMovimientoBancario(m);
-        }
-    }
+    documents::GrabarValoresIngreso(
+        s_, g,
+        {uen, SucursalRecibo, GL_Cla_CAR_CARATULA, fecha, FtxtNombreCuenta.text(), FintRecibo.value(),
+         [this] { return static_cast<long>(++GI_SecuenciaCtaCteBancaria); }});
     // The value lines' listing copy, as the print writes it.
-    documents::CopiarValores(g, {s_, uen, GL_Cla_CAR_CARATULA, SucursalRecibo, fecha, vacia}, 1);
+    documents::CopiarValores(g, {s_, uen, GL_Cla_CAR_CARATULA, SucursalRecibo, fecha, FechaVaciaLst(s_)}, 1);
 }
 
 }  // namespace treasury::receipt

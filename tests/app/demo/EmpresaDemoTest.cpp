@@ -4256,6 +4256,133 @@ TEST_F(Demo, AnInvoiceFromTheDemoOrderLinesOpensWithItsLines) {
     });
 }
 
+// A new canje with a third party's cheque and a deposit received, a withholding and the regularisation of
+// the rejected cheque 11-40021955, saved on the demo: the cheque enters the portfolio, the deposit moves
+// the bank account, the withholding has its certificate, the rejected cheque is regularised; its deletion
+// undoes all of it.
+TEST_F(Demo, ACanjesValuesWithholdingAndRegularisationAreSavedAndDeletedOnTheDemo) {
+    enSesion([&](ui::TestHost& host, data::Session& s) {
+        treasury::RegistrarFormularios();
+        treasury::canje::RegistrarFormularios();
+        forms::Libreria libreria(host);
+        forms::InicializarLibreria(libreria, s.GLO_Usuario, s.GLO_Conexion);
+        s.GLO_OperadorGrupo = 1;
+        s.GLO_OperadorCodigo = 1;
+        const auto contar = [&](const std::string& sql) { return s.conexion->scalar(sql).toInt32(); };
+        const auto estado = [&](const char* numero) {
+            return s.conexion
+                ->scalar(
+                    "SELECT DOC_ESTADODOC FROM IEDOCUMENTOS WHERE DOC_EMISOR = '11' AND DOC_NUMERODOC = ?",
+                    {db::Value(numero)})
+                .toInt32Or(-1);
+        };
+        std::int16_t sucursal = 0;
+        std::int32_t caratula = 0;
+        host.onModal("IEMFRMCanjes", [&](ui::Form& f) {
+            auto& k = dynamic_cast<treasury::canje::IEMFRMCanjes&>(f);
+            std::string codigo = "CBCJ";
+            k.FmskCodComp.setFocus();
+            forms::CMAsignaControl(k, k.FmskCodComp, false, "", codigo);
+            k.FmskFechaIngreso.setFocus();
+            k.FtxtReferencia.setText("Canje del demo");
+            const auto fila = [](ui::Grid& g, int n, const std::vector<std::pair<int, std::string>>& celdas) {
+                if (g.maxRows() < n) g.setMaxRows(n);
+                for (const auto& [c, v] : celdas) g.setValue(n, c, v);
+            };
+            ui::Grid& ing = k.SsprValoresIng;
+            ing.setMaxRows(0);
+            fila(ing, 1,
+                 {{1, "2"},
+                  {5, "77700001"},
+                  {6, "11"},
+                  {10, "20241202"},
+                  {11, "20241230"},
+                  {12, "0"},
+                  {13, "0"},
+                  {14, "0"},
+                  {21, "1"},
+                  {22, "1000"},
+                  {23, "1"},
+                  {25, "1000"}});
+            fila(ing, 2,
+                 {{1, "3"},
+                  {5, "471"},
+                  {8, "11"},
+                  {9, "4417/21"},
+                  {13, "0"},
+                  {14, "0"},
+                  {21, "1"},
+                  {22, "500"},
+                  {23, "1"},
+                  {25, "500"}});
+            namespace colret = documents::colretencion;
+            fila(k.SsprRetenciones, 1,
+                 {{colret::Tipo, "RB"},
+                  {colret::Codigo, "B4396"},
+                  {colret::Retencion, "IIBB"},
+                  {colret::BaseCalculada, "1000"},
+                  {colret::RetCalculada, "25"},
+                  {colret::BaseAplicada, "1000"},
+                  {colret::RetAplicada, "25"}});
+            namespace col = documents::col;
+            ui::Grid& dc = k.SsprDCContabilidad;
+            dc.setMaxRows(0);
+            fila(dc, 1,
+                 {{col::Concepto, "070005"},
+                  {col::Bancaria, "D"},
+                  {col::BanCodComp, "RZRGDEU"},
+                  {col::BanClaveComp, "0001140021955"},
+                  {col::DH, "H"},
+                  {col::Monto, "187350"}});
+            k.ImpresionTrasGrabar = [] {};
+            EXPECT_TRUE(k.GrabarForm());
+            sucursal = k.GI_Cla_CAR_SUCURSAL;
+            caratula = k.GL_Cla_CAR_CARATULA;
+            k.clickControl(k.ScmdSalir);
+        });
+        forms::Apertura a{s, "IEMFRMCanjes"};
+        a.propiedades = {{"Action", db::Value::byte(1)},
+                         {"primeractivacion", db::Value(true)},
+                         {"imput_canjes", db::Value::byte(63)}};
+        EXPECT_TRUE(forms::AbrirFormulario(a));
+        EXPECT_EQ(host.pendingAnswers(), 0u);
+        ASSERT_GT(caratula, 0);
+        const std::string clave = " WHERE VAL_SUCURSAL = " + std::to_string(sucursal) +
+                                  " AND VAL_CARATULA = " + std::to_string(caratula);
+        EXPECT_EQ(contar("SELECT COUNT(*) FROM IECARATULASVAL" + clave), 2);
+        EXPECT_EQ(estado("77700001"), 1);
+        EXPECT_EQ(estado("40021955"), 4);
+        EXPECT_EQ(contar("SELECT COUNT(*) FROM IEBANCOSCTACTE WHERE DEU_CONCEPTOCTACTE = 'BDTER' AND "
+                         "DEU_CLAVEMOVIMIENTO LIKE '471-C:%'"),
+                  1);
+        EXPECT_EQ(
+            contar("SELECT COUNT(*) FROM IETIPOSENTRETEN WHERE PRR_CARATULA = " + std::to_string(caratula)),
+            1);
+
+        host.expectMessage("Está a punto de Eliminar el siguiente Canje.", ui::MsgResult::OK);
+        host.onModal("IEMFRMCanjes", [&](ui::Form& f) {
+            auto& k = dynamic_cast<treasury::canje::IEMFRMCanjes&>(f);
+            EXPECT_EQ(k.SsprValoresIng.dataRowCnt(), 2);
+            EXPECT_TRUE(k.GrabarForm());
+            k.clickControl(k.ScmdSalir);
+        });
+        forms::Apertura b{s, "IEMFRMCanjes"};
+        b.propiedades = {{"Action", db::Value::byte(3)},
+                         {"primeractivacion", db::Value(true)},
+                         {"GI_Cla_CAR_SUCURSAL", db::Value(sucursal)},
+                         {"GL_Cla_CAR_CARATULA", db::Value(caratula)},
+                         {"imput_canjes", db::Value::byte(63)}};
+        EXPECT_TRUE(forms::AbrirFormulario(b));
+        EXPECT_EQ(host.pendingAnswers(), 0u);
+        EXPECT_EQ(estado("77700001"), -1);
+        EXPECT_EQ(estado("40021955"), 3);
+        EXPECT_EQ(contar("SELECT COUNT(*) FROM IEBANCOSCTACTE WHERE DEU_CONCEPTOCTACTE = 'BDTER'"), 0);
+        EXPECT_EQ(
+            contar("SELECT COUNT(*) FROM IETIPOSENTRETEN WHERE PRR_CARATULA = " + std::to_string(caratula)),
+            0);
+    });
+}
+
 }  // namespace
 
 // A canje typed on the demo with its ledger line on the own farms' bridge account spread over the

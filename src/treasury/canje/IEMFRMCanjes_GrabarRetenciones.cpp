@@ -1,0 +1,122 @@
+// The withholdings of a new canje ("Retenciones") as its save writes them: one imputation line per row
+// that computed or applied something (groups 400000 + row, no listing copy), and at a branch that makes
+// entries the month's register row of what was applied, or of an income-tax base without withholding,
+// with its certificate id and, for what was applied, the number of the regime's certificate book, both
+// written into the grid for the certificates printed after the save. The certificate names the account,
+// or with sundry vouchers the third party of the first of them.
+#include "documents/CopiaCaratula.h"
+#include "documents/GrillaRetenciones.h"
+#include "documents/posting/RetencionMensualFila.h"
+#include "forms/ValorControl.h"
+#include "platform/os/Text.h"
+#include "treasury/Asientos.h"
+#include "treasury/ComprobantesTerceros.h"
+#include "treasury/ListadoCaratula.h"
+#include "treasury/Parametros.h"
+#include "treasury/RegistroImputacion.h"
+#include "treasury/canje/IEMFRMCanjes.h"
+
+#include <optional>
+#include <string>
+
+namespace treasury::canje {
+
+namespace {
+
+using db::Value;
+namespace col = documents::colretencion;
+namespace campo = campoimp;
+
+constexpr const char* kFecha = "DD/MM/AAAA";
+constexpr const char* kPaso = "IEMFRMCanjes_SsprRetenciones_GrabarDetalle";
+
+db::Currency monto(const std::string& t) {
+    return db::Currency::parse(os::trimSpaces(t)).value_or(db::Currency{});
+}
+
+std::string recortado(const std::string& t) {
+    return std::string(os::trimSpaces(t));
+}
+
+}  // namespace
+
+void IEMFRMCanjes::SsprRetenciones_GrabarDetalle() {
+    if (!SolapaAGrabar(solapa::Retenciones)) return;
+    const documents::GrillaLineas g{*this, SsprRetenciones, Tabla(subarea::Retenciones), s_};
+    const int n = documents::FilasCopia(g);
+    if (n < 1) return;
+    const std::string uen = forms::CMObtieneValorControl(*this, FintUenCanje, false, false, "");
+    const std::string fecha = forms::CMObtieneValorControl(*this, FmskFechaIngreso, false, false, kFecha);
+    const std::string vacia = FechaVaciaLst(s_);
+    const bool asientos = GeneraAsientosSucursal(s_, SucursalEncabezado());
+    std::optional<RegistroImputacion> r;
+    for (int i = 1; i <= n; ++i) {
+        const auto c = [&](int columna) {
+            return forms::ObtenerCelda(*this, SsprRetenciones, i, columna, false, "");
+        };
+        const db::Currency base = monto(c(col::BaseCalculada)), calculada = monto(c(col::RetCalculada)),
+                           aplicada = monto(c(col::RetAplicada));
+        if (aplicada > db::Currency{} || calculada > db::Currency{}) {
+            if (!r) {
+                r.emplace(s_);
+                r->clave(Value(uen), Value(LOC_NumeroCaratula));
+            }
+            r->poner(campo::GrupoLinea, Value(GrupoLinea(grupos::Retenciones, i)));
+            documents::PonerLineaRetencion(s_, g, i, *r, fecha, "D");
+            r->poner(campo::BanFechaMovimiento, Value(vacia));
+            r->poner(campo::BanFechaVencimiento, Value(vacia));
+            r->poner(campo::UenInstalacion, Value(s_.GLO_CodigoUEN));
+            r->ejecutarSinCopia();
+        }
+        // An income-tax row with a base and no withholding still counts its base for the month.
+        const bool mensual =
+            aplicada > db::Currency{} || (c(col::Codigo) == "G2784" && base > db::Currency{});
+        if (asientos && mensual) GrabarRetencionMensualCanje(i);
+    }
+}
+
+void IEMFRMCanjes::GrabarRetencionMensualCanje(int fila) {
+    const auto control = [&](ui::Control& k, const char* formato = "") {
+        return forms::CMObtieneValorControl(*this, k, false, false, formato);
+    };
+    const documents::GrillaLineas g{*this, SsprRetenciones, Tabla(subarea::Retenciones), s_};
+    documents::RetencionFila k{
+        g, fila, kPaso, SucursalEncabezado(), control(FintUenCanje), LOC_NumeroCaratula};
+    k.tipoEntidad = Value(CanjeConCuenta() ? "1" : "0");
+    std::string nombre = LOC_NombreCuenta, domicilio = LOC_Domicilio, oficial = LOC_CodigoOficialPostal,
+                localidad = LOC_Localidad, cuit = LOC_Cuit;
+    // With sundry vouchers the certificate is the first voucher's third party's; the form keeps the
+    // account's data, which the header of a later save writes.
+    const int varios = StabSolapas.tabEnabled(solapa::Varios - 1)
+                           ? documents::FilasCopia({*this, SsprVarios, Tabla(subarea::Varios), s_})
+                           : 0;
+    if (varios > 0) {
+        k.tipoEntidad = ParametroIE(s_, "PAR_ENT_VARIOS");
+        const auto numeroCelda = [&](int columna) {
+            return Value(static_cast<std::int32_t>(
+                documents::NumeroCopia(forms::ObtenerCelda(*this, SsprVarios, 1, columna, false, ""))
+                    .value_or(0)));
+        };
+        ObtenerDatosComprobanteTerceros(s_, numeroCelda(2), numeroCelda(3), nombre, domicilio, oficial,
+                                        localidad, cuit);
+    }
+    k.codigoUen = control(FintUenCuenta);
+    k.codigoMae = control(FintCodigoCuenta);
+    k.fecha = control(FmskFechaIngreso, kFecha);
+    k.razon = nombre;
+    k.domicilio = recortado(domicilio) + " (" + recortado(oficial) + ") " + recortado(localidad);
+    k.cuit = cuit;
+    k.referencia = control(FtxtReferencia);
+    k.tipoConCtaCte = data::CampoSiHay(&PR_Aux_CodComprobante, "TCC_TIPO");
+    k.conceptoCtaCte = data::CampoSiHay(&PR_Aux_CodComprobante, "TCC_CODIGO");
+    k.codigoPostal = Value(LOC_CodigoPostal);
+    k.numerar = [&](int columna, const std::string& numero) {
+        std::string texto = numero;
+        forms::AsignarCelda(*this, SsprRetenciones, Tabla(subarea::Retenciones), fila, columna, false, "",
+                            texto);
+    };
+    k.numeroCero = true;
+    documents::GrabarRetencionMensualFila(s_, k);
+}
+
+}  // namespace treasury::canje

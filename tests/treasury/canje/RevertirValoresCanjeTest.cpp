@@ -1,0 +1,203 @@
+// What the deletion of a canje undoes in the register of cheques (the documents its values brought in or
+// gave out, the regularisations of its accounting lines with the warning of a partial one), and a save
+// that fails after the value writers leaving the register, the chequebook, the bank movements and the
+// withholdings register as they were, with the form as typed. On both engines.
+#include "documents/GrillaRetenciones.h"
+#include "tests/treasury/canje/ValoresCanje.h"
+
+namespace canjestest {
+namespace {
+
+namespace col = documents::col;
+namespace colret = documents::colretencion;
+
+class RevertirValoresCanje : public ValoresCanje {
+  protected:
+    // A regularisation row of the accounting grid: its letter, bank voucher code and value key.
+    static void regularizacion(ui::Grid& g, int fila, const char* letra, const char* codigo,
+                               const std::string& clave) {
+        if (g.maxRows() < fila) g.setMaxRows(fila);
+        g.setValue(fila, col::Concepto, "070005");
+        g.setValue(fila, col::Bancaria, letra);
+        g.setValue(fila, col::BanCodComp, codigo);
+        g.setValue(fila, col::BanClaveComp, clave);
+        g.setValue(fila, col::DH, std::string(letra) == "A" ? "D" : "H");
+        g.setValue(fila, col::Monto, "50");
+    }
+    // The rejected cheque 7-40021 regularised by the canje, that came in through branch 1 and left through
+    // branch 2, of the rejection 1-41.
+    void chequeRegularizado() {
+        registrado(2, "40021", 4, 0,
+                   {{"DOC_ING_SUCURSAL", std::int16_t{1}},
+                    {"DOC_SAL_SUCURSAL", std::int16_t{2}},
+                    {"DOC_REC_SUCURSAL", std::int16_t{1}},
+                    {"DOC_REC_CARATULA", std::int32_t{41}},
+                    {"DOC_REC_NROLINEA", std::int16_t{1}},
+                    {"DOC_REC_FECHA", db::DateTime::date(2024, 11, 20)},
+                    {"DOC_REG_SUCURSAL", std::int16_t{1}},
+                    {"DOC_REG_CARATULA", std::int32_t{101}}});
+    }
+};
+
+// The incoming third party's cheque leaves the register, an own one received back and a deposit stay;
+// the own cheque issued leaves it, the third party's cheque given out comes back "EN CARTERA" without its
+// exit, one the canje did not move stays where it is.
+TEST_P(RevertirValoresCanje, TheDocumentsAreUndoneAsTheSaveDidThem) {
+    registrado(2, "9001", 1);
+    registrado(2, "9003", 1, 1);
+    registrado(2, "9004", 1);
+    registrado(2, "200", 5, 1);
+    registrado(2, "9010", 5, 0,
+               {{"DOC_SAL_SUCURSAL", std::int16_t{1}},
+                {"DOC_SAL_CARATULA", std::int32_t{101}},
+                {"DOC_SAL_ENTREGADOA", "Transportes"}});
+    canje(
+        [&](IEMFRMCanjes& f) {
+            filas(f.SsprValoresIng, {valor("2", "9001", "0", "0"), valor("2", "9003", "1", "0"),
+                                     valor("3", "471", "0", "0"), valor("2", "9004", "0", "1")});
+            filas(f.SsprValoresEgr, {chequePropio("200"), valor("2", "9010", "0", "1")});
+        },
+        [&](IEMFRMCanjes& f) {
+            EXPECT_EQ(enTransaccion([&] {
+                          f.BajaDocumentosIng();
+                          f.BajaDocumentosEgr();
+                      }),
+                      0);
+        });
+    EXPECT_EQ(estadoDocumento(2, "9001"), -1);
+    EXPECT_EQ(estadoDocumento(2, "9003"), 1);
+    EXPECT_EQ(estadoDocumento(2, "9004"), 1) << "a cheque the canje found in the portfolio is not removed";
+    EXPECT_EQ(estadoDocumento(2, "200"), -1);
+    EXPECT_EQ(estadoDocumento(2, "9010"), 1);
+    EXPECT_EQ(contar("SELECT COUNT(*) FROM IEDOCUMENTOS WHERE DOC_NUMERODOC = '9010' AND "
+                     "COALESCE(DOC_SAL_CARATULA, 0) = 0 "
+                     "AND DOC_SAL_ENTREGADOA IS NULL"),
+              1);
+}
+
+// The regularisations, one table: the warning of a value regularised by one half only, the value back
+// "RECHAZADO" without its regularisation, and a key that names no bank failing the deletion.
+TEST_P(RevertirValoresCanje, TheRegularisationsAsOneTable) {
+    struct Caso {
+        const char* nombre;
+        std::function<void(ui::Grid&)> llenar;
+        bool rechazoConDC;
+        const char* aviso;
+        int error;
+        std::int32_t estado;  // of 7-40021 after the reversal
+    };
+    const std::string clave = "0000740021";
+    const std::vector<Caso> casos = {
+        {"accounting and bank lines only",
+         [](ui::Grid& g) {
+             g.setValue(1, col::Bancaria, "B");
+             g.setValue(1, col::BanCodComp, "MBNDBAN");
+         },
+         false, "", 0, 4},
+        {"only the first half", [&](ui::Grid& g) { regularizacion(g, 2, "D", "RZRGDEU", clave); }, false,
+         "ADVERTENCIA REGULARIZACION", 0, 3},
+        {"both halves",
+         [&](ui::Grid& g) {
+             regularizacion(g, 2, "D", "RZRGDEU", clave);
+             regularizacion(g, 3, "A", "RZRGACR", clave);
+         },
+         false, "", 0, 3},
+        {"a rejection with D/C lines", [&](ui::Grid& g) { regularizacion(g, 2, "D", "RZRGDEU", clave); },
+         true, "", 0, 3},
+        {"a key that names no bank", [&](ui::Grid& g) { regularizacion(g, 2, "D", "RZRGDEU", "GALIC40021"); },
+         false, "", 13, 4},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.nombre);
+        admin->execute("DELETE FROM IEDOCUMENTOS");
+        admin->execute("DELETE FROM IECARATULASIMPDET");
+        chequeRegularizado();
+        if (c.rechazoConDC)
+            prueba::fila(*admin, "IECARATULASIMPDET",
+                         {{"IMD_SUCURSAL", std::int16_t{1}},
+                          {"IMD_CARATULA", std::int32_t{41}},
+                          {"IMD_NROIMPUTACION", std::int16_t{1}},
+                          {"IMD_GRUPOLINEA", std::int32_t{100001}}});
+        canje([&](IEMFRMCanjes& f) { c.llenar(f.SsprDCContabilidad); },
+              [&](IEMFRMCanjes& f) {
+                  if (c.error == 0) {
+                      EXPECT_EQ(f.AdvertenciaRegularizacion(), c.aviso);
+                  }
+                  EXPECT_EQ(enTransaccion([&] { f.RevertirRegularizacionCheques(); }), c.error);
+              });
+        EXPECT_EQ(estadoDocumento(2, "40021"), c.estado);
+        if (c.estado == 3) {
+            db::RecordSet d = admin->query("SELECT * FROM IEDOCUMENTOS WHERE DOC_NUMERODOC = '40021'");
+            EXPECT_TRUE(d["DOC_REG_CARATULA"].isNull());
+            EXPECT_EQ(d["DOC_REC_CARATULA"].toInt32(), 41) << "tied to its rejection";
+        }
+    }
+}
+
+// A deletion of a canje whose regularisation is partial asks "Canjes Relacionados" first: Cancel writes
+// nothing; OK reverts it and the audit row carries the warning.
+TEST_P(RevertirValoresCanje, APartialRegularisationIsAskedBeforeTheDeletion) {
+    chequeRegularizado();
+    s().GLO_FechaResto = db::DateTime::date(2024, 12, 5);
+    for (ui::MsgResult respuesta : {ui::MsgResult::Cancel, ui::MsgResult::OK}) {
+        host().expectMessage("Está a punto de Eliminar el siguiente Canje.", ui::MsgResult::OK);
+        host().expectMessage("regulariza parcialmente", respuesta, "Canjes Relacionados");
+        abrir(3, [&](IEMFRMCanjes& f) {
+            f.SsprDCContabilidad.setMaxRows(0);
+            regularizacion(f.SsprDCContabilidad, 1, "D", "RZRGDEU", "0000740021");
+            f.clickControl(f.ScmdGrabar);
+        });
+        EXPECT_EQ(host().pendingAnswers(), 0u);
+    }
+    EXPECT_EQ(estadoDocumento(2, "40021"), 3);
+    EXPECT_EQ(admin->scalar("SELECT AUD_INFORMACION FROM AUDITORIA").toText(),
+              "CB-CJ-C:123-ADVERTENCIA REGULARIZACION");
+}
+
+// A save that fails after the value and withholding writers leaves nothing of them: no document, no
+// chequebook number, no bank movement nor register row; the own cheque and the withholding get their
+// cells back empty, so the next save draws the same numbers.
+TEST_P(RevertirValoresCanje, AFailureAfterTheWritersLeavesTheRegisterAsItWas) {
+    admin->execute(
+        "INSERT INTO IESUCURSALESNUM (SUN_CODIGO, SUN_NUMERADOR, SUN_VALOR) VALUES (1, "
+        "'NUMERADOR_CARATULAS', 100), (1, 'NUMERADOR_ASIENTOS', 50)");
+    host().expectMessage("Numero: 5", ui::MsgResult::OK);
+    canje(
+        [&](IEMFRMCanjes& f) {
+            filas(f.SsprValoresIng, {valor("2", "9001", "0", "0"), valor("3", "", "0", "0")});
+            filas(f.SsprValoresEgr, {chequePropio()});
+            filas(f.SsprRetenciones, {{{colret::Tipo, "RJ"},
+                                       {colret::Codigo, "G2784"},
+                                       {colret::Retencion, "Ganancias"},
+                                       {colret::BaseCalculada, "3000"},
+                                       {colret::RetCalculada, "60"},
+                                       {colret::BaseAplicada, "3000"},
+                                       {colret::RetAplicada, "60"}}});
+            f.Escritores.GrabarAsiento = [] { throw config::ErrorEjecucion(5, "El asiento falló"); };
+        },
+        [&](IEMFRMCanjes& f) {
+            EXPECT_FALSE(f.GrabarForm());
+            EXPECT_EQ(f.SsprValoresEgr.value(1, 5), "");
+            EXPECT_EQ(f.SsprValoresEgr.value(1, 24), "Nor. - Pro. - GALICIA -  - Cta: 123/1");
+            EXPECT_EQ(f.SsprRetenciones.value(1, colret::IdCertificado), "");
+            EXPECT_EQ(f.SsprRetenciones.value(1, colret::NroCertificado), "");
+        });
+    EXPECT_EQ(host().pendingAnswers(), 0u);
+    for (const char* tabla :
+         {"IEDOCUMENTOS", "IEBANCOSCTACTE", "IETIPOSENTRETEN", "IECARATULASVAL", "IECARATULAS"})
+        EXPECT_EQ(contar(std::string("SELECT COUNT(*) FROM ") + tabla + " WHERE 1 = 1" +
+                         (std::string(tabla) == "IECARATULAS" ? " AND CAR_CARATULA <> 123" : "")),
+                  0)
+            << tabla;
+    EXPECT_EQ(admin->scalar("SELECT TCO_NUMEROINICIO FROM IETCOMPROBSUC WHERE TCO_TIPO = 'FC'").toInt32(),
+              200);
+    EXPECT_EQ(
+        admin->scalar("SELECT SUN_VALOR FROM IESUCURSALESNUM WHERE SUN_NUMERADOR = 'NUMERADOR_CERTIFICADOS'")
+            .toInt32(),
+        40);
+}
+
+ORV_ON_BOTH_ENGINES(RevertirValoresCanje);
+
+}  // namespace
+}  // namespace canjestest
