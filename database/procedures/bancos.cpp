@@ -910,98 +910,96 @@ const db::Registration kBajaDocumento{
 // of one voucher differ in their label, so none of them narrows the removal. A line already reconciled
 // refuses, as a carátula's does: its statement line would be left naming a movement that is gone. The
 // branch 0 with order 0 names no voucher and removes nothing.
-const db::Registration kBajaCtaCteBancariaXCompBanc {
-    {
-        "Baja_CtaCteBancaria_X_CompBanc",
-            {{"DEU_CODIGOBANCO", procedimientos::kCorto},     {"DEU_CODIGOCTACTE", procedimientos::kTexto},
-             {"DEU_FECHAMOVIMIENTO", procedimientos::kTexto}, {"DEU_TIPOCONCTACTE", procedimientos::kTexto},
-             {"DEU_CONCEPTOCTACTE", procedimientos::kTexto},  {"DEU_CLAVEMOVIMIENTO", procedimientos::kTexto},
-             {"DEU_DIVISMOVIMIENTO", procedimientos::kTexto}, {"UEN", procedimientos::kCorto},
-             {"DEU_CAR_SUCURSAL", procedimientos::kCorto},    {"DEU_NUMERORECIBO", procedimientos::kEntero}},
-            db::adInteger, [](db::ProcedureCall& c) {
-                db::Connection& cn = c.connection();
-                const db::Value sucursal = c.arg(8), orden = c.arg(9);
-                if (sucursal.toInt32Or(0) != 0 || orden.toInt32Or(0) != 0) {
-                    const auto texto = [&](std::size_t i) {
-                        return c.arg(i).isNull() ? db::Value(std::string()) : c.arg(i);
-                    };
-                    const std::string donde =
-                        "DEU_CODIGOBANCO = ? AND DEU_CODIGOCTACTE = ? AND DEU_TIPOCONCTACTE = ? AND "
-                        "DEU_CONCEPTOCTACTE = ? AND DEU_CAR_SUCURSAL = ? AND DEU_NUMERORECIBO = ? AND "
-                        "COALESCE(DEU_CAR_CARATULA, 0) = 0";
-                    const std::vector<db::Value> clave = {
-                        db::Value(static_cast<std::int16_t>(c.arg(0).toInt32Or(0))),
-                        texto(1),
-                        texto(3),
-                        texto(4),
-                        sucursal,
-                        orden};
-                    db::RecordSet mov = cn.openForUpdate(
-                        "IEBANCOSCTACTE",
-                        {"DEU_CODIGOBANCO", "DEU_CODIGOCTACTE", "DEU_FECHAMOVIMIENTO", "DEU_TIPOCONCTACTE",
-                         "DEU_CONCEPTOCTACTE", "DEU_CLAVEMOVIMIENTO", "DEU_DIVISMOVIMIENTO"},
-                        donde, clave);
-                    for (; !mov.eof(); mov.moveNext())
-                        if (mov["DEU_CONC_TIPO"].toInt32Or(0) != 0)
-                            throw db::ProcedureRefusal(
-                                db::ErrorKind::General,
-                                "El movimiento bancario " + mov["DEU_CLAVEMOVIMIENTO"].toText() +
-                                    " del banco " + mov["DEU_CODIGOBANCO"].toText() + ", cuenta " +
-                                    mov["DEU_CODIGOCTACTE"].toText() +
-                                    ", está conciliado: desconcílielo antes de eliminarlo.");
-                    cn.execute("DELETE FROM IEBANCOSCTACTE WHERE " + donde, clave);
-                }
+const db::Registration kBajaCtaCteBancariaXCompBanc{
+    {"Baja_CtaCteBancaria_X_CompBanc",
+     {{"DEU_CODIGOBANCO", procedimientos::kCorto},
+      {"DEU_CODIGOCTACTE", procedimientos::kTexto},
+      {"DEU_FECHAMOVIMIENTO", procedimientos::kTexto},
+      {"DEU_TIPOCONCTACTE", procedimientos::kTexto},
+      {"DEU_CONCEPTOCTACTE", procedimientos::kTexto},
+      {"DEU_CLAVEMOVIMIENTO", procedimientos::kTexto},
+      {"DEU_DIVISMOVIMIENTO", procedimientos::kTexto},
+      {"UEN", procedimientos::kCorto},
+      {"DEU_CAR_SUCURSAL", procedimientos::kCorto},
+      {"DEU_NUMERORECIBO", procedimientos::kEntero}},
+     db::adInteger,
+     [](db::ProcedureCall& c) {
+         db::Connection& cn = c.connection();
+         const db::Value sucursal = c.arg(8), orden = c.arg(9);
+         if (sucursal.toInt32Or(0) != 0 || orden.toInt32Or(0) != 0) {
+             const auto texto = [&](std::size_t i) {
+                 return c.arg(i).isNull() ? db::Value(std::string()) : c.arg(i);
+             };
+             const std::string donde =
+                 "DEU_CODIGOBANCO = ? AND DEU_CODIGOCTACTE = ? AND DEU_TIPOCONCTACTE = ? AND "
+                 "DEU_CONCEPTOCTACTE = ? AND DEU_CAR_SUCURSAL = ? AND DEU_NUMERORECIBO = ? AND "
+                 "COALESCE(DEU_CAR_CARATULA, 0) = 0";
+             const std::vector<db::Value> clave = {
+                 db::Value(static_cast<std::int16_t>(c.arg(0).toInt32Or(0))),
+                 texto(1),
+                 texto(3),
+                 texto(4),
+                 sucursal,
+                 orden};
+             db::RecordSet mov = cn.openForUpdate(
+                 "IEBANCOSCTACTE",
+                 {"DEU_CODIGOBANCO", "DEU_CODIGOCTACTE", "DEU_FECHAMOVIMIENTO", "DEU_TIPOCONCTACTE",
+                  "DEU_CONCEPTOCTACTE", "DEU_CLAVEMOVIMIENTO", "DEU_DIVISMOVIMIENTO"},
+                 donde, clave);
+             for (; !mov.eof(); mov.moveNext())
+                 if (mov["DEU_CONC_TIPO"].toInt32Or(0) != 0)
+                     throw db::ProcedureRefusal(db::ErrorKind::General,
+                                                "El movimiento bancario " +
+                                                    mov["DEU_CLAVEMOVIMIENTO"].toText() + " del banco " +
+                                                    mov["DEU_CODIGOBANCO"].toText() + ", cuenta " +
+                                                    mov["DEU_CODIGOCTACTE"].toText() +
+                                                    ", está conciliado: desconcílielo antes de eliminarlo.");
+             cn.execute("DELETE FROM IEBANCOSCTACTE WHERE " + donde, clave);
+         }
+         c.setReturn(cero());
+     }}};
 
-                // ---- the canje's regularisation of a rejected cheque
+// ---- the canje's regularisation of a rejected cheque
 
-                // Undoes a canje's regularisation of a rejected cheque or coupon: regularised (4) or
-                // regularised in part (8), it goes back to the state given (3 "RECHAZADO") with its
-                // regularisation group emptied; given the rejection's branch, carátula, line and date
-                // (parameters 5 to 8), it is tied to that rejection again. A cheque missing, or in any other
-                // state, refuses, so that nothing is reverted twice nor a cheque moved since put back.
-                const db::Registration kRevierteRegulCheque{
-                    {"Revierte_Regul_Cheque",
-                     {{"DOC_CLASEVALOR", db::adTinyInt},
-                      {"DOC_EMISOR", procedimientos::kTexto},
-                      {"DOC_NUMERODOC", procedimientos::kTexto},
-                      {"DOC_ESTADODOC", db::adTinyInt},
-                      {"DOC_REC_SUCURSAL", procedimientos::kCorto},
-                      {"DOC_REC_CARATULA", procedimientos::kEntero},
-                      {"DOC_REC_NROLINEA", procedimientos::kCorto},
-                      {"DOC_REC_FECHA", procedimientos::kTexto},
-                      {"UEN", procedimientos::kCorto}},
-                     db::adInteger,
-                     [](db::ProcedureCall& c) {
-                         const std::int32_t estado = c.arg(3).toInt32Or(-1);
-                         if (estado != 3)
-                             rechazoRefusado(c, "no puede volver al estado " + c.arg(3).toText() + ".");
-                         auto [donde, clave] = claveCheque(c);
-                         db::Connection& cn = c.connection();
-                         if (cn.scalar("SELECT COUNT(*) FROM IEDOCUMENTOS WHERE " + donde, clave)
-                                 .toInt32Or(0) == 0)
-                             rechazoRefusado(c, "no existe.");
-                         // No rejection given (Null, or the 0 an empty number travels as): its data stay as
-                         // they are.
-                         const bool conRechazo = !c.arg(5).isNull() && c.arg(5).toInt32Or(0) > 0;
-                         db::Params p{db::Value(static_cast<std::int16_t>(estado)), c.arg(8)};
-                         std::string sql =
-                             "UPDATE IEDOCUMENTOS SET DOC_ESTADODOC = ?, TRA_OPERACION = 'M', TRA_SUCURSAL = "
-                             "?, "
-                             "DOC_REG_SUCURSAL = NULL, DOC_REG_CARATULA = NULL, DOC_REG_FECHA = NULL";
-                         if (conRechazo) {
-                             sql +=
-                                 ", DOC_REC_SUCURSAL = ?, DOC_REC_CARATULA = ?, DOC_REC_NROLINEA = ?, "
-                                 "DOC_REC_FECHA = ?";
-                             for (const db::Value& v :
-                                  {c.arg(4), c.arg(5), c.arg(6), procedimientos::fecha(c.arg(7))})
-                                 p.push_back(v);
-                         }
-                         p.insert(p.end(), clave.begin(), clave.end());
-                         const std::int64_t n =
-                             cn.execute(sql + " WHERE " + donde + " AND DOC_ESTADODOC IN (4, 8)", p);
-                         if (n == 0)
-                             rechazoRefusado(c,
-                                             "no está Regularizado: no se puede revertir su regularización.");
-                         c.setReturn(cero());
-                     }}};
-            }  // namespace
+// Undoes a canje's regularisation of a rejected cheque or coupon: regularised (4) or regularised in part
+// (8), it goes back to the state given (3 "RECHAZADO") with its regularisation group emptied; given the
+// rejection's branch, carátula, line and date (parameters 5 to 8), it is tied to that rejection again. A
+// cheque missing, or in any other state, refuses, so that nothing is reverted twice nor a cheque moved
+// since put back.
+const db::Registration kRevierteRegulCheque{
+    {"Revierte_Regul_Cheque",
+     {{"DOC_CLASEVALOR", db::adTinyInt},
+      {"DOC_EMISOR", procedimientos::kTexto},
+      {"DOC_NUMERODOC", procedimientos::kTexto},
+      {"DOC_ESTADODOC", db::adTinyInt},
+      {"DOC_REC_SUCURSAL", procedimientos::kCorto},
+      {"DOC_REC_CARATULA", procedimientos::kEntero},
+      {"DOC_REC_NROLINEA", procedimientos::kCorto},
+      {"DOC_REC_FECHA", procedimientos::kTexto},
+      {"UEN", procedimientos::kCorto}},
+     db::adInteger,
+     [](db::ProcedureCall& c) {
+         const std::int32_t estado = c.arg(3).toInt32Or(-1);
+         if (estado != 3) rechazoRefusado(c, "no puede volver al estado " + c.arg(3).toText() + ".");
+         auto [donde, clave] = claveCheque(c);
+         db::Connection& cn = c.connection();
+         if (cn.scalar("SELECT COUNT(*) FROM IEDOCUMENTOS WHERE " + donde, clave).toInt32Or(0) == 0)
+             rechazoRefusado(c, "no existe.");
+         // No rejection given (Null, or the 0 an empty number travels as): its data stay as they are.
+         const bool conRechazo = !c.arg(5).isNull() && c.arg(5).toInt32Or(0) > 0;
+         db::Params p{db::Value(static_cast<std::int16_t>(estado)), c.arg(8)};
+         std::string sql =
+             "UPDATE IEDOCUMENTOS SET DOC_ESTADODOC = ?, TRA_OPERACION = 'M', TRA_SUCURSAL = ?, "
+             "DOC_REG_SUCURSAL = NULL, DOC_REG_CARATULA = NULL, DOC_REG_FECHA = NULL";
+         if (conRechazo) {
+             sql += ", DOC_REC_SUCURSAL = ?, DOC_REC_CARATULA = ?, DOC_REC_NROLINEA = ?, DOC_REC_FECHA = ?";
+             for (const db::Value& v : {c.arg(4), c.arg(5), c.arg(6), procedimientos::fecha(c.arg(7))})
+                 p.push_back(v);
+         }
+         p.insert(p.end(), clave.begin(), clave.end());
+         const std::int64_t n = cn.execute(sql + " WHERE " + donde + " AND DOC_ESTADODOC IN (4, 8)", p);
+         if (n == 0) rechazoRefusado(c, "no está Regularizado: no se puede revertir su regularización.");
+         c.setReturn(cero());
+     }}};
+
+}  // namespace
