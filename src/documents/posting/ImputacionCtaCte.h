@@ -36,7 +36,7 @@ struct DocumentoImputador {
     std::string afectacion;
     // The exchange difference of a payment, in place of ComprobanteDiferenciaCotizacion (a document
     // with rules of its own gives it).
-    std::function<void(const CuotaImputada&, const PagoCuota&)> diferencia;
+    std::function<void(const CuotaImputada&, const PagoCuota&)> diferencia{};
     // The payments join GLO_AcumuladosMoneda (the current-account grids'; the sundry grids' do not).
     bool acumulaMonedas = true;
 };

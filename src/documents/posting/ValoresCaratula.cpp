@@ -57,7 +57,7 @@ struct Escritura {
     std::string vacia = treasury::FechaVaciaLst(s);
     data::LlamadaListado linea{
         s, data::LlamadaProcedimiento("Alta_ValorCaratula", 26, data::EstiloLlamada::Espaciado)};
-    std::optional<data::LlamadaListado> alta, salida;
+    std::optional<data::LlamadaListado> alta{}, salida{};
 
     std::string celda(int fila, int columna) const {
         return forms::ObtenerCelda(g.form, g.grid, fila, columna, false, "");

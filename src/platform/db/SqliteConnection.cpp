@@ -150,12 +150,6 @@ void unhex(sqlite3_context* ctx, int, sqlite3_value** argv) {
     sqlite3_result_blob64(ctx, bytes.data(), bytes.size(), SQLITE_TRANSIENT);
 }
 
-std::string upper(const char* s) {
-    std::string out = s ? s : "";
-    for (auto& c : out) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
-    return out;
-}
-
 // The Value kind of a declared column type; Null when the type says nothing (expressions). Read for
 // every column of every result, so it looks at the text in place, without copying it.
 Type typeOfDecl(const char* decl) {

@@ -37,7 +37,7 @@ std::string TipoPorComprobante(const std::string& comprobante) {
     if (comprobante.size() < 3 || comprobante.substr(0, 2) != "RZ") return {};
     const std::string codigo(os::trimSpaces(comprobante.substr(2)));
     for (int i = 0; i < 4; ++i)
-        for (const std::string tipo : {std::string(1, kPrimeras[i]), std::string(1, kSegundas[i])})
+        for (const std::string& tipo : {std::string(1, kPrimeras[i]), std::string(1, kSegundas[i])})
             if (CodigoRegularizacion(tipo) == codigo) return tipo;
     return {};
 }
