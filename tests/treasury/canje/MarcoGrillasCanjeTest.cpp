@@ -276,14 +276,18 @@ TEST_P(MarcoGrillasCanje, TheRowKeysOfTheFourGrids) {
             tecla(1, 1, ui::keys::Delete);
             ASSERT_EQ(d.g.maxRows(), 2);
             EXPECT_EQ(d.g.value(2, 1), "3");
-            if (d.tablaClave) EXPECT_EQ(bloqueos(d.tablaClave, clave), 0);
+            if (d.tablaClave) {
+                EXPECT_EQ(bloqueos(d.tablaClave, clave), 0);
+            }
             // The last row: the D/C grid keeps an empty row to type on.
             t.FilaMarcada = 2;
             confirma(2, d.titulo);
             tecla(1, 1, ui::keys::Delete);
             const bool agrega = d.area == sa::DCCtaCte;
             EXPECT_EQ(d.g.maxRows(), agrega ? 2 : 1);
-            if (agrega) EXPECT_EQ(d.g.value(2, 1), "");
+            if (agrega) {
+                EXPECT_EQ(d.g.value(2, 1), "");
+            }
             EXPECT_EQ(host().pendingAnswers(), 0u);
         }
         // Enter on the last cell of the last row: a row only in the D/C grid (whose row check a valid

@@ -267,7 +267,7 @@ TEST_P(BajaOrdenPago, TheNotesOwnMovementDifferencesFreightLinksAndRequests) {
             cabecera(f);
             f.PR_Mae_CodComprobante = s().conexion->query(
                 std::string("SELECT * FROM IETCOMPROBTCODIGO WHERE TCC_TIPO = 'OP' AND TCC_CODIGO = ") +
-                (c.totValores ? "'PR'" : "'??'"));
+                (c.totValores ? "'PR'" : "'XX'"));
             f.SsprCtaCte_.setMaxRows(1);
             fila(f, 1, "A", "1534", "2", "50", "1");
             f.SsprCtaCte_.setValue(1, 35, "1");
@@ -411,7 +411,9 @@ TEST_P(BajaOrdenPago, AFailureAnywhereOrAnOrderDeletedMeanwhileLeavesEverything)
             f.clickControl(f.SCMDSalir);
         });
         EXPECT_EQ(host().pendingAnswers(), 0u);
-        if (c.procedimiento) EXPECT_EQ(foto(), antes);
+        if (c.procedimiento) {
+            EXPECT_EQ(foto(), antes);
+        }
     }
     EXPECT_EQ(pagado("1534", 2), "100");
     EXPECT_EQ(contar("SELECT COUNT(*) FROM IECTASCTESPG WHERE PAG_CARATULA = 50"), 1);
