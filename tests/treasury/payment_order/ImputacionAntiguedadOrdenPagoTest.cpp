@@ -449,6 +449,7 @@ TEST_P(DCCtaCteOrdenPago, ASavedOrderPostsItsNotesUnderTheirNumbers) {
         f.FdblCambio.setValue("1");
         f.FdblTotalesValoresNeto.setValue("-150");
         f.McboImprime.setListIndex(f.McboImprime.findItemData(1));
+        f.Escritores.GrabarAsiento = [] {};  // this fixture has no entry model: the entry is not the case
         EXPECT_EQ(f.GrabarForm(), ResultadoGrabacion::Grabado);
         f.clickControl(f.SCMDSalir);
     });
