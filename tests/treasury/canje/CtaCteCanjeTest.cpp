@@ -2,6 +2,7 @@
 // grid as the canje's save reads it, and the reversal of a deleted canje's current-account side.
 #include "data/Grabacion.h"
 #include "data/config/ErrorEjecucion.h"
+#include "documents/posting/PagosVarios.h"
 #include "platform/db/Rounding.h"
 #include "tests/support/CatalogoConFalla.h"
 #include "tests/treasury/canje/Canjes.h"
@@ -163,7 +164,7 @@ TEST_P(CtaCteCanje, TheExchangeDifferencesOfAVariosLineAsOneTable) {
                   {17, c.F},
                   {19, c.C},
                   {21, c.b}});
-            const documents::CuotaImputada cuota = f.CuotaVariosFila(1);
+            const documents::CuotaImputada cuota = documents::CuotaVariosFila(f, f.SsprVarios, 1, s());
             EXPECT_EQ(cuota.clave.TipoEntidad, 8);
             EXPECT_EQ(cuota.clave.Fecha, "10/03/2024");
             documents::PagoCuota pago{cuota.pagoLocal, db::divideHalfEven(cuota.pagoLocal, cuota.cambio),
@@ -201,7 +202,7 @@ TEST_P(CtaCteCanje, TheExchangeDifferencesOfAVariosLineAsOneTable) {
         metodo(0);
         f.GL_Cla_CAR_CARATULA = 123456789;
         fila(f.SsprVarios, 1, {{15, "9500000.1234"}, {17, "9.5"}, {19, "10.5"}, {21, "10500000.1234"}});
-        const documents::CuotaImputada cuota = f.CuotaVariosFila(1);
+        const documents::CuotaImputada cuota = documents::CuotaVariosFila(f, f.SsprVarios, 1, s());
         {
             data::TransaccionGrabacion t(s());
             f.ComprobanteDiferenciaCotizacion(cuota, {cuota.pagoLocal, pesos("1000000"), true});
