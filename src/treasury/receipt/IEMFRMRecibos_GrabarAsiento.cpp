@@ -39,19 +39,8 @@ std::string campo(data::Recordset& rs, const char* columna) {
 long long entero(const std::string& t, long long siFalta = 0) {
     return documents::NumeroCopia(t).value_or(siFalta);
 }
-Currency monto(const std::string& t) {
-    return Currency::parse(os::trimSpaces(t)).value_or(Currency{});
-}
-Currency tasa(const std::string& t) {
-    const Currency c = monto(t);
-    return c > Currency{} ? c : kUno;
-}
 std::string recortado(const std::string& t) {
     return std::string(os::trimSpaces(t));
-}
-std::string mitad(const std::string& t, bool primera) {
-    if (primera) return recortado(t.substr(0, 2));
-    return t.size() > 2 ? recortado(t.substr(2)) : std::string();
 }
 const db::DateTime kFecha1900 = db::DateTime::date(1900, 1, 1);
 
@@ -139,9 +128,9 @@ void IEMFRMRecibos::ArmarAsiento(business::CabeceraAsiento& c,
         valor.claseDoc = static_cast<std::uint8_t>(entero(v(12)));
         valor.origenDoc = static_cast<std::uint8_t>(entero(v(13)));
         valor.cuentaFisica = v(20);
-        valor.totalMoneda = monto(v(22));
-        valor.cambio = tasa(v(23));
-        valor.totalLocal = monto(v(colvalores::Total));
+        valor.totalMoneda = documents::MontoCelda(v(22));
+        valor.cambio = documents::TasaCelda(v(23));
+        valor.totalLocal = documents::MontoCelda(v(colvalores::Total));
         documents::AgregarRenglonesValor(k, caja, valor, "D", "D", renglones);
     }
 
@@ -167,14 +156,15 @@ void IEMFRMRecibos::ArmarAsiento(business::CabeceraAsiento& c,
                 fechaCbante.empty() ? k.fechaVacia : db::DateTime::parse(fechaCbante).value_or(kFecha1900);
             ci.uen = static_cast<std::int16_t>(entero(v(2)));
             ci.cuenta = static_cast<std::int32_t>(entero(v(3)));
-            k.Importes(r, monto(v(colctacte::Pago)), moneda, tasa(v(colctacte::Cambio)),
+            k.Importes(r, documents::MontoCelda(v(colctacte::Pago)), moneda,
+                       documents::TasaCelda(v(colctacte::Cambio)),
                        documents::FechaConversionAsiento(k, moneda, ci));
         }
         agregar(std::move(r), conImportes);
     }
 
     // The lines the imputation by age wrote in this save.
-    const Currency anticipo = monto(FdblTotalesDCCtaCteCredito.value());
+    const Currency anticipo = documents::MontoCelda(FdblTotalesDCCtaCteCredito.value());
     if (Schkimpantiguedad.value() && anticipo > Currency{})
         documents::AgregarRenglonesAntiguedad(k, GI_Cla_CAR_SUCURSAL, GL_Cla_CAR_CARATULA, renglones);
 
@@ -182,10 +172,12 @@ void IEMFRMRecibos::ArmarAsiento(business::CabeceraAsiento& c,
     for (int fila = 1, n = filas(SsprDCCtaCte, solapa::DCCtaCte); fila <= n; ++fila) {
         const auto v = [&](int columna) { return celda(SsprDCCtaCte, fila, columna); };
         const std::string codigo = v(6);
-        RenglonAsiento r = k.Renglon(
-            "CUENTA_CORRIENTE", documents::LadoOpuesto(v(coldcctacte::DH)),
-            ObtenerCuentaCodComprobante(s_, mitad(codigo, true), mitad(codigo, false), SucursalRecibo));
-        if (conImportes) k.Importes(r, monto(v(coldcctacte::Monto)), monedaRecibo, cambioRecibo);
+        RenglonAsiento r =
+            k.Renglon("CUENTA_CORRIENTE", documents::LadoOpuesto(v(coldcctacte::DH)),
+                      ObtenerCuentaCodComprobante(s_, documents::MitadCodigo(codigo, true),
+                                                  documents::MitadCodigo(codigo, false), SucursalRecibo));
+        if (conImportes)
+            k.Importes(r, documents::MontoCelda(v(coldcctacte::Monto)), monedaRecibo, cambioRecibo);
         agregar(std::move(r), conImportes);
     }
 
@@ -210,7 +202,8 @@ void IEMFRMRecibos::ArmarAsiento(business::CabeceraAsiento& c,
 
     // The withholdings applied.
     for (int fila = 1, n = filas(SsprRetenciones, solapa::Retenciones); fila <= n; ++fila) {
-        const Currency aplicada = monto(celda(SsprRetenciones, fila, colretenciones::RetAplicada));
+        const Currency aplicada =
+            documents::MontoCelda(celda(SsprRetenciones, fila, colretenciones::RetAplicada));
         if (aplicada == Currency{}) continue;
         const std::string clave = documents::ClaveRetencionAsiento(celda(SsprRetenciones, fila, 3));
         RenglonAsiento r = k.Renglon(clave, "H", "");
