@@ -1,6 +1,7 @@
 #include "documents/posting/BajaCtaCteCaratula.h"
 
 #include "documents/posting/ImputacionCtaCte.h"
+#include "platform/os/Text.h"
 #include "treasury/CuotasCtaCte.h"
 
 namespace documents {
@@ -10,6 +11,17 @@ namespace {
 using db::Value;
 
 constexpr std::int16_t kImputacion = 1;
+
+std::string recortado(const std::string& t) {
+    return std::string(os::trimSpaces(t));
+}
+// The two leading characters and the rest, each trimmed ("01" "1001" of "011001").
+std::string cabeza(const std::string& t) {
+    return recortado(t.substr(0, 2));
+}
+std::string cola(const std::string& t) {
+    return t.size() > 2 ? recortado(t.substr(2)) : std::string();
+}
 
 // The key's ten values from 1, in the procedures' order.
 void ponerMovimiento(data::LlamadaListado& q, const MovimientoABorrar& m) {
@@ -60,6 +72,22 @@ db::Currency ReversionPagos::Revertir(const treasury::ClaveComprobanteCtaCte& k)
     return moneda;
 }
 
+MovimientoABorrar MovimientoLineaDC(const LineaDCABorrar& l, std::int16_t sucursal,
+                                    const std::string& fecha) {
+    MovimientoABorrar m;
+    m.tipoEntidad = std::to_string(l.tipoEntidad);
+    m.uenCuenta = cabeza(l.cuenta);
+    m.codigoCuenta = cola(l.cuenta);
+    m.codigoCtaCte = std::to_string(l.codigoCtaCte);
+    m.tipo = cabeza(l.codigoDC);
+    m.codigo = cola(l.codigoDC);
+    m.letra = l.debeHaber == "D" ? "D" : "H";
+    m.puntoVenta = std::to_string(sucursal);
+    m.numero = l.numero;
+    m.fecha = fecha;
+    return m;
+}
+
 void BajaMovimientoCtaCte(data::Session& s, const MovimientoABorrar& m, bool impuestos) {
     data::LlamadaListado q(s, "{? = call Baja_Iectasctes (?,?,?,?,?,?,?,?,?,?,?,?)}");
     ponerMovimiento(q, m);
@@ -69,12 +97,12 @@ void BajaMovimientoCtaCte(data::Session& s, const MovimientoABorrar& m, bool imp
     if (impuestos) bajaImpuestos(s, m);
 }
 
-void BajaMovimientoPropio(data::Session& s, const MovimientoABorrar& m) {
+void BajaMovimientoPropio(data::Session& s, const MovimientoABorrar& m, bool impuestos) {
     data::LlamadaListado q(s, "{? = call Baja_Iectasctes_Tot (?,?,?,?,?,?,?,?,?,?,?)}");
     ponerMovimiento(q, m);
     q.poner(11, Value(s.GLO_CodigoUEN));
     q.ejecutar();
-    bajaImpuestos(s, m);
+    if (impuestos) bajaImpuestos(s, m);
 }
 
 }  // namespace documents

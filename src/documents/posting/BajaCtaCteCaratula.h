@@ -7,6 +7,7 @@
 //   documents::ReversionPagos pagos(s, 1, 815);
 //   pagos.Revertir(clave);                                  // one instalment the document paid
 //   documents::BajaMovimientoCtaCte(s, nota, false);        // a D/C note of the document
+//   documents::BajaMovimientoCtaCte(s, documents::MovimientoLineaDC(linea, 1, fecha), true);
 //   documents::BajaMovimientoPropio(s, propio);             // its own movement and tax detail
 #include "data/LlamadaListado.h"
 #include "data/Session.h"
@@ -45,11 +46,24 @@ struct MovimientoABorrar {
                 numero, fecha;
 };
 
+// A D/C current-account line as a document's grid shows it: its entity type, "Cuenta" (two characters
+// of UEN, then the account), "Código D/C" (two of type, then the code), its current-account code, the
+// movement's number and its side.
+struct LineaDCABorrar {
+    std::int16_t tipoEntidad = 1;
+    std::string cuenta, codigoDC;
+    std::int32_t codigoCtaCte = 1;
+    std::string numero, debeHaber;
+};
+// The document's own movement of the line: written at the document's branch under the line's number,
+// with its side ("D"; anything else "H") in the letter's place, on the document's date.
+MovimientoABorrar MovimientoLineaDC(const LineaDCABorrar& l, std::int16_t sucursal, const std::string& fecha);
+
 // One instalment (1) of the movement: Baja_Iectasctes, and with `impuestos` its tax detail
 // (Baja_Iectasctesim) of the same key.
 void BajaMovimientoCtaCte(data::Session& s, const MovimientoABorrar& m, bool impuestos);
-// Every instalment of the document's own movement (Baja_Iectasctes_Tot) and the tax detail of its
-// instalment 1 (Baja_Iectasctesim).
-void BajaMovimientoPropio(data::Session& s, const MovimientoABorrar& m);
+// Every instalment of the document's own movement (Baja_Iectasctes_Tot) and, with `impuestos`, the tax
+// detail of its instalment 1 (Baja_Iectasctesim; the receipt writes none).
+void BajaMovimientoPropio(data::Session& s, const MovimientoABorrar& m, bool impuestos = true);
 
 }  // namespace documents

@@ -52,6 +52,7 @@ CuotaImputada CuotaVariosFila(ui::Form& form, ui::Grid& grid, int fila, data::Se
         if (vacia) k.Fecha = vacia->ddmmyyyy();
     }
     k.Cuota = static_cast<std::int16_t>(entero(colvarios::Cuota));
+    c.afectacion = celda(colvarios::DH);
     const std::optional<long long> moneda = NumeroCopia(celda(colvarios::Moneda));
     c.moneda = moneda ? static_cast<std::int16_t>(*moneda)
                       : treasury::ParametroIE(s, "PAR_GEN_MONEDAPESOS").toInt16();

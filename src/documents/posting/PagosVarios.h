@@ -31,7 +31,8 @@ namespace documents {
 // The sundry grid's columns the postings read (the payment order's and the canje's grids share them).
 namespace colvarios {
 inline constexpr int Sucursal = 2, NroUnico = 3, Tipo = 4, Codigo = 5, Letra = 6, Fecha = 9, Cuota = 11,
-                     Moneda = 14, TotalLocal = 15, Deuda = 16, CambioOrigen = 17, Cambio = 19, Pago = 21;
+                     DH = 13, Moneda = 14, TotalLocal = 15, Deuda = 16, CambioOrigen = 17, Cambio = 19,
+                     Pago = 21;
 }
 
 struct PagosVarios {
@@ -41,8 +42,8 @@ struct PagosVarios {
     std::function<void(int fila)> filaRevertida;
 };
 
-// The row as the instalment it pays: a number cell not numeric is 0, the currency the local one, the
-// rates 1 when empty, 0 or negative, the amounts 0, the date the empty date when the cell is empty.
+// The row as the instalment it pays (with its side): a number cell not numeric is 0, the currency the local
+// one, the rates 1 when empty, 0 or negative, the amounts 0, the date the empty date when the cell is empty.
 CuotaImputada CuotaVariosFila(ui::Form& form, ui::Grid& grid, int fila, data::Session& s);
 
 // Rows 1 to `filas` (the grid's rows as its lines count them) posted; none, nothing written.

@@ -24,20 +24,8 @@ Currency absoluto(Currency c) {
 long long entero(const std::string& t, long long siFalta = 0) {
     return NumeroCopia(t).value_or(siFalta);
 }
-Currency monto(const std::string& t) {
-    return Currency::parse(os::trimSpaces(t)).value_or(Currency{});
-}
-Currency tasa(const std::string& t) {
-    const Currency c = monto(t);
-    return c > Currency{} ? c : kUno;
-}
 std::string recortado(const std::string& t) {
     return std::string(os::trimSpaces(t));
-}
-// The first two characters of a code, or the rest after them, trimmed.
-std::string mitad(const std::string& t, bool primera) {
-    if (primera) return recortado(t.substr(0, 2));
-    return t.size() > 2 ? recortado(t.substr(2)) : std::string();
 }
 // A grid's "yyyymmdd" date; the empty date when it holds none.
 db::DateTime fechaGrilla(const std::string& t, const db::DateTime& vacia) {
@@ -46,6 +34,18 @@ db::DateTime fechaGrilla(const std::string& t, const db::DateTime& vacia) {
 }
 
 }  // namespace
+
+Currency MontoCelda(const std::string& t) {
+    return Currency::parse(os::trimSpaces(t)).value_or(Currency{});
+}
+Currency TasaCelda(const std::string& t) {
+    const Currency c = MontoCelda(t);
+    return c > Currency{} ? c : kUno;
+}
+std::string MitadCodigo(const std::string& t, bool primera) {
+    if (primera) return recortado(t.substr(0, 2));
+    return t.size() > 2 ? recortado(t.substr(2)) : std::string();
+}
 
 ContextoAsiento::ContextoAsiento(data::Session& sesion, std::int16_t suc, std::int32_t car, db::DateTime f)
     : s(sesion), sucursal(suc), caratula(car), fecha(f) {
@@ -254,7 +254,7 @@ void AgregarRenglonesAntiguedad(const ContextoAsiento& k, std::int16_t sucursal,
         const std::string entidad = texto("IMD_CODIGOENTIDAD");
         ci.uen = static_cast<std::int16_t>(entero(entidad.substr(0, 5)));
         ci.cuenta = static_cast<std::int32_t>(entero(entidad.size() > 5 ? entidad.substr(5, 10) : ""));
-        k.Importes(r, monto(texto("IMD_NETOLOCAL")), moneda, tasa(texto("IMD_CAMBIO")),
+        k.Importes(r, MontoCelda(texto("IMD_NETOLOCAL")), moneda, TasaCelda(texto("IMD_CAMBIO")),
                    FechaConversionAsiento(k, moneda, ci));
         renglones.push_back(std::move(r));
     }
@@ -273,9 +273,9 @@ business::RenglonAsiento RenglonContable(const ContextoAsiento& k, const std::fu
     r.ConceptoContable = static_cast<std::int32_t>(entero(concepto.size() > 2 ? concepto.substr(2) : ""));
     std::int16_t moneda = static_cast<std::int16_t>(entero(v(18)));
     if (moneda == 0) moneda = k.pesos;
-    k.Importes(r, monto(v(21)), moneda, tasa(v(20)));
-    r.ASD_BAN_TIPOCONCTACTE = mitad(v(11), true);
-    r.ASD_BAN_CONCEPTOCTACTE = mitad(v(11), false);
+    k.Importes(r, MontoCelda(v(21)), moneda, TasaCelda(v(20)));
+    r.ASD_BAN_TIPOCONCTACTE = MitadCodigo(v(11), true);
+    r.ASD_BAN_CONCEPTOCTACTE = MitadCodigo(v(11), false);
     r.ASD_BAN_CLAVEMOVIMIENTO = v(12);
     r.ASD_BAN_DIVISMOVIMIENTO = v(13);
     r.ASD_BAN_DETALLE = v(14);

@@ -42,6 +42,12 @@ struct ContextoAsiento {
     }
 };
 
+// A grid cell as an entry line reads it: an amount (0 when empty or not a number), a rate (1 also when
+// 0 or negative), the first two characters of a code or the rest after them, trimmed.
+db::Currency MontoCelda(const std::string& t);
+db::Currency TasaCelda(const std::string& t);
+std::string MitadCodigo(const std::string& t, bool primera);
+
 // "H" for "D" and for an empty side; "D" for any other.
 std::string LadoOpuesto(const std::string& lado);
 

@@ -41,6 +41,8 @@ IEMFRMCanjes::IEMFRMCanjes(data::Session& s) : forms::Formulario(s.host, "IEMFRM
     Escritores.SsprVarios_GrabarDetalle = [this] { SsprVarios_GrabarDetalle(); };
     Escritores.GrabarDistribucion = [this] { GrabarDistribucion(); };
     Reversiones.BajaCtaCte = [this] { BajaCtaCte(); };
+    Escritores.ActPagosVarios = [this] { ActPagosVarios(); };
+    Reversiones.BajaPagosVarios = [this] { BajaPagosVarios(); };
     Reversiones.BorrarEP = [this] { BorrarEP(); };
     Escritores.GenerarNroCheques = [this] { GenerarNroCheques(); };
     Escritores.SsprDCContabilidad_GrabarDetalle = [this] { SsprDCContabilidad_GrabarDetalle(); };

@@ -47,6 +47,7 @@
 #include "documents/SalidasDocumento.h"
 #include "documents/SeleccionCuotas.h"
 #include "documents/distribution/VerificacionDistribucionEP.h"
+#include "documents/posting/PagosVarios.h"
 #include "forms/Aperturas.h"
 #include "forms/DefinicionTabla.h"
 #include "forms/Libreria.h"
@@ -206,11 +207,13 @@ class IEMFRMCanjes : public forms::Formulario, public forms::ProtocoloApertura {
     void SsprCtaCte_GrabarDetalle();
     void SsprDCCtaCte_GrabarDetalle();
     void SsprVarios_GrabarDetalle();
-    // The current accounts (IEMFRMCanjes_CtaCte.cpp, the posting in posting/CtaCteCanje): the instalment a
-    // Varios line pays with its figures (the Varios entity, no account; rates 1 when empty, 0 or
-    // negative), the exchange difference of one payment of this canje, the reversal of a stored canje's
+    // The current accounts (IEMFRMCanjes_CtaCte.cpp, the posting in posting/CtaCteCanje): the Varios
+    // payments posted and taken back by the shared sundry postings with this canje's exchange difference,
+    // the exchange difference of one payment of this canje, the reversal of a stored canje's
     // current-account side from its loaded lines.
-    documents::CuotaImputada CuotaVariosFila(int fila);
+    documents::PagosVarios PagosVariosCanje();
+    void ActPagosVarios();
+    void BajaPagosVarios();
     void ComprobanteDiferenciaCotizacion(const documents::CuotaImputada& cuota,
                                          const documents::PagoCuota& pago);
     CtaCteCanjeABorrar CtaCteABorrar();

@@ -1,36 +1,18 @@
 // What the canje's save and deletion take from its current-account, D/C current-account and Varios grids
-// for the current accounts (the posting in posting/CtaCteCanje): the instalment of a Varios line with its
-// figures, the exchange difference of one payment, and the reversal of a stored canje's current-account
-// side from the lines its load filled.
+// for the current accounts (the posting in posting/CtaCteCanje): the Varios payments through the treasury
+// documents' shared sundry postings, the exchange difference of one payment, and the reversal of a
+// stored canje's current-account side from the lines its load filled.
 #include "documents/CopiaCaratula.h"
 #include "documents/EncabezadoTesoreria.h"
+#include "documents/posting/PagosVarios.h"
 #include "forms/ValorControl.h"
 #include "platform/os/Text.h"
-#include "treasury/Parametros.h"
 #include "treasury/canje/IEMFRMCanjes.h"
 #include "treasury/canje/posting/CtaCteCanje.h"
-
-#include <optional>
 
 namespace treasury::canje {
 
 namespace {
-
-using db::Currency;
-
-const Currency kUno = Currency::fromUnits(Currency::kScale);
-
-std::optional<Currency> monto(const std::string& t) {
-    return Currency::parse(os::trimSpaces(t));
-}
-// A rate cell: 1 when empty, not a number, 0 or negative.
-Currency cambio(const std::string& t) {
-    const std::optional<Currency> c = monto(t);
-    return c && *c > Currency{} ? *c : kUno;
-}
-long long entero(const std::string& t) {
-    return documents::NumeroCopia(t).value_or(0);
-}
 
 // The D/C current-account grid's columns of a movement.
 namespace coldc {
@@ -39,37 +21,28 @@ constexpr int Numero = 1, Cuenta = 2, Codigo = 6, CodigoCtaCte = 10, TipoEntidad
 
 }  // namespace
 
-documents::CuotaImputada IEMFRMCanjes::CuotaVariosFila(int fila) {
-    const auto celda = [&](int columna, const char* formato = "") {
-        return forms::ObtenerCelda(*this, SsprVarios, fila, columna, false, formato);
+documents::PagosVarios IEMFRMCanjes::PagosVariosCanje() {
+    documents::PagosVarios v;
+    v.documento.sucursal = GI_Cla_CAR_SUCURSAL;
+    v.documento.caratula = GL_Cla_CAR_CARATULA;
+    v.documento.fecha = std::string(os::trimSpaces(FmskFechaIngreso.text()));
+    // The canje's exchange difference is its own (the canje is the paying document of both sides).
+    v.documento.diferencia = [this](const documents::CuotaImputada& cuota, const documents::PagoCuota& pago) {
+        ComprobanteDiferenciaCotizacion(cuota, pago);
     };
-    documents::CuotaImputada c;
-    ClaveComprobanteCtaCte& k = c.clave;
-    // A sundry voucher's instalment is stored under no account: the Varios entity, UEN and account 0.
-    k.TipoEntidad = ParametroIE(s_, "PAR_ENT_VARIOS").toInt16();
-    k.UenCuenta = 0;
-    k.CodigoCuenta = 0;
-    k.CodigoCtaCte = 1;
-    k.TipoConcepto = celda(4);
-    k.Concepto = celda(5);
-    k.Letra = celda(6);
-    k.PuntoVenta = static_cast<std::int16_t>(entero(celda(2)));
-    k.Numero = static_cast<std::int32_t>(entero(celda(3)));
-    k.Fecha = celda(9, "DD/MM/AAAA");
-    if (k.Fecha.empty()) {
-        const std::optional<db::DateTime> vacia =
-            db::DateTime::parse(ParametroIE(s_, "PAR_GEN_FECHASINI").toText());
-        if (vacia) k.Fecha = vacia->ddmmyyyy();
-    }
-    k.Cuota = static_cast<std::int16_t>(entero(celda(11)));
-    c.afectacion = celda(colvarios::DH);
-    const std::optional<long long> moneda = documents::NumeroCopia(celda(14));
-    c.moneda = moneda ? static_cast<std::int16_t>(*moneda) : ParametroIE(s_, "PAR_GEN_MONEDAPESOS").toInt16();
-    c.totalLocal = monto(celda(15)).value_or(Currency{});
-    c.cambioOrigen = cambio(celda(17));
-    c.cambio = cambio(celda(19));
-    c.pagoLocal = monto(celda(colvarios::Pago)).value_or(Currency{});
-    return c;
+    return v;
+}
+
+void IEMFRMCanjes::ActPagosVarios() {
+    documents::ActPagosVarios(s_, *this, SsprVarios,
+                              documents::FilasDatos(*this, SsprVarios, Tabla(subarea::Varios)),
+                              PagosVariosCanje());
+}
+
+void IEMFRMCanjes::BajaPagosVarios() {
+    documents::BajaPagosVarios(s_, *this, SsprVarios,
+                               documents::FilasDatos(*this, SsprVarios, Tabla(subarea::Varios)),
+                               PagosVariosCanje());
 }
 
 void IEMFRMCanjes::ComprobanteDiferenciaCotizacion(const documents::CuotaImputada& cuota,

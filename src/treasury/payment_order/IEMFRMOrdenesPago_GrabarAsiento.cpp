@@ -35,19 +35,8 @@ std::string campo(data::Recordset& rs, const char* columna) {
 long long entero(const std::string& t, long long siFalta = 0) {
     return documents::NumeroCopia(t).value_or(siFalta);
 }
-Currency monto(const std::string& t) {
-    return Currency::parse(os::trimSpaces(t)).value_or(Currency{});
-}
-Currency tasa(const std::string& t) {
-    const Currency c = monto(t);
-    return c > Currency{} ? c : kUno;
-}
 std::string recortado(const std::string& t) {
     return std::string(os::trimSpaces(t));
-}
-std::string mitad(const std::string& t, bool primera) {
-    if (primera) return recortado(t.substr(0, 2));
-    return t.size() > 2 ? recortado(t.substr(2)) : std::string();
 }
 bool aCuentas(long pagoA) {
     return pagoA >= pagoa::CtaCteProveedores && pagoA <= pagoa::CtaCtePrestadores;
@@ -134,9 +123,9 @@ void IEMFRMOrdenesPago::ArmarAsiento(business::CabeceraAsiento& c, std::vector<R
         valor.origenDoc = static_cast<std::uint8_t>(entero(v(13)));
         valor.estadoDoc = static_cast<std::uint8_t>(entero(v(14)));
         valor.cuentaFisica = v(20);
-        valor.totalMoneda = monto(v(22));
-        valor.cambio = tasa(v(23));
-        valor.totalLocal = monto(v(colvalores::Total));
+        valor.totalMoneda = documents::MontoCelda(v(22));
+        valor.cambio = documents::TasaCelda(v(23));
+        valor.totalLocal = documents::MontoCelda(v(colvalores::Total));
         documents::AgregarRenglonesValorEnCuenta(k, documents::CuentaValorEgreso(k, caja, valor), valor, "H",
                                                  "H", renglones);
     }
@@ -161,14 +150,15 @@ void IEMFRMOrdenesPago::ArmarAsiento(business::CabeceraAsiento& c, std::vector<R
             ci.fecha = fechaCelda(SsprCtaCte_, fila, 13);
             ci.uen = static_cast<std::int16_t>(entero(v(2)));
             ci.cuenta = static_cast<std::int32_t>(entero(v(3)));
-            k.Importes(r, monto(v(colctacte::Pago)), moneda, tasa(v(colctacte::Cambio)),
+            k.Importes(r, documents::MontoCelda(v(colctacte::Pago)), moneda,
+                       documents::TasaCelda(v(colctacte::Cambio)),
                        documents::FechaConversionAsiento(k, moneda, ci));
         }
         agregar(std::move(r), conImportes);
     }
 
     // The debts the imputation by age paid in this save.
-    const Currency anticipo = monto(FdblTotalesDCCtaCteCredito.value());
+    const Currency anticipo = documents::MontoCelda(FdblTotalesDCCtaCteCredito.value());
     if (Schkimpantiguedad.value() && anticipo > Currency{})
         documents::AgregarRenglonesAntiguedad(k, GI_Cla_CAR_SUCURSAL, GL_Cla_CAR_CARATULA, renglones);
 
@@ -176,10 +166,12 @@ void IEMFRMOrdenesPago::ArmarAsiento(business::CabeceraAsiento& c, std::vector<R
     for (int fila = 1, n = filas(SsprDCCtaCte, subarea::DCCtaCte); fila <= n; ++fila) {
         const auto v = [&](int columna) { return celda(SsprDCCtaCte, fila, columna); };
         const std::string codigo = v(6);
-        RenglonAsiento r = k.Renglon(
-            "CUENTA_CORRIENTE", documents::LadoOpuesto(v(coldcctacte::DH)),
-            ObtenerCuentaCodComprobante(s_, mitad(codigo, true), mitad(codigo, false), SucursalOrdenPago));
-        if (conImportes) k.Importes(r, monto(v(coldcctacte::Monto)), monedaOrden, cambioOrden);
+        RenglonAsiento r =
+            k.Renglon("CUENTA_CORRIENTE", documents::LadoOpuesto(v(coldcctacte::DH)),
+                      ObtenerCuentaCodComprobante(s_, documents::MitadCodigo(codigo, true),
+                                                  documents::MitadCodigo(codigo, false), SucursalOrdenPago));
+        if (conImportes)
+            k.Importes(r, documents::MontoCelda(v(coldcctacte::Monto)), monedaOrden, cambioOrden);
         agregar(std::move(r), conImportes);
     }
 
@@ -219,14 +211,16 @@ void IEMFRMOrdenesPago::ArmarAsiento(business::CabeceraAsiento& c, std::vector<R
         ci.fecha = fechaCelda(SsprVarios_, fila, 9);
         ci.uen = static_cast<std::int16_t>(entero(v(28)));
         ci.cuenta = static_cast<std::int32_t>(entero(v(29)));
-        k.Importes(r, monto(v(colvarios::Pago)), moneda, tasa(v(colvarios::Cambio)),
+        k.Importes(r, documents::MontoCelda(v(colvarios::Pago)), moneda,
+                   documents::TasaCelda(v(colvarios::Cambio)),
                    documents::FechaConversionAsiento(k, moneda, ci));
         renglones.push_back(std::move(r));
     }
 
     // The withholdings applied; a regime without its model key gives a line the engine refuses.
     for (int fila = 1, n = filas(SsprRetenciones, subarea::Retenciones); fila <= n; ++fila) {
-        const Currency aplicada = monto(celda(SsprRetenciones, fila, colretenciones::RetAplicada));
+        const Currency aplicada =
+            documents::MontoCelda(celda(SsprRetenciones, fila, colretenciones::RetAplicada));
         if (aplicada == Currency{}) continue;
         RenglonAsiento r =
             k.Renglon(documents::ClaveRetencionAsiento(celda(SsprRetenciones, fila, 3)), "H", "");

@@ -39,63 +39,10 @@ std::string campo(data::Recordset& rs, const char* columna) {
 long long entero(const std::string& t, long long siFalta = 0) {
     return documents::NumeroCopia(t).value_or(siFalta);
 }
-Currency monto(const std::string& t) {
-    return Currency::parse(os::trimSpaces(t)).value_or(Currency{});
-}
-Currency tasa(const std::string& t) {
-    const Currency c = monto(t);
-    return c > Currency{} ? c : kUno;
-}
 std::string recortado(const std::string& t) {
     return std::string(os::trimSpaces(t));
 }
-std::string mitad(const std::string& t, bool primera) {
-    if (primera) return recortado(t.substr(0, 2));
-    return t.size() > 2 ? recortado(t.substr(2)) : std::string();
-}
-// A stored "yyyymmdd" date through "dd/mm/yyyy"; the empty date when it is none.
-db::DateTime fechaGuardada(const std::string& t, const db::DateTime& vacia) {
-    if (t.size() != 8) return vacia;
-    return db::DateTime::parse(t.substr(6, 2) + "/" + t.substr(4, 2) + "/" + t.substr(0, 4)).value_or(vacia);
-}
 const db::DateTime kFecha1900 = db::DateTime::date(1900, 1, 1);
-
-// The voucher a current-account line pays, as the entry lookup takes it.
-struct ComprobanteImputado {
-    std::int16_t sucursal = 0;
-    std::int32_t caratula = 0;
-    std::string tipo, codigo, letra;
-    std::int16_t puntoVenta = 0;
-    std::int32_t numero = 0;
-    db::DateTime fecha = kFecha1900;
-    std::int16_t uen = 0;
-    std::int32_t cuenta = 0;
-};
-
-// The date a peso current-account line converts at in the dollar mode: the date of the entry that
-// recorded the paid voucher, else the voucher's date, else the receipt's.
-db::DateTime fechaConversion(const documents::ContextoAsiento& k, std::int16_t moneda,
-                             const ComprobanteImputado& c) {
-    if (!k.dolares || moneda != k.pesos) return k.fecha;
-    db::DateTime d = kFecha1900;
-    std::int16_t sucursalAsiento = 0;
-    const std::int32_t asiento =
-        ObtenerAsientoComprobante(k.s, c.sucursal, c.caratula, c.tipo, c.codigo, c.letra, c.puntoVenta,
-                                  c.numero, c.fecha, c.uen, c.cuenta, sucursalAsiento);
-    if (sucursalAsiento > 0 && asiento > 0) d = ObtenerFechaAsiento(k.s, sucursalAsiento, asiento);
-    if (d.yyyymmdd() == "19000101") d = c.fecha;
-    if (d.yyyymmdd() == "19000101") d = k.fecha;
-    return d;
-}
-
-// With PAR_CTB_CONTDCCTASCTES 3 or more a current-account line keeps only its key, side and account.
-RenglonAsiento sinImportes(const RenglonAsiento& r) {
-    RenglonAsiento v;
-    v.ASD_COLUMNA = r.ASD_COLUMNA;
-    v.ASD_CLAVELOGICAMODELO = r.ASD_CLAVELOGICAMODELO;
-    v.ASD_CUENTAFISICA = r.ASD_CUENTAFISICA;
-    return v;
-}
 
 }  // namespace
 
@@ -158,7 +105,7 @@ void IEMFRMRecibos::ArmarAsiento(business::CabeceraAsiento& c,
     const Currency cambioRecibo = Currency::parse(recortado(FdblCambio.value())).value_or(kUno);
     renglones.clear();
     const auto agregar = [&](RenglonAsiento r, bool importes) {
-        renglones.push_back(importes ? std::move(r) : sinImportes(r));
+        renglones.push_back(importes ? std::move(r) : documents::SinImportes(r));
     };
     const auto filas = [&](ui::Grid& g, int subArea) {
         return documents::FilasCopia({*this, g, Tabla(subArea), s_});
@@ -181,9 +128,9 @@ void IEMFRMRecibos::ArmarAsiento(business::CabeceraAsiento& c,
         valor.claseDoc = static_cast<std::uint8_t>(entero(v(12)));
         valor.origenDoc = static_cast<std::uint8_t>(entero(v(13)));
         valor.cuentaFisica = v(20);
-        valor.totalMoneda = monto(v(22));
-        valor.cambio = tasa(v(23));
-        valor.totalLocal = monto(v(colvalores::Total));
+        valor.totalMoneda = documents::MontoCelda(v(22));
+        valor.cambio = documents::TasaCelda(v(23));
+        valor.totalLocal = documents::MontoCelda(v(colvalores::Total));
         documents::AgregarRenglonesValor(k, caja, valor, "D", "D", renglones);
     }
 
@@ -196,7 +143,7 @@ void IEMFRMRecibos::ArmarAsiento(business::CabeceraAsiento& c,
                                                              static_cast<std::int32_t>(entero(v(4)))));
         if (conImportes) {
             const std::int16_t moneda = static_cast<std::int16_t>(entero(v(colctacte::Moneda), k.pesos));
-            ComprobanteImputado ci;
+            documents::ComprobanteAsiento ci;
             ci.sucursal = static_cast<std::int16_t>(entero(v(27)));
             ci.caratula = static_cast<std::int32_t>(entero(v(29)));
             ci.tipo = v(5);
@@ -209,87 +156,35 @@ void IEMFRMRecibos::ArmarAsiento(business::CabeceraAsiento& c,
                 fechaCbante.empty() ? k.fechaVacia : db::DateTime::parse(fechaCbante).value_or(kFecha1900);
             ci.uen = static_cast<std::int16_t>(entero(v(2)));
             ci.cuenta = static_cast<std::int32_t>(entero(v(3)));
-            k.Importes(r, monto(v(colctacte::Pago)), moneda, tasa(v(colctacte::Cambio)),
-                       fechaConversion(k, moneda, ci));
+            k.Importes(r, documents::MontoCelda(v(colctacte::Pago)), moneda,
+                       documents::TasaCelda(v(colctacte::Cambio)),
+                       documents::FechaConversionAsiento(k, moneda, ci));
         }
         agregar(std::move(r), conImportes);
     }
 
     // The lines the imputation by age wrote in this save.
-    const Currency anticipo = monto(FdblTotalesDCCtaCteCredito.value());
-    if (Schkimpantiguedad.value() && anticipo > Currency{}) {
-        data::Recordset lineas;
-        AbrirDetalleImputaciones(
-            *s_.Graba_conexion, apertura::SoloLectura,
-            ClaveDetalleImputaciones(GI_Cla_CAR_SUCURSAL, GL_Cla_CAR_CARATULA, 1, grupos::CtaCte), lineas);
-        for (db::RecordSet* rs = lineas ? &*lineas : nullptr; rs && !rs->eof(); rs->moveNext()) {
-            const auto texto = [&](const char* columna) {
-                const Value& x = (*rs)[columna];
-                return x.isNull() ? std::string() : x.toText();
-            };
-            RenglonAsiento r = k.Renglon(
-                "CUENTA_CORRIENTE", documents::LadoOpuesto(texto("IMD_AFECTACION")),
-                ObtenerCuentaAgrupacion(s_, static_cast<std::int32_t>(entero(texto("IMD_AGRUPACION"))),
-                                        static_cast<std::int16_t>(entero(texto("IMD_TIPOENTIDAD"))),
-                                        static_cast<std::int32_t>(entero(texto("IMD_CODIGOCTACTE")))));
-            const std::int16_t moneda = static_cast<std::int16_t>(entero(texto("IMD_MONEDA"), k.pesos));
-            ComprobanteImputado ci;
-            ci.sucursal = static_cast<std::int16_t>(entero(texto("IMD_SUCURSAL")));
-            ci.caratula = static_cast<std::int32_t>(entero(texto("IMD_CARATULA")));
-            ci.tipo = texto("IMD_TIPOCONCTACTE");
-            ci.codigo = texto("IMD_CONCEPTOCTACTE");
-            const std::string clave = texto("IMD_CLAVEMOVIMIENTO");
-            if (clave.size() == 15 || clave.size() == 16) {
-                const std::size_t desde = clave.size() - 15;
-                ci.letra = clave.substr(0, desde);
-                ci.puntoVenta = static_cast<std::int16_t>(entero(clave.substr(desde, 5)));
-                ci.numero = static_cast<std::int32_t>(entero(clave.substr(desde + 5, 10)));
-            }
-            ci.fecha = db::DateTime::parse(texto("IMD_FECHAMOVIMIENTO")).value_or(kFecha1900);
-            const std::string entidad = texto("IMD_CODIGOENTIDAD");
-            ci.uen = static_cast<std::int16_t>(entero(entidad.substr(0, 5)));
-            ci.cuenta = static_cast<std::int32_t>(entero(entidad.size() > 5 ? entidad.substr(5, 10) : ""));
-            k.Importes(r, monto(texto("IMD_NETOLOCAL")), moneda, tasa(texto("IMD_CAMBIO")),
-                       fechaConversion(k, moneda, ci));
-            renglones.push_back(std::move(r));
-        }
-    }
+    const Currency anticipo = documents::MontoCelda(FdblTotalesDCCtaCteCredito.value());
+    if (Schkimpantiguedad.value() && anticipo > Currency{})
+        documents::AgregarRenglonesAntiguedad(k, GI_Cla_CAR_SUCURSAL, GL_Cla_CAR_CARATULA, renglones);
 
     // The D/C current-account lines.
     for (int fila = 1, n = filas(SsprDCCtaCte, solapa::DCCtaCte); fila <= n; ++fila) {
         const auto v = [&](int columna) { return celda(SsprDCCtaCte, fila, columna); };
         const std::string codigo = v(6);
-        RenglonAsiento r = k.Renglon(
-            "CUENTA_CORRIENTE", documents::LadoOpuesto(v(coldcctacte::DH)),
-            ObtenerCuentaCodComprobante(s_, mitad(codigo, true), mitad(codigo, false), SucursalRecibo));
-        if (conImportes) k.Importes(r, monto(v(coldcctacte::Monto)), monedaRecibo, cambioRecibo);
+        RenglonAsiento r =
+            k.Renglon("CUENTA_CORRIENTE", documents::LadoOpuesto(v(coldcctacte::DH)),
+                      ObtenerCuentaCodComprobante(s_, documents::MitadCodigo(codigo, true),
+                                                  documents::MitadCodigo(codigo, false), SucursalRecibo));
+        if (conImportes)
+            k.Importes(r, documents::MontoCelda(v(coldcctacte::Monto)), monedaRecibo, cambioRecibo);
         agregar(std::move(r), conImportes);
     }
 
     // The D/C accounting lines, always with their amounts and bank data.
-    const business::FormatoCuenta formato = business::FormatoCuenta::desdeParametros(s_.GLO_ParametrosIE);
-    for (int fila = 1, n = filas(SsprDCContabilidad, solapa::DCContabilidad); fila <= n; ++fila) {
-        const auto v = [&](int columna) { return celda(SsprDCContabilidad, fila, columna); };
-        std::string lado = v(coldccontab::DH);
-        if (lado.empty()) lado = "D";
-        std::string tipeada = v(4), interna;
-        if (!recortado(tipeada).empty()) business::CodificarCuentaContable(formato, tipeada, interna);
-        RenglonAsiento r = k.Renglon("CONTABILIDAD", lado, interna);
-        const std::string concepto = v(1);
-        r.GrupoContable = static_cast<std::int16_t>(entero(concepto.substr(0, 2)));
-        r.ConceptoContable = static_cast<std::int32_t>(entero(concepto.size() > 2 ? concepto.substr(2) : ""));
-        std::int16_t moneda = static_cast<std::int16_t>(entero(v(18)));
-        if (moneda == 0) moneda = k.pesos;
-        k.Importes(r, monto(v(coldccontab::Monto)), moneda, tasa(v(20)));
-        r.ASD_BAN_TIPOCONCTACTE = mitad(v(11), true);
-        r.ASD_BAN_CONCEPTOCTACTE = mitad(v(11), false);
-        r.ASD_BAN_CLAVEMOVIMIENTO = v(12);
-        r.ASD_BAN_DIVISMOVIMIENTO = v(13);
-        r.ASD_BAN_DETALLE = v(14);
-        r.ASD_BAN_FECHAMOVIMIENTO = fechaGuardada(v(15), k.fechaVacia);
-        r.ASD_BAN_FECHAVENCIMIENTO = fechaGuardada(v(16), k.fechaVacia);
-        renglones.push_back(std::move(r));
-    }
+    for (int fila = 1, n = filas(SsprDCContabilidad, solapa::DCContabilidad); fila <= n; ++fila)
+        renglones.push_back(documents::RenglonContable(
+            k, [&](int columna) { return celda(SsprDCContabilidad, fila, columna); }));
 
     // The advance the debts did not take.
     const Currency resto = anticipo - GC_CreditoDCAplicado;
@@ -307,13 +202,10 @@ void IEMFRMRecibos::ArmarAsiento(business::CabeceraAsiento& c,
 
     // The withholdings applied.
     for (int fila = 1, n = filas(SsprRetenciones, solapa::Retenciones); fila <= n; ++fila) {
-        const Currency aplicada = monto(celda(SsprRetenciones, fila, colretenciones::RetAplicada));
+        const Currency aplicada =
+            documents::MontoCelda(celda(SsprRetenciones, fila, colretenciones::RetAplicada));
         if (aplicada == Currency{}) continue;
-        const std::string regimen = recortado(celda(SsprRetenciones, fila, 3));
-        const std::string clave = regimen == "B4396"   ? "RETENCION_B4396"
-                                  : regimen == "G2784" ? "RETENCION_G2784"
-                                  : regimen == "I18"   ? "RETENCION_I18"
-                                                       : "";
+        const std::string clave = documents::ClaveRetencionAsiento(celda(SsprRetenciones, fila, 3));
         RenglonAsiento r = k.Renglon(clave, "H", "");
         k.Importes(r, aplicada, monedaRecibo, cambioRecibo);
         renglones.push_back(std::move(r));

@@ -2,10 +2,12 @@
 // grid as the canje's save reads it, and the reversal of a deleted canje's current-account side.
 #include "data/Grabacion.h"
 #include "data/config/ErrorEjecucion.h"
+#include "documents/posting/PagosVarios.h"
 #include "platform/db/Rounding.h"
 #include "tests/support/CatalogoConFalla.h"
 #include "tests/treasury/canje/Canjes.h"
 
+#include <functional>
 #include <memory>
 #include <vector>
 
@@ -163,7 +165,7 @@ TEST_P(CtaCteCanje, TheExchangeDifferencesOfAVariosLineAsOneTable) {
                   {17, c.F},
                   {19, c.C},
                   {21, c.b}});
-            const documents::CuotaImputada cuota = f.CuotaVariosFila(1);
+            const documents::CuotaImputada cuota = documents::CuotaVariosFila(f, f.SsprVarios, 1, s());
             EXPECT_EQ(cuota.clave.TipoEntidad, 8);
             EXPECT_EQ(cuota.clave.Fecha, "10/03/2024");
             documents::PagoCuota pago{cuota.pagoLocal, db::divideHalfEven(cuota.pagoLocal, cuota.cambio),
@@ -201,7 +203,7 @@ TEST_P(CtaCteCanje, TheExchangeDifferencesOfAVariosLineAsOneTable) {
         metodo(0);
         f.GL_Cla_CAR_CARATULA = 123456789;
         fila(f.SsprVarios, 1, {{15, "9500000.1234"}, {17, "9.5"}, {19, "10.5"}, {21, "10500000.1234"}});
-        const documents::CuotaImputada cuota = f.CuotaVariosFila(1);
+        const documents::CuotaImputada cuota = documents::CuotaVariosFila(f, f.SsprVarios, 1, s());
         {
             data::TransaccionGrabacion t(s());
             f.ComprobanteDiferenciaCotizacion(cuota, {cuota.pagoLocal, pesos("1000000"), true});
@@ -434,7 +436,160 @@ TEST_P(BajaCtaCteCanje, ARefusedReversalLeavesEverythingAsItWas) {
     }
 }
 
+// ---- the Varios payments
+
+class PagosVariosCanje : public CtaCteCanje {
+  protected:
+    // Instalment `cuota` of the Varios voucher CT FCV <letra> 1-70 of 10/03/2024: US$ 100 booked at 10.
+    void voucher(const char* letra, std::int16_t cuota, const char* pagado = "0") {
+        treasury::ClaveComprobanteCtaCte k = claveVarios();
+        k.Letra = letra;
+        k.Cuota = cuota;
+        prueba::fila(*admin, "IECTASCTES",
+                     clave("DEU_", k,
+                           {{"DEU_FECHADEUDA", db::DateTime::date(2024, 4, 10)},
+                            {"DEU_AFECTACION", "H"},
+                            {"DEU_MONEDA", std::int16_t{2}},
+                            {"DEU_CAMBIO", pesos("10")},
+                            {"DEU_IMPORTEMONEDA", pesos("100")},
+                            {"DEU_IMPORTELOCAL", pesos("1000")},
+                            {"DEU_IMPORTEPAGADO", pesos(pagado)},
+                            {"DEU_CANCELADA", std::int16_t{0}}}));
+    }
+    // Row `n` of the Varios grid paying `pago` pesos at `cambio` on that instalment.
+    static void varios(IEMFRMCanjes& f, int n, const char* letra, const char* cuota, const char* pago,
+                       const char* cambio) {
+        fila(f.SsprVarios, n,
+             {{1, "8"},
+              {2, "1"},
+              {3, "70"},
+              {4, "CT"},
+              {5, "FCV"},
+              {6, letra},
+              {9, "10032024"},
+              {11, cuota},
+              {13, "D"},
+              {14, "2"},
+              {15, "1000"},
+              {16, "100"},
+              {17, "10"},
+              {19, cambio},
+              {21, pago}});
+    }
+    static void canje101(IEMFRMCanjes& f) {
+        f.GI_Cla_CAR_SUCURSAL = 1;
+        f.GL_Cla_CAR_CARATULA = 101;
+        f.FmskFechaIngreso.setText("02/12/2024");
+    }
+    void enGrabacion(const std::function<void()>& cuerpo) {
+        data::TransaccionGrabacion t(s());
+        cuerpo();
+        ASSERT_TRUE(t.CommitTrans());
+    }
+    std::string pagadoDe(std::int16_t cuota) {
+        db::RecordSet r = admin->query(
+            "SELECT DEU_IMPORTEPAGADO, DEU_CANCELADA FROM IECTASCTES WHERE DEU_CUOTA = ?", {Value(cuota)});
+        return r["DEU_IMPORTEPAGADO"].toCurrency().toString() + " " + r["DEU_CANCELADA"].toText();
+    }
+};
+
+// One Varios row of the canje as a table: less than a cent over or short of the balance in dollars settles
+// the instalment exactly, a cent or more stays; rate 0 is 1; the canje's own exchange difference is
+// written before the payment, under its carátula. The reversal gives the paid total back exactly, also
+// with an empty letter and a payment at rate 0 (taken back as stored, at 1), and removes the note.
+TEST_P(PagosVariosCanje, TheSettlingTheDifferenceAndTheReversalAsOneTable) {
+    struct Caso {
+        const char *nombre, *letra, *pago, *cambio, *enMoneda, *pagadoDespues;
+        int notas;
+    } casos[] = {
+        {"0.004 over", "A", "1050.042", "10.5", "100", "100 1", 1},
+        {"0.004 short", "A", "1049.958", "10.5", "100", "100 1", 1},
+        {"a cent over", "A", "1050.105", "10.5", "100.01", "100.01 1", 1},
+        {"partial, empty letter", "", "525", "10.5", "50", "50 0", 0},
+        {"rate 0", "A", "40", "0", "40", "40 0", 0},
+    };
+    metodo(0);
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.nombre);
+        for (const char* t : {"IECTASCTES", "IECTASCTESPG", "IECTASCTESDC", "AUDITORIA"})
+            admin->execute(std::string("DELETE FROM ") + t);
+        voucher(c.letra, 1);
+        abrir(1, [&](IEMFRMCanjes& f) {
+            canje101(f);
+            varios(f, 1, c.letra, "1", c.pago, c.cambio);
+            enGrabacion([&] { f.ActPagosVarios(); });
+            db::RecordSet p = admin->query("SELECT * FROM IECTASCTESPG");
+            ASSERT_FALSE(p.eof());
+            EXPECT_EQ(p["PAG_IMPORTEMONEDA"].toCurrency().toString(), c.enMoneda);
+            EXPECT_EQ(p["PAG_IMPORTELOCAL"].toCurrency(), pesos(c.pago));
+            EXPECT_EQ(p["PAG_TIPOENTIDAD"].toInt32(), 8);
+            EXPECT_EQ(p["PAG_CARATULA"].toInt32(), 101);
+            EXPECT_EQ(pagadoDe(1), c.pagadoDespues);
+            EXPECT_EQ(contar("SELECT COUNT(*) FROM IECTASCTESDC WHERE DDC_CARATULA = 101"), c.notas);
+            enGrabacion([&] { f.BajaPagosVarios(); });
+            f.clickControl(f.ScmdSalir);
+        });
+        EXPECT_EQ(pagadoDe(1), "0 0");
+        EXPECT_EQ(contar("SELECT COUNT(*) FROM IECTASCTESPG"), 0);
+        EXPECT_EQ(contar("SELECT COUNT(*) FROM IECTASCTESDC"), 0);
+    }
+}
+
+// Two rows of one voucher are numbered after its highest payment (3): 4 and 5, whichever instalment they
+// pay; a refused payment or reversal raises and the save leaves nothing.
+TEST_P(PagosVariosCanje, ConsecutiveNumbersAndFailures) {
+    voucher("A", 1);
+    voucher("A", 2);
+    treasury::ClaveComprobanteCtaCte k = claveVarios();
+    prueba::fila(*admin, "IECTASCTESPG",
+                 clave("PAG_", k,
+                       {{"PAG_NROPAGO", std::int16_t{3}},
+                        {"PAG_IMPORTEMONEDA", pesos("0")},
+                        {"PAG_SUCURSAL", std::int16_t{1}},
+                        {"PAG_CARATULA", std::int32_t{99}},
+                        {"PAG_NROIMPUTACION", std::int16_t{1}}}));
+    abrir(1, [&](IEMFRMCanjes& f) {
+        canje101(f);
+        varios(f, 1, "A", "1", "100", "10");
+        varios(f, 2, "A", "2", "200", "10");
+        for (const char* falla : {"Alta_PagoAplicadoCtaCte", "Modi_NetoImputadoCtaCte"}) {
+            SCOPED_TRACE(falla);
+            prueba::CatalogoConFalla catalogo(falla, 547);
+            s().Catalogo = catalogo.get();
+            {
+                data::TransaccionGrabacion t(s());
+                EXPECT_ANY_THROW(f.ActPagosVarios());
+            }
+            s().Catalogo = &db::Catalogue::global();
+            EXPECT_EQ(contar("SELECT COUNT(*) FROM IECTASCTESPG"), 1);
+            EXPECT_EQ(pagadoDe(1), "0 0");
+        }
+        enGrabacion([&] { f.ActPagosVarios(); });
+        EXPECT_EQ(contar("SELECT PAG_NROPAGO FROM IECTASCTESPG WHERE PAG_CARATULA = 101 AND PAG_CUOTA = 1"),
+                  4);
+        EXPECT_EQ(contar("SELECT PAG_NROPAGO FROM IECTASCTESPG WHERE PAG_CARATULA = 101 AND PAG_CUOTA = 2"),
+                  5);
+        EXPECT_EQ(pagadoDe(2), "20 0");
+        {
+            prueba::CatalogoConFalla catalogo("Baja_CtaCteDC_X_Caratula", 547);
+            s().Catalogo = catalogo.get();
+            {
+                data::TransaccionGrabacion t(s());
+                EXPECT_ANY_THROW(f.BajaPagosVarios());
+            }
+            s().Catalogo = &db::Catalogue::global();
+            EXPECT_EQ(contar("SELECT COUNT(*) FROM IECTASCTESPG"), 3);
+        }
+        enGrabacion([&] { f.BajaPagosVarios(); });
+        f.clickControl(f.ScmdSalir);
+    });
+    EXPECT_EQ(contar("SELECT COUNT(*) FROM IECTASCTESPG"), 1);
+    EXPECT_EQ(pagadoDe(1), "0 0");
+    EXPECT_EQ(pagadoDe(2), "0 0");
+}
+
 ORV_ON_BOTH_ENGINES(CtaCteCanje);
+ORV_ON_BOTH_ENGINES(PagosVariosCanje);
 ORV_ON_BOTH_ENGINES(BajaCtaCteCanje);
 
 }  // namespace

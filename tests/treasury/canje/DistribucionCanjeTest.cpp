@@ -273,6 +273,32 @@ class IdaVueltaCanje : public DistribucionCanje {
         admin->execute("INSERT INTO IESUCURSALESNUM (SUN_CODIGO, SUN_NUMERADOR, SUN_VALOR) VALUES (1, ?, 40)",
                        {Value("NUMERADOR_DEBCRE_CUENTAS")});
         prueba::opcion(*admin, s().GLO_CodigoUEN, 20, "1");
+        // The Varios voucher CT FCV 1-70, with no letter (the loaded canje reads it from the received
+        // voucher, which this one has not): 500 pesos owed to a sundry creditor.
+        entidadVarios();
+        admin->execute(
+            "INSERT INTO IETCOMPROBTCODIGO (TCC_TIPO, TCC_CODIGO, TCC_DENOMINACION, TCC_DIFERENCIACAMBIO) "
+            "VALUES ('CT', 'FCV', 'Factura de servicios', 0)");
+        prueba::fila(*admin, "IECTASCTES",
+                     {{"DEU_TIPOENTIDAD", std::int16_t{8}},
+                      {"DEU_CODIGOUEN", std::int16_t{0}},
+                      {"DEU_CODIGOMAE", std::int32_t{0}},
+                      {"DEU_CODIGOCTACTE", std::int32_t{1}},
+                      {"DEU_TIPOCONCTACTE", "CT"},
+                      {"DEU_CONCEPTOCTACTE", "FCV"},
+                      {"DEU_LETRACBANTE", ""},
+                      {"DEU_PUNTOVENTACBANTE", std::int16_t{1}},
+                      {"DEU_NUMEROCBANTE", std::int32_t{70}},
+                      {"DEU_FECHACBANTE", db::DateTime::date(2024, 3, 10)},
+                      {"DEU_CUOTA", std::int16_t{1}},
+                      {"DEU_FECHADEUDA", db::DateTime::date(2024, 4, 10)},
+                      {"DEU_AFECTACION", "H"},
+                      {"DEU_MONEDA", std::int16_t{1}},
+                      {"DEU_CAMBIO", pesos("1")},
+                      {"DEU_IMPORTEMONEDA", pesos("500")},
+                      {"DEU_IMPORTELOCAL", pesos("500")},
+                      {"DEU_IMPORTEPAGADO", pesos("0")},
+                      {"DEU_CANCELADA", std::int16_t{0}}});
         // US$ 100 of account 1-1001 booked at 10.
         prueba::fila(*admin, "IECTASCTES",
                      {{"DEU_TIPOENTIDAD", std::int16_t{1}},
@@ -352,6 +378,22 @@ class IdaVueltaCanje : public DistribucionCanje {
                   {23, "10.5"},
                   {25, "1050"}});
             fila(f.SsprDCCtaCte, 1, {{2, "011001"}, {6, "NDD1"}, {10, "7"}, {20, "D"}, {25, "100"}});
+            fila(f.SsprVarios, 1,
+                 {{1, "8"},
+                  {2, "1"},
+                  {3, "70"},
+                  {4, "CT"},
+                  {5, "FCV"},
+                  {6, ""},
+                  {9, "10032024"},
+                  {11, "1"},
+                  {13, "H"},
+                  {14, "1"},
+                  {15, "500"},
+                  {16, "500"},
+                  {17, "1"},
+                  {19, "1"},
+                  {21, "500"}});
             f.Escritores.ActCtasCtes = [&f, this] { actCtasCtes(f, s()); };
         });
     }
@@ -367,15 +409,17 @@ class IdaVueltaCanje : public DistribucionCanje {
               "SELECT COUNT(*) FROM IECTASCTES WHERE DEU_NUMEROCBANTE = 1534 AND "
               "DEU_IMPORTEPAGADO = 0 AND DEU_CANCELADA = 0",
               "SELECT COUNT(*) FROM IECARATULAS WHERE CAR_CARATULA = 101 AND CAR_FECHABAJA = "
-              "'1900-01-01'"})
+              "'1900-01-01'",
+              "SELECT COUNT(*) FROM IECTASCTES WHERE DEU_NUMEROCBANTE = 70 AND DEU_IMPORTEPAGADO = 0 AND "
+              "DEU_CANCELADA = 0"})
             r.push_back(contar(sql));
         return r;
     }
 };
 
-// Saved with its lines, the canje's deletion takes back the payment and the paid total, the note, its
-// tax detail, the exchange difference, the freight application and the own-farm vouchers, and audits
-// itself; a refusal at any reversal leaves everything as it was.
+// Saved with its lines (a Varios one among them), the canje's deletion takes back the payments and the
+// paid totals, the note, its tax detail, the exchange difference, the freight application and the
+// own-farm vouchers, and audits itself; a refusal at any reversal leaves everything as it was.
 TEST_P(IdaVueltaCanje, ASavedCanjeIsTakenBackWhole) {
     ASSERT_TRUE(grabarCompleto());
     EXPECT_EQ(admin->scalar("SELECT DEU_CANCELADA FROM IECTASCTES WHERE DEU_NUMEROCBANTE = 1534").toInt32(),
@@ -384,7 +428,7 @@ TEST_P(IdaVueltaCanje, ASavedCanjeIsTakenBackWhole) {
         admin->scalar("SELECT DDC_IMPORTEFINAL FROM IECTASCTESDC WHERE DDC_CARATULA = 101").toCurrency(),
         pesos("50"));
     const std::vector<int> grabado = estado();
-    EXPECT_EQ(grabado, (std::vector<int>{1, 1, 1, 1, 1, 2, 2, 4, 0, 1}));
+    EXPECT_EQ(grabado, (std::vector<int>{2, 1, 1, 1, 1, 2, 2, 4, 0, 1, 0}));
 
     struct Falla {
         const char* procedimiento;
@@ -406,7 +450,7 @@ TEST_P(IdaVueltaCanje, ASavedCanjeIsTakenBackWhole) {
     }
 
     borrar();
-    EXPECT_EQ(estado(), (std::vector<int>{0, 0, 0, 0, 0, 0, 0, 6, 1, 0}));
+    EXPECT_EQ(estado(), (std::vector<int>{0, 0, 0, 0, 0, 0, 0, 6, 1, 0, 1}));
     EXPECT_EQ(contar("SELECT COUNT(*) FROM AUDITORIA WHERE AUD_OPERACION = 'B'"), 2);
 }
 

@@ -11,6 +11,7 @@
 //   treasury::canje::ComprobanteDiferenciaCotizacion(s, 1, 101, cuota, pago);   // before its payment row
 //   treasury::canje::BajaCtaCte(s, canje);                                     // after BorrarMaestro
 #include "data/Session.h"
+#include "documents/posting/BajaCtaCteCaratula.h"
 #include "documents/posting/ImputacionCtaCte.h"
 #include "treasury/ClaveComprobanteCtaCte.h"
 
@@ -26,14 +27,8 @@ namespace treasury::canje {
 void ComprobanteDiferenciaCotizacion(data::Session& s, std::int16_t sucursal, std::int32_t caratula,
                                      const documents::CuotaImputada& cuota, const documents::PagoCuota& pago);
 
-// A D/C current-account line as the stored canje shows it: "Cuenta" (two characters of UEN, then the
-// account) and "Codigo de D/C" (two of type, then the code), the movement's number, its current-account
-// code and entity type, and its side ("D"; anything else is "H").
-struct LineaDCCanje {
-    std::string cuenta, codigoDC, numero, debeHaber;
-    std::int32_t codigoCtaCte = 1;
-    std::int16_t tipoEntidad = 1;
-};
+// A D/C current-account line as the stored canje shows it.
+using LineaDCCanje = documents::LineaDCABorrar;
 
 struct CtaCteCanjeABorrar {
     std::int16_t sucursal = 0;

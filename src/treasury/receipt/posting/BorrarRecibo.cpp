@@ -3,8 +3,8 @@
 #include "data/LlamadaListado.h"
 #include "data/config/ErrorEjecucion.h"
 #include "documents/posting/BajaCaratula.h"
+#include "documents/posting/BajaCtaCteCaratula.h"
 #include "documents/posting/ImputacionCtaCte.h"
-#include "platform/os/Text.h"
 #include "security/Permisos.h"
 #include "treasury/CuotasCtaCte.h"
 
@@ -18,24 +18,13 @@ using db::Value;
 
 constexpr std::int32_t kOpcionValesFletes = 20;
 
-std::string recortado(const std::string& t) {
-    return std::string(os::trimSpaces(t));
-}
-
-// The two leading characters and the rest, each trimmed ("01" "123" of "01123").
-std::string cabeza(const std::string& t) {
-    return recortado(t.substr(0, 2));
-}
-std::string cola(const std::string& t) {
-    return t.size() > 2 ? recortado(t.substr(2)) : std::string();
-}
-
 void paso(const char* nombre, const std::function<void()>& cuerpo) {
     documents::PasoCaratula(nombre, cuerpo);
 }
 
 // What this receipt paid on the instalment, in its currency, read inside the deletion before its
-// payments go; none stops the deletion before anything of the instalment is reversed.
+// payments go; none stops the deletion with the receipt's own message before anything of the
+// instalment is reversed.
 db::Currency pagadoPorRecibo(data::Session& s, const ReciboABorrar& r, const ClaveComprobanteCtaCte& k) {
     db::Currency moneda;
     ObtenerTotalPagosCuotaCaratula(data::ConexionGrabacion(s), k, r.sucursal, r.caratula, 1, moneda);
@@ -48,62 +37,19 @@ db::Currency pagadoPorRecibo(data::Session& s, const ReciboABorrar& r, const Cla
     return moneda;
 }
 
-void bajaCuotas(data::Session& s, const ReciboABorrar& r) {
-    std::optional<data::LlamadaListado> pagos, neto;
-    for (const ClaveComprobanteCtaCte& k : r.cuotas) {
-        const db::Currency p = pagadoPorRecibo(s, r, k);
-        if (!pagos) pagos.emplace(s, "{? = call Baja_PagoAplicadoCtaCte (?,?,?,?,?,?,?,?,?,?,?,?,?,?,?)}");
-        documents::PonerClaveCuota(*pagos, 1, k);
-        pagos->poner(11, Value(k.Cuota.value_or(0)));
-        pagos->ponerTexto(12, std::to_string(r.sucursal));
-        pagos->ponerTexto(13, std::to_string(r.caratula));
-        pagos->ponerTexto(14, "1");
-        pagos->poner(15, Value(s.GLO_CodigoUEN));
-        pagos->ejecutar();
-        if (!neto) neto.emplace(s, "{? = call Modi_NetoImputadoCtaCte (?,?,?,?,?,?,?,?,?,?,?,?,?,?)}");
-        documents::PonerClaveCuota(*neto, 1, k);
-        neto->poner(11, Value(k.Cuota.value_or(0)));
-        neto->poner(12, Value(db::Currency{} - p));
-        neto->ponerTexto(13, "0");
-        neto->poner(14, Value(s.GLO_CodigoUEN));
-        neto->ejecutar();
-    }
-}
-
-void bajaLineasDC(data::Session& s, const ReciboABorrar& r) {
-    std::optional<data::LlamadaListado> q;
-    for (const LineaDCABorrar& l : r.lineasDC) {
-        if (!q) q.emplace(s, "{? = call Baja_Iectasctes (?,?,?,?,?,?,?,?,?,?,?,?)}");
-        q->ponerTexto(1, std::to_string(l.tipoEntidad));
-        q->poner(2, Value(cabeza(l.cuenta)));
-        q->poner(3, Value(cola(l.cuenta)));
-        q->ponerTexto(4, std::to_string(l.codigoCtaCte));
-        q->poner(5, Value(cabeza(l.codigoDC)));
-        q->poner(6, Value(cola(l.codigoDC)));
-        q->ponerTexto(7, l.debeHaber == "D" ? "D" : "H");
-        q->ponerTexto(8, std::to_string(r.sucursal));
-        q->poner(9, Value(l.numero));
-        q->poner(10, Value(r.fecha));
-        q->ponerTexto(11, "1");
-        q->poner(12, Value(s.GLO_CodigoUEN));
-        q->ejecutar();
-    }
-}
-
-void bajaMovimientoPropio(data::Session& s, const ReciboABorrar& r, const MovimientoPropioABorrar& m) {
-    data::LlamadaListado q(s, "{? = call Baja_Iectasctes_Tot (?,?,?,?,?,?,?,?,?,?,?)}");
-    q.ponerTexto(1, "1");
-    q.poner(2, Value(m.uenCuenta));
-    q.poner(3, Value(m.codigoCuenta));
-    q.poner(4, Value(m.codigoCtaCte));
-    q.poner(5, Value(m.tipo));
-    q.poner(6, Value(m.codigo));
-    q.ponerTexto(7, "R");
-    q.ponerTexto(8, std::to_string(r.sucursal));
-    q.ponerTexto(9, std::to_string(r.recibo));
-    q.poner(10, Value(r.fecha));
-    q.poner(11, Value(s.GLO_CodigoUEN));
-    q.ejecutar();
+// The receipt's own movement (letter "R", its number) under its account and code row.
+documents::MovimientoABorrar movimientoPropio(const ReciboABorrar& r, const MovimientoPropioABorrar& m) {
+    documents::MovimientoABorrar p;
+    p.uenCuenta = m.uenCuenta;
+    p.codigoCuenta = m.codigoCuenta;
+    p.codigoCtaCte = m.codigoCtaCte;
+    p.tipo = m.tipo;
+    p.codigo = m.codigo;
+    p.letra = "R";
+    p.puntoVenta = std::to_string(r.sucursal);
+    p.numero = std::to_string(r.recibo);
+    p.fecha = r.fecha;
+    return p;
 }
 
 }  // namespace
@@ -117,9 +63,16 @@ void BorrarMaestro(data::Session& s, const ReciboABorrar& r) {
 }
 
 void BajaCtaCte(data::Session& s, const ReciboABorrar& r) {
-    bajaCuotas(s, r);
-    bajaLineasDC(s, r);
-    if (r.movimientoPropio) bajaMovimientoPropio(s, r, *r.movimientoPropio);
+    documents::ReversionPagos pagos(s, r.sucursal, r.caratula);
+    for (const ClaveComprobanteCtaCte& k : r.cuotas) {
+        pagadoPorRecibo(s, r, k);
+        pagos.Revertir(k);
+    }
+    // The receipt writes no tax detail for its D/C movements nor for its own one.
+    for (const LineaDCABorrar& l : r.lineasDC)
+        documents::BajaMovimientoCtaCte(s, documents::MovimientoLineaDC(l, r.sucursal, r.fecha), false);
+    if (r.movimientoPropio)
+        documents::BajaMovimientoPropio(s, movimientoPropio(r, *r.movimientoPropio), false);
     documents::BajaPorCaratula(s, "Baja_CtaCteDC_X_Caratula", r.sucursal, r.caratula);
     if (permisos::ObtenerParametroComportamiento(s, s.GLO_CodigoUEN, kOpcionValesFletes) == "1")
         documents::BajaPorCaratula(s, "Baja_IectasctesFLCaratula", r.sucursal, r.caratula);

@@ -7,6 +7,7 @@
 // withholdings, deletes its journal entry logically and writes the audit row "B". Any error rolls the
 // whole deletion back and reaches the caller as a FallaPasoRecibo naming the step.
 #include "data/Session.h"
+#include "documents/posting/BajaCtaCteCaratula.h"
 #include "treasury/ClaveComprobanteCtaCte.h"
 #include "treasury/receipt/posting/GrabarRecibo.h"
 
@@ -18,14 +19,8 @@
 
 namespace treasury::receipt {
 
-// A D/C current-account line as the grid shows it: "Cuenta" and "Código D/C" with their two leading
-// characters (the account's UEN, the concept type), the movement number and "D/H".
-struct LineaDCABorrar {
-    std::int16_t tipoEntidad = 1;
-    std::string cuenta, codigoDC;
-    std::int32_t codigoCtaCte = 1;
-    std::string numero, debeHaber;
-};
+// A D/C current-account line as the grid shows it.
+using LineaDCABorrar = documents::LineaDCABorrar;
 
 // A value line: its class and origin (0 received from someone else, 1 own), issuer and number.
 struct ValorABorrar {
