@@ -161,7 +161,7 @@ TEST_P(ActCtasCtesCanje, TheInstalmentsArePaidAndNumberedInsideTheSave) {
         pagos.push_back(rs.field("PAG_CUOTA").toText() + ":" + rs.field("PAG_NROPAGO").toText() + ":" +
                         rs.field("PAG_IMPORTEMONEDA").toCurrency().toString() + ":" +
                         rs.field("PAG_SUCURSAL").toText() + "-" + rs.field("PAG_CARATULA").toText());
-    EXPECT_EQ(pagos, (std::vector<std::string>{"1:1:1000.0000:5-101", "2:2:1000.0000:5-101"}));
+    EXPECT_EQ(pagos, (std::vector<std::string>{"1:1:1000:5-101", "2:2:1000:5-101"}));
     EXPECT_EQ(contar("SELECT COUNT(*) FROM IECTASCTES WHERE DEU_NUMEROCBANTE = 1534 AND DEU_CANCELADA = 1"),
               2);
     // Both payments were on debits: the canje's own movement credits them back, wholly applied.
@@ -189,7 +189,8 @@ TEST_P(ActCtasCtesCanje, TheOwnMovementBalancesThePaymentsByCurrency) {
         {"a withholding of 50 against a credit entry with 30 left: the rest in the canje's dollars",
          [](IEMFRMCanjes& f) {
              pagar(f, 1, kCreditoPesos, "30", "1");
-             FilaGrilla(f.SsprRetenciones, 1, {{4, "Ret. IIBB"}, {13, "50"}});
+             FilaGrilla(f.SsprRetenciones, 1,
+                        {{2, "RB"}, {3, "B4396"}, {4, "Ret. IIBB"}, {12, "1000"}, {13, "50"}});
          },
          "2",
          "10",
@@ -197,7 +198,8 @@ TEST_P(ActCtasCtesCanje, TheOwnMovementBalancesThePaymentsByCurrency) {
           {"D", 2, pesos("20"), pesos("2"), "Ret. IIBB - Canje"}}},
         {"withholdings without current-account rows give no own movement",
          [](IEMFRMCanjes& f) {
-             FilaGrilla(f.SsprRetenciones, 1, {{4, "Ret. IIBB"}, {13, "50"}});
+             FilaGrilla(f.SsprRetenciones, 1,
+                        {{2, "RB"}, {3, "B4396"}, {4, "Ret. IIBB"}, {12, "1000"}, {13, "50"}});
          },
          "1",
          "1",
@@ -249,7 +251,7 @@ TEST_P(ActCtasCtesCanje, TheNotesArePostedWithTheirTaxRows) {
                         rs.field("DEU_PUNTOVENTACBANTE").toText() + ":" +
                         rs.field("DEU_IMPORTELOCAL").toCurrency().toString() + ":" +
                         rs.field("DEU_DETALLE").toText());
-    EXPECT_EQ(notas, (std::vector<std::string>{"41D5:0.0000:Gastos", "42D5:150.0000:Gastos"}));
+    EXPECT_EQ(notas, (std::vector<std::string>{"41D5:0:Gastos", "42D5:150:Gastos"}));
     EXPECT_EQ(contar("SELECT COUNT(*) FROM IECTASCTESIM WHERE DIM_NUMEROCBANTE = 41"), 0);
     EXPECT_EQ(contar("SELECT COUNT(*) FROM IECTASCTESIM WHERE DIM_NUMEROCBANTE = 42 AND "
                      "DIM_CODCOMCONIMPOSITIV IN ('B4396', 'G2784')"),
@@ -281,13 +283,14 @@ TEST_P(ActCtasCtesCanje, TheNotesArePostedWithTheirTaxRows) {
 // were.
 TEST_P(ActCtasCtesCanje, ARefusingStepLeavesNothing) {
     for (const char* procedimiento :
-         {"Alta_PagoAplicadoCtaCte", "Modi_NetoImputadoCtaCte", "Alta_Iectasctes", "Alta_Iectasctesim"}) {
+         {"Alta_PagoAplicadoCtaCte", "Modi_NetoImputadoCtaCte", "ALTA_IECTASCTES", "ALTA_IECTASCTESIM"}) {
         SCOPED_TRACE(procedimiento);
         prueba::CatalogoConFalla falla(procedimiento, 547);
         s().Catalogo = falla.get();
         EXPECT_FALSE(postear([](IEMFRMCanjes& f) {
             pagar(f, 1, kFactura1, "1000", "1");
-            FilaGrilla(f.SsprDCCtaCte, 1, {{1, "45"}, {2, "011001"}, {6, "NDD1"}, {20, "D"}, {25, "10"}});
+            FilaGrilla(f.SsprDCCtaCte, 1,
+                       {{1, "45"}, {2, "011001"}, {6, "NDD1"}, {19, "02122024"}, {20, "D"}, {25, "10"}});
         }));
         s().Catalogo = &db::Catalogue::global();
         EXPECT_EQ(contar("SELECT COUNT(*) FROM IECTASCTES WHERE DEU_TIPOCONCTACTE IN ('ND', 'CB')") +
