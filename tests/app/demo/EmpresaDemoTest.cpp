@@ -4517,7 +4517,7 @@ TEST_F(Demo, ACanjePayingAnInstalmentLeavesItPaidOnTheDemo) {
             "FROM IECTASCTES WHERE DEU_CODIGOMAE = 1002 AND DEU_TIPOCONCTACTE = 'FC' AND DEU_NUMEROCBANTE = "
             "140 "
             "AND DEU_CUOTA = 1";
-        const db::DateTime emitida = c.scalar(std::string("SELECT DEU_FECHACBANTE ") + factura).toDateTime();
+        const db::DateTime emitida = c.scalar(std::string("SELECT DEU_FECHACBANTE ") + factura).toDate();
         const db::Currency pagado = c.scalar(std::string("SELECT DEU_IMPORTEPAGADO ") + factura).toCurrency();
         const db::Currency resto = *db::Currency::parse("98000") - pagado;
         std::int32_t caratula = 0;
@@ -4533,6 +4533,7 @@ TEST_F(Demo, ACanjePayingAnInstalmentLeavesItPaidOnTheDemo) {
             tipear(k.FmskCodComp, "CBCANJE", k.FmskFechaIngreso);
             tipear(k.FintUenCuenta, "1", k.FintCodigoCuenta);
             tipear(k.FintCodigoCuenta, "1002", k.FtxtReferencia);
+            k.FtxtReferencia.setText("Flete 140");
             k.McboImprime.setListIndex(k.McboImprime.findItemData(treasury::canje::impresion::NoImprime));
             k.StabSolapas.setTab(tab::CtaCte - 1);
             ui::Grid& cc = k.SsprCtaCte;
@@ -4553,9 +4554,11 @@ TEST_F(Demo, ACanjePayingAnInstalmentLeavesItPaidOnTheDemo) {
                      {17, "D"},
                      {18, "1"},
                      {19, "98000"},
-                     {20, "98000"},
+                     {20, resto.toString()},
                      {21, "1"},
                      {23, "1"},
+                     {24, resto.toString()},
+                     {27, "1"},
                      {25, resto.toString()}})
                 cc.setValue(1, columna, texto);
             k.TotalesCtaCte();
@@ -4564,6 +4567,9 @@ TEST_F(Demo, ACanjePayingAnInstalmentLeavesItPaidOnTheDemo) {
             g.setValue(1, col::Monto, resto.toString());
             k.TotalesDCContabilidad();
             k.StabSolapas.setTab(tab::Totales - 1);
+            // The expense line is the own farms' bridge, left undistributed on purpose.
+            host.expectMessage("El importe puente de Explotaciones Propias", ui::MsgResult::OK,
+                               "Distribución Explotaciones");
             k.clickControl(k.ScmdGrabar);
             caratula = k.GL_Cla_CAR_CARATULA;
             k.clickControl(k.ScmdSalir);
