@@ -191,8 +191,8 @@ std::vector<db::Parameter> parametrosPorCaratula() {
 }
 
 // The current-account movements a carátula wrote, with their tax detail. A movement that has payments
-// applied is refused: its payments would be left naming a voucher that no longer exists. The
-// movements are held on PostgreSQL until the save ends, so a payment another station applies meanwhile
+// applied since it was written is refused: its payments would be left naming a voucher that no longer exists.
+// The movements are held on PostgreSQL until the save ends, so a payment another station applies meanwhile
 // waits for it.
 const db::Registration kBajaCtaCteXCaratula{
     {"Baja_CtaCte_X_Caratula", parametrosPorCaratula(), db::adInteger, [](db::ProcedureCall& c) {
@@ -204,8 +204,11 @@ const db::Registration kBajaCtaCteXCaratula{
                                    "DEU_CONCEPTOCTACTE", "DEU_LETRACBANTE", "DEU_PUNTOVENTACBANTE",
                                    "DEU_NUMEROCBANTE", "DEU_FECHACBANTE", "DEU_TIPOENTIDAD", "DEU_CUOTA"},
                                   "DEU_SUCURSAL = ? AND DEU_CARATULA = ?", {c.arg(0), c.arg(1)});
+             // A treasury document's own movement is born applied (DEU_IMPORTEDIFCAMBIO keeps that part):
+             // only what was paid on it afterwards is another document's.
              for (; !mov.eof(); mov.moveNext())
-                 if (mov["DEU_IMPORTEPAGADO"].toDoubleOr(0) != 0)
+                 if (mov["DEU_IMPORTEPAGADO"].toCurrencyOr(db::Currency{}) !=
+                     mov["DEU_IMPORTEDIFCAMBIO"].toCurrencyOr(db::Currency{}))
                      throw db::ProcedureRefusal(
                          db::ErrorKind::General,
                          "El comprobante " + mov["DEU_TIPOCONCTACTE"].toText() + " " +

@@ -40,6 +40,7 @@ IEMFRMCanjes::IEMFRMCanjes(data::Session& s) : forms::Formulario(s.host, "IEMFRM
     Escritores.SsprDCCtaCte_GrabarDetalle = [this] { SsprDCCtaCte_GrabarDetalle(); };
     Escritores.SsprVarios_GrabarDetalle = [this] { SsprVarios_GrabarDetalle(); };
     Escritores.GrabarDistribucion = [this] { GrabarDistribucion(); };
+    Escritores.ActCtasCtes = [this] { ActCtasCtes(); };
     Reversiones.BajaCtaCte = [this] { BajaCtaCte(); };
     Escritores.ActPagosVarios = [this] { ActPagosVarios(); };
     Reversiones.BajaPagosVarios = [this] { BajaPagosVarios(); };

@@ -217,6 +217,11 @@ class IEMFRMCanjes : public forms::Formulario, public forms::ProtocoloApertura {
     void ComprobanteDiferenciaCotizacion(const documents::CuotaImputada& cuota,
                                          const documents::PagoCuota& pago);
     CtaCteCanjeABorrar CtaCteABorrar();
+    // The current-account posting of the save (IEMFRMCanjes_ActCtasCtes.cpp): the instalments paid, the
+    // D/C notes with their tax rows ("B4396", "G2784" when above 0) and the canje's own movement.
+    void ActCtasCtes();
+    void ActCtasCtes_DCCtaCte(const std::string& fecha);
+    void ActCtasCtes_MovimientoPropio(const std::string& fecha);
     void BajaCtaCte();
     // The own-farm vouchers (IEMFRMCanjes_Distribucion.cpp): the canje as the distributed document, the
     // save's last writer and the deletion's last reversal.

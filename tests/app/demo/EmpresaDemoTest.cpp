@@ -4500,3 +4500,94 @@ TEST_F(Demo, ACanjeWithADistributedLineIsSavedAndDeletedOnTheDemo) {
             1);
     });
 }
+
+// A canje of account 1-1002 paying the rest of its freight invoice FC FAC A 1-140 against an expense
+// line: saved by hand, the instalment reads paid in the account's movements and the canje's own movement
+// credits the account.
+TEST_F(Demo, ACanjePayingAnInstalmentLeavesItPaidOnTheDemo) {
+    enSesion([&](ui::TestHost& host, data::Session& s) {
+        treasury::RegistrarFormularios();
+        treasury::canje::RegistrarFormularios();
+        forms::Libreria libreria(host);
+        forms::InicializarLibreria(libreria, s.GLO_Usuario, s.GLO_Conexion);
+        s.GLO_OperadorGrupo = 1;
+        s.GLO_OperadorCodigo = 1;
+        db::Connection& c = *s.conexion;
+        const char* factura =
+            "FROM IECTASCTES WHERE DEU_CODIGOMAE = 1002 AND DEU_TIPOCONCTACTE = 'FC' AND DEU_NUMEROCBANTE = "
+            "140 "
+            "AND DEU_CUOTA = 1";
+        const db::DateTime emitida = c.scalar(std::string("SELECT DEU_FECHACBANTE ") + factura).toDate();
+        const db::Currency pagado = c.scalar(std::string("SELECT DEU_IMPORTEPAGADO ") + factura).toCurrency();
+        const db::Currency resto = *db::Currency::parse("98000") - pagado;
+        std::int32_t caratula = 0;
+        host.onModal("IEMFRMCanjes", [&](ui::Form& f) {
+            auto& k = dynamic_cast<treasury::canje::IEMFRMCanjes&>(f);
+            namespace tab = treasury::canje::solapa;
+            namespace col = documents::col;
+            const auto tipear = [&](ui::Control& control, std::string valor, ui::Control& siguiente) {
+                control.setFocus();
+                forms::CMAsignaControl(k, control, false, "", valor);
+                siguiente.setFocus();
+            };
+            tipear(k.FmskCodComp, "CBCANJE", k.FmskFechaIngreso);
+            tipear(k.FintUenCuenta, "1", k.FintCodigoCuenta);
+            tipear(k.FintCodigoCuenta, "1002", k.FtxtReferencia);
+            k.FtxtReferencia.setText("Flete 140");
+            k.McboImprime.setListIndex(k.McboImprime.findItemData(treasury::canje::impresion::NoImprime));
+            k.StabSolapas.setTab(tab::CtaCte - 1);
+            ui::Grid& cc = k.SsprCtaCte;
+            if (cc.maxRows() < 1) cc.setMaxRows(1);
+            for (const auto& [columna, texto] : std::vector<std::pair<int, std::string>>{
+                     {1, "1"},
+                     {2, "1"},
+                     {3, "1002"},
+                     {4, "100"},
+                     {5, "FC"},
+                     {6, "FAC"},
+                     {7, "A"},
+                     {8, "1"},
+                     {9, "140"},
+                     {13, emitida.ddmmyyyy().substr(0, 2) + emitida.ddmmyyyy().substr(3, 2) +
+                              emitida.ddmmyyyy().substr(6, 4)},
+                     {15, "1"},
+                     {17, "D"},
+                     {18, "1"},
+                     {19, "98000"},
+                     {20, resto.toString()},
+                     {21, "1"},
+                     {23, "1"},
+                     {24, resto.toString()},
+                     {27, "1"},
+                     {25, resto.toString()}})
+                cc.setValue(1, columna, texto);
+            k.TotalesCtaCte();
+            ui::Grid& g = k.SsprDCContabilidad;
+            k.StabSolapas.setTab(tab::DCContabilidad - 1);
+            g.setValue(1, col::Monto, resto.toString());
+            k.TotalesDCContabilidad();
+            k.StabSolapas.setTab(tab::Totales - 1);
+            // The expense line is the own farms' bridge, left undistributed on purpose.
+            host.expectMessage("El importe puente de Explotaciones Propias", ui::MsgResult::OK,
+                               "Distribución Explotaciones");
+            k.clickControl(k.ScmdGrabar);
+            caratula = k.GL_Cla_CAR_CARATULA;
+            k.clickControl(k.ScmdSalir);
+        });
+        forms::Apertura a{s, "IEMFRMCanjes"};
+        a.propiedades = {{"Action", db::Value::byte(1)},
+                         {"primeractivacion", db::Value(true)},
+                         {"imput_canjes", db::Value::byte(63)}};
+        EXPECT_TRUE(forms::AbrirFormulario(a));
+        EXPECT_EQ(host.pendingAnswers(), 0u);
+        ASSERT_GT(caratula, 60);
+        EXPECT_EQ(c.scalar(std::string("SELECT DEU_CANCELADA ") + factura).toInt32(), 1);
+        EXPECT_EQ(c.scalar(std::string("SELECT DEU_IMPORTEPAGADO ") + factura).toCurrency(),
+                  *db::Currency::parse("98000"));
+        EXPECT_EQ(c.scalar("SELECT SUM(DEU_IMPORTELOCAL) FROM IECTASCTES WHERE DEU_CODIGOMAE = 1002 AND "
+                           "DEU_TIPOCONCTACTE = 'CB' AND DEU_AFECTACION = 'H' AND DEU_CARATULA = ?",
+                           {db::Value(caratula)})
+                      .toCurrency(),
+                  resto);
+    });
+}

@@ -325,28 +325,11 @@ class IdaVueltaCanje : public DistribucionCanje {
         if (g.maxRows() < n) g.setMaxRows(n);
         for (const auto& [columna, texto] : celdas) g.setValue(n, columna, texto);
     }
-    // The canje's current-account posting, which is not this test's: the instalment paid at 10.5 through
-    // the kit (with its exchange difference), the canje's own D/C note and a freight application under
-    // its carátula.
+    // The canje's current-account posting (the instalment paid at 10.5 with its exchange difference, the
+    // D/C note with its tax rows, the own movement) and a freight application under its carátula.
     static void actCtasCtes(IEMFRMCanjes& f, data::Session& s) {
-        documents::ImputacionCtaCte imputacion(
-            s, {f.GI_Cla_CAR_SUCURSAL, f.GL_Cla_CAR_CARATULA, "02/12/2024", "H"});
-        imputacion.Imputar(documents::CuotaImputadaFila(f, f.SsprCtaCte, 1, s));
+        f.ActCtasCtes();
         db::Connection& cn = *s.Graba_conexion;
-        const db::Value numero(static_cast<std::int32_t>(std::stol(f.SsprDCCtaCte.value(1, 1))));
-        cn.execute(
-            "INSERT INTO IECTASCTES (DEU_TIPOENTIDAD, DEU_CODIGOUEN, DEU_CODIGOMAE, DEU_CODIGOCTACTE, "
-            "DEU_TIPOCONCTACTE, DEU_CONCEPTOCTACTE, DEU_LETRACBANTE, DEU_PUNTOVENTACBANTE, DEU_NUMEROCBANTE, "
-            "DEU_FECHACBANTE, DEU_CUOTA, DEU_FECHADEUDA, DEU_AFECTACION, DEU_MONEDA, DEU_IMPORTEMONEDA, "
-            "DEU_IMPORTEPAGADO, DEU_SUCURSAL, DEU_CARATULA) VALUES (1, 1, 1001, 7, 'ND', 'D1', 'D', 1, ?, ?, "
-            "1, ?, 'D', 1, 100, 0, 1, ?)",
-            {numero, db::DateTime::date(2024, 12, 2), db::DateTime::date(2024, 12, 2),
-             Value(f.GL_Cla_CAR_CARATULA)});
-        cn.execute(
-            "INSERT INTO IECTASCTESIM (DIM_CODIGOUEN, DIM_CODIGOMAE, DIM_TIPOCONCTACTE, DIM_CONCEPTOCTACTE, "
-            "DIM_LETRACBANTE, DIM_PUNTOVENTACBANTE, DIM_NUMEROCBANTE, DIM_FECHACBANTE, DIM_CUOTA, "
-            "DIM_IMPUESTO, DIM_IMPORTE) VALUES (1, 1001, 'ND', 'D1', 'D', 1, ?, ?, 1, 1, 21)",
-            {numero, db::DateTime::date(2024, 12, 2)});
         cn.execute(
             "INSERT INTO IECTASCTESFL (DFL_CODIGOUEN, DFL_CODIGOMAE, DFL_TIPOCONCTACTE, DFL_CONCEPTOCTACTE, "
             "DFL_LETRACBANTE, DFL_PUNTOVENTACBANTE, DFL_NUMEROCBANTE, DFL_FECHACBANTE, DFL_FECHADEUDA, "
@@ -377,7 +360,8 @@ class IdaVueltaCanje : public DistribucionCanje {
                   {21, "10"},
                   {23, "10.5"},
                   {25, "1050"}});
-            fila(f.SsprDCCtaCte, 1, {{2, "011001"}, {6, "NDD1"}, {10, "7"}, {20, "D"}, {25, "100"}});
+            fila(f.SsprDCCtaCte, 1,
+                 {{2, "011001"}, {6, "NDD1"}, {10, "7"}, {19, "02122024"}, {20, "D"}, {25, "100"}});
             fila(f.SsprVarios, 1,
                  {{1, "8"},
                   {2, "1"},
@@ -404,6 +388,7 @@ class IdaVueltaCanje : public DistribucionCanje {
              {"SELECT COUNT(*) FROM IECTASCTESPG", "SELECT COUNT(*) FROM IECTASCTESDC",
               "SELECT COUNT(*) FROM IECTASCTES WHERE DEU_TIPOCONCTACTE = 'ND'",
               "SELECT COUNT(*) FROM IECTASCTESIM", "SELECT COUNT(*) FROM IECTASCTESFL",
+              "SELECT COUNT(*) FROM IECTASCTES WHERE DEU_TIPOCONCTACTE = 'CB'",
               "SELECT COUNT(*) FROM FACTURAVENTACABEZA", "SELECT COUNT(*) FROM IETERCEROSCOMEP",
               "SELECT COUNT(*) FROM AUDITORIA",
               "SELECT COUNT(*) FROM IECTASCTES WHERE DEU_NUMEROCBANTE = 1534 AND "
@@ -428,7 +413,7 @@ TEST_P(IdaVueltaCanje, ASavedCanjeIsTakenBackWhole) {
         admin->scalar("SELECT DDC_IMPORTEFINAL FROM IECTASCTESDC WHERE DDC_CARATULA = 101").toCurrency(),
         pesos("50"));
     const std::vector<int> grabado = estado();
-    EXPECT_EQ(grabado, (std::vector<int>{2, 1, 1, 1, 1, 2, 2, 4, 0, 1, 0}));
+    EXPECT_EQ(grabado, (std::vector<int>{2, 1, 1, 2, 1, 1, 2, 2, 4, 0, 1, 0}));
 
     struct Falla {
         const char* procedimiento;
@@ -450,7 +435,7 @@ TEST_P(IdaVueltaCanje, ASavedCanjeIsTakenBackWhole) {
     }
 
     borrar();
-    EXPECT_EQ(estado(), (std::vector<int>{0, 0, 0, 0, 0, 0, 0, 6, 1, 0, 1}));
+    EXPECT_EQ(estado(), (std::vector<int>{0, 0, 0, 0, 0, 0, 0, 0, 6, 1, 0, 1}));
     EXPECT_EQ(contar("SELECT COUNT(*) FROM AUDITORIA WHERE AUD_OPERACION = 'B'"), 2);
 }
 

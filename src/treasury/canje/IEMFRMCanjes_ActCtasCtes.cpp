@@ -1,0 +1,199 @@
+// The current-account posting of a new canje inside its save, after the values and before the sundry
+// payments: the instalments of the current-account grid paid (the kit's ImputacionCtaCte, with the canje's
+// own exchange difference), the D/C notes as movements of their accounts with their two tax rows, and the
+// canje's own movement on its account, balancing what the payments applied currency by currency.
+#include "data/LlamadaListado.h"
+#include "data/Recordset.h"
+#include "data/config/ErrorEjecucion.h"
+#include "documents/CopiaCaratula.h"
+#include "documents/EncabezadoTesoreria.h"
+#include "documents/posting/ImputacionCtaCte.h"
+#include "documents/posting/MovimientoPropioCtaCte.h"
+#include "forms/ValorControl.h"
+#include "platform/db/Rounding.h"
+#include "platform/os/Text.h"
+#include "treasury/Parametros.h"
+#include "treasury/canje/IEMFRMCanjes.h"
+
+#include <optional>
+#include <string>
+
+namespace treasury::canje {
+
+namespace {
+
+using db::Currency;
+using db::Value;
+
+constexpr const char* kFecha = "DD/MM/AAAA";
+constexpr std::int32_t kCuentaInexistente = 12;
+const Currency kUno = Currency::fromUnits(Currency::kScale);
+
+std::string recortado(const std::string& t) {
+    return std::string(os::trimSpaces(t));
+}
+std::string desde(const std::string& t, std::size_t i) {
+    return t.size() > i ? t.substr(i) : std::string();
+}
+long long entero(const std::string& t, long long siFalta) {
+    return documents::NumeroCopia(recortado(t)).value_or(siFalta);
+}
+std::string campoCodigo(data::Recordset& codigo, const char* columna, const char* siFalta) {
+    const Value v = data::CampoSiHay(&codigo, columna);
+    return v.isNull() ? std::string(siFalta) : v.toText();
+}
+
+// The D/C current-account grid's columns a note is posted from.
+namespace coldc {
+constexpr int Numero = 1, Cuenta = 2, Codigo = 6, CodigoCtaCte = 10, ClaseMov = 11, TipoEntidad = 12,
+              Agrupacion = 14, Detalle = 18, Vencimiento = 19, Moneda = 21, Cambio = 24;
+}
+
+}  // namespace
+
+void IEMFRMCanjes::ActCtasCtes() {
+    const std::string fecha = forms::CMObtieneValorControl(*this, FmskFechaIngreso, false, false, kFecha);
+    documents::DocumentoImputador d{GI_Cla_CAR_SUCURSAL, GL_Cla_CAR_CARATULA, fecha, "D", {}, true};
+    d.diferencia = [this](const documents::CuotaImputada& c, const documents::PagoCuota& p) {
+        ComprobanteDiferenciaCotizacion(c, p);
+    };
+    documents::ImputacionCtaCte imputacion(s_, d);
+    const int n = documents::FilasDatos(*this, SsprCtaCte, Tabla(subarea::CtaCte));
+    for (int fila = 1; fila <= n; ++fila)
+        imputacion.Imputar(documents::CuotaImputadaFila(*this, SsprCtaCte, fila, s_));
+    ActCtasCtes_DCCtaCte(fecha);
+    if (s_.GLO_CantAcumuladosMoneda > 0 && documents::MetodoDiferenciaCambio(s_) < 3)
+        ActCtasCtes_MovimientoPropio(fecha);
+}
+
+void IEMFRMCanjes::ActCtasCtes_DCCtaCte(const std::string& fecha) {
+    const int n = documents::FilasDatos(*this, SsprDCCtaCte, Tabla(subarea::DCCtaCte));
+    if (n < 1) return;
+    const std::int16_t pesos = ParametroIE(s_, "PAR_GEN_MONEDAPESOS").toInt16();
+    const std::string hoy = db::DateTime::now().ddmmyyyy();
+    std::optional<data::LlamadaListado> movimiento, impuesto;
+    for (int fila = 1; fila <= n; ++fila) {
+        const auto celda = [&](int columna, const char* formato = "") {
+            return forms::ObtenerCelda(*this, SsprDCCtaCte, fila, columna, false, formato);
+        };
+        const std::string cuenta = celda(coldc::Cuenta), codigo = celda(coldc::Codigo);
+        const long long uen = entero(cuenta.substr(0, 2), 0), codigoCuenta = entero(desde(cuenta, 2), 0);
+        if (uen == 0 && codigoCuenta == 0)
+            throw config::ErrorEjecucion(kCuentaInexistente, "CUENTA INEXISTENTE");
+        const std::int16_t moneda = static_cast<std::int16_t>(entero(celda(coldc::Moneda), pesos));
+        Currency cambio = Currency::parse(recortado(celda(coldc::Cambio))).value_or(kUno);
+        if (!(cambio > Currency{})) cambio = kUno;
+        const Currency local = Currency::parse(recortado(celda(coldcctacte::Monto))).value_or(Currency{});
+        const Currency enMoneda = moneda == pesos ? local : db::divideHalfEven(local, cambio);
+        const std::string dh = celda(coldcctacte::DH);
+        const std::vector<std::string> clave{std::to_string(entero(celda(coldc::TipoEntidad), 1)),
+                                             std::to_string(uen),
+                                             std::to_string(codigoCuenta),
+                                             std::to_string(entero(celda(coldc::CodigoCtaCte), 1)),
+                                             recortado(codigo.substr(0, 2)),
+                                             recortado(desde(codigo, 2)),
+                                             dh == "D" ? "D" : "H",
+                                             std::to_string(GI_Cla_CAR_SUCURSAL),
+                                             celda(coldc::Numero),
+                                             fecha};
+        if (!movimiento)
+            movimiento.emplace(
+                s_,
+                "{? = call Alta_Iectasctes (?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?)}");
+        data::LlamadaListado& q = *movimiento;
+        for (std::size_t i = 0; i < clave.size(); ++i)
+            q.poner(static_cast<std::int16_t>(i + 1), Value(clave[i]));
+        const std::vector<std::string> resto{"1",
+                                             celda(coldc::Vencimiento, kFecha),
+                                             hoy,
+                                             celda(coldc::ClaseMov),
+                                             dh,
+                                             celda(coldc::Agrupacion),
+                                             std::to_string(moneda),
+                                             cambio.toString(),
+                                             enMoneda.toString(),
+                                             local.toString(),
+                                             "1",
+                                             "0",
+                                             "",
+                                             celda(coldc::Detalle),
+                                             "0",
+                                             std::to_string(GI_Cla_CAR_SUCURSAL),
+                                             std::to_string(GL_Cla_CAR_CARATULA),
+                                             "1",
+                                             "0"};
+        for (std::size_t i = 0; i < resto.size(); ++i)
+            q.poner(static_cast<std::int16_t>(i + 11), Value(resto[i]));
+        q.poner(30, Value(s_.GLO_CodigoUEN));
+        q.ejecutar();
+        if (!(enMoneda > Currency{})) continue;
+        if (!impuesto)
+            impuesto.emplace(s_, "{? = call Alta_Iectasctesim (?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?)}");
+        for (const char* regimen : {"B4396", "G2784"}) {
+            data::LlamadaListado& t = *impuesto;
+            for (std::size_t i = 0; i < clave.size(); ++i)
+                t.poner(static_cast<std::int16_t>(i + 1), Value(clave[i]));
+            t.poner(11, Value(std::int16_t{1}));
+            t.poner(12, Value("CB"));
+            t.poner(13, Value(regimen));
+            t.poner(14, Value(enMoneda));
+            for (std::int16_t i = 15; i <= 18; ++i) t.poner(i, Value(std::int16_t{0}));
+            t.poner(19, Value(s_.GLO_CodigoUEN));
+            t.ejecutar();
+        }
+    }
+}
+
+void IEMFRMCanjes::ActCtasCtes_MovimientoPropio(const std::string& fecha) {
+    const auto caja = [&](ui::Control& c) {
+        return forms::CMObtieneValorControl(*this, c, false, false, "");
+    };
+    documents::MovimientoPropioCtaCte m;
+    m.clave = {Value("1"),
+               Value(caja(FintUenCuenta)),
+               Value(caja(FintCodigoCuenta)),
+               Value(std::to_string(LOC_CodigoCtaCteAgrupacion)),
+               Value(campoCodigo(PR_Aux_CodComprobante, "TCC_TIPO", "CB")),
+               Value(campoCodigo(PR_Aux_CodComprobante, "TCC_CODIGO", "CANJE")),
+               Value("C"),
+               Value(std::to_string(GI_Cla_CAR_SUCURSAL)),
+               Value(std::to_string(GL_Cla_CAR_CARATULA)),
+               Value(fecha)};
+    m.afectacion = "D";
+    m.clasemov = Value(campoCodigo(PR_Aux_CodComprobante, "TCC_CLASEMOV", "16"));
+    m.agrupacion = Value(std::to_string(LOC_Agrupacion));
+    m.moneda = static_cast<std::int16_t>(entero(FintMoneda.value(), 0));
+    m.cambio = documents::MontoCopia(FdblCambio.value());
+    m.sucursal = GI_Cla_CAR_SUCURSAL;
+    m.caratula = GL_Cla_CAR_CARATULA;
+    m.fecha = fecha;
+    m.referencia = recortado(FtxtReferencia.value());
+
+    // The withholdings are the pieces; every piece of a canje is wholly applied, so the applied part is
+    // bounded by all it can write: the withholdings and every currency's total.
+    std::vector<documents::FuenteMovimientoPropio> fuentes;
+    Currency todo;
+    const int n = documents::FilasDatos(*this, SsprRetenciones, Tabla(subarea::Retenciones));
+    for (int fila = 1; fila <= n; ++fila) {
+        documents::FuenteMovimientoPropio f;
+        f.monto = documents::MontoCopia(
+            forms::ObtenerCelda(*this, SsprRetenciones, fila, colretenciones::RetAplicada, false, ""));
+        if (!(f.monto > Currency{})) continue;
+        f.letra = f.afectacion = "D";
+        f.vencimiento = fecha;
+        f.detalle = forms::ObtenerCelda(*this, SsprRetenciones, fila, 4, false, "") + " - " + m.referencia;
+        todo = todo + f.monto;
+        fuentes.push_back(std::move(f));
+    }
+    auto& tabla = s_.GLO_AcumuladosMoneda;
+    for (std::size_t i = 1; i <= static_cast<std::size_t>(s_.GLO_CantAcumuladosMoneda); ++i) {
+        // A currency paid nothing in its own money averages no rate: it converts at 1.
+        if (tabla[i].CambioPromedio == Currency{}) tabla[i].CambioPromedio = kUno;
+        todo = todo +
+               (tabla[i].TotalLocal < Currency{} ? Currency{} - tabla[i].TotalLocal : tabla[i].TotalLocal);
+    }
+    m.aplicado = todo;
+    documents::GrabarMovimientoPropio(s_, m, fuentes);
+}
+
+}  // namespace treasury::canje

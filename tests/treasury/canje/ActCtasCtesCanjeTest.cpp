@@ -1,0 +1,307 @@
+// The canje's current-account posting through its form: the instalments of the current-account grid paid
+// (numbered after the voucher's highest payment, settled exactly when short by less than a cent), the D/C
+// notes with their tax rows, and the canje's own movement balancing the payments currency by currency,
+// the withholdings first. A refusing step leaves nothing. On both engines.
+#include "data/Grabacion.h"
+#include "data/config/ErrorEjecucion.h"
+#include "platform/db/Rounding.h"
+#include "tests/support/CatalogoConFalla.h"
+#include "tests/treasury/CopiaListado.h"
+#include "tests/treasury/canje/Canjes.h"
+
+#include <functional>
+#include <string>
+#include <vector>
+
+namespace canjestest {
+namespace {
+
+using db::Currency;
+using tesoreriatest::FilaGrilla;
+using tesoreriatest::pesos;
+
+// An open instalment of account 1-1001, voucher <tipo> <codigo> A 2-<numero> of 28/11/2024.
+struct Cuota {
+    const char* tipo;
+    const char* codigo;
+    std::int32_t numero;
+    std::int16_t cuota;
+    const char* afectacion;
+    std::int16_t moneda;
+    const char* local;
+    const char* cambio;
+};
+const Cuota kFactura1{"FC", "A1", 1534, 1, "D", 1, "1000", "1"};
+const Cuota kFactura2{"FC", "A1", 1534, 2, "D", 1, "1000", "1"};
+const Cuota kFacturaDolar{"FC", "D1", 1600, 1, "D", 2, "1000", "10"};
+const Cuota kCreditoDolar{"NC", "D2", 1601, 1, "H", 2, "300", "10"};
+const Cuota kCreditoPesos{"NC", "P1", 1700, 1, "H", 1, "300", "1"};
+
+// A piece of the canje's own movement as stored.
+struct Pieza {
+    std::string afectacion;
+    std::int16_t moneda;
+    Currency local, enMoneda;
+    std::string detalle;
+    bool operator==(const Pieza&) const = default;
+};
+std::ostream& operator<<(std::ostream& o, const Pieza& p) {
+    return o << p.afectacion << " " << p.moneda << " " << p.local.toString() << " " << p.enMoneda.toString()
+             << " " << p.detalle;
+}
+
+class ActCtasCtesCanje : public Canjes {
+  protected:
+    void SetUp() override {
+        Canjes::SetUp();
+        if (IsSkipped()) return;
+        for (const Cuota& c : {kFactura1, kFactura2, kFacturaDolar, kCreditoDolar, kCreditoPesos}) {
+            const Currency local = pesos(c.local), cambio = pesos(c.cambio);
+            prueba::fila(*admin, "IECTASCTES",
+                         {{"DEU_TIPOENTIDAD", std::int16_t{1}},
+                          {"DEU_CODIGOUEN", std::int16_t{1}},
+                          {"DEU_CODIGOMAE", std::int32_t{1001}},
+                          {"DEU_CODIGOCTACTE", std::int32_t{3}},
+                          {"DEU_TIPOCONCTACTE", c.tipo},
+                          {"DEU_CONCEPTOCTACTE", c.codigo},
+                          {"DEU_LETRACBANTE", "A"},
+                          {"DEU_PUNTOVENTACBANTE", std::int16_t{2}},
+                          {"DEU_NUMEROCBANTE", c.numero},
+                          {"DEU_FECHACBANTE", db::DateTime::date(2024, 11, 28)},
+                          {"DEU_CUOTA", c.cuota},
+                          {"DEU_FECHADEUDA", db::DateTime::date(2024, 12, 28)},
+                          {"DEU_AFECTACION", c.afectacion},
+                          {"DEU_MONEDA", c.moneda},
+                          {"DEU_CAMBIO", cambio},
+                          {"DEU_IMPORTEMONEDA", db::divideHalfEven(local, cambio)},
+                          {"DEU_IMPORTELOCAL", local},
+                          {"DEU_IMPORTEPAGADO", pesos("0")},
+                          {"DEU_CANCELADA", std::int16_t{0}}});
+        }
+    }
+    // Row `fila` of the current-account grid paying `pago` pesos of the instalment at `cambio`.
+    static void pagar(IEMFRMCanjes& f, int fila, const Cuota& c, const std::string& pago,
+                      const std::string& cambio) {
+        FilaGrilla(f.SsprCtaCte, fila,
+                   {{1, "1"},
+                    {2, "1"},
+                    {3, "1001"},
+                    {4, "3"},
+                    {5, c.tipo},
+                    {6, c.codigo},
+                    {7, "A"},
+                    {8, "2"},
+                    {9, std::to_string(c.numero)},
+                    {13, "28112024"},
+                    {15, std::to_string(c.cuota)},
+                    {17, c.afectacion},
+                    {18, std::to_string(c.moneda)},
+                    {19, c.local},
+                    {21, c.cambio},
+                    {23, cambio},
+                    {25, pago}});
+    }
+    // A new canje of account 1-1001 (grouping 4, current account 7) in `moneda` at `cambio`, filled by
+    // `llenar`, posted alone inside a save of carátula 5-101; false when the posting raised.
+    bool postear(const std::function<void(IEMFRMCanjes&)>& llenar, const std::string& moneda = "1",
+                 const std::string& cambio = "1") {
+        bool hecho = false;
+        nuevoCanje(63, [&](IEMFRMCanjes& f) {
+            f.FintUenCuenta.setValue("1");
+            f.FintCodigoCuenta.setValue("1001");
+            f.LOC_Agrupacion = 4;
+            f.LOC_CodigoCtaCteAgrupacion = 7;
+            f.FintMoneda.setValue(moneda);
+            f.FdblCambio.setValue(cambio);
+            f.FtxtReferencia.setText(" Canje ");
+            llenar(f);
+            data::TransaccionGrabacion t(s());
+            f.GI_Cla_CAR_SUCURSAL = 5;
+            f.GL_Cla_CAR_CARATULA = 101;
+            try {
+                f.ActCtasCtes();
+            } catch (const std::exception&) {
+                return;
+            }
+            hecho = t.CommitTrans();
+        });
+        return hecho;
+    }
+    std::vector<Pieza> piezas() {
+        std::vector<Pieza> r;
+        db::RecordSet rs = admin->query(
+            "SELECT DEU_AFECTACION, DEU_MONEDA, DEU_IMPORTELOCAL, DEU_IMPORTEMONEDA, DEU_DETALLE FROM "
+            "IECTASCTES "
+            "WHERE DEU_TIPOCONCTACTE = 'CB' AND DEU_CODIGOMAE = 1001 AND DEU_NUMEROCBANTE = 101 ORDER BY "
+            "DEU_CUOTA");
+        for (; !rs.eof(); rs.moveNext())
+            r.push_back({rs.field("DEU_AFECTACION").toText(), rs.field("DEU_MONEDA").toInt16(),
+                         rs.field("DEU_IMPORTELOCAL").toCurrency(),
+                         rs.field("DEU_IMPORTEMONEDA").toCurrency(), rs.field("DEU_DETALLE").toText()});
+        return r;
+    }
+};
+
+TEST_P(ActCtasCtesCanje, TheInstalmentsArePaidAndNumberedInsideTheSave) {
+    // A grid whose only row is empty pays nothing and writes no own movement.
+    ASSERT_TRUE(postear([](IEMFRMCanjes& f) { f.SsprCtaCte.setMaxRows(1); }));
+    EXPECT_EQ(contar("SELECT COUNT(*) FROM IECTASCTESPG"), 0);
+    EXPECT_TRUE(piezas().empty());
+
+    // Two instalments of one voucher: payments 1 and 2; the second, short by 0.004, settles it exactly.
+    ASSERT_TRUE(postear([](IEMFRMCanjes& f) {
+        pagar(f, 1, kFactura1, "1000", "1");
+        pagar(f, 2, kFactura2, "999.996", "1");
+    }));
+    db::RecordSet rs = admin->query(
+        "SELECT PAG_CUOTA, PAG_NROPAGO, PAG_IMPORTEMONEDA, PAG_SUCURSAL, PAG_CARATULA FROM IECTASCTESPG "
+        "ORDER BY PAG_CUOTA");
+    std::vector<std::string> pagos;
+    for (; !rs.eof(); rs.moveNext())
+        pagos.push_back(rs.field("PAG_CUOTA").toText() + ":" + rs.field("PAG_NROPAGO").toText() + ":" +
+                        rs.field("PAG_IMPORTEMONEDA").toCurrency().toString() + ":" +
+                        rs.field("PAG_SUCURSAL").toText() + "-" + rs.field("PAG_CARATULA").toText());
+    EXPECT_EQ(pagos, (std::vector<std::string>{"1:1:1000:5-101", "2:2:1000:5-101"}));
+    EXPECT_EQ(contar("SELECT COUNT(*) FROM IECTASCTES WHERE DEU_NUMEROCBANTE = 1534 AND DEU_CANCELADA = 1"),
+              2);
+    // Both payments were on debits: the canje's own movement credits them back, wholly applied.
+    EXPECT_EQ(piezas(), (std::vector<Pieza>{{"H", 1, pesos("1999.996"), pesos("1999.996"),
+                                             "Aplicación Moneda Pesos - Canje"}}));
+}
+
+// The canje's own movement: the currencies' totals after the payments, the withholdings spread over the
+// credit entries first and the rest in the canje's currency and rate.
+TEST_P(ActCtasCtesCanje, TheOwnMovementBalancesThePaymentsByCurrency) {
+    struct Caso {
+        const char* nombre;
+        std::function<void(IEMFRMCanjes&)> llenar;
+        std::string moneda, cambio;
+        std::vector<Pieza> esperadas;
+    } casos[] = {
+        {"a dollar debit of 1000 and a dollar credit of 300 net to one credit of 700",
+         [](IEMFRMCanjes& f) {
+             pagar(f, 1, kFacturaDolar, "1000", "10");
+             pagar(f, 2, kCreditoDolar, "300", "10");
+         },
+         "1",
+         "1",
+         {{"H", 2, pesos("700"), pesos("70"), "Aplicación Moneda Dolar - Canje"}}},
+        {"a withholding of 50 against a credit entry with 30 left: the rest in the canje's dollars",
+         [](IEMFRMCanjes& f) {
+             pagar(f, 1, kCreditoPesos, "30", "1");
+             FilaGrilla(f.SsprRetenciones, 1,
+                        {{2, "RB"}, {3, "B4396"}, {4, "Ret. IIBB"}, {12, "1000"}, {13, "50"}});
+         },
+         "2",
+         "10",
+         {{"D", 1, pesos("30"), pesos("30"), "Ret. IIBB - Canje"},
+          {"D", 2, pesos("20"), pesos("2"), "Ret. IIBB - Canje"}}},
+        {"withholdings without current-account rows give no own movement",
+         [](IEMFRMCanjes& f) {
+             FilaGrilla(f.SsprRetenciones, 1,
+                        {{2, "RB"}, {3, "B4396"}, {4, "Ret. IIBB"}, {12, "1000"}, {13, "50"}});
+         },
+         "1",
+         "1",
+         {}},
+        {"a currency paid nothing in its own money converts at 1",
+         [](IEMFRMCanjes& f) { pagar(f, 1, kFacturaDolar, "0.0004", "10"); },
+         "1",
+         "1",
+         {{"H", 2, pesos("0.0004"), pesos("0.0004"), "Aplicación Moneda Dolar - Canje"}}},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.nombre);
+        admin->execute("DELETE FROM IECTASCTES WHERE DEU_TIPOCONCTACTE = 'CB'");
+        ASSERT_TRUE(postear(c.llenar, c.moneda, c.cambio));
+        EXPECT_EQ(piezas(), c.esperadas);
+    }
+}
+
+// A D/C note: its movement on the note's account, with tax rows "B4396" and "G2784" only above 0; a
+// note naming no account stops the save with error 12 and nothing is stored.
+TEST_P(ActCtasCtesCanje, TheNotesArePostedWithTheirTaxRows) {
+    const auto nota = [](IEMFRMCanjes& f, int fila, const char* numero, const char* cuenta,
+                         const char* monto) {
+        FilaGrilla(f.SsprDCCtaCte, fila,
+                   {{1, numero},
+                    {2, cuenta},
+                    {6, "NDD1"},
+                    {10, "7"},
+                    {11, "3"},
+                    {12, "1"},
+                    {14, "4"},
+                    {18, "Gastos"},
+                    {19, "02122024"},
+                    {20, "D"},
+                    {21, "1"},
+                    {24, "1"},
+                    {25, monto}});
+    };
+    ASSERT_TRUE(postear([&](IEMFRMCanjes& f) {
+        nota(f, 1, "41", "011001", "0");
+        nota(f, 2, "42", "011001", "150");
+    }));
+    db::RecordSet rs = admin->query(
+        "SELECT DEU_NUMEROCBANTE, DEU_LETRACBANTE, DEU_PUNTOVENTACBANTE, DEU_IMPORTELOCAL, DEU_DETALLE FROM "
+        "IECTASCTES WHERE DEU_TIPOCONCTACTE = 'ND' ORDER BY DEU_NUMEROCBANTE");
+    std::vector<std::string> notas;
+    for (; !rs.eof(); rs.moveNext())
+        notas.push_back(rs.field("DEU_NUMEROCBANTE").toText() + rs.field("DEU_LETRACBANTE").toText() +
+                        rs.field("DEU_PUNTOVENTACBANTE").toText() + ":" +
+                        rs.field("DEU_IMPORTELOCAL").toCurrency().toString() + ":" +
+                        rs.field("DEU_DETALLE").toText());
+    EXPECT_EQ(notas, (std::vector<std::string>{"41D5:0:Gastos", "42D5:150:Gastos"}));
+    EXPECT_EQ(contar("SELECT COUNT(*) FROM IECTASCTESIM WHERE DIM_NUMEROCBANTE = 41"), 0);
+    EXPECT_EQ(contar("SELECT COUNT(*) FROM IECTASCTESIM WHERE DIM_NUMEROCBANTE = 42 AND "
+                     "DIM_CODCOMCONIMPOSITIV IN ('B4396', 'G2784')"),
+              2);
+
+    admin->execute("DELETE FROM IECTASCTES WHERE DEU_TIPOCONCTACTE = 'ND'");
+    admin->execute("DELETE FROM IECTASCTESIM");
+    bool doce = false;
+    nuevoCanje(63, [&](IEMFRMCanjes& f) {
+        pagar(f, 1, kFactura1, "1000", "1");
+        nota(f, 1, "43", "011001", "10");
+        nota(f, 2, "44", "  ", "10");
+        data::TransaccionGrabacion t(s());
+        f.GI_Cla_CAR_SUCURSAL = 5;
+        f.GL_Cla_CAR_CARATULA = 101;
+        try {
+            f.ActCtasCtes();
+        } catch (const std::exception& e) {
+            doce = forms::NumeroError(e) == 12;
+        }
+    });
+    EXPECT_TRUE(doce);
+    EXPECT_EQ(contar("SELECT COUNT(*) FROM IECTASCTES WHERE DEU_TIPOCONCTACTE IN ('ND', 'CB')") +
+                  contar("SELECT COUNT(*) FROM IECTASCTESPG") + contar("SELECT COUNT(*) FROM IECTASCTESIM"),
+              0);
+}
+
+// A refusing procedure of the posting leaves the instalments, payments, notes and own movement as they
+// were.
+TEST_P(ActCtasCtesCanje, ARefusingStepLeavesNothing) {
+    for (const char* procedimiento :
+         {"Alta_PagoAplicadoCtaCte", "Modi_NetoImputadoCtaCte", "ALTA_IECTASCTES", "ALTA_IECTASCTESIM"}) {
+        SCOPED_TRACE(procedimiento);
+        prueba::CatalogoConFalla falla(procedimiento, 547);
+        s().Catalogo = falla.get();
+        EXPECT_FALSE(postear([](IEMFRMCanjes& f) {
+            pagar(f, 1, kFactura1, "1000", "1");
+            FilaGrilla(f.SsprDCCtaCte, 1,
+                       {{1, "45"}, {2, "011001"}, {6, "NDD1"}, {19, "02122024"}, {20, "D"}, {25, "10"}});
+        }));
+        s().Catalogo = &db::Catalogue::global();
+        EXPECT_EQ(contar("SELECT COUNT(*) FROM IECTASCTES WHERE DEU_TIPOCONCTACTE IN ('ND', 'CB')") +
+                      contar("SELECT COUNT(*) FROM IECTASCTESPG") +
+                      contar("SELECT COUNT(*) FROM IECTASCTESIM") +
+                      contar("SELECT COUNT(*) FROM IECTASCTES WHERE DEU_IMPORTEPAGADO <> 0"),
+                  0);
+    }
+}
+
+ORV_ON_BOTH_ENGINES(ActCtasCtesCanje);
+
+}  // namespace
+}  // namespace canjestest
