@@ -1,6 +1,8 @@
 // Anchor of the procedures library: the areas' files register their procedures beside it.
 #include "database/procedures/Procedures.h"
 
+#include "platform/db/Error.h"
+
 namespace procedimientos {
 
 namespace {
@@ -49,6 +51,22 @@ void insertar(db::ProcedureCall& c, const char* tabla, const std::vector<Argumen
 
 db::Value cero() {
     return db::Value(std::int32_t{0});
+}
+
+void borrarMovimientosBancarios(db::Connection& cn, const std::string& donde, const db::Params& clave) {
+    db::RecordSet mov =
+        cn.openForUpdate("IEBANCOSCTACTE",
+                         {"DEU_CODIGOBANCO", "DEU_CODIGOCTACTE", "DEU_FECHAMOVIMIENTO", "DEU_TIPOCONCTACTE",
+                          "DEU_CONCEPTOCTACTE", "DEU_CLAVEMOVIMIENTO", "DEU_DIVISMOVIMIENTO"},
+                         donde, clave);
+    for (; !mov.eof(); mov.moveNext())
+        if (mov["DEU_CONC_TIPO"].toInt32Or(0) != 0)
+            throw db::ProcedureRefusal(db::ErrorKind::General,
+                                       "El movimiento bancario " + mov["DEU_CLAVEMOVIMIENTO"].toText() +
+                                           " del banco " + mov["DEU_CODIGOBANCO"].toText() + ", cuenta " +
+                                           mov["DEU_CODIGOCTACTE"].toText() +
+                                           ", está conciliado: desconcílielo antes de eliminarlo.");
+    cn.execute("DELETE FROM IEBANCOSCTACTE WHERE " + donde, clave);
 }
 
 void insertar(db::ProcedureCall& c, const std::string& tabla, const Fila& fila) {

@@ -60,4 +60,10 @@ void insertar(db::ProcedureCall& c, const std::string& tabla, const Fila& fila);
 void desmarcarDiferencias(db::Connection& cn, const db::Value& uen, const db::Value& cuenta,
                           const db::Params& nota);
 
+// Removes the bank current-account movements `donde` names (IEBANCOSCTACTE), refusing when one of them is
+// reconciled: the statement line or movement it is reconciled with would be left naming a movement that
+// no longer exists. The movements are held on PostgreSQL until the save ends, so a reconciliation another
+// station makes meanwhile waits for it.
+void borrarMovimientosBancarios(db::Connection& cn, const std::string& donde, const db::Params& clave);
+
 }  // namespace procedimientos

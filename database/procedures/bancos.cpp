@@ -941,20 +941,7 @@ const db::Registration kBajaCtaCteBancariaXCompBanc{
                  texto(4),
                  sucursal,
                  orden};
-             db::RecordSet mov = cn.openForUpdate(
-                 "IEBANCOSCTACTE",
-                 {"DEU_CODIGOBANCO", "DEU_CODIGOCTACTE", "DEU_FECHAMOVIMIENTO", "DEU_TIPOCONCTACTE",
-                  "DEU_CONCEPTOCTACTE", "DEU_CLAVEMOVIMIENTO", "DEU_DIVISMOVIMIENTO"},
-                 donde, clave);
-             for (; !mov.eof(); mov.moveNext())
-                 if (mov["DEU_CONC_TIPO"].toInt32Or(0) != 0)
-                     throw db::ProcedureRefusal(db::ErrorKind::General,
-                                                "El movimiento bancario " +
-                                                    mov["DEU_CLAVEMOVIMIENTO"].toText() + " del banco " +
-                                                    mov["DEU_CODIGOBANCO"].toText() + ", cuenta " +
-                                                    mov["DEU_CODIGOCTACTE"].toText() +
-                                                    ", está conciliado: desconcílielo antes de eliminarlo.");
-             cn.execute("DELETE FROM IEBANCOSCTACTE WHERE " + donde, clave);
+             procedimientos::borrarMovimientosBancarios(cn, donde, clave);
          }
          c.setReturn(cero());
      }}};

@@ -239,29 +239,14 @@ const db::Registration kBajaIectasctesFLCaratula{
          c.setReturn(procedimientos::cero());
      }}};
 
-// The bank current-account movements a carátula wrote. A movement already reconciled is refused: the
-// statement line or movement it is reconciled with would be left naming a movement that no longer
-// exists; its reconciliation is undone first. The movements are held on PostgreSQL until the save
-// ends, so a reconciliation another station makes meanwhile waits for it.
+// The bank current-account movements a carátula wrote; a reconciled one refuses (its reconciliation is
+// undone first).
 const db::Registration kBajaCtaCteBancariaXCaratula{
     {"Baja_CtaCteBancaria_X_Caratula", parametrosPorCaratula(), db::adInteger, [](db::ProcedureCall& c) {
          db::Connection& cn = c.connection();
          if (nombraCaratula(c)) {
-             db::RecordSet mov = cn.openForUpdate(
-                 "IEBANCOSCTACTE",
-                 {"DEU_CODIGOBANCO", "DEU_CODIGOCTACTE", "DEU_FECHAMOVIMIENTO", "DEU_TIPOCONCTACTE",
-                  "DEU_CONCEPTOCTACTE", "DEU_CLAVEMOVIMIENTO", "DEU_DIVISMOVIMIENTO"},
-                 "DEU_CAR_SUCURSAL = ? AND DEU_CAR_CARATULA = ?", {c.arg(0), c.arg(1)});
-             for (; !mov.eof(); mov.moveNext())
-                 if (mov["DEU_CONC_TIPO"].toInt32Or(0) != 0)
-                     throw db::ProcedureRefusal(db::ErrorKind::General,
-                                                "El movimiento bancario " +
-                                                    mov["DEU_CLAVEMOVIMIENTO"].toText() + " del banco " +
-                                                    mov["DEU_CODIGOBANCO"].toText() + ", cuenta " +
-                                                    mov["DEU_CODIGOCTACTE"].toText() +
-                                                    ", está conciliado: desconcílielo antes de eliminarlo.");
-             cn.execute("DELETE FROM IEBANCOSCTACTE WHERE DEU_CAR_SUCURSAL = ? AND DEU_CAR_CARATULA = ?",
-                        {c.arg(0), c.arg(1)});
+             procedimientos::borrarMovimientosBancarios(cn, "DEU_CAR_SUCURSAL = ? AND DEU_CAR_CARATULA = ?",
+                                                        {c.arg(0), c.arg(1)});
          }
          c.setReturn(procedimientos::cero());
      }}};
