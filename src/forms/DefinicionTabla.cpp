@@ -117,6 +117,11 @@ bool DesactivarFilaActiva(ui::Form& form, ui::Grid& grid, DefinicionTabla& tabla
             if (hayFila)
                 pintarFila(grid, bloqueFilaConsulta(grid, tabla, grid.activeRow()), grid.grayAreaBackColor(),
                            ui::colors::Black);
+            const int resaltada = tabla.FilaResaltada;
+            if (resaltada >= 1 && resaltada <= grid.maxRows() && resaltada != grid.activeRow())
+                pintarFila(grid, bloqueFilaConsulta(grid, tabla, resaltada), grid.grayAreaBackColor(),
+                           ui::colors::Black);
+            tabla.FilaResaltada = 0;
         } else {
             grid.setOperationMode(ui::Grid::OperationMode::ReadOnly);
         }
@@ -131,6 +136,7 @@ bool PosicionarCelda(ui::Form& form, ui::Grid& grid, DefinicionTabla& tabla, int
         if (tabla.TipoGrilla == kGrillaConsulta || tabla.TipoGrilla == kGrillaConsultaDesde2) {
             pintarFila(grid, bloqueFilaConsulta(grid, tabla, fila), colores::FilaActiva,
                        colores::TextoFilaActiva);
+            tabla.FilaResaltada = fila;
             grid.setActiveCell(fila, 1);
             return true;
         }

@@ -38,6 +38,9 @@ struct DefinicionTabla {
     std::int32_t CantidadFilas = 0;
     std::int32_t FilaMarcada = 0;
     std::int32_t FilaEnEdicion = 0;
+    // The row a browse grid shows highlighted: the host moves the active cell before the click
+    // handler runs, so the active row is no longer the one to repaint plain.
+    std::int32_t FilaResaltada = 0;
     bool PrimerIngreso = false;
     bool Modificada = false;
     bool RecargaHabilitada = false;

@@ -135,6 +135,23 @@ TEST_F(OrdenTest, PagingKeysAtTheEdgesOfTheGrid) {
     EXPECT_EQ(rs.AbsolutePosition(), 10);
 }
 
+// The host moves the active cell before the click handler runs: the row highlighted before the
+// click goes back to plain, so only the clicked row shows chosen.
+TEST_F(OrdenTest, AClickedRowIsTheOnlyOneHighlighted) {
+    ResultadoRecordSet rs(claves({1, 2, 3, 4}));
+    grid.setMaxRows(4);
+    for (int f = 1; f <= 4; ++f) grid.setText(f, 1, std::to_string(f));
+    SeleccionarFila(form, grid, tabla, rs, 1);
+    ASSERT_EQ(grid.backColor(1, 2), ui::rgb(0, 0, 0));
+    grid.setActiveCell(3, 2);  // where the click put it
+    SeleccionarFila(form, grid, tabla, rs, 3);
+    EXPECT_EQ(grid.activeRow(), 3);
+    EXPECT_EQ(rs.AbsolutePosition(), 3);
+    EXPECT_EQ(grid.backColor(3, 2), ui::rgb(0, 0, 0));
+    EXPECT_EQ(grid.backColor(1, 2), grid.grayAreaBackColor());
+    for (int f : {1, 2, 4}) EXPECT_NE(grid.backColor(f, 2), ui::rgb(0, 0, 0)) << f;
+}
+
 TEST_F(OrdenTest, HeaderHelpOverSortableColumns) {
     ui::Form fondo(host, "MFRMFondo");
     auto& sb = fondo.add<ui::StatusBar>("sb");
