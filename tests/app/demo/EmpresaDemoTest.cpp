@@ -4603,20 +4603,20 @@ TEST_F(Demo, ACanjePayingAnInstalmentLeavesItPaidOnTheDemo) {
                            {db::Value(caratula)})
                       .toCurrency(),
                   resto);
-        db::RecordSet a = c.query(
+        db::RecordSet e = c.query(
             "SELECT A.ASE_NUMEROASIENTOINT, A.ASE_DOCCONTABLE, A.ASE_REFERENCIA FROM IECTBASIENTO A INNER "
             "JOIN "
             "IECARATULAS C ON C.CAR_SUCURSAL = A.ASE_SUCURSAL AND C.CAR_ASIENTOINGRESO = "
             "A.ASE_NUMEROASIENTOINT "
             "WHERE C.CAR_SUCURSAL = 1 AND C.CAR_CARATULA = ? AND A.ASE_CARATULA = ?",
             {db::Value(caratula), db::Value(caratula)});
-        ASSERT_FALSE(a.eof());
-        EXPECT_EQ(a["ASE_DOCCONTABLE"].toText(), "CANJE");
-        EXPECT_EQ(a["ASE_REFERENCIA"].toText(), "CANJE-CARATULA: " + std::to_string(caratula) + "-Flete 140");
+        ASSERT_FALSE(e.eof());
+        EXPECT_EQ(e["ASE_DOCCONTABLE"].toText(), "CANJE");
+        EXPECT_EQ(e["ASE_REFERENCIA"].toText(), "CANJE-CARATULA: " + std::to_string(caratula) + "-Flete 140");
         db::RecordSet l = c.query(
             "SELECT ASD_COLUMNA, SUM(ASD_TOTAL) AS TOTAL FROM IECTBASIENTODET WHERE ASD_SUCURSAL = 1 AND "
             "ASD_NUMEROASIENTOINT = ? GROUP BY ASD_COLUMNA ORDER BY ASD_COLUMNA",
-            {a["ASE_NUMEROASIENTOINT"]});
+            {e["ASE_NUMEROASIENTOINT"]});
         std::vector<std::string> lados;
         for (; !l.eof(); l.moveNext())
             lados.push_back(l["ASD_COLUMNA"].toText() + " " + l["TOTAL"].toCurrency().toString());

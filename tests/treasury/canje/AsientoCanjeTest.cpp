@@ -147,6 +147,10 @@ class AsientoCanje : public Canjes {
             forms::AsignarCelda(f, g, f.Tabla(treasury::canje::subarea::CtaCte), fila, 13, true, "AAAAMMDD",
                                 dia);
     }
+    static void retencion(IEMFRMCanjes& f, int fila, const char* codigo, const char* aplicada) {
+        FilaGrilla(f.SsprRetenciones, fila,
+                   {{1, "0"}, {2, "RB"}, {3, codigo}, {4, "Retencion"}, {12, "1000"}, {13, aplicada}});
+    }
     static void varios(IEMFRMCanjes& f, int fila, const char* lado, const char* pago,
                        const char* fecha = "") {
         FilaGrilla(f.SsprVarios, fila,
@@ -180,9 +184,9 @@ TEST_P(AsientoCanje, TheSidesAndKeysAsOneTable) {
         varios(f, 1, "D", "70");
         varios(f, 2, "H", "80");
         varios(f, 3, "", "90");
-        FilaGrilla(f.SsprRetenciones, 1, {{3, "B4396"}, {13, "0"}});
-        FilaGrilla(f.SsprRetenciones, 2, {{3, "G2784"}, {13, "15"}});
-        FilaGrilla(f.SsprRetenciones, 3, {{3, "X1"}, {13, "5"}});
+        retencion(f, 1, "B4396", "0");
+        retencion(f, 2, "G2784", "15");
+        retencion(f, 3, "X1", "5");
     });
     EXPECT_EQ(resumen(r), (std::vector<std::string>{
                               "CUENTA_CORRIENTE H 100/1/100 m1 #0",
@@ -274,7 +278,7 @@ TEST_P(AsientoCanje, TheDollarModeConvertsAtTheVouchersDates) {
         cuota(f, "D", "10000");
         cuota(f, "D", "9500", "2", "950");
         varios(f, 1, "D", "9000", "20241128");
-        FilaGrilla(f.SsprRetenciones, 1, {{3, "B4396"}, {13, "2000"}});
+        retencion(f, 1, "B4396", "2000");
     });
     EXPECT_EQ(resumen(r), (std::vector<std::string>{
                               "CUENTA_CORRIENTE H 10/800/8000 m2 #0",
@@ -335,7 +339,9 @@ TEST_P(AsientoCanje, TheSaveWritesTheEntryOrRollsBackWhole) {
             const std::string caratula = f.FintCaratula.value();
             grabado = f.GrabarForm();
             EXPECT_EQ(f.FtxtReferencia.text(), "Canje");
-            if (!grabado) EXPECT_EQ(f.FintCaratula.value(), caratula);
+            if (!grabado) {
+                EXPECT_EQ(f.FintCaratula.value(), caratula);
+            }
         });
         return grabado;
     };
@@ -360,7 +366,8 @@ TEST_P(AsientoCanje, TheSaveWritesTheEntryOrRollsBackWhole) {
         host().expectMessage(std::string("Numero: ") + c.error, ui::MsgResult::OK, "Mensaje de Error");
         EXPECT_FALSE(grabar(c.vacio));
         EXPECT_EQ(host().pendingAnswers(), 0u);
-        EXPECT_EQ(contar("SELECT COUNT(*) FROM IECARATULAS WHERE CAR_CARATULA > 100"), 0);
+        EXPECT_EQ(contar("SELECT COUNT(*) FROM IECARATULAS WHERE CAR_SUCURSAL = 1 AND CAR_CARATULA > 100"),
+                  0);
         EXPECT_EQ(contar("SELECT COUNT(*) FROM IECARATULASIMPDET WHERE IMD_CARATULA > 100"), 0);
         EXPECT_EQ(
             contar("SELECT COUNT(*) FROM IECTBASIENTO WHERE ASE_SUCURSAL = 1 AND ASE_NUMEROASIENTOINT > 9"),
