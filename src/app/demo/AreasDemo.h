@@ -189,6 +189,8 @@ void poblarAsientoRecibo(db::Connection& c);
 // DemoAsientoOrdenPago.cpp: after poblarOrdenesPago and poblarAsientoRecibo; the payment orders' entry
 // model.
 void poblarAsientoOrdenPago(db::Connection& c);
+// DemoAsientoCanje.cpp: after poblarAsientoOrdenPago; the canjes' entry model.
+void poblarAsientoCanje(db::Connection& c);
 // DemoAntiguedadOrdenPago.cpp: before poblarAsientosComprobantes (its invoices' entries); a supplier's
 // invoices to pay by age.
 void poblarAntiguedadOrdenPago(db::Connection& c);

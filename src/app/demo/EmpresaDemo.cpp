@@ -203,6 +203,7 @@ void PoblarEmpresaDemo(db::Connection& c, const data::ClaveGuardada& claveAlmace
     poblarGrillaCanje(c);
     poblarAsientoRecibo(c);
     poblarAsientoOrdenPago(c);
+    poblarAsientoCanje(c);
     poblarOrdenesCompraOrdenPago(c);
     t.commit();
 }

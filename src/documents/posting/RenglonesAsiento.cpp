@@ -10,6 +10,9 @@
 #include "treasury/Parametros.h"
 #include "treasury/ResolucionCuentas.h"
 
+#include <optional>
+#include <stdexcept>
+
 namespace documents {
 
 namespace {
@@ -260,7 +263,8 @@ void AgregarRenglonesAntiguedad(const ContextoAsiento& k, std::int16_t sucursal,
     }
 }
 
-business::RenglonAsiento RenglonContable(const ContextoAsiento& k, const std::function<std::string(int)>& v) {
+business::RenglonAsiento RenglonContable(const ContextoAsiento& k, const std::function<std::string(int)>& v,
+                                         bool estricto) {
     std::string lado = v(17);
     if (lado.empty()) lado = "D";
     std::string tipeada = v(4), interna;
@@ -269,8 +273,11 @@ business::RenglonAsiento RenglonContable(const ContextoAsiento& k, const std::fu
                                           tipeada, interna);
     business::RenglonAsiento r = k.Renglon("CONTABILIDAD", lado, interna);
     const std::string concepto = v(1);
-    r.GrupoContable = static_cast<std::int16_t>(entero(concepto.substr(0, 2)));
-    r.ConceptoContable = static_cast<std::int32_t>(entero(concepto.size() > 2 ? concepto.substr(2) : ""));
+    const std::string grupo = concepto.substr(0, 2), codigo = concepto.size() > 2 ? concepto.substr(2) : "";
+    if (estricto && !concepto.empty() && (!NumeroCopia(grupo) || !NumeroCopia(codigo)))
+        throw std::runtime_error("El concepto contable " + concepto + " no es válido.");
+    r.GrupoContable = static_cast<std::int16_t>(entero(grupo));
+    r.ConceptoContable = static_cast<std::int32_t>(entero(codigo));
     std::int16_t moneda = static_cast<std::int16_t>(entero(v(18)));
     if (moneda == 0) moneda = k.pesos;
     k.Importes(r, MontoCelda(v(21)), moneda, TasaCelda(v(20)));
@@ -279,9 +286,167 @@ business::RenglonAsiento RenglonContable(const ContextoAsiento& k, const std::fu
     r.ASD_BAN_CLAVEMOVIMIENTO = v(12);
     r.ASD_BAN_DIVISMOVIMIENTO = v(13);
     r.ASD_BAN_DETALLE = v(14);
-    r.ASD_BAN_FECHAMOVIMIENTO = fechaGrilla(v(15), k.fechaVacia);
-    r.ASD_BAN_FECHAVENCIMIENTO = fechaGrilla(v(16), k.fechaVacia);
+    // A bank date the strict documents read as it is, refusing one that is not a date.
+    const auto fechaBanco = [&](const std::string& t) {
+        if (!estricto) return fechaGrilla(t, k.fechaVacia);
+        if (t.empty()) return k.fechaVacia;
+        const std::optional<db::DateTime> d = db::DateTime::parse(t);
+        if (!d) throw std::runtime_error("La fecha " + t + " no es válida.");
+        return *d;
+    };
+    r.ASD_BAN_FECHAMOVIMIENTO = fechaBanco(v(15));
+    r.ASD_BAN_FECHAVENCIMIENTO = fechaBanco(v(16));
     return r;
+}
+
+std::string CuentaSiHay(const std::function<std::string()>& leer) {
+    try {
+        return leer();
+    } catch (const std::exception&) {
+        return {};
+    }
+}
+
+business::CabeceraAsiento CabeceraAsientoCaratula(const ContextoAsiento& k, std::int32_t asiento,
+                                                  data::Recordset& codComprobante,
+                                                  data::Recordset& tipComprobante,
+                                                  data::Recordset& docContable,
+                                                  const std::string& referencia) {
+    const auto texto = [](data::Recordset& rs, const char* columna) {
+        const db::Value v = data::CampoSiHay(&rs, columna);
+        return v.isNull() ? std::string() : v.toText();
+    };
+    business::CabeceraAsiento c;
+    c.ASE_NUMEROASIENTOINT = asiento;
+    c.ASE_FECHA = k.fecha;
+    c.ASE_SUCURSAL = k.sucursal;
+    c.ASE_CARATULA = k.caratula;
+    c.ASE_NROIMPUTACION = 1;
+    std::int16_t tipoEntidad = static_cast<std::int16_t>(entero(texto(codComprobante, "TCC_TIPOENTIDAD")));
+    if (tipoEntidad == 0)
+        tipoEntidad = static_cast<std::int16_t>(entero(texto(tipComprobante, "TCB_TIPOENTIDAD")));
+    c.ASE_TIPOENTIDAD = tipoEntidad;
+    c.ASE_TIPOCONCTACTE = texto(codComprobante, "TCC_TIPO");
+    c.ASE_CONCEPTOCTACTE = texto(codComprobante, "TCC_CODIGO");
+    c.ASE_DOCCONTABLE = texto(docContable, "CTD_DOCCONTABLE");
+    c.ASE_REFERENCIA = referencia;
+    c.ASE_TIPOASIENTO = 1;
+    c.ASE_FECHACARGA = k.s.GLO_FechaResto;
+    c.ASE_CLASEMOV = static_cast<std::uint8_t>(entero(texto(codComprobante, "TCC_CLASEMOV")));
+    return c;
+}
+
+std::string CuentaValorCaratula(const ContextoAsiento& k, std::int32_t caja, const ValorAsiento& v,
+                                bool egreso) {
+    const auto deCaja = [&](const char* clave) {
+        return CuentaSiHay(
+            [&] { return treasury::ObtenerCuentaCaja(k.s, k.sucursal, caja, v.moneda, clave); });
+    };
+    const auto preimpreso = [&](const char* clave) {
+        const std::string banco =
+            CuentaSiHay([&] { return treasury::ObtenerCuentaPreimpresoBanco(k.s, v.emisor); });
+        return banco.empty() ? deCaja(clave) : banco;
+    };
+    switch (v.clase) {
+        case 1:
+            return deCaja("CAJA_EFECTIVO");
+        case 2:
+        case 10:
+            if (v.origenDoc == 0 && v.claseDoc == 0) return preimpreso("CAJA_CHEQUE_NORMAL_TERCEROS");
+            if (v.origenDoc == 0 && v.claseDoc == 1) return preimpreso("CAJA_CHEQUE_DIFERIDO_TERCEROS");
+            if (v.origenDoc == 1 && v.claseDoc <= 1) return deCaja("CAJA_EFECTIVO");
+            return {};
+        case 11:
+        case 12:
+            if (v.claseDoc > 1) return {};
+            if (v.origenDoc == 0) return preimpreso("CAJA_TARJETA");
+            if (v.origenDoc == 1) return deCaja("CAJA_TARJETA");
+            return {};
+        case 4:
+            if (!egreso || v.origenDoc <= 1) return deCaja("CAJA_TARJETA");
+            return {};
+        default:
+            return {};
+    }
+}
+
+db::DateTime FechaComprobanteAsiento(const ContextoAsiento& k, const std::string& t) {
+    return t.empty() ? k.fechaVacia : db::DateTime::parse(t).value_or(db::DateTime::date(1900, 1, 1));
+}
+
+business::RenglonAsiento RenglonCtaCteAsiento(const ContextoAsiento& k, const CeldaAsiento& v,
+                                              const ColumnasCtaCteAsiento& c, bool conImportes) {
+    const auto celda = [&](int columna) { return v(columna, ""); };
+    business::RenglonAsiento r =
+        k.Renglon("CUENTA_CORRIENTE", LadoOpuesto(celda(c.dh)),
+                  treasury::ObtenerCuentaAgrupacion(k.s, static_cast<std::int32_t>(entero(celda(12))),
+                                                    static_cast<std::int16_t>(entero(celda(1))),
+                                                    static_cast<std::int32_t>(entero(celda(4)))));
+    if (!conImportes) return SinImportes(r);
+    const std::int16_t moneda = static_cast<std::int16_t>(entero(celda(c.moneda), k.pesos));
+    ComprobanteAsiento ci;
+    ci.sucursal = static_cast<std::int16_t>(entero(celda(c.sucursalCaratula)));
+    ci.caratula = static_cast<std::int32_t>(entero(celda(c.caratula)));
+    ci.tipo = celda(5);
+    ci.codigo = celda(6);
+    ci.letra = celda(7);
+    ci.puntoVenta = static_cast<std::int16_t>(entero(celda(8)));
+    ci.numero = static_cast<std::int32_t>(entero(celda(9)));
+    ci.fecha = FechaComprobanteAsiento(k, v(13, "DD/MM/AAAA"));
+    ci.uen = static_cast<std::int16_t>(entero(celda(2)));
+    ci.cuenta = static_cast<std::int32_t>(entero(celda(3)));
+    k.Importes(r, MontoCelda(celda(c.pago)), moneda, TasaCelda(celda(c.cambio)),
+               FechaConversionAsiento(k, moneda, ci));
+    return r;
+}
+
+business::RenglonAsiento RenglonDCCodigoAsiento(const ContextoAsiento& k, const CeldaAsiento& v, int dh,
+                                                int monto, std::int16_t moneda, Currency cambio,
+                                                bool conImportes) {
+    const std::string codigo = v(6, "");
+    business::RenglonAsiento r =
+        k.Renglon("CUENTA_CORRIENTE", LadoOpuesto(v(dh, "")),
+                  treasury::ObtenerCuentaCodComprobante(k.s, MitadCodigo(codigo, true),
+                                                        MitadCodigo(codigo, false), k.sucursal));
+    if (!conImportes) return SinImportes(r);
+    k.Importes(r, MontoCelda(v(monto, "")), moneda, cambio);
+    return r;
+}
+
+business::RenglonAsiento RenglonVariosAsiento(const ContextoAsiento& k, const std::string& lado,
+                                              const CeldaAsiento& v, const ColumnasVariosAsiento& c) {
+    const auto celda = [&](int columna) { return v(columna, ""); };
+    business::RenglonAsiento r =
+        k.Renglon("FACTURAS_A_PAGAR", lado,
+                  treasury::ObtenerCuentaMoneda(k.s, static_cast<std::int16_t>(entero(celda(2))), k.pesos,
+                                                "FACTURAS_A_PAGAR"));
+    const std::int16_t moneda = static_cast<std::int16_t>(entero(celda(c.moneda), k.pesos));
+    ComprobanteAsiento ci;
+    ci.sucursal = static_cast<std::int16_t>(entero(celda(c.sucursalCaratula)));
+    ci.tipo = celda(4);
+    ci.codigo = celda(5);
+    ci.letra = celda(6);
+    ci.puntoVenta = static_cast<std::int16_t>(entero(celda(7)));
+    ci.numero = static_cast<std::int32_t>(entero(celda(8)));
+    ci.fecha = FechaComprobanteAsiento(k, v(9, "DD/MM/AAAA"));
+    ci.uen = static_cast<std::int16_t>(entero(celda(c.uen)));
+    ci.cuenta = static_cast<std::int32_t>(entero(celda(c.cuenta)));
+    k.Importes(r, MontoCelda(celda(c.pago)), moneda, TasaCelda(celda(c.cambio)),
+               FechaConversionAsiento(k, moneda, ci));
+    return r;
+}
+
+void AgregarRenglonesRetencion(const ContextoAsiento& k, int filas,
+                               const std::function<std::string(int fila, int columna)>& celda, int aplicada,
+                               std::int16_t moneda, Currency cambio,
+                               std::vector<business::RenglonAsiento>& renglones) {
+    for (int fila = 1; fila <= filas; ++fila) {
+        const Currency importe = MontoCelda(celda(fila, aplicada));
+        if (importe == Currency{}) continue;
+        business::RenglonAsiento r = k.Renglon(ClaveRetencionAsiento(celda(fila, 3)), "H", "");
+        k.Importes(r, importe, moneda, cambio);
+        renglones.push_back(std::move(r));
+    }
 }
 
 std::string ClaveRetencionAsiento(const std::string& regimen) {

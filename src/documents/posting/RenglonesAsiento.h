@@ -7,6 +7,7 @@
 //   documents::ContextoAsiento k(s, sucursal, caratula, fecha);
 //   documents::AgregarRenglonesValor(k, caja, valor, "D", "D", renglones);
 #include "business/journal/Asientos.h"
+#include "data/Recordset.h"
 #include "data/Session.h"
 #include "platform/db/Value.h"
 
@@ -113,9 +114,71 @@ void AgregarRenglonesAntiguedad(const ContextoAsiento& k, std::int16_t sucursal,
                                 std::vector<business::RenglonAsiento>& renglones);
 
 // The "CONTABILIDAD" line of a D/C accounting row (the grid's columns through `celda`): its own side ("D"
-// when empty), concept or typed account, currency, rate and bank voucher.
+// when empty), concept or typed account, currency, rate and bank voucher. `estricto` (the carátula
+// documents', the value transfer's and the canje's): a concept that is not a number and a bank date that
+// is not one raise instead of reading as 0 and as the empty date.
 business::RenglonAsiento RenglonContable(const ContextoAsiento& k,
-                                         const std::function<std::string(int)>& celda);
+                                         const std::function<std::string(int)>& celda, bool estricto = false);
+
+// A lookup of an account that never fails the entry: a failed read gives "" and the model decides.
+std::string CuentaSiHay(const std::function<std::string()>& leer);
+
+// The header of a carátula document's entry: its number, the entry date and the branch and carátula of
+// `k`, the entity type of the voucher code (else of its type), the code's type, code and movement class,
+// the accounting document the engine expands, the reference; no entity.
+business::CabeceraAsiento CabeceraAsientoCaratula(const ContextoAsiento& k, std::int32_t asiento,
+                                                  data::Recordset& codComprobante,
+                                                  data::Recordset& tipComprobante,
+                                                  data::Recordset& docContable,
+                                                  const std::string& referencia);
+
+// The ledger account of a value a carátula moves between desks (the value transfer's values, the canje's
+// incoming ones but deposits): cash from the desk's cash; a received cheque or card coupon (origin 0) from
+// its bank's pre-printed account, else the desk's key; an own one (origin 1) from the desk's cash or card;
+// a card coupon of class 4 from the desk's card (going out, of origin 0 or 1 only); "" otherwise. The
+// lookups never fail.
+std::string CuentaValorCaratula(const ContextoAsiento& k, std::int32_t caja, const ValorAsiento& v,
+                                bool egreso);
+
+// A cell of the row an entry line is built from, read as plain text or with a format ("DD/MM/AAAA").
+using CeldaAsiento = std::function<std::string(int columna, const char* formato)>;
+// A voucher date cell: the empty date when blank, 01/01/1900 when it holds no date.
+db::DateTime FechaComprobanteAsiento(const ContextoAsiento& k, const std::string& ddmmaaaa);
+
+// The columns of a current-account grid that differ between documents; the rest are the same in all:
+// entity type 1, account 2 and 3, current-account code 4, voucher 5 to 9, grouping 12, date 13.
+struct ColumnasCtaCteAsiento {
+    int dh, moneda, cambio, pago, sucursalCaratula, caratula;
+};
+// The "CUENTA_CORRIENTE" line of an instalment paid: on the side opposite to the instalment's, on its
+// grouping's account, the payment at its rate converted at the paid voucher's date (the entry's date but
+// for a peso instalment in the dollar mode); only key, side and account without `conImportes`.
+business::RenglonAsiento RenglonCtaCteAsiento(const ContextoAsiento& k, const CeldaAsiento& v,
+                                              const ColumnasCtaCteAsiento& c, bool conImportes);
+
+// The "CUENTA_CORRIENTE" line of a D/C note on a voucher code (the receipt's, the payment order's): on the
+// side opposite to the note's, on the code's account (column 6) at the branch, the amount in the
+// document's currency and rate; only key, side and account without `conImportes`.
+business::RenglonAsiento RenglonDCCodigoAsiento(const ContextoAsiento& k, const CeldaAsiento& v, int dh,
+                                                int monto, std::int16_t moneda, db::Currency cambio,
+                                                bool conImportes);
+
+// The columns of a sundry-voucher grid that differ between documents; the same in all: the voucher's
+// branch 2, the voucher 4 to 8, its date 9.
+struct ColumnasVariosAsiento {
+    int moneda, cambio, pago, sucursalCaratula, uen, cuenta;
+};
+// The "FACTURAS_A_PAGAR" line of a sundry instalment paid, on `lado`, on the payable vouchers' account of
+// the voucher's branch, the payment at its rate converted at the paid voucher's date.
+business::RenglonAsiento RenglonVariosAsiento(const ContextoAsiento& k, const std::string& lado,
+                                              const CeldaAsiento& v, const ColumnasVariosAsiento& c);
+
+// The withholdings applied, rows 1 to `filas` (regime in column 3, amount in `aplicada`): one "H" line a
+// row whose amount is not 0, on its regime's key, in the document's currency and rate.
+void AgregarRenglonesRetencion(const ContextoAsiento& k, int filas,
+                               const std::function<std::string(int fila, int columna)>& celda, int aplicada,
+                               std::int16_t moneda, db::Currency cambio,
+                               std::vector<business::RenglonAsiento>& renglones);
 
 // The model key of a withholding's regime: "RETENCION_B4396", "RETENCION_G2784", "RETENCION_I18"; ""
 // for any other, which the engine refuses.

@@ -41,6 +41,7 @@ IEMFRMCanjes::IEMFRMCanjes(data::Session& s) : forms::Formulario(s.host, "IEMFRM
     Escritores.SsprVarios_GrabarDetalle = [this] { SsprVarios_GrabarDetalle(); };
     Escritores.GrabarDistribucion = [this] { GrabarDistribucion(); };
     Escritores.ActCtasCtes = [this] { ActCtasCtes(); };
+    Escritores.GrabarAsiento = [this] { GrabarAsiento(); };
     Reversiones.BajaCtaCte = [this] { BajaCtaCte(); };
     Escritores.ActPagosVarios = [this] { ActPagosVarios(); };
     Reversiones.BajaPagosVarios = [this] { BajaPagosVarios(); };

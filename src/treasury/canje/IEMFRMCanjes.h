@@ -35,8 +35,10 @@
 // sections/IEMFRMCanjes_Secciones.cpp the stored lines of the sections (openers, loaders, fillers);
 // outputs/IEMFRMCanjes_Impresion.cpp the print button, the listing copy, certificates, PDFs and mail;
 // IEMFRMCanjes_CtaCte.cpp the Varios instalment and exchange difference of the save, the current-account
-// reversal of a deletion; IEMFRMCanjes_Distribucion.cpp the own-farm vouchers' save and removal;
-// LectorCanje.h the canje's reads.
+// reversal of a deletion; IEMFRMCanjes_ActCtasCtes.cpp the save's current-account posting;
+// IEMFRMCanjes_GrabarAsiento.cpp the save's journal entry; IEMFRMCanjes_Distribucion.cpp the own-farm
+// vouchers' save and removal; LectorCanje.h the canje's reads.
+#include "business/journal/Asientos.h"
 #include "data/Recordset.h"
 #include "data/Session.h"
 #include "data/globals/Tesoreria.h"
@@ -222,6 +224,11 @@ class IEMFRMCanjes : public forms::Formulario, public forms::ProtocoloApertura {
     void ActCtasCtes();
     void ActCtasCtes_DCCtaCte(const std::string& fecha);
     void ActCtasCtes_MovimientoPropio(const std::string& fecha);
+    // The journal entry of the save (IEMFRMCanjes_GrabarAsiento.cpp): the header and input lines from the
+    // seven grids (ArmarAsiento), handed to the engine under the entry number the save drew, after every
+    // other writer and before the audit row.
+    void ArmarAsiento(business::CabeceraAsiento& c, std::vector<business::RenglonAsiento>& renglones);
+    void GrabarAsiento();
     void BajaCtaCte();
     // The own-farm vouchers (IEMFRMCanjes_Distribucion.cpp): the canje as the distributed document, the
     // save's last writer and the deletion's last reversal.

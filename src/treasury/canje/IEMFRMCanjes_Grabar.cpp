@@ -36,16 +36,21 @@ constexpr int kErrorCancelado = 84, kErrorCuentaInexistente = 12;
 // The run-time error of a division by zero.
 constexpr std::int32_t kErrorDivisionPorCero = 11;
 
+// The entry's step: an engine refusal shows the step's box before the save's, as the receipt's.
+constexpr const char* kPasoAsiento = "IEMFRMCanjes_GrabarAsiento";
+
 void mostrarFalla(ui::Host& host, const documents::FallaPasoCaratula& f) {
     try {
         std::rethrow_exception(f.error);
     } catch (const std::exception& e) {
         const int numero = forms::NumeroError(e);
         if (numero == kErrorCancelado) return;
-        if (numero == kErrorCuentaInexistente)
+        if (numero == kErrorCuentaInexistente) {
             host.msgBox("CUENTA INEXISTENTE", ui::msg::Critical, "Mensaje de Error");
-        else
-            forms::MostrarError(host, e);
+            return;
+        }
+        if (f.paso == kPasoAsiento) forms::MostrarError(host, e, f.paso + "_");
+        forms::MostrarError(host, e);
     }
 }
 

@@ -66,27 +66,12 @@ void IEMFRMOrdenesPago::ArmarAsiento(business::CabeceraAsiento& c, std::vector<R
                                  db::DateTime::parse(textoFecha).value_or(s_.GLO_FechaResto));
     const long pagoA = PagoAElegido();
 
-    c = {};
-    c.ASE_NUMEROASIENTOINT = AsientoIngreso;
-    c.ASE_FECHA = k.fecha;
-    c.ASE_SUCURSAL = SucursalOrdenPago;
-    c.ASE_CARATULA = NumeroCaratula;
-    c.ASE_NROIMPUTACION = 1;
-    std::int16_t tipoEntidad =
-        static_cast<std::int16_t>(entero(campo(PR_Mae_CodComprobante, "TCC_TIPOENTIDAD")));
-    if (tipoEntidad == 0)
-        tipoEntidad = static_cast<std::int16_t>(entero(campo(PR_Mae_TipComprobante, "TCB_TIPOENTIDAD")));
-    c.ASE_TIPOENTIDAD = tipoEntidad;
+    c = documents::CabeceraAsientoCaratula(k, AsientoIngreso, PR_Mae_CodComprobante, PR_Mae_TipComprobante,
+                                           PR_Mae_DocContable, ReferenciaAsiento());
+    const std::int16_t tipoEntidad = c.ASE_TIPOENTIDAD;
     if (aCuentas(pagoA))
         c.ASE_CODIGOENTIDAD = documents::CerosCopia(entero(FintUenCuenta.value()), 2) +
                               documents::CerosCopia(entero(FintCodigoCuenta.value()), 6);
-    c.ASE_TIPOCONCTACTE = campo(PR_Mae_CodComprobante, "TCC_TIPO");
-    c.ASE_CONCEPTOCTACTE = campo(PR_Mae_CodComprobante, "TCC_CODIGO");
-    c.ASE_DOCCONTABLE = campo(PR_Mae_DocContable, "CTD_DOCCONTABLE");
-    c.ASE_REFERENCIA = ReferenciaAsiento();
-    c.ASE_TIPOASIENTO = 1;
-    c.ASE_FECHACARGA = s_.GLO_FechaResto;
-    c.ASE_CLASEMOV = static_cast<std::uint8_t>(entero(campo(PR_Mae_CodComprobante, "TCC_CLASEMOV")));
 
     // Lines of the current account keep only their key, side and account under the exchange-difference
     // method 3 and above (the difference voucher carries their amounts).
@@ -102,11 +87,6 @@ void IEMFRMOrdenesPago::ArmarAsiento(business::CabeceraAsiento& c, std::vector<R
     };
     const auto celda = [&](ui::Grid& g, int fila, int columna, const char* formato = "") {
         return forms::ObtenerCelda(*this, g, fila, columna, false, formato);
-    };
-    // The date of a voucher's cell: the empty date when blank, 1900 when it holds no date.
-    const auto fechaCelda = [&](ui::Grid& g, int fila, int columna) {
-        const std::string t = celda(g, fila, columna, "DD/MM/AAAA");
-        return t.empty() ? k.fechaVacia : db::DateTime::parse(t).value_or(db::DateTime::date(1900, 1, 1));
     };
 
     // The values paid.
@@ -131,31 +111,10 @@ void IEMFRMOrdenesPago::ArmarAsiento(business::CabeceraAsiento& c, std::vector<R
     }
 
     // The debts paid.
-    for (int fila = 1, n = filas(SsprCtaCte_, subarea::CtaCte); fila <= n; ++fila) {
-        const auto v = [&](int columna) { return celda(SsprCtaCte_, fila, columna); };
-        RenglonAsiento r = k.Renglon("CUENTA_CORRIENTE", documents::LadoOpuesto(v(colctacte::DH)),
-                                     ObtenerCuentaAgrupacion(s_, static_cast<std::int32_t>(entero(v(12))),
-                                                             static_cast<std::int16_t>(entero(v(1))),
-                                                             static_cast<std::int32_t>(entero(v(4)))));
-        if (conImportes) {
-            const std::int16_t moneda = static_cast<std::int16_t>(entero(v(colctacte::Moneda), k.pesos));
-            documents::ComprobanteAsiento ci;
-            ci.sucursal = static_cast<std::int16_t>(entero(v(38)));
-            ci.caratula = static_cast<std::int32_t>(entero(v(40)));
-            ci.tipo = v(5);
-            ci.codigo = v(6);
-            ci.letra = v(7);
-            ci.puntoVenta = static_cast<std::int16_t>(entero(v(8)));
-            ci.numero = static_cast<std::int32_t>(entero(v(9)));
-            ci.fecha = fechaCelda(SsprCtaCte_, fila, 13);
-            ci.uen = static_cast<std::int16_t>(entero(v(2)));
-            ci.cuenta = static_cast<std::int32_t>(entero(v(3)));
-            k.Importes(r, documents::MontoCelda(v(colctacte::Pago)), moneda,
-                       documents::TasaCelda(v(colctacte::Cambio)),
-                       documents::FechaConversionAsiento(k, moneda, ci));
-        }
-        agregar(std::move(r), conImportes);
-    }
+    for (int fila = 1, n = filas(SsprCtaCte_, subarea::CtaCte); fila <= n; ++fila)
+        renglones.push_back(documents::RenglonCtaCteAsiento(
+            k, [&](int columna, const char* formato) { return celda(SsprCtaCte_, fila, columna, formato); },
+            {colctacte::DH, colctacte::Moneda, colctacte::Cambio, colctacte::Pago, 38, 40}, conImportes));
 
     // The debts the imputation by age paid in this save.
     const Currency anticipo = documents::MontoCelda(FdblTotalesDCCtaCteCredito.value());
@@ -163,17 +122,10 @@ void IEMFRMOrdenesPago::ArmarAsiento(business::CabeceraAsiento& c, std::vector<R
         documents::AgregarRenglonesAntiguedad(k, GI_Cla_CAR_SUCURSAL, GL_Cla_CAR_CARATULA, renglones);
 
     // The D/C current-account lines.
-    for (int fila = 1, n = filas(SsprDCCtaCte, subarea::DCCtaCte); fila <= n; ++fila) {
-        const auto v = [&](int columna) { return celda(SsprDCCtaCte, fila, columna); };
-        const std::string codigo = v(6);
-        RenglonAsiento r =
-            k.Renglon("CUENTA_CORRIENTE", documents::LadoOpuesto(v(coldcctacte::DH)),
-                      ObtenerCuentaCodComprobante(s_, documents::MitadCodigo(codigo, true),
-                                                  documents::MitadCodigo(codigo, false), SucursalOrdenPago));
-        if (conImportes)
-            k.Importes(r, documents::MontoCelda(v(coldcctacte::Monto)), monedaOrden, cambioOrden);
-        agregar(std::move(r), conImportes);
-    }
+    for (int fila = 1, n = filas(SsprDCCtaCte, subarea::DCCtaCte); fila <= n; ++fila)
+        renglones.push_back(documents::RenglonDCCodigoAsiento(
+            k, [&](int columna, const char* formato) { return celda(SsprDCCtaCte, fila, columna, formato); },
+            coldcctacte::DH, coldcctacte::Monto, monedaOrden, cambioOrden, conImportes));
 
     // The D/C accounting lines, always with their amounts and bank data.
     for (int fila = 1, n = filas(SsprDCContabilidad, subarea::DCContabilidad); fila <= n; ++fila)
@@ -196,37 +148,19 @@ void IEMFRMOrdenesPago::ArmarAsiento(business::CabeceraAsiento& c, std::vector<R
 
     // The sundry instalments paid, on the payable vouchers' account of their branch.
     for (int fila = 1, n = filas(SsprVarios_, subarea::Varios); fila <= n; ++fila) {
-        const auto v = [&](int columna) { return celda(SsprVarios_, fila, columna); };
-        RenglonAsiento r = k.Renglon(
-            "FACTURAS_A_PAGAR", documents::LadoOpuesto(v(colvarios::DH)),
-            ObtenerCuentaMoneda(s_, static_cast<std::int16_t>(entero(v(2))), k.pesos, "FACTURAS_A_PAGAR"));
-        const std::int16_t moneda = static_cast<std::int16_t>(entero(v(14), k.pesos));
-        documents::ComprobanteAsiento ci;
-        ci.sucursal = static_cast<std::int16_t>(entero(v(26)));
-        ci.tipo = v(4);
-        ci.codigo = v(5);
-        ci.letra = v(6);
-        ci.puntoVenta = static_cast<std::int16_t>(entero(v(7)));
-        ci.numero = static_cast<std::int32_t>(entero(v(8)));
-        ci.fecha = fechaCelda(SsprVarios_, fila, 9);
-        ci.uen = static_cast<std::int16_t>(entero(v(28)));
-        ci.cuenta = static_cast<std::int32_t>(entero(v(29)));
-        k.Importes(r, documents::MontoCelda(v(colvarios::Pago)), moneda,
-                   documents::TasaCelda(v(colvarios::Cambio)),
-                   documents::FechaConversionAsiento(k, moneda, ci));
-        renglones.push_back(std::move(r));
+        const documents::CeldaAsiento v = [&](int columna, const char* formato) {
+            return celda(SsprVarios_, fila, columna, formato);
+        };
+        renglones.push_back(
+            documents::RenglonVariosAsiento(k, documents::LadoOpuesto(v(colvarios::DH, "")), v,
+                                            {14, colvarios::Cambio, colvarios::Pago, 26, 28, 29}));
     }
 
     // The withholdings applied; a regime without its model key gives a line the engine refuses.
-    for (int fila = 1, n = filas(SsprRetenciones, subarea::Retenciones); fila <= n; ++fila) {
-        const Currency aplicada =
-            documents::MontoCelda(celda(SsprRetenciones, fila, colretenciones::RetAplicada));
-        if (aplicada == Currency{}) continue;
-        RenglonAsiento r =
-            k.Renglon(documents::ClaveRetencionAsiento(celda(SsprRetenciones, fila, 3)), "H", "");
-        k.Importes(r, aplicada, monedaOrden, cambioOrden);
-        renglones.push_back(std::move(r));
-    }
+    documents::AgregarRenglonesRetencion(
+        k, filas(SsprRetenciones, subarea::Retenciones),
+        [&](int fila, int columna) { return celda(SsprRetenciones, fila, columna); },
+        colretenciones::RetAplicada, monedaOrden, cambioOrden, renglones);
 }
 
 void IEMFRMOrdenesPago::GrabarAsiento() {

@@ -42,8 +42,6 @@ long long entero(const std::string& t, long long siFalta = 0) {
 std::string recortado(const std::string& t) {
     return std::string(os::trimSpaces(t));
 }
-const db::DateTime kFecha1900 = db::DateTime::date(1900, 1, 1);
-
 }  // namespace
 
 std::string IEMFRMRecibos::ReferenciaAsiento() {
@@ -79,26 +77,12 @@ void IEMFRMRecibos::ArmarAsiento(business::CabeceraAsiento& c,
     const long tipoRecibo =
         McboCobranzaa.listIndex() < 0 ? -1 : McboCobranzaa.itemData(McboCobranzaa.listIndex());
 
-    c = {};
-    c.ASE_NUMEROASIENTOINT = NumeroAsiento;
-    c.ASE_FECHA = k.fecha;
-    c.ASE_SUCURSAL = SucursalRecibo;
-    c.ASE_CARATULA = GL_Cla_CAR_CARATULA;
-    c.ASE_NROIMPUTACION = 1;
-    std::int16_t tipoEntidad = static_cast<std::int16_t>(entero(campo(PR_CodComprobante, "TCC_TIPOENTIDAD")));
-    if (tipoEntidad == 0)
-        tipoEntidad = static_cast<std::int16_t>(entero(campo(PR_TipoComprobante, "TCB_TIPOENTIDAD")));
-    c.ASE_TIPOENTIDAD = tipoEntidad;
+    c = documents::CabeceraAsientoCaratula(k, NumeroAsiento, PR_CodComprobante, PR_TipoComprobante,
+                                           PR_DocContable, ReferenciaAsiento());
+    const std::int16_t tipoEntidad = c.ASE_TIPOENTIDAD;
     if (tipoRecibo == cobranza::CtaCteClientes || tipoRecibo == cobranza::CtaCteDeudoresCereal)
         c.ASE_CODIGOENTIDAD = documents::CerosCopia(entero(FintUenCuenta.value()), 2) +
                               documents::CerosCopia(entero(FintCodigoCuenta.value()), 6);
-    c.ASE_TIPOCONCTACTE = campo(PR_CodComprobante, "TCC_TIPO");
-    c.ASE_CONCEPTOCTACTE = campo(PR_CodComprobante, "TCC_CODIGO");
-    c.ASE_DOCCONTABLE = campo(PR_DocContable, "CTD_DOCCONTABLE");
-    c.ASE_REFERENCIA = ReferenciaAsiento();
-    c.ASE_TIPOASIENTO = 1;
-    c.ASE_FECHACARGA = s_.GLO_FechaResto;
-    c.ASE_CLASEMOV = static_cast<std::uint8_t>(entero(campo(PR_CodComprobante, "TCC_CLASEMOV")));
 
     const bool conImportes = documents::MetodoDiferenciaCambio(s_) < 3;
     const std::int16_t monedaRecibo = static_cast<std::int16_t>(entero(FintMoneda.value(), k.pesos));
@@ -135,33 +119,10 @@ void IEMFRMRecibos::ArmarAsiento(business::CabeceraAsiento& c,
     }
 
     // The current-account grid.
-    for (int fila = 1, n = filas(SsprCtaCte, solapa::CtaCte); fila <= n; ++fila) {
-        const auto v = [&](int columna) { return celda(SsprCtaCte, fila, columna); };
-        RenglonAsiento r = k.Renglon("CUENTA_CORRIENTE", documents::LadoOpuesto(v(colctacte::DH)),
-                                     ObtenerCuentaAgrupacion(s_, static_cast<std::int32_t>(entero(v(12))),
-                                                             static_cast<std::int16_t>(entero(v(1))),
-                                                             static_cast<std::int32_t>(entero(v(4)))));
-        if (conImportes) {
-            const std::int16_t moneda = static_cast<std::int16_t>(entero(v(colctacte::Moneda), k.pesos));
-            documents::ComprobanteAsiento ci;
-            ci.sucursal = static_cast<std::int16_t>(entero(v(27)));
-            ci.caratula = static_cast<std::int32_t>(entero(v(29)));
-            ci.tipo = v(5);
-            ci.codigo = v(6);
-            ci.letra = v(7);
-            ci.puntoVenta = static_cast<std::int16_t>(entero(v(8)));
-            ci.numero = static_cast<std::int32_t>(entero(v(9)));
-            const std::string fechaCbante = celda(SsprCtaCte, fila, 13, "DD/MM/AAAA");
-            ci.fecha =
-                fechaCbante.empty() ? k.fechaVacia : db::DateTime::parse(fechaCbante).value_or(kFecha1900);
-            ci.uen = static_cast<std::int16_t>(entero(v(2)));
-            ci.cuenta = static_cast<std::int32_t>(entero(v(3)));
-            k.Importes(r, documents::MontoCelda(v(colctacte::Pago)), moneda,
-                       documents::TasaCelda(v(colctacte::Cambio)),
-                       documents::FechaConversionAsiento(k, moneda, ci));
-        }
-        agregar(std::move(r), conImportes);
-    }
+    for (int fila = 1, n = filas(SsprCtaCte, solapa::CtaCte); fila <= n; ++fila)
+        renglones.push_back(documents::RenglonCtaCteAsiento(
+            k, [&](int columna, const char* formato) { return celda(SsprCtaCte, fila, columna, formato); },
+            {colctacte::DH, colctacte::Moneda, colctacte::Cambio, colctacte::Pago, 27, 29}, conImportes));
 
     // The lines the imputation by age wrote in this save.
     const Currency anticipo = documents::MontoCelda(FdblTotalesDCCtaCteCredito.value());
@@ -169,17 +130,10 @@ void IEMFRMRecibos::ArmarAsiento(business::CabeceraAsiento& c,
         documents::AgregarRenglonesAntiguedad(k, GI_Cla_CAR_SUCURSAL, GL_Cla_CAR_CARATULA, renglones);
 
     // The D/C current-account lines.
-    for (int fila = 1, n = filas(SsprDCCtaCte, solapa::DCCtaCte); fila <= n; ++fila) {
-        const auto v = [&](int columna) { return celda(SsprDCCtaCte, fila, columna); };
-        const std::string codigo = v(6);
-        RenglonAsiento r =
-            k.Renglon("CUENTA_CORRIENTE", documents::LadoOpuesto(v(coldcctacte::DH)),
-                      ObtenerCuentaCodComprobante(s_, documents::MitadCodigo(codigo, true),
-                                                  documents::MitadCodigo(codigo, false), SucursalRecibo));
-        if (conImportes)
-            k.Importes(r, documents::MontoCelda(v(coldcctacte::Monto)), monedaRecibo, cambioRecibo);
-        agregar(std::move(r), conImportes);
-    }
+    for (int fila = 1, n = filas(SsprDCCtaCte, solapa::DCCtaCte); fila <= n; ++fila)
+        renglones.push_back(documents::RenglonDCCodigoAsiento(
+            k, [&](int columna, const char* formato) { return celda(SsprDCCtaCte, fila, columna, formato); },
+            coldcctacte::DH, coldcctacte::Monto, monedaRecibo, cambioRecibo, conImportes));
 
     // The D/C accounting lines, always with their amounts and bank data.
     for (int fila = 1, n = filas(SsprDCContabilidad, solapa::DCContabilidad); fila <= n; ++fila)
@@ -201,15 +155,10 @@ void IEMFRMRecibos::ArmarAsiento(business::CabeceraAsiento& c,
     }
 
     // The withholdings applied.
-    for (int fila = 1, n = filas(SsprRetenciones, solapa::Retenciones); fila <= n; ++fila) {
-        const Currency aplicada =
-            documents::MontoCelda(celda(SsprRetenciones, fila, colretenciones::RetAplicada));
-        if (aplicada == Currency{}) continue;
-        const std::string clave = documents::ClaveRetencionAsiento(celda(SsprRetenciones, fila, 3));
-        RenglonAsiento r = k.Renglon(clave, "H", "");
-        k.Importes(r, aplicada, monedaRecibo, cambioRecibo);
-        renglones.push_back(std::move(r));
-    }
+    documents::AgregarRenglonesRetencion(
+        k, filas(SsprRetenciones, solapa::Retenciones),
+        [&](int fila, int columna) { return celda(SsprRetenciones, fila, columna); },
+        colretenciones::RetAplicada, monedaRecibo, cambioRecibo, renglones);
 }
 
 void IEMFRMRecibos::GrabarAsiento() {

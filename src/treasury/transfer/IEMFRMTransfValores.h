@@ -336,12 +336,10 @@ class IEMFRMTransfValores : public forms::Formulario, public forms::ProtocoloApe
     void SsprDCContabilidad_GrabarDetalle();
     void SsprValoresIng_GrabarDetalle();
     void SsprValoresEgr_GrabarDetalle();
-    // The journal entry (IEMFRMTransfValores_Asiento.cpp) and the account of a value line by its class,
-    // document class and origin ("" leaves it to the accounting document's model).
+    // The journal entry (IEMFRMTransfValores_Asiento.cpp), its lines on the kit's entry lines of a
+    // carátula document (documents/posting/RenglonesAsiento.h).
     void GrabarAsiento();
     AsientoTransferencia ArmarAsiento();
-    std::string CuentaValorAsiento(std::uint8_t sentido, int clase, int claseDoc, int origen,
-                                   std::int16_t emisor, std::int16_t moneda);
     void Auditoria(const std::string& operacion);
 
     // Printing (IEMFRMTransfValores_Impresion.cpp). "Imprimir" reprints the stored transfer shown;

@@ -4471,9 +4471,22 @@ TEST_F(Demo, ACanjeWithADistributedLineIsSavedAndDeletedOnTheDemo) {
                          "FVE_NUMEROCOMPROBANTE IN (3, 4) AND FVE_ASIENTO > 0"),
                   2);
 
-        // The canje's own entry has its writer of its own, which the demo's canje does not reach yet.
-        c.execute("UPDATE IECARATULAS SET CAR_ASIENTOINGRESO = 0 WHERE CAR_SUCURSAL = 1 AND CAR_CARATULA = ?",
-                  clave);
+        // The canje's own entry, which its deletion takes back.
+        const std::int32_t asiento =
+            c.scalar("SELECT CAR_ASIENTOINGRESO FROM IECARATULAS WHERE CAR_SUCURSAL = 1 AND CAR_CARATULA = ?",
+                     clave)
+                .toInt32();
+        ASSERT_GT(asiento, 0);
+        const auto vivo = [&] {
+            return c
+                .scalar(
+                    "SELECT COUNT(*) FROM IECTBASIENTO WHERE ASE_SUCURSAL = 1 AND ASE_NUMEROASIENTOINT = ? "
+                    "AND "
+                    "ASE_FECHABAJA = ?",
+                    {db::Value(asiento), db::Value(db::DateTime::date(1900, 1, 1))})
+                .toInt32();
+        };
+        EXPECT_EQ(vivo(), 1);
         host.onModal("IEMFRMCanjes", [&](ui::Form& f) {
             auto& k = dynamic_cast<treasury::canje::IEMFRMCanjes&>(f);
             EXPECT_EQ(k.RenglonDistribucionEP.size(), 2u);
@@ -4494,6 +4507,7 @@ TEST_F(Demo, ACanjeWithADistributedLineIsSavedAndDeletedOnTheDemo) {
         EXPECT_EQ(contar("SELECT COUNT(*) FROM FACTURAVENTACABEZA"), vouchers);
         EXPECT_EQ(contar("SELECT COUNT(*) FROM IETERCEROSCOMEP WHERE TEP_IDCOMPROBANTE = 60"), 2)
             << "the stored canje keeps its own";
+        EXPECT_EQ(vivo(), 0) << "the canje's entry is taken back";
         EXPECT_EQ(
             contar("SELECT COUNT(*) FROM AUDITORIA WHERE AUD_OPERACION = 'B' AND SUBSTR(AUD_TABLA, 1, 29) = "
                    "'Comprobante de Canje Contable'"),
@@ -4502,8 +4516,8 @@ TEST_F(Demo, ACanjeWithADistributedLineIsSavedAndDeletedOnTheDemo) {
 }
 
 // A canje of account 1-1002 paying the rest of its freight invoice FC FAC A 1-140 against an expense
-// line: saved by hand, the instalment reads paid in the account's movements and the canje's own movement
-// credits the account.
+// line: saved by hand, the instalment reads paid in the account's movements, the canje's own movement
+// credits the account, and its balanced entry is written under the number its carátula names.
 TEST_F(Demo, ACanjePayingAnInstalmentLeavesItPaidOnTheDemo) {
     enSesion([&](ui::TestHost& host, data::Session& s) {
         treasury::RegistrarFormularios();
@@ -4589,5 +4603,23 @@ TEST_F(Demo, ACanjePayingAnInstalmentLeavesItPaidOnTheDemo) {
                            {db::Value(caratula)})
                       .toCurrency(),
                   resto);
+        db::RecordSet e = c.query(
+            "SELECT A.ASE_NUMEROASIENTOINT, A.ASE_DOCCONTABLE, A.ASE_REFERENCIA FROM IECTBASIENTO A INNER "
+            "JOIN "
+            "IECARATULAS C ON C.CAR_SUCURSAL = A.ASE_SUCURSAL AND C.CAR_ASIENTOINGRESO = "
+            "A.ASE_NUMEROASIENTOINT "
+            "WHERE C.CAR_SUCURSAL = 1 AND C.CAR_CARATULA = ? AND A.ASE_CARATULA = ?",
+            {db::Value(caratula), db::Value(caratula)});
+        ASSERT_FALSE(e.eof());
+        EXPECT_EQ(e["ASE_DOCCONTABLE"].toText(), "CANJE");
+        EXPECT_EQ(e["ASE_REFERENCIA"].toText(), "CANJE-CARATULA: " + std::to_string(caratula) + "-Flete 140");
+        db::RecordSet l = c.query(
+            "SELECT ASD_COLUMNA, SUM(ASD_TOTAL) AS TOTAL FROM IECTBASIENTODET WHERE ASD_SUCURSAL = 1 AND "
+            "ASD_NUMEROASIENTOINT = ? GROUP BY ASD_COLUMNA ORDER BY ASD_COLUMNA",
+            {e["ASE_NUMEROASIENTOINT"]});
+        std::vector<std::string> lados;
+        for (; !l.eof(); l.moveNext())
+            lados.push_back(l["ASD_COLUMNA"].toText() + " " + l["TOTAL"].toCurrency().toString());
+        EXPECT_EQ(lados, (std::vector<std::string>{"D " + resto.toString(), "H " + resto.toString()}));
     });
 }

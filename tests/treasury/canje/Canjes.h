@@ -168,6 +168,26 @@ class Canjes : public tesoreriatest::BaseTesoreria {
         f.SsprDCContabilidad.setValue(1, 21, "100");
         if (f.FtxtReferencia.text().empty()) f.FtxtReferencia.setText("Canje");
     }
+    // The entry model of the code's accounting document "CANJE" at a branch: its sub-journal, and each key
+    // on both sides on `cuenta`.
+    void modeloCanje(std::int16_t sucursal, std::initializer_list<const char*> claves, const char* cuenta) {
+        admin->execute(
+            "UPDATE IECTBDOCCONTABLES SET CTD_SUBDIARIO = 1, CTD_RESUMECUENTAS = 0 WHERE CTD_SUCURSAL = ? "
+            "AND "
+            "CTD_DOCCONTABLE = 'CANJE'",
+            {Value(sucursal)});
+        for (const char* clave : claves)
+            for (const char* columna : {"D", "H"})
+                admin->execute(
+                    "INSERT INTO IECTBDOCCONTABLESMOD (CTM_SUCURSAL, CTM_CODIGO, CTM_COLUMNA, "
+                    "CTM_NROSECUENCIA, "
+                    "CTM_CLAVELOGICA, CTM_TIPOENTRADA, CTM_GRUPOCONTABLE, CTM_CONCONTABLE, CTM_CUENTAFISICA) "
+                    "VALUES (?, 'CANJE', ?, ?, ?, 0, -1, 0, ?)",
+                    {Value(sucursal), Value(columna),
+                     Value(
+                         static_cast<std::int16_t>(contar("SELECT COUNT(*) FROM IECTBDOCCONTABLESMOD") + 1)),
+                     Value(clave), Value(cuenta)});
+    }
     // A code typed into its box and left for `siguiente`, as a user does.
     static void codigo(IEMFRMCanjes& f, std::string valor, ui::Control& siguiente) {
         f.FmskCodComp.setFocus();

@@ -58,6 +58,9 @@ class DistribucionCanje : public Canjes {
             "(1, ?, ?)",
             {Value("NUMERADOR_CARATULAS"), Value(std::int32_t{100}), Value("NUMERADOR_ASIENTOS"),
              Value(std::int32_t{50})});
+        // The canje's own entry, under the model of its code's document.
+        modeloCanje(1, {"CONTABILIDAD", "CUENTA_CORRIENTE", "FACTURAS_A_PAGAR"},
+                    "00090000000000000000000000000000000");
     }
     // A distribution line of ledger row `fila` over the farm account 1-300.
     static data::DistribucionEP linea(std::int32_t fila, const char* codigo, const char* importe) {
@@ -80,8 +83,8 @@ class DistribucionCanje : public Canjes {
         l.TEP_OBSERVACIONES = "Siembra";
         return l;
     }
-    // A new canje 1-101 of account 1-1001 saved with these distribution lines (true once committed);
-    // its own entry is left to its own writer, so the stored header names none.
+    // A new canje 1-101 of account 1-1001 saved with these distribution lines (true once committed), with
+    // its own entry 1-51.
     bool grabar(const std::vector<data::DistribucionEP>& lineas,
                 const std::function<void(IEMFRMCanjes&)>& antes = {}) {
         bool grabado = false;
@@ -99,7 +102,6 @@ class DistribucionCanje : public Canjes {
                 f.clickControl(f.ScmdSalir);
             },
             5, 123, 63);
-        if (grabado) admin->execute("UPDATE IECARATULAS SET CAR_ASIENTOINGRESO = 0 WHERE CAR_CARATULA = 101");
         return grabado;
     }
     // The stored canje 1-101 opened for deletion and deleted.
@@ -339,7 +341,7 @@ class IdaVueltaCanje : public DistribucionCanje {
             {db::DateTime::date(2024, 11, 20), db::DateTime::date(2024, 11, 20),
              Value(f.GL_Cla_CAR_CARATULA)});
     }
-    bool grabarCompleto() {
+    bool grabarCompleto(const std::function<void(IEMFRMCanjes&)>& ademas = {}) {
         return grabar({linea(1, "DCA", "60"), linea(1, "CCA", "40")}, [&](IEMFRMCanjes& f) {
             fila(f.SsprCtaCte, 1,
                  {{1, "1"},
@@ -379,6 +381,7 @@ class IdaVueltaCanje : public DistribucionCanje {
                   {19, "1"},
                   {21, "500"}});
             f.Escritores.ActCtasCtes = [&f, this] { actCtasCtes(f, s()); };
+            if (ademas) ademas(f);
         });
     }
     // What the deletion must take back or leave, counted.
@@ -434,9 +437,32 @@ TEST_P(IdaVueltaCanje, ASavedCanjeIsTakenBackWhole) {
         EXPECT_EQ(estado(), grabado);
     }
 
+    EXPECT_EQ(contar("SELECT COUNT(*) FROM IECTBASIENTO WHERE ASE_NUMEROASIENTOINT = 51 AND ASE_FECHABAJA = "
+                     "'1900-01-01'"),
+              1)
+        << "the canje's entry stays while a reversal refuses";
     borrar();
     EXPECT_EQ(estado(), (std::vector<int>{0, 0, 0, 0, 0, 0, 0, 0, 6, 1, 0, 1}));
+    EXPECT_EQ(contar("SELECT COUNT(*) FROM IECTBASIENTO WHERE ASE_NUMEROASIENTOINT = 51 AND ASE_FECHABAJA = "
+                     "'1900-01-01'"),
+              0)
+        << "the deletion takes the canje's entry back";
     EXPECT_EQ(contar("SELECT COUNT(*) FROM AUDITORIA WHERE AUD_OPERACION = 'B'"), 2);
+}
+
+// The entry is written after the current accounts: a failure there leaves the instalments and their
+// payments, the own movement, the note and its tax rows as they were, with the entry's box and the save's.
+TEST_P(IdaVueltaCanje, AFailingEntryLeavesTheCurrentAccountsAsTheyWere) {
+    const std::vector<int> antes = estado();
+    prueba::CatalogoConFalla falla("Alta_Asientos", 547);
+    host().expectMessage("IEMFRMCanjes_GrabarAsiento_Numero: 547", ui::MsgResult::OK, "Mensaje de Error");
+    host().expectMessage("Numero: 547", ui::MsgResult::OK, "Mensaje de Error");
+    EXPECT_FALSE(grabarCompleto([&](IEMFRMCanjes&) { s().Catalogo = falla.get(); }));
+    s().Catalogo = &db::Catalogue::global();
+    EXPECT_EQ(host().pendingAnswers(), 0u);
+    EXPECT_EQ(estado(), antes);
+    EXPECT_EQ(contar("SELECT COUNT(*) FROM IECTBASIENTO"), 0);
+    EXPECT_EQ(contar("SELECT COUNT(*) FROM IECTASCTESPG"), 0);
 }
 
 ORV_ON_BOTH_ENGINES(IdaVueltaCanje);

@@ -12,6 +12,7 @@ class GrabarCanje : public Canjes {
         Canjes::SetUp();
         if (IsSkipped()) return;
         s().GLO_UsuarioBloqueo = "ANA";
+        modeloCanje(1, {"CONTABILIDAD"}, "00090000000000000000000000000000000");
     }
     void numerador(const char* nombre, std::int32_t valor) {
         admin->execute("INSERT INTO IESUCURSALESNUM (SUN_CODIGO, SUN_NUMERADOR, SUN_VALOR) VALUES (1, ?, ?)",
@@ -54,6 +55,11 @@ TEST_P(GrabarCanje, ANewCanjeIsNumberedWrittenAndAudited) {
         admin->query("SELECT * FROM IECARATULAS WHERE CAR_SUCURSAL = 1 AND CAR_CARATULA = 101");
     ASSERT_FALSE(car.eof());
     EXPECT_EQ(car["CAR_ASIENTOINGRESO"].toInt32(), 51);
+    EXPECT_EQ(
+        contar("SELECT COUNT(*) FROM IECTBASIENTO WHERE ASE_SUCURSAL = 1 AND ASE_NUMEROASIENTOINT = 51 AND "
+               "ASE_CARATULA = 101"),
+        1)
+        << "its entry is written under the number drawn";
     EXPECT_EQ(car["CAR_TIPOENTIDAD"].toInt32(), 1) << "an account makes the entity type 1";
     EXPECT_EQ(car["CAR_CODIGOENTIDAD"].toText(), "000010000001001");
     EXPECT_EQ(car["CAR_REFERENCIA"].toText(), "Canje de trigo");
@@ -79,8 +85,8 @@ TEST_P(GrabarCanje, AFailedSaveWritesNothingAndKeepsTheTypedCanje) {
     };
     const auto falla = [](int numero) {
         return [numero](IEMFRMCanjes& f) {
-            f.Escritores.GrabarAsiento = [numero] {
-                throw config::ErrorEjecucion(numero, "El asiento falló");
+            f.Escritores.ActCtasCtes = [numero] {
+                throw config::ErrorEjecucion(numero, "La cuenta corriente falló");
             };
         };
     };

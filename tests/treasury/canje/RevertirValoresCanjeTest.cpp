@@ -161,6 +161,7 @@ TEST_P(RevertirValoresCanje, AFailureAfterTheWritersLeavesTheRegisterAsItWas) {
     admin->execute(
         "INSERT INTO IESUCURSALESNUM (SUN_CODIGO, SUN_NUMERADOR, SUN_VALOR) VALUES (1, "
         "'NUMERADOR_CARATULAS', 100), (1, 'NUMERADOR_ASIENTOS', 50)");
+    host().expectMessage("IEMFRMCanjes_GrabarAsiento_Numero: 5", ui::MsgResult::OK);
     host().expectMessage("Numero: 5", ui::MsgResult::OK);
     canje(
         [&](IEMFRMCanjes& f) {
