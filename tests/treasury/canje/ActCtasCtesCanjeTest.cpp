@@ -11,6 +11,7 @@
 
 #include <functional>
 #include <string>
+#include <tuple>
 #include <vector>
 
 namespace canjestest {
@@ -277,6 +278,34 @@ TEST_P(ActCtasCtesCanje, TheNotesArePostedWithTheirTaxRows) {
     EXPECT_EQ(contar("SELECT COUNT(*) FROM IECTASCTES WHERE DEU_TIPOCONCTACTE IN ('ND', 'CB')") +
                   contar("SELECT COUNT(*) FROM IECTASCTESPG") + contar("SELECT COUNT(*) FROM IECTASCTESIM"),
               0);
+}
+
+// A note's due date as typed; a note left without one falls due on the canje's date (02/12/2024) instead
+// of failing the save on the movement's missing date.
+TEST_P(ActCtasCtesCanje, ANoteWithoutADueDateFallsDueOnTheCanjesDate) {
+    ASSERT_TRUE(postear([&](IEMFRMCanjes& f) {
+        for (const auto& [fila, numero, vence] : {std::tuple{1, "46", "10122024"}, std::tuple{2, "47", ""}})
+            FilaGrilla(f.SsprDCCtaCte, fila,
+                       {{1, numero},
+                        {2, "011001"},
+                        {6, "NDD1"},
+                        {10, "7"},
+                        {11, "3"},
+                        {12, "1"},
+                        {14, "4"},
+                        {18, "Gastos"},
+                        {19, vence},
+                        {20, "D"},
+                        {21, "1"},
+                        {24, "1"},
+                        {25, "10"}});
+    }));
+    std::vector<std::string> vencimientos;
+    for (db::RecordSet rs = admin->query("SELECT DEU_FECHADEUDA FROM IECTASCTES WHERE DEU_TIPOCONCTACTE = "
+                                         "'ND' ORDER BY DEU_NUMEROCBANTE");
+         !rs.eof(); rs.moveNext())
+        vencimientos.push_back(rs.field("DEU_FECHADEUDA").toDate().ddmmyyyy());
+    EXPECT_EQ(vencimientos, (std::vector<std::string>{"10/12/2024", "02/12/2024"}));
 }
 
 // A refusing procedure of the posting leaves the instalments, payments, notes and own movement as they
