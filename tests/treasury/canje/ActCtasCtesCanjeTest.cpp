@@ -11,7 +11,6 @@
 
 #include <functional>
 #include <string>
-#include <tuple>
 #include <vector>
 
 namespace canjestest {
@@ -79,6 +78,25 @@ class ActCtasCtesCanje : public Canjes {
                           {"DEU_IMPORTEPAGADO", pesos("0")},
                           {"DEU_CANCELADA", std::int16_t{0}}});
         }
+    }
+    // Row `fila` of the D/C grid: note ND D1 <numero> of `monto` pesos on `cuenta`, due on `vence`
+    // ("ddmmyyyy", empty for none).
+    static void nota(IEMFRMCanjes& f, int fila, const char* numero, const char* cuenta, const char* monto,
+                     const char* vence = "02122024") {
+        FilaGrilla(f.SsprDCCtaCte, fila,
+                   {{1, numero},
+                    {2, cuenta},
+                    {6, "NDD1"},
+                    {10, "7"},
+                    {11, "3"},
+                    {12, "1"},
+                    {14, "4"},
+                    {18, "Gastos"},
+                    {19, vence},
+                    {20, "D"},
+                    {21, "1"},
+                    {24, "1"},
+                    {25, monto}});
     }
     // Row `fila` of the current-account grid paying `pago` pesos of the instalment at `cambio`.
     static void pagar(IEMFRMCanjes& f, int fila, const Cuota& c, const std::string& pago,
@@ -222,23 +240,6 @@ TEST_P(ActCtasCtesCanje, TheOwnMovementBalancesThePaymentsByCurrency) {
 // A D/C note: its movement on the note's account, with tax rows "B4396" and "G2784" only above 0; a
 // note naming no account stops the save with error 12 and nothing is stored.
 TEST_P(ActCtasCtesCanje, TheNotesArePostedWithTheirTaxRows) {
-    const auto nota = [](IEMFRMCanjes& f, int fila, const char* numero, const char* cuenta,
-                         const char* monto) {
-        FilaGrilla(f.SsprDCCtaCte, fila,
-                   {{1, numero},
-                    {2, cuenta},
-                    {6, "NDD1"},
-                    {10, "7"},
-                    {11, "3"},
-                    {12, "1"},
-                    {14, "4"},
-                    {18, "Gastos"},
-                    {19, "02122024"},
-                    {20, "D"},
-                    {21, "1"},
-                    {24, "1"},
-                    {25, monto}});
-    };
     ASSERT_TRUE(postear([&](IEMFRMCanjes& f) {
         nota(f, 1, "41", "011001", "0");
         nota(f, 2, "42", "011001", "150");
@@ -284,21 +285,8 @@ TEST_P(ActCtasCtesCanje, TheNotesArePostedWithTheirTaxRows) {
 // of failing the save on the movement's missing date.
 TEST_P(ActCtasCtesCanje, ANoteWithoutADueDateFallsDueOnTheCanjesDate) {
     ASSERT_TRUE(postear([&](IEMFRMCanjes& f) {
-        for (const auto& [fila, numero, vence] : {std::tuple{1, "46", "10122024"}, std::tuple{2, "47", ""}})
-            FilaGrilla(f.SsprDCCtaCte, fila,
-                       {{1, numero},
-                        {2, "011001"},
-                        {6, "NDD1"},
-                        {10, "7"},
-                        {11, "3"},
-                        {12, "1"},
-                        {14, "4"},
-                        {18, "Gastos"},
-                        {19, vence},
-                        {20, "D"},
-                        {21, "1"},
-                        {24, "1"},
-                        {25, "10"}});
+        nota(f, 1, "46", "011001", "10", "10122024");
+        nota(f, 2, "47", "011001", "10", "");
     }));
     std::vector<std::string> vencimientos;
     for (db::RecordSet rs = admin->query("SELECT DEU_FECHADEUDA FROM IECTASCTES WHERE DEU_TIPOCONCTACTE = "
