@@ -1,19 +1,26 @@
 // What the current-account posting benchmarks share (the receipt's, the payment order's): one account's
 // paid instalments, four to a voucher and a fifth of the vouchers in dollars, loaded in bulk and handed to
-// the posting as its grid rows; and the bare statements the reference times for each payment (the
-// instalment read, its voucher's highest payment, the payment and the paid total) and for each piece of
-// the own movement.
+// the posting as its grid rows; the document's own movement and the value lines it is made of; the bare
+// statements the reference times for each payment (the instalment read, its voucher's highest payment,
+// the payment and the paid total) and for each piece of the own movement; and the run that times both.
 #pragma once
 
+#include "bench/Comun.h"
 #include "bench/CuotasConPagos.h"
 #include "documents/posting/ImputacionCtaCte.h"
+#include "documents/posting/MovimientoPropioCtaCte.h"
+#include "platform/ui/TestHost.h"
 
+#include <functional>
 #include <string>
 #include <vector>
 
 namespace banco {
 
 inline constexpr int kCuotasPorComprobante = 4;
+inline constexpr int kVecesPosteo = 5;
+// The value lines the own movement is made of.
+inline constexpr int kValoresPosteo = 50;
 
 // The vouchers' code, current-account code and side, as the document pays them.
 struct CarteraPosteo {
@@ -122,6 +129,69 @@ inline void piezasDesnudas(db::Connection& c, long piezas, const char* tipo, con
             "'2015-06-30', ?, '2015-06-30', ?, 1, 1, 100, 100)",
             {db::Value(tipo), db::Value(codigo), db::Value(letra), db::Value(static_cast<std::int16_t>(p)),
              db::Value(afectacion)});
+}
+
+// The own movement of the document of carátula 1-900: voucher <tipo> <codigo> <letra> 1-77 of 30/06/2015
+// of the account 1-10 under its current-account code, on side `lado`, of movement class `clasemov`, in
+// pesos, with `aplicado` of it applied to debts.
+inline documents::MovimientoPropioCtaCte movimientoPropio(const char* codigoCtaCte, const char* tipo,
+                                                          const char* codigo, const char* letra,
+                                                          const char* lado, const char* clasemov,
+                                                          db::Currency aplicado) {
+    documents::MovimientoPropioCtaCte m;
+    m.clave = {db::Value(std::int16_t{1}),
+               db::Value(std::int16_t{1}),
+               db::Value(std::int32_t{10}),
+               db::Value(codigoCtaCte),
+               db::Value(tipo),
+               db::Value(codigo),
+               db::Value(letra),
+               db::Value(std::int16_t{1}),
+               db::Value(std::int32_t{77}),
+               db::Value("30/06/2015")};
+    m.afectacion = lado;
+    m.clasemov = db::Value(clasemov);
+    m.agrupacion = db::Value("1");
+    m.moneda = 1;
+    m.cambio = *db::Currency::parse("1");
+    m.aplicado = aplicado;
+    m.sucursal = 1;
+    m.caratula = 900;
+    m.fecha = "30/06/2015";
+    return m;
+}
+
+// `total` in kValoresPosteo value lines of equal parts on side `lado` (the last one takes what the parts
+// leave), rows 1 on, each with `detalle`.
+inline std::vector<documents::FuenteMovimientoPropio> valoresPosteo(db::Currency total, const char* lado,
+                                                                    const char* detalle) {
+    std::vector<documents::FuenteMovimientoPropio> valores;
+    const db::Currency parte = db::Currency::fromUnits(total.units / kValoresPosteo);
+    for (int i = 1; i <= kValoresPosteo; ++i)
+        valores.push_back({i == kValoresPosteo
+                               ? total - db::Currency::fromUnits(parte.units * (kValoresPosteo - 1))
+                               : parte,
+                           lado, lado, "30/06/2015", detalle, static_cast<std::int16_t>(i)});
+    return valores;
+}
+
+// A session on the loaded company with a save connection of its own: `postear` (the posting, rolled
+// back) and `desnudo` (its bare statements on that connection, rolled back too) timed kVecesPosteo times
+// each, alternately; then the closing lines.
+inline void medirPosteo(BaseBanco& base, const std::function<double(data::Session&)>& postear,
+                        const std::function<double(db::Connection&)>& desnudo) {
+    ui::TestHost host;
+    data::Session s(host);
+    abrirSesion(s, base.cs);
+    s.Graba_conexion = db::open(base.cs);
+    std::vector<double> tiempos, desnudos;
+    for (int vez = 0; vez < kVecesPosteo; ++vez) {
+        tiempos.push_back(postear(s));
+        desnudos.push_back(desnudo(*s.Graba_conexion));
+    }
+    s.Graba_conexion.reset();
+    cerrarSesion(s, base);
+    imprimirCociente("posting", tiempos, "bare statements", desnudos);
 }
 
 }  // namespace banco

@@ -11,8 +11,6 @@
 #include "data/Grabacion.h"
 #include "documents/posting/ImputacionAntiguedad.h"
 #include "documents/posting/ImputacionCtaCte.h"
-#include "documents/posting/MovimientoPropioCtaCte.h"
-#include "platform/ui/TestHost.h"
 
 #include <string>
 #include <vector>
@@ -22,8 +20,6 @@ namespace {
 using namespace banco;
 using db::Value;
 
-constexpr int kVeces = 5;
-constexpr int kValores = 50;
 // The received invoices a payment order pays.
 constexpr CarteraPosteo kFacturas{"01", "3", "H"};
 // The vouchers of the imputation by age are numbered after the rows' ones, at point of sale 2, dated later.
@@ -68,34 +64,9 @@ double postear(data::Session& s, const std::vector<documents::CuotaImputada>& fi
         d.afectacionAnticipo = "H";
         std::int32_t linea = static_cast<std::int32_t>(filas.size());
         const db::Currency aplicado = documents::ActCtasCtes_ImputacionAntiguedad(s, d, linea);
-        documents::MovimientoPropioCtaCte m;
-        m.clave = {Value(std::int16_t{1}),
-                   Value(std::int16_t{1}),
-                   Value(std::int32_t{10}),
-                   Value("3"),
-                   Value("OP"),
-                   Value("PR"),
-                   Value("P"),
-                   Value(std::int16_t{1}),
-                   Value(std::int32_t{77}),
-                   Value("30/06/2015")};
-        m.afectacion = "D";
-        m.clasemov = Value("18");
-        m.agrupacion = Value("1");
-        m.moneda = 1;
-        m.cambio = *db::Currency::parse("1");
-        m.aplicado = total + aplicado;
-        m.sucursal = 1;
-        m.caratula = 900;
-        m.fecha = "30/06/2015";
         const db::Currency pagado = total + aplicado;
-        std::vector<documents::FuenteMovimientoPropio> valores;
-        const db::Currency parte = db::Currency::fromUnits(pagado.units / kValores);
-        for (int i = 1; i <= kValores; ++i)
-            valores.push_back(
-                {i == kValores ? pagado - db::Currency::fromUnits(parte.units * (kValores - 1)) : parte, "D",
-                 "D", "30/06/2015", "Efectivo - Pago", static_cast<std::int16_t>(i)});
-        documents::GrabarMovimientoPropio(s, m, valores);
+        documents::GrabarMovimientoPropio(s, movimientoPropio("3", "OP", "PR", "P", "D", "18", pagado),
+                                          valoresPosteo(pagado, "D", "Efectivo - Pago"));
         t.RollbackTrans();
     }
     return ms(Clock::now() - t0);
@@ -135,23 +106,14 @@ int main(int argc, char** argv) {
     const long deudas = argumentoNumero(argc, argv, "--debts", 5000);
     BaseBanco base = baseCargada("payment_order_save.db", "instalments and open debts", filas + deudas,
                                  [&](db::Connection& c, long) { cargar(c, filas, deudas); });
-    ui::TestHost host;
-    data::Session s(host);
-    abrirSesion(s, base.cs);
-    s.Graba_conexion = db::open(base.cs);
     const std::vector<documents::CuotaImputada> pagadas = filasPagadas(filas, kFacturas);
     db::Currency total;
     for (const documents::CuotaImputada& c : pagadas) total = total + c.pagoLocal;
     // Enough to pay every open debt.
     const db::Currency anticipo = db::Currency::fromUnits(db::Currency::kScale * 100 * deudas);
-    std::vector<double> tiempos, desnudos;
-    for (int vez = 0; vez < kVeces; ++vez) {
-        tiempos.push_back(postear(s, pagadas, total, anticipo));
-        // The pieces: one per value at least, more where a value covers several currencies' entries.
-        desnudos.push_back(desnudo(*s.Graba_conexion, filas, deudas, kValores + 2));
-    }
-    s.Graba_conexion.reset();
-    cerrarSesion(s, base);
-    imprimirCociente("posting", tiempos, "bare statements", desnudos);
+    // The pieces: one per value at least, more where a value covers several currencies' entries.
+    medirPosteo(
+        base, [&](data::Session& s) { return postear(s, pagadas, total, anticipo); },
+        [&](db::Connection& c) { return desnudo(c, filas, deudas, kValoresPosteo + 2); });
     return 0;
 }

@@ -10,8 +10,6 @@
 #include "bench/PosteoCtaCte.h"
 #include "data/Grabacion.h"
 #include "documents/posting/ImputacionCtaCte.h"
-#include "documents/posting/MovimientoPropioCtaCte.h"
-#include "platform/ui/TestHost.h"
 
 #include <string>
 #include <vector>
@@ -19,10 +17,7 @@
 namespace {
 
 using namespace banco;
-using db::Value;
 
-constexpr int kVeces = 5;
-constexpr int kValores = 50;
 // The sales invoices a receipt pays.
 constexpr CarteraPosteo kFacturas{"FAC", "100", "D"};
 
@@ -38,33 +33,8 @@ double postear(data::Session& s, const std::vector<documents::CuotaImputada>& fi
         data::TransaccionGrabacion t(s);
         documents::ImputacionCtaCte imputacion(s, {1, 900, "30/06/2015", "H"});
         for (const documents::CuotaImputada& c : filas) imputacion.Imputar(c);
-        documents::MovimientoPropioCtaCte m;
-        m.clave = {Value(std::int16_t{1}),
-                   Value(std::int16_t{1}),
-                   Value(std::int32_t{10}),
-                   Value("100"),
-                   Value("RC"),
-                   Value("CL"),
-                   Value("R"),
-                   Value(std::int16_t{1}),
-                   Value(std::int32_t{77}),
-                   Value("30/06/2015")};
-        m.afectacion = "H";
-        m.clasemov = Value("5");
-        m.agrupacion = Value("1");
-        m.moneda = 1;
-        m.cambio = *db::Currency::parse("1");
-        m.aplicado = total;
-        m.sucursal = 1;
-        m.caratula = 900;
-        m.fecha = "30/06/2015";
-        std::vector<documents::FuenteMovimientoPropio> valores;
-        const db::Currency parte = db::Currency::fromUnits(total.units / kValores);
-        for (int i = 1; i <= kValores; ++i)
-            valores.push_back(
-                {i == kValores ? total - db::Currency::fromUnits(parte.units * (kValores - 1)) : parte, "H",
-                 "H", "30/06/2015", "Efectivo - Cobranza", static_cast<std::int16_t>(i)});
-        documents::GrabarMovimientoPropio(s, m, valores);
+        documents::GrabarMovimientoPropio(s, movimientoPropio("100", "RC", "CL", "R", "H", "5", total),
+                                          valoresPosteo(total, "H", "Efectivo - Cobranza"));
         t.RollbackTrans();
     }
     return ms(Clock::now() - t0);
@@ -86,21 +56,12 @@ double desnudo(db::Connection& c, long filas, long piezas) {
 int main(int argc, char** argv) {
     const long filas = argumentoNumero(argc, argv, "--rows", 1000);
     BaseBanco base = baseCargada("receipt_posting.db", "instalments", filas, cargar);
-    ui::TestHost host;
-    data::Session s(host);
-    abrirSesion(s, base.cs);
-    s.Graba_conexion = db::open(base.cs);
     const std::vector<documents::CuotaImputada> pagadas = filasPagadas(filas, kFacturas);
     db::Currency total;
     for (const documents::CuotaImputada& c : pagadas) total = total + c.pagoLocal;
-    std::vector<double> tiempos, desnudos;
-    for (int vez = 0; vez < kVeces; ++vez) {
-        tiempos.push_back(postear(s, pagadas, total));
-        // The pieces: one per value at least, more where a value covers several currencies' entries.
-        desnudos.push_back(desnudo(*s.Graba_conexion, filas, kValores + 2));
-    }
-    s.Graba_conexion.reset();
-    cerrarSesion(s, base);
-    imprimirCociente("posting", tiempos, "bare statements", desnudos);
+    // The pieces: one per value at least, more where a value covers several currencies' entries.
+    medirPosteo(
+        base, [&](data::Session& s) { return postear(s, pagadas, total); },
+        [&](db::Connection& c) { return desnudo(c, filas, kValoresPosteo + 2); });
     return 0;
 }

@@ -21,15 +21,20 @@ std::vector<db::Parameter> parametros(std::initializer_list<std::pair<const char
     return p;
 }
 
+// The voucher's key over the columns of a table that share a prefix: type, code, letter, point of
+// sale, number, date, account UEN and account.
+std::string claveComprobante(const std::string& pre) {
+    return pre + "TIPOCONCTACTE = ? AND " + pre + "CONCEPTOCTACTE = ? AND " + pre + "LETRACBANTE = ? AND " +
+           pre + "PUNTOVENTACBANTE = ? AND " + pre + "NUMEROCBANTE = ? AND " + pre + "FECHACBANTE = ? AND " +
+           pre + "CODIGOUEN = ? AND " + pre + "CODIGOMAE = ?";
+}
+
 // DELETE of the voucher's rows of a table whose key columns share a prefix.
 void borrarPorClave(db::ProcedureCall& c, const std::string& tabla, const std::string& pre,
                     const db::Value& tipo, const db::Value& codigo, const db::Value& letra,
                     const db::Value& pv, const db::Value& numero, const db::Value& f, const db::Value& uen,
                     const db::Value& cuenta) {
-    c.connection().execute("DELETE FROM " + tabla + " WHERE " + pre + "TIPOCONCTACTE = ? AND " + pre +
-                               "CONCEPTOCTACTE = ? AND " + pre + "LETRACBANTE = ? AND " + pre +
-                               "PUNTOVENTACBANTE = ? AND " + pre + "NUMEROCBANTE = ? AND " + pre +
-                               "FECHACBANTE = ? AND " + pre + "CODIGOUEN = ? AND " + pre + "CODIGOMAE = ?",
+    c.connection().execute("DELETE FROM " + tabla + " WHERE " + claveComprobante(pre),
                            {tipo, codigo, letra, pv, numero, fecha(f), uen, cuenta});
 }
 
@@ -48,6 +53,22 @@ auto parametrosCtaCte() {
                        {"SUCURSAL", db::adSmallInt}});
 }
 
+// One instalment of a voucher: the parameters of BAJA_IECTASCTES_TOT with the instalment before the
+// installation's UEN.
+auto parametrosCuota() {
+    std::vector<db::Parameter> p = parametrosCtaCte();
+    p.insert(p.end() - 1, {"CUOTA", db::adSmallInt});
+    return p;
+}
+
+// DELETE of that instalment's rows of a table whose key columns share a prefix.
+void borrarCuota(db::ProcedureCall& c, const std::string& tabla, const std::string& pre) {
+    c.connection().execute(
+        "DELETE FROM " + tabla + " WHERE " + claveComprobante(pre) + " AND " + pre + "CUOTA = ?",
+        {c.arg(4), c.arg(5), c.arg(6), c.arg(7), c.arg(8), fecha(c.arg(9)), c.arg(1), c.arg(2), c.arg(10)});
+    c.setReturn(db::Value(std::int32_t{0}));
+}
+
 const db::Registration kBajaIectasctesTot{
     {"BAJA_IECTASCTES_TOT", parametrosCtaCte(), db::adInteger, [](db::ProcedureCall& c) {
          borrarPorClave(c, "IECTASCTES", "DEU_", c.arg(4), c.arg(5), c.arg(6), c.arg(7), c.arg(8), c.arg(9),
@@ -55,31 +76,9 @@ const db::Registration kBajaIectasctesTot{
          c.setReturn(db::Value(std::int32_t{0}));
      }}};
 
-// One instalment of a voucher (the VAT adjustment's only one): the movement key, then the
-// instalment and the installation's UEN.
-const db::Registration kBajaIectasctes{
-    {"Baja_Iectasctes",
-     parametros({{"TIPO", db::adInteger},
-                 {"UENCUENTA", db::adInteger},
-                 {"CUENTA", db::adInteger},
-                 {"TIPO2", db::adInteger},
-                 {"TIPOCBTE", db::adVarChar},
-                 {"CODIGO", db::adVarChar},
-                 {"LETRA", db::adVarChar},
-                 {"PUNTOVENTA", db::adInteger},
-                 {"NUMERO", db::adInteger},
-                 {"FECHA", db::adVarChar},
-                 {"CUOTA", db::adSmallInt},
-                 {"SUCURSAL", db::adSmallInt}}),
-     db::adInteger, [](db::ProcedureCall& c) {
-         c.connection().execute(
-             "DELETE FROM IECTASCTES WHERE DEU_TIPOCONCTACTE = ? AND DEU_CONCEPTOCTACTE = ? AND "
-             "DEU_LETRACBANTE = ? AND DEU_PUNTOVENTACBANTE = ? AND DEU_NUMEROCBANTE = ? AND "
-             "DEU_FECHACBANTE = ? AND DEU_CODIGOUEN = ? AND DEU_CODIGOMAE = ? AND DEU_CUOTA = ?",
-             {c.arg(4), c.arg(5), c.arg(6), c.arg(7), c.arg(8), fecha(c.arg(9)), c.arg(1), c.arg(2),
-              c.arg(10)});
-         c.setReturn(db::Value(std::int32_t{0}));
-     }}};
+// One instalment of a voucher (the VAT adjustment's only one).
+const db::Registration kBajaIectasctes{{"Baja_Iectasctes", parametrosCuota(), db::adInteger,
+                                        [](db::ProcedureCall& c) { borrarCuota(c, "IECTASCTES", "DEU_"); }}};
 
 const db::Registration kBajaIectasctesFLTot{
     {"Baja_IectasctesFL_Tot", parametrosCtaCte(), db::adInteger, [](db::ProcedureCall& c) {
@@ -153,30 +152,10 @@ const db::Registration kBajaRetencion{
          c.setReturn(db::Value(std::int32_t{0}));
      }}};
 
-// The tax detail of one instalment of a movement (a treasury document's own movement): its key as
-// BAJA_IECTASCTES_TOT takes it, the instalment and the installation's UEN. None found is no error.
+// The tax detail of one instalment of a movement (a treasury document's own movement). None found is no
+// error.
 const db::Registration kBajaIectasctesim{
-    {"Baja_Iectasctesim",
-     parametros({{"TIPO", db::adInteger},
-                 {"UENCUENTA", db::adInteger},
-                 {"CUENTA", db::adInteger},
-                 {"TIPO2", db::adInteger},
-                 {"TIPOCBTE", db::adVarChar},
-                 {"CODIGO", db::adVarChar},
-                 {"LETRA", db::adVarChar},
-                 {"PUNTOVENTA", db::adInteger},
-                 {"NUMERO", db::adInteger},
-                 {"FECHA", db::adVarChar},
-                 {"CUOTA", db::adSmallInt},
-                 {"SUCURSAL", db::adSmallInt}}),
-     db::adInteger, [](db::ProcedureCall& c) {
-         c.connection().execute(
-             "DELETE FROM IECTASCTESIM WHERE DIM_TIPOCONCTACTE = ? AND DIM_CONCEPTOCTACTE = ? AND "
-             "DIM_LETRACBANTE = ? AND DIM_PUNTOVENTACBANTE = ? AND DIM_NUMEROCBANTE = ? AND "
-             "DIM_FECHACBANTE = ? AND DIM_CODIGOUEN = ? AND DIM_CODIGOMAE = ? AND DIM_CUOTA = ?",
-             {c.arg(4), c.arg(5), c.arg(6), c.arg(7), c.arg(8), fecha(c.arg(9)), c.arg(1), c.arg(2),
-              c.arg(10)});
-         c.setReturn(db::Value(std::int32_t{0}));
-     }}};
+    {"Baja_Iectasctesim", parametrosCuota(), db::adInteger,
+     [](db::ProcedureCall& c) { borrarCuota(c, "IECTASCTESIM", "DIM_"); }}};
 
 }  // namespace

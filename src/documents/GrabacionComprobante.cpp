@@ -10,6 +10,7 @@
 #include "data/ParametrosGenerales.h"
 #include "data/config/ErrorEjecucion.h"
 #include "documents/ServicioEmailCuenta.h"
+#include "forms/Libreria.h"
 #include "platform/os/Files.h"
 #include "platform/os/Text.h"
 #include "reports/ComprobantePDF.h"
@@ -27,6 +28,39 @@ constexpr const char* kAtencion = "Atención";
 constexpr const char* kContacto = "FACTURACION_GENERAL";
 
 }  // namespace
+
+bool GrabarComprobanteTerceros(ui::Form& form, data::Session& s, bool alta,
+                               const std::function<bool()>& pasos, std::uint8_t* estado,
+                               ui::IntegerBox& orden, const NumerosGrabacionTerceros& n) {
+    const std::int16_t sucursalGuardada = n.sucursal;
+    const std::int32_t ordenGuardada = n.orden;
+    try {
+        if (data::GrabarEnTransaccionPropia(s, pasos, estado) == data::FinGrabacion::Confirmada) {
+            if (alta) {
+                constexpr const char* kSalto = "\r\n";
+                orden.setValue(std::to_string(n.orden));
+                form.host().msgBox("Tome nota del Número de Orden" + std::string(kSalto) + kSalto +
+                                       "UEN: " + std::to_string(n.sucursal) + kSalto +
+                                       "ORDEN: " + std::to_string(n.orden),
+                                   ui::msg::Information, "Mensaje de Información");
+                orden.setValue("0");
+            }
+            return true;
+        }
+    } catch (const std::exception& e) {
+        forms::MostrarError(form.host(), e);
+    }
+    if (alta) {
+        n.sucursal = 0;
+        n.orden = 0;
+        n.id = 0;
+        n.asiento = 0;
+    } else {
+        n.sucursal = sucursalGuardada;
+        n.orden = ordenGuardada;
+    }
+    return false;
+}
 
 std::string ConCeros(long valor, int ancho) {
     char t[32];

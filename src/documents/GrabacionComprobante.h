@@ -29,6 +29,24 @@ std::string ConCeros(long valor, int ancho);
 // named itself). True only once committed.
 bool GrabarEnTransaccion(data::Session& s, const std::function<bool()>& cuerpo);
 
+// The numbers a third party's voucher (a received voucher, a bank voucher) holds while it is saved:
+// its key in IETERCEROSCOM (branch and order number), the order number drawn and its journal entry.
+struct NumerosGrabacionTerceros {
+    std::int16_t& sucursal;
+    std::int32_t& orden;
+    std::int32_t& id;
+    std::int32_t& asiento;
+};
+
+// Such a voucher's save in a transaction of its own on Graba_conexion around `pasos` (`estado` the
+// form's save state). Committed: a new voucher (`alta`) shows its order number to note down, `orden`
+// holding it while the message is up. Failed (rolled back, an error shown): a new voucher drops the
+// numbers it drew; a stored one keeps its key, so that a second attempt saves it under its own key.
+// True once committed.
+bool GrabarComprobanteTerceros(ui::Form& form, data::Session& s, bool alta,
+                               const std::function<bool()>& pasos, std::uint8_t* estado,
+                               ui::IntegerBox& orden, const NumerosGrabacionTerceros& n);
+
 // The voucher's key as the form's heading shows it (FTXTCodigoComprobante, FTXTLetracomprobante,
 // FPLISucursalComprobante, FPLINumeroComprobante, FPDTFecha, FPLICodigoUENCta, FPLICodigoCuenta),
 // over `k` for the rest; a new voucher typed without a letter is stored with " ".

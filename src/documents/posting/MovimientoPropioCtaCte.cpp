@@ -3,6 +3,7 @@
 #include "data/LlamadaListado.h"
 #include "data/config/ErrorEjecucion.h"
 #include "platform/db/Rounding.h"
+#include "platform/os/Text.h"
 #include "treasury/Monedas.h"
 #include "treasury/Parametros.h"
 
@@ -16,6 +17,9 @@ using db::Currency;
 using db::Value;
 
 constexpr std::int32_t kDivisionPorCero = 11;
+// DEU_DETALLE holds 60 characters: a detail that a long reference makes longer is cut rather than
+// failing the document's save.
+constexpr std::size_t kLargoDetalle = 60;
 
 // The pieces in call order through one prepared ALTA_IECTASCTES, numbered 1, 2, 3, ...
 class Piezas {
@@ -57,7 +61,7 @@ class Piezas {
         p.UNO = Value(X != L ? "1" : "0");
         p.CERO1 = Value("0");
         p.IMPORTEDIFCAMBIO = Value(Xc);
-        p.DETALLE = Value(detalle);
+        p.DETALLE = Value(std::string(os::utf8Prefix(detalle, kLargoDetalle)));
         p.DIFCAMBIO = Value(X == L ? "1" : "0");
         p.UENPROCESO = Value(m_.sucursal);
         p.CERO2 = Value(m_.caratula);

@@ -44,7 +44,8 @@ struct MovimientoPropioCtaCte {
     std::string referencia;
 };
 
-// Writes the pieces of the sources in their order, then the closing pieces; the number of pieces.
+// Writes the pieces of the sources in their order, then the closing pieces; the number of pieces. A
+// piece's detail is cut to the 60 characters of DEU_DETALLE.
 int GrabarMovimientoPropio(data::Session& s, const MovimientoPropioCtaCte& m,
                            const std::vector<FuenteMovimientoPropio>& fuentes);
 

@@ -5,9 +5,12 @@
 // applied, the certificate number of the regime's book ("RB", "RJ", "RH") into column 15, with the
 // payee's name, address, CUIT and the concept's name on the certificate. A numerator that gives no
 // number fails the save with error 3 under the writer's step: no certificate 0 is written.
+#include "data/Recordset.h"
 #include "data/Session.h"
 #include "documents/LineasCaratula.h"
+#include "forms/ValorControl.h"
 #include "platform/db/Value.h"
+#include "platform/os/Text.h"
 #include "treasury/RegistroImputacion.h"
 
 #include <cstdint>
@@ -33,6 +36,30 @@ struct RetencionFila {
     bool numeroCero = false;
 };
 void GrabarRetencionMensualFila(data::Session& s, const RetencionFila& k);
+
+// The payee of the row as the header of a document paid to or by an account shows it (the receipt's and
+// the payment order's boxes, by the same names): the account, the entry date, the name, the address as
+// the certificate prints it ("street (postal code) town"), the CUIT and the reference; with the
+// document's voucher-code row and the payee's postal-code row.
+template <class Formulario>
+void PonerSujetoEncabezado(RetencionFila& k, Formulario& f, data::Recordset& codigo,
+                           data::Recordset& postal) {
+    const auto control = [&](ui::Control& c, const char* formato = "") {
+        return forms::CMObtieneValorControl(f, c, false, false, formato);
+    };
+    const auto recortado = [](const ui::Edit& e) { return std::string(os::trimSpaces(e.value())); };
+    k.codigoUen = control(f.FintUenCuenta);
+    k.codigoMae = control(f.FintCodigoCuenta);
+    k.fecha = control(f.FmskFechaIngreso, "DD/MM/AAAA");
+    k.razon = control(f.FtxtNombreCuenta);
+    k.domicilio =
+        recortado(f.FtxtDomicilio) + " (" + recortado(f.FtxtCodigoPostal) + ") " + recortado(f.FtxtLocalidad);
+    k.cuit = f.FmskCuit.unFmtText();
+    k.referencia = control(f.FtxtReferencia);
+    k.tipoConCtaCte = data::CampoSiHay(&codigo, "TCC_TIPO");
+    k.conceptoCtaCte = data::CampoSiHay(&codigo, "TCC_CODIGO");
+    k.codigoPostal = data::CampoSiHay(&postal, "CPT_CODIGO");
+}
 
 // The certificate number of a withholding's book at the branch: the number the book held, which it
 // advances past. None raises error 3 under `paso`.

@@ -12,6 +12,7 @@
 #include "platform/os/Text.h"
 #include "treasury/bank_voucher/IEMFRMFacturaBancos.h"
 
+#include <functional>
 #include <initializer_list>
 
 namespace treasury::bank_voucher {
@@ -112,8 +113,6 @@ ResultadoGrabacion IEMFRMFacturaBancos::GrabarForm() {
                                          std::string(kSalto) + FtxtComprobante.text(),
                                      ui::msg::OKCancel, "Eliminar Comprobante Bancario") != ui::MsgResult::OK)
         return ResultadoGrabacion::Cancelado;
-    const std::int16_t sucursalGuardada = GI_Cla_CAR_SUCURSAL;
-    const std::int32_t idGuardado = GL_Cla_CAR_COMPROBA;
     // Every step of the mode written, or nothing: a numerator that gave no number has said why.
     const auto alta = [&] {
         GI_Cla_CAR_SUCURSAL = 0;
@@ -147,35 +146,11 @@ ResultadoGrabacion IEMFRMFacturaBancos::GrabarForm() {
         Auditoria("B");
         return true;
     };
-    try {
-        const data::FinGrabacion fin = Action == 1
-                                           ? data::GrabarEnTransaccionPropia(s_, alta, &EstadoGrabacion)
-                                           : data::GrabarEnTransaccionPropia(s_, baja, &EstadoGrabacion);
-        if (fin == data::FinGrabacion::Confirmada) {
-            if (Action == 1) {
-                FintOrden.setValue(std::to_string(GL_Cla_CAR_COMPROBA));
-                host().msgBox("Tome nota del Número de Orden" + std::string(kSalto) + kSalto +
-                                  "UEN: " + std::to_string(GI_Cla_CAR_SUCURSAL) + kSalto +
-                                  "ORDEN: " + std::to_string(GL_Cla_CAR_COMPROBA),
-                              ui::msg::Information, "Mensaje de Información");
-                FintOrden.setValue("0");
-            }
-            return ResultadoGrabacion::Grabado;
-        }
-    } catch (const std::exception& e) {
-        forms::MostrarError(host(), e);
-    }
-    if (Action == 1) {
-        GI_Cla_CAR_SUCURSAL = 0;
-        GL_Cla_CAR_COMPROBA = 0;
-        IdComprobante = 0;
-        AsientoIngreso = 0;
-    } else {
-        // The stored voucher is still the one on screen.
-        GI_Cla_CAR_SUCURSAL = sucursalGuardada;
-        GL_Cla_CAR_COMPROBA = idGuardado;
-    }
-    return ResultadoGrabacion::Fallido;
+    const bool grabado = documents::GrabarComprobanteTerceros(
+        *this, s_, Action == 1, Action == 1 ? std::function<bool()>(alta) : std::function<bool()>(baja),
+        &EstadoGrabacion, FintOrden,
+        {GI_Cla_CAR_SUCURSAL, GL_Cla_CAR_COMPROBA, IdComprobante, AsientoIngreso});
+    return grabado ? ResultadoGrabacion::Grabado : ResultadoGrabacion::Fallido;
 }
 
 // The audit row: the voucher code, "-C:" and the order number, "-N:" and the voucher's number.

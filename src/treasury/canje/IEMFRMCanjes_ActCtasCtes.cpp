@@ -103,8 +103,11 @@ void IEMFRMCanjes::ActCtasCtes_DCCtaCte(const std::string& fecha) {
         data::LlamadaListado& q = *movimiento;
         for (std::size_t i = 0; i < clave.size(); ++i)
             q.poner(static_cast<std::int16_t>(i + 1), Value(clave[i]));
+        // A note without a due date falls due on the canje's date, as the receipt's and the payment
+        // order's notes do: the movement cannot be stored without one.
+        const std::string vencimiento = recortado(celda(coldc::Vencimiento, kFecha));
         const std::vector<std::string> resto{"1",
-                                             celda(coldc::Vencimiento, kFecha),
+                                             vencimiento.empty() ? fecha : vencimiento,
                                              hoy,
                                              celda(coldc::ClaseMov),
                                              dh,

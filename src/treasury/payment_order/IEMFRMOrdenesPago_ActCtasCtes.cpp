@@ -34,7 +34,11 @@ void IEMFRMOrdenesPago::ActCtasCtes() {
     const std::string lado = afectacion.isNull() ? std::string("D") : afectacion.toText();
     documents::ImputacionCtaCte imputacion(s_, {SucursalOrdenPago, NumeroCaratula, fecha, lado});
     AcumuladosVale.clear();
-    const int n = documents::FilasCopia({*this, SsprCtaCte_, Tabla(subarea::CtaCte), s_});
+    // A tab the save does not store (closed by the payee kind or by access rights) posts nothing either:
+    // the deletion takes back only what the stored lines name.
+    const int n = SolapaAGrabar(solapa::CtaCte)
+                      ? documents::FilasCopia({*this, SsprCtaCte_, Tabla(subarea::CtaCte), s_})
+                      : 0;
     for (int fila = 1; fila <= n; ++fila) {
         const documents::CuotaImputada c = documents::CuotaImputadaFila(*this, SsprCtaCte_, fila, s_);
         const documents::PagoCuota pago = imputacion.Imputar(c);
@@ -100,6 +104,7 @@ void IEMFRMOrdenesPago::ActCtasCtes_ImputacionAntiguedad(std::int32_t& linea) {
 }
 
 void IEMFRMOrdenesPago::ActCtasCtes_DCCtaCte() {
+    if (!SolapaAGrabar(solapa::DCCtaCte)) return;
     documents::DocumentoDCCtaCte d;
     d.sucursal = SucursalOrdenPago;
     d.caratula = NumeroCaratula;

@@ -6,7 +6,6 @@
 #include "forms/Libreria.h"
 #include "forms/RegistroFormulario.h"
 #include "forms/ValorControl.h"
-#include "platform/db/Rounding.h"
 #include "platform/os/Text.h"
 #include "treasury/CodigosComprobante.h"
 #include "treasury/ListadoCaratula.h"
@@ -21,8 +20,8 @@ namespace treasury::payment_order {
 
 namespace {
 
-// The run-time errors of a text that is no number and of a division by zero.
-constexpr std::int32_t kErrorTipos = 13, kErrorDivisionPorCero = 11;
+// The run-time error of a text that is no number.
+constexpr std::int32_t kErrorTipos = 13;
 
 // A cell as a whole number: 0 when it is empty or holds anything else.
 long long numero(const std::string& t) {
@@ -79,21 +78,8 @@ void IEMFRMOrdenesPago::SsprCtaCte_GrabarDetalle() {
             r.poner(campoimp::Cambio, db::Value(esMonto(cambio) ? cambio : std::string()));
             r.poner(campoimp::DeudaMoneda, db::Value(esMonto(celda(20)) ? celda(20) : std::string()));
             r.poner(campoimp::DeudaLocal, db::Value(celda(24)));
-            // The payment in the debt's currency at the row's rate (1 without one).
-            const db::Currency pago = documents::MontoCopia(celda(colctacte::Pago));
-            const db::Currency tasa =
-                esMonto(cambio) ? documents::MontoCopia(cambio) : db::Currency::parse("1").value();
-            if (tasa == db::Currency{})
-                throw config::ErrorEjecucion(
-                    kErrorDivisionPorCero,
-                    "División por cero: la fila " + std::to_string(fila) + " de Cta. Cte. tiene cambio 0");
-            const std::string enMoneda = db::divideHalfEven(pago, tasa).toString();
-            r.poner(campoimp::BrutoMoneda, db::Value(enMoneda));
-            r.poner(campoimp::BrutoLocal, db::Value(celda(colctacte::Pago)));
-            r.poner(campoimp::MontoDrrMoneda, db::Value(celda(21)));
-            r.poner(campoimp::MontoDrr, db::Value(celda(22)));
-            r.poner(campoimp::NetoMoneda, db::Value(enMoneda));
-            r.poner(campoimp::NetoLocal, db::Value(celda(colctacte::Pago)));
+            PonerPagoLinea(r, documents::MontoCopia(celda(colctacte::Pago)), celda(colctacte::Pago), cambio,
+                           celda(21), celda(22), fila, "Cta. Cte.");
             // The reference: the vale's tag, else the request's; the voucher; the row's own text.
             const std::string letraVale = celda(27);
             const long long uenVale = numeroEstricto(celda(28), "Uen Vale"),

@@ -75,18 +75,7 @@ void IEMFRMOrdenesPago::GrabarRetencionMensualOrdenPago(int fila) {
                     : pagoA == 5             ? ParametroIE(s_, "PAR_ENT_CONINGEGR")
                     : pagoA == 6             ? ParametroIE(s_, "PAR_ENT_VARIOS")
                                              : Value("0");
-    k.codigoUen = control(FintUenCuenta);
-    k.codigoMae = control(FintCodigoCuenta);
-    k.fecha = control(FmskFechaIngreso, kFecha);
-    k.razon = control(FtxtNombreCuenta);
-    k.domicilio = std::string(os::trimSpaces(FtxtDomicilio.value())) + " (" +
-                  std::string(os::trimSpaces(FtxtCodigoPostal.value())) + ") " +
-                  std::string(os::trimSpaces(FtxtLocalidad.value()));
-    k.cuit = FmskCuit.unFmtText();
-    k.referencia = control(FtxtReferencia);
-    k.tipoConCtaCte = data::CampoSiHay(&PR_Mae_CodComprobante, "TCC_TIPO");
-    k.conceptoCtaCte = data::CampoSiHay(&PR_Mae_CodComprobante, "TCC_CODIGO");
-    k.codigoPostal = data::CampoSiHay(&PR_Mae_CodigoPostal, "CPT_CODIGO");
+    documents::PonerSujetoEncabezado(k, *this, PR_Mae_CodComprobante, PR_Mae_CodigoPostal);
     k.numerar = [&](int columna, std::string numero) {
         forms::AsignarCelda(*this, SsprRetenciones, Tabla(subarea::Retenciones), fila, columna, false, "",
                             numero);

@@ -3,10 +3,8 @@
 // instalment's currency at the row's rate, and its listing copy on the other side (as the order's print
 // lists what it pays). Under option 40 each line carries the request it came from, which the order takes.
 // The payments themselves are posted later in the same save.
-#include "data/config/ErrorEjecucion.h"
 #include "documents/CopiaCaratula.h"
 #include "forms/ValorControl.h"
-#include "platform/db/Rounding.h"
 #include "platform/os/Text.h"
 #include "treasury/CodigosComprobante.h"
 #include "treasury/ListadoCaratula.h"
@@ -23,8 +21,6 @@ namespace treasury::payment_order {
 namespace {
 
 using db::Value;
-
-constexpr std::int32_t kErrorDivisionPorCero = 11;
 
 long long numero(const std::string& t) {
     return documents::NumeroCopia(t).value_or(0);
@@ -73,19 +69,7 @@ void IEMFRMOrdenesPago::SsprVarios_GrabarDetalle() {
             r.poner(campoimp::DeudaLocal, Value(celda(20)));
             const std::string pago = celda(colvarios::Pago);
             const db::Currency local = esMonto(pago) ? documents::MontoCopia(pago) : db::Currency{};
-            const db::Currency tasa =
-                esMonto(cambio) ? documents::MontoCopia(cambio) : db::Currency::parse("1").value();
-            if (tasa == db::Currency{})
-                throw config::ErrorEjecucion(
-                    kErrorDivisionPorCero,
-                    "División por cero: la fila " + std::to_string(fila) + " de Varios tiene cambio 0");
-            const std::string enMoneda = db::divideHalfEven(local, tasa).toString();
-            r.poner(campoimp::BrutoMoneda, Value(enMoneda));
-            r.poner(campoimp::BrutoLocal, Value(local.toString()));
-            r.poner(campoimp::MontoDrrMoneda, Value(celda(17)));
-            r.poner(campoimp::MontoDrr, Value(celda(18)));
-            r.poner(campoimp::NetoMoneda, Value(enMoneda));
-            r.poner(campoimp::NetoLocal, Value(local.toString()));
+            PonerPagoLinea(r, local, local.toString(), cambio, celda(17), celda(18), fila, "Varios");
             const long long uenPop = numero(celda(colvarios::UenPop)),
                             caratulaPop = numero(celda(colvarios::CaratulaPop)),
                             numeroPop = numero(celda(25));

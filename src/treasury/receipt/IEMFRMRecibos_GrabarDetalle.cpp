@@ -18,7 +18,6 @@
 #include "platform/os/Text.h"
 #include "treasury/Asientos.h"
 #include "treasury/CodigosComprobante.h"
-#include "treasury/Impuestos.h"
 #include "treasury/Lectura.h"
 #include "treasury/ListadoCaratula.h"
 #include "treasury/Parametros.h"
@@ -224,6 +223,7 @@ void IEMFRMRecibos::SsprDCCtaCte_GrabarDetalle() {
 void IEMFRMRecibos::SsprRetenciones_GrabarDetalle() {
     namespace col = documents::colretencion;
     if (!SolapaAGrabar(solapa::Retenciones)) return;
+    const documents::GrillaLineas g{*this, SsprRetenciones, Tabla(solapa::Retenciones), s_};
     const int n = filasAGrabar(*this, SsprRetenciones, Tabla(solapa::Retenciones), s_);
     if (n < 1) return;
     const std::string uen = forms::CMObtieneValorControl(*this, FintUenRecibo, false, false, "");
@@ -236,34 +236,13 @@ void IEMFRMRecibos::SsprRetenciones_GrabarDetalle() {
         const auto monto = [&](int columna) { return montoSiHay(c(columna)).value_or(db::Currency{}); };
         const db::Currency base = monto(col::BaseCalculada), calculada = monto(col::RetCalculada),
                            aplicada = monto(col::RetAplicada);
-        const std::string tipo = c(col::Tipo), codigo = c(col::Codigo), retencion = c(col::Retencion);
         if (aplicada > db::Currency{} || calculada > db::Currency{}) {
             if (!r) {
                 r.emplace(s_);
                 r->clave(Value(uen), Value(GL_Cla_CAR_CARATULA));
             }
             r->poner(campo::GrupoLinea, Value(GrupoLinea(grupos::Retenciones, i)));
-            r->poner(campo::TipoEntidad, ParametroIE(s_, "PAR_ENT_CONTABILIDAD"));
-            r->poner(campo::CodigoEntidad, Value("0"));
-            r->poner(campo::CodigoCtaCte, Value("0"));
-            r->poner(campo::TipoConCtaCte, Value(tipo));
-            r->poner(campo::ConceptoCtaCte, Value(codigo));
-            r->poner(campo::FechaMovimiento, Value(fecha));
-            r->directo(campo::ClaveMovimiento, retencion);
-            r->poner(campo::DivisMovimiento, Value("1"));
-            r->poner(campo::Afectacion, Value("H"));
-            for (int p : {campo::Agrupacion, campo::Auxiliar, campo::DeudaMoneda, campo::DeudaLocal})
-                r->poner(p, Value("0"));
-            r->poner(campo::Moneda, ParametroIE(s_, "PAR_GEN_MONEDAPESOS"));
-            r->poner(campo::Cambio, Value("1"));
-            r->poner(campo::BrutoMoneda, Value(c(col::BaseCalculada)));
-            r->poner(campo::BrutoLocal, Value(c(col::BaseAplicada)));
-            r->poner(campo::TipoDrr, Value(ObtenerTasaDetalle(retencion) != db::Currency{} ? "P" : "R"));
-            r->poner(campo::PorcDrr, Value(c(col::Tasa)));
-            r->poner(campo::ConceptoReten, Value(c(col::Concepto)));
-            r->poner(campo::NetoMoneda, Value(c(col::RetCalculada)));
-            r->poner(campo::NetoLocal, Value(c(col::RetAplicada)));
-            r->directo(campo::Referencia, "");
+            const std::string retencion = documents::PonerLineaRetencion(s_, g, i, *r, fecha, "H");
             cierreLinea(*r, vacia, s_.GLO_CodigoUEN);
             // A withholding the user reduced to 0 keeps its line but prints nowhere.
             if (aplicada > db::Currency{})
@@ -272,7 +251,8 @@ void IEMFRMRecibos::SsprRetenciones_GrabarDetalle() {
                 r->ejecutarSinCopia();
         }
         // An income-tax row with a base and no withholding still counts its base for the month.
-        const bool mensual = aplicada > db::Currency{} || (codigo == "G2784" && base > db::Currency{});
+        const bool mensual =
+            aplicada > db::Currency{} || (c(col::Codigo) == "G2784" && base > db::Currency{});
         if (asientos && mensual) GrabarRetencionMensualRecibo(i);
     }
 }
@@ -289,18 +269,7 @@ void IEMFRMRecibos::GrabarRetencionMensualRecibo(int fila) {
                                control(FintUenRecibo),
                                GL_Cla_CAR_CARATULA};
     k.tipoEntidad = Value(ReciboACuentas() ? "1" : "0");
-    k.codigoUen = control(FintUenCuenta);
-    k.codigoMae = control(FintCodigoCuenta);
-    k.fecha = control(FmskFechaIngreso, kFecha);
-    k.razon = control(FtxtNombreCuenta);
-    k.domicilio = std::string(os::trimSpaces(FtxtDomicilio.value())) + " (" +
-                  std::string(os::trimSpaces(FtxtCodigoPostal.value())) + ") " +
-                  std::string(os::trimSpaces(FtxtLocalidad.value()));
-    k.cuit = FmskCuit.unFmtText();
-    k.referencia = control(FtxtReferencia);
-    k.tipoConCtaCte = data::CampoSiHay(&PR_CodComprobante, "TCC_TIPO");
-    k.conceptoCtaCte = data::CampoSiHay(&PR_CodComprobante, "TCC_CODIGO");
-    k.codigoPostal = data::CampoSiHay(&PR_CodigoPostal, "CPT_CODIGO");
+    documents::PonerSujetoEncabezado(k, *this, PR_CodComprobante, PR_CodigoPostal);
     k.numerar = [&](int columna, const std::string& numero) {
         NumerarCelda(SsprRetenciones, solapa::Retenciones, fila, columna, numero);
     };

@@ -115,8 +115,6 @@ MFRMFacturaVarios::ResultadoGrabacion MFRMFacturaVarios::GrabarForm() {
                           FintComprobante.text(),
                       ui::msg::OKCancel, "Eliminar Comprobante de Compras") != ui::MsgResult::OK)
         return ResultadoGrabacion::Cancelado;
-    const std::int16_t sucursalGuardada = GI_Cla_CAR_SUCURSAL;
-    const std::int32_t idGuardado = GL_Cla_CAR_COMPROBA;
     const bool varios =
         McboFacturaa.listIndex() >= 0 && McboFacturaa.itemData(McboFacturaa.listIndex()) == facturaa::Varios;
     const auto cuentasCorrientes = [&] { varios ? ActCtasCtesVarios() : ActCtasCtes(); };
@@ -195,32 +193,10 @@ MFRMFacturaVarios::ResultadoGrabacion MFRMFacturaVarios::GrabarForm() {
         }
         return false;
     };
-    try {
-        if (data::GrabarEnTransaccionPropia(s_, pasos, &EstadoGrabacion) == data::FinGrabacion::Confirmada) {
-            if (Action == 1) {
-                FintOrden.setValue(std::to_string(GL_Cla_CAR_COMPROBA));
-                host().msgBox("Tome nota del Número de Orden" + std::string(kSalto) + kSalto +
-                                  "UEN: " + std::to_string(GI_Cla_CAR_SUCURSAL) + kSalto +
-                                  "ORDEN: " + std::to_string(GL_Cla_CAR_COMPROBA),
-                              ui::msg::Information, "Mensaje de Información");
-                FintOrden.setValue("0");
-            }
-            return ResultadoGrabacion::Grabado;
-        }
-    } catch (const std::exception& e) {
-        forms::MostrarError(host(), e);
-    }
-    if (Action == 1) {
-        GI_Cla_CAR_SUCURSAL = 0;
-        GL_Cla_CAR_COMPROBA = 0;
-        IdComprobante = 0;
-        AsientoIngreso = 0;
-    } else {
-        // The stored voucher is still the one on screen: a second attempt saves it under its own key.
-        GI_Cla_CAR_SUCURSAL = sucursalGuardada;
-        GL_Cla_CAR_COMPROBA = idGuardado;
-    }
-    return ResultadoGrabacion::Fallido;
+    const bool grabado = documents::GrabarComprobanteTerceros(
+        *this, s_, Action == 1, pasos, &EstadoGrabacion, FintOrden,
+        {GI_Cla_CAR_SUCURSAL, GL_Cla_CAR_COMPROBA, IdComprobante, AsientoIngreso});
+    return grabado ? ResultadoGrabacion::Grabado : ResultadoGrabacion::Fallido;
 }
 
 void MFRMFacturaVarios::Auditoria(const std::string& operacion) {

@@ -1744,7 +1744,10 @@ TEST_F(Demo, APaymentOrderPaysADollarInvoiceAtANewRateOnTheDemo) {
             grabarOrdenDeCien(o, caratula, orden);
         });
         forms::Apertura a{s, "IEMFRMOrdenesPago"};
-        a.propiedades = {{"Action", db::Value::byte(1)}, {"primeractivacion", db::Value(true)}};
+        // The caller's masks open the current account's tabs.
+        a.propiedades = {{"Action", db::Value::byte(1)},
+                         {"primeractivacion", db::Value(true)},
+                         {"imput_cuentas", db::Value(std::int32_t{7})}};
         EXPECT_TRUE(forms::AbrirFormulario(a));
         for (const auto& m : host.messages()) ADD_FAILURE() << m.box.text;
         ASSERT_GT(caratula, 0);

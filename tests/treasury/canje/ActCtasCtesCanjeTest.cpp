@@ -79,6 +79,25 @@ class ActCtasCtesCanje : public Canjes {
                           {"DEU_CANCELADA", std::int16_t{0}}});
         }
     }
+    // Row `fila` of the D/C grid: note ND D1 <numero> of `monto` pesos on `cuenta`, due on `vence`
+    // ("ddmmyyyy", empty for none).
+    static void nota(IEMFRMCanjes& f, int fila, const char* numero, const char* cuenta, const char* monto,
+                     const char* vence = "02122024") {
+        FilaGrilla(f.SsprDCCtaCte, fila,
+                   {{1, numero},
+                    {2, cuenta},
+                    {6, "NDD1"},
+                    {10, "7"},
+                    {11, "3"},
+                    {12, "1"},
+                    {14, "4"},
+                    {18, "Gastos"},
+                    {19, vence},
+                    {20, "D"},
+                    {21, "1"},
+                    {24, "1"},
+                    {25, monto}});
+    }
     // Row `fila` of the current-account grid paying `pago` pesos of the instalment at `cambio`.
     static void pagar(IEMFRMCanjes& f, int fila, const Cuota& c, const std::string& pago,
                       const std::string& cambio) {
@@ -221,23 +240,6 @@ TEST_P(ActCtasCtesCanje, TheOwnMovementBalancesThePaymentsByCurrency) {
 // A D/C note: its movement on the note's account, with tax rows "B4396" and "G2784" only above 0; a
 // note naming no account stops the save with error 12 and nothing is stored.
 TEST_P(ActCtasCtesCanje, TheNotesArePostedWithTheirTaxRows) {
-    const auto nota = [](IEMFRMCanjes& f, int fila, const char* numero, const char* cuenta,
-                         const char* monto) {
-        FilaGrilla(f.SsprDCCtaCte, fila,
-                   {{1, numero},
-                    {2, cuenta},
-                    {6, "NDD1"},
-                    {10, "7"},
-                    {11, "3"},
-                    {12, "1"},
-                    {14, "4"},
-                    {18, "Gastos"},
-                    {19, "02122024"},
-                    {20, "D"},
-                    {21, "1"},
-                    {24, "1"},
-                    {25, monto}});
-    };
     ASSERT_TRUE(postear([&](IEMFRMCanjes& f) {
         nota(f, 1, "41", "011001", "0");
         nota(f, 2, "42", "011001", "150");
@@ -277,6 +279,21 @@ TEST_P(ActCtasCtesCanje, TheNotesArePostedWithTheirTaxRows) {
     EXPECT_EQ(contar("SELECT COUNT(*) FROM IECTASCTES WHERE DEU_TIPOCONCTACTE IN ('ND', 'CB')") +
                   contar("SELECT COUNT(*) FROM IECTASCTESPG") + contar("SELECT COUNT(*) FROM IECTASCTESIM"),
               0);
+}
+
+// A note's due date as typed; a note left without one falls due on the canje's date (02/12/2024) instead
+// of failing the save on the movement's missing date.
+TEST_P(ActCtasCtesCanje, ANoteWithoutADueDateFallsDueOnTheCanjesDate) {
+    ASSERT_TRUE(postear([&](IEMFRMCanjes& f) {
+        nota(f, 1, "46", "011001", "10", "10122024");
+        nota(f, 2, "47", "011001", "10", "");
+    }));
+    std::vector<std::string> vencimientos;
+    for (db::RecordSet rs = admin->query("SELECT DEU_FECHADEUDA FROM IECTASCTES WHERE DEU_TIPOCONCTACTE = "
+                                         "'ND' ORDER BY DEU_NUMEROCBANTE");
+         !rs.eof(); rs.moveNext())
+        vencimientos.push_back(rs.field("DEU_FECHADEUDA").toDate().ddmmyyyy());
+    EXPECT_EQ(vencimientos, (std::vector<std::string>{"10/12/2024", "02/12/2024"}));
 }
 
 // A refusing procedure of the posting leaves the instalments, payments, notes and own movement as they

@@ -10,6 +10,7 @@
 
 #include <optional>
 #include <string>
+#include <tuple>
 #include <utility>
 #include <vector>
 
@@ -232,6 +233,38 @@ TEST_P(ActCtasCtesOrdenPago, AFailingProcedureAnywhereInThePostingLeavesNothing)
         for (const char* tabla : {"IECTASCTESPG", "IECTASCTESDC", "IECTASCTESFL", "AUDITORIA"})
             EXPECT_EQ(filas((std::string("SELECT COUNT(*) FROM ") + tabla).c_str()), 0) << tabla;
         EXPECT_EQ(filas("SELECT COUNT(*) FROM IECTASCTES WHERE DEU_IMPORTEPAGADO <> 0"), 0);
+    }
+}
+
+// The "Cta. Cte." and "D/C Cta. Cte." tabs the caller's mask closes for a supplier store no lines, so the
+// posting pays nothing and writes no note from rows left in their grids: a deletion, which takes back
+// what the stored lines name, then finds nothing it cannot take back. With the tabs open both post.
+TEST_P(ActCtasCtesOrdenPago, AClosedTabPostsNothingOfItsRows) {
+    for (const auto& [mascara, pagos, notas] : {std::tuple{7, 1, 1}, std::tuple{0, 0, 0}}) {
+        SCOPED_TRACE(mascara);
+        admin->execute("DELETE FROM IECTASCTESPG");
+        admin->execute("DELETE FROM IECTASCTES WHERE DEU_TIPOCONCTACTE = 'ND'");
+        admin->execute("UPDATE IECTASCTES SET DEU_IMPORTEPAGADO = 0, DEU_CANCELADA = 0");
+        abrir(1, [&](IEMFRMOrdenesPago& f) {
+            f.imput_cuentas = static_cast<std::uint8_t>(mascara);
+            f.McboPagoa.setListIndex(f.McboPagoa.findItemData(po::pagoa::CtaCteProveedores));
+            f.ftxtprimerfoco.setFocus();
+            f.McboPagoa_LostFocus();
+            // Rows the user could not type into a closed tab, there all the same.
+            f.SsprCtaCte_.setMaxRows(1);
+            fila(f, 1, "1", "400", "2");
+            f.SsprDCCtaCte.setMaxRows(1);
+            for (auto [c, v] :
+                 {std::pair{1, "57"}, {2, "011004"}, {6, "ND05"}, {14, "Ajuste"}, {15, "D"}, {16, "100"}})
+                f.SsprDCCtaCte.setValue(1, c, v);
+            postear(f);
+            f.clickControl(f.SCMDSalir);
+        });
+        EXPECT_EQ(filas("SELECT COUNT(*) FROM IECTASCTESPG"), pagos);
+        EXPECT_EQ(filas("SELECT COUNT(*) FROM IECTASCTES WHERE DEU_IMPORTEPAGADO <> 0 AND DEU_TIPOCONCTACTE "
+                        "= 'FC'"),
+                  pagos);
+        EXPECT_EQ(filas("SELECT COUNT(*) FROM IECTASCTES WHERE DEU_TIPOCONCTACTE = 'ND'"), notas);
     }
 }
 

@@ -6,6 +6,7 @@
 #include "documents/GrillaRetenciones.h"
 #include "forms/ValorControl.h"
 #include "platform/db/Rounding.h"
+#include "platform/os/Text.h"
 #include "tests/treasury/payment_order/OrdenesPago.h"
 
 #include <string>
@@ -94,7 +95,9 @@ class MovimientoPropioOrdenPago : public OrdenesPago {
     void postear(const std::vector<Cuota>& cuotas, const std::vector<Valor>& valores,
                  const char* anticipo = "0", const std::function<void(IEMFRMOrdenesPago&)>& ajustar = {}) {
         abrir(1, [&](IEMFRMOrdenesPago& f) {
-            // The payee kind as the header leaves it: its voucher code row read.
+            // The payee kind as the header leaves it, its current-account tabs open: its voucher code row
+            // read.
+            f.imput_cuentas = 7;
             f.McboPagoa.setListIndex(f.McboPagoa.findItemData(po::pagoa::CtaCteProveedores));
             f.ftxtprimerfoco.setFocus();
             f.McboPagoa_LostFocus();
@@ -282,6 +285,28 @@ TEST_P(MovimientoPropioOrdenPago, TheTaxDetailOfTheAdvanceAsOneTable) {
                             i["DIM_BASEIMPONIBLE"].toCurrency().toString());
         }
         EXPECT_EQ(bases, c.bases);
+    }
+}
+
+// A detail longer than the 60 characters of DEU_DETALLE is cut, in characters, instead of failing the
+// save: the closing piece "Aplicación Moneda Pesos - " with a reference of 34 characters fills it
+// exactly, one of 35 or of the box's 50 is cut; the value's piece likewise.
+TEST_P(MovimientoPropioOrdenPago, ALongReferenceIsCutToTheDetailsWidth) {
+    for (std::size_t largo : {34u, 35u, 50u}) {
+        SCOPED_TRACE(largo);
+        limpiar();
+        const std::string referencia = "Cosecha de maíz " + std::string(largo - 16, 'x');
+        postear({{10, "1000"}}, {{"600"}}, "0",
+                [&](IEMFRMOrdenesPago& f) { f.FtxtReferencia.setText(referencia); });
+        std::vector<std::string> detalles;
+        for (db::RecordSet d = admin->query(
+                 "SELECT DEU_DETALLE FROM IECTASCTES WHERE DEU_TIPOCONCTACTE = 'OP' ORDER BY DEU_CUOTA");
+             !d.eof(); d.moveNext())
+            detalles.push_back(d["DEU_DETALLE"].toText());
+        ASSERT_EQ(detalles.size(), 2u);
+        EXPECT_LE(os::utf8Length(detalles[0]), 60u) << detalles[0];
+        EXPECT_EQ(detalles[1], std::string(os::utf8Prefix("Aplicación Moneda Pesos - " + referencia, 60)));
+        EXPECT_EQ(os::utf8Length(detalles[1]), 60u);
     }
 }
 

@@ -1,10 +1,22 @@
 #include "treasury/payment_order/posting/LineasOrdenPago.h"
 
+#include "data/config/ErrorEjecucion.h"
 #include "documents/CopiaCaratula.h"
+#include "platform/db/Rounding.h"
+#include "platform/os/Text.h"
 #include "security/Permisos.h"
 #include "treasury/ListadoCaratula.h"
 
+#include <optional>
+
 namespace treasury::payment_order {
+
+namespace {
+
+constexpr std::int32_t kErrorDivisionPorCero = 11;
+const db::Currency kUno = db::Currency::fromUnits(db::Currency::kScale);
+
+}  // namespace
 
 bool LineasConPop(data::Session& s) {
     return permisos::ObtenerParametroComportamiento(s, s.GLO_CodigoUEN, 40) == "1";
@@ -19,6 +31,23 @@ void PonerPopLinea(RegistroImputacion& r, bool conPop, std::int16_t uen, std::in
     if (!conPop) return;
     r.poner(campopop::Sucursal, db::Value(uen));
     r.poner(campopop::Numero, db::Value(caratula));
+}
+
+void PonerPagoLinea(RegistroImputacion& r, db::Currency pago, const std::string& local,
+                    const std::string& cambio, const std::string& drrMoneda, const std::string& drr, int fila,
+                    const char* grilla) {
+    const std::optional<db::Currency> tasa = db::Currency::parse(os::trimSpaces(cambio));
+    if (tasa && *tasa == db::Currency{})
+        throw config::ErrorEjecucion(
+            kErrorDivisionPorCero,
+            "División por cero: la fila " + std::to_string(fila) + " de " + grilla + " tiene cambio 0");
+    const std::string enMoneda = db::divideHalfEven(pago, tasa.value_or(kUno)).toString();
+    r.poner(campoimp::BrutoMoneda, db::Value(enMoneda));
+    r.poner(campoimp::BrutoLocal, db::Value(local));
+    r.poner(campoimp::MontoDrrMoneda, db::Value(drrMoneda));
+    r.poner(campoimp::MontoDrr, db::Value(drr));
+    r.poner(campoimp::NetoMoneda, db::Value(enMoneda));
+    r.poner(campoimp::NetoLocal, db::Value(local));
 }
 
 bool GrabarLineasGrilla(

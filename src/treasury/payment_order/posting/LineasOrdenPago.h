@@ -29,6 +29,14 @@ LlamadaImputacion LlamadaLineasOrdenPago(bool conPop);
 // The request of a line (0 and 0 for none), sent only on the 41-field call.
 void PonerPopLinea(RegistroImputacion& r, bool conPop, std::int16_t uen, std::int32_t caratula);
 
+// The payment of a grid row in the instalment's currency at the row's rate (1 when its cell holds no
+// amount): the line's gross and net amounts, `pago` divided by the rate beside the local text `local`,
+// and the row's discount or surcharge in both currencies. A rate of 0 fails the save with error 11
+// naming the row of `grilla`.
+void PonerPagoLinea(RegistroImputacion& r, db::Currency pago, const std::string& local,
+                    const std::string& cambio, const std::string& drrMoneda, const std::string& drr, int fila,
+                    const char* grilla);
+
 // One grid of the order as its writer hands it over.
 struct GrillaAGrabar {
     const documents::GrillaLineas& g;
