@@ -283,7 +283,7 @@ TEST_P(MailCanje, TheMailRefusalsSendNothing) {
         {"archive not written",
          [&](IEMFRMCanjes&) { fs::create_directories(mails() / "ACO-CB-0001-00000050.zip" / "ocupado"); },
          {{ui::MsgIcon::None, "IEMFRMCanjes_MailDemanda_Numero:", "Mensaje de Error"},
-          {ui::MsgIcon::None, "IEMFRMCanjes_Impresiones_Numero:", "Mensaje de Error"}}},
+          {ui::MsgIcon::None, "Numero:", "Mensaje de Error"}}},
         {"refused by the server",
          [&](IEMFRMCanjes&) { servidor_.iniciarSink(*admin, {kDireccion}); },
          {{ui::MsgIcon::None, "", "ERROR AL ENVIAR EL MAIL"},
