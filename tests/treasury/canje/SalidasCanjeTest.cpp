@@ -92,10 +92,12 @@ class SalidasCanje : public Canjes {
 
 ORV_ON_BOTH_ENGINES(SalidasCanje);
 
-// Two stations staging the copy of one canje at once, each several times: each rewrite waits for the
-// other's, and the copy holds the header once and each line and value once.
+// Two stations printing one canje at once, each several times: each rewrite of the copy waits for the
+// other's, and the copy holds the header once and each line and value once. The canje's number is a
+// round one, which the rewrite's lock on PostgreSQL must carry whole.
 TEST_P(SalidasCanje, TwoStationsPrintingOneCanjeLeaveEachLineOnce) {
     constexpr int kVeces = 4;
+    caratula(1, 1000000);
     tesoreriatest::EnDosEstaciones([&](int i, const std::function<void()>& salida) {
         auto e = estacion(i == 0 ? "LUIS" : "EVA", i == 0 ? "PC-LUIS" : "PC-EVA");
         e->s->GLO_CodigoUEN = e->s->GLO_UenProceso = 1;
@@ -104,25 +106,30 @@ TEST_P(SalidasCanje, TwoStationsPrintingOneCanjeLeaveEachLineOnce) {
         e->s->GLO_OperadorCodigo = 5;
         treasury::IECargarParametros(*e->s);
         forms::Libreria libreria(e->host);
+        // Each station prints through the test's printer program, into its own output folder.
+        reports::Reportes reportes(*e->s);
+        reportes.CarpetaSalida = salidas_->tmp / ("salida" + std::to_string(i));
+        reportes.ProgramaImpresion = salidas_->reportes->ProgramaImpresion;
+        reportes.GLO_PathReportes = salidas_->reportes->GLO_PathReportes;
         int rc = 2;
         abrirEn(
             *e, 4,
             [&](IEMFRMCanjes& f) {
+                f.Reportes = &reportes;
                 lineas(f);
+                f.McboImprime.setListIndex(f.McboImprime.findItemData(imp::UnaCopia));
                 salida();
-                rc = 0;
-                for (int vez = 0; vez < kVeces; ++vez) try {
-                        f.EscribirListado();
-                    } catch (const documents::FallaEscritorCopia& falla) {
-                        std::fprintf(stderr, "station %d: %s failed\n", i, falla.prefijo.c_str());
-                        rc = 1;
-                    }
+                for (int vez = 0; vez < kVeces; ++vez) f.clickControl(f.ScmdListar);
+                rc = e->host.messages().empty() ? 0 : 1;
+                for (const auto& m : e->host.messages())
+                    std::fprintf(stderr, "station %d: %s %s\n", i, m.box.text.c_str(), m.box.detail.c_str());
                 f.clickControl(f.ScmdSalir);
             },
-            1, 50);
+            1, 1000000);
         return rc;
     });
-    EXPECT_EQ(contar("SELECT COUNT(*) FROM LST_CARATULAS"), 1);
+    EXPECT_EQ(contar("SELECT COUNT(*) FROM LST_CARATULAS WHERE CAR_SUCURSAL = 1 AND CAR_CARATULA = 1000000"),
+              1);
     EXPECT_EQ(copia(), (std::vector<std::string>{"1/D/100", "2/H/50", "3/D/25", "V1/10", "V2/20"}));
 }
 
