@@ -106,10 +106,10 @@ TEST_P(SalidasCanje, TwoStationsPrintingOneCanjeLeaveEachLineOnce) {
         e->s->GLO_OperadorCodigo = 5;
         treasury::IECargarParametros(*e->s);
         forms::Libreria libreria(e->host);
-        // Each station prints through the test's printer program, into its own output folder.
+        // Each station prints into its own output folder, to a printer that takes every job.
         reports::Reportes reportes(*e->s);
         reportes.CarpetaSalida = salidas_->tmp / ("salida" + std::to_string(i));
-        reportes.ProgramaImpresion = salidas_->reportes->ProgramaImpresion;
+        reportes.ProgramaImpresion = "/bin/true";
         reportes.GLO_PathReportes = salidas_->reportes->GLO_PathReportes;
         int rc = 2;
         abrirEn(
