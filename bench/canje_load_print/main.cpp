@@ -158,6 +158,8 @@ double cargarYPreparar(data::Session& s, long lineas) {
     f.GL_Cla_CAR_CARATULA = 1;
     const auto t0 = Clock::now();
     f.show();
+    // The print command keys the copy by the stored canje before it writes it.
+    f.LOC_NumeroCaratula = f.GL_Cla_CAR_CARATULA;
     try {
         f.EscribirListado();
     } catch (const documents::FallaEscritorCopia& falla) {

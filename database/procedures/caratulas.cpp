@@ -28,7 +28,9 @@ void serializarCopia(db::Connection& cn, const db::Value& sucursal, const db::Va
     constexpr std::int64_t kClaseCopia = 7492110000000000;
     const std::int64_t clave =
         kClaseCopia + std::int64_t{sucursal.toInt32Or(0)} * 10000000000 + std::int64_t{caratula.toInt32Or(0)};
-    cn.query("SELECT pg_advisory_xact_lock(?)", {db::Value(clave)});
+    // The key goes as its digits: a wide integer travels as a double, whose shortest text for a round
+    // key (carátula 1000000) is "7.49212001e+15", which PostgreSQL refuses as a bigint.
+    cn.query("SELECT pg_advisory_xact_lock(CAST(? AS BIGINT))", {db::Value(std::to_string(clave))});
 }
 
 // Removes the listing copy of one carátula: its header, its imputation lines and its values.

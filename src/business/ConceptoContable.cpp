@@ -1,5 +1,6 @@
 #include "business/ConceptoContable.h"
 
+#include "data/LecturasDeCarga.h"
 #include "platform/db/Error.h"
 
 #include <limits>
@@ -42,13 +43,15 @@ bool PartesConceptoContable(const std::string& codigo, std::int16_t& grupo, std:
 
 db::RecordSet LeerConceptoContable(data::Session& s, std::int16_t sucursal, std::int16_t grupo,
                                    std::int32_t codigo) {
-    return lectura(s).query(
+    return data::LeerEnCarga(
+        lectura(s),
         "SELECT * FROM IECONCONTABLES WHERE CCT_SUCURSAL = ? AND CCT_GRUPOCONTABLE = ? AND CCT_CODIGO = ?",
         {db::Value(sucursal), db::Value(grupo), db::Value(codigo)});
 }
 
 db::RecordSet LeerCuentaPlan(data::Session& s, const std::string& cuenta) {
-    return lectura(s).query("SELECT * FROM IECTBPLANCUENTAS WHERE CTA_CODIGOCUENTA = ?", {db::Value(cuenta)});
+    return data::LeerEnCarga(lectura(s), "SELECT * FROM IECTBPLANCUENTAS WHERE CTA_CODIGOCUENTA = ?",
+                             {db::Value(cuenta)});
 }
 
 std::string ReferenciaRenglon(bool conConcepto, const data::Recordset& concepto,

@@ -21,10 +21,12 @@ std::string CodigoConceptoContable(const db::Value& grupo, const db::Value& conc
 // untouched) for a text that is not digits of that shape or whose number exceeds 32 bits.
 bool PartesConceptoContable(const std::string& codigo, std::int16_t& grupo, std::int32_t& numero);
 
-// The concept `grupo`/`codigo` of a branch (IECONCONTABLES), every column.
+// The concept `grupo`/`codigo` of a branch (IECONCONTABLES), every column (read once while a grid's
+// load runs, data/LecturasDeCarga.h).
 db::RecordSet LeerConceptoContable(data::Session& s, std::int16_t sucursal, std::int16_t grupo,
                                    std::int32_t codigo);
-// The account of the chart (IECTBPLANCUENTAS) by its 35-character internal code, every column.
+// The account of the chart (IECTBPLANCUENTAS) by its 35-character internal code, every column (read
+// once while a grid's load runs).
 db::RecordSet LeerCuentaPlan(data::Session& s, const std::string& cuenta);
 
 // A row's "Referencia": the concept's name when the row holds a concept, else the account's; ""

@@ -10,23 +10,42 @@ int FormatoCuenta::totalDigitos() const {
     return std::accumulate(digitos.begin(), digitos.end(), 0);
 }
 
+namespace {
+
+using NombresDigitos = std::array<std::string, kNivelesCuenta>;
+
+NombresDigitos nombresDigitos(const std::string& prefijo) {
+    NombresDigitos nombres;
+    for (int n = 0; n < kNivelesCuenta; ++n) nombres[n] = prefijo + std::to_string(n + 1);
+    return nombres;
+}
+
+FormatoCuenta leerFormato(const std::function<db::Value(const std::string&)>& columna,
+                          const std::string& columnaNiveles, const NombresDigitos& digitos) {
+    FormatoCuenta formato;
+    formato.niveles = columna(columnaNiveles).toInt32Or(0);
+    for (int n = 0; n < kNivelesCuenta; ++n) formato.digitos[n] = columna(digitos[n]).toInt32Or(0);
+    return formato;
+}
+
+}  // namespace
+
 FormatoCuenta FormatoCuenta::desdeColumnas(const std::function<db::Value(const std::string&)>& columna,
                                            const std::string& columnaNiveles,
                                            const std::string& prefijoDigitos) {
-    FormatoCuenta formato;
-    formato.niveles = columna(columnaNiveles).toInt32Or(0);
-    for (int n = 0; n < kNivelesCuenta; ++n)
-        formato.digitos[n] = columna(prefijoDigitos + std::to_string(n + 1)).toInt32Or(0);
-    return formato;
+    return leerFormato(columna, columnaNiveles, nombresDigitos(prefijoDigitos));
 }
 
 FormatoCuenta FormatoCuenta::desdeParametros(const std::optional<db::RecordSet>& parametros) {
     return parametros ? desdeParametros(*parametros) : FormatoCuenta{};
 }
 
+// The grids' cell fillers take the layout for every line: the column names are made once, so that
+// the parameter row finds them as it found them last.
 FormatoCuenta FormatoCuenta::desdeParametros(const db::RecordSet& parametros) {
-    return desdeColumnas([&](const std::string& c) { return parametros[c]; }, "PAR_CTB_NIVELCODCTA",
-                         "PAR_CTB_DIGITOSNIVEL");
+    static const std::string niveles = "PAR_CTB_NIVELCODCTA";
+    static const NombresDigitos digitos = nombresDigitos("PAR_CTB_DIGITOSNIVEL");
+    return leerFormato([&](const std::string& c) { return parametros[c]; }, niveles, digitos);
 }
 
 namespace {

@@ -1,6 +1,7 @@
 #include "documents/CopiaCaratula.h"
 
 #include "business/CuentaContable.h"
+#include "data/LecturasDeCarga.h"
 #include "data/config/ErrorEjecucion.h"
 #include "forms/DefinicionTabla.h"
 #include "forms/Libreria.h"
@@ -97,6 +98,8 @@ db::Value importe(db::Currency c) {
 template <class F>
 void porFila(const GrillaLineas& g, RegistroLst::Registro registro, F&& copiar) {
     const int n = FilasCopia(g);
+    // The rows' lookups read each reference row once, as a load does.
+    const data::LecturasDeCarga lecturas;
     std::optional<RegistroLst> r;
     for (int fila = 1; fila <= n; ++fila) {
         if (!r) r.emplace(g.s, registro);

@@ -3,6 +3,7 @@
 #include "business/ConceptoContable.h"
 #include "business/CuentaContable.h"
 #include "data/Bloqueos.h"
+#include "data/LecturasDeCarga.h"
 #include "forms/Libreria.h"
 #include "forms/ValorControl.h"
 #include "platform/os/Text.h"
@@ -213,6 +214,7 @@ void CargarGrillaDetalle(const GrillaLineas& g, const std::function<std::int32_t
     g.form.setMousePointer(ui::MousePointer::Hourglass);
     g.grid.setReDraw(false);
     const CodigosDeCarga codigos;
+    const data::LecturasDeCarga lecturas;
     conError(g, [&] {
         const std::int32_t cantidad = cargar();
         g.tabla.PrimeraFila = 1;

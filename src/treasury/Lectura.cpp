@@ -1,5 +1,6 @@
 #include "treasury/Lectura.h"
 
+#include "data/LecturasDeCarga.h"
 #include "data/config/ErrorEjecucion.h"
 
 namespace treasury {
@@ -72,11 +73,12 @@ db::Params Lectura::parametros() const {
     return p;
 }
 
-void abrirPorClave(data::Session& s, const Lectura& l, data::Recordset& rs) {
+void abrirPorClave(data::Session& s, const Lectura& l, data::Recordset& rs, bool enCarga) {
     rs.reset();
     if (l.claveVacia()) return;
     try {
-        rs = conexionDe(s, l).query(l.sql(), l.parametros());
+        db::Connection& c = conexionDe(s, l);
+        rs = enCarga ? data::LeerEnCarga(c, l.sql(), l.parametros()) : c.query(l.sql(), l.parametros());
     } catch (const std::exception&) {
         rs.reset();
     }

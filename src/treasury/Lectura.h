@@ -89,8 +89,9 @@ struct Lectura {
 
 // ---- the three shapes
 
-// 1. Open by key.
-void abrirPorClave(data::Session& s, const Lectura& l, data::Recordset& rs);
+// 1. Open by key; `enCarga` keeps the rows read while a grid's load runs (data/LecturasDeCarga.h),
+// for the reference tables, whose rows no load changes.
+void abrirPorClave(data::Session& s, const Lectura& l, data::Recordset& rs, bool enCarga = false);
 
 // The first column of the first row, or nullopt when a text key is empty, there is no row or the
 // value is null. Raises what the read raises.

@@ -65,7 +65,7 @@ void abrirReferencia(data::Session& s, const TablaReferencia& t, const db::Param
     for (std::size_t i = 0; i < t.claves.size(); ++i)
         l.claves.push_back({std::string(t.claves[i]), valores[i]});
     l.orden = std::string(t.orden);
-    abrirPorClave(s, l, rs);
+    abrirPorClave(s, l, rs, true);
 }
 
 namespace {

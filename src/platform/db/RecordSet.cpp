@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <cctype>
+#include <cstdint>
 
 namespace db {
 
@@ -154,10 +155,37 @@ const Column& RecordSet::column(int index) const {
     return columns_[static_cast<size_t>(index)];
 }
 
-int RecordSet::columnIndex(std::string_view name) const {
+int RecordSet::scanColumns(std::string_view name) const {
     for (size_t i = 0; i < columns_.size(); ++i)
         if (iequals(columns_[i].name, name)) return static_cast<int>(i);
     return -1;
+}
+
+int RecordSet::columnIndex(std::string_view name) const {
+    const auto lugar = reinterpret_cast<std::uintptr_t>(name.data());
+    const auto largo = static_cast<std::uint32_t>(name.size());
+    std::size_t slot = ((lugar >> 3) ^ (lugar >> 11) ^ largo) % kSeenNames;
+    for (std::size_t probe = 0; probe < kSeenNames; ++probe, slot = (slot + 1) % kSeenNames) {
+        SeenName& seen = seen_[slot];
+        if (seen.text == name.data() && seen.size == largo) {
+            if (seen.index >= 0 && iequals(columns_[static_cast<size_t>(seen.index)].name, name))
+                return seen.index;
+            seen.index = scanColumns(name);
+            return seen.index;
+        }
+        if (seen.text) continue;
+        const int i = scanColumns(name);
+        if (i < 0) return i;  // a name the set lacks is not kept
+        if (seenCount_ >= kSeenNames * 3 / 4) {
+            seen_.fill(SeenName{});
+            seenCount_ = 0;
+            slot = ((lugar >> 3) ^ (lugar >> 11) ^ largo) % kSeenNames;
+        }
+        seen_[slot] = {name.data(), largo, i};
+        ++seenCount_;
+        return i;
+    }
+    return scanColumns(name);
 }
 
 int RecordSet::requireColumn(std::string_view name) const {

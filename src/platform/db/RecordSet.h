@@ -15,7 +15,9 @@
 
 #include "platform/db/Value.h"
 
+#include <array>
 #include <cstddef>
+#include <cstdint>
 #include <functional>
 #include <string>
 #include <string_view>
@@ -110,6 +112,19 @@ class RecordSet {
     int requireColumn(std::string_view name) const;
 
     std::vector<Column> columns_;
+    // The columns found by name, keyed by where the name's text lies: the readers of a loop ask for
+    // the same named columns (literals) of every row. A hit is checked against the column's name, so a
+    // text reused at one place finds its own column; the table starts afresh when it fills up. Like the
+    // position, it belongs to the thread that reads the set.
+    struct SeenName {
+        const char* text = nullptr;
+        std::uint32_t size = 0;
+        std::int32_t index = -1;
+    };
+    static constexpr std::size_t kSeenNames = 64;
+    int scanColumns(std::string_view name) const;
+    mutable std::array<SeenName, kSeenNames> seen_{};
+    mutable std::size_t seenCount_ = 0;
     std::vector<Stored> rows_;
     std::vector<std::size_t> view_;
     long pos_ = 0;

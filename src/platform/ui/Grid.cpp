@@ -298,8 +298,19 @@ const Grid::Cell* Grid::findCell(int row, int col) const {
     return c == lastCells_->end() ? nullptr : &c->second;
 }
 
+// A load writes row after row, each from its first column to its last: the row found last is kept
+// (as findCell does) and a cell past the row's last one goes in at its end.
 Grid::Cell& Grid::cellRef(int row, int col) {
-    return rows_[row][col];
+    if (!lastCells_ || lastRow_ != row) {
+        auto r = rows_.lower_bound(row);
+        if (r == rows_.end() || r->first != row) r = rows_.emplace_hint(r, row, Row{});
+        lastRow_ = row;
+        lastCells_ = &r->second;
+    }
+    Row& cells = const_cast<Row&>(*lastCells_);
+    if (cells.empty() || std::prev(cells.end())->first < col)
+        return cells.emplace_hint(cells.end(), col, Cell{})->second;
+    return cells[col];
 }
 
 const CellFormat& Grid::cellFormat(int row, int col) const {

@@ -579,6 +579,11 @@ class IEMFRMCanjes : public forms::Formulario, public forms::ProtocoloApertura {
     void Cargar_MovVarios(int n, const documents::RespuestaSeleccion& r);
     void SsprCtaCte_LlenarCelda(int fila, int columna, const data::Recordset* linea);
     void SsprVarios_LlenarCelda(int fila, int columna, const data::Recordset* linea);
+    // The same on the grid's lines found once, as a load fills every cell of its rows.
+    void SsprCtaCte_LlenarCelda(const documents::GrillaLineas& g, int fila, int columna,
+                                const data::Recordset* linea);
+    void SsprVarios_LlenarCelda(const documents::GrillaLineas& g, int fila, int columna,
+                                const data::Recordset* linea);
 
     // The withholdings grid (IEMFRMCanjes_Retenciones.cpp): the stored line's cells with their certificate
     // (PR_Aux_Certificado), the row finder (0: none), the checks, the mark, the leave-cell rule, and the

@@ -83,8 +83,9 @@ std::function<void()> IEMFRMCanjes::AbrirValores(std::uint8_t sentido, int modo)
 void IEMFRMCanjes::SsprCtaCte_LlenarSpread(bool posicionar, bool filaNueva, int modo) {
     CargarSeccion(
         SsprCtaCte, subarea::CtaCte, PR_Det_CtaCte, AbrirImputaciones(PR_Det_CtaCte, grupos::CtaCte, modo),
-        [&](const documents::GrillaLineas&, int fila) {
-            for (int c = 1; c <= SsprCtaCte.maxCols(); ++c) SsprCtaCte_LlenarCelda(fila, c, &PR_Det_CtaCte);
+        [&](const documents::GrillaLineas& g, int fila) {
+            for (int c = 1; c <= SsprCtaCte.maxCols(); ++c)
+                SsprCtaCte_LlenarCelda(g, fila, c, &PR_Det_CtaCte);
         },
         posicionar, filaNueva);
 }
@@ -92,7 +93,11 @@ void IEMFRMCanjes::SsprCtaCte_LlenarSpread(bool posicionar, bool filaNueva, int 
 // The other documents' columns, but the debt, the canje's rate and the amounts as they were stored
 // (empty without them).
 void IEMFRMCanjes::SsprCtaCte_LlenarCelda(int fila, int columna, const data::Recordset* linea) {
-    const documents::GrillaLineas g{*this, SsprCtaCte, Tabla(subarea::CtaCte), s_};
+    SsprCtaCte_LlenarCelda({*this, SsprCtaCte, Tabla(subarea::CtaCte), s_}, fila, columna, linea);
+}
+
+void IEMFRMCanjes::SsprCtaCte_LlenarCelda(const documents::GrillaLineas& g, int fila, int columna,
+                                          const data::Recordset* linea) {
     const char* tal = columna == 20                  ? "IMD_DEUDAMONEDA"
                       : columna == colctacte::Cambio ? "IMD_CAMBIO"
                       : columna == 24                ? "IMD_DEUDALOCAL"
@@ -180,8 +185,9 @@ void IEMFRMCanjes::SsprDCCtaCte_LlenarSpread(bool posicionar, bool filaNueva, in
 void IEMFRMCanjes::SsprVarios_LlenarSpread(bool posicionar, bool filaNueva, int modo) {
     CargarSeccion(
         SsprVarios, subarea::Varios, PR_Det_Varios, AbrirImputaciones(PR_Det_Varios, grupos::Varios, modo),
-        [&](const documents::GrillaLineas&, int fila) {
-            for (int c = 1; c <= SsprVarios.maxCols(); ++c) SsprVarios_LlenarCelda(fila, c, &PR_Det_Varios);
+        [&](const documents::GrillaLineas& g, int fila) {
+            for (int c = 1; c <= SsprVarios.maxCols(); ++c)
+                SsprVarios_LlenarCelda(g, fila, c, &PR_Det_Varios);
             PR_Aux_ComTerceros.reset();
         },
         posicionar, filaNueva);
@@ -190,7 +196,11 @@ void IEMFRMCanjes::SsprVarios_LlenarSpread(bool posicionar, bool filaNueva, int 
 // The other documents' columns up to the payment; the posting's branch and class "0", and the account
 // of the voucher (its packed entity code) in 25 and 26.
 void IEMFRMCanjes::SsprVarios_LlenarCelda(int fila, int columna, const data::Recordset* linea) {
-    const documents::GrillaLineas g{*this, SsprVarios, Tabla(subarea::Varios), s_};
+    SsprVarios_LlenarCelda({*this, SsprVarios, Tabla(subarea::Varios), s_}, fila, columna, linea);
+}
+
+void IEMFRMCanjes::SsprVarios_LlenarCelda(const documents::GrillaLineas& g, int fila, int columna,
+                                          const data::Recordset* linea) {
     if (columna <= colvarios::Pago) {
         documents::LlenarCeldaVarios(g, fila, columna, linea, PR_Aux_ComTerceros);
         return;
