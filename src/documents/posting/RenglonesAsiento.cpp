@@ -3,6 +3,7 @@
 #include "business/CuentaContable.h"
 #include "data/Recordset.h"
 #include "documents/CopiaCaratula.h"
+#include "documents/accounting_grid/GrillaRenglonesContables.h"
 #include "platform/os/Text.h"
 #include "treasury/Asientos.h"
 #include "treasury/DetalleCaratula.h"
@@ -261,6 +262,18 @@ void AgregarRenglonesAntiguedad(const ContextoAsiento& k, std::int16_t sucursal,
                    FechaConversionAsiento(k, moneda, ci));
         renglones.push_back(std::move(r));
     }
+}
+
+void PonerMovimientoBancarioRenglon(business::RenglonAsiento& r, const CeldaAsiento& celda,
+                                    const db::DateTime& vacia) {
+    const std::string codigo = celda(col::BanCodComp, "");
+    r.ASD_BAN_TIPOCONCTACTE = codigo.substr(0, 2);
+    r.ASD_BAN_CONCEPTOCTACTE = codigo.size() > 2 ? codigo.substr(2) : std::string();
+    r.ASD_BAN_CLAVEMOVIMIENTO = celda(col::BanClaveComp, "");
+    r.ASD_BAN_DIVISMOVIMIENTO = celda(col::BanDivComp, "");
+    r.ASD_BAN_DETALLE = celda(col::BanDetalleComp, "");
+    r.ASD_BAN_FECHAMOVIMIENTO = db::DateTime::parse(celda(col::BanFechaMov, "AAAAMMDD")).value_or(vacia);
+    r.ASD_BAN_FECHAVENCIMIENTO = db::DateTime::parse(celda(col::BanFechaVen, "AAAAMMDD")).value_or(vacia);
 }
 
 business::RenglonAsiento RenglonContable(const ContextoAsiento& k, const std::function<std::string(int)>& v,

@@ -144,6 +144,11 @@ std::string CuentaValorCaratula(const ContextoAsiento& k, std::int32_t caja, con
 using CeldaAsiento = std::function<std::string(int columna, const char* formato)>;
 // A voucher date cell: the empty date when blank, 01/01/1900 when it holds no date.
 db::DateTime FechaComprobanteAsiento(const ContextoAsiento& k, const std::string& ddmmaaaa);
+// The bank movement a ledger line of a third party's voucher names, read from the accounting grid's
+// bank columns: the voucher code split into type and concept, key, division, detail and both dates
+// (a date that does not read is `vacia`).
+void PonerMovimientoBancarioRenglon(business::RenglonAsiento& r, const CeldaAsiento& celda,
+                                    const db::DateTime& vacia);
 
 // The columns of a current-account grid that differ between documents; the rest are the same in all:
 // entity type 1, account 2 and 3, current-account code 4, voucher 5 to 9, grouping 12, date 13.

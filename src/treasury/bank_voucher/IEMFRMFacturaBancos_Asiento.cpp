@@ -7,6 +7,7 @@
 #include "business/ValidacionesComprobante.h"
 #include "documents/GrabacionComprobante.h"
 #include "documents/TotalesDocumento.h"
+#include "documents/posting/RenglonesAsiento.h"
 #include "forms/Libreria.h"
 #include "forms/ValorControl.h"
 #include "platform/os/Text.h"
@@ -93,16 +94,8 @@ void IEMFRMFacturaBancos::GrabarAsiento() {
         r.ASD_TOTAL = monto;
         r.ASD_SUCURSAL = SucursalComprobante;
         r.ASD_NROIMPUTACION = 1;
-        const std::string bancario = CeldaGrabar(fila, colfb::BanCodComp);
-        r.ASD_BAN_TIPOCONCTACTE = desde(bancario, 0, 2);
-        r.ASD_BAN_CONCEPTOCTACTE = desde(bancario, 2);
-        r.ASD_BAN_CLAVEMOVIMIENTO = CeldaGrabar(fila, colfb::BanClaveComp);
-        r.ASD_BAN_DIVISMOVIMIENTO = CeldaGrabar(fila, colfb::BanDivComp);
-        r.ASD_BAN_DETALLE = CeldaGrabar(fila, colfb::BanDetalleComp);
-        r.ASD_BAN_FECHAMOVIMIENTO =
-            db::DateTime::parse(CeldaGrabar(fila, colfb::BanFechaMov, "AAAAMMDD")).value_or(vacia);
-        r.ASD_BAN_FECHAVENCIMIENTO =
-            db::DateTime::parse(CeldaGrabar(fila, colfb::BanFechaVen, "AAAAMMDD")).value_or(vacia);
+        documents::PonerMovimientoBancarioRenglon(
+            r, [&](int columna, const char* formato) { return CeldaGrabar(fila, columna, formato); }, vacia);
         RenglonesAsiento.push_back(std::move(r));
     }
 

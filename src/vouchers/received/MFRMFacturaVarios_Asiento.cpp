@@ -8,6 +8,7 @@
 #include "business/journal/Asientos.h"
 #include "data/Recordset.h"
 #include "documents/GrabacionComprobante.h"
+#include "documents/posting/RenglonesAsiento.h"
 #include "forms/Libreria.h"
 #include "forms/ValorControl.h"
 #include "platform/os/Text.h"
@@ -185,16 +186,8 @@ void MFRMFacturaVarios::EscribirAsiento(const db::DateTime& fecha, const db::Dat
         r.ASD_TOTAL = monto;
         r.ASD_SUCURSAL = SucursalComprobante;
         r.ASD_NROIMPUTACION = 1;
-        const std::string bancario = celda(fila, colfv::BanCodComp);
-        r.ASD_BAN_TIPOCONCTACTE = desde(bancario, 0, 2);
-        r.ASD_BAN_CONCEPTOCTACTE = desde(bancario, 2);
-        r.ASD_BAN_CLAVEMOVIMIENTO = celda(fila, colfv::BanClaveComp);
-        r.ASD_BAN_DIVISMOVIMIENTO = celda(fila, colfv::BanDivComp);
-        r.ASD_BAN_DETALLE = celda(fila, colfv::BanDetalleComp);
-        r.ASD_BAN_FECHAMOVIMIENTO =
-            db::DateTime::parse(celda(fila, colfv::BanFechaMov, "AAAAMMDD")).value_or(vacia);
-        r.ASD_BAN_FECHAVENCIMIENTO =
-            db::DateTime::parse(celda(fila, colfv::BanFechaVen, "AAAAMMDD")).value_or(vacia);
+        documents::PonerMovimientoBancarioRenglon(
+            r, [&](int columna, const char* formato) { return celda(fila, columna, formato); }, vacia);
         RenglonesAsiento.push_back(std::move(r));
     }
 
