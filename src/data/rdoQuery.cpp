@@ -78,6 +78,7 @@ rdoQuery::rdoQuery(db::Connection& conexion, std::string_view sql, const db::Cat
     db::CallEscape escape = db::CallEscape::parse(sql);
     const db::Procedure& proc = catalogo.require(escape.procedure());
     escape_ = escape;
+    procedimiento_ = &proc;
     Name = proc.name;
     SQL = std::string(sql);
     retorno_ = escape.hasReturn();
@@ -128,8 +129,9 @@ void rdoQuery::Execute() {
     valores.reserve(rdoParameters.size() - primero);
     for (std::size_t i = primero; i < rdoParameters.size(); ++i)
         valores.push_back(rdoParameters[i].Direction == rdParamOutput ? db::Value() : rdoParameters[i].Value);
-    db::CallResult resultado = EjecutarProcedimiento(
-        *conexion_, [&](db::Connection& c) { return escape_->run(*catalogo_, c, std::move(valores)); });
+    db::CallResult resultado = EjecutarProcedimiento(*conexion_, [&](db::Connection& c) {
+        return escape_->run(*catalogo_, *procedimiento_, c, std::move(valores));
+    });
     for (std::size_t k = 0; k < posiciones_.size(); ++k) {
         rdoParameter& p = rdoParameters[primero + k];
         if (p.Direction == rdParamOutput || p.Direction == rdParamInputOutput)

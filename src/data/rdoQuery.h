@@ -77,6 +77,7 @@ class rdoQuery {
     db::Connection* conexion_ = nullptr;
     std::optional<db::CallEscape> escape_;  // parsed once, run at each Execute
     const db::Catalogue* catalogo_ = nullptr;
+    const db::Procedure* procedimiento_ = nullptr;  // found once: a catalogue never drops a procedure
     std::vector<int> posiciones_;  // for each marker parameter, its position among the procedure's arguments
     bool retorno_ = false;
     bool abierta_ = false;

@@ -184,7 +184,10 @@ std::vector<std::string> Catalogue::names() const {
 }
 
 CallResult Catalogue::call(Connection& conn, std::string_view name, std::vector<Value> args) const {
-    const Procedure& proc = require(name);
+    return call(conn, require(name), std::move(args));
+}
+
+CallResult Catalogue::call(Connection& conn, const Procedure& proc, std::vector<Value> args) const {
     const auto& params = proc.parameters;
     size_t required = params.size();
     while (required > 0 && params[required - 1].defaultValue) --required;
@@ -299,17 +302,22 @@ CallEscape CallEscape::parse(std::string_view text) {
 
 CallResult CallEscape::run(const Catalogue& catalogue, Connection& conn,
                            std::vector<Value> markerValues) const {
+    return run(catalogue, catalogue.require(name_), conn, std::move(markerValues));
+}
+
+CallResult CallEscape::run(const Catalogue& catalogue, const Procedure& proc, Connection& conn,
+                           std::vector<Value> markerValues) const {
     if (static_cast<int>(markerValues.size()) != markers_)
         throw Error(ErrorKind::BadArgument, name_ + ": the call text has " + std::to_string(markers_) +
                                                 " markers, " + std::to_string(markerValues.size()) +
                                                 " values given");
     if (static_cast<std::size_t>(markers_) == args_.size())  // no literals: the values are the arguments
-        return catalogue.call(conn, name_, std::move(markerValues));
+        return catalogue.call(conn, proc, std::move(markerValues));
     std::vector<Value> args;
     args.reserve(args_.size());
     size_t k = 0;
     for (const auto& a : args_) args.push_back(a.marker ? std::move(markerValues[k++]) : a.value);
-    return catalogue.call(conn, name_, std::move(args));
+    return catalogue.call(conn, proc, std::move(args));
 }
 
 }  // namespace db

@@ -106,6 +106,8 @@ class Catalogue {
     std::vector<std::string> names() const;  // as registered, sorted case-insensitively
 
     CallResult call(Connection& conn, std::string_view name, std::vector<Value> args) const;
+    // The same call on a procedure found earlier (a prepared call finds it once).
+    CallResult call(Connection& conn, const Procedure& proc, std::vector<Value> args) const;
     // "Exec List_X 'v1', 'v2', 3, NULL" (EXEC/EXECUTE, any case; '' inside quotes is one quote).
     CallResult execText(Connection& conn, std::string_view text) const;
 
@@ -129,6 +131,9 @@ class CallEscape {
     const std::string& text() const { return text_; }
     // Runs with one value per marker (literals of the text fill the other positions).
     CallResult run(const Catalogue& catalogue, Connection& conn, std::vector<Value> markerValues) const;
+    // The same on the procedure the text names, found earlier in `catalogue`.
+    CallResult run(const Catalogue& catalogue, const Procedure& proc, Connection& conn,
+                   std::vector<Value> markerValues) const;
 
   private:
     std::string text_, name_;

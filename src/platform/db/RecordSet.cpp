@@ -168,8 +168,12 @@ int RecordSet::columnIndex(std::string_view name) const {
     for (std::size_t probe = 0; probe < kSeenNames; ++probe, slot = (slot + 1) % kSeenNames) {
         SeenName& seen = seen_[slot];
         if (seen.text == name.data() && seen.size == largo) {
-            if (seen.index >= 0 && iequals(columns_[static_cast<size_t>(seen.index)].name, name))
-                return seen.index;
+            // The same text at the same place is nearly always the same literal: an exact compare
+            // settles it before the case-blind one.
+            if (seen.index >= 0) {
+                const std::string& columna = columns_[static_cast<size_t>(seen.index)].name;
+                if (columna == name || iequals(columna, name)) return seen.index;
+            }
             seen.index = scanColumns(name);
             return seen.index;
         }

@@ -248,12 +248,15 @@ std::optional<Currency> Currency::parse(std::string_view text) {
 }
 
 std::string Currency::toFixed() const {
-    std::int64_t u = units < 0 ? -units : units;
+    // Written by hand: amounts are formatted for every cell a document loads or copies.
+    const std::uint64_t u =
+        units < 0 ? 0 - static_cast<std::uint64_t>(units) : static_cast<std::uint64_t>(units);
     std::string out = units < 0 ? "-" : "";
     out += std::to_string(u / kScale);
-    char frac[8];
-    std::snprintf(frac, sizeof frac, ".%04lld", static_cast<long long>(u % kScale));
-    out += frac;
+    auto frac = static_cast<unsigned>(u % kScale);
+    char decimales[5] = {'.', '0', '0', '0', '0'};
+    for (int i = 4; i >= 1; --i, frac /= 10) decimales[i] = static_cast<char>('0' + frac % 10);
+    out.append(decimales, sizeof decimales);
     return out;
 }
 

@@ -117,13 +117,14 @@ void IEMFRMCanjes::SsprCtaCte_LlenarCelda(const documents::GrillaLineas& g, int 
 void IEMFRMCanjes::SsprDCContabilidad_LlenarSpread(bool posicionar, bool filaNueva, int modo,
                                                    data::Recordset* /*docContable*/, int /*sentido*/) {
     documents::BusquedasDCContabilidad b{PR_Aux_ConceptoContable, PR_Aux_PlanCuentas};
+    // The header's branch does not change while the section loads: read once, not per cell.
+    const std::int16_t sucursal = SucursalEncabezado();
     CargarSeccion(
         SsprDCContabilidad, subarea::DCContabilidad, PR_Det_DCContabilidad,
         AbrirImputaciones(PR_Det_DCContabilidad, grupos::DCContabilidad, modo),
         [&](const documents::GrillaLineas& g, int fila) {
             for (int c = 1; c <= documents::col::FilaAutomatica; ++c)
-                documents::LlenarCeldaDCContabilidad(g, fila, c, &PR_Det_DCContabilidad, SucursalEncabezado(),
-                                                     b);
+                documents::LlenarCeldaDCContabilidad(g, fila, c, &PR_Det_DCContabilidad, sucursal, b);
             b.cerrar();
             SsprDCContabilidad_TipoBancario(fila);
             MarcarFilaDistribuida(fila);
@@ -148,11 +149,12 @@ void IEMFRMCanjes::SsprValoresEgr_LlenarSpread(bool posicionar, bool filaNueva, 
 // A values grid from the value lines of its direction (1 incoming, 2 outgoing).
 void IEMFRMCanjes::SsprValores_LlenarSpread(ui::Grid& grilla, int area, std::uint8_t sentido, bool posicionar,
                                             bool filaNueva, int modo) {
+    const std::int16_t sucursal = SucursalEncabezado();
     CargarSeccion(
         grilla, area, PR_Det_Valores, AbrirValores(sentido, modo),
         [&](const documents::GrillaLineas& g, int fila) {
             for (int c = 1; c < colvalores::Cantidad; ++c)
-                documents::LlenarCeldaValores(g, fila, c, &PR_Det_Valores, SucursalEncabezado(), sentido,
+                documents::LlenarCeldaValores(g, fila, c, &PR_Det_Valores, sucursal, sentido,
                                               PR_Aux_ClaseValor);
             PR_Aux_ClaseValor.reset();
         },
