@@ -3,6 +3,7 @@
 #include "platform/db/Value.h"
 
 #include <gtest/gtest.h>
+#include <limits>
 
 using db::Currency;
 using db::DateTime;
@@ -148,6 +149,15 @@ TEST(DateTime, PrintedFormsAtTheEdgesOfTheYear) {
 TEST(Currency, ParsesAndPrintsExactly) {
     EXPECT_EQ(Currency::parse("-0.5")->units, -5000);
     EXPECT_EQ(Currency::parse("123456789.1234")->toFixed(), "123456789.1234");
+    // Four decimals always, zeros kept inside the fraction, the sign before the units.
+    for (const auto& [unidades, texto] : std::vector<std::pair<std::int64_t, std::string>>{
+             {5, "0.0005"},
+             {-5, "-0.0005"},
+             {10500, "1.0500"},
+             {-123450000, "-12345.0000"},
+             {std::numeric_limits<std::int64_t>::max(), "922337203685477.5807"},
+             {std::numeric_limits<std::int64_t>::min(), "-922337203685477.5808"}})
+        EXPECT_EQ(Currency{unidades}.toFixed(), texto) << unidades;
     EXPECT_EQ(Currency::parse("1e3")->toString(), "1000");
     EXPECT_FALSE(Currency::parse("1,5"));
     EXPECT_EQ((Currency::fromDouble(0.1) + Currency::fromDouble(0.2)).toString(), "0.3");
