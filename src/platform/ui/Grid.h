@@ -303,9 +303,23 @@ class Grid : public Control {
     struct Cell {
         std::string value;
         bool hasValue = false;
-        Attrs attrs;
+        // Most cells only ever hold a value: their own attributes are allocated when first set.
+        std::unique_ptr<Attrs> attrs;
     };
-    using Row = std::map<int, Cell>;
+    // A row's cells in ascending column order. A load writes each row from its first column to its
+    // last, so a new cell nearly always goes at the end, and a row written in full is looked up by
+    // index.
+    struct Row {
+        struct Slot {
+            int col;
+            Cell cell;
+        };
+        std::vector<Slot> slots;
+        const Cell* find(int col) const;
+        Cell* find(int col) { return const_cast<Cell*>(static_cast<const Row&>(*this).find(col)); }
+        Cell& get(int col, int maxCols);  // inserts an empty cell when there is none
+        void truncate(int maxCol);        // drops the cells past maxCol
+    };
     struct Formula;
 
     template <class F>
@@ -314,6 +328,11 @@ class Grid : public Control {
     T resolve(int row, int col, G get, T fallback) const;
     const Cell* findCell(int row, int col) const;
     Cell& cellRef(int row, int col);
+    const CellFormat& formatOf(const Cell* c, int row, int col) const;  // c: the cell found there
+    const Attrs* colAttrs(int col) const {
+        return col >= 0 && static_cast<size_t>(col) < colAttrs_.size() ? &colAttrs_[static_cast<size_t>(col)]
+                                                                        : nullptr;
+    }
     void writeValue(int row, int col, std::string canonical);
     std::string canonicalFor(const CellFormat& f, const std::string& input, bool fromText) const;
     std::string formatFor(const CellFormat& f, const std::string& value) const;
@@ -335,7 +354,10 @@ class Grid : public Control {
     // rows are removed or moved.
     mutable int lastRow_ = 0;
     mutable const Row* lastCells_ = nullptr;
-    std::map<int, Attrs> rowAttrs_, colAttrs_;
+    // Rows keep a map: an entry, even one left empty, is what makes a later column setting win over
+    // it (see applyAttr). Columns by index: an empty entry is the same as none.
+    std::map<int, Attrs> rowAttrs_;
+    std::vector<Attrs> colAttrs_;
     Attrs sheetAttrs_;
     std::map<int, int> colWidths_, rowHeights_;
     std::map<int, bool> colHidden_;
