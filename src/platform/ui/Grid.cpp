@@ -266,12 +266,11 @@ Grid::Cell& Grid::Row::get(int col, int maxCols) {
     if (slots.empty() || slots.back().col < col) {
         // A new row is about to be written up to its last column: room for them at once.
         if (slots.empty() && col <= maxCols) slots.reserve(static_cast<size_t>(std::min(maxCols - col + 1, 32)));
-        slots.push_back(Slot{col, Cell{}});
-        return slots.back().cell;
+        return slots.emplace_back(col).cell;
     }
     auto it = std::lower_bound(slots.begin(), slots.end(), col, [](const Slot& s, int c) { return s.col < c; });
     if (it->col == col) return it->cell;
-    return slots.insert(it, Slot{col, Cell{}})->cell;
+    return slots.emplace(it, col)->cell;
 }
 
 void Grid::Row::truncate(int maxCol) {
@@ -373,6 +372,9 @@ std::string Grid::canonicalFor(const CellFormat& f, const std::string& input, bo
                        : "0";
         case CellType::Edit:
             if (fromText && f.maxLength > 0) {
+                // Plain ASCII is one character a byte: cut it as it is.
+                if (std::all_of(input.begin(), input.end(), [](char c) { return (c & 0x80) == 0; }))
+                    return input.substr(0, static_cast<size_t>(f.maxLength));
                 std::u32string t = toU32(input);
                 if (t.size() > static_cast<size_t>(f.maxLength)) t.resize(static_cast<size_t>(f.maxLength));
                 return toUtf8(t);

@@ -311,6 +311,7 @@ class Grid : public Control {
     // index.
     struct Row {
         struct Slot {
+            explicit Slot(int c) : col(c) {}
             int col;
             Cell cell;
         };

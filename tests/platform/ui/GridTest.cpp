@@ -354,6 +354,27 @@ TEST_F(UiGridTest, SettingsAloneMakeNoDataAndClearingValuesKeepsThem) {
     EXPECT_EQ(grid.text(2, 2), "x");
 }
 
+// An edit cell's length counts characters, not bytes; only text is cut, a value is kept whole.
+TEST_F(UiGridTest, EditCellsCutTextToTheirLengthInCharacters) {
+    struct Case {
+        std::string input, text, value;
+    };
+    ui::CellFormat edit;
+    edit.maxLength = 5;
+    grid.setColumnFormat(2, edit);
+    for (const Case& c : std::vector<Case>{{"abc", "abc", "abc"},
+                                           {"abcde", "abcde", "abcde"},
+                                           {"abcdefg", "abcde", "abcdefg"},
+                                           {"añoñoño", "añoño", "añoñoño"},
+                                           {"ñññññ", "ñññññ", "ñññññ"},
+                                           {"", "", ""}}) {
+        grid.setText(1, 2, c.input);
+        EXPECT_EQ(grid.text(1, 2), c.text) << c.input;
+        grid.setValue(1, 2, c.input);
+        EXPECT_EQ(grid.value(1, 2), c.value) << c.input;
+    }
+}
+
 TEST_F(UiGridTest, AttributesSetLaterWin) {
     grid.setBackColor(ui::Block::rows(2, 2), ui::colors::Navy);
     grid.setBackColor(ui::Block::cols(3, 3), ui::colors::Red);
