@@ -253,29 +253,32 @@ Grid::~Grid() = default;
 
 // ---- Rows of cells ------------------------------------------------------------------------
 
-const Grid::Cell* Grid::Row::find(int col) const {
-    if (slots.empty() || col < slots.front().col || col > slots.back().col) return nullptr;
-    // Columns ascend without repeats: a row without gaps holds the cell at its offset.
-    auto at = static_cast<size_t>(static_cast<long long>(col) - slots.front().col);
-    if (at < slots.size() && slots[at].col == col) return &slots[at].cell;
-    auto it = std::lower_bound(slots.begin(), slots.end(), col, [](const Slot& s, int c) { return s.col < c; });
-    return it != slots.end() && it->col == col ? &it->cell : nullptr;
-}
-
 Grid::Cell& Grid::Row::get(int col, int maxCols) {
-    if (slots.empty() || slots.back().col < col) {
+    if (cells.empty()) {
         // A new row is about to be written up to its last column: room for them at once.
-        if (slots.empty() && col <= maxCols) slots.reserve(static_cast<size_t>(std::min(maxCols - col + 1, 32)));
-        return slots.emplace_back(col).cell;
+        first = col;
+        cells.reserve(col <= maxCols ? static_cast<size_t>(std::min(maxCols - col + 1, 32)) : 1);
+        return cells.emplace_back();
     }
-    auto it = std::lower_bound(slots.begin(), slots.end(), col, [](const Slot& s, int c) { return s.col < c; });
-    if (it->col == col) return it->cell;
-    return slots.emplace(it, col)->cell;
+    if (col < first) {
+        auto shift = static_cast<size_t>(first - col);
+        std::vector<Cell> grown(shift + cells.size());
+        std::move(cells.begin(), cells.end(), grown.begin() + static_cast<std::ptrdiff_t>(shift));
+        cells = std::move(grown);
+        first = col;
+        return cells.front();
+    }
+    auto at = static_cast<size_t>(col - first);
+    if (at >= cells.size()) cells.resize(at + 1);
+    return cells[at];
 }
 
 void Grid::Row::truncate(int maxCol) {
-    auto it = std::upper_bound(slots.begin(), slots.end(), maxCol, [](int c, const Slot& s) { return c < s.col; });
-    slots.erase(it, slots.end());
+    if (cells.empty()) return;
+    if (maxCol < first)
+        cells.clear();
+    else if (static_cast<size_t>(maxCol - first) + 1 < cells.size())
+        cells.resize(static_cast<size_t>(maxCol - first) + 1);
 }
 
 // ---- Grid ----------------------------------------------------------------------------------
@@ -308,8 +311,9 @@ int Grid::dataRowCnt() const {
     for (auto it = rows_.rbegin(); it != rows_.rend(); ++it) {
         if (it->first <= fromSource) break;
         if (it->first < 1 || it->first > maxRows_) continue;
-        for (auto& slot : it->second.slots)
-            if (slot.cell.hasValue && slot.col >= 1) return it->first;
+        const Row& cells = it->second;
+        for (size_t i = 0; i < cells.cells.size(); ++i)
+            if (cells.cells[i].hasValue && cells.colAt(i) >= 1) return it->first;
     }
     return fromSource;
 }
@@ -457,7 +461,10 @@ void Grid::clear(const Block& b) {
     auto to = b.row < 0 ? rows_.end() : rows_.upper_bound(b.row2 < 0 ? b.row : b.row2);
     for (auto it = from; it != to; ++it) {
         if (b.row < 0 && it->first == 0) continue;  // "all rows" keeps the headers
-        for (auto& [col, cell] : it->second.slots) {
+        Row& cells = it->second;
+        for (size_t i = 0; i < cells.cells.size(); ++i) {
+            int col = cells.colAt(i);
+            Cell& cell = cells.cells[i];
             if (b.col >= 0 && (col < b.col || col > (b.col2 < 0 ? b.col : b.col2))) continue;
             if (b.col < 0 && col == 0) continue;
             cell.value.clear();
@@ -586,8 +593,8 @@ void Grid::applyAttr(const Block& b, F set) {
         for (auto& [k, a] : rowAttrs_) set(a, false);
         for (Attrs& a : colAttrs_) set(a, false);
         for (auto& [r, row] : rows_)
-            for (auto& [c, cell] : row.slots)
-                if (r > 0 && c > 0) setCell(cell, false);
+            for (size_t i = 0; i < row.cells.size(); ++i)
+                if (r > 0 && row.colAt(i) > 0) setCell(row.cells[i], false);
     } else if (b.row < 0) {
         colRange([&](int c) {
             if (colAttrs_.size() <= static_cast<size_t>(c)) colAttrs_.resize(static_cast<size_t>(c) + 1);
@@ -602,8 +609,8 @@ void Grid::applyAttr(const Block& b, F set) {
         for (int r = b.row; r <= r2 && r <= maxRows_; ++r) {
             set(rowAttrs_[r], true);
             if (auto it = rows_.find(r); it != rows_.end())
-                for (auto& [c, cell] : it->second.slots)
-                    if (c > 0) setCell(cell, false);
+                for (size_t i = 0; i < it->second.cells.size(); ++i)
+                    if (it->second.colAt(i) > 0) setCell(it->second.cells[i], false);
         }
     } else {
         int r2 = b.row2 < 0 ? b.row : b.row2;

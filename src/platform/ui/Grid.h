@@ -306,20 +306,20 @@ class Grid : public Control {
         // Most cells only ever hold a value: their own attributes are allocated when first set.
         std::unique_ptr<Attrs> attrs;
     };
-    // A row's cells in ascending column order. A load writes each row from its first column to its
-    // last, so a new cell nearly always goes at the end, and a row written in full is looked up by
-    // index.
+    // A row's cells by column, from its first column to its last; a column between them never
+    // written holds an empty cell, which reads as no cell at all. A load writes each row from its
+    // first column to its last, so a new cell nearly always goes at the end.
     struct Row {
-        struct Slot {
-            explicit Slot(int c) : col(c) {}
-            int col;
-            Cell cell;
-        };
-        std::vector<Slot> slots;
-        const Cell* find(int col) const;
+        int first = 0;  // the column of cells[0]
+        std::vector<Cell> cells;
+        const Cell* find(int col) const {
+            auto at = static_cast<size_t>(static_cast<long long>(col) - first);  // before first: huge
+            return at < cells.size() ? &cells[at] : nullptr;
+        }
         Cell* find(int col) { return const_cast<Cell*>(static_cast<const Row&>(*this).find(col)); }
-        Cell& get(int col, int maxCols);  // inserts an empty cell when there is none
+        Cell& get(int col, int maxCols);  // makes room for the cell when it has none
         void truncate(int maxCol);        // drops the cells past maxCol
+        int colAt(size_t i) const { return first + static_cast<int>(i); }
     };
     struct Formula;
 
@@ -332,7 +332,7 @@ class Grid : public Control {
     const CellFormat& formatOf(const Cell* c, int row, int col) const;  // c: the cell found there
     const Attrs* colAttrs(int col) const {
         return col >= 0 && static_cast<size_t>(col) < colAttrs_.size() ? &colAttrs_[static_cast<size_t>(col)]
-                                                                        : nullptr;
+                                                                       : nullptr;
     }
     void writeValue(int row, int col, std::string canonical);
     std::string canonicalFor(const CellFormat& f, const std::string& input, bool fromText) const;

@@ -320,10 +320,14 @@ TEST_F(UiGridTest, AColumnSettingOverARowSettingMovesWithTheRow) {
     grid.setText(3, 2, "tres");
     grid.setBackColor(ui::Block::rows(3, 3), ui::colors::Navy);
     grid.setBackColor(ui::Block::cols(2, 2), ui::colors::Red);
-    check("set", {{3, 2, ui::colors::Red}, {3, 1, ui::colors::Navy}, {2, 2, ui::colors::Red},
+    check("set", {{3, 2, ui::colors::Red},
+                  {3, 1, ui::colors::Navy},
+                  {2, 2, ui::colors::Red},
                   {2, 1, ui::colors::White}});
     grid.deleteRow(2);
-    check("deleted", {{2, 2, ui::colors::Red}, {2, 1, ui::colors::Navy}, {3, 1, ui::colors::White},
+    check("deleted", {{2, 2, ui::colors::Red},
+                      {2, 1, ui::colors::Navy},
+                      {3, 1, ui::colors::White},
                       {4, 2, ui::colors::Red}});
     EXPECT_EQ(grid.text(2, 2), "tres");
     grid.insertRow(1);
