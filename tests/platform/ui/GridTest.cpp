@@ -293,9 +293,16 @@ TEST_F(UiGridTest, CuttingColumnsDropsTheirCellsButKeepsColumnSettings) {
     grid.setText(1, 2, "dos");
     grid.setLock(ui::Block::cell(1, 3), true);
     grid.setBold(ui::Block::cell(1, 2), true);
+    grid.setText(2, 5, "solo");  // a row whose every cell goes
     grid.setMaxCols(2);
     EXPECT_EQ(grid.text(1, 3), "");
+    EXPECT_EQ(grid.dataRowCnt(), 1);
     grid.setMaxCols(5);
+    EXPECT_EQ(grid.text(2, 5), "");
+    grid.setText(2, 2, "otra");
+    EXPECT_EQ(grid.text(2, 2), "otra");
+    EXPECT_EQ(grid.text(2, 5), "");
+    EXPECT_EQ(grid.dataRowCnt(), 2);
     EXPECT_EQ(grid.text(1, 1), "uno");
     EXPECT_EQ(grid.text(1, 2), "dos");
     EXPECT_TRUE(grid.bold(1, 2));
