@@ -269,7 +269,8 @@ Grid::Cell& Grid::Row::get(int col, int maxCols) {
         return cells.front();
     }
     auto at = static_cast<size_t>(col - first);
-    if (at >= cells.size()) cells.resize(at + 1);
+    if (at == cells.size()) return cells.emplace_back();  // the next column: the usual case
+    if (at > cells.size()) cells.resize(at + 1);
     return cells[at];
 }
 
