@@ -248,10 +248,41 @@ class FormulaEval {
 
 }  // namespace
 
-// ---- Grid ----------------------------------------------------------------------------------
-
 Grid::Grid(Form& form, std::string name) : Control(form, std::move(name), Kind::Grid) {}
 Grid::~Grid() = default;
+
+// ---- Rows of cells ------------------------------------------------------------------------
+
+Grid::Cell& Grid::Row::get(int col, int maxCols) {
+    if (cells.empty()) {
+        // A new row is about to be written up to its last column: room for them at once.
+        first = col;
+        cells.reserve(col <= maxCols ? static_cast<size_t>(std::min(maxCols - col + 1, 32)) : 1);
+        return cells.emplace_back();
+    }
+    if (col < first) {
+        auto shift = static_cast<size_t>(first - col);
+        std::vector<Cell> grown(shift + cells.size());
+        std::move(cells.begin(), cells.end(), grown.begin() + static_cast<std::ptrdiff_t>(shift));
+        cells = std::move(grown);
+        first = col;
+        return cells.front();
+    }
+    auto at = static_cast<size_t>(col - first);
+    if (at == cells.size()) return cells.emplace_back();  // the next column: the usual case
+    if (at > cells.size()) cells.resize(at + 1);
+    return cells[at];
+}
+
+void Grid::Row::truncate(int maxCol) {
+    if (cells.empty()) return;
+    if (maxCol < first)
+        cells.clear();
+    else if (static_cast<size_t>(maxCol - first) + 1 < cells.size())
+        cells.resize(static_cast<size_t>(maxCol - first) + 1);
+}
+
+// ---- Grid ----------------------------------------------------------------------------------
 
 void Grid::touchCells() {
     ++cellsRevision_;
@@ -272,7 +303,7 @@ void Grid::setMaxCols(int cols) {
     cols = std::max(0, cols);
     if (cols == maxCols_) return;
     maxCols_ = cols;
-    for (auto& [r, row] : rows_) row.erase(row.upper_bound(cols), row.end());
+    for (auto& [r, row] : rows_) row.truncate(cols);
     touchCells();
 }
 
@@ -281,8 +312,9 @@ int Grid::dataRowCnt() const {
     for (auto it = rows_.rbegin(); it != rows_.rend(); ++it) {
         if (it->first <= fromSource) break;
         if (it->first < 1 || it->first > maxRows_) continue;
-        for (auto& [c, cell] : it->second)
-            if (cell.hasValue && c >= 1) return it->first;
+        const Row& cells = it->second;
+        for (size_t i = 0; i < cells.cells.size(); ++i)
+            if (cells.cells[i].hasValue && cells.colAt(i) >= 1) return it->first;
     }
     return fromSource;
 }
@@ -294,8 +326,7 @@ const Grid::Cell* Grid::findCell(int row, int col) const {
         lastRow_ = row;
         lastCells_ = &r->second;
     }
-    auto c = lastCells_->find(col);
-    return c == lastCells_->end() ? nullptr : &c->second;
+    return lastCells_->find(col);
 }
 
 // A load writes row after row, each from its first column to its last: the row found last is kept
@@ -307,18 +338,21 @@ Grid::Cell& Grid::cellRef(int row, int col) {
         lastRow_ = row;
         lastCells_ = &r->second;
     }
-    Row& cells = const_cast<Row&>(*lastCells_);
-    if (cells.empty() || std::prev(cells.end())->first < col)
-        return cells.emplace_hint(cells.end(), col, Cell{})->second;
-    return cells[col];
+    return const_cast<Row&>(*lastCells_).get(col, maxCols_);
+}
+
+// The format of the cell at (row, col), `c` being its stored cell (null when none).
+const CellFormat& Grid::formatOf(const Cell* c, int row, int col) const {
+    if (row == 0 || col == 0) return headerFormat();
+    if (c && c->attrs && c->attrs->format) return *c->attrs->format;
+    if (const Attrs* a = colAttrs(col); a && a->format) return *a->format;
+    if (sheetAttrs_.format) return *sheetAttrs_.format;
+    return defaultFormat();
 }
 
 const CellFormat& Grid::cellFormat(int row, int col) const {
     if (row == 0 || col == 0) return headerFormat();
-    if (const Cell* c = findCell(row, col); c && c->attrs.format) return *c->attrs.format;
-    if (auto it = colAttrs_.find(col); it != colAttrs_.end() && it->second.format) return *it->second.format;
-    if (sheetAttrs_.format) return *sheetAttrs_.format;
-    return defaultFormat();
+    return formatOf(findCell(row, col), row, col);
 }
 
 std::string Grid::canonicalFor(const CellFormat& f, const std::string& input, bool fromText) const {
@@ -343,6 +377,9 @@ std::string Grid::canonicalFor(const CellFormat& f, const std::string& input, bo
                        : "0";
         case CellType::Edit:
             if (fromText && f.maxLength > 0) {
+                // Plain ASCII is one character a byte: cut it as it is.
+                if (std::all_of(input.begin(), input.end(), [](char c) { return (c & 0x80) == 0; }))
+                    return input.substr(0, static_cast<size_t>(f.maxLength));
                 std::u32string t = toU32(input);
                 if (t.size() > static_cast<size_t>(f.maxLength)) t.resize(static_cast<size_t>(f.maxLength));
                 return toUtf8(t);
@@ -367,26 +404,38 @@ std::string Grid::formatFor(const CellFormat& f, const std::string& value) const
 }
 
 std::string Grid::value(int row, int col) const {
-    if (editMode_ && row == activeRow_ && col == activeCol_)
-        return canonicalFor(cellFormat(row, col), toUtf8(editBuffer_), cellType(row, col) != CellType::Pic);
-    if (const Cell* c = findCell(row, col); c && c->hasValue) return c->value;
+    const Cell* c = findCell(row, col);
+    if (editMode_ && row == activeRow_ && col == activeCol_) {
+        const CellFormat& f = formatOf(c, row, col);
+        return canonicalFor(f, toUtf8(editBuffer_), f.type != CellType::Pic);
+    }
+    if (c && c->hasValue) return c->value;
     if (source_ && row >= 1 && col >= 1 && row <= source_->rowCount())
-        return canonicalFor(cellFormat(row, col), source_->text(row, col), true);
+        return canonicalFor(formatOf(c, row, col), source_->text(row, col), true);
     return "";
 }
 
 std::string Grid::text(int row, int col) const {
-    const CellFormat& f = cellFormat(row, col);
+    const Cell* c = findCell(row, col);
+    const CellFormat& f = formatOf(c, row, col);
     if (editMode_ && row == activeRow_ && col == activeCol_) {
         if (f.type == CellType::Pic && !f.mask.empty()) return maskFor(f.mask).format(editBuffer_);
         return toUtf8(editBuffer_);
     }
-    return formatFor(f, value(row, col));
+    // As value() outside the editor, without copying the stored value first.
+    if (c && c->hasValue) return formatFor(f, c->value);
+    if (source_ && row >= 1 && col >= 1 && row <= source_->rowCount())
+        return formatFor(f, canonicalFor(f, source_->text(row, col), true));
+    return "";
 }
 
 bool Grid::isCellEmpty(int row, int col) const {
-    std::string v = value(row, col);
-    return std::all_of(v.begin(), v.end(), [](char c) { return c == ' '; });
+    auto blank = [](const std::string& v) {
+        return std::all_of(v.begin(), v.end(), [](char c) { return c == ' '; });
+    };
+    if (!(editMode_ && row == activeRow_ && col == activeCol_))
+        if (const Cell* c = findCell(row, col); c && c->hasValue) return blank(c->value);
+    return blank(value(row, col));
 }
 
 void Grid::writeValue(int row, int col, std::string canonical) {
@@ -413,7 +462,10 @@ void Grid::clear(const Block& b) {
     auto to = b.row < 0 ? rows_.end() : rows_.upper_bound(b.row2 < 0 ? b.row : b.row2);
     for (auto it = from; it != to; ++it) {
         if (b.row < 0 && it->first == 0) continue;  // "all rows" keeps the headers
-        for (auto& [col, cell] : it->second) {
+        Row& cells = it->second;
+        for (size_t i = 0; i < cells.cells.size(); ++i) {
+            int col = cells.colAt(i);
+            Cell& cell = cells.cells[i];
             if (b.col >= 0 && (col < b.col || col > (b.col2 < 0 ? b.col : b.col2))) continue;
             if (b.col < 0 && col == 0) continue;
             cell.value.clear();
@@ -526,6 +578,13 @@ void Grid::recalculate() {
 template <class F>
 void Grid::applyAttr(const Block& b, F set) {
     // set(attrs, on): on = true writes the attribute, false erases it.
+    auto setCell = [&](Cell& cell, bool on) {
+        if (!cell.attrs) {
+            if (!on) return;  // nothing of its own to erase
+            cell.attrs = std::make_unique<Attrs>();
+        }
+        set(*cell.attrs, on);
+    };
     auto colRange = [&](auto fn) {
         int c2 = b.col2 < 0 ? b.col : b.col2;
         for (int c = b.col; c <= c2 && c <= maxCols_; ++c) fn(c);
@@ -533,43 +592,45 @@ void Grid::applyAttr(const Block& b, F set) {
     if (b.row < 0 && b.col < 0) {
         set(sheetAttrs_, true);
         for (auto& [k, a] : rowAttrs_) set(a, false);
-        for (auto& [k, a] : colAttrs_) set(a, false);
+        for (Attrs& a : colAttrs_) set(a, false);
         for (auto& [r, row] : rows_)
-            for (auto& [c, cell] : row)
-                if (r > 0 && c > 0) set(cell.attrs, false);
+            for (size_t i = 0; i < row.cells.size(); ++i)
+                if (r > 0 && row.colAt(i) > 0) setCell(row.cells[i], false);
     } else if (b.row < 0) {
         colRange([&](int c) {
-            set(colAttrs_[c], true);
+            if (colAttrs_.size() <= static_cast<size_t>(c)) colAttrs_.resize(static_cast<size_t>(c) + 1);
+            set(colAttrs_[static_cast<size_t>(c)], true);
             for (auto& [r, row] : rows_)
-                if (auto it = row.find(c); it != row.end() && r > 0) set(it->second.attrs, false);
+                if (Cell* cell = row.find(c); cell && r > 0) setCell(*cell, false);
             // A row attribute set earlier must not win over this later column setting.
-            for (auto& [r, a] : rowAttrs_) set(cellRef(r, c).attrs, true);
+            for (auto& [r, a] : rowAttrs_) setCell(cellRef(r, c), true);
         });
     } else if (b.col < 0) {
         int r2 = b.row2 < 0 ? b.row : b.row2;
         for (int r = b.row; r <= r2 && r <= maxRows_; ++r) {
             set(rowAttrs_[r], true);
             if (auto it = rows_.find(r); it != rows_.end())
-                for (auto& [c, cell] : it->second)
-                    if (c > 0) set(cell.attrs, false);
+                for (size_t i = 0; i < it->second.cells.size(); ++i)
+                    if (it->second.colAt(i) > 0) setCell(it->second.cells[i], false);
         }
     } else {
         int r2 = b.row2 < 0 ? b.row : b.row2;
         for (int r = b.row; r <= r2 && r <= maxRows_; ++r)
-            colRange([&](int c) { set(cellRef(r, c).attrs, true); });
+            colRange([&](int c) { setCell(cellRef(r, c), true); });
     }
     touchCells();
 }
 
 template <class T, class G>
 T Grid::resolve(int row, int col, G get, T fallback) const {
-    if (const Cell* c = findCell(row, col))
-        if (auto v = get(c->attrs)) return *v;
+    if (const Cell* c = findCell(row, col); c && c->attrs)
+        if (auto v = get(*c->attrs)) return *v;
     if (row == 0 || col == 0) return fallback;  // headers keep their own look
-    if (auto it = rowAttrs_.find(row); it != rowAttrs_.end())
-        if (auto v = get(it->second)) return *v;
-    if (auto it = colAttrs_.find(col); it != colAttrs_.end())
-        if (auto v = get(it->second)) return *v;
+    if (!rowAttrs_.empty())
+        if (auto it = rowAttrs_.find(row); it != rowAttrs_.end())
+            if (auto v = get(it->second)) return *v;
+    if (const Attrs* a = colAttrs(col))
+        if (auto v = get(*a)) return *v;
     if (auto v = get(sheetAttrs_)) return *v;
     return fallback;
 }

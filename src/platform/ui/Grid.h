@@ -303,9 +303,24 @@ class Grid : public Control {
     struct Cell {
         std::string value;
         bool hasValue = false;
-        Attrs attrs;
+        // Most cells only ever hold a value: their own attributes are allocated when first set.
+        std::unique_ptr<Attrs> attrs;
     };
-    using Row = std::map<int, Cell>;
+    // A row's cells by column, from its first column to its last; a column between them never
+    // written holds an empty cell, which reads as no cell at all. A load writes each row from its
+    // first column to its last, so a new cell nearly always goes at the end.
+    struct Row {
+        int first = 0;  // the column of cells[0]
+        std::vector<Cell> cells;
+        const Cell* find(int col) const {
+            auto at = static_cast<size_t>(static_cast<long long>(col) - first);  // before first: huge
+            return at < cells.size() ? &cells[at] : nullptr;
+        }
+        Cell* find(int col) { return const_cast<Cell*>(static_cast<const Row&>(*this).find(col)); }
+        Cell& get(int col, int maxCols);  // makes room for the cell when it has none
+        void truncate(int maxCol);        // drops the cells past maxCol
+        int colAt(size_t i) const { return first + static_cast<int>(i); }
+    };
     struct Formula;
 
     template <class F>
@@ -314,6 +329,11 @@ class Grid : public Control {
     T resolve(int row, int col, G get, T fallback) const;
     const Cell* findCell(int row, int col) const;
     Cell& cellRef(int row, int col);
+    const CellFormat& formatOf(const Cell* c, int row, int col) const;  // c: the cell found there
+    const Attrs* colAttrs(int col) const {
+        return col >= 0 && static_cast<size_t>(col) < colAttrs_.size() ? &colAttrs_[static_cast<size_t>(col)]
+                                                                       : nullptr;
+    }
     void writeValue(int row, int col, std::string canonical);
     std::string canonicalFor(const CellFormat& f, const std::string& input, bool fromText) const;
     std::string formatFor(const CellFormat& f, const std::string& value) const;
@@ -335,7 +355,10 @@ class Grid : public Control {
     // rows are removed or moved.
     mutable int lastRow_ = 0;
     mutable const Row* lastCells_ = nullptr;
-    std::map<int, Attrs> rowAttrs_, colAttrs_;
+    // Rows keep a map: an entry, even one left empty, is what makes a later column setting win over
+    // it (see applyAttr). Columns by index: an empty entry is the same as none.
+    std::map<int, Attrs> rowAttrs_;
+    std::vector<Attrs> colAttrs_;
     Attrs sheetAttrs_;
     std::map<int, int> colWidths_, rowHeights_;
     std::map<int, bool> colHidden_;

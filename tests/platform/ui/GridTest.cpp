@@ -3,6 +3,7 @@
 #include "platform/ui/Grid.h"
 #include "platform/ui/TestHost.h"
 
+#include <algorithm>
 #include <chrono>
 #include <gtest/gtest.h>
 
@@ -247,6 +248,142 @@ TEST_F(UiGridTest, ARowReadJustBeforeRowsMoveIsReadWhereItIsNow) {
     grid.setMaxRows(2);
     grid.setMaxRows(4);
     EXPECT_EQ(grid.text(3, 1), "");
+}
+
+// Cells written in any order, rows taken in turns, each read back at its own place.
+TEST_F(UiGridTest, CellsWrittenInAnyOrderAreReadBackWhereTheyWereWritten) {
+    struct Case {
+        const char* name;
+        std::vector<std::pair<int, int>> writes;  // (row, col)
+    };
+    grid.setCellFormat(ui::Block::all(), ui::CellFormat{});
+    grid.setMaxCols(8);
+    const std::vector<Case> cases{
+        {"first to last", {{1, 1}, {1, 2}, {1, 3}, {1, 4}, {1, 5}, {1, 6}, {1, 7}, {1, 8}}},
+        {"last to first", {{2, 8}, {2, 7}, {2, 6}, {2, 5}, {2, 4}, {2, 3}, {2, 2}, {2, 1}}},
+        {"gaps filled later", {{3, 2}, {3, 4}, {3, 6}, {3, 8}, {3, 1}, {3, 3}, {3, 5}, {3, 7}}},
+        {"a gap left", {{1, 1}, {1, 2}, {1, 5}, {1, 6}, {1, 3}}},
+        {"rows in turns", {{2, 1}, {1, 1}, {2, 2}, {1, 2}, {4, 3}, {2, 3}, {1, 3}}},
+        {"headers too", {{0, 2}, {1, 0}, {0, 1}, {1, 1}, {0, 0}}},
+    };
+    auto tag = [](int r, int c) { return "r" + std::to_string(r) + "c" + std::to_string(c); };
+    for (const Case& k : cases) {
+        grid.setMaxRows(0);
+        grid.setMaxRows(4);
+        for (int c = 0; c <= 8; ++c) grid.setText(0, c, "");
+        int lastRow = 0;
+        for (auto [r, c] : k.writes) {
+            grid.setText(r, c, tag(r, c));
+            lastRow = std::max(lastRow, r);
+        }
+        for (int r = 0; r <= 4; ++r)
+            for (int c = 0; c <= 8; ++c) {
+                bool written = std::count(k.writes.begin(), k.writes.end(), std::make_pair(r, c)) > 0;
+                EXPECT_EQ(grid.text(r, c), written ? tag(r, c) : "") << k.name << " at " << tag(r, c);
+            }
+        EXPECT_EQ(grid.dataRowCnt(), lastRow) << k.name;
+    }
+}
+
+// Cutting columns off drops their cells, values and cell settings; the column settings stay for when
+// the columns come back.
+TEST_F(UiGridTest, CuttingColumnsDropsTheirCellsButKeepsColumnSettings) {
+    grid.setText(1, 1, "uno");
+    grid.setText(1, 3, "12");
+    grid.setText(1, 2, "dos");
+    grid.setLock(ui::Block::cell(1, 3), true);
+    grid.setBold(ui::Block::cell(1, 2), true);
+    grid.setText(2, 5, "solo");  // a row whose every cell goes
+    grid.setMaxCols(2);
+    EXPECT_EQ(grid.text(1, 3), "");
+    EXPECT_EQ(grid.dataRowCnt(), 1);
+    grid.setMaxCols(5);
+    EXPECT_EQ(grid.text(2, 5), "");
+    grid.setText(2, 2, "otra");
+    EXPECT_EQ(grid.text(2, 2), "otra");
+    EXPECT_EQ(grid.text(2, 5), "");
+    EXPECT_EQ(grid.dataRowCnt(), 2);
+    EXPECT_EQ(grid.text(1, 1), "uno");
+    EXPECT_EQ(grid.text(1, 2), "dos");
+    EXPECT_TRUE(grid.bold(1, 2));
+    EXPECT_EQ(grid.value(1, 3), "");
+    EXPECT_FALSE(grid.locked(1, 3));
+    EXPECT_EQ(grid.cellType(1, 3), ui::CellType::Number);
+    grid.setText(1, 3, "7");
+    EXPECT_EQ(grid.text(1, 3), "7.00");
+}
+
+// A column setting made after a row setting wins on that row, and keeps winning when rows are
+// deleted and inserted around it; a later row setting wins again.
+TEST_F(UiGridTest, AColumnSettingOverARowSettingMovesWithTheRow) {
+    struct Probe {
+        int row, col;
+        ui::Color color;
+    };
+    auto check = [&](const char* step, std::vector<Probe> probes) {
+        for (const Probe& p : probes)
+            EXPECT_EQ(grid.backColor(p.row, p.col), p.color) << step << " at " << p.row << "," << p.col;
+    };
+    grid.setText(3, 2, "tres");
+    grid.setBackColor(ui::Block::rows(3, 3), ui::colors::Navy);
+    grid.setBackColor(ui::Block::cols(2, 2), ui::colors::Red);
+    check("set", {{3, 2, ui::colors::Red},
+                  {3, 1, ui::colors::Navy},
+                  {2, 2, ui::colors::Red},
+                  {2, 1, ui::colors::White}});
+    grid.deleteRow(2);
+    check("deleted", {{2, 2, ui::colors::Red},
+                      {2, 1, ui::colors::Navy},
+                      {3, 1, ui::colors::White},
+                      {4, 2, ui::colors::Red}});
+    EXPECT_EQ(grid.text(2, 2), "tres");
+    grid.insertRow(1);
+    check("inserted", {{3, 2, ui::colors::Red}, {3, 1, ui::colors::Navy}, {2, 1, ui::colors::White}});
+    EXPECT_EQ(grid.text(3, 2), "tres");
+    grid.setBackColor(ui::Block::rows(3, 3), ui::colors::Black);
+    check("row again", {{3, 2, ui::colors::Black}, {3, 1, ui::colors::Black}, {2, 2, ui::colors::Red}});
+}
+
+// Cells that only carry settings hold no data, and clearing values leaves their settings.
+TEST_F(UiGridTest, SettingsAloneMakeNoDataAndClearingValuesKeepsThem) {
+    grid.setLock(ui::Block::cell(4, 1), true);
+    grid.setBold(ui::Block::cell(3, 2), true);
+    EXPECT_EQ(grid.dataRowCnt(), 0);
+    EXPECT_TRUE(grid.isCellEmpty(4, 1));
+    grid.setText(2, 2, "x");
+    grid.setText(3, 2, "y");
+    EXPECT_EQ(grid.dataRowCnt(), 3);
+    grid.clear(ui::Block::rows(3, 4));
+    EXPECT_EQ(grid.dataRowCnt(), 2);
+    EXPECT_TRUE(grid.bold(3, 2));
+    EXPECT_TRUE(grid.locked(4, 1));
+    EXPECT_FALSE(grid.isCellEmpty(2, 2));
+    grid.setBold(ui::Block::all(), false);
+    grid.setLock(ui::Block::all(), false);
+    EXPECT_FALSE(grid.bold(3, 2));
+    EXPECT_FALSE(grid.locked(4, 1));
+    EXPECT_EQ(grid.text(2, 2), "x");
+}
+
+// An edit cell's length counts characters, not bytes; only text is cut, a value is kept whole.
+TEST_F(UiGridTest, EditCellsCutTextToTheirLengthInCharacters) {
+    struct Case {
+        std::string input, text, value;
+    };
+    ui::CellFormat edit;
+    edit.maxLength = 5;
+    grid.setColumnFormat(2, edit);
+    for (const Case& c : std::vector<Case>{{"abc", "abc", "abc"},
+                                           {"abcde", "abcde", "abcde"},
+                                           {"abcdefg", "abcde", "abcdefg"},
+                                           {"añoñoño", "añoño", "añoñoño"},
+                                           {"ñññññ", "ñññññ", "ñññññ"},
+                                           {"", "", ""}}) {
+        grid.setText(1, 2, c.input);
+        EXPECT_EQ(grid.text(1, 2), c.text) << c.input;
+        grid.setValue(1, 2, c.input);
+        EXPECT_EQ(grid.value(1, 2), c.value) << c.input;
+    }
 }
 
 TEST_F(UiGridTest, AttributesSetLaterWin) {
