@@ -186,16 +186,40 @@ bool isNumber(std::string_view text) {
     return scanNumber(text, nullptr, nullptr, negative);
 }
 
+// The walk of scanNumber written straight into the result, without leading zeros: every number a grid
+// cell takes passes here, thousands of them in a document's load.
 std::string canonicalNumber(const std::string& text) {
-    std::string digits, frac;
-    bool negative = false;
-    if (!scanNumber(text, &digits, &frac, negative)) return "";
-    size_t nz = digits.find_first_not_of('0');
-    digits = nz == std::string::npos ? "0" : digits.substr(nz);
-    while (!frac.empty() && frac.back() == '0') frac.pop_back();
-    std::string out = digits;
-    if (!frac.empty()) out += "." + frac;
-    if (negative && out != "0") out = "-" + out;
+    std::string out;
+    out.reserve(text.size() + 2);
+    bool point = false, any = false, negative = false;
+    std::size_t dot = std::string::npos;
+    for (char c : text) {
+        if (c == '-' && !any && !negative) {
+            negative = true;
+        } else if (c == '.' && !point) {
+            point = true;
+        } else if (c >= '0' && c <= '9') {
+            any = true;
+            if (point) {
+                if (dot == std::string::npos) {
+                    dot = out.size();
+                    out += '.';
+                }
+                out += c;
+            } else if (c != '0' || !out.empty()) {
+                out += c;
+            }
+        } else if (c != ',' && c != ' ' && c != '$' && c != '+') {
+            return "";
+        }
+    }
+    if (!any) return "";
+    if (dot != std::string::npos) {
+        while (out.size() > dot + 1 && out.back() == '0') out.pop_back();
+        if (out.size() == dot + 1) out.pop_back();
+    }
+    if (out.empty() || out.front() == '.') out.insert(out.begin(), '0');
+    if (negative && out != "0") out.insert(out.begin(), '-');
     return out;
 }
 

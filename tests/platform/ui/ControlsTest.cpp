@@ -96,8 +96,28 @@ TEST_F(UiControlsTest, NumberFormattingRoundsOnTheDecimalDigits) {
     EXPECT_EQ(ui::formatNumber("2.675", 2, false), "2.68");
     EXPECT_EQ(ui::formatNumber("-0.004", 2, false), "0.00");
     EXPECT_EQ(ui::formatNumber("999.995", 2, true), "1,000.00");
-    EXPECT_EQ(ui::canonicalNumber("007.50"), "7.5");
-    EXPECT_EQ(ui::canonicalNumber("1a"), "");
+    // Leading zeros and the fraction's trailing ones dropped, separators skipped, no "-0".
+    for (const auto& [texto, canonico] :
+         std::vector<std::pair<const char*, const char*>>{{"007.50", "7.5"},
+                                                          {"1a", ""},
+                                                          {"100.00", "100"},
+                                                          {"-0.50", "-0.5"},
+                                                          {".5", "0.5"},
+                                                          {"-.5", "-0.5"},
+                                                          {".-5", "-0.5"},
+                                                          {"-0", "0"},
+                                                          {"-.0", "0"},
+                                                          {"000", "0"},
+                                                          {"0.000", "0"},
+                                                          {"$ 1,234.500", "1234.5"},
+                                                          {"+5", "5"},
+                                                          {"10.05", "10.05"},
+                                                          {"1.2.3", ""},
+                                                          {"--1", ""},
+                                                          {"5-", ""},
+                                                          {"-", ""},
+                                                          {".", ""}})
+        EXPECT_EQ(ui::canonicalNumber(texto), canonico) << '"' << texto << '"';
     for (const char* t : {"", " ", "-", ".", "1a", "--1", "1-", "1..2", "$ 1,234.50", "+7", "-0", ".5", "0"})
         EXPECT_EQ(ui::isNumber(t), !ui::canonicalNumber(t).empty()) << '"' << t << '"';
     EXPECT_EQ(ui::compareNumbers("10", "9"), 1);
