@@ -33,8 +33,27 @@ void LlamadaListado::ponerTexto(std::int16_t indice, std::string texto) {
     q_(indice).Value = db::Value(std::move(texto));
 }
 
+int LlamadaListado::tipo(std::int16_t indice) const {
+    return q_(indice).Type;
+}
+
+db::Value ValorLlamadaListado(db::Value valor, int tipoOdbc) {
+    if (valor.type() != db::Type::Text) valor = db::Value(valor.toText());
+    if (!valor.text().empty()) return valor;
+    return ValorNuloParametro(tipoOdbc).value_or(db::Value());
+}
+
 void LlamadaListado::ejecutar() {
     q_.Execute();
+    comprobarRetorno();
+}
+
+void LlamadaListado::ejecutar(std::vector<db::Value> valores) {
+    q_.Execute(std::move(valores));
+    comprobarRetorno();
+}
+
+void LlamadaListado::comprobarRetorno() const {
     const db::Value retorno = q_.valorRetorno();
     const std::int32_t numero = retorno.isNull() ? kSinRetorno : retorno.toInt32();
     if (numero != 0)

@@ -54,13 +54,6 @@ int tipoDeColumna(db::Type t) {
     return odbc::LongVarChar;
 }
 
-// The empty value of a type, or nullopt when the type keeps its value.
-std::optional<db::Value> valorNulo(int tipo) {
-    if (esTexto(tipo)) return db::Value();
-    if (esNumerico(tipo)) return db::Value(std::int32_t{0});
-    return std::nullopt;
-}
-
 bool esNumero(const db::Value& v) {
     if (v.isNull() || v.type() == db::Type::Date) return false;
     return v.isNumeric();
@@ -90,6 +83,12 @@ db::Value fechaVacia(const Session& s) {
 
 }  // namespace
 
+std::optional<db::Value> ValorNuloParametro(int tipoOdbc) {
+    if (esTexto(tipoOdbc)) return db::Value();
+    if (esNumerico(tipoOdbc)) return db::Value(std::int32_t{0});
+    return std::nullopt;
+}
+
 void AsignarValorNulo(Session& s, ui::Form*, db::RecordSet* rs, std::string_view columna, rdoQuery* query,
                       std::int16_t indice) {
     try {
@@ -99,14 +98,14 @@ void AsignarValorNulo(Session& s, ui::Form*, db::RecordSet* rs, std::string_view
                 throw config::ErrorEjecucion(
                     config::kErrorElementoNoEncontrado,
                     "No se encontró el elemento en la colección: " + std::string(columna));
-            if (auto v = valorNulo(tipoDeColumna(rs->column(i).type))) rs->setField(i, *v);
+            if (auto v = ValorNuloParametro(tipoDeColumna(rs->column(i).type))) rs->setField(i, *v);
             return;
         }
         if (!query)
             throw config::ErrorEjecucion(config::kErrorObjetoNoEstablecido,
                                          "Variable de objeto o bloque With no establecido");
         rdoParameter& p = (*query)(indice);
-        if (auto v = valorNulo(p.Type)) p.Value = *v;
+        if (auto v = ValorNuloParametro(p.Type)) p.Value = *v;
     } catch (const std::exception& e) {
         MostrarErrorRDO(s, e);
     }

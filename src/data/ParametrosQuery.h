@@ -6,6 +6,7 @@
 #include "platform/db/RecordSet.h"
 
 #include <cstdint>
+#include <optional>
 #include <string_view>
 
 namespace ui {
@@ -13,6 +14,10 @@ class Form;
 }
 
 namespace data {
+
+// The empty value of a parameter or column of ODBC type `tipoOdbc`: Null for a text, 0 for a number;
+// nullopt for a type that keeps its value (a date).
+std::optional<db::Value> ValorNuloParametro(int tipoOdbc);
 
 // The empty value of a parameter's type: the database null for texts (1, 12), 0 for numbers
 // (-6, 5, 4, 2, 3, 6, 7, 8); any other type is left unchanged. With a record set, the column

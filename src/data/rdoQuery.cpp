@@ -120,15 +120,25 @@ db::Value rdoQuery::valorRetorno() const {
 }
 
 void rdoQuery::Execute() {
-    if (!abierta_ || !conexion_ || !escape_)
-        throw config::ErrorEjecucion(config::kErrorObjetoNoEstablecido,
-                                     "La consulta no está preparada: " + SQL);
-    std::size_t primero = retorno_ ? 1 : 0;
-    if (retorno_) rdoParameters.front().Value = db::Value();
+    const std::size_t primero = retorno_ ? 1 : 0;
     std::vector<db::Value> valores;
     valores.reserve(rdoParameters.size() - primero);
     for (std::size_t i = primero; i < rdoParameters.size(); ++i)
         valores.push_back(rdoParameters[i].Direction == rdParamOutput ? db::Value() : rdoParameters[i].Value);
+    Execute(std::move(valores));
+}
+
+void rdoQuery::Execute(std::vector<db::Value> valores) {
+    if (!abierta_ || !conexion_ || !escape_)
+        throw config::ErrorEjecucion(config::kErrorObjetoNoEstablecido,
+                                     "La consulta no está preparada: " + SQL);
+    const std::size_t primero = retorno_ ? 1 : 0;
+    if (valores.size() != rdoParameters.size() - primero)
+        throw config::ErrorEjecucion(config::kErrorSubindice,
+                                     Name + ": los valores no son uno por parámetro");
+    if (retorno_) rdoParameters.front().Value = db::Value();
+    for (std::size_t i = primero; i < rdoParameters.size(); ++i)
+        if (rdoParameters[i].Direction == rdParamOutput) valores[i - primero] = db::Value();
     db::CallResult resultado = EjecutarProcedimiento(*conexion_, [&](db::Connection& c) {
         return escape_->run(*catalogo_, *procedimiento_, c, std::move(valores));
     });

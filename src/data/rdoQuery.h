@@ -68,6 +68,9 @@ class rdoQuery {
     // Runs the call with the input values; sets the return value and the outputs. The return value
     // is Null before the call runs, so a failed call leaves it Null. Throws on failure.
     void Execute();
+    // The same run with `valores` for the parameters after the return value, in order, instead of
+    // their own values (which are left as they are): for a caller that keeps its own row of values.
+    void Execute(std::vector<db::Value> valores);
     // Closes the query: it cannot run again until prepared anew.
     void Close() { abierta_ = false; }
     bool abierta() const { return abierta_; }

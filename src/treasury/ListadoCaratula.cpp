@@ -62,17 +62,18 @@ void RegistroLst::directo(int posicion, std::string texto) {
 }
 
 void RegistroLst::ejecutar() {
-    // Each value goes to the call and leaves its place empty for the next record.
+    // Each value goes to the call and leaves its place empty for the next record: the row is handed
+    // over whole, not put into the call's parameters one by one (thousands of records a copy).
+    std::vector<db::Value> fila;
+    fila.reserve(valores_.size());
     for (std::size_t i = 0; i < valores_.size(); ++i) {
-        const auto indice = static_cast<std::int16_t>(i + 1);
         db::Value v = std::exchange(valores_[i], db::Value());
-        if (directos_[i])
-            llamada_.ponerTexto(indice, v.toText());
-        else
-            llamada_.poner(indice, std::move(v));
+        fila.push_back(directos_[i] ? std::move(v)
+                                    : data::ValorLlamadaListado(
+                                          std::move(v), llamada_.tipo(static_cast<std::int16_t>(i + 1))));
         directos_[i] = false;
     }
-    llamada_.ejecutar();
+    llamada_.ejecutar(std::move(fila));
 }
 
 std::string FechaLst(const std::string& yyyymmdd) {

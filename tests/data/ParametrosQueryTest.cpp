@@ -1,6 +1,8 @@
 // Putting values and empty values into the parameters of ElQuery and the columns of a record set.
 #include "data/Errores.h"
+#include "data/LlamadaListado.h"
 #include "data/ParametrosQuery.h"
+#include "data/config/ErrorEjecucion.h"
 #include "tests/data/Prueba.h"
 
 namespace {
@@ -132,6 +134,38 @@ TEST_F(Parametros, AsignarValorNuloShowsItsErrorsAndLeavesTheValue) {
     host_.expectMessage("Numero: 3265", ui::MsgResult::OK, "Mensaje de Error");
     data::AsignarValorNulo(s_, nullptr, &rs, "NO_HAY", nullptr, 0);
     EXPECT_EQ(rs["NOMBRE"], db::Value("x"));
+}
+
+// What a printout's row sends for each value: its text, or the parameter's empty value.
+TEST_F(Parametros, ARowOfValuesGoesAsItsTextsOrTheParametersEmptyValues) {
+    struct Caso {
+        Pos posicion;
+        db::Value valor, esperado;
+    };
+    const Caso casos[] = {{Texto, db::Value(std::int32_t{5}), db::Value("5")},
+                          {Texto, db::Value(""), db::Value()},
+                          {Texto, db::Value("  "), db::Value("  ")},
+                          {Entero, db::Value(""), db::Value(std::int32_t{0})},
+                          {Entero, db::Value(), db::Value(std::int32_t{0})},
+                          {Moneda, db::Value(*db::Currency::parse("1.50")), db::Value("1.5")},
+                          {Fecha, db::Value(""), db::Value()}};
+    for (const Caso& c : casos) {
+        const db::Value v = data::ValorLlamadaListado(c.valor, q_(c.posicion).Type);
+        EXPECT_EQ(v.type(), c.esperado.type()) << c.posicion << " " << c.valor.toText();
+        EXPECT_EQ(v, c.esperado) << c.posicion << " " << c.valor.toText();
+    }
+}
+
+// A row handed to the call whole runs instead of the parameters' own values, which stay.
+TEST_F(Parametros, ACallRunsWithAGivenRowAndKeepsItsOwnValues) {
+    data::rdoQuery q(*conexion_, "{? = call GW_Devuelve (?)}");
+    q(1).Value = db::Value("propio");
+    q.Execute({db::Value("dado")});
+    EXPECT_EQ(q.valorRetorno(), db::Value("dado"));
+    EXPECT_EQ(q(1).Value, db::Value("propio"));
+    EXPECT_THROW(q.Execute(std::vector<db::Value>{}), config::ErrorEjecucion);
+    q.Execute();
+    EXPECT_EQ(q.valorRetorno(), db::Value("propio"));
 }
 
 TEST(BooleanoAByte, OneForTrueOnly) {
