@@ -37,10 +37,12 @@ int LlamadaListado::tipo(std::int16_t indice) const {
     return q_(indice).Type;
 }
 
-db::Value ValorLlamadaListado(db::Value valor, int tipoOdbc) {
+void PrepararValorLlamadaListado(db::Value& valor, int tipoOdbc) {
+    if (valor.type() == db::Type::Text && !valor.text().empty()) return;
     if (valor.type() != db::Type::Text) valor = db::Value(valor.toText());
-    if (!valor.text().empty()) return valor;
-    return ValorNuloParametro(tipoOdbc).value_or(db::Value());
+    if (!valor.text().empty()) return;
+    std::optional<db::Value> vacio = ValorNuloParametro(tipoOdbc);
+    valor = vacio ? std::move(*vacio) : db::Value();
 }
 
 void LlamadaListado::ejecutar() {

@@ -31,8 +31,8 @@ class LlamadaListado {
     // The text as it is, also when empty (the values a printout passes directly).
     void ponerTexto(std::int16_t indice, std::string texto);
     void ejecutar();
-    // The call run with `valores` for its parameters, in order, as they are (see ValorLlamadaListado);
-    // the values put in are left as they are.
+    // The call run with `valores` for its parameters, in order, as they are (see
+    // PrepararValorLlamadaListado); the values put in are left as they are.
     void ejecutar(std::vector<db::Value> valores);
     // The ODBC type of parameter `indice`.
     int tipo(std::int16_t indice) const;
@@ -44,10 +44,10 @@ class LlamadaListado {
     rdoQuery q_;
 };
 
-// What a call of a printout sends for `valor` at a parameter of ODBC type `tipoOdbc`: its text; for an
-// empty text or a Null the parameter's empty value (Null for a text, 0 for a number), Null for a type
-// without one. For a caller that keeps its own row of values and runs it whole.
-db::Value ValorLlamadaListado(db::Value valor, int tipoOdbc);
+// Makes `valor` what a call of a printout sends at a parameter of ODBC type `tipoOdbc`: its text; for
+// an empty text or a Null the parameter's empty value (Null for a text, 0 for a number), Null for a
+// type without one. In place, for a caller that keeps its own row of values and runs it whole.
+void PrepararValorLlamadaListado(db::Value& valor, int tipoOdbc);
 
 // Graba_conexion, raising 91 when it is not open.
 db::Connection& ConexionGrabacion(Session& s);

@@ -65,25 +65,27 @@ class Celdas {
   public:
     Celdas(const GrillaLineas& g, int fila, const data::Recordset* linea)
         : g_(g), fila_(fila), linea_(linea) {}
-    // A column of the line; null without a line, at its end or for a column it lacks.
-    db::Value campo(const char* nombre) const {
-        if (!data::TieneFila(linea_)) return {};
+    // A column of the line (read in place, not copied: every cell of a load reads one); null without a
+    // line, at its end or for a column it lacks.
+    const db::Value& campo(const char* nombre) const {
+        static const db::Value nulo;
+        if (!data::TieneFila(linea_)) return nulo;
         const int i = (*linea_)->columnIndex(nombre);
-        return i < 0 ? db::Value() : (*linea_)->field(i);
+        return i < 0 ? nulo : (*linea_)->field(i);
     }
     std::string texto(const char* nombre) const { return campo(nombre).toText(); }
     // An amount column; "0" when null.
     std::string oCero(const char* nombre) const {
-        const db::Value v = campo(nombre);
+        const db::Value& v = campo(nombre);
         return v.isNull() ? "0" : v.toText();
     }
     std::string fecha(const char* nombre) const {
-        const db::Value v = campo(nombre);
+        const db::Value& v = campo(nombre);
         return v.isNull() ? std::string() : v.toDate().yyyymmdd();
     }
     // A date column; also "" for the zero date (30/12/1899), which means none.
     std::string fechaNoCero(const char* nombre) const {
-        const db::Value v = campo(nombre);
+        const db::Value& v = campo(nombre);
         return v.isNull() || v.toDate().toSerial() == 0 ? std::string() : v.toDate().yyyymmdd();
     }
     void poner(int columna, std::string valor, bool blanquearCero = false,

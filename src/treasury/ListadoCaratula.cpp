@@ -62,17 +62,15 @@ void RegistroLst::directo(int posicion, std::string texto) {
 }
 
 void RegistroLst::ejecutar() {
-    // Each value goes to the call and leaves its place empty for the next record: the row is handed
-    // over whole, not put into the call's parameters one by one (thousands of records a copy).
-    std::vector<db::Value> fila;
-    fila.reserve(valores_.size());
+    // The row is handed to the call whole, not put into its parameters one by one (thousands of
+    // records a copy), and every place is left empty for the next record.
     for (std::size_t i = 0; i < valores_.size(); ++i) {
-        db::Value v = std::exchange(valores_[i], db::Value());
-        fila.push_back(directos_[i] ? std::move(v)
-                                    : data::ValorLlamadaListado(
-                                          std::move(v), llamada_.tipo(static_cast<std::int16_t>(i + 1))));
+        if (!directos_[i])
+            data::PrepararValorLlamadaListado(valores_[i], llamada_.tipo(static_cast<std::int16_t>(i + 1)));
         directos_[i] = false;
     }
+    std::vector<db::Value> fila(valores_.size());
+    fila.swap(valores_);
     llamada_.ejecutar(std::move(fila));
 }
 

@@ -150,7 +150,8 @@ TEST_F(Parametros, ARowOfValuesGoesAsItsTextsOrTheParametersEmptyValues) {
                           {Moneda, db::Value(*db::Currency::parse("1.50")), db::Value("1.5")},
                           {Fecha, db::Value(""), db::Value()}};
     for (const Caso& c : casos) {
-        const db::Value v = data::ValorLlamadaListado(c.valor, q_(c.posicion).Type);
+        db::Value v = c.valor;
+        data::PrepararValorLlamadaListado(v, q_(c.posicion).Type);
         EXPECT_EQ(v.type(), c.esperado.type()) << c.posicion << " " << c.valor.toText();
         EXPECT_EQ(v, c.esperado) << c.posicion << " " << c.valor.toText();
     }
