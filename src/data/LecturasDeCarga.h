@@ -8,9 +8,9 @@
 //   db::RecordSet rs = data::LeerEnCarga(conexion, "SELECT * FROM T WHERE K = ?", {clave});
 #include "platform/db/Connection.h"
 
-#include <map>
 #include <string>
 #include <string_view>
+#include <unordered_map>
 
 namespace data {
 
@@ -24,7 +24,9 @@ class LecturasDeCarga {
   private:
     friend db::RecordSet LeerEnCarga(db::Connection& c, std::string_view sql, const db::Params& params);
     LecturasDeCarga* anterior_;
-    std::map<std::string, db::RecordSet, std::less<>> filas_;
+    // Hashed: the keys are statements sharing long beginnings, which an ordered map compares again
+    // at every level.
+    std::unordered_map<std::string, db::RecordSet> filas_;
 };
 
 // The rows of `sql` on `c` with `params`, read once while a load runs (each call gets its own copy,

@@ -39,10 +39,17 @@ int LlamadaListado::tipo(std::int16_t indice) const {
 
 void PrepararValorLlamadaListado(db::Value& valor, int tipoOdbc) {
     if (valor.type() == db::Type::Text && !valor.text().empty()) return;
-    if (valor.type() != db::Type::Text) valor = db::Value(valor.toText());
-    if (!valor.text().empty()) return;
-    std::optional<db::Value> vacio = ValorNuloParametro(tipoOdbc);
-    valor = vacio ? std::move(*vacio) : db::Value();
+    if (valor.type() != db::Type::Text && !valor.isNull()) {
+        std::string texto = valor.toText();
+        if (!texto.empty()) {
+            valor = db::Value(std::move(texto));
+            return;
+        }
+    }
+    if (std::optional<db::Value> vacio = ValorNuloParametro(tipoOdbc))
+        valor = std::move(*vacio);
+    else
+        valor = db::Value();
 }
 
 void LlamadaListado::ejecutar() {
