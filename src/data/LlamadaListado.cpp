@@ -21,12 +21,22 @@ LlamadaListado::~LlamadaListado() {
     q_.Close();
 }
 
-void LlamadaListado::poner(std::int16_t indice, db::Value valor) {
+namespace {
+
+// Makes `valor` the text a printout sends; whether that text says something.
+bool comoTexto(db::Value& valor) {
+    if (valor.isNull()) return false;  // most of a copy row's values: no text to make
     if (valor.type() != db::Type::Text) valor = db::Value(valor.toText());
-    if (valor.text().empty())
-        AsignarValorNulo(s_, nullptr, nullptr, "", &q_, indice);
-    else
+    return !valor.text().empty();
+}
+
+}  // namespace
+
+void LlamadaListado::poner(std::int16_t indice, db::Value valor) {
+    if (comoTexto(valor))
         q_(indice).Value = std::move(valor);
+    else
+        AsignarValorNulo(s_, nullptr, nullptr, "", &q_, indice);
 }
 
 void LlamadaListado::ponerTexto(std::int16_t indice, std::string texto) {
@@ -38,14 +48,7 @@ int LlamadaListado::tipo(std::int16_t indice) const {
 }
 
 void PrepararValorLlamadaListado(db::Value& valor, int tipoOdbc) {
-    if (valor.type() == db::Type::Text && !valor.text().empty()) return;
-    if (valor.type() != db::Type::Text && !valor.isNull()) {
-        std::string texto = valor.toText();
-        if (!texto.empty()) {
-            valor = db::Value(std::move(texto));
-            return;
-        }
-    }
+    if (comoTexto(valor)) return;
     if (std::optional<db::Value> vacio = ValorNuloParametro(tipoOdbc))
         valor = std::move(*vacio);
     else

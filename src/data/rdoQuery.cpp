@@ -123,8 +123,7 @@ void rdoQuery::Execute() {
     const std::size_t primero = retorno_ ? 1 : 0;
     std::vector<db::Value> valores;
     valores.reserve(rdoParameters.size() - primero);
-    for (std::size_t i = primero; i < rdoParameters.size(); ++i)
-        valores.push_back(rdoParameters[i].Direction == rdParamOutput ? db::Value() : rdoParameters[i].Value);
+    for (std::size_t i = primero; i < rdoParameters.size(); ++i) valores.push_back(rdoParameters[i].Value);
     Execute(std::move(valores));
 }
 
@@ -137,6 +136,7 @@ void rdoQuery::Execute(std::vector<db::Value> valores) {
         throw config::ErrorEjecucion(config::kErrorSubindice,
                                      Name + ": los valores no son uno por parámetro");
     if (retorno_) rdoParameters.front().Value = db::Value();
+    // An output parameter takes nothing in, whatever it held.
     for (std::size_t i = primero; i < rdoParameters.size(); ++i)
         if (rdoParameters[i].Direction == rdParamOutput) valores[i - primero] = db::Value();
     db::CallResult resultado = EjecutarProcedimiento(*conexion_, [&](db::Connection& c) {
