@@ -305,7 +305,7 @@ reports::SolicitudReporte MFRMMenuPrincipal::SolicitudListado(std::string_view a
         Reportes = reportesPropios_.get();
     }
     reports::SolicitudReporte p;
-    p.ArchivoReporte = Reportes->GLO_PathReportes + std::string(archivo);
+    p.ArchivoReporte = Reportes->RutaReporte(archivo);
     p.Destino = "P";
     p.Copias = 1;
     p.Controles.fill(true);
