@@ -585,6 +585,13 @@ void RegistrarControlComprobantesAFIP(forms::Aperturas& registro) {
         f.showModal();
         f.unload();
     });
+    // The sales invoice's "&AFIP" shows its own voucher as AFIP holds it through the same query.
+    registro.Registrar("MFRMComprobanteAFIPFE", [](forms::Apertura& a) {
+        MFRMComprobanteAFIPFE f(a.sesion);
+        f.PrimeraActivacion = a.propiedadBool("PrimeraActivacion", true);
+        f.showModal();
+        f.unload();
+    });
 }
 
 }  // namespace vouchers

@@ -330,6 +330,28 @@ TEST_P(ControlAFIPTest, TheQueryButtonOffersToRegisterWhatOnlyAFIPHolds) {
     }
 }
 
+// The sales invoice's "&AFIP" opens the query by name, on the voucher the globals name.
+TEST_P(ControlAFIPTest, TheQueryOpensByNameOnTheVoucherTheGlobalsName) {
+    enAFIP(2);
+    forms::Aperturas registro;
+    vouchers::RegistrarControlComprobantesAFIP(registro);
+    s.GLO_Modo = "C";
+    s.GLO_CodigoComprobante = "001";
+    s.GLO_SucursalComprobante = 3;
+    s.GLO_NumeroComprobante = 2;
+    bool visto = false;
+    host.onModal("MFRMComprobanteAFIPFE", [&](ui::Form& form) {
+        auto& q = static_cast<MFRMComprobanteAFIPFE&>(form);
+        visto = true;
+        EXPECT_EQ(q.FTXTCAE.text(), caeDe(2));
+        q.SCMDSalir.doClick();
+    });
+    forms::Apertura a{s, "MFRMComprobanteAFIPFE"};
+    a.propiedades.emplace_back("PrimeraActivacion", db::Value(true));
+    EXPECT_TRUE(registro.Abrir(a));
+    EXPECT_TRUE(visto);
+}
+
 // ---- the query form -----------------------------------------------------------------------------------
 
 TEST(TipoComprobanteDeAFIP, FollowsTheTable) {
