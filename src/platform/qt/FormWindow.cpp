@@ -887,11 +887,12 @@ void FormWindow::applyWidth(ui::Control& c) {
                              std::min(shown + fm.horizontalAdvance(QLatin1Char('0')), limit)) +
                     chrome;
         if (boxCap_ > 0)
-            width = narrowedBoxWidth(width,
-                                     charactersWidth(fm, e.widthChars() > 0 ? e.widthChars()
-                                                                           : std::min(editCharacters(e), kLeastBoxChars)) +
-                                         chrome,
-                                     shown + fm.horizontalAdvance(QLatin1Char('0')) + chrome);
+            width = narrowedBoxWidth(
+                width,
+                charactersWidth(
+                    fm, e.widthChars() > 0 ? e.widthChars() : std::min(editCharacters(e), kLeastBoxChars)) +
+                    chrome,
+                shown + fm.horizontalAdvance(QLatin1Char('0')) + chrome);
         if (w->property("orvExpands").toBool()) {
             w->setMinimumWidth(width);
             w->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
@@ -919,8 +920,16 @@ void FormWindow::applyWidth(ui::Control& c) {
         if (absolute) return;
         auto* b = static_cast<QPushButton*>(w);
         int width = b->sizeHint().width();
-        if (ui::stripAccelerator(static_cast<ui::Button&>(c).caption()).size() > 2)
-            width = std::max(width, kButtonMinWidth);
+        const std::string caption = ui::stripAccelerator(static_cast<ui::Button&>(c).caption());
+        if (narrowLookups_ && !caption.empty() && caption.find_first_not_of(". ") == std::string::npos) {
+            // In a window narrowed to fit, a lookup's "..." is as wide as its caption.
+            b->setFixedWidth(fm.horizontalAdvance(qs(caption)) + 2 * fm.horizontalAdvance(QLatin1Char('0')) +
+                             8);
+            if (w->minimumWidth() != before) fitPending_ = true;
+            return;
+        }
+        if (caption.size() > 2) width = std::max(width, kButtonMinWidth);
+        b->setMaximumWidth(QWIDGETSIZE_MAX);
         b->setMinimumWidth(width);
     } else if (c.kind() == ui::Kind::Label && static_cast<QLabel*>(w)->wordWrap()) {
         if (absolute) return;
@@ -1104,6 +1113,12 @@ void FormWindow::placeTotals() {
 
 QSize FormWindow::narrowTo(int width, const std::function<QSize()>& leastNow) {
     QSize least = leastNow();
+    if (least.width() > width && !narrowLookups_) {
+        narrowLookups_ = true;
+        for (ui::Control* c : form_.controls())
+            if (c->kind() == ui::Kind::Button) applyWidth(*c);
+        least = leastNow();
+    }
     // What grew once the window was shown (a name a lookup filled in) gives back its room first;
     // before that, the grids narrow first (their columns scroll), then the boxes (their text scrolls).
     for (int pass = 0; pass < 4 && least.width() > width; ++pass) {

@@ -189,6 +189,7 @@ class FormWindow : public QWidget, public ui::Form::Observer {
     std::map<const ui::Control*, int> gridRowHeights_;  // row height last given to each grid's header
     std::map<const ui::Control*, bool> shownStates_;    // visibility last mirrored
     std::map<const ui::Control*, int> gridCaps_;        // widths grids were narrowed to, to fit
+    bool narrowLookups_ = false;                        // lookup buttons ("...") as wide as their caption
     int boxCap_ = 0;                                    // room for a box's text, narrowed to fit (0: none)
     QSize frameUsed_;                                   // the frame the window was last placed with
     std::map<const QWidget*, Absolute> absolutes_;

@@ -203,7 +203,8 @@ QSize QtHost::windowFrame() const {
     // A title bar and thin borders, as desktop window managers draw them; platforms that draw no
     // frame have none.
     const QString platform = QGuiApplication::platformName();
-    const bool framed = platform == "xcb" || platform == "wayland" || platform == "windows" || platform == "cocoa";
+    const bool framed =
+        platform == "xcb" || platform == "wayland" || platform == "windows" || platform == "cocoa";
     return framed ? QSize(10, 38) : QSize(0, 0);
 }
 
