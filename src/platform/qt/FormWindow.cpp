@@ -156,6 +156,10 @@ bool draws(const ui::Control& c) {
 constexpr int kButtonMinWidth = 80;
 // Wrapped labels break their lines at about this many characters.
 constexpr int kWrapChars = 60;
+// A window narrowed to fit the screen: its grids keep at least this width, its boxes this much room
+// for their text.
+constexpr int kLeastGridWidth = 320;
+constexpr int kLeastBoxChars = 20;
 
 }  // namespace
 
@@ -882,6 +886,13 @@ void FormWindow::applyWidth(ui::Control& c) {
         int width = std::max(charactersWidth(fm, editCharacters(e)),
                              std::min(shown + fm.horizontalAdvance(QLatin1Char('0')), limit)) +
                     chrome;
+        if (boxCap_ > 0)
+            width = narrowedBoxWidth(
+                width,
+                charactersWidth(
+                    fm, e.widthChars() > 0 ? e.widthChars() : std::min(editCharacters(e), kLeastBoxChars)) +
+                    chrome,
+                shown + fm.horizontalAdvance(QLatin1Char('0')) + chrome);
         if (w->property("orvExpands").toBool()) {
             w->setMinimumWidth(width);
             w->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
@@ -909,8 +920,16 @@ void FormWindow::applyWidth(ui::Control& c) {
         if (absolute) return;
         auto* b = static_cast<QPushButton*>(w);
         int width = b->sizeHint().width();
-        if (ui::stripAccelerator(static_cast<ui::Button&>(c).caption()).size() > 2)
-            width = std::max(width, kButtonMinWidth);
+        const std::string caption = ui::stripAccelerator(static_cast<ui::Button&>(c).caption());
+        if (narrowLookups_ && !caption.empty() && caption.find_first_not_of(". ") == std::string::npos) {
+            // In a window narrowed to fit, a lookup's "..." is as wide as its caption.
+            b->setFixedWidth(fm.horizontalAdvance(qs(caption)) + 2 * fm.horizontalAdvance(QLatin1Char('0')) +
+                             8);
+            if (w->minimumWidth() != before) fitPending_ = true;
+            return;
+        }
+        if (caption.size() > 2) width = std::max(width, kButtonMinWidth);
+        b->setMaximumWidth(QWIDGETSIZE_MAX);
         b->setMinimumWidth(width);
     } else if (c.kind() == ui::Kind::Label && static_cast<QLabel*>(w)->wordWrap()) {
         if (absolute) return;
@@ -998,7 +1017,71 @@ void FormWindow::scrollBody() {
     outer_->removeWidget(body_);
     scroll_->setWidget(body_);
     outer_->insertWidget(at, scroll_, 1);
+    keepButtonsInView(at + 1);
     scroll_->show();
+}
+
+namespace {
+
+// Buttons, checks and options, and the frames that hold only those: a window's row of buttons.
+bool isButtonRow(const ui::Control& c) {
+    switch (c.kind()) {
+        case ui::Kind::Button:
+        case ui::Kind::Check:
+        case ui::Kind::Option:
+            return true;
+        case ui::Kind::Frame:
+        case ui::Kind::Panel: {
+            bool any = false;
+            for (const ui::Control* child : static_cast<const ui::Container&>(c).children()) {
+                if (!draws(*child) || !child->visible()) continue;
+                if (!isButtonRow(*child)) return false;
+                any = true;
+            }
+            return any;
+        }
+        default:
+            return false;
+    }
+}
+
+}  // namespace
+
+void FormWindow::keepButtonsInView(int at) {
+    // The body's button bars and its last rows of buttons move under the scrolled controls.
+    auto* box = qobject_cast<QVBoxLayout*>(body_->layout());
+    auto stretcher = std::find_if(stretchers_.begin(), stretchers_.end(),
+                                  [box](const Stretcher& st) { return st.box == box; });
+    if (!box || stretcher == stretchers_.end()) return;
+    auto* strip = new QWidget(this);
+    strip->setObjectName("botones");
+    auto* into = new QVBoxLayout(strip);
+    into->setContentsMargins(8, 4, 8, 8);
+    into->setSpacing(8);
+    std::vector<QWidget*> rows;
+    for (auto it = stretcher->rows.rbegin(); it != stretcher->rows.rend(); ++it) {
+        const auto& controls = it->second;
+        if (controls.size() != 1 || !isButtonRow(*controls.front())) break;
+        rows.insert(rows.begin(), outerOf(*controls.front()));
+    }
+    for (QWidget* w : rows) {
+        stretcher->grid->removeWidget(w);
+        into->addWidget(w);
+    }
+    for (int i = box->indexOf(stretcher->grid) + 2; i < box->count();) {
+        QLayoutItem* item = box->takeAt(i);
+        if (QLayout* bar = item->layout()) {
+            bar->setParent(nullptr);
+            into->addLayout(bar);  // its buttons become the strip's
+        } else {
+            delete item;
+        }
+    }
+    if (into->count() == 0) {
+        delete strip;
+        return;
+    }
+    outer_->insertWidget(at, strip, 0);
 }
 
 void FormWindow::placeTotals() {
@@ -1026,6 +1109,82 @@ void FormWindow::placeTotals() {
             right -= width + 6;
         }
     }
+}
+
+QSize FormWindow::narrowTo(int width, const std::function<QSize()>& leastNow) {
+    QSize least = leastNow();
+    if (least.width() > width && !narrowLookups_) {
+        narrowLookups_ = true;
+        for (ui::Control* c : form_.controls())
+            if (c->kind() == ui::Kind::Button) applyWidth(*c);
+        least = leastNow();
+    }
+    // What grew once the window was shown (a name a lookup filled in) gives back its room first;
+    // before that, the grids narrow first (their columns scroll), then the boxes (their text scrolls).
+    for (int pass = 0; pass < 4 && least.width() > width; ++pass) {
+        const int excess = least.width() - width;
+        const bool boxes = (pass % 2 == 0) == settled_;
+        if (boxes ? narrowBoxes(excess) : narrowGrids(excess)) least = leastNow();
+    }
+    return least;
+}
+
+bool FormWindow::narrowGrids(int excess) {
+    bool narrowed = false;
+    for (auto& [control, model] : gridModels_) {
+        auto* view = qobject_cast<QTableView*>(widgetOf(*control));
+        if (!view || control->geometry().set) continue;
+        const int now = view->minimumWidth();
+        const int narrower = std::max(kLeastGridWidth, now - excess);
+        if (narrower >= now) continue;
+        gridCaps_[control] = narrower;
+        view->setMinimumWidth(narrower);
+        narrowed = true;
+    }
+    return narrowed;
+}
+
+int FormWindow::narrowedBoxWidth(int width, int least, int whole) const {
+    // Never narrower than its least (the characters the form gives it, else 20 or fewer), nor, before
+    // the window is shown, than its text.
+    if (!settled_) least = std::max(least, whole);
+    return std::min(width, std::max(boxCap_, least));
+}
+
+bool FormWindow::narrowBoxes(int excess) {
+    int widest = 0;
+    for (ui::Control* c : form_.controls()) {
+        QWidget* w = isEditKind(c->kind()) && !c->underGrid() ? widgetOf(*c) : nullptr;
+        if (w && !(w->parentWidget() && absolutes_.count(w->parentWidget())))
+            widest = std::max(widest, w->minimumWidth());
+    }
+    if (boxCap_ > 0) widest = std::min(widest, boxCap_);
+    const int cap = widest - excess;
+    if (cap >= widest || widest <= 0) return false;
+    boxCap_ = std::max(1, cap);
+    for (ui::Control* c : form_.controls())
+        if (isEditKind(c->kind())) applyWidth(*c);
+    return true;
+}
+
+QSize FormWindow::frameExtra() {
+    if (isVisible()) host_.frameSeen(frameGeometry().size() - geometry().size());
+    return host_.windowFrame();
+}
+
+void FormWindow::keepOnScreen() {
+    QScreen* screen = this->screen() ? this->screen() : QGuiApplication::primaryScreen();
+    if (!screen) return;
+    const QRect area = screen->availableGeometry();
+    const QSize outerSize = frameGeometry().size();
+    QPoint at = pos();
+    at.setX(std::clamp(at.x(), area.left(), std::max(area.left(), area.right() + 1 - outerSize.width())));
+    at.setY(std::clamp(at.y(), area.top(), std::max(area.top(), area.bottom() + 1 - outerSize.height())));
+    if (at == pos()) return;
+    placing_ = true;
+    move(at);
+    placedAt_ = pos();
+    placing_ = false;
 }
 
 void FormWindow::embed(FormWindow* child) {
@@ -1066,8 +1225,9 @@ void FormWindow::fit() {
     for (const Stretcher& st : stretchers_) updateStretch(st);
     QScreen* screen = this->screen() ? this->screen() : QGuiApplication::primaryScreen();
     QRect area = screen ? screen->availableGeometry() : QRect(0, 0, 1024, 768);
-    // Room for the window manager's frame once it is known.
-    QSize frame = isVisible() ? frameGeometry().size() - geometry().size() : QSize(0, 0);
+    // Room for the window manager's frame, known or expected: the title bar stays on the screen.
+    const QSize frame = frameExtra();
+    frameUsed_ = frame;
     QSize room = area.size() - frame;
     if (maximised_) {
         setMinimumSize(0, 0);
@@ -1113,9 +1273,12 @@ void FormWindow::fit() {
                 setGridMinimumHeight(*static_cast<ui::Grid*>(const_cast<ui::Control*>(control)), *view);
         least = leastNow();
     }
-    // Still larger than the screen, or, once settled, than the window: its controls scroll inside
-    // the window, which keeps its size.
+    // Wider than the screen, or, once settled, than the window: the grids and the boxes grown for
+    // a long text give up width before the window scrolls.
     const QSize limit = settled_ ? size().boundedTo(room) : room;
+    if (least.width() > limit.width()) least = narrowTo(limit.width(), leastNow);
+    // Still larger: its controls scroll inside the window, which keeps its size; its buttons stay
+    // outside, in view.
     if (!scroll_ && (least.width() > limit.width() || least.height() > limit.height())) {
         scrollBody();
         least = leastNow();
@@ -1602,7 +1765,8 @@ void FormWindow::syncGrid(ui::Grid& g, QTableView& v) {
     int widest = screen ? screen->availableGeometry().width() * 9 / 10 : 900;
     // Once the window is settled on screen the grid asks for no more room: rows filled later
     // scroll in it instead of widening the window.
-    const int asked = std::min(total, widest);
+    int asked = std::min(total, widest);
+    if (auto cap = gridCaps_.find(&g); cap != gridCaps_.end()) asked = std::min(asked, cap->second);
     if (!g.geometry().set && v.minimumWidth() != asked && (!settled_ || asked < v.minimumWidth())) {
         v.setMinimumWidth(asked);
         fitPending_ = true;
@@ -1914,10 +2078,28 @@ void FormWindow::keyReleaseEvent(QKeyEvent* event) {
 
 void FormWindow::moveEvent(QMoveEvent* event) {
     QWidget::moveEvent(event);
+    frameArrived();
     // Moved by the user (the window manager reports it): it is no longer centred again.
     if (placing_ || !fitted_ || !event->spontaneous() || !isVisible() || isEmbedded()) return;
     QPoint d = pos() - placedAt_;
     if (std::abs(d.x()) > 60 || std::abs(d.y()) > 60) movedByUser_ = true;
+}
+
+void FormWindow::frameArrived() {
+    // The window manager framed the window with another frame than the one it was placed with:
+    // placed again so that its title bar and bottom are on the screen (and sized again when it no
+    // longer fits).
+    if (!fitted_ || !isVisible() || isEmbedded() || maximised_ || placing_) return;
+    const QSize seen = frameGeometry().size() - geometry().size();
+    if (seen.height() <= 0 || seen == frameUsed_) return;
+    host_.frameSeen(seen);
+    frameUsed_ = seen;
+    keepOnScreen();
+    QScreen* screen = this->screen() ? this->screen() : QGuiApplication::primaryScreen();
+    if (screen && !screen->availableGeometry().size().expandedTo(frameGeometry().size()).isEmpty() &&
+        (frameGeometry().height() > screen->availableGeometry().height() ||
+         frameGeometry().width() > screen->availableGeometry().width()))
+        scheduleFit();
 }
 
 void FormWindow::resizeEvent(QResizeEvent* event) {
@@ -1926,18 +2108,7 @@ void FormWindow::resizeEvent(QResizeEvent* event) {
     // grids are filled) grows to the right and down: it is brought back inside the screen. A resize
     // by the user, through the window manager, is left as it is.
     if (placing_ || !fitted_ || event->spontaneous() || !isVisible() || isEmbedded() || maximised_) return;
-    QScreen* screen = this->screen() ? this->screen() : QGuiApplication::primaryScreen();
-    if (!screen) return;
-    const QRect area = screen->availableGeometry();
-    const QSize outerSize = frameGeometry().size();
-    QPoint at = pos();
-    at.setX(std::clamp(at.x(), area.left(), std::max(area.left(), area.right() + 1 - outerSize.width())));
-    at.setY(std::clamp(at.y(), area.top(), std::max(area.top(), area.bottom() + 1 - outerSize.height())));
-    if (at == pos()) return;
-    placing_ = true;
-    move(at);
-    placedAt_ = pos();
-    placing_ = false;
+    keepOnScreen();
 }
 
 void FormWindow::mousePressEvent(QMouseEvent* event) {

@@ -17,6 +17,7 @@
 #include <QAbstractTableModel>
 #include <QPointer>
 #include <QWidget>
+#include <functional>
 #include <map>
 #include <set>
 #include <vector>
@@ -123,6 +124,23 @@ class FormWindow : public QWidget, public ui::Form::Observer {
     void placeTotals();
     // The controls of a window that would not fit the screen scroll inside it.
     void scrollBody();
+    // A scrolled body's button bars and last rows of buttons go under the scroll area (at `at` in the
+    // window's layout): buttons are never behind a scroll bar.
+    void keepButtonsInView(int at);
+    // A window wider than `width`: its grids and the boxes grown for a long text give up width
+    // (their columns and text scroll in them) until it fits, if it can. Returns the least size now.
+    QSize narrowTo(int width, const std::function<QSize()>& leastNow);
+    bool narrowGrids(int excess);
+    bool narrowBoxes(int excess);
+    // A box's width in a window narrowed to fit: `width` as it would be, `least` the narrowest it
+    // gets, `whole` showing its text.
+    int narrowedBoxWidth(int width, int least, int whole) const;
+    // The frame the window manager adds, seen or expected.
+    QSize frameExtra();
+    // The whole window, frame included, inside the available screen.
+    void keepOnScreen();
+    // A move from the window manager: its frame is known now.
+    void frameArrived();
     void placeEmbedded();
     void applyWidth(ui::Control& control);
     // A label whose one line would be wider than half the screen: it wraps.
@@ -170,6 +188,10 @@ class FormWindow : public QWidget, public ui::Form::Observer {
     std::map<const ui::Control*, std::vector<int>> gridWidths_;  // columns' widths from content
     std::map<const ui::Control*, int> gridRowHeights_;  // row height last given to each grid's header
     std::map<const ui::Control*, bool> shownStates_;    // visibility last mirrored
+    std::map<const ui::Control*, int> gridCaps_;        // widths grids were narrowed to, to fit
+    bool narrowLookups_ = false;                        // lookup buttons ("...") as wide as their caption
+    int boxCap_ = 0;                                    // room for a box's text, narrowed to fit (0: none)
+    QSize frameUsed_;                                   // the frame the window was last placed with
     std::map<const QWidget*, Absolute> absolutes_;
     std::vector<Totals> totals_;
     std::vector<Stretcher> stretchers_;

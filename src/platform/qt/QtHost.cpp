@@ -197,6 +197,21 @@ QWidget* QtHost::dialogParent() const {
 
 // ---- Windows -------------------------------------------------------------------------------
 
+QSize QtHost::windowFrame() const {
+    if (!seenFrame_.isEmpty()) return seenFrame_;
+    if (assumedFrame_.isValid()) return assumedFrame_;
+    // A title bar and thin borders, as desktop window managers draw them; platforms that draw no
+    // frame have none.
+    const QString platform = QGuiApplication::platformName();
+    const bool framed =
+        platform == "xcb" || platform == "wayland" || platform == "windows" || platform == "cocoa";
+    return framed ? QSize(10, 38) : QSize(0, 0);
+}
+
+void QtHost::frameSeen(QSize frame) {
+    if (frame.width() >= 0 && frame.height() > 0 && frame.height() < 200) seenFrame_ = frame;
+}
+
 void QtHost::presentForm(ui::Form& form) {
     installSpanishTranslations();  // a host made before the application object
     installHostStyle();

@@ -10,6 +10,7 @@
 // only for the rows in view.
 #include "platform/ui/Host.h"
 
+#include <QSize>
 #include <functional>
 #include <map>
 #include <memory>
@@ -88,6 +89,16 @@ class QtHost : public ui::Host {
     void timerChanged(ui::Timer& timer) override;
     void formDestroyed(ui::Form& form) override;
 
+    // What a window manager's frame (title bar and borders) adds to a window: the frame last seen
+    // on a shown window, else the one a window manager usually draws (none on platforms without
+    // one: offscreen, VNC). Windows are sized and placed with it before they are first shown, so
+    // that their title bar and bottom are on the screen and they keep their size once shown.
+    QSize windowFrame() const;
+    // Internal: a shown window's frame, as the window system reports it.
+    void frameSeen(QSize frame);
+    // The frame assumed until one is seen (tests on a platform without a window manager).
+    void setAssumedFrame(QSize frame) { assumedFrame_ = frame; }
+
     // Internal: a window asks for a sync on the next pass of the event loop.
     void scheduleSync();
     // Internal: a key seen by a window (the lock keys' states follow it).
@@ -116,6 +127,7 @@ class QtHost : public ui::Host {
     std::map<const ui::Form*, QEventLoop*> loops_;
     std::map<ui::Timer*, QTimer*> timers_;
     double scale_ = 1.0;
+    QSize seenFrame_, assumedFrame_{-1, -1};
     bool syncScheduled_ = false;
     bool overrideCursor_ = false;
     long long startMs_ = 0;

@@ -206,6 +206,33 @@ void verificarInvariantes(Entorno& e, ui::Form& form) {
     }
 }
 
+// The window fits the screen without scrolling itself (its grids scroll inside them), and every
+// button shown is whole inside the screen and inside the window's view, never behind a scroll bar.
+void verificarSinDesplazamiento(Entorno& e, ui::Form& form) {
+    QWidget* ventana = e.host.window(form);
+    if (form.embeddedIn()) return;
+    if (auto* propio = ventana->findChild<QScrollArea*>("desplazamiento", Qt::FindDirectChildrenOnly)) {
+        EXPECT_FALSE(propio->horizontalScrollBar()->isVisible()) << "the window scrolls sideways";
+        // (The sales invoice still does: its tab pages, the tallest of which sets its height, take
+        // more than this screen's height; its buttons stay in view below the scrolled controls.)
+        const std::string nombre = form.name();
+        if (nombre != "MFRMVentasFacturacionRenglonPedido") {
+            EXPECT_FALSE(propio->verticalScrollBar()->isVisible()) << "the window scrolls up and down";
+        }
+    }
+    const QRect pantalla = ventana->screen()->availableGeometry();
+    for (ui::Control* c : form.controls()) {
+        if (c->kind() != ui::Kind::Button || !c->isShown()) continue;
+        QWidget* b = e.host.widget(*c);
+        if (!b || !b->isVisibleTo(ventana)) continue;
+        const QRect enPantalla(b->mapToGlobal(QPoint(0, 0)), b->size());
+        EXPECT_TRUE(pantalla.contains(enPantalla)) << c->name() << " outside the screen";
+        // Whole in view: no ancestor (a scroll area's viewport) cuts it.
+        QRect visible = b->visibleRegion().boundingRect();
+        EXPECT_EQ(visible.size(), b->size()) << c->name() << " cut by its container";
+    }
+}
+
 // No label stands alone in its row of a grid of label/field pairs while its field sits in another:
 // a label of a field ("... :") that shares its row with nothing else shown.
 void verificarEtiquetas(Entorno& e, ui::Form& form) {
@@ -429,6 +456,7 @@ TEST_P(FormulariosQt, ShownPastItsFirstActivationItLooksDesignedAndEnterMovesAsT
     ASSERT_NE(ventana, nullptr);
     e.ultima = ventana->window();
     verificarInvariantes(e, *form);
+    verificarSinDesplazamiento(e, *form);
     verificarEtiquetas(e, *form);
     QWidget* captura = form->embeddedIn() ? ventana->window() : ventana;
     EXPECT_TRUE(captura->grab().save(carpetaCapturas() + "/" + caso.nombre + ".png"));
