@@ -7,7 +7,7 @@
 //   bench_record_writes [--rows N]
 #include "bench/Comun.h"
 #include "database/procedures/CatalogosGranos.h"
-#include "grain/ObjetoRegistro.h"
+#include "grain/records/ObjetoRegistro.h"
 #include "platform/ui/TestHost.h"
 
 #include <cstdio>

@@ -1,4 +1,4 @@
-#include "grain/CLS_RomaneosEntrada.h"
+#include "grain/records/CLS_RomaneosEntrada.h"
 
 #include "database/procedures/CatalogosGranos.h"
 

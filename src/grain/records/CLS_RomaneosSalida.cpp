@@ -1,4 +1,4 @@
-#include "grain/CLS_RomaneosSalida.h"
+#include "grain/records/CLS_RomaneosSalida.h"
 
 #include "database/procedures/CatalogosGranos.h"
 

@@ -1,4 +1,4 @@
-#include "grain/CLS_Pesadas.h"
+#include "grain/records/CLS_Pesadas.h"
 
 #include "data/Procedimiento.h"
 #include "data/config/ErrorEjecucion.h"
