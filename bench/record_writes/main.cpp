@@ -6,7 +6,7 @@
 //
 //   bench_record_writes [--rows N]
 #include "bench/Comun.h"
-#include "database/procedures/CatalogosGranos.h"
+#include "database/procedures/granos/CatalogosGranos.h"
 #include "grain/records/ObjetoRegistro.h"
 #include "platform/ui/TestHost.h"
 

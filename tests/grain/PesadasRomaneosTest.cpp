@@ -1,4 +1,4 @@
-#include "database/procedures/CatalogosGranos.h"
+#include "database/procedures/granos/CatalogosGranos.h"
 #include "grain/records/CLS_BusLogic.h"
 #include "grain/records/CLS_Pesadas.h"
 #include "grain/records/CLS_RomaneosEntrada.h"

@@ -2,7 +2,7 @@
 
 #include "data/Procedimiento.h"
 #include "data/config/ErrorEjecucion.h"
-#include "database/procedures/CatalogosGranos.h"
+#include "database/procedures/granos/CatalogosGranos.h"
 
 namespace grain {
 
