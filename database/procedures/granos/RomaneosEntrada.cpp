@@ -1,7 +1,7 @@
 // The incoming weigh tickets' catalogue (ROMANEOSENTRADA) and their procedures, with the second delete
 // (see CatalogosGranos.h).
-#include "database/procedures/granos/CatalogosGranos.h"
 #include "database/procedures/Procedures.h"
+#include "database/procedures/granos/CatalogosGranos.h"
 
 namespace registros {
 

@@ -1,6 +1,6 @@
 // The outgoing weigh tickets' catalogue (ROMANEOSSALIDA) and their procedures (see CatalogosGranos.h).
-#include "database/procedures/granos/CatalogosGranos.h"
 #include "database/procedures/Procedures.h"
+#include "database/procedures/granos/CatalogosGranos.h"
 
 namespace registros {
 

@@ -1,8 +1,10 @@
 #pragma once
-// The 62 columns of the order-line selection grid (FSPRPedidosRenglon), by number: the contract between
-// the selection's loading, its row checks and the voucher forms that copy the marked rows.
+// The 62 columns of the order-line selection grid (FSPRPedidosRenglon, in the selection dialog
+// MFRMSeleccionRenglonPedido that the vouchers area registers and every caller opens by name), by
+// number: the contract between the selection's loading, its row checks and the documents that copy the
+// marked rows (RenglonesMarcados.h reads them).
 
-namespace vouchers {
+namespace documents::colpedido {
 
 enum ColumnaRenglonPedido : int {
     ColMarca = 1,
@@ -70,4 +72,4 @@ enum ColumnaRenglonPedido : int {
     ColumnasRenglonPedido = ColFormaPago
 };
 
-}  // namespace vouchers
+}  // namespace documents::colpedido
