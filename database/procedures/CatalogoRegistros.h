@@ -1,6 +1,6 @@
 // The column catalogue of a grain table, written once as data: what its record object holds, how its
 // loader treats a null, what its writers send and what our Alta_/Modi_/Baja_ procedures write. The
-// record objects (src/grain/ObjetoRegistro.h), the procedures (RegistrarProcedimientos) and the
+// record objects (src/grain/records/ObjetoRegistro.h), the procedures (RegistrarProcedimientos) and the
 // table's CREATE text (SentenciaCreacion, which the schema file must match) all come from it; a
 // class's departures from the common shape are flags of its columns, never code of its own.
 //
