@@ -1,10 +1,9 @@
 #pragma once
 // The validators and readers the session uses: the account check every form runs before it
 // accepts a typed account, the company row, the settlement and freight parameters, the user's
-// level in a module and the account marks (the grain side's gateway `CLS_BusLogic` is
-// grain/records/CLS_BusLogic.h). Reads run
-// on the read connection `conexion`; values travel as query parameters. Database errors reach the
-// caller.
+// level in a module and the account marks (the grain side's gateway `CLS_BusLogic` is in
+// grain/records/CLS_BusLogic.h). Reads run on the read connection `conexion`; values travel as
+// query parameters. Database errors reach the caller.
 #include "data/Session.h"
 
 #include <cstdint>
