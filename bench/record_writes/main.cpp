@@ -6,8 +6,8 @@
 //
 //   bench_record_writes [--rows N]
 #include "bench/Comun.h"
-#include "database/procedures/CatalogosGranos.h"
-#include "grain/ObjetoRegistro.h"
+#include "database/procedures/granos/CatalogosGranos.h"
+#include "grain/records/ObjetoRegistro.h"
 #include "platform/ui/TestHost.h"
 
 #include <cstdio>

@@ -300,6 +300,12 @@ std::vector<std::size_t> ColumnasClave(const Catalogo& cat) {
     return r;
 }
 
+std::size_t IndicePropiedad(const Catalogo& cat, const char* propiedad) {
+    for (std::size_t i = 0; i < cat.columnas.size(); ++i)
+        if (std::string_view(cat.columnas[i].propiedad) == propiedad) return i;
+    throw std::out_of_range(std::string("sin la propiedad ") + propiedad);
+}
+
 std::vector<std::size_t> OrdenCopia(std::size_t columnas, std::size_t tras,
                                     const std::vector<std::size_t>& movidas) {
     std::vector<std::size_t> r;

@@ -1,6 +1,6 @@
 // The column catalogue of a grain table, written once as data: what its record object holds, how its
 // loader treats a null, what its writers send and what our Alta_/Modi_/Baja_ procedures write. The
-// record objects (src/grain/ObjetoRegistro.h), the procedures (RegistrarProcedimientos) and the
+// record objects (src/grain/records/ObjetoRegistro.h), the procedures (RegistrarProcedimientos) and the
 // table's CREATE text (SentenciaCreacion, which the schema file must match) all come from it; a
 // class's departures from the common shape are flags of its columns, never code of its own.
 //
@@ -129,6 +129,8 @@ std::vector<std::size_t> ColumnasClave(const Catalogo& cat);
 void RegistrarProcedimientos(db::Catalogue& catalogo, const Catalogo& cat);
 // A delete procedure of the table's shape under another name (a table with two deletes).
 void RegistrarBaja(db::Catalogue& catalogo, const Catalogo& cat, const char* nombre);
+// The index of the column of `propiedad` (spelt as the catalogue does); out_of_range when it has none.
+std::size_t IndicePropiedad(const Catalogo& cat, const char* propiedad);
 // The copy order of `columnas` members with `movidas` taken right after member `tras`.
 std::vector<std::size_t> OrdenCopia(std::size_t columnas, std::size_t tras,
                                     const std::vector<std::size_t>& movidas);

@@ -11,6 +11,7 @@
 #include "data/Numeradores.h"
 #include "data/config/ErrorEjecucion.h"
 #include "data/rdoQuery.h"
+#include "grain/records/CLS_BusLogic.h"
 #include "platform/os/Text.h"
 #include "platform/ui/Edit.h"
 #include "platform/ui/Lists.h"

@@ -1,7 +1,7 @@
 #include "grain/Registro.h"
 
-#include "grain/ServiciosGranos.h"
 #include "grain/producer_movements/MFRMMovimientosProductor.h"
+#include "grain/services/ServiciosGranos.h"
 #include "platform/ui/Host.h"
 
 namespace grain {

@@ -1,4 +1,4 @@
-#include "business/ValidarControlesGeneral.h"
+#include "grain/records/CLS_BusLogic.h"
 #include "platform/db/Error.h"
 #include "tests/support/Empresa.h"
 

@@ -1,9 +1,9 @@
 // The producer movements window headless on both engines, and the grain stock queries of the business
 // gateway behind it: one producer with deliveries, transfers both ways, sales, barter notes, orders to
 // fix and withdrawals of every kind, and the rows no kind may take (annulled, another campaign).
-#include "business/ValidarControlesGeneral.h"
 #include "grain/Registro.h"
 #include "grain/producer_movements/MFRMMovimientosProductor.h"
+#include "grain/records/CLS_BusLogic.h"
 #include "platform/print/CairoOutput.h"
 #include "reports/MFRMCrystalReportViewer.h"
 #include "reports/Reportes.h"

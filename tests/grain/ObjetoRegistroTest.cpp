@@ -1,6 +1,6 @@
-#include "business/ValidarControlesGeneral.h"
 #include "data/Auditoria.h"
-#include "grain/ObjetoRegistro.h"
+#include "grain/records/CLS_BusLogic.h"
+#include "grain/records/ObjetoRegistro.h"
 #include "tests/grain/CatalogoPrueba.h"
 #include "tests/support/Empresa.h"
 

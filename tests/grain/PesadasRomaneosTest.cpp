@@ -1,8 +1,8 @@
-#include "business/ValidarControlesGeneral.h"
-#include "database/procedures/CatalogosGranos.h"
-#include "grain/CLS_Pesadas.h"
-#include "grain/CLS_RomaneosEntrada.h"
-#include "grain/CLS_RomaneosSalida.h"
+#include "database/procedures/granos/CatalogosGranos.h"
+#include "grain/records/CLS_BusLogic.h"
+#include "grain/records/CLS_Pesadas.h"
+#include "grain/records/CLS_RomaneosEntrada.h"
+#include "grain/records/CLS_RomaneosSalida.h"
 #include "tests/support/Empresa.h"
 
 #include <chrono>

@@ -1,6 +1,6 @@
 // The grain-library services on both engines: the official numbers (annulled, used, proposed), the
 // campaign combo and the SENASA transactions of a remito about to be deleted.
-#include "grain/ServiciosGranos.h"
+#include "grain/services/ServiciosGranos.h"
 #include "platform/ui/Form.h"
 #include "tests/support/Empresa.h"
 

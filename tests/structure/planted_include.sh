@@ -5,15 +5,16 @@ set -u
 check=$1
 tree=$(mktemp -d)
 trap 'rm -rf "$tree"' EXIT
-# scratch <treasury document>...: an empty tree with those subfolders of src/treasury made treasury
-# documents (a CMakeLists.txt of their own).
+# scratch <document>...: an empty tree with those folders made documents (a CMakeLists.txt of their
+# own): a name alone is a subfolder of src/treasury, a path one below src (grain/barter).
 scratch() {
     rm -rf "$tree/src"
     mkdir -p "$tree/src"
     local document
     for document in "$@"; do
-        mkdir -p "$tree/src/treasury/$document"
-        touch "$tree/src/treasury/$document/CMakeLists.txt"
+        [[ $document == */* ]] || document=treasury/$document
+        mkdir -p "$tree/src/$document"
+        touch "$tree/src/$document/CMakeLists.txt"
     done
 }
 # write <file below src> <included header>...
@@ -54,12 +55,22 @@ plant documents/Catorce.cpp treasury/receipt/MFRMRecibo.h receipt
 plant treasury/Quince.cpp treasury/receipt/MFRMRecibo.h receipt
 plant treasury/value_lines/Dieciseis.h documents/GrabacionComprobante.h receipt
 plant treasury/Diecisiete.cpp accounts/Registro.h
+# A grain document is an area of its own as well; the grain library (the rest of src/grain) sits below
+# the kit.
+plant grain/barter/Dieciocho.cpp grain/agreement/MFRMConvenioGranos.h grain/barter grain/agreement
+plant grain/Diecinueve.cpp grain/barter/MFRMCanjeGranos.h grain/barter
+plant grain/records/Veinte.cpp documents/GrabacionComprobante.h grain/barter
+plant treasury/receipt/Veintiuno.cpp grain/barter/MFRMCanjeGranos.h receipt grain/barter
 # A program file may include its own area, the layers below it and the platform; a document area the
-# kit and the treasury library; a treasury document its own folder; the kit the treasury library.
-scratch receipt
+# kit and the treasury library; a document of its own folder that folder, its library and the kit;
+# the kit the treasury library.
+scratch receipt grain/barter
 write app/menu/Legal.cpp app/login/Login.h platform/ui/Form.h documents/RenglonesItems.h
 write accounts/edit/Legal.cpp accounts/Registro.h documents/RenglonesItems.h treasury/Lectura.h
 write treasury/receipt/Legal.cpp treasury/receipt/MFRMRecibo.h documents/RenglonesItems.h treasury/Lectura.h
 write treasury/value_lines/Legal.cpp treasury/Lectura.h business/Cuit.h
+write grain/barter/Legal.cpp grain/barter/MFRMCanjeGranos.h grain/records/ObjetoRegistro.h \
+    documents/GrabacionComprobante.h treasury/Lectura.h
+write grain/services/Legal.cpp grain/records/CLS_BusLogic.h business/Cuit.h
 write documents/Legal.cpp treasury/Lectura.h lookups/Ayuda.h documents/wsfe/SolicitarCAE.h
 "$check" "$tree" || { echo "refused a legal include"; exit 1; }

@@ -1,8 +1,8 @@
 #include "app/admin/CLS_InformeProceso.h"
 
-#include "business/ValidarControlesGeneral.h"
 #include "data/Errores.h"
 #include "data/Procedimiento.h"
+#include "grain/records/CLS_BusLogic.h"
 
 namespace admin {
 

@@ -5,7 +5,7 @@
 #include "business/ValidarControlesGeneral.h"
 #include "data/FuncionesAPIs.h"
 #include "forms/Libreria.h"
-#include "grain/ServiciosGranos.h"
+#include "grain/services/ServiciosGranos.h"
 #include "platform/os/Text.h"
 #include "platform/ui/Host.h"
 #include "security/Permisos.h"

@@ -1,73 +1,10 @@
 #pragma once
-// The 62 columns of the order-line selection grid (FSPRPedidosRenglon), by number: the contract between
-// the selection's loading, its row checks and the voucher forms that copy the marked rows.
+// The order-line selection grid's columns are the document kit's
+// (documents/order_lines/ColumnasRenglonPedido.h); the voucher forms name them as their own.
+#include "documents/order_lines/ColumnasRenglonPedido.h"
 
 namespace vouchers {
 
-enum ColumnaRenglonPedido : int {
-    ColMarca = 1,
-    ColFechaPedidoVisible,
-    ColPedidoVisible,
-    ColFechaComprobante,
-    ColComprobante,
-    ColRubro,
-    ColArticulo,
-    ColDescripcion,
-    ColCantidad,
-    ColUnidad,
-    ColSiglaMoneda,
-    ColPrecio,
-    ColMoneda,
-    ColCosto,
-    ColTasaCosto,
-    ColListaCosto,
-    ColUenVendedor,
-    ColVendedor,
-    ColPedidoTipo,
-    ColPedidoCodigo,
-    ColPedidoLetra,
-    ColPedidoSucursal,
-    ColPedidoNumero,
-    ColPedidoRenglon,
-    ColEntradaSalida,
-    ColTipoRM,
-    ColCodigoRM,
-    ColLetraRM,
-    ColSucursalRM,
-    ColNumeroRM,
-    ColRenglonRM,
-    ColOperacion,
-    ColNoEntregarMas,
-    ColPedida,
-    ColFacturado,
-    ColNotaCredito,
-    ColPendiente,
-    ColFechaImplementacion,
-    ColPedido,
-    ColFechaPedido,
-    ColIdentificacion,
-    ColRelacionCanje,
-    ColComercializacion,
-    ColUenCuenta,
-    ColCodigoCuenta,
-    ColLiquidacionCanje,
-    ColTipoNK,
-    ColCodigoNK,
-    ColLetraNK,
-    ColSucursalNK,
-    ColNumeroNK,
-    ColRenglonNK,
-    ColFechaNK,
-    ColAfectacionNK,
-    ColTipoInsumo,
-    ColCodigoTasaIVA,
-    ColPrecioInteres,
-    ColPrecioFlete,
-    ColVencimientoEstimado,
-    ColFechaFacturacion,
-    ColOrden,
-    ColFormaPago,
-    ColumnasRenglonPedido = ColFormaPago
-};
+using namespace documents::colpedido;
 
 }  // namespace vouchers

@@ -4,6 +4,7 @@
 #include "business/Cuit.h"
 #include "business/ValidadoresCodigo.h"
 #include "business/journal/Comprobantes.h"
+#include "documents/order_lines/RenglonesMarcados.h"
 #include "platform/os/Text.h"
 #include "security/Permisos.h"
 
@@ -614,14 +615,7 @@ void AbrirSeleccionRenglonPedido(forms::Apertura& a) {
     f.showModal();
     a.resultado["GLO_Respuesta"] = a.sesion.GLO_Respuesta;
     // The marked rows, one line each, their 62 values separated by tabs: what the caller builds from.
-    std::string marcadas;
-    const ui::Grid& g = f.FSPRPedidosRenglon;
-    for (int fila = 1; fila <= g.maxRows(); ++fila) {
-        if (g.value(fila, ColMarca) != "1") continue;
-        for (int c = 1; c <= ColumnasRenglonPedido; ++c) marcadas += (c > 1 ? "\t" : "") + g.value(fila, c);
-        marcadas += "\n";
-    }
-    a.resultado["FSPRPedidosRenglon"] = Value(marcadas);
+    a.resultado["FSPRPedidosRenglon"] = Value(documents::TextoFilasMarcadas(f.FSPRPedidosRenglon));
     f.unload();
 }
 

@@ -6,6 +6,7 @@
 #include "business/ValidadoresCodigo.h"
 #include "data/FuncionesAPIs.h"
 #include "documents/GrabacionComprobante.h"
+#include "documents/order_lines/RenglonesMarcados.h"
 #include "forms/Aperturas.h"
 #include "forms/Libreria.h"
 #include "platform/os/Text.h"
@@ -18,6 +19,7 @@
 
 #include <cmath>
 #include <cstdlib>
+#include <vector>
 
 namespace vouchers {
 namespace {
@@ -137,8 +139,7 @@ bool MFRMComprasFacturacionRenglonPedido::InicializarGrilla() {
     const bool credito = s_.GLO_ClaseMovimiento == 2;
     bool listo = true;
     std::string anterior;
-    for (int i = 1; listo && seleccion && i <= seleccion->maxRows(); ++i) {
-        if (seleccion->value(i, ColMarca) != "1") continue;
+    for (int i : seleccion ? documents::FilasMarcadas(*seleccion) : std::vector<int>{}) {
         const std::string pedido = seleccion->value(i, ColPedido);
         if (pedido != anterior) {
             anterior = pedido;

@@ -9,7 +9,7 @@
 #include "business/ValidarControlesGeneral.h"
 #include "documents/GrabacionComprobante.h"
 #include "documents/wsfe/CAEPendiente.h"
-#include "grain/ServiciosGranos.h"
+#include "grain/services/ServiciosGranos.h"
 #include "platform/os/Text.h"
 #include "treasury/Asientos.h"
 #include "treasury/Monedas.h"

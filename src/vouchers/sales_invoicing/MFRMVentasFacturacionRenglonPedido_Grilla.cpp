@@ -6,6 +6,7 @@
 #include "business/CuentaContable.h"
 #include "business/ValidadoresCodigo.h"
 #include "documents/GrabacionComprobante.h"
+#include "documents/order_lines/RenglonesMarcados.h"
 #include "platform/os/Text.h"
 #include "security/Permisos.h"
 #include "vouchers/order_lines/ColumnasRenglonPedido.h"
@@ -16,6 +17,7 @@
 #include <cstdlib>
 #include <optional>
 #include <utility>
+#include <vector>
 
 namespace vouchers {
 namespace {
@@ -158,8 +160,7 @@ bool MFRMVentasFacturacionRenglonPedido::inicializarGrilla() {
     const std::string& codigo = s_.GLO_CodigoComprobante;
     const std::uint8_t clase = s_.GLO_ClaseMovimiento;
     std::string anterior;
-    for (int i = 1; seleccion && i <= seleccion->maxRows(); ++i) {
-        if (seleccion->value(i, ColMarca) != "1") continue;
+    for (int i : seleccion ? documents::FilasMarcadas(*seleccion) : std::vector<int>{}) {
         LOC_FilaSeleccion = i;
         const std::string pedido = seleccion->value(i, ColPedido);
         const std::string insumo = seleccion->value(i, ColTipoInsumo);

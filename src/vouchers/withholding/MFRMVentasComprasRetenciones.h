@@ -18,6 +18,7 @@
 #include "data/Session.h"
 #include "documents/CamposCuentaDocumento.h"
 #include "documents/wsfe/ComprobanteWSFE.h"
+#include "grain/records/CLS_BusLogic.h"
 #include "platform/ui/Ui.h"
 #include "reports/ConfiguracionReporte.h"
 #include "reports/ImprimirReporte.h"

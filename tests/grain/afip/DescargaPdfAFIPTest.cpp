@@ -3,7 +3,7 @@
 // refusals and a lost answer leaving no file and False, and a name that is not a plain file name.
 #include "AfipGranosPrueba.h"
 #include "grain/Registro.h"
-#include "grain/ServiciosGranos.h"
+#include "grain/services/ServiciosGranos.h"
 #include "tests/support/Empresa.h"
 #include "tests/support/Scratch.h"
 

@@ -1,9 +1,9 @@
-#include "grain/ObjetoRegistro.h"
+#include "grain/records/ObjetoRegistro.h"
 
-#include "business/ValidarControlesGeneral.h"
 #include "data/Errores.h"
 #include "data/Procedimiento.h"
 #include "data/config/ErrorEjecucion.h"
+#include "grain/records/CLS_BusLogic.h"
 #include "platform/os/Text.h"
 
 #include <stdexcept>

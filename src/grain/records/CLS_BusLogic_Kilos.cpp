@@ -1,9 +1,9 @@
 // The grain stock side of the business gateway: the available-kilos totals through their stored
 // procedures and the movement lists through the shared movement reads.
-#include "business/ValidarControlesGeneral.h"
 #include "data/Errores.h"
 #include "data/config/ErrorEjecucion.h"
 #include "database/procedures/MovimientosGranos.h"
+#include "grain/records/CLS_BusLogic.h"
 
 #include <array>
 #include <string>

@@ -1,8 +1,8 @@
-#include "grain/CLS_Pesadas.h"
+#include "grain/records/CLS_Pesadas.h"
 
 #include "data/Procedimiento.h"
 #include "data/config/ErrorEjecucion.h"
-#include "database/procedures/CatalogosGranos.h"
+#include "database/procedures/granos/CatalogosGranos.h"
 
 namespace grain {
 

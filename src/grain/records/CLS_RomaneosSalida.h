@@ -1,7 +1,7 @@
 #pragma once
 // `CLS_RomaneosSalida`: one outgoing weigh ticket (ROMANEOSSALIDA) on the record engine, its properties
 // named as the catalogue says (registros::CatalogoRomaneosSalida), identified by UEN, number and sequence.
-#include "grain/ObjetoRegistro.h"
+#include "grain/records/ObjetoRegistro.h"
 
 #include <cstdint>
 #include <string>

@@ -1,6 +1,6 @@
-#include "grain/CLS_RomaneosEntrada.h"
+#include "grain/records/CLS_RomaneosEntrada.h"
 
-#include "database/procedures/CatalogosGranos.h"
+#include "database/procedures/granos/CatalogosGranos.h"
 
 namespace grain {
 

@@ -1,8 +1,10 @@
 #pragma once
-// The column catalogues of the grain tables (CatalogoRegistros.h): the weighings (PESADAS) and the
-// incoming and outgoing weigh tickets (ROMANEOSENTRADA, ROMANEOSSALIDA). Their Alta_/Modi_/Baja_
-// procedures, the second delete of the incoming tickets and the weighing numbering GETS_NUMEROPESADA
-// are registered by granos.cpp.
+// The column catalogues of the grain tables (CatalogoRegistros.h), one file of this folder per table,
+// each registering the table's Alta_/Modi_/Baja_ procedures and any others of it:
+//   Pesadas.cpp          the weighings (PESADAS) and the weighing numbering GETS_NUMEROPESADA
+//   RomaneosEntrada.cpp  the incoming weigh tickets (ROMANEOSENTRADA) and their second delete
+//   RomaneosSalida.cpp   the outgoing weigh tickets (ROMANEOSSALIDA)
+// A new table's catalogue is a new file here and one line in this list.
 #include "database/procedures/CatalogoRegistros.h"
 
 #include <cstdint>

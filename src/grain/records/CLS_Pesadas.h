@@ -4,7 +4,7 @@
 // takes no part in the identity. The insert gives the record the number our procedure stored it under
 // (drawn from the weighing numbering when the record holds 0); the numbering is
 // ObtenerProximoNumeroPesada, shared with the weigh tickets.
-#include "grain/ObjetoRegistro.h"
+#include "grain/records/ObjetoRegistro.h"
 
 #include <cstdint>
 #include <string>

@@ -1,4 +1,4 @@
-#include "grain/ServiciosGranos.h"
+#include "grain/services/ServiciosGranos.h"
 
 #include "business/TicketAccesoAFIP.h"
 #include "business/ValidarControlesGeneral.h"

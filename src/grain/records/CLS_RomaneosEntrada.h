@@ -1,7 +1,7 @@
 #pragma once
 // `CLS_RomaneosEntrada`: one incoming weigh ticket (ROMANEOSENTRADA) on the record engine, its properties
 // named as the catalogue says (registros::CatalogoRomaneosEntrada), identified by UEN, number and sequence.
-#include "grain/ObjetoRegistro.h"
+#include "grain/records/ObjetoRegistro.h"
 
 #include <cstdint>
 #include <string>

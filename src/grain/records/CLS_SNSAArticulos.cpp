@@ -1,4 +1,4 @@
-#include "business/CLS_SNSAArticulos.h"
+#include "grain/records/CLS_SNSAArticulos.h"
 
 #include "data/Errores.h"
 #include "data/Procedimiento.h"
