@@ -222,6 +222,24 @@ TEST_P(CAEFacturacion, WhatEachVoucherSends) {
          {{"CbtesAsoc/CbteAsoc/Nro", "7"}, {"CbtesAsoc/CbteAsoc/Tipo", "1"}},
          {},
          {{"CbtesAsoc/CbteAsoc", 2}}},
+        {"nota de credito de credito electronica (208): sus comprobantes asociados",
+         [this](F& f) {
+             s().GLO_TipoComprobante = "TA";
+             s().GLO_DocContableAFIP = 208;
+             ui::Grid& a = f.FSPRFacturaAplicacion;
+             a.setMaxRows(3);
+             for (int fila = 1; fila <= 3; ++fila) {
+                 a.setText(fila, AplColTipoRM, "DA");
+                 a.setText(fila, AplColSucursalRM, "1");
+                 a.setText(fila, AplColNumeroRM, fila < 3 ? "9" : "10");
+                 a.setText(fila, AplColFechaRM, "02/03/2024");
+             }
+         },
+         {{"CbtesAsoc/CbteAsoc/Nro", "9"},
+          {"CbtesAsoc/CbteAsoc/Tipo", "1"},
+          {"CbtesAsoc/CbteAsoc/CbteFch", "20240302"}},
+         {},
+         {{"CbtesAsoc/CbteAsoc", 2}}},
     };
     for (const Caso& c : casos) {
         SCOPED_TRACE(c.nombre);
@@ -233,6 +251,47 @@ TEST_P(CAEFacturacion, WhatEachVoucherSends) {
         for (const auto& [campo, valor] : c.numeros) EXPECT_DOUBLE_EQ(numero(campo), valor) << campo;
         for (const auto& [campo, n] : c.cantidades) EXPECT_EQ(cantidad(campo), n) << campo;
         s().GLO_EditorVencimientos.reset();
+    }
+}
+
+// The surcharge of a receiver not categorised ("IVA No Categorizado"): its base is the net plus the VAT
+// for VAT status 5, the net alone for another; the internal taxes are "Impuesto Fiscal" (id 2) for a
+// company of type "C" and "Impuestos Internos" (id 4) for any other.
+TEST_P(CAEFacturacion, TheTaxItemsFollowTheVatStatusAndTheCompanyType) {
+    prueba::fila(*admin, "CONDICIONIVA",
+                 {{"IVA_CODIGO", Value(i16(5))},
+                  {"IVA_SITUACION", Value("Consumidor Final")},
+                  {"IVA_DISCRIMINAIVA", Value("N")},
+                  {"IVA_CODIGOAFIP", Value(i16(5))}});
+    for (const auto& [situacion, base] : {std::pair{5, 121.0}, std::pair{1, 100.0}}) {
+        SCOPED_TRACE(situacion);
+        admin->execute("UPDATE MAESTROCUENTAS SET MAE_SITUACIONIVA = ? WHERE MAE_CODIGO = 100",
+                       {Value(i16(situacion))});
+        auto f = factura();
+        f->TablaAlicuotasIva[0].TasaAcrecentamiento = 50;
+        f->TablaAlicuotasIva[0].Acrecentamiento = db::Currency::fromDouble(10.5);
+        f->TotalAcrecIva = 10.5;
+        f->FPDSTotal.setText("131.50");
+        ASSERT_TRUE(f->SolicitarCAEFactura());
+        EXPECT_EQ(enviado("Tributos/Tributo/Id"), "1");
+        EXPECT_EQ(enviado("Tributos/Tributo/Desc"), "IVA No Categorizado");
+        EXPECT_DOUBLE_EQ(numero("Tributos/Tributo/BaseImp"), base);
+        EXPECT_DOUBLE_EQ(numero("Tributos/Tributo/Alic"), 10.5);
+        EXPECT_DOUBLE_EQ(numero("Tributos/Tributo/Importe"), 10.5);
+    }
+    admin->execute("UPDATE MAESTROCUENTAS SET MAE_SITUACIONIVA = 1 WHERE MAE_CODIGO = 100");
+    for (const auto& [tipo, id, descripcion] :
+         {std::tuple{"C", "2", "Impuesto Fiscal"}, std::tuple{"A", "4", "Impuestos Internos"}}) {
+        SCOPED_TRACE(tipo);
+        auto f = factura();
+        f->LOC_TipoEmpresa = tipo;
+        f->FPDSImpuestosInternos.setText("5.00");
+        f->FPDSTotal.setText("126.00");
+        ASSERT_TRUE(f->SolicitarCAEFactura());
+        EXPECT_EQ(enviado("Tributos/Tributo/Id"), id);
+        EXPECT_EQ(enviado("Tributos/Tributo/Desc"), descripcion);
+        EXPECT_DOUBLE_EQ(numero("Tributos/Tributo/Importe"), 5);
+        EXPECT_DOUBLE_EQ(numero("Tributos/Tributo/BaseImp"), 0);
     }
 }
 
