@@ -102,6 +102,19 @@ class CAEFacturacion : public Retenciones {
         editor = e;
         s().GLO_EditorVencimientos = e;
     }
+    // A note of that AFIP type applied to invoices DA 1-<numero> of that date, one application row each.
+    void nota(F& f, std::int16_t tipoAFIP, const std::vector<const char*>& numeros, const char* fecha) {
+        s().GLO_TipoComprobante = "TA";
+        s().GLO_DocContableAFIP = tipoAFIP;
+        ui::Grid& a = f.FSPRFacturaAplicacion;
+        a.setMaxRows(static_cast<int>(numeros.size()));
+        for (int fila = 1; fila <= a.maxRows(); ++fila) {
+            a.setText(fila, AplColTipoRM, "DA");
+            a.setText(fila, AplColSucursalRM, "1");
+            a.setText(fila, AplColNumeroRM, numeros[static_cast<std::size_t>(fila - 1)]);
+            a.setText(fila, AplColFechaRM, fecha);
+        }
+    }
     std::optional<std::string> enviado(const std::string& campo) const {
         auto r = wsfe.lastRequest("FECAESolicitar");
         if (!r) return std::nullopt;
@@ -208,32 +221,14 @@ TEST_P(CAEFacturacion, WhatEachVoucherSends) {
          {{"CbtesAsoc/CbteAsoc", 1}}},
         {"nota de credito: las corridas de filas de un comprobante, una vez",
          [this](F& f) {
-             s().GLO_TipoComprobante = "TA";
-             s().GLO_DocContableAFIP = 3;
-             ui::Grid& a = f.FSPRFacturaAplicacion;
-             a.setMaxRows(4);
-             for (int fila = 1; fila <= 4; ++fila) {
-                 a.setText(fila, AplColTipoRM, "DA");
-                 a.setText(fila, AplColSucursalRM, "1");
-                 a.setText(fila, AplColNumeroRM, fila < 4 ? "7" : "8");
-                 a.setText(fila, AplColFechaRM, "01/03/2024");
-             }
+             nota(f, 3, {"7", "7", "7", "8"}, "01/03/2024");
          },
          {{"CbtesAsoc/CbteAsoc/Nro", "7"}, {"CbtesAsoc/CbteAsoc/Tipo", "1"}},
          {},
          {{"CbtesAsoc/CbteAsoc", 2}}},
         {"nota de credito de credito electronica (208): sus comprobantes asociados",
          [this](F& f) {
-             s().GLO_TipoComprobante = "TA";
-             s().GLO_DocContableAFIP = 208;
-             ui::Grid& a = f.FSPRFacturaAplicacion;
-             a.setMaxRows(3);
-             for (int fila = 1; fila <= 3; ++fila) {
-                 a.setText(fila, AplColTipoRM, "DA");
-                 a.setText(fila, AplColSucursalRM, "1");
-                 a.setText(fila, AplColNumeroRM, fila < 3 ? "9" : "10");
-                 a.setText(fila, AplColFechaRM, "02/03/2024");
-             }
+             nota(f, 208, {"9", "9", "10"}, "02/03/2024");
          },
          {{"CbtesAsoc/CbteAsoc/Nro", "9"},
           {"CbtesAsoc/CbteAsoc/Tipo", "1"},
