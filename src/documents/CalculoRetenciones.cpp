@@ -1,6 +1,7 @@
 #include "documents/CalculoRetenciones.h"
 
 #include "data/Numeradores.h"
+#include "documents/EncabezadoTesoreria.h"
 #include "documents/GrillaRetenciones.h"
 #include "forms/DefinicionTabla.h"
 #include "forms/ValorControl.h"
@@ -407,9 +408,7 @@ void AgregarFilasFaltantes(const GrillaLineas& g, const ClaseRetencion& k,
 }
 
 int FilasDatos(const GrillaLineas& g) {
-    int n = g.grid.dataRowCnt();
-    if (n > 0 && forms::EsFilaVacia(g.form, g.grid, g.tabla, n)) --n;
-    return n;
+    return FilasDatos(g.form, g.grid, g.tabla);
 }
 
 void CalcularImporteRetencion(data::Session& s, const std::string& codigo, std::int16_t c,

@@ -3,6 +3,7 @@
 #include "business/CuentaContable.h"
 #include "data/LecturasDeCarga.h"
 #include "data/config/ErrorEjecucion.h"
+#include "documents/EncabezadoTesoreria.h"
 #include "forms/DefinicionTabla.h"
 #include "forms/Libreria.h"
 #include "forms/ValorControl.h"
@@ -128,9 +129,7 @@ std::string CerosCopia(long long n, std::size_t ancho) {
 }
 
 int FilasCopia(const GrillaLineas& g) {
-    int n = g.grid.maxRows();
-    if (n > 0 && forms::EsFilaVacia(g.form, g.grid, g.tabla, n)) --n;
-    return n;
+    return FilasDatos(g.form, g.grid, g.tabla);
 }
 
 namespace {

@@ -48,7 +48,8 @@ std::optional<long long> NumeroCopia(std::string_view texto);
 db::Currency MontoCopia(const std::string& texto);
 std::string CerosCopia(long long n, std::size_t ancho);
 
-// The rows a writer copies: the grid's data rows, less the last one when it is empty.
+// The rows a writer copies: up to the last row holding data, less that one when it is empty (the
+// one rule of FilasDatos).
 int FilasCopia(const GrillaLineas& g);
 
 // The columns of a line's origin marks that a document's grid carries (0: the grid has none): the

@@ -160,7 +160,8 @@ TEST_P(ComprobanteOrigen, ThePermissionIsAskedFirstAndAFormNotBuiltSaysSo) {
     auto f = abrir(4, 1, "50");
     ana_->s->GLO_DefineSeguridad = "S";
     ana_->host.expectMessage("Nombre:SCMDConsultar", ui::MsgResult::No);
-    // The receipt's form is not registered yet: the registry's placeholder.
+    // The receipt's form is not registered: the registry's placeholder.
+    prueba::AperturaAusente sinRecibos("IEMFRMRecibos");
     ana_->host.expectMessage(std::string(forms::kFuncionNoDisponible), ui::MsgResult::OK);
     f->clickControl(f->ScmdConsultar);
     EXPECT_EQ(ana_->host.messages().size(), 2u);

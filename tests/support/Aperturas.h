@@ -1,6 +1,7 @@
 #pragma once
 // A stand-in opener for one form of the registry, for the life of the object: the opener it
-// replaced (or none) is back when it goes.
+// replaced (or none) is back when it goes. Tests share the registry of their process, so a test that
+// needs a form opened, or not, says so here rather than lean on what earlier tests registered.
 //
 //   prueba::AperturaSustituta cambio("MFRMCambioContraseña", [&](forms::Apertura& a) { ... });
 #include "forms/Aperturas.h"
@@ -32,6 +33,15 @@ class AperturaSustituta {
     std::string formulario_;
     bool soloSeleccion_;
     forms::Abridor anterior_;
+};
+
+// No opener for one form, for the life of the object: the form reads as not built yet whatever another
+// test of the process registered for it.
+//
+//   prueba::AperturaAusente ventas("MFRMVentasAjustes");  // opening it says kFuncionNoDisponible
+class AperturaAusente : public AperturaSustituta {
+  public:
+    explicit AperturaAusente(std::string formulario) : AperturaSustituta(std::move(formulario), nullptr) {}
 };
 
 }  // namespace prueba

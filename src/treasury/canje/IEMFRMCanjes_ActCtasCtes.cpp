@@ -172,8 +172,10 @@ void IEMFRMCanjes::ActCtasCtes_MovimientoPropio(const std::string& fecha) {
     m.fecha = fecha;
     m.referencia = recortado(FtxtReferencia.value());
 
-    // The withholdings are the pieces; every piece of a canje is wholly applied, so the applied part is
-    // bounded by all it can write: the withholdings and every currency's total.
+    // The withholdings are the pieces, every one but a withholding of 0 spread (a negative one leaves
+    // nothing to spread: its distributed part starts above it). Every piece of a canje is wholly
+    // applied, so the applied part is bounded by all it can write: the positive withholdings and every
+    // currency's total.
     std::vector<documents::FuenteMovimientoPropio> fuentes;
     Currency todo;
     const int n = documents::FilasDatos(*this, SsprRetenciones, Tabla(subarea::Retenciones));
@@ -181,11 +183,11 @@ void IEMFRMCanjes::ActCtasCtes_MovimientoPropio(const std::string& fecha) {
         documents::FuenteMovimientoPropio f;
         f.monto = documents::MontoCopia(
             forms::ObtenerCelda(*this, SsprRetenciones, fila, colretenciones::RetAplicada, false, ""));
-        if (!(f.monto > Currency{})) continue;
+        if (f.monto == Currency{}) continue;
         f.letra = f.afectacion = "D";
         f.vencimiento = fecha;
         f.detalle = forms::ObtenerCelda(*this, SsprRetenciones, fila, 4, false, "") + " - " + m.referencia;
-        todo = todo + f.monto;
+        if (f.monto > Currency{}) todo = todo + f.monto;
         fuentes.push_back(std::move(f));
     }
     auto& tabla = s_.GLO_AcumuladosMoneda;

@@ -143,14 +143,17 @@ TEST_P(AccionesResumen, TheDueDateChangeWorksOnlyInModeCAndNeedsASupervisorEachT
 }
 
 TEST_P(AccionesResumen, ASavedNoteRebuildsInEveryModeAndANoteNotBuiltChangesNothing) {
-    MFRMVercuentacorriente& f = abrir("C");
-    elegirCuenta(f, 10);
-    s().GLO_NumeroComprobante = 77;
-    host_.answerPopup("mnuNotacreditoventa");
-    host_.expectMessage(std::string(forms::kFuncionNoDisponible), MsgResult::OK);
-    f.clickControl(f.SCMDAjustes);
-    EXPECT_EQ(s().GLO_NumeroComprobante, 77) << "the document key as it was";
-    EXPECT_EQ(s().GLO_Modo, "C");
+    {
+        prueba::AperturaAusente sinVentas("MFRMVentasAjustes");
+        MFRMVercuentacorriente& f = abrir("C");
+        elegirCuenta(f, 10);
+        s().GLO_NumeroComprobante = 77;
+        host_.answerPopup("mnuNotacreditoventa");
+        host_.expectMessage(std::string(forms::kFuncionNoDisponible), MsgResult::OK);
+        f.clickControl(f.SCMDAjustes);
+        EXPECT_EQ(s().GLO_NumeroComprobante, 77) << "the document key as it was";
+        EXPECT_EQ(s().GLO_Modo, "C");
+    }
 
     std::map<std::string, Value> propiedades;
     prueba::AperturaSustituta ventas("MFRMVentasAjustes", [&](forms::Apertura& a) {

@@ -312,9 +312,12 @@ TEST_P(ResumenCuenta, TheJournalEntryActionOpensTheEntryViewByName) {
     mov(m);
     MFRMVercuentacorriente& f = abrir("C");
     elegirCuenta(f, 10);
-    host_.answerPopup("mnu_Asientocontable");
-    host_.expectMessage(std::string(forms::kFuncionNoDisponible), MsgResult::OK);
-    f.FSPRCuentascorrientes.userRightClick(2, 2, 0, 0);
+    {
+        prueba::AperturaAusente sinVista("MFRMNovedadesasientos");
+        host_.answerPopup("mnu_Asientocontable");
+        host_.expectMessage(std::string(forms::kFuncionNoDisponible), MsgResult::OK);
+        f.FSPRCuentascorrientes.userRightClick(2, 2, 0, 0);
+    }
 
     int abiertas = 0;
     std::map<std::string, db::Value> propiedades;

@@ -235,14 +235,17 @@ TEST_P(GrabacionFacturaBancos, AnInvoiceIsPostedWhole) {
 }
 
 // The header's pairs: a dollar account at 4.5 passes 90 as 20 and 90; rate 1 on it passes equal pairs.
-// The bank line takes the account's currency and rate.
+// The bank line takes the account's currency and rate; a peso account takes rate 1 whatever the
+// voucher's rate shows.
 TEST_P(GrabacionFacturaBancos, ADollarAccountPassesItsAmountsAtTheRate) {
-    for (const auto& [cambio, subtotal, moneda] :
-         {std::tuple{"4.5", "20", "26.8889"}, std::tuple{"1", "90", "121"}}) {
-        SCOPED_TRACE(cambio);
+    for (const auto& [cambio, subtotal, moneda, cuenta, codigoMoneda, cambioBanco] :
+         {std::tuple{"4.5", "20", "26.8889", "U$S 99", "2", "4.5"},
+          std::tuple{"1", "90", "121", "U$S 99", "2", "1"},
+          std::tuple{"4.5", "90", "121", "4417/21", "1", "1"}}) {
+        SCOPED_TRACE(std::string(cambio) + " " + cuenta);
         admin->execute("DELETE FROM IEBANCOSCTACTE");
         abrir(1, [&](IEMFRMFacturaBancos& f) {
-            tipear(f, movimiento::Factura, {{nullptr, "01123", "D", "90", "21"}}, "U$S 99");
+            tipear(f, movimiento::Factura, {{nullptr, "01123", "D", "90", "21"}}, cuenta);
             f.Fdbliva.setValue("31");
             f.FdblCambio.setValue(cambio);
             total(f);
@@ -254,9 +257,10 @@ TEST_P(GrabacionFacturaBancos, ADollarAccountPassesItsAmountsAtTheRate) {
         EXPECT_EQ(filas("SELECT TCE_SUBTOTALMONEDA, TCE_SUBTOTALLOCAL, TCE_MONEDA FROM IETERCEROSCOM WHERE "
                         "TCE_IDCOMPROBANTE = " +
                         orden),
-                  std::string(" ") + subtotal + "|90|2");
+                  std::string(" ") + subtotal + "|90|" + codigoMoneda);
         EXPECT_EQ(filas("SELECT DEU_CODIGOMONEDA, DEU_IMPORTEMONEDA, DEU_IMPORTELOCAL FROM IEBANCOSCTACTE"),
-                  std::string(" 2|") + moneda + "|121");
+                  std::string(" ") + codigoMoneda + "|" + moneda + "|121");
+        EXPECT_EQ(filas("SELECT DEU_CAMBIOMONEDA FROM IEBANCOSCTACTE"), std::string(" ") + cambioBanco);
     }
 }
 
@@ -267,11 +271,14 @@ TEST_P(GrabacionFacturaBancos, TheBankLinesFollowTheBreakdown) {
         long desglose;
         bool vacio;
         const char* lineas;
+        const char* percepcion = "3";
     } casos[] = {
         {1, true, " 0|0"},
         {2, true, ""},
         {2, false, " CONCEPTOS|90 IVA|21 PER. IVA.|3"},
         {3, false, " 1=Comisiones bancarias|100 3=Gastos bancarios|-10 IVA|21 PER. IVA.|3"},
+        // A negative component gives its line, with its sign.
+        {2, false, " CONCEPTOS|90 IVA|21 PER. IVA.|-3", "-3"},
     };
     for (const auto& c : casos) {
         SCOPED_TRACE(c.desglose);
@@ -287,7 +294,7 @@ TEST_P(GrabacionFacturaBancos, TheBankLinesFollowTheBreakdown) {
                        {{nullptr, "01123", "D", "100", "21"},
                         {"501020304", nullptr, "D", "0", "0"},
                         {"501020304", nullptr, "H", "10", "0"}});
-                f.Fdblivapercep.setValue("3");
+                f.Fdblivapercep.setValue(c.percepcion);
                 total(f);
             }
             f.McboDesglose.setListIndex(f.McboDesglose.findItemData(c.desglose));

@@ -82,7 +82,7 @@ class ActCtasCtesCanje : public Canjes {
     // Row `fila` of the D/C grid: note ND D1 <numero> of `monto` pesos on `cuenta`, due on `vence`
     // ("ddmmyyyy", empty for none).
     static void nota(IEMFRMCanjes& f, int fila, const char* numero, const char* cuenta, const char* monto,
-                     const char* vence = "02122024") {
+                     const char* vence = "02122024", const char* moneda = "1", const char* cambio = "1") {
         FilaGrilla(f.SsprDCCtaCte, fila,
                    {{1, numero},
                     {2, cuenta},
@@ -94,8 +94,8 @@ class ActCtasCtesCanje : public Canjes {
                     {18, "Gastos"},
                     {19, vence},
                     {20, "D"},
-                    {21, "1"},
-                    {24, "1"},
+                    {21, moneda},
+                    {24, cambio},
                     {25, monto}});
     }
     // Row `fila` of the current-account grid paying `pago` pesos of the instalment at `cambio`.
@@ -223,6 +223,18 @@ TEST_P(ActCtasCtesCanje, TheOwnMovementBalancesThePaymentsByCurrency) {
          "1",
          "1",
          {}},
+        {"a withholding of 0 spreads nothing and a negative one has nothing to spread",
+         [](IEMFRMCanjes& f) {
+             pagar(f, 1, kCreditoPesos, "30", "1");
+             FilaGrilla(f.SsprRetenciones, 1, {{2, "RB"}, {3, "B4396"}, {4, "Ret. cero"}, {13, "0"}});
+             FilaGrilla(f.SsprRetenciones, 2, {{2, "RB"}, {3, "B4396"}, {4, "Ret. negativa"}, {13, "-5"}});
+             FilaGrilla(f.SsprRetenciones, 3,
+                        {{2, "RB"}, {3, "B4396"}, {4, "Ret. IIBB"}, {12, "1000"}, {13, "50"}});
+         },
+         "2",
+         "10",
+         {{"D", 1, pesos("30"), pesos("30"), "Ret. IIBB - Canje"},
+          {"D", 2, pesos("20"), pesos("2"), "Ret. IIBB - Canje"}}},
         {"a currency paid nothing in its own money converts at 1",
          [](IEMFRMCanjes& f) { pagar(f, 1, kFacturaDolar, "0.0004", "10"); },
          "1",
@@ -279,6 +291,32 @@ TEST_P(ActCtasCtesCanje, TheNotesArePostedWithTheirTaxRows) {
     EXPECT_EQ(contar("SELECT COUNT(*) FROM IECTASCTES WHERE DEU_TIPOCONCTACTE IN ('ND', 'CB')") +
                   contar("SELECT COUNT(*) FROM IECTASCTESPG") + contar("SELECT COUNT(*) FROM IECTASCTESIM"),
               0);
+}
+
+// A note in dollars: its amount in dollars is the local amount divided by the note's rate, on its
+// movement and as the base of both tax rows; a note in pesos keeps its local amount whatever rate it
+// shows.
+TEST_P(ActCtasCtesCanje, ANoteInDollarsCarriesItsAmountInCurrency) {
+    ASSERT_TRUE(postear([&](IEMFRMCanjes& f) {
+        nota(f, 1, "51", "011001", "150", "02122024", "2", "8");
+        nota(f, 2, "52", "011001", "150", "02122024", "1", "8");
+    }));
+    std::vector<std::string> notas;
+    for (db::RecordSet rs = admin->query("SELECT DEU_NUMEROCBANTE, DEU_MONEDA, DEU_CAMBIO, "
+                                         "DEU_IMPORTEMONEDA, DEU_IMPORTELOCAL FROM IECTASCTES "
+                                         "WHERE DEU_TIPOCONCTACTE = 'ND' ORDER BY DEU_NUMEROCBANTE");
+         !rs.eof(); rs.moveNext())
+        notas.push_back(rs[0].toText() + " " + rs[1].toText() + " " + rs[2].toCurrency().toString() + " " +
+                        rs[3].toCurrency().toString() + " " + rs[4].toCurrency().toString());
+    EXPECT_EQ(notas, (std::vector<std::string>{"51 2 8 18.75 150", "52 1 8 150 150"}));
+    std::vector<std::string> impuestos;
+    for (db::RecordSet rs = admin->query(
+             "SELECT DIM_NUMEROCBANTE, DIM_CODCOMCONIMPOSITIV, DIM_BASEIMPONIBLE FROM IECTASCTESIM ORDER BY "
+             "DIM_NUMEROCBANTE, DIM_CODCOMCONIMPOSITIV");
+         !rs.eof(); rs.moveNext())
+        impuestos.push_back(rs[0].toText() + " " + rs[1].toText() + " " + rs[2].toCurrency().toString());
+    EXPECT_EQ(impuestos,
+              (std::vector<std::string>{"51 B4396 18.75", "51 G2784 18.75", "52 B4396 150", "52 G2784 150"}));
 }
 
 // A note's due date as typed; a note left without one falls due on the canje's date (02/12/2024) instead

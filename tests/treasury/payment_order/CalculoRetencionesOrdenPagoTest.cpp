@@ -282,6 +282,10 @@ TEST_P(CalculoRetencionesOrdenPago, TheRowsGatheredFollowThePayeeKindAndTheDates
     a57.clase = "57";
     Comprobante a59;
     a59.clase = "59";
+    Comprobante a55 = a59, a56 = a59, a58 = a59;
+    a55.clase = "55";
+    a56.clase = "56";
+    a58.clase = "58";
     Comprobante sinRegimen;
     sinRegimen.codigo = "FCN";
     Comprobante cero;
@@ -321,6 +325,19 @@ TEST_P(CalculoRetencionesOrdenPago, TheRowsGatheredFollowThePayeeKindAndTheDates
          {"RJ 201", "RH 201"}},
         {"32 one day later: 13's 101", pagoa::CtaCteProveedores, "", "2024-12-11", {m}, {"RJ 101", "RH 101"}},
         {"a letter A of class 59 brings nothing", pagoa::CtaCteProveedores, "", "2020-01-01", {a59}, {}},
+        {"a letter A of class 55 brings nothing", pagoa::CtaCteProveedores, "", "2020-01-01", {a55}, {}},
+        {"a letter A of class 56 brings 301",
+         pagoa::CtaCteProveedores,
+         "",
+         "2020-01-01",
+         {a56},
+         {"RJ 301", "RH 301"}},
+        {"a letter A of class 58 brings 301",
+         pagoa::CtaCteProveedores,
+         "",
+         "2020-01-01",
+         {a58},
+         {"RJ 301", "RH 301"}},
         {"sundry: the vouchers' IIBB regimes and the letters",
          pagoa::Varios,
          "MAE_CODIGORETIIBB4396 = 3, MAE_SITUACIONGCIAS = 1",
@@ -408,6 +425,35 @@ TEST_P(CalculoRetencionesOrdenPago, TheAmountsFollowThePayeeKindAndKeepEditedRow
         EXPECT_EQ(monto(f, 3, col::RetAplicada), pesos("60"));
         // VAT of 201 on the vouchers' tax.
         EXPECT_EQ(monto(f, 4, col::RetAplicada), pesos("105"));
+        f.clickControl(f.SCMDSalir);
+    });
+}
+
+// A current-account payee with a letter "M" invoice under code 13 and an advance: the advance is the
+// base of the payee's own income-tax concept (the invoice's code names no regime), never part of the
+// letter concept 101's bases.
+TEST_P(CalculoRetencionesOrdenPago, TheAdvanceStaysOutOfTheLetterConcepts) {
+    abrir(1, [&](IEMFRMOrdenesPago& f) {
+        cuenta("MAE_SITUACIONGCIAS = 1, MAE_CONCEPTOGCIAS = 0");
+        vigencia(13, "2020-01-01");
+        vigencia(32, "2099-01-01");
+        cabecera(f, pagoa::CtaCteProveedores);
+        Comprobante m;
+        m.codigo = "FCN";
+        m.letra = "M";
+        m.base = "2000";
+        comprobantes(f, {m});
+        f.FdblTotalesDCCtaCteCredito.setValue("500");
+        f.CalcularRetenciones();
+        EXPECT_FALSE(f.RetencionesFallidas);
+        const int ganancias = fila(f, "G2784", 101), iva = fila(f, "I18", 101), propio = fila(f, "G2784", 0);
+        ASSERT_GT(ganancias, 0);
+        ASSERT_GT(iva, 0);
+        ASSERT_GT(propio, 0);
+        EXPECT_EQ(monto(f, ganancias, col::BaseCalculada), pesos("2000"));
+        EXPECT_EQ(monto(f, iva, col::BaseCalculada), pesos("2000"));
+        EXPECT_EQ(monto(f, propio, col::BaseCalculada), pesos("500"))
+            << "the advance alone: no voucher regime";
         f.clickControl(f.SCMDSalir);
     });
 }

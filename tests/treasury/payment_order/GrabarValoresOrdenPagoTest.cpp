@@ -180,10 +180,20 @@ TEST_P(GrabarValoresOrdenPago, TheOwnChequesAreNumberedFromTheirChequebooks) {
             const char* banco;
             int error;
             bool caja;
-        } casos[] = {{"no chequebook", "999/9", "7", 1, false},
-                     {"registered already", "123/1", "7", 1, true},
-                     {"bank not a number", "123/1", "GAL", 13, false}};
+            const char* aviso = nullptr;
+        } casos[] = {
+            {"no chequebook", "999/9", "7", 1, false},
+            {"registered already", "123/1", "7", 1, true},
+            {"bank not a number", "123/1", "GAL", 13, false},
+            {"a chequebook whose numerator answers 0", "345/3", "7", 1, false, "Numerador Inexistente"}};
         registrado("202", 1);
+        // Account 345/3 names chequebook 14, whose book is missing: its numerator gives no number.
+        prueba::fila(*admin, "IEBANCOSCUENTA",
+                     {{"BCT_CODIGOBANCO", std::int16_t{7}},
+                      {"BCT_CODIGOCTACTE", "345/3"},
+                      {"BCT_DENOMINACION", "Cuenta corriente"},
+                      {"BCT_FECHABAJA", db::DateTime::date(1900, 1, 1)},
+                      {"BCT_CAUT_FORMATO", std::int16_t{14}}});
         for (const Caso& k : casos) {
             SCOPED_TRACE(k.nombre);
             Celdas fila = chequePropio(k.cuenta);
@@ -193,7 +203,9 @@ TEST_P(GrabarValoresOrdenPago, TheOwnChequesAreNumberedFromTheirChequebooks) {
                 host().expectMessage(
                     "Numeración de cheques Propios\r\nYa existe el cheque del Banco:7 - Numero:202",
                     ui::MsgResult::OK);
+            if (k.aviso) host().expectMessage(k.aviso, ui::MsgResult::OK);
             EXPECT_EQ(enTransaccion([&] { f.GenerarNroCheques(); }), k.error);
+            EXPECT_EQ(g.value(1, 5), "") << "no number";
             EXPECT_EQ(proximo(12), 202) << "the chequebook went back with the rollback";
             EXPECT_EQ(host().pendingAnswers(), 0u);
         }

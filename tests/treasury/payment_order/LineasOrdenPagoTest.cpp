@@ -19,10 +19,15 @@ namespace campoimp = treasury::campoimp;
 
 class LineasOrdenPago : public OrdenesPago {
   protected:
-    // Three rows and an empty last one of grid `g`, written for the order 1-50 in one save.
+    // Three rows and an empty last one of grid `g`, written for the order 1-50 in one save. Each row
+    // holds a value where the user types, as a row with data does.
     void escribir(IEMFRMOrdenesPago& f, ui::Grid& g, int subArea, treasury::RangoGrupos rango, int seccion) {
         g.setMaxRows(4);
-        for (int fila = 1; fila <= 3; ++fila) g.setValue(fila, 5, "FC");
+        const int tipeada = forms::BuscarPrimeraColumna(f, g, f.Tabla(subArea));
+        for (int fila = 1; fila <= 3; ++fila) {
+            g.setValue(fila, 5, "FC");
+            if (tipeada != 5) g.setValue(fila, tipeada, "1");
+        }
         const auto pasos = [&] {
             return po::GrabarLineasGrilla(s(), {{f, g, f.Tabla(subArea), s()}, true, rango, seccion}, 1, 50,
                                           [&](int fila, RegistroImputacion& r, bool conPop) {

@@ -136,6 +136,31 @@ TEST_P(ActCtasCtesRecibo, TheGridIsPaidAndTheValuesBecomePieces) {
     EXPECT_TRUE(r.eof()) << "no piece for the value of 0, the withholding of 0 or the line without side";
 }
 
+// A withholding applied above 0 is a piece of its own after the values': on side "D" (it hands back
+// what the receipt's credit covered), due on the entry date, with the withholding's detail.
+TEST_P(ActCtasCtesRecibo, AnAppliedWithholdingIsAPieceOnTheDebitSide) {
+    nuevoRecibo([&](IEMFRMRecibos& f) {
+        FilaGrilla(f.SsprRetenciones, 1,
+                   {{2, "RB"}, {3, "B4396"}, {4, "Ret. IIBB"}, {12, "1000"}, {13, "40"}});
+        f.FdblTotalesRetencionesNeto.setValue("-40");
+        postear(f);
+    });
+    std::vector<std::string> r;
+    db::DateTime ingreso;
+    for (db::RecordSet p = piezas(); !p.eof(); p.moveNext()) {
+        r.push_back(p["DEU_CUOTA"].toText() + " " + p["DEU_AFECTACION"].toText() + " " +
+                    p["DEU_IMPORTELOCAL"].toCurrency().toString() + " " + p["DEU_DETALLE"].toText());
+        ingreso = p["DEU_FECHACBANTE"].toDate();
+        if (p["DEU_CUOTA"].toInt32() == 3) {
+            EXPECT_EQ(p["DEU_FECHADEUDA"].toDate().dateOnly(), ingreso.dateOnly());
+        }
+    }
+    ASSERT_EQ(r.size(), 3u) << testing::PrintToString(r);
+    EXPECT_EQ(r[2], "3 D 40 Ret. IIBB - Cobranza de prueba");
+    EXPECT_EQ(r[0].substr(0, 9), "1 H 1000 ");
+    EXPECT_EQ(r[1].substr(0, 8), "2 H 500 ");
+}
+
 TEST_P(ActCtasCtesRecibo, ACodeThatPostsByTotalValuesPaysButWritesNoOwnMovement) {
     admin->execute("UPDATE IETCOMPROBTCODIGO SET TCC_CTACTE_TOTVALORES = 1 WHERE TCC_TIPO = 'RC'");
     nuevoRecibo([&](IEMFRMRecibos& f) { postear(f); });

@@ -61,12 +61,12 @@ class ImputacionAntiguedadRecibo : public Recibos {
     // A peso receipt to account 1-1 with that advance and the box, `grilla` lines already written; the
     // imputation alone inside a committed save of carátula 101. Answers the part applied.
     db::Currency imputar(const char* anticipo, bool antiguedad, std::int32_t grilla = 0,
-                         std::int32_t* ultima = nullptr) {
+                         std::int32_t* ultima = nullptr, const char* moneda = "1", const char* cambio = "1") {
         db::Currency aplicado;
         abrir(1, [&](IEMFRMRecibos& f) {
             encabezado(f, cobranza::CtaCteClientes);
-            f.FintMoneda.setValue("1");
-            f.FdblCambio.setValue("1");
+            f.FintMoneda.setValue(moneda);
+            f.FdblCambio.setValue(cambio);
             f.Schkimpantiguedad.setValue(antiguedad);
             f.FdblTotalesDCCtaCteCredito.setValue(anticipo);
             data::TransaccionGrabacion t(s());
@@ -207,6 +207,41 @@ TEST_P(ImputacionAntiguedadRecibo, ADollarDebtInAPesoReceiptUsesTheEntryDatesRat
     EXPECT_EQ(p["PAG_CAMBIO"].toCurrency(), pesos("950"));
     EXPECT_EQ(p["PAG_IMPORTEMONEDA"].toCurrency(), pesos("100"));
     EXPECT_EQ(lineaAnticipo(), "2:5000");
+    // The line: the rate paid and the issue rate each in its column, the balance at both.
+    db::RecordSet l = admin->query("SELECT * FROM IECARATULASIMPDET WHERE IMD_GRUPOLINEA = 1");
+    ASSERT_FALSE(l.eof());
+    EXPECT_EQ(l["IMD_MONEDA"].toInt32(), 2);
+    EXPECT_EQ(l["IMD_CAMBIO"].toCurrency(), pesos("950"));
+    EXPECT_EQ(l["IMD_DEUDAMONEDA"].toCurrency(), pesos("100"));
+    EXPECT_EQ(l["IMD_DEUDALOCAL"].toCurrency(), pesos("95000"));
+    EXPECT_EQ(l["IMD_MONTODRRMONEDA"].toCurrency(), pesos("900")) << "the issue rate";
+    EXPECT_EQ(l["IMD_MONTODRR"].toCurrency(), pesos("90000")) << "the balance at the issue rate";
+    EXPECT_EQ(l["IMD_NETOMONEDA"].toCurrency(), pesos("100"));
+    EXPECT_EQ(l["IMD_NETOLOCAL"].toCurrency(), pesos("95000"));
+}
+
+// A dollar debt in a dollar receipt is paid at the receipt's own rate, not the day's: 50000 pesos at
+// 1000 pay 50 of its 100 dollars; the line keeps the issue rate 900 beside it.
+TEST_P(ImputacionAntiguedadRecibo, ADebtInTheReceiptsCurrencyIsPaidAtTheReceiptsRate) {
+    cambio(2, db::DateTime::date(2024, 11, 1), Value(pesos("950")));
+    deuda({"A", 1, 5, db::DateTime::date(2024, 11, 5), 1, "100", 2, "900"});
+    EXPECT_EQ(imputar("50000", true, 0, nullptr, "2", "1000"), pesos("50000"));
+    db::RecordSet p = admin->query("SELECT * FROM IECTASCTESPG");
+    ASSERT_FALSE(p.eof());
+    EXPECT_EQ(p["PAG_CAMBIO"].toCurrency(), pesos("1000"));
+    EXPECT_EQ(p["PAG_IMPORTEMONEDA"].toCurrency(), pesos("50"));
+    EXPECT_EQ(p["PAG_IMPORTELOCAL"].toCurrency(), pesos("50000"));
+    db::RecordSet l = admin->query("SELECT * FROM IECARATULASIMPDET WHERE IMD_GRUPOLINEA = 1");
+    ASSERT_FALSE(l.eof());
+    EXPECT_EQ(l["IMD_CAMBIO"].toCurrency(), pesos("1000"));
+    EXPECT_EQ(l["IMD_DEUDALOCAL"].toCurrency(), pesos("100000"));
+    EXPECT_EQ(l["IMD_MONTODRRMONEDA"].toCurrency(), pesos("900"));
+    EXPECT_EQ(l["IMD_MONTODRR"].toCurrency(), pesos("90000"));
+    EXPECT_EQ(l["IMD_NETOMONEDA"].toCurrency(), pesos("50"));
+    EXPECT_EQ(
+        contar("SELECT COUNT(*) FROM IECTASCTES WHERE DEU_NUMEROCBANTE = 5 AND DEU_IMPORTEPAGADO = 50 AND "
+               "DEU_CANCELADA = 0"),
+        1);
 }
 
 // The open debts cannot be read: the receipt fails under the posting and nothing of it is stored.

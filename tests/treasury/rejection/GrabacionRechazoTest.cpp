@@ -1,11 +1,15 @@
 // The posting of a new rejection and its deletion: the lines each situation writes and the cheque's new
 // state, the bank keys, a failure that leaves nothing, a note numerator without numbers, the deletion
-// back to where the cheque was and the refusal of a paid note or of a second deletion. On both engines;
-// the branch keeps no journal entries here (the demo's test posts one).
+// back to where the cheque was and the refusal of a paid note or of a second deletion, the notes' journal
+// lines and current-account codes. On both engines; the branch keeps no journal entries here (the demo's
+// test posts one), so a note's lines are read as its writer built them.
+#include "data/Grabacion.h"
 #include "forms/ValorControl.h"
 #include "tests/treasury/rejection/EntradaRechazo.h"
+#include "treasury/Parametros.h"
 
 #include <string>
+#include <vector>
 
 namespace {
 
@@ -79,6 +83,17 @@ class GrabacionRechazo : public EntradaRechazo {
         return t("DOC_ESTADODOC") + " " + t("DOC_REC_CARATULA") + " " + t("DOC_REG_CARATULA");
     }
     int filas(const char* tabla) { return contar(std::string("SELECT COUNT(*) FROM ") + tabla, {}); }
+    // What a posting wrote taken away, its numbers back where the fixture left them.
+    void deshacer() {
+        for (const char* t : {"IECARATULAS WHERE CAR_CARATULA = 77", "IECARATULASIMPDET",
+                              "IECARATULASVAL WHERE "
+                              "VAL_CARATULA = 77",
+                              "IECTASCTES", "IEBANCOSCTACTE", "AUDITORIA"})
+            admin->execute(std::string("DELETE FROM ") + t);
+        admin->execute(
+            "UPDATE IESUCURSALESNUM SET SUN_VALOR = CASE SUN_NUMERADOR WHEN 'NUMERADOR_CARATULAS' THEN "
+            "76 WHEN 'NUMERADOR_DEBCRE_CUENTAS' THEN 100000 ELSE 41 END");
+    }
 };
 
 // Each situation writes its lines in order with no gaps, the notes at 100001 on and the accounting and
@@ -137,14 +152,71 @@ TEST_P(GrabacionRechazo, EachSituationPostsItsLinesAndTheChequesState) {
                       "-C:77");
         EXPECT_EQ(filas("IEBLOQUEOS"), 0);
         // The next situation starts from the same numbers.
-        for (const char* t : {"IECARATULAS WHERE CAR_CARATULA = 77", "IECARATULASIMPDET",
-                              "IECARATULASVAL WHERE "
-                              "VAL_CARATULA = 77",
-                              "IECTASCTES", "IEBANCOSCTACTE", "AUDITORIA"})
-            admin->execute(std::string("DELETE FROM ") + t);
+        deshacer();
+    }
+}
+
+// A note's journal line: the debit note's on "D" and the credit note's on "H", on the ledger account of
+// the note's current-account code, for the rejection total, with the empty date in both date fields. A
+// note code without a current-account code of its own gives 1 (debit) or 3 (credit); one with it, that.
+TEST_P(GrabacionRechazo, TheNotesJournalLinesAndTheirCurrentAccountCodes) {
+    prueba::fila(*admin, "IECTACTECODIGOS",
+                 {{"CCC_TIPOENTIDAD", std::int16_t{1}},
+                  {"CCC_CODIGOCTACTE", std::int32_t{7}},
+                  {"CCC_CUENTAFISICA", "1130199"}});
+    const struct {
+        const char* nombre;
+        const char* documento;
+        bool ingreso;
+        const char* codigoCtaCte;  // TCC_CODIGOCTACTE of the note's code (NULL: none)
+        const char* renglon;
+        int codigo;
+    } casos[] = {
+        {"a debit note, no code of its own", "DOC_ORIGENDOC = 0, DOC_ESTADODOC = 2", true, "NULL",
+         "D:DEUDORES_CHEQUES_RECHAZADOS=1000@1130100", 1},
+        {"a debit note on code 7", "DOC_ORIGENDOC = 0, DOC_ESTADODOC = 2", true, "7",
+         "D:DEUDORES_CHEQUES_RECHAZADOS=1000@1130199", 7},
+        {"a credit note, no code of its own",
+         "DOC_ORIGENDOC = 1, DOC_ESTADODOC = 5, DOC_DEP_BOLETA = NULL, "
+         "DOC_SAL_SUCURSAL = 1, DOC_SAL_CARATULA = 6, DOC_CODIGOCTACTE = '4417/21'",
+         false, "NULL", "H:ACREED_CHEQUES_RECHAZADOS=1000@2110100", 3},
+    };
+    const std::string vacia = treasury::ParametroIE(s(), "PAR_GEN_FECHASINI").toText();
+    for (const auto& k : casos) {
+        SCOPED_TRACE(k.nombre);
+        admin->execute(std::string("UPDATE IETCOMPROBTCODIGO SET TCC_CODIGOCTACTE = ") + k.codigoCtaCte +
+                       " WHERE TCC_TIPO = 'MC'");
         admin->execute(
-            "UPDATE IESUCURSALESNUM SET SUN_VALOR = CASE SUN_NUMERADOR WHEN 'NUMERADOR_CARATULAS' THEN "
-            "76 WHEN 'NUMERADOR_DEBCRE_CUENTAS' THEN 100000 ELSE 41 END");
+            std::string("UPDATE IEDOCUMENTOS SET DOC_REC_CARATULA = NULL, DOC_REG_CARATULA = NULL, ") +
+            k.documento);
+        abrir(1, [&](IEMFRMRechazosCheques& f) {
+            tomar(f, "7", "1001");
+            tipear(f, f.FdblComision, "0", f.FtxtReferencia);
+            if (k.ingreso)
+                nota(f, f.LadoIngreso, "MCRZCDB");
+            else
+                nota(f, f.LadoSalida, "MCRZCCR");
+            // The note's writer alone inside a save of carátula 77: the entry's lines as it built them
+            // (the branch keeps no entry to read them back from).
+            data::TransaccionGrabacion t(s());
+            f.NumeroCaratula = 77;
+            f.RenglonesAsiento.clear();
+            ASSERT_TRUE(f.GrabarDCCtaCte(k.ingreso ? "I" : "E"));
+            ASSERT_TRUE(t.CommitTrans());
+            std::vector<std::string> renglones;
+            for (const business::RenglonAsiento& r : f.RenglonesAsiento) {
+                if (r.ASD_CLAVELOGICAMODELO.find("CHEQUES_RECHAZADOS") == std::string::npos) continue;
+                renglones.push_back(r.ASD_COLUMNA + ":" + r.ASD_CLAVELOGICAMODELO + "=" +
+                                    r.ASD_TOTAL.toString() + "@" + r.ASD_CUENTAFISICA);
+                EXPECT_EQ(r.ASD_BAN_FECHAMOVIMIENTO.yyyymmdd(), vacia);
+                EXPECT_EQ(r.ASD_BAN_FECHAVENCIMIENTO.yyyymmdd(), vacia);
+            }
+            EXPECT_EQ(renglones, std::vector<std::string>{k.renglon});
+            f.clickControl(f.ScmdSalir);
+        });
+        EXPECT_EQ(movimientos("SELECT DEU_CODIGOCTACTE FROM IECTASCTES WHERE DEU_CARATULA = 77"),
+                  " " + std::to_string(k.codigo));
+        deshacer();
     }
 }
 

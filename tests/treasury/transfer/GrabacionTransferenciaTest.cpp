@@ -153,6 +153,35 @@ TEST_P(GrabacionTransferencia, ASavedTransferStoresEveryPart) {
     });
 }
 
+// A bank line in dollars keeps its amount in dollars and in pesos at its rate, on its imputation line
+// and on its bank movement; the account's line is flagged "CB", the concept's "CT".
+TEST_P(GrabacionTransferencia, ADollarBankLineKeepsBothAmountsAndEachLineItsFlag) {
+    abrir(1, [&](IEMFRMTransfValores& f) {
+        nueva(f, "INVAL");
+        ui::Grid& g = f.SsprDCContabilidad;
+        g.setValue(1, col::CodigoMoneda, "2");
+        g.setValue(1, col::MontoUss, "50");
+        g.setValue(1, col::Cambio, "5");
+        ASSERT_TRUE(f.GrabarForm());
+        f.clickControl(f.SCMDSalir);
+    });
+    std::vector<std::string> lineas;
+    for (db::RecordSet rs = admin->query(
+             "SELECT IMD_CONCEPTOCTACTE, IMD_MONEDA, IMD_CAMBIO, IMD_NETOMONEDA, IMD_NETOLOCAL FROM "
+             "IECARATULASIMPDET WHERE IMD_CARATULA = 4567 ORDER BY IMD_GRUPOLINEA");
+         !rs.eof(); rs.moveNext())
+        lineas.push_back(rs[0].toText() + " " + rs[1].toText() + " " + rs[2].toCurrency().toString() + " " +
+                         rs[3].toCurrency().toString() + " " + rs[4].toCurrency().toString());
+    EXPECT_EQ(lineas, (std::vector<std::string>{"CB 2 5 50 250", "CT 1 1 250 250"}));
+    db::RecordSet banco = admin->query(
+        "SELECT DEU_CODIGOMONEDA, DEU_CAMBIOMONEDA, DEU_IMPORTEMONEDA, DEU_IMPORTELOCAL FROM IEBANCOSCTACTE");
+    ASSERT_FALSE(banco.eof());
+    EXPECT_EQ(banco[0].toInt32(), 2);
+    EXPECT_EQ(banco[1].toCurrency(), pesos("5"));
+    EXPECT_EQ(banco[2].toCurrency(), pesos("50"));
+    EXPECT_EQ(banco[3].toCurrency(), pesos("250"));
+}
+
 // An outgoing transfer: the portfolio cheque in state 1, or with an empty state cell, goes to transit
 // (kind 0, state 7); the outgoing lines number from 1 with direction 2.
 TEST_P(GrabacionTransferencia, AnOutgoingTransferSendsItsChequesToTransit) {
@@ -294,19 +323,21 @@ TEST_P(GrabacionTransferencia, TheBankMovementNumbers) {
             std::vector<std::string> numeros;
             std::int32_t numeradorDespues;
             bool sinNumerador = false;
+            std::int32_t numeradorAntes = 122;
         };
         const Caso casos[] = {
             {"numbered", {"", ""}, {"0000000123-C:5-4567-1", "0000000124-C:5-4567-2"}, 124},
             {"typed", {"98765"}, {"98765-C:5-4567-1"}, 122},
             {"no numerator", {""}, {"C:5-4567-1"}, 0, true},
+            {"the numerator's first number, 1, is a number", {""}, {"0000000001-C:5-4567-1"}, 1, false, 0},
         };
         for (const Caso& c : casos) {
             admin->execute("DELETE FROM IEBANCOSCTACTE");
             admin->execute("DELETE FROM IECARATULASIMPDET WHERE IMD_CARATULA = 4567");
             admin->execute(
-                "UPDATE IESUCURSALESNUM SET SUN_VALOR = 122, SUN_CODIGO = ? WHERE SUN_NUMERADOR = "
+                "UPDATE IESUCURSALESNUM SET SUN_VALOR = ?, SUN_CODIGO = ? WHERE SUN_NUMERADOR = "
                 "'NUMERADOR_DEBCRE_BANCARIOS' AND SUN_CODIGO IN (5, 9)",
-                {Value(static_cast<std::int16_t>(c.sinNumerador ? 9 : 5))});
+                {Value(c.numeradorAntes), Value(static_cast<std::int16_t>(c.sinNumerador ? 9 : 5))});
             for (int r = 1; r <= g.maxRows(); ++r)
                 for (int k = 1; k <= g.maxCols(); ++k) g.setValue(r, k, "");
             std::vector<Fila> filas(c.tipeados.size(), Fila{"", tipeada5(kBanco), "D", "10", ""});

@@ -354,7 +354,13 @@ TEST_P(ValorCheque, TheExpiryQuestion) {
             d.FmskFechaEmi.setValue("01/10/2024");
             host().expectMessage(ui::MsgIcon::Exclamation, pregunta, respuesta, "Mensaje de Advertencia");
             tipear(d, d.FmskFechaVen, "31/10/2024");
-            EXPECT_EQ(host().lastMessage()->defaultResult(), ui::MsgResult::No) << "No preselected";
+            // A question not asked fails here, not the whole run.
+            const ui::MessageBox* preguntada = host().lastMessage();
+            if (preguntada) {
+                EXPECT_EQ(preguntada->defaultResult(), ui::MsgResult::No) << "No preselected";
+            } else {
+                ADD_FAILURE() << "the expiry question was not asked";
+            }
             EXPECT_EQ(d.activeControl() == &d.FmskFechaVen, respuesta == ui::MsgResult::No);
             d.clickControl(d.ScmdSalir);
         });
@@ -363,6 +369,10 @@ TEST_P(ValorCheque, TheExpiryQuestion) {
 
 // The CUIT, the own account's class and currency.
 TEST_P(ValorCheque, TheCuitAndTheOwnAccount) {
+    admin->execute(
+        "INSERT INTO IEBANCOSCUENTA (BCT_CODIGOBANCO, BCT_CODIGOCTACTE, BCT_CLASECUENTA, BCT_DENOMINACION, "
+        "BCT_MONEDA) VALUES (7, '300-3', 2, 'Caja de ahorro en dólares', 2), (7, '400-4', 3, 'Otra cuenta', "
+        "2)");
     const char* const cuitInvalido = "El número de Cuit del Emisor es inválido";
     abrir({}, [&](MFRMValorCheque& d) {
         chequeTipeado(d, "9999");
@@ -398,6 +408,12 @@ TEST_P(ValorCheque, TheCuitAndTheOwnAccount) {
         EXPECT_FALSE(d.ValidarCampo(15, d.FintMoneda, "Codigo de Moneda"));
         d.FintMoneda.setValue("2");
         EXPECT_TRUE(d.ValidarCampo(15, d.FintMoneda, "Codigo de Moneda"));
+        // A cheque needs an account of class 1 or 2.
+        d.FtxtCuentaBanco.setValue("300-3");
+        EXPECT_TRUE(d.ValidarCampo(10, d.FtxtCuentaBanco, "Cuenta Bancaria/Tarjeta")) << "class 2";
+        validacion("Clase de Cuenta inválida");
+        d.FtxtCuentaBanco.setValue("400-4");
+        EXPECT_FALSE(d.ValidarCampo(10, d.FtxtCuentaBanco, "Cuenta Bancaria/Tarjeta")) << "class 3";
         validacion("Cuenta Inexistente");
         tipear(d, d.FtxtCuentaBanco, "999");
         d.clickControl(d.ScmdSalir);

@@ -102,6 +102,19 @@ class CAEFacturacion : public Retenciones {
         editor = e;
         s().GLO_EditorVencimientos = e;
     }
+    // A note of that AFIP type applied to invoices DA 1-<numero> of that date, one application row each.
+    void nota(F& f, std::int16_t tipoAFIP, const std::vector<const char*>& numeros, const char* fecha) {
+        s().GLO_TipoComprobante = "TA";
+        s().GLO_DocContableAFIP = tipoAFIP;
+        ui::Grid& a = f.FSPRFacturaAplicacion;
+        a.setMaxRows(static_cast<int>(numeros.size()));
+        for (int fila = 1; fila <= a.maxRows(); ++fila) {
+            a.setText(fila, AplColTipoRM, "DA");
+            a.setText(fila, AplColSucursalRM, "1");
+            a.setText(fila, AplColNumeroRM, numeros[static_cast<std::size_t>(fila - 1)]);
+            a.setText(fila, AplColFechaRM, fecha);
+        }
+    }
     std::optional<std::string> enviado(const std::string& campo) const {
         auto r = wsfe.lastRequest("FECAESolicitar");
         if (!r) return std::nullopt;
@@ -208,18 +221,18 @@ TEST_P(CAEFacturacion, WhatEachVoucherSends) {
          {{"CbtesAsoc/CbteAsoc", 1}}},
         {"nota de credito: las corridas de filas de un comprobante, una vez",
          [this](F& f) {
-             s().GLO_TipoComprobante = "TA";
-             s().GLO_DocContableAFIP = 3;
-             ui::Grid& a = f.FSPRFacturaAplicacion;
-             a.setMaxRows(4);
-             for (int fila = 1; fila <= 4; ++fila) {
-                 a.setText(fila, AplColTipoRM, "DA");
-                 a.setText(fila, AplColSucursalRM, "1");
-                 a.setText(fila, AplColNumeroRM, fila < 4 ? "7" : "8");
-                 a.setText(fila, AplColFechaRM, "01/03/2024");
-             }
+             nota(f, 3, {"7", "7", "7", "8"}, "01/03/2024");
          },
          {{"CbtesAsoc/CbteAsoc/Nro", "7"}, {"CbtesAsoc/CbteAsoc/Tipo", "1"}},
+         {},
+         {{"CbtesAsoc/CbteAsoc", 2}}},
+        {"nota de credito de credito electronica (208): sus comprobantes asociados",
+         [this](F& f) {
+             nota(f, 208, {"9", "9", "10"}, "02/03/2024");
+         },
+         {{"CbtesAsoc/CbteAsoc/Nro", "9"},
+          {"CbtesAsoc/CbteAsoc/Tipo", "1"},
+          {"CbtesAsoc/CbteAsoc/CbteFch", "20240302"}},
          {},
          {{"CbtesAsoc/CbteAsoc", 2}}},
     };
@@ -233,6 +246,47 @@ TEST_P(CAEFacturacion, WhatEachVoucherSends) {
         for (const auto& [campo, valor] : c.numeros) EXPECT_DOUBLE_EQ(numero(campo), valor) << campo;
         for (const auto& [campo, n] : c.cantidades) EXPECT_EQ(cantidad(campo), n) << campo;
         s().GLO_EditorVencimientos.reset();
+    }
+}
+
+// The surcharge of a receiver not categorised ("IVA No Categorizado"): its base is the net plus the VAT
+// for VAT status 5, the net alone for another; the internal taxes are "Impuesto Fiscal" (id 2) for a
+// company of type "C" and "Impuestos Internos" (id 4) for any other.
+TEST_P(CAEFacturacion, TheTaxItemsFollowTheVatStatusAndTheCompanyType) {
+    prueba::fila(*admin, "CONDICIONIVA",
+                 {{"IVA_CODIGO", Value(i16(5))},
+                  {"IVA_SITUACION", Value("Consumidor Final")},
+                  {"IVA_DISCRIMINAIVA", Value("N")},
+                  {"IVA_CODIGOAFIP", Value(i16(5))}});
+    for (const auto& [situacion, base] : {std::pair{5, 121.0}, std::pair{1, 100.0}}) {
+        SCOPED_TRACE(situacion);
+        admin->execute("UPDATE MAESTROCUENTAS SET MAE_SITUACIONIVA = ? WHERE MAE_CODIGO = 100",
+                       {Value(i16(situacion))});
+        auto f = factura();
+        f->TablaAlicuotasIva[0].TasaAcrecentamiento = 50;
+        f->TablaAlicuotasIva[0].Acrecentamiento = db::Currency::fromDouble(10.5);
+        f->TotalAcrecIva = 10.5;
+        f->FPDSTotal.setText("131.50");
+        ASSERT_TRUE(f->SolicitarCAEFactura());
+        EXPECT_EQ(enviado("Tributos/Tributo/Id"), "1");
+        EXPECT_EQ(enviado("Tributos/Tributo/Desc"), "IVA No Categorizado");
+        EXPECT_DOUBLE_EQ(numero("Tributos/Tributo/BaseImp"), base);
+        EXPECT_DOUBLE_EQ(numero("Tributos/Tributo/Alic"), 10.5);
+        EXPECT_DOUBLE_EQ(numero("Tributos/Tributo/Importe"), 10.5);
+    }
+    admin->execute("UPDATE MAESTROCUENTAS SET MAE_SITUACIONIVA = 1 WHERE MAE_CODIGO = 100");
+    for (const auto& [tipo, id, descripcion] :
+         {std::tuple{"C", "2", "Impuesto Fiscal"}, std::tuple{"A", "4", "Impuestos Internos"}}) {
+        SCOPED_TRACE(tipo);
+        auto f = factura();
+        f->LOC_TipoEmpresa = tipo;
+        f->FPDSImpuestosInternos.setText("5.00");
+        f->FPDSTotal.setText("126.00");
+        ASSERT_TRUE(f->SolicitarCAEFactura());
+        EXPECT_EQ(enviado("Tributos/Tributo/Id"), id);
+        EXPECT_EQ(enviado("Tributos/Tributo/Desc"), descripcion);
+        EXPECT_DOUBLE_EQ(numero("Tributos/Tributo/Importe"), 5);
+        EXPECT_DOUBLE_EQ(numero("Tributos/Tributo/BaseImp"), 0);
     }
 }
 
