@@ -15,6 +15,7 @@
 
 #include <functional>
 #include <optional>
+#include <utility>
 
 namespace {
 
@@ -420,10 +421,14 @@ TEST_P(CtaCteAnalitica, TheSourceDocumentOpensByItsClassOrNotAtAll) {
     auto& q = abrirConsulta(10);
     cargar(q);
     ASSERT_EQ(q.Ssprtabla.maxRows(), 3);
-    for (int f : {1, 2}) {
+    // Each row that opens nothing says why.
+    for (const auto& [f, motivo] : {std::pair{1, "No se encontró el documento de tesorería 1-77"},
+                                    std::pair{2, "no se guardan entre los comprobantes recibidos"}}) {
+        host_.expectMessage(motivo, ui::MsgResult::OK, "Consultar comprobante");
         q.Ssprtabla.onCellClick(1, f);
         q.clickControl(q.SCMDConsultar);
         EXPECT_EQ(q.Ssprtabla.maxRows(), 3);
+        EXPECT_EQ(host_.pendingAnswers(), 0u);
     }
     EXPECT_TRUE(abiertos.empty());
     // Once the carátula is there, the receipt opens in view mode with its key; the query is its TABLA.
