@@ -168,6 +168,7 @@ bool IEMFRMAjustesIva::GrabarForm() {
     // The CAE comes before anything is written: without it nothing is begun.
     if (electronico && !ObtenerCAE()) return false;
     const std::string numeroTipeado = FintComprobante.value();
+    std::int32_t numeroGrabado = 0;
     const auto pasos = [&] {
         NumeroInterno = 0;
         NumeroAsiento = -1;
@@ -203,6 +204,7 @@ bool IEMFRMAjustesIva::GrabarForm() {
         if (ventas && NumeroInterno > 0) numero = NumerarVenta(electronico);
         // Every number taken, or nothing is written: no voucher ever carries a number 0.
         if (NumeroInterno <= 0 || numero <= 0) return false;
+        numeroGrabado = numero;
         GrabarMaestro();
         GrabarCtaCte();
         GrabarAsiento();
@@ -217,6 +219,11 @@ bool IEMFRMAjustesIva::GrabarForm() {
     try {
         if (data::GrabarEnTransaccionPropia(s_, pasos, &EstadoTransaccion) ==
             data::FinGrabacion::Confirmada) {
+            // The numbers are drawn by the save: say which ones the adjustment got.
+            std::string texto = "Se grabó el ajuste de I.V.A. con el número interno " +
+                                std::to_string(UenComprobante) + "-" + std::to_string(NumeroInterno);
+            if (ventas) texto += " (comprobante Nº " + std::to_string(numeroGrabado) + ")";
+            host().msgBox(texto + ".", ui::msg::Information, "Ajuste de I.V.A.");
             Impresiones();
             return true;
         }

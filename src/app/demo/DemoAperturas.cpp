@@ -17,7 +17,8 @@ void poblarAperturas(db::Connection& c) {
                  std::string("INSERT INTO AUDITORIA (AUD_UEN, AUD_USUARIO, AUD_INFORMACION, AUD_FECHA, "
                              "AUD_TABLA, AUD_OPERACION, AUD_SUBSISTEMA, AUD_SUCURSAL, AUD_ASIENTO, "
                              "TRA_OPERACION) SELECT ?, ?, SUBSTR(INFORMACION, 1, 50), ?, '") +
-                     tabla + "', 'A', 'Caja y Contabilidad', SUCURSAL, ASIENTO, 'A' FROM (" + consulta + ") X",
+                     tabla + "', 'A', 'Caja y Contabilidad', SUCURSAL, ASIENTO, 'A' FROM (" + consulta + ") X")
+                     .c_str(),
                  {uen, usuario, ahora});
     };
     auditar("IECARATULAS",

@@ -2368,7 +2368,7 @@ TEST_F(Demo, TheStoredPaymentOrderExportsItsPdfAndItsOwnChequeWaitsOnTheChequebo
             o.McboImprime.setListIndex(o.McboImprime.findItemData(9));
             o.clickControl(o.ScmdListar);
             host.expectMessage("Existen cheques pendientes de imprimir de la chequera: CHEQUERA 11 4417/21",
-                               ui::MsgResult::OK);
+                               ui::MsgResult::No);
             o.McboImprime.setListIndex(o.McboImprime.findItemData(7));
             o.clickControl(o.ScmdListar);
             o.clickControl(o.SCMDSalir);
@@ -3155,7 +3155,7 @@ TEST_F(Demo, TheStoredCanjePrintsOnScreenWithItsCertificate) {
             // Its own cheque 10014 waits on the chequebook behind the payment order's: it is printed
             // through the cheque printing.
             host.expectMessage("Existen cheques pendientes de imprimir de la chequera: CHEQUERA 11 4417/21",
-                               ui::MsgResult::OK);
+                               ui::MsgResult::No);
             k.clickControl(k.ScmdListar);
             k.clickControl(k.ScmdSalir);
         });
