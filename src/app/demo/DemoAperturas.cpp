@@ -3,6 +3,8 @@
 #include "app/demo/EmpresaDemo.h"
 #include "app/demo/FilasDemo.h"
 
+#include <string>
+
 namespace demo {
 
 // Every stored treasury document and received voucher with a journal entry has the audit row its save
@@ -13,13 +15,12 @@ namespace demo {
 void poblarAperturas(db::Connection& c) {
     const db::Value uen(kUenCentral), usuario(kUsuarioDemo), ahora(db::DateTime::now());
     const auto auditar = [&](const char* tabla, const char* consulta) {
-        insertar(c,
-                 std::string("INSERT INTO AUDITORIA (AUD_UEN, AUD_USUARIO, AUD_INFORMACION, AUD_FECHA, "
-                             "AUD_TABLA, AUD_OPERACION, AUD_SUBSISTEMA, AUD_SUCURSAL, AUD_ASIENTO, "
-                             "TRA_OPERACION) SELECT ?, ?, SUBSTR(INFORMACION, 1, 50), ?, '") +
-                     tabla + "', 'A', 'Caja y Contabilidad', SUCURSAL, ASIENTO, 'A' FROM (" + consulta + ") X")
-                     .c_str(),
-                 {uen, usuario, ahora});
+        const std::string sql =
+            std::string("INSERT INTO AUDITORIA (AUD_UEN, AUD_USUARIO, AUD_INFORMACION, AUD_FECHA, AUD_TABLA, "
+                        "AUD_OPERACION, AUD_SUBSISTEMA, AUD_SUCURSAL, AUD_ASIENTO, TRA_OPERACION) SELECT ?, ?, "
+                        "SUBSTR(INFORMACION, 1, 50), ?, '") +
+            tabla + "', 'A', 'Caja y Contabilidad', SUCURSAL, ASIENTO, 'A' FROM (" + consulta + ") X";
+        insertar(c, sql.c_str(), {uen, usuario, ahora});
     };
     auditar("IECARATULAS",
             "SELECT CAR_SUCURSAL AS SUCURSAL, CAR_ASIENTOINGRESO AS ASIENTO, COALESCE(CAR_TIPCONCTACTE, '') || "

@@ -1,6 +1,7 @@
 // Every stored document of the demo opens through a way a user has: the analytic query's "Consultar"
 // on the received invoices, the audit of movements' entry and the entry's "Comprobante" on the
-// treasury documents and the bank voucher; an entry with no document says so.
+// treasury documents and the bank voucher; an entry with no document says so. And what the stored
+// documents print: their totals as their forms show them, and a certificate's parties.
 #include "accounting/Registro.h"
 #include "accounting/journal_entry/MFRMNovedadesasientos.h"
 #include "accounts/Registro.h"
@@ -14,6 +15,7 @@
 #include "business/DocumentosOrigen.h"
 #include "forms/Libreria.h"
 #include "lookups/Registro.h"
+#include "platform/os/Files.h"
 #include "platform/ui/TestHost.h"
 #include "tests/support/Scratch.h"
 #include "treasury/Parametros.h"
@@ -37,6 +39,7 @@
 
 #include <algorithm>
 #include <gtest/gtest.h>
+#include <regex>
 #include <set>
 #include <string>
 #include <vector>
@@ -52,6 +55,22 @@ void anotar(ui::TestHost& host, const char* nombre, K F::*numero, std::vector<st
                            std::to_string(d.*numero));
         f.hide();
     });
+}
+
+// The first amount ("180,000.00") printed after `rotulo` in `texto`, or "" when there is none.
+std::string importeTras(const std::string& texto, const std::string& rotulo, std::size_t desde = 0) {
+    const std::size_t p = texto.find(rotulo, desde);
+    if (p == std::string::npos) return {};
+    std::smatch m;
+    const std::string resto = texto.substr(p + rotulo.size());
+    return std::regex_search(resto, m, std::regex("[0-9][0-9,]*\\.[0-9][0-9]")) ? m.str() : std::string();
+}
+
+// A box's value as the printout writes an amount ("180000.00" as "180,000.00").
+std::string comoImpreso(const std::string& valor) {
+    std::string entero = valor.substr(0, valor.find('.')), decimales = valor.substr(valor.find('.') + 1);
+    for (int i = static_cast<int>(entero.size()) - 3; i > 0; i -= 3) entero.insert(static_cast<std::size_t>(i), ",");
+    return entero + "." + (decimales + "00").substr(0, 2);
 }
 
 class DemoAperturas : public ::testing::Test {
@@ -125,6 +144,16 @@ class DemoAperturas : public ::testing::Test {
             {db::Value(tipo), db::Value(numero), db::Value(numero)});
         return rs.eof() ? std::string("none")
                         : std::string(formulario) + " " + rs[0].toText() + "-" + rs[1].toText();
+    }
+
+    // The PDFs a document's "Pdf" wrote in the mail folder, their text by name, sorted.
+    std::vector<std::pair<std::string, std::string>> pdfsExportados() {
+        std::vector<std::pair<std::string, std::string>> v;
+        for (const auto& e :
+             std::filesystem::directory_iterator(os::localPath(s_.GLO_Path, "\\Exportaciones\\Mails")))
+            v.emplace_back(e.path().filename().string(), prueba::pdfText(e.path()));
+        std::sort(v.begin(), v.end());
+        return v;
     }
 
     std::filesystem::path carpeta_;
@@ -234,6 +263,76 @@ TEST_F(DemoAperturas, AnEntryWithoutADocumentSaysSo) {
     EXPECT_TRUE(abiertos_.empty());
     asiento.unload();
     cajasEsperadas_ = 1;
+}
+
+// The payment order 1-50 and the canje 1-60 exported as PDFs ("Pdf" names the folder): the order's
+// "Total imputado" is what the order pays, its values' total on "Totales" (the debit note and the
+// discount taken off, not added); the canje's ledger section totals Debe and Haber as its "Totales" do
+// and names its account; the canje's certificate names the withheld account's CUIT and address and
+// the agent.
+TEST_F(DemoAperturas, TheStoredOrderAndCanjePrintTheirFormsTotalsAndTheCertificateItsParties) {
+    std::string valores, debe, haber;
+    host_.onModal("IEMFRMOrdenesPago", [&](ui::Form& f) {
+        auto& o = dynamic_cast<treasury::payment_order::IEMFRMOrdenesPago&>(f);
+        valores = o.FdblTotalesValoresHaber.value();
+        host_.expectMessage("Se guardó el PDF en la carpeta:", ui::MsgResult::OK, "Pdf");
+        o.McboImprime.setListIndex(o.McboImprime.findItemData(9));  // "Pdf"
+        o.clickControl(o.ScmdListar);
+        o.clickControl(o.SCMDSalir);
+    });
+    forms::Apertura orden{s_, "IEMFRMOrdenesPago"};
+    orden.propiedades = {{"Action", db::Value::byte(4)},
+                         {"primeractivacion", db::Value(true)},
+                         {"GI_Cla_CAR_SUCURSAL", db::Value(std::int16_t{1})},
+                         {"GL_Cla_CAR_CARATULA", db::Value(std::int32_t{50})}};
+    ASSERT_TRUE(forms::AbrirFormulario(orden));
+    std::vector<std::pair<std::string, std::string>> pdfs = pdfsExportados();
+    ASSERT_EQ(pdfs.size(), 1u);
+    ASSERT_FALSE(valores.empty());
+    EXPECT_EQ(importeTras(pdfs[0].second, "Total imputado"), comoImpreso(valores)) << pdfs[0].second;
+    EXPECT_EQ(pdfs[0].second.find("184,000.00"), std::string::npos);
+    for (const auto& [nombre, texto] : pdfs)
+        std::filesystem::remove(std::filesystem::path(os::localPath(s_.GLO_Path, "\\Exportaciones\\Mails")) / nombre);
+
+    host_.onModal("IEMFRMCanjes", [&](ui::Form& f) {
+        auto& k = dynamic_cast<treasury::canje::IEMFRMCanjes&>(f);
+        debe = k.FdblTotalesDCContabilidadDebe.value();
+        haber = k.FdblTotalesDCContabilidadHaber.value();
+        host_.expectMessage("Se guardaron los PDF en la carpeta:", ui::MsgResult::OK, "Pdf");
+        k.McboImprime.setListIndex(k.McboImprime.findItemData(treasury::canje::impresion::Pdf));
+        k.clickControl(k.ScmdListar);
+        k.clickControl(k.ScmdSalir);
+    });
+    forms::Apertura canje{s_, "IEMFRMCanjes"};
+    canje.propiedades = {{"Action", db::Value::byte(4)},
+                         {"primeractivacion", db::Value(true)},
+                         {"GI_Cla_CAR_SUCURSAL", db::Value(std::int16_t{1})},
+                         {"GL_Cla_CAR_CARATULA", db::Value(std::int32_t{60})},
+                         {"imput_canjes", db::Value(std::int32_t{0})}};
+    ASSERT_TRUE(forms::AbrirFormulario(canje));
+    cajasEsperadas_ = 2;
+    pdfs = pdfsExportados();
+    ASSERT_EQ(pdfs.size(), 2u);
+    const std::string& caratula = pdfs[0].second;
+    const std::size_t contabilidad = caratula.find("Contabilidad");
+    ASSERT_NE(contabilidad, std::string::npos) << caratula;
+    const std::size_t total = caratula.find("Total", contabilidad);
+    EXPECT_EQ(importeTras(caratula, "Debe", total), comoImpreso(debe)) << caratula;
+    EXPECT_EQ(importeTras(caratula, "Haber", total), comoImpreso(haber)) << caratula;
+    EXPECT_EQ(comoImpreso(debe), "25,000.00");
+    EXPECT_EQ(comoImpreso(haber), "5,000.00");
+    db::RecordSet cuenta = s_.conexion->query(
+        "SELECT MAE_RAZONSOCIAL, MAE_DNICUIT, MAE_CALLE, MAE_NUMERO FROM MAESTROCUENTAS WHERE MAE_CODIGOUEN = "
+        "1 AND MAE_CODIGO = 1001");
+    ASSERT_FALSE(cuenta.eof());
+    EXPECT_NE(caratula.find("Cuenta: 1-1001"), std::string::npos) << caratula;
+    const std::string& certificado = pdfs[1].second;
+    EXPECT_NE(certificado.find("CUIT: " + cuenta["MAE_DNICUIT"].toText()), std::string::npos) << certificado;
+    EXPECT_NE(certificado.find("Domicilio: " + cuenta["MAE_CALLE"].toText() + " " + cuenta["MAE_NUMERO"].toText()),
+              std::string::npos)
+        << certificado;
+    EXPECT_NE(certificado.find("Agente de retención: Acopios del Sur S.A. (demo)"), std::string::npos) << certificado;
+    EXPECT_NE(certificado.find("CUIT: 30-71234567-1"), std::string::npos) << certificado;
 }
 
 }  // namespace
