@@ -93,7 +93,8 @@ void ImprimirChequesPropios(data::Session& s, ui::Form& form, ui::Grid& valores,
         const std::string pregunta =
             ChequesPendientesChequera(s, banco, cuenta, propia)
                 ? "Existen cheques pendientes de imprimir de la chequera: " + descripcion + crlf + crlf +
-                      "Se imprimen en orden desde la ventana \"Reimpresión de Cheques\". ¿Desea abrirla ahora?"
+                      "Se imprimen en orden desde la ventana \"Reimpresión de Cheques\". ¿Desea abrirla "
+                      "ahora?"
                 : "Desea Imprimir los cheques de la chequera: " + descripcion + " ?" + crlf + crlf +
                       "Controle que la impresora tenga el papel adecuado.";
         if (form.host().msgBox(pregunta, ui::msg::YesNo) == ui::MsgResult::Yes) {

@@ -163,7 +163,8 @@ void ExportarPdfsDocumento(const DocumentoSalida& d, const std::string& carpeta)
                            archivos.back());
     }
     // Where the files went, so that the user finds them.
-    std::string texto = archivos.size() == 1 ? "Se guardó el PDF en la carpeta:" : "Se guardaron los PDF en la carpeta:";
+    std::string texto =
+        archivos.size() == 1 ? "Se guardó el PDF en la carpeta:" : "Se guardaron los PDF en la carpeta:";
     texto += "\r" + destino.string() + "\r";
     for (const fs::path& a : archivos) texto += "\r" + a.filename().string();
     d.r.sesion.host.msgBox(texto, ui::msg::Information, "Pdf");

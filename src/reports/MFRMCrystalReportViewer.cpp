@@ -217,7 +217,8 @@ bool MFRMCrystalReportViewer::imprimir(int copias, const std::string& impresora,
         return false;
     } catch (const std::exception& e) {
         r_.ImpresionFallida = true;
-        const std::string texto = "No se puede imprimir el reporte " + relativo_ + ": " + causaImpresion(job.printer);
+        const std::string texto =
+            "No se puede imprimir el reporte " + relativo_ + ": " + causaImpresion(job.printer);
         // A report sent straight to the printer may be seen on the screen instead.
         if (ofrecerVista && host().msgBox(texto + kCR + kCR + "¿Desea verlo en pantalla?",
                                           ui::msg::YesNo | ui::msg::Exclamation, "Advertencia",

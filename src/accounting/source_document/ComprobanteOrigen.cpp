@@ -47,8 +47,9 @@ std::optional<forms::Apertura> apertura(data::Session& s, const db::RecordSet& c
     const int clase = claseMov.isNull() ? 0 : claseMov.toInt32();
     const business::DocumentoOrigen* d = business::BuscarDocumentoOrigen(clase, cab["ASE_TIPOCONCTACTE"]);
     if (!d) {
-        motivo = "Este asiento no fue generado por un comprobante que se pueda abrir desde aquí (un asiento "
-                 "manual o de un comprobante de cuenta corriente sin formulario propio).";
+        motivo =
+            "Este asiento no fue generado por un comprobante que se pueda abrir desde aquí (un asiento "
+            "manual o de un comprobante de cuenta corriente sin formulario propio).";
         return std::nullopt;
     }
     if (d->soloVigente && eliminado(s, cab)) {

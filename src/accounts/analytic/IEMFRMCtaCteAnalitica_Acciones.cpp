@@ -94,7 +94,8 @@ void IEMFRMCtaCteAnalitica::SCMDConsultar_Click() {
 
 std::optional<forms::Apertura> IEMFRMCtaCteAnalitica::AperturaDocumento(const db::RecordSet& rs,
                                                                         std::string& motivo) {
-    const std::int16_t sucursal = rs["DEU_SUCURSAL"].isNull() ? std::int16_t{0} : rs["DEU_SUCURSAL"].toInt16();
+    const std::int16_t sucursal =
+        rs["DEU_SUCURSAL"].isNull() ? std::int16_t{0} : rs["DEU_SUCURSAL"].toInt16();
     const std::int32_t caratula = rs["DEU_CARATULA"].toInt32Or(0);
     const business::DocumentoOrigen* documento = nullptr;
     std::int16_t clave1 = 0;
@@ -111,7 +112,8 @@ std::optional<forms::Apertura> IEMFRMCtaCteAnalitica::AperturaDocumento(const db
     } else {
         const int clase = rs["DEU_CLASEMOV"].toInt32Or(0);
         const bool recibido = esComprobanteRecibido(clase);
-        const std::string tipo = TextoCampo(rs["DEU_TIPOCONCTACTE"]), codigo = TextoCampo(rs["DEU_CONCEPTOCTACTE"]);
+        const std::string tipo = TextoCampo(rs["DEU_TIPOCONCTACTE"]),
+                          codigo = TextoCampo(rs["DEU_CONCEPTOCTACTE"]);
         if (recibido && treasury::ObtenerTablaMaestraCodComprobante(s_, tipo, codigo) != "IETERCEROSCOM") {
             motivo = "Los comprobantes " + tipo + " " + codigo +
                      " no se guardan entre los comprobantes recibidos: no se pueden abrir desde aquí.";

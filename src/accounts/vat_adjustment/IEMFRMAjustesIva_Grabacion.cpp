@@ -12,6 +12,7 @@
 #include "data/Numeradores.h"
 #include "documents/posting/MovimientoCtaCte.h"
 #include "documents/wsfe/CAEPendiente.h"
+#include "forms/Libreria.h"
 #include "forms/Validacion.h"
 #include "forms/ValorControl.h"
 #include "platform/db/Rounding.h"
@@ -219,11 +220,13 @@ bool IEMFRMAjustesIva::GrabarForm() {
     try {
         if (data::GrabarEnTransaccionPropia(s_, pasos, &EstadoTransaccion) ==
             data::FinGrabacion::Confirmada) {
-            // The numbers are drawn by the save: say which ones the adjustment got.
-            std::string texto = "Se grabó el ajuste de I.V.A. con el número interno " +
-                                std::to_string(UenComprobante) + "-" + std::to_string(NumeroInterno);
+            // The numbers are drawn by the save: the window, ready for the next adjustment, says in its
+            // title (and the status bar) which ones the saved one got.
+            std::string texto = "Grabado el ajuste Nº " + std::to_string(UenComprobante) + "-" +
+                                std::to_string(NumeroInterno);
             if (ventas) texto += " (comprobante Nº " + std::to_string(numeroGrabado) + ")";
-            host().msgBox(texto + ".", ui::msg::Information, "Ajuste de I.V.A.");
+            setCaption("Ingreso de Ajuste de Iva - " + texto);
+            forms::MostrarMensajeEstado(host(), texto);
             Impresiones();
             return true;
         }

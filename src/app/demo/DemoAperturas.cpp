@@ -16,16 +16,18 @@ void poblarAperturas(db::Connection& c) {
     const db::Value uen(kUenCentral), usuario(kUsuarioDemo), ahora(db::DateTime::now());
     const auto auditar = [&](const char* tabla, const char* consulta) {
         const std::string sql =
-            std::string("INSERT INTO AUDITORIA (AUD_UEN, AUD_USUARIO, AUD_INFORMACION, AUD_FECHA, AUD_TABLA, "
-                        "AUD_OPERACION, AUD_SUBSISTEMA, AUD_SUCURSAL, AUD_ASIENTO, TRA_OPERACION) SELECT ?, ?, "
-                        "SUBSTR(INFORMACION, 1, 50), ?, '") +
+            std::string(
+                "INSERT INTO AUDITORIA (AUD_UEN, AUD_USUARIO, AUD_INFORMACION, AUD_FECHA, AUD_TABLA, "
+                "AUD_OPERACION, AUD_SUBSISTEMA, AUD_SUCURSAL, AUD_ASIENTO, TRA_OPERACION) SELECT ?, ?, "
+                "SUBSTR(INFORMACION, 1, 50), ?, '") +
             tabla + "', 'A', 'Caja y Contabilidad', SUCURSAL, ASIENTO, 'A' FROM (" + consulta + ") X";
         insertar(c, sql.c_str(), {uen, usuario, ahora});
     };
-    auditar("IECARATULAS",
-            "SELECT CAR_SUCURSAL AS SUCURSAL, CAR_ASIENTOINGRESO AS ASIENTO, COALESCE(CAR_TIPCONCTACTE, '') || "
-            "' ' || COALESCE(CAR_CODCONCTACTE, '') || ' ' || CAR_SUCURSAL || '-' || CAR_CARATULA AS "
-            "INFORMACION FROM IECARATULAS WHERE CAR_ASIENTOINGRESO > 0");
+    auditar(
+        "IECARATULAS",
+        "SELECT CAR_SUCURSAL AS SUCURSAL, CAR_ASIENTOINGRESO AS ASIENTO, COALESCE(CAR_TIPCONCTACTE, '') || "
+        "' ' || COALESCE(CAR_CODCONCTACTE, '') || ' ' || CAR_SUCURSAL || '-' || CAR_CARATULA AS "
+        "INFORMACION FROM IECARATULAS WHERE CAR_ASIENTOINGRESO > 0");
     auditar("IETERCEROSCOM",
             "SELECT TCE_SUCURSAL AS SUCURSAL, TCE_ASIENTOINGRESO AS ASIENTO, TCE_TIPOCONCTACTE || ' ' || "
             "TCE_CONCEPTOCTACTE || ' ' || TCE_LETRA || ' ' || TCE_PUNTOVENTA || '-' || TCE_COMPROBANTE AS "

@@ -73,8 +73,8 @@ void poblarComprobantesTerceros(db::Connection& c) {
         "'3', 1, 'CT', 'FACPR', 'Transportes del Litoral S.A.', 'Av. Pellegrini 840', 0, '0341-4400000', "
         "0, '30711223343', 1, 'Fletes de cosecha', 1, 1, 150000, 150000, 0, 0, 150000, 150000, 31500, "
         "31500, 0, 0, 0, 0, 0, 0, 0, 0, 181500, 181500, ?, ?, 'N', 'A')",
-        {db::Value(kUenCentral), db::Value(db::DateTime::fromSerial(hoy.toSerial() - 3).dateOnly()), db::Value(hoy),
-         db::Value(db::DateTime::fromSerial(hoy.toSerial() + 30).dateOnly()),
+        {db::Value(kUenCentral), db::Value(db::DateTime::fromSerial(hoy.toSerial() - 3).dateOnly()),
+         db::Value(hoy), db::Value(db::DateTime::fromSerial(hoy.toSerial() + 30).dateOnly()),
          db::Value(db::DateTime::fromSerial(hoy.toSerial() + 30).dateOnly()), db::Value(std::string(periodo)),
          db::Value(kUenCentral)});
     insertar(c,

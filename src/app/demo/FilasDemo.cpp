@@ -154,11 +154,12 @@ void nombrarComprobanteRecibido(db::Connection& c, std::int32_t asiento, std::in
                                 const db::Value& concepto, const db::Value& entidad) {
     char clave[32];
     std::snprintf(clave, sizeof clave, "%05d%010d", static_cast<int>(sucursal), static_cast<int>(id));
-    insertar(c,
-             "UPDATE IECTBASIENTO SET ASE_CLASEMOV = ?, ASE_TIPOCONCTACTE = ?, ASE_CONCEPTOCTACTE = ?, "
-             "ASE_CLAVEMOVIMIENTO = ?, ASE_CODIGOENTIDAD = ? WHERE ASE_SUCURSAL = ? AND ASE_NUMEROASIENTOINT = ?",
-             {clase, tipo, concepto, db::Value(std::string(clave)), entidad, db::Value(kUenCentral),
-              db::Value(asiento)});
+    insertar(
+        c,
+        "UPDATE IECTBASIENTO SET ASE_CLASEMOV = ?, ASE_TIPOCONCTACTE = ?, ASE_CONCEPTOCTACTE = ?, "
+        "ASE_CLAVEMOVIMIENTO = ?, ASE_CODIGOENTIDAD = ? WHERE ASE_SUCURSAL = ? AND ASE_NUMEROASIENTOINT = ?",
+        {clase, tipo, concepto, db::Value(std::string(clave)), entidad, db::Value(kUenCentral),
+         db::Value(asiento)});
 }
 
 std::int32_t comprobanteVarios(db::Connection& c, const ComprobanteVarios& v) {

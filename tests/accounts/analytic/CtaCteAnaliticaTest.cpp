@@ -398,6 +398,8 @@ TEST_P(CtaCteAnalitica, PagingFillsOnlyWhatComesIntoView) {
     EXPECT_EQ(r.Resultado()->AbsolutePosition(), 9);
     actualizar(9, "DEU_CLASEMOV = 41");
     r.requestFocus(r.SCMDConsultar);
+    // No adjustment stored for it: the box says so, and the grid is as it was.
+    host_.expectMessage("", ui::MsgResult::OK, "Consultar comprobante");
     r.clickControl(r.SCMDConsultar);
     EXPECT_EQ(r.activeControl(), &r.Ssprtabla);
     EXPECT_EQ(r.Ssprtabla.topRow(), 4);

@@ -6,13 +6,14 @@
 #include "accounting/journal_entry/MFRMNovedadesasientos.h"
 #include "accounts/Registro.h"
 #include "accounts/analytic/IEMFRMCtaCteAnalitica.h"
+#include "app/Programa.h"
 #include "app/admin/MFRMAuditoria.h"
 #include "app/admin/Registro.h"
 #include "app/demo/EmpresaDemo.h"
-#include "app/Programa.h"
 #include "app/login/MFRMPassword.h"
 #include "app/security/Registro.h"
 #include "business/DocumentosOrigen.h"
+#include "documents/GrillaRetenciones.h"
 #include "forms/Libreria.h"
 #include "lookups/Registro.h"
 #include "platform/os/Files.h"
@@ -39,6 +40,7 @@
 
 #include <algorithm>
 #include <gtest/gtest.h>
+#include <optional>
 #include <regex>
 #include <set>
 #include <string>
@@ -69,7 +71,8 @@ std::string importeTras(const std::string& texto, const std::string& rotulo, std
 // A box's value as the printout writes an amount ("180000.00" as "180,000.00").
 std::string comoImpreso(const std::string& valor) {
     std::string entero = valor.substr(0, valor.find('.')), decimales = valor.substr(valor.find('.') + 1);
-    for (int i = static_cast<int>(entero.size()) - 3; i > 0; i -= 3) entero.insert(static_cast<std::size_t>(i), ",");
+    for (int i = static_cast<int>(entero.size()) - 3; i > 0; i -= 3)
+        entero.insert(static_cast<std::size_t>(i), ",");
     return entero + "." + (decimales + "00").substr(0, 2);
 }
 
@@ -127,7 +130,8 @@ class DemoAperturas : public ::testing::Test {
         anotar(host_, "IEMFRMRechazosCheques", &rejection::IEMFRMRechazosCheques::GL_Cla_CAR_CARATULA,
                abiertos_);
         anotar(host_, "IEMFRMDepositosBan", &deposits::IEMFRMDepositosBan::GL_Cla_CAR_CARATULA, abiertos_);
-        anotar(host_, "IEMFRMFacturaBancos", &bank_voucher::IEMFRMFacturaBancos::GL_Cla_CAR_COMPROBA, abiertos_);
+        anotar(host_, "IEMFRMFacturaBancos", &bank_voucher::IEMFRMFacturaBancos::GL_Cla_CAR_COMPROBA,
+               abiertos_);
         anotar(host_, "MFRMFacturaVarios", &vouchers::MFRMFacturaVarios::GL_Cla_CAR_COMPROBA, abiertos_);
     }
     // No box but the `cajasEsperadas_` the test expected.
@@ -226,8 +230,10 @@ TEST_F(DemoAperturas, EveryAuditedEntryOpensItsDocument) {
     forms::Apertura a{s_, "MFRMAuditoria"};
     ASSERT_TRUE(forms::AbrirFormulario(a));
     const int documentos =
-        s_.conexion->scalar("SELECT (SELECT COUNT(*) FROM IECARATULAS WHERE CAR_ASIENTOINGRESO > 0) + (SELECT "
-                            "COUNT(*) FROM IETERCEROSCOM WHERE TCE_ASIENTOINGRESO > 0)")
+        s_.conexion
+            ->scalar(
+                "SELECT (SELECT COUNT(*) FROM IECARATULAS WHERE CAR_ASIENTOINGRESO > 0) + (SELECT "
+                "COUNT(*) FROM IETERCEROSCOM WHERE TCE_ASIENTOINGRESO > 0)")
             .toInt32();
     EXPECT_EQ(filas, documentos);
     EXPECT_EQ(static_cast<int>(abiertos_.size()), documentos) << "every audited entry opened its document";
@@ -238,7 +244,8 @@ TEST_F(DemoAperturas, EveryAuditedEntryOpensItsDocument) {
     for (const std::string& esperado :
          {std::string("IEMFRMTransfValores 1-2"), std::string("IEMFRMTransfValores 1-3"),
           std::string("IEMFRMRechazosCheques 1-41"), deposito,
-          comprobanteRecibido("IEMFRMFacturaBancos", "MB", 0), comprobanteRecibido("MFRMFacturaVarios", "CT", 15872)})
+          comprobanteRecibido("IEMFRMFacturaBancos", "MB", 0),
+          comprobanteRecibido("MFRMFacturaVarios", "CT", 15872)})
         EXPECT_EQ(vistos.count(esperado), 1u) << esperado;
 }
 
@@ -246,7 +253,8 @@ TEST_F(DemoAperturas, EveryAuditedEntryOpensItsDocument) {
 // "Comprobante" says that it has no document to open.
 TEST_F(DemoAperturas, AnEntryWithoutADocumentSaysSo) {
     const db::Value numero = s_.conexion->scalar(
-        "SELECT MIN(ASE_NUMEROASIENTOINT) FROM IECTBASIENTO WHERE ASE_TIPOCONCTACTE = 'FC' AND ASE_REFERENCIA "
+        "SELECT MIN(ASE_NUMEROASIENTOINT) FROM IECTBASIENTO WHERE ASE_TIPOCONCTACTE = 'FC' AND "
+        "ASE_REFERENCIA "
         "= 'FC FAC 125'");
     ASSERT_FALSE(numero.isNull());
     accounting::MFRMNovedadesasientos asiento(s_);
@@ -271,7 +279,7 @@ TEST_F(DemoAperturas, AnEntryWithoutADocumentSaysSo) {
 // and names its account; the canje's certificate names the withheld account's CUIT and address and
 // the agent.
 TEST_F(DemoAperturas, TheStoredOrderAndCanjePrintTheirFormsTotalsAndTheCertificateItsParties) {
-    std::string valores, debe, haber;
+    std::string valores, debe, haber, base;
     host_.onModal("IEMFRMOrdenesPago", [&](ui::Form& f) {
         auto& o = dynamic_cast<treasury::payment_order::IEMFRMOrdenesPago&>(f);
         valores = o.FdblTotalesValoresHaber.value();
@@ -292,12 +300,14 @@ TEST_F(DemoAperturas, TheStoredOrderAndCanjePrintTheirFormsTotalsAndTheCertifica
     EXPECT_EQ(importeTras(pdfs[0].second, "Total imputado"), comoImpreso(valores)) << pdfs[0].second;
     EXPECT_EQ(pdfs[0].second.find("184,000.00"), std::string::npos);
     for (const auto& [nombre, texto] : pdfs)
-        std::filesystem::remove(std::filesystem::path(os::localPath(s_.GLO_Path, "\\Exportaciones\\Mails")) / nombre);
+        std::filesystem::remove(std::filesystem::path(os::localPath(s_.GLO_Path, "\\Exportaciones\\Mails")) /
+                                nombre);
 
     host_.onModal("IEMFRMCanjes", [&](ui::Form& f) {
         auto& k = dynamic_cast<treasury::canje::IEMFRMCanjes&>(f);
         debe = k.FdblTotalesDCContabilidadDebe.value();
         haber = k.FdblTotalesDCContabilidadHaber.value();
+        base = k.SsprRetenciones.value(1, documents::colretencion::BaseAplicada);
         host_.expectMessage("Se guardaron los PDF en la carpeta:", ui::MsgResult::OK, "Pdf");
         k.McboImprime.setListIndex(k.McboImprime.findItemData(treasury::canje::impresion::Pdf));
         k.clickControl(k.ScmdListar);
@@ -322,17 +332,24 @@ TEST_F(DemoAperturas, TheStoredOrderAndCanjePrintTheirFormsTotalsAndTheCertifica
     EXPECT_EQ(comoImpreso(debe), "25,000.00");
     EXPECT_EQ(comoImpreso(haber), "5,000.00");
     db::RecordSet cuenta = s_.conexion->query(
-        "SELECT MAE_RAZONSOCIAL, MAE_DNICUIT, MAE_CALLE, MAE_NUMERO FROM MAESTROCUENTAS WHERE MAE_CODIGOUEN = "
+        "SELECT MAE_RAZONSOCIAL, MAE_DNICUIT, MAE_CALLE, MAE_NUMERO FROM MAESTROCUENTAS WHERE MAE_CODIGOUEN "
+        "= "
         "1 AND MAE_CODIGO = 1001");
     ASSERT_FALSE(cuenta.eof());
     EXPECT_NE(caratula.find("Cuenta: 1-1001"), std::string::npos) << caratula;
     const std::string& certificado = pdfs[1].second;
     EXPECT_NE(certificado.find("CUIT: " + cuenta["MAE_DNICUIT"].toText()), std::string::npos) << certificado;
-    EXPECT_NE(certificado.find("Domicilio: " + cuenta["MAE_CALLE"].toText() + " " + cuenta["MAE_NUMERO"].toText()),
-              std::string::npos)
+    EXPECT_NE(
+        certificado.find("Domicilio: " + cuenta["MAE_CALLE"].toText() + " " + cuenta["MAE_NUMERO"].toText()),
+        std::string::npos)
         << certificado;
-    EXPECT_NE(certificado.find("Agente de retención: Acopios del Sur S.A. (demo)"), std::string::npos) << certificado;
+    EXPECT_NE(certificado.find("Agente de retención: Acopios del Sur S.A. (demo)"), std::string::npos)
+        << certificado;
     EXPECT_NE(certificado.find("CUIT: 30-71234567-1"), std::string::npos) << certificado;
+    // The base its grid shows.
+    const std::optional<db::Currency> baseGrilla = db::Currency::parse(base);
+    ASSERT_TRUE(baseGrilla) << base;
+    EXPECT_EQ(importeTras(certificado, "Base imponible"), comoImpreso(baseGrilla->toFixed())) << certificado;
 }
 
 }  // namespace

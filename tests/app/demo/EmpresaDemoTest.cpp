@@ -670,6 +670,10 @@ void Demo::probarAltasAjusteEtiquetas(ui::TestHost& host, data::Session& s) {
         f->MCBXCondicionIva.setListIndex(f->MCBXCondicionIva.findItemData(0));
         f->MCBXPercepcionIIBB.setListIndex(26);
         f->MCBXRetencionIIBB.setListIndex(23);
+        // The new account's code, drawn by the save, in a box.
+        host.expectMessage("Se dio de alta la cuenta " + std::to_string(a.uen) + "-" +
+                               std::to_string(a.codigo) + " Nueva Cuenta S.A.",
+                           ui::MsgResult::OK, "Alta de Cuenta");
         f->clickControl(f->SCMDGrabar);
         EXPECT_FALSE(f->isVisible());
         EXPECT_EQ(
@@ -719,6 +723,8 @@ void Demo::probarAltasAjusteEtiquetas(ui::TestHost& host, data::Session& s) {
         tipear(ajuste, ajuste.Fdbliva, "2100");
         ajuste.ScmdGrabar.setFocus();
         ajuste.SCMDGrabar_Click();
+        // Ready for the next one, the window names the number the saved adjustment got.
+        EXPECT_NE(ajuste.caption().find("Grabado el ajuste Nº 1-"), std::string::npos) << ajuste.caption();
         ajuste.unload();
     }
     EXPECT_EQ(
