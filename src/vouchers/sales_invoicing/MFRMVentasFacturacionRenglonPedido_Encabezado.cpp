@@ -239,7 +239,7 @@ bool MFRMVentasFacturacionRenglonPedido::cargarTalonario(std::int16_t sucursalLi
 // The number a new voucher of the book will get: a numbered book holds its last one and the save
 // takes the next; a book the user numbers shows what it holds, to be typed over.
 std::int32_t MFRMVentasFacturacionRenglonPedido::numeroPropuesto() const {
-    return s_.GLO_Prenumerado ? s_.GLO_NumeroInicioTalonario + 1 : s_.GLO_NumeroInicioTalonario;
+    return s_.GLO_Prenumerado ? s_.GLO_ProximoNumeroComprobante : s_.GLO_NumeroInicioTalonario;
 }
 
 void MFRMVentasFacturacionRenglonPedido::mostrarTalonario() {

@@ -17,6 +17,7 @@
 #include "forms/Libreria.h"
 #include "lookups/Registro.h"
 #include "platform/os/Files.h"
+#include "platform/os/Regional.h"
 #include "platform/ui/TestHost.h"
 #include "tests/support/Scratch.h"
 #include "treasury/Parametros.h"
@@ -70,10 +71,8 @@ std::string importeTras(const std::string& texto, const std::string& rotulo, std
 
 // A box's value as the printout writes an amount ("180000.00" as "180,000.00").
 std::string comoImpreso(const std::string& valor) {
-    std::string entero = valor.substr(0, valor.find('.')), decimales = valor.substr(valor.find('.') + 1);
-    for (int i = static_cast<int>(entero.size()) - 3; i > 0; i -= 3)
-        entero.insert(static_cast<std::size_t>(i), ",");
-    return entero + "." + (decimales + "00").substr(0, 2);
+    const std::optional<db::Currency> c = db::Currency::parse(valor);
+    return c ? os::formatearNumero(c->toFixed(), 2) : "(" + valor + ")";
 }
 
 class DemoAperturas : public ::testing::Test {
@@ -119,7 +118,8 @@ class DemoAperturas : public ::testing::Test {
         ASSERT_FALSE(dialogo.isVisible()) << "the demo login failed";
         dialogo.unload();
         p_.logInicio.Cerrar();
-        treasury::IECargarParametros(s_);
+        treasury::IECargarParametros(s_);  // as the main menu does at its start
+        treasury::IECargarEmpresa(s_);
         libreria_ = std::make_unique<forms::Libreria>(host_);
         forms::InicializarLibreria(*libreria_, s_.GLO_Usuario, s_.GLO_Conexion);
         using namespace treasury;
@@ -185,7 +185,8 @@ TEST_F(DemoAperturas, TheAnalyticQueryOpensTheCarriersReceivedInvoices) {
     std::vector<int> filas;
     for (int f = 1; f <= q.Ssprtabla.maxRows(); ++f) {
         const std::string t = q.Ssprtabla.text(f, accounts::IEMFRMCtaCteAnalitica::ColComprobante);
-        if (t.find("15872") != std::string::npos || t.find("16044") != std::string::npos) filas.push_back(f);
+        if (t.find("A-3-15872-") != std::string::npos || t.find("A-3-16044-") != std::string::npos)
+            filas.push_back(f);
     }
     ASSERT_EQ(filas.size(), 2u) << "the query lists both invoices";
     for (int f : filas) {
@@ -282,8 +283,11 @@ TEST_F(DemoAperturas, TheStoredOrderAndCanjePrintTheirFormsTotalsAndTheCertifica
     std::string valores, debe, haber, base;
     host_.onModal("IEMFRMOrdenesPago", [&](ui::Form& f) {
         auto& o = dynamic_cast<treasury::payment_order::IEMFRMOrdenesPago&>(f);
-        valores = o.FdblTotalesValoresHaber.value();
+        // The values paid out, which the grid holds as outgoing (negative).
+        valores = o.FdblValoresTotal.value();
+        if (!valores.empty() && valores[0] == '-') valores.erase(0, 1);
         host_.expectMessage("Se guardó el PDF en la carpeta:", ui::MsgResult::OK, "Pdf");
+        host_.expectMessage("Existen cheques pendientes de imprimir", ui::MsgResult::No);
         o.McboImprime.setListIndex(o.McboImprime.findItemData(9));  // "Pdf"
         o.clickControl(o.ScmdListar);
         o.clickControl(o.SCMDSalir);
@@ -320,7 +324,8 @@ TEST_F(DemoAperturas, TheStoredOrderAndCanjePrintTheirFormsTotalsAndTheCertifica
                          {"GL_Cla_CAR_CARATULA", db::Value(std::int32_t{60})},
                          {"imput_canjes", db::Value(std::int32_t{0})}};
     ASSERT_TRUE(forms::AbrirFormulario(canje));
-    cajasEsperadas_ = 2;
+    EXPECT_EQ(host_.pendingAnswers(), 0u);
+    cajasEsperadas_ = 3;
     pdfs = pdfsExportados();
     ASSERT_EQ(pdfs.size(), 2u);
     const std::string& caratula = pdfs[0].second;
@@ -347,9 +352,7 @@ TEST_F(DemoAperturas, TheStoredOrderAndCanjePrintTheirFormsTotalsAndTheCertifica
         << certificado;
     EXPECT_NE(certificado.find("CUIT: 30-71234567-1"), std::string::npos) << certificado;
     // The base its grid shows.
-    const std::optional<db::Currency> baseGrilla = db::Currency::parse(base);
-    ASSERT_TRUE(baseGrilla) << base;
-    EXPECT_EQ(importeTras(certificado, "Base imponible"), comoImpreso(baseGrilla->toFixed())) << certificado;
+    EXPECT_EQ(importeTras(certificado, "Base imponible"), comoImpreso(base)) << certificado;
 }
 
 }  // namespace

@@ -2323,9 +2323,9 @@ TEST_F(Demo, TheStoredPaymentOrderPrintsWithItsLinesOnTheDemo) {
             o.clickControl(o.ScmdListar);
             EXPECT_TRUE(visto);
             const auto contar = [&](const char* sql) { return s.conexion->scalar(sql).toInt32Or(0); };
-            // The invoice, the debit note and the three ledger lines (the discount, the bank charge and its
-            // bank line).
-            EXPECT_EQ(contar("SELECT COUNT(*) FROM LST_CARATULASIMPDET WHERE IMD_CARATULA = 50"), 5);
+            // The invoice, the debit note, the three ledger lines (the discount, the bank charge and its
+            // bank line) and the sundry repair bill it pays besides.
+            EXPECT_EQ(contar("SELECT COUNT(*) FROM LST_CARATULASIMPDET WHERE IMD_CARATULA = 50"), 6);
             EXPECT_EQ(contar("SELECT COUNT(*) FROM LST_CARATULASVAL WHERE VAL_CARATULA = 50"), 2);
             // The invoice's date as the grid shows it, "dd/mm/yyyy", in the line and its reference.
             const std::string fecha =
