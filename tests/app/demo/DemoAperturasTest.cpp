@@ -292,12 +292,13 @@ TEST_F(DemoAperturas, TheStoredOrderAndCanjePrintTheirFormsTotalsAndTheCertifica
         o.clickControl(o.ScmdListar);
         o.clickControl(o.SCMDSalir);
     });
-    forms::Apertura orden{s_, "IEMFRMOrdenesPago"};
-    orden.propiedades = {{"Action", db::Value::byte(4)},
-                         {"primeractivacion", db::Value(true)},
-                         {"GI_Cla_CAR_SUCURSAL", db::Value(std::int16_t{1})},
-                         {"GL_Cla_CAR_CARATULA", db::Value(std::int32_t{50})}};
-    ASSERT_TRUE(forms::AbrirFormulario(orden));
+    // Each opened in view as the analytic query and the journal entry open it.
+    const auto abrirCaratula = [&](int clase, std::int32_t caratula) {
+        forms::Apertura a = business::AperturaDocumentoOrigen(
+            s_, *business::BuscarDocumentoOrigen(clase, db::Value()), 1, caratula, nullptr);
+        return forms::AbrirFormulario(a);
+    };
+    ASSERT_TRUE(abrirCaratula(18, 50));
     std::vector<std::pair<std::string, std::string>> pdfs = pdfsExportados();
     ASSERT_EQ(pdfs.size(), 1u);
     ASSERT_FALSE(valores.empty());
@@ -317,13 +318,7 @@ TEST_F(DemoAperturas, TheStoredOrderAndCanjePrintTheirFormsTotalsAndTheCertifica
         k.clickControl(k.ScmdListar);
         k.clickControl(k.ScmdSalir);
     });
-    forms::Apertura canje{s_, "IEMFRMCanjes"};
-    canje.propiedades = {{"Action", db::Value::byte(4)},
-                         {"primeractivacion", db::Value(true)},
-                         {"GI_Cla_CAR_SUCURSAL", db::Value(std::int16_t{1})},
-                         {"GL_Cla_CAR_CARATULA", db::Value(std::int32_t{60})},
-                         {"imput_canjes", db::Value(std::int32_t{0})}};
-    ASSERT_TRUE(forms::AbrirFormulario(canje));
+    ASSERT_TRUE(abrirCaratula(16, 60));
     EXPECT_EQ(host_.pendingAnswers(), 0u);
     cajasEsperadas_ = 3;
     pdfs = pdfsExportados();
