@@ -162,12 +162,12 @@ void ExportarPdfsDocumento(const DocumentoSalida& d, const std::string& carpeta)
         ExportarReportePdf(d.r, plantillaCertificado(d, c), TextoListadoCertificado(d.sucursal, c),
                            archivos.back());
     }
-    // Where the files went, so that the user finds them.
-    std::string texto =
-        archivos.size() == 1 ? "Se guardó el PDF en la carpeta:" : "Se guardaron los PDF en la carpeta:";
-    texto += "\r" + destino.string() + "\r";
-    for (const fs::path& a : archivos) texto += "\r" + a.filename().string();
-    d.r.sesion.host.msgBox(texto, ui::msg::Information, "Pdf");
+    // Where the files went, so that the user finds them: on the program's status bar.
+    std::string texto = archivos.size() == 1 ? "PDF guardado en " : "PDF guardados en ";
+    texto += destino.string() + ": ";
+    for (std::size_t i = 0; i < archivos.size(); ++i)
+        texto += (i ? ", " : "") + archivos[i].filename().string();
+    forms::MostrarMensajeEstado(d.r.sesion.host, texto);
 }
 
 void SalidaConError(ui::Host& h, const std::string& procedimiento, const std::function<void()>& salida) {

@@ -274,7 +274,7 @@ TEST_F(DemoAperturas, AnEntryWithoutADocumentSaysSo) {
     cajasEsperadas_ = 1;
 }
 
-// The payment order 1-50 and the canje 1-60 exported as PDFs ("Pdf" names the folder): the order's
+// The payment order 1-50 and the canje 1-60 exported as PDFs: the order's
 // "Total imputado" is what the order pays, its values' total on "Totales" (the debit note and the
 // discount taken off, not added); the canje's ledger section totals Debe and Haber as its "Totales" do
 // and names its account; the canje's certificate names the withheld account's CUIT and address and
@@ -286,7 +286,6 @@ TEST_F(DemoAperturas, TheStoredOrderAndCanjePrintTheirFormsTotalsAndTheCertifica
         // The values paid out, which the grid holds as outgoing (negative).
         valores = o.FdblValoresTotal.value();
         if (!valores.empty() && valores[0] == '-') valores.erase(0, 1);
-        host_.expectMessage("Se guardó el PDF en la carpeta:", ui::MsgResult::OK, "Pdf");
         host_.expectMessage("Existen cheques pendientes de imprimir", ui::MsgResult::No);
         o.McboImprime.setListIndex(o.McboImprime.findItemData(9));  // "Pdf"
         o.clickControl(o.ScmdListar);
@@ -313,14 +312,13 @@ TEST_F(DemoAperturas, TheStoredOrderAndCanjePrintTheirFormsTotalsAndTheCertifica
         debe = k.FdblTotalesDCContabilidadDebe.value();
         haber = k.FdblTotalesDCContabilidadHaber.value();
         base = k.SsprRetenciones.value(1, documents::colretencion::BaseAplicada);
-        host_.expectMessage("Se guardaron los PDF en la carpeta:", ui::MsgResult::OK, "Pdf");
         k.McboImprime.setListIndex(k.McboImprime.findItemData(treasury::canje::impresion::Pdf));
         k.clickControl(k.ScmdListar);
         k.clickControl(k.ScmdSalir);
     });
     ASSERT_TRUE(abrirCaratula(16, 60));
     EXPECT_EQ(host_.pendingAnswers(), 0u);
-    cajasEsperadas_ = 3;
+    cajasEsperadas_ = 1;
     pdfs = pdfsExportados();
     ASSERT_EQ(pdfs.size(), 2u);
     const std::string& caratula = pdfs[0].second;

@@ -2371,7 +2371,6 @@ TEST_F(Demo, TheStoredPaymentOrderExportsItsPdfAndItsOwnChequeWaitsOnTheChequebo
         forms::InicializarLibreria(libreria, s.GLO_Usuario, s.GLO_Conexion);
         host.onModal("IEMFRMOrdenesPago", [&](ui::Form& f) {
             auto& o = dynamic_cast<treasury::payment_order::IEMFRMOrdenesPago&>(f);
-            host.expectMessage("Se guardó el PDF en la carpeta:", ui::MsgResult::OK, "Pdf");
             o.McboImprime.setListIndex(o.McboImprime.findItemData(9));
             o.clickControl(o.ScmdListar);
             host.expectMessage("Existen cheques pendientes de imprimir de la chequera: CHEQUERA 11 4417/21",
@@ -2393,8 +2392,7 @@ TEST_F(Demo, TheStoredPaymentOrderExportsItsPdfAndItsOwnChequeWaitsOnTheChequebo
             nombres.push_back(e.path().filename().string());
         ASSERT_EQ(nombres.size(), 1u);
         EXPECT_EQ(nombres[0].rfind("DEM-OP-0001-", 0), 0u) << nombres[0];
-        // The PDF's folder, then the pending cheques.
-        EXPECT_EQ(host.messages().size(), 2u);
+        EXPECT_EQ(host.messages().size(), 1u);
     });
 }
 
@@ -4000,7 +3998,6 @@ TEST_F(Demo, TheStoredReceiptExportsItsPdfsAndItsAccountHasAMailContact) {
         forms::InicializarLibreria(libreria, s.GLO_Usuario, s.GLO_Conexion);
         host.onModal("IEMFRMRecibos", [&](ui::Form& f) {
             auto& r = dynamic_cast<treasury::receipt::IEMFRMRecibos&>(f);
-            host.expectMessage("Se guardaron los PDF en la carpeta:", ui::MsgResult::OK, "Pdf");
             r.McboImprime.setListIndex(r.McboImprime.findItemData(8));
             r.clickControl(r.ScmdListar);
             r.clickControl(r.ScmdSalir);
@@ -4011,8 +4008,7 @@ TEST_F(Demo, TheStoredReceiptExportsItsPdfsAndItsAccountHasAMailContact) {
                          {"GI_Cla_CAR_SUCURSAL", db::Value(std::int16_t{1})},
                          {"GL_Cla_CAR_CARATULA", db::Value(std::int32_t{1})}};
         EXPECT_TRUE(forms::AbrirFormulario(a));
-        // Only the box that names the PDFs' folder.
-        EXPECT_EQ(host.messages().size(), 1u);
+        EXPECT_TRUE(host.messages().empty());
         std::vector<std::string> nombres;
         for (const auto& e :
              std::filesystem::directory_iterator(os::localPath(s.GLO_Path, "\\Exportaciones\\Mails")))
