@@ -399,14 +399,26 @@ const db::Registration kListComprobanteFondoAgropecuario{
 const db::Registration kListComprobanteSellos{
     {"List_ComprobanteSellos", parametrosListado(), std::nullopt, listarComprobante}};
 
-// A withholding certificate: its register line by the certificate's branch and number.
+// A withholding certificate: its register line by the certificate's branch and number, with the
+// withheld party's CUIT and address (RET_CUIT: the line's own CUIT, else its account's; RET_DOMICILIO:
+// the account's street, number and postal code) and the agent's name, CUIT and address (AGE_NOMBRE,
+// AGE_CUIT from the company, AGE_DOMICILIO from its listing data).
 const db::Registration kListCertificadoRetencion{
     {"List_CertificadoRetencion",
      {{"SUCURSAL", kCorto}, {"IDCERTIFICADO", kEntero}},
      std::nullopt,
      [](db::ProcedureCall& c) {
          c.addResult(c.connection().query(
-             "SELECT * FROM IETIPOSENTRETEN WHERE PRR_SUCURSAL = ? AND PRR_IDCERTIFICADO = ?",
+             "SELECT R.*, COALESCE(NULLIF(TRIM(R.PRR_CUITCERTIFICADO), ''), M.MAE_DNICUIT, '') AS RET_CUIT, "
+             "TRIM(COALESCE(M.MAE_CALLE, '') || CASE WHEN COALESCE(M.MAE_NUMERO, 0) = 0 THEN '' ELSE ' ' || "
+             "M.MAE_NUMERO END || CASE WHEN COALESCE(M.MAE_CODIGOPOSTAL, 0) = 0 THEN '' ELSE ' - CP ' || "
+             "M.MAE_CODIGOPOSTAL END) AS RET_DOMICILIO, (SELECT MIN(EMP_NOMBRE) FROM IEEMPRESA) AS "
+             "AGE_NOMBRE, (SELECT MIN(EMP_CUIT) FROM IEEMPRESA) AS AGE_CUIT, (SELECT "
+             "TRIM(COALESCE(DAT_CALLE, "
+             "'') || ' ' || COALESCE(DAT_NUMERO, '') || ' - ' || COALESCE(DAT_LOCALIDAD, '')) FROM "
+             "DATOSLISTADOS WHERE DAT_CODIGO = 1) AS AGE_DOMICILIO FROM IETIPOSENTRETEN R LEFT JOIN "
+             "MAESTROCUENTAS M ON M.MAE_CODIGOUEN = R.PRR_CODIGOUEN AND M.MAE_CODIGO = R.PRR_CODIGOMAE WHERE "
+             "R.PRR_SUCURSAL = ? AND R.PRR_IDCERTIFICADO = ?",
              {c.arg(0), c.arg(1)}));
      }}};
 

@@ -77,4 +77,8 @@ forms::Apertura AperturaDocumentoOrigen(data::Session& s, const DocumentoOrigen&
     return a;
 }
 
+void AvisarSinDocumentoOrigen(ui::Host& host, const std::string& motivo) {
+    host.msgBox(motivo, ui::msg::Information, "Consultar comprobante");
+}
+
 }  // namespace business

@@ -15,6 +15,7 @@
 #include "platform/db/Value.h"
 
 #include <cstdint>
+#include <string>
 #include <vector>
 
 namespace business {
@@ -41,5 +42,11 @@ const DocumentoOrigen* BuscarDocumentoOrigen(int clase, const db::Value& tipo);
 // form refreshed when the document closes (TABLA), nullptr for none.
 forms::Apertura AperturaDocumentoOrigen(data::Session& s, const DocumentoOrigen& d, std::int16_t sucursal,
                                         std::int32_t numero, ui::Form* llamador);
+
+// What an opener says when its row has nothing to open: every view that opens a source document
+// tells the user why nothing opened instead of doing nothing.
+inline constexpr const char* kSinDocumentoOrigen =
+    "Este movimiento no tiene un comprobante que se pueda abrir desde aquí.";
+void AvisarSinDocumentoOrigen(ui::Host& host, const std::string& motivo);
 
 }  // namespace business

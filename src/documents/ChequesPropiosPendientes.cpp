@@ -88,13 +88,16 @@ void ImprimirChequesPropios(data::Session& s, ui::Form& form, ui::Grid& valores,
             continue;
         }
         const std::string crlf = "\r\n";
-        if (ChequesPendientesChequera(s, banco, cuenta, propia)) {
-            form.host().msgBox("Existen cheques pendientes de imprimir de la chequera: " + descripcion +
-                                   crlf + crlf + "Deberá imprimir por la opción de Impresión de Cheques.",
-                               ui::msg::OKOnly);
-        } else if (form.host().msgBox("Desea Imprimir los cheques de la chequera: " + descripcion + " ?" +
-                                          crlf + crlf + "Controle que la impresora tenga el papel adecuado.",
-                                      ui::msg::YesNo) == ui::MsgResult::Yes) {
+        // Earlier cheques of the chequebook wait too: they print in their order in the cheque
+        // printing window, which this box offers to open (the menu has no item of its own for it).
+        const std::string pregunta =
+            ChequesPendientesChequera(s, banco, cuenta, propia)
+                ? "Existen cheques pendientes de imprimir de la chequera: " + descripcion + crlf + crlf +
+                      "Se imprimen en orden desde la ventana \"Reimpresión de Cheques\". ¿Desea abrirla "
+                      "ahora?"
+                : "Desea Imprimir los cheques de la chequera: " + descripcion + " ?" + crlf + crlf +
+                      "Controle que la impresora tenga el papel adecuado.";
+        if (form.host().msgBox(pregunta, ui::msg::YesNo) == ui::MsgResult::Yes) {
             forms::Apertura a{s, "MFRMReimpresionCheques"};
             a.propiedades.emplace_back("parDescripcion", db::Value(descripcion));
             a.propiedades.emplace_back("PrimeraActivacion", db::Value(true));

@@ -31,6 +31,8 @@ std::int32_t numero(const std::string& texto) {
 }
 
 constexpr const char* kValidacion = "Mensaje de Validacion";
+constexpr const char* kMailNoConfigurado =
+    "El envío de mails no está configurado en esta instalación: el comprobante no se envió.";
 constexpr const char* kContactoFijo = "F";
 
 fs::path carpetaMails(const std::string& carpeta) {
@@ -153,10 +155,19 @@ std::string CuerpoMailDocumento(const std::string& comprobante, const std::strin
 void ExportarPdfsDocumento(const DocumentoSalida& d, const std::string& carpeta) {
     const fs::path destino = carpetaMails(carpeta);
     const auto sello = [] { return "  " + reports::SelloArchivo(db::DateTime::now()) + ".PDF"; };
-    ExportarReportePdf(d.r, d.plantilla, d.textoSQL, destino / (d.nombre + sello()));
-    for (const CertificadoRetencion& c : d.certificados)
+    std::vector<fs::path> archivos{destino / (d.nombre + sello())};
+    ExportarReportePdf(d.r, d.plantilla, d.textoSQL, archivos.back());
+    for (const CertificadoRetencion& c : d.certificados) {
+        archivos.push_back(destino / (d.nombre + SufijoCertificado(c) + sello()));
         ExportarReportePdf(d.r, plantillaCertificado(d, c), TextoListadoCertificado(d.sucursal, c),
-                           destino / (d.nombre + SufijoCertificado(c) + sello()));
+                           archivos.back());
+    }
+    // Where the files went, so that the user finds them: on the program's status bar.
+    std::string texto = archivos.size() == 1 ? "PDF guardado en " : "PDF guardados en ";
+    texto += destino.string() + ": ";
+    for (std::size_t i = 0; i < archivos.size(); ++i)
+        texto += (i ? ", " : "") + archivos[i].filename().string();
+    forms::MostrarMensajeEstado(d.r.sesion.host, texto);
 }
 
 void SalidaConError(ui::Host& h, const std::string& procedimiento, const std::function<void()>& salida) {
@@ -172,7 +183,10 @@ void SalidaConError(ui::Host& h, const std::string& procedimiento, const std::fu
 
 void MailDemandaDocumento(ui::Host& h, data::Session& s, const DocumentoSalida& d,
                           const DestinoMailDocumento& destino) {
-    if (s.GLO_EnvioEmail == "N") return;
+    if (s.GLO_EnvioEmail == "N") {
+        h.msgBox(kMailNoConfigurado, ui::msg::Exclamation, kValidacion);
+        return;
+    }
     if (!destino.conCuenta || destino.uen < 1 || destino.cuenta < 1) {
         h.msgBox("Servicio de Mails, sólo para Orvanel", ui::msg::Exclamation, kValidacion);
         return;
@@ -181,8 +195,11 @@ void MailDemandaDocumento(ui::Host& h, data::Session& s, const DocumentoSalida& 
     const auto uen = static_cast<std::int16_t>(destino.uen);
     const auto cuenta = static_cast<std::int32_t>(destino.cuenta);
     std::string carpetaCorreo;
-    if (!correo ||
-        !correo.CargarDestinatariosEmail(s, uen, cuenta, kContactoFijo, destino.idContacto, carpetaCorreo)) {
+    if (!correo) {
+        h.msgBox(kMailNoConfigurado, ui::msg::Exclamation, kValidacion);
+        return;
+    }
+    if (!correo.CargarDestinatariosEmail(s, uen, cuenta, kContactoFijo, destino.idContacto, carpetaCorreo)) {
         h.msgBox("La Cuenta Corriente= " + std::to_string(destino.uen) + "-" +
                      std::to_string(destino.cuenta) +
                      " no tiene configurado el Servicio de Mail= " + kContactoFijo + "-" + destino.idContacto,

@@ -88,7 +88,8 @@ struct DocumentoSalida {
 };
 
 // The document's PDF and each certificate's in the folder (made when missing), each name with the time
-// stamp taken when it is written. Raises what the export raises; files written stay.
+// stamp taken when it is written; the status bar then names the folder and the files. Raises what
+// the export raises; files written stay.
 void ExportarPdfsDocumento(const DocumentoSalida& d, const std::string& carpeta);
 
 // Runs one of the document's outputs (the PDFs, the mail): a failure is shown as `procedimiento` +
@@ -104,7 +105,8 @@ struct DestinoMailDocumento {
     std::string comprobante;  // "Comprobante de Cobro", "Comprobante de Pago"
 };
 
-// The mail on demand: nothing with the e-mail service off ("N"); "Servicio de Mails, sólo para
+// The mail on demand: with the e-mail service off ("N") or not set up, a box says that mail is not
+// configured and nothing is sent; "Servicio de Mails, sólo para
 // Orvanel" without an account; the account without addresses for its contact said so; else the PDFs
 // in the mail folder (made when missing) packed into a new archive of their own (only this mail's
 // files) and sent, "El Mail no pudo ser Enviado" when the send fails. A failure before the send

@@ -87,10 +87,16 @@ void ImprimirComprobanteNumerado(Reportes& r, DocumentoImprimible& formulario, b
             "Atención");
         s.GLO_Respuesta = resp == ui::MsgResult::OK || resp == ui::MsgResult::Yes;
         if (resp != ui::MsgResult::OK && resp != ui::MsgResult::Yes) return;
+        r.ImpresionFallida = false;
         try {
             formulario.Imprimir();
         } catch (const std::exception&) {
             // the form has shown its own failure; asking whether it printed well covers it
+        }
+        if (r.ImpresionFallida) {
+            // The print job failed and the user was told why: nothing came out, nothing to ask.
+            s.GLO_Respuesta = false;
+            return;
         }
         if (host.msgBox("Se ha impreso correctamente...?", ui::msg::YesNo | ui::msg::Question, "Atención") ==
             ui::MsgResult::Yes)

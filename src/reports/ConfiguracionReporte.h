@@ -27,7 +27,9 @@ class DocumentoImprimible {
 
 // `ImprimirComprobanteNumerado`: prints a voucher on a pre-printed numbered form. The number must
 // follow the book's last printed number (unless reprinting); asks before printing and whether it
-// printed well, repeating until Yes, and then moves the book's counter on.
+// printed well, repeating until Yes, and then moves the book's counter on. A print job that failed
+// (Reportes::ImpresionFallida: the user was told why and offered the preview) asks nothing more,
+// leaves the counter and GLO_Respuesta false.
 void ImprimirComprobanteNumerado(Reportes& r, DocumentoImprimible& formulario, bool controlarNumeracion,
                                  bool unSoloBoton, std::int16_t sucursal, std::int32_t numero,
                                  const std::string& letra, const std::string& tipoComprobante,

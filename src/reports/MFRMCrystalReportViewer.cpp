@@ -111,9 +111,12 @@ void MFRMCrystalReportViewer::procesar() {
         host().setScreenPointer(ui::MousePointer::Default);
         return;
     }
-    if (DestinoReporte == "I")
-        imprimir(CopiasReporte);
-    else if (DestinoReporte == "E")
+    if (DestinoReporte == "I") {
+        if (imprimir(CopiasReporte, {}, 1, 0, true)) {
+            host().setScreenPointer(ui::MousePointer::Default);
+            return;
+        }
+    } else if (DestinoReporte == "E")
         exportar(ArchivoAExportar);
     CerrarVisor();
 }
@@ -179,7 +182,27 @@ void MFRMCrystalReportViewer::componer() {
     if (!TituloReporte.empty()) Report->title = TituloReporte;
 }
 
-void MFRMCrystalReportViewer::imprimir(int copias, const std::string& impresora, int desde, int hasta) {
+namespace {
+
+// Why a print job failed, in the user's words: no printer set up on this computer, the chosen one
+// missing, or one that did not take the job (the print program's own words go to the detail).
+std::string causaImpresion(const std::string& impresora) {
+    const std::vector<os::Impresora> hay = os::ListarImpresoras();
+    if (impresora.empty()) {
+        if (hay.empty()) return "no hay ninguna impresora configurada en este equipo.";
+        if (std::none_of(hay.begin(), hay.end(), [](const os::Impresora& i) { return i.predeterminada; }))
+            return "no hay una impresora predeterminada configurada en este equipo.";
+    } else if (std::none_of(hay.begin(), hay.end(),
+                            [&](const os::Impresora& i) { return i.nombre == impresora; })) {
+        return "la impresora \"" + impresora + "\" no está configurada en este equipo.";
+    }
+    return "la impresora no aceptó el trabajo.";
+}
+
+}  // namespace
+
+bool MFRMCrystalReportViewer::imprimir(int copias, const std::string& impresora, int desde, int hasta,
+                                       bool ofrecerVista) {
     print::PrintJob job;
     job.printer = impresora.empty() ? r_.ImpresoraReportes : impresora;
     job.copies = std::max(1, copias);
@@ -191,9 +214,20 @@ void MFRMCrystalReportViewer::imprimir(int copias, const std::string& impresora,
     try {
         fs::create_directories(r_.CarpetaSalida);
         print::printDocument(*Report, job, r_.CarpetaSalida);
+        return false;
     } catch (const std::exception& e) {
-        std::string texto = "No se puede imprimir el reporte " + relativo_ + kCR + e.what();
-        host().msgBox(texto, ui::msg::Critical, "Advertencia");
+        r_.ImpresionFallida = true;
+        const std::string texto =
+            "No se puede imprimir el reporte " + relativo_ + ": " + causaImpresion(job.printer);
+        // A report sent straight to the printer may be seen on the screen instead.
+        if (ofrecerVista && host().msgBox(texto + kCR + kCR + "¿Desea verlo en pantalla?",
+                                          ui::msg::YesNo | ui::msg::Exclamation, "Advertencia",
+                                          e.what()) == ui::MsgResult::Yes) {
+            Controles.fill(true);
+            previsualizar();
+            return true;
+        }
+        if (!ofrecerVista) host().msgBox(texto, ui::msg::Critical, "Advertencia", e.what());
         throw ErrorReporte(texto);
     }
 }

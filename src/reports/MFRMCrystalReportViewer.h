@@ -84,8 +84,12 @@ class MFRMCrystalReportViewer : public ui::Form {
     bool leerDatos();
     void componer();
     // Prints the pages on `impresora` (empty: the report printer), from page `desde` to `hasta` (0: the
-    // last).
-    void imprimir(int copias, const std::string& impresora = {}, int desde = 1, int hasta = 0);
+    // last). A failure says why in plain words (no printer set up, the chosen one missing, a job
+    // refused; the print program's words as the detail), marks Reportes::ImpresionFallida and raises
+    // ErrorReporte; with `ofrecerVista` it first offers the preview, and true means the report is
+    // shown on the screen instead.
+    bool imprimir(int copias, const std::string& impresora = {}, int desde = 1, int hasta = 0,
+                  bool ofrecerVista = false);
     void exportar(const std::string& archivo);
     void escribirPdf(const std::string& archivo, std::string falla);
     void previsualizar();

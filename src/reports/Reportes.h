@@ -80,6 +80,9 @@ struct Reportes {
     // program that prints a PDF (`lp`, or a path).
     std::string ImpresoraReportes;
     std::string ProgramaImpresion = "lp";
+    // Set by a print job that failed (the user was told why); whoever asks whether a voucher came
+    // out well clears it first and asks only when it stays false.
+    bool ImpresionFallida = false;
     // The program that prints a dot-matrix page with the five arguments drive, folder, file,
     // copies and port (the installation's CBTE); by default the shipped CBTE.sh.
     std::filesystem::path ProgramaCBTE;

@@ -96,7 +96,10 @@ TEST_P(ComprobanteOrigen, EachClassReachesItsDocument) {
         abiertos.clear();
         auto f = abrir(4, 1, "50");
         f->ftxtprimerfoco.setFocus();
+        // An entry with nothing to open says so.
+        if (c.abre.empty()) ana_->host.expectMessage("", ui::MsgResult::OK, "Consultar comprobante");
         f->clickControl(f->ScmdConsultar);
+        EXPECT_EQ(ana_->host.pendingAnswers(), 0u);
         EXPECT_EQ(abiertos, c.abre.empty() ? std::vector<std::string>{} : std::vector<std::string>{c.abre});
         // Whatever opened, the focus goes to the close button.
         EXPECT_EQ(f->activeControl(), &f->ScmdCancelar);

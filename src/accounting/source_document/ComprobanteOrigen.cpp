@@ -39,12 +39,23 @@ bool eliminado(data::Session& s, const db::RecordSet& cab) {
 
 }  // namespace
 
-std::optional<forms::Apertura> AperturaComprobanteOrigen(data::Session& s, const db::RecordSet& cab) {
+namespace {
+
+// The opening of the entry's document, or why there is none (`motivo`).
+std::optional<forms::Apertura> apertura(data::Session& s, const db::RecordSet& cab, std::string& motivo) {
     const Value claseMov = cab["ASE_CLASEMOV"];
     const int clase = claseMov.isNull() ? 0 : claseMov.toInt32();
     const business::DocumentoOrigen* d = business::BuscarDocumentoOrigen(clase, cab["ASE_TIPOCONCTACTE"]);
-    if (!d) return std::nullopt;
-    if (d->soloVigente && eliminado(s, cab)) return std::nullopt;
+    if (!d) {
+        motivo =
+            "Este asiento no fue generado por un comprobante que se pueda abrir desde aquí (un asiento "
+            "manual o de un comprobante de cuenta corriente sin formulario propio).";
+        return std::nullopt;
+    }
+    if (d->soloVigente && eliminado(s, cab)) {
+        motivo = "El asiento está dado de baja: su comprobante ya no se consulta desde aquí.";
+        return std::nullopt;
+    }
     std::int16_t sucursal = 0;
     std::int32_t numero = 0;
     if (d->clave == business::ClaveDocumentoOrigen::Caratula) {
@@ -64,9 +75,20 @@ std::optional<forms::Apertura> AperturaComprobanteOrigen(data::Session& s, const
     return business::AperturaDocumentoOrigen(s, *d, sucursal, numero, nullptr);
 }
 
+}  // namespace
+
+std::optional<forms::Apertura> AperturaComprobanteOrigen(data::Session& s, const db::RecordSet& cab) {
+    std::string motivo;
+    return apertura(s, cab, motivo);
+}
+
 bool AbrirComprobanteOrigen(data::Session& s, const db::RecordSet& cabecera) {
-    std::optional<forms::Apertura> a = AperturaComprobanteOrigen(s, cabecera);
-    if (!a) return false;
+    std::string motivo;
+    std::optional<forms::Apertura> a = apertura(s, cabecera, motivo);
+    if (!a) {
+        business::AvisarSinDocumentoOrigen(s.host, motivo);
+        return false;
+    }
     forms::AbrirFormularioOAvisar(*a);
     return true;
 }

@@ -3,7 +3,8 @@
 // opened read-only by name in the form that owns its movement class (ASE_CLASEMOV). One table holds
 // (business::DocumentosOrigen, shared with the analytic query)
 // every class with its form, its key and its extra properties; a document form plugs in by
-// registering its name. Until then the registry says the function is not available yet.
+// registering its name. Until then the registry says the function is not available yet; an entry
+// with no document to open says so in a box.
 //
 //   class                form                   key                                   deleted entry
 //   5 15 16 17 18 36     the treasury document  ASE_SUCURSAL, ASE_CARATULA            opens
@@ -27,7 +28,8 @@ namespace accounting {
 // number.
 std::optional<forms::Apertura> AperturaComprobanteOrigen(data::Session& s, const db::RecordSet& cabecera);
 
-// Opens it modally (nothing when nullopt); true when a form was asked for. Raises as above.
+// Opens it modally; when nullopt, a box says why nothing opens (a manual entry, a class without a
+// form, a deleted entry). True when a form was asked for. Raises as above.
 bool AbrirComprobanteOrigen(data::Session& s, const db::RecordSet& cabecera);
 
 }  // namespace accounting

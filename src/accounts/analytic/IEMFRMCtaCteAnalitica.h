@@ -4,9 +4,11 @@
 // listed instalments, the balance before the from-date and the account's global balance in pesos.
 // A current-account grid form (GrillaCtaCte). Files: the query, cells and totals here; the three
 // actions on the highlighted instalment (the source document, the applied payments, the listing) in
-// IEMFRMCtaCteAnalitica_Acciones.cpp.
+// IEMFRMCtaCteAnalitica_Acciones.cpp. A double click or Enter on a row opens its source document as
+// "&Consultar" does (the same permission); a row with nothing to open says why.
 #include "accounts/analytic/GrillaCtaCte.h"
 #include "accounts/analytic/LectorCtaCteAnalitica.h"
+#include "forms/Aperturas.h"
 #include "reports/Reportes.h"
 #include "reports/ReportesFormulario.h"
 
@@ -85,12 +87,15 @@ class IEMFRMCtaCteAnalitica : public GrillaCtaCte {
     void LlenarCelda(int fila, int columna, const db::RecordSet& rs) override;
     void Recargar() override;
     void AlActivar() override;
+    void AbrirFila(int fila) override;
 
   private:
     void Totales();
     // The highlighted instalment, or nullptr (nothing listed, or past the end).
     const db::RecordSet* FilaActual() const;
     void VolverAGrilla();
+    // The opening of the row's source document, or nullopt with why nothing opens (`motivo`).
+    std::optional<forms::Apertura> AperturaDocumento(const db::RecordSet& rs, std::string& motivo);
     void EscribirListado(reports::Reportes& r, int& escritas);
 
     reports::Reportes& reportes();

@@ -20,6 +20,7 @@
 #include "treasury/LecturaCtaCte.h"
 
 #include <cstdio>
+#include <optional>
 #include <string>
 
 namespace accounts {
@@ -75,45 +76,66 @@ void IEMFRMCtaCteAnalitica::SCMDConsultar_Click() {
         if (!permisos::VerificarPermisoTransaccion(s_, s_.GLO_Subsistema, name(), "SCMDConsultar", 0)) return;
         const db::RecordSet* fila = FilaActual();
         if (!fila) return;
-        const db::RecordSet& rs = *fila;
         setMousePointer(ui::MousePointer::Hourglass);
         if (forms::DefinicionTabla* t = tabla()) forms::GuardarClaves(*this, *t, Resultado());
-        const std::int16_t sucursal =
-            rs["DEU_SUCURSAL"].isNull() ? std::int16_t{0} : rs["DEU_SUCURSAL"].toInt16();
-        const std::int32_t caratula = rs["DEU_CARATULA"].toInt32Or(0);
-        const business::DocumentoOrigen* documento = nullptr;
-        std::int16_t clave1 = 0;
-        std::int32_t clave2 = 0;
-        if (sucursal >= 1 && caratula >= 1) {
-            const int clase = treasury::ObtenerClaseMovCaratula(s_, sucursal, caratula);
-            if (esDocumentoCaratula(clase)) documento = business::BuscarDocumentoOrigen(clase, db::Value());
-            clave1 = sucursal;
-            clave2 = caratula;
+        std::string motivo;
+        if (std::optional<forms::Apertura> a = AperturaDocumento(*fila, motivo)) {
+            forms::AbrirFormularioOAvisar(*a);
         } else {
-            const int clase = rs["DEU_CLASEMOV"].toInt32Or(0);
-            const bool recibido = esComprobanteRecibido(clase);
-            if (recibido && treasury::ObtenerTablaMaestraCodComprobante(
-                                s_, TextoCampo(rs["DEU_TIPOCONCTACTE"]),
-                                TextoCampo(rs["DEU_CONCEPTOCTACTE"])) != "IETERCEROSCOM") {
-                VolverAGrilla();
-                return;
-            }
-            if (recibido || esAjusteIva(clase)) {
-                treasury::BuscarComprobanteTerceros(s_, ClaveCuota(rs), clave1, clave2);
-                if (clave1 >= 1 && clave2 >= 1)
-                    documento = business::BuscarDocumentoOrigen(clase, db::Value(recibido ? "CT" : ""));
-            }
-        }
-        if (documento) {
-            // The query is the document's TABLA: its grid reloads when the document closes.
-            forms::Apertura a = business::AperturaDocumentoOrigen(s_, *documento, clave1, clave2, this);
-            forms::AbrirFormularioOAvisar(a);
+            setMousePointer(ui::MousePointer::Default);
+            business::AvisarSinDocumentoOrigen(host(), motivo);
         }
         VolverAGrilla();
     } catch (const std::exception& e) {
         setMousePointer(ui::MousePointer::Default);
         forms::MostrarError(host(), e);
     }
+}
+
+std::optional<forms::Apertura> IEMFRMCtaCteAnalitica::AperturaDocumento(const db::RecordSet& rs,
+                                                                        std::string& motivo) {
+    const std::int16_t sucursal =
+        rs["DEU_SUCURSAL"].isNull() ? std::int16_t{0} : rs["DEU_SUCURSAL"].toInt16();
+    const std::int32_t caratula = rs["DEU_CARATULA"].toInt32Or(0);
+    const business::DocumentoOrigen* documento = nullptr;
+    std::int16_t clave1 = 0;
+    std::int32_t clave2 = 0;
+    motivo = business::kSinDocumentoOrigen;
+    if (sucursal >= 1 && caratula >= 1) {
+        const int clase = treasury::ObtenerClaseMovCaratula(s_, sucursal, caratula);
+        if (clase == 0)
+            motivo = "No se encontró el documento de tesorería " + std::to_string(sucursal) + "-" +
+                     std::to_string(caratula) + " que generó este movimiento.";
+        if (esDocumentoCaratula(clase)) documento = business::BuscarDocumentoOrigen(clase, db::Value());
+        clave1 = sucursal;
+        clave2 = caratula;
+    } else {
+        const int clase = rs["DEU_CLASEMOV"].toInt32Or(0);
+        const bool recibido = esComprobanteRecibido(clase);
+        const std::string tipo = TextoCampo(rs["DEU_TIPOCONCTACTE"]),
+                          codigo = TextoCampo(rs["DEU_CONCEPTOCTACTE"]);
+        if (recibido && treasury::ObtenerTablaMaestraCodComprobante(s_, tipo, codigo) != "IETERCEROSCOM") {
+            motivo = "Los comprobantes " + tipo + " " + codigo +
+                     " no se guardan entre los comprobantes recibidos: no se pueden abrir desde aquí.";
+            return std::nullopt;
+        }
+        if (recibido || esAjusteIva(clase)) {
+            treasury::BuscarComprobanteTerceros(s_, ClaveCuota(rs), clave1, clave2);
+            if (clave1 >= 1 && clave2 >= 1)
+                documento = business::BuscarDocumentoOrigen(clase, db::Value(recibido ? "CT" : ""));
+            else
+                motivo = "No se encontró un único comprobante " + tipo + " " + codigo +
+                         " con la cuenta, el número y la fecha de este movimiento.";
+        }
+    }
+    if (!documento) return std::nullopt;
+    // The query is the document's TABLA: its grid reloads when the document closes.
+    return business::AperturaDocumentoOrigen(s_, *documento, clave1, clave2, this);
+}
+
+void IEMFRMCtaCteAnalitica::AbrirFila(int) {
+    // A double click or Enter on a row opens its document as the button does, with its permission.
+    if (SCMDConsultar.enabled()) SCMDConsultar_Click();
 }
 
 // ---- the applied payments

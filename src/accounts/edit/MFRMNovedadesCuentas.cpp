@@ -708,6 +708,11 @@ void MFRMNovedadesCuentas::SCMDGrabar_Click() {
             return;
         }
         restaurar();
+        // A new account's code is drawn by the save: say which one it got.
+        if (modo_ == "A")
+            host().msgBox("Se dio de alta la cuenta " + std::to_string(cuenta.MAE_CODIGOUEN) + "-" +
+                              std::to_string(cuenta.MAE_CODIGO) + " " + cuenta.MAE_RAZONSOCIAL + ".",
+                          ui::msg::Information, "Alta de Cuenta");
         CerrarFormulario();
     } catch (const std::exception& e) {
         restaurar();

@@ -12,6 +12,7 @@
 #include "data/Numeradores.h"
 #include "documents/posting/MovimientoCtaCte.h"
 #include "documents/wsfe/CAEPendiente.h"
+#include "forms/Libreria.h"
 #include "forms/Validacion.h"
 #include "forms/ValorControl.h"
 #include "platform/db/Rounding.h"
@@ -168,6 +169,7 @@ bool IEMFRMAjustesIva::GrabarForm() {
     // The CAE comes before anything is written: without it nothing is begun.
     if (electronico && !ObtenerCAE()) return false;
     const std::string numeroTipeado = FintComprobante.value();
+    std::int32_t numeroGrabado = 0;
     const auto pasos = [&] {
         NumeroInterno = 0;
         NumeroAsiento = -1;
@@ -203,6 +205,7 @@ bool IEMFRMAjustesIva::GrabarForm() {
         if (ventas && NumeroInterno > 0) numero = NumerarVenta(electronico);
         // Every number taken, or nothing is written: no voucher ever carries a number 0.
         if (NumeroInterno <= 0 || numero <= 0) return false;
+        numeroGrabado = numero;
         GrabarMaestro();
         GrabarCtaCte();
         GrabarAsiento();
@@ -217,6 +220,13 @@ bool IEMFRMAjustesIva::GrabarForm() {
     try {
         if (data::GrabarEnTransaccionPropia(s_, pasos, &EstadoTransaccion) ==
             data::FinGrabacion::Confirmada) {
+            // The numbers are drawn by the save: the window, ready for the next adjustment, says in its
+            // title (and the status bar) which ones the saved one got.
+            std::string texto = "Grabado el ajuste Nº " + std::to_string(UenComprobante) + "-" +
+                                std::to_string(NumeroInterno);
+            if (ventas) texto += " (comprobante Nº " + std::to_string(numeroGrabado) + ")";
+            setCaption("Ingreso de Ajuste de Iva - " + texto);
+            forms::MostrarMensajeEstado(host(), texto);
             Impresiones();
             return true;
         }

@@ -7,13 +7,14 @@
 namespace admin {
 
 void RegistrarFormularios(forms::Aperturas& registro) {
-    // The entry of an audit row opens in the read-only journal-entry viewer, by name.
+    // The entry of an audit row opens in the journal-entry form in view mode, by name: its
+    // "Comprobante" opens the document that posted it (the read-only viewer has no such button).
     registro.Registrar("MFRMAuditoria", [](forms::Apertura& a) {
         MFRMAuditoria auditoria(a.sesion);
         auditoria.PrimeraActivacion = true;
         auditoria.AbrirAsiento = [&auditoria, &s = a.sesion](std::int16_t sucursal,
                                                              const std::string& numero) {
-            forms::Apertura asiento{s, "MFRMNovedadesasientosConsulta"};
+            forms::Apertura asiento{s, "MFRMNovedadesasientos"};
             asiento.llamador = &auditoria;
             asiento.propiedades = {{"Action", db::Value::byte(4)},
                                    {"ScmdAceptar.Enabled", db::Value(false)},

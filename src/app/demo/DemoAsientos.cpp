@@ -181,7 +181,8 @@ void poblarAsientosComprobantes(db::Connection& c) {
     }
     db::RecordSet tercero = c.query(
         "SELECT TCE_SUCURSAL, TCE_IDCOMPROBANTE, TCE_FECHAEMISION, TCE_REFERENCIA, TCE_NETOLOCAL, "
-        "TCE_IVALOCAL, TCE_TOTALLOCAL FROM IETERCEROSCOM ORDER BY TCE_IDCOMPROBANTE");
+        "TCE_IVALOCAL, TCE_TOTALLOCAL, TCE_CLASEMOV, TCE_TIPOCONCTACTE, TCE_CONCEPTOCTACTE, "
+        "TCE_CODIGOENTIDAD FROM IETERCEROSCOM ORDER BY TCE_IDCOMPROBANTE");
     for (; !tercero.eof(); tercero.moveNext()) {
         auto importe = [&](int i) { return db::Currency::fromDouble(tercero[i].toDouble()); };
         asiento(
@@ -191,6 +192,8 @@ void poblarAsientosComprobantes(db::Connection& c) {
                  "UPDATE IETERCEROSCOM SET TCE_ASIENTOINGRESO = ? WHERE TCE_SUCURSAL = ? AND "
                  "TCE_IDCOMPROBANTE = ?",
                  {db::Value(numero), tercero[0], tercero[1]});
+        nombrarComprobanteRecibido(c, numero, tercero[0].toInt16(), tercero[1].toInt32(), tercero[7],
+                                   tercero[8], tercero[9], tercero[10]);
     }
     insertar(c,
              "UPDATE IESUCURSALESNUM SET SUN_VALOR = ? WHERE SUN_CODIGO = ? AND SUN_NUMERADOR = "

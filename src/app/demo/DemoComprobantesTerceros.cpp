@@ -9,7 +9,9 @@ namespace demo {
 
 // Received vouchers: a supplier, the VAT rates, the "CT" voucher type with two voucher codes (an
 // invoice and a credit note of suppliers) and their accounting documents, the groupings they allow,
-// and one stored invoice with its lines, so that the received-voucher form has one to show.
+// and one stored invoice with its lines, so that the received-voucher form has one to show. The codes
+// keep their documents in IETERCEROSCOM, so that the analytic query's "Consultar" finds the invoice of
+// an instalment; the invoice's issue date is its instalment's (three days ago).
 void poblarComprobantesTerceros(db::Connection& c) {
     insertar(c,
              "INSERT INTO MAESTROCUENTAS (MAE_CODIGOUEN, MAE_CODIGO, MAE_RAZONSOCIAL, MAE_DNICUIT, "
@@ -31,7 +33,8 @@ void poblarComprobantesTerceros(db::Connection& c) {
     for (const auto& [codigo, nombre, documento] : codigos) {
         insertar(c,
                  "INSERT INTO IETCOMPROBTCODIGO (TCC_TIPO, TCC_CODIGO, tcc_denominacion, TCC_TIPOENTIDAD, "
-                 "TCC_CODIGOCTACTE, TCC_MONEDA) VALUES ('CT', ?, ?, 1, 3, 1)",
+                 "TCC_CODIGOCTACTE, TCC_MONEDA, TCC_TCB_COM_TABLAMAESTRA) VALUES ('CT', ?, ?, 1, 3, 1, "
+                 "'IETERCEROSCOM')",
                  {db::Value(codigo), db::Value(nombre)});
         insertar(c,
                  "INSERT INTO IETCOMPROBTCODIGOSUC (CCO_TIPO, CCO_CODIGO, CCO_SUCURSAL, CCO_DOCCONTABLE) "
@@ -70,8 +73,8 @@ void poblarComprobantesTerceros(db::Connection& c) {
         "'3', 1, 'CT', 'FACPR', 'Transportes del Litoral S.A.', 'Av. Pellegrini 840', 0, '0341-4400000', "
         "0, '30711223343', 1, 'Fletes de cosecha', 1, 1, 150000, 150000, 0, 0, 150000, 150000, 31500, "
         "31500, 0, 0, 0, 0, 0, 0, 0, 0, 181500, 181500, ?, ?, 'N', 'A')",
-        {db::Value(kUenCentral), db::Value(hoy), db::Value(hoy),
-         db::Value(db::DateTime::fromSerial(hoy.toSerial() + 30).dateOnly()),
+        {db::Value(kUenCentral), db::Value(db::DateTime::fromSerial(hoy.toSerial() - 3).dateOnly()),
+         db::Value(hoy), db::Value(db::DateTime::fromSerial(hoy.toSerial() + 30).dateOnly()),
          db::Value(db::DateTime::fromSerial(hoy.toSerial() + 30).dateOnly()), db::Value(std::string(periodo)),
          db::Value(kUenCentral)});
     insertar(c,

@@ -59,6 +59,8 @@ void poblarOrdenesCompraOrdenPago(db::Connection& c) {
     insertar(
         c, "UPDATE IETERCEROSCOM SET TCE_ASIENTOINGRESO = ? WHERE TCE_SUCURSAL = ? AND TCE_IDCOMPROBANTE = ?",
         {db::Value(asiento), uen, db::Value(id)});
+    nombrarComprobanteRecibido(c, asiento, kUenCentral, id, db::Value(std::int16_t{1}), db::Value("CT"),
+                               db::Value("FACPR"), db::Value("000010000001004"));
     insertar(c,
              "UPDATE IESUCURSALESNUM SET SUN_VALOR = ? WHERE SUN_CODIGO = ? AND SUN_NUMERADOR = "
              "'NUMERADOR_ASIENTOS'",

@@ -205,6 +205,7 @@ void PoblarEmpresaDemo(db::Connection& c, const data::ClaveGuardada& claveAlmace
     poblarAsientoOrdenPago(c);
     poblarAsientoCanje(c);
     poblarOrdenesCompraOrdenPago(c);
+    poblarAperturas(c);
     t.commit();
 }
 

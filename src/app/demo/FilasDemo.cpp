@@ -3,6 +3,7 @@
 #include "platform/db/Rounding.h"
 
 #include <algorithm>
+#include <cstdio>
 #include <stdexcept>
 #include <string>
 
@@ -146,6 +147,19 @@ void comprobanteSistema(db::Connection& c, const char* tipo, const char* denomin
             "TCO_NUMEROFINAL, TCO_ULTIMAGENERACION, TCO_PRENUMERADO, TCO_TIPOTALONARIO, TCO_DOCCONTABLE, "
             "TCO_CODIGOFECHA) VALUES (?, ?, 'X', 1, 99999999, '2000-01-01', 0, 0, 0, 0)",
             {db::Value(tipo), db::Value(uen)});
+}
+
+void nombrarComprobanteRecibido(db::Connection& c, std::int32_t asiento, std::int16_t sucursal,
+                                std::int32_t id, const db::Value& clase, const db::Value& tipo,
+                                const db::Value& concepto, const db::Value& entidad) {
+    char clave[32];
+    std::snprintf(clave, sizeof clave, "%05d%010d", static_cast<int>(sucursal), static_cast<int>(id));
+    insertar(
+        c,
+        "UPDATE IECTBASIENTO SET ASE_CLASEMOV = ?, ASE_TIPOCONCTACTE = ?, ASE_CONCEPTOCTACTE = ?, "
+        "ASE_CLAVEMOVIMIENTO = ?, ASE_CODIGOENTIDAD = ? WHERE ASE_SUCURSAL = ? AND ASE_NUMEROASIENTOINT = ?",
+        {clase, tipo, concepto, db::Value(std::string(clave)), entidad, db::Value(kUenCentral),
+         db::Value(asiento)});
 }
 
 std::int32_t comprobanteVarios(db::Connection& c, const ComprobanteVarios& v) {

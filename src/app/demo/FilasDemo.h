@@ -64,6 +64,13 @@ void notaDC(db::Connection& c, const char* tipo, const char* codigo, const char*
 // "CT", which goes on to it.
 std::int32_t siguienteComprobanteTerceros(db::Connection& c, std::int16_t uen);
 
+// The journal entry `asiento` of the head office names the received voucher it posts (branch, id):
+// its class, voucher code and movement key (the branch in 5 digits, the id in 10), so that the
+// entry's "Comprobante" opens the voucher.
+void nombrarComprobanteRecibido(db::Connection& c, std::int32_t asiento, std::int16_t sucursal,
+                                std::int32_t id, const db::Value& clase, const db::Value& tipo,
+                                const db::Value& concepto, const db::Value& entidad);
+
 // A received sundry bill (letter C, entity type PAR_ENT_VARIOS, code FACPR on the "CT" book of the head
 // office, numbered by siguienteComprobanteTerceros) and its one open instalment, which names the voucher
 // by branch and id (a sundry payee has no account). Its id.

@@ -110,7 +110,9 @@ void IEMFRMOrdenesPago::EscribirListado() {
                                  [&] { SsprDCCtaCte_ImprimirDetalle(); });
         documents::EscritorCopia("IEMFRMOrdenesPago_SsprDCContabilidad_ImprimirDetalle",
                                  [&] { SsprDCContabilidad_ImprimirDetalle(); });
-        if (PagoAElegido() == pagoa::Varios)
+        // The sundry lines an order to accounts pays besides are listed too: the printout's total is
+        // then the order's.
+        if (PagoAElegido() == pagoa::Varios || SsprVarios_.dataRowCnt() > 0)
             documents::EscritorCopia("IEMFRMOrdenesPago_SsprVarios_ImprimirDetalle",
                                      [&] { SsprVarios_ImprimirDetalle(); });
         documents::EscritorCopia("IEMFRMOrdenesPago_SsprRetenciones_ImprimirDetalle",

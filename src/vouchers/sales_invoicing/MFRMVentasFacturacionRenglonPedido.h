@@ -545,6 +545,7 @@ class MFRMVentasFacturacionRenglonPedido : public forms::Formulario,
     void percepcionAFIP(const ui::Grid& tributos, int fila);
     bool cargarTalonario(std::int16_t sucursal);
     void mostrarTalonario();
+    std::int32_t numeroPropuesto() const;
     void mostrarLibroMiPyme();
     bool prepararInternoDirecto();
     bool cuentaDelEncabezado();

@@ -236,11 +236,17 @@ bool MFRMVentasFacturacionRenglonPedido::cargarTalonario(std::int16_t sucursalLi
     return true;
 }
 
+// The number a new voucher of the book will get: a numbered book holds its last one and the save
+// takes the next; a book the user numbers shows what it holds, to be typed over.
+std::int32_t MFRMVentasFacturacionRenglonPedido::numeroPropuesto() const {
+    return s_.GLO_Prenumerado ? s_.GLO_ProximoNumeroComprobante : s_.GLO_NumeroInicioTalonario;
+}
+
 void MFRMVentasFacturacionRenglonPedido::mostrarTalonario() {
     FTXTComprobante.setText(s_.GLO_DenominacionComprobante);
     FTXTCodigoComprobante.setText(s_.GLO_CodigoComprobante);
     FTXTLetracomprobante.setText(s_.GLO_LetraComprobante);
-    FPLINumeroComprobante.setText(std::to_string(s_.GLO_NumeroInicioTalonario));
+    FPLINumeroComprobante.setText(std::to_string(numeroPropuesto()));
     FPMEObservaciones.setText(LeyendaComprobante());
 }
 
@@ -346,7 +352,7 @@ bool MFRMVentasFacturacionRenglonPedido::AjustarTipoComprobanteElectronico() {
     FTXTComprobante.setText(s_.GLO_DenominacionComprobante);
     FTXTCodigoComprobante.setText(codigo);
     FTXTLetracomprobante.setText(s_.GLO_LetraComprobante);
-    FPLINumeroComprobante.setText(std::to_string(s_.GLO_NumeroInicioTalonario));
+    FPLINumeroComprobante.setText(std::to_string(numeroPropuesto()));
     const bool miPyme = esLibroMiPyme(s_.GLO_DocContableAFIP);
     MLBLComprobanteFCE.setVisible(miPyme);
     return !miPyme || MLBLFacturaCredito.visible();

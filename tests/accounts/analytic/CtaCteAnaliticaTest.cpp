@@ -15,6 +15,7 @@
 
 #include <functional>
 #include <optional>
+#include <utility>
 
 namespace {
 
@@ -397,6 +398,8 @@ TEST_P(CtaCteAnalitica, PagingFillsOnlyWhatComesIntoView) {
     EXPECT_EQ(r.Resultado()->AbsolutePosition(), 9);
     actualizar(9, "DEU_CLASEMOV = 41");
     r.requestFocus(r.SCMDConsultar);
+    // No adjustment stored for it: the box says so, and the grid is as it was.
+    host_.expectMessage("", ui::MsgResult::OK, "Consultar comprobante");
     r.clickControl(r.SCMDConsultar);
     EXPECT_EQ(r.activeControl(), &r.Ssprtabla);
     EXPECT_EQ(r.Ssprtabla.topRow(), 4);
@@ -420,10 +423,14 @@ TEST_P(CtaCteAnalitica, TheSourceDocumentOpensByItsClassOrNotAtAll) {
     auto& q = abrirConsulta(10);
     cargar(q);
     ASSERT_EQ(q.Ssprtabla.maxRows(), 3);
-    for (int f : {1, 2}) {
+    // Each row that opens nothing says why.
+    for (const auto& [f, motivo] : {std::pair{1, "No se encontró el documento de tesorería 1-77"},
+                                    std::pair{2, "no se guardan entre los comprobantes recibidos"}}) {
+        host_.expectMessage(motivo, ui::MsgResult::OK, "Consultar comprobante");
         q.Ssprtabla.onCellClick(1, f);
         q.clickControl(q.SCMDConsultar);
         EXPECT_EQ(q.Ssprtabla.maxRows(), 3);
+        EXPECT_EQ(host_.pendingAnswers(), 0u);
     }
     EXPECT_TRUE(abiertos.empty());
     // Once the carátula is there, the receipt opens in view mode with its key; the query is its TABLA.

@@ -256,6 +256,9 @@ TEST_P(Novedades, ANewAccountIsSavedAndTheFormCloses) {
     numeradorGeneral(1, 200);
     MFRMNovedadesCuentas& f = abrir("A");
     completar(f);
+    // The box names the code the save drew.
+    host_.expectMessage("Se dio de alta la cuenta 1-200 Agropecuaria Los Aromos.", MsgResult::OK,
+                        "Alta de Cuenta");
     f.clickControl(f.SCMDGrabar);
     EXPECT_FALSE(f.isVisible());
     EXPECT_EQ(nombre(1, 200), "Agropecuaria Los Aromos");

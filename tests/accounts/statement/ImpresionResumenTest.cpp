@@ -340,7 +340,8 @@ TEST_P(ImpresionResumen, AStatementThePrinterRefusedLeavesItsLabelCleared) {
     etiquetas();
     prueba::writeScript(tmp_ / "lp-roto", "exit 3\n");
     reportes_->ProgramaImpresion = (tmp_ / "lp-roto").string();
-    host_.expectMessage("No se puede imprimir el reporte", MsgResult::OK, "Advertencia");
+    // The failed print offers the preview, which the user declines.
+    host_.expectMessage("No se puede imprimir el reporte", MsgResult::No, "Advertencia");
     lote("I");
     EXPECT_FALSE(f_->isVisible());
     EXPECT_TRUE(marcadas().empty());

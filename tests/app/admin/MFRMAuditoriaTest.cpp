@@ -234,11 +234,12 @@ ORV_ON_BOTH_ENGINES(MFRMAuditoriaTest);
 
 }  // namespace
 
-// As the main menu opens it: the entry button shows the row's entry in the read-only viewer, by name.
+// As the main menu opens it: the entry button shows the row's entry in the journal-entry form in view
+// mode, by name (whose "Comprobante" opens the entry's document).
 TEST_P(MFRMAuditoriaTest, FromTheMenuTheEntryButtonOpensTheJournalEntryViewer) {
     admin::RegistrarFormularios();
     std::vector<std::string> abiertos;
-    prueba::AperturaSustituta visor("MFRMNovedadesasientosConsulta", [&](forms::Apertura& a) {
+    prueba::AperturaSustituta visor("MFRMNovedadesasientos", [&](forms::Apertura& a) {
         std::string t;
         for (const auto& [nombre, valor] : a.propiedades) t += nombre + "=" + valor.toText() + " ";
         abiertos.push_back(t);

@@ -670,6 +670,10 @@ void Demo::probarAltasAjusteEtiquetas(ui::TestHost& host, data::Session& s) {
         f->MCBXCondicionIva.setListIndex(f->MCBXCondicionIva.findItemData(0));
         f->MCBXPercepcionIIBB.setListIndex(26);
         f->MCBXRetencionIIBB.setListIndex(23);
+        // The new account's code, drawn by the save, in a box.
+        host.expectMessage("Se dio de alta la cuenta " + std::to_string(a.uen) + "-" +
+                               std::to_string(a.codigo) + " Nueva Cuenta S.A.",
+                           ui::MsgResult::OK, "Alta de Cuenta");
         f->clickControl(f->SCMDGrabar);
         EXPECT_FALSE(f->isVisible());
         EXPECT_EQ(
@@ -719,6 +723,8 @@ void Demo::probarAltasAjusteEtiquetas(ui::TestHost& host, data::Session& s) {
         tipear(ajuste, ajuste.Fdbliva, "2100");
         ajuste.ScmdGrabar.setFocus();
         ajuste.SCMDGrabar_Click();
+        // Ready for the next one, the window names the number the saved adjustment got.
+        EXPECT_NE(ajuste.caption().find("Grabado el ajuste Nº 1-"), std::string::npos) << ajuste.caption();
         ajuste.unload();
     }
     EXPECT_EQ(
@@ -2317,9 +2323,9 @@ TEST_F(Demo, TheStoredPaymentOrderPrintsWithItsLinesOnTheDemo) {
             o.clickControl(o.ScmdListar);
             EXPECT_TRUE(visto);
             const auto contar = [&](const char* sql) { return s.conexion->scalar(sql).toInt32Or(0); };
-            // The invoice, the debit note and the three ledger lines (the discount, the bank charge and its
-            // bank line).
-            EXPECT_EQ(contar("SELECT COUNT(*) FROM LST_CARATULASIMPDET WHERE IMD_CARATULA = 50"), 5);
+            // The invoice, the debit note, the three ledger lines (the discount, the bank charge and its
+            // bank line) and the sundry repair bill it pays besides.
+            EXPECT_EQ(contar("SELECT COUNT(*) FROM LST_CARATULASIMPDET WHERE IMD_CARATULA = 50"), 6);
             EXPECT_EQ(contar("SELECT COUNT(*) FROM LST_CARATULASVAL WHERE VAL_CARATULA = 50"), 2);
             // The invoice's date as the grid shows it, "dd/mm/yyyy", in the line and its reference.
             const std::string fecha =
@@ -2368,7 +2374,7 @@ TEST_F(Demo, TheStoredPaymentOrderExportsItsPdfAndItsOwnChequeWaitsOnTheChequebo
             o.McboImprime.setListIndex(o.McboImprime.findItemData(9));
             o.clickControl(o.ScmdListar);
             host.expectMessage("Existen cheques pendientes de imprimir de la chequera: CHEQUERA 11 4417/21",
-                               ui::MsgResult::OK);
+                               ui::MsgResult::No);
             o.McboImprime.setListIndex(o.McboImprime.findItemData(7));
             o.clickControl(o.ScmdListar);
             o.clickControl(o.SCMDSalir);
@@ -3155,7 +3161,7 @@ TEST_F(Demo, TheStoredCanjePrintsOnScreenWithItsCertificate) {
             // Its own cheque 10014 waits on the chequebook behind the payment order's: it is printed
             // through the cheque printing.
             host.expectMessage("Existen cheques pendientes de imprimir de la chequera: CHEQUERA 11 4417/21",
-                               ui::MsgResult::OK);
+                               ui::MsgResult::No);
             k.clickControl(k.ScmdListar);
             k.clickControl(k.ScmdSalir);
         });

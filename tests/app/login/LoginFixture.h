@@ -112,7 +112,10 @@ class LoginTest : public ::testing::Test {
     std::vector<std::string> auditoria() const {
         std::vector<std::string> out;
         db::RecordSet rs =
-            empresa()->query("SELECT AUD_USUARIO, AUD_INFORMACION FROM AUDITORIA ORDER BY AUD_FECHA");
+            // The session's rows: the demo's stored documents come with theirs, which name their entries.
+            empresa()->query(
+                "SELECT AUD_USUARIO, AUD_INFORMACION FROM AUDITORIA WHERE AUD_ASIENTO = 0 ORDER BY "
+                "AUD_FECHA");
         for (; !rs.eof(); rs.moveNext())
             out.push_back(rs["AUD_INFORMACION"].toText() + " [" + rs["AUD_USUARIO"].toText() + "]");
         return out;

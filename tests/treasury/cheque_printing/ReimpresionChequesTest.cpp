@@ -207,7 +207,7 @@ TEST_P(ReimpresionCheques, AutomaticLaserPrintsPagesOfFourWithAVoidedFormAndMove
 TEST_P(ReimpresionCheques, APageThatFailsStopsTheRunAndItsChequesStayPending) {
     fallaDesde(1);  // page 2 cannot be printed
     MFRMReimpresionCheques& f = abrir();
-    host().expectMessage("No se puede imprimir el reporte", MsgResult::OK);
+    host().expectMessage("No se puede imprimir el reporte", MsgResult::No);  // no preview instead
     f.SCMDImprimir_Click();
     EXPECT_EQ(trabajos(), 1);
     EXPECT_EQ(impreso(), 104) << "the counter stays at the page printed";
@@ -307,7 +307,7 @@ TEST_P(ReimpresionCheques, StandAloneKeepsOnlyABlockFromTheFirstRowAndReleasesIt
     EXPECT_EQ(f.mousePointer(), ui::MousePointer::Default);
     // A page that fails leaves 105 pending and the lock released too.
     fallaDesde(1);
-    host().expectMessage("No se puede imprimir el reporte", MsgResult::OK);
+    host().expectMessage("No se puede imprimir el reporte", MsgResult::No);  // no preview instead
     f.FSPRComprobantes.setSelection(ui::Block::rows(1, 2));
     f.clickControl(f.SCMDImprimir);
     EXPECT_EQ(impreso(), 103);

@@ -191,8 +191,8 @@ TEST_P(ChequesPropiosOrdenPago, ChequesOfAnotherDocumentStillToPrintWarnInstead)
             host().expectMessage(
                 ui::MsgIcon::None,
                 "Existen cheques pendientes de imprimir de la chequera: CHEQUERA GALICIA 1\r\n\r\n"
-                "Deberá imprimir por la opción de Impresión de Cheques.",
-                ui::MsgResult::OK, "");
+                "Se imprimen en orden desde la ventana \"Reimpresión de Cheques\". ¿Desea abrirla ahora?",
+                ui::MsgResult::No, "");
         else
             host().expectMessage(kPregunta + std::string("CHEQUERA GALICIA 1 ?"), ui::MsgResult::No);
         imprimirCheques({{"2", "123/1", "CHEQUERA GALICIA 1"}});

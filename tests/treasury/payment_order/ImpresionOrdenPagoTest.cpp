@@ -224,7 +224,9 @@ TEST_P(ImpresionOrdenPago, TheGridsLinesAsTheyShow) {
         EXPECT_EQ(filasCopia(), 1);
         llenar(f);
         f.EscribirListado();
-        EXPECT_EQ(grupos(), (std::vector<std::int32_t>{1, 2, 3, 100001, 200001, 200002, 200003, 400002}));
+        // An order to accounts lists the sundry line it pays besides (300001) too: its total is the order's.
+        EXPECT_EQ(grupos(),
+                  (std::vector<std::int32_t>{1, 2, 3, 100001, 200001, 200002, 200003, 300001, 400002}));
         elegir(f.McboPagoa, po::pagoa::Varios);
         llenar(f);
         f.EscribirListado();

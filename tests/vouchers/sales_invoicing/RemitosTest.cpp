@@ -392,7 +392,8 @@ TEST_P(Remitos, TheFreightVoucherPrintLoop) {
         SCOPED_TRACE(c.nombre);
         r.ProgramaImpresion = (dir / (c.falla ? "lp-roto" : "lp-copia")).string();
         for (MsgResult m : c.respuestas) host_.expectMessage(pregunta, m, "Advertencia");
-        if (c.falla) host_.expectMessage("No se puede imprimir el reporte", MsgResult::OK);
+        // The failed print offers the preview, which the user declines.
+        if (c.falla) host_.expectMessage("No se puede imprimir el reporte", MsgResult::No);
         vouchers::ImprimirValeFlete(s(), r);
         EXPECT_EQ(host_.pendingAnswers(), 0u);
         total += c.impresos;

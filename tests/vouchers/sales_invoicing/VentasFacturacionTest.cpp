@@ -366,6 +366,27 @@ TEST_P(VentasFacturacion, TheVoucherTypes) {
     }
 }
 
+// A book that numbers its vouchers shows the number the save will give, the one after its last (41);
+// a book the user numbers shows what it holds, to be typed over.
+TEST_P(VentasFacturacion, ANumberedBookShowsTheNumberTheVoucherWillGet) {
+    libro("TA", 5, 3, 3);
+    for (const auto& [prenumerado, numero] : {std::pair{0, "41"}, std::pair{1, "42"}}) {
+        admin->execute(
+            "UPDATE IETCOMPROBSUC SET TCO_PRENUMERADO = ?, TCO_NUMEROFINAL = 99999, TCO_VENCIMIENTO "
+            "= '2099-12-31' WHERE TCO_TIPO = 'TA'",
+            {Value(std::int16_t(prenumerado))});
+        F f(s());
+        f.LOC_Modo = "A";
+        f.DiscriminaIVA = true;
+        f.FPLISucursal.setText("5");
+        s().GLO_CodigoComprobante = "NCRE";
+        s().GLO_AfectacionComprobante = "H";
+        s().GLO_TipoComprobante = "XX";
+        EXPECT_TRUE(f.AjustarTipoComprobanteElectronico());
+        EXPECT_EQ(f.FPLINumeroComprobante.text(), numero) << prenumerado;
+    }
+}
+
 // The point of sale loads its book: forced to 90 for the grain dictionary's supplier, point 0 for a
 // purchase order, a MiPyme book only for a registered customer (or AFIP's own voucher), "Anula Total"
 // only for a credit note; the date may not go before the book's last issue.
