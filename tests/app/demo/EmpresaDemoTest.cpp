@@ -477,6 +477,53 @@ TEST_F(Demo, TheToolPrintsThePasswordOnceAndWhereItIsKept) {
     EXPECT_EQ(correr().find(clave), std::string::npos) << "a later run does not print it again";
 }
 
+// Several stations on one PostgreSQL server: another station's demo folder names the demo the first
+// one made there (no new password: the first station's opens it), and a server database that holds
+// anything else is refused with nothing changed. A password on the tool's command line is refused
+// before anything is done, and never printed.
+TEST_F(Demo, AnotherStationNamesTheServersDemoAndAForeignDatabaseIsRefused) {
+    const std::string comando = "env XDG_DATA_HOME=" + (carpeta_ / "datos").string() + " " +
+                                ORVANEL_DEMO_BINARY + " --postgresql 'host=db1 password=Secreta-1' " +
+                                (carpeta_ / "bin").string() + " 2>&1";
+    std::string salida;
+    FILE* p = ::popen(comando.c_str(), "r");
+    char buf[512];
+    while (p && std::fgets(buf, sizeof buf, p)) salida += buf;
+    EXPECT_NE(p ? ::pclose(p) : 0, 0);
+    EXPECT_NE(salida.find("PGPASSWORD"), std::string::npos) << salida;
+    EXPECT_EQ(salida.find("Secreta-1"), std::string::npos) << salida;
+    if (!servidor_) GTEST_SKIP() << "a demo on a PostgreSQL server";
+
+    const demo::ResultadoDemo primera = demo::CrearDemo(demo(), carpeta_ / "bin");
+    ASSERT_TRUE(primera.creada);
+    const std::filesystem::path otra = carpeta_ / "otra-estacion";
+    std::filesystem::create_directories(otra / "bin");
+    const demo::ResultadoDemo segunda = demo::CrearDemo(otra / "demo", otra / "bin");
+    EXPECT_FALSE(segunda.creada);
+    EXPECT_TRUE(segunda.delServidor);
+    EXPECT_TRUE(segunda.clave.empty());
+    EXPECT_FALSE(std::filesystem::exists(segunda.archivoClave));
+    const auto empresas = database::StartupDatabase(segunda.baseInicio).companies();
+    ASSERT_EQ(empresas.size(), 1u);
+    EXPECT_EQ(empresas[0].IN_MOTOR, db::Engine::PostgreSQL);
+    EXPECT_TRUE(data::VerificarClave(
+        "SUPERVISOR", primera.clave,
+        db::open(empresas[0].connectionString())
+            ->scalar("SELECT USU_CONTRASENIA FROM SEG_USUARIOS WHERE USU_USUARIO = 'SUPERVISOR'")
+            .toText()));
+
+    db::ConnectionString ajena = *servidor_;
+    ajena.set("dbname", servidor_->value("dbname") + "_ajena");
+    db::createDatabase(ajena);
+    db::open(ajena)->execute("CREATE TABLE OTRA (X INTEGER)");
+    const std::filesystem::path tercera = carpeta_ / "tercera";
+    EXPECT_THROW(demo::CrearDemo(tercera / "demo", tercera / "bin", ajena), std::runtime_error);
+    EXPECT_FALSE(std::filesystem::exists(tercera / "demo" / demo::kArchivoBaseInicio));
+    EXPECT_EQ(db::open(ajena)->tables().size(), 1u);
+    ajena.set("dbname", "postgres");
+    db::open(ajena)->execute("DROP DATABASE " + servidor_->value("dbname") + "_ajena WITH (FORCE)");
+}
+
 // The supervisor's first backup, as the main menu opens it right after a login on the demo: the
 // shared folder the company names has its Backup folder, also for a demo made before it had one.
 TEST_F(Demo, TheFirstBackupOfTheDemoSucceeds) {
