@@ -11,7 +11,8 @@ db::Value fechaHora(const db::Value& v) {
 }
 
 // Inserts the lock row; a key another station holds already is a duplicate-key error (the caller
-// checks again). Returns 0 when the row was inserted.
+// checks again). Returns 0 when the row was inserted. The eighth input, which callers of the
+// original's seven leave out, is the holding process (BLO_PROCESO, Null when not given).
 const db::Registration kAltaBloqueoLogico{
     {"Alta_BloqueoLogico",
      {{"BLO_BASE", db::adVarChar},
@@ -20,14 +21,14 @@ const db::Registration kAltaBloqueoLogico{
       {"BLO_USUARIO", db::adVarChar},
       {"BLO_MAQUINA", db::adVarChar},
       {"BLO_TAREA", db::adVarChar},
-      {"BLO_HORA", db::adVarChar}},
+      {"BLO_HORA", db::adVarChar},
+      {"BLO_PROCESO", db::adVarChar, db::Direction::Input, db::Value()}},
      db::adInteger,
      [](db::ProcedureCall& c) {
          c.connection().execute(
              "INSERT INTO IEBLOQUEOS (BLO_BASE, BLO_TABLA, BLO_CLAVE, BLO_USUARIO, BLO_MAQUINA, BLO_TAREA, "
-             "BLO_HORA) "
-             "VALUES (?, ?, ?, ?, ?, ?, ?)",
-             {c.arg(0), c.arg(1), c.arg(2), c.arg(3), c.arg(4), c.arg(5), fechaHora(c.arg(6))});
+             "BLO_HORA, BLO_PROCESO) VALUES (?, ?, ?, ?, ?, ?, ?, ?)",
+             {c.arg(0), c.arg(1), c.arg(2), c.arg(3), c.arg(4), c.arg(5), fechaHora(c.arg(6)), c.arg(7)});
          c.setReturn(db::Value(std::int32_t{0}));
      }}};
 

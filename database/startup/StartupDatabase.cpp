@@ -26,7 +26,13 @@ db::ConnectionString Company::connectionString(const std::filesystem::path& fold
     }
     db::ConnectionString cs = db::ConnectionString::parse("engine=postgresql");
     std::string host = IN_SERVIDOR;
-    if (size_t colon = host.rfind(':'); colon != std::string::npos && host.find('/') == std::string::npos) {
+    // A local server's socket folder takes a port too ("/run/postgresql:5433"); a folder's own colon
+    // is kept when what follows it is not a number.
+    auto esPuerto = [](const std::string& t) {
+        return !t.empty() && t.find_first_not_of("0123456789") == std::string::npos;
+    };
+    if (size_t colon = host.rfind(':'); colon != std::string::npos && (host.find('/') == std::string::npos ||
+                                                                       esPuerto(host.substr(colon + 1)))) {
         cs.set("port", host.substr(colon + 1));
         host = host.substr(0, colon);
     }

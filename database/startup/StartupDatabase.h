@@ -6,8 +6,9 @@
 //   auto conn = db::open(startup.companies(7).front().connectionString());
 //
 // IN_MOTOR is "sqlite" (IN_BASESQL is the company file; a relative path is taken from the start-up
-// file's folder) or "postgresql" (IN_SERVIDOR "host" or "host:port", IN_BASESQL the database name,
-// IN_UIDBASESQL / IN_CLAVEBASESQL the login). The password is a protected setting: never log it.
+// file's folder) or "postgresql" (IN_SERVIDOR "host" or "host:port", the host also a local server's
+// socket folder; IN_BASESQL the database name, IN_UIDBASESQL / IN_CLAVEBASESQL the login). The
+// password is a protected setting: never log it.
 #pragma once
 
 #include "platform/db/Connection.h"

@@ -1,6 +1,7 @@
 #include "data/Bloqueos.h"
 
 #include "data/Errores.h"
+#include "platform/os/ProcessIdentity.h"
 #include "platform/os/Text.h"
 
 #include <algorithm>
@@ -16,16 +17,18 @@ constexpr const char* kCrLf = "\r\n";
 constexpr const char* kTituloBloqueo = "Recurso Bloqueado por la Red";
 
 const char* kLeerBloqueo =
-    "SELECT BLO_BASE, BLO_TABLA, BLO_CLAVE, BLO_USUARIO, BLO_MAQUINA, BLO_TAREA, BLO_HORA, BLO_SESION "
-    "FROM IEBLOQUEOS WHERE BLO_BASE = ? AND BLO_TABLA = ? AND BLO_CLAVE = ?";
+    "SELECT BLO_BASE, BLO_TABLA, BLO_CLAVE, BLO_USUARIO, BLO_MAQUINA, BLO_TAREA, BLO_HORA, BLO_SESION, "
+    "BLO_PROCESO FROM IEBLOQUEOS WHERE BLO_BASE = ? AND BLO_TABLA = ? AND BLO_CLAVE = ?";
 const char* kBorrarBloqueo = "DELETE FROM IEBLOQUEOS WHERE BLO_BASE = ? AND BLO_TABLA = ? AND BLO_CLAVE = ?";
 // A rollback removes only this station's row: once released, the key may belong to another station.
 const char* kBorrarBloqueoPropio =
     "DELETE FROM IEBLOQUEOS WHERE BLO_BASE = ? AND BLO_TABLA = ? AND BLO_CLAVE = ? AND BLO_USUARIO = ? "
     "AND BLO_MAQUINA = ?";
-// Only the dead session's row: another station may have taken the lock over since it was read.
-const char* kBorrarBloqueoVencido =
+// Only the dead holder's row: another station may have taken the lock over since it was read.
+const char* kBorrarBloqueoSesionVencida =
     "DELETE FROM IEBLOQUEOS WHERE BLO_BASE = ? AND BLO_TABLA = ? AND BLO_CLAVE = ? AND BLO_SESION = ?";
+const char* kBorrarBloqueoProcesoTerminado =
+    "DELETE FROM IEBLOQUEOS WHERE BLO_BASE = ? AND BLO_TABLA = ? AND BLO_CLAVE = ? AND BLO_PROCESO = ?";
 
 // Lost races in a row (another station inserted the lock between our check and our insertion and had
 // already released it when we checked again) before the user is asked, as if the lock were held.
@@ -43,11 +46,32 @@ db::Params claveDe(std::string_view base, std::string_view tabla, std::string_vi
 
 enum class Resultado { Tomado, Roto, Rechazado };
 
-// A lock row whose holder's database session has ended: its station died while holding it, and
-// nobody is left to release it. Rows without a session (SQLite) are never stale.
+// A lock row whose holder is gone: its station died while holding it, and nobody is left to release
+// it. On PostgreSQL its database session has ended; on SQLite, which has no sessions, its process no
+// longer runs on this machine. A row of another machine's process, or without a holder recorded,
+// is never stale.
 bool vencido(db::Connection& bloqueos, db::RecordSet& rs) {
+    if (bloqueos.engine() == db::Engine::SQLite) {
+        const db::Value& proceso = rs["BLO_PROCESO"];
+        return !proceso.isNull() && os::estadoProceso(proceso.toText()) == os::EstadoProceso::Terminado;
+    }
     const db::Value& sesion = rs["BLO_SESION"];
     return !sesion.isNull() && !bloqueos.sessionAlive(sesion.toInt32());
+}
+
+// Removes a stale row read by `vencido`, only while it is still that holder's.
+void borrarVencido(db::Connection& bloqueos, std::string_view base, std::string_view tabla,
+                   std::string_view clave, db::RecordSet& rs) {
+    const bool sqlite = bloqueos.engine() == db::Engine::SQLite;
+    db::Params fila = claveDe(base, tabla, clave);
+    fila.push_back(rs[sqlite ? "BLO_PROCESO" : "BLO_SESION"]);
+    bloqueos.execute(sqlite ? kBorrarBloqueoProcesoTerminado : kBorrarBloqueoSesionVencida, fila);
+}
+
+// The holder recorded with a new row: this process on this machine (Null when it cannot be told).
+db::Value procesoPropio() {
+    std::string identidad = os::identidadProceso();
+    return identidad.empty() ? db::Value() : db::Value(std::move(identidad));
 }
 
 // Inserts the lock row. False when another station inserted the same lock first.
@@ -59,7 +83,7 @@ bool insertarBloqueo(Session& s, db::Connection& bloqueos, std::string_view base
         r = s.Catalogo->call(
             bloqueos, "Alta_BloqueoLogico",
             {db::Value(base), db::Value(tabla), db::Value(clave), db::Value(s.GLO_UsuarioBloqueo),
-             db::Value(s.GLO_NombrePC), db::Value(tarea), db::Value(hora)});
+             db::Value(s.GLO_NombrePC), db::Value(tarea), db::Value(hora), procesoPropio()});
     } catch (const db::Error& e) {
         if (e.isUniqueViolation()) return false;
         throw;
@@ -88,10 +112,8 @@ Resultado intentarBloqueo(Session& s, std::string_view base, std::string_view ta
         std::string texto;
         bool propio = false;
         if (!rs.eof() && vencido(bloqueos, rs)) {
-            // Its holder's session is gone: remove it and check again (another station may be faster).
-            db::Params fila = claveDe(base, tabla, clave);
-            fila.push_back(rs["BLO_SESION"]);
-            bloqueos.execute(kBorrarBloqueoVencido, fila);
+            // Its holder is gone: remove it and check again (another station may be faster).
+            borrarVencido(bloqueos, base, tabla, clave, rs);
             continue;
         }
         if (!rs.eof()) {
@@ -264,8 +286,10 @@ bool IEConsultarBloqueoReg(Session& s, std::string_view base, std::string_view t
     tarea.clear();
     maquina.clear();
     try {
-        db::RecordSet rs = conexionBloqueos(s).query(kLeerBloqueo, claveDe(base, tabla, clave));
-        if (rs.eof()) return false;
+        db::Connection& bloqueos = conexionBloqueos(s);
+        db::RecordSet rs = bloqueos.query(kLeerBloqueo, claveDe(base, tabla, clave));
+        // A dead holder's lock is nobody's: the next station to lock the record takes it over.
+        if (rs.eof() || vencido(bloqueos, rs)) return false;
         usuario = rs["BLO_USUARIO"].toText();
         tarea = rs["BLO_TAREA"].toText();
         maquina = rs["BLO_MAQUINA"].toText();

@@ -16,11 +16,14 @@
 // lock, so inside a save nobody is asked anything: a lock held by another station refuses at once
 // and its message is shown when the save has ended.
 //
-// On PostgreSQL each row carries the session of the lock connection that took it (BLO_SESION): a
-// station that dies while holding a lock leaves a row whose session is gone, and the next station
-// that meets it removes it and takes the lock without asking anyone. A race lost to another station
-// between the check and the insertion only means checking again: the user gets the lock's box, never
-// the engine's duplicate-key error.
+// A station that dies while holding a lock leaves its row behind, and the next station that meets it
+// removes it and takes the lock without asking anyone. On PostgreSQL each row carries the session of
+// the lock connection that took it (BLO_SESION), which the server ends with the station. On SQLite
+// each row carries its holder's process and machine (BLO_PROCESO, os::identidadProceso): a row whose
+// process no longer runs on this machine is taken over; a row of another machine's process lasts
+// until its user breaks it or leaves the main menu, as every row did before. A race lost to another
+// station between the check and the insertion only means checking again: the user gets the lock's
+// box, never the engine's duplicate-key error.
 #include "data/Session.h"
 
 #include <cstdint>
@@ -47,7 +50,8 @@ bool IEBloquearRegPuesto(Session& s, std::string_view base, std::string_view tab
 bool IEDesbloquearReg(Session& s, std::string_view base, std::string_view tabla, std::string_view clave);
 // Deletes every lock of the user; an empty user deletes every row of the table.
 bool IEDesbloquearUsuario(Session& s, std::string_view usuario);
-// True when the lock exists, with its holder and task (empty when Null).
+// True when the lock exists, with its holder and task (empty when Null). A dead holder's row (see
+// above) does not count: the next lock of the record takes it over.
 bool IEConsultarBloqueoReg(Session& s, std::string_view base, std::string_view tabla, std::string_view clave,
                            std::string& usuario, std::string& tarea);
 // The same with the station that took it (BLO_MAQUINA, empty when Null).

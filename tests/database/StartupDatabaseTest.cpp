@@ -37,6 +37,13 @@ TEST(StartupDatabase, ListsCompaniesInCodeOrderAndBuildsTheirConnectionData) {
     EXPECT_EQ(pg.value("dbname"), "central");
     EXPECT_EQ(pg.value("password"), "s3cr;et");
     EXPECT_EQ(pg.redacted().find("s3cr"), std::string::npos);
+    // A local server reached through its socket folder, on a port of its own.
+    database::Company porSocket = all[0];
+    porSocket.IN_SERVIDOR = "/tmp/pg-prueba:55442";
+    EXPECT_EQ(porSocket.connectionString().value("host"), "/tmp/pg-prueba");
+    EXPECT_EQ(porSocket.connectionString().value("port"), "55442");
+    porSocket.IN_SERVIDOR = "/tmp/pg:prueba";
+    EXPECT_EQ(porSocket.connectionString().value("host"), "/tmp/pg:prueba");
     EXPECT_EQ(all[1].connectionString(file.parent_path()).value("path"),
               (file.parent_path() / "sur.db").string());
 

@@ -11,12 +11,16 @@
 #include <cstdio>
 #include <cstdlib>
 #include <fcntl.h>
+#include <fstream>
+#include <optional>
+#include <stdexcept>
 #include <string>
 #include <sys/stat.h>
 #include <system_error>
 #include <tuple>
 #include <unistd.h>
 #include <utility>
+#include <vector>
 
 namespace demo {
 
@@ -209,42 +213,203 @@ void PoblarEmpresaDemo(db::Connection& c, const data::ClaveGuardada& claveAlmace
     t.commit();
 }
 
+namespace {
+
+constexpr const char* kNombreEmpresa = "Acopios del Sur S.A. (demo)";
+
+// The start-up row's server: "host" or "host:port" (a socket folder too).
+std::string servidorDe(const db::ConnectionString& cs) {
+    std::string servidor = cs.value("host");
+    if (const std::string puerto = cs.value("port"); !puerto.empty()) servidor += ":" + puerto;
+    return servidor;
+}
+
+std::string descripcionServidor(const std::string& base, const std::string& servidor) {
+    return base + " en " + (servidor.empty() ? std::string("el servidor local") : servidor);
+}
+
+// Where the demo's company database is, as the tool tells the user (never with a password).
+std::string descripcionEmpresa(const database::Company& e, const std::filesystem::path& carpetaDemo) {
+    if (e.IN_MOTOR == db::Engine::SQLite) return e.connectionString(carpetaDemo).value("path");
+    return descripcionServidor(e.IN_BASESQL, e.IN_SERVIDOR);
+}
+
+// The company the start-up database names; none when it has none or cannot be read.
+std::optional<database::Company> empresaNombrada(const std::filesystem::path& baseInicio) {
+    if (!std::filesystem::exists(baseInicio)) return std::nullopt;
+    try {
+        std::vector<database::Company> empresas = database::StartupDatabase(baseInicio).companies();
+        if (!empresas.empty()) return empresas.front();
+    } catch (const db::Error&) {
+    }
+    return std::nullopt;
+}
+
+// Whether the demo the start-up database names is in place. A server's database is not asked (a
+// server down now is no reason for another demo); with `servidor`, it must be that server's.
+bool demoEnSuLugar(const ResultadoDemo& r, const std::filesystem::path& carpetaDemo,
+                   const std::optional<database::Company>& e,
+                   const std::optional<db::ConnectionString>& servidor) {
+    if (!std::filesystem::exists(r.baseInicio)) return false;
+    if (servidor)
+        return e && e->IN_MOTOR == db::Engine::PostgreSQL && e->IN_SERVIDOR == servidorDe(*servidor) &&
+               e->IN_BASESQL == servidor->value("dbname");
+    if (e && e->IN_MOTOR == db::Engine::PostgreSQL) return true;
+    return std::filesystem::exists(carpetaDemo / kArchivoEmpresa);
+}
+
+bool tieneLaDemo(db::Connection& c) {
+    return c.tableExists("IEEMPRESA") &&
+           c.scalar("SELECT COUNT(*) FROM IEEMPRESA WHERE EMP_NOMBRE = ?", {db::Value(kNombreEmpresa)})
+                   .toInt32Or(0) > 0;
+}
+
+void borrarBaseServidor(const db::ConnectionString& servidor) {
+    db::ConnectionString administracion = servidor;
+    administracion.set("dbname", "postgres");
+    std::string nombre = "\"";
+    for (char ch : servidor.value("dbname")) nombre += ch == '"' ? std::string("\"\"") : std::string(1, ch);
+    db::open(administracion)->execute("DROP DATABASE IF EXISTS " + nombre + "\" WITH (FORCE)");
+}
+
+// The password the demo's password file keeps, or "" when there is none.
+std::string claveDelArchivo(const std::filesystem::path& archivo) {
+    std::ifstream in(archivo);
+    const std::string prefijo = "Contraseña: ";
+    for (std::string linea; std::getline(in, linea);)
+        if (linea.rfind(prefijo, 0) == 0) return linea.substr(prefijo.size());
+    return {};
+}
+
+// The company database on the server: created and filled when missing or empty, named as it is when
+// it holds the demo already. A database this run created goes again when filling it fails.
+void crearEnServidor(ResultadoDemo& r, const db::ConnectionString& servidor,
+                     const std::filesystem::path& compartidos) {
+    const std::string donde = descripcionServidor(servidor.value("dbname"), servidorDe(servidor));
+    const bool nueva = !db::databaseExists(servidor);
+    if (nueva) db::createDatabase(servidor);
+    try {
+        {
+            auto base = db::open(servidor);
+            if (tieneLaDemo(*base)) {
+                r.delServidor = true;
+                const std::string guardada =
+                    base->scalar("SELECT USU_CONTRASENIA FROM SEG_USUARIOS WHERE USU_USUARIO = ?",
+                                 {db::Value(kUsuarioDemo)})
+                        .toText();
+                // A password file of another demo would mislead: kept only when it opens this one.
+                const std::string clave = claveDelArchivo(r.archivoClave);
+                if (clave.empty() || !data::VerificarClave(kUsuarioDemo, clave, guardada))
+                    std::filesystem::remove(r.archivoClave);
+                return;
+            }
+            if (!base->tables().empty())
+                throw std::runtime_error("la base de datos " + donde +
+                                         " ya existe y no es la empresa de demostración; no se cambió nada");
+        }
+        r.clave = data::GenerarClaveAleatoria(12);
+        auto base = database::openCompanyDatabase(servidor);
+        PoblarEmpresaDemo(*base, data::HashearClaves(kUsuarioDemo, r.clave), compartidos.string());
+    } catch (...) {
+        if (nueva) {
+            try {
+                borrarBaseServidor(servidor);
+            } catch (...) {
+            }
+        }
+        throw;
+    }
+}
+
+// The start-up row of the demo's company on the server (the password only in the start-up
+// database, which only its owner can read).
+database::Company empresaServidor(const db::ConnectionString& servidor) {
+    database::Company c;
+    c.IN_MOTOR = db::Engine::PostgreSQL;
+    c.IN_SERVIDOR = servidorDe(servidor);
+    c.IN_BASESQL = servidor.value("dbname");
+    c.IN_UIDBASESQL = servidor.value("user");
+    std::string clave = servidor.value("password");
+    if (const char* entorno = std::getenv("PGPASSWORD"); clave.empty() && entorno) clave = entorno;
+    if (!clave.empty()) c.IN_CLAVEBASESQL = clave;
+    return c;
+}
+
+}  // namespace
+
+db::ConnectionString ServidorDemo(std::string_view conninfo) {
+    db::ConnectionString cs = db::ConnectionString::postgresql(conninfo);
+    if (cs.value("dbname").empty()) cs.set("dbname", kBaseServidorDemo);
+    return cs;
+}
+
+std::optional<db::ConnectionString> ServidorDemoDelEntorno() {
+    const char* conninfo = std::getenv(kVariableServidor);
+    if (!conninfo || !*conninfo) return std::nullopt;
+    return ServidorDemo(conninfo);
+}
+
 ResultadoDemo CrearDemo(const std::filesystem::path& carpetaDemo,
                         const std::filesystem::path& carpetaPrograma) {
+    return CrearDemo(carpetaDemo, carpetaPrograma, ServidorDemoDelEntorno());
+}
+
+ResultadoDemo CrearDemo(const std::filesystem::path& carpetaDemo,
+                        const std::filesystem::path& carpetaPrograma,
+                        const std::optional<db::ConnectionString>& servidor) {
     ResultadoDemo r;
     r.baseInicio = carpetaDemo / kArchivoBaseInicio;
     r.archivoClave = carpetaDemo / kArchivoClave;
     r.sistemaIni = config::RutaSistemaIni(carpetaPrograma);
     const std::filesystem::path empresa = carpetaDemo / kArchivoEmpresa;
     const std::filesystem::path compartidos = CarpetaCompartida(carpetaDemo);
-    if (!std::filesystem::exists(r.baseInicio) || !std::filesystem::exists(empresa)) {
+    const std::optional<database::Company> nombrada = empresaNombrada(r.baseInicio);
+    if (demoEnSuLugar(r, carpetaDemo, nombrada, servidor)) {
+        r.baseEmpresa = nombrada ? descripcionEmpresa(*nombrada, carpetaDemo) : empresa.string();
+    } else {
         std::filesystem::create_directories(carpetaDemo);
         std::filesystem::permissions(carpetaDemo, std::filesystem::perms::owner_all,
                                      std::filesystem::perm_options::replace);
-        // A half-built demo of an earlier failed run is replaced whole.
-        for (const std::filesystem::path& p : {r.baseInicio, empresa, r.archivoClave})
+        auto quitar = [](const std::filesystem::path& p) {
             for (const char* sufijo : {"", "-wal", "-shm"}) std::filesystem::remove(p.string() + sufijo);
+        };
+        // A half-built demo of an earlier failed run is replaced whole. On a server nothing here is
+        // touched before the server's database is in place (a refused one changes nothing), and
+        // a company file that it replaces is left alone.
+        if (!servidor)
+            for (const std::filesystem::path& p : {r.baseInicio, empresa, r.archivoClave}) quitar(p);
+        bool escrito = !servidor;
         try {
-            r.clave = data::GenerarClaveAleatoria(12);
             std::filesystem::create_directories(compartidos);
-            auto base = database::openCompanyDatabase(db::ConnectionString::sqlite(empresa.string()));
-            PoblarEmpresaDemo(*base, data::HashearClaves(kUsuarioDemo, r.clave), compartidos.string());
-            base.reset();
+            database::Company c;
+            if (servidor) {
+                crearEnServidor(r, *servidor, compartidos);
+                c = empresaServidor(*servidor);
+            } else {
+                r.clave = data::GenerarClaveAleatoria(12);
+                auto base = database::openCompanyDatabase(db::ConnectionString::sqlite(empresa.string()));
+                PoblarEmpresaDemo(*base, data::HashearClaves(kUsuarioDemo, r.clave), compartidos.string());
+                base.reset();
+                c.IN_BASESQL = kArchivoEmpresa;
+                c.IN_MOTOR = db::Engine::SQLite;
+            }
+            escrito = true;
+            quitar(r.baseInicio);  // it named another company database
             database::StartupDatabase::create(r.baseInicio);
             database::StartupDatabase inicio(r.baseInicio);
-            database::Company c;
             c.IN_CODIGO = 1;
-            c.IN_EMPRESA = "Acopios del Sur S.A. (demo)";
-            c.IN_BASESQL = kArchivoEmpresa;
+            c.IN_EMPRESA = kNombreEmpresa;
             c.IN_PRODUCTO = "C";
-            c.IN_MOTOR = db::Engine::SQLite;
             inicio.add(c);
-            escribirClave(r.archivoClave, r.clave);
-            r.creada = true;
+            r.baseEmpresa = descripcionEmpresa(c, carpetaDemo);
+            if (!r.delServidor) escribirClave(r.archivoClave, r.clave);
+            r.creada = !r.delServidor;
         } catch (...) {
-            for (const std::filesystem::path& p : {r.baseInicio, empresa, r.archivoClave}) {
-                std::error_code ec;
-                std::filesystem::remove(p, ec);
+            std::error_code ec;
+            if (escrito) std::filesystem::remove(r.baseInicio, ec);
+            if (!servidor) {
+                std::filesystem::remove(empresa, ec);
+                std::filesystem::remove(r.archivoClave, ec);
             }
             throw;
         }

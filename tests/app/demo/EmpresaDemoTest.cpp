@@ -39,6 +39,7 @@
 #include "reports/Reportes.h"
 #include "tests/app/OrdenPagoDemo.h"
 #include "tests/support/Aperturas.h"
+#include "tests/support/Engines.h"
 #include "tests/support/Scratch.h"
 #include "treasury/Lectura.h"
 #include "treasury/LineaValor.h"
@@ -124,6 +125,16 @@ void elegirCheques(ui::TestHost& host, std::vector<int> filas, std::vector<std::
     });
 }
 
+// The demo's tests run once per engine: the test binary is registered twice, the second time with
+// ORV_TEST_DEMO_ENGINE=postgresql (tests/app/demo/CMakeLists.txt, its cases named ".../PostgreSQL").
+// There every demo goes to a database of its own on the tests' PostgreSQL server, named to the demo
+// tool through its environment variable, and dropped after the test; without the server the cases
+// skip as every PostgreSQL case does.
+db::Engine motorDemo() {
+    const char* motor = std::getenv("ORV_TEST_DEMO_ENGINE");
+    return motor && std::string(motor) == "postgresql" ? db::Engine::PostgreSQL : db::Engine::SQLite;
+}
+
 class Demo : public ::testing::Test {
   protected:
     Demo() {
@@ -134,9 +145,41 @@ class Demo : public ::testing::Test {
         std::error_code ec;
         std::filesystem::remove_all(carpeta_, ec);
     }
+    void SetUp() override {
+        ::unsetenv(demo::kVariableServidor);
+        if (motorDemo() == db::Engine::SQLite) return;
+        ORV_SKIP_WITHOUT_ENGINE(db::Engine::PostgreSQL);
+        const std::string conninfo =
+            std::string(std::getenv("ORV_PG_CONNINFO")) + " dbname=" + prueba::uniqueName("orv_demo_");
+        ::setenv(demo::kVariableServidor, conninfo.c_str(), 1);
+        servidor_ = demo::ServidorDemoDelEntorno();
+        borrarBaseServidor();  // one a killed run left under this process number
+    }
+    void TearDown() override {
+        ::unsetenv(demo::kVariableServidor);
+        if (servidor_) borrarBaseServidor();
+    }
+    void borrarBaseServidor() const {
+        db::ConnectionString administracion = *servidor_;
+        administracion.set("dbname", "postgres");
+        db::open(administracion)
+            ->execute("DROP DATABASE IF EXISTS " + servidor_->value("dbname") + " WITH (FORCE)");
+    }
+    // The company database the start-up row names: the demo's file, or its database on the server.
+    std::string baseEmpresaEsperada() const {
+        return servidor_ ? servidor_->value("dbname") : std::string(demo::kArchivoEmpresa);
+    }
     std::filesystem::path demo() const { return carpeta_ / "datos" / "orvanel" / "demo"; }
+    // The demo's company database, where its start-up database names it.
+    db::ConnectionString csEmpresa() const {
+        return database::StartupDatabase(demo() / demo::kArchivoBaseInicio)
+            .companies()
+            .at(0)
+            .connectionString(demo());
+    }
+    std::unique_ptr<db::Connection> abrirEmpresa() const { return db::open(csEmpresa()); }
     std::string claveGuardada() const {
-        auto c = db::open(db::ConnectionString::sqlite((demo() / demo::kArchivoEmpresa).string()));
+        auto c = abrirEmpresa();
         return c->scalar("SELECT USU_CONTRASENIA FROM SEG_USUARIOS WHERE USU_USUARIO = 'SUPERVISOR'")
             .toText();
     }
@@ -179,6 +222,7 @@ class Demo : public ::testing::Test {
     // How many codes the voucher list of a process offers on each side, purchases first.
     static std::vector<int> codigosOfrecidos(ui::TestHost& host, data::Session& s, const char* proceso);
     std::filesystem::path carpeta_;
+    std::optional<db::ConnectionString> servidor_;  // PostgreSQL: the demo's database on the server
 };
 
 TEST_F(Demo, CreatesTheCompanyWithAHashedPasswordKeptInAPrivateFile) {
@@ -191,7 +235,7 @@ TEST_F(Demo, CreatesTheCompanyWithAHashedPasswordKeptInAPrivateFile) {
     EXPECT_TRUE(data::VerificarClave("SUPERVISOR", r.clave, guardada));
     {
         // The upper-case hash beside it, for the supervisor dialogs.
-        auto c = db::open(db::ConnectionString::sqlite((demo() / demo::kArchivoEmpresa).string()));
+        auto c = abrirEmpresa();
         const data::ClaveGuardada ambas{
             guardada, c->scalar("SELECT USU_CONTRASENIAMAYUSCULAS FROM SEG_USUARIOS WHERE USU_USUARIO = "
                                 "'SUPERVISOR'")
@@ -212,7 +256,7 @@ TEST_F(Demo, CreatesTheCompanyWithAHashedPasswordKeptInAPrivateFile) {
     database::StartupDatabase inicio(r.baseInicio);
     auto empresas = inicio.companies();
     ASSERT_EQ(empresas.size(), 1u);
-    EXPECT_EQ(empresas[0].IN_BASESQL, demo::kArchivoEmpresa);
+    EXPECT_EQ(empresas[0].IN_BASESQL, baseEmpresaEsperada());
 
     os::ProfileFile ini = os::ProfileFile::load(r.sistemaIni);
     EXPECT_EQ(config::LeerPathBaseInicio(ini), r.baseInicio.string());
@@ -223,7 +267,7 @@ TEST_F(Demo, CreatesTheCompanyWithAHashedPasswordKeptInAPrivateFile) {
 // The vouchers refuse an account whose CUIT fails its check digit, so the demo's must all pass it.
 TEST_F(Demo, EveryAccountHasAValidCuitAndAVatConditionWithAfipsId) {
     ASSERT_TRUE(demo::CrearDemo(demo(), carpeta_ / "bin").creada);
-    auto c = db::open(db::ConnectionString::sqlite((demo() / demo::kArchivoEmpresa).string()));
+    auto c = abrirEmpresa();
     EXPECT_GT(c->scalar("SELECT COUNT(*) FROM MAESTROCUENTAS").toInt32(), 0);
     for (db::RecordSet r = c->query("SELECT MAE_CODIGO, MAE_DNICUIT FROM MAESTROCUENTAS"); !r.eof();
          r.moveNext())
@@ -245,7 +289,7 @@ TEST_F(Demo, EveryAccountHasAValidCuitAndAVatConditionWithAfipsId) {
 // with its book in each UEN, which the statement's opening rows read.
 TEST_F(Demo, HasMovementsInBothCurrenciesAndTheOpeningBalanceVoucher) {
     ASSERT_TRUE(demo::CrearDemo(demo(), carpeta_ / "bin").creada);
-    auto c = db::open(db::ConnectionString::sqlite((demo() / demo::kArchivoEmpresa).string()));
+    auto c = abrirEmpresa();
     for (int moneda : {1, 2})
         EXPECT_GE(
             c->scalar("SELECT COUNT(*) FROM IECTASCTES WHERE DEU_MONEDA = ?", {db::Value(moneda)}).toInt32(),
@@ -286,7 +330,7 @@ TEST_F(Demo, HasMovementsInBothCurrenciesAndTheOpeningBalanceVoucher) {
 // document, a closing entry; each with its document and balanced lines.
 TEST_F(Demo, HasManualAndAutomaticEntriesWithTheirDocuments) {
     ASSERT_TRUE(demo::CrearDemo(demo(), carpeta_ / "bin").creada);
-    auto c = db::open(db::ConnectionString::sqlite((demo() / demo::kArchivoEmpresa).string()));
+    auto c = abrirEmpresa();
     EXPECT_GE(c->scalar("SELECT COUNT(*) FROM IECTBASIENTO WHERE ASE_TIPOASIENTO = 0 AND ASE_DOCCONTABLE = "
                         "'ASMAN'")
                   .toInt32(),
@@ -314,7 +358,7 @@ TEST_F(Demo, HasManualAndAutomaticEntriesWithTheirDocuments) {
 // journal entry, and so has every instalment of an account (a sundry payee's is posted by its voucher's).
 TEST_F(Demo, ItsCountersContinueAfterWhatIsStored) {
     ASSERT_TRUE(demo::CrearDemo(demo(), carpeta_ / "bin").creada);
-    auto c = db::open(db::ConnectionString::sqlite((demo() / demo::kArchivoEmpresa).string()));
+    auto c = abrirEmpresa();
     // A chequebook's numbering is a book of type "FC" under its format code: no point of sale of the
     // sales invoices ("FC" too) may share that row, or the invoice's print and deletion checks, which
     // find a book by its type and point of sale, read the chequebook.
@@ -362,8 +406,8 @@ TEST_F(Demo, ItsCountersContinueAfterWhatIsStored) {
         c->scalar("SELECT COUNT(*) FROM IECTASCTES D WHERE D.DEU_CODIGOMAE <> 0 AND NOT EXISTS (SELECT 1 "
                   "FROM IECTBASIENTO A WHERE "
                   "A.ASE_TIPOCONCTACTE = D.DEU_TIPOCONCTACTE AND A.ASE_CONCEPTOCTACTE = "
-                  "D.DEU_CONCEPTOCTACTE AND A.ASE_CODIGOENTIDAD = '01' || SUBSTR('000000' || "
-                  "D.DEU_CODIGOMAE, -6))")
+                  "D.DEU_CONCEPTOCTACTE AND A.ASE_CODIGOENTIDAD = '01' || SUBSTR('000000', 1, 6 - "
+                  "LENGTH(CAST(D.DEU_CODIGOMAE AS VARCHAR(10)))) || CAST(D.DEU_CODIGOMAE AS VARCHAR(10)))")
             .toInt32(),
         0);
 }
@@ -433,6 +477,53 @@ TEST_F(Demo, TheToolPrintsThePasswordOnceAndWhereItIsKept) {
     EXPECT_EQ(correr().find(clave), std::string::npos) << "a later run does not print it again";
 }
 
+// Several stations on one PostgreSQL server: another station's demo folder names the demo the first
+// one made there (no new password: the first station's opens it), and a server database that holds
+// anything else is refused with nothing changed. A password on the tool's command line is refused
+// before anything is done, and never printed.
+TEST_F(Demo, AnotherStationNamesTheServersDemoAndAForeignDatabaseIsRefused) {
+    const std::string comando = "env XDG_DATA_HOME=" + (carpeta_ / "datos").string() + " " +
+                                ORVANEL_DEMO_BINARY + " --postgresql 'host=db1 password=Secreta-1' " +
+                                (carpeta_ / "bin").string() + " 2>&1";
+    std::string salida;
+    FILE* p = ::popen(comando.c_str(), "r");
+    char buf[512];
+    while (p && std::fgets(buf, sizeof buf, p)) salida += buf;
+    EXPECT_NE(p ? ::pclose(p) : 0, 0);
+    EXPECT_NE(salida.find("PGPASSWORD"), std::string::npos) << salida;
+    EXPECT_EQ(salida.find("Secreta-1"), std::string::npos) << salida;
+    if (!servidor_) GTEST_SKIP() << "a demo on a PostgreSQL server";
+
+    const demo::ResultadoDemo primera = demo::CrearDemo(demo(), carpeta_ / "bin");
+    ASSERT_TRUE(primera.creada);
+    const std::filesystem::path otra = carpeta_ / "otra-estacion";
+    std::filesystem::create_directories(otra / "bin");
+    const demo::ResultadoDemo segunda = demo::CrearDemo(otra / "demo", otra / "bin");
+    EXPECT_FALSE(segunda.creada);
+    EXPECT_TRUE(segunda.delServidor);
+    EXPECT_TRUE(segunda.clave.empty());
+    EXPECT_FALSE(std::filesystem::exists(segunda.archivoClave));
+    const auto empresas = database::StartupDatabase(segunda.baseInicio).companies();
+    ASSERT_EQ(empresas.size(), 1u);
+    EXPECT_EQ(empresas[0].IN_MOTOR, db::Engine::PostgreSQL);
+    EXPECT_TRUE(data::VerificarClave(
+        "SUPERVISOR", primera.clave,
+        db::open(empresas[0].connectionString())
+            ->scalar("SELECT USU_CONTRASENIA FROM SEG_USUARIOS WHERE USU_USUARIO = 'SUPERVISOR'")
+            .toText()));
+
+    db::ConnectionString ajena = *servidor_;
+    ajena.set("dbname", servidor_->value("dbname") + "_ajena");
+    db::createDatabase(ajena);
+    db::open(ajena)->execute("CREATE TABLE OTRA (X INTEGER)");
+    const std::filesystem::path tercera = carpeta_ / "tercera";
+    EXPECT_THROW(demo::CrearDemo(tercera / "demo", tercera / "bin", ajena), std::runtime_error);
+    EXPECT_FALSE(std::filesystem::exists(tercera / "demo" / demo::kArchivoBaseInicio));
+    EXPECT_EQ(db::open(ajena)->tables().size(), 1u);
+    ajena.set("dbname", "postgres");
+    db::open(ajena)->execute("DROP DATABASE " + servidor_->value("dbname") + "_ajena WITH (FORCE)");
+}
+
 // The supervisor's first backup, as the main menu opens it right after a login on the demo: the
 // shared folder the company names has its Backup folder, also for a demo made before it had one.
 TEST_F(Demo, TheFirstBackupOfTheDemoSucceeds) {
@@ -445,7 +536,7 @@ TEST_F(Demo, TheFirstBackupOfTheDemoSucceeds) {
 
     ui::TestHost host;
     data::Session s(host);
-    const auto cs = db::ConnectionString::sqlite((demo() / demo::kArchivoEmpresa).string());
+    const auto cs = csEmpresa();
     s.GLO_Conexion = cs.text();
     s.conexion = db::open(cs);
     s.Graba_conexion = db::open(cs);
@@ -1167,7 +1258,7 @@ TEST_F(Demo, ThePesoChequebooksPendingChequesPrintOnBothLayouts) {
 // too (the entry's source document).
 TEST_F(Demo, TheStoredPaymentOrderIsNamedByItsMovementAndItsEntry) {
     ASSERT_TRUE(demo::CrearDemo(demo(), carpeta_ / "bin").creada);
-    auto c = db::open(db::ConnectionString::sqlite((demo() / demo::kArchivoEmpresa).string()));
+    auto c = abrirEmpresa();
     EXPECT_EQ(
         c->scalar("SELECT COUNT(*) FROM IETCOMPROBTCODIGO WHERE TCC_TIPO = 'OP' AND TCC_CODIGO IN ('PR', "
                   "'AC', 'TR', 'PT', 'VA')")
@@ -2451,7 +2542,7 @@ TEST_F(Demo, ANewPaymentOrdersDCAndSundryGridsCanBeFilledOnTheDemo) {
                 "D.DEU_CODIGOUEN = 0 AND D.DEU_CODIGOMAE = 0 AND D.DEU_PUNTOVENTACBANTE = T.TCE_SUCURSAL AND "
                 "D.DEU_NUMEROCBANTE = T.TCE_IDCOMPROBANTE AND D.DEU_CUOTA = 1 WHERE T.TCE_TIPOENTIDAD = "
                 "(SELECT PAR_ENT_VARIOS FROM IEPARAMETROS WHERE PAR_REGISTRO = 1) AND D.DEU_IMPORTEPAGADO = "
-                "0");
+                "0 AND T.TCE_PUNTOVENTA = 2 AND T.TCE_COMPROBANTE = 431");
             ASSERT_FALSE(d.eof());
             ui::Grid& v = o.SsprVarios_;
             v.setMaxRows(1);

@@ -1,11 +1,14 @@
 // Logical record locks between stations, on both engines.
 #include "data/Bloqueos.h"
+#include "platform/os/ProcessIdentity.h"
 #include "tests/support/Empresa.h"
+#include "tests/support/EstacionAparte.h"
 
 #include <chrono>
 #include <cmath>
 #include <csignal>
 #include <gtest/gtest.h>
+#include <sstream>
 #include <sys/wait.h>
 #include <thread>
 #include <unistd.h>
@@ -410,6 +413,81 @@ TEST_P(Bloqueos, AStationKilledWhileHoldingALockInItsSaveDoesNotBlockTheNext) {
     EXPECT_TRUE(luis->host.messages().empty());
     EXPECT_EQ(bloqueos("0001"), 1);
     EXPECT_EQ(titular("0001"), "LUIS");
+}
+
+// A station killed (SIGKILL) while it holds a lock outside any save leaves its row behind. While the
+// station lives its lock refuses the others; once it is gone the next user takes the lock without a
+// box: on PostgreSQL its session has ended, on SQLite its process no longer runs on this machine.
+TEST_P(Bloqueos, ALiveStationsLockHoldsAndAKilledStationsLockIsTakenOver) {
+    const pid_t ana =
+        prueba::estacionQueMuere(base->cs(), "ANA", "PC-ANA", [](prueba::Estacion& e, const auto&) {
+            return data::IEBloquearReg(*e, kBaseDeDatos, "IECTBASIENTO", "0001", "Modificación de Asiento",
+                                       0);
+        });
+    ASSERT_GT(ana, 0);
+    auto luis = estacion("LUIS", "PC-LUIS");
+    luis->host.answer(MsgResult::Cancel);
+    EXPECT_FALSE(
+        data::IEBloquearReg(**luis, kBaseDeDatos, "IECTBASIENTO", "0001", "Eliminación de Asiento", 0));
+    EXPECT_EQ(luis->host.messages().size(), 1u);
+    std::string usuario, tarea;
+    EXPECT_TRUE(data::IEConsultarBloqueoReg(**luis, kBaseDeDatos, "IECTBASIENTO", "0001", usuario, tarea));
+    EXPECT_EQ(usuario, "ANA");
+
+    prueba::matarEstacion(*admin, ana);
+    EXPECT_FALSE(data::IEConsultarBloqueoReg(**luis, kBaseDeDatos, "IECTBASIENTO", "0001", usuario, tarea))
+        << "a dead holder's lock is nobody's";
+    EXPECT_TRUE(
+        data::IEBloquearReg(**luis, kBaseDeDatos, "IECTBASIENTO", "0001", "Eliminación de Asiento", 0));
+    EXPECT_EQ(luis->host.messages().size(), 1u) << "no second box";
+    EXPECT_EQ(bloqueos("0001"), 1);
+    EXPECT_EQ(titular("0001"), "LUIS");
+}
+
+// On SQLite a lock row names its holder's process and machine (BLO_PROCESO): only a process of this
+// machine that has certainly ended gives its lock up. A live holder, another machine's holder and a
+// row without a process (written before it was recorded) keep their lock, as every lock did before.
+TEST_P(Bloqueos, OnACompanyFileOnlyALockOfAProcessGoneFromThisMachineIsTakenOver) {
+    if (!isSqlite()) GTEST_SKIP() << "PostgreSQL tells a dead holder by its session";
+    const std::string yo = os::identidadProceso();
+    ASSERT_FALSE(yo.empty());
+    // This process's identity (host|boot|namespace|number|start) with one field changed.
+    auto con = [&yo](int campo, const std::string& valor) {
+        std::vector<std::string> p;
+        std::stringstream in(yo);
+        for (std::string parte; std::getline(in, parte, '|');) p.push_back(parte);
+        p.at(campo) = valor;
+        return p[0] + "|" + p[1] + "|" + p[2] + "|" + p[3] + "|" + p[4];
+    };
+    struct Caso {
+        const char* que;
+        Value proceso;
+        bool tomado;
+    } casos[] = {
+        {"a live holder (this process)", Value(yo), false},
+        {"this machine before it restarted", Value(con(1, "otro-arranque")), true},
+        {"its number now another process's", Value(con(4, "1")), true},
+        {"another machine's holder", Value(con(0, "OTRA-PC")), false},
+        {"a row without its process", Value(), false},
+    };
+    auto luis = estacion("LUIS", "PC-LUIS");
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.que);
+        admin->execute("DELETE FROM IEBLOQUEOS");
+        admin->execute(
+            "INSERT INTO IEBLOQUEOS (BLO_BASE, BLO_TABLA, BLO_CLAVE, BLO_USUARIO, BLO_MAQUINA, BLO_TAREA, "
+            "BLO_HORA, BLO_PROCESO) VALUES ('BASE_DE_DATOS', 'IECTBASIENTO', '0001', 'ANA', 'PC-ANA', "
+            "'Modificación de Asiento', ?, ?)",
+            {Value(db::DateTime::now()), c.proceso});
+        const std::size_t cajas = luis->host.messages().size();
+        if (!c.tomado) luis->host.answer(MsgResult::Cancel);
+        EXPECT_EQ(
+            data::IEBloquearReg(**luis, kBaseDeDatos, "IECTBASIENTO", "0001", "Eliminación de Asiento", 0),
+            c.tomado);
+        EXPECT_EQ(luis->host.messages().size() - cajas, c.tomado ? 0u : 1u);
+        EXPECT_EQ(bloqueos("0001"), 1);
+        EXPECT_EQ(titular("0001"), c.tomado ? "LUIS" : "ANA");
+    }
 }
 
 // The rule that matters to users: a lock taken inside a save is honoured by the others at once and

@@ -4,6 +4,7 @@
 #include "data/Numeradores.h"
 #include "data/config/ErrorEjecucion.h"
 #include "tests/support/Empresa.h"
+#include "tests/support/EstacionAparte.h"
 #include "tests/support/Scratch.h"
 
 #include <algorithm>
@@ -493,6 +494,50 @@ TEST_P(Numeradores, TwoProcessesTakingNumbersAtOnceGetDistinctConsecutiveNumbers
     std::sort(numeros.begin(), numeros.end());
     for (int i = 0; i < 2 * kPorEstacion; ++i) ASSERT_EQ(numeros[i], i + 1) << "gap or repeat at " << i;
     EXPECT_EQ(valor(), 2 * kPorEstacion);
+    EXPECT_EQ(contar("SELECT COUNT(*) FROM IEBLOQUEOS"), 0);
+}
+
+// A station killed inside a numerator's lock (the bank vouchers' numerator, which a deposit or a bank
+// voucher draws outside its save) leaves the lock's row behind; it does not stop the numerator: the
+// next station's save draws the next number without a box.
+TEST_P(Numeradores, AStationKilledHoldingTheNumeratorsLockDoesNotStopTheNextSave) {
+    admin->execute(
+        "INSERT INTO IESUCURSALESNUM (SUN_CODIGO, SUN_NUMERADOR, SUN_VALOR) VALUES (1, "
+        "'NUMERADOR_DEBCRE_BANCARIOS', 7)");
+    const data::CondicionNumerador bancarios{{"SUN_CODIGO", Value(std::int16_t{1})},
+                                             {"SUN_NUMERADOR", Value("NUMERADOR_DEBCRE_BANCARIOS")}};
+    auto tomarBancario = [&bancarios](data::Session& s, db::Connection& c) {
+        return data::IEObtenerNumerador(s, c, kBaseDeDatos, "IESUCURSALESNUM", "NUMERADOR_DEBCRE_BANCARIOS",
+                                        bancarios, "Comprobante Bancario", "SUN_VALOR", "SUN_TOPE");
+    };
+    const pid_t ana = prueba::estacionQueMuere(
+        base->cs(), "ANA", "PC-ANA", [&](prueba::Estacion& e, const std::function<void()>& retenido) {
+            // The station dies right after its lock row is written, before the numerator moves on.
+            const db::Procedure& real = db::Catalogue::global().require("Alta_BloqueoLogico");
+            db::Procedure muere = real;
+            muere.body = [&real, &retenido](db::ProcedureCall& c) {
+                real.body(c);
+                retenido();
+            };
+            db::Catalogue catalogo;
+            catalogo.add(muere);
+            e.s->Catalogo = &catalogo;
+            tomarBancario(*e, *e.s->Graba_conexion);
+            return false;
+        });
+    ASSERT_GT(ana, 0);
+    EXPECT_EQ(contar("SELECT COUNT(*) FROM IEBLOQUEOS WHERE BLO_CLAVE = 'NUMERADOR_DEBCRE_BANCARIOS'"), 1);
+    prueba::matarEstacion(*admin, ana);
+
+    auto luis = estacion("LUIS", "PC-LUIS");
+    db::Connection& graba = *luis->s->Graba_conexion;
+    db::Transaction grabacion(graba);
+    EXPECT_EQ(tomarBancario(**luis, graba), 8);
+    grabacion.commit();
+    EXPECT_TRUE(luis->host.messages().empty());
+    EXPECT_EQ(
+        contar("SELECT SUN_VALOR FROM IESUCURSALESNUM WHERE SUN_NUMERADOR = 'NUMERADOR_DEBCRE_BANCARIOS'"),
+        8);
     EXPECT_EQ(contar("SELECT COUNT(*) FROM IEBLOQUEOS"), 0);
 }
 
