@@ -185,6 +185,8 @@ PagoCuota ImputacionCtaCte::Imputar(const CuotaImputada& c) {
         p.local = c.pagoLocal;
         p.moneda = db::divideHalfEven(p.local, c.cambio);
     }
+    // First of all, so that what follows reads the instalment as the last save left it.
+    verificarSaldo(c, p);
     Currency exceso;
     p.cancela = treasury::VerificarCancelacionCuota(*s_.Graba_conexion, c.clave, p.moneda, exceso) == "1";
     // Less than a cent off settles the instalment exactly; a larger overpayment stays as it is.
@@ -198,6 +200,17 @@ PagoCuota ImputacionCtaCte::Imputar(const CuotaImputada& c) {
     if (d_.acumulaMonedas)
         treasury::AcumularAplicacionMoneda(s_, c.moneda, p.moneda, p.local, d_.afectacion, c.afectacion);
     return p;
+}
+
+void ImputacionCtaCte::verificarSaldo(const CuotaImputada& c, const PagoCuota& p) {
+    if (!saldo_) saldo_.emplace(s_, "{? = call Verif_SaldoCuotaCtaCte (?,?,?,?,?,?,?,?,?,?,?,?,?,?)}");
+    data::LlamadaListado& q = *saldo_;
+    PonerClaveCuota(q, 1, c.clave);
+    q.poner(11, Value(c.clave.Cuota.value_or(0)));
+    q.poner(12, Value(p.moneda));
+    q.poner(13, Value(c.deuda));
+    q.poner(14, Value(s_.GLO_CodigoUEN));
+    q.ejecutar();
 }
 
 void ImputacionCtaCte::registrarPago(const CuotaImputada& c, const PagoCuota& p) {

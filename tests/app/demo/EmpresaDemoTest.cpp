@@ -92,6 +92,7 @@
 #include <optional>
 #include <sstream>
 #include <sys/stat.h>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -1545,6 +1546,36 @@ void grabarOrdenDeCien(treasury::payment_order::IEMFRMOrdenesPago& o, std::int32
     o.clickControl(o.SCMDSalir);
 }
 
+// An order that pays no invoice pays in advance: `monto` typed as its "Pago a Saldo", which the totals
+// show as the D/C current-account credit (their field 58) and its journal entry posts as the debit to
+// the payee's account; the save asks whether to impute it by age (kPreguntaAntiguedad), answered No.
+constexpr const char* kPreguntaAntiguedad = "Desea realizar Imputación por Antiguedad ?";
+void anticipar(treasury::payment_order::IEMFRMOrdenesPago& o, ui::TestHost& host, const char* monto) {
+    o.FdblPagoAnticipado.setValue(monto);
+    o.LlenarCampo(58, &o.FdblTotalesDCCtaCteCredito);
+    EXPECT_EQ(o.FdblTotalesDCCtaCteCredito.value(), o.FdblPagoAnticipado.value());
+    host.expectMessage(kPreguntaAntiguedad, ui::MsgResult::No, "Confirmación de Imputacion por Antiguedad");
+}
+// The boxes shown besides the advance's question.
+std::vector<std::string> otrasCajas(const ui::TestHost& host) {
+    std::vector<std::string> cajas;
+    for (const auto& m : host.messages())
+        if (m.box.text != kPreguntaAntiguedad) cajas.push_back(m.box.text);
+    return cajas;
+}
+
+// The debits and credits of the entry a document's save wrote, in pesos.
+std::pair<db::Currency, db::Currency> ladosAsiento(data::Session& s, std::int16_t sucursal, std::int32_t numero) {
+    db::RecordSet l = s.conexion->query(
+        "SELECT ASD_COLUMNA, ASD_TOTAL FROM IECTBASIENTODET WHERE ASD_SUCURSAL = ? AND ASD_NUMEROASIENTOINT = ?",
+        {db::Value(sucursal), db::Value(numero)});
+    std::pair<db::Currency, db::Currency> lados;
+    for (; !l.eof(); l.moveNext())
+        (l["ASD_COLUMNA"].toText() == "D" ? lados.first : lados.second) =
+            (l["ASD_COLUMNA"].toText() == "D" ? lados.first : lados.second) + l["ASD_TOTAL"].toCurrency();
+    return lados;
+}
+
 // A payment order typed on the demo as a new user does it: to the carrier 1-1004 for 100 in cash, saved
 // with "Grabar" under the branch's next numbers, then deleted in the deletion mode after its question.
 TEST_F(Demo, APaymentOrderIsSavedAndDeletedOnTheDemo) {
@@ -1566,12 +1597,13 @@ TEST_F(Demo, APaymentOrderIsSavedAndDeletedOnTheDemo) {
             }
             ordenAlTransportista(o, "Orden de prueba");
             ASSERT_EQ(o.SCMDGrabar.caption(), "Grabar");
+            anticipar(o, host, "100");
             grabarOrdenDeCien(o, caratula, orden);
         });
         forms::Apertura a{s, "IEMFRMOrdenesPago"};
         a.propiedades = {{"Action", db::Value::byte(1)}, {"primeractivacion", db::Value(true)}};
         EXPECT_TRUE(forms::AbrirFormulario(a));
-        for (const auto& m : host.messages()) ADD_FAILURE() << m.box.text;
+        for (const std::string& m : otrasCajas(host)) ADD_FAILURE() << m;
         db::RecordSet car = s.conexion->query(
             "SELECT * FROM IECARATULAS WHERE CAR_SUCURSAL = 1 AND CAR_REFERENCIA = 'Orden de prueba'");
         ASSERT_FALSE(car.eof());
@@ -1579,6 +1611,9 @@ TEST_F(Demo, APaymentOrderIsSavedAndDeletedOnTheDemo) {
         EXPECT_EQ(car["CAR_NROEXTERNO"].toText(), orden);
         EXPECT_EQ(car["CAR_CODIGOENTIDAD"].toText(), "000010000001004");
         EXPECT_GT(std::atol(orden.c_str()), 1) << "after the stored order 1";
+        const auto [debe, haber] = ladosAsiento(s, 1, car["CAR_ASIENTOINGRESO"].toInt32());
+        EXPECT_EQ(debe, *db::Currency::parse("100")) << "the advance to the carrier's account";
+        EXPECT_EQ(haber, debe);
 
         forms::Apertura baja{s, "IEMFRMOrdenesPago"};
         baja.propiedades = {{"Action", db::Value::byte(3)},
@@ -1594,6 +1629,100 @@ TEST_F(Demo, APaymentOrderIsSavedAndDeletedOnTheDemo) {
         EXPECT_EQ(
             s.conexion->scalar("SELECT COUNT(*) FROM AUDITORIA WHERE AUD_TABLA = 'Orden de Pago'").toInt32(),
             2);
+    });
+}
+
+// Each kind of document saved on the demo through its form, as one table: its journal entry balances,
+// debits and credits, on the accounting document of its kind.
+TEST_F(Demo, EveryDocumentKindSavedOnTheDemoPostsABalancedEntry) {
+    enSesion([&](ui::TestHost& host, data::Session& s) {
+        namespace op = treasury::payment_order;
+        struct Caso {
+            const char* nombre;
+            std::function<std::int32_t()> grabar;  // the entry's number
+        } casos[] = {
+            {"a receipt collecting interest",
+             [&] {
+                 std::int32_t asiento = 0;
+                 reciboNuevo(host, s, [&](treasury::receipt::IEMFRMRecibos& r) {
+                     cobrarIntereses(r);
+                     r.FtxtReferencia.setText("Intereses cobrados");
+                     grabarBalanceado(r);
+                     asiento = r.NumeroAsiento;
+                     r.clickControl(r.ScmdSalir);
+                 });
+                 return asiento;
+             }},
+            {"a payment order in advance",
+             [&] {
+                 op::RegistrarFormularios();
+                 forms::Libreria libreria(host);
+                 forms::InicializarLibreria(libreria, s.GLO_Usuario, s.GLO_Conexion);
+                 std::int32_t caratula = 0;
+                 std::string orden;
+                 host.onModal("IEMFRMOrdenesPago", [&](ui::Form& f) {
+                     auto& o = dynamic_cast<op::IEMFRMOrdenesPago&>(f);
+                     ordenAlTransportista(o, "Anticipo al transportista");
+                     anticipar(o, host, "100");
+                     grabarOrdenDeCien(o, caratula, orden);
+                 });
+                 forms::Apertura a{s, "IEMFRMOrdenesPago"};
+                 a.propiedades = {{"Action", db::Value::byte(1)}, {"primeractivacion", db::Value(true)}};
+                 EXPECT_TRUE(forms::AbrirFormulario(a));
+                 return s.conexion
+                     ->scalar("SELECT CAR_ASIENTOINGRESO FROM IECARATULAS WHERE CAR_SUCURSAL = 1 AND "
+                              "CAR_CARATULA = ?",
+                              {db::Value(caratula)})
+                     .toInt32Or(0);
+             }},
+        };
+        for (const Caso& c : casos) {
+            SCOPED_TRACE(c.nombre);
+            const std::int32_t asiento = c.grabar();
+            for (const std::string& m : otrasCajas(host)) ADD_FAILURE() << m;
+            ASSERT_GT(asiento, 0);
+            const auto [debe, haber] = ladosAsiento(s, 1, asiento);
+            EXPECT_GT(debe, db::Currency{});
+            EXPECT_EQ(debe, haber);
+        }
+    });
+}
+
+// An order paid in cash with no invoice and no advance, its totals set by hand, leaves its entry with
+// credits only: the save is refused with the order's error box naming the unbalanced totals, and
+// nothing of the order is stored.
+TEST_F(Demo, AnOrderWhoseEntryDoesNotBalanceIsRefusedOnTheDemo) {
+    enSesion([&](ui::TestHost& host, data::Session& s) {
+        treasury::payment_order::RegistrarFormularios();
+        forms::Libreria libreria(host);
+        forms::InicializarLibreria(libreria, s.GLO_Usuario, s.GLO_Conexion);
+        const auto contar = [&](const char* sql) { return s.conexion->scalar(sql).toInt32(); };
+        const std::int32_t caratulas = contar("SELECT COUNT(*) FROM IECARATULAS"),
+                           asientos = contar("SELECT COUNT(*) FROM IECTBASIENTO");
+        host.onModal("IEMFRMOrdenesPago", [&](ui::Form& f) {
+            auto& o = dynamic_cast<treasury::payment_order::IEMFRMOrdenesPago&>(f);
+            ordenAlTransportista(o, "Orden sin deuda");
+            host.expectMessage("El Total Debe distinto al Haber (Debe 0, Haber 100)", ui::MsgResult::OK);
+            host.expectMessage("IEMFRMOrdenesPago_GrabarForm_Numero: ", ui::MsgResult::OK);
+            ui::Grid& v = o.SsprValores;
+            v.setMaxRows(1);
+            for (const auto& [c, t] :
+                 std::vector<std::pair<int, std::string>>{{1, "1"}, {21, "1"}, {22, "100"}, {23, "1"}, {25, "100"}})
+                v.setValue(1, c, t);
+            o.FdblValoresTotal.setValue("-100");
+            o.FdblTotalesValoresNeto.setValue("-100");
+            o.FdblTotalesGenNeto.setValue("0");
+            o.McboImprime.setListIndex(o.McboImprime.findItemData(1));
+            o.clickControl(o.SCMDGrabar);
+            EXPECT_EQ(o.FtxtReferencia.text(), "Orden sin deuda") << "the form keeps what was typed";
+            o.clickControl(o.SCMDSalir);
+        });
+        forms::Apertura a{s, "IEMFRMOrdenesPago"};
+        a.propiedades = {{"Action", db::Value::byte(1)}, {"primeractivacion", db::Value(true)}};
+        EXPECT_TRUE(forms::AbrirFormulario(a));
+        EXPECT_EQ(host.pendingAnswers(), 0u);
+        EXPECT_EQ(contar("SELECT COUNT(*) FROM IECARATULAS"), caratulas);
+        EXPECT_EQ(contar("SELECT COUNT(*) FROM IECTBASIENTO"), asientos);
     });
 }
 
@@ -1896,6 +2025,8 @@ TEST_F(Demo, APaymentOrderWithChequesAndAWithholdingIsSavedOnTheDemo) {
                                                                                {col::RetAplicada, "500"},
                                                                                {col::NroCertificado, "0"}})
                 r.setValue(1, c, t);
+            // The cheques and the withholding pay 251,500 in advance.
+            anticipar(o, host, "251500");
             o.FdblValoresTotal.setValue("-251000");
             o.FdblTotalesValoresNeto.setValue("-251000");
             o.FdblTotalesRetencionesNeto.setValue("-500");
@@ -1910,7 +2041,7 @@ TEST_F(Demo, APaymentOrderWithChequesAndAWithholdingIsSavedOnTheDemo) {
         forms::Apertura a{s, "IEMFRMOrdenesPago"};
         a.propiedades = {{"Action", db::Value::byte(1)}, {"primeractivacion", db::Value(true)}};
         EXPECT_TRUE(forms::AbrirFormulario(a));
-        for (const auto& m : host.messages()) ADD_FAILURE() << m.box.text;
+        for (const std::string& m : otrasCajas(host)) ADD_FAILURE() << m;
         ASSERT_GT(caratula, 0);
         const auto salida = [&](const char* banco, const char* numero) {
             db::RecordSet d = s.conexion->query(
