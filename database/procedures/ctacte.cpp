@@ -238,7 +238,8 @@ const db::Registration kModiIectasctesDC{
          diferencia.push_back(c.arg(10));
          diferencia.push_back(c.arg(11));
          const std::string donde =
-             " WHERE DDC_TIPOENTIDAD = ? AND DDC_CODIGOUEN = ? AND DDC_CODIGOMAE = ? AND DDC_CODIGOCTACTE = ? "
+             " WHERE DDC_TIPOENTIDAD = ? AND DDC_CODIGOUEN = ? AND DDC_CODIGOMAE = ? AND DDC_CODIGOCTACTE = "
+             "? "
              "AND DDC_TIPOCONCTACTE = ? AND DDC_CONCEPTOCTACTE = ? AND DDC_LETRACBANTE = ? AND "
              "DDC_PUNTOVENTACBANTE = ? AND DDC_NUMEROCBANTE = ? AND DDC_FECHACBANTE = ? AND "
              "COALESCE(DDC_SUCURSAL, 0) = ? AND COALESCE(DDC_CARATULA, 0) = ?";
@@ -255,24 +256,27 @@ const db::Registration kModiIectasctesDC{
              "DDC_APL_IMPORTEPAGADO = DDC_IMPORTEFINAL, TRA_OPERACION = 'M'" +
                  donde +
                  " AND (COALESCE(DDC_APL_IMPORTEPAGADO, 0) = 0 OR (DDC_APL_TIPOCONCTACTE = ? AND "
-                 "DDC_APL_CONCEPTOCTACTE = ? AND DDC_APL_LETRACBANTE = ? AND DDC_APL_PUNTOVENTACBANTE = ? AND "
+                 "DDC_APL_CONCEPTOCTACTE = ? AND DDC_APL_LETRACBANTE = ? AND DDC_APL_PUNTOVENTACBANTE = ? "
+                 "AND "
                  "DDC_APL_NUMEROCBANTE = ? AND DDC_APL_FECHACBANTE = ?))",
              p);
          if (filas == 0) {
-             db::RecordSet otra =
-                 cn.query("SELECT DDC_APL_TIPOCONCTACTE, DDC_APL_CONCEPTOCTACTE, DDC_APL_LETRACBANTE, "
-                          "DDC_APL_PUNTOVENTACBANTE, DDC_APL_NUMEROCBANTE FROM IECTASCTESDC" +
-                              donde + " AND COALESCE(DDC_APL_IMPORTEPAGADO, 0) <> 0",
-                          diferencia);
+             db::RecordSet otra = cn.query(
+                 "SELECT DDC_APL_TIPOCONCTACTE, DDC_APL_CONCEPTOCTACTE, DDC_APL_LETRACBANTE, "
+                 "DDC_APL_PUNTOVENTACBANTE, DDC_APL_NUMEROCBANTE FROM IECTASCTESDC" +
+                     donde + " AND COALESCE(DDC_APL_IMPORTEPAGADO, 0) <> 0",
+                 diferencia);
              if (!otra.eof())
-                 throw db::ProcedureRefusal(
-                     db::ErrorKind::General,
-                     "La diferencia de cambio del comprobante " + c.arg(4).toText() + " " + c.arg(5).toText() +
-                         " " + c.arg(6).toText() + " " + c.arg(7).toText() + "-" + c.arg(8).toText() +
-                         " ya fue aplicada por el comprobante " + otra["DDC_APL_TIPOCONCTACTE"].toText() + " " +
-                         otra["DDC_APL_CONCEPTOCTACTE"].toText() + " " + otra["DDC_APL_LETRACBANTE"].toText() +
-                         " " + otra["DDC_APL_PUNTOVENTACBANTE"].toText() + "-" +
-                         otra["DDC_APL_NUMEROCBANTE"].toText() + ".");
+                 throw db::ProcedureRefusal(db::ErrorKind::General,
+                                            "La diferencia de cambio del comprobante " + c.arg(4).toText() +
+                                                " " + c.arg(5).toText() + " " + c.arg(6).toText() + " " +
+                                                c.arg(7).toText() + "-" + c.arg(8).toText() +
+                                                " ya fue aplicada por el comprobante " +
+                                                otra["DDC_APL_TIPOCONCTACTE"].toText() + " " +
+                                                otra["DDC_APL_CONCEPTOCTACTE"].toText() + " " +
+                                                otra["DDC_APL_LETRACBANTE"].toText() + " " +
+                                                otra["DDC_APL_PUNTOVENTACBANTE"].toText() + "-" +
+                                                otra["DDC_APL_NUMEROCBANTE"].toText() + ".");
          }
          c.setReturn(Value(std::int32_t{filas > 0 ? 0 : 1}));
      }}};
@@ -328,8 +332,16 @@ constexpr const char* kDondeCuota =
     "DEU_TIPOCONCTACTE = ? AND DEU_CONCEPTOCTACTE = ? AND DEU_LETRACBANTE = ? AND "
     "DEU_PUNTOVENTACBANTE = ? AND DEU_NUMEROCBANTE = ? AND DEU_FECHACBANTE = ? AND DEU_CUOTA = ?";
 db::Params claveCuota(db::ProcedureCall& c) {
-    return {c.arg(0), c.arg(1), c.arg(2), Value(c.arg(4).toText()), Value(c.arg(5).toText()),
-            Value(c.arg(6).toText()), c.arg(7), c.arg(8), fecha(c.arg(9)), c.arg(10)};
+    return {c.arg(0),
+            c.arg(1),
+            c.arg(2),
+            Value(c.arg(4).toText()),
+            Value(c.arg(5).toText()),
+            Value(c.arg(6).toText()),
+            c.arg(7),
+            c.arg(8),
+            fecha(c.arg(9)),
+            c.arg(10)};
 }
 
 // An amount added to the paid total of one instalment (negative when a payment is taken back) and its
@@ -370,11 +382,12 @@ const db::Registration kVerifSaldoCuotaCtaCte{
              kDondeCuota, claveCuota(c));
          if (r.eof()) return;
          const Currency centavo = Currency::fromUnits(Currency::kScale / 100);
-         const Currency resta =
-             r["DEU_IMPORTEMONEDA"].toCurrencyOr(Currency{}) - r["DEU_IMPORTEPAGADO"].toCurrencyOr(Currency{});
+         const Currency resta = r["DEU_IMPORTEMONEDA"].toCurrencyOr(Currency{}) -
+                                r["DEU_IMPORTEPAGADO"].toCurrencyOr(Currency{});
          const Currency deuda = c.arg(12).toCurrencyOr(Currency{});
          const bool cancelada = r["DEU_CANCELADA"].toInt32Or(0) == 1;
-         const bool pagadaDespues = deuda > Currency{} && resta + centavo <= deuda && !(pago < resta + centavo);
+         const bool pagadaDespues =
+             deuda > Currency{} && resta + centavo <= deuda && !(pago < resta + centavo);
          if (!cancelada && !(resta < centavo) && !pagadaDespues) return;
          const Currency quedan = resta < Currency{} ? Currency{} : resta;
          throw db::ProcedureRefusal(

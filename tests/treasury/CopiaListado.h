@@ -72,7 +72,8 @@ inline void FilaGrilla(ui::Grid& g, int r, const std::vector<std::pair<int, std:
 // `estacion(i, salida)` in two processes at once (i 0 and 1): each calls `salida()` once it is ready, which
 // waits until both are let go together; each process's answer is its exit status, given back in order
 // (1 for an exception, -1 for a process that did not exit).
-inline std::vector<int> SalidasDosEstaciones(const std::function<int(int, const std::function<void()>&)>& estacion) {
+inline std::vector<int> SalidasDosEstaciones(
+    const std::function<int(int, const std::function<void()>&)>& estacion) {
     int tubo[2];
     if (pipe(tubo) != 0) return {-1, -1};
     pid_t hijos[2];

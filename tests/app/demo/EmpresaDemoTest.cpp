@@ -1565,9 +1565,11 @@ std::vector<std::string> otrasCajas(const ui::TestHost& host) {
 }
 
 // The debits and credits of the entry a document's save wrote, in pesos.
-std::pair<db::Currency, db::Currency> ladosAsiento(data::Session& s, std::int16_t sucursal, std::int32_t numero) {
+std::pair<db::Currency, db::Currency> ladosAsiento(data::Session& s, std::int16_t sucursal,
+                                                   std::int32_t numero) {
     db::RecordSet l = s.conexion->query(
-        "SELECT ASD_COLUMNA, ASD_TOTAL FROM IECTBASIENTODET WHERE ASD_SUCURSAL = ? AND ASD_NUMEROASIENTOINT = ?",
+        "SELECT ASD_COLUMNA, ASD_TOTAL FROM IECTBASIENTODET WHERE ASD_SUCURSAL = ? AND ASD_NUMEROASIENTOINT "
+        "= ?",
         {db::Value(sucursal), db::Value(numero)});
     std::pair<db::Currency, db::Currency> lados;
     for (; !l.eof(); l.moveNext())
@@ -1670,9 +1672,10 @@ TEST_F(Demo, EveryDocumentKindSavedOnTheDemoPostsABalancedEntry) {
                  a.propiedades = {{"Action", db::Value::byte(1)}, {"primeractivacion", db::Value(true)}};
                  EXPECT_TRUE(forms::AbrirFormulario(a));
                  return s.conexion
-                     ->scalar("SELECT CAR_ASIENTOINGRESO FROM IECARATULAS WHERE CAR_SUCURSAL = 1 AND "
-                              "CAR_CARATULA = ?",
-                              {db::Value(caratula)})
+                     ->scalar(
+                         "SELECT CAR_ASIENTOINGRESO FROM IECARATULAS WHERE CAR_SUCURSAL = 1 AND "
+                         "CAR_CARATULA = ?",
+                         {db::Value(caratula)})
                      .toInt32Or(0);
              }},
         };
@@ -1706,8 +1709,8 @@ TEST_F(Demo, AnOrderWhoseEntryDoesNotBalanceIsRefusedOnTheDemo) {
             host.expectMessage("IEMFRMOrdenesPago_GrabarForm_Numero: ", ui::MsgResult::OK);
             ui::Grid& v = o.SsprValores;
             v.setMaxRows(1);
-            for (const auto& [c, t] :
-                 std::vector<std::pair<int, std::string>>{{1, "1"}, {21, "1"}, {22, "100"}, {23, "1"}, {25, "100"}})
+            for (const auto& [c, t] : std::vector<std::pair<int, std::string>>{
+                     {1, "1"}, {21, "1"}, {22, "100"}, {23, "1"}, {25, "100"}})
                 v.setValue(1, c, t);
             o.FdblValoresTotal.setValue("-100");
             o.FdblTotalesValoresNeto.setValue("-100");

@@ -251,7 +251,8 @@ TEST_P(ActCtasCtesOrdenPago, AnInstalmentPaidMeanwhileRefusesThePosting) {
     abrir(1, [&](IEMFRMOrdenesPago& f) {
         f.SsprCtaCte_.setMaxRows(1);
         fila(f, 1, "1", "1200", "2");
-        admin->execute("UPDATE IECTASCTES SET DEU_IMPORTEPAGADO = 600, DEU_CANCELADA = 1 WHERE DEU_CUOTA = 1");
+        admin->execute(
+            "UPDATE IECTASCTES SET DEU_IMPORTEPAGADO = 600, DEU_CANCELADA = 1 WHERE DEU_CUOTA = 1");
         f.SucursalOrdenPago = 1;
         f.NumeroCaratula = 50;
         std::string falla;
@@ -295,8 +296,10 @@ TEST_P(ActCtasCtesOrdenPago, TwoStationsPayingOneInstalmentAtOnceSaveOneOrder) {
                 std::this_thread::sleep_for(std::chrono::milliseconds(300));
                 if (t.CommitTrans()) rc = kGrabada;
             } catch (const std::exception& ex) {
-                if (std::string(ex.what()).find(kCuotaPagada) != std::string::npos) rc = kRechazada;
-                else std::fprintf(stderr, "station %d: %s\n", i, ex.what());
+                if (std::string(ex.what()).find(kCuotaPagada) != std::string::npos)
+                    rc = kRechazada;
+                else
+                    std::fprintf(stderr, "station %d: %s\n", i, ex.what());
             }
             f.clickControl(f.SCMDSalir);
         });

@@ -76,9 +76,8 @@ class ActCtasCtesRecibo : public Recibos {
                     {20, "1000"},
                     {25, "1000"}});
         FilaGrilla(f.SsprValores, 1, {{1, "1"}, {21, "1"}, {22, "1000"}, {23, "1"}, {25, "1000"}});
-        FilaGrilla(
-            f.SsprValores, 2,
-            {{1, "2"}, {5, "88"}, {11, "20991231"}, {21, "1"}, {22, "500"}, {23, "1"}, {25, "500"}});
+        FilaGrilla(f.SsprValores, 2,
+                   {{1, "2"}, {5, "88"}, {11, "20991231"}, {21, "1"}, {22, "500"}, {23, "1"}, {25, "500"}});
         FilaGrilla(f.SsprValores, 3, {{1, "1"}, {25, "0"}});
         FilaGrilla(f.SsprRetenciones, 1, {{4, "Ret. IIBB"}, {13, "0"}});
         if (lineaSinLado) FilaGrilla(f.SsprDCContabilidad, 1, {{7, "Sin lado"}, {21, "30"}});
@@ -232,7 +231,8 @@ TEST_P(ActCtasCtesRecibo, TwoStationsPayingTheSameInvoiceAtOnceSaveOneReceipt) {
     EXPECT_EQ(ordenadas, (std::vector<int>{kGrabado, kRechazado}));
     EXPECT_EQ(filas("SELECT COUNT(*) FROM IECARATULAS"), 1);
     EXPECT_EQ(filas("SELECT COUNT(*) FROM IECTASCTESPG"), 1);
-    EXPECT_EQ(filas("SELECT COUNT(*) FROM IECTASCTES WHERE DEU_NUMEROCBANTE = 5 AND DEU_IMPORTEPAGADO = 1000"), 1);
+    EXPECT_EQ(
+        filas("SELECT COUNT(*) FROM IECTASCTES WHERE DEU_NUMEROCBANTE = 5 AND DEU_IMPORTEPAGADO = 1000"), 1);
 }
 
 ORV_ON_BOTH_ENGINES(ActCtasCtesRecibo);
