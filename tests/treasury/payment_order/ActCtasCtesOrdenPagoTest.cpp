@@ -309,7 +309,9 @@ TEST_P(ActCtasCtesOrdenPago, TwoStationsPayingOneInstalmentAtOnceSaveOneOrder) {
     std::sort(ordenadas.begin(), ordenadas.end());
     EXPECT_EQ(ordenadas, (std::vector<int>{kGrabada, kRechazada}));
     EXPECT_EQ(filas("SELECT COUNT(*) FROM IECTASCTESPG"), 1);
-    EXPECT_EQ(filas("SELECT COUNT(*) FROM IECTASCTES WHERE DEU_CUOTA = 1 AND DEU_IMPORTEPAGADO = 600"), 1);
+    EXPECT_EQ(
+        filas("SELECT COUNT(*) FROM IECTASCTES WHERE DEU_NUMEROCBANTE = 1534 AND DEU_IMPORTEPAGADO = 600"),
+        1);
 }
 
 // The "Cta. Cte." and "D/C Cta. Cte." tabs the caller's mask closes for a supplier store no lines, so the

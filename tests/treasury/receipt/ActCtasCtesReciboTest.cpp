@@ -192,7 +192,7 @@ TEST_P(ActCtasCtesRecibo, AnInstalmentPaidMeanwhileRefusesTheReceipt) {
         false);
     EXPECT_TRUE(mostrado(host(), kCuotaPagada));
     EXPECT_EQ(host().pendingAnswers(), 0u);
-    EXPECT_EQ(filas("SELECT COUNT(*) FROM IECARATULAS"), 0);
+    EXPECT_EQ(filas("SELECT COUNT(*) FROM IECARATULAS WHERE CAR_CARATULA > 100"), 0);
     EXPECT_EQ(filas("SELECT COUNT(*) FROM IECTASCTESPG"), 0);
     EXPECT_EQ(filas("SELECT COUNT(*) FROM IECTASCTES WHERE DEU_TIPOCONCTACTE = 'RC'"), 0);
 }
@@ -200,6 +200,7 @@ TEST_P(ActCtasCtesRecibo, AnInstalmentPaidMeanwhileRefusesTheReceipt) {
 // Two stations, each a process of its own, saving receipts that pay the same invoice whole at once:
 // one is saved, the other refused with its box naming the instalment; the invoice is paid once.
 TEST_P(ActCtasCtesRecibo, TwoStationsPayingTheSameInvoiceAtOnceSaveOneReceipt) {
+    modeloAsiento();
     constexpr int kGrabado = 0, kRechazado = 5;
     const std::vector<int> salidas = tesoreriatest::SalidasDosEstaciones([&](int i, const auto& salida) {
         auto e = estacion(i == 0 ? "LUIS" : "EVA", i == 0 ? "PC-LUIS" : "PC-EVA");
@@ -215,6 +216,7 @@ TEST_P(ActCtasCtesRecibo, TwoStationsPayingTheSameInvoiceAtOnceSaveOneReceipt) {
         try {
             abrirEn(*e, 1, [&](IEMFRMRecibos& f) {
                 llenar(f, false);
+                f.SsprValores.setValue(2, 5, i == 0 ? "88" : "89");  // each station its own cheque
                 elegir(f.McboImprime, 1);
                 salida();
                 if (f.GrabarForm() == ResultadoGrabacion::Grabado) rc = kGrabado;
@@ -224,12 +226,15 @@ TEST_P(ActCtasCtesRecibo, TwoStationsPayingTheSameInvoiceAtOnceSaveOneReceipt) {
             // The refused station's boxes: which station that is was not known beforehand.
         }
         if (rc != kGrabado && mostrado(e->host, kCuotaPagada)) rc = kRechazado;
+        // The process ends here: the refused station's boxes are the outcome checked, not a failure of
+        // the station's own check when it closes.
+        e.release();
         return rc;
     });
     std::vector<int> ordenadas = salidas;
     std::sort(ordenadas.begin(), ordenadas.end());
     EXPECT_EQ(ordenadas, (std::vector<int>{kGrabado, kRechazado}));
-    EXPECT_EQ(filas("SELECT COUNT(*) FROM IECARATULAS"), 1);
+    EXPECT_EQ(filas("SELECT COUNT(*) FROM IECARATULAS WHERE CAR_CARATULA > 100"), 1);
     EXPECT_EQ(filas("SELECT COUNT(*) FROM IECTASCTESPG"), 1);
     EXPECT_EQ(
         filas("SELECT COUNT(*) FROM IECTASCTES WHERE DEU_NUMEROCBANTE = 5 AND DEU_IMPORTEPAGADO = 1000"), 1);

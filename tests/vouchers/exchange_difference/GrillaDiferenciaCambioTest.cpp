@@ -292,7 +292,7 @@ TEST_P(GrillaDiferencia, ADifferenceAnotherNoteSettledIsRefusedToASecondNote) {
         ASSERT_TRUE(vouchers::ModiIeCtasCtesDC(s(), *nota, "A", 0, "01/01/1900"));
         ASSERT_TRUE(t.CommitTrans());
     }
-    host().expectMessage(
+    host_.expectMessage(
         "La diferencia de cambio del comprobante TA FV A 3-100 ya fue aplicada por el "
         "comprobante TA NDDC A 3-7",
         ui::MsgResult::OK);
@@ -300,7 +300,7 @@ TEST_P(GrillaDiferencia, ADifferenceAnotherNoteSettledIsRefusedToASecondNote) {
         data::TransaccionGrabacion t(s());
         EXPECT_FALSE(vouchers::ModiIeCtasCtesDC(s(), segunda, "A", 0, "01/01/1900"));
     }
-    EXPECT_EQ(host().pendingAnswers(), 0u);
+    EXPECT_EQ(host_.pendingAnswers(), 0u);
     EXPECT_EQ(admin->scalar("SELECT DDC_APL_NUMEROCBANTE FROM IECTASCTESDC").toInt32(), 7);
 }
 
