@@ -1791,7 +1791,12 @@ TEST_F(Demo, APaymentOrderLinkedToAPurchaseOrderIsSavedAndDeletedOnTheDemo) {
             forms::AsignarCelda(o, g, o.Tabla(op::subarea::CtaCte), 1, 13, true, "AAAAMMDD", fecha);
             // The tab's totals as the row's entry leaves them.
             o.LlenarSolapa(op::solapa::CtaCte);
-            // Paid with 80,000 of values.
+            // Paid with 80,000 of values: the cash row its entry posts.
+            ui::Grid& v = o.SsprValores;
+            v.setMaxRows(1);
+            for (const auto& [c, t] : std::vector<std::pair<int, std::string>>{
+                     {1, "1"}, {21, "1"}, {22, "80000"}, {23, "1"}, {25, "80000"}})
+                v.setValue(1, c, t);
             o.FdblValoresTotal.setValue("-80000");
             o.FdblTotalesValoresNeto.setValue("-80000");
             o.FdblTotalesGenNeto.setValue("0");
@@ -1928,6 +1933,12 @@ TEST_F(Demo, APaymentOnAccountPaysTheOldestInvoicesFirstOnTheDemo) {
             o.clickControl(o.SCMDGrabar);
             ASSERT_EQ(o.SCMDGrabar.caption(), "Grabar");
             o.FdblTotalesDCCtaCteCredito.setValue("500000");
+            // Paid in cash: the row its entry posts against the invoices it pays.
+            ui::Grid& v = o.SsprValores;
+            v.setMaxRows(1);
+            for (const auto& [c, t] : std::vector<std::pair<int, std::string>>{
+                     {1, "1"}, {21, "1"}, {22, "500000"}, {23, "1"}, {25, "500000"}})
+                v.setValue(1, c, t);
             o.FdblValoresTotal.setValue("-500000");
             o.FdblTotalesValoresNeto.setValue("-500000");
             o.FdblTotalesGenNeto.setValue("0");
@@ -2328,12 +2339,15 @@ TEST_F(Demo, ASavedReceiptIsDeletedOnTheDemo) {
                 ASSERT_TRUE(r.ValidarCampo(14, r.FintCodigoCuenta, "Codigo de Cuenta"));
                 r.DatosCuenta(true);
                 pagarFactura131(r, s);
+                // The customer's invoice is a debit, and the cheque pays it whole: the receipt's entry
+                // credits the customer what it debits the cheque.
+                r.SsprCtaCte.setValue(1, 17, "D");
                 const std::string ingreso = r.FmskFechaIngreso.unFmtText();
                 ASSERT_EQ(ingreso.size(), 8u);
                 const std::string dia = ingreso.substr(4, 4) + ingreso.substr(2, 2) + ingreso.substr(0, 2);
                 const std::pair<int, std::string> cheque[] = {
-                    {1, "2"},  {5, "77002"}, {6, "11"},   {10, dia}, {11, dia},  {13, "0"},
-                    {14, "0"}, {21, "1"},    {22, "100"}, {23, "1"}, {25, "100"}};
+                    {1, "2"},  {5, "77002"}, {6, "11"},         {10, dia}, {11, dia},        {13, "0"},
+                    {14, "0"}, {21, "1"},    {22, "430500.50"}, {23, "1"}, {25, "430500.50"}};
                 for (const auto& [c, v] : cheque) r.SsprValores.setValue(1, c, v);
                 r.CalculoRetenciones = [] {};
                 r.FtxtReferencia.setText("Cobranza a eliminar");
