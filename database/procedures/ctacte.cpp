@@ -364,9 +364,9 @@ const db::Registration kModiNetoImputadoCtaCte{
 // What a payment about to be written to one instalment may still pay, checked under the instalment's
 // lock (FOR UPDATE on PostgreSQL; a SQLite save holds the database's write lock), so a save that paid
 // it meanwhile on another station is seen and the second payment is refused with the whole save. The
-// instalment may not be cancelled nor owe nothing; and when the row was selected owing DEUDA (0: not
-// known) and less is owed now, the payment must fit in what is left. A payment of 0 or less, or an
-// instalment not found, passes as before.
+// instalment must still owe something (a cancelled one owes less than a cent; the refusal names the
+// mark); and when the row was selected owing DEUDA (0: not known) and less is owed now, the payment must
+// fit in what is left. A payment of 0 or less, or an instalment not found, passes as before.
 const db::Registration kVerifSaldoCuotaCtaCte{
     {"Verif_SaldoCuotaCtaCte",
      parametros(conClaveCuota({{"IMPORTE", kMoneda}, {"DEUDA", kMoneda}, {"UEN", db::adSmallInt}})),
@@ -388,7 +388,7 @@ const db::Registration kVerifSaldoCuotaCtaCte{
          const bool cancelada = r["DEU_CANCELADA"].toInt32Or(0) == 1;
          const bool pagadaDespues =
              deuda > Currency{} && resta + centavo <= deuda && !(pago < resta + centavo);
-         if (!cancelada && !(resta < centavo) && !pagadaDespues) return;
+         if (!(resta < centavo) && !pagadaDespues) return;
          const Currency quedan = resta < Currency{} ? Currency{} : resta;
          throw db::ProcedureRefusal(
              db::ErrorKind::General,
