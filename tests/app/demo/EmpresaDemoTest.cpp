@@ -1496,6 +1496,15 @@ TEST_F(Demo, ANewReceiptSavesItsBalancedEntryOnTheDemo) {
     });
 }
 
+// The order's values: one cash row of `monto` pesos, which its journal entry posts.
+void pagarEnEfectivo(treasury::payment_order::IEMFRMOrdenesPago& o, const char* monto) {
+    ui::Grid& v = o.SsprValores;
+    v.setMaxRows(1);
+    for (const auto& [c, t] :
+         std::vector<std::pair<int, std::string>>{{1, "1"}, {21, "1"}, {22, monto}, {23, "1"}, {25, monto}})
+        v.setValue(1, c, t);
+}
+
 // A new payment order's header as a new user types it: to the carrier's current account 1-1004 with
 // `referencia`, then "Aceptar" (the button turns to "Grabar").
 void ordenAlTransportista(treasury::payment_order::IEMFRMOrdenesPago& o, const char* referencia) {
@@ -1530,11 +1539,7 @@ std::vector<std::string> pagosAplicados(data::Session& s, const db::RecordSet& c
 void grabarOrdenDeCien(treasury::payment_order::IEMFRMOrdenesPago& o, std::int32_t& caratula,
                        std::string& orden) {
     // The cash row that pays it, which its journal entry posts.
-    ui::Grid& v = o.SsprValores;
-    v.setMaxRows(1);
-    for (const auto& [c, t] :
-         std::vector<std::pair<int, std::string>>{{1, "1"}, {21, "1"}, {22, "100"}, {23, "1"}, {25, "100"}})
-        v.setValue(1, c, t);
+    pagarEnEfectivo(o, "100");
     o.FdblValoresTotal.setValue("-100");
     o.FdblTotalesValoresNeto.setValue("-100");
     o.FdblTotalesGenNeto.setValue("0");
@@ -1707,11 +1712,7 @@ TEST_F(Demo, AnOrderWhoseEntryDoesNotBalanceIsRefusedOnTheDemo) {
             ordenAlTransportista(o, "Orden sin deuda");
             host.expectMessage("El Total Debe distinto al Haber (Debe 0, Haber 100)", ui::MsgResult::OK);
             host.expectMessage("IEMFRMOrdenesPago_GrabarForm_Numero: ", ui::MsgResult::OK);
-            ui::Grid& v = o.SsprValores;
-            v.setMaxRows(1);
-            for (const auto& [c, t] : std::vector<std::pair<int, std::string>>{
-                     {1, "1"}, {21, "1"}, {22, "100"}, {23, "1"}, {25, "100"}})
-                v.setValue(1, c, t);
+            pagarEnEfectivo(o, "100");
             o.FdblValoresTotal.setValue("-100");
             o.FdblTotalesValoresNeto.setValue("-100");
             o.FdblTotalesGenNeto.setValue("0");
@@ -1792,11 +1793,7 @@ TEST_F(Demo, APaymentOrderLinkedToAPurchaseOrderIsSavedAndDeletedOnTheDemo) {
             // The tab's totals as the row's entry leaves them.
             o.LlenarSolapa(op::solapa::CtaCte);
             // Paid with 80,000 of values: the cash row its entry posts.
-            ui::Grid& v = o.SsprValores;
-            v.setMaxRows(1);
-            for (const auto& [c, t] : std::vector<std::pair<int, std::string>>{
-                     {1, "1"}, {21, "1"}, {22, "80000"}, {23, "1"}, {25, "80000"}})
-                v.setValue(1, c, t);
+            pagarEnEfectivo(o, "80000");
             o.FdblValoresTotal.setValue("-80000");
             o.FdblTotalesValoresNeto.setValue("-80000");
             o.FdblTotalesGenNeto.setValue("0");
@@ -1934,11 +1931,7 @@ TEST_F(Demo, APaymentOnAccountPaysTheOldestInvoicesFirstOnTheDemo) {
             ASSERT_EQ(o.SCMDGrabar.caption(), "Grabar");
             o.FdblTotalesDCCtaCteCredito.setValue("500000");
             // Paid in cash: the row its entry posts against the invoices it pays.
-            ui::Grid& v = o.SsprValores;
-            v.setMaxRows(1);
-            for (const auto& [c, t] : std::vector<std::pair<int, std::string>>{
-                     {1, "1"}, {21, "1"}, {22, "500000"}, {23, "1"}, {25, "500000"}})
-                v.setValue(1, c, t);
+            pagarEnEfectivo(o, "500000");
             o.FdblValoresTotal.setValue("-500000");
             o.FdblTotalesValoresNeto.setValue("-500000");
             o.FdblTotalesGenNeto.setValue("0");

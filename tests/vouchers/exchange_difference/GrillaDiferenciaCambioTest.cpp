@@ -243,9 +243,8 @@ TEST_P(GrillaDiferencia, ThePendingGridGroupsACaratulaVoucherRatesAndSideAndNets
     });
 }
 
-// What a saved note leaves: its difference paid, so off the list; the note's deletion puts it back.
-TEST_P(GrillaDiferencia, ANoteTakesItsDifferenceOffThePendingListAndItsDeletionPutsItBack) {
-    diferencia({.importe = 80});
+// The difference of invoice TA FV A 3-100 and carátula 1-50 as the pending grid selects it.
+data::DiferenciaCambioSeleccionada diferenciaFactura100() {
     data::DiferenciaCambioSeleccionada d;
     d.TipoEntidad = 1;
     d.CodigoCtaCte = 1;
@@ -257,7 +256,13 @@ TEST_P(GrillaDiferencia, ANoteTakesItsDifferenceOffThePendingListAndItsDeletionP
     d.Fecha = kFechaFactura;
     d.SucursalCaratula = 1;
     d.NumeroCaratula = 50;
-    s().GLO_DifCambioSeleccionadas = {d};
+    return d;
+}
+
+// What a saved note leaves: its difference paid, so off the list; the note's deletion puts it back.
+TEST_P(GrillaDiferencia, ANoteTakesItsDifferenceOffThePendingListAndItsDeletionPutsItBack) {
+    diferencia({.importe = 80});
+    s().GLO_DifCambioSeleccionadas = {diferenciaFactura100()};
     business::ClaveDocumento nota{"TA", "NDDC", "A", 3, 7, 1, 100, db::DateTime::date(2024, 3, 5)};
     for (const char* modo : {"A", "B"}) {
         data::TransaccionGrabacion t(s());
@@ -273,18 +278,7 @@ TEST_P(GrillaDiferencia, ANoteTakesItsDifferenceOffThePendingListAndItsDeletionP
 // settled it; the same note marking it again (its modification) passes.
 TEST_P(GrillaDiferencia, ADifferenceAnotherNoteSettledIsRefusedToASecondNote) {
     diferencia({.importe = 80});
-    data::DiferenciaCambioSeleccionada d;
-    d.TipoEntidad = 1;
-    d.CodigoCtaCte = 1;
-    d.TipoComprobante = "TA";
-    d.CodigoComprobante = "FV";
-    d.LetraComprobante = "A";
-    d.PuntoVenta = 3;
-    d.Numero = 100;
-    d.Fecha = kFechaFactura;
-    d.SucursalCaratula = 1;
-    d.NumeroCaratula = 50;
-    s().GLO_DifCambioSeleccionadas = {d};
+    s().GLO_DifCambioSeleccionadas = {diferenciaFactura100()};
     const business::ClaveDocumento primera{"TA", "NDDC", "A", 3, 7, 1, 100, db::DateTime::date(2024, 3, 5)},
         segunda{"TA", "NDDC", "A", 3, 8, 1, 100, db::DateTime::date(2024, 3, 6)};
     for (const business::ClaveDocumento* nota : {&primera, &primera}) {
