@@ -232,23 +232,52 @@ const db::Registration kModiIectasctesDC{
              c.setReturn(cero());
              return;
          }
+         db::Params diferencia;
+         for (int i : {0, 1, 2, 3, 4, 5, 6, 7, 8}) diferencia.push_back(c.arg(i));
+         diferencia.push_back(fecha(c.arg(9)));
+         diferencia.push_back(c.arg(10));
+         diferencia.push_back(c.arg(11));
+         const std::string donde =
+             " WHERE DDC_TIPOENTIDAD = ? AND DDC_CODIGOUEN = ? AND DDC_CODIGOMAE = ? AND DDC_CODIGOCTACTE = "
+             "? "
+             "AND DDC_TIPOCONCTACTE = ? AND DDC_CONCEPTOCTACTE = ? AND DDC_LETRACBANTE = ? AND "
+             "DDC_PUNTOVENTACBANTE = ? AND DDC_NUMEROCBANTE = ? AND DDC_FECHACBANTE = ? AND "
+             "COALESCE(DDC_SUCURSAL, 0) = ? AND COALESCE(DDC_CARATULA, 0) = ?";
          db::Params p = nota;
-         for (int i : {0, 1, 2, 3, 4, 5, 6, 7, 8}) p.push_back(c.arg(i));
-         p.push_back(fecha(c.arg(9)));
-         p.push_back(c.arg(10));
-         p.push_back(c.arg(11));
-         // The difference named must exist: a note never settles nothing.
+         p.insert(p.end(), diferencia.begin(), diferencia.end());
+         p.insert(p.end(), nota.begin(), nota.end());
+         // The difference named must exist: a note never settles nothing. One another note settled
+         // is never taken over (the guard is in the update itself, so on PostgreSQL a note saved
+         // meanwhile on another station is seen once its row lock is released).
          const std::int64_t filas = cn.execute(
              "UPDATE IECTASCTESDC SET DDC_APL_TIPOCONCTACTE = ?, DDC_APL_CONCEPTOCTACTE = ?, "
              "DDC_APL_LETRACBANTE = ?, "
              "DDC_APL_PUNTOVENTACBANTE = ?, DDC_APL_NUMEROCBANTE = ?, DDC_APL_FECHACBANTE = ?, "
-             "DDC_APL_IMPORTEPAGADO = DDC_IMPORTEFINAL, TRA_OPERACION = 'M' "
-             "WHERE DDC_TIPOENTIDAD = ? AND DDC_CODIGOUEN = ? AND DDC_CODIGOMAE = ? AND DDC_CODIGOCTACTE = ? "
-             "AND "
-             "DDC_TIPOCONCTACTE = ? AND DDC_CONCEPTOCTACTE = ? AND DDC_LETRACBANTE = ? AND "
-             "DDC_PUNTOVENTACBANTE = ? AND DDC_NUMEROCBANTE = ? AND DDC_FECHACBANTE = ? AND "
-             "COALESCE(DDC_SUCURSAL, 0) = ? AND COALESCE(DDC_CARATULA, 0) = ?",
+             "DDC_APL_IMPORTEPAGADO = DDC_IMPORTEFINAL, TRA_OPERACION = 'M'" +
+                 donde +
+                 " AND (COALESCE(DDC_APL_IMPORTEPAGADO, 0) = 0 OR (DDC_APL_TIPOCONCTACTE = ? AND "
+                 "DDC_APL_CONCEPTOCTACTE = ? AND DDC_APL_LETRACBANTE = ? AND DDC_APL_PUNTOVENTACBANTE = ? "
+                 "AND "
+                 "DDC_APL_NUMEROCBANTE = ? AND DDC_APL_FECHACBANTE = ?))",
              p);
+         if (filas == 0) {
+             db::RecordSet otra = cn.query(
+                 "SELECT DDC_APL_TIPOCONCTACTE, DDC_APL_CONCEPTOCTACTE, DDC_APL_LETRACBANTE, "
+                 "DDC_APL_PUNTOVENTACBANTE, DDC_APL_NUMEROCBANTE FROM IECTASCTESDC" +
+                     donde + " AND COALESCE(DDC_APL_IMPORTEPAGADO, 0) <> 0",
+                 diferencia);
+             if (!otra.eof())
+                 throw db::ProcedureRefusal(db::ErrorKind::General,
+                                            "La diferencia de cambio del comprobante " + c.arg(4).toText() +
+                                                " " + c.arg(5).toText() + " " + c.arg(6).toText() + " " +
+                                                c.arg(7).toText() + "-" + c.arg(8).toText() +
+                                                " ya fue aplicada por el comprobante " +
+                                                otra["DDC_APL_TIPOCONCTACTE"].toText() + " " +
+                                                otra["DDC_APL_CONCEPTOCTACTE"].toText() + " " +
+                                                otra["DDC_APL_LETRACBANTE"].toText() + " " +
+                                                otra["DDC_APL_PUNTOVENTACBANTE"].toText() + "-" +
+                                                otra["DDC_APL_NUMEROCBANTE"].toText() + ".");
+         }
          c.setReturn(Value(std::int32_t{filas > 0 ? 0 : 1}));
      }}};
 
@@ -297,22 +326,77 @@ const db::Registration kAltaIectasctesIm{
          c.setReturn(cero());
      }}};
 
+// The instalment an instalment writer's first eleven arguments name, as a WHERE clause and its values.
+constexpr const char* kDondeCuota =
+    "DEU_TIPOENTIDAD = ? AND DEU_CODIGOUEN = ? AND DEU_CODIGOMAE = ? AND "
+    "DEU_TIPOCONCTACTE = ? AND DEU_CONCEPTOCTACTE = ? AND DEU_LETRACBANTE = ? AND "
+    "DEU_PUNTOVENTACBANTE = ? AND DEU_NUMEROCBANTE = ? AND DEU_FECHACBANTE = ? AND DEU_CUOTA = ?";
+db::Params claveCuota(db::ProcedureCall& c) {
+    return {c.arg(0),
+            c.arg(1),
+            c.arg(2),
+            Value(c.arg(4).toText()),
+            Value(c.arg(5).toText()),
+            Value(c.arg(6).toText()),
+            c.arg(7),
+            c.arg(8),
+            fecha(c.arg(9)),
+            c.arg(10)};
+}
+
 // An amount added to the paid total of one instalment (negative when a payment is taken back) and its
 // cancelled mark.
 const db::Registration kModiNetoImputadoCtaCte{
     {"Modi_NetoImputadoCtaCte",
      parametros(conClaveCuota({{"IMPORTE", kMoneda}, {"CANCELADA", db::adVarChar}, {"UEN", db::adSmallInt}})),
      db::adInteger, [](db::ProcedureCall& c) {
-         c.connection().execute(
-             "UPDATE IECTASCTES SET DEU_IMPORTEPAGADO = COALESCE(DEU_IMPORTEPAGADO, 0) + ?, "
-             "DEU_CANCELADA = ?, TRA_OPERACION = 'M' "
-             "WHERE DEU_TIPOENTIDAD = ? AND DEU_CODIGOUEN = ? AND DEU_CODIGOMAE = ? AND "
-             "DEU_TIPOCONCTACTE = ? AND DEU_CONCEPTOCTACTE = ? AND DEU_LETRACBANTE = ? AND "
-             "DEU_PUNTOVENTACBANTE = ? AND DEU_NUMEROCBANTE = ? AND DEU_FECHACBANTE = ? AND DEU_CUOTA = ?",
-             {Value::ofAdo(kMoneda, c.arg(11)), entero(c.arg(12), db::adSmallInt), c.arg(0), c.arg(1),
-              c.arg(2), Value(c.arg(4).toText()), Value(c.arg(5).toText()), Value(c.arg(6).toText()),
-              c.arg(7), c.arg(8), fecha(c.arg(9)), c.arg(10)});
+         db::Params p{Value::ofAdo(kMoneda, c.arg(11)), entero(c.arg(12), db::adSmallInt)};
+         const db::Params clave = claveCuota(c);
+         p.insert(p.end(), clave.begin(), clave.end());
+         c.connection().execute(std::string("UPDATE IECTASCTES SET DEU_IMPORTEPAGADO = "
+                                            "COALESCE(DEU_IMPORTEPAGADO, 0) + ?, "
+                                            "DEU_CANCELADA = ?, TRA_OPERACION = 'M' WHERE ") +
+                                    kDondeCuota,
+                                p);
          c.setReturn(cero());
+     }}};
+
+// What a payment about to be written to one instalment may still pay, checked under the instalment's
+// lock (FOR UPDATE on PostgreSQL; a SQLite save holds the database's write lock), so a save that paid
+// it meanwhile on another station is seen and the second payment is refused with the whole save. The
+// instalment must still owe something (a cancelled one owes less than a cent; the refusal names the
+// mark); and when the row was selected owing DEUDA (0: not known) and less is owed now, the payment must
+// fit in what is left. A payment of 0 or less, or an instalment not found, passes as before.
+const db::Registration kVerifSaldoCuotaCtaCte{
+    {"Verif_SaldoCuotaCtaCte",
+     parametros(conClaveCuota({{"IMPORTE", kMoneda}, {"DEUDA", kMoneda}, {"UEN", db::adSmallInt}})),
+     db::adInteger, [](db::ProcedureCall& c) {
+         using db::Currency;
+         c.setReturn(cero());
+         const Currency pago = c.arg(11).toCurrencyOr(Currency{});
+         if (!(pago > Currency{})) return;
+         db::RecordSet r = c.connection().openForUpdate(
+             "IECTASCTES",
+             {"DEU_TIPOENTIDAD", "DEU_CODIGOUEN", "DEU_CODIGOMAE", "DEU_TIPOCONCTACTE", "DEU_CONCEPTOCTACTE",
+              "DEU_LETRACBANTE", "DEU_PUNTOVENTACBANTE", "DEU_NUMEROCBANTE", "DEU_FECHACBANTE", "DEU_CUOTA"},
+             kDondeCuota, claveCuota(c));
+         if (r.eof()) return;
+         const Currency centavo = Currency::fromUnits(Currency::kScale / 100);
+         const Currency resta = r["DEU_IMPORTEMONEDA"].toCurrencyOr(Currency{}) -
+                                r["DEU_IMPORTEPAGADO"].toCurrencyOr(Currency{});
+         const Currency deuda = c.arg(12).toCurrencyOr(Currency{});
+         const bool cancelada = r["DEU_CANCELADA"].toInt32Or(0) == 1;
+         const bool pagadaDespues =
+             deuda > Currency{} && resta + centavo <= deuda && !(pago < resta + centavo);
+         if (!(resta < centavo) && !pagadaDespues) return;
+         const Currency quedan = resta < Currency{} ? Currency{} : resta;
+         throw db::ProcedureRefusal(
+             db::ErrorKind::General,
+             "No se puede imputar " + pago.toString() + " a la cuota " + c.arg(10).toText() +
+                 " del comprobante " + c.arg(4).toText() + " " + c.arg(5).toText() + " " + c.arg(6).toText() +
+                 " " + c.arg(7).toText() + "-" + c.arg(8).toText() + " del " + c.arg(9).toText() +
+                 ": resta pagar " + quedan.toString() + (cancelada ? " y está cancelada" : "") +
+                 ". Otra grabación ya la pagó: vuelva a seleccionar la deuda.");
      }}};
 
 // The payments one imputation of a treasury document applied to one instalment, taken back when the

@@ -70,15 +70,16 @@ inline void FilaGrilla(ui::Grid& g, int r, const std::vector<std::pair<int, std:
 }
 
 // `estacion(i, salida)` in two processes at once (i 0 and 1): each calls `salida()` once it is ready, which
-// waits until both are let go together; each process's answer is its exit status (0 sound), checked
-// here.
-inline void EnDosEstaciones(const std::function<int(int, const std::function<void()>&)>& estacion) {
+// waits until both are let go together; each process's answer is its exit status, given back in order
+// (1 for an exception, -1 for a process that did not exit).
+inline std::vector<int> SalidasDosEstaciones(
+    const std::function<int(int, const std::function<void()>&)>& estacion) {
     int tubo[2];
-    ASSERT_EQ(pipe(tubo), 0);
+    if (pipe(tubo) != 0) return {-1, -1};
     pid_t hijos[2];
     for (int i = 0; i < 2; ++i) {
         hijos[i] = fork();
-        ASSERT_GE(hijos[i], 0);
+        if (hijos[i] < 0) return {-1, -1};
         if (hijos[i] != 0) continue;
         const auto salida = [&] {
             char c = 0;
@@ -94,12 +95,19 @@ inline void EnDosEstaciones(const std::function<int(int, const std::function<voi
         _exit(rc);
     }
     char go[2] = {'G', 'G'};
-    ASSERT_EQ(write(tubo[1], go, 2), 2);
+    if (write(tubo[1], go, 2) != 2) return {-1, -1};
+    std::vector<int> salidas;
     for (pid_t h : hijos) {
         int status = 0;
         waitpid(h, &status, 0);
-        EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << "exit " << WEXITSTATUS(status);
+        salidas.push_back(WIFEXITED(status) ? WEXITSTATUS(status) : -1);
     }
+    return salidas;
+}
+
+// The same, each process's exit status checked to be 0 (sound).
+inline void EnDosEstaciones(const std::function<int(int, const std::function<void()>&)>& estacion) {
+    for (int salida : SalidasDosEstaciones(estacion)) EXPECT_EQ(salida, 0) << "exit " << salida;
 }
 
 }  // namespace tesoreriatest

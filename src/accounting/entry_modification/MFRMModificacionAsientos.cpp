@@ -611,7 +611,7 @@ bool MFRMModificacionAsientos::ValidarTotales(ui::Control& c) {
                       importe(FdblModDCContabilidadHaberUss) == importe(FdblNueDCContabilidadHaberUss)
                 : importe(FdblModDCContabilidadDebe) == importe(FdblNueDCContabilidadDebe) &&
                       importe(FdblModDCContabilidadHaber) == importe(FdblNueDCContabilidadHaber);
-    if (!iguales) return RechazarCampo(c, "El Total Debe distinto al Haber");
+    if (!iguales) return RechazarCampo(c, business::kMensajeDesbalance);
     if (!ClavesLogicas(original_, false)) return RechazarCampo(c, "Clave Lógica de Asiento Inexistente");
     if (!ClavesLogicas(modificable_, true)) return RechazarCampo(c, "Clave Lógica de Asiento Inexistente");
     CargarDistribucionEPOrigen();

@@ -263,7 +263,7 @@ bool MFRMNovedadesasientos::ValidarCampo(int campo, ui::Control* control, const 
                 const bool iguales =
                     dolares ? total(FdblDCContabilidadDebeUss) == total(FdblDCContabilidadHaberUss)
                             : total(FdblDCContabilidadDebe) == total(FdblDCContabilidadHaber);
-                if (!iguales) return RechazarCampo(c, "El Total Debe distinto al Haber");
+                if (!iguales) return RechazarCampo(c, business::kMensajeDesbalance);
                 return (Action != 1 && Action != 2) || ValidarDistribucion(c);
             }
             case 16:

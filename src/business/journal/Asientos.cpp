@@ -25,6 +25,9 @@ const std::array<std::string_view, 15> kModelosSinResumen{"ASAPM", "ASAPE", "ASC
 db::Value textoONulo(const std::string& t) {
     return t.empty() ? db::Value() : db::Value(t);
 }
+// The accounting document of the summary entries.
+constexpr const char* kModeloResumen = "ADIAR";
+
 // The zero date (30/12/1899) travels for a date that was never set.
 std::string fechaTexto(const db::DateTime& d) {
     return d.valid() ? d.ddmmyyyy() : std::string("30/12/1899");
@@ -440,6 +443,22 @@ std::uint8_t LAPL_NORAX::ObtenerTipoEntradaModelo(std::int16_t sucursal, const s
 
 // ---- writer
 
+void LAPL_NORAX::RechazarDesbalance(const std::vector<RenglonAsiento>& renglones) const {
+    db::Currency debe, haber, debeM, haberM;
+    bool dolares = false;
+    for (const RenglonAsiento& r : renglones) {
+        const bool esDebe = r.ASD_COLUMNA == "D";
+        (esDebe ? debe : haber) = (esDebe ? debe : haber) + r.ASD_TOTAL;
+        (esDebe ? debeM : haberM) = (esDebe ? debeM : haberM) + r.ASD_TOTALMONEDA;
+        dolares = dolares || r.ASD_CODIGOMONEDA == par_.PAR_GEN_MONEDADOLARES;
+    }
+    const bool enMoneda = s_.GLO_MonedaAsientos == "2" && dolares && debeM != haberM;
+    if (debe == haber && !enMoneda) return;
+    const db::Currency d = enMoneda ? debeM : debe, h = enMoneda ? haberM : haber;
+    throw config::ErrorEjecucion(kErrorAsiento, std::string(kMensajeDesbalance) + " (Debe " + d.toString() +
+                                                    ", Haber " + h.toString() + ")");
+}
+
 bool LAPL_NORAX::EscribirAsiento(CabeceraAsiento& c, std::vector<RenglonAsiento>& renglones,
                                  std::uint8_t subdiario, const std::string& operacion) {
     const db::Currency cero{};
@@ -514,6 +533,9 @@ bool LAPL_NORAX::EscribirAsiento(CabeceraAsiento& c, std::vector<RenglonAsiento>
             }
         }
     }
+
+    // A summary entry sums what was posted before: its stored lines are not this save's to refuse.
+    if (c.ASE_DOCCONTABLE != kModeloResumen) RechazarDesbalance(renglones);
 
     db::Connection& g = graba();
     const db::Catalogue& cat = *s_.Catalogo;
@@ -617,7 +639,7 @@ void LAPL_NORAX::ActualizarAsientoResumen(const CabeceraAsiento& entrada,
     if (rs.eof()) {
         resumen.ASE_NUMEROASIENTOINT = numero;
         resumen.ASE_FECHA = periodo;
-        resumen.ASE_DOCCONTABLE = "ADIAR";
+        resumen.ASE_DOCCONTABLE = kModeloResumen;
         resumen.ASE_REFERENCIA = "Resumen (A)-" + denominacion + ": " + textoPeriodo;
         resumen.ASE_TIPOASIENTO = 1;
         resumen.ASE_FECHACARGA = s_.GLO_FechaResto;

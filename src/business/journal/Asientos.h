@@ -30,6 +30,9 @@ inline constexpr std::int32_t kErrorConceptoSinCuenta = 12;  // a concept split 
 inline constexpr std::int32_t kErrorAsiento = 46;  // nothing to write, a failed write or a bad stored line
 inline constexpr std::int32_t kErrorModeloSinRenglones = 47;
 inline constexpr std::int32_t kErrorRenglonSinModelo = 48;
+// The refusal of an entry whose sides differ after balancing (error kErrorAsiento), the manual
+// entry's own words.
+inline constexpr const char* kMensajeDesbalance = "El Total Debe distinto al Haber";
 
 // `CabeceraAsiento`: the header of an entry.
 struct CabeceraAsiento {
@@ -163,7 +166,9 @@ class LAPL_NORAX {
                                           const std::string& columna, const std::string& claveLogica,
                                           std::string& cuenta);
 
-    // Balances and writes an entry (operation "A"); may append balancing lines.
+    // Balances and writes an entry (operation "A"); may append balancing lines. An entry still
+    // unbalanced after them (a short side with no line and no difference account) is refused with
+    // kMensajeDesbalance and nothing is written.
     bool EscribirAsiento(CabeceraAsiento& cabecera, std::vector<RenglonAsiento>& renglones,
                          std::uint8_t subdiario, const std::string& operacion);
     // The new summary of the entry's sub-journal and period with the entry's lines added ("A") or taken
@@ -198,6 +203,8 @@ class LAPL_NORAX {
     bool GeneraAsientosSucursal(std::int16_t sucursal);
 
   private:
+    // Raises when the debits and credits differ (in the second currency too in mode "2").
+    void RechazarDesbalance(const std::vector<RenglonAsiento>& renglones) const;
     bool conResumen(std::uint8_t subdiario, const std::string& docContable) const;
     void liberarResumen(const CabeceraAsiento& resumen);
     void bajaConResumen(const CabeceraAsiento& cabecera, const std::vector<RenglonAsiento>& renglones,

@@ -185,6 +185,8 @@ PagoCuota ImputacionCtaCte::Imputar(const CuotaImputada& c) {
         p.local = c.pagoLocal;
         p.moneda = db::divideHalfEven(p.local, c.cambio);
     }
+    // First of all, so that what follows reads the instalment as the last save left it.
+    verificarSaldo(c, p);
     Currency exceso;
     p.cancela = treasury::VerificarCancelacionCuota(*s_.Graba_conexion, c.clave, p.moneda, exceso) == "1";
     // Less than a cent off settles the instalment exactly; a larger overpayment stays as it is.
@@ -198,6 +200,29 @@ PagoCuota ImputacionCtaCte::Imputar(const CuotaImputada& c) {
     if (d_.acumulaMonedas)
         treasury::AcumularAplicacionMoneda(s_, c.moneda, p.moneda, p.local, d_.afectacion, c.afectacion);
     return p;
+}
+
+namespace {
+
+// The instalment's key with the instalment, then the payment in its currency (parameters 1 to 12):
+// the call of Verif_SaldoCuotaCtaCte and Modi_NetoImputadoCtaCte, prepared at its first use.
+data::LlamadaListado& llamadaCuota(data::Session& s, std::optional<data::LlamadaListado>& llamada,
+                                   const char* texto, const CuotaImputada& c, const PagoCuota& p) {
+    if (!llamada) llamada.emplace(s, texto);
+    PonerClaveCuota(*llamada, 1, c.clave);
+    llamada->poner(11, Value(c.clave.Cuota.value_or(0)));
+    llamada->poner(12, Value(p.moneda));
+    return *llamada;
+}
+
+}  // namespace
+
+void ImputacionCtaCte::verificarSaldo(const CuotaImputada& c, const PagoCuota& p) {
+    data::LlamadaListado& q =
+        llamadaCuota(s_, saldo_, "{? = call Verif_SaldoCuotaCtaCte (?,?,?,?,?,?,?,?,?,?,?,?,?,?)}", c, p);
+    q.poner(13, Value(c.deuda));
+    q.poner(14, Value(s_.GLO_CodigoUEN));
+    q.ejecutar();
 }
 
 void ImputacionCtaCte::registrarPago(const CuotaImputada& c, const PagoCuota& p) {
@@ -227,11 +252,8 @@ void ImputacionCtaCte::registrarPago(const CuotaImputada& c, const PagoCuota& p)
 }
 
 void ImputacionCtaCte::sumarNeto(const CuotaImputada& c, const PagoCuota& p) {
-    if (!neto_) neto_.emplace(s_, "{? = call Modi_NetoImputadoCtaCte (?,?,?,?,?,?,?,?,?,?,?,?,?,?)}");
-    data::LlamadaListado& q = *neto_;
-    PonerClaveCuota(q, 1, c.clave);
-    q.poner(11, Value(c.clave.Cuota.value_or(0)));
-    q.poner(12, Value(p.moneda));
+    data::LlamadaListado& q =
+        llamadaCuota(s_, neto_, "{? = call Modi_NetoImputadoCtaCte (?,?,?,?,?,?,?,?,?,?,?,?,?,?)}", c, p);
     q.ponerTexto(13, p.cancela ? "1" : "0");
     q.poner(14, Value(s_.GLO_CodigoUEN));
     q.ejecutar();

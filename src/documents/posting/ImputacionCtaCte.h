@@ -1,9 +1,11 @@
 #pragma once
-// The current-account posting the treasury documents share (the receipt, the payment order): each
-// instalment a row of the current-account grid pays is checked for cancellation, its exchange
-// difference written (IECTASCTESDC with its audit row), its applied payment recorded
-// (Alta_PagoAplicadoCtaCte, numbered after the voucher's highest), its paid total raised
-// (Modi_NetoImputadoCtaCte) and the payment added to the per-currency table GLO_AcumuladosMoneda.
+// The current-account posting the treasury documents share (the receipt, the payment order, the
+// canje, the sundry payments): each instalment a row of the current-account grid pays is first checked
+// under its lock for what it still owes (Verif_SaldoCuotaCtaCte: a second payment of a paid instalment
+// refuses the save), then for cancellation, its exchange difference written (IECTASCTESDC with its
+// audit row), its applied payment recorded (Alta_PagoAplicadoCtaCte, numbered after the voucher's
+// highest), its paid total raised (Modi_NetoImputadoCtaCte) and the payment added to the per-currency
+// table GLO_AcumuladosMoneda.
 // Everything runs on Graba_conexion inside the document's save: the readers see what the save wrote
 // before, and a failed read, a refusing procedure or a number another station took first raises, so
 // the save rolls back.
@@ -103,13 +105,16 @@ class ImputacionCtaCte {
     PagoCuota Imputar(const CuotaImputada& c);
 
   private:
+    // Refuses the whole save when the instalment cannot take the payment any more (cancelled, owing
+    // nothing, or paid by another save since the row was selected): Verif_SaldoCuotaCtaCte.
+    void verificarSaldo(const CuotaImputada& c, const PagoCuota& p);
     void registrarPago(const CuotaImputada& c, const PagoCuota& p);
     void sumarNeto(const CuotaImputada& c, const PagoCuota& p);
 
     data::Session& s_;
     DocumentoImputador d_;
     std::int32_t metodo_;
-    std::optional<data::LlamadaListado> pago_, neto_;
+    std::optional<data::LlamadaListado> saldo_, pago_, neto_;
 };
 
 // The key's ten values in call order from 1 (`desde`), its letter, concept kind and concept as

@@ -93,6 +93,7 @@
 #include <optional>
 #include <sstream>
 #include <sys/stat.h>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -1592,6 +1593,15 @@ TEST_F(Demo, ANewReceiptSavesItsBalancedEntryOnTheDemo) {
     });
 }
 
+// The order's values: one cash row of `monto` pesos, which its journal entry posts.
+void pagarEnEfectivo(treasury::payment_order::IEMFRMOrdenesPago& o, const char* monto) {
+    ui::Grid& v = o.SsprValores;
+    v.setMaxRows(1);
+    for (const auto& [c, t] :
+         std::vector<std::pair<int, std::string>>{{1, "1"}, {21, "1"}, {22, monto}, {23, "1"}, {25, monto}})
+        v.setValue(1, c, t);
+}
+
 // A new payment order's header as a new user types it: to the carrier's current account 1-1004 with
 // `referencia`, then "Aceptar" (the button turns to "Grabar").
 void ordenAlTransportista(treasury::payment_order::IEMFRMOrdenesPago& o, const char* referencia) {
@@ -1626,11 +1636,7 @@ std::vector<std::string> pagosAplicados(data::Session& s, const db::RecordSet& c
 void grabarOrdenDeCien(treasury::payment_order::IEMFRMOrdenesPago& o, std::int32_t& caratula,
                        std::string& orden) {
     // The cash row that pays it, which its journal entry posts.
-    ui::Grid& v = o.SsprValores;
-    v.setMaxRows(1);
-    for (const auto& [c, t] :
-         std::vector<std::pair<int, std::string>>{{1, "1"}, {21, "1"}, {22, "100"}, {23, "1"}, {25, "100"}})
-        v.setValue(1, c, t);
+    pagarEnEfectivo(o, "100");
     o.FdblValoresTotal.setValue("-100");
     o.FdblTotalesValoresNeto.setValue("-100");
     o.FdblTotalesGenNeto.setValue("0");
@@ -1640,6 +1646,38 @@ void grabarOrdenDeCien(treasury::payment_order::IEMFRMOrdenesPago& o, std::int32
     caratula = o.NumeroCaratula;
     orden = std::to_string(o.NumeroOrdenPago);
     o.clickControl(o.SCMDSalir);
+}
+
+// An order that pays no invoice pays in advance: `monto` typed as its "Pago a Saldo", which the totals
+// show as the D/C current-account credit (their field 58) and its journal entry posts as the debit to
+// the payee's account; the save asks whether to impute it by age (kPreguntaAntiguedad), answered No.
+constexpr const char* kPreguntaAntiguedad = "Desea realizar Imputación por Antiguedad ?";
+void anticipar(treasury::payment_order::IEMFRMOrdenesPago& o, ui::TestHost& host, const char* monto) {
+    o.FdblPagoAnticipado.setValue(monto);
+    o.LlenarCampo(58, &o.FdblTotalesDCCtaCteCredito);
+    EXPECT_EQ(o.FdblTotalesDCCtaCteCredito.value(), o.FdblPagoAnticipado.value());
+    host.expectMessage(kPreguntaAntiguedad, ui::MsgResult::No, "Confirmación de Imputacion por Antiguedad");
+}
+// The boxes shown besides the advance's question.
+std::vector<std::string> otrasCajas(const ui::TestHost& host) {
+    std::vector<std::string> cajas;
+    for (const auto& m : host.messages())
+        if (m.box.text != kPreguntaAntiguedad) cajas.push_back(m.box.text);
+    return cajas;
+}
+
+// The debits and credits of the entry a document's save wrote, in pesos.
+std::pair<db::Currency, db::Currency> ladosAsiento(data::Session& s, std::int16_t sucursal,
+                                                   std::int32_t numero) {
+    db::RecordSet l = s.conexion->query(
+        "SELECT ASD_COLUMNA, ASD_TOTAL FROM IECTBASIENTODET WHERE ASD_SUCURSAL = ? AND ASD_NUMEROASIENTOINT "
+        "= ?",
+        {db::Value(sucursal), db::Value(numero)});
+    std::pair<db::Currency, db::Currency> lados;
+    for (; !l.eof(); l.moveNext())
+        (l["ASD_COLUMNA"].toText() == "D" ? lados.first : lados.second) =
+            (l["ASD_COLUMNA"].toText() == "D" ? lados.first : lados.second) + l["ASD_TOTAL"].toCurrency();
+    return lados;
 }
 
 // A payment order typed on the demo as a new user does it: to the carrier 1-1004 for 100 in cash, saved
@@ -1663,12 +1701,13 @@ TEST_F(Demo, APaymentOrderIsSavedAndDeletedOnTheDemo) {
             }
             ordenAlTransportista(o, "Orden de prueba");
             ASSERT_EQ(o.SCMDGrabar.caption(), "Grabar");
+            anticipar(o, host, "100");
             grabarOrdenDeCien(o, caratula, orden);
         });
         forms::Apertura a{s, "IEMFRMOrdenesPago"};
         a.propiedades = {{"Action", db::Value::byte(1)}, {"primeractivacion", db::Value(true)}};
         EXPECT_TRUE(forms::AbrirFormulario(a));
-        for (const auto& m : host.messages()) ADD_FAILURE() << m.box.text;
+        for (const std::string& m : otrasCajas(host)) ADD_FAILURE() << m;
         db::RecordSet car = s.conexion->query(
             "SELECT * FROM IECARATULAS WHERE CAR_SUCURSAL = 1 AND CAR_REFERENCIA = 'Orden de prueba'");
         ASSERT_FALSE(car.eof());
@@ -1676,6 +1715,9 @@ TEST_F(Demo, APaymentOrderIsSavedAndDeletedOnTheDemo) {
         EXPECT_EQ(car["CAR_NROEXTERNO"].toText(), orden);
         EXPECT_EQ(car["CAR_CODIGOENTIDAD"].toText(), "000010000001004");
         EXPECT_GT(std::atol(orden.c_str()), 1) << "after the stored order 1";
+        const auto [debe, haber] = ladosAsiento(s, 1, car["CAR_ASIENTOINGRESO"].toInt32());
+        EXPECT_EQ(debe, *db::Currency::parse("100")) << "the advance to the carrier's account";
+        EXPECT_EQ(haber, debe);
 
         forms::Apertura baja{s, "IEMFRMOrdenesPago"};
         baja.propiedades = {{"Action", db::Value::byte(3)},
@@ -1691,6 +1733,97 @@ TEST_F(Demo, APaymentOrderIsSavedAndDeletedOnTheDemo) {
         EXPECT_EQ(
             s.conexion->scalar("SELECT COUNT(*) FROM AUDITORIA WHERE AUD_TABLA = 'Orden de Pago'").toInt32(),
             2);
+    });
+}
+
+// Each kind of document saved on the demo through its form, as one table: its journal entry balances,
+// debits and credits, on the accounting document of its kind.
+TEST_F(Demo, EveryDocumentKindSavedOnTheDemoPostsABalancedEntry) {
+    enSesion([&](ui::TestHost& host, data::Session& s) {
+        namespace op = treasury::payment_order;
+        struct Caso {
+            const char* nombre;
+            std::function<std::int32_t()> grabar;  // the entry's number
+        } casos[] = {
+            {"a receipt collecting interest",
+             [&] {
+                 std::int32_t asiento = 0;
+                 reciboNuevo(host, s, [&](treasury::receipt::IEMFRMRecibos& r) {
+                     cobrarIntereses(r);
+                     r.FtxtReferencia.setText("Intereses cobrados");
+                     grabarBalanceado(r);
+                     asiento = r.NumeroAsiento;
+                     r.clickControl(r.ScmdSalir);
+                 });
+                 return asiento;
+             }},
+            {"a payment order in advance",
+             [&] {
+                 op::RegistrarFormularios();
+                 forms::Libreria libreria(host);
+                 forms::InicializarLibreria(libreria, s.GLO_Usuario, s.GLO_Conexion);
+                 std::int32_t caratula = 0;
+                 std::string orden;
+                 host.onModal("IEMFRMOrdenesPago", [&](ui::Form& f) {
+                     auto& o = dynamic_cast<op::IEMFRMOrdenesPago&>(f);
+                     ordenAlTransportista(o, "Anticipo al transportista");
+                     anticipar(o, host, "100");
+                     grabarOrdenDeCien(o, caratula, orden);
+                 });
+                 forms::Apertura a{s, "IEMFRMOrdenesPago"};
+                 a.propiedades = {{"Action", db::Value::byte(1)}, {"primeractivacion", db::Value(true)}};
+                 EXPECT_TRUE(forms::AbrirFormulario(a));
+                 return s.conexion
+                     ->scalar(
+                         "SELECT CAR_ASIENTOINGRESO FROM IECARATULAS WHERE CAR_SUCURSAL = 1 AND "
+                         "CAR_CARATULA = ?",
+                         {db::Value(caratula)})
+                     .toInt32Or(0);
+             }},
+        };
+        for (const Caso& c : casos) {
+            SCOPED_TRACE(c.nombre);
+            const std::int32_t asiento = c.grabar();
+            for (const std::string& m : otrasCajas(host)) ADD_FAILURE() << m;
+            ASSERT_GT(asiento, 0);
+            const auto [debe, haber] = ladosAsiento(s, 1, asiento);
+            EXPECT_GT(debe, db::Currency{});
+            EXPECT_EQ(debe, haber);
+        }
+    });
+}
+
+// An order paid in cash with no invoice and no advance, its totals set by hand, leaves its entry with
+// credits only: the save is refused with the order's error box naming the unbalanced totals, and
+// nothing of the order is stored.
+TEST_F(Demo, AnOrderWhoseEntryDoesNotBalanceIsRefusedOnTheDemo) {
+    enSesion([&](ui::TestHost& host, data::Session& s) {
+        treasury::payment_order::RegistrarFormularios();
+        forms::Libreria libreria(host);
+        forms::InicializarLibreria(libreria, s.GLO_Usuario, s.GLO_Conexion);
+        const auto contar = [&](const char* sql) { return s.conexion->scalar(sql).toInt32(); };
+        const std::int32_t caratulas = contar("SELECT COUNT(*) FROM IECARATULAS"),
+                           asientos = contar("SELECT COUNT(*) FROM IECTBASIENTO");
+        host.onModal("IEMFRMOrdenesPago", [&](ui::Form& f) {
+            auto& o = dynamic_cast<treasury::payment_order::IEMFRMOrdenesPago&>(f);
+            ordenAlTransportista(o, "Orden sin deuda");
+            host.expectMessage("El Total Debe distinto al Haber (Debe 0, Haber 100)", ui::MsgResult::OK);
+            host.expectMessage("IEMFRMOrdenesPago_GrabarForm_Numero: ", ui::MsgResult::OK);
+            pagarEnEfectivo(o, "100");
+            o.FdblValoresTotal.setValue("-100");
+            o.FdblTotalesValoresNeto.setValue("-100");
+            o.FdblTotalesGenNeto.setValue("0");
+            o.McboImprime.setListIndex(o.McboImprime.findItemData(1));
+            o.clickControl(o.SCMDGrabar);
+            EXPECT_EQ(o.FtxtReferencia.text(), "Orden sin deuda") << "the form keeps what was typed";
+            o.clickControl(o.SCMDSalir);
+        });
+        forms::Apertura a{s, "IEMFRMOrdenesPago"};
+        a.propiedades = {{"Action", db::Value::byte(1)}, {"primeractivacion", db::Value(true)}};
+        EXPECT_TRUE(forms::AbrirFormulario(a));
+        EXPECT_EQ(host.pendingAnswers(), 0u);
+        EXPECT_EQ(contar("SELECT COUNT(*) FROM IECARATULAS"), caratulas);
+        EXPECT_EQ(contar("SELECT COUNT(*) FROM IECTBASIENTO"), asientos);
     });
 }
 
@@ -1756,7 +1889,8 @@ TEST_F(Demo, APaymentOrderLinkedToAPurchaseOrderIsSavedAndDeletedOnTheDemo) {
             forms::AsignarCelda(o, g, o.Tabla(op::subarea::CtaCte), 1, 13, true, "AAAAMMDD", fecha);
             // The tab's totals as the row's entry leaves them.
             o.LlenarSolapa(op::solapa::CtaCte);
-            // Paid with 80,000 of values.
+            // Paid with 80,000 of values: the cash row its entry posts.
+            pagarEnEfectivo(o, "80000");
             o.FdblValoresTotal.setValue("-80000");
             o.FdblTotalesValoresNeto.setValue("-80000");
             o.FdblTotalesGenNeto.setValue("0");
@@ -1893,6 +2027,8 @@ TEST_F(Demo, APaymentOnAccountPaysTheOldestInvoicesFirstOnTheDemo) {
             o.clickControl(o.SCMDGrabar);
             ASSERT_EQ(o.SCMDGrabar.caption(), "Grabar");
             o.FdblTotalesDCCtaCteCredito.setValue("500000");
+            // Paid in cash: the row its entry posts against the invoices it pays.
+            pagarEnEfectivo(o, "500000");
             o.FdblValoresTotal.setValue("-500000");
             o.FdblTotalesValoresNeto.setValue("-500000");
             o.FdblTotalesGenNeto.setValue("0");
@@ -1993,6 +2129,8 @@ TEST_F(Demo, APaymentOrderWithChequesAndAWithholdingIsSavedOnTheDemo) {
                                                                                {col::RetAplicada, "500"},
                                                                                {col::NroCertificado, "0"}})
                 r.setValue(1, c, t);
+            // The cheques and the withholding pay 251,500 in advance.
+            anticipar(o, host, "251500");
             o.FdblValoresTotal.setValue("-251000");
             o.FdblTotalesValoresNeto.setValue("-251000");
             o.FdblTotalesRetencionesNeto.setValue("-500");
@@ -2007,7 +2145,7 @@ TEST_F(Demo, APaymentOrderWithChequesAndAWithholdingIsSavedOnTheDemo) {
         forms::Apertura a{s, "IEMFRMOrdenesPago"};
         a.propiedades = {{"Action", db::Value::byte(1)}, {"primeractivacion", db::Value(true)}};
         EXPECT_TRUE(forms::AbrirFormulario(a));
-        for (const auto& m : host.messages()) ADD_FAILURE() << m.box.text;
+        for (const std::string& m : otrasCajas(host)) ADD_FAILURE() << m;
         ASSERT_GT(caratula, 0);
         const auto salida = [&](const char* banco, const char* numero) {
             db::RecordSet d = s.conexion->query(
@@ -2291,12 +2429,15 @@ TEST_F(Demo, ASavedReceiptIsDeletedOnTheDemo) {
                 ASSERT_TRUE(r.ValidarCampo(14, r.FintCodigoCuenta, "Codigo de Cuenta"));
                 r.DatosCuenta(true);
                 pagarFactura131(r, s);
+                // The customer's invoice is a debit, and the cheque pays it whole: the receipt's entry
+                // credits the customer what it debits the cheque.
+                r.SsprCtaCte.setValue(1, 17, "D");
                 const std::string ingreso = r.FmskFechaIngreso.unFmtText();
                 ASSERT_EQ(ingreso.size(), 8u);
                 const std::string dia = ingreso.substr(4, 4) + ingreso.substr(2, 2) + ingreso.substr(0, 2);
                 const std::pair<int, std::string> cheque[] = {
-                    {1, "2"},  {5, "77002"}, {6, "11"},   {10, dia}, {11, dia},  {13, "0"},
-                    {14, "0"}, {21, "1"},    {22, "100"}, {23, "1"}, {25, "100"}};
+                    {1, "2"},  {5, "77002"}, {6, "11"},         {10, dia}, {11, dia},        {13, "0"},
+                    {14, "0"}, {21, "1"},    {22, "430500.50"}, {23, "1"}, {25, "430500.50"}};
                 for (const auto& [c, v] : cheque) r.SsprValores.setValue(1, c, v);
                 r.CalculoRetenciones = [] {};
                 r.FtxtReferencia.setText("Cobranza a eliminar");

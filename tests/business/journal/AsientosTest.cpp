@@ -140,6 +140,34 @@ TEST_P(Asientos, ShortSideWithoutDifferenceAccountGoesToItsFirstLine) {
     }
 }
 
+// An entry whose short side has no line to make it up and no difference account to take it (only
+// credits) is refused with the manual entry's words and both totals; the save writes nothing, not even
+// the summary entry it had started to rebuild.
+TEST_P(Asientos, AnEntryLeftUnbalancedIsRefusedAndNothingIsWritten) {
+    cargarModelos(*admin);
+    auto e = estacion("ANA");
+    auto p = parametros();
+    p.PAR_CTB_CUENTADIFERENCIA = std::nullopt;
+    LAPL_NORAX motor(*e->s, p);
+    std::string falla;
+    std::int32_t numeroError = 0;
+    {
+        db::Transaction t(*e->s->Graba_conexion);
+        CabeceraAsiento c = cabecera(30);
+        std::vector<RenglonAsiento> l{renglon("IVA", "H", "100.00")};
+        try {
+            motor.GenerarAsiento(c, l);
+        } catch (const config::ErrorEjecucion& ex) {
+            falla = ex.descripcion();
+            numeroError = ex.numero();
+        }
+    }
+    EXPECT_EQ(falla, "El Total Debe distinto al Haber (Debe 0, Haber 100)");
+    EXPECT_EQ(numeroError, business::kErrorAsiento);
+    EXPECT_EQ(contar("SELECT COUNT(*) FROM IECTBASIENTO"), 0);
+    EXPECT_EQ(contar("SELECT COUNT(*) FROM IECTBASIENTODET"), 0);
+}
+
 struct CasoError {
     const char* nombre;
     std::int32_t numero;

@@ -6,9 +6,11 @@
 #include "documents/posting/ImputacionCtaCte.h"
 #include "documents/posting/MovimientoPropioCtaCte.h"
 #include "platform/db/Rounding.h"
+#include "tests/treasury/CopiaListado.h"
 #include "tests/treasury/CtaCte.h"
 #include "treasury/Monedas.h"
 
+#include <algorithm>
 #include <chrono>
 #include <functional>
 #include <string>
@@ -206,6 +208,95 @@ TEST_P(ImputacionCtaCte, TwoStationsPayingOneVoucherNeverShareAPaymentNumber) {
     if (engine() == db::Engine::PostgreSQL) {
         EXPECT_FALSE(grabadaBeto);
     }
+}
+
+// What an instalment still owes, checked inside the save under its lock, as one table: a cancelled
+// or wholly paid instalment refuses any payment, one paid in part since its row was selected (the
+// row's debt above what it owes now) refuses a payment that no longer fits; what still fits, a row
+// whose debt is not known and a payment of 0 go through. A refusal names the voucher, the instalment
+// and what it still owes, and nothing of the save is stored.
+TEST_P(ImputacionCtaCte, AnInstalmentThatNoLongerOwesThePaymentRefusesTheSave) {
+    struct Caso {
+        const char *nombre, *pagado;
+        int cancelada;
+        const char *deuda, *pago, *refusal;
+    } casos[] = {
+        {"paid whole and cancelled", "1000", 1, "1000", "1000", "resta pagar 0 y está cancelada"},
+        {"paid whole, not marked", "1000", 0, "0", "10", "resta pagar 0."},
+        {"paid in part meanwhile", "600", 0, "1000", "1000", "resta pagar 400."},
+        {"what is left still fits", "600", 0, "1000", "400", nullptr},
+        {"a debt not known", "600", 0, "0", "400", nullptr},
+        {"a payment of 0", "1000", 1, "1000", "0", nullptr},
+    };
+    std::int32_t numero = 340;
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.nombre);
+        const auto k = deuda(++numero, 1, "1000", c.pagado);
+        admin->execute("UPDATE IECTASCTES SET DEU_CANCELADA = ? WHERE DEU_NUMEROCBANTE = ?",
+                       {Value(std::int16_t(c.cancelada)), Value(numero)});
+        CuotaImputada fila = imputada(k, c.pago);
+        fila.deuda = pesos(c.deuda);
+        std::string falla;
+        {
+            data::TransaccionGrabacion t(s());
+            documents::ImputacionCtaCte imputacion(s(), documento);
+            try {
+                imputacion.Imputar(fila);
+                EXPECT_TRUE(t.CommitTrans());
+            } catch (const db::Error& e) {
+                falla = e.what();
+            }
+        }
+        if (!c.refusal) {
+            EXPECT_EQ(falla, "");
+            EXPECT_FALSE(pagos(numero).eof());
+            continue;
+        }
+        EXPECT_NE(falla.find("No se puede imputar " + pesos(c.pago).toString() +
+                             " a la cuota 1 del comprobante CC FCV A 1-" + std::to_string(numero) +
+                             " del 10/03/2024: " + c.refusal),
+                  std::string::npos)
+            << falla;
+        EXPECT_TRUE(pagos(numero).eof());
+        EXPECT_EQ(cuotaGuardada(numero, 1)["DEU_IMPORTEPAGADO"].toCurrency(), pesos(c.pagado));
+    }
+}
+
+// Two stations, each a process of its own, paying the same instalment whole at once: one save goes
+// through, the other is refused naming the instalment, and the instalment is paid once. On PostgreSQL
+// the later save waits on the instalment's lock and then reads what the first paid; on SQLite it waits
+// for the first save to end.
+TEST_P(ImputacionCtaCte, TwoStationsPayingOneInstalmentAtOnceOnlyOneGoesThrough) {
+    const auto k = deuda(350, 1, "1000");
+    constexpr int kGrabada = 0, kRechazada = 5;
+    const std::vector<int> salidas = tesoreriatest::SalidasDosEstaciones([&](int i, const auto& salida) {
+        auto e = estacion(i == 0 ? "LUIS" : "EVA", i == 0 ? "PC-LUIS" : "PC-EVA");
+        data::Session& es = **e;
+        es.GLO_CodigoUEN = 1;
+        treasury::IECargarParametros(es);
+        CuotaImputada fila = imputada(k, "1000");
+        fila.deuda = pesos("1000");
+        salida();
+        try {
+            data::TransaccionGrabacion t(es);
+            documents::ImputacionCtaCte imputacion(es, {1, 80 + i, "15/04/2024", "H"});
+            imputacion.Imputar(fila);
+            // Held a moment, so the other station's save meets it open.
+            std::this_thread::sleep_for(std::chrono::milliseconds(300));
+            return t.CommitTrans() ? kGrabada : 2;
+        } catch (const db::Error& ex) {
+            const std::string m = ex.what();
+            return m.find("a la cuota 1 del comprobante CC FCV A 1-350 del 10/03/2024: resta pagar 0") !=
+                           std::string::npos
+                       ? kRechazada
+                       : (std::fprintf(stderr, "station %d: %s\n", i, m.c_str()), 4);
+        }
+    });
+    std::vector<int> ordenadas = salidas;
+    std::sort(ordenadas.begin(), ordenadas.end());
+    EXPECT_EQ(ordenadas, (std::vector<int>{kGrabada, kRechazada}));
+    EXPECT_EQ(contar("SELECT COUNT(*) FROM IECTASCTESPG WHERE PAG_NUMEROCBANTE = 350"), 1);
+    EXPECT_EQ(cuotaGuardada(350, 1)["DEU_IMPORTEPAGADO"].toCurrency(), pesos("1000"));
 }
 
 // The difference as one table, by totals and by rate: P paid now, R its rate, T the issue value, E

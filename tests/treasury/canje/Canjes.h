@@ -168,6 +168,13 @@ class Canjes : public tesoreriatest::BaseTesoreria {
         f.SsprDCContabilidad.setValue(1, 21, "100");
         if (f.FtxtReferencia.text().empty()) f.FtxtReferencia.setText("Canje");
     }
+    // The 100 of canjeValido's ledger line taken in on a second line, on the credit side, so that the
+    // canje's entry balances.
+    static void contrapartida(IEMFRMCanjes& f) {
+        if (f.SsprDCContabilidad.maxRows() < 2) f.SsprDCContabilidad.setMaxRows(2);
+        f.SsprDCContabilidad.setValue(2, 17, "H");
+        f.SsprDCContabilidad.setValue(2, 21, "100");
+    }
     // The entry model of the code's accounting document "CANJE" at a branch: its sub-journal, and each key
     // on both sides on `cuenta`.
     void modeloCanje(std::int16_t sucursal, std::initializer_list<const char*> claves, const char* cuenta) {

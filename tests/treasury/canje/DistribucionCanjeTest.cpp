@@ -92,6 +92,7 @@ class DistribucionCanje : public Canjes {
             1,
             [&](IEMFRMCanjes& f) {
                 canjeValido(f);
+                contrapartida(f);
                 treasury::AbrirTipComprobante(s(), "CB", f.PR_Aux_TipComprobante);
                 treasury::AbrirCodComprobante(s(), "CB", "CJ", f.PR_Aux_CodComprobante);
                 f.FdblTotalIngresos.setValue("100");

@@ -31,6 +31,7 @@ class GrabarCanje : public Canjes {
                 f.StabSolapas.setTab(tab::Totales - 1);
                 f.FtxtReferencia.setText("Canje de trigo");
                 canjeValido(f);
+                contrapartida(f);
                 f.FdblTotalIngresos.setValue("100");
                 if (antes) antes(f);
                 f.clickControl(f.ScmdGrabar);

@@ -5,11 +5,16 @@
 #include "data/Grabacion.h"
 #include "forms/ValorControl.h"
 #include "tests/support/CatalogoConFalla.h"
+#include "tests/treasury/CopiaListado.h"
 #include "tests/treasury/payment_order/OrdenesPago.h"
 #include "treasury/payment_order/posting/ValesOrdenPago.h"
 
+#include <algorithm>
+#include <chrono>
+#include <cstdio>
 #include <optional>
 #include <string>
+#include <thread>
 #include <tuple>
 #include <utility>
 #include <vector>
@@ -234,6 +239,79 @@ TEST_P(ActCtasCtesOrdenPago, AFailingProcedureAnywhereInThePostingLeavesNothing)
             EXPECT_EQ(filas((std::string("SELECT COUNT(*) FROM ") + tabla).c_str()), 0) << tabla;
         EXPECT_EQ(filas("SELECT COUNT(*) FROM IECTASCTES WHERE DEU_IMPORTEPAGADO <> 0"), 0);
     }
+}
+
+// The refusal of instalment 1 of the dollar invoice, paid whole by another save.
+constexpr const char* kCuotaPagada =
+    "No se puede imputar 600 a la cuota 1 del comprobante FC 01 A 2-1534 del 05/03/2021: resta pagar 0";
+
+// Instalment 1 paid whole by another station after the order's row was selected: the posting refuses,
+// naming the instalment and what it still owes, and the save stores nothing of it.
+TEST_P(ActCtasCtesOrdenPago, AnInstalmentPaidMeanwhileRefusesThePosting) {
+    abrir(1, [&](IEMFRMOrdenesPago& f) {
+        f.SsprCtaCte_.setMaxRows(1);
+        fila(f, 1, "1", "1200", "2");
+        admin->execute(
+            "UPDATE IECTASCTES SET DEU_IMPORTEPAGADO = 600, DEU_CANCELADA = 1 WHERE DEU_CUOTA = 1");
+        f.SucursalOrdenPago = 1;
+        f.NumeroCaratula = 50;
+        std::string falla;
+        {
+            data::TransaccionGrabacion t(s());
+            try {
+                f.ActCtasCtes();
+            } catch (const std::exception& e) {
+                falla = e.what();
+            }
+        }
+        EXPECT_NE(falla.find(kCuotaPagada), std::string::npos) << falla;
+        f.clickControl(f.SCMDSalir);
+    });
+    EXPECT_EQ(filas("SELECT COUNT(*) FROM IECTASCTESPG"), 0);
+    EXPECT_EQ(filas("SELECT COUNT(*) FROM IECTASCTES WHERE DEU_IMPORTEPAGADO = 600"), 1);
+}
+
+// Two stations, each a process of its own with its own order, paying instalment 1 whole at once: one
+// posting is saved, the other refused naming the instalment; the instalment is paid once.
+TEST_P(ActCtasCtesOrdenPago, TwoStationsPayingOneInstalmentAtOnceSaveOneOrder) {
+    constexpr int kGrabada = 0, kRechazada = 5;
+    const std::vector<int> salidas = tesoreriatest::SalidasDosEstaciones([&](int i, const auto& salida) {
+        auto e = estacion(i == 0 ? "LUIS" : "EVA", i == 0 ? "PC-LUIS" : "PC-EVA");
+        data::Session& es = *e->s;
+        es.GLO_CodigoUEN = es.GLO_UenProceso = 1;
+        es.GLO_FechaResto = s().GLO_FechaResto;
+        treasury::IECargarParametros(es);
+        forms::Libreria libreria(e->host);
+        int rc = 4;
+        abrirEn(*e, 1, [&](IEMFRMOrdenesPago& f) {
+            f.SsprCtaCte_.setMaxRows(1);
+            fila(f, 1, "1", "1200", "2");
+            f.SucursalOrdenPago = 1;
+            f.NumeroCaratula = 50 + i;
+            salida();
+            try {
+                data::TransaccionGrabacion t(es);
+                f.ActCtasCtes();
+                // Held a moment, so the other station's save meets it open.
+                std::this_thread::sleep_for(std::chrono::milliseconds(300));
+                if (t.CommitTrans()) rc = kGrabada;
+            } catch (const std::exception& ex) {
+                if (std::string(ex.what()).find(kCuotaPagada) != std::string::npos)
+                    rc = kRechazada;
+                else
+                    std::fprintf(stderr, "station %d: %s\n", i, ex.what());
+            }
+            f.clickControl(f.SCMDSalir);
+        });
+        return rc;
+    });
+    std::vector<int> ordenadas = salidas;
+    std::sort(ordenadas.begin(), ordenadas.end());
+    EXPECT_EQ(ordenadas, (std::vector<int>{kGrabada, kRechazada}));
+    EXPECT_EQ(filas("SELECT COUNT(*) FROM IECTASCTESPG"), 1);
+    EXPECT_EQ(
+        filas("SELECT COUNT(*) FROM IECTASCTES WHERE DEU_NUMEROCBANTE = 1534 AND DEU_IMPORTEPAGADO = 600"),
+        1);
 }
 
 // The "Cta. Cte." and "D/C Cta. Cte." tabs the caller's mask closes for a supplier store no lines, so the

@@ -7,6 +7,7 @@
 #include "tests/treasury/CopiaListado.h"
 #include "tests/treasury/receipt/Recibos.h"
 
+#include <algorithm>
 #include <functional>
 #include <string>
 
@@ -50,38 +51,40 @@ class ActCtasCtesRecibo : public Recibos {
     // 31/12/2099 and a value of 0; a withholding applied 0 and an accounting line without side.
     void nuevoRecibo(const std::function<void(IEMFRMRecibos&)>& probar, bool lineaSinLado = true) {
         abrir(1, [&](IEMFRMRecibos& f) {
-            encabezado(f, cobranza::CtaCteClientes);
-            FilaGrilla(f.SsprCtaCte, 1,
-                       {{1, "1"},
-                        {2, "1"},
-                        {3, "1"},
-                        {4, "1"},
-                        {5, "FC"},
-                        {6, "FAC"},
-                        {7, "A"},
-                        {8, "1"},
-                        {9, "5"},
-                        {13, "05112024"},
-                        {15, "1"},
-                        {17, "D"},
-                        {18, "1"},
-                        {19, "1000"},
-                        {20, "1000"},
-                        {25, "1000"}});
-            FilaGrilla(f.SsprValores, 1, {{1, "1"}, {21, "1"}, {22, "1000"}, {23, "1"}, {25, "1000"}});
-            FilaGrilla(
-                f.SsprValores, 2,
-                {{1, "2"}, {5, "88"}, {11, "20991231"}, {21, "1"}, {22, "500"}, {23, "1"}, {25, "500"}});
-            FilaGrilla(f.SsprValores, 3, {{1, "1"}, {25, "0"}});
-            FilaGrilla(f.SsprRetenciones, 1, {{4, "Ret. IIBB"}, {13, "0"}});
-            if (lineaSinLado) FilaGrilla(f.SsprDCContabilidad, 1, {{7, "Sin lado"}, {21, "30"}});
-            f.FintMoneda.setValue("1");
-            f.FdblCambio.setValue("1");
-            f.FdblTotalesValoresNeto.setValue("1500");
-            f.FdblTotalesDCCtaCteCredito.setValue("500");
+            llenar(f, lineaSinLado);
             probar(f);
             f.clickControl(f.ScmdSalir);
         });
+    }
+    static void llenar(IEMFRMRecibos& f, bool lineaSinLado) {
+        encabezado(f, cobranza::CtaCteClientes);
+        FilaGrilla(f.SsprCtaCte, 1,
+                   {{1, "1"},
+                    {2, "1"},
+                    {3, "1"},
+                    {4, "1"},
+                    {5, "FC"},
+                    {6, "FAC"},
+                    {7, "A"},
+                    {8, "1"},
+                    {9, "5"},
+                    {13, "05112024"},
+                    {15, "1"},
+                    {17, "D"},
+                    {18, "1"},
+                    {19, "1000"},
+                    {20, "1000"},
+                    {25, "1000"}});
+        FilaGrilla(f.SsprValores, 1, {{1, "1"}, {21, "1"}, {22, "1000"}, {23, "1"}, {25, "1000"}});
+        FilaGrilla(f.SsprValores, 2,
+                   {{1, "2"}, {5, "88"}, {11, "20991231"}, {21, "1"}, {22, "500"}, {23, "1"}, {25, "500"}});
+        FilaGrilla(f.SsprValores, 3, {{1, "1"}, {25, "0"}});
+        FilaGrilla(f.SsprRetenciones, 1, {{4, "Ret. IIBB"}, {13, "0"}});
+        if (lineaSinLado) FilaGrilla(f.SsprDCContabilidad, 1, {{7, "Sin lado"}, {21, "30"}});
+        f.FintMoneda.setValue("1");
+        f.FdblCambio.setValue("1");
+        f.FdblTotalesValoresNeto.setValue("1500");
+        f.FdblTotalesDCCtaCteCredito.setValue("500");
     }
     // The posting alone inside a committed save of carátula 101 and receipt 318.
     void postear(IEMFRMRecibos& f) {
@@ -186,6 +189,80 @@ TEST_P(ActCtasCtesRecibo, AFailedReadInsideThePostingRollsTheReceiptBack) {
     EXPECT_EQ(filas("SELECT COUNT(*) FROM IECARATULAS WHERE CAR_CARATULA = 101"), 0);
     EXPECT_EQ(
         filas("SELECT COUNT(*) FROM IECTASCTES WHERE DEU_TIPOCONCTACTE = 'RC' OR DEU_IMPORTEPAGADO <> 0"), 0);
+}
+
+// The refusal of the invoice's instalment 1, paid whole by another save.
+constexpr const char* kCuotaPagada =
+    "No se puede imputar 1000 a la cuota 1 del comprobante FC FAC A 1-5 del 05/11/2024: resta pagar 0";
+bool mostrado(const ui::TestHost& h, const std::string& texto) {
+    for (const auto& m : h.messages())
+        if (m.box.text.find(texto) != std::string::npos) return true;
+    return false;
+}
+
+// The invoice paid whole by another station after this receipt's row was selected: the save is refused
+// with the receipt's error box naming the instalment and what it still owes; nothing of the receipt is
+// stored and the form keeps what was typed.
+TEST_P(ActCtasCtesRecibo, AnInstalmentPaidMeanwhileRefusesTheReceipt) {
+    nuevoRecibo(
+        [&](IEMFRMRecibos& f) {
+            admin->execute("UPDATE IECTASCTES SET DEU_IMPORTEPAGADO = 1000, DEU_CANCELADA = 1");
+            elegir(f.McboImprime, 1);
+            host().expectMessage("IEMFRMRecibos_ActCtasCtes_Numero: ", ui::MsgResult::OK);
+            host().expectMessage("IEMFRMRecibos_GrabarForm_Numero: ", ui::MsgResult::OK);
+            EXPECT_EQ(f.GrabarForm(), ResultadoGrabacion::Fallido);
+            EXPECT_EQ(f.FtxtReferencia.text(), "Cobranza de prueba");
+            EXPECT_EQ(f.SsprCtaCte.value(1, 25), "1000");
+        },
+        false);
+    EXPECT_TRUE(mostrado(host(), kCuotaPagada));
+    EXPECT_EQ(host().pendingAnswers(), 0u);
+    EXPECT_EQ(filas("SELECT COUNT(*) FROM IECARATULAS WHERE CAR_CARATULA > 100"), 0);
+    EXPECT_EQ(filas("SELECT COUNT(*) FROM IECTASCTESPG"), 0);
+    EXPECT_EQ(filas("SELECT COUNT(*) FROM IECTASCTES WHERE DEU_TIPOCONCTACTE = 'RC'"), 0);
+}
+
+// Two stations, each a process of its own, saving receipts that pay the same invoice whole at once:
+// one is saved, the other refused with its box naming the instalment; the invoice is paid once.
+TEST_P(ActCtasCtesRecibo, TwoStationsPayingTheSameInvoiceAtOnceSaveOneReceipt) {
+    modeloAsiento();
+    constexpr int kGrabado = 0, kRechazado = 5;
+    const std::vector<int> salidas = tesoreriatest::SalidasDosEstaciones([&](int i, const auto& salida) {
+        auto e = estacion(i == 0 ? "LUIS" : "EVA", i == 0 ? "PC-LUIS" : "PC-EVA");
+        data::Session& es = *e->s;
+        es.GLO_CodigoUEN = es.GLO_UenProceso = 1;
+        es.GLO_FechaResto = s().GLO_FechaResto;
+        es.GLO_Subsistema = s().GLO_Subsistema;
+        es.GLO_OperadorGrupo = 2;
+        es.GLO_OperadorCodigo = 5;
+        treasury::IECargarParametros(es);
+        forms::Libreria libreria(e->host);
+        int rc = 4;
+        try {
+            abrirEn(*e, 1, [&](IEMFRMRecibos& f) {
+                llenar(f, false);
+                f.SsprValores.setValue(2, 5, i == 0 ? "88" : "89");  // each station its own cheque
+                elegir(f.McboImprime, 1);
+                salida();
+                if (f.GrabarForm() == ResultadoGrabacion::Grabado) rc = kGrabado;
+                f.clickControl(f.ScmdSalir);
+            });
+        } catch (const ui::TestHostFailure&) {
+            // The refused station's boxes: which station that is was not known beforehand.
+        }
+        if (rc != kGrabado && mostrado(e->host, kCuotaPagada)) rc = kRechazado;
+        // The process ends here: the refused station's boxes are the outcome checked, not a failure of
+        // the station's own check when it closes.
+        e.release();
+        return rc;
+    });
+    std::vector<int> ordenadas = salidas;
+    std::sort(ordenadas.begin(), ordenadas.end());
+    EXPECT_EQ(ordenadas, (std::vector<int>{kGrabado, kRechazado}));
+    EXPECT_EQ(filas("SELECT COUNT(*) FROM IECARATULAS WHERE CAR_CARATULA > 100"), 1);
+    EXPECT_EQ(filas("SELECT COUNT(*) FROM IECTASCTESPG"), 1);
+    EXPECT_EQ(
+        filas("SELECT COUNT(*) FROM IECTASCTES WHERE DEU_NUMEROCBANTE = 5 AND DEU_IMPORTEPAGADO = 1000"), 1);
 }
 
 ORV_ON_BOTH_ENGINES(ActCtasCtesRecibo);

@@ -327,6 +327,8 @@ void llenarGrillas(IEMFRMRecibos& f) {
                 {25, "100"}});
     FilaGrilla(f.SsprDCCtaCte, 1, {{1, "0"}, {2, "01000001"}, {6, "DRNDCOB"}, {15, "D"}, {16, "10"}});
     retencion(f.SsprRetenciones, 1, {"RB", "B4396", "1 - IIBB", "1", "100", "5", "5"});
+    // What the receipt takes in for them, so that its entry balances.
+    FilaGrilla(f.SsprValores, 1, {{1, "1"}, {21, "1"}, {22, "115"}, {23, "1"}, {25, "115"}});
 }
 
 // A numerator that gives no number, and a procedure that answers a number, each fail the save under
@@ -421,6 +423,8 @@ TEST_P(DetalleGrabacionRecibo, TwoStationsSavingAtOnceNeverShareANoteNumber) {
                 for (int fila = 1; fila <= 2; ++fila)
                     FilaGrilla(f.SsprDCCtaCte, fila,
                                {{2, "01000001"}, {6, "DRNDCOB"}, {15, "D"}, {16, "10"}});
+                // The cash the two notes are paid with, so that the receipt's entry balances.
+                FilaGrilla(f.SsprValores, 1, {{1, "1"}, {21, "1"}, {22, "20"}, {23, "1"}, {25, "20"}});
                 elegir(f.McboImprime, 1);
                 if (f.GrabarForm() != ResultadoGrabacion::Grabado) rc = 2;
                 f.clickControl(f.ScmdSalir);

@@ -243,9 +243,8 @@ TEST_P(GrillaDiferencia, ThePendingGridGroupsACaratulaVoucherRatesAndSideAndNets
     });
 }
 
-// What a saved note leaves: its difference paid, so off the list; the note's deletion puts it back.
-TEST_P(GrillaDiferencia, ANoteTakesItsDifferenceOffThePendingListAndItsDeletionPutsItBack) {
-    diferencia({.importe = 80});
+// The difference of invoice TA FV A 3-100 and carátula 1-50 as the pending grid selects it.
+data::DiferenciaCambioSeleccionada diferenciaFactura100() {
     data::DiferenciaCambioSeleccionada d;
     d.TipoEntidad = 1;
     d.CodigoCtaCte = 1;
@@ -257,7 +256,13 @@ TEST_P(GrillaDiferencia, ANoteTakesItsDifferenceOffThePendingListAndItsDeletionP
     d.Fecha = kFechaFactura;
     d.SucursalCaratula = 1;
     d.NumeroCaratula = 50;
-    s().GLO_DifCambioSeleccionadas = {d};
+    return d;
+}
+
+// What a saved note leaves: its difference paid, so off the list; the note's deletion puts it back.
+TEST_P(GrillaDiferencia, ANoteTakesItsDifferenceOffThePendingListAndItsDeletionPutsItBack) {
+    diferencia({.importe = 80});
+    s().GLO_DifCambioSeleccionadas = {diferenciaFactura100()};
     business::ClaveDocumento nota{"TA", "NDDC", "A", 3, 7, 1, 100, db::DateTime::date(2024, 3, 5)};
     for (const char* modo : {"A", "B"}) {
         data::TransaccionGrabacion t(s());
@@ -266,6 +271,31 @@ TEST_P(GrillaDiferencia, ANoteTakesItsDifferenceOffThePendingListAndItsDeletionP
         EXPECT_EQ(pendientes(), std::string(modo) == "A" ? 0 : 1) << modo;
     }
     EXPECT_TRUE(admin->query("SELECT 1 FROM IECTASCTESDC WHERE DDC_APL_NUMEROCBANTE IS NOT NULL").eof());
+}
+
+// A difference one note settled is never settled again by another (two stations that selected it
+// before either saved): the second note's save is refused naming the difference and the note that
+// settled it; the same note marking it again (its modification) passes.
+TEST_P(GrillaDiferencia, ADifferenceAnotherNoteSettledIsRefusedToASecondNote) {
+    diferencia({.importe = 80});
+    s().GLO_DifCambioSeleccionadas = {diferenciaFactura100()};
+    const business::ClaveDocumento primera{"TA", "NDDC", "A", 3, 7, 1, 100, db::DateTime::date(2024, 3, 5)},
+        segunda{"TA", "NDDC", "A", 3, 8, 1, 100, db::DateTime::date(2024, 3, 6)};
+    for (const business::ClaveDocumento* nota : {&primera, &primera}) {
+        data::TransaccionGrabacion t(s());
+        ASSERT_TRUE(vouchers::ModiIeCtasCtesDC(s(), *nota, "A", 0, "01/01/1900"));
+        ASSERT_TRUE(t.CommitTrans());
+    }
+    host_.expectMessage(
+        "La diferencia de cambio del comprobante TA FV A 3-100 ya fue aplicada por el "
+        "comprobante TA NDDC A 3-7",
+        ui::MsgResult::OK);
+    {
+        data::TransaccionGrabacion t(s());
+        EXPECT_FALSE(vouchers::ModiIeCtasCtesDC(s(), segunda, "A", 0, "01/01/1900"));
+    }
+    EXPECT_EQ(host_.pendingAnswers(), 0u);
+    EXPECT_EQ(admin->scalar("SELECT DDC_APL_NUMEROCBANTE FROM IECTASCTESDC").toInt32(), 7);
 }
 
 TEST_P(GrillaDiferencia, ASaleDifferenceOpensTheSalesNoteWithItsCodeSideAndTexts) {
