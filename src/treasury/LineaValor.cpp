@@ -236,6 +236,14 @@ bool EsClaseCheque(std::uint8_t claseValor) {
            claseValor == kValorCuponCredito || claseValor == kValorCuponDebito;
 }
 
+std::string CausaNumeroChequeInvalido(std::uint8_t claseValor, std::string_view numero) {
+    const bool cheque = claseValor == kValorCheque || claseValor == kValorChequeElectronico;
+    const bool valido =
+        cheque ? numero.find_first_not_of("0123456789") == std::string_view::npos
+               : numero.find_first_of(".,+-*/\\_()&%!\"=';:") == std::string_view::npos;
+    return valido ? std::string() : "El número de Cheque/Cupon es inválido";
+}
+
 void LimpiarRegistroValor(LineaValor& linea) {
     linea = LineaValor{};
     for (const Campo& c : kCampos) linea.*c.columnaGrilla = c.columnaComun;

@@ -4,7 +4,9 @@
 // not go through leaves the receipt as the user typed it, with its grids and the locks their rows hold;
 // only a saved one is cleared for the next.
 #include "data/Grabacion.h"
+#include "documents/EncabezadoTesoreria.h"
 #include "documents/FormularioDocumento.h"
+#include "documents/ImportesDocumento.h"
 #include "forms/Aperturas.h"
 #include "forms/Libreria.h"
 #include "forms/Validacion.h"
@@ -85,6 +87,10 @@ bool IEMFRMRecibos::ValidarForm() {
                                  {32, &FtxtReferencia, "Referencia"},
                                  {73, &McboImprime, "Imprime"},
                                  {37, &FdblPagoAnticipado, "Cobro a Saldo"}}))
+            return false;
+        if (!documents::VerificarValoresGrilla(
+                host(), SsprValores, documents::FilasDatos(*this, SsprValores, Tabla(subarea::Valores)),
+                "Valores"))
             return false;
         // The totals are read-only: after their message the button takes the focus back.
         if (validar({{48, &FdblValoresTotal, "Total de Valores"}, {72, &FdblTotalesGenNeto, "Total Neto"}}))
