@@ -2,7 +2,9 @@
 
 #include "forms/Validacion.h"
 #include "platform/os/Text.h"
+#include "platform/ui/NumberInput.h"
 #include "treasury/LineaValor.h"
+#include "treasury/NumeroCheque.h"
 
 #include <algorithm>
 #include <tuple>

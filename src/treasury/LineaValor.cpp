@@ -1,4 +1,5 @@
 #include "treasury/LineaValor.h"
+#include "treasury/NumeroCheque.h"
 
 #include "business/CuentaContable.h"
 #include "forms/ValorControl.h"

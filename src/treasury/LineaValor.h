@@ -24,7 +24,6 @@
 #include <cstdint>
 #include <functional>
 #include <string>
-#include <string_view>
 
 namespace treasury {
 
@@ -40,11 +39,6 @@ inline constexpr std::uint8_t kValorCuponCredito = 11;
 inline constexpr std::uint8_t kValorCuponDebito = 12;
 // The classes that share the cheque dialog, texts and document rows (2, 10, 11, 12).
 bool EsClaseCheque(std::uint8_t claseValor);
-// Why the number of a document of those classes is refused, "El número de Cheque/Cupon es inválido";
-// empty when it passes (an empty number is the caller's rule). A cheque's or e-cheque's number is its
-// digits only; a coupon's may hold letters but none of the signs the cheque dialog refuses
-// (. , + - * / \ _ ( ) & % ! " = ' ; :).
-std::string CausaNumeroChequeInvalido(std::uint8_t claseValor, std::string_view numero);
 
 // Numbers 0, texts empty, amounts 0; the grid-column numbers to the common layout.
 void LimpiarRegistroValor(data::LineaValor& linea);

@@ -7,6 +7,7 @@
 #include "forms/DefinicionTabla.h"
 #include "forms/Validacion.h"
 #include "forms/ValorControl.h"
+#include "platform/ui/NumberInput.h"
 #include "treasury/Asientos.h"
 #include "treasury/GrillaCambiosMonedas.h"
 #include "treasury/Monedas.h"

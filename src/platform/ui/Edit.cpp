@@ -1,4 +1,5 @@
 #include "platform/ui/Edit.h"
+#include "platform/ui/NumberInput.h"
 
 #include "platform/ui/Form.h"
 

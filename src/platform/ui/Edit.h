@@ -57,11 +57,6 @@ std::string toUtf8(char32_t ch);
 std::string canonicalNumber(const std::string& text);
 // Whether `text` holds a number (canonicalNumber gives one), without building it.
 bool isNumber(std::string_view text);
-// The canonical number of a text given as input (typed at once, pasted, set by a caller): a comma is the
-// decimal point, as its key types it ("12,50" is 12.5); next to a point, commas may only group the whole
-// digits by threes as the program shows them ("1,234.50"). Any other comma ("1,2,3", "12,50.1") makes the
-// text not a number: "" is answered.
-std::string numberInput(const std::string& text);
 // Formats a canonical number with exactly `decimals` decimals (half away from zero on the
 // decimal digits, never through binary floating point), with thousands separators on request.
 std::string formatNumber(const std::string& canonical, int decimals, bool thousands);
@@ -72,10 +67,8 @@ class Edit : public Control {
   public:
     // What the user sees and what `Text` returns.
     std::string text() const;
-    // Sets the text as if typed at once (filtered by the kind's rules; numbers are read by
-    // numberInput, masks as described in Mask). A number box keeps a text that is not a number as
-    // given (its value is empty), so that a check can name what was refused. Raises Change when the
-    // text changes.
+    // Sets the text as if typed at once (filtered by the kind's rules; numbers are read as
+    // numbers, masks as described in Mask). Raises Change when the text changes.
     void setText(const std::string& text);
     // Masked boxes: the characters in input positions. Other kinds: the text without
     // thousands separators.

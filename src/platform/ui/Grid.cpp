@@ -1,4 +1,5 @@
 #include "platform/ui/Grid.h"
+#include "platform/ui/NumberInput.h"
 
 #include "platform/ui/Form.h"
 #include "platform/ui/Host.h"

@@ -8,6 +8,7 @@
 #include "forms/ValorControl.h"
 #include "platform/os/Text.h"
 #include "security/Permisos.h"
+#include "treasury/NumeroCheque.h"
 #include "treasury/Chequeras.h"
 #include "treasury/DocumentosCheque.h"
 #include "treasury/Lectura.h"
