@@ -89,7 +89,7 @@ bool VerificarValoresGrilla(ui::Host& host, const ui::Grid& g, int filas, const 
         if (!treasury::EsClaseCheque(codigo)) continue;
         if (const std::string causa = treasury::CausaNumeroChequeInvalido(codigo, os::trimSpaces(g.value(fila, kColNumero)));
             !causa.empty())
-            return rechazar(causa + lugar + ".");
+            return rechazar(causa + " (fila " + std::to_string(fila) + " de " + grilla + ").");
     }
     return true;
 }

@@ -4,6 +4,7 @@
 // deletion and shows its failure. A save that did not go through gives the form back as the user typed it:
 // the numbers it wrote into the boxes and the grids are put back.
 #include "data/config/ErrorEjecucion.h"
+#include "documents/ImportesDocumento.h"
 #include "documents/CabeceraGrabacion.h"
 #include "documents/CopiaCaratula.h"
 #include "documents/EncabezadoTesoreria.h"
@@ -15,6 +16,7 @@
 #include "treasury/Parametros.h"
 #include "treasury/canje/IEMFRMCanjes.h"
 
+#include <tuple>
 #include <utility>
 #include <vector>
 
@@ -137,6 +139,12 @@ bool IEMFRMCanjes::GrabarForm() {
     ContadorMovBancarios = 0;
     if (Action == 3) return BorrarForm();
     if (Action != 1) return false;
+    for (const auto& [grilla, subArea, nombre] :
+         {std::tuple{&SsprValoresIng, subarea::ValoresIng, "Valores Ingreso"},
+          std::tuple{&SsprValoresEgr, subarea::ValoresEgr, "Valores Egreso"}})
+        if (!documents::VerificarValoresGrilla(host(), *grilla, documents::FilasDatos(*this, *grilla, Tabla(subArea)),
+                                               nombre))
+            return false;
     // What the save changes in the form, given back when it does not go through.
     const std::string caratulaMostrada = FintCaratula.value();
     const std::int16_t sucursalAnterior = GI_Cla_CAR_SUCURSAL;

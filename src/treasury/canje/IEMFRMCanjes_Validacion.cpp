@@ -2,7 +2,6 @@
 // (ValidarForm) and its four section checks. A check that meets an unexpected error shows it and
 // refuses, so that no unchecked canje is posted or deleted.
 #include "documents/EncabezadoTesoreria.h"
-#include "documents/ImportesDocumento.h"
 #include "documents/TotalesDocumento.h"
 #include "documents/distribution/VerificacionDistribucionEP.h"
 #include "forms/DefinicionTabla.h"
@@ -21,7 +20,6 @@
 #include "treasury/canje/IEMFRMCanjes.h"
 
 #include <algorithm>
-#include <tuple>
 
 namespace treasury::canje {
 
@@ -384,12 +382,6 @@ bool IEMFRMCanjes::ValidarForm() {
             ScmdGrabar.setFocus();
             return false;
         };
-        for (const auto& [grilla, subArea, nombre] :
-             {std::tuple{&SsprValoresIng, subarea::ValoresIng, "Valores Ingreso"},
-              std::tuple{&SsprValoresEgr, subarea::ValoresEgr, "Valores Egreso"}})
-            if (!documents::VerificarValoresGrilla(host(), *grilla,
-                                                   documents::FilasDatos(*this, *grilla, Tabla(subArea)), nombre))
-                return false;
         if (!ValidarCampo(40, FdblValoresEgrTotal, "Total Valores Egreso")) return volverAGrabar();
         if (!ValidarCampo(61, FdblTotalNeto, "Total Neto")) return volverAGrabar();
         return true;

@@ -5,7 +5,6 @@
 #include "data/Bloqueos.h"
 #include "data/Numeradores.h"
 #include "documents/EncabezadoTesoreria.h"
-#include "documents/ImportesDocumento.h"
 #include "documents/TotalesDocumento.h"
 #include "forms/Libreria.h"
 #include "forms/Validacion.h"
@@ -159,9 +158,6 @@ bool IEMFRMDepositosBan::ValidarForm() {
                       {22, McboImprime, "Tipo de Impresión"}};
         for (const auto& c : campos)
             if (!ValidarCampo(c.campo, c.control, c.etiqueta)) return false;
-        if (!documents::VerificarValoresGrilla(host(), SsprValores,
-                                               documents::FilasDatos(*this, SsprValores, Tabla()), "Valores"))
-            return false;
         if (!ValidarCampo(24, FdblValoresTotal, "Total de Valores")) {
             ScmdGrabar.setEnabled(true);
             ScmdGrabar.setFocus();

@@ -3,7 +3,6 @@
 // cheques, the references, the net, the per-currency summary, the imputations and the months of the
 // dated lines) and before a deletion (the closed period, the requests holding the order). A check that
 // meets an unexpected error (a read that cannot run) refuses.
-#include "documents/ImportesDocumento.h"
 #include "documents/EncabezadoTesoreria.h"
 #include "documents/TotalesDocumento.h"
 #include "forms/Validacion.h"
@@ -279,10 +278,6 @@ bool IEMFRMOrdenesPago::ValidarForm() {
         for (const Campo& c : campos)
             if (!ValidarCampo(c.numero, *c.control, c.etiqueta)) return false;
         if (!ValidarRetenciones()) return false;
-        if (!documents::VerificarValoresGrilla(
-                host(), SsprValores, documents::FilasDatos(*this, SsprValores, Tabla(subarea::Valores)),
-                "Valores"))
-            return false;
         // The totals refused: the save button is given back for the next try.
         for (const Campo& c :
              {Campo{48, &FdblValoresTotal, "Total de Valores"}, Campo{75, &FdblTotalesGenNeto, "Total Neto"}})

@@ -88,10 +88,6 @@ bool IEMFRMRecibos::ValidarForm() {
                                  {73, &McboImprime, "Imprime"},
                                  {37, &FdblPagoAnticipado, "Cobro a Saldo"}}))
             return false;
-        if (!documents::VerificarValoresGrilla(
-                host(), SsprValores, documents::FilasDatos(*this, SsprValores, Tabla(subarea::Valores)),
-                "Valores"))
-            return false;
         // The totals are read-only: after their message the button takes the focus back.
         if (validar({{48, &FdblValoresTotal, "Total de Valores"}, {72, &FdblTotalesGenNeto, "Total Neto"}}))
             return true;
@@ -106,6 +102,9 @@ documents::ResultadoGrabacion IEMFRMRecibos::GrabarForm() {
     GB_EstadoGrabacion = data::kGrabacionSinComenzar;
     if (Action == 3) return BorrarForm();
     if (Action != 1) return ResultadoGrabacion::Cancelado;
+    if (!documents::VerificarValoresGrilla(
+            host(), SsprValores, documents::FilasDatos(*this, SsprValores, Tabla(subarea::Valores)), "Valores"))
+        return ResultadoGrabacion::Fallido;
     // What the save changes in the form, given back when it does not go through.
     const std::string caratulaMostrada = FintCaratula.value(), reciboMostrado = FintRecibo.value();
     const std::int16_t sucursalAnterior = GI_Cla_CAR_SUCURSAL;

@@ -2,7 +2,6 @@
 // deletion (ValidarForm), the two-step save button and the header's leave handlers with the bank lookup.
 // A check that meets an unexpected error shows it and refuses, so that no unchecked rejection is posted.
 #include "business/ValidacionesComprobante.h"
-#include "documents/ImportesDocumento.h"
 #include "documents/EncabezadoTesoreria.h"
 #include "documents/TotalesDocumento.h"
 #include "forms/Libreria.h"
@@ -285,8 +284,6 @@ bool IEMFRMRechazosCheques::ValidarForm() {
                         {22, FtxtReferencia, "Referencia"}};
         for (const auto& c : cabecera)
             if (!ValidarCampo(c.campo, c.control, c.etiqueta)) return false;
-        if (!documents::VerificarImporteCaja(host(), FdblComision, "Comisión", documents::SignoImporte::NoNegativo))
-            return false;
         if (recibido && !ValidarLado(LadoIngreso)) return false;
         if (!ValidarLado(LadoSalida)) return false;
         if (((recibido && !vacio(FtxtBoletaCtaBan)) || propio) &&

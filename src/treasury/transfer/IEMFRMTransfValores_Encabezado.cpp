@@ -4,8 +4,6 @@
 // check that meets an unexpected error shows it and refuses, so that no unchecked transfer is posted.
 #include "documents/EncabezadoCaratula.h"
 #include "documents/EncabezadoTesoreria.h"
-#include "documents/ImportesDocumento.h"
-#include "documents/ImportesDocumento.h"
 #include "documents/TotalesDocumento.h"
 #include "forms/Libreria.h"
 #include "forms/Validacion.h"
@@ -185,12 +183,6 @@ bool IEMFRMTransfValores::ValidarForm() {
             SCMDGrabar.setFocus();
             return false;
         };
-        ui::Grid& valores = LOC_Ingreso ? SsprValoresIng : SsprValoresEgr;
-        const int subArea = LOC_Ingreso ? subarea::ValoresIng : subarea::ValoresEgr;
-        if (!documents::VerificarValoresGrilla(host(), valores,
-                                               documents::FilasDatos(*this, valores, Tabla(subArea)),
-                                               LOC_Ingreso ? "Valores Ingresos" : "Valores Egresos"))
-            return false;
         if (LOC_Ingreso ? !ValidarCampo(23, FdblValoresIngTotal, "Total de Valores Ingresos")
                         : !ValidarCampo(25, FdblValoresEgrTotal, "Total de Valores Egresos"))
             return volverAGrabar();

@@ -34,6 +34,7 @@
 #include "lookups/vouchers/MFRMAyuCodComprobante.h"
 #include "platform/os/Files.h"
 #include "platform/os/ProfileFile.h"
+#include "platform/ui/NumberInput.h"
 #include "platform/ui/TestHost.h"
 #include "reports/MFRMCrystalReportViewer.h"
 #include "reports/Reportes.h"
@@ -4624,5 +4625,75 @@ TEST_F(Demo, ACanjePayingAnInstalmentLeavesItPaidOnTheDemo) {
         for (; !l.eof(); l.moveNext())
             lados.push_back(l["ASD_COLUMNA"].toText() + " " + l["TOTAL"].toCurrency().toString());
         EXPECT_EQ(lados, (std::vector<std::string>{"D " + resto.toString(), "H " + resto.toString()}));
+    });
+}
+
+namespace {
+
+// A bad value in a receipt's or a payment order's values grid, as a row the grid holds.
+struct ValorMalo {
+    const char *clase, *numero, *monto;
+    std::string mensaje;
+};
+
+std::vector<ValorMalo> valoresMalos() {
+    const std::string fila = " de la fila 1 de Valores";
+    return {{"1", "", "-1000", "Importe inválido en Total Moneda" + fila + ": no puede ser negativo."},
+            {"1", "", "1000000000000000",
+             "Importe inválido en Total Moneda" + fila + ": supera el máximo de 9,999,999,999,999.99."},
+            {"1", "", "1e15", "Importe inválido en Total $" + fila + ": debe ser mayor que cero."},
+            {"2", "12AB34", "1000", "El número de Cheque/Cupon es inválido (fila 1 de Valores)."},
+            {"2", "77'00", "1000", "El número de Cheque/Cupon es inválido (fila 1 de Valores)."}};
+}
+
+void ponerValorMalo(ui::Grid& g, const ValorMalo& v) {
+    g.setMaxRows(1);
+    for (const auto& [c, t] : std::vector<std::pair<int, std::string>>{
+             {1, v.clase}, {5, v.numero}, {6, "11"}, {21, "1"}, {22, v.monto}, {23, "1"}, {25, v.monto}})
+        g.setValue(1, c, t);
+}
+
+}  // namespace
+
+// The receipt and the payment order refuse at their save a value that is negative, beyond what the amount
+// columns keep exactly or no number, and a cheque number that is not digits: one box names the field,
+// nothing is written and the form keeps what was typed.
+TEST_F(Demo, BadValuesAreRefusedByTheReceiptAndThePaymentOrderOnTheDemo) {
+    enSesion([&](ui::TestHost& host, data::Session& s) {
+        const auto caratulas = [&] { return s.conexion->scalar("SELECT COUNT(*) FROM IECARATULAS").toInt32(); };
+        const int antes = caratulas();
+        for (const ValorMalo& v : valoresMalos()) {
+            SCOPED_TRACE(std::string(v.numero) + " " + v.monto);
+            reciboNuevo(host, s, [&](treasury::receipt::IEMFRMRecibos& r) {
+                cobrarIntereses(r);
+                r.FtxtReferencia.setText("Intereses cobrados");
+                ponerValorMalo(r.SsprValores, v);
+                host.expectMessage(ui::MsgIcon::Exclamation, v.mensaje, ui::MsgResult::OK, "Mensaje de Validacion");
+                EXPECT_EQ(r.GrabarForm(), documents::ResultadoGrabacion::Fallido);
+                EXPECT_EQ(r.SsprValores.value(1, 22), ui::numberInput(v.monto));
+                r.clickControl(r.ScmdSalir);
+            });
+            EXPECT_EQ(host.pendingAnswers(), 0u);
+            EXPECT_EQ(caratulas(), antes);
+        }
+        treasury::payment_order::RegistrarFormularios();
+        forms::Libreria libreria(host);
+        forms::InicializarLibreria(libreria, s.GLO_Usuario, s.GLO_Conexion);
+        for (const ValorMalo& v : valoresMalos()) {
+            SCOPED_TRACE(std::string(v.numero) + " " + v.monto);
+            host.onModal("IEMFRMOrdenesPago", [&](ui::Form& f) {
+                auto& o = dynamic_cast<treasury::payment_order::IEMFRMOrdenesPago&>(f);
+                ordenAlTransportista(o, "Orden de prueba");
+                ponerValorMalo(o.SsprValores, v);
+                host.expectMessage(ui::MsgIcon::Exclamation, v.mensaje, ui::MsgResult::OK, "Mensaje de Validacion");
+                EXPECT_EQ(o.GrabarForm(), documents::ResultadoGrabacion::Fallido);
+                o.clickControl(o.SCMDSalir);
+            });
+            forms::Apertura a{s, "IEMFRMOrdenesPago"};
+            a.propiedades = {{"Action", db::Value::byte(1)}, {"primeractivacion", db::Value(true)}};
+            EXPECT_TRUE(forms::AbrirFormulario(a));
+            EXPECT_EQ(host.pendingAnswers(), 0u);
+            EXPECT_EQ(caratulas(), antes);
+        }
     });
 }
