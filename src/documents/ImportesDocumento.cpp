@@ -87,7 +87,8 @@ bool VerificarValoresGrilla(ui::Host& host, const ui::Grid& g, int filas, const 
         if (!clase || clase->units % db::Currency::kScale != 0) continue;
         const auto codigo = static_cast<std::uint8_t>(clase->units / db::Currency::kScale);
         if (!treasury::EsClaseCheque(codigo)) continue;
-        if (const std::string causa = treasury::CausaNumeroChequeInvalido(codigo, os::trimSpaces(g.value(fila, kColNumero)));
+        if (const std::string causa =
+                treasury::CausaNumeroChequeInvalido(codigo, os::trimSpaces(g.value(fila, kColNumero)));
             !causa.empty())
             return rechazar(causa + " (fila " + std::to_string(fila) + " de " + grilla + ").");
     }

@@ -1,9 +1,10 @@
 #pragma once
 // The amount rule every treasury document's save applies to what the user gave: an amount is an exact
 // decimal with at most the field's decimals, within what the company's amount columns keep exactly on
-// both engines (13 whole digits: on SQLite an amount is stored as a binary double, exact to the cent
-// only up to there), and of the sign the field allows. A refused amount is named in one box, before
-// anything is written; an accepted one travels as db::Currency, never through a double.
+// both engines (13 whole digits: 15 significant digits with the cents, which a binary double still
+// carries exactly, where a procedure's parameter is a double and where SQLite stores the amount as
+// one), and of the sign the field allows. A refused amount is named in one box, before anything is
+// written.
 //
 //   if (!documents::VerificarImporteCaja(host(), FdblComision, "Comisión", SignoImporte::NoNegativo))
 //       return false;

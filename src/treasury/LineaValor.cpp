@@ -1,11 +1,11 @@
 #include "treasury/LineaValor.h"
-#include "treasury/NumeroCheque.h"
 
 #include "business/CuentaContable.h"
 #include "forms/ValorControl.h"
 #include "platform/os/Regional.h"
 #include "platform/os/Text.h"
 #include "treasury/Denominaciones.h"
+#include "treasury/NumeroCheque.h"
 #include "treasury/TablasReferencia.h"
 
 #include <array>
@@ -239,9 +239,8 @@ bool EsClaseCheque(std::uint8_t claseValor) {
 
 std::string CausaNumeroChequeInvalido(std::uint8_t claseValor, std::string_view numero) {
     const bool cheque = claseValor == kValorCheque || claseValor == kValorChequeElectronico;
-    const bool valido =
-        cheque ? numero.find_first_not_of("0123456789") == std::string_view::npos
-               : numero.find_first_of(".,+-*/\\_()&%!\"=';:") == std::string_view::npos;
+    const bool valido = cheque ? numero.find_first_not_of("0123456789") == std::string_view::npos
+                               : numero.find_first_of(".,+-*/\\_()&%!\"=';:") == std::string_view::npos;
     return valido ? std::string() : "El número de Cheque/Cupon es inválido";
 }
 

@@ -50,8 +50,14 @@ TEST(ImportesDocumento, ACommaIsTheDecimalPoint) {
     const struct {
         const char* texto;
         const char* numero;
-    } casos[] = {{"12,50", "12.5"}, {"-0,5", "-0.5"}, {"1,250", "1.25"},     {"1,234.50", "1234.5"},
-                 {"1,234,567.5", "1234567.5"}, {"1,2,3", ""}, {"12,50.1", ""}, {"1,23.5", ""},
+    } casos[] = {{"12,50", "12.5"},
+                 {"-0,5", "-0.5"},
+                 {"1,250", "1.25"},
+                 {"1,234.50", "1234.5"},
+                 {"1,234,567.5", "1234567.5"},
+                 {"1,2,3", ""},
+                 {"12,50.1", ""},
+                 {"1,23.5", ""},
                  {"1250", "1250"}};
     for (const auto& c : casos) EXPECT_EQ(ui::numberInput(c.texto), c.numero) << c.texto;
 
@@ -76,7 +82,7 @@ TEST(ImportesDocumento, AChequesNumberIsItsDigits) {
         std::uint8_t clase;
         const char* numero;
         bool valido;
-    } casos[] = {{2, "00031416", true}, {2, "12AB34", false}, {2, "77'00", false}, {10, "12-34", false},
+    } casos[] = {{2, "00031416", true}, {2, "12AB34", false}, {2, "77'00", false},  {10, "12-34", false},
                  {2, "", true},         {11, "AB1234", true}, {11, "77'00", false}, {12, "12.34", false}};
     for (const auto& c : casos)
         EXPECT_EQ(treasury::CausaNumeroChequeInvalido(c.clase, c.numero).empty(), c.valido) << c.numero;

@@ -1,7 +1,7 @@
 #include "platform/ui/Edit.h"
-#include "platform/ui/NumberInput.h"
 
 #include "platform/ui/Form.h"
+#include "platform/ui/NumberInput.h"
 
 #include <algorithm>
 #include <cctype>

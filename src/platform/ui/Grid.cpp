@@ -1,8 +1,8 @@
 #include "platform/ui/Grid.h"
-#include "platform/ui/NumberInput.h"
 
 #include "platform/ui/Form.h"
 #include "platform/ui/Host.h"
+#include "platform/ui/NumberInput.h"
 
 #include <algorithm>
 #include <cctype>

@@ -4,10 +4,10 @@
 // deletion and shows its failure. A save that did not go through gives the form back as the user typed it:
 // the numbers it wrote into the boxes and the grids are put back.
 #include "data/config/ErrorEjecucion.h"
-#include "documents/ImportesDocumento.h"
 #include "documents/CabeceraGrabacion.h"
 #include "documents/CopiaCaratula.h"
 #include "documents/EncabezadoTesoreria.h"
+#include "documents/ImportesDocumento.h"
 #include "forms/Libreria.h"
 #include "forms/ValorControl.h"
 #include "platform/db/Rounding.h"
@@ -142,8 +142,8 @@ bool IEMFRMCanjes::GrabarForm() {
     for (const auto& [grilla, subArea, nombre] :
          {std::tuple{&SsprValoresIng, subarea::ValoresIng, "Valores Ingreso"},
           std::tuple{&SsprValoresEgr, subarea::ValoresEgr, "Valores Egreso"}})
-        if (!documents::VerificarValoresGrilla(host(), *grilla, documents::FilasDatos(*this, *grilla, Tabla(subArea)),
-                                               nombre))
+        if (!documents::VerificarValoresGrilla(host(), *grilla,
+                                               documents::FilasDatos(*this, *grilla, Tabla(subArea)), nombre))
             return false;
     // What the save changes in the form, given back when it does not go through.
     const std::string caratulaMostrada = FintCaratula.value();

@@ -5,10 +5,10 @@
 #include "business/journal/Asientos.h"
 #include "data/Grabacion.h"
 #include "data/config/ErrorEjecucion.h"
-#include "documents/EncabezadoTesoreria.h"
-#include "documents/ImportesDocumento.h"
 #include "documents/CopiaCaratula.h"
+#include "documents/EncabezadoTesoreria.h"
 #include "documents/GrabacionComprobante.h"
+#include "documents/ImportesDocumento.h"
 #include "documents/TotalesDocumento.h"
 #include "forms/Libreria.h"
 #include "forms/Validacion.h"
@@ -118,8 +118,8 @@ void IEMFRMDepositosBan::ScmdGrabar_Click() {
 
 documents::ResultadoGrabacion IEMFRMDepositosBan::GrabarForm() {
     if (Action == 3) return GrabarBaja();
-    if (!documents::VerificarValoresGrilla(host(), SsprValores, documents::FilasDatos(*this, SsprValores, Tabla()),
-                                           "Valores"))
+    if (!documents::VerificarValoresGrilla(host(), SsprValores,
+                                           documents::FilasDatos(*this, SsprValores, Tabla()), "Valores"))
         return documents::ResultadoGrabacion::Fallido;
     LOC_EstadoGrabacion = 0;
     LOC_ContadorMovimientos = 0;

@@ -5,11 +5,11 @@
 // go through gives the form back as the user typed it: the numbers and chequebooks it wrote are put
 // back.
 #include "data/Grabacion.h"
-#include "documents/EncabezadoTesoreria.h"
-#include "documents/ImportesDocumento.h"
 #include "documents/CabeceraGrabacion.h"
 #include "documents/CopiaCaratula.h"
+#include "documents/EncabezadoTesoreria.h"
 #include "documents/GrillaRetenciones.h"
+#include "documents/ImportesDocumento.h"
 #include "forms/Libreria.h"
 #include "forms/ValorControl.h"
 #include "platform/os/Text.h"
@@ -147,8 +147,9 @@ documents::ResultadoGrabacion IEMFRMOrdenesPago::GrabarForm() {
     EstadoTransaccion = data::kGrabacionSinComenzar;
     if (Action == 3) return BorrarForm();
     if (Action != 1) return ResultadoGrabacion::Cancelado;
-    if (!documents::VerificarValoresGrilla(
-            host(), SsprValores, documents::FilasDatos(*this, SsprValores, Tabla(subarea::Valores)), "Valores"))
+    if (!documents::VerificarValoresGrilla(host(), SsprValores,
+                                           documents::FilasDatos(*this, SsprValores, Tabla(subarea::Valores)),
+                                           "Valores"))
         return ResultadoGrabacion::Fallido;
     // What the save changes in the form, given back when it does not go through.
     const std::string caratulaMostrada = FintCaratula.value(), ordenMostrada = FintOrdenPago.value();

@@ -102,8 +102,9 @@ documents::ResultadoGrabacion IEMFRMRecibos::GrabarForm() {
     GB_EstadoGrabacion = data::kGrabacionSinComenzar;
     if (Action == 3) return BorrarForm();
     if (Action != 1) return ResultadoGrabacion::Cancelado;
-    if (!documents::VerificarValoresGrilla(
-            host(), SsprValores, documents::FilasDatos(*this, SsprValores, Tabla(subarea::Valores)), "Valores"))
+    if (!documents::VerificarValoresGrilla(host(), SsprValores,
+                                           documents::FilasDatos(*this, SsprValores, Tabla(subarea::Valores)),
+                                           "Valores"))
         return ResultadoGrabacion::Fallido;
     // What the save changes in the form, given back when it does not go through.
     const std::string caratulaMostrada = FintCaratula.value(), reciboMostrado = FintRecibo.value();

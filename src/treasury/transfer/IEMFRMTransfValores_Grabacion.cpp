@@ -4,9 +4,9 @@
 // entry; writes the audit row and commits; then prints. Any failure rolls the whole save back, numbers
 // included, and is said once; the form keeps the typed transfer.
 #include "data/Grabacion.h"
+#include "documents/CabeceraGrabacion.h"
 #include "documents/EncabezadoTesoreria.h"
 #include "documents/ImportesDocumento.h"
-#include "documents/CabeceraGrabacion.h"
 #include "documents/LineasCaratula.h"
 #include "documents/posting/GrabacionCaratula.h"
 #include "documents/posting/LineasContablesCaratula.h"
@@ -42,8 +42,8 @@ bool IEMFRMTransfValores::GrabarForm() {
     for (const auto& [grilla, subArea, nombre] :
          {std::tuple{&SsprValoresIng, subarea::ValoresIng, "Valores Ingresos"},
           std::tuple{&SsprValoresEgr, subarea::ValoresEgr, "Valores Egresos"}})
-        if (!documents::VerificarValoresGrilla(host(), *grilla, documents::FilasDatos(*this, *grilla, Tabla(subArea)),
-                                               nombre))
+        if (!documents::VerificarValoresGrilla(host(), *grilla,
+                                               documents::FilasDatos(*this, *grilla, Tabla(subArea)), nombre))
             return false;
     // What the save shows on the form, given back when it does not go through.
     const std::string caratulaMostrada = FintCaratula.value();

@@ -8,11 +8,11 @@
 #include "forms/ValorControl.h"
 #include "platform/os/Text.h"
 #include "security/Permisos.h"
-#include "treasury/NumeroCheque.h"
 #include "treasury/Chequeras.h"
 #include "treasury/DocumentosCheque.h"
 #include "treasury/Lectura.h"
 #include "treasury/LineaValor.h"
+#include "treasury/NumeroCheque.h"
 #include "treasury/Parametros.h"
 
 #include <initializer_list>

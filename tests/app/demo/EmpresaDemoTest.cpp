@@ -4660,7 +4660,9 @@ void ponerValorMalo(ui::Grid& g, const ValorMalo& v) {
 // nothing is written and the form keeps what was typed.
 TEST_F(Demo, BadValuesAreRefusedByTheReceiptAndThePaymentOrderOnTheDemo) {
     enSesion([&](ui::TestHost& host, data::Session& s) {
-        const auto caratulas = [&] { return s.conexion->scalar("SELECT COUNT(*) FROM IECARATULAS").toInt32(); };
+        const auto caratulas = [&] {
+            return s.conexion->scalar("SELECT COUNT(*) FROM IECARATULAS").toInt32();
+        };
         const int antes = caratulas();
         for (const ValorMalo& v : valoresMalos()) {
             SCOPED_TRACE(std::string(v.numero) + " " + v.monto);
@@ -4668,7 +4670,8 @@ TEST_F(Demo, BadValuesAreRefusedByTheReceiptAndThePaymentOrderOnTheDemo) {
                 cobrarIntereses(r);
                 r.FtxtReferencia.setText("Intereses cobrados");
                 ponerValorMalo(r.SsprValores, v);
-                host.expectMessage(ui::MsgIcon::Exclamation, v.mensaje, ui::MsgResult::OK, "Mensaje de Validacion");
+                host.expectMessage(ui::MsgIcon::Exclamation, v.mensaje, ui::MsgResult::OK,
+                                   "Mensaje de Validacion");
                 EXPECT_EQ(r.GrabarForm(), documents::ResultadoGrabacion::Fallido);
                 EXPECT_EQ(r.SsprValores.value(1, 22), ui::numberInput(v.monto));
                 r.clickControl(r.ScmdSalir);
@@ -4685,7 +4688,8 @@ TEST_F(Demo, BadValuesAreRefusedByTheReceiptAndThePaymentOrderOnTheDemo) {
                 auto& o = dynamic_cast<treasury::payment_order::IEMFRMOrdenesPago&>(f);
                 ordenAlTransportista(o, "Orden de prueba");
                 ponerValorMalo(o.SsprValores, v);
-                host.expectMessage(ui::MsgIcon::Exclamation, v.mensaje, ui::MsgResult::OK, "Mensaje de Validacion");
+                host.expectMessage(ui::MsgIcon::Exclamation, v.mensaje, ui::MsgResult::OK,
+                                   "Mensaje de Validacion");
                 EXPECT_EQ(o.GrabarForm(), documents::ResultadoGrabacion::Fallido);
                 o.clickControl(o.SCMDSalir);
             });
@@ -4695,5 +4699,61 @@ TEST_F(Demo, BadValuesAreRefusedByTheReceiptAndThePaymentOrderOnTheDemo) {
             EXPECT_EQ(host.pendingAnswers(), 0u);
             EXPECT_EQ(caratulas(), antes);
         }
+    });
+}
+
+// The demo's stored dollar receipt 318 (carátula 1-1) in the deletion mode, as a user deletes it: while
+// the cheque it brought in is out of the portfolio the deletion is refused in one box that names the
+// cheque and its state, and nothing changes; once the cheque is back the receipt is deleted, its payment
+// of the seed sale's first instalment and the cheque it brought in with it.
+TEST_F(Demo, TheStoredReceiptIsRefusedWhileItsChequeIsOutThenDeleted) {
+    enSesion([&](ui::TestHost& host, data::Session& s) {
+        const std::string cheque =
+            " WHERE DOC_CLASEVALOR = 2 AND DOC_EMISOR = '7' AND DOC_NUMERODOC = '00031416'";
+        const auto contar = [&](const std::string& sql) { return s.conexion->scalar(sql).toInt32(); };
+        const std::string pagos =
+            "SELECT COUNT(*) FROM IECTASCTESPG WHERE PAG_SUCURSAL = 1 AND PAG_CARATULA = 1";
+        ASSERT_EQ(contar(pagos), 1);
+        treasury::receipt::RegistrarFormularios();
+        forms::Libreria libreria(host);
+        forms::InicializarLibreria(libreria, s.GLO_Usuario, s.GLO_Conexion);
+        s.GLO_OperadorGrupo = 1;
+        s.GLO_OperadorCodigo = 1;
+        const auto borrar = [&](bool borrado) {
+            host.onModal("IEMFRMRecibos", [&](ui::Form& f) {
+                auto& r = dynamic_cast<treasury::receipt::IEMFRMRecibos&>(f);
+                host.expectMessage("Está a punto de Eliminar el siguiente Recibo.", ui::MsgResult::OK,
+                                   "Eliminar Recibo");
+                r.clickControl(r.ScmdGrabar);
+                EXPECT_EQ(r.isVisible(), !borrado);
+                if (r.isVisible()) r.clickControl(r.ScmdSalir);
+            });
+            forms::Apertura a{s, "IEMFRMRecibos"};
+            a.propiedades = {{"Action", db::Value::byte(3)},
+                             {"primeractivacion", db::Value(true)},
+                             {"GI_Cla_CAR_SUCURSAL", db::Value(std::int16_t{1})},
+                             {"GL_Cla_CAR_CARATULA", db::Value(std::int32_t{1})}};
+            EXPECT_TRUE(forms::AbrirFormulario(a));
+            EXPECT_EQ(host.pendingAnswers(), 0u);
+        };
+        s.conexion->execute("UPDATE IEDOCUMENTOS SET DOC_ESTADODOC = 5" + cheque);
+        host.expectMessage(ui::MsgIcon::Exclamation,
+                           "El Cheque/Cupon 7-00031416 ya no está en cartera (estado 5 SALIDA): no se puede "
+                           "eliminar el recibo.",
+                           ui::MsgResult::OK, "Eliminar Recibo");
+        borrar(false);
+        EXPECT_EQ(host.messages().size(), 2u) << "the question and one refusal";
+        EXPECT_EQ(contar(pagos), 1);
+
+        s.conexion->execute("UPDATE IEDOCUMENTOS SET DOC_ESTADODOC = 1" + cheque);
+        borrar(true);
+        for (const auto& m : host.messages())
+            if (m.box.title != "Eliminar Recibo") ADD_FAILURE() << m.box.text;
+        EXPECT_EQ(contar(pagos), 0);
+        EXPECT_EQ(contar("SELECT COUNT(*) FROM IEDOCUMENTOS" + cheque), 0);
+        EXPECT_EQ(
+            contar("SELECT COUNT(*) FROM IECTASCTES WHERE DEU_CODIGOMAE = 1002 AND DEU_TIPOCONCTACTE = 'FC' "
+                   "AND DEU_NUMEROCBANTE = 125 AND DEU_CUOTA = 1 AND DEU_IMPORTEPAGADO = 0"),
+            1);
     });
 }

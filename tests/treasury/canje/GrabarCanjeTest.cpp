@@ -120,19 +120,22 @@ TEST_P(GrabarCanje, AFailedSaveWritesNothingAndKeepsTheTypedCanje) {
 TEST_P(GrabarCanje, ABadValueIsRefusedWithTheFieldNamed) {
     numerador("NUMERADOR_CARATULAS", 100);
     numerador("NUMERADOR_ASIENTOS", 50);
-    const std::string ingreso = " de la fila 1 de Valores Ingreso", egreso = " de la fila 1 de Valores Egreso";
+    const std::string ingreso = " de la fila 1 de Valores Ingreso",
+                      egreso = " de la fila 1 de Valores Egreso";
     const struct {
         bool entra;
         const char *numero, *monto;
         std::string mensaje;
     } casos[] = {
-        {true, "77700001", "-1000", "Importe inválido en Total Moneda" + ingreso + ": no puede ser negativo."},
+        {true, "77700001", "-1000",
+         "Importe inválido en Total Moneda" + ingreso + ": no puede ser negativo."},
         {true, "77700001", "1000000000000000",
          "Importe inválido en Total Moneda" + ingreso + ": supera el máximo de 9,999,999,999,999.99."},
         {true, "77700001", "1e15", "Importe inválido en Total $" + ingreso + ": debe ser mayor que cero."},
         {true, "12AB34", "1000", "El número de Cheque/Cupon es inválido (fila 1 de Valores Ingreso)."},
         {true, "77'00", "1000", "El número de Cheque/Cupon es inválido (fila 1 de Valores Ingreso)."},
-        {false, "77700001", "-1000", "Importe inválido en Total Moneda" + egreso + ": no puede ser negativo."},
+        {false, "77700001", "-1000",
+         "Importe inválido en Total Moneda" + egreso + ": no puede ser negativo."},
     };
     const int documentos = contar("SELECT COUNT(*) FROM IEDOCUMENTOS");
     for (const auto& c : casos) {

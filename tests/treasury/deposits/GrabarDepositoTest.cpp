@@ -220,7 +220,8 @@ TEST_P(GrabacionDepositos, BadValuesAreRefusedWithTheFieldNamed) {
             llenar(f);
             f.SsprValores.setValue(c.fila, c.columna, c.valor);
             f.LlenarCampo(24);
-            host().expectMessage(ui::MsgIcon::Exclamation, c.mensaje, ui::MsgResult::OK, "Mensaje de Validacion");
+            host().expectMessage(ui::MsgIcon::Exclamation, c.mensaje, ui::MsgResult::OK,
+                                 "Mensaje de Validacion");
             EXPECT_EQ(f.GrabarForm(), documents::ResultadoGrabacion::Fallido);
             EXPECT_EQ(f.SsprValores.dataRowCnt(), 3);
             f.clickControl(f.ScmdSalir);
@@ -235,7 +236,8 @@ TEST_P(GrabacionDepositos, BadValuesAreRefusedWithTheFieldNamed) {
         f.clickControl(f.ScmdSalir);
     });
     EXPECT_TRUE(host().messages().empty());
-    db::RecordSet val = admin->query("SELECT VAL_TOTALMONEDA, VAL_TOTAL FROM IECARATULASVAL WHERE VAL_CARATULA = 1234");
+    db::RecordSet val =
+        admin->query("SELECT VAL_TOTALMONEDA, VAL_TOTAL FROM IECARATULASVAL WHERE VAL_CARATULA = 1234");
     ASSERT_FALSE(val.eof());
     EXPECT_EQ(val["VAL_TOTALMONEDA"].toCurrency(), tesoreriatest::pesos("12.5"));
     EXPECT_EQ(val["VAL_TOTAL"].toCurrency(), tesoreriatest::pesos("12.5"));

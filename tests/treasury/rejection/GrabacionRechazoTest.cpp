@@ -168,8 +168,8 @@ TEST_P(GrabacionRechazo, ABadCommissionIsRefusedWithTheFieldNamed) {
             f.FtxtReferencia.setFocus();
             nota(f, f.LadoIngreso, "MCRZCDB");
             host().expectMessage(ui::MsgIcon::Exclamation,
-                                 std::string("Importe inválido en Comisión: ") + k.causa + ".", ui::MsgResult::OK,
-                                 "Mensaje de Validacion");
+                                 std::string("Importe inválido en Comisión: ") + k.causa + ".",
+                                 ui::MsgResult::OK, "Mensaje de Validacion");
             EXPECT_FALSE(f.GrabarForm());
             f.clickControl(f.ScmdSalir);
         });

@@ -73,11 +73,11 @@ void VerificarDocumentos(data::Session& s, const ReciboABorrar& r) {
         if (e == kEstadoEnCartera) continue;
         const std::string nombre = "El Cheque/Cupon " + v.emisor + "-" + v.numero;
         throw config::ErrorEjecucion(
-            kErrorDocumentoMovido,
-            e < 0 ? nombre + " no está registrado: no se puede eliminar el recibo."
-                  : nombre + " ya no está en cartera (estado " + std::to_string(e) + " " +
-                        ObtenerDescripcionEstadoDoc(static_cast<std::uint8_t>(e)) +
-                        "): no se puede eliminar el recibo.");
+            kErrorDocumentoMovido, e < 0
+                                       ? nombre + " no está registrado: no se puede eliminar el recibo."
+                                       : nombre + " ya no está en cartera (estado " + std::to_string(e) +
+                                             " " + ObtenerDescripcionEstadoDoc(static_cast<std::uint8_t>(e)) +
+                                             "): no se puede eliminar el recibo.");
     }
 }
 
