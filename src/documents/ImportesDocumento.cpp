@@ -17,6 +17,8 @@ namespace {
 constexpr std::size_t kDigitosEnteros = 13;
 
 constexpr int kColNumero = 5, kColTotalMoneda = 22, kColTotal = 25;
+// A cell set by the program (an amount restated at a rate) keeps the four decimals of an amount.
+constexpr int kDecimalesCelda = 4;
 
 bool blanco(std::string_view t) {
     return std::all_of(t.begin(), t.end(), [](char c) { return c == ' '; });
@@ -81,7 +83,9 @@ bool VerificarValoresGrilla(ui::Host& host, const ui::Grid& g, int filas, const 
         for (const auto& [columna, nombre, signo] :
              {std::tuple{kColTotalMoneda, "Total Moneda", SignoImporte::NoNegativo},
               std::tuple{kColTotal, "Total $", SignoImporte::Positivo}})
-            if (const std::string causa = CausaImporteInvalido(g.value(fila, columna), signo); !causa.empty())
+            if (const std::string causa =
+                    CausaImporteInvalido(g.value(fila, columna), signo, kDecimalesCelda);
+                !causa.empty())
                 return rechazar(aviso(nombre + lugar, causa));
         const std::optional<db::Currency> clase = db::Currency::parse(g.value(fila, 1));
         if (!clase || clase->units % db::Currency::kScale != 0) continue;

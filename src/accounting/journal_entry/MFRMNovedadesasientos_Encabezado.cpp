@@ -349,7 +349,7 @@ bool MFRMNovedadesasientos::ValidarImportes() {
             // Within the column's range, the amount rule of every document still applies (decimals,
             // the largest amount the engines keep exactly).
             if (const std::string causa =
-                    documents::CausaImporteInvalido(numero, documents::SignoImporte::Cualquiera, f.decimals);
+                    documents::CausaImporteInvalido(numero, documents::SignoImporte::Cualquiera, 4);
                 !causa.empty()) {
                 grilla_->AvisoGrilla(fila, columna, donde + " " + causa + ".");
                 return false;

@@ -103,7 +103,7 @@ documents::ResultadoGrabacion IEMFRMRecibos::GrabarForm() {
     if (Action == 3) return BorrarForm();
     if (Action != 1) return ResultadoGrabacion::Cancelado;
     if (!documents::VerificarValoresGrilla(host(), SsprValores,
-                                           documents::FilasDatos(*this, SsprValores, Tabla(subarea::Valores)),
+                                           documents::FilasDatos(*this, SsprValores, Tabla(solapa::Valores)),
                                            "Valores"))
         return ResultadoGrabacion::Fallido;
     // What the save changes in the form, given back when it does not go through.

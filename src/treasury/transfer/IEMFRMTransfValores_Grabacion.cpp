@@ -40,8 +40,8 @@ bool IEMFRMTransfValores::GrabarForm() {
     LOC_ContadorMovBancarios = 0;
     if (Action != 1) return false;
     for (const auto& [grilla, subArea, nombre] :
-         {std::tuple{&SsprValoresIng, subarea::ValoresIng, "Valores Ingresos"},
-          std::tuple{&SsprValoresEgr, subarea::ValoresEgr, "Valores Egresos"}})
+         {std::tuple{&SsprValoresIng, solapa::ValoresIng, "Valores Ingresos"},
+          std::tuple{&SsprValoresEgr, solapa::ValoresEgr, "Valores Egresos"}})
         if (!documents::VerificarValoresGrilla(host(), *grilla,
                                                documents::FilasDatos(*this, *grilla, Tabla(subArea)), nombre))
             return false;
