@@ -70,9 +70,10 @@ TEST(ImportesDocumento, ACommaIsTheDecimalPoint) {
     caja.setText("abc");
     EXPECT_EQ(caja.value(), "");
     EXPECT_EQ(caja.text(), "abc");
+    host.expectMessage(ui::MsgIcon::Exclamation, "Importe inválido en Comisión: no es un número.",
+                       ui::MsgResult::OK, "Mensaje de Validacion");
     EXPECT_FALSE(documents::VerificarImporteCaja(host, caja, "Comisión", SignoImporte::NoNegativo));
-    ASSERT_EQ(host.messages().size(), 1u);
-    EXPECT_EQ(host.messages()[0].box.text, "Importe inválido en Comisión: no es un número.");
+    EXPECT_EQ(host.pendingAnswers(), 0u);
     caja.setText("");
     EXPECT_TRUE(documents::VerificarImporteCaja(host, caja, "Comisión", SignoImporte::NoNegativo));
 }

@@ -646,12 +646,13 @@ void Edit::focusLeft() {
     replacePending_ = false;
     caret_ = anchor_ = -1;
     changed();
-    // Decimal boxes show their fixed decimals once the user leaves them.
+    // Decimal boxes show their fixed decimals once the user leaves them; a text that is no number stays
+    // as given, for the save's check to name it (blanks empty the box).
     if ((kind() == Kind::Decimal || kind() == Kind::Currency)) {
         std::string canon = canonicalNumber(toUtf8(chars_));
         if (!canon.empty())
             store(toU32(formatNumber(canon, decimals_, false)));
-        else if (!chars_.empty())
+        else if (std::all_of(chars_.begin(), chars_.end(), [](char32_t c) { return c == U' '; }))
             store({});
     }
 }

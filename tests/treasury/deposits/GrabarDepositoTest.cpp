@@ -228,6 +228,7 @@ TEST_P(GrabacionDepositos, BadValuesAreRefusedWithTheFieldNamed) {
         });
         nadaEscrito();
     }
+    const std::size_t vistos = host().messages().size();
     abrir(1, [&](IEMFRMDepositosBan& f) {
         llenar(f, "0001", 1);
         for (int columna : {22, 25}) f.SsprValores.setValue(1, columna, "12,50");
@@ -235,7 +236,7 @@ TEST_P(GrabacionDepositos, BadValuesAreRefusedWithTheFieldNamed) {
         EXPECT_EQ(f.GrabarForm(), documents::ResultadoGrabacion::Grabado);
         f.clickControl(f.ScmdSalir);
     });
-    EXPECT_TRUE(host().messages().empty());
+    EXPECT_EQ(host().messages().size(), vistos);
     db::RecordSet val =
         admin->query("SELECT VAL_TOTALMONEDA, VAL_TOTAL FROM IECARATULASVAL WHERE VAL_CARATULA = 1234");
     ASSERT_FALSE(val.eof());
