@@ -79,18 +79,21 @@ bool VerificarValoresGrilla(ui::Host& host, const ui::Grid& g, int filas, const 
     };
     for (int fila = 1; fila <= filas; ++fila) {
         const std::string lugar = " de la fila " + std::to_string(fila) + " de " + grilla;
-        // "Total $" is what the value is worth; "Total Moneda" may be left to it (a row in pesos).
+        const std::optional<db::Currency> clase = db::Currency::parse(g.value(fila, 1));
+        const bool entera = clase && clase->units % db::Currency::kScale == 0;
+        const auto codigo = static_cast<std::uint8_t>(entera ? clase->units / db::Currency::kScale : 0);
+        // A cheque or coupon is worth what it says, above zero; a line of another class at zero is left
+        // out by the posting. "Total Moneda" may be left to "Total $" (a row in pesos).
+        const bool documento = treasury::EsClaseCheque(codigo);
         for (const auto& [columna, nombre, signo] :
              {std::tuple{kColTotalMoneda, "Total Moneda", SignoImporte::NoNegativo},
-              std::tuple{kColTotal, "Total $", SignoImporte::Positivo}})
+              std::tuple{kColTotal, "Total $",
+                         documento ? SignoImporte::Positivo : SignoImporte::NoNegativo}})
             if (const std::string causa =
                     CausaImporteInvalido(g.value(fila, columna), signo, kDecimalesCelda);
                 !causa.empty())
                 return rechazar(aviso(nombre + lugar, causa));
-        const std::optional<db::Currency> clase = db::Currency::parse(g.value(fila, 1));
-        if (!clase || clase->units % db::Currency::kScale != 0) continue;
-        const auto codigo = static_cast<std::uint8_t>(clase->units / db::Currency::kScale);
-        if (!treasury::EsClaseCheque(codigo)) continue;
+        if (!documento) continue;
         if (const std::string causa =
                 treasury::CausaNumeroChequeInvalido(codigo, os::trimSpaces(g.value(fila, kColNumero)));
             !causa.empty())

@@ -51,7 +51,8 @@ bool VerificarImporteCaja(ui::Host& host, const ui::Edit& caja, const std::strin
 std::string TextoImporteCaja(const ui::Edit& caja);
 
 // The rows 1 to `filas` of a values grid (the common layout of treasury::LineaValor): each row's
-// "Total Moneda" (22) not negative and "Total $" (25) above zero, with up to 4 decimals, and the document
+// "Total Moneda" (22) and "Total $" (25) not negative, with up to 4 decimals ("Total $" above zero for a
+// cheque, e-cheque or coupon), and the document
 // number (5) of a cheque, e-cheque or coupon by its class (1). `grilla` names the grid in the box ("Valores",
 // "Valores Ingreso"). `aviso` shows the box (the document's validation state); unset: a plain box on the
 // host.

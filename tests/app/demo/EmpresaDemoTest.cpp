@@ -4641,7 +4641,7 @@ std::vector<ValorMalo> valoresMalos() {
     return {{"1", "", "-1000", "Importe inválido en Total Moneda" + fila + ": no puede ser negativo."},
             {"1", "", "1000000000000000",
              "Importe inválido en Total Moneda" + fila + ": supera el máximo de 9,999,999,999,999.99."},
-            {"1", "", "1e15", "Importe inválido en Total $" + fila + ": debe ser mayor que cero."},
+            {"2", "77700099", "1e15", "Importe inválido en Total $" + fila + ": debe ser mayor que cero."},
             {"2", "12AB34", "1000", "El número de Cheque/Cupon es inválido (fila 1 de Valores)."},
             {"2", "77'00", "1000", "El número de Cheque/Cupon es inválido (fila 1 de Valores)."}};
 }

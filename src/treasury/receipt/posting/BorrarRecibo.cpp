@@ -129,7 +129,8 @@ void BajaRetenciones(data::Session& s, const ReciboABorrar& r) {
 
 bool BorrarRecibo(data::Session& s, const ReciboABorrar& r, std::uint8_t& estado) {
     const auto pasos = [&] {
-        paso("IEMFRMRecibos_VerificarDocumentos", [&] { VerificarDocumentos(s, r); });
+        // The documents' step checks its cheques first, before anything is reversed.
+        paso("IEMFRMRecibos_BajaDocumentos", [&] { VerificarDocumentos(s, r); });
         paso("IEMFRMRecibos_BorrarMaestro", [&] { BorrarMaestro(s, r); });
         paso("IEMFRMRecibos_BajaCtaCte", [&] { BajaCtaCte(s, r); });
         paso("IEMFRMRecibos_BajaCtaCteBancaria", [&] { BajaCtaCteBancaria(s, r); });
