@@ -4719,13 +4719,16 @@ TEST_F(Demo, TheStoredReceiptIsRefusedWhileItsChequeIsOutThenDeleted) {
         forms::InicializarLibreria(libreria, s.GLO_Usuario, s.GLO_Conexion);
         s.GLO_OperadorGrupo = 1;
         s.GLO_OperadorCodigo = 1;
-        const auto borrar = [&](bool borrado) {
+        const auto borrar = [&](const std::string& rechazo) {
             host.onModal("IEMFRMRecibos", [&](ui::Form& f) {
                 auto& r = dynamic_cast<treasury::receipt::IEMFRMRecibos&>(f);
                 host.expectMessage("Está a punto de Eliminar el siguiente Recibo.", ui::MsgResult::OK,
                                    "Eliminar Recibo");
+                if (!rechazo.empty())
+                    host.expectMessage(ui::MsgIcon::Exclamation, rechazo, ui::MsgResult::OK,
+                                       "Eliminar Recibo");
                 r.clickControl(r.ScmdGrabar);
-                EXPECT_EQ(r.isVisible(), !borrado);
+                EXPECT_EQ(r.isVisible(), !rechazo.empty());
                 if (r.isVisible()) r.clickControl(r.ScmdSalir);
             });
             forms::Apertura a{s, "IEMFRMRecibos"};
@@ -4737,16 +4740,14 @@ TEST_F(Demo, TheStoredReceiptIsRefusedWhileItsChequeIsOutThenDeleted) {
             EXPECT_EQ(host.pendingAnswers(), 0u);
         };
         s.conexion->execute("UPDATE IEDOCUMENTOS SET DOC_ESTADODOC = 5" + cheque);
-        host.expectMessage(ui::MsgIcon::Exclamation,
-                           "El Cheque/Cupon 7-00031416 ya no está en cartera (estado 5 SALIDA): no se puede "
-                           "eliminar el recibo.",
-                           ui::MsgResult::OK, "Eliminar Recibo");
-        borrar(false);
+        borrar(
+            "El Cheque/Cupon 7-00031416 ya no está en cartera (estado 5 SALIDA): no se puede eliminar el "
+            "recibo.");
         EXPECT_EQ(host.messages().size(), 2u) << "the question and one refusal";
         EXPECT_EQ(contar(pagos), 1);
 
         s.conexion->execute("UPDATE IEDOCUMENTOS SET DOC_ESTADODOC = 1" + cheque);
-        borrar(true);
+        borrar("");
         for (const auto& m : host.messages())
             if (m.box.title != "Eliminar Recibo") ADD_FAILURE() << m.box.text;
         EXPECT_EQ(contar(pagos), 0);
