@@ -69,7 +69,7 @@ bool VerificarImporteCaja(ui::Host& host, const ui::Edit& caja, const std::strin
 }
 
 bool VerificarValoresGrilla(ui::Host& host, const ui::Grid& g, int filas, const std::string& grilla,
-                            const std::function<void(const std::string& mensaje)>& avisar) {
+                            bool ingreso, const std::function<void(const std::string& mensaje)>& avisar) {
     const auto rechazar = [&](const std::string& mensaje) {
         if (avisar)
             avisar(mensaje);
@@ -82,13 +82,14 @@ bool VerificarValoresGrilla(ui::Host& host, const ui::Grid& g, int filas, const 
         const std::optional<db::Currency> clase = db::Currency::parse(g.value(fila, 1));
         const bool entera = clase && clase->units % db::Currency::kScale == 0;
         const auto codigo = static_cast<std::uint8_t>(entera ? clase->units / db::Currency::kScale : 0);
-        // A cheque or coupon is worth what it says, above zero; a line of another class at zero is left
-        // out by the posting. "Total Moneda" may be left to "Total $" (a row in pesos).
+        // A cheque or coupon that comes in enters the portfolio worth what it says, above zero; one that
+        // goes out keeps its stored amount, and a line at zero is left out by the posting. "Total Moneda"
+        // may be left to "Total $" (a row in pesos).
         const bool documento = treasury::EsClaseCheque(codigo);
+        const SignoImporte total = documento && ingreso ? SignoImporte::Positivo : SignoImporte::NoNegativo;
         for (const auto& [columna, nombre, signo] :
              {std::tuple{kColTotalMoneda, "Total Moneda", SignoImporte::NoNegativo},
-              std::tuple{kColTotal, "Total $",
-                         documento ? SignoImporte::Positivo : SignoImporte::NoNegativo}})
+              std::tuple{kColTotal, "Total $", total}})
             if (const std::string causa =
                     CausaImporteInvalido(g.value(fila, columna), signo, kDecimalesCelda);
                 !causa.empty())

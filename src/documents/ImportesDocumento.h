@@ -10,7 +10,8 @@
 //       return false;
 //
 // The values grids' rows (receipt, payment order, canje, transfer, deposit) are checked with
-// VerificarValoresGrilla: "Total Moneda" and "Total $" above zero, and a cheque's or coupon's number
+// VerificarValoresGrilla: "Total Moneda" and "Total $" not negative (a cheque coming in above zero), and a
+// cheque's or coupon's number
 // by treasury::CausaNumeroChequeInvalido.
 #include "forms/DefinicionTabla.h"
 #include "platform/db/Value.h"
@@ -52,11 +53,11 @@ std::string TextoImporteCaja(const ui::Edit& caja);
 
 // The rows 1 to `filas` of a values grid (the common layout of treasury::LineaValor): each row's
 // "Total Moneda" (22) and "Total $" (25) not negative, with up to 4 decimals ("Total $" above zero for a
-// cheque, e-cheque or coupon), and the document
-// number (5) of a cheque, e-cheque or coupon by its class (1). `grilla` names the grid in the box ("Valores",
-// "Valores Ingreso"). `aviso` shows the box (the document's validation state); unset: a plain box on the
-// host.
+// cheque, e-cheque or coupon that comes in, `ingreso`: it enters the portfolio at that amount), and the
+// document number (5) of a cheque, e-cheque or coupon by its class (1). `grilla` names the grid in the box
+// ("Valores", "Valores Ingreso"). `aviso` shows the box (the document's validation state); unset: a plain box
+// on the host.
 bool VerificarValoresGrilla(ui::Host& host, const ui::Grid& g, int filas, const std::string& grilla,
-                            const std::function<void(const std::string& mensaje)>& aviso = {});
+                            bool ingreso, const std::function<void(const std::string& mensaje)>& aviso = {});
 
 }  // namespace documents

@@ -143,7 +143,8 @@ bool IEMFRMCanjes::GrabarForm() {
          {std::tuple{&SsprValoresIng, subarea::ValoresIng, "Valores Ingreso"},
           std::tuple{&SsprValoresEgr, subarea::ValoresEgr, "Valores Egreso"}})
         if (!documents::VerificarValoresGrilla(host(), *grilla,
-                                               documents::FilasDatos(*this, *grilla, Tabla(subArea)), nombre))
+                                               documents::FilasDatos(*this, *grilla, Tabla(subArea)), nombre,
+                                               grilla == &SsprValoresIng))
             return false;
     // What the save changes in the form, given back when it does not go through.
     const std::string caratulaMostrada = FintCaratula.value();

@@ -118,8 +118,8 @@ void IEMFRMDepositosBan::ScmdGrabar_Click() {
 
 documents::ResultadoGrabacion IEMFRMDepositosBan::GrabarForm() {
     if (Action == 3) return GrabarBaja();
-    if (!documents::VerificarValoresGrilla(host(), SsprValores,
-                                           documents::FilasDatos(*this, SsprValores, Tabla()), "Valores"))
+    if (!documents::VerificarValoresGrilla(
+            host(), SsprValores, documents::FilasDatos(*this, SsprValores, Tabla()), "Valores", false))
         return documents::ResultadoGrabacion::Fallido;
     LOC_EstadoGrabacion = 0;
     LOC_ContadorMovimientos = 0;

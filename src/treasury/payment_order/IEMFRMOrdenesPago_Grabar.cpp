@@ -149,7 +149,7 @@ documents::ResultadoGrabacion IEMFRMOrdenesPago::GrabarForm() {
     if (Action != 1) return ResultadoGrabacion::Cancelado;
     if (!documents::VerificarValoresGrilla(host(), SsprValores,
                                            documents::FilasDatos(*this, SsprValores, Tabla(subarea::Valores)),
-                                           "Valores"))
+                                           "Valores", false))
         return ResultadoGrabacion::Fallido;
     // What the save changes in the form, given back when it does not go through.
     const std::string caratulaMostrada = FintCaratula.value(), ordenMostrada = FintOrdenPago.value();

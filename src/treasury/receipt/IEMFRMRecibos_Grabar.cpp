@@ -104,7 +104,7 @@ documents::ResultadoGrabacion IEMFRMRecibos::GrabarForm() {
     if (Action != 1) return ResultadoGrabacion::Cancelado;
     if (!documents::VerificarValoresGrilla(host(), SsprValores,
                                            documents::FilasDatos(*this, SsprValores, Tabla(solapa::Valores)),
-                                           "Valores"))
+                                           "Valores", true))
         return ResultadoGrabacion::Fallido;
     // What the save changes in the form, given back when it does not go through.
     const std::string caratulaMostrada = FintCaratula.value(), reciboMostrado = FintRecibo.value();

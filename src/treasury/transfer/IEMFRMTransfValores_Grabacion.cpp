@@ -43,7 +43,8 @@ bool IEMFRMTransfValores::GrabarForm() {
          {std::tuple{&SsprValoresIng, solapa::ValoresIng, "Valores Ingresos"},
           std::tuple{&SsprValoresEgr, solapa::ValoresEgr, "Valores Egresos"}})
         if (!documents::VerificarValoresGrilla(host(), *grilla,
-                                               documents::FilasDatos(*this, *grilla, Tabla(subArea)), nombre))
+                                               documents::FilasDatos(*this, *grilla, Tabla(subArea)), nombre,
+                                               grilla == &SsprValoresIng))
             return false;
     // What the save shows on the form, given back when it does not go through.
     const std::string caratulaMostrada = FintCaratula.value();

@@ -4636,14 +4636,19 @@ struct ValorMalo {
     std::string mensaje;
 };
 
-std::vector<ValorMalo> valoresMalos() {
+// `ingreso`: the values come in, a cheque of no amount among them.
+std::vector<ValorMalo> valoresMalos(bool ingreso) {
     const std::string fila = " de la fila 1 de Valores";
-    return {{"1", "", "-1000", "Importe inválido en Total Moneda" + fila + ": no puede ser negativo."},
-            {"1", "", "1000000000000000",
-             "Importe inválido en Total Moneda" + fila + ": supera el máximo de 9,999,999,999,999.99."},
-            {"2", "77700099", "1e15", "Importe inválido en Total $" + fila + ": debe ser mayor que cero."},
-            {"2", "12AB34", "1000", "El número de Cheque/Cupon es inválido (fila 1 de Valores)."},
-            {"2", "77'00", "1000", "El número de Cheque/Cupon es inválido (fila 1 de Valores)."}};
+    std::vector<ValorMalo> v = {
+        {"1", "", "-1000", "Importe inválido en Total Moneda" + fila + ": no puede ser negativo."},
+        {"1", "", "1000000000000000",
+         "Importe inválido en Total Moneda" + fila + ": supera el máximo de 9,999,999,999,999.99."},
+        {"2", "12AB34", "1000", "El número de Cheque/Cupon es inválido (fila 1 de Valores)."},
+        {"2", "77'00", "1000", "El número de Cheque/Cupon es inválido (fila 1 de Valores)."}};
+    if (ingreso)
+        v.push_back(
+            {"2", "77700099", "1e15", "Importe inválido en Total $" + fila + ": debe ser mayor que cero."});
+    return v;
 }
 
 void ponerValorMalo(ui::Grid& g, const ValorMalo& v) {
@@ -4664,7 +4669,7 @@ TEST_F(Demo, BadValuesAreRefusedByTheReceiptAndThePaymentOrderOnTheDemo) {
             return s.conexion->scalar("SELECT COUNT(*) FROM IECARATULAS").toInt32();
         };
         const int antes = caratulas();
-        for (const ValorMalo& v : valoresMalos()) {
+        for (const ValorMalo& v : valoresMalos(true)) {
             SCOPED_TRACE(std::string(v.numero) + " " + v.monto);
             reciboNuevo(host, s, [&](treasury::receipt::IEMFRMRecibos& r) {
                 cobrarIntereses(r);
@@ -4682,7 +4687,7 @@ TEST_F(Demo, BadValuesAreRefusedByTheReceiptAndThePaymentOrderOnTheDemo) {
         treasury::payment_order::RegistrarFormularios();
         forms::Libreria libreria(host);
         forms::InicializarLibreria(libreria, s.GLO_Usuario, s.GLO_Conexion);
-        for (const ValorMalo& v : valoresMalos()) {
+        for (const ValorMalo& v : valoresMalos(false)) {
             SCOPED_TRACE(std::string(v.numero) + " " + v.monto);
             host.onModal("IEMFRMOrdenesPago", [&](ui::Form& f) {
                 auto& o = dynamic_cast<treasury::payment_order::IEMFRMOrdenesPago&>(f);

@@ -195,8 +195,8 @@ TEST_P(GrabacionDepositos, TheSlipIsCheckedAgainUnderItsLock) {
 }
 
 // What a row may not hold is refused at the save's check, the field named in one box, and nothing is
-// written: a negative amount, one beyond what the amount columns keep exactly, a text that is no number
-// (the cell takes none: its amount is empty), a cheque number that is not digits. A comma typed in an
+// written: a negative amount, one beyond what the amount columns keep exactly, a cheque number that is
+// not digits. A comma typed in an
 // amount is its decimal point.
 TEST_P(GrabacionDepositos, BadValuesAreRefusedWithTheFieldNamed) {
     const std::string maximo = ": supera el máximo de 9,999,999,999,999.99.";
@@ -209,8 +209,6 @@ TEST_P(GrabacionDepositos, BadValuesAreRefusedWithTheFieldNamed) {
         {1, 22, "-1000", "Importe inválido en Total Moneda de la fila 1 de Valores: no puede ser negativo."},
         {2, 25, "1000000000000000", "Importe inválido en Total $ de la fila 2 de Valores" + maximo},
         {2, 25, "99999999999999.99", "Importe inválido en Total $ de la fila 2 de Valores" + maximo},
-        {2, 25, "1e15", "Importe inválido en Total $ de la fila 2 de Valores: debe ser mayor que cero."},
-        {3, 25, "abc", "Importe inválido en Total $ de la fila 3 de Valores: debe ser mayor que cero."},
         {2, 5, "12AB34", "El número de Cheque/Cupon es inválido (fila 2 de Valores)."},
         {3, 5, "77'00", "El número de Cheque/Cupon es inválido (fila 3 de Valores)."},
     };
