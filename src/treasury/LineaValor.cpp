@@ -5,6 +5,7 @@
 #include "platform/os/Regional.h"
 #include "platform/os/Text.h"
 #include "treasury/Denominaciones.h"
+#include "treasury/NumeroCheque.h"
 #include "treasury/TablasReferencia.h"
 
 #include <array>
@@ -234,6 +235,13 @@ std::string abreviatura(const data::Recordset& rs, const char* columna) {
 bool EsClaseCheque(std::uint8_t claseValor) {
     return claseValor == kValorCheque || claseValor == kValorChequeElectronico ||
            claseValor == kValorCuponCredito || claseValor == kValorCuponDebito;
+}
+
+std::string CausaNumeroChequeInvalido(std::uint8_t claseValor, std::string_view numero) {
+    const bool cheque = claseValor == kValorCheque || claseValor == kValorChequeElectronico;
+    const bool valido = cheque ? numero.find_first_not_of("0123456789") == std::string_view::npos
+                               : numero.find_first_of(".,+-*/\\_()&%!\"=';:") == std::string_view::npos;
+    return valido ? std::string() : "El número de Cheque/Cupon es inválido";
 }
 
 void LimpiarRegistroValor(LineaValor& linea) {

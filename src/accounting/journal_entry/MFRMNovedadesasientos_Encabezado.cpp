@@ -3,9 +3,11 @@
 #include "accounting/journal_entry/LectorAsientos.h"
 #include "accounting/journal_entry/MFRMNovedadesasientos.h"
 #include "data/config/ErrorEjecucion.h"
+#include "documents/ImportesDocumento.h"
 #include "forms/DefinicionTabla.h"
 #include "forms/Validacion.h"
 #include "forms/ValorControl.h"
+#include "platform/ui/NumberInput.h"
 #include "treasury/Asientos.h"
 #include "treasury/GrillaCambiosMonedas.h"
 #include "treasury/Monedas.h"
@@ -330,7 +332,7 @@ bool MFRMNovedadesasientos::ValidarImportes() {
             const std::string donde = "El importe " + nombre + " de la fila " + std::to_string(fila);
             // The amount the user types must be there; the other one is 0 when empty.
             if (texto.empty() && columna != tipeada) continue;
-            const std::string numero = ui::canonicalNumber(texto);
+            const std::string numero = ui::numberInput(texto);
             if (numero.empty()) {
                 grilla_->AvisoGrilla(fila, columna, donde + " no es un número.");
                 return false;
@@ -342,6 +344,14 @@ bool MFRMNovedadesasientos::ValidarImportes() {
                                      donde + " está fuera de lo que admite la columna (de " +
                                          ui::formatNumber(f.min.empty() ? "0" : f.min, f.decimals, true) +
                                          " a " + ui::formatNumber(f.max, f.decimals, true) + ").");
+                return false;
+            }
+            // Within the column's range, the amount rule of every document still applies (decimals,
+            // the largest amount the engines keep exactly).
+            if (const std::string causa =
+                    documents::CausaImporteInvalido(numero, documents::SignoImporte::Cualquiera, 4);
+                !causa.empty()) {
+                grilla_->AvisoGrilla(fila, columna, donde + " " + causa + ".");
                 return false;
             }
         }

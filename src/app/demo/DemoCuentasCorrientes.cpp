@@ -57,16 +57,20 @@ void poblarMovimientos(db::Connection& c) {
              db::Value(*db::Currency::parse(m.importeMoneda)),
              db::Value(*db::Currency::parse(m.importeLocal)), db::Value(m.detalle), db::Value(kUenCentral)});
     // Payments applied, so that the analytic query of account 1002 shows paid parts: the dollar
-    // receipt pays half of the seed sale's first instalment and the peso freight is paid in part.
+    // receipt pays half of the seed sale's first instalment and the peso freight is paid in part. The
+    // receipt's payment names its carátula (1-1 of the central UEN) and imputation, as a saved receipt
+    // writes it, so that the receipt's deletion finds what it reverses.
     struct Pago {
         std::int32_t numero;
         std::int16_t cuota;
         int dias;
         const char* importeMoneda;
         const char* importeLocal;
+        std::int16_t sucursal;
+        std::int32_t caratula;
     };
-    for (const Pago& p :
-         {Pago{125, 1, -25, "2500.00", "2680000.00"}, Pago{140, 1, -5, "48000.00", "48000.00"}}) {
+    for (const Pago& p : {Pago{125, 1, -25, "2500.00", "2680000.00", kUenCentral, 1},
+                          Pago{140, 1, -5, "48000.00", "48000.00", 0, 0}}) {
         const db::Value moneda(*db::Currency::parse(p.importeMoneda));
         insertar(c,
                  "INSERT INTO IECTASCTESPG (PAG_TIPOENTIDAD, PAG_CODIGOUEN, PAG_CODIGOMAE, PAG_CODIGOCTACTE, "
@@ -76,10 +80,10 @@ void poblarMovimientos(db::Connection& c) {
                  "PAG_NROIMPUTACION, TRA_OPERACION, TRA_SUCURSAL) SELECT DEU_TIPOENTIDAD, DEU_CODIGOUEN, "
                  "DEU_CODIGOMAE, DEU_CODIGOCTACTE, DEU_TIPOCONCTACTE, DEU_CONCEPTOCTACTE, DEU_LETRACBANTE, "
                  "DEU_PUNTOVENTACBANTE, DEU_NUMEROCBANTE, DEU_FECHACBANTE, DEU_CUOTA, 1, ?, DEU_MONEDA, "
-                 "DEU_CAMBIO, ?, ?, 0, 0, 1, 'A', ? FROM IECTASCTES WHERE DEU_CODIGOMAE = 1002 AND "
+                 "DEU_CAMBIO, ?, ?, ?, ?, 1, 'A', ? FROM IECTASCTES WHERE DEU_CODIGOMAE = 1002 AND "
                  "DEU_NUMEROCBANTE = ? AND DEU_CUOTA = ?",
-                 {dia(p.dias), moneda, db::Value(*db::Currency::parse(p.importeLocal)),
-                  db::Value(kUenCentral), db::Value(p.numero), db::Value(p.cuota)});
+                 {dia(p.dias), moneda, db::Value(*db::Currency::parse(p.importeLocal)), db::Value(p.sucursal),
+                  db::Value(p.caratula), db::Value(kUenCentral), db::Value(p.numero), db::Value(p.cuota)});
         insertar(
             c,
             "UPDATE IECTASCTES SET DEU_IMPORTEPAGADO = ? WHERE DEU_CODIGOMAE = 1002 AND DEU_NUMEROCBANTE = ? "

@@ -228,7 +228,8 @@ void poblarComprobantesBancarios(db::Connection& c) {
 namespace demo {
 
 // The peso bank account's cheques: its automatic format 11 (an 'FC' code printed by the system) with its
-// book, a normal chequebook of that format from 10001 to 10050 in use up to 10012, an e-cheque
+// book, a normal chequebook of that format from 10001 to 19999 in use up to 10012 (room for the orders a
+// user tries on the demo), an e-cheque
 // chequebook of the format 32767, and the own cheques issued from the paper chequebook: delivered,
 // two rejected and one annulled, so that the chequebook query and its usage show rows.
 void poblarChequeras(db::Connection& c) {
@@ -251,12 +252,12 @@ void poblarChequeras(db::Connection& c) {
         c,
         "INSERT INTO IETCOMPROBSUC (TCO_TIPO, TCO_SUCURSAL, TCO_LETRA, TCO_DESCRIPCION, TCO_NUMEROINICIO, "
         "TCO_NUMEROFINAL, TCO_NUMEROIMPRESO, TCO_CANTIDADEMISION, TCO_PRENUMERADO, TCO_ULTIMAEMISION) "
-        "VALUES ('FC', 11, '0', 'CHEQUERA 11 4417/21', 10013, 10050, 10012, 50, 1, ?)",
+        "VALUES ('FC', 11, '0', 'CHEQUERA 11 4417/21', 10013, 19999, 10012, 50, 1, ?)",
         {dia(2)});
     insertar(c,
              "INSERT INTO IEBANCOSCHEQUERAS (BCQ_CODIGOBANCO, BCQ_CODIGOCTACTE, BCQ_DESDECHEQUE, "
              "BCQ_HASTACHEQUE, BCQ_CLASECHEQUE, BCQ_CAUT_FORMATO, BCQ_FECHAINGRESO) VALUES (11, '4417/21', "
-             "'10001', '10050', 0, 11, ?), (11, '4417/21', '500001', '500100', 0, 32767, ?)",
+             "'10001', '19999', 0, 11, ?), (11, '4417/21', '500001', '500100', 0, 32767, ?)",
              {dia(40), dia(20)});
     const struct {
         const char* numero;

@@ -343,7 +343,11 @@ void writePdf(const Document& doc, const std::filesystem::path& file) {
         why = cairo_status_to_string(cairo_surface_status(surface));
     cairo_surface_destroy(surface);
     if (!why.empty()) fail(why);
+    // Like every other file the program writes, a PDF (a receipt or certificate for a mail, a printout)
+    // is its user's only: cairo creates it under the umask.
     std::error_code ec;
+    fs::permissions(temp, fs::perms::owner_read | fs::perms::owner_write, fs::perm_options::replace, ec);
+    if (ec) fail(ec.message());
     fs::rename(temp, file, ec);
     if (ec) fail(ec.message());
 }

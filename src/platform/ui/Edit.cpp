@@ -1,6 +1,7 @@
 #include "platform/ui/Edit.h"
 
 #include "platform/ui/Form.h"
+#include "platform/ui/NumberInput.h"
 
 #include <algorithm>
 #include <cctype>
@@ -223,6 +224,35 @@ std::string canonicalNumber(const std::string& text) {
     return out;
 }
 
+namespace {
+
+// Commas of a text with a point at `point`: each one after a digit and before exactly three digits,
+// all of them before the point.
+bool groupedByThrees(const std::string& text, std::size_t point) {
+    for (std::size_t c = text.find(','); c != std::string::npos; c = text.find(',', c + 1)) {
+        if (c > point || c == 0 || text[c - 1] < '0' || text[c - 1] > '9') return false;
+        std::size_t end = c + 1;
+        while (end < text.size() && text[end] >= '0' && text[end] <= '9') ++end;
+        if (end - c - 1 != 3 || (end != point && (end >= text.size() || text[end] != ','))) return false;
+    }
+    return true;
+}
+
+}  // namespace
+
+std::string numberInput(const std::string& text) {
+    const std::size_t comma = text.find(',');
+    if (comma == std::string::npos) return canonicalNumber(text);
+    const std::size_t point = text.find('.');
+    if (point == std::string::npos) {
+        if (text.find(',', comma + 1) != std::string::npos) return "";
+        std::string decimal = text;
+        decimal[comma] = '.';
+        return canonicalNumber(decimal);
+    }
+    return groupedByThrees(text, point) ? canonicalNumber(text) : "";
+}
+
 std::string formatNumber(const std::string& canonical, int decimals, bool thousands) {
     if (canonical.empty()) return "";
     bool negative = canonical[0] == '-';
@@ -397,8 +427,9 @@ void Edit::setText(const std::string& text) {
         return;
     }
     if (isNumber()) {
-        std::string canon = canonicalNumber(text);
-        store(toU32(canon.empty() ? "" : formatNumber(canon, decimals_, false)));
+        std::string canon = numberInput(text);
+        const bool blank = std::all_of(text.begin(), text.end(), [](char c) { return c == ' '; });
+        store(toU32(!canon.empty() ? formatNumber(canon, decimals_, false) : blank ? "" : text));
         return;
     }
     std::u32string chars = toU32(text);
@@ -615,12 +646,13 @@ void Edit::focusLeft() {
     replacePending_ = false;
     caret_ = anchor_ = -1;
     changed();
-    // Decimal boxes show their fixed decimals once the user leaves them.
+    // Decimal boxes show their fixed decimals once the user leaves them; a text that is no number stays
+    // as given, for the save's check to name it (blanks empty the box).
     if ((kind() == Kind::Decimal || kind() == Kind::Currency)) {
         std::string canon = canonicalNumber(toUtf8(chars_));
         if (!canon.empty())
             store(toU32(formatNumber(canon, decimals_, false)));
-        else if (!chars_.empty())
+        else if (std::all_of(chars_.begin(), chars_.end(), [](char32_t c) { return c == U' '; }))
             store({});
     }
 }

@@ -2,6 +2,7 @@
 
 #include "platform/ui/Form.h"
 #include "platform/ui/Host.h"
+#include "platform/ui/NumberInput.h"
 
 #include <algorithm>
 #include <cctype>
@@ -356,7 +357,7 @@ const CellFormat& Grid::cellFormat(int row, int col) const {
 }
 
 std::string Grid::canonicalFor(const CellFormat& f, const std::string& input, bool fromText) const {
-    if (isNumeric(f.type)) return canonicalNumber(input);
+    if (isNumeric(f.type)) return numberInput(input);
     switch (f.type) {
         case CellType::Pic: {
             const Mask& m = maskFor(f.mask);

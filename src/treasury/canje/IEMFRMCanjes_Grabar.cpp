@@ -7,6 +7,7 @@
 #include "documents/CabeceraGrabacion.h"
 #include "documents/CopiaCaratula.h"
 #include "documents/EncabezadoTesoreria.h"
+#include "documents/ImportesDocumento.h"
 #include "forms/Libreria.h"
 #include "forms/ValorControl.h"
 #include "platform/db/Rounding.h"
@@ -15,6 +16,7 @@
 #include "treasury/Parametros.h"
 #include "treasury/canje/IEMFRMCanjes.h"
 
+#include <tuple>
 #include <utility>
 #include <vector>
 
@@ -137,6 +139,13 @@ bool IEMFRMCanjes::GrabarForm() {
     ContadorMovBancarios = 0;
     if (Action == 3) return BorrarForm();
     if (Action != 1) return false;
+    for (const auto& [grilla, subArea, nombre] :
+         {std::tuple{&SsprValoresIng, subarea::ValoresIng, "Valores Ingreso"},
+          std::tuple{&SsprValoresEgr, subarea::ValoresEgr, "Valores Egreso"}})
+        if (!documents::VerificarValoresGrilla(host(), *grilla,
+                                               documents::FilasDatos(*this, *grilla, Tabla(subArea)), nombre,
+                                               grilla == &SsprValoresIng))
+            return false;
     // What the save changes in the form, given back when it does not go through.
     const std::string caratulaMostrada = FintCaratula.value();
     const std::int16_t sucursalAnterior = GI_Cla_CAR_SUCURSAL;

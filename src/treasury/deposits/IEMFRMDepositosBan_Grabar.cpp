@@ -6,7 +6,9 @@
 #include "data/Grabacion.h"
 #include "data/config/ErrorEjecucion.h"
 #include "documents/CopiaCaratula.h"
+#include "documents/EncabezadoTesoreria.h"
 #include "documents/GrabacionComprobante.h"
+#include "documents/ImportesDocumento.h"
 #include "documents/TotalesDocumento.h"
 #include "forms/Libreria.h"
 #include "forms/Validacion.h"
@@ -116,6 +118,9 @@ void IEMFRMDepositosBan::ScmdGrabar_Click() {
 
 documents::ResultadoGrabacion IEMFRMDepositosBan::GrabarForm() {
     if (Action == 3) return GrabarBaja();
+    if (!documents::VerificarValoresGrilla(
+            host(), SsprValores, documents::FilasDatos(*this, SsprValores, Tabla()), "Valores", false))
+        return documents::ResultadoGrabacion::Fallido;
     LOC_EstadoGrabacion = 0;
     LOC_ContadorMovimientos = 0;
     LOC_Caratula = 0;

@@ -7,7 +7,9 @@
 #include "data/Grabacion.h"
 #include "documents/CabeceraGrabacion.h"
 #include "documents/CopiaCaratula.h"
+#include "documents/EncabezadoTesoreria.h"
 #include "documents/GrillaRetenciones.h"
+#include "documents/ImportesDocumento.h"
 #include "forms/Libreria.h"
 #include "forms/ValorControl.h"
 #include "platform/os/Text.h"
@@ -145,6 +147,10 @@ documents::ResultadoGrabacion IEMFRMOrdenesPago::GrabarForm() {
     EstadoTransaccion = data::kGrabacionSinComenzar;
     if (Action == 3) return BorrarForm();
     if (Action != 1) return ResultadoGrabacion::Cancelado;
+    if (!documents::VerificarValoresGrilla(host(), SsprValores,
+                                           documents::FilasDatos(*this, SsprValores, Tabla(subarea::Valores)),
+                                           "Valores", false))
+        return ResultadoGrabacion::Fallido;
     // What the save changes in the form, given back when it does not go through.
     const std::string caratulaMostrada = FintCaratula.value(), ordenMostrada = FintOrdenPago.value();
     const std::int16_t sucursalAnterior = GI_Cla_CAR_SUCURSAL;

@@ -36,6 +36,15 @@ long numeroCelda(const std::string& t, long siVacio) {
 }  // namespace
 
 void IEMFRMRecibos::MostrarFalla(const documents::FallaPasoCaratula& f) {
+    // A refused deletion names its cause once, in the user's words.
+    try {
+        std::rethrow_exception(f.error);
+    } catch (const std::exception& e) {
+        if (EsRechazoBaja(e)) {
+            host().msgBox(e.what(), ui::msg::Exclamation, "Eliminar Recibo");
+            return;
+        }
+    }
     const auto mostrar = [&](const std::string& prefijo) {
         try {
             std::rethrow_exception(f.error);

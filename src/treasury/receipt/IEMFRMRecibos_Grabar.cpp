@@ -4,7 +4,9 @@
 // not go through leaves the receipt as the user typed it, with its grids and the locks their rows hold;
 // only a saved one is cleared for the next.
 #include "data/Grabacion.h"
+#include "documents/EncabezadoTesoreria.h"
 #include "documents/FormularioDocumento.h"
+#include "documents/ImportesDocumento.h"
 #include "forms/Aperturas.h"
 #include "forms/Libreria.h"
 #include "forms/Validacion.h"
@@ -100,6 +102,10 @@ documents::ResultadoGrabacion IEMFRMRecibos::GrabarForm() {
     GB_EstadoGrabacion = data::kGrabacionSinComenzar;
     if (Action == 3) return BorrarForm();
     if (Action != 1) return ResultadoGrabacion::Cancelado;
+    if (!documents::VerificarValoresGrilla(host(), SsprValores,
+                                           documents::FilasDatos(*this, SsprValores, Tabla(solapa::Valores)),
+                                           "Valores", true))
+        return ResultadoGrabacion::Fallido;
     // What the save changes in the form, given back when it does not go through.
     const std::string caratulaMostrada = FintCaratula.value(), reciboMostrado = FintRecibo.value();
     const std::int16_t sucursalAnterior = GI_Cla_CAR_SUCURSAL;

@@ -12,6 +12,7 @@
 #include "data/Numeradores.h"
 #include "data/config/ErrorEjecucion.h"
 #include "documents/GrabacionComprobante.h"
+#include "documents/ImportesDocumento.h"
 #include "documents/TotalesDocumento.h"
 #include "documents/posting/GrabacionCaratula.h"
 #include "documents/posting/MovimientoCtaCte.h"
@@ -154,6 +155,9 @@ bool IEMFRMRechazosCheques::GrabarForm() {
                           ui::msg::OKCancel, "Eliminar Rechazo") != ui::MsgResult::OK)
             return false;
     } else if (Action != 1) {
+        return false;
+    } else if (!documents::VerificarImporteCaja(host(), FdblComision, "Comisión",
+                                                documents::SignoImporte::NoNegativo)) {
         return false;
     }
     const std::int16_t sucursal = GI_Cla_CAR_SUCURSAL;

@@ -5,6 +5,8 @@
 // included, and is said once; the form keeps the typed transfer.
 #include "data/Grabacion.h"
 #include "documents/CabeceraGrabacion.h"
+#include "documents/EncabezadoTesoreria.h"
+#include "documents/ImportesDocumento.h"
 #include "documents/LineasCaratula.h"
 #include "documents/posting/GrabacionCaratula.h"
 #include "documents/posting/LineasContablesCaratula.h"
@@ -14,6 +16,8 @@
 #include "treasury/ListadoCaratula.h"
 #include "treasury/Parametros.h"
 #include "treasury/transfer/IEMFRMTransfValores.h"
+
+#include <tuple>
 
 namespace treasury::transfer {
 
@@ -35,6 +39,13 @@ bool IEMFRMTransfValores::GrabarForm() {
     LOC_EstadoGrabacion = data::kGrabacionSinComenzar;
     LOC_ContadorMovBancarios = 0;
     if (Action != 1) return false;
+    for (const auto& [grilla, subArea, nombre] :
+         {std::tuple{&SsprValoresIng, solapa::ValoresIng, "Valores Ingresos"},
+          std::tuple{&SsprValoresEgr, solapa::ValoresEgr, "Valores Egresos"}})
+        if (!documents::VerificarValoresGrilla(host(), *grilla,
+                                               documents::FilasDatos(*this, *grilla, Tabla(subArea)), nombre,
+                                               grilla == &SsprValoresIng))
+            return false;
     // What the save shows on the form, given back when it does not go through.
     const std::string caratulaMostrada = FintCaratula.value();
     const std::int16_t sucursalAnterior = GI_Cla_CAR_SUCURSAL;

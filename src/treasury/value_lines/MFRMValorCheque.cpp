@@ -12,6 +12,7 @@
 #include "treasury/DocumentosCheque.h"
 #include "treasury/Lectura.h"
 #include "treasury/LineaValor.h"
+#include "treasury/NumeroCheque.h"
 #include "treasury/Parametros.h"
 
 #include <initializer_list>
@@ -25,9 +26,6 @@ constexpr const char* kSalto = "\r\n";
 constexpr const char* kFecha = "AAAAMMDD";
 constexpr const char* kTablaBloqueo = "IEDOCUMENTOS";
 constexpr std::int32_t kOpcionMismoDia = 70;
-// A number may not hold these characters.
-constexpr const char* kCaracteresInvalidos = ".,+-*/\\_()&%!\"=';:";
-
 const char* const kChequeExiste = "El Cheque/Cupon ya existe";
 const char* const kIngresoNoPermitido = "Ingreso de Cheque/Cupon no Permitido";
 const char* const kEgresoNoPermitido = "Egreso de Cheque/Cupon no Permitido";
@@ -571,8 +569,8 @@ bool MFRMValorCheque::ValidarNumero(ui::Control& campo, const std::string& etiqu
         if (FI_EsquemaCheques != 3) return Requerido(campo, etiqueta);
         return ValidarNumeroAutomatico(etiqueta);
     }
-    if (numero.find_first_of(kCaracteresInvalidos) != std::string::npos)
-        return RechazarCampo(campo, "El número de Cheque/Cupon es inválido");
+    if (const std::string causa = CausaNumeroChequeInvalido(ClaseValorDialogo(), numero); !causa.empty())
+        return RechazarCampo(campo, causa);
     LeerChequeExigido();
     if (!ReglasFlujo(false, campo)) return false;
     if (Direccion() != 2) return true;

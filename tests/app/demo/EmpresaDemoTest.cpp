@@ -34,6 +34,7 @@
 #include "lookups/vouchers/MFRMAyuCodComprobante.h"
 #include "platform/os/Files.h"
 #include "platform/os/ProfileFile.h"
+#include "platform/ui/NumberInput.h"
 #include "platform/ui/TestHost.h"
 #include "reports/MFRMCrystalReportViewer.h"
 #include "reports/Reportes.h"
@@ -4862,5 +4863,141 @@ TEST_F(Demo, ACanjePayingAnInstalmentLeavesItPaidOnTheDemo) {
         for (; !l.eof(); l.moveNext())
             lados.push_back(l["ASD_COLUMNA"].toText() + " " + l["TOTAL"].toCurrency().toString());
         EXPECT_EQ(lados, (std::vector<std::string>{"D " + resto.toString(), "H " + resto.toString()}));
+    });
+}
+
+namespace {
+
+// A bad value in a receipt's or a payment order's values grid, as a row the grid holds.
+struct ValorMalo {
+    const char *clase, *numero, *monto;
+    std::string mensaje;
+};
+
+// `ingreso`: the values come in, a cheque of no amount among them.
+std::vector<ValorMalo> valoresMalos(bool ingreso) {
+    const std::string fila = " de la fila 1 de Valores";
+    std::vector<ValorMalo> v = {
+        {"1", "", "-1000", "Importe inválido en Total Moneda" + fila + ": no puede ser negativo."},
+        {"1", "", "1000000000000000",
+         "Importe inválido en Total Moneda" + fila + ": supera el máximo de 9,999,999,999,999.99."},
+        {"2", "12AB34", "1000", "El número de Cheque/Cupon es inválido (fila 1 de Valores)."},
+        {"2", "77'00", "1000", "El número de Cheque/Cupon es inválido (fila 1 de Valores)."}};
+    if (ingreso)
+        v.push_back(
+            {"2", "77700099", "1e15", "Importe inválido en Total $" + fila + ": debe ser mayor que cero."});
+    return v;
+}
+
+void ponerValorMalo(ui::Grid& g, const ValorMalo& v) {
+    g.setMaxRows(1);
+    for (const auto& [c, t] : std::vector<std::pair<int, std::string>>{
+             {1, v.clase}, {5, v.numero}, {6, "11"}, {21, "1"}, {22, v.monto}, {23, "1"}, {25, v.monto}})
+        g.setValue(1, c, t);
+}
+
+}  // namespace
+
+// The receipt and the payment order refuse at their save a value that is negative, beyond what the amount
+// columns keep exactly or no number, and a cheque number that is not digits: one box names the field,
+// nothing is written and the form keeps what was typed.
+TEST_F(Demo, BadValuesAreRefusedByTheReceiptAndThePaymentOrderOnTheDemo) {
+    enSesion([&](ui::TestHost& host, data::Session& s) {
+        const auto caratulas = [&] {
+            return s.conexion->scalar("SELECT COUNT(*) FROM IECARATULAS").toInt32();
+        };
+        const int antes = caratulas();
+        for (const ValorMalo& v : valoresMalos(true)) {
+            SCOPED_TRACE(std::string(v.numero) + " " + v.monto);
+            reciboNuevo(host, s, [&](treasury::receipt::IEMFRMRecibos& r) {
+                cobrarIntereses(r);
+                r.FtxtReferencia.setText("Intereses cobrados");
+                ponerValorMalo(r.SsprValores, v);
+                host.expectMessage(ui::MsgIcon::Exclamation, v.mensaje, ui::MsgResult::OK,
+                                   "Mensaje de Validacion");
+                EXPECT_EQ(r.GrabarForm(), documents::ResultadoGrabacion::Fallido);
+                EXPECT_EQ(r.SsprValores.value(1, 22), ui::numberInput(v.monto));
+                r.clickControl(r.ScmdSalir);
+            });
+            EXPECT_EQ(host.pendingAnswers(), 0u);
+            EXPECT_EQ(caratulas(), antes);
+        }
+        treasury::payment_order::RegistrarFormularios();
+        forms::Libreria libreria(host);
+        forms::InicializarLibreria(libreria, s.GLO_Usuario, s.GLO_Conexion);
+        for (const ValorMalo& v : valoresMalos(false)) {
+            SCOPED_TRACE(std::string(v.numero) + " " + v.monto);
+            host.onModal("IEMFRMOrdenesPago", [&](ui::Form& f) {
+                auto& o = dynamic_cast<treasury::payment_order::IEMFRMOrdenesPago&>(f);
+                ordenAlTransportista(o, "Orden de prueba");
+                ponerValorMalo(o.SsprValores, v);
+                host.expectMessage(ui::MsgIcon::Exclamation, v.mensaje, ui::MsgResult::OK,
+                                   "Mensaje de Validacion");
+                EXPECT_EQ(o.GrabarForm(), documents::ResultadoGrabacion::Fallido);
+                o.clickControl(o.SCMDSalir);
+            });
+            forms::Apertura a{s, "IEMFRMOrdenesPago"};
+            a.propiedades = {{"Action", db::Value::byte(1)}, {"primeractivacion", db::Value(true)}};
+            EXPECT_TRUE(forms::AbrirFormulario(a));
+            EXPECT_EQ(host.pendingAnswers(), 0u);
+            EXPECT_EQ(caratulas(), antes);
+        }
+    });
+}
+
+// The demo's stored dollar receipt 318 (carátula 1-1) in the deletion mode, as a user deletes it: while
+// the cheque it brought in is out of the portfolio the deletion is refused in one box that names the
+// cheque and its state, and nothing changes; once the cheque is back the receipt is deleted, its payment
+// of the seed sale's first instalment and the cheque it brought in with it.
+TEST_F(Demo, TheStoredReceiptIsRefusedWhileItsChequeIsOutThenDeleted) {
+    enSesion([&](ui::TestHost& host, data::Session& s) {
+        const std::string cheque =
+            " WHERE DOC_CLASEVALOR = 2 AND DOC_EMISOR = '7' AND DOC_NUMERODOC = '00031416'";
+        const auto contar = [&](const std::string& sql) { return s.conexion->scalar(sql).toInt32(); };
+        const std::string pagos =
+            "SELECT COUNT(*) FROM IECTASCTESPG WHERE PAG_SUCURSAL = 1 AND PAG_CARATULA = 1";
+        ASSERT_EQ(contar(pagos), 1);
+        treasury::receipt::RegistrarFormularios();
+        forms::Libreria libreria(host);
+        forms::InicializarLibreria(libreria, s.GLO_Usuario, s.GLO_Conexion);
+        s.GLO_OperadorGrupo = 1;
+        s.GLO_OperadorCodigo = 1;
+        const auto borrar = [&](const std::string& rechazo) {
+            host.onModal("IEMFRMRecibos", [&](ui::Form& f) {
+                auto& r = dynamic_cast<treasury::receipt::IEMFRMRecibos&>(f);
+                host.expectMessage("Está a punto de Eliminar el siguiente Recibo.", ui::MsgResult::OK,
+                                   "Eliminar Recibo");
+                if (!rechazo.empty())
+                    host.expectMessage(ui::MsgIcon::Exclamation, rechazo, ui::MsgResult::OK,
+                                       "Eliminar Recibo");
+                r.clickControl(r.ScmdGrabar);
+                EXPECT_EQ(r.isVisible(), !rechazo.empty());
+                if (r.isVisible()) r.clickControl(r.ScmdSalir);
+            });
+            forms::Apertura a{s, "IEMFRMRecibos"};
+            a.propiedades = {{"Action", db::Value::byte(3)},
+                             {"primeractivacion", db::Value(true)},
+                             {"GI_Cla_CAR_SUCURSAL", db::Value(std::int16_t{1})},
+                             {"GL_Cla_CAR_CARATULA", db::Value(std::int32_t{1})}};
+            EXPECT_TRUE(forms::AbrirFormulario(a));
+            EXPECT_EQ(host.pendingAnswers(), 0u);
+        };
+        s.conexion->execute("UPDATE IEDOCUMENTOS SET DOC_ESTADODOC = 5" + cheque);
+        borrar(
+            "El Cheque/Cupon 7-00031416 ya no está en cartera (estado 5 SALIDA): no se puede eliminar el "
+            "recibo.");
+        EXPECT_EQ(host.messages().size(), 2u) << "the question and one refusal";
+        EXPECT_EQ(contar(pagos), 1);
+
+        s.conexion->execute("UPDATE IEDOCUMENTOS SET DOC_ESTADODOC = 1" + cheque);
+        borrar("");
+        for (const auto& m : host.messages())
+            if (m.box.title != "Eliminar Recibo") ADD_FAILURE() << m.box.text;
+        EXPECT_EQ(contar(pagos), 0);
+        EXPECT_EQ(contar("SELECT COUNT(*) FROM IEDOCUMENTOS" + cheque), 0);
+        EXPECT_EQ(
+            contar("SELECT COUNT(*) FROM IECTASCTES WHERE DEU_CODIGOMAE = 1002 AND DEU_TIPOCONCTACTE = 'FC' "
+                   "AND DEU_NUMEROCBANTE = 125 AND DEU_CUOTA = 1 AND DEU_IMPORTEPAGADO = 0"),
+            1);
     });
 }

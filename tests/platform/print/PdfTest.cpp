@@ -9,6 +9,7 @@
 #include <gtest/gtest.h>
 #include <jpeglib.h>
 #include <sstream>
+#include <sys/stat.h>
 
 namespace print {
 namespace {
@@ -109,6 +110,18 @@ TEST(PdfExport, GroupTotalsOverTenThousandRowsReadBack) {
     EXPECT_NE(text.find(last), std::string::npos);
     EXPECT_EQ(prueba::countOf(text, "Movimientos por cuenta"), static_cast<int>(doc.pages.size()));
     EXPECT_GT(doc.pages.size(), 150u);
+}
+
+// A PDF is its user's only, whatever the umask: the receipts and certificates left for a mail among them.
+TEST(PdfExport, TheFileIsTheUsersOnly) {
+    const mode_t anterior = ::umask(022);
+    Document doc;
+    doc.pages.emplace_back();
+    const std::filesystem::path pdf = prueba::scratchFolder("pdf-mode") / "Recibo.pdf";
+    writePdf(doc, pdf);
+    ::umask(anterior);
+    EXPECT_EQ(std::filesystem::status(pdf).permissions() & std::filesystem::perms::all,
+              std::filesystem::perms::owner_read | std::filesystem::perms::owner_write);
 }
 
 TEST(PdfExport, BadTemplateGivesAMessageAndNoFile) {

@@ -115,6 +115,62 @@ TEST_P(GrabarCanje, AFailedSaveWritesNothingAndKeepsTheTypedCanje) {
     }
 }
 
+// A value the canje takes in or gives out may not be negative, beyond what the amount columns keep exactly
+// or no number, nor a cheque's number anything but digits: the save refuses it with the field named in
+// one box, before anything is written or numbered.
+TEST_P(GrabarCanje, ABadValueIsRefusedWithTheFieldNamed) {
+    numerador("NUMERADOR_CARATULAS", 100);
+    numerador("NUMERADOR_ASIENTOS", 50);
+    const std::string ingreso = " de la fila 1 de Valores Ingreso",
+                      egreso = " de la fila 1 de Valores Egreso";
+    const struct {
+        bool entra;
+        const char *numero, *monto;
+        std::string mensaje;
+    } casos[] = {
+        {true, "77700001", "-1000",
+         "Importe inválido en Total Moneda" + ingreso + ": no puede ser negativo."},
+        {true, "77700001", "1000000000000000",
+         "Importe inválido en Total Moneda" + ingreso + ": supera el máximo de 9,999,999,999,999.99."},
+        {true, "77700001", "1e15", "Importe inválido en Total $" + ingreso + ": debe ser mayor que cero."},
+        {true, "12AB34", "1000", "El número de Cheque/Cupon es inválido (fila 1 de Valores Ingreso)."},
+        {true, "77'00", "1000", "El número de Cheque/Cupon es inválido (fila 1 de Valores Ingreso)."},
+        {false, "77700001", "-1000",
+         "Importe inválido en Total Moneda" + egreso + ": no puede ser negativo."},
+    };
+    const int documentos = contar("SELECT COUNT(*) FROM IEDOCUMENTOS");
+    for (const auto& c : casos) {
+        SCOPED_TRACE(std::string(c.numero) + " " + c.monto);
+        abrir(
+            1,
+            [&](IEMFRMCanjes& f) {
+                f.FtxtReferencia.setText("Canje de trigo");
+                canjeValido(f);
+                ui::Grid& g = c.entra ? f.SsprValoresIng : f.SsprValoresEgr;
+                g.setMaxRows(1);
+                for (const auto& [columna, valor] :
+                     std::initializer_list<std::pair<int, const char*>>{{1, "2"},
+                                                                        {5, c.numero},
+                                                                        {6, "11"},
+                                                                        {21, "1"},
+                                                                        {22, c.monto},
+                                                                        {23, "1"},
+                                                                        {25, c.monto}})
+                    g.setValue(1, columna, valor);
+                host().expectMessage(ui::MsgIcon::Exclamation, c.mensaje, ui::MsgResult::OK,
+                                     "Mensaje de Validacion");
+                EXPECT_FALSE(f.GrabarForm());
+                EXPECT_EQ(g.value(1, 5), c.numero);
+                f.clickControl(f.ScmdSalir);
+            },
+            5, 123, 63);
+        EXPECT_EQ(host().pendingAnswers(), 0u);
+        EXPECT_EQ(contar("SELECT COUNT(*) FROM IECARATULAS WHERE CAR_SUCURSAL = 1"), 0);
+        EXPECT_EQ(contar("SELECT COUNT(*) FROM IEDOCUMENTOS"), documentos);
+        EXPECT_EQ(valorNumerador("NUMERADOR_CARATULAS"), 100);
+    }
+}
+
 // A foreign canje at rate 0 cannot divide its totals: the header refuses with its own words.
 TEST_P(GrabarCanje, AForeignCanjeAtRateZeroRefusesItsHeader) {
     abrir(1, [&](IEMFRMCanjes& f) {

@@ -194,6 +194,54 @@ TEST_P(GrabacionDepositos, TheSlipIsCheckedAgainUnderItsLock) {
     EXPECT_EQ(bloqueos("IEBANCOSCTACTE"), 0);
 }
 
+// What a row may not hold is refused at the save's check, the field named in one box, and nothing is
+// written: a negative amount, one beyond what the amount columns keep exactly, a cheque number that is
+// not digits. A comma typed in an
+// amount is its decimal point.
+TEST_P(GrabacionDepositos, BadValuesAreRefusedWithTheFieldNamed) {
+    const std::string maximo = ": supera el máximo de 9,999,999,999,999.99.";
+    const struct {
+        int fila, columna;
+        const char* valor;
+        std::string mensaje;
+    } casos[] = {
+        {1, 25, "-1000", "Importe inválido en Total $ de la fila 1 de Valores: no puede ser negativo."},
+        {1, 22, "-1000", "Importe inválido en Total Moneda de la fila 1 de Valores: no puede ser negativo."},
+        {2, 25, "1000000000000000", "Importe inválido en Total $ de la fila 2 de Valores" + maximo},
+        {2, 25, "99999999999999.99", "Importe inválido en Total $ de la fila 2 de Valores" + maximo},
+        {2, 5, "12AB34", "El número de Cheque/Cupon es inválido (fila 2 de Valores)."},
+        {3, 5, "77'00", "El número de Cheque/Cupon es inválido (fila 3 de Valores)."},
+    };
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.valor);
+        abrir(1, [&](IEMFRMDepositosBan& f) {
+            llenar(f);
+            f.SsprValores.setValue(c.fila, c.columna, c.valor);
+            f.LlenarCampo(24);
+            host().expectMessage(ui::MsgIcon::Exclamation, c.mensaje, ui::MsgResult::OK,
+                                 "Mensaje de Validacion");
+            EXPECT_EQ(f.GrabarForm(), documents::ResultadoGrabacion::Fallido);
+            EXPECT_EQ(f.SsprValores.dataRowCnt(), 3);
+            f.clickControl(f.ScmdSalir);
+        });
+        nadaEscrito();
+    }
+    const std::size_t vistos = host().messages().size();
+    abrir(1, [&](IEMFRMDepositosBan& f) {
+        llenar(f, "0001", 1);
+        for (int columna : {22, 25}) f.SsprValores.setValue(1, columna, "12,50");
+        f.LlenarCampo(24);
+        EXPECT_EQ(f.GrabarForm(), documents::ResultadoGrabacion::Grabado);
+        f.clickControl(f.ScmdSalir);
+    });
+    EXPECT_EQ(host().messages().size(), vistos);
+    db::RecordSet val =
+        admin->query("SELECT VAL_TOTALMONEDA, VAL_TOTAL FROM IECARATULASVAL WHERE VAL_CARATULA = 1234");
+    ASSERT_FALSE(val.eof());
+    EXPECT_EQ(val["VAL_TOTALMONEDA"].toCurrency(), tesoreriatest::pesos("12.5"));
+    EXPECT_EQ(val["VAL_TOTAL"].toCurrency(), tesoreriatest::pesos("12.5"));
+}
+
 ORV_ON_BOTH_ENGINES(GrabacionDepositos);
 
 }  // namespace

@@ -220,6 +220,47 @@ TEST_P(GrabacionRechazo, TheNotesJournalLinesAndTheirCurrentAccountCodes) {
     }
 }
 
+// A commission that is negative, beyond what the amount columns keep exactly or no number is refused at
+// the save, the field named in one box: the customer's note keeps its amount and nothing is written. A
+// comma typed in it is its decimal point.
+TEST_P(GrabacionRechazo, ABadCommissionIsRefusedWithTheFieldNamed) {
+    admin->execute("UPDATE IEDOCUMENTOS SET DOC_ORIGENDOC = 0, DOC_ESTADODOC = 2");
+    const struct {
+        const char *comision, *causa;
+    } casos[] = {{"-1500", "no puede ser negativo"},
+                 {"1000000000000000", "supera el máximo de 9,999,999,999,999.99"},
+                 {"1e15", "no es un número"},
+                 {"abc", "no es un número"}};
+    for (const auto& k : casos) {
+        SCOPED_TRACE(k.comision);
+        abrir(1, [&](IEMFRMRechazosCheques& f) {
+            tomar(f, "7", "1001");
+            f.FdblComision.setFocus();
+            f.FdblComision.setText(k.comision);
+            f.FtxtReferencia.setFocus();
+            nota(f, f.LadoIngreso, "MCRZCDB");
+            host().expectMessage(ui::MsgIcon::Exclamation,
+                                 std::string("Importe inválido en Comisión: ") + k.causa + ".",
+                                 ui::MsgResult::OK, "Mensaje de Validacion");
+            EXPECT_FALSE(f.GrabarForm());
+            f.clickControl(f.ScmdSalir);
+        });
+        EXPECT_EQ(filas("IECARATULAS WHERE CAR_CARATULA = 77"), 0);
+        EXPECT_EQ(filas("IECTASCTES"), 0);
+        EXPECT_EQ(cheque(), "2 - -");
+    }
+    abrir(1, [&](IEMFRMRechazosCheques& f) {
+        tomar(f, "7", "1001");
+        f.FdblComision.setFocus();
+        f.FdblComision.setText("12,50");
+        f.FtxtReferencia.setFocus();
+        nota(f, f.LadoIngreso, "MCRZCDB");
+        ASSERT_TRUE(f.GrabarForm());
+        f.clickControl(f.ScmdSalir);
+    });
+    EXPECT_EQ(movimientos("SELECT CAR_NETOLOCAL FROM IECARATULAS WHERE CAR_CARATULA = 77"), " 1012.5");
+}
+
 // A failing line (no ledger account on the bank account) or a note numerator without numbers leaves no
 // header, line, number or state change, and the form keeps the rejection typed.
 TEST_P(GrabacionRechazo, AFailedPostingLeavesNothing) {

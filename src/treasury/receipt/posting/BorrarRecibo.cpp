@@ -7,6 +7,7 @@
 #include "documents/posting/ImputacionCtaCte.h"
 #include "security/Permisos.h"
 #include "treasury/CuotasCtaCte.h"
+#include "treasury/LineaValor.h"
 
 #include <optional>
 
@@ -17,6 +18,8 @@ namespace {
 using db::Value;
 
 constexpr std::int32_t kOpcionValesFletes = 20;
+// A cheque or coupon in the portfolio.
+constexpr std::int32_t kEstadoEnCartera = 1;
 
 void paso(const char* nombre, const std::function<void()>& cuerpo) {
     documents::PasoCaratula(nombre, cuerpo);
@@ -53,6 +56,30 @@ documents::MovimientoABorrar movimientoPropio(const ReciboABorrar& r, const Movi
 }
 
 }  // namespace
+
+bool EsRechazoBaja(const std::exception& e) {
+    const auto* error = dynamic_cast<const config::ErrorEjecucion*>(&e);
+    return error && (error->numero() == kErrorPagoNoEncontrado || error->numero() == kErrorDocumentoMovido);
+}
+
+void VerificarDocumentos(data::Session& s, const ReciboABorrar& r) {
+    for (const ValorABorrar& v : r.valores) {
+        if (!EsClaseDocumento(v.clase) || v.origen != 0) continue;
+        const db::Value estado = data::ConexionGrabacion(s).scalar(
+            "SELECT DOC_ESTADODOC FROM IEDOCUMENTOS WHERE DOC_CLASEVALOR = ? AND DOC_EMISOR = ? AND "
+            "DOC_NUMERODOC = ?",
+            {Value(static_cast<std::int16_t>(v.clase)), Value(v.emisor), Value(v.numero)});
+        const std::int32_t e = estado.isNull() ? -1 : estado.toInt32();
+        if (e == kEstadoEnCartera) continue;
+        const std::string nombre = "El Cheque/Cupon " + v.emisor + "-" + v.numero;
+        throw config::ErrorEjecucion(
+            kErrorDocumentoMovido, e < 0
+                                       ? nombre + " no está registrado: no se puede eliminar el recibo."
+                                       : nombre + " ya no está en cartera (estado " + std::to_string(e) +
+                                             " " + ObtenerDescripcionEstadoDoc(static_cast<std::uint8_t>(e)) +
+                                             "): no se puede eliminar el recibo.");
+    }
+}
 
 bool EsClaseDocumento(std::uint8_t clase) {
     return clase == 2 || clase == 10 || clase == 11 || clase == 12;
@@ -102,6 +129,8 @@ void BajaRetenciones(data::Session& s, const ReciboABorrar& r) {
 
 bool BorrarRecibo(data::Session& s, const ReciboABorrar& r, std::uint8_t& estado) {
     const auto pasos = [&] {
+        // The documents' step checks its cheques first, before anything is reversed.
+        paso("IEMFRMRecibos_BajaDocumentos", [&] { VerificarDocumentos(s, r); });
         paso("IEMFRMRecibos_BorrarMaestro", [&] { BorrarMaestro(s, r); });
         paso("IEMFRMRecibos_BajaCtaCte", [&] { BajaCtaCte(s, r); });
         paso("IEMFRMRecibos_BajaCtaCteBancaria", [&] { BajaCtaCteBancaria(s, r); });

@@ -12,6 +12,7 @@
 #include "treasury/receipt/posting/GrabarRecibo.h"
 
 #include <cstdint>
+#include <exception>
 #include <functional>
 #include <optional>
 #include <string>
@@ -53,12 +54,18 @@ struct ReciboABorrar {
 
 // The receipt's payment of an instalment is no longer stored.
 inline constexpr std::int32_t kErrorPagoNoEncontrado = 179;
+// A cheque or coupon the receipt brought into the portfolio is no longer there (given out, deposited,
+// rejected): the deletion is refused before anything is reversed.
+inline constexpr std::int32_t kErrorDocumentoMovido = 180;
+// Whether a deletion's error is one of these refusals, whose text names its cause for the user.
+bool EsRechazoBaja(const std::exception& e);
 
 // The deletion, once the user confirmed it: true once committed. `estado` is the form's 0/1/2 save
 // state, back at 0 when it returns. Throws FallaPasoRecibo.
 bool BorrarRecibo(data::Session& s, const ReciboABorrar& r, std::uint8_t& estado);
 
 // Its steps, in this order inside the transaction.
+void VerificarDocumentos(data::Session& s, const ReciboABorrar& r);
 void BorrarMaestro(data::Session& s, const ReciboABorrar& r);
 void BajaCtaCte(data::Session& s, const ReciboABorrar& r);
 void BajaCtaCteBancaria(data::Session& s, const ReciboABorrar& r);
