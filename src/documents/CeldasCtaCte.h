@@ -31,7 +31,7 @@ inline constexpr int Moneda = 18, Deuda = 20, Cambio = 23, DeudaPesos = 24, Pago
 // "Deuda" is in the debt's own currency: four decimals for a foreign one (its rate's precision), the two
 // of every peso amount for a local one.
 inline constexpr int DecimalesDeudaMoneda = 4, DecimalesPesos = 2;
-}
+}  // namespace colcuota
 
 // Whether the currency code `moneda` (a cell's or a column's text) is the local one; empty or not a
 // number counts as local.

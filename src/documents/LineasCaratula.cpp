@@ -1,11 +1,10 @@
 #include "documents/LineasCaratula.h"
 
-#include "documents/CeldasCtaCte.h"
-
 #include "business/ConceptoContable.h"
 #include "business/CuentaContable.h"
 #include "data/Bloqueos.h"
 #include "data/LecturasDeCarga.h"
+#include "documents/CeldasCtaCte.h"
 #include "forms/Libreria.h"
 #include "forms/ValorControl.h"
 #include "platform/os/Text.h"

@@ -1748,7 +1748,8 @@ void FormWindow::syncGrid(ui::Grid& g, QTableView& v) {
         const int title =
             fm.horizontalAdvance(model->headerData(c - 1, Qt::Horizontal, Qt::DisplayRole).toString());
         const auto widestText = [&](int from) {
-            for (int r = first; r <= last; ++r) from = std::max(from, fm.horizontalAdvance(qs(g.text(r, c))) + 12);
+            for (int r = first; r <= last; ++r)
+                from = std::max(from, fm.horizontalAdvance(qs(g.text(r, c))) + 12);
             return from;
         };
         if (g.colWidthGiven(c)) {
@@ -1756,7 +1757,8 @@ void FormWindow::syncGrid(ui::Grid& g, QTableView& v) {
             // voucher's description) also shows the texts in view whole, up to twice that width: the
             // form's widths were measured in a narrower font.
             const int given = px(g.colWidth(c));
-            const bool text = whole == 0 && (format.type == ui::CellType::Static || format.type == ui::CellType::Edit);
+            const bool text =
+                whole == 0 && (format.type == ui::CellType::Static || format.type == ui::CellType::Edit);
             const int shown = text ? std::min(widestText(0), std::min(2 * given, 480)) : 0;
             natural[static_cast<size_t>(c)] = std::max({given, whole, title + 4, shown});
             continue;

@@ -1,7 +1,6 @@
 #include "platform/ui/Edit.h"
 
 #include "platform/ui/AmountText.h"
-
 #include "platform/ui/Form.h"
 
 #include <algorithm>

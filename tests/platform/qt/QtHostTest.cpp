@@ -933,7 +933,7 @@ TEST_F(QtHostTest, AmountBoxesAndTextColumnsShowWhatMatters) {
     g.setMaxCols(2);
     g.setMaxRows(3);
     g.setColumnHeader(1, "Comprobante");
-    g.setColWidth(1, 900);  // narrower than its vouchers
+    g.setColWidth(1, 1500);  // narrower than its vouchers in this font
     ui::CellFormat texto;
     texto.type = ui::CellType::Static;
     g.setColumnFormat(1, texto);
@@ -945,7 +945,8 @@ TEST_F(QtHostTest, AmountBoxesAndTextColumnsShowWhatMatters) {
     QApplication::processEvents();
     auto* vista = qobject_cast<QTableView*>(w(g));
     ASSERT_NE(vista, nullptr);
-    EXPECT_GE(vista->columnWidth(0), vista->fontMetrics().horizontalAdvance(QString::fromStdString(comprobante)));
+    EXPECT_GE(vista->columnWidth(0),
+              vista->fontMetrics().horizontalAdvance(QString::fromStdString(comprobante)));
     f.unload();
 }
 

@@ -251,7 +251,8 @@ TEST_P(CtaCteRecibo, EachRowTakesTheRateItsCurrencyAndCodeGive) {
         {"receipt's currency without 101", 200, "02/12/2024", true, "100", "90000", "950", "95000", true,
          "100.0000"},
         {"another currency", 201, "02/12/2024", false, "10", "12000", "1100", "11000", false, "10.0000"},
-        {"another currency without a rate", 202, "02/11/2024", false, "10", "12000", "1", "10", false, "10.0000"},
+        {"another currency without a rate", 202, "02/11/2024", false, "10", "12000", "1", "10", false,
+         "10.0000"},
         {"no exchange differences", 203, "02/12/2024", false, "10", "8800", "880", "8800", true, "10.0000"},
         {"overpaid", 204, "02/12/2024", false, "0", "0", "950", "0", false, "0.0000"},
     };

@@ -112,7 +112,8 @@ void IEMFRMCanjes::SsprCtaCte_LlenarCelda(const documents::GrillaLineas& g, int 
         if (columna == documents::colcuota::Deuda)
             documents::FormatoDeuda(
                 g.grid, fila,
-                documents::EsMonedaPesos(s_, data::TieneFila(linea) ? valorColumna(*linea, "IMD_MONEDA") : ""));
+                documents::EsMonedaPesos(s_,
+                                         data::TieneFila(linea) ? valorColumna(*linea, "IMD_MONEDA") : ""));
         asignar(g, fila, columna, data::TieneFila(linea) ? valorColumna(*linea, tal) : std::string());
         return true;
     });
