@@ -59,9 +59,21 @@ std::int16_t CeldasCtaCte::MonedaPesos() const {
 }
 
 bool CeldasCtaCte::EsMonedaLocal(int fila) const {
-    const std::optional<db::Currency> mo =
-        importe(forms::ObtenerCelda(form_, grilla_, fila, c_.moneda, false, ""));
-    return !mo || mo->units / db::Currency::kScale == MonedaPesos();
+    return EsMonedaPesos(s_, forms::ObtenerCelda(form_, grilla_, fila, c_.moneda, false, ""));
+}
+
+bool EsMonedaPesos(const data::Session& s, const std::string& moneda) {
+    const std::optional<db::Currency> mo = importe(moneda);
+    return !mo ||
+           mo->units / db::Currency::kScale == treasury::ParametroIE(s, "PAR_GEN_MONEDAPESOS").toInt32Or(0);
+}
+
+void FormatoDeuda(ui::Grid& g, int fila, bool local, int columna) {
+    ui::CellFormat f = g.cellFormat(fila, columna);
+    const int decimales = local ? colcuota::DecimalesPesos : colcuota::DecimalesDeudaMoneda;
+    if (f.decimals == decimales) return;
+    f.decimals = decimales;
+    g.setCellFormat(ui::Block::cell(fila, columna), f);
 }
 
 db::Currency CeldasCtaCte::DeudaAlCambio(int fila) const {

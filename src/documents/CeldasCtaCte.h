@@ -28,7 +28,16 @@ namespace documents {
 
 namespace colcuota {
 inline constexpr int Moneda = 18, Deuda = 20, Cambio = 23, DeudaPesos = 24, Pago = 25;
-}
+// "Deuda" is in the debt's own currency: four decimals for a foreign one (its rate's precision), the two
+// of every peso amount for a local one.
+inline constexpr int DecimalesDeudaMoneda = 4, DecimalesPesos = 2;
+}  // namespace colcuota
+
+// Whether the currency code `moneda` (a cell's or a column's text) is the local one; empty or not a
+// number counts as local.
+bool EsMonedaPesos(const data::Session& s, const std::string& moneda);
+// Shows the row's "Deuda" (`columna`) with the decimals of its currency (colcuota); the value is kept.
+void FormatoDeuda(ui::Grid& g, int fila, bool local, int columna = colcuota::Deuda);
 
 // Where a grid of instalments keeps a row's debt and payment, and the columns a click lands from on
 // "Pago $" in a local row. `pagoSigueCambio`: a new rate makes the payment the whole debt at that rate

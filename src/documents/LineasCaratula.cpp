@@ -4,6 +4,7 @@
 #include "business/CuentaContable.h"
 #include "data/Bloqueos.h"
 #include "data/LecturasDeCarga.h"
+#include "documents/CeldasCtaCte.h"
 #include "forms/Libreria.h"
 #include "forms/ValorControl.h"
 #include "platform/os/Text.h"
@@ -94,6 +95,11 @@ class Celdas {
     }
     std::string celda(int columna) const {
         return forms::ObtenerCelda(g_.form, g_.grid, fila_, columna, false, "");
+    }
+    // The debt in the line's currency, with that currency's decimals.
+    void ponerDeuda(int columna, std::string valor) const {
+        FormatoDeuda(g_.grid, fila_, EsMonedaPesos(g_.s, texto("IMD_MONEDA")), columna);
+        poner(columna, std::move(valor));
     }
     bool hayLinea() const { return linea_ != nullptr; }
     data::Session& s() const { return g_.s; }
@@ -312,7 +318,7 @@ void LlenarCeldaCtaCte(const GrillaLineas& g, int fila, int columna, const data:
                 break;
             }
             case 20:
-                c.poner(columna, c.oCero("IMD_DEUDAMONEDA"));
+                c.ponerDeuda(columna, c.oCero("IMD_DEUDAMONEDA"));
                 break;
             case 21:
                 c.poner(columna, montoPositivo(c.campo("IMD_MONTODRRMONEDA"), "1"));
@@ -727,11 +733,11 @@ void LlenarCeldaCtaCtePago(const GrillaLineas& g, int fila, int columna, const d
             });
             return;
         case 20:
+            propia([&](const Celdas& c) { c.ponerDeuda(columna, c.texto("IMD_DEUDAMONEDA")); });
+            return;
         case 24:
         case 25: {
-            const char* campo = columna == 20   ? "IMD_DEUDAMONEDA"
-                                : columna == 24 ? "IMD_DEUDALOCAL"
-                                                : "IMD_BRUTOLOCAL";
+            const char* campo = columna == 24 ? "IMD_DEUDALOCAL" : "IMD_BRUTOLOCAL";
             propia([&](const Celdas& c) { c.poner(columna, c.texto(campo)); });
             return;
         }

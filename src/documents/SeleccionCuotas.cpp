@@ -218,12 +218,13 @@ void EscribirFilaCuota(const AltaCuota& a, int fila, const FilaCuota& f) {
     poner(17, f.Lado);
     poner(colcuota::Moneda, std::to_string(f.Moneda));
     poner(19, f.ImporteLocal.toString());
-    poner(colcuota::Deuda, f.Deuda.toString());
-    const db::Currency origen = f.Origen > db::Currency{} ? f.Origen : uno();
-    poner(21, origen.toString());
     const auto pesos =
         static_cast<std::int16_t>(treasury::ParametroIE(gl.s, "PAR_GEN_MONEDAPESOS").toInt32Or(0));
     const bool local = f.Moneda == pesos;
+    FormatoDeuda(g, fila, local);
+    poner(colcuota::Deuda, f.Deuda.toString());
+    const db::Currency origen = f.Origen > db::Currency{} ? f.Origen : uno();
+    poner(21, origen.toString());
     poner(22, (local ? f.Deuda : db::multiplyHalfEven(f.Deuda, origen)).toString());
     const CambioFila cambio =
         CambioCuota(gl.s, a.cambio, local, f.Moneda, origen, f.Clave[4], f.Clave[5], f.Lado);

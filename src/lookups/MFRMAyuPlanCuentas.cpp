@@ -57,6 +57,10 @@ MFRMAyuPlanCuentas::MFRMAyuPlanCuentas(data::Session& s)
 }
 
 bool MFRMAyuPlanCuentas::AsignarPropiedad(std::string_view nombre, const db::Value& valor) {
+    if (nombre == "CodigoCuenta") {
+        CodigoCuenta = valor.toText();
+        return true;
+    }
     if (nombre != "ImputCaja") return AyudaFiltros::AsignarPropiedad(nombre, valor);
     ImputCaja = valor.toBoolOr(false);
     return true;
@@ -75,6 +79,7 @@ void MFRMAyuPlanCuentas::Presets() {
         FmskCodigoCuentaAux.setAllowedChars("0123456789");
     }
     FmskCodigoCuentaAux.setWidthChars(std::max(12, FmskCodigoCuentaAux.mask().slotCount() + 2));
+    if (!CodigoCuenta.empty()) FmskCodigoCuentaAux.setText(CodigoCuenta);
 }
 
 std::string MFRMAyuPlanCuentas::Digitos() const {

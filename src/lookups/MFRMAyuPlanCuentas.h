@@ -21,6 +21,9 @@ class MFRMAyuPlanCuentas : public AyudaFiltros {
     bool AsignarPropiedad(std::string_view nombre, const db::Value& valor) override;
 
     bool ImputCaja = false;
+    // The code the caller's field holds (`CodigoCuenta`: its digits or its text in the mask), put in
+    // the code filter as the list opens, so that the list shows what was typed.
+    std::string CodigoCuenta;
 
     ui::Label& MLBLDenominacion = addTo<ui::Label>(SFRMFondo, "MLBLDenominacion");
     ui::TextBox& FtxtDenominacion = addTo<ui::TextBox>(SFRMFondo, "FtxtDenominacion");

@@ -135,6 +135,30 @@ TEST_P(PlanCuentas, TheCodeFilterListsTheAccountsWhoseCodeBeginsWithTheDigits) {
     }
 }
 
+// The caller's typed code opens the list on it: the code field filled, the grid listing its range.
+TEST_P(PlanCuentas, TheCallersCodeOpensTheListOnIt) {
+    struct Caso {
+        const char* codigo;
+        const char* digitos;  // in the code field
+        std::vector<std::string> codigos;
+    };
+    const Caso casos[] = {
+        {"101", "101", {"1.01.01", "1.01.02", "1.01.10"}},
+        {"1.01.02", "10102", {"1.01.02"}},
+        {"2", "2", {"2.01.01", "2.01.02"}},
+    };
+    for (const Caso& c : casos) {
+        MFRMAyuPlanCuentas d(s());
+        d.AsignarPropiedad("CodigoCuenta", db::Value(std::string(c.codigo)));
+        abrir(d);
+        std::string digitos = d.FmskCodigoCuentaAux.unFmtText();
+        while (!digitos.empty() && digitos.back() == ' ') digitos.pop_back();
+        EXPECT_EQ(digitos, c.digitos) << c.codigo;
+        d.requestFocus(d.grilla);
+        EXPECT_EQ(codigos(d.grilla), c.codigos) << c.codigo;
+    }
+}
+
 TEST_P(PlanCuentas, AWholeCodeNotInTheChartIsRefusedAndTheListWaitsUntilItIsMended) {
     MFRMAyuPlanCuentas d(s());
     abrir(d);

@@ -10,6 +10,7 @@
 #include "forms/RegistroFormulario.h"
 #include "forms/Validacion.h"
 #include "forms/ValorControl.h"
+#include "platform/os/Text.h"
 #include "security/Permisos.h"
 #include "treasury/ClasificacionCuentas.h"
 #include "treasury/TablasReferencia.h"
@@ -787,6 +788,10 @@ void GrillaRenglonesContables::ButtonClicked(int columna, int fila, std::int16_t
         } else if (imputCaja) {
             a.propiedades.emplace_back("ImputCaja", db::Value(true));
         }
+        // The chart opens on the code typed in the cell.
+        if (!esConcepto)
+            if (const std::string tipeado = os::Trim(g.value(fila, col::Cuenta)); !tipeado.empty())
+                a.propiedades.emplace_back("CodigoCuenta", db::Value(tipeado));
         forms::AbrirFormularioOAvisar(a);
         if (auto* fondo = dynamic_cast<ui::Container*>(form_.findControl("sfrmfondo"))) fondo->refresh();
         if (a.resultado["selfila"].toInt32Or(-1) > 0) {

@@ -3,6 +3,7 @@
 #include "RutasProyecto.h"
 #include "platform/qt/QtHost.h"
 #include "platform/qt/Sizing.h"
+#include "platform/ui/AmountText.h"
 
 #include <QAbstractButton>
 #include <QAction>
@@ -1394,11 +1395,10 @@ void FormWindow::syncControl(ui::Control& c) {
         case ui::Kind::Currency: {
             auto& e = static_cast<ui::Edit&>(c);
             auto* le = static_cast<QLineEdit*>(w);
-            // A number box that only shows (a total) reads as the grids show amounts: with thousands
-            // separators, to the right.
-            const bool total = (c.kind() == ui::Kind::Decimal || c.kind() == ui::Kind::Currency) &&
-                               e.readOnly() && !e.value().empty();
-            QString text = qs(total ? ui::formatNumber(e.value(), e.decimals(), true) : e.text());
+            // An amount box not being edited (a total, a box left) reads as the grids show amounts:
+            // with thousands separators, to the right.
+            const bool total = ui::showsAmount(e);
+            QString text = qs(total ? ui::amountText(e) : e.text());
             if (le->text() != text) le->setText(text);
             // The model's caret and selection (Ctrl+A, Shift+End, the whole text on a Tab).
             if (total) {
@@ -1747,14 +1747,23 @@ void FormWindow::syncGrid(ui::Grid& g, QTableView& v) {
         const int whole = std::max(amounts, pattern > 0 ? pattern + 12 : 0);
         const int title =
             fm.horizontalAdvance(model->headerData(c - 1, Qt::Horizontal, Qt::DisplayRole).toString());
+        const auto widestText = [&](int from) {
+            for (int r = first; r <= last; ++r)
+                from = std::max(from, fm.horizontalAdvance(qs(g.text(r, c))) + 12);
+            return from;
+        };
         if (g.colWidthGiven(c)) {
-            // The width the form gave, never narrower than the column's title.
-            natural[static_cast<size_t>(c)] = std::max({px(g.colWidth(c)), whole, title + 4});
+            // The width the form gave, never narrower than the column's title; a text column (a
+            // voucher's description) also shows the texts in view whole, up to twice that width: the
+            // form's widths were measured in a narrower font.
+            const int given = px(g.colWidth(c));
+            const bool text =
+                whole == 0 && (format.type == ui::CellType::Static || format.type == ui::CellType::Edit);
+            const int shown = text ? std::min(widestText(0), std::min(2 * given, 480)) : 0;
+            natural[static_cast<size_t>(c)] = std::max({given, whole, title + 4, shown});
             continue;
         }
-        int widest = title + 16;
-        for (int r = first; r <= last; ++r)
-            widest = std::max(widest, fm.horizontalAdvance(qs(g.text(r, c))) + 12);
+        const int widest = widestText(title + 16);
         natural[static_cast<size_t>(c)] = std::max(std::clamp(widest, 40, 480), whole);
     }
     // The grid asks for the width that shows all its columns (within the screen).

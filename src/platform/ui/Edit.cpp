@@ -1,5 +1,6 @@
 #include "platform/ui/Edit.h"
 
+#include "platform/ui/AmountText.h"
 #include "platform/ui/Form.h"
 #include "platform/ui/NumberInput.h"
 
@@ -694,6 +695,15 @@ bool DateBox::isValidDate() const {
 MaskBox::MaskBox(Form& form, std::string name, const std::string& mask)
     : Edit(form, std::move(name), Kind::Mask) {
     setMask(mask);
+}
+
+bool showsAmount(const Edit& e) {
+    return (e.kind() == Kind::Decimal || e.kind() == Kind::Currency) && !e.password() &&
+           (e.readOnly() || !e.hasFocus()) && !e.value().empty();
+}
+
+std::string amountText(const Edit& e) {
+    return formatNumber(e.value(), e.decimals(), true);
 }
 
 }  // namespace ui

@@ -907,6 +907,49 @@ TEST_F(QtHostTest, ABoxGrowsToShowItsTextUpToHalfTheScreen) {
     }
 }
 
+// An amount box shows its number as the totals do (separators, to the right) unless the user edits it,
+// when it shows the plain number; a text column whose width the form gave shows the texts in view whole.
+TEST_F(QtHostTest, AmountBoxesAndTextColumnsShowWhatMatters) {
+    showForm();
+    form.FPDSImporte.setValue("181500");
+    form.FTXTCodigo.setFocus();
+    host.sync();
+    auto* importe = qobject_cast<QLineEdit*>(w(form.FPDSImporte));
+    ASSERT_NE(importe, nullptr);
+    EXPECT_EQ(importe->text(), "181,500.00");
+    EXPECT_TRUE(importe->alignment() & Qt::AlignRight);
+    form.FPDSImporte.setFocus();
+    host.sync();
+    EXPECT_EQ(importe->text(), "181500.00") << "while edited, the plain number";
+    form.FPDSImporte.setText("2610000.5");
+    form.FTXTCodigo.setFocus();
+    host.sync();
+    EXPECT_EQ(importe->text(), "2,610,000.50");
+    EXPECT_EQ(form.FPDSImporte.text(), "2610000.50") << "the model keeps its text";
+
+    ui::Form f(host, "MFRMColumnas");
+    f.setCaption("Columnas");
+    auto& g = f.add<ui::Grid>("FSPRCtaCte");
+    g.setMaxCols(2);
+    g.setMaxRows(3);
+    g.setColumnHeader(1, "Comprobante");
+    g.setColWidth(1, 1500);  // narrower than its vouchers in this font
+    ui::CellFormat texto;
+    texto.type = ui::CellType::Static;
+    g.setColumnFormat(1, texto);
+    g.setColumnHeader(2, "Uen");
+    const std::string comprobante = "FACPR-1 A 0003-00015872";
+    g.setText(1, 1, comprobante);
+    f.show();
+    host.sync();
+    QApplication::processEvents();
+    auto* vista = qobject_cast<QTableView*>(w(g));
+    ASSERT_NE(vista, nullptr);
+    EXPECT_GE(vista->columnWidth(0),
+              vista->fontMetrics().horizontalAdvance(QString::fromStdString(comprobante)));
+    f.unload();
+}
+
 // A window never passes the screen (a long label wraps, grids show fewer rows) and, once shown, keeps
 // its place and size while its grids fill (their rows scroll); amount columns show 12 digits whole,
 // to the right, and date columns their whole date; totals put under a grid's columns stand under them; the

@@ -1,5 +1,6 @@
 // The small controls: edit kinds and masks, combos, lists, options, checks, tabs, menus, status
 // bar, file lists, tree views, control lookup.
+#include "platform/ui/AmountText.h"
 #include "platform/ui/TestHost.h"
 #include "tests/platform/ui/SampleForm.h"
 #include "tests/support/Scratch.h"
@@ -90,6 +91,38 @@ TEST_F(UiControlsTest, NumberBoxesFilterTypingAndKeepTheirRange) {
     EXPECT_EQ(form.FPCULimitecredito.value(), "1234567.89");
     form.FPDSImporte.setText("");
     EXPECT_EQ(form.FPDSImporte.value(), "");  // null
+}
+
+// An amount box shows its number as the totals beside it do ("1,234.50") unless it is being edited,
+// when it shows the plain number typed; the model's text stays as typed either way.
+TEST_F(UiControlsTest, AmountBoxesShowSeparatorsWhenNotEdited) {
+    struct Caso {
+        ui::Edit& box;
+        const char* valor;
+        bool enFoco, soloLectura;
+        bool formateado;
+        const char* mostrado;
+    };
+    const Caso casos[] = {
+        {form.FPDSImporte, "181500", false, false, true, "181,500.00"},
+        {form.FPDSImporte, "-1234567.5", false, false, true, "-1,234,567.50"},
+        {form.FPDSImporte, "12.5", false, false, true, "12.50"},
+        {form.FPDSImporte, "181500", true, false, false, "181500.00"},  // edited: the plain number
+        {form.FPDSImporte, "181500", true, true, true, "181,500.00"},   // a total, focused
+        {form.FPDSImporte, "", false, false, false, ""},                // empty: nothing to format
+        {form.FPCULimitecredito, "1234567.891", false, false, true, "1,234,567.89"},
+        {form.FPLICantidad, "1234", false, false, false, "1234"},  // whole numbers are codes too
+    };
+    for (const Caso& c : casos) {
+        c.box.setReadOnly(false);
+        c.box.setValue(c.valor);
+        c.box.setReadOnly(c.soloLectura);
+        (c.enFoco ? c.box : static_cast<ui::Edit&>(form.FTXTCodigo)).setFocus();
+        ASSERT_EQ(c.box.hasFocus(), c.enFoco) << c.box.name();
+        EXPECT_EQ(ui::showsAmount(c.box), c.formateado) << c.box.name() << " " << c.valor;
+        EXPECT_EQ(ui::showsAmount(c.box) ? ui::amountText(c.box) : c.box.text(), c.mostrado)
+            << c.box.name() << " " << c.valor;
+    }
 }
 
 TEST_F(UiControlsTest, NumberFormattingRoundsOnTheDecimalDigits) {

@@ -4,6 +4,7 @@
 // payment, the ledger lines, the withholdings, the values), and the canje's own cells for the D/C lines
 // on accounts and the rest of the current-account and sundry rows. Every line of a canje is of
 // imputation 1; its values are 1 incoming and 2 outgoing.
+#include "documents/CeldasCtaCte.h"
 #include "documents/FormularioDocumento.h"
 #include "documents/GrillaRetenciones.h"
 #include "documents/LectorDocumento.h"
@@ -108,6 +109,11 @@ void IEMFRMCanjes::SsprCtaCte_LlenarCelda(const documents::GrillaLineas& g, int 
         return;
     }
     forms::ConManejoError(host(), false, [&] {
+        if (columna == documents::colcuota::Deuda)
+            documents::FormatoDeuda(
+                g.grid, fila,
+                documents::EsMonedaPesos(s_,
+                                         data::TieneFila(linea) ? valorColumna(*linea, "IMD_MONEDA") : ""));
         asignar(g, fila, columna, data::TieneFila(linea) ? valorColumna(*linea, tal) : std::string());
         return true;
     });
