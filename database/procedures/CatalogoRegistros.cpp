@@ -172,7 +172,9 @@ void RegistrarBaja(db::Catalogue& catalogo, const Catalogo& cat, const char* nom
                       db::Params valores;
                       for (std::size_t k : clave)
                           valores.push_back(almacenado(cat.columnas[cols[k]], c.arguments()[k]));
-                      c.connection().execute(sql, valores);
+                      if (c.connection().execute(sql, valores) == 0 && cat.bajaExigeFila)
+                          throw db::Error(db::ErrorKind::NotFound,
+                                          std::string("No existe en ") + cat.tabla + " el registro a borrar");
                       if (cat.retornoBaja)
                           c.setOutput(static_cast<int>(cols.size()), db::Value(std::int32_t{0}));
                       c.setReturn(db::Value(std::int32_t{0}));

@@ -96,6 +96,8 @@ struct Catalogo {
     bool cortoComoSmallint = false;
     // The delete's trailing RETORNO: an integer output, never read.
     bool retornoBaja = false;
+    // Our delete fails when no row has the key (else a missing row is no error).
+    bool bajaExigeFila = false;
     // The reader's own query modes.
     std::vector<ModoConsulta> modos = {};
     // The order the loader copies the columns in, when it departs from the members' (indexes).

@@ -1,5 +1,4 @@
-// The article's GTIN rows (Alta_/Modi_/Baja_SNSAArticulos, called by the record class on the business
-// connection: every failure raises), its internal taxes (NOVE_ARTICULOSIMPUESTOS, one call that
+// The article's internal taxes (NOVE_ARTICULOSIMPUESTOS, one call that
 // writes its own audit row) and the master-plan levels of an own-farm concept
 // (Alta_/Modi_/Baja_EP1ArticulosNiveles). A change or deletion of a row that is not there fails the
 // save instead of passing for done.
@@ -38,67 +37,6 @@ std::string cortar(const std::string& t, std::size_t ancho) {
 std::string articulo(const db::ProcedureCall& c, int rubro, int numero) {
     return "El artículo " + c.arg(rubro).toText() + "-" + c.arg(numero).toText();
 }
-
-// ---- GTIN rows --------------------------------------------------------------------------------------
-
-const std::vector<db::Parameter> kGtin = {{"RUBRO", db::adVarChar},        {"SUBRUBRO", db::adVarChar},
-                                          {"ARTICULO", db::adInteger},     {"GTIN", db::adVarChar},
-                                          {"PORSERIE", db::adVarChar},     {"DESCRIPCION", db::adVarChar},
-                                          {"CANTIDADENVASE", db::adDouble}};
-
-std::vector<db::Parameter> gtinCon(const char* sucursal) {
-    std::vector<db::Parameter> p = kGtin;
-    p.push_back({sucursal, db::adSmallInt});
-    return p;
-}
-
-std::string gtin(const db::ProcedureCall& c) {
-    return "El GTIN " + c.arg(3).toText() + " del artículo " + c.arg(0).toText() + "-" + c.arg(2).toText();
-}
-
-const db::Registration kAltaSNSAArticulos{
-    {"Alta_SNSAArticulos", gtinCon("TRA_SUCURSAL"), db::adInteger, [](db::ProcedureCall& c) {
-         try {
-             c.connection().execute(
-                 "INSERT INTO SNSAARTICULOS (SAR_RUBRO, SAR_SUBRUBRO, SAR_ARTICULO, SAR_GTIN, SAR_PORSERIE, "
-                 "SAR_DESCRIPCION, SAR_CANTIDADENVASE, TRA_OPERACION, TRA_SUCURSAL) "
-                 "VALUES (?, ?, ?, ?, ?, ?, ?, 'A', ?)",
-                 {c.arg(0), c.arg(1), c.arg(2), c.arg(3), c.arg(4), c.arg(5), c.arg(6), c.arg(7)});
-         } catch (const db::Error& e) {
-             if (!e.isUniqueViolation()) throw;
-             throw db::ProcedureRefusal(db::ErrorKind::UniqueViolation, gtin(c) + " ya existe.");
-         }
-         c.setReturn(db::Value(0));
-     }}};
-
-const db::Registration kModiSNSAArticulos{
-    {"Modi_SNSAArticulos", gtinCon("SUCURSAL"), db::adInteger, [](db::ProcedureCall& c) {
-         exigirFila(
-             c.connection().execute(
-                 "UPDATE SNSAARTICULOS SET SAR_PORSERIE = ?, SAR_DESCRIPCION = ?, SAR_CANTIDADENVASE = ?, "
-                 "TRA_OPERACION = 'M', TRA_SUCURSAL = ? "
-                 "WHERE SAR_RUBRO = ? AND SAR_SUBRUBRO = ? AND SAR_ARTICULO = ? AND SAR_GTIN = ?",
-                 {c.arg(4), c.arg(5), c.arg(6), c.arg(7), c.arg(0), c.arg(1), c.arg(2), c.arg(3)}),
-             gtin(c));
-         c.setReturn(db::Value(0));
-     }}};
-
-const db::Registration kBajaSNSAArticulos{
-    {"Baja_SNSAArticulos",
-     {{"RUBRO", db::adVarChar},
-      {"SUBRUBRO", db::adVarChar},
-      {"ARTICULO", db::adInteger},
-      {"GTIN", db::adVarChar},
-      {"SUCURSAL", db::adSmallInt}},
-     db::adInteger,
-     [](db::ProcedureCall& c) {
-         exigirFila(
-             c.connection().execute("DELETE FROM SNSAARTICULOS WHERE SAR_RUBRO = ? AND SAR_SUBRUBRO = ? "
-                                    "AND SAR_ARTICULO = ? AND SAR_GTIN = ?",
-                                    {c.arg(0), c.arg(1), c.arg(2), c.arg(3)}),
-             gtin(c));
-         c.setReturn(db::Value(0));
-     }}};
 
 // ---- Internal taxes ---------------------------------------------------------------------------------
 

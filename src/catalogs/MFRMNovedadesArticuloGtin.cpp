@@ -99,14 +99,15 @@ bool MFRMNovedadesArticuloGtin::LeerRegistro() {
 
 bool MFRMNovedadesArticuloGtin::MostrarRegistro() {
     if (!LeerRegistro()) return false;
-    FTXTRubro.setText(registro_->RUBRO);
-    FPLIArticulo.setText(std::to_string(registro_->ARTICULO));
+    const business::CLS_SNSAArticulos& r = *registro_;
+    FTXTRubro.setText(r["RUBRO"].toText());
+    FPLIArticulo.setText(r["ARTICULO"].toText());
     FTXTArticulo.setText(s_.GLO_DescripcionElegida);
-    FTXTGtin.setText(registro_->Gtin);
-    (registro_->PorSerie == "S" ? MOPTSi : MOPTNo).setValue(true);
-    FTXTDescripcion.setText(registro_->Descripcion);
+    FTXTGtin.setText(r["Gtin"].toText());
+    (r["PorSerie"].toText() == "S" ? MOPTSi : MOPTNo).setValue(true);
+    FTXTDescripcion.setText(r["Descripcion"].toText());
     char cantidad[32];
-    std::snprintf(cantidad, sizeof cantidad, "%.2f", registro_->CantidadEnvase);
+    std::snprintf(cantidad, sizeof cantidad, "%.2f", r["CantidadEnvase"].toDouble());
     FPDSCantidadEnvase.setText(cantidad);
     return true;
 }
@@ -179,34 +180,36 @@ bool MFRMNovedadesArticuloGtin::ValidarFormulario() {
     return true;
 }
 
+// The values the user edits, and the UEN that writes the row.
+void MFRMNovedadesArticuloGtin::TomarCampos(business::CLS_SNSAArticulos& r) {
+    r["PorSerie"] = db::Value(MOPTSi.value() ? "S" : "N");
+    r["Descripcion"] = db::Value(FTXTDescripcion.text());
+    r["CantidadEnvase"] = db::Value(DecimalCampo(FPDSCantidadEnvase));
+    r["TRA_SUCURSAL"] = db::Value(s_.GLO_CodigoUEN);
+}
+
 bool MFRMNovedadesArticuloGtin::GrabarAlta() {
     s_.ProcesoGrabacion = "GrabarAlta";
     business::CLS_SNSAArticulos r(s_);
-    r.RUBRO = FTXTRubro.text();
-    r.SUBRUBRO = FTXTRubro.text();
-    r.ARTICULO = EnteroCampo(FPLIArticulo);
-    r.Gtin = FTXTGtin.text();
-    r.PorSerie = MOPTSi.value() ? "S" : "N";
-    r.Descripcion = FTXTDescripcion.text();
-    r.CantidadEnvase = DecimalCampo(FPDSCantidadEnvase);
-    r.TRA_OPERACION = "A";
-    r.TRA_SUCURSAL = s_.GLO_CodigoUEN;
-    return r.Alta_SNSAArticulos();
+    r["RUBRO"] = db::Value(FTXTRubro.text());
+    r["SUBRUBRO"] = db::Value(FTXTRubro.text());
+    r["ARTICULO"] = db::Value(EnteroCampo(FPLIArticulo));
+    r["Gtin"] = db::Value(FTXTGtin.text());
+    r["TRA_OPERACION"] = db::Value("A");
+    TomarCampos(r);
+    return r.Alta_SNSAArticulos(r);
 }
 
 bool MFRMNovedadesArticuloGtin::GrabarModificacion() {
     s_.ProcesoGrabacion = "GrabarModificacion";
-    registro_->PorSerie = MOPTSi.value() ? "S" : "N";
-    registro_->Descripcion = FTXTDescripcion.text();
-    registro_->CantidadEnvase = DecimalCampo(FPDSCantidadEnvase);
-    registro_->TRA_SUCURSAL = s_.GLO_CodigoUEN;
-    return registro_->Modi_SNSAArticulos();
+    TomarCampos(*registro_);
+    return registro_->Modi_SNSAArticulos(*registro_);
 }
 
 bool MFRMNovedadesArticuloGtin::GrabarBaja() {
     s_.ProcesoGrabacion = "GrabarBaja";
-    registro_->TRA_SUCURSAL = s_.GLO_CodigoUEN;
-    return registro_->Baja_SNSAArticulos();
+    (*registro_)["TRA_SUCURSAL"] = db::Value(s_.GLO_CodigoUEN);
+    return registro_->Baja_SNSAArticulos(*registro_);
 }
 
 // "Nuevo GTIN: <gtin> para <rubro><number in six digits>/<description>", cut to the audit column.

@@ -58,6 +58,7 @@ class MFRMNovedadesArticuloGtin : public NovedadesCatalogo {
   private:
     bool Rechazar(const std::string& mensaje);
     bool TieneEtiquetas();
+    void TomarCampos(business::CLS_SNSAArticulos& r);
 
     std::unique_ptr<business::CLS_SNSAArticulos> registro_;
 };

@@ -4,6 +4,10 @@
 //   Pesadas.cpp          the weighings (PESADAS) and the weighing numbering GETS_NUMEROPESADA
 //   RomaneosEntrada.cpp  the incoming weigh tickets (ROMANEOSENTRADA) and their second delete
 //   RomaneosSalida.cpp   the outgoing weigh tickets (ROMANEOSSALIDA)
+//   AnalisisRomaneos.cpp     the weigh tickets' analysis items (ANALISISROMANEOS)
+//   AnalisisCamaraBahia.cpp  the chamber's imported analysis results (IMP_ANALISISCAMARABAHIA)
+//   RemitosCargaCereal.cpp   the load remittances (REMITOSCARGACEREAL; no table of its own)
+//   SNSAArticulos.cpp        the articles' GTIN rows (SNSAARTICULOS)
 // A new table's catalogue is a new file here and one line in this list.
 #include "database/procedures/CatalogoRegistros.h"
 
@@ -15,6 +19,10 @@ namespace registros {
 const Catalogo& CatalogoPesadas();
 const Catalogo& CatalogoRomaneosEntrada();
 const Catalogo& CatalogoRomaneosSalida();
+const Catalogo& CatalogoAnalisisRomaneos();
+const Catalogo& CatalogoAnalisisCamaraBahia();
+const Catalogo& CatalogoRemitosCargaCereal();
+const Catalogo& CatalogoSNSAArticulos();
 
 // The next weighing number of a type letter, direction letter and UEN, advanced in its counter row
 // (PESADASNUMERACION) on `cn`, inside the caller's transaction: every call hands out another number, and

@@ -1,43 +1,36 @@
 #pragma once
-// `CLS_SNSAArticulos`: one GTIN row of an article (SNSAARTICULOS) with its writers on the business
-// connection GLO_ConexionNegocio, each inside the caller's transaction there. A writer that fails
-// shows its own box ("Error al Intentar Alta SNSAArticulos - ", the function, the error number and
-// description; title "Atención") and returns false.
-#include "data/Session.h"
+// `CLS_SNSAArticulos`: one GTIN row of an article (SNSAARTICULOS) on the record engine, its properties
+// named as the catalogue says (registros::CatalogoSNSAArticulos): the finders by article and GTIN and by
+// GTIN alone (the first row of a GTIN mapped twice; through the table's GTIN index), and the writers
+// on the business connection GLO_ConexionNegocio, each inside the caller's transaction there. A finder
+// that finds nothing or fails sets NoExiste; a writer that fails shows its box and returns false.
+#include "grain/records/ObjetoRegistro.h"
 
 #include <cstdint>
 #include <string>
-#include <vector>
 
 namespace business {
 
-class CLS_SNSAArticulos {
+class CLS_SNSAArticulos : public grain::ObjetoRegistro {
   public:
-    explicit CLS_SNSAArticulos(data::Session& s) : s_(s) {}
+    explicit CLS_SNSAArticulos(data::Session& s);
 
-    std::string RUBRO;
-    std::string SUBRUBRO;
-    std::int32_t ARTICULO = 0;
-    std::string Gtin;
-    std::string PorSerie = "N";  // "S" packages by serial number
-    std::string Descripcion;
-    double CantidadEnvase = 0;
-    std::string TRA_OPERACION;
-    std::int32_t TRA_IDENTIFICACION = 0;
-    std::int16_t TRA_SUCURSAL = 0;
+    const data::Recordset& SNSAArticulos_RS() const { return RS(); }
+    void SNSAArticulos_RS(db::RecordSet rs) { AsignarRS(std::move(rs)); }
 
-    bool Alta_SNSAArticulos();
-    bool Modi_SNSAArticulos();
-    bool Baja_SNSAArticulos();
-    // The row of that article and GTIN into the properties (on the business connection while one is
-    // open, else on the read connection); false when it is not there.
-    bool Get_SNSAArticulosXArtGtin(const std::string& rubro, const std::string& subrubro,
-                                   std::int32_t articulo, const std::string& gtin);
+    bool Get_SNSAArticulosXArtGtin(const std::string& RUBRO, const std::string& SUBRUBRO,
+                                   std::int32_t ARTICULO, const std::string& Gtin);
+    bool Get_SNSAArticulosXGtin(const std::string& Gtin);
+    // `tipo` "ArtGtin": the row of the article and GTIN; "Gtin": the rows of the GTIN; else every row.
+    bool Get_SNSAArticulos_Local(data::Recordset& SNSAArticulos_RS, const std::string& RUBRO,
+                                 const std::string& SUBRUBRO, std::int32_t ARTICULO, const std::string& Gtin,
+                                 const std::string& tipo);
+    bool Alta_SNSAArticulos(const CLS_SNSAArticulos& SNSAArticulos);
+    bool Modi_SNSAArticulos(const CLS_SNSAArticulos& SNSAArticulos);
+    bool Baja_SNSAArticulos(const CLS_SNSAArticulos& SNSAArticulos);
 
   private:
-    bool Llamar(const char* procedimiento, const char* accion, const std::vector<db::Value>& args);
-
-    data::Session& s_;
+    bool encontrado(bool leido);
 };
 
 }  // namespace business

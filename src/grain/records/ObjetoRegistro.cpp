@@ -40,20 +40,29 @@ void ObjetoRegistro::AsignarRS(db::RecordSet rs) {
     (cat_.estiloRS == registros::EstiloRS::Asignado ? rs_ : grilla_) = std::move(rs);
 }
 
-bool ObjetoRegistro::LeerLocal(data::Recordset& rs, const db::Params& clave) {
+std::string ObjetoRegistro::condicionClave() const {
     std::string donde;
     for (std::size_t i : registros::ColumnasClave(cat_))
         donde += std::string(donde.empty() ? "" : " AND ") + cat_.columnas[i].columna + " = ?";
-    return LeerLocal(rs, donde, clave);
+    return donde;
+}
+
+bool ObjetoRegistro::LeerLocal(data::Recordset& rs, const db::Params& clave) {
+    return LeerLocal(rs, condicionClave(), clave);
 }
 
 bool ObjetoRegistro::LeerLocal(data::Recordset& rs, std::string_view donde, const db::Params& valores) {
+    std::string sql = std::string("SELECT * FROM ") + cat_.tabla;
+    if (!donde.empty()) sql += " WHERE " + std::string(donde);
+    return LeerEn(rs, nullptr, sql, valores);
+}
+
+bool ObjetoRegistro::LeerEn(data::Recordset& rs, const data::ConexionADO* cn, const std::string& sql,
+                            const db::Params& valores) {
     try {
-        db::Connection* lectura = business::CLS_BusLogic(s_).ConexionLectura();
+        db::Connection* lectura = cn ? cn->get() : business::CLS_BusLogic(s_).ConexionLectura();
         if (!lectura)
             throw config::ErrorEjecucion(config::kErrorObjetoNoEstablecido, "Object variable not set");
-        std::string sql = std::string("SELECT * FROM ") + cat_.tabla;
-        if (!donde.empty()) sql += " WHERE " + std::string(donde);
         rs = lectura->query(sql, valores);
         return !rs->eof();
     } catch (const std::exception& e) {
@@ -107,8 +116,12 @@ std::vector<db::Value> ObjetoRegistro::copiarFila(const db::RecordSet& rs) const
 }
 
 bool ObjetoRegistro::Leer(const db::Params& clave) {
+    return Leer(condicionClave(), clave);
+}
+
+bool ObjetoRegistro::Leer(std::string_view donde, const db::Params& valores) {
     NoExiste = false;
-    if (!LeerLocal(rs_, clave)) {
+    if (!LeerLocal(rs_, donde, valores)) {
         NoExiste = rs_.has_value() && rs_->eof();
         return false;
     }

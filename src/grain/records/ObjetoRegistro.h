@@ -86,6 +86,8 @@ class ObjetoRegistro {
     // Get_<X>: the row of the key into the members (the read set kept for RS()); false when it is
     // not stored (members unchanged, NoExiste set) or the read failed.
     bool Leer(const db::Params& clave);
+    // The same with a WHERE of the class's own and its values: the first row it gives.
+    bool Leer(std::string_view donde, const db::Params& valores);
     // The key of this object's members, as Leer takes it (the query mode "UnReg").
     db::Params Clave() const;
 
@@ -102,6 +104,11 @@ class ObjetoRegistro {
               const char* procedimiento = nullptr, const char* metodo = nullptr) const;
 
   protected:
+    // The rows of `sql` on `*cn` (the auxiliary connection when `cn` is null) into `rs`, as LeerLocal reads:
+    // true when there is one, the class's read message and `rs` as it was after a failure.
+    bool LeerEn(data::Recordset& rs, const data::ConexionADO* cn, const std::string& sql,
+                const db::Params& valores);
+
     data::Session& s_;
 
   private:
@@ -110,6 +117,7 @@ class ObjetoRegistro {
                   data::ConexionADO* conexion, std::vector<db::Value>* salidas = nullptr,
                   bool baja = false) const;
     std::vector<db::Value> copiarFila(const db::RecordSet& rs) const;
+    std::string condicionClave() const;
 
     const registros::Catalogo& cat_;
     std::vector<db::Value> valores_;

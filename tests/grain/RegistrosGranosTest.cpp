@@ -1,0 +1,234 @@
+// The load remittance, the weigh tickets' analyses, the chamber's imported results and the AFIP
+// certification holders.
+#include "database/procedures/granos/CatalogosGranos.h"
+#include "grain/records/CLS_AnalisisCamaraBB.h"
+#include "grain/records/CLS_AnalisisRomaneos.h"
+#include "grain/records/CLS_BusLogic.h"
+#include "grain/records/CLS_RemitosCarga.h"
+#include "grain/records/CLS_WSCG_CTG.h"
+#include "grain/records/CLS_WSCG_DetMtraAn.h"
+#include "tests/support/Empresa.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+using grain::CLS_AnalisisCamaraBB;
+using grain::CLS_AnalisisRomaneos;
+using grain::CLS_RemitosCarga;
+
+TEST(Certificacion, LosDatosSeGuardanComoTexto) {
+    grain::CLS_WSCG_CTG ctg;
+    for (const grain::PropiedadTexto* p :
+         {&ctg.NroCtg, &ctg.NroCartaPorte, &ctg.PesoNetoConfirmadoDefinitivo, &ctg.PorcentajeSecadoHumedad,
+          &ctg.ImporteSecado, &ctg.PesoNetoMermaSecado, &ctg.TARIFASECADO, &ctg.ImporteZarandeo,
+          &ctg.PesoNetoMermaZarandeo, &ctg.TARIFAZARANDEO})
+        EXPECT_EQ(p->texto(), "");
+    grain::CLS_WSCG_DetMtraAn det;
+    for (const grain::PropiedadTexto* p :
+         {&det.DescripcionRubro, &det.TipoRubro, &det.Porcentaje, &det.valor})
+        EXPECT_EQ(p->texto(), "");
+
+    ctg.NroCtg = db::Value(std::int32_t{10123456});
+    ctg.PorcentajeSecadoHumedad = db::Value(2.5);
+    det.valor = db::Value(std::int16_t{-3});
+    det.DescripcionRubro = db::Value("Humedad");
+    EXPECT_EQ(static_cast<const std::string&>(ctg.NroCtg), "10123456");
+    EXPECT_EQ(ctg.PorcentajeSecadoHumedad.texto(), "2.5");
+    EXPECT_EQ(det.valor.texto(), "-3");
+    EXPECT_EQ(det.DescripcionRubro.texto(), "Humedad");
+    // A null does not convert: the text stays.
+    EXPECT_THROW(ctg.NroCtg = db::Value(), db::ConversionError);
+    EXPECT_EQ(ctg.NroCtg.texto(), "10123456");
+}
+
+class RegistrosGranos : public prueba::EmpresaTest {
+  protected:
+    void SetUp() override {
+        prueba::EmpresaTest::SetUp();
+        if (IsSkipped()) return;
+        ana = estacion("ANA", "PC-ANA");
+    }
+    data::Session& s() { return **ana; }
+    void empezar() {
+        ASSERT_TRUE(business::CLS_BusLogic(s()).ConectarASQL());
+        s().GLO_ConexionNegocio->begin();
+    }
+    void terminar() {
+        s().GLO_ConexionNegocio->commit();
+        s().GLO_ConexionNegocio.reset();
+    }
+    std::string texto(const std::string& sql) { return admin->scalar(sql).toText(); }
+    std::unique_ptr<prueba::Estacion> ana;
+};
+ORV_ON_BOTH_ENGINES(RegistrosGranos);
+
+// A remittance RK 00001 R 2-15 with its texts too long for their columns.
+void remito(CLS_RemitosCarga& r) {
+    r["REMITOTIPO"] = db::Value("RK");
+    r["REMITOCODIGO"] = db::Value("00001");
+    r["REMITOLETRA"] = db::Value("R");
+    r["REMITOSUCURSAL"] = db::Value(std::int16_t{2});
+    r["REMITONUMERO"] = db::Value(std::int32_t{15});
+    r["REMITOFECHA"] = db::Value("07/03/2021");
+    r["REMITOCODIGOUEN"] = db::Value(std::int16_t{1});
+    r["REMITOCODIGOMAE"] = db::Value(std::int32_t{1001});
+    r["PRODUCTORCUIT"] = db::Value("20-12345678-9");
+    r["TRANSPORTECUIT"] = db::Value("30-87654321-0");
+    r["OBSERVACIONES"] = db::Value(std::string(60, 'a') + std::string(40, 'b'));
+    r["origen"] = db::Value(std::string(30, 'o') + "0123456789");
+    r["PRODUCTORDOMICILIO"] = db::Value(std::string(40, 'd'));
+    r["TRA_OPERACION"] = db::Value("A");
+    r["TRA_SUCURSAL"] = db::Value(std::int16_t{1});
+}
+
+TEST_P(RegistrosGranos, ElRemitoCortaSusTextosYLeePorSuClave) {
+    CLS_RemitosCarga r(s());
+    remito(r);
+    empezar();
+    ASSERT_TRUE(r.Alta_RemitosCargaCereal(r));
+    terminar();
+    EXPECT_EQ(texto("SELECT RCC_OBSERVACIONES FROM REMITOSCARGACEREAL"),
+              std::string(60, 'a') + std::string(20, 'b'));
+    EXPECT_EQ(texto("SELECT RCC_ORIGEN FROM REMITOSCARGACEREAL"), std::string(30, 'o'));
+    EXPECT_EQ(texto("SELECT RCC_PRODUCTORDOMICILIO FROM REMITOSCARGACEREAL"), std::string(30, 'd'));
+    EXPECT_EQ(texto("SELECT RCC_PRODUCTORCUIT FROM REMITOSCARGACEREAL"), "20-12345678-9");
+    EXPECT_TRUE(admin->scalar("SELECT RCC_MEMO FROM REMITOSCARGACEREAL").isNull());
+
+    // The read matches the five key parts whatever date and account it is given.
+    CLS_RemitosCarga leido(s());
+    ASSERT_TRUE(
+        leido.Get_RemitosCargaCereal("RK", "00001", "R", 2, 15, db::DateTime::date(2030, 1, 1), 9, 99));
+    EXPECT_EQ(leido["REMITOCODIGOMAE"], db::Value(std::int32_t{1001}));
+    EXPECT_EQ(leido["REMITOFECHA"].valor().toDate(), db::DateTime::date(2021, 3, 7));
+    EXPECT_TRUE(leido["MEMO"].valor().isNull());
+    EXPECT_FALSE(
+        leido.Get_RemitosCargaCereal("RK", "00001", "R", 2, 16, db::DateTime::date(2021, 3, 7), 1, 1001));
+    EXPECT_TRUE(leido.NoExiste);
+    EXPECT_EQ(leido["REMITONUMERO"], db::Value(std::int32_t{15}));
+
+    // The update cuts as the insert does and sends the null memo back as null.
+    ASSERT_TRUE(leido.Get_RemitosCargaCereal("RK", "00001", "R", 2, 15, {}, 0, 0));
+    admin->execute("UPDATE REMITOSCARGACEREAL SET RCC_MEMO = 'antes'");
+    leido["OBSERVACIONES2"] = db::Value(std::string(100, 'c'));
+    leido["origen"] = db::Value(std::string(40, 'p'));
+    empezar();
+    ASSERT_TRUE(leido.Modi_RemitosCargaCereal(leido));
+    terminar();
+    EXPECT_EQ(texto("SELECT RCC_OBSERVACIONES2 FROM REMITOSCARGACEREAL"), std::string(80, 'c'));
+    EXPECT_EQ(texto("SELECT RCC_ORIGEN FROM REMITOSCARGACEREAL"), std::string(30, 'p'));
+    EXPECT_TRUE(admin->scalar("SELECT RCC_MEMO FROM REMITOSCARGACEREAL").isNull());
+
+    // A null outside the memo raises and leaves the members as they were.
+    admin->execute("UPDATE REMITOSCARGACEREAL SET RCC_NETO = NULL");
+    CLS_RemitosCarga otro(s());
+    EXPECT_THROW(otro.Get_RemitosCargaCereal("RK", "00001", "R", 2, 15, {}, 0, 0), db::ConversionError);
+    EXPECT_EQ(otro["REMITONUMERO"], db::Value(std::int32_t{0}));
+
+    empezar();
+    ASSERT_TRUE(leido.Baja_RemitosCargaCereal(leido));
+    terminar();
+    EXPECT_EQ(admin->scalar("SELECT COUNT(*) FROM REMITOSCARGACEREAL").toInt32(), 0);
+}
+
+TEST_P(RegistrosGranos, LosMensajesDelRemitoNombranElMetodoEnSingular) {
+    CLS_RemitosCarga r(s());
+    remito(r);
+    // The business connection not open.
+    struct Caso {
+        bool (CLS_RemitosCarga::*escritura)(const CLS_RemitosCarga&);
+        const char* texto;
+    };
+    for (const Caso& c :
+         {Caso{&CLS_RemitosCarga::Alta_RemitosCargaCereal,
+               "Error al Intentar Alta RemitosCargaCereal - \rFunción Alta_RemitoCargaCereal\r"},
+          Caso{&CLS_RemitosCarga::Modi_RemitosCargaCereal,
+               "Error al Intentar Modificar RemitosCargaCereal - \rFunción Modi_RemitoCargaCereal\r"},
+          Caso{&CLS_RemitosCarga::Baja_RemitosCargaCereal,
+               "Error al Intentar Borrar RemitosCargaCereal - \rFunción Baja_RemitoCargaCereal\r"}}) {
+        ana->host.expectMessage(c.texto, ui::MsgResult::OK, "Atención");
+        EXPECT_FALSE((r.*c.escritura)(r));
+    }
+    EXPECT_EQ(registros::CatalogoRemitosCargaCereal().mensajeLectura,
+              "No se Puede Leer el Registro de RemitosCargaCereal Seleccionado");
+}
+
+TEST_P(RegistrosGranos, ElAnalisisDelRomaneoLeeNumerosGrandesYEnviaLaCamaraComoMenosUno) {
+    CLS_AnalisisRomaneos a(s());
+    a["UENPESADA"] = db::Value(std::int16_t{3});
+    a["Pesada"] = db::Value(std::int32_t{40000});
+    a["ENTRADASALIDA"] = db::Value("E");
+    a["RUBRO"] = db::Value(std::int16_t{7});
+    a["UENANALISIS"] = db::Value(std::int16_t{1});
+    a["NUMEROANALISIS"] = db::Value(std::int32_t{55});
+    a["Camara"] = db::Value(true);
+    a["Fecha"] = db::Value("07/03/2021");
+    const registros::Catalogo& cat = registros::CatalogoAnalisisRomaneos();
+    const registros::Columna& camara = cat.columnas[a.Indice("Camara")];
+    EXPECT_EQ(registros::ValorEnviado(cat, camara, db::Value(true), true), db::Value(std::int32_t{-1}));
+    EXPECT_EQ(registros::ValorEnviado(cat, camara, db::Value(false), false), db::Value(std::int32_t{0}));
+    empezar();
+    ASSERT_TRUE(a.Alta_AnalisisRomaneos(a));
+    terminar();
+    EXPECT_EQ(admin->scalar("SELECT ARO_CAMARA FROM ANALISISROMANEOS").toInt32(), -1);
+
+    CLS_AnalisisRomaneos leido(s());
+    ASSERT_TRUE(leido.Get_AnalisisRomaneos("E", 3, 40000, 7));
+    EXPECT_EQ(leido["NUMEROANALISIS"], db::Value(std::int32_t{55}));
+    EXPECT_EQ(leido["Camara"], db::Value(true));
+    EXPECT_FALSE(leido.Get_AnalisisRomaneos("S", 3, 40000, 7));
+
+    leido["Camara"] = db::Value(false);
+    empezar();
+    ASSERT_TRUE(leido.Modi_AnalisisRomaneos(leido));
+    terminar();
+    EXPECT_EQ(admin->scalar("SELECT ARO_CAMARA FROM ANALISISROMANEOS").toInt32(), 0);
+    empezar();
+    ASSERT_TRUE(leido.Baja_AnalisisRomaneos(leido));
+    terminar();
+    EXPECT_EQ(admin->scalar("SELECT COUNT(*) FROM ANALISISROMANEOS").toInt32(), 0);
+}
+
+TEST_P(RegistrosGranos, LaCamaraSeLeeEnOrdenSobreLaConexionDeNegocio) {
+    CLS_AnalisisCamaraBB c(s());
+    // The business connection not open: the read box, false, no rows.
+    ana->host.expectMessage(ui::MsgIcon::Critical,
+                            "No se Pueden Leer los Registros de Imp_AnalisisCamaraBahia", ui::MsgResult::OK,
+                            "Advertencia");
+    EXPECT_FALSE(c.Get_AnalisisCamaraBahia());
+    EXPECT_FALSE(c.AnalisisCamaraBahia_RS().has_value());
+
+    empezar();
+    EXPECT_FALSE(c.Get_AnalisisCamaraBahia());  // empty: an empty set
+    ASSERT_TRUE(c.AnalisisCamaraBahia_RS().has_value());
+    EXPECT_TRUE(c.AnalisisCamaraBahia_RS()->eof());
+    for (auto [carta, resultado] : {std::pair{20, 1}, std::pair{10, 2}, std::pair{10, 1}}) {
+        c["CartaPorte"] = db::Value(std::int32_t{carta});
+        c["NUMERORESULTADO"] = db::Value(static_cast<std::int16_t>(resultado));
+        c["FECHADESCARGA"] = db::Value("07/03/2021");
+        c["DESVIO"] = db::Value("N");
+        ASSERT_TRUE(c.Alta_AnalisisCamaraBahia(c));
+    }
+    // The caller's own rows, in its transaction, in waybill and result order.
+    ASSERT_TRUE(c.Get_AnalisisCamaraBahia());
+    std::vector<std::pair<std::int32_t, std::int32_t>> orden;
+    for (db::RecordSet rs = *c.AnalisisCamaraBahia_RS(); !rs.eof(); rs.moveNext())
+        orden.emplace_back(rs["IMP_CARTAPORTE"].toInt32(), rs["IMP_NUMERORESULTADO"].toInt32());
+    EXPECT_EQ(orden, (std::vector<std::pair<std::int32_t, std::int32_t>>{{10, 1}, {10, 2}, {20, 1}}));
+    terminar();
+
+    // The connection closed again: the box, false, and the rows of the last read stay.
+    ana->host.expectMessage(ui::MsgIcon::Critical,
+                            "No se Pueden Leer los Registros de Imp_AnalisisCamaraBahia", ui::MsgResult::OK,
+                            "Advertencia");
+    EXPECT_FALSE(c.Get_AnalisisCamaraBahia());
+    EXPECT_TRUE(c.AnalisisCamaraBahia_RS().has_value());
+
+    // A write that fails shows the chamber's own words.
+    ana->host.expectMessage(
+        "Error al Intentar Grabar Análisis Cámara Bahía - \rFunción Alta_AnalisisCamaraBahia\r",
+        ui::MsgResult::OK, "Atención");
+    EXPECT_FALSE(c.Alta_AnalisisCamaraBahia(c));
+}
+
+}  // namespace
