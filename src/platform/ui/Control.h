@@ -187,6 +187,9 @@ class Control {
     virtual void focusLeft() {}
     // Asked before the focus leaves (after Validate); false keeps it here (grids: LeaveCell).
     virtual bool allowFocusLeave() { return true; }
+    // The user's typing in the control ends (the focus is about to leave it, or the form validates
+    // it): before its Validate, a control completes what was typed short (a date box's ddmmyy).
+    virtual void inputEnds() {}
 
   private:
     friend class Form;

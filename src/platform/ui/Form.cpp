@@ -303,6 +303,7 @@ Button* Form::cancelButton() const {
 }
 
 bool Form::validateControls() {
+    if (active_) active_->inputEnds();
     if (!active_ || !active_->onValidate) return true;
     bool cancel = false;
     active_->onValidate(cancel);
@@ -328,6 +329,7 @@ bool Form::moveFocus(Control* target, bool byKeyboard) {
     if (!target || &target->form() != this || !target->canTakeFocus()) return false;
     if (target == active_ && holder_ == target) return true;
     Control* previous = active_;
+    if (previous && previous == holder_ && previous != target) previous->inputEnds();
     // Validate only on a control that really had the focus (not on the target of a bounce).
     if (previous && previous == holder_ && previous != target && previous->onValidate &&
         target->causesValidation() && !validating_ && previous->canTakeFocus()) {
