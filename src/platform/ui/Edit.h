@@ -126,6 +126,8 @@ class Edit : public Control {
     void focusArrived(bool byKeyboard) override;
     void focusLeft() override;
     void inputEnds() override;
+    // A memo read-only still scrolls by keyboard: it stays a stop.
+    bool onlyShows() const override { return readOnly_ && kind() != Kind::Memo; }
 
   private:
     bool isNumber() const;

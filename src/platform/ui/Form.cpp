@@ -257,7 +257,7 @@ void Form::deactivated() {
 std::vector<Control*> Form::tabOrder() const {
     std::vector<Control*> out;
     for (Control* c : order_)
-        if (c->tabStop() && c->canTakeFocus()) out.push_back(c);
+        if (c->stopsTab()) out.push_back(c);
     std::stable_sort(out.begin(), out.end(),
                      [](Control* a, Control* b) { return a->tabIndex() < b->tabIndex(); });
     // An option group is one stop: the option with the focus, else the chosen one, else its first.
