@@ -863,7 +863,8 @@ void Grid::beginEdit(bool inPlace) {
     editOriginal_ = original;
     const CellFormat& f = cellFormat(activeRow_, activeCol_);
     // Numbers are edited as the plain number, pattern cells as their input characters.
-    std::string start = f.type == CellType::Pic || isNumeric(f.type) ? original : text(activeRow_, activeCol_);
+    std::string start =
+        f.type == CellType::Pic || isNumeric(f.type) ? original : text(activeRow_, activeCol_);
     editBuffer_ = toU32(start);
     editMode_ = true;
     editSelected_ = !inPlace;
@@ -1069,8 +1070,8 @@ bool Grid::handleKeyDown(int keyCode, int shift) {
             selectEditText();
             return true;
         case keys::Delete:
-            if (!isCellEditable(activeRow_, activeCol_)) return false;
-            if (!editMode_) beginEdit(false);
+            // Only in an open editor: on a cell Delete is the forms' (Supr deletes the row).
+            if (!editMode_) return false;
             eraseEditSelection();
             return true;
         default:
@@ -1111,7 +1112,8 @@ std::optional<char32_t> Grid::typedChar(const CellFormat& f, const std::u32strin
     char32_t ch = static_cast<char32_t>(keyAscii);
     if (isNumeric(f.type)) {
         if (ch == U',') ch = U'.';
-        if (!((ch >= U'0' && ch <= U'9') || ch == U'.' || (ch == U'-' && before.empty()))) return std::nullopt;
+        if (!((ch >= U'0' && ch <= U'9') || ch == U'.' || (ch == U'-' && before.empty())))
+            return std::nullopt;
         if (ch == U'.' && (f.decimals == 0 || before.find(U'.') != std::u32string::npos)) return std::nullopt;
         return ch;
     }
