@@ -259,10 +259,12 @@ TEST_P(MovimientosProductor, ChoosingACampaignLoadsAndEscCloses) {
         EXPECT_FALSE(f.STABMovimientosProductor.enabled()) << "filled by the window: nothing loaded";
         f.FPLICodigoCarga.setFocus();
         f.FPLICodigoCarga.setText("1");
+        f.MDBCCodigoCampania.setListIndex(-1);
+        f.MDBCCodigoCampania.setText("2024");
+        EXPECT_FALSE(f.STABMovimientosProductor.enabled()) << "set by the program: nothing loaded";
+        f.MDBCCodigoCampania.setListIndex(-1);
         f.pressKey(ui::keys::Tab);
         ASSERT_EQ(f.activeControl(), &f.MDBCCodigoCampania);
-        f.MDBCCodigoCampania.setListIndex(-1);
-        EXPECT_FALSE(f.STABMovimientosProductor.enabled());
         f.MDBCCodigoCampania.setText("2024");  // the user's choice, the focus on the list
         EXPECT_TRUE(f.STABMovimientosProductor.enabled());
         EXPECT_EQ(f.activeControl(), &f.FSPRKilosEntregados);

@@ -131,7 +131,8 @@ MFRMMovimientosProductor::MFRMMovimientosProductor(data::Session& s)
     // The user's choice of a campaign loads the movements, as a choice of type does (the list filled
     // by the program, with the focus elsewhere, loads nothing).
     MDBCCodigoCampania.onClick = [this] {
-        if (activeControl() == &MDBCCodigoCampania) MTXTAntesgrilla.setFocus();
+        if (activeControl() == &MDBCCodigoCampania && MDBCCodigoCampania.listIndex() >= 0)
+            MTXTAntesgrilla.setFocus();
     };
     SOPTTipoDisponibleAcopio.onClick = [this] { TipoDisponible_Click(1); };
     SOPTTipoDisponibleServicios.onClick = [this] { TipoDisponible_Click(2); };
