@@ -40,6 +40,17 @@ bool keepsEnter(const Form& form, const Control* c) {
     return c && (c->kind() == Kind::Memo || (c->kind() == Kind::Grid && form.defaultButton()));
 }
 
+// The control a form's first activation gives the focus to: the first of the tab order, or a read-only
+// box before it (Tab and Enter pass such a box by, the first focus still goes there, as it always did).
+Control* firstFocus(const std::vector<Control*>& controls, const std::vector<Control*>& order) {
+    Control* lowest = nullptr;
+    for (Control* c : controls)
+        if (c->tabStop() && c->canTakeFocus() && (!lowest || c->tabIndex() < lowest->tabIndex())) lowest = c;
+    if (lowest && !lowest->stopsTab() && (order.empty() || lowest->tabIndex() <= order.front()->tabIndex()))
+        return lowest;
+    return order.empty() ? nullptr : order.front();
+}
+
 // Option buttons of one container are one group: one Tab stop, the arrows move inside it.
 bool sameGroup(const Control* a, const Control* b) {
     return a->kind() == Kind::Option && b->kind() == Kind::Option && a->parent() == b->parent();
@@ -242,8 +253,7 @@ void Form::activated() {
     Dispatch::run(*this, [&] {
         if (onActivate) onActivate();
         if (!active_ && visible_) {
-            std::vector<Control*> order = tabOrder();
-            if (!order.empty()) moveFocus(order.front(), false);
+            if (Control* first = firstFocus(order_, tabOrder())) moveFocus(first, false);
         }
     });
 }

@@ -159,6 +159,18 @@ TEST_F(UiKeysTest, EnterAndTabSkipReadOnlyBoxesAndDisabledControls) {
     const std::vector<ui::Control*> order = form.tabOrder();
     EXPECT_EQ(std::count(order.begin(), order.end(), &form.FPLICantidad), 0);
     EXPECT_EQ(std::count(order.begin(), order.end(), &form.FPMEObservaciones), 1);
+    // The first focus still goes to a read-only box that comes first, as it always did.
+    ui::TestHost h;
+    ui::Form small(h, "MFRMChico");
+    auto& a = small.add<ui::TextBox>("FTXTA");
+    auto& b = small.add<ui::TextBox>("FTXTB");
+    a.setReadOnly(true);
+    small.show();
+    EXPECT_EQ(small.activeControl(), &a);
+    small.pressKey(ui::keys::Tab);
+    EXPECT_EQ(small.activeControl(), &b);
+    small.pressKey(ui::keys::Tab);
+    EXPECT_EQ(small.activeControl(), &b);
 }
 
 TEST_F(UiKeysTest, DefaultButtonTakesOnlyTheEnterTheKeyHandlersLeave) {
