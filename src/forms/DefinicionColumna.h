@@ -9,7 +9,7 @@ struct DefinicionColumna {
     std::string TipoDato = "TXT";
     std::string Titulo;  // the data name the forms use in their messages ("Pago", "Cambio")
     bool Editable = false;
-    bool ReemplazarAlEditar = false;  // typing replaces the text of an activated cell
+    bool ReemplazarAlEditar = false;  // the grid's EditModeReplace (every grid replaces a cell typed over)
     bool RecordarAlIngresar = false;  // the text goes to ValorGuardado when the cursor enters the row
     bool Ordenable = false;           // a header double click sorts by `Orden`
     std::string Orden;                // order list while the grid is sorted by this column

@@ -245,7 +245,7 @@ void EnfocarControlSiguiente(int keyCode, ui::Form& form) {
         if (!esCampo(*r->Controles[i]) || r->Controles[i]->name() != a->name()) continue;
         for (size_t j = i + 1; j < r->Controles.size(); ++j) {
             ui::Control* c = r->Controles[j];
-            if (c->isEffectivelyEnabled() && c->isEffectivelyVisible() && c->tabStop()) {
+            if (c->stopsTab()) {
                 c->setFocus();
                 return;
             }
@@ -260,9 +260,7 @@ void EnfocarControlAnterior(ui::Form& form, ui::TabControl* controlSolapas, cons
     const int t = a->tabIndex();
     ui::Control* previo = nullptr;
     for (ui::Control* c : form.controls()) {
-        if (!EsControlEntrada(*c) || !c->isEffectivelyEnabled() || !c->isEffectivelyVisible() ||
-            !c->tabStop())
-            continue;
+        if (!EsControlEntrada(*c) || !c->stopsTab()) continue;
         if (c->tabIndex() < t && (!previo || c->tabIndex() >= previo->tabIndex())) previo = c;
     }
     if (!previo) return;
@@ -275,6 +273,10 @@ void EnfocarControlAnterior(ui::Form& form, ui::TabControl* controlSolapas, cons
 
 void RetrocederConEscape(ui::Form& form, int keyCode) {
     if (keyCode == 27) form.postKey(9, 1);
+}
+
+void CerrarConEscape(ui::Button& cerrar) {
+    cerrar.setCancel(true);
 }
 
 bool EsDiaValido(std::string_view t) {

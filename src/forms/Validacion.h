@@ -61,6 +61,10 @@ void EnfocarControlSiguiente(int keyCode, ui::Form& form);
 void EnfocarControlAnterior(ui::Form& form, ui::TabControl* controlSolapas, const ListaSolapas& solapas);
 // Esc sends Shift+Tab to the form.
 void RetrocederConEscape(ui::Form& form, int keyCode);
+// A window that only shows (a document or a list in view mode, a query, the report viewer) closes
+// on Esc: its close button becomes the form's cancel button, which Esc presses before any key
+// handler (so Esc no longer steps back through the fields there).
+void CerrarConEscape(ui::Button& cerrar);
 
 // The year limits of the parameter row (PAR_GEN_ANOMINIMO, PAR_GEN_ANOMAXIMO); 0 or less is none.
 struct LimitesAnio {

@@ -52,6 +52,7 @@ MFRMCrystalReportViewer::MFRMCrystalReportViewer(Reportes& r)
     setSize(11880, 7665);
     SCMDSalir.setCaption("&Salir");
     SCMDSalir.setCausesValidation(false);
+    SCMDSalir.setCancel(true);  // the viewer only shows: Esc closes it, as every view window
     cmdPrimera.setCaption("|<");
     cmdAnterior.setCaption("<");
     cmdSiguiente.setCaption(">");

@@ -102,6 +102,16 @@ TEST_P(ConsultaAsientos, OpensReadOnlyWithItsButtonsAndClosesLeavingNothing) {
     EXPECT_EQ(contar("IEBLOQUEOS"), 0);
 }
 
+// Esc closes the view as "Cerrar" does, wherever the focus is.
+TEST_P(ConsultaAsientos, EscClosesTheView) {
+    ver("12", [&](MFRMNovedadesasientosConsulta& v) {
+        v.SsprDCContabilidad.setFocus();
+        v.pressKey(ui::keys::Escape);
+        EXPECT_FALSE(v.isVisible());
+    });
+    EXPECT_EQ(contar("IEBLOQUEOS"), 0);
+}
+
 TEST_P(ConsultaAsientos, TheGridShowsTheStoredAmountsAsTheyAre) {
     // A line without amount shows an empty "Monto"; in local currency every "Monto US$" is 0.
     asiento(1, 14, "ASMAN", 0, {{kCaja, "D", "150"}, {kVentas, "H", "150"}});

@@ -29,11 +29,8 @@ TEST_P(Novedadesasientos, ViewModeAsTheStatementsOpenItShowsTheEntryAndTakesNoLo
     EXPECT_FALSE(f->ScmdModificar.visible());  // option 60 is not "1"
     EXPECT_TRUE(f->SsprDCContabilidad.locked(1, col::Monto));
     EXPECT_EQ(bloqueos(), 0);
-    // Esc moves back a field and never closes.
+    // A view closes on Esc, as with "Cerrar".
     f->pressKey(27);
-    EXPECT_TRUE(f->isVisible());
-    f->ScmdCancelar.setFocus();
-    f->clickControl(f->ScmdCancelar);
     EXPECT_FALSE(f->isVisible());
 }
 

@@ -252,6 +252,29 @@ TEST_P(MovimientosProductor, FromServicesItShowsTheServiceEntriesAndTheServicesO
     EXPECT_EQ(s().GLO_Modo, "C") << "the mode the window found is put back";
 }
 
+// The user's choice of a campaign loads the movements; the list the window fills loads nothing.
+// Esc closes the query window, and Tab stops on no read-only box (the account of mode "C").
+TEST_P(MovimientosProductor, ChoosingACampaignLoadsAndEscCloses) {
+    abrir(2, [&](MFRMMovimientosProductor& f) {
+        EXPECT_FALSE(f.STABMovimientosProductor.enabled()) << "filled by the window: nothing loaded";
+        f.FPLICodigoCarga.setFocus();
+        f.FPLICodigoCarga.setText("1");
+        f.MDBCCodigoCampania.setListIndex(-1);
+        f.MDBCCodigoCampania.setText("2024");
+        EXPECT_FALSE(f.STABMovimientosProductor.enabled()) << "set by the program: nothing loaded";
+        f.MDBCCodigoCampania.setListIndex(-1);
+        f.pressKey(ui::keys::Tab);
+        ASSERT_EQ(f.activeControl(), &f.MDBCCodigoCampania);
+        f.MDBCCodigoCampania.setText("2024");  // the user's choice, the focus on the list
+        EXPECT_TRUE(f.STABMovimientosProductor.enabled());
+        EXPECT_EQ(f.activeControl(), &f.FSPRKilosEntregados);
+        EXPECT_EQ(columna(f.FSPRKilosEntregados, 2), (Lista{"2"}));
+        for (const ui::Control* c : f.tabOrder()) EXPECT_NE(c, &f.FPLICodigoCuenta);
+        f.pressKey(ui::keys::Escape);
+        EXPECT_FALSE(f.isVisible());
+    });
+}
+
 // Each kind (and the plant condition of option 98) takes its own rows; the available total is the
 // formula over the tabs' totals, withdrawals counted at exit.
 TEST_P(MovimientosProductor, EachKindTakesItsRowsAndTheAvailableKilosFollowTheFormula) {

@@ -55,6 +55,7 @@ MFRMModificacionAsientos::MFRMModificacionAsientos(data::Session& s)
     McboMoneda.addItem("3=En Moneda Local y Funcional", 3);
     MLBLCambio.setCaption("Cambio:");
     ScmdCambios.setCaption("Cot.");
+    ScmdCambios.setTabStop(false);  // a click opens the rates: Enter and Tab go past it
     MLBLReferencia.setCaption("Referencia:");
     ScmdDistribucion.setCaption("Distribución");
     SfrmModDCContabilidad.setCaption("Conceptos/Cuentas Modificables");

@@ -57,6 +57,7 @@ MFRMNovedadesasientos::MFRMNovedadesasientos(data::Session& s, const char* nombr
     MLBLCambio.setCaption("Cambio:");
     FdblCambio.setRange("-9000000000", "9000000000");
     ScmdCambios.setCaption("Cot.");
+    ScmdCambios.setTabStop(false);  // a click opens the rates: Enter and Tab go past it
     ScmdModelosContables.setCaption("Modelos");
     MLBLReferencia.setCaption("Referencia:");
     ScmdDistribucion.setCaption("Distribución");
@@ -275,6 +276,7 @@ void MFRMNovedadesasientos::CaptionYBotones() {
     if (Action == 4) {
         ScmdAceptar.setVisible(false);
         ScmdCancelar.setCaption("Cerrar");
+        forms::CerrarConEscape(ScmdCancelar);
     }
 }
 

@@ -205,6 +205,7 @@ void IEMFRMAjustesIva::Form_Activate() {
                 break;
             case 4:
                 setCaption("Consulta de Ajuste de Iva");
+                forms::CerrarConEscape(ScmdSalir);
                 ScmdGrabar.setVisible(false);
                 ScmdRehacer.setVisible(false);
                 LlenarForm();

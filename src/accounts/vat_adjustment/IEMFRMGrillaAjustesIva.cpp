@@ -150,6 +150,7 @@ void IEMFRMGrillaAjustesIva::AlActivar() {
         ScmdListar.setEnabled(false);
     } else if (Action == 4) {
         setCaption("Consulta de Ajustes de Iva");
+        forms::CerrarConEscape(ScmdSalir);
         SCMDAgregar.setVisible(false);
         SCMDEliminar.setVisible(false);
         SCMDConsultar.setVisible(true);

@@ -5,6 +5,7 @@
 #include "business/ValidarControlesGeneral.h"
 #include "data/FuncionesAPIs.h"
 #include "forms/Libreria.h"
+#include "forms/Validacion.h"
 #include "grain/services/ServiciosGranos.h"
 #include "platform/os/Text.h"
 #include "platform/ui/Host.h"
@@ -77,6 +78,7 @@ MFRMMovimientosProductor::MFRMMovimientosProductor(data::Session& s)
     SCMDImprimir.setCaption("&Imprimir");
     SCMDSalir.setCaption("&Salir");
     SCMDSalir.setCausesValidation(false);
+    forms::CerrarConEscape(SCMDSalir);  // a query window
     MNU_PopupConsulta.setCaption("PopupConsulta");
     MNU_PopupConsulta.setVisible(false);
     MNU_ConsultaCartaPorte.setCaption("&Consulta Carta Porte");
@@ -126,6 +128,12 @@ MFRMMovimientosProductor::MFRMMovimientosProductor(data::Session& s)
     SCMDCampania.onGotFocus = [this] { VolverAFiltros(MDBCCodigoCampania); };
     SCMDUenPlanta.onGotFocus = [this] { VolverAFiltros(FPLIUENPlanta); };
     MTXTAntesgrilla.onGotFocus = [this] { MTXTAntesgrilla_GotFocus(); };
+    // The user's choice of a campaign loads the movements, as a choice of type does (the list filled
+    // by the program, with the focus elsewhere, loads nothing).
+    MDBCCodigoCampania.onClick = [this] {
+        if (activeControl() == &MDBCCodigoCampania && MDBCCodigoCampania.listIndex() >= 0)
+            MTXTAntesgrilla.setFocus();
+    };
     SOPTTipoDisponibleAcopio.onClick = [this] { TipoDisponible_Click(1); };
     SOPTTipoDisponibleServicios.onClick = [this] { TipoDisponible_Click(2); };
     SOPTTipoDisponibleOtrasEntradasYSalidas.onClick = [this] { TipoDisponible_Click(3); };

@@ -115,6 +115,7 @@ void IEMFRMGrillaCambiosMonedas::PrimeraActivacion() {
             b->setEnabled(false);
     } else if (Action == 4) {
         setCaption("Consulta de Cambios de Monedas");
+        forms::CerrarConEscape(SCMDSalir);
         for (ui::Button* b : {&SCMDAgregar, &SCMDActualizar, &SCMDEliminar, &ScmdCambiosentreFechas})
             b->setVisible(false);
         for (ui::Button* b : {&SCMDConsultar, &ScmdListar}) {

@@ -193,9 +193,11 @@ bool GridModel::marked(int row, int col) const {
 QVariant GridModel::data(const QModelIndex& index, int role) const {
     int row = index.row() + 1, col = index.column() + 1;
     if (row > grid_.maxRows() || col > grid_.maxCols()) return {};
-    // The active cell of an edit grid shows where typing goes; row-mode grids mark their row.
+    // The active cell of an edit grid shows where typing goes, marked while typing replaces its text
+    // and in its own colours while it is edited in place (F2); row-mode grids mark their row.
     bool active = row == grid_.activeRow() && col == grid_.activeCol() && grid_.hasFocus() &&
-                  grid_.operationMode() == ui::Grid::OperationMode::Normal;
+                  grid_.operationMode() == ui::Grid::OperationMode::Normal &&
+                  (!grid_.editMode() || grid_.editSelected());
     switch (role) {
         case Qt::DisplayRole: {
             ui::CellType t = grid_.cellType(row, col);

@@ -81,24 +81,26 @@ long long wallMs() {
 }
 
 // The buttons of a message box as the program names them.
+// With their letter marked: a message box answers to it without Alt (S/N for Sí/No), no two
+// buttons of one box sharing a letter.
 const char* spanishText(ui::MsgResult r) {
     switch (r) {
         case ui::MsgResult::OK:
-            return "Aceptar";
+            return "&Aceptar";
         case ui::MsgResult::Cancel:
-            return "Cancelar";
+            return "&Cancelar";
         case ui::MsgResult::Abort:
-            return "Anular";
+            return "&Anular";
         case ui::MsgResult::Retry:
-            return "Reintentar";
+            return "&Reintentar";
         case ui::MsgResult::Ignore:
-            return "Omitir";
+            return "&Omitir";
         case ui::MsgResult::Yes:
-            return "Sí";
+            return "&Sí";
         case ui::MsgResult::No:
-            return "No";
+            return "&No";
     }
-    return "Aceptar";
+    return "&Aceptar";
 }
 
 // Qt's own dialogs (files, printing, input boxes) speak Spanish: Qt's translations, once per

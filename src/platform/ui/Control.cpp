@@ -392,8 +392,12 @@ void TabControl::userSelectTab(int tab) {
     form().runUserInput([&] {
         if (tab < 0 || tab >= tabs() || !tabEnabled(tab) || !tabVisible(tab) || !isEffectivelyEnabled())
             return;
-        if (!hasFocus() && !form().moveFocus(this, false)) return;
-        if (hasFocus()) setTab(tab);
+        // The click takes the focus unless a check refuses to let it go; a GotFocus that sends the
+        // focus on (to a field of the page) does not swallow the click: the tab still changes.
+        const Control* before = form().activeControl();
+        if (!hasFocus() && !form().moveFocus(this, false) && form().activeControl() == before && before)
+            return;
+        setTab(tab);
     });
 }
 

@@ -157,6 +157,9 @@ class Control {
     // change) when the control cannot take the focus (disabled, hidden, or not a focus kind).
     bool setFocus();
     bool canTakeFocus() const;
+    // A stop of Tab and Enter: a tab stop that can take the focus and takes input there (a read-only
+    // box only shows: the mouse still puts the focus in it).
+    bool stopsTab() const { return tabStop() && canTakeFocus() && !onlyShows(); }
 
     // Host bookkeeping: bumped on every change of state a host shows.
     std::uint64_t revision() const { return revision_; }
@@ -185,8 +188,13 @@ class Control {
     // Focus arrived (user = by keyboard, clicks and programmatic moves count as not keyboard).
     virtual void focusArrived(bool byKeyboard);
     virtual void focusLeft() {}
+    // Shown for reading only (a read-only box): no stop of Tab and Enter.
+    virtual bool onlyShows() const { return false; }
     // Asked before the focus leaves (after Validate); false keeps it here (grids: LeaveCell).
     virtual bool allowFocusLeave() { return true; }
+    // The user's typing in the control ends (the focus is about to leave it, or the form validates
+    // it): before its Validate, a control completes what was typed short (a date box's ddmmyy).
+    virtual void inputEnds() {}
 
   private:
     friend class Form;

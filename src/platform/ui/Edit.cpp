@@ -618,6 +618,8 @@ void Edit::handleChar(int keyAscii) {
     }
     if (ch < 32) return;
     if (isMasked()) {
+        if (kind() == Kind::Date && isDigit(ch) && next.size() >= static_cast<size_t>(mask_.slotCount()))
+            next.clear();
         if (next.size() >= static_cast<size_t>(mask_.slotCount())) return;
         char32_t a = mask_.accept(static_cast<int>(next.size()), ch);
         if (!a) return;
@@ -656,6 +658,15 @@ void Edit::focusLeft() {
         else if (std::all_of(chars_.begin(), chars_.end(), [](char32_t c) { return c == U' '; }))
             store({});
     }
+}
+
+void Edit::inputEnds() {
+    // ddmmyy: the century completes the year.
+    if (kind() != Kind::Date || mask_.slotCount() != 8 || chars_.size() != 6 ||
+        !std::all_of(chars_.begin(), chars_.end(), isDigit))
+        return;
+    const bool thisCentury = chars_[4] < U'5';
+    store(chars_.substr(0, 4) + (thisCentury ? U"20" : U"19") + chars_.substr(4));
 }
 
 IntegerBox::IntegerBox(Form& form, std::string name) : Edit(form, std::move(name), Kind::Integer) {

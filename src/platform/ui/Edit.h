@@ -125,6 +125,9 @@ class Edit : public Control {
     void handleChar(int keyAscii) override;
     void focusArrived(bool byKeyboard) override;
     void focusLeft() override;
+    void inputEnds() override;
+    // A memo read-only still scrolls by keyboard: it stays a stop.
+    bool onlyShows() const override { return readOnly_ && kind() != Kind::Memo; }
 
   private:
     bool isNumber() const;
@@ -166,7 +169,9 @@ class CurrencyBox : public Edit {
   public:
     CurrencyBox(Form& form, std::string name);
 };
-// Date box: text "dd/mm/yyyy"; empty allowed.
+// Date box: text "dd/mm/yyyy"; empty allowed. Every date box takes a date typed as digits: eight
+// (ddmmyyyy) fill it, and a digit typed into a full box starts a new date (a click into it selects
+// nothing); six (ddmmyy) become the date when the typing ends, the year 20yy up to 49, else 19yy.
 class DateBox : public Edit {
   public:
     DateBox(Form& form, std::string name);

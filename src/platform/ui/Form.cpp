@@ -40,6 +40,17 @@ bool keepsEnter(const Form& form, const Control* c) {
     return c && (c->kind() == Kind::Memo || (c->kind() == Kind::Grid && form.defaultButton()));
 }
 
+// The control a form's first activation gives the focus to: the first of the tab order, or a read-only
+// box before it (Tab and Enter pass such a box by, the first focus still goes there, as it always did).
+Control* firstFocus(const std::vector<Control*>& controls, const std::vector<Control*>& order) {
+    Control* lowest = nullptr;
+    for (Control* c : controls)
+        if (c->tabStop() && c->canTakeFocus() && (!lowest || c->tabIndex() < lowest->tabIndex())) lowest = c;
+    if (lowest && !lowest->stopsTab() && (order.empty() || lowest->tabIndex() <= order.front()->tabIndex()))
+        return lowest;
+    return order.empty() ? nullptr : order.front();
+}
+
 // Option buttons of one container are one group: one Tab stop, the arrows move inside it.
 bool sameGroup(const Control* a, const Control* b) {
     return a->kind() == Kind::Option && b->kind() == Kind::Option && a->parent() == b->parent();
@@ -242,8 +253,7 @@ void Form::activated() {
     Dispatch::run(*this, [&] {
         if (onActivate) onActivate();
         if (!active_ && visible_) {
-            std::vector<Control*> order = tabOrder();
-            if (!order.empty()) moveFocus(order.front(), false);
+            if (Control* first = firstFocus(order_, tabOrder())) moveFocus(first, false);
         }
     });
 }
@@ -257,7 +267,7 @@ void Form::deactivated() {
 std::vector<Control*> Form::tabOrder() const {
     std::vector<Control*> out;
     for (Control* c : order_)
-        if (c->tabStop() && c->canTakeFocus()) out.push_back(c);
+        if (c->stopsTab()) out.push_back(c);
     std::stable_sort(out.begin(), out.end(),
                      [](Control* a, Control* b) { return a->tabIndex() < b->tabIndex(); });
     // An option group is one stop: the option with the focus, else the chosen one, else its first.
@@ -303,6 +313,7 @@ Button* Form::cancelButton() const {
 }
 
 bool Form::validateControls() {
+    if (active_) active_->inputEnds();
     if (!active_ || !active_->onValidate) return true;
     bool cancel = false;
     active_->onValidate(cancel);
@@ -328,6 +339,7 @@ bool Form::moveFocus(Control* target, bool byKeyboard) {
     if (!target || &target->form() != this || !target->canTakeFocus()) return false;
     if (target == active_ && holder_ == target) return true;
     Control* previous = active_;
+    if (previous && previous == holder_ && previous != target) previous->inputEnds();
     // Validate only on a control that really had the focus (not on the target of a bounce).
     if (previous && previous == holder_ && previous != target && previous->onValidate &&
         target->causesValidation() && !validating_ && previous->canTakeFocus()) {

@@ -188,9 +188,9 @@ class Form {
     // While a Validate or a grid's LeaveCell(-1, -1) runs: the control the focus is moving to
     // (a Validate handler may skip its check for "&Cancelar"); nullptr otherwise.
     Control* focusTarget() const { return focusTarget_; }
-    // Focusable controls with TabStop, in TabIndex order (declaration order breaks ties); the
-    // option buttons of one container are one stop (the one with the focus, else the chosen one,
-    // else the first), the arrows moving inside the group.
+    // The controls that stop Tab (Control::stopsTab: focusable, TabStop, no read-only box), in TabIndex order
+    // (declaration order breaks ties); the option buttons of one container are one stop (the one with the
+    // focus, else the chosen one, else the first), the arrows moving inside the group.
     std::vector<Control*> tabOrder() const;
     // The next (or previous) control of the tab order after `from`; with wrap, past the end
     // starts again; nullptr when none.

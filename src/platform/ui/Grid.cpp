@@ -853,20 +853,36 @@ void Grid::setOperationMode(OperationMode mode) {
 void Grid::setEditMode(bool on) {
     if (on == editMode_) return;
     if (on)
-        beginEdit(editModeReplace_);
+        beginEdit(false);
     else
         commitEdit();
 }
 
-void Grid::beginEdit(bool replace) {
+void Grid::beginEdit(bool inPlace) {
     if (!isCellEditable(activeRow_, activeCol_)) return;
     std::string original = value(activeRow_, activeCol_);
     editOriginal_ = original;
     const CellFormat& f = cellFormat(activeRow_, activeCol_);
-    std::string start = replace ? "" : (f.type == CellType::Pic ? original : text(activeRow_, activeCol_));
-    if (!replace && isNumeric(f.type)) start = original;  // edit the plain number
+    // Numbers are edited as the plain number, pattern cells as their input characters.
+    std::string start =
+        f.type == CellType::Pic || isNumeric(f.type) ? original : text(activeRow_, activeCol_);
     editBuffer_ = toU32(start);
     editMode_ = true;
+    editSelected_ = !inPlace;
+    touchCells();
+}
+
+void Grid::selectEditText() {
+    if (!editMode_) beginEdit(false);
+    if (!editMode_) return;
+    editSelected_ = true;
+    touchCells();
+}
+
+void Grid::eraseEditSelection() {
+    if (!editMode_ || !editSelected_) return;
+    editBuffer_.clear();
+    editSelected_ = false;
     touchCells();
 }
 
@@ -876,6 +892,7 @@ void Grid::commitEdit() {
     const CellFormat& f = cellFormat(row, col);
     std::string typed = toUtf8(editBuffer_);
     editMode_ = false;
+    editSelected_ = false;
     editBuffer_.clear();
     std::string canon = canonicalFor(f, typed, f.type != CellType::Pic);
     if (isNumeric(f.type) && !canon.empty()) {
@@ -904,6 +921,7 @@ void Grid::commitEdit() {
 
 void Grid::cancelEdit() {
     editMode_ = false;
+    editSelected_ = false;
     editBuffer_.clear();
     touchCells();
 }
@@ -935,7 +953,7 @@ bool Grid::moveActive(int row, int col) {
     activeRow_ = row;
     activeCol_ = col;
     scrollIntoView(row, col);
-    if (editModePermanent_ && hasFocus()) beginEdit(editModeReplace_);
+    if (editModePermanent_ && hasFocus()) beginEdit(false);
     touchCells();
     return true;
 }
@@ -960,7 +978,7 @@ bool Grid::allowFocusLeave() {
 }
 
 void Grid::focusArrived(bool) {
-    if (editModePermanent_) beginEdit(editModeReplace_);
+    if (editModePermanent_) beginEdit(false);
 }
 
 void Grid::focusLeft() {
@@ -1002,7 +1020,11 @@ bool Grid::handleKeyDown(int keyCode, int shift) {
         }
         case keys::Left:
         case keys::Right: {
-            if (editMode_) return true;  // the caret moves inside the text
+            if (editMode_) {  // the caret moves inside the text: typing goes in, no longer replaces
+                editSelected_ = false;
+                touchCells();
+                return true;
+            }
             int c = nextVisibleCol(activeCol_, keyCode == keys::Left ? -1 : 1);
             if (c) moveActive(activeRow_, c);
             return true;
@@ -1037,7 +1059,21 @@ bool Grid::handleKeyDown(int keyCode, int shift) {
             cancelEdit();
             return true;
         case keys::F2:
-            beginEdit(false);
+            if (editMode_) {
+                editSelected_ = false;
+                touchCells();
+            } else {
+                beginEdit(true);
+            }
+            return true;
+        case keys::A:
+            if (!ctrl || back || !isCellEditable(activeRow_, activeCol_)) return false;
+            selectEditText();
+            return true;
+        case keys::Delete:
+            // Only in an open editor: on a cell Delete is the forms' (Supr deletes the row).
+            if (!editMode_) return false;
+            eraseEditSelection();
             return true;
         default:
             return false;
@@ -1051,32 +1087,47 @@ void Grid::handleChar(int keyAscii) {
     if (keyAscii == ' ' && type == CellType::Button) return clickButton(activeRow_, activeCol_);
     if (keyAscii == 13 || keyAscii == 27 || keyAscii == 9) return;
     if (!isCellEditable(activeRow_, activeCol_)) return;  // locked cells take no typing
-    if (!editMode_) beginEdit(editModeReplace_);
+    // Typing into a cell entered replaces its text (the editor opens with it selected).
+    if (!editMode_) beginEdit(false);
     if (!editMode_) return;
-    const CellFormat& f = cellFormat(activeRow_, activeCol_);
-    char32_t ch = static_cast<char32_t>(keyAscii);
     if (keyAscii == 8) {
-        if (!editBuffer_.empty()) editBuffer_.pop_back();
-    } else if (keyAscii < 32) {
+        if (editSelected_)
+            eraseEditSelection();
+        else if (!editBuffer_.empty())
+            editBuffer_.pop_back();
+        touchCells();
         return;
-    } else if (isNumeric(f.type)) {
-        if (ch == U',') ch = U'.';
-        if (!((ch >= U'0' && ch <= U'9') || ch == U'.' || (ch == U'-' && editBuffer_.empty()))) return;
-        if (ch == U'.' && (f.decimals == 0 || editBuffer_.find(U'.') != std::u32string::npos)) return;
-        editBuffer_ += ch;
-    } else if (f.type == CellType::Pic && !f.mask.empty()) {
-        const Mask& m = maskFor(f.mask);
-        if (editBuffer_.size() >= static_cast<size_t>(m.slotCount())) return;
-        char32_t a = m.accept(static_cast<int>(editBuffer_.size()), ch);
-        if (!a) return;
-        editBuffer_ += a;
-    } else {
-        if (f.type == CellType::Edit && f.maxLength > 0 &&
-            editBuffer_.size() >= static_cast<size_t>(f.maxLength))
-            return;
-        editBuffer_ += ch;
     }
-    touchCells();
+    if (keyAscii < 32) return;
+    const std::u32string& base = editSelected_ ? std::u32string() : editBuffer_;
+    if (std::optional<char32_t> ch = typedChar(cellFormat(activeRow_, activeCol_), base, keyAscii)) {
+        editBuffer_ = base + *ch;
+        editSelected_ = false;
+        touchCells();
+    }
+}
+
+// The character a cell of this format takes after `before` (a comma typed as the decimal point,
+// a pattern's letters as the mask stores them); none when the cell refuses it there.
+std::optional<char32_t> Grid::typedChar(const CellFormat& f, const std::u32string& before, int keyAscii) {
+    char32_t ch = static_cast<char32_t>(keyAscii);
+    if (isNumeric(f.type)) {
+        if (ch == U',') ch = U'.';
+        if (!((ch >= U'0' && ch <= U'9') || ch == U'.' || (ch == U'-' && before.empty())))
+            return std::nullopt;
+        if (ch == U'.' && (f.decimals == 0 || before.find(U'.') != std::u32string::npos)) return std::nullopt;
+        return ch;
+    }
+    if (f.type == CellType::Pic && !f.mask.empty()) {
+        const Mask& m = maskFor(f.mask);
+        if (before.size() >= static_cast<size_t>(m.slotCount())) return std::nullopt;
+        char32_t a = m.accept(static_cast<int>(before.size()), ch);
+        if (!a) return std::nullopt;
+        return a;
+    }
+    if (f.type == CellType::Edit && f.maxLength > 0 && before.size() >= static_cast<size_t>(f.maxLength))
+        return std::nullopt;
+    return ch;
 }
 
 // ---- Selection and clipboard ---------------------------------------------------------------
@@ -1182,7 +1233,13 @@ void Grid::userDblClickCell(int row, int col) {
     form().runUserInput([&] {
         if (!isEffectivelyEnabled() || !isEffectivelyVisible()) return;
         if (onCellDblClick) onCellDblClick(col, row);
-        if (row == activeRow_ && col == activeCol_ && hasFocus() && !editMode_) beginEdit(false);
+        if (row != activeRow_ || col != activeCol_ || !hasFocus()) return;
+        if (!editMode_) {
+            beginEdit(true);
+        } else {
+            editSelected_ = false;
+            touchCells();
+        }
     });
 }
 

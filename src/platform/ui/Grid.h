@@ -222,10 +222,16 @@ class Grid : public Control {
     void setOperationMode(OperationMode mode);
     // The cell editor is open (typing goes into the active cell's text).
     bool editMode() const { return editMode_; }
+    // The open editor's text is selected: the next character typed replaces it.
+    bool editSelected() const { return editMode_ && editSelected_; }
     void setEditMode(bool on);  // closing it commits the edit
     bool editModePermanent() const { return editModePermanent_; }
     void setEditModePermanent(bool on) { editModePermanent_ = on; }
-    // Typing replaces the cell's text instead of appending to it.
+    // The platform's EditModeReplace, kept as forms set it. Every grid follows one rule whatever it
+    // holds: typing into a cell entered (by a move, by the program, or by typing at once) replaces
+    // its text, since the editor opens with the text selected; F2 and a double click edit in place
+    // (typing goes after the text); Ctrl+A selects the text again, Backspace and Delete erase the
+    // selection (Backspace else the last character).
     bool editModeReplace() const { return editModeReplace_; }
     void setEditModeReplace(bool on) { editModeReplace_ = on; }
     int selectBlockOptions() const { return selectBlockOptions_; }
@@ -343,7 +349,10 @@ class Grid : public Control {
     void scrollIntoView(int row, int col);
     void setTopLeft(int top, int left);
     int nextVisibleCol(int col, int step) const;
-    void beginEdit(bool replace);
+    void beginEdit(bool inPlace);  // in place: the text not selected, typing goes after it
+    void selectEditText();
+    void eraseEditSelection();
+    static std::optional<char32_t> typedChar(const CellFormat& f, const std::u32string& before, int keyAscii);
     void commitEdit();
     void cancelEdit();
     void toggleCheck(int row, int col);
@@ -369,6 +378,7 @@ class Grid : public Control {
     int activeRow_ = 1, activeCol_ = 1, topRow_ = 1, leftCol_ = 1, visibleRows_ = 10, colsFrozen_ = 0;
     OperationMode mode_ = OperationMode::Normal;
     bool editMode_ = false, editModePermanent_ = false, editModeReplace_ = false, processTab_ = false;
+    bool editSelected_ = false;
     bool displayRowHeaders_ = true, displayColHeaders_ = true, reDraw_ = true, eventsPaused_ = false;
     bool inLeaveCell_ = false, recalculating_ = false, defaultWidthGiven_ = false;
     int selectBlockOptions_ = 15;

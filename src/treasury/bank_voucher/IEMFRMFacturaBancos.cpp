@@ -297,6 +297,7 @@ void IEMFRMFacturaBancos::Form_Activate() {
                 break;
             case 4:
                 setCaption("Consulta de Comprobantes Bancarios");
+                forms::CerrarConEscape(ScmdSalir);
                 LlenarForm();
                 ScmdGrabar.setVisible(false);
                 ScmdRehacer.setVisible(false);

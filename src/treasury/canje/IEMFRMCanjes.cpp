@@ -340,6 +340,7 @@ void IEMFRMCanjes::Form_Activate() {
                 break;
             case 4:
                 setCaption("Consulta de Canjes");
+                forms::CerrarConEscape(ScmdSalir);
                 ScmdGrabar.setVisible(false);
                 ScmdRehacer.setVisible(false);
                 ScmdListar.setVisible(true);

@@ -60,6 +60,7 @@ void IEMFRMDepositosBan::Disenar() {
         b->setTabStop(false);
     }
     ScmdCambios.setCaption("Cot.");
+    ScmdCambios.setTabStop(false);  // a click opens the rates: Enter and Tab go past it
     FintUenDeposito.setRange("0", "32767");
     FintCaratula.setRange("0", "2147483647");
     FintCaja.setRange("0", "2147483647");
@@ -186,6 +187,7 @@ void IEMFRMDepositosBan::Form_Activate() {
                 break;
             case 4: {
                 setCaption("Consulta de Depósitos Bancarios");
+                forms::CerrarConEscape(ScmdSalir);
                 ScmdGrabar.setVisible(false);
                 ScmdRehacer.setVisible(false);
                 ScmdListar.setVisible(true);

@@ -406,6 +406,7 @@ void IEMFRMOrdenesPago::Form_Activate() {
                 break;
             case 4:
                 setCaption("Consulta de Ordenes de Pago");
+                forms::CerrarConEscape(SCMDSalir);
                 LlenarForm();
                 FtxtEliminado.setVisible(false);
                 MostrarEliminado();

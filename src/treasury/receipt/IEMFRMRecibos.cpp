@@ -393,6 +393,7 @@ void IEMFRMRecibos::Form_Activate() {
                 break;
             case 4:
                 setCaption("Consulta de Recibos");
+                forms::CerrarConEscape(ScmdSalir);
                 ScmdGrabar.setVisible(false);
                 ScmdRehacer.setVisible(false);
                 ScmdListar.setVisible(true);

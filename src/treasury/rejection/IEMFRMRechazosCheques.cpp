@@ -197,6 +197,7 @@ void IEMFRMRechazosCheques::Disenar() {
     ScmdAyuBancos.setCaption("...");
     ScmdAyuCheques.setCaption("Chq / Cup");
     ScmdCambios.setCaption("Cot.");
+    ScmdCambios.setTabStop(false);  // a click opens the rates: Enter and Tab go past it
     for (ui::Button* b : {&ScmdAyuBancos, &ScmdAyuCheques}) b->setTabStop(false);
     FtxtReferencia.setMaxLength(50);
     FtxtReferencia.setWidthChars(24);
@@ -373,6 +374,7 @@ void IEMFRMRechazosCheques::Form_Activate() {
                 break;
             case 4: {
                 setCaption("Consulta de Rechazo de Cheques/Cupones");
+                forms::CerrarConEscape(ScmdSalir);
                 LlenarForm();
                 FtxtEliminado.setVisible(false);
                 const std::string marca = documents::MarcaEliminado(s_, PR_Mae_Caratulas);

@@ -202,6 +202,7 @@ void IEMFRMTransfValores::Form_Activate() {
                 break;
             case 4:
                 setCaption("Consulta de Transferencia de Valores");
+                forms::CerrarConEscape(SCMDSalir);
                 SCMDGrabar.setVisible(false);
                 ScmdRehacer.setVisible(false);
                 ScmdListar.setVisible(true);

@@ -49,6 +49,7 @@ void IEMFRMObservaciones::Form_Activate() {
             FmemObservaciones.setText(FI_Observaciones);
             FmemObservaciones.setReadOnly(Action == 4);
             ScmdGrabar.setVisible(Action == 6);
+            if (Action == 4) forms::CerrarConEscape(ScmdSalir);
         }
         setMousePointer(ui::MousePointer::Default);
         forms::MostrarMensajeEstado(host());

@@ -180,7 +180,7 @@ MFRMGrillaComprobanteCtasCtes::MFRMGrillaComprobanteCtasCtes(data::Session& s)
     MLBLSucursal.setCaption("Sucursal");
     MLBLNumero.setCaption("Número");
     SCMDCaratula.setCaption("Cará&tula");
-    SCMDConsultar.setCaption("&Consulta");
+    SCMDConsultar.setCaption("Co&nsulta");  // "&Cuenta" has the C
     SCMDBorrar.setCaption("&Borrar");
     SCMDAgregar.setCaption("&Agregar");
     SCMDCopiaralportapapeles.setCaption("Copiar al &Portapapeles");

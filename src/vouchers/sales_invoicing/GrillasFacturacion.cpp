@@ -221,6 +221,9 @@ void DefinirGrillaRenglonesFacturacion(ui::Grid& renglones) {
             ocultaNumero(RenColTipoBien, "Tipo Bien", 0),
         });
     renglones.setColWidth(0, ch(2.25));
+    // Enter and Tab go from cell to cell ("Facturar" on to "Precio"), each cell checked as it is left;
+    // F12 ends the lines.
+    renglones.setProcessTab(true);
     alturas(renglones);
 }
 

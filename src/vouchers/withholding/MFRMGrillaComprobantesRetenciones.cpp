@@ -139,7 +139,7 @@ MFRMGrillaComprobantesRetenciones::MFRMGrillaComprobantesRetenciones(data::Sessi
     MLBLRazonsocialTitulo.setCaption("Razon Social:");
     SCMDAgregar.setCaption("&Agregar");
     SCMDModificar.setCaption("&Modificar");
-    SCMDConsultar.setCaption("&Consulta");
+    SCMDConsultar.setCaption("Co&nsulta");  // "&Cuenta" has the C
     SCMDBorrar.setCaption("&Borrar");
     SCMDCopiaralportapapeles.setCaption("Copiar al &Portapapeles");
     SCMDSalir.setCaption("&Salir");

@@ -1300,6 +1300,26 @@ void reciboGuardado(ui::TestHost& host, data::Session& s, std::int32_t caratula,
     EXPECT_EQ(host.pendingAnswers(), 0u);
 }
 
+// Esc closes the stored receipt shown in view and its preview.
+TEST_F(Demo, TheStoredReceiptAndItsPreviewCloseOnEsc) {
+    enSesion([&](ui::TestHost& host, data::Session& s) {
+        bool visorCerrado = false, reciboCerrado = false;
+        reciboGuardado(host, s, 1, [&](treasury::receipt::IEMFRMRecibos& r) {
+            host.onModal("MFRMCrystalReportViewer", [&](ui::Form& v) {
+                v.pressKey(ui::keys::Escape);
+                visorCerrado = !v.isVisible();
+            });
+            r.McboImprime.setListIndex(r.McboImprime.findItemData(7));
+            r.clickControl(r.ScmdListar);
+            r.SsprValores.setFocus();
+            r.pressKey(ui::keys::Escape);
+            reciboCerrado = !r.isVisible();
+        });
+        EXPECT_TRUE(visorCerrado);
+        EXPECT_TRUE(reciboCerrado);
+    });
+}
+
 // The stored dollar receipt 318 shown on the demo as the analytic query's drill-down opens it: the
 // instalment it pays, its exchange difference on the ledger, its withholding with its certificate and
 // the five values that cover them.

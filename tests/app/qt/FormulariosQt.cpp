@@ -289,9 +289,9 @@ void verificarImportes(Entorno& e, ui::Form& form) {
     }
 }
 
-// A key typed on the keyboard, at the widget Qt has focused.
-void tecla(Entorno& e, int qtKey, Qt::KeyboardModifiers mods = Qt::NoModifier,
-           const QString& text = QString()) {
+}  // namespace
+
+void tecla(Entorno& e, int qtKey, Qt::KeyboardModifiers mods, const QString& text) {
     QWidget* destino = QApplication::focusWidget();
     if (!destino && e.ultima) {
         // A box shown by a field's check (while the focus moved) closed: a window manager gives the
@@ -312,6 +312,34 @@ void tecla(Entorno& e, int qtKey, Qt::KeyboardModifiers mods = Qt::NoModifier,
     e.host.sync();
     QApplication::processEvents();
 }
+
+std::vector<std::string> teclearSobreCelda(Entorno& e, ui::Grid& g, int fila, int col) {
+    g.setFocus();
+    g.setActiveCell(fila, col);
+    e.host.sync();
+    auto* vista = qobject_cast<QTableView*>(e.host.widget(g));
+    std::vector<std::string> valores;
+    auto leer = [&] {
+        valores.push_back(g.value(fila, col));
+        EXPECT_EQ(vista->model()->index(fila - 1, col - 1).data().toString().toStdString(),
+                  g.text(fila, col));
+    };
+    auto escribir = [&](const char* digitos) {
+        for (const char* d = digitos; *d; ++d) tecla(e, Qt::Key_0 + (*d - '0'), Qt::NoModifier, QString(*d));
+    };
+    escribir("1500");
+    leer();
+    tecla(e, Qt::Key_A, Qt::ControlModifier, "\x01");
+    tecla(e, Qt::Key_Backspace, Qt::NoModifier, "\b");
+    escribir("9");
+    leer();
+    tecla(e, Qt::Key_F2);
+    escribir("1");
+    leer();
+    return valores;
+}
+
+namespace {
 
 bool esCampo(const ui::Control& c) {
     switch (c.kind()) {

@@ -56,6 +56,15 @@ struct Caso {
     std::function<std::unique_ptr<ui::Form>(Entorno&)> crear;
 };
 
+// A key typed on the keyboard, at the widget Qt has focused.
+void tecla(Entorno& e, int qtKey, Qt::KeyboardModifiers mods = Qt::NoModifier,
+           const QString& text = QString());
+
+// A filled cell of a shown form's grid typed over as the user does, the keys at the widget Qt has
+// focused: "1500" typed on arrival, then Ctrl+A, Backspace and "9", then F2 and "1". The cell's value
+// after each step, each checked against the text the grid's view shows.
+std::vector<std::string> teclearSobreCelda(Entorno& e, ui::Grid& g, int fila, int col);
+
 // The test's name: the case's.
 inline std::string nombreDelCaso(const ::testing::TestParamInfo<Caso>& info) {
     return std::string(info.param.nombre);

@@ -20,6 +20,7 @@
 #include "vouchers/received/MFRMFacturaVarios.h"
 #include "vouchers/reprint/MFRMReimpresionComprobantes.h"
 #include "vouchers/sales_adjustment/MFRMVentasAjustes.h"
+#include "vouchers/sales_invoicing/GrillasFacturacion.h"
 #include "vouchers/sales_invoicing/MFRMExistenciasXDeposito.h"
 #include "vouchers/sales_invoicing/MFRMVentasFacturacionRenglonPedido.h"
 #include "vouchers/tax_rolls/MFRMDn4212.h"
@@ -415,6 +416,39 @@ TEST_F(FormulariosQt, TheFirstClickAfterAComboChoiceOrF12Acts) {
         v.unload();
     }
     e.ultima = nullptr;
+}
+
+}  // namespace formulariosqt
+
+namespace formulariosqt {
+
+// Typing over the invoicing grid's filled "Precio" (0.0000) replaces it: 1500, not 01500; after Ctrl+A
+// and Backspace 9, not 15009; F2 goes on after the text.
+TEST_F(FormulariosQt, TypingOverAFilledInvoicePriceReplacesIt) {
+    Entorno& e = *g_entorno;
+    treasury::IECargarParametros(e.s);
+    e.s.GLO_CodigoComprobante = e.s.GLO_CodigoComprobanteAlta = "FV";
+    e.s.GLO_UenCuentaComprobante = e.s.GLO_UenProceso;
+    e.s.GLO_Modo = "A";
+    vouchers::MFRMVentasFacturacionRenglonPedido f(e.s);
+    f.PrimeraActivacion = true;
+    f.FacturaDirecto = true;
+    f.show();
+    e.host.sync();
+    e.ultima = e.host.window(f);
+    // A line as a concept gives it, its price still 0.
+    ui::Grid& g = f.FSPRFacturaRenglon;
+    g.setMaxRows(1);
+    g.setValue(1, vouchers::RenColDescripcion, "CUOTA SOCIAL");
+    g.setValue(1, vouchers::RenColPrecio, "0");
+    g.setOperationMode(ui::Grid::OperationMode::Normal);
+    g.setLock(ui::Block::cell(1, vouchers::RenColPrecio), false);
+    ASSERT_EQ(g.text(1, vouchers::RenColPrecio), "0.0000");
+    EXPECT_EQ(teclearSobreCelda(e, g, 1, vouchers::RenColPrecio),
+              (std::vector<std::string>{"1500", "9", "91"}));
+    e.ultima = nullptr;
+    f.hide();
+    f.unload();
 }
 
 }  // namespace formulariosqt

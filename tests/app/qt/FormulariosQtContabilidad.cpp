@@ -682,3 +682,30 @@ const Caso kCasos[] = {
 INSTANTIATE_TEST_SUITE_P(Todos, FormulariosQt, ::testing::ValuesIn(kCasos), nombreDelCaso);
 
 }  // namespace formulariosqt
+
+namespace formulariosqt {
+
+// Typing over a treasury grid's filled amount replaces it: the receipt's ledger line of 800.00.
+TEST_F(FormulariosQt, TypingOverAFilledReceiptAmountReplacesIt) {
+    Entorno& e = *g_entorno;
+    std::unique_ptr<ui::Form> f = encabezadoRecibo(e, "1002", [](treasury::receipt::IEMFRMRecibos& r) {
+        r.StabSolapas.setTab(treasury::receipt::solapa::DCContabilidad - 1);
+        r.SsprDCContabilidad.setValue(1, documents::col::DH, "D");
+        r.SsprDCContabilidad.setValue(1, documents::col::Monto, "800");
+    });
+    f->show();
+    e.host.sync();
+    e.ultima = e.host.window(*f);
+    auto& r = dynamic_cast<treasury::receipt::IEMFRMRecibos&>(*f);
+    ui::Grid& g = r.SsprDCContabilidad;
+    g.setOperationMode(ui::Grid::OperationMode::Normal);
+    g.setLock(ui::Block::cell(1, documents::col::Monto), false);
+    ASSERT_EQ(g.value(1, documents::col::Monto), "800");
+    EXPECT_EQ(teclearSobreCelda(e, g, 1, documents::col::Monto),
+              (std::vector<std::string>{"1500", "9", "91"}));
+    e.ultima = nullptr;
+    f->hide();
+    f->unload();
+}
+
+}  // namespace formulariosqt

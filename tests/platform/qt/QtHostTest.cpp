@@ -7,6 +7,7 @@
 #include "tests/support/Scratch.h"
 
 #include <QAbstractButton>
+#include <QAbstractItemView>
 #include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
@@ -311,6 +312,31 @@ TEST_F(QtHostTest, TabsListsAndCombosTakeUserInputThroughTheModel) {
     EXPECT_EQ(combo->currentText(), "Nota de Crédito");
 }
 
+// The first click acts: on a tab whose control sends the focus on to a field, and on a combo the
+// program fills as it gets the focus (its list opens).
+TEST_F(QtHostTest, TheFirstClickOnATabOrAComboActs) {
+    form.StabSolapas.onGotFocus = [this] { form.FTXTCodigo.setFocus(); };
+    form.MCBXTipo.onGotFocus = [this] {
+        form.MCBXTipo.clear();
+        for (const char* item : {"Factura", "Nota de Débito", "Nota de Crédito"}) form.MCBXTipo.addItem(item);
+    };
+    showForm();
+    form.FPLICantidad.setFocus();
+    host.sync();
+    auto* tabs = static_cast<QTabWidget*>(w(form.StabSolapas));
+    click(tabs->tabBar(), tabs->tabBar()->tabRect(1).center());
+    EXPECT_EQ(form.StabSolapas.tab(), 1);
+    EXPECT_EQ(tabs->currentIndex(), 1);
+    form.FPLICantidad.setFocus();
+    host.sync();
+    auto* combo = static_cast<QComboBox*>(w(form.MCBXTipo));
+    click(combo, combo->rect().center());
+    QApplication::processEvents();
+    EXPECT_EQ(form.activeControl(), &form.MCBXTipo);
+    EXPECT_TRUE(waitFor([combo] { return combo->view()->isVisible(); }, 500)) << "the list did not open";
+    combo->hidePopup();
+}
+
 TEST_F(QtHostTest, AnErrorEscapingAHandlerIsShownAndTheWindowGoesOn) {
     form.SCMDAceptar.onClick = [] { throw std::runtime_error("Numero: 5\r\nInvalid procedure call"); };
     showForm();
@@ -525,6 +551,36 @@ TEST_F(QtHostTest, MessageBoxButtonsReadInSpanish) {
     EXPECT_EQ(host.inputBox("Número:", "Buscar", ""), std::nullopt);
     std::sort(inputButtons.begin(), inputButtons.end());
     EXPECT_EQ(inputButtons, (std::vector<std::string>{"Aceptar", "Cancelar"}));
+}
+
+// A message box answers to its buttons' letters without Alt: S and N for Sí and No.
+TEST_F(QtHostTest, MessageBoxesAnswerToTheLettersOfTheirButtons) {
+    showForm();
+    const struct {
+        int flags;
+        Qt::Key key;
+        const char* text;
+        ui::MsgResult expected;
+    } casos[] = {
+        {ui::msg::YesNo, Qt::Key_S, "s", ui::MsgResult::Yes},
+        {ui::msg::YesNo, Qt::Key_N, "n", ui::MsgResult::No},
+        {ui::msg::YesNoCancel, Qt::Key_C, "c", ui::MsgResult::Cancel},
+        {ui::msg::OKCancel, Qt::Key_A, "a", ui::MsgResult::OK},
+    };
+    for (const auto& c : casos) {
+        QTimer::singleShot(0, [&] {
+            waitFor([] { return qobject_cast<QMessageBox*>(QApplication::activeModalWidget()) != nullptr; });
+            auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+            if (!box) return;
+            QKeyEvent press(QEvent::KeyPress, c.key, Qt::NoModifier, c.text);
+            QApplication::sendEvent(box, &press);
+            // Still open a moment later: a box that took no letter is closed, so the test ends.
+            QTimer::singleShot(1500, box, [box] {
+                if (box->isVisible()) box->escapeButton()->click();
+            });
+        });
+        EXPECT_EQ(host.msgBox("¿Continúa?", c.flags + ui::msg::Question, "Atención"), c.expected) << c.text;
+    }
 }
 
 // A window follows the form's declared style: a modal form is a dialog of the window it was

@@ -238,6 +238,40 @@ TEST_F(UiControlsTest, DateBoxValidity) {
     }
 }
 
+// A date typed as digits becomes the date in every date box: eight fill it (into a full box too,
+// as after a click into it), six take their century when the typing ends (leaving, or the form's
+// validation), seen by the box's Validate already.
+TEST_F(UiControlsTest, DatesTypedAsEightOrSixDigitsBecomeTheDate) {
+    struct Case {
+        std::string before, typed, text;
+        bool byClick;
+    };
+    std::string seen;
+    form.FPDTFecha.onValidate = [&](bool&) { seen = form.FPDTFecha.text(); };
+    for (const Case& c : std::vector<Case>{{"", "30122026", "30/12/2026", false},
+                                           {"01/01/2025", "30122026", "30/12/2026", true},
+                                           {"01/01/2025", "30122026", "30/12/2026", false},
+                                           {"", "301226", "30/12/2026", false},
+                                           {"01/01/2025", "150349", "15/03/2049", true},
+                                           {"", "150350", "15/03/1950", false},
+                                           {"", "3012", "30/12/    ", false}}) {
+        form.FPDTFecha.setText(c.before);
+        if (c.byClick)
+            form.clickControl(form.FPDTFecha);
+        else
+            form.moveFocus(&form.FPDTFecha, true);
+        form.typeText(c.typed);
+        form.pressKey(ui::keys::Tab);
+        EXPECT_NE(form.activeControl(), &form.FPDTFecha) << c.typed;
+        EXPECT_EQ(form.FPDTFecha.text(), c.text) << c.before << " " << c.typed;
+        EXPECT_EQ(seen, c.text) << c.typed;
+    }
+    form.moveFocus(&form.FPDTFecha, true);
+    form.typeText("010226");
+    EXPECT_TRUE(form.validateControls());
+    EXPECT_EQ(form.FPDTFecha.text(), "01/02/2026");
+}
+
 TEST_F(UiControlsTest, ComboItemDataListIndexAndClickOnProgramSelection) {
     int clicks = 0;
     form.MCBXTipo.onClick = [&] { ++clicks; };

@@ -126,4 +126,19 @@ TEST_F(UiFocusTest, FocusMayGoToAControlOnATabThatIsNotShown) {
     EXPECT_TRUE(form.FTXTSolapa.isShown());
 }
 
+// A click on a tab changes it even when the tab control's GotFocus sends the focus on to a field; a
+// field whose check refuses to let the focus go keeps the tab as it was.
+TEST_F(UiFocusTest, AClickOnATabIsNotLostToAGotFocusThatMovesOn) {
+    form.show();
+    form.StabSolapas.onGotFocus = [this] { form.FTXTCodigo.setFocus(); };
+    form.FPLICantidad.setFocus();
+    form.StabSolapas.userSelectTab(1);
+    EXPECT_EQ(form.StabSolapas.tab(), 1);
+    EXPECT_EQ(form.activeControl(), &form.FTXTCodigo);
+    form.FTXTCodigo.onValidate = [](bool& cancel) { cancel = true; };
+    form.StabSolapas.userSelectTab(0);
+    EXPECT_EQ(form.StabSolapas.tab(), 1);
+    EXPECT_EQ(form.activeControl(), &form.FTXTCodigo);
+}
+
 }  // namespace

@@ -194,6 +194,58 @@ TEST_F(UiGridTest, TypedNumbersCommitOnMoveWithChangeAndRangeCheck) {
     EXPECT_TRUE(log.empty());
 }
 
+// Typing into a filled cell replaces it in every grid, its editor kept open on arrival or not;
+// F2 and a double click edit in place; Ctrl+A, Backspace and Delete work on the selected text.
+TEST_F(UiGridTest, TypingOverAFilledCellReplacesItAndF2EditsInPlace) {
+    struct Case {
+        const char* name;
+        bool permanent;
+        std::function<void()> keys;
+        std::string value;
+    };
+    auto type = [this](const char* text) { return [this, text] { form.typeText(text); }; };
+    auto press = [this](std::initializer_list<std::pair<int, int>> keys, const char* text) {
+        return [this, keys, text] {
+            for (auto [key, shift] : keys) form.pressKey(key, shift);
+            form.typeText(text);
+        };
+    };
+    const int ctrl = ui::shiftmask::Ctrl;
+    for (const Case& c : std::vector<Case>{
+             {"typed", false, type("1500"), "1500"},
+             {"typed, editor kept open", true, type("1500"), "1500"},
+             {"a refused character keeps the text", true, type("x"), "12.5"},
+             {"F2 goes after the text", false, press({{ui::keys::F2, 0}}, "7"), "12.57"},
+             {"F2 in the open editor", true, press({{ui::keys::F2, 0}}, "7"), "12.57"},
+             {"Ctrl+A, Backspace", true,
+              press({{ui::keys::F2, 0}, {ui::keys::A, ctrl}, {ui::keys::Back, 0}}, "15"), "15"},
+             {"Backspace erases the selected text", true, press({{ui::keys::Back, 0}}, "9"), "9"},
+             {"Backspace in place", false, press({{ui::keys::F2, 0}, {ui::keys::Back, 0}}, ""), "12"},
+             {"Delete erases the selected text", true, press({{ui::keys::Delete, 0}}, ""), ""},
+             {"Delete on a closed cell is the form's", false, press({{ui::keys::Delete, 0}}, ""), "12.5"},
+             {"Delete in place keeps the text", false, press({{ui::keys::F2, 0}, {ui::keys::Delete, 0}}, ""),
+              "12.5"},
+         }) {
+        grid.setEditModePermanent(c.permanent);
+        grid.setValue(1, 3, "12.5");
+        grid.setActiveCell(2, 3);
+        form.moveFocus(&grid, true);
+        grid.setActiveCell(1, 3);
+        c.keys();
+        form.pressKey(ui::keys::Down);
+        EXPECT_EQ(grid.value(1, 3), c.value) << c.name;
+        form.moveFocus(&after, true);
+    }
+    // A double click edits in place too.
+    grid.setEditModePermanent(false);
+    grid.setValue(1, 3, "12.5");
+    grid.userClickCell(1, 3);
+    grid.userDblClickCell(1, 3);
+    EXPECT_FALSE(grid.editSelected());
+    form.typeText("1");
+    EXPECT_EQ(grid.text(1, 3), "12.51");
+}
+
 TEST_F(UiGridTest, LockedCellsTakeNoTypingNoToggleNoButtonButStillGetKeyDown) {
     int keyDowns = 0;
     grid.onKeyDown = [&](int&, int) { ++keyDowns; };

@@ -142,6 +142,37 @@ TEST_F(UiKeysTest, EnterOnTheLastFieldStaysWhileTabWrapsAround) {
     EXPECT_EQ(small.activeControl(), &a);
 }
 
+// Enter and Tab stop on no read-only box nor disabled control (a read-only memo still scrolls: it
+// stays); a click still puts the focus in a read-only box.
+TEST_F(UiKeysTest, EnterAndTabSkipReadOnlyBoxesAndDisabledControls) {
+    form.FPLICantidad.setReadOnly(true);
+    form.FPDSImporte.setEnabled(false);
+    form.FPMEObservaciones.setReadOnly(true);
+    form.pressKey(ui::keys::Return);
+    EXPECT_EQ(form.activeControl(), &form.FPDTFecha);
+    form.pressKey(ui::keys::Tab, ui::shiftmask::Shift);
+    EXPECT_EQ(form.activeControl(), &form.FTXTCodigo);
+    form.clickControl(form.FPLICantidad);
+    EXPECT_EQ(form.activeControl(), &form.FPLICantidad);
+    form.pressKey(ui::keys::Return);
+    EXPECT_EQ(form.activeControl(), &form.FPDTFecha);
+    const std::vector<ui::Control*> order = form.tabOrder();
+    EXPECT_EQ(std::count(order.begin(), order.end(), &form.FPLICantidad), 0);
+    EXPECT_EQ(std::count(order.begin(), order.end(), &form.FPMEObservaciones), 1);
+    // The first focus still goes to a read-only box that comes first, as it always did.
+    ui::TestHost h;
+    ui::Form small(h, "MFRMChico");
+    auto& a = small.add<ui::TextBox>("FTXTA");
+    auto& b = small.add<ui::TextBox>("FTXTB");
+    a.setReadOnly(true);
+    small.show();
+    EXPECT_EQ(small.activeControl(), &a);
+    small.pressKey(ui::keys::Tab);
+    EXPECT_EQ(small.activeControl(), &b);
+    small.pressKey(ui::keys::Tab);
+    EXPECT_EQ(small.activeControl(), &b);
+}
+
 TEST_F(UiKeysTest, DefaultButtonTakesOnlyTheEnterTheKeyHandlersLeave) {
     form.SCMDAceptar.setDefault(true);
     int previews = 0;
