@@ -204,8 +204,9 @@ TEST_F(UiGridTest, TypingOverAFilledCellReplacesItAndF2EditsInPlace) {
         std::string value;
     };
     auto type = [this](const char* text) { return [this, text] { form.typeText(text); }; };
-    auto press = [this](std::initializer_list<std::pair<int, int>> keys, const char* text) {
-        return [this, keys, text] {
+    // The keys are copied: an initializer_list's array ends with the expression that made it.
+    auto press = [this](std::initializer_list<std::pair<int, int>> lista, const char* text) {
+        return [this, keys = std::vector<std::pair<int, int>>(lista), text] {
             for (auto [key, shift] : keys) form.pressKey(key, shift);
             form.typeText(text);
         };
