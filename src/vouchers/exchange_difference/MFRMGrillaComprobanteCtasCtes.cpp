@@ -264,6 +264,12 @@ MFRMGrillaComprobanteCtasCtes::MFRMGrillaComprobanteCtasCtes(data::Session& s)
     SCMDAyuda.onClick = [this] { SCMDAyuda_Click(); };
     FSPRComprobantes.onGotFocus = [this] { CargarGrilla(); };
     SCMDConsultar.onClick = [this] { SCMDConsultar_Click(); };
+    // A double click on a voucher consults it, as "Consulta" does (same permission).
+    FSPRComprobantes.onCellDblClick = [this](int, int fila) {
+        if (fila <= 0 || fila > FSPRComprobantes.maxRows() || !SCMDConsultar.enabled()) return;
+        FSPRComprobantes.setActiveCell(fila, 1);
+        SCMDConsultar_Click();
+    };
     SCMDBorrar.onClick = [this] { SCMDBorrar_Click(); };
     SCMDAgregar.onClick = [this] { SCMDAgregar_Click(); };
     SCMDCopiaralportapapeles.onClick = [this] { SCMDCopiaralportapapeles_Click(); };

@@ -226,6 +226,12 @@ MFRMGrillaComprobantesRetenciones::MFRMGrillaComprobantesRetenciones(data::Sessi
     SCMDAgregar.onClick = [this] { SCMDAgregar_Click(); };
     SCMDModificar.onClick = [this] { SCMDModificar_Click(); };
     SCMDConsultar.onClick = [this] { SCMDConsultar_Click(); };
+    // A double click on a voucher consults it, as "Consulta" does (same permission).
+    FSPRComprobantes.onCellDblClick = [this](int, int fila) {
+        if (fila <= 0 || fila > FSPRComprobantes.maxRows() || !SCMDConsultar.enabled()) return;
+        FSPRComprobantes.setActiveCell(fila, 1);
+        SCMDConsultar_Click();
+    };
     SCMDBorrar.onClick = [this] { SCMDBorrar_Click(); };
     SCMDCopiaralportapapeles.onClick = [this] { SCMDCopiaralportapapeles_Click(); };
     SCMDSalir.onClick = [this] { SCMDSalir_Click(); };

@@ -347,4 +347,20 @@ TEST_P(GrillaComprobantes, TheOthersSideDeletesAnApplicationVoucherWhenAllowed) 
     EXPECT_EQ(abiertas.size(), 1u);
 }
 
+// A double click on a voucher consults it as "Consulta" does; one on the header opens nothing.
+TEST_P(GrillaComprobantes, ADoubleClickOnAVoucherConsultsIt) {
+    venta("NC", "NCRE", 2, 2);
+    std::vector<std::string> abiertas;
+    prueba::AperturaSustituta nota("MFRMVentasAjustes",
+                                   [&](forms::Apertura&) { abiertas.push_back(clave()); });
+    grilla("C", [&](MFRMGrillaComprobanteCtasCtes& g) {
+        g.requestFocus(g.FSPRComprobantes);
+        ASSERT_EQ(g.FSPRComprobantes.maxRows(), 1);
+        g.FSPRComprobantes.onCellDblClick(1, 0);
+        EXPECT_TRUE(abiertas.empty());
+        g.FSPRComprobantes.onCellDblClick(2, 1);
+    });
+    EXPECT_EQ(abiertas, std::vector<std::string>{"C NC/NCRE 2 "});
+}
+
 }  // namespace

@@ -362,6 +362,25 @@ TEST_P(Retenciones, AMissingContract) {
     EXPECT_EQ(s().GLO_Modo, "S");
 }
 
+// A double click on a voucher consults it as "Consultar" does; one on the header opens nothing.
+TEST_P(Retenciones, ADoubleClickOnAVoucherConsultsIt) {
+    codigo("RI", "I129", "Ret. IIBB", 210);
+    retencion("C", 100, 7, db::DateTime::date(2024, 3, 1));
+    std::vector<std::string> modos;
+    prueba::AperturaSustituta voucher("MFRMVentasComprasRetenciones",
+                                      [&](forms::Apertura& a) { modos.push_back(a.sesion.GLO_Modo); });
+    lista("R", [&](MFRMGrillaComprobantesRetenciones& g) {
+        desde(g, "01/01/2024");
+        g.requestFocus(g.FSPRComprobantes);
+        ASSERT_EQ(g.FSPRComprobantes.maxRows(), 1);
+        g.FSPRComprobantes.onCellDblClick(2, 0);
+        EXPECT_TRUE(modos.empty());
+        g.FSPRComprobantes.onCellDblClick(2, 1);
+        EXPECT_EQ(modos, std::vector<std::string>{"C"});
+        EXPECT_EQ(s().GLO_NumeroComprobante, 7);
+    });
+}
+
 ORV_ON_BOTH_ENGINES(Retenciones);
 
 }  // namespace
