@@ -40,6 +40,8 @@ MFRMGrillaConceptoFacturacion::MFRMGrillaConceptoFacturacion(data::Session& s)
              .agregarEnSeleccion = true,
              .editarEnSeleccion = true});
     ListaVacia("No Hay Registros para Visualizar", ui::msg::Critical);
+    // Each change of the search text lists again.
+    BusquedaAlEscribir();
     MLBLActivo.setCaption("Activo:");
     MCBXActivo.setStyle(ui::ComboBox::Style::DropDownList);
     MCBXActivo.addItem("Solo Activos", 1);
@@ -85,6 +87,9 @@ void MFRMGrillaConceptoFacturacion::Presets() {
     const bool central = s_.GLO_Unidad == "C";
     for (ui::Button* b : {&SCMDAgregar, &SCMDModificar, &SCMDBorrar}) b->setEnabled(central);
     SCMDSeleccionar.setEnabled(EnModoSeleccion());
+    // The list is there on opening, while the focus stays in the search field; an empty one says so
+    // when the grid takes the focus.
+    RecargarLista(true);
 }
 
 lookups::ConsultaAyuda MFRMGrillaConceptoFacturacion::Consulta() {

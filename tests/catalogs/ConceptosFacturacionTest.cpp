@@ -259,6 +259,23 @@ TEST_P(ConceptosFacturacion, TheLookupSearchesAfterTheTextAndShowsTheCallersPric
     EXPECT_EQ(s().GLO_RubroElegido, "");
 }
 
+// The lookup lists the concepts as it opens, the focus in the search field, and each change of the
+// typed text lists again.
+TEST_P(ConceptosFacturacion, TheLookupListsOnOpeningAndAsTheTextChanges) {
+    grilla(
+        "S", "C",
+        [&](G& g) {
+            EXPECT_EQ(g.activeControl(), &g.FTXTBuscar);
+            EXPECT_EQ(columna(g.grilla, 4), (Lista{"Acarreo", "Flete corto"}));
+            g.FTXTBuscar.setText("Acarreo");
+            EXPECT_EQ(columna(g.grilla, 4), (Lista{"Flete corto"}));
+            g.FTXTBuscar.setText("");
+            EXPECT_EQ(columna(g.grilla, 4), (Lista{"Acarreo", "Flete corto"}));
+            g.clickControl(g.SCMDSalir);
+        },
+        "V");
+}
+
 }  // namespace
 
 ORV_ON_BOTH_ENGINES(ConceptosFacturacion);
