@@ -297,7 +297,8 @@ std::vector<std::size_t> ColumnasAlta(const Catalogo& cat) {
 }
 
 std::vector<std::size_t> ColumnasModi(const Catalogo& cat) {
-    if (cat.columnasModi.empty()) return columnas(cat, [](const Columna& c) { return !(c.marcas & kSinModi); });
+    if (cat.columnasModi.empty())
+        return columnas(cat, [](const Columna& c) { return !(c.marcas & kSinModi); });
     std::vector<std::size_t> r;
     for (const char* p : cat.columnasModi) r.push_back(IndicePropiedad(cat, p));
     return r;

@@ -11,42 +11,42 @@ namespace {
 
 std::vector<Columna> columnasOCCRenglones() {
     return {
-            ColumnaSinPrefijo("UenOrden", "OCR_UENORDEN", Tipo::Corto, 0, kClave),
-            ColumnaSinPrefijo("NumeroOrden", "OCR_NUMEROORDEN", Tipo::Entero, 0, kClave),
-            ColumnaSinPrefijo("NUMERORENGLON", "OCR_NUMERORENGLON", Tipo::Corto, 0, kClave),
-            ColumnaSinPrefijo("RUBRO", "OCR_RUBRO", Tipo::Texto, 2),
-            ColumnaSinPrefijo("SUBRUBRO", "OCR_SUBRUBRO", Tipo::Texto, 2),
-            ColumnaSinPrefijo("ARTICULO", "OCR_ARTICULO", Tipo::Entero),
-            ColumnaSinPrefijo("DESCRIPCIONARTICULO", "OCR_DESCRIPCIONARTICULO", Tipo::Texto, 80),
-            ColumnaSinPrefijo("Cantidad", "OCR_CANTIDAD", Tipo::Doble),
-            ColumnaSinPrefijo("ALICUOTAIVA", "OCR_ALICUOTAIVA", Tipo::Doble),
-            ColumnaSinPrefijo("PRECIO", "OCR_PRECIO", Tipo::Doble),
-            ColumnaSinPrefijo("IMPUTACIONCONTABLE", "OCR_IMPUTACIONCONTABLE", Tipo::Texto, 35),
-            ColumnaSinPrefijo("EXCCODIGOUENCTA", "OCR_EXCCODIGOUENCTA", Tipo::Corto),
-            ColumnaSinPrefijo("EXCCODIGOMAE", "OCR_EXCCODIGOMAE", Tipo::Entero),
-            ColumnaSinPrefijo("EXCCODIGOEXP", "OCR_EXCCODIGOEXP", Tipo::Corto),
-            ColumnaSinPrefijo("RPERENGLON", "OCR_RPERENGLON", Tipo::Corto),
-            {"TRA_OPERACION", "TRA_OPERACION", Tipo::Texto, 1, 0, Nulo::Ninguno, 0, "OPERACION"},
-            {"TRA_IDENTIFICACION", "TRA_IDENTIFICACION", Tipo::Entero, 0, 0, Nulo::Ninguno, 0,
-             "IDENTIFICACION"},
-            {"TRA_SUCURSAL", "TRA_SUCURSAL", Tipo::Corto, 0, kEnBaja, Nulo::Ninguno, 0, "SUCURSAL"}};
+        ColumnaSinPrefijo("UenOrden", "OCR_UENORDEN", Tipo::Corto, 0, kClave),
+        ColumnaSinPrefijo("NumeroOrden", "OCR_NUMEROORDEN", Tipo::Entero, 0, kClave),
+        ColumnaSinPrefijo("NUMERORENGLON", "OCR_NUMERORENGLON", Tipo::Corto, 0, kClave),
+        ColumnaSinPrefijo("RUBRO", "OCR_RUBRO", Tipo::Texto, 2),
+        ColumnaSinPrefijo("SUBRUBRO", "OCR_SUBRUBRO", Tipo::Texto, 2),
+        ColumnaSinPrefijo("ARTICULO", "OCR_ARTICULO", Tipo::Entero),
+        ColumnaSinPrefijo("DESCRIPCIONARTICULO", "OCR_DESCRIPCIONARTICULO", Tipo::Texto, 80),
+        ColumnaSinPrefijo("Cantidad", "OCR_CANTIDAD", Tipo::Doble),
+        ColumnaSinPrefijo("ALICUOTAIVA", "OCR_ALICUOTAIVA", Tipo::Doble),
+        ColumnaSinPrefijo("PRECIO", "OCR_PRECIO", Tipo::Doble),
+        ColumnaSinPrefijo("IMPUTACIONCONTABLE", "OCR_IMPUTACIONCONTABLE", Tipo::Texto, 35),
+        ColumnaSinPrefijo("EXCCODIGOUENCTA", "OCR_EXCCODIGOUENCTA", Tipo::Corto),
+        ColumnaSinPrefijo("EXCCODIGOMAE", "OCR_EXCCODIGOMAE", Tipo::Entero),
+        ColumnaSinPrefijo("EXCCODIGOEXP", "OCR_EXCCODIGOEXP", Tipo::Corto),
+        ColumnaSinPrefijo("RPERENGLON", "OCR_RPERENGLON", Tipo::Corto),
+        {"TRA_OPERACION", "TRA_OPERACION", Tipo::Texto, 1, 0, Nulo::Ninguno, 0, "OPERACION"},
+        {"TRA_IDENTIFICACION", "TRA_IDENTIFICACION", Tipo::Entero, 0, 0, Nulo::Ninguno, 0, "IDENTIFICACION"},
+        {"TRA_SUCURSAL", "TRA_SUCURSAL", Tipo::Corto, 0, kEnBaja, Nulo::Ninguno, 0, "SUCURSAL"}};
 }
 
 }  // namespace
 
 const Catalogo& CatalogoOrdenCompraCalidadRenglon() {
-    static const Catalogo cat{.clase = "CLS_OCCRenglones",
-                              .registro = "OCCRenglones",
-                              .tabla = "ORDENCOMPRACALIDADRENGLON",
-                              .columnas = columnasOCCRenglones(),
-                              .alta = "Alta_ORDENCOMPRACALIDADRENGLON",
-                              .modi = "Modi_ORDENCOMPRACALIDADRENGLON",
-                              .baja = "Baja_ORDENCOMPRACALIDADRENGLON",
-                              .metodoAlta = "Alta_OCCRenglon",
-                              .metodoBaja = "Baja_OCCRenglon",
-                              .mensajeLectura = "No se Puede Leer el Registro de ORDENCOMPRACALIDADRENGLON Seleccionado",
-                              .nombreEscritura = "OCCRenglon",
-                              .accionBaja = "Baja"};
+    static const Catalogo cat{
+        .clase = "CLS_OCCRenglones",
+        .registro = "OCCRenglones",
+        .tabla = "ORDENCOMPRACALIDADRENGLON",
+        .columnas = columnasOCCRenglones(),
+        .alta = "Alta_ORDENCOMPRACALIDADRENGLON",
+        .modi = "Modi_ORDENCOMPRACALIDADRENGLON",
+        .baja = "Baja_ORDENCOMPRACALIDADRENGLON",
+        .metodoAlta = "Alta_OCCRenglon",
+        .metodoBaja = "Baja_OCCRenglon",
+        .mensajeLectura = "No se Puede Leer el Registro de ORDENCOMPRACALIDADRENGLON Seleccionado",
+        .nombreEscritura = "OCCRenglon",
+        .accionBaja = "Baja"};
     return cat;
 }
 

@@ -20,17 +20,19 @@ bool CLS_AplicacionCbantes::Get_AplicacionComprobantes(std::int32_t Identificaci
     return Leer({db::Value(Identificacion)});
 }
 
-bool CLS_AplicacionCbantes::Get_AplicacionComprobantes_Local(data::Recordset& rs, std::int32_t Identificacion) {
+bool CLS_AplicacionCbantes::Get_AplicacionComprobantes_Local(data::Recordset& rs,
+                                                             std::int32_t Identificacion) {
     return LeerLocal(rs, {db::Value(Identificacion)});
 }
 
 bool CLS_AplicacionCbantes::porComprobante(char lado, const std::string& tipo, const std::string& codigo,
-                                           const std::string& letra, std::int16_t sucursal, std::int32_t numero,
-                                           data::Recordset& rs, const db::DateTime& fecha,
-                                           std::int16_t uenCuenta, std::int32_t codigoCuenta) {
+                                           const std::string& letra, std::int16_t sucursal,
+                                           std::int32_t numero, data::Recordset& rs,
+                                           const db::DateTime& fecha, std::int16_t uenCuenta,
+                                           std::int32_t codigoCuenta) {
     const std::string c = std::string("ACP_COMPROBANTE") + lado;
-    std::string sql = "SELECT * FROM APLICACIONCOMPROBANTES WHERE " + c + "TIPO = ? AND " + c + "CODIGO = ? AND " +
-                      c + "LETRA = ? AND " + c + "SUCURSAL = ? AND " + c + "NUMERO = ?";
+    std::string sql = "SELECT * FROM APLICACIONCOMPROBANTES WHERE " + c + "TIPO = ? AND " + c +
+                      "CODIGO = ? AND " + c + "LETRA = ? AND " + c + "SUCURSAL = ? AND " + c + "NUMERO = ?";
     db::Params valores{db::Value(tipo), db::Value(codigo), db::Value(letra), db::Value(sucursal),
                        db::Value(numero)};
     if (fecha.dateOnly() != kSinFecha) {
@@ -52,18 +54,20 @@ bool CLS_AplicacionCbantes::porComprobante(char lado, const std::string& tipo, c
 }
 
 bool CLS_AplicacionCbantes::Get_AplicacionComprobante_1(
-    const std::string& ComprobanteTipo, const std::string& ComprobanteCodigo, const std::string& ComprobanteLetra,
-    std::int16_t ComprobanteSucursal, std::int32_t ComprobanteNumero, data::Recordset& ComprobanteAplicacion_RS,
-    const db::DateTime& ComprobanteFecha, std::int16_t ComprobanteUenCuenta, std::int32_t ComprobanteCodigoCuenta) {
+    const std::string& ComprobanteTipo, const std::string& ComprobanteCodigo,
+    const std::string& ComprobanteLetra, std::int16_t ComprobanteSucursal, std::int32_t ComprobanteNumero,
+    data::Recordset& ComprobanteAplicacion_RS, const db::DateTime& ComprobanteFecha,
+    std::int16_t ComprobanteUenCuenta, std::int32_t ComprobanteCodigoCuenta) {
     return porComprobante('1', ComprobanteTipo, ComprobanteCodigo, ComprobanteLetra, ComprobanteSucursal,
                           ComprobanteNumero, ComprobanteAplicacion_RS, ComprobanteFecha, ComprobanteUenCuenta,
                           ComprobanteCodigoCuenta);
 }
 
 bool CLS_AplicacionCbantes::Get_AplicacionComprobante_2(
-    const std::string& ComprobanteTipo, const std::string& ComprobanteCodigo, const std::string& ComprobanteLetra,
-    std::int16_t ComprobanteSucursal, std::int32_t ComprobanteNumero, data::Recordset& ComprobanteAplicacion_RS,
-    const db::DateTime& ComprobanteFecha, std::int16_t ComprobanteUenCuenta, std::int32_t ComprobanteCodigoCuenta) {
+    const std::string& ComprobanteTipo, const std::string& ComprobanteCodigo,
+    const std::string& ComprobanteLetra, std::int16_t ComprobanteSucursal, std::int32_t ComprobanteNumero,
+    data::Recordset& ComprobanteAplicacion_RS, const db::DateTime& ComprobanteFecha,
+    std::int16_t ComprobanteUenCuenta, std::int32_t ComprobanteCodigoCuenta) {
     return porComprobante('2', ComprobanteTipo, ComprobanteCodigo, ComprobanteLetra, ComprobanteSucursal,
                           ComprobanteNumero, ComprobanteAplicacion_RS, ComprobanteFecha, ComprobanteUenCuenta,
                           ComprobanteCodigoCuenta);

@@ -24,15 +24,18 @@ class CLS_AplicacionCbantes : public ObjetoRegistro {
 
     // False (properties as they were) when no row has the identification.
     bool Get_AplicacionComprobantes(std::int32_t Identificacion);
-    bool Get_AplicacionComprobantes_Local(data::Recordset& AplicacionComprobantes_RS, std::int32_t Identificacion);
+    bool Get_AplicacionComprobantes_Local(data::Recordset& AplicacionComprobantes_RS,
+                                          std::int32_t Identificacion);
     bool Get_AplicacionComprobante_1(const std::string& ComprobanteTipo, const std::string& ComprobanteCodigo,
                                      const std::string& ComprobanteLetra, std::int16_t ComprobanteSucursal,
-                                     std::int32_t ComprobanteNumero, data::Recordset& ComprobanteAplicacion_RS,
+                                     std::int32_t ComprobanteNumero,
+                                     data::Recordset& ComprobanteAplicacion_RS,
                                      const db::DateTime& ComprobanteFecha, std::int16_t ComprobanteUenCuenta,
                                      std::int32_t ComprobanteCodigoCuenta);
     bool Get_AplicacionComprobante_2(const std::string& ComprobanteTipo, const std::string& ComprobanteCodigo,
                                      const std::string& ComprobanteLetra, std::int16_t ComprobanteSucursal,
-                                     std::int32_t ComprobanteNumero, data::Recordset& ComprobanteAplicacion_RS,
+                                     std::int32_t ComprobanteNumero,
+                                     data::Recordset& ComprobanteAplicacion_RS,
                                      const db::DateTime& ComprobanteFecha, std::int16_t ComprobanteUenCuenta,
                                      std::int32_t ComprobanteCodigoCuenta);
     bool Alta_AplicacionComprobantes(CLS_AplicacionCbantes& AplicacionComprobantes, bool ConexionEspecial,
@@ -41,9 +44,10 @@ class CLS_AplicacionCbantes : public ObjetoRegistro {
     bool Modi_AplicacionComprobantes_X_Identificacion(const CLS_AplicacionCbantes& AplicacionComprobantes);
 
   private:
-    bool porComprobante(char lado, const std::string& tipo, const std::string& codigo, const std::string& letra,
-                        std::int16_t sucursal, std::int32_t numero, data::Recordset& rs,
-                        const db::DateTime& fecha, std::int16_t uenCuenta, std::int32_t codigoCuenta);
+    bool porComprobante(char lado, const std::string& tipo, const std::string& codigo,
+                        const std::string& letra, std::int16_t sucursal, std::int32_t numero,
+                        data::Recordset& rs, const db::DateTime& fecha, std::int16_t uenCuenta,
+                        std::int32_t codigoCuenta);
 };
 
 }  // namespace grain

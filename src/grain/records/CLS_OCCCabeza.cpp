@@ -4,7 +4,8 @@
 
 namespace grain {
 
-CLS_OCCCabeza::CLS_OCCCabeza(data::Session& s) : ObjetoRegistro(s, registros::CatalogoOrdenCompraCalidadCabeza()) {}
+CLS_OCCCabeza::CLS_OCCCabeza(data::Session& s)
+    : ObjetoRegistro(s, registros::CatalogoOrdenCompraCalidadCabeza()) {}
 
 bool CLS_OCCCabeza::Get_OCCCabeza(std::int16_t UENORDENCOMPRA, std::int32_t NUMEROORDENCOMPRA) {
     return Leer({db::Value(UENORDENCOMPRA), db::Value(NUMEROORDENCOMPRA)});

@@ -18,7 +18,8 @@ class CLS_OCCRenglones : public ObjetoRegistro {
     const data::Recordset& OCCRenglones_RS() const { return RS(); }
     void OCCRenglones_RS(db::RecordSet rs) { AsignarRS(std::move(rs)); }
 
-    bool Get_OCCRenglon(std::int16_t UENORDENCOMPRA, std::int32_t NUMEROORDENCOMPRA, std::int16_t NUMERORENGLON);
+    bool Get_OCCRenglon(std::int16_t UENORDENCOMPRA, std::int32_t NUMEROORDENCOMPRA,
+                        std::int16_t NUMERORENGLON);
     // `Template`, `ExpansionType` and `Match` are taken and not used by both readers.
     bool Get_OCCRenglon_Local(data::Recordset& OCCRenglones_RS, std::int16_t UENORDENCOMPRA,
                               std::int32_t NUMEROORDENCOMPRA, std::int16_t NUMERORENGLON,
