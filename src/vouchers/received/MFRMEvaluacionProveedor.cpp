@@ -122,10 +122,11 @@ MFRMEvaluacionProveedor::MFRMEvaluacionProveedor(data::Session& s)
     SCMDDetalleIncidentes.setGeometry(3000, 580, 600, 315);
     SCMDDetalleOOCC.setCaption("Det");
     SCMDDetalleOOCC.setGeometry(3000, 580, 600, 315);
-    for (ui::Control* c :
-         std::initializer_list<ui::Control*>{&FPLIUen, &FPLICodigoCuenta, &FTXTNombre, &MCHKEsCuentaCritica,
-                                             &FPDSPorcentajeAptitud, &FTXTAptitud})
+    for (ui::Control* c : std::initializer_list<ui::Control*>{&FPLIUen, &FPLICodigoCuenta, &FTXTNombre,
+                                                              &MCHKEsCuentaCritica, &FPDSPorcentajeAptitud})
         c->setEnabled(false);
+    // Read-only rather than disabled: a disabled field would hide the class's colours.
+    FTXTAptitud.setReadOnly(true);
     onLoad = [this] {
         if (SoloCalculo) setSize(1, 1);
     };

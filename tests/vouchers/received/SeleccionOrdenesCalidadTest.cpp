@@ -61,6 +61,16 @@ class SeleccionOrdenesCalidad : public FacturaVarios {
         d->show();
         return d;
     }
+    // The evaluation of supplier 3-125, shown (silently with `soloCalculo`).
+    std::unique_ptr<MFRMEvaluacionProveedor> evaluar(bool soloCalculo) {
+        auto f = std::make_unique<MFRMEvaluacionProveedor>(s());
+        f->PrimeraActivacion = true;
+        f->CuentaUen = 3;
+        f->CuentaCod = 125;
+        f->SoloCalculo = soloCalculo;
+        f->show();
+        return f;
+    }
     // The order numbers listed, in grid order.
     std::string listadas(IEMFRMSelOrdenCompraCalidad& d) {
         std::string r;
@@ -259,11 +269,8 @@ TEST_P(SeleccionOrdenesCalidad, LaEvaluacionClasificaYColoreaPorSuRango) {
                 "ICD_PORCENTAJE) "
                 "VALUES (3, 125, ?, ?, ?)",
                 {Value(std::int32_t(++item)), Value(db::DateTime::date(2024, item, 1)), Value(x)});
-        MFRMEvaluacionProveedor f(s());
-        f.PrimeraActivacion = true;
-        f.CuentaUen = 3;
-        f.CuentaCod = 125;
-        f.show();
+        auto e = evaluar(false);
+        MFRMEvaluacionProveedor& f = *e;
         EXPECT_TRUE(f.isVisible());
         EXPECT_DOUBLE_EQ(f.Eval_PorcentajeApt, c.aptitud);
         EXPECT_EQ(f.FTXTAptitud.text(), c.clase);
@@ -282,12 +289,8 @@ TEST_P(SeleccionOrdenesCalidad, LaEvaluacionSilenciosaNoSeMuestraYUnaMarcaIlegib
         "INSERT INTO EVAL_RANGOSDEAPTITUD (APT_RANGODESDE, APT_RANGOHASTA, APT_APTITUD) VALUES (0, 100, "
         "'APTO')");
     critica();
-    MFRMEvaluacionProveedor f(s());
-    f.PrimeraActivacion = true;
-    f.CuentaUen = 3;
-    f.CuentaCod = 125;
-    f.SoloCalculo = true;
-    f.show();
+    auto e = evaluar(true);
+    MFRMEvaluacionProveedor& f = *e;
     EXPECT_FALSE(f.isVisible());
     EXPECT_EQ(f.width(), 1);
     EXPECT_EQ(f.Eval_Aptitud, "APTO");
@@ -297,12 +300,8 @@ TEST_P(SeleccionOrdenesCalidad, LaEvaluacionSilenciosaNoSeMuestraYUnaMarcaIlegib
     // The marks cannot be read: the evaluation is not given rather than given for a non-critical one.
     admin->execute("DROP TABLE MAESTROCUENTASMARCASON");
     ana_->host.expectMessage("", ui::MsgResult::OK, "Mensaje de Error");
-    MFRMEvaluacionProveedor g(s());
-    g.PrimeraActivacion = true;
-    g.CuentaUen = 3;
-    g.CuentaCod = 125;
-    g.SoloCalculo = true;
-    g.show();
+    auto otra = evaluar(true);
+    MFRMEvaluacionProveedor& g = *otra;
     EXPECT_FALSE(g.isVisible());
     EXPECT_EQ(g.Eval_Aptitud, "");
     EXPECT_FALSE(g.Eval_Critico);
