@@ -3,6 +3,7 @@
 #include "platform/db/Error.h"
 
 #include <algorithm>
+#include <cstring>
 #include <stdexcept>
 #include <string_view>
 
@@ -181,6 +182,19 @@ void RegistrarBaja(db::Catalogue& catalogo, const Catalogo& cat, const char* nom
                   }});
 }
 
+Columna ColumnaSinPrefijo(const char* propiedad, const char* columna, Tipo tipo, int ancho,
+                          std::uint16_t marcas) {
+    const char* parametro = std::strchr(columna, '_');
+    return {propiedad,
+            columna,
+            tipo,
+            ancho,
+            static_cast<std::uint16_t>(marcas | (tipo == Tipo::Texto ? kCorta : 0)),
+            Nulo::Ninguno,
+            0,
+            parametro ? parametro + 1 : ""};
+}
+
 int TipoEnviado(const Catalogo& cat, const Columna& col) {
     if (col.enviado) return col.enviado;
     switch (col.tipo) {
@@ -283,7 +297,11 @@ std::vector<std::size_t> ColumnasAlta(const Catalogo& cat) {
 }
 
 std::vector<std::size_t> ColumnasModi(const Catalogo& cat) {
-    return columnas(cat, [](const Columna& c) { return !(c.marcas & kSinModi); });
+    if (cat.columnasModi.empty())
+        return columnas(cat, [](const Columna& c) { return !(c.marcas & kSinModi); });
+    std::vector<std::size_t> r;
+    for (const char* p : cat.columnasModi) r.push_back(IndicePropiedad(cat, p));
+    return r;
 }
 
 std::vector<std::size_t> ColumnasBaja(const Catalogo& cat) {
@@ -320,9 +338,9 @@ std::vector<std::size_t> OrdenCopia(std::size_t columnas, std::size_t tras,
 }
 
 void RegistrarProcedimientos(db::Catalogue& catalogo, const Catalogo& cat) {
-    registrarAlta(catalogo, cat);
+    if (!cat.altaYBajaPropias) registrarAlta(catalogo, cat);
     registrarModi(catalogo, cat);
-    RegistrarBaja(catalogo, cat, cat.baja);
+    if (!cat.altaYBajaPropias) RegistrarBaja(catalogo, cat, cat.baja);
 }
 
 std::string SentenciaCreacion(const Catalogo& cat) {

@@ -37,6 +37,7 @@ enum Marca : std::uint16_t {
     kCortaModi = 1 << 5,  // the update likewise
     kSalidaAlta =
         1 << 6,  // the insert's parameter is input and output: the procedure gives the stored value back
+    kRetornoAlta = 1 << 7,  // the insert's return value is this member's (an identity the procedure draws)
     kSoloAlta = kSinModi,
     kNoEnviada = kSinAlta | kSinModi,
     kCorta = kCortaAlta | kCortaModi,
@@ -52,6 +53,11 @@ struct Columna {
     int enviado = 0;             // ADO type of the parameter sent; 0: the type's own (see TipoEnviado)
     const char* parametro = "";  // the parameter's label; "" for the column's name
 };
+
+// A column whose parameter is its name after the table's prefix ("OCC_USUARIO" sends "USUARIO"); a
+// text is cut to its width by the insert and the update. `columna` must outlive the catalogue (a literal).
+Columna ColumnaSinPrefijo(const char* propiedad, const char* columna, Tipo tipo, int ancho = 0,
+                          std::uint16_t marcas = 0);
 
 // A query mode of a reader of the query-mode shape: its word, its WHERE and the properties of the
 // record whose values fill its markers, in order. "UnReg" (the full key) needs no entry.
@@ -82,6 +88,12 @@ struct Catalogo {
     // The key's properties in the order the read and the delete take them; none: the kClave columns in
     // the members' order.
     std::vector<const char*> clave = {};
+    // The properties the update sends, in its order; none: every column without kSinModi, in the
+    // members' order.
+    std::vector<const char*> columnasModi = {};
+    // The insert and the delete are procedures of their own file, registered there (a table other
+    // areas wrote first): the catalogue registers its update only.
+    bool altaYBajaPropias = false;
     // The read message and the first line's words of each write ("Alta", "Modificar", "Borrar") and
     // the record's name there.
     std::string mensajeLectura;
@@ -127,7 +139,8 @@ std::vector<std::size_t> ColumnasClave(const Catalogo& cat);
 
 // Registers the table's Alta_/Modi_/Baja_ procedures. The insert writes every column it receives;
 // the update writes its non-key columns on the row of the key and fails when no row has that key;
-// the delete removes the row of the key (a missing row is no error).
+// the delete removes the row of the key (a missing row is no error). A catalogue whose insert and
+// delete are its own (altaYBajaPropias) registers the update alone.
 void RegistrarProcedimientos(db::Catalogue& catalogo, const Catalogo& cat);
 // A delete procedure of the table's shape under another name (a table with two deletes).
 void RegistrarBaja(db::Catalogue& catalogo, const Catalogo& cat, const char* nombre);

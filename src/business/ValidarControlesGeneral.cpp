@@ -3,6 +3,7 @@
 #include "business/CuentasAlertas.h"
 #include "business/ValidadoresCodigo.h"
 #include "data/Errores.h"
+#include "platform/db/Error.h"
 #include "platform/os/Text.h"
 
 #include <stdexcept>
@@ -109,16 +110,21 @@ std::int16_t ObtenerNivelAutorizado(data::Session& s, std::int16_t uen, const st
 bool TieneMarcaCuenta(data::Session& s, std::int16_t uen, std::int32_t cuenta, std::int32_t marca) {
     try {
         if (!s.GLO_ConexionADO) return false;
-        return s.GLO_ConexionADO
-                   ->scalar(
-                       "SELECT COUNT(*) FROM MAESTROCUENTASMARCASON WHERE MCM_CODIGOUEN = ? AND "
-                       "MCM_CODIGOMAE = ? "
-                       "AND MCM_MARCA = ?",
-                       {db::Value(uen), db::Value(cuenta), db::Value(marca)})
-                   .toInt32() > 0;
+        return LeerMarcaCuenta(s, uen, cuenta, marca);
     } catch (const std::exception&) {
         return false;
     }
+}
+
+bool LeerMarcaCuenta(data::Session& s, std::int16_t uen, std::int32_t cuenta, std::int32_t marca) {
+    if (!s.GLO_ConexionADO) throw db::Error(db::ErrorKind::Connection, "GLO_ConexionADO no está abierta");
+    return s.GLO_ConexionADO
+               ->scalar(
+                   "SELECT COUNT(*) FROM MAESTROCUENTASMARCASON WHERE MCM_CODIGOUEN = ? AND "
+                   "MCM_CODIGOMAE = ? "
+                   "AND MCM_MARCA = ?",
+                   {db::Value(uen), db::Value(cuenta), db::Value(marca)})
+               .toInt32() > 0;
 }
 
 std::string ObtenerClaseRemito(std::string_view codigo) {

@@ -33,6 +33,8 @@ std::int16_t ObtenerNivelAutorizado(data::Session& s, std::int16_t uen, const st
 
 // True when the account carries the mark (MAESTROCUENTASMARCASON); false when not or on any error.
 bool TieneMarcaCuenta(data::Session& s, std::int16_t uen, std::int32_t cuenta, std::int32_t marca);
+// The same for a check that must fail closed: a read that fails (or no connection) raises.
+bool LeerMarcaCuenta(data::Session& s, std::int16_t uen, std::int32_t cuenta, std::int32_t marca);
 
 // The class of a remittance by its code: "E", "D", "T", "C", "I", or empty.
 std::string ObtenerClaseRemito(std::string_view codigo);

@@ -6,6 +6,9 @@
 //   RomaneosSalida.cpp   the outgoing weigh tickets (ROMANEOSSALIDA)
 //   AnalisisRomaneos.cpp     the weigh tickets' analysis items (ANALISISROMANEOS)
 //   AnalisisCamaraBahia.cpp  the chamber's imported analysis results (IMP_ANALISISCAMARABAHIA)
+//   AplicacionComprobantes.cpp  the applications of one voucher to another (APLICACIONCOMPROBANTES; update
+//   only) OrdenCompraCalidadCabeza.cpp   the quality purchase orders' headers (ORDENCOMPRACALIDADCABEZA)
+//   OrdenCompraCalidadRenglon.cpp  their lines (ORDENCOMPRACALIDADRENGLON)
 //   RemitosCargaCereal.cpp   the load remittances (REMITOSCARGACEREAL; no table of its own)
 //   SNSAArticulos.cpp        the articles' GTIN rows (SNSAARTICULOS)
 // A new table's catalogue is a new file here and one line in this list.
@@ -21,6 +24,9 @@ const Catalogo& CatalogoRomaneosEntrada();
 const Catalogo& CatalogoRomaneosSalida();
 const Catalogo& CatalogoAnalisisRomaneos();
 const Catalogo& CatalogoAnalisisCamaraBahia();
+const Catalogo& CatalogoAplicacionComprobantes();
+const Catalogo& CatalogoOrdenCompraCalidadCabeza();
+const Catalogo& CatalogoOrdenCompraCalidadRenglon();
 const Catalogo& CatalogoRemitosCargaCereal();
 const Catalogo& CatalogoSNSAArticulos();
 

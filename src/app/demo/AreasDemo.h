@@ -197,6 +197,9 @@ void poblarAntiguedadOrdenPago(db::Connection& c);
 // DemoOrdenesCompraOrdenPago.cpp: after poblarComprobantesTerceros; the carrier's quality purchase
 // order linked to its freight invoice, and the options that link payment orders to it.
 void poblarOrdenesCompraOrdenPago(db::Connection& c);
+// DemoEvaluacionProveedores.cpp: after poblarOrdenesCompraOrdenPago (its order is evaluated); the aptitude
+// ranges and the carrier's incidents.
+void poblarEvaluacionProveedores(db::Connection& c);
 // DemoAperturas.cpp: last; the audit rows that name the stored documents' entries.
 void poblarAperturas(db::Connection& c);
 

@@ -209,6 +209,7 @@ void PoblarEmpresaDemo(db::Connection& c, const data::ClaveGuardada& claveAlmace
     poblarAsientoOrdenPago(c);
     poblarAsientoCanje(c);
     poblarOrdenesCompraOrdenPago(c);
+    poblarEvaluacionProveedores(c);
     poblarAperturas(c);
     t.commit();
 }

@@ -58,7 +58,7 @@ bool ObjetoRegistro::LeerLocal(data::Recordset& rs, std::string_view donde, cons
 }
 
 bool ObjetoRegistro::LeerEn(data::Recordset& rs, const data::ConexionADO* cn, const std::string& sql,
-                            const db::Params& valores) {
+                            const db::Params& valores, const char* mensaje) {
     try {
         db::Connection* lectura = cn ? cn->get() : business::CLS_BusLogic(s_).ConexionLectura();
         if (!lectura)
@@ -66,9 +66,9 @@ bool ObjetoRegistro::LeerEn(data::Recordset& rs, const data::ConexionADO* cn, co
         rs = lectura->query(sql, valores);
         return !rs->eof();
     } catch (const std::exception& e) {
-        std::string texto = cat_.mensajeLectura;
+        std::string texto = mensaje ? mensaje : cat_.mensajeLectura;
         std::string detalle;
-        if (cat_.lecturaConError) {
+        if (cat_.lecturaConError && !mensaje) {
             data::PalabrasError p = data::PalabrasDe(e);
             texto += "\rError: " + std::to_string(data::NumeroErrorADO(e)) + p.tras("-");
             detalle = p.delMotor;
@@ -149,7 +149,10 @@ bool ObjetoRegistro::escribir(const char* procedimiento, const char* metodo, con
         if (baja && cat_.retornoBaja) args.emplace_back();
         db::CallResult r = data::EjecutarProcedimiento(
             *c, [&](db::Connection& en) { return s_.Catalogo->call(en, procedimiento, std::move(args)); });
-        if (salidas) *salidas = std::move(r.outputs);
+        if (salidas) {
+            *salidas = std::move(r.outputs);
+            if (alta && retornaAlta()) salidas->push_back(std::move(r.returnValue));
+        }
         return true;
     } catch (const std::exception& e) {
         MostrarErrorRegistro(s_,
@@ -165,10 +168,19 @@ bool ObjetoRegistro::Alta(const ObjetoRegistro& registro, data::ConexionADO* con
                     registro, conexion, salidas);
 }
 
+bool ObjetoRegistro::retornaAlta() const {
+    for (const Columna& c : cat_.columnas)
+        if (c.marcas & registros::kRetornoAlta) return true;
+    return false;
+}
+
 void ObjetoRegistro::TomarSalidas(const std::vector<db::Value>& salidas) {
     std::size_t k = 0;
     for (std::size_t i : registros::ColumnasAlta(cat_))
         if (cat_.columnas[i].marcas & registros::kSalidaAlta && k < salidas.size()) Asignar(i, salidas[k++]);
+    // The return value comes after the output values.
+    for (std::size_t i = 0; i < cat_.columnas.size() && k < salidas.size(); ++i)
+        if (cat_.columnas[i].marcas & registros::kRetornoAlta) Asignar(i, salidas[k++]);
 }
 
 bool ObjetoRegistro::Modi(const ObjetoRegistro& registro, data::ConexionADO* conexion) const {

@@ -93,7 +93,8 @@ class ObjetoRegistro {
 
     // Alta_<X>, Modi_<X>, Baja_<X>: the values of `registro` (an object of the same class, often this
     // one) through the class's procedure, on `conexion` or GLO_ConexionNegocio.
-    // `salidas`, when given, receives the insert's output values (in its parameters' order).
+    // `salidas`, when given, receives the insert's output values (in its parameters' order), then
+    // its return value when a member takes it (kRetornoAlta).
     bool Alta(const ObjetoRegistro& registro, data::ConexionADO* conexion = nullptr,
               std::vector<db::Value>* salidas = nullptr) const;
     // The insert's output values (Alta's `salidas`) into the members they come back for.
@@ -105,9 +106,10 @@ class ObjetoRegistro {
 
   protected:
     // The rows of `sql` on `*cn` (the auxiliary connection when `cn` is null) into `rs`, as LeerLocal reads:
-    // true when there is one, the class's read message and `rs` as it was after a failure.
+    // true when there is one, the class's read message (or `mensaje`, alone) and `rs` as it was after
+    // a failure.
     bool LeerEn(data::Recordset& rs, const data::ConexionADO* cn, const std::string& sql,
-                const db::Params& valores);
+                const db::Params& valores, const char* mensaje = nullptr);
 
     data::Session& s_;
 
@@ -117,6 +119,7 @@ class ObjetoRegistro {
                   data::ConexionADO* conexion, std::vector<db::Value>* salidas = nullptr,
                   bool baja = false) const;
     std::vector<db::Value> copiarFila(const db::RecordSet& rs) const;
+    bool retornaAlta() const;
     std::string condicionClave() const;
 
     const registros::Catalogo& cat_;

@@ -1,8 +1,12 @@
 #include "vouchers/received/IEMFRMSelOrdenCompraCalidad.h"
 
+#include "business/ValidadoresCodigo.h"
 #include "business/ValidarControlesGeneral.h"
+#include "forms/Validacion.h"
 #include "platform/db/Error.h"
+#include "platform/os/Text.h"
 #include "security/Permisos.h"
+#include "treasury/CodigosComprobante.h"
 
 #include <cctype>
 #include <initializer_list>
@@ -43,6 +47,16 @@ std::int32_t numero(const std::string& t) {
     const db::Value v(t);
     return !t.empty() && v.isNumeric() ? v.toInt32() : 0;
 }
+
+db::Connection& lectura(data::Session& s) {
+    if (!s.conexion) throw db::Error(db::ErrorKind::Connection, "conexion no está abierta");
+    return *s.conexion;
+}
+
+std::string mayusculas(std::string t) {
+    for (char& c : t) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
+    return t;
+}
 }  // namespace
 
 IEMFRMSelOrdenCompraCalidad::IEMFRMSelOrdenCompraCalidad(data::Session& s)
@@ -53,7 +67,9 @@ IEMFRMSelOrdenCompraCalidad::IEMFRMSelOrdenCompraCalidad(data::Session& s)
     MlblCuenta.setGeometry(120, 150, 900, 300);
     FintUenCuenta.setGeometry(1050, 120, 600, 315);
     FintCodigoCuenta.setGeometry(1700, 120, 1200, 315);
-    FtxtNombreCuenta.setGeometry(2950, 120, 5000, 315);
+    ScmdAyuCuenta.setCaption("...");
+    ScmdAyuCuenta.setGeometry(2950, 120, 350, 315);
+    FtxtNombreCuenta.setGeometry(3350, 120, 5000, 315);
     ui::Grid& g = Ssprtabla;
     g.setMaxCols(kColumnas);
     g.setMaxRows(0);
@@ -84,6 +100,10 @@ IEMFRMSelOrdenCompraCalidad::IEMFRMSelOrdenCompraCalidad(data::Session& s)
         x += ancho + 120;
     }
     onActivate = [this] { Form_Activate(); };
+    FintUenCuenta.onLostFocus = [this] { FintUenCuenta_LostFocus(); };
+    FintCodigoCuenta.onLostFocus = [this] { FintCodigoCuenta_LostFocus(); };
+    ScmdAyuCuenta.onClick = [this] { ScmdAyuCuenta_Click(); };
+    g.onGotFocus = [this] { Ssprtabla_GotFocus(); };
     g.onCellClick = [this](int col, int row) { Ssprtabla_Click(col, row); };
     ScmdSeleccionar.onClick = [this] { ScmdSeleccionar_Click(); };
     ScmdMarcarTodos.onClick = [this] { ScmdMarcarTodos_Click(); };
@@ -96,25 +116,116 @@ IEMFRMSelOrdenCompraCalidad::IEMFRMSelOrdenCompraCalidad(data::Session& s)
 void IEMFRMSelOrdenCompraCalidad::Form_Activate() {
     if (!primeractivacion) return;
     primeractivacion = false;
+    recargar_ = true;
+    cabeceraValida_ = true;
     filseleccionada.clear();
     const bool seleccion = Action == 5;
     setCaption(seleccion ? "Selección de Ordenes de Calidad" : "Consulta de Ordenes de Calidad");
-    FintUenCuenta.setValue(std::to_string(FI_UenCuenta));
-    FintCodigoCuenta.setValue(std::to_string(FI_CodigoCuenta));
-    FtxtNombreCuenta.setText(FI_NombreCuenta);
-    // The caller always names the supplier; the header only shows it.
+    const bool dada = PonerCuentaDada();
     for (ui::Control* c :
-         std::initializer_list<ui::Control*>{&FintUenCuenta, &FintCodigoCuenta, &FtxtNombreCuenta})
-        c->setEnabled(false);
+         std::initializer_list<ui::Control*>{&FintUenCuenta, &FintCodigoCuenta, &ScmdAyuCuenta})
+        c->setEnabled(!dada);
+    FtxtNombreCuenta.setEnabled(false);
     for (ui::Button* b : {&ScmdSeleccionar, &ScmdMarcarTodos, &ScmdDesmarcarTodos, &ScmdNoFacturarMas})
         b->setVisible(seleccion);
-    Ssprtabla_LlenarSpread(true);
-    HabilitarBotones();
-    if (Ssprtabla.maxRows() == 0)
+    Ssprtabla.setFocus();
+    Ssprtabla_GotFocus();
+    if (dada && Ssprtabla.maxRows() == 0)
         host().msgBox(seleccion ? "La cuenta no tiene Ordenes de Calidad para facturar"
                                 : "El comprobante no tiene Ordenes de Calidad aplicadas",
                       ui::msg::Information, "Mensaje");
     forms::MostrarMensajeEstado(host());
+}
+
+bool IEMFRMSelOrdenCompraCalidad::PonerCuentaDada() {
+    // A supplier the caller names (its UEN and code; the name only shown) is kept; otherwise the user
+    // types or looks one up.
+    const bool dada = FI_UenCuenta > 0 && FI_CodigoCuenta > 0;
+    FintUenCuenta.setValue(dada ? std::to_string(FI_UenCuenta) : "");
+    FintCodigoCuenta.setValue(dada ? std::to_string(FI_CodigoCuenta) : "");
+    FtxtNombreCuenta.setText(dada ? FI_NombreCuenta : "");
+    return dada;
+}
+
+void IEMFRMSelOrdenCompraCalidad::Ssprtabla_GotFocus() {
+    if (cabeceraValida_ && recargar_) Ssprtabla_LlenarSpread(true);
+    HabilitarBotones();
+    if (Ssprtabla.maxRows() == 0) ScmdSalir.setFocus();
+}
+
+std::int16_t IEMFRMSelOrdenCompraCalidad::UenCuenta() const {
+    return static_cast<std::int16_t>(numero(FintUenCuenta.value()));
+}
+
+std::int32_t IEMFRMSelOrdenCompraCalidad::CodigoCuenta() const {
+    return numero(FintCodigoCuenta.value());
+}
+
+void IEMFRMSelOrdenCompraCalidad::CuentaValida() {
+    cabeceraValida_ = true;
+    recargar_ = true;
+}
+
+bool IEMFRMSelOrdenCompraCalidad::ValidarCampo(int campo, ui::Control& control, const std::string& etiqueta) {
+    // A check that cannot read refuses the field with the error shown.
+    return forms::AplicarReglaCampo(*this, control, [&] {
+        auto rechazar = [&](const std::string& mensaje) {
+            forms::MostrarErrorValidacion(*this, control, mensaje);
+            return false;
+        };
+        const ui::Edit& campoEditado = campo == 1 ? FintUenCuenta : FintCodigoCuenta;
+        if (os::Trim(campoEditado.value()).empty())
+            return rechazar("\r\n" + forms::MensajeDatoObligatorio(mayusculas(etiqueta)));
+        if (campo == 1) {
+            if (lectura(s_)
+                    .query("SELECT UEN_NOMBRE FROM UEN WHERE UEN_CODIGO = ?", {db::Value(UenCuenta())})
+                    .eof())
+                return rechazar("Uen Inexistente");
+            return true;
+        }
+        if (!permisos::VerificarRestriccionUsuario(s_, s_.GLO_CodigoUEN, s_.GLO_Usuario, "1",
+                                                   FintUenCuenta.value(), FintCodigoCuenta.value(), "", "",
+                                                   treasury::ObtenerLetraAccion(Action)))
+            return rechazar("Acceso Denegado por Módulo de Seguridad");
+        db::RecordSet cuenta = lectura(s_).query(
+            "SELECT MAE_RAZONSOCIAL FROM MAESTROCUENTAS WHERE MAE_CODIGOUEN = ? AND MAE_CODIGO = ?",
+            {db::Value(UenCuenta()), db::Value(CodigoCuenta())});
+        if (cuenta.eof()) return rechazar("Cuenta Inexistente");
+        FtxtNombreCuenta.setText(cuenta[0].isNull() ? "" : cuenta[0].toText());
+        return true;
+    });
+}
+
+void IEMFRMSelOrdenCompraCalidad::FintUenCuenta_LostFocus() {
+    if (forms::CMCancelLostFocus(*this, FintUenCuenta, {&ScmdAyuCuenta, &ScmdSalir})) return;
+    cabeceraValida_ = false;
+    if (ValidarCampo(1, FintUenCuenta, "Uen de Cuenta")) CuentaValida();
+}
+
+void IEMFRMSelOrdenCompraCalidad::FintCodigoCuenta_LostFocus() {
+    if (forms::CMCancelLostFocus(*this, FintCodigoCuenta, {&ScmdAyuCuenta, &ScmdSalir})) return;
+    cabeceraValida_ = false;
+    if (ValidarCampo(2, FintCodigoCuenta, "Codigo de Cuenta")) CuentaValida();
+}
+
+void IEMFRMSelOrdenCompraCalidad::ScmdAyuCuenta_Click() {
+    forms::ConManejoError(host(), false, [&] {
+        s_.GLO_FiltroUen = UenCuenta();
+        business::AbrirAyudaSeleccion(s_, "MFRMGrillaMaestroCuentas",
+                                      {{"FPLIUen", db::Value(UenCuenta())}, {"SoloEP", db::Value(false)}});
+        if (s_.GLO_UenElegida > 0 && s_.GLO_CodigoElegido > 0) {
+            FintUenCuenta.setValue(std::to_string(s_.GLO_UenElegida));
+            FintCodigoCuenta.setValue(std::to_string(s_.GLO_CodigoElegido));
+            cabeceraValida_ = false;
+            if (!ValidarCampo(2, FintCodigoCuenta, "Codigo de Cuenta")) return false;
+            cabeceraValida_ = true;
+        }
+        setMousePointer(ui::MousePointer::Default);
+        recargar_ = true;
+        Ssprtabla.setFocus();
+        Ssprtabla_GotFocus();
+        return true;
+    });
 }
 
 void IEMFRMSelOrdenCompraCalidad::HabilitarBotones() {
@@ -124,8 +235,10 @@ void IEMFRMSelOrdenCompraCalidad::HabilitarBotones() {
     SCMDConsultar.setEnabled(filas);
 }
 
+// A mark that cannot be read raises: the list and the selection are refused rather than taken as
+// those of a supplier that is not critical.
 bool IEMFRMSelOrdenCompraCalidad::CuentaCritica() {
-    return business::TieneMarcaCuenta(s_, FI_UenCuenta, FI_CodigoCuenta, 2);
+    return business::LeerMarcaCuenta(s_, UenCuenta(), CodigoCuenta(), 2);
 }
 
 void IEMFRMSelOrdenCompraCalidad::Ssprtabla_LlenarSpread(bool posicionar) {
@@ -136,6 +249,15 @@ void IEMFRMSelOrdenCompraCalidad::Ssprtabla_LlenarSpread(bool posicionar) {
         g.setReDraw(false);
         g.setMaxRows(0);
         filseleccionada.clear();
+        recargar_ = false;
+        // Filled for a caller before any showing: the supplier it names.
+        if (primeractivacion) PonerCuentaDada();
+        // No supplier in the header, no orders.
+        if (UenCuenta() == 0 || CodigoCuenta() == 0) {
+            g.setReDraw(true);
+            setMousePointer(ui::MousePointer::Default);
+            return;
+        }
         std::string sql = std::string("SELECT ") + kColumnasLista;
         db::Params p;
         if (Action == 4) {
@@ -148,15 +270,15 @@ void IEMFRMSelOrdenCompraCalidad::Ssprtabla_LlenarSpread(bool posicionar) {
                    "OCC_CODIGOPROVEEDOR AND A.ACP_COMPROBANTE2SUCURSAL = OCC_UENORDEN AND "
                    "A.ACP_COMPROBANTE2NUMERO = OCC_NUMEROORDEN "
                    "WHERE OCC_UENPROVEEDOR = ? AND OCC_CODIGOPROVEEDOR = ?";
-            p = {db::Value(FI_UenComprobante), db::Value(FI_NumeroComprobante), db::Value(FI_UenCuenta),
-                 db::Value(FI_CodigoCuenta)};
+            p = {db::Value(FI_UenComprobante), db::Value(FI_NumeroComprobante), db::Value(UenCuenta()),
+                 db::Value(CodigoCuenta())};
         } else {
             sql +=
                 std::string("C.TRA_IDENTIFICACION AS TRA_IDENTIFICACION") + kNetos +
                 "FROM ORDENCOMPRACALIDADCABEZA C LEFT JOIN TIPOCOMPRA ON TCL_CODIGO = "
                 "COALESCE(OCC_TIPOCOMPRA, 0) "
                 "WHERE OCC_UENPROVEEDOR = ? AND OCC_CODIGOPROVEEDOR = ? AND COALESCE(OCC_ESTADO, '') <> 'N'";
-            p = {db::Value(FI_UenCuenta), db::Value(FI_CodigoCuenta)};
+            p = {db::Value(UenCuenta()), db::Value(CodigoCuenta())};
             const std::string filtro = permisos::ObtenerParametroComportamiento(s_, s_.GLO_CodigoUEN, 91);
             const bool evaluadas = filtro == "1" || (filtro == "3" && CuentaCritica());
             if (evaluadas) sql += " AND OCC_EVALUADA = 'S'";

@@ -5,7 +5,9 @@
 // voucher. It writes nothing: the caller reads `filseleccionada` (the marked rows joined by "²",
 // set by Seleccionar) and the grid `Ssprtabla` after it hides, and unloads it when the voucher's
 // account changes or its header goes back to the entry state, so a new showing with
-// `primeractivacion` false finds the previous list and marks untouched.
+// `primeractivacion` false finds the previous list and marks untouched. A caller that names no complete
+// account leaves the header to the user: the UEN and code are checked as they are left (the lookup
+// "..." chooses one) and the list waits for a valid account; a check that fails to read refuses.
 #include "data/Session.h"
 #include "forms/Libreria.h"
 #include "platform/ui/Control.h"
@@ -40,6 +42,7 @@ class IEMFRMSelOrdenCompraCalidad : public forms::Formulario {
     ui::Label& MlblCuenta = add<ui::Label>("MlblCuenta");
     ui::IntegerBox& FintUenCuenta = add<ui::IntegerBox>("FintUenCuenta");
     ui::IntegerBox& FintCodigoCuenta = add<ui::IntegerBox>("FintCodigoCuenta");
+    ui::Button& ScmdAyuCuenta = add<ui::Button>("ScmdAyuCuenta");
     ui::TextBox& FtxtNombreCuenta = add<ui::TextBox>("FtxtNombreCuenta");
     ui::Grid& Ssprtabla = add<ui::Grid>("Ssprtabla");
     ui::Button& ScmdSeleccionar = add<ui::Button>("ScmdSeleccionar");
@@ -61,6 +64,14 @@ class IEMFRMSelOrdenCompraCalidad : public forms::Formulario {
     void ScmdSalir_Click();
     // The active row's order into GLO_UenElegida and GLO_CodigoElegido; false with no row.
     bool ObtenerOrdenActiva();
+    // The header's checks as its fields are left, and the account lookup.
+    void FintUenCuenta_LostFocus();
+    void FintCodigoCuenta_LostFocus();
+    void ScmdAyuCuenta_Click();
+    // Field 1 the UEN, 2 the account; a message names `etiqueta` and the field keeps the focus.
+    bool ValidarCampo(int campo, ui::Control& control, const std::string& etiqueta);
+    // Fills the list when the account is valid and a reload is pending; then the buttons.
+    void Ssprtabla_GotFocus();
 
   private:
     void Form_Activate();
@@ -68,8 +79,15 @@ class IEMFRMSelOrdenCompraCalidad : public forms::Formulario {
     void Marcar(const std::string& marca);
     bool CuentaCritica();
     bool Permitido(const char* objeto);
+    std::int16_t UenCuenta() const;
+    std::int32_t CodigoCuenta() const;
+    void CuentaValida();
+    // The caller's supplier into the header when it names one (UEN and code; then true); else it is emptied.
+    bool PonerCuentaDada();
 
     data::Session& s_;
+    bool cabeceraValida_ = true;
+    bool recargar_ = false;
 };
 
 }  // namespace vouchers

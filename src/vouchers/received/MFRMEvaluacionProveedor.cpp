@@ -122,14 +122,26 @@ MFRMEvaluacionProveedor::MFRMEvaluacionProveedor(data::Session& s)
     SCMDDetalleIncidentes.setGeometry(3000, 580, 600, 315);
     SCMDDetalleOOCC.setCaption("Det");
     SCMDDetalleOOCC.setGeometry(3000, 580, 600, 315);
-    for (ui::Control* c :
-         std::initializer_list<ui::Control*>{&FPLIUen, &FPLICodigoCuenta, &FTXTNombre, &MCHKEsCuentaCritica,
-                                             &FPDSPorcentajeAptitud, &FTXTAptitud})
+    for (ui::Control* c : std::initializer_list<ui::Control*>{&FPLIUen, &FPLICodigoCuenta, &FTXTNombre,
+                                                              &MCHKEsCuentaCritica, &FPDSPorcentajeAptitud})
         c->setEnabled(false);
+    // Read-only rather than disabled: a disabled field would hide the class's colours.
+    FTXTAptitud.setReadOnly(true);
     onLoad = [this] {
         if (SoloCalculo) setSize(1, 1);
     };
     onActivate = [this] { Form_Activate(); };
+    // A form loaded again for another account starts from nothing.
+    onUnload = [this](bool&) {
+        CuentaUen = 0;
+        CuentaCod = 0;
+        SoloCalculo = false;
+        Eval_Critico = false;
+        Eval_PorcentajeApt = 0;
+        Eval_Aptitud.clear();
+        Eval_CantidadIncidentes = Eval_CantidadOOCC = 0;
+        Eval_PromedioIncidente = Eval_DesviacionStrdIncidente = Eval_PromedioICP = Eval_DesviacionStrdICP = 0;
+    };
     SCMDMostrar.onClick = [this] { SCMDMostrar_Click(); };
     SCMDDetalleIncidentes.onClick = [this] { SCMDDetalleIncidentes_Click(); };
     SCMDSalir.onClick = [this] { CerrarFormulario(); };
@@ -173,13 +185,19 @@ bool MFRMEvaluacionProveedor::CalcularEvaluacion() {
         FPLICodigoCuenta.setValue(std::to_string(CuentaCod));
         const db::Value nombre = cuenta_["MAE_RAZONSOCIAL"];
         FTXTNombre.setText(nombre.isNull() ? "" : nombre.toText());
-        const bool critica = business::TieneMarcaCuenta(s_, CuentaUen, CuentaCod, 2);
+        // A mark that cannot be read stops the evaluation rather than rate the supplier as not critical.
+        const bool critica = business::LeerMarcaCuenta(s_, CuentaUen, CuentaCod, 2);
         MCHKEsCuentaCritica.setValue(critica);
         db::Connection& cn = lectura(s_);
         const db::Params cuenta{db::Value(CuentaUen), db::Value(CuentaCod)};
         db::Params conHasta = cuenta;
-        const std::string hasta = FechaOOCCHasta ? " AND ICD_FECHA <= ?" : "";
-        if (FechaOOCCHasta) conHasta.push_back(db::Value(*FechaOOCCHasta));
+        // The limit's whole day, whatever time of day a row stores.
+        const std::optional<db::Value> diaSiguiente =
+            FechaOOCCHasta ? std::optional<db::Value>(db::Value(db::DateTime::fromSerial(
+                                 std::floor(FechaOOCCHasta->dateOnly().toSerial()) + 1)))
+                           : std::nullopt;
+        const std::string hasta = diaSiguiente ? " AND ICD_FECHA < ?" : "";
+        if (diaSiguiente) conHasta.push_back(*diaSiguiente);
         const auto incidentes = leer(cn.query(
             "SELECT ICD_FECHA, ICD_PORCENTAJE FROM EVAL_INCIDENTESPROVEEDOR WHERE ICD_CODIGOUEN = ? AND "
             "ICD_CODIGOMAE = ?" +
@@ -195,10 +213,9 @@ bool MFRMEvaluacionProveedor::CalcularEvaluacion() {
         db::Params p = cuenta;
         p.push_back(db::Value(inicio));
         db::Params pHasta = p;
-        if (FechaOOCCHasta) pHasta.push_back(db::Value(*FechaOOCCHasta));
+        if (diaSiguiente) pHasta.push_back(*diaSiguiente);
         const EstadisticaEvaluacion eo = CalcularEstadistica(leer(cn.query(
-            ordenes + (FechaOOCCHasta ? " AND OCC_FECHAORDEN <= ?" : "") + " ORDER BY OCC_FECHAORDEN",
-            pHasta)));
+            ordenes + (diaSiguiente ? " AND OCC_FECHAORDEN < ?" : "") + " ORDER BY OCC_FECHAORDEN", pHasta)));
         Mostrar(eo, FPLICantidadOOCC, FPDTFechaPrimerOOCC, FPDTFechaUltimaOOCC, FPDSPromedioICP,
                 FPDSDesviacionStrdICP);
         // Every incident and, for a critical supplier, every evaluated order, by date; on a tie the
@@ -255,8 +272,9 @@ bool MFRMEvaluacionProveedor::CalcularEvaluacion() {
         Eval_DesviacionStrdICP = eo.desviacion;
         return true;
     } catch (const std::exception& e) {
+        // An evaluation that could not be read in full is not shown (a silent caller reads no class).
         forms::MostrarError(host(), e);
-        return true;
+        return false;
     }
 }
 
