@@ -47,6 +47,8 @@ MFRMModificacionNumeroOficialCertificado::MFRMModificacionNumeroOficialCertifica
     SFRMNuevo.setCaption("Nuevo Número");
     SCMDGrabar.setCaption("&Grabar");
     SCMDSalir.setCaption("&Salir");
+    // Leaving asks first; it does not check the field it leaves.
+    SCMDSalir.setCausesValidation(false);
     MLBLCertificado.setWidthChars(36);
     // The letters are the caller's (shown for the kinds that have one); the current number is shown only.
     for (ui::TextBox* letra : {&FTXTF1116, &FTXTF1116Nuevo}) {
@@ -279,15 +281,18 @@ bool MFRMModificacionNumeroOficialCertificado::GrabarModiC1116RT() {
          db::Value(numeroNuevo()), db::Value(operacion_), db::Value(s_.GLO_CodigoUEN)});
 }
 
-bool MFRMModificacionNumeroOficialCertificado::grabarAuditoria() {
-    const std::string informacion =
+std::string MFRMModificacionNumeroOficialCertificado::InformacionAuditoria() const {
+    return
         "Cambio Nº Final: " + documents::ConCeros(sucursalNueva(), 4) + "-" + documents::ConCeros(numeroNuevo(), 8) +
         " / " + s_.GLO_CodigoComprobante + " " + documents::ConCeros(s_.GLO_SucursalComprobante, 4) + "-" +
         documents::ConCeros(s_.GLO_NumeroComprobante, 8) + " (" + documents::ConCeros(s_.GLO_UenCuentaComprobante, 2) +
         "-" + documents::ConCeros(s_.GLO_CodigoCuentaComprobante, 6) + ") ";
+}
+
+bool MFRMModificacionNumeroOficialCertificado::grabarAuditoria() {
     return data::GrabarAuditoria(s_, {.Uen = s_.GLO_CodigoUEN,
                                       .Usuario = s_.GLO_Usuario,
-                                      .Informacion = informacion,
+                                      .Informacion = InformacionAuditoria(),
                                       .Fecha = s_.GLO_FechaResto,
                                       .Tabla = tablaAuditoria(TIPOCOMPROBANTE),
                                       .Operacion = operacion_,

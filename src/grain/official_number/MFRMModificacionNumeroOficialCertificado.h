@@ -49,6 +49,9 @@ class MFRMModificacionNumeroOficialCertificado : public ui::Form {
     bool GrabarModiRetencionesOficial();
     bool GrabarModiAsientoOficial();
     bool GrabarModiC1116RT();
+    // The audit row's text: "Cambio Nº Final: <new number> / <code> <voucher number> (<account>) ". The
+    // audit keeps its first 50 characters.
+    std::string InformacionAuditoria() const;
 
   private:
     void Form_Activate();
