@@ -127,16 +127,17 @@ void registrarAlta(db::Catalogue& catalogo, const Catalogo& cat) {
         std::string("INSERT INTO ") + cat.tabla + " (" + nombres + ") VALUES (" + marcas + ")";
     catalogo.add({cat.alta, parametros(cat, cols, true, cat.retornoAltaModi), db::adInteger,
                   [&cat, cols, sql](db::ProcedureCall& c) {
-             db::Params valores;
-             valores.reserve(cols.size());
-             for (std::size_t k = 0; k < cols.size(); ++k)
-                 valores.push_back(almacenado(cat.columnas[cols[k]], c.arguments()[k]));
-             if (cat.antesDeAlta) cat.antesDeAlta(c.connection(), valores);
-             c.connection().execute(sql, valores);
-             for (std::size_t k = 0; k < cols.size(); ++k)
-                 if (cat.columnas[cols[k]].marcas & kSalidaAlta) c.setOutput(static_cast<int>(k), valores[k]);
-             responderRetorno(c, cat.retornoAltaModi, cols.size());
-         }});
+                      db::Params valores;
+                      valores.reserve(cols.size());
+                      for (std::size_t k = 0; k < cols.size(); ++k)
+                          valores.push_back(almacenado(cat.columnas[cols[k]], c.arguments()[k]));
+                      if (cat.antesDeAlta) cat.antesDeAlta(c.connection(), valores);
+                      c.connection().execute(sql, valores);
+                      for (std::size_t k = 0; k < cols.size(); ++k)
+                          if (cat.columnas[cols[k]].marcas & kSalidaAlta)
+                              c.setOutput(static_cast<int>(k), valores[k]);
+                      responderRetorno(c, cat.retornoAltaModi, cols.size());
+                  }});
 }
 
 void registrarModi(db::Catalogue& catalogo, const Catalogo& cat) {

@@ -84,8 +84,8 @@ class Certificados : public prueba::EmpresaTest {
         CLS_C1116RT c(s());
         data::Recordset rs;
         std::vector<std::string> r;
-        if (!c.Get_GrillaC1116RT(rs, uen, depositante, carga, campania, uso, db::DateTime::date(2024, 3, desde),
-                                 db::DateTime::date(2024, 3, hasta)))
+        if (!c.Get_GrillaC1116RT(rs, uen, depositante, carga, campania, uso,
+                                 db::DateTime::date(2024, 3, desde), db::DateTime::date(2024, 3, hasta)))
             return r;
         for (; !rs->eof(); rs->moveNext()) r.push_back((*rs)["NUMEROINTERNO"].toText());
         return r;
@@ -148,7 +148,15 @@ TEST_P(Certificados, LaGrillaFiltraPorUsoFechasYLoQueNoEsCero) {
         int desde, hasta;
         std::vector<std::string> numeros;
     } casos[] = {
-        {"nothing but the use and the dates", 0, 0, 0, 0, "R", 1, 31, {"", "0001-00000004", "0001-00000002", "0001-00000001"}},
+        {"nothing but the use and the dates",
+         0,
+         0,
+         0,
+         0,
+         "R",
+         1,
+         31,
+         {"", "0001-00000004", "0001-00000002", "0001-00000001"}},
         {"the dates inclusive", 0, 0, 0, 0, "R", 10, 20, {"0001-00000004", "0001-00000002"}},
         {"a load", 0, 0, 4, 0, "R", 1, 31, {"0001-00000002"}},
         {"a campaign of none", 0, 0, 0, 2021, "R", 1, 31, {}},
@@ -258,11 +266,31 @@ TEST_P(Certificados, LaAplicacionSeGrabaConSuSecuenciaYSeLeeSinSuTipo) {
 // class reads the first of them with the contract as the certificate.
 TEST_P(Certificados, LaFilaDelComprobanteDeRetencionSeLeeConElContratoComoCertificado) {
     for (int parcial : {7, 9}) {
-        db::Params p{Value("CT"), Value("CT"), Value("C"), Value(std::int32_t{2}), Value(std::int32_t{45}),
-                     Value("05/03/2024"), i16(1), Value(std::int32_t{1001}), Value("RS"), Value("FCV"), Value("A"),
-                     i16(1), Value(std::int32_t{42}), Value("LP"), Value("00003"), Value("B"),
-                     Value(std::int32_t{1}), Value(std::int32_t{parcial}), Value("06/03/2024"),
-                     Value(std::int32_t{1000}), Value(std::int32_t{2324}), i16(3), i16(0), Value(""), Value("A"),
+        db::Params p{Value("CT"),
+                     Value("CT"),
+                     Value("C"),
+                     Value(std::int32_t{2}),
+                     Value(std::int32_t{45}),
+                     Value("05/03/2024"),
+                     i16(1),
+                     Value(std::int32_t{1001}),
+                     Value("RS"),
+                     Value("FCV"),
+                     Value("A"),
+                     i16(1),
+                     Value(std::int32_t{42}),
+                     Value("LP"),
+                     Value("00003"),
+                     Value("B"),
+                     Value(std::int32_t{1}),
+                     Value(std::int32_t{parcial}),
+                     Value("06/03/2024"),
+                     Value(std::int32_t{1000}),
+                     Value(std::int32_t{2324}),
+                     i16(3),
+                     i16(0),
+                     Value(""),
+                     Value("A"),
                      i16(1)};
         db::Catalogue::global().call(*admin, "ALTA_CERTIFICADOFINAL", p);
     }
@@ -272,7 +300,9 @@ TEST_P(Certificados, LaFilaDelComprobanteDeRetencionSeLeeConElContratoComoCertif
     EXPECT_EQ(a["CODIGOPRODUCTOR"], Value(std::int32_t{1001}));
     EXPECT_EQ(a["NUMEROCOMPROBANTEFINAL"], Value(std::int32_t{42}));
     EXPECT_EQ(a["TRA_OPERACION"], Value("A"));
-    EXPECT_EQ(contar("SELECT COUNT(*) FROM CERTIFICADOSFINAL WHERE CYF_TIPOCONTRATO IS NULL AND CYF_MARCA IS NULL"), 2);
+    EXPECT_EQ(
+        contar("SELECT COUNT(*) FROM CERTIFICADOSFINAL WHERE CYF_TIPOCONTRATO IS NULL AND CYF_MARCA IS NULL"),
+        2);
 }
 
 }  // namespace

@@ -75,19 +75,18 @@ std::vector<Columna> columnasC1116RT() {
 }  // namespace
 
 const Catalogo& CatalogoC1116RT() {
-    static const Catalogo cat{
-        .clase = "CLS_C1116RT",
-        .registro = "C1116RT",
-        .tabla = "C1116RT",
-        .columnas = columnasC1116RT(),
-        .alta = "Alta_C1116RT",
-        .modi = "Modi_C1116RT",
-        .baja = "Baja_C1116RT",
-        .mensajeLectura = "No se Puede Leer el Registro de C1116RT Seleccionado",
-        .nombreEscritura = "C1116RT",
-        .lecturaConError = true,
-        .retornoBaja = true,
-        .retornoAltaModi = true};
+    static const Catalogo cat{.clase = "CLS_C1116RT",
+                              .registro = "C1116RT",
+                              .tabla = "C1116RT",
+                              .columnas = columnasC1116RT(),
+                              .alta = "Alta_C1116RT",
+                              .modi = "Modi_C1116RT",
+                              .baja = "Baja_C1116RT",
+                              .mensajeLectura = "No se Puede Leer el Registro de C1116RT Seleccionado",
+                              .nombreEscritura = "C1116RT",
+                              .lecturaConError = true,
+                              .retornoBaja = true,
+                              .retornoAltaModi = true};
     return cat;
 }
 

@@ -64,8 +64,8 @@ const Catalogo& CatalogoCertificadosFinal() {
                    .modi = "",
                    .baja = "",
                    .metodoAlta = "Alta_CertificadoFinal",
-                   .clave = {"TIPOCERTIFICADO", "CODIGOCERTIFICADO", "LETRACERTIFICADO", "SUCURSALCERTIFICADO",
-                             "NUMEROCERTIFICADO", "Secuencia"},
+                   .clave = {"TIPOCERTIFICADO", "CODIGOCERTIFICADO", "LETRACERTIFICADO",
+                             "SUCURSALCERTIFICADO", "NUMEROCERTIFICADO", "Secuencia"},
                    .mensajeLectura = "No se Puede Leer el Registro de CertificadoFinal Seleccionado",
                    .nombreEscritura = "CertificadoFinal"};
         c.ordenCopia = ordenLectura(c.columnas.size());

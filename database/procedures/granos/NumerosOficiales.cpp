@@ -15,15 +15,17 @@ namespace {
 using db::Value;
 
 std::vector<db::Parameter> parametrosVoucher() {
-    return {{"TIPO", db::adVarChar},       {"CODIGO", db::adVarChar},         {"LETRA", db::adVarChar},
-            {"SUCURSAL", db::adSmallInt},  {"NUMERO", db::adInteger},         {"FECHA", db::adVarChar},
-            {"UENCUENTA", db::adSmallInt}, {"CUENTA", db::adInteger},         {"SUCURSALOFICIAL", db::adSmallInt},
-            {"NUMEROOFICIAL", db::adInteger}, {"OPERACION", db::adVarChar}, {"UEN", db::adSmallInt}};
+    return {
+        {"TIPO", db::adVarChar},          {"CODIGO", db::adVarChar},    {"LETRA", db::adVarChar},
+        {"SUCURSAL", db::adSmallInt},     {"NUMERO", db::adInteger},    {"FECHA", db::adVarChar},
+        {"UENCUENTA", db::adSmallInt},    {"CUENTA", db::adInteger},    {"SUCURSALOFICIAL", db::adSmallInt},
+        {"NUMEROOFICIAL", db::adInteger}, {"OPERACION", db::adVarChar}, {"UEN", db::adSmallInt}};
 }
 
 void refusarSinFila(std::int64_t filas, const std::string& que) {
     if (filas == 0)
-        throw db::ProcedureRefusal(db::ErrorKind::NotFound, "No existe " + que + " cuyo número oficial se cambia");
+        throw db::ProcedureRefusal(db::ErrorKind::NotFound,
+                                   "No existe " + que + " cuyo número oficial se cambia");
 }
 
 // The rows of `tabla` (column prefix `p`, key columns <p>_TIPO<w> ... <p>_NUMERO<w>) of the voucher
@@ -33,25 +35,29 @@ std::int64_t cambiarOficial(db::ProcedureCall& c, const std::string& tabla, cons
     db::Params v{c.arg(8), c.arg(9)};
     for (int i : {0, 1, 2, 3, 4, 6, 7}) v.push_back(c.arg(i));
     return c.connection().execute("UPDATE " + tabla + " SET " + p + "_UENOFICIAL = ?, " + p +
-                                      "_NUMEROOFICIAL = ? WHERE " + p + "_TIPO" + w + " = ? AND " + p + "_CODIGO" +
-                                      w + " = ? AND " + p + "_LETRA" + w + " = ? AND " + p + "_SUCURSAL" + w +
-                                      " = ? AND " + p + "_NUMERO" + w + " = ? AND " + p + "_UENPRODUCTOR = ? AND " +
-                                      p + "_CODIGOPRODUCTOR = ?",
+                                      "_NUMEROOFICIAL = ? WHERE " + p + "_TIPO" + w + " = ? AND " + p +
+                                      "_CODIGO" + w + " = ? AND " + p + "_LETRA" + w + " = ? AND " + p +
+                                      "_SUCURSAL" + w + " = ? AND " + p + "_NUMERO" + w + " = ? AND " + p +
+                                      "_UENPRODUCTOR = ? AND " + p + "_CODIGOPRODUCTOR = ?",
                                   v);
 }
 
 bool hayFinal(db::ProcedureCall& c) {
     return !c.connection()
-                .query("SELECT 1 FROM FINALCOMPRA WHERE FIC_TIPOCOMPROBANTE = ? AND FIC_CODIGOCOMPROBANTE = ? AND "
-                       "FIC_LETRACOMPROBANTE = ? AND FIC_SUCURSALCOMPROBANTE = ? AND FIC_NUMEROCOMPROBANTE = ? AND "
-                       "FIC_UENPRODUCTOR = ? AND FIC_CODIGOPRODUCTOR = ?",
-                       {c.arg(0), c.arg(1), c.arg(2), c.arg(3), c.arg(4), c.arg(6), c.arg(7)})
+                .query(
+                    "SELECT 1 FROM FINALCOMPRA WHERE FIC_TIPOCOMPROBANTE = ? AND FIC_CODIGOCOMPROBANTE = ? "
+                    "AND "
+                    "FIC_LETRACOMPROBANTE = ? AND FIC_SUCURSALCOMPROBANTE = ? AND FIC_NUMEROCOMPROBANTE = ? "
+                    "AND "
+                    "FIC_UENPRODUCTOR = ? AND FIC_CODIGOPRODUCTOR = ?",
+                    {c.arg(0), c.arg(1), c.arg(2), c.arg(3), c.arg(4), c.arg(6), c.arg(7)})
                 .eof();
 }
 
 const db::Registration kModiCertificadoOficial{
     {"MODI_CERTIFICADOOFICIAL", parametrosVoucher(), db::adInteger, [](db::ProcedureCall& c) {
-         refusarSinFila(cambiarOficial(c, "CERTIFICADOS", "CDO", "CERTIFICADO"), "el certificado de depósito");
+         refusarSinFila(cambiarOficial(c, "CERTIFICADOS", "CDO", "CERTIFICADO"),
+                        "el certificado de depósito");
          c.setReturn(procedimientos::cero());
      }}};
 
@@ -75,8 +81,9 @@ const db::Registration kModiRetencionesOficial{
     {"MODI_RETENCIONESOFICIAL", parametrosVoucher(), db::adInteger,
      [](db::ProcedureCall& c) { c.setReturn(procedimientos::cero()); }}};
 
-const db::Registration kModiAsientoOficial{{"MODI_ASIENTOOFICIAL", parametrosVoucher(), db::adInteger,
-                                            [](db::ProcedureCall& c) { c.setReturn(procedimientos::cero()); }}};
+const db::Registration kModiAsientoOficial{
+    {"MODI_ASIENTOOFICIAL", parametrosVoucher(), db::adInteger,
+     [](db::ProcedureCall& c) { c.setReturn(procedimientos::cero()); }}};
 
 // The certificate's own stamp records the change (operation and UEN).
 const db::Registration kModiC1116RTOficial{
@@ -92,13 +99,13 @@ const db::Registration kModiC1116RTOficial{
       {"UEN", db::adSmallInt}},
      db::adInteger,
      [](db::ProcedureCall& c) {
-         refusarSinFila(c.connection().execute(
-                            "UPDATE C1116RT SET CRT_SUCUC1116RTOFICIAL = ?, CRT_NUMEC1116RTOFICIAL = ?, "
-                            "TRA_OPERACION = ?, TRA_SUCURSAL = ? WHERE CRT_TIPOC1116RT = ? AND CRT_CODIGOC1116RT = ? "
-                            "AND CRT_LETRAC1116RT = ? AND CRT_SUCUC1116RT = ? AND CRT_NUMEC1116RT = ?",
-                            {c.arg(5), c.arg(6), c.arg(7), c.arg(8), c.arg(0), c.arg(1), c.arg(2), c.arg(3),
-                             c.arg(4)}),
-                        "el certificado C1116RT");
+         refusarSinFila(
+             c.connection().execute(
+                 "UPDATE C1116RT SET CRT_SUCUC1116RTOFICIAL = ?, CRT_NUMEC1116RTOFICIAL = ?, "
+                 "TRA_OPERACION = ?, TRA_SUCURSAL = ? WHERE CRT_TIPOC1116RT = ? AND CRT_CODIGOC1116RT = ? "
+                 "AND CRT_LETRAC1116RT = ? AND CRT_SUCUC1116RT = ? AND CRT_NUMEC1116RT = ?",
+                 {c.arg(5), c.arg(6), c.arg(7), c.arg(8), c.arg(0), c.arg(1), c.arg(2), c.arg(3), c.arg(4)}),
+             "el certificado C1116RT");
          c.setReturn(procedimientos::cero());
      }}};
 

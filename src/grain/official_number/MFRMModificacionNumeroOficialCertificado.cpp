@@ -66,8 +66,9 @@ MFRMModificacionNumeroOficialCertificado::MFRMModificacionNumeroOficialCertifica
         numero->setWidthChars(9);
     }
     int fila = 0;
-    for (ui::Control* c : {static_cast<ui::Control*>(&MLBLCertificado), static_cast<ui::Control*>(&SFRMActual),
-                           static_cast<ui::Control*>(&SFRMNuevo), static_cast<ui::Control*>(&SCMDGrabar)})
+    for (ui::Control* c :
+         {static_cast<ui::Control*>(&MLBLCertificado), static_cast<ui::Control*>(&SFRMActual),
+          static_cast<ui::Control*>(&SFRMNuevo), static_cast<ui::Control*>(&SCMDGrabar)})
         c->setLayoutRow(++fila);
     putInRow({&FTXTF1116, &FPLISucursalviejo, &FPLINumeroviejo});
     putInRow({&FTXTF1116Nuevo, &FPLISucursalnuevo, &FPLINumeronuevo});
@@ -81,7 +82,8 @@ MFRMModificacionNumeroOficialCertificado::MFRMModificacionNumeroOficialCertifica
     SCMDSalir.onClick = [this] { SCMDSalir_Click(); };
 }
 
-bool MFRMModificacionNumeroOficialCertificado::AsignarPropiedad(std::string_view nombre, const db::Value& valor) {
+bool MFRMModificacionNumeroOficialCertificado::AsignarPropiedad(std::string_view nombre,
+                                                                const db::Value& valor) {
     if (nombre == "PrimeraActivacion") {
         PrimeraActivacion = valor.toBool();
     } else if (nombre == "TIPOCOMPROBANTE") {
@@ -126,7 +128,8 @@ std::string MFRMModificacionNumeroOficialCertificado::letraFormulario() {
     // The caller has no letter for a partial settlement: the one it was issued on is stored with it.
     if (!s_.conexion) throw config::ErrorEjecucion(config::kErrorObjetoNoEstablecido, "conexion");
     const db::RecordSet rs = s_.conexion->query(
-        "SELECT PAC_AFECTAF1116B FROM PARCIALCOMPRA WHERE PAC_TIPOCOMPROBANTE = ? AND PAC_CODIGOCOMPROBANTE = ? "
+        "SELECT PAC_AFECTAF1116B FROM PARCIALCOMPRA WHERE PAC_TIPOCOMPROBANTE = ? AND PAC_CODIGOCOMPROBANTE "
+        "= ? "
         "AND PAC_LETRACOMPROBANTE = ? AND PAC_SUCURSALCOMPROBANTE = ? AND PAC_NUMEROCOMPROBANTE = ?",
         {db::Value(s_.GLO_TipoComprobante), db::Value(s_.GLO_CodigoComprobante),
          db::Value(s_.GLO_LetraComprobante), db::Value(s_.GLO_SucursalComprobante),
@@ -151,9 +154,10 @@ std::string MFRMModificacionNumeroOficialCertificado::RechazoNumero() {
     std::int32_t planta = 0;
     std::int16_t uen = 0;
     treasury::ObtenerDatosTalonario(s_, cuitEmpresa(s_), s_.GLO_TipoComprobante, letraTalonario(letra),
-                                    sucursalNueva(), numeroNuevo(), cai, vencimiento, controlador, medio, planta,
-                                    propia, uen);
-    if (cai.empty()) return "El Comprobante con numero oficial " + rama + ", no existe el Talonario correspondiente.";
+                                    sucursalNueva(), numeroNuevo(), cai, vencimiento, controlador, medio,
+                                    planta, propia, uen);
+    if (cai.empty())
+        return "El Comprobante con numero oficial " + rama + ", no existe el Talonario correspondiente.";
     // A book without an expiry reads as expired on 01/01/1900.
     if (vencimiento < s_.GLO_FechaComprobante.dateOnly())
         return "El Comprobante con numero oficial " + rama + ", tiene el C.A.C. vencido.";
@@ -187,7 +191,8 @@ void MFRMModificacionNumeroOficialCertificado::SCMDSalir_Click() {
     // While a save runs there is nothing to leave from.
     if (!SCMDGrabar.enabled()) return;
     if (host().msgBox("Está seguro que desea descartar las modificaciones..?",
-                      ui::msg::YesNo + ui::msg::Question + ui::msg::DefaultButton2, kAtencion) == ui::MsgResult::Yes)
+                      ui::msg::YesNo + ui::msg::Question + ui::msg::DefaultButton2,
+                      kAtencion) == ui::MsgResult::Yes)
         hide();
 }
 
@@ -230,7 +235,8 @@ void MFRMModificacionNumeroOficialCertificado::bloquearTalonario() {
     const std::string tipo = s_.GLO_TipoComprobante.empty() ? "**" : s_.GLO_TipoComprobante;
     s_.Graba_conexion->openForUpdate(
         "COMPROBANTES", {"CBT_CUIT", "CBT_TIPO", "CBT_LETRA", "CBT_PUNTOVENTA", "CBT_PRIMERNUMERO"},
-        "CBT_CUIT = ? AND CBT_TIPO = ? AND CBT_LETRA = ? AND CBT_PUNTOVENTA = ? AND CBT_PRIMERNUMERO <= ? AND "
+        "CBT_CUIT = ? AND CBT_TIPO = ? AND CBT_LETRA = ? AND CBT_PUNTOVENTA = ? AND CBT_PRIMERNUMERO <= ? "
+        "AND "
         "CBT_ULTIMONUMERO >= ?",
         {db::Value(cuitEmpresa(s_)), db::Value(tipo), db::Value(letraTalonario(letraFormulario())),
          db::Value(sucursalNueva()), db::Value(numeroNuevo()), db::Value(numeroNuevo())});
@@ -246,11 +252,12 @@ bool MFRMModificacionNumeroOficialCertificado::grabarPasos() {
 bool MFRMModificacionNumeroOficialCertificado::grabarModi(const char* rutina, const char* procedimiento) {
     return data::GrabarLlamada(
         s_, rutina, data::LlamadaProcedimiento(procedimiento, 12),
-        {db::Value(s_.GLO_TipoComprobante), db::Value(s_.GLO_CodigoComprobante), db::Value(s_.GLO_LetraComprobante),
-         db::Value(s_.GLO_SucursalComprobante), db::Value(s_.GLO_NumeroComprobante),
-         db::Value(s_.GLO_FechaComprobante), db::Value(s_.GLO_UenCuentaComprobante),
-         db::Value(s_.GLO_CodigoCuentaComprobante), db::Value(sucursalNueva()), db::Value(numeroNuevo()),
-         db::Value(operacion_), db::Value(s_.GLO_CodigoUEN)});
+        {db::Value(s_.GLO_TipoComprobante), db::Value(s_.GLO_CodigoComprobante),
+         db::Value(s_.GLO_LetraComprobante), db::Value(s_.GLO_SucursalComprobante),
+         db::Value(s_.GLO_NumeroComprobante), db::Value(s_.GLO_FechaComprobante),
+         db::Value(s_.GLO_UenCuentaComprobante), db::Value(s_.GLO_CodigoCuentaComprobante),
+         db::Value(sucursalNueva()), db::Value(numeroNuevo()), db::Value(operacion_),
+         db::Value(s_.GLO_CodigoUEN)});
 }
 
 bool MFRMModificacionNumeroOficialCertificado::GrabarModiCertificado() {
@@ -276,17 +283,19 @@ bool MFRMModificacionNumeroOficialCertificado::GrabarModiAsientoOficial() {
 bool MFRMModificacionNumeroOficialCertificado::GrabarModiC1116RT() {
     return data::GrabarLlamada(
         s_, "GrabarModiC1116RT", data::LlamadaProcedimiento("MODI_C1116RTOFICIAL", 9),
-        {db::Value(s_.GLO_TipoComprobante), db::Value(s_.GLO_CodigoComprobante), db::Value(s_.GLO_LetraComprobante),
-         db::Value(s_.GLO_SucursalComprobante), db::Value(s_.GLO_NumeroComprobante), db::Value(sucursalNueva()),
-         db::Value(numeroNuevo()), db::Value(operacion_), db::Value(s_.GLO_CodigoUEN)});
+        {db::Value(s_.GLO_TipoComprobante), db::Value(s_.GLO_CodigoComprobante),
+         db::Value(s_.GLO_LetraComprobante), db::Value(s_.GLO_SucursalComprobante),
+         db::Value(s_.GLO_NumeroComprobante), db::Value(sucursalNueva()), db::Value(numeroNuevo()),
+         db::Value(operacion_), db::Value(s_.GLO_CodigoUEN)});
 }
 
 std::string MFRMModificacionNumeroOficialCertificado::InformacionAuditoria() const {
-    return
-        "Cambio Nº Final: " + documents::ConCeros(sucursalNueva(), 4) + "-" + documents::ConCeros(numeroNuevo(), 8) +
-        " / " + s_.GLO_CodigoComprobante + " " + documents::ConCeros(s_.GLO_SucursalComprobante, 4) + "-" +
-        documents::ConCeros(s_.GLO_NumeroComprobante, 8) + " (" + documents::ConCeros(s_.GLO_UenCuentaComprobante, 2) +
-        "-" + documents::ConCeros(s_.GLO_CodigoCuentaComprobante, 6) + ") ";
+    return "Cambio Nº Final: " + documents::ConCeros(sucursalNueva(), 4) + "-" +
+           documents::ConCeros(numeroNuevo(), 8) + " / " + s_.GLO_CodigoComprobante + " " +
+           documents::ConCeros(s_.GLO_SucursalComprobante, 4) + "-" +
+           documents::ConCeros(s_.GLO_NumeroComprobante, 8) + " (" +
+           documents::ConCeros(s_.GLO_UenCuentaComprobante, 2) + "-" +
+           documents::ConCeros(s_.GLO_CodigoCuentaComprobante, 6) + ") ";
 }
 
 bool MFRMModificacionNumeroOficialCertificado::grabarAuditoria() {

@@ -16,8 +16,9 @@ db::Params clave(const std::string& tipo, const std::string& codigo, const std::
 std::string conCeros(const std::string& columna, int digitos) {
     const std::string t = "CAST(" + columna + " AS VARCHAR(12))";
     const std::string n = std::to_string(digitos);
-    return "CASE WHEN LENGTH(" + t + ") <= " + n + " THEN SUBSTR('" + std::string(static_cast<std::size_t>(digitos), '0') +
-           "', 1, " + n + " - LENGTH(" + t + ")) || " + t + " END";
+    return "CASE WHEN LENGTH(" + t + ") <= " + n + " THEN SUBSTR('" +
+           std::string(static_cast<std::size_t>(digitos), '0') + "', 1, " + n + " - LENGTH(" + t + ")) || " +
+           t + " END";
 }
 
 std::string numeroCompleto(const std::string& sucursal, const std::string& numero) {
@@ -32,9 +33,9 @@ std::string cuenta(const std::string& uen, const std::string& codigo) {
 
 const std::string& sqlGrilla() {
     static const std::string sql =
-        "SELECT CRT_FECHAEMISION, " + numeroCompleto("CRT_SUCUC1116RT", "CRT_NUMEC1116RT") + " AS NUMEROINTERNO, " +
-        numeroCompleto("CRT_SUCUC1116RTOFICIAL", "CRT_NUMEC1116RTOFICIAL") + " AS NUMEROOFICIAL, " +
-        cuenta("CRT_UENDEPOSITANTE", "CRT_CODIGODEPOSITANTE") + " AS DEPOSITANTE, " +
+        "SELECT CRT_FECHAEMISION, " + numeroCompleto("CRT_SUCUC1116RT", "CRT_NUMEC1116RT") +
+        " AS NUMEROINTERNO, " + numeroCompleto("CRT_SUCUC1116RTOFICIAL", "CRT_NUMEC1116RTOFICIAL") +
+        " AS NUMEROOFICIAL, " + cuenta("CRT_UENDEPOSITANTE", "CRT_CODIGODEPOSITANTE") + " AS DEPOSITANTE, " +
         cuenta("CRT_UENRECEPTOR", "CRT_CODIGORECEPTOR") + " AS RECEPTOR, " +
         numeroCompleto("CRT_SUCUC1116A", "CRT_NUMEC1116A") +
         " AS NUMEROC1116A, CRT_KILOSAFECTADOSC1116A, CRT_TIPOC1116RT, CRT_CODIGOC1116RT, CRT_LETRAC1116RT, "

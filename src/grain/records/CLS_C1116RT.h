@@ -18,7 +18,8 @@ class CLS_C1116RT : public ObjetoRegistro {
     void C1116RT_RS(db::RecordSet rs) { AsignarRS(std::move(rs)); }
 
     bool Get_C1116RT(const std::string& TIPOC1116RT, const std::string& CODIGOC1116RT,
-                     const std::string& LETRAC1116RT, std::int16_t SucursalC1116RT, std::int32_t NumeroC1116RT);
+                     const std::string& LETRAC1116RT, std::int16_t SucursalC1116RT,
+                     std::int32_t NumeroC1116RT);
     bool Get_C1116RT_Local(data::Recordset& C1116RT_RS, const std::string& TIPOC1116RT,
                            const std::string& CODIGOC1116RT, const std::string& LETRAC1116RT,
                            std::int16_t SUCUC1116RT, std::int32_t NUMEC1116RT);
@@ -29,7 +30,8 @@ class CLS_C1116RT : public ObjetoRegistro {
     // compared with a code).
     bool Get_GrillaC1116RT(data::Recordset& C1116RT_RS, std::int16_t UenDepositante,
                            std::int32_t CodigoDepositante, std::int16_t Carga, std::int16_t Campania,
-                           const std::string& Uso, const db::DateTime& FechaDesde, const db::DateTime& FechaHasta);
+                           const std::string& Uso, const db::DateTime& FechaDesde,
+                           const db::DateTime& FechaHasta);
     bool Alta_C1116RT(const CLS_C1116RT& C1116RT);
     bool Modi_C1116RT(const CLS_C1116RT& C1116RT);
     bool Baja_C1116RT(const CLS_C1116RT& C1116RT);

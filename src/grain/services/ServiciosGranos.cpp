@@ -59,13 +59,15 @@ bool NumeroOficialUsado(data::Session& s, const std::string& letra, std::int32_t
 
 }  // namespace
 
-bool FormularioAnulado(data::Session& s, const std::string& letra, std::int16_t sucursal, std::int32_t numero) {
+bool FormularioAnulado(data::Session& s, const std::string& letra, std::int16_t sucursal,
+                       std::int32_t numero) {
     const int tipo = tipoOncca(letra);
     return tipo != 0 &&
-           hayFila(s,
-                   "SELECT * FROM ELIMINADOSPARAONCCA WHERE EPO_TIPOONCCACOMPROBANTE = ? AND EPO_UENOFICIAL = ? "
-                   "AND EPO_NUMEROOFICIAL = ?",
-                   {db::Value(static_cast<std::int16_t>(tipo)), db::Value(sucursal), db::Value(numero)});
+           hayFila(
+               s,
+               "SELECT * FROM ELIMINADOSPARAONCCA WHERE EPO_TIPOONCCACOMPROBANTE = ? AND EPO_UENOFICIAL = ? "
+               "AND EPO_NUMEROOFICIAL = ?",
+               {db::Value(static_cast<std::int16_t>(tipo)), db::Value(sucursal), db::Value(numero)});
 }
 
 bool EsFormularioAnulado(data::Session& s, const std::string& letra, std::int16_t sucursal,

@@ -39,7 +39,9 @@ class NumeroOficial : public prueba::EmpresaTest {
         deposito(124, 11);
         deposito(200, 42);
         prueba::fila(*admin, "ELIMINADOSPARAONCCA",
-                     {{"EPO_TIPOONCCACOMPROBANTE", i16(1)}, {"EPO_UENOFICIAL", i16(1)}, {"EPO_NUMEROOFICIAL", Value(77)}});
+                     {{"EPO_TIPOONCCACOMPROBANTE", i16(1)},
+                      {"EPO_UENOFICIAL", i16(1)},
+                      {"EPO_NUMEROOFICIAL", Value(77)}});
         for (auto* e : {&ana, &bob}) preparar(***e);
     }
     void talonario(const char* tipo, const char* letra, int puntoVenta, std::optional<db::DateTime> vence) {
@@ -116,7 +118,7 @@ class NumeroOficial : public prueba::EmpresaTest {
     }
     // The form as the reprint opens it for a kind (the letter for the kinds that have one).
     static std::unique_ptr<MFRMModificacionNumeroOficialCertificado> abrir(data::Session& s, const char* tipo,
-                                                                          const char* letra) {
+                                                                           const char* letra) {
         auto f = std::make_unique<MFRMModificacionNumeroOficialCertificado>(s);
         f->AsignarPropiedad("PrimeraActivacion", Value(true));
         if (*letra) {
@@ -129,13 +131,15 @@ class NumeroOficial : public prueba::EmpresaTest {
         f->show();
         return f;
     }
-    static void teclear(MFRMModificacionNumeroOficialCertificado& f, const char* sucursal, const char* numero) {
+    static void teclear(MFRMModificacionNumeroOficialCertificado& f, const char* sucursal,
+                        const char* numero) {
         f.FPLISucursalnuevo.setText(sucursal);
         f.FPLINumeronuevo.setText(numero);
     }
     // The audit row of the change and its table; the text the form sent must begin with the one kept.
     std::string auditoria(const MFRMModificacionNumeroOficialCertificado* f = nullptr) {
-        db::RecordSet r = admin->query("SELECT AUD_INFORMACION, AUD_TABLA FROM AUDITORIA WHERE AUD_OPERACION = 'M'");
+        db::RecordSet r =
+            admin->query("SELECT AUD_INFORMACION, AUD_TABLA FROM AUDITORIA WHERE AUD_OPERACION = 'M'");
         if (r.eof()) return "";
         if (f) {
             EXPECT_EQ(f->InformacionAuditoria().rfind(r[0].toText(), 0), 0u) << r[0].toText();
@@ -162,8 +166,10 @@ TEST_P(NumeroOficial, LosControlesDelNumeroNuevoEnSuOrden) {
         {"CD", "00001", "A", "1", "0", "No puede ingresar un valor cero"},
         {"CD", "00001", "A", "1", "42", "El Comprobante con numero oficial A 1-42 ya existe."},
         {"CD", "00001", "A", "1", "10", "El Comprobante con numero oficial A 1-10 ya existe."},
-        {"CD", "00001", "A", "2", "50", "El Comprobante con numero oficial 2-50, no existe el Talonario correspondiente."},
-        {"CD", "00001", "A", "1", "1001", "El Comprobante con numero oficial 1-1001, no existe el Talonario correspondiente."},
+        {"CD", "00001", "A", "2", "50",
+         "El Comprobante con numero oficial 2-50, no existe el Talonario correspondiente."},
+        {"CD", "00001", "A", "1", "1001",
+         "El Comprobante con numero oficial 1-1001, no existe el Talonario correspondiente."},
         {"CD", "00001", "A", "4", "50", "El Comprobante con numero oficial 4-50, tiene el C.A.C. vencido."},
         {"CD", "00001", "A", "5", "50", "El Comprobante con numero oficial 5-50, tiene el C.A.C. vencido."},
         {"CD", "00001", "A", "1", "77", "El Formulario con numero oficial 1-77, está marcado como ANULADO."},
@@ -184,7 +190,8 @@ TEST_P(NumeroOficial, LosControlesDelNumeroNuevoEnSuOrden) {
     voucher(s(), "RT", "00001", 123);
     auto f = abrir(s(), "RT", "T");
     teclear(*f, "1", "50");
-    EXPECT_EQ(f->RechazoNumero(), "El Comprobante con numero oficial 1-50, no existe el Talonario correspondiente.");
+    EXPECT_EQ(f->RechazoNumero(),
+              "El Comprobante con numero oficial 1-50, no existe el Talonario correspondiente.");
     teclear(*f, "0", "50");
     EXPECT_EQ(f->RechazoSucursal(), "No puede ingresar un valor cero");
 }
@@ -253,7 +260,8 @@ TEST_P(NumeroOficial, UnaClaseDesconocidaOUnComprobanteQueNoEstaNoGrabanNada) {
     EXPECT_EQ(auditoria(), "");
     EXPECT_EQ(contar("SELECT COUNT(*) FROM CERTIFICADOS WHERE CDO_NUMEROOFICIAL = 50"), 0);
     // Zero is refused by Grabar too, the focus back on the branch.
-    ana->host.expectMessage(ui::MsgIcon::Exclamation, "No puede ingresar un valor cero", ui::MsgResult::OK, "Atención");
+    ana->host.expectMessage(ui::MsgIcon::Exclamation, "No puede ingresar un valor cero", ui::MsgResult::OK,
+                            "Atención");
     teclear(*f, "0", "50");
     f->clickControl(f->SCMDGrabar);
     EXPECT_TRUE(f->isVisible());
@@ -272,7 +280,7 @@ TEST_P(NumeroOficial, DosEstacionesNoDanElMismoNumero) {
     fa->clickControl(fa->SCMDGrabar);
     EXPECT_FALSE(fa->isVisible());
     bob->host.expectMessage(ui::MsgIcon::Exclamation, "El Comprobante con numero oficial A 1-50 ya existe.",
-                               ui::MsgResult::OK, "Atención");
+                            ui::MsgResult::OK, "Atención");
     fb->clickControl(fb->SCMDGrabar);
     EXPECT_TRUE(fb->isVisible());
     EXPECT_EQ(fb->FPLINumeronuevo.text(), "50");
