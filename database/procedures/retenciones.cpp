@@ -208,7 +208,8 @@ const std::vector<Argumento>& certificado() {
 }
 
 // The replication operation is the caller's (position 25), so the row is written whole here rather
-// than stamped "A".
+// than stamped "A". The identification is not sent: the row takes the next one, so that it reads back
+// (the record class raises on a null) and the first application of a settlement stays the lowest.
 const db::Registration kAltaCertificadoFinal{
     {"ALTA_CERTIFICADOFINAL", parametros(certificado()), kEntero, [](db::ProcedureCall& c) {
          const std::vector<Argumento>& a = certificado();
@@ -218,6 +219,11 @@ const db::Registration kAltaCertificadoFinal{
              const Value& v = c.arg(static_cast<int>(i));
              fila.emplace_back(a[i].columna, a[i].esFecha ? fecha(v) : v);
          }
+         fila.emplace_back(
+             "TRA_IDENTIFICACION",
+             Value(c.connection()
+                       .scalar("SELECT COALESCE(MAX(TRA_IDENTIFICACION), 0) + 1 FROM CERTIFICADOSFINAL")
+                       .toInt32()));
          procedimientos::insertar(c, "CERTIFICADOSFINAL", fila);
          c.setReturn(resultado(true));
      }}};
