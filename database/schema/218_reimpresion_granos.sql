@@ -1,6 +1,6 @@
--- The withdrawal and transfer certificates (C1116RT) whole: the columns their record class reads
--- and writes beyond the ones the reprint and the number checks added (its key, official number,
--- issue date, depositor and use are already there).
+-- The grain certificates the reprint lists, whole. The withdrawal and transfer certificates (C1116RT):
+-- the columns their record class reads and writes beyond the ones the reprint and the number checks
+-- added (its key, official number, issue date, depositor and use are already there).
 ALTER TABLE C1116RT ADD COLUMN CRT_ARANCEL DOUBLE PRECISION;
 ALTER TABLE C1116RT ADD COLUMN CRT_FECHAVENCIMIENTO DATE;
 ALTER TABLE C1116RT ADD COLUMN CRT_CAU VARCHAR(14);
@@ -53,7 +53,7 @@ ALTER TABLE C1116RT ADD COLUMN TRA_SUCURSAL SMALLINT;
 
 -- The certificate applications (CERTIFICADOSFINAL) by the certificate they apply: its letter, branch,
 -- number, date and sequence, and the application's kind. The rows stored before them kept those
--- values in the contract columns (letter, UEN, number and date of the contract the withholding
+-- values in the contract columns (the side, UEN, number and date of the contract the withholding
 -- voucher sends as its certificate) and the sequence in the mark: they are copied over, and the
 -- contract columns are no longer written.
 ALTER TABLE CERTIFICADOSFINAL ADD COLUMN CYF_LETRACERTIFICADO VARCHAR(1);
