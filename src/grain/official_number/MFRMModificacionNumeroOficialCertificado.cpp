@@ -31,9 +31,14 @@ std::string letraTalonario(const std::string& letra) {
     return letra == "T" || letra == "R" ? "X" : letra;
 }
 
+// The company's tax id as its voucher books keep it: the digits alone.
 std::string cuitEmpresa(const data::Session& s) {
     const db::RecordSet& e = s.GLO_RsEmpresa;
-    return !e.eof() && e.hasColumn("EMP_CUIT") ? e["EMP_CUIT"].toText() : std::string();
+    std::string cuit;
+    if (!e.eof() && e.hasColumn("EMP_CUIT"))
+        for (char c : e["EMP_CUIT"].toText())
+            if (c >= '0' && c <= '9') cuit += c;
+    return cuit;
 }
 
 }  // namespace

@@ -99,7 +99,7 @@ class NumeroOficial : public prueba::EmpresaTest {
                       {"PAC_NUMEROOFICIAL", Value(oficial)}});
     }
     void preparar(data::Session& s) {
-        s.GLO_RsEmpresa = admin->query("SELECT '" + std::string(kCuit) + "' AS EMP_CUIT");
+        s.GLO_RsEmpresa = admin->query("SELECT '30-71234567-8' AS EMP_CUIT");
         s.GLO_CodigoUEN = 1;
         s.GLO_Subsistema = "Orvanel";
         s.GLO_FechaResto = db::DateTime::date(2024, 3, 10);
