@@ -79,7 +79,8 @@ class DemoGranosCertificados : public ::testing::Test {
         f->MCBXTipoAutorizacionAFIP.setListIndex(0);
         f->MDBCComprobante.setFocus();
         for (int i = 1; i < f->MDBCComprobante.listCount(); ++i)
-            if (f->MDBCComprobante.list(i).find("(CD-0001)") != std::string::npos) f->MDBCComprobante.setListIndex(i);
+            if (f->MDBCComprobante.list(i).find("(CD-0001)") != std::string::npos)
+                f->MDBCComprobante.setListIndex(i);
         f->MDBCComprobante_Click();
         f->FSPRComprobantes_GotFocus();
         return f;
@@ -96,13 +97,14 @@ class DemoGranosCertificados : public ::testing::Test {
 TEST_F(DemoGranosCertificados, ElNumeroOficialDelCertificadoCambiaDesdeLaReimpresion) {
     auto f = reimpresion();
     ASSERT_EQ(f->FSPRComprobantes.maxRows(), 1);
-    EXPECT_EQ(f->FSPRComprobantes.text(1, MFRMReimpresionComprobantes::ColDescripcion), "CAC A    1-    1234");
+    EXPECT_EQ(f->FSPRComprobantes.text(1, MFRMReimpresionComprobantes::ColDescripcion),
+              "CAC A    1-    1234");
 
     std::string rotulo;
     host_.onModal("MFRMModificacionNumeroOficialCertificado", [&](ui::Form& form) {
         auto& d = dynamic_cast<MFRMModificacionNumeroOficialCertificado&>(form);
-        rotulo = d.MLBLCertificado.caption() + " | " + d.FTXTF1116.text() + " " + d.FPLISucursalviejo.text() + "-" +
-                 d.FPLINumeroviejo.text();
+        rotulo = d.MLBLCertificado.caption() + " | " + d.FTXTF1116.text() + " " + d.FPLISucursalviejo.text() +
+                 "-" + d.FPLINumeroviejo.text();
         d.FPLISucursalnuevo.setText("1");
         d.FPLINumeronuevo.setText("1235");
         d.clickControl(d.SCMDGrabar);
@@ -110,14 +112,16 @@ TEST_F(DemoGranosCertificados, ElNumeroOficialDelCertificadoCambiaDesdeLaReimpre
     f->FSPRComprobantes.setSelection(ui::Block::rows(1, 1));
     f->SCMDNumerooficial_Click();
     EXPECT_EQ(rotulo, "Comprobante Nº CD-A-0001-00000101 | A 1-1234");
-    EXPECT_EQ(s_.conexion->scalar("SELECT CDO_NUMEROOFICIAL FROM CERTIFICADOS WHERE CDO_NUMEROCERTIFICADO = 101")
-                  .toInt32(),
-              1235);
+    EXPECT_EQ(
+        s_.conexion->scalar("SELECT CDO_NUMEROOFICIAL FROM CERTIFICADOS WHERE CDO_NUMEROCERTIFICADO = 101")
+            .toInt32(),
+        1235);
     f->unload();
 
     auto otra = reimpresion();
     ASSERT_EQ(otra->FSPRComprobantes.maxRows(), 1);
-    EXPECT_EQ(otra->FSPRComprobantes.text(1, MFRMReimpresionComprobantes::ColDescripcion), "CAC A    1-    1235");
+    EXPECT_EQ(otra->FSPRComprobantes.text(1, MFRMReimpresionComprobantes::ColDescripcion),
+              "CAC A    1-    1235");
 }
 
 }  // namespace
