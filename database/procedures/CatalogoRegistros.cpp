@@ -77,14 +77,21 @@ db::Value almacenado(const Columna& c, db::Value& v) {
 }
 
 std::vector<db::Parameter> parametros(const Catalogo& cat, const std::vector<std::size_t>& cols,
-                                      bool alta = false) {
+                                      bool alta = false, bool retorno = false) {
     std::vector<db::Parameter> p;
     p.reserve(cols.size() + 1);
     for (std::size_t i : cols)
         p.push_back({etiqueta(cat.columnas[i]), TipoEnviado(cat, cat.columnas[i]),
                      alta && (cat.columnas[i].marcas & kSalidaAlta) ? db::Direction::InputOutput
                                                                     : db::Direction::Input});
+    if (retorno) p.push_back({"RETORNO", db::adInteger, db::Direction::Output});
     return p;
+}
+
+// The trailing RETORNO after the `n` values, when the writer has one: 0, never read.
+void responderRetorno(db::ProcedureCall& c, bool retorno, std::size_t n) {
+    if (retorno) c.setOutput(static_cast<int>(n), db::Value(std::int32_t{0}));
+    c.setReturn(db::Value(std::int32_t{0}));
 }
 
 std::string condicionClave(const Catalogo& cat) {
@@ -119,18 +126,19 @@ void registrarAlta(db::Catalogue& catalogo, const Catalogo& cat) {
     }
     const std::string sql =
         std::string("INSERT INTO ") + cat.tabla + " (" + nombres + ") VALUES (" + marcas + ")";
-    catalogo.add(
-        {cat.alta, parametros(cat, cols, true), db::adInteger, [&cat, cols, sql](db::ProcedureCall& c) {
-             db::Params valores;
-             valores.reserve(cols.size());
-             for (std::size_t k = 0; k < cols.size(); ++k)
-                 valores.push_back(almacenado(cat.columnas[cols[k]], c.arguments()[k]));
-             if (cat.antesDeAlta) cat.antesDeAlta(c.connection(), valores);
-             c.connection().execute(sql, valores);
-             for (std::size_t k = 0; k < cols.size(); ++k)
-                 if (cat.columnas[cols[k]].marcas & kSalidaAlta) c.setOutput(static_cast<int>(k), valores[k]);
-             c.setReturn(db::Value(std::int32_t{0}));
-         }});
+    catalogo.add({cat.alta, parametros(cat, cols, true, cat.retornoAltaModi), db::adInteger,
+                  [&cat, cols, sql](db::ProcedureCall& c) {
+                      db::Params valores;
+                      valores.reserve(cols.size());
+                      for (std::size_t k = 0; k < cols.size(); ++k)
+                          valores.push_back(almacenado(cat.columnas[cols[k]], c.arguments()[k]));
+                      if (cat.antesDeAlta) cat.antesDeAlta(c.connection(), valores);
+                      c.connection().execute(sql, valores);
+                      for (std::size_t k = 0; k < cols.size(); ++k)
+                          if (cat.columnas[cols[k]].marcas & kSalidaAlta)
+                              c.setOutput(static_cast<int>(k), valores[k]);
+                      responderRetorno(c, cat.retornoAltaModi, cols.size());
+                  }});
 }
 
 void registrarModi(db::Catalogue& catalogo, const Catalogo& cat) {
@@ -146,7 +154,7 @@ void registrarModi(db::Catalogue& catalogo, const Catalogo& cat) {
     }
     const std::string sql =
         std::string("UPDATE ") + cat.tabla + " SET " + sets + " WHERE " + condicionClave(cat);
-    catalogo.add({cat.modi, parametros(cat, cols), db::adInteger,
+    catalogo.add({cat.modi, parametros(cat, cols, false, cat.retornoAltaModi), db::adInteger,
                   [&cat, cols, fijadas, clave, sql](db::ProcedureCall& c) {
                       db::Params valores;
                       valores.reserve(cols.size());
@@ -157,7 +165,7 @@ void registrarModi(db::Catalogue& catalogo, const Catalogo& cat) {
                       if (c.connection().execute(sql, valores) == 0)
                           throw db::Error(db::ErrorKind::NotFound, std::string("No existe en ") + cat.tabla +
                                                                        " el registro a modificar");
-                      c.setReturn(db::Value(std::int32_t{0}));
+                      responderRetorno(c, cat.retornoAltaModi, cols.size());
                   }});
 }
 
@@ -165,8 +173,7 @@ void registrarModi(db::Catalogue& catalogo, const Catalogo& cat) {
 
 void RegistrarBaja(db::Catalogue& catalogo, const Catalogo& cat, const char* nombre) {
     const std::vector<std::size_t> cols = ColumnasBaja(cat);
-    std::vector<db::Parameter> p = parametros(cat, cols);
-    if (cat.retornoBaja) p.push_back({"RETORNO", db::adInteger, db::Direction::Output});
+    std::vector<db::Parameter> p = parametros(cat, cols, false, cat.retornoBaja);
     const std::vector<std::size_t> clave = posicionesClave(cat, cols);
     const std::string sql = std::string("DELETE FROM ") + cat.tabla + " WHERE " + condicionClave(cat);
     catalogo.add({nombre, std::move(p), db::adInteger, [&cat, cols, clave, sql](db::ProcedureCall& c) {
@@ -176,9 +183,7 @@ void RegistrarBaja(db::Catalogue& catalogo, const Catalogo& cat, const char* nom
                       if (c.connection().execute(sql, valores) == 0 && cat.bajaExigeFila)
                           throw db::Error(db::ErrorKind::NotFound,
                                           std::string("No existe en ") + cat.tabla + " el registro a borrar");
-                      if (cat.retornoBaja)
-                          c.setOutput(static_cast<int>(cols.size()), db::Value(std::int32_t{0}));
-                      c.setReturn(db::Value(std::int32_t{0}));
+                      responderRetorno(c, cat.retornoBaja, cols.size());
                   }});
 }
 

@@ -108,6 +108,8 @@ struct Catalogo {
     bool cortoComoSmallint = false;
     // The delete's trailing RETORNO: an integer output, never read.
     bool retornoBaja = false;
+    // The same after the insert's and the update's values.
+    bool retornoAltaModi = false;
     // Our delete fails when no row has the key (else a missing row is no error).
     bool bajaExigeFila = false;
     // The reader's own query modes.
@@ -130,8 +132,8 @@ db::Value ValorInicial(Tipo tipo);
 // and for a null outside a variant.
 db::Value Convertir(Tipo tipo, const db::Value& valor);
 
-// The columns each writer sends, in order (indexes into columnas); the delete's trailing RETORNO is
-// not among them.
+// The columns each writer sends, in order (indexes into columnas); a trailing RETORNO is not among
+// them.
 std::vector<std::size_t> ColumnasAlta(const Catalogo& cat);
 std::vector<std::size_t> ColumnasModi(const Catalogo& cat);
 std::vector<std::size_t> ColumnasBaja(const Catalogo& cat);

@@ -173,13 +173,17 @@ const db::Registration kAltaRetencionesRenglon{
     {"ALTA_RETENCIONESRENGLON", parametros(renglon()), kEntero,
      [](db::ProcedureCall& c) { procedimientos::insertar(c, "RETENCIONESRENGLON", renglon()); }}};
 
+// One application of a certificate (the record class CLS_CertificadosFinal): the certificate's key
+// with its date, the producer, the final and the partial voucher, the date, kilos, campaign and load,
+// then the sequence, the application's kind and the replication stamp. The withholding voucher sends
+// its contract as the certificate "CT"/"CT" (side, UEN, number, date) with sequence 0.
 const std::vector<Argumento>& certificado() {
     static const std::vector<Argumento> a = {{"CYF_TIPOCERTIFICADO", kTexto},
                                              {"CYF_CODIGOCERTIFICADO", kTexto},
-                                             {"CYF_TIPOCONTRATO", kTexto},
-                                             {"CYF_UENCONTRATO", kEntero},
-                                             {"CYF_NUMEROCONTRATO", kEntero},
-                                             {"CYF_FECHACONTRATO", kTexto, true},
+                                             {"CYF_LETRACERTIFICADO", kTexto},
+                                             {"CYF_SUCURSALCERTIFICADO", kEntero},
+                                             {"CYF_NUMEROCERTIFICADO", kEntero},
+                                             {"CYF_FECHACERTIFICADO", kTexto, true},
                                              {"CYF_UENPRODUCTOR", kCorto},
                                              {"CYF_CODIGOPRODUCTOR", kEntero},
                                              {"CYF_TIPOCOMPROBANTEFINAL", kTexto},
@@ -196,16 +200,33 @@ const std::vector<Argumento>& certificado() {
                                              {"CYF_KILOSOPERACION", kEntero},
                                              {"CYF_CAMPANIA", kEntero},
                                              {"CYF_CARGA", kCorto},
-                                             {"CYF_MARCA", kCorto},
-                                             {"CYF_OBSERVACION", kTexto},
-                                             {"", kTexto},
+                                             {"CYF_SECUENCIA", kEntero},
+                                             {"CYF_TIPOAPLICACION", kTexto},
+                                             {"TRA_OPERACION", kTexto},
                                              {"TRA_SUCURSAL", kCorto}};
     return a;
 }
 
+// The replication operation is the caller's (position 25), so the row is written whole here rather
+// than stamped "A". The identification is not sent: the row takes the next one, so that it reads back
+// (the record class raises on a null) and the first application of a settlement stays the lowest.
 const db::Registration kAltaCertificadoFinal{
-    {"ALTA_CERTIFICADOFINAL", parametros(certificado()), kEntero,
-     [](db::ProcedureCall& c) { procedimientos::insertar(c, "CERTIFICADOSFINAL", certificado()); }}};
+    {"ALTA_CERTIFICADOFINAL", parametros(certificado()), kEntero, [](db::ProcedureCall& c) {
+         const std::vector<Argumento>& a = certificado();
+         procedimientos::Fila fila;
+         fila.reserve(a.size());
+         for (std::size_t i = 0; i < a.size(); ++i) {
+             const Value& v = c.arg(static_cast<int>(i));
+             fila.emplace_back(a[i].columna, a[i].esFecha ? fecha(v) : v);
+         }
+         fila.emplace_back(
+             "TRA_IDENTIFICACION",
+             Value(c.connection()
+                       .scalar("SELECT COALESCE(MAX(TRA_IDENTIFICACION), 0) + 1 FROM CERTIFICADOSFINAL")
+                       .toInt32()));
+         procedimientos::insertar(c, "CERTIFICADOSFINAL", fila);
+         c.setReturn(resultado(true));
+     }}};
 
 // The settlements a voucher closed: account UEN and account, then the voucher (type, code, letter,
 // point of sale, number, date); the date is not part of the link.

@@ -11,6 +11,9 @@
 //   OrdenCompraCalidadRenglon.cpp  their lines (ORDENCOMPRACALIDADRENGLON)
 //   RemitosCargaCereal.cpp   the load remittances (REMITOSCARGACEREAL; no table of its own)
 //   SNSAArticulos.cpp        the articles' GTIN rows (SNSAARTICULOS)
+//   C1116RT.cpp              the withdrawal and transfer certificates (C1116RT)
+//   CertificadosFinal.cpp    the certificate applications (CERTIFICADOSFINAL; insert ALTA_CERTIFICADOFINAL)
+//   NumerosOficiales.cpp     the MODI_*OFICIAL changes of a grain voucher's official number
 // A new table's catalogue is a new file here and one line in this list.
 #include "database/procedures/CatalogoRegistros.h"
 
@@ -29,6 +32,8 @@ const Catalogo& CatalogoOrdenCompraCalidadCabeza();
 const Catalogo& CatalogoOrdenCompraCalidadRenglon();
 const Catalogo& CatalogoRemitosCargaCereal();
 const Catalogo& CatalogoSNSAArticulos();
+const Catalogo& CatalogoC1116RT();
+const Catalogo& CatalogoCertificadosFinal();
 
 // The next weighing number of a type letter, direction letter and UEN, advanced in its counter row
 // (PESADASNUMERACION) on `cn`, inside the caller's transaction: every call hands out another number, and

@@ -66,6 +66,10 @@ void poblarCereales(db::Connection& c);
 // DemoMovimientosGranos.cpp: after poblarCereales and poblarCuentas (the loads' cereals, the producers).
 void poblarMovimientosGranos(db::Connection& c);
 
+// DemoCertificados.cpp
+// After poblarMovimientosGranos (its producer and loads).
+void poblarCertificados(db::Connection& c);
+
 // DemoOrdenesPago.cpp
 // After poblarRecibos and poblarComprobantesTerceros: the payment order's voucher type, codes, books and
 // stored payment order.

@@ -146,7 +146,7 @@ bool ObjetoRegistro::escribir(const char* procedimiento, const char* metodo, con
         args.reserve(columnas.size() + 1);
         for (std::size_t i : columnas)
             args.push_back(registros::ValorEnviado(cat_, cat_.columnas[i], registro.valores_[i], alta));
-        if (baja && cat_.retornoBaja) args.emplace_back();
+        if (baja ? cat_.retornoBaja : cat_.retornoAltaModi) args.emplace_back();
         db::CallResult r = data::EjecutarProcedimiento(
             *c, [&](db::Connection& en) { return s_.Catalogo->call(en, procedimiento, std::move(args)); });
         if (salidas) {

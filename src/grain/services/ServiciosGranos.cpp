@@ -59,16 +59,21 @@ bool NumeroOficialUsado(data::Session& s, const std::string& letra, std::int32_t
 
 }  // namespace
 
+bool FormularioAnulado(data::Session& s, const std::string& letra, std::int16_t sucursal,
+                       std::int32_t numero) {
+    const int tipo = tipoOncca(letra);
+    return tipo != 0 &&
+           hayFila(
+               s,
+               "SELECT * FROM ELIMINADOSPARAONCCA WHERE EPO_TIPOONCCACOMPROBANTE = ? AND EPO_UENOFICIAL = ? "
+               "AND EPO_NUMEROOFICIAL = ?",
+               {db::Value(static_cast<std::int16_t>(tipo)), db::Value(sucursal), db::Value(numero)});
+}
+
 bool EsFormularioAnulado(data::Session& s, const std::string& letra, std::int16_t sucursal,
                          std::int32_t numero) {
-    const int tipo = tipoOncca(letra);
-    if (tipo == 0) return false;
     try {
-        return hayFila(
-            s,
-            "SELECT * FROM ELIMINADOSPARAONCCA WHERE EPO_TIPOONCCACOMPROBANTE = ? AND EPO_UENOFICIAL = ? "
-            "AND EPO_NUMEROOFICIAL = ?",
-            {db::Value(static_cast<std::int16_t>(tipo)), db::Value(sucursal), db::Value(numero)});
+        return FormularioAnulado(s, letra, sucursal, numero);
     } catch (const std::exception&) {
         return false;
     }

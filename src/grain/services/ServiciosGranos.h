@@ -19,6 +19,9 @@ namespace grain {
 // ONCCA type); a letter without one, or a read that fails, gives False.
 bool EsFormularioAnulado(data::Session& s, const std::string& letra, std::int16_t sucursal,
                          std::int32_t numero);
+// The same with a read error raised to the caller, for a check that must refuse when it cannot read.
+bool FormularioAnulado(data::Session& s, const std::string& letra, std::int16_t sucursal,
+                       std::int32_t numero);
 
 // Mode "N": proposes the letter's next official number from the settlement parameters (register 1;
 // False without it), warning when none is set ("A", "B", "C"; others propose 1 and 1). Any other

@@ -1,5 +1,7 @@
 // The offscreen form table (FormulariosQt.h): the grain windows: a producer's movements as a statement
-// opens it from "&Servicios", on the demo producer 1-1001.
+// opens it from "&Servicios", on the demo producer 1-1001; the official number change as the reprint
+// opens it on the demo's deposit certificate.
+#include "grain/official_number/MFRMModificacionNumeroOficialCertificado.h"
 #include "grain/producer_movements/MFRMMovimientosProductor.h"
 #include "tests/app/qt/FormulariosQt.h"
 
@@ -20,6 +22,23 @@ const Caso kCasos[] = {
          f->FPLICodigoCuenta.setText("1001");
          f->FTXTRazonSocialCuenta.setText("Agropecuaria Los Aromos S.R.L.");
          f->PrimeraActivacion = true;
+         return f;
+     }},
+    {"MFRMModificacionNumeroOficialCertificado",
+     [](Entorno& e) -> std::unique_ptr<ui::Form> {
+         e.s.GLO_TipoComprobante = "CD";
+         e.s.GLO_CodigoComprobante = "C1116";
+         e.s.GLO_LetraComprobante = "A";
+         e.s.GLO_SucursalComprobante = 1;
+         e.s.GLO_NumeroComprobante = 101;
+         auto f = std::make_unique<grain::official_number::MFRMModificacionNumeroOficialCertificado>(e.s);
+         for (const auto& [nombre, valor] : {std::pair{"PrimeraActivacion", db::Value(true)},
+                                             {"FTXTF1116", db::Value("A")},
+                                             {"FTXTF1116Nuevo", db::Value("A")},
+                                             {"FPLISucursalviejo", db::Value(1)},
+                                             {"FPLINumeroviejo", db::Value(1234)},
+                                             {"TIPOCOMPROBANTE", db::Value("CD")}})
+             f->AsignarPropiedad(nombre, valor);
          return f;
      }},
 };

@@ -1,0 +1,127 @@
+// The demo's deposit certificate through the way a user has: listed by the voucher reprint under its
+// book, its "&Numero Oficial" opens the change of its official number, and the new number saved is the
+// one the reprint lists afterwards.
+#include "app/Programa.h"
+#include "app/demo/EmpresaDemo.h"
+#include "app/login/MFRMPassword.h"
+#include "app/security/Registro.h"
+#include "forms/Libreria.h"
+#include "grain/official_number/MFRMModificacionNumeroOficialCertificado.h"
+#include "grain/official_number/Registro.h"
+#include "platform/ui/TestHost.h"
+#include "reports/Reportes.h"
+#include "tests/support/Scratch.h"
+#include "treasury/Parametros.h"
+#include "vouchers/Registro.h"
+#include "vouchers/reprint/MFRMReimpresionComprobantes.h"
+
+#include <gtest/gtest.h>
+#include <memory>
+#include <string>
+
+namespace {
+
+using grain::official_number::MFRMModificacionNumeroOficialCertificado;
+using vouchers::MFRMReimpresionComprobantes;
+
+// The demo made and the supervisor logged in on `s`, as the program's start leaves it.
+void entrarALaDemo(const std::filesystem::path& carpeta, app::Programa& p, data::Session& s) {
+    const demo::ResultadoDemo r = demo::CrearDemo(carpeta / "datos" / "orvanel" / "demo", carpeta / "bin");
+    ASSERT_TRUE(r.creada);
+    permisos::RegistrarFormularios();
+    s.GLO_Subsistema = "Orvanel";
+    p.carpetaPrograma = carpeta / "bin";
+    p.carpetaInstancia = carpeta / "bin";
+    login::MFRMPassword dialogo(p, nullptr, carpeta / "settings.ini");
+    dialogo.PrimeraActivacion = true;
+    dialogo.show();
+    dialogo.FTXTUsuario.setText(demo::kUsuarioDemo);
+    dialogo.FTXTPassword.setText(r.clave);
+    dialogo.clickControl(dialogo.SCMDAceptar);
+    ASSERT_FALSE(dialogo.isVisible()) << "the demo login failed";
+    dialogo.unload();
+    p.logInicio.Cerrar();
+    treasury::IECargarParametros(s);  // as the main menu does at its start
+    treasury::IECargarEmpresa(s);
+}
+
+class DemoGranosCertificados : public ::testing::Test {
+  protected:
+    DemoGranosCertificados() : carpeta_(prueba::scratchFolder("demo-certificados")), s_(host_), p_(s_) {
+        std::filesystem::create_directories(carpeta_ / "bin");
+    }
+    ~DemoGranosCertificados() override {
+        s_.conexion.reset();
+        s_.Graba_conexion.reset();
+        s_.GLO_ConexionADO.reset();
+        std::error_code ec;
+        std::filesystem::remove_all(carpeta_, ec);
+    }
+    void SetUp() override {
+        entrarALaDemo(carpeta_, p_, s_);
+        if (HasFatalFailure()) return;
+        vouchers::RegistrarFormularios();
+        grain::official_number::RegistrarFormularios();
+        libreria_ = std::make_unique<forms::Libreria>(host_);
+        forms::InicializarLibreria(*libreria_, s_.GLO_Usuario, s_.GLO_Conexion);
+    }
+    void TearDown() override {
+        for (const auto& m : host_.messages()) ADD_FAILURE() << "box: " << m.box.text;
+        libreria_.reset();
+    }
+    // The reprint's copies of the deposit certificates' book, its grid entered.
+    std::unique_ptr<MFRMReimpresionComprobantes> reimpresion() {
+        auto f = std::make_unique<MFRMReimpresionComprobantes>(s_);
+        f->PrimeraActivacion = true;
+        f->Reportes = &reportes_;
+        f->show();
+        f->MCBXTipoAutorizacionAFIP.setFocus();
+        f->MCBXTipoAutorizacionAFIP.setListIndex(0);
+        f->MDBCComprobante.setFocus();
+        for (int i = 1; i < f->MDBCComprobante.listCount(); ++i)
+            if (f->MDBCComprobante.list(i).find("(CD-0001)") != std::string::npos)
+                f->MDBCComprobante.setListIndex(i);
+        f->MDBCComprobante_Click();
+        f->FSPRComprobantes_GotFocus();
+        return f;
+    }
+
+    std::filesystem::path carpeta_;
+    ui::TestHost host_;
+    data::Session s_;
+    app::Programa p_;
+    reports::Reportes reportes_{s_};
+    std::unique_ptr<forms::Libreria> libreria_;
+};
+
+TEST_F(DemoGranosCertificados, ElNumeroOficialDelCertificadoCambiaDesdeLaReimpresion) {
+    auto f = reimpresion();
+    ASSERT_EQ(f->FSPRComprobantes.maxRows(), 1);
+    EXPECT_EQ(f->FSPRComprobantes.text(1, MFRMReimpresionComprobantes::ColDescripcion),
+              "CAC A    1-    1234");
+
+    std::string rotulo;
+    host_.onModal("MFRMModificacionNumeroOficialCertificado", [&](ui::Form& form) {
+        auto& d = dynamic_cast<MFRMModificacionNumeroOficialCertificado&>(form);
+        rotulo = d.MLBLCertificado.caption() + " | " + d.FTXTF1116.text() + " " + d.FPLISucursalviejo.text() +
+                 "-" + d.FPLINumeroviejo.text();
+        d.FPLISucursalnuevo.setText("1");
+        d.FPLINumeronuevo.setText("1235");
+        d.clickControl(d.SCMDGrabar);
+    });
+    f->FSPRComprobantes.setSelection(ui::Block::rows(1, 1));
+    f->SCMDNumerooficial_Click();
+    EXPECT_EQ(rotulo, "Comprobante Nº CD-A-0001-00000101 | A 1-1234");
+    EXPECT_EQ(
+        s_.conexion->scalar("SELECT CDO_NUMEROOFICIAL FROM CERTIFICADOS WHERE CDO_NUMEROCERTIFICADO = 101")
+            .toInt32(),
+        1235);
+    f->unload();
+
+    auto otra = reimpresion();
+    ASSERT_EQ(otra->FSPRComprobantes.maxRows(), 1);
+    EXPECT_EQ(otra->FSPRComprobantes.text(1, MFRMReimpresionComprobantes::ColDescripcion),
+              "CAC A    1-    1235");
+}
+
+}  // namespace
