@@ -5,7 +5,7 @@
 #include "grain/records/CLS_BusLogic.h"
 #include "grain/records/CLS_CartaPorte.h"
 #include "grain/services/ServiciosGranos.h"
-#include "tests/support/Empresa.h"
+#include "tests/grain/EmpresaGranos.h"
 
 #include <gtest/gtest.h>
 #include <map>
@@ -17,22 +17,8 @@ namespace {
 using db::Value;
 using grain::CLS_CartaPorte;
 
-class CartaPorte : public prueba::EmpresaTest {
+class CartaPorte : public prueba::EmpresaGranosTest {
   protected:
-    void SetUp() override {
-        prueba::EmpresaTest::SetUp();
-        if (IsSkipped()) return;
-        ana = estacion("ANA", "PC-ANA");
-    }
-    data::Session& s() { return **ana; }
-    void empezar() {
-        ASSERT_TRUE(business::CLS_BusLogic(s()).ConectarASQL());
-        s().GLO_ConexionNegocio->begin();
-    }
-    void terminar() {
-        s().GLO_ConexionNegocio->commit();
-        s().GLO_ConexionNegocio.reset();
-    }
     // The waybill CP 00001 R 12-345 of the incoming ticket 1-`romaneo`, sequence 1, operation type 1.
     static void cartaPorte(CLS_CartaPorte& c, std::int32_t romaneo = 77, const char* operacion = "E",
                            std::int16_t tipoOperacion = 1) {
@@ -59,7 +45,6 @@ class CartaPorte : public prueba::EmpresaTest {
     Value columna(const std::string& col) {
         return admin->scalar("SELECT " + col + " FROM CARTAPORTE WHERE POR_NUMEROROMANEO = 77");
     }
-    std::unique_ptr<prueba::Estacion> ana;
 };
 ORV_ON_BOTH_ENGINES(CartaPorte);
 

@@ -1,7 +1,9 @@
 -- The waybill (CARTAPORTE) as its record class holds it: the columns the table lacked (the parties'
 -- accounts, the form number, the weigh ticket, the carrier's name and the freight rate were there
 -- already and keep their types and widths), the guide number in POR_NUMEROGUIA and the quota date
--- in POR_FECHACUPO as the text its writers send ("yyyymmdd", empty or null for none).
+-- in POR_FECHACUPO as the text its writers send ("yyyymmdd", empty or null for none). It goes with
+-- the grain reprint's file, which gave the table its weigh-ticket columns: a test schema that leaves
+-- that out (as every one leaving out the accounts or the voucher books does) leaves this one out too.
 ALTER TABLE CARTAPORTE ADD COLUMN POR_CODIGOCARTAPORTE VARCHAR(5);
 ALTER TABLE CARTAPORTE ADD COLUMN POR_LETRACARTAPORTE VARCHAR(1);
 ALTER TABLE CARTAPORTE ADD COLUMN POR_FECHA TIMESTAMP;
