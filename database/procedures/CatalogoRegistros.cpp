@@ -32,7 +32,7 @@ std::string tipoSql(const Columna& c) {
         case Tipo::Hora:
             return "TIMESTAMP";
         case Tipo::Variante:
-            return "TEXT";
+            return c.marcas & kVarianteFecha ? "VARCHAR(8)" : "TEXT";
     }
     return "TEXT";
 }
@@ -141,7 +141,18 @@ void registrarAlta(db::Catalogue& catalogo, const Catalogo& cat) {
                   }});
 }
 
-void registrarModi(db::Catalogue& catalogo, const Catalogo& cat) {
+// A date as "yyyymmdd".
+db::Value textoFecha(const db::DateTime& d) {
+    std::string t(8, '0');
+    digitos(t.data(), d.year, 4);
+    digitos(t.data() + 4, d.month, 2);
+    digitos(t.data() + 6, d.day, 2);
+    return db::Value(std::move(t));
+}
+
+}  // namespace
+
+void RegistrarModi(db::Catalogue& catalogo, const Catalogo& cat, const char* nombre) {
     const std::vector<std::size_t> cols = ColumnasModi(cat);
     const std::vector<std::size_t> clave = posicionesClave(cat, cols);
     std::vector<std::size_t> fijadas;
@@ -154,7 +165,7 @@ void registrarModi(db::Catalogue& catalogo, const Catalogo& cat) {
     }
     const std::string sql =
         std::string("UPDATE ") + cat.tabla + " SET " + sets + " WHERE " + condicionClave(cat);
-    catalogo.add({cat.modi, parametros(cat, cols, false, cat.retornoAltaModi), db::adInteger,
+    catalogo.add({nombre, parametros(cat, cols, false, cat.retornoAltaModi), db::adInteger,
                   [&cat, cols, fijadas, clave, sql](db::ProcedureCall& c) {
                       db::Params valores;
                       valores.reserve(cols.size());
@@ -168,8 +179,6 @@ void registrarModi(db::Catalogue& catalogo, const Catalogo& cat) {
                       responderRetorno(c, cat.retornoAltaModi, cols.size());
                   }});
 }
-
-}  // namespace
 
 void RegistrarBaja(db::Catalogue& catalogo, const Catalogo& cat, const char* nombre) {
     const std::vector<std::size_t> cols = ColumnasBaja(cat);
@@ -216,21 +225,15 @@ int TipoEnviado(const Catalogo& cat, const Columna& col) {
         case Tipo::Marca:
             return db::adBoolean;
         case Tipo::Variante:
-            return db::adLongVarChar;
+            return col.marcas & kVarianteFecha ? db::adVarChar : db::adLongVarChar;
     }
     return db::adVarChar;
 }
 
 db::Value ValorEnviado(const Catalogo& cat, const Columna& col, const db::Value& valor, bool alta) {
     switch (col.tipo) {
-        case Tipo::Fecha: {
-            const db::DateTime d = valor.toDate();
-            std::string t(8, '0');
-            digitos(t.data(), d.year, 4);
-            digitos(t.data() + 4, d.month, 2);
-            digitos(t.data() + 6, d.day, 2);
-            return db::Value(std::move(t));
-        }
+        case Tipo::Fecha:
+            return textoFecha(valor.toDate());
         case Tipo::Hora: {
             const db::DateTime d = valor.toDate();
             std::string t = "00:00:00";
@@ -239,13 +242,15 @@ db::Value ValorEnviado(const Catalogo& cat, const Columna& col, const db::Value&
             digitos(t.data() + 6, d.second % 60, 2);
             return db::Value(std::move(t));
         }
-        case Tipo::Texto:
-            if (col.marcas & (alta ? kCortaAlta : kCortaModi) &&
-                valor.text().size() > static_cast<std::size_t>(col.ancho))
-                return db::Value(valor.text().substr(0, static_cast<std::size_t>(col.ancho)));
+        case Tipo::Texto: {
+            const auto ancho = static_cast<std::size_t>(col.corte ? col.corte : col.ancho);
+            if (col.marcas & (alta ? kCortaAlta : kCortaModi) && valor.text().size() > ancho)
+                return db::Value(valor.text().substr(0, ancho));
             return valor;
+        }
         case Tipo::Variante:
-            return valor;
+            if (!(col.marcas & kVarianteFecha) || valor.isEmpty()) return valor;
+            return textoFecha(valor.toDate());
         default:
             break;
     }
@@ -272,6 +277,11 @@ db::Value ValorInicial(Tipo tipo) {
             return {};
     }
     return {};
+}
+
+db::Value ValorInicial(const Columna& col) {
+    if (col.tipo == Tipo::Variante && col.marcas & kVarianteFecha) return db::Value(std::string());
+    return ValorInicial(col.tipo);
 }
 
 db::Value Convertir(Tipo tipo, const db::Value& valor) {
@@ -344,7 +354,7 @@ std::vector<std::size_t> OrdenCopia(std::size_t columnas, std::size_t tras,
 
 void RegistrarProcedimientos(db::Catalogue& catalogo, const Catalogo& cat) {
     if (!cat.altaYBajaPropias) registrarAlta(catalogo, cat);
-    registrarModi(catalogo, cat);
+    RegistrarModi(catalogo, cat, cat.modi);
     if (!cat.altaYBajaPropias) RegistrarBaja(catalogo, cat, cat.baja);
 }
 

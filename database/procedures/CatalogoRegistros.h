@@ -24,8 +24,9 @@ namespace registros {
 enum class Tipo : std::uint8_t { Texto, Corto, Entero, Doble, Marca, Fecha, Hora, Variante };
 
 // What the loader does with a null in the column: raise the conversion error (Ninguno), take the
-// type's empty value (Guardado: "" or 0), or keep the member's value (Conservado).
-enum class Nulo : std::uint8_t { Ninguno, Guardado, Conservado };
+// type's empty value (Guardado: "" or 0), keep the member's value (Conservado), or take the date
+// 1 January 1980 (Dia1980; a variant takes the text "01/01/1980").
+enum class Nulo : std::uint8_t { Ninguno, Guardado, Conservado, Dia1980 };
 
 // Departures of a column, or-ed together.
 enum Marca : std::uint16_t {
@@ -38,6 +39,8 @@ enum Marca : std::uint16_t {
     kSalidaAlta =
         1 << 6,  // the insert's parameter is input and output: the procedure gives the stored value back
     kRetornoAlta = 1 << 7,  // the insert's return value is this member's (an identity the procedure draws)
+    kVarianteFecha = 1 << 8,  // a variant written as a date, "yyyymmdd" (null as null, empty as empty):
+                              // a new object holds the empty text, the column its text of 8
     kSoloAlta = kSinModi,
     kNoEnviada = kSinAlta | kSinModi,
     kCorta = kCortaAlta | kCortaModi,
@@ -52,6 +55,7 @@ struct Columna {
     Nulo nulo = Nulo::Ninguno;
     int enviado = 0;             // ADO type of the parameter sent; 0: the type's own (see TipoEnviado)
     const char* parametro = "";  // the parameter's label; "" for the column's name
+    int corte = 0;               // texts: the width the writers cut to when the column is wider (0: ancho)
 };
 
 // A column whose parameter is its name after the table's prefix ("OCC_USUARIO" sends "USUARIO"); a
@@ -128,6 +132,8 @@ int TipoEnviado(const Catalogo& cat, const Columna& col);
 db::Value ValorEnviado(const Catalogo& cat, const Columna& col, const db::Value& valor, bool alta);
 // The empty value of a type (the new object's): "", 0, false, 30/12/1899 00:00:00, null.
 db::Value ValorInicial(Tipo tipo);
+// A new object's member of the column: its type's empty value (a variant written as a date: "").
+db::Value ValorInicial(const Columna& col);
 // `valor` as the member's type, by the ordinary conversion rules; ConversionError when they refuse,
 // and for a null outside a variant.
 db::Value Convertir(Tipo tipo, const db::Value& valor);
@@ -144,6 +150,8 @@ std::vector<std::size_t> ColumnasClave(const Catalogo& cat);
 // the delete removes the row of the key (a missing row is no error). A catalogue whose insert and
 // delete are its own (altaYBajaPropias) registers the update alone.
 void RegistrarProcedimientos(db::Catalogue& catalogo, const Catalogo& cat);
+// An update procedure of the table's shape under another name (a table with two updates).
+void RegistrarModi(db::Catalogue& catalogo, const Catalogo& cat, const char* nombre);
 // A delete procedure of the table's shape under another name (a table with two deletes).
 void RegistrarBaja(db::Catalogue& catalogo, const Catalogo& cat, const char* nombre);
 // The index of the column of `propiedad` (spelt as the catalogue does); out_of_range when it has none.

@@ -3,7 +3,7 @@
 #include "grain/records/CLS_BusLogic.h"
 #include "grain/records/CLS_SNSA.h"
 #include "grain/records/CLS_SNSAArticulos.h"
-#include "tests/support/Empresa.h"
+#include "tests/grain/EmpresaGranos.h"
 
 #include <gtest/gtest.h>
 
@@ -16,16 +16,14 @@ constexpr const char* kPorSerie = "07791234000011";
 constexpr const char* kSinSerie = "07791234000028";
 constexpr const char* kSinMapeo = "07790000000099";
 
-class EtiquetasSenasa : public prueba::EmpresaTest {
+class EtiquetasSenasa : public prueba::EmpresaGranosTest {
   protected:
     void SetUp() override {
-        prueba::EmpresaTest::SetUp();
+        EmpresaGranosTest::SetUp();
         if (IsSkipped()) return;
-        ana = estacion("ANA", "PC-ANA");
         mapeo("SE", 1, kPorSerie, "S", Value("Bolsa 25"));
         mapeo("SE", 2, kSinSerie, "N", Value());
     }
-    data::Session& s() { return **ana; }
     void mapeo(const std::string& rubro, std::int32_t articulo, const std::string& gtin, const char* porSerie,
                const Value& descripcion) {
         prueba::fila(*admin, "SNSAARTICULOS",
@@ -37,15 +35,6 @@ class EtiquetasSenasa : public prueba::EmpresaTest {
                       {"SAR_DESCRIPCION", descripcion},
                       {"SAR_CANTIDADENVASE", Value(25.0)}});
     }
-    void empezar() {
-        ASSERT_TRUE(business::CLS_BusLogic(s()).ConectarASQL());
-        s().GLO_ConexionNegocio->begin();
-    }
-    void terminar() {
-        s().GLO_ConexionNegocio->commit();
-        s().GLO_ConexionNegocio.reset();
-    }
-    std::unique_ptr<prueba::Estacion> ana;
 };
 ORV_ON_BOTH_ENGINES(EtiquetasSenasa);
 

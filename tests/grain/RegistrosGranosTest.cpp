@@ -7,7 +7,7 @@
 #include "grain/records/CLS_RemitosCarga.h"
 #include "grain/records/CLS_WSCG_CTG.h"
 #include "grain/records/CLS_WSCG_DetMtraAn.h"
-#include "tests/support/Empresa.h"
+#include "tests/grain/EmpresaGranos.h"
 
 #include <gtest/gtest.h>
 
@@ -42,24 +42,9 @@ TEST(Certificacion, LosDatosSeGuardanComoTexto) {
     EXPECT_EQ(ctg.NroCtg.texto(), "10123456");
 }
 
-class RegistrosGranos : public prueba::EmpresaTest {
+class RegistrosGranos : public prueba::EmpresaGranosTest {
   protected:
-    void SetUp() override {
-        prueba::EmpresaTest::SetUp();
-        if (IsSkipped()) return;
-        ana = estacion("ANA", "PC-ANA");
-    }
-    data::Session& s() { return **ana; }
-    void empezar() {
-        ASSERT_TRUE(business::CLS_BusLogic(s()).ConectarASQL());
-        s().GLO_ConexionNegocio->begin();
-    }
-    void terminar() {
-        s().GLO_ConexionNegocio->commit();
-        s().GLO_ConexionNegocio.reset();
-    }
     std::string texto(const std::string& sql) { return admin->scalar(sql).toText(); }
-    std::unique_ptr<prueba::Estacion> ana;
 };
 ORV_ON_BOTH_ENGINES(RegistrosGranos);
 

@@ -14,6 +14,7 @@
 //   C1116RT.cpp              the withdrawal and transfer certificates (C1116RT)
 //   CertificadosFinal.cpp    the certificate applications (CERTIFICADOSFINAL; insert ALTA_CERTIFICADOFINAL)
 //   NumerosOficiales.cpp     the MODI_*OFICIAL changes of a grain voucher's official number
+//   CartaPorte.cpp           the waybills (CARTAPORTE) and their second update
 // A new table's catalogue is a new file here and one line in this list.
 #include "database/procedures/CatalogoRegistros.h"
 
@@ -34,6 +35,7 @@ const Catalogo& CatalogoRemitosCargaCereal();
 const Catalogo& CatalogoSNSAArticulos();
 const Catalogo& CatalogoC1116RT();
 const Catalogo& CatalogoCertificadosFinal();
+const Catalogo& CatalogoCartaPorte();
 
 // The next weighing number of a type letter, direction letter and UEN, advanced in its counter row
 // (PESADASNUMERACION) on `cn`, inside the caller's transaction: every call hands out another number, and

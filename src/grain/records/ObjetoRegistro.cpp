@@ -23,7 +23,7 @@ void MostrarErrorRegistro(data::Session& s, const std::string& primeraLinea, std
 
 ObjetoRegistro::ObjetoRegistro(data::Session& s, const registros::Catalogo& cat) : s_(s), cat_(cat) {
     valores_.reserve(cat.columnas.size());
-    for (const Columna& c : cat.columnas) valores_.push_back(registros::ValorInicial(c.tipo));
+    for (const Columna& c : cat.columnas) valores_.push_back(registros::ValorInicial(c));
 }
 
 void ObjetoRegistro::Asignar(std::size_t i, const db::Value& v) {
@@ -59,16 +59,29 @@ bool ObjetoRegistro::LeerLocal(data::Recordset& rs, std::string_view donde, cons
 
 bool ObjetoRegistro::LeerEn(data::Recordset& rs, const data::ConexionADO* cn, const std::string& sql,
                             const db::Params& valores, const char* mensaje) {
+    return consultar(rs, cn, sql, valores, mensaje ? mensaje : cat_.mensajeLectura,
+                     cat_.lecturaConError && !mensaje) &&
+           !rs->eof();
+}
+
+bool ObjetoRegistro::LeerConjunto(data::Recordset& rs, std::string_view donde, const db::Params& valores,
+                                  const std::string& mensaje) {
+    return consultar(rs, nullptr, std::string("SELECT * FROM ") + cat_.tabla + " WHERE " + std::string(donde),
+                     valores, mensaje, cat_.lecturaConError);
+}
+
+bool ObjetoRegistro::consultar(data::Recordset& rs, const data::ConexionADO* cn, const std::string& sql,
+                               const db::Params& valores, const std::string& mensaje, bool conError) {
     try {
         db::Connection* lectura = cn ? cn->get() : business::CLS_BusLogic(s_).ConexionLectura();
         if (!lectura)
             throw config::ErrorEjecucion(config::kErrorObjetoNoEstablecido, "Object variable not set");
         rs = lectura->query(sql, valores);
-        return !rs->eof();
+        return true;
     } catch (const std::exception& e) {
-        std::string texto = mensaje ? mensaje : cat_.mensajeLectura;
+        std::string texto = mensaje;
         std::string detalle;
-        if (cat_.lecturaConError && !mensaje) {
+        if (conError) {
             data::PalabrasError p = data::PalabrasDe(e);
             texto += "\rError: " + std::to_string(data::NumeroErrorADO(e)) + p.tras("-");
             detalle = p.delMotor;
@@ -99,6 +112,11 @@ std::vector<db::Value> ObjetoRegistro::copiarFila(const db::RecordSet& rs) const
         if (v.isNull() && c.nulo == Nulo::Guardado) {
             nuevos[i] = c.tipo == registros::Tipo::Variante ? db::Value(std::string())
                                                             : registros::ValorInicial(c.tipo);
+            return;
+        }
+        if (v.isNull() && c.nulo == Nulo::Dia1980) {
+            nuevos[i] = c.tipo == registros::Tipo::Variante ? db::Value("01/01/1980")
+                                                            : db::Value(db::DateTime::date(1980, 1, 1));
             return;
         }
         if (v.isNull() && c.tipo != registros::Tipo::Variante) {
@@ -183,9 +201,10 @@ void ObjetoRegistro::TomarSalidas(const std::vector<db::Value>& salidas) {
         if (cat_.columnas[i].marcas & registros::kRetornoAlta) Asignar(i, salidas[k++]);
 }
 
-bool ObjetoRegistro::Modi(const ObjetoRegistro& registro, data::ConexionADO* conexion) const {
-    return escribir(cat_.modi, cat_.metodoModi, cat_.accionModi, registros::ColumnasModi(cat_), false,
-                    registro, conexion);
+bool ObjetoRegistro::Modi(const ObjetoRegistro& registro, data::ConexionADO* conexion,
+                          const char* procedimiento, const char* metodo) const {
+    return escribir(procedimiento ? procedimiento : cat_.modi, metodo ? metodo : cat_.metodoModi,
+                    cat_.accionModi, registros::ColumnasModi(cat_), false, registro, conexion);
 }
 
 bool ObjetoRegistro::Baja(const ObjetoRegistro& registro, data::ConexionADO* conexion,

@@ -99,8 +99,9 @@ class ObjetoRegistro {
               std::vector<db::Value>* salidas = nullptr) const;
     // The insert's output values (Alta's `salidas`) into the members they come back for.
     void TomarSalidas(const std::vector<db::Value>& salidas);
-    bool Modi(const ObjetoRegistro& registro, data::ConexionADO* conexion = nullptr) const;
-    // `procedimiento` and `metodo` name a second delete of the class (its own procedure).
+    // `procedimiento` and `metodo` name a second update or delete of the class (its own procedure).
+    bool Modi(const ObjetoRegistro& registro, data::ConexionADO* conexion = nullptr,
+              const char* procedimiento = nullptr, const char* metodo = nullptr) const;
     bool Baja(const ObjetoRegistro& registro, data::ConexionADO* conexion = nullptr,
               const char* procedimiento = nullptr, const char* metodo = nullptr) const;
 
@@ -110,6 +111,10 @@ class ObjetoRegistro {
     // a failure.
     bool LeerEn(data::Recordset& rs, const data::ConexionADO* cn, const std::string& sql,
                 const db::Params& valores, const char* mensaje = nullptr);
+    // The rows of a WHERE of the class's own into `rs`, on the auxiliary connection: true when the query
+    // ran, whatever it found; `mensaje` (title "Advertencia") and `rs` as it was after a failure.
+    bool LeerConjunto(data::Recordset& rs, std::string_view donde, const db::Params& valores,
+                      const std::string& mensaje);
 
     data::Session& s_;
 
@@ -118,6 +123,8 @@ class ObjetoRegistro {
                   const std::vector<std::size_t>& columnas, bool alta, const ObjetoRegistro& registro,
                   data::ConexionADO* conexion, std::vector<db::Value>* salidas = nullptr,
                   bool baja = false) const;
+    bool consultar(data::Recordset& rs, const data::ConexionADO* cn, const std::string& sql,
+                   const db::Params& valores, const std::string& mensaje, bool conError);
     std::vector<db::Value> copiarFila(const db::RecordSet& rs) const;
     bool retornaAlta() const;
     std::string condicionClave() const;
