@@ -37,6 +37,10 @@ enum Marca : std::uint16_t {
     kCortaModi = 1 << 5,  // the update likewise
     kSalidaAlta =
         1 << 6,  // the insert's parameter is input and output: the procedure gives the stored value back
+    // A member with no column of its own: the new value the update gives the key column `columna` (an
+    // update that moves the row), sent by the update only; the loader leaves it, the table lacks it.
+    kValorClaveNuevo = 1 << 7,
+    kClaveNueva = kValorClaveNuevo | kSinAlta,
     kSoloAlta = kSinModi,
     kNoEnviada = kSinAlta | kSinModi,
     kCorta = kCortaAlta | kCortaModi,
@@ -83,7 +87,7 @@ struct Catalogo {
     // the members' order.
     std::vector<const char*> clave = {};
     // The read message and the first line's words of each write ("Alta", "Modificar", "Borrar") and
-    // the record's name there.
+    // the record's name there ("" when the action's words name it).
     std::string mensajeLectura;
     const char* nombreEscritura;
     const char* accionAlta = "Alta";
@@ -136,7 +140,8 @@ std::size_t IndicePropiedad(const Catalogo& cat, const char* propiedad);
 // The copy order of `columnas` members with `movidas` taken right after member `tras`.
 std::vector<std::size_t> OrdenCopia(std::size_t columnas, std::size_t tras,
                                     const std::vector<std::size_t>& movidas);
-// CREATE TABLE with every column (SQL common to both engines) and the key as a unique index.
+// CREATE TABLE with every column (SQL common to both engines, the new key values left out) and the key
+// as a unique index.
 std::string SentenciaCreacion(const Catalogo& cat);
 
 // The program's grain catalogues, in the order they were registered (the area's tests walk them).

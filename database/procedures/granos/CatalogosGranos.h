@@ -8,6 +8,8 @@
 //   AnalisisCamaraBahia.cpp  the chamber's imported analysis results (IMP_ANALISISCAMARABAHIA)
 //   RemitosCargaCereal.cpp   the load remittances (REMITOSCARGACEREAL; no table of its own)
 //   SNSAArticulos.cpp        the articles' GTIN rows (SNSAARTICULOS)
+//   OOPPDiccionario.cpp      the toll-processing product dictionary (OOPPDICCIONARIO)
+//   OOPPAjusteAFIP.cpp       the weigh-ticket adjustments to report to AFIP (OOPPAJUSTEAFIP)
 // A new table's catalogue is a new file here and one line in this list.
 #include "database/procedures/CatalogoRegistros.h"
 
@@ -23,6 +25,8 @@ const Catalogo& CatalogoAnalisisRomaneos();
 const Catalogo& CatalogoAnalisisCamaraBahia();
 const Catalogo& CatalogoRemitosCargaCereal();
 const Catalogo& CatalogoSNSAArticulos();
+const Catalogo& CatalogoOOPPDiccionario();
+const Catalogo& CatalogoOOPPAjusteAFIP();
 
 // The next weighing number of a type letter, direction letter and UEN, advanced in its counter row
 // (PESADASNUMERACION) on `cn`, inside the caller's transaction: every call hands out another number, and
