@@ -197,6 +197,9 @@ void poblarAntiguedadOrdenPago(db::Connection& c);
 // DemoOrdenesCompraOrdenPago.cpp: after poblarComprobantesTerceros; the carrier's quality purchase
 // order linked to its freight invoice, and the options that link payment orders to it.
 void poblarOrdenesCompraOrdenPago(db::Connection& c);
+// DemoAjustesRomaneo.cpp: after poblarRenglonesFacturacion and poblarMovimientosGranos; the toll
+// processing's dictionary article and the sequences its "RP" remitos write weigh tickets by.
+void poblarAjustesRomaneo(db::Connection& c);
 // DemoAperturas.cpp: last; the audit rows that name the stored documents' entries.
 void poblarAperturas(db::Connection& c);
 
