@@ -183,6 +183,14 @@ TEST_P(ProcesosOOPP, TheStepsWriteTheirTicketsAndAdjustmentsInStepOrder) {
         EXPECT_EQ(j["OOPP_AJU_FECHA"].toDate().dateOnly(), db::DateTime::date(2021, 6, 9));
     }
 
+    // Each adjustment right after its ticket.
+    EXPECT_EQ(
+        contar(
+            "SELECT COUNT(*) FROM OOPPAJUSTEAFIP INNER JOIN ROMANEOSENTRADA ON ROE_NUMEROROMANEO = "
+            "OOPP_AJU_NUMEROROMANEO WHERE OOPP_AJU_ENTRADASALIDA = 'E' AND OOPPAJUSTEAFIP.TRA_IDENTIFICACION "
+            "= ROMANEOSENTRADA.TRA_IDENTIFICACION + 1"),
+        2);
+
     // The exit ticket's adjustment is read by its letter and sequence 0.
     CLS_OOPPAJUSTEAFIP leido(s());
     leido["ENTRADASALIDA"] = Value("S");
