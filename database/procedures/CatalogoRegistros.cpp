@@ -359,11 +359,11 @@ void RegistrarProcedimientos(db::Catalogue& catalogo, const Catalogo& cat) {
 }
 
 std::string SentenciaCreacion(const Catalogo& cat) {
-    std::string t = std::string("CREATE TABLE ") + cat.tabla + " (\n";
-    for (std::size_t i = 0; i < cat.columnas.size(); ++i)
-        t += std::string("    ") + cat.columnas[i].columna + " " + tipoSql(cat.columnas[i]) +
-             (i + 1 < cat.columnas.size() ? ",\n" : "\n");
-    t += ");\n";
+    std::string cols;
+    for (const Columna& c : cat.columnas)
+        if (!(c.marcas & kValorClaveNuevo))
+            cols += std::string(cols.empty() ? "" : ",\n") + "    " + c.columna + " " + tipoSql(c);
+    std::string t = std::string("CREATE TABLE ") + cat.tabla + " (\n" + cols + "\n);\n";
     std::string clave;
     for (std::size_t i : ColumnasClave(cat))
         clave += std::string(clave.empty() ? "" : ", ") + cat.columnas[i].columna;

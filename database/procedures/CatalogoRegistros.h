@@ -41,6 +41,10 @@ enum Marca : std::uint16_t {
     kRetornoAlta = 1 << 7,  // the insert's return value is this member's (an identity the procedure draws)
     kVarianteFecha = 1 << 8,  // a variant written as a date, "yyyymmdd" (null as null, empty as empty):
                               // a new object holds the empty text, the column its text of 8
+    // A member with no column of its own: the new value the update gives the key column `columna` (an
+    // update that moves the row), sent by the update only; the loader leaves it, the table lacks it.
+    kValorClaveNuevo = 1 << 9,
+    kClaveNueva = kValorClaveNuevo | kSinAlta,
     kSoloAlta = kSinModi,
     kNoEnviada = kSinAlta | kSinModi,
     kCorta = kCortaAlta | kCortaModi,
@@ -99,7 +103,7 @@ struct Catalogo {
     // areas wrote first): the catalogue registers its update only.
     bool altaYBajaPropias = false;
     // The read message and the first line's words of each write ("Alta", "Modificar", "Borrar") and
-    // the record's name there.
+    // the record's name there ("" when the action's words name it).
     std::string mensajeLectura;
     const char* nombreEscritura;
     const char* accionAlta = "Alta";
@@ -159,7 +163,8 @@ std::size_t IndicePropiedad(const Catalogo& cat, const char* propiedad);
 // The copy order of `columnas` members with `movidas` taken right after member `tras`.
 std::vector<std::size_t> OrdenCopia(std::size_t columnas, std::size_t tras,
                                     const std::vector<std::size_t>& movidas);
-// CREATE TABLE with every column (SQL common to both engines) and the key as a unique index.
+// CREATE TABLE with every column (SQL common to both engines, the new key values left out) and the key
+// as a unique index.
 std::string SentenciaCreacion(const Catalogo& cat);
 
 // The program's grain catalogues, in the order they were registered (the area's tests walk them).

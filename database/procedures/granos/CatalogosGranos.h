@@ -15,6 +15,8 @@
 //   CertificadosFinal.cpp    the certificate applications (CERTIFICADOSFINAL; insert ALTA_CERTIFICADOFINAL)
 //   NumerosOficiales.cpp     the MODI_*OFICIAL changes of a grain voucher's official number
 //   CartaPorte.cpp           the waybills (CARTAPORTE) and their second update
+//   OOPPDiccionario.cpp      the toll-processing product dictionary (OOPPDICCIONARIO)
+//   OOPPAjusteAFIP.cpp       the weigh-ticket adjustments to report to AFIP (OOPPAJUSTEAFIP)
 // A new table's catalogue is a new file here and one line in this list.
 #include "database/procedures/CatalogoRegistros.h"
 
@@ -36,6 +38,8 @@ const Catalogo& CatalogoSNSAArticulos();
 const Catalogo& CatalogoC1116RT();
 const Catalogo& CatalogoCertificadosFinal();
 const Catalogo& CatalogoCartaPorte();
+const Catalogo& CatalogoOOPPDiccionario();
+const Catalogo& CatalogoOOPPAjusteAFIP();
 
 // The next weighing number of a type letter, direction letter and UEN, advanced in its counter row
 // (PESADASNUMERACION) on `cn`, inside the caller's transaction: every call hands out another number, and

@@ -204,6 +204,9 @@ void poblarOrdenesCompraOrdenPago(db::Connection& c);
 // DemoEvaluacionProveedores.cpp: after poblarOrdenesCompraOrdenPago (its order is evaluated); the aptitude
 // ranges and the carrier's incidents.
 void poblarEvaluacionProveedores(db::Connection& c);
+// DemoAjustesRomaneo.cpp: after poblarRenglonesFacturacion and poblarMovimientosGranos; the toll
+// processing's dictionary article and the sequences its "RP" remitos write weigh tickets by.
+void poblarAjustesRomaneo(db::Connection& c);
 // DemoAperturas.cpp: last; the audit rows that name the stored documents' entries.
 void poblarAperturas(db::Connection& c);
 

@@ -182,6 +182,7 @@ void PoblarEmpresaDemo(db::Connection& c, const data::ClaveGuardada& claveAlmace
     poblarPagosAplicados(c);
     poblarRenglonesFacturacion(c);
     poblarRemitos(c);
+    poblarAjustesRomaneo(c);
     poblarPedidos(c);
     poblarFacturacionPedidos(c);
     poblarNumeracionFacturacion(c);

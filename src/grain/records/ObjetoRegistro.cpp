@@ -57,6 +57,12 @@ bool ObjetoRegistro::LeerLocal(data::Recordset& rs, std::string_view donde, cons
     return LeerEn(rs, nullptr, sql, valores);
 }
 
+db::Connection& ObjetoRegistro::conexionLectura(const data::ConexionADO* cn) {
+    db::Connection* lectura = cn ? cn->get() : business::CLS_BusLogic(s_).ConexionLectura();
+    if (!lectura) throw config::ErrorEjecucion(config::kErrorObjetoNoEstablecido, "Object variable not set");
+    return *lectura;
+}
+
 bool ObjetoRegistro::LeerEn(data::Recordset& rs, const data::ConexionADO* cn, const std::string& sql,
                             const db::Params& valores, const char* mensaje) {
     return consultar(rs, cn, sql, valores, mensaje ? mensaje : cat_.mensajeLectura,
@@ -73,10 +79,7 @@ bool ObjetoRegistro::LeerConjunto(data::Recordset& rs, std::string_view donde, c
 bool ObjetoRegistro::consultar(data::Recordset& rs, const data::ConexionADO* cn, const std::string& sql,
                                const db::Params& valores, const std::string& mensaje, bool conError) {
     try {
-        db::Connection* lectura = cn ? cn->get() : business::CLS_BusLogic(s_).ConexionLectura();
-        if (!lectura)
-            throw config::ErrorEjecucion(config::kErrorObjetoNoEstablecido, "Object variable not set");
-        rs = lectura->query(sql, valores);
+        rs = conexionLectura(cn).query(sql, valores);
         return true;
     } catch (const std::exception& e) {
         std::string texto = mensaje;
@@ -92,15 +95,41 @@ bool ObjetoRegistro::consultar(data::Recordset& rs, const data::ConexionADO* cn,
     }
 }
 
-bool ObjetoRegistro::LeerLocal(data::Recordset& rs, const ObjetoRegistro& registro, std::string_view tipo) {
-    if (tipo == "UnReg") return LeerLocal(rs, registro.Clave());
+std::string ObjetoRegistro::condicionModo(const ObjetoRegistro& registro, std::string_view tipo,
+                                          db::Params& valores) const {
+    if (tipo == "UnReg") {
+        valores = registro.Clave();
+        return condicionClave();
+    }
     for (const registros::ModoConsulta& m : cat_.modos) {
         if (tipo != m.nombre) continue;
-        db::Params valores;
         for (const char* p : m.propiedades) valores.push_back(registro[p]);
-        return LeerLocal(rs, m.donde, valores);
+        return m.donde;
     }
-    return LeerLocal(rs, "", {});
+    return {};
+}
+
+bool ObjetoRegistro::LeerLocal(data::Recordset& rs, const ObjetoRegistro& registro, std::string_view tipo) {
+    db::Params valores;
+    const std::string donde = condicionModo(registro, tipo, valores);
+    return LeerLocal(rs, donde, valores);
+}
+
+bool ObjetoRegistro::Leer(const ObjetoRegistro& registro, std::string_view tipo) {
+    db::Params valores;
+    const std::string donde = condicionModo(registro, tipo, valores);
+    return Leer(donde, valores);
+}
+
+const data::Recordset& ObjetoRegistro::LeerGrilla(const std::string& sql, const char* metodo) {
+    try {
+        grilla_ = conexionLectura(nullptr).query(sql);
+    } catch (const std::exception& e) {
+        grilla_.reset();
+        MostrarErrorRegistro(s_, std::string("Error al Intentar Leer la Grilla de ") + cat_.registro + " - ",
+                             metodo, e);
+    }
+    return grilla_;
 }
 
 std::vector<db::Value> ObjetoRegistro::copiarFila(const db::RecordSet& rs) const {
@@ -108,6 +137,7 @@ std::vector<db::Value> ObjetoRegistro::copiarFila(const db::RecordSet& rs) const
     std::vector<db::Value> nuevos = valores_;
     auto copiar = [&](std::size_t i) {
         const Columna& c = cat_.columnas[i];
+        if (c.marcas & registros::kValorClaveNuevo) return;  // no column of its own
         const db::Value& v = rs[c.columna];
         if (v.isNull() && c.nulo == Nulo::Guardado) {
             nuevos[i] = c.tipo == registros::Tipo::Variante ? db::Value(std::string())
@@ -174,7 +204,9 @@ bool ObjetoRegistro::escribir(const char* procedimiento, const char* metodo, con
         return true;
     } catch (const std::exception& e) {
         MostrarErrorRegistro(s_,
-                             std::string("Error al Intentar ") + accion + " " + cat_.nombreEscritura + " - ",
+                             std::string("Error al Intentar ") + accion +
+                                 (*cat_.nombreEscritura ? std::string(" ") + cat_.nombreEscritura : "") +
+                                 " - ",
                              *metodo ? metodo : procedimiento, e);
         return false;
     }

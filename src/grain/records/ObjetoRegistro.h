@@ -88,6 +88,8 @@ class ObjetoRegistro {
     bool Leer(const db::Params& clave);
     // The same with a WHERE of the class's own and its values: the first row it gives.
     bool Leer(std::string_view donde, const db::Params& valores);
+    // The same by query mode, as LeerLocal takes it: the first row the mode gives for `registro`.
+    bool Leer(const ObjetoRegistro& registro, std::string_view tipo);
     // The key of this object's members, as Leer takes it (the query mode "UnReg").
     db::Params Clave() const;
 
@@ -106,6 +108,10 @@ class ObjetoRegistro {
               const char* procedimiento = nullptr, const char* metodo = nullptr) const;
 
   protected:
+    // The grid query: the rows of `sql` on the auxiliary connection into the grid slot, read-only. A
+    // failure shows the writers' box ("Error al Intentar Leer la Grilla de <registro> - ", "Función
+    // <metodo>") and empties the slot.
+    const data::Recordset& LeerGrilla(const std::string& sql, const char* metodo);
     // The rows of `sql` on `*cn` (the auxiliary connection when `cn` is null) into `rs`, as LeerLocal reads:
     // true when there is one, the class's read message (or `mensaje`, alone) and `rs` as it was after
     // a failure.
@@ -125,9 +131,14 @@ class ObjetoRegistro {
                   bool baja = false) const;
     bool consultar(data::Recordset& rs, const data::ConexionADO* cn, const std::string& sql,
                    const db::Params& valores, const std::string& mensaje, bool conError);
+    // `*cn`, else the auxiliary connection; error 91 when there is none.
+    db::Connection& conexionLectura(const data::ConexionADO* cn);
     std::vector<db::Value> copiarFila(const db::RecordSet& rs) const;
     bool retornaAlta() const;
     std::string condicionClave() const;
+    // The WHERE of the query mode `tipo` and its values from `registro`.
+    std::string condicionModo(const ObjetoRegistro& registro, std::string_view tipo,
+                              db::Params& valores) const;
 
     const registros::Catalogo& cat_;
     std::vector<db::Value> valores_;

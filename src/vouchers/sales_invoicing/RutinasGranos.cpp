@@ -7,8 +7,11 @@
 
 namespace vouchers {
 
-std::function<bool(data::Session&, const AjusteRomaneo&)> GenerarAjusteRomaneo =
-    [](data::Session&, const AjusteRomaneo&) { return false; };
+std::function<bool(data::Session&, const AjusteRomaneo&)> GenerarAjusteRomaneo = [](data::Session& s,
+                                                                                    const AjusteRomaneo& a) {
+    int romaneos = 0;
+    return grain::GenerarAjusteRomaneo(s, a, s.GLO_ConexionADO, &romaneos) && romaneos > 0;
+};
 
 namespace {
 
@@ -121,28 +124,6 @@ double ObtenerExistenciaArticulo(data::Session& s, const std::string& rubro, con
     db::RecordSet rs;
     s.GLO_SQLADO.GetRS(rs, s.GLO_ConexionADO, sql, p);
     return rs.eof() ? 0 : rs["EXISTENCIA"].toDoubleOr(0);
-}
-
-bool EsRubroDiccionarioPT(data::Session& s, const std::string& rubro) {
-    try {
-        return hayFila(s,
-                       "SELECT 1 FROM DICARTICULOS INNER JOIN DICMAESTROCUENTAS ON DMA_CODIGOUENPROV = "
-                       "DAR_CODIGOUENPROV AND DMA_CODIGOPROV = DAR_CODIGOPROV WHERE DMA_CATEGORIA = 'Y' AND "
-                       "DAR_CODIGOPROVEEDOR = 'PT' AND DAR_RUBRO = ?",
-                       {db::Value(rubro)});
-    } catch (const std::exception&) {
-        return false;
-    }
-}
-
-std::int32_t ObtenerCargaDiccionario(data::Session& s, const std::string& rubro, std::int32_t articulo) {
-    db::RecordSet rs;
-    s.GLO_SQLADO.GetRS(
-        rs, s.GLO_ConexionADO,
-        "SELECT OOPP_DIC_CARGA FROM OOPPDICCIONARIO WHERE OOPP_DIC_RUBRO = ? AND OOPP_DIC_SUBRUBRO = ? "
-        "AND OOPP_DIC_ARTICULO = ?",
-        {db::Value(rubro), db::Value(rubro), db::Value(articulo)});
-    return rs.eof() ? 0 : rs[0].toInt32Or(0);
 }
 
 }  // namespace vouchers

@@ -1,10 +1,11 @@
 #pragma once
 // The grain side's routines the sales voucher form calls: whether a remito goes by e-mail, whether a
 // voucher must name a delivery place, whether remito lines mix rubros under an automatic
-// freight-voucher imputation, an article's stock, the toll-processing dictionary, and the remito's
+// freight-voucher imputation, an article's stock, and the remito's
 // link to its inputs weighing with the freight voucher the weighing carries (RutinasGranos_ValeFlete.cpp).
-// The romaneo adjustment waits for the grain settlements; until then it is the seam below.
+// The romaneo adjustment is the seam below, the grain library's routine by default.
 #include "data/Session.h"
+#include "grain/services/ProcesosOOPP.h"
 #include "platform/db/RecordSet.h"
 #include "platform/ui/Grid.h"
 #include "reports/Reportes.h"
@@ -38,27 +39,16 @@ double ObtenerExistenciaArticulo(data::Session& s, const std::string& rubro, con
 // nothing (the stock view sums it per warehouse).
 inline constexpr const char* kExistenciaRemitos =
     "SUM(CASE RRE_ENTRADASALIDA WHEN 'E' THEN RRE_CANTIDAD WHEN 'S' THEN -RRE_CANTIDAD ELSE 0 END)";
-// The rubro belongs to the grain dictionary (supplier "PT" of category 'Y').
-bool EsRubroDiccionarioPT(data::Session& s, const std::string& rubro);
-// The grain the article is made of in the toll-processing dictionary; 0 when absent.
-std::int32_t ObtenerCargaDiccionario(data::Session& s, const std::string& rubro, std::int32_t articulo);
+// The toll-processing routines live in the grain library (grain/services/ProcesosOOPP.h): whether the
+// rubro belongs to the grain dictionary (supplier "PT" of category 'Y'), the grain the article is made
+// of (0 when absent) and the romaneo adjustment's arguments.
+using grain::AjusteRomaneo;
+using grain::EsRubroDiccionarioPT;
+using grain::ObtenerCargaDiccionario;
 
-// The romaneo adjustment, filled in by the grain settlements: True = done. Until the weighing records
-// land it writes nothing and answers False, so that the user is told to make the adjustment by hand.
-struct AjusteRomaneo {
-    std::int32_t Secuencia = 0;
-    std::int16_t UenProductor = 0;
-    std::int32_t Productor = 0, Carga = 0, Campania = 0;
-    double Kilos = 0;
-    db::DateTime Fecha;
-    std::string Observacion, TipoRemito, CodigoRemito, LetraRemito;
-    std::int16_t SucursalRemito = 0;
-    std::int32_t NumeroRemito = 0;
-    std::int16_t Renglon = 0;
-    std::string Contrato;
-    std::int16_t UenContrato = 0;
-    std::int32_t NumeroContrato = 0;
-};
+// The romaneo adjustment of a remito line after its save, on GLO_ConexionADO: True = done. By default
+// the grain library's routine, which answers True only when it wrote the line's tickets: a sequence
+// with nothing configured for the grain leaves the adjustment to the user like a failure does.
 extern std::function<bool(data::Session&, const AjusteRomaneo&)> GenerarAjusteRomaneo;
 
 // One exit position of a contract that trades articles for grain (MQLPOSICION with its MQLCONTRATO),
