@@ -86,19 +86,34 @@ std::vector<db::Parameter> parametros(const Catalogo& cat, const std::vector<std
     return p;
 }
 
-std::string condicionClave(const Catalogo& cat) {
+std::string condicion(const Catalogo& cat, const std::vector<std::size_t>& clave) {
     std::string w;
-    for (std::size_t i : ColumnasClave(cat))
-        w += std::string(w.empty() ? "" : " AND ") + cat.columnas[i].columna + " = ?";
+    for (std::size_t i : clave) w += std::string(w.empty() ? "" : " AND ") + cat.columnas[i].columna + " = ?";
     return w;
 }
 
-// Where each key column stands among the parameters `cols`, in the key's order.
-std::vector<std::size_t> posicionesClave(const Catalogo& cat, const std::vector<std::size_t>& cols) {
+std::string condicionClave(const Catalogo& cat) {
+    return condicion(cat, ColumnasClave(cat));
+}
+
+// The columns naming the row the update writes.
+std::vector<std::size_t> columnasFilaModi(const Catalogo& cat) {
+    if (cat.claveModi.empty()) return ColumnasClave(cat);
     std::vector<std::size_t> r;
-    for (std::size_t i : ColumnasClave(cat))
+    for (const char* p : cat.claveModi) r.push_back(IndicePropiedad(cat, p));
+    return r;
+}
+
+// Where each of the columns `clave` stands among the parameters `cols`, in that order.
+std::vector<std::size_t> posiciones(const std::vector<std::size_t>& clave, const std::vector<std::size_t>& cols) {
+    std::vector<std::size_t> r;
+    for (std::size_t i : clave)
         r.push_back(static_cast<std::size_t>(std::find(cols.begin(), cols.end(), i) - cols.begin()));
     return r;
+}
+
+std::vector<std::size_t> posicionesClave(const Catalogo& cat, const std::vector<std::size_t>& cols) {
+    return posiciones(ColumnasClave(cat), cols);
 }
 
 template <class Incluida>
@@ -133,8 +148,10 @@ void registrarAlta(db::Catalogue& catalogo, const Catalogo& cat) {
 }
 
 void registrarModi(db::Catalogue& catalogo, const Catalogo& cat) {
+    if (!*cat.modi) return;
     const std::vector<std::size_t> cols = ColumnasModi(cat);
-    const std::vector<std::size_t> clave = posicionesClave(cat, cols);
+    const std::vector<std::size_t> fila = columnasFilaModi(cat);
+    const std::vector<std::size_t> clave = posiciones(fila, cols);
     std::vector<std::size_t> fijadas;
     std::string sets;
     for (std::size_t k = 0; k < cols.size(); ++k) {
@@ -144,7 +161,7 @@ void registrarModi(db::Catalogue& catalogo, const Catalogo& cat) {
         sets += std::string(sets.empty() ? "" : ", ") + c.columna + " = ?";
     }
     const std::string sql =
-        std::string("UPDATE ") + cat.tabla + " SET " + sets + " WHERE " + condicionClave(cat);
+        std::string("UPDATE ") + cat.tabla + " SET " + sets + " WHERE " + condicion(cat, fila);
     catalogo.add({cat.modi, parametros(cat, cols), db::adInteger,
                   [&cat, cols, fijadas, clave, sql](db::ProcedureCall& c) {
                       db::Params valores;
@@ -169,6 +186,10 @@ void RegistrarBaja(db::Catalogue& catalogo, const Catalogo& cat, const char* nom
     const std::vector<std::size_t> clave = posicionesClave(cat, cols);
     const std::string sql = std::string("DELETE FROM ") + cat.tabla + " WHERE " + condicionClave(cat);
     catalogo.add({nombre, std::move(p), db::adInteger, [&cat, cols, clave, sql](db::ProcedureCall& c) {
+                      if (clave.empty()) {
+                          c.setReturn(db::Value(std::int32_t{0}));
+                          return;
+                      }
                       db::Params valores;
                       for (std::size_t k : clave)
                           valores.push_back(almacenado(cat.columnas[cols[k]], c.arguments()[k]));

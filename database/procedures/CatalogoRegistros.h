@@ -89,6 +89,8 @@ struct Catalogo {
     const char* accionAlta = "Alta";
     const char* accionModi = "Modificar";
     const char* accionBaja = "Borrar";
+    // The delete's first line when it departs from "Error al Intentar <accionBaja> <nombreEscritura> - ".
+    const char* primeraLineaBaja = "";
     // The read message goes on with a line "Error: <n>-<descripción>".
     bool lecturaConError = false;
     EstiloRS estiloRS = EstiloRS::Asignado;
@@ -100,6 +102,13 @@ struct Catalogo {
     bool bajaExigeFila = false;
     // The reader's own query modes.
     std::vector<ModoConsulta> modos = {};
+    // The row the update writes when the key names several (a bulletin's analysis lines): these
+    // properties' columns; none: the key.
+    std::vector<const char*> claveModi = {};
+    // The writers' boxes name the row: a line "Clave: " with these properties' values joined by ","
+    // after the "Función" line; the insert's and update's, then the delete's. None: no such line.
+    std::vector<const char*> claveMensaje = {};
+    std::vector<const char*> claveMensajeBaja = {};
     // The order the loader copies the columns in, when it departs from the members' (indexes).
     std::vector<std::size_t> ordenCopia = {};
     // What our insert procedure does before it writes the row (the insert's values in the order it
@@ -127,7 +136,9 @@ std::vector<std::size_t> ColumnasClave(const Catalogo& cat);
 
 // Registers the table's Alta_/Modi_/Baja_ procedures. The insert writes every column it receives;
 // the update writes its non-key columns on the row of the key and fails when no row has that key;
-// the delete removes the row of the key (a missing row is no error).
+// the delete removes the row of the key (a missing row is no error). A table without an update
+// (modi "") has none; a table without a key (a listing's work table) has a delete that removes no row,
+// since it names none.
 void RegistrarProcedimientos(db::Catalogue& catalogo, const Catalogo& cat);
 // A delete procedure of the table's shape under another name (a table with two deletes).
 void RegistrarBaja(db::Catalogue& catalogo, const Catalogo& cat, const char* nombre);

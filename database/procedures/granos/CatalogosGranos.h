@@ -8,6 +8,11 @@
 //   AnalisisCamaraBahia.cpp  the chamber's imported analysis results (IMP_ANALISISCAMARABAHIA)
 //   RemitosCargaCereal.cpp   the load remittances (REMITOSCARGACEREAL; no table of its own)
 //   SNSAArticulos.cpp        the articles' GTIN rows (SNSAARTICULOS)
+//   MQLContrato.cpp          the toll-processing contracts (MQLCONTRATO) and their closing
+//   SaldosCereal.cpp         the grain balances (SALDOSCEREAL)
+//   ConjuntoBoletinCabeza.cpp    the quality bulletins' headers (CONJUNTOBOLETINCABEZA)
+//   ConjuntoBoletinAnalisis.cpp  the quality bulletins' analysis lines (CONJUNTOBOLETINANALISIS)
+//   LSTCalidadesVenta.cpp    the sales-quality listing's work table (LST_CALIDADESVENTA)
 // A new table's catalogue is a new file here and one line in this list.
 #include "database/procedures/CatalogoRegistros.h"
 
@@ -23,6 +28,11 @@ const Catalogo& CatalogoAnalisisRomaneos();
 const Catalogo& CatalogoAnalisisCamaraBahia();
 const Catalogo& CatalogoRemitosCargaCereal();
 const Catalogo& CatalogoSNSAArticulos();
+const Catalogo& CatalogoMQLContrato();
+const Catalogo& CatalogoSaldosCereal();
+const Catalogo& CatalogoConjuntoBoletinCabeza();
+const Catalogo& CatalogoConjuntoBoletinAnalisis();
+const Catalogo& CatalogoLSTCalidadesVenta();
 
 // The next weighing number of a type letter, direction letter and UEN, advanced in its counter row
 // (PESADASNUMERACION) on `cn`, inside the caller's transaction: every call hands out another number, and

@@ -104,6 +104,10 @@ class ObjetoRegistro {
               const char* procedimiento = nullptr, const char* metodo = nullptr) const;
 
   protected:
+    // The record set of the last read, for a class whose own reads fill it without taking the row.
+    data::Recordset& RSPropio() { return rs_; }
+    // The grid slot emptied (no object), as a browse leaves it after a failure.
+    void LimpiarRSGrilla() { grilla_.reset(); }
     // The rows of `sql` on `*cn` (the auxiliary connection when `cn` is null) into `rs`, as LeerLocal reads:
     // true when there is one, the class's read message and `rs` as it was after a failure.
     bool LeerEn(data::Recordset& rs, const data::ConexionADO* cn, const std::string& sql,
@@ -117,6 +121,8 @@ class ObjetoRegistro {
                   data::ConexionADO* conexion, std::vector<db::Value>* salidas = nullptr,
                   bool baja = false) const;
     std::vector<db::Value> copiarFila(const db::RecordSet& rs) const;
+    // "\rClave: " and the values of `propiedades` of `registro` joined by ","; "" for none.
+    static std::string lineaClave(const std::vector<const char*>& propiedades, const ObjetoRegistro& registro);
     std::string condicionClave() const;
 
     const registros::Catalogo& cat_;
