@@ -105,7 +105,8 @@ std::vector<std::size_t> columnasFilaModi(const Catalogo& cat) {
 }
 
 // Where each of the columns `clave` stands among the parameters `cols`, in that order.
-std::vector<std::size_t> posiciones(const std::vector<std::size_t>& clave, const std::vector<std::size_t>& cols) {
+std::vector<std::size_t> posiciones(const std::vector<std::size_t>& clave,
+                                    const std::vector<std::size_t>& cols) {
     std::vector<std::size_t> r;
     for (std::size_t i : clave)
         r.push_back(static_cast<std::size_t>(std::find(cols.begin(), cols.end(), i) - cols.begin()));

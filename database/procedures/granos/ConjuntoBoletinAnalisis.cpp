@@ -11,26 +11,28 @@ namespace {
 
 // The bonus and the discount travel as integers.
 std::vector<Columna> columnasBoletinAnalisis() {
-    return {{"UENBOLETIN", "CBA_UENBOLETIN", Tipo::Corto, 0, kClave},
-            {"NUMEROBOLETIN", "CBA_NUMEROBOLETIN", Tipo::Entero, 0, kClave},
-            {"RUBRO", "CBA_RUBRO", Tipo::Corto},
-            {"CEREAL", "CBA_CEREAL", Tipo::Corto},
-            {"Camara", "CBA_CAMARA", Tipo::Corto},
-            {"BONIFICACION", "CBA_BONIFICACION", Tipo::Doble, 0, 0, Nulo::Ninguno, db::adInteger},
-            {"REBAJA", "CBA_REBAJA", Tipo::Doble, 0, 0, Nulo::Ninguno, db::adInteger},
-            {"Porcentaje", "CBA_PORCENTAJE", Tipo::Doble},
-            {"PORCENTAJE_AL_XX", "CBA_PORCENTAJE_AL_XX", Tipo::Doble, 0, 0, Nulo::Ninguno, 0, "PORCENTAJE_AL_XX"},
-            {"Observacion", "CBA_OBSERVACION", Tipo::Texto, 30, 0, Nulo::Ninguno, 0, "OBSERVACION"},
-            {"Grado", "CBA_GRADO", Tipo::Corto, 0, 0, Nulo::Ninguno, 0, "GRADO"},
-            {"BONIFICACIONCALCULADA", "CBA_BONIFICACIONCALCULADA", Tipo::Doble, 0, kSoloAlta, Nulo::Ninguno,
-             db::adInteger, "BONIFICACIONCALCULADA"},
-            {"REBAJACALCULADA", "CBA_REBAJACALCULADA", Tipo::Doble, 0, kSoloAlta, Nulo::Ninguno, db::adInteger,
-             "REBAJACALCULADA"},
-            {"GRADOCALCULADO", "CBA_GRADOCALCULADO", Tipo::Corto, 0, kSoloAlta, Nulo::Ninguno, 0, "GRADOCALCULADO"},
-            {"TRA_OPERACION", "TRA_OPERACION", Tipo::Texto, 1, 0, Nulo::Ninguno, 0, "OPERACION"},
-            {"TRA_IDENTIFICACION", "TRA_IDENTIFICACION", Tipo::Entero, 0, kSoloAlta, Nulo::Ninguno, 0,
-             "IDENTIFICACION"},
-            {"TRA_SUCURSAL", "TRA_SUCURSAL", Tipo::Corto, 0, kEnBaja, Nulo::Ninguno, 0, "SUCURSAL"}};
+    return {
+        {"UENBOLETIN", "CBA_UENBOLETIN", Tipo::Corto, 0, kClave},
+        {"NUMEROBOLETIN", "CBA_NUMEROBOLETIN", Tipo::Entero, 0, kClave},
+        {"RUBRO", "CBA_RUBRO", Tipo::Corto},
+        {"CEREAL", "CBA_CEREAL", Tipo::Corto},
+        {"Camara", "CBA_CAMARA", Tipo::Corto},
+        {"BONIFICACION", "CBA_BONIFICACION", Tipo::Doble, 0, 0, Nulo::Ninguno, db::adInteger},
+        {"REBAJA", "CBA_REBAJA", Tipo::Doble, 0, 0, Nulo::Ninguno, db::adInteger},
+        {"Porcentaje", "CBA_PORCENTAJE", Tipo::Doble},
+        {"PORCENTAJE_AL_XX", "CBA_PORCENTAJE_AL_XX", Tipo::Doble, 0, 0, Nulo::Ninguno, 0, "PORCENTAJE_AL_XX"},
+        {"Observacion", "CBA_OBSERVACION", Tipo::Texto, 30, 0, Nulo::Ninguno, 0, "OBSERVACION"},
+        {"Grado", "CBA_GRADO", Tipo::Corto, 0, 0, Nulo::Ninguno, 0, "GRADO"},
+        {"BONIFICACIONCALCULADA", "CBA_BONIFICACIONCALCULADA", Tipo::Doble, 0, kSoloAlta, Nulo::Ninguno,
+         db::adInteger, "BONIFICACIONCALCULADA"},
+        {"REBAJACALCULADA", "CBA_REBAJACALCULADA", Tipo::Doble, 0, kSoloAlta, Nulo::Ninguno, db::adInteger,
+         "REBAJACALCULADA"},
+        {"GRADOCALCULADO", "CBA_GRADOCALCULADO", Tipo::Corto, 0, kSoloAlta, Nulo::Ninguno, 0,
+         "GRADOCALCULADO"},
+        {"TRA_OPERACION", "TRA_OPERACION", Tipo::Texto, 1, 0, Nulo::Ninguno, 0, "OPERACION"},
+        {"TRA_IDENTIFICACION", "TRA_IDENTIFICACION", Tipo::Entero, 0, kSoloAlta, Nulo::Ninguno, 0,
+         "IDENTIFICACION"},
+        {"TRA_SUCURSAL", "TRA_SUCURSAL", Tipo::Corto, 0, kEnBaja, Nulo::Ninguno, 0, "SUCURSAL"}};
 }
 
 }  // namespace

@@ -36,19 +36,20 @@ std::vector<Columna> columnasBoletinCabeza() {
 }  // namespace
 
 const Catalogo& CatalogoConjuntoBoletinCabeza() {
-    static const Catalogo cat{.clase = "CLS_BoletinCabeza",
-                              .registro = "BoletinCabeza",
-                              .tabla = "CONJUNTOBOLETINCABEZA",
-                              .columnas = columnasBoletinCabeza(),
-                              .alta = "Alta_ConjuntoBoletinCabeza",
-                              .modi = "Modi_ConjuntoBoletinCabeza",
-                              .baja = "Baja_ConjuntoBoletinCabeza",
-                              .metodoAlta = "Alta_BoletinCabeza",
-                              .metodoModi = "Modi_BoletinCabeza",
-                              .metodoBaja = "Baja_BoletinCabeza",
-                              .mensajeLectura = "No se Puede Leer el Registro de ConjuntoBoletinCabeza Seleccionado",
-                              .nombreEscritura = "ConjuntoBoletinCabeza",
-                              .retornoBaja = true};
+    static const Catalogo cat{
+        .clase = "CLS_BoletinCabeza",
+        .registro = "BoletinCabeza",
+        .tabla = "CONJUNTOBOLETINCABEZA",
+        .columnas = columnasBoletinCabeza(),
+        .alta = "Alta_ConjuntoBoletinCabeza",
+        .modi = "Modi_ConjuntoBoletinCabeza",
+        .baja = "Baja_ConjuntoBoletinCabeza",
+        .metodoAlta = "Alta_BoletinCabeza",
+        .metodoModi = "Modi_BoletinCabeza",
+        .metodoBaja = "Baja_BoletinCabeza",
+        .mensajeLectura = "No se Puede Leer el Registro de ConjuntoBoletinCabeza Seleccionado",
+        .nombreEscritura = "ConjuntoBoletinCabeza",
+        .retornoBaja = true};
     return cat;
 }
 

@@ -13,17 +13,20 @@ namespace {
 constexpr const char* kAbierto = " AND MQL_CTO_RECEPCIONHASTA IS NULL";
 const std::string kClienteCarga =
     std::string("MQL_CTO_CODIGOUENCTA = ? AND MQL_CTO_CODIGOMAE = ? AND MQL_CTO_CARGA = ?") + kAbierto;
-const std::string kClienteProductoCarga = std::string(
-                                              "MQL_CTO_CODIGOUENCTA = ? AND MQL_CTO_CODIGOMAE = ? AND "
-                                              "MQL_CTO_RUBRO = ? AND MQL_CTO_SUBRUBRO = ? AND MQL_CTO_ARTICULO = ? "
-                                              "AND MQL_CTO_CARGA = ?") +
-                                          kAbierto;
-const std::string kClienteProducto = std::string(
-                                         "MQL_CTO_CODIGOUENCTA = ? AND MQL_CTO_CODIGOMAE = ? AND MQL_CTO_RUBRO = ? "
-                                         "AND MQL_CTO_SUBRUBRO = ? AND MQL_CTO_ARTICULO = ?") +
-                                     kAbierto;
+const std::string kClienteProductoCarga =
+    std::string(
+        "MQL_CTO_CODIGOUENCTA = ? AND MQL_CTO_CODIGOMAE = ? AND "
+        "MQL_CTO_RUBRO = ? AND MQL_CTO_SUBRUBRO = ? AND MQL_CTO_ARTICULO = ? "
+        "AND MQL_CTO_CARGA = ?") +
+    kAbierto;
+const std::string kClienteProducto =
+    std::string(
+        "MQL_CTO_CODIGOUENCTA = ? AND MQL_CTO_CODIGOMAE = ? AND MQL_CTO_RUBRO = ? "
+        "AND MQL_CTO_SUBRUBRO = ? AND MQL_CTO_ARTICULO = ?") +
+    kAbierto;
 
-// A null reception end (an open contract) reads as the empty date.
+// A null reception end (an open contract) reads as the empty date; the stamps that no writer of the
+// class sends read as empty when null, so that a contract it inserted can be read back.
 std::vector<Columna> columnasMQLContrato() {
     return {{"compraventa", "MQL_CTO_COMPRAVENTA", Tipo::Texto, 1, kClave},
             {"UENCONTRATO", "MQL_CTO_UENCONTRATO", Tipo::Corto, 0, kClave},
@@ -49,8 +52,8 @@ std::vector<Columna> columnasMQLContrato() {
             {"CEREALMONEDA", "MQL_CTO_CEREALMONEDA", Tipo::Corto},
             {"CEREALPLAZAVENTA", "MQL_CTO_CEREALPLAZAVENTA", Tipo::Corto},
             {"CERRADOENTREGA", "MQL_CTO_CERRADOENTREGA", Tipo::Texto, 1, kNoEnviada},
-            {"TRA_OPERACION", "TRA_OPERACION", Tipo::Texto, 1, kNoEnviada},
-            {"TRA_IDENTIFICACION", "TRA_IDENTIFICACION", Tipo::Entero, 0, kNoEnviada},
+            {"TRA_OPERACION", "TRA_OPERACION", Tipo::Texto, 1, kNoEnviada, Nulo::Guardado},
+            {"TRA_IDENTIFICACION", "TRA_IDENTIFICACION", Tipo::Entero, 0, kNoEnviada, Nulo::Guardado},
             {"TRA_SUCURSAL", "TRA_SUCURSAL", Tipo::Corto, 0, kEnBaja}};
 }
 
@@ -111,10 +114,11 @@ const db::Registration kCierreMQLContrato{
              if (!d) throw db::ConversionError("fecha inválida: " + texto);
              hasta = db::Value(*d);
          }
-         if (c.connection().execute("UPDATE MQLCONTRATO SET MQL_CTO_RECEPCIONHASTA = ?, TRA_SUCURSAL = ? WHERE "
-                                    "MQL_CTO_COMPRAVENTA = ? AND MQL_CTO_UENCONTRATO = ? AND "
-                                    "MQL_CTO_NUMEROCONTRATO = ?",
-                                    {hasta, db::Value(c.arg(4).toInt16()), c.arg(0), c.arg(1), c.arg(2)}) == 0)
+         if (c.connection().execute(
+                 "UPDATE MQLCONTRATO SET MQL_CTO_RECEPCIONHASTA = ?, TRA_SUCURSAL = ? WHERE "
+                 "MQL_CTO_COMPRAVENTA = ? AND MQL_CTO_UENCONTRATO = ? AND "
+                 "MQL_CTO_NUMEROCONTRATO = ?",
+                 {hasta, db::Value(c.arg(4).toInt16()), c.arg(0), c.arg(1), c.arg(2)}) == 0)
              throw db::Error(db::ErrorKind::NotFound, "No existe en MQLCONTRATO el contrato a cerrar");
      }}};
 

@@ -8,25 +8,26 @@ namespace {
 
 // Balances stored before the table had its later columns hold nulls there: they read as empty.
 std::vector<Columna> columnasSaldosCereal() {
-    return {{"UenCuenta", "SCA_UENCUENTA", Tipo::Corto, 0, kClave, Nulo::Ninguno, 0, "UENCUENTA"},
-            {"NumeroCuenta", "SCA_NUMEROCUENTA", Tipo::Entero, 0, kClave, Nulo::Ninguno, 0, "NUMEROCUENTA"},
-            {"CEREAL", "SCA_CEREAL", Tipo::Corto, 0, kClave, Nulo::Ninguno, 0, "CEREAL"},
-            {"Campania", "SCA_CAMPANIA", Tipo::Corto, 0, kClave, Nulo::Ninguno, 0, "CAMPANIA"},
-            {"TipoSaldo", "SCA_TIPOSALDO", Tipo::Texto, 1, kClave, Nulo::Ninguno, 0, "TipoSaldo"},
-            {"Fecha", "SCA_FECHA", Tipo::Fecha, 0, 0, Nulo::Guardado, 0, "FECHA"},
-            {"KilosSaldo", "SCA_KILOSSALDO", Tipo::Entero, 0, 0, Nulo::Guardado, 0, "KILOSSALDO"},
-            {"CANCELACEREAL", "SCA_CANCELACEREAL", Tipo::Corto, 0, 0, Nulo::Guardado, 0, "CANCELACEREAL"},
-            {"CANCELACAMPANIA", "SCA_CANCELACAMPANIA", Tipo::Corto, 0, 0, Nulo::Guardado, 0, "CANCELACAMPANIA"},
-            {"CANCELAKILOS", "SCA_CANCELAKILOS", Tipo::Entero, 0, 0, Nulo::Guardado, 0, "CANCELAKILOS"},
-            {"CANCELAFECHA", "SCA_CANCELAFECHA", Tipo::Fecha, 0, 0, Nulo::Guardado, 0, "CANCELAFECHA"},
-            {"OBSERVACIONES", "SCA_OBSERVACIONES", Tipo::Texto, 40, 0, Nulo::Guardado, 0, "OBSERVACIONES"},
-            {"ORIGENSALDO", "SCA_ORIGENSALDO", Tipo::Texto, 1, 0, Nulo::Guardado, 0, "ORIGENSALDO"},
-            {"UENPLANTA", "SCA_UENPLANTA", Tipo::Corto, 0, kClave, Nulo::Ninguno, 0, "UENPLANTA"},
-            {"CODIGOPLANTA", "SCA_CODIGOPLANTA", Tipo::Entero, 0, kClave, Nulo::Ninguno, 0, "CODIGOPLANTA"},
-            {"CODIGOSILO", "SCA_CODIGOSILO", Tipo::Corto, 0, kClave, Nulo::Ninguno, 0, "CODIGOSILO"},
-            {"TRA_OPERACION", "TRA_OPERACION", Tipo::Texto, 1, 0, Nulo::Guardado, 0, "OPERACION"},
-            {"TRA_IDENTIFICACION", "TRA_IDENTIFICACION", Tipo::Entero, 0, 0, Nulo::Guardado, 0, "IDENTIFICACION"},
-            {"TRA_SUCURSAL", "TRA_SUCURSAL", Tipo::Corto, 0, kEnBaja, Nulo::Guardado, 0, "SUCURSAL"}};
+    return {
+        {"UenCuenta", "SCA_UENCUENTA", Tipo::Corto, 0, kClave, Nulo::Ninguno, 0, "UENCUENTA"},
+        {"NumeroCuenta", "SCA_NUMEROCUENTA", Tipo::Entero, 0, kClave, Nulo::Ninguno, 0, "NUMEROCUENTA"},
+        {"CEREAL", "SCA_CEREAL", Tipo::Corto, 0, kClave, Nulo::Ninguno, 0, "CEREAL"},
+        {"Campania", "SCA_CAMPANIA", Tipo::Corto, 0, kClave, Nulo::Ninguno, 0, "CAMPANIA"},
+        {"TipoSaldo", "SCA_TIPOSALDO", Tipo::Texto, 1, kClave, Nulo::Ninguno, 0, "TipoSaldo"},
+        {"Fecha", "SCA_FECHA", Tipo::Fecha, 0, 0, Nulo::Guardado, 0, "FECHA"},
+        {"KilosSaldo", "SCA_KILOSSALDO", Tipo::Entero, 0, 0, Nulo::Guardado, 0, "KILOSSALDO"},
+        {"CANCELACEREAL", "SCA_CANCELACEREAL", Tipo::Corto, 0, 0, Nulo::Guardado, 0, "CANCELACEREAL"},
+        {"CANCELACAMPANIA", "SCA_CANCELACAMPANIA", Tipo::Corto, 0, 0, Nulo::Guardado, 0, "CANCELACAMPANIA"},
+        {"CANCELAKILOS", "SCA_CANCELAKILOS", Tipo::Entero, 0, 0, Nulo::Guardado, 0, "CANCELAKILOS"},
+        {"CANCELAFECHA", "SCA_CANCELAFECHA", Tipo::Fecha, 0, 0, Nulo::Guardado, 0, "CANCELAFECHA"},
+        {"OBSERVACIONES", "SCA_OBSERVACIONES", Tipo::Texto, 40, 0, Nulo::Guardado, 0, "OBSERVACIONES"},
+        {"ORIGENSALDO", "SCA_ORIGENSALDO", Tipo::Texto, 1, 0, Nulo::Guardado, 0, "ORIGENSALDO"},
+        {"UENPLANTA", "SCA_UENPLANTA", Tipo::Corto, 0, kClave, Nulo::Ninguno, 0, "UENPLANTA"},
+        {"CODIGOPLANTA", "SCA_CODIGOPLANTA", Tipo::Entero, 0, kClave, Nulo::Ninguno, 0, "CODIGOPLANTA"},
+        {"CODIGOSILO", "SCA_CODIGOSILO", Tipo::Corto, 0, kClave, Nulo::Ninguno, 0, "CODIGOSILO"},
+        {"TRA_OPERACION", "TRA_OPERACION", Tipo::Texto, 1, 0, Nulo::Guardado, 0, "OPERACION"},
+        {"TRA_IDENTIFICACION", "TRA_IDENTIFICACION", Tipo::Entero, 0, 0, Nulo::Guardado, 0, "IDENTIFICACION"},
+        {"TRA_SUCURSAL", "TRA_SUCURSAL", Tipo::Corto, 0, kEnBaja, Nulo::Guardado, 0, "SUCURSAL"}};
 }
 
 }  // namespace
@@ -40,8 +41,8 @@ const Catalogo& CatalogoSaldosCereal() {
         .alta = "Alta_SaldosCereal",
         .modi = "Modi_SaldosCereal",
         .baja = "Baja_SaldosCereal",
-        .clave = {"UenCuenta", "NumeroCuenta", "CEREAL", "Campania", "UENPLANTA", "CODIGOPLANTA", "CODIGOSILO",
-                  "TipoSaldo"},
+        .clave = {"UenCuenta", "NumeroCuenta", "CEREAL", "Campania", "UENPLANTA", "CODIGOPLANTA",
+                  "CODIGOSILO", "TipoSaldo"},
         .mensajeLectura = "No se Puede Leer el Registro de SaldosCereal Seleccionado",
         .nombreEscritura = "SaldosCereal",
         .lecturaConError = true,

@@ -4,7 +4,8 @@
 
 namespace grain {
 
-CLS_LST_CalidVta::CLS_LST_CalidVta(data::Session& s) : ObjetoRegistro(s, registros::CatalogoLSTCalidadesVenta()) {}
+CLS_LST_CalidVta::CLS_LST_CalidVta(data::Session& s)
+    : ObjetoRegistro(s, registros::CatalogoLSTCalidadesVenta()) {}
 
 bool CLS_LST_CalidVta::Alta_LST_CalidadesVenta(const CLS_LST_CalidVta& registro) {
     return Alta(registro);

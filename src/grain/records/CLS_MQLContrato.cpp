@@ -46,7 +46,8 @@ std::string consultaGrilla(const CLS_MQLContrato& r, db::Params& valores) {
         " || ')', C.MQL_CTO_RUBRO || " + texto("C.MQL_CTO_ARTICULO") +
         " || '-' || A.ART_DESCRIPCION, CASE WHEN C.MQL_CTO_RECEPCIONHASTA IS NULL OR "
         "C.MQL_CTO_RECEPCIONHASTA = ? THEN 0 ELSE 1 END, C.MQL_CTO_COMPRAVENTA, C.MQL_CTO_UENCONTRATO, "
-        "C.MQL_CTO_NUMEROCONTRATO, C.MQL_CTO_CODIGOUENCTA, C.MQL_CTO_CODIGOMAE, C.MQL_CTO_CARGA FROM MQLCONTRATO C "
+        "C.MQL_CTO_NUMEROCONTRATO, C.MQL_CTO_CODIGOUENCTA, C.MQL_CTO_CODIGOMAE, C.MQL_CTO_CARGA FROM "
+        "MQLCONTRATO C "
         "INNER JOIN MAESTROCUENTAS M ON M.MAE_CODIGOUEN = C.MQL_CTO_CODIGOUENCTA AND M.MAE_CODIGO = "
         "C.MQL_CTO_CODIGOMAE INNER JOIN CARGAS G ON G.CAR_CODIGO = C.MQL_CTO_CARGA INNER JOIN ARTICULOS A ON "
         "A.ART_RUBRO = C.MQL_CTO_RUBRO AND A.ART_SUBRUBRO = C.MQL_CTO_SUBRUBRO AND A.ART_ARTICULO = "
@@ -58,8 +59,9 @@ std::string consultaGrilla(const CLS_MQLContrato& r, db::Params& valores) {
         for (const char* p : propiedades) valores.push_back(r[p]);
     };
     if (r["UENCONTRATO"].toInt32() != 0 && r["NUMEROCONTRATO"].toInt32() != 0)
-        condicion("C.MQL_CTO_COMPRAVENTA = 'C' AND C.MQL_CTO_UENCONTRATO = ? AND C.MQL_CTO_NUMEROCONTRATO = ?",
-                  {"UENCONTRATO", "NUMEROCONTRATO"});
+        condicion(
+            "C.MQL_CTO_COMPRAVENTA = 'C' AND C.MQL_CTO_UENCONTRATO = ? AND C.MQL_CTO_NUMEROCONTRATO = ?",
+            {"UENCONTRATO", "NUMEROCONTRATO"});
     if (r["CARGA"].toInt32() != 0) condicion("C.MQL_CTO_CARGA = ?", {"CARGA"});
     if (r["ARTICULO"].toInt32() != 0 && !r["RUBRO"].text().empty())
         condicion("C.MQL_CTO_RUBRO = ? AND C.MQL_CTO_SUBRUBRO = ? AND C.MQL_CTO_ARTICULO = ?",
@@ -140,11 +142,13 @@ bool CLS_MQLContrato::Cierre_MQLContrato(const CLS_MQLContrato& registro, data::
         const std::size_t i = Indice("RECEPCIONHASTA");
         std::vector<db::Value> args{
             registro["compraventa"], registro["UENCONTRATO"], registro["NUMEROCONTRATO"],
-            vacia(hasta) ? db::Value(std::string())
-                         : registros::ValorEnviado(Catalogo(), Catalogo().columnas[i], db::Value(hasta), false),
+            vacia(hasta)
+                ? db::Value(std::string())
+                : registros::ValorEnviado(Catalogo(), Catalogo().columnas[i], db::Value(hasta), false),
             db::Value(registro["TRA_SUCURSAL"].toInt32())};
-        data::EjecutarProcedimiento(
-            *c, [&](db::Connection& en) { return s_.Catalogo->call(en, "Cierre_MQLContrato", std::move(args)); });
+        data::EjecutarProcedimiento(*c, [&](db::Connection& en) {
+            return s_.Catalogo->call(en, "Cierre_MQLContrato", std::move(args));
+        });
         return true;
     } catch (const std::exception& e) {
         mostrarError(s_, e);
@@ -157,7 +161,8 @@ const data::Recordset& CLS_MQLContrato::ADO_SelectGrilla(const CLS_MQLContrato& 
         db::Params valores;
         const std::string sql = consultaGrilla(registro, valores);
         db::Connection* lectura = business::CLS_BusLogic(s_).ConexionLectura();
-        if (!lectura) throw config::ErrorEjecucion(config::kErrorObjetoNoEstablecido, "Object variable not set");
+        if (!lectura)
+            throw config::ErrorEjecucion(config::kErrorObjetoNoEstablecido, "Object variable not set");
         AsignarRS(lectura->query(sql, valores));
     } catch (const std::exception& e) {
         mostrarError(s_, e);

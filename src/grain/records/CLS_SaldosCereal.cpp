@@ -18,10 +18,12 @@ db::Params clave(std::int16_t uenCuenta, std::int32_t cuenta, std::int16_t cerea
 
 CLS_SaldosCereal::CLS_SaldosCereal(data::Session& s) : ObjetoRegistro(s, registros::CatalogoSaldosCereal()) {}
 
-bool CLS_SaldosCereal::Get_SaldosCereal(std::int16_t UenCuenta, std::int32_t NumeroCuenta, std::int16_t CEREAL,
-                                        std::int16_t Campania, std::int16_t UENPLANTA, std::int32_t CODIGOPLANTA,
-                                        std::int16_t CODIGOSILO, const std::string& TipoSaldo) {
-    return Leer(clave(UenCuenta, NumeroCuenta, CEREAL, Campania, UENPLANTA, CODIGOPLANTA, CODIGOSILO, TipoSaldo));
+bool CLS_SaldosCereal::Get_SaldosCereal(std::int16_t UenCuenta, std::int32_t NumeroCuenta,
+                                        std::int16_t CEREAL, std::int16_t Campania, std::int16_t UENPLANTA,
+                                        std::int32_t CODIGOPLANTA, std::int16_t CODIGOSILO,
+                                        const std::string& TipoSaldo) {
+    return Leer(
+        clave(UenCuenta, NumeroCuenta, CEREAL, Campania, UENPLANTA, CODIGOPLANTA, CODIGOSILO, TipoSaldo));
 }
 
 bool CLS_SaldosCereal::Get_SaldosCereal_Local(data::Recordset& rs, std::int16_t UenCuenta,
@@ -29,8 +31,8 @@ bool CLS_SaldosCereal::Get_SaldosCereal_Local(data::Recordset& rs, std::int16_t 
                                               std::int16_t Campania, std::int16_t UENPLANTA,
                                               std::int32_t CODIGOPLANTA, std::int16_t CODIGOSILO,
                                               const std::string& TipoSaldo) {
-    return LeerLocal(rs,
-                     clave(UenCuenta, NumeroCuenta, CEREAL, Campania, UENPLANTA, CODIGOPLANTA, CODIGOSILO, TipoSaldo));
+    return LeerLocal(
+        rs, clave(UenCuenta, NumeroCuenta, CEREAL, Campania, UENPLANTA, CODIGOPLANTA, CODIGOSILO, TipoSaldo));
 }
 
 bool CLS_SaldosCereal::Alta_SaldosCereal(const CLS_SaldosCereal& registro, data::ConexionADO* conexion) {
@@ -56,10 +58,11 @@ bool CLS_SaldosCereal::Baja_SaldosCereal_X_Campaña(std::int16_t Campania, const
         return true;
     } catch (const std::exception& e) {
         data::PalabrasError p = data::PalabrasDe(e);
-        s_.host.msgBox("Error al Intentar Borrar Baja_SaldosCereal_X_Campaña - \rFunción "
-                       "Baja_SaldosCereal_X_CampañaError Nº: " +
-                           std::to_string(data::NumeroErrorADO(e)) + p.tras("-"),
-                       ui::msg::Critical, "Atención", p.delMotor);
+        s_.host.msgBox(
+            "Error al Intentar Borrar Baja_SaldosCereal_X_Campaña - \rFunción "
+            "Baja_SaldosCereal_X_CampañaError Nº: " +
+                std::to_string(data::NumeroErrorADO(e)) + p.tras("-"),
+            ui::msg::Critical, "Atención", p.delMotor);
         return false;
     }
 }

@@ -32,8 +32,8 @@ class CLS_SaldosCereal : public ObjetoRegistro {
     // Stamps the campaign's balances of every account with the operation and branch, then deletes them,
     // on `conexion` or GLO_ConexionNegocio inside the caller's transaction (true for a campaign with
     // none).
-    bool Baja_SaldosCereal_X_Campaña(std::int16_t Campania, const std::string& operacion, std::int16_t sucursal,
-                                     data::ConexionADO* conexion = nullptr);
+    bool Baja_SaldosCereal_X_Campaña(std::int16_t Campania, const std::string& operacion,
+                                     std::int16_t sucursal, data::ConexionADO* conexion = nullptr);
 };
 
 }  // namespace grain

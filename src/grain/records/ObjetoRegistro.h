@@ -122,7 +122,8 @@ class ObjetoRegistro {
                   bool baja = false) const;
     std::vector<db::Value> copiarFila(const db::RecordSet& rs) const;
     // "\rClave: " and the values of `propiedades` of `registro` joined by ","; "" for none.
-    static std::string lineaClave(const std::vector<const char*>& propiedades, const ObjetoRegistro& registro);
+    static std::string lineaClave(const std::vector<const char*>& propiedades,
+                                  const ObjetoRegistro& registro);
     std::string condicionClave() const;
 
     const registros::Catalogo& cat_;
