@@ -12,14 +12,14 @@ namespace {
 // The bonus and the discount travel as integers.
 std::vector<Columna> columnasBoletinAnalisis() {
     return {
-        {"UENBOLETIN", "CBA_UENBOLETIN", Tipo::Corto, 0, kClave},
-        {"NUMEROBOLETIN", "CBA_NUMEROBOLETIN", Tipo::Entero, 0, kClave},
-        {"RUBRO", "CBA_RUBRO", Tipo::Corto},
-        {"CEREAL", "CBA_CEREAL", Tipo::Corto},
-        {"Camara", "CBA_CAMARA", Tipo::Corto},
-        {"BONIFICACION", "CBA_BONIFICACION", Tipo::Doble, 0, 0, Nulo::Ninguno, db::adInteger},
-        {"REBAJA", "CBA_REBAJA", Tipo::Doble, 0, 0, Nulo::Ninguno, db::adInteger},
-        {"Porcentaje", "CBA_PORCENTAJE", Tipo::Doble},
+        {"UENBOLETIN", "CBA_UENBOLETIN", Tipo::Corto, 0, kClave, Nulo::Ninguno, 0, "UENBOLETIN"},
+        {"NUMEROBOLETIN", "CBA_NUMEROBOLETIN", Tipo::Entero, 0, kClave, Nulo::Ninguno, 0, "NUMEROBOLETIN"},
+        {"RUBRO", "CBA_RUBRO", Tipo::Corto, 0, 0, Nulo::Ninguno, 0, "RUBRO"},
+        {"CEREAL", "CBA_CEREAL", Tipo::Corto, 0, 0, Nulo::Ninguno, 0, "CEREAL"},
+        {"Camara", "CBA_CAMARA", Tipo::Corto, 0, 0, Nulo::Ninguno, 0, "CAMARA"},
+        {"BONIFICACION", "CBA_BONIFICACION", Tipo::Doble, 0, 0, Nulo::Ninguno, db::adInteger, "BONIFICACION"},
+        {"REBAJA", "CBA_REBAJA", Tipo::Doble, 0, 0, Nulo::Ninguno, db::adInteger, "REBAJA"},
+        {"Porcentaje", "CBA_PORCENTAJE", Tipo::Doble, 0, 0, Nulo::Ninguno, 0, "PORCENTAJE"},
         {"PORCENTAJE_AL_XX", "CBA_PORCENTAJE_AL_XX", Tipo::Doble, 0, 0, Nulo::Ninguno, 0, "PORCENTAJE_AL_XX"},
         {"Observacion", "CBA_OBSERVACION", Tipo::Texto, 30, 0, Nulo::Ninguno, 0, "OBSERVACION"},
         {"Grado", "CBA_GRADO", Tipo::Corto, 0, 0, Nulo::Ninguno, 0, "GRADO"},
