@@ -15,7 +15,8 @@
 // (title "Advertencia") and returns false. Writes run on the connection given, else on
 // GLO_ConexionNegocio, and open, begin, commit and roll back nothing; one that fails shows the
 // three-line box ("Error al Intentar <acción> <registro> - ", "Función <método>", "Error Nº: ...";
-// title "Atención") and returns false. A loader that meets a value it cannot take raises the
+// title "Atención"; a class whose boxes name the row adds "Clave: ..." before the error) and returns
+// false. A loader that meets a value it cannot take raises the
 // conversion error and leaves every member as it was.
 #include "data/Recordset.h"
 #include "data/Session.h"
