@@ -76,11 +76,13 @@ db::Value almacenado(const Columna& c, db::Value& v) {
 }
 
 std::vector<db::Parameter> parametros(const Catalogo& cat, const std::vector<std::size_t>& cols,
-                                      bool alta = false) {
+                                      bool alta = false, bool baja = false) {
     std::vector<db::Parameter> p;
     p.reserve(cols.size() + 1);
     for (std::size_t i : cols)
-        p.push_back({etiqueta(cat.columnas[i]), TipoEnviado(cat, cat.columnas[i]),
+        p.push_back({baja && *cat.columnas[i].parametroBaja ? std::string(cat.columnas[i].parametroBaja)
+                                                            : etiqueta(cat.columnas[i]),
+                     TipoEnviado(cat, cat.columnas[i]),
                      alta && (cat.columnas[i].marcas & kSalidaAlta) ? db::Direction::InputOutput
                                                                     : db::Direction::Input});
     return p;
@@ -182,7 +184,7 @@ void registrarModi(db::Catalogue& catalogo, const Catalogo& cat) {
 
 void RegistrarBaja(db::Catalogue& catalogo, const Catalogo& cat, const char* nombre) {
     const std::vector<std::size_t> cols = ColumnasBaja(cat);
-    std::vector<db::Parameter> p = parametros(cat, cols);
+    std::vector<db::Parameter> p = parametros(cat, cols, false, true);
     if (cat.retornoBaja) p.push_back({"RETORNO", db::adInteger, db::Direction::Output});
     const std::vector<std::size_t> clave = posicionesClave(cat, cols);
     const std::string sql = std::string("DELETE FROM ") + cat.tabla + " WHERE " + condicionClave(cat);

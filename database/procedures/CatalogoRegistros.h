@@ -49,8 +49,9 @@ struct Columna {
     int ancho = 0;  // texts: VARCHAR(ancho); 0 for the other types
     std::uint16_t marcas = 0;
     Nulo nulo = Nulo::Ninguno;
-    int enviado = 0;             // ADO type of the parameter sent; 0: the type's own (see TipoEnviado)
-    const char* parametro = "";  // the parameter's label; "" for the column's name
+    int enviado = 0;                 // ADO type of the parameter sent; 0: the type's own (see TipoEnviado)
+    const char* parametro = "";      // the parameter's label; "" for the column's name
+    const char* parametroBaja = "";  // the delete's label when it departs (the stamp's branch as "UEN")
 };
 
 // A query mode of a reader of the query-mode shape: its word, its WHERE and the properties of the

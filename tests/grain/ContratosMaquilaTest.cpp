@@ -214,6 +214,9 @@ TEST_P(ContratosMaquila, LosEscritoresYElCierre) {
             EXPECT_EQ(l.parametros.at("FECHAAPERTURA"), Value("20240301"));
             EXPECT_EQ(l.parametros.at("UENCONTRATO").type(), db::Type::Int16);
         }
+        EXPECT_EQ(e.llamadas[2].orden,
+                  (std::vector<std::string>{"COMPRAVENTA", "UENCONTRATO", "NUMEROCONTRATO", "RECEPCIONHASTA",
+                                            "SUCURSAL"}));
         EXPECT_EQ(e.llamadas[2].parametros.at("RECEPCIONHASTA"), Value(""));
         EXPECT_EQ(e.llamadas[3].parametros.at("RECEPCIONHASTA"), Value("20240715"));
     }

@@ -145,7 +145,7 @@ TEST_P(SaldosBoletines, LosEscritoresNombranElSaldoEnSuError) {
     EXPECT_EQ(e.llamadas[0].parametros.at("FECHA"), Value("20240630"));
     EXPECT_EQ(e.llamadas[1].orden,
               (std::vector<std::string>{"UENCUENTA", "NUMEROCUENTA", "CEREAL", "CAMPANIA", "UENPLANTA",
-                                        "CODIGOPLANTA", "CODIGOSILO", "TipoSaldo", "SUCURSAL", "RETORNO"}));
+                                        "CODIGOPLANTA", "CODIGOSILO", "TipoSaldo", "UEN", "RETORNO"}));
 }
 
 // The campaign delete stamps and deletes the campaign's balances of every account, and leaves the
@@ -294,7 +294,7 @@ TEST_P(SaldosBoletines, LoQueEnvianLosEscritoresDelBoletin) {
         EXPECT_EQ(modi.parametros.count(p), 0u) << p;
     EXPECT_EQ(modi.parametros.at("BONIFICACION"), Value(std::int32_t{2}));
     EXPECT_EQ(e.llamadas[4].orden,
-              (std::vector<std::string>{"UENBOLETIN", "NUMEROBOLETIN", "SUCURSAL", "RETORNO"}));
+              (std::vector<std::string>{"UENBOLETIN", "NUMEROBOLETIN", "UEN", "RETORNO"}));
 }
 
 // The next number is the gateway's: max + 1 of the UEN inside the caller's transaction, and a number
@@ -305,6 +305,10 @@ TEST_P(SaldosBoletines, ElProximoNumeroDeBoletinEsElDelPortal) {
                  {{"CON_UENBOLETIN", Value(i16(1))}, {"CON_NUMEROBOLETIN", Value(7)}});
     CLS_BoletinCabeza a(s());
     CLS_BoletinCabeza b(**beto);
+    // A header stored with its number alone reads its other values empty.
+    ASSERT_TRUE(a.Get_BoletinCabeza(1, 7));
+    EXPECT_EQ(a["Factor"], Value(0.0));
+    EXPECT_EQ(a["ESTADO"], Value(""));
     std::int32_t na = 0, nb = 0, portal = 0;
     empezar();
     ASSERT_TRUE(a.Get_NumeroBoletin(1, na));
