@@ -1,3 +1,6 @@
+-- The toll-processing contracts, the grain balances' full shape, the quality bulletins' analysis and the
+-- sales-quality listing's work table. It goes with the reprint's grain file (191), whose balances table
+-- it completes: a test schema that leaves that file out leaves this one out too.
 -- The toll-processing contracts (an account delivers a grain and takes an article back, at a fixed or
 -- variable relation of kilos) and their positions: the article and grain kilos of each exit line of
 -- a purchase order under a contract, ordered by sequence within the line (sequence 1 gives the base).
