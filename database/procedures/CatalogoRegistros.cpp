@@ -77,11 +77,13 @@ db::Value almacenado(const Columna& c, db::Value& v) {
 }
 
 std::vector<db::Parameter> parametros(const Catalogo& cat, const std::vector<std::size_t>& cols,
-                                      bool alta = false, bool retorno = false) {
+                                      bool alta = false, bool retorno = false, bool baja = false) {
     std::vector<db::Parameter> p;
     p.reserve(cols.size() + 1);
     for (std::size_t i : cols)
-        p.push_back({etiqueta(cat.columnas[i]), TipoEnviado(cat, cat.columnas[i]),
+        p.push_back({baja && *cat.columnas[i].parametroBaja ? std::string(cat.columnas[i].parametroBaja)
+                                                            : etiqueta(cat.columnas[i]),
+                     TipoEnviado(cat, cat.columnas[i]),
                      alta && (cat.columnas[i].marcas & kSalidaAlta) ? db::Direction::InputOutput
                                                                     : db::Direction::Input});
     if (retorno) p.push_back({"RETORNO", db::adInteger, db::Direction::Output});
@@ -94,19 +96,35 @@ void responderRetorno(db::ProcedureCall& c, bool retorno, std::size_t n) {
     c.setReturn(db::Value(std::int32_t{0}));
 }
 
-std::string condicionClave(const Catalogo& cat) {
+std::string condicion(const Catalogo& cat, const std::vector<std::size_t>& clave) {
     std::string w;
-    for (std::size_t i : ColumnasClave(cat))
-        w += std::string(w.empty() ? "" : " AND ") + cat.columnas[i].columna + " = ?";
+    for (std::size_t i : clave) w += std::string(w.empty() ? "" : " AND ") + cat.columnas[i].columna + " = ?";
     return w;
 }
 
-// Where each key column stands among the parameters `cols`, in the key's order.
-std::vector<std::size_t> posicionesClave(const Catalogo& cat, const std::vector<std::size_t>& cols) {
+std::string condicionClave(const Catalogo& cat) {
+    return condicion(cat, ColumnasClave(cat));
+}
+
+// The columns naming the row the update writes.
+std::vector<std::size_t> columnasFilaModi(const Catalogo& cat) {
+    if (cat.claveModi.empty()) return ColumnasClave(cat);
     std::vector<std::size_t> r;
-    for (std::size_t i : ColumnasClave(cat))
+    for (const char* p : cat.claveModi) r.push_back(IndicePropiedad(cat, p));
+    return r;
+}
+
+// Where each of the columns `clave` stands among the parameters `cols`, in that order.
+std::vector<std::size_t> posiciones(const std::vector<std::size_t>& clave,
+                                    const std::vector<std::size_t>& cols) {
+    std::vector<std::size_t> r;
+    for (std::size_t i : clave)
         r.push_back(static_cast<std::size_t>(std::find(cols.begin(), cols.end(), i) - cols.begin()));
     return r;
+}
+
+std::vector<std::size_t> posicionesClave(const Catalogo& cat, const std::vector<std::size_t>& cols) {
+    return posiciones(ColumnasClave(cat), cols);
 }
 
 template <class Incluida>
@@ -153,8 +171,10 @@ db::Value textoFecha(const db::DateTime& d) {
 }  // namespace
 
 void RegistrarModi(db::Catalogue& catalogo, const Catalogo& cat, const char* nombre) {
+    if (!*nombre) return;
     const std::vector<std::size_t> cols = ColumnasModi(cat);
-    const std::vector<std::size_t> clave = posicionesClave(cat, cols);
+    const std::vector<std::size_t> fila = columnasFilaModi(cat);
+    const std::vector<std::size_t> clave = posiciones(fila, cols);
     std::vector<std::size_t> fijadas;
     std::string sets;
     for (std::size_t k = 0; k < cols.size(); ++k) {
@@ -164,7 +184,7 @@ void RegistrarModi(db::Catalogue& catalogo, const Catalogo& cat, const char* nom
         sets += std::string(sets.empty() ? "" : ", ") + c.columna + " = ?";
     }
     const std::string sql =
-        std::string("UPDATE ") + cat.tabla + " SET " + sets + " WHERE " + condicionClave(cat);
+        std::string("UPDATE ") + cat.tabla + " SET " + sets + " WHERE " + condicion(cat, fila);
     catalogo.add({nombre, parametros(cat, cols, false, cat.retornoAltaModi), db::adInteger,
                   [&cat, cols, fijadas, clave, sql](db::ProcedureCall& c) {
                       db::Params valores;
@@ -182,10 +202,14 @@ void RegistrarModi(db::Catalogue& catalogo, const Catalogo& cat, const char* nom
 
 void RegistrarBaja(db::Catalogue& catalogo, const Catalogo& cat, const char* nombre) {
     const std::vector<std::size_t> cols = ColumnasBaja(cat);
-    std::vector<db::Parameter> p = parametros(cat, cols, false, cat.retornoBaja);
+    std::vector<db::Parameter> p = parametros(cat, cols, false, cat.retornoBaja, true);
     const std::vector<std::size_t> clave = posicionesClave(cat, cols);
     const std::string sql = std::string("DELETE FROM ") + cat.tabla + " WHERE " + condicionClave(cat);
     catalogo.add({nombre, std::move(p), db::adInteger, [&cat, cols, clave, sql](db::ProcedureCall& c) {
+                      if (clave.empty()) {
+                          c.setReturn(db::Value(std::int32_t{0}));
+                          return;
+                      }
                       db::Params valores;
                       for (std::size_t k : clave)
                           valores.push_back(almacenado(cat.columnas[cols[k]], c.arguments()[k]));

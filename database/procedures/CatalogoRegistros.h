@@ -57,9 +57,10 @@ struct Columna {
     int ancho = 0;  // texts: VARCHAR(ancho); 0 for the other types
     std::uint16_t marcas = 0;
     Nulo nulo = Nulo::Ninguno;
-    int enviado = 0;             // ADO type of the parameter sent; 0: the type's own (see TipoEnviado)
-    const char* parametro = "";  // the parameter's label; "" for the column's name
-    int corte = 0;               // texts: the width the writers cut to when the column is wider (0: ancho)
+    int enviado = 0;                 // ADO type of the parameter sent; 0: the type's own (see TipoEnviado)
+    const char* parametro = "";      // the parameter's label; "" for the column's name
+    const char* parametroBaja = "";  // the delete's label when it departs (the stamp's branch as "UEN")
+    int corte = 0;                   // texts: the width the writers cut to when the column is wider (0: ancho)
 };
 
 // A column whose parameter is its name after the table's prefix ("OCC_USUARIO" sends "USUARIO"); a
@@ -109,6 +110,8 @@ struct Catalogo {
     const char* accionAlta = "Alta";
     const char* accionModi = "Modificar";
     const char* accionBaja = "Borrar";
+    // The delete's first line when it departs from "Error al Intentar <accionBaja> <nombreEscritura> - ".
+    const char* primeraLineaBaja = "";
     // The read message goes on with a line "Error: <n>-<descripción>".
     bool lecturaConError = false;
     EstiloRS estiloRS = EstiloRS::Asignado;
@@ -122,6 +125,13 @@ struct Catalogo {
     bool bajaExigeFila = false;
     // The reader's own query modes.
     std::vector<ModoConsulta> modos = {};
+    // The row the update writes when the key names several (a bulletin's analysis lines): these
+    // properties' columns; none: the key.
+    std::vector<const char*> claveModi = {};
+    // The writers' boxes name the row: a line "Clave: " with these properties' values joined by ","
+    // after the "Función" line; the insert's and update's, then the delete's. None: no such line.
+    std::vector<const char*> claveMensaje = {};
+    std::vector<const char*> claveMensajeBaja = {};
     // The order the loader copies the columns in, when it departs from the members' (indexes).
     std::vector<std::size_t> ordenCopia = {};
     // What our insert procedure does before it writes the row (the insert's values in the order it
@@ -152,7 +162,9 @@ std::vector<std::size_t> ColumnasClave(const Catalogo& cat);
 // Registers the table's Alta_/Modi_/Baja_ procedures. The insert writes every column it receives;
 // the update writes its non-key columns on the row of the key and fails when no row has that key;
 // the delete removes the row of the key (a missing row is no error). A catalogue whose insert and
-// delete are its own (altaYBajaPropias) registers the update alone.
+// delete are its own (altaYBajaPropias) registers the update alone; a table without an update
+// (modi "") has none; a table without a key (a listing's work table) has a delete that removes no row,
+// since it names none.
 void RegistrarProcedimientos(db::Catalogue& catalogo, const Catalogo& cat);
 // An update procedure of the table's shape under another name (a table with two updates).
 void RegistrarModi(db::Catalogue& catalogo, const Catalogo& cat, const char* nombre);

@@ -17,6 +17,11 @@
 //   CartaPorte.cpp           the waybills (CARTAPORTE) and their second update
 //   OOPPDiccionario.cpp      the toll-processing product dictionary (OOPPDICCIONARIO)
 //   OOPPAjusteAFIP.cpp       the weigh-ticket adjustments to report to AFIP (OOPPAJUSTEAFIP)
+//   MQLContrato.cpp          the toll-processing contracts (MQLCONTRATO) and their closing
+//   SaldosCereal.cpp         the grain balances (SALDOSCEREAL)
+//   ConjuntoBoletinCabeza.cpp    the quality bulletins' headers (CONJUNTOBOLETINCABEZA)
+//   ConjuntoBoletinAnalisis.cpp  the quality bulletins' analysis lines (CONJUNTOBOLETINANALISIS)
+//   LSTCalidadesVenta.cpp    the sales-quality listing's work table (LST_CALIDADESVENTA)
 // A new table's catalogue is a new file here and one line in this list.
 #include "database/procedures/CatalogoRegistros.h"
 
@@ -40,6 +45,11 @@ const Catalogo& CatalogoCertificadosFinal();
 const Catalogo& CatalogoCartaPorte();
 const Catalogo& CatalogoOOPPDiccionario();
 const Catalogo& CatalogoOOPPAjusteAFIP();
+const Catalogo& CatalogoMQLContrato();
+const Catalogo& CatalogoSaldosCereal();
+const Catalogo& CatalogoConjuntoBoletinCabeza();
+const Catalogo& CatalogoConjuntoBoletinAnalisis();
+const Catalogo& CatalogoLSTCalidadesVenta();
 
 // The next weighing number of a type letter, direction letter and UEN, advanced in its counter row
 // (PESADASNUMERACION) on `cn`, inside the caller's transaction: every call hands out another number, and

@@ -183,6 +183,15 @@ db::Params ObjetoRegistro::Clave() const {
     return r;
 }
 
+std::string ObjetoRegistro::lineaClave(const std::vector<const char*>& propiedades,
+                                       const ObjetoRegistro& registro) {
+    if (propiedades.empty()) return {};
+    std::string t = "\rClave: ";
+    for (std::size_t k = 0; k < propiedades.size(); ++k)
+        t += (k ? "," : "") + registro[propiedades[k]].toText();
+    return t;
+}
+
 bool ObjetoRegistro::escribir(const char* procedimiento, const char* metodo, const char* accion,
                               const std::vector<std::size_t>& columnas, bool alta,
                               const ObjetoRegistro& registro, data::ConexionADO* conexion,
@@ -204,10 +213,14 @@ bool ObjetoRegistro::escribir(const char* procedimiento, const char* metodo, con
         return true;
     } catch (const std::exception& e) {
         MostrarErrorRegistro(s_,
-                             std::string("Error al Intentar ") + accion +
-                                 (*cat_.nombreEscritura ? std::string(" ") + cat_.nombreEscritura : "") +
-                                 " - ",
-                             *metodo ? metodo : procedimiento, e);
+                             baja && *cat_.primeraLineaBaja
+                                 ? std::string(cat_.primeraLineaBaja)
+                                 : std::string("Error al Intentar ") + accion +
+                                       (*cat_.nombreEscritura ? std::string(" ") + cat_.nombreEscritura : "") +
+                                       " - ",
+                             std::string(*metodo ? metodo : procedimiento) +
+                                 lineaClave(baja ? cat_.claveMensajeBaja : cat_.claveMensaje, registro),
+                             e);
         return false;
     }
 }

@@ -15,7 +15,8 @@
 // (title "Advertencia") and returns false. Writes run on the connection given, else on
 // GLO_ConexionNegocio, and open, begin, commit and roll back nothing; one that fails shows the
 // three-line box ("Error al Intentar <acción> <registro> - ", "Función <método>", "Error Nº: ...";
-// title "Atención") and returns false. A loader that meets a value it cannot take raises the
+// title "Atención"; a class whose boxes name the row adds "Clave: ..." before the error) and returns
+// false. A loader that meets a value it cannot take raises the
 // conversion error and leaves every member as it was.
 #include "data/Recordset.h"
 #include "data/Session.h"
@@ -112,6 +113,10 @@ class ObjetoRegistro {
     // failure shows the writers' box ("Error al Intentar Leer la Grilla de <registro> - ", "Función
     // <metodo>") and empties the slot.
     const data::Recordset& LeerGrilla(const std::string& sql, const char* metodo);
+    // The record set of the last read, for a class whose own reads fill it without taking the row.
+    data::Recordset& RSPropio() { return rs_; }
+    // The grid slot emptied (no object), as a browse leaves it after a failure.
+    void LimpiarRSGrilla() { grilla_.reset(); }
     // The rows of `sql` on `*cn` (the auxiliary connection when `cn` is null) into `rs`, as LeerLocal reads:
     // true when there is one, the class's read message (or `mensaje`, alone) and `rs` as it was after
     // a failure.
@@ -135,6 +140,9 @@ class ObjetoRegistro {
     db::Connection& conexionLectura(const data::ConexionADO* cn);
     std::vector<db::Value> copiarFila(const db::RecordSet& rs) const;
     bool retornaAlta() const;
+    // "\rClave: " and the values of `propiedades` of `registro` joined by ","; "" for none.
+    static std::string lineaClave(const std::vector<const char*>& propiedades,
+                                  const ObjetoRegistro& registro);
     std::string condicionClave() const;
     // The WHERE of the query mode `tipo` and its values from `registro`.
     std::string condicionModo(const ObjetoRegistro& registro, std::string_view tipo,

@@ -13,8 +13,79 @@
 
 namespace vouchers {
 
-std::function<void(data::Session&, const PosicionesRemito&)> ActualizarPosicionesMQL =
-    [](data::Session&, const PosicionesRemito&) {};
+namespace {
+
+// A position's voucher key (the purchase order's line) and sequence, as its update names it.
+constexpr const char* kClavePosicion =
+    "P.MQL_POS_CBTETIPO, P.MQL_POS_CBTECODIGO, P.MQL_POS_CBTELETRA, P.MQL_POS_CBTESUCURSAL, "
+    "P.MQL_POS_CBTENUMERO, P.MQL_POS_CBTERENGLON, P.MQL_POS_SECUENCIA";
+
+// The exit positions of the lines of the article on the purchase orders ("PG" "NP" "X") that carry the
+// customer order, each with its contract, in the order the adjustment walks them.
+const std::string kPosicionesPedido =
+    std::string("SELECT ") + kClavePosicion +
+    ", P.MQL_POS_ARTKILOS, P.MQL_POS_CEREALKILOS, P.MQL_POS_KILOSDECARGAPORKILODEARTICULO, "
+    "P.MQL_POS_PRECIOFINALART, P.MQL_POS_PRECIOFINALCEREAL, C.MQL_CTO_RELACIONFIJAVARIABLE FROM "
+    "PEDIDOSCABEZA H "
+    "INNER JOIN PEDIDOSRENGLON R ON R.RPE_TIPOCOMPROBANTE = H.CPE_TIPOCOMPROBANTE AND "
+    "R.RPE_CODIGOCOMPROBANTE = "
+    "H.CPE_CODIGOCOMPROBANTE AND R.RPE_LETRACOMPROBANTE = H.CPE_LETRACOMPROBANTE AND "
+    "R.RPE_SUCURSALCOMPROBANTE "
+    "= H.CPE_SUCURSALCOMPROBANTE AND R.RPE_NUMEROCOMPROBANTE = H.CPE_NUMEROCOMPROBANTE INNER JOIN "
+    "MQLPOSICION P "
+    "ON P.MQL_POS_ENTRADASALIDA = 'S' AND P.MQL_POS_CBTETIPO = R.RPE_TIPOCOMPROBANTE AND "
+    "P.MQL_POS_CBTECODIGO = "
+    "R.RPE_CODIGOCOMPROBANTE AND P.MQL_POS_CBTELETRA = R.RPE_LETRACOMPROBANTE AND P.MQL_POS_CBTESUCURSAL = "
+    "R.RPE_SUCURSALCOMPROBANTE AND P.MQL_POS_CBTENUMERO = R.RPE_NUMEROCOMPROBANTE AND P.MQL_POS_CBTERENGLON "
+    "= "
+    "R.RPE_RENGLON INNER JOIN MQLCONTRATO C ON C.MQL_CTO_COMPRAVENTA = P.MQL_POS_COMPRAVENTA AND "
+    "C.MQL_CTO_UENCONTRATO = P.MQL_POS_UENCONTRATO AND C.MQL_CTO_NUMEROCONTRATO = P.MQL_POS_NUMEROCONTRATO "
+    "WHERE H.CPE_TIPOCOMPROBANTE = 'PG' AND H.CPE_CODIGOCOMPROBANTE = 'NP' AND H.CPE_LETRACOMPROBANTE = 'X' "
+    "AND "
+    "H.CPE_SUCURSALORDCOMCLTE = ? AND H.CPE_NUMEROORDCOMCLTE = ? AND R.RPE_RUBRO = ? AND R.RPE_SUBRUBRO = ? "
+    "AND "
+    "R.RPE_ARTICULO = ? ORDER BY P.MQL_POS_CODIGOUEN, P.MQL_POS_CODIGOMAE, P.MQL_POS_CARGA, " +
+    kClavePosicion;
+
+constexpr const char* kGrabarPosicion =
+    "UPDATE MQLPOSICION SET MQL_POS_ARTKILOS = ?, MQL_POS_CEREALKILOS = ? WHERE MQL_POS_ENTRADASALIDA = 'S' "
+    "AND "
+    "MQL_POS_CBTETIPO = ? AND MQL_POS_CBTECODIGO = ? AND MQL_POS_CBTELETRA = ? AND MQL_POS_CBTESUCURSAL = ? "
+    "AND "
+    "MQL_POS_CBTENUMERO = ? AND MQL_POS_CBTERENGLON = ? AND MQL_POS_SECUENCIA = ?";
+constexpr int kColumnasClave = 7;
+
+// On GLO_ConexionADO, after the remito's commit: each changed position is saved as it is worked out.
+void actualizarPosiciones(data::Session& s, const PosicionesRemito& p) {
+    db::RecordSet rs = s.GLO_ConexionADO->query(
+        kPosicionesPedido, {db::Value(p.SucursalOrden), db::Value(p.NumeroOrden), db::Value(p.Rubro),
+                            db::Value(p.Rubro), db::Value(p.Articulo)});
+    std::vector<PosicionMQL> posiciones;
+    std::vector<db::Params> claves;
+    for (; !rs.eof(); rs.moveNext()) {
+        db::Params clave;
+        for (int i = 0; i < kColumnasClave; ++i) clave.push_back(rs[i]);
+        claves.push_back(std::move(clave));
+        posiciones.push_back({rs["MQL_POS_SECUENCIA"].toInt32(), rs["MQL_POS_ARTKILOS"].toDoubleOr(0),
+                              rs["MQL_POS_CEREALKILOS"].toDoubleOr(0),
+                              rs["MQL_POS_KILOSDECARGAPORKILODEARTICULO"].toDoubleOr(0),
+                              rs["MQL_POS_PRECIOFINALART"].toDoubleOr(0),
+                              rs["MQL_POS_PRECIOFINALCEREAL"].toDoubleOr(0),
+                              !rs["MQL_CTO_RELACIONFIJAVARIABLE"].isNull() &&
+                                  os::Trim(rs["MQL_CTO_RELACIONFIJAVARIABLE"].toText()) == "F"});
+    }
+    AjustarPosicionesMQL(posiciones, p.KilosRemitidos);
+    for (std::size_t i = 0; i < posiciones.size(); ++i) {
+        if (!posiciones[i].Cambiada) continue;
+        db::Params valores{db::Value(posiciones[i].ArtKilos), db::Value(posiciones[i].CerealKilos)};
+        valores.insert(valores.end(), claves[i].begin(), claves[i].end());
+        s.GLO_ConexionADO->execute(kGrabarPosicion, valores);
+    }
+}
+
+}  // namespace
+
+std::function<void(data::Session&, const PosicionesRemito&)> ActualizarPosicionesMQL = actualizarPosiciones;
 
 namespace {
 

@@ -78,9 +78,11 @@ struct PosicionesRemito {
     std::int16_t Renglon = 0;
     double KilosRemitidos = 0;
 };
-// Reads the positions of the purchase order ("PG" "NP" "X") that carries that customer order, adjusts
-// them with AjustarPosicionesMQL and saves each changed one; filled in by the toll-processing contracts,
-// whose tables it reads. Until then it changes nothing.
+// Reads the exit positions (MQLPOSICION, each with its contract MQLCONTRATO) of the article's lines of the
+// purchase order ("PG" "NP" "X") that carries that customer order, adjusts them with AjustarPosicionesMQL
+// and saves each changed one on GLO_ConexionADO (after the remito's commit; an error is raised). A
+// position names its purchase order line by the voucher key and line, its contract by the contract's
+// key. No position: nothing changes. Replaceable, for the tests.
 extern std::function<void(data::Session&, const PosicionesRemito&)> ActualizarPosicionesMQL;
 // The kilos of `cantidad` units of the article: its pack content when it is sold by pack
 // (ART_ENVASECONTENIDO "E"), the integer part of the product rounded to 2 decimals.

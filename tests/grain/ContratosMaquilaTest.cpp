@@ -1,0 +1,328 @@
+// The toll-processing contracts: the open test, the key read and the searches for an open contract,
+// the query modes, the writers and the closing, and the browse with its filters.
+#include "grain/records/CLS_BusLogic.h"
+#include "grain/records/CLS_MQLContrato.h"
+#include "tests/grain/ProcedimientosEscuchados.h"
+#include "tests/support/Empresa.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+using db::Value;
+using grain::CLS_MQLContrato;
+
+const db::DateTime kVacia{1899, 12, 30, 0, 0, 0};
+
+std::int16_t i16(int v) {
+    return static_cast<std::int16_t>(v);
+}
+
+class ContratosMaquila : public prueba::EmpresaTest {
+  protected:
+    void SetUp() override {
+        prueba::EmpresaTest::SetUp();
+        if (IsSkipped()) return;
+        ana = estacion("ANA", "PC-ANA");
+        prueba::fila(*admin, "MAESTROCUENTAS",
+                     {{"MAE_CODIGOUEN", Value(i16(1))},
+                      {"MAE_CODIGO", Value(4321)},
+                      {"MAE_RAZONSOCIAL", Value("Molinos del Sur")}});
+        prueba::fila(*admin, "CARGAS",
+                     {{"CAR_CODIGO", Value(i16(77))}, {"CAR_DESCRIPCION", Value("TRIGO   ")}});
+        prueba::fila(*admin, "ARTICULOS",
+                     {{"ART_RUBRO", Value("HA")},
+                      {"ART_SUBRUBRO", Value("HA")},
+                      {"ART_ARTICULO", Value(9)},
+                      {"ART_DESCRIPCION", Value("Harina 000")}});
+        // Open: 1 and 3 (an account's two open contracts of one grain); closed: 2; 4 ends on 1/1/1900.
+        contrato(1, db::DateTime::date(2024, 3, 1), Value());
+        contrato(2, db::DateTime::date(2024, 4, 1), Value(db::DateTime::date(2024, 6, 30)));
+        contrato(3, db::DateTime::date(2024, 5, 1), Value());
+        contrato(4, db::DateTime::date(2024, 2, 1), Value(db::DateTime::date(1900, 1, 1)));
+    }
+    data::Session& s() { return **ana; }
+    void contrato(std::int32_t numero, db::DateTime apertura, const Value& hasta) {
+        prueba::fila(*admin, "MQLCONTRATO",
+                     {{"MQL_CTO_COMPRAVENTA", Value("C")},
+                      {"MQL_CTO_UENCONTRATO", Value(i16(1))},
+                      {"MQL_CTO_NUMEROCONTRATO", Value(numero)},
+                      {"MQL_CTO_CODIGOUENCTA", Value(i16(1))},
+                      {"MQL_CTO_CODIGOMAE", Value(4321)},
+                      {"MQL_CTO_FECHAAPERTURA", Value(apertura)},
+                      {"MQL_CTO_CONTRATOEXTERNO", Value("EXT-" + std::to_string(numero))},
+                      {"MQL_CTO_CARGA", Value(i16(77))},
+                      {"MQL_CTO_CAMPANIA", Value(i16(2024))},
+                      {"MQL_CTO_RECEPCIONDESDE", Value(apertura)},
+                      {"MQL_CTO_RECEPCIONHASTA", hasta},
+                      {"MQL_CTO_RELACIONFIJAVARIABLE", Value("F")},
+                      {"MQL_CTO_KILOSDECARGAPORKILODEARTICULO", Value(1.35)},
+                      {"MQL_CTO_RUBRO", Value("HA")},
+                      {"MQL_CTO_SUBRUBRO", Value("HA")},
+                      {"MQL_CTO_ARTICULO", Value(9)},
+                      {"MQL_CTO_ARTDESCUENTOTIPO", Value("P")},
+                      {"MQL_CTO_ARTDESCUENTOVALOR", Value(2.5)},
+                      {"MQL_CTO_ARTMONEDA", Value(i16(1))},
+                      {"MQL_CTO_CEREALDESCUENTOTIPO", Value("I")},
+                      {"MQL_CTO_CEREALDESCUENTOVALOR", Value(0.0)},
+                      {"MQL_CTO_CEREALMONEDA", Value(i16(2))},
+                      {"MQL_CTO_CEREALPLAZAVENTA", Value(i16(3))},
+                      {"MQL_CTO_CERRADOENTREGA", Value("N")},
+                      {"TRA_OPERACION", Value("A")},
+                      {"TRA_IDENTIFICACION", Value(numero)},
+                      {"TRA_SUCURSAL", Value(i16(1))}});
+    }
+    static void clave(CLS_MQLContrato& c, std::int32_t numero) {
+        c["compraventa"] = Value("C");
+        c["UENCONTRATO"] = Value(i16(1));
+        c["NUMEROCONTRATO"] = Value(numero);
+    }
+    // The contract numbers of the browse's rows, in its order.
+    static std::vector<std::int32_t> numeros(const data::Recordset& rs) {
+        std::vector<std::int32_t> r;
+        if (!rs) return r;
+        for (db::RecordSet copia = *rs; !copia.eof(); copia.moveNext())
+            r.push_back(copia["MQL_CTO_NUMEROCONTRATO"].toInt32());
+        return r;
+    }
+    void empezar() {
+        ASSERT_TRUE(business::CLS_BusLogic(s()).ConectarASQL());
+        s().GLO_ConexionNegocio->begin();
+    }
+    void terminar() {
+        s().GLO_ConexionNegocio->commit();
+        s().GLO_ConexionNegocio.reset();
+    }
+    std::unique_ptr<prueba::Estacion> ana;
+};
+ORV_ON_BOTH_ENGINES(ContratosMaquila);
+
+// Open, closed and missing, each on a new object as the grain library asks: the result says the
+// contract exists, the reception end whether it is open.
+TEST_P(ContratosMaquila, ElContratoAbiertoEsElQueExisteSinFinDeRecepcion) {
+    struct Caso {
+        std::int32_t numero;
+        bool existe;
+        db::DateTime hasta;
+    } casos[] = {{1, true, kVacia}, {2, true, db::DateTime::date(2024, 6, 30)}, {99, false, kVacia}};
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.numero);
+        CLS_MQLContrato m(s());
+        clave(m, c.numero);
+        EXPECT_EQ(m.ContratoAbierto(m), c.existe);
+        EXPECT_EQ(m.NoExiste, !c.existe);
+        EXPECT_EQ(m["RECEPCIONHASTA"].valor().toDate(), c.hasta);
+        EXPECT_EQ(m["CodigoMae"], Value(std::int32_t{0}));  // the open test copies nothing else
+    }
+    // A reused object: the open contract after the closed one reads the empty date, not the previous end.
+    CLS_MQLContrato m(s());
+    clave(m, 2);
+    ASSERT_TRUE(m.ContratoAbierto(m));
+    clave(m, 1);
+    ASSERT_TRUE(m.ContratoAbierto(m));
+    EXPECT_EQ(m["RECEPCIONHASTA"].valor().toDate(), kVacia);
+    EXPECT_TRUE(ana->host.messages().empty());
+}
+
+TEST_P(ContratosMaquila, LaLecturaPorClaveCopiaElContratoYLeeVacioElFinNulo) {
+    CLS_MQLContrato m(s());
+    clave(m, 2);
+    ASSERT_TRUE(m.Get_MQLContrato(m));
+    EXPECT_EQ(m["RECEPCIONHASTA"].valor().toDate(), db::DateTime::date(2024, 6, 30));
+    EXPECT_EQ(m["CONTRATOEXTERNO"], Value("EXT-2"));
+    EXPECT_EQ(m["KILOSDECARGAPORKILODEARTICULO"], Value(1.35));
+    EXPECT_EQ(m["CEREALPLAZAVENTA"], Value(i16(3)));
+    EXPECT_EQ(m["TRA_IDENTIFICACION"], Value(std::int32_t{2}));
+    EXPECT_EQ(m["CERRADOENTREGA"], Value(""));  // held only: never read
+    EXPECT_FALSE(m.NoExiste);
+    // The same object on an open contract: the empty date, not the closed one's end.
+    clave(m, 1);
+    ASSERT_TRUE(m.Get_MQLContrato(m));
+    EXPECT_EQ(m["RECEPCIONHASTA"].valor().toDate(), kVacia);
+    EXPECT_EQ(m["CONTRATOEXTERNO"], Value("EXT-1"));
+    // Missing: NoExiste, nothing changed.
+    clave(m, 50);
+    EXPECT_FALSE(m.Get_MQLContrato(m));
+    EXPECT_TRUE(m.NoExiste);
+    EXPECT_EQ(m["CONTRATOEXTERNO"], Value("EXT-1"));
+}
+
+// The searches take open contracts only, copy the key (and for a final product the campaign); the
+// query modes; an unknown mode lists every contract.
+TEST_P(ContratosMaquila, LasBusquedasYLosModosDeConsulta) {
+    CLS_MQLContrato m(s());
+    m["CodigoUENCta"] = Value(i16(1));
+    m["CodigoMae"] = Value(4321);
+    m["CARGA"] = Value(i16(77));
+    m["RUBRO"] = Value("HA");
+    m["SUBRUBRO"] = Value("HA");
+    m["ARTICULO"] = Value(9);
+    ASSERT_TRUE(m.HayContratoAbiertoParaClienteCarga(m));
+    const std::int32_t primero = m["NUMEROCONTRATO"].valor().toInt32();
+    EXPECT_TRUE(primero == 1 || primero == 3) << primero;
+    EXPECT_EQ(m["Campania"], Value(i16(0)));
+    ASSERT_TRUE(m.HayContratoAbiertoParaClienteProductoFinal(m));
+    EXPECT_EQ(m["Campania"], Value(i16(2024)));
+    ASSERT_TRUE(m.HayContratoAbiertoParaClienteProductoFinalCarga(m));
+    EXPECT_EQ(m["compraventa"], Value("C"));
+    m["CARGA"] = Value(i16(78));
+    EXPECT_FALSE(m.HayContratoAbiertoParaClienteProductoFinalCarga(m));
+    EXPECT_TRUE(m.NoExiste);
+    EXPECT_TRUE(m.HayContratoAbiertoParaClienteProductoFinal(m));
+    EXPECT_FALSE(m.NoExiste);
+
+    struct Caso {
+        const char* modo;
+        std::size_t filas;
+    } casos[] = {{"UnReg", 1}, {"AbtoClteCar", 0}, {"AbtoCltePT", 2}, {"AbtoCltePTCar", 0}, {"Todos", 4}};
+    m["CARGA"] = Value(i16(78));
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.modo);
+        data::Recordset rs;
+        EXPECT_EQ(m.Get_MQLContrato_Local(rs, m, c.modo), c.filas > 0);
+        std::size_t n = 0;
+        for (; rs && !rs->eof(); rs->moveNext()) ++n;
+        EXPECT_EQ(n, c.filas);
+    }
+}
+
+// The writers send the 23 values (no reception end, mark or stamps but the branch); the closing
+// sends the date as yyyymmdd or the empty text, and reopens the contract with it.
+TEST_P(ContratosMaquila, LosEscritoresYElCierre) {
+    CLS_MQLContrato m(s());
+    clave(m, 1);
+    ASSERT_TRUE(m.Get_MQLContrato(m));
+    {
+        prueba::ProcedimientosEscuchados e{"Alta_MQLContrato", "Modi_MQLContrato", "Cierre_MQLContrato"};
+        const db::Catalogue* antes = s().Catalogo;
+        s().Catalogo = &e.catalogo;
+        empezar();
+        ASSERT_TRUE(m.Alta_MQLContrato(m));
+        ASSERT_TRUE(m.Modi_MQLContrato(m));
+        m["RECEPCIONHASTA"] = Value(kVacia);
+        ASSERT_TRUE(m.Cierre_MQLContrato(m));
+        m["RECEPCIONHASTA"] = Value("15/07/2024");
+        ASSERT_TRUE(m.Cierre_MQLContrato(m));
+        terminar();
+        s().Catalogo = antes;
+        ASSERT_EQ(e.llamadas.size(), 4u);
+        for (int i : {0, 1}) {
+            const auto& l = e.llamadas[static_cast<std::size_t>(i)];
+            EXPECT_EQ(l.orden.size(), 23u);
+            EXPECT_EQ(l.orden.back(), "TRA_SUCURSAL");
+            EXPECT_EQ(l.parametros.count("RECEPCIONHASTA"), 0u);
+            EXPECT_EQ(l.parametros.at("FECHAAPERTURA"), Value("20240301"));
+            EXPECT_EQ(l.parametros.at("UENCONTRATO").type(), db::Type::Int16);
+        }
+        EXPECT_EQ(e.llamadas[2].orden,
+                  (std::vector<std::string>{"COMPRAVENTA", "UENCONTRATO", "NUMEROCONTRATO", "RECEPCIONHASTA",
+                                            "SUCURSAL"}));
+        EXPECT_EQ(e.llamadas[2].parametros.at("RECEPCIONHASTA"), Value(""));
+        EXPECT_EQ(e.llamadas[3].parametros.at("RECEPCIONHASTA"), Value("20240715"));
+    }
+    // Our closing: a date closes, the empty text opens again, a missing contract is refused.
+    empezar();
+    ASSERT_TRUE(m.Cierre_MQLContrato(m));
+    terminar();
+    CLS_MQLContrato leido(s());
+    clave(leido, 1);
+    ASSERT_TRUE(leido.ContratoAbierto(leido));
+    EXPECT_EQ(leido["RECEPCIONHASTA"].valor().toDate(), db::DateTime::date(2024, 7, 15));
+    m["RECEPCIONHASTA"] = Value(kVacia);
+    empezar();
+    ASSERT_TRUE(m.Cierre_MQLContrato(m));
+    clave(m, 50);
+    ana->host.expectMessage("Error Nº: ", ui::MsgResult::OK, "Atención");
+    EXPECT_FALSE(m.Cierre_MQLContrato(m));
+    terminar();
+    ASSERT_TRUE(leido.ContratoAbierto(leido));
+    EXPECT_EQ(leido["RECEPCIONHASTA"].valor().toDate(), kVacia);
+    // A new contract, changed and deleted.
+    clave(m, 60);
+    m["CONTRATOEXTERNO"] = Value("NUEVO");
+    empezar();
+    ASSERT_TRUE(m.Alta_MQLContrato(m));
+    m["CONTRATOEXTERNO"] = Value("CAMBIADO");
+    ASSERT_TRUE(m.Modi_MQLContrato(m));
+    terminar();
+    clave(leido, 60);
+    ASSERT_TRUE(leido.Get_MQLContrato(leido));
+    EXPECT_EQ(leido["CONTRATOEXTERNO"], Value("CAMBIADO"));
+    EXPECT_EQ(leido["RECEPCIONHASTA"].valor().toDate(), kVacia);
+    empezar();
+    ASSERT_TRUE(m.Baja_MQLContrato(m));
+    terminar();
+    EXPECT_FALSE(leido.Get_MQLContrato(leido));
+}
+
+// The browse: its texts, newest first, and each filter.
+TEST_P(ContratosMaquila, LaGrillaConSusFiltros) {
+    CLS_MQLContrato f(s());
+    f["FECHAAPERTURA"] = Value(db::DateTime::date(2024, 1, 1));
+    f.FFechaaperturaHasta = db::DateTime::date(2024, 12, 31);
+    f.FestadoACT = "T";
+    const data::Recordset& rs = f.ADO_SelectGrilla(f);
+    ASSERT_TRUE(rs);
+    EXPECT_EQ(numeros(rs), (std::vector<std::int32_t>{3, 2, 1, 4}));
+    db::RecordSet fila = *rs;
+    EXPECT_EQ(fila["CTO_CONTRATO"].toText(), "01-00000003");
+    EXPECT_EQ(fila[2].toText(), "01-004321 - Molinos del Sur");
+    EXPECT_EQ(fila[4].toText(), "77-TRIGO (2024)");
+    EXPECT_EQ(fila[5].toText(), "HA9-Harina 000");
+    EXPECT_EQ(fila[6].toInt32(), 0);
+    fila.moveNext();
+    EXPECT_EQ(fila[6].toInt32(), 1);
+    fila.moveNext();
+    fila.moveNext();
+    EXPECT_EQ(fila[6].toInt32(), 0);  // ends on 1/1/1900: shown open
+
+    struct Caso {
+        const char* nombre;
+        std::function<void(CLS_MQLContrato&)> filtro;
+        std::vector<std::int32_t> numeros;
+    } casos[] = {
+        {"abiertos", [](CLS_MQLContrato& c) { c.FestadoACT = "A"; }, {3, 1}},
+        {"cerrados", [](CLS_MQLContrato& c) { c.FestadoACT = "C"; }, {2, 4}},
+        {"sin fecha hasta", [](CLS_MQLContrato& c) { c.FFechaaperturaHasta = kVacia; }, {}},
+        {"desde abril",
+         [](CLS_MQLContrato& c) { c["FECHAAPERTURA"] = Value(db::DateTime::date(2024, 4, 1)); },
+         {3, 2}},
+        {"un contrato",
+         [](CLS_MQLContrato& c) {
+             c["UENCONTRATO"] = Value(i16(1));
+             c["NUMEROCONTRATO"] = Value(2);
+         },
+         {2}},
+        {"la uen sola", [](CLS_MQLContrato& c) { c["UENCONTRATO"] = Value(i16(1)); }, {3, 2, 1, 4}},
+        {"otra carga", [](CLS_MQLContrato& c) { c["CARGA"] = Value(i16(78)); }, {}},
+        {"referencia externa", [](CLS_MQLContrato& c) { c["CONTRATOEXTERNO"] = Value("EXT-4"); }, {4}},
+        {"otra cuenta",
+         [](CLS_MQLContrato& c) {
+             c["CodigoUENCta"] = Value(i16(1));
+             c["CodigoMae"] = Value(1);
+         },
+         {}},
+        {"el articulo",
+         [](CLS_MQLContrato& c) {
+             c["RUBRO"] = Value("HA");
+             c["SUBRUBRO"] = Value("HA");
+             c["ARTICULO"] = Value(9);
+         },
+         {3, 2, 1, 4}},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.nombre);
+        CLS_MQLContrato g(s());
+        g["FECHAAPERTURA"] = Value(db::DateTime::date(2024, 1, 1));
+        g.FFechaaperturaHasta = db::DateTime::date(2024, 12, 31);
+        g.FestadoACT = "T";
+        c.filtro(g);
+        EXPECT_EQ(numeros(g.ADO_SelectGrilla(g)), c.numeros);
+    }
+    // A contract without its account does not appear.
+    admin->execute("DELETE FROM MAESTROCUENTAS WHERE MAE_CODIGO = 4321");
+    EXPECT_TRUE(numeros(f.ADO_SelectGrilla(f)).empty());
+    EXPECT_TRUE(ana->host.messages().empty());
+}
+
+}  // namespace
