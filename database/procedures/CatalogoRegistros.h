@@ -59,8 +59,8 @@ struct Columna {
     Nulo nulo = Nulo::Ninguno;
     int enviado = 0;                 // ADO type of the parameter sent; 0: the type's own (see TipoEnviado)
     const char* parametro = "";      // the parameter's label; "" for the column's name
-    const char* parametroBaja = "";  // the delete's label when it departs (the stamp's branch as "UEN")
     int corte = 0;                   // texts: the width the writers cut to when the column is wider (0: ancho)
+    const char* parametroBaja = "";  // the delete's label when it departs (the stamp's branch as "UEN")
 };
 
 // A column whose parameter is its name after the table's prefix ("OCC_USUARIO" sends "USUARIO"); a

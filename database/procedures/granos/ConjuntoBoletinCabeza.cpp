@@ -36,7 +36,7 @@ std::vector<Columna> columnasBoletinCabeza() {
         {"TRA_OPERACION", "TRA_OPERACION", Tipo::Texto, 1, 0, Nulo::Guardado, 0, "OPERACION"},
         {"TRA_IDENTIFICACION", "TRA_IDENTIFICACION", Tipo::Entero, 0, kSoloAlta, Nulo::Guardado, 0,
          "IDENTIFICACION"},
-        {"TRA_SUCURSAL", "TRA_SUCURSAL", Tipo::Corto, 0, kEnBaja, Nulo::Guardado, 0, "SUCURSAL", "UEN"}};
+        {"TRA_SUCURSAL", "TRA_SUCURSAL", Tipo::Corto, 0, kEnBaja, Nulo::Guardado, 0, "SUCURSAL", 0, "UEN"}};
 }
 
 }  // namespace

@@ -66,7 +66,7 @@ std::vector<Columna> columnasMQLContrato() {
          "CERRADOENTREGA"},
         {"TRA_OPERACION", "TRA_OPERACION", Tipo::Texto, 1, kNoEnviada, Nulo::Guardado},
         {"TRA_IDENTIFICACION", "TRA_IDENTIFICACION", Tipo::Entero, 0, kNoEnviada, Nulo::Guardado},
-        {"TRA_SUCURSAL", "TRA_SUCURSAL", Tipo::Corto, 0, kEnBaja, Nulo::Ninguno, 0, "", "SUCURSAL"}};
+        {"TRA_SUCURSAL", "TRA_SUCURSAL", Tipo::Corto, 0, kEnBaja, Nulo::Ninguno, 0, "", 0, "SUCURSAL"}};
 }
 
 // Every column but the delivery-closed mark, which the key read leaves as it was.
