@@ -365,8 +365,10 @@ const db::Registration kModiNetoImputadoCtaCte{
 // lock (FOR UPDATE on PostgreSQL; a SQLite save holds the database's write lock), so a save that paid
 // it meanwhile on another station is seen and the second payment is refused with the whole save. The
 // instalment must still owe something (a cancelled one owes less than a cent; the refusal names the
-// mark); and when the row was selected owing DEUDA (0: not known) and less is owed now, the payment must
-// fit in what is left. A payment of 0 or less, or an instalment not found, passes as before.
+// mark), and the payment must fit in what it owes now, whatever the row showed when it was selected
+// (DEUDA): an overpayment of up to two cents passes (the rounding of a payment typed in pesos and
+// carried to the instalment's currency, which the payment then settles exactly). A payment of 0 or
+// less, or an instalment not found, passes as before.
 const db::Registration kVerifSaldoCuotaCtaCte{
     {"Verif_SaldoCuotaCtaCte",
      parametros(conClaveCuota({{"IMPORTE", kMoneda}, {"DEUDA", kMoneda}, {"UEN", db::adSmallInt}})),
@@ -384,19 +386,21 @@ const db::Registration kVerifSaldoCuotaCtaCte{
          const Currency centavo = Currency::fromUnits(Currency::kScale / 100);
          const Currency resta = r["DEU_IMPORTEMONEDA"].toCurrencyOr(Currency{}) -
                                 r["DEU_IMPORTEPAGADO"].toCurrencyOr(Currency{});
-         const Currency deuda = c.arg(12).toCurrencyOr(Currency{});
          const bool cancelada = r["DEU_CANCELADA"].toInt32Or(0) == 1;
-         const bool pagadaDespues =
-             deuda > Currency{} && resta + centavo <= deuda && !(pago < resta + centavo);
-         if (!(resta < centavo) && !pagadaDespues) return;
+         const bool noCabe = pago > resta + centavo + centavo;
+         if (!(resta < centavo) && !noCabe) return;
          const Currency quedan = resta < Currency{} ? Currency{} : resta;
+         // The row showed more than is owed now (or nothing known): another save paid it meanwhile.
+         const Currency deuda = c.arg(12).toCurrencyOr(Currency{});
+         const bool pagadaDespues = !(deuda > Currency{}) || deuda > resta + centavo;
          throw db::ProcedureRefusal(
              db::ErrorKind::General,
              "No se puede imputar " + pago.toString() + " a la cuota " + c.arg(10).toText() +
                  " del comprobante " + c.arg(4).toText() + " " + c.arg(5).toText() + " " + c.arg(6).toText() +
                  " " + c.arg(7).toText() + "-" + c.arg(8).toText() + " del " + c.arg(9).toText() +
                  ": resta pagar " + quedan.toString() + (cancelada ? " y está cancelada" : "") +
-                 ". Otra grabación ya la pagó: vuelva a seleccionar la deuda.");
+                 (pagadaDespues ? ". Otra grabación ya la pagó: vuelva a seleccionar la deuda."
+                                : ". El pago supera lo que resta pagar."));
      }}};
 
 // The payments one imputation of a treasury document applied to one instalment, taken back when the
