@@ -127,6 +127,28 @@ class AsientoOrdenPago : public OrdenesPago {
             "VALUES "
             "('OP', 1, 'X', 15, 999999), ('RB', 1, 'X', 10, 999999)");
     }
+    // The supplier's invoice FC FAC A 1-5 of 5 November, one instalment of 1000 pesos with `pagado` paid.
+    void facturaDeMil(const char* pagado = "0") {
+        prueba::fila(*admin, "IECTASCTES",
+                     {{"DEU_TIPOENTIDAD", std::int16_t{1}},
+                      {"DEU_CODIGOUEN", std::int16_t{1}},
+                      {"DEU_CODIGOMAE", std::int32_t{1004}},
+                      {"DEU_CODIGOCTACTE", std::int32_t{3}},
+                      {"DEU_TIPOCONCTACTE", "FC"},
+                      {"DEU_CONCEPTOCTACTE", "FAC"},
+                      {"DEU_LETRACBANTE", "A"},
+                      {"DEU_PUNTOVENTACBANTE", std::int16_t{1}},
+                      {"DEU_NUMEROCBANTE", std::int32_t{5}},
+                      {"DEU_FECHACBANTE", db::DateTime::date(2024, 11, 5)},
+                      {"DEU_CUOTA", std::int16_t{1}},
+                      {"DEU_FECHADEUDA", db::DateTime::date(2024, 12, 5)},
+                      {"DEU_AFECTACION", "H"},
+                      {"DEU_MONEDA", std::int16_t{1}},
+                      {"DEU_CAMBIO", tesoreriatest::pesos("1")},
+                      {"DEU_IMPORTEMONEDA", tesoreriatest::pesos("1000")},
+                      {"DEU_IMPORTELOCAL", tesoreriatest::pesos("1000")},
+                      {"DEU_IMPORTEPAGADO", tesoreriatest::pesos(pagado)}});
+    }
     // "key side amount-in-currency/rate/local m<currency> #line account?" of each line.
     static std::vector<std::string> resumen(const std::vector<RenglonAsiento>& rs) {
         std::vector<std::string> t;
@@ -356,38 +378,51 @@ TEST_P(AsientoOrdenPago, TheSaveWritesTheEntryOrRollsBackWhole) {
     EXPECT_EQ(contar("SELECT COUNT(*) FROM IECTBASIENTO"), asientos);
 }
 
+// The refusal of the invoice's instalment, paid whole by another save, and whether a station showed it.
+constexpr const char* kFacturaPagada =
+    "No se puede imputar 1000 a la cuota 1 del comprobante FC FAC A 1-5 del 05/11/2024: resta pagar 0";
+bool mostrado(const ui::TestHost& h) {
+    for (const auto& m : h.messages())
+        if (m.box.text.find(kFacturaPagada) != std::string::npos) return true;
+    return false;
+}
+
+// An order typed on the invoice paid whole since it was selected: the whole save is refused with the
+// order's boxes naming the instalment; nothing is stored and the form keeps what was typed.
+TEST_P(AsientoOrdenPago, AnInvoicePaidMeanwhileRefusesTheWholeOrder) {
+    modeloYNumeros();
+    facturaDeMil("1000");
+    const int caratulas = contar("SELECT COUNT(*) FROM IECARATULAS"),
+              asientos = contar("SELECT COUNT(*) FROM IECTBASIENTO");
+    abrir(1, [&](IEMFRMOrdenesPago& f) {
+        f.imput_cuentas = 7;
+        preparar(f);
+        f.FtxtReferencia.setText("Pago de la factura 5");
+        valor(f, 1, "1", "1000", "1", "1000");
+        cuota(f, "H", "1000");
+        f.McboImprime.setListIndex(f.McboImprime.findItemData(1));
+        host().expectMessage("IEMFRMOrdenesPago_ActCtasCtes_Numero: ", ui::MsgResult::OK, "Mensaje de Error");
+        host().expectMessage("IEMFRMOrdenesPago_GrabarForm_Numero: ", ui::MsgResult::OK, "Mensaje de Error");
+        EXPECT_EQ(f.GrabarForm(), documents::ResultadoGrabacion::Fallido);
+        EXPECT_EQ(f.FtxtReferencia.text(), "Pago de la factura 5");
+        EXPECT_EQ(f.SsprCtaCte_.value(1, 25), "1000");
+        f.clickControl(f.SCMDSalir);
+    });
+    EXPECT_TRUE(mostrado(host()));
+    EXPECT_EQ(contar("SELECT COUNT(*) FROM IECARATULAS"), caratulas);
+    EXPECT_EQ(contar("SELECT COUNT(*) FROM IECTBASIENTO"), asientos);
+    EXPECT_EQ(contar("SELECT COUNT(*) FROM IECTASCTESPG"), 0);
+    EXPECT_EQ(contar("SELECT COUNT(*) FROM IECTASCTES WHERE DEU_TIPOCONCTACTE = 'OP'"), 0);
+}
+
 // Two stations, each a process of its own, saving through the whole save orders that pay the same
 // invoice FC FAC A 1-5 of 1000 whole at once: one order is saved with its payment and entry, the other
 // refused with its box naming the instalment and writes nothing; the invoice is paid once.
 TEST_P(AsientoOrdenPago, TwoStationsPayingTheSameInvoiceAtOnceSaveOneOrder) {
     modeloYNumeros();
-    prueba::fila(*admin, "IECTASCTES",
-                 {{"DEU_TIPOENTIDAD", std::int16_t{1}},
-                  {"DEU_CODIGOUEN", std::int16_t{1}},
-                  {"DEU_CODIGOMAE", std::int32_t{1004}},
-                  {"DEU_CODIGOCTACTE", std::int32_t{3}},
-                  {"DEU_TIPOCONCTACTE", "FC"},
-                  {"DEU_CONCEPTOCTACTE", "FAC"},
-                  {"DEU_LETRACBANTE", "A"},
-                  {"DEU_PUNTOVENTACBANTE", std::int16_t{1}},
-                  {"DEU_NUMEROCBANTE", std::int32_t{5}},
-                  {"DEU_FECHACBANTE", db::DateTime::date(2024, 11, 5)},
-                  {"DEU_CUOTA", std::int16_t{1}},
-                  {"DEU_FECHADEUDA", db::DateTime::date(2024, 12, 5)},
-                  {"DEU_AFECTACION", "H"},
-                  {"DEU_MONEDA", std::int16_t{1}},
-                  {"DEU_CAMBIO", tesoreriatest::pesos("1")},
-                  {"DEU_IMPORTEMONEDA", tesoreriatest::pesos("1000")},
-                  {"DEU_IMPORTELOCAL", tesoreriatest::pesos("1000")}});
+    facturaDeMil();
     const int caratulas = contar("SELECT COUNT(*) FROM IECARATULAS"),
               asientos = contar("SELECT COUNT(*) FROM IECTBASIENTO");
-    const std::string pagada =
-        "No se puede imputar 1000 a la cuota 1 del comprobante FC FAC A 1-5 del 05/11/2024: resta pagar 0";
-    const auto mostrado = [&](const ui::TestHost& h) {
-        for (const auto& m : h.messages())
-            if (m.box.text.find(pagada) != std::string::npos) return true;
-        return false;
-    };
     constexpr int kGrabada = 0, kRechazada = 5;
     const std::vector<int> salidas = tesoreriatest::SalidasDosEstaciones([&](int i, const auto& salida) {
         auto e = estacion(i == 0 ? "LUIS" : "EVA", i == 0 ? "PC-LUIS" : "PC-EVA");

@@ -658,8 +658,8 @@ TEST_P(DetalleGrabacionRecibo, AChequeRegisteredAlreadyRollsTheReceiptBack) {
 }
 
 // Two receipts with a D/C note saved one after the other in the same form, as a cashier does (the form
-// cleared after the first): each note takes a number of its own, never an empty one, on its line, its
-// current-account note and its entry's line; both receipts are stored.
+// cleared after the first): each note takes a number of its own, never an empty one, in its grid row,
+// its imputation line and its current-account note; both receipts are stored.
 TEST_P(DetalleGrabacionRecibo, TwoReceiptsInARowNumberTheirNotesApart) {
     abrir(1, [&](IEMFRMRecibos& f) {
         for (int vez = 0; vez < 2; ++vez) {
@@ -676,18 +676,16 @@ TEST_P(DetalleGrabacionRecibo, TwoReceiptsInARowNumberTheirNotesApart) {
         f.clickControl(f.ScmdSalir);
     });
     EXPECT_EQ(filas("SELECT COUNT(*) FROM IECARATULAS WHERE CAR_SUCURSAL = 1 AND CAR_CARATULA > 100"), 2);
-    std::vector<std::string> claves, notas;
-    for (db::RecordSet l =
-             admin->query("SELECT IMD_CLAVEMOVIMIENTO FROM IECARATULASIMPDET WHERE IMD_GRUPOLINEA "
-                          "> 100000 AND IMD_GRUPOLINEA < 200000 ORDER BY IMD_CARATULA");
-         !l.eof(); l.moveNext())
-        claves.push_back(l["IMD_CLAVEMOVIMIENTO"].toText());
-    EXPECT_EQ(claves, (std::vector<std::string>{"D000010000000041", "D000010000000042"}));
-    for (db::RecordSet n =
-             admin->query("SELECT DEU_NUMEROCBANTE FROM IECTASCTES WHERE DEU_TIPOCONCTACTE = 'DR' "
-                          "ORDER BY DEU_NUMEROCBANTE");
-         !n.eof(); n.moveNext())
-        notas.push_back(n["DEU_NUMEROCBANTE"].toText());
+    const auto columna = [&](const char* sql) {
+        std::vector<std::string> r;
+        for (db::RecordSet q = admin->query(sql); !q.eof(); q.moveNext()) r.push_back(q[0].toText());
+        return r;
+    };
+    EXPECT_EQ(columna("SELECT IMD_CLAVEMOVIMIENTO FROM IECARATULASIMPDET WHERE IMD_GRUPOLINEA > 100000 AND "
+                      "IMD_GRUPOLINEA < 200000 ORDER BY IMD_CARATULA"),
+              (std::vector<std::string>{"D000010000000041", "D000010000000042"}));
+    const std::vector<std::string> notas = columna(
+        "SELECT DEU_NUMEROCBANTE FROM IECTASCTES WHERE DEU_TIPOCONCTACTE = 'DR' ORDER BY DEU_NUMEROCBANTE");
     EXPECT_EQ(notas, (std::vector<std::string>{"41", "42"}));
     EXPECT_EQ(numerador("NUMERADOR_DEBCRE_CUENTAS"), 42);
 }
