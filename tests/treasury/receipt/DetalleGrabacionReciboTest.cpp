@@ -690,6 +690,39 @@ TEST_P(DetalleGrabacionRecibo, TwoReceiptsInARowNumberTheirNotesApart) {
     EXPECT_EQ(numerador("NUMERADOR_DEBCRE_CUENTAS"), 42);
 }
 
+// A note numerator behind the stored notes gives a number again: the receipt's save is refused with
+// its box naming the note already in the account's current account (not the engine's duplicate-key
+// text), and nothing of the second receipt is stored.
+TEST_P(DetalleGrabacionRecibo, ANoteNumberGivenAgainRefusesTheReceiptNamingTheNote) {
+    const auto recibo = [&](IEMFRMRecibos& f) {
+        encabezado(f, cobranza::CtaCteClientes);
+        FilaGrilla(f.SsprDCCtaCte, 1, {{2, "01000001"}, {6, "DRNDCOB"}, {15, "D"}, {16, "10"}});
+        FilaGrilla(f.SsprValores, 1, {{1, "1"}, {21, "1"}, {22, "10"}, {23, "1"}, {25, "10"}});
+        elegir(f.McboImprime, 1);
+        return f.GrabarForm();
+    };
+    nuevo(cobranza::CtaCteClientes,
+          [&](IEMFRMRecibos& f) { EXPECT_EQ(recibo(f), ResultadoGrabacion::Grabado); });
+    admin->execute(
+        "UPDATE IESUCURSALESNUM SET SUN_VALOR = 40 WHERE SUN_NUMERADOR = 'NUMERADOR_DEBCRE_CUENTAS'");
+    const int caratulas = filas("SELECT COUNT(*) FROM IECARATULAS");
+    const std::string repetida =
+        "La cuota 1 del comprobante DR NDCOB D 1-41 del 02/12/2024 ya está en la cuenta corriente 1-1: su "
+        "número "
+        "está repetido.";
+    nuevo(cobranza::CtaCteClientes, [&](IEMFRMRecibos& f) {
+        host().expectMessage(repetida, ui::MsgResult::OK);
+        host().expectMessage("IEMFRMRecibos_GrabarForm_Numero: ", ui::MsgResult::OK);
+        EXPECT_EQ(recibo(f), ResultadoGrabacion::Fallido);
+        EXPECT_EQ(f.SsprDCCtaCte.value(1, 16), "10") << "the form keeps what was typed";
+    });
+    EXPECT_EQ(host().pendingAnswers(), 0u);
+    for (const auto& m : host().messages())
+        EXPECT_EQ(m.box.text.find("UNIQUE"), std::string::npos) << m.box.text;
+    EXPECT_EQ(filas("SELECT COUNT(*) FROM IECARATULAS"), caratulas);
+    EXPECT_EQ(filas("SELECT COUNT(*) FROM IECTASCTES WHERE DEU_TIPOCONCTACTE = 'DR'"), 1);
+}
+
 ORV_ON_BOTH_ENGINES(DetalleGrabacionRecibo);
 
 }  // namespace
