@@ -137,7 +137,8 @@ Fila conClaveMovimiento(db::ProcedureCall& c, const std::string& prefijo, Fila r
 // mark (a treasury document's own movement is born applied to the debts it pays; an automatic
 // difference note born settled); both are kept under their voucher names too. Value 26 is the branch
 // that posted the movement and 27 its treasury document (0: none), the pair the listings by posting
-// branch and the treasury read; 13, 21, 22 and 28 to 29 are taken and not kept.
+// branch and the treasury read; 13, 21, 22 and 28 to 29 are taken and not kept. A movement whose key is
+// stored already (a number its numerator gave again) is refused naming it, not with the engine's text.
 const db::Registration kAltaIectasctes{
     {"ALTA_IECTASCTES", parametros({{"TIPOENTIDAD", db::adSmallInt},  {"CODIGOUEN", db::adSmallInt},
                                     {"CODIGOMAE", db::adInteger},     {"CODIGOCTACTE", db::adInteger},
@@ -155,25 +156,35 @@ const db::Registration kAltaIectasctes{
                                     {"CERO2", db::adSmallInt},        {"CERO3", db::adSmallInt},
                                     {"CERO4", db::adSmallInt},        {"UEN", db::adSmallInt}}),
      db::adInteger, [](db::ProcedureCall& c) {
-         insertar(c, "IECTASCTES",
-                  conClaveMovimiento(c, "DEU_",
-                                     {{"DEU_FECHADEUDA", fecha(c.arg(11))},
-                                      {"DEU_CLASEMOV", c.arg(13)},
-                                      {"DEU_AFECTACION", c.arg(14)},
-                                      {"DEU_AGRUPACION", c.arg(15)},
-                                      {"DEU_MONEDA", c.arg(16)},
-                                      {"DEU_CAMBIO", c.arg(17)},
-                                      {"DEU_IMPORTEMONEDA", c.arg(18)},
-                                      {"DEU_IMPORTELOCAL", c.arg(19)},
-                                      {"DEU_IMPORTEPAGADO", Value::ofAdo(kMoneda, c.arg(22))},
-                                      {"DEU_CANCELADA", Value::ofAdo(db::adSmallInt, c.arg(24))},
-                                      {"DEU_SUCURSAL", c.arg(25)},
-                                      {"DEU_CARATULA", c.arg(26)},
-                                      {"DEU_IMPORTEDIFCAMBIO", c.arg(22)},
-                                      {"DEU_DETALLE", c.arg(23)},
-                                      {"DEU_DIFCAMBIO", c.arg(24)},
-                                      {"TRA_OPERACION", Value("A")},
-                                      {"TRA_SUCURSAL", c.arg(29)}}));
+         try {
+             insertar(c, "IECTASCTES",
+                      conClaveMovimiento(c, "DEU_",
+                                         {{"DEU_FECHADEUDA", fecha(c.arg(11))},
+                                          {"DEU_CLASEMOV", c.arg(13)},
+                                          {"DEU_AFECTACION", c.arg(14)},
+                                          {"DEU_AGRUPACION", c.arg(15)},
+                                          {"DEU_MONEDA", c.arg(16)},
+                                          {"DEU_CAMBIO", c.arg(17)},
+                                          {"DEU_IMPORTEMONEDA", c.arg(18)},
+                                          {"DEU_IMPORTELOCAL", c.arg(19)},
+                                          {"DEU_IMPORTEPAGADO", Value::ofAdo(kMoneda, c.arg(22))},
+                                          {"DEU_CANCELADA", Value::ofAdo(db::adSmallInt, c.arg(24))},
+                                          {"DEU_SUCURSAL", c.arg(25)},
+                                          {"DEU_CARATULA", c.arg(26)},
+                                          {"DEU_IMPORTEDIFCAMBIO", c.arg(22)},
+                                          {"DEU_DETALLE", c.arg(23)},
+                                          {"DEU_DIFCAMBIO", c.arg(24)},
+                                          {"TRA_OPERACION", Value("A")},
+                                          {"TRA_SUCURSAL", c.arg(29)}}));
+         } catch (const db::Error& e) {
+             if (!e.isUniqueViolation()) throw;
+             throw db::ProcedureRefusal(
+                 db::ErrorKind::UniqueViolation,
+                 "La cuota " + c.arg(10).toText() + " del comprobante " + c.arg(4).toText() + " " +
+                     c.arg(5).toText() + " " + c.arg(6).toText() + " " + c.arg(7).toText() + "-" +
+                     c.arg(8).toText() + " del " + c.arg(9).toText() + " ya está en la cuenta corriente " +
+                     c.arg(1).toText() + "-" + c.arg(2).toText() + ": su número está repetido.");
+         }
          c.setReturn(cero());
      }}};
 
@@ -365,8 +376,10 @@ const db::Registration kModiNetoImputadoCtaCte{
 // lock (FOR UPDATE on PostgreSQL; a SQLite save holds the database's write lock), so a save that paid
 // it meanwhile on another station is seen and the second payment is refused with the whole save. The
 // instalment must still owe something (a cancelled one owes less than a cent; the refusal names the
-// mark); and when the row was selected owing DEUDA (0: not known) and less is owed now, the payment must
-// fit in what is left. A payment of 0 or less, or an instalment not found, passes as before.
+// mark), and the payment must fit in what it owes now, whatever the row showed when it was selected
+// (DEUDA): an overpayment of up to two cents passes (the rounding of a payment typed in pesos and
+// carried to the instalment's currency, which the payment then settles exactly). A payment of 0 or
+// less, or an instalment not found, passes as before.
 const db::Registration kVerifSaldoCuotaCtaCte{
     {"Verif_SaldoCuotaCtaCte",
      parametros(conClaveCuota({{"IMPORTE", kMoneda}, {"DEUDA", kMoneda}, {"UEN", db::adSmallInt}})),
@@ -384,19 +397,21 @@ const db::Registration kVerifSaldoCuotaCtaCte{
          const Currency centavo = Currency::fromUnits(Currency::kScale / 100);
          const Currency resta = r["DEU_IMPORTEMONEDA"].toCurrencyOr(Currency{}) -
                                 r["DEU_IMPORTEPAGADO"].toCurrencyOr(Currency{});
-         const Currency deuda = c.arg(12).toCurrencyOr(Currency{});
          const bool cancelada = r["DEU_CANCELADA"].toInt32Or(0) == 1;
-         const bool pagadaDespues =
-             deuda > Currency{} && resta + centavo <= deuda && !(pago < resta + centavo);
-         if (!(resta < centavo) && !pagadaDespues) return;
+         const bool noCabe = pago > resta + centavo + centavo;
+         if (!(resta < centavo) && !noCabe) return;
          const Currency quedan = resta < Currency{} ? Currency{} : resta;
+         // The row showed more than is owed now (or nothing known): another save paid it meanwhile.
+         const Currency deuda = c.arg(12).toCurrencyOr(Currency{});
+         const bool pagadaDespues = !(deuda > Currency{}) || deuda > resta + centavo;
          throw db::ProcedureRefusal(
              db::ErrorKind::General,
              "No se puede imputar " + pago.toString() + " a la cuota " + c.arg(10).toText() +
                  " del comprobante " + c.arg(4).toText() + " " + c.arg(5).toText() + " " + c.arg(6).toText() +
                  " " + c.arg(7).toText() + "-" + c.arg(8).toText() + " del " + c.arg(9).toText() +
                  ": resta pagar " + quedan.toString() + (cancelada ? " y está cancelada" : "") +
-                 ". Otra grabación ya la pagó: vuelva a seleccionar la deuda.");
+                 (pagadaDespues ? ". Otra grabación ya la pagó: vuelva a seleccionar la deuda."
+                                : ". El pago supera lo que resta pagar."));
      }}};
 
 // The payments one imputation of a treasury document applied to one instalment, taken back when the

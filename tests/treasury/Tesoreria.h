@@ -43,6 +43,22 @@ inline prueba::Columnas conColumnas(prueba::Columnas c, const prueba::Columnas& 
     return c;
 }
 
+// Whether the stored entry `numero` of branch `sucursal` balances in pesos with something on each side,
+// as every document's save must post it; the failure says both sides.
+inline testing::AssertionResult AsientoBalanceado(db::Connection& c, std::int16_t sucursal,
+                                                  std::int32_t numero) {
+    db::Currency debe, haber;
+    db::RecordSet r = c.query(
+        "SELECT ASD_COLUMNA, SUM(ASD_TOTAL) AS TOTAL FROM IECTBASIENTODET WHERE ASD_SUCURSAL = ? AND "
+        "ASD_NUMEROASIENTOINT = ? GROUP BY ASD_COLUMNA",
+        {db::Value(sucursal), db::Value(numero)});
+    for (; !r.eof(); r.moveNext())
+        (r["ASD_COLUMNA"].toText() == "D" ? debe : haber) = r["TOTAL"].toCurrencyOr(db::Currency{});
+    if (debe > db::Currency{} && debe == haber) return testing::AssertionSuccess();
+    return testing::AssertionFailure()
+           << "entry " << numero << ": Debe " << debe.toString() << ", Haber " << haber.toString();
+}
+
 class BaseTesoreria : public prueba::EmpresaTest {
   protected:
     void SetUp() override {

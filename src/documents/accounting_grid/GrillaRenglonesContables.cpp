@@ -181,9 +181,20 @@ void GrillaRenglonesContables::Asignar(int fila, int columna, std::string valor)
 
 bool GrillaRenglonesContables::Rechazar(const std::string& mensaje, const char* titulo) {
     forms::ActivarEstadoError(form_, grid_, nullptr, nullptr, forms::SolapasVacias);
-    form_.host().msgBox(mensaje, ui::msg::Exclamation, titulo ? titulo : forms::kTituloValidacion);
+    if (AvisoNuevo(mensaje))
+        form_.host().msgBox(mensaje, ui::msg::Exclamation, titulo ? titulo : forms::kTituloValidacion);
+    else
+        form_.host().beep();
     forms::DesactivarEstadoError(form_, grid_, nullptr, forms::SolapasVacias);
     return false;
+}
+
+bool GrillaRenglonesContables::AvisoNuevo(const std::string& mensaje) {
+    if (!g_.unAvisoPorEntrada || filaEnCheque_ < 1) return true;
+    Rechazo r{filaEnCheque_, columnaEnCheque_, Celda(filaEnCheque_, columnaEnCheque_), mensaje};
+    if (mostrado_ == r) return false;
+    mostrado_ = std::move(r);
+    return true;
 }
 
 bool GrillaRenglonesContables::RechazarPorError(const std::exception& e) {
@@ -370,6 +381,15 @@ bool GrillaRenglonesContables::ValidarCeldaComprobante(int fila, int columna, co
 }
 
 bool GrillaRenglonesContables::ValidarCeldaCaratula(int fila, int columna, const ReglasLineaCaratula& r) {
+    filaEnCheque_ = fila;
+    columnaEnCheque_ = columna;
+    const bool valida = CeldaCaratula(fila, columna, r);
+    filaEnCheque_ = columnaEnCheque_ = 0;
+    if (valida && mostrado_ && mostrado_->fila == fila && mostrado_->columna == columna) mostrado_.reset();
+    return valida;
+}
+
+bool GrillaRenglonesContables::CeldaCaratula(int fila, int columna, const ReglasLineaCaratula& r) {
     if (columna <= 0) return true;
     try {
         const bool automatica = Celda(fila, col::FilaAutomatica) == "A";
@@ -415,6 +435,7 @@ bool GrillaRenglonesContables::ValidarFilaCaratula(int fila, const ReglasLineaCa
             return false;
         for (int c : kColumnasFilaCaratula)
             if (!ValidarCeldaCaratula(fila, c, r)) return false;
+        if (mostrado_ && mostrado_->fila == fila) mostrado_.reset();
         return true;
     } catch (const std::exception& e) {
         // A row that could not be checked is refused.

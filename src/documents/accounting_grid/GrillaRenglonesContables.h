@@ -136,6 +136,10 @@ class GrillaRenglonesContables {
         bool teclasSoloMueven = false;
         // The accounting table whose flags the keys, appended rows and deletions follow.
         std::uint8_t tablaContable = 1;
+        // One box per refused entry in the carátula checks: the same cell refused again for the same
+        // reason, its value unchanged (each later try to leave it), keeps the error state and the focus
+        // with a beep instead of another box; a new value, or the cell or its row passing, ends it.
+        bool unAvisoPorEntrada = false;
     };
 
     GrillaRenglonesContables(data::Session& s, ui::Form& form, ui::Grid& grid, int& moviendo, Ganchos g);
@@ -240,6 +244,9 @@ class GrillaRenglonesContables {
     bool EsFilaRegularizacion(int fila) const;
 
   private:
+    bool CeldaCaratula(int fila, int columna, const ReglasLineaCaratula& r);
+    // Whether the refusal `mensaje` of the cell being checked is to be shown (unAvisoPorEntrada).
+    bool AvisoNuevo(const std::string& mensaje);
     std::string Celda(int fila, int columna) const { return grid_.value(fila, columna); }
     void Asignar(int fila, int columna, std::string valor);
     bool Permite(const std::string& flag) const {
@@ -254,6 +261,14 @@ class GrillaRenglonesContables {
     ui::Grid& grid_;
     int& moviendo_;
     Ganchos g_;
+    // The cell a carátula check is testing, and the last refusal shown (unAvisoPorEntrada).
+    struct Rechazo {
+        int fila = 0, columna = 0;
+        std::string valor, mensaje;
+        bool operator==(const Rechazo&) const = default;
+    };
+    int filaEnCheque_ = 0, columnaEnCheque_ = 0;
+    std::optional<Rechazo> mostrado_;
 };
 
 // The hooks a treasury document's D/C ledger grid gives the engine alike (the receipt's, the payment

@@ -105,8 +105,9 @@ class ImputacionCtaCte {
     PagoCuota Imputar(const CuotaImputada& c);
 
   private:
-    // Refuses the whole save when the instalment cannot take the payment any more (cancelled, owing
-    // nothing, or paid by another save since the row was selected): Verif_SaldoCuotaCtaCte.
+    // Refuses the whole save when the instalment cannot take the payment (cancelled, owing nothing, or
+    // owing less than the payment: paid by another save since the row was selected, or typed above its
+    // debt): Verif_SaldoCuotaCtaCte.
     void verificarSaldo(const CuotaImputada& c, const PagoCuota& p);
     void registrarPago(const CuotaImputada& c, const PagoCuota& p);
     void sumarNeto(const CuotaImputada& c, const PagoCuota& p);

@@ -402,6 +402,7 @@ void IEMFRMFacturaBancos::Reinicializar() {
         if (NumeroPropuesto > 0 && FtxtComprobante.text() == std::to_string(NumeroPropuesto))
             NumeroPropuesto = 0;
         IECargarParametros(s_);
+        rechazado_.reset();
         HabilitarEncabezado();
         HabilitarCuerpo();
         SfrmFondo.refresh();

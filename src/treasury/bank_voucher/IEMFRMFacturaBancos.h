@@ -41,6 +41,7 @@
 
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -313,6 +314,14 @@ class IEMFRMFacturaBancos : public forms::Formulario, public forms::ProtocoloApe
     data::Session& s_;
     int moviendo_ = 0;
     std::unique_ptr<documents::GrillaRenglonesContables> grilla_;
+    // The last header refusal shown: the same field refused again for the same reason with the same
+    // value (each later try to leave it) keeps the focus with a beep instead of another box.
+    struct Rechazo {
+        const ui::Control* control = nullptr;
+        std::string valor, mensaje;
+        bool operator==(const Rechazo&) const = default;
+    };
+    std::optional<Rechazo> rechazado_;
 };
 
 }  // namespace treasury::bank_voucher

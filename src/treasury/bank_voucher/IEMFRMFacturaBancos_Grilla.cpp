@@ -88,6 +88,7 @@ void IEMFRMFacturaBancos::ConectarGrilla() {
     h.dialogoBancario = [this](int f, std::uint8_t m) { SsprDCContabilidad_DialogoBancario(f, m); };
     // The dialog fills the bank cells the row check then tests.
     h.dialogoAntesDeFila = true;
+    h.unAvisoPorEntrada = true;
     h.procesarTecla = [this](int f, int c, int& k, bool e) { SsprDCContabilidad_ProcesarTecla(f, c, k, e); };
     h.botonCelda = [this](int c, int f) {
         if (Action == 1) SsprDCContabilidad_ButtonClicked(c, f);

@@ -163,11 +163,25 @@ std::string IEMFRMFacturaBancos::FallaCampo(int campo, ui::Control& control, con
     }
 }
 
+// One box per refused entry: trying to leave a field again with the value already refused keeps the
+// focus on it with a beep.
 bool IEMFRMFacturaBancos::ValidarCampo(int campo, ui::Control& control, const std::string& etiqueta) {
     return forms::ConManejoError(host(), false, [&] {
         const std::string falla = FallaCampo(campo, control, etiqueta);
-        if (falla.empty()) return true;
-        if (falla != documents::kComboRechazado) forms::MostrarErrorValidacion(*this, control, falla);
+        if (falla.empty()) {
+            if (rechazado_ && rechazado_->control == &control) rechazado_.reset();
+            return true;
+        }
+        if (falla == documents::kComboRechazado) return false;
+        Rechazo r{&control, forms::CMObtieneValorControl(*this, control, false, false, ""), falla};
+        if (rechazado_ == r) {
+            forms::ActivarEstadoError(*this, control, nullptr, nullptr, forms::SolapasVacias);
+            host().beep();
+            forms::DesactivarEstadoError(*this, control, nullptr, forms::SolapasVacias);
+            return false;
+        }
+        rechazado_ = std::move(r);
+        forms::MostrarErrorValidacion(*this, control, falla);
         return false;
     });
 }

@@ -212,8 +212,9 @@ TEST_P(ImputacionCtaCte, TwoStationsPayingOneVoucherNeverShareAPaymentNumber) {
 
 // What an instalment still owes, checked inside the save under its lock, as one table: a cancelled
 // or wholly paid instalment refuses any payment, one paid in part since its row was selected (the
-// row's debt above what it owes now) refuses a payment that no longer fits; what still fits, a row
-// whose debt is not known and a payment of 0 go through. A refusal names the voucher, the instalment
+// row's debt above what it owes now) refuses a payment that no longer fits, and so does a payment above
+// what it owes when nothing changed since (beyond two cents of rounding), whether the row's debt is
+// known or not; what still fits and a payment of 0 go through. A refusal names the voucher, the instalment
 // and what it still owes, and nothing of the save is stored.
 TEST_P(ImputacionCtaCte, AnInstalmentThatNoLongerOwesThePaymentRefusesTheSave) {
     struct Caso {
@@ -227,6 +228,11 @@ TEST_P(ImputacionCtaCte, AnInstalmentThatNoLongerOwesThePaymentRefusesTheSave) {
         {"what is left still fits", "600", 0, "1000", "400", nullptr},
         {"a debt not known", "600", 0, "0", "400", nullptr},
         {"a payment of 0", "1000", 1, "1000", "0", nullptr},
+        {"above a debt that did not change", "600", 0, "400", "1000",
+         "resta pagar 400. El pago supera lo que resta pagar."},
+        {"above an unknown debt", "600", 0, "0", "401", "resta pagar 400. Otra grabación"},
+        {"three cents above", "600", 0, "400", "400.03", "resta pagar 400. El pago supera"},
+        {"two cents above", "600", 0, "400", "400.02", nullptr},
     };
     std::int32_t numero = 340;
     for (const Caso& c : casos) {
@@ -351,7 +357,7 @@ TEST_P(ImputacionCtaCte, TheDifferenceIsNumberedPerInstalmentAndAudited) {
     diferencia(
         k2, 1,
         {{"DDC_AFECTACION", "D"}, {"DDC_IMPORTEFINAL", pesos("5")}, {"DDC_CANCELADA", std::int16_t{1}}});
-    const auto enPesos = deuda(401, 1, "1000"), sinMarca = deuda(402, 1, "100", "0", 2, "9.5", "FSD");
+    const auto enPesos = deuda(401, 1, "1100"), sinMarca = deuda(402, 1, "100", "0", 2, "9.5", "FSD");
     documento.caratula = 123456789;
     grabar({imputada(k1, "1000", "10", 2, "950", "9.5"), imputada(k2, "1000", "10", 2, "950", "9.5"),
             imputada(enPesos, "1100", "1", 1, "1000"), imputada(sinMarca, "1000", "10", 2, "950", "9.5")});

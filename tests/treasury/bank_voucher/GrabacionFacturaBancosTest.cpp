@@ -523,4 +523,38 @@ TEST_P(GrabacionFacturaBancos, TheDeletionTakesEverythingAway) {
     EXPECT_EQ(contar("SELECT COUNT(*) FROM IETERCEROSCOMIMP WHERE TCD_IDCOMPROBANTE = 77", {}), 3);
 }
 
+// A saved voucher's entry balances, debits and credits in pesos, as one table: an invoice with rows on
+// both sides, VAT and a perception, and a credit note whose taxes go to the credit side.
+TEST_P(GrabacionFacturaBancos, ASavedVouchersEntryBalances) {
+    struct Caso {
+        const char* nombre;
+        long tipo;
+        std::int16_t clase;
+        const char *ladoImpuestos, *ladoFila, *otroLado;
+    } casos[] = {
+        {"an invoice", movimiento::Factura, 1, "D", "D", "H"},
+        {"a credit note", movimiento::NotaCredito, 2, "H", "H", "D"},
+    };
+    std::int32_t asiento = 50;
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.nombre);
+        admin->execute("UPDATE IECTBDOCCONTABLESMOD SET CTM_COLUMNA = ? WHERE CTM_TIPOENTRADA = 2",
+                       {Value(c.ladoImpuestos)});
+        admin->execute("UPDATE IETCOMPROBTCODIGO SET TCC_CLASEMOV = ? WHERE TCC_CODIGO = 'NDBAN'",
+                       {Value(c.clase)});
+        abrir(1, [&](IEMFRMFacturaBancos& f) {
+            tipear(
+                f, c.tipo,
+                {{nullptr, "01123", c.ladoFila, "200", "21"}, {"501020304", nullptr, c.otroLado, "50", "0"}});
+            f.FtxtComprobante.setText(std::to_string(5600 + asiento));  // a voucher number of its own
+            f.Fdblivapercep.setValue("6");
+            total(f);
+            host().answer(ui::MsgResult::OK);
+            EXPECT_EQ(f.GrabarForm(), documents::ResultadoGrabacion::Grabado);
+            f.clickControl(f.ScmdSalir);
+        });
+        EXPECT_TRUE(tesoreriatest::AsientoBalanceado(*admin, 1, ++asiento));
+    }
+}
+
 }  // namespace

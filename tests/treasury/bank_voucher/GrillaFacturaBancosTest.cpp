@@ -1,6 +1,7 @@
 // A new bank voucher's accounting grid as a user works it: Enter with the general VAT rate and the
 // appended row, Right after a concept, the deletion of a compulsory row, the bank line's dialog
 // cancelled; and the postal code typed in the header. On both engines.
+#include "forms/ValorControl.h"
 #include "tests/support/Aperturas.h"
 #include "tests/treasury/bank_voucher/FacturaBancos.h"
 #include "treasury/TablasReferencia.h"
@@ -139,6 +140,64 @@ TEST_P(GrillaFacturaBancos, ThePostalCode) {
             f.clickControl(f.ScmdSalir);
         });
     }
+}
+
+// One bad entry gives one box, however often the user (or a script that goes on typing) then tries to
+// leave it: Enter again, a click on another field or on "&Aceptar" keep the focus on the refused amount
+// or date, with what was typed, and only beep; a new bad entry gets its own box.
+TEST_P(GrillaFacturaBancos, OneBadEntryGivesOneBox) {
+    const auto intentos = [&](IEMFRMFacturaBancos& f, ui::Control& refusado) {
+        const size_t cajas = host().messages().size();
+        const int pitidos = host().beeps();
+        f.pressKey(13);
+        f.clickControl(f.FtxtReferencia);
+        f.FtxtLetra.setFocus();
+        f.clickControl(f.ScmdGrabar);
+        EXPECT_EQ(host().messages().size(), cajas) << "no second box";
+        EXPECT_GT(host().beeps(), pitidos);
+        EXPECT_EQ(f.activeControl(), &refusado);
+    };
+    abrir(1, [&](IEMFRMFacturaBancos& f) {
+        preparar(f, s());
+        ui::Grid& g = f.SsprDCContabilidad;
+        g.setActiveCell(1, colfb::Cuenta);
+        f.typeText("50102030400");
+        f.pressKey(13);
+        f.typeText("D");
+        f.pressKey(13);
+        for (const char* malo : {"0", "-5"}) {
+            SCOPED_TRACE(malo);
+            f.typeText(malo);
+            host().expectMessage(ui::MsgIcon::Exclamation, "Importe inválido", ui::MsgResult::OK,
+                                 "Mensaje de Validacion");
+            f.pressKey(13);
+            intentos(f, g);
+            EXPECT_EQ(g.activeRow(), 1);
+            EXPECT_EQ(g.activeCol(), colfb::Monto);
+            EXPECT_EQ(monto(g.value(1, colfb::Monto).c_str()), monto(malo)) << "what was typed stays";
+        }
+        f.typeText("100");
+        f.pressKey(13);
+        EXPECT_EQ(g.activeCol(), colfb::PorcIva) << "a good amount goes on";
+
+        // A header field typed as a script types it: the box, the focus and the date kept.
+        const auto tipear = [&](ui::Control& c, std::string valor, ui::Control& siguiente) {
+            c.setFocus();
+            forms::CMAsignaControl(f, c, false, "", valor);
+            siguiente.setFocus();
+        };
+        for (const char* malo : {"31022021", "30022021"}) {
+            SCOPED_TRACE(malo);
+            host().expectMessage(ui::MsgIcon::Exclamation, "Fecha Invalida", ui::MsgResult::OK,
+                                 "Mensaje de Validacion");
+            tipear(f.FmskFechaEmision, malo, f.FtxtReferencia);
+            tipear(f.FtxtReferencia, "Comisiones", f.FtxtLetra);
+            intentos(f, f.FmskFechaEmision);
+            EXPECT_EQ(f.FmskFechaEmision.unFmtText(), malo);
+        }
+        EXPECT_EQ(host().pendingAnswers(), 0u);
+        f.clickControl(f.ScmdSalir);
+    });
 }
 
 }  // namespace

@@ -242,6 +242,22 @@ TEST_P(GrabacionDepositos, BadValuesAreRefusedWithTheFieldNamed) {
     EXPECT_EQ(val["VAL_TOTAL"].toCurrency(), tesoreriatest::pesos("12.5"));
 }
 
+// A saved deposit's entry balances: the bank account's debit against the values' credits, for cash
+// alone and for cash with two cheques.
+TEST_P(GrabacionDepositos, ASavedDepositsEntryBalances) {
+    std::int32_t asiento = 70;
+    for (const auto& [boleta, filas] :
+         {std::pair{"0001", std::size_t{1}}, std::pair{"0002", std::size_t{3}}}) {
+        SCOPED_TRACE(boleta);
+        abrir(1, [&](IEMFRMDepositosBan& f) {
+            llenar(f, boleta, filas);
+            EXPECT_EQ(f.GrabarForm(), documents::ResultadoGrabacion::Grabado);
+            f.clickControl(f.ScmdSalir);
+        });
+        EXPECT_TRUE(tesoreriatest::AsientoBalanceado(*admin, 1, ++asiento));
+    }
+}
+
 ORV_ON_BOTH_ENGINES(GrabacionDepositos);
 
 }  // namespace

@@ -10,6 +10,7 @@
 #include "tests/treasury/CopiaListado.h"
 #include "tests/treasury/payment_order/OrdenesPago.h"
 
+#include <algorithm>
 #include <functional>
 #include <string>
 #include <vector>
@@ -95,6 +96,58 @@ class AsientoOrdenPago : public OrdenesPago {
         f.NumeroOrdenPago = 15;
         f.GI_Cla_CAR_SUCURSAL = 1;
         f.GL_Cla_CAR_CARATULA = 50;
+    }
+    // The model of "ORDPA" (the values on the cash desk's account, the current account and the withholding
+    // of B4396 on the suppliers'), with its sub-journal; the branch's carátula, entry and certificate
+    // numerators and the books of the order and of the withholding's certificates.
+    void modeloYNumeros() {
+        for (auto [columna, clave, cuenta] :
+             {std::tuple{"H", "VALORES", kCaja}, std::tuple{"D", "CUENTA_CORRIENTE", kProveedores},
+              std::tuple{"H", "RETENCION_B4396", kProveedores}}) {
+            admin->execute(
+                "INSERT INTO IECTBDOCCONTABLESMOD (CTM_SUCURSAL, CTM_CODIGO, CTM_COLUMNA, CTM_NROSECUENCIA, "
+                "CTM_CLAVELOGICA, CTM_TIPOENTRADA, CTM_GRUPOCONTABLE, CTM_CONCONTABLE, CTM_CUENTAFISICA) "
+                "VALUES "
+                "(1, "
+                "'ORDPA', ?, ?, ?, 0, -1, 0, ?)",
+                {Value(columna),
+                 Value(static_cast<std::int16_t>(contar("SELECT COUNT(*) FROM IECTBDOCCONTABLESMOD") + 1)),
+                 Value(clave), Value(cuenta)});
+        }
+        admin->execute(
+            "UPDATE IECTBDOCCONTABLES SET CTD_SUBDIARIO = 1, CTD_RESUMECUENTAS = 0 WHERE CTD_DOCCONTABLE = "
+            "'ORDPA'");
+        admin->execute(
+            "INSERT INTO IESUCURSALESNUM (SUN_CODIGO, SUN_NUMERADOR, SUN_VALOR) VALUES (1, "
+            "'NUMERADOR_CARATULAS', 451), "
+            "(1, 'NUMERADOR_ASIENTOS', 32), (1, 'NUMERADOR_CERTIFICADOS', 40)");
+        admin->execute(
+            "INSERT INTO IETCOMPROBSUC (TCO_TIPO, TCO_SUCURSAL, TCO_LETRA, TCO_NUMEROINICIO, "
+            "TCO_NUMEROFINAL) "
+            "VALUES "
+            "('OP', 1, 'X', 15, 999999), ('RB', 1, 'X', 10, 999999)");
+    }
+    // The supplier's invoice FC FAC A 1-5 of 5 November, one instalment of 1000 pesos with `pagado` paid.
+    void facturaDeMil(const char* pagado = "0") {
+        prueba::fila(*admin, "IECTASCTES",
+                     {{"DEU_TIPOENTIDAD", std::int16_t{1}},
+                      {"DEU_CODIGOUEN", std::int16_t{1}},
+                      {"DEU_CODIGOMAE", std::int32_t{1004}},
+                      {"DEU_CODIGOCTACTE", std::int32_t{3}},
+                      {"DEU_TIPOCONCTACTE", "FC"},
+                      {"DEU_CONCEPTOCTACTE", "FAC"},
+                      {"DEU_LETRACBANTE", "A"},
+                      {"DEU_PUNTOVENTACBANTE", std::int16_t{1}},
+                      {"DEU_NUMEROCBANTE", std::int32_t{5}},
+                      {"DEU_FECHACBANTE", db::DateTime::date(2024, 11, 5)},
+                      {"DEU_CUOTA", std::int16_t{1}},
+                      {"DEU_FECHADEUDA", db::DateTime::date(2024, 12, 5)},
+                      {"DEU_AFECTACION", "H"},
+                      {"DEU_MONEDA", std::int16_t{1}},
+                      {"DEU_CAMBIO", tesoreriatest::pesos("1")},
+                      {"DEU_IMPORTEMONEDA", tesoreriatest::pesos("1000")},
+                      {"DEU_IMPORTELOCAL", tesoreriatest::pesos("1000")},
+                      {"DEU_IMPORTEPAGADO", tesoreriatest::pesos(pagado)}});
     }
     // "key side amount-in-currency/rate/local m<currency> #line account?" of each line.
     static std::vector<std::string> resumen(const std::vector<RenglonAsiento>& rs) {
@@ -271,29 +324,7 @@ TEST_P(AsientoOrdenPago, TheHeaderNamesTheOrderAndItsPayee) {
 // names it; a withholding of a regime the model lacks makes the engine refuse, and the whole order rolls
 // back with its box; a branch that keeps no automatic entries saves the order without one.
 TEST_P(AsientoOrdenPago, TheSaveWritesTheEntryOrRollsBackWhole) {
-    for (auto [columna, clave, cuenta] :
-         {std::tuple{"H", "VALORES", kCaja}, std::tuple{"D", "CUENTA_CORRIENTE", kProveedores},
-          std::tuple{"H", "RETENCION_B4396", kProveedores}}) {
-        admin->execute(
-            "INSERT INTO IECTBDOCCONTABLESMOD (CTM_SUCURSAL, CTM_CODIGO, CTM_COLUMNA, CTM_NROSECUENCIA, "
-            "CTM_CLAVELOGICA, CTM_TIPOENTRADA, CTM_GRUPOCONTABLE, CTM_CONCONTABLE, CTM_CUENTAFISICA) VALUES "
-            "(1, "
-            "'ORDPA', ?, ?, ?, 0, -1, 0, ?)",
-            {Value(columna),
-             Value(static_cast<std::int16_t>(contar("SELECT COUNT(*) FROM IECTBDOCCONTABLESMOD") + 1)),
-             Value(clave), Value(cuenta)});
-    }
-    admin->execute(
-        "UPDATE IECTBDOCCONTABLES SET CTD_SUBDIARIO = 1, CTD_RESUMECUENTAS = 0 WHERE CTD_DOCCONTABLE = "
-        "'ORDPA'");
-    admin->execute(
-        "INSERT INTO IESUCURSALESNUM (SUN_CODIGO, SUN_NUMERADOR, SUN_VALOR) VALUES (1, "
-        "'NUMERADOR_CARATULAS', 451), "
-        "(1, 'NUMERADOR_ASIENTOS', 32), (1, 'NUMERADOR_CERTIFICADOS', 40)");
-    admin->execute(
-        "INSERT INTO IETCOMPROBSUC (TCO_TIPO, TCO_SUCURSAL, TCO_LETRA, TCO_NUMEROINICIO, TCO_NUMEROFINAL) "
-        "VALUES "
-        "('OP', 1, 'X', 15, 999999), ('RB', 1, 'X', 10, 999999)");
+    modeloYNumeros();
     const auto guardar = [&](const char* regimen) {
         std::string caratula;
         abrir(1, [&](IEMFRMOrdenesPago& f) {
@@ -345,6 +376,95 @@ TEST_P(AsientoOrdenPago, TheSaveWritesTheEntryOrRollsBackWhole) {
     const int asientos = contar("SELECT COUNT(*) FROM IECTBASIENTO");
     EXPECT_FALSE(guardar("B4396").empty());
     EXPECT_EQ(contar("SELECT COUNT(*) FROM IECTBASIENTO"), asientos);
+}
+
+// The refusal of the invoice's instalment, paid whole by another save, and whether a station showed it.
+constexpr const char* kFacturaPagada =
+    "No se puede imputar 1000 a la cuota 1 del comprobante FC FAC A 1-5 del 05/11/2024: resta pagar 0";
+bool mostrado(const ui::TestHost& h) {
+    for (const auto& m : h.messages())
+        if (m.box.text.find(kFacturaPagada) != std::string::npos) return true;
+    return false;
+}
+
+// An order typed on the invoice paid whole since it was selected: the whole save is refused with the
+// order's boxes naming the instalment; nothing is stored and the form keeps what was typed.
+TEST_P(AsientoOrdenPago, AnInvoicePaidMeanwhileRefusesTheWholeOrder) {
+    modeloYNumeros();
+    facturaDeMil("1000");
+    const int caratulas = contar("SELECT COUNT(*) FROM IECARATULAS"),
+              asientos = contar("SELECT COUNT(*) FROM IECTBASIENTO");
+    abrir(1, [&](IEMFRMOrdenesPago& f) {
+        f.imput_cuentas = 7;
+        preparar(f);
+        f.FtxtReferencia.setText("Pago de la factura 5");
+        valor(f, 1, "1", "1000", "1", "1000");
+        cuota(f, "H", "1000");
+        f.McboImprime.setListIndex(f.McboImprime.findItemData(1));
+        host().expectMessage("IEMFRMOrdenesPago_ActCtasCtes_Numero: ", ui::MsgResult::OK, "Mensaje de Error");
+        host().expectMessage("IEMFRMOrdenesPago_GrabarForm_Numero: ", ui::MsgResult::OK, "Mensaje de Error");
+        EXPECT_EQ(f.GrabarForm(), documents::ResultadoGrabacion::Fallido);
+        EXPECT_EQ(f.FtxtReferencia.text(), "Pago de la factura 5");
+        EXPECT_EQ(f.SsprCtaCte_.value(1, 25), "1000");
+        f.clickControl(f.SCMDSalir);
+    });
+    EXPECT_TRUE(mostrado(host()));
+    EXPECT_EQ(contar("SELECT COUNT(*) FROM IECARATULAS"), caratulas);
+    EXPECT_EQ(contar("SELECT COUNT(*) FROM IECTBASIENTO"), asientos);
+    EXPECT_EQ(contar("SELECT COUNT(*) FROM IECTASCTESPG"), 0);
+    EXPECT_EQ(contar("SELECT COUNT(*) FROM IECTASCTES WHERE DEU_TIPOCONCTACTE = 'OP'"), 0);
+}
+
+// Two stations, each a process of its own, saving through the whole save orders that pay the same
+// invoice FC FAC A 1-5 of 1000 whole at once: one order is saved with its payment and entry, the other
+// refused with its box naming the instalment and writes nothing; the invoice is paid once.
+TEST_P(AsientoOrdenPago, TwoStationsPayingTheSameInvoiceAtOnceSaveOneOrder) {
+    modeloYNumeros();
+    facturaDeMil();
+    const int caratulas = contar("SELECT COUNT(*) FROM IECARATULAS"),
+              asientos = contar("SELECT COUNT(*) FROM IECTBASIENTO");
+    constexpr int kGrabada = 0, kRechazada = 5;
+    const std::vector<int> salidas = tesoreriatest::SalidasDosEstaciones([&](int i, const auto& salida) {
+        auto e = estacion(i == 0 ? "LUIS" : "EVA", i == 0 ? "PC-LUIS" : "PC-EVA");
+        data::Session& es = *e->s;
+        es.GLO_CodigoUEN = es.GLO_UenProceso = 1;
+        es.GLO_FechaResto = s().GLO_FechaResto;
+        es.GLO_Subsistema = s().GLO_Subsistema;
+        es.GLO_OperadorGrupo = s().GLO_OperadorGrupo;
+        es.GLO_OperadorCodigo = s().GLO_OperadorCodigo;
+        treasury::IECargarParametros(es);
+        forms::Libreria libreria(e->host);
+        int rc = 4;
+        try {
+            abrirEn(*e, 1, [&](IEMFRMOrdenesPago& f) {
+                // The caller's mask opens the current-account tabs.
+                f.imput_cuentas = 7;
+                preparar(f);
+                valor(f, 1, "1", "1000", "1", "1000");
+                cuota(f, "H", "1000");
+                f.McboImprime.setListIndex(f.McboImprime.findItemData(1));
+                salida();
+                if (f.GrabarForm() == documents::ResultadoGrabacion::Grabado) rc = kGrabada;
+                f.clickControl(f.SCMDSalir);
+            });
+        } catch (const ui::TestHostFailure&) {
+            // The refused station's boxes: which station that is was not known beforehand.
+        }
+        if (rc != kGrabada && mostrado(e->host)) rc = kRechazada;
+        // The refused station's boxes are the outcome checked, not a failure of its own check on closing.
+        e.release();
+        return rc;
+    });
+    std::vector<int> ordenadas = salidas;
+    std::sort(ordenadas.begin(), ordenadas.end());
+    EXPECT_EQ(ordenadas, (std::vector<int>{kGrabada, kRechazada}));
+    EXPECT_EQ(contar("SELECT COUNT(*) FROM IECARATULAS"), caratulas + 1);
+    EXPECT_EQ(contar("SELECT COUNT(*) FROM IECTBASIENTO"), asientos + 1);
+    EXPECT_EQ(contar("SELECT COUNT(*) FROM IECTASCTESPG"), 1);
+    EXPECT_LE(contar("SELECT COUNT(DISTINCT DEU_CARATULA) FROM IECTASCTES WHERE DEU_TIPOCONCTACTE = 'OP'"), 1)
+        << "the own movement of one order only";
+    EXPECT_EQ(
+        contar("SELECT COUNT(*) FROM IECTASCTES WHERE DEU_NUMEROCBANTE = 5 AND DEU_IMPORTEPAGADO = 1000"), 1);
 }
 
 ORV_ON_BOTH_ENGINES(AsientoOrdenPago);

@@ -657,6 +657,72 @@ TEST_P(DetalleGrabacionRecibo, AChequeRegisteredAlreadyRollsTheReceiptBack) {
     }
 }
 
+// Two receipts with a D/C note saved one after the other in the same form, as a cashier does (the form
+// cleared after the first): each note takes a number of its own, never an empty one, in its grid row,
+// its imputation line and its current-account note; both receipts are stored.
+TEST_P(DetalleGrabacionRecibo, TwoReceiptsInARowNumberTheirNotesApart) {
+    abrir(1, [&](IEMFRMRecibos& f) {
+        for (int vez = 0; vez < 2; ++vez) {
+            SCOPED_TRACE(vez);
+            encabezado(f, cobranza::CtaCteClientes);
+            FilaGrilla(f.SsprDCCtaCte, 1,
+                       {{2, "01000001"}, {6, "DRNDCOB"}, {14, "Flete"}, {15, "D"}, {16, "10"}});
+            FilaGrilla(f.SsprValores, 1, {{1, "1"}, {21, "1"}, {22, "10"}, {23, "1"}, {25, "10"}});
+            elegir(f.McboImprime, 1);
+            ASSERT_EQ(f.GrabarForm(), ResultadoGrabacion::Grabado);
+            EXPECT_EQ(f.SsprDCCtaCte.text(1, 1), std::to_string(41 + vez));
+            f.Reinicializar();
+        }
+        f.clickControl(f.ScmdSalir);
+    });
+    EXPECT_EQ(filas("SELECT COUNT(*) FROM IECARATULAS WHERE CAR_SUCURSAL = 1 AND CAR_CARATULA > 100"), 2);
+    const auto columna = [&](const char* sql) {
+        std::vector<std::string> r;
+        for (db::RecordSet q = admin->query(sql); !q.eof(); q.moveNext()) r.push_back(q[0].toText());
+        return r;
+    };
+    EXPECT_EQ(columna("SELECT IMD_CLAVEMOVIMIENTO FROM IECARATULASIMPDET WHERE IMD_GRUPOLINEA > 100000 AND "
+                      "IMD_GRUPOLINEA < 200000 ORDER BY IMD_CARATULA"),
+              (std::vector<std::string>{"D000010000000041", "D000010000000042"}));
+    const std::vector<std::string> notas = columna(
+        "SELECT DEU_NUMEROCBANTE FROM IECTASCTES WHERE DEU_TIPOCONCTACTE = 'DR' ORDER BY DEU_NUMEROCBANTE");
+    EXPECT_EQ(notas, (std::vector<std::string>{"41", "42"}));
+    EXPECT_EQ(numerador("NUMERADOR_DEBCRE_CUENTAS"), 42);
+}
+
+// A note numerator behind the stored notes gives a number again: the receipt's save is refused with
+// its box naming the note already in the account's current account (not the engine's duplicate-key
+// text), and nothing of the second receipt is stored.
+TEST_P(DetalleGrabacionRecibo, ANoteNumberGivenAgainRefusesTheReceiptNamingTheNote) {
+    const auto recibo = [&](IEMFRMRecibos& f) {
+        encabezado(f, cobranza::CtaCteClientes);
+        FilaGrilla(f.SsprDCCtaCte, 1, {{2, "01000001"}, {6, "DRNDCOB"}, {15, "D"}, {16, "10"}});
+        FilaGrilla(f.SsprValores, 1, {{1, "1"}, {21, "1"}, {22, "10"}, {23, "1"}, {25, "10"}});
+        elegir(f.McboImprime, 1);
+        return f.GrabarForm();
+    };
+    nuevo(cobranza::CtaCteClientes,
+          [&](IEMFRMRecibos& f) { EXPECT_EQ(recibo(f), ResultadoGrabacion::Grabado); });
+    admin->execute(
+        "UPDATE IESUCURSALESNUM SET SUN_VALOR = 40 WHERE SUN_NUMERADOR = 'NUMERADOR_DEBCRE_CUENTAS'");
+    const int caratulas = filas("SELECT COUNT(*) FROM IECARATULAS");
+    const std::string repetida =
+        "La cuota 1 del comprobante DR NDCOB D 1-41 del 02/12/2024 ya está en la cuenta corriente 1-1: su "
+        "número "
+        "está repetido.";
+    nuevo(cobranza::CtaCteClientes, [&](IEMFRMRecibos& f) {
+        host().expectMessage(repetida, ui::MsgResult::OK);
+        host().expectMessage("IEMFRMRecibos_GrabarForm_Numero: ", ui::MsgResult::OK);
+        EXPECT_EQ(recibo(f), ResultadoGrabacion::Fallido);
+        EXPECT_EQ(f.SsprDCCtaCte.value(1, 16), "10") << "the form keeps what was typed";
+    });
+    EXPECT_EQ(host().pendingAnswers(), 0u);
+    for (const auto& m : host().messages())
+        EXPECT_EQ(m.box.text.find("UNIQUE"), std::string::npos) << m.box.text;
+    EXPECT_EQ(filas("SELECT COUNT(*) FROM IECARATULAS"), caratulas);
+    EXPECT_EQ(filas("SELECT COUNT(*) FROM IECTASCTES WHERE DEU_TIPOCONCTACTE = 'DR'"), 1);
+}
+
 ORV_ON_BOTH_ENGINES(DetalleGrabacionRecibo);
 
 }  // namespace

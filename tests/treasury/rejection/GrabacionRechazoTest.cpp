@@ -390,6 +390,51 @@ TEST_P(GrabacionRechazo, TheBankKeysWithoutANumber) {
     EXPECT_EQ(cheque(), "3 77 -");
 }
 
+// A rejection saved at a branch that keeps automatic entries posts its entry balanced, as one table: a
+// deposited cheque taken back from the bank to the customer's account, and one whose customer gets a
+// debit note with the bank's commission.
+TEST_P(GrabacionRechazo, ASavedRejectionsEntryBalances) {
+    admin->execute("UPDATE IESUCURSALES SET SUC_ASIENTOSMANUALES = 1");
+    prueba::fila(*admin, "IESUCURSALESNUM",
+                 {{"SUN_CODIGO", std::int16_t{1}},
+                  {"SUN_NUMERADOR", "NUMERADOR_ASIENTOS"},
+                  {"SUN_VALOR", std::int32_t{30}}});
+    admin->execute("UPDATE IECTBDOCCONTABLES SET CTD_SUBDIARIO = 1, CTD_RESUMECUENTAS = 0");
+    admin->execute(
+        "INSERT INTO IECTBDOCCONTABLESMOD (CTM_SUCURSAL, CTM_CODIGO, CTM_COLUMNA, CTM_NROSECUENCIA, "
+        "CTM_CLAVELOGICA, CTM_TIPOENTRADA, CTM_GRUPOCONTABLE, CTM_CONCONTABLE, CTM_CUENTAFISICA) VALUES "
+        "(1, 'RECHA', 'D', 1, 'DEUDORES_CHEQUES_RECHAZADOS', 0, -1, 0, NULL), "
+        "(1, 'RECHA', 'H', 1, 'ACREED_CHEQUES_RECHAZADOS', 0, -1, 0, NULL), "
+        "(1, 'RECHA', 'D', 2, 'BANCO', 0, -1, 0, NULL), (1, 'RECHA', 'H', 2, 'BANCO', 0, -1, 0, NULL), "
+        "(1, 'RECHA', 'D', 3, 'COMISION', 0, -1, 0, '5110100')");
+    admin->execute(
+        "INSERT INTO IEMONEDASCTAS (MOC_SUCURSAL, MOC_CODIGO, MOC_CLAVE, MOC_CUENTAFISICA) VALUES "
+        "(1, 1, 'DEUDORES_CHEQUES_RECHAZADOS', '1130100'), (1, 1, 'ACREEDORES_CHEQUES_RECHAZADOS', "
+        "'2110100')");
+    for (const auto& [nombre, comision, conNota] :
+         {std::tuple{"back to the customer", "0", false},
+          std::tuple{"a debit note with the commission", "50", true}}) {
+        SCOPED_TRACE(nombre);
+        admin->execute(
+            "UPDATE IEDOCUMENTOS SET DOC_REC_CARATULA = NULL, DOC_REG_CARATULA = NULL, DOC_ORIGENDOC = 0, "
+            "DOC_ESTADODOC = 2");
+        abrir(1, [&](IEMFRMRechazosCheques& f) {
+            tomar(f, "7", "1001");
+            tipear(f, f.FdblComision, comision, f.FtxtReferencia);
+            if (conNota) nota(f, f.LadoIngreso, "MCRZCDB");
+            EXPECT_TRUE(f.GrabarForm());
+            f.clickControl(f.ScmdSalir);
+        });
+        const std::int32_t asiento =
+            admin->scalar("SELECT CAR_ASIENTOINGRESO FROM IECARATULAS WHERE CAR_CARATULA = 77").toInt32Or(0);
+        EXPECT_GT(asiento, 30);
+        EXPECT_TRUE(tesoreriatest::AsientoBalanceado(*admin, 1, asiento));
+        for (const char* t : {"IECTBASIENTO", "IECTBASIENTODET"})
+            admin->execute(std::string("DELETE FROM ") + t);
+        deshacer();
+    }
+}
+
 ORV_ON_BOTH_ENGINES(GrabacionRechazo);
 
 }  // namespace

@@ -569,4 +569,35 @@ TEST_P(GrabacionTransferencia, TheJournalEntrysLines) {
     });
 }
 
+// A transfer saved at a branch that keeps automatic entries posts its entry balanced: the incoming
+// cash on "VALORES" against the bank and concept lines on "CONTABILIDAD".
+TEST_P(GrabacionTransferencia, ASavedTransfersEntryBalances) {
+    admin->execute("UPDATE IESUCURSALES SET SUC_ASIENTOSMANUALES = 1");
+    admin->execute("UPDATE IECTBDOCCONTABLES SET CTD_SUBDIARIO = 1, CTD_RESUMECUENTAS = 0");
+    const std::string otra = prueba::cuenta5(kOtra);
+    std::int16_t secuencia = 0;
+    for (const char* clave : {"VALORES", "CONTABILIDAD", "DIFERENCIA_COTIZACION"})
+        for (const char* lado : {"D", "H"})
+            prueba::fila(*admin, "IECTBDOCCONTABLESMOD",
+                         {{"CTM_SUCURSAL", std::int16_t{1}},
+                          {"CTM_CODIGO", "TRANS"},
+                          {"CTM_COLUMNA", lado},
+                          {"CTM_NROSECUENCIA", ++secuencia},
+                          {"CTM_CLAVELOGICA", clave},
+                          {"CTM_TIPOENTRADA", std::int16_t{0}},
+                          {"CTM_GRUPOCONTABLE", std::int16_t{-1}},
+                          {"CTM_CONCONTABLE", std::int32_t{0}},
+                          {"CTM_CUENTAFISICA", Value(otra)}});
+    abrir(1, [&](IEMFRMTransfValores& f) {
+        nueva(f, "INVAL", {{"1", "", "", "", "500"}});
+        f.SsprDCContabilidad.setValue(1, col::DH, "H");
+        ASSERT_TRUE(f.GrabarForm());
+        f.clickControl(f.SCMDSalir);
+    });
+    const std::int32_t asiento =
+        admin->scalar("SELECT CAR_ASIENTOINGRESO FROM IECARATULAS WHERE CAR_CARATULA = 4567").toInt32Or(0);
+    EXPECT_EQ(asiento, 71);
+    EXPECT_TRUE(AsientoBalanceado(*admin, 1, asiento));
+}
+
 }  // namespace
