@@ -213,12 +213,9 @@ void verificarSinDesplazamiento(Entorno& e, ui::Form& form) {
     if (form.embeddedIn()) return;
     if (auto* propio = ventana->findChild<QScrollArea*>("desplazamiento", Qt::FindDirectChildrenOnly)) {
         EXPECT_FALSE(propio->horizontalScrollBar()->isVisible()) << "the window scrolls sideways";
-        // (The sales invoice still does: its tab pages, the tallest of which sets its height, take
-        // more than this screen's height; its buttons stay in view below the scrolled controls.)
-        const std::string nombre = form.name();
-        if (nombre != "MFRMVentasFacturacionRenglonPedido") {
-            EXPECT_FALSE(propio->verticalScrollBar()->isVisible()) << "the window scrolls up and down";
-        }
+        EXPECT_FALSE(propio->verticalScrollBar()->isVisible())
+            << "the window scrolls up and down: its controls ask "
+            << propio->widget()->minimumSizeHint().height() << " px in " << propio->viewport()->height();
     }
     const QRect pantalla = ventana->screen()->availableGeometry();
     for (ui::Control* c : form.controls()) {
