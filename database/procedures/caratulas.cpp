@@ -420,11 +420,36 @@ const db::Registration kAltaLstValCaratulas{
          insertarCopia(c, sql);
      }}};
 
+// The column of "Totales" an imputation line of `seccion` on side `afectacion` counts in, as the
+// documents' totals sum their grids: a ledger (3) or withholding (5) line on its own side; a
+// current-account, D/C or sundry line on the other (what the account owes is the document's Haber);
+// no side, in neither. 'D', 'H' or 0.
+char ladoEnTotales(std::int32_t seccion, const std::string& afectacion) {
+    if (afectacion != "D" && afectacion != "H") return 0;
+    const bool propio = seccion == 3 || seccion == 5;
+    return (afectacion == "D") == propio ? 'D' : 'H';
+}
+
+// LIN_DEBE and LIN_HABER of a listed line: its amount in the column of "Totales" it counts in (a value
+// in neither). So the reports total a section by side, and a receipt's or an order's imputed lines as
+// the difference of the two, with one rule.
+void agregarLados(db::RecordSet::Row& r, const db::Value& clase, const db::Value& seccion,
+                  const db::Value& afectacion, const db::Value& importe) {
+    const char lado =
+        clase.isNull() || clase.toText() != "I"
+            ? 0
+            : ladoEnTotales(seccion.toInt32Or(0), afectacion.isNull() ? "" : afectacion.toText());
+    const db::Currency monto = importe.toCurrencyOr(db::Currency{});
+    r.push_back(db::Value(lado == 'D' ? monto : db::Currency{}));
+    r.push_back(db::Value(lado == 'H' ? monto : db::Currency{}));
+}
+
 // The copy of one carátula as its report prints it: one row per line, the header's columns first,
 // then the line's: LIN_CLASE "I" for an imputation line (in line-group order), "V" for a value (the
 // incoming ones, then the outgoing ones, each in line order, after them); its section (6 for an
 // incoming value, 7 for an outgoing one), order, name, reference, side and amounts
-// as numbers. A copy without lines gives its header alone; no copy, no rows.
+// as numbers, and the amount again under the side of "Totales" it counts in (agregarLados). A copy
+// without lines gives its header alone; no copy, no rows.
 db::RecordSet listarCaratula(db::ProcedureCall& c) {
     db::Connection& cn = c.connection();
     db::RecordSet cab = cn.query("SELECT * FROM LST_CARATULAS WHERE CAR_SUCURSAL = ? AND CAR_CARATULA = ?",
@@ -433,7 +458,8 @@ db::RecordSet listarCaratula(db::ProcedureCall& c) {
     for (const char* n : {"LIN_CLASE", "LIN_DENOMINACION", "LIN_REFERENCIA", "LIN_AFECTACION", "LIN_FECHA"})
         columnas.push_back({n, db::Type::Text});
     for (const char* n : {"LIN_SECCION", "LIN_ORDEN"}) columnas.push_back({n, db::Type::Int32});
-    for (const char* n : {"LIN_IMPORTE", "LIN_IMPORTEMONEDA"}) columnas.push_back({n, db::Type::Currency});
+    for (const char* n : {"LIN_IMPORTE", "LIN_IMPORTEMONEDA", "LIN_DEBE", "LIN_HABER"})
+        columnas.push_back({n, db::Type::Currency});
     std::vector<db::RecordSet::Row> salida;
     if (cab.eof()) return db::RecordSet(std::move(columnas), std::move(salida));
     const db::RecordSet::Row encabezado = cab.currentRow();
@@ -441,6 +467,7 @@ db::RecordSet listarCaratula(db::ProcedureCall& c) {
         for (lineas.moveFirst(); !lineas.eof(); lineas.moveNext()) {
             db::RecordSet::Row r = encabezado;
             for (int i = 0; i < lineas.fieldCount(); ++i) r.push_back(lineas.field(i));
+            agregarLados(r, lineas.field(0), lineas.field(5), lineas.field(3), lineas.field(7));
             salida.push_back(std::move(r));
         }
     };

@@ -1,5 +1,6 @@
 #include "catalogs/MFRMGrillaCodigopostal.h"
 
+#include "business/CodigosPostales.h"
 #include "catalogs/Geografia.h"
 #include "data/Grabacion.h"
 #include "platform/os/Text.h"
@@ -124,8 +125,10 @@ lookups::ConsultaAyuda MFRMGrillaCodigopostal::Consulta() {
         c.Donde("CPT_PAIS = ?", {db::Value(MDBCPais.itemData(MDBCPais.listIndex()))});
     if (MDBCProvincia.listIndex() > 0)
         c.Donde("CPT_PROVINCIA = ?", {db::Value(MDBCProvincia.itemData(MDBCProvincia.listIndex()))});
-    if (const std::string oficial = os::Trim(CodPostal); !oficial.empty())
-        c.Donde("CPT_CODIGOOFICIAL = ?", {db::Value(oficial)});
+    if (const std::string oficial = os::Trim(CodPostal); !oficial.empty()) {
+        business::CondicionCodigoOficial donde = business::CondicionOficial(oficial);
+        c.Donde(std::move(donde.sql), std::move(donde.valores));
+    }
     return c;
 }
 

@@ -1,5 +1,6 @@
 #include "documents/LectorDocumento.h"
 
+#include "business/CodigosPostales.h"
 #include "treasury/Lectura.h"
 
 namespace documents {
@@ -32,8 +33,9 @@ db::RecordSet LeerCodigoPostal(data::Session& s, std::int32_t codigo) {
 }
 
 db::RecordSet LeerCodigoPostalOficial(data::Session& s, const std::string& oficial) {
-    return treasury::conexionLectura(s).query("SELECT * FROM CODIGOPOSTAL WHERE CPT_CODIGOOFICIAL = ?",
-                                              {db::Value(oficial)});
+    const business::CondicionCodigoOficial donde = business::CondicionOficial(oficial);
+    return treasury::conexionLectura(s).query(
+        "SELECT * FROM CODIGOPOSTAL WHERE " + donde.sql + " ORDER BY CPT_CODIGO", donde.valores);
 }
 
 db::RecordSet LeerAgrupacion(data::Session& s, std::int32_t codigo) {

@@ -1,5 +1,6 @@
 #include "lookups/IEMFRMAyuCodigoPostal.h"
 
+#include "business/CodigosPostales.h"
 #include "forms/Validacion.h"
 
 namespace lookups {
@@ -48,8 +49,10 @@ void IEMFRMAyuCodigoPostal::Presets() {
 
 ConsultaAyuda IEMFRMAyuCodigoPostal::Consulta() {
     ConsultaAyuda c{"SELECT CPT_CODIGO, CPT_CODIGOOFICIAL, CPT_DESCRIPCION, CPT_PROVINCIA FROM CODIGOPOSTAL"};
-    if (const std::string codigo = FtxtCodigoPostal.text(); !codigo.empty())
-        c.Donde("CPT_CODIGOOFICIAL = ?", {db::Value(codigo)});
+    if (const std::string codigo = FtxtCodigoPostal.text(); !codigo.empty()) {
+        business::CondicionCodigoOficial donde = business::CondicionOficial(codigo);
+        c.Donde(std::move(donde.sql), std::move(donde.valores));
+    }
     if (const std::string nombre = FtxtDenominacion.text(); !nombre.empty())
         c.Donde("CPT_DESCRIPCION >= ?", {db::Value(nombre)});
     return c;

@@ -1,8 +1,9 @@
 #pragma once
-// "Códigos Postales": a postal code of CODIGOPOSTAL, filtered by the official code (equal) and the
-// name (from the text on), neither checked. A caller that holds a postal code passes its official
-// code in `parcodigooficial`: the dialog then opens with the rows of that code listed; otherwise
-// it opens in the name field. Callers read CPT_CODIGO and CPT_CODIGOOFICIAL.
+// "Códigos Postales": a postal code of CODIGOPOSTAL, filtered by the official code (the codes it
+// matches: business::CondicionOficial, "2600" lists "S2600") and the name (from the text on), neither
+// checked. A caller that holds a postal code passes its official code in `parcodigooficial`: the
+// dialog then opens with those rows listed; otherwise it opens in the name field. Callers read CPT_CODIGO and
+// CPT_CODIGOOFICIAL.
 #include "lookups/Ayuda.h"
 #include "platform/ui/Edit.h"
 

@@ -231,6 +231,43 @@ TEST_P(CodigosPostales, AnOfficialCodeIsTakenDirectlyFilteredOrUnfiltered) {
     EXPECT_EQ(host_.modalLog().size(), 2u);
 }
 
+// The four digits a user knows find the CPA-style code that holds them after its province letter,
+// in either case; a code of other digits, or a number inside another, does not; the old number and
+// the new code both stored list both.
+TEST_P(CodigosPostales, FourDigitsFindTheCpaCodeThatHoldsThem) {
+    using db::Value;
+    for (const auto& [codigo, oficial] :
+         {std::pair{std::int16_t{5}, "S2600AAB"}, {std::int16_t{6}, "12600"}, {std::int16_t{7}, "S2601"}})
+        prueba::fila(*admin, "CODIGOPOSTAL",
+                     {{"CPT_CODIGO", Value(codigo)},
+                      {"CPT_CODIGOOFICIAL", Value(oficial)},
+                      {"CPT_DESCRIPCION", Value(std::string("LUGAR ") + oficial)},
+                      {"CPT_PROVINCIA", Value(std::int16_t{2})}});
+    s().GLO_Modo = "S";
+    for (const char* tipeado : {"2600", " s2600aab "}) {
+        SCOPED_TRACE(tipeado);
+        EXPECT_TRUE(business::ElegirCodigoPostalOficial(s(), tipeado));
+        EXPECT_EQ(s().GLO_CodigoPostalElegido, 5);
+        EXPECT_EQ(s().GLO_CodigoOficialElegido, "S2600AAB");
+    }
+    EXPECT_TRUE(host_.modalLog().empty());
+    prueba::fila(*admin, "CODIGOPOSTAL",
+                 {{"CPT_CODIGO", Value(std::int16_t{8})},
+                  {"CPT_CODIGOOFICIAL", Value("2600")},
+                  {"CPT_DESCRIPCION", Value("VENADO TUERTO")},
+                  {"CPT_PROVINCIA", Value(std::int16_t{2})}});
+    host_.onModal("MFRMGrillaCodigopostal", [&](ui::Form& f) {
+        auto& g = static_cast<MFRMGrillaCodigopostal&>(f);
+        listar(g);
+        EXPECT_EQ(columna(g.grilla, 3), (Lista{"LUGAR S2600AAB", "VENADO TUERTO"}));
+        g.grilla.userClickCell(2, 1);
+        g.clickControl(g.SCMDSeleccionar);
+    });
+    EXPECT_TRUE(business::ElegirCodigoPostalOficial(s(), "2600"));
+    EXPECT_EQ(s().GLO_CodigoPostalElegido, 8);
+    EXPECT_EQ(host_.modalLog().size(), 1u);
+}
+
 TEST_P(CodigosPostales, ModificarOnlyAtTheCentralInstallation) {
     s().GLO_Unidad = "S";
     host_.expectMessage(ui::MsgIcon::Exclamation, "Operación habilitada solo en central", ui::MsgResult::OK,

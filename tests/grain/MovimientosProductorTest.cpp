@@ -205,12 +205,13 @@ class MovimientosProductor : public prueba::EmpresaTest {
         f.FPLICodigoCarga.setText(carga);
         f.MTXTAntesgrilla.setFocus();
     }
+    // A column's values and a total's number, as typed (the screen shows kilos with separators).
     static std::vector<std::string> columna(const ui::Grid& g, int col) {
         std::vector<std::string> v;
-        for (int r = 1; r <= g.maxRows(); ++r) v.push_back(g.text(r, col));
+        for (int r = 1; r <= g.maxRows(); ++r) v.push_back(g.value(r, col));
         return v;
     }
-    static int32_t total(const ui::IntegerBox& b) { return std::stoi(b.text()); }
+    static int32_t total(const ui::IntegerBox& b) { return std::stoi(b.value()); }
 
     std::unique_ptr<prueba::Estacion> ana;
     std::unique_ptr<forms::Aperturas> registro_;
@@ -371,6 +372,36 @@ TEST_P(MovimientosProductor, TheDeliveriesShowTheirWaybillCarrierCertificateAndL
     });
 }
 
+// Kilos show with thousands separators in every grid and total, as the sheet prints them; the voucher
+// column shows a barter note's whole number.
+TEST_P(MovimientosProductor, KilosShowThousandsSeparatorsAndTheVoucherItsWholeNumber) {
+    abrir(1, [&](MFRMMovimientosProductor& f) {
+        cargar(f);
+        struct Columna {
+            const ui::Grid* grilla;
+            int columna;
+        };
+        int miles = 0;
+        for (const Columna& c : {Columna{&f.FSPRKilosEntregados, 5}, Columna{&f.FSPRKilosEntregados, 8},
+                                 Columna{&f.FSPRKilosRecibidos, 8}, Columna{&f.FSPRKilosVendidos, 3},
+                                 Columna{&f.FSPRKilosAdeudados, 3}, Columna{&f.FSPRKilosRetirados, 7}})
+            for (int r = 1; r <= c.grilla->maxRows(); ++r) {
+                SCOPED_TRACE(c.grilla->name() + " " + std::to_string(c.columna));
+                const std::string valor = c.grilla->value(r, c.columna);
+                EXPECT_EQ(c.grilla->text(r, c.columna), ui::formatNumber(valor, 0, true));
+                miles += valor.size() > 3;
+            }
+        for (const ui::IntegerBox* b :
+             {&f.FPLINetoEntregados, &f.FPLIResumenSaldoInicio, &f.FPLIKilosDisponibles}) {
+            EXPECT_EQ(b->text(), ui::formatNumber(b->value(), 0, true)) << b->name();
+            miles += b->value().size() > 3;
+        }
+        EXPECT_GT(miles, 0) << "no kilos of four digits to show a separator";
+        const ui::Grid& notas = f.FSPRKilosAdeudados;
+        EXPECT_GE(notas.colWidth(2), static_cast<int>(notas.text(1, 2).size()) * ui::Grid::TwipsPerChar);
+    });
+}
+
 // The print checks the filters in order and returns to the missing one; a complete print sends the
 // kind letter and the six values as typed values of the listing, and the sheet shows the sections.
 TEST_P(MovimientosProductor, ThePrintChecksItsFiltersAndSendsTheListingItsTypedValues) {
@@ -417,6 +448,8 @@ TEST_P(MovimientosProductor, ThePrintChecksItsFiltersAndSendsTheListingItsTypedV
         EXPECT_NE(texto.find(t), std::string::npos) << t << "\n" << texto;
     EXPECT_TRUE(texto.find("10.890") != std::string::npos || texto.find("10,890") != std::string::npos)
         << texto;
+    // A voucher's whole number, not cut at its column.
+    EXPECT_NE(texto.find("NOTA CANJE: 0004-00000001"), std::string::npos) << texto;
     EXPECT_EQ(host().pendingAnswers(), 0u);
 }
 

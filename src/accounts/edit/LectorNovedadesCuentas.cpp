@@ -1,5 +1,6 @@
 #include "accounts/edit/LectorNovedadesCuentas.h"
 
+#include "business/CodigosPostales.h"
 #include "platform/os/Text.h"
 #include "platform/ui/Edit.h"
 
@@ -58,9 +59,9 @@ std::optional<CodigoPostalCuenta> LeerCodigoPostal(data::Session& s, std::int16_
 }
 
 std::vector<std::int16_t> BuscarCodigoPostalOficial(data::Session& s, const std::string& oficial) {
-    db::RecordSet rs =
-        leer(s, "SELECT CPT_CODIGO FROM CODIGOPOSTAL WHERE CPT_CODIGOOFICIAL = ? ORDER BY CPT_CODIGO",
-             {db::Value(os::Trim(oficial))});
+    const business::CondicionCodigoOficial donde = business::CondicionOficial(oficial);
+    db::RecordSet rs = leer(
+        s, "SELECT CPT_CODIGO FROM CODIGOPOSTAL WHERE " + donde.sql + " ORDER BY CPT_CODIGO", donde.valores);
     std::vector<std::int16_t> out;
     for (; !rs.eof(); rs.moveNext()) out.push_back(rs[0].toInt16());
     return out;

@@ -142,11 +142,17 @@ void MFRMMovimientosProductor::DefinirGrillas() {
         g->onGotFocus = [this] { Grilla_GotFocus(); };
     STABMovimientosProductor.onTabClick = [this](int) { STABMovimientosProductor_Click(); };
 
-    // The kilos to the right, as the totals under them.
+    // The kilos to the right with thousands separators, as the totals under them.
     ui::CellFormat derecha;
     derecha.alignment = ui::Alignment::Right;
-    FSPRKilosOrdenesCompraAFijar.setColumnFormat(3, derecha);
     FSPRKilosVendidos.setColumnFormat(4, derecha);
+    ui::CellFormat kilos = derecha;
+    kilos.type = ui::CellType::Number;
+    kilos.thousands = true;
+    FSPRKilosOrdenesCompraAFijar.setColumnFormat(3, kilos);
+    // The voucher column as wide as its longest text ("NOTA CANJE: 0001-00000012").
+    for (ui::Grid* g : {&FSPRKilosVendidos, &FSPRKilosAdeudados, &FSPRKilosOrdenesCompraAFijar})
+        g->setColWidthChars(2, 26);
     struct Total {
         ui::IntegerBox* caja;
         ui::Grid* grilla;
@@ -167,7 +173,8 @@ void MFRMMovimientosProductor::DefinirGrillas() {
                                       {&FPLINetoSalidaRetirados, &FSPRKilosRetirados, 7},
                                       {&FPLINetoDescargaRetirados, &FSPRKilosRetirados, 8}}) {
         t.caja->setUnderColumn(*t.grilla, t.columna);
-        t.grilla->setColumnFormat(t.columna, derecha);
+        t.grilla->setColumnFormat(t.columna, kilos);
+        t.caja->setThousandsSeparator(true);
         t.caja->setReadOnly(true);
         t.caja->setTabStop(false);
     }
@@ -189,6 +196,7 @@ void MFRMMovimientosProductor::DefinirGrillas() {
         r.etiqueta->setCaption(r.texto);
         r.caja->setReadOnly(true);
         r.caja->setTabStop(false);
+        r.caja->setThousandsSeparator(true);
         r.caja->setWidthChars(12);
         r.etiqueta->setLayoutRow(++fila);
         r.caja->setLayoutRow(fila);

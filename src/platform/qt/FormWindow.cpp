@@ -1024,6 +1024,26 @@ void FormWindow::scrollBody() {
     scroll_->show();
 }
 
+void FormWindow::unscrollBody() {
+    // Moving the body takes the keyboard from the control inside it that holds it: it gets it back
+    // (or the window takes it, so that keys still reach the form).
+    QWidget* foco = focusWidget();
+    const bool teniaTeclado = foco && body_->isAncestorOf(foco);
+    const int at = outer_->indexOf(scroll_);
+    scroll_->takeWidget();
+    outer_->removeWidget(scroll_);
+    scroll_->deleteLater();
+    scroll_ = nullptr;
+    outer_->insertWidget(at, body_, 1);
+    body_->show();
+    if (teniaTeclado && foco->isVisible())
+        foco->setFocus(Qt::OtherFocusReason);
+    else if (teniaTeclado)
+        setFocus(Qt::OtherFocusReason);
+    focusDirty_ = true;
+    host_.scheduleSync();
+}
+
 namespace {
 
 // Buttons, checks and options, and the frames that hold only those: a window's row of buttons.
@@ -1280,6 +1300,17 @@ void FormWindow::fit() {
     // a long text give up width before the window scrolls.
     const QSize limit = settled_ ? size().boundedTo(room) : room;
     if (least.width() > limit.width()) least = narrowTo(limit.width(), leastNow);
+    // Scrolled while it was larger (a tab shown then, hidden since): its controls come back into the
+    // window once their least size fits, so that it does not scroll for what it no longer shows.
+    if (scroll_ && !settled_) {
+        const QSize cuerpo = body_->minimumSizeHint().expandedTo(body_->minimumSize());
+        const QSize sinDesplazar(std::max(least.width(), cuerpo.width()),
+                                 least.height() - scroll_->minimumSizeHint().height() + cuerpo.height());
+        if (sinDesplazar.width() <= limit.width() && sinDesplazar.height() <= limit.height()) {
+            unscrollBody();
+            least = leastNow();
+        }
+    }
     // Still larger: its controls scroll inside the window, which keeps its size; its buttons stay
     // outside, in view.
     if (!scroll_ && (least.width() > limit.width() || least.height() > limit.height())) {
@@ -1491,6 +1522,11 @@ void FormWindow::syncControl(ui::Control& c) {
                 t->setTabText(i, qs(tc.tabCaption(i)));
                 t->setTabEnabled(i, tc.tabEnabled(i));
                 t->setTabVisible(i, tc.tabVisible(i));
+                // A hidden tab's page asks for no room: the tallest shown page sets the height.
+                const QSizePolicy::Policy politica =
+                    tc.tabVisible(i) ? QSizePolicy::Preferred : QSizePolicy::Ignored;
+                if (QWidget* pagina = t->widget(i); pagina->sizePolicy().verticalPolicy() != politica)
+                    pagina->setSizePolicy(politica, politica);
             }
             if (t->currentIndex() != tc.tab()) t->setCurrentIndex(tc.tab());
             break;
@@ -1853,6 +1889,10 @@ void FormWindow::syncFocus() {
         // A keyboard reason draws the focus frame; the box keeps the model's selection.
         w->setFocus(Qt::TabFocusReason);
         if (isEditKind(active->kind())) syncControl(*active);
+    } else if (!w && onTop && !focusWidget()) {
+        // A control drawn by nothing (a form's focus helper) holds the model's focus: the window
+        // takes the keys for it.
+        setFocus(Qt::OtherFocusReason);
     }
 }
 

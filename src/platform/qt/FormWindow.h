@@ -124,6 +124,8 @@ class FormWindow : public QWidget, public ui::Form::Observer {
     void placeTotals();
     // The controls of a window that would not fit the screen scroll inside it.
     void scrollBody();
+    // The body back in the window, out of its scroll area (its buttons stay where they went).
+    void unscrollBody();
     // A scrolled body's button bars and last rows of buttons go under the scroll area (at `at` in the
     // window's layout): buttons are never behind a scroll bar.
     void keepButtonsInView(int at);

@@ -1,5 +1,6 @@
 #include "treasury/cheques/IEMFRMCheques.h"
 
+#include "business/DocumentosOrigen.h"
 #include "forms/RegistroFormulario.h"
 #include "forms/Validacion.h"
 #include "forms/ValorControl.h"
@@ -281,7 +282,12 @@ void IEMFRMCheques::ConectarEventos() {
         const EventoCheque* p = &e;
         e.boton->onClick = [this, p] { ConsultarCaratula(*p); };
     }
-    // The annulment has no carátula: its button does nothing; "Aceptar" neither.
+    // The annulment has no carátula: its button says so; "Aceptar" does nothing.
+    ScmdConCaratulaAnu.onClick = [this] {
+        if (!ConsultaSinVinculos)
+            business::AvisarSinDocumentoOrigen(
+                host(), "La anulación de un cheque no tiene un comprobante que se pueda abrir.");
+    };
     SsprTransitos.onButtonClicked = [this](int col, int row, int) { SsprTransitos_ButtonClicked(col, row); };
     setKeyPreview(true);
     onKeyDown = [this](int& tecla, int) {

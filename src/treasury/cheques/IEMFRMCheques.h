@@ -12,7 +12,8 @@
 //
 // "&Consultar Carátula" opens the event's document by the movement class of its carátula (receipt,
 // bank deposit, canje, cheque rejection, payment order; the table of EventosCheque), and the transit
-// grid's button the value transfer; with `ConsultaSinVinculos` nothing opens.
+// grid's button the value transfer; with `ConsultaSinVinculos` nothing opens. A button with nothing to
+// open says why (business::AvisarSinDocumentoOrigen).
 //
 // A key with an empty part or without a row shows class 2 "CHEQUE FISICO" and empty tabs, with no
 // message. A failure filling one field or cell shows the error box and the loading goes on.

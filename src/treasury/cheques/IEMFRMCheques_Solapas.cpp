@@ -197,16 +197,26 @@ void IEMFRMCheques::LimpiarSolapas() {
     for (int t = 1; t <= solapacheque::Cantidad; ++t) LimpiarSolapa(t);
 }
 
+// A tab's button with nothing to open says why: the cheque has no such event, or the event's carátula
+// is not of a document this view opens.
 void IEMFRMCheques::ConsultarCaratula(const EventoCheque& e) {
     if (ConsultaSinVinculos) return;
     forms::ConManejoError(host(), false, [&] {
-        if (!AbrirCaratulaEvento(e.prefijo)) return true;
+        if (!AbrirCaratulaEvento(e.prefijo)) {
+            business::AvisarSinDocumentoOrigen(
+                host(), "El cheque no tiene un comprobante de este movimiento que se pueda abrir.");
+            return true;
+        }
         const db::Value clase = data::CampoSiHay(&RsCaratula, "CAR_CLASEMOV");
         const int c = clase.isNull() ? 0 : clase.toInt32();
-        if (std::find(e.clasesDocumento.begin(), e.clasesDocumento.end(), c) == e.clasesDocumento.end())
+        const business::DocumentoOrigen* d =
+            std::find(e.clasesDocumento.begin(), e.clasesDocumento.end(), c) == e.clasesDocumento.end()
+                ? nullptr
+                : business::BuscarDocumentoOrigen(c, db::Value());
+        if (!d) {
+            business::AvisarSinDocumentoOrigen(host(), business::kSinDocumentoOrigen);
             return true;
-        const business::DocumentoOrigen* d = business::BuscarDocumentoOrigen(c, db::Value());
-        if (!d) return true;
+        }
         forms::Apertura a = business::AperturaDocumentoOrigen(
             s_, *d, data::CampoSiHay(&RsCaratula, "CAR_SUCURSAL").toInt16(),
             data::CampoSiHay(&RsCaratula, "CAR_CARATULA").toInt32(), nullptr);

@@ -191,11 +191,14 @@ void IEMFRMCheques::SsprTransitos_ButtonClicked(int columna, int fila) {
                 NumeroCampo(forms::ObtenerCelda(*this, SsprTransitos, fila, coltransito::Uen, false, "")));
             const std::int32_t caratula = NumeroCampo(
                 forms::ObtenerCelda(*this, SsprTransitos, fila, coltransito::Comprobante, false, ""));
-            if (const business::DocumentoOrigen* d =
-                    business::BuscarDocumentoOrigen(kClaseTransferencia, db::Value())) {
+            const business::DocumentoOrigen* d =
+                caratula > 0 ? business::BuscarDocumentoOrigen(kClaseTransferencia, db::Value()) : nullptr;
+            if (d) {
                 forms::Apertura a = business::AperturaDocumentoOrigen(s_, *d, sucursal, caratula, this);
                 forms::AbrirFormularioOAvisar(a);
                 SFRMFondo.refresh();
+            } else {
+                business::AvisarSinDocumentoOrigen(host(), business::kSinDocumentoOrigen);
             }
         }
         forms::PosicionarCeldaEdicion(*this, SsprTransitos, t, fila, columna, false);

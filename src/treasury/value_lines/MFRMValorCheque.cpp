@@ -1,6 +1,7 @@
 #include "treasury/value_lines/MFRMValorCheque.h"
 
 #include "business/Cuit.h"
+#include "business/DocumentosOrigen.h"
 #include "data/Bloqueos.h"
 #include "data/config/ErrorEjecucion.h"
 #include "forms/Aperturas.h"
@@ -1064,13 +1065,25 @@ void MFRMValorCheque::CerrarRecordsetsPropios() {
     RsPostal.reset();
 }
 
-// The cheque record of the line's key, with no way on to the documents.
+// The cheque record of the line's key, with no way on to the documents; a cheque not registered yet
+// (typed on a new line) has no record to open, and the user is told so.
 void MFRMValorCheque::ScmdCheque_Click() {
     forms::ConManejoError(host(), false, [&] {
         if (!permisos::VerificarPermisoTransaccion(s_, s_.GLO_Subsistema, name(), "ScmdCheque", 0))
             return false;
         const int i = McboClaseValor.listIndex();
         const long clase = i >= 0 ? McboClaseValor.itemData(i) : kValorCheque;
+        {
+            data::Recordset registro;
+            if (clase > 0 && clase <= 255)
+                treasury::AbrirDocumentoCheque(s_, static_cast<std::uint8_t>(clase), FintBanco.value(),
+                                               os::Trim(FtxtCheque.text()), registro);
+            if (!data::TieneFila(&registro)) {
+                business::AvisarSinDocumentoOrigen(
+                    host(), "El cheque no está registrado todavía: no tiene movimientos que consultar.");
+                return true;
+            }
+        }
         setMousePointer(ui::MousePointer::Hourglass);
         forms::Apertura a{s_, "IEMFRMCheques"};
         a.llamador = this;

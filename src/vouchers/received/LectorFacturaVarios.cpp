@@ -1,5 +1,6 @@
 #include "vouchers/received/LectorFacturaVarios.h"
 
+#include "business/CodigosPostales.h"
 #include "platform/db/Error.h"
 
 #include <cstdio>
@@ -47,7 +48,9 @@ db::RecordSet LeerCodigoPostal(data::Session& s, std::int32_t codigo) {
 }
 
 db::RecordSet LeerCodigoPostalOficial(data::Session& s, const std::string& oficial) {
-    return lectura(s).query("SELECT * FROM CODIGOPOSTAL WHERE CPT_CODIGOOFICIAL = ?", {db::Value(oficial)});
+    const business::CondicionCodigoOficial donde = business::CondicionOficial(oficial);
+    return lectura(s).query("SELECT * FROM CODIGOPOSTAL WHERE " + donde.sql + " ORDER BY CPT_CODIGO",
+                            donde.valores);
 }
 
 db::RecordSet LeerMoneda(data::Session& s, std::int16_t moneda) {

@@ -215,6 +215,8 @@ void MFRMVentasAjustes::Auxiliar_GotFocus() {
     FPDTFecha.setText(s_.GLO_FechaResto.dateOnly().ddmmyyyy());
     MCBXMoneda.clear();
     FPDSCotizacionDolar.setText("0");
+    // No currency yet, no rate to type: the book's currency opens it (actualizarCotizacion).
+    bloquear(FPDSCotizacionDolar, true);
     for (ui::DecimalBox* d : {&FPDSIVA, &FPDSAcrecIVA, &FPDSPercIVa, &FPDSPercIIBB}) mostrarImporte(*d, 0);
     ValidacionCeldaActiva = true;
     if (cuenta() > 0) {

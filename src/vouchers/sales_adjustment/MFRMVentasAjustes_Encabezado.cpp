@@ -172,6 +172,9 @@ bool MFRMVentasAjustes::InicializarControles() {
         if (!business::ActualizarCotizacionMoneda(contextoMonedas(), "M", s_.GLO_MonedaComprobante, false,
                                                   fechaNota(), FPDSCotizacionDolar, MCBXMoneda))
             return false;
+        // The rate follows the currency the book set at once, as leaving the date does: pesos at 1 and
+        // locked (Enter passes the box by, as on the other documents), another currency its day's rate.
+        actualizarCotizacion();
         FTXTComprobante.setText(s_.GLO_DenominacionComprobante);
         FTXTCodigoComprobante.setText(s_.GLO_CodigoComprobante);
         FPLINumeroComprobante.setText(std::to_string(s_.GLO_NumeroInicioTalonario));

@@ -26,6 +26,7 @@
 #include <QAbstractButton>
 #include <QApplication>
 #include <QComboBox>
+#include <QDialog>
 #include <QDir>
 #include <QEventLoop>
 #include <QFile>
@@ -213,12 +214,9 @@ void verificarSinDesplazamiento(Entorno& e, ui::Form& form) {
     if (form.embeddedIn()) return;
     if (auto* propio = ventana->findChild<QScrollArea*>("desplazamiento", Qt::FindDirectChildrenOnly)) {
         EXPECT_FALSE(propio->horizontalScrollBar()->isVisible()) << "the window scrolls sideways";
-        // (The sales invoice still does: its tab pages, the tallest of which sets its height, take
-        // more than this screen's height; its buttons stay in view below the scrolled controls.)
-        const std::string nombre = form.name();
-        if (nombre != "MFRMVentasFacturacionRenglonPedido") {
-            EXPECT_FALSE(propio->verticalScrollBar()->isVisible()) << "the window scrolls up and down";
-        }
+        EXPECT_FALSE(propio->verticalScrollBar()->isVisible())
+            << "the window scrolls up and down: its controls ask "
+            << propio->widget()->minimumSizeHint().height() << " px in " << propio->viewport()->height();
     }
     const QRect pantalla = ventana->screen()->availableGeometry();
     for (ui::Control* c : form.controls()) {
@@ -410,6 +408,43 @@ void verificarEnter(Entorno& e, ui::Form& form) {
     for (auto& [b, original] : originales) b->onClick = original;
 }
 
+// A lookup ("...") of the form opened and closed without a choice, as a user does: the window keeps
+// its place and size when the list goes (its boxes keep their room, no name it fills grows them).
+void verificarTrasAyuda(Entorno& e, ui::Form& form, const QRect& mostrada) {
+    ui::Button* ayuda = nullptr;
+    for (ui::Control* c : form.controls()) {
+        if (c->kind() != ui::Kind::Button || !c->isShown() || !c->canTakeFocus()) continue;
+        const std::string titulo = static_cast<ui::Button*>(c)->caption();
+        if (!titulo.empty() && titulo.find_first_not_of(". ") == std::string::npos) {
+            ayuda = static_cast<ui::Button*>(c);
+            break;
+        }
+    }
+    if (!ayuda) return;
+    SCOPED_TRACE(ayuda->name());
+    QTimer cierre;
+    QObject::connect(&cierre, &QTimer::timeout, [&] {
+        // The list the button opened goes without a choice; a file chooser is cancelled; a box is the
+        // answerer's.
+        QWidget* modal = QApplication::activeModalWidget();
+        if (qobject_cast<QMessageBox*>(modal)) return;
+        ui::Form* arriba = e.host.activeForm();
+        if (arriba && arriba != &form && arriba->isVisible())
+            arriba->hide();
+        else if (auto* dialogo = qobject_cast<QDialog*>(modal); dialogo && dialogo != e.host.window(form))
+            dialogo->reject();
+    });
+    cierre.start(20);
+    form.clickControl(*ayuda);
+    cierre.stop();
+    e.host.sync();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
+    e.host.sync();
+    if (form.isVisible()) {
+        EXPECT_EQ(e.host.window(form)->frameGeometry(), mostrada) << "the window changed after its lookup";
+    }
+}
+
 }  // namespace
 
 void FormulariosQt::SetUpTestSuite() {
@@ -504,6 +539,7 @@ TEST_P(FormulariosQt, ShownPastItsFirstActivationItLooksDesignedAndEnterMovesAsT
     if (form->isVisible() && !form->embeddedIn()) {
         EXPECT_EQ(ventana->frameGeometry(), mostrada) << "the window moved or resized by itself";
         verificarImportes(e, *form);
+        verificarTrasAyuda(e, *form, mostrada);
     }
     e.ultima = nullptr;
     form->hide();

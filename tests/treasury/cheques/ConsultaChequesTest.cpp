@@ -1,6 +1,7 @@
 // The cheque record view opened by name as its callers open it: the header of a cheque, the
 // life-event tabs loaded on their first selection, the documents their buttons open by the
 // carátula's movement class, the transit grid, and that the view writes nothing and locks nothing.
+#include "business/DocumentosOrigen.h"
 #include "forms/Aperturas.h"
 #include "forms/Libreria.h"
 #include "tests/support/Aperturas.h"
@@ -202,11 +203,20 @@ TEST_P(ConsultaCheques, TabsLoadOnceAndClosingEmpties) {
         EXPECT_EQ(f.FTXTComprobanteSalida.text(), "0");
         EXPECT_EQ(f.FmskFechaDep.unFmtText(), "");
         EXPECT_EQ(f.FmskFechaAnulacion.unFmtText(), "");
-        // An event not happened opens nothing.
-        for (ui::Button* b : {&f.ScmdConCaratulaDep, &f.ScmdConCaratulaSal, &f.ScmdConCaratulaRech,
-                              &f.ScmdConCaratulaReg, &f.ScmdConCaratulaAnu})
-            f.clickControl(*b);
-        EXPECT_TRUE(host().messages().empty());
+        // An event not happened opens nothing and says so; the annulment has no carátula.
+        const char* const kSinEvento =
+            "El cheque no tiene un comprobante de este movimiento que se pueda abrir.";
+        for (const auto& [boton, caja] : std::initializer_list<std::pair<ui::Button*, const char*>>{
+                 {&f.ScmdConCaratulaDep, kSinEvento},
+                 {&f.ScmdConCaratulaSal, kSinEvento},
+                 {&f.ScmdConCaratulaRech, kSinEvento},
+                 {&f.ScmdConCaratulaReg, kSinEvento},
+                 {&f.ScmdConCaratulaAnu,
+                  "La anulación de un cheque no tiene un comprobante que se pueda abrir."}}) {
+            host().expectMessage(caja, ui::MsgResult::OK, "Consultar comprobante");
+            f.clickControl(*boton);
+        }
+        EXPECT_EQ(host().pendingAnswers(), 0u);
 
         // A change made now does not show: the tab was read already.
         admin->execute("UPDATE IEDOCUMENTOS SET DOC_ANU_OBSERVACION = 'tarde' WHERE DOC_NUMERODOC = '7001'");
@@ -271,7 +281,12 @@ TEST_P(ConsultaCheques, TheButtonsOpenTheEventsDocument) {
                     f.Stabsolapas.userSelectTab(c.solapa - 1);
                     auto& boton = dynamic_cast<ui::Button&>(*f.findControl(c.boton));
                     EXPECT_EQ(boton.enabled(), !sinVinculos);
+                    // A carátula of a class the tab does not open says so.
+                    if (!sinVinculos && !*c.abre)
+                        host().expectMessage(business::kSinDocumentoOrigen, ui::MsgResult::OK,
+                                             "Consultar comprobante");
                     f.clickControl(boton);
+                    EXPECT_EQ(host().pendingAnswers(), 0u);
                     f.clickControl(f.ScmdCancelar);
                 },
                 sinVinculos);

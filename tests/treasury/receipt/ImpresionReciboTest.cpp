@@ -15,6 +15,7 @@
 
 #include <filesystem>
 #include <memory>
+#include <regex>
 #include <string>
 #include <unistd.h>
 #include <vector>
@@ -469,6 +470,40 @@ TEST_P(ImpresionRecibo, TwoStationsPrintingOneReceiptLeaveEachLineOnce) {
     });
     EXPECT_EQ(contar("SELECT COUNT(*) FROM LST_CARATULAS"), 1);
     EXPECT_EQ(contar("SELECT COUNT(*) FROM LST_CARATULASIMPDET"), kLineas);
+}
+
+// "Total imputado" counts each line by its side as the receipt's "Totales" do: the invoice paid adds,
+// the credit note it takes and the ledger debit subtract, the ledger credit and the withholding add,
+// so it is what the values cover; the values' total is their sum.
+TEST_P(ImpresionRecibo, TheImputedTotalCountsEachLineByItsSide) {
+    admin->execute(
+        "INSERT INTO IECONCONTABLES (CCT_SUCURSAL, CCT_GRUPOCONTABLE, CCT_CODIGO, CCT_DENOMINACION) VALUES "
+        "(1, 1, 25, 'Fletes cobrados')");
+    linea(1, {{"IMD_TIPOCONCTACTE", "FC"},
+              {"IMD_CONCEPTOCTACTE", "FAC"},
+              {"IMD_AFECTACION", "D"},
+              {"IMD_BRUTOLOCAL", pesos("1500")},
+              {"IMD_CLAVEMOVIMIENTO", "A000030000001234"}});
+    linea(2, {{"IMD_TIPOCONCTACTE", "NC"},
+              {"IMD_CONCEPTOCTACTE", "NCR"},
+              {"IMD_AFECTACION", "H"},
+              {"IMD_BRUTOLOCAL", pesos("400")},
+              {"IMD_CLAVEMOVIMIENTO", "A000030000000077"}});
+    ver([&](IEMFRMRecibos& f) {
+        fila(f.SsprDCContabilidad, 1, {{1, "0125"}, {17, "D"}, {18, "1"}, {20, "0"}, {21, "30"}});
+        fila(f.SsprDCContabilidad, 2, {{1, "0125"}, {17, "H"}, {18, "1"}, {20, "0"}, {21, "5"}});
+        fila(f.SsprRetenciones, 1,
+             {{2, "RJ"}, {3, "G2784"}, {4, "78 - Ganancias"}, {12, "1000"}, {13, "25"}});
+        fila(f.SsprValores, 1, {{1, "1"}, {4, "Efectivo"}, {10, "19000101"}, {25, "1100"}});
+        elegir(f.McboImprime, 4);
+        f.clickControl(f.ScmdListar);
+    });
+    ASSERT_EQ(impresos().size(), 1u);
+    const std::string texto = prueba::pdfText(impresos().front());
+    std::smatch total;
+    ASSERT_TRUE(std::regex_search(texto, total, std::regex("Total imputado +([0-9,.]+)"))) << texto;
+    // 1,500 - 400 - 30 + 5 + 25, not their sum (1,960.00).
+    EXPECT_EQ(total[1].str(), "1,100.00") << texto;
 }
 
 ORV_ON_BOTH_ENGINES(ImpresionRecibo);

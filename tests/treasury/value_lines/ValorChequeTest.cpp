@@ -614,6 +614,28 @@ TEST_P(ValorCheque, ViewModeAndTheRecordButtons) {
     cheques.showModal();
 }
 
+// "Chq/Cup" on a cheque not registered yet says it has nothing to consult and opens no empty record.
+TEST_P(ValorCheque, TheRecordButtonOnACheckNotRegisteredSaysSo) {
+    data::LineaValor& l = s().LineaValor;
+    l.VAL_EMISOR = "7";
+    l.VAL_NUMERODOC = "5999";
+    Llamada vista;
+    vista.accion = 4;
+    bool abierto = false;
+    host().onModal("IEMFRMCheques", [&](ui::Form& f) {
+        abierto = true;
+        f.hide();
+    });
+    abrir(vista, [&](MFRMValorCheque& d) {
+        host().expectMessage("El cheque no está registrado todavía: no tiene movimientos que consultar.",
+                             ui::MsgResult::OK, "Consultar comprobante");
+        d.clickControl(d.ScmdCheque);
+        EXPECT_EQ(host().pendingAnswers(), 0u);
+        d.clickControl(d.ScmdSalir);
+    });
+    EXPECT_FALSE(abierto);
+}
+
 // A lookup of the registry played by the test: what the dialog told it, and the row it hands back
 // (none: closed without a choice). The real opener comes back at the end of the scope.
 class AyudaSimulada {
