@@ -1,5 +1,6 @@
 #include "vouchers/exchange_difference/MFRMGrillaComprobanteCtasCtes.h"
 
+#include "business/ValidadoresCodigo.h"
 #include "business/journal/Comprobantes.h"
 #include "documents/GrabacionComprobante.h"
 #include "platform/os/Text.h"
@@ -308,7 +309,11 @@ void MFRMGrillaComprobanteCtasCtes::Form_Activate() {
     FPLIcodigoUencuenta.setText(std::to_string(s_.GLO_UenProceso));
     FPLICodigoCuenta.setText("0");
     FTXTRazonSocial.setText("Todas las Cuentas");
-    FTXTNombreuen.setText("Todas las Uen");
+    // The process UEN the list opens on, by its name ("Todas las Uen" is UEN 0's).
+    db::RecordSet uen;
+    FTXTNombreuen.setText(business::ValidarUen(s_, s_.GLO_UenProceso, "L", "", uen)
+                              ? uen["UEN_NOMBRE"].toText()
+                              : "Todas las Uen");
     FPDTFechadesde.setText(s_.GLO_FechaResto.dateOnly().ddmmyyyy());
     FPDTFechahasta.setText(s_.GLO_FechaResto.dateOnly().ddmmyyyy());
     TipoSeleccionado.clear();

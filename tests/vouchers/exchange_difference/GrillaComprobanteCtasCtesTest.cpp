@@ -363,4 +363,14 @@ TEST_P(GrillaComprobantes, ADoubleClickOnAVoucherConsultsIt) {
     EXPECT_EQ(abiertas, std::vector<std::string>{"C NC/NCRE 2 "});
 }
 
+// The list opens on the process UEN and shows that UEN's name, not the text of UEN 0.
+TEST_P(GrillaComprobantes, TheProcessUenOpensWithItsName) {
+    prueba::uen(*admin, 7, "Sucursal Norte", 0);
+    s().GLO_UenProceso = 7;
+    grilla("C", [&](MFRMGrillaComprobanteCtasCtes& g) {
+        EXPECT_EQ(g.FPLIcodigoUencuenta.text(), "7");
+        EXPECT_EQ(g.FTXTNombreuen.text(), "Sucursal Norte");
+    });
+}
+
 }  // namespace
