@@ -38,7 +38,7 @@ enum Marca : std::uint16_t {
     kCortaModi = 1 << 5,  // the update likewise
     kSalidaAlta =
         1 << 6,  // the insert's parameter is input and output: the procedure gives the stored value back
-    kRetornoAlta = 1 << 7,  // the insert's return value is this member's (an identity the procedure draws)
+    kRetornoAlta = 1 << 7,    // the insert's return value is this member's (an identity the procedure draws)
     kVarianteFecha = 1 << 8,  // a variant written as a date, "yyyymmdd" (null as null, empty as empty):
                               // a new object holds the empty text, the column its text of 8
     // A member with no column of its own: the new value the update gives the key column `columna` (an
@@ -57,9 +57,9 @@ struct Columna {
     int ancho = 0;  // texts: VARCHAR(ancho); 0 for the other types
     std::uint16_t marcas = 0;
     Nulo nulo = Nulo::Ninguno;
-    int enviado = 0;                 // ADO type of the parameter sent; 0: the type's own (see TipoEnviado)
-    const char* parametro = "";      // the parameter's label; "" for the column's name
-    int corte = 0;                   // texts: the width the writers cut to when the column is wider (0: ancho)
+    int enviado = 0;             // ADO type of the parameter sent; 0: the type's own (see TipoEnviado)
+    const char* parametro = "";  // the parameter's label; "" for the column's name
+    int corte = 0;               // texts: the width the writers cut to when the column is wider (0: ancho)
     const char* parametroBaja = "";  // the delete's label when it departs (the stamp's branch as "UEN")
 };
 

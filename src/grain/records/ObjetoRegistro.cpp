@@ -212,15 +212,15 @@ bool ObjetoRegistro::escribir(const char* procedimiento, const char* metodo, con
         }
         return true;
     } catch (const std::exception& e) {
-        MostrarErrorRegistro(s_,
-                             baja && *cat_.primeraLineaBaja
-                                 ? std::string(cat_.primeraLineaBaja)
-                                 : std::string("Error al Intentar ") + accion +
-                                       (*cat_.nombreEscritura ? std::string(" ") + cat_.nombreEscritura : "") +
-                                       " - ",
-                             std::string(*metodo ? metodo : procedimiento) +
-                                 lineaClave(baja ? cat_.claveMensajeBaja : cat_.claveMensaje, registro),
-                             e);
+        MostrarErrorRegistro(
+            s_,
+            baja && *cat_.primeraLineaBaja
+                ? std::string(cat_.primeraLineaBaja)
+                : std::string("Error al Intentar ") + accion +
+                      (*cat_.nombreEscritura ? std::string(" ") + cat_.nombreEscritura : "") + " - ",
+            std::string(*metodo ? metodo : procedimiento) +
+                lineaClave(baja ? cat_.claveMensajeBaja : cat_.claveMensaje, registro),
+            e);
         return false;
     }
 }
