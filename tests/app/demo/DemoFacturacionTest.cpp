@@ -1,10 +1,10 @@
 // The sales invoicing on the demo: the stored invoices and remito in view, an invoice from the order
 // lines.
+#include "documents/order_lines/ColumnasRenglonPedido.h"
 #include "forms/Libreria.h"
 #include "platform/ui/TestHost.h"
 #include "tests/app/demo/Demo.h"
 #include "treasury/Parametros.h"
-#include "vouchers/order_lines/ColumnasRenglonPedido.h"
 #include "vouchers/order_lines/MFRMSeleccionRenglonPedido.h"
 #include "vouchers/sales_invoicing/GrillasFacturacion.h"
 #include "vouchers/sales_invoicing/MFRMVentasFacturacionRenglonPedido.h"
@@ -101,9 +101,9 @@ TEST_F(Demo, AnInvoiceFromTheDemoOrderLinesOpensWithItsLines) {
         ui::Grid& g = d.FSPRPedidosRenglon;
         int fila = 0;
         for (int r = 1; r <= g.maxRows(); ++r)
-            if (g.value(r, vouchers::ColPedidoNumero) == "102") fila = r;
+            if (g.value(r, documents::colpedido::ColPedidoNumero) == "102") fila = r;
         ASSERT_GT(fila, 0);
-        g.userClickCell(fila, vouchers::ColMarca);
+        g.userClickCell(fila, documents::colpedido::ColMarca);
         bool visto = false;
         host.onModal("MFRMVentasFacturacionRenglonPedido", [&](ui::Form& f) {
             auto& v = dynamic_cast<vouchers::MFRMVentasFacturacionRenglonPedido&>(f);
