@@ -61,6 +61,26 @@ plant grain/barter/Dieciocho.cpp grain/agreement/MFRMConvenioGranos.h grain/bart
 plant grain/Diecinueve.cpp grain/barter/MFRMCanjeGranos.h grain/barter
 plant grain/records/Veinte.cpp documents/GrabacionComprobante.h grain/barter
 plant treasury/receipt/Veintiuno.cpp grain/barter/MFRMCanjeGranos.h receipt grain/barter
+# Once the treasury library has a folder of its own (src/treasury/library), each folder is one layer:
+# the kit and the layers below it include nothing of src/treasury itself, which holds the documents, and
+# the library includes no document.
+plant_with_library() {
+    scratch receipt
+    mkdir -p "$tree/src/treasury/library"
+    write "$1" "$2"
+    if "$check" "$tree" 2>/dev/null; then
+        echo "not refused with the library in its folder: src/$1 including $2"
+        exit 1
+    fi
+}
+plant_with_library documents/Veintidos.cpp treasury/Lectura.h
+plant_with_library lookups/Veintitres.cpp treasury/LineaValor.h
+plant_with_library treasury/library/Veinticuatro.cpp treasury/receipt/MFRMRecibo.h
+scratch receipt
+mkdir -p "$tree/src/treasury/library"
+write documents/Legal.cpp treasury/library/Lectura.h treasury/library/value_lines/MFRMValorEfectivo.h
+write treasury/library/Legal.cpp treasury/library/Lectura.h business/Cuit.h
+"$check" "$tree" || { echo "refused a legal include with the library in its folder"; exit 1; }
 # A program file may include its own area, the layers below it and the platform; a document area the
 # kit and the treasury library; a document of its own folder that folder, its library and the kit;
 # the kit the treasury library.

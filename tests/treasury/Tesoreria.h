@@ -12,6 +12,7 @@
 #include <string>
 #include <sys/wait.h>
 #include <unistd.h>
+#include <vector>
 
 namespace tesoreriatest {
 
@@ -58,6 +59,41 @@ inline testing::AssertionResult AsientoBalanceado(db::Connection& c, std::int16_
     return testing::AssertionFailure()
            << "entry " << numero << ": Debe " << debe.toString() << ", Haber " << haber.toString();
 }
+
+// The company a treasury document's form tests open it on: the parameter row (with `parametros`
+// besides), the currencies, the branches with their cash desks and the operator 2-5 of each (cash
+// desk 3), the document's voucher type with its code and the accounting document the code posts to, in
+// each branch of `sucursalesDocumento`. The session works as that operator on the first branch.
+struct EmpresaDocumento {
+    struct Moneda {
+        std::int16_t codigo;
+        const char* denominacion;
+        std::int16_t tipoUso;
+    };
+    struct Sucursal {
+        std::int16_t codigo;
+        const char* denominacion;
+        const char* operador;  // the name of its operator 2-5
+    };
+    struct Caja {
+        std::int16_t sucursal;
+        std::int32_t codigo;
+        const char* abreviatura;
+    };
+    prueba::Columnas parametros{};
+    std::vector<Moneda> monedas{{1, "Pesos", 0}};
+    std::vector<Sucursal> sucursales{{1, "Casa Central", "Ana Cajera"}};
+    std::vector<Caja> cajas{};
+    const char* tipo = "";
+    const char* denominacionTipo = "";
+    const char* codigo = "";
+    const char* denominacionCodigo = "";
+    prueba::Columnas columnasCodigo{};  // the code's columns besides its keys, name and document
+    const char* documento = "";
+    const char* denominacionDocumento = "";
+    std::vector<std::int16_t> sucursalesDocumento{1};
+    bool cajaDelOperador = true;  // the operator of branch 1 may use its cash desk 3 (IEOPERCAJAS)
+};
 
 class BaseTesoreria : public prueba::EmpresaTest {
   protected:
@@ -129,6 +165,57 @@ class BaseTesoreria : public prueba::EmpresaTest {
                       {"OPE_CODIGO", std::int16_t{5}},
                       {"OPE_DENOMINACION", "Ana Cajera"},
                       {"OPE_CAJA", std::int32_t{3}}});
+        s().GLO_Subsistema = "Orvanel";
+        s().GLO_OperadorGrupo = 2;
+        s().GLO_OperadorCodigo = 5;
+    }
+    // The operator 2-5 of branch 1 may use that cash desk.
+    void cajaOperador(std::int32_t caja) {
+        prueba::fila(*admin, "IEOPERCAJAS",
+                     {{"OCC_SUCURSAL", std::int16_t{1}},
+                      {"OCC_GRUPO", std::int16_t{2}},
+                      {"OCC_OPERADOR", std::int16_t{5}},
+                      {"OCC_CAJA", caja}});
+    }
+    // The company of a document's form tests (EmpresaDocumento), on the processing date 2024-12-02.
+    void empresaDocumento(const EmpresaDocumento& e) {
+        prueba::fila(*admin, "FECHAS",
+                     {{"FEH_CODIGO", std::int16_t{1}}, {"FEH_FECHA", db::DateTime::date(2024, 12, 2)}});
+        cargarParametros(e.parametros);
+        for (const auto& m : e.monedas)
+            prueba::fila(
+                *admin, "IEMONEDAS",
+                {{"MON_CODIGO", m.codigo}, {"MON_DENOMINACION", m.denominacion}, {"MON_TIPOUSO", m.tipoUso}});
+        for (const auto& b : e.sucursales)
+            prueba::fila(*admin, "IESUCURSALES",
+                         {{"SUC_CODIGO", b.codigo}, {"SUC_DENOMINACION", b.denominacion}});
+        prueba::fila(*admin, "IETCOMPROB",
+                     {{"TCB_TIPO", e.tipo},
+                      {"TCB_DENOMINACION", e.denominacionTipo},
+                      {"TCB_TIPOENTIDAD", std::int16_t{1}}});
+        for (const auto& c : e.cajas)
+            prueba::fila(
+                *admin, "IECAJAS",
+                {{"CAJ_SUCURSAL", c.sucursal}, {"CAJ_CODIGO", c.codigo}, {"CAJ_ABREVIATURA", c.abreviatura}});
+        for (const auto& b : e.sucursales)
+            prueba::fila(*admin, "IEOPERADORES",
+                         {{"OPE_SUCURSAL", b.codigo},
+                          {"OPE_GRUPO", std::int16_t{2}},
+                          {"OPE_CODIGO", std::int16_t{5}},
+                          {"OPE_DENOMINACION", b.operador},
+                          {"OPE_CAJA", std::int32_t{3}}});
+        if (e.cajaDelOperador) cajaOperador(3);
+        prueba::Columnas codigo{{"TCC_TIPO", e.tipo},
+                                {"TCC_CODIGO", e.codigo},
+                                {"TCC_DENOMINACION", e.denominacionCodigo},
+                                {"TCC_DOCCONTABLE", e.documento}};
+        codigo.insert(codigo.end(), e.columnasCodigo.begin(), e.columnasCodigo.end());
+        prueba::fila(*admin, "IETCOMPROBTCODIGO", codigo);
+        for (std::int16_t sucursal : e.sucursalesDocumento)
+            prueba::fila(*admin, "IECTBDOCCONTABLES",
+                         {{"CTD_SUCURSAL", sucursal},
+                          {"CTD_DOCCONTABLE", e.documento},
+                          {"CTD_DENOMINACION", e.denominacionDocumento}});
         s().GLO_Subsistema = "Orvanel";
         s().GLO_OperadorGrupo = 2;
         s().GLO_OperadorCodigo = 5;

@@ -11,6 +11,8 @@
 #include <initializer_list>
 
 namespace vouchers {
+
+using namespace documents::colpedido;  // the columns of the grid this dialog fills
 namespace {
 
 using db::Value;

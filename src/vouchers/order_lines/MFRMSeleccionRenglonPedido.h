@@ -12,11 +12,11 @@
 // _Marcas.cpp (the marking checks, the input balance, "&Marcar Todo"), _Generar.cpp ("&Generar", the
 // focus trap and the batch run).
 #include "data/Session.h"
+#include "documents/order_lines/ColumnasRenglonPedido.h"
 #include "forms/Aperturas.h"
 #include "forms/Libreria.h"
 #include "platform/ui/Edit.h"
 #include "platform/ui/Grid.h"
-#include "vouchers/order_lines/ColumnasRenglonPedido.h"
 #include "vouchers/order_lines/ConsultaRenglonesPedido.h"
 
 #include <cstdint>

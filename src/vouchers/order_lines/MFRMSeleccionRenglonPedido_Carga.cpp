@@ -12,6 +12,8 @@
 #include <vector>
 
 namespace vouchers {
+
+using namespace documents::colpedido;  // the columns of the grid this dialog fills
 namespace {
 
 using db::Value;

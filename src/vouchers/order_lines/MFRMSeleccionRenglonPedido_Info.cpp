@@ -8,6 +8,8 @@
 #include <cstdlib>
 
 namespace vouchers {
+
+using namespace documents::colpedido;  // the columns of the grid this dialog fills
 namespace {
 
 using db::Value;

@@ -8,6 +8,8 @@
 #include <vector>
 
 namespace vouchers {
+
+using namespace documents::colpedido;  // the columns of the grid this dialog fills
 namespace {
 
 bool aplicacion(const std::string& codigo) {

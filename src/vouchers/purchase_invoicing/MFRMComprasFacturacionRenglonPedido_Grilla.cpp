@@ -140,7 +140,7 @@ bool MFRMComprasFacturacionRenglonPedido::InicializarGrilla() {
     bool listo = true;
     std::string anterior;
     for (int i : seleccion ? documents::FilasMarcadas(*seleccion) : std::vector<int>{}) {
-        const std::string pedido = seleccion->value(i, ColPedido);
+        const std::string pedido = seleccion->value(i, documents::colpedido::ColPedido);
         if (pedido != anterior) {
             anterior = pedido;
             g.setMaxRows(g.maxRows() + 1);

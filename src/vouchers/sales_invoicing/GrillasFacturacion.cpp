@@ -95,7 +95,7 @@ int AgregarFilaAplicacion(const ui::Grid& seleccion, int i, ui::Grid& a, bool si
     for (const auto& [origen, destino] : ColumnasAplicacionSeleccion) {
         a.setText(fila, destino, seleccion.value(i, origen));
         if (destino != AplColPendiente) continue;
-        a.setText(fila, AplColTipoInsumo, seleccion.value(i, ColTipoInsumo));
+        a.setText(fila, AplColTipoInsumo, seleccion.value(i, documents::colpedido::ColTipoInsumo));
         std::string pendiente = os::Trim(seleccion.value(i, origen));
         if (sinSigno && !pendiente.empty() && pendiente[0] == '-') {
             pendiente.erase(0, 1);

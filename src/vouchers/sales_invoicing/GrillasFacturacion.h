@@ -4,9 +4,9 @@
 // the perception grid. A ROUND inside a grid formula sends halves away from zero (the spreadsheet's
 // rule), not to even as the program's own rounding does.
 #include "data/Session.h"
+#include "documents/order_lines/ColumnasRenglonPedido.h"
 #include "platform/ui/Form.h"
 #include "platform/ui/Grid.h"
-#include "vouchers/order_lines/ColumnasRenglonPedido.h"
 
 #include <utility>
 
@@ -130,57 +130,57 @@ enum ColumnaAplicacion {
 // in ascending selection order (the cells are completed in that order, so the article comes before
 // its price, cost and quantity).
 inline constexpr std::pair<int, int> ColumnasRenglonSeleccion[] = {
-    {ColRubro, RenColRubro},
-    {ColArticulo, RenColArticulo},
-    {ColDescripcion, RenColDescripcion},
-    {ColUnidad, RenColUnidad},
-    {ColPrecio, RenColPrecioPedido},
-    {ColMoneda, RenColMonedaPedido},
-    {ColCosto, RenColCostoMoneda},
-    {ColTasaCosto, RenColTasaCosto},
-    {ColListaCosto, RenColListaCosto},
-    {ColUenVendedor, RenColUenVendedor},
-    {ColVendedor, RenColVendedor},
-    {ColPedidoTipo, RenColPedidoTipo},
-    {ColPedidoCodigo, RenColPedidoCodigo},
-    {ColPedidoLetra, RenColPedidoLetra},
-    {ColPedidoSucursal, RenColPedidoSucursal},
-    {ColPedidoNumero, RenColPedidoNumero},
-    {ColPedidoRenglon, RenColPedidoRenglon},
-    {ColPendiente, RenColPendiente},
-    {ColFechaImplementacion, RenColFechaImplementacion},
-    {ColPedido, RenColPedido},
-    {ColFechaPedido, RenColFechaPedido},
+    {documents::colpedido::ColRubro, RenColRubro},
+    {documents::colpedido::ColArticulo, RenColArticulo},
+    {documents::colpedido::ColDescripcion, RenColDescripcion},
+    {documents::colpedido::ColUnidad, RenColUnidad},
+    {documents::colpedido::ColPrecio, RenColPrecioPedido},
+    {documents::colpedido::ColMoneda, RenColMonedaPedido},
+    {documents::colpedido::ColCosto, RenColCostoMoneda},
+    {documents::colpedido::ColTasaCosto, RenColTasaCosto},
+    {documents::colpedido::ColListaCosto, RenColListaCosto},
+    {documents::colpedido::ColUenVendedor, RenColUenVendedor},
+    {documents::colpedido::ColVendedor, RenColVendedor},
+    {documents::colpedido::ColPedidoTipo, RenColPedidoTipo},
+    {documents::colpedido::ColPedidoCodigo, RenColPedidoCodigo},
+    {documents::colpedido::ColPedidoLetra, RenColPedidoLetra},
+    {documents::colpedido::ColPedidoSucursal, RenColPedidoSucursal},
+    {documents::colpedido::ColPedidoNumero, RenColPedidoNumero},
+    {documents::colpedido::ColPedidoRenglon, RenColPedidoRenglon},
+    {documents::colpedido::ColPendiente, RenColPendiente},
+    {documents::colpedido::ColFechaImplementacion, RenColFechaImplementacion},
+    {documents::colpedido::ColPedido, RenColPedido},
+    {documents::colpedido::ColFechaPedido, RenColFechaPedido},
 };
 
 // The order-line selection's column (ColumnasRenglonPedido.h) to the application grid's, in ascending
 // selection order: how a marked row becomes an application row of the sales and purchase vouchers.
 inline constexpr std::pair<int, int> ColumnasAplicacionSeleccion[] = {
-    {ColFechaComprobante, AplColFechaRM},
-    {ColComprobante, AplColRemito},
-    {ColRubro, AplColRubro},
-    {ColArticulo, AplColArticulo},
-    {ColDescripcion, AplColDescripcion},
-    {ColCantidad, AplColPendiente},
-    {ColUnidad, AplColUnidad},
-    {ColPedidoTipo, AplColPedidoTipo},
-    {ColPedidoCodigo, AplColPedidoCodigo},
-    {ColPedidoLetra, AplColPedidoLetra},
-    {ColPedidoSucursal, AplColPedidoSucursal},
-    {ColPedidoNumero, AplColPedidoNumero},
-    {ColPedidoRenglon, AplColPedidoRenglon},
-    {ColEntradaSalida, AplColEntradaSalida},
-    {ColTipoRM, AplColTipoRM},
-    {ColCodigoRM, AplColCodigoRM},
-    {ColLetraRM, AplColLetraRM},
-    {ColSucursalRM, AplColSucursalRM},
-    {ColNumeroRM, AplColNumeroRM},
-    {ColRenglonRM, AplColRenglonRM},
-    {ColFechaImplementacion, AplColFechaImplementacion},
-    {ColPedido, AplColPedido},
-    {ColFechaPedido, AplColFechaPedido},
-    {ColIdentificacion, AplColIdentificacion},
-    {ColTipoNK, AplColTipoRemito},
+    {documents::colpedido::ColFechaComprobante, AplColFechaRM},
+    {documents::colpedido::ColComprobante, AplColRemito},
+    {documents::colpedido::ColRubro, AplColRubro},
+    {documents::colpedido::ColArticulo, AplColArticulo},
+    {documents::colpedido::ColDescripcion, AplColDescripcion},
+    {documents::colpedido::ColCantidad, AplColPendiente},
+    {documents::colpedido::ColUnidad, AplColUnidad},
+    {documents::colpedido::ColPedidoTipo, AplColPedidoTipo},
+    {documents::colpedido::ColPedidoCodigo, AplColPedidoCodigo},
+    {documents::colpedido::ColPedidoLetra, AplColPedidoLetra},
+    {documents::colpedido::ColPedidoSucursal, AplColPedidoSucursal},
+    {documents::colpedido::ColPedidoNumero, AplColPedidoNumero},
+    {documents::colpedido::ColPedidoRenglon, AplColPedidoRenglon},
+    {documents::colpedido::ColEntradaSalida, AplColEntradaSalida},
+    {documents::colpedido::ColTipoRM, AplColTipoRM},
+    {documents::colpedido::ColCodigoRM, AplColCodigoRM},
+    {documents::colpedido::ColLetraRM, AplColLetraRM},
+    {documents::colpedido::ColSucursalRM, AplColSucursalRM},
+    {documents::colpedido::ColNumeroRM, AplColNumeroRM},
+    {documents::colpedido::ColRenglonRM, AplColRenglonRM},
+    {documents::colpedido::ColFechaImplementacion, AplColFechaImplementacion},
+    {documents::colpedido::ColPedido, AplColPedido},
+    {documents::colpedido::ColFechaPedido, AplColFechaPedido},
+    {documents::colpedido::ColIdentificacion, AplColIdentificacion},
+    {documents::colpedido::ColTipoNK, AplColTipoRemito},
 };
 
 // The applied-voucher grid FSPRAplicacionComprobantes (10 columns).

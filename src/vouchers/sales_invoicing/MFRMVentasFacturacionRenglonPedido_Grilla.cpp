@@ -6,10 +6,10 @@
 #include "business/CuentaContable.h"
 #include "business/ValidadoresCodigo.h"
 #include "documents/GrabacionComprobante.h"
+#include "documents/order_lines/ColumnasRenglonPedido.h"
 #include "documents/order_lines/RenglonesMarcados.h"
 #include "platform/os/Text.h"
 #include "security/Permisos.h"
-#include "vouchers/order_lines/ColumnasRenglonPedido.h"
 #include "vouchers/sales_invoicing/GrillasFacturacion.h"
 #include "vouchers/sales_invoicing/MFRMVentasFacturacionRenglonPedido.h"
 
@@ -27,9 +27,9 @@ constexpr int kTabAplicacion = 1;
 
 // The sales lines' own columns of the selection, after the common ones (GrillasFacturacion.h).
 constexpr std::pair<int, int> kColumnasRenglonVenta[] = {
-    {ColPrecioInteres, RenColPrecioInteres},
-    {ColPrecioFlete, RenColPrecioFlete},
-    {ColVencimientoEstimado, RenColVencimientoEstimado},
+    {documents::colpedido::ColPrecioInteres, RenColPrecioInteres},
+    {documents::colpedido::ColPrecioFlete, RenColPrecioFlete},
+    {documents::colpedido::ColVencimientoEstimado, RenColVencimientoEstimado},
 };
 
 // The AFIP voucher kinds of the invoices and notes a credit note may name as associated.
@@ -162,8 +162,8 @@ bool MFRMVentasFacturacionRenglonPedido::inicializarGrilla() {
     std::string anterior;
     for (int i : seleccion ? documents::FilasMarcadas(*seleccion) : std::vector<int>{}) {
         LOC_FilaSeleccion = i;
-        const std::string pedido = seleccion->value(i, ColPedido);
-        const std::string insumo = seleccion->value(i, ColTipoInsumo);
+        const std::string pedido = seleccion->value(i, documents::colpedido::ColPedido);
+        const std::string insumo = seleccion->value(i, documents::colpedido::ColTipoInsumo);
         if (codigo != "FN" && pedido != anterior) {
             anterior = pedido;
             g.setMaxRows(g.maxRows() + 1);
@@ -335,9 +335,10 @@ bool MFRMVentasFacturacionRenglonPedido::celdaArticulo(int fila, bool centro) {
     } else if (LOC_Comportamiento143 == "S" && comprobante == "LIQFL") {
         codigo = "FLINS";
         const ui::Grid* seleccion = LlamadorFacturacion(ObjetoLlamador).grilla("FSPRPedidosRenglon");
-        const double clave = seleccion && LOC_FilaSeleccion >= 1 && LOC_FilaSeleccion <= seleccion->maxRows()
-                                 ? NumeroTexto(seleccion->value(LOC_FilaSeleccion, ColCodigoTasaIVA))
-                                 : 0;
+        const double clave =
+            seleccion && LOC_FilaSeleccion >= 1 && LOC_FilaSeleccion <= seleccion->maxRows()
+                ? NumeroTexto(seleccion->value(LOC_FilaSeleccion, documents::colpedido::ColCodigoTasaIVA))
+                : 0;
         item = documents::ConCeros(static_cast<long>(clave), 6);
     }
     if (!imputacionRenglon(fila, rubro, articulo, lado, codigo, item)) return false;
@@ -375,7 +376,8 @@ bool MFRMVentasFacturacionRenglonPedido::celdaPrecio(int fila) {
         // stamp concept.
         const ui::Grid* seleccion = LlamadorFacturacion(ObjetoLlamador).grilla("FSPRPedidosRenglon");
         if (seleccion && LOC_FilaSeleccion >= 1 && LOC_FilaSeleccion <= seleccion->maxRows())
-            g.setText(fila, RenColImpuestoInterno, seleccion->value(LOC_FilaSeleccion, ColCodigoTasaIVA));
+            g.setText(fila, RenColImpuestoInterno,
+                      seleccion->value(LOC_FilaSeleccion, documents::colpedido::ColCodigoTasaIVA));
         if (const std::optional<db::Value> sellado = parametroCentro(s_, "PAR_CONCFACTSELLADO")) {
             db::RecordSet vs;
             s_.GLO_SQLADO.GetRS(

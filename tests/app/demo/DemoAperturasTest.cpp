@@ -10,7 +10,6 @@
 #include "app/admin/MFRMAuditoria.h"
 #include "app/admin/Registro.h"
 #include "app/demo/EmpresaDemo.h"
-#include "app/login/MFRMPassword.h"
 #include "app/security/Registro.h"
 #include "business/DocumentosOrigen.h"
 #include "documents/GrillaRetenciones.h"
@@ -19,6 +18,7 @@
 #include "platform/os/Files.h"
 #include "platform/os/Regional.h"
 #include "platform/ui/TestHost.h"
+#include "tests/app/demo/Demo.h"
 #include "tests/support/Scratch.h"
 #include "treasury/Parametros.h"
 #include "treasury/Registro.h"
@@ -81,9 +81,7 @@ class DemoAperturas : public ::testing::Test {
         std::filesystem::create_directories(carpeta_ / "bin");
     }
     ~DemoAperturas() override {
-        s_.conexion.reset();
-        s_.Graba_conexion.reset();
-        s_.GLO_ConexionADO.reset();
+        pruebademo::CerrarConexiones(s_);
         std::error_code ec;
         std::filesystem::remove_all(carpeta_, ec);
     }
@@ -109,16 +107,7 @@ class DemoAperturas : public ::testing::Test {
         s_.GLO_Subsistema = "Orvanel";
         p_.carpetaPrograma = carpeta_ / "bin";
         p_.carpetaInstancia = carpeta_ / "bin";
-        login::MFRMPassword dialogo(p_, nullptr, carpeta_ / "settings.ini");
-        dialogo.PrimeraActivacion = true;
-        dialogo.show();
-        dialogo.FTXTUsuario.setText(demo::kUsuarioDemo);
-        dialogo.FTXTPassword.setText(r.clave);
-        dialogo.clickControl(dialogo.SCMDAceptar);
-        ASSERT_FALSE(dialogo.isVisible()) << "the demo login failed";
-        dialogo.unload();
-        p_.logInicio.Cerrar();
-        treasury::IECargarParametros(s_);  // as the main menu does at its start
+        ASSERT_NO_FATAL_FAILURE(pruebademo::IngresarDemo(p_, carpeta_, r.clave));
         treasury::IECargarEmpresa(s_);
         libreria_ = std::make_unique<forms::Libreria>(host_);
         forms::InicializarLibreria(*libreria_, s_.GLO_Usuario, s_.GLO_Conexion);

@@ -4,14 +4,13 @@
 #include "app/Programa.h"
 #include "app/areas/RegistroAreas.h"
 #include "app/demo/EmpresaDemo.h"
-#include "app/login/MFRMPassword.h"
 #include "app/menu/AccionesMenu.h"
 #include "app/menu/ArbolMenu.h"
 #include "app/menu/MFRMMenuPrincipal.h"
 #include "forms/Aperturas.h"
 #include "platform/ui/TestHost.h"
+#include "tests/app/demo/Demo.h"
 #include "tests/support/Scratch.h"
-#include "treasury/Parametros.h"
 
 #include <algorithm>
 #include <cstdio>
@@ -131,18 +130,7 @@ TEST(DemoMenu, TheItemsThatAreNotAvailableYetAreTheOnesTheReadmeLists) {
         app::Programa p(s);
         p.carpetaPrograma = carpeta / "bin";
         p.carpetaInstancia = carpeta / "bin";
-        {
-            login::MFRMPassword dialogo(p, nullptr, carpeta / "settings.ini");
-            dialogo.PrimeraActivacion = true;
-            dialogo.show();
-            dialogo.FTXTUsuario.setText(demo::kUsuarioDemo);
-            dialogo.FTXTPassword.setText(r.clave);
-            dialogo.clickControl(dialogo.SCMDAceptar);
-            ASSERT_FALSE(dialogo.isVisible()) << "the demo login failed";
-            dialogo.unload();
-        }
-        p.logInicio.Cerrar();
-        treasury::IECargarParametros(s);
+        ASSERT_NO_FATAL_FAILURE(pruebademo::IngresarDemo(p, carpeta, r.clave));
 
         menu::MFRMMenuPrincipal m(s);
         host.alMenu = [&](ui::Form&) {
@@ -173,9 +161,7 @@ TEST(DemoMenu, TheItemsThatAreNotAvailableYetAreTheOnesTheReadmeLists) {
         m.PrimeraActivacion = true;
         m.showModal();
         m.unload();
-        s.conexion.reset();
-        s.Graba_conexion.reset();
-        s.GLO_ConexionADO.reset();
+        pruebademo::CerrarConexiones(s);
     }
     std::filesystem::remove_all(carpeta);
 

@@ -1,6 +1,7 @@
 // The offscreen form table (FormulariosQt.h): the vouchers: adjustments, withholdings, livestock, tax rolls,
 // AFIP control and reprint.
 #include "documents/distribution/MFRMFacturaVariosEPDetalle.h"
+#include "documents/order_lines/ColumnasRenglonPedido.h"
 #include "tests/app/qt/FormulariosQt.h"
 #include "treasury/Denominaciones.h"
 #include "treasury/Parametros.h"
@@ -10,7 +11,6 @@
 #include "vouchers/exchange_difference/MFRMGrillaComprobanteCtasCtes.h"
 #include "vouchers/exchange_difference/MFRMGrillaDiferenciaCambio.h"
 #include "vouchers/livestock/MFRMVentasComprasHacienda.h"
-#include "vouchers/order_lines/ColumnasRenglonPedido.h"
 #include "vouchers/order_lines/MFRMGeneraPendientes.h"
 #include "vouchers/order_lines/MFRMSeleccionRenglonPedido.h"
 #include "vouchers/purchase_adjustment/MFRMComprasAjustes.h"
@@ -64,9 +64,9 @@ class CompraDesdeSeleccion : public vouchers::MFRMComprasFacturacionRenglonPedid
     explicit CompraDesdeSeleccion(Entorno& e)
         : vouchers::MFRMComprasFacturacionRenglonPedido(e.s), seleccion_(e.s) {
         ui::Grid& g = seleccion_.FSPRPedidosRenglon;
-        g.setMaxCols(vouchers::ColumnasRenglonPedido);
+        g.setMaxCols(documents::colpedido::ColumnasRenglonPedido);
         g.setMaxRows(1);
-        using namespace vouchers;
+        using namespace documents::colpedido;
         for (const auto& [c, v] :
              std::initializer_list<std::pair<int, const char*>>{{ColMarca, "1"},
                                                                 {ColRubro, "IN"},

@@ -28,39 +28,20 @@ class Canjes : public tesoreriatest::BaseTesoreria {
     void SetUp() override {
         BaseTesoreria::SetUp();
         if (IsSkipped()) return;
-        prueba::fila(*admin, "FECHAS",
-                     {{"FEH_CODIGO", std::int16_t{1}}, {"FEH_FECHA", db::DateTime::date(2024, 12, 2)}});
-        cargarParametros({{"PAR_ENT_CONTABILIDAD", std::int16_t{7}}});
-        admin->execute(
-            "INSERT INTO IEMONEDAS (MON_CODIGO, MON_DENOMINACION, MON_TIPOUSO) VALUES (1, 'Pesos', 0), "
-            "(2, 'Dolar', 1)");
-        admin->execute(
-            "INSERT INTO IESUCURSALES (SUC_CODIGO, SUC_DENOMINACION) VALUES (1, 'Casa Central'), (5, "
-            "'Rosario')");
-        admin->execute(
-            "INSERT INTO IETCOMPROB (TCB_TIPO, TCB_DENOMINACION, TCB_TIPOENTIDAD) VALUES ('CB', 'Canjes', "
-            "1)");
-        admin->execute(
-            "INSERT INTO IETCOMPROBTCODIGO (TCC_TIPO, TCC_CODIGO, TCC_DENOMINACION, TCC_CLASEMOV, "
-            "TCC_TIPOENTIDAD, TCC_DOCCONTABLE) VALUES ('CB', 'CJ', 'Canje de Valores', 16, 7, 'CANJE')");
-        admin->execute(
-            "INSERT INTO IECTBDOCCONTABLES (CTD_SUCURSAL, CTD_DOCCONTABLE, CTD_DENOMINACION) VALUES (1, "
-            "'CANJE', 'Canjes'), (5, 'CANJE', 'Canjes')");
-        admin->execute(
-            "INSERT INTO IECAJAS (CAJ_SUCURSAL, CAJ_CODIGO, CAJ_ABREVIATURA) VALUES (1, 3, 'TESO'), (5, 3, "
-            "'ROS')");
-        prueba::fila(*admin, "IEOPERADORES",
-                     {{"OPE_SUCURSAL", std::int16_t{1}},
-                      {"OPE_GRUPO", std::int16_t{2}},
-                      {"OPE_CODIGO", std::int16_t{5}},
-                      {"OPE_DENOMINACION", "Ana Cajera"},
-                      {"OPE_CAJA", std::int32_t{3}}});
-        prueba::fila(*admin, "IEOPERADORES",
-                     {{"OPE_SUCURSAL", std::int16_t{5}},
-                      {"OPE_GRUPO", std::int16_t{2}},
-                      {"OPE_CODIGO", std::int16_t{5}},
-                      {"OPE_DENOMINACION", "Ana en Rosario"},
-                      {"OPE_CAJA", std::int32_t{3}}});
+        empresaDocumento(
+            {.parametros = {{"PAR_ENT_CONTABILIDAD", std::int16_t{7}}},
+             .monedas = {{1, "Pesos", 0}, {2, "Dolar", 1}},
+             .sucursales = {{1, "Casa Central", "Ana Cajera"}, {5, "Rosario", "Ana en Rosario"}},
+             .cajas = {{1, 3, "TESO"}, {5, 3, "ROS"}},
+             .tipo = "CB",
+             .denominacionTipo = "Canjes",
+             .codigo = "CJ",
+             .denominacionCodigo = "Canje de Valores",
+             .columnasCodigo = {{"TCC_CLASEMOV", std::int16_t{16}}, {"TCC_TIPOENTIDAD", std::int16_t{7}}},
+             .documento = "CANJE",
+             .denominacionDocumento = "Canjes",
+             .sucursalesDocumento = {1, 5},
+             .cajaDelOperador = false});
         prueba::fila(*admin, "MAESTROCUENTAS",
                      {{"MAE_CODIGOUEN", std::int16_t{1}},
                       {"MAE_CODIGO", std::int32_t{1001}},
@@ -69,9 +50,6 @@ class Canjes : public tesoreriatest::BaseTesoreria {
             "INSERT INTO AGRUPACIONES (AGP_CODIGO, AGP_DESCRIPCION, AGP_CODIGOCTACTE) VALUES (4, "
             "'Cereales', 7)");
         caratula(5, 123);
-        s().GLO_Subsistema = "Orvanel";
-        s().GLO_OperadorGrupo = 2;
-        s().GLO_OperadorCodigo = 5;
         treasury::canje::RegistrarFormularios();
         lib_ = std::make_unique<forms::Libreria>(host());
     }

@@ -26,31 +26,13 @@ class OrdenesPago : public tesoreriatest::BaseTesoreria {
     void SetUp() override {
         BaseTesoreria::SetUp();
         if (IsSkipped()) return;
-        prueba::fila(*admin, "FECHAS",
-                     {{"FEH_CODIGO", std::int16_t{1}}, {"FEH_FECHA", db::DateTime::date(2024, 12, 2)}});
-        cargarParametros();
-        admin->execute(
-            "INSERT INTO IEMONEDAS (MON_CODIGO, MON_DENOMINACION, MON_TIPOUSO) VALUES (1, 'Pesos', 0)");
-        admin->execute("INSERT INTO IESUCURSALES (SUC_CODIGO, SUC_DENOMINACION) VALUES (1, 'Casa Central')");
-        admin->execute(
-            "INSERT INTO IETCOMPROB (TCB_TIPO, TCB_DENOMINACION, TCB_TIPOENTIDAD) VALUES ('OP', 'Ordenes de "
-            "Pago', 1)");
-        admin->execute(
-            "INSERT INTO IECAJAS (CAJ_SUCURSAL, CAJ_CODIGO, CAJ_ABREVIATURA) VALUES (1, 3, 'TESO'), (1, 4, "
-            "'PAGOS')");
-        prueba::fila(*admin, "IEOPERADORES",
-                     {{"OPE_SUCURSAL", std::int16_t{1}},
-                      {"OPE_GRUPO", std::int16_t{2}},
-                      {"OPE_CODIGO", std::int16_t{5}},
-                      {"OPE_DENOMINACION", "Ana Cajera"},
-                      {"OPE_CAJA", std::int32_t{3}}});
-        cajaOperador(3);
-        admin->execute(
-            "INSERT INTO IETCOMPROBTCODIGO (TCC_TIPO, TCC_CODIGO, TCC_DENOMINACION, TCC_DOCCONTABLE) VALUES "
-            "('OP', 'PR', 'Orden de Pago Proveedores', 'ORDPA')");
-        admin->execute(
-            "INSERT INTO IECTBDOCCONTABLES (CTD_SUCURSAL, CTD_DOCCONTABLE, CTD_DENOMINACION) VALUES (1, "
-            "'ORDPA', 'Ordenes de Pago')");
+        empresaDocumento({.cajas = {{1, 3, "TESO"}, {1, 4, "PAGOS"}},
+                          .tipo = "OP",
+                          .denominacionTipo = "Ordenes de Pago",
+                          .codigo = "PR",
+                          .denominacionCodigo = "Orden de Pago Proveedores",
+                          .documento = "ORDPA",
+                          .denominacionDocumento = "Ordenes de Pago"});
         admin->execute(
             "INSERT INTO CONDICIONIVA (IVA_CODIGO, IVA_DESCRIPCION, IVA_SITUACION) VALUES (0, 'NC', 'No "
             "Categorizado'), (1, 'RI', "
@@ -60,9 +42,6 @@ class OrdenesPago : public tesoreriatest::BaseTesoreria {
                       {"MAE_CODIGO", std::int32_t{1004}},
                       {"MAE_RAZONSOCIAL", "Transportes del Litoral S.A."}});
         caratula(1, 50);
-        s().GLO_Subsistema = "Orvanel";
-        s().GLO_OperadorGrupo = 2;
-        s().GLO_OperadorCodigo = 5;
         treasury::payment_order::RegistrarFormularios();
         lib_ = std::make_unique<forms::Libreria>(host());
     }
@@ -101,13 +80,6 @@ class OrdenesPago : public tesoreriatest::BaseTesoreria {
             if (!cambiada) c.emplace_back(columna, valor);
         }
         return c;
-    }
-    void cajaOperador(std::int32_t caja) {
-        prueba::fila(*admin, "IEOPERCAJAS",
-                     {{"OCC_SUCURSAL", std::int16_t{1}},
-                      {"OCC_GRUPO", std::int16_t{2}},
-                      {"OCC_OPERADOR", std::int16_t{5}},
-                      {"OCC_CAJA", caja}});
     }
 
     // Opens the payment order by name in a mode (carátula 1-50 for 3 and 4), as its callers do.

@@ -28,36 +28,15 @@ class Recibos : public tesoreriatest::BaseTesoreria {
     void SetUp() override {
         BaseTesoreria::SetUp();
         if (IsSkipped()) return;
-        prueba::fila(*admin, "FECHAS",
-                     {{"FEH_CODIGO", std::int16_t{1}}, {"FEH_FECHA", db::DateTime::date(2024, 12, 2)}});
-        cargarParametros();
-        admin->execute(
-            "INSERT INTO IEMONEDAS (MON_CODIGO, MON_DENOMINACION, MON_TIPOUSO) VALUES (1, 'Pesos', 0)");
-        admin->execute("INSERT INTO IESUCURSALES (SUC_CODIGO, SUC_DENOMINACION) VALUES (1, 'Casa Central')");
-        admin->execute(
-            "INSERT INTO IETCOMPROB (TCB_TIPO, TCB_DENOMINACION, TCB_TIPOENTIDAD) VALUES ('RC', 'Recibos', "
-            "1)");
-        admin->execute(
-            "INSERT INTO IECAJAS (CAJ_SUCURSAL, CAJ_CODIGO, CAJ_ABREVIATURA) VALUES (1, 3, 'TESO'), (1, 4, "
-            "'COBRO')");
-        prueba::fila(*admin, "IEOPERADORES",
-                     {{"OPE_SUCURSAL", std::int16_t{1}},
-                      {"OPE_GRUPO", std::int16_t{2}},
-                      {"OPE_CODIGO", std::int16_t{5}},
-                      {"OPE_DENOMINACION", "Ana Cajera"},
-                      {"OPE_CAJA", std::int32_t{3}}});
-        cajaOperador(3);
-        admin->execute(
-            "INSERT INTO IETCOMPROBTCODIGO (TCC_TIPO, TCC_CODIGO, TCC_DENOMINACION, TCC_DOCCONTABLE) VALUES "
-            "('RC', 'CL', 'Recibo', 'RECIB')");
-        admin->execute(
-            "INSERT INTO IECTBDOCCONTABLES (CTD_SUCURSAL, CTD_DOCCONTABLE, CTD_DENOMINACION) VALUES (1, "
-            "'RECIB', "
-            "'Recibos'), (2, 'RECIB', 'Recibos')");
+        empresaDocumento({.cajas = {{1, 3, "TESO"}, {1, 4, "COBRO"}},
+                          .tipo = "RC",
+                          .denominacionTipo = "Recibos",
+                          .codigo = "CL",
+                          .denominacionCodigo = "Recibo",
+                          .documento = "RECIB",
+                          .denominacionDocumento = "Recibos",
+                          .sucursalesDocumento = {1, 2}});
         caratula(1, 10);
-        s().GLO_Subsistema = "Orvanel";
-        s().GLO_OperadorGrupo = 2;
-        s().GLO_OperadorCodigo = 5;
         treasury::receipt::RegistrarFormularios();
         lib_ = std::make_unique<forms::Libreria>(host());
     }
@@ -211,13 +190,6 @@ class Recibos : public tesoreriatest::BaseTesoreria {
                            {"IMD_GRUPOLINEA", grupo}};
         c.insert(c.end(), otras.begin(), otras.end());
         prueba::fila(*admin, "IECARATULASIMPDET", c);
-    }
-    void cajaOperador(std::int32_t caja) {
-        prueba::fila(*admin, "IEOPERCAJAS",
-                     {{"OCC_SUCURSAL", std::int16_t{1}},
-                      {"OCC_GRUPO", std::int16_t{2}},
-                      {"OCC_OPERADOR", std::int16_t{5}},
-                      {"OCC_CAJA", caja}});
     }
 
     static void elegir(ui::ComboBox& c, long dato) { c.setListIndex(c.findItemData(dato)); }

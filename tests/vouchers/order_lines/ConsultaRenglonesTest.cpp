@@ -16,6 +16,7 @@ namespace {
 
 using namespace pedidostest;
 using namespace vouchers;
+using namespace documents::colpedido;
 
 class ConsultaRenglones : public Pedidos {
   protected:

@@ -14,6 +14,7 @@ namespace {
 
 using namespace pedidostest;
 using namespace vouchers;
+using namespace documents::colpedido;
 
 class FacturacionPedidos : public Pedidos {
   protected:

@@ -15,6 +15,7 @@ namespace {
 
 using namespace pedidostest;
 using namespace vouchers;
+using namespace documents::colpedido;
 
 class SeleccionRenglonPedido : public Pedidos {
   protected:

@@ -6,8 +6,8 @@
 #include "data/Grabacion.h"
 #include "documents/GrabacionComprobante.h"
 #include "documents/due_dates/MFRMNovedadesVencimientos.h"
+#include "documents/order_lines/ColumnasRenglonPedido.h"
 #include "tests/vouchers/withholding/Retenciones.h"
-#include "vouchers/order_lines/ColumnasRenglonPedido.h"
 #include "vouchers/purchase_invoicing/MFRMComprasFacturacionRenglonPedido.h"
 #include "vouchers/sales_invoicing/GrillasFacturacion.h"
 
@@ -19,6 +19,7 @@ namespace compras {
 
 using namespace retenciones;
 using namespace vouchers;
+using namespace documents::colpedido;
 using F = MFRMComprasFacturacionRenglonPedido;
 
 const db::DateTime kFecha = db::DateTime::date(2024, 3, 5);

@@ -3,8 +3,8 @@
 // the grain centre's fee, bonus and stamp concepts, the article cell's rules (price with VAT
 // included, imputation keys, internal tax, cost list), the first due date, the associated vouchers,
 // and the whole path as the selection opens the form.
+#include "documents/order_lines/ColumnasRenglonPedido.h"
 #include "tests/vouchers/withholding/Retenciones.h"
-#include "vouchers/order_lines/ColumnasRenglonPedido.h"
 #include "vouchers/sales_invoicing/GrillasFacturacion.h"
 #include "vouchers/sales_invoicing/MFRMVentasFacturacionRenglonPedido.h"
 
@@ -14,6 +14,7 @@ namespace {
 
 using namespace retenciones;
 using namespace vouchers;
+using namespace documents::colpedido;
 using F = MFRMVentasFacturacionRenglonPedido;
 
 constexpr const char* kImputacion = "00004000010000100001000010000000000";  // 4.01.01.01.01

@@ -1,0 +1,122 @@
+#include "tests/app/demo/Demo.h"
+
+#include "accounts/Registro.h"
+#include "app/login/MFRMPassword.h"
+#include "app/security/Registro.h"
+#include "database/startup/StartupDatabase.h"
+#include "lookups/Registro.h"
+#include "tests/support/Engines.h"
+#include "tests/support/Scratch.h"
+#include "treasury/Parametros.h"
+#include "vouchers/Registro.h"
+
+#include <cstdlib>
+
+namespace pruebademo {
+
+void IngresarDemo(app::Programa& p, const std::filesystem::path& carpeta, const std::string& clave) {
+    {
+        login::MFRMPassword dialogo(p, nullptr, carpeta / "settings.ini");
+        dialogo.PrimeraActivacion = true;
+        dialogo.show();
+        dialogo.FTXTUsuario.setText(demo::kUsuarioDemo);
+        dialogo.FTXTPassword.setText(clave);
+        dialogo.clickControl(dialogo.SCMDAceptar);
+        ASSERT_FALSE(dialogo.isVisible()) << "the demo login failed";
+        dialogo.unload();
+    }
+    p.logInicio.Cerrar();
+    treasury::IECargarParametros(p.sesion);  // as the main menu does at its start
+}
+
+void CerrarConexiones(data::Session& s) {
+    s.conexion.reset();
+    s.Graba_conexion.reset();
+    s.GLO_ConexionADO.reset();
+}
+
+}  // namespace pruebademo
+
+namespace {
+
+db::Engine motorDemo() {
+    const char* motor = std::getenv("ORV_TEST_DEMO_ENGINE");
+    return motor && std::string(motor) == "postgresql" ? db::Engine::PostgreSQL : db::Engine::SQLite;
+}
+
+}  // namespace
+
+Demo::Demo() {
+    carpeta_ = prueba::scratchFolder("demo");
+    std::filesystem::create_directories(carpeta_ / "bin");
+}
+
+Demo::~Demo() {
+    std::error_code ec;
+    std::filesystem::remove_all(carpeta_, ec);
+}
+
+void Demo::SetUp() {
+    ::unsetenv(demo::kVariableServidor);
+    if (motorDemo() == db::Engine::SQLite) return;
+    ORV_SKIP_WITHOUT_ENGINE(db::Engine::PostgreSQL);
+    const std::string conninfo =
+        std::string(std::getenv("ORV_PG_CONNINFO")) + " dbname=" + prueba::uniqueName("orv_demo_");
+    ::setenv(demo::kVariableServidor, conninfo.c_str(), 1);
+    servidor_ = demo::ServidorDemoDelEntorno();
+    borrarBaseServidor();  // one a killed run left under this process number
+}
+
+void Demo::TearDown() {
+    ::unsetenv(demo::kVariableServidor);
+    if (servidor_) borrarBaseServidor();
+}
+
+void Demo::borrarBaseServidor() const {
+    db::ConnectionString administracion = *servidor_;
+    administracion.set("dbname", "postgres");
+    db::open(administracion)
+        ->execute("DROP DATABASE IF EXISTS " + servidor_->value("dbname") + " WITH (FORCE)");
+}
+
+std::string Demo::baseEmpresaEsperada() const {
+    return servidor_ ? servidor_->value("dbname") : std::string(demo::kArchivoEmpresa);
+}
+
+db::ConnectionString Demo::csEmpresa() const {
+    return database::StartupDatabase(demo() / demo::kArchivoBaseInicio)
+        .companies()
+        .at(0)
+        .connectionString(demo());
+}
+
+std::string Demo::claveGuardada() const {
+    auto c = abrirEmpresa();
+    return c->scalar("SELECT USU_CONTRASENIA FROM SEG_USUARIOS WHERE USU_USUARIO = 'SUPERVISOR'").toText();
+}
+
+void Demo::ingresar(app::Programa& p, const std::string& clave) {
+    pruebademo::IngresarDemo(p, carpeta_, clave);
+}
+
+void Demo::enSesion(const std::function<void(ui::TestHost&, data::Session&)>& prueba) {
+    demo::ResultadoDemo r = demo::CrearDemo(demo(), carpeta_ / "bin");
+    ASSERT_TRUE(r.creada);
+    permisos::RegistrarFormularios();
+    accounts::RegistrarFormularios();
+    vouchers::RegistrarFormularios();
+    lookups::RegistrarFormularios();
+    ui::TestHost host;
+    data::Session s(host);
+    s.GLO_Subsistema = "Orvanel";
+    app::Programa p(s);
+    p.carpetaPrograma = carpeta_ / "bin";
+    p.carpetaInstancia = carpeta_ / "bin";
+    try {
+        ingresar(p, r.clave);
+        if (!HasFatalFailure()) prueba(host, s);
+    } catch (const ui::TestHostFailure& f) {
+        ADD_FAILURE() << f.message;
+    }
+    pruebademo::CerrarConexiones(s);
+}
