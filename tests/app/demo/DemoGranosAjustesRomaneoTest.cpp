@@ -3,8 +3,8 @@
 // has farms of its own) and their AFIP adjustments, with no "MANUAL" message.
 #include "app/Programa.h"
 #include "app/demo/EmpresaDemo.h"
-#include "app/login/MFRMPassword.h"
 #include "platform/ui/TestHost.h"
+#include "tests/app/demo/Demo.h"
 #include "tests/support/Scratch.h"
 #include "treasury/Parametros.h"
 #include "vouchers/sales_invoicing/GrillasFacturacion.h"
@@ -38,16 +38,7 @@ class DemoGranosAjustesRomaneo : public ::testing::Test {
         s_.GLO_Subsistema = "Orvanel";
         p_.carpetaPrograma = carpeta_ / "bin";
         p_.carpetaInstancia = carpeta_ / "bin";
-        login::MFRMPassword dialogo(p_, nullptr, carpeta_ / "settings.ini");
-        dialogo.PrimeraActivacion = true;
-        dialogo.show();
-        dialogo.FTXTUsuario.setText(demo::kUsuarioDemo);
-        dialogo.FTXTPassword.setText(clave);
-        dialogo.clickControl(dialogo.SCMDAceptar);
-        ASSERT_FALSE(dialogo.isVisible()) << "the demo login failed";
-        dialogo.unload();
-        p_.logInicio.Cerrar();
-        treasury::IECargarParametros(s_);  // as the main menu does at its start
+        ASSERT_NO_FATAL_FAILURE(pruebademo::IngresarDemo(p_, carpeta_, clave));
     }
     std::int32_t contar(const std::string& sql) { return s_.conexion->scalar(sql).toInt32Or(0); }
 

@@ -3,13 +3,13 @@
 // one the reprint lists afterwards.
 #include "app/Programa.h"
 #include "app/demo/EmpresaDemo.h"
-#include "app/login/MFRMPassword.h"
 #include "app/security/Registro.h"
 #include "forms/Libreria.h"
 #include "grain/official_number/MFRMModificacionNumeroOficialCertificado.h"
 #include "grain/official_number/Registro.h"
 #include "platform/ui/TestHost.h"
 #include "reports/Reportes.h"
+#include "tests/app/demo/Demo.h"
 #include "tests/support/Scratch.h"
 #include "treasury/Parametros.h"
 #include "vouchers/Registro.h"
@@ -32,16 +32,7 @@ void entrarALaDemo(const std::filesystem::path& carpeta, app::Programa& p, data:
     s.GLO_Subsistema = "Orvanel";
     p.carpetaPrograma = carpeta / "bin";
     p.carpetaInstancia = carpeta / "bin";
-    login::MFRMPassword dialogo(p, nullptr, carpeta / "settings.ini");
-    dialogo.PrimeraActivacion = true;
-    dialogo.show();
-    dialogo.FTXTUsuario.setText(demo::kUsuarioDemo);
-    dialogo.FTXTPassword.setText(r.clave);
-    dialogo.clickControl(dialogo.SCMDAceptar);
-    ASSERT_FALSE(dialogo.isVisible()) << "the demo login failed";
-    dialogo.unload();
-    p.logInicio.Cerrar();
-    treasury::IECargarParametros(s);  // as the main menu does at its start
+    ASSERT_NO_FATAL_FAILURE(pruebademo::IngresarDemo(p, carpeta, r.clave));
     treasury::IECargarEmpresa(s);
 }
 

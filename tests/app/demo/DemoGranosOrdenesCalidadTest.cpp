@@ -5,12 +5,12 @@
 #include "accounts/analytic/IEMFRMCtaCteAnalitica.h"
 #include "app/Programa.h"
 #include "app/demo/EmpresaDemo.h"
-#include "app/login/MFRMPassword.h"
 #include "app/security/Registro.h"
 #include "forms/Aperturas.h"
 #include "forms/Libreria.h"
 #include "lookups/Registro.h"
 #include "platform/ui/TestHost.h"
+#include "tests/app/demo/Demo.h"
 #include "tests/support/Scratch.h"
 #include "treasury/Parametros.h"
 #include "treasury/Registro.h"
@@ -51,16 +51,7 @@ class DemoGranosOrdenesCalidad : public ::testing::Test {
         s_.GLO_Subsistema = "Orvanel";
         p_.carpetaPrograma = carpeta_ / "bin";
         p_.carpetaInstancia = carpeta_ / "bin";
-        login::MFRMPassword dialogo(p_, nullptr, carpeta_ / "settings.ini");
-        dialogo.PrimeraActivacion = true;
-        dialogo.show();
-        dialogo.FTXTUsuario.setText(demo::kUsuarioDemo);
-        dialogo.FTXTPassword.setText(r.clave);
-        dialogo.clickControl(dialogo.SCMDAceptar);
-        ASSERT_FALSE(dialogo.isVisible()) << "the demo login failed";
-        dialogo.unload();
-        p_.logInicio.Cerrar();
-        treasury::IECargarParametros(s_);  // as the main menu does at its start
+        ASSERT_NO_FATAL_FAILURE(pruebademo::IngresarDemo(p_, carpeta_, r.clave));
         treasury::IECargarEmpresa(s_);
         libreria_ = std::make_unique<forms::Libreria>(host_);
         forms::InicializarLibreria(*libreria_, s_.GLO_Usuario, s_.GLO_Conexion);
