@@ -37,12 +37,12 @@ void producto(CLS_MQLContrato& c, const std::string& rubro, std::int32_t articul
 // Hands back the key (and the campaign) of the contract a search found.
 void clave(const CLS_MQLContrato& c, std::string& compraVenta, std::int16_t& uenContrato,
            std::int32_t& numeroContrato) {
-    compraVenta = c["compraventa"].valor().toText();
-    uenContrato = static_cast<std::int16_t>(c["UENCONTRATO"].valor().toInt32());
-    numeroContrato = c["NUMEROCONTRATO"].valor().toInt32();
+    compraVenta = c["compraventa"].toText();
+    uenContrato = static_cast<std::int16_t>(c["UENCONTRATO"].toInt32());
+    numeroContrato = c["NUMEROCONTRATO"].toInt32();
 }
 
-bool diccionario(data::Session& s, const std::string& cerealEnArchivo, CLS_OOPPDiccionario& d) {
+bool diccionario(const std::string& cerealEnArchivo, CLS_OOPPDiccionario& d) {
     d["CerealEnArchivo"] = db::Value(cerealEnArchivo);
     return d.Get_OOPPDiccionarioXCerealEnArchivo(d);
 }
@@ -137,14 +137,14 @@ bool TieneRomaneosEntradaMaquila(data::Session& s, const std::string&, std::int1
 
 std::int32_t ObtenerCargaCerealEnArchivo(data::Session& s, const std::string& cerealEnArchivo) {
     CLS_OOPPDiccionario d(s);
-    return diccionario(s, cerealEnArchivo, d) ? d["CARGA"].valor().toInt32() : 0;
+    return diccionario(cerealEnArchivo, d) ? d["CARGA"].valor().toInt32() : 0;
 }
 
 bool InterpretarCerealEnArchivo(data::Session& s, const std::string& cerealEnArchivo, std::string& tipo,
                                 std::string& rubro, std::int32_t& articulo, std::int32_t& carga,
                                 std::string& cerealDiccionario) {
     CLS_OOPPDiccionario d(s);
-    if (diccionario(s, cerealEnArchivo, d)) {
+    if (diccionario(cerealEnArchivo, d)) {
         tipo = "C";
         rubro = d["RUBRO"].valor().toText();
         articulo = rubro.empty() ? 0 : d["ARTICULO"].valor().toInt32();
