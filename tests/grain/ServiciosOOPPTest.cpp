@@ -30,8 +30,8 @@ class ServiciosOOPP : public prueba::EmpresaTest {
                       {"OOPP_PAR_CLAVE", Value(clave)},
                       {"OOPP_PAR_VALOR", valor}});
     }
-    void contrato(std::int32_t numero, int carga, const char* rubro, std::int32_t articulo, const Value& hasta,
-                  int campania = 2024) {
+    void contrato(std::int32_t numero, int carga, const char* rubro, std::int32_t articulo,
+                  const Value& hasta, int campania = 2024) {
         prueba::fila(*admin, "MQLCONTRATO",
                      {{"MQL_CTO_COMPRAVENTA", Value("C")},
                       {"MQL_CTO_UENCONTRATO", Value(i16(1))},
@@ -94,11 +94,12 @@ TEST_P(ServiciosOOPP, ElContratoAbiertoEsElSinFinDeRecepcion) {
     EXPECT_EQ(cv, "C");
     EXPECT_EQ(uen, 1);
     EXPECT_TRUE(numero == 1 || numero == 3) << numero;
-    ASSERT_TRUE(grain::BuscarContratoMaquilaAbiertoProducto(s(), 1, 4321, "HA", 9, cv, uen, numero, campania));
+    ASSERT_TRUE(
+        grain::BuscarContratoMaquilaAbiertoProducto(s(), 1, 4321, "HA", 9, cv, uen, numero, campania));
     EXPECT_NE(numero, 2);
     EXPECT_EQ(campania, 2024);
-    ASSERT_TRUE(
-        grain::BuscarContratoMaquilaAbiertoProductoCarga(s(), 1, 4321, "HA", 9, 77, cv, uen, numero, campania));
+    ASSERT_TRUE(grain::BuscarContratoMaquilaAbiertoProductoCarga(s(), 1, 4321, "HA", 9, 77, cv, uen, numero,
+                                                                 campania));
     EXPECT_NE(numero, 2);
 
     // Nothing open for another grain or product: False, the outputs kept.
@@ -106,9 +107,10 @@ TEST_P(ServiciosOOPP, ElContratoAbiertoEsElSinFinDeRecepcion) {
     numero = 55;
     campania = 7;
     EXPECT_FALSE(grain::BuscarContratoMaquilaAbiertoCarga(s(), 1, 4321, 78, cv, uen, numero));
-    EXPECT_FALSE(grain::BuscarContratoMaquilaAbiertoProducto(s(), 1, 4321, "HB", 9, cv, uen, numero, campania));
     EXPECT_FALSE(
-        grain::BuscarContratoMaquilaAbiertoProductoCarga(s(), 1, 4321, "HA", 9, 78, cv, uen, numero, campania));
+        grain::BuscarContratoMaquilaAbiertoProducto(s(), 1, 4321, "HB", 9, cv, uen, numero, campania));
+    EXPECT_FALSE(grain::BuscarContratoMaquilaAbiertoProductoCarga(s(), 1, 4321, "HA", 9, 78, cv, uen, numero,
+                                                                  campania));
     EXPECT_EQ(cv, "X");
     EXPECT_EQ(numero, 55);
     EXPECT_EQ(campania, 7);
@@ -167,9 +169,12 @@ TEST_P(ServiciosOOPP, LaCuentaDelDiccionarioY) {
     EXPECT_FALSE(grain::ObtenerCuentaDiccionarioY(s(), uen, cuenta));
     EXPECT_FALSE(grain::ExistenArticulosDiccionarioY(s()));
     prueba::fila(*admin, "DICMAESTROCUENTAS",
-                 {{"DMA_CODIGOUENPROV", Value(i16(0))}, {"DMA_CODIGOPROV", Value(500)}, {"DMA_CATEGORIA", Value("Y")}});
-    prueba::fila(*admin, "DICARTICULOS",
-                 {{"DAR_CODIGOUENPROV", Value(i16(0))}, {"DAR_CODIGOPROV", Value(500)}, {"DAR_RUBRO", Value("HA")}});
+                 {{"DMA_CODIGOUENPROV", Value(i16(0))},
+                  {"DMA_CODIGOPROV", Value(500)},
+                  {"DMA_CATEGORIA", Value("Y")}});
+    prueba::fila(
+        *admin, "DICARTICULOS",
+        {{"DAR_CODIGOUENPROV", Value(i16(0))}, {"DAR_CODIGOPROV", Value(500)}, {"DAR_RUBRO", Value("HA")}});
     uen = 9;
     cuenta = 9;
     EXPECT_FALSE(grain::ObtenerCuentaDiccionarioY(s(), uen, cuenta));
@@ -208,7 +213,8 @@ TEST_P(ServiciosOOPP, LaCuentaDelPedidoDelCliente) {
         SCOPED_TRACE(c.pedido * 100 + c.articulo);
         std::int16_t uen = 9;
         std::int32_t cuenta = 9;
-        EXPECT_EQ(grain::ObtenerCuentaClientePedido(s(), "PE", 1, c.pedido, "HA", c.articulo, uen, cuenta), c.hay);
+        EXPECT_EQ(grain::ObtenerCuentaClientePedido(s(), "PE", 1, c.pedido, "HA", c.articulo, uen, cuenta),
+                  c.hay);
         EXPECT_EQ(uen, c.hay ? 1 : 0);
         EXPECT_EQ(cuenta, c.cuenta);
     }
@@ -219,11 +225,13 @@ TEST(PeriodosCCI, ElPeriodoContiguo) {
         const char* periodo;
         const char* direccion;
         const char* esperado;
-    } casos[] = {{"202412", "PROXIMO", "202501"}, {"202401", "ANTERIOR", "202312"}, {"202405", "PROXIMO", "202406"},
-                 {"202405", "ANTERIOR", "202404"}, {"202405", "OTRO", "202405"},   {"2024AB", "PROXIMO", "000000"},
-                 {"ABCD05", "PROXIMO", "000000"},  {"2024", "PROXIMO", "000000"}};
+    } casos[] = {{"202412", "PROXIMO", "202501"}, {"202401", "ANTERIOR", "202312"},
+                 {"202405", "PROXIMO", "202406"}, {"202405", "ANTERIOR", "202404"},
+                 {"202405", "OTRO", "202405"},    {"2024AB", "PROXIMO", "000000"},
+                 {"ABCD05", "PROXIMO", "000000"}, {"2024", "PROXIMO", "000000"}};
     for (const Caso& c : casos)
-        EXPECT_EQ(grain::CalcularPeriodoContiguo(c.periodo, c.direccion), c.esperado) << c.periodo << c.direccion;
+        EXPECT_EQ(grain::CalcularPeriodoContiguo(c.periodo, c.direccion), c.esperado)
+            << c.periodo << c.direccion;
 }
 
 // The last period of the process's pending items (another workstation's do not count) and of the

@@ -60,17 +60,18 @@ bool ValidarAutorizanteCompra(data::Session& s, std::int16_t uenUsuario, const s
                               std::string& autorizaSupervisor, std::string& autorizaGerenteArea,
                               std::string& autorizaFinal) {
     autorizaSupervisor = autorizaGerenteArea = autorizaFinal = "N";
-    const db::RecordSet autorizante =
-        lectura(s).query("SELECT AUC_TIPOAUTORIZANTE FROM AUTORIZANTESCOMPRA WHERE AUC_UENUSUARIO = ? AND "
-                         "AUC_USUARIO = ?",
-                         {db::Value(uenUsuario), db::Value(usuario)});
+    const db::RecordSet autorizante = lectura(s).query(
+        "SELECT AUC_TIPOAUTORIZANTE FROM AUTORIZANTESCOMPRA WHERE AUC_UENUSUARIO = ? AND "
+        "AUC_USUARIO = ?",
+        {db::Value(uenUsuario), db::Value(usuario)});
     if (autorizante.eof()) return rehusar(s, "El Usuario No es Autorizante de Compra");
     std::string tipo = texto(autorizante[0]);
 
     db::RecordSet orden;
-    s.GLO_SQLADO.GetRS(orden, s.GLO_ConexionADO,
-                       "SELECT * FROM ORDENCOMPRACALIDADCABEZA WHERE OCC_UENORDEN = ? AND OCC_NUMEROORDEN = ?",
-                       {db::Value(uenOrden), db::Value(numeroOrden)});
+    s.GLO_SQLADO.GetRS(
+        orden, s.GLO_ConexionADO,
+        "SELECT * FROM ORDENCOMPRACALIDADCABEZA WHERE OCC_UENORDEN = ? AND OCC_NUMEROORDEN = ?",
+        {db::Value(uenOrden), db::Value(numeroOrden)});
     if (orden.eof()) return rehusar(s, "No se Pueden Obtener los Datos de la Orden de Compra");
 
     const db::RecordSet compra = lectura(s).query(

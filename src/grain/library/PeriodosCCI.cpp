@@ -56,7 +56,8 @@ std::string CalcularPeriodoContiguo(const std::string& periodo, const std::strin
 }
 
 std::string ObtenerUltimoPeriodoPendientesCCI(data::Session& s) {
-    return ultimo(s, "SELECT MAX(CCP_PERIODO) AS PERIODO FROM CCIPENDIENTES WHERE CCP_NOMBREPC = 'ExecProcCCI'");
+    return ultimo(s,
+                  "SELECT MAX(CCP_PERIODO) AS PERIODO FROM CCIPENDIENTES WHERE CCP_NOMBREPC = 'ExecProcCCI'");
 }
 
 std::string ObtenerUltimoPeriodoDetalleCCI(data::Session& s) {

@@ -65,10 +65,11 @@ bool articuloDelNombre(const std::string& nombre, std::int32_t& articulo) {
 std::string ObtenerParametroOOPP(data::Session& s, const std::string& superClave, std::int16_t uen,
                                  const std::string& clave) {
     try {
-        const db::RecordSet rs = leer(s,
-                                      "SELECT OOPP_PAR_VALOR FROM OOPPPARAMETROS WHERE OOPP_PAR_SUPERCLAVE = ? AND "
-                                      "OOPP_PAR_UEN = ? AND OOPP_PAR_CLAVE = ?",
-                                      {db::Value(superClave), db::Value(uen), db::Value(clave)});
+        const db::RecordSet rs =
+            leer(s,
+                 "SELECT OOPP_PAR_VALOR FROM OOPPPARAMETROS WHERE OOPP_PAR_SUPERCLAVE = ? AND "
+                 "OOPP_PAR_UEN = ? AND OOPP_PAR_CLAVE = ?",
+                 {db::Value(superClave), db::Value(uen), db::Value(clave)});
         // A null value reads as the missing parameter's "0" too.
         return rs.eof() || rs[0].isNull() ? "0" : rs[0].toText();
     } catch (const std::exception&) {
@@ -86,8 +87,8 @@ bool EsContratoMaquilaAbierto(data::Session& s, const std::string& compraVenta, 
 }
 
 bool BuscarContratoMaquilaAbiertoCarga(data::Session& s, std::int16_t uenCuenta, std::int32_t cuenta,
-                                       std::int32_t carga, std::string& compraVenta, std::int16_t& uenContrato,
-                                       std::int32_t& numeroContrato) {
+                                       std::int32_t carga, std::string& compraVenta,
+                                       std::int16_t& uenContrato, std::int32_t& numeroContrato) {
     CLS_MQLContrato c(s);
     cliente(c, uenCuenta, cuenta);
     c["CARGA"] = db::Value(carga);
@@ -200,7 +201,8 @@ bool ObtenerCuentaClientePedido(data::Session& s, const std::string& codigo, std
             "CPE_SUCURSALORDCOMCLTE AND RPE_NUMEROCOMPROBANTE = CPE_NUMEROORDCOMCLTE AND RPE_RUBRO = ? AND "
             "RPE_ARTICULO = ? WHERE CPE_CODIGOCOMPROBANTE = ? AND CPE_SUCURSALCOMPROBANTE = ? AND "
             "CPE_NUMEROCOMPROBANTE = ?",
-            {db::Value(rubro), db::Value(articulo), db::Value(codigo), db::Value(sucursal), db::Value(numero)});
+            {db::Value(rubro), db::Value(articulo), db::Value(codigo), db::Value(sucursal),
+             db::Value(numero)});
         if (rs.eof() || rs[0].isNull()) return false;
         uenCuenta = static_cast<std::int16_t>(entero(rs[1]));
         cuenta = entero(rs[2]);

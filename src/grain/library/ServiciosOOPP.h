@@ -22,8 +22,8 @@ bool EsContratoMaquilaAbierto(data::Session& s, const std::string& compraVenta, 
 
 // The key of the account's first open contract for the grain; the outputs untouched when none.
 bool BuscarContratoMaquilaAbiertoCarga(data::Session& s, std::int16_t uenCuenta, std::int32_t cuenta,
-                                       std::int32_t carga, std::string& compraVenta, std::int16_t& uenContrato,
-                                       std::int32_t& numeroContrato);
+                                       std::int32_t carga, std::string& compraVenta,
+                                       std::int16_t& uenContrato, std::int32_t& numeroContrato);
 // The same for the final product (and the grain), with the contract's campaign.
 bool BuscarContratoMaquilaAbiertoProducto(data::Session& s, std::int16_t uenCuenta, std::int32_t cuenta,
                                           const std::string& rubro, std::int32_t articulo,
