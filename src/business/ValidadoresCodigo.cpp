@@ -459,8 +459,12 @@ bool ValidarGLN(const std::string& texto) {
 }
 
 bool ValidarRubro(data::Session& s, const std::string& rubro, std::string_view modo, db::RecordSet& rs) {
+    // The rubro lookup leaves without touching the chosen rubro: an earlier lookup's choice must not
+    // count as this one's. The typed code is copied first (a caller may pass that global itself).
+    const db::Value codigo(rubro);
+    if (modo != "L") s.GLO_RubroElegido.clear();
     return ValidarConAyuda(
-        s, "SELECT * FROM RUBROARTICULO WHERE RUB_CODIGO = ?", {db::Value(rubro)}, modo, "MFRMGrillaRubros",
+        s, "SELECT * FROM RUBROARTICULO WHERE RUB_CODIGO = ?", {codigo}, modo, "MFRMGrillaRubros",
         [&] { return db::Params{db::Value(s.GLO_RubroElegido)}; }, "El Rubro seleccionado No Existe", rs);
 }
 

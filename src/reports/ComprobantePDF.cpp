@@ -32,14 +32,25 @@ std::string carpetaMails(const Reportes& r) {
     return os::localPath(sinBarraFinal(r.sesion.GLO_Path), "\\Exportaciones\\Mails");
 }
 
+// The names of a comma-separated list, each as written less its trailing blanks: a protocol of a
+// one-letter rubro starts with a blank (" 7-00012.pdf").
 std::vector<std::string> separarComas(const std::string& lista) {
     std::vector<std::string> out;
     std::stringstream in(lista);
     for (std::string item; std::getline(in, item, ',');) {
-        std::string t(os::trimSpaces(item));
-        if (!t.empty()) out.push_back(t);
+        while (!item.empty() && item.back() == ' ') item.pop_back();
+        if (!os::trimSpaces(item).empty()) out.push_back(item);
     }
     return out;
+}
+
+// A protocol's file: the name as written when there is such a file, else the name without its
+// leading blanks (a list written "a.pdf, b.pdf").
+std::string archivoProtocolo(const std::string& raiz, const std::string& protocolo) {
+    const std::string carpeta = os::localPath(raiz, "\\Importaciones\\ProtocoloCalidad\\");
+    std::error_code e;
+    if (fs::is_regular_file(carpeta + protocolo, e)) return carpeta + protocolo;
+    return carpeta + std::string(os::trimSpaces(protocolo));
 }
 }  // namespace
 
@@ -52,6 +63,16 @@ bool ComprimirRemitoConProtocolos(Reportes& r, std::uint8_t claseMovimiento,
     if (claseMovimiento != 9 || codigoComprobante != "RP" || opcion(73) != "1" || opcion(74) != "1")
         return true;
     const std::string& raiz = sinBarraFinal(r.sesion.GLO_Path);
+    // A protocol is a file of the protocols' folder: a name that reaches elsewhere is refused before
+    // anything is packed.
+    for (const std::string& protocolo : separarComas(r.GLO_ProtocolosCalidad))
+        if (protocolo.find_first_of("/\\") != std::string::npos ||
+            protocolo.find("..") != std::string::npos) {
+            r.sesion.host.msgBox(
+                "Error de empaquetado de archivos" + kCR + "Nombre de protocolo no válido: " + protocolo,
+                ui::msg::Critical, "Advertencia");
+            return false;
+        }
     try {
         archive::ZipWriter zip(os::localPath(carpeta, "\\", nombre, ".zip"));
         // The export writes ".PDF": the name is matched ignoring case, as it always was.
@@ -60,7 +81,7 @@ bool ComprimirRemitoConProtocolos(Reportes& r, std::uint8_t claseMovimiento,
         if (!pdf) throw ErrorReporte("No se encuentra " + (mails / (nombre + ".pdf")).string());
         zip.addFile(*pdf);
         for (const std::string& protocolo : separarComas(r.GLO_ProtocolosCalidad))
-            zip.addFile(os::localPath(raiz, "\\Importaciones\\ProtocoloCalidad\\", protocolo));
+            zip.addFile(archivoProtocolo(raiz, protocolo));
         zip.commit();
     } catch (const std::exception& e) {
         r.sesion.host.msgBox("Error de empaquetado de archivos" + kCR + e.what(), ui::msg::Critical,

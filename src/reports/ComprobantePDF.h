@@ -47,7 +47,8 @@ struct CorreoSaliente {
 // `ComprimirRemitoConProtocolos`: for a delivery note (class 9, code "RP") with behaviour options
 // 73 and 74 on, packs folder + name + ".pdf" and the quality protocols into folder + name + ".zip"
 // (ZIP where the original made a RAR archive) and empties the protocol list. True when done or
-// not needed; false (after a message) on a failure, with no partial archive left.
+// not needed; false (after a message) on a failure, with no partial archive left. A protocol name
+// holding a separator or ".." is refused before any file is packed.
 bool ComprimirRemitoConProtocolos(Reportes& r, std::uint8_t claseMovimiento,
                                   const std::string& codigoComprobante, const std::string& carpeta,
                                   const std::string& nombre);

@@ -25,12 +25,6 @@ bool hayFila(data::Session& s, const std::string& sql, const db::Params& p) {
     return !rs.eof();
 }
 
-// Raises a failed read: the callers decide what a failure means.
-bool leerImputacionValeFlete(data::Session& s, const std::string& rubro) {
-    return hayFila(s, "SELECT 1 FROM VALEFLETEIMPUTACIONFAC WHERE VIF_TIPO = 'I' AND VIF_NIVEL2 = ?",
-                   {db::Value(rubro)});
-}
-
 bool leerLugaresEntrega(data::Session& s, std::int16_t uen, std::int32_t cuenta) {
     return hayFila(s, "SELECT 1 FROM MAESTROCUENTASLUGENTREGA WHERE LEG_CODIGOUEN = ? AND LEG_CODIGOMAE = ?",
                    {db::Value(uen), db::Value(cuenta)});
@@ -43,6 +37,15 @@ std::string celda(const ui::Grid& g, int fila, int col) {
     } catch (const std::exception&) {
         return {};
     }
+}
+
+// The rubros of the grid's rows 1 on.
+std::function<std::vector<std::string>()> rubrosGrilla(const ui::Grid& g, int colRubro) {
+    return [&g, colRubro] {
+        std::vector<std::string> rubros;
+        for (int fila = 1; fila <= g.maxRows(); ++fila) rubros.push_back(celda(g, fila, colRubro));
+        return rubros;
+    };
 }
 
 }  // namespace
@@ -79,36 +82,12 @@ bool RequiereLugarEntrega(data::Session& s, const ui::Grid& g, int colRubro, int
     }
 }
 
-bool TieneImputacionValeFlete(data::Session& s, const std::string& rubro) {
-    try {
-        return leerImputacionValeFlete(s, rubro);
-    } catch (const std::exception&) {
-        return false;
-    }
-}
-
 bool MezclaRubrosConValeFlete(data::Session& s, const ui::Grid& g, int colRubro) {
-    try {
-        bool primeraConVale = false;
-        std::string anterior;
-        for (int fila = 1; fila <= g.maxRows(); ++fila) {
-            const std::string rubro = celda(g, fila, colRubro);
-            if (fila == 1)
-                primeraConVale = leerImputacionValeFlete(s, rubro);
-            else if (primeraConVale ? rubro != anterior : leerImputacionValeFlete(s, rubro))
-                return true;
-            anterior = rubro;
-        }
-        return false;
-    } catch (const std::exception&) {
-        // A read that failed is not a verdict: the check refuses rather than let the remito through.
-        return true;
-    }
+    return grain::MezclaRubrosValeFlete(s, rubrosGrilla(g, colRubro));
 }
 
 bool VerificarRubrosValeFlete(data::Session& s, const ui::Grid& g, int colRubro) {
-    if (!opcion(s, 83)) return true;
-    return !MezclaRubrosConValeFlete(s, g, colRubro);
+    return grain::VerificarRubrosValeFlete(s, rubrosGrilla(g, colRubro));
 }
 
 double ObtenerExistenciaArticulo(data::Session& s, const std::string& rubro, const std::string& subrubro,

@@ -6,6 +6,7 @@
 // The romaneo adjustment is the seam below, the grain library's routine by default.
 #include "data/Session.h"
 #include "grain/services/ProcesosOOPP.h"
+#include "grain/services/RemitosGranos.h"
 #include "platform/db/RecordSet.h"
 #include "platform/ui/Grid.h"
 #include "reports/Reportes.h"
@@ -30,8 +31,9 @@ bool VerificarRubrosValeFlete(data::Session& s, const ui::Grid& g, int colRubro)
 // Rows 1 on: a first rubro with an automatic imputation and a later row whose rubro differs from the row
 // before it, or a first rubro without one and a later rubro with one. A failed read counts as a mix.
 bool MezclaRubrosConValeFlete(data::Session& s, const ui::Grid& g, int colRubro);
-// VALEFLETEIMPUTACIONFAC has the rubro under type 'I'; False on any error.
-bool TieneImputacionValeFlete(data::Session& s, const std::string& rubro);
+// VALEFLETEIMPUTACIONFAC has the rubro under type 'I'; False on any error. The rule is the grain
+// library's (grain/services/RemitosGranos.h), shared with the stored remito's check.
+using grain::TieneImputacionValeFlete;
 // Entries less exits of the remito lines (warehouse 0: all); 0 when none.
 double ObtenerExistenciaArticulo(data::Session& s, const std::string& rubro, const std::string& subrubro,
                                  std::int32_t articulo, std::int32_t deposito);
