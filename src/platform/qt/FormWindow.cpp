@@ -1320,10 +1320,14 @@ void FormWindow::fit() {
     // Never larger than the screen, whatever its controls ask for.
     const QSize bounded = least.boundedTo(room);
     QSize want;
+    // The form's code may size it once shown (a detail shown or hidden): that size is taken.
+    const QSize asked = form_.hasSize() ? QSize(px(form_.width()), px(form_.height())) : QSize();
+    const bool resizedByForm = settled_ && form_.hasSize() && asked != formSizeAsked_;
+    formSizeAsked_ = asked;
     if (settled_) {
         // Shown and activated: the window keeps its size, growing only when what it shows now
         // would not fit in it.
-        want = size().expandedTo(least).boundedTo(room);
+        want = (resizedByForm ? asked : size()).expandedTo(least).boundedTo(room);
     } else {
         // What the controls ask for; the form's own size is the least it gets; the screen the most.
         want = outer_->totalSizeHint().expandedTo(least);

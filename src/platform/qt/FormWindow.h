@@ -204,6 +204,7 @@ class FormWindow : public QWidget, public ui::Form::Observer {
     bool movedByUser_ = false, fitted_ = false, fitPending_ = false, maximised_ = false, flagsSet_ = false;
     // Shown and activated: from now on the window keeps its place and size (see fit()).
     bool settled_ = false;
+    QSize formSizeAsked_;  // the form's own size at the last fit: a change is the form resizing itself
     // The rows a grid shows at least (fewer when the window would not fit the screen).
     int gridMinRows_ = 6;
 };

@@ -1114,6 +1114,33 @@ TEST_F(QtHostTest, AShownWindowFitsTheScreenAndKeepsItsPlaceWhileItFills) {
     aviso.unload();
 }
 
+// A shown form that sizes itself (a detail shown, then hidden) gets the size it asks for.
+TEST_F(QtHostTest, AShownFormThatSizesItselfGetsThatSize) {
+    class ConDetalle : public ui::Form {
+      public:
+        explicit ConDetalle(ui::Host& h) : ui::Form(h, "MFRMConDetalle") {
+            setCaption("Con detalle");
+            setSize(6000, 1500);
+            FTXTCodigo.setGeometry(120, 120, 1500, 300);
+        }
+        ui::TextBox& FTXTCodigo = add<ui::TextBox>("FTXTCodigo");
+    };
+    ConDetalle f(host);
+    f.show();
+    host.sync();
+    QApplication::processEvents();
+    QWidget* ventana = w(f.FTXTCodigo)->window();
+    const int corta = ventana->height();
+    f.setSize(6000, 3000);
+    host.sync();
+    QApplication::processEvents();
+    EXPECT_GT(ventana->height(), corta + 50) << "the detail shown";
+    f.setSize(6000, 1500);
+    host.sync();
+    QApplication::processEvents();
+    EXPECT_EQ(ventana->height(), corta) << "the detail hidden";
+}
+
 // A shown window that grows by itself after it was placed (its layouts ask for more once its tabs and
 // grids are filled) grows to the right: it comes back inside the screen.
 TEST_F(QtHostTest, AWindowThatGrowsOnceShownStaysOnTheScreen) {
