@@ -461,6 +461,30 @@ TEST_P(ArticulosImpuestosGtin, AFailingGtinWriterShowsItsMessageAndStoresNothing
     EXPECT_FALSE(s().GLO_ConexionNegocio);
 }
 
+// A GTIN the article already has is refused by the writer with its message; the first row stays as it
+// was and the form stays open with what was typed.
+TEST_P(ArticulosImpuestosGtin, AGtinTheArticleAlreadyHasIsRefused) {
+    gtin("07791234000011", "Bolsa 25");
+    articulo("SE", 1);
+    editar<NG>("A", [&](NG& e) {
+        e.FTXTGtin.setText("07791234000011");
+        e.FTXTDescripcion.setText("Otra bolsa");
+        e.FPDSCantidadEnvase.setText("25");
+        host_.expectMessage("Error al Intentar Alta SNSAArticulos - \rFunción Alta_SNSAArticulos\rError Nº: ",
+                            MsgResult::OK, "Atención");
+        e.clickControl(e.SCMDGrabar);
+        const ui::MessageBox* m = host_.lastMessage();
+        ASSERT_NE(m, nullptr);
+        EXPECT_NE((m->text + m->detail).find("El GTIN 07791234000011 del artículo SE-1 ya existe."),
+                  std::string::npos)
+            << m->text << m->detail;
+        EXPECT_TRUE(e.isVisible());
+        EXPECT_EQ(e.FTXTDescripcion.text(), "Otra bolsa");
+    });
+    EXPECT_EQ(gtins(), Lista{"07791234000011|Bolsa 25|N|10"});
+    EXPECT_EQ(contar("SELECT COUNT(*) FROM AUDITORIA WHERE AUD_TABLA = 'SNSAARTICULOS'"), 0);
+}
+
 }  // namespace
 
 ORV_ON_BOTH_ENGINES(ArticulosImpuestosGtin);

@@ -6,8 +6,8 @@
 //   RomaneosSalida.cpp   the outgoing weigh tickets (ROMANEOSSALIDA)
 //   AnalisisRomaneos.cpp     the weigh tickets' analysis items (ANALISISROMANEOS)
 //   AnalisisCamaraBahia.cpp  the chamber's imported analysis results (IMP_ANALISISCAMARABAHIA)
-//   AplicacionComprobantes.cpp  the applications of one voucher to another (APLICACIONCOMPROBANTES; update
-//   only) OrdenCompraCalidadCabeza.cpp   the quality purchase orders' headers (ORDENCOMPRACALIDADCABEZA)
+//   AplicacionComprobantes.cpp  one voucher applied to another (APLICACIONCOMPROBANTES; update only)
+//   OrdenCompraCalidadCabeza.cpp   the quality purchase orders' headers (ORDENCOMPRACALIDADCABEZA)
 //   OrdenCompraCalidadRenglon.cpp  their lines (ORDENCOMPRACALIDADRENGLON)
 //   RemitosCargaCereal.cpp   the load remittances (REMITOSCARGACEREAL; no table of its own)
 //   SNSAArticulos.cpp        the articles' GTIN rows (SNSAARTICULOS)

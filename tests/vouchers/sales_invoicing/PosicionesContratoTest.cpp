@@ -68,7 +68,8 @@ class PosicionesContrato : public GrabacionFacturacion {
         GenerarAjusteRomaneo = [](data::Session&, const AjusteRomaneo&) { return true; };
     }
     void TearDown() override {
-        GenerarAjusteRomaneo = ajusteAntes_;
+        // A case skipped before its set-up reached the seam leaves nothing to put back.
+        if (ajusteAntes_) GenerarAjusteRomaneo = ajusteAntes_;
         GrabacionFacturacion::TearDown();
     }
     void posicion(const char* lado, int renglon, int secuencia, double artKilos, double cerealKilos,
