@@ -319,6 +319,31 @@ TEST_P(CalidadGranos, Tramos23) {
     EXPECT_DOUBLE_EQ(r.rebaja, 5);
 }
 
+TEST_P(CalidadGranos, Combinado16) {
+    cereal(16);
+    rubro(16, 1, "GRDA");
+    rango(16, 1, 0, 5, "X", 0, 0, 2);
+    rubro(16, 2, "CECV");
+    rubro(16, 3, "CESV");
+    rubro(16, 4, "PERO");
+    rubro(16, 5, "TOTA");
+    rango(16, 5, 0, 10, "X * 2", 1, 0, 3);
+    filas({{1, 1}, {2, 0.5}, {3, 0.25}, {4, 0.4}, {5, 7}});
+    grilla->setValue(1, kPct, "1");
+    grilla->setValue(3, kPct, "0.25");
+    grilla->setValue(4, kPct, "0.2");
+    Resultado r = calcular(16, 2, 0.5, 2);
+    // The outputs are GRDA's; TOTA: value 0, percentage the four components, U = 1.95 - 1.01.
+    EXPECT_DOUBLE_EQ(r.rebaja, 1);
+    EXPECT_EQ(r.grado, 2);
+    EXPECT_DOUBLE_EQ(celda(1, kRebaja), 1);
+    EXPECT_DOUBLE_EQ(celda(5, kValor), 0);
+    EXPECT_DOUBLE_EQ(celda(5, kPct), 1.95);
+    EXPECT_DOUBLE_EQ(celda(5, kBonif), 1.88);
+    EXPECT_EQ(celda(5, kGrado), 3);
+    for (int col : {kValor, kBonif, kRebaja}) EXPECT_TRUE(grilla->locked(5, col));
+}
+
 TEST_P(CalidadGranos, GradosYMermas) {
     cereal(20);
     cereal(21);

@@ -177,21 +177,17 @@ bool camino16(data::Session& s, const ItemGraduado& item, Analisis& a, Salidas s
     return true;
 }
 
-bool es(const std::string& alias, std::initializer_list<const char*> lista) {
-    return std::any_of(lista.begin(), lista.end(), [&](const char* a) { return alias == a; });
-}
-
 }  // namespace
 
 bool CaminosCombinados(data::Session& s, const ItemGraduado& item, Analisis& a, Salidas salidas) {
     const std::string& alias = item.Alias;
-    if ((item.Cereal == 14 || item.Cereal == 15) && es(alias, {"GRDA", "GRAR"}))
+    if ((item.Cereal == 14 || item.Cereal == 15) && EsAlias(alias, {"GRDA", "GRAR"}))
         return camino14y15(s, item, a);
-    if (item.Cereal == 23 && es(alias, {"TIER", "CUEX"}))
+    if (item.Cereal == 23 && EsAlias(alias, {"TIER", "CUEX"}))
         return camino23(s, item, a, salidas, "TIER", "CUEX", "TOCE", true);
-    if (item.Cereal == 23 && es(alias, {"GRDA", "GRQA"}))
+    if (item.Cereal == 23 && EsAlias(alias, {"GRDA", "GRQA"}))
         return camino23(s, item, a, salidas, "GRQA", "GRDA", "TODA", false);
-    if (item.Cereal == 16 && es(alias, {"TOTA", "GRDA", "PERO", "CECV", "CESV"}))
+    if (item.Cereal == 16 && EsAlias(alias, {"TOTA", "GRDA", "PERO", "CECV", "CESV"}))
         return camino16(s, item, a, salidas);
     return false;
 }

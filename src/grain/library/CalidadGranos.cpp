@@ -124,12 +124,6 @@ std::string mayusculas(const std::string& t) {
     return os::asciiUpper(t);
 }
 
-bool es(const std::string& alias, std::initializer_list<const char*> lista) {
-    for (const char* a : lista)
-        if (alias == a) return true;
-    return false;
-}
-
 double porcentaje(std::int16_t Cereal, const RubroObservacion& r, const std::string& alias, double Valor) {
     double p = 0;
     if (Cereal == 16 && alias == "PERO") {
@@ -148,8 +142,8 @@ double porcentaje(std::int16_t Cereal, const RubroObservacion& r, const std::str
 
 // With value 0 the grading goes on only for these grains and aliases.
 bool sigueConCero(std::int16_t Cereal, const std::string& alias) {
-    return ((Cereal == 14 || Cereal == 15) && es(alias, {"GRDA", "GRAR"})) ||
-           ((Cereal == 11 || Cereal == 12) && es(alias, {"GRDA", "GQPE", "MBZA"})) ||
+    return ((Cereal == 14 || Cereal == 15) && EsAlias(alias, {"GRDA", "GRAR"})) ||
+           ((Cereal == 11 || Cereal == 12) && EsAlias(alias, {"GRDA", "GQPE", "MBZA"})) ||
            (Cereal == 30 && alias == "CEDR");
 }
 

@@ -5,6 +5,7 @@
 #include "platform/ui/Grid.h"
 
 #include <cstdint>
+#include <initializer_list>
 #include <optional>
 #include <string>
 #include <vector>
@@ -24,6 +25,13 @@ struct RubroObservacion {
     std::int16_t RubroComplementario = 0;
     double HumedadInicial = 0, Coeficiente = 0, Manipuleo = 0;
 };
+
+// Whether an alias is one of `lista`.
+inline bool EsAlias(const std::string& alias, std::initializer_list<const char*> lista) {
+    for (const char* a : lista)
+        if (alias == a) return true;
+    return false;
+}
 
 // Raises when the grain has no row for the item.
 RubroObservacion LeerRubro(data::Session& s, std::int16_t Cereal, std::int16_t Rubro);
