@@ -54,8 +54,8 @@ TEST(FormulaCalidad, RechazaLoQueNoEsDelLenguaje) {
     for (const std::string& f :
          {std::string("ABS(X)"), std::string("X + \"1\""), std::string("X + '1'"), std::string("X : 1"),
           std::string("CreateObject(\"WScript.Shell\")"), std::string("X = 1 : Execute \"x\""),
-          std::string("1 / 0"), std::string("Y * 2"), std::string("SI X > 1 ENTONCES IS"),
-          std::string("X ; 2"), profunda})
+          std::string("1 / 0"), std::string("X / 0 + 1"), std::string("SI X / (X - X) > 0 ENTONCES 1 IS"),
+          std::string("Y * 2"), std::string("SI X > 1 ENTONCES IS"), std::string("X ; 2"), profunda})
         EXPECT_THROW(EvaluarFormulaCalidad(f, x), FormulaCalidadInvalida) << f.substr(0, 40);
 }
 
@@ -288,6 +288,27 @@ TEST_P(CalidadGranos, Combinado14y15) {
     EXPECT_DOUBLE_EQ(celda(4, kRebaja), 0.75);
     EXPECT_DOUBLE_EQ(r.bonif + r.rebaja, 0);
     EXPECT_EQ(r.grado, 7);
+}
+
+// Overlapping ranges: the combined path takes the last containing one, for the component and the total;
+// without a "GRDO" row no grade-item amounts are written.
+TEST_P(CalidadGranos, Combinado15UltimoRango) {
+    cereal(15);
+    rubro(15, 1, "GRDA");
+    rubro(15, 2, "GRAR", 100, 0, 0.5);
+    rango(15, 2, 0, 5, "X * 1", 0, 0, 2);
+    rango(15, 2, 0.5, 2, "X * 3", 0, 0, 3);
+    rubro(15, 3, "TODA", 100, 1, 0.2);
+    rango(15, 3, 0, 10, "TODA * 1", 0, 0, 1);
+    rango(15, 3, 2, 4, "TODA * 2", 0, 0, 1);
+    filas({{1, 2}, {2, 1}, {3, 0}});
+    grilla->setValue(2, kPct, "1");
+    calcular(15, 1, 2, 1);
+    EXPECT_DOUBLE_EQ(celda(2, kRebaja), 3);
+    EXPECT_EQ(celda(2, kGrado), 3);
+    // N = 3 - (1 - 0.5) - 0.2 = 2.3, by the range 2-4: 4.6; the grade never below GRAR's.
+    EXPECT_DOUBLE_EQ(celda(3, kRebaja), 4.6);
+    EXPECT_EQ(celda(3, kGrado), 3);
 }
 
 TEST_P(CalidadGranos, Tramos23) {

@@ -75,6 +75,16 @@ class SinNombres : public print::ExprScope {
     int aggregateSlot(print::Expr&) override { return -1; }
 };
 
+// The report evaluator answers a division by zero with an empty value, which a sum or a comparison
+// around it would then take as 0: every divisor is checked first, as the formula is refused instead.
+void comprobarDivisores(const print::Expr& e) {
+    for (const print::ExprPtr& a : e.args) comprobarDivisores(*a);
+    if (e.kind != print::Expr::Kind::Binary || e.op != "/") return;
+    print::Value divisor = print::evaluate(*e.args[1], print::EvalContext{});
+    if (divisor.isNull() || divisor.toDouble() == 0)
+        throw FormulaCalidadInvalida("Fórmula de calidad no válida: división por cero");
+}
+
 // A number; VBScript's True is -1.
 double evaluarExpresion(std::string_view texto) {
     comprobarVocabulario(texto);
@@ -84,7 +94,10 @@ double evaluarExpresion(std::string_view texto) {
     try {
         SinNombres scope;
         print::ExprPtr e = print::parseExpression(texto, scope);
+        comprobarDivisores(*e);
         v = print::evaluate(*e, print::EvalContext{});
+    } catch (const FormulaCalidadInvalida&) {
+        throw;
     } catch (const std::exception& e) {
         throw FormulaCalidadInvalida(std::string("Fórmula de calidad no válida: ") + e.what());
     }
