@@ -20,6 +20,7 @@
 #include "data/globals/Empresa.h"
 #include "data/globals/Fin.h"
 #include "data/globals/Grabacion.h"
+#include "data/globals/Granos.h"
 #include "data/globals/Login.h"
 #include "data/globals/Menu.h"
 #include "data/globals/Programa.h"
@@ -50,7 +51,8 @@ struct Session : GlobalesPrograma,
                  GlobalesEmails,
                  GlobalesRetenciones,
                  GlobalesFin,
-                 GlobalesRemitos {
+                 GlobalesRemitos,
+                 GlobalesGranos {
     explicit Session(ui::Host& host) : host(host), GLO_SQLADO(*this) {}
     Session(const Session&) = delete;
     Session& operator=(const Session&) = delete;

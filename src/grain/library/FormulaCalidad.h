@@ -1,0 +1,30 @@
+#pragma once
+// The quality formula language of the grain standards (STANDARDCALIDAD.STC_FORMULA): an arithmetic
+// expression over the variables TODA, R and X, optionally inside one Spanish conditional
+// "SI condition ENTONCES value [SINO value] IS". It is evaluated by the report expressions' restricted
+// evaluator (platform/print/Expression.h), never by a script engine: numbers (with a decimal point),
+// + - * /, comparisons, AND/OR/NOT and parentheses. Anything else (a function, a name, a quote, a
+// colon, a statement) is refused with FormulaCalidadInvalida, as is a division by zero or a formula
+// nested deeper than print::kMaxExpressionDepth.
+#include <optional>
+#include <stdexcept>
+#include <string>
+
+namespace grain {
+
+class FormulaCalidadInvalida : public std::runtime_error {
+  public:
+    using std::runtime_error::runtime_error;
+};
+
+// The values the variables stand for; a variable without one stays in the text as written (and is
+// then refused as an unknown name).
+struct VariablesFormula {
+    std::optional<double> TODA, R, X;
+};
+
+// The formula's value, Round(result, 2) half to even. A conditional whose condition is false and that
+// has no SINO part gives 0. Throws FormulaCalidadInvalida.
+double EvaluarFormulaCalidad(const std::string& formula, const VariablesFormula& variables = {});
+
+}  // namespace grain
