@@ -6,7 +6,7 @@
 #include "bench/Comun.h"
 #include "forms/Libreria.h"
 #include "platform/ui/TestHost.h"
-#include "treasury/Parametros.h"
+#include "treasury/library/Parametros.h"
 
 #include <memory>
 #include <string>

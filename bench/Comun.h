@@ -6,7 +6,7 @@
 #include "data/Session.h"
 #include "database/CompanyDatabase.h"
 #include "platform/db/Connection.h"
-#include "treasury/Parametros.h"
+#include "treasury/library/Parametros.h"
 
 #include <algorithm>
 #include <chrono>

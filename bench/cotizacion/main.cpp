@@ -8,7 +8,7 @@
 //   bench_cotizacion [calls]
 #include "database/CompanyDatabase.h"
 #include "platform/ui/TestHost.h"
-#include "treasury/Monedas.h"
+#include "treasury/library/Monedas.h"
 
 #include <algorithm>
 #include <chrono>

@@ -10,7 +10,7 @@
 #include "forms/Libreria.h"
 #include "platform/db/Connection.h"
 #include "platform/ui/TestHost.h"
-#include "treasury/Parametros.h"
+#include "treasury/library/Parametros.h"
 
 #include <algorithm>
 #include <chrono>

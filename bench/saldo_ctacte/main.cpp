@@ -4,7 +4,7 @@
 #include "database/CompanyDatabase.h"
 #include "platform/db/Schema.h"
 #include "platform/ui/TestHost.h"
-#include "treasury/CuotasCtaCte.h"
+#include "treasury/library/CuotasCtaCte.h"
 
 #include <algorithm>
 #include <chrono>

@@ -5,7 +5,7 @@
 // Holiday modes of SumarDiasFecha and SiguienteDiaHabil: 1 skips every listed day; 0 skips them too
 // except the company's own holidays (DNL_FERIADOEMPRESA = "S"), which are working days for the
 // company's documents. The treasury's working-day count has modes of its own on the same reader
-// (treasury/Fechas.h).
+// (treasury/library/Fechas.h).
 #include <cstdint>
 #include <functional>
 #include <optional>

@@ -6,7 +6,7 @@
 // is "00001000010000200003000040000000000".
 //
 // The cash-flow plan and the analysis plans store their codes in the same form with layouts of
-// their own; the split by levels below is the one every plan uses (treasury/CodigosNivel.h).
+// their own; the split by levels below is the one every plan uses (treasury/library/CodigosNivel.h).
 #include "platform/db/RecordSet.h"
 
 #include <array>

@@ -3,7 +3,7 @@
 #include "business/Monedas.h"
 #include "catalogs/TiposGrano.h"
 #include "platform/os/Text.h"
-#include "treasury/Parametros.h"
+#include "treasury/library/Parametros.h"
 
 #include <initializer_list>
 

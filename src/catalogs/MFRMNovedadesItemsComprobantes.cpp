@@ -7,8 +7,8 @@
 #include "catalogs/TiposGrano.h"
 #include "platform/os/Text.h"
 #include "security/Permisos.h"
-#include "treasury/ClasificacionCuentas.h"
-#include "treasury/Parametros.h"
+#include "treasury/library/ClasificacionCuentas.h"
+#include "treasury/library/Parametros.h"
 
 #include <initializer_list>
 

@@ -5,7 +5,7 @@
 #include "catalogs/BanderaTemporal.h"
 #include "data/config/ErrorEjecucion.h"
 #include "platform/os/Text.h"
-#include "treasury/ClasificacionCuentas.h"
+#include "treasury/library/ClasificacionCuentas.h"
 
 namespace catalogs {
 

@@ -15,7 +15,7 @@
 #include "platform/os/Text.h"
 #include "platform/ui/Edit.h"
 #include "platform/ui/Lists.h"
-#include "treasury/ClasificacionCuentas.h"
+#include "treasury/library/ClasificacionCuentas.h"
 
 #include <cstdlib>
 

@@ -5,7 +5,7 @@
 #include "forms/Libreria.h"
 #include "forms/ValorControl.h"
 #include "platform/os/Text.h"
-#include "treasury/Caratulas.h"
+#include "treasury/library/Caratulas.h"
 
 #include <initializer_list>
 #include <string>

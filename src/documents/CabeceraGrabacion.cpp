@@ -5,7 +5,7 @@
 #include "forms/ValorControl.h"
 #include "platform/db/Rounding.h"
 #include "platform/os/Text.h"
-#include "treasury/ListadoCaratula.h"
+#include "treasury/library/ListadoCaratula.h"
 
 namespace documents {
 

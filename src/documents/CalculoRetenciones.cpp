@@ -6,14 +6,14 @@
 #include "forms/DefinicionTabla.h"
 #include "forms/ValorControl.h"
 #include "platform/os/Text.h"
-#include "treasury/CalculoImpuestos.h"
-#include "treasury/ClaveComprobanteCtaCte.h"
-#include "treasury/CuotasCtaCte.h"
-#include "treasury/FallosLectura.h"
-#include "treasury/Impuestos.h"
-#include "treasury/ImpuestosCtaCte.h"
-#include "treasury/Parametros.h"
-#include "treasury/Retenciones.h"
+#include "treasury/library/CalculoImpuestos.h"
+#include "treasury/library/ClaveComprobanteCtaCte.h"
+#include "treasury/library/CuotasCtaCte.h"
+#include "treasury/library/FallosLectura.h"
+#include "treasury/library/Impuestos.h"
+#include "treasury/library/ImpuestosCtaCte.h"
+#include "treasury/library/Parametros.h"
+#include "treasury/library/Retenciones.h"
 
 #include <algorithm>
 #include <charconv>

@@ -4,7 +4,7 @@
 #include "documents/GrillaValores.h"
 #include "forms/Libreria.h"
 #include "forms/ValorControl.h"
-#include "treasury/DocumentosCheque.h"
+#include "treasury/library/DocumentosCheque.h"
 
 #include <algorithm>
 #include <optional>

@@ -9,7 +9,7 @@
 #include "platform/db/Value.h"
 #include "platform/os/Text.h"
 #include "security/Permisos.h"
-#include "treasury/CodigosComprobante.h"
+#include "treasury/library/CodigosComprobante.h"
 
 #include <cstdio>
 #include <optional>

@@ -5,8 +5,8 @@
 #include "forms/ValorControl.h"
 #include "platform/os/Text.h"
 #include "reports/ConfiguracionReporte.h"
-#include "treasury/Chequeras.h"
-#include "treasury/ReglasChequeras.h"
+#include "treasury/library/Chequeras.h"
+#include "treasury/library/ReglasChequeras.h"
 
 #include <string>
 

@@ -13,12 +13,12 @@
 #include "reports/ImprimirReporte.h"
 #include "reports/Reportes.h"
 #include "security/Permisos.h"
-#include "treasury/CodigosComprobante.h"
-#include "treasury/Impuestos.h"
-#include "treasury/ListadoCaratula.h"
-#include "treasury/Parametros.h"
-#include "treasury/ReferenciasImputacion.h"
-#include "treasury/TablasReferencia.h"
+#include "treasury/library/CodigosComprobante.h"
+#include "treasury/library/Impuestos.h"
+#include "treasury/library/ListadoCaratula.h"
+#include "treasury/library/Parametros.h"
+#include "treasury/library/ReferenciasImputacion.h"
+#include "treasury/library/TablasReferencia.h"
 
 #include <charconv>
 #include <map>

@@ -1,5 +1,5 @@
 #pragma once
-// The lines of a treasury document's listing copy (treasury/ListadoCaratula.h) written from what its
+// The lines of a treasury document's listing copy (treasury/library/ListadoCaratula.h) written from what its
 // grids show, where the receipt's and the payment order's grids agree: the current-account, D/C
 // current-account, D/C accounting and withholding lines (Alta_Lst_DetCaratulas) and the values
 // (Alta_Lst_ValCaratulas). Each writer copies rows 1 to FilasCopia of its grid, blank rows between
@@ -9,7 +9,7 @@
 //   treasury::ReescribirLstCaratula(s, 1, 10, [&] { documents::CopiarCtaCte(g, k); ... });
 #include "documents/LineasCaratula.h"
 #include "platform/db/Value.h"
-#include "treasury/ListadoCaratula.h"
+#include "treasury/library/ListadoCaratula.h"
 
 #include <array>
 #include <cstddef>

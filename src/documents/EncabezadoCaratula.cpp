@@ -5,7 +5,7 @@
 #include "forms/Validacion.h"
 #include "forms/ValorControl.h"
 #include "platform/os/Text.h"
-#include "treasury/Parametros.h"
+#include "treasury/library/Parametros.h"
 
 namespace documents {
 

@@ -21,7 +21,7 @@
 #include "platform/ui/Form.h"
 #include "platform/ui/Grid.h"
 #include "platform/ui/Lists.h"
-#include "treasury/ClaveComprobanteCtaCte.h"
+#include "treasury/library/ClaveComprobanteCtaCte.h"
 
 #include <cstdint>
 #include <functional>

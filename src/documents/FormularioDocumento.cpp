@@ -8,11 +8,11 @@
 #include "forms/ValorControl.h"
 #include "platform/os/Text.h"
 #include "security/Permisos.h"
-#include "treasury/ListadoCaratula.h"
-#include "treasury/Monedas.h"
-#include "treasury/Operadores.h"
-#include "treasury/Parametros.h"
-#include "treasury/TablasReferencia.h"
+#include "treasury/library/ListadoCaratula.h"
+#include "treasury/library/Monedas.h"
+#include "treasury/library/Operadores.h"
+#include "treasury/library/Parametros.h"
+#include "treasury/library/TablasReferencia.h"
 
 #include <algorithm>
 #include <charconv>

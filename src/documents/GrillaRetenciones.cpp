@@ -6,9 +6,9 @@
 #include "forms/ValorControl.h"
 #include "platform/os/Text.h"
 #include "security/Permisos.h"
-#include "treasury/DetalleCaratula.h"
-#include "treasury/Impuestos.h"
-#include "treasury/Lectura.h"
+#include "treasury/library/DetalleCaratula.h"
+#include "treasury/library/Impuestos.h"
+#include "treasury/library/Lectura.h"
 
 #include <charconv>
 #include <string_view>

@@ -9,8 +9,8 @@
 #include "forms/Validacion.h"
 #include "forms/ValorControl.h"
 #include "platform/os/Text.h"
-#include "treasury/LineaValor.h"
-#include "treasury/TablasReferencia.h"
+#include "treasury/library/LineaValor.h"
+#include "treasury/library/TablasReferencia.h"
 
 #include <algorithm>
 

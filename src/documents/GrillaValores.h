@@ -17,7 +17,7 @@
 #include "forms/Validacion.h"
 #include "platform/db/Value.h"
 #include "platform/ui/Control.h"
-#include "treasury/value_lines/LineaValorGrilla.h"
+#include "treasury/library/value_lines/LineaValorGrilla.h"
 
 #include <cstdint>
 #include <functional>

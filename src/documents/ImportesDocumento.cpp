@@ -3,8 +3,8 @@
 #include "forms/Validacion.h"
 #include "platform/os/Text.h"
 #include "platform/ui/NumberInput.h"
-#include "treasury/LineaValor.h"
-#include "treasury/NumeroCheque.h"
+#include "treasury/library/LineaValor.h"
+#include "treasury/library/NumeroCheque.h"
 
 #include <algorithm>
 #include <tuple>

@@ -1,7 +1,7 @@
 #include "documents/LectorDocumento.h"
 
 #include "business/CodigosPostales.h"
-#include "treasury/Lectura.h"
+#include "treasury/library/Lectura.h"
 
 namespace documents {
 

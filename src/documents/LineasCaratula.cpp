@@ -8,12 +8,12 @@
 #include "forms/Libreria.h"
 #include "forms/ValorControl.h"
 #include "platform/os/Text.h"
-#include "treasury/CodigosComprobante.h"
-#include "treasury/DetalleCaratula.h"
-#include "treasury/LineaValor.h"
-#include "treasury/PedidosOrdenPago.h"
-#include "treasury/ReferenciasImputacion.h"
-#include "treasury/TablasReferencia.h"
+#include "treasury/library/CodigosComprobante.h"
+#include "treasury/library/DetalleCaratula.h"
+#include "treasury/library/LineaValor.h"
+#include "treasury/library/PedidosOrdenPago.h"
+#include "treasury/library/ReferenciasImputacion.h"
+#include "treasury/library/TablasReferencia.h"
 
 #include <charconv>
 #include <cstdio>

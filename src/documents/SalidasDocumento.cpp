@@ -12,7 +12,7 @@
 #include "platform/os/Text.h"
 #include "reports/ComprobantePDF.h"
 #include "reports/ImprimirReporte.h"
-#include "treasury/CodigosComprobante.h"
+#include "treasury/library/CodigosComprobante.h"
 
 #include <system_error>
 

@@ -8,9 +8,9 @@
 #include "forms/ValorControl.h"
 #include "platform/db/Rounding.h"
 #include "security/Permisos.h"
-#include "treasury/CodigosComprobante.h"
-#include "treasury/Monedas.h"
-#include "treasury/Parametros.h"
+#include "treasury/library/CodigosComprobante.h"
+#include "treasury/library/Monedas.h"
+#include "treasury/library/Parametros.h"
 
 #include <cstdio>
 

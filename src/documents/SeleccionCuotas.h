@@ -16,7 +16,7 @@
 #include "forms/Aperturas.h"
 #include "platform/db/Value.h"
 #include "platform/ui/Host.h"
-#include "treasury/ClaveComprobanteCtaCte.h"
+#include "treasury/library/ClaveComprobanteCtaCte.h"
 
 #include <cstdint>
 #include <functional>

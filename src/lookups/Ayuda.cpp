@@ -3,7 +3,7 @@
 #include "data/config/ErrorEjecucion.h"
 #include "forms/RegistroFormulario.h"
 #include "platform/os/Text.h"
-#include "treasury/Parametros.h"
+#include "treasury/library/Parametros.h"
 
 namespace lookups {
 

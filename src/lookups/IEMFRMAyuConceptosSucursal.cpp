@@ -1,6 +1,6 @@
 #include "lookups/IEMFRMAyuConceptosSucursal.h"
 
-#include "treasury/TablasReferencia.h"
+#include "treasury/library/TablasReferencia.h"
 
 namespace lookups {
 

@@ -8,7 +8,7 @@
 #include "lookups/AyudaBusqueda.h"
 #include "platform/os/Text.h"
 #include "security/Permisos.h"
-#include "treasury/DocumentosCheque.h"
+#include "treasury/library/DocumentosCheque.h"
 
 namespace lookups {
 

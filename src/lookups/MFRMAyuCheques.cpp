@@ -6,8 +6,8 @@
 #include "forms/ValorControl.h"
 #include "lookups/AyudaBusqueda.h"
 #include "platform/os/Text.h"
-#include "treasury/DocumentosCheque.h"
-#include "treasury/LineaValor.h"
+#include "treasury/library/DocumentosCheque.h"
+#include "treasury/library/LineaValor.h"
 
 #include <initializer_list>
 

@@ -1,6 +1,6 @@
 #include "lookups/MFRMAyuGruContables.h"
 
-#include "treasury/Parametros.h"
+#include "treasury/library/Parametros.h"
 
 namespace lookups {
 

@@ -2,7 +2,7 @@
 
 #include "forms/OrdenGrilla.h"
 #include "lookups/AyudaBusqueda.h"
-#include "treasury/Parametros.h"
+#include "treasury/library/Parametros.h"
 
 #include <algorithm>
 

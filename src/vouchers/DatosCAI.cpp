@@ -3,7 +3,7 @@
 #include "forms/Aperturas.h"
 #include "forms/Libreria.h"
 #include "platform/os/Text.h"
-#include "treasury/Talonarios.h"
+#include "treasury/library/Talonarios.h"
 
 #include <cstdlib>
 

@@ -5,8 +5,8 @@
 #include "data/Grabacion.h"
 #include "documents/posting/DiferenciasCambio.h"
 #include "platform/os/Text.h"
-#include "treasury/Asientos.h"
-#include "treasury/Monedas.h"
+#include "treasury/library/Asientos.h"
+#include "treasury/library/Monedas.h"
 
 #include <cstdio>
 #include <memory>

@@ -8,7 +8,7 @@
 #include "documents/posting/RetencionMensual.h"
 #include "platform/db/Rounding.h"
 #include "platform/os/Text.h"
-#include "treasury/Asientos.h"
+#include "treasury/library/Asientos.h"
 #include "vouchers/GrabacionAjuste.h"
 #include "vouchers/sales_invoicing/GrillasFacturacion.h"
 

@@ -4,7 +4,7 @@
 #include "forms/Aperturas.h"
 #include "forms/Libreria.h"
 #include "platform/os/Text.h"
-#include "treasury/ClasificacionCuentas.h"
+#include "treasury/library/ClasificacionCuentas.h"
 
 #include <cmath>
 #include <cstdlib>

@@ -7,8 +7,8 @@
 #include "platform/db/Rounding.h"
 #include "platform/os/Text.h"
 #include "security/Permisos.h"
-#include "treasury/Monedas.h"
-#include "treasury/ResolucionCuentas.h"
+#include "treasury/library/Monedas.h"
+#include "treasury/library/ResolucionCuentas.h"
 #include "vouchers/sales_invoicing/GrillasFacturacion.h"
 
 #include <cmath>

@@ -8,7 +8,7 @@
 #include "forms/Libreria.h"
 #include "platform/db/Rounding.h"
 #include "platform/os/Text.h"
-#include "treasury/Monedas.h"
+#include "treasury/library/Monedas.h"
 #include "vouchers/purchase_adjustment/MFRMComprasAjustes.h"
 #include "vouchers/purchase_invoicing/MFRMComprasFacturacionRenglonPedido.h"
 #include "vouchers/sales_adjustment/MFRMVentasAjustes.h"

@@ -11,8 +11,8 @@
 #include "tests/support/Aperturas.h"
 #include "tests/support/Empresa.h"
 #include "tests/support/Filas.h"
-#include "treasury/Parametros.h"
-#include "treasury/Registro.h"
+#include "treasury/library/Parametros.h"
+#include "treasury/library/Registro.h"
 
 #include <gtest/gtest.h>
 #include <memory>

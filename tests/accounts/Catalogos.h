@@ -6,7 +6,7 @@
 #include "forms/Libreria.h"
 #include "platform/os/Text.h"
 #include "tests/accounts/Cuentas.h"
-#include "treasury/Parametros.h"
+#include "treasury/library/Parametros.h"
 
 #include <cstdio>
 #include <map>

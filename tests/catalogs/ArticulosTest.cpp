@@ -8,7 +8,7 @@
 #include "reports/MFRMCrystalReportViewer.h"
 #include "tests/catalogs/CatalogosComprobantes.h"
 #include "tests/support/Aperturas.h"
-#include "treasury/Parametros.h"
+#include "treasury/library/Parametros.h"
 
 #include <chrono>
 #include <cstdio>

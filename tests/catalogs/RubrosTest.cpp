@@ -7,7 +7,7 @@
 #include "tests/catalogs/Catalogos.h"
 #include "tests/support/Aperturas.h"
 #include "tests/support/Filas.h"
-#include "treasury/Parametros.h"
+#include "treasury/library/Parametros.h"
 
 #include <cstdio>
 #include <string>

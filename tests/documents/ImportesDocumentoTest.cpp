@@ -5,7 +5,7 @@
 #include "platform/ui/Form.h"
 #include "platform/ui/NumberInput.h"
 #include "platform/ui/TestHost.h"
-#include "treasury/NumeroCheque.h"
+#include "treasury/library/NumeroCheque.h"
 
 #include <gtest/gtest.h>
 

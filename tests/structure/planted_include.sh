@@ -46,8 +46,8 @@ plant documents/Siete.cpp accounts/Registro.h
 plant documents/posting/Ocho.cpp vouchers/received/MFRMComprobantesRecibidos.h
 plant lookups/Nueve.cpp documents/RenglonesItems.h
 plant business/Diez.h catalogs/Registro.h
-# A treasury document is an area of its own; the treasury library (the rest of src/treasury) sits
-# below the kit.
+# A treasury document is an area of its own; the treasury library sits below the kit (in a tree
+# without src/treasury/library, as these scratch trees, the check takes the rest of src/treasury).
 plant treasury/receipt/Once.cpp treasury/payment_order/MFRMOrdenPago.h receipt payment_order
 plant treasury/receipt/Doce.cpp vouchers/NotaAjuste.h receipt
 plant accounts/Trece.cpp treasury/receipt/MFRMRecibo.h receipt
@@ -61,9 +61,9 @@ plant grain/barter/Dieciocho.cpp grain/agreement/MFRMConvenioGranos.h grain/bart
 plant grain/Diecinueve.cpp grain/barter/MFRMCanjeGranos.h grain/barter
 plant grain/records/Veinte.cpp documents/GrabacionComprobante.h grain/barter
 plant treasury/receipt/Veintiuno.cpp grain/barter/MFRMCanjeGranos.h receipt grain/barter
-# Once the treasury library has a folder of its own (src/treasury/library), each folder is one layer:
-# the kit and the layers below it include nothing of src/treasury itself, which holds the documents, and
-# the library includes no document.
+# With the treasury library in a folder of its own (src/treasury/library), as the tree has it, each
+# folder is one layer: the kit and the layers below it include nothing of src/treasury itself, which
+# holds the documents, and the library includes no document.
 plant_with_library() {
     scratch receipt
     mkdir -p "$tree/src/treasury/library"

@@ -1,5 +1,5 @@
 #include "tests/treasury/Tesoreria.h"
-#include "treasury/AnalisisCashFlow.h"
+#include "treasury/library/AnalisisCashFlow.h"
 
 #include <string>
 

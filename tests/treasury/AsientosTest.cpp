@@ -1,5 +1,5 @@
 #include "tests/treasury/Tesoreria.h"
-#include "treasury/Asientos.h"
+#include "treasury/library/Asientos.h"
 
 #include <chrono>
 #include <string>

@@ -1,5 +1,5 @@
 #include "tests/treasury/Tesoreria.h"
-#include "treasury/CalendarioContable.h"
+#include "treasury/library/CalendarioContable.h"
 
 #include <string>
 

@@ -1,8 +1,8 @@
 #include "data/Grabacion.h"
 #include "platform/db/Catalogue.h"
 #include "tests/treasury/DocumentosTesoreria.h"
-#include "treasury/Caratulas.h"
-#include "treasury/ComprobantesTerceros.h"
+#include "treasury/library/Caratulas.h"
+#include "treasury/library/ComprobantesTerceros.h"
 
 #include <string>
 #include <vector>

@@ -1,6 +1,6 @@
 #include "data/Grabacion.h"
 #include "tests/treasury/Tesoreria.h"
-#include "treasury/Chequeras.h"
+#include "treasury/library/Chequeras.h"
 
 #include <string>
 #include <vector>

@@ -1,7 +1,7 @@
 // The VAT closing check of the central unit on both engines: the last closed month of a UEN, the
 // months refused, where the check does not apply, and a closing that cannot be read.
 #include "tests/treasury/Impuestos.h"
-#include "treasury/CierreIva.h"
+#include "treasury/library/CierreIva.h"
 
 namespace {
 

@@ -1,5 +1,5 @@
 #include "tests/treasury/Tesoreria.h"
-#include "treasury/CierresCaja.h"
+#include "treasury/library/CierresCaja.h"
 
 #include <string>
 

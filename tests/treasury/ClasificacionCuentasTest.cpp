@@ -1,7 +1,7 @@
 #include "business/CuentaContable.h"
 #include "business/LectoresComprobante.h"
 #include "tests/treasury/Cuentas.h"
-#include "treasury/ClasificacionCuentas.h"
+#include "treasury/library/ClasificacionCuentas.h"
 
 namespace {
 

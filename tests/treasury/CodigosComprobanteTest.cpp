@@ -2,8 +2,8 @@
 #include "platform/ui/Grid.h"
 #include "platform/ui/TestHost.h"
 #include "tests/treasury/Tesoreria.h"
-#include "treasury/CodigosComprobante.h"
-#include "treasury/MapeoCampos.h"
+#include "treasury/library/CodigosComprobante.h"
+#include "treasury/library/MapeoCampos.h"
 
 #include <functional>
 #include <string>

@@ -1,6 +1,6 @@
 #include "business/CuentaContable.h"
 #include "tests/treasury/Tesoreria.h"
-#include "treasury/CodigosNivel.h"
+#include "treasury/library/CodigosNivel.h"
 
 #include <string>
 #include <vector>

@@ -1,7 +1,7 @@
 #include "data/Grabacion.h"
 #include "platform/db/Catalogue.h"
 #include "tests/treasury/Tesoreria.h"
-#include "treasury/ConciliacionBancaria.h"
+#include "treasury/library/ConciliacionBancaria.h"
 
 #include <chrono>
 #include <string>

@@ -1,5 +1,5 @@
 #include "tests/treasury/Tesoreria.h"
-#include "treasury/Contratos.h"
+#include "treasury/library/Contratos.h"
 
 #include <optional>
 #include <string>

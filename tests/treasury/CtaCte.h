@@ -3,7 +3,7 @@
 #pragma once
 
 #include "tests/treasury/Tesoreria.h"
-#include "treasury/ClaveComprobanteCtaCte.h"
+#include "treasury/library/ClaveComprobanteCtaCte.h"
 
 #include <gtest/gtest.h>
 #include <memory>

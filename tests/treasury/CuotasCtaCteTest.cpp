@@ -1,6 +1,6 @@
 #include "data/Grabacion.h"
 #include "tests/treasury/CtaCte.h"
-#include "treasury/CuotasCtaCte.h"
+#include "treasury/library/CuotasCtaCte.h"
 
 #include <optional>
 #include <vector>

@@ -1,5 +1,5 @@
 #include "tests/treasury/Tesoreria.h"
-#include "treasury/DatosBancarios.h"
+#include "treasury/library/DatosBancarios.h"
 
 #include <string>
 

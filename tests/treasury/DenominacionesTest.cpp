@@ -1,5 +1,5 @@
 #include "tests/treasury/Cuentas.h"
-#include "treasury/Denominaciones.h"
+#include "treasury/library/Denominaciones.h"
 
 namespace {
 

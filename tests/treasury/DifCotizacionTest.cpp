@@ -1,5 +1,5 @@
 #include "tests/treasury/CtaCte.h"
-#include "treasury/DifCotizacion.h"
+#include "treasury/library/DifCotizacion.h"
 
 namespace {
 

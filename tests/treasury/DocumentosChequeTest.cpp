@@ -1,8 +1,8 @@
 #include "data/Grabacion.h"
 #include "platform/os/Text.h"
 #include "tests/treasury/Tesoreria.h"
-#include "treasury/DocumentosCheque.h"
-#include "treasury/LineaValor.h"
+#include "treasury/library/DocumentosCheque.h"
+#include "treasury/library/LineaValor.h"
 
 #include <string>
 

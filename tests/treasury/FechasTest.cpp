@@ -1,5 +1,5 @@
 #include "tests/treasury/Tesoreria.h"
-#include "treasury/Fechas.h"
+#include "treasury/library/Fechas.h"
 
 #include <string>
 

@@ -2,8 +2,8 @@
 // voucher from its tax line, an account's period totals by income-tax regime, the certificate rows
 // of a voucher and of a period, and the certificates of a tax line.
 #include "tests/treasury/Impuestos.h"
-#include "treasury/ImpuestosCtaCte.h"
-#include "treasury/Retenciones.h"
+#include "treasury/library/ImpuestosCtaCte.h"
+#include "treasury/library/Retenciones.h"
 
 #include <string>
 #include <vector>

@@ -1,7 +1,7 @@
 #include "forms/Libreria.h"
 #include "platform/os/Text.h"
 #include "tests/treasury/CtaCte.h"
-#include "treasury/LineaValor.h"
+#include "treasury/library/LineaValor.h"
 
 #include <gtest/gtest.h>
 #include <string>

@@ -8,7 +8,7 @@
 #include "platform/ui/Form.h"
 #include "platform/ui/TestHost.h"
 #include "tests/treasury/Tesoreria.h"
-#include "treasury/Monedas.h"
+#include "treasury/library/Monedas.h"
 
 #include <vector>
 

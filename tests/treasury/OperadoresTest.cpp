@@ -1,5 +1,5 @@
 #include "tests/treasury/Tesoreria.h"
-#include "treasury/Operadores.h"
+#include "treasury/library/Operadores.h"
 
 #include <string>
 

@@ -2,8 +2,8 @@
 // two general readers (a long column, the columns of a name in the database).
 #include "data/config/ErrorEjecucion.h"
 #include "tests/treasury/Tesoreria.h"
-#include "treasury/Lectura.h"
-#include "treasury/Monedas.h"
+#include "treasury/library/Lectura.h"
+#include "treasury/library/Monedas.h"
 
 #include <functional>
 

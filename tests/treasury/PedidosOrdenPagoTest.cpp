@@ -1,7 +1,7 @@
 #include "business/ValidacionesComprobante.h"
 #include "data/Grabacion.h"
 #include "tests/treasury/DocumentosTesoreria.h"
-#include "treasury/PedidosOrdenPago.h"
+#include "treasury/library/PedidosOrdenPago.h"
 
 #include <string>
 

@@ -5,7 +5,7 @@
 #include "data/config/ErrorEjecucion.h"
 #include "tests/support/CatalogoConFalla.h"
 #include "tests/treasury/Tesoreria.h"
-#include "treasury/RegistroImputacion.h"
+#include "treasury/library/RegistroImputacion.h"
 
 #include <string>
 #include <utility>

@@ -2,7 +2,7 @@
 // previous chequebook of a format and the reset of its book, and which chequebooks may not be deleted;
 // on a database with and without the format column.
 #include "tests/treasury/Tesoreria.h"
-#include "treasury/ReglasChequeras.h"
+#include "treasury/library/ReglasChequeras.h"
 
 #include <optional>
 #include <string>

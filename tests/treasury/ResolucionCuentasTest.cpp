@@ -1,5 +1,5 @@
 #include "tests/treasury/Cuentas.h"
-#include "treasury/ResolucionCuentas.h"
+#include "treasury/library/ResolucionCuentas.h"
 
 namespace {
 

@@ -3,9 +3,9 @@
 // IIBB and the CABA perception, VAT, the month's accumulated withholdings and the taxable base of a
 // paid voucher; and, without a database, the shared arithmetic and the rate suffix of a line.
 #include "tests/treasury/Impuestos.h"
-#include "treasury/CalculoImpuestos.h"
-#include "treasury/Impuestos.h"
-#include "treasury/Retenciones.h"
+#include "treasury/library/CalculoImpuestos.h"
+#include "treasury/library/Impuestos.h"
+#include "treasury/library/Retenciones.h"
 
 #include <functional>
 #include <string>

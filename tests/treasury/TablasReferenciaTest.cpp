@@ -2,7 +2,7 @@
 // closes the caller's set without reading; a missing key leaves an open set at its end; a failure
 // leaves no object; the carátula's distribution table is the one reader that shows the error box.
 #include "tests/treasury/Tesoreria.h"
-#include "treasury/TablasReferencia.h"
+#include "treasury/library/TablasReferencia.h"
 
 #include <functional>
 #include <set>

@@ -1,7 +1,7 @@
 // The register of voucher books: the book that holds a number, the overlap of two ranges and the
 // holder of a CUIT, on both engines.
 #include "tests/treasury/Tesoreria.h"
-#include "treasury/Talonarios.h"
+#include "treasury/library/Talonarios.h"
 
 namespace {
 

@@ -3,7 +3,7 @@
 #pragma once
 
 #include "tests/support/Empresa.h"
-#include "treasury/Parametros.h"
+#include "treasury/library/Parametros.h"
 
 #include <cstdio>
 #include <functional>

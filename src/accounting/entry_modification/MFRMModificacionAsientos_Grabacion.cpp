@@ -8,8 +8,8 @@
 #include "documents/accounting_grid/RenglonesContables.h"
 #include "forms/Validacion.h"
 #include "forms/ValorControl.h"
-#include "treasury/Monedas.h"
-#include "treasury/Parametros.h"
+#include "treasury/library/Monedas.h"
+#include "treasury/library/Parametros.h"
 
 namespace accounting {
 

@@ -10,7 +10,7 @@
 #include "forms/Validacion.h"
 #include "forms/ValorControl.h"
 #include "security/Permisos.h"
-#include "treasury/ClasificacionCuentas.h"
+#include "treasury/library/ClasificacionCuentas.h"
 
 namespace accounting {
 

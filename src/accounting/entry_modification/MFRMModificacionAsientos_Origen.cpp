@@ -10,10 +10,10 @@
 #include "forms/DefinicionTabla.h"
 #include "forms/ValorControl.h"
 #include "platform/db/Error.h"
-#include "treasury/ClasificacionCuentas.h"
-#include "treasury/CodigosComprobante.h"
-#include "treasury/ComprobantesTerceros.h"
-#include "treasury/Parametros.h"
+#include "treasury/library/ClasificacionCuentas.h"
+#include "treasury/library/CodigosComprobante.h"
+#include "treasury/library/ComprobantesTerceros.h"
+#include "treasury/library/Parametros.h"
 
 #include <cstdio>
 

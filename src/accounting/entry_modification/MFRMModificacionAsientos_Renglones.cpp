@@ -4,8 +4,8 @@
 #include "documents/accounting_grid/RenglonesContables.h"
 #include "forms/DefinicionTabla.h"
 #include "forms/Validacion.h"
-#include "treasury/ClasificacionCuentas.h"
-#include "treasury/Lectura.h"
+#include "treasury/library/ClasificacionCuentas.h"
+#include "treasury/library/Lectura.h"
 
 #include <cctype>
 

@@ -11,8 +11,8 @@
 #include "reports/Reportes.h"
 #include "security/IEMFRMSupervisor.h"
 #include "security/Permisos.h"
-#include "treasury/Monedas.h"
-#include "treasury/Parametros.h"
+#include "treasury/library/Monedas.h"
+#include "treasury/library/Parametros.h"
 
 #include <cctype>
 

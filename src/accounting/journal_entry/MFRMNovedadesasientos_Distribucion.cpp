@@ -12,8 +12,8 @@
 #include "forms/Libreria.h"
 #include "forms/Validacion.h"
 #include "security/Permisos.h"
-#include "treasury/ClasificacionCuentas.h"
-#include "treasury/ComprobantesTerceros.h"
+#include "treasury/library/ClasificacionCuentas.h"
+#include "treasury/library/ComprobantesTerceros.h"
 
 #include <algorithm>
 #include <set>

@@ -8,11 +8,11 @@
 #include "forms/Validacion.h"
 #include "forms/ValorControl.h"
 #include "platform/ui/NumberInput.h"
-#include "treasury/Asientos.h"
-#include "treasury/GrillaCambiosMonedas.h"
-#include "treasury/Monedas.h"
-#include "treasury/Parametros.h"
-#include "treasury/TablasReferencia.h"
+#include "treasury/library/Asientos.h"
+#include "treasury/library/GrillaCambiosMonedas.h"
+#include "treasury/library/Monedas.h"
+#include "treasury/library/Parametros.h"
+#include "treasury/library/TablasReferencia.h"
 
 namespace accounting {
 

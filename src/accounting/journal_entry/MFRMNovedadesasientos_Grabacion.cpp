@@ -12,8 +12,8 @@
 #include "documents/distribution/GrabacionDistribucionEP.h"
 #include "forms/DefinicionTabla.h"
 #include "forms/Libreria.h"
-#include "treasury/Monedas.h"
-#include "treasury/Parametros.h"
+#include "treasury/library/Monedas.h"
+#include "treasury/library/Parametros.h"
 
 #include <cstdio>
 

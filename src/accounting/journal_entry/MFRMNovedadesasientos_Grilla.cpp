@@ -11,7 +11,7 @@
 #include "forms/RegistroFormulario.h"
 #include "forms/Validacion.h"
 #include "forms/ValorControl.h"
-#include "treasury/Parametros.h"
+#include "treasury/library/Parametros.h"
 
 #include <cstdio>
 

@@ -6,7 +6,7 @@
 #include "business/CuentaContable.h"
 #include "forms/DefinicionTabla.h"
 #include "forms/Libreria.h"
-#include "treasury/Denominaciones.h"
+#include "treasury/library/Denominaciones.h"
 
 namespace accounting {
 

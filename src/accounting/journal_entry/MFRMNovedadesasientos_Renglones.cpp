@@ -4,10 +4,10 @@
 #include "documents/accounting_grid/RenglonesContables.h"
 #include "forms/DefinicionTabla.h"
 #include "forms/Validacion.h"
-#include "treasury/ClasificacionCuentas.h"
-#include "treasury/Lectura.h"
-#include "treasury/Monedas.h"
-#include "treasury/Parametros.h"
+#include "treasury/library/ClasificacionCuentas.h"
+#include "treasury/library/Lectura.h"
+#include "treasury/library/Monedas.h"
+#include "treasury/library/Parametros.h"
 
 namespace accounting {
 

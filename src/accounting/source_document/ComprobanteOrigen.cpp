@@ -3,7 +3,7 @@
 #include "business/DocumentosOrigen.h"
 #include "data/config/ErrorEjecucion.h"
 #include "platform/os/Text.h"
-#include "treasury/Parametros.h"
+#include "treasury/library/Parametros.h"
 
 #include <algorithm>
 #include <charconv>

@@ -6,8 +6,8 @@
 #include "business/Monedas.h"
 #include "data/FuncionesAPIs.h"
 #include "platform/os/Text.h"
-#include "treasury/Monedas.h"
-#include "treasury/Parametros.h"
+#include "treasury/library/Monedas.h"
+#include "treasury/library/Parametros.h"
 
 namespace accounts {
 

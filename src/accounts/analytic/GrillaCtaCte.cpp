@@ -10,10 +10,10 @@
 #include "platform/db/Rounding.h"
 #include "platform/os/Text.h"
 #include "security/Permisos.h"
-#include "treasury/GrillaCambiosMonedas.h"
-#include "treasury/Lectura.h"
-#include "treasury/Monedas.h"
-#include "treasury/Parametros.h"
+#include "treasury/library/GrillaCambiosMonedas.h"
+#include "treasury/library/Lectura.h"
+#include "treasury/library/Monedas.h"
+#include "treasury/library/Parametros.h"
 
 #include <algorithm>
 #include <cstdlib>

@@ -2,7 +2,7 @@
 
 #include "forms/ValorControl.h"
 #include "platform/db/Rounding.h"
-#include "treasury/CuotasCtaCte.h"
+#include "treasury/library/CuotasCtaCte.h"
 
 namespace accounts {
 

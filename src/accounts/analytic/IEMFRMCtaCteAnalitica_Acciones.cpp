@@ -13,11 +13,11 @@
 #include "reports/CampoVB.h"
 #include "reports/ImprimirReporte.h"
 #include "security/Permisos.h"
-#include "treasury/Caratulas.h"
-#include "treasury/ClaveComprobanteCtaCte.h"
-#include "treasury/CodigosComprobante.h"
-#include "treasury/ComprobantesTerceros.h"
-#include "treasury/LecturaCtaCte.h"
+#include "treasury/library/Caratulas.h"
+#include "treasury/library/ClaveComprobanteCtaCte.h"
+#include "treasury/library/CodigosComprobante.h"
+#include "treasury/library/ComprobantesTerceros.h"
+#include "treasury/library/LecturaCtaCte.h"
 
 #include <cstdio>
 #include <optional>

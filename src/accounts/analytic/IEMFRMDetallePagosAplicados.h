@@ -17,7 +17,7 @@
 #include "platform/ui/Control.h"
 #include "platform/ui/Edit.h"
 #include "platform/ui/Grid.h"
-#include "treasury/ClaveComprobanteCtaCte.h"
+#include "treasury/library/ClaveComprobanteCtaCte.h"
 
 #include <cstdint>
 #include <functional>

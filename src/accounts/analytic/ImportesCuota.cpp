@@ -1,6 +1,6 @@
 #include "accounts/analytic/ImportesCuota.h"
 
-#include "treasury/LecturaCtaCte.h"
+#include "treasury/library/LecturaCtaCte.h"
 
 namespace accounts {
 

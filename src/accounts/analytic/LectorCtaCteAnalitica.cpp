@@ -1,7 +1,7 @@
 #include "accounts/analytic/LectorCtaCteAnalitica.h"
 
-#include "treasury/Lectura.h"
-#include "treasury/LecturaCtaCte.h"
+#include "treasury/library/Lectura.h"
+#include "treasury/library/LecturaCtaCte.h"
 
 namespace accounts {
 

@@ -6,7 +6,7 @@
 #include "data/Session.h"
 #include "forms/ResultadoGrilla.h"
 #include "platform/db/RecordSet.h"
-#include "treasury/ClaveComprobanteCtaCte.h"
+#include "treasury/library/ClaveComprobanteCtaCte.h"
 
 #include <cstdint>
 #include <memory>

@@ -5,7 +5,7 @@
 #include "data/FuncionesAPIs.h"
 #include "database/procedures/ConsultaResumen.h"
 #include "platform/os/Text.h"
-#include "treasury/Parametros.h"
+#include "treasury/library/Parametros.h"
 
 #include <exception>
 #include <optional>

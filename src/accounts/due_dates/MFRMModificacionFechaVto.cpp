@@ -7,7 +7,7 @@
 #include "forms/RegistroFormulario.h"
 #include "platform/os/Text.h"
 #include "security/MFRMAutorizaTransaccion.h"
-#include "treasury/CuotasCtaCte.h"
+#include "treasury/library/CuotasCtaCte.h"
 
 #include <exception>
 

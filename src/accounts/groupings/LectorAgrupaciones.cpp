@@ -1,7 +1,7 @@
 #include "accounts/groupings/LectorAgrupaciones.h"
 
 #include "platform/os/Text.h"
-#include "treasury/Lectura.h"
+#include "treasury/library/Lectura.h"
 
 namespace accounts {
 

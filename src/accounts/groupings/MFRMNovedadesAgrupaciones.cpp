@@ -5,7 +5,7 @@
 #include "business/LectoresComprobante.h"
 #include "forms/Validacion.h"
 #include "platform/os/Text.h"
-#include "treasury/ClasificacionCuentas.h"
+#include "treasury/library/ClasificacionCuentas.h"
 
 #include <exception>
 

@@ -4,7 +4,7 @@
 #include "business/journal/Comprobantes.h"
 #include "reports/ImprimirReporte.h"
 #include "reports/Reportes.h"
-#include "treasury/Monedas.h"
+#include "treasury/library/Monedas.h"
 
 #include <exception>
 #include <initializer_list>

@@ -5,7 +5,7 @@
 #include "platform/db/Error.h"
 #include "platform/db/Rounding.h"
 #include "platform/os/Files.h"
-#include "treasury/Monedas.h"
+#include "treasury/library/Monedas.h"
 
 #include <algorithm>
 #include <charconv>

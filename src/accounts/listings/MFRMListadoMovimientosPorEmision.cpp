@@ -5,7 +5,7 @@
 #include "data/FuncionesAPIs.h"
 #include "platform/db/Connection.h"
 #include "platform/os/Text.h"
-#include "treasury/Parametros.h"
+#include "treasury/library/Parametros.h"
 
 #include <exception>
 

@@ -3,7 +3,7 @@
 #include "business/CuentasAlertas.h"
 #include "business/Monedas.h"
 #include "data/FuncionesAPIs.h"
-#include "treasury/Parametros.h"
+#include "treasury/library/Parametros.h"
 
 #include <exception>
 

@@ -4,7 +4,7 @@
 #include "data/FuncionesAPIs.h"
 #include "platform/os/Text.h"
 #include "security/Permisos.h"
-#include "treasury/Parametros.h"
+#include "treasury/library/Parametros.h"
 
 #include <exception>
 #include <optional>

@@ -10,8 +10,8 @@
 #include "platform/db/Rounding.h"
 #include "platform/os/Regional.h"
 #include "platform/os/Text.h"
-#include "treasury/Monedas.h"
-#include "treasury/Parametros.h"
+#include "treasury/library/Monedas.h"
+#include "treasury/library/Parametros.h"
 
 #include <cstdio>
 

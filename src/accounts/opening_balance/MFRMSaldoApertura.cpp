@@ -10,7 +10,7 @@
 #include "forms/RegistroFormulario.h"
 #include "platform/db/Rounding.h"
 #include "platform/os/Text.h"
-#include "treasury/Monedas.h"
+#include "treasury/library/Monedas.h"
 
 #include <exception>
 #include <stdexcept>

@@ -12,9 +12,9 @@
 #include "platform/db/Rounding.h"
 #include "platform/os/Files.h"
 #include "reports/ImprimirReporte.h"
-#include "treasury/Lectura.h"
-#include "treasury/LecturaCtaCte.h"
-#include "treasury/Monedas.h"
+#include "treasury/library/Lectura.h"
+#include "treasury/library/LecturaCtaCte.h"
+#include "treasury/library/Monedas.h"
 
 #include <chrono>
 #include <cstdio>

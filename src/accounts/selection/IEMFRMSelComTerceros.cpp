@@ -6,10 +6,10 @@
 #include "forms/ValorControl.h"
 #include "platform/db/Rounding.h"
 #include "platform/os/Text.h"
-#include "treasury/Lectura.h"
-#include "treasury/LecturaCtaCte.h"
-#include "treasury/Monedas.h"
-#include "treasury/Parametros.h"
+#include "treasury/library/Lectura.h"
+#include "treasury/library/LecturaCtaCte.h"
+#include "treasury/library/Monedas.h"
+#include "treasury/library/Parametros.h"
 
 namespace accounts {
 

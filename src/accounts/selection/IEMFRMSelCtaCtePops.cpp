@@ -3,8 +3,8 @@
 #include "forms/ValorControl.h"
 #include "platform/db/Rounding.h"
 #include "security/Permisos.h"
-#include "treasury/Lectura.h"
-#include "treasury/LecturaCtaCte.h"
+#include "treasury/library/Lectura.h"
+#include "treasury/library/LecturaCtaCte.h"
 
 #include <algorithm>
 #include <cstdio>

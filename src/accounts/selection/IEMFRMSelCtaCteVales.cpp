@@ -2,8 +2,8 @@
 
 #include "forms/ValorControl.h"
 #include "platform/db/Rounding.h"
-#include "treasury/Lectura.h"
-#include "treasury/LecturaCtaCte.h"
+#include "treasury/library/Lectura.h"
+#include "treasury/library/LecturaCtaCte.h"
 
 namespace accounts {
 

@@ -6,7 +6,7 @@
 #include "forms/Aperturas.h"
 #include "platform/os/Text.h"
 #include "reports/ImprimirReporte.h"
-#include "treasury/Parametros.h"
+#include "treasury/library/Parametros.h"
 
 #include <algorithm>
 #include <exception>

@@ -12,9 +12,9 @@
 #include "platform/os/Text.h"
 #include "reports/Reportes.h"
 #include "security/Permisos.h"
-#include "treasury/CuotasCtaCte.h"
-#include "treasury/Monedas.h"
-#include "treasury/Parametros.h"
+#include "treasury/library/CuotasCtaCte.h"
+#include "treasury/library/Monedas.h"
+#include "treasury/library/Parametros.h"
 
 #include <algorithm>
 #include <exception>

@@ -11,8 +11,8 @@
 #include "reports/ImprimirReporte.h"
 #include "reports/Reportes.h"
 #include "security/Permisos.h"
-#include "treasury/Asientos.h"
-#include "treasury/Parametros.h"
+#include "treasury/library/Asientos.h"
+#include "treasury/library/Parametros.h"
 
 #include <exception>
 

@@ -9,7 +9,7 @@
 #include "reports/Reportes.h"
 #include "security/MFRMAutorizaTransaccion.h"
 #include "security/Permisos.h"
-#include "treasury/Parametros.h"
+#include "treasury/library/Parametros.h"
 
 #include <exception>
 

@@ -10,12 +10,12 @@
 #include "lookups/Apertura.h"
 #include "platform/os/Text.h"
 #include "platform/ui/Types.h"
-#include "treasury/CodigosComprobante.h"
-#include "treasury/GrillaCambiosMonedas.h"
-#include "treasury/Lectura.h"
-#include "treasury/Monedas.h"
-#include "treasury/Parametros.h"
-#include "treasury/TablasReferencia.h"
+#include "treasury/library/CodigosComprobante.h"
+#include "treasury/library/GrillaCambiosMonedas.h"
+#include "treasury/library/Lectura.h"
+#include "treasury/library/Monedas.h"
+#include "treasury/library/Parametros.h"
+#include "treasury/library/TablasReferencia.h"
 
 #include <cstdlib>
 #include <initializer_list>

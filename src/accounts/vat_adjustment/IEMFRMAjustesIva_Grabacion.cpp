@@ -18,10 +18,10 @@
 #include "platform/db/Rounding.h"
 #include "platform/os/Text.h"
 #include "security/Permisos.h"
-#include "treasury/Asientos.h"
-#include "treasury/Monedas.h"
-#include "treasury/Parametros.h"
-#include "treasury/ResolucionCuentas.h"
+#include "treasury/library/Asientos.h"
+#include "treasury/library/Monedas.h"
+#include "treasury/library/Parametros.h"
+#include "treasury/library/ResolucionCuentas.h"
 
 #include <algorithm>
 #include <cstdio>

@@ -10,14 +10,14 @@
 #include "forms/ValorControl.h"
 #include "platform/os/Text.h"
 #include "security/Permisos.h"
-#include "treasury/CierreIva.h"
-#include "treasury/CodigosComprobante.h"
-#include "treasury/CuotasCtaCte.h"
-#include "treasury/Lectura.h"
-#include "treasury/Monedas.h"
-#include "treasury/Parametros.h"
-#include "treasury/PedidosOrdenPago.h"
-#include "treasury/TablasReferencia.h"
+#include "treasury/library/CierreIva.h"
+#include "treasury/library/CodigosComprobante.h"
+#include "treasury/library/CuotasCtaCte.h"
+#include "treasury/library/Lectura.h"
+#include "treasury/library/Monedas.h"
+#include "treasury/library/Parametros.h"
+#include "treasury/library/PedidosOrdenPago.h"
+#include "treasury/library/TablasReferencia.h"
 
 #include <limits>
 #include <optional>

@@ -5,10 +5,10 @@
 #include "forms/ValorControl.h"
 #include "platform/db/Rounding.h"
 #include "platform/os/Text.h"
-#include "treasury/CodigosComprobante.h"
-#include "treasury/CuotasCtaCte.h"
-#include "treasury/Lectura.h"
-#include "treasury/Parametros.h"
+#include "treasury/library/CodigosComprobante.h"
+#include "treasury/library/CuotasCtaCte.h"
+#include "treasury/library/Lectura.h"
+#include "treasury/library/Parametros.h"
 
 #include <cstdlib>
 

@@ -5,8 +5,8 @@
 #include "forms/OrdenGrilla.h"
 #include "platform/os/Text.h"
 #include "security/Permisos.h"
-#include "treasury/LecturaCtaCte.h"
-#include "treasury/Parametros.h"
+#include "treasury/library/LecturaCtaCte.h"
+#include "treasury/library/Parametros.h"
 
 namespace accounts {
 

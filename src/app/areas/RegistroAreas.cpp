@@ -10,7 +10,7 @@
 #include "catalogs/Registro.h"
 #include "grain/Registro.h"
 #include "lookups/Registro.h"
-#include "treasury/Registro.h"
+#include "treasury/library/Registro.h"
 #include "vouchers/Registro.h"
 
 namespace app {

@@ -8,7 +8,7 @@
 #include "data/Grabacion.h"
 #include "platform/db/Error.h"
 #include "platform/os/Text.h"
-#include "treasury/Monedas.h"
+#include "treasury/library/Monedas.h"
 
 namespace menu {
 

@@ -9,7 +9,7 @@
 #include "platform/os/Text.h"
 #include "platform/ui/Host.h"
 #include "security/Permisos.h"
-#include "treasury/Parametros.h"
+#include "treasury/library/Parametros.h"
 
 #include <algorithm>
 

@@ -27,7 +27,7 @@ struct AcumuladoMonedaDifCambio {
 // `LineaValor`: one value line of a treasury document (cash, cheque, deposit, card, ledger account,
 // interdeposit, e-cheque, card coupons), in the order of the IECARATULASVAL columns it mirrors, and
 // then the column of the values grid that holds each field. Filled and described by
-// treasury/LineaValor.h; a document fills it, opens the value dialog of the line's class, which
+// treasury/library/LineaValor.h; a document fills it, opens the value dialog of the line's class, which
 // edits it, and copies it back into the grid row.
 struct LineaValor {
     std::int16_t VAL_SUCURSAL = 0;
@@ -124,7 +124,7 @@ struct GlobalesTesoreria {
     // The minimum exchange difference: the document saves write an exchange-difference voucher only
     // for a difference above it (treasury::CargarDiferenciaCambioMinima; 0 until it is loaded).
     db::Currency DiferenciaCambioMinima;
-    // The one value line of the session (treasury/LineaValor.h).
+    // The one value line of the session (treasury/library/LineaValor.h).
     data::LineaValor LineaValor;
     // The own-farm distribution of the journal entry open in the journal-entry form.
     std::vector<DistribucionEP> RenglonDistribucionEP;

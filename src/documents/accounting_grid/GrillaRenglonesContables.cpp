@@ -12,9 +12,9 @@
 #include "forms/ValorControl.h"
 #include "platform/os/Text.h"
 #include "security/Permisos.h"
-#include "treasury/ClasificacionCuentas.h"
-#include "treasury/TablasReferencia.h"
-#include "treasury/cheques/FilaRegularizacion.h"
+#include "treasury/library/ClasificacionCuentas.h"
+#include "treasury/library/TablasReferencia.h"
+#include "treasury/library/cheques/FilaRegularizacion.h"
 
 namespace documents {
 

@@ -4,8 +4,8 @@
 #include "business/CuentaContable.h"
 #include "documents/accounting_grid/GrillaRenglonesContables.h"
 #include "documents/accounting_grid/RenglonesContables.h"
-#include "treasury/CalculoImpuestos.h"
-#include "treasury/Parametros.h"
+#include "treasury/library/CalculoImpuestos.h"
+#include "treasury/library/Parametros.h"
 
 #include <cstdint>
 #include <limits>

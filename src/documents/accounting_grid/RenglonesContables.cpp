@@ -8,8 +8,8 @@
 #include "documents/accounting_grid/GrillaRenglonesContables.h"
 #include "forms/Aperturas.h"
 #include "forms/ValorControl.h"
-#include "treasury/Monedas.h"
-#include "treasury/Parametros.h"
+#include "treasury/library/Monedas.h"
+#include "treasury/library/Parametros.h"
 
 namespace documents {
 

@@ -9,8 +9,8 @@
 #include "data/rdoQuery.h"
 #include "forms/Libreria.h"
 #include "platform/os/Text.h"
-#include "treasury/Asientos.h"
-#include "treasury/Monedas.h"
+#include "treasury/library/Asientos.h"
+#include "treasury/library/Monedas.h"
 
 #include <cstdio>
 #include <utility>

@@ -9,8 +9,8 @@
 #include "forms/Validacion.h"
 #include "platform/os/Text.h"
 #include "security/Permisos.h"
-#include "treasury/Asientos.h"
-#include "treasury/ClasificacionCuentas.h"
+#include "treasury/library/Asientos.h"
+#include "treasury/library/ClasificacionCuentas.h"
 
 #include <initializer_list>
 #include <tuple>

@@ -4,7 +4,7 @@
 #include "data/Grabacion.h"
 #include "data/LlamadaListado.h"
 #include "data/config/ErrorEjecucion.h"
-#include "treasury/Monedas.h"
+#include "treasury/library/Monedas.h"
 
 namespace documents {
 

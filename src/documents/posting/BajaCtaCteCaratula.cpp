@@ -2,7 +2,7 @@
 
 #include "documents/posting/ImputacionCtaCte.h"
 #include "platform/os/Text.h"
-#include "treasury/CuotasCtaCte.h"
+#include "treasury/library/CuotasCtaCte.h"
 
 namespace documents {
 

@@ -12,7 +12,7 @@
 #include "data/LlamadaListado.h"
 #include "data/Session.h"
 #include "platform/db/Value.h"
-#include "treasury/ClaveComprobanteCtaCte.h"
+#include "treasury/library/ClaveComprobanteCtaCte.h"
 
 #include <cstdint>
 #include <optional>

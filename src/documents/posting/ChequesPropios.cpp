@@ -6,7 +6,7 @@
 #include "documents/posting/GrabacionCaratula.h"
 #include "forms/ValorControl.h"
 #include "platform/os/Text.h"
-#include "treasury/NumeracionChequesPropios.h"
+#include "treasury/library/NumeracionChequesPropios.h"
 
 #include <exception>
 #include <optional>

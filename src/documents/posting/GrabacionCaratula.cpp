@@ -5,8 +5,8 @@
 #include "data/LlamadaListado.h"
 #include "data/Numeradores.h"
 #include "documents/GrabacionComprobante.h"
-#include "treasury/Asientos.h"
-#include "treasury/ListadoCaratula.h"
+#include "treasury/library/Asientos.h"
+#include "treasury/library/ListadoCaratula.h"
 
 namespace documents {
 

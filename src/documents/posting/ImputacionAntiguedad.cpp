@@ -2,10 +2,10 @@
 
 #include "documents/CopiaCaratula.h"
 #include "platform/db/Rounding.h"
-#include "treasury/CodigosComprobante.h"
-#include "treasury/ListadoCaratula.h"
-#include "treasury/Monedas.h"
-#include "treasury/Parametros.h"
+#include "treasury/library/CodigosComprobante.h"
+#include "treasury/library/ListadoCaratula.h"
+#include "treasury/library/Monedas.h"
+#include "treasury/library/Parametros.h"
 
 #include <map>
 #include <string>

@@ -14,7 +14,7 @@
 #include "documents/posting/ImputacionCtaCte.h"
 #include "platform/db/RecordSet.h"
 #include "platform/db/Value.h"
-#include "treasury/RegistroImputacion.h"
+#include "treasury/library/RegistroImputacion.h"
 
 #include <array>
 #include <cstdint>

@@ -17,7 +17,7 @@
 #include "platform/db/Value.h"
 #include "platform/ui/Form.h"
 #include "platform/ui/Grid.h"
-#include "treasury/ClaveComprobanteCtaCte.h"
+#include "treasury/library/ClaveComprobanteCtaCte.h"
 
 #include <cstdint>
 #include <functional>

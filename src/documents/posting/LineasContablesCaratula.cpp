@@ -5,12 +5,12 @@
 #include "data/Numeradores.h"
 #include "documents/CopiaCaratula.h"
 #include "documents/accounting_grid/GrillaRenglonesContables.h"
-#include "treasury/DetalleCaratula.h"
-#include "treasury/Lectura.h"
-#include "treasury/ListadoCaratula.h"
-#include "treasury/MovimientoBancarioCaratula.h"
-#include "treasury/Parametros.h"
-#include "treasury/RegistroImputacion.h"
+#include "treasury/library/DetalleCaratula.h"
+#include "treasury/library/Lectura.h"
+#include "treasury/library/ListadoCaratula.h"
+#include "treasury/library/MovimientoBancarioCaratula.h"
+#include "treasury/library/Parametros.h"
+#include "treasury/library/RegistroImputacion.h"
 
 #include <optional>
 

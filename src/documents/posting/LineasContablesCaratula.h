@@ -11,7 +11,7 @@
 #include "data/Session.h"
 #include "documents/CopiaCaratula.h"
 #include "documents/LineasCaratula.h"
-#include "treasury/MovimientoBancarioCaratula.h"
+#include "treasury/library/MovimientoBancarioCaratula.h"
 
 #include <cstdint>
 #include <functional>

@@ -5,11 +5,11 @@
 #include "documents/CopiaCaratula.h"
 #include "documents/accounting_grid/GrillaRenglonesContables.h"
 #include "platform/os/Text.h"
-#include "treasury/Asientos.h"
-#include "treasury/DetalleCaratula.h"
-#include "treasury/Monedas.h"
-#include "treasury/Parametros.h"
-#include "treasury/ResolucionCuentas.h"
+#include "treasury/library/Asientos.h"
+#include "treasury/library/DetalleCaratula.h"
+#include "treasury/library/Monedas.h"
+#include "treasury/library/Parametros.h"
+#include "treasury/library/ResolucionCuentas.h"
 
 #include <optional>
 #include <stdexcept>

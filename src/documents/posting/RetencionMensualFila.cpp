@@ -10,9 +10,9 @@
 #include "documents/posting/RetencionMensual.h"
 #include "forms/ValorControl.h"
 #include "platform/os/Text.h"
-#include "treasury/Impuestos.h"
-#include "treasury/ListadoCaratula.h"
-#include "treasury/Parametros.h"
+#include "treasury/library/Impuestos.h"
+#include "treasury/library/ListadoCaratula.h"
+#include "treasury/library/Parametros.h"
 
 #include <vector>
 

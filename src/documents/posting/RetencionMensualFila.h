@@ -11,7 +11,7 @@
 #include "forms/ValorControl.h"
 #include "platform/db/Value.h"
 #include "platform/os/Text.h"
-#include "treasury/RegistroImputacion.h"
+#include "treasury/library/RegistroImputacion.h"
 
 #include <cstdint>
 #include <functional>

@@ -8,7 +8,7 @@
 #include "data/rdoQuery.h"
 #include "documents/GrabacionComprobante.h"
 #include "platform/db/Rounding.h"
-#include "treasury/Asientos.h"
+#include "treasury/library/Asientos.h"
 
 #include <string>
 

@@ -6,8 +6,8 @@
 #include "documents/CopiaCaratula.h"
 #include "forms/ValorControl.h"
 #include "platform/os/Text.h"
-#include "treasury/ListadoCaratula.h"
-#include "treasury/MovimientoBancarioCaratula.h"
+#include "treasury/library/ListadoCaratula.h"
+#include "treasury/library/MovimientoBancarioCaratula.h"
 
 #include <optional>
 

@@ -4,8 +4,8 @@
 #include "data/LlamadaListado.h"
 #include "documents/CopiaCaratula.h"
 #include "forms/ValorControl.h"
-#include "treasury/DocumentosCheque.h"
-#include "treasury/ListadoCaratula.h"
+#include "treasury/library/DocumentosCheque.h"
+#include "treasury/library/ListadoCaratula.h"
 
 #include <optional>
 

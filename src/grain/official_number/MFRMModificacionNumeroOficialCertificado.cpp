@@ -6,7 +6,7 @@
 #include "documents/GrabacionComprobante.h"
 #include "grain/services/ServiciosGranos.h"
 #include "platform/os/Text.h"
-#include "treasury/Talonarios.h"
+#include "treasury/library/Talonarios.h"
 
 #include <initializer_list>
 #include <utility>

@@ -13,7 +13,7 @@
 #include "reports/ImprimirReporte.h"
 #include "reports/Reportes.h"
 #include "security/Permisos.h"
-#include "treasury/Monedas.h"
+#include "treasury/library/Monedas.h"
 
 namespace lookups {
 

@@ -10,8 +10,8 @@
 #include "reports/CampoVB.h"
 #include "reports/ImprimirReporte.h"
 #include "security/Permisos.h"
-#include "treasury/Lectura.h"
-#include "treasury/Talonarios.h"
+#include "treasury/library/Lectura.h"
+#include "treasury/library/Talonarios.h"
 
 #include <type_traits>
 

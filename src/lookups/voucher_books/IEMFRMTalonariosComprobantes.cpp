@@ -8,7 +8,7 @@
 #include "forms/Validacion.h"
 #include "forms/ValorControl.h"
 #include "platform/os/Text.h"
-#include "treasury/Talonarios.h"
+#include "treasury/library/Talonarios.h"
 
 namespace lookups {
 

@@ -3,9 +3,9 @@
 #include "business/Cuit.h"
 #include "data/CLS_SQLADO.h"
 #include "platform/os/Text.h"
-#include "treasury/Lectura.h"
-#include "treasury/Parametros.h"
-#include "treasury/Talonarios.h"
+#include "treasury/library/Lectura.h"
+#include "treasury/library/Parametros.h"
+#include "treasury/library/Talonarios.h"
 
 #include <cstdio>
 

@@ -1,6 +1,6 @@
 #include "lookups/vouchers/MFRMAyuCodComprobante.h"
 
-#include "treasury/TablasReferencia.h"
+#include "treasury/library/TablasReferencia.h"
 
 namespace lookups {
 

@@ -7,10 +7,10 @@
 #include "forms/Validacion.h"
 #include "forms/ValorControl.h"
 #include "security/Permisos.h"
-#include "treasury/GrillaCambiosMonedas.h"
-#include "treasury/Impuestos.h"
-#include "treasury/Parametros.h"
-#include "treasury/TablasReferencia.h"
+#include "treasury/library/GrillaCambiosMonedas.h"
+#include "treasury/library/Impuestos.h"
+#include "treasury/library/Parametros.h"
+#include "treasury/library/TablasReferencia.h"
 
 #include <algorithm>
 #include <initializer_list>

@@ -11,9 +11,9 @@
 #include "forms/Libreria.h"
 #include "forms/ValorControl.h"
 #include "platform/os/Text.h"
-#include "treasury/Monedas.h"
-#include "treasury/ResolucionCuentas.h"
 #include "treasury/bank_voucher/IEMFRMFacturaBancos.h"
+#include "treasury/library/Monedas.h"
+#include "treasury/library/ResolucionCuentas.h"
 
 #include <stdexcept>
 

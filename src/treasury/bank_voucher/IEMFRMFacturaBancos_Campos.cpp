@@ -7,11 +7,11 @@
 #include "forms/ValorControl.h"
 #include "platform/db/Rounding.h"
 #include "platform/os/Text.h"
-#include "treasury/Monedas.h"
-#include "treasury/Parametros.h"
-#include "treasury/TablasReferencia.h"
 #include "treasury/bank_voucher/IEMFRMFacturaBancos.h"
 #include "treasury/bank_voucher/LectorFacturaBancos.h"
+#include "treasury/library/Monedas.h"
+#include "treasury/library/Parametros.h"
+#include "treasury/library/TablasReferencia.h"
 
 #include <initializer_list>
 

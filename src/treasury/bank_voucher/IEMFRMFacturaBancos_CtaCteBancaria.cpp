@@ -8,10 +8,10 @@
 #include "documents/TotalesDocumento.h"
 #include "documents/posting/TablasTerceros.h"
 #include "platform/os/Text.h"
-#include "treasury/MovimientoBancarioCaratula.h"
-#include "treasury/Parametros.h"
 #include "treasury/bank_voucher/IEMFRMFacturaBancos.h"
 #include "treasury/bank_voucher/posting/DesgloseBancario.h"
+#include "treasury/library/MovimientoBancarioCaratula.h"
+#include "treasury/library/Parametros.h"
 
 #include <cstdio>
 

@@ -5,8 +5,8 @@
 #include "documents/GrabacionComprobante.h"
 #include "documents/posting/TablasTerceros.h"
 #include "platform/os/Text.h"
-#include "treasury/Parametros.h"
 #include "treasury/bank_voucher/IEMFRMFacturaBancos.h"
+#include "treasury/library/Parametros.h"
 
 #include <vector>
 

@@ -8,9 +8,9 @@
 #include "documents/accounting_grid/CeldasContables.h"
 #include "forms/RegistroFormulario.h"
 #include "forms/ValorControl.h"
-#include "treasury/ClasificacionCuentas.h"
 #include "treasury/bank_voucher/IEMFRMFacturaBancos.h"
 #include "treasury/bank_voucher/LectorFacturaBancos.h"
+#include "treasury/library/ClasificacionCuentas.h"
 
 #include <initializer_list>
 

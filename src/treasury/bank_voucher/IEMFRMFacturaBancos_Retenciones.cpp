@@ -6,9 +6,9 @@
 #include "documents/posting/TablasTerceros.h"
 #include "platform/db/Rounding.h"
 #include "platform/os/Text.h"
-#include "treasury/Asientos.h"
-#include "treasury/Parametros.h"
 #include "treasury/bank_voucher/IEMFRMFacturaBancos.h"
+#include "treasury/library/Asientos.h"
+#include "treasury/library/Parametros.h"
 
 namespace treasury::bank_voucher {
 

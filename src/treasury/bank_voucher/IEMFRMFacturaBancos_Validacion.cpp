@@ -11,10 +11,10 @@
 #include "forms/Validacion.h"
 #include "forms/ValorControl.h"
 #include "platform/os/Text.h"
-#include "treasury/CierreIva.h"
-#include "treasury/ConciliacionBancaria.h"
-#include "treasury/Parametros.h"
 #include "treasury/bank_voucher/IEMFRMFacturaBancos.h"
+#include "treasury/library/CierreIva.h"
+#include "treasury/library/ConciliacionBancaria.h"
+#include "treasury/library/Parametros.h"
 
 #include <cstdio>
 

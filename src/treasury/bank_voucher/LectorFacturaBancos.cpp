@@ -1,6 +1,6 @@
 #include "treasury/bank_voucher/LectorFacturaBancos.h"
 
-#include "treasury/Lectura.h"
+#include "treasury/library/Lectura.h"
 
 namespace treasury::bank_voucher {
 

@@ -61,11 +61,11 @@
 #include "platform/ui/Grid.h"
 #include "platform/ui/Lists.h"
 #include "reports/ReportesFormulario.h"
-#include "treasury/ClaveComprobanteCtaCte.h"
-#include "treasury/DetalleCaratula.h"
 #include "treasury/canje/posting/CtaCteCanje.h"
 #include "treasury/canje/posting/GrabarCanje.h"
-#include "treasury/value_lines/LineaValorGrilla.h"
+#include "treasury/library/ClaveComprobanteCtaCte.h"
+#include "treasury/library/DetalleCaratula.h"
+#include "treasury/library/value_lines/LineaValorGrilla.h"
 
 #include <array>
 #include <cstdint>

@@ -12,8 +12,8 @@
 #include "forms/ValorControl.h"
 #include "platform/db/Rounding.h"
 #include "platform/os/Text.h"
-#include "treasury/Parametros.h"
 #include "treasury/canje/IEMFRMCanjes.h"
+#include "treasury/library/Parametros.h"
 
 #include <optional>
 #include <string>

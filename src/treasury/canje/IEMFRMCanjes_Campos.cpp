@@ -10,12 +10,12 @@
 #include "forms/ValorControl.h"
 #include "platform/db/Rounding.h"
 #include "platform/os/Text.h"
-#include "treasury/ComprobantesTerceros.h"
-#include "treasury/DetalleCaratula.h"
-#include "treasury/Parametros.h"
-#include "treasury/TablasReferencia.h"
 #include "treasury/canje/IEMFRMCanjes.h"
 #include "treasury/canje/LectorCanje.h"
+#include "treasury/library/ComprobantesTerceros.h"
+#include "treasury/library/DetalleCaratula.h"
+#include "treasury/library/Parametros.h"
+#include "treasury/library/TablasReferencia.h"
 
 #include <initializer_list>
 #include <optional>

@@ -15,10 +15,10 @@
 #include "documents/distribution/MFRMFacturaVariosEPDetalle.h"
 #include "forms/Libreria.h"
 #include "forms/ValorControl.h"
-#include "treasury/Parametros.h"
-#include "treasury/TablasReferencia.h"
 #include "treasury/canje/IEMFRMCanjes.h"
-#include "treasury/cheques/FilaRegularizacion.h"
+#include "treasury/library/Parametros.h"
+#include "treasury/library/TablasReferencia.h"
+#include "treasury/library/cheques/FilaRegularizacion.h"
 
 #include <iterator>
 #include <optional>

@@ -15,13 +15,13 @@
 #include "forms/ValorControl.h"
 #include "platform/os/Text.h"
 #include "security/Permisos.h"
-#include "treasury/CodigosComprobante.h"
-#include "treasury/CuotasCtaCte.h"
-#include "treasury/DetalleCaratula.h"
-#include "treasury/Lectura.h"
-#include "treasury/Parametros.h"
-#include "treasury/TablasReferencia.h"
 #include "treasury/canje/IEMFRMCanjes.h"
+#include "treasury/library/CodigosComprobante.h"
+#include "treasury/library/CuotasCtaCte.h"
+#include "treasury/library/DetalleCaratula.h"
+#include "treasury/library/Lectura.h"
+#include "treasury/library/Parametros.h"
+#include "treasury/library/TablasReferencia.h"
 
 #include <charconv>
 #include <cstdio>

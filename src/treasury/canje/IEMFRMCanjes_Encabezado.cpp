@@ -11,14 +11,14 @@
 #include "forms/Validacion.h"
 #include "forms/ValorControl.h"
 #include "platform/os/Text.h"
-#include "treasury/CodigosComprobante.h"
-#include "treasury/Lectura.h"
-#include "treasury/LineaValor.h"
-#include "treasury/Monedas.h"
-#include "treasury/Parametros.h"
-#include "treasury/TablasReferencia.h"
 #include "treasury/canje/IEMFRMCanjes.h"
 #include "treasury/canje/LectorCanje.h"
+#include "treasury/library/CodigosComprobante.h"
+#include "treasury/library/Lectura.h"
+#include "treasury/library/LineaValor.h"
+#include "treasury/library/Monedas.h"
+#include "treasury/library/Parametros.h"
+#include "treasury/library/TablasReferencia.h"
 
 namespace treasury::canje {
 

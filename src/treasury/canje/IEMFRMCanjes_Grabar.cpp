@@ -12,9 +12,9 @@
 #include "forms/ValorControl.h"
 #include "platform/db/Rounding.h"
 #include "platform/os/Text.h"
-#include "treasury/Chequeras.h"
-#include "treasury/Parametros.h"
 #include "treasury/canje/IEMFRMCanjes.h"
+#include "treasury/library/Chequeras.h"
+#include "treasury/library/Parametros.h"
 
 #include <tuple>
 #include <utility>

@@ -10,10 +10,10 @@
 #include "documents/posting/RenglonesAsiento.h"
 #include "forms/ValorControl.h"
 #include "platform/os/Text.h"
-#include "treasury/Monedas.h"
-#include "treasury/Parametros.h"
-#include "treasury/ResolucionCuentas.h"
 #include "treasury/canje/IEMFRMCanjes.h"
+#include "treasury/library/Monedas.h"
+#include "treasury/library/Parametros.h"
+#include "treasury/library/ResolucionCuentas.h"
 
 #include <stdexcept>
 #include <string>

@@ -9,11 +9,11 @@
 #include "forms/ValorControl.h"
 #include "platform/db/Rounding.h"
 #include "platform/os/Text.h"
-#include "treasury/ListadoCaratula.h"
-#include "treasury/Parametros.h"
-#include "treasury/RegistroImputacion.h"
-#include "treasury/TablasReferencia.h"
 #include "treasury/canje/IEMFRMCanjes.h"
+#include "treasury/library/ListadoCaratula.h"
+#include "treasury/library/Parametros.h"
+#include "treasury/library/RegistroImputacion.h"
+#include "treasury/library/TablasReferencia.h"
 
 #include <optional>
 #include <string>

@@ -9,12 +9,12 @@
 #include "documents/posting/RetencionMensualFila.h"
 #include "forms/ValorControl.h"
 #include "platform/os/Text.h"
-#include "treasury/Asientos.h"
-#include "treasury/ComprobantesTerceros.h"
-#include "treasury/ListadoCaratula.h"
-#include "treasury/Parametros.h"
-#include "treasury/RegistroImputacion.h"
 #include "treasury/canje/IEMFRMCanjes.h"
+#include "treasury/library/Asientos.h"
+#include "treasury/library/ComprobantesTerceros.h"
+#include "treasury/library/ListadoCaratula.h"
+#include "treasury/library/Parametros.h"
+#include "treasury/library/RegistroImputacion.h"
 
 #include <optional>
 #include <string>

@@ -11,12 +11,12 @@
 #include "forms/ValorControl.h"
 #include "platform/os/Text.h"
 #include "security/Permisos.h"
-#include "treasury/CalculoImpuestos.h"
-#include "treasury/FallosLectura.h"
-#include "treasury/Impuestos.h"
-#include "treasury/Parametros.h"
-#include "treasury/Retenciones.h"
 #include "treasury/canje/IEMFRMCanjes.h"
+#include "treasury/library/CalculoImpuestos.h"
+#include "treasury/library/FallosLectura.h"
+#include "treasury/library/Impuestos.h"
+#include "treasury/library/Parametros.h"
+#include "treasury/library/Retenciones.h"
 
 #include <optional>
 #include <stdexcept>

@@ -9,10 +9,10 @@
 #include "documents/CopiaCaratula.h"
 #include "documents/accounting_grid/GrillaRenglonesContables.h"
 #include "forms/ValorControl.h"
-#include "treasury/Caratulas.h"
-#include "treasury/ListadoCaratula.h"
 #include "treasury/canje/IEMFRMCanjes.h"
 #include "treasury/canje/posting/RegularizacionCanje.h"
+#include "treasury/library/Caratulas.h"
+#include "treasury/library/ListadoCaratula.h"
 
 #include <optional>
 #include <set>

@@ -9,9 +9,9 @@
 #include "forms/Aperturas.h"
 #include "forms/Libreria.h"
 #include "security/Permisos.h"
-#include "treasury/Parametros.h"
-#include "treasury/PedidosOrdenPago.h"
 #include "treasury/canje/IEMFRMCanjes.h"
+#include "treasury/library/Parametros.h"
+#include "treasury/library/PedidosOrdenPago.h"
 
 #include <string>
 

@@ -11,13 +11,13 @@
 #include "platform/db/Rounding.h"
 #include "platform/os/Text.h"
 #include "security/Permisos.h"
-#include "treasury/ClasificacionCuentas.h"
-#include "treasury/CodigosComprobante.h"
-#include "treasury/CuotasCtaCte.h"
-#include "treasury/Lectura.h"
-#include "treasury/Monedas.h"
-#include "treasury/Parametros.h"
 #include "treasury/canje/IEMFRMCanjes.h"
+#include "treasury/library/ClasificacionCuentas.h"
+#include "treasury/library/CodigosComprobante.h"
+#include "treasury/library/CuotasCtaCte.h"
+#include "treasury/library/Lectura.h"
+#include "treasury/library/Monedas.h"
+#include "treasury/library/Parametros.h"
 
 #include <algorithm>
 

@@ -11,10 +11,10 @@
 #include "forms/Libreria.h"
 #include "platform/os/Text.h"
 #include "security/Permisos.h"
-#include "treasury/Denominaciones.h"
-#include "treasury/LineaValor.h"
-#include "treasury/Parametros.h"
 #include "treasury/canje/IEMFRMCanjes.h"
+#include "treasury/library/Denominaciones.h"
+#include "treasury/library/LineaValor.h"
+#include "treasury/library/Parametros.h"
 
 namespace treasury::canje {
 

@@ -1,6 +1,6 @@
 #include "treasury/canje/LectorCanje.h"
 
-#include "treasury/Lectura.h"
+#include "treasury/library/Lectura.h"
 
 namespace treasury::canje {
 

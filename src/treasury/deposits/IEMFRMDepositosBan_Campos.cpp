@@ -6,11 +6,11 @@
 #include "documents/TotalesDocumento.h"
 #include "forms/ValorControl.h"
 #include "platform/os/Text.h"
-#include "treasury/Lectura.h"
-#include "treasury/Monedas.h"
-#include "treasury/Parametros.h"
-#include "treasury/TablasReferencia.h"
 #include "treasury/deposits/IEMFRMDepositosBan.h"
+#include "treasury/library/Lectura.h"
+#include "treasury/library/Monedas.h"
+#include "treasury/library/Parametros.h"
+#include "treasury/library/TablasReferencia.h"
 
 #include <cstdio>
 #include <initializer_list>

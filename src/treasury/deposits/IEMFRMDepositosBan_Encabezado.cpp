@@ -10,9 +10,9 @@
 #include "forms/Validacion.h"
 #include "forms/ValorControl.h"
 #include "platform/os/Text.h"
-#include "treasury/ConciliacionBancaria.h"
-#include "treasury/TablasReferencia.h"
 #include "treasury/deposits/IEMFRMDepositosBan.h"
+#include "treasury/library/ConciliacionBancaria.h"
+#include "treasury/library/TablasReferencia.h"
 
 #include <functional>
 

@@ -14,16 +14,16 @@
 #include "forms/Validacion.h"
 #include "forms/ValorControl.h"
 #include "platform/os/Text.h"
-#include "treasury/LineaValor.h"
-#include "treasury/ListadoCaratula.h"
-#include "treasury/Monedas.h"
-#include "treasury/MovimientoBancarioCaratula.h"
-#include "treasury/Parametros.h"
-#include "treasury/ResolucionCuentas.h"
 #include "treasury/deposits/IEMFRMDepositosBan.h"
 #include "treasury/deposits/posting/AsientoDeposito.h"
 #include "treasury/deposits/posting/ClavesDeposito.h"
 #include "treasury/deposits/posting/GrabarDeposito.h"
+#include "treasury/library/LineaValor.h"
+#include "treasury/library/ListadoCaratula.h"
+#include "treasury/library/Monedas.h"
+#include "treasury/library/MovimientoBancarioCaratula.h"
+#include "treasury/library/Parametros.h"
+#include "treasury/library/ResolucionCuentas.h"
 
 #include <initializer_list>
 #include <map>

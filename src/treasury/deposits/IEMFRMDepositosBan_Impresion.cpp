@@ -9,9 +9,9 @@
 #include "forms/ValorControl.h"
 #include "platform/db/Rounding.h"
 #include "reports/ImprimirReporte.h"
-#include "treasury/ListadoCaratula.h"
-#include "treasury/Parametros.h"
 #include "treasury/deposits/IEMFRMDepositosBan.h"
+#include "treasury/library/ListadoCaratula.h"
+#include "treasury/library/Parametros.h"
 
 namespace treasury::deposits {
 

@@ -13,12 +13,12 @@
 #include "forms/ValorControl.h"
 #include "platform/os/Text.h"
 #include "security/Permisos.h"
-#include "treasury/DetalleCaratula.h"
-#include "treasury/Lectura.h"
-#include "treasury/LineaValor.h"
-#include "treasury/Monedas.h"
-#include "treasury/Parametros.h"
 #include "treasury/deposits/IEMFRMDepositosBan.h"
+#include "treasury/library/DetalleCaratula.h"
+#include "treasury/library/Lectura.h"
+#include "treasury/library/LineaValor.h"
+#include "treasury/library/Monedas.h"
+#include "treasury/library/Parametros.h"
 
 namespace treasury::deposits {
 

@@ -7,10 +7,10 @@
 #include "forms/Validacion.h"
 #include "forms/ValorControl.h"
 #include "security/Permisos.h"
-#include "treasury/Monedas.h"
-#include "treasury/Operadores.h"
-#include "treasury/Parametros.h"
-#include "treasury/TablasReferencia.h"
+#include "treasury/library/Monedas.h"
+#include "treasury/library/Operadores.h"
+#include "treasury/library/Parametros.h"
+#include "treasury/library/TablasReferencia.h"
 
 #include <initializer_list>
 #include <utility>

@@ -64,7 +64,7 @@
 #include "platform/ui/Grid.h"
 #include "platform/ui/Lists.h"
 #include "reports/ReportesFormulario.h"
-#include "treasury/DetalleCaratula.h"
+#include "treasury/library/DetalleCaratula.h"
 #include "treasury/payment_order/RetencionesOrdenPago.h"
 #include "treasury/payment_order/imputation/TextosSeleccion.h"
 #include "treasury/payment_order/posting/GrabarOrdenPago.h"

@@ -12,8 +12,8 @@
 #include "forms/ValorControl.h"
 #include "platform/os/Text.h"
 #include "security/Permisos.h"
-#include "treasury/ListadoCaratula.h"
-#include "treasury/Parametros.h"
+#include "treasury/library/ListadoCaratula.h"
+#include "treasury/library/Parametros.h"
 #include "treasury/payment_order/IEMFRMOrdenesPago.h"
 #include "treasury/payment_order/posting/EstadoPop.h"
 

@@ -11,10 +11,10 @@
 #include "forms/Validacion.h"
 #include "forms/ValorControl.h"
 #include "platform/os/Text.h"
-#include "treasury/Caratulas.h"
-#include "treasury/GrillaCambiosMonedas.h"
-#include "treasury/Monedas.h"
-#include "treasury/Parametros.h"
+#include "treasury/library/Caratulas.h"
+#include "treasury/library/GrillaCambiosMonedas.h"
+#include "treasury/library/Monedas.h"
+#include "treasury/library/Parametros.h"
 #include "treasury/payment_order/IEMFRMOrdenesPago.h"
 
 namespace treasury::payment_order {

@@ -13,9 +13,9 @@
 #include "forms/Libreria.h"
 #include "forms/ValorControl.h"
 #include "platform/os/Text.h"
-#include "treasury/Chequeras.h"
-#include "treasury/ListadoCaratula.h"
-#include "treasury/Parametros.h"
+#include "treasury/library/Chequeras.h"
+#include "treasury/library/ListadoCaratula.h"
+#include "treasury/library/Parametros.h"
 #include "treasury/payment_order/IEMFRMOrdenesPago.h"
 #include "treasury/payment_order/posting/GrabarOrdenPago.h"
 

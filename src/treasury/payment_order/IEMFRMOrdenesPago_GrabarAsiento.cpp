@@ -10,9 +10,9 @@
 #include "documents/posting/RenglonesAsiento.h"
 #include "forms/ValorControl.h"
 #include "platform/os/Text.h"
-#include "treasury/Monedas.h"
-#include "treasury/Parametros.h"
-#include "treasury/ResolucionCuentas.h"
+#include "treasury/library/Monedas.h"
+#include "treasury/library/Parametros.h"
+#include "treasury/library/ResolucionCuentas.h"
 #include "treasury/payment_order/IEMFRMOrdenesPago.h"
 
 #include <stdexcept>

@@ -8,7 +8,7 @@
 #include "documents/posting/ValoresCaratula.h"
 #include "forms/RegistroFormulario.h"
 #include "forms/ValorControl.h"
-#include "treasury/ListadoCaratula.h"
+#include "treasury/library/ListadoCaratula.h"
 #include "treasury/payment_order/IEMFRMOrdenesPago.h"
 
 #include <string>

@@ -11,9 +11,9 @@
 #include "platform/os/Text.h"
 #include "reports/ImprimirReporte.h"
 #include "security/Permisos.h"
-#include "treasury/Chequeras.h"
-#include "treasury/ListadoCaratula.h"
-#include "treasury/Parametros.h"
+#include "treasury/library/Chequeras.h"
+#include "treasury/library/ListadoCaratula.h"
+#include "treasury/library/Parametros.h"
 #include "treasury/payment_order/IEMFRMOrdenesPago.h"
 
 #include <initializer_list>

@@ -11,10 +11,10 @@
 #include "forms/ValorControl.h"
 #include "platform/db/Rounding.h"
 #include "platform/os/Text.h"
-#include "treasury/Asientos.h"
-#include "treasury/CuotasCtaCte.h"
-#include "treasury/LineaValor.h"
-#include "treasury/Parametros.h"
+#include "treasury/library/Asientos.h"
+#include "treasury/library/CuotasCtaCte.h"
+#include "treasury/library/LineaValor.h"
+#include "treasury/library/Parametros.h"
 #include "treasury/payment_order/IEMFRMOrdenesPago.h"
 
 #include <cmath>

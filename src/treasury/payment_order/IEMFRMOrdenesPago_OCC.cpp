@@ -10,8 +10,8 @@
 #include "forms/ValorControl.h"
 #include "platform/os/Text.h"
 #include "security/Permisos.h"
-#include "treasury/ComprobantesTerceros.h"
-#include "treasury/CuotasCtaCte.h"
+#include "treasury/library/ComprobantesTerceros.h"
+#include "treasury/library/CuotasCtaCte.h"
 #include "treasury/payment_order/IEMFRMOrdenesPago.h"
 #include "treasury/payment_order/posting/VinculosOrdenesCompra.h"
 

@@ -10,7 +10,7 @@
 #include "forms/Validacion.h"
 #include "forms/ValorControl.h"
 #include "platform/os/Text.h"
-#include "treasury/Parametros.h"
+#include "treasury/library/Parametros.h"
 #include "treasury/payment_order/IEMFRMOrdenesPago.h"
 
 #include <optional>

@@ -9,7 +9,7 @@
 #include "forms/RegistroFormulario.h"
 #include "forms/ValorControl.h"
 #include "security/Permisos.h"
-#include "treasury/CuotasCtaCte.h"
+#include "treasury/library/CuotasCtaCte.h"
 #include "treasury/payment_order/IEMFRMOrdenesPago.h"
 
 #include <cstdio>

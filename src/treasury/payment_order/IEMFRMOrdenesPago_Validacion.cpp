@@ -8,10 +8,10 @@
 #include "forms/Validacion.h"
 #include "platform/db/Rounding.h"
 #include "platform/os/Text.h"
-#include "treasury/ClaveComprobanteCtaCte.h"
-#include "treasury/CuotasCtaCte.h"
-#include "treasury/DocumentosCheque.h"
-#include "treasury/Lectura.h"
+#include "treasury/library/ClaveComprobanteCtaCte.h"
+#include "treasury/library/CuotasCtaCte.h"
+#include "treasury/library/DocumentosCheque.h"
+#include "treasury/library/Lectura.h"
 #include "treasury/payment_order/IEMFRMOrdenesPago.h"
 
 namespace treasury::payment_order {

@@ -7,13 +7,13 @@
 #include "forms/ValorControl.h"
 #include "platform/db/Value.h"
 #include "platform/os/Text.h"
-#include "treasury/CuotasCtaCte.h"
-#include "treasury/Denominaciones.h"
-#include "treasury/Lectura.h"
-#include "treasury/LineaValor.h"
-#include "treasury/Parametros.h"
+#include "treasury/library/CuotasCtaCte.h"
+#include "treasury/library/Denominaciones.h"
+#include "treasury/library/Lectura.h"
+#include "treasury/library/LineaValor.h"
+#include "treasury/library/Parametros.h"
+#include "treasury/library/value_lines/LineaValorGrilla.h"
 #include "treasury/payment_order/IEMFRMOrdenesPago.h"
-#include "treasury/value_lines/LineaValorGrilla.h"
 
 #include <optional>
 #include <string>

@@ -3,11 +3,11 @@
 #include "documents/GrillaRetenciones.h"
 #include "forms/ValorControl.h"
 #include "platform/os/Text.h"
-#include "treasury/CalculoImpuestos.h"
-#include "treasury/FallosLectura.h"
-#include "treasury/Impuestos.h"
-#include "treasury/ImpuestosCtaCte.h"
-#include "treasury/Retenciones.h"
+#include "treasury/library/CalculoImpuestos.h"
+#include "treasury/library/FallosLectura.h"
+#include "treasury/library/Impuestos.h"
+#include "treasury/library/ImpuestosCtaCte.h"
+#include "treasury/library/Retenciones.h"
 #include "treasury/payment_order/IEMFRMOrdenesPago.h"
 
 #include <optional>

@@ -60,8 +60,8 @@
 #include "platform/ui/Grid.h"
 #include "platform/ui/Lists.h"
 #include "reports/ReportesFormulario.h"
-#include "treasury/MovimientoBancarioCaratula.h"
-#include "treasury/value_lines/LineaValorGrilla.h"
+#include "treasury/library/MovimientoBancarioCaratula.h"
+#include "treasury/library/value_lines/LineaValorGrilla.h"
 
 #include <array>
 #include <cstdint>
@@ -552,9 +552,10 @@ class IEMFRMRecibos : public forms::Formulario, public forms::ProtocoloApertura 
     bool EsMonedaLocal(int fila);
     documents::CeldasCtaCte CeldasCuotas();
     // The stored lines (IEMFRMRecibos_Detalle.cpp): the detail openers (key: branch, carátula and,
-    // for the imputation lines, imputation 1 and the grid's group range; see treasury/DetalleCaratula.h),
-    // the loaders of fields 36, 41, 43 and 47 (view and deletion modes), their row and cell fillers. The
-    // cell fillers take no line (nullptr) when an edit refreshes the cells a key cell derives.
+    // for the imputation lines, imputation 1 and the grid's group range; see
+    // treasury/library/DetalleCaratula.h), the loaders of fields 36, 41, 43 and 47 (view and deletion
+    // modes), their row and cell fillers. The cell fillers take no line (nullptr) when an edit refreshes
+    // the cells a key cell derives.
     void SsprCtaCte_AbrirDetalle(db::Connection& c, int modo, const std::vector<db::Value>& clave);
     void SsprRetenciones_AbrirDetalle(db::Connection& c, int modo, const std::vector<db::Value>& clave);
     void SsprDCCtaCte_AbrirDetalle(int modo, const std::vector<db::Value>& clave);

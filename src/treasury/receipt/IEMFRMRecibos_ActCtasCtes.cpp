@@ -9,7 +9,7 @@
 #include "documents/posting/MovimientoPropioCtaCte.h"
 #include "forms/ValorControl.h"
 #include "platform/os/Text.h"
-#include "treasury/LineaValor.h"
+#include "treasury/library/LineaValor.h"
 #include "treasury/receipt/IEMFRMRecibos.h"
 
 #include <string>

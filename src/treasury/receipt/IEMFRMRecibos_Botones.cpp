@@ -6,7 +6,7 @@
 #include "documents/TotalesDocumento.h"
 #include "forms/Aperturas.h"
 #include "forms/Libreria.h"
-#include "treasury/GrillaCambiosMonedas.h"
+#include "treasury/library/GrillaCambiosMonedas.h"
 #include "treasury/receipt/IEMFRMRecibos.h"
 
 namespace treasury::receipt {

@@ -7,9 +7,9 @@
 #include "forms/ValorControl.h"
 #include "platform/db/Rounding.h"
 #include "platform/os/Text.h"
-#include "treasury/DetalleCaratula.h"
-#include "treasury/Parametros.h"
-#include "treasury/TablasReferencia.h"
+#include "treasury/library/DetalleCaratula.h"
+#include "treasury/library/Parametros.h"
+#include "treasury/library/TablasReferencia.h"
 #include "treasury/receipt/IEMFRMRecibos.h"
 #include "treasury/receipt/LectorRecibo.h"
 

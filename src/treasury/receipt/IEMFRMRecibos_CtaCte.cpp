@@ -13,9 +13,9 @@
 #include "forms/ValorControl.h"
 #include "platform/db/Value.h"
 #include "security/Permisos.h"
-#include "treasury/ClaveComprobanteCtaCte.h"
-#include "treasury/Parametros.h"
-#include "treasury/PedidosOrdenPago.h"
+#include "treasury/library/ClaveComprobanteCtaCte.h"
+#include "treasury/library/Parametros.h"
+#include "treasury/library/PedidosOrdenPago.h"
 #include "treasury/receipt/IEMFRMRecibos.h"
 
 #include <initializer_list>

@@ -5,8 +5,8 @@
 #include "forms/Libreria.h"
 #include "forms/ValorControl.h"
 #include "platform/os/Text.h"
-#include "treasury/DetalleCaratula.h"
-#include "treasury/Lectura.h"
+#include "treasury/library/DetalleCaratula.h"
+#include "treasury/library/Lectura.h"
 #include "treasury/receipt/IEMFRMRecibos.h"
 
 #include <charconv>

@@ -10,8 +10,8 @@
 #include "forms/Aperturas.h"
 #include "forms/Libreria.h"
 #include "forms/Validacion.h"
-#include "treasury/CuotasCtaCte.h"
-#include "treasury/Lectura.h"
+#include "treasury/library/CuotasCtaCte.h"
+#include "treasury/library/Lectura.h"
 #include "treasury/receipt/IEMFRMRecibos.h"
 #include "treasury/receipt/posting/GrabarRecibo.h"
 

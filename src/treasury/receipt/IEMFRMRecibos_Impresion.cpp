@@ -8,9 +8,9 @@
 #include "platform/os/Text.h"
 #include "reports/ImprimirReporte.h"
 #include "security/Permisos.h"
-#include "treasury/CodigosComprobante.h"
-#include "treasury/ListadoCaratula.h"
-#include "treasury/Parametros.h"
+#include "treasury/library/CodigosComprobante.h"
+#include "treasury/library/ListadoCaratula.h"
+#include "treasury/library/Parametros.h"
 #include "treasury/receipt/IEMFRMRecibos.h"
 
 #include <exception>

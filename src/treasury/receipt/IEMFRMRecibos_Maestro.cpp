@@ -5,8 +5,8 @@
 #include "documents/CopiaCaratula.h"
 #include "forms/ValorControl.h"
 #include "platform/os/Text.h"
-#include "treasury/ListadoCaratula.h"
-#include "treasury/Parametros.h"
+#include "treasury/library/ListadoCaratula.h"
+#include "treasury/library/Parametros.h"
 #include "treasury/receipt/IEMFRMRecibos.h"
 #include "treasury/receipt/posting/GrabarRecibo.h"
 

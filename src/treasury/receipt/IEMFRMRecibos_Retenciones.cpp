@@ -7,7 +7,7 @@
 #include "forms/Validacion.h"
 #include "forms/ValorControl.h"
 #include "platform/os/Text.h"
-#include "treasury/Parametros.h"
+#include "treasury/library/Parametros.h"
 #include "treasury/receipt/IEMFRMRecibos.h"
 
 namespace treasury::receipt {

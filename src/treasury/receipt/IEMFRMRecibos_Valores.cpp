@@ -5,11 +5,11 @@
 #include "forms/Validacion.h"
 #include "forms/ValorControl.h"
 #include "platform/db/Value.h"
-#include "treasury/CuotasCtaCte.h"
-#include "treasury/LineaValor.h"
-#include "treasury/Parametros.h"
+#include "treasury/library/CuotasCtaCte.h"
+#include "treasury/library/LineaValor.h"
+#include "treasury/library/Parametros.h"
+#include "treasury/library/value_lines/LineaValorGrilla.h"
 #include "treasury/receipt/IEMFRMRecibos.h"
-#include "treasury/value_lines/LineaValorGrilla.h"
 
 #include <optional>
 #include <string>

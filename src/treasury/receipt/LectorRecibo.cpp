@@ -1,6 +1,6 @@
 #include "treasury/receipt/LectorRecibo.h"
 
-#include "treasury/Lectura.h"
+#include "treasury/library/Lectura.h"
 
 namespace treasury::receipt {
 

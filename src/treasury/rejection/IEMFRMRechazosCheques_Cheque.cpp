@@ -10,8 +10,8 @@
 #include "forms/ValorControl.h"
 #include "platform/os/Text.h"
 #include "security/Permisos.h"
-#include "treasury/DocumentosCheque.h"
-#include "treasury/TablasReferencia.h"
+#include "treasury/library/DocumentosCheque.h"
+#include "treasury/library/TablasReferencia.h"
 #include "treasury/rejection/IEMFRMRechazosCheques.h"
 
 #include <initializer_list>

@@ -3,7 +3,7 @@
 #include "forms/RegistroFormulario.h"
 #include "forms/ValorControl.h"
 #include "platform/os/Text.h"
-#include "treasury/LecturaCtaCte.h"
+#include "treasury/library/LecturaCtaCte.h"
 #include "treasury/rejection/IEMFRMRechazosCheques.h"
 #include "treasury/rejection/LectorRechazo.h"
 

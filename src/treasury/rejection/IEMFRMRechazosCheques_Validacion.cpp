@@ -11,11 +11,11 @@
 #include "platform/db/Rounding.h"
 #include "platform/os/Text.h"
 #include "security/Permisos.h"
-#include "treasury/CodigosComprobante.h"
-#include "treasury/CuotasCtaCte.h"
-#include "treasury/DocumentosCheque.h"
-#include "treasury/Lectura.h"
-#include "treasury/PedidosOrdenPago.h"
+#include "treasury/library/CodigosComprobante.h"
+#include "treasury/library/CuotasCtaCte.h"
+#include "treasury/library/DocumentosCheque.h"
+#include "treasury/library/Lectura.h"
+#include "treasury/library/PedidosOrdenPago.h"
 #include "treasury/rejection/IEMFRMRechazosCheques.h"
 
 #include <cmath>

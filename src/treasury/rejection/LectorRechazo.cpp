@@ -1,6 +1,6 @@
 #include "treasury/rejection/LectorRechazo.h"
 
-#include "treasury/Lectura.h"
+#include "treasury/library/Lectura.h"
 
 namespace treasury::rejection {
 

@@ -6,12 +6,12 @@
 #include "forms/RegistroFormulario.h"
 #include "forms/Validacion.h"
 #include "forms/ValorControl.h"
-#include "treasury/GrillaCambiosMonedas.h"
-#include "treasury/LecturaCtaCte.h"
-#include "treasury/Monedas.h"
-#include "treasury/Operadores.h"
-#include "treasury/Parametros.h"
-#include "treasury/TablasReferencia.h"
+#include "treasury/library/GrillaCambiosMonedas.h"
+#include "treasury/library/LecturaCtaCte.h"
+#include "treasury/library/Monedas.h"
+#include "treasury/library/Operadores.h"
+#include "treasury/library/Parametros.h"
+#include "treasury/library/TablasReferencia.h"
 
 #include <initializer_list>
 

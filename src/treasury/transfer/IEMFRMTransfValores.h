@@ -46,7 +46,7 @@
 #include "platform/ui/Grid.h"
 #include "platform/ui/Lists.h"
 #include "reports/ReportesFormulario.h"
-#include "treasury/value_lines/LineaValorGrilla.h"
+#include "treasury/library/value_lines/LineaValorGrilla.h"
 
 #include <cstdint>
 #include <memory>

@@ -8,8 +8,8 @@
 #include "documents/posting/RenglonesAsiento.h"
 #include "forms/ValorControl.h"
 #include "platform/os/Text.h"
-#include "treasury/Monedas.h"
-#include "treasury/Parametros.h"
+#include "treasury/library/Monedas.h"
+#include "treasury/library/Parametros.h"
 #include "treasury/transfer/IEMFRMTransfValores.h"
 
 #include <optional>

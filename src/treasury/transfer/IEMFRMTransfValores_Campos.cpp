@@ -5,11 +5,11 @@
 #include "documents/TotalesDocumento.h"
 #include "forms/ValorControl.h"
 #include "platform/os/Text.h"
-#include "treasury/Lectura.h"
-#include "treasury/LecturaCtaCte.h"
-#include "treasury/Monedas.h"
-#include "treasury/Parametros.h"
-#include "treasury/TablasReferencia.h"
+#include "treasury/library/Lectura.h"
+#include "treasury/library/LecturaCtaCte.h"
+#include "treasury/library/Monedas.h"
+#include "treasury/library/Parametros.h"
+#include "treasury/library/TablasReferencia.h"
 #include "treasury/transfer/IEMFRMTransfValores.h"
 
 #include <initializer_list>

@@ -9,11 +9,11 @@
 #include "forms/Validacion.h"
 #include "forms/ValorControl.h"
 #include "platform/os/Text.h"
-#include "treasury/CodigosComprobante.h"
-#include "treasury/DocumentosCheque.h"
-#include "treasury/LineaValor.h"
-#include "treasury/Parametros.h"
-#include "treasury/TablasReferencia.h"
+#include "treasury/library/CodigosComprobante.h"
+#include "treasury/library/DocumentosCheque.h"
+#include "treasury/library/LineaValor.h"
+#include "treasury/library/Parametros.h"
+#include "treasury/library/TablasReferencia.h"
 #include "treasury/transfer/IEMFRMTransfValores.h"
 
 namespace treasury::transfer {

@@ -13,8 +13,8 @@
 #include "documents/posting/ValoresTransito.h"
 #include "forms/RegistroFormulario.h"
 #include "forms/ValorControl.h"
-#include "treasury/ListadoCaratula.h"
-#include "treasury/Parametros.h"
+#include "treasury/library/ListadoCaratula.h"
+#include "treasury/library/Parametros.h"
 #include "treasury/transfer/IEMFRMTransfValores.h"
 
 #include <tuple>

@@ -6,8 +6,8 @@
 #include "documents/GrillaValores.h"
 #include "documents/LineasCaratula.h"
 #include "forms/RegistroFormulario.h"
-#include "treasury/DetalleCaratula.h"
-#include "treasury/Lectura.h"
+#include "treasury/library/DetalleCaratula.h"
+#include "treasury/library/Lectura.h"
 #include "treasury/transfer/IEMFRMTransfValores.h"
 
 #include <stdexcept>

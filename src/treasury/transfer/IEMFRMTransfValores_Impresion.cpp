@@ -7,8 +7,8 @@
 #include "forms/Libreria.h"
 #include "forms/ValorControl.h"
 #include "reports/ImprimirReporte.h"
-#include "treasury/ListadoCaratula.h"
-#include "treasury/Parametros.h"
+#include "treasury/library/ListadoCaratula.h"
+#include "treasury/library/Parametros.h"
 #include "treasury/transfer/IEMFRMTransfValores.h"
 
 namespace treasury::transfer {

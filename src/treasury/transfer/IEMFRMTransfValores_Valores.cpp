@@ -10,8 +10,8 @@
 #include "documents/TotalesDocumento.h"
 #include "forms/Libreria.h"
 #include "security/Permisos.h"
-#include "treasury/LineaValor.h"
-#include "treasury/Parametros.h"
+#include "treasury/library/LineaValor.h"
+#include "treasury/library/Parametros.h"
 #include "treasury/transfer/IEMFRMTransfValores.h"
 
 namespace treasury::transfer {

@@ -9,7 +9,7 @@
 #include "documents/GrabacionComprobante.h"
 #include "platform/os/Text.h"
 #include "reports/ConfiguracionReporte.h"
-#include "treasury/Monedas.h"
+#include "treasury/library/Monedas.h"
 #include "vouchers/GrabacionAjuste.h"
 
 #include <cstdio>

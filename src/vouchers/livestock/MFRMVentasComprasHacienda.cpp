@@ -5,7 +5,7 @@
 #include "forms/Aperturas.h"
 #include "forms/Libreria.h"
 #include "platform/os/Text.h"
-#include "treasury/Monedas.h"
+#include "treasury/library/Monedas.h"
 
 #include <cstdlib>
 

@@ -4,7 +4,7 @@
 // settlement's is closed, in dollars beside pesos when the branch posts so).
 #include "platform/os/Text.h"
 #include "security/Permisos.h"
-#include "treasury/Monedas.h"
+#include "treasury/library/Monedas.h"
 #include "vouchers/GrabacionAjuste.h"
 #include "vouchers/livestock/MFRMVentasComprasHacienda.h"
 

@@ -8,7 +8,7 @@
 #include "forms/Aperturas.h"
 #include "forms/Libreria.h"
 #include "platform/os/Text.h"
-#include "treasury/Talonarios.h"
+#include "treasury/library/Talonarios.h"
 #include "vouchers/AgrupacionesComprobante.h"
 #include "vouchers/DatosCAI.h"
 #include "vouchers/livestock/MFRMVentasComprasHacienda.h"

@@ -12,8 +12,8 @@
 #include "documents/posting/RetencionMensual.h"
 #include "platform/db/Rounding.h"
 #include "platform/os/Text.h"
-#include "treasury/Asientos.h"
-#include "treasury/Monedas.h"
+#include "treasury/library/Asientos.h"
+#include "treasury/library/Monedas.h"
 #include "vouchers/RegistrosRetencion.h"
 #include "vouchers/livestock/MFRMVentasComprasHacienda.h"
 

@@ -6,8 +6,8 @@
 #include "documents/GrabacionComprobante.h"
 #include "documents/due_dates/PlanVencimientos.h"
 #include "platform/os/Text.h"
-#include "treasury/Asientos.h"
-#include "treasury/Monedas.h"
+#include "treasury/library/Asientos.h"
+#include "treasury/library/Monedas.h"
 #include "vouchers/livestock/MFRMVentasComprasHacienda.h"
 
 #include <cstdlib>

@@ -2,7 +2,7 @@
 
 #include "data/FuncionesAPIs.h"
 #include "platform/os/Text.h"
-#include "treasury/Monedas.h"
+#include "treasury/library/Monedas.h"
 #include "vouchers/CargaAjuste.h"
 #include "vouchers/VencimientosAjuste.h"
 

@@ -3,9 +3,9 @@
 // journal-entry engine, which expands them through the note's accounting model.
 #include "business/CuentaContable.h"
 #include "platform/os/Text.h"
-#include "treasury/Asientos.h"
-#include "treasury/Monedas.h"
-#include "treasury/ResolucionCuentas.h"
+#include "treasury/library/Asientos.h"
+#include "treasury/library/Monedas.h"
+#include "treasury/library/ResolucionCuentas.h"
 #include "vouchers/GrabacionAjuste.h"
 #include "vouchers/purchase_adjustment/MFRMComprasAjustes.h"
 

@@ -7,7 +7,7 @@
 #include "business/ValidarControlesGeneral.h"
 #include "business/journal/Comprobantes.h"
 #include "platform/os/Text.h"
-#include "treasury/Monedas.h"
+#include "treasury/library/Monedas.h"
 #include "vouchers/AgrupacionesComprobante.h"
 #include "vouchers/purchase_adjustment/MFRMComprasAjustes.h"
 

@@ -7,8 +7,8 @@
 #include "documents/due_dates/PlanVencimientos.h"
 #include "platform/db/Rounding.h"
 #include "platform/os/Text.h"
-#include "treasury/Asientos.h"
-#include "treasury/Monedas.h"
+#include "treasury/library/Asientos.h"
+#include "treasury/library/Monedas.h"
 #include "vouchers/GrabacionAjuste.h"
 #include "vouchers/purchase_adjustment/MFRMComprasAjustes.h"
 

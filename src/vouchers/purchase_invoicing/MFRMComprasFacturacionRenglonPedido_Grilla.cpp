@@ -10,7 +10,7 @@
 #include "forms/Aperturas.h"
 #include "forms/Libreria.h"
 #include "platform/os/Text.h"
-#include "treasury/Monedas.h"
+#include "treasury/library/Monedas.h"
 #include "vouchers/ImputacionesAjuste.h"
 #include "vouchers/PercepcionesIIBB.h"
 #include "vouchers/purchase_invoicing/MFRMComprasFacturacionRenglonPedido.h"

@@ -6,7 +6,7 @@
 #include "platform/db/Error.h"
 #include "platform/os/Text.h"
 #include "security/Permisos.h"
-#include "treasury/CodigosComprobante.h"
+#include "treasury/library/CodigosComprobante.h"
 
 #include <cctype>
 #include <initializer_list>

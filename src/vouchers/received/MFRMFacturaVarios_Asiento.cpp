@@ -12,8 +12,8 @@
 #include "forms/Libreria.h"
 #include "forms/ValorControl.h"
 #include "platform/os/Text.h"
-#include "treasury/Monedas.h"
-#include "treasury/ResolucionCuentas.h"
+#include "treasury/library/Monedas.h"
+#include "treasury/library/ResolucionCuentas.h"
 #include "vouchers/received/MFRMFacturaVarios.h"
 
 #include <stdexcept>

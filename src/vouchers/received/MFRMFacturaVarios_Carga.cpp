@@ -5,9 +5,9 @@
 #include "documents/accounting_grid/CeldasContables.h"
 #include "forms/DefinicionTabla.h"
 #include "forms/Libreria.h"
-#include "treasury/ComprobantesTerceros.h"
-#include "treasury/Parametros.h"
-#include "treasury/TablasReferencia.h"
+#include "treasury/library/ComprobantesTerceros.h"
+#include "treasury/library/Parametros.h"
+#include "treasury/library/TablasReferencia.h"
 #include "vouchers/received/LectorFacturaVarios.h"
 #include "vouchers/received/MFRMFacturaVarios.h"
 

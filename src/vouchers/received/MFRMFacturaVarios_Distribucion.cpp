@@ -12,7 +12,7 @@
 #include "forms/ValorControl.h"
 #include "platform/os/Text.h"
 #include "security/Permisos.h"
-#include "treasury/ClasificacionCuentas.h"
+#include "treasury/library/ClasificacionCuentas.h"
 #include "vouchers/received/MFRMFacturaVarios.h"
 
 #include <optional>

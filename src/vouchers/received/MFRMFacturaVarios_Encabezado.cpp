@@ -8,12 +8,12 @@
 #include "forms/Validacion.h"
 #include "forms/ValorControl.h"
 #include "platform/os/Text.h"
-#include "treasury/CierreIva.h"
-#include "treasury/CodigosComprobante.h"
-#include "treasury/Monedas.h"
-#include "treasury/Parametros.h"
-#include "treasury/TablasReferencia.h"
-#include "treasury/Talonarios.h"
+#include "treasury/library/CierreIva.h"
+#include "treasury/library/CodigosComprobante.h"
+#include "treasury/library/Monedas.h"
+#include "treasury/library/Parametros.h"
+#include "treasury/library/TablasReferencia.h"
+#include "treasury/library/Talonarios.h"
 #include "vouchers/received/MFRMFacturaVarios.h"
 
 #include <algorithm>

@@ -5,7 +5,7 @@
 #include "documents/posting/TablasTerceros.h"
 #include "forms/ValorControl.h"
 #include "platform/os/Text.h"
-#include "treasury/Parametros.h"
+#include "treasury/library/Parametros.h"
 #include "vouchers/received/MFRMFacturaVarios.h"
 
 #include <cstdio>

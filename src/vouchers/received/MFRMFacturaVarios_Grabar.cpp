@@ -12,9 +12,9 @@
 #include "forms/Validacion.h"
 #include "forms/ValorControl.h"
 #include "platform/os/Text.h"
-#include "treasury/Asientos.h"
-#include "treasury/Monedas.h"
-#include "treasury/Parametros.h"
+#include "treasury/library/Asientos.h"
+#include "treasury/library/Monedas.h"
+#include "treasury/library/Parametros.h"
 #include "vouchers/received/MFRMFacturaVarios.h"
 
 #include <initializer_list>

@@ -13,9 +13,9 @@
 #include "forms/Validacion.h"
 #include "forms/ValorControl.h"
 #include "platform/os/Text.h"
-#include "treasury/ClasificacionCuentas.h"
-#include "treasury/Parametros.h"
-#include "treasury/TablasReferencia.h"
+#include "treasury/library/ClasificacionCuentas.h"
+#include "treasury/library/Parametros.h"
+#include "treasury/library/TablasReferencia.h"
 #include "vouchers/received/LectorFacturaVarios.h"
 #include "vouchers/received/MFRMFacturaVarios.h"
 

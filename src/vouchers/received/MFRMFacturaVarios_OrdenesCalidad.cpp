@@ -7,7 +7,7 @@
 #include "forms/ValorControl.h"
 #include "platform/os/Text.h"
 #include "security/Permisos.h"
-#include "treasury/Parametros.h"
+#include "treasury/library/Parametros.h"
 #include "vouchers/received/MFRMFacturaVarios.h"
 
 #include <initializer_list>

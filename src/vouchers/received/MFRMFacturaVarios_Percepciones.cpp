@@ -2,7 +2,7 @@
 // model; their sum is the header's "Per. II.BB." amount. Without such lines the amount is typed.
 #include "forms/Validacion.h"
 #include "platform/os/Text.h"
-#include "treasury/Denominaciones.h"
+#include "treasury/library/Denominaciones.h"
 #include "vouchers/received/LectorFacturaVarios.h"
 #include "vouchers/received/MFRMFacturaVarios.h"
 

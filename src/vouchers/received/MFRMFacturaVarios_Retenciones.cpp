@@ -10,8 +10,8 @@
 #include "forms/ValorControl.h"
 #include "platform/db/Rounding.h"
 #include "platform/os/Text.h"
-#include "treasury/Asientos.h"
-#include "treasury/Parametros.h"
+#include "treasury/library/Asientos.h"
+#include "treasury/library/Parametros.h"
 #include "vouchers/GrabacionAjuste.h"
 #include "vouchers/received/MFRMFacturaVarios.h"
 

@@ -6,8 +6,8 @@
 #include "forms/Aperturas.h"
 #include "forms/ValorControl.h"
 #include "platform/os/Text.h"
-#include "treasury/GrillaCambiosMonedas.h"
-#include "treasury/Parametros.h"
+#include "treasury/library/GrillaCambiosMonedas.h"
+#include "treasury/library/Parametros.h"
 #include "vouchers/received/MFRMFacturaVarios.h"
 
 #include <memory>

@@ -4,8 +4,8 @@
 #include "data/FuncionesAPIs.h"
 #include "platform/os/Text.h"
 #include "security/Permisos.h"
-#include "treasury/Asientos.h"
-#include "treasury/Monedas.h"
+#include "treasury/library/Asientos.h"
+#include "treasury/library/Monedas.h"
 #include "vouchers/VencimientosAjuste.h"
 
 #include <cstdlib>

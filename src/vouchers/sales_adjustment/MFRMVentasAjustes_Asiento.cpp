@@ -8,8 +8,8 @@
 #include "business/journal/Comprobantes.h"
 #include "platform/os/Text.h"
 #include "security/Permisos.h"
-#include "treasury/Asientos.h"
-#include "treasury/Monedas.h"
+#include "treasury/library/Asientos.h"
+#include "treasury/library/Monedas.h"
 #include "vouchers/GrabacionAjuste.h"
 #include "vouchers/sales_adjustment/MFRMVentasAjustes.h"
 

@@ -8,7 +8,7 @@
 #include "business/journal/Comprobantes.h"
 #include "documents/GrabacionComprobante.h"
 #include "platform/os/Text.h"
-#include "treasury/Monedas.h"
+#include "treasury/library/Monedas.h"
 #include "vouchers/AgrupacionesComprobante.h"
 #include "vouchers/sales_adjustment/MFRMVentasAjustes.h"
 

@@ -9,7 +9,7 @@
 #include "documents/wsfe/CAEPendiente.h"
 #include "platform/os/Text.h"
 #include "security/Permisos.h"
-#include "treasury/Monedas.h"
+#include "treasury/library/Monedas.h"
 #include "vouchers/GrabacionVenta.h"
 #include "vouchers/sales_adjustment/MFRMVentasAjustes.h"
 

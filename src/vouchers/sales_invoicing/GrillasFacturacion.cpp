@@ -3,7 +3,7 @@
 #include "data/FuncionesAPIs.h"
 #include "documents/GrillaDocumento.h"
 #include "platform/os/Text.h"
-#include "treasury/Monedas.h"
+#include "treasury/library/Monedas.h"
 #include "vouchers/NotaAjuste.h"
 
 #include <cstdio>

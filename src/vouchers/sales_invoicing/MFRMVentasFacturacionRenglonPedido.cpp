@@ -6,7 +6,7 @@
 #include "platform/os/Regional.h"
 #include "platform/os/Text.h"
 #include "security/Permisos.h"
-#include "treasury/Monedas.h"
+#include "treasury/library/Monedas.h"
 #include "vouchers/AgrupacionesComprobante.h"
 #include "vouchers/CargaAjuste.h"
 #include "vouchers/sales_invoicing/GrillasFacturacion.h"

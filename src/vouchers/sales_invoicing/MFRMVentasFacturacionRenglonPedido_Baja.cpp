@@ -6,7 +6,7 @@
 #include "business/journal/Comprobantes.h"
 #include "documents/GrabacionComprobante.h"
 #include "platform/os/Text.h"
-#include "treasury/PedidosOrdenPago.h"
+#include "treasury/library/PedidosOrdenPago.h"
 #include "vouchers/CargaAjuste.h"
 #include "vouchers/sales_invoicing/MFRMVentasFacturacionRenglonPedido.h"
 

@@ -10,8 +10,8 @@
 #include "documents/GrabacionComprobante.h"
 #include "platform/os/Text.h"
 #include "security/Permisos.h"
-#include "treasury/Asientos.h"
-#include "treasury/Monedas.h"
+#include "treasury/library/Asientos.h"
+#include "treasury/library/Monedas.h"
 #include "vouchers/sales_invoicing/GrillasFacturacion.h"
 #include "vouchers/sales_invoicing/MFRMVentasFacturacionRenglonPedido.h"
 

@@ -13,7 +13,7 @@
 #include "documents/due_dates/PlanVencimientos.h"
 #include "documents/posting/MovimientoCtaCte.h"
 #include "platform/os/Text.h"
-#include "treasury/Asientos.h"
+#include "treasury/library/Asientos.h"
 #include "vouchers/GrabacionAjuste.h"
 #include "vouchers/GrabacionVenta.h"
 #include "vouchers/sales_invoicing/GrillasFacturacion.h"

@@ -3,7 +3,7 @@
 #include "business/ValidarControlesGeneral.h"
 #include "platform/os/Text.h"
 #include "security/Permisos.h"
-#include "treasury/Denominaciones.h"
+#include "treasury/library/Denominaciones.h"
 #include "vouchers/FiltroCuentaGrilla.h"
 #include "vouchers/withholding/CodigosRetencion.h"
 

@@ -5,7 +5,7 @@
 #include "forms/Aperturas.h"
 #include "platform/os/Text.h"
 #include "security/Permisos.h"
-#include "treasury/Monedas.h"
+#include "treasury/library/Monedas.h"
 #include "vouchers/withholding/CodigosRetencion.h"
 
 namespace vouchers {

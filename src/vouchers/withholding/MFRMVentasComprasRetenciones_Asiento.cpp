@@ -6,8 +6,8 @@
 #include "business/journal/Comprobantes.h"
 #include "documents/GrabacionComprobante.h"
 #include "platform/os/Text.h"
-#include "treasury/Asientos.h"
-#include "treasury/Monedas.h"
+#include "treasury/library/Asientos.h"
+#include "treasury/library/Monedas.h"
 #include "vouchers/withholding/MFRMVentasComprasRetenciones.h"
 
 #include <cmath>

@@ -7,8 +7,8 @@
 #include "business/ValidadoresCodigo.h"
 #include "business/journal/Comprobantes.h"
 #include "platform/os/Text.h"
-#include "treasury/Monedas.h"
-#include "treasury/PedidosOrdenPago.h"
+#include "treasury/library/Monedas.h"
+#include "treasury/library/PedidosOrdenPago.h"
 #include "vouchers/withholding/CodigosRetencion.h"
 #include "vouchers/withholding/MFRMVentasComprasRetenciones.h"
 

@@ -5,7 +5,7 @@
 
 #include "forms/Libreria.h"
 #include "tests/accounts/Cuentas.h"
-#include "treasury/Parametros.h"
+#include "treasury/library/Parametros.h"
 
 #include <memory>
 #include <string>

@@ -4,7 +4,7 @@
 #include "accounts/listings/MFRMListadosEntreFecha.h"
 #include "tests/accounts/listings/Listados.h"
 #include "tests/support/Estacion.h"
-#include "treasury/Parametros.h"
+#include "treasury/library/Parametros.h"
 
 namespace {
 

@@ -5,7 +5,7 @@
 #include "forms/Libreria.h"
 #include "tests/accounts/selection/Marcas.h"
 #include "tests/accounts/statement/Resumen.h"
-#include "treasury/Parametros.h"
+#include "treasury/library/Parametros.h"
 
 namespace {
 

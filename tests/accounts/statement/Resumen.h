@@ -9,7 +9,7 @@
 #include "reports/Reportes.h"
 #include "tests/accounts/Cuentas.h"
 #include "tests/support/Scratch.h"
-#include "treasury/Parametros.h"
+#include "treasury/library/Parametros.h"
 
 #include <algorithm>
 #include <filesystem>

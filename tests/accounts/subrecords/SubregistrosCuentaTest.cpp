@@ -14,7 +14,7 @@
 #include "tests/support/Aperturas.h"
 #include "tests/support/Estacion.h"
 #include "tests/support/Filas.h"
-#include "treasury/DatosBancarios.h"
+#include "treasury/library/DatosBancarios.h"
 
 #include <chrono>
 #include <functional>

@@ -10,7 +10,7 @@
 #include "forms/Libreria.h"
 #include "tests/support/Empresa.h"
 #include "tests/support/Filas.h"
-#include "treasury/Parametros.h"
+#include "treasury/library/Parametros.h"
 
 #include <cstdio>
 #include <gtest/gtest.h>

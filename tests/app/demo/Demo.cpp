@@ -7,7 +7,7 @@
 #include "lookups/Registro.h"
 #include "tests/support/Engines.h"
 #include "tests/support/Scratch.h"
-#include "treasury/Parametros.h"
+#include "treasury/library/Parametros.h"
 #include "vouchers/Registro.h"
 
 #include <cstdlib>

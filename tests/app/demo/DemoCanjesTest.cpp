@@ -12,14 +12,14 @@
 #include "reports/MFRMCrystalReportViewer.h"
 #include "tests/app/demo/Demo.h"
 #include "tests/app/demo/DocumentosDemo.h"
-#include "treasury/Lectura.h"
-#include "treasury/Registro.h"
 #include "treasury/canje/IEMFRMCanjes.h"
 #include "treasury/canje/Registro.h"
-#include "treasury/cheques/IEMFRMRegulCheque.h"
-#include "treasury/value_lines/MFRMCompBancario.h"
-#include "treasury/value_lines/MFRMValorEfectivo.h"
-#include "treasury/withholdings/IEMFRMAgregarRetencionPago.h"
+#include "treasury/library/Lectura.h"
+#include "treasury/library/Registro.h"
+#include "treasury/library/cheques/IEMFRMRegulCheque.h"
+#include "treasury/library/value_lines/MFRMCompBancario.h"
+#include "treasury/library/value_lines/MFRMValorEfectivo.h"
+#include "treasury/library/withholdings/IEMFRMAgregarRetencionPago.h"
 
 #include <algorithm>
 #include <cctype>

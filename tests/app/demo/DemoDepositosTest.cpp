@@ -4,10 +4,10 @@
 #include "platform/ui/TestHost.h"
 #include "reports/MFRMCrystalReportViewer.h"
 #include "tests/app/demo/Demo.h"
-#include "treasury/Lectura.h"
-#include "treasury/Registro.h"
 #include "treasury/deposits/IEMFRMDepositosBan.h"
 #include "treasury/deposits/Registro.h"
+#include "treasury/library/Lectura.h"
+#include "treasury/library/Registro.h"
 
 #include <algorithm>
 #include <cctype>

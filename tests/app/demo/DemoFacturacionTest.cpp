@@ -4,7 +4,7 @@
 #include "forms/Libreria.h"
 #include "platform/ui/TestHost.h"
 #include "tests/app/demo/Demo.h"
-#include "treasury/Parametros.h"
+#include "treasury/library/Parametros.h"
 #include "vouchers/order_lines/MFRMSeleccionRenglonPedido.h"
 #include "vouchers/sales_invoicing/GrillasFacturacion.h"
 #include "vouchers/sales_invoicing/MFRMVentasFacturacionRenglonPedido.h"

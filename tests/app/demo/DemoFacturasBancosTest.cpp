@@ -5,10 +5,10 @@
 #include "forms/ValorControl.h"
 #include "platform/ui/TestHost.h"
 #include "tests/app/demo/Demo.h"
-#include "treasury/Lectura.h"
-#include "treasury/Registro.h"
 #include "treasury/bank_voucher/IEMFRMFacturaBancos.h"
 #include "treasury/bank_voucher/Registro.h"
+#include "treasury/library/Lectura.h"
+#include "treasury/library/Registro.h"
 
 #include <algorithm>
 #include <cctype>

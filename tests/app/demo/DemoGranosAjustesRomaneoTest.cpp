@@ -6,7 +6,7 @@
 #include "platform/ui/TestHost.h"
 #include "tests/app/demo/Demo.h"
 #include "tests/support/Scratch.h"
-#include "treasury/Parametros.h"
+#include "treasury/library/Parametros.h"
 #include "vouchers/sales_invoicing/GrillasFacturacion.h"
 #include "vouchers/sales_invoicing/MFRMVentasFacturacionRenglonPedido.h"
 

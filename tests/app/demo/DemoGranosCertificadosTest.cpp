@@ -11,7 +11,7 @@
 #include "reports/Reportes.h"
 #include "tests/app/demo/Demo.h"
 #include "tests/support/Scratch.h"
-#include "treasury/Parametros.h"
+#include "treasury/library/Parametros.h"
 #include "vouchers/Registro.h"
 #include "vouchers/reprint/MFRMReimpresionComprobantes.h"
 

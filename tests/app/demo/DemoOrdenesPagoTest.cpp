@@ -17,11 +17,11 @@
 #include "tests/app/demo/Demo.h"
 #include "tests/app/demo/DocumentosDemo.h"
 #include "tests/support/Aperturas.h"
-#include "treasury/Lectura.h"
-#include "treasury/TablasReferencia.h"
+#include "treasury/library/Lectura.h"
+#include "treasury/library/TablasReferencia.h"
+#include "treasury/library/value_lines/MFRMCompBancario.h"
 #include "treasury/payment_order/IEMFRMOrdenesPago.h"
 #include "treasury/payment_order/Registro.h"
-#include "treasury/value_lines/MFRMCompBancario.h"
 #include "vouchers/received/MFRMFacturaVarios.h"
 
 #include <algorithm>

@@ -3,8 +3,8 @@
 #include "forms/ValorControl.h"
 #include "platform/ui/TestHost.h"
 #include "tests/app/demo/Demo.h"
-#include "treasury/Lectura.h"
-#include "treasury/Registro.h"
+#include "treasury/library/Lectura.h"
+#include "treasury/library/Registro.h"
 #include "treasury/rejection/IEMFRMRechazosCheques.h"
 #include "treasury/rejection/Registro.h"
 

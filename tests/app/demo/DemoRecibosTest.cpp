@@ -11,7 +11,7 @@
 #include "reports/MFRMCrystalReportViewer.h"
 #include "tests/app/demo/Demo.h"
 #include "tests/app/demo/DocumentosDemo.h"
-#include "treasury/Lectura.h"
+#include "treasury/library/Lectura.h"
 #include "treasury/receipt/IEMFRMRecibos.h"
 #include "treasury/receipt/Registro.h"
 

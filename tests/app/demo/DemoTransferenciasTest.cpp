@@ -9,13 +9,13 @@
 #include "tests/app/demo/DocumentosDemo.h"
 #include "tests/support/Aperturas.h"
 #include "tests/support/Scratch.h"
-#include "treasury/Lectura.h"
-#include "treasury/Registro.h"
-#include "treasury/cheque_printing/MFRMReimpresionCheques.h"
 #include "treasury/deposits/IEMFRMDepositosBan.h"
+#include "treasury/library/Lectura.h"
+#include "treasury/library/Registro.h"
+#include "treasury/library/cheque_printing/MFRMReimpresionCheques.h"
+#include "treasury/library/value_lines/MFRMCompBancario.h"
 #include "treasury/transfer/IEMFRMTransfValores.h"
 #include "treasury/transfer/Registro.h"
-#include "treasury/value_lines/MFRMCompBancario.h"
 #include "vouchers/reprint/MFRMReimpresionComprobantes.h"
 
 #include <algorithm>

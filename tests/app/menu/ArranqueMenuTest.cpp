@@ -5,8 +5,8 @@
 #include "app/menu/Menu.h"
 #include "tests/app/login/LoginFixture.h"
 #include "tests/app/menu/SesionMenu.h"
-#include "treasury/Monedas.h"
-#include "treasury/Parametros.h"
+#include "treasury/library/Monedas.h"
+#include "treasury/library/Parametros.h"
 
 #include <algorithm>
 

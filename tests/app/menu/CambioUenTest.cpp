@@ -6,7 +6,7 @@
 #include "app/menu/Entorno.h"
 #include "app/menu/MFRMCambioUenProceso.h"
 #include "tests/app/menu/SesionMenu.h"
-#include "treasury/Monedas.h"
+#include "treasury/library/Monedas.h"
 
 namespace {
 

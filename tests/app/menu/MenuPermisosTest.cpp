@@ -7,7 +7,7 @@
 #include "tests/app/menu/SesionMenu.h"
 #include "tests/support/Aperturas.h"
 #include "tests/support/Scratch.h"
-#include "treasury/Parametros.h"
+#include "treasury/library/Parametros.h"
 #include "vouchers/withholding/MFRMGrillaComprobantesRetenciones.h"
 
 #include <algorithm>

@@ -22,7 +22,7 @@
 #include "accounts/vat_adjustment/IEMFRMGrillaAjustesIva.h"
 #include "documents/due_dates/MFRMNovedadesVencimientos.h"
 #include "tests/app/qt/FormulariosQt.h"
-#include "treasury/Parametros.h"
+#include "treasury/library/Parametros.h"
 
 #include <memory>
 #include <string>

@@ -43,7 +43,7 @@
 #include "accounts/potential_customers/MFRMGrillaPotencialesClientes.h"
 #include "accounts/potential_customers/MFRMNovedadesPotencialesClientes.h"
 #include "tests/app/qt/FormulariosQt.h"
-#include "treasury/Parametros.h"
+#include "treasury/library/Parametros.h"
 
 #include <memory>
 #include <string>

@@ -8,7 +8,7 @@
 #include "platform/db/Rounding.h"
 #include "tests/treasury/CopiaListado.h"
 #include "tests/treasury/CtaCte.h"
-#include "treasury/Monedas.h"
+#include "treasury/library/Monedas.h"
 
 #include <algorithm>
 #include <chrono>

@@ -5,7 +5,7 @@
 #include "lookups/exchange_rates/IEMFRMCambiosMonedasFechas.h"
 #include "lookups/exchange_rates/IEMFRMGrillaCambiosMonedas.h"
 #include "reports/MFRMCrystalReportViewer.h"
-#include "treasury/GrillaCambiosMonedas.h"
+#include "treasury/library/GrillaCambiosMonedas.h"
 
 namespace cambiostest {
 namespace {

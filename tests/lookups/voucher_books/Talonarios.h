@@ -8,7 +8,7 @@
 #include "lookups/Registro.h"
 #include "platform/ui/TestHost.h"
 #include "tests/support/Empresa.h"
-#include "treasury/Parametros.h"
+#include "treasury/library/Parametros.h"
 
 #include <gtest/gtest.h>
 #include <memory>

@@ -8,9 +8,9 @@
 #include "forms/Libreria.h"
 #include "forms/RegistroFormulario.h"
 #include "tests/treasury/Tesoreria.h"
-#include "treasury/Registro.h"
 #include "treasury/bank_voucher/IEMFRMFacturaBancos.h"
 #include "treasury/bank_voucher/Registro.h"
+#include "treasury/library/Registro.h"
 
 #include <functional>
 #include <memory>

@@ -3,8 +3,8 @@
 // and header, the perceptions' register lines, a failure at the last step that leaves nothing and keeps
 // the voucher typed, and the deletion that takes everything away. On both engines.
 #include "tests/treasury/bank_voucher/FacturaBancos.h"
-#include "treasury/TablasReferencia.h"
 #include "treasury/bank_voucher/posting/DesgloseBancario.h"
+#include "treasury/library/TablasReferencia.h"
 
 #include <algorithm>
 #include <string>

@@ -4,7 +4,7 @@
 #include "forms/ValorControl.h"
 #include "tests/support/Aperturas.h"
 #include "tests/treasury/bank_voucher/FacturaBancos.h"
-#include "treasury/TablasReferencia.h"
+#include "treasury/library/TablasReferencia.h"
 
 #include <string>
 #include <vector>

@@ -3,8 +3,8 @@
 // lines' amount. On both engines.
 #include "tests/support/Aperturas.h"
 #include "tests/treasury/bank_voucher/FacturaBancos.h"
-#include "treasury/Parametros.h"
-#include "treasury/TablasReferencia.h"
+#include "treasury/library/Parametros.h"
+#include "treasury/library/TablasReferencia.h"
 
 #include <string>
 

@@ -10,9 +10,9 @@
 #include "forms/RegistroFormulario.h"
 #include "forms/ValorControl.h"
 #include "tests/treasury/Tesoreria.h"
-#include "treasury/TablasReferencia.h"
 #include "treasury/canje/IEMFRMCanjes.h"
 #include "treasury/canje/Registro.h"
+#include "treasury/library/TablasReferencia.h"
 
 #include <functional>
 #include <memory>

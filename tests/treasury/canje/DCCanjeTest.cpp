@@ -5,7 +5,7 @@
 #include "forms/ValorControl.h"
 #include "tests/support/Aperturas.h"
 #include "tests/treasury/canje/Canjes.h"
-#include "treasury/Lectura.h"
+#include "treasury/library/Lectura.h"
 
 #include <map>
 #include <string>

@@ -4,8 +4,8 @@
 #include "documents/ServicioEmailCuenta.h"
 #include "tests/support/Aperturas.h"
 #include "tests/treasury/canje/Canjes.h"
-#include "treasury/Parametros.h"
-#include "treasury/TablasReferencia.h"
+#include "treasury/library/Parametros.h"
+#include "treasury/library/TablasReferencia.h"
 
 #include <optional>
 #include <string>

@@ -3,7 +3,7 @@
 // locked cells, and the numbered fields' totals. On both engines.
 #include "documents/accounting_grid/GrillaRenglonesContables.h"
 #include "tests/treasury/canje/Canjes.h"
-#include "treasury/TablasReferencia.h"
+#include "treasury/library/TablasReferencia.h"
 
 #include <string>
 #include <tuple>

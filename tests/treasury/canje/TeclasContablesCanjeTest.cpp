@@ -6,9 +6,9 @@
 #include "tests/support/Aperturas.h"
 #include "tests/support/FilasContables.h"
 #include "tests/treasury/canje/Canjes.h"
-#include "treasury/Lectura.h"
-#include "treasury/Parametros.h"
-#include "treasury/TablasReferencia.h"
+#include "treasury/library/Lectura.h"
+#include "treasury/library/Parametros.h"
+#include "treasury/library/TablasReferencia.h"
 
 #include <functional>
 #include <map>

@@ -5,8 +5,8 @@
 #include "tests/support/Aperturas.h"
 #include "tests/treasury/DialogosValor.h"
 #include "tests/treasury/canje/Canjes.h"
-#include "treasury/DocumentosCheque.h"
-#include "treasury/TablasReferencia.h"
+#include "treasury/library/DocumentosCheque.h"
+#include "treasury/library/TablasReferencia.h"
 
 #include <map>
 #include <string>

@@ -7,7 +7,7 @@
 #include "reports/Reportes.h"
 #include "tests/support/Scratch.h"
 #include "tests/treasury/chequebooks/Chequeras.h"
-#include "treasury/cheque_printing/MFRMReimpresionCheques.h"
+#include "treasury/library/cheque_printing/MFRMReimpresionCheques.h"
 
 #include <filesystem>
 #include <fstream>

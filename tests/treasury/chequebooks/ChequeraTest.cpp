@@ -4,8 +4,8 @@
 #include "data/Bloqueos.h"
 #include "tests/support/CatalogoConFalla.h"
 #include "tests/treasury/chequebooks/Chequeras.h"
-#include "treasury/chequebooks/GrabarChequera.h"
-#include "treasury/chequebooks/IEMFRMChequeras.h"
+#include "treasury/library/chequebooks/GrabarChequera.h"
+#include "treasury/library/chequebooks/IEMFRMChequeras.h"
 
 #include <atomic>
 #include <chrono>

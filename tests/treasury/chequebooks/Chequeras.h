@@ -6,7 +6,7 @@
 
 #include "forms/Libreria.h"
 #include "tests/treasury/Tesoreria.h"
-#include "treasury/Registro.h"
+#include "treasury/library/Registro.h"
 
 #include <memory>
 #include <string>

@@ -4,9 +4,9 @@
 #include "forms/Aperturas.h"
 #include "tests/support/Aperturas.h"
 #include "tests/treasury/chequebooks/Chequeras.h"
-#include "treasury/chequebooks/GrabarChequera.h"
-#include "treasury/chequebooks/IEMFRMChequeras.h"
-#include "treasury/chequebooks/IEMFRMConChequeras.h"
+#include "treasury/library/chequebooks/GrabarChequera.h"
+#include "treasury/library/chequebooks/IEMFRMChequeras.h"
+#include "treasury/library/chequebooks/IEMFRMConChequeras.h"
 
 #include <memory>
 #include <string>

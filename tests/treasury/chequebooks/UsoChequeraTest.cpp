@@ -4,7 +4,7 @@
 #include "reports/MFRMCrystalReportViewer.h"
 #include "tests/support/Scratch.h"
 #include "tests/treasury/chequebooks/Chequeras.h"
-#include "treasury/chequebooks/IEMFRMConUtilizacionChequera.h"
+#include "treasury/library/chequebooks/IEMFRMConUtilizacionChequera.h"
 
 #include <memory>
 #include <string>

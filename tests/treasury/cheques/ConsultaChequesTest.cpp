@@ -6,8 +6,8 @@
 #include "forms/Libreria.h"
 #include "tests/support/Aperturas.h"
 #include "tests/treasury/Tesoreria.h"
-#include "treasury/Registro.h"
-#include "treasury/cheques/IEMFRMCheques.h"
+#include "treasury/library/Registro.h"
+#include "treasury/library/cheques/IEMFRMCheques.h"
 
 #include <functional>
 #include <memory>

@@ -6,10 +6,10 @@
 #include "forms/Libreria.h"
 #include "platform/ui/Grid.h"
 #include "tests/treasury/Tesoreria.h"
-#include "treasury/DocumentosCheque.h"
-#include "treasury/Registro.h"
-#include "treasury/cheques/FilaRegularizacion.h"
-#include "treasury/cheques/IEMFRMRegulCheque.h"
+#include "treasury/library/DocumentosCheque.h"
+#include "treasury/library/Registro.h"
+#include "treasury/library/cheques/FilaRegularizacion.h"
+#include "treasury/library/cheques/IEMFRMRegulCheque.h"
 
 #include <functional>
 #include <initializer_list>

@@ -10,9 +10,9 @@
 #include "forms/RegistroFormulario.h"
 #include "forms/ValorControl.h"
 #include "tests/treasury/Tesoreria.h"
-#include "treasury/Registro.h"
 #include "treasury/deposits/IEMFRMDepositosBan.h"
 #include "treasury/deposits/Registro.h"
+#include "treasury/library/Registro.h"
 
 #include <cstdio>
 #include <functional>

@@ -5,7 +5,7 @@
 #include "accounts/Registro.h"
 #include "tests/support/Filas.h"
 #include "tests/treasury/payment_order/OrdenesPago.h"
-#include "treasury/Parametros.h"
+#include "treasury/library/Parametros.h"
 
 #include <string>
 #include <utility>

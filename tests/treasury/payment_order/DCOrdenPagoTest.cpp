@@ -6,7 +6,7 @@
 #include "tests/support/FilasContables.h"
 #include "tests/treasury/NotasDC.h"
 #include "tests/treasury/payment_order/OrdenesPago.h"
-#include "treasury/Parametros.h"
+#include "treasury/library/Parametros.h"
 
 #include <string>
 #include <utility>

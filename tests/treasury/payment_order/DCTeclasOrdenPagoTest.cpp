@@ -9,8 +9,8 @@
 #include "tests/treasury/CuentasReservadas.h"
 #include "tests/treasury/NotasDC.h"
 #include "tests/treasury/payment_order/OrdenesPago.h"
-#include "treasury/Parametros.h"
-#include "treasury/TablasReferencia.h"
+#include "treasury/library/Parametros.h"
+#include "treasury/library/TablasReferencia.h"
 
 #include <functional>
 #include <map>

@@ -9,7 +9,7 @@
 #include "tests/support/Scratch.h"
 #include "tests/treasury/CopiaListado.h"
 #include "tests/treasury/payment_order/OrdenesPago.h"
-#include "treasury/ListadoCaratula.h"
+#include "treasury/library/ListadoCaratula.h"
 
 #include <algorithm>
 #include <filesystem>

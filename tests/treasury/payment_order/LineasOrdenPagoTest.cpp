@@ -3,8 +3,8 @@
 // the fields every line shares, and a line read back by the stored order's grid. On both engines.
 #include "data/Grabacion.h"
 #include "tests/treasury/payment_order/OrdenesPago.h"
-#include "treasury/ListadoCaratula.h"
-#include "treasury/ReferenciasImputacion.h"
+#include "treasury/library/ListadoCaratula.h"
+#include "treasury/library/ReferenciasImputacion.h"
 #include "treasury/payment_order/posting/LineasOrdenPago.h"
 
 #include <string>

@@ -5,7 +5,7 @@
 #include "tests/support/Aperturas.h"
 #include "tests/treasury/DialogosValor.h"
 #include "tests/treasury/payment_order/OrdenesPago.h"
-#include "treasury/TablasReferencia.h"
+#include "treasury/library/TablasReferencia.h"
 
 #include <functional>
 #include <map>

@@ -7,8 +7,8 @@
 #include "tests/support/FilasContables.h"
 #include "tests/treasury/NotasDC.h"
 #include "tests/treasury/receipt/Recibos.h"
-#include "treasury/Parametros.h"
-#include "treasury/TablasReferencia.h"
+#include "treasury/library/Parametros.h"
+#include "treasury/library/TablasReferencia.h"
 
 #include <functional>
 #include <map>

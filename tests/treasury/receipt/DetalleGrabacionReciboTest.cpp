@@ -8,7 +8,7 @@
 #include "tests/support/FilasContables.h"
 #include "tests/treasury/CopiaListado.h"
 #include "tests/treasury/receipt/Recibos.h"
-#include "treasury/Parametros.h"
+#include "treasury/library/Parametros.h"
 
 #include <functional>
 #include <string>

@@ -6,8 +6,8 @@
 #include "tests/support/Aperturas.h"
 #include "tests/support/CatalogoConFalla.h"
 #include "tests/treasury/receipt/Recibos.h"
-#include "treasury/Registro.h"
-#include "treasury/value_lines/IEMFRMObservaciones.h"
+#include "treasury/library/Registro.h"
+#include "treasury/library/value_lines/IEMFRMObservaciones.h"
 
 #include <array>
 #include <functional>

@@ -10,8 +10,8 @@
 #include "tests/support/Scratch.h"
 #include "tests/treasury/CopiaListado.h"
 #include "tests/treasury/receipt/Recibos.h"
-#include "treasury/Caratulas.h"
-#include "treasury/ListadoCaratula.h"
+#include "treasury/library/Caratulas.h"
+#include "treasury/library/ListadoCaratula.h"
 
 #include <filesystem>
 #include <memory>

@@ -3,8 +3,8 @@
 // a stored current-account, D/C and value line. On both engines.
 #include "documents/LineasCaratula.h"
 #include "tests/treasury/receipt/Recibos.h"
-#include "treasury/DetalleCaratula.h"
-#include "treasury/Lectura.h"
+#include "treasury/library/DetalleCaratula.h"
+#include "treasury/library/Lectura.h"
 
 #include <stdexcept>
 #include <string>

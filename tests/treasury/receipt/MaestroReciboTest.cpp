@@ -5,7 +5,7 @@
 #include "tests/support/CatalogoConFalla.h"
 #include "tests/treasury/CopiaListado.h"
 #include "tests/treasury/receipt/Recibos.h"
-#include "treasury/Registro.h"
+#include "treasury/library/Registro.h"
 #include "treasury/receipt/posting/GrabarRecibo.h"
 
 #include <memory>

@@ -8,7 +8,7 @@
 #include "forms/Libreria.h"
 #include "forms/RegistroFormulario.h"
 #include "tests/treasury/Tesoreria.h"
-#include "treasury/Parametros.h"
+#include "treasury/library/Parametros.h"
 #include "treasury/receipt/IEMFRMRecibos.h"
 #include "treasury/receipt/Registro.h"
 

@@ -5,7 +5,7 @@
 #include "forms/ValorControl.h"
 #include "tests/support/Aperturas.h"
 #include "tests/treasury/receipt/Recibos.h"
-#include "treasury/withholdings/IEMFRMAgregarRetencionPago.h"
+#include "treasury/library/withholdings/IEMFRMAgregarRetencionPago.h"
 
 #include <string>
 #include <vector>

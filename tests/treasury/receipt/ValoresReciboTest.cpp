@@ -5,9 +5,9 @@
 #include "tests/support/Aperturas.h"
 #include "tests/treasury/DialogosValor.h"
 #include "tests/treasury/receipt/Recibos.h"
-#include "treasury/Registro.h"
-#include "treasury/TablasReferencia.h"
-#include "treasury/value_lines/MFRMValorEfectivo.h"
+#include "treasury/library/Registro.h"
+#include "treasury/library/TablasReferencia.h"
+#include "treasury/library/value_lines/MFRMValorEfectivo.h"
 
 #include <functional>
 #include <map>

@@ -6,7 +6,7 @@
 #include "forms/Validacion.h"
 #include "tests/support/Aperturas.h"
 #include "tests/treasury/rejection/Rechazos.h"
-#include "treasury/DocumentosCheque.h"
+#include "treasury/library/DocumentosCheque.h"
 
 #include <cstdio>
 #include <string>

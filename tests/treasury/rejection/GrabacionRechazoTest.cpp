@@ -6,7 +6,7 @@
 #include "data/Grabacion.h"
 #include "forms/ValorControl.h"
 #include "tests/treasury/rejection/EntradaRechazo.h"
-#include "treasury/Parametros.h"
+#include "treasury/library/Parametros.h"
 
 #include <string>
 #include <vector>

@@ -10,7 +10,7 @@
 #include "forms/Libreria.h"
 #include "forms/RegistroFormulario.h"
 #include "tests/treasury/Tesoreria.h"
-#include "treasury/Registro.h"
+#include "treasury/library/Registro.h"
 #include "treasury/rejection/IEMFRMRechazosCheques.h"
 #include "treasury/rejection/Registro.h"
 

@@ -8,8 +8,8 @@
 #include "tests/support/FilasContables.h"
 #include "tests/treasury/CuentasReservadas.h"
 #include "tests/treasury/transfer/Transferencias.h"
-#include "treasury/Lectura.h"
-#include "treasury/Parametros.h"
+#include "treasury/library/Lectura.h"
+#include "treasury/library/Parametros.h"
 
 #include <functional>
 #include <map>

@@ -2,8 +2,8 @@
 // window, and the whole check before the save. On both engines.
 #include "tests/support/Aperturas.h"
 #include "tests/treasury/transfer/Transferencias.h"
-#include "treasury/DocumentosCheque.h"
-#include "treasury/TablasReferencia.h"
+#include "treasury/library/DocumentosCheque.h"
+#include "treasury/library/TablasReferencia.h"
 
 #include <string>
 #include <vector>

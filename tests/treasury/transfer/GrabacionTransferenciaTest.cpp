@@ -9,8 +9,8 @@
 #include "tests/support/FilasContables.h"
 #include "tests/treasury/CuentasReservadas.h"
 #include "tests/treasury/transfer/Transferencias.h"
-#include "treasury/Parametros.h"
-#include "treasury/TablasReferencia.h"
+#include "treasury/library/Parametros.h"
+#include "treasury/library/TablasReferencia.h"
 
 #include <string>
 #include <vector>

@@ -8,7 +8,7 @@
 #include "tests/support/ImpresoraPrueba.h"
 #include "tests/support/Scratch.h"
 #include "tests/treasury/transfer/Transferencias.h"
-#include "treasury/ListadoCaratula.h"
+#include "treasury/library/ListadoCaratula.h"
 
 #include <filesystem>
 #include <memory>

@@ -10,7 +10,7 @@
 #include "forms/RegistroFormulario.h"
 #include "forms/ValorControl.h"
 #include "tests/treasury/Tesoreria.h"
-#include "treasury/Registro.h"
+#include "treasury/library/Registro.h"
 #include "treasury/transfer/IEMFRMTransfValores.h"
 #include "treasury/transfer/Registro.h"
 

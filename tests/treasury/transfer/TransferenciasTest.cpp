@@ -4,7 +4,7 @@
 #include "forms/Aperturas.h"
 #include "tests/support/Aperturas.h"
 #include "tests/treasury/transfer/Transferencias.h"
-#include "treasury/value_lines/IEMFRMObservaciones.h"
+#include "treasury/library/value_lines/IEMFRMObservaciones.h"
 
 #include <string>
 #include <vector>

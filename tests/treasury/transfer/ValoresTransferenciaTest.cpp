@@ -4,8 +4,8 @@
 #include "tests/support/Aperturas.h"
 #include "tests/treasury/DialogosValor.h"
 #include "tests/treasury/transfer/Transferencias.h"
-#include "treasury/DocumentosCheque.h"
-#include "treasury/TablasReferencia.h"
+#include "treasury/library/DocumentosCheque.h"
+#include "treasury/library/TablasReferencia.h"
 
 #include <map>
 #include <string>

@@ -5,7 +5,7 @@
 #include "platform/os/Text.h"
 #include "tests/support/Aperturas.h"
 #include "tests/treasury/value_lines/DialogosValor.h"
-#include "treasury/value_lines/MFRMCompBancario.h"
+#include "treasury/library/value_lines/MFRMCompBancario.h"
 
 #include <functional>
 #include <string>

@@ -7,7 +7,7 @@
 #include "forms/DefinicionTabla.h"
 #include "forms/Libreria.h"
 #include "tests/treasury/Tesoreria.h"
-#include "treasury/Registro.h"
+#include "treasury/library/Registro.h"
 
 #include <functional>
 #include <memory>

@@ -2,7 +2,7 @@
 // button, the caption, and Enter inside the memo.
 #include "forms/Aperturas.h"
 #include "tests/treasury/value_lines/DialogosValor.h"
-#include "treasury/value_lines/IEMFRMObservaciones.h"
+#include "treasury/library/value_lines/IEMFRMObservaciones.h"
 
 #include <functional>
 #include <string>

@@ -6,11 +6,11 @@
 #include "forms/Aperturas.h"
 #include "forms/Libreria.h"
 #include "tests/treasury/Tesoreria.h"
-#include "treasury/DocumentosCheque.h"
-#include "treasury/LineaValor.h"
-#include "treasury/Registro.h"
-#include "treasury/cheques/IEMFRMCheques.h"
-#include "treasury/value_lines/MFRMValorCheque.h"
+#include "treasury/library/DocumentosCheque.h"
+#include "treasury/library/LineaValor.h"
+#include "treasury/library/Registro.h"
+#include "treasury/library/cheques/IEMFRMCheques.h"
+#include "treasury/library/value_lines/MFRMValorCheque.h"
 
 #include <functional>
 #include <initializer_list>

@@ -6,8 +6,8 @@
 #include "tests/support/Aperturas.h"
 #include "tests/treasury/Tesoreria.h"
 #include "tests/treasury/value_lines/DialogosValor.h"
-#include "treasury/LineaValor.h"
-#include "treasury/value_lines/MFRMValorCuentaContable.h"
+#include "treasury/library/LineaValor.h"
+#include "treasury/library/value_lines/MFRMValorCuentaContable.h"
 
 #include <cstdio>
 #include <functional>

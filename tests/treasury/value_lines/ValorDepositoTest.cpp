@@ -7,9 +7,9 @@
 #include "tests/support/Aperturas.h"
 #include "tests/treasury/Tesoreria.h"
 #include "tests/treasury/value_lines/DialogosValor.h"
-#include "treasury/LineaValor.h"
-#include "treasury/Registro.h"
-#include "treasury/value_lines/IEMFRMValorDeposito.h"
+#include "treasury/library/LineaValor.h"
+#include "treasury/library/Registro.h"
+#include "treasury/library/value_lines/IEMFRMValorDeposito.h"
 
 #include <functional>
 #include <memory>

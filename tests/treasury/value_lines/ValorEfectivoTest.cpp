@@ -7,10 +7,10 @@
 #include "tests/support/Aperturas.h"
 #include "tests/treasury/Tesoreria.h"
 #include "tests/treasury/value_lines/DialogosValor.h"
-#include "treasury/LineaValor.h"
-#include "treasury/Registro.h"
-#include "treasury/value_lines/LineaValorGrilla.h"
-#include "treasury/value_lines/MFRMValorEfectivo.h"
+#include "treasury/library/LineaValor.h"
+#include "treasury/library/Registro.h"
+#include "treasury/library/value_lines/LineaValorGrilla.h"
+#include "treasury/library/value_lines/MFRMValorEfectivo.h"
 
 #include <functional>
 #include <memory>

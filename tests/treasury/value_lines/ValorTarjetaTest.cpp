@@ -4,8 +4,8 @@
 #include "forms/Aperturas.h"
 #include "tests/treasury/Tesoreria.h"
 #include "tests/treasury/value_lines/DialogosValor.h"
-#include "treasury/LineaValor.h"
-#include "treasury/value_lines/IEMFRMValorTarjeta.h"
+#include "treasury/library/LineaValor.h"
+#include "treasury/library/value_lines/IEMFRMValorTarjeta.h"
 
 #include <functional>
 #include <string>

@@ -5,7 +5,7 @@
 // account's monthly sums.
 #include "data/Numeradores.h"
 #include "tests/vouchers/received/GrabacionFacturaVarios.h"
-#include "treasury/Retenciones.h"
+#include "treasury/library/Retenciones.h"
 
 #include <vector>
 

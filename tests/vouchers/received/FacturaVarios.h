@@ -8,7 +8,7 @@
 #include "forms/Libreria.h"
 #include "tests/support/Empresa.h"
 #include "tests/support/Filas.h"
-#include "treasury/Parametros.h"
+#include "treasury/library/Parametros.h"
 #include "vouchers/Registro.h"
 #include "vouchers/received/MFRMFacturaVarios.h"
 

@@ -6,7 +6,7 @@
 #include "platform/db/Error.h"
 #include "platform/ui/TestHost.h"
 #include "tests/vouchers/received/FacturaVarios.h"
-#include "treasury/TablasReferencia.h"
+#include "treasury/library/TablasReferencia.h"
 #include "vouchers/received/IEMFRMSelOrdenCompraCalidad.h"
 #include "vouchers/received/MFRMEvaluacionProveedor.h"
 

@@ -12,10 +12,10 @@
 #include "platform/db/Rounding.h"
 #include "platform/os/Text.h"
 #include "reports/ImprimirReporte.h"
-#include "treasury/CodigosComprobante.h"
-#include "treasury/ListadoCaratula.h"
-#include "treasury/Parametros.h"
 #include "treasury/canje/IEMFRMCanjes.h"
+#include "treasury/library/CodigosComprobante.h"
+#include "treasury/library/ListadoCaratula.h"
+#include "treasury/library/Parametros.h"
 
 namespace treasury::canje {
 

@@ -13,7 +13,7 @@
 #include "data/Session.h"
 #include "documents/posting/BajaCtaCteCaratula.h"
 #include "documents/posting/ImputacionCtaCte.h"
-#include "treasury/ClaveComprobanteCtaCte.h"
+#include "treasury/library/ClaveComprobanteCtaCte.h"
 
 #include <cstdint>
 #include <string>

@@ -4,7 +4,7 @@
 #include "data/config/ErrorEjecucion.h"
 #include "documents/posting/BajaCaratula.h"
 #include "documents/posting/ChequesPropios.h"
-#include "treasury/Monedas.h"
+#include "treasury/library/Monedas.h"
 
 namespace treasury::canje {
 

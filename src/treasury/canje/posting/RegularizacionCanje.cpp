@@ -2,7 +2,7 @@
 
 #include "data/config/ErrorEjecucion.h"
 #include "platform/os/Text.h"
-#include "treasury/cheques/FilaRegularizacion.h"
+#include "treasury/library/cheques/FilaRegularizacion.h"
 
 #include <charconv>
 #include <limits>

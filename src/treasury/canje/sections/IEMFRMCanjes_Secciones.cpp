@@ -15,10 +15,10 @@
 #include "forms/Libreria.h"
 #include "forms/ValorControl.h"
 #include "platform/os/Text.h"
-#include "treasury/DetalleCaratula.h"
-#include "treasury/Lectura.h"
-#include "treasury/TablasReferencia.h"
 #include "treasury/canje/IEMFRMCanjes.h"
+#include "treasury/library/DetalleCaratula.h"
+#include "treasury/library/Lectura.h"
+#include "treasury/library/TablasReferencia.h"
 
 #include <cstdio>
 

@@ -1,6 +1,6 @@
 #include "treasury/deposits/posting/ClavesDeposito.h"
 
-#include "treasury/LineaValor.h"
+#include "treasury/library/LineaValor.h"
 
 namespace treasury::deposits {
 

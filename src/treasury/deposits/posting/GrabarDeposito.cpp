@@ -5,8 +5,8 @@
 #include "data/LlamadaListado.h"
 #include "data/config/ErrorEjecucion.h"
 #include "documents/GrabacionComprobante.h"
-#include "treasury/ConciliacionBancaria.h"
 #include "treasury/deposits/posting/ClavesDeposito.h"
+#include "treasury/library/ConciliacionBancaria.h"
 
 namespace treasury::deposits {
 

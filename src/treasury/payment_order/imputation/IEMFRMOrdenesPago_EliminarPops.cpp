@@ -8,7 +8,7 @@
 #include "forms/DefinicionTabla.h"
 #include "forms/Libreria.h"
 #include "forms/ValorControl.h"
-#include "treasury/Caratulas.h"
+#include "treasury/library/Caratulas.h"
 #include "treasury/payment_order/IEMFRMOrdenesPago.h"
 #include "treasury/payment_order/imputation/TextosSeleccion.h"
 

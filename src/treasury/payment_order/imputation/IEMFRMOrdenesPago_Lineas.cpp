@@ -5,8 +5,8 @@
 #include "documents/LineasCaratula.h"
 #include "documents/TotalesDocumento.h"
 #include "forms/ValorControl.h"
-#include "treasury/DetalleCaratula.h"
-#include "treasury/Lectura.h"
+#include "treasury/library/DetalleCaratula.h"
+#include "treasury/library/Lectura.h"
 #include "treasury/payment_order/IEMFRMOrdenesPago.h"
 
 namespace treasury::payment_order {

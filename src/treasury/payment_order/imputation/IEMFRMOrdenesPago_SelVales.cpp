@@ -7,7 +7,7 @@
 #include "forms/Libreria.h"
 #include "forms/Seleccion.h"
 #include "forms/ValorControl.h"
-#include "treasury/Parametros.h"
+#include "treasury/library/Parametros.h"
 #include "treasury/payment_order/IEMFRMOrdenesPago.h"
 #include "treasury/payment_order/imputation/LectorSelecciones.h"
 #include "treasury/payment_order/imputation/TextosSeleccion.h"

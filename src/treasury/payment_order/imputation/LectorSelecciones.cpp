@@ -1,8 +1,8 @@
 #include "treasury/payment_order/imputation/LectorSelecciones.h"
 
 #include "platform/os/Text.h"
-#include "treasury/Lectura.h"
-#include "treasury/Parametros.h"
+#include "treasury/library/Lectura.h"
+#include "treasury/library/Parametros.h"
 
 #include <cctype>
 

@@ -2,7 +2,7 @@
 
 #include "data/LlamadaListado.h"
 #include "platform/db/Value.h"
-#include "treasury/PedidosOrdenPago.h"
+#include "treasury/library/PedidosOrdenPago.h"
 
 namespace treasury::payment_order {
 

@@ -5,7 +5,7 @@
 #include "data/LlamadaListado.h"
 #include "data/config/ErrorEjecucion.h"
 #include "documents/posting/ChequesPropios.h"
-#include "treasury/Monedas.h"
+#include "treasury/library/Monedas.h"
 
 #include <exception>
 

@@ -5,7 +5,7 @@
 #include "platform/db/Rounding.h"
 #include "platform/os/Text.h"
 #include "security/Permisos.h"
-#include "treasury/ListadoCaratula.h"
+#include "treasury/library/ListadoCaratula.h"
 
 #include <optional>
 

@@ -9,8 +9,8 @@
 // date, the installation's UEN) before the writer's own values.
 #include "data/Session.h"
 #include "documents/LineasCaratula.h"
-#include "treasury/DetalleCaratula.h"
-#include "treasury/RegistroImputacion.h"
+#include "treasury/library/DetalleCaratula.h"
+#include "treasury/library/RegistroImputacion.h"
 
 #include <cstdint>
 #include <functional>

@@ -2,7 +2,7 @@
 
 #include "data/LlamadaListado.h"
 #include "security/Permisos.h"
-#include "treasury/CuotasCtaCte.h"
+#include "treasury/library/CuotasCtaCte.h"
 
 #include <optional>
 

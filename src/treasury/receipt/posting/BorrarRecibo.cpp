@@ -6,8 +6,8 @@
 #include "documents/posting/BajaCtaCteCaratula.h"
 #include "documents/posting/ImputacionCtaCte.h"
 #include "security/Permisos.h"
-#include "treasury/CuotasCtaCte.h"
-#include "treasury/LineaValor.h"
+#include "treasury/library/CuotasCtaCte.h"
+#include "treasury/library/LineaValor.h"
 
 #include <optional>
 

@@ -8,7 +8,7 @@
 // whole deletion back and reaches the caller as a FallaPasoRecibo naming the step.
 #include "data/Session.h"
 #include "documents/posting/BajaCtaCteCaratula.h"
-#include "treasury/ClaveComprobanteCtaCte.h"
+#include "treasury/library/ClaveComprobanteCtaCte.h"
 #include "treasury/receipt/posting/GrabarRecibo.h"
 
 #include <cstdint>

@@ -4,7 +4,7 @@
 #include "accounts/Registro.h"
 #include "app/menu/AccionesMenu.h"
 #include "tests/app/menu/SesionMenu.h"
-#include "treasury/Parametros.h"
+#include "treasury/library/Parametros.h"
 
 namespace {
 

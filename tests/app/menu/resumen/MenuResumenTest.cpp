@@ -7,7 +7,7 @@
 #include "accounts/statement/MFRMVercuentacorrienteFlete.h"
 #include "app/menu/AccionesMenu.h"
 #include "tests/app/menu/SesionMenu.h"
-#include "treasury/Parametros.h"
+#include "treasury/library/Parametros.h"
 
 namespace {
 

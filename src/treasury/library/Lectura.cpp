@@ -1,0 +1,129 @@
+#include "treasury/library/Lectura.h"
+
+#include "data/LecturasDeCarga.h"
+#include "data/config/ErrorEjecucion.h"
+
+namespace treasury {
+
+namespace {
+
+db::DateTime diaDe(std::string_view yyyymmdd) {
+    auto d = db::DateTime::parse(yyyymmdd);
+    if (!d)
+        throw config::ErrorEjecucion(config::kErrorTiposNoCoinciden,
+                                     "No es una fecha: \"" + std::string(yyyymmdd) + "\"");
+    return d->dateOnly();
+}
+
+db::DateTime diaSiguiente(const db::DateTime& d) {
+    return db::DateTime::fromSerial(d.toSerial() + 1).dateOnly();
+}
+
+db::Connection& conexionDe(data::Session& s, const Lectura& l) {
+    return l.conexion ? *l.conexion : conexionLectura(s);
+}
+
+}  // namespace
+
+db::Connection& conexionLectura(data::Session& s) {
+    if (!s.conexion) throw config::ErrorEjecucion(config::kErrorObjetoNoEstablecido, "conexion");
+    return *s.conexion;
+}
+
+Condicion fechaIgual(std::string_view columna, std::string_view yyyymmdd) {
+    db::DateTime dia = diaDe(yyyymmdd);
+    std::string c(columna);
+    return {c + " >= ? AND " + c + " < ?", {db::Value(dia), db::Value(diaSiguiente(dia))}};
+}
+
+Condicion fechaHasta(std::string_view columna, std::string_view yyyymmdd) {
+    return {std::string(columna) + " < ?", {db::Value(diaSiguiente(diaDe(yyyymmdd)))}};
+}
+
+Condicion fechaDesde(std::string_view columna, std::string_view yyyymmdd) {
+    return {std::string(columna) + " >= ?", {db::Value(diaDe(yyyymmdd))}};
+}
+
+bool Lectura::claveVacia() const {
+    for (const Clave& c : claves)
+        if (c.valor.type() == db::Type::Text && c.valor.text().empty()) return true;
+    return false;
+}
+
+std::string Lectura::sql(int limite) const {
+    std::string t = "SELECT " + columnas + " FROM " + tabla;
+    const char* enlace = " WHERE ";
+    for (const Clave& c : claves) {
+        t += enlace + c.columna + " = ?";
+        enlace = " AND ";
+    }
+    for (const Condicion& c : condiciones) {
+        t += enlace + c.sql;
+        enlace = " AND ";
+    }
+    if (!orden.empty()) t += " ORDER BY " + orden;
+    if (limite > 0) t += " LIMIT " + std::to_string(limite);
+    return t;
+}
+
+db::Params Lectura::parametros() const {
+    db::Params p;
+    for (const Clave& c : claves) p.push_back(c.valor);
+    for (const Condicion& c : condiciones) p.insert(p.end(), c.valores.begin(), c.valores.end());
+    return p;
+}
+
+void abrirPorClave(data::Session& s, const Lectura& l, data::Recordset& rs, bool enCarga) {
+    rs.reset();
+    if (l.claveVacia()) return;
+    try {
+        db::Connection& c = conexionDe(s, l);
+        rs = enCarga ? data::LeerEnCarga(c, l.sql(), l.parametros()) : c.query(l.sql(), l.parametros());
+    } catch (const std::exception&) {
+        rs.reset();
+    }
+}
+
+std::optional<db::Value> primerValor(data::Session& s, const Lectura& l) {
+    if (l.claveVacia()) return std::nullopt;
+    db::RecordSet rs = conexionDe(s, l).query(l.sql(1), l.parametros());
+    if (rs.eof() || rs[0].isNull()) return std::nullopt;
+    return rs[0];
+}
+
+bool existePorClave(data::Session& s, const Lectura& l) {
+    if (l.claveVacia()) return false;
+    try {
+        return !conexionDe(s, l).query(l.sql(1), l.parametros()).eof();
+    } catch (const std::exception&) {
+        return false;
+    }
+}
+
+std::int32_t contarPorClave(data::Session& s, const Lectura& l) {
+    Lectura cuenta = l;
+    cuenta.columnas = "COUNT(*)";
+    cuenta.orden.clear();
+    return obtenerPorClave<std::int32_t>(s, cuenta, 0);
+}
+
+std::string LeerCampoLargo(const data::Recordset& rs, std::string_view columna) {
+    if (!rs || rs->eof() || columna.empty()) return {};
+    try {
+        return (*rs)[columna].toText();
+    } catch (const std::exception&) {
+        return {};
+    }
+}
+
+std::int32_t ContarColumnasBase(db::Connection* conexion, std::string_view columna) {
+    if (columna.empty() || !conexion) return 0;
+    try {
+        db::Value n = conexion->scalar(conexion->dialect().countColumnsNamed(), {db::Value(columna)});
+        return n.isNull() ? 0 : n.toInt32();
+    } catch (const std::exception&) {
+        return 0;
+    }
+}
+
+}  // namespace treasury

@@ -1,0 +1,87 @@
+#include "treasury/library/ListadoCaratula.h"
+
+#include "data/Grabacion.h"
+#include "data/config/ErrorEjecucion.h"
+#include "treasury/library/Parametros.h"
+
+#include <stdexcept>
+#include <utility>
+
+namespace treasury {
+
+namespace {
+
+const char* llamada(RegistroLst::Registro r) {
+    switch (r) {
+        case RegistroLst::Maestro:
+            return "{? = call Alta_Lst_Caratulas "
+                   "(?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?)}";
+        case RegistroLst::Detalle:
+            return "{? = call Alta_Lst_DetCaratulas "
+                   "(?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?)}";
+        case RegistroLst::Valor:
+            return "{? = call Alta_Lst_ValCaratulas (?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?)}";
+    }
+    throw std::invalid_argument("registro de la copia desconocido");
+}
+
+}  // namespace
+
+void ReescribirLstCaratula(data::Session& s, std::int16_t sucursal, std::int32_t caratula,
+                           const std::function<void()>& escribir) {
+    data::TransaccionGrabacion grabacion(s);
+    {
+        data::LlamadaListado baja(s, "{? = call Baja_Lst_Caratulas(?,?)}");
+        baja.poner(1, db::Value(sucursal));
+        baja.poner(2, db::Value(caratula));
+        baja.ejecutar();
+    }
+    escribir();
+    if (!grabacion.CommitTrans())
+        throw config::ErrorEjecucion(data::LlamadaListado::kSinRetorno,
+                                     "No se pudo confirmar la copia de la carátula para listar.");
+}
+
+int RegistroLst::Cantidad(Registro r) {
+    return r == Maestro ? 43 : r == Detalle ? 39 : 27;
+}
+
+RegistroLst::RegistroLst(data::Session& s, Registro r)
+    : llamada_(s, llamada(r)),
+      valores_(static_cast<std::size_t>(Cantidad(r))),
+      directos_(valores_.size(), false) {}
+
+void RegistroLst::poner(int posicion, db::Value valor) {
+    valores_.at(static_cast<std::size_t>(posicion - 1)) = std::move(valor);
+    directos_[static_cast<std::size_t>(posicion - 1)] = false;
+}
+
+void RegistroLst::directo(int posicion, std::string texto) {
+    valores_.at(static_cast<std::size_t>(posicion - 1)) = db::Value(std::move(texto));
+    directos_[static_cast<std::size_t>(posicion - 1)] = true;
+}
+
+void RegistroLst::ejecutar() {
+    // The row is handed to the call whole, not put into its parameters one by one (thousands of
+    // records a copy), and every place is left empty for the next record.
+    for (std::size_t i = 0; i < valores_.size(); ++i) {
+        if (!directos_[i])
+            data::PrepararValorLlamadaListado(valores_[i], llamada_.tipo(static_cast<std::int16_t>(i + 1)));
+        directos_[i] = false;
+    }
+    std::vector<db::Value> fila(valores_.size());
+    fila.swap(valores_);
+    llamada_.ejecutar(std::move(fila));
+}
+
+std::string FechaLst(const std::string& yyyymmdd) {
+    if (yyyymmdd.size() != 8) return "";
+    return yyyymmdd.substr(6, 2) + "/" + yyyymmdd.substr(4, 2) + "/" + yyyymmdd.substr(0, 4);
+}
+
+std::string FechaVaciaLst(const data::Session& s) {
+    const db::Value v = ParametroIE(s, "PAR_GEN_FECHASINI");
+    return FechaLst(v.isNull() ? std::string() : v.toText());
+}
+
+}  // namespace treasury
