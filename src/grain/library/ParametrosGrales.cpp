@@ -1,7 +1,6 @@
 #include "grain/library/ParametrosGrales.h"
 
 #include "grain/records/CLS_BusLogic.h"
-#include "platform/db/Connection.h"
 #include "platform/db/Error.h"
 
 #include <string_view>
@@ -116,11 +115,11 @@ data::RegistroParametrosGrales convertir(const Fila& f) {
 
 bool LeerRegistroParametrosGrales(data::Session& s, std::int16_t Registro,
                                   data::RegistroParametrosGrales& Registro_) {
-    db::Connection* lectura = business::CLS_BusLogic(s).ConexionLectura();
-    if (!lectura)
-        throw db::Error(db::ErrorKind::Connection, "No hay conexión de lectura para PARAMETROSGRALES");
-    db::RecordSet rs =
-        lectura->query("SELECT * FROM PARAMETROSGRALES WHERE PAR_REGISTRO = ?", {db::Value(Registro)});
+    // The gateway answers false on a failed read (with no message) and an empty set when there is no
+    // row: only the second is "no row".
+    db::RecordSet rs;
+    if (!business::CLS_BusLogic(s).Get_ParametrosGrales(rs, Registro))
+        throw db::Error(db::ErrorKind::Connection, "No se pudo leer PARAMETROSGRALES");
     if (rs.eof()) return false;
     Registro_ = convertir(Fila(rs));
     return true;
