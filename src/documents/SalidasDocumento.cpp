@@ -181,12 +181,15 @@ void SalidaConError(ui::Host& h, const std::string& procedimiento, const std::fu
     }
 }
 
+bool MailConfigurado(ui::Host& h, const data::Session& s) {
+    if (s.GLO_EnvioEmail != "N") return true;
+    h.msgBox(kMailNoConfigurado, ui::msg::Exclamation, kValidacion);
+    return false;
+}
+
 void MailDemandaDocumento(ui::Host& h, data::Session& s, const DocumentoSalida& d,
                           const DestinoMailDocumento& destino) {
-    if (s.GLO_EnvioEmail == "N") {
-        h.msgBox(kMailNoConfigurado, ui::msg::Exclamation, kValidacion);
-        return;
-    }
+    if (!MailConfigurado(h, s)) return;
     if (!destino.conCuenta || destino.uen < 1 || destino.cuenta < 1) {
         h.msgBox("Servicio de Mails, sólo para Orvanel", ui::msg::Exclamation, kValidacion);
         return;

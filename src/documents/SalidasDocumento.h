@@ -105,6 +105,10 @@ struct DestinoMailDocumento {
     std::string comprobante;  // "Comprobante de Cobro", "Comprobante de Pago"
 };
 
+// False, after a box that says mail is not configured, when this installation's e-mail service is
+// off ("N"); the documents ask it before they build what they would mail.
+bool MailConfigurado(ui::Host& h, const data::Session& s);
+
 // The mail on demand: with the e-mail service off ("N") or not set up, a box says that mail is not
 // configured and nothing is sent; "Servicio de Mails, sólo para
 // Orvanel" without an account; the account without addresses for its contact said so; else the PDFs

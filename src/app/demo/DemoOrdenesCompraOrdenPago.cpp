@@ -33,6 +33,13 @@ void poblarOrdenesCompraOrdenPago(db::Connection& c) {
         "?, ?, 0, ?, ?, ?, ?, 'A')",
         {uen, db::Value(id), dia(-1), dia(-1), dia(29), total, total, total, total,
          db::Value(dia(-1).toDate().yyyymmdd().substr(0, 6)), uen});
+    // Its one line, the freight on its expense account (not taxed), as the form shows it stored.
+    insertar(c,
+             "INSERT INTO IETERCEROSCOMIMP (TCD_SUCURSAL, TCD_IDCOMPROBANTE, TCD_GRUPOLINEA, "
+             "TCD_CTB_TIPOCONCTACTE, TCD_CTB_CONCEPTOCTACTE, TCD_CLAVEMOVIMIENTO, TCD_GRAVADO, TCD_PORCIVA, "
+             "TCD_TOTALMONEDA, TCD_TOTALLOCAL, TRA_OPERACION, TRA_SUCURSAL) VALUES (?, ?, 1, 'CB', 'CB', "
+             "'00005000010000100001000010000000000', '0', 0, ?, ?, 'A', ?)",
+             {uen, db::Value(id), total, total, uen});
     const std::int32_t asiento =
         c.scalar("SELECT COALESCE(MAX(ASE_NUMEROASIENTOINT), 0) + 1 FROM IECTBASIENTO WHERE ASE_SUCURSAL = ?",
                  {uen})

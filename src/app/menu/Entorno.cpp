@@ -118,10 +118,11 @@ std::filesystem::path ArchivoEjecutable(const data::Session& s) {
 }
 
 void MostrarVersionEjecutable(const data::Session& s, ui::Label& MLBLVersion) {
-    if (s.GLO_Path.empty()) return;
-    const std::filesystem::path archivo = ArchivoEjecutable(s);
     std::error_code ec;
-    if (archivo.empty() || !std::filesystem::is_regular_file(archivo, ec)) return;
+    std::filesystem::path archivo = s.GLO_Path.empty() ? std::filesystem::path() : ArchivoEjecutable(s);
+    if (archivo.empty() || !std::filesystem::is_regular_file(archivo, ec))
+        archivo = std::filesystem::read_symlink("/proc/self/exe", ec);
+    if (ec || archivo.empty() || !std::filesystem::is_regular_file(archivo, ec)) return;
     const auto tamanio = std::filesystem::file_size(archivo, ec);
     if (ec) return;
     struct stat st {};

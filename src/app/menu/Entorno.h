@@ -23,8 +23,9 @@ bool HayUenConAutorizacionesRemotas(data::Session& s);
 
 // The program file kept in the shared folder (GLO_Path\Ejecutables\), when it is there.
 std::filesystem::path ArchivoEjecutable(const data::Session& s);
-// "DD/MM/YYYY    HH:MM    (<size> Bytes)" of the program file into the label; unchanged when
-// the file is missing.
+// "DD/MM/YYYY    HH:MM    (<size> Bytes)" of the program file into the label. A station that runs
+// the program from its own installation has no copy in the shared folder: the running program's
+// file is described then; the label is unchanged only when neither can be read.
 void MostrarVersionEjecutable(const data::Session& s, ui::Label& MLBLVersion);
 
 // GLO_Path\Tran\Recibir ("R") or \Tran\Enviar (any other kind), and its first character.

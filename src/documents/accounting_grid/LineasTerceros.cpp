@@ -45,19 +45,21 @@ void FormatearColumnasTerceros(ui::Grid& g, const business::FormatoCuenta& forma
     g.setColumnHeader(col::MontoUss, "Monto Moneda");
     g.setColumnHeader(col::Monto, "Monto $");
     g.setColumnHeader(kColPorcIva, "%IVA");
-    const auto numero = [&](int c, int decimales, const char* min, const char* max) {
+    // The amounts with separators, as the totals beside them; codes, rates and percentages without.
+    const auto numero = [&](int c, int decimales, const char* min, const char* max, bool miles = false) {
         ui::CellFormat f;
         f.type = ui::CellType::Number;
         f.decimals = decimales;
         f.min = min;
         f.max = max;
+        f.thousands = miles;
         f.alignment = ui::Alignment::Right;
         g.setColumnFormat(c, f);
     };
     numero(col::CodigoMoneda, 0, "-9999999.99", "9999999.99");
-    numero(col::MontoUss, 2, "-999999999.99", "999999999.99");
+    numero(col::MontoUss, 2, "-999999999.99", "999999999.99", true);
     numero(col::Cambio, 4, "-9999999.99", "9999999.99");
-    numero(col::Monto, 2, "-999999999.99", "999999999.99");
+    numero(col::Monto, 2, "-999999999.99", "999999999.99", true);
     numero(kColPorcIva, 2, "0", "100");
     g.setColHidden(col::MontoUss, true);
 }

@@ -84,7 +84,7 @@ void IEMFRMOrdenesPago::ExportarPdf() {
 
 void IEMFRMOrdenesPago::MailDemanda() {
     documents::SalidaConError(host(), "IEMFRMOrdenesPago_MailDemanda_", [&] {
-        if (s_.GLO_EnvioEmail == "N") return;
+        if (!documents::MailConfigurado(host(), s_)) return;
         documents::DestinoMailDocumento destino;
         destino.uen = documents::NumeroCopia(FintUenCuenta.value()).value_or(0);
         destino.cuenta = documents::NumeroCopia(FintCodigoCuenta.value()).value_or(0);

@@ -50,7 +50,7 @@ void IEMFRMRecibos::ExportarPdf() {
 
 void IEMFRMRecibos::MailDemanda() {
     documents::SalidaConError(host(), "IEMFRMRecibos_MailDemanda_", [&] {
-        if (s_.GLO_EnvioEmail == "N") return;
+        if (!documents::MailConfigurado(host(), s_)) return;
         const long cobranza =
             McboCobranzaa.listIndex() < 0 ? 0 : McboCobranzaa.itemData(McboCobranzaa.listIndex());
         documents::DestinoMailDocumento destino;

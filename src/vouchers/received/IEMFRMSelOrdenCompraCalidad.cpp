@@ -3,6 +3,7 @@
 #include "business/ValidadoresCodigo.h"
 #include "business/ValidarControlesGeneral.h"
 #include "forms/Validacion.h"
+#include "forms/ValorControl.h"
 #include "platform/db/Error.h"
 #include "platform/os/Text.h"
 #include "security/Permisos.h"
@@ -30,10 +31,11 @@ constexpr const char* kAprobaciones =
     "COALESCE(OCC_AUTORIZOGERENTEGENERAL, 'N') = 'S')";
 constexpr const char* kOrden = " ORDER BY OCC_FECHAORDEN, OCC_UENORDEN, OCC_NUMEROORDEN";
 
-// A cell as the list shows it: a null or a zero blank; the order date as "yyyymmdd".
+// A cell as the list holds it: a null or a zero blank; the order date as the digits of its
+// dd/mm/yyyy pattern cell (the caller reads it back as "AAAAMMDD").
 std::string celda(const db::Value& v, bool esFecha) {
     if (v.isNull()) return "";
-    if (esFecha) return v.toDate().yyyymmdd();
+    if (esFecha) return forms::FechaAControl(v.toDate().yyyymmdd(), "AAAAMMDD");
     if (v.isNumeric() && v.toDouble() == 0) return "";
     return v.toText();
 }
@@ -86,6 +88,18 @@ IEMFRMSelOrdenCompraCalidad::IEMFRMSelOrdenCompraCalidad(data::Session& s)
     ui::CellFormat check;
     check.type = ui::CellType::Check;
     g.setColumnFormat(colocc::NoFacturarMas, check);
+    ui::CellFormat fecha;
+    fecha.type = ui::CellType::Pic;
+    fecha.mask = "99/99/9999";
+    g.setColumnFormat(colocc::Fecha, fecha);
+    // Amounts as the voucher shows them: two decimals with separators, to the right.
+    ui::CellFormat importe;
+    importe.type = ui::CellType::Number;
+    importe.decimals = 2;
+    importe.thousands = true;
+    importe.alignment = ui::Alignment::Right;
+    for (int c : {colocc::Total, colocc::NetoNoGravado, colocc::NetoGravado1, colocc::NetoGravado2})
+        g.setColumnFormat(c, importe);
     g.setLock(ui::Block::cols(1, kColumnas), true);
     int x = 120;
     for (auto [b, texto, ancho] : std::initializer_list<std::tuple<ui::Button*, const char*, int>>{

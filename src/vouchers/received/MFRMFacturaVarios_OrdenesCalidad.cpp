@@ -226,7 +226,8 @@ void MFRMFacturaVarios::GrabarOCC() {
                                     db::Value(static_cast<std::int16_t>(numero(t.value(r, colocc::Uen)))),
                                     db::Value(numero(t.value(r, colocc::Numero))),
                                     db::Value(std::int16_t{0}),
-                                    db::Value(fechaOrden(os::Trim(t.value(r, colocc::Fecha)))),
+                                    db::Value(fechaOrden(forms::FechaDeControl(
+                                        os::Trim(t.value(r, colocc::Fecha)), "AAAAMMDD"))),
                                     uenCuenta,
                                     codigoCuenta,
                                     db::Value(CantidadOCC(r, vigente ? f : 0, e)),

@@ -229,6 +229,8 @@ TEST_P(AjusteNuevo, APurchaseTypedFieldByFieldIsSavedAndTheFormResets) {
               "20240315");
     EXPECT_EQ(
         contar("SELECT COUNT(*) FROM AUDITORIA WHERE AUD_INFORMACION LIKE 'CT.AJIVA-C:101-N:A 3 1234%'"), 1);
+    // The window names the internal number the save drew.
+    EXPECT_EQ(f->caption(), "Ingreso de Ajuste de Iva - Grabado el ajuste Nº 1-101");
     // Ready for the next one.
     EXPECT_EQ(f->FintCodigoCuenta.value(), "0");
     EXPECT_EQ(f->FtxtReferencia.text(), "");
@@ -239,6 +241,8 @@ TEST_P(AjusteNuevo, ASaleTakesTheBooksNumberAndLeavesItOnTheNext) {
     auto f = venta();
     aceptar(*f);
     EXPECT_EQ(valor("SELECT TCE_COMPROBANTE FROM IETERCEROSCOM WHERE TCE_IDCOMPROBANTE = 101").toInt32(), 15);
+    // And the number the book gave.
+    EXPECT_EQ(f->caption(), "Ingreso de Ajuste de Iva - Grabado el ajuste Nº 1-101 (comprobante Nº 15)");
     EXPECT_EQ(valor("SELECT TCO_NUMEROINICIO FROM IETCOMPROBSUC WHERE TCO_TIPO = 'NA' AND TCO_SUCURSAL = 3")
                   .toInt32(),
               16);

@@ -13,6 +13,7 @@
 #include "app/security/Registro.h"
 #include "business/DocumentosOrigen.h"
 #include "documents/GrillaRetenciones.h"
+#include "documents/accounting_grid/GrillaRenglonesContables.h"
 #include "forms/Libreria.h"
 #include "lookups/Registro.h"
 #include "platform/os/Files.h"
@@ -192,6 +193,37 @@ TEST_F(DemoAperturas, TheAnalyticQueryOpensTheCarriersReceivedInvoices) {
     const std::string a = comprobanteRecibido("MFRMFacturaVarios", "CT", 15872),
                       b = comprobanteRecibido("MFRMFacturaVarios", "CT", 16044);
     EXPECT_EQ(abiertos_, (std::vector<std::string>{a, b, a, b}));
+    q.unload();
+}
+
+// Each received invoice of the demo shows its stored lines in view mode.
+TEST_F(DemoAperturas, TheCarriersReceivedInvoicesShowTheirLines) {
+    std::vector<std::string> lineas;
+    host_.onModal("MFRMFacturaVarios", [&](ui::Form& f) {
+        auto& v = dynamic_cast<vouchers::MFRMFacturaVarios&>(f);
+        const ui::Grid& g = v.SsprDCContabilidad;
+        lineas.push_back(std::to_string(g.dataRowCnt()) + " " + g.text(1, documents::col::Monto));
+        f.hide();
+    });
+    accounts::IEMFRMCtaCteAnalitica q(s_);
+    q.Action = 4;
+    q.primeractivacion = true;
+    q.FI_UenCuenta = 1;
+    q.FI_CodigoCuenta = 1004;
+    q.FI_NombreCuenta = "Transportes del Litoral S.A.";
+    q.show();
+    q.SchkNoCancelados.setValue(false);
+    q.requestFocus(q.FmskFechaDesde);
+    q.requestFocus(q.Ssprtabla);
+    for (const char* numero : {"A-3-15872-", "A-3-16044-"})
+        for (int f = 1; f <= q.Ssprtabla.maxRows(); ++f)
+            if (q.Ssprtabla.text(f, accounts::IEMFRMCtaCteAnalitica::ColComprobante).find(numero) !=
+                std::string::npos) {
+                q.Ssprtabla.onCellClick(1, f);
+                q.clickControl(q.SCMDConsultar);
+                break;
+            }
+    EXPECT_EQ(lineas, (std::vector<std::string>{"1 150,000.00", "1 80,000.00"}));
     q.unload();
 }
 

@@ -37,9 +37,10 @@ class Entorno : public menutest::SesionMenu {
 TEST_P(Entorno, TheVersionLabelShowsTheProgramFilesDateTimeAndSize) {
     ui::Form f(host_, "f");
     ui::Label& etiqueta = f.add<ui::Label>("MLBLVersion");
-    etiqueta.setCaption("sin cambio");
+    // Without a copy in the shared folder the label describes the running program's own file.
     menu::MostrarVersionEjecutable(s(), etiqueta);
-    EXPECT_EQ(etiqueta.caption(), "sin cambio");
+    const auto propio = std::filesystem::file_size(std::filesystem::read_symlink("/proc/self/exe"));
+    EXPECT_EQ(etiqueta.caption().substr(19), "    (" + std::to_string(propio) + " Bytes)");
 
     archivo("Ejecutables/Orvanel.EXE", std::string(1234, 'x'));
     const auto t = std::chrono::system_clock::to_time_t(std::chrono::system_clock::now());

@@ -410,18 +410,16 @@ void verificarEnter(Entorno& e, ui::Form& form) {
 
 // A lookup ("...") of the form opened and closed without a choice, as a user does: the window keeps
 // its place and size when the list goes (its boxes keep their room, no name it fills grows them).
+// Every lookup button ("...") of the window, one after the other: none changes the window's size or
+// place when its list closes.
 void verificarTrasAyuda(Entorno& e, ui::Form& form, const QRect& mostrada) {
-    ui::Button* ayuda = nullptr;
+    std::vector<ui::Button*> ayudas;
     for (ui::Control* c : form.controls()) {
-        if (c->kind() != ui::Kind::Button || !c->isShown() || !c->canTakeFocus()) continue;
+        if (c->kind() != ui::Kind::Button) continue;
         const std::string titulo = static_cast<ui::Button*>(c)->caption();
-        if (!titulo.empty() && titulo.find_first_not_of(". ") == std::string::npos) {
-            ayuda = static_cast<ui::Button*>(c);
-            break;
-        }
+        if (!titulo.empty() && titulo.find_first_not_of(". ") == std::string::npos)
+            ayudas.push_back(static_cast<ui::Button*>(c));
     }
-    if (!ayuda) return;
-    SCOPED_TRACE(ayuda->name());
     QTimer cierre;
     QObject::connect(&cierre, &QTimer::timeout, [&] {
         // The list the button opened goes without a choice; a file chooser is cancelled; a box is the
@@ -434,14 +432,20 @@ void verificarTrasAyuda(Entorno& e, ui::Form& form, const QRect& mostrada) {
         else if (auto* dialogo = qobject_cast<QDialog*>(modal); dialogo && dialogo != e.host.window(form))
             dialogo->reject();
     });
-    cierre.start(20);
-    form.clickControl(*ayuda);
-    cierre.stop();
-    e.host.sync();
-    QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
-    e.host.sync();
-    if (form.isVisible()) {
-        EXPECT_EQ(e.host.window(form)->frameGeometry(), mostrada) << "the window changed after its lookup";
+    for (ui::Button* ayuda : ayudas) {
+        if (!form.isVisible()) return;
+        if (!ayuda->isShown() || !ayuda->canTakeFocus()) continue;
+        SCOPED_TRACE(ayuda->name());
+        cierre.start(20);
+        form.clickControl(*ayuda);
+        cierre.stop();
+        e.host.sync();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
+        e.host.sync();
+        if (form.isVisible()) {
+            EXPECT_EQ(e.host.window(form)->frameGeometry(), mostrada)
+                << "the window changed after its lookup";
+        }
     }
 }
 

@@ -228,6 +228,8 @@ TEST_P(ImpresionCanje, ThePrintChoices) {
         EXPECT_NE(prueba::pdfText(pdfs[0]).find("CANJE CONTABLE"), std::string::npos);
 
         s().GLO_EnvioEmail = "N";
+        host().expectMessage("El envío de mails no está configurado", ui::MsgResult::OK,
+                             "Mensaje de Validacion");
         elegir(f.McboImprime, imp::Mail);
         f.clickControl(f.ScmdListar);
         s().GLO_EnvioEmail = "S";

@@ -278,7 +278,11 @@ TEST_P(MailCanje, TheMailRefusalsSendNothing) {
         std::function<void(IEMFRMCanjes&)> preparar;
         std::vector<Mensaje> mensajes;
     } casos[] = {
-        {"service off", [&](IEMFRMCanjes&) { s().GLO_EnvioEmail = "N"; }, {}},
+        {"service off",
+         [&](IEMFRMCanjes&) { s().GLO_EnvioEmail = "N"; },
+         {{ui::MsgIcon::Exclamation,
+           "El envío de mails no está configurado en esta instalación: el comprobante no se envió.",
+           "Mensaje de Validacion"}}},
         {"account UEN 0",
          [](IEMFRMCanjes& f) { f.FintUenCuenta.setValue("0"); },
          {{ui::MsgIcon::Exclamation, "Servicio de Mails, sólo para Orvanel", "Mensaje de Validacion"}}},

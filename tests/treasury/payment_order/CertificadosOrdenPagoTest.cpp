@@ -181,7 +181,8 @@ TEST_P(CertificadosOrdenPago, TheMailRefusalsExportNothing) {
         const char *uen, *cuenta;
         const char* mensaje;
     } casos[] = {
-        {"service off", "N", "1", "1004", nullptr},
+        {"service off", "N", "1", "1004",
+         "El envío de mails no está configurado en esta instalación: el comprobante no se envió."},
         {"concept", "S", "", "", "Servicio de Mails, sólo para Orvanel"},
         {"no account number", "S", "1", "0", "Servicio de Mails, sólo para Orvanel"},
         {"no payment contact", "S", "1", "1004",
@@ -217,7 +218,7 @@ TEST_P(CertificadosOrdenPago, TheMailRefusalsExportNothing) {
     }
     EXPECT_EQ(contacto, "F-PAGO_PROVEEDOR");
     EXPECT_EQ(enviados, 0);
-    EXPECT_EQ(host().messages().size(), 3u);
+    EXPECT_EQ(host().messages().size(), 4u);  // one box a case
 }
 
 ORV_ON_BOTH_ENGINES(CertificadosOrdenPago);

@@ -199,7 +199,8 @@ TEST_P(CertificadosRecibo, TheMailRefusalsExportNothing) {
         const char *uen, *cuenta;
         const char* mensaje;
     } casos[] = {
-        {"service off", "N", 1, "1", "7", nullptr},
+        {"service off", "N", 1, "1", "7",
+         "El envío de mails no está configurado en esta instalación: el comprobante no se envió."},
         {"concept", "S", 3, "", "", "Servicio de Mails, sólo para Orvanel"},
         {"sundry", "S", 4, "0", "0", "Servicio de Mails, sólo para Orvanel"},
         {"no account number", "S", 1, "1", "", "Servicio de Mails, sólo para Orvanel"},
@@ -232,7 +233,7 @@ TEST_P(CertificadosRecibo, TheMailRefusalsExportNothing) {
         EXPECT_FALSE(fs::exists(raiz_ / "Exportaciones"));
     }
     EXPECT_EQ(enviados, 0);
-    EXPECT_EQ(host().messages().size(), 4u);
+    EXPECT_EQ(host().messages().size(), 5u);  // one box a case
 }
 
 ORV_ON_BOTH_ENGINES(CertificadosRecibo);

@@ -393,8 +393,20 @@ TEST_P(ImpresionRecibo, ThePrintOptionsAndTheReceiptsPdf) {
         elegir(f.McboImprime, 7);
         f.clickControl(f.ScmdListar);
         EXPECT_TRUE(visto);
+        // With mail off in this installation the mail says so and sends nothing.
+        s().GLO_EnvioEmail = "N";
+        mail = 0;
+        host().expectMessage(
+            ui::MsgIcon::Exclamation,
+            "El envío de mails no está configurado en esta instalación: el comprobante no se "
+            "envió.",
+            ui::MsgResult::OK);
+        elegir(f.McboImprime, 9);
+        f.clickControl(f.ScmdListar);
+        EXPECT_EQ(mail, 0);
     });
-    EXPECT_TRUE(host().messages().empty());
+    EXPECT_EQ(host().messages().size(), 1u) << "only the mail-off box";
+    EXPECT_EQ(host().pendingAnswers(), 0u);
 }
 
 // The voucher code's report: a blank one prints the receipt's template; a name that reaches outside

@@ -2,6 +2,7 @@
 // brought into the accounting grid, the application rows the save writes and the deletion removes, the
 // orders of a stored voucher; and the supplier evaluation that classifies the supplier.
 #include "data/Grabacion.h"
+#include "forms/ValorControl.h"
 #include "platform/db/Catalogue.h"
 #include "platform/db/Error.h"
 #include "platform/ui/TestHost.h"
@@ -161,7 +162,7 @@ TEST_P(OrdenesCalidad, ChosenOrdersBecomeAutomaticRowsOnceAndOnTheCreditSideForC
 }
 
 TEST_P(OrdenesCalidad, TheListFollowsSetting91AndTheSelectionNamesTheMarkedRows) {
-    orden(1, "01/02/2024", "100", "S");
+    orden(1, "01/02/2024", "1234.5", "S");
     orden(2, "01/03/2024", "100", "N");
     orden(3, "01/04/2024", "100", "S", "N");  // cancelled: never listed
     admin->execute(
@@ -181,7 +182,10 @@ TEST_P(OrdenesCalidad, TheListFollowsSetting91AndTheSelectionNamesTheMarkedRows)
         d.FI_NombreCuenta = "Cuenta 125";
         d.show();
         ASSERT_EQ(d.Ssprtabla.maxRows(), c.filas);
-        EXPECT_EQ(d.Ssprtabla.value(1, colocc::Fecha), "20240201");
+        EXPECT_EQ(d.Ssprtabla.text(1, colocc::Fecha), "01/02/2024");
+        EXPECT_EQ(forms::ObtenerCelda(d, d.Ssprtabla, 1, colocc::Fecha, false, "AAAAMMDD"), "20240201");
+        EXPECT_EQ(d.Ssprtabla.text(1, colocc::Total), "1,234.50");
+        EXPECT_EQ(d.Ssprtabla.text(1, colocc::NetoGravado1), "1,234.50");
         EXPECT_EQ(d.Ssprtabla.value(1, colocc::Identificacion), "10");
         EXPECT_TRUE(d.ScmdSeleccionar.enabled());
         d.ScmdMarcarTodos_Click();

@@ -307,7 +307,7 @@ void IEMFRMCanjes::ExportarPdf() {
 
 void IEMFRMCanjes::MailDemanda() {
     documents::SalidaConError(host(), "IEMFRMCanjes_MailDemanda_", [&] {
-        if (s_.GLO_EnvioEmail == "N") return;
+        if (!documents::MailConfigurado(host(), s_)) return;
         documents::DestinoMailDocumento destino;
         destino.uen = numero(FintUenCuenta.value());
         destino.cuenta = numero(FintCodigoCuenta.value());
