@@ -163,13 +163,15 @@ std::vector<db::Value> ObjetoRegistro::copiarFila(const db::RecordSet& rs) const
     return nuevos;
 }
 
-bool ObjetoRegistro::Leer(const db::Params& clave) {
-    return Leer(condicionClave(), clave);
+bool ObjetoRegistro::Leer(const db::Params& clave, const data::ConexionADO* cn) {
+    return Leer(condicionClave(), clave, cn);
 }
 
-bool ObjetoRegistro::Leer(std::string_view donde, const db::Params& valores) {
+bool ObjetoRegistro::Leer(std::string_view donde, const db::Params& valores, const data::ConexionADO* cn) {
     NoExiste = false;
-    if (!LeerLocal(rs_, donde, valores)) {
+    std::string sql = std::string("SELECT * FROM ") + cat_.tabla;
+    if (!donde.empty()) sql += " WHERE " + std::string(donde);
+    if (!LeerEn(rs_, cn, sql, valores)) {
         NoExiste = rs_.has_value() && rs_->eof();
         return false;
     }
