@@ -153,7 +153,7 @@ class Arrastre {
     // takes the kilos with its cancellation cleared, or goes at 0 kilos.
     bool Existente(CLS_SaldosCereal& r, std::int32_t k) {
         r["TRA_SUCURSAL"] = Value(s_.GLO_CodigoUEN);
-        if (r["ORIGENSALDO"].toText() != "A") {
+        if (r["ORIGENSALDO"].valor().toText() != "A") {
             r["TRA_OPERACION"] = Value("M");
             return r.Modi_SaldosCereal(r, &c_);
         }
