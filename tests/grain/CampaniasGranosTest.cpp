@@ -227,7 +227,7 @@ TEST_P(CampaniasGranos, TheBalancesOfTheLaterCampaignsFollowTheKilosCarried) {
         const char* que;
         const char* actualiza;  // PAR_ACTUALIZASALDOCEREAL
         const char* opcion98;
-        std::vector<const char*> antes;  // "campaign:kilos:origin" general balances stored before
+        std::vector<const char*> antes;  // balances stored before
         int16_t uenPlanta;
         int32_t planta;
         int16_t silo;
@@ -316,6 +316,20 @@ TEST_P(CampaniasGranos, TheBalancesOfTheLaterCampaignsFollowTheKilosCarried) {
           "GETS_KILOSDISPONIBLECUENTA_X_PLANTA:2023", "Gets_KilosDisponibleCuenta_Aux:2020",
           "Gets_KilosDisponibleCuenta_Aux:2021"},
          "-"},
+        {"per plant with a plant UEN: the general balance where there is none or one without a plant, "
+         "each campaign once",
+         "S",
+         "S",
+         {"2022:999:A", "2022:5:M:0:9:1"},
+         2,
+         5,
+         1,
+         0,
+         {"2021/0/0/0=1200", "2022/0/0/0=1300", "2022/0/9/1=5", "2022/2/5/1=60", "2023/2/5/1=70"},
+         {"GETS_KILOSDISPONIBLECUENTA_X_PLANTA:2021", "GETS_KILOSDISPONIBLECUENTA_X_PLANTA:2022",
+          "GETS_KILOSDISPONIBLECUENTA_X_PLANTA:2023", "Gets_KilosDisponibleCuenta_Aux:2020",
+          "Gets_KilosDisponibleCuenta_Aux:2021", "Gets_KilosDisponibleCuenta_Aux:2022"},
+         "M,7,55|0,0,0,19800101,|A,20200301"},
     };
     for (const Caso& c : casos) {
         SCOPED_TRACE(c.que);
@@ -325,10 +339,15 @@ TEST_P(CampaniasGranos, TheBalancesOfTheLaterCampaignsFollowTheKilosCarried) {
                        {Value(c.actualiza)});
         prueba::opcion(*admin, 1, 98, c.opcion98);
         for (const char* a : c.antes) {
-            const std::string t = a;
-            const auto p1 = t.find(':'), p2 = t.rfind(':');
-            saldo(i16(std::stoi(t.substr(0, p1))), std::stoi(t.substr(p1 + 1, p2 - p1 - 1)),
-                  t.substr(p2 + 1).c_str());
+            // "campaign:kilos:origin[:plant UEN:plant:silo]"
+            std::vector<std::string> v;
+            std::string t = a;
+            for (std::size_t i; (i = t.find(':')) != std::string::npos; t.erase(0, i + 1))
+                v.push_back(t.substr(0, i));
+            v.push_back(t);
+            v.resize(6, "0");
+            saldo(i16(std::stoi(v[0])), std::stoi(v[1]), v[2].c_str(), i16(std::stoi(v[3])), std::stoi(v[4]),
+                  i16(std::stoi(v[5])));
         }
         p.pedidos.clear();
         EXPECT_TRUE(actualizar(c.uenPlanta, c.planta, c.silo, c.kilos));
