@@ -48,7 +48,7 @@ class CLS_BusLogic {
     // and the available kilos, opening + delivered + received - transferred - sold - owed - withdrawn,
     // as the result. A failure shows "Error al Intentar Obtener Kilos Disponibles - " with the
     // operation's name and the error, and gives 0 with the outputs as they were. `Fallo`, when given,
-    // tells that 0 from 0 kilos: true after a failure, false otherwise.
+    // tells that 0 apart from 0 kilos: true after a failure, false otherwise.
     std::int32_t Gets_KilosDisponibleCuenta_ADO(std::int16_t UENPRODUCTOR, std::int32_t CODIGOPRODUCTOR,
                                                 std::int16_t CARGA, std::int16_t Campania,
                                                 const std::string& TipoDisponible,

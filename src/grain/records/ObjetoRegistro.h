@@ -145,6 +145,8 @@ class ObjetoRegistro {
     static std::string lineaClave(const std::vector<const char*>& propiedades,
                                   const ObjetoRegistro& registro);
     std::string condicionClave() const;
+    // SELECT * of the table, with the WHERE `donde` unless it is empty.
+    std::string seleccion(std::string_view donde) const;
     // The WHERE of the query mode `tipo` and its values from `registro`.
     std::string condicionModo(const ObjetoRegistro& registro, std::string_view tipo,
                               db::Params& valores) const;
