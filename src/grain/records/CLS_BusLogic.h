@@ -47,25 +47,30 @@ class CLS_BusLogic {
     // stored procedure on `Conexion` or GLO_ConexionNegocio: the seven figures in the outputs (0 first)
     // and the available kilos, opening + delivered + received - transferred - sold - owed - withdrawn,
     // as the result. A failure shows "Error al Intentar Obtener Kilos Disponibles - " with the
-    // operation's name and the error, and gives 0 with the outputs as they were.
-    std::int32_t Gets_KilosDisponibleCuenta_ADO(
-        std::int16_t UENPRODUCTOR, std::int32_t CODIGOPRODUCTOR, std::int16_t CARGA, std::int16_t Campania,
-        const std::string& TipoDisponible, std::int32_t& KilosSaldoInicio, std::int32_t& KilosEntregados,
-        std::int32_t& KilosRecibidos, std::int32_t& KilosTransferidos, std::int32_t& KilosVendidos,
-        std::int32_t& KilosAdeudados, std::int32_t& KilosRetirados, data::ConexionADO* Conexion = nullptr);
+    // operation's name and the error, and gives 0 with the outputs as they were. `Fallo`, when given,
+    // tells that 0 apart from 0 kilos: true after a failure, false otherwise.
+    std::int32_t Gets_KilosDisponibleCuenta_ADO(std::int16_t UENPRODUCTOR, std::int32_t CODIGOPRODUCTOR,
+                                                std::int16_t CARGA, std::int16_t Campania,
+                                                const std::string& TipoDisponible,
+                                                std::int32_t& KilosSaldoInicio, std::int32_t& KilosEntregados,
+                                                std::int32_t& KilosRecibidos, std::int32_t& KilosTransferidos,
+                                                std::int32_t& KilosVendidos, std::int32_t& KilosAdeudados,
+                                                std::int32_t& KilosRetirados,
+                                                data::ConexionADO* Conexion = nullptr, bool* Fallo = nullptr);
     // The same figures, asked of the procedure the balance refresh uses for the campaign before.
     std::int32_t Gets_KilosDisponibleCuenta_AUX_ADO(
         std::int16_t UENPRODUCTOR, std::int32_t CODIGOPRODUCTOR, std::int16_t CARGA, std::int16_t Campania,
         const std::string& TipoDisponible, std::int32_t& KilosSaldoInicio, std::int32_t& KilosEntregados,
         std::int32_t& KilosRecibidos, std::int32_t& KilosTransferidos, std::int32_t& KilosVendidos,
-        std::int32_t& KilosAdeudados, std::int32_t& KilosRetirados, data::ConexionADO* Conexion = nullptr);
+        std::int32_t& KilosAdeudados, std::int32_t& KilosRetirados, data::ConexionADO* Conexion = nullptr,
+        bool* Fallo = nullptr);
     // The figures of one plant UEN (0: every plant).
     std::int32_t Gets_KilosDisponibleCuenta_X_Planta_ADO(
         const std::string& TipoDisponible, std::int16_t UENPRODUCTOR, std::int32_t CODIGOPRODUCTOR,
         std::int16_t CARGA, std::int16_t Campania, std::int16_t UENPLANTA, std::int32_t& KilosSaldoInicio,
         std::int32_t& KilosEntregados, std::int32_t& KilosRecibidos, std::int32_t& KilosTransferidos,
         std::int32_t& KilosVendidos, std::int32_t& KilosAdeudados, std::int32_t& KilosRetirados,
-        data::ConexionADO* Conexion = nullptr);
+        data::ConexionADO* Conexion = nullptr, bool* Fallo = nullptr);
     // The movements behind six of the figures, by movement kind (1 storage, 2 services, other: other
     // entries and exits), on the auxiliary connection: true with the rows in `rs`; false on any error,
     // with no message and `rs` untouched. The trailing arguments are ignored.
@@ -97,7 +102,8 @@ class CLS_BusLogic {
   private:
     std::int32_t kilosDisponibles(const char* operacion, const char* procedimiento,
                                   std::vector<db::Value> entradas,
-                                  const std::array<std::int32_t*, 7>& figuras, data::ConexionADO* Conexion);
+                                  const std::array<std::int32_t*, 7>& figuras, data::ConexionADO* Conexion,
+                                  bool* Fallo);
     bool movimientos(int lectura, db::RecordSet& rs, std::int16_t UenCuenta, std::int32_t CodigoCuenta,
                      std::int16_t CARGA, std::int16_t Campania, std::int16_t TipoMovimiento);
     data::Session& s_;

@@ -17,7 +17,8 @@ namespace mg = movimientos_granos;
 std::int32_t CLS_BusLogic::kilosDisponibles(const char* operacion, const char* procedimiento,
                                             std::vector<db::Value> entradas,
                                             const std::array<std::int32_t*, 7>& figuras,
-                                            data::ConexionADO* Conexion) {
+                                            data::ConexionADO* Conexion, bool* Fallo) {
+    if (Fallo) *Fallo = false;
     for (int i = 0; i < 7; ++i) *figuras[i] = 0;
     try {
         if (!Conexion && !s_.GLO_ConexionNegocio) ConectarASQL();
@@ -37,6 +38,7 @@ std::int32_t CLS_BusLogic::kilosDisponibles(const char* operacion, const char* p
         s_.host.msgBox("Error al Intentar Obtener Kilos Disponibles - \r" + std::string(operacion) +
                            " \rError Nº: " + std::to_string(data::NumeroErrorADO(e)) + p.tras("-"),
                        ui::msg::Critical, "Atención", p.delMotor);
+        if (Fallo) *Fallo = true;
         return 0;
     }
 }
@@ -56,24 +58,24 @@ std::int32_t CLS_BusLogic::Gets_KilosDisponibleCuenta_ADO(
     std::int16_t UENPRODUCTOR, std::int32_t CODIGOPRODUCTOR, std::int16_t CARGA, std::int16_t Campania,
     const std::string& TipoDisponible, std::int32_t& KilosSaldoInicio, std::int32_t& KilosEntregados,
     std::int32_t& KilosRecibidos, std::int32_t& KilosTransferidos, std::int32_t& KilosVendidos,
-    std::int32_t& KilosAdeudados, std::int32_t& KilosRetirados, data::ConexionADO* Conexion) {
+    std::int32_t& KilosAdeudados, std::int32_t& KilosRetirados, data::ConexionADO* Conexion, bool* Fallo) {
     return kilosDisponibles("Gets_KilosDisponibleCuenta_ADO", "Gets_KilosDisponibleCuenta",
                             entradasCuenta(UENPRODUCTOR, CODIGOPRODUCTOR, CARGA, Campania, TipoDisponible),
                             {&KilosSaldoInicio, &KilosEntregados, &KilosRecibidos, &KilosTransferidos,
                              &KilosVendidos, &KilosAdeudados, &KilosRetirados},
-                            Conexion);
+                            Conexion, Fallo);
 }
 
 std::int32_t CLS_BusLogic::Gets_KilosDisponibleCuenta_AUX_ADO(
     std::int16_t UENPRODUCTOR, std::int32_t CODIGOPRODUCTOR, std::int16_t CARGA, std::int16_t Campania,
     const std::string& TipoDisponible, std::int32_t& KilosSaldoInicio, std::int32_t& KilosEntregados,
     std::int32_t& KilosRecibidos, std::int32_t& KilosTransferidos, std::int32_t& KilosVendidos,
-    std::int32_t& KilosAdeudados, std::int32_t& KilosRetirados, data::ConexionADO* Conexion) {
+    std::int32_t& KilosAdeudados, std::int32_t& KilosRetirados, data::ConexionADO* Conexion, bool* Fallo) {
     return kilosDisponibles("Gets_KilosDisponibleCuenta_AUX_ADO", "Gets_KilosDisponibleCuenta_Aux",
                             entradasCuenta(UENPRODUCTOR, CODIGOPRODUCTOR, CARGA, Campania, TipoDisponible),
                             {&KilosSaldoInicio, &KilosEntregados, &KilosRecibidos, &KilosTransferidos,
                              &KilosVendidos, &KilosAdeudados, &KilosRetirados},
-                            Conexion);
+                            Conexion, Fallo);
 }
 
 std::int32_t CLS_BusLogic::Gets_KilosDisponibleCuenta_X_Planta_ADO(
@@ -81,14 +83,14 @@ std::int32_t CLS_BusLogic::Gets_KilosDisponibleCuenta_X_Planta_ADO(
     std::int16_t CARGA, std::int16_t Campania, std::int16_t UENPLANTA, std::int32_t& KilosSaldoInicio,
     std::int32_t& KilosEntregados, std::int32_t& KilosRecibidos, std::int32_t& KilosTransferidos,
     std::int32_t& KilosVendidos, std::int32_t& KilosAdeudados, std::int32_t& KilosRetirados,
-    data::ConexionADO* Conexion) {
+    data::ConexionADO* Conexion, bool* Fallo) {
     return kilosDisponibles("Gets_KilosDisponibleCuenta_X_Planta_ADO", "GETS_KILOSDISPONIBLECUENTA_X_PLANTA",
                             {db::Value(TipoDisponible), db::Value(std::int32_t{UENPRODUCTOR}),
                              db::Value(CODIGOPRODUCTOR), db::Value(std::int32_t{CARGA}),
                              db::Value(std::int32_t{Campania}), db::Value(std::int32_t{UENPLANTA})},
                             {&KilosSaldoInicio, &KilosEntregados, &KilosRecibidos, &KilosTransferidos,
                              &KilosVendidos, &KilosAdeudados, &KilosRetirados},
-                            Conexion);
+                            Conexion, Fallo);
 }
 
 bool CLS_BusLogic::movimientos(int lectura, db::RecordSet& rs, std::int16_t UenCuenta,

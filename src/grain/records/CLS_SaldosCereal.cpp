@@ -21,9 +21,10 @@ CLS_SaldosCereal::CLS_SaldosCereal(data::Session& s) : ObjetoRegistro(s, registr
 bool CLS_SaldosCereal::Get_SaldosCereal(std::int16_t UenCuenta, std::int32_t NumeroCuenta,
                                         std::int16_t CEREAL, std::int16_t Campania, std::int16_t UENPLANTA,
                                         std::int32_t CODIGOPLANTA, std::int16_t CODIGOSILO,
-                                        const std::string& TipoSaldo) {
+                                        const std::string& TipoSaldo, const data::ConexionADO* conexion) {
     return Leer(
-        clave(UenCuenta, NumeroCuenta, CEREAL, Campania, UENPLANTA, CODIGOPLANTA, CODIGOSILO, TipoSaldo));
+        clave(UenCuenta, NumeroCuenta, CEREAL, Campania, UENPLANTA, CODIGOPLANTA, CODIGOSILO, TipoSaldo),
+        conexion);
 }
 
 bool CLS_SaldosCereal::Get_SaldosCereal_Local(data::Recordset& rs, std::int16_t UenCuenta,

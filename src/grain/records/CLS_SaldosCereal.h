@@ -19,9 +19,11 @@ class CLS_SaldosCereal : public ObjetoRegistro {
     const data::Recordset& SaldosCereal_RS() const { return RS(); }
     void SaldosCereal_RS(db::RecordSet rs) { AsignarRS(std::move(rs)); }
 
+    // On `conexion` when given: the balance carry-over reads there what its own transaction wrote.
     bool Get_SaldosCereal(std::int16_t UenCuenta, std::int32_t NumeroCuenta, std::int16_t CEREAL,
                           std::int16_t Campania, std::int16_t UENPLANTA, std::int32_t CODIGOPLANTA,
-                          std::int16_t CODIGOSILO, const std::string& TipoSaldo);
+                          std::int16_t CODIGOSILO, const std::string& TipoSaldo,
+                          const data::ConexionADO* conexion = nullptr);
     bool Get_SaldosCereal_Local(data::Recordset& SaldosCereal_RS, std::int16_t UenCuenta,
                                 std::int32_t NumeroCuenta, std::int16_t CEREAL, std::int16_t Campania,
                                 std::int16_t UENPLANTA, std::int32_t CODIGOPLANTA, std::int16_t CODIGOSILO,

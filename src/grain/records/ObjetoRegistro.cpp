@@ -51,10 +51,14 @@ bool ObjetoRegistro::LeerLocal(data::Recordset& rs, const db::Params& clave) {
     return LeerLocal(rs, condicionClave(), clave);
 }
 
-bool ObjetoRegistro::LeerLocal(data::Recordset& rs, std::string_view donde, const db::Params& valores) {
+std::string ObjetoRegistro::seleccion(std::string_view donde) const {
     std::string sql = std::string("SELECT * FROM ") + cat_.tabla;
     if (!donde.empty()) sql += " WHERE " + std::string(donde);
-    return LeerEn(rs, nullptr, sql, valores);
+    return sql;
+}
+
+bool ObjetoRegistro::LeerLocal(data::Recordset& rs, std::string_view donde, const db::Params& valores) {
+    return LeerEn(rs, nullptr, seleccion(donde), valores);
 }
 
 db::Connection& ObjetoRegistro::conexionLectura(const data::ConexionADO* cn) {
@@ -163,13 +167,13 @@ std::vector<db::Value> ObjetoRegistro::copiarFila(const db::RecordSet& rs) const
     return nuevos;
 }
 
-bool ObjetoRegistro::Leer(const db::Params& clave) {
-    return Leer(condicionClave(), clave);
+bool ObjetoRegistro::Leer(const db::Params& clave, const data::ConexionADO* cn) {
+    return Leer(condicionClave(), clave, cn);
 }
 
-bool ObjetoRegistro::Leer(std::string_view donde, const db::Params& valores) {
+bool ObjetoRegistro::Leer(std::string_view donde, const db::Params& valores, const data::ConexionADO* cn) {
     NoExiste = false;
-    if (!LeerLocal(rs_, donde, valores)) {
+    if (!LeerEn(rs_, cn, seleccion(donde), valores)) {
         NoExiste = rs_.has_value() && rs_->eof();
         return false;
     }

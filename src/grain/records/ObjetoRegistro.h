@@ -85,10 +85,11 @@ class ObjetoRegistro {
     // record's values, and a mode the class does not know the whole table.
     bool LeerLocal(data::Recordset& rs, const ObjetoRegistro& registro, std::string_view tipo);
     // Get_<X>: the row of the key into the members (the read set kept for RS()); false when it is
-    // not stored (members unchanged, NoExiste set) or the read failed.
-    bool Leer(const db::Params& clave);
+    // not stored (members unchanged, NoExiste set) or the read failed. On `*cn` when given (a
+    // writer's own connection, to see what its open transaction changed), else the auxiliary one.
+    bool Leer(const db::Params& clave, const data::ConexionADO* cn = nullptr);
     // The same with a WHERE of the class's own and its values: the first row it gives.
-    bool Leer(std::string_view donde, const db::Params& valores);
+    bool Leer(std::string_view donde, const db::Params& valores, const data::ConexionADO* cn = nullptr);
     // The same by query mode, as LeerLocal takes it: the first row the mode gives for `registro`.
     bool Leer(const ObjetoRegistro& registro, std::string_view tipo);
     // The key of this object's members, as Leer takes it (the query mode "UnReg").
@@ -144,6 +145,8 @@ class ObjetoRegistro {
     static std::string lineaClave(const std::vector<const char*>& propiedades,
                                   const ObjetoRegistro& registro);
     std::string condicionClave() const;
+    // SELECT * of the table, with the WHERE `donde` unless it is empty.
+    std::string seleccion(std::string_view donde) const;
     // The WHERE of the query mode `tipo` and its values from `registro`.
     std::string condicionModo(const ObjetoRegistro& registro, std::string_view tipo,
                               db::Params& valores) const;
