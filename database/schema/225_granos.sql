@@ -1,4 +1,5 @@
--- The freight checks and the transport operation code (COT) request files. The freight voucher's
+-- The freight checks and the transport operation code (COT) request files. The tariff agreement's
+-- description; the freight voucher's
 -- waybill and weigh-ticket sequence, the imputation table's whole key (flag and the three levels;
 -- a row stored before keeps the empty text), the freight parameters' weight tolerance, the places'
 -- street, door number and postal code; the board prices per grain, campaign and day, and the points
@@ -14,6 +15,8 @@ ALTER TABLE VALEFLETEIMPUTACIONFAC ADD COLUMN VIF_ENTRADASALIDA VARCHAR(1) NOT N
 ALTER TABLE VALEFLETEIMPUTACIONFAC ADD COLUMN VIF_NIVEL1 VARCHAR(5) NOT NULL DEFAULT '';
 ALTER TABLE VALEFLETEIMPUTACIONFAC ADD COLUMN VIF_NIVEL3 VARCHAR(5) NOT NULL DEFAULT '';
 CREATE INDEX VALEFLETEIMPUTACIONFAC_CLAVE ON VALEFLETEIMPUTACIONFAC (VIF_TIPO, VIF_ENTRADASALIDA, VIF_NIVEL1, VIF_NIVEL2);
+
+ALTER TABLE CONVENIOTARIFA ADD COLUMN CTA_DESCRIPCION VARCHAR(60);
 
 ALTER TABLE PARAMETROSFLETES ADD COLUMN PVF_TOLERANCIAKILOS INTEGER NOT NULL DEFAULT 0;
 
