@@ -43,10 +43,11 @@ bool esNumero(const std::string& texto) {
     return config::EsNumerico(texto);
 }
 
-constexpr const char* kConductoresPatente = "SELECT * FROM CONDUCTORES WHERE CDR_PATENTECHASIS = ?";
+constexpr const char* kConductoresPatente =
+    "SELECT * FROM CONDUCTORES WHERE CDR_PATENTECHASIS = ? ORDER BY CDR_CODIGOUEN, CDR_CODIGOMAE, CDR_CODIGO";
 constexpr const char* kConductoresConCuenta =
     "SELECT * FROM CONDUCTORES INNER JOIN MAESTROCUENTAS ON MAE_CODIGOUEN = CDR_CODIGOUEN AND MAE_CODIGO = "
-    "CDR_CODIGOMAE WHERE CDR_PATENTECHASIS = ?";
+    "CDR_CODIGOMAE WHERE CDR_PATENTECHASIS = ? ORDER BY CDR_CODIGOUEN, CDR_CODIGOMAE, CDR_CODIGO";
 
 }  // namespace
 
