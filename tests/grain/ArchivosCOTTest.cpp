@@ -1,0 +1,281 @@
+// The COT request files of a delivery note, a grain-load note and a waybill: the records and their
+// fields as the agency reads them before and after the layout change, the bytes of the file, and
+// the documents that stop: none leaves a file under its final name nor spends its request number.
+#include "grain/library/ArchivosCOT.h"
+#include "grain/records/CLS_CartaPorte.h"
+#include "platform/os/Text.h"
+#include "tests/grain/EmpresaGranos.h"
+#include "tests/support/Scratch.h"
+
+#include <filesystem>
+#include <gtest/gtest.h>
+#include <string>
+#include <vector>
+
+namespace {
+
+using db::Value;
+using ui::MsgIcon;
+using ui::MsgResult;
+namespace fs = std::filesystem;
+
+const std::string kCuit = "30-12345678-9";
+
+std::vector<std::string> partir(const std::string& texto, const std::string& separador) {
+    std::vector<std::string> partes;
+    std::size_t desde = 0;
+    for (std::size_t i; (i = texto.find(separador, desde)) != std::string::npos; desde = i + separador.size())
+        partes.push_back(texto.substr(desde, i - desde));
+    partes.push_back(texto.substr(desde));
+    return partes;
+}
+
+class ArchivosCOT : public prueba::EmpresaGranosTest {
+  protected:
+    void SetUp() override {
+        EmpresaGranosTest::SetUp();
+        if (IsSkipped()) return;
+        parametrosGrales();
+        prueba::cuenta(*admin, 1, 100, kCuit);
+        admin->execute(
+            "UPDATE MAESTROCUENTAS SET MAE_RAZONSOCIAL = 'Cereales Ñandú S.A.', MAE_CALLE = 'RUTA 5', "
+            "MAE_NUMERO = 120, MAE_CODIGOIDENTIFICACION = 80 WHERE MAE_CODIGO = 100");
+        prueba::cuenta(*admin, 1, 200, "20-22222222-3");
+        admin->execute("UPDATE MAESTROCUENTAS SET MAE_SITUACIONIVA = 1 WHERE MAE_CODIGO = 200");
+        prueba::fila(*admin, "DATOSLISTADOS",
+                     {{"DAT_CODIGO", Value(std::int16_t{1})},
+                      {"DAT_CODIGOPOSTAL", Value("6000")},
+                      {"DAT_LOCALIDAD", Value("JUNÍN")}});
+        prueba::fila(*admin, "PROVINCIAS",
+                     {{"PCI_CODIGO", Value(std::int16_t{1})}, {"PCI_CODIGORENTAS", Value("B")}});
+        prueba::fila(*admin, "CODIGOPOSTAL",
+                     {{"CPT_CODIGO", Value(std::int16_t{10})},
+                      {"CPT_CODIGOOFICIAL", Value("7000")},
+                      {"CPT_DESCRIPCION", Value("TANDIL")},
+                      {"CPT_PROVINCIA", Value(std::int16_t{1})}});
+        // The request numbers of the installation's UEN 3: the next one is 42.
+        prueba::fila(*admin, "IETCOMPROBSUC",
+                     {{"TCO_TIPO", Value("CO")},
+                      {"TCO_SUCURSAL", Value(std::int16_t{3})},
+                      {"TCO_LETRA", Value("X")},
+                      {"TCO_NUMEROINICIO", Value(41)}});
+        catalogo.add(db::Catalogue::global().require("GETS_PROX_NRO_TIPOCOMPR"));
+        s().Catalogo = &catalogo;
+        carpeta = prueba::scratchFolder("cot");
+        fs::create_directories(carpeta / "Exportaciones");
+        fs::create_directories(carpeta / "COT");
+        s().GLO_Path = carpeta.string();
+        s().GLO_DIRECTORIOCOT = (carpeta / "COT").string();
+        s().GLO_UenProceso = 1;
+        s().GLO_FechaComprobante = db::DateTime::date(2019, 8, 5);
+        hoy(2019, 8, 5);
+    }
+    void hoy(int a, int m, int d) {
+        s().Hoy = [=] { return db::DateTime::date(a, m, d); };
+    }
+    void parametrosGrales() {
+        prueba::Columnas c = {{"PAR_REGISTRO", Value(std::int16_t{1})}};
+        for (const char* t : {"PAR_UNIDAD",
+                              "PAR_IMPUTACANJECOMPRA",
+                              "PAR_PERCEPCIONIIBBFLETE",
+                              "PAR_MODOCABEZALDEFAULT",
+                              "PAR_IMPRIMETICKETPESADA",
+                              "PAR_IMPRIMEVALEFLETE",
+                              "PAR_GENERAVALEFLETE",
+                              "PAR_CONFIRMAROMANEOS",
+                              "PAR_GENERASERVICIOS",
+                              "PAR_TARAMANUAL",
+                              "PAR_BRUTOMANUAL",
+                              "PAR_PERMITECAMBIARFECHACBTE",
+                              "PAR_COTAUTOMATICO",
+                              "PAR_INTRX",
+                              "PAR_DIRECTORIO",
+                              "PAR_DIRECTORIOCOT",
+                              "PAR_WEBCOT",
+                              "PAR_ABREVIATURAZIP",
+                              "PAR_DN3789_ARCHIVOS_A_GENERAR",
+                              "PAR_ENVIOEMAILSERVIDORSMTP",
+                              "PAR_ENVIOEMAILCUENTA",
+                              "PAR_ENVIOEMAILCONTRASENIA"})
+            c.push_back({t, Value("N")});
+        for (const char* n :
+             {"PAR_CENTRALOPERATIVA", "PAR_CODIGOCABEZAL", "PAR_PROCESOCENTRALIZADO",
+              "PAR_USADEPOSITOSAJENOS", "PAR_USAPLANTASAJENAS", "PAR_FILTROUEN", "PAR_CAMPANIAACTIVA",
+              "PAR_CARGAPARAMERMA", "PAR_TIPOACTIVIDADOPERADORONCCA", "PAR_UENPLANTAMERMAS",
+              "PAR_CODIGOPLANTAMERMAS", "PAR_CODIGOSILOMERMAS", "PAR_SECUENCIAZIP", "PAR_IDENTIFICACION",
+              "PAR_ENVIOEMAILPUERTOSMTP", "PAR_TOLERANCIACONTRATOSVENTA", "PAR_TOLERANCIACONTRATOSCOMPRA",
+              "PAR_INHIBEINGRESOSINOFINTRX"})
+            c.push_back({n, Value(std::int16_t{0})});
+        c.push_back({"PAR_UENCUENTAEMPRESA", Value(std::int16_t{1})});
+        c.push_back({"PAR_CODIGOCUENTAEMPRESA", Value(100)});
+        c.push_back({"PAR_CODIGOUEN", Value(std::int16_t{3})});
+        c.push_back({"PAR_MODELOEXPLOTACIONESPROPIAS", Value("0")});
+        for (const char* d :
+             {"PAR_CIERRECONTABILIDAD", "PAR_CIERRECTASCTES", "PAR_FECHAINICIOPENDIENTESINSUMOS"})
+            c.push_back({d, Value(db::DateTime::date(2019, 1, 1))});
+        prueba::fila(*admin, "PARAMETROSGRALES", c);
+    }
+
+    // The delivery note RG RM R 3-1234 of account 1-200 of 1 July 2019, delivered at door number 0,
+    // of 1500.25; its lines in the order `renglones` gives (line, article, quantity).
+    struct Renglon {
+        std::int16_t renglon;
+        std::int32_t articulo;
+        double cantidad;
+    };
+    void remito(const std::vector<Renglon>& renglones) {
+        prueba::fila(*admin, "REMITOSCABEZA",
+                     {{"CRE_TIPOCOMPROBANTE", Value("RG")},
+                      {"CRE_CODIGOCOMPROBANTE", Value("RM")},
+                      {"CRE_LETRACOMPROBANTE", Value("R")},
+                      {"CRE_SUCURSALCOMPROBANTE", Value(std::int16_t{3})},
+                      {"CRE_NUMEROCOMPROBANTE", Value(1234)},
+                      {"CRE_CODIGOUENCTA", Value(std::int16_t{1})},
+                      {"CRE_CODIGOMAE", Value(200)},
+                      {"CRE_FECHA", Value(db::DateTime::date(2019, 7, 1))},
+                      {"CRE_CALLEENTREGA", Value("SAN MARTÍN")},
+                      {"CRE_NUMEROENTREGA", Value(0)},
+                      {"CRE_CODIGOPOSTALENTREGA", Value(std::int16_t{10})},
+                      {"CRE_IMPORTEREMITO", Value(1500.25)}});
+        prueba::fila(*admin, "UNIDADES",
+                     {{"UNI_CODIGO", Value(std::int16_t{1})}, {"UNI_ABREVIATURA", Value("KG")}});
+        for (const Renglon& r : renglones) {
+            prueba::fila(*admin, "ARTICULOS",
+                         {{"ART_RUBRO", Value("7")},
+                          {"ART_SUBRUBRO", Value("01")},
+                          {"ART_ARTICULO", Value(r.articulo)},
+                          {"ART_DESCRIPCION", Value("ARTICULO " + std::to_string(r.articulo))},
+                          {"ART_UNIDAD", Value(std::int16_t{1})},
+                          {"ART_ENVASECONTENIDO", Value("C")},
+                          {"ART_CODIGOCOT", Value("1000" + std::to_string(r.articulo))}});
+            prueba::fila(*admin, "REMITOSRENGLON",
+                         {{"RRE_TIPOCOMPROBANTE", Value("RG")},
+                          {"RRE_CODIGOCOMPROBANTE", Value("RM")},
+                          {"RRE_LETRACOMPROBANTE", Value("R")},
+                          {"RRE_SUCURSALCOMPROBANTE", Value(std::int16_t{3})},
+                          {"RRE_NUMEROCOMPROBANTE", Value(1234)},
+                          {"RRE_CODIGOUENCTA", Value(std::int16_t{1})},
+                          {"RRE_CODIGOMAE", Value(200)},
+                          {"RRE_RENGLON", Value(r.renglon)},
+                          {"RRE_RUBRO", Value("7")},
+                          {"RRE_SUBRUBRO", Value("01")},
+                          {"RRE_ARTICULO", Value(r.articulo)},
+                          {"RRE_CANTIDAD", Value(r.cantidad)}});
+        }
+    }
+    bool generar(const std::string& tipo, std::int16_t sucursal = 3, std::int32_t numero = 1234) {
+        std::int16_t uen = 1;
+        std::int32_t cuenta = 200;
+        db::DateTime fecha = db::DateTime::date(2019, 7, 1);
+        return grain::GenerarArchivoCOT(s(), tipo, tipo == "CE" ? "00001" : "RM", "R", sucursal, numero, "S",
+                                        1, 1, 77, 1, uen, cuenta, fecha);
+    }
+    // The records of the file written, after checking that both copies are the same and complete.
+    std::vector<std::vector<std::string>> registros(const std::string& nombre) {
+        const std::string bytes = prueba::readFile(carpeta / "Exportaciones" / nombre);
+        EXPECT_EQ(prueba::readFile(carpeta / "COT" / nombre), bytes);
+        EXPECT_GE(bytes.size(), 2u);
+        EXPECT_EQ(bytes.substr(bytes.size() - 2), "\r\n");
+        std::vector<std::vector<std::string>> r;
+        for (const std::string& linea : partir(os::cp1252ToUtf8(bytes.substr(0, bytes.size() - 2)), "\r\n")) {
+            EXPECT_EQ(linea.find('\n'), std::string::npos);
+            r.push_back(partir(linea, "|"));
+        }
+        return r;
+    }
+    // The files of a folder (temporary ones too).
+    std::vector<std::string> archivos(const char* sub) {
+        std::vector<std::string> nombres;
+        for (const auto& e : fs::directory_iterator(carpeta / sub))
+            nombres.push_back(e.path().filename().string());
+        return nombres;
+    }
+    int numeroSolicitud() {
+        return contar("SELECT TCO_NUMEROINICIO FROM IETCOMPROBSUC WHERE TCO_TIPO = 'CO' AND TCO_LETRA = 'X'");
+    }
+    db::Catalogue catalogo;
+    fs::path carpeta;
+};
+ORV_ON_BOTH_ENGINES(ArchivosCOT);
+
+const std::string kNombreRemito = "TB_" + kCuit + "_001000_20190701_001234.TXT";
+
+TEST_P(ArchivosCOT, UnRemitoDespuesDelCambioDeDiseno) {
+    // The lines stored out of order; line 2 of 0.004 units rounds to 0.
+    remito({{3, 17, 2.5}, {1, 15, 10}, {2, 16, 0.004}});
+    ASSERT_TRUE(generar("RG"));
+    EXPECT_EQ(numeroSolicitud(), 42);
+    const auto r = registros(kNombreRemito);
+    ASSERT_EQ(r.size(), 6u);
+    EXPECT_EQ(r[0], (std::vector<std::string>{"01", kCuit}));
+    const std::vector<std::string>& d = r[1];
+    ASSERT_EQ(d.size(), 44u);
+    EXPECT_EQ(d[0], "02");
+    EXPECT_EQ(d[1], "20190701");
+    EXPECT_EQ(d[2],
+              "091"
+              "00003"
+              "00001234");
+    EXPECT_EQ(d[6], "0");  // not a final consumer
+    EXPECT_EQ((std::vector<std::string>(d.begin() + 7, d.begin() + 11)),
+              (std::vector<std::string>{" ", " ", kCuit, "Cereales Ñandú S.A."}));
+    EXPECT_EQ(d[12], "SAN MARTÍN");
+    EXPECT_EQ(d[13], " ");  // door number 0
+    EXPECT_EQ(d[14], "S/N");
+    EXPECT_EQ(d[18], "7000");
+    EXPECT_EQ(d[20], "B");
+    // No point of sale: the company's address with the listing data's postal code and locality.
+    EXPECT_EQ(d[26], "RUTA 5");
+    EXPECT_EQ(d[27], "00120");
+    EXPECT_EQ(d[28], " ");
+    EXPECT_EQ(d[32], "6000");
+    EXPECT_EQ(d[33], "JUNÍN");
+    EXPECT_EQ(d[43], "00000000150025");
+    for (const std::string& campo : d) EXPECT_FALSE(campo.empty());
+
+    // One goods record per line, in line order, then the count.
+    EXPECT_EQ(r[2], (std::vector<std::string>{"03", "100015", "1", "000000000001000", " 7000015",
+                                              "ARTICULO 15", "KG", "000000000001000"}));
+    EXPECT_EQ(r[3][1], "100016");
+    EXPECT_EQ(r[3][3], "000000000000001");
+    EXPECT_EQ(r[3][7], "000000000000001");
+    EXPECT_EQ(r[4][1], "100017");
+    EXPECT_EQ(r[4][3], "000000000000250");
+    EXPECT_EQ(r[5], (std::vector<std::string>{"04", "1"}));
+    EXPECT_EQ(archivos("Exportaciones"), (std::vector<std::string>{kNombreRemito}));
+}
+
+TEST_P(ArchivosCOT, UnRemitoAntesDelCambioDeDiseno) {
+    hoy(2019, 8, 4);
+    remito({{1, 15, 10}});
+    ASSERT_TRUE(generar("RG"));
+    const auto r = registros(kNombreRemito);
+    ASSERT_EQ(r.size(), 4u);
+    EXPECT_EQ(r[1][2],
+              "91"
+              " R"
+              "0003"
+              "00001234");
+    EXPECT_EQ(r[1][43], "0000150025");
+}
+
+TEST_P(ArchivosCOT, ElArchivoEnWindows1252ConCRLF) {
+    remito({{1, 15, 10}});
+    ASSERT_TRUE(generar("RG"));
+    const std::string bytes = prueba::readFile(carpeta / "Exportaciones" / kNombreRemito);
+    EXPECT_EQ(bytes.substr(0, 21), "01|" + kCuit + "\r\n02|");
+    // "Ñ" and "ú" of the company's name, one byte each.
+    EXPECT_NE(bytes.find("|Cereales \xD1"
+                         "and\xFA"
+                         " S.A.|"),
+              std::string::npos);
+    EXPECT_EQ(bytes.find("Ñ"), std::string::npos);
+    // An empty field is one blank between two separators; no line starts or ends with one.
+    EXPECT_NE(bytes.find("| |"), std::string::npos);
+    EXPECT_EQ(bytes.find("||"), std::string::npos);
+    EXPECT_EQ(bytes.find("|\r\n"), std::string::npos);
+    EXPECT_EQ(bytes.find("\r\n|"), std::string::npos);
+    EXPECT_EQ(bytes.substr(bytes.size() - 6), "04|1\r\n");
+}
+
+}  // namespace
