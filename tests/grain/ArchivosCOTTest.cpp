@@ -10,6 +10,7 @@
 #include <filesystem>
 #include <gtest/gtest.h>
 #include <string>
+#include <tuple>
 #include <vector>
 
 namespace {
@@ -19,7 +20,8 @@ using ui::MsgIcon;
 using ui::MsgResult;
 namespace fs = std::filesystem;
 
-const std::string kCuit = "30-12345678-9";
+// As the waybill holds a tax id: eleven digits.
+const std::string kCuit = "30123456789";
 
 std::vector<std::string> partir(const std::string& texto, const std::string& separador) {
     std::vector<std::string> partes;
@@ -59,8 +61,6 @@ class ArchivosCOT : public prueba::EmpresaGranosTest {
                       {"TCO_SUCURSAL", Value(std::int16_t{3})},
                       {"TCO_LETRA", Value("X")},
                       {"TCO_NUMEROINICIO", Value(41)}});
-        catalogo.add(db::Catalogue::global().require("GETS_PROX_NRO_TIPOCOMPR"));
-        s().Catalogo = &catalogo;
         carpeta = prueba::scratchFolder("cot");
         fs::create_directories(carpeta / "Exportaciones");
         fs::create_directories(carpeta / "COT");
@@ -193,7 +193,91 @@ class ArchivosCOT : public prueba::EmpresaGranosTest {
     int numeroSolicitud() {
         return contar("SELECT TCO_NUMEROINICIO FROM IETCOMPROBSUC WHERE TCO_TIPO = 'CO' AND TCO_LETRA = 'X'");
     }
-    db::Catalogue catalogo;
+
+    // The grain 2 (wheat's AFIP code 2) with its board prices: the newest, of campaign 2019 and 20 June,
+    // is 250.5.
+    void grano() {
+        prueba::fila(*admin, "CEREALES",
+                     {{"CER_CODIGO", Value(std::int16_t{2})}, {"CER_DESCRIPCION", Value("TRIGO")}});
+        prueba::fila(*admin, "CARGAS",
+                     {{"CAR_CODIGO", Value(std::int16_t{2})},
+                      {"CAR_DESCRIPCION", Value("TRIGO PAN")},
+                      {"CAR_CODIGODGI", Value(std::int16_t{2})},
+                      {"CAR_CODIGOCOT", Value("100110")}});
+        for (const auto& [campania, dia, precio] :
+             {std::tuple{2018, 30, 900.0}, std::tuple{2019, 1, 200.0}, std::tuple{2019, 20, 250.5}})
+            prueba::fila(*admin, "PIZARRA",
+                         {{"PIZ_CEREAL", Value(std::int16_t{2})},
+                          {"PIZ_CAMPANIA", Value(campania)},
+                          {"PIZ_FECHAPIZARRA", Value(db::DateTime::date(2019, 6, dia))},
+                          {"PIZ_PRECIOPIZARRA", Value(precio)}});
+        for (std::int32_t lugar : {5, 6})
+            prueba::fila(*admin, "LUGARES",
+                         {{"LUG_CODIGO", Value(lugar)},
+                          {"LUG_CALLE", Value("CAMINO " + std::to_string(lugar))},
+                          {"LUG_NUMEROPUERTA", Value(lugar == 5 ? 0 : 77)},
+                          {"LUG_CODIGOPOSTAL", Value(std::int16_t{10})}});
+    }
+    // The waybill CE 00001 R 12-345 of the outgoing ticket 1-77/1, carried by the company itself, with
+    // no exit net kilos and 30000 estimated.
+    void cartaPorte() {
+        grano();
+        grain::CLS_CartaPorte c(s());
+        const prueba::Columnas valores = {{"TIPOCARTAPORTE", Value("CE")},
+                                          {"CODIGOCARTAPORTE", Value("00001")},
+                                          {"LETRACARTAPORTE", Value("R")},
+                                          {"SUCUCARTAPORTE", Value(std::int16_t{12})},
+                                          {"NUMECARTAPORTE", Value(345)},
+                                          {"Operacion", Value("S")},
+                                          {"TipoOperacion", Value(std::int16_t{1})},
+                                          {"UenRomaneo", Value(std::int16_t{1})},
+                                          {"NumeroRomaneo", Value(77)},
+                                          {"Secuencia", Value(std::int16_t{1})},
+                                          {"Fecha", Value("01/07/2019")},
+                                          {"CARGA", Value(std::int16_t{2})},
+                                          {"KILOSNETOSALIDA", Value(0)},
+                                          {"KILOSESTIMADOS", Value(30000)},
+                                          {"UENDESTINATARIO", Value(std::int16_t{1})},
+                                          {"CODIGODESTINATARIO", Value(200)},
+                                          {"SITUACIONIVADESTINATARIO", Value("1")},
+                                          {"LUGARENTREGA", Value(std::int16_t{5})},
+                                          {"PROCEDENCIA", Value(std::int16_t{6})},
+                                          {"DESTINONUMEROPUERTA", Value(std::int16_t{45})},
+                                          {"CUITTransportista", Value(kCuit)},
+                                          {"PATENTECHASIS", Value("AB 123 CD")},
+                                          {"PATENTEACOPLADO", Value("")}};
+        for (const auto& [p, v] : valores) c[p] = v;
+        empezar();
+        ASSERT_TRUE(c.Alta_CartaPorte(c));
+        terminar();
+    }
+    // The grain-load note RK RM R 3-1234 of account 1-200, 28000 net kilos to place 5.
+    void remitoCarga(const char* chasis) {
+        grano();
+        prueba::fila(*admin, "REMITOSCARGACEREAL",
+                     {{"RCC_REMITOTIPO", Value("RK")},
+                      {"RCC_REMITOCODIGO", Value("RM")},
+                      {"RCC_REMITOLETRA", Value("R")},
+                      {"RCC_REMITOSUCURSAL", Value(std::int16_t{3})},
+                      {"RCC_REMITONUMERO", Value(1234)},
+                      {"RCC_REMITOFECHA", Value(db::DateTime::date(2019, 7, 1))},
+                      {"RCC_REMITOCODIGOUEN", Value(std::int16_t{1})},
+                      {"RCC_REMITOCODIGOMAE", Value(200)},
+                      {"RCC_CARGA", Value(std::int16_t{2})},
+                      {"RCC_CODIGODESTINO", Value(5)},
+                      {"RCC_NETO", Value(28000)},
+                      {"RCC_DOMINIOCHASIS", Value(chasis)}});
+    }
+    // Nothing of the document in either folder, and its request number not spent.
+    void sinArchivoNiNumero() {
+        EXPECT_TRUE(archivos("Exportaciones").empty());
+        EXPECT_TRUE(archivos("COT").empty());
+        EXPECT_EQ(numeroSolicitud(), 41);
+        EXPECT_EQ(ana->host.pendingAnswers(), 0u);
+    }
+    void esperar(const std::string& mensaje) {
+        ana->host.expectMessage(MsgIcon::Critical, mensaje, MsgResult::OK, "Advertencia");
+    }
     fs::path carpeta;
 };
 ORV_ON_BOTH_ENGINES(ArchivosCOT);
@@ -263,7 +347,7 @@ TEST_P(ArchivosCOT, ElArchivoEnWindows1252ConCRLF) {
     remito({{1, 15, 10}});
     ASSERT_TRUE(generar("RG"));
     const std::string bytes = prueba::readFile(carpeta / "Exportaciones" / kNombreRemito);
-    EXPECT_EQ(bytes.substr(0, 21), "01|" + kCuit + "\r\n02|");
+    EXPECT_EQ(bytes.substr(0, 19), "01|" + kCuit + "\r\n02|");
     // "Ñ" and "ú" of the company's name, one byte each.
     EXPECT_NE(bytes.find("|Cereales \xD1"
                          "and\xFA"
@@ -276,6 +360,94 @@ TEST_P(ArchivosCOT, ElArchivoEnWindows1252ConCRLF) {
     EXPECT_EQ(bytes.find("|\r\n"), std::string::npos);
     EXPECT_EQ(bytes.find("\r\n|"), std::string::npos);
     EXPECT_EQ(bytes.substr(bytes.size() - 6), "04|1\r\n");
+}
+
+const std::string kNombreCarga = "TB_" + kCuit + "_003000_20190701_000042.TXT";
+
+TEST_P(ArchivosCOT, UnaCartaDePorteSinNetoDeSalidaTomaLosKilosEstimados) {
+    cartaPorte();
+    ASSERT_TRUE(generar("CE", 12, 345));
+    EXPECT_EQ(numeroSolicitud(), 42);
+    const auto r = registros(kNombreCarga);
+    ASSERT_EQ(r.size(), 4u);
+    const std::vector<std::string>& d = r[1];
+    ASSERT_EQ(d.size(), 44u);
+    EXPECT_EQ(d[2],
+              "074"
+              "00012"
+              "00000345");
+    EXPECT_EQ((std::vector<std::string>(d.begin() + 7, d.begin() + 11)),
+              (std::vector<std::string>{" ", " ", "20-22222222-3", "Cuenta 200"}));
+    EXPECT_EQ(d[13], "00045");
+    EXPECT_EQ(d[14], " ");
+    EXPECT_EQ(d[18], "00007000");
+    EXPECT_EQ(d[40], "AB123CD");  // carried by the company: its plate, cleaned
+    EXPECT_EQ(d[41], " ");
+    // 250.5 x 30000 / 100 in hundredths.
+    EXPECT_EQ(d[43], "00000007515000");
+    EXPECT_EQ(r[2], (std::vector<std::string>{"03", "120600", "1", "000000003000000", "2", "TRIGO PAN",
+                                              "KILOGRAMOS", "000000003000000"}));
+    EXPECT_EQ(r[3], (std::vector<std::string>{"04", "1"}));
+}
+
+TEST_P(ArchivosCOT, UnGranoSinPizarraNoEscribeArchivo) {
+    cartaPorte();
+    admin->execute("DELETE FROM PIZARRA");
+    esperar(
+        "Debe Informar un Precio de Pizarra, para el Cereal Involucrado\rY luego Gestionar el COT para esta "
+        "Carta de Porte");
+    EXPECT_FALSE(generar("CE", 12, 345));
+    sinArchivoNiNumero();
+}
+
+TEST_P(ArchivosCOT, UnRemitoDeCargaSinChasisNoDejaArchivo) {
+    remitoCarga("");
+    EXPECT_FALSE(generar("RK"));
+    sinArchivoNiNumero();
+
+    admin->execute("UPDATE REMITOSCARGACEREAL SET RCC_DOMINIOCHASIS = 'ABC 123'");
+    ASSERT_TRUE(generar("RK"));
+    const auto r = registros(kNombreCarga);
+    ASSERT_EQ(r.size(), 4u);
+    EXPECT_EQ(r[1][2],
+              "091"
+              "00003"
+              "00001234");
+    EXPECT_EQ(r[1][12], "CAMINO 5");
+    EXPECT_EQ(r[1][13], " ");
+    EXPECT_EQ(r[1][14], "S/N");
+    EXPECT_EQ(r[1][40], "ABC123");
+    EXPECT_EQ(r[1][43], "00000007014000");
+    EXPECT_EQ(r[2], (std::vector<std::string>{"03", "100110", "1", "000000002800000", "0002", "TRIGO PAN",
+                                              "KILOGRAMO", "000000002800000"}));
+}
+
+TEST_P(ArchivosCOT, UnTipoDesconocidoNoTomaNumero) {
+    remito({{1, 15, 10}});
+    esperar("El Tipo de Comprobante \"XX\" no Genera COT");
+    EXPECT_FALSE(generar("XX"));
+    sinArchivoNiNumero();
+}
+
+TEST_P(ArchivosCOT, UnCuitQueNoNombraUnArchivoSeRechaza) {
+    remito({{1, 15, 10}});
+    for (const char* cuit : {"30/12345678", "../30", ""}) {
+        SCOPED_TRACE(cuit);
+        admin->execute("UPDATE MAESTROCUENTAS SET MAE_DNICUIT = ? WHERE MAE_CODIGO = 100", {Value(cuit)});
+        esperar(
+            "El C.U.I.T. de la Empresa debe contener sólo números y guiones\rNo se Generará el Archivo del "
+            "COT");
+        EXPECT_FALSE(generar("RG"));
+        sinArchivoNiNumero();
+    }
+}
+
+TEST_P(ArchivosCOT, SinCarpetaDelCOTNoQuedaNingunArchivo) {
+    remito({{1, 15, 10}});
+    fs::remove_all(carpeta / "COT");
+    EXPECT_FALSE(generar("RG"));
+    EXPECT_TRUE(archivos("Exportaciones").empty());
+    EXPECT_EQ(numeroSolicitud(), 41);
 }
 
 }  // namespace
