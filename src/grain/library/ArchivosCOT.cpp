@@ -194,7 +194,7 @@ void quitar(const std::filesystem::path& archivo) {
 
 // The records into the export folder and the COT folder: both copies are written under a temporary
 // name and take the final one only when both are complete.
-void EscribirArchivoCOT(data::Session& s, const std::string& nombre,
+void EscribirArchivoCOT(data::Session& s, const ContextoCOT& contexto, const std::string& nombre,
                         const std::vector<std::string>& registros) {
     if (nombre.find_first_of("/\\") != std::string::npos || nombre.find("..") != std::string::npos)
         throw config::ErrorEjecucion(config::kErrorTiposNoCoinciden, "Nombre de archivo COT no válido");
@@ -215,6 +215,7 @@ void EscribirArchivoCOT(data::Session& s, const std::string& nombre,
         std::filesystem::rename(exportacionParcial, exportacion);
         exportada = true;
         std::filesystem::rename(copiaParcial, copia);
+        contexto.archivos = {exportacion.string(), copia.string()};
     } catch (...) {
         quitar(exportacionParcial);
         quitar(copiaParcial);
@@ -330,7 +331,8 @@ bool GenerarCOTCartaPorte(data::Session& s, const ContextoCOT& contexto, const s
                   grano["CAR_CODIGO"].toText(), grano["CAR_DESCRIPCION"].toText(), "KILOGRAMOS", cantidad}));
     registros.push_back(Registro({"04", "1"}));
     EscribirArchivoCOT(
-        s, nombreArchivo(cuitEmpresa, contexto.parametros.PAR_CodigoUEN, fecha, contexto.numeroSolicitud),
+        s, contexto,
+        nombreArchivo(cuitEmpresa, contexto.parametros.PAR_CodigoUEN, fecha, contexto.numeroSolicitud),
         registros);
     return true;
 }
@@ -548,7 +550,7 @@ bool GenerarCOTRemito(data::Session& s, const ContextoCOT& contexto, const std::
                           cantidad}));
         }
         registros.push_back(Registro({"04", "1"}));
-        EscribirArchivoCOT(s, nombreArchivo(cuitEmpresa, s.GLO_UenProceso, dia, numero), registros);
+        EscribirArchivoCOT(s, contexto, nombreArchivo(cuitEmpresa, s.GLO_UenProceso, dia, numero), registros);
         return true;
     } catch (const std::exception&) {
         return false;
@@ -685,7 +687,8 @@ bool GenerarCOTRemitoCarga(data::Session& s, const ContextoCOT& contexto, const 
                       rs["CAR_DESCRIPCION"].toText(), "KILOGRAMO", cantidad}));
         registros.push_back(Registro({"04", "1"}));
         EscribirArchivoCOT(
-            s, nombreArchivo(cuitEmpresa, contexto.parametros.PAR_CodigoUEN, dia, contexto.numeroSolicitud),
+            s, contexto,
+            nombreArchivo(cuitEmpresa, contexto.parametros.PAR_CodigoUEN, dia, contexto.numeroSolicitud),
             registros);
         return true;
     } catch (const std::exception&) {
@@ -753,7 +756,9 @@ bool GenerarArchivoCOT(data::Session& s, const std::string& tipo, const std::str
         generado = GenerarCOTRemitoCarga(s, contexto, tipo, codigo, letra, sucursal, numero, uenCuenta,
                                          cuenta, fecha);
     if (!generado) return false;
-    return grabacion.CommitTrans();
+    if (grabacion.CommitTrans()) return true;
+    for (const std::string& archivo : contexto.archivos) quitar(archivo);
+    return false;
 }
 
 }  // namespace grain

@@ -27,6 +27,9 @@ struct ContextoCOT {
     data::RegistroParametrosGrales parametros;
     std::int32_t numeroSolicitud = 0;
     db::RecordSet empresa;
+    // The files a writer put in place (export and COT copy), removed again when the request's number
+    // cannot be committed.
+    mutable std::vector<std::string> archivos;
 };
 
 // True with the file written and copied. An unknown document type is refused before anything is taken;
