@@ -126,7 +126,7 @@ class ArchivosCOT : public prueba::EmpresaGranosTest {
     void remito(const std::vector<Renglon>& renglones) {
         prueba::fila(*admin, "REMITOSCABEZA",
                      {{"CRE_TIPOCOMPROBANTE", Value("RG")},
-                      {"CRE_CODIGOCOMPROBANTE", Value("RM")},
+                      {"CRE_CODIGOCOMPROBANTE", Value(codigoRemito)},
                       {"CRE_LETRACOMPROBANTE", Value("R")},
                       {"CRE_SUCURSALCOMPROBANTE", Value(std::int16_t{3})},
                       {"CRE_NUMEROCOMPROBANTE", Value(1234)},
@@ -150,7 +150,7 @@ class ArchivosCOT : public prueba::EmpresaGranosTest {
                           {"ART_CODIGOCOT", Value("1000" + std::to_string(r.articulo))}});
             prueba::fila(*admin, "REMITOSRENGLON",
                          {{"RRE_TIPOCOMPROBANTE", Value("RG")},
-                          {"RRE_CODIGOCOMPROBANTE", Value("RM")},
+                          {"RRE_CODIGOCOMPROBANTE", Value(codigoRemito)},
                           {"RRE_LETRACOMPROBANTE", Value("R")},
                           {"RRE_SUCURSALCOMPROBANTE", Value(std::int16_t{3})},
                           {"RRE_NUMEROCOMPROBANTE", Value(1234)},
@@ -167,8 +167,8 @@ class ArchivosCOT : public prueba::EmpresaGranosTest {
         std::int16_t uen = 1;
         std::int32_t cuenta = 200;
         db::DateTime fecha = db::DateTime::date(2019, 7, 1);
-        return grain::GenerarArchivoCOT(s(), tipo, tipo == "CE" ? "00001" : "RM", "R", sucursal, numero, "S",
-                                        1, 1, 77, 1, uen, cuenta, fecha);
+        return grain::GenerarArchivoCOT(s(), tipo, tipo == "CE" ? "00001" : codigoRemito, "R", sucursal,
+                                        numero, "S", 1, 1, 77, 1, uen, cuenta, fecha);
     }
     // The records of the file written, after checking that both copies are the same and complete.
     std::vector<std::vector<std::string>> registros(const std::string& nombre) {
@@ -278,6 +278,7 @@ class ArchivosCOT : public prueba::EmpresaGranosTest {
     void esperar(const std::string& mensaje) {
         ana->host.expectMessage(MsgIcon::Critical, mensaje, MsgResult::OK, "Advertencia");
     }
+    std::string codigoRemito = "RM";
     fs::path carpeta;
 };
 ORV_ON_BOTH_ENGINES(ArchivosCOT);
@@ -360,6 +361,61 @@ TEST_P(ArchivosCOT, ElArchivoEnWindows1252ConCRLF) {
     EXPECT_EQ(bytes.find("|\r\n"), std::string::npos);
     EXPECT_EQ(bytes.find("\r\n|"), std::string::npos);
     EXPECT_EQ(bytes.substr(bytes.size() - 6), "04|1\r\n");
+}
+
+TEST_P(ArchivosCOT, ElOrigenElDestinatarioYLasUnidadesDeUnRemito) {
+    remito({{1, 15, 10}, {2, 16, 1500}, {3, 17, 2.5}});
+    // Line 2 in grams written as kilos; line 3 in bags of 4 units.
+    admin->execute("UPDATE ARTICULOS SET ART_UNIDAD = 2 WHERE ART_ARTICULO = 16");
+    admin->execute(
+        "UPDATE ARTICULOS SET ART_ENVASECONTENIDO = 'E', ART_CANTIDADENVASE = 4, ART_TIPOENVASE = 3 "
+        "WHERE ART_ARTICULO = 17");
+    prueba::fila(*admin, "ENVASES",
+                 {{"ENV_CODIGO", Value(std::int16_t{3})}, {"ENV_ABREVIATURA", Value("BOLSA")}});
+    prueba::fila(*admin, "PUNTOSDEVENTAS",
+                 {{"PTV_USO", Value("R")},
+                  {"PTV_CODIGO", Value(std::int16_t{3})},
+                  {"PTV_CALLE", Value("BELGRANO")},
+                  {"PTV_NUMERO", Value(55)},
+                  {"PTV_PISO", Value("1")},
+                  {"PTV_DEPARTAMENTO", Value("B")},
+                  {"PTV_CODIGOPOSTAL", Value("7600")},
+                  {"PTV_LOCALIDAD", Value("MAR DEL PLATA")}});
+    // A final consumer carried by the company itself.
+    admin->execute("UPDATE MAESTROCUENTAS SET MAE_SITUACIONIVA = 2 WHERE MAE_CODIGO = 200");
+    admin->execute("UPDATE MAESTROCUENTAS SET MAE_CODIGOIDENTIFICACION = 96 WHERE MAE_CODIGO = 100");
+    admin->execute(
+        "UPDATE REMITOSCABEZA SET CRE_CODIGOUENTRANSP = 1, CRE_CODIGOMAETRANSP = 100, "
+        "CRE_PATENTECHASIS = 'AB 123 CD', CRE_PATENTEACOPLADO = 'XY999ZZ'");
+    ASSERT_TRUE(generar("RG"));
+    auto r = registros(kNombreRemito);
+    ASSERT_EQ(r.size(), 6u);
+    std::vector<std::string> d = r[1];
+    EXPECT_EQ(d[6], "1");
+    EXPECT_EQ((std::vector<std::string>(d.begin() + 7, d.begin() + 11)),
+              (std::vector<std::string>{"DNI", kCuit, " ", "Cereales Ñandú S.A."}));
+    EXPECT_EQ((std::vector<std::string>(d.begin() + 26, d.begin() + 34)),
+              (std::vector<std::string>{"BELGRANO", "00055", " ", "1", "B", " ", "7600", "MAR DEL PLATA"}));
+    EXPECT_EQ(d[35], kCuit);
+    EXPECT_EQ(d[40], "AB 123 CD");  // as stored: the delivery note's plates are not checked
+    EXPECT_EQ(d[41], "XY999ZZ");
+    EXPECT_EQ((std::vector<std::string>{r[2][2], r[2][3], r[2][6]}),
+              (std::vector<std::string>{"1", "000000000001000", "KG"}));
+    EXPECT_EQ((std::vector<std::string>{r[3][2], r[3][3], r[3][6]}),
+              (std::vector<std::string>{"1", "000000000000150", " "}));  // no unit 2 row
+    EXPECT_EQ((std::vector<std::string>{r[4][2], r[4][3], r[4][6]}),
+              (std::vector<std::string>{"1", "000000000001000", "BOLSA"}));
+
+    // Before the layout change a transfer ("RT") names the company as its recipient.
+    codigoRemito = "RT";
+    admin->execute("UPDATE REMITOSCABEZA SET CRE_CODIGOCOMPROBANTE = 'RT'");
+    admin->execute("UPDATE REMITOSRENGLON SET RRE_CODIGOCOMPROBANTE = 'RT'");
+    hoy(2019, 8, 4);
+    ASSERT_TRUE(generar("RG"));
+    d = registros(kNombreRemito)[1];
+    EXPECT_EQ((std::vector<std::string>(d.begin() + 7, d.begin() + 11)),
+              (std::vector<std::string>{" ", " ", kCuit, "Cereales Ñandú S.A."}));
+    EXPECT_EQ(numeroSolicitud(), 43);
 }
 
 const std::string kNombreCarga = "TB_" + kCuit + "_003000_20190701_000042.TXT";
