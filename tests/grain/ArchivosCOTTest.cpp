@@ -506,4 +506,10 @@ TEST_P(ArchivosCOT, SinCarpetaDelCOTNoQuedaNingunArchivo) {
     EXPECT_EQ(numeroSolicitud(), 41);
 }
 
+TEST_P(ArchivosCOT, ElCodigoDeRentasDeUnaProvincia) {
+    admin->execute("UPDATE PROVINCIAS SET PCI_CODIGORENTAS = 'BA' WHERE PCI_CODIGO = 1");
+    EXPECT_EQ(grain::ObtenerCodigoRentasProvincia(s(), 1), "B");
+    EXPECT_THROW(grain::ObtenerCodigoRentasProvincia(s(), 9), std::exception);
+}
+
 }  // namespace
