@@ -52,7 +52,7 @@ bool GenerarCOTRemito(data::Session& s, const ContextoCOT& contexto, const std::
                       const std::string& codigo, const std::string& letra, std::int16_t sucursal,
                       std::int32_t numero, std::int16_t& uenCuenta, std::int32_t& cuenta,
                       db::DateTime& fecha);
-// The account and date play no part in the load note's read.
+// The account and date are not used by the load note's read.
 bool GenerarCOTRemitoCarga(data::Session& s, const ContextoCOT& contexto, const std::string& tipo,
                            const std::string& codigo, const std::string& letra, std::int16_t sucursal,
                            std::int32_t numero, std::int16_t& uenCuenta, std::int32_t& cuenta,
@@ -72,7 +72,7 @@ void ArmarConsultaCOTRemitoCarga(std::string& consulta, db::Params& parametros, 
 // not stored raises.
 std::string ObtenerCodigoRentasProvincia(data::Session& s, std::int16_t provincia);
 
-// The pieces of the layout, shared by the three writers.
+// The layout's helpers, shared by the three writers.
 namespace cot {
 // A value as a whole number of at least `digitos` digits, zeros on the left (half away from zero); a
 // text that is no number as it is; null as nothing.
