@@ -1,0 +1,515 @@
+// The COT request files of a delivery note, a grain-load note and a waybill: the records and their
+// fields as the agency reads them before and after the layout change, the bytes of the file, and
+// the documents that stop: none leaves a file under its final name nor spends its request number.
+#include "grain/library/ArchivosCOT.h"
+#include "grain/records/CLS_CartaPorte.h"
+#include "platform/os/Text.h"
+#include "tests/grain/EmpresaGranos.h"
+#include "tests/support/Scratch.h"
+
+#include <filesystem>
+#include <gtest/gtest.h>
+#include <string>
+#include <tuple>
+#include <vector>
+
+namespace {
+
+using db::Value;
+using ui::MsgIcon;
+using ui::MsgResult;
+namespace fs = std::filesystem;
+
+// As the waybill holds a tax id: eleven digits.
+const std::string kCuit = "30123456789";
+
+std::vector<std::string> partir(const std::string& texto, const std::string& separador) {
+    std::vector<std::string> partes;
+    std::size_t desde = 0;
+    for (std::size_t i; (i = texto.find(separador, desde)) != std::string::npos; desde = i + separador.size())
+        partes.push_back(texto.substr(desde, i - desde));
+    partes.push_back(texto.substr(desde));
+    return partes;
+}
+
+class ArchivosCOT : public prueba::EmpresaGranosTest {
+  protected:
+    void SetUp() override {
+        EmpresaGranosTest::SetUp();
+        if (IsSkipped()) return;
+        parametrosGrales();
+        prueba::cuenta(*admin, 1, 100, kCuit);
+        admin->execute(
+            "UPDATE MAESTROCUENTAS SET MAE_RAZONSOCIAL = 'Cereales Ñandú S.A.', MAE_CALLE = 'RUTA 5', "
+            "MAE_NUMERO = 120, MAE_CODIGOIDENTIFICACION = 80 WHERE MAE_CODIGO = 100");
+        prueba::cuenta(*admin, 1, 200, "20-22222222-3");
+        admin->execute("UPDATE MAESTROCUENTAS SET MAE_SITUACIONIVA = 1 WHERE MAE_CODIGO = 200");
+        prueba::fila(*admin, "DATOSLISTADOS",
+                     {{"DAT_CODIGO", Value(std::int16_t{1})},
+                      {"DAT_CODIGOPOSTAL", Value("6000")},
+                      {"DAT_LOCALIDAD", Value("JUNÍN")}});
+        prueba::fila(*admin, "PROVINCIAS",
+                     {{"PCI_CODIGO", Value(std::int16_t{1})}, {"PCI_CODIGORENTAS", Value("B")}});
+        prueba::fila(*admin, "CODIGOPOSTAL",
+                     {{"CPT_CODIGO", Value(std::int16_t{10})},
+                      {"CPT_CODIGOOFICIAL", Value("7000")},
+                      {"CPT_DESCRIPCION", Value("TANDIL")},
+                      {"CPT_PROVINCIA", Value(std::int16_t{1})}});
+        // The request numbers of the installation's UEN 3: the next one is 42.
+        prueba::fila(*admin, "IETCOMPROBSUC",
+                     {{"TCO_TIPO", Value("CO")},
+                      {"TCO_SUCURSAL", Value(std::int16_t{3})},
+                      {"TCO_LETRA", Value("X")},
+                      {"TCO_NUMEROINICIO", Value(41)}});
+        carpeta = prueba::scratchFolder("cot");
+        fs::create_directories(carpeta / "Exportaciones");
+        fs::create_directories(carpeta / "COT");
+        s().GLO_Path = carpeta.string();
+        s().GLO_DIRECTORIOCOT = (carpeta / "COT").string();
+        s().GLO_UenProceso = 1;
+        s().GLO_FechaComprobante = db::DateTime::date(2019, 8, 5);
+        hoy(2019, 8, 5);
+    }
+    void hoy(int a, int m, int d) {
+        s().Hoy = [=] { return db::DateTime::date(a, m, d); };
+    }
+    void parametrosGrales() {
+        prueba::Columnas c = {{"PAR_REGISTRO", Value(std::int16_t{1})}};
+        for (const char* t : {"PAR_UNIDAD",
+                              "PAR_IMPUTACANJECOMPRA",
+                              "PAR_PERCEPCIONIIBBFLETE",
+                              "PAR_MODOCABEZALDEFAULT",
+                              "PAR_IMPRIMETICKETPESADA",
+                              "PAR_IMPRIMEVALEFLETE",
+                              "PAR_GENERAVALEFLETE",
+                              "PAR_CONFIRMAROMANEOS",
+                              "PAR_GENERASERVICIOS",
+                              "PAR_TARAMANUAL",
+                              "PAR_BRUTOMANUAL",
+                              "PAR_PERMITECAMBIARFECHACBTE",
+                              "PAR_COTAUTOMATICO",
+                              "PAR_INTRX",
+                              "PAR_DIRECTORIO",
+                              "PAR_DIRECTORIOCOT",
+                              "PAR_WEBCOT",
+                              "PAR_ABREVIATURAZIP",
+                              "PAR_DN3789_ARCHIVOS_A_GENERAR",
+                              "PAR_ENVIOEMAILSERVIDORSMTP",
+                              "PAR_ENVIOEMAILCUENTA",
+                              "PAR_ENVIOEMAILCONTRASENIA"})
+            c.push_back({t, Value("N")});
+        for (const char* n :
+             {"PAR_CENTRALOPERATIVA", "PAR_CODIGOCABEZAL", "PAR_PROCESOCENTRALIZADO",
+              "PAR_USADEPOSITOSAJENOS", "PAR_USAPLANTASAJENAS", "PAR_FILTROUEN", "PAR_CAMPANIAACTIVA",
+              "PAR_CARGAPARAMERMA", "PAR_TIPOACTIVIDADOPERADORONCCA", "PAR_UENPLANTAMERMAS",
+              "PAR_CODIGOPLANTAMERMAS", "PAR_CODIGOSILOMERMAS", "PAR_SECUENCIAZIP", "PAR_IDENTIFICACION",
+              "PAR_ENVIOEMAILPUERTOSMTP", "PAR_TOLERANCIACONTRATOSVENTA", "PAR_TOLERANCIACONTRATOSCOMPRA",
+              "PAR_INHIBEINGRESOSINOFINTRX"})
+            c.push_back({n, Value(std::int16_t{0})});
+        c.push_back({"PAR_UENCUENTAEMPRESA", Value(std::int16_t{1})});
+        c.push_back({"PAR_CODIGOCUENTAEMPRESA", Value(100)});
+        c.push_back({"PAR_CODIGOUEN", Value(std::int16_t{3})});
+        c.push_back({"PAR_MODELOEXPLOTACIONESPROPIAS", Value("0")});
+        for (const char* d :
+             {"PAR_CIERRECONTABILIDAD", "PAR_CIERRECTASCTES", "PAR_FECHAINICIOPENDIENTESINSUMOS"})
+            c.push_back({d, Value(db::DateTime::date(2019, 1, 1))});
+        prueba::fila(*admin, "PARAMETROSGRALES", c);
+    }
+
+    // The delivery note RG RM R 3-1234 of account 1-200 of 1 July 2019, delivered at door number 0,
+    // of 1500.25; its lines in the order `renglones` gives (line, article, quantity).
+    struct Renglon {
+        std::int16_t renglon;
+        std::int32_t articulo;
+        double cantidad;
+    };
+    void remito(const std::vector<Renglon>& renglones) {
+        prueba::fila(*admin, "REMITOSCABEZA",
+                     {{"CRE_TIPOCOMPROBANTE", Value("RG")},
+                      {"CRE_CODIGOCOMPROBANTE", Value(codigoRemito)},
+                      {"CRE_LETRACOMPROBANTE", Value("R")},
+                      {"CRE_SUCURSALCOMPROBANTE", Value(std::int16_t{3})},
+                      {"CRE_NUMEROCOMPROBANTE", Value(1234)},
+                      {"CRE_CODIGOUENCTA", Value(std::int16_t{1})},
+                      {"CRE_CODIGOMAE", Value(200)},
+                      {"CRE_FECHA", Value(db::DateTime::date(2019, 7, 1))},
+                      {"CRE_CALLEENTREGA", Value("SAN MARTÍN")},
+                      {"CRE_NUMEROENTREGA", Value(0)},
+                      {"CRE_CODIGOPOSTALENTREGA", Value(std::int16_t{10})},
+                      {"CRE_IMPORTEREMITO", Value(1500.25)}});
+        prueba::fila(*admin, "UNIDADES",
+                     {{"UNI_CODIGO", Value(std::int16_t{1})}, {"UNI_ABREVIATURA", Value("KG")}});
+        for (const Renglon& r : renglones) {
+            prueba::fila(*admin, "ARTICULOS",
+                         {{"ART_RUBRO", Value("7")},
+                          {"ART_SUBRUBRO", Value("01")},
+                          {"ART_ARTICULO", Value(r.articulo)},
+                          {"ART_DESCRIPCION", Value("ARTICULO " + std::to_string(r.articulo))},
+                          {"ART_UNIDAD", Value(std::int16_t{1})},
+                          {"ART_ENVASECONTENIDO", Value("C")},
+                          {"ART_CODIGOCOT", Value("1000" + std::to_string(r.articulo))}});
+            prueba::fila(*admin, "REMITOSRENGLON",
+                         {{"RRE_TIPOCOMPROBANTE", Value("RG")},
+                          {"RRE_CODIGOCOMPROBANTE", Value(codigoRemito)},
+                          {"RRE_LETRACOMPROBANTE", Value("R")},
+                          {"RRE_SUCURSALCOMPROBANTE", Value(std::int16_t{3})},
+                          {"RRE_NUMEROCOMPROBANTE", Value(1234)},
+                          {"RRE_CODIGOUENCTA", Value(std::int16_t{1})},
+                          {"RRE_CODIGOMAE", Value(200)},
+                          {"RRE_RENGLON", Value(r.renglon)},
+                          {"RRE_RUBRO", Value("7")},
+                          {"RRE_SUBRUBRO", Value("01")},
+                          {"RRE_ARTICULO", Value(r.articulo)},
+                          {"RRE_CANTIDAD", Value(r.cantidad)}});
+        }
+    }
+    bool generar(const std::string& tipo, std::int16_t sucursal = 3, std::int32_t numero = 1234) {
+        std::int16_t uen = 1;
+        std::int32_t cuenta = 200;
+        db::DateTime fecha = db::DateTime::date(2019, 7, 1);
+        return grain::GenerarArchivoCOT(s(), tipo, tipo == "CE" ? "00001" : codigoRemito, "R", sucursal,
+                                        numero, "S", 1, 1, 77, 1, uen, cuenta, fecha);
+    }
+    // The records of the file written, after checking that both copies are the same and complete.
+    std::vector<std::vector<std::string>> registros(const std::string& nombre) {
+        const std::string bytes = prueba::readFile(carpeta / "Exportaciones" / nombre);
+        EXPECT_EQ(prueba::readFile(carpeta / "COT" / nombre), bytes);
+        EXPECT_GE(bytes.size(), 2u);
+        EXPECT_EQ(bytes.substr(bytes.size() - 2), "\r\n");
+        std::vector<std::vector<std::string>> r;
+        for (const std::string& linea : partir(os::cp1252ToUtf8(bytes.substr(0, bytes.size() - 2)), "\r\n")) {
+            EXPECT_EQ(linea.find('\n'), std::string::npos);
+            r.push_back(partir(linea, "|"));
+        }
+        return r;
+    }
+    // The files of a folder (temporary ones too).
+    std::vector<std::string> archivos(const char* sub) {
+        std::vector<std::string> nombres;
+        for (const auto& e : fs::directory_iterator(carpeta / sub))
+            nombres.push_back(e.path().filename().string());
+        return nombres;
+    }
+    int numeroSolicitud() {
+        return contar("SELECT TCO_NUMEROINICIO FROM IETCOMPROBSUC WHERE TCO_TIPO = 'CO' AND TCO_LETRA = 'X'");
+    }
+
+    // The grain 2 (wheat's AFIP code 2) with its board prices: the newest, of campaign 2019 and 20 June,
+    // is 250.5.
+    void grano() {
+        prueba::fila(*admin, "CEREALES",
+                     {{"CER_CODIGO", Value(std::int16_t{2})}, {"CER_DESCRIPCION", Value("TRIGO")}});
+        prueba::fila(*admin, "CARGAS",
+                     {{"CAR_CODIGO", Value(std::int16_t{2})},
+                      {"CAR_DESCRIPCION", Value("TRIGO PAN")},
+                      {"CAR_CODIGODGI", Value(std::int16_t{2})},
+                      {"CAR_CODIGOCOT", Value("100110")}});
+        for (const auto& [campania, dia, precio] :
+             {std::tuple{2018, 30, 900.0}, std::tuple{2019, 1, 200.0}, std::tuple{2019, 20, 250.5}})
+            prueba::fila(*admin, "PIZARRA",
+                         {{"PIZ_CEREAL", Value(std::int16_t{2})},
+                          {"PIZ_CAMPANIA", Value(campania)},
+                          {"PIZ_FECHAPIZARRA", Value(db::DateTime::date(2019, 6, dia))},
+                          {"PIZ_PRECIOPIZARRA", Value(precio)}});
+        for (std::int32_t lugar : {5, 6})
+            prueba::fila(*admin, "LUGARES",
+                         {{"LUG_CODIGO", Value(lugar)},
+                          {"LUG_CALLE", Value("CAMINO " + std::to_string(lugar))},
+                          {"LUG_NUMEROPUERTA", Value(lugar == 5 ? 0 : 77)},
+                          {"LUG_CODIGOPOSTAL", Value(std::int16_t{10})}});
+    }
+    // The waybill CE 00001 R 12-345 of the outgoing ticket 1-77/1, carried by the company itself, with
+    // no exit net kilos and 30000 estimated.
+    void cartaPorte() {
+        grano();
+        grain::CLS_CartaPorte c(s());
+        const prueba::Columnas valores = {{"TIPOCARTAPORTE", Value("CE")},
+                                          {"CODIGOCARTAPORTE", Value("00001")},
+                                          {"LETRACARTAPORTE", Value("R")},
+                                          {"SUCUCARTAPORTE", Value(std::int16_t{12})},
+                                          {"NUMECARTAPORTE", Value(345)},
+                                          {"Operacion", Value("S")},
+                                          {"TipoOperacion", Value(std::int16_t{1})},
+                                          {"UenRomaneo", Value(std::int16_t{1})},
+                                          {"NumeroRomaneo", Value(77)},
+                                          {"Secuencia", Value(std::int16_t{1})},
+                                          {"Fecha", Value("01/07/2019")},
+                                          {"CARGA", Value(std::int16_t{2})},
+                                          {"KILOSNETOSALIDA", Value(0)},
+                                          {"KILOSESTIMADOS", Value(30000)},
+                                          {"UENDESTINATARIO", Value(std::int16_t{1})},
+                                          {"CODIGODESTINATARIO", Value(200)},
+                                          {"SITUACIONIVADESTINATARIO", Value("1")},
+                                          {"LUGARENTREGA", Value(std::int16_t{5})},
+                                          {"PROCEDENCIA", Value(std::int16_t{6})},
+                                          {"DESTINONUMEROPUERTA", Value(std::int16_t{45})},
+                                          {"CUITTransportista", Value(kCuit)},
+                                          {"PATENTECHASIS", Value("AB 123 CD")},
+                                          {"PATENTEACOPLADO", Value("")}};
+        for (const auto& [p, v] : valores) c[p] = v;
+        empezar();
+        ASSERT_TRUE(c.Alta_CartaPorte(c));
+        terminar();
+    }
+    // The grain-load note RK RM R 3-1234 of account 1-200, 28000 net kilos to place 5.
+    void remitoCarga(const char* chasis) {
+        grano();
+        prueba::fila(*admin, "REMITOSCARGACEREAL",
+                     {{"RCC_REMITOTIPO", Value("RK")},
+                      {"RCC_REMITOCODIGO", Value("RM")},
+                      {"RCC_REMITOLETRA", Value("R")},
+                      {"RCC_REMITOSUCURSAL", Value(std::int16_t{3})},
+                      {"RCC_REMITONUMERO", Value(1234)},
+                      {"RCC_REMITOFECHA", Value(db::DateTime::date(2019, 7, 1))},
+                      {"RCC_REMITOCODIGOUEN", Value(std::int16_t{1})},
+                      {"RCC_REMITOCODIGOMAE", Value(200)},
+                      {"RCC_CARGA", Value(std::int16_t{2})},
+                      {"RCC_CODIGODESTINO", Value(5)},
+                      {"RCC_NETO", Value(28000)},
+                      {"RCC_DOMINIOCHASIS", Value(chasis)}});
+    }
+    // Nothing of the document in either folder, and its request number not spent.
+    void sinArchivoNiNumero() {
+        EXPECT_TRUE(archivos("Exportaciones").empty());
+        EXPECT_TRUE(archivos("COT").empty());
+        EXPECT_EQ(numeroSolicitud(), 41);
+        EXPECT_EQ(ana->host.pendingAnswers(), 0u);
+    }
+    void esperar(const std::string& mensaje) {
+        ana->host.expectMessage(MsgIcon::Critical, mensaje, MsgResult::OK, "Advertencia");
+    }
+    std::string codigoRemito = "RM";
+    fs::path carpeta;
+};
+ORV_ON_BOTH_ENGINES(ArchivosCOT);
+
+const std::string kNombreRemito = "TB_" + kCuit + "_001000_20190701_001234.TXT";
+
+TEST_P(ArchivosCOT, UnRemitoDespuesDelCambioDeDiseno) {
+    // The lines stored out of order; line 2 of 0.004 units rounds to 0.
+    remito({{3, 17, 2.5}, {1, 15, 10}, {2, 16, 0.004}});
+    ASSERT_TRUE(generar("RG"));
+    EXPECT_EQ(numeroSolicitud(), 42);
+    const auto r = registros(kNombreRemito);
+    ASSERT_EQ(r.size(), 6u);
+    EXPECT_EQ(r[0], (std::vector<std::string>{"01", kCuit}));
+    const std::vector<std::string>& d = r[1];
+    ASSERT_EQ(d.size(), 44u);
+    EXPECT_EQ(d[0], "02");
+    EXPECT_EQ(d[1], "20190701");
+    EXPECT_EQ(d[2],
+              "091"
+              "00003"
+              "00001234");
+    EXPECT_EQ(d[6], "0");  // not a final consumer
+    EXPECT_EQ((std::vector<std::string>(d.begin() + 7, d.begin() + 11)),
+              (std::vector<std::string>{" ", " ", kCuit, "Cereales Ñandú S.A."}));
+    EXPECT_EQ(d[12], "SAN MARTÍN");
+    EXPECT_EQ(d[13], " ");  // door number 0
+    EXPECT_EQ(d[14], "S/N");
+    EXPECT_EQ(d[18], "7000");
+    EXPECT_EQ(d[20], "B");
+    // No point of sale: the company's address with the listing data's postal code and locality.
+    EXPECT_EQ(d[26], "RUTA 5");
+    EXPECT_EQ(d[27], "00120");
+    EXPECT_EQ(d[28], " ");
+    EXPECT_EQ(d[32], "6000");
+    EXPECT_EQ(d[33], "JUNÍN");
+    EXPECT_EQ(d[43], "00000000150025");
+    for (const std::string& campo : d) EXPECT_FALSE(campo.empty());
+
+    // One goods record per line, in line order, then the count.
+    EXPECT_EQ(r[2], (std::vector<std::string>{"03", "100015", "1", "000000000001000", " 7000015",
+                                              "ARTICULO 15", "KG", "000000000001000"}));
+    EXPECT_EQ(r[3][1], "100016");
+    EXPECT_EQ(r[3][3], "000000000000001");
+    EXPECT_EQ(r[3][7], "000000000000001");
+    EXPECT_EQ(r[4][1], "100017");
+    EXPECT_EQ(r[4][3], "000000000000250");
+    EXPECT_EQ(r[5], (std::vector<std::string>{"04", "1"}));
+    EXPECT_EQ(archivos("Exportaciones"), (std::vector<std::string>{kNombreRemito}));
+}
+
+TEST_P(ArchivosCOT, UnRemitoAntesDelCambioDeDiseno) {
+    hoy(2019, 8, 4);
+    remito({{1, 15, 10}});
+    ASSERT_TRUE(generar("RG"));
+    const auto r = registros(kNombreRemito);
+    ASSERT_EQ(r.size(), 4u);
+    EXPECT_EQ(r[1][2],
+              "91"
+              " R"
+              "0003"
+              "00001234");
+    EXPECT_EQ(r[1][43], "0000150025");
+}
+
+TEST_P(ArchivosCOT, ElArchivoEnWindows1252ConCRLF) {
+    remito({{1, 15, 10}});
+    ASSERT_TRUE(generar("RG"));
+    const std::string bytes = prueba::readFile(carpeta / "Exportaciones" / kNombreRemito);
+    EXPECT_EQ(bytes.substr(0, 19), "01|" + kCuit + "\r\n02|");
+    // "Ñ" and "ú" of the company's name, one byte each.
+    EXPECT_NE(bytes.find("|Cereales \xD1"
+                         "and\xFA"
+                         " S.A.|"),
+              std::string::npos);
+    EXPECT_EQ(bytes.find("Ñ"), std::string::npos);
+    // An empty field is one blank between two separators; no line starts or ends with one.
+    EXPECT_NE(bytes.find("| |"), std::string::npos);
+    EXPECT_EQ(bytes.find("||"), std::string::npos);
+    EXPECT_EQ(bytes.find("|\r\n"), std::string::npos);
+    EXPECT_EQ(bytes.find("\r\n|"), std::string::npos);
+    EXPECT_EQ(bytes.substr(bytes.size() - 6), "04|1\r\n");
+}
+
+TEST_P(ArchivosCOT, ElOrigenElDestinatarioYLasUnidadesDeUnRemito) {
+    remito({{1, 15, 10}, {2, 16, 1500}, {3, 17, 2.5}});
+    // Line 2 in grams written as kilos; line 3 in bags of 4 units.
+    admin->execute("UPDATE ARTICULOS SET ART_UNIDAD = 2 WHERE ART_ARTICULO = 16");
+    admin->execute(
+        "UPDATE ARTICULOS SET ART_ENVASECONTENIDO = 'E', ART_CANTIDADENVASE = 4, ART_TIPOENVASE = 3 "
+        "WHERE ART_ARTICULO = 17");
+    prueba::fila(*admin, "ENVASES",
+                 {{"ENV_CODIGO", Value(std::int16_t{3})}, {"ENV_ABREVIATURA", Value("BOLSA")}});
+    prueba::fila(*admin, "PUNTOSDEVENTAS",
+                 {{"PTV_USO", Value("R")},
+                  {"PTV_CODIGO", Value(std::int16_t{3})},
+                  {"PTV_CALLE", Value("BELGRANO")},
+                  {"PTV_NUMERO", Value(55)},
+                  {"PTV_PISO", Value("1")},
+                  {"PTV_DEPARTAMENTO", Value("B")},
+                  {"PTV_CODIGOPOSTAL", Value("7600")},
+                  {"PTV_LOCALIDAD", Value("MAR DEL PLATA")}});
+    // A final consumer carried by the company itself.
+    admin->execute("UPDATE MAESTROCUENTAS SET MAE_SITUACIONIVA = 2 WHERE MAE_CODIGO = 200");
+    admin->execute("UPDATE MAESTROCUENTAS SET MAE_CODIGOIDENTIFICACION = 96 WHERE MAE_CODIGO = 100");
+    admin->execute(
+        "UPDATE REMITOSCABEZA SET CRE_CODIGOUENTRANSP = 1, CRE_CODIGOMAETRANSP = 100, "
+        "CRE_PATENTECHASIS = 'AB 123 CD', CRE_PATENTEACOPLADO = 'XY999ZZ'");
+    ASSERT_TRUE(generar("RG"));
+    auto r = registros(kNombreRemito);
+    ASSERT_EQ(r.size(), 6u);
+    std::vector<std::string> d = r[1];
+    EXPECT_EQ(d[6], "1");
+    EXPECT_EQ((std::vector<std::string>(d.begin() + 7, d.begin() + 11)),
+              (std::vector<std::string>{"DNI", kCuit, " ", "Cereales Ñandú S.A."}));
+    EXPECT_EQ((std::vector<std::string>(d.begin() + 26, d.begin() + 34)),
+              (std::vector<std::string>{"BELGRANO", "00055", " ", "1", "B", " ", "7600", "MAR DEL PLATA"}));
+    EXPECT_EQ(d[35], kCuit);
+    EXPECT_EQ(d[40], "AB 123 CD");  // as stored: the delivery note's plates are not checked
+    EXPECT_EQ(d[41], "XY999ZZ");
+    EXPECT_EQ((std::vector<std::string>{r[2][2], r[2][3], r[2][6]}),
+              (std::vector<std::string>{"1", "000000000001000", "KG"}));
+    EXPECT_EQ((std::vector<std::string>{r[3][2], r[3][3], r[3][6]}),
+              (std::vector<std::string>{"1", "000000000000150", " "}));  // no unit 2 row
+    EXPECT_EQ((std::vector<std::string>{r[4][2], r[4][3], r[4][6]}),
+              (std::vector<std::string>{"1", "000000000001000", "BOLSA"}));
+
+    // Before the layout change a transfer ("RT") names the company as its recipient.
+    codigoRemito = "RT";
+    admin->execute("UPDATE REMITOSCABEZA SET CRE_CODIGOCOMPROBANTE = 'RT'");
+    admin->execute("UPDATE REMITOSRENGLON SET RRE_CODIGOCOMPROBANTE = 'RT'");
+    hoy(2019, 8, 4);
+    ASSERT_TRUE(generar("RG"));
+    d = registros(kNombreRemito)[1];
+    EXPECT_EQ((std::vector<std::string>(d.begin() + 7, d.begin() + 11)),
+              (std::vector<std::string>{" ", " ", kCuit, "Cereales Ñandú S.A."}));
+    EXPECT_EQ(numeroSolicitud(), 43);
+}
+
+const std::string kNombreCarga = "TB_" + kCuit + "_003000_20190701_000042.TXT";
+
+TEST_P(ArchivosCOT, UnaCartaDePorteSinNetoDeSalidaTomaLosKilosEstimados) {
+    cartaPorte();
+    ASSERT_TRUE(generar("CE", 12, 345));
+    EXPECT_EQ(numeroSolicitud(), 42);
+    const auto r = registros(kNombreCarga);
+    ASSERT_EQ(r.size(), 4u);
+    const std::vector<std::string>& d = r[1];
+    ASSERT_EQ(d.size(), 44u);
+    EXPECT_EQ(d[2],
+              "074"
+              "00012"
+              "00000345");
+    EXPECT_EQ((std::vector<std::string>(d.begin() + 7, d.begin() + 11)),
+              (std::vector<std::string>{" ", " ", "20-22222222-3", "Cuenta 200"}));
+    EXPECT_EQ(d[13], "00045");
+    EXPECT_EQ(d[14], " ");
+    EXPECT_EQ(d[18], "00007000");
+    EXPECT_EQ(d[40], "AB123CD");  // carried by the company: its plate, cleaned
+    EXPECT_EQ(d[41], " ");
+    // 250.5 x 30000 / 100 in hundredths.
+    EXPECT_EQ(d[43], "00000007515000");
+    EXPECT_EQ(r[2], (std::vector<std::string>{"03", "120600", "1", "000000003000000", "2", "TRIGO PAN",
+                                              "KILOGRAMOS", "000000003000000"}));
+    EXPECT_EQ(r[3], (std::vector<std::string>{"04", "1"}));
+}
+
+TEST_P(ArchivosCOT, UnGranoSinPizarraNoEscribeArchivo) {
+    cartaPorte();
+    admin->execute("DELETE FROM PIZARRA");
+    esperar(
+        "Debe Informar un Precio de Pizarra, para el Cereal Involucrado\rY luego Gestionar el COT para esta "
+        "Carta de Porte");
+    EXPECT_FALSE(generar("CE", 12, 345));
+    sinArchivoNiNumero();
+}
+
+TEST_P(ArchivosCOT, UnRemitoDeCargaSinChasisNoDejaArchivo) {
+    remitoCarga("");
+    EXPECT_FALSE(generar("RK"));
+    sinArchivoNiNumero();
+
+    admin->execute("UPDATE REMITOSCARGACEREAL SET RCC_DOMINIOCHASIS = 'ABC 123'");
+    ASSERT_TRUE(generar("RK"));
+    const auto r = registros(kNombreCarga);
+    ASSERT_EQ(r.size(), 4u);
+    EXPECT_EQ(r[1][2],
+              "091"
+              "00003"
+              "00001234");
+    EXPECT_EQ(r[1][12], "CAMINO 5");
+    EXPECT_EQ(r[1][13], " ");
+    EXPECT_EQ(r[1][14], "S/N");
+    EXPECT_EQ(r[1][40], "ABC123");
+    EXPECT_EQ(r[1][43], "00000007014000");
+    EXPECT_EQ(r[2], (std::vector<std::string>{"03", "100110", "1", "000000002800000", "0002", "TRIGO PAN",
+                                              "KILOGRAMO", "000000002800000"}));
+}
+
+TEST_P(ArchivosCOT, UnTipoDesconocidoNoTomaNumero) {
+    remito({{1, 15, 10}});
+    esperar("El Tipo de Comprobante \"XX\" no Genera COT");
+    EXPECT_FALSE(generar("XX"));
+    sinArchivoNiNumero();
+}
+
+TEST_P(ArchivosCOT, UnCuitQueNoNombraUnArchivoSeRechaza) {
+    remito({{1, 15, 10}});
+    for (const char* cuit : {"30/12345678", "../30", ""}) {
+        SCOPED_TRACE(cuit);
+        admin->execute("UPDATE MAESTROCUENTAS SET MAE_DNICUIT = ? WHERE MAE_CODIGO = 100", {Value(cuit)});
+        esperar(
+            "El C.U.I.T. de la Empresa debe contener sólo números y guiones\rNo se Generará el Archivo del "
+            "COT");
+        EXPECT_FALSE(generar("RG"));
+        sinArchivoNiNumero();
+    }
+}
+
+TEST_P(ArchivosCOT, SinCarpetaDelCOTNoQuedaNingunArchivo) {
+    remito({{1, 15, 10}});
+    fs::remove_all(carpeta / "COT");
+    EXPECT_FALSE(generar("RG"));
+    EXPECT_TRUE(archivos("Exportaciones").empty());
+    EXPECT_EQ(numeroSolicitud(), 41);
+}
+
+TEST_P(ArchivosCOT, ElCodigoDeRentasDeUnaProvincia) {
+    admin->execute("UPDATE PROVINCIAS SET PCI_CODIGORENTAS = 'BA' WHERE PCI_CODIGO = 1");
+    EXPECT_EQ(grain::ObtenerCodigoRentasProvincia(s(), 1), "B");
+    EXPECT_THROW(grain::ObtenerCodigoRentasProvincia(s(), 9), std::exception);
+}
+
+}  // namespace
