@@ -425,8 +425,8 @@ namespace {
 // A grain catalogue with no lookup: found is True, mode "L" False, elsewhere the message and False.
 bool ValidarSinAyuda(data::Session& s, const std::string& sql, const db::Params& clave, std::string_view modo,
                      const std::string& mensaje, db::RecordSet& rs) {
-    return ValidarConResultado(
-        s, sql, clave, modo, "", [](const ResultadoAyuda&) { return db::Params{}; }, mensaje, rs);
+    return ValidarCodigoCatalogo(
+        s, sql, clave, modo, "", [] { return db::Params{}; }, mensaje, rs);
 }
 
 // Contract-type codes are stored as text; the grain forms hold them as numbers.
@@ -439,10 +439,6 @@ void filtrarSiNoCero(std::string& sql, db::Params& clave, const char* columna, s
     if (valor == 0) return;
     sql += std::string(" AND ") + columna + " = ?";
     clave.emplace_back(valor);
-}
-
-bool enBlancoTexto(const std::string& t) {
-    return t.find_first_not_of(' ') == std::string::npos;
 }
 
 constexpr const char* kSqlContratoCereal =
@@ -460,11 +456,11 @@ bool ValidarDistancia(data::Session& s, const char* uso, std::int16_t uenProduct
         "KMS_CODIGOPRODUCTOR = ? AND KMS_ESTABLECIMIENTO = ? AND KMS_LOTE = ? AND KMS_UENPLANTAODESTINO = ? "
         "AND KMS_CODIGOPLANTAODESTINO = ?";
     if (soloAsignada != 0) sql += " AND KMS_PLANTAODESTINOASIGNADO = 1";
-    return ValidarSinAyuda(s, sql,
-                           {db::Value(uso), db::Value(uenProductor), db::Value(productor),
-                            db::Value(establecimiento), db::Value(lote), db::Value(uenDestino),
-                            db::Value(destino)},
-                           modo, mensaje, rs);
+    return ValidarSinAyuda(
+        s, sql,
+        {db::Value(uso), db::Value(uenProductor), db::Value(productor), db::Value(establecimiento),
+         db::Value(lote), db::Value(uenDestino), db::Value(destino)},
+        modo, mensaje, rs);
 }
 
 }  // namespace
@@ -480,17 +476,19 @@ bool ValidarTipoContrato(data::Session& s, std::int16_t codigo, std::string_view
 }
 
 bool ValidarCabezalBalanza(data::Session& s, std::int16_t cabezal, std::string_view modo, db::RecordSet& rs) {
-    return ValidarSinAyuda(s, "SELECT * FROM CABEZALESBALANZA WHERE CBZ_CODIGOCABEZAL = ?", {db::Value(cabezal)},
-                           modo, "El Cabezal Seleccionado No Existe", rs);
+    return ValidarSinAyuda(s, "SELECT * FROM CABEZALESBALANZA WHERE CBZ_CODIGOCABEZAL = ?",
+                           {db::Value(cabezal)}, modo, "El Cabezal Seleccionado No Existe", rs);
 }
 
 bool ValidarCondicionCalidad(data::Session& s, std::int32_t condicion, std::string_view modo,
                              db::RecordSet& rs) {
-    return ValidarSinAyuda(s, "SELECT CCA_CODIGO, CCA_DESCRIPCION FROM CONDICIONESCALIDAD WHERE CCA_CODIGO = ?",
-                           {db::Value(condicion)}, modo, "La Condición de Calidad Seleccionada No Existe", rs);
+    return ValidarSinAyuda(
+        s, "SELECT CCA_CODIGO, CCA_DESCRIPCION FROM CONDICIONESCALIDAD WHERE CCA_CODIGO = ?",
+        {db::Value(condicion)}, modo, "La Condición de Calidad Seleccionada No Existe", rs);
 }
 
-bool ValidarLaboratorio(data::Session& s, std::int16_t laboratorio, std::string_view modo, db::RecordSet& rs) {
+bool ValidarLaboratorio(data::Session& s, std::int16_t laboratorio, std::string_view modo,
+                        db::RecordSet& rs) {
     return ValidarSinAyuda(s, "SELECT * FROM LABORATORIOS WHERE LAB_CODIGO = ?",
                            {db::Value(static_cast<std::int32_t>(laboratorio))}, modo,
                            "El Laboratorio Seleccionado No Existe", rs);
@@ -508,11 +506,11 @@ bool ValidarPlazaVenta(data::Session& s, std::int16_t plaza, std::string_view mo
 
 bool ValidarLugar(data::Session& s, std::int16_t lugar, std::string_view modo, db::RecordSet& rs) {
     // Places stored before they had a postal code keep counting: the joins are outer.
-    return ValidarSinAyuda(s,
-                           "SELECT * FROM LUGARES LEFT JOIN CODIGOPOSTAL ON CPT_CODIGO = LUG_CODIGOPOSTAL LEFT "
-                           "JOIN PROVINCIAS ON PCI_CODIGO = CPT_PROVINCIA WHERE LUG_CODIGO = ?",
-                           {db::Value(static_cast<std::int32_t>(lugar))}, modo, "El Lugar Seleccionado No Existe",
-                           rs);
+    return ValidarSinAyuda(
+        s,
+        "SELECT * FROM LUGARES LEFT JOIN CODIGOPOSTAL ON CPT_CODIGO = LUG_CODIGOPOSTAL LEFT "
+        "JOIN PROVINCIAS ON PCI_CODIGO = CPT_PROVINCIA WHERE LUG_CODIGO = ?",
+        {db::Value(static_cast<std::int32_t>(lugar))}, modo, "El Lugar Seleccionado No Existe", rs);
 }
 
 bool ValidarRubroObservacion(data::Session& s, std::int16_t cereal, std::int16_t rubro, std::string_view modo,
@@ -569,19 +567,19 @@ bool ValidarCupoContrato(data::Session& s, const std::string& compraVenta, std::
     constexpr const char* kSql =
         "SELECT * FROM CONTRATOSCUPOS WHERE CUP_COMPRAVENTA = ? AND CUP_UENCONTRATO = ? AND "
         "CUP_NUMEROCONTRATO = ? AND CUP_NUMERO = ?";
-    if (enBlancoTexto(cupo)) {
+    if (enBlanco(cupo)) {
         rs = db::RecordSet();
         return false;
     }
-    return ValidarSinAyuda(s, kSql,
-                           {db::Value(compraVenta), db::Value(uenContrato), db::Value(numeroContrato),
-                            db::Value(cupo)},
-                           modo, "No se puede Leer el Cupo Seleccionado ", rs);
+    return ValidarSinAyuda(
+        s, kSql, {db::Value(compraVenta), db::Value(uenContrato), db::Value(numeroContrato), db::Value(cupo)},
+        modo, "No se puede Leer el Cupo Seleccionado ", rs);
 }
 
 bool ValidarOrdenCompraCereal(data::Session& s, std::int16_t uenOrden, std::int32_t numeroOrden,
-                              const std::string&, std::int16_t, std::int32_t, const std::string&, std::int16_t,
-                              const std::string&, std::int32_t, std::string_view modo, db::RecordSet& rs) {
+                              const std::string&, std::int16_t, std::int32_t, const std::string&,
+                              std::int16_t, const std::string&, std::int32_t, std::string_view modo,
+                              db::RecordSet& rs) {
     return ValidarSinAyuda(s, "SELECT * FROM ORDENCOMPRACEREAL WHERE ORD_UEN = ? AND ORD_NUMERO = ?",
                            {db::Value(uenOrden), db::Value(numeroOrden)}, modo,
                            "La Orden de Compra Seleccionada No Existe", rs);
@@ -595,7 +593,8 @@ bool ValidarSilo(data::Session& s, std::int16_t uenPlanta, std::int16_t planta, 
         "LEFT JOIN PLANTASPRESENTACION ON PLP_UENPLANTA = SIL_UENPLANTA AND PLP_CODIGOPLANTA = SIL_PLANTA "
         "LEFT JOIN PRESENTACIONESPLANTA ON PPL_CODIGO = PLP_CODIGOPRESENTACION WHERE SIL_UENPLANTA = ? AND "
         "SIL_PLANTA = ? AND SIL_CODIGO = ?",
-        {db::Value(uenPlanta), db::Value(planta), db::Value(silo)}, modo, "El Silo Seleccionado No Existe", rs);
+        {db::Value(uenPlanta), db::Value(planta), db::Value(silo)}, modo, "El Silo Seleccionado No Existe",
+        rs);
 }
 
 bool ValidarContratoMaquila(data::Session& s, const std::string& compraVenta, std::int16_t uenContrato,
@@ -610,8 +609,8 @@ bool ValidarContratoMaquila(data::Session& s, const std::string& compraVenta, st
 }
 
 bool ValidarContratoCereal(data::Session& s, const std::string& compraVenta, std::int16_t uenContrato,
-                           std::int32_t numeroContrato, std::int16_t carga, std::int16_t, std::string_view modo,
-                           db::RecordSet& rs) {
+                           std::int32_t numeroContrato, std::int16_t carga, std::int16_t,
+                           std::string_view modo, db::RecordSet& rs) {
     std::string sql = kSqlContratoCereal;
     db::Params clave{db::Value(compraVenta), db::Value(uenContrato), db::Value(numeroContrato)};
     filtrarSiNoCero(sql, clave, "CTO_CARGA", carga);
@@ -632,8 +631,8 @@ bool ValidarDistanciaPlanta(data::Session& s, std::int16_t uenProductor, std::in
                             std::int16_t planta, std::int16_t soloAsignada, std::string_view modo,
                             db::RecordSet& rs) {
     return ValidarDistancia(s, "P", uenProductor, productor, establecimiento, lote, uenPlanta, planta,
-                            soloAsignada, modo, "La Planta Seleccionada no tiene Definida Distancias a Campos",
-                            rs);
+                            soloAsignada, modo,
+                            "La Planta Seleccionada no tiene Definida Distancias a Campos", rs);
 }
 
 bool ValidarDistanciaDestino(data::Session& s, std::int16_t uenProductor, std::int16_t productor,
@@ -644,12 +643,13 @@ bool ValidarDistanciaDestino(data::Session& s, std::int16_t uenProductor, std::i
 }
 
 bool ValidarBoletin(data::Session& s, std::int16_t uenBoletin, std::int32_t numeroBoletin, std::int16_t carga,
-                    std::int16_t campania, std::int16_t uenProductor, std::int32_t cuenta, std::string_view modo,
-                    db::RecordSet& rs) {
+                    std::int16_t campania, std::int16_t uenProductor, std::int32_t cuenta,
+                    std::string_view modo, db::RecordSet& rs) {
     constexpr const char* kCertificados =
         "COALESCE((SELECT SUM(COALESCE(RBC_KILOSBRUTOC1116A, 0)) FROM ROMANEOSBOLETINCERTIFICADO WHERE "
         "RBC_UENBOLETIN = CON_UENBOLETIN AND RBC_NUMEROBOLETIN = CON_NUMEROBOLETIN), 0)";
-    std::string sql = "SELECT * FROM CONJUNTOBOLETINCABEZA WHERE CON_UENBOLETIN = ? AND CON_NUMEROBOLETIN = ?";
+    std::string sql =
+        "SELECT * FROM CONJUNTOBOLETINCABEZA WHERE CON_UENBOLETIN = ? AND CON_NUMEROBOLETIN = ?";
     db::Params clave{db::Value(uenBoletin), db::Value(numeroBoletin)};
     if (modo == "P") {
         // Only the producer's set of that load and campaign with certified kilos still to settle.

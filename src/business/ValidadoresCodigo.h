@@ -32,6 +32,7 @@ ResultadoAyuda AbrirAyudaSeleccion(data::Session& s, std::string_view formulario
 // `sql` into `rs`; found is True; mode "L" is False; otherwise the catalogue's lookup `formulario`
 // opens, the row of the chosen key (`elegido`, read from the lookup's chosen-row globals after it
 // closed) is read again, and a row still missing shows `mensaje` ("Advertencia") and gives False.
+// An empty `formulario` is a catalogue with no lookup: a missing row outside mode "L" is `mensaje`.
 bool ValidarCodigoCatalogo(data::Session& s, const std::string& sql, const db::Params& clave,
                            std::string_view modo, std::string_view formulario,
                            const std::function<db::Params()>& elegido, const std::string& mensaje,
@@ -167,8 +168,8 @@ bool ValidarDistanciaDestino(data::Session& s, std::int16_t uenProductor, std::i
 // already settled. A missing one whose load, producer UEN or account is unknown gives False with
 // no message.
 bool ValidarBoletin(data::Session& s, std::int16_t uenBoletin, std::int32_t numeroBoletin, std::int16_t carga,
-                    std::int16_t campania, std::int16_t uenProductor, std::int32_t cuenta, std::string_view modo,
-                    db::RecordSet& rs);
+                    std::int16_t campania, std::int16_t uenProductor, std::int32_t cuenta,
+                    std::string_view modo, db::RecordSet& rs);
 
 // The checks of the module with no lookup and no message. A tariff of a code and kilometre.
 bool ValidarTarifa(data::Session& s, const std::string& tarifa, std::int16_t kilometro, std::string_view modo,

@@ -26,7 +26,8 @@ class ListasGranos : public prueba::EmpresaTest {
         combo = std::make_unique<ui::ComboBox>(*formulario, "MDBCLista");
     }
     void tipo(const char* codigo, const char* descripcion) {
-        prueba::fila(*admin, "TIPOCONTRATO", {{"TCT_CODIGO", Value(codigo)}, {"TCT_DESCRIPCION", Value(descripcion)}});
+        prueba::fila(*admin, "TIPOCONTRATO",
+                     {{"TCT_CODIGO", Value(codigo)}, {"TCT_DESCRIPCION", Value(descripcion)}});
     }
     std::string lista() const {
         std::string t;
@@ -74,13 +75,16 @@ struct CasoLista {
 TEST_P(ListasGranos, TheFixedLists) {
     const CasoLista casos[] = {
         {"estados RECHAZADO, sin seleccion",
-         [](ui::ComboBox& c) { EXPECT_EQ(grain::LlenarComboEstadosOtorgamiento("RECHAZADO", c), "RECHAZADO"); },
+         [](ui::ComboBox& c) {
+             EXPECT_EQ(grain::LlenarComboEstadosOtorgamiento("RECHAZADO", c), "RECHAZADO");
+         },
          "INDEFINIDO=0 OTORGADO=1 CONFIRMADO=2 CONFIRMACIÓN DEFINITIVA=3 RECHAZADO=4 DESVIADO=5 ANULADO=6 ",
          "RECHAZADO"},
         {"estados, texto desconocido",
-         [](ui::ComboBox& c) { EXPECT_EQ(grain::LlenarComboEstadosOtorgamiento("OTRO", c, 1), "ANULADO"); }, nullptr,
-         "ANULADO"},
-        {"tipos de grano 99", [](ui::ComboBox& c) { grain::LlenarComboTiposGrano(99, c); }, nullptr, "Alto Oleico"},
+         [](ui::ComboBox& c) { EXPECT_EQ(grain::LlenarComboEstadosOtorgamiento("OTRO", c, 1), "ANULADO"); },
+         nullptr, "ANULADO"},
+        {"tipos de grano 99", [](ui::ComboBox& c) { grain::LlenarComboTiposGrano(99, c); }, nullptr,
+         "Alto Oleico"},
         {"tipos de grano 50", [](ui::ComboBox& c) { grain::LlenarComboTiposGrano(50, c); }, nullptr, "Unico"},
         {"tipo de produccion 0", [](ui::ComboBox& c) { grain::LlenarComboTipoProduccion(0, c); },
          "Producción Propia=1 Consignación=2 NO Produccion Propia=3 Otras=0 ", "Otras"},
@@ -90,24 +94,25 @@ TEST_P(ListasGranos, TheFixedLists) {
          "Productor=1 Comerciante=2 ", "Comerciante"},
         {"productor o comerciante sin seleccion",
          [](ui::ComboBox& c) { grain::LlenarComboProductorComerciante(2, c); }, nullptr, ""},
-        {"procedencia fuera del modo P", [](ui::ComboBox& c) { grain::LlenarComboProcedenciaGrano("M", c, 2); }, "",
-         "ANTES"},
+        {"procedencia fuera del modo P",
+         [](ui::ComboBox& c) { grain::LlenarComboProcedenciaGrano("M", c, 2); }, "", "ANTES"},
         {"procedencia en modo P", [](ui::ComboBox& c) { grain::LlenarComboProcedenciaGrano("P", c, 4); },
          "N/A=0 Silo Bolsa=1 Acopio=2 Silo Propio=3 Cosecha Directa=4 Otra=5 ", "Cosecha Directa"},
-        {"procedencia sin codigo", [](ui::ComboBox& c) { grain::LlenarComboProcedenciaGrano("P", c, -1); }, nullptr,
-         ""},
+        {"procedencia sin codigo", [](ui::ComboBox& c) { grain::LlenarComboProcedenciaGrano("P", c, -1); },
+         nullptr, ""},
         {"motivos en modo P", [](ui::ComboBox& c) { grain::LlenarComboMotivosTraslado("P", c, 6); },
-         "N/A=0 Rechazo a Puerto=1 Previo Entrega a Puerto=2 Rechazo Industria=3 Previo Entrega a Industria=4 "
+         "N/A=0 Rechazo a Puerto=1 Previo Entrega a Puerto=2 Rechazo Industria=3 Previo Entrega a "
+         "Industria=4 "
          "Otras=5 Traspile=6 Rechazo Propio=7 ",
          "Traspile"},
         {"motivos fuera del modo P", [](ui::ComboBox& c) { grain::LlenarComboMotivosTraslado("", c, 6); }, "",
          "ANTES"},
-        {"seleccion por codigo en modo P", [](ui::ComboBox& c) { grain::SeleccionarItemCombo("P", c, 3); }, "",
-         "DESPUES"},
+        {"seleccion por codigo en modo P", [](ui::ComboBox& c) { grain::SeleccionarItemCombo("P", c, 3); },
+         "", "DESPUES"},
         {"seleccion fuera del modo P", [](ui::ComboBox& c) { grain::SeleccionarItemCombo("V", c, 3); }, "",
          "ANTES"},
-        {"seleccion de un codigo que no esta", [](ui::ComboBox& c) { grain::SeleccionarItemCombo("P", c, 8); }, "",
-         "ANTES"},
+        {"seleccion de un codigo que no esta",
+         [](ui::ComboBox& c) { grain::SeleccionarItemCombo("P", c, 8); }, "", "ANTES"},
     };
     for (const CasoLista& c : casos) {
         SCOPED_TRACE(c.nombre);
@@ -130,10 +135,10 @@ TEST_P(ListasGranos, TheUenIntoTheDestinationsWithAnAmount) {
     std::array<std::string, 5> nombres{"X", "X", "X", "X", "X"};
     auto destinos = [&](std::array<double, 5> importes) {
         return std::array<grain::DestinoUen, 5>{{{importes[0], codigos[0], nombres[0]},
-                                                  {importes[1], codigos[1], nombres[1]},
-                                                  {importes[2], codigos[2], nombres[2]},
-                                                  {importes[3], codigos[3], nombres[3]},
-                                                  {importes[4], codigos[4], nombres[4]}}};
+                                                 {importes[1], codigos[1], nombres[1]},
+                                                 {importes[2], codigos[2], nombres[2]},
+                                                 {importes[3], codigos[3], nombres[3]},
+                                                 {importes[4], codigos[4], nombres[4]}}};
     };
     grain::AsignarUenSiImporte(s(), 1, codigo, nombre, destinos({100, 0, -5, 0, 0.01}));
     EXPECT_EQ(codigo, 1);
@@ -159,17 +164,21 @@ class DatosFirmante : public ListasGranos {
         ListasGranos::SetUp();
         if (IsSkipped()) return;
         prueba::cuenta(*admin, 1, 500);
-        admin->execute("UPDATE MAESTROCUENTAS SET MAE_FIRMANTENOMBRE = 'JUAN PEREZ', MAE_FIRMANTETIPODOC = '  ' "
-                       "WHERE MAE_CODIGO = 500");
+        admin->execute(
+            "UPDATE MAESTROCUENTAS SET MAE_FIRMANTENOMBRE = 'JUAN PEREZ', MAE_FIRMANTETIPODOC = '  ' "
+            "WHERE MAE_CODIGO = 500");
     }
     void completar() {
-        admin->execute("UPDATE MAESTROCUENTAS SET MAE_FIRMANTETIPODOC = '96', MAE_FIRMANTENUMERODOC = '20111222' "
-                       "WHERE MAE_CODIGO = 500");
+        admin->execute(
+            "UPDATE MAESTROCUENTAS SET MAE_FIRMANTETIPODOC = '96', MAE_FIRMANTENUMERODOC = '20111222' "
+            "WHERE MAE_CODIGO = 500");
     }
     static constexpr const char* kPregunta =
         "Faltan definir datos del firmante los cuales son usados en la impresión de las liquidaciones y su "
-        "posterior Certificación.\r\rSI NO INGRESA ESTA INFORMACION EN FORMA COMPLETA, LAS LIQUIDACIONES 1116B/C "
-        "NO SERAN INCLUIDAS EN LA PRESENTACION PARA CERTIFICACION.\r\rDesea ingresar esta información ahora..?";
+        "posterior Certificación.\r\rSI NO INGRESA ESTA INFORMACION EN FORMA COMPLETA, LAS LIQUIDACIONES "
+        "1116B/C "
+        "NO SERAN INCLUIDAS EN LA PRESENTACION PARA CERTIFICACION.\r\rDesea ingresar esta información "
+        "ahora..?";
 };
 ORV_ON_BOTH_ENGINES(DatosFirmante);
 
@@ -209,10 +218,11 @@ TEST_P(DatosFirmante, WhileAnotherUenIsSimulated) {
     ana->host.expectMessage(ui::MsgIcon::Critical,
                             "Mientras simula otra Uen no se puede realizar la operación solicitada",
                             ui::MsgResult::OK, "Atención");
-    ana->host.expectMessage(ui::MsgIcon::Critical,
-                            "Los datos del firmante siguen incompletos.\rSi prosigue no saldran impresos cuando "
-                            "se los requieran.",
-                            ui::MsgResult::OK, "Atención");
+    ana->host.expectMessage(
+        ui::MsgIcon::Critical,
+        "Los datos del firmante siguen incompletos.\rSi prosigue no saldran impresos cuando "
+        "se los requieran.",
+        ui::MsgResult::OK, "Atención");
     grain::VerificarDatosFirmante(s(), 1, 500);
     EXPECT_EQ(abiertas, 0);
     EXPECT_EQ(ana->host.pendingAnswers(), 0u);
@@ -221,8 +231,8 @@ TEST_P(DatosFirmante, WhileAnotherUenIsSimulated) {
 TEST_P(DatosFirmante, WithoutTheAccountFormTheUserIsTold) {
     if (forms::EstaRegistrado("MFRMNovedadesCuentas")) GTEST_SKIP() << "the account form is registered here";
     ana->host.expectMessage(ui::MsgIcon::Question, kPregunta, ui::MsgResult::Yes, "Atención");
-    ana->host.expectMessage(ui::MsgIcon::Information, std::string(forms::kFuncionNoDisponible), ui::MsgResult::OK,
-                            "Atención");
+    ana->host.expectMessage(ui::MsgIcon::Information, std::string(forms::kFuncionNoDisponible),
+                            ui::MsgResult::OK, "Atención");
     grain::VerificarDatosFirmante(s(), 1, 500);
     EXPECT_EQ(ana->host.pendingAnswers(), 0u);
 }

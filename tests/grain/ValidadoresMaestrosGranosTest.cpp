@@ -21,7 +21,9 @@ class ValidadoresMaestrosGranos : public prueba::EmpresaTest {
         if (IsSkipped()) return;
         prueba::uen(*admin, 1, "CASA CENTRAL");
         prueba::cuenta(*admin, 1, 500);
-        auto fila = [&](const char* tabla, prueba::Columnas columnas) { prueba::fila(*admin, tabla, columnas); };
+        auto fila = [&](const char* tabla, prueba::Columnas columnas) {
+            prueba::fila(*admin, tabla, columnas);
+        };
         fila("CEREALES", {{"CER_CODIGO", Value(int16_t{1})}, {"CER_DESCRIPCION", Value("SOJA")}});
         fila("CARGAS", {{"CAR_CODIGO", Value(int16_t{10})},
                         {"CAR_DESCRIPCION", Value("SOJA")},
@@ -31,8 +33,9 @@ class ValidadoresMaestrosGranos : public prueba::EmpresaTest {
         fila("CABEZALESBALANZA", {{"CBZ_CODIGOCABEZAL", Value(int16_t{2})}});
         // A column beyond the two the quality condition hands back.
         admin->execute("ALTER TABLE CONDICIONESCALIDAD ADD COLUMN CCA_NOTA VARCHAR(10)");
-        fila("CONDICIONESCALIDAD",
-             {{"CCA_CODIGO", Value(int32_t{7})}, {"CCA_DESCRIPCION", Value("CAMARA")}, {"CCA_NOTA", Value("X")}});
+        fila("CONDICIONESCALIDAD", {{"CCA_CODIGO", Value(int32_t{7})},
+                                    {"CCA_DESCRIPCION", Value("CAMARA")},
+                                    {"CCA_NOTA", Value("X")}});
         fila("LABORATORIOS", {{"LAB_CODIGO", Value(int32_t{5})}});
         fila("CAMARAARBITRAL", {{"CAA_CAMARA", Value(int16_t{1})}});
         fila("PLAZASVENTA", {{"PLA_CODIGO", Value(int16_t{8})}});
@@ -138,7 +141,8 @@ std::vector<Caso> casos() {
     return {
         {"humedimetro", [](S& s, bool e, M m, R& rs) { return ValidarHumedimetro(s, i16(e, 3), m, rs); },
          "El Humedímetro Seleccionado No Existe"},
-        {"tipo de contrato", [](S& s, bool e, M m, R& rs) { return ValidarTipoContrato(s, i16(e, 4), m, rs); },
+        {"tipo de contrato",
+         [](S& s, bool e, M m, R& rs) { return ValidarTipoContrato(s, i16(e, 4), m, rs); },
          "El Tipo de Contrato Seleccionada No Existe"},
         {"cabezal", [](S& s, bool e, M m, R& rs) { return ValidarCabezalBalanza(s, i16(e, 2), m, rs); },
          "El Cabezal Seleccionado No Existe"},
@@ -151,15 +155,19 @@ std::vector<Caso> casos() {
          "La Camara Seleccionada No Existe"},
         {"plaza de venta", [](S& s, bool e, M m, R& rs) { return ValidarPlazaVenta(s, i16(e, 8), m, rs); },
          "La Plaza de Venta seleccionada No Existe"},
-        {"lugar sin codigo postal", [](S& s, bool e, M m, R& rs) { return ValidarLugar(s, e ? 20 : 22, m, rs); },
+        {"lugar sin codigo postal",
+         [](S& s, bool e, M m, R& rs) { return ValidarLugar(s, e ? 20 : 22, m, rs); },
          "El Lugar Seleccionado No Existe"},
         {"rubro de observacion",
          [](S& s, bool e, M m, R& rs) { return ValidarRubroObservacion(s, 1, i16(e, 3), m, rs); },
          "El Rubro de Observación Seleccionado No Existe"},
-        {"tipo de analisis", [](S& s, bool e, M m, R& rs) { return ValidarTipoAnalisis(s, 1, i16(e, 2), m, rs); },
+        {"tipo de analisis",
+         [](S& s, bool e, M m, R& rs) { return ValidarTipoAnalisis(s, 1, i16(e, 2), m, rs); },
          "El Tipo de Análisis No Existe"},
         {"solicitud de servicios",
-         [](S& s, bool e, M m, R& rs) { return ValidarSolicitudServicios(s, 1, 500, 10, 1, e ? 100 : 101, m, rs); },
+         [](S& s, bool e, M m, R& rs) {
+             return ValidarSolicitudServicios(s, 1, 500, 10, 1, e ? 100 : 101, m, rs);
+         },
          "La Solicitud Seleccionada No Existe"},
         {"establecimiento",
          [](S& s, bool e, M m, R& rs) { return ValidarEstablecimiento(s, 1, 500, e ? 2 : 3, m, rs); },
@@ -168,7 +176,9 @@ std::vector<Caso> casos() {
          "El Establecimiento Seleccionado No Existe"},
         // A quota number with an apostrophe is an ordinary key.
         {"cupo",
-         [](S& s, bool e, M m, R& rs) { return ValidarCupoContrato(s, "C", 1, 900, e ? "12'A" : "12'B", m, rs); },
+         [](S& s, bool e, M m, R& rs) {
+             return ValidarCupoContrato(s, "C", 1, 900, e ? "12'A" : "12'B", m, rs);
+         },
          "No se puede Leer el Cupo Seleccionado "},
         {"orden de compra",
          [](S& s, bool e, M m, R& rs) {
@@ -178,13 +188,19 @@ std::vector<Caso> casos() {
         {"silo", [](S& s, bool e, M m, R& rs) { return ValidarSilo(s, 1, 5, i16(e, 3), m, rs); },
          "El Silo Seleccionado No Existe"},
         {"contrato de maquila",
-         [](S& s, bool e, M m, R& rs) { return ValidarContratoMaquila(s, "V", 1, 40, e ? 10 : 11, 0, 1, 500, m, rs); },
+         [](S& s, bool e, M m, R& rs) {
+             return ValidarContratoMaquila(s, "V", 1, 40, e ? 10 : 11, 0, 1, 500, m, rs);
+         },
          "El Contrato Seleccionado No Existe"},
         {"distancia a planta",
-         [](S& s, bool e, M m, R& rs) { return ValidarDistanciaPlanta(s, 1, 500, 2, 4, 1, e ? 5 : 7, 0, m, rs); },
+         [](S& s, bool e, M m, R& rs) {
+             return ValidarDistanciaPlanta(s, 1, 500, 2, 4, 1, e ? 5 : 7, 0, m, rs);
+         },
          "La Planta Seleccionada no tiene Definida Distancias a Campos"},
         {"distancia a destino",
-         [](S& s, bool e, M m, R& rs) { return ValidarDistanciaDestino(s, 1, 500, 2, 4, i16(e, 30), 0, m, rs); },
+         [](S& s, bool e, M m, R& rs) {
+             return ValidarDistanciaDestino(s, 1, 500, 2, 4, i16(e, 30), 0, m, rs);
+         },
          "El Destino Seleccionado no tiene Definido Distancias a Campos"},
         {"boletin",
          [](S& s, bool e, M m, R& rs) { return ValidarBoletin(s, 1, e ? 60 : 61, 10, 2024, 1, 500, m, rs); },
@@ -341,7 +357,8 @@ TEST_P(ValidadoresMaestrosGranos, TheChecksWithoutLookup) {
     EXPECT_FALSE(business::ValidarTipoOperacionPesada(s(), "S", 1, "L", rs));
     // A plant with presentations, and one without, in any mode.
     EXPECT_TRUE(business::ValidarPlantaConPresentaciones(s(), 1, 5, "L", rs));
-    for (const char* modo : {"L", "V"}) EXPECT_FALSE(business::ValidarPlantaConPresentaciones(s(), 1, 6, modo, rs));
+    for (const char* modo : {"L", "V"})
+        EXPECT_FALSE(business::ValidarPlantaConPresentaciones(s(), 1, 6, modo, rs));
     EXPECT_TRUE(ana->host.messages().empty());
 }
 
@@ -353,13 +370,15 @@ TEST_P(ValidadoresMaestrosGranos, TheConfirmationTolerance) {
     EXPECT_TRUE(business::ValidarToleranciaConfirmacion(s(), pesada));
     prueba::opcion(*admin, 1, 34, "0");
     EXPECT_TRUE(business::ValidarToleranciaConfirmacion(s(), pesada));
-    admin->execute("UPDATE PARAMETROSCOMPORTAMIENTO SET PAR_VALOR = '1' WHERE PAR_UEN = 1 AND PAR_CODIGO = 34");
+    admin->execute(
+        "UPDATE PARAMETROSCOMPORTAMIENTO SET PAR_VALOR = '1' WHERE PAR_UEN = 1 AND PAR_CODIGO = 34");
     // A day past the tolerance: the message and False.
-    ana->host.expectMessage(ui::MsgIcon::Critical,
-                            "El Romaneo no se puede Confirmar\rcon la Fecha de la Pesada\rporque se Exedieron "
-                            "los días de Tolerancia\rEstablecidos para tal Operatoria\rEl Romaneo será "
-                            "confirmado con la Fecha Establecida\rpara el Stock de Daduzude",
-                            ui::MsgResult::OK, "Advertencia");
+    ana->host.expectMessage(
+        ui::MsgIcon::Critical,
+        "El Romaneo no se puede Confirmar\rcon la Fecha de la Pesada\rporque se Exedieron "
+        "los días de Tolerancia\rEstablecidos para tal Operatoria\rEl Romaneo será "
+        "confirmado con la Fecha Establecida\rpara el Stock de Daduzude",
+        ui::MsgResult::OK, "Advertencia");
     EXPECT_FALSE(business::ValidarToleranciaConfirmacion(s(), pesada));
     // The same day (whatever the weighing's time) and within the tolerance pass.
     s().GLO_FechaAuxiliar = db::DateTime::date(2024, 3, 5);

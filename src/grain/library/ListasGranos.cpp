@@ -76,7 +76,8 @@ std::string LlenarComboTiposContrato(data::Session& s, std::int16_t codigo, ui::
     return combo.text();
 }
 
-std::string LlenarComboProductorComerciante(std::int16_t codigo, ui::ComboBox& combo, std::int16_t seleccionar) {
+std::string LlenarComboProductorComerciante(std::int16_t codigo, ui::ComboBox& combo,
+                                            std::int16_t seleccionar) {
     llenar(combo, {{"Productor", 1}, {"Comerciante", 2}});
     if (seleccionar != 0) seleccionarCodigo(combo, codigo);
     return combo.text();
@@ -173,7 +174,8 @@ void VerificarDatosFirmante(data::Session& s, std::int16_t uenCuenta, std::int32
             !enBlanco(rs["MAE_FIRMANTENUMERODOC"].toText()))
             return;
         const ui::MsgResult r = s.host.msgBox(
-            "Faltan definir datos del firmante los cuales son usados en la impresión de las liquidaciones y su "
+            "Faltan definir datos del firmante los cuales son usados en la impresión de las liquidaciones y "
+            "su "
             "posterior Certificación.\r\rSI NO INGRESA ESTA INFORMACION EN FORMA COMPLETA, LAS LIQUIDACIONES "
             "1116B/C NO SERAN INCLUIDAS EN LA PRESENTACION PARA CERTIFICACION.\r\rDesea ingresar esta "
             "información ahora..?",

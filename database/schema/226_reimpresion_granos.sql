@@ -5,7 +5,9 @@
 -- secondary purchase pro formas settled per bulletin set. The columns the existing tables lacked: the
 -- place's postal code, the grain purchase order's key, the establishment's potential customer and
 -- number (older rows hold nulls there), and the bulletin set and certified gross kilos of a weigh
--- ticket's certificate.
+-- ticket's certificate. It completes the reprint's grain tables (the certificate rows), the places of
+-- the sales adjustments, the establishments and the purchase orders: it goes with the reprint's grain
+-- files.
 CREATE TABLE HUMEDIMETRO (
     HMO_CODIGO SMALLINT NOT NULL PRIMARY KEY,
     HMO_DESCRIPCION VARCHAR(60) COLLATE es_ci
