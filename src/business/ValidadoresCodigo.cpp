@@ -1,6 +1,7 @@
 #include "business/ValidadoresCodigo.h"
 
 #include "business/Conductores.h"
+#include "business/ValidarControlesGeneral.h"
 #include "data/Errores.h"
 #include "platform/os/Text.h"
 #include "platform/ui/Host.h"
@@ -42,6 +43,11 @@ bool ValidarConResultado(data::Session& s, const std::string& sql, const db::Par
     if (modo == "L") {
         if (!rs.eof()) rs = db::RecordSet();  // a row that counts as missing is not handed on
         return false;                         // a missing one leaves the empty set open
+    }
+    if (formulario.empty()) {  // a catalogue with no lookup: nothing can be chosen instead
+        advertir(s, mensaje);
+        rs = db::RecordSet();
+        return false;
     }
     const ResultadoAyuda resultado = AbrirAyudaSeleccion(s, formulario, std::move(propiedades));
     rs = lectura(s).query(sqlElegido.empty() ? sql : sqlElegido, elegido(resultado));
@@ -410,6 +416,303 @@ bool ObtenerImputacionLiquidacion(data::Session& s, const std::string& rubro, st
     if (!encontrada && tipoComprobante == "C") return ImputacionArticulo(s, "COMPRA", rubro, articulo, rs);
     if (!encontrada && tipoComprobante == "V") return ImputacionArticulo(s, "VENTA", rubro, articulo, rs);
     return rs.fieldCount() > 0 && !rs.eof();
+}
+
+// ---- grain master data
+
+namespace {
+
+// A grain catalogue with no lookup: found is True, mode "L" False, elsewhere the message and False.
+bool ValidarSinAyuda(data::Session& s, const std::string& sql, const db::Params& clave, std::string_view modo,
+                     const std::string& mensaje, db::RecordSet& rs) {
+    return ValidarCodigoCatalogo(
+        s, sql, clave, modo, "", [] { return db::Params{}; }, mensaje, rs);
+}
+
+// Contract-type codes are stored as text; the grain forms hold them as numbers.
+db::Value codigoTipoContrato(std::int16_t codigo) {
+    return db::Value(std::to_string(codigo));
+}
+
+// A key part that is only a filter when it is not 0.
+void filtrarSiNoCero(std::string& sql, db::Params& clave, const char* columna, std::int16_t valor) {
+    if (valor == 0) return;
+    sql += std::string(" AND ") + columna + " = ?";
+    clave.emplace_back(valor);
+}
+
+constexpr const char* kSqlContratoCereal =
+    "SELECT * FROM CONTRATOS INNER JOIN TIPOCONTRATO ON TCT_CODIGO = CTO_TIPOCONTRATO INNER JOIN CARGAS ON "
+    "CAR_CODIGO = CTO_CARGA INNER JOIN CEREALES ON CER_CODIGO = CAR_CODIGODGI WHERE CTO_COMPRAVENTA = ? AND "
+    "CTO_UENCONTRATO = ? AND CTO_NUMEROCONTRATO = ?";
+
+// A field's distance to a plant ('P') or a destination ('D').
+bool ValidarDistancia(data::Session& s, const char* uso, std::int16_t uenProductor, std::int16_t productor,
+                      std::int16_t establecimiento, std::int16_t lote, std::int16_t uenDestino,
+                      std::int16_t destino, std::int16_t soloAsignada, std::string_view modo,
+                      const std::string& mensaje, db::RecordSet& rs) {
+    std::string sql =
+        "SELECT * FROM KILOMETROSCAMPOS WHERE KMS_USOPLANTAODESTINO = ? AND KMS_UENPRODUCTOR = ? AND "
+        "KMS_CODIGOPRODUCTOR = ? AND KMS_ESTABLECIMIENTO = ? AND KMS_LOTE = ? AND KMS_UENPLANTAODESTINO = ? "
+        "AND KMS_CODIGOPLANTAODESTINO = ?";
+    if (soloAsignada != 0) sql += " AND KMS_PLANTAODESTINOASIGNADO = 1";
+    return ValidarSinAyuda(
+        s, sql,
+        {db::Value(uso), db::Value(uenProductor), db::Value(productor), db::Value(establecimiento),
+         db::Value(lote), db::Value(uenDestino), db::Value(destino)},
+        modo, mensaje, rs);
+}
+
+}  // namespace
+
+bool ValidarHumedimetro(data::Session& s, std::int16_t codigo, std::string_view modo, db::RecordSet& rs) {
+    return ValidarSinAyuda(s, "SELECT * FROM HUMEDIMETRO WHERE HMO_CODIGO = ?", {db::Value(codigo)}, modo,
+                           "El Humedímetro Seleccionado No Existe", rs);
+}
+
+bool ValidarTipoContrato(data::Session& s, std::int16_t codigo, std::string_view modo, db::RecordSet& rs) {
+    return ValidarSinAyuda(s, "SELECT * FROM TIPOCONTRATO WHERE TCT_CODIGO = ?", {codigoTipoContrato(codigo)},
+                           modo, "El Tipo de Contrato Seleccionada No Existe", rs);
+}
+
+bool ValidarCabezalBalanza(data::Session& s, std::int16_t cabezal, std::string_view modo, db::RecordSet& rs) {
+    return ValidarSinAyuda(s, "SELECT * FROM CABEZALESBALANZA WHERE CBZ_CODIGOCABEZAL = ?",
+                           {db::Value(cabezal)}, modo, "El Cabezal Seleccionado No Existe", rs);
+}
+
+bool ValidarCondicionCalidad(data::Session& s, std::int32_t condicion, std::string_view modo,
+                             db::RecordSet& rs) {
+    return ValidarSinAyuda(
+        s, "SELECT CCA_CODIGO, CCA_DESCRIPCION FROM CONDICIONESCALIDAD WHERE CCA_CODIGO = ?",
+        {db::Value(condicion)}, modo, "La Condición de Calidad Seleccionada No Existe", rs);
+}
+
+bool ValidarLaboratorio(data::Session& s, std::int16_t laboratorio, std::string_view modo,
+                        db::RecordSet& rs) {
+    return ValidarSinAyuda(s, "SELECT * FROM LABORATORIOS WHERE LAB_CODIGO = ?",
+                           {db::Value(static_cast<std::int32_t>(laboratorio))}, modo,
+                           "El Laboratorio Seleccionado No Existe", rs);
+}
+
+bool ValidarCamaraArbitral(data::Session& s, std::int16_t camara, std::string_view modo, db::RecordSet& rs) {
+    return ValidarSinAyuda(s, "SELECT * FROM CAMARAARBITRAL WHERE CAA_CAMARA = ?", {db::Value(camara)}, modo,
+                           "La Camara Seleccionada No Existe", rs);
+}
+
+bool ValidarPlazaVenta(data::Session& s, std::int16_t plaza, std::string_view modo, db::RecordSet& rs) {
+    return ValidarSinAyuda(s, "SELECT * FROM PLAZASVENTA WHERE PLA_CODIGO = ?", {db::Value(plaza)}, modo,
+                           "La Plaza de Venta seleccionada No Existe", rs);
+}
+
+bool ValidarLugar(data::Session& s, std::int16_t lugar, std::string_view modo, db::RecordSet& rs) {
+    // Places stored before they had a postal code keep counting: the joins are outer.
+    return ValidarSinAyuda(
+        s,
+        "SELECT * FROM LUGARES LEFT JOIN CODIGOPOSTAL ON CPT_CODIGO = LUG_CODIGOPOSTAL LEFT "
+        "JOIN PROVINCIAS ON PCI_CODIGO = CPT_PROVINCIA WHERE LUG_CODIGO = ?",
+        {db::Value(static_cast<std::int32_t>(lugar))}, modo, "El Lugar Seleccionado No Existe", rs);
+}
+
+bool ValidarRubroObservacion(data::Session& s, std::int16_t cereal, std::int16_t rubro, std::string_view modo,
+                             db::RecordSet& rs) {
+    return ValidarSinAyuda(s, "SELECT * FROM RUBROSOBSERVACIONES WHERE ROB_CEREAL = ? AND ROB_RUBRO = ?",
+                           {db::Value(cereal), db::Value(rubro)}, modo,
+                           "El Rubro de Observación Seleccionado No Existe", rs);
+}
+
+bool ValidarTipoAnalisis(data::Session& s, std::int16_t cereal, std::int16_t tipo, std::string_view modo,
+                         db::RecordSet& rs) {
+    return ValidarSinAyuda(s,
+                           "SELECT * FROM TIPOSANALISIS INNER JOIN CEREALES ON CER_CODIGO = TAN_CEREAL WHERE "
+                           "TAN_CEREAL = ? AND TAN_TIPO = ?",
+                           {db::Value(cereal), db::Value(tipo)}, modo, "El Tipo de Análisis No Existe", rs);
+}
+
+bool ValidarSolicitudServicios(data::Session& s, std::int16_t uenSolicitante, std::int32_t solicitante,
+                               std::int16_t carga, std::int16_t uenSolicitud, std::int32_t numeroSolicitud,
+                               std::string_view modo, db::RecordSet& rs) {
+    return ValidarSinAyuda(s,
+                           "SELECT * FROM SOLICITUDSERVICIOSCABEZA WHERE SSC_UENSOLICITANTE = ? AND "
+                           "SSC_CODIGOSOLICITANTE = ? AND SSC_CARGA = ? AND SSC_UENSOLICITUD = ? AND "
+                           "SSC_NUMEROSOLICITUD = ?",
+                           {db::Value(uenSolicitante), db::Value(solicitante), db::Value(carga),
+                            db::Value(uenSolicitud), db::Value(numeroSolicitud)},
+                           modo, "La Solicitud Seleccionada No Existe", rs);
+}
+
+bool ValidarEstablecimiento(data::Session& s, std::int16_t uen, std::int32_t clientePotencial,
+                            std::int32_t establecimiento, std::string_view modo, db::RecordSet& rs) {
+    return ValidarSinAyuda(s,
+                           "SELECT * FROM ESTABLECIMIENTOS WHERE EST_UENCLIENTEPOTENCIAL = ? AND "
+                           "EST_CODIGOCLIENTEPOTENCIAL = ? AND EST_CODIGOESTABLECIMIENTO = ?",
+                           {db::Value(uen), db::Value(clientePotencial), db::Value(establecimiento)}, modo,
+                           "El Establecimiento Seleccionado No Existe", rs);
+}
+
+bool ValidarLote(data::Session& s, std::int16_t uen, std::int32_t cuenta, std::int32_t establecimiento,
+                 std::int32_t lote, std::string_view modo, db::RecordSet& rs) {
+    return ValidarSinAyuda(
+        s,
+        "SELECT * FROM LOTES INNER JOIN ESTABLECIMIENTOS ON EST_UENCLIENTEPOTENCIAL = LOT_UENCUENTA AND "
+        "EST_CODIGOCLIENTEPOTENCIAL = LOT_CODIGOCUENTA AND EST_CODIGOESTABLECIMIENTO = "
+        "LOT_CODIGOESTABLECIMIENTO WHERE LOT_UENCUENTA = ? AND LOT_CODIGOCUENTA = ? AND "
+        "LOT_CODIGOESTABLECIMIENTO = ? AND LOT_NUMEROLOTE = ?",
+        {db::Value(uen), db::Value(cuenta), db::Value(establecimiento), db::Value(lote)}, modo,
+        "El Establecimiento Seleccionado No Existe", rs);
+}
+
+bool ValidarCupoContrato(data::Session& s, const std::string& compraVenta, std::int16_t uenContrato,
+                         std::int32_t numeroContrato, const std::string& cupo, std::string_view modo,
+                         db::RecordSet& rs) {
+    constexpr const char* kSql =
+        "SELECT * FROM CONTRATOSCUPOS WHERE CUP_COMPRAVENTA = ? AND CUP_UENCONTRATO = ? AND "
+        "CUP_NUMEROCONTRATO = ? AND CUP_NUMERO = ?";
+    if (enBlanco(cupo)) {
+        rs = db::RecordSet();
+        return false;
+    }
+    return ValidarSinAyuda(
+        s, kSql, {db::Value(compraVenta), db::Value(uenContrato), db::Value(numeroContrato), db::Value(cupo)},
+        modo, "No se puede Leer el Cupo Seleccionado ", rs);
+}
+
+bool ValidarOrdenCompraCereal(data::Session& s, std::int16_t uenOrden, std::int32_t numeroOrden,
+                              const std::string&, std::int16_t, std::int32_t, const std::string&,
+                              std::int16_t, const std::string&, std::int32_t, std::string_view modo,
+                              db::RecordSet& rs) {
+    return ValidarSinAyuda(s, "SELECT * FROM ORDENCOMPRACEREAL WHERE ORD_UEN = ? AND ORD_NUMERO = ?",
+                           {db::Value(uenOrden), db::Value(numeroOrden)}, modo,
+                           "La Orden de Compra Seleccionada No Existe", rs);
+}
+
+bool ValidarSilo(data::Session& s, std::int16_t uenPlanta, std::int16_t planta, std::int16_t silo,
+                 std::string_view modo, db::RecordSet& rs) {
+    return ValidarSinAyuda(
+        s,
+        "SELECT * FROM SILOS INNER JOIN PLANTAS ON PTA_CODIGOUEN = SIL_UENPLANTA AND PTA_CODIGO = SIL_PLANTA "
+        "LEFT JOIN PLANTASPRESENTACION ON PLP_UENPLANTA = SIL_UENPLANTA AND PLP_CODIGOPLANTA = SIL_PLANTA "
+        "LEFT JOIN PRESENTACIONESPLANTA ON PPL_CODIGO = PLP_CODIGOPRESENTACION WHERE SIL_UENPLANTA = ? AND "
+        "SIL_PLANTA = ? AND SIL_CODIGO = ?",
+        {db::Value(uenPlanta), db::Value(planta), db::Value(silo)}, modo, "El Silo Seleccionado No Existe",
+        rs);
+}
+
+bool ValidarContratoMaquila(data::Session& s, const std::string& compraVenta, std::int16_t uenContrato,
+                            std::int32_t numeroContrato, std::int16_t carga, std::int32_t, std::int16_t,
+                            std::int32_t, std::string_view modo, db::RecordSet& rs) {
+    std::string sql =
+        "SELECT * FROM MQLCONTRATO WHERE MQL_CTO_COMPRAVENTA = ? AND MQL_CTO_UENCONTRATO = ? AND "
+        "MQL_CTO_NUMEROCONTRATO = ?";
+    db::Params clave{db::Value(compraVenta), db::Value(uenContrato), db::Value(numeroContrato)};
+    filtrarSiNoCero(sql, clave, "MQL_CTO_CARGA", carga);
+    return ValidarSinAyuda(s, sql, clave, modo, "El Contrato Seleccionado No Existe", rs);
+}
+
+bool ValidarContratoCereal(data::Session& s, const std::string& compraVenta, std::int16_t uenContrato,
+                           std::int32_t numeroContrato, std::int16_t carga, std::int16_t,
+                           std::string_view modo, db::RecordSet& rs) {
+    std::string sql = kSqlContratoCereal;
+    db::Params clave{db::Value(compraVenta), db::Value(uenContrato), db::Value(numeroContrato)};
+    filtrarSiNoCero(sql, clave, "CTO_CARGA", carga);
+    // The lookup keeps the contract chosen before when it is left without a choice.
+    s.GLO_NumeroContratoElegido = 0;
+    return ValidarConResultado(
+        s, sql, clave, modo, "MFRMGrillaContratosSeleccion",
+        [&](const ResultadoAyuda&) {
+            return db::Params{db::Value(compraVenta), db::Value(s.GLO_UenElegida),
+                              db::Value(s.GLO_NumeroContratoElegido)};
+        },
+        "El Contrato Seleccionado No Existe", rs, true, {{"CompraVenta", db::Value(compraVenta)}},
+        kSqlContratoCereal);
+}
+
+bool ValidarDistanciaPlanta(data::Session& s, std::int16_t uenProductor, std::int16_t productor,
+                            std::int16_t establecimiento, std::int16_t lote, std::int16_t uenPlanta,
+                            std::int16_t planta, std::int16_t soloAsignada, std::string_view modo,
+                            db::RecordSet& rs) {
+    return ValidarDistancia(s, "P", uenProductor, productor, establecimiento, lote, uenPlanta, planta,
+                            soloAsignada, modo,
+                            "La Planta Seleccionada no tiene Definida Distancias a Campos", rs);
+}
+
+bool ValidarDistanciaDestino(data::Session& s, std::int16_t uenProductor, std::int16_t productor,
+                             std::int16_t establecimiento, std::int16_t lote, std::int16_t destino,
+                             std::int16_t soloAsignada, std::string_view modo, db::RecordSet& rs) {
+    return ValidarDistancia(s, "D", uenProductor, productor, establecimiento, lote, 0, destino, soloAsignada,
+                            modo, "El Destino Seleccionado no tiene Definido Distancias a Campos", rs);
+}
+
+bool ValidarBoletin(data::Session& s, std::int16_t uenBoletin, std::int32_t numeroBoletin, std::int16_t carga,
+                    std::int16_t campania, std::int16_t uenProductor, std::int32_t cuenta,
+                    std::string_view modo, db::RecordSet& rs) {
+    constexpr const char* kCertificados =
+        "COALESCE((SELECT SUM(COALESCE(RBC_KILOSBRUTOC1116A, 0)) FROM ROMANEOSBOLETINCERTIFICADO WHERE "
+        "RBC_UENBOLETIN = CON_UENBOLETIN AND RBC_NUMEROBOLETIN = CON_NUMEROBOLETIN), 0)";
+    std::string sql =
+        "SELECT * FROM CONJUNTOBOLETINCABEZA WHERE CON_UENBOLETIN = ? AND CON_NUMEROBOLETIN = ?";
+    db::Params clave{db::Value(uenBoletin), db::Value(numeroBoletin)};
+    if (modo == "P") {
+        // Only the producer's set of that load and campaign with certified kilos still to settle.
+        sql = std::string("SELECT CONJUNTOBOLETINCABEZA.*, ") + kCertificados +
+              " AS KILOSCERTIFICADOS FROM CONJUNTOBOLETINCABEZA INNER JOIN MAESTROCUENTAS ON MAE_CODIGOUEN = "
+              "CON_UENPRODUCTOR AND MAE_CODIGO = CON_CODIGOPRODUCTOR INNER JOIN CARGAS ON CAR_CODIGO = "
+              "CON_CARGA WHERE CON_UENBOLETIN = ? AND CON_NUMEROBOLETIN = ? AND MAE_CODIGOUEN = ? AND "
+              "MAE_CODIGO = ? AND CAR_CODIGO = ? AND CON_CAMPANIA = ? AND CON_ESTADO = 'B' AND " +
+              kCertificados +
+              " > COALESCE((SELECT SUM(COALESCE(PCS_KILOSLIQUIDADOS, 0)) FROM PROFORMACOMPRASSECUNDARIAS "
+              "WHERE PCS_UENBOLETIN = CON_UENBOLETIN AND PCS_NUMEROBOLETIN = CON_NUMEROBOLETIN), 0)";
+        clave.insert(clave.end(), {db::Value(uenProductor), db::Value(cuenta), db::Value(carga),
+                                   db::Value(static_cast<std::int32_t>(campania))});
+    }
+    rs = lectura(s).query(sql, clave);
+    if (!rs.eof()) return true;
+    if (modo == "L") return false;
+    // What a set lookup would start from must exist; otherwise there is nothing to say.
+    db::RecordSet preset;
+    if (!ValidarCarga(s, carga, "L", preset) || !ValidarUen(s, uenProductor, "L", "L", preset) ||
+        !ValidarCuenta(s, uenProductor, cuenta, "L", "L", preset)) {
+        rs = db::RecordSet();
+        return false;
+    }
+    advertir(s, "El Boletín Seleccionado No Existe");
+    rs = db::RecordSet();
+    return false;
+}
+
+bool ValidarTarifa(data::Session& s, const std::string& tarifa, std::int16_t kilometro, std::string_view,
+                   db::RecordSet& rs) {
+    rs = lectura(s).query("SELECT * FROM TARIFAS WHERE TAR_Codigo = ? AND TAR_KILOMETRO = ?",
+                          {db::Value(tarifa), db::Value(static_cast<std::int32_t>(kilometro))});
+    return !rs.eof();
+}
+
+bool ValidarTipoOperacionPesada(data::Session& s, const std::string& operacion, std::int16_t codigo,
+                                std::string_view modo, db::RecordSet& rs) {
+    rs = lectura(s).query("SELECT * FROM TIPOOPERACIONPESADAS WHERE TOP_OPERACION = ? AND TOP_CODIGO = ?",
+                          {db::Value(operacion), db::Value(codigo)});
+    return !rs.eof() || modo != "L";
+}
+
+bool ValidarPlantaConPresentaciones(data::Session& s, std::int16_t uenPlanta, std::int16_t planta,
+                                    std::string_view, db::RecordSet& rs) {
+    rs = lectura(s).query(
+        "SELECT * FROM PRESENTACIONESPLANTA INNER JOIN PLANTASPRESENTACION ON PLP_CODIGOPRESENTACION = "
+        "PPL_CODIGO WHERE PLP_UENPLANTA = ? AND PLP_CODIGOPLANTA = ?",
+        {db::Value(uenPlanta), db::Value(planta)});
+    return !rs.eof();
+}
+
+bool ValidarToleranciaConfirmacion(data::Session& s, const db::DateTime& fechaPesada) {
+    if (permisos::ObtenerParametroComportamiento(s, s.GLO_CodigoUEN, 34) != "1") return true;
+    const db::DateTime limite =
+        db::DateTime::fromSerial(fechaPesada.dateOnly().toSerial() + s.Ini.GLO_DiasToleranciaConfirmacion);
+    if (s.GLO_FechaAuxiliar.dateOnly() <= limite) return true;
+    s.GLO_RespuestaMsg = db::Value(std::to_string(static_cast<int>(s.host.msgBox(
+        "El Romaneo no se puede Confirmar\rcon la Fecha de la Pesada\rporque se Exedieron los días de "
+        "Tolerancia\rEstablecidos para tal Operatoria\rEl Romaneo será confirmado con la Fecha Establecida\r"
+        "para el Stock de Daduzude",
+        ui::msg::Critical, kAdvertencia))));
+    return false;
 }
 
 // ---- plants, deposits and article categories

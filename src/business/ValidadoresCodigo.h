@@ -32,6 +32,7 @@ ResultadoAyuda AbrirAyudaSeleccion(data::Session& s, std::string_view formulario
 // `sql` into `rs`; found is True; mode "L" is False; otherwise the catalogue's lookup `formulario`
 // opens, the row of the chosen key (`elegido`, read from the lookup's chosen-row globals after it
 // closed) is read again, and a row still missing shows `mensaje` ("Advertencia") and gives False.
+// An empty `formulario` is a catalogue with no lookup: a missing row outside mode "L" is `mensaje`.
 bool ValidarCodigoCatalogo(data::Session& s, const std::string& sql, const db::Params& clave,
                            std::string_view modo, std::string_view formulario,
                            const std::function<db::Params()>& elegido, const std::string& mensaje,
@@ -96,6 +97,94 @@ bool VerificarCuentaExplotacionPropia(data::Session& s, std::int16_t uenCuenta, 
 bool ObtenerImputacionLiquidacion(data::Session& s, const std::string& rubro, std::int32_t articulo,
                                   const std::string& tipoComprobante, const std::string& codigoComprobante,
                                   std::int32_t cereal, std::string item, std::int32_t uen, db::RecordSet& rs);
+
+// ---- grain master data
+// The grain forms' catalogues. These catalogues have no lookup grid in this program: a missing key
+// outside mode "L" says the member's message ("Advertencia") and gives False, `rs` released, with
+// no lookup opened. Only the grain contract has one (the contract lookup, as in ValidarContrato).
+// Contract-type codes are stored as text: they are bound as their digits ("4").
+
+bool ValidarHumedimetro(data::Session& s, std::int16_t codigo, std::string_view modo, db::RecordSet& rs);
+bool ValidarTipoContrato(data::Session& s, std::int16_t codigo, std::string_view modo, db::RecordSet& rs);
+bool ValidarCabezalBalanza(data::Session& s, std::int16_t cabezal, std::string_view modo, db::RecordSet& rs);
+// Only CCA_CODIGO and CCA_DESCRIPCION.
+bool ValidarCondicionCalidad(data::Session& s, std::int32_t condicion, std::string_view modo,
+                             db::RecordSet& rs);
+bool ValidarLaboratorio(data::Session& s, std::int16_t laboratorio, std::string_view modo, db::RecordSet& rs);
+bool ValidarCamaraArbitral(data::Session& s, std::int16_t camara, std::string_view modo, db::RecordSet& rs);
+bool ValidarPlazaVenta(data::Session& s, std::int16_t plaza, std::string_view modo, db::RecordSet& rs);
+// The place with its postal code and province (a place without a postal code still counts).
+bool ValidarLugar(data::Session& s, std::int16_t lugar, std::string_view modo, db::RecordSet& rs);
+bool ValidarRubroObservacion(data::Session& s, std::int16_t cereal, std::int16_t rubro, std::string_view modo,
+                             db::RecordSet& rs);
+// The analysis type of a grain, with the grain's columns.
+bool ValidarTipoAnalisis(data::Session& s, std::int16_t cereal, std::int16_t tipo, std::string_view modo,
+                         db::RecordSet& rs);
+bool ValidarSolicitudServicios(data::Session& s, std::int16_t uenSolicitante, std::int32_t solicitante,
+                               std::int16_t carga, std::int16_t uenSolicitud, std::int32_t numeroSolicitud,
+                               std::string_view modo, db::RecordSet& rs);
+// A potential customer's establishment, by its number within the customer.
+bool ValidarEstablecimiento(data::Session& s, std::int16_t uen, std::int32_t clientePotencial,
+                            std::int32_t establecimiento, std::string_view modo, db::RecordSet& rs);
+// A field plot with its establishment's columns.
+bool ValidarLote(data::Session& s, std::int16_t uen, std::int32_t cuenta, std::int32_t establecimiento,
+                 std::int32_t lote, std::string_view modo, db::RecordSet& rs);
+// A quota number of blanks is no quota chosen: False in every mode, no message.
+bool ValidarCupoContrato(data::Session& s, const std::string& compraVenta, std::int16_t uenContrato,
+                         std::int32_t numeroContrato, const std::string& cupo, std::string_view modo,
+                         db::RecordSet& rs);
+// The order by its UEN and number; the producer, load, state and campaign are what a lookup would
+// start from, and are not read.
+bool ValidarOrdenCompraCereal(data::Session& s, std::int16_t uenOrden, std::int32_t numeroOrden,
+                              const std::string& estado, std::int16_t uenProductor, std::int32_t productor,
+                              const std::string& razonSocial, std::int16_t carga,
+                              const std::string& descripcionCarga, std::int32_t campania,
+                              std::string_view modo, db::RecordSet& rs);
+// The silo with its plant and the plant's presentations.
+bool ValidarSilo(data::Session& s, std::int16_t uenPlanta, std::int16_t planta, std::int16_t silo,
+                 std::string_view modo, db::RecordSet& rs);
+// The toll contract, of that load when it is not 0; the account is what a lookup would start from.
+bool ValidarContratoMaquila(data::Session& s, const std::string& compraVenta, std::int16_t uenContrato,
+                            std::int32_t numeroContrato, std::int16_t carga, std::int32_t noUsado,
+                            std::int16_t uenCuenta, std::int32_t cuenta, std::string_view modo,
+                            db::RecordSet& rs);
+// The grain contract with its type, load and cereal, of that load when it is not 0. A missing one
+// outside mode "L" opens the contract lookup MFRMGrillaContratosSeleccion on the kind and reads the
+// contract chosen there (GLO_UenElegida, GLO_NumeroContratoElegido) whatever its load.
+bool ValidarContratoCereal(data::Session& s, const std::string& compraVenta, std::int16_t uenContrato,
+                           std::int32_t numeroContrato, std::int16_t carga, std::int16_t campania,
+                           std::string_view modo, db::RecordSet& rs);
+// A field's distance to a plant ('P'); `soloAsignada` not 0 asks for the plant assigned to the field.
+bool ValidarDistanciaPlanta(data::Session& s, std::int16_t uenProductor, std::int16_t productor,
+                            std::int16_t establecimiento, std::int16_t lote, std::int16_t uenPlanta,
+                            std::int16_t planta, std::int16_t soloAsignada, std::string_view modo,
+                            db::RecordSet& rs);
+// A field's distance to a destination ('D', of no UEN).
+bool ValidarDistanciaDestino(data::Session& s, std::int16_t uenProductor, std::int16_t productor,
+                             std::int16_t establecimiento, std::int16_t lote, std::int16_t destino,
+                             std::int16_t soloAsignada, std::string_view modo, db::RecordSet& rs);
+// A bulletin set. Mode "P" (a purchase settlement) asks besides for the producer's set of that
+// load and campaign, in state 'B', whose certified gross kilos (KILOSCERTIFICADOS) exceed the kilos
+// already settled. A missing one whose load, producer UEN or account is unknown gives False with
+// no message.
+bool ValidarBoletin(data::Session& s, std::int16_t uenBoletin, std::int32_t numeroBoletin, std::int16_t carga,
+                    std::int16_t campania, std::int16_t uenProductor, std::int32_t cuenta,
+                    std::string_view modo, db::RecordSet& rs);
+
+// The checks of the module with no lookup and no message. A tariff of a code and kilometre.
+bool ValidarTarifa(data::Session& s, const std::string& tarifa, std::int16_t kilometro, std::string_view modo,
+                   db::RecordSet& rs);
+// A missing weighing operation type is False only in mode "L": elsewhere True with an empty `rs`,
+// which the caller looks at before reading it.
+bool ValidarTipoOperacionPesada(data::Session& s, const std::string& operacion, std::int16_t codigo,
+                                std::string_view modo, db::RecordSet& rs);
+// True when the plant has at least one presentation.
+bool ValidarPlantaConPresentaciones(data::Session& s, std::int16_t uenPlanta, std::int16_t planta,
+                                    std::string_view modo, db::RecordSet& rs);
+// Whether a weigh ticket may still be confirmed with its weighing date: with behaviour option 34 at
+// "1", not once the session date (GLO_FechaAuxiliar) is past the weighing day plus
+// Ini.GLO_DiasToleranciaConfirmacion days (the user is told it is confirmed with the established date).
+bool ValidarToleranciaConfirmacion(data::Session& s, const db::DateTime& fechaPesada);
 
 // ---- plants, deposits and article categories
 

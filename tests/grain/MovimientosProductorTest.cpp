@@ -175,7 +175,9 @@ class MovimientosProductor : public prueba::EmpresaTest {
             "POR_UENTRANSPORTISTA, POR_CODIGOTRANSPORTISTA, POR_RAZONSOCIALTRANSPORTISTA, POR_TARIFAFLETE) "
             "VALUES "
             "('E', 1, 1, 1, 3, 45, 'Transportes Sur', 12.5)");
-        admin->execute("INSERT INTO ROMANEOSBOLETINCERTIFICADO VALUES ('E', 1, 1, 1, 7, 89)");
+        admin->execute(
+            "INSERT INTO ROMANEOSBOLETINCERTIFICADO (RBC_ENTRADASALIDA, RBC_UENROMANEO, RBC_NUMEROROMANEO, "
+            "RBC_SECUENCIA, RBC_SUCURSALC1116A, RBC_NUMEROC1116A) VALUES ('E', 1, 1, 1, 7, 89)");
         admin->execute("INSERT INTO ENTRADASXSALIDAS VALUES (1, 1, 1, 1, 1, 1)");
         admin->execute("INSERT INTO RETIROSXCERTIFICADOS VALUES (1, 1, 1, 7, 90, 100), (1, 1, 1, 7, 89, 50)");
     }

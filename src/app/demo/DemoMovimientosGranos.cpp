@@ -73,7 +73,10 @@ void poblarMovimientosGranos(db::Connection& c) {
              "VALUES "
              "('E', 1, 1, 1, 1, 1003, 'Cooperativa Agrícola La Unión', 18.5)",
              {});
-    insertar(c, "INSERT INTO ROMANEOSBOLETINCERTIFICADO VALUES ('E', 1, 1, 1, 1, 4501)", {});
+    insertar(c,
+             "INSERT INTO ROMANEOSBOLETINCERTIFICADO (RBC_ENTRADASALIDA, RBC_UENROMANEO, RBC_NUMEROROMANEO, "
+             "RBC_SECUENCIA, RBC_SUCURSALC1116A, RBC_NUMEROC1116A) VALUES ('E', 1, 1, 1, 1, 4501)",
+             {});
     insertar(
         c,
         "INSERT INTO PARCIALCOMPRA (PAC_TIPOCOMPROBANTE, PAC_CODIGOCOMPROBANTE, PAC_UENOFICIAL, "

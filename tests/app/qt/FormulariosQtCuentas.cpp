@@ -76,6 +76,14 @@ const Caso kCasos[] = {
          e.s.GLO_CodigoElegido = 0;
          return conPrimeraActivacion<accounts::MFRMNovedadesCuentas>(e.s);
      }},
+    // The grain library's signer check on an account whose signer data is missing: modification.
+    {"MFRMNovedadesCuentas_Firmante",
+     [](Entorno& e) -> std::unique_ptr<ui::Form> {
+         e.s.GLO_Modo = "M";
+         e.s.GLO_UenElegida = 1;
+         e.s.GLO_CodigoElegido = 1001;
+         return conPrimeraActivacion<accounts::MFRMNovedadesCuentas>(e.s);
+     }},
     {"MFRMEnvioEmailNuevo",
      [](Entorno& e) -> std::unique_ptr<ui::Form> {
          auto f = std::make_unique<accounts::MFRMEnvioEmailNuevo>(e.s);  // the visible dialog
