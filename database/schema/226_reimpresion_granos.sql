@@ -2,8 +2,8 @@
 -- quality conditions, laboratories, arbitration chambers, sale markets, analysis types per grain,
 -- service requests, field plots of an establishment, contract quotas, silos of a plant, field
 -- distances to plants ('P') and destinations ('D'), the weighing operation types, and the kilos the
--- secondary purchase pro formas settled per bulletin set. The columns the existing tables lacked: the
--- place's postal code, the grain purchase order's key, the establishment's potential customer and
+-- secondary purchase pro formas settled per bulletin set. The columns the existing tables lacked (the
+-- place's postal code comes with 225): the grain purchase order's key, the establishment's potential customer and
 -- number (older rows hold nulls there), and the bulletin set and certified gross kilos of a weigh
 -- ticket's certificate. It completes the reprint's grain tables (the certificate rows), the places of
 -- the sales adjustments, the establishments and the purchase orders: it goes with the reprint's grain
@@ -116,8 +116,7 @@ CREATE TABLE PROFORMACOMPRASSECUNDARIAS (
 CREATE INDEX PROFORMACOMPRASSECUNDARIAS_BOLETIN ON PROFORMACOMPRASSECUNDARIAS (PCS_UENBOLETIN,
     PCS_NUMEROBOLETIN);
 
-ALTER TABLE LUGARES ADD COLUMN LUG_CODIGOPOSTAL SMALLINT;
-
+-- The places' postal code comes with 225 (the COT files read it too).
 ALTER TABLE ORDENCOMPRACEREAL ADD COLUMN ORD_UEN SMALLINT;
 ALTER TABLE ORDENCOMPRACEREAL ADD COLUMN ORD_NUMERO INTEGER;
 CREATE INDEX ORDENCOMPRACEREAL_CLAVE ON ORDENCOMPRACEREAL (ORD_UEN, ORD_NUMERO);

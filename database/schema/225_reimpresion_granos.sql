@@ -3,7 +3,8 @@
 -- waybill and weigh-ticket sequence, the imputation table's whole key (flag and the three levels;
 -- a row stored before keeps the empty text), the freight parameters' weight tolerance, the places'
 -- street, door number and postal code; the board prices per grain, campaign and day, and the points
--- of sale with their address (the origin of a delivery note).
+-- of sale with their address (the origin of a delivery note). It completes tables of the sales
+-- adjustments and the note selections (places, freight vouchers): it goes with the reprint's grain files.
 ALTER TABLE VALEFLETE ADD COLUMN VAF_ROMANEOSECUENCIA SMALLINT;
 ALTER TABLE VALEFLETE ADD COLUMN VAF_TIPOCARTAPORTE VARCHAR(2);
 ALTER TABLE VALEFLETE ADD COLUMN VAF_CODIGOCARTAPORTE VARCHAR(5);
