@@ -21,7 +21,7 @@
 // header (OrdenCatalogo) sorts by the clicked column and, on its code column, searches numbers only.
 // A catalogue may search on a timer (the list follows the typed text a tick after each change) or
 // at every keystroke, and say what an empty list shows.
-#include "catalogs/BanderaTemporal.h"
+#include "documents/catalog/BanderaTemporal.h"
 #include "forms/Aperturas.h"
 #include "lookups/AyudaBusqueda.h"
 #include "platform/ui/Control.h"

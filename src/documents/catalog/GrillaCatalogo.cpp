@@ -1,4 +1,4 @@
-#include "catalogs/GrillaCatalogo.h"
+#include "documents/catalog/GrillaCatalogo.h"
 
 #include "business/PosicionarGrilla.h"
 #include "forms/Aperturas.h"
