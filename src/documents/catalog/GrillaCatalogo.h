@@ -46,6 +46,8 @@ struct EdicionCatalogo {
     std::string mensajeCentral = "No está habilitado para efectuar esta operación";
     bool soloSupervisor = false;       // and only for the user SUPERVISOR
     std::string supervisorEn = "AMB";  // the modes ("A", "M", "B") the supervisor rule covers
+    // A view (mode "C") also asks its button's permission.
+    bool permisoConsulta = false;
 };
 
 // Sorting by a click on a header: the ORDER BY of each grid column ("" not sortable; "{d}" stands for

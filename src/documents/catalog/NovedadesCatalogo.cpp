@@ -80,6 +80,8 @@ void NovedadesCatalogo::Form_Activate() {
         SalirFormulario();
         return;
     }
+    // A preparation that refused (its message shown) has closed the form already.
+    if (!isVisible()) return;
     SFRMCampos.setVisible(true);
     SFRMBotones.setVisible(true);
     ui::Control* foco = ModoFormulario == "B" ? FocoBaja() : PrimerCampo();
