@@ -102,10 +102,10 @@ MFRMNovedadesConveniosClienteCereal::MFRMNovedadesConveniosClienteCereal(data::S
     FPLIConvenioFleteCorto.setRange("0", "9999");
     FPLIConvenioFleteDestino.setRange("0", "9999");
     FPLIDiasLibresAlmacenaje.setRange("0", "999");
-    FTXTRazonSocialProductor.setWidthChars(40);
+    FTXTRazonSocialProductor.setWidthChars(36);
     FTXTDescripcionCereal.setWidthChars(25);
-    FTXTDescripcionConvenioFleteCorto.setWidthChars(30);
-    FTXTDescripcionConvenioFleteDestino.setWidthChars(30);
+    FTXTDescripcionConvenioFleteCorto.setWidthChars(26);
+    FTXTDescripcionConvenioFleteDestino.setWidthChars(26);
     for (ui::ComboBox* c : {&MDBCCodigoCampania, &MCBXMoneda}) c->setStyle(ui::ComboBox::Style::DropDownList);
     // Shown only: no event of the form edits them.
     for (ui::Edit* e : std::initializer_list<ui::Edit*>{
@@ -132,20 +132,23 @@ MFRMNovedadesConveniosClienteCereal::MFRMNovedadesConveniosClienteCereal(data::S
     const auto fila = [](int n, std::initializer_list<ui::Control*> cs) {
         for (ui::Control* c : cs) c->setLayoutRow(n);
     };
+    fila(1, {&SPNLClave});
+    fila(2, {&SPNLTerminos});
+    fila(3, {&SPNLFletes});
+    fila(4, {&STABTarifas});
     fila(1, {&MLBLProductor, &FPLIUENProductor, &FPLICodigoProductor, &FTXTRazonSocialProductor});
-    fila(2, {&MLBLCereal, &FPLICodigoCereal, &FTXTDescripcionCereal, &MLBLCampania, &MDBCCodigoCampania,
-             &MLBLHumedadInicial, &FPDSHumedadInicial});
-    fila(3, {&MLBLComisionCompra, &FPDSComisionCompra, &MLBLPorcentajeaLiquidar, &FPDSPorcentajeaLiquidar,
-             &MLBLVolatil, &FPDSVolatil});
-    fila(4, {&MLBLConvenioFleteCorto, &FPLIConvenioFleteCorto, &FTXTDescripcionConvenioFleteCorto,
+    fila(2, {&MLBLCereal, &FPLICodigoCereal, &FTXTDescripcionCereal, &MLBLCampania, &MDBCCodigoCampania});
+    fila(1, {&MLBLHumedadInicial, &FPDSHumedadInicial, &MLBLComisionCompra, &FPDSComisionCompra,
+             &MLBLPorcentajeaLiquidar, &FPDSPorcentajeaLiquidar});
+    fila(2, {&MLBLVolatil, &FPDSVolatil, &MLBLFechaAlmacenajeDesde, &FPDTFechaAlmacenajeDesde,
+             &MLBLDiasLibresAlmacenaje, &FPLIDiasLibresAlmacenaje});
+    fila(3, {&MLBLMoneda, &MCBXMoneda});
+    fila(1, {&MLBLConvenioFleteCorto, &FPLIConvenioFleteCorto, &FTXTDescripcionConvenioFleteCorto,
              &MLBLTarifa_ImporteFleteCorto, &FPDSTarifa_ImporteFleteCorto});
-    fila(5, {&MLBLConvenioFleteDestino, &FPLIConvenioFleteDestino, &FTXTDescripcionConvenioFleteDestino,
+    fila(2, {&MLBLConvenioFleteDestino, &FPLIConvenioFleteDestino, &FTXTDescripcionConvenioFleteDestino,
              &MLBLTarifa_ImporteFleteDestino, &FPDSTarifa_ImporteFleteDestino});
-    fila(6, {&MLBLFechaAlmacenajeDesde, &FPDTFechaAlmacenajeDesde, &MLBLDiasLibresAlmacenaje,
-             &FPLIDiasLibresAlmacenaje, &MLBLMoneda, &MCBXMoneda});
-    fila(7, {&STABTarifas});
-    fila(1, {&SFRMHumedades, &SFRMTarifasInternas});
-    fila(2, {&SFRMTarifasAClientes, &SFRMHumedadesInternas});
+    // Each tab: the humidities beside the tariffs.
+    fila(1, {&SFRMHumedades, &SFRMTarifasAClientes, &SFRMTarifasInternas, &SFRMHumedadesInternas});
     SCMDGrabar.setLayoutRow(1);
     SCMDSalir.setLayoutRow(1);
 
@@ -186,20 +189,21 @@ void MFRMNovedadesConveniosClienteCereal::CrearLado(Lado& lado, ui::Frame& humed
         return &c;
     };
     lado.minima = numero(humedades, "HumedadMinima", "Mínima:", 2, 1);
-    lado.maxima = numero(humedades, "HumedadMaxima", "Máxima:", 2, 1);
+    lado.maxima = numero(humedades, "HumedadMaxima", "Máxima:", 2, 2);
+    // The services with their checks on the left; paritarias and drying per point on the right.
+    lado.secado = numero(tarifas, "TarifaSecado", "Tarifa Secado:", 3, 1);
+    lado.incluye[0] = marca("Secado", 1);
     lado.paritarias = numero(tarifas, "Paritarias", "Paritarias:", 3, 1);
-    lado.secado = numero(tarifas, "TarifaSecado", "Tarifa Secado:", 3, 2);
-    lado.incluye[0] = marca("Secado", 2);
+    lado.zarandeo = numero(tarifas, "TarifaZarandeo", "Tarifa Zarandeo:", 3, 2);
+    lado.incluye[1] = marca("Zarandeo", 2);
     lado.exeso =
-        numero(tarifas, "TarifaExeso", interna ? "Tarifa Secado (xPto):" : "Tarifa Secado(x Pto.):", 3, 3);
-    lado.zarandeo = numero(tarifas, "TarifaZarandeo", "Tarifa Zarandeo:", 3, 4);
-    lado.incluye[1] = marca("Zarandeo", 4);
-    lado.fumigado = numero(tarifas, "TarifaFumigado", "Tarifa Fumigado:", 3, 5);
-    lado.incluye[2] = marca("Fumigado", 5);
-    lado.mezcla = numero(tarifas, "TarifaMezcla", "Tarifa Mezcla:", 3, 6);
-    lado.incluye[3] = marca("Mezcla", 6);
-    lado.almacenaje = numero(tarifas, "TarifaAlmacenaje", "Tarifa Almacenaje:", 3, 7);
-    lado.incluye[4] = marca("Almacenaje", 7);
+        numero(tarifas, "TarifaExeso", interna ? "Tarifa Secado (xPto):" : "Tarifa Secado(x Pto.):", 3, 2);
+    lado.fumigado = numero(tarifas, "TarifaFumigado", "Tarifa Fumigado:", 3, 3);
+    lado.incluye[2] = marca("Fumigado", 3);
+    lado.mezcla = numero(tarifas, "TarifaMezcla", "Tarifa Mezcla:", 3, 4);
+    lado.incluye[3] = marca("Mezcla", 4);
+    lado.almacenaje = numero(tarifas, "TarifaAlmacenaje", "Tarifa Almacenaje:", 3, 5);
+    lado.incluye[4] = marca("Almacenaje", 5);
 }
 
 void MFRMNovedadesConveniosClienteCereal::AsignarPropiedad(const std::string& nombre,

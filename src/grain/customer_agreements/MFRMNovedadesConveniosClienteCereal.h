@@ -43,45 +43,50 @@ class MFRMNovedadesConveniosClienteCereal : public catalogs::NovedadesCatalogo {
     std::int16_t CampaniaSeleccionada = 0;
 
     ui::Frame& SFRMGeneral = addTo<ui::Frame>(SFRMCampos, "SFRMGeneral");
-    ui::Label& MLBLProductor = addTo<ui::Label>(SFRMGeneral, "MLBLProductor");
-    ui::IntegerBox& FPLIUENProductor = addTo<ui::IntegerBox>(SFRMGeneral, "FPLIUENProductor");
-    ui::IntegerBox& FPLICodigoProductor = addTo<ui::IntegerBox>(SFRMGeneral, "FPLICodigoProductor");
-    ui::TextBox& FTXTRazonSocialProductor = addTo<ui::TextBox>(SFRMGeneral, "FTXTRazonSocialProductor");
-    ui::Label& MLBLCereal = addTo<ui::Label>(SFRMGeneral, "MLBLCereal");
-    ui::IntegerBox& FPLICodigoCereal = addTo<ui::IntegerBox>(SFRMGeneral, "FPLICodigoCereal");
-    ui::TextBox& FTXTDescripcionCereal = addTo<ui::TextBox>(SFRMGeneral, "FTXTDescripcionCereal");
-    ui::Label& MLBLCampania = addTo<ui::Label>(SFRMGeneral, "MLBLCampania");
-    ui::ComboBox& MDBCCodigoCampania = addTo<ui::ComboBox>(SFRMGeneral, "MDBCCodigoCampaña");
-    ui::Label& MLBLHumedadInicial = addTo<ui::Label>(SFRMGeneral, "MLBLHumedadInicial");
-    ui::DecimalBox& FPDSHumedadInicial = addTo<ui::DecimalBox>(SFRMGeneral, "FPDSHumedadInicial", 2);
-    ui::Label& MLBLComisionCompra = addTo<ui::Label>(SFRMGeneral, "MLBLComisionCompra");
-    ui::DecimalBox& FPDSComisionCompra = addTo<ui::DecimalBox>(SFRMGeneral, "FPDSComisionCompra", 3);
-    ui::Label& MLBLPorcentajeaLiquidar = addTo<ui::Label>(SFRMGeneral, "MLBLPorcentajeaLiquidar");
+    // The key, the general terms and the freight agreements, each block laid out on its own.
+    ui::Panel& SPNLClave = addTo<ui::Panel>(SFRMGeneral, "SPNLClave");
+    ui::Panel& SPNLTerminos = addTo<ui::Panel>(SFRMGeneral, "SPNLTerminos");
+    ui::Panel& SPNLFletes = addTo<ui::Panel>(SFRMGeneral, "SPNLFletes");
+    ui::Label& MLBLProductor = addTo<ui::Label>(SPNLClave, "MLBLProductor");
+    ui::IntegerBox& FPLIUENProductor = addTo<ui::IntegerBox>(SPNLClave, "FPLIUENProductor");
+    ui::IntegerBox& FPLICodigoProductor = addTo<ui::IntegerBox>(SPNLClave, "FPLICodigoProductor");
+    ui::TextBox& FTXTRazonSocialProductor = addTo<ui::TextBox>(SPNLClave, "FTXTRazonSocialProductor");
+    ui::Label& MLBLCereal = addTo<ui::Label>(SPNLClave, "MLBLCereal");
+    ui::IntegerBox& FPLICodigoCereal = addTo<ui::IntegerBox>(SPNLClave, "FPLICodigoCereal");
+    ui::TextBox& FTXTDescripcionCereal = addTo<ui::TextBox>(SPNLClave, "FTXTDescripcionCereal");
+    ui::Label& MLBLCampania = addTo<ui::Label>(SPNLClave, "MLBLCampania");
+    ui::ComboBox& MDBCCodigoCampania = addTo<ui::ComboBox>(SPNLClave, "MDBCCodigoCampaña");
+    ui::Label& MLBLHumedadInicial = addTo<ui::Label>(SPNLTerminos, "MLBLHumedadInicial");
+    ui::DecimalBox& FPDSHumedadInicial = addTo<ui::DecimalBox>(SPNLTerminos, "FPDSHumedadInicial", 2);
+    ui::Label& MLBLComisionCompra = addTo<ui::Label>(SPNLTerminos, "MLBLComisionCompra");
+    ui::DecimalBox& FPDSComisionCompra = addTo<ui::DecimalBox>(SPNLTerminos, "FPDSComisionCompra", 3);
+    ui::Label& MLBLPorcentajeaLiquidar = addTo<ui::Label>(SPNLTerminos, "MLBLPorcentajeaLiquidar");
     ui::DecimalBox& FPDSPorcentajeaLiquidar =
-        addTo<ui::DecimalBox>(SFRMGeneral, "FPDSPorcentajeaLiquidar", 3);
-    ui::Label& MLBLVolatil = addTo<ui::Label>(SFRMGeneral, "MLBLVolatil");
-    ui::DecimalBox& FPDSVolatil = addTo<ui::DecimalBox>(SFRMGeneral, "FPDSVolatil", 3);
-    ui::Label& MLBLConvenioFleteCorto = addTo<ui::Label>(SFRMGeneral, "MLBLConvenioFleteCorto");
-    ui::IntegerBox& FPLIConvenioFleteCorto = addTo<ui::IntegerBox>(SFRMGeneral, "FPLIConvenioFleteCorto");
+        addTo<ui::DecimalBox>(SPNLTerminos, "FPDSPorcentajeaLiquidar", 3);
+    ui::Label& MLBLVolatil = addTo<ui::Label>(SPNLTerminos, "MLBLVolatil");
+    ui::DecimalBox& FPDSVolatil = addTo<ui::DecimalBox>(SPNLTerminos, "FPDSVolatil", 3);
+    ui::Label& MLBLConvenioFleteCorto = addTo<ui::Label>(SPNLFletes, "MLBLConvenioFleteCorto");
+    ui::IntegerBox& FPLIConvenioFleteCorto = addTo<ui::IntegerBox>(SPNLFletes, "FPLIConvenioFleteCorto");
     ui::TextBox& FTXTDescripcionConvenioFleteCorto =
-        addTo<ui::TextBox>(SFRMGeneral, "FTXTDescripcionConvenioFleteCorto");
-    ui::Label& MLBLTarifa_ImporteFleteCorto = addTo<ui::Label>(SFRMGeneral, "MLBLTarifa_ImporteFleteCorto");
+        addTo<ui::TextBox>(SPNLFletes, "FTXTDescripcionConvenioFleteCorto");
+    ui::Label& MLBLTarifa_ImporteFleteCorto = addTo<ui::Label>(SPNLFletes, "MLBLTarifa_ImporteFleteCorto");
     ui::DecimalBox& FPDSTarifa_ImporteFleteCorto =
-        addTo<ui::DecimalBox>(SFRMGeneral, "FPDSTarifa_ImporteFleteCorto", 3);
-    ui::Label& MLBLConvenioFleteDestino = addTo<ui::Label>(SFRMGeneral, "MLBLConvenioFleteDestino");
-    ui::IntegerBox& FPLIConvenioFleteDestino = addTo<ui::IntegerBox>(SFRMGeneral, "FPLIConvenioFleteDestino");
+        addTo<ui::DecimalBox>(SPNLFletes, "FPDSTarifa_ImporteFleteCorto", 3);
+    ui::Label& MLBLConvenioFleteDestino = addTo<ui::Label>(SPNLFletes, "MLBLConvenioFleteDestino");
+    ui::IntegerBox& FPLIConvenioFleteDestino = addTo<ui::IntegerBox>(SPNLFletes, "FPLIConvenioFleteDestino");
     ui::TextBox& FTXTDescripcionConvenioFleteDestino =
-        addTo<ui::TextBox>(SFRMGeneral, "FTXTDescripcionConvenioFleteDestino");
+        addTo<ui::TextBox>(SPNLFletes, "FTXTDescripcionConvenioFleteDestino");
     ui::Label& MLBLTarifa_ImporteFleteDestino =
-        addTo<ui::Label>(SFRMGeneral, "MLBLTarifa_ImporteFleteDestino");
+        addTo<ui::Label>(SPNLFletes, "MLBLTarifa_ImporteFleteDestino");
     ui::DecimalBox& FPDSTarifa_ImporteFleteDestino =
-        addTo<ui::DecimalBox>(SFRMGeneral, "FPDSTarifa_ImporteFleteDestino", 3);
-    ui::Label& MLBLFechaAlmacenajeDesde = addTo<ui::Label>(SFRMGeneral, "MLBLFechaAlmacenajeDesde");
-    ui::DateBox& FPDTFechaAlmacenajeDesde = addTo<ui::DateBox>(SFRMGeneral, "FPDTFechaAlmacenajeDesde");
-    ui::Label& MLBLDiasLibresAlmacenaje = addTo<ui::Label>(SFRMGeneral, "MLBLDiasLibresAlmacenaje");
-    ui::IntegerBox& FPLIDiasLibresAlmacenaje = addTo<ui::IntegerBox>(SFRMGeneral, "FPLIDiasLibresAlmacenaje");
-    ui::Label& MLBLMoneda = addTo<ui::Label>(SFRMGeneral, "MLBLMoneda");
-    ui::ComboBox& MCBXMoneda = addTo<ui::ComboBox>(SFRMGeneral, "MCBXMoneda");
+        addTo<ui::DecimalBox>(SPNLFletes, "FPDSTarifa_ImporteFleteDestino", 3);
+    ui::Label& MLBLFechaAlmacenajeDesde = addTo<ui::Label>(SPNLTerminos, "MLBLFechaAlmacenajeDesde");
+    ui::DateBox& FPDTFechaAlmacenajeDesde = addTo<ui::DateBox>(SPNLTerminos, "FPDTFechaAlmacenajeDesde");
+    ui::Label& MLBLDiasLibresAlmacenaje = addTo<ui::Label>(SPNLTerminos, "MLBLDiasLibresAlmacenaje");
+    ui::IntegerBox& FPLIDiasLibresAlmacenaje =
+        addTo<ui::IntegerBox>(SPNLTerminos, "FPLIDiasLibresAlmacenaje");
+    ui::Label& MLBLMoneda = addTo<ui::Label>(SPNLTerminos, "MLBLMoneda");
+    ui::ComboBox& MCBXMoneda = addTo<ui::ComboBox>(SPNLTerminos, "MCBXMoneda");
     ui::TabControl& STABTarifas = addTo<ui::TabControl>(SFRMGeneral, "STABTarifas", 2);
     ui::Frame& SFRMHumedades = addTo<ui::Frame>(STABTarifas.page(0), "SFRMHumedades");
     ui::Frame& SFRMTarifasAClientes = addTo<ui::Frame>(STABTarifas.page(0), "SFRMTarifasAClientes");

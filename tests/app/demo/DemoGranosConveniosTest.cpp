@@ -91,6 +91,8 @@ TEST_F(DemoGranosConvenios, ElConvenioDelProductorSeAgregaDesdeLaGrilla) {
             EXPECT_EQ(f.MDBCCodigoCampania.text(), std::to_string(anio - 1)) << "the only one without";
             f.FPDSComisionCompra.setText("0.8");
             f.Clientes.secado->setText("1.7");
+            f.Clientes.maxima->setText("25");
+            f.Internas.maxima->setText("25");
             f.clickControl(f.SCMDGrabar);
             EXPECT_FALSE(f.isVisible());
         });

@@ -294,6 +294,38 @@ TEST_P(Convenios, SelectionReturnsTheSixGlobalsAndSalirReturnsThemEmpty) {
     EXPECT_EQ(salida.resultado["GLO_CampaniaElegida"].toInt32Or(-1), 0);
 }
 
+// Every way to the agreement form asks its button's permission, the view's too; a refusal opens
+// nothing.
+TEST_P(Convenios, EveryEditingButtonAsksItsPermission) {
+    s().GLO_Subsistema = "Orvanel";
+    int abiertas = 0;
+    alOpinar([&](MFRMNovedadesConveniosClienteCereal& f) {
+        ++abiertas;
+        f.clickControl(f.SCMDSalir);
+    });
+    for (const char* boton : {"SCMDAgregar", "SCMDModificar", "SCMDConsultar", "SCMDBorrar"}) {
+        SCOPED_TRACE(boton);
+        admin->execute("DELETE FROM SEG_TRANSACCIONES");
+        admin->execute(
+            "INSERT INTO SEG_TRANSACCIONES (TNS_NOMBRESUBSISTEMA, TNS_NOMBREFORMULARIO, TNS_NOMBREOBJETO, "
+            "TNS_INDEXOBJETO, TNS_DESCRIPCION, TNS_NIVELVISIBLE, TNS_NIVELENABLED, TNS_NIVELCONTRASENIA) "
+            "VALUES "
+            "('Orvanel', 'MFRMGrillaConveniosClienteCereal', ?, 0, 'x', 0, 9, 0)",
+            {Value(boton)});
+        abiertas = 0;
+        grilla("M", [&](MFRMGrillaConveniosClienteCereal& g) {
+            g.FPLICodigoCereal.setFocus();
+            g.FPLICodigoCereal.setText("23");
+            g.FSPRConveniosClienteCereal.setFocus();
+            g.FSPRConveniosClienteCereal.userClickCell(1, 1);
+            host_.expectMessage("NO AUTORIZADO", ui::MsgResult::OK);
+            g.clickControl(*static_cast<ui::Button*>(g.findControl(boton)));
+            g.clickControl(g.SCMDSalir);
+        });
+        EXPECT_EQ(abiertas, 0);
+    }
+}
+
 // Agregar from the browser on producer 3-46, who has none: the form gets the filter's key and grain,
 // and the agreement saved shows in the list.
 TEST_P(Convenios, AnAgreementAddedFromTheBrowserIsSavedWithItsAuditRowAndListed) {
