@@ -3,7 +3,7 @@
 // kind ART_TIPOINSUMO "A", a billing concept one of the other kinds), by description, and hand
 // the chosen row back the same way: GLO_RubroElegido, GLO_SubrubroElegido, GLO_ArticuloElegido
 // and GLO_DescripcionElegida; Salir empties them (the article 0).
-#include "catalogs/GrillaCatalogo.h"
+#include "documents/catalog/GrillaCatalogo.h"
 
 #include <string>
 #include <vector>

@@ -5,7 +5,7 @@
 // behaviour option 75 starting with "1" the installation calls its activities segments. Without
 // activity types the grid closes at once. As a lookup it ends only by a choice, except that an empty
 // list offers Agregar and Salir; the edit form (MFRMNovedadesActividades) takes the type shown.
-#include "catalogs/GrillaCatalogo.h"
+#include "documents/catalog/GrillaCatalogo.h"
 #include "platform/ui/Lists.h"
 
 namespace catalogs {

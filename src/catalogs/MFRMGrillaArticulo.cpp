@@ -1,7 +1,7 @@
 #include "catalogs/MFRMGrillaArticulo.h"
 
 #include "business/ValidadoresCodigo.h"
-#include "catalogs/BanderaTemporal.h"
+#include "documents/catalog/BanderaTemporal.h"
 #include "platform/os/Text.h"
 #include "reports/CampoVB.h"
 #include "reports/ImprimirReporte.h"

@@ -1,6 +1,6 @@
 #include "catalogs/MFRMGrillaArticuloGtin.h"
 
-#include "catalogs/NovedadesCatalogo.h"
+#include "documents/catalog/NovedadesCatalogo.h"
 
 namespace catalogs {
 

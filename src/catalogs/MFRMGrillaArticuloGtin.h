@@ -4,7 +4,7 @@
 // the boxes above the list show. Maintenance: Agregar, Modificar, Borrar and Salir, which open
 // MFRMNovedadesArticuloGtin on the article (and the chosen GTIN in GLO_GtinElegido); as a lookup ("S")
 // only Agregar, Seleccionar and Salir. The list comes back to the row last used after each edit.
-#include "catalogs/GrillaCatalogo.h"
+#include "documents/catalog/GrillaCatalogo.h"
 #include "platform/ui/Edit.h"
 
 namespace catalogs {

@@ -10,7 +10,7 @@
 // The choice: GLO_RubroElegido and GLO_SubrubroElegido (both the rubro), GLO_ArticuloElegido,
 // GLO_DescripcionElegida and GLO_Respuesta True. With rows the dialog ends only by choosing one (Salir
 // is off until the list comes out empty); Salir answers GLO_Respuesta False and leaves the rest.
-#include "catalogs/GrillaCatalogo.h"
+#include "documents/catalog/GrillaCatalogo.h"
 
 #include <cstdint>
 #include <string>

@@ -5,7 +5,7 @@
 // Modificar, Borrar and Salir, which open MFRMNovedadesArticulosImpuestos with the same tax; away from
 // the central installation only Modificar and Salir. The chosen row goes into GLO_RubroElegido,
 // GLO_SubrubroElegido, GLO_ArticuloElegido and GLO_DescripcionElegida.
-#include "catalogs/GrillaCatalogo.h"
+#include "documents/catalog/GrillaCatalogo.h"
 
 #include <cstdint>
 

@@ -4,7 +4,7 @@
 // still does. There is no Salir: the lookup ends by choosing a row (an empty list says so and the
 // user searches again). A choice sets GLO_DescripcionElegida (the name) and GLO_BancoElegido; no
 // catalogue edits the banks here, so it opens in any mode.
-#include "catalogs/GrillaCatalogo.h"
+#include "documents/catalog/GrillaCatalogo.h"
 
 namespace catalogs {
 

@@ -6,7 +6,7 @@
 // whose direction later listings keep; by code the search is a number, from it on. A choice sets
 // GLO_CargaElegida, GLO_DescripcionElegida and GLO_CerealElegido; Salir sets the load to 0 and the
 // description to an empty text (the cereal stays).
-#include "catalogs/GrillaCatalogo.h"
+#include "documents/catalog/GrillaCatalogo.h"
 
 namespace catalogs {
 

@@ -4,7 +4,7 @@
 // installation (Agregar and Borrar also only for the supervisor). It opens by description, descending;
 // a header click sorts by that column and inverts the direction (by code the search is a number).
 // A choice sets GLO_CerealElegido and GLO_DescripcionElegida; Salir clears both.
-#include "catalogs/GrillaCatalogo.h"
+#include "documents/catalog/GrillaCatalogo.h"
 
 namespace catalogs {
 

@@ -15,7 +15,7 @@
 // A choice sets GLO_CodigoPostalElegido (CPT_CODIGO), GLO_CodigoOficialElegido,
 // GLO_DescripcionElegida (the locality), GLO_TelediscadoElegido and GLO_ProvinciaElegida (the
 // number before the first "-" of the province column); Salir changes none of them.
-#include "catalogs/GrillaCatalogo.h"
+#include "documents/catalog/GrillaCatalogo.h"
 #include "platform/ui/Lists.h"
 
 #include <string>

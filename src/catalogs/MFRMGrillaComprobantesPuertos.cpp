@@ -1,6 +1,6 @@
 #include "catalogs/MFRMGrillaComprobantesPuertos.h"
 
-#include "catalogs/BanderaTemporal.h"
+#include "documents/catalog/BanderaTemporal.h"
 #include "forms/Aperturas.h"
 #include "security/Permisos.h"
 

@@ -1,6 +1,6 @@
 #include "catalogs/MFRMGrillaConceptoFacturacion.h"
 
-#include "catalogs/BanderaTemporal.h"
+#include "documents/catalog/BanderaTemporal.h"
 
 namespace catalogs {
 

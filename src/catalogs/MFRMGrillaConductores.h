@@ -12,7 +12,7 @@
 // MFRMNovedadesConductores; DEShabilitar / REhabilitar (central installation only) flip the driver's
 // disabled flag through Modi_ConductoresDeshabil. While simulating another UEN a driver of a UEN
 // without its accounts numerator is neither edited nor disabled.
-#include "catalogs/GrillaCatalogo.h"
+#include "documents/catalog/GrillaCatalogo.h"
 #include "platform/ui/Lists.h"
 
 #include <cstdint>

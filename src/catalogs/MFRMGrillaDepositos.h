@@ -7,7 +7,7 @@
 // the chosen deposit and sets GLO_Respuesta False in selection mode (True in any other). Opened for
 // maintenance it lists every deposit; Agregar, Modificar and Borrar (MFRMNovedadesDepositos) work at
 // the central installation only.
-#include "catalogs/GrillaCatalogo.h"
+#include "documents/catalog/GrillaCatalogo.h"
 
 #include <cstdint>
 

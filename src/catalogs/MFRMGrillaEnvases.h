@@ -1,7 +1,7 @@
 #pragma once
 // "Tabla de Envases": a packaging type of ENVASES, by description (the article form's packaging
 // field). A choice sets GLO_EnvaseElegido and GLO_DescripcionElegida; Salir keeps the last choice.
-#include "catalogs/GrillaCatalogo.h"
+#include "documents/catalog/GrillaCatalogo.h"
 
 namespace catalogs {
 

@@ -3,7 +3,7 @@
 // caller sets; tax 1 for the VAT-rate fields), by description. ValidarImpuesto opens it for a rate
 // that does not exist. A choice sets GLO_TasaElegida, GLO_DescripcionElegida and
 // GLO_PorcentajeElegido; Salir keeps the last choice, and the caller's second read decides.
-#include "catalogs/GrillaCatalogo.h"
+#include "documents/catalog/GrillaCatalogo.h"
 
 namespace catalogs {
 

@@ -10,7 +10,7 @@
 // from Agregar, Modificar and Borrar in any mode (away from the central installation Agregar and
 // Borrar are disabled). A choice sets GLO_ItemElegido, GLO_DescripcionElegida and GLO_Respuesta
 // True; Salir sets GLO_Respuesta False and keeps the item.
-#include "catalogs/GrillaCatalogo.h"
+#include "documents/catalog/GrillaCatalogo.h"
 
 namespace catalogs {
 

@@ -1,7 +1,7 @@
 #include "catalogs/MFRMGrillaPlantas.h"
 
 #include "business/ValidadoresCodigo.h"
-#include "catalogs/BanderaTemporal.h"
+#include "documents/catalog/BanderaTemporal.h"
 #include "platform/os/Text.h"
 
 namespace catalogs {

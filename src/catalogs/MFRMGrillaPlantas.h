@@ -5,7 +5,7 @@
 // Agregar also in selection mode, once (it stays disabled afterwards); Modificar and Borrar in
 // maintenance. A choice (and an edit) sets GLO_PlantaElegida, GLO_DescripcionElegida, GLO_UenElegida
 // and GLO_NombreUenElegida (the UEN box and its name); Salir clears the four.
-#include "catalogs/GrillaCatalogo.h"
+#include "documents/catalog/GrillaCatalogo.h"
 #include "platform/ui/Edit.h"
 
 namespace catalogs {

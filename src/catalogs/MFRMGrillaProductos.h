@@ -1,7 +1,7 @@
 #pragma once
 // "Tabla de Productos": a product of PRODUCTOS, by description, for the product field of a load
 // (ValidarProducto). A choice sets GLO_ProductoElegido and GLO_DescripcionElegida; Salir keeps them.
-#include "catalogs/GrillaCatalogo.h"
+#include "documents/catalog/GrillaCatalogo.h"
 
 namespace catalogs {
 

@@ -9,7 +9,7 @@
 // central installation Agregar and Borrar are off; a lookup offers only Seleccionar; an empty list
 // turns Modificar, Borrar and Seleccionar off and puts the focus on Salir (shown for it in a lookup,
 // the only way out of an empty one).
-#include "catalogs/GrillaCatalogo.h"
+#include "documents/catalog/GrillaCatalogo.h"
 
 namespace catalogs {
 

@@ -4,7 +4,7 @@
 // add the first type (Agregar) or leave (Salir). From its buttons it edits them in
 // MFRMNovedadesTipoCargas, only at the central installation and for the supervisor. A choice sets
 // GLO_TipoCargaElegido and GLO_DescripcionElegida; Salir clears both.
-#include "catalogs/GrillaCatalogo.h"
+#include "documents/catalog/GrillaCatalogo.h"
 
 namespace catalogs {
 

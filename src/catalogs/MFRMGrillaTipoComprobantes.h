@@ -6,7 +6,7 @@
 // sale in GLO_TipoComprobante and GLO_SucursalComprobante to MFRMNovedadesTipoComprobantes.
 // "Copiar al Portapapeles" copies the whole list with its headers. The list is never a lookup: a
 // selection mode left by another lookup is kept for the caller but not taken.
-#include "catalogs/GrillaCatalogo.h"
+#include "documents/catalog/GrillaCatalogo.h"
 #include "platform/ui/Edit.h"
 
 namespace catalogs {

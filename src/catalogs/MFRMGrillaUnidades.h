@@ -2,7 +2,7 @@
 // "Tabla de Unidades": a unit of UNIDADES, by description (the unit fields of the article and
 // billing-concept forms). A choice sets GLO_UnidadElegida and, as the chosen text, the unit's
 // abbreviation in GLO_DescripcionElegida; Salir keeps the last choice.
-#include "catalogs/GrillaCatalogo.h"
+#include "documents/catalog/GrillaCatalogo.h"
 
 namespace catalogs {
 

@@ -13,7 +13,7 @@
 // MFRMNovedadesVendedores with Figura; Modificar while simulating another UEN only for a UEN without
 // its own sellers numerator. Selection: Seleccionar while the list has rows (Salir is then off: a
 // lookup ends by choosing a row); an empty list offers Agregar and Salir.
-#include "catalogs/GrillaCatalogo.h"
+#include "documents/catalog/GrillaCatalogo.h"
 
 #include <cstdint>
 #include <string>

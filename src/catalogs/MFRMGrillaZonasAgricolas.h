@@ -4,7 +4,7 @@
 // them to 0 and an empty text. Its edit form is MFRMNovedadesZA: the editing buttons work at the
 // central installation only (elsewhere Modificar reads "Consulta" and refuses like the others); as a
 // lookup only Agregar edits.
-#include "catalogs/GrillaCatalogo.h"
+#include "documents/catalog/GrillaCatalogo.h"
 
 namespace catalogs {
 

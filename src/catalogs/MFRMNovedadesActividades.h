@@ -3,7 +3,7 @@
 // (GLO_TipoActividadElegido, GLO_DescripcionTipoActividad), added (Alta_Actividades gives the code),
 // modified or deleted (RDO protocol, then the audit row). Property Segmentos: the installation calls
 // its activities segments (behaviour option 75).
-#include "catalogs/NovedadesCatalogo.h"
+#include "documents/catalog/NovedadesCatalogo.h"
 #include "platform/ui/Edit.h"
 
 namespace catalogs {

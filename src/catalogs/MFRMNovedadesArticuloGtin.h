@@ -7,7 +7,7 @@
 // cannot be deleted. The save runs on the business connection through business::CLS_SNSAArticulos
 // with its audit row (Negocio protocol, NovedadesCatalogo.h); a failed save keeps the form open.
 // The optical reader's button has no reader behind it and stays disabled.
-#include "catalogs/NovedadesCatalogo.h"
+#include "documents/catalog/NovedadesCatalogo.h"
 #include "grain/records/CLS_SNSAArticulos.h"
 #include "platform/ui/Edit.h"
 

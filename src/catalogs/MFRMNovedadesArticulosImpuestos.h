@@ -6,7 +6,7 @@
 // Impuestos") and opens the article selection dialog (TABLA "A") on a missing one. The save is one call
 // of NOVE_ARTICULOSIMPUESTOS, which writes its own audit row (single-call protocol,
 // NovedadesCatalogo.h); a failed save keeps the form open with what was typed.
-#include "catalogs/NovedadesCatalogo.h"
+#include "documents/catalog/NovedadesCatalogo.h"
 #include "platform/ui/Edit.h"
 
 #include <cstdint>

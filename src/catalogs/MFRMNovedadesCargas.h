@@ -7,7 +7,7 @@
 // saves by the RDO protocol with the audit row "Carga: " and the code. Alta_/Modi_/Baja_Cargas run
 // through GrabarSP_Especial (any returned value is success), so they raise on every failure and the
 // save rolls back with its box.
-#include "catalogs/NovedadesCatalogo.h"
+#include "documents/catalog/NovedadesCatalogo.h"
 #include "platform/ui/Edit.h"
 #include "platform/ui/Lists.h"
 

@@ -12,7 +12,7 @@
 //   fields keep them) are kept only when the user confirms them.
 // The three tariff groups (clients, Terceros, internal) live on the tabs of STABTarifas, each with
 // six amounts and four "Incluye Paritarias" checks (GrupoTarifas).
-#include "catalogs/NovedadesCatalogo.h"
+#include "documents/catalog/NovedadesCatalogo.h"
 #include "platform/ui/Edit.h"
 #include "platform/ui/Lists.h"
 

@@ -7,7 +7,7 @@
 // own audit row (single-call protocol, NovedadesCatalogo.h). GLO_Respuesta is True after a save and
 // False after Salir; a failed save keeps the form open with what was typed and GLO_Respuesta as the
 // caller left it.
-#include "catalogs/NovedadesCatalogo.h"
+#include "documents/catalog/NovedadesCatalogo.h"
 #include "platform/ui/Edit.h"
 #include "platform/ui/Lists.h"
 

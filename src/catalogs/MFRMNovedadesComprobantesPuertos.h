@@ -3,7 +3,7 @@
 // dot-matrix report (REPORTESBAT) on this computer (GLO_NombrePC), added, modified (only the port and
 // the margin change) or deleted, each as one statement with bound values in one transaction of
 // Graba_conexion; no audit row. The ports offered are this computer's LPT ports.
-#include "catalogs/NovedadesCatalogo.h"
+#include "documents/catalog/NovedadesCatalogo.h"
 #include "platform/ui/Edit.h"
 #include "platform/ui/Lists.h"
 

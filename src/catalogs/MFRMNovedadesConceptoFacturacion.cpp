@@ -2,7 +2,7 @@
 
 #include "business/Monedas.h"
 #include "business/ValidadoresCodigo.h"
-#include "catalogs/BanderaTemporal.h"
+#include "documents/catalog/BanderaTemporal.h"
 #include "platform/os/Text.h"
 #include "security/Permisos.h"
 

@@ -10,7 +10,7 @@
 // A concept on a sales-invoice line keeps its unit; one on an invoice or order line cannot be
 // deleted ("Concepto con Movimientos asociados"). A failed save keeps the form open as typed; a
 // saved one leaves its key in the chosen-row globals.
-#include "catalogs/NovedadesCatalogo.h"
+#include "documents/catalog/NovedadesCatalogo.h"
 #include "platform/ui/Edit.h"
 #include "platform/ui/Lists.h"
 

@@ -11,7 +11,7 @@
 // trailer plate asks first. Alta_Conductores numbers the driver within its carrier inside the save.
 // A failed save keeps the form open with what was typed.
 #include "business/Cuit.h"
-#include "catalogs/NovedadesCatalogo.h"
+#include "documents/catalog/NovedadesCatalogo.h"
 #include "platform/ui/Edit.h"
 
 #include <array>

@@ -8,7 +8,7 @@
 // back unchanged. A new password is stored encrypted with the station's key
 // (business/ContraseniaSenasa.h); a station without the key says so and saves nothing, the stored
 // password untouched.
-#include "catalogs/NovedadesCatalogo.h"
+#include "documents/catalog/NovedadesCatalogo.h"
 #include "platform/os/SettingsStore.h"
 #include "platform/ui/Edit.h"
 #include "platform/ui/Lists.h"

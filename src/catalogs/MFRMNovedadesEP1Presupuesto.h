@@ -12,7 +12,7 @@
 // group there is nothing an entry could be, so an add is refused. The entry of "M" and "B" is read
 // by its whole key, levels included. ADO protocol: Alta_/Modi_/Baja_EP1Presupuesto, then the audit
 // row, in one transaction; a failed save keeps the form open as typed.
-#include "catalogs/NovedadesCatalogo.h"
+#include "documents/catalog/NovedadesCatalogo.h"
 #include "platform/ui/Edit.h"
 #include "platform/ui/Lists.h"
 

@@ -11,7 +11,7 @@
 // The save is one call of Nove_ItemsComprobantes, which writes its own audit row; after it
 // GLO_ItemElegido holds the item's code. Cancelar asks before it discards what was typed.
 #include "business/CuentaContable.h"
-#include "catalogs/NovedadesCatalogo.h"
+#include "documents/catalog/NovedadesCatalogo.h"
 #include "platform/ui/Edit.h"
 #include "platform/ui/Lists.h"
 

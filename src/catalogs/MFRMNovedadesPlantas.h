@@ -3,7 +3,7 @@
 // GLO_NombreUenElegida), added, modified or deleted (RDO protocol: Alta_Plantas gives the code,
 // Modi_Plantas, Baja_Plantas; then the audit row). The type of an existing plant does not change:
 // its frame is disabled in "M". A description is required.
-#include "catalogs/NovedadesCatalogo.h"
+#include "documents/catalog/NovedadesCatalogo.h"
 #include "platform/ui/Edit.h"
 
 namespace catalogs {

@@ -3,7 +3,7 @@
 // hidden), changed or deleted, in the mode of GLO_Modo and the key of GLO_TipoCargaElegido. The save
 // is one call of Nove_TipoCarga, which writes its own audit row (single-call protocol,
 // NovedadesCatalogo.h); after it GLO_TipoCargaElegido holds the code the procedure gave.
-#include "catalogs/NovedadesCatalogo.h"
+#include "documents/catalog/NovedadesCatalogo.h"
 #include "platform/ui/Edit.h"
 
 namespace catalogs {

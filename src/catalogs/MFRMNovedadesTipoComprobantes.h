@@ -13,7 +13,7 @@
 // transaction, writes back only the numbers the user changed, and checks a changed next number
 // against the stored one. GLO_Respuesta is True after a save, False after Cancelar; a failed save
 // keeps the form open with what was typed.
-#include "catalogs/NovedadesCatalogo.h"
+#include "documents/catalog/NovedadesCatalogo.h"
 #include "platform/ui/Edit.h"
 #include "platform/ui/Lists.h"
 

@@ -9,7 +9,7 @@
 // Grabar needs a name; NOVE_MAESTROVENDEDORES writes its own audit row (single call). After a save
 // GLO_UenElegida, GLO_CodigoElegido and GLO_NombreElegido hold the row, for the browse's caller; a
 // failed save keeps the form open with what was typed. Cancelar asks before discarding.
-#include "catalogs/NovedadesCatalogo.h"
+#include "documents/catalog/NovedadesCatalogo.h"
 #include "platform/ui/Edit.h"
 
 #include <cstdint>

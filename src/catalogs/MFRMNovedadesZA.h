@@ -4,7 +4,7 @@
 // (ZAG_LOCALIDAD = CPT_CODIGO, 0 none), typed as its official code: one match is taken, none or
 // several open the postal-code lookup, which may be left without a choice (locality 0). A zone that
 // locates establishments is not deleted.
-#include "catalogs/NovedadesCatalogo.h"
+#include "documents/catalog/NovedadesCatalogo.h"
 #include "platform/ui/Edit.h"
 
 namespace catalogs {

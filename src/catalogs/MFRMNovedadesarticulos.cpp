@@ -4,8 +4,8 @@
 #include "business/LectoresComprobante.h"
 #include "business/Monedas.h"
 #include "business/ValidadoresCodigo.h"
-#include "catalogs/BanderaTemporal.h"
 #include "data/config/ErrorEjecucion.h"
+#include "documents/catalog/BanderaTemporal.h"
 #include "platform/os/Text.h"
 #include "treasury/library/ClasificacionCuentas.h"
 

@@ -16,7 +16,7 @@
 // correction) only the package quantity of a traceable article managed by content and without it
 // is edited; any other article closes the form at once.
 #include "business/CuentaContable.h"
-#include "catalogs/NovedadesCatalogo.h"
+#include "documents/catalog/NovedadesCatalogo.h"
 #include "platform/ui/Edit.h"
 #include "platform/ui/Lists.h"
 

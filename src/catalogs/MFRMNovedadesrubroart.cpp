@@ -2,8 +2,8 @@
 
 #include "business/LectoresComprobante.h"
 #include "business/ValidadoresCodigo.h"
-#include "catalogs/BanderaTemporal.h"
 #include "data/config/ErrorEjecucion.h"
+#include "documents/catalog/BanderaTemporal.h"
 #include "platform/os/Text.h"
 #include "treasury/library/ClasificacionCuentas.h"
 

@@ -7,7 +7,7 @@
 // its own audit row; after it GLO_RubroElegido holds the saved code. A failed save keeps the form open
 // with what was typed and GLO_RubroElegido as it was. Cancelar asks first, in every mode.
 #include "business/CuentaContable.h"
-#include "catalogs/NovedadesCatalogo.h"
+#include "documents/catalog/NovedadesCatalogo.h"
 #include "platform/ui/Edit.h"
 
 namespace catalogs {

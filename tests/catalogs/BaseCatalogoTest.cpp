@@ -1,8 +1,8 @@
 // The browse and edit base every catalogue shares, shown on a catalogue of the test's own: a table of
 // codes and descriptions with its browse grid, its edit form (RDO protocol) and its validator.
 #include "business/ValidadoresCodigo.h"
-#include "catalogs/GrillaCatalogo.h"
-#include "catalogs/NovedadesCatalogo.h"
+#include "documents/catalog/GrillaCatalogo.h"
+#include "documents/catalog/NovedadesCatalogo.h"
 #include "lookups/Apertura.h"
 #include "platform/db/Catalogue.h"
 #include "platform/db/Error.h"

@@ -2,8 +2,8 @@
 // the screening lock, the minimum moistures, a duplicate code) and its saves through Alta_, Modi_
 // and Baja_Cereales with the audit row.
 #include "business/ValidadoresCodigo.h"
-#include "catalogs/GrillaCatalogo.h"
 #include "catalogs/MFRMNovedadesCereales.h"
+#include "documents/catalog/GrillaCatalogo.h"
 #include "tests/catalogs/CatalogosComprobantes.h"
 
 namespace {

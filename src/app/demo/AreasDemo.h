@@ -66,6 +66,9 @@ void poblarCereales(db::Connection& c);
 // DemoMovimientosGranos.cpp: after poblarCereales and poblarCuentas (the loads' cereals, the producers).
 void poblarMovimientosGranos(db::Connection& c);
 
+// DemoConveniosGranos.cpp: after poblarMovimientosGranos (the campaigns) and poblarCereales.
+void poblarConveniosGranos(db::Connection& c);
+
 // DemoCertificados.cpp
 // After poblarMovimientosGranos (its producer and loads).
 void poblarCertificados(db::Connection& c);

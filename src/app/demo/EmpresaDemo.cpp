@@ -156,6 +156,7 @@ void PoblarEmpresaDemo(db::Connection& c, const data::ClaveGuardada& claveAlmace
     poblarZonasActividades(c);
     poblarCereales(c);
     poblarMovimientosGranos(c);
+    poblarConveniosGranos(c);
     poblarCertificados(c);
     poblarOrdenesPago(c);
     poblarLineasOrdenPago(c);

@@ -4,7 +4,7 @@
 // Baja_SEG_Transacciones and the audit row "SEG_Transacciones", in one save. An add in mode "U" (the
 // define-security step) comes with its module, form, object and index, which stay fixed. A key that
 // exists is not added twice.
-#include "catalogs/NovedadesCatalogo.h"
+#include "documents/catalog/NovedadesCatalogo.h"
 #include "platform/ui/Edit.h"
 
 #include <string>

@@ -1,6 +1,10 @@
 // The offscreen form table (FormulariosQt.h): the grain windows: a producer's movements as a statement
 // opens it from "&Servicios", on the demo producer 1-1001; the official number change as the reprint
-// opens it on the demo's deposit certificate.
+// opens it on the demo's deposit certificate; the customer-grain agreements' browser as a caller
+// opens it (the demo's general agreements listed) and the agreement form as its Modificar opens it on
+// producer 1-1001's.
+#include "grain/customer_agreements/MFRMGrillaConveniosClienteCereal.h"
+#include "grain/customer_agreements/MFRMNovedadesConveniosClienteCereal.h"
 #include "grain/official_number/MFRMModificacionNumeroOficialCertificado.h"
 #include "grain/producer_movements/MFRMMovimientosProductor.h"
 #include "tests/app/qt/FormulariosQt.h"
@@ -39,6 +43,28 @@ const Caso kCasos[] = {
                                              {"FPLINumeroviejo", db::Value(1234)},
                                              {"TIPOCOMPROBANTE", db::Value("CD")}})
              f->AsignarPropiedad(nombre, valor);
+         return f;
+     }},
+    // The customer-grain agreements.
+    {"MFRMGrillaConveniosClienteCereal",
+     [](Entorno& e) -> std::unique_ptr<ui::Form> {
+         e.s.GLO_Modo = "M";
+         auto f = std::make_unique<grain::customer_agreements::MFRMGrillaConveniosClienteCereal>(e.s);
+         f->primeractivacion = true;
+         return f;
+     }},
+    {"MFRMNovedadesConveniosClienteCereal",
+     [](Entorno& e) -> std::unique_ptr<ui::Form> {
+         e.s.GLO_Modo = "M";
+         e.s.GLO_UenElegida = 1;
+         e.s.GLO_CodigoElegido = 1001;
+         e.s.GLO_NombreElegido = "Agropecuaria Los Aromos S.R.L.";
+         e.s.GLO_CerealElegido = 1;
+         e.s.GLO_DescripcionElegida = "Soja";
+         auto f = std::make_unique<grain::customer_agreements::MFRMNovedadesConveniosClienteCereal>(e.s);
+         f->AsignarPropiedad("GLO_CampaniaElegida",
+                             db::Value(static_cast<std::int16_t>(db::DateTime::now().year)));
+         f->PrimeraActivacion = true;
          return f;
      }},
 };

@@ -1,16 +1,16 @@
-#include "catalogs/NovedadesCatalogo.h"
+#include "documents/catalog/NovedadesCatalogo.h"
 
 #include "business/CodigosPostales.h"
 #include "business/LectoresComprobante.h"
 #include "business/ValidadoresCodigo.h"
 #include "business/ValidarControlesGeneral.h"
-#include "catalogs/BanderaTemporal.h"
 #include "data/Errores.h"
 #include "data/FuncionesAPIs.h"
 #include "data/Grabacion.h"
 #include "data/Numeradores.h"
 #include "data/config/ErrorEjecucion.h"
 #include "data/rdoQuery.h"
+#include "documents/catalog/BanderaTemporal.h"
 #include "grain/records/CLS_BusLogic.h"
 #include "platform/os/Text.h"
 #include "platform/ui/Edit.h"
@@ -80,6 +80,8 @@ void NovedadesCatalogo::Form_Activate() {
         SalirFormulario();
         return;
     }
+    // A preparation that refused (its message shown) has closed the form already.
+    if (!isVisible()) return;
     SFRMCampos.setVisible(true);
     SFRMBotones.setVisible(true);
     ui::Control* foco = ModoFormulario == "B" ? FocoBaja() : PrimerCampo();

@@ -21,7 +21,7 @@
 // header (OrdenCatalogo) sorts by the clicked column and, on its code column, searches numbers only.
 // A catalogue may search on a timer (the list follows the typed text a tick after each change) or
 // at every keystroke, and say what an empty list shows.
-#include "catalogs/BanderaTemporal.h"
+#include "documents/catalog/BanderaTemporal.h"
 #include "forms/Aperturas.h"
 #include "lookups/AyudaBusqueda.h"
 #include "platform/ui/Control.h"
@@ -46,6 +46,8 @@ struct EdicionCatalogo {
     std::string mensajeCentral = "No está habilitado para efectuar esta operación";
     bool soloSupervisor = false;       // and only for the user SUPERVISOR
     std::string supervisorEn = "AMB";  // the modes ("A", "M", "B") the supervisor rule covers
+    // A view (mode "C") also asks its button's permission.
+    bool permisoConsulta = false;
 };
 
 // Sorting by a click on a header: the ORDER BY of each grid column ("" not sortable; "{d}" stands for

@@ -1,4 +1,4 @@
-#include "catalogs/GrillaCatalogo.h"
+#include "documents/catalog/GrillaCatalogo.h"
 
 #include "business/PosicionarGrilla.h"
 #include "forms/Aperturas.h"
@@ -180,7 +180,7 @@ void GrillaCatalogo::Editar(std::string_view modo, ui::Button& boton, const std:
         // One question per click, before the re-entry test: a button protected by an authorisation
         // asks for it once.
         if (!LOC_Habilitado) return false;
-        if (modo != "C" &&
+        if ((modo != "C" || edicion_.permisoConsulta) &&
             !permisos::VerificarPermisoTransaccion(s_, s_.GLO_Subsistema, name(), boton.name(), 0)) {
             EnfocarGrilla();
             return false;
