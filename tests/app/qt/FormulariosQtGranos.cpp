@@ -1,6 +1,8 @@
 // The offscreen form table (FormulariosQt.h): the grain windows: a producer's movements as a statement
 // opens it from "&Servicios", on the demo producer 1-1001; the official number change as the reprint
-// opens it on the demo's deposit certificate.
+// opens it on the demo's deposit certificate; the certificate grid as the withdrawal check opens it
+// (mode "R") on the demo producer, who holds that certificate.
+#include "grain/certificate_settlement/MFRMGrillaCertificadoFinal.h"
 #include "grain/official_number/MFRMModificacionNumeroOficialCertificado.h"
 #include "grain/producer_movements/MFRMMovimientosProductor.h"
 #include "tests/app/qt/FormulariosQt.h"
@@ -39,6 +41,18 @@ const Caso kCasos[] = {
                                              {"FPLINumeroviejo", db::Value(1234)},
                                              {"TIPOCOMPROBANTE", db::Value("CD")}})
              f->AsignarPropiedad(nombre, valor);
+         return f;
+     }},
+    {"MFRMGrillaCertificadoFinal",
+     [](Entorno& e) -> std::unique_ptr<ui::Form> {
+         e.s.GLO_Modo = "S";
+         e.s.GLO_UenElegida = 1;
+         e.s.GLO_CodigoElegido = 1001;
+         e.s.GLO_CargaElegida = 1;
+         e.s.GLO_CampaniaElegida = static_cast<std::int16_t>(db::DateTime::now().year);
+         auto f = std::make_unique<grain::certificate_settlement::MFRMGrillaCertificadoFinal>(e.s);
+         f->PrimeraActivacion = true;
+         f->Operacion = "R";
          return f;
      }},
 };
