@@ -80,10 +80,10 @@ int main(int argc, char** argv) {
         s.GLO_UenElegida = 1;
         s.GLO_CodigoElegido = 100;
         s.GLO_CargaElegida = 1;
-        s.GLO_CampaniaElegida = 2015;
         grain::certificate_settlement::MFRMGrillaCertificadoFinal f(s);
         f.PrimeraActivacion = true;
         f.Operacion = "R";
+        f.CampaniaElegida = 2015;
         f.show();
         auto t0 = Clock::now();
         f.LlenarGrillaCertificados();

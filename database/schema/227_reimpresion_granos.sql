@@ -2,8 +2,9 @@
 -- and factor), a grade's coefficient, the certificate a withdrawal was charged to (its type, code and
 -- letter beside the branch and number it had) with the net kilos charged, a partial settlement's
 -- state and final kilos, and the contract a partial settlement line settles. With the indexes the
--- certificate sums read: the applications of one certificate to one producer, and the withdrawals of
--- one certificate. It completes the reprint's grain tables (the certificate rows): it goes with the
+-- certificate grid reads: the applications of one certificate to one producer and of one final
+-- voucher, the withdrawals of one certificate, the transfer certificates of one certificate and the
+-- weigh tickets a certificate covers. It completes the reprint's grain tables (the certificate rows): it goes with the
 -- reprint's grain files.
 ALTER TABLE CERTIFICADOS ADD COLUMN CDO_CARGA SMALLINT;
 ALTER TABLE CERTIFICADOS ADD COLUMN CDO_CAMPANIA SMALLINT;
@@ -22,6 +23,11 @@ CREATE INDEX X_C1116A ON RETIROSXCERTIFICADOS (RXC_TIPOC1116A, RXC_CODIGOC1116A,
 CREATE INDEX CERTIFICADOPRODUCTOR ON CERTIFICADOSFINAL (CYF_TIPOCERTIFICADO, CYF_CODIGOCERTIFICADO,
     CYF_LETRACERTIFICADO, CYF_SUCURSALCERTIFICADO, CYF_NUMEROCERTIFICADO, CYF_FECHACERTIFICADO,
     CYF_UENPRODUCTOR, CYF_CODIGOPRODUCTOR);
+CREATE INDEX CERTIFICADOSFINAL_COMPROBANTEFINAL ON CERTIFICADOSFINAL (CYF_TIPOCOMPROBANTEFINAL,
+    CYF_CODIGOCOMPROBANTEFINAL, CYF_LETRACOMPROBANTEFINAL, CYF_SUCURSALCOMPROBANTEFINAL,
+    CYF_NUMEROCOMPROBANTEFINAL);
+CREATE INDEX ROMANEOSBOLETINCERTIFICADO_C1116A ON ROMANEOSBOLETINCERTIFICADO (RBC_SUCURSALC1116A,
+    RBC_NUMEROC1116A, RBC_ENTRADASALIDA);
 CREATE INDEX C1116RT_C1116A ON C1116RT (CRT_TIPOC1116A, CRT_CODIGOC1116A, CRT_LETRAC1116A, CRT_SUCUC1116A,
     CRT_NUMEC1116A);
 ALTER TABLE PARCIALCOMPRA ADD COLUMN PAC_ESTADO VARCHAR(1);

@@ -72,8 +72,6 @@ struct RegistroParametrosGrales {
 struct GlobalesGranos {
     // The grain library's shared copy: it keeps what the last fill put in it for the whole session.
     RegistroParametrosGrales GLO_RegistroParametrosGrales;
-    // The campaign a certificate grid lists (0: every campaign), set by its caller.
-    std::int16_t GLO_CampaniaElegida = 0;
 };
 
 }  // namespace data

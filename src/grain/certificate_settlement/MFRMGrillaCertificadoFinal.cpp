@@ -8,6 +8,8 @@
 #include "platform/os/Text.h"
 #include "platform/ui/Host.h"
 
+#include <algorithm>
+#include <climits>
 #include <cmath>
 #include <cstdio>
 #include <initializer_list>
@@ -155,6 +157,8 @@ bool MFRMGrillaCertificadoFinal::AsignarPropiedad(std::string_view nombre, const
         Operacion = v.toText();
     else if (nombre == "LiquidaCampaña" || nombre == "LiquidaCampania")
         LiquidaCampania = v.toInt32Or(0);
+    else if (nombre == "CampaniaElegida")
+        CampaniaElegida = static_cast<std::int16_t>(v.toInt32Or(0));
     else if (nombre == "TIPOCOMPROBANTE")
         TIPOCOMPROBANTE = v.toText();
     else if (nombre == "CODIGOCOMPROBANTE")
@@ -378,7 +382,7 @@ void MFRMGrillaCertificadoFinal::LlenarGrillaCertificados() {
     f.uenCuenta = s_.GLO_UenElegida;
     f.cuenta = s_.GLO_CodigoElegido;
     f.carga = Operacion == "P" ? cargaFiltro() : s_.GLO_CargaElegida;
-    f.campania = s_.GLO_CampaniaElegida;
+    f.campania = CampaniaElegida;
     f.sucursal = static_cast<std::int16_t>(numero(FPLISucursalC1116A.value()));
     f.numero = numero(FPLINumeroC1116A.value());
     f.soloRT = Operacion == "P" && SOPTRT.value();
@@ -453,16 +457,20 @@ void MFRMGrillaCertificadoFinal::CalcularTotalesSeleccion() {
         seleccionados += disponibles;
         for (int i = 0; i < 5; ++i) suma[i] += numero(g.value(r, colcer::Kilos + i));
     }
+    // The boxes hold up to 99,999,999; the properties the whole sums a 32-bit figure can take.
     auto tope = [](std::int64_t v) {
         return static_cast<std::int32_t>(v > kTope ? kTope : v < -kTope ? -kTope : v);
     };
+    auto entero32 = [](std::int64_t v) {
+        return static_cast<std::int32_t>(std::clamp<std::int64_t>(v, INT32_MIN, INT32_MAX));
+    };
     FPLIKilosCertificados.setValue(texto(tope(totales)));
     FPLITotalKilosSeleccionados.setValue(texto(tope(seleccionados)));
-    KilosCertificado = tope(suma[0]);
-    KilosFinalCertificado = tope(suma[1]);
-    KilosRetiradosCertificado = tope(suma[2]);
-    KilosTransferidosCertificado = tope(suma[3]);
-    KilosDisponiblesCertificado = tope(suma[4]);
+    KilosCertificado = entero32(suma[0]);
+    KilosFinalCertificado = entero32(suma[1]);
+    KilosRetiradosCertificado = entero32(suma[2]);
+    KilosTransferidosCertificado = entero32(suma[3]);
+    KilosDisponiblesCertificado = entero32(suma[4]);
     if (marcadas == 1) {
         s_.GLO_TipoComprobante = g.value(unica, colcer::Tipo);
         s_.GLO_CodigoComprobante = g.value(unica, colcer::Codigo);

@@ -67,6 +67,8 @@ class MFRMGrillaCertificadoFinal : public forms::Formulario {
     bool PrimeraActivacion = false;
     std::string Operacion;
     std::int32_t LiquidaCampania = 0;
+    // The campaign listed (0: every campaign), given by the caller with the account and load globals.
+    std::int16_t CampaniaElegida = 0;
     // The partial settlement of mode "CF".
     std::string TIPOCOMPROBANTE, CODIGOCOMPROBANTE, LETRACOMPROBANTE;
     std::int16_t SUCURSALCOMPROBANTE = 0;

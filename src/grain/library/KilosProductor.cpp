@@ -105,21 +105,17 @@ bool ValidarRetiroCertificado(data::Session& s, std::int16_t UenCuenta, std::int
                     "Generar Nuevos Retiros",
                 ui::msg::Critical, kAdvertencia));
     }
-    // The grid lists the certificates of the withdrawal's campaign; the caller's choice is put back.
-    const std::string modo = s.GLO_Modo;
-    const std::int16_t campaniaAnterior = s.GLO_CampaniaElegida;
+    // The grid lists the certificates of the withdrawal's campaign.
     s.GLO_Modo = "S";
     s.GLO_UenElegida = UenCuenta;
     s.GLO_CodigoElegido = CodigoCuenta;
     s.GLO_CargaElegida = Carga;
-    s.GLO_CampaniaElegida = Campania;
     s.GLO_Respuesta = Value(false);
     forms::Apertura a{s, "MFRMGrillaCertificadoFinal"};
     a.propiedades.emplace_back("PrimeraActivacion", Value(true));
     a.propiedades.emplace_back("Operacion", Value("R"));
+    a.propiedades.emplace_back("CampaniaElegida", Value(Campania));
     const bool abierto = forms::AbrirFormularioOAvisar(a);
-    s.GLO_CampaniaElegida = campaniaAnterior;
-    if (!abierto) s.GLO_Modo = modo;
     auto kilos = [&](const char* nombre) {
         auto it = a.resultado.find(nombre);
         return it == a.resultado.end() ? 0 : entero(it->second);

@@ -49,10 +49,10 @@ const Caso kCasos[] = {
          e.s.GLO_UenElegida = 1;
          e.s.GLO_CodigoElegido = 1001;
          e.s.GLO_CargaElegida = 1;
-         e.s.GLO_CampaniaElegida = static_cast<std::int16_t>(db::DateTime::now().year);
          auto f = std::make_unique<grain::certificate_settlement::MFRMGrillaCertificadoFinal>(e.s);
          f->PrimeraActivacion = true;
          f->Operacion = "R";
+         f->CampaniaElegida = static_cast<std::int16_t>(db::DateTime::now().year);
          return f;
      }},
 };

@@ -143,7 +143,6 @@ class CertificadoFinal : public prueba::EmpresaTest {
         s().GLO_UenElegida = kUen;
         s().GLO_CodigoElegido = cuenta;
         s().GLO_CargaElegida = kCarga;
-        s().GLO_CampaniaElegida = 0;
         MFRMGrillaCertificadoFinal f(s());
         f.PrimeraActivacion = true;
         f.Operacion = modo;
