@@ -208,6 +208,8 @@ void MFRMGrillaCertificadoFinal::Form_Activate() {
     PrimeraActivacion = false;
     modoAnterior_ = s_.GLO_Modo;
     ui::Grid& g = FSPRCertificados;
+    // The tick column is the user's only in the modes that tick.
+    g.setColHidden(colcer::Marca, !modoMarca());
     if (modoMarca()) {
         g.setOperationMode(ui::Grid::OperationMode::Normal);
         g.setLock(ui::Block::cols(1, colcer::Cantidad), true);
