@@ -255,8 +255,13 @@ void MFRMGrillaCertificadoFinal::Form_Activate() {
             SPNLCertificado.setCaption("Certificados que participan en la Liquidacion Parcial");
             for (int c = colcer::Kilos; c <= colcer::Transferidos; ++c) g.setColHidden(c, true);
         }
+        LimpiarClave();
+        LimpiarKilos();
+        // The grid fills as it gets the focus; one that cannot take it yet is filled here.
+        llenadas_ = 0;
         g.setFocus();
-        FSPRCertificados_GotFocus();
+        if (llenadas_ == 0) LlenarGrillaCertificados();
+        return;
     }
     LimpiarClave();
     LimpiarKilos();
@@ -378,6 +383,7 @@ void MFRMGrillaCertificadoFinal::FSPRCertificados_Cambio(int, int) {
 
 void MFRMGrillaCertificadoFinal::LlenarGrillaCertificados() {
     ui::Grid& g = FSPRCertificados;
+    ++llenadas_;
     g.setMaxRows(0);
     FiltroCertificados f;
     f.operacion = Operacion;

@@ -320,6 +320,7 @@ TEST_P(CertificadoFinal, SinCertificadosAvisaYVaASalir) {
     abrir(
         "R",
         [&](MFRMGrillaCertificadoFinal& f) {
+            EXPECT_EQ(host().messages().size(), 1u);
             EXPECT_EQ(f.FSPRCertificados.maxRows(), 0);
             EXPECT_EQ(f.activeControl(), &f.SCMDSalir);
             // An empty grid chooses nothing.
