@@ -316,6 +316,28 @@ Consulta ConsultaSaldoInicio(const Filtro& f) {
     return c;
 }
 
+Consulta ConsultaPesadasPendientes(const Filtro& f) {
+    Consulta c;
+    c.sql =
+        "SELECT COALESCE(SUM(COALESCE(R.PES_NETO, 0)), 0) FROM PESADAS R WHERE R.PES_TIPOPESADA = 'P' AND "
+        "R.PES_OPERACION = 'S' AND R.PES_ESTADO = 'C' AND R.PES_BRUTO <> 0 AND R.PES_TARA <> 0 AND "
+        "R.PES_NETO <> 0";
+    igual(c.sql, c.parametros, "PES_CARGA", Value(f.carga));
+    igual(c.sql, c.parametros, "PES_CAMPANIA", Value(f.campania));
+    igual(c.sql, c.parametros, "PES_UENPRODUCTOR", Value(f.uenCuenta));
+    igual(c.sql, c.parametros, "PES_CODIGOPRODUCTOR", Value(f.cuenta));
+    planta(c.sql, c.parametros, f, "PES_UENPLANTA");
+    c.sql += esAcopio(f)      ? " AND R.PES_TIPOOPERACION IN (1, 4)"
+             : esServicios(f) ? " AND R.PES_TIPOOPERACION = 7"
+                              : " AND R.PES_TIPOOPERACION NOT IN (1, 4, 7, 10)";
+    return c;
+}
+
+std::int32_t LeerPesadasPendientes(db::Connection& cn, const Filtro& f) {
+    const Consulta c = ConsultaPesadasPendientes(f);
+    return static_cast<std::int32_t>(cn.scalar(c.sql, c.parametros).toDoubleOr(0));
+}
+
 std::int32_t Kilos::Disponibles() const {
     const std::int64_t d =
         std::int64_t{saldoInicio} + entregados + recibidos - transferidos - vendidos - adeudados - retirados;

@@ -56,6 +56,12 @@ struct Kilos {
 // the account's general balance for other kinds).
 Kilos LeerKilos(db::Connection& cn, const Filtro& filtro);
 
+// The kilos of outgoing weighings not yet confirmed as tickets (closed producer weighings of type
+// 'P' with gross, tare and net set): kind 1 of exit types 1 and 4, kind 2 of type 7, others any type
+// but 1, 4, 7 and 10; the plant filter on the weighing's plant. No part of the available figure.
+Consulta ConsultaPesadasPendientes(const Filtro& filtro);
+std::int32_t LeerPesadasPendientes(db::Connection& cn, const Filtro& filtro);
+
 // The opening balance the window shows: kinds 1 and 2 from SALDOSCEREAL of their letter and of the
 // plant (0 without one); other kinds none.
 Consulta ConsultaSaldoInicio(const Filtro& filtro);

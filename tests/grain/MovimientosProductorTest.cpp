@@ -179,7 +179,10 @@ class MovimientosProductor : public prueba::EmpresaTest {
             "INSERT INTO ROMANEOSBOLETINCERTIFICADO (RBC_ENTRADASALIDA, RBC_UENROMANEO, RBC_NUMEROROMANEO, "
             "RBC_SECUENCIA, RBC_SUCURSALC1116A, RBC_NUMEROC1116A) VALUES ('E', 1, 1, 1, 7, 89)");
         admin->execute("INSERT INTO ENTRADASXSALIDAS VALUES (1, 1, 1, 1, 1, 1)");
-        admin->execute("INSERT INTO RETIROSXCERTIFICADOS VALUES (1, 1, 1, 7, 90, 100), (1, 1, 1, 7, 89, 50)");
+        admin->execute(
+            "INSERT INTO RETIROSXCERTIFICADOS (RXC_UENROMANEO, RXC_NUMEROROMANEO, RXC_SECUENCIA, "
+            "RXC_SUCURSALC1116A, RXC_NUMEROC1116A, RXC_KILOS) VALUES (1, 1, 1, 7, 90, 100), (1, 1, 1, 7, 89, "
+            "50)");
     }
 
     // The window as a statement opens it: the account, the kind and mode "C", through the registry.

@@ -2,7 +2,8 @@
 // C1116, letter A, branch 1), the company's book of those forms with its C.A.C. (1-1 to 1-5000), and
 // certificate CD C1116 A 0001-00000101 of Agropecuaria Los Aromos (1-1001) on form A 1-1234 with its
 // application to a final settlement, so that the reprint lists it and its "&Numero Oficial" can
-// change its official number (1-1235 onwards is free).
+// change its official number (1-1235 onwards is free); 40,000 kilos certified, 28,000 of them applied,
+// so that the certificate grid lists it with 12,000 available.
 #include "app/demo/AreasDemo.h"
 #include "app/demo/EmpresaDemo.h"
 #include "app/demo/FilasDemo.h"
@@ -14,6 +15,9 @@ namespace {
 using db::Value;
 
 constexpr std::int32_t kLosAromos = 1001, kCertificado = 101;
+// Soybean of this year's campaign, grade 1 with factor; 28,000 kilos of it applied, 12,000 still
+// available to withdraw or settle.
+constexpr std::int32_t kKilosCertificados = 40000;
 
 }  // namespace
 
@@ -36,9 +40,11 @@ void poblarCertificados(db::Connection& c) {
         c,
         "INSERT INTO CERTIFICADOS (CDO_TIPOCERTIFICADO, CDO_CODIGOCERTIFICADO, CDO_LETRACERTIFICADO, "
         "CDO_SUCURSALCERTIFICADO, CDO_NUMEROCERTIFICADO, CDO_FECHACERTIFICADO, CDO_UENPRODUCTOR, "
-        "CDO_CODIGOPRODUCTOR, CDO_RAZONSOCIAL, CDO_UENOFICIAL, CDO_NUMEROOFICIAL) VALUES ('CD', 'C1116', "
-        "'A', 1, ?, ?, ?, ?, 'Agropecuaria Los Aromos S.R.L.', 1, 1234)",
-        {Value(kCertificado), Value(hoy), Value(kUenCentral), Value(kLosAromos)});
+        "CDO_CODIGOPRODUCTOR, CDO_RAZONSOCIAL, CDO_UENOFICIAL, CDO_NUMEROOFICIAL, CDO_CARGA, CDO_CAMPANIA, "
+        "CDO_GRADO, CDO_FACTOR, CDO_KILOSCERTIFICADOS) VALUES ('CD', 'C1116', 'A', 1, ?, ?, ?, ?, "
+        "'Agropecuaria Los Aromos S.R.L.', 1, 1234, 1, ?, 1, 1, ?)",
+        {Value(kCertificado), Value(hoy), Value(kUenCentral), Value(kLosAromos),
+         Value(static_cast<std::int16_t>(hoy.year)), Value(kKilosCertificados)});
     // Applied whole to final settlement LF LQF B 0001-00000055 through partial LP LQP B 0001-00000054.
     insertar(
         c,

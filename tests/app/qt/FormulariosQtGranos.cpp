@@ -2,7 +2,9 @@
 // opens it from "&Servicios", on the demo producer 1-1001; the official number change as the reprint
 // opens it on the demo's deposit certificate; the customer-grain agreements' browser as a caller
 // opens it (the demo's general agreements listed) and the agreement form as its Modificar opens it on
-// producer 1-1001's.
+// producer 1-1001's; the certificate grid as the withdrawal check opens it (mode "R") on the demo
+// producer, who holds that certificate.
+#include "grain/certificate_settlement/MFRMGrillaCertificadoFinal.h"
 #include "grain/customer_agreements/MFRMGrillaConveniosClienteCereal.h"
 #include "grain/customer_agreements/MFRMNovedadesConveniosClienteCereal.h"
 #include "grain/official_number/MFRMModificacionNumeroOficialCertificado.h"
@@ -65,6 +67,18 @@ const Caso kCasos[] = {
          f->AsignarPropiedad("GLO_CampaniaElegida",
                              db::Value(static_cast<std::int16_t>(db::DateTime::now().year)));
          f->PrimeraActivacion = true;
+         return f;
+     }},
+    {"MFRMGrillaCertificadoFinal",
+     [](Entorno& e) -> std::unique_ptr<ui::Form> {
+         e.s.GLO_Modo = "S";
+         e.s.GLO_UenElegida = 1;
+         e.s.GLO_CodigoElegido = 1001;
+         e.s.GLO_CargaElegida = 1;
+         auto f = std::make_unique<grain::certificate_settlement::MFRMGrillaCertificadoFinal>(e.s);
+         f->PrimeraActivacion = true;
+         f->Operacion = "R";
+         f->CampaniaElegida = static_cast<std::int16_t>(db::DateTime::now().year);
          return f;
      }},
 };
