@@ -142,6 +142,19 @@ void numeroPuerta(std::vector<std::string>& r, const db::Value& numero) {
     r.push_back(hay ? " " : "S/N");
 }
 
+// The trailer's plate field: checked in the document's mode when there is one, else " "; false when
+// the check refused it (it has shown its message).
+bool ponerAcoplado(data::Session& s, std::vector<std::string>& r, std::string acoplado,
+                   std::string_view modo) {
+    if (os::Trim(acoplado).empty()) {
+        acoplado = " ";
+    } else if (!ValidarPatente(s, acoplado, modo)) {
+        return false;
+    }
+    r.push_back(acoplado);
+    return true;
+}
+
 // The amount in hundredths: board price x kilos / 100 to two decimals.
 std::string importePizarra(bool nuevo, double precio, double kilos) {
     return Mascara(db::Value(db::roundHalfEven(precio * kilos / 100.0, 2) * 100.0), nuevo ? 14 : 10);
@@ -309,13 +322,7 @@ bool GenerarCOTCartaPorte(data::Session& s, const ContextoCOT& contexto, const s
         if (!ValidarPatente(s, chasis, "4")) return false;
     }
     r.push_back(chasis);
-    std::string acoplado = carta["PATENTEACOPLADO"].toText();
-    if (!os::Trim(acoplado).empty()) {
-        if (!ValidarPatente(s, acoplado, "4")) return false;
-    } else {
-        acoplado = " ";
-    }
-    r.push_back(acoplado);
+    if (!ponerAcoplado(s, r, carta["PATENTEACOPLADO"].toText(), "4")) return false;
     r.push_back("0");  // 43
     r.push_back(importePizarra(nuevo, *precio, kilos));
     registros.push_back(Registro(r));
@@ -669,13 +676,7 @@ bool GenerarCOTRemitoCarga(data::Session& s, const ContextoCOT& contexto, const 
         if (os::Trim(chasis).empty()) return false;
         if (!ValidarPatente(s, chasis, "3")) return false;
         r.push_back(chasis);
-        std::string acoplado = rs["RCC_DOMINIOACOPLADO"].toText();
-        if (!os::Trim(acoplado).empty()) {
-            if (!ValidarPatente(s, acoplado, "3")) return false;
-        } else {
-            acoplado = " ";
-        }
-        r.push_back(acoplado);
+        if (!ponerAcoplado(s, r, rs["RCC_DOMINIOACOPLADO"].toText(), "3")) return false;
         r.push_back("0");  // 43
         const double kilos = rs["RCC_NETO"].toDoubleOr(0);
         r.push_back(importePizarra(nuevo, *precio, kilos));

@@ -35,6 +35,25 @@ void CerrarConexiones(data::Session& s) {
     s.GLO_ConexionADO.reset();
 }
 
+SesionDemo::SesionDemo(const char* carpeta) : carpeta_(prueba::scratchFolder(carpeta)), s_(host_), p_(s_) {
+    std::filesystem::create_directories(carpeta_ / "bin");
+}
+
+SesionDemo::~SesionDemo() {
+    CerrarConexiones(s_);
+    std::error_code ec;
+    std::filesystem::remove_all(carpeta_, ec);
+}
+
+void SesionDemo::crearEIngresar() {
+    const demo::ResultadoDemo r = demo::CrearDemo(carpeta_ / "datos" / "orvanel" / "demo", carpeta_ / "bin");
+    ASSERT_TRUE(r.creada);
+    s_.GLO_Subsistema = "Orvanel";
+    p_.carpetaPrograma = carpeta_ / "bin";
+    p_.carpetaInstancia = carpeta_ / "bin";
+    ASSERT_NO_FATAL_FAILURE(IngresarDemo(p_, carpeta_, r.clave));
+}
+
 }  // namespace pruebademo
 
 namespace {

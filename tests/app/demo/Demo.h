@@ -31,6 +31,23 @@ void IngresarDemo(app::Programa& p, const std::filesystem::path& carpeta, const 
 // The session's connections closed, before the demo's files go.
 void CerrarConexiones(data::Session& s);
 
+// A test that keeps a session of its own on the demo: the demo made in a scratch folder of its own
+// (named after `carpeta`) and the supervisor logged in by `crearEIngresar`, which the test's SetUp
+// calls once it has registered the areas it opens; at the end the connections are closed and the
+// folder removed.
+class SesionDemo : public ::testing::Test {
+  protected:
+    explicit SesionDemo(const char* carpeta);
+    ~SesionDemo() override;
+    // A refused demo or login is a fatal failure: call it inside ASSERT_NO_FATAL_FAILURE.
+    void crearEIngresar();
+
+    std::filesystem::path carpeta_;
+    ui::TestHost host_;
+    data::Session s_;
+    app::Programa p_;
+};
+
 }  // namespace pruebademo
 
 // The demo's tests run once per engine: the test binary is registered twice, the second time with

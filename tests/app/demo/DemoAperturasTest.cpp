@@ -76,21 +76,11 @@ std::string comoImpreso(const std::string& valor) {
     return c ? os::formatearNumero(c->toFixed(), 2) : "(" + valor + ")";
 }
 
-class DemoAperturas : public ::testing::Test {
+class DemoAperturas : public pruebademo::SesionDemo {
   protected:
-    DemoAperturas() : carpeta_(prueba::scratchFolder("demo-aperturas")), s_(host_), p_(s_) {
-        std::filesystem::create_directories(carpeta_ / "bin");
-    }
-    ~DemoAperturas() override {
-        pruebademo::CerrarConexiones(s_);
-        std::error_code ec;
-        std::filesystem::remove_all(carpeta_, ec);
-    }
-    // The demo made, every document area registered and the supervisor logged in.
+    DemoAperturas() : SesionDemo("demo-aperturas") {}
+    // Every document area registered, the demo made and the supervisor logged in.
     void SetUp() override {
-        const demo::ResultadoDemo r =
-            demo::CrearDemo(carpeta_ / "datos" / "orvanel" / "demo", carpeta_ / "bin");
-        ASSERT_TRUE(r.creada);
         permisos::RegistrarFormularios();
         accounts::RegistrarFormularios();
         accounting::RegistrarFormularios();
@@ -105,10 +95,7 @@ class DemoAperturas : public ::testing::Test {
         treasury::rejection::RegistrarFormularios();
         treasury::deposits::RegistrarFormularios();
         treasury::bank_voucher::RegistrarFormularios();
-        s_.GLO_Subsistema = "Orvanel";
-        p_.carpetaPrograma = carpeta_ / "bin";
-        p_.carpetaInstancia = carpeta_ / "bin";
-        ASSERT_NO_FATAL_FAILURE(pruebademo::IngresarDemo(p_, carpeta_, r.clave));
+        ASSERT_NO_FATAL_FAILURE(crearEIngresar());
         treasury::IECargarEmpresa(s_);
         libreria_ = std::make_unique<forms::Libreria>(host_);
         forms::InicializarLibreria(*libreria_, s_.GLO_Usuario, s_.GLO_Conexion);
@@ -130,6 +117,18 @@ class DemoAperturas : public ::testing::Test {
             for (const auto& m : host_.messages()) ADD_FAILURE() << "box: " << m.box.text;
         libreria_.reset();
     }
+    // The analytic query of the carrier 1-1004 shown with its settled movements too, as a user opens it.
+    static void consultarTransportista(accounts::IEMFRMCtaCteAnalitica& q) {
+        q.Action = 4;
+        q.primeractivacion = true;
+        q.FI_UenCuenta = 1;
+        q.FI_CodigoCuenta = 1004;
+        q.FI_NombreCuenta = "Transportes del Litoral S.A.";
+        q.show();
+        q.SchkNoCancelados.setValue(false);
+        q.requestFocus(q.FmskFechaDesde);
+        q.requestFocus(q.Ssprtabla);
+    }
     // The key text of a stored received voucher ("MFRMFacturaVarios 1-7") by its type and number.
     std::string comprobanteRecibido(const char* formulario, const char* tipo, std::int32_t numero) {
         db::RecordSet rs = s_.conexion->query(
@@ -150,10 +149,6 @@ class DemoAperturas : public ::testing::Test {
         return v;
     }
 
-    std::filesystem::path carpeta_;
-    ui::TestHost host_;
-    data::Session s_;
-    app::Programa p_;
     std::unique_ptr<forms::Libreria> libreria_;
     std::vector<std::string> abiertos_;
     std::size_t cajasEsperadas_ = 0;
@@ -163,15 +158,7 @@ class DemoAperturas : public ::testing::Test {
 // rows of the analytic query open each in the received-voucher form.
 TEST_F(DemoAperturas, TheAnalyticQueryOpensTheCarriersReceivedInvoices) {
     accounts::IEMFRMCtaCteAnalitica q(s_);
-    q.Action = 4;
-    q.primeractivacion = true;
-    q.FI_UenCuenta = 1;
-    q.FI_CodigoCuenta = 1004;
-    q.FI_NombreCuenta = "Transportes del Litoral S.A.";
-    q.show();
-    q.SchkNoCancelados.setValue(false);
-    q.requestFocus(q.FmskFechaDesde);
-    q.requestFocus(q.Ssprtabla);
+    consultarTransportista(q);
     std::vector<int> filas;
     for (int f = 1; f <= q.Ssprtabla.maxRows(); ++f) {
         const std::string t = q.Ssprtabla.text(f, accounts::IEMFRMCtaCteAnalitica::ColComprobante);
@@ -206,15 +193,7 @@ TEST_F(DemoAperturas, TheCarriersReceivedInvoicesShowTheirLines) {
         f.hide();
     });
     accounts::IEMFRMCtaCteAnalitica q(s_);
-    q.Action = 4;
-    q.primeractivacion = true;
-    q.FI_UenCuenta = 1;
-    q.FI_CodigoCuenta = 1004;
-    q.FI_NombreCuenta = "Transportes del Litoral S.A.";
-    q.show();
-    q.SchkNoCancelados.setValue(false);
-    q.requestFocus(q.FmskFechaDesde);
-    q.requestFocus(q.Ssprtabla);
+    consultarTransportista(q);
     for (const char* numero : {"A-3-15872-", "A-3-16044-"})
         for (int f = 1; f <= q.Ssprtabla.maxRows(); ++f)
             if (q.Ssprtabla.text(f, accounts::IEMFRMCtaCteAnalitica::ColComprobante).find(numero) !=

@@ -15,37 +15,12 @@
 
 namespace {
 
-class DemoGranosAjustesRomaneo : public ::testing::Test {
+class DemoGranosAjustesRomaneo : public pruebademo::SesionDemo {
   protected:
-    DemoGranosAjustesRomaneo() : carpeta_(prueba::scratchFolder("demo-ajustes-romaneo")), s_(host_), p_(s_) {
-        std::filesystem::create_directories(carpeta_ / "bin");
-    }
-    ~DemoGranosAjustesRomaneo() override {
-        s_.conexion.reset();
-        s_.Graba_conexion.reset();
-        s_.GLO_ConexionADO.reset();
-        std::error_code ec;
-        std::filesystem::remove_all(carpeta_, ec);
-    }
+    DemoGranosAjustesRomaneo() : SesionDemo("demo-ajustes-romaneo") {}
     // The demo made and the supervisor logged in.
-    void SetUp() override {
-        const demo::ResultadoDemo r =
-            demo::CrearDemo(carpeta_ / "datos" / "orvanel" / "demo", carpeta_ / "bin");
-        ASSERT_TRUE(r.creada);
-        ingresar(r.clave);
-    }
-    void ingresar(const std::string& clave) {
-        s_.GLO_Subsistema = "Orvanel";
-        p_.carpetaPrograma = carpeta_ / "bin";
-        p_.carpetaInstancia = carpeta_ / "bin";
-        ASSERT_NO_FATAL_FAILURE(pruebademo::IngresarDemo(p_, carpeta_, clave));
-    }
+    void SetUp() override { ASSERT_NO_FATAL_FAILURE(crearEIngresar()); }
     std::int32_t contar(const std::string& sql) { return s_.conexion->scalar(sql).toInt32Or(0); }
-
-    std::filesystem::path carpeta_;
-    ui::TestHost host_;
-    data::Session s_;
-    app::Programa p_;
 };
 
 TEST_F(DemoGranosAjustesRomaneo, AnRPRemitoOfTheDictionaryArticleWritesItsTicketsAndAdjustments) {

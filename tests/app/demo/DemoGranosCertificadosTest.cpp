@@ -24,33 +24,14 @@ namespace {
 using grain::official_number::MFRMModificacionNumeroOficialCertificado;
 using vouchers::MFRMReimpresionComprobantes;
 
-// The demo made and the supervisor logged in on `s`, as the program's start leaves it.
-void entrarALaDemo(const std::filesystem::path& carpeta, app::Programa& p, data::Session& s) {
-    const demo::ResultadoDemo r = demo::CrearDemo(carpeta / "datos" / "orvanel" / "demo", carpeta / "bin");
-    ASSERT_TRUE(r.creada);
-    permisos::RegistrarFormularios();
-    s.GLO_Subsistema = "Orvanel";
-    p.carpetaPrograma = carpeta / "bin";
-    p.carpetaInstancia = carpeta / "bin";
-    ASSERT_NO_FATAL_FAILURE(pruebademo::IngresarDemo(p, carpeta, r.clave));
-    treasury::IECargarEmpresa(s);
-}
-
-class DemoGranosCertificados : public ::testing::Test {
+class DemoGranosCertificados : public pruebademo::SesionDemo {
   protected:
-    DemoGranosCertificados() : carpeta_(prueba::scratchFolder("demo-certificados")), s_(host_), p_(s_) {
-        std::filesystem::create_directories(carpeta_ / "bin");
-    }
-    ~DemoGranosCertificados() override {
-        s_.conexion.reset();
-        s_.Graba_conexion.reset();
-        s_.GLO_ConexionADO.reset();
-        std::error_code ec;
-        std::filesystem::remove_all(carpeta_, ec);
-    }
+    DemoGranosCertificados() : SesionDemo("demo-certificados") {}
+    // The demo made and the supervisor logged in, as the program's start leaves it.
     void SetUp() override {
-        entrarALaDemo(carpeta_, p_, s_);
-        if (HasFatalFailure()) return;
+        permisos::RegistrarFormularios();
+        ASSERT_NO_FATAL_FAILURE(crearEIngresar());
+        treasury::IECargarEmpresa(s_);
         vouchers::RegistrarFormularios();
         grain::official_number::RegistrarFormularios();
         libreria_ = std::make_unique<forms::Libreria>(host_);
@@ -77,10 +58,6 @@ class DemoGranosCertificados : public ::testing::Test {
         return f;
     }
 
-    std::filesystem::path carpeta_;
-    ui::TestHost host_;
-    data::Session s_;
-    app::Programa p_;
     reports::Reportes reportes_{s_};
     std::unique_ptr<forms::Libreria> libreria_;
 };

@@ -23,27 +23,12 @@ namespace {
 using grain::customer_agreements::MFRMGrillaConveniosClienteCereal;
 using grain::customer_agreements::MFRMNovedadesConveniosClienteCereal;
 
-class DemoGranosConvenios : public ::testing::Test {
+class DemoGranosConvenios : public pruebademo::SesionDemo {
   protected:
-    DemoGranosConvenios() : carpeta_(prueba::scratchFolder("demo-convenios")), s_(host_), p_(s_) {
-        std::filesystem::create_directories(carpeta_ / "bin");
-    }
-    ~DemoGranosConvenios() override {
-        s_.conexion.reset();
-        s_.Graba_conexion.reset();
-        s_.GLO_ConexionADO.reset();
-        std::error_code ec;
-        std::filesystem::remove_all(carpeta_, ec);
-    }
+    DemoGranosConvenios() : SesionDemo("demo-convenios") {}
     void SetUp() override {
-        const demo::ResultadoDemo r =
-            demo::CrearDemo(carpeta_ / "datos" / "orvanel" / "demo", carpeta_ / "bin");
-        ASSERT_TRUE(r.creada);
         permisos::RegistrarFormularios();
-        s_.GLO_Subsistema = "Orvanel";
-        p_.carpetaPrograma = carpeta_ / "bin";
-        p_.carpetaInstancia = carpeta_ / "bin";
-        ASSERT_NO_FATAL_FAILURE(pruebademo::IngresarDemo(p_, carpeta_, r.clave));
+        ASSERT_NO_FATAL_FAILURE(crearEIngresar());
         treasury::IECargarEmpresa(s_);
         grain::customer_agreements::RegistrarFormularios();
         libreria_ = std::make_unique<forms::Libreria>(host_);
@@ -59,10 +44,6 @@ class DemoGranosConvenios : public ::testing::Test {
         return out;
     }
 
-    std::filesystem::path carpeta_;
-    ui::TestHost host_;
-    data::Session s_;
-    app::Programa p_;
     std::unique_ptr<forms::Libreria> libreria_;
 };
 

@@ -26,32 +26,17 @@ namespace {
 
 namespace colocc = vouchers::colocc;
 
-class DemoGranosOrdenesCalidad : public ::testing::Test {
+class DemoGranosOrdenesCalidad : public pruebademo::SesionDemo {
   protected:
-    DemoGranosOrdenesCalidad() : carpeta_(prueba::scratchFolder("demo-granos-occ")), s_(host_), p_(s_) {
-        std::filesystem::create_directories(carpeta_ / "bin");
-    }
-    ~DemoGranosOrdenesCalidad() override {
-        s_.conexion.reset();
-        s_.Graba_conexion.reset();
-        s_.GLO_ConexionADO.reset();
-        std::error_code ec;
-        std::filesystem::remove_all(carpeta_, ec);
-    }
-    // The demo made, the areas the orders need registered and the supervisor logged in.
+    DemoGranosOrdenesCalidad() : SesionDemo("demo-granos-occ") {}
+    // The areas the orders need registered, the demo made and the supervisor logged in.
     void SetUp() override {
-        const demo::ResultadoDemo r =
-            demo::CrearDemo(carpeta_ / "datos" / "orvanel" / "demo", carpeta_ / "bin");
-        ASSERT_TRUE(r.creada);
         permisos::RegistrarFormularios();
         accounts::RegistrarFormularios();
         vouchers::RegistrarFormularios();
         lookups::RegistrarFormularios();
         treasury::RegistrarFormularios();
-        s_.GLO_Subsistema = "Orvanel";
-        p_.carpetaPrograma = carpeta_ / "bin";
-        p_.carpetaInstancia = carpeta_ / "bin";
-        ASSERT_NO_FATAL_FAILURE(pruebademo::IngresarDemo(p_, carpeta_, r.clave));
+        ASSERT_NO_FATAL_FAILURE(crearEIngresar());
         treasury::IECargarEmpresa(s_);
         libreria_ = std::make_unique<forms::Libreria>(host_);
         forms::InicializarLibreria(*libreria_, s_.GLO_Usuario, s_.GLO_Conexion);
@@ -61,10 +46,6 @@ class DemoGranosOrdenesCalidad : public ::testing::Test {
         libreria_.reset();
     }
 
-    std::filesystem::path carpeta_;
-    ui::TestHost host_;
-    data::Session s_;
-    app::Programa p_;
     std::unique_ptr<forms::Libreria> libreria_;
 };
 
