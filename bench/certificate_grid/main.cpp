@@ -99,9 +99,7 @@ int main(int argc, char** argv) {
         desnudo.push_back(banco::recorrerConsulta(*s.conexion, kDesnuda, clave));
     }
     for (const std::string& falla : host.failures()) std::fprintf(stderr, "%s\n", falla.c_str());
-    s.conexion.reset();
-    s.GLO_ConexionADO.reset();
-    std::filesystem::remove(base.archivo);
+    banco::cerrarSesion(s, base);
     banco::imprimirCociente("certificate grid fill (three sums per certificate)", grilla,
                             "bare SELECT of the certificate rows", desnudo);
     return 0;

@@ -181,6 +181,18 @@ std::optional<std::string> CodigoPostalLugar(data::Session& s, std::int16_t luga
     return rs["CPT_CODIGOOFICIAL"].toText();
 }
 
+// The postal code of a waybill's destination or origin ("Destino", "Origen"): a place not stored
+// stops the file (nullopt); one without a code is only told, and the file goes on with it blank.
+std::optional<std::string> postalCartaPorte(data::Session& s, const db::Value& lugar,
+                                            const std::string& cual) {
+    const std::optional<std::string> postal = CodigoPostalLugar(s, lugar.toInt16());
+    if (!postal)
+        error(s, "No se Pudo Leer el Lugar de " + cual + " de la Carta de Porte");
+    else if (postal->empty())
+        error(s, "No se Pudo Obtener el Código Postal del " + cual + " de la Carta de Porte");
+    return postal;
+}
+
 // The agency's product code of a waybill's grain (CAR_CODIGODGI).
 std::string productoCartaPorte(const db::Value& codigoDgi) {
     static const std::map<std::int32_t, const char*> kProductos = {
@@ -283,20 +295,10 @@ bool GenerarCOTCartaPorte(data::Session& s, const ContextoCOT& contexto, const s
              cuentaDestinatario["MAE_RAZONSOCIAL"].toText(), carta["CUITDESTINATARIO"].toText(),
              carta["RAZONSOCIALDESTINATARIO"].toText()))
         r.push_back(std::move(campo));
-    const std::optional<std::string> postalDestino = CodigoPostalLugar(s, carta["LUGARENTREGA"].toInt16());
-    if (!postalDestino) {
-        error(s, "No se Pudo Leer el Lugar de Destino de la Carta de Porte");
-        return false;
-    }
-    if (postalDestino->empty())
-        error(s, "No se Pudo Obtener el Código Postal del Destino de la Carta de Porte");
-    const std::optional<std::string> postalOrigen = CodigoPostalLugar(s, carta["PROCEDENCIA"].toInt16());
-    if (!postalOrigen) {
-        error(s, "No se Pudo Leer el Lugar de Origen de la Carta de Porte");
-        return false;
-    }
-    if (postalOrigen->empty())
-        error(s, "No se Pudo Obtener el Código Postal del Origen de la Carta de Porte");
+    const std::optional<std::string> postalDestino = postalCartaPorte(s, carta["LUGARENTREGA"], "Destino");
+    if (!postalDestino) return false;
+    const std::optional<std::string> postalOrigen = postalCartaPorte(s, carta["PROCEDENCIA"], "Origen");
+    if (!postalOrigen) return false;
 
     r.push_back("1");                             // 12
     r.push_back(carta["DESTINOCALLE"].toText());  // 13
