@@ -69,7 +69,12 @@ TEST_P(ConfiguracionReporteTest, LaserMarginsOrZero) {
 // A voucher form that counts its prints.
 struct Formulario : reports::DocumentoImprimible {
     int impresiones = 0;
-    void Imprimir() override { ++impresiones; }
+    // Set: the print job fails as with no printer (the viewer has told the user why).
+    reports::Reportes* fallaEn = nullptr;
+    void Imprimir() override {
+        ++impresiones;
+        if (fallaEn) fallaEn->ImpresionFallida = true;
+    }
 };
 
 class NumeracionTest : public ReportesTest {
@@ -139,6 +144,18 @@ TEST_P(NumeracionTest, NotPrintedWellAsksAndPrintsAgain) {
     imprimir(121, false);
     EXPECT_EQ(form.impresiones, 2);
     EXPECT_EQ(libro(), 121);
+}
+
+// Nothing came out: asking whether it printed well would only loop; the book stays where it was.
+TEST_P(NumeracionTest, AFailedPrintAsksNothingMoreAndLeavesTheBook) {
+    form.fallaEn = &r();
+    host_.expectMessage("Se va a imprimir: Factura A Nº 121.\rDesea continuar...?", ui::MsgResult::Yes,
+                        "Atención");
+    imprimir(121, false);
+    EXPECT_EQ(form.impresiones, 1);
+    EXPECT_EQ(host_.messages().size(), 1u);
+    EXPECT_FALSE(s().GLO_Respuesta.toBool());
+    EXPECT_EQ(libro(), 120);
 }
 
 TEST_P(NumeracionTest, NoToTheFirstQuestionPrintsAndRecordsNothing) {

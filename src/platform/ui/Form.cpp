@@ -336,6 +336,11 @@ void Form::refocusIfNeeded() {
 }
 
 bool Form::moveFocus(Control* target, bool byKeyboard) {
+    return moveFocusOnward(target, byKeyboard, nullptr);
+}
+
+bool Form::moveFocusOnward(Control* target, bool byKeyboard,
+                           const std::function<Control*(const Control*)>& onward) {
     if (!target || &target->form() != this || !target->canTakeFocus()) return false;
     if (target == active_ && holder_ == target) return true;
     Control* previous = active_;
@@ -368,6 +373,13 @@ bool Form::moveFocus(Control* target, bool byKeyboard) {
         }
         focusTarget_ = nullptr;
         if (!allowed) return false;
+    }
+    // The checks above may have disabled or hidden the target (a field's Validate locks the next
+    // box): a Tab then lands on the next box that can still take the focus, as users expect.
+    for (size_t guard = order_.size(); !target->canTakeFocus(); --guard) {
+        Control* next = onward && guard > 0 ? onward(target) : nullptr;
+        if (!next || next == previous) return false;
+        target = next;
     }
     active_ = target;
     if (observer_) observer_->focusChanged(*this);
@@ -479,7 +491,8 @@ void Form::typeText(const std::string& text) {
 
 void Form::tabMove(bool backwards, bool noWrap) {
     Control* next = nextInTabOrder(active_, backwards, !noWrap);
-    if (next && next != active_) moveFocus(next, true);
+    if (next && next != active_)
+        moveFocusOnward(next, true, [&](const Control* c) { return nextInTabOrder(c, backwards, !noWrap); });
 }
 
 std::vector<Control*> Form::acceleratorMatches(char letter) const {

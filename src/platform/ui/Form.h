@@ -5,7 +5,8 @@
 //   1. A's Validate(Cancel), when A has one and B causes validation; Cancel keeps the focus on A.
 //      focusTarget() names B meanwhile.
 //   2. A grid A raises LeaveCell(col, row, -1, -1, Cancel); Cancel keeps the focus on A.
-//   3. activeControl() becomes B.
+//   3. activeControl() becomes B. When 1 or 2 disabled or hid B, a Tab goes on to the next
+//      control in its direction that can still take the focus; any other move stays on A.
 //   4. A's LostFocus (only when A had its GotFocus). A setFocus inside it moves on at once.
 //   5. B's GotFocus, only when B still holds the focus after A's LostFocus returned.
 // So a LostFocus that puts the focus back on its own control causes no LostFocus in B.
@@ -257,6 +258,10 @@ class Form {
     void formChanged();
     void routeKey(int keyCode, int shift, bool noWrap);
     void tabMove(bool backwards, bool noWrap);
+    // moveFocus with the control a Tab goes on to when the checks of the control left took the
+    // target's focus away (null: the move stops there).
+    bool moveFocusOnward(Control* target, bool byKeyboard,
+                         const std::function<Control*(const Control*)>& onward);
     bool runAccelerator(char letter);
     std::vector<Control*> acceleratorMatches(char letter) const;
     void deliverChar(int keyAscii, bool defaultMayTake = false);

@@ -348,4 +348,26 @@ TEST_F(DemoAperturas, TheStoredOrderAndCanjePrintTheirFormsTotalsAndTheCertifica
     EXPECT_EQ(importeTras(certificado, "Base imponible"), comoImpreso(base)) << certificado;
 }
 
+// The stored receipt 1-1 exported as a PDF: its card line names the coupon as the value grid
+// holds it, leading zeros and all ("Cup: 000123"), wrapped onto the next line rather than cut at the
+// column's edge.
+TEST_F(DemoAperturas, TheStoredReceiptPrintsItsCouponWhole) {
+    host_.onModal("IEMFRMRecibos", [&](ui::Form& f) {
+        auto& r = dynamic_cast<treasury::receipt::IEMFRMRecibos&>(f);
+        r.McboImprime.setListIndex(r.McboImprime.findItemData(8));  // "Pdf"
+        r.clickControl(r.ScmdListar);
+        r.clickControl(r.ScmdSalir);
+    });
+    forms::Apertura a = business::AperturaDocumentoOrigen(
+        s_, *business::BuscarDocumentoOrigen(5, db::Value()), 1, 1, nullptr);
+    ASSERT_TRUE(forms::AbrirFormulario(a));
+    const std::vector<std::pair<std::string, std::string>> pdfs = pdfsExportados();
+    ASSERT_FALSE(pdfs.empty());
+    const std::string& texto = pdfs[0].second;
+    const std::size_t cupon = texto.find("- Cup:");
+    ASSERT_NE(cupon, std::string::npos) << texto;
+    // On its line or wrapped onto the next one, beside the amount.
+    EXPECT_NE(texto.find("000123", cupon), std::string::npos) << pdfs[0].second;
+}
+
 }  // namespace

@@ -91,6 +91,27 @@ TEST_F(UiFocusTest, ValidateCancelKeepsTheFocusUnlessTheTargetCausesNoValidation
     EXPECT_TRUE(form.validateControls());
 }
 
+// A field whose check locks the box after it (a voucher's branch locking a pre-numbered
+// number): the Tab lands on the next box that can still take the focus, in either direction;
+// a click on the locked box leaves the focus where it was.
+TEST_F(UiFocusTest, ATabWhoseTargetTheCheckLockedGoesOnToTheNextControl) {
+    form.FTXTCodigo.onValidate = [&](bool&) { form.FPLICantidad.setEnabled(false); };
+    form.show();
+    form.pressKey(ui::keys::Tab);
+    EXPECT_EQ(form.activeControl(), &form.FPDSImporte);
+    EXPECT_EQ(form.events.back(), "FPDSImporte.GotFocus");
+
+    form.FPLICantidad.setEnabled(true);
+    form.FPDSImporte.onValidate = [&](bool&) { form.FPLICantidad.setVisible(false); };
+    form.pressKey(ui::keys::Tab, ui::shiftmask::Shift);
+    EXPECT_EQ(form.activeControl(), &form.FTXTCodigo);
+
+    form.FPLICantidad.setVisible(true);
+    form.FTXTCodigo.onValidate = [&](bool&) { form.FPLICantidad.setEnabled(false); };
+    form.clickControl(form.FPLICantidad);
+    EXPECT_EQ(form.activeControl(), &form.FTXTCodigo);
+}
+
 TEST_F(UiFocusTest, DisabledContainerBlocksItsFieldsAndTabOrderSkipsThem) {
     form.SFRMDatos.setEnabled(false);
     form.show();
