@@ -4,6 +4,7 @@
 // withdrawal without C1116RT and ticket without C1116A, and nothing read when both checks are off.
 #include "data/Grabacion.h"
 #include "grain/library/Rectificativas.h"
+#include "platform/db/Error.h"
 #include "tests/grain/ProcedimientosEscuchados.h"
 #include "tests/support/Empresa.h"
 #include "tests/support/Scratch.h"
@@ -149,6 +150,25 @@ TEST_P(Rectificativas, SinLaFechaDeSesionNadaSeSiembra) {
     s().ProcesoGrabacion.clear();
     EXPECT_ANY_THROW(avisar("CD", 2));
     EXPECT_EQ(s().ProcesoGrabacion, "GrabarAlta");
+    EXPECT_EQ(contar("SELECT COUNT(*) FROM RECTIFICATIVAS"), 0);
+}
+
+TEST_P(Rectificativas, UnaGrabacionFallidaDevuelveFalso) {
+    // The writer refuses: the seed stops at its first row and the warning says it failed.
+    db::Catalogue cat;
+    const db::Procedure& real = db::Catalogue::global().require("Alta_Rectificativas");
+    int llamadas = 0;
+    cat.add({real.name, real.parameters, real.returnType, [&](db::ProcedureCall&) {
+                 ++llamadas;
+                 throw db::Error(db::ErrorKind::General, "Alta_Rectificativas: rechazado");
+             }});
+    const db::Catalogue* antes = s().Catalogo;
+    s().Catalogo = &cat;
+    ana->host.expectMessage("Ha Ocurrido un Error al Intentar Grabar en:", MsgResult::OK);
+    const bool ok = avisar("CD", 2);
+    s().Catalogo = antes;
+    EXPECT_FALSE(ok);
+    EXPECT_EQ(llamadas, 1);
     EXPECT_EQ(contar("SELECT COUNT(*) FROM RECTIFICATIVAS"), 0);
 }
 
