@@ -61,9 +61,16 @@ const std::vector<db::Parameter> kServiciosAFacturar = {{"UEN", db::adInteger},
 const db::Registration kListServiciosAFacturar{
     sinFilas("List_ServiciosAFacturar", kServiciosAFacturar, kColumnasServicios)};
 
-// The same for the services of the C1116 certificates.
+// The same for the services of the C1116 certificates; the warning of pending certifications asks
+// with the first three alone (every UEN, load and account, any date).
 const db::Registration kListServiciosAFacturarC1116{
-    sinFilas("List_ServiciosAFacturarC1116", kServiciosAFacturar, kColumnasServicios)};
+    sinFilas("List_ServiciosAFacturarC1116",
+             {{"UEN", db::adInteger},
+              {"CARGA", db::adInteger},
+              {"CUENTA", db::adInteger},
+              {"FECHADESDE", db::adVarChar, db::Direction::Input, db::Value("19000101")},
+              {"FECHAHASTA", db::adVarChar, db::Direction::Input, db::Value("21001231")}},
+             kColumnasServicios)};
 
 // The services invoiced in a campaign: UEN, cereal, campaign.
 const db::Registration kListServiciosFacturados{sinFilas(

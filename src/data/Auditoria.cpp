@@ -56,6 +56,10 @@ bool GrabarAuditoria(Session& s, const DatosAuditoria& f) {
 }
 
 bool GrabarAuditoria_SQLADO(Session& s, const DatosAuditoria& f, bool Conectar) {
+    return GrabarAuditoria_SQLADO(s, f, s.GLO_ConexionTransaccion, Conectar);
+}
+
+bool GrabarAuditoria_SQLADO(Session& s, const DatosAuditoria& f, ConexionADO& conexion, bool Conectar) {
     try {
         IniciarSP(s, "ALTA_AUDITORIA_NUE");
         AgregarArgumentoSP(s, db::adSmallInt, 1, f.Uen);
@@ -68,7 +72,7 @@ bool GrabarAuditoria_SQLADO(Session& s, const DatosAuditoria& f, bool Conectar) 
         AgregarArgumentoSP(s, db::adSmallInt, 1, f.SucursalAsiento);
         AgregarArgumentoSP(s, db::adInteger, 1, f.NumeroAsiento);
         AgregarArgumentoSP(s, db::adVarChar, 1, "A");
-        return s.GLO_SQLADO.ExecSP(s.GLO_ConexionTransaccion, Conectar, 0);
+        return s.GLO_SQLADO.ExecSP(conexion, Conectar, 0);
     } catch (const std::exception&) {
         return false;
     }

@@ -31,6 +31,9 @@ struct DatosAuditoria {
 bool GrabarAuditoria(Session& s, const DatosAuditoria& fila);
 // False after the gateway's box, or silently on any other error.
 bool GrabarAuditoria_SQLADO(Session& s, const DatosAuditoria& fila, bool Conectar = false);
+// The same on another connection of the gateway (one whose transaction the caller holds).
+bool GrabarAuditoria_SQLADO(Session& s, const DatosAuditoria& fila, ConexionADO& conexion,
+                            bool Conectar = false);
 // Cuts the texts to their widths first; on error shows "Error al Procesar Grabar Auditoría - " with
 // the error and returns false.
 bool GrabarAuditoria_ADO(Session& s, const DatosAuditoria& fila);

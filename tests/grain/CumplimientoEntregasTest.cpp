@@ -1,7 +1,9 @@
 // The delivery-compliance listing: the coefficient of a remito line against its order line, and the
 // work table that each workstation's run replaces for itself.
 #include "grain/library/CumplimientoEntregas.h"
+#include "reports/Reportes.h"
 #include "tests/support/Empresa.h"
+#include "tests/support/Scratch.h"
 
 #include <gtest/gtest.h>
 
@@ -104,6 +106,24 @@ TEST_P(ListadoCumplimiento, CadaPuestoReemplazaSusFilas) {
     EXPECT_EQ(contar("SELECT COUNT(*) FROM LST_COEFCUMPLIMIENTOENTREGAS WHERE LST_SUBSISTEMA = 'Ventas' AND "
                      "FECHAPEDIDO IS NOT NULL AND CANTIDAD = 40"),
               3);
+}
+
+// The report reads the workstation's own rows only.
+TEST_P(ListadoCumplimiento, ElReporteLeeLasFilasDelPuesto) {
+    ASSERT_TRUE(generar(*ana, "NV", 7));
+    ASSERT_TRUE(generar(*beto, "RP", 2));
+    reports::Reportes r(**beto);
+    reports::SolicitudReporte pedido = grain::PedidoListadoCoefCumplimientoEntregas(r);
+    pedido.Destino = "E";
+    pedido.ArchivoExportacion =
+        (prueba::scratchFolder("cumplimiento_entregas") / "Cumplimiento.pdf").string();
+    reports::ImprimirReporte(r, pedido);
+    const std::string texto = prueba::pdfText(pedido.ArchivoExportacion);
+    EXPECT_NE(texto.find("RP-R 1-2 / 1"), std::string::npos) << texto;
+    EXPECT_NE(texto.find("16/03/2024"), std::string::npos) << texto;
+    EXPECT_NE(texto.find("-2.0000"), std::string::npos) << texto;
+    EXPECT_EQ(texto.find("RP-R 1-1 / 1"), std::string::npos) << texto;
+    EXPECT_NE(texto.find("Renglones: 1"), std::string::npos) << texto;
 }
 
 }  // namespace

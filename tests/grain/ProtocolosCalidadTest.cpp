@@ -112,4 +112,45 @@ TEST_P(ProtocolosCalidad, UnNombreQueSaleDeLaCarpetaSeRechaza) {
     EXPECT_EQ(ana->host.pendingAnswers(), 0u);
 }
 
+// The remito's export as the mail form receives it: the PDF packed with the protocols its lines name, or
+// the PDF alone when the remito does not travel with them.
+class RemitoExportado : public reports::DocumentoPDF {
+  public:
+    void Imprimir() override { prueba::writeFile(ArchivoPDF, "%PDF remito"); }
+};
+
+TEST_P(ProtocolosCalidad, ElRemitoSeEnviaConSusProtocolos) {
+    s().GLO_ClaseMovimiento = 9;
+    s().GLO_TipoComprobante = "PG";
+    s().GLO_CodigoComprobante = "RP";
+    s().GLO_LetraComprobante = "R";
+    s().GLO_SucursalComprobante = 1;
+    s().GLO_NumeroComprobante = 55;
+    s().GLO_UenCuentaComprobante = 1;
+    s().GLO_CodigoCuentaComprobante = 300;
+    s().GLO_FechaComprobante = kFecha;
+    std::string enviado;
+    reports::CorreoSaliente correo;
+    correo.FormularioEnvioEmail = [&](const reports::EnvioEmail& e) {
+        enviado = e.ArchivoPDF;
+        return false;  // not sent: nothing recorded
+    };
+    RemitoExportado remito;
+    std::string archivo;
+    grain::EnviarRemitoPDF(*r, correo, true, "", remito, archivo);
+    EXPECT_EQ(fs::path(enviado).extension(), ".PDF") << enviado;
+
+    prueba::opcion(*admin, 1, 73, "1");
+    prueba::opcion(*admin, 1, 74, "1");
+    archivo.clear();
+    grain::EnviarRemitoPDF(*r, correo, true, "", remito, archivo);
+    ASSERT_EQ(fs::path(enviado).extension(), ".zip") << enviado;
+    std::vector<std::string> nombres;
+    for (const auto& e : archive::listZip(enviado)) nombres.push_back(e.name);
+    ASSERT_EQ(nombres.size(), 3u);
+    EXPECT_EQ(nombres[1], " 7-00012.pdf");
+    EXPECT_EQ(nombres[2], "AG-00012.pdf");
+    EXPECT_TRUE(r->GLO_ProtocolosCalidad.empty());
+}
+
 }  // namespace

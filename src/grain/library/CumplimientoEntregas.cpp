@@ -122,4 +122,15 @@ bool GenerarListadoCoefCumplimientoEntregas(data::Session& s, const std::string&
     }
 }
 
+reports::SolicitudReporte PedidoListadoCoefCumplimientoEntregas(reports::Reportes& r) {
+    reports::ColeccionCampos puesto;
+    reports::AgregarParametroReporte(puesto, 1, "1", db::Value(r.sesion.GLO_Subsistema));
+    reports::AgregarParametroReporte(puesto, 2, "1", db::Value(r.sesion.GLO_NombrePC));
+    reports::SolicitudReporte pedido;
+    pedido.ArchivoReporte = r.RutaReporte("CoefCumplimientoEntregas.rpt");
+    pedido.TextoSQL = reports::ArmarExecReporte("List_CoefCumplimientoEntregas", puesto);
+    pedido.Titulo = "Listado de Cumplimiento de Entregas";
+    return pedido;
+}
+
 }  // namespace grain

@@ -3,6 +3,7 @@
 // date P, the promised date E, the remito's date R and the compliance coefficient, into the work table
 // LST_COEFCUMPLIMIENTOENTREGAS under this workstation (GLO_Subsistema, GLO_NombrePC) for its report.
 #include "data/Session.h"
+#include "reports/ImprimirReporte.h"
 
 #include <cstdint>
 #include <string>
@@ -24,5 +25,9 @@ bool GenerarListadoCoefCumplimientoEntregas(data::Session& s, const std::string&
                                             const db::DateTime& desde, const db::DateTime& hasta,
                                             std::int16_t uenCuenta, std::int32_t cuenta,
                                             const std::string& rubro, std::int32_t articulo);
+
+// The listing's report request: CoefCumplimientoEntregas.rpt on this workstation's rows
+// (List_CoefCumplimientoEntregas with GLO_Subsistema and GLO_NombrePC); the caller sets the destination.
+reports::SolicitudReporte PedidoListadoCoefCumplimientoEntregas(reports::Reportes& r);
 
 }  // namespace grain

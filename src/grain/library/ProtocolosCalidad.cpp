@@ -58,4 +58,18 @@ bool ObtenerProtocolosCalidadRemito(reports::Reportes& r, std::uint8_t claseMovi
     return !lista.empty();
 }
 
+void EnviarRemitoPDF(reports::Reportes& r, reports::CorreoSaliente& correo, bool automatico,
+                     const std::string& direccionRta, reports::DocumentoPDF& formulario,
+                     std::string& archivoPDF) {
+    const data::Session& s = r.sesion;
+    std::int16_t empaquetar =
+        ObtenerProtocolosCalidadRemito(
+            r, s.GLO_ClaseMovimiento, "", s.GLO_TipoComprobante, s.GLO_CodigoComprobante,
+            s.GLO_LetraComprobante, s.GLO_SucursalComprobante, s.GLO_NumeroComprobante,
+            s.GLO_FechaComprobante, s.GLO_UenCuentaComprobante, s.GLO_CodigoCuentaComprobante)
+            ? 1
+            : 0;
+    reports::EnviarComprobantePDF(r, correo, automatico, direccionRta, formulario, archivoPDF, empaquetar);
+}
+
 }  // namespace grain
