@@ -1,6 +1,6 @@
 #include "database/procedures/MovimientosGranos.h"
 
-#include "platform/db/Dialect.h"
+#include "platform/db/ZeroPadding.h"
 
 #include <string>
 

@@ -2,7 +2,7 @@
 
 #include "data/config/SistemaIni.h"
 #include "grain/records/CLS_BusLogic.h"
-#include "platform/db/Dialect.h"
+#include "platform/db/ZeroPadding.h"
 #include "platform/os/Text.h"
 
 #include <cmath>

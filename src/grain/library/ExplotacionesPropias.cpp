@@ -2,6 +2,7 @@
 
 #include "grain/library/TablaTrabajo.h"
 #include "platform/db/Dialect.h"
+#include "platform/db/ZeroPadding.h"
 #include "platform/db/Rounding.h"
 #include "treasury/library/Monedas.h"
 

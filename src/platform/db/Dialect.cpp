@@ -246,9 +246,4 @@ std::string numberMarkers(std::string_view sql, int* count) {
     return out;
 }
 
-std::string zeroPadded(std::string_view expr, int digits) {
-    const std::string potencia = "1" + std::string(static_cast<std::size_t>(digits), '0');
-    return "SUBSTR(CAST(" + potencia + " + CAST(COALESCE(" + std::string(expr) + ", 0) AS BIGINT) AS VARCHAR(20)), 2)";
-}
-
 }  // namespace db

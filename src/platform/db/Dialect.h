@@ -36,10 +36,6 @@ class Dialect {
     Engine engine_;
 };
 
-// A number as `digits` zero-padded digits, a NULL as 0: 10^digits + x without its leading 1, which both
-// engines write alike (the "formatcon00Nceros" of the original's database).
-std::string zeroPadded(std::string_view expr, int digits);
-
 // "#PEND_PC-01_202401" -> "tmp_PEND_PC_01_202401": a plain identifier, one per connection.
 std::string tempTableName(std::string_view hashName);
 // Rewrites the original's temporary-table SQL: every #name outside quotes becomes tempTableName(#name)
