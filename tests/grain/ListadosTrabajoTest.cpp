@@ -7,10 +7,9 @@
 #include "tests/support/Empresa.h"
 #include "tests/support/Scratch.h"
 
-#include <gtest/gtest.h>
-
 #include <algorithm>
 #include <filesystem>
+#include <gtest/gtest.h>
 #include <map>
 #include <optional>
 #include <string>
@@ -49,9 +48,10 @@ class ListadosTrabajo : public prueba::EmpresaTest {
             admin->execute("CREATE TRIGGER FALLA_PRUEBA BEFORE INSERT ON " + tabla + " WHEN NEW." + columna +
                            " = '" + valor + "' BEGIN SELECT RAISE(ABORT, 'falla de prueba'); END");
         } else {
-            admin->execute("CREATE FUNCTION falla_prueba() RETURNS trigger AS $$ BEGIN IF CAST(NEW." + columna +
-                           " AS TEXT) = '" + valor +
-                           "' THEN RAISE EXCEPTION 'falla de prueba'; END IF; RETURN NEW; END $$ LANGUAGE plpgsql");
+            admin->execute(
+                "CREATE FUNCTION falla_prueba() RETURNS trigger AS $$ BEGIN IF CAST(NEW." + columna +
+                " AS TEXT) = '" + valor +
+                "' THEN RAISE EXCEPTION 'falla de prueba'; END IF; RETURN NEW; END $$ LANGUAGE plpgsql");
             admin->execute("CREATE TRIGGER falla_prueba BEFORE INSERT ON " + tabla +
                            " FOR EACH ROW EXECUTE FUNCTION falla_prueba()");
         }
@@ -62,7 +62,8 @@ class ListadosTrabajo : public prueba::EmpresaTest {
 
     // ---- the sales contract's qualities
     void carga(int codigo, int cereal) {
-        prueba::fila(*admin, "CARGAS", {{"CAR_CODIGO", Value(i16(codigo))}, {"CAR_CODIGODGI", Value(i16(cereal))}});
+        prueba::fila(*admin, "CARGAS",
+                     {{"CAR_CODIGO", Value(i16(codigo))}, {"CAR_CODIGODGI", Value(i16(cereal))}});
     }
     void contrato(int numero, int cargaContrato, const char* compraVenta = "V") {
         prueba::fila(*admin, "CONTRATOS",
@@ -119,7 +120,8 @@ class ListadosTrabajo : public prueba::EmpresaTest {
     }
     db::RecordSet calidades(const std::string& pc = "PC-ANA") {
         return admin->query(
-            "SELECT * FROM LST_CALIDADESVENTA WHERE LST_NOMBREPC = ? ORDER BY LST_SUCUCARTAPORTE, LST_NUMECARTAPORTE",
+            "SELECT * FROM LST_CALIDADESVENTA WHERE LST_NOMBREPC = ? ORDER BY LST_SUCUCARTAPORTE, "
+            "LST_NUMECARTAPORTE",
             {Value(pc)});
     }
 
@@ -316,12 +318,25 @@ struct CasoCalidad {
 
 TEST_P(ListadosTrabajo, CalidadesReparteLosRubrosPorPalabraClave) {
     const std::vector<CasoCalidad> casos{
-        {"acidez de la materia grasa", 1, false, {{4, "ACIDEZ MATERIA GRASA"}}, {{2, {4, "M.G."}}, {3, {4, "ACID."}}}},
-        {"una palabra en dos grupos", 14, false, {{9, "GRANOS QUEBRADOS Y/O CHUZOS"}},
+        {"acidez de la materia grasa",
+         1,
+         false,
+         {{4, "ACIDEZ MATERIA GRASA"}},
+         {{2, {4, "M.G."}}, {3, {4, "ACID."}}}},
+        {"una palabra en dos grupos",
+         14,
+         false,
+         {{9, "GRANOS QUEBRADOS Y/O CHUZOS"}},
          {{9, {9, "G.Q.y/oCH."}}, {10, {9, "G.Q.y/oCH."}}}},
-        {"un grupo para tres rubros", 23, false, {{3, "INSECTOS"}, {5, "TIERRA"}, {8, "GRANOS VERDES"}},
+        {"un grupo para tres rubros",
+         23,
+         false,
+         {{3, "INSECTOS"}, {5, "TIERRA"}, {8, "GRANOS VERDES"}},
          {{6, {8, "G.V."}}}},
-        {"grano 17 con la opción", 17, true, {{21, "CALIBRE S.Z"}},
+        {"grano 17 con la opción",
+         17,
+         true,
+         {{21, "CALIBRE S.Z"}},
          {{9, {21, "CAL."}}, {11, {21, "CAL."}}, {14, {21, "CAL.SZ"}}}},
         {"grano 17 sin la opción", 17, false, {{21, "CALIBRE S.Z"}}, {{11, {21, "CAL."}}}},
         {"minúsculas", 1, false, {{1, "materias extrañas"}, {2, "sin palabra clave"}}, {{1, {1, "M.E."}}}},
@@ -338,8 +353,10 @@ TEST_P(ListadosTrabajo, CalidadesReparteLosRubrosPorPalabraClave) {
         std::vector<std::pair<int, double>> items;
         double porcentaje = 0.5;
         for (const auto& [codigo, descripcion] : c.rubros) {
-            if (admin->scalar("SELECT COUNT(*) FROM RUBROSOBSERVACIONES WHERE ROB_CEREAL = ? AND ROB_RUBRO = ?",
-                              {Value(i16(c.cereal)), Value(i16(codigo))})
+            if (admin
+                    ->scalar(
+                        "SELECT COUNT(*) FROM RUBROSOBSERVACIONES WHERE ROB_CEREAL = ? AND ROB_RUBRO = ?",
+                        {Value(i16(c.cereal)), Value(i16(codigo))})
                     .toInt32() == 0)
                 rubro(c.cereal, codigo, descripcion);
             items.emplace_back(codigo, porcentaje += 1);
@@ -355,8 +372,10 @@ TEST_P(ListadosTrabajo, CalidadesReparteLosRubrosPorPalabraClave) {
         for (int g = 1; g <= 30; ++g) {
             const std::string n = std::to_string(g);
             auto e = c.esperados.find(g);
-            EXPECT_EQ(rs["LST_CODIGORUBRO" + n].toInt32Or(0), e == c.esperados.end() ? 0 : e->second.first) << g;
-            EXPECT_EQ(rs["LST_ABREVIATURARUBRO" + n].toText(), e == c.esperados.end() ? "" : e->second.second) << g;
+            EXPECT_EQ(rs["LST_CODIGORUBRO" + n].toInt32Or(0), e == c.esperados.end() ? 0 : e->second.first)
+                << g;
+            EXPECT_EQ(rs["LST_ABREVIATURARUBRO" + n].toText(), e == c.esperados.end() ? "" : e->second.second)
+                << g;
             if (e == c.esperados.end()) {
                 EXPECT_EQ(rs["LST_DESCRIPCIONRUBRO" + n].toText(), "") << g;
                 EXPECT_EQ(rs["LST_PORCENTAJERUBRO" + n].toDoubleOr(0), 0.0) << g;
@@ -376,8 +395,8 @@ TEST_P(ListadosTrabajo, CalidadesUnaFilaPorCartaDePorteConSusKilos) {
     romaneo(1, 3, 0, 0);
     analisis(1, 1, 100.0, {{4, 0.8}});
     analisis(2, 3, 97.0, {});
-    contrato(2, 10);        // without tickets
-    contrato(3, 10, "C");   // a purchase
+    contrato(2, 10);       // without tickets
+    contrato(3, 10, "C");  // a purchase
     ASSERT_TRUE(grain::GenerarListadoCalidadesVenta(s(), 1, 1));
     db::RecordSet rs = calidades();
     ASSERT_EQ(rs.recordCount(), 2);
@@ -459,8 +478,14 @@ struct KilosEsperados {
 TEST_P(ListadosTrabajo, KilosVendidosClasificaOrdenesYParciales) {
     // Settled-looking orders that are not: code "OL", or number 0 (a settlement 7 of the period exists).
     parcial(7, marzo(3), "A", 700, 0);
-    orden({.numero = 1, .fecha = marzo(2), .lugar = " A Retirar ", .moneda = 2, .precioVenta = 950.5,
-           .kilos = 1000, .parcialCodigo = "OL", .parcialNumero = 7});
+    orden({.numero = 1,
+           .fecha = marzo(2),
+           .lugar = " A Retirar ",
+           .moneda = 2,
+           .precioVenta = 950.5,
+           .kilos = 1000,
+           .parcialCodigo = "OL",
+           .parcialNumero = 7});
     orden({.numero = 2, .fecha = marzo(2), .kilos = 2000, .parcialNumero = 0, .usoExportacion = "O"});
     // Settled outside the period: the order's own kilos, the settlement nowhere.
     parcial(3, db::DateTime::date(2024, 4, 5), "A", 3300, 0);
@@ -526,8 +551,11 @@ TEST_P(ListadosTrabajo, KilosVendidosReemplazaSoloLasFilasPropias) {
     for (int n = 1; n <= 12; ++n) orden({.numero = n, .fecha = marzo(n), .kilos = 100 * n});
     // A row of ANA for another load stays through every run.
     prueba::fila(*admin, "LST_KILOSVENDIDOS",
-                 {{"PAC_SUBSISTEMA", Value("GRANOS")}, {"PAC_NOMBREPC", Value("PC-ANA")}, {"PAC_CARGA", Value(i16(6))},
-                  {"PAC_CAMPANIA", Value(i16(2024))}, {"PAC_UENPRODUCTOR", Value(i16(1))}});
+                 {{"PAC_SUBSISTEMA", Value("GRANOS")},
+                  {"PAC_NOMBREPC", Value("PC-ANA")},
+                  {"PAC_CARGA", Value(i16(6))},
+                  {"PAC_CAMPANIA", Value(i16(2024))},
+                  {"PAC_UENPRODUCTOR", Value(i16(1))}});
     ASSERT_TRUE(kilosVendidos(s()));
     ASSERT_TRUE(kilosVendidos(s()));
     ASSERT_TRUE(kilosVendidos(**bea));
@@ -563,8 +591,8 @@ TEST_P(ListadosTrabajo, DiasDelPeriodo) {
         SCOPED_TRACE(std::string(c.desde) + "-" + c.hasta);
         ASSERT_TRUE(grain::GenerarDiasPeriodo(s(), c.desde, c.hasta));
         std::vector<std::string> dias;
-        db::RecordSet rs =
-            admin->query("SELECT LST_FECHA FROM LST_DIASPERIODO WHERE LST_NOMBREPC = 'PC-ANA' ORDER BY LST_FECHA");
+        db::RecordSet rs = admin->query(
+            "SELECT LST_FECHA FROM LST_DIASPERIODO WHERE LST_NOMBREPC = 'PC-ANA' ORDER BY LST_FECHA");
         for (rs.moveFirst(); !rs.eof(); rs.moveNext()) dias.push_back(rs["LST_FECHA"].toText());
         EXPECT_EQ(dias, c.dias);
     }
@@ -591,7 +619,7 @@ TEST_P(ListadosTrabajo, ExplotacionesRangosYDeshabilitadas) {
     explotacion(150, 9, 0);
     explotacion(150, 7, std::nullopt);  // a null disabled flag
     explotacion(200, 1, 0);
-    explotacion(150, 3, 1);             // disabled
+    explotacion(150, 3, 1);  // disabled
     for (auto [c, e] : {std::pair{100, 5}, {150, 9}, {150, 7}, {200, 1}, {150, 3}}) {
         presupuesto(c, e, 1000.0 + e);
         compraCITI(c * 10 + e, c, e, 50.0);
@@ -601,11 +629,13 @@ TEST_P(ListadosTrabajo, ExplotacionesRangosYDeshabilitadas) {
     // One range of keys: farm 9 of account 150 inside, the null and the disabled flags out.
     grain::GenerarMasterPlanComparativo(s(), rango(5, 1));
     db::RecordSet rs = admin->query(
-        "SELECT CUENTAMAE, SUBCUENTA, AFECTACION, GRUPODELCOMPROBANTE, FECHA FROM LST_EP1MASTERPLANCOMPARATIVO "
+        "SELECT CUENTAMAE, SUBCUENTA, AFECTACION, GRUPODELCOMPROBANTE, FECHA FROM "
+        "LST_EP1MASTERPLANCOMPARATIVO "
         "WHERE NOMBREPC = 'PC-ANA' ORDER BY CUENTAMAE, SUBCUENTA, COALESCE(AFECTACION, '')");
     std::vector<std::string> listadas;
     for (rs.moveFirst(); !rs.eof(); rs.moveNext()) {
-        listadas.push_back(rs["CUENTAMAE"].toText() + "-" + rs["SUBCUENTA"].toText() + rs["AFECTACION"].toText());
+        listadas.push_back(rs["CUENTAMAE"].toText() + "-" + rs["SUBCUENTA"].toText() +
+                           rs["AFECTACION"].toText());
         EXPECT_EQ(rs["GRUPODELCOMPROBANTE"].toInt32(), -1);
         EXPECT_EQ(rs["FECHA"].toText(), "19000101");
     }
@@ -617,9 +647,10 @@ TEST_P(ListadosTrabajo, ExplotacionesRangosYDeshabilitadas) {
     EXPECT_EQ(filas("LST_EP1CONSUMOS", "NOMBREPC", "PC-ANA"), 0);
     grain::GenerarConsumosExplotaciones(s(), rango(1, 9));
     EXPECT_EQ(filas("LST_EP1CONSUMOS", "NOMBREPC", "PC-ANA"), 5);
-    EXPECT_EQ(contar("SELECT COUNT(*) FROM LST_EP1CONSUMOS WHERE NOMBREPC = 'PC-ANA' AND GRUPODELCOMPROBANTE = -2 "
-                     "AND IMPORTEPESOS = 50 AND IMPORTEDOLAR = 50 AND CAMBIO = 1 AND RENGLON = 1"),
-              5);
+    EXPECT_EQ(
+        contar("SELECT COUNT(*) FROM LST_EP1CONSUMOS WHERE NOMBREPC = 'PC-ANA' AND GRUPODELCOMPROBANTE = -2 "
+               "AND IMPORTEPESOS = 50 AND IMPORTEDOLAR = 50 AND CAMBIO = 1 AND RENGLON = 1"),
+        5);
     // Another workstation's run leaves ANA's rows.
     grain::GenerarConsumosExplotaciones(**bea, rango(1, 2));
     EXPECT_EQ(filas("LST_EP1CONSUMOS", "NOMBREPC", "PC-ANA"), 5);
@@ -630,10 +661,12 @@ TEST_P(ListadosTrabajo, ExplotacionesImportesEnDolares) {
     prueba::cuenta(*admin, 1, 100);
     explotacion(100, 5, 0);
     prueba::fila(*admin, "EP1MODELOPRESENTACIONGRUPOCBTE",
-                 {{"GC1_TIPOCBTE", Value("FA")}, {"GC1_CODIGOCBTE", Value("FAC")},
+                 {{"GC1_TIPOCBTE", Value("FA")},
+                  {"GC1_CODIGOCBTE", Value("FAC")},
                   {"GC1_GRUPODELCOMPROBANTE", Value(i16(0))}});
     prueba::fila(*admin, "IECAMBIOSDIARIOS",
-                 {{"CMD_MONEDA", Value(i16(2))}, {"CMD_FECHA", Value(db::DateTime::date(2024, 3, 1))},
+                 {{"CMD_MONEDA", Value(i16(2))},
+                  {"CMD_FECHA", Value(db::DateTime::date(2024, 3, 1))},
                   {"CMD_CAMBIO", Value(1000.0)}});
     // In pesos before any rate: rate 1. In pesos after the rate of March: 25 / 1000 = 0.025, to even.
     // In dollars: its own rate, 100 / 800 = 0.125, rounded away from zero.
@@ -649,7 +682,8 @@ TEST_P(ListadosTrabajo, ExplotacionesImportesEnDolares) {
     for (const Caso& c : {Caso{1, 1, 25, 25}, Caso{2, 1000, 0.02, 25}, Caso{3, 800, 0.13, 100}}) {
         SCOPED_TRACE(c.numero);
         db::RecordSet m = admin->query(
-            "SELECT CAMBIO, IMPORTEREAL, AFECTACION, NIVEL0 FROM LST_EP1MASTERPLANCOMPARATIVO WHERE NOMBREPC = "
+            "SELECT CAMBIO, IMPORTEREAL, AFECTACION, NIVEL0 FROM LST_EP1MASTERPLANCOMPARATIVO WHERE NOMBREPC "
+            "= "
             "'PC-ANA' AND NUMERO = ?",
             {Value(c.numero)});
         ASSERT_EQ(m.recordCount(), 1);
@@ -658,7 +692,8 @@ TEST_P(ListadosTrabajo, ExplotacionesImportesEnDolares) {
         EXPECT_EQ(m["AFECTACION"].toText(), "H");
         EXPECT_EQ(m["NIVEL0"].toInt32(), 0);  // the article has no levels
         db::RecordSet k = admin->query(
-            "SELECT CAMBIO, IMPORTEDOLAR, IMPORTEPESOS FROM LST_EP1CONSUMOS WHERE NOMBREPC = 'PC-ANA' AND NUMERO = ?",
+            "SELECT CAMBIO, IMPORTEDOLAR, IMPORTEPESOS FROM LST_EP1CONSUMOS WHERE NOMBREPC = 'PC-ANA' AND "
+            "NUMERO = ?",
             {Value(c.numero)});
         ASSERT_EQ(k.recordCount(), 1);
         EXPECT_DOUBLE_EQ(k["CAMBIO"].toDouble(), c.cambio);
@@ -683,8 +718,9 @@ TEST_P(ListadosTrabajo, ClaveDeExplotacionIgualEnAmbosMotores) {
         EXPECT_EQ(admin->scalar("SELECT " + c.funcion("CAST(? AS INTEGER)"), {c.valor}).toText(), c.texto);
     }
     EXPECT_EQ(grain::ClaveExplotacion(1, 150, 9), "00100015000009");
-    EXPECT_EQ(admin->scalar("SELECT " + grain::formatcon003ceros("1") + " || " + grain::formatcon006ceros("150") +
-                            " || " + grain::formatcon005ceros("9"))
+    EXPECT_EQ(admin
+                  ->scalar("SELECT " + grain::formatcon003ceros("1") + " || " +
+                           grain::formatcon006ceros("150") + " || " + grain::formatcon005ceros("9"))
                   .toText(),
               grain::ClaveExplotacion(1, 150, 9));
 }

@@ -155,19 +155,12 @@ const Tabla& tablaGrano17(bool alternativa) {
                               {11, "CALIBRE", "CAL."},
                               {12, "PROTEINAS", "PROT."},
                               {14, "HUMEDAD", "HUM."}};
-    static const Tabla alternativo{{1, "PESO HECT", "P.H."},
-                                   {2, "MATERIAS EXTRA", "M.E."},
-                                   {3, "GRANOS P/P", "G.P.P."},
-                                   {4, "CAPACIDAD GERMIN", "C.G."},
-                                   {5, "BAJO ZARANDA", "B.Z."},
-                                   {6, "PROTEINA", "PROT."},
-                                   {7, "GRANOS Q/P", "G.Q."},
-                                   {8, "HUMED", "HUM."},
-                                   {9, "CALIBRE", "CAL."},
-                                   {10, "PAR.PEL.", "G.P.P.SC"},
-                                   {11, "CALIBRE", "CAL."},
-                                   {12, "ZAR.2.2", "ZAR.2.2"},
-                                   {14, "CALIBRE S.Z", "CAL.SZ"}};
+    static const Tabla alternativo{
+        {1, "PESO HECT", "P.H."},        {2, "MATERIAS EXTRA", "M.E."}, {3, "GRANOS P/P", "G.P.P."},
+        {4, "CAPACIDAD GERMIN", "C.G."}, {5, "BAJO ZARANDA", "B.Z."},   {6, "PROTEINA", "PROT."},
+        {7, "GRANOS Q/P", "G.Q."},       {8, "HUMED", "HUM."},          {9, "CALIBRE", "CAL."},
+        {10, "PAR.PEL.", "G.P.P.SC"},    {11, "CALIBRE", "CAL."},       {12, "ZAR.2.2", "ZAR.2.2"},
+        {14, "CALIBRE S.Z", "CAL.SZ"}};
     return alternativa ? alternativo : normal;
 }
 
@@ -215,8 +208,10 @@ std::string netos(const char* lado) {
 
 std::string consulta() {
     return "SELECT C.CTO_UENCONTRATO, C.CTO_NUMEROCONTRATO, G.CAR_CODIGODGI, " +
-           db::zeroPadded("S.SAL_SUCUCARTAPORTE", 4) + " || '-' || " + db::zeroPadded("S.SAL_NUMECARTAPORTE", 8) +
-           " AS CARTAPORTE, COALESCE(A.AVC_GRADO, 0) AS GRADO, COALESCE(A.AVC_FACTOR, 0) AS FACTOR, R.AVR_ITEM, "
+           db::zeroPadded("S.SAL_SUCUCARTAPORTE", 4) + " || '-' || " +
+           db::zeroPadded("S.SAL_NUMECARTAPORTE", 8) +
+           " AS CARTAPORTE, COALESCE(A.AVC_GRADO, 0) AS GRADO, COALESCE(A.AVC_FACTOR, 0) AS FACTOR, "
+           "R.AVR_ITEM, "
            "COALESCE(S.SAL_SUCUCARTAPORTE, 0) AS SUCURSALCARTAPORTE, COALESCE(S.SAL_NUMECARTAPORTE, 0) AS "
            "NUMEROCARTAPORTE, " +
            netos("SALIDA") + " AS KILOSSALIDA, " + netos("DESCARGA") +
@@ -240,9 +235,10 @@ const char* const kErrorBorrar = "Hubo un Error al Intentar Borrar registros de 
 bool BorrarListadoCalidadesVenta(data::Session& s, const std::string& subsistema, const std::string& nombrePC,
                                  data::ConexionADO* cn) {
     try {
-        s.GLO_SQLADO.ExecCmdSql(cn ? *cn : s.GLO_ConexionADO,
-                                "DELETE FROM LST_CALIDADESVENTA WHERE LST_SUBSISTEMA = ? AND LST_NOMBREPC = ?",
-                                {Value(subsistema), Value(nombrePC)});
+        s.GLO_SQLADO.ExecCmdSql(
+            cn ? *cn : s.GLO_ConexionADO,
+            "DELETE FROM LST_CALIDADESVENTA WHERE LST_SUBSISTEMA = ? AND LST_NOMBREPC = ?",
+            {Value(subsistema), Value(nombrePC)});
         return true;
     } catch (const std::exception&) {
         return false;
@@ -300,8 +296,8 @@ bool GenerarListadoCalidadesVenta(data::Session& s, std::int16_t uenContrato, st
         t.commit();
         return true;
     } catch (const std::exception& e) {
-        s.host.msgBox(std::string("No se pudo preparar el listado de calidades: ") + e.what(), ui::msg::Critical,
-                      kTitulo);
+        s.host.msgBox(std::string("No se pudo preparar el listado de calidades: ") + e.what(),
+                      ui::msg::Critical, kTitulo);
         return false;
     }
 }

@@ -18,19 +18,34 @@ constexpr const char* kARetirar = "A Retirar";
 constexpr std::int16_t kDolar = 2;
 
 const std::vector<std::string>& columnasKilosVendidos() {
-    static const std::vector<std::string> c{
-        "PAC_SUBSISTEMA",          "PAC_NOMBREPC",          "PAC_UENPRODUCTOR",        "PAC_CODIGOPRODUCTOR",
-        "PAC_CARGA",               "PAC_CAMPANIA",          "PAC_FECHA",               "PAC_TIPOCOMPROBANTE",
-        "PAC_CODIGOCOMPROBANTE",   "PAC_LETRACOMPROBANTE",  "PAC_SUCURSALCOMPROBANTE", "PAC_NUMEROCOMPROBANTE",
-        "PAC_MONEDA",              "PAC_COTIZACIONMONEDA",  "PAC_PRECIOREFERENCIA",    "PAC_KILOSVENDIDOSCHACRA",
-        "PAC_KILOSVENDIDOSCANJE",  "PAC_KILOSVENDIDOSDISPONIBLE", "PAC_DETALLE",       "PAC_TIPODISPONIBLE"};
+    static const std::vector<std::string> c{"PAC_SUBSISTEMA",
+                                            "PAC_NOMBREPC",
+                                            "PAC_UENPRODUCTOR",
+                                            "PAC_CODIGOPRODUCTOR",
+                                            "PAC_CARGA",
+                                            "PAC_CAMPANIA",
+                                            "PAC_FECHA",
+                                            "PAC_TIPOCOMPROBANTE",
+                                            "PAC_CODIGOCOMPROBANTE",
+                                            "PAC_LETRACOMPROBANTE",
+                                            "PAC_SUCURSALCOMPROBANTE",
+                                            "PAC_NUMEROCOMPROBANTE",
+                                            "PAC_MONEDA",
+                                            "PAC_COTIZACIONMONEDA",
+                                            "PAC_PRECIOREFERENCIA",
+                                            "PAC_KILOSVENDIDOSCHACRA",
+                                            "PAC_KILOSVENDIDOSCANJE",
+                                            "PAC_KILOSVENDIDOSDISPONIBLE",
+                                            "PAC_DETALLE",
+                                            "PAC_TIPODISPONIBLE"};
     return c;
 }
 
 // The columns of a settlement the listing reads, with its two classification facts: a final
 // certificate dated after the period and a barter note on it.
 std::string columnasParcial() {
-    return "P.PAC_TIPOCOMPROBANTE, P.PAC_CODIGOCOMPROBANTE, P.PAC_LETRACOMPROBANTE, P.PAC_SUCURSALCOMPROBANTE, "
+    return "P.PAC_TIPOCOMPROBANTE, P.PAC_CODIGOCOMPROBANTE, P.PAC_LETRACOMPROBANTE, "
+           "P.PAC_SUCURSALCOMPROBANTE, "
            "P.PAC_NUMEROCOMPROBANTE, P.PAC_UENPRODUCTOR, P.PAC_CODIGOPRODUCTOR, P.PAC_CARGA, P.PAC_CAMPANIA, "
            "P.PAC_FECHA, P.PAC_ESTADO, P.PAC_PRECIOQUINTAL, P.PAC_KILOS, P.PAC_KILOSFINAL, P.PAC_DETALLE, "
            "CASE WHEN EXISTS (SELECT 1 FROM CERTIFICADOSFINAL F WHERE F.CYF_TIPOCOMPROBANTEPARCIAL = "
@@ -39,9 +54,12 @@ std::string columnasParcial() {
            "P.PAC_SUCURSALCOMPROBANTE AND F.CYF_NUMEROCOMPROBANTEPARCIAL = P.PAC_NUMEROCOMPROBANTE AND "
            "F.CYF_UENPRODUCTOR = P.PAC_UENPRODUCTOR AND F.CYF_CODIGOPRODUCTOR = P.PAC_CODIGOPRODUCTOR AND "
            "F.CYF_FECHAOPERACION >= ?) THEN 1 ELSE 0 END AS FINALPOSTERIOR, "
-           "CASE WHEN EXISTS (SELECT 1 FROM NOTACANJECABEZA N WHERE N.CNC_PARCIALTIPO = P.PAC_TIPOCOMPROBANTE AND "
-           "N.CNC_PARCIALCODIGO = P.PAC_CODIGOCOMPROBANTE AND N.CNC_PARCIALLETRA = P.PAC_LETRACOMPROBANTE AND "
-           "N.CNC_PARCIALSUCURSAL = P.PAC_SUCURSALCOMPROBANTE AND N.CNC_PARCIALNUMERO = P.PAC_NUMEROCOMPROBANTE "
+           "CASE WHEN EXISTS (SELECT 1 FROM NOTACANJECABEZA N WHERE N.CNC_PARCIALTIPO = "
+           "P.PAC_TIPOCOMPROBANTE AND "
+           "N.CNC_PARCIALCODIGO = P.PAC_CODIGOCOMPROBANTE AND N.CNC_PARCIALLETRA = P.PAC_LETRACOMPROBANTE "
+           "AND "
+           "N.CNC_PARCIALSUCURSAL = P.PAC_SUCURSALCOMPROBANTE AND N.CNC_PARCIALNUMERO = "
+           "P.PAC_NUMEROCOMPROBANTE "
            "AND N.CNC_CODIGOUENCTA = P.PAC_UENPRODUCTOR AND N.CNC_CODIGOMAE = P.PAC_CODIGOPRODUCTOR) THEN 1 "
            "ELSE 0 END AS CANJE FROM PARCIALCOMPRA P";
 }
@@ -128,11 +146,12 @@ bool BorrarListadoKilosVendidos(data::Session& s, const std::string& subsistema,
                                 std::int16_t uenDesde, std::int16_t uenHasta, std::int16_t carga,
                                 std::int16_t campania, data::ConexionADO* cn) {
     try {
-        s.GLO_SQLADO.ExecCmdSql(cn ? *cn : s.GLO_ConexionADO,
-                                "DELETE FROM LST_KILOSVENDIDOS WHERE PAC_SUBSISTEMA = ? AND PAC_NOMBREPC = ? AND "
-                                "PAC_CARGA = ? AND PAC_CAMPANIA = ? AND PAC_UENPRODUCTOR BETWEEN ? AND ?",
-                                {Value(subsistema), Value(nombrePC), Value(carga), Value(campania), Value(uenDesde),
-                                 Value(uenHasta)});
+        s.GLO_SQLADO.ExecCmdSql(
+            cn ? *cn : s.GLO_ConexionADO,
+            "DELETE FROM LST_KILOSVENDIDOS WHERE PAC_SUBSISTEMA = ? AND PAC_NOMBREPC = ? AND "
+            "PAC_CARGA = ? AND PAC_CAMPANIA = ? AND PAC_UENPRODUCTOR BETWEEN ? AND ?",
+            {Value(subsistema), Value(nombrePC), Value(carga), Value(campania), Value(uenDesde),
+             Value(uenHasta)});
         return true;
     } catch (const std::exception&) {
         return false;
@@ -140,29 +159,45 @@ bool BorrarListadoKilosVendidos(data::Session& s, const std::string& subsistema,
 }
 
 bool AgregarRenglonKilosVendidos(data::Session& s, db::Statement& inserta, const RenglonKilosVendidos& r) {
-    inserta.execute({Value(s.GLO_Subsistema), Value(s.GLO_NombrePC), Value(r.uenProductor),
-                     Value(r.codigoProductor), Value(r.carga), Value(r.campania), Value(r.fecha.yyyymmdd()),
-                     texto(r.tipo), texto(r.codigo), texto(r.letra), Value(r.sucursal), Value(r.numero),
-                     Value(r.moneda), r.cotizacion, r.precioReferencia, Value(r.kilosChacra), Value(r.kilosCanje),
-                     Value(r.kilosDisponible), r.detalle, texto(r.tipoDisponible)});
+    inserta.execute({Value(s.GLO_Subsistema),
+                     Value(s.GLO_NombrePC),
+                     Value(r.uenProductor),
+                     Value(r.codigoProductor),
+                     Value(r.carga),
+                     Value(r.campania),
+                     Value(r.fecha.yyyymmdd()),
+                     texto(r.tipo),
+                     texto(r.codigo),
+                     texto(r.letra),
+                     Value(r.sucursal),
+                     Value(r.numero),
+                     Value(r.moneda),
+                     r.cotizacion,
+                     r.precioReferencia,
+                     Value(r.kilosChacra),
+                     Value(r.kilosCanje),
+                     Value(r.kilosDisponible),
+                     r.detalle,
+                     texto(r.tipoDisponible)});
     return true;
 }
 
-bool GenerarListadoKilosVendidos(data::Session& s, std::int16_t uenDesde, std::int16_t uenHasta, std::int16_t carga,
-                                 std::int16_t campania, const db::DateTime& primerDia,
+bool GenerarListadoKilosVendidos(data::Session& s, std::int16_t uenDesde, std::int16_t uenHasta,
+                                 std::int16_t carga, std::int16_t campania, const db::DateTime& primerDia,
                                  const db::DateTime& ultimoDia) {
     const Value desde(primerDia.dateOnly()), hasta(ultimoDia.dateOnly());
     const Value despues(DiaSiguiente(ultimoDia.dateOnly()));
     try {
         data::ConexionADO& cn = ConexionTablaTrabajo(s);
         db::Transaction t(*cn);
-        if (!BorrarListadoKilosVendidos(s, s.GLO_Subsistema, s.GLO_NombrePC, uenDesde, uenHasta, carga, campania,
-                                        &cn)) {
+        if (!BorrarListadoKilosVendidos(s, s.GLO_Subsistema, s.GLO_NombrePC, uenDesde, uenHasta, carga,
+                                        campania, &cn)) {
             s.host.msgBox("Hubo un Error al Intentar Borrar registros de la tabla LST_KILOSVENDIDOS",
                           ui::msg::Exclamation, kTitulo);
             return false;
         }
-        const std::unique_ptr<db::Statement> inserta = PrepararInsercion(cn, "LST_KILOSVENDIDOS", columnasKilosVendidos());
+        const std::unique_ptr<db::Statement> inserta =
+            PrepararInsercion(cn, "LST_KILOSVENDIDOS", columnasKilosVendidos());
         // The orders of the period, each as itself or as the settlement of the period that settled it.
         db::RecordSet ordenes;
         s.GLO_SQLADO.GetRS(ordenes, s.GLO_ConexionADO,
@@ -185,26 +220,26 @@ bool GenerarListadoKilosVendidos(data::Session& s, std::int16_t uenDesde, std::i
                                     ordenes["ORD_PARCIALNUMERO"], ordenes["ORD_PRODUCTORUEN"],
                                     ordenes["ORD_PRODUCTORCODIGO"], desde, hasta});
             const RenglonKilosVendidos r =
-                !parcial.eof()
-                    ? renglonParcial(parcial, ordenes["ORD_LUGARCEREAL"].toText(), tipoDisponible)
-                    : renglonOrden(ordenes, tipoDisponible);
+                !parcial.eof() ? renglonParcial(parcial, ordenes["ORD_LUGARCEREAL"].toText(), tipoDisponible)
+                               : renglonOrden(ordenes, tipoDisponible);
             AgregarRenglonKilosVendidos(s, *inserta, r);
         }
         // The settlements of the period that no order of the load and campaign names, whatever its date.
         db::RecordSet sinOrden;
-        s.GLO_SQLADO.GetRS(sinOrden, s.GLO_ConexionADO,
-                           "SELECT " + columnasParcial() +
-                               " WHERE P.PAC_CAMPANIA = ? AND P.PAC_CARGA = ? AND P.PAC_UENPRODUCTOR BETWEEN ? AND "
-                               "? AND P.PAC_FECHA BETWEEN ? AND ? AND NOT EXISTS (SELECT 1 FROM ORDENCOMPRACEREAL O "
-                               "WHERE O.ORD_PARCIALTIPO = P.PAC_TIPOCOMPROBANTE AND O.ORD_PARCIALCODIGO = "
-                               "P.PAC_CODIGOCOMPROBANTE AND O.ORD_PARCIALLETRA = P.PAC_LETRACOMPROBANTE AND "
-                               "O.ORD_PARCIALSUCURSAL = P.PAC_SUCURSALCOMPROBANTE AND O.ORD_PARCIALNUMERO = "
-                               "P.PAC_NUMEROCOMPROBANTE AND O.ORD_CARGA = P.PAC_CARGA AND O.ORD_CAMPANIA = "
-                               "P.PAC_CAMPANIA AND O.ORD_PRODUCTORUEN = P.PAC_UENPRODUCTOR AND "
-                               "O.ORD_PRODUCTORCODIGO = P.PAC_CODIGOPRODUCTOR) "
-                               "ORDER BY P.PAC_FECHA, P.PAC_TIPOCOMPROBANTE, P.PAC_SUCURSALCOMPROBANTE, "
-                               "P.PAC_NUMEROCOMPROBANTE",
-                           {despues, Value(campania), Value(carga), Value(uenDesde), Value(uenHasta), desde, hasta});
+        s.GLO_SQLADO.GetRS(
+            sinOrden, s.GLO_ConexionADO,
+            "SELECT " + columnasParcial() +
+                " WHERE P.PAC_CAMPANIA = ? AND P.PAC_CARGA = ? AND P.PAC_UENPRODUCTOR BETWEEN ? AND "
+                "? AND P.PAC_FECHA BETWEEN ? AND ? AND NOT EXISTS (SELECT 1 FROM ORDENCOMPRACEREAL O "
+                "WHERE O.ORD_PARCIALTIPO = P.PAC_TIPOCOMPROBANTE AND O.ORD_PARCIALCODIGO = "
+                "P.PAC_CODIGOCOMPROBANTE AND O.ORD_PARCIALLETRA = P.PAC_LETRACOMPROBANTE AND "
+                "O.ORD_PARCIALSUCURSAL = P.PAC_SUCURSALCOMPROBANTE AND O.ORD_PARCIALNUMERO = "
+                "P.PAC_NUMEROCOMPROBANTE AND O.ORD_CARGA = P.PAC_CARGA AND O.ORD_CAMPANIA = "
+                "P.PAC_CAMPANIA AND O.ORD_PRODUCTORUEN = P.PAC_UENPRODUCTOR AND "
+                "O.ORD_PRODUCTORCODIGO = P.PAC_CODIGOPRODUCTOR) "
+                "ORDER BY P.PAC_FECHA, P.PAC_TIPOCOMPROBANTE, P.PAC_SUCURSALCOMPROBANTE, "
+                "P.PAC_NUMEROCOMPROBANTE",
+            {despues, Value(campania), Value(carga), Value(uenDesde), Value(uenHasta), desde, hasta});
         for (sinOrden.moveFirst(); !sinOrden.eof(); sinOrden.moveNext())
             AgregarRenglonKilosVendidos(s, *inserta, renglonParcial(sinOrden, std::nullopt, "A"));
         t.commit();

@@ -31,8 +31,9 @@ struct RenglonKilosVendidos {
 // For one load and campaign, the producers of a UEN range and a period of operation dates: every order
 // (settled or not) and every settlement of the period without order. True when the rows were committed;
 // false, with the workstation's earlier rows kept, after a failure (its box shown).
-bool GenerarListadoKilosVendidos(data::Session& s, std::int16_t uenDesde, std::int16_t uenHasta, std::int16_t carga,
-                                 std::int16_t campania, const db::DateTime& primerDia, const db::DateTime& ultimoDia);
+bool GenerarListadoKilosVendidos(data::Session& s, std::int16_t uenDesde, std::int16_t uenHasta,
+                                 std::int16_t carga, std::int16_t campania, const db::DateTime& primerDia,
+                                 const db::DateTime& ultimoDia);
 // Deletes the module's and workstation's rows of the load, campaign and UEN range (on `cn` when given,
 // inside the caller's transaction). False on an error, after the gateway's box.
 bool BorrarListadoKilosVendidos(data::Session& s, const std::string& subsistema, const std::string& nombrePC,
