@@ -3,7 +3,6 @@
 #include "grain/library/CalidadesVenta.h"
 #include "grain/library/ExplotacionesPropias.h"
 #include "grain/library/KilosVendidos.h"
-#include "tests/support/CatalogoConFalla.h"
 #include "tests/support/Empresa.h"
 #include "tests/support/Scratch.h"
 
@@ -45,8 +44,9 @@ class ListadosTrabajo : public prueba::EmpresaTest {
     // A trigger that refuses the insert of the row whose `columna` is `valor` (a text column).
     void fallaEnInsercion(const std::string& tabla, const std::string& columna, const std::string& valor) {
         if (admin->engine() == db::Engine::SQLite) {
-            admin->execute("CREATE TRIGGER FALLA_PRUEBA BEFORE INSERT ON " + tabla + " WHEN NEW." + columna +
-                           " = '" + valor + "' BEGIN SELECT RAISE(ABORT, 'falla de prueba'); END");
+            admin->execute("CREATE TRIGGER FALLA_PRUEBA BEFORE INSERT ON " + tabla + " WHEN CAST(NEW." +
+                           columna + " AS TEXT) = '" + valor +
+                           "' BEGIN SELECT RAISE(ABORT, 'falla de prueba'); END");
         } else {
             admin->execute(
                 "CREATE FUNCTION falla_prueba() RETURNS trigger AS $$ BEGIN IF CAST(NEW." + columna +
@@ -394,7 +394,7 @@ TEST_P(ListadosTrabajo, CalidadesUnaFilaPorCartaDePorteConSusKilos) {
     romaneo(1, 2, 3, 500);
     romaneo(1, 3, 0, 0);
     analisis(1, 1, 100.0, {{4, 0.8}});
-    analisis(2, 3, 97.0, {});
+    analisis(2, 3, 97.0, {{5, 0.1}});
     contrato(2, 10);       // without tickets
     contrato(3, 10, "C");  // a purchase
     ASSERT_TRUE(grain::GenerarListadoCalidadesVenta(s(), 1, 1));
@@ -449,8 +449,7 @@ TEST_P(ListadosTrabajo, CalidadesCadaEstacionLasSuyasYUnaFallaNoBorraNada) {
               12);
 
     // The tenth insert of ANA's next run fails: its box, and ANA's rows of contract 1 stay.
-    prueba::CatalogoConFallaEn falla("Alta_LST_CalidadesVenta", 10, 547);
-    s().Catalogo = falla.get();
+    fallaEnInsercion("LST_CALIDADESVENTA", "LST_NUMECARTAPORTE", "10");
     ana->host.answer(ui::MsgResult::OK);
     EXPECT_FALSE(grain::GenerarListadoCalidadesVenta(s(), 1, 2));
     EXPECT_EQ(contar("SELECT COUNT(*) FROM LST_CALIDADESVENTA WHERE LST_NOMBREPC = 'PC-ANA' AND "
