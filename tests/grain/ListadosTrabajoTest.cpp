@@ -12,6 +12,7 @@
 #include <map>
 #include <optional>
 #include <string>
+#include <tuple>
 #include <vector>
 
 namespace {
@@ -699,6 +700,150 @@ TEST_P(ListadosTrabajo, ExplotacionesImportesEnDolares) {
         EXPECT_DOUBLE_EQ(k["IMPORTEDOLAR"].toDouble(), c.dolares);
         EXPECT_DOUBLE_EQ(k["IMPORTEPESOS"].toDouble(), c.pesos);
     }
+}
+
+TEST_P(ListadosTrabajo, ExplotacionesRamasDelPlanYDelConsumo) {
+    prueba::cuenta(*admin, 1, 100);
+    carga(7, 19);
+    explotacion(100, 5, 0, 1);
+    explotacion(100, 6, 0, 1);  // of classifier 1 without crop data: grain 0
+    prueba::fila(*admin, "EP1SUBCUENTAS",
+                 {{"SC1_CODIGOUENCTA", Value(i16(1))},
+                  {"SC1_CODIGOMAE", Value(100)},
+                  {"SC1_CODIGOEXP", Value(5)},
+                  {"SC1_CARGA", Value(i16(7))},
+                  {"SC1_CAMPANIA", Value(i16(2024))},
+                  {"SC1_HECTAREAS", Value(50.0)},
+                  {"SC1_HECTAREASSEMBRADAS", Value(40.0)}});
+    for (auto [tipo, codigo, grupo] : {std::tuple{"FA", "FB", 1}, {"FA", "FCH", 3}, {"LP", "LP", 4}})
+        prueba::fila(*admin, "EP1MODELOPRESENTACIONGRUPOCBTE",
+                     {{"GC1_TIPOCBTE", Value(tipo)},
+                      {"GC1_CODIGOCBTE", Value(codigo)},
+                      {"GC1_GRUPODELCOMPROBANTE", Value(i16(grupo))}});
+    for (auto [codigo, afectacion] : {std::pair{"FB", "D"}, {"FCH", "H"}})
+        prueba::fila(*admin, "IETCOMPROBTCODIGO",
+                     {{"TCC_TIPO", Value("FA")},
+                      {"TCC_CODIGO", Value(codigo)},
+                      {"TCC_AFECTACION", Value(afectacion)}});
+    // Group 1 lines with their internal tax, of both farms; an invoice whose journal entry holds a drying
+    // charge; a purchase settlement with its commission at its own rate.
+    factura(10, 100, 5, db::DateTime::date(2024, 5, 10), 1, 1.0, 2, 100);
+    factura(11, 100, 6, db::DateTime::date(2024, 5, 10), 1, 1.0, 1, 70);
+    factura(20, 100, 5, db::DateTime::date(2024, 5, 11), 1, 1.0, 1, 30);
+    admin->execute(
+        "UPDATE FACTURAVENTACABEZA SET FVE_CODIGOCOMPROBANTE = 'FB' WHERE FVE_NUMEROCOMPROBANTE IN (10, 11)");
+    admin->execute(
+        "UPDATE FACTURAVENTARENGLON SET RVE_CODIGOCOMPROBANTE = 'FB', RVE_VALORIMPUESTO1 = 5 WHERE "
+        "RVE_NUMEROCOMPROBANTE IN (10, 11)");
+    admin->execute(
+        "UPDATE FACTURAVENTACABEZA SET FVE_CODIGOCOMPROBANTE = 'FCH', FVE_SUCURSAL = 1, FVE_ASIENTO = 77 "
+        "WHERE FVE_NUMEROCOMPROBANTE = 20");
+    admin->execute(
+        "UPDATE FACTURAVENTARENGLON SET RVE_CODIGOCOMPROBANTE = 'FCH' WHERE RVE_NUMEROCOMPROBANTE = 20");
+    auto asiento = [&](int numero, int secuencia, const char* clave, double total, const char* columna) {
+        prueba::fila(*admin, "IECTBASIENTODET",
+                     {{"ASD_SUCURSAL", Value(i16(1))},
+                      {"ASD_NUMEROASIENTOINT", Value(numero)},
+                      {"ASD_NROSECUENCIA", Value(secuencia)},
+                      {"ASD_CLAVELOGICAMODELO", Value(clave)},
+                      {"ASD_TOTALMONEDA", Value(total)},
+                      {"ASD_COLUMNA", Value(columna)}});
+    };
+    asiento(77, 1, "SECADO", 30, "D");
+    asiento(77, 2, "OTRO", 99, "D");
+    asiento(88, 1, "COMISION", 10, "H");
+    parcial(30, db::DateTime::date(2024, 6, 1), "A", 1000, 0);
+    admin->execute(
+        "UPDATE PARCIALCOMPRA SET PAC_CODIGOAGP = 5, PAC_SUCURSAL = 1, PAC_ASIENTO = 88, PAC_MONEDA = 1, "
+        "PAC_CAMBIO = 4 WHERE PAC_NUMEROCOMPROBANTE = 30");
+    // A partial sales settlement: its dollars from its first line.
+    prueba::fila(*admin, "PARCIALCABEZA",
+                 {{"PAV_TIPOCOMPROBANTE", Value("DI")},
+                  {"PAV_CODIGOCOMPROBANTE", Value("LQVTA")},
+                  {"PAV_LETRACOMPROBANTE", Value("A")},
+                  {"PAV_SUCURSALCOMPROBANTE", Value(i16(1))},
+                  {"PAV_NUMEROCOMPROBANTE", Value(40)},
+                  {"PAV_FECHA", Value(db::DateTime::date(2024, 7, 1))},
+                  {"PAV_CODIGOUENCTA", Value(i16(1))},
+                  {"PAV_CODIGOMAE", Value(100)},
+                  {"PAV_CODIGOAGP", Value(5)},
+                  {"PAV_MONEDA", Value(i16(1))},
+                  {"PAV_CAMBIO", Value(1.0)},
+                  {"PAV_IMPORTETOTAL", Value(60.5)}});
+    for (auto [renglon, cantidad] : {std::pair{1, 10.0}, {2, 99.0}})
+        prueba::fila(*admin, "PARCIALRENGLON",
+                     {{"PVR_TIPOCOMPROBANTE", Value("DI")},
+                      {"PVR_CODIGOCOMPROBANTE", Value("LQVTA")},
+                      {"PVR_LETRACOMPROBANTE", Value("A")},
+                      {"PVR_SUCURSALCOMPROBANTE", Value(i16(1))},
+                      {"PVR_NUMEROCOMPROBANTE", Value(40)},
+                      {"PVR_RENGLON", Value(i16(renglon))},
+                      {"PVR_CANTIDAD", Value(cantidad)},
+                      {"PVR_PRECIOVENTA", Value(5.0)}});
+
+    grain::GenerarMasterPlanComparativo(s(), rango(1, 9));
+    struct Plan {
+        int numero, grupo, n0, n1, n2, n3;
+        const char* afectacion;
+        double cambio, importe;
+    };
+    for (const Plan& p : {Plan{10, 1, 2, 1, 1, 0, "D", 1, 200}, Plan{11, 1, 2, 1, 1, 0, "D", 1, 70},
+                          Plan{20, 3, 2, 1, 6, 3, "H", 1, 30}, Plan{30, 4, 2, 1, 6, 1, "H", 4, 2.5}}) {
+        SCOPED_TRACE(p.numero);
+        db::RecordSet m = admin->query(
+            "SELECT * FROM LST_EP1MASTERPLANCOMPARATIVO WHERE NOMBREPC = 'PC-ANA' AND "
+            "NUMERO = ?",
+            {Value(p.numero)});
+        ASSERT_EQ(m.recordCount(), 1);
+        EXPECT_EQ(m["GRUPODELCOMPROBANTE"].toInt32(), p.grupo);
+        EXPECT_EQ(m["NIVEL0"].toInt32() * 1000 + m["NIVEL1"].toInt32() * 100 + m["NIVEL2"].toInt32() * 10 +
+                      m["NIVEL3"].toInt32(),
+                  p.n0 * 1000 + p.n1 * 100 + p.n2 * 10 + p.n3);
+        EXPECT_EQ(m["AFECTACION"].toText(), p.afectacion);
+        EXPECT_DOUBLE_EQ(m["CAMBIO"].toDouble(), p.cambio);
+        EXPECT_DOUBLE_EQ(m["IMPORTEREAL"].toDouble(), p.importe);
+    }
+    EXPECT_EQ(filas("LST_EP1MASTERPLANCOMPARATIVO", "NOMBREPC", "PC-ANA"), 4);
+    db::RecordSet h =
+        admin->query("SELECT * FROM LST_EP1MASTERPLANCOMPARATIVOHASXCEREAL WHERE NOMBREPC = 'PC-ANA'");
+    ASSERT_EQ(h.recordCount(), 1);
+    EXPECT_EQ(h["CARGA"].toInt32(), 7);
+    EXPECT_DOUBLE_EQ(h["HECTAREAS"].toDouble(), 50);
+    EXPECT_DOUBLE_EQ(h["HECTAREASSEMBRADAS"].toDouble(), 40);
+
+    grain::GenerarConsumosExplotaciones(s(), rango(1, 9));
+    // Group 1 of the farm without grain is left out; the drying invoice is a group 3 total.
+    db::RecordSet k = admin->query("SELECT * FROM LST_EP1CONSUMOS WHERE NOMBREPC = 'PC-ANA' ORDER BY NUMERO");
+    ASSERT_EQ(k.recordCount(), 3);
+    EXPECT_EQ(k["NUMERO"].toInt32(), 10);
+    EXPECT_DOUBLE_EQ(k["PRECIO"].toDouble(), 105);
+    EXPECT_DOUBLE_EQ(k["IMPORTEPESOS"].toDouble(), 210);
+    EXPECT_DOUBLE_EQ(k["IMPUESTOINTERNO"].toDouble(), 5);
+    EXPECT_EQ(k["AFECTACION"].toText(), "D");
+    k.moveNext();
+    EXPECT_EQ(k["NUMERO"].toInt32(), 20);
+    EXPECT_EQ(k["GRUPODELCOMPROBANTE"].toInt32(), 3);
+    EXPECT_EQ(k["RENGLON"].toInt32(), 0);
+    EXPECT_EQ(k["AFECTACION"].toText(), "H");
+    k.moveNext();
+    EXPECT_EQ(k["NUMERO"].toInt32(), 40);
+    EXPECT_EQ(k["GRUPODELCOMPROBANTE"].toInt32(), -3);
+    EXPECT_DOUBLE_EQ(k["IMPORTEPESOS"].toDouble(), 60.5);
+    EXPECT_DOUBLE_EQ(k["IMPORTEDOLAR"].toDouble(), 50);
+}
+
+TEST_P(ListadosTrabajo, ExplotacionesUnaFallaDejaLasFilasAnteriores) {
+    prueba::cuenta(*admin, 1, 100);
+    explotacion(100, 5, 0);
+    for (int n = 1; n <= 12; ++n) compraCITI(n, 100, 5, 10.0 * n);
+    grain::GenerarConsumosExplotaciones(s(), rango(1, 9));
+    ASSERT_EQ(filas("LST_EP1CONSUMOS", "NOMBREPC", "PC-ANA"), 12);
+    admin->execute("UPDATE FACTURACOMPRACABEZA SET FCO_IMPORTETOTAL = 1");
+    fallaEnInsercion("LST_EP1CONSUMOS", "NUMERO", "10");
+    EXPECT_THROW(grain::GenerarConsumosExplotaciones(s(), rango(1, 9)), std::exception);
+    EXPECT_EQ(filas("LST_EP1CONSUMOS", "NOMBREPC", "PC-ANA"), 12);
+    EXPECT_EQ(contar("SELECT COUNT(*) FROM LST_EP1CONSUMOS WHERE NOMBREPC = 'PC-ANA' AND IMPORTEPESOS = 1"),
+              0);
 }
 
 TEST_P(ListadosTrabajo, ClaveDeExplotacionIgualEnAmbosMotores) {
