@@ -1,5 +1,7 @@
 #include "database/procedures/MovimientosGranos.h"
 
+#include "platform/db/ZeroPadding.h"
+
 #include <string>
 
 namespace movimientos_granos {
@@ -17,11 +19,9 @@ const char* const kNetoDescarga =
     "COALESCE(R.SAL_MERMAHUMEDADDESCARGA, 0) - COALESCE(R.SAL_MERMAMANIPULEODESCARGA, 0) - "
     "COALESCE(R.SAL_MERMAVOLATILDESCARGA, 0))";
 
-// A number as `n` zero-padded digits (a NULL as 0): 10^n + x without its leading 1, which both
-// engines write alike.
+// A number as `n` zero-padded digits (a NULL as 0).
 std::string digitos(const std::string& expr, int n) {
-    std::string potencia = "1" + std::string(static_cast<size_t>(n), '0');
-    return "SUBSTR(CAST(" + potencia + " + CAST(COALESCE(" + expr + ", 0) AS BIGINT) AS VARCHAR(20)), 2)";
+    return db::zeroPadded(expr, n);
 }
 
 // Branch of 4 digits, "-", number of 8: a waybill or a certificate.
