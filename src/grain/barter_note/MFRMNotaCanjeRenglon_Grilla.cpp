@@ -272,6 +272,7 @@ bool MFRMNotaCanjeRenglon::Controlo_FactibilidadBaja() const {
 }
 
 bool MFRMNotaCanjeRenglon::ValidarNotaCanje() {
+    CalcularTotal();
     if (!db::DateTime::parse(FPDTFecha.text())) {
         FPDTFecha.setFocus();
         return false;
