@@ -34,18 +34,18 @@ struct Columna {
 };
 
 const Columna kColumnas[] = {
-    {ColPedido, "Pedido", 15},
-    {ColRemito, "Remito", 15},
+    {ColPedido, "Pedido", 12},
+    {ColRemito, "Remito", 12},
     {ColRubro, "Rb", 3},
-    {ColArticulo, "Art.", 6},
-    {ColDescripcion, "Descripción", 30},
-    {ColEntregado, "Entregado", 10},
-    {ColCanje, "Canje", 10},
-    {ColUnidad, "Unidad", 8},
-    {ColCantidadEnvase, "Cant. Envase", 8},
-    {ColRelacion, "Relación", 9},
-    {ColDevolver, "Devolver", 11},
-    {ColFecha, "Fecha", 10},
+    {ColArticulo, "Art.", 5},
+    {ColDescripcion, "Descripción", 15},
+    {ColEntregado, "Entregado", 8},
+    {ColCanje, "Canje", 8},
+    {ColUnidad, "Unidad", 6},
+    {ColCantidadEnvase, "Cant. Envase", 10},
+    {ColRelacion, "Relación", 8},
+    {ColDevolver, "Devolver", 9},
+    {ColFecha, "Fecha", 9},
     {ColRemitoTipo, "Tp.", 0},
     {ColRemitoCodigo, "Có.", 0},
     {ColRemitoLetra, "L", 0},
@@ -139,10 +139,10 @@ MFRMNotaCanjeRenglon::MFRMNotaCanjeRenglon(data::Session& s)
     FPDTFecha.setWidthChars(11);
     FPLICodigoUENCta.setWidthChars(3);
     FPLICodigoCuenta.setWidthChars(7);
-    FTXTNombre.setWidthChars(34);
+    FTXTNombre.setWidthChars(30);
     FPLIDNICUIT.setWidthChars(3);
     FMSKDnicuit.setWidthChars(14);
-    FTXTCondicionIVA.setWidthChars(22);
+    FTXTCondicionIVA.setWidthChars(20);
     FPLICodigoCarga.setWidthChars(4);
     FTXTDescripcionCarga.setWidthChars(18);
     MDBCCodigoCampania.setWidthChars(7);
@@ -157,7 +157,7 @@ MFRMNotaCanjeRenglon::MFRMNotaCanjeRenglon(data::Session& s)
     FPDSTotal.setReadOnly(true);
     FPDSTotal.setThousandsSeparator(true);
     FPMEObservaciones.setMaxLength(255);
-    FPMEObservaciones.setWidthChars(60);
+    FPMEObservaciones.setWidthChars(70);
     // The account and the key come from the book and the caller; the descriptions are looked up.
     for (ui::Edit* e : std::initializer_list<ui::Edit*>{
              &FTXTCodigoComprobante, &FTXTLetracomprobante, &FPLISucursal, &FTXTComprobante,
@@ -190,11 +190,10 @@ MFRMNotaCanjeRenglon::MFRMNotaCanjeRenglon(data::Session& s)
     putInRow(
         {&FPLICodigoUENCta, &FPLICodigoCuenta, &FTXTNombre, &FPLIDNICUIT, &FMSKDnicuit, &FTXTCondicionIVA});
     putInRow({&MLBLCarga, &FPLICodigoCarga, &FTXTDescripcionCarga, &MLBLCampania, &MDBCCodigoCampania,
-              &MLBLPlazaVenta, &FPLICodigoPlazaVenta, &FTXTDescripcionPlazaVenta, &MLBLPrecio,
-              &FPDSPrecioproductor, &MCBXMoneda, &MLBLCotizacion, &FPDSCotizacionDolar});
+              &MLBLPlazaVenta, &FPLICodigoPlazaVenta, &FTXTDescripcionPlazaVenta});
+    putInRow({&MLBLPrecio, &FPDSPrecioproductor, &MCBXMoneda, &MLBLCotizacion, &FPDSCotizacionDolar});
     putInRow({&MLBLTeclas, &MLBLTotal, &FPDSTotal});
-    putInRow({&FPMEObservaciones, &SCMDObservaciones});
-    putInRow({&SCMDGrabar, &SCMDPlanilla, &SCMDSalir, &Auxiliar});
+    putInRow({&SCMDGrabar, &SCMDObservaciones, &SCMDPlanilla, &SCMDSalir, &Auxiliar});
     Auxiliar.setWidthChars(1);
 
     onKeyPress = [this](int& key) {
