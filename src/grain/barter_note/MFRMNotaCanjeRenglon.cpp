@@ -631,6 +631,8 @@ bool MFRMNotaCanjeRenglon::CargarNotaCanje() {
         g.setValue(fila, ColIdentificacion, baja ? texto(r["ARF_ID"]) : texto(r["RNC_NUMERORENGLON"]));
         g.setValue(fila, ColAccion, "C");
         FormulaDevolver(fila);
+        // Only the relation of a stored line changes.
+        if (modo_ == "M") g.setLock(ui::Block::cell(fila, ColRelacion), false);
     }
     ingreso_ = true;
 

@@ -320,6 +320,7 @@ TEST_P(NotaCanje, ModifyWritesWhatChangedAndCarriesTheBalances) {
     MFRMNotaCanjeRenglon& f = abrir("M");
     ASSERT_EQ(f.FSPRCanjeRenglon.maxRows(), 3);
     EXPECT_TRUE(f.FSPRCanjeRenglon.locked(1, cn::ColCanje));
+    EXPECT_FALSE(f.FSPRCanjeRenglon.locked(1, cn::ColRelacion));
     f.FSPRCanjeRenglon.setActiveCell(2, cn::ColRelacion);
     f.FSPRCanjeRenglon.setValue(2, cn::ColRelacion, "3");
     f.FSPRCanjeRenglon.onGridChange(cn::ColRelacion, 2);
