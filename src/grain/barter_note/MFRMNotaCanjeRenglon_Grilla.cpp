@@ -205,18 +205,17 @@ void MFRMNotaCanjeRenglon::InsertarRenglones() {
     InicializoRenglon(n + 1);
 }
 
-// The order-line selection in mode "S" for this account's sales orders, with the lines still free;
-// what it hands back fills the added row (and rows after it), or the row goes.
+// The order-line selection in mode "S" for this account's sales orders ("NV"; the type stays the
+// note's), with the lines still free; what it hands back fills the added row (and rows after it), or
+// the row goes. The note's key is put back after it.
 void MFRMNotaCanjeRenglon::InicializoRenglon(int fila) {
     ui::Grid& g = FSPRCanjeRenglon;
     const std::string codigo = s_.GLO_CodigoComprobante, letra = s_.GLO_LetraComprobante;
     const std::int16_t sucursal = s_.GLO_SucursalComprobante;
     const std::int32_t numeroNota = s_.GLO_NumeroComprobante;
     const db::DateTime fechaNota = s_.GLO_FechaComprobante;
-    const std::string tipo = s_.GLO_TipoComprobante;
     s_.GLO_Modo = "S";
     s_.GLO_CodigoComprobanteEmitir = "NK";
-    s_.GLO_TipoComprobante = "PE";
     s_.GLO_CodigoComprobante = "NV";
     s_.GLO_LetraComprobante = FTXTLetracomprobante.text();
     s_.GLO_SucursalComprobante = 0;
@@ -234,7 +233,6 @@ void MFRMNotaCanjeRenglon::InicializoRenglon(int fila) {
     const bool abierta = forms::AbrirFormularioOAvisar(a);
     const bool elegida = abierta && a.resultado["GLO_Respuesta"].toBoolOr(false);
     s_.GLO_Modo = modo_;
-    s_.GLO_TipoComprobante = tipo;
     s_.GLO_CodigoComprobante = codigo;
     s_.GLO_LetraComprobante = letra;
     s_.GLO_SucursalComprobante = sucursal;

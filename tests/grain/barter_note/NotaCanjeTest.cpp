@@ -380,6 +380,9 @@ TEST_P(NotaCanje, InsInModifyModeAddsOneRowPerMarkedLine) {
     prueba::AperturaSustituta seleccion("MFRMSeleccionRenglonPedido", [&](forms::Apertura& a) {
         libres = static_cast<std::int16_t>(a.propiedad("RmCantRenglones").toInt32Or(-1));
         EXPECT_EQ(a.sesion.GLO_Modo, "S");
+        EXPECT_EQ(a.sesion.GLO_CodigoComprobante, "NV");
+        EXPECT_EQ(a.sesion.GLO_CodigoComprobanteEmitir, "NK");
+        EXPECT_EQ(a.sesion.GLO_CodigoCuentaComprobante, 100);
         SeleccionSustituta marcas(host_);
         for (int n = 1; n <= 3; ++n) marcas.fila(true, 10 + n, 2, "20", 20 + n);
         a.resultado["GLO_Respuesta"] = Value(true);
