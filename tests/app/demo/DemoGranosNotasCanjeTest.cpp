@@ -10,6 +10,7 @@
 #include "platform/ui/TestHost.h"
 #include "tests/app/demo/Demo.h"
 #include "treasury/library/Parametros.h"
+#include "vouchers/Registro.h"
 #include "vouchers/order_lines/MFRMSeleccionRenglonPedido.h"
 
 #include <gtest/gtest.h>
@@ -30,6 +31,7 @@ class DemoGranosNotasCanje : public pruebademo::SesionDemo {
         treasury::IECargarEmpresa(s_);
         treasury::IECargarParametros(s_);
         grain::barter_note::RegistrarFormularios();
+        vouchers::RegistrarFormularios();
         libreria_ = std::make_unique<forms::Libreria>(host_);
         forms::InicializarLibreria(*libreria_, s_.GLO_Usuario, s_.GLO_Conexion);
     }
@@ -44,24 +46,29 @@ class DemoGranosNotasCanje : public pruebademo::SesionDemo {
             .toInt32();
     }
 
-    std::unique_ptr<forms::Libreria> libreria_;
-};
-
-// The stored note in view, for a change and for deletion: its line, the account and the grain.
-TEST_F(DemoGranosNotasCanje, TheStoredNoteOpensInEachMode) {
-    const db::Value fecha =
-        s_.conexion->scalar("SELECT CNC_FECHA FROM NOTACANJECABEZA WHERE CNC_CODIGOCOMPROBANTE = 'NK'");
-    for (const char* modo : {"C", "M", "B"}) {
-        SCOPED_TRACE(modo);
+    // The document key of the stored note 1.
+    void notaGuardada(const char* modo) {
         s_.GLO_Modo = modo;
         s_.GLO_TipoComprobante = "NK";
         s_.GLO_CodigoComprobante = "NK";
         s_.GLO_LetraComprobante = "X";
         s_.GLO_SucursalComprobante = 1;
         s_.GLO_NumeroComprobante = 1;
-        s_.GLO_FechaComprobante = fecha.toDate();
+        s_.GLO_FechaComprobante =
+            s_.conexion->scalar("SELECT CNC_FECHA FROM NOTACANJECABEZA WHERE CNC_CODIGOCOMPROBANTE = 'NK'")
+                .toDate();
         s_.GLO_UenCuentaComprobante = 1;
         s_.GLO_CodigoCuentaComprobante = 1001;
+    }
+
+    std::unique_ptr<forms::Libreria> libreria_;
+};
+
+// The stored note in view, for a change and for deletion: its line, the account and the grain.
+TEST_F(DemoGranosNotasCanje, TheStoredNoteOpensInEachMode) {
+    for (const char* modo : {"C", "M", "B"}) {
+        SCOPED_TRACE(modo);
+        notaGuardada(modo);
         MFRMNotaCanjeRenglon f(s_);
         f.PrimeraActivacion = true;
         f.show();
@@ -123,6 +130,43 @@ TEST_F(DemoGranosNotasCanje, ANewNoteFromTheSelectionIsSaved) {
     EXPECT_EQ(notas(), 2);
     EXPECT_EQ(
         s_.conexion->scalar("SELECT ARF_FACTURANUMERO FROM APLIFACVTAREMITO WHERE TRA_IDENTIFICACION = 102")
+            .toInt32Or(0),
+        2);
+}
+
+// Modify: Ins on the stored line opens the selection in mode "S"; the 20 still delivered marked there
+// become the note's second line, saved with its application row.
+TEST_F(DemoGranosNotasCanje, InsAddsALineFromTheSelection) {
+    notaGuardada("M");
+    MFRMNotaCanjeRenglon f(s_);
+    f.PrimeraActivacion = true;
+    f.show();
+    ASSERT_EQ(f.FSPRCanjeRenglon.maxRows(), 1);
+    host_.onModal("MFRMSeleccionRenglonPedido", [&](ui::Form& form) {
+        auto& d = dynamic_cast<vouchers::MFRMSeleccionRenglonPedido&>(form);
+        d.FSPRPedidosRenglon.setFocus();
+        ui::Grid& g = d.FSPRPedidosRenglon;
+        for (int r = 1; r <= g.maxRows(); ++r)
+            if (g.value(r, documents::colpedido::ColIdentificacion) == "102")
+                g.userClickCell(r, documents::colpedido::ColMarca);
+        d.SCMDGrabar_Click();
+    });
+    f.FSPRCanjeRenglon.setActiveCell(1, cn::ColRelacion);
+    f.InsertarRenglones();
+    ASSERT_EQ(f.FSPRCanjeRenglon.maxRows(), 2);
+    EXPECT_EQ(f.FSPRCanjeRenglon.value(2, cn::ColIdentificacion), "102");
+    EXPECT_EQ(f.FSPRCanjeRenglon.value(2, cn::ColCanje), "20");
+    EXPECT_EQ(s_.GLO_Modo, "M");
+    f.FSPRCanjeRenglon.setValue(2, cn::ColRelacion, "100");
+    host_.expectMessage("No se puede Leer los Parámetros Generales", ui::MsgResult::OK, "Advertencia");
+    host_.expectMessage("La Nota de Canje quedó grabada", ui::MsgResult::OK, "Atención");
+    f.SCMDGrabar_Click();
+    EXPECT_EQ(s_.GLO_Respuesta, db::Value(true));
+    EXPECT_EQ(s_.conexion->scalar("SELECT COUNT(*) FROM NOTACANJERENGLON WHERE RNC_CODIGOCOMPROBANTE = 'NK'")
+                  .toInt32(),
+              2);
+    EXPECT_EQ(
+        s_.conexion->scalar("SELECT ARF_FACTURARENGLON FROM APLIFACVTAREMITO WHERE TRA_IDENTIFICACION = 102")
             .toInt32Or(0),
         2);
 }
