@@ -5,6 +5,7 @@
 #include "data/CLS_SQLADO.h"
 #include "data/Grabacion.h"
 #include "data/Numeradores.h"
+#include "data/config/ErrorEjecucion.h"
 #include "documents/GrabacionComprobante.h"
 #include "documents/order_lines/AplicacionesPedido.h"
 #include "grain/barter_note/MFRMNotaCanjeRenglon.h"
@@ -13,6 +14,7 @@
 #include "reports/Reportes.h"
 
 #include <algorithm>
+#include <cctype>
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
@@ -336,7 +338,11 @@ void MFRMNotaCanjeRenglon::Imprimir() {
     for (const Value& v : ArgumentosListado())
         data::AgregarArgumentoSP(s_, db::adoOfType(v.type()), data::ado::adParamInput, v);
     db::RecordSet filas;
-    s_.GLO_SQLADO.GetRSFromSP(filas, s_.GLO_ConexionADO);
+    try {
+        s_.GLO_SQLADO.GetRSFromSP(filas, s_.GLO_ConexionADO);
+    } catch (const config::ErrorEjecucion&) {
+        return;  // the gateway said why; the note stays saved
+    }
     const business::ClaveDocumento k = business::ClaveDeSesion(s_);
     reports::SolicitudReporte pedido;
     pedido.ArchivoReporte = r.RutaReporte(os::Trim(s_.GLO_ReporteComprobante));
