@@ -35,12 +35,6 @@ Value fecha(const ui::Grid& g, int fila, int col) {
     return t.empty() ? Value() : Value(t);
 }
 
-// The date of a linked document: "01/01/1900" when the row has none.
-Value fechaVinculada(const ui::Grid& g, int fila, int col) {
-    const std::string t = texto(g, fila, col);
-    return Value(t.empty() ? std::string("01/01/1900") : t);
-}
-
 std::optional<db::DateTime> fechaCelda(const ui::Grid& g, int fila, int col) {
     const std::string t = texto(g, fila, col);
     if (t.empty()) return std::nullopt;
@@ -54,19 +48,6 @@ void agregarPedido(std::vector<Value>& p, const ui::Grid& g, int fila) {
     for (int col : {RenColPedidoSucursal, RenColPedidoNumero, RenColPedidoRenglon})
         p.push_back(entero(g, fila, col));
     p.push_back(fecha(g, fila, RenColFechaPedido));
-}
-
-// This document's part of an application row: type, code, letter, point of sale, number, line, date.
-void agregarEsteDocumento(std::vector<Value>& p, const business::ClaveDocumento& k, std::int32_t renglon) {
-    p.insert(p.end(), {Value(k.Tipo), Value(k.Codigo), Value(k.Letra), Value(k.Sucursal), Value(k.Numero),
-                       Value(renglon), Value(k.Fecha.ddmmyyyy())});
-}
-
-// The linked document's part (columns 16 to 22).
-void agregarVinculado(std::vector<Value>& p, const ui::Grid& a, int fila) {
-    for (int col : {AplColTipoRM, AplColCodigoRM, AplColLetraRM}) p.push_back(Value(texto(a, fila, col)));
-    for (int col : {AplColSucursalRM, AplColNumeroRM, AplColRenglonRM}) p.push_back(entero(a, fila, col));
-    p.push_back(fechaVinculada(a, fila, AplColFechaRM));
 }
 
 bool llamar(data::Session& s, const char* paso, const char* procedimiento, const std::vector<Value>& p) {
@@ -135,49 +116,26 @@ bool GrabarModiValesNC(data::Session& s, const ui::Grid& renglones, std::int16_t
 bool AltaApliFacVtaRemito(data::Session& s, const ui::Grid& aplicacion, int fila, std::int32_t renglon,
                           double cantidad, const DocumentoVinculos& d) {
     const ui::Grid& a = aplicacion;
-    const business::ClaveDocumento k = business::ClaveDeSesion(s);
-    const Value q(std::fabs(cantidad));
-    std::vector<Value> p{Value(k.UenCuenta), Value(k.CodigoCuenta)};
-    for (int col : {AplColPedidoTipo, AplColPedidoCodigo, AplColPedidoLetra})
-        p.push_back(Value(texto(a, fila, col)));
-    for (int col : {AplColPedidoSucursal, AplColPedidoNumero, AplColPedidoRenglon})
-        p.push_back(entero(a, fila, col));
-    p.push_back(fecha(a, fila, AplColFechaPedido));
-    if (d.Remito) {
-        agregarVinculado(p, a, fila);
-        p.insert(p.end(), {q, Value(s.GLO_EntradaSalidaRemito)});
-        agregarEsteDocumento(p, k, renglon);
-    } else {
-        agregarEsteDocumento(p, k, renglon);
-        p.insert(p.end(), {q, Value(texto(a, fila, AplColEntradaSalida))});
-        agregarVinculado(p, a, fila);
-    }
-    const std::string rubro = texto(a, fila, AplColRubro);
-    p.insert(p.end(), {q, Value(rubro), Value(rubro), entero(a, fila, AplColArticulo),
-                       Value(d.Remito ? std::string() : s.GLO_AfectacionComprobante), Value(d.Modo),
-                       Value(s.GLO_CodigoUEN)});
-    return llamar(s, "AltaApliFacVtaRemito", "ALTA_APLICFACVTAREMITO", p);
-}
-
-std::string ParteAplicacion(const std::string& tipoVinculado, const std::string& tipoCanje,
-                            const DocumentoVinculos& d) {
-    if (os::Trim(tipoCanje) == "RG") return "A";
-    if (d.Remito) return "R";
-    const std::string t = os::Trim(tipoVinculado);
-    if (t.empty() || t == "RG" || (t == "NK" && !d.CanjeComoRemito)) return "F";
-    return "R";
-}
-
-bool ModiApliFacVtaRemito(data::Session& s, std::int32_t renglon, double cantidad, double pendiente,
-                          std::int32_t identificacion, const std::string& tipoVinculado,
-                          const std::string& tipoCanje, const DocumentoVinculos& d) {
-    const business::ClaveDocumento k = business::ClaveDeSesion(s);
-    std::vector<Value> p{Value(d.Remito ? s.GLO_EntradaSalidaRemito : s.GLO_AfectacionComprobante)};
-    agregarEsteDocumento(p, k, renglon);
-    p.insert(p.end(), {Value(std::fabs(cantidad)), Value(std::fabs(pendiente)),
-                       Value(ParteAplicacion(tipoVinculado, tipoCanje, d)), Value(identificacion),
-                       Value(s.GLO_CodigoUEN)});
-    return llamar(s, "ModiApliFacVtaRemito", "MODI_APLICFACVTAREMITO", p);
+    auto n = [&](int col) { return static_cast<std::int32_t>(NumeroTexto(a.value(fila, col))); };
+    documents::FilaAplicacion f;
+    f.PedidoTipo = texto(a, fila, AplColPedidoTipo);
+    f.PedidoCodigo = texto(a, fila, AplColPedidoCodigo);
+    f.PedidoLetra = texto(a, fila, AplColPedidoLetra);
+    f.PedidoSucursal = n(AplColPedidoSucursal);
+    f.PedidoNumero = n(AplColPedidoNumero);
+    f.PedidoRenglon = n(AplColPedidoRenglon);
+    f.FechaPedido = texto(a, fila, AplColFechaPedido);
+    f.VinculadoTipo = texto(a, fila, AplColTipoRM);
+    f.VinculadoCodigo = texto(a, fila, AplColCodigoRM);
+    f.VinculadoLetra = texto(a, fila, AplColLetraRM);
+    f.VinculadoSucursal = n(AplColSucursalRM);
+    f.VinculadoNumero = n(AplColNumeroRM);
+    f.VinculadoRenglon = n(AplColRenglonRM);
+    f.FechaVinculado = texto(a, fila, AplColFechaRM);
+    f.EntradaSalida = texto(a, fila, AplColEntradaSalida);
+    f.Rubro = texto(a, fila, AplColRubro);
+    f.Articulo = n(AplColArticulo);
+    return documents::AltaApliFacVtaRemito(s, f, renglon, cantidad, d);
 }
 
 bool GrabarAltaAplicacionComprobante(data::Session& s, const ui::Grid& comprobantes, int fila) {

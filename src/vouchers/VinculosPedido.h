@@ -7,6 +7,7 @@
 // the save protocol: True when it returned 0, False after the save error box; an unexpected error
 // names the writer in ProcesoGrabacion (when still empty) and goes on to the save, which rolls back.
 #include "data/Session.h"
+#include "documents/order_lines/AplicacionesPedido.h"
 #include "platform/ui/Grid.h"
 
 #include <cstdint>
@@ -14,16 +15,11 @@
 
 namespace vouchers {
 
-// The document the links are written for.
-struct DocumentoVinculos {
-    std::string Modo;  // "A" writes the links, "B" takes the order counters back
-    // A remito (class 9): the remito part of an application row is this document's, its side the
-    // remito's entry or exit; otherwise the invoice part, its side the voucher code's afectación.
-    bool Remito = false;
-    // The purchase voucher completes a row whose linked document is a barter note ("NK") as a remito
-    // row ("R"); the sales voucher as an invoice row ("F").
-    bool CanjeComoRemito = false;
-};
+// The application rows' writers live in the document kit (documents/order_lines/AplicacionesPedido.h),
+// shared with the barter note.
+using documents::DocumentoVinculos;
+using documents::ModiApliFacVtaRemito;
+using documents::ParteAplicacion;
 
 // The line's order is dated before the application rows came in (its date, column 11, before the
 // implementation date the line carries, column 38), so its quantities are kept on the order line
@@ -45,22 +41,10 @@ bool ModiRemitoPedido(data::Session& s, const ui::Grid& renglones, std::int16_t 
 bool GrabarModiValesNC(data::Session& s, const ui::Grid& renglones, std::int16_t fila,
                        const std::string& modo);
 
-// ALTA_APLICFACVTAREMITO: a new application row for row `fila` of the application grid, line
-// `renglon` of this document and quantity `cantidad` in both parts. A linked document without date is
-// sent as "01/01/1900".
+// ALTA_APLICFACVTAREMITO for row `fila` of the application grid: its order line and linked document
+// handed to the kit's writer with line `renglon` of this document and quantity `cantidad`.
 bool AltaApliFacVtaRemito(data::Session& s, const ui::Grid& aplicacion, int fila, std::int32_t renglon,
                           double cantidad, const DocumentoVinculos& d);
-// MODI_APLICFACVTAREMITO: the existing row `identificacion` completed with this document's line,
-// quantity and pending quantity; `tipoVinculado` (column 16) and `tipoCanje` (column 27) give the
-// part letter.
-bool ModiApliFacVtaRemito(data::Session& s, std::int32_t renglon, double cantidad, double pendiente,
-                          std::int32_t identificacion, const std::string& tipoVinculado,
-                          const std::string& tipoCanje, const DocumentoVinculos& d);
-// The part letter MODI_APLICFACVTAREMITO receives: "A" with a barter note of type "RG" on the row,
-// "R" for a remito, and for an invoice "F" when the linked type is empty, "RG" or (the sales voucher)
-// "NK", else "R".
-std::string ParteAplicacion(const std::string& tipoVinculado, const std::string& tipoCanje,
-                            const DocumentoVinculos& d);
 
 // Type-5 application of this voucher (line = the row) to the earlier voucher of row `fila` of the
 // applied-vouchers grid (line 0), its amount as the quantity, operation "A".

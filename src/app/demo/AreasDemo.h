@@ -175,6 +175,9 @@ void poblarRetencionesOrdenPago(db::Connection& c);
 void poblarPedidos(db::Connection& c);
 // DemoFacturacionPedidos.cpp: after poblarPedidos; a common order to invoice from its lines.
 void poblarFacturacionPedidos(db::Connection& c);
+// DemoNotasCanje.cpp: after poblarPedidos and poblarMovimientosGranos; the barter notes' book, a sale
+// place and one stored note on the order's remittance.
+void poblarNotasCanje(db::Connection& c);
 
 // DemoMailRecibo.cpp: after poblarCuentas; the demo receipt's account mail contact.
 void poblarMailRecibo(db::Connection& c);

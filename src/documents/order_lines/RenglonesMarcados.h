@@ -15,5 +15,9 @@ std::vector<int> FilasMarcadas(const ui::Grid& g);
 // The marked rows, one line each, their 62 values separated by tabs (the selection's
 // "FSPRPedidosRenglon").
 std::string TextoFilasMarcadas(const ui::Grid& g);
+// The 62 values of one row, column 1 first (index 0).
+std::vector<std::string> ValoresFila(const ui::Grid& g, int fila);
+// The rows of such a text back, each its values (a short line padded with empty values).
+std::vector<std::vector<std::string>> FilasDeTexto(const std::string& texto);
 
 }  // namespace documents

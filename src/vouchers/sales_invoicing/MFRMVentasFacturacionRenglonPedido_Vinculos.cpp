@@ -40,8 +40,8 @@ bool MFRMVentasFacturacionRenglonPedido::ModiApliFacVtaRemito(std::int16_t&, std
                                                               std::int32_t& identificacion,
                                                               std::string& tipoVinculado,
                                                               std::string& tipoCanje) {
-    return vouchers::ModiApliFacVtaRemito(s_, renglon, cantidad, pendiente, identificacion, tipoVinculado,
-                                          tipoCanje, documentoVinculos());
+    return documents::ModiApliFacVtaRemito(s_, renglon, cantidad, pendiente, identificacion, tipoVinculado,
+                                           tipoCanje, documentoVinculos());
 }
 
 bool MFRMVentasFacturacionRenglonPedido::GrabarAltaAplicacionComprobante(int fila) {

@@ -3,19 +3,69 @@
 // opens it on the demo's deposit certificate; the customer-grain agreements' browser as a caller
 // opens it (the demo's general agreements listed) and the agreement form as its Modificar opens it on
 // producer 1-1001's; the certificate grid as the withdrawal check opens it (mode "R") on the demo
-// producer, who holds that certificate.
+// producer, who holds that certificate; the barter note as the order-line selection's "&Generar" opens
+// it on the demo order NV X-1-000101, the 20 still delivered marked.
+#include "documents/order_lines/ColumnasRenglonPedido.h"
+#include "grain/barter_note/MFRMNotaCanjeRenglon.h"
 #include "grain/certificate_settlement/MFRMGrillaCertificadoFinal.h"
 #include "grain/customer_agreements/MFRMGrillaConveniosClienteCereal.h"
 #include "grain/customer_agreements/MFRMNovedadesConveniosClienteCereal.h"
 #include "grain/official_number/MFRMModificacionNumeroOficialCertificado.h"
 #include "grain/producer_movements/MFRMMovimientosProductor.h"
 #include "tests/app/qt/FormulariosQt.h"
+#include "treasury/library/Parametros.h"
+#include "vouchers/order_lines/MFRMSeleccionRenglonPedido.h"
 
 #include <memory>
 
 namespace formulariosqt {
 
 namespace {
+
+// The barter note of the demo's Los Aromos with the order-line selection behind it as its caller: the
+// pending 20 of the remittance of NV X-1-000101 marked.
+class NotaDesdeSeleccion : public grain::barter_note::MFRMNotaCanjeRenglon {
+  public:
+    explicit NotaDesdeSeleccion(Entorno& e) : grain::barter_note::MFRMNotaCanjeRenglon(e.s), seleccion_(e.s) {
+        using namespace documents::colpedido;
+        seleccion_.FPLICodigoUENCta.setText("1");
+        seleccion_.FPLICodigoCuenta.setText("1001");
+        ui::Grid& g = seleccion_.FSPRPedidosRenglon;
+        g.setMaxCols(ColumnasRenglonPedido);
+        g.setMaxRows(1);
+        for (const auto& [c, v] : std::initializer_list<std::pair<int, const char*>>{
+                 {ColMarca, "1"},
+                 {ColFechaComprobante, "20/02/2024"},
+                 {ColComprobante, "RP-01-000002/1"},
+                 {ColRubro, "VS"},
+                 {ColArticulo, "1"},
+                 {ColDescripcion, "SERVICIO DE ACONDICIONAMIENTO"},
+                 {ColCantidad, "20"},
+                 {ColUnidad, "UN"},
+                 {ColPedidoTipo, "PE"},
+                 {ColPedidoCodigo, "NV"},
+                 {ColPedidoLetra, "X"},
+                 {ColPedidoSucursal, "1"},
+                 {ColPedidoNumero, "101"},
+                 {ColPedidoRenglon, "1"},
+                 {ColEntradaSalida, "S"},
+                 {ColTipoRM, "RA"},
+                 {ColCodigoRM, "RP"},
+                 {ColLetraRM, "R"},
+                 {ColSucursalRM, "1"},
+                 {ColNumeroRM, "2"},
+                 {ColRenglonRM, "1"},
+                 {ColPedido, "NV-01-000101/1"},
+                 {ColFechaPedido, "15/02/2024"},
+                 {ColIdentificacion, "102"},
+                 {ColRelacionCanje, "1"}})
+            g.setText(1, c, v);
+        Llamador = &seleccion_;
+    }
+
+  private:
+    vouchers::MFRMSeleccionRenglonPedido seleccion_;
+};
 
 const Caso kCasos[] = {
     {"MFRMMovimientosProductor",
@@ -79,6 +129,18 @@ const Caso kCasos[] = {
          f->PrimeraActivacion = true;
          f->Operacion = "R";
          f->CampaniaElegida = static_cast<std::int16_t>(db::DateTime::now().year);
+         return f;
+     }},
+    {"MFRMNotaCanjeRenglon",
+     [](Entorno& e) -> std::unique_ptr<ui::Form> {
+         treasury::IECargarParametros(e.s);
+         e.s.GLO_Modo = "A";
+         e.s.GLO_TipoComprobante = "NK";
+         e.s.GLO_CodigoComprobante = "NK";
+         e.s.GLO_UenCuentaComprobante = 1;
+         e.s.GLO_CodigoCuentaComprobante = 1001;
+         auto f = std::make_unique<NotaDesdeSeleccion>(e);
+         f->PrimeraActivacion = true;
          return f;
      }},
 };

@@ -1,0 +1,93 @@
+#include "documents/order_lines/AplicacionesPedido.h"
+
+#include "business/journal/Comprobantes.h"
+#include "data/Grabacion.h"
+#include "documents/GrabacionComprobante.h"
+#include "platform/os/Text.h"
+
+#include <cmath>
+#include <vector>
+
+namespace documents {
+namespace {
+
+using db::Value;
+
+Value fechaOVacia(const std::string& t) {
+    const std::string f = os::Trim(t);
+    return f.empty() ? Value() : Value(f);
+}
+
+// This document's part of an application row: type, code, letter, point of sale, number, line, date.
+void agregarEsteDocumento(std::vector<Value>& p, const business::ClaveDocumento& k, std::int32_t renglon) {
+    p.insert(p.end(), {Value(k.Tipo), Value(k.Codigo), Value(k.Letra), Value(k.Sucursal), Value(k.Numero),
+                       Value(renglon), Value(k.Fecha.ddmmyyyy())});
+}
+
+void agregarVinculado(std::vector<Value>& p, const FilaAplicacion& f) {
+    const std::string fecha = os::Trim(f.FechaVinculado);
+    p.insert(p.end(),
+             {Value(os::Trim(f.VinculadoTipo)), Value(os::Trim(f.VinculadoCodigo)),
+              Value(os::Trim(f.VinculadoLetra)), Value(f.VinculadoSucursal), Value(f.VinculadoNumero),
+              Value(f.VinculadoRenglon), Value(fecha.empty() ? std::string("01/01/1900") : fecha)});
+}
+
+bool llamar(data::Session& s, const char* paso, const char* procedimiento, const std::vector<Value>& p) {
+    return PasoGrabacion(s, paso, [&] {
+        return data::GrabarLlamada(s, paso, data::LlamadaProcedimiento(procedimiento, p.size()), p);
+    });
+}
+
+}  // namespace
+
+bool AltaApliFacVtaRemito(data::Session& s, const FilaAplicacion& f, std::int32_t renglon, double cantidad,
+                          const DocumentoVinculos& d) {
+    const business::ClaveDocumento k = business::ClaveDeSesion(s);
+    const Value q(std::fabs(cantidad));
+    std::vector<Value> p{Value(k.UenCuenta),
+                         Value(k.CodigoCuenta),
+                         Value(os::Trim(f.PedidoTipo)),
+                         Value(os::Trim(f.PedidoCodigo)),
+                         Value(os::Trim(f.PedidoLetra)),
+                         Value(f.PedidoSucursal),
+                         Value(f.PedidoNumero),
+                         Value(f.PedidoRenglon),
+                         fechaOVacia(f.FechaPedido)};
+    if (d.Remito) {
+        agregarVinculado(p, f);
+        p.insert(p.end(), {q, Value(s.GLO_EntradaSalidaRemito)});
+        agregarEsteDocumento(p, k, renglon);
+    } else {
+        agregarEsteDocumento(p, k, renglon);
+        p.insert(p.end(), {q, Value(os::Trim(f.EntradaSalida))});
+        agregarVinculado(p, f);
+    }
+    const std::string rubro = os::Trim(f.Rubro);
+    p.insert(p.end(), {q, Value(rubro), Value(rubro), Value(f.Articulo),
+                       Value(d.Remito ? std::string() : s.GLO_AfectacionComprobante), Value(d.Modo),
+                       Value(s.GLO_CodigoUEN)});
+    return llamar(s, "AltaApliFacVtaRemito", "ALTA_APLICFACVTAREMITO", p);
+}
+
+std::string ParteAplicacion(const std::string& tipoVinculado, const std::string& tipoCanje,
+                            const DocumentoVinculos& d) {
+    if (os::Trim(tipoCanje) == "RG") return "A";
+    if (d.Remito) return "R";
+    const std::string t = os::Trim(tipoVinculado);
+    if (t.empty() || t == "RG" || (t == "NK" && !d.CanjeComoRemito)) return "F";
+    return "R";
+}
+
+bool ModiApliFacVtaRemito(data::Session& s, std::int32_t renglon, double cantidad, double pendiente,
+                          std::int32_t identificacion, const std::string& tipoVinculado,
+                          const std::string& tipoCanje, const DocumentoVinculos& d) {
+    const business::ClaveDocumento k = business::ClaveDeSesion(s);
+    std::vector<Value> p{Value(d.Remito ? s.GLO_EntradaSalidaRemito : s.GLO_AfectacionComprobante)};
+    agregarEsteDocumento(p, k, renglon);
+    p.insert(p.end(), {Value(std::fabs(cantidad)), Value(std::fabs(pendiente)),
+                       Value(ParteAplicacion(tipoVinculado, tipoCanje, d)), Value(identificacion),
+                       Value(s.GLO_CodigoUEN)});
+    return llamar(s, "ModiApliFacVtaRemito", "MODI_APLICFACVTAREMITO", p);
+}
+
+}  // namespace documents

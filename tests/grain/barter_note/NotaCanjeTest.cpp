@@ -1,0 +1,506 @@
+// The barter note on the company database: the lines copied from the order-line selection's marked
+// rows and their checks, a new note saved in one transaction (and nothing of it after a failing line),
+// a modification that writes only what changed, Ins in modify mode, the deletion of a note not
+// invoiced, the balance carry-over after the commit, the print's typed listing and the workbook.
+#include "documents/order_lines/ColumnasRenglonPedido.h"
+#include "documents/order_lines/RenglonesMarcados.h"
+#include "grain/barter_note/MFRMNotaCanjeRenglon.h"
+#include "grain/barter_note/Registro.h"
+#include "tests/support/Aperturas.h"
+#include "tests/support/CatalogoConFalla.h"
+#include "tests/vouchers/order_lines/Pedidos.h"
+
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
+#include <memory>
+#include <string>
+#include <tuple>
+#include <vector>
+
+namespace {
+
+using namespace pedidostest;
+using grain::barter_note::MFRMNotaCanjeRenglon;
+namespace cn = grain::barter_note;
+namespace cp = documents::colpedido;
+
+// The order-line selection as the note reads it when it opens an add: the account and the grid of
+// the 62 columns with its marks.
+class SeleccionSustituta : public ui::Form {
+  public:
+    explicit SeleccionSustituta(ui::Host& h) : ui::Form(h, "MFRMSeleccionRenglonPedido") {
+        FSPRPedidosRenglon.setMaxCols(cp::ColumnasRenglonPedido);
+        FPLICodigoUENCta.setText("1");
+        FPLICodigoCuenta.setText("100");
+    }
+    ui::Grid& FSPRPedidosRenglon = add<ui::Grid>("FSPRPedidosRenglon");
+    ui::IntegerBox& FPLICodigoUENCta = add<ui::IntegerBox>("FPLICodigoUENCta");
+    ui::IntegerBox& FPLICodigoCuenta = add<ui::IntegerBox>("FPLICodigoCuenta");
+
+    // A delivered line of order NV X-1-numero/1 with its remittance RP R-1-remito/1 and its
+    // application row `id`.
+    void fila(bool marcada, int numero, double entregado, const char* contenido, int id, int remito = 0) {
+        ui::Grid& g = FSPRPedidosRenglon;
+        const int r = g.maxRows() + 1;
+        g.setMaxRows(r);
+        const std::string n = std::to_string(numero), rm = std::to_string(remito ? remito : 500 + numero);
+        char pedido[32], rem[32];
+        std::snprintf(pedido, sizeof pedido, "NV-01-%06d/1", numero);
+        std::snprintf(rem, sizeof rem, "RP-01-%06d/1", remito ? remito : 500 + numero);
+        char cantidad[32];
+        std::snprintf(cantidad, sizeof cantidad, "%g", entregado);
+        for (const auto& [col, v] :
+             std::vector<std::pair<int, std::string>>{{cp::ColMarca, marcada ? "1" : "0"},
+                                                      {cp::ColFechaComprobante, "10/02/2024"},
+                                                      {cp::ColComprobante, rem},
+                                                      {cp::ColRubro, "01"},
+                                                      {cp::ColArticulo, "15"},
+                                                      {cp::ColDescripcion, "Semilla de soja"},
+                                                      {cp::ColCantidad, cantidad},
+                                                      {cp::ColUnidad, "BOLSA"},
+                                                      {cp::ColUenVendedor, "1"},
+                                                      {cp::ColVendedor, "7"},
+                                                      {cp::ColPedidoTipo, "PE"},
+                                                      {cp::ColPedidoCodigo, "NV"},
+                                                      {cp::ColPedidoLetra, "X"},
+                                                      {cp::ColPedidoSucursal, "1"},
+                                                      {cp::ColPedidoNumero, n},
+                                                      {cp::ColPedidoRenglon, "1"},
+                                                      {cp::ColEntradaSalida, "S"},
+                                                      {cp::ColTipoRM, "RG"},
+                                                      {cp::ColCodigoRM, "RP"},
+                                                      {cp::ColLetraRM, "R"},
+                                                      {cp::ColSucursalRM, "1"},
+                                                      {cp::ColNumeroRM, rm},
+                                                      {cp::ColRenglonRM, "1"},
+                                                      {cp::ColPedido, pedido},
+                                                      {cp::ColFechaPedido, "01/02/2024"},
+                                                      {cp::ColIdentificacion, std::to_string(id)},
+                                                      {cp::ColRelacionCanje, contenido}})
+            g.setValue(r, col, v);
+    }
+};
+
+struct Saldo {
+    std::int16_t carga, campania;
+    bool operator==(const Saldo&) const = default;
+};
+
+class NotaCanje : public Pedidos {
+  protected:
+    void SetUp() override {
+        grain::barter_note::RegistrarFormularios();
+        Pedidos::SetUp();
+        if (IsSkipped()) return;
+        condicionSinDiscriminar();
+        codigo("NK", "NK", 30, 3);
+        admin->execute(
+            "UPDATE IETCOMPROBTCODIGO SET TCC_AFECTACION = 'D', TCC_LETRA = 'X' WHERE TCC_CODIGO = 'NK'");
+        prueba::fila(*admin, "IETCOMPROBSUC",
+                     {{"TCO_TIPO", Value("NK")},
+                      {"TCO_SUCURSAL", Value(i16(1))},
+                      {"TCO_LETRA", Value("X")},
+                      {"TCO_NUMEROINICIO", Value(7)},
+                      {"TCO_TIPOTALONARIO", Value(i16(0))},
+                      {"TCO_CODIGOFECHA", Value(i16(0))},
+                      {"TCO_ULTIMAGENERACION", Value(db::DateTime::date(2024, 2, 20))}});
+        for (int c : {2023, 2024}) prueba::fila(*admin, "CAMPANIAS", {{"CAM_CODIGO", Value(i16(c))}});
+        for (const auto& [c, d] : {std::pair{1, "SOJA"}, std::pair{2, "MAIZ"}})
+            prueba::fila(*admin, "CARGAS", {{"CAR_CODIGO", Value(i16(c))}, {"CAR_DESCRIPCION", Value(d)}});
+        prueba::fila(*admin, "PLAZASVENTA",
+                     {{"PLA_CODIGO", Value(i16(1))}, {"PLA_DESCRIPCION", Value("Rosario")}});
+        admin->execute("UPDATE IEPARAMETROS SET PAR_GEN_MONEDAPESOS = 1, PAR_GEN_MONEDADOLARES = 2");
+        s().GLO_ParametrosIE = admin->query("SELECT * FROM IEPARAMETROS");
+        for (const auto& [m, d] : {std::pair{1, "Pesos"}, std::pair{2, "Dolares"}})
+            prueba::fila(*admin, "IEMONEDAS",
+                         {{"MON_CODIGO", Value(i16(m))},
+                          {"MON_DENOMINACION", Value(d)},
+                          {"MON_TIPOUSO", Value(i16(1))}});
+        admin->execute("UPDATE ARTICULOS SET ART_ENVASECONTENIDO = 'E', ART_CANTIDADENVASE = 20");
+        for (int n = 1; n <= 3; ++n) {
+            pedido(n, 1, 10);
+            aplicacion(n, 1, 500 + n, 0, 10);
+        }
+        s().GLO_Path =
+            (std::filesystem::temp_directory_path() / ("orv-nk-" + std::to_string(::getpid()))).string();
+        std::filesystem::remove_all(s().GLO_Path);
+        seleccion_ = std::make_unique<SeleccionSustituta>(host_);
+    }
+    void TearDown() override {
+        form_.reset();
+        seleccion_.reset();
+        if (s_) std::filesystem::remove_all(s().GLO_Path);
+        Pedidos::TearDown();
+    }
+    // The note opened in `modo`: an add on the stand-in selection, the others on the stored note 7.
+    MFRMNotaCanjeRenglon& abrir(const std::string& modo) {
+        s().GLO_Modo = modo;
+        s().GLO_TipoComprobante = "NK";
+        s().GLO_CodigoComprobante = "NK";
+        if (modo != "A") {
+            s().GLO_LetraComprobante = "X";
+            s().GLO_SucursalComprobante = 1;
+            s().GLO_NumeroComprobante = 7;
+            s().GLO_FechaComprobante = db::DateTime::date(2024, 3, 5);
+            s().GLO_UenCuentaComprobante = 1;
+            s().GLO_CodigoCuentaComprobante = 100;
+        }
+        form_ = std::make_unique<MFRMNotaCanjeRenglon>(s());
+        form_->PrimeraActivacion = true;
+        form_->Llamador = modo == "A" ? seleccion_.get() : nullptr;
+        form_->ActualizarSaldos = [this](data::Session&, std::int16_t, std::int32_t, std::int16_t carga,
+                                         std::int16_t campania, const db::DateTime&) {
+            saldos_.push_back({carga, campania});
+            return saldosBien_;
+        };
+        form_->show();
+        return *form_;
+    }
+    // A new note 7 of three lines (relations 1, 2 and 1.25; 3 delivered of each), grain 1, campaign 2023.
+    MFRMNotaCanjeRenglon& alta() {
+        for (int n = 1; n <= 3; ++n) seleccion_->fila(true, n, 3, "20", n);
+        MFRMNotaCanjeRenglon& f = abrir("A");
+        const char* relaciones[] = {"1", "2", "1.25"};
+        for (int i = 1; i <= 3; ++i) f.FSPRCanjeRenglon.setValue(i, cn::ColRelacion, relaciones[i - 1]);
+        f.FPLICodigoCarga.setText("1");
+        f.MDBCCodigoCampania.setListIndex(f.MDBCCodigoCampania.findItemData(2023));
+        return f;
+    }
+    void grabarAlta() {
+        MFRMNotaCanjeRenglon& f = alta();
+        f.SCMDGrabar_Click();
+        ASSERT_EQ(s().GLO_Respuesta, Value(true));
+        form_.reset();
+        seleccion_ = std::make_unique<SeleccionSustituta>(host_);
+        saldos_.clear();
+    }
+    int filas(const char* tabla) { return contar(std::string("SELECT COUNT(*) FROM ") + tabla); }
+
+    std::unique_ptr<SeleccionSustituta> seleccion_;
+    std::unique_ptr<MFRMNotaCanjeRenglon> form_;
+    std::vector<Saldo> saldos_;
+    bool saldosBien_ = true;
+};
+ORV_ON_BOTH_ENGINES(NotaCanje);
+
+// The marked rows become lines: exchanged = delivered, relation 0, kilos 0 until a relation is typed;
+// a package content of 0 counts as 1; 3 exchanged × 20 × 1.25 gives 75 kilos. An unmarked row stays out.
+TEST_P(NotaCanje, MarkedRowsFillTheGridAndTheKilosFollowTheFormula) {
+    seleccion_->fila(true, 1, 3, "20", 1);
+    seleccion_->fila(false, 2, 4, "20", 2);
+    seleccion_->fila(true, 3, 10, "0", 3);
+    MFRMNotaCanjeRenglon& f = abrir("A");
+    ASSERT_EQ(s().GLO_Respuesta, Value(true));
+    const ui::Grid& g = f.FSPRCanjeRenglon;
+    ASSERT_EQ(g.maxRows(), 2);
+    EXPECT_EQ(f.FPLINumeroComprobante.value(), "7");
+    EXPECT_EQ(f.FTXTNombre.text(), "O'Neil, Hnos.");
+    struct Caso {
+        int fila;
+        const char *pedido, *canje, *envase, *identificacion;
+    } casos[] = {{1, "NV-01-000001/1", "3", "20", "1"}, {2, "NV-01-000003/1", "10", "1", "3"}};
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.fila);
+        EXPECT_EQ(g.value(c.fila, cn::ColPedido), c.pedido);
+        EXPECT_EQ(g.value(c.fila, cn::ColCanje), c.canje);
+        EXPECT_EQ(g.value(c.fila, cn::ColCantidadEnvase), c.envase);
+        EXPECT_EQ(g.value(c.fila, cn::ColRelacion), "0");
+        EXPECT_EQ(g.value(c.fila, cn::ColDevolver), "0");
+        EXPECT_EQ(g.value(c.fila, cn::ColIdentificacion), c.identificacion);
+        EXPECT_EQ(g.value(c.fila, cn::ColAccion), "A");
+    }
+    f.FSPRCanjeRenglon.setValue(1, cn::ColRelacion, "1.25");
+    f.CalcularTotal();
+    EXPECT_EQ(g.value(1, cn::ColDevolver), "75");
+    EXPECT_EQ(f.FPDSTotal.value(), "75");
+    // Halves go away from zero: 1 × 1 × 0.5 is 1 kilo.
+    f.FSPRCanjeRenglon.setValue(2, cn::ColCanje, "1");
+    f.FSPRCanjeRenglon.setValue(2, cn::ColRelacion, "0.5");
+    EXPECT_EQ(g.value(2, cn::ColDevolver), "1");
+}
+
+TEST_P(NotaCanje, NoMarkedLineRefusesLeavingTheGrid) {
+    MFRMNotaCanjeRenglon& f = abrir("A");
+    EXPECT_EQ(f.FSPRCanjeRenglon.maxRows(), 0);
+    host_.expectMessage(ui::MsgIcon::Exclamation, "Al menos se debe ingresar un renglon", ui::MsgResult::OK,
+                        "Atención");
+    EXPECT_FALSE(f.ValidarGrilla());
+}
+
+// The exchanged quantity against a return of 20 (delivered −20), the relation, and the same
+// application row chosen twice.
+TEST_P(NotaCanje, LineChecks) {
+    seleccion_->fila(true, 1, -20, "20", 1);
+    seleccion_->fila(true, 2, 3, "20", 2);
+    seleccion_->fila(true, 3, 3, "20", 1);
+    MFRMNotaCanjeRenglon& f = abrir("A");
+    ui::Grid& g = f.FSPRCanjeRenglon;
+    const std::string kCantidad = "Cantidad a Canjear debe ser Mayor que 0 y Menor o Igual a Entregado";
+    struct Caso {
+        int col;
+        const char* valor;
+        bool acepta;
+        std::string aviso;
+    } casos[] = {
+        {cn::ColCanje, "-20", true, ""},         {cn::ColCanje, "-0.01", true, ""},
+        {cn::ColCanje, "0", false, kCantidad},   {cn::ColCanje, "5", false, kCantidad},
+        {cn::ColCanje, "-21", false, kCantidad}, {cn::ColRelacion, "0", false, "Se debe Ingresar un Valor"},
+        {cn::ColRelacion, "1.5", true, ""},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(std::to_string(c.col) + " " + c.valor);
+        g.setValue(1, c.col, c.valor);
+        if (!c.acepta) host_.expectMessage(ui::MsgIcon::Exclamation, c.aviso, ui::MsgResult::OK, "Atención");
+        EXPECT_EQ(f.ControlarCelda(1, c.col), c.acepta);
+    }
+    host_.expectMessage(
+        ui::MsgIcon::Exclamation,
+        "Los renglones 1 y 3 estan repetidos. El registro a aplicar debe ser elegido una sola vez",
+        ui::MsgResult::OK, "Atención");
+    EXPECT_FALSE(f.ValidarGrilla());
+}
+
+// One transaction: the header, lines 1 to 3, the three application rows' barter side, the audit row.
+TEST_P(NotaCanje, ANewNoteWritesEverythingInOneTransaction) {
+    MFRMNotaCanjeRenglon& f = alta();
+    f.SCMDGrabar_Click();
+    EXPECT_EQ(s().GLO_Respuesta, Value(true));
+    EXPECT_FALSE(f.isVisible());
+    db::RecordSet c = admin->query("SELECT * FROM NOTACANJECABEZA");
+    ASSERT_FALSE(c.eof());
+    EXPECT_EQ(c["CNC_NUMEROCOMPROBANTE"].toInt32(), 7);
+    EXPECT_EQ(c["CNC_CARGA"].toInt32(), 1);
+    EXPECT_EQ(c["CNC_CAMPANIA"].toInt32(), 2023);
+    EXPECT_DOUBLE_EQ(c["CNC_CANTIDADDEVOLVER"].toDouble(), 60 + 120 + 75);
+    EXPECT_EQ(c["CNC_RAZONSOCIALMAE"].toText(), "O'Neil, Hnos.");
+    db::RecordSet r = admin->query(
+        "SELECT RNC_NUMERORENGLON, RNC_RELACIONCANJE, RNC_REMITONUMERO FROM "
+        "NOTACANJERENGLON ORDER BY RNC_NUMERORENGLON");
+    for (int i = 1; i <= 3; ++i, r.moveNext()) {
+        ASSERT_FALSE(r.eof());
+        EXPECT_EQ(r[0].toInt32(), i);
+        EXPECT_EQ(r[2].toInt32(), 500 + i);
+    }
+    EXPECT_EQ(
+        contar("SELECT COUNT(*) FROM APLIFACVTAREMITO WHERE ARF_FACTURATIPO = 'NK' AND ARF_FACTURANUMERO = 7 "
+               "AND ARF_FACTURARENGLON = ARF_PEDIDONUMERO AND ARF_AFECTACION = 'D'"),
+        3);
+    EXPECT_EQ(contar("SELECT COUNT(*) FROM AUDITORIA WHERE AUD_OPERACION = 'A'"), 1);
+    EXPECT_EQ(saldos_, (std::vector<Saldo>{{1, 2023}}));
+}
+
+// A failing third line: nothing stays, and the form stays open with its lines for another try.
+TEST_P(NotaCanje, AFailingLineLeavesNothingAndTheFormOpen) {
+    prueba::CatalogoConFallaEn catalogo("Alta_Notacanjerenglon", 3, 547);
+    s().Catalogo = catalogo.get();
+    MFRMNotaCanjeRenglon& f = alta();
+    host_.expectMessage("Ha Ocurrido un Error al Intentar Grabar en:", ui::MsgResult::OK);
+    f.SCMDGrabar_Click();
+    EXPECT_EQ(s().GLO_Respuesta, Value(false));
+    EXPECT_TRUE(f.isVisible());
+    EXPECT_EQ(f.FSPRCanjeRenglon.maxRows(), 3);
+    EXPECT_EQ(f.FSPRCanjeRenglon.value(3, cn::ColRelacion), "1.25");
+    EXPECT_TRUE(f.SCMDGrabar.enabled());
+    for (const char* t : {"NOTACANJECABEZA", "NOTACANJERENGLON"}) EXPECT_EQ(filas(t), 0) << t;
+    EXPECT_EQ(contar("SELECT COUNT(*) FROM APLIFACVTAREMITO WHERE ARF_FACTURATIPO IS NOT NULL"), 0);
+    EXPECT_EQ(contar("SELECT COUNT(*) FROM AUDITORIA"), 0);
+    EXPECT_TRUE(saldos_.empty());
+}
+
+// Modify: only the relation of line 2 changed, so the header and that line are written; a grain
+// change carries both grains, a campaign change from the earlier campaign.
+TEST_P(NotaCanje, ModifyWritesWhatChangedAndCarriesTheBalances) {
+    grabarAlta();
+    if (HasFatalFailure()) return;
+    std::vector<std::string> llamadas;
+    prueba::CatalogoConPaso catalogo("Modi_NotaCanjeRenglon",
+                                     [&](db::ProcedureCall& c) { llamadas.push_back(c.arg(5).toText()); });
+    s().Catalogo = catalogo.get();
+    MFRMNotaCanjeRenglon& f = abrir("M");
+    ASSERT_EQ(f.FSPRCanjeRenglon.maxRows(), 3);
+    EXPECT_TRUE(f.FSPRCanjeRenglon.locked(1, cn::ColCanje));
+    EXPECT_FALSE(f.FSPRCanjeRenglon.locked(1, cn::ColRelacion));
+    f.FSPRCanjeRenglon.setActiveCell(2, cn::ColRelacion);
+    f.FSPRCanjeRenglon.setValue(2, cn::ColRelacion, "3");
+    f.FSPRCanjeRenglon.onGridChange(cn::ColRelacion, 2);
+    EXPECT_EQ(f.FSPRCanjeRenglon.value(2, cn::ColAccion), "M");
+    f.FPLICodigoCarga.setText("2");
+    f.MDBCCodigoCampania.setListIndex(f.MDBCCodigoCampania.findItemData(2024));
+    f.SCMDGrabar_Click();
+    ASSERT_EQ(s().GLO_Respuesta, Value(true));
+    EXPECT_EQ(llamadas, (std::vector<std::string>{"2"}));
+    EXPECT_DOUBLE_EQ(
+        admin->scalar("SELECT RNC_RELACIONCANJE FROM NOTACANJERENGLON WHERE RNC_NUMERORENGLON = 2")
+            .toDouble(),
+        3);
+    EXPECT_DOUBLE_EQ(admin->scalar("SELECT CNC_CANTIDADDEVOLVER FROM NOTACANJECABEZA").toDouble(),
+                     60 + 180 + 75);
+    EXPECT_EQ(admin->scalar("SELECT CNC_CARGA FROM NOTACANJECABEZA").toInt32(), 2);
+    EXPECT_EQ(saldos_, (std::vector<Saldo>{{1, 2023}, {2, 2023}}));
+
+    // Only the campaign: one carry-over, from the earlier of the two.
+    form_.reset();
+    saldos_.clear();
+    MFRMNotaCanjeRenglon& g = abrir("M");
+    g.MDBCCodigoCampania.setListIndex(g.MDBCCodigoCampania.findItemData(2023));
+    g.SCMDGrabar_Click();
+    EXPECT_EQ(saldos_, (std::vector<Saldo>{{2, 2023}}));
+}
+
+// A carry-over that fails after the commit keeps the saved note and says so.
+TEST_P(NotaCanje, AFailingCarryOverKeepsTheSavedNote) {
+    saldosBien_ = false;
+    MFRMNotaCanjeRenglon& f = alta();
+    host_.expectMessage("La Nota de Canje quedó grabada", ui::MsgResult::OK, "Atención");
+    f.SCMDGrabar_Click();
+    EXPECT_EQ(s().GLO_Respuesta, Value(true));
+    EXPECT_EQ(filas("NOTACANJECABEZA"), 1);
+    EXPECT_EQ(filas("NOTACANJERENGLON"), 3);
+}
+
+// Ins in modify mode with three lines marked in the selection and room for two: two rows, one per line.
+TEST_P(NotaCanje, InsInModifyModeAddsOneRowPerMarkedLine) {
+    codigo("NK", "NK", 30, 20);
+    admin->execute(
+        "UPDATE IETCOMPROBTCODIGO SET TCC_AFECTACION = 'D', TCC_LETRA = 'X' WHERE TCC_CODIGO = 'NK'");
+    for (int n = 1; n <= 2; ++n) seleccion_->fila(true, n, 3, "20", n);
+    {
+        MFRMNotaCanjeRenglon& f = abrir("A");
+        for (int i = 1; i <= 2; ++i) f.FSPRCanjeRenglon.setValue(i, cn::ColRelacion, "1");
+        f.FPLICodigoCarga.setText("1");
+        f.SCMDGrabar_Click();
+        ASSERT_EQ(s().GLO_Respuesta, Value(true));
+    }
+    form_.reset();
+    codigo("NK", "NK", 30, 4);
+    admin->execute(
+        "UPDATE IETCOMPROBTCODIGO SET TCC_AFECTACION = 'D', TCC_LETRA = 'X' WHERE TCC_CODIGO = 'NK'");
+    std::int16_t libres = -1;
+    prueba::AperturaSustituta seleccion("MFRMSeleccionRenglonPedido", [&](forms::Apertura& a) {
+        libres = static_cast<std::int16_t>(a.propiedad("RmCantRenglones").toInt32Or(-1));
+        EXPECT_EQ(a.sesion.GLO_Modo, "S");
+        EXPECT_EQ(a.sesion.GLO_CodigoComprobante, "NV");
+        EXPECT_EQ(a.sesion.GLO_CodigoComprobanteEmitir, "NK");
+        EXPECT_EQ(a.sesion.GLO_CodigoCuentaComprobante, 100);
+        SeleccionSustituta marcas(host_);
+        for (int n = 1; n <= 3; ++n) marcas.fila(true, 10 + n, 2, "20", 20 + n);
+        a.resultado["GLO_Respuesta"] = Value(true);
+        a.resultado["FSPRPedidosRenglon"] = Value(documents::TextoFilasMarcadas(marcas.FSPRPedidosRenglon));
+    });
+    MFRMNotaCanjeRenglon& f = abrir("M");
+    ASSERT_EQ(f.FSPRCanjeRenglon.maxRows(), 2);
+    f.FSPRCanjeRenglon.setActiveCell(2, cn::ColRelacion);
+    f.InsertarRenglones();
+    EXPECT_EQ(libres, 2);
+    ASSERT_EQ(f.FSPRCanjeRenglon.maxRows(), 4);
+    EXPECT_EQ(f.FSPRCanjeRenglon.value(3, cn::ColIdentificacion), "21");
+    EXPECT_EQ(f.FSPRCanjeRenglon.value(4, cn::ColIdentificacion), "22");
+    EXPECT_EQ(f.FSPRCanjeRenglon.value(4, cn::ColAccion), "A");
+    EXPECT_EQ(s().GLO_Modo, "M");
+    EXPECT_EQ(s().GLO_CodigoComprobante, "NK");
+}
+
+// Delete: a note one of whose lines an invoice took up refuses; a closed kilos period disables
+// Borrar; a deletion removes the note and each line's barter side and carries from its campaign.
+TEST_P(NotaCanje, DeleteOnlyANoteNotInvoiced) {
+    grabarAlta();
+    if (HasFatalFailure()) return;
+    {
+        MFRMNotaCanjeRenglon& f = abrir("B");
+        EXPECT_TRUE(f.SCMDGrabar.enabled());
+        EXPECT_EQ(f.FSPRCanjeRenglon.value(1, cn::ColPedidoTipo), "NK");
+    }
+    form_.reset();
+    prueba::fila(*admin, "CIERRESKILOS",
+                 {{"CIK_CODIGOUEN", Value(i16(1))}, {"CIK_ANIOMESCIERRE", Value("202403")}});
+    host_.expectMessage("No se Permite Eliminar", ui::MsgResult::OK, "Advertencia");
+    EXPECT_FALSE(abrir("B").SCMDGrabar.enabled());
+    form_.reset();
+    admin->execute("DELETE FROM CIERRESKILOS");
+
+    // An invoice completing line 2's row moves the note to the barter columns.
+    admin->execute(
+        "UPDATE APLIFACVTAREMITO SET ARF_NKTIPO = ARF_FACTURATIPO, ARF_NKCODIGO = ARF_FACTURACODIGO, "
+        "ARF_NKLETRA = "
+        "ARF_FACTURALETRA, ARF_NKSUCURSAL = ARF_FACTURASUCURSAL, ARF_NKNUMERO = ARF_FACTURANUMERO, "
+        "ARF_NKRENGLON = "
+        "ARF_FACTURARENGLON, ARF_NKFECHA = ARF_FACTURAFECHA, ARF_FACTURATIPO = 'FA', ARF_FACTURACODIGO = "
+        "'FV' WHERE "
+        "ARF_PEDIDONUMERO = 2");
+    host_.expectMessage(ui::MsgIcon::Critical, "No se Puede Borrar porque se encuentra Facturado",
+                        ui::MsgResult::OK, "Advertencia");
+    EXPECT_FALSE(abrir("B").SCMDGrabar.enabled());
+    form_.reset();
+    admin->execute(
+        "UPDATE APLIFACVTAREMITO SET ARF_FACTURATIPO = ARF_NKTIPO, ARF_FACTURACODIGO = ARF_NKCODIGO, "
+        "ARF_NKTIPO = "
+        "NULL, ARF_NKCODIGO = NULL, ARF_NKLETRA = NULL, ARF_NKSUCURSAL = NULL, ARF_NKNUMERO = NULL, "
+        "ARF_NKRENGLON = "
+        "NULL, ARF_NKFECHA = NULL WHERE ARF_PEDIDONUMERO = 2");
+
+    MFRMNotaCanjeRenglon& f = abrir("B");
+    ASSERT_TRUE(f.SCMDGrabar.enabled());
+    f.SCMDGrabar_Click();
+    EXPECT_EQ(s().GLO_Respuesta, Value(true));
+    for (const char* t : {"NOTACANJECABEZA", "NOTACANJERENGLON"}) EXPECT_EQ(filas(t), 0) << t;
+    EXPECT_EQ(contar("SELECT COUNT(*) FROM APLIFACVTAREMITO WHERE ARF_FACTURATIPO IS NOT NULL"), 0);
+    // The remittances stay pending whole (each in the part the note took and the rest it left).
+    EXPECT_DOUBLE_EQ(admin->scalar("SELECT SUM(ARF_REMITOCANTIDAD) FROM APLIFACVTAREMITO").toDouble(), 30);
+    EXPECT_EQ(saldos_, (std::vector<Saldo>{{1, 2023}}));
+}
+
+// The workbook: copied from the template the first time only, opened by the desktop's program twice.
+TEST_P(NotaCanje, PlanillaCopiesTheTemplateOnceAndOpensTheSameWorkbook) {
+    grabarAlta();
+    if (HasFatalFailure()) return;
+    const std::filesystem::path carpeta = std::filesystem::path(s().GLO_Path) / "Plantillas";
+    std::filesystem::create_directories(carpeta);
+    std::ofstream(carpeta / "PlantillaCanje.XLS") << "plantilla";
+    MFRMNotaCanjeRenglon& f = abrir("M");
+    EXPECT_TRUE(f.SCMDPlanilla.visible());
+    std::vector<std::filesystem::path> abiertos;
+    f.AbrirPlanilla = [&](const std::filesystem::path& p) {
+        abiertos.push_back(p);
+        os::ResultadoProceso r;
+        r.iniciado = true;
+        r.codigoSalida = 0;
+        return r;
+    };
+    const std::filesystem::path nota = carpeta / "010100NK01000007.XLS";
+    EXPECT_EQ(f.ArchivoPlanilla(), nota);
+    f.SCMDPlanilla_Click();
+    std::ofstream(nota, std::ios::app) << " con datos del usuario";
+    f.SCMDPlanilla_Click();
+    EXPECT_EQ(abiertos, (std::vector<std::filesystem::path>{nota, nota}));
+    std::ifstream leido(nota);
+    std::string contenido((std::istreambuf_iterator<char>(leido)), {});
+    EXPECT_EQ(contenido, "plantilla con datos del usuario");
+}
+
+// The print takes its rows from the listing called with typed values; the PDF shows the note.
+TEST_P(NotaCanje, ThePrintCallsTheListingWithTypedValues) {
+    grabarAlta();
+    if (HasFatalFailure()) return;
+    MFRMNotaCanjeRenglon& f = abrir("C");
+    const std::vector<Value> v = f.ArgumentosListado();
+    const std::vector<db::Type> tipos = {db::Type::Text,  db::Type::Text, db::Type::Text,  db::Type::Int16,
+                                         db::Type::Int32, db::Type::Text, db::Type::Int16, db::Type::Int32};
+    ASSERT_EQ(v.size(), tipos.size());
+    for (std::size_t i = 0; i < v.size(); ++i) EXPECT_EQ(v[i].type(), tipos[i]) << i;
+    EXPECT_EQ(v[5].toText(), "20240305");
+    s().GLO_ReporteComprobante = "ComprobanteNotaCanje.rpt";
+    f.DestinoImpresion = "E";
+    f.ArchivoExportacion = (std::filesystem::path(s().GLO_Path) / "nota.pdf").string();
+    std::filesystem::create_directories(s().GLO_Path);
+    f.Imprimir();
+    ASSERT_TRUE(std::filesystem::exists(f.ArchivoExportacion));
+    const std::string txt = f.ArchivoExportacion + ".txt";
+    ASSERT_EQ(std::system(("pdftotext -layout '" + f.ArchivoExportacion + "' '" + txt + "'").c_str()), 0);
+    std::ifstream leido(txt);
+    const std::string texto((std::istreambuf_iterator<char>(leido)), {});
+    for (const char* t : {"Nota de Canje NK X 1-7", "O'Neil, Hnos.", "SOJA", "Semilla de soja", "255"})
+        EXPECT_NE(texto.find(t), std::string::npos) << t << "\n" << texto;
+}
+
+}  // namespace
