@@ -42,7 +42,7 @@ MFRMDatosListadoPlanillaPesadas::MFRMDatosListadoPlanillaPesadas(data::Session& 
     // The session's user and date are shown only.
     for (ui::Edit* e : std::initializer_list<ui::Edit*>{&FTXTUsuario, &FPDTFecha, &FTXTDescripcionUEN}) {
         e->setReadOnly(true);
-        e->setBackColor(ui::ReadOnlyGreen);
+        e->setBackColor(ui::colors::ReadOnlyGreen);
     }
     FTXTUsuario.setWidthChars(20);
     FTXTDescripcionUEN.setWidthChars(30);
@@ -120,7 +120,7 @@ void MFRMDatosListadoPlanillaPesadas::InicializarDatos() {
     FPDTFecha.setText(s_.GLO_FechaResto.valid() ? s_.GLO_FechaResto.dateOnly().ddmmyyyy() : "");
     if (Cierre) {
         FPLINumeroPlanilla.setReadOnly(true);
-        FPLINumeroPlanilla.setBackColor(ui::ReadOnlyGreen);
+        FPLINumeroPlanilla.setBackColor(ui::colors::ReadOnlyGreen);
     }
     FPLICodigoUEN.setFocus();
 }
