@@ -3,12 +3,14 @@
 // opens it on the demo's deposit certificate; the customer-grain agreements' browser as a caller
 // opens it (the demo's general agreements listed) and the agreement form as its Modificar opens it on
 // producer 1-1001's; the certificate grid as the withdrawal check opens it (mode "R") on the demo
-// producer, who holds that certificate.
+// producer, who holds that certificate; the weighing-sheet form as the scale closing opens it (closing
+// mode, the entries sheet of the demo's own weighings of the central plant).
 #include "grain/certificate_settlement/MFRMGrillaCertificadoFinal.h"
 #include "grain/customer_agreements/MFRMGrillaConveniosClienteCereal.h"
 #include "grain/customer_agreements/MFRMNovedadesConveniosClienteCereal.h"
 #include "grain/official_number/MFRMModificacionNumeroOficialCertificado.h"
 #include "grain/producer_movements/MFRMMovimientosProductor.h"
+#include "grain/weighing_sheets/MFRMDatosListadoPlanillaPesadas.h"
 #include "tests/app/qt/FormulariosQt.h"
 
 #include <memory>
@@ -79,6 +81,20 @@ const Caso kCasos[] = {
          f->PrimeraActivacion = true;
          f->Operacion = "R";
          f->CampaniaElegida = static_cast<std::int16_t>(db::DateTime::now().year);
+         return f;
+     }},
+    {"MFRMDatosListadoPlanillaPesadas",
+     [](Entorno& e) -> std::unique_ptr<ui::Form> {
+         auto f = std::make_unique<grain::weighing_sheets::MFRMDatosListadoPlanillaPesadas>(e.s);
+         f->Reportes = e.reportes.get();
+         for (const auto& [nombre, valor] :
+              {std::pair{"PrimeraActivacion", db::Value(true)},
+               {"Caption", db::Value("Datos Listados de Planilla de Entradas de Pesadas Propias")},
+               {"Cierre", db::Value(true)},
+               {"TipoPesada", db::Value("P")},
+               {"TipoPlanilla", db::Value("E")},
+               {"FPLINumeroPlanilla", db::Value(1)}})
+             f->AsignarPropiedad(nombre, valor);
          return f;
      }},
 };
