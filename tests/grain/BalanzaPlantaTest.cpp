@@ -75,7 +75,8 @@ TEST_P(BalanzaPlanta, TheOperationTypesComboFiltersByKindOptionAndMode) {
         {"modo 1 elige el codigo", "", 3, 1, "COMPRA=1 DEPOSITO=3 TRANSFERENCIA=7 ", "DEPOSITO"},
         {"modo 1 con codigo desconocido elige el primero", "", 44, 1, "COMPRA=1 DEPOSITO=3 TRANSFERENCIA=7 ",
          "COMPRA"},
-        {"opcion 122 con valor ofrece M", "1", 5, 1, "COMPRA=1 DEPOSITO=3 MANUAL=5 TRANSFERENCIA=7 ", "MANUAL"},
+        {"opcion 122 con valor ofrece M", "1", 5, 1, "COMPRA=1 DEPOSITO=3 MANUAL=5 TRANSFERENCIA=7 ",
+         "MANUAL"},
         {"modo 2 oculta 1 y 7", "1", 1, 2, "DEPOSITO=3 MANUAL=5 ", "DEPOSITO"},
     };
     for (const CasoCombo& c : casos) {
@@ -95,8 +96,8 @@ TEST_P(BalanzaPlanta, TheOperationTypesComboFiltersByKindOptionAndMode) {
 TEST_P(BalanzaPlanta, NoTypesLeavesTheComboEmptyAndSaysSo) {
     tipo("E", 5, "MANUAL", "M");  // not offered without option 122
     combo->addItem("ANTES", 99);
-    ana->host.expectMessage(ui::MsgIcon::Critical, "No Hay Tipos de Operaciones Disponibles", ui::MsgResult::OK,
-                            "Advertencia");
+    ana->host.expectMessage(ui::MsgIcon::Critical, "No Hay Tipos de Operaciones Disponibles",
+                            ui::MsgResult::OK, "Advertencia");
     EXPECT_EQ(grain::LlenarComboTiposOperacion(s(), "E", 5, *combo, 1), "");
     EXPECT_EQ(combo->listCount(), 0);
     EXPECT_EQ(ana->host.pendingAnswers(), 0u);
@@ -120,8 +121,9 @@ TEST_P(BalanzaPlanta, ReadingATypeCopiesItsRowAndAMissingOneLeavesTheRecord) {
 // Pending weighings are own weighings without their weigh ticket; before implementation 21 nothing is
 // checked.
 TEST_P(BalanzaPlanta, PendingWeighingsAreOwnWeighingsWithoutTheirTicket) {
-    prueba::fila(*admin, "IMPLEMENTACIONESFECHA",
-                 {{"IFH_CODIGO", Value(int16_t{21})}, {"IFH_FECHAVIGENCIA", Value(db::DateTime::date(2024, 1, 1))}});
+    prueba::fila(
+        *admin, "IMPLEMENTACIONESFECHA",
+        {{"IFH_CODIGO", Value(int16_t{21})}, {"IFH_FECHAVIGENCIA", Value(db::DateTime::date(2024, 1, 1))}});
     pesada("E", 10);
     pesada("S", 20, "T");  // another party's: never pending
     s().GLO_FechaResto = db::DateTime::date(2023, 12, 31);
@@ -137,7 +139,8 @@ TEST_P(BalanzaPlanta, PendingWeighingsAreOwnWeighingsWithoutTheirTicket) {
 
     // With its ticket the weighing is no longer pending.
     prueba::fila(*admin, "ROMANEOSENTRADA",
-                 {{"ROE_UENROMANEO", Value(int16_t{1})}, {"ROE_NUMEROROMANEO", Value(std::int32_t{10})},
+                 {{"ROE_UENROMANEO", Value(int16_t{1})},
+                  {"ROE_NUMEROROMANEO", Value(std::int32_t{10})},
                   {"ROE_SECUENCIA", Value(int16_t{1})}});
     const std::size_t vistos = ana->host.messages().size();
     EXPECT_TRUE(grain::VerificarPesadasPendientes(s()));

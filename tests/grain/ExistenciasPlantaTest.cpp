@@ -59,8 +59,8 @@ class ExistenciasPlanta : public prueba::EmpresaTest {
                       {"SIL_NUMERODEPTRANS", Value(deposito)}});
     }
     // One ticket: direction, number, sequence, kilos, day of May 2024 (and hour), load and silo.
-    void movimiento(const char* operacion, int32_t numero, int16_t secuencia, int32_t kilos, int dia, int hora = 10,
-                    int16_t carga = kCarga, int16_t silo = 1) {
+    void movimiento(const char* operacion, int32_t numero, int16_t secuencia, int32_t kilos, int dia,
+                    int hora = 10, int16_t carga = kCarga, int16_t silo = 1) {
         const bool e = operacion[0] == 'E';
         const std::string p = e ? "ROE_" : "SAL_";
         prueba::fila(*admin, e ? "ROMANEOSENTRADA" : "ROMANEOSSALIDA",
@@ -102,8 +102,8 @@ TEST_P(ExistenciasPlanta, APlantWithoutPresentationOrAMissingCampaignIsAnError) 
     EXPECT_ANY_THROW(grain::ObtenerExistenciaAnteriorPlanta(s(), kCereal, 2030, kUen, kPlanta,
                                                             db::DateTime::date(2024, 5, 10)));
     planta(4, "F", false);
-    EXPECT_ANY_THROW(
-        grain::ObtenerExistenciaAnteriorPlanta(s(), kCereal, kCampania, kUen, 4, db::DateTime::date(2024, 5, 10)));
+    EXPECT_ANY_THROW(grain::ObtenerExistenciaAnteriorPlanta(s(), kCereal, kCampania, kUen, 4,
+                                                            db::DateTime::date(2024, 5, 10)));
 }
 
 TEST_P(ExistenciasPlanta, SilosWithATransitDepositCountOnlyInPlantsOfTypeFWithPresentations) {

@@ -35,8 +35,8 @@ class KilosContratos : public prueba::EmpresaTest {
         contable("C", 2, 702, 300, Value());
         contable("C", 2, 700, 40, 2);
     }
-    void salida(int32_t numero, int16_t uen, int32_t contrato, int32_t neto, int32_t merma, int32_t netoDescarga,
-                int32_t mermaDescarga) {
+    void salida(int32_t numero, int16_t uen, int32_t contrato, int32_t neto, int32_t merma,
+                int32_t netoDescarga, int32_t mermaDescarga) {
         prueba::fila(*admin, "ROMANEOSSALIDA",
                      {{"SAL_UENROMANEO", Value(int16_t{1})},
                       {"SAL_NUMEROROMANEO", Value(numero)},
@@ -64,8 +64,8 @@ class KilosContratos : public prueba::EmpresaTest {
                       {"ROE_KILOSNETOORIGEN", Value(origen)},
                       {"ROE_KILOSNETOREMANENTE", Value(remanente)}});
     }
-    void contrato(const char* lado, int16_t uen, int32_t numero, const char* tipo, int32_t kilos, int16_t uenAplicacion,
-                  int32_t numeroAplicacion) {
+    void contrato(const char* lado, int16_t uen, int32_t numero, const char* tipo, int32_t kilos,
+                  int16_t uenAplicacion, int32_t numeroAplicacion) {
         prueba::fila(*admin, "CONTRATOS",
                      {{"CTO_COMPRAVENTA", Value(lado)},
                       {"CTO_UENCONTRATO", Value(uen)},
@@ -101,8 +101,8 @@ TEST_P(KilosContratos, EachFigureLooksAtTheRightContractAndSide) {
     const CasoKilos casos[] = {
         {"venta tipo 4 aplicada a 2/500 cuenta los romaneos de 2/500",
          [](data::Session& s) { return ObtenerKilosEntregadosContrato(s, "V", 2, 600, 4, 2, 500); }, 14900},
-        {"venta tipo 2: los suyos", [](data::Session& s) { return ObtenerKilosEntregadosContrato(s, "V", 2, 600, 2, 0, 0); },
-         777},
+        {"venta tipo 2: los suyos",
+         [](data::Session& s) { return ObtenerKilosEntregadosContrato(s, "V", 2, 600, 2, 0, 0); }, 777},
         {"venta recibida: kilos y mermas de descarga",
          [](data::Session& s) { return ObtenerKilosRecibidosContrato(s, "V", 2, 500, 2, 0, 0); }, 24500},
         {"compra tipo 2 entregada: remanente",
@@ -113,8 +113,8 @@ TEST_P(KilosContratos, EachFigureLooksAtTheRightContractAndSide) {
          [](data::Session& s) { return ObtenerKilosEntregadosContrato(s, "C", 2, 701, 4, 2, 700); }, 30000},
         {"lado vacio es compra",
          [](data::Session& s) { return ObtenerKilosRecibidosContrato(s, "", 2, 701, 4, 2, 700); }, 30000},
-        {"contrato inexistente", [](data::Session& s) { return ObtenerKilosEntregadosContrato(s, "C", 9, 9, 1, 0, 0); },
-         0},
+        {"contrato inexistente",
+         [](data::Session& s) { return ObtenerKilosEntregadosContrato(s, "C", 9, 9, 1, 0, 0); }, 0},
         {"tipo 2 vendidos: sus aplicaciones tipo 4 del mismo lado",
          [](data::Session& s) { return ObtenerKilosVendidosContrato(s, "C", 2, 700, 2, 0, 0, 5); }, 150000},
         {"tipo 3 vendidos: sus aplicaciones tipo 5",
@@ -125,8 +125,8 @@ TEST_P(KilosContratos, EachFigureLooksAtTheRightContractAndSide) {
          [](data::Session& s) { return ObtenerKilosContabilizadosContrato(s, "C", 2, 700, 2, 0, 0); }, 1500},
         {"tipo 1 contabilizados: los suyos",
          [](data::Session& s) { return ObtenerKilosContabilizadosContrato(s, "C", 2, 700, 1, 0, 0); }, 42},
-        {"sin liquidaciones", [](data::Session& s) { return ObtenerKilosContabilizadosContrato(s, "V", 2, 700, 1, 0, 0); },
-         0},
+        {"sin liquidaciones",
+         [](data::Session& s) { return ObtenerKilosContabilizadosContrato(s, "V", 2, 700, 1, 0, 0); }, 0},
     };
     for (const CasoKilos& c : casos) {
         SCOPED_TRACE(c.nombre);

@@ -28,34 +28,39 @@ std::int32_t cerrarPlanilla(db::Connection& cn, std::int16_t uen, const char* op
                    "PPN_UENPESADA = ? AND PPN_OPERACION = ?",
                    clave) == 0) {
         const std::int32_t ultima =
-            cn.scalar("SELECT COALESCE(MAX(PES_PLANILLA), 0) FROM PESADAS WHERE PES_TIPOPESADA = 'P' AND "
-                      "PES_UENPESADA = ? AND PES_OPERACION = ?",
-                      clave)
+            cn.scalar(
+                  "SELECT COALESCE(MAX(PES_PLANILLA), 0) FROM PESADAS WHERE PES_TIPOPESADA = 'P' AND "
+                  "PES_UENPESADA = ? AND PES_OPERACION = ?",
+                  clave)
                 .toInt32Or(0);
-        cn.execute("INSERT INTO PLANILLASPESADASNUMERACION (PPN_UENPESADA, PPN_OPERACION, PPN_ULTIMAPLANILLA) "
-                   "VALUES (?, ?, ?)",
-                   {Value(uen), Value(operacion), Value(ultima + 1)});
+        cn.execute(
+            "INSERT INTO PLANILLASPESADASNUMERACION (PPN_UENPESADA, PPN_OPERACION, PPN_ULTIMAPLANILLA) "
+            "VALUES (?, ?, ?)",
+            {Value(uen), Value(operacion), Value(ultima + 1)});
     }
     const std::int32_t planilla =
-        cn.scalar("SELECT PPN_ULTIMAPLANILLA FROM PLANILLASPESADASNUMERACION WHERE PPN_UENPESADA = ? AND "
-                  "PPN_OPERACION = ?",
-                  clave)
+        cn.scalar(
+              "SELECT PPN_ULTIMAPLANILLA FROM PLANILLASPESADASNUMERACION WHERE PPN_UENPESADA = ? AND "
+              "PPN_OPERACION = ?",
+              clave)
             .toInt32();
-    const std::int64_t pesadas =
-        cn.execute("UPDATE PESADAS SET PES_PLANILLA = ? WHERE PES_TIPOPESADA = 'P' AND PES_UENPESADA = ? AND "
-                   "PES_OPERACION = ? AND COALESCE(PES_PLANILLA, 0) = 0",
-                   {Value(planilla), Value(uen), Value(operacion)});
+    const std::int64_t pesadas = cn.execute(
+        "UPDATE PESADAS SET PES_PLANILLA = ? WHERE PES_TIPOPESADA = 'P' AND PES_UENPESADA = ? AND "
+        "PES_OPERACION = ? AND COALESCE(PES_PLANILLA, 0) = 0",
+        {Value(planilla), Value(uen), Value(operacion)});
     if (pesadas == 0) {
         // No sheet this time: the number stays for the next one.
-        cn.execute("UPDATE PLANILLASPESADASNUMERACION SET PPN_ULTIMAPLANILLA = PPN_ULTIMAPLANILLA - 1 WHERE "
-                   "PPN_UENPESADA = ? AND PPN_OPERACION = ?",
-                   clave);
+        cn.execute(
+            "UPDATE PLANILLASPESADASNUMERACION SET PPN_ULTIMAPLANILLA = PPN_ULTIMAPLANILLA - 1 WHERE "
+            "PPN_UENPESADA = ? AND PPN_OPERACION = ?",
+            clave);
         return 0;
     }
     if (planilla > kUltimaPlanilla)
         throw db::ProcedureRefusal(db::ErrorKind::BadArgument,
                                    std::string("La numeración de planillas de ") +
-                                       (operacion[0] == 'E' ? "entrada" : "salida") + " llegó a su último número");
+                                       (operacion[0] == 'E' ? "entrada" : "salida") +
+                                       " llegó a su último número");
     return planilla;
 }
 
@@ -74,7 +79,8 @@ const db::Registration kNoveCierrePlanillasPlanta{
          const std::int32_t entradas = cerrarPlanilla(c.connection(), uen, "E");
          const std::int32_t salidas = cerrarPlanilla(c.connection(), uen, "S");
          char retorno[16];
-         std::snprintf(retorno, sizeof retorno, "11%04d%04d", static_cast<int>(entradas), static_cast<int>(salidas));
+         std::snprintf(retorno, sizeof retorno, "11%04d%04d", static_cast<int>(entradas),
+                       static_cast<int>(salidas));
          c.setReturn(Value(std::string(retorno)));
      }}};
 
@@ -82,13 +88,16 @@ const db::Registration kNoveCierrePlanillasPlanta{
 void listarPlanilla(db::ProcedureCall& c, const std::string& condicion) {
     c.addResult(c.connection().query(
         "SELECT P.PES_PLANILLA AS PLANILLA, P.PES_UENPESADA AS UENPESADA, U.UEN_NOMBRE, P.PES_OPERACION AS "
-        "OPERACION, P.PES_PESADA AS PESADA, P.PES_FECHA AS FECHA, P.PES_CHAPA AS CHAPA, P.PES_TIPOOPERACION AS "
+        "OPERACION, P.PES_PESADA AS PESADA, P.PES_FECHA AS FECHA, P.PES_CHAPA AS CHAPA, P.PES_TIPOOPERACION "
+        "AS "
         "TIPOOPERACION, T.TOP_DESCRIPCION, P.PES_CARGA AS CARGA, C.CAR_DESCRIPCION, P.PES_UENPRODUCTOR AS "
         "UENPRODUCTOR, P.PES_CODIGOPRODUCTOR AS CODIGOPRODUCTOR, M.MAE_RAZONSOCIAL, P.PES_BRUTO AS BRUTO, "
-        "P.PES_TARA AS TARA, P.PES_NETO AS NETO FROM PESADAS P LEFT JOIN UEN U ON U.UEN_CODIGO = P.PES_UENPESADA "
+        "P.PES_TARA AS TARA, P.PES_NETO AS NETO FROM PESADAS P LEFT JOIN UEN U ON U.UEN_CODIGO = "
+        "P.PES_UENPESADA "
         "LEFT JOIN TIPOOPERACIONPESADAS T ON T.TOP_OPERACION = P.PES_OPERACION AND T.TOP_CODIGO = "
         "P.PES_TIPOOPERACION LEFT JOIN CARGAS C ON C.CAR_CODIGO = P.PES_CARGA LEFT JOIN MAESTROCUENTAS M ON "
-        "M.MAE_CODIGOUEN = P.PES_UENPRODUCTOR AND M.MAE_CODIGO = P.PES_CODIGOPRODUCTOR WHERE P.PES_UENPESADA = ? "
+        "M.MAE_CODIGOUEN = P.PES_UENPRODUCTOR AND M.MAE_CODIGO = P.PES_CODIGOPRODUCTOR WHERE P.PES_UENPESADA "
+        "= ? "
         "AND P.PES_PLANILLA = ? AND " +
             condicion + " ORDER BY P.PES_OPERACION, P.PES_PESADA",
         {c.arg(0), c.arg(1)}));

@@ -34,7 +34,8 @@ bool HayPesadasSinRomaneo(data::Session& s, const char* sql) {
 bool LeerTipoOperacionPesada(data::Session& s, const std::string& operacion, std::int16_t codigo,
                              TipoOperacionPesada& tipo) {
     const db::RecordSet rs = lectura(s).query(
-        "SELECT TOP_OPERACION, TOP_CODIGO, TOP_DESCRIPCION, TOP_TIPO, TOP_ACEPTAPRODUCTOR, TOP_ACEPTACONTRATO, "
+        "SELECT TOP_OPERACION, TOP_CODIGO, TOP_DESCRIPCION, TOP_TIPO, TOP_ACEPTAPRODUCTOR, "
+        "TOP_ACEPTACONTRATO, "
         "TOP_ACEPTACERTIFICADO, TOP_ACEPTACARTAPORTE, TOP_ACEPTATRANSFERENCIA, TOP_AFECTAC14, "
         "TOP_AFECTAKILOSPRODUCTOR, TOP_AFECTAKILOSEMPRESA, TOP_CONTROLADISPONIBLE FROM TIPOOPERACIONPESADAS "
         "WHERE TOP_OPERACION = ? AND TOP_CODIGO = ?",
@@ -65,11 +66,12 @@ std::string LlenarComboTiposOperacion(data::Session& s, const std::string& opera
         !permisos::ObtenerParametroComportamiento(s, s.GLO_UenProceso, kOpcionTiposManuales).empty();
     combo.clear();
     db::RecordSet rs;
-    s.GLO_SQLADO.GetRS(rs, s.GLO_ConexionADO,
-                       std::string("SELECT TOP_CODIGO, TOP_DESCRIPCION FROM TIPOOPERACIONPESADAS WHERE TOP_ESTADO = "
-                                   "'H' AND TOP_OPERACION = ? AND TOP_TIPO IN ('A', 'S'") +
-                           (conManuales ? ", 'M'" : "") + ") ORDER BY TOP_OPERACION, TOP_CODIGO",
-                       db::Params{db::Value(operacion)});
+    s.GLO_SQLADO.GetRS(
+        rs, s.GLO_ConexionADO,
+        std::string("SELECT TOP_CODIGO, TOP_DESCRIPCION FROM TIPOOPERACIONPESADAS WHERE TOP_ESTADO = "
+                    "'H' AND TOP_OPERACION = ? AND TOP_TIPO IN ('A', 'S'") +
+            (conManuales ? ", 'M'" : "") + ") ORDER BY TOP_OPERACION, TOP_CODIGO",
+        db::Params{db::Value(operacion)});
     if (rs.eof()) {
         s.host.msgBox("No Hay Tipos de Operaciones Disponibles", ui::msg::Critical, "Advertencia");
         return "";
@@ -99,7 +101,8 @@ bool VerificarPesadasPendientes(data::Session& s) {
         return false;
     const bool entradas = HayPesadasSinRomaneo(
         s,
-        "SELECT P.PES_PESADA FROM PESADAS P LEFT JOIN ROMANEOSENTRADA R ON R.ROE_UENROMANEO = P.PES_UENPESADA "
+        "SELECT P.PES_PESADA FROM PESADAS P LEFT JOIN ROMANEOSENTRADA R ON R.ROE_UENROMANEO = "
+        "P.PES_UENPESADA "
         "AND R.ROE_NUMEROROMANEO = P.PES_PESADA WHERE P.PES_TIPOPESADA = 'P' AND P.PES_OPERACION = 'E' AND "
         "R.ROE_NUMEROROMANEO IS NULL");
     const bool salidas = HayPesadasSinRomaneo(

@@ -13,7 +13,8 @@ namespace grain {
 // presentation and the cereal, the campaign and general-parameters row 1 must exist: otherwise the
 // read fails and the error reaches the caller.
 std::int32_t ObtenerExistenciaAnteriorPlanta(data::Session& s, std::int16_t cereal, std::int16_t campania,
-                                             std::int16_t uenPlanta, std::int16_t planta, const db::DateTime& fecha);
+                                             std::int16_t uenPlanta, std::int16_t planta,
+                                             const db::DateTime& fecha);
 
 bool ExistenSilosConDepTrans(data::Session& s);
 

@@ -37,11 +37,12 @@ std::int32_t sumar(data::Session& s, const std::string& sql, db::Params parametr
 // The outgoing tickets' net kilos of the contract, at the scale or at discharge.
 std::int32_t kilosSalidas(data::Session& s, const char* momento, std::int16_t uen, std::int32_t numero) {
     const std::string m = momento;
-    return sumar(s,
-                 "SELECT SUM(SAL_KILOSNETO" + m + " - SAL_MERMAZARANDEO" + m + " - SAL_MERMAHUMEDAD" + m +
-                     " - SAL_MERMAVOLATIL" + m + " - SAL_MERMAMANIPULEO" + m +
-                     ") AS CTO_KILOS FROM ROMANEOSSALIDA WHERE SAL_UENCONTRATO = ? AND SAL_NUMEROCONTRATO = ?",
-                 {Value(uen), Value(numero)});
+    return sumar(
+        s,
+        "SELECT SUM(SAL_KILOSNETO" + m + " - SAL_MERMAZARANDEO" + m + " - SAL_MERMAHUMEDAD" + m +
+            " - SAL_MERMAVOLATIL" + m + " - SAL_MERMAMANIPULEO" + m +
+            ") AS CTO_KILOS FROM ROMANEOSSALIDA WHERE SAL_UENCONTRATO = ? AND SAL_NUMEROCONTRATO = ?",
+        {Value(uen), Value(numero)});
 }
 
 // The incoming tickets' kilos: at origin for an application contract, what remains for any other.
@@ -70,8 +71,8 @@ const char* tipoAplicacion(std::int16_t tipo) {
 
 }  // namespace
 
-std::int32_t ObtenerKilosEntregadosContrato(data::Session& s, const std::string& compraVenta, std::int16_t uen,
-                                            std::int32_t numero, std::int16_t tipoContrato,
+std::int32_t ObtenerKilosEntregadosContrato(data::Session& s, const std::string& compraVenta,
+                                            std::int16_t uen, std::int32_t numero, std::int16_t tipoContrato,
                                             std::int16_t uenAplicacion, std::int32_t numeroAplicacion) {
     const Mirado c = contratoMirado(tipoContrato, uen, numero, uenAplicacion, numeroAplicacion);
     return esVenta(compraVenta) ? kilosSalidas(s, "SALIDA", c.uen, c.numero)
@@ -99,17 +100,20 @@ std::int32_t ObtenerKilosVendidosContrato(data::Session& s, const std::string& c
 }
 
 std::int32_t ObtenerKilosContabilizadosContrato(data::Session& s, const std::string& compraVenta,
-                                                std::int16_t uen, std::int32_t numero, std::int16_t tipoContrato,
-                                                std::int16_t, std::int32_t) {
+                                                std::int16_t uen, std::int32_t numero,
+                                                std::int16_t tipoContrato, std::int16_t, std::int32_t) {
     const char* aplicacion = tipoAplicacion(tipoContrato);
-    const std::string donde = aplicacion ? " WHERE TIPOCONTRATO = ? AND COMPRAVENTA = ? AND UENCONTRATOAPLICACION "
-                                           "= ? AND NUMEROCONTRATOAPLICACION = ?"
-                                         : " WHERE COMPRAVENTA = ? AND UENCONTRATO = ? AND NUMEROCONTRATO = ?";
-    const db::Params p = aplicacion ? db::Params{Value(aplicacion), Value(compraVenta), Value(uen), Value(numero)}
-                                    : db::Params{Value(compraVenta), Value(uen), Value(numero)};
+    const std::string donde = aplicacion
+                                  ? " WHERE TIPOCONTRATO = ? AND COMPRAVENTA = ? AND UENCONTRATOAPLICACION "
+                                    "= ? AND NUMEROCONTRATOAPLICACION = ?"
+                                  : " WHERE COMPRAVENTA = ? AND UENCONTRATO = ? AND NUMEROCONTRATO = ?";
+    const db::Params p = aplicacion
+                             ? db::Params{Value(aplicacion), Value(compraVenta), Value(uen), Value(numero)}
+                             : db::Params{Value(compraVenta), Value(uen), Value(numero)};
     const std::int32_t parcial =
         sumar(s, "SELECT SUM(COALESCE(KILOSPARCIAL, 0)) FROM VIST_CONTABCONTRATOS" + donde, p);
-    const std::int32_t final_ = sumar(s, "SELECT SUM(COALESCE(KILOSFINAL, 0)) FROM VIST_CONTABCONTRATOS" + donde, p);
+    const std::int32_t final_ =
+        sumar(s, "SELECT SUM(COALESCE(KILOSFINAL, 0)) FROM VIST_CONTABCONTRATOS" + donde, p);
     return parcial + final_;
 }
 

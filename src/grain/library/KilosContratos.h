@@ -10,8 +10,8 @@
 
 namespace grain {
 
-std::int32_t ObtenerKilosEntregadosContrato(data::Session& s, const std::string& compraVenta, std::int16_t uen,
-                                            std::int32_t numero, std::int16_t tipoContrato,
+std::int32_t ObtenerKilosEntregadosContrato(data::Session& s, const std::string& compraVenta,
+                                            std::int16_t uen, std::int32_t numero, std::int16_t tipoContrato,
                                             std::int16_t uenAplicacion, std::int32_t numeroAplicacion);
 std::int32_t ObtenerKilosRecibidosContrato(data::Session& s, const std::string& compraVenta, std::int16_t uen,
                                            std::int32_t numero, std::int16_t tipoContrato,
@@ -24,7 +24,8 @@ std::int32_t ObtenerKilosVendidosContrato(data::Session& s, const std::string& c
 // The partial plus the final kilos settled: of the application contracts for types 2 and 3, of the
 // contract itself for any other type.
 std::int32_t ObtenerKilosContabilizadosContrato(data::Session& s, const std::string& compraVenta,
-                                                std::int16_t uen, std::int32_t numero, std::int16_t tipoContrato,
-                                                std::int16_t uenAplicacion, std::int32_t numeroAplicacion);
+                                                std::int16_t uen, std::int32_t numero,
+                                                std::int16_t tipoContrato, std::int16_t uenAplicacion,
+                                                std::int32_t numeroAplicacion);
 
 }  // namespace grain

@@ -66,11 +66,12 @@ PlanillasCierre LeerPlanillasCierre(const db::Value& resultado) {
 }
 
 void CerrarBalanza(data::Session& s, forms::Aperturas& registro) {
-    if (s.host.msgBox("¿ Confirma El Cierre de Balanza ?", ui::msg::Exclamation | ui::msg::YesNo, kAdvertencia) !=
-        ui::MsgResult::Yes)
+    if (s.host.msgBox("¿ Confirma El Cierre de Balanza ?", ui::msg::Exclamation | ui::msg::YesNo,
+                      kAdvertencia) != ui::MsgResult::Yes)
         return;
     if (!s.conexion) return;
-    s.ElQuery = data::rdoQuery(*s.conexion, "{? = call Nove_CierrePlanillasPlanta(?, ?, ?, ?, ?, ?, ?)}", *s.Catalogo);
+    s.ElQuery = data::rdoQuery(*s.conexion, "{? = call Nove_CierrePlanillasPlanta(?, ?, ?, ?, ?, ?, ?)}",
+                               *s.Catalogo);
     s.ElQuery(1).Value = db::Value("A");
     s.ElQuery(2).Value = db::Value(std::int16_t{0});
     s.ElQuery(3).Value = db::Value(s.GLO_CodigoUEN);

@@ -165,9 +165,10 @@ void MFRMDatosListadoPlanillaPesadas::FPLINumeroPlanilla_Validate(bool& cancel) 
     // A read that fails refuses, as an unknown sheet does.
     forms::ConManejoError(host(), false, [&] {
         existe = !s_.conexion
-                      ->query("SELECT PES_PESADA FROM PESADAS WHERE PES_TIPOPESADA = ? AND PES_OPERACION = ? AND "
-                              "PES_PLANILLA = ?",
-                              {db::Value(TipoPesada), db::Value(TipoPlanilla), db::Value(planilla())})
+                      ->query(
+                          "SELECT PES_PESADA FROM PESADAS WHERE PES_TIPOPESADA = ? AND PES_OPERACION = ? AND "
+                          "PES_PLANILLA = ?",
+                          {db::Value(TipoPesada), db::Value(TipoPlanilla), db::Value(planilla())})
                       .eof();
         return existe;
     });

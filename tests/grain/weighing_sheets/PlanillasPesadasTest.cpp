@@ -34,7 +34,8 @@ class PlanillasPesadas : public prueba::EmpresaTest {
         prueba::uen(*admin, 1, "CASA CENTRAL");
         prueba::uen(*admin, 2, "PLANTA NORTE");
         prueba::cuenta(*admin, 1, 1001);
-        admin->execute("INSERT INTO CARGAS (CAR_CODIGO, CAR_DESCRIPCION, CAR_CODIGODGI) VALUES (1, 'SOJA', 23)");
+        admin->execute(
+            "INSERT INTO CARGAS (CAR_CODIGO, CAR_DESCRIPCION, CAR_CODIGODGI) VALUES (1, 'SOJA', 23)");
         ana = estacion("ANA", "PC-ANA");
         s().GLO_CodigoUEN = 1;
         s().GLO_Usuario = "ANA";
@@ -63,7 +64,8 @@ class PlanillasPesadas : public prueba::EmpresaTest {
     std::string planillas() {
         std::string t;
         db::RecordSet rs = admin->query(
-            "SELECT PES_TIPOPESADA, PES_OPERACION, PES_PESADA, PES_PLANILLA FROM PESADAS ORDER BY PES_TIPOPESADA, "
+            "SELECT PES_TIPOPESADA, PES_OPERACION, PES_PESADA, PES_PLANILLA FROM PESADAS ORDER BY "
+            "PES_TIPOPESADA, "
             "PES_OPERACION, PES_PESADA");
         for (; !rs.eof(); rs.moveNext())
             t += rs[0].toText() + rs[1].toText() + rs[2].toText() + "=" +
@@ -108,7 +110,8 @@ class PlanillasPesadas : public prueba::EmpresaTest {
         host().onModal(kForm, [this](ui::Form& v) {
             auto& f = dynamic_cast<MFRMDatosListadoPlanillaPesadas&>(v);
             f.Reportes = reportes.get();
-            abiertas.push_back(f.TipoPlanilla + f.FPLINumeroPlanilla.value() + (f.FPLINumeroPlanilla.readOnly() ? "L" : ""));
+            abiertas.push_back(f.TipoPlanilla + f.FPLINumeroPlanilla.value() +
+                               (f.FPLINumeroPlanilla.readOnly() ? "L" : ""));
             uen(f, "1");
             f.clickControl(f.SCMDImprimir);
         });
@@ -195,8 +198,8 @@ TEST_P(PlanillasPesadas, TheClosingsAnswerDecidesWhatIsPrinted) {
     s().Catalogo = &catalogo;
     std::string recibido;
     cuerpo = [&](db::ProcedureCall& c) {
-        recibido = c.arg(0).toText() + "|" + c.arg(1).toText() + "|" + c.arg(2).toText() + "|" + c.arg(3).toText() +
-                   "|" + c.arg(4).toText() + "|" + c.arg(6).toText();
+        recibido = c.arg(0).toText() + "|" + c.arg(1).toText() + "|" + c.arg(2).toText() + "|" +
+                   c.arg(3).toText() + "|" + c.arg(4).toText() + "|" + c.arg(6).toText();
         c.setReturn(Value("1100120000"));  // entries 12, exits 0
     };
     pesada("P", "E", 1, 10, Value(int32_t{12}));
@@ -252,8 +255,8 @@ TEST_P(PlanillasPesadas, TheSheetFormsChecks) {
         EXPECT_FALSE(f.FPLINumeroPlanilla.readOnly());
         uen(f, "1");
         // Sheet 0 is refused on printing.
-        host().expectMessage(ui::MsgIcon::Exclamation, "El Número de Planilla No Puede Ser Cero", ui::MsgResult::OK,
-                             "Advertencia");
+        host().expectMessage(ui::MsgIcon::Exclamation, "El Número de Planilla No Puede Ser Cero",
+                             ui::MsgResult::OK, "Advertencia");
         f.clickControl(f.SCMDImprimir);
         EXPECT_EQ(f.activeControl(), &f.FPLINumeroPlanilla);
         EXPECT_EQ(f.FTXTDescripcionUEN.text(), "CASA CENTRAL");
@@ -318,10 +321,11 @@ TEST_P(PlanillasPesadas, EachKindPrintsItsSheetWithTheTypedValues) {
         uen(f, "1");
         f.clickControl(f.SCMDImprimir);
     });
-    for (const char* t : {"Planilla de Entradas de Pesadas Propias", "CASA CENTRAL", "Planilla Nº: 7", "AB123CD",
-                          "SOJA", "1-1001"})
+    for (const char* t : {"Planilla de Entradas de Pesadas Propias", "CASA CENTRAL", "Planilla Nº: 7",
+                          "AB123CD", "SOJA", "1-1001"})
         EXPECT_NE(texto.find(t), std::string::npos) << t << "\n" << texto;
-    EXPECT_TRUE(texto.find("58.350") != std::string::npos || texto.find("58,350") != std::string::npos) << texto;
+    EXPECT_TRUE(texto.find("58.350") != std::string::npos || texto.find("58,350") != std::string::npos)
+        << texto;
     EXPECT_EQ(texto.find("25.000"), std::string::npos) << texto;  // the exit is on the exits' sheet
     EXPECT_EQ(host().pendingAnswers(), 0u);
 }
