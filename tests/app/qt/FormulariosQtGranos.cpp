@@ -93,7 +93,9 @@ const Caso kCasos[] = {
                {"Cierre", db::Value(true)},
                {"TipoPesada", db::Value("P")},
                {"TipoPlanilla", db::Value("E")},
-               {"FPLINumeroPlanilla", db::Value(1)}})
+               {"FPLINumeroPlanilla", db::Value(1)},
+               // The UEN the user types there (an empty one would open the UEN lookup on leaving it).
+               {"FPLICodigoUEN", db::Value(1)}})
              f->AsignarPropiedad(nombre, valor);
          return f;
      }},
