@@ -213,6 +213,9 @@ void poblarEvaluacionProveedores(db::Connection& c);
 // DemoAjustesRomaneo.cpp: after poblarRenglonesFacturacion and poblarMovimientosGranos; the toll
 // processing's dictionary article and the sequences its "RP" remitos write weigh tickets by.
 void poblarAjustesRomaneo(db::Connection& c);
+// DemoPlanillasPesadas.cpp: after poblarAjustesRomaneo (the central plant) and poblarMovimientosGranos (the
+// producer, the load); the weighing operation types and the central plant's weighings without a sheet.
+void poblarPlanillasPesadas(db::Connection& c);
 // DemoAperturas.cpp: last; the audit rows that name the stored documents' entries.
 void poblarAperturas(db::Connection& c);
 

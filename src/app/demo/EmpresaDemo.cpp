@@ -184,6 +184,7 @@ void PoblarEmpresaDemo(db::Connection& c, const data::ClaveGuardada& claveAlmace
     poblarRenglonesFacturacion(c);
     poblarRemitos(c);
     poblarAjustesRomaneo(c);
+    poblarPlanillasPesadas(c);
     poblarPedidos(c);
     poblarFacturacionPedidos(c);
     poblarNotasCanje(c);

@@ -4,7 +4,9 @@
 // opens it (the demo's general agreements listed) and the agreement form as its Modificar opens it on
 // producer 1-1001's; the certificate grid as the withdrawal check opens it (mode "R") on the demo
 // producer, who holds that certificate; the barter note as the order-line selection's "&Generar" opens
-// it on the demo order NV X-1-000101, the 20 still delivered marked.
+// it on the demo order NV X-1-000101, the 20 still delivered marked;
+// the weighing-sheet form as the scale closing opens it (closing mode, the entries sheet of the demo's own
+// weighings of the central plant).
 #include "documents/order_lines/ColumnasRenglonPedido.h"
 #include "grain/barter_note/MFRMNotaCanjeRenglon.h"
 #include "grain/certificate_settlement/MFRMGrillaCertificadoFinal.h"
@@ -12,6 +14,7 @@
 #include "grain/customer_agreements/MFRMNovedadesConveniosClienteCereal.h"
 #include "grain/official_number/MFRMModificacionNumeroOficialCertificado.h"
 #include "grain/producer_movements/MFRMMovimientosProductor.h"
+#include "grain/weighing_sheets/MFRMDatosListadoPlanillaPesadas.h"
 #include "tests/app/qt/FormulariosQt.h"
 #include "treasury/library/Parametros.h"
 #include "vouchers/order_lines/MFRMSeleccionRenglonPedido.h"
@@ -141,6 +144,22 @@ const Caso kCasos[] = {
          e.s.GLO_CodigoCuentaComprobante = 1001;
          auto f = std::make_unique<NotaDesdeSeleccion>(e);
          f->PrimeraActivacion = true;
+         return f;
+     }},
+    {"MFRMDatosListadoPlanillaPesadas",
+     [](Entorno& e) -> std::unique_ptr<ui::Form> {
+         auto f = std::make_unique<grain::weighing_sheets::MFRMDatosListadoPlanillaPesadas>(e.s);
+         f->Reportes = e.reportes.get();
+         for (const auto& [nombre, valor] :
+              {std::pair{"PrimeraActivacion", db::Value(true)},
+               {"Caption", db::Value("Datos Listados de Planilla de Entradas de Pesadas Propias")},
+               {"Cierre", db::Value(true)},
+               {"TipoPesada", db::Value("P")},
+               {"TipoPlanilla", db::Value("E")},
+               {"FPLINumeroPlanilla", db::Value(1)},
+               // The UEN the user types there (an empty one would open the UEN lookup on leaving it).
+               {"FPLICodigoUEN", db::Value(1)}})
+             f->AsignarPropiedad(nombre, valor);
          return f;
      }},
 };
