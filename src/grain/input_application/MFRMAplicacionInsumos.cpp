@@ -103,8 +103,11 @@ MFRMAplicacionInsumos::MFRMAplicacionInsumos(data::Session& s) : ui::Form(s.host
     g.setColWidthChars(AplComprobante, 22);
     g.setColWidthChars(AplDescripcion, 30);
     g.setColWidthChars(AplCantidad, 11);
-    g.setColumnFormat(
-        AplCantidad, ui::CellFormat{ui::CellType::Static, 0, {}, {}, false, 0, {}, {}, ui::Alignment::Right});
+    ui::CellFormat cantidad;
+    cantidad.type = ui::CellType::Number;
+    cantidad.decimals = 2;
+    cantidad.alignment = ui::Alignment::Right;
+    g.setColumnFormat(AplCantidad, cantidad);
     // The keys the texts of columns 1 and 3 show already: kept, out of sight.
     for (int c = AplPedidoTipo; c <= AplColumnas; ++c) g.setColHidden(c, true);
     g.setOperationMode(ui::Grid::OperationMode::RowMode);
@@ -128,6 +131,7 @@ MFRMAplicacionInsumos::MFRMAplicacionInsumos(data::Session& s) : ui::Form(s.host
         p.setColWidthChars(lado + kLadoId, 6);
         p.setColWidthChars(lado + kLadoCantidad, 11);
         p.setColWidthChars(lado + kLadoAccion, 6);
+        p.setColumnFormat(lado + kLadoCantidad, cantidad);
     }
     for (int c = PlnPedidoTipo; c <= PlnColumnas; ++c) p.setColHidden(c, true);
     p.setOperationMode(ui::Grid::OperationMode::RowMode);
