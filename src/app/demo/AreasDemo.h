@@ -175,6 +175,9 @@ void poblarRetencionesOrdenPago(db::Connection& c);
 void poblarPedidos(db::Connection& c);
 // DemoFacturacionPedidos.cpp: after poblarPedidos; a common order to invoice from its lines.
 void poblarFacturacionPedidos(db::Connection& c);
+// DemoAplicacionInsumos.cpp: after poblarFacturacion and poblarPedidos; the input application's
+// code, books and an invoice not delivered on the order's first line.
+void poblarAplicacionInsumos(db::Connection& c);
 
 // DemoMailRecibo.cpp: after poblarCuentas; the demo receipt's account mail contact.
 void poblarMailRecibo(db::Connection& c);

@@ -186,6 +186,7 @@ void PoblarEmpresaDemo(db::Connection& c, const data::ClaveGuardada& claveAlmace
     poblarAjustesRomaneo(c);
     poblarPedidos(c);
     poblarFacturacionPedidos(c);
+    poblarAplicacionInsumos(c);
     poblarNumeracionFacturacion(c);
     poblarMailRecibo(c);
     poblarRetencionesRecibo(c);
