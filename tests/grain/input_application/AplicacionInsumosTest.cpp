@@ -484,4 +484,36 @@ TEST_P(AplicacionInsumos, AVoucherWithoutApplicationsSaysSo) {
     });
 }
 
+// A code that prints: the voucher written is printed through the numbered print, its report chosen
+// as the reprint chooses it; a code whose report has no listing prints nothing and says so. Either way
+// the voucher stays saved.
+TEST_P(AplicacionInsumos, TheVoucherWrittenIsPrintedWhenItsCodePrints) {
+    struct Caso {
+        const char* reporte;
+        const char* mensaje;
+        ui::MsgResult respuesta;
+    };
+    for (const Caso& c :
+         {Caso{"ComprobanteFV", "Se va a imprimir: Aplicación de Insumos Nº 1.", ui::MsgResult::No},
+          Caso{"", "El comprobante AIVEN no tiene un reporte para imprimir.", ui::MsgResult::OK},
+          Caso{"SinListado", "El comprobante AIVEN no tiene un reporte para imprimir.", ui::MsgResult::OK}}) {
+        SCOPED_TRACE(c.reporte);
+        admin->execute("DELETE FROM APLIFACVTAREMITO");
+        admin->execute("DELETE FROM FACTURAVENTACABEZA");
+        admin->execute(
+            "UPDATE IETCOMPROBTCODIGO SET TCC_IMPRIME = 'S', TCC_REPORTE = ? WHERE TCC_TIPO = 'AI'",
+            {Value(c.reporte)});
+        seleccion_->FSPRPedidosRenglon.setMaxRows(0);
+        pendiente({1, 30, "S", "RG", 501, 11});
+        pendiente({1, -30, "D", "FA", 601, 12});
+        abrir("A", [&](MFRMAplicacionInsumos& f) {
+            host_.expectMessage(c.mensaje, c.respuesta);
+            f.SCMDGrabar_Click();
+            EXPECT_FALSE(f.isVisible());
+        });
+        EXPECT_TRUE(s().GLO_Respuesta.toBoolOr(false));
+        EXPECT_EQ(contar("SELECT COUNT(*) FROM FACTURAVENTACABEZA WHERE FVE_NUMEROCOMPROBANTE = 1"), 1);
+    }
+}
+
 }  // namespace
