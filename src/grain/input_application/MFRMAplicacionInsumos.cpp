@@ -58,7 +58,7 @@ MFRMAplicacionInsumos::MFRMAplicacionInsumos(data::Session& s) : ui::Form(s.host
     FTXTComprobante.setWidthChars(30);
     FTXTCodigoComprobante.setWidthChars(6);
     FTXTLetracomprobante.setWidthChars(2);
-    FTXTNombre.setWidthChars(40);
+    FTXTNombre.setWidthChars(52);
     FPMEObservaciones.setWidthChars(60);
     // The voucher and its account come from the book and the order lines: the point of sale, the date
     // and the observations are the user's.
@@ -99,8 +99,10 @@ MFRMAplicacionInsumos::MFRMAplicacionInsumos(data::Session& s) : ui::Form(s.host
                              "Codigo Cuenta",
                              "Renglon"};
     for (int c = 1; c <= AplColumnas; ++c) g.setColumnHeader(c, titulos[c - 1]);
-    g.setColWidthChars(AplPedido, 16);
-    g.setColWidthChars(AplComprobante, 22);
+    g.setColWidthChars(AplPedido, 14);
+    g.setColWidthChars(AplFechaPedido, 10);
+    g.setColWidthChars(AplComprobante, 18);
+    g.setColWidthChars(AplFechaComprobante, 10);
     g.setColWidthChars(AplDescripcion, 30);
     g.setColWidthChars(AplCantidad, 11);
     ui::CellFormat cantidad;
@@ -112,7 +114,7 @@ MFRMAplicacionInsumos::MFRMAplicacionInsumos(data::Session& s) : ui::Form(s.host
     for (int c = AplPedidoTipo; c <= AplColumnas; ++c) g.setColHidden(c, true);
     g.setOperationMode(ui::Grid::OperationMode::RowMode);
     g.setMaxRows(0);
-    g.setVisibleRows(10);
+    g.setVisibleRows(14);
 
     ui::Grid& p = FSPRAplicado;
     p.setMaxCols(PlnColumnas);
@@ -126,17 +128,20 @@ MFRMAplicacionInsumos::MFRMAplicacionInsumos(data::Session& s) : ui::Form(s.host
                           "UEN Cuenta", "Codigo Cuenta",   "Repite Pedido"};
     for (int c = 1; c <= PlnColumnas; ++c) p.setColumnHeader(c, plan[c - 1]);
     p.setColWidthChars(PlnPedido, 16);
+    p.setColWidthChars(PlnFechaPedido, 11);
     for (int lado : {PlnPositivo, PlnNegativo}) {
-        p.setColWidthChars(lado + kLadoComprobante, 22);
-        p.setColWidthChars(lado + kLadoId, 6);
-        p.setColWidthChars(lado + kLadoCantidad, 11);
-        p.setColWidthChars(lado + kLadoAccion, 6);
         p.setColumnFormat(lado + kLadoCantidad, cantidad);
+        p.setColWidthChars(lado + kLadoComprobante, 18);
+        p.setColWidthChars(lado + kLadoFecha, 10);
+        p.setColWidthChars(lado + kLadoId, 4);
+        p.setColWidthChars(lado + kLadoCantidad, 9);
+        p.setColWidthChars(lado + kLadoAccion, 5);
     }
     for (int c = PlnPedidoTipo; c <= PlnColumnas; ++c) p.setColHidden(c, true);
     p.setOperationMode(ui::Grid::OperationMode::RowMode);
+    p.setColsFrozen(PlnFechaPedido);
     p.setMaxRows(0);
-    p.setVisibleRows(10);
+    p.setVisibleRows(14);
     p.setVisible(false);
     p.setLock(ui::Block::all(), true);
 

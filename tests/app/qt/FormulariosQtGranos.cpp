@@ -3,19 +3,30 @@
 // opens it on the demo's deposit certificate; the customer-grain agreements' browser as a caller
 // opens it (the demo's general agreements listed) and the agreement form as its Modificar opens it on
 // producer 1-1001's; the certificate grid as the withdrawal check opens it (mode "R") on the demo
-// producer, who holds that certificate.
+// producer, who holds that certificate; the input application as the order-line selection's
+// "&Generar" opens it for "AIVEN" on the demo order's first line (its remittance and its invoice).
+#include "documents/order_lines/ColumnasRenglonPedido.h"
 #include "grain/certificate_settlement/MFRMGrillaCertificadoFinal.h"
 #include "grain/customer_agreements/MFRMGrillaConveniosClienteCereal.h"
 #include "grain/customer_agreements/MFRMNovedadesConveniosClienteCereal.h"
+#include "grain/input_application/MFRMAplicacionInsumos.h"
 #include "grain/official_number/MFRMModificacionNumeroOficialCertificado.h"
 #include "grain/producer_movements/MFRMMovimientosProductor.h"
 #include "tests/app/qt/FormulariosQt.h"
+#include "treasury/library/Parametros.h"
+#include "vouchers/order_lines/MFRMSeleccionRenglonPedido.h"
 
 #include <memory>
 
 namespace formulariosqt {
 
 namespace {
+
+// The input application with the selection that opened it, which it reads and which goes with it.
+struct AplicacionDesdeSeleccion : grain::input_application::MFRMAplicacionInsumos {
+    explicit AplicacionDesdeSeleccion(data::Session& s) : MFRMAplicacionInsumos(s) {}
+    std::unique_ptr<vouchers::MFRMSeleccionRenglonPedido> seleccion;
+};
 
 const Caso kCasos[] = {
     {"MFRMMovimientosProductor",
@@ -79,6 +90,38 @@ const Caso kCasos[] = {
          f->PrimeraActivacion = true;
          f->Operacion = "R";
          f->CampaniaElegida = static_cast<std::int16_t>(db::DateTime::now().year);
+         return f;
+     }},
+    {"MFRMAplicacionInsumos",
+     [](Entorno& e) -> std::unique_ptr<ui::Form> {
+         treasury::IECargarParametros(e.s);
+         e.s.GLO_Modo = "A";
+         e.s.GLO_CodigoComprobanteEmitir = "AIVEN";
+         e.s.GLO_TipoComprobante = "PE";
+         e.s.GLO_CodigoComprobante = "NV";
+         e.s.GLO_LetraComprobante = "X";
+         e.s.GLO_SucursalComprobante = 0;
+         e.s.GLO_NumeroComprobante = 0;
+         e.s.GLO_FechaComprobante = e.s.GLO_FechaResto;
+         e.s.GLO_UenCuentaComprobante = 1;
+         e.s.GLO_CodigoCuentaComprobante = 0;
+         auto f = std::make_unique<AplicacionDesdeSeleccion>(e.s);
+         f->seleccion = std::make_unique<vouchers::MFRMSeleccionRenglonPedido>(e.s);
+         vouchers::MFRMSeleccionRenglonPedido& d = *f->seleccion;
+         d.PrimeraActivacion = true;
+         d.show();
+         d.FPLICodigoCuenta.setFocus();
+         d.FPLICodigoCuenta.setText("1001");
+         d.FSPRPedidosRenglon.setFocus();
+         ui::Grid& g = d.FSPRPedidosRenglon;
+         for (int r = 1; r <= g.maxRows(); ++r)
+             if (g.value(r, documents::colpedido::ColPedidoNumero) == "101" &&
+                 g.value(r, documents::colpedido::ColPedidoRenglon) == "1")
+                 g.userClickCell(r, documents::colpedido::ColMarca);
+         d.hide();
+         f->Llamador = &d;
+         f->PrimeraActivacion = true;
+         f->AplicaNotaCreditoDevolucion = false;
          return f;
      }},
 };
