@@ -10,6 +10,7 @@
 #include <cmath>
 #include <cstdint>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -102,12 +103,18 @@ void completarAplicacion(db::ProcedureCall& c) {
     }
     const std::string lado = c.arg(0).toText();
     const bool remito = lado == "E" || lado == "S";
-    const std::string parte = remito ? "ARF_REMITO" : "ARF_FACTURA",
-                      otra = remito ? "ARF_FACTURA" : "ARF_REMITO";
+    std::string parte = remito ? "ARF_REMITO" : "ARF_FACTURA", otra = remito ? "ARF_FACTURA" : "ARF_REMITO";
     std::string sql = "UPDATE APLIFACVTAREMITO SET ";
     db::Params p;
-    if (!fila[parte + "LETRA"].isNull()) {
-        const bool canje = !remito && c.arg(10).toText() == "F" && fila["ARF_NKLETRA"].isNull();
+    // An input application takes the other part of a row (a remito row's invoice part with the
+    // mirrored letter "E", an invoice row's remito part with "H"): the part letter names it when the
+    // letter's own part is taken and the other one is still open.
+    const std::string parteLetra = c.arg(10).toText();
+    if (!fila[parte + "LETRA"].isNull() && fila[otra + "LETRA"].isNull() &&
+        parteLetra == (remito ? "F" : "R")) {
+        std::swap(parte, otra);
+    } else if (!fila[parte + "LETRA"].isNull()) {
+        const bool canje = !remito && parteLetra == "F" && fila["ARF_NKLETRA"].isNull();
         if (!canje) {
             c.setReturn(uno());
             return;
@@ -123,7 +130,8 @@ void completarAplicacion(db::ProcedureCall& c) {
         sql += parte + kSufijos[i] + " = ?, ";
         p.push_back(i == 6 ? fecha(c.arg(7)) : c.arg(i + 1));
     }
-    sql += parte + "CANTIDAD = ?, " + (remito ? "ARF_REMITOENTSAL" : "ARF_AFECTACION") + " = ?";
+    sql +=
+        parte + "CANTIDAD = ?, " + (parte == "ARF_REMITO" ? "ARF_REMITOENTSAL" : "ARF_AFECTACION") + " = ?";
     const double cantidad = std::fabs(c.arg(8).toDouble());
     p.insert(p.end(), {Value(cantidad), c.arg(0)});
     // The other part's quantity beyond this document's stays pending in a copy of the row as it was.
@@ -152,6 +160,33 @@ void completarAplicacion(db::ProcedureCall& c) {
 const db::Registration kModiAplicFacVtaRemito{{"MODI_APLICFACVTAREMITO",
                                                procedimientos::parametros(kModiAplicacion), db::adInteger,
                                                completarAplicacion}};
+
+const std::vector<Argumento> kModiCantAplicacion = {
+    {"PARTE", kTexto},
+    {"CANTIDAD", kDoble},
+    {"IDENTIFICACION", kEntero},
+    {"TRA_SUCURSAL", kCorto},
+};
+
+// An application row split by an input application: its part still open ("R" the remito's, "F" the
+// invoice's) keeps only this quantity; the rest goes on to a row of its own (ALTA_APLICFACVTAREMITO).
+// A row that is gone, or a part letter that names no part, changes nothing (1).
+void cantidadAplicacion(db::ProcedureCall& c) {
+    const std::string parte = c.arg(0).toText();
+    if (parte != "R" && parte != "F") {
+        c.setReturn(uno());
+        return;
+    }
+    const std::string columna = parte == "R" ? "ARF_REMITOCANTIDAD" : "ARF_FACTURACANTIDAD";
+    const long n =
+        c.connection().execute("UPDATE APLIFACVTAREMITO SET " + columna + " = ? WHERE TRA_IDENTIFICACION = ?",
+                               {Value(std::fabs(c.arg(1).toDouble())), c.arg(2)});
+    c.setReturn(n > 0 ? procedimientos::cero() : uno());
+}
+
+const db::Registration kModiCantAplicFacVtaRemito{{"MODI_CANTAPLICFACVTAREMITO",
+                                                   procedimientos::parametros(kModiCantAplicacion),
+                                                   db::adInteger, cantidadAplicacion}};
 
 // The removal of a voucher's part of an application row: "F" its invoice part, "R" its remito part;
 // a row left without either goes.

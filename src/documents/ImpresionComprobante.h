@@ -4,6 +4,8 @@
 #include "business/journal/Comprobantes.h"
 #include "reports/CampoVB.h"
 
+#include <cstdint>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -32,5 +34,36 @@ std::string UnirLiterales(const std::vector<std::string>& literales, std::string
 
 // The name (trimmed) ends with "RPT" in any case: a report template, not a dot-matrix layout.
 bool TerminaEnRPT(std::string_view nombre);
+
+// A voucher code's report name (the book's, or a reprint row's): the base name that picks its
+// listing, and the template or layout name for the book's type.
+struct NombresReporte {
+    std::string Base;
+    std::string Plantilla;
+};
+NombresReporte NombresReporteReimpresion(const std::string& reporteFila, const std::string& tipo,
+                                         std::int16_t tipoTalonario);
+
+// How a base name feeds its report.
+enum class ArgumentosReimpresion {
+    Comprobante,         // the voucher's key
+    PrimerosCinco,       // type, code, letter, branch, number
+    MarcaYComprobante,   // the entry/exit mark, then the key
+    MarcaYPrimerosSeis,  // the entry/exit mark, then type ... date
+    Certificado,         // the certificate's branch and number
+    Vale,                // branch and number; no dot-matrix arguments
+    Ninguno,             // no listing
+    Ajuste,              // the adjustment note (by its lines)
+    AjusteIva,           // the VAT adjustment: its row and its detail in eight lines
+};
+struct ListadoReimpresion {
+    std::string Contacto;
+    std::string Procedimiento;
+    ArgumentosReimpresion Argumentos = ArgumentosReimpresion::Comprobante;
+    bool Copia = false;            // adds the copy parameter
+    bool ParametroValeFL = false;  // report parameter 1 = 1
+};
+// The listing of a base name; nullopt for a name that has none to print it.
+std::optional<ListadoReimpresion> ListadoDeReporte(const std::string& base);
 
 }  // namespace documents

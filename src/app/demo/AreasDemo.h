@@ -178,6 +178,9 @@ void poblarFacturacionPedidos(db::Connection& c);
 // DemoNotasCanje.cpp: after poblarPedidos and poblarMovimientosGranos; the barter notes' book, a sale
 // place and one stored note on the order's remittance.
 void poblarNotasCanje(db::Connection& c);
+// DemoAplicacionInsumos.cpp: after poblarFacturacion and poblarPedidos; the input application's
+// code, books and an invoice not delivered on the order's first line.
+void poblarAplicacionInsumos(db::Connection& c);
 
 // DemoMailRecibo.cpp: after poblarCuentas; the demo receipt's account mail contact.
 void poblarMailRecibo(db::Connection& c);

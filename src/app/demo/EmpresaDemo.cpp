@@ -188,6 +188,7 @@ void PoblarEmpresaDemo(db::Connection& c, const data::ClaveGuardada& claveAlmace
     poblarPedidos(c);
     poblarFacturacionPedidos(c);
     poblarNotasCanje(c);
+    poblarAplicacionInsumos(c);
     poblarNumeracionFacturacion(c);
     poblarMailRecibo(c);
     poblarRetencionesRecibo(c);

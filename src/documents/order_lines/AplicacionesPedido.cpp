@@ -42,6 +42,14 @@ bool llamar(data::Session& s, const char* paso, const char* procedimiento, const
 
 bool AltaApliFacVtaRemito(data::Session& s, const FilaAplicacion& f, std::int32_t renglon, double cantidad,
                           const DocumentoVinculos& d) {
+    return AltaApliFacVtaRemito(
+        s, f, renglon, cantidad,
+        LadoDocumento{d.Remito, d.Remito ? s.GLO_EntradaSalidaRemito : os::Trim(f.EntradaSalida),
+                      d.Remito ? std::string() : s.GLO_AfectacionComprobante, d.Modo});
+}
+
+bool AltaApliFacVtaRemito(data::Session& s, const FilaAplicacion& f, std::int32_t renglon, double cantidad,
+                          const LadoDocumento& lado) {
     const business::ClaveDocumento k = business::ClaveDeSesion(s);
     const Value q(std::fabs(cantidad));
     std::vector<Value> p{Value(k.UenCuenta),
@@ -53,19 +61,18 @@ bool AltaApliFacVtaRemito(data::Session& s, const FilaAplicacion& f, std::int32_
                          Value(f.PedidoNumero),
                          Value(f.PedidoRenglon),
                          fechaOVacia(f.FechaPedido)};
-    if (d.Remito) {
+    if (lado.Remito) {
         agregarVinculado(p, f);
-        p.insert(p.end(), {q, Value(s.GLO_EntradaSalidaRemito)});
+        p.insert(p.end(), {q, Value(lado.LetraRemito)});
         agregarEsteDocumento(p, k, renglon);
     } else {
         agregarEsteDocumento(p, k, renglon);
-        p.insert(p.end(), {q, Value(os::Trim(f.EntradaSalida))});
+        p.insert(p.end(), {q, Value(lado.LetraRemito)});
         agregarVinculado(p, f);
     }
     const std::string rubro = os::Trim(f.Rubro);
-    p.insert(p.end(), {q, Value(rubro), Value(rubro), Value(f.Articulo),
-                       Value(d.Remito ? std::string() : s.GLO_AfectacionComprobante), Value(d.Modo),
-                       Value(s.GLO_CodigoUEN)});
+    p.insert(p.end(), {q, Value(rubro), Value(rubro), Value(f.Articulo), Value(lado.LetraFactura),
+                       Value(lado.Modo), Value(s.GLO_CodigoUEN)});
     return llamar(s, "AltaApliFacVtaRemito", "ALTA_APLICFACVTAREMITO", p);
 }
 
@@ -81,13 +88,25 @@ std::string ParteAplicacion(const std::string& tipoVinculado, const std::string&
 bool ModiApliFacVtaRemito(data::Session& s, std::int32_t renglon, double cantidad, double pendiente,
                           std::int32_t identificacion, const std::string& tipoVinculado,
                           const std::string& tipoCanje, const DocumentoVinculos& d) {
+    return ModiApliFacVtaRemito(s, d.Remito ? s.GLO_EntradaSalidaRemito : s.GLO_AfectacionComprobante,
+                                renglon, cantidad, pendiente, ParteAplicacion(tipoVinculado, tipoCanje, d),
+                                identificacion);
+}
+
+bool ModiApliFacVtaRemito(data::Session& s, const std::string& letra, std::int32_t renglon, double cantidad,
+                          double pendiente, const std::string& parte, std::int32_t identificacion) {
     const business::ClaveDocumento k = business::ClaveDeSesion(s);
-    std::vector<Value> p{Value(d.Remito ? s.GLO_EntradaSalidaRemito : s.GLO_AfectacionComprobante)};
+    std::vector<Value> p{Value(letra)};
     agregarEsteDocumento(p, k, renglon);
-    p.insert(p.end(), {Value(std::fabs(cantidad)), Value(std::fabs(pendiente)),
-                       Value(ParteAplicacion(tipoVinculado, tipoCanje, d)), Value(identificacion),
-                       Value(s.GLO_CodigoUEN)});
+    p.insert(p.end(), {Value(std::fabs(cantidad)), Value(std::fabs(pendiente)), Value(parte),
+                       Value(identificacion), Value(s.GLO_CodigoUEN)});
     return llamar(s, "ModiApliFacVtaRemito", "MODI_APLICFACVTAREMITO", p);
+}
+
+bool ModiCantApliFacVtaRemito(data::Session& s, const std::string& parte, double cantidad,
+                              std::int32_t identificacion) {
+    return llamar(s, "ModiCantApliFacVtaRemito", "MODI_CANTAPLICFACVTAREMITO",
+                  {Value(parte), Value(std::fabs(cantidad)), Value(identificacion), Value(s.GLO_CodigoUEN)});
 }
 
 }  // namespace documents

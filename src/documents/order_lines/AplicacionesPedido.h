@@ -38,15 +38,34 @@ struct FilaAplicacion {
     std::int32_t Articulo = 0;
 };
 
+// Which part of a new row this document takes, the two side letters (the remito's entry or exit, the
+// invoice's afectación) and the mode.
+struct LadoDocumento {
+    bool Remito = false;
+    std::string LetraRemito, LetraFactura;
+    std::string Modo = "A";
+};
+
 // ALTA_APLICFACVTAREMITO: a new application row for line `renglon` of this document and quantity
 // `cantidad` (absolute) in both parts.
 bool AltaApliFacVtaRemito(data::Session& s, const FilaAplicacion& fila, std::int32_t renglon, double cantidad,
                           const DocumentoVinculos& d);
+// The same with this document's part and the letters said by the caller (the input application).
+bool AltaApliFacVtaRemito(data::Session& s, const FilaAplicacion& fila, std::int32_t renglon, double cantidad,
+                          const LadoDocumento& lado);
 // MODI_APLICFACVTAREMITO: the existing row `identificacion` completed with this document's line,
 // quantity and pending quantity; `tipoVinculado` and `tipoCanje` give the part letter.
 bool ModiApliFacVtaRemito(data::Session& s, std::int32_t renglon, double cantidad, double pendiente,
                           std::int32_t identificacion, const std::string& tipoVinculado,
                           const std::string& tipoCanje, const DocumentoVinculos& d);
+// The same with the side letter `letra` this document leaves on its part and the part letter `parte`
+// said by the caller ("F" the invoice part, "R" the remito part).
+bool ModiApliFacVtaRemito(data::Session& s, const std::string& letra, std::int32_t renglon, double cantidad,
+                          double pendiente, const std::string& parte, std::int32_t identificacion);
+// MODI_CANTAPLICFACVTAREMITO: the row `identificacion`, split by an input application, keeps only
+// `cantidad` (absolute) in its open part `parte` ("R" or "F").
+bool ModiCantApliFacVtaRemito(data::Session& s, const std::string& parte, double cantidad,
+                              std::int32_t identificacion);
 // The part letter MODI_APLICFACVTAREMITO receives: "A" with a barter note of type "RG" on the row,
 // "R" for a remito, and for an invoice "F" when the linked type is empty, "RG" or (the sales voucher)
 // "NK", else "R".

@@ -4,9 +4,9 @@
 #include "business/ValidarControlesGeneral.h"
 #include "data/FuncionesAPIs.h"
 #include "data/Grabacion.h"
-#include "data/Numeradores.h"
 #include "data/config/ErrorEjecucion.h"
 #include "documents/GrabacionComprobante.h"
+#include "documents/posting/CabezaAplicacion.h"
 #include "platform/os/Text.h"
 #include "reports/ConfiguracionReporte.h"
 #include "treasury/library/Monedas.h"
@@ -373,41 +373,15 @@ business::ClaveDocumento MFRMAplicacionDifCambio::claveComprobante() const {
 }
 
 bool MFRMAplicacionDifCambio::GrabarAltaCabeza() {
-    return documents::PasoGrabacion(s_, "GrabarAltaCabeza", [&] {
-        business::ClaveDocumento& k = clave_;
-        if (s_.GLO_Prenumerado) {
-            std::int32_t numero = 0;
-            if (!data::ObtenerNumeroComprobante(s_, k.Tipo, k.Letra, k.Sucursal, k.Fecha, numero) ||
-                numero < 1)
-                documents::SinNumeroGrabacion(s_, "GrabarAltaCabeza", "el número del comprobante");
-            k.Numero = numero;
-        }
-        auto cuenta = [&](const char* c) {
-            return !RsCuenta.eof() && RsCuenta.hasColumn(c) ? RsCuenta[c] : Value();
-        };
-        std::vector<Value> p{Value(k.Tipo),         Value(k.Codigo),         Value(k.Letra),
-                             Value(k.Sucursal),     Value(k.Numero),         Value(k.UenCuenta),
-                             Value(k.CodigoCuenta), Value(FTXTNombre.text())};
-        for (const char* c : {"MAE_CALLE", "MAE_NUMERO", "MAE_BLOQUE", "MAE_PISO", "MAE_DEPTO",
-                              "MAE_CODIGOPOSTAL", "MAE_CODIGOIDENTIFICACION", "MAE_DNICUIT",
-                              "MAE_SITUACIONIVA", "MAE_REGPRODUCTORES", "MAE_CONCEPTOGCIAS"})
-            p.push_back(cuenta(c));
-        p.push_back(Value(k.Fecha.ddmmyyyy()));
-        for (int i = 0; i < 12; ++i) p.push_back(Value(0));
-        p.push_back(Value(kTipo));  // where a sales note passes its condition
-        for (int i = 0; i < 4; ++i) p.push_back(Value(0));
-        p.push_back(Value(FPMEObservaciones.text()));
-        for (int i = 0; i < 3; ++i) p.push_back(Value(0));
-        p.insert(p.end(), {Value(""), Value("01/01/1900"), Value(""), Value("A"), Value(s_.GLO_CodigoUEN)});
-        if (!data::GrabarLlamada(s_, "GrabarAltaCabeza",
-                                 data::LlamadaProcedimiento("ALTA_FACTURAVENTACABEZA", 46), p))
-            return false;
-        // A voucher passed without a number took the next one inside the procedure.
-        if (k.Numero == 0) k.Numero = s_.ElQuery(5).Value.toInt32Or(0);
-        if (k.Numero < 1) documents::SinNumeroGrabacion(s_, "GrabarAltaCabeza", "el número del comprobante");
-        FPLINumeroComprobante.setText(std::to_string(k.Numero));
-        return true;
-    });
+    documents::CabezaAplicacion c;
+    c.Prenumerado = s_.GLO_Prenumerado;
+    c.Nombre = FTXTNombre.text();
+    c.Cuenta = &RsCuenta;
+    c.Condicion = kTipo;
+    c.Observaciones = FPMEObservaciones.text();
+    if (!documents::GrabarCabezaAplicacion(s_, "GrabarAltaCabeza", clave_, c)) return false;
+    FPLINumeroComprobante.setText(std::to_string(clave_.Numero));
+    return true;
 }
 
 bool MFRMAplicacionDifCambio::GrabarAltaApl() {

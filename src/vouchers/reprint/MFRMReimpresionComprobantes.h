@@ -5,6 +5,7 @@
 // prints the PDF that AFIP keeps; the others print their report template, fed by its listing, or
 // their dot-matrix layout.
 #include "data/Session.h"
+#include "documents/ImpresionComprobante.h"
 #include "forms/Aperturas.h"
 #include "platform/db/RecordSet.h"
 #include "platform/ui/Ui.h"
@@ -62,35 +63,13 @@ ConsultaReimpresion ConsultaComprobantesReimpresion(const TalonarioReimpresion& 
 std::string TextoOficial(const std::string& palabra, const std::string& letra, std::int32_t sucursal,
                          std::int32_t numero);
 
-// The report name of a row: the base name that picks its listing, and the template or layout name.
-struct NombresReporte {
-    std::string Base;
-    std::string Plantilla;
-};
-NombresReporte NombresReporteReimpresion(const std::string& reporteFila, const std::string& tipo,
-                                         std::int16_t tipoTalonario);
-
-// How a base name feeds its report.
-enum class ArgumentosReimpresion {
-    Comprobante,         // the voucher's key
-    PrimerosCinco,       // type, code, letter, branch, number
-    MarcaYComprobante,   // the entry/exit mark, then the key
-    MarcaYPrimerosSeis,  // the entry/exit mark, then type ... date
-    Certificado,         // the certificate's branch and number
-    Vale,                // branch and number; no dot-matrix arguments
-    Ninguno,             // no listing
-    Ajuste,              // the adjustment note (by its lines)
-    AjusteIva,           // the VAT adjustment: its row and its detail in eight lines
-};
-struct ListadoReimpresion {
-    std::string Contacto;
-    std::string Procedimiento;
-    ArgumentosReimpresion Argumentos = ArgumentosReimpresion::Comprobante;
-    bool Copia = false;            // adds the copy parameter
-    bool ParametroValeFL = false;  // report parameter 1 = 1
-};
-// The listing of a base name; nullopt for a name the reprint cannot print.
-std::optional<ListadoReimpresion> ListadoDeReporte(const std::string& base);
+// The report name of a row and the listing of its base name (the kit's, which the voucher forms
+// that print after a save take too).
+using documents::ArgumentosReimpresion;
+using documents::ListadoDeReporte;
+using documents::ListadoReimpresion;
+using documents::NombresReporte;
+using documents::NombresReporteReimpresion;
 
 class MFRMReimpresionComprobantes : public ui::Form {
   public:

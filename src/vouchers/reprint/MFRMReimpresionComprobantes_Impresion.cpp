@@ -9,7 +9,6 @@
 #include "platform/os/Files.h"
 #include "platform/os/Shell.h"
 #include "platform/os/Text.h"
-#include "platform/print/TemplateNames.h"
 #include "reports/ConfiguracionReporte.h"
 #include "reports/ImprimirReporte.h"
 #include "reports/ReporteMatricial.h"
@@ -18,14 +17,11 @@
 
 #include <charconv>
 #include <cstdio>
-#include <map>
 
 namespace vouchers {
 namespace {
 
 constexpr const char* kAtencion = "Atención";
-constexpr const char* kGeneral = "FACTURACION_GENERAL";
-constexpr const char* kCereal = "COMERCIALIZACION_CEREAL";
 
 std::string ceros(long long n, int ancho) {
     char b[24];
@@ -48,82 +44,6 @@ std::string minusculas(std::string t) {
 }
 
 }  // namespace
-
-NombresReporte NombresReporteReimpresion(const std::string& reporteFila, const std::string& tipo,
-                                         std::int16_t tipoTalonario) {
-    std::string nombre = os::Trim(reporteFila);
-    NombresReporte n;
-    const std::string mayus = os::upperCase(nombre);
-    const bool las = empiezaCon(mayus, "LAS_");
-    if (!las && !terminaCon(mayus, "RPT")) {
-        n.Base = nombre;
-    } else {
-        if (!terminaCon(mayus, "RPT")) nombre += ".RPT";
-        const std::string m = os::upperCase(nombre);
-        if (las) {
-            const std::string resto = nombre.substr(4);
-            const std::size_t y = resto.find('&');
-            n.Base = resto.substr(0, y != std::string::npos ? y : resto.find('.'));
-        } else if (const std::size_t g = nombre.find('_'); g != std::string::npos) {
-            n.Base = nombre.substr(0, g);
-        } else {
-            n.Base = nombre.substr(0, nombre.size() - (terminaCon(m, "WEB.RPT") ? 7 : 4));
-        }
-    }
-    n.Base = os::upperCase(n.Base);
-    n.Plantilla = tipo != "PI" ? print::AjustarReporteElectronico(tipoTalonario, nombre, 0, "", "", false)
-                               : documents::ReporteWebPI(nombre);
-    return n;
-}
-
-std::optional<ListadoReimpresion> ListadoDeReporte(const std::string& base) {
-    using A = ArgumentosReimpresion;
-    static const std::map<std::string, ListadoReimpresion> tabla = [] {
-        std::map<std::string, ListadoReimpresion> t;
-        auto poner = [&t](std::initializer_list<const char*> nombres, ListadoReimpresion l) {
-            for (const char* n : nombres) t[n] = l;
-        };
-        poner({"AJUSTEIVA"}, {kGeneral, "List_AjusteIVA", A::AjusteIva});
-        poner({"CERTIFB4396", "CERTIFG2784"}, {kGeneral, "List_CertificadoRetencion", A::Certificado});
-        poner({"CERTIFICADOCALIDAD"}, {"", "", A::Ninguno});
-        poner({"COMPROBANTEAJUSTE"}, {kGeneral, "List_ComprobanteAjuste", A::Ajuste, true});
-        poner({"COMPROBANTEC1116RT"}, {kCereal, "List_ComprobanteC1116RT", A::PrimerosCinco});
-        poner({"COMPROBANTECERTIFICADO"}, {kCereal, "List_ComprobanteCertificado", A::Certificado});
-        poner({"COMPROBANTEDIFKILOS"}, {kGeneral, "List_ComprobanteDifKilos", A::Comprobante});
-        poner({"COMPROBANTEFINALCOMPRA", "COMPROBANTEFINALCOMPRAB", "COMPROBANTEFINALCOMPRAC",
-               "COMPROBANTEC1116C", "COMPROBANTELPG"},
-              {kCereal, "List_ComprobanteFinalCompra", A::Comprobante});
-        poner({"COMPROBANTEFN"}, {kGeneral, "List_ComprobanteFactDirecta", A::Comprobante});
-        poner({"COMPROBANTEFONDOAGROPECUA"}, {kGeneral, "List_ComprobanteFondoAgropecuario", A::Comprobante});
-        poner({"COMPROBANTEFS"}, {"FACTURA_SERVICIO", "List_ComprobanteFactServicios", A::Comprobante, true});
-        poner({"COMPROBANTEFV", "COMPROBANTECTASOC", "COMPROBANTEDIFFL"},
-              {kGeneral, "List_ComprobanteFactVenta", A::Comprobante, true});
-        poner({"COMPROBANTELIQUIDACION"}, {kGeneral, "List_ComprobanteLiquidacion", A::Comprobante});
-        poner({"COMPROBANTEIVA2459", "COMPROBANTEPERCEPCIONI2459", "COMPROBANTEPERCEPI2459"},
-              {kGeneral, "List_ComprobantePercepcionI2459", A::Comprobante});
-        poner({"COMPROBANTELIQFLETE"}, {kGeneral, "List_ComprobanteLiquidacionFletes", A::Comprobante});
-        poner({"COMPROBANTELIQPRODUCTO"}, {kGeneral, "List_ComprobanteFactLiquidoProducto", A::Comprobante});
-        poner({"COMPROBANTEREMITO"}, {kGeneral, "List_ComprobanteRemito", A::MarcaYComprobante});
-        poner({"COMPROBANTEPEDIDO"}, {"PEDIDOS_INSUMOS", "List_ComprobantePedido", A::Comprobante});
-        poner({"COMPROBANTEREMITOCARGA"}, {kGeneral, "List_ComprobanteRemitoCarga", A::Comprobante});
-        poner({"COMPROBANTERTOTRANSF", "COMPROBANTEREMITOTRANSF"},
-              {kGeneral, "List_ComprobanteRemitoTransf", A::MarcaYPrimerosSeis});
-        poner({"COMPROBANTERETENCIONI129"}, {kGeneral, "List_ComprobanteRetenciones", A::Comprobante});
-        poner({"COMPROBANTEFACTSELLOS"}, {kGeneral, "List_ComprobanteFactSellos", A::Comprobante, true});
-        poner({"COMPROBANTEFACTFORMULARIOS"}, {kGeneral, "List_ComprobanteFactFormularios", A::Comprobante});
-        poner({"COMPROBANTEFACTANALISIS"}, {kGeneral, "List_ComprobanteFactAnalisis", A::Comprobante});
-        poner({"COMPROBANTESELLOS"}, {kGeneral, "List_ComprobanteSellos", A::Comprobante, true});
-        poner({"COMPROBANTEVTADIRECTA", "COMPROBANTEVENTADIRECTA"},
-              {kGeneral, "List_ComprobanteVentadirecta", A::Comprobante, true});
-        poner({"COMPROBANTEVALEFLETE"}, {"VALE_FLETE_TRANSPORTE", "List_ComprobanteValeFlete", A::Vale});
-        poner({"COMPROBANTEVALEFLETEFL"},
-              {"VALE_FLETE_TRANSPORTE", "List_ComprobanteValeFlete", A::Vale, false, true});
-        return t;
-    }();
-    const auto i = tabla.find(os::upperCase(base));
-    if (i == tabla.end()) return std::nullopt;
-    return i->second;
-}
 
 reports::ColeccionCampos MFRMReimpresionComprobantes::valoresComprobante() const {
     return documents::ValoresListadoComprobante(business::ClaveDeSesion(s_));

@@ -6,12 +6,14 @@
 // producer, who holds that certificate; the barter note as the order-line selection's "&Generar" opens
 // it on the demo order NV X-1-000101, the 20 still delivered marked;
 // the weighing-sheet form as the scale closing opens it (closing mode, the entries sheet of the demo's own
-// weighings of the central plant).
+// weighings of the central plant); the input application as the order-line selection's "&Generar" opens
+// it for "AIVEN" on the demo order's first line (its remittance and its invoice).
 #include "documents/order_lines/ColumnasRenglonPedido.h"
 #include "grain/barter_note/MFRMNotaCanjeRenglon.h"
 #include "grain/certificate_settlement/MFRMGrillaCertificadoFinal.h"
 #include "grain/customer_agreements/MFRMGrillaConveniosClienteCereal.h"
 #include "grain/customer_agreements/MFRMNovedadesConveniosClienteCereal.h"
+#include "grain/input_application/MFRMAplicacionInsumos.h"
 #include "grain/official_number/MFRMModificacionNumeroOficialCertificado.h"
 #include "grain/producer_movements/MFRMMovimientosProductor.h"
 #include "grain/weighing_sheets/MFRMDatosListadoPlanillaPesadas.h"
@@ -68,6 +70,12 @@ class NotaDesdeSeleccion : public grain::barter_note::MFRMNotaCanjeRenglon {
 
   private:
     vouchers::MFRMSeleccionRenglonPedido seleccion_;
+};
+
+// The input application with the selection that opened it, which it reads and which goes with it.
+struct AplicacionDesdeSeleccion : grain::input_application::MFRMAplicacionInsumos {
+    explicit AplicacionDesdeSeleccion(data::Session& s) : MFRMAplicacionInsumos(s) {}
+    std::unique_ptr<vouchers::MFRMSeleccionRenglonPedido> seleccion;
 };
 
 const Caso kCasos[] = {
@@ -160,6 +168,38 @@ const Caso kCasos[] = {
                // The UEN the user types there (an empty one would open the UEN lookup on leaving it).
                {"FPLICodigoUEN", db::Value(1)}})
              f->AsignarPropiedad(nombre, valor);
+         return f;
+     }},
+    {"MFRMAplicacionInsumos",
+     [](Entorno& e) -> std::unique_ptr<ui::Form> {
+         treasury::IECargarParametros(e.s);
+         e.s.GLO_Modo = "A";
+         e.s.GLO_CodigoComprobanteEmitir = "AIVEN";
+         e.s.GLO_TipoComprobante = "PE";
+         e.s.GLO_CodigoComprobante = "NV";
+         e.s.GLO_LetraComprobante = "X";
+         e.s.GLO_SucursalComprobante = 0;
+         e.s.GLO_NumeroComprobante = 0;
+         e.s.GLO_FechaComprobante = e.s.GLO_FechaResto;
+         e.s.GLO_UenCuentaComprobante = 1;
+         e.s.GLO_CodigoCuentaComprobante = 0;
+         auto f = std::make_unique<AplicacionDesdeSeleccion>(e.s);
+         f->seleccion = std::make_unique<vouchers::MFRMSeleccionRenglonPedido>(e.s);
+         vouchers::MFRMSeleccionRenglonPedido& d = *f->seleccion;
+         d.PrimeraActivacion = true;
+         d.show();
+         d.FPLICodigoCuenta.setFocus();
+         d.FPLICodigoCuenta.setText("1001");
+         d.FSPRPedidosRenglon.setFocus();
+         ui::Grid& g = d.FSPRPedidosRenglon;
+         for (int r = 1; r <= g.maxRows(); ++r)
+             if (g.value(r, documents::colpedido::ColPedidoNumero) == "101" &&
+                 g.value(r, documents::colpedido::ColPedidoRenglon) == "1")
+                 g.userClickCell(r, documents::colpedido::ColMarca);
+         d.hide();
+         f->Llamador = &d;
+         f->PrimeraActivacion = true;
+         f->AplicaNotaCreditoDevolucion = false;
          return f;
      }},
 };

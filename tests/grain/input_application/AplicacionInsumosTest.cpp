@@ -1,0 +1,519 @@
+// The input-application voucher ("AI" / "AIVEN") on the company database: the plan of each order
+// line's pending quantities, the balance check, the save of several order lines in one transaction
+// (numbers, audit rows, line numbers, the parts and letters of each application), a failure that
+// leaves nothing, the view of a stored voucher and its deletion.
+#include "documents/order_lines/ColumnasRenglonPedido.h"
+#include "grain/input_application/MFRMAplicacionInsumos.h"
+#include "grain/input_application/Registro.h"
+#include "tests/vouchers/order_lines/Pedidos.h"
+
+#include <cmath>
+#include <functional>
+#include <string>
+#include <vector>
+
+namespace {
+
+using namespace pedidostest;
+using namespace grain::input_application;
+namespace cp = documents::colpedido;
+
+constexpr const char* kForm = "MFRMAplicacionInsumos";
+constexpr const char* kGrabar = "Ha Ocurrido un Error al Intentar Grabar en:  ";
+
+// The order-line selection as the form reads it: its grid of 62 columns, the marked rows.
+class Seleccion : public ui::Form {
+  public:
+    explicit Seleccion(ui::Host& h) : ui::Form(h, "MFRMSeleccionRenglonPedido") {
+        FSPRPedidosRenglon.setMaxCols(cp::ColumnasRenglonPedido);
+    }
+    ui::Grid& FSPRPedidosRenglon = add<ui::Grid>("FSPRPedidosRenglon");
+};
+
+// A pending voucher of an order line as the selection lists it.
+struct Pendiente {
+    std::int32_t pedido;
+    double cantidad;
+    const char* letra;  // "S"/"E" a remito, "D"/"H" an invoice or note
+    const char* tipo;   // its voucher type: "RG", "FA", "NK"
+    std::int32_t numero;
+    std::int32_t id;  // its application row (0 none)
+};
+
+class AplicacionInsumos : public Pedidos {
+  protected:
+    void SetUp() override {
+        Pedidos::SetUp();
+        if (IsSkipped()) return;
+        grain::input_application::RegistrarFormularios();
+        codigo("AI", "AIVEN", 31, 5);
+        admin->execute(
+            "UPDATE IETCOMPROBTCODIGO SET TCC_DENOMINACION = 'Aplicación de Insumos', TCC_LETRA = 'X' WHERE "
+            "TCC_TIPO = 'AI'");
+        prueba::fila(*admin, "IETCOMPROBSUC",
+                     {{"TCO_TIPO", Value("AI")},
+                      {"TCO_SUCURSAL", Value(i16(1))},
+                      {"TCO_LETRA", Value("X")},
+                      {"TCO_NUMEROINICIO", Value(0)},
+                      {"TCO_ULTIMAGENERACION", Value(db::DateTime::date(2024, 1, 1))},
+                      {"TCO_TIPOTALONARIO", Value(i16(0))},
+                      {"TCO_CODIGOFECHA", Value(i16(0))}});
+        admin->execute("UPDATE IEPARAMETROS SET PAR_GEN_MONEDAPESOS = 1, PAR_GEN_MONEDADOLARES = 2");
+        s().GLO_ParametrosIE = admin->query("SELECT * FROM IEPARAMETROS");
+        seleccion_ = std::make_unique<Seleccion>(host_);
+    }
+    void TearDown() override {
+        seleccion_.reset();
+        Pedidos::TearDown();
+    }
+
+    // A marked row of the selection for the pending voucher `v` of order NV X-1-<pedido>/1.
+    void marcar(const Pendiente& v) {
+        ui::Grid& g = seleccion_->FSPRPedidosRenglon;
+        const int f = g.maxRows() + 1;
+        g.setMaxRows(f);
+        const std::string pedido = "NV-01-" + std::string(6 - std::to_string(v.pedido).size(), '0') +
+                                   std::to_string(v.pedido) + "/1";
+        const std::string codigoVoucher = std::string(v.tipo) == "RG"   ? "RP"
+                                          : std::string(v.tipo) == "FA" ? "FV"
+                                                                        : v.tipo;
+        const std::pair<int, std::string> celdas[] = {
+            {cp::ColMarca, "1"},
+            {cp::ColPedido, pedido},
+            {cp::ColFechaPedido, "01/02/2024"},
+            {cp::ColComprobante, codigoVoucher + "-0001-" + std::to_string(v.numero) + "/1"},
+            {cp::ColFechaComprobante, "10/02/2024"},
+            {cp::ColRubro, "01"},
+            {cp::ColArticulo, "15"},
+            {cp::ColDescripcion, "(01-000015) Semilla de soja"},
+            {cp::ColCantidad, std::to_string(v.cantidad)},
+            {cp::ColPedidoTipo, "PE"},
+            {cp::ColPedidoCodigo, "NV"},
+            {cp::ColPedidoLetra, "X"},
+            {cp::ColPedidoSucursal, "1"},
+            {cp::ColPedidoNumero, std::to_string(v.pedido)},
+            {cp::ColPedidoRenglon, "1"},
+            {cp::ColEntradaSalida, v.letra},
+            {cp::ColTipoRM, v.tipo},
+            {cp::ColCodigoRM, codigoVoucher},
+            {cp::ColLetraRM, std::string(v.tipo) == "RG" ? "R" : "A"},
+            {cp::ColSucursalRM, "1"},
+            {cp::ColNumeroRM, std::to_string(v.numero)},
+            {cp::ColRenglonRM, "1"},
+            {cp::ColIdentificacion, std::to_string(v.id)},
+            {cp::ColUenCuenta, "1"},
+            {cp::ColCodigoCuenta, "100"},
+        };
+        for (const auto& [col, valor] : celdas) g.setText(f, col, valor);
+    }
+    // The pending voucher also stored as its application row (the remito or the invoice part alone).
+    void pendiente(const Pendiente& v) {
+        marcar(v);
+        if (v.id == 0) return;
+        const bool remito = std::string(v.letra) == "S" || std::string(v.letra) == "E";
+        identificacion_ = v.id - 1;
+        aplicacion(v.pedido, 1, remito ? v.numero : 0, remito ? 0 : v.numero, std::fabs(v.cantidad),
+                   remito ? v.letra : "S", remito ? "D" : v.letra);
+    }
+
+    // The form opened by name in `modo` as the selection's "&Generar" opens it; the script runs
+    // while it is shown.
+    void abrir(const std::string& modo, const std::function<void(MFRMAplicacionInsumos&)>& script,
+               bool notaCredito = false) {
+        s().GLO_Modo = modo;
+        if (modo == "A") {
+            s().GLO_TipoComprobante = "AI";
+            s().GLO_CodigoComprobante = "AIVEN";
+        }
+        host_.onModal(kForm, [&](ui::Form& f) {
+            auto& a = static_cast<MFRMAplicacionInsumos&>(f);
+            script(a);
+            if (a.isVisible()) a.hide();
+        });
+        forms::Apertura ap{s(), kForm};
+        ap.llamador = seleccion_.get();
+        ap.propiedades = {{"PrimeraActivacion", Value(true)},
+                          {"AplicaNotaCreditoDevolucion", Value(notaCredito)}};
+        ASSERT_TRUE(forms::AbrirFormulario(ap));
+    }
+    // The plan as "<positive action> <quantity> <id> | <negative action> <quantity> <id>" per row.
+    static std::vector<std::string> plan(const MFRMAplicacionInsumos& f) {
+        const ui::Grid& p = f.FSPRAplicado;
+        std::vector<std::string> v;
+        for (int r = 1; r <= p.maxRows(); ++r) {
+            auto lado = [&](int c) {
+                const std::string accion = p.text(r, c + kLadoAccion);
+                if (accion.empty() && p.text(r, c + kLadoCantidad).empty()) return std::string("-");
+                return accion + " " + p.text(r, c + kLadoCantidad) + " " + p.text(r, c + kLadoId);
+            };
+            v.push_back(lado(PlnPositivo) + " | " + lado(PlnNegativo));
+        }
+        return v;
+    }
+    // The stored voucher `numero` of account 1-100 as the voucher grids leave its key.
+    void claveGrabada(std::int32_t numero) {
+        s().GLO_TipoComprobante = "AI";
+        s().GLO_CodigoComprobante = "AIVEN";
+        s().GLO_LetraComprobante = "X";
+        s().GLO_SucursalComprobante = 1;
+        s().GLO_NumeroComprobante = numero;
+        s().GLO_UenCuentaComprobante = 1;
+        s().GLO_CodigoCuentaComprobante = 100;
+        s().GLO_FechaComprobante = s().GLO_FechaResto;
+    }
+
+    std::unique_ptr<Seleccion> seleccion_;
+};
+ORV_ON_BOTH_ENGINES(AplicacionInsumos);
+
+// Each order line's pending quantities netted: the larger side's first rows stay pending up to the
+// net, the row that crosses it is split into the part kept ("Cant") and the part taken ("Aplic", with
+// no identification), and everything after it with the whole other side is taken.
+TEST_P(AplicacionInsumos, ThePlanNetsEachOrderLine) {
+    struct Caso {
+        const char* nombre;
+        std::vector<Pendiente> filas;
+        std::vector<std::string> plan;
+    };
+    const Caso casos[] = {
+        {"delivery 100, return -20",
+         {{1, 100, "S", "RG", 501, 11}, {1, -20, "E", "RG", 502, 12}},
+         {"Cant 80.00 11 | Aplic -20.00 12", "Aplic 20.00  | -"}},
+        {"deliveries 50 and 50, return -30",
+         {{1, 50, "S", "RG", 501, 11}, {1, 50, "S", "RG", 502, 12}, {1, -30, "E", "RG", 503, 13}},
+         {"--- 50.00 11 | Aplic -30.00 13", "Cant 20.00 12 | -", "Aplic 30.00  | -"}},
+        {"equal totals",
+         {{1, 30, "S", "RG", 501, 11}, {1, -30, "D", "FA", 601, 12}},
+         {"Aplic 30.00 11 | Aplic -30.00 12"}},
+        {"more returns than deliveries",
+         {{1, 10, "S", "RG", 501, 11}, {1, -30, "D", "FA", 601, 12}, {1, -20, "D", "FA", 602, 13}},
+         {"Aplic 10.00 11 | --- -30.00 12", "- | Cant -10.00 13", "- | Aplic -10.00 "}},
+        {"only deliveries",
+         {{1, 10, "S", "RG", 501, 11}, {1, 5, "S", "RG", 502, 12}},
+         {"--- 10.00 11 | -", "--- 5.00 12 | -"}},
+        {"two order lines",
+         {{1, 10, "S", "RG", 501, 11}, {1, -10, "D", "FA", 601, 12}, {2, 7, "S", "RG", 502, 13}},
+         {"Aplic 10.00 11 | Aplic -10.00 12", "--- 7.00 13 | -"}},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.nombre);
+        seleccion_->FSPRPedidosRenglon.setMaxRows(0);
+        for (const Pendiente& v : c.filas) marcar(v);
+        abrir("A", [&](MFRMAplicacionInsumos& f) {
+            EXPECT_EQ(f.caption(), "Alta de Comprobante: Aplicación de Insumos");
+            EXPECT_EQ(f.FSPRFacturaAplicacion.maxRows(), static_cast<int>(c.filas.size()));
+            EXPECT_EQ(plan(f), c.plan);
+            EXPECT_EQ(f.FSPRAplicado.text(1, PlnPedido), "NV-01-000001/1");
+            host_.expectMessage("descartar", ui::MsgResult::Yes);
+            f.SCMDSalir_Click();
+        });
+    }
+}
+
+// Rows the plan leaves out (no order-line text above the first one) make the totals differ: the form
+// says so with the four totals and closes without asking, nothing written.
+TEST_P(AplicacionInsumos, APlanThatDoesNotBalanceClosesTheForm) {
+    marcar({1, 5, "S", "RG", 500, 10});
+    seleccion_->FSPRPedidosRenglon.setText(1, cp::ColPedido, "");
+    marcar({1, 100, "S", "RG", 501, 11});
+    marcar({1, -20, "E", "RG", 502, 12});
+    host_.expectMessage(ui::MsgIcon::Exclamation,
+                        "No balancean las aplicaciones, con las cantidades a aplicar.\r\r"
+                        "A Aplicar Positivo = 105\rA Aplicar Negativo = -20\rAplicado Positivo = 100\r"
+                        "Aplicado Negativo = -20\r\rSeleccione menos pedidos e intente nuevamente.",
+                        ui::MsgResult::OK, "Atención");
+    bool mostrado = false;
+    abrir("A", [&](MFRMAplicacionInsumos&) { mostrado = true; });
+    EXPECT_FALSE(mostrado);
+    EXPECT_FALSE(s().GLO_Respuesta.toBoolOr(true));
+    EXPECT_EQ(contar("SELECT COUNT(*) FROM FACTURAVENTACABEZA"), 0);
+}
+
+// Three order lines, each with a remito of 30 not invoiced and an invoice of 10 not delivered: three
+// headers with the numbers the book's writer gives them, three audit rows, and per voucher its lines
+// from 1, only what it takes counting. The invoice (it has its row) is completed on its remito part with
+// the mirrored letter; the remito keeps 20 pending and the 10 taken go to a new row whose invoice part
+// is the voucher, with the mirrored letter.
+TEST_P(AplicacionInsumos, EachOrderLineIsSavedAsAVoucherOfItsOwn) {
+    for (std::int32_t n = 1; n <= 3; ++n) {
+        pendiente({n, 30, "S", "RG", 500 + n, 10 * n + 1});
+        pendiente({n, -10, "D", "FA", 600 + n, 10 * n + 2});
+    }
+    abrir("A", [&](MFRMAplicacionInsumos& f) {
+        EXPECT_EQ(plan(f).size(), 6u);
+        f.SCMDGrabar_Click();
+        EXPECT_FALSE(f.isVisible());
+        EXPECT_EQ(f.FPLINumeroComprobante.text(), "3");
+    });
+    EXPECT_TRUE(s().GLO_Respuesta.toBoolOr(false));
+    EXPECT_EQ(s().GLO_NumeroComprobante, 3);
+    db::RecordSet h = admin->query(
+        "SELECT FVE_NUMEROCOMPROBANTE, FVE_CODIGOMAE, FVE_CONDICIONVENTA, FVE_IMPORTETOTAL FROM "
+        "FACTURAVENTACABEZA WHERE FVE_TIPOCOMPROBANTE = 'AI' AND FVE_CODIGOCOMPROBANTE = 'AIVEN' AND "
+        "FVE_LETRACOMPROBANTE = 'X' ORDER BY FVE_NUMEROCOMPROBANTE");
+    for (int n = 1; n <= 3; ++n, h.moveNext()) {
+        ASSERT_FALSE(h.eof());
+        EXPECT_EQ(h[0].toInt32(), n);
+        EXPECT_EQ(h[1].toInt32(), 100);
+        EXPECT_EQ(h[2].toText(), "AI");
+        EXPECT_DOUBLE_EQ(h[3].toDouble(), 0);
+    }
+    EXPECT_TRUE(h.eof());
+    for (int n = 1; n <= 3; ++n)
+        EXPECT_EQ(
+            contar("SELECT COUNT(*) FROM AUDITORIA WHERE AUD_OPERACION = 'A' AND AUD_INFORMACION = ? AND "
+                   "AUD_TABLA = 'Aplicación de Insumos'",
+                   {Value("AIVEN X 0001-0000000" + std::to_string(n) + " (01-000100) O'Neil, Hnos.")}),
+            1);
+    for (std::int32_t n = 1; n <= 3; ++n) {
+        SCOPED_TRACE(n);
+        // The invoice completed on its remito part: line 1.
+        db::RecordSet r = admin->query(
+            "SELECT ARF_REMITOTIPO, ARF_REMITOCODIGO, ARF_REMITONUMERO, ARF_REMITORENGLON, ARF_REMITOENTSAL, "
+            "ARF_REMITOCANTIDAD, ARF_FACTURANUMERO FROM APLIFACVTAREMITO WHERE TRA_IDENTIFICACION = ?",
+            {Value(10 * n + 2)});
+        ASSERT_FALSE(r.eof());
+        EXPECT_EQ(r[0].toText(), "AI");
+        EXPECT_EQ(r[1].toText(), "AIVEN");
+        EXPECT_EQ(r[2].toInt32(), n);
+        EXPECT_EQ(r[3].toInt32(), 1);
+        EXPECT_EQ(r[4].toText(), "H");
+        EXPECT_DOUBLE_EQ(r[5].toDouble(), 10);
+        EXPECT_EQ(r[6].toInt32(), 600 + n);
+        // The remito keeps 20 pending, its invoice part still open.
+        r = admin->query(
+            "SELECT ARF_REMITOCANTIDAD, ARF_FACTURALETRA FROM APLIFACVTAREMITO WHERE "
+            "TRA_IDENTIFICACION = ?",
+            {Value(10 * n + 1)});
+        ASSERT_FALSE(r.eof());
+        EXPECT_DOUBLE_EQ(r[0].toDouble(), 20);
+        EXPECT_TRUE(r[1].isNull());
+        // The 10 taken: a new row, the voucher's line 2 on the invoice part.
+        r = admin->query(
+            "SELECT ARF_FACTURATIPO, ARF_FACTURANUMERO, ARF_FACTURARENGLON, ARF_AFECTACION, "
+            "ARF_FACTURACANTIDAD, "
+            "ARF_REMITONUMERO, ARF_REMITOENTSAL, ARF_REMITOCANTIDAD, ARF_PEDIDONUMERO FROM APLIFACVTAREMITO "
+            "WHERE ARF_FACTURATIPO = 'AI' AND ARF_FACTURANUMERO = ?",
+            {Value(n)});
+        ASSERT_FALSE(r.eof());
+        EXPECT_EQ(r[2].toInt32(), 2);
+        EXPECT_EQ(r[3].toText(), "E");
+        EXPECT_DOUBLE_EQ(r[4].toDouble(), 10);
+        EXPECT_EQ(r[5].toInt32(), 500 + n);
+        EXPECT_EQ(r[6].toText(), "S");
+        EXPECT_DOUBLE_EQ(r[7].toDouble(), 10);
+        EXPECT_EQ(r[8].toInt32(), n);
+        r.moveNext();
+        EXPECT_TRUE(r.eof());
+    }
+}
+
+// An invoice of 30 against a remito of 10: the invoice is split and its 20 kept; the 10 taken go to a
+// new row. A debit or credit row puts the voucher on the remito part, unless the row is a barter note
+// or the return credit-note option is on: then on the invoice part, the row's voucher on the remito
+// part with its own letter.
+TEST_P(AplicacionInsumos, TheSideOfASplitDebitRow) {
+    struct Caso {
+        const char* tipo;
+        bool notaCredito;
+        const char* parteVoucher;  // where the voucher went: "REMITO" or "FACTURA"
+    };
+    for (const Caso& c :
+         {Caso{"FA", false, "REMITO"}, Caso{"FA", true, "FACTURA"}, Caso{"NK", false, "FACTURA"}}) {
+        SCOPED_TRACE(std::string(c.tipo) + (c.notaCredito ? " credit-note option" : ""));
+        admin->execute("DELETE FROM APLIFACVTAREMITO");
+        admin->execute("DELETE FROM FACTURAVENTACABEZA");
+        seleccion_->FSPRPedidosRenglon.setMaxRows(0);
+        pendiente({1, 10, "S", "RG", 501, 11});
+        pendiente({1, -30, "D", c.tipo, 601, 12});
+        abrir(
+            "A",
+            [&](MFRMAplicacionInsumos& f) {
+                EXPECT_EQ(plan(f),
+                          (std::vector<std::string>{"Aplic 10.00 11 | Cant -20.00 12", "- | Aplic -10.00 "}));
+                f.SCMDGrabar_Click();
+                EXPECT_FALSE(f.isVisible());
+            },
+            c.notaCredito);
+        const std::string p = c.parteVoucher, o = p == "REMITO" ? "FACTURA" : "REMITO";
+        db::RecordSet r =
+            admin->query("SELECT ARF_" + p + "NUMERO, ARF_" + p + "RENGLON, ARF_" + o + "NUMERO, " +
+                         "ARF_REMITOENTSAL, ARF_AFECTACION FROM APLIFACVTAREMITO WHERE ARF_" + p +
+                         "TIPO = 'AI' AND ARF_" + o + "NUMERO = 601");
+        ASSERT_FALSE(r.eof());
+        EXPECT_EQ(r[0].toInt32(), 1);
+        EXPECT_EQ(r[1].toInt32(), 2);
+        EXPECT_EQ(r[2].toInt32(), 601);
+        // The voucher's part takes the mirrored letter, the row's voucher keeps its "D".
+        EXPECT_EQ(r[3].toText(), p == "REMITO" ? "H" : "D");
+        EXPECT_EQ(r[4].toText(), p == "REMITO" ? "D" : "H");
+    }
+}
+
+// The second voucher's application is gone (another station took it): the whole save rolls back, the
+// first voucher too, and the form stays open with its plan and the number it showed.
+TEST_P(AplicacionInsumos, AFailureOnTheSecondVoucherLeavesNothing) {
+    pendiente({1, 30, "S", "RG", 501, 11});
+    pendiente({1, -10, "D", "FA", 601, 12});
+    pendiente({2, 30, "S", "RG", 502, 13});
+    marcar({2, -10, "D", "FA", 602, 99});
+    abrir("A", [&](MFRMAplicacionInsumos& f) {
+        const std::vector<std::string> antes = plan(f);
+        host_.expectMessage(std::string(kGrabar) + "{?=CALL MODI_APLICFACVTAREMITO", ui::MsgResult::OK);
+        f.SCMDGrabar_Click();
+        EXPECT_TRUE(f.isVisible());
+        EXPECT_TRUE(f.SCMDGrabar.enabled());
+        EXPECT_EQ(plan(f), antes);
+        EXPECT_EQ(f.FPLINumeroComprobante.text(), "0");
+        host_.expectMessage("descartar", ui::MsgResult::Yes);
+        f.SCMDSalir_Click();
+    });
+    EXPECT_FALSE(s().GLO_Respuesta.toBoolOr(true));
+    EXPECT_EQ(s().GLO_TipoComprobante, "AI");
+    EXPECT_EQ(s().GLO_NumeroComprobante, 0);
+    EXPECT_EQ(contar("SELECT COUNT(*) FROM FACTURAVENTACABEZA"), 0);
+    EXPECT_EQ(contar("SELECT COUNT(*) FROM AUDITORIA WHERE AUD_OPERACION = 'A'"), 0);
+    EXPECT_EQ(
+        contar("SELECT COUNT(*) FROM APLIFACVTAREMITO WHERE ARF_REMITOTIPO = 'AI' OR ARF_FACTURATIPO = 'AI'"),
+        0);
+    EXPECT_EQ(contar("SELECT COUNT(*) FROM APLIFACVTAREMITO WHERE ARF_REMITOCANTIDAD = 30"), 2);
+}
+
+// A pre-numbered book that gives no number fails the save: nothing is written under number 0.
+TEST_P(AplicacionInsumos, APreNumberedBookWithoutNumbersFailsTheSave) {
+    admin->execute(
+        "UPDATE IETCOMPROBSUC SET TCO_PRENUMERADO = 1, TCO_NUMEROINICIO = 5, TCO_NUMEROFINAL = 5, "
+        "TCO_VENCIMIENTO = ? WHERE TCO_TIPO = 'AI'",
+        {Value(db::DateTime::date(2030, 1, 1))});
+    pendiente({1, 30, "S", "RG", 501, 11});
+    pendiente({1, -30, "D", "FA", 601, 12});
+    abrir("A", [&](MFRMAplicacionInsumos& f) {
+        // The numerator says it has none; the save stops under its step.
+        host_.expectMessage("GETS_PROX_NRO_TIPOCOMPR", ui::MsgResult::OK);
+        host_.expectMessage(std::string(kGrabar) + "GrabarAltaCabeza", ui::MsgResult::OK);
+        f.SCMDGrabar_Click();
+        EXPECT_TRUE(f.isVisible());
+        host_.expectMessage("descartar", ui::MsgResult::Yes);
+        f.SCMDSalir_Click();
+    });
+    EXPECT_EQ(contar("SELECT COUNT(*) FROM FACTURAVENTACABEZA"), 0);
+    EXPECT_EQ(contar("SELECT COUNT(*) FROM APLIFACVTAREMITO WHERE ARF_REMITOTIPO = 'AI'"), 0);
+}
+
+// A saved voucher viewed: its header and its applications of both parts, in its line order, locked,
+// nothing to save; deleted: the header and its part of every application, in one transaction. A
+// header another station deleted meanwhile refuses the deletion and leaves the applications.
+TEST_P(AplicacionInsumos, AStoredVoucherIsShownAndDeleted) {
+    pendiente({1, 30, "S", "RG", 501, 11});
+    pendiente({1, -10, "D", "FA", 601, 12});
+    abrir("A", [&](MFRMAplicacionInsumos& f) { f.SCMDGrabar_Click(); });
+    claveGrabada(1);
+    abrir("C", [&](MFRMAplicacionInsumos& f) {
+        EXPECT_EQ(f.caption(), "Consulta de Comprobante");
+        EXPECT_EQ(f.FTXTComprobante.text(), "Aplicación de Insumos");
+        EXPECT_EQ(f.FPLINumeroComprobante.text(), "1");
+        EXPECT_EQ(f.FTXTNombre.text(), "O'Neil, Hnos.");
+        EXPECT_FALSE(f.SCMDGrabar.enabled());
+        EXPECT_TRUE(f.FPDTFecha.readOnly());
+        const ui::Grid& g = f.FSPRFacturaAplicacion;
+        ASSERT_EQ(g.maxRows(), 2);
+        EXPECT_TRUE(g.locked(1, AplCantidad));
+        EXPECT_EQ(g.text(1, AplComprobante), "FV-01-000601/1");
+        EXPECT_EQ(g.text(1, AplEntradaSalida), "D");
+        EXPECT_EQ(g.text(1, AplCantidad), "-10.00");
+        EXPECT_EQ(g.text(1, AplRenglonAplicacion), "1");
+        EXPECT_EQ(g.text(2, AplComprobante), "RP-01-000501/1");
+        EXPECT_EQ(g.text(2, AplEntradaSalida), "S");
+        EXPECT_EQ(g.text(2, AplCantidad), "-10.00");
+        EXPECT_EQ(g.text(2, AplPedido), "NV-01-000001/1");
+        EXPECT_EQ(g.text(2, AplRenglonAplicacion), "2");
+        f.SCMDSalir_Click();
+    });
+
+    abrir("B", [&](MFRMAplicacionInsumos& f) {
+        EXPECT_EQ(f.SCMDGrabar.caption(), "&Borrar");
+        admin->execute("DELETE FROM FACTURAVENTACABEZA");
+        host_.expectMessage(std::string(kGrabar) + "{?=CALL BAJA_FACTURAVENTA", ui::MsgResult::OK);
+        f.SCMDGrabar_Click();
+        EXPECT_TRUE(f.isVisible());
+        f.SCMDSalir_Click();
+    });
+    EXPECT_EQ(
+        contar("SELECT COUNT(*) FROM APLIFACVTAREMITO WHERE ARF_REMITOTIPO = 'AI' OR ARF_FACTURATIPO = 'AI'"),
+        2);
+
+    admin->execute("DELETE FROM APLIFACVTAREMITO");
+    admin->execute("DELETE FROM AUDITORIA");
+    seleccion_->FSPRPedidosRenglon.setMaxRows(0);
+    pendiente({1, 30, "S", "RG", 501, 11});
+    pendiente({1, -10, "D", "FA", 601, 12});
+    abrir("A", [&](MFRMAplicacionInsumos& f) { f.SCMDGrabar_Click(); });
+    claveGrabada(1);
+    abrir("B", [&](MFRMAplicacionInsumos& f) {
+        f.SCMDGrabar_Click();
+        EXPECT_FALSE(f.isVisible());
+    });
+    EXPECT_TRUE(s().GLO_Respuesta.toBoolOr(false));
+    EXPECT_EQ(contar("SELECT COUNT(*) FROM FACTURAVENTACABEZA"), 0);
+    EXPECT_EQ(
+        contar("SELECT COUNT(*) FROM APLIFACVTAREMITO WHERE ARF_REMITOTIPO = 'AI' OR ARF_FACTURATIPO = 'AI'"),
+        0);
+    // The invoice is pending again; the taken 10 of the remito stay a remito row of their own.
+    EXPECT_EQ(contar("SELECT COUNT(*) FROM APLIFACVTAREMITO WHERE TRA_IDENTIFICACION = 12 AND "
+                     "ARF_REMITOLETRA IS NULL"),
+              1);
+    EXPECT_EQ(contar("SELECT COUNT(*) FROM APLIFACVTAREMITO WHERE ARF_FACTURALETRA IS NULL"), 2);
+    EXPECT_EQ(contar("SELECT COUNT(*) FROM AUDITORIA WHERE AUD_OPERACION = 'B'"), 1);
+}
+
+// A voucher whose applications are gone still shows: the form says so and goes on.
+TEST_P(AplicacionInsumos, AVoucherWithoutApplicationsSaysSo) {
+    pendiente({1, 30, "S", "RG", 501, 11});
+    pendiente({1, -30, "D", "FA", 601, 12});
+    abrir("A", [&](MFRMAplicacionInsumos& f) { f.SCMDGrabar_Click(); });
+    admin->execute("DELETE FROM APLIFACVTAREMITO");
+    claveGrabada(1);
+    host_.expectMessage(ui::MsgIcon::Critical, "No se Pueden Leer los Aplicacion del Movimiento seleccionado",
+                        ui::MsgResult::OK, "Advertencia");
+    abrir("C", [&](MFRMAplicacionInsumos& f) {
+        EXPECT_TRUE(f.isVisible());
+        EXPECT_EQ(f.FPLINumeroComprobante.text(), "1");
+        EXPECT_EQ(f.FTXTComprobante.text(), "Aplicación de Insumos");
+        EXPECT_EQ(f.FSPRFacturaAplicacion.maxRows(), 0);
+        f.SCMDSalir_Click();
+    });
+}
+
+// A code that prints: the voucher written is printed through the numbered print, its report chosen
+// as the reprint chooses it; a code whose report has no listing prints nothing and says so. Either way
+// the voucher stays saved.
+TEST_P(AplicacionInsumos, TheVoucherWrittenIsPrintedWhenItsCodePrints) {
+    struct Caso {
+        const char* reporte;
+        const char* mensaje;
+        ui::MsgResult respuesta;
+    };
+    for (const Caso& c :
+         {Caso{"ComprobanteFV", "Se va a imprimir: Aplicación de Insumos Nº 1.", ui::MsgResult::No},
+          Caso{"", "El comprobante AIVEN no tiene un reporte para imprimir.", ui::MsgResult::OK},
+          Caso{"SinListado", "El comprobante AIVEN no tiene un reporte para imprimir.", ui::MsgResult::OK}}) {
+        SCOPED_TRACE(c.reporte);
+        admin->execute("DELETE FROM APLIFACVTAREMITO");
+        admin->execute("DELETE FROM FACTURAVENTACABEZA");
+        admin->execute(
+            "UPDATE IETCOMPROBTCODIGO SET TCC_IMPRIME = 'S', TCC_REPORTE = ? WHERE TCC_TIPO = 'AI'",
+            {Value(c.reporte)});
+        seleccion_->FSPRPedidosRenglon.setMaxRows(0);
+        pendiente({1, 30, "S", "RG", 501, 11});
+        pendiente({1, -30, "D", "FA", 601, 12});
+        abrir("A", [&](MFRMAplicacionInsumos& f) {
+            host_.expectMessage(c.mensaje, c.respuesta);
+            f.SCMDGrabar_Click();
+            EXPECT_FALSE(f.isVisible());
+        });
+        EXPECT_TRUE(s().GLO_Respuesta.toBoolOr(false));
+        EXPECT_EQ(contar("SELECT COUNT(*) FROM FACTURAVENTACABEZA WHERE FVE_NUMEROCOMPROBANTE = 1"), 1);
+    }
+}
+
+}  // namespace
