@@ -25,6 +25,18 @@ void poblarParametros(db::Connection& c, const std::string& carpeta) {
         "?, "
         "'', 2026, 5, 5, 0, 0, 0, 0, 0, 0, '', 0, 0, 0, 3, 0, '0', 'DEM', 0)",
         {db::Value(carpeta), db::Value(carpeta + "\\COT")});
+    // The rest of the row as an installation has it, none left null (the grain services read the
+    // whole row): never closed before the demo's first year, no mail account, the counters at zero,
+    // the grain balances kept up to date.
+    insertar(c,
+             "UPDATE PARAMETROSGRALES SET PAR_ACTUALIZASALDOCEREAL = 'S', PAR_CIERRECONTABILIDAD = ?, "
+             "PAR_CIERRECTASCTES = ?, PAR_DN3789_ARCHIVOS_A_GENERAR = '', PAR_ENVIOEMAILCONTRASENIA = '', "
+             "PAR_ENVIOEMAILCUENTA = '', PAR_ENVIOEMAILPUERTOSMTP = 0, PAR_FECHAINICIOPENDIENTESINSUMOS = ?, "
+             "PAR_IDENTIFICACION = 0, PAR_INTEGRASOLOCUENTASPROPIAS = 'N', PAR_MARCAINTEGRACION = 0, "
+             "PAR_MODELOEXPLOTACIONESPROPIAS = '', PAR_NUMERAPLANILLASIGUAL = 'N', PAR_REGISTROSAGPYA = '', "
+             "PAR_ROMANEOSCORRELATIVOS = 'N', PAR_SEESTAPROCESANDORECEPCIONENTRX = 0 WHERE PAR_REGISTRO = 1",
+             {db::Value(db::DateTime::date(2000, 12, 31)), db::Value(db::DateTime::date(2000, 12, 31)),
+              db::Value(db::DateTime::date(2000, 1, 1))});
     insertar(c,
              "INSERT INTO DATOSLISTADOS (DAT_CODIGO, DAT_EMPRESA, DAT_CALLE, DAT_NUMERO, DAT_PISO, "
              "DAT_DEPARTAMENTO, "
