@@ -1,6 +1,7 @@
 #include "vouchers/purchase_adjustment/MFRMComprasAjustes.h"
 
 #include "data/FuncionesAPIs.h"
+#include "forms/Validacion.h"
 #include "platform/os/Text.h"
 #include "treasury/library/Monedas.h"
 #include "vouchers/CargaAjuste.h"
@@ -148,7 +149,10 @@ void MFRMComprasAjustes::Form_Activate() {
         setCaption(ModoOperacion == "C" ? "Consulta de Comprobante" : "Baja de Comprobante");
         CargarComprobante();
         SFRMContenedor.setEnabled(false);
-        if (ModoOperacion == "C") SCMDGrabar.setEnabled(false);
+        if (ModoOperacion == "C") {
+            SCMDGrabar.setEnabled(false);
+            forms::CerrarConEscape(SCMDSalir);  // a view only shows: Esc closes it
+        }
         if (ModoOperacion == "B") SCMDGrabar.setCaption("&Borrar");
         SCMDSalir.setFocus();
         return;

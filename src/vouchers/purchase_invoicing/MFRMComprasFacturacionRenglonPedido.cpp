@@ -5,6 +5,7 @@
 #include "business/ValidacionesComprobante.h"
 #include "business/journal/Comprobantes.h"
 #include "data/FuncionesAPIs.h"
+#include "forms/Validacion.h"
 #include "platform/os/Text.h"
 #include "treasury/library/Asientos.h"
 #include "treasury/library/Monedas.h"
@@ -191,6 +192,7 @@ void MFRMComprasFacturacionRenglonPedido::Form_Load() {
     FSPRFacturaRenglon.setMaxRows(0);
     FSPRFacturaAplicacion.setMaxRows(0);
     if (LOC_Modo != "A") {
+        forms::CerrarConEscape(SCMDSalir);  // a stored voucher only shows: Esc closes it
         // A stored voucher has nothing pending: the column gives its width to the description.
         ui::Grid& g = FSPRFacturaRenglon;
         g.setColWidth(RenColDescripcion, g.colWidth(RenColDescripcion) + g.colWidth(RenColPendiente));

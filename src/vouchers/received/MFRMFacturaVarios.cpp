@@ -389,6 +389,7 @@ void MFRMFacturaVarios::Form_Activate() {
                 ScmdVencimientos.setEnabled(true);
                 ScmdGrabar.setVisible(false);
                 ScmdRehacer.setVisible(false);
+                forms::CerrarConEscape(ScmdSalir);  // a view only shows: Esc closes it
                 break;
             default:
                 break;

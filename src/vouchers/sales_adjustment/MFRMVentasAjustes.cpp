@@ -2,6 +2,7 @@
 
 #include "business/journal/Comprobantes.h"
 #include "data/FuncionesAPIs.h"
+#include "forms/Validacion.h"
 #include "platform/os/Text.h"
 #include "security/Permisos.h"
 #include "treasury/library/Asientos.h"
@@ -156,7 +157,10 @@ void MFRMVentasAjustes::Form_Activate() {
                                                                   &MLBLPorcentajeIVA, &FPDSValorIVA})
             c->setVisible(false);
         SFRMContenedor.setEnabled(false);
-        if (ModoOperacion == "C") SCMDGrabar.setEnabled(false);
+        if (ModoOperacion == "C") {
+            SCMDGrabar.setEnabled(false);
+            forms::CerrarConEscape(SCMDSalir);  // a view only shows: Esc closes it
+        }
         if (ModoOperacion == "B") SCMDGrabar.setCaption("&Borrar");
         SCMDSalir.setFocus();
         return;

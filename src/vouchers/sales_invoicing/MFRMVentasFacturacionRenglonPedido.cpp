@@ -3,6 +3,7 @@
 #include "business/ValidarControlesGeneral.h"
 #include "business/journal/Comprobantes.h"
 #include "data/FuncionesAPIs.h"
+#include "forms/Validacion.h"
 #include "platform/os/Regional.h"
 #include "platform/os/Text.h"
 #include "security/Permisos.h"
@@ -256,6 +257,7 @@ void MFRMVentasFacturacionRenglonPedido::Form_Load() {
     LOC_Comportamiento146 =
         std::atof(os::Trim(permisos::ObtenerParametroComportamiento(s_, s_.GLO_CodigoUEN, 146)).c_str());
     if (LOC_Modo != "A") {
+        forms::CerrarConEscape(SCMDSalir);  // a stored voucher only shows: Esc closes it
         // A stored voucher's kind decides the layout before it is read.
         s_.GLO_ClaseMovimiento = static_cast<std::uint8_t>(
             business::ObtenerClaseMovComprobante(s_, s_.GLO_TipoComprobante, s_.GLO_CodigoComprobante));

@@ -26,7 +26,8 @@
 namespace {
 
 // The demo's stored invoices (the book's and the electronic one) and its remito open in view with
-// their lines and no message: a billing concept's line needs no order or remito application.
+// their lines and no message (a billing concept's line needs no order or remito application), and
+// close on Esc.
 TEST_F(Demo, TheStoredInvoicesAndRemitoOpenInViewOnTheDemo) {
     enSesion([&](ui::TestHost& host, data::Session& s) {
         forms::Libreria libreria(host);
@@ -63,7 +64,10 @@ TEST_F(Demo, TheStoredInvoicesAndRemitoOpenInViewOnTheDemo) {
                               std::string::npos);
                 }
                 EXPECT_EQ(v.FTXTNombre.text(), "Agropecuaria Los Aromos S.R.L.");
-                f.hide();
+                v.FSPRFacturaRenglon.setFocus();
+                v.pressKey(ui::keys::Escape);  // a view closes on Esc
+                EXPECT_FALSE(v.isVisible());
+                if (v.isVisible()) f.hide();
             });
             forms::Apertura a{s, "MFRMVentasFacturacionRenglonPedido"};
             a.propiedades = {{"PrimeraActivacion", db::Value(true)},
