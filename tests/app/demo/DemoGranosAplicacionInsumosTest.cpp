@@ -1,6 +1,6 @@
 // The demo's input application: the order-line selection of "AIVEN" on Los Aromos lists the remittance
-// of 30 and the invoice of 10 of order NV X-1-000101's first line; "&Generar" opens the input
-// application on them, which plans and saves one voucher.
+// still pending (20 of its 30, the barter note took 10) and the invoice of 10 of order NV X-1-000101's
+// first line; "&Generar" opens the input application on them, which plans and saves one voucher.
 #include "documents/order_lines/ColumnasRenglonPedido.h"
 #include "forms/Libreria.h"
 #include "grain/input_application/MFRMAplicacionInsumos.h"
@@ -56,7 +56,8 @@ TEST_F(Demo, AnInputApplicationIsSavedFromTheDemoOrderLines) {
             visto = true;
             EXPECT_EQ(a.FTXTNombre.text(), "Agropecuaria Los Aromos S.R.L.");
             EXPECT_EQ(a.FSPRFacturaAplicacion.maxRows(), 2);
-            // 30 delivered and 10 invoiced: 20 stay pending, the voucher takes 10 of each.
+            // 20 delivered still pending (the demo's barter note took 10 of the 30) and 10 invoiced: 10
+            // stay pending, the voucher takes 10 of each.
             ASSERT_EQ(a.FSPRAplicado.maxRows(), 2);
             a.SCMDGrabar_Click();
             EXPECT_FALSE(a.isVisible());
@@ -77,9 +78,9 @@ TEST_F(Demo, AnInputApplicationIsSavedFromTheDemoOrderLines) {
                       .toInt32(),
                   2);
         EXPECT_DOUBLE_EQ(
-            cn->scalar("SELECT ARF_REMITOCANTIDAD FROM APLIFACVTAREMITO WHERE TRA_IDENTIFICACION = 101")
+            cn->scalar("SELECT ARF_REMITOCANTIDAD FROM APLIFACVTAREMITO WHERE TRA_IDENTIFICACION = 102")
                 .toDouble(),
-            20);
+            10);
     });
 }
 

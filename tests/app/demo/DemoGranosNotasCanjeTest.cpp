@@ -117,10 +117,6 @@ TEST_F(DemoGranosNotasCanje, ANewNoteFromTheSelectionIsSaved) {
         f.FSPRCanjeRenglon.setValue(1, cn::ColRelacion, "100");
         f.FPLICodigoCarga.setText("1");
         f.FPLICodigoPlazaVenta.setText("1");
-        // The demo's general grain parameters lack columns their loader needs, so the carry-over after
-        // the commit says so; the note stays saved.
-        host_.expectMessage("No se puede Leer los Parámetros Generales", ui::MsgResult::OK, "Advertencia");
-        host_.expectMessage("La Nota de Canje quedó grabada", ui::MsgResult::OK, "Atención");
         f.SCMDGrabar_Click();
         EXPECT_FALSE(f.isVisible());
     });
@@ -158,8 +154,6 @@ TEST_F(DemoGranosNotasCanje, InsAddsALineFromTheSelection) {
     EXPECT_EQ(f.FSPRCanjeRenglon.value(2, cn::ColCanje), "20");
     EXPECT_EQ(s_.GLO_Modo, "M");
     f.FSPRCanjeRenglon.setValue(2, cn::ColRelacion, "100");
-    host_.expectMessage("No se puede Leer los Parámetros Generales", ui::MsgResult::OK, "Advertencia");
-    host_.expectMessage("La Nota de Canje quedó grabada", ui::MsgResult::OK, "Atención");
     f.SCMDGrabar_Click();
     EXPECT_EQ(s_.GLO_Respuesta, db::Value(true));
     EXPECT_EQ(s_.conexion->scalar("SELECT COUNT(*) FROM NOTACANJERENGLON WHERE RNC_CODIGOCOMPROBANTE = 'NK'")
