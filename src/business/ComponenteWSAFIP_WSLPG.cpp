@@ -88,6 +88,12 @@ void ComponenteWSAFIP::CargarCampoCG(const std::string& campo, const std::string
     const std::string nombre = minusculas(campo);
     if (nombre.size() > std::string(kItemCantidad).size() && nombre.ends_with(kItemCantidad)) return;
     if (const std::string path = net::wslpg::certificationPath(campo); !path.empty()) {
+        std::string problema;  // a value that does not convert is refused when it is loaded
+        net::wslpg::certificationElements({{path, indice, valor}}, problema);
+        if (!problema.empty()) {
+            textoError_ += (textoError_.empty() ? "" : "\r") + problema;
+            return;
+        }
         camposCG_.push_back({path, indice, valor});
         return;
     }

@@ -238,6 +238,7 @@ bool allDigits(const std::string& v) {
 
 std::optional<std::string> converted(Type type, const std::string& given) {
     std::string v(os::trimAsciiWhitespace(given));
+    if (v.empty()) return std::string();  // not informed: not sent
     switch (type) {
         case Type::Text:
         case Type::Group:

@@ -67,9 +67,6 @@ std::string checkOrder(const pugi::xml_node& node, const Names& order) {
         if (found == order.end() || (name == previous && !repeats(name)))
             return "el elemento " + name + " de " + node.name() + " no sigue el esquema";
         at = static_cast<std::size_t>(found - order.begin());
-        if (name == previous && repeats(name)) {
-            // a repeated item: stays at its place
-        }
         previous = name;
         auto nested = certificationSchema().find(name);
         if (nested != certificationSchema().end()) {
@@ -78,7 +75,7 @@ std::string checkOrder(const pugi::xml_node& node, const Names& order) {
                  c = c.next_sibling(name.c_str()))
                 problem = checkOrder(c, nested->second);
             if (!problem.empty()) return problem;
-        } else if (node.child(name.c_str()).first_child().type() == pugi::node_element) {
+        } else if (name != "auth" && node.child(name.c_str()).first_child().type() == pugi::node_element) {
             return "el elemento " + name + " no lleva elementos";
         }
     }
@@ -165,8 +162,12 @@ void FakeWslpg::setPdf(std::string bytes) {
 }
 
 void FakeWslpg::queue(Answer answer) {
+    queueFor({}, std::move(answer));
+}
+
+void FakeWslpg::queueFor(std::string operation, Answer answer) {
     std::lock_guard lock(mutex_);
-    queue_.push_back(std::move(answer));
+    queue_.emplace_back(std::move(operation), std::move(answer));
 }
 
 std::vector<FakeWslpg::Request> FakeWslpg::requests() const {
@@ -273,6 +274,10 @@ std::string FakeWslpg::certification(const std::string& operation, const pugi::x
     if (!a.anotherAfter) storeAnother();
     const long nro = cabecera.child("nroOrden").text().as_llong();
     if (nro != last(p) + 1) {
+        if (a.kind == Kind::Drop) {
+            drop = true;
+            return {};
+        }
         if (a.kind == Kind::NoCoe) return respond("oReturn", authorisation(p, nro, ""));  // a silent refusal
         return respond("oReturn", messages("errores", {{"1500", "El nro de orden " + std::to_string(nro) +
                                                                     " no es el siguiente al último autorizado"}}));
@@ -311,9 +316,13 @@ void FakeWslpg::handle(Connection& c) {
             requests_.push_back(request);
         }
         if (!reply) return;  // the answer is lost
+        // A certification closes its connection after the answer: this server serves one connection at a
+        // time, and the authorisation works on two clients.
+        const bool keepAlive = request.operation.rfind("cg", 0) != 0 || request.operation == "cgConsultarXCoe";
         const bool isFault = reply->find(":Fault>") != std::string::npos;
-        if (!c.write(isFault ? soapHttpAnswer(500, "Internal Server Error", *reply, true)
-                             : soapHttpAnswer(200, "OK", *reply, true)))
+        if (!c.write(isFault ? soapHttpAnswer(500, "Internal Server Error", *reply, keepAlive)
+                             : soapHttpAnswer(200, "OK", *reply, keepAlive)) ||
+            !keepAlive)
             return;
     }
 }
@@ -336,22 +345,37 @@ std::optional<std::string> FakeWslpg::answer(Request& request) {
     std::string pdf;
     {
         std::lock_guard lock(mutex_);
-        if (!queue_.empty()) {
-            a = queue_.front();
-            queue_.pop_front();
+        // The HTTP client sends a request again once when its kept-alive connection closed without
+        // an answer: the same request right after a dropped one is that retry, and is lost as well.
+        const bool retry = !dropped_.empty() && request.body == dropped_;
+        dropped_.clear();
+        if (retry) return std::nullopt;
+        auto next = std::find_if(queue_.begin(), queue_.end(), [&](const auto& q) {
+            return q.first.empty() || q.first == request.operation;
+        });
+        if (next != queue_.end()) {
+            a = next->second;
+            queue_.erase(next);
         }
         pdf = pdf_;
     }
     if (request.operation.rfind("cg", 0) == 0 && request.operation != "cgConsultarXCoe") {
         bool drop = false;
         std::string reply = certification(request.operation, op, a, drop);
-        if (drop) return std::nullopt;
+        if (drop) {
+            std::lock_guard lock(mutex_);
+            dropped_ = request.body;
+            return std::nullopt;
+        }
         return reply;
     }
     std::string content;
     switch (a.kind) {
-        case Kind::Drop:
+        case Kind::Drop: {
+            std::lock_guard lock(mutex_);
+            dropped_ = request.body;
             return std::nullopt;
+        }
         case Kind::Fault:
             return fault("java.lang.NullPointerException");
         case Kind::Errors:

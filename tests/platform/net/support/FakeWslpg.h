@@ -19,7 +19,7 @@
 // cgConsultarXNroOrden answers the certificate under that number, cgSolicitarAnulacion answers
 // estadoCertificado and cgInformarCalidad its errors. A queued Answer changes one exchange: Errors or
 // FormatErrors (nothing stored), NoCoe (stored, answered without coe), Drop (stored unless `store` is
-// false, no answer), Fault; `another` stores another station's certificate under the next number,
+// false, no answer, nor to the client's retry of it), Fault; `another` stores another station's certificate under the next number,
 // before the request (so that it takes the number) or, with `anotherAfter`, after it; its elements are
 // the request's with the values of `another` in their place ("preexistente/pesoNeto").
 #include "platform/net/Wslpg.h"
@@ -75,6 +75,8 @@ class FakeWslpg {
 
     void setPdf(std::string bytes);
     void queue(Answer answer);
+    // An answer for the next request of that operation only (the others pass it by).
+    void queueFor(std::string operation, Answer answer);
 
     void setLastOrderNumber(const std::string& ptoEmision, long nroOrden);
     void setNextCoe(std::string coe);
@@ -97,10 +99,11 @@ class FakeWslpg {
     SSL_CTX* tls_;
     mutable std::mutex mutex_;
     std::string pdf_ = "%PDF-1.4\n%fake\n";
-    std::deque<Answer> queue_;
+    std::deque<std::pair<std::string, Answer>> queue_;  // by operation ("" = the next request)
     std::map<std::string, std::map<long, Certificate>> books_;
     std::map<std::string, long> lastNumbers_;
     std::string nextCoe_;
+    std::string dropped_;  // the body of the request last dropped
     long coeCounter_ = 0;
     std::vector<Request> requests_;
     int connections_ = 0;
