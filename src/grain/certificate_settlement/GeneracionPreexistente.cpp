@@ -27,6 +27,9 @@ using db::Value;
 constexpr const char* kAltaCertificado =
     "{? = call Alta_Certificado (?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?)}";
 
+constexpr const char* kAltaCertificadoFinal =
+    "{? = call ALTA_CERTIFICADOFINAL (?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?)}";
+
 // A stop of the generation: its text is the box's.
 struct Parada : std::runtime_error {
     using std::runtime_error::runtime_error;
@@ -201,33 +204,19 @@ void GrabarC1116A(data::Session& s, const Certificado& c, const Autorizacion& a,
     if (!data::GrabarLlamada(s, "Alta_Certificado", kAltaCertificado, valores))
         Fallar("No se pudo grabar en Certificados");
 
-    business::CLS_BusLogic(s).ConectarASQL();  // the business connection is the save's
-    CLS_CertificadosFinal fin(s);
-    fin["TIPOCERTIFICADO"] = Value(s.GLO_TipoComprobante);
-    fin["CODIGOCERTIFICADO"] = Value(s.GLO_CodigoComprobante);
-    fin["LETRACERTIFICADO"] = Value(s.GLO_LetraComprobante);
-    fin["SUCURSALCERTIFICADO"] = Value(c.sucursal);
-    fin["NUMEROCERTIFICADO"] = Value(c.numero);
-    fin["FECHACERTIFICADO"] = Value(s.GLO_FechaComprobante.dateOnly());
-    fin["UENPRODUCTOR"] = Value(s.GLO_UenCuentaComprobante);
-    fin["CODIGOPRODUCTOR"] = Value(s.GLO_CodigoCuentaComprobante);
-    for (const char* lado : {"FINAL", "PARCIAL"}) {
-        const std::string l = lado;
-        fin["TIPOCOMPROBANTE" + l] = Value(s.GLO_TipoComprobante);
-        fin["CODIGOCOMPROBANTE" + l] = Value(s.GLO_CodigoComprobante);
-        fin["LETRACOMPROBANTE" + l] = Value("P");
-        fin["SUCURSALCOMPROBANTE" + l] = Value(c.sucursal);
-        fin["NUMEROCOMPROBANTE" + l] = Value(nuevo);
-    }
-    fin["FECHAOPERACION"] = Value(hoy);
-    fin["KILOSOPERACION"] = Value(kilos);
-    fin["Campania"] = corto("CDO_CAMPANIA");
-    fin["CARGA"] = corto("CDO_CARGA");
-    fin["Secuencia"] = Value(std::int16_t{0});
-    fin["TIPOAPLICACION"] = Value("");
-    fin["TRA_OPERACION"] = Value("A");
-    fin["TRA_SUCURSAL"] = Value(s.GLO_CodigoUEN);
-    if (!fin.Alta_CertificadoFinal(fin)) Fallar("No se pudo grabar en CertificadosFinal");
+    const Value fechaCertificado(s.GLO_FechaComprobante.yyyymmdd());
+    std::vector<Value> aplicacion{Value(s.GLO_TipoComprobante), Value(s.GLO_CodigoComprobante),
+                                  Value(s.GLO_LetraComprobante), Value(c.sucursal),
+                                  Value(c.numero),             fechaCertificado,
+                                  Value(s.GLO_UenCuentaComprobante), Value(s.GLO_CodigoCuentaComprobante)};
+    for (int lado = 0; lado < 2; ++lado)  // the final voucher, then the partial one: both the new certificate
+        aplicacion.insert(aplicacion.end(), {Value(s.GLO_TipoComprobante), Value(s.GLO_CodigoComprobante),
+                                             Value("P"), Value(c.sucursal), Value(nuevo)});
+    aplicacion.insert(aplicacion.end(), {Value(hoy.yyyymmdd()), Value(kilos), corto("CDO_CAMPANIA"),
+                                         corto("CDO_CARGA"), Value(std::int16_t{0}), Value(""), Value("A"),
+                                         Value(s.GLO_CodigoUEN)});
+    if (!data::GrabarLlamada(s, "Alta_CertificadoFinal", kAltaCertificadoFinal, aplicacion))
+        Fallar("No se pudo grabar en CertificadosFinal");
     if (!QuitarCOEPendiente(s, pendiente)) Fallar("No se pudo grabar en Certificados");
     if (!data::GrabarAuditoria(s, {s.GLO_CodigoUEN, s.GLO_Usuario,
                                    "C1116A Preexistente: " + std::to_string(c.sucursal) + "-" +
@@ -237,11 +226,41 @@ void GrabarC1116A(data::Session& s, const Certificado& c, const Autorizacion& a,
     if (!grabacion.CommitTrans()) Fallar("No se pudo grabar en Certificados");
 }
 
+// The business connection's transaction, rolled back unless committed; a save step that failed on
+// the way refuses the commit, as the save protocol's transaction does.
+class TransaccionNegocio {
+  public:
+    explicit TransaccionNegocio(data::Session& s) : s_(s), fallidos_(s.PasosFallidos) {
+        s_.GLO_ConexionNegocio->begin(db::TransactionMode::Save);
+    }
+    ~TransaccionNegocio() {
+        if (!terminada_) try {
+                s_.GLO_ConexionNegocio->rollback();
+            } catch (...) {
+            }
+    }
+    TransaccionNegocio(const TransaccionNegocio&) = delete;
+    TransaccionNegocio& operator=(const TransaccionNegocio&) = delete;
+    bool CommitTrans() {
+        if (s_.PasosFallidos != fallidos_) return false;  // the destructor rolls it back
+        s_.GLO_ConexionNegocio->commit();
+        terminada_ = true;
+        return true;
+    }
+
+  private:
+    data::Session& s_;
+    std::uint64_t fallidos_;
+    bool terminada_ = false;
+};
+
 void GrabarC1116RT(data::Session& s, const Certificado& c, const Autorizacion& a, std::int32_t kilos,
                    const COEPendiente& pendiente) {
     const db::DateTime hoy = db::DateTime::now().dateOnly();
-    data::TransaccionGrabacion grabacion(s);
+    // One transaction on the business connection, which is the write connection borrowed: the record
+    // classes' writes and the save protocol's steps (numbers, audit) share it.
     if (!business::CLS_BusLogic(s).ConectarASQL()) Fallar("Error al Conectar a SQL");
+    TransaccionNegocio grabacion(s);
     CLS_C1116RT rt(s);
     if (!rt.Get_C1116RT(s.GLO_TipoComprobante, s.GLO_CodigoComprobante, s.GLO_LetraComprobante, c.sucursal,
                         c.numero))
