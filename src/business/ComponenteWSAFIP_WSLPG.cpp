@@ -104,7 +104,8 @@ void ComponenteWSAFIP::CargarCampoCG(const std::string& campo, const std::string
             return;
         }
     }
-    textoError_ += (textoError_.empty() ? "" : "\r") + ("El campo " + campo + " no es de la certificación de AFIP");
+    textoError_ +=
+        (textoError_.empty() ? "" : "\r") + ("El campo " + campo + " no es de la certificación de AFIP");
 }
 
 // The loaded fields below `raiz` ("" = all), the flagged ones left out, as AFIP's elements; a field
@@ -153,9 +154,8 @@ bool ComponenteWSAFIP::intercambioCG(Llamada llamada) {
 }
 
 std::int32_t ComponenteWSAFIP::UltimoNroOrdenCG(const std::string& ptoEmision) {
-    if (!intercambioCG([&](net::WslpgClient& c, const net::wsfe::Auth& a) {
-            return c.lastOrderNumber(a, ptoEmision);
-        }))
+    if (!intercambioCG(
+            [&](net::WslpgClient& c, const net::wsfe::Auth& a) { return c.lastOrderNumber(a, ptoEmision); }))
         return 0;
     const std::string n(os::Trim(respuestaCG_.field("nroOrden")));
     try {
@@ -192,7 +192,8 @@ std::string ComponenteWSAFIP::CampoRespuestaCG(const std::string& campo) const {
 }
 
 std::string ComponenteWSAFIP::SolicitarAnulacionCG(const std::string& coe) {
-    intercambioCG([&](net::WslpgClient& c, const net::wsfe::Auth& a) { return c.requestCancellation(a, coe); });
+    intercambioCG(
+        [&](net::WslpgClient& c, const net::wsfe::Auth& a) { return c.requestCancellation(a, coe); });
     return respuestaCG_.field("estadoCertificado");
 }
 

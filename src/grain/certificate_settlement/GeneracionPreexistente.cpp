@@ -67,20 +67,22 @@ struct Certificado {
 Certificado LeerCertificado(data::Session& s) {
     Certificado c;
     c.esC1116A = os::Trim(s.GLO_TipoComprobante) == "CD";
-    const std::vector<Value> clave{Value(s.GLO_TipoComprobante), Value(s.GLO_CodigoComprobante),
-                                   Value(s.GLO_LetraComprobante), Value(s.GLO_SucursalComprobante),
-                                   Value(s.GLO_NumeroComprobante), Value(s.GLO_UenCuentaComprobante),
-                                   Value(s.GLO_CodigoCuentaComprobante), Value(s.GLO_FechaComprobante.dateOnly())};
+    const std::vector<Value> clave{
+        Value(s.GLO_TipoComprobante),         Value(s.GLO_CodigoComprobante),
+        Value(s.GLO_LetraComprobante),        Value(s.GLO_SucursalComprobante),
+        Value(s.GLO_NumeroComprobante),       Value(s.GLO_UenCuentaComprobante),
+        Value(s.GLO_CodigoCuentaComprobante), Value(s.GLO_FechaComprobante.dateOnly())};
     db::RecordSet& rs = c.fila;
     if (c.esC1116A) {
-        s.GLO_SQLADO.GetRS(rs, s.GLO_ConexionADO,
-                           "SELECT CERTIFICADOS.*, CAR_CODIGODGI, MAE_CODIGOUEN, MAE_CODIGO, MAE_DNICUIT FROM "
-                           "CERTIFICADOS INNER JOIN MAESTROCUENTAS ON MAE_CODIGOUEN = CDO_UENPRODUCTOR AND "
-                           "MAE_CODIGO = CDO_CODIGOPRODUCTOR INNER JOIN CARGAS ON CAR_CODIGO = CDO_CARGA WHERE "
-                           "CDO_TIPOCERTIFICADO = ? AND CDO_CODIGOCERTIFICADO = ? AND CDO_LETRACERTIFICADO = ? AND "
-                           "CDO_SUCURSALCERTIFICADO = ? AND CDO_NUMEROCERTIFICADO = ? AND CDO_UENPRODUCTOR = ? AND "
-                           "CDO_CODIGOPRODUCTOR = ? AND CDO_FECHACERTIFICADO = ?",
-                           clave);
+        s.GLO_SQLADO.GetRS(
+            rs, s.GLO_ConexionADO,
+            "SELECT CERTIFICADOS.*, CAR_CODIGODGI, MAE_CODIGOUEN, MAE_CODIGO, MAE_DNICUIT FROM "
+            "CERTIFICADOS INNER JOIN MAESTROCUENTAS ON MAE_CODIGOUEN = CDO_UENPRODUCTOR AND "
+            "MAE_CODIGO = CDO_CODIGOPRODUCTOR INNER JOIN CARGAS ON CAR_CODIGO = CDO_CARGA WHERE "
+            "CDO_TIPOCERTIFICADO = ? AND CDO_CODIGOCERTIFICADO = ? AND CDO_LETRACERTIFICADO = ? AND "
+            "CDO_SUCURSALCERTIFICADO = ? AND CDO_NUMEROCERTIFICADO = ? AND CDO_UENPRODUCTOR = ? AND "
+            "CDO_CODIGOPRODUCTOR = ? AND CDO_FECHACERTIFICADO = ?",
+            clave);
         if (rs.eof()) throw Parada("No se Puede Leer el Registro de Certificados Seleccionado");
         c.nroOrden = rs.field("CDO_NROORDENWS").toInt32Or(0);
         c.fecha = rs.field("CDO_FECHACERTIFICADO").toDate();
@@ -90,14 +92,15 @@ Certificado LeerCertificado(data::Session& s) {
         c.numeroOficial = rs.field("CDO_NUMEROOFICIAL").toInt32();
         c.campania = rs.field("CDO_CAMPANIA").isNull() ? 0 : rs.field("CDO_CAMPANIA").toInt16();
     } else {
-        s.GLO_SQLADO.GetRS(rs, s.GLO_ConexionADO,
-                           "SELECT C1116RT.*, CAR_CODIGODGI, MAE_CODIGOUEN, MAE_CODIGO, MAE_DNICUIT FROM C1116RT "
-                           "INNER JOIN MAESTROCUENTAS ON MAE_CODIGOUEN = CRT_UENRECEPTOR AND MAE_CODIGO = "
-                           "CRT_CODIGORECEPTOR INNER JOIN CARGAS ON CAR_CODIGO = CRT_CARGA WHERE CRT_TIPOC1116RT = ? "
-                           "AND CRT_CODIGOC1116RT = ? AND CRT_LETRAC1116RT = ? AND CRT_SUCUC1116RT = ? AND "
-                           "CRT_NUMEC1116RT = ? AND CRT_UENRECEPTOR = ? AND CRT_CODIGORECEPTOR = ? AND "
-                           "CRT_FECHAEMISION = ?",
-                           clave);
+        s.GLO_SQLADO.GetRS(
+            rs, s.GLO_ConexionADO,
+            "SELECT C1116RT.*, CAR_CODIGODGI, MAE_CODIGOUEN, MAE_CODIGO, MAE_DNICUIT FROM C1116RT "
+            "INNER JOIN MAESTROCUENTAS ON MAE_CODIGOUEN = CRT_UENRECEPTOR AND MAE_CODIGO = "
+            "CRT_CODIGORECEPTOR INNER JOIN CARGAS ON CAR_CODIGO = CRT_CARGA WHERE CRT_TIPOC1116RT = ? "
+            "AND CRT_CODIGOC1116RT = ? AND CRT_LETRAC1116RT = ? AND CRT_SUCUC1116RT = ? AND "
+            "CRT_NUMEC1116RT = ? AND CRT_UENRECEPTOR = ? AND CRT_CODIGORECEPTOR = ? AND "
+            "CRT_FECHAEMISION = ?",
+            clave);
         if (rs.eof()) throw Parada("No se Puede Leer el Registro C1116RT");
         c.nroOrden = rs.field("CRT_ARANCEL").toInt32Or(0);
         c.fecha = rs.field("CRT_FECHAEMISION").toDate();
@@ -119,7 +122,8 @@ Certificado LeerCertificado(data::Session& s) {
 // A whole number typed by the user; nothing for anything else.
 std::optional<std::int32_t> Entero(const std::string& t) {
     const std::string v = os::Trim(t);
-    if (v.empty() || v.size() > 9 || !std::all_of(v.begin(), v.end(), [](unsigned char ch) { return std::isdigit(ch); }))
+    if (v.empty() || v.size() > 9 ||
+        !std::all_of(v.begin(), v.end(), [](unsigned char ch) { return std::isdigit(ch); }))
         return std::nullopt;
     return std::stoi(v);
 }
@@ -134,7 +138,8 @@ std::int32_t PlantaC1116A(data::Session& s) {
         "POR_DESCRIPCIONLUGARENTREGA FROM ROMANEOSBOLETINCERTIFICADO INNER JOIN ROMANEOSENTRADA ON "
         "ROE_UENROMANEO = RBC_UENROMANEO AND ROE_NUMEROROMANEO = RBC_NUMEROROMANEO AND ROE_SECUENCIA = "
         "RBC_SECUENCIA LEFT JOIN CARTAPORTE ON POR_OPERACION = 'E' AND POR_UENROMANEO = RBC_UENROMANEO AND "
-        "POR_NUMEROROMANEO = RBC_NUMEROROMANEO AND POR_SECUENCIA = RBC_SECUENCIA WHERE RBC_TIPOC1116A = ? AND "
+        "POR_NUMEROROMANEO = RBC_NUMEROROMANEO AND POR_SECUENCIA = RBC_SECUENCIA WHERE RBC_TIPOC1116A = ? "
+        "AND "
         "RBC_CODIGOC1116A = ? AND RBC_LETRAC1116A = ? AND RBC_SUCURSALC1116A = ? AND RBC_NUMEROC1116A = ? "
         "ORDER BY RBC_UENROMANEO, RBC_NUMEROROMANEO, RBC_SECUENCIA",
         {Value(s.GLO_TipoComprobante), Value(s.GLO_CodigoComprobante), Value(s.GLO_LetraComprobante),
@@ -154,7 +159,8 @@ std::int32_t PlantaC1116A(data::Session& s) {
     const auto respuesta = s.host.inputBox(
         "Las remesas incluídas en el 1116A estan sobre una Planta que no tienen definido su Número de "
         "Establecimiento.\rDestino: " +
-            destino + " (" + cuit + "\rLugar entrega: " + lugar + "\r\rIngrese el Nro. de establecimiento ONCCA.",
+            destino + " (" + cuit + "\rLugar entrega: " + lugar +
+            "\r\rIngrese el Nro. de establecimiento ONCCA.",
         "", "");
     const auto n = respuesta ? Entero(*respuesta) : std::nullopt;
     if (!n) throw Parada("El Nro. de establecimiento ONCCA ingresado no es válido");
@@ -187,34 +193,65 @@ void GrabarC1116A(data::Session& s, const Certificado& c, const Autorizacion& a,
         nuevo < 1)
         Fallar("No se pudo obtener el próximo número interno de Certificado");
     const auto f = [&](const char* columna) { return r.field(columna); };
-    const auto corto = [&](const char* columna) { return Value(f(columna).isNull() ? std::int16_t{0} : f(columna).toInt16()); };
+    const auto corto = [&](const char* columna) {
+        return Value(f(columna).isNull() ? std::int16_t{0} : f(columna).toInt16());
+    };
     const auto entero = [&](const char* columna) { return Value(f(columna).toInt32Or(0)); };
-    const auto doble = [&](const char* columna) { return Value(f(columna).isNull() ? 0.0 : f(columna).toDouble()); };
+    const auto doble = [&](const char* columna) {
+        return Value(f(columna).isNull() ? 0.0 : f(columna).toDouble());
+    };
     const auto txt = [&](const char* columna) { return Value(texto(f(columna))); };
-    const std::vector<Value> valores{
-        txt("CDO_TIPOCERTIFICADO"), txt("CDO_CODIGOCERTIFICADO"), Value("P"), Value(c.sucursal), Value(nuevo),
-        Value(hoy.yyyymmdd()), corto("CDO_UENPRODUCTOR"), entero("CDO_CODIGOPRODUCTOR"),
-        corto("CDO_TIPOIDENTIFICACION"), txt("CDO_CUITPRODUCTOR"), txt("CDO_INGBRUTOSPROD"), txt("CDO_RAZONSOCIAL"),
-        corto("CDO_SITUACIONIVA"), txt("CDO_DIRECCIONCALLE"), corto("CDO_DIRECCIONNUMERO"),
-        txt("CDO_DIRECCIONBLOQUE"), txt("CDO_DIRECCIONPISO"), txt("CDO_DIRECCIONDEPTO"), corto("CDO_CODIGOPOSTAL"),
-        Value(static_cast<std::int16_t>(a.sucursal)), Value(a.numero), corto("CDO_UENBOLETIN"),
-        entero("CDO_NUMEROBOLETIN"), txt("CDO_ESTADO"), txt("CDO_LUGARENTREGA"), Value(static_cast<double>(kilos)),
-        doble("CDO_GRADO"), doble("CDO_FACTOR"), corto("CDO_CARGA"), corto("CDO_CAMPANIA"), Value(a.nroOrden),
-        Value(s.GLO_UenProceso), Value(s.GLO_CodigoUEN)};
+    const std::vector<Value> valores{txt("CDO_TIPOCERTIFICADO"),
+                                     txt("CDO_CODIGOCERTIFICADO"),
+                                     Value("P"),
+                                     Value(c.sucursal),
+                                     Value(nuevo),
+                                     Value(hoy.yyyymmdd()),
+                                     corto("CDO_UENPRODUCTOR"),
+                                     entero("CDO_CODIGOPRODUCTOR"),
+                                     corto("CDO_TIPOIDENTIFICACION"),
+                                     txt("CDO_CUITPRODUCTOR"),
+                                     txt("CDO_INGBRUTOSPROD"),
+                                     txt("CDO_RAZONSOCIAL"),
+                                     corto("CDO_SITUACIONIVA"),
+                                     txt("CDO_DIRECCIONCALLE"),
+                                     corto("CDO_DIRECCIONNUMERO"),
+                                     txt("CDO_DIRECCIONBLOQUE"),
+                                     txt("CDO_DIRECCIONPISO"),
+                                     txt("CDO_DIRECCIONDEPTO"),
+                                     corto("CDO_CODIGOPOSTAL"),
+                                     Value(static_cast<std::int16_t>(a.sucursal)),
+                                     Value(a.numero),
+                                     corto("CDO_UENBOLETIN"),
+                                     entero("CDO_NUMEROBOLETIN"),
+                                     txt("CDO_ESTADO"),
+                                     txt("CDO_LUGARENTREGA"),
+                                     Value(static_cast<double>(kilos)),
+                                     doble("CDO_GRADO"),
+                                     doble("CDO_FACTOR"),
+                                     corto("CDO_CARGA"),
+                                     corto("CDO_CAMPANIA"),
+                                     Value(a.nroOrden),
+                                     Value(s.GLO_UenProceso),
+                                     Value(s.GLO_CodigoUEN)};
     if (!data::GrabarLlamada(s, "Alta_Certificado", kAltaCertificado, valores))
         Fallar("No se pudo grabar en Certificados");
 
     const Value fechaCertificado(s.GLO_FechaComprobante.yyyymmdd());
-    std::vector<Value> aplicacion{Value(s.GLO_TipoComprobante), Value(s.GLO_CodigoComprobante),
-                                  Value(s.GLO_LetraComprobante), Value(c.sucursal),
-                                  Value(c.numero),             fechaCertificado,
-                                  Value(s.GLO_UenCuentaComprobante), Value(s.GLO_CodigoCuentaComprobante)};
+    std::vector<Value> aplicacion{Value(s.GLO_TipoComprobante),
+                                  Value(s.GLO_CodigoComprobante),
+                                  Value(s.GLO_LetraComprobante),
+                                  Value(c.sucursal),
+                                  Value(c.numero),
+                                  fechaCertificado,
+                                  Value(s.GLO_UenCuentaComprobante),
+                                  Value(s.GLO_CodigoCuentaComprobante)};
     for (int lado = 0; lado < 2; ++lado)  // the final voucher, then the partial one: both the new certificate
         aplicacion.insert(aplicacion.end(), {Value(s.GLO_TipoComprobante), Value(s.GLO_CodigoComprobante),
                                              Value("P"), Value(c.sucursal), Value(nuevo)});
-    aplicacion.insert(aplicacion.end(), {Value(hoy.yyyymmdd()), Value(kilos), corto("CDO_CAMPANIA"),
-                                         corto("CDO_CARGA"), Value(std::int16_t{0}), Value(""), Value("A"),
-                                         Value(s.GLO_CodigoUEN)});
+    aplicacion.insert(aplicacion.end(),
+                      {Value(hoy.yyyymmdd()), Value(kilos), corto("CDO_CAMPANIA"), corto("CDO_CARGA"),
+                       Value(std::int16_t{0}), Value(""), Value("A"), Value(s.GLO_CodigoUEN)});
     if (!data::GrabarLlamada(s, "Alta_CertificadoFinal", kAltaCertificadoFinal, aplicacion))
         Fallar("No se pudo grabar en CertificadosFinal");
     if (!QuitarCOEPendiente(s, pendiente)) Fallar("No se pudo grabar en Certificados");
@@ -328,10 +365,11 @@ void GrabarC1116RT(data::Session& s, const Certificado& c, const Autorizacion& a
 std::int32_t ObtenerEstablecimientoPlanta(data::Session& s, std::int16_t uenPlanta, std::int32_t planta) {
     try {
         db::RecordSet rs;
-        s.GLO_SQLADO.GetRS(rs, s.GLO_ConexionADO,
-                           "SELECT PPL_CODIGOPLANTA FROM PLANTASPRESENTACION INNER JOIN PRESENTACIONESPLANTA ON "
-                           "PPL_CODIGO = PLP_CODIGOPRESENTACION WHERE PLP_UENPLANTA = ? AND PLP_CODIGOPLANTA = ?",
-                           {Value(uenPlanta), Value(planta)});
+        s.GLO_SQLADO.GetRS(
+            rs, s.GLO_ConexionADO,
+            "SELECT PPL_CODIGOPLANTA FROM PLANTASPRESENTACION INNER JOIN PRESENTACIONESPLANTA ON "
+            "PPL_CODIGO = PLP_CODIGOPRESENTACION WHERE PLP_UENPLANTA = ? AND PLP_CODIGOPLANTA = ?",
+            {Value(uenPlanta), Value(planta)});
         if (rs.eof()) return 0;
         const std::int32_t n = rs.field("PPL_CODIGOPLANTA").toInt32Or(-1);
         return n > 0 ? n : 0;
@@ -367,10 +405,11 @@ bool GenerarCertificadoPreexistente(data::Session& s, std::int32_t KilosDisponib
             std::int32_t plantaTalonario = 0;
             std::int16_t uenAsignada = 0;
             treasury::ObtenerDatosTalonario(s, s.GLO_CuitEmpresa, s.GLO_TipoComprobante, "A", c.uenOficial,
-                                            c.numeroOficial, cac, vto, controlador, transporte, plantaTalonario,
-                                            propia, uenAsignada);
+                                            c.numeroOficial, cac, vto, controlador, transporte,
+                                            plantaTalonario, propia, uenAsignada);
             cac = os::Trim(cac);
-            if (cac.size() < 14) throw Parada("Falta la carga de los Talonarios de 1116 para este comprobante");
+            if (cac.size() < 14)
+                throw Parada("Falta la carga de los Talonarios de 1116 para este comprobante");
             planta = PlantaC1116A(s);
         }
         PreexistenteWSCG pre;
@@ -383,9 +422,14 @@ bool GenerarCertificadoPreexistente(data::Session& s, std::int32_t KilosDisponib
         pre.pesoNeto = std::to_string(KilosDisponiblesCertificado);
 
         // A COE kept by an earlier try whose save failed is stored without asking AFIP again.
-        COEPendiente pendiente{s.GLO_TipoComprobante, s.GLO_CodigoComprobante, s.GLO_LetraComprobante,
-                               c.sucursal,          c.numero,                 c.sucursal,
-                               0,                   ""};
+        COEPendiente pendiente{s.GLO_TipoComprobante,
+                               s.GLO_CodigoComprobante,
+                               s.GLO_LetraComprobante,
+                               c.sucursal,
+                               c.numero,
+                               c.sucursal,
+                               0,
+                               ""};
         Autorizacion a;
         if (auto kept = LeerCOEPendiente(s, pendiente)) {
             a.nroOrden = kept->NroOrden;

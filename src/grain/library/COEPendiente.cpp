@@ -45,11 +45,12 @@ bool QuitarCOEPendiente(data::Session& s, const COEPendiente& p) {
 
 std::optional<COEPendiente> LeerCOEPendiente(data::Session& s, const COEPendiente& c) {
     db::RecordSet rs;
-    s.GLO_SQLADO.GetRS(rs, s.GLO_ConexionADO,
-                       "SELECT WCG_PTOEMISION, WCG_NROORDEN, WCG_COE FROM WSCGCOEPENDIENTES WHERE "
-                       "WCG_TIPOCOMPROBANTE = ? AND WCG_CODIGOCOMPROBANTE = ? AND WCG_LETRACOMPROBANTE = ? AND "
-                       "WCG_SUCURSALCOMPROBANTE = ? AND WCG_NUMEROCOMPROBANTE = ?",
-                       clave(c));
+    s.GLO_SQLADO.GetRS(
+        rs, s.GLO_ConexionADO,
+        "SELECT WCG_PTOEMISION, WCG_NROORDEN, WCG_COE FROM WSCGCOEPENDIENTES WHERE "
+        "WCG_TIPOCOMPROBANTE = ? AND WCG_CODIGOCOMPROBANTE = ? AND WCG_LETRACOMPROBANTE = ? AND "
+        "WCG_SUCURSALCOMPROBANTE = ? AND WCG_NUMEROCOMPROBANTE = ?",
+        clave(c));
     if (rs.eof()) return std::nullopt;
     COEPendiente p = c;
     p.PtoEmision = rs.field("WCG_PTOEMISION").toInt16();

@@ -62,8 +62,10 @@ std::string normalizado(const std::string& t) {
 class BloqueoNroOrden {
   public:
     BloqueoNroOrden(data::Session& s, const std::string& pto)
-        : s_(s), pto_(pto),
-          tomado_(data::IEBloquearReg(s, data::kBaseDeDatos, kTablaNroOrden, pto, "Autorización de Certificado AFIP")) {}
+        : s_(s),
+          pto_(pto),
+          tomado_(data::IEBloquearReg(s, data::kBaseDeDatos, kTablaNroOrden, pto,
+                                      "Autorización de Certificado AFIP")) {}
     ~BloqueoNroOrden() { Liberar(); }
     BloqueoNroOrden(const BloqueoNroOrden&) = delete;
     BloqueoNroOrden& operator=(const BloqueoNroOrden&) = delete;
@@ -114,20 +116,22 @@ bool CargarCalidad(business::ComponenteWSAFIP& afip, const PrimariaWSCG& p) {
 // component to refuse.
 std::string FechaAfip(const std::string& fecha) {
     const std::string f = os::Trim(fecha);
-    if (f.size() == 10 && f[2] == '/' && f[5] == '/' && esNumero(f.substr(0, 2)) && esNumero(f.substr(3, 2)) &&
-        esNumero(f.substr(6, 4)))
+    if (f.size() == 10 && f[2] == '/' && f[5] == '/' && esNumero(f.substr(0, 2)) &&
+        esNumero(f.substr(3, 2)) && esNumero(f.substr(6, 4)))
         return f.substr(6, 4) + f.substr(3, 2) + f.substr(0, 2);
     return f;
 }
 
 // The certificate AFIP holds under the order number is the one sent: kind, point of emission,
 // grain, campaign, depositor and, for a pre-existing one, the net weight.
-bool EsElCertificado(const business::ComponenteWSAFIP& b, const CabeceraWSCG& c, const PreexistenteWSCG& pre) {
+bool EsElCertificado(const business::ComponenteWSAFIP& b, const CabeceraWSCG& c,
+                     const PreexistenteWSCG& pre) {
     const auto igual = [&](const char* campo, const std::string& enviado) {
         return normalizado(b.CampoRespuestaCG(campo)) == normalizado(enviado);
     };
-    if (!igual("cabecera.tipoCertificado", c.tipoCertificado) || !igual("cabecera.ptoEmision", c.ptoEmision) ||
-        !igual("cabecera.codGrano", c.codGrano) || !igual("cabecera.campania", c.campania))
+    if (!igual("cabecera.tipoCertificado", c.tipoCertificado) ||
+        !igual("cabecera.ptoEmision", c.ptoEmision) || !igual("cabecera.codGrano", c.codGrano) ||
+        !igual("cabecera.campania", c.campania))
         return false;
     if (os::Trim(c.cuitDepositanteNO) != "t" && !igual("cabecera.cuitDepositante", c.cuitDepositante))
         return false;
@@ -152,7 +156,8 @@ std::string ArmarCOE(std::int32_t sucursal, std::int32_t numero) {
     return conCeros(sucursal, 4) + conCeros(numero, 8);
 }
 
-void InformarMensajeProceso(data::Session& s, const std::string& texto, int estilo, const std::string& titulo) {
+void InformarMensajeProceso(data::Session& s, const std::string& texto, int estilo,
+                            const std::string& titulo) {
     if (!s.GLO_ProcesoDesatendido) {
         s.host.msgBox(texto, estilo, titulo);
         return;
@@ -207,7 +212,8 @@ bool CargarCTGPrimaria(business::ComponenteWSAFIP& afip, const std::vector<CLS_W
     return true;
 }
 
-bool CargarDetalleMuestraAnalisis(business::ComponenteWSAFIP& afip, const std::vector<CLS_WSCG_DetMtraAn>& items) {
+bool CargarDetalleMuestraAnalisis(business::ComponenteWSAFIP& afip,
+                                  const std::vector<CLS_WSCG_DetMtraAn>& items) {
     afip.CargarCampoCG("Primaria.calidad.detalleMuestraAnalisis.itemCantidad", std::to_string(items.size()));
     for (std::size_t i = 0; i < items.size(); ++i) {
         const CLS_WSCG_DetMtraAn& d = items[i];
@@ -222,9 +228,12 @@ bool CargarDetalleMuestraAnalisis(business::ComponenteWSAFIP& afip, const std::v
 
 bool CargarSeccionPreexistente(business::ComponenteWSAFIP& afip, const PreexistenteWSCG& p) {
     afip.CargarCampoCG("Preexistente.nroPlanta", p.nroPlanta);
-    afip.CargarCampoCG("Preexistente.tipoCertificadoDepositoPreexistente", p.tipoCertificadoDepositoPreexistente);
-    afip.CargarCampoCG("Preexistente.nroCertificadoDepositoPreexistente", p.nroCertificadoDepositoPreexistente);
-    afip.CargarCampoCG("Preexistente.cacCertificadoDepositoPreexistente", p.cacCertificadoDepositoPreexistente);
+    afip.CargarCampoCG("Preexistente.tipoCertificadoDepositoPreexistente",
+                       p.tipoCertificadoDepositoPreexistente);
+    afip.CargarCampoCG("Preexistente.nroCertificadoDepositoPreexistente",
+                       p.nroCertificadoDepositoPreexistente);
+    afip.CargarCampoCG("Preexistente.cacCertificadoDepositoPreexistente",
+                       p.cacCertificadoDepositoPreexistente);
     afip.CargarCampoCG("Preexistente.fechaEmisionCertificadoDepositoPreexistente",
                        FechaAfip(p.fechaEmisionCertificadoDepositoPreexistente));
     afip.CargarCampoCG("Preexistente.pesoneto", p.pesoNeto);
@@ -242,10 +251,12 @@ bool CargarSeccionRetiroTransferencia(business::ComponenteWSAFIP& afip, const Re
     return CargarCertificadosDeposito(afip, r.CertificadosDeposito);
 }
 
-bool CargarCertificadosDeposito(business::ComponenteWSAFIP& afip, const std::vector<CLS_WSCG_C1116ART>& items) {
+bool CargarCertificadosDeposito(business::ComponenteWSAFIP& afip,
+                                const std::vector<CLS_WSCG_C1116ART>& items) {
     for (std::size_t i = 0; i < items.size(); ++i) {
         const int n = static_cast<int>(i);
-        afip.CargarCampoCG("RetiroTransferencia.certificadoDeposito.coeCertificadodeposito", items[i].COEC1116ART, n);
+        afip.CargarCampoCG("RetiroTransferencia.certificadoDeposito.coeCertificadodeposito",
+                           items[i].COEC1116ART, n);
         afip.CargarCampoCG("RetiroTransferencia.certificadoDeposito.pesoNeto", items[i].PesoNeto, n);
     }
     return true;
@@ -261,7 +272,8 @@ bool AutorizarCertificadoAFIP(data::Session& s, const CabeceraWSCG& cabecera, co
     try {
         business::ComponenteWSAFIP a(business::ConfiguracionWSAFIPVigente());
         business::ComponenteWSAFIP b(business::ConfiguracionWSAFIPVigente());
-        if (!business::ObtenerTicketAccesoAFIP(s, "CG", a, 1) || !business::ObtenerTicketAccesoAFIP(s, "CG", b, 1))
+        if (!business::ObtenerTicketAccesoAFIP(s, "CG", a, 1) ||
+            !business::ObtenerTicketAccesoAFIP(s, "CG", b, 1))
             return false;
         const std::string pto = os::Trim(cabecera.ptoEmision);
         BloqueoNroOrden bloqueo(s, pto);
@@ -269,8 +281,9 @@ bool AutorizarCertificadoAFIP(data::Session& s, const CabeceraWSCG& cabecera, co
 
         nroOrden = a.UltimoNroOrdenCG(pto);
         if (!a.ErroresCG().empty()) {
-            informar("Error al OBTENER último número de orden autorizado " + a.TextoError() + a.MensajeErrorCG(),
-                     ui::msg::Exclamation, kAtencion);
+            informar(
+                "Error al OBTENER último número de orden autorizado " + a.TextoError() + a.MensajeErrorCG(),
+                ui::msg::Exclamation, kAtencion);
             return false;
         }
         nroOrden += 1;
@@ -306,8 +319,8 @@ bool AutorizarCertificadoAFIP(data::Session& s, const CabeceraWSCG& cabecera, co
             std::string lista = lineasError(a.ErroresCG());
             if (sucursalCoe == 0 && numeroCoe == 0) lista += "AFIP no devolvió COE..!!!!\r";
             if (!lista.empty())
-                informar("Ejecución Web Service cgAutorizar exitosa, pero con los siguientes errores:\r" + lista +
-                             "\r\rSe intentará salvar la situación...",
+                informar("Ejecución Web Service cgAutorizar exitosa, pero con los siguientes errores:\r" +
+                             lista + "\r\rSe intentará salvar la situación...",
                          ui::msg::Information, kErroresAfip);
         }
         const bool conCoe = sucursalCoe != 0 || numeroCoe != 0;
@@ -326,11 +339,13 @@ bool AutorizarCertificadoAFIP(data::Session& s, const CabeceraWSCG& cabecera, co
                               b.MensajeErrorCG(),
                           ui::msg::Critical, kErroresAfip);
         if (ultimo < nroOrden)
-            return fallar("No es posible salvar la situación ya que NO se grabó en AFIP. Se exedió el tiempo de "
-                          "espera de la operación.",
-                          ui::msg::Critical, kAtencion);
+            return fallar(
+                "No es posible salvar la situación ya que NO se grabó en AFIP. Se exedió el tiempo de "
+                "espera de la operación.",
+                ui::msg::Critical, kAtencion);
         if (conCoe && ultimo == nroOrden) {
-            informar(MensajeExito(nroOrden, sucursalCoe, conCeros(numeroCoe, 8)), ui::msg::Information, kAtencion);
+            informar(MensajeExito(nroOrden, sucursalCoe, conCeros(numeroCoe, 8)), ui::msg::Information,
+                     kAtencion);
             return true;
         }
 
@@ -341,30 +356,35 @@ bool AutorizarCertificadoAFIP(data::Session& s, const CabeceraWSCG& cabecera, co
         const std::string problema =
             b.ErroresCG().empty() ? std::string(os::Trim(b.TextoError())) : lineasError(b.ErroresCG());
         if (!problema.empty())
-            return fallar("Ejecución Web Service cgAutorizar generó satisfactoriamente pero no devolvió el COE. Se "
-                          "intentó obtenerlo a partir del Web Service cgConsultaXNroOrden pero arrojó los siguientes "
-                          "errores: \r" +
-                              problema,
-                          ui::msg::Critical, kErroresAfip);
+            return fallar(
+                "Ejecución Web Service cgAutorizar generó satisfactoriamente pero no devolvió el COE. Se "
+                "intentó obtenerlo a partir del Web Service cgConsultaXNroOrden pero arrojó los siguientes "
+                "errores: \r" +
+                    problema,
+                ui::msg::Critical, kErroresAfip);
         const std::string coeConsultado = b.CampoRespuestaCG("autorizacion.coe");
-        if (!EsElCertificado(b, cabecera, preexistente) || (conCoe && normalizado(coeConsultado) != normalizado(coe)))
-            return fallar("Ejecución Web Service cgAutorizar generó satisfactoriamente pero no devolvió el COE. Se "
-                          "intentó obtenerlo a partir del Web Service cgConsultaXNroOrden pero los datos recibidos NO "
-                          "corresponden al certificado que se está procesando.\rEs probable que otro usuario está "
-                          "generando Certificados en este presico momento y haya usado el NroOrden que inicialmente "
-                          "fue destinado a este Certificado.",
-                          ui::msg::Critical, kErroresAfip);
+        if (!EsElCertificado(b, cabecera, preexistente) ||
+            (conCoe && normalizado(coeConsultado) != normalizado(coe)))
+            return fallar(
+                "Ejecución Web Service cgAutorizar generó satisfactoriamente pero no devolvió el COE. Se "
+                "intentó obtenerlo a partir del Web Service cgConsultaXNroOrden pero los datos recibidos NO "
+                "corresponden al certificado que se está procesando.\rEs probable que otro usuario está "
+                "generando Certificados en este presico momento y haya usado el NroOrden que inicialmente "
+                "fue destinado a este Certificado.",
+                ui::msg::Critical, kErroresAfip);
         coe = coeConsultado;
         PartirCOE(coe, sucursalCoe, numeroCoe);
         if (sucursalCoe != 0 || numeroCoe != 0) {
-            informar(MensajeExito(nroOrden, sucursalCoe, conCoe ? conCeros(numeroCoe, 8) : std::to_string(numeroCoe)),
+            informar(MensajeExito(nroOrden, sucursalCoe,
+                                  conCoe ? conCeros(numeroCoe, 8) : std::to_string(numeroCoe)),
                      ui::msg::Information, kAtencion);
             return true;
         }
-        return fallar("Ejecución Web Service cgAutorizar generó satisfactoriamente pero no devolvió COE. Se intentó "
-                      "obtenerlo a partir del Web Service cgConsultaXNroOrden el cual se ejecutó satisfactoriamente, "
-                      "pero igualmente no devolvió COE.",
-                      ui::msg::Critical, kAtencion);
+        return fallar(
+            "Ejecución Web Service cgAutorizar generó satisfactoriamente pero no devolvió COE. Se intentó "
+            "obtenerlo a partir del Web Service cgConsultaXNroOrden el cual se ejecutó satisfactoriamente, "
+            "pero igualmente no devolvió COE.",
+            ui::msg::Critical, kAtencion);
     } catch (const std::exception& e) {
         informar(std::string("Error: (0) - ") + e.what(), ui::msg::Critical, kAtencion);
         return false;
@@ -379,8 +399,9 @@ bool SolicitarAnulacionCertificadoAFIP(data::Session& s, const std::string& coe)
     const std::string codigo = os::Trim(a.CodigoErrorCG());
     if (a.ErroresCG().empty() || codigo == net::wslpg::kAnulacionYaSolicitada) return true;
     s.host.msgBox("Ejecución Web Service cgSolicitarAnulacion exitosa paro con los siguientes errores:\r" +
-                      lineasError(a.ErroresCG()) + "\rpor lo que NO SE PUDO ELIMINAR el comprobante de AFIP con COE: " +
-                      coe + "\rAvise a su responsable para que lo elimine manualmente.",
+                      lineasError(a.ErroresCG()) +
+                      "\rpor lo que NO SE PUDO ELIMINAR el comprobante de AFIP con COE: " + coe +
+                      "\rAvise a su responsable para que lo elimine manualmente.",
                   ui::msg::Critical, "Error AFIP - (Estado = " + estado + ")");
     return false;
 }
@@ -396,8 +417,9 @@ bool InformarCalidadCertificadoAFIP(data::Session& s, const PrimariaWSCG& primar
     const std::string errores =
         a.TextoError().empty() ? lineasError(a.ErroresCG()) : std::string(a.TextoError()) + "\r";
     if (errores.empty()) return true;
-    s.host.msgBox("Ejecución Web Service cgInformarCalidad exitosa paro con los siguientes errores:\r" + errores,
-                  ui::msg::Critical, "Error AFIP:");
+    s.host.msgBox(
+        "Ejecución Web Service cgInformarCalidad exitosa paro con los siguientes errores:\r" + errores,
+        ui::msg::Critical, "Error AFIP:");
     return false;
 }
 
@@ -407,10 +429,11 @@ bool ProcesarCertificadoAFIP(data::Session& s, const std::string& operacion, con
                              std::int32_t& sucursalCoe, std::int32_t& numeroCoe, std::string& coe) {
     try {
         if (operacion == "AD")
-            return AutorizarCertificadoAFIP(s, cabecera, primaria, preexistente, retiro, nroOrden, sucursalCoe,
-                                            numeroCoe, coe);
+            return AutorizarCertificadoAFIP(s, cabecera, primaria, preexistente, retiro, nroOrden,
+                                            sucursalCoe, numeroCoe, coe);
         if (operacion == "SA") return SolicitarAnulacionCertificadoAFIP(s, ArmarCOE(sucursalCoe, numeroCoe));
-        if (operacion == "IC") return InformarCalidadCertificadoAFIP(s, primaria, ArmarCOE(sucursalCoe, numeroCoe));
+        if (operacion == "IC")
+            return InformarCalidadCertificadoAFIP(s, primaria, ArmarCOE(sucursalCoe, numeroCoe));
         return true;  // "BG", "BC", "CU" and any other code: nothing to send
     } catch (const std::exception&) {
         return false;

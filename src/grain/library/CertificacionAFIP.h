@@ -47,8 +47,8 @@ struct CabeceraWSCG {
 // The primary certificate's section.
 struct PrimariaWSCG {
     std::string NroActDepositario, DescripcionTipoGrano, MontoAlmacenaje, MontoAcarreo, MontoGastosGenerales,
-        MontoZarandeo, PorcentajeSecadoDe, PorcentajeSecadoA, MontoSecado, MontoPorCadaPuntoExceso, MontoOtros,
-        PesoNetoMermaVolatil, ServiciosFormaDePago, ServiciosOtros;
+        MontoZarandeo, PorcentajeSecadoDe, PorcentajeSecadoA, MontoSecado, MontoPorCadaPuntoExceso,
+        MontoOtros, PesoNetoMermaVolatil, ServiciosFormaDePago, ServiciosOtros;
     std::string Observaciones;  // not sent
     // The quality block; an analysis sample "KG" leaves it out of the authorisation.
     std::string AnalisisMuestra, NroBoletin, ValorGrado, ValorGradoNO, ValorContProteico, ValorFactor,
@@ -99,16 +99,20 @@ bool InformarCalidadCertificadoAFIP(data::Session& s, const PrimariaWSCG& primar
 bool CargarSeccionPrimaria(business::ComponenteWSAFIP& afip, const PrimariaWSCG& primaria,
                            const std::string& titularGrano);
 bool CargarCTGPrimaria(business::ComponenteWSAFIP& afip, const std::vector<CLS_WSCG_CTG>& items);
-bool CargarDetalleMuestraAnalisis(business::ComponenteWSAFIP& afip, const std::vector<CLS_WSCG_DetMtraAn>& items);
+bool CargarDetalleMuestraAnalisis(business::ComponenteWSAFIP& afip,
+                                  const std::vector<CLS_WSCG_DetMtraAn>& items);
 bool CargarSeccionPreexistente(business::ComponenteWSAFIP& afip, const PreexistenteWSCG& preexistente);
-bool CargarSeccionRetiroTransferencia(business::ComponenteWSAFIP& afip, const RetiroTransferenciaWSCG& retiro);
-bool CargarCertificadosDeposito(business::ComponenteWSAFIP& afip, const std::vector<CLS_WSCG_C1116ART>& items);
+bool CargarSeccionRetiroTransferencia(business::ComponenteWSAFIP& afip,
+                                      const RetiroTransferenciaWSCG& retiro);
+bool CargarCertificadosDeposito(business::ComponenteWSAFIP& afip,
+                                const std::vector<CLS_WSCG_C1116ART>& items);
 
 // "P" when the account has own farms, otherwise "T".
 std::string ObtenerTitularGrano(data::Session& s, std::int16_t uen, std::int32_t cuenta);
 
 // A box with the text, style and title; while GLO_ProcesoDesatendido a process-report line instead.
-void InformarMensajeProceso(data::Session& s, const std::string& texto, int estilo, const std::string& titulo);
+void InformarMensajeProceso(data::Session& s, const std::string& texto, int estilo,
+                            const std::string& titulo);
 
 // A COE's branch part (its first 4 characters) and number part (characters 5 to 12), 0 when not
 // numeric; and the COE built back from them.

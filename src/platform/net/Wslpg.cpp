@@ -258,7 +258,8 @@ std::optional<std::string> converted(Type type, const std::string& given) {
         }
         case Type::Date: {
             std::string d = v;
-            if (d.size() == 10 && d[4] == '-' && d[7] == '-') d = d.substr(0, 4) + d.substr(5, 2) + d.substr(8, 2);
+            if (d.size() == 10 && d[4] == '-' && d[7] == '-')
+                d = d.substr(0, 4) + d.substr(5, 2) + d.substr(8, 2);
             if (d.size() != 8 || !allDigits(d)) return std::nullopt;
             const int month = std::stoi(d.substr(4, 2)), day = std::stoi(d.substr(6, 2));
             if (month < 1 || month > 12 || day < 1 || day > 31) return std::nullopt;
@@ -451,7 +452,8 @@ wslpg::CgAnswer WslpgClient::lastOrderNumber(const wsfe::Auth& auth, const std::
     return certification(auth, "cgConsultarUltimoNroOrden", {{"ptoEmision", ptoEmision, {}}});
 }
 
-wslpg::CgAnswer WslpgClient::authorise(const wsfe::Auth& auth, const std::vector<wslpg::Element>& certificate) {
+wslpg::CgAnswer WslpgClient::authorise(const wsfe::Auth& auth,
+                                       const std::vector<wslpg::Element>& certificate) {
     return certification(auth, "cgAutorizar", certificate);
 }
 

@@ -83,9 +83,10 @@ ORV_ON_BOTH_ENGINES(CertificacionAFIP);
 
 TEST_P(CertificacionAFIP, APreExistingCertificateIsAuthorisedUnderTheNextNumberInSchemaOrder) {
     afip->wslpg.setNextCoe("000312345678");
-    ana->host.expectMessage(MsgIcon::Information,
-                            "Se ha conseguido grabar exitosamente en AFIP. \rNro.Orden = 42\rCOE = 0003 12345678",
-                            MsgResult::OK, "Atención");
+    ana->host.expectMessage(
+        MsgIcon::Information,
+        "Se ha conseguido grabar exitosamente en AFIP. \rNro.Orden = 42\rCOE = 0003 12345678", MsgResult::OK,
+        "Atención");
     ASSERT_TRUE(autorizar());
     EXPECT_EQ(orden, 42);
     EXPECT_EQ(sucursal, 3);
@@ -120,8 +121,9 @@ TEST_P(CertificacionAFIP, APreExistingCertificateIsAuthorisedUnderTheNextNumberI
 }
 
 TEST_P(CertificacionAFIP, TheRecoveryTakesOnlyTheCertificateSent) {
-    const std::string sinCoe = "Ejecución Web Service cgAutorizar exitosa, pero con los siguientes errores:\r"
-                               "AFIP no devolvió COE..!!!!\r\r\rSe intentará salvar la situación...";
+    const std::string sinCoe =
+        "Ejecución Web Service cgAutorizar exitosa, pero con los siguientes errores:\r"
+        "AFIP no devolvió COE..!!!!\r\r\rSe intentará salvar la situación...";
     struct Caso {
         const char* caso;
         FakeWslpg::Answer respuesta;
@@ -209,7 +211,8 @@ TEST_P(CertificacionAFIP, AFieldThatCannotBeLoadedSendsNothing) {
             malo.pesoNeto = "30.000 kg";
         ana->host.expectMessage("NO se solicitó la ejecución del Web Service cgAutorizar", MsgResult::OK,
                                 "Atención");
-        EXPECT_FALSE(grain::ProcesarCertificadoAFIP(s(), "AD", cab, {}, malo, {}, orden, sucursal, numero, coe));
+        EXPECT_FALSE(
+            grain::ProcesarCertificadoAFIP(s(), "AD", cab, {}, malo, {}, orden, sucursal, numero, coe));
     }
     EXPECT_EQ(afip->wslpg.count("cgAutorizar"), 0);
 }
@@ -217,7 +220,8 @@ TEST_P(CertificacionAFIP, AFieldThatCannotBeLoadedSendsNothing) {
 TEST_P(CertificacionAFIP, TheCodesThatAskNothingAndTheCancellation) {
     for (const char* codigo : {"BC", "BG", "CU", "ZZ"}) {
         SCOPED_TRACE(codigo);
-        EXPECT_TRUE(grain::ProcesarCertificadoAFIP(s(), codigo, cab, {}, pre, {}, orden, sucursal, numero, coe));
+        EXPECT_TRUE(
+            grain::ProcesarCertificadoAFIP(s(), codigo, cab, {}, pre, {}, orden, sucursal, numero, coe));
     }
     EXPECT_TRUE(afip->wslpg.requests().empty());
 
@@ -225,17 +229,20 @@ TEST_P(CertificacionAFIP, TheCodesThatAskNothingAndTheCancellation) {
     numero = 12345678;
     // Accepted, and 3501 (already requested) taken as accepted: no box.
     EXPECT_TRUE(grain::ProcesarCertificadoAFIP(s(), "SA", cab, {}, pre, {}, orden, sucursal, numero, coe));
-    afip->wslpg.queue({FakeWslpg::Kind::Errors, {{"3501", "El certificado ya fue anulado"}}, true, {}, false, "AN"});
+    afip->wslpg.queue(
+        {FakeWslpg::Kind::Errors, {{"3501", "El certificado ya fue anulado"}}, true, {}, false, "AN"});
     EXPECT_TRUE(grain::ProcesarCertificadoAFIP(s(), "SA", cab, {}, pre, {}, orden, sucursal, numero, coe));
     EXPECT_EQ(pedidos("cgSolicitarAnulacion").at(0).value("coe"), "000312345678");
     EXPECT_TRUE(fs::exists(dir / "WSCG" / "WSCG_00_000312345678_enviado.xml"));
 
-    afip->wslpg.queue({FakeWslpg::Kind::Errors, {{"3502", "El certificado tiene retiros"}}, true, {}, false, "AC"});
-    ana->host.expectMessage(MsgIcon::Critical,
-                            "Ejecución Web Service cgSolicitarAnulacion exitosa paro con los siguientes errores:\r"
-                            "3502 El certificado tiene retiros\r\rpor lo que NO SE PUDO ELIMINAR el comprobante de "
-                            "AFIP con COE: 000312345678\rAvise a su responsable para que lo elimine manualmente.",
-                            MsgResult::OK, "Error AFIP - (Estado = AC)");
+    afip->wslpg.queue(
+        {FakeWslpg::Kind::Errors, {{"3502", "El certificado tiene retiros"}}, true, {}, false, "AC"});
+    ana->host.expectMessage(
+        MsgIcon::Critical,
+        "Ejecución Web Service cgSolicitarAnulacion exitosa paro con los siguientes errores:\r"
+        "3502 El certificado tiene retiros\r\rpor lo que NO SE PUDO ELIMINAR el comprobante de "
+        "AFIP con COE: 000312345678\rAvise a su responsable para que lo elimine manualmente.",
+        MsgResult::OK, "Error AFIP - (Estado = AC)");
     EXPECT_FALSE(grain::ProcesarCertificadoAFIP(s(), "SA", cab, {}, pre, {}, orden, sucursal, numero, coe));
 }
 
@@ -260,7 +267,8 @@ TEST_P(CertificacionAFIP, TheSectionsLeaveOutWhatTheirFlagsSay) {
     EXPECT_EQ(p.value("primaria/serviciosFormaDePago"), std::nullopt);  // the depositor's own grain
     EXPECT_EQ(p.value("primaria/serviciosOtros"), std::nullopt);
     EXPECT_EQ(p.value("primaria/calidad"), std::nullopt);  // sample "KG"
-    EXPECT_NE(p.body.find("<nroCTG>10000000002</nroCTG><pesoNetoConfirmadoDefinitivo>28000"), std::string::npos)
+    EXPECT_NE(p.body.find("<nroCTG>10000000002</nroCTG><pesoNetoConfirmadoDefinitivo>28000"),
+              std::string::npos)
         << p.body;
     EXPECT_EQ(p.value("primaria/ctg/nroCTG"), "10000000001");
 
@@ -299,8 +307,9 @@ TEST_P(CertificacionAFIP, TheSectionsLeaveOutWhatTheirFlagsSay) {
     EXPECT_EQ(ic.value("calidad/detalleMuestraAnalisis/porcentaje"), "14.5");
     EXPECT_TRUE(fs::exists(dir / "WSCG" / "WSCG_IC_00_330100000099_recibido.xml"));
     afip->wslpg.queue({FakeWslpg::Kind::Errors, {{"2100", "Calidad inválida"}}});
-    ana->host.expectMessage("cgInformarCalidad exitosa paro con los siguientes errores:\r2100 Calidad inválida",
-                            MsgResult::OK, "Error AFIP:");
+    ana->host.expectMessage(
+        "cgInformarCalidad exitosa paro con los siguientes errores:\r2100 Calidad inválida", MsgResult::OK,
+        "Error AFIP:");
     EXPECT_FALSE(grain::ProcesarCertificadoAFIP(s(), "IC", cab, pri, {}, {}, orden, sucursal, numero, coe));
 }
 
@@ -311,7 +320,8 @@ TEST_P(CertificacionAFIP, UnattendedTheAuthorisationWritesReportLinesAndTheCance
     afip->wslpg.queueFor("cgAutorizar", {FakeWslpg::Kind::NoCoe});
     EXPECT_TRUE(autorizar());
     std::vector<std::string> lineas;
-    for (auto rs = admin->query("SELECT LST_DETALLE, LST_PROCESO, LST_SECUENCIA, LST_FECHA FROM LST_INFORMEPROCESO");
+    for (auto rs = admin->query(
+             "SELECT LST_DETALLE, LST_PROCESO, LST_SECUENCIA, LST_FECHA FROM LST_INFORMEPROCESO");
          !rs.eof(); rs.moveNext()) {
         lineas.push_back(rs[0].toText());
         EXPECT_EQ(rs[1].toInt32(), 1);
@@ -331,7 +341,8 @@ TEST(PartirCOE, TheBranchAndNumberPartsAndBack) {
     struct Caso {
         const char* coe;
         std::int32_t sucursal, numero;
-    } casos[] = {{"000312345678", 3, 12345678}, {"3301ABCDEFGH", 3301, 0}, {"XX0100000001", 0, 1}, {"", 0, 0}};
+    } casos[] = {
+        {"000312345678", 3, 12345678}, {"3301ABCDEFGH", 3301, 0}, {"XX0100000001", 0, 1}, {"", 0, 0}};
     for (const Caso& c : casos) {
         std::int32_t s = -1, n = -1;
         grain::PartirCOE(c.coe, s, n);

@@ -41,7 +41,8 @@ class GeneracionPreexistente : public prueba::EmpresaTest {
         prueba::uen(*admin, kUen, "CASA CENTRAL");
         prueba::cuenta(*admin, kUen, kProductor, "20222222223");
         admin->execute("INSERT INTO CEREALES (CER_CODIGO, CER_DESCRIPCION) VALUES (23, 'SOJA')");
-        admin->execute("INSERT INTO CARGAS (CAR_CODIGO, CAR_DESCRIPCION, CAR_CODIGODGI) VALUES (1, 'SOJA', 23)");
+        admin->execute(
+            "INSERT INTO CARGAS (CAR_CODIGO, CAR_DESCRIPCION, CAR_CODIGODGI) VALUES (1, 'SOJA', 23)");
         prueba::fila(*admin, "IETCOMPROBSUC",
                      {{"TCO_TIPO", Value("CD")},
                       {"TCO_SUCURSAL", Value(std::int16_t{1})},
@@ -49,7 +50,8 @@ class GeneracionPreexistente : public prueba::EmpresaTest {
                       {"TCO_NUMEROINICIO", Value(std::int32_t{100})}});
         admin->execute("INSERT INTO PRESENTACIONESPLANTA (PPL_CODIGO, PPL_CODIGOPLANTA) VALUES (5, 12345)");
         admin->execute(
-            "INSERT INTO PLANTASPRESENTACION (PLP_UENPLANTA, PLP_CODIGOPLANTA, PLP_CODIGOPRESENTACION) VALUES "
+            "INSERT INTO PLANTASPRESENTACION (PLP_UENPLANTA, PLP_CODIGOPLANTA, PLP_CODIGOPRESENTACION) "
+            "VALUES "
             "(1, 1, 5)");
         afip->wslpg.setLastOrderNumber("1", 41);
     }
@@ -135,8 +137,8 @@ class GeneracionPreexistente : public prueba::EmpresaTest {
                                     "CDO_NROORDENWS, CDO_KILOSCERTIFICADOS FROM CERTIFICADOS WHERE "
                                     "CDO_LETRACERTIFICADO = 'P' ORDER BY CDO_NUMEROCERTIFICADO");
              !rs.eof(); rs.moveNext())
-            r.push_back(rs[0].toText() + "|" + rs[1].toText() + "|" + rs[2].toText() + "|" + rs[3].toText() + "|" +
-                        rs[4].toText());
+            r.push_back(rs[0].toText() + "|" + rs[1].toText() + "|" + rs[2].toText() + "|" + rs[3].toText() +
+                        "|" + rs[4].toText());
         return r;
     }
 
@@ -204,8 +206,9 @@ TEST_P(GeneracionPreexistente, ASaveThatFailsAfterTheCoeIsRetriedWithTheKeptCoe)
 TEST_P(GeneracionPreexistente, AVoucherBookWithoutItsCacStopsBeforeAfip) {
     c1116a(77, 1, "1234567890123");
     elegir(77);
-    ana->host.expectMessage(ui::MsgIcon::Critical, "Falta la carga de los Talonarios de 1116 para este comprobante",
-                            MsgResult::OK, "Atención");
+    ana->host.expectMessage(ui::MsgIcon::Critical,
+                            "Falta la carga de los Talonarios de 1116 para este comprobante", MsgResult::OK,
+                            "Atención");
     EXPECT_FALSE(grain::certificate_settlement::GenerarCertificadoPreexistente(s(), 30000));
     EXPECT_TRUE(afip->wslpg.requests().empty());
     EXPECT_FALSE(s().GLO_Respuesta.toBool());
@@ -235,10 +238,11 @@ TEST_P(GeneracionPreexistente, TicketsOnPlantsWithoutTheirNumberAskForItOnce) {
     ana->host.expectMessage("COE = ", MsgResult::OK, "Atención");
     ASSERT_TRUE(grain::certificate_settlement::GenerarCertificadoPreexistente(s(), 30000));
     ASSERT_EQ(ana->host.prompts().size(), 1u);
-    EXPECT_EQ(ana->host.prompts()[0].text,
-              "Las remesas incluídas en el 1116A estan sobre una Planta que no tienen definido su Número de "
-              "Establecimiento.\rDestino: ACOPIO NORTE (30111111118\rLugar entrega: PLANTA RUTA 8\r\rIngrese el "
-              "Nro. de establecimiento ONCCA.");
+    EXPECT_EQ(
+        ana->host.prompts()[0].text,
+        "Las remesas incluídas en el 1116A estan sobre una Planta que no tienen definido su Número de "
+        "Establecimiento.\rDestino: ACOPIO NORTE (30111111118\rLugar entrega: PLANTA RUTA 8\r\rIngrese el "
+        "Nro. de establecimiento ONCCA.");
     EXPECT_EQ(afip->wslpg.requests().at(1).value("preexistente/nroPlanta"), "4321");
 
     // A number that is not a number stops the generation before AFIP.

@@ -102,16 +102,16 @@ using net::wslpg::Field;
 // each value in AFIP's type; what does not convert says which field and sends nothing.
 TEST(WslpgCertificacion, TheElementsFollowTheSchemaAndRefuseWhatDoesNotConvert) {
     std::string problema;
-    const auto e = net::wslpg::certificationElements({{"preexistente/pesoNeto", 0, "30000"},
-                                                      {"cabecera/campania", 0, "2021"},
-                                                      {"cabecera/tipoCertificado", 0, "E"},
-                                                      {"preexistente/fechaEmisionCertificadoDepositoPreexistente", 0,
-                                                       "20260315"},
-                                                      {"cabecera/datosAdicionales", 0, ""},
-                                                      {"primaria/ctg/nroCTG", 1, "2"},
-                                                      {"primaria/ctg/nroCTG", 0, "1"},
-                                                      {"primaria/nroActDepositario", 0, "7"}},
-                                                     problema);
+    const auto e = net::wslpg::certificationElements(
+        {{"preexistente/pesoNeto", 0, "30000"},
+         {"cabecera/campania", 0, "2021"},
+         {"cabecera/tipoCertificado", 0, "E"},
+         {"preexistente/fechaEmisionCertificadoDepositoPreexistente", 0, "20260315"},
+         {"cabecera/datosAdicionales", 0, ""},
+         {"primaria/ctg/nroCTG", 1, "2"},
+         {"primaria/ctg/nroCTG", 0, "1"},
+         {"primaria/nroActDepositario", 0, "7"}},
+        problema);
     ASSERT_EQ(problema, "");
     ASSERT_EQ(e.size(), 3u);
     EXPECT_EQ(e[0].name, "cabecera");
@@ -151,9 +151,10 @@ TEST_F(WslpgTest, TheCertificationsReadTheirAnswersAndCopyWithoutCredentials) {
     client.setCopyFiles((dir / "enviado.xml").string(), (dir / "recibido.xml").string());
     EXPECT_EQ(client.lastOrderNumber(kAuth, "3").field("nroOrden"), "41");
     std::string problema;
-    const auto certificado = net::wslpg::certificationElements(
-        {{"cabecera/ptoEmision", 0, "3"}, {"cabecera/nroOrden", 0, "42"}, {"cabecera/tipoCertificado", 0, "E"}},
-        problema);
+    const auto certificado = net::wslpg::certificationElements({{"cabecera/ptoEmision", 0, "3"},
+                                                                {"cabecera/nroOrden", 0, "42"},
+                                                                {"cabecera/tipoCertificado", 0, "E"}},
+                                                               problema);
     auto a = client.authorise(kAuth, certificado);
     EXPECT_EQ(a.field("autorizacion/coe"), "000312345678");
     EXPECT_EQ(a.field("autorizacion/nroOrden"), "42");
@@ -166,7 +167,8 @@ TEST_F(WslpgTest, TheCertificationsReadTheirAnswersAndCopyWithoutCredentials) {
     EXPECT_EQ(q.field("autorizacion/coe"), "000312345678");
     EXPECT_EQ(client.queryByOrderNumber(kAuth, "3", "43").errors.at(0).codigo, "2003");
 
-    wslpg.queueFor("cgSolicitarAnulacion", {FakeWslpg::Kind::Errors, {{"3501", "ya anulado"}}, true, {}, false, "AN"});
+    wslpg.queueFor("cgSolicitarAnulacion",
+                   {FakeWslpg::Kind::Errors, {{"3501", "ya anulado"}}, true, {}, false, "AN"});
     auto c = client.requestCancellation(kAuth, "000312345678");
     EXPECT_EQ(c.field("estadoCertificado"), "AN");
     EXPECT_EQ(c.errors.at(0).codigo, net::wslpg::kAnulacionYaSolicitada);

@@ -27,8 +27,9 @@ using Names = std::vector<std::string>;
 // AFIP's certification schema as this fake knows it: the children each element may have, in
 // order, and which of them repeat.
 const std::map<std::string, Names>& certificationSchema() {
-    static const Names calidad{"analisisMuestra",   "nroBoletin",  "codGrado", "valorGrado",
-                               "valorContProteico", "valorFactor", "detalleMuestraAnalisis"};
+    static const Names calidad{
+        "analisisMuestra",       "nroBoletin", "codGrado", "valorGrado", "valorContProteico", "valorFactor",
+        "detalleMuestraAnalisis"};
     static const std::map<std::string, Names> s{
         {"cabecera",
          {"tipoCertificado", "ptoEmision", "nroOrden", "nroIngBrutoDepositario", "titularGrano",
@@ -45,7 +46,8 @@ const std::map<std::string, Names>& certificationSchema() {
           "pesoNetoConfirmadoDefinitivo"}},
         {"calidad", calidad},
         {"detalleMuestraAnalisis", {"descripcionRubro", "tipoRubro", "porcentaje", "valor"}},
-        {"retiroTransferencia", {"nroActDepositario", "cuitReceptor", "certificadoDeposito", "nroCartaPorteAUtilizar"}},
+        {"retiroTransferencia",
+         {"nroActDepositario", "cuitReceptor", "certificadoDeposito", "nroCartaPorteAUtilizar"}},
         {"certificadoDeposito", {"coeCertificadoDeposito", "pesoNeto"}},
         {"preexistente",
          {"nroPlanta", "tipoCertificadoDepositoPreexistente", "nroCertificadoDepositoPreexistente",
@@ -96,8 +98,9 @@ std::string checkSchema(const pugi::xml_node& op) {
         return "los elementos de auth no siguen el esquema";
     auto it = operations.find(operation);
     if (it == operations.end())
-        return elementNames(op) == Names{"auth", "coe", "pdf"} ? std::string()
-                                                               : "los elementos de la consulta no siguen el esquema";
+        return elementNames(op) == Names{"auth", "coe", "pdf"}
+                   ? std::string()
+                   : "los elementos de la consulta no siguen el esquema";
     const Names names = elementNames(op);
     if (names.empty() || names[0] != "auth") return "los elementos de la consulta no siguen el esquema";
     if (operation == "cgAutorizar") {
@@ -214,8 +217,8 @@ std::string FakeWslpg::certification(const std::string& operation, const pugi::x
                                      bool& drop) {
     const auto respond = [&](const char* ret, const std::string& content) {
         const std::string name = operation + "Response";
-        return envelope("<ns2:" + name + " xmlns:ns2=\"" + net::kWslpgNamespace + "\"><" + ret + ">" + content +
-                        "</" + ret + "></ns2:" + name + ">");
+        return envelope("<ns2:" + name + " xmlns:ns2=\"" + net::kWslpgNamespace + "\"><" + ret + ">" +
+                        content + "</" + ret + "></ns2:" + name + ">");
     };
     if (a.kind == Kind::Fault) return fault("java.lang.NullPointerException");
     if (a.kind == Kind::Errors && operation != "cgSolicitarAnulacion")
@@ -242,14 +245,17 @@ std::string FakeWslpg::certification(const std::string& operation, const pugi::x
         auto& b = books_[pto];
         auto it = b.find(nro);
         if (it == b.end())
-            return respond("oReturn", messages("errores", {{"2003", "No existe certificado con el nro de orden " +
-                                                                        std::to_string(nro)}}));
+            return respond("oReturn",
+                           messages("errores", {{"2003", "No existe certificado con el nro de orden " +
+                                                             std::to_string(nro)}}));
         return respond("oReturn", authorisation(pto, nro, it->second.coe) + it->second.content);
     }
     if (operation == "cgSolicitarAnulacion")
-        return respond("oReturn", "<estadoCertificado>" + os::xmlEscape(a.estado) + "</estadoCertificado>" +
-                                      (a.kind == Kind::Errors ? messages("errores", a.errors) : std::string()));
-    if (operation == "cgInformarCalidad") return respond("oReturn", "<coe>" + std::string(op.child("coe").text().as_string()) + "</coe>");
+        return respond("oReturn",
+                       "<estadoCertificado>" + os::xmlEscape(a.estado) + "</estadoCertificado>" +
+                           (a.kind == Kind::Errors ? messages("errores", a.errors) : std::string()));
+    if (operation == "cgInformarCalidad")
+        return respond("oReturn", "<coe>" + std::string(op.child("coe").text().as_string()) + "</coe>");
     // cgAutorizar
     const pugi::xml_node cabecera = op.child("cabecera");
     const std::string p = cabecera.child("ptoEmision").text().as_string();
@@ -267,7 +273,8 @@ std::string FakeWslpg::certification(const std::string& operation, const pugi::x
             n.text().set(value.c_str());
         }
         std::string otherContent;
-        for (pugi::xml_node c = other.child("x").first_child(); c; c = c.next_sibling()) otherContent += xmlOf(c);
+        for (pugi::xml_node c = other.child("x").first_child(); c; c = c.next_sibling())
+            otherContent += xmlOf(c);
         const long n = last(p) + 1;
         books_[p][n] = {n, newCoe(), otherContent};
     };
@@ -279,8 +286,9 @@ std::string FakeWslpg::certification(const std::string& operation, const pugi::x
             return {};
         }
         if (a.kind == Kind::NoCoe) return respond("oReturn", authorisation(p, nro, ""));  // a silent refusal
-        return respond("oReturn", messages("errores", {{"1500", "El nro de orden " + std::to_string(nro) +
-                                                                    " no es el siguiente al último autorizado"}}));
+        return respond("oReturn",
+                       messages("errores", {{"1500", "El nro de orden " + std::to_string(nro) +
+                                                         " no es el siguiente al último autorizado"}}));
     }
     std::string coe;
     if (a.kind != Kind::Drop || a.store) {
@@ -318,7 +326,8 @@ void FakeWslpg::handle(Connection& c) {
         if (!reply) return;  // the answer is lost
         // A certification closes its connection after the answer: this server serves one connection at a
         // time, and the authorisation works on two clients.
-        const bool keepAlive = request.operation.rfind("cg", 0) != 0 || request.operation == "cgConsultarXCoe";
+        const bool keepAlive =
+            request.operation.rfind("cg", 0) != 0 || request.operation == "cgConsultarXCoe";
         const bool isFault = reply->find(":Fault>") != std::string::npos;
         if (!c.write(isFault ? soapHttpAnswer(500, "Internal Server Error", *reply, keepAlive)
                              : soapHttpAnswer(200, "OK", *reply, keepAlive)) ||

@@ -1,8 +1,8 @@
 #pragma once
 // AFIP's WSLPG on loopback HTTPS (HTTP without a TLS context), for the tests of the grain documents'
-// PDFs and of the grain certifications. It refuses with a SOAP fault an envelope whose body root is not the service's, whose
-// SOAPAction is not the namespace followed by the operation, or whose elements are qualified or out
-// of the schema's order (auth with token, sign, cuit first, then coe, then pdf); it records every
+// PDFs and of the grain certifications. It refuses with a SOAP fault an envelope whose body root is not the
+// service's, whose SOAPAction is not the namespace followed by the operation, or whose elements are qualified
+// or out of the schema's order (auth with token, sign, cuit first, then coe, then pdf); it records every
 // request and keeps the connection open between requests as the service does.
 //
 //   testnet::FakeWslpg wslpg(tls);
@@ -19,17 +19,17 @@
 // cgConsultarXNroOrden answers the certificate under that number, cgSolicitarAnulacion answers
 // estadoCertificado and cgInformarCalidad its errors. A queued Answer changes one exchange: Errors or
 // FormatErrors (nothing stored), NoCoe (stored, answered without coe), Drop (stored unless `store` is
-// false, no answer, nor to the client's retry of it), Fault; `another` stores another station's certificate under the next number,
-// before the request (so that it takes the number) or, with `anotherAfter`, after it; its elements are
-// the request's with the values of `another` in their place ("preexistente/pesoNeto").
+// false, no answer, nor to the client's retry of it), Fault; `another` stores another station's certificate
+// under the next number, before the request (so that it takes the number) or, with `anotherAfter`, after it;
+// its elements are the request's with the values of `another` in their place ("preexistente/pesoNeto").
 #include "platform/net/Wslpg.h"
 #include "support/LoopbackServer.h"
 
 #include <deque>
 #include <map>
 #include <mutex>
-#include <pugixml.hpp>
 #include <optional>
+#include <pugixml.hpp>
 #include <string>
 #include <vector>
 
