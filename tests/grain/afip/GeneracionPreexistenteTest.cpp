@@ -6,6 +6,8 @@
 #include "grain/certificate_settlement/GeneracionPreexistente.h"
 #include "grain/certificate_settlement/MFRMGrillaCertificadoFinal.h"
 #include "grain/certificate_settlement/Registro.h"
+#include "grain/records/CLS_BusLogic.h"
+#include "grain/records/CLS_C1116RT.h"
 #include "tests/support/Empresa.h"
 #include "tests/support/Filas.h"
 #include "tests/support/Scratch.h"
@@ -252,6 +254,71 @@ TEST_P(GeneracionPreexistente, TicketsOnPlantsWithoutTheirNumberAskForItOnce) {
     ana->host.expectMessage("no es válido", MsgResult::OK, "Atención");
     EXPECT_FALSE(grain::certificate_settlement::GenerarCertificadoPreexistente(s(), 30000));
     EXPECT_EQ(afip->wslpg.requests().size(), antes);
+}
+
+// A C1116RT is sent as kind "1" with its own plant and CAC, and stored as a new RT of letter "P" with its
+// application, the COE in its official number and CAU.
+TEST_P(GeneracionPreexistente, AC1116RTIsStoredAsANewRTOfLetterP) {
+    prueba::cuenta(*admin, kUen, 2002, "20555555556");
+    if (admin->scalar("SELECT COUNT(*) FROM PARAMETROSGRALES WHERE PAR_REGISTRO = 1").toInt32() == 0)
+        admin->execute("INSERT INTO PARAMETROSGRALES (PAR_REGISTRO, PAR_IDENTIFICACION) VALUES (1, 500)");
+    prueba::fila(*admin, "IETCOMPROBSUC",
+                 {{"TCO_TIPO", Value("RT")},
+                  {"TCO_SUCURSAL", Value(std::int16_t{1})},
+                  {"TCO_LETRA", Value("A")},
+                  {"TCO_NUMEROINICIO", Value(std::int32_t{200})}});
+    grain::CLS_C1116RT c(s());
+    c["TIPOC1116RT"] = Value("RT");
+    c["CODIGOC1116RT"] = Value("00001");
+    c["LETRAC1116RT"] = Value("A");
+    c["SUCUC1116RT"] = Value(std::int16_t{1});
+    c["NUMEC1116RT"] = Value(std::int32_t{9});
+    c["SUCUC1116RTOFICIAL"] = Value(std::int16_t{2});
+    c["NUMEC1116RTOFICIAL"] = Value(std::int32_t{509});
+    c["fechaemision"] = Value(db::DateTime::date(2024, 3, 5));
+    c["UENRECEPTOR"] = Value(kUen);
+    c["CODIGORECEPTOR"] = Value(std::int32_t{2002});
+    c["TRA_IDENTIFICACION"] = Value(std::int32_t{77});
+    c["CAU"] = Value(kCac);
+    c["NUMEROPLANTAONCCADEPOSIT"] = Value(std::int32_t{777});
+    c["KILOSAFECTADOSC1116A"] = Value(std::int32_t{28000});
+    c["CARGA"] = Value(kCarga);
+    c["Campania"] = Value(std::int16_t{2021});
+    c["TRA_OPERACION"] = Value("A");
+    c["TRA_SUCURSAL"] = Value(std::int16_t{1});
+    ASSERT_TRUE(business::CLS_BusLogic(s()).ConectarASQL());
+    s().GLO_ConexionNegocio->begin();
+    ASSERT_TRUE(c.Alta_C1116RT(c));
+    s().GLO_ConexionNegocio->commit();
+    s().GLO_TipoComprobante = "RT";
+    s().GLO_CodigoComprobante = "00001";
+    s().GLO_LetraComprobante = "A";
+    s().GLO_SucursalComprobante = 1;
+    s().GLO_NumeroComprobante = 9;
+    s().GLO_UenCuentaComprobante = kUen;
+    s().GLO_CodigoCuentaComprobante = 2002;
+    s().GLO_FechaComprobante = db::DateTime::date(2024, 3, 5);
+    afip->wslpg.setNextCoe("000312345678");
+    ana->host.expectMessage("COE = 0003 12345678", MsgResult::OK, "Atención");
+    ASSERT_TRUE(grain::certificate_settlement::GenerarCertificadoPreexistente(s(), 20000));
+    const auto p = afip->wslpg.requests().at(1);
+    EXPECT_FALSE(p.refused) << p.body;
+    EXPECT_EQ(p.value("preexistente/tipoCertificadoDepositoPreexistente"), "1");
+    EXPECT_EQ(p.value("preexistente/nroPlanta"), "777");
+    EXPECT_EQ(p.value("preexistente/nroCertificadoDepositoPreexistente"), "000200000509");
+    EXPECT_EQ(p.value("cabecera/cuitDepositante"), "20555555556");
+    EXPECT_EQ(
+        cuantos(
+            "SELECT COUNT(*) FROM C1116RT WHERE CRT_LETRAC1116RT = 'P' AND CRT_NUMEC1116RT = 201 AND "
+            "CRT_SUCUC1116RTOFICIAL = 3 AND CRT_NUMEC1116RTOFICIAL = 12345678 AND CRT_CAU = '000312345678' "
+            "AND CRT_ARANCEL = 42 AND CRT_KILOSAFECTADOSC1116A = 20000"),
+        1);
+    EXPECT_EQ(cuantos("SELECT COUNT(*) FROM CERTIFICADOSFINAL WHERE CYF_NUMEROCERTIFICADO = 9 AND "
+                      "CYF_LETRACOMPROBANTEFINAL = 'P' AND CYF_NUMEROCOMPROBANTEFINAL = 201"),
+              1);
+    EXPECT_EQ(
+        cuantos("SELECT COUNT(*) FROM AUDITORIA WHERE AUD_INFORMACION = 'C1116RT Preexistente: 1-9 20000Kg'"),
+        1);
 }
 
 // The grid in mode "P" generates each ticked row; the one that fails is named at the end.
