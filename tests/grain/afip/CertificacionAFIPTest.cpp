@@ -4,6 +4,7 @@
 // are never sent, the cancellation and quality report, the sections' optional elements, and the
 // unattended mode's process-report lines.
 #include "AfipGranosPrueba.h"
+#include "data/Bloqueos.h"
 #include "grain/library/CertificacionAFIP.h"
 #include "grain/records/CLS_BusLogic.h"
 #include "platform/os/Files.h"
@@ -335,6 +336,26 @@ TEST_P(CertificacionAFIP, UnattendedTheAuthorisationWritesReportLinesAndTheCance
     afip->wslpg.queue({FakeWslpg::Kind::Errors, {{"3502", "tiene retiros"}}});
     ana->host.expectMessage("NO SE PUDO ELIMINAR", MsgResult::OK);
     EXPECT_FALSE(grain::SolicitarAnulacionCertificadoAFIP(s(), "330100004567"));
+}
+
+// Another station taking its order number on the same point of emission holds the lock: nothing is sent
+// until it lets go, and giving up sends nothing.
+TEST_P(CertificacionAFIP, TheOrderNumberIsTakenUnderTheLockOfItsPointOfEmission) {
+    auto beto = estacion("BETO", "PC-BETO");
+    ASSERT_TRUE(data::IEBloquearReg(**beto, data::kBaseDeDatos, "WSCG_NROORDEN", "3", "Autorización"));
+    ana->host.respuestaBloqueo = MsgResult::Cancel;
+    EXPECT_FALSE(autorizar());
+    EXPECT_EQ(ana->host.cajasBloqueo, 1);
+    EXPECT_EQ(afip->wslpg.count("cgConsultarUltimoNroOrden"), 0);
+    EXPECT_EQ(afip->wslpg.count("cgAutorizar"), 0);
+
+    ASSERT_TRUE(data::IEDesbloquearReg(**beto, data::kBaseDeDatos, "WSCG_NROORDEN", "3"));
+    ana->host.expectMessage("Nro.Orden = 42", MsgResult::OK, "Atención");
+    EXPECT_TRUE(autorizar());
+    // The lock goes with the authorisation.
+    std::string usuario, tarea;
+    EXPECT_FALSE(
+        data::IEConsultarBloqueoReg(**beto, data::kBaseDeDatos, "WSCG_NROORDEN", "3", usuario, tarea));
 }
 
 TEST(PartirCOE, TheBranchAndNumberPartsAndBack) {
