@@ -1,6 +1,7 @@
-// The grain documents' PDFs of the AFIP component, on AFIP's WSLPG.
+// The grain documents' PDFs and the grain certifications of the AFIP component, on AFIP's WSLPG.
 #include "business/TicketAccesoAFIP.h"
 #include "platform/os/Files.h"
+#include "platform/os/Text.h"
 
 #include <algorithm>
 #include <cctype>
@@ -39,6 +40,7 @@ bool ComponenteWSAFIP::ConsultarPdf(const std::string& servicio, ConsultaPdf con
     std::string cuit = cuit_;
     std::erase_if(cuit, [](unsigned char c) { return !std::isdigit(c); });
     if (!wslpg_) wslpg_ = std::make_unique<net::WslpgClient>(configuracion_.wslpg);
+    wslpg_->setCopyFiles({}, {});  // the PDF queries leave no copies
     const net::wslpg::PdfAnswer r =
         wslpg_->pdfByCoe({t->token, t->sign, cuit}, consultaWslpg(servicio, consulta), coe);
     if (r.fault) {
@@ -59,6 +61,158 @@ bool ComponenteWSAFIP::ConsultarPdf(const std::string& servicio, ConsultaPdf con
         return false;
     }
     return true;
+}
+
+}  // namespace business
+
+namespace business {
+
+namespace {
+
+constexpr const char* kItemCantidad = "itemcantidad";
+
+std::string minusculas(std::string t) {
+    for (char& c : t) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+    return t;
+}
+
+}  // namespace
+
+void ComponenteWSAFIP::CargarCampoCG(const std::string& campo, const std::string& valor, int indice) {
+    if (os::equalsNoCase(campo, "LIMPIAR")) {
+        camposCG_.clear();
+        omitidosCG_.clear();
+        textoError_.clear();
+        return;
+    }
+    const std::string nombre = minusculas(campo);
+    if (nombre.size() > std::string(kItemCantidad).size() && nombre.ends_with(kItemCantidad)) return;
+    if (const std::string path = net::wslpg::certificationPath(campo); !path.empty()) {
+        std::string problema;  // a value that does not convert is refused when it is loaded
+        net::wslpg::certificationElements({{path, indice, valor}}, problema);
+        if (!problema.empty()) {
+            textoError_ += (textoError_.empty() ? "" : "\r") + problema;
+            return;
+        }
+        camposCG_.push_back({path, indice, valor});
+        return;
+    }
+    if (nombre.ends_with("no")) {
+        if (const std::string path = net::wslpg::certificationPath(campo.substr(0, campo.size() - 2));
+            !path.empty()) {
+            omitidosCG_[{path, indice}] = os::equalsNoCase(os::Trim(valor), "t");
+            return;
+        }
+    }
+    textoError_ +=
+        (textoError_.empty() ? "" : "\r") + ("El campo " + campo + " no es de la certificación de AFIP");
+}
+
+// The loaded fields below `raiz` ("" = all), the flagged ones left out, as AFIP's elements; a field
+// that does not convert leaves TextoError set.
+std::vector<net::wslpg::Element> ComponenteWSAFIP::elementosCG(const char* raiz) {
+    std::vector<net::wslpg::Field> campos;
+    for (const net::wslpg::Field& f : camposCG_) {
+        auto o = omitidosCG_.find({f.path, f.index});
+        if (o != omitidosCG_.end() && o->second) continue;
+        if (*raiz && !f.path.starts_with(std::string(raiz) + "/")) continue;
+        campos.push_back(f);
+    }
+    std::string problema;
+    auto elementos = net::wslpg::certificationElements(campos, problema);
+    if (!problema.empty()) textoError_ += (textoError_.empty() ? "" : "\r") + problema;
+    return elementos;
+}
+
+template <class Llamada>
+bool ComponenteWSAFIP::intercambioCG(Llamada llamada) {
+    respuestaCG_ = {};
+    erroresCG_.clear();
+    perdidaCG_ = false;
+    const net::AccessTicket* t = Ticket("CG");
+    if (!t || t->token.empty() || t->sign.empty()) {
+        erroresCG_.push_back({"", "No hay ticket de acceso de AFIP para el servicio CG"});
+        return false;
+    }
+    std::string cuit = cuit_;
+    std::erase_if(cuit, [](unsigned char c) { return !std::isdigit(c); });
+    if (!wslpg_) wslpg_ = std::make_unique<net::WslpgClient>(configuracion_.wslpg);
+    wslpg_->setCopyFiles(ArchivoCopiaPedido, ArchivoCopiaRespuesta);
+    try {
+        respuestaCG_ = llamada(*wslpg_, net::wsfe::Auth{t->token, t->sign, cuit});
+    } catch (const net::WsfeError& e) {
+        perdidaCG_ = true;  // lost or unreadable: AFIP may have processed it
+        erroresCG_.push_back({"", e.what()});
+        return false;
+    }
+    if (respuestaCG_.fault) {
+        erroresCG_.push_back({respuestaCG_.fault->code, respuestaCG_.fault->message});
+        return false;
+    }
+    erroresCG_ = respuestaCG_.allErrors();
+    return true;
+}
+
+std::int32_t ComponenteWSAFIP::UltimoNroOrdenCG(const std::string& ptoEmision) {
+    if (!intercambioCG(
+            [&](net::WslpgClient& c, const net::wsfe::Auth& a) { return c.lastOrderNumber(a, ptoEmision); }))
+        return 0;
+    const std::string n(os::Trim(respuestaCG_.field("nroOrden")));
+    try {
+        return n.empty() ? 0 : std::stoi(n);
+    } catch (const std::exception&) {
+        erroresCG_.push_back({"", "AFIP devolvió un número de orden que no es un número: " + n});
+        return 0;
+    }
+}
+
+bool ComponenteWSAFIP::AutorizarCG() {
+    const auto certificado = elementosCG("");
+    if (!textoError_.empty()) return false;  // never sent with a field that did not load
+    return intercambioCG(
+        [&](net::WslpgClient& c, const net::wsfe::Auth& a) { return c.authorise(a, certificado); });
+}
+
+std::string ComponenteWSAFIP::CoeCG() const {
+    return respuestaCG_.field("autorizacion/coe");
+}
+
+void ComponenteWSAFIP::ConsultarXNroOrdenCG(const std::string& ptoEmision, const std::string& nroOrden) {
+    intercambioCG([&](net::WslpgClient& c, const net::wsfe::Auth& a) {
+        return c.queryByOrderNumber(a, ptoEmision, nroOrden);
+    });
+}
+
+std::string ComponenteWSAFIP::CampoRespuestaCG(const std::string& campo) const {
+    std::string path = campo;
+    std::replace(path.begin(), path.end(), '.', '/');
+    for (const auto& [clave, valor] : respuestaCG_.fields)
+        if (os::equalsNoCase(clave, path)) return valor;
+    return {};
+}
+
+std::string ComponenteWSAFIP::SolicitarAnulacionCG(const std::string& coe) {
+    intercambioCG(
+        [&](net::WslpgClient& c, const net::wsfe::Auth& a) { return c.requestCancellation(a, coe); });
+    return respuestaCG_.field("estadoCertificado");
+}
+
+bool ComponenteWSAFIP::InformarCalidadCG(const std::string& coe) {
+    std::vector<net::wslpg::Element> calidad;
+    for (net::wslpg::Element& e : elementosCG("primaria"))
+        for (net::wslpg::Element& c : e.children)
+            if (c.name == "calidad") calidad.push_back(std::move(c));
+    if (!textoError_.empty()) return false;
+    return intercambioCG(
+        [&](net::WslpgClient& c, const net::wsfe::Auth& a) { return c.reportQuality(a, coe, calidad); });
+}
+
+std::string ComponenteWSAFIP::MensajeErrorCG() const {
+    return erroresCG_.empty() ? std::string() : erroresCG_.back().descripcion;
+}
+
+std::string ComponenteWSAFIP::CodigoErrorCG() const {
+    return erroresCG_.empty() ? std::string() : erroresCG_.front().codigo;
 }
 
 }  // namespace business

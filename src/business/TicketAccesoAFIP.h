@@ -33,6 +33,8 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <utility>
+#include <vector>
 
 namespace business {
 
@@ -194,6 +196,40 @@ class ComponenteWSAFIP {
     const std::string& ErrorPDF() const { return errorPdf_; }
     const std::string& TextoErrorPDF() const { return textoErrorPdf_; }
 
+    // ---- grain certifications (WSLPG), on the ticket of "CG" ------------------------------------
+    // A request is loaded field by field under the certification's dotted names, in any case
+    // ("cabecera.ptoEmision", "Preexistente.pesoneto", "Primaria.ctg.nroCTG" with the item's place
+    // from 0), then sent; AFIP's schema order is the component's business, not the loading's. "LIMPIAR"
+    // empties the request and TextoError. A flag named as its field followed by "NO" set to "t"
+    // leaves that field out; item counts ("...itemCantidad") are taken and not sent (each item is one
+    // element). A name the certification does not have, or a value that does not convert to AFIP's
+    // type, leaves TextoError set, and the authorisation is not sent while it is. Each exchange is
+    // copied to ArchivoCopiaPedido and ArchivoCopiaRespuesta.
+    void CargarCampoCG(const std::string& campo, const std::string& valor, int indice = 0);
+    // The last authorised order number of the point of emission (0 with ErroresCG when it failed).
+    std::int32_t UltimoNroOrdenCG(const std::string& ptoEmision);
+    // Sends the loaded certificate. True when AFIP answered it; false when the request was not sent
+    // (TextoError), AFIP answered with a fault, or the answer did not arrive (RespuestaPerdidaCG:
+    // AFIP may have authorised it).
+    bool AutorizarCG();
+    bool RespuestaPerdidaCG() const { return perdidaCG_; }
+    // The COE of the last authorisation or query ("" when it brought none).
+    std::string CoeCG() const;
+    // The certificate AFIP holds under that order number; its fields through CampoRespuestaCG.
+    void ConsultarXNroOrdenCG(const std::string& ptoEmision, const std::string& nroOrden);
+    // A field of the last answer by its dotted name ("cabecera.cuitDepositante", "autorizacion.coe").
+    std::string CampoRespuestaCG(const std::string& campo) const;
+    // Asks AFIP to cancel the certificate; the state it gives (estadoCertificado).
+    std::string SolicitarAnulacionCG(const std::string& coe);
+    // Reports the loaded calidad of the certificate; true when AFIP answered.
+    bool InformarCalidadCG(const std::string& coe);
+    // The errors of the last answer: AFIP's errores, then its erroresFormato; a fault or an answer
+    // that did not arrive count as one error.
+    const std::vector<net::wslpg::Message>& ErroresCG() const { return erroresCG_; }
+    // The last error's text and the first error's code ("" when none).
+    std::string MensajeErrorCG() const;
+    std::string CodigoErrorCG() const;
+
   private:
     enum class OperacionWSFE { Ninguna, UltimoAutorizado, SolicitudCAE, Consulta };
     const net::Credentials* credenciales();
@@ -232,6 +268,14 @@ class ComponenteWSAFIP {
     // WSLPG
     std::unique_ptr<net::WslpgClient> wslpg_;
     std::string errorPdf_, textoErrorPdf_;
+    template <class Llamada>
+    bool intercambioCG(Llamada llamada);
+    std::vector<net::wslpg::Element> elementosCG(const char* raiz);
+    std::vector<net::wslpg::Field> camposCG_;
+    std::map<std::pair<std::string, int>, bool> omitidosCG_;  // by path and place
+    net::wslpg::CgAnswer respuestaCG_;
+    std::vector<net::wslpg::Message> erroresCG_;
+    bool perdidaCG_ = false;
 };
 
 // The stored tickets in the company database, by WSAA service name: read on GLO_ConexionADO and

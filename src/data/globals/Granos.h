@@ -72,6 +72,8 @@ struct RegistroParametrosGrales {
 struct GlobalesGranos {
     // The grain library's shared copy: it keeps what the last fill put in it for the whole session.
     RegistroParametrosGrales GLO_RegistroParametrosGrales;
+    // True: the grain certification's messages are written as process-report lines instead of boxes.
+    bool GLO_ProcesoDesatendido = false;
 };
 
 }  // namespace data

@@ -562,11 +562,7 @@ void MFRMGrillaCertificadoFinal::SCMDSeleccionar_Click() {
 }
 
 void MFRMGrillaCertificadoFinal::Generar() {
-    // The generation of each certificate is its own service; until it is built nothing is sent.
-    if (!forms::EstaRegistrado(kGenerarCertificadoPreexistente)) {
-        forms::AvisarFuncionNoDisponible(host());
-        return;
-    }
+    // Each ticked certificate is generated on its own: one AFIP request and one save per row.
     host().setScreenPointer(ui::MousePointer::Hourglass);
     SCMDSeleccionar.setEnabled(false);
     std::string fallidos;
@@ -574,7 +570,11 @@ void MFRMGrillaCertificadoFinal::Generar() {
     for (int r = 1; r <= g.maxRows(); ++r) {
         if (numero(g.value(r, colcer::Marca)) == 0) continue;
         if (!CargarCertificadoSeleccionado(r)) continue;
-        forms::Apertura a{s_, kGenerarCertificadoPreexistente, {}, {}, this};
+        forms::Apertura a{s_,
+                          kGenerarCertificadoPreexistente,
+                          {{"KilosDisponiblesCertificado", Value(KilosDisponiblesCertificado)}},
+                          {},
+                          this};
         const bool generado =
             forms::AbrirFormulario(a) && a.resultado.count("Resultado") && a.resultado["Resultado"].toBool();
         if (!generado)

@@ -32,8 +32,7 @@ inline constexpr int Cantidad = 23;
 }  // namespace colcer
 
 // The generation of one pre-existing certificate (mode "P"): true when it was authorised and stored.
-// Opened by name ("GenerarCertificadoPreexistente"); until it is registered Generar says the function
-// is not available.
+// Opened by name ("GenerarCertificadoPreexistente", GeneracionPreexistente.h) for each ticked row.
 inline constexpr const char* kGenerarCertificadoPreexistente = "GenerarCertificadoPreexistente";
 
 class MFRMGrillaCertificadoFinal : public forms::Formulario {

@@ -1,5 +1,6 @@
 #include "grain/certificate_settlement/Registro.h"
 
+#include "grain/certificate_settlement/GeneracionPreexistente.h"
 #include "grain/certificate_settlement/MFRMGrillaCertificadoFinal.h"
 
 namespace grain::certificate_settlement {
@@ -15,6 +16,12 @@ void RegistrarFormularios(forms::Aperturas& registro) {
                               "KilosTransferidosCertificado", "KilosDisponiblesCertificado"})
             a.resultado[p] = f.Propiedad(p);
         f.unload();
+    });
+    // One pre-existing certificate of the grid's mode "P": the document globals name it, the property
+    // "KilosDisponiblesCertificado" its kilos; "Resultado" true when it was authorised and stored.
+    registro.Registrar(kGenerarCertificadoPreexistente, [](forms::Apertura& a) {
+        a.resultado["Resultado"] = db::Value(GenerarCertificadoPreexistente(
+            a.sesion, a.propiedad("KilosDisponiblesCertificado", db::Value(std::int32_t{0})).toInt32()));
     });
 }
 

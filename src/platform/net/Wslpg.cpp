@@ -3,7 +3,12 @@
 #include "platform/net/Base64.h"
 #include "platform/os/Text.h"
 
+#include <algorithm>
+#include <cctype>
+#include <cstring>
+#include <map>
 #include <pugixml.hpp>
+#include <sstream>
 
 namespace net {
 
@@ -74,15 +79,16 @@ std::string pdfEnvelope(const wsfe::Auth& auth, PdfQuery query, const std::strin
                         ">");
 }
 
-PdfAnswer parsePdfAnswer(const HttpResponse& response) {
-    PdfAnswer a;
-    a.httpStatus = response.status;
-    pugi::xml_document doc;
-    const bool isXml = !response.body.empty() && doc.load_buffer(response.body.data(), response.body.size());
+namespace {
+
+// The answer's result element (the body's first child), or null with the fault set; WsfeError when
+// the text is not a readable answer.
+pugi::xml_node answerResult(const pugi::xml_document& doc, bool isXml, const HttpResponse& response,
+                            std::optional<SoapFault>& fault) {
     if (isXml) {
-        if (auto fault = soapFault(doc)) {
-            a.fault = *fault;
-            return a;
+        if (auto f = soapFault(doc)) {
+            fault = *f;
+            return {};
         }
     }
     if (response.status != 200)
@@ -93,15 +99,315 @@ PdfAnswer parsePdfAnswer(const HttpResponse& response) {
     const pugi::xml_node body = findLocal(doc, "Body");
     const pugi::xml_node result = body ? body.first_child() : pugi::xml_node();
     if (!result) malformed("falta la respuesta");
+    return result;
+}
+
+template <class A>
+pugi::xml_node readAnswer(pugi::xml_document& doc, const HttpResponse& response, A& a) {
+    a.httpStatus = response.status;
+    const bool isXml = !response.body.empty() && doc.load_buffer(response.body.data(), response.body.size());
+    const pugi::xml_node result = answerResult(doc, isXml, response, a.fault);
+    if (!result) return result;
     a.errors = messages(findLocal(result, "errores"), "error");
     a.formatErrors = messages(findLocal(result, "erroresFormato"), "error");
     a.events = messages(findLocal(result, "eventos"), "evento");
+    return result;
+}
+
+}  // namespace
+
+PdfAnswer parsePdfAnswer(const HttpResponse& response) {
+    PdfAnswer a;
+    pugi::xml_document doc;
+    const pugi::xml_node result = readAnswer(doc, response, a);
+    if (!result) return a;
     const std::string pdf(os::trimAsciiWhitespace(findLocal(result, "pdf").text().as_string()));
     if (!pdf.empty()) {
         auto decoded = base64Decode(pdf);
         if (!decoded) malformed("el pdf no es base64");
         a.pdf = std::move(*decoded);
     }
+    return a;
+}
+
+// ---- grain certifications -------------------------------------------------------------------
+
+namespace {
+
+enum class Type { Text, Integer, Decimal, Date, Group };
+
+struct SchemaNode {
+    const char* name;
+    Type type;
+    bool repeated = false;
+    std::vector<SchemaNode> children = {};
+};
+
+// AFIP's certification request below auth, in schema order: what cgAutorizar carries, and calidad
+// on its own for cgInformarCalidad.
+const std::vector<SchemaNode>& schema() {
+    using T = Type;
+    static const std::vector<SchemaNode> calidadChildren{
+        {"analisisMuestra", T::Integer},
+        {"nroBoletin", T::Integer},
+        {"codGrado", T::Text},
+        {"valorGrado", T::Decimal},
+        {"valorContProteico", T::Decimal},
+        {"valorFactor", T::Decimal},
+        {"detalleMuestraAnalisis",
+         T::Group,
+         true,
+         {{"descripcionRubro", T::Text},
+          {"tipoRubro", T::Text},
+          {"porcentaje", T::Decimal},
+          {"valor", T::Decimal}}},
+    };
+    static const std::vector<SchemaNode> nodes{
+        {"cabecera",
+         T::Group,
+         false,
+         {{"tipoCertificado", T::Text},
+          {"ptoEmision", T::Integer},
+          {"nroOrden", T::Integer},
+          {"nroIngBrutoDepositario", T::Integer},
+          {"titularGrano", T::Text},
+          {"cuitDepositante", T::Integer},
+          {"nroIngBrutoDepositante", T::Integer},
+          {"codGrano", T::Integer},
+          {"campania", T::Integer},
+          {"cuitCorredor", T::Integer},
+          {"datosAdicionales", T::Text}}},
+        {"primaria",
+         T::Group,
+         false,
+         {{"nroActDepositario", T::Integer},
+          {"ctg",
+           T::Group,
+           true,
+           {{"nroCTG", T::Integer},
+            {"nroCartaDePorte", T::Integer},
+            {"porcentajeSecadoHumedad", T::Decimal},
+            {"importeSecado", T::Decimal},
+            {"pesoNetoMermaSecado", T::Integer},
+            {"tarifaSecado", T::Decimal},
+            {"importeZarandeo", T::Decimal},
+            {"pesoNetoMermaZarandeo", T::Integer},
+            {"tarifaZarandeo", T::Decimal},
+            {"pesoNetoConfirmadoDefinitivo", T::Integer}}},
+          {"descripcionTipoGrano", T::Text},
+          {"montoAlmacenaje", T::Decimal},
+          {"montoAcarreo", T::Decimal},
+          {"montoGastosGenerales", T::Decimal},
+          {"montoZarandeo", T::Decimal},
+          {"porcentajeSecadoDe", T::Decimal},
+          {"porcentajeSecadoA", T::Decimal},
+          {"montoSecado", T::Decimal},
+          {"montoPorCadaPuntoExceso", T::Decimal},
+          {"montoOtros", T::Decimal},
+          {"pesoNetoMermaVolatil", T::Integer},
+          {"calidad", T::Group, false, calidadChildren},
+          {"serviciosFormaDePago", T::Text},
+          {"serviciosOtros", T::Text}}},
+        {"retiroTransferencia",
+         T::Group,
+         false,
+         {{"nroActDepositario", T::Integer},
+          {"cuitReceptor", T::Integer},
+          {"certificadoDeposito",
+           T::Group,
+           true,
+           {{"coeCertificadoDeposito", T::Integer}, {"pesoNeto", T::Integer}}},
+          {"nroCartaPorteAUtilizar", T::Integer}}},
+        {"preexistente",
+         T::Group,
+         false,
+         {{"nroPlanta", T::Integer},
+          {"tipoCertificadoDepositoPreexistente", T::Integer},
+          {"nroCertificadoDepositoPreexistente", T::Integer},
+          {"cacCertificadoDepositoPreexistente", T::Integer},
+          {"fechaEmisionCertificadoDepositoPreexistente", T::Date},
+          {"pesoNeto", T::Integer}}},
+        {"calidad", T::Group, false, calidadChildren},
+    };
+    return nodes;
+}
+
+bool allDigits(const std::string& v) {
+    return !v.empty() && std::all_of(v.begin(), v.end(), [](unsigned char c) { return std::isdigit(c); });
+}
+
+std::optional<std::string> converted(Type type, const std::string& given) {
+    std::string v(os::trimAsciiWhitespace(given));
+    if (v.empty()) return std::string();  // not informed: not sent
+    switch (type) {
+        case Type::Text:
+        case Type::Group:
+            return given;
+        case Type::Integer: {
+            const std::string digits = !v.empty() && v[0] == '-' ? v.substr(1) : v;
+            if (!allDigits(digits)) return std::nullopt;
+            return v;
+        }
+        case Type::Decimal: {
+            std::string digits = !v.empty() && v[0] == '-' ? v.substr(1) : v;
+            const auto point = digits.find('.');
+            if (point != std::string::npos) digits.erase(point, 1);
+            if (!allDigits(digits) || v.back() == '.' || v.find('.') == (v[0] == '-' ? 1u : 0u))
+                return std::nullopt;
+            return v;
+        }
+        case Type::Date: {
+            std::string d = v;
+            if (d.size() == 10 && d[4] == '-' && d[7] == '-')
+                d = d.substr(0, 4) + d.substr(5, 2) + d.substr(8, 2);
+            if (d.size() != 8 || !allDigits(d)) return std::nullopt;
+            const int month = std::stoi(d.substr(4, 2)), day = std::stoi(d.substr(6, 2));
+            if (month < 1 || month > 12 || day < 1 || day > 31) return std::nullopt;
+            return d.substr(0, 4) + "-" + d.substr(4, 2) + "-" + d.substr(6, 2);
+        }
+    }
+    return std::nullopt;
+}
+
+struct Tree {
+    std::string text;
+    std::map<std::string, std::map<int, Tree>> children;
+};
+
+void emit(const std::vector<SchemaNode>& nodes, const Tree& tree, std::vector<Element>& out) {
+    for (const SchemaNode& n : nodes) {
+        auto it = tree.children.find(n.name);
+        if (it == tree.children.end()) continue;
+        for (const auto& [index, item] : it->second) {
+            Element e{n.name, item.text, {}};
+            emit(n.children, item, e.children);
+            out.push_back(std::move(e));
+        }
+    }
+}
+
+void write(pugi::xml_node parent, const std::vector<Element>& elements) {
+    for (const Element& e : elements) {
+        pugi::xml_node n = parent.append_child(e.name.c_str());
+        if (e.children.empty())
+            n.text().set(e.text.c_str());
+        else
+            write(n, e.children);
+    }
+}
+
+std::string serialised(const std::vector<Element>& elements) {
+    pugi::xml_document doc;
+    pugi::xml_node holder = doc.append_child("x");
+    write(holder, elements);
+    std::string out;
+    for (pugi::xml_node c = holder.first_child(); c; c = c.next_sibling()) {
+        std::ostringstream text;
+        c.print(text, "", pugi::format_raw);
+        out += text.str();
+    }
+    return out;
+}
+
+void flatten(const pugi::xml_node& node, const std::string& prefix, std::map<std::string, std::string>& out) {
+    for (pugi::xml_node c = node.first_child(); c; c = c.next_sibling()) {
+        if (c.type() != pugi::node_element) continue;
+        const char* colon = std::strchr(c.name(), ':');
+        const std::string path = prefix + (colon ? colon + 1 : c.name());
+        if (c.first_child() && c.first_child().type() == pugi::node_element)
+            flatten(c, path + "/", out);
+        else
+            out.emplace(path, std::string(os::trimAsciiWhitespace(c.text().as_string())));
+    }
+}
+
+}  // namespace
+
+std::vector<Element> certificationElements(const std::vector<Field>& fields, std::string& problem) {
+    problem.clear();
+    Tree root;
+    for (const Field& f : fields) {
+        const std::vector<SchemaNode>* level = &schema();
+        Tree* at = &root;
+        std::stringstream parts(f.path);
+        const SchemaNode* node = nullptr;
+        std::vector<std::pair<const SchemaNode*, int>> steps;
+        for (std::string part; std::getline(parts, part, '/');) {
+            auto found = std::find_if(level->begin(), level->end(),
+                                      [&](const SchemaNode& n) { return part == n.name; });
+            if (found == level->end()) {
+                problem = "El campo " + f.path + " no es del esquema de AFIP";
+                return {};
+            }
+            node = &*found;
+            steps.emplace_back(node, node->repeated ? f.index : 0);
+            level = &node->children;
+        }
+        if (!node || node->type == Type::Group) {
+            problem = "El campo " + f.path + " no es del esquema de AFIP";
+            return {};
+        }
+        const auto value = converted(node->type, f.value);
+        if (!value) {
+            problem = "El valor '" + f.value + "' de " + f.path + " no es del tipo que AFIP espera";
+            return {};
+        }
+        if (value->empty()) continue;
+        for (const auto& [n, index] : steps) at = &at->children[n->name][index];
+        at->text = *value;
+    }
+    std::vector<Element> out;
+    emit(schema(), root, out);
+    return out;
+}
+
+std::string certificationPath(const std::string& dottedName) {
+    const std::vector<SchemaNode>* level = &schema();
+    const SchemaNode* node = nullptr;
+    std::string path;
+    std::stringstream parts(dottedName);
+    for (std::string part; std::getline(parts, part, '.');) {
+        auto found = std::find_if(level->begin(), level->end(),
+                                  [&](const SchemaNode& n) { return os::equalsNoCase(part, n.name); });
+        if (found == level->end()) return {};
+        node = &*found;
+        path += (path.empty() ? "" : "/") + std::string(node->name);
+        level = &node->children;
+    }
+    return node && node->type != Type::Group ? path : std::string();
+}
+
+std::string CgAnswer::field(const std::string& path) const {
+    auto it = fields.find(path);
+    return it == fields.end() ? std::string() : it->second;
+}
+
+std::vector<Message> CgAnswer::allErrors() const {
+    std::vector<Message> out = errors;
+    out.insert(out.end(), formatErrors.begin(), formatErrors.end());
+    return out;
+}
+
+std::string certificationEnvelope(const wsfe::Auth& auth, const char* operation,
+                                  const std::vector<Element>& content) {
+    const std::string name = operation;
+    const std::string inner =
+        el("auth", text("token", auth.token) + text("sign", auth.sign) + text("cuit", auth.cuit)) +
+        serialised(content);
+    return soapEnvelope("<wsl:" + name + " xmlns:wsl=\"" + kWslpgNamespace + "\">" + inner + "</wsl:" + name +
+                        ">");
+}
+
+CgAnswer parseCertificationAnswer(const HttpResponse& response) {
+    CgAnswer a;
+    pugi::xml_document doc;
+    const pugi::xml_node result = readAnswer(doc, response, a);
+    if (!result) return a;
+    for (pugi::xml_node c = result.first_child(); c; c = c.next_sibling())
+        if (c.type() == pugi::node_element) {
+            flatten(c, "", a.fields);
+            break;
+        }
     return a;
 }
 
@@ -130,6 +436,42 @@ HttpResponse WslpgClient::exchange(const char* operation, const std::string& env
 wslpg::PdfAnswer WslpgClient::pdfByCoe(const wsfe::Auth& auth, wslpg::PdfQuery query,
                                        const std::string& coe) {
     return wslpg::parsePdfAnswer(exchange(wslpg::operationName(query), wslpg::pdfEnvelope(auth, query, coe)));
+}
+
+}  // namespace net
+
+namespace net {
+
+wslpg::CgAnswer WslpgClient::certification(const wsfe::Auth& auth, const char* operation,
+                                           const std::vector<wslpg::Element>& content) {
+    return wslpg::parseCertificationAnswer(
+        exchange(operation, wslpg::certificationEnvelope(auth, operation, content)));
+}
+
+wslpg::CgAnswer WslpgClient::lastOrderNumber(const wsfe::Auth& auth, const std::string& ptoEmision) {
+    return certification(auth, "cgConsultarUltimoNroOrden", {{"ptoEmision", ptoEmision, {}}});
+}
+
+wslpg::CgAnswer WslpgClient::authorise(const wsfe::Auth& auth,
+                                       const std::vector<wslpg::Element>& certificate) {
+    return certification(auth, "cgAutorizar", certificate);
+}
+
+wslpg::CgAnswer WslpgClient::queryByOrderNumber(const wsfe::Auth& auth, const std::string& ptoEmision,
+                                                const std::string& nroOrden) {
+    return certification(auth, "cgConsultarXNroOrden",
+                         {{"ptoEmision", ptoEmision, {}}, {"nroOrden", nroOrden, {}}});
+}
+
+wslpg::CgAnswer WslpgClient::requestCancellation(const wsfe::Auth& auth, const std::string& coe) {
+    return certification(auth, "cgSolicitarAnulacion", {{"coe", coe, {}}});
+}
+
+wslpg::CgAnswer WslpgClient::reportQuality(const wsfe::Auth& auth, const std::string& coe,
+                                           const std::vector<wslpg::Element>& quality) {
+    std::vector<wslpg::Element> content{{"coe", coe, {}}};
+    content.insert(content.end(), quality.begin(), quality.end());
+    return certification(auth, "cgInformarCalidad", content);
 }
 
 }  // namespace net

@@ -1,8 +1,11 @@
 #pragma once
 // AFIP's grain-settlement service WSLPG (LpgService): the PDF of an authorised grain document by its
 // COE, for a primary settlement (liquidacionXCoeConsultar), a secondary one (lsgConsultarXCoe), an
-// adjustment (ajusteXCoeConsultar) and a grain certification (cgConsultarXCoe), over one HttpSession
-// kept for the client's life.
+// adjustment (ajusteXCoeConsultar) and a grain certification (cgConsultarXCoe); and the grain
+// certifications themselves: the last authorised order number of a point of emission
+// (cgConsultarUltimoNroOrden), the authorisation (cgAutorizar), the query by order number
+// (cgConsultarXNroOrden), the cancellation (cgSolicitarAnulacion) and the quality report
+// (cgInformarCalidad); all over one HttpSession kept for the client's life.
 //
 //   net::WslpgClient wslpg(options);                     // one connection for every call
 //   auto answer = wslpg.pdfByCoe(auth, net::wslpg::PdfQuery::Settlement, "330100012345");
@@ -16,6 +19,7 @@
 #include "platform/net/Soap.h"
 #include "platform/net/Wsfe.h"
 
+#include <map>
 #include <optional>
 #include <string>
 #include <vector>
@@ -65,6 +69,56 @@ struct PdfAnswer {
 std::string pdfEnvelope(const wsfe::Auth& auth, PdfQuery query, const std::string& coe);
 PdfAnswer parsePdfAnswer(const HttpResponse& response);
 
+// ---- grain certifications ---------------------------------------------------------------------
+
+// AFIP's error code 3501: the certificate is already cancelled (or its cancellation requested).
+inline constexpr const char* kAnulacionYaSolicitada = "3501";
+
+// One value of a certification request, by its element's path below the request ("cabecera/
+// ptoEmision", "primaria/ctg/nroCTG") and, for an element below a repeated one (ctg,
+// detalleMuestraAnalisis, certificadoDeposito), the place of that item from 0.
+struct Field {
+    std::string path;
+    int index = 0;
+    std::string value;
+};
+
+// One element of a request as sent.
+struct Element {
+    std::string name;
+    std::string text;
+    std::vector<Element> children;
+};
+
+// The elements of `fields` in AFIP's schema order (the order of the fields does not matter), each
+// value in AFIP's type: integers as digits, decimals with a point, dates "yyyy-mm-dd" (given as
+// "yyyymmdd" or "yyyy-mm-dd"), texts as given. An empty value is not sent. A path outside the schema
+// or a value that does not convert leaves the reason in `problem` and nothing else.
+std::vector<Element> certificationElements(const std::vector<Field>& fields, std::string& problem);
+// The path of a dotted name of the schema, its parts in any case ("Primaria.ctg.NroCartaDePorte" ->
+// "primaria/ctg/nroCartaDePorte"); "" for a name outside it, or one of a group.
+std::string certificationPath(const std::string& dottedName);
+
+// The answer of a certification operation: AFIP's messages, and every element below the answer's
+// return element by its path ("autorizacion/coe", "cabecera/cuitDepositante", "nroOrden",
+// "estadoCertificado"; the first one of a repeated element).
+struct CgAnswer {
+    int httpStatus = 0;
+    std::optional<SoapFault> fault;
+    std::vector<Message> errors;        // errores/error
+    std::vector<Message> formatErrors;  // erroresFormato/error
+    std::vector<Message> events;        // eventos/evento
+    std::map<std::string, std::string> fields;
+    std::string field(const std::string& path) const;
+    // errors then formatErrors.
+    std::vector<Message> allErrors() const;
+};
+
+// The request of a certification operation: `auth` first, then `content`.
+std::string certificationEnvelope(const wsfe::Auth& auth, const char* operation,
+                                  const std::vector<Element>& content);
+CgAnswer parseCertificationAnswer(const HttpResponse& response);
+
 }  // namespace wslpg
 
 struct WslpgOptions {
@@ -84,10 +138,22 @@ class WslpgClient {
 
     wslpg::PdfAnswer pdfByCoe(const wsfe::Auth& auth, wslpg::PdfQuery query, const std::string& coe);
 
+    // The certifications. `certificate` is the request after auth (cabecera and the section of its
+    // kind), `quality` the calidad element, as certificationElements makes them.
+    wslpg::CgAnswer lastOrderNumber(const wsfe::Auth& auth, const std::string& ptoEmision);
+    wslpg::CgAnswer authorise(const wsfe::Auth& auth, const std::vector<wslpg::Element>& certificate);
+    wslpg::CgAnswer queryByOrderNumber(const wsfe::Auth& auth, const std::string& ptoEmision,
+                                       const std::string& nroOrden);
+    wslpg::CgAnswer requestCancellation(const wsfe::Auth& auth, const std::string& coe);
+    wslpg::CgAnswer reportQuality(const wsfe::Auth& auth, const std::string& coe,
+                                  const std::vector<wslpg::Element>& quality);
+
     const WslpgOptions& options() const { return options_; }
 
   private:
     HttpResponse exchange(const char* operation, const std::string& envelope);
+    wslpg::CgAnswer certification(const wsfe::Auth& auth, const char* operation,
+                                  const std::vector<wslpg::Element>& content);
 
     WslpgOptions options_;
     HttpSession session_;

@@ -1,4 +1,4 @@
-#include "app/admin/CLS_InformeProceso.h"
+#include "grain/records/CLS_InformeProceso.h"
 #include "tests/app/admin/AdminFixture.h"
 
 namespace {

@@ -332,9 +332,13 @@ TEST_P(CertificadoFinal, SinCertificadosAvisaYVaASalir) {
     EXPECT_FALSE(s().GLO_Respuesta.toBool());
 }
 
-TEST_P(CertificadoFinal, GenerarTodaviaNoEstaDisponible) {
+// Generar opens the generation of each ticked row by name; one that is not registered counts as not
+// processed (the generation itself is tested against AFIP's fake server in tests/grain/afip).
+TEST_P(CertificadoFinal, GenerarSinLaGeneracionRegistradaNombraLasFilasNoProcesadas) {
     certificados();
-    host().expectMessage("Esta función todavía no está disponible.", ui::MsgResult::OK);
+    forms::Aperturas::global().Quitar(grain::certificate_settlement::kGenerarCertificadoPreexistente);
+    host().expectMessage("Los siguientes registros seleccionados no fueron procesados por  AFIP\r",
+                         ui::MsgResult::OK, "Atención");
     abrir("P", [&](MFRMGrillaCertificadoFinal& f) {
         EXPECT_EQ(f.SCMDSeleccionar.caption(), "Generar");
         f.FSPRCertificados.setFocus();

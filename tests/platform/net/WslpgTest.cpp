@@ -93,3 +93,91 @@ TEST_F(WslpgTest, CopiesMaskTokenAndSign) {
 }
 
 }  // namespace
+
+namespace {
+
+using net::wslpg::Field;
+
+// The certification's elements come out in AFIP's schema order whatever the order they were given,
+// each value in AFIP's type; what does not convert says which field and sends nothing.
+TEST(WslpgCertificacion, TheElementsFollowTheSchemaAndRefuseWhatDoesNotConvert) {
+    std::string problema;
+    const auto e = net::wslpg::certificationElements(
+        {{"preexistente/pesoNeto", 0, "30000"},
+         {"cabecera/campania", 0, "2021"},
+         {"cabecera/tipoCertificado", 0, "E"},
+         {"preexistente/fechaEmisionCertificadoDepositoPreexistente", 0, "20260315"},
+         {"cabecera/datosAdicionales", 0, ""},
+         {"primaria/ctg/nroCTG", 1, "2"},
+         {"primaria/ctg/nroCTG", 0, "1"},
+         {"primaria/nroActDepositario", 0, "7"}},
+        problema);
+    ASSERT_EQ(problema, "");
+    ASSERT_EQ(e.size(), 3u);
+    EXPECT_EQ(e[0].name, "cabecera");
+    ASSERT_EQ(e[0].children.size(), 2u);  // the empty datum is not sent
+    EXPECT_EQ(e[0].children[0].name, "tipoCertificado");
+    EXPECT_EQ(e[0].children[1].name, "campania");
+    EXPECT_EQ(e[1].name, "primaria");
+    ASSERT_EQ(e[1].children.size(), 3u);
+    EXPECT_EQ(e[1].children[0].name, "nroActDepositario");
+    EXPECT_EQ(e[1].children[1].children.at(0).text, "1");  // the items in their places
+    EXPECT_EQ(e[1].children[2].children.at(0).text, "2");
+    EXPECT_EQ(e[2].name, "preexistente");
+    EXPECT_EQ(e[2].children[0].text, "2026-03-15");
+
+    struct Caso {
+        Field campo;
+        const char* problema;
+    } casos[] = {
+        {{"preexistente/pesoNeto", 0, "30.000"}, "preexistente/pesoNeto"},
+        {{"primaria/montoSecado", 0, "12,5"}, "primaria/montoSecado"},
+        {{"preexistente/fechaEmisionCertificadoDepositoPreexistente", 0, "15/13/2026"}, "fechaEmision"},
+        {{"cabecera/noExiste", 0, "1"}, "no es del esquema"},
+        {{"cabecera", 0, "1"}, "no es del esquema"},
+    };
+    for (const Caso& c : casos) {
+        EXPECT_TRUE(net::wslpg::certificationElements({c.campo}, problema).empty()) << c.campo.path;
+        EXPECT_NE(problema.find(c.problema), std::string::npos) << problema;
+    }
+    EXPECT_EQ(net::wslpg::certificationPath("Primaria.ctg.NroCartaDePorte"), "primaria/ctg/nroCartaDePorte");
+    EXPECT_EQ(net::wslpg::certificationPath("Primaria.ctg"), "");
+}
+
+TEST_F(WslpgTest, TheCertificationsReadTheirAnswersAndCopyWithoutCredentials) {
+    wslpg.setLastOrderNumber("3", 41);
+    wslpg.setNextCoe("000312345678");
+    net::WslpgClient client(options());
+    client.setCopyFiles((dir / "enviado.xml").string(), (dir / "recibido.xml").string());
+    EXPECT_EQ(client.lastOrderNumber(kAuth, "3").field("nroOrden"), "41");
+    std::string problema;
+    const auto certificado = net::wslpg::certificationElements({{"cabecera/ptoEmision", 0, "3"},
+                                                                {"cabecera/nroOrden", 0, "42"},
+                                                                {"cabecera/tipoCertificado", 0, "E"}},
+                                                               problema);
+    auto a = client.authorise(kAuth, certificado);
+    EXPECT_EQ(a.field("autorizacion/coe"), "000312345678");
+    EXPECT_EQ(a.field("autorizacion/nroOrden"), "42");
+    EXPECT_TRUE(a.allErrors().empty());
+    const std::string copia = prueba::readFile(dir / "enviado.xml");
+    EXPECT_EQ(copia.find(kAuth.token), std::string::npos);
+    EXPECT_EQ(copia.find(kAuth.sign), std::string::npos);
+    auto q = client.queryByOrderNumber(kAuth, "3", "42");
+    EXPECT_EQ(q.field("cabecera/tipoCertificado"), "E");
+    EXPECT_EQ(q.field("autorizacion/coe"), "000312345678");
+    EXPECT_EQ(client.queryByOrderNumber(kAuth, "3", "43").errors.at(0).codigo, "2003");
+
+    wslpg.queueFor("cgSolicitarAnulacion",
+                   {FakeWslpg::Kind::Errors, {{"3501", "ya anulado"}}, true, {}, false, "AN"});
+    auto c = client.requestCancellation(kAuth, "000312345678");
+    EXPECT_EQ(c.field("estadoCertificado"), "AN");
+    EXPECT_EQ(c.errors.at(0).codigo, net::wslpg::kAnulacionYaSolicitada);
+    for (const auto& r : wslpg.requests()) EXPECT_FALSE(r.refused) << r.body;
+
+    // An element out of the schema's order is refused by the service.
+    auto fuera = certificado;
+    std::swap(fuera[0].children[0], fuera[0].children[1]);
+    EXPECT_TRUE(client.authorise(kAuth, fuera).fault);
+}
+
+}  // namespace

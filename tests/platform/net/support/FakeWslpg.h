@@ -1,8 +1,8 @@
 #pragma once
 // AFIP's WSLPG on loopback HTTPS (HTTP without a TLS context), for the tests of the grain documents'
-// PDFs. It refuses with a SOAP fault an envelope whose body root is not the service's, whose
-// SOAPAction is not the namespace followed by the operation, or whose elements are qualified or out
-// of the schema's order (auth with token, sign, cuit first, then coe, then pdf); it records every
+// PDFs and of the grain certifications. It refuses with a SOAP fault an envelope whose body root is not the
+// service's, whose SOAPAction is not the namespace followed by the operation, or whose elements are qualified
+// or out of the schema's order (auth with token, sign, cuit first, then coe, then pdf); it records every
 // request and keeps the connection open between requests as the service does.
 //
 //   testnet::FakeWslpg wslpg(tls);
@@ -12,12 +12,24 @@
 //   wslpg.requests()[0].operation;                          // "liquidacionXCoeConsultar"
 //
 // Answers are taken from the queue in order; with the queue empty every query gets the PDF.
+//
+// The certifications work on a book of certificates per point of emission: cgConsultarUltimoNroOrden
+// answers the book's last number (setLastOrderNumber starts a book), cgAutorizar stores the
+// certificate under its nroOrden with the next COE (setNextCoe) and answers the authorisation,
+// cgConsultarXNroOrden answers the certificate under that number, cgSolicitarAnulacion answers
+// estadoCertificado and cgInformarCalidad its errors. A queued Answer changes one exchange: Errors or
+// FormatErrors (nothing stored), NoCoe (stored, answered without coe), Drop (stored unless `store` is
+// false, no answer, nor to the client's retry of it), Fault; `another` stores another station's certificate
+// under the next number, before the request (so that it takes the number) or, with `anotherAfter`, after it;
+// its elements are the request's with the values of `another` in their place ("preexistente/pesoNeto").
 #include "platform/net/Wslpg.h"
 #include "support/LoopbackServer.h"
 
 #include <deque>
+#include <map>
 #include <mutex>
 #include <optional>
+#include <pugixml.hpp>
 #include <string>
 #include <vector>
 
@@ -27,10 +39,23 @@ class FakeWslpg {
   public:
     // Pdf: the PDF set; Errors: errores/error with the messages, no PDF; FormatErrors: the same
     // under erroresFormato; Fault: a SOAP fault (HTTP 500); Drop: closed without an answer.
-    enum class Kind { Pdf, Errors, FormatErrors, Fault, Drop };
+    // Ok: the operation's good answer (Pdf is its name for the PDF queries); NoCoe: an authorisation
+    // stored and answered without its coe.
+    enum class Kind { Pdf, Errors, FormatErrors, Fault, Drop, NoCoe, Ok = Pdf };
     struct Answer {
         Kind kind = Kind::Pdf;
         std::vector<net::wslpg::Message> errors = {};
+        bool store = true;                                // a dropped authorisation is stored
+        std::map<std::string, std::string> another = {};  // another station's certificate
+        bool anotherAfter = false;
+        std::string estado = "AN";  // estadoCertificado of a cancellation
+    };
+
+    // One certificate of the book.
+    struct Certificate {
+        long nroOrden = 0;
+        std::string coe;
+        std::string content;  // the request's cabecera and section, as sent
     };
 
     struct Request {
@@ -50,6 +75,15 @@ class FakeWslpg {
 
     void setPdf(std::string bytes);
     void queue(Answer answer);
+    // An answer for the next request of that operation only (the others pass it by).
+    void queueFor(std::string operation, Answer answer);
+
+    void setLastOrderNumber(const std::string& ptoEmision, long nroOrden);
+    void setNextCoe(std::string coe);
+    // The certificates stored for a point of emission, by order number.
+    std::map<long, Certificate> book(const std::string& ptoEmision) const;
+    // How many requests of the operation arrived.
+    int count(const std::string& operation) const;
 
     std::vector<Request> requests() const;
     std::vector<std::string> operations() const;
@@ -58,11 +92,19 @@ class FakeWslpg {
   private:
     void handle(Connection& c);
     std::optional<std::string> answer(Request& request);
+    std::string certification(const std::string& operation, const pugi::xml_node& op, const Answer& a,
+                              bool& drop);
+    std::string newCoe();
 
     SSL_CTX* tls_;
     mutable std::mutex mutex_;
     std::string pdf_ = "%PDF-1.4\n%fake\n";
-    std::deque<Answer> queue_;
+    std::deque<std::pair<std::string, Answer>> queue_;  // by operation ("" = the next request)
+    std::map<std::string, std::map<long, Certificate>> books_;
+    std::map<std::string, long> lastNumbers_;
+    std::string nextCoe_;
+    std::string dropped_;  // the body of the request last dropped
+    long coeCounter_ = 0;
     std::vector<Request> requests_;
     int connections_ = 0;
     LoopbackServer server_;  // last: starts serving once the rest is ready

@@ -1,4 +1,4 @@
-#include "app/admin/CLS_InformeProceso.h"
+#include "grain/records/CLS_InformeProceso.h"
 
 #include "data/Errores.h"
 #include "data/Procedimiento.h"

@@ -1,0 +1,443 @@
+#include "grain/library/CertificacionAFIP.h"
+
+#include "business/CuentasAlertas.h"
+#include "data/Bloqueos.h"
+#include "grain/records/CLS_InformeProceso.h"
+#include "platform/os/Files.h"
+#include "platform/os/Text.h"
+
+#include <algorithm>
+#include <cctype>
+#include <cstdio>
+#include <filesystem>
+#include <system_error>
+
+namespace grain {
+
+namespace {
+
+constexpr const char* kAtencion = "Atención";
+constexpr const char* kErroresAfip = "Errores AFIP:";
+constexpr const char* kSinExito = "Ejecución Web Service cgAutorizar sin éxito\rIntente nuevamente";
+// The logical lock of a point of emission's order numbers.
+constexpr const char* kTablaNroOrden = "WSCG_NROORDEN";
+
+bool esNumero(const std::string& t) {
+    return !t.empty() && std::all_of(t.begin(), t.end(), [](unsigned char c) { return std::isdigit(c); });
+}
+
+std::string conCeros(std::int64_t n, int ancho) {
+    char b[32];
+    std::snprintf(b, sizeof b, "%0*lld", ancho, static_cast<long long>(n));
+    return b;
+}
+
+// One line per error: its code, a blank and its text.
+std::string lineasError(const std::vector<net::wslpg::Message>& errores) {
+    std::string out;
+    for (const auto& e : errores) out += e.codigo + " " + e.descripcion + "\r";
+    return out;
+}
+
+// The copy files of an exchange under GLO_PathWSCG, named after the UEN being processed and `clave`.
+void ArchivosCopia(data::Session& s, business::ComponenteWSAFIP& afip, const std::string& prefijo,
+                   const std::string& clave) {
+    const std::filesystem::path carpeta = os::localPath(s.GLO_PathWSCG);
+    std::error_code ec;
+    std::filesystem::create_directories(carpeta, ec);
+    const std::string base = prefijo + conCeros(s.GLO_UenProceso, 2) + "_" + clave;
+    afip.ArchivoCopiaPedido = (carpeta / (base + "_enviado.xml")).string();
+    afip.ArchivoCopiaRespuesta = (carpeta / (base + "_recibido.xml")).string();
+}
+
+// A number written as AFIP gives it back: without blanks or leading zeros.
+std::string normalizado(const std::string& t) {
+    std::string v = os::Trim(t);
+    if (!esNumero(v)) return v;
+    const auto primero = v.find_first_not_of('0');
+    return primero == std::string::npos ? "0" : v.substr(primero);
+}
+
+// The logical lock of the order numbers of one point of emission, released when it goes.
+class BloqueoNroOrden {
+  public:
+    BloqueoNroOrden(data::Session& s, const std::string& pto)
+        : s_(s),
+          pto_(pto),
+          tomado_(data::IEBloquearReg(s, data::kBaseDeDatos, kTablaNroOrden, pto,
+                                      "Autorización de Certificado AFIP")) {}
+    ~BloqueoNroOrden() { Liberar(); }
+    BloqueoNroOrden(const BloqueoNroOrden&) = delete;
+    BloqueoNroOrden& operator=(const BloqueoNroOrden&) = delete;
+    bool Tomado() const { return tomado_; }
+    void Liberar() {
+        if (tomado_) data::IEDesbloquearReg(s_, data::kBaseDeDatos, kTablaNroOrden, pto_);
+        tomado_ = false;
+    }
+
+  private:
+    data::Session& s_;
+    std::string pto_;
+    bool tomado_;
+};
+
+void CargarCabecera(business::ComponenteWSAFIP& afip, const CabeceraWSCG& c, std::int32_t nroOrden) {
+    afip.CargarCampoCG("LIMPIAR", "");
+    afip.CargarCampoCG("cabecera.ptoEmision", c.ptoEmision);
+    afip.CargarCampoCG("cabecera.nroOrden", std::to_string(nroOrden));
+    afip.CargarCampoCG("cabecera.datosadicionales", c.datosAdicionales);
+    afip.CargarCampoCG("cabecera.nroIngBrutoDepositario", c.nroIngBrutoDepositario);
+    afip.CargarCampoCG("cabecera.titularGrano", c.titularGrano);
+    afip.CargarCampoCG("cabecera.cuitDepositante", c.cuitDepositante);
+    afip.CargarCampoCG("cabecera.cuitDepositanteNO", c.cuitDepositanteNO);
+    afip.CargarCampoCG("cabecera.nroIngBrutoDepositante", c.nroIngBrutoDepositante);
+    afip.CargarCampoCG("cabecera.nroIngBrutoDepositanteNO", c.nroIngBrutoDepositanteNO);
+    afip.CargarCampoCG("cabecera.codGrano", c.codGrano);
+    afip.CargarCampoCG("cabecera.campania", c.campania);
+    afip.CargarCampoCG("cabecera.tipoCertificado", c.tipoCertificado);
+    afip.CargarCampoCG("cabecera.cuitCorredor", c.cuitCorredor);
+    afip.CargarCampoCG("cabecera.cuitCorredorNO", c.cuitCorredorNO);
+}
+
+// The quality block of a primary certificate, with its analysis lines.
+bool CargarCalidad(business::ComponenteWSAFIP& afip, const PrimariaWSCG& p) {
+    afip.CargarCampoCG("Primaria.calidad.AnalisisMuestra", p.AnalisisMuestra);
+    afip.CargarCampoCG("Primaria.calidad.NroBoletin", p.NroBoletin);
+    if (os::Trim(p.ValorGradoNO) == "f") afip.CargarCampoCG("Primaria.calidad.ValorGrado", p.ValorGrado);
+    afip.CargarCampoCG("Primaria.calidad.ValorGradoNO", p.ValorGradoNO);
+    afip.CargarCampoCG("Primaria.calidad.valorContProteico", p.ValorContProteico);
+    afip.CargarCampoCG("Primaria.calidad.valorFactor", p.ValorFactor);
+    afip.CargarCampoCG("Primaria.calidad.valorFactorNO", p.ValorFactorNO);
+    afip.CargarCampoCG("Primaria.calidad.CodGrado", p.CodGrado);
+    return CargarDetalleMuestraAnalisis(afip, p.DetalleMuestraAnalisis);
+}
+
+// "dd/mm/yyyy" as "yyyymmdd"; a text that is not such a date is handed on as it is, for the
+// component to refuse.
+std::string FechaAfip(const std::string& fecha) {
+    const std::string f = os::Trim(fecha);
+    if (f.size() == 10 && f[2] == '/' && f[5] == '/' && esNumero(f.substr(0, 2)) &&
+        esNumero(f.substr(3, 2)) && esNumero(f.substr(6, 4)))
+        return f.substr(6, 4) + f.substr(3, 2) + f.substr(0, 2);
+    return f;
+}
+
+// The certificate AFIP holds under the order number is the one sent: kind, point of emission,
+// grain, campaign, depositor and, for a pre-existing one, the net weight.
+bool EsElCertificado(const business::ComponenteWSAFIP& b, const CabeceraWSCG& c,
+                     const PreexistenteWSCG& pre) {
+    const auto igual = [&](const char* campo, const std::string& enviado) {
+        return normalizado(b.CampoRespuestaCG(campo)) == normalizado(enviado);
+    };
+    if (!igual("cabecera.tipoCertificado", c.tipoCertificado) ||
+        !igual("cabecera.ptoEmision", c.ptoEmision) || !igual("cabecera.codGrano", c.codGrano) ||
+        !igual("cabecera.campania", c.campania))
+        return false;
+    if (os::Trim(c.cuitDepositanteNO) != "t" && !igual("cabecera.cuitDepositante", c.cuitDepositante))
+        return false;
+    return os::Trim(c.tipoCertificado) != "E" || igual("preexistente.pesoNeto", pre.pesoNeto);
+}
+
+std::string MensajeExito(std::int32_t nroOrden, std::int32_t sucursal, const std::string& numero) {
+    return "Se ha conseguido grabar exitosamente en AFIP. \rNro.Orden = " + std::to_string(nroOrden) +
+           "\rCOE = " + conCeros(sucursal, 4) + " " + numero;
+}
+
+}  // namespace
+
+void PartirCOE(const std::string& coe, std::int32_t& sucursal, std::int32_t& numero) {
+    const std::string suc = coe.substr(0, std::min<std::size_t>(4, coe.size()));
+    const std::string num = coe.size() > 4 ? coe.substr(4, 8) : std::string();
+    sucursal = esNumero(suc) ? std::stoi(suc) : 0;
+    numero = esNumero(num) ? static_cast<std::int32_t>(std::stol(num)) : 0;
+}
+
+std::string ArmarCOE(std::int32_t sucursal, std::int32_t numero) {
+    return conCeros(sucursal, 4) + conCeros(numero, 8);
+}
+
+void InformarMensajeProceso(data::Session& s, const std::string& texto, int estilo,
+                            const std::string& titulo) {
+    if (!s.GLO_ProcesoDesatendido) {
+        s.host.msgBox(texto, estilo, titulo);
+        return;
+    }
+    admin::EscribirMensajeDesatendido(s, texto);
+}
+
+std::string ObtenerTitularGrano(data::Session& s, std::int16_t uen, std::int32_t cuenta) {
+    return business::TieneExplotacionesPropias(s, uen, cuenta) ? "P" : "T";
+}
+
+bool CargarSeccionPrimaria(business::ComponenteWSAFIP& afip, const PrimariaWSCG& p,
+                           const std::string& titularGrano) {
+    afip.CargarCampoCG("Primaria.NroActDepositario", p.NroActDepositario);
+    afip.CargarCampoCG("Primaria.DescripcionTipoGrano", p.DescripcionTipoGrano);
+    afip.CargarCampoCG("Primaria.MontoAlmacenaje", p.MontoAlmacenaje);
+    afip.CargarCampoCG("Primaria.MontoAcarreo", p.MontoAcarreo);
+    afip.CargarCampoCG("Primaria.MontoGastosGenerales", p.MontoGastosGenerales);
+    afip.CargarCampoCG("Primaria.MontoZarandeo", p.MontoZarandeo);
+    afip.CargarCampoCG("Primaria.PorcentajeSecadoDe", p.PorcentajeSecadoDe);
+    afip.CargarCampoCG("Primaria.PorcentajeSecadoA", p.PorcentajeSecadoA);
+    afip.CargarCampoCG("Primaria.MontoSecado", p.MontoSecado);
+    afip.CargarCampoCG("Primaria.MontoPorCadaPuntoExceso", p.MontoPorCadaPuntoExceso);
+    afip.CargarCampoCG("Primaria.MontoOtros", p.MontoOtros);
+    afip.CargarCampoCG("Primaria.PesoNetomermaVolatil", p.PesoNetoMermaVolatil);
+    if (os::Trim(titularGrano) == "T") {
+        afip.CargarCampoCG("Primaria.ServiciosFormaDePago", p.ServiciosFormaDePago);
+        afip.CargarCampoCG("Primaria.ServiciosOtros", p.ServiciosOtros);
+    } else {
+        afip.CargarCampoCG("Primaria.ServiciosOtrosNO", "t");
+    }
+    if (os::Trim(p.AnalisisMuestra) != "KG" && !CargarCalidad(afip, p)) return false;
+    return CargarCTGPrimaria(afip, p.CTG);
+}
+
+bool CargarCTGPrimaria(business::ComponenteWSAFIP& afip, const std::vector<CLS_WSCG_CTG>& items) {
+    afip.CargarCampoCG("Primaria.ctg.itemCantidad", std::to_string(items.size()));
+    for (std::size_t i = 0; i < items.size(); ++i) {
+        const CLS_WSCG_CTG& c = items[i];
+        const int n = static_cast<int>(i);
+        afip.CargarCampoCG("Primaria.ctg.nroCTG", c.NroCtg, n);
+        afip.CargarCampoCG("Primaria.ctg.NroCartaDePorte", c.NroCartaPorte, n);
+        afip.CargarCampoCG("Primaria.ctg.pesoNetoConfirmadoDefinitivo", c.PesoNetoConfirmadoDefinitivo, n);
+        afip.CargarCampoCG("Primaria.ctg.porcentajeSecadoHumedad", c.PorcentajeSecadoHumedad, n);
+        afip.CargarCampoCG("Primaria.ctg.importeSecado", c.ImporteSecado, n);
+        afip.CargarCampoCG("Primaria.ctg.pesoNetoMermaSecado", c.PesoNetoMermaSecado, n);
+        afip.CargarCampoCG("Primaria.ctg.tarifaSecado", c.TARIFASECADO, n);
+        afip.CargarCampoCG("Primaria.ctg.importeZarandeo", c.ImporteZarandeo, n);
+        afip.CargarCampoCG("Primaria.ctg.pesoNetoMermaZarandeo", c.PesoNetoMermaZarandeo, n);
+        afip.CargarCampoCG("Primaria.ctg.tarifaZarandeo", c.TARIFAZARANDEO, n);
+    }
+    return true;
+}
+
+bool CargarDetalleMuestraAnalisis(business::ComponenteWSAFIP& afip,
+                                  const std::vector<CLS_WSCG_DetMtraAn>& items) {
+    afip.CargarCampoCG("Primaria.calidad.detalleMuestraAnalisis.itemCantidad", std::to_string(items.size()));
+    for (std::size_t i = 0; i < items.size(); ++i) {
+        const CLS_WSCG_DetMtraAn& d = items[i];
+        const int n = static_cast<int>(i);
+        afip.CargarCampoCG("Primaria.calidad.detalleMuestraAnalisis.descripcionRubro", d.DescripcionRubro, n);
+        afip.CargarCampoCG("Primaria.calidad.detalleMuestraAnalisis.tiporubro", d.TipoRubro, n);
+        afip.CargarCampoCG("Primaria.calidad.detalleMuestraAnalisis.porcentaje", d.Porcentaje, n);
+        afip.CargarCampoCG("Primaria.calidad.detalleMuestraAnalisis.valor", d.valor, n);
+    }
+    return true;
+}
+
+bool CargarSeccionPreexistente(business::ComponenteWSAFIP& afip, const PreexistenteWSCG& p) {
+    afip.CargarCampoCG("Preexistente.nroPlanta", p.nroPlanta);
+    afip.CargarCampoCG("Preexistente.tipoCertificadoDepositoPreexistente",
+                       p.tipoCertificadoDepositoPreexistente);
+    afip.CargarCampoCG("Preexistente.nroCertificadoDepositoPreexistente",
+                       p.nroCertificadoDepositoPreexistente);
+    afip.CargarCampoCG("Preexistente.cacCertificadoDepositoPreexistente",
+                       p.cacCertificadoDepositoPreexistente);
+    afip.CargarCampoCG("Preexistente.fechaEmisionCertificadoDepositoPreexistente",
+                       FechaAfip(p.fechaEmisionCertificadoDepositoPreexistente));
+    afip.CargarCampoCG("Preexistente.pesoneto", p.pesoNeto);
+    return true;
+}
+
+bool CargarSeccionRetiroTransferencia(business::ComponenteWSAFIP& afip, const RetiroTransferenciaWSCG& r) {
+    afip.CargarCampoCG("RetiroTransferencia.nroActDepositario", r.nroActDepositario);
+    if (os::Trim(r.cuitReceptorNO) == "f") {
+        afip.CargarCampoCG("RetiroTransferencia.cuitReceptor", r.cuitReceptor);
+        afip.CargarCampoCG("RetiroTransferencia.cuitReceptorNO", r.cuitReceptorNO);
+    }
+    afip.CargarCampoCG("RetiroTransferencia.nroCartaPorteAUtilizar", r.nroCartaPorteAUtilizar);
+    afip.CargarCampoCG("RetiroTransferencia.nroCartaPorteAUtilizarNO", "f");
+    return CargarCertificadosDeposito(afip, r.CertificadosDeposito);
+}
+
+bool CargarCertificadosDeposito(business::ComponenteWSAFIP& afip,
+                                const std::vector<CLS_WSCG_C1116ART>& items) {
+    for (std::size_t i = 0; i < items.size(); ++i) {
+        const int n = static_cast<int>(i);
+        afip.CargarCampoCG("RetiroTransferencia.certificadoDeposito.coeCertificadodeposito",
+                           items[i].COEC1116ART, n);
+        afip.CargarCampoCG("RetiroTransferencia.certificadoDeposito.pesoNeto", items[i].PesoNeto, n);
+    }
+    return true;
+}
+
+bool AutorizarCertificadoAFIP(data::Session& s, const CabeceraWSCG& cabecera, const PrimariaWSCG& primaria,
+                              const PreexistenteWSCG& preexistente, const RetiroTransferenciaWSCG& retiro,
+                              std::int32_t& nroOrden, std::int32_t& sucursalCoe, std::int32_t& numeroCoe,
+                              std::string& coe) {
+    const auto informar = [&](const std::string& texto, int estilo, const char* titulo) {
+        InformarMensajeProceso(s, texto, estilo, titulo);
+    };
+    try {
+        business::ComponenteWSAFIP a(business::ConfiguracionWSAFIPVigente());
+        business::ComponenteWSAFIP b(business::ConfiguracionWSAFIPVigente());
+        if (!business::ObtenerTicketAccesoAFIP(s, "CG", a, 1) ||
+            !business::ObtenerTicketAccesoAFIP(s, "CG", b, 1))
+            return false;
+        const std::string pto = os::Trim(cabecera.ptoEmision);
+        BloqueoNroOrden bloqueo(s, pto);
+        if (!bloqueo.Tomado()) return false;  // the lock's box has been shown
+
+        nroOrden = a.UltimoNroOrdenCG(pto);
+        if (!a.ErroresCG().empty()) {
+            informar(
+                "Error al OBTENER último número de orden autorizado " + a.TextoError() + a.MensajeErrorCG(),
+                ui::msg::Exclamation, kAtencion);
+            return false;
+        }
+        nroOrden += 1;
+        CargarCabecera(a, cabecera, nroOrden);
+        const std::string tipo = os::Trim(cabecera.tipoCertificado);
+        bool cargada = true;
+        if (tipo == "P")
+            cargada = CargarSeccionPrimaria(a, primaria, cabecera.titularGrano);
+        else if (tipo == "E")
+            cargada = CargarSeccionPreexistente(a, preexistente);
+        else if (tipo == "R" || tipo == "T")
+            cargada = CargarSeccionRetiroTransferencia(a, retiro);
+        if (!cargada) return false;
+        ArchivosCopia(s, a, "WSCG_", std::to_string(nroOrden));
+        if (!a.TextoError().empty()) {
+            informar("Error al cargar la propiedad: \r" + a.TextoError() +
+                         "\rNO se solicitó la ejecución del Web Service cgAutorizar",
+                     ui::msg::Critical, kAtencion);
+            return false;
+        }
+
+        sucursalCoe = 0;
+        numeroCoe = 0;
+        const bool respondio = a.AutorizarCG();
+        bloqueo.Liberar();  // AFIP holds the number now, or nobody does
+        if (!respondio && !a.RespuestaPerdidaCG()) {
+            informar(kSinExito, ui::msg::Exclamation, kAtencion);
+            return false;
+        }
+        if (respondio) {
+            coe = a.CoeCG();
+            PartirCOE(coe, sucursalCoe, numeroCoe);
+            std::string lista = lineasError(a.ErroresCG());
+            if (sucursalCoe == 0 && numeroCoe == 0) lista += "AFIP no devolvió COE..!!!!\r";
+            if (!lista.empty())
+                informar("Ejecución Web Service cgAutorizar exitosa, pero con los siguientes errores:\r" +
+                             lista + "\r\rSe intentará salvar la situación...",
+                         ui::msg::Information, kErroresAfip);
+        }
+        const bool conCoe = sucursalCoe != 0 || numeroCoe != 0;
+        // An answer that did not arrive ends as not run unless AFIP is found holding the certificate.
+        const auto fallar = [&](const std::string& texto, int estilo, const char* titulo) {
+            if (respondio)
+                informar(texto, estilo, titulo);
+            else
+                informar(kSinExito, ui::msg::Exclamation, kAtencion);
+            return false;
+        };
+
+        const std::int32_t ultimo = b.UltimoNroOrdenCG(pto);
+        if (!b.ErroresCG().empty())
+            return fallar("Error al VERIFICAR el último número de orden autorizado " + b.TextoError() + " " +
+                              b.MensajeErrorCG(),
+                          ui::msg::Critical, kErroresAfip);
+        if (ultimo < nroOrden)
+            return fallar(
+                "No es posible salvar la situación ya que NO se grabó en AFIP. Se exedió el tiempo de "
+                "espera de la operación.",
+                ui::msg::Critical, kAtencion);
+        if (conCoe && ultimo == nroOrden) {
+            informar(MensajeExito(nroOrden, sucursalCoe, conCeros(numeroCoe, 8)), ui::msg::Information,
+                     kAtencion);
+            return true;
+        }
+
+        // The certificate under the number used: ours (its COE recovered, or the one returned
+        // confirmed while others have authorised after it), or another station's.
+        ArchivosCopia(s, b, "WSCG_Verificar_Grabacion_", std::to_string(nroOrden));
+        b.ConsultarXNroOrdenCG(pto, std::to_string(nroOrden));
+        const std::string problema =
+            b.ErroresCG().empty() ? std::string(os::Trim(b.TextoError())) : lineasError(b.ErroresCG());
+        if (!problema.empty())
+            return fallar(
+                "Ejecución Web Service cgAutorizar generó satisfactoriamente pero no devolvió el COE. Se "
+                "intentó obtenerlo a partir del Web Service cgConsultaXNroOrden pero arrojó los siguientes "
+                "errores: \r" +
+                    problema,
+                ui::msg::Critical, kErroresAfip);
+        const std::string coeConsultado = b.CampoRespuestaCG("autorizacion.coe");
+        if (!EsElCertificado(b, cabecera, preexistente) ||
+            (conCoe && normalizado(coeConsultado) != normalizado(coe)))
+            return fallar(
+                "Ejecución Web Service cgAutorizar generó satisfactoriamente pero no devolvió el COE. Se "
+                "intentó obtenerlo a partir del Web Service cgConsultaXNroOrden pero los datos recibidos NO "
+                "corresponden al certificado que se está procesando.\rEs probable que otro usuario está "
+                "generando Certificados en este presico momento y haya usado el NroOrden que inicialmente "
+                "fue destinado a este Certificado.",
+                ui::msg::Critical, kErroresAfip);
+        coe = coeConsultado;
+        PartirCOE(coe, sucursalCoe, numeroCoe);
+        if (sucursalCoe != 0 || numeroCoe != 0) {
+            informar(MensajeExito(nroOrden, sucursalCoe,
+                                  conCoe ? conCeros(numeroCoe, 8) : std::to_string(numeroCoe)),
+                     ui::msg::Information, kAtencion);
+            return true;
+        }
+        return fallar(
+            "Ejecución Web Service cgAutorizar generó satisfactoriamente pero no devolvió COE. Se intentó "
+            "obtenerlo a partir del Web Service cgConsultaXNroOrden el cual se ejecutó satisfactoriamente, "
+            "pero igualmente no devolvió COE.",
+            ui::msg::Critical, kAtencion);
+    } catch (const std::exception& e) {
+        informar(std::string("Error: (0) - ") + e.what(), ui::msg::Critical, kAtencion);
+        return false;
+    }
+}
+
+bool SolicitarAnulacionCertificadoAFIP(data::Session& s, const std::string& coe) {
+    business::ComponenteWSAFIP a(business::ConfiguracionWSAFIPVigente());
+    if (!business::ObtenerTicketAccesoAFIP(s, "CG", a, 1)) return false;
+    ArchivosCopia(s, a, "WSCG_", coe);
+    const std::string estado = a.SolicitarAnulacionCG(coe);
+    const std::string codigo = os::Trim(a.CodigoErrorCG());
+    if (a.ErroresCG().empty() || codigo == net::wslpg::kAnulacionYaSolicitada) return true;
+    s.host.msgBox("Ejecución Web Service cgSolicitarAnulacion exitosa paro con los siguientes errores:\r" +
+                      lineasError(a.ErroresCG()) +
+                      "\rpor lo que NO SE PUDO ELIMINAR el comprobante de AFIP con COE: " + coe +
+                      "\rAvise a su responsable para que lo elimine manualmente.",
+                  ui::msg::Critical, "Error AFIP - (Estado = " + estado + ")");
+    return false;
+}
+
+bool InformarCalidadCertificadoAFIP(data::Session& s, const PrimariaWSCG& primaria, const std::string& coe) {
+    business::ComponenteWSAFIP a(business::ConfiguracionWSAFIPVigente());
+    if (!business::ObtenerTicketAccesoAFIP(s, "CG", a, 1)) return false;
+    a.CargarCampoCG("LIMPIAR", "");
+    if (!CargarCalidad(a, primaria)) return false;
+    ArchivosCopia(s, a, "WSCG_IC_", coe);
+    a.InformarCalidadCG(coe);
+    // A quality that could not be loaded was not sent: it is an error as AFIP's are.
+    const std::string errores =
+        a.TextoError().empty() ? lineasError(a.ErroresCG()) : std::string(a.TextoError()) + "\r";
+    if (errores.empty()) return true;
+    s.host.msgBox(
+        "Ejecución Web Service cgInformarCalidad exitosa paro con los siguientes errores:\r" + errores,
+        ui::msg::Critical, "Error AFIP:");
+    return false;
+}
+
+bool ProcesarCertificadoAFIP(data::Session& s, const std::string& operacion, const CabeceraWSCG& cabecera,
+                             const PrimariaWSCG& primaria, const PreexistenteWSCG& preexistente,
+                             const RetiroTransferenciaWSCG& retiro, std::int32_t& nroOrden,
+                             std::int32_t& sucursalCoe, std::int32_t& numeroCoe, std::string& coe) {
+    try {
+        if (operacion == "AD")
+            return AutorizarCertificadoAFIP(s, cabecera, primaria, preexistente, retiro, nroOrden,
+                                            sucursalCoe, numeroCoe, coe);
+        if (operacion == "SA") return SolicitarAnulacionCertificadoAFIP(s, ArmarCOE(sucursalCoe, numeroCoe));
+        if (operacion == "IC")
+            return InformarCalidadCertificadoAFIP(s, primaria, ArmarCOE(sucursalCoe, numeroCoe));
+        return true;  // "BG", "BC", "CU" and any other code: nothing to send
+    } catch (const std::exception&) {
+        return false;
+    }
+}
+
+}  // namespace grain

@@ -1,0 +1,376 @@
+// The grain certifications at AFIP, on both engines, against the fake WSAA and WSLPG: a pre-existing
+// certificate authorised under the next order number in AFIP's schema order, the recovery of a COE
+// the answer did not bring or that another station's certificate put in doubt, the requests that
+// are never sent, the cancellation and quality report, the sections' optional elements, and the
+// unattended mode's process-report lines.
+#include "AfipGranosPrueba.h"
+#include "data/Bloqueos.h"
+#include "grain/library/CertificacionAFIP.h"
+#include "grain/records/CLS_BusLogic.h"
+#include "platform/os/Files.h"
+#include "tests/support/Empresa.h"
+#include "tests/support/Scratch.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+namespace fs = std::filesystem;
+using testnet::FakeWslpg;
+using Names = std::vector<std::string>;
+using ui::MsgIcon;
+using ui::MsgResult;
+
+constexpr const char* kOtroUsuario = "Es probable que otro usuario está generando Certificados";
+
+class CertificacionAFIP : public prueba::EmpresaTest {
+  protected:
+    void SetUp() override {
+        EmpresaTest::SetUp();
+        if (IsSkipped()) return;
+        ana = estacion("ANA", "PC-ANA");
+        afip.emplace(s(), dir, *admin);
+        s().GLO_PathWSCG = (dir / "WSCG").string();
+        s().GLO_Subsistema = "Cereales";
+        s().GLO_FechaAuxiliar = db::DateTime::date(2026, 12, 30);
+        afip->wslpg.setLastOrderNumber("3", 41);
+
+        cab.ptoEmision = "3";
+        cab.nroIngBrutoDepositario = prueba::AfipGranos::kCuit;
+        cab.titularGrano = "T";
+        cab.cuitDepositante = "20222222223";
+        cab.cuitDepositanteNO = "f";
+        cab.nroIngBrutoDepositante = "20222222223";
+        cab.nroIngBrutoDepositanteNO = "f";
+        cab.codGrano = "23";
+        cab.campania = "2021";
+        cab.tipoCertificado = "E";
+        cab.cuitCorredor = "0";
+        cab.cuitCorredorNO = "t";
+        pre.nroPlanta = "12345";
+        pre.Marca = "f";
+        pre.tipoCertificadoDepositoPreexistente = "5";
+        pre.nroCertificadoDepositoPreexistente = "000100000077";
+        pre.cacCertificadoDepositoPreexistente = "12345678901234";
+        pre.fechaEmisionCertificadoDepositoPreexistente = "15/03/2026";
+        pre.pesoNeto = "30000";
+    }
+    void TearDown() override {
+        afip.reset();
+        ana.reset();
+        EmpresaTest::TearDown();
+    }
+    data::Session& s() { return **ana; }
+    bool autorizar() {
+        return grain::ProcesarCertificadoAFIP(s(), "AD", cab, {}, pre, {}, orden, sucursal, numero, coe);
+    }
+    // The requests of one operation, in order.
+    std::vector<FakeWslpg::Request> pedidos(const std::string& operacion) const {
+        std::vector<FakeWslpg::Request> r;
+        for (const auto& p : afip->wslpg.requests())
+            if (p.operation == operacion) r.push_back(p);
+        return r;
+    }
+
+    fs::path dir = prueba::scratchFolder("cg-granos");
+    std::unique_ptr<prueba::Estacion> ana;
+    std::optional<prueba::AfipGranos> afip;
+    grain::CabeceraWSCG cab;
+    grain::PreexistenteWSCG pre;
+    std::int32_t orden = 0, sucursal = 0, numero = 0;
+    std::string coe;
+};
+ORV_ON_BOTH_ENGINES(CertificacionAFIP);
+
+TEST_P(CertificacionAFIP, APreExistingCertificateIsAuthorisedUnderTheNextNumberInSchemaOrder) {
+    afip->wslpg.setNextCoe("000312345678");
+    ana->host.expectMessage(
+        MsgIcon::Information,
+        "Se ha conseguido grabar exitosamente en AFIP. \rNro.Orden = 42\rCOE = 0003 12345678", MsgResult::OK,
+        "Atención");
+    ASSERT_TRUE(autorizar());
+    EXPECT_EQ(orden, 42);
+    EXPECT_EQ(sucursal, 3);
+    EXPECT_EQ(numero, 12345678);
+    EXPECT_EQ(coe, "000312345678");
+    EXPECT_EQ(afip->wslpg.operations(),
+              (Names{"cgConsultarUltimoNroOrden", "cgAutorizar", "cgConsultarUltimoNroOrden"}));
+    const auto enviado = pedidos("cgAutorizar").at(0);
+    EXPECT_FALSE(enviado.refused) << enviado.body;
+    EXPECT_EQ(enviado.children(), (Names{"auth", "cabecera", "preexistente"}));
+    EXPECT_EQ(enviado.value("cabecera/nroOrden"), "42");
+    EXPECT_EQ(enviado.value("cabecera/tipoCertificado"), "E");
+    // The broker flagged "t" is left out; an empty datum is not sent.
+    EXPECT_EQ(enviado.value("cabecera/cuitCorredor"), std::nullopt);
+    EXPECT_EQ(enviado.value("cabecera/datosAdicionales"), std::nullopt);
+    EXPECT_EQ(enviado.value("preexistente/fechaEmisionCertificadoDepositoPreexistente"), "2026-03-15");
+    EXPECT_EQ(enviado.value("preexistente/pesoNeto"), "30000");
+    EXPECT_EQ(afip->wslpg.book("3").at(42).coe, "000312345678");
+
+    // The copies of the exchange, named after the UEN and the order number, without the credentials.
+    for (const char* nombre : {"WSCG_00_42_enviado.xml", "WSCG_00_42_recibido.xml"}) {
+        SCOPED_TRACE(nombre);
+        const fs::path copia = dir / "WSCG" / nombre;
+        ASSERT_TRUE(fs::exists(copia));
+        const std::string texto = prueba::readFile(copia);
+        EXPECT_EQ(texto.find(afip->wsaa.tokenFor("wslpg")), std::string::npos);
+        EXPECT_EQ(fs::status(copia).permissions() & (fs::perms::group_all | fs::perms::others_all),
+                  fs::perms::none);
+    }
+    EXPECT_NE(prueba::readFile(dir / "WSCG" / "WSCG_00_42_enviado.xml").find("<nroOrden>42</nroOrden>"),
+              std::string::npos);
+}
+
+TEST_P(CertificacionAFIP, TheRecoveryTakesOnlyTheCertificateSent) {
+    const std::string sinCoe =
+        "Ejecución Web Service cgAutorizar exitosa, pero con los siguientes errores:\r"
+        "AFIP no devolvió COE..!!!!\r\r\rSe intentará salvar la situación...";
+    struct Caso {
+        const char* caso;
+        FakeWslpg::Answer respuesta;
+        std::vector<std::pair<std::string, std::string>> cajas;  // text contained, title
+        bool resultado;
+        std::string coe;
+        Names operaciones;
+    } casos[] = {
+        {"sin COE ni errores",
+         {FakeWslpg::Kind::NoCoe},
+         {{sinCoe, "Errores AFIP:"}, {"Nro.Orden = 42\rCOE = 3301 4567", "Atención"}},
+         true,
+         "330100004567",
+         {"cgConsultarUltimoNroOrden", "cgAutorizar", "cgConsultarUltimoNroOrden", "cgConsultarXNroOrden"}},
+        {"otro tipo de certificado bajo el número",
+         {FakeWslpg::Kind::NoCoe, {}, false, {{"cabecera/tipoCertificado", "P"}}},
+         {{sinCoe, "Errores AFIP:"}, {kOtroUsuario, "Errores AFIP:"}},
+         false,
+         "",
+         {"cgConsultarUltimoNroOrden", "cgAutorizar", "cgConsultarUltimoNroOrden", "cgConsultarXNroOrden"}},
+        {"otro peso neto bajo el número",
+         {FakeWslpg::Kind::NoCoe, {}, false, {{"preexistente/pesoNeto", "29999"}}},
+         {{sinCoe, "Errores AFIP:"}, {kOtroUsuario, "Errores AFIP:"}},
+         false,
+         "",
+         {"cgConsultarUltimoNroOrden", "cgAutorizar", "cgConsultarUltimoNroOrden", "cgConsultarXNroOrden"}},
+        // Another station authorised right after: the COE returned is confirmed and kept.
+        {"COE con el último número movido",
+         {FakeWslpg::Kind::Ok, {}, true, {{"cabecera/cuitDepositante", "20333333334"}}, true},
+         {{"Nro.Orden = 42\rCOE = 3301 00004567", "Atención"}},
+         true,
+         "330100004567",
+         {"cgConsultarUltimoNroOrden", "cgAutorizar", "cgConsultarUltimoNroOrden", "cgConsultarXNroOrden"}},
+        {"respuesta perdida, AFIP lo tiene",
+         {FakeWslpg::Kind::Drop},
+         {{"Nro.Orden = 42\rCOE = 3301 4567", "Atención"}},
+         true,
+         "330100004567",
+         {"cgConsultarUltimoNroOrden", "cgAutorizar", "cgConsultarUltimoNroOrden", "cgConsultarXNroOrden"}},
+        {"respuesta perdida, AFIP no lo tiene",
+         {FakeWslpg::Kind::Drop, {}, false},
+         {{"Ejecución Web Service cgAutorizar sin éxito\rIntente nuevamente", "Atención"}},
+         false,
+         "",
+         {"cgConsultarUltimoNroOrden", "cgAutorizar", "cgConsultarUltimoNroOrden"}},
+        {"falla del servicio",
+         {FakeWslpg::Kind::Fault},
+         {{"Ejecución Web Service cgAutorizar sin éxito\rIntente nuevamente", "Atención"}},
+         false,
+         "",
+         {"cgConsultarUltimoNroOrden", "cgAutorizar"}},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.caso);
+        afip.reset();
+        afip.emplace(s(), dir, *admin);
+        afip->wslpg.setLastOrderNumber("3", 41);
+        afip->wslpg.setNextCoe("330100004567");
+        afip->wslpg.queueFor("cgAutorizar", c.respuesta);
+        for (const auto& [texto, titulo] : c.cajas) ana->host.expectMessage(texto, MsgResult::OK, titulo);
+        coe.clear();
+        EXPECT_EQ(autorizar(), c.resultado);
+        if (c.resultado) {
+            EXPECT_EQ(coe, c.coe);
+        }
+        Names hechas;
+        for (const auto& p : afip->wslpg.requests())
+            if (hechas.empty() || p.operation != "cgAutorizar" || hechas.back() != "cgAutorizar")
+                hechas.push_back(p.operation);  // a client's retry of a lost request counts once
+        EXPECT_EQ(hechas, c.operaciones);
+        EXPECT_EQ(ana->host.pendingAnswers(), 0u);
+    }
+    // The recovery's copies are its own.
+    EXPECT_TRUE(fs::exists(dir / "WSCG" / "WSCG_Verificar_Grabacion_00_42_enviado.xml"));
+    EXPECT_TRUE(fs::exists(dir / "WSCG" / "WSCG_Verificar_Grabacion_00_42_recibido.xml"));
+}
+
+TEST_P(CertificacionAFIP, AFieldThatCannotBeLoadedSendsNothing) {
+    for (std::string grupo : {"fecha", "peso"}) {
+        SCOPED_TRACE(grupo);
+        grain::PreexistenteWSCG malo = pre;
+        if (grupo == "fecha")
+            malo.fechaEmisionCertificadoDepositoPreexistente = "31-02-2026";
+        else
+            malo.pesoNeto = "30.000 kg";
+        ana->host.expectMessage("NO se solicitó la ejecución del Web Service cgAutorizar", MsgResult::OK,
+                                "Atención");
+        EXPECT_FALSE(
+            grain::ProcesarCertificadoAFIP(s(), "AD", cab, {}, malo, {}, orden, sucursal, numero, coe));
+    }
+    EXPECT_EQ(afip->wslpg.count("cgAutorizar"), 0);
+}
+
+TEST_P(CertificacionAFIP, TheCodesThatAskNothingAndTheCancellation) {
+    for (const char* codigo : {"BC", "BG", "CU", "ZZ"}) {
+        SCOPED_TRACE(codigo);
+        EXPECT_TRUE(
+            grain::ProcesarCertificadoAFIP(s(), codigo, cab, {}, pre, {}, orden, sucursal, numero, coe));
+    }
+    EXPECT_TRUE(afip->wslpg.requests().empty());
+
+    sucursal = 3;
+    numero = 12345678;
+    // Accepted, and 3501 (already requested) taken as accepted: no box.
+    EXPECT_TRUE(grain::ProcesarCertificadoAFIP(s(), "SA", cab, {}, pre, {}, orden, sucursal, numero, coe));
+    afip->wslpg.queue(
+        {FakeWslpg::Kind::Errors, {{"3501", "El certificado ya fue anulado"}}, true, {}, false, "AN"});
+    EXPECT_TRUE(grain::ProcesarCertificadoAFIP(s(), "SA", cab, {}, pre, {}, orden, sucursal, numero, coe));
+    EXPECT_EQ(pedidos("cgSolicitarAnulacion").at(0).value("coe"), "000312345678");
+    EXPECT_TRUE(fs::exists(dir / "WSCG" / "WSCG_00_000312345678_enviado.xml"));
+
+    afip->wslpg.queue(
+        {FakeWslpg::Kind::Errors, {{"3502", "El certificado tiene retiros"}}, true, {}, false, "AC"});
+    ana->host.expectMessage(
+        MsgIcon::Critical,
+        "Ejecución Web Service cgSolicitarAnulacion exitosa paro con los siguientes errores:\r"
+        "3502 El certificado tiene retiros\r\rpor lo que NO SE PUDO ELIMINAR el comprobante de "
+        "AFIP con COE: 000312345678\rAvise a su responsable para que lo elimine manualmente.",
+        MsgResult::OK, "Error AFIP - (Estado = AC)");
+    EXPECT_FALSE(grain::ProcesarCertificadoAFIP(s(), "SA", cab, {}, pre, {}, orden, sucursal, numero, coe));
+}
+
+// The primary and withdrawal sections and the quality report: what their flags leave out.
+TEST_P(CertificacionAFIP, TheSectionsLeaveOutWhatTheirFlagsSay) {
+    grain::PrimariaWSCG pri;
+    pri.NroActDepositario = "77";
+    pri.ServiciosFormaDePago = "Contado";
+    pri.ServiciosOtros = "9";
+    pri.AnalisisMuestra = "KG";
+    pri.CTG.resize(2);
+    pri.CTG[0].NroCtg = db::Value("10000000001");
+    pri.CTG[1].NroCtg = db::Value("10000000002");
+    pri.CTG[1].PesoNetoConfirmadoDefinitivo = db::Value(std::int32_t{28000});
+    cab.tipoCertificado = "P";
+    cab.titularGrano = "P";
+    ana->host.expectMessage("COE = ", MsgResult::OK, "Atención");
+    ASSERT_TRUE(grain::ProcesarCertificadoAFIP(s(), "AD", cab, pri, pre, {}, orden, sucursal, numero, coe));
+    auto p = pedidos("cgAutorizar").back();
+    EXPECT_FALSE(p.refused) << p.body;
+    EXPECT_EQ(p.children(), (Names{"auth", "cabecera", "primaria"}));
+    EXPECT_EQ(p.value("primaria/serviciosFormaDePago"), std::nullopt);  // the depositor's own grain
+    EXPECT_EQ(p.value("primaria/serviciosOtros"), std::nullopt);
+    EXPECT_EQ(p.value("primaria/calidad"), std::nullopt);  // sample "KG"
+    EXPECT_NE(p.body.find("<nroCTG>10000000002</nroCTG><pesoNetoConfirmadoDefinitivo>28000"),
+              std::string::npos)
+        << p.body;
+    EXPECT_EQ(p.value("primaria/ctg/nroCTG"), "10000000001");
+
+    grain::RetiroTransferenciaWSCG ret;
+    ret.nroActDepositario = "77";
+    ret.cuitReceptor = "20444444445";
+    ret.cuitReceptorNO = "t";
+    ret.nroCartaPorteAUtilizar = "555";
+    ret.CertificadosDeposito.resize(1);
+    ret.CertificadosDeposito[0].COEC1116ART = db::Value("330100000099");
+    ret.CertificadosDeposito[0].PesoNeto = db::Value(std::int32_t{1000});
+    cab.tipoCertificado = "R";
+    cab.cuitDepositanteNO = "t";
+    ana->host.expectMessage("COE = ", MsgResult::OK, "Atención");
+    ASSERT_TRUE(grain::ProcesarCertificadoAFIP(s(), "AD", cab, {}, {}, ret, orden, sucursal, numero, coe));
+    p = pedidos("cgAutorizar").back();
+    EXPECT_FALSE(p.refused) << p.body;
+    EXPECT_EQ(p.value("retiroTransferencia/cuitReceptor"), std::nullopt);
+    EXPECT_EQ(p.value("cabecera/cuitDepositante"), std::nullopt);
+    EXPECT_EQ(p.value("retiroTransferencia/nroCartaPorteAUtilizar"), "555");
+    EXPECT_EQ(p.value("retiroTransferencia/certificadoDeposito/coeCertificadoDeposito"), "330100000099");
+
+    // The quality report always sends the quality block, with its analysis lines.
+    pri.AnalisisMuestra = "4";
+    pri.ValorGrado = "1.5";
+    pri.ValorGradoNO = "f";
+    pri.DetalleMuestraAnalisis.resize(1);
+    pri.DetalleMuestraAnalisis[0].DescripcionRubro = db::Value("Humedad");
+    pri.DetalleMuestraAnalisis[0].Porcentaje = db::Value("14.5");
+    sucursal = 3301;
+    numero = 99;
+    EXPECT_TRUE(grain::ProcesarCertificadoAFIP(s(), "IC", cab, pri, {}, {}, orden, sucursal, numero, coe));
+    const auto ic = pedidos("cgInformarCalidad").at(0);
+    EXPECT_FALSE(ic.refused) << ic.body;
+    EXPECT_EQ(ic.value("calidad/valorGrado"), "1.5");
+    EXPECT_EQ(ic.value("calidad/detalleMuestraAnalisis/porcentaje"), "14.5");
+    EXPECT_TRUE(fs::exists(dir / "WSCG" / "WSCG_IC_00_330100000099_recibido.xml"));
+    afip->wslpg.queue({FakeWslpg::Kind::Errors, {{"2100", "Calidad inválida"}}});
+    ana->host.expectMessage(
+        "cgInformarCalidad exitosa paro con los siguientes errores:\r2100 Calidad inválida", MsgResult::OK,
+        "Error AFIP:");
+    EXPECT_FALSE(grain::ProcesarCertificadoAFIP(s(), "IC", cab, pri, {}, {}, orden, sucursal, numero, coe));
+}
+
+TEST_P(CertificacionAFIP, UnattendedTheAuthorisationWritesReportLinesAndTheCancellationStillShowsItsBox) {
+    business::CLS_BusLogic(s()).ConectarASQL();
+    s().GLO_ProcesoDesatendido = true;
+    afip->wslpg.setNextCoe("330100004567");
+    afip->wslpg.queueFor("cgAutorizar", {FakeWslpg::Kind::NoCoe});
+    EXPECT_TRUE(autorizar());
+    std::vector<std::string> lineas;
+    for (auto rs = admin->query(
+             "SELECT LST_DETALLE, LST_PROCESO, LST_SECUENCIA, LST_FECHA FROM LST_INFORMEPROCESO");
+         !rs.eof(); rs.moveNext()) {
+        lineas.push_back(rs[0].toText());
+        EXPECT_EQ(rs[1].toInt32(), 1);
+        EXPECT_EQ(rs[3].toText(), "20261230");
+    }
+    ASSERT_EQ(lineas.size(), 2u);
+    EXPECT_NE(lineas[0].find("AFIP no devolvió COE"), std::string::npos);
+    EXPECT_NE(lineas[1].find("COE = 3301 4567"), std::string::npos);
+    EXPECT_TRUE(ana->host.messages().empty());
+
+    afip->wslpg.queue({FakeWslpg::Kind::Errors, {{"3502", "tiene retiros"}}});
+    ana->host.expectMessage("NO SE PUDO ELIMINAR", MsgResult::OK);
+    EXPECT_FALSE(grain::SolicitarAnulacionCertificadoAFIP(s(), "330100004567"));
+}
+
+// Another station taking its order number on the same point of emission holds the lock: nothing is sent
+// until it lets go, and giving up sends nothing.
+TEST_P(CertificacionAFIP, TheOrderNumberIsTakenUnderTheLockOfItsPointOfEmission) {
+    auto beto = estacion("BETO", "PC-BETO");
+    ASSERT_TRUE(data::IEBloquearReg(**beto, data::kBaseDeDatos, "WSCG_NROORDEN", "3", "Autorización"));
+    ana->host.respuestaBloqueo = MsgResult::Cancel;
+    EXPECT_FALSE(autorizar());
+    EXPECT_EQ(ana->host.cajasBloqueo, 1);
+    EXPECT_EQ(afip->wslpg.count("cgConsultarUltimoNroOrden"), 0);
+    EXPECT_EQ(afip->wslpg.count("cgAutorizar"), 0);
+
+    ASSERT_TRUE(data::IEDesbloquearReg(**beto, data::kBaseDeDatos, "WSCG_NROORDEN", "3"));
+    ana->host.expectMessage("Nro.Orden = 42", MsgResult::OK, "Atención");
+    EXPECT_TRUE(autorizar());
+    // The lock goes with the authorisation.
+    std::string usuario, tarea;
+    EXPECT_FALSE(
+        data::IEConsultarBloqueoReg(**beto, data::kBaseDeDatos, "WSCG_NROORDEN", "3", usuario, tarea));
+}
+
+TEST(PartirCOE, TheBranchAndNumberPartsAndBack) {
+    struct Caso {
+        const char* coe;
+        std::int32_t sucursal, numero;
+    } casos[] = {
+        {"000312345678", 3, 12345678}, {"3301ABCDEFGH", 3301, 0}, {"XX0100000001", 0, 1}, {"", 0, 0}};
+    for (const Caso& c : casos) {
+        std::int32_t s = -1, n = -1;
+        grain::PartirCOE(c.coe, s, n);
+        EXPECT_EQ(s, c.sucursal) << c.coe;
+        EXPECT_EQ(n, c.numero) << c.coe;
+    }
+    EXPECT_EQ(grain::ArmarCOE(3, 12345678), "000312345678");
+}
+
+}  // namespace

@@ -1,0 +1,360 @@
+// The generation of pre-existing deposit certificates, on both engines, against the fake WSAA and
+// WSLPG: a C1116A authorised and stored as letter "P" with its application and audit row in one save,
+// a save that fails after AFIP's COE and its retry with the kept COE, the voucher book without a CAC,
+// the plant number asked for once, and the certificate grid's Generar over three ticked rows.
+#include "AfipGranosPrueba.h"
+#include "grain/certificate_settlement/GeneracionPreexistente.h"
+#include "grain/certificate_settlement/MFRMGrillaCertificadoFinal.h"
+#include "grain/certificate_settlement/Registro.h"
+#include "grain/records/CLS_BusLogic.h"
+#include "grain/records/CLS_C1116RT.h"
+#include "tests/support/Empresa.h"
+#include "tests/support/Filas.h"
+#include "tests/support/Scratch.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+namespace fs = std::filesystem;
+using db::Value;
+using grain::certificate_settlement::MFRMGrillaCertificadoFinal;
+using testnet::FakeWslpg;
+using ui::MsgResult;
+namespace colcer = grain::certificate_settlement::colcer;
+
+constexpr std::int16_t kUen = 1, kCarga = 1;
+constexpr std::int32_t kProductor = 100;
+constexpr const char* kCac = "12345678901234";
+
+class GeneracionPreexistente : public prueba::EmpresaTest {
+  protected:
+    void SetUp() override {
+        EmpresaTest::SetUp();
+        if (IsSkipped()) return;
+        ana = estacion("ANA", "PC-ANA");
+        afip.emplace(s(), dir, *admin);
+        s().GLO_PathWSCG = (dir / "WSCG").string();
+        s().GLO_Subsistema = "Cereales";
+        s().GLO_CodigoUEN = kUen;
+        s().GLO_UenProceso = kUen;
+        s().GLO_Usuario = "ANA";
+        s().GLO_FechaResto = db::DateTime::date(2026, 12, 30);
+        prueba::uen(*admin, kUen, "CASA CENTRAL");
+        prueba::cuenta(*admin, kUen, kProductor, "20222222223");
+        admin->execute("INSERT INTO CEREALES (CER_CODIGO, CER_DESCRIPCION) VALUES (23, 'SOJA')");
+        admin->execute(
+            "INSERT INTO CARGAS (CAR_CODIGO, CAR_DESCRIPCION, CAR_CODIGODGI) VALUES (1, 'SOJA', 23)");
+        prueba::fila(*admin, "IETCOMPROBSUC",
+                     {{"TCO_TIPO", Value("CD")},
+                      {"TCO_SUCURSAL", Value(std::int16_t{1})},
+                      {"TCO_LETRA", Value("A")},
+                      {"TCO_NUMEROINICIO", Value(std::int32_t{100})}});
+        admin->execute("INSERT INTO PRESENTACIONESPLANTA (PPL_CODIGO, PPL_CODIGOPLANTA) VALUES (5, 12345)");
+        admin->execute(
+            "INSERT INTO PLANTASPRESENTACION (PLP_UENPLANTA, PLP_CODIGOPLANTA, PLP_CODIGOPRESENTACION) "
+            "VALUES "
+            "(1, 1, 5)");
+        afip->wslpg.setLastOrderNumber("1", 41);
+    }
+    void TearDown() override {
+        forms::Aperturas::global().Quitar(grain::certificate_settlement::kGenerarCertificadoPreexistente);
+        forms::Aperturas::global().Quitar("MFRMGrillaCertificadoFinal");
+        afip.reset();
+        ana.reset();
+        EmpresaTest::TearDown();
+    }
+    data::Session& s() { return **ana; }
+
+    // A C1116A CD-C1116-A-1-<numero> of 2021, official <uenOficial>-<numero>, with its voucher book's
+    // CAC and one incoming ticket on plant `planta`.
+    void c1116a(std::int32_t numero, std::int16_t uenOficial = 1, const std::string& cac = kCac,
+                std::int16_t planta = 1) {
+        prueba::fila(*admin, "CERTIFICADOS",
+                     {{"CDO_TIPOCERTIFICADO", Value("CD")},
+                      {"CDO_CODIGOCERTIFICADO", Value("C1116")},
+                      {"CDO_LETRACERTIFICADO", Value("A")},
+                      {"CDO_SUCURSALCERTIFICADO", Value(std::int16_t{1})},
+                      {"CDO_NUMEROCERTIFICADO", Value(numero)},
+                      {"CDO_FECHACERTIFICADO", Value(fecha(numero))},
+                      {"CDO_UENPRODUCTOR", Value(kUen)},
+                      {"CDO_CODIGOPRODUCTOR", Value(kProductor)},
+                      {"CDO_UENOFICIAL", Value(uenOficial)},
+                      {"CDO_NUMEROOFICIAL", Value(numero)},
+                      {"CDO_CARGA", Value(kCarga)},
+                      {"CDO_CAMPANIA", Value(std::int16_t{2021})},
+                      {"CDO_GRADO", Value(std::int16_t{1})},
+                      {"CDO_FACTOR", Value(1.0)},
+                      {"CDO_RAZONSOCIAL", Value("PRODUCTOR SA")},
+                      {"CDO_KILOSCERTIFICADOS", Value(std::int32_t{30000})}});
+        prueba::fila(*admin, "COMPROBANTES",
+                     {{"CBT_CUIT", Value(prueba::AfipGranos::kCuit)},
+                      {"CBT_TIPO", Value("CD")},
+                      {"CBT_LETRA", Value("A")},
+                      {"CBT_PUNTOVENTA", Value(uenOficial)},
+                      {"CBT_PRIMERNUMERO", Value(numero)},
+                      {"CBT_ULTIMONUMERO", Value(numero)},
+                      {"CBT_CAI", Value(cac)}});
+        prueba::fila(*admin, "ROMANEOSENTRADA",
+                     {{"ROE_UENROMANEO", Value(kUen)},
+                      {"ROE_NUMEROROMANEO", Value(numero)},
+                      {"ROE_SECUENCIA", Value(std::int16_t{1})},
+                      {"ROE_UENPLANTA", Value(kUen)},
+                      {"ROE_PLANTA", Value(planta)}});
+        prueba::fila(*admin, "ROMANEOSBOLETINCERTIFICADO",
+                     {{"RBC_ENTRADASALIDA", Value("E")},
+                      {"RBC_UENROMANEO", Value(kUen)},
+                      {"RBC_NUMEROROMANEO", Value(numero)},
+                      {"RBC_SECUENCIA", Value(std::int16_t{1})},
+                      {"RBC_TIPOC1116A", Value("CD")},
+                      {"RBC_CODIGOC1116A", Value("C1116")},
+                      {"RBC_LETRAC1116A", Value("A")},
+                      {"RBC_SUCURSALC1116A", Value(std::int16_t{1})},
+                      {"RBC_NUMEROC1116A", Value(numero)}});
+        prueba::fila(*admin, "CARTAPORTE",
+                     {{"POR_OPERACION", Value("E")},
+                      {"POR_UENROMANEO", Value(kUen)},
+                      {"POR_NUMEROROMANEO", Value(numero)},
+                      {"POR_SECUENCIA", Value(std::int16_t{1})},
+                      {"POR_RAZONSOCIALCUENTADESTINO", Value("ACOPIO NORTE")},
+                      {"POR_CUITCUENTADESTINO", Value("30111111118")},
+                      {"POR_DESCRIPCIONLUGARENTREGA", Value("PLANTA RUTA 8")}});
+    }
+    static db::DateTime fecha(std::int32_t numero) { return db::DateTime::date(2024, 3, 1 + numero % 27); }
+    void elegir(std::int32_t numero) {
+        s().GLO_TipoComprobante = "CD";
+        s().GLO_CodigoComprobante = "C1116";
+        s().GLO_LetraComprobante = "A";
+        s().GLO_SucursalComprobante = 1;
+        s().GLO_NumeroComprobante = numero;
+        s().GLO_UenCuentaComprobante = kUen;
+        s().GLO_CodigoCuentaComprobante = kProductor;
+        s().GLO_FechaComprobante = fecha(numero);
+    }
+    std::int32_t cuantos(const std::string& sql) { return admin->scalar(sql).toInt32(); }
+    // The new certificates of letter P: "<number>|<official UEN>|<official number>|<order>|<kilos>".
+    std::vector<std::string> nuevos() {
+        std::vector<std::string> r;
+        for (auto rs = admin->query("SELECT CDO_NUMEROCERTIFICADO, CDO_UENOFICIAL, CDO_NUMEROOFICIAL, "
+                                    "CDO_NROORDENWS, CDO_KILOSCERTIFICADOS FROM CERTIFICADOS WHERE "
+                                    "CDO_LETRACERTIFICADO = 'P' ORDER BY CDO_NUMEROCERTIFICADO");
+             !rs.eof(); rs.moveNext())
+            r.push_back(rs[0].toText() + "|" + rs[1].toText() + "|" + rs[2].toText() + "|" + rs[3].toText() +
+                        "|" + rs[4].toText());
+        return r;
+    }
+
+    fs::path dir = prueba::scratchFolder("cg-preexistente");
+    std::unique_ptr<prueba::Estacion> ana;
+    std::optional<prueba::AfipGranos> afip;
+};
+ORV_ON_BOTH_ENGINES(GeneracionPreexistente);
+
+TEST_P(GeneracionPreexistente, AC1116AIsAuthorisedAndStoredAsLetterPInOneSave) {
+    c1116a(77);
+    elegir(77);
+    afip->wslpg.setNextCoe("000312345678");
+    ana->host.expectMessage("COE = 0003 12345678", MsgResult::OK, "Atención");
+    ASSERT_TRUE(grain::certificate_settlement::GenerarCertificadoPreexistente(s(), 30000));
+    EXPECT_EQ(nuevos(), std::vector<std::string>{"101|3|12345678|42|30000"});
+    const auto p = afip->wslpg.requests().at(1);
+    ASSERT_EQ(p.operation, "cgAutorizar");
+    EXPECT_FALSE(p.refused) << p.body;
+    EXPECT_EQ(p.value("cabecera/ptoEmision"), "1");
+    EXPECT_EQ(p.value("cabecera/campania"), "2021");
+    EXPECT_EQ(p.value("cabecera/titularGrano"), "T");
+    EXPECT_EQ(p.value("cabecera/cuitDepositante"), "20222222223");
+    EXPECT_EQ(p.value("preexistente/nroPlanta"), "12345");
+    EXPECT_EQ(p.value("preexistente/tipoCertificadoDepositoPreexistente"), "5");
+    EXPECT_EQ(p.value("preexistente/nroCertificadoDepositoPreexistente"), "000100000077");
+    EXPECT_EQ(p.value("preexistente/cacCertificadoDepositoPreexistente"), kCac);
+    EXPECT_EQ(p.value("preexistente/fechaEmisionCertificadoDepositoPreexistente"), "2024-03-24");
+    EXPECT_EQ(p.value("preexistente/pesoNeto"), "30000");
+    EXPECT_EQ(cuantos("SELECT COUNT(*) FROM CERTIFICADOSFINAL WHERE CYF_NUMEROCERTIFICADO = 77 AND "
+                      "CYF_LETRACOMPROBANTEFINAL = 'P' AND CYF_NUMEROCOMPROBANTEFINAL = 101 AND "
+                      "CYF_KILOSOPERACION = 30000"),
+              1);
+    EXPECT_EQ(cuantos("SELECT COUNT(*) FROM AUDITORIA WHERE AUD_INFORMACION = 'C1116A Preexistente: 1-77 "
+                      "30000Kg'"),
+              1);
+    EXPECT_EQ(cuantos("SELECT COUNT(*) FROM WSCGCOEPENDIENTES"), 0);
+}
+
+TEST_P(GeneracionPreexistente, ASaveThatFailsAfterTheCoeIsRetriedWithTheKeptCoe) {
+    c1116a(77);
+    elegir(77);
+    afip->wslpg.setNextCoe("000312345678");
+    // The voucher book has no number left: the save fails after AFIP gave the COE.
+    admin->execute("UPDATE IETCOMPROBSUC SET TCO_NUMEROFINAL = 100");
+    ana->host.expectMessage("COE = 0003 12345678", MsgResult::OK, "Atención");
+    for (int i = 0; i < 2; ++i) ana->host.answer(MsgResult::OK);  // the numerator's box and the stop's
+    EXPECT_FALSE(grain::certificate_settlement::GenerarCertificadoPreexistente(s(), 30000));
+    const auto& vistos = ana->host.messages();
+    ASSERT_FALSE(vistos.empty());
+    EXPECT_EQ(vistos.back().box.text, "No se pudo obtener el próximo número interno de Certificado");
+    EXPECT_TRUE(nuevos().empty());
+    EXPECT_EQ(cuantos("SELECT COUNT(*) FROM CERTIFICADOSFINAL"), 0);
+    EXPECT_EQ(cuantos("SELECT COUNT(*) FROM WSCGCOEPENDIENTES WHERE WCG_COE = '000312345678' AND "
+                      "WCG_NROORDEN = 42 AND WCG_NUMEROCOMPROBANTE = 77"),
+              1);
+
+    admin->execute("UPDATE IETCOMPROBSUC SET TCO_NUMEROFINAL = 0");
+    ASSERT_TRUE(grain::certificate_settlement::GenerarCertificadoPreexistente(s(), 30000));
+    EXPECT_EQ(nuevos(), std::vector<std::string>{"101|3|12345678|42|30000"});
+    EXPECT_EQ(afip->wslpg.count("cgAutorizar"), 1);
+    EXPECT_EQ(cuantos("SELECT COUNT(*) FROM WSCGCOEPENDIENTES"), 0);
+}
+
+TEST_P(GeneracionPreexistente, AVoucherBookWithoutItsCacStopsBeforeAfip) {
+    c1116a(77, 1, "1234567890123");
+    elegir(77);
+    ana->host.expectMessage(ui::MsgIcon::Critical,
+                            "Falta la carga de los Talonarios de 1116 para este comprobante", MsgResult::OK,
+                            "Atención");
+    EXPECT_FALSE(grain::certificate_settlement::GenerarCertificadoPreexistente(s(), 30000));
+    EXPECT_TRUE(afip->wslpg.requests().empty());
+    EXPECT_FALSE(s().GLO_Respuesta.toBool());
+}
+
+TEST_P(GeneracionPreexistente, TicketsOnPlantsWithoutTheirNumberAskForItOnce) {
+    c1116a(77, 1, kCac, 9);
+    // A second ticket on another plant without its number.
+    prueba::fila(*admin, "ROMANEOSENTRADA",
+                 {{"ROE_UENROMANEO", Value(kUen)},
+                  {"ROE_NUMEROROMANEO", Value(std::int32_t{78})},
+                  {"ROE_SECUENCIA", Value(std::int16_t{1})},
+                  {"ROE_UENPLANTA", Value(kUen)},
+                  {"ROE_PLANTA", Value(std::int16_t{8})}});
+    prueba::fila(*admin, "ROMANEOSBOLETINCERTIFICADO",
+                 {{"RBC_ENTRADASALIDA", Value("E")},
+                  {"RBC_UENROMANEO", Value(kUen)},
+                  {"RBC_NUMEROROMANEO", Value(std::int32_t{78})},
+                  {"RBC_SECUENCIA", Value(std::int16_t{1})},
+                  {"RBC_TIPOC1116A", Value("CD")},
+                  {"RBC_CODIGOC1116A", Value("C1116")},
+                  {"RBC_LETRAC1116A", Value("A")},
+                  {"RBC_SUCURSALC1116A", Value(std::int16_t{1})},
+                  {"RBC_NUMEROC1116A", Value(std::int32_t{77})}});
+    elegir(77);
+    ana->host.answerInput("4321");
+    ana->host.expectMessage("COE = ", MsgResult::OK, "Atención");
+    ASSERT_TRUE(grain::certificate_settlement::GenerarCertificadoPreexistente(s(), 30000));
+    ASSERT_EQ(ana->host.prompts().size(), 1u);
+    EXPECT_EQ(
+        ana->host.prompts()[0].text,
+        "Las remesas incluídas en el 1116A estan sobre una Planta que no tienen definido su Número de "
+        "Establecimiento.\rDestino: ACOPIO NORTE (30111111118\rLugar entrega: PLANTA RUTA 8\r\rIngrese el "
+        "Nro. de establecimiento ONCCA.");
+    EXPECT_EQ(afip->wslpg.requests().at(1).value("preexistente/nroPlanta"), "4321");
+
+    // A number that is not a number stops the generation before AFIP.
+    admin->execute("DELETE FROM CERTIFICADOS WHERE CDO_LETRACERTIFICADO = 'P'");
+    const auto antes = afip->wslpg.requests().size();
+    ana->host.answerInput("12a");
+    ana->host.expectMessage("no es válido", MsgResult::OK, "Atención");
+    EXPECT_FALSE(grain::certificate_settlement::GenerarCertificadoPreexistente(s(), 30000));
+    EXPECT_EQ(afip->wslpg.requests().size(), antes);
+}
+
+// A C1116RT is sent as kind "1" with its own plant and CAC, and stored as a new RT of letter "P" with its
+// application, the COE in its official number and CAU.
+TEST_P(GeneracionPreexistente, AC1116RTIsStoredAsANewRTOfLetterP) {
+    prueba::cuenta(*admin, kUen, 2002, "20555555556");
+    if (admin->scalar("SELECT COUNT(*) FROM PARAMETROSGRALES WHERE PAR_REGISTRO = 1").toInt32() == 0)
+        admin->execute("INSERT INTO PARAMETROSGRALES (PAR_REGISTRO, PAR_IDENTIFICACION) VALUES (1, 500)");
+    prueba::fila(*admin, "IETCOMPROBSUC",
+                 {{"TCO_TIPO", Value("RT")},
+                  {"TCO_SUCURSAL", Value(std::int16_t{1})},
+                  {"TCO_LETRA", Value("A")},
+                  {"TCO_NUMEROINICIO", Value(std::int32_t{200})}});
+    grain::CLS_C1116RT c(s());
+    c["TIPOC1116RT"] = Value("RT");
+    c["CODIGOC1116RT"] = Value("00001");
+    c["LETRAC1116RT"] = Value("A");
+    c["SUCUC1116RT"] = Value(std::int16_t{1});
+    c["NUMEC1116RT"] = Value(std::int32_t{9});
+    c["SUCUC1116RTOFICIAL"] = Value(std::int16_t{2});
+    c["NUMEC1116RTOFICIAL"] = Value(std::int32_t{509});
+    c["fechaemision"] = Value(db::DateTime::date(2024, 3, 5));
+    c["UENRECEPTOR"] = Value(kUen);
+    c["CODIGORECEPTOR"] = Value(std::int32_t{2002});
+    c["TRA_IDENTIFICACION"] = Value(std::int32_t{77});
+    c["CAU"] = Value(kCac);
+    c["NUMEROPLANTAONCCADEPOSIT"] = Value(std::int32_t{777});
+    c["KILOSAFECTADOSC1116A"] = Value(std::int32_t{28000});
+    c["CARGA"] = Value(kCarga);
+    c["Campania"] = Value(std::int16_t{2021});
+    c["TRA_OPERACION"] = Value("A");
+    c["TRA_SUCURSAL"] = Value(std::int16_t{1});
+    ASSERT_TRUE(business::CLS_BusLogic(s()).ConectarASQL());
+    s().GLO_ConexionNegocio->begin();
+    ASSERT_TRUE(c.Alta_C1116RT(c));
+    s().GLO_ConexionNegocio->commit();
+    s().GLO_TipoComprobante = "RT";
+    s().GLO_CodigoComprobante = "00001";
+    s().GLO_LetraComprobante = "A";
+    s().GLO_SucursalComprobante = 1;
+    s().GLO_NumeroComprobante = 9;
+    s().GLO_UenCuentaComprobante = kUen;
+    s().GLO_CodigoCuentaComprobante = 2002;
+    s().GLO_FechaComprobante = db::DateTime::date(2024, 3, 5);
+    afip->wslpg.setNextCoe("000312345678");
+    ana->host.expectMessage("COE = 0003 12345678", MsgResult::OK, "Atención");
+    ASSERT_TRUE(grain::certificate_settlement::GenerarCertificadoPreexistente(s(), 20000));
+    const auto p = afip->wslpg.requests().at(1);
+    EXPECT_FALSE(p.refused) << p.body;
+    EXPECT_EQ(p.value("preexistente/tipoCertificadoDepositoPreexistente"), "1");
+    EXPECT_EQ(p.value("preexistente/nroPlanta"), "777");
+    EXPECT_EQ(p.value("preexistente/nroCertificadoDepositoPreexistente"), "000200000509");
+    EXPECT_EQ(p.value("cabecera/cuitDepositante"), "20555555556");
+    EXPECT_EQ(
+        cuantos(
+            "SELECT COUNT(*) FROM C1116RT WHERE CRT_LETRAC1116RT = 'P' AND CRT_NUMEC1116RT = 201 AND "
+            "CRT_SUCUC1116RTOFICIAL = 3 AND CRT_NUMEC1116RTOFICIAL = 12345678 AND CRT_CAU = '000312345678' "
+            "AND CRT_ARANCEL = 42 AND CRT_KILOSAFECTADOSC1116A = 20000"),
+        1);
+    EXPECT_EQ(cuantos("SELECT COUNT(*) FROM CERTIFICADOSFINAL WHERE CYF_NUMEROCERTIFICADO = 9 AND "
+                      "CYF_LETRACOMPROBANTEFINAL = 'P' AND CYF_NUMEROCOMPROBANTEFINAL = 201"),
+              1);
+    EXPECT_EQ(
+        cuantos("SELECT COUNT(*) FROM AUDITORIA WHERE AUD_INFORMACION = 'C1116RT Preexistente: 1-9 20000Kg'"),
+        1);
+}
+
+// The grid in mode "P" generates each ticked row; the one that fails is named at the end.
+TEST_P(GeneracionPreexistente, TheGridGeneratesEachTickedRowAndNamesTheOneThatFailed) {
+    c1116a(1);
+    c1116a(2, 2, "123");  // its book has no CAC
+    c1116a(3);
+    grain::certificate_settlement::RegistrarFormularios();
+    ana->host.expectMessage("Nro.Orden = 42", MsgResult::OK, "Atención");
+    ana->host.expectMessage("Falta la carga de los Talonarios de 1116", MsgResult::OK, "Atención");
+    ana->host.expectMessage("Nro.Orden = 43", MsgResult::OK, "Atención");
+    ana->host.expectMessage("Los siguientes registros seleccionados no fueron procesados por  AFIP\r1-2 ",
+                            MsgResult::OK, "Atención");
+    s().GLO_Modo = "S";
+    s().GLO_UenElegida = kUen;
+    s().GLO_CodigoElegido = kProductor;
+    s().GLO_CargaElegida = kCarga;
+    MFRMGrillaCertificadoFinal f(s());
+    f.PrimeraActivacion = true;
+    f.Operacion = "P";
+    ana->host.onModal("MFRMGrillaCertificadoFinal", [&](ui::Form& form) {
+        auto& g = static_cast<MFRMGrillaCertificadoFinal&>(form);
+        g.FSPRCertificados.setFocus();
+        g.LlenarGrillaCertificados();
+        ASSERT_EQ(g.FSPRCertificados.maxRows(), 3);
+        for (int r = 1; r <= 3; ++r) g.FSPRCertificados.setValue(r, colcer::Marca, "1");
+        g.CalcularTotalesSeleccion();
+        g.SCMDSeleccionar_Click();
+        g.SCMDSalir_Click();
+    });
+    f.showModal();
+    f.unload();
+    EXPECT_EQ(nuevos().size(), 2u);
+    EXPECT_EQ(cuantos("SELECT COUNT(*) FROM CERTIFICADOSFINAL WHERE CYF_NUMEROCERTIFICADO IN (1, 3)"), 2);
+    EXPECT_EQ(cuantos("SELECT COUNT(*) FROM CERTIFICADOSFINAL WHERE CYF_NUMEROCERTIFICADO = 2"), 0);
+    EXPECT_EQ(afip->wslpg.count("cgAutorizar"), 2);
+}
+
+}  // namespace
