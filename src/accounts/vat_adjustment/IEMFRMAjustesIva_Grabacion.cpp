@@ -354,7 +354,7 @@ void IEMFRMAjustesIva::GrabarCtaCte() {
     m.UENPROCESO = Value(FintUenCompro.value());  // the voucher's branch as its box shows it
     m.CERO3 = m.CERO4 = Value(1);
     m.UEN = Value(s_.GLO_CodigoUEN);
-    ejecutar(s_, "Alta_Iectasctes", documents::ParametrosMovimientoCtaCte(m));
+    documents::EscribirMovimientoCtaCte(s_, m);
 }
 
 void IEMFRMAjustesIva::GrabarAsiento() {
