@@ -51,7 +51,8 @@ std::vector<db::Value> ParametrosMovimientoCtaCte(const MovimientoCtaCte& m);
 // others; a refusal raises ErrorProcedimiento, any other error of the call reaches the caller as it is.
 class EscritorMovimientoCtaCte {
   public:
-    explicit EscritorMovimientoCtaCte(data::Session& s, ValoresLlamada modo = ValoresLlamada::VacioDelParametro)
+    explicit EscritorMovimientoCtaCte(data::Session& s,
+                                      ValoresLlamada modo = ValoresLlamada::VacioDelParametro)
         : q_(s, "ALTA_IECTASCTES", modo) {}
     // The call prepared now, so that a call that cannot be made fails before any row.
     void preparar() { q_.preparar(kParametrosMovimientoCtaCte); }

@@ -24,10 +24,7 @@ constexpr std::size_t kLargoDetalle = 60;
 class Piezas {
   public:
     Piezas(data::Session& s, const MovimientoPropioCtaCte& m)
-        : s_(s),
-          m_(m),
-          escritor_(s),
-          pesos_(treasury::ParametroIE(s, "PAR_GEN_MONEDAPESOS").toInt16()) {}
+        : s_(s), m_(m), escritor_(s), pesos_(treasury::ParametroIE(s, "PAR_GEN_MONEDAPESOS").toInt16()) {}
 
     // L in the piece's currency: unchanged in pesos, L / rate otherwise.
     Currency enMoneda(Currency local, std::int16_t moneda, Currency cambio) const {

@@ -9,18 +9,11 @@
 
 namespace documents {
 
-ErrorProcedimiento::ErrorProcedimiento(std::int32_t retorno, const std::string& procedimiento,
-                                       std::string llamada, bool sinRetorno)
-    : config::ErrorEjecucion(retorno, "El procedimiento " + procedimiento + " devolvió el error " +
-                                          std::to_string(retorno) + "."),
-      procedimiento_(procedimiento),
-      llamada_(std::move(llamada)),
-      sinRetorno_(sinRetorno) {}
-
 void LlamadaPaso::preparar(std::size_t parametros) {
     if (q_ && parametros_ == parametros) return;
     q_.reset();
-    q_.emplace(data::ConexionGrabacion(s_), data::LlamadaProcedimiento(procedimiento_, parametros), *s_.Catalogo);
+    q_.emplace(data::ConexionGrabacion(s_), data::LlamadaProcedimiento(procedimiento_, parametros),
+               *s_.Catalogo);
     parametros_ = parametros;
 }
 
@@ -40,10 +33,9 @@ void LlamadaPaso::ejecutar(const std::vector<db::Value>& valores) {
     }
     q.Execute();
     const db::Value r = q.valorRetorno();
-    if (r.isNull())
-        throw ErrorProcedimiento(ErrorProcedimiento::kSinRetorno, q.Name, q.SQL, true);
-    const std::int32_t numero =
-        r.type() == db::Type::Text ? data::NumeroDeTexto(r.text()) : r.toInt32Or(ErrorProcedimiento::kSinRetorno);
+    if (r.isNull()) throw ErrorProcedimiento(ErrorProcedimiento::kSinRetorno, q.Name, q.SQL, true);
+    const std::int32_t numero = r.type() == db::Type::Text ? data::NumeroDeTexto(r.text())
+                                                           : r.toInt32Or(ErrorProcedimiento::kSinRetorno);
     if (numero != 0) throw ErrorProcedimiento(numero, q.Name, q.SQL, false);
 }
 

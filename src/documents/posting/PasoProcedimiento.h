@@ -7,8 +7,8 @@
 //
 //   documents::LlamadaPaso alta(s, "ALTA_IECTASCTES");
 //   alta.ejecutar(valores);  // raises on a refusal
+#include "data/ErrorProcedimiento.h"
 #include "data/Session.h"
-#include "data/config/ErrorEjecucion.h"
 #include "data/rdoQuery.h"
 #include "platform/db/Value.h"
 
@@ -20,21 +20,8 @@
 
 namespace documents {
 
-// A procedure of a shared table's writer that answered other than 0 (99999: no answer at all):
-// "El procedimiento <name> devolvió el error <n>." under that number, with the call's text.
-class ErrorProcedimiento : public config::ErrorEjecucion {
-  public:
-    static constexpr std::int32_t kSinRetorno = 99999;
-    ErrorProcedimiento(std::int32_t retorno, const std::string& procedimiento, std::string llamada,
-                       bool sinRetorno);
-    const std::string& procedimiento() const { return procedimiento_; }
-    const std::string& llamada() const { return llamada_; }
-    bool sinRetorno() const { return sinRetorno_; }
-
-  private:
-    std::string procedimiento_, llamada_;
-    bool sinRetorno_;
-};
+// The refusal every writer raises (data/ErrorProcedimiento.h).
+using data::ErrorProcedimiento;
 
 // How a writer's values travel: as they are (the vouchers' records, typed), or with a Null or an
 // empty text as the parameter's empty value (Null for a text, 0 for a number: the treasury

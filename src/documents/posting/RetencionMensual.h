@@ -35,7 +35,8 @@ std::vector<db::Value> ParametrosRetencionMensual(const RetencionMensual& r);
 // brings its certificate number and the last did not).
 class EscritorRetencionMensual {
   public:
-    explicit EscritorRetencionMensual(data::Session& s, ValoresLlamada modo = ValoresLlamada::VacioDelParametro)
+    explicit EscritorRetencionMensual(data::Session& s,
+                                      ValoresLlamada modo = ValoresLlamada::VacioDelParametro)
         : q_(s, "ALTA_RETENCIONESMENSUALES", modo) {}
     void preparar(const RetencionMensual& r) { q_.preparar(ParametrosRetencionMensual(r).size()); }
     void escribir(const RetencionMensual& r) { q_.ejecutar(ParametrosRetencionMensual(r)); }
@@ -48,12 +49,11 @@ class EscritorRetencionMensual {
 void EscribirRetencionMensual(data::Session& s, const RetencionMensual& r,
                               ValoresLlamada modo = ValoresLlamada::VacioDelParametro);
 
-// The line written in the running save as a voucher's step ("GrabarRetencionesMensuales"): first the certificate number
-// of branch GLO_UenProceso (NUMERADOR_CERTIFICADOS, drawn on the save connection) into IDCERTIFICADO
-// (none stops the save with error 3, so that nothing is written with a number it did not get), then
-// the procedure. True when it returned 0; a failure shows the save error box and the save rolls
-// back; an unexpected error names the step in ProcesoGrabacion (when nothing is named yet) and
-// reaches the caller.
+// The line written in the running save as a voucher's step ("GrabarRetencionesMensuales"): first the
+// certificate number of branch GLO_UenProceso (NUMERADOR_CERTIFICADOS, drawn on the save connection) into
+// IDCERTIFICADO (none stops the save with error 3, so that nothing is written with a number it did not get),
+// then the procedure. True when it returned 0; a failure shows the save error box and the save rolls back; an
+// unexpected error names the step in ProcesoGrabacion (when nothing is named yet) and reaches the caller.
 bool GrabarRetencionMensual(data::Session& s, RetencionMensual& r);
 
 // The certificate id of a register line: the next value of the branch's NUMERADOR_CERTIFICADOS, drawn
