@@ -36,7 +36,7 @@ namespace {
 using db::Value;
 
 std::string texto(const db::Value& v) {
-    return v.isNull() ? std::string() : v.toText();
+    return v.toText();
 }
 
 std::string conCeros(long v, int ancho) {

@@ -48,7 +48,7 @@ void IEMFRMRecibos::LlenarCampo(int campo, ui::Control* control, data::Recordset
         auto car = [&](const char* columna) {
             return conCaratula ? data::CampoSiHay(rs, columna) : db::Value();
         };
-        auto texto = [](const db::Value& v) { return v.isNull() ? std::string() : v.toText(); };
+        auto texto = [](const db::Value& v) { return v.toText(); };
         auto mostrar = [&](ui::Control* c, std::string valor, const std::string& formato = "") {
             if (c) forms::CMAsignaControl(*this, *c, false, formato, valor);
         };
@@ -404,11 +404,11 @@ void IEMFRMRecibos::LlenarForm() {
         AbrirTipComprobante(s_, TipoComprobante, PR_TipoComprobante);
         if (!data::TieneFila(&PR_TipoComprobante))
             error("Tipo de Comprobante Inexistente: " + TipoComprobante);
-        CodigoComprobante = codigo.isNull() ? std::string() : codigo.toText();
+        CodigoComprobante = codigo.toText();
         AbrirCodComprobante(s_, TipoComprobante, CodigoComprobante, PR_CodComprobante);
         if (!data::TieneFila(&PR_CodComprobante))
             error("Codigo de Comprobante Inexistente: " + CodigoComprobante);
-        DocContable = documento.isNull() ? std::string() : documento.toText();
+        DocContable = documento.toText();
         AbrirDocContable(s_, SucursalRecibo, DocContable, PR_DocContable);
         if (!data::TieneFila(&PR_DocContable)) error("Documento Contable Inexistente: " + DocContable);
         LlenarEncabezado();

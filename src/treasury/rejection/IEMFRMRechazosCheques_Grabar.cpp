@@ -56,7 +56,7 @@ std::string recortado(const std::string& t) {
     return std::string(os::trimSpaces(t));
 }
 std::string texto(const db::Value& v) {
-    return v.isNull() ? std::string() : v.toText();
+    return v.toText();
 }
 // A text that goes as the parameter's empty value when blank.
 Value oNulo(const std::string& t) {
