@@ -16,7 +16,7 @@ db::Connection& lectura(data::Session& s) {
 std::string nombre(const data::Recordset& rs, const char* columna) {
     if (!rs || rs->eof() || rs->bof() || !rs->hasColumn(columna)) return "";
     const db::Value& v = (*rs)[columna];
-    return v.isNull() ? "" : v.toText();
+    return v.toText();
 }
 }  // namespace
 

@@ -38,7 +38,7 @@ bool MFRMGrillaArticuloSeleccion::AsignarPropiedad(std::string_view nombre, cons
         return true;
     }
     if (nombre == "TABLA") {
-        TABLA = valor.isNull() ? std::string() : valor.toText();
+        TABLA = valor.toText();
         return true;
     }
     return GrillaCatalogo::AsignarPropiedad(nombre, valor);

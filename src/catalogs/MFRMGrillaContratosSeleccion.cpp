@@ -57,7 +57,7 @@ MFRMGrillaContratosSeleccion::MFRMGrillaContratosSeleccion(data::Session& s)
 }
 
 bool MFRMGrillaContratosSeleccion::AsignarPropiedad(std::string_view nombre, const db::Value& valor) {
-    const std::string texto = valor.isNull() ? std::string() : valor.toText();
+    const std::string texto = valor.toText();
     if (nombre == "ContratoCorredor") {
         ContratoCorredor = texto;
     } else if (nombre == "SeleccionKilosContable") {

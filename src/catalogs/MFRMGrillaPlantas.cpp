@@ -40,7 +40,7 @@ MFRMGrillaPlantas::MFRMGrillaPlantas(data::Session& s)
 
 bool MFRMGrillaPlantas::AsignarPropiedad(std::string_view nombre, const db::Value& valor) {
     if (nombre == "FPLIUENPlanta" || nombre == "Uen") {
-        uenPreset_ = valor.isNull() ? std::string() : valor.toText();
+        uenPreset_ = valor.toText();
         return true;
     }
     return GrillaCatalogo::AsignarPropiedad(nombre, valor);

@@ -24,7 +24,7 @@ MFRMGrillaRubros::MFRMGrillaRubros(data::Session& s)
 
 bool MFRMGrillaRubros::AsignarPropiedad(std::string_view nombre, const db::Value& valor) {
     if (nombre != "tipo") return GrillaCatalogo::AsignarPropiedad(nombre, valor);
-    tipo = valor.isNull() ? std::string() : valor.toText();
+    tipo = valor.toText();
     return true;
 }
 

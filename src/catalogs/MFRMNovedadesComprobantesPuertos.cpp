@@ -50,7 +50,7 @@ MFRMNovedadesComprobantesPuertos::MFRMNovedadesComprobantesPuertos(data::Session
 }
 
 bool MFRMNovedadesComprobantesPuertos::AsignarPropiedad(std::string_view nombre, const db::Value& valor) {
-    const std::string texto = valor.isNull() ? std::string() : valor.toText();
+    const std::string texto = valor.toText();
     if (nombre == "LOC_Comprobante") {
         LOC_Comprobante = texto;
         return true;
@@ -70,7 +70,7 @@ void MFRMNovedadesComprobantesPuertos::CargarCombos() {
         conexion().query("SELECT REB_REPORTE, REB_DESCRIPCION FROM REPORTESBAT ORDER BY REB_DESCRIPCION");
     for (; !rs.eof(); rs.moveNext()) {
         LOC_Reportes.push_back(rs["REB_REPORTE"].toText());
-        MDBCComprobante.addItem(rs["REB_DESCRIPCION"].isNull() ? "" : rs["REB_DESCRIPCION"].toText());
+        MDBCComprobante.addItem(rs["REB_DESCRIPCION"].toText());
     }
     MDBCPuerto.clear();
     for (const std::string& p : FuentePuertos()()) MDBCPuerto.addItem(p);
@@ -95,7 +95,7 @@ bool MFRMNovedadesComprobantesPuertos::MostrarRegistro() {
     const std::string reporte = registro_["REP_REPORTE"].toText();
     for (std::size_t i = 0; i < LOC_Reportes.size(); ++i)
         if (LOC_Reportes[i] == reporte) MDBCComprobante.setListIndex(static_cast<int>(i));
-    const std::string puerto = registro_["REP_PUERTO"].isNull() ? "" : registro_["REP_PUERTO"].toText();
+    const std::string puerto = registro_["REP_PUERTO"].toText();
     for (int i = 0; i < MDBCPuerto.listCount(); ++i)
         if (MDBCPuerto.list(i) == puerto) MDBCPuerto.setListIndex(i);
     FPLIMargensuperior.setText(std::to_string(registro_["REP_MARGENTOP"].toInt32Or(0)));

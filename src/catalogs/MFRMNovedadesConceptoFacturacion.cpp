@@ -26,7 +26,7 @@ constexpr const char* kTiposBien[] = {"Otro Uso",
                                       "intermediario"};
 
 std::string texto(const db::Value& v) {
-    return v.isNull() ? std::string() : v.toText();
+    return v.toText();
 }
 
 data::ArgumentoSP arg(int tipo, db::Value v) {

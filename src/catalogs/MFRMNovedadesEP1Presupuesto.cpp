@@ -12,7 +12,7 @@ constexpr const char* kNivelInexistente = "El nivel del Master Plan indicado no 
 constexpr const char* kArticuloInvalido = "Debe ingresar un artículo/concepto válido.";
 
 std::string texto(const db::Value& v) {
-    return v.isNull() ? std::string() : v.toText();
+    return v.toText();
 }
 
 data::ArgumentoSP arg(int tipo, db::Value v) {

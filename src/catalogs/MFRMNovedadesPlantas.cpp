@@ -82,7 +82,7 @@ bool MFRMNovedadesPlantas::MostrarRegistro() {
     FTXTDescripcionUEN.setText(s_.GLO_NombreUenElegida);
     FPLICodigoPlanta.setText(registro_["PTA_CODIGO"].toText());
     FTXTDescripcionPlanta.setText(registro_["PTA_DESCRIPCION"].toText());
-    const std::string tipo = registro_["PTA_TIPO"].isNull() ? "" : registro_["PTA_TIPO"].toText();
+    const std::string tipo = registro_["PTA_TIPO"].toText();
     (tipo == "F" ? MOPTFisica : tipo == "L" ? MOPTLogica : MOPTTransitorio).setValue(true);
     const db::Value estado = registro_["PTA_ESTADO"];
     (!estado.isNull() && estado.toText() == "H" ? MOPTHabilitado : MOPTInhabilitado).setValue(true);

@@ -83,7 +83,7 @@ MFRMNovedadesVendedores::MFRMNovedadesVendedores(data::Session& s)
 
 bool MFRMNovedadesVendedores::AsignarPropiedad(std::string_view nombre, const db::Value& valor) {
     if (nombre == "Figura") {
-        Figura = valor.isNull() ? std::string() : valor.toText();
+        Figura = valor.toText();
         return true;
     }
     if (nombre == "PrimeraActivacion") {
@@ -141,7 +141,7 @@ bool MFRMNovedadesVendedores::MostrarRegistro() {
     if (!LeerRegistro()) return false;
     auto texto = [&](const char* campo) {
         const db::Value v = registro_[campo];
-        return v.isNull() ? std::string() : v.toText();
+        return v.toText();
     };
     FPLICodigouen.setText(texto("VEN_UENVENDEDOR"));
     FPLICodigoVendedor.setText(texto("VEN_CODIGOVENDEDOR"));
@@ -173,9 +173,9 @@ void MFRMNovedadesVendedores::MostrarCodigoPostal(const db::RecordSet& rs) {
         return;
     }
     LOC_CodigoPostal = rs["CPT_CODIGO"].isNull() ? std::int16_t{0} : rs["CPT_CODIGO"].toInt16();
-    FTXTCpostal.setText(rs["CPT_CODIGOOFICIAL"].isNull() ? "" : rs["CPT_CODIGOOFICIAL"].toText());
-    FTXTCiudad.setText(rs["CPT_DESCRIPCION"].isNull() ? "" : rs["CPT_DESCRIPCION"].toText());
-    FPLITelediscado.setText(rs["CPT_CODIGOTELEDISCADO"].isNull() ? "" : rs["CPT_CODIGOTELEDISCADO"].toText());
+    FTXTCpostal.setText(rs["CPT_CODIGOOFICIAL"].toText());
+    FTXTCiudad.setText(rs["CPT_DESCRIPCION"].toText());
+    FPLITelediscado.setText(rs["CPT_CODIGOTELEDISCADO"].toText());
 }
 
 ui::Control* MFRMNovedadesVendedores::PrimerCampo() {

@@ -75,7 +75,7 @@ void MFRMNovedadesZA::MostrarLocalidad(std::int32_t codigo) {
     LOC_CodigoPostal = codigo;
     FTXTCpostal.setText(rs["CPT_CODIGOOFICIAL"].toText());
     FTXTDescripcionLocalidad.setText(rs["CPT_DESCRIPCION"].toText());
-    FTXTProvincia.setText(rs["PCI_DESCRIPCION"].isNull() ? "" : rs["PCI_DESCRIPCION"].toText());
+    FTXTProvincia.setText(rs["PCI_DESCRIPCION"].toText());
 }
 
 // Never refuses: a locality not chosen is none.

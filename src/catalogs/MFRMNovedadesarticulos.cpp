@@ -32,7 +32,7 @@ constexpr const char* kProductos[] = {"12x100", "12x60", "12x75", "12x60", "10x1
                                       "5x45",   "4x60",  "3x60",  "Otros"};
 
 std::string texto(const db::Value& v) {
-    return v.isNull() ? std::string() : v.toText();
+    return v.toText();
 }
 
 double decimal(const ui::Edit& e) {

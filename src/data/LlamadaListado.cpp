@@ -1,5 +1,6 @@
 #include "data/LlamadaListado.h"
 
+#include "data/ErrorProcedimiento.h"
 #include "data/ParametrosQuery.h"
 #include "data/config/ErrorEjecucion.h"
 
@@ -39,6 +40,10 @@ void LlamadaListado::poner(std::int16_t indice, db::Value valor) {
         AsignarValorNulo(s_, nullptr, nullptr, "", &q_, indice);
 }
 
+void LlamadaListado::ponerValor(std::int16_t indice, db::Value valor) {
+    q_(indice).Value = std::move(valor);
+}
+
 void LlamadaListado::ponerTexto(std::int16_t indice, std::string texto) {
     q_(indice).Value = db::Value(std::move(texto));
 }
@@ -68,9 +73,7 @@ void LlamadaListado::ejecutar(std::vector<db::Value> valores) {
 void LlamadaListado::comprobarRetorno() const {
     const db::Value retorno = q_.valorRetorno();
     const std::int32_t numero = retorno.isNull() ? kSinRetorno : retorno.toInt32();
-    if (numero != 0)
-        throw config::ErrorEjecucion(
-            numero, "El procedimiento " + q_.Name + " devolvió el error " + std::to_string(numero) + ".");
+    if (numero != 0) throw ErrorProcedimiento(numero, q_.Name, q_.SQL, retorno.isNull());
 }
 
 }  // namespace data

@@ -2,7 +2,7 @@
 // One prepared call of a printout's work tables on Graba_conexion, inside the printout's save: values
 // go in as the texts the printout sends; an empty or Null value as the parameter's empty value (Null
 // for a text, 0 for a number), never as an empty text. A return value other than 0 is raised as that
-// error number, so the printout's transaction rolls back.
+// error number (data::ErrorProcedimiento), so the printout's transaction rolls back.
 //
 //   data::LlamadaListado alta(s, "{? = call Alta_Lst_Asientos (?,?,?)}");
 //   alta.poner(1, valor); ... alta.ejecutar();
@@ -28,6 +28,8 @@ class LlamadaListado {
     LlamadaListado& operator=(const LlamadaListado&) = delete;
 
     void poner(std::int16_t indice, db::Value valor);
+    // The value as it is: a Null stays Null (a writer whose values are typed already).
+    void ponerValor(std::int16_t indice, db::Value valor);
     // The text as it is, also when empty (the values a printout passes directly).
     void ponerTexto(std::int16_t indice, std::string texto);
     void ejecutar();

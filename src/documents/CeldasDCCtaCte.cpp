@@ -2,6 +2,7 @@
 
 #include "business/ValidadoresCodigo.h"
 #include "documents/GrillaValores.h"
+#include "documents/TotalesDocumento.h"
 #include "documents/accounting_grid/GrillaRenglonesContables.h"
 #include "forms/Aperturas.h"
 #include "forms/Validacion.h"
@@ -37,11 +38,6 @@ std::string sinCerosIzquierda(const std::string& t) {
 
 }  // namespace
 
-bool MontoCargado(const std::string& texto) {
-    const std::optional<db::Currency> v = db::Currency::parse(texto);
-    return v && *v != db::Currency{};
-}
-
 std::optional<std::string> ElegirCuentaDC(data::Session& s, ui::Container& fondo) {
     business::AbrirAyudaSeleccion(s, "MFRMGrillaMaestroCuentas", {{"SoloEP", db::Value(false)}});
     fondo.refresh();
@@ -69,7 +65,7 @@ std::optional<std::string> ElegirCodigoDC(forms::Formulario& form, data::Session
     if (a.resultado["selfila"].toInt32Or(-1) <= 0) return std::nullopt;
     const auto texto = [&](const char* c) {
         const db::Value v = a.resultado[c];
-        return v.isNull() ? std::string() : v.toText();
+        return v.toText();
     };
     return texto("TCC_TIPO") + texto("TCC_CODIGO");
 }

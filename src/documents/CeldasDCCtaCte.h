@@ -27,9 +27,6 @@ inline constexpr int Cuenta = 2, BotonCuenta = 3, RecordCuenta = 4, Nombre = 5, 
                      RecordCodigo = 8, Denominacion = 9, Vision = 13, Detalle = 14, DH = 15, Monto = 16;
 }
 
-// An amount cell that counts: a number other than 0.
-bool MontoCargado(const std::string& texto);
-
 // The account lookup (MFRMGrillaMaestroCuentas, every account), `fondo` repainted after it: the chosen
 // account as a D/C cell shows it (the UEN in two digits and the code); nullopt when none was chosen.
 std::optional<std::string> ElegirCuentaDC(data::Session& s, ui::Container& fondo);

@@ -39,7 +39,7 @@ constexpr const char* kCrLf = "\r\n";
 constexpr const char* kAccesoDenegado = "Acceso Denegado por Módulo de Seguridad";
 
 std::string texto(const db::Value& v) {
-    return v.isNull() ? std::string() : v.toText();
+    return v.toText();
 }
 std::string recortado(const std::string& t) {
     return std::string(os::trimSpaces(t));

@@ -53,7 +53,7 @@ db::Value CampoCaratula::columna(const char* nombre) const {
 }
 
 std::string CampoCaratula::texto(const db::Value& v) {
-    return v.isNull() ? std::string() : v.toText();
+    return v.toText();
 }
 
 std::string CampoCaratula::fecha(const db::Value& v) {
@@ -230,7 +230,7 @@ void EncabezadoNuevoOperador(EncabezadoNuevo& e, const std::string& tipo, std::i
     e.llenarCampo(1, nullptr);
     e.llenarCampo(2, &e.operador);
     const db::Value caja = data::CampoSiHay(&e.registroOperador, "OPE_CAJA");
-    std::string texto = caja.isNull() ? std::string() : caja.toText();
+    std::string texto = caja.toText();
     forms::CMAsignaControl(e.form, e.caja, false, "", texto);
     e.llenarCampo(9, nullptr);
     e.llenarCampo(10, &e.nombreCaja);
@@ -297,7 +297,7 @@ bool PrepararEliminacion(data::Session& s, ui::Form& form, const std::string& ma
 ReferenciaFaltante LeerReferenciasCaratula(data::Session& s, ui::Form& form, const data::Recordset& caratula,
                                            const std::string& tipoNulo, const ReferenciasCaratula& r) {
     auto columna = [&](const char* nombre) { return data::CampoSiHay(&caratula, nombre); };
-    auto texto = [](const db::Value& v) { return v.isNull() ? std::string() : v.toText(); };
+    auto texto = [](const db::Value& v) { return v.toText(); };
     const db::Value sucursal = columna("CAR_SUCURSAL"), grupo = columna("CAR_GRUPOOPERADOR"),
                     operador = columna("CAR_CODIGOOPERADOR");
     r.sucursal = sucursal.isNull() ? s.GLO_UenProceso : sucursal.toInt16();
@@ -361,7 +361,7 @@ void ObservacionesDocumento(data::Session& s, ui::Form& form, bool edita, std::s
     if (auto* fondo = dynamic_cast<ui::Container*>(form.findControl("SfrmFondo"))) fondo->refresh();
     if (!abierta) return;
     const db::Value vuelta = a.resultado["FI_Observaciones"];
-    const std::string nuevo = vuelta.isNull() ? std::string() : vuelta.toText();
+    const std::string nuevo = vuelta.toText();
     if (nuevo != texto) texto = nuevo;
 }
 

@@ -60,7 +60,7 @@ std::string LiteralListado(std::string_view texto) {
 std::vector<std::string> LiteralesListado(const reports::ColeccionCampos& valores) {
     std::vector<std::string> r;
     for (const reports::CLS_CampoVB& c : valores)
-        r.push_back(c.TipoDato == "1" ? LiteralListado(c.valor.isNull() ? "" : c.valor.toText())
+        r.push_back(c.TipoDato == "1" ? LiteralListado(c.valor.toText())
                                       : (c.valor.isNull() ? "0" : c.valor.toText()));
     return r;
 }

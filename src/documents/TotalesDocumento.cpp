@@ -17,6 +17,11 @@ db::Currency MontoCaja(const ui::Edit& caja) {
     return db::Currency::parse(caja.value()).value_or(db::Currency{});
 }
 
+bool MontoCargado(const std::string& texto) {
+    const std::optional<db::Currency> v = db::Currency::parse(texto);
+    return v && *v != db::Currency{};
+}
+
 db::Currency SumaColumna(const ui::Grid& g, int columna) {
     db::Currency total;
     for (int fila = 1; fila <= g.maxRows(); ++fila)

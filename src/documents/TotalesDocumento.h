@@ -21,6 +21,8 @@ namespace documents {
 std::int32_t NumeroTexto(std::string_view texto);
 // A box's value as an amount; 0 when empty or not a number.
 db::Currency MontoCaja(const ui::Edit& caja);
+// An amount cell that counts: a number other than 0.
+bool MontoCargado(const std::string& texto);
 // The sum of the cells of a column that hold a number.
 db::Currency SumaColumna(const ui::Grid& g, int columna);
 

@@ -76,8 +76,7 @@ void CargarImputacionesAsiento(data::Session& s, ui::Form& form, ui::Grid& g, st
         g.setText(
             fila, C::Cuenta,
             business::FormatearCuentaContable(formato, os::Trim(rs["ASD_CUENTAFISICA"].toText()), true));
-        g.setText(fila, C::Descripcion,
-                  rs["CTA_DENOMINACION"].isNull() ? "" : rs["CTA_DENOMINACION"].toText());
+        g.setText(fila, C::Descripcion, rs["CTA_DENOMINACION"].toText());
         g.setText(fila, C::Lado, os::Trim(rs["ASD_COLUMNA"].toText()));
         g.setValue(fila, C::Importe, rs["ASD_TOTAL"].toText());
     }

@@ -92,7 +92,7 @@ bool ValidarCuentaImputacion(data::Session& s, ui::Form& form, ui::Grid& g, int 
         std::string otro = codigo;
         if (elegido != a.resultado.end() && elegido->second.toInt32Or(-1) > 0) {
             const db::Value cta = a.resultado["CTA_CODIGOCUENTA"];
-            otro = business::FormatearCuentaContable(formato, cta.isNull() ? "" : cta.toText(), true);
+            otro = business::FormatearCuentaContable(formato, cta.toText(), true);
             g.setText(fila, colCuenta, otro);
         }
         if (!buscar(otro, rs)) return true;

@@ -6,6 +6,7 @@
 #include "data/config/ErrorEjecucion.h"
 #include "reports/MFRMCrystalReportViewer.h"
 #include "tests/accounting/FormularioAsientos.h"
+#include "tests/support/CatalogoConFalla.h"
 
 #include <algorithm>
 
@@ -886,6 +887,24 @@ TEST_P(ModificacionAsientos, RePointedLinesFollowTheHighestLineOfTheRange) {
     EXPECT_EQ(admin->scalar("SELECT MAX(IMD_GRUPOLINEA) FROM IECARATULASIMPDET WHERE IMD_GRUPOLINEA < 300000")
                   .toInt32(),
               200027);
+}
+
+// A re-pointed line the carátula's writer refuses raises the procedure's number under its name alone,
+// as the entry's other calls do.
+TEST_P(ModificacionAsientos, ARefusedRePointedLineNamesTheProcedure) {
+    recibo();
+    auto f = modificar("45");
+    prueba::CatalogoConFalla falla("Alta_DetalleImputacionCaratula", 547);
+    const db::Catalogue* propio = ana_->s->Catalogo;
+    ana_->s->Catalogo = falla.get();
+    try {
+        f->RegrabarImputacionesOrigen();
+        ADD_FAILURE() << "no raise";
+    } catch (const config::ErrorEjecucion& e) {
+        EXPECT_EQ(e.numero(), 547);
+        EXPECT_STREQ(e.what(), "Alta_DetalleImputacionCaratula");
+    }
+    ana_->s->Catalogo = propio;
 }
 
 TEST_P(ModificacionAsientos, NewCaratulaLinesStayInsideTheLedgerRange) {

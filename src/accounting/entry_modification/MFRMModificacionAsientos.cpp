@@ -526,14 +526,14 @@ bool MFRMModificacionAsientos::ValidarNumeroAsiento(ui::Control& c, const std::s
     if (!PR_Mae_Asientos || PR_Mae_Asientos->eof()) return RechazarCampo(c, "Asiento Inexistente");
     const db::RecordSet& a = *PR_Mae_Asientos;
     if (a["ASE_TIPOASIENTO"].toInt32Or(0) == 0) return RechazarCampo(c, "Asiento Manual");
-    const std::string tipo = a["ASE_TIPOCONCTACTE"].isNull() ? "" : a["ASE_TIPOCONCTACTE"].toText();
+    const std::string tipo = a["ASE_TIPOCONCTACTE"].toText();
     if (tipo.empty() || tipo == "PO") return RechazarCampo(c, "Tipo de Comprobante no permitido");
     const std::string baja =
         a["ASE_FECHABAJA"].isNull() ? "00000000" : a["ASE_FECHABAJA"].toDate().yyyymmdd();
     if (baja != treasury::ParametroIE(s_, "PAR_GEN_FECHASINI").toText())
         return RechazarCampo(c, "Asiento Eliminado");
     if (a["ASE_SUBDIARIO"].toInt32Or(0) == 0) return RechazarCampo(c, "Asiento de Diario");
-    const std::string doc = a["ASE_DOCCONTABLE"].isNull() ? "" : a["ASE_DOCCONTABLE"].toText();
+    const std::string doc = a["ASE_DOCCONTABLE"].toText();
     if (doc.empty()) return RechazarCampo(c, "Documento Contable Inválido");
     if (esCierreApertura(doc)) return RechazarCampo(c, "Asiento de Cierre-Apertura");
     db::DateTime cierre;
@@ -549,7 +549,7 @@ bool MFRMModificacionAsientos::ValidarNumeroAsiento(ui::Control& c, const std::s
         return RechazarCampo(c, "Tipo de Moneda Bimonetaria no permitido");
     GS_Cla_ASE_SUCURSAL = a["ASE_SUCURSAL"].toInt16();
     GS_Cla_ASE_NUMEROASIENTOINT = a["ASE_NUMEROASIENTOINT"].toText();
-    const std::string periodo = a["ASE_ANIOMESIVA"].isNull() ? "" : a["ASE_ANIOMESIVA"].toText();
+    const std::string periodo = a["ASE_ANIOMESIVA"].toText();
     periodoIva_ = !a["ASE_ANIOMESIVA"].isNull() && periodo != "000000";
     cabeceraOriginal_ = {};
     renglonesOriginales_.clear();
@@ -565,7 +565,7 @@ bool MFRMModificacionAsientos::EsCuentaDiferencia(const std::string& interna) co
     auto parametro = [&](const char* columna) {
         try {
             const db::Value& v = treasury::ParametroIE(s_, columna);
-            return v.isNull() ? std::string() : v.toText();
+            return v.toText();
         } catch (const std::exception&) {
             return std::string();
         }

@@ -211,7 +211,7 @@ void MFRMModificacionAsientos::SsprDCContabilidad_LlenarCelda(int fila, int colu
     switch (columna) {
         case col::Cuenta: {
             const db::Value v = linea("ASD_CUENTAFISICA");
-            const std::string interna = v.isNull() ? "" : v.toText();
+            const std::string interna = v.toText();
             Asignar(original_, fila, columna,
                     interna.size() == 35 ? business::FormatearCuentaContable(Formato(), interna, false) : "");
             break;
@@ -223,7 +223,7 @@ void MFRMModificacionAsientos::SsprDCContabilidad_LlenarCelda(int fila, int colu
             break;
         case col::DH: {
             const db::Value v = linea("ASD_COLUMNA");
-            Asignar(original_, fila, columna, v.isNull() ? "" : v.toText());
+            Asignar(original_, fila, columna, v.toText());
             break;
         }
         case col::MontoUss: {
@@ -240,7 +240,7 @@ void MFRMModificacionAsientos::SsprDCContabilidad_LlenarCelda(int fila, int colu
         }
         case colmod::ClaveLogica: {
             const db::Value v = linea("ASD_CLAVELOGICAMODELO");
-            Asignar(original_, fila, columna, v.isNull() ? "" : v.toText());
+            Asignar(original_, fila, columna, v.toText());
             break;
         }
         case colmod::PorcIva:

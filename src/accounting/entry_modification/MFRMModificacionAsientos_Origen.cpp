@@ -4,6 +4,7 @@
 // saved.
 #include "accounting/entry_modification/MFRMModificacionAsientos.h"
 #include "accounting/journal_entry/LectorAsientos.h"
+#include "data/ErrorProcedimiento.h"
 #include "data/Grabacion.h"
 #include "data/config/ErrorEjecucion.h"
 #include "data/rdoQuery.h"
@@ -14,8 +15,10 @@
 #include "treasury/library/CodigosComprobante.h"
 #include "treasury/library/ComprobantesTerceros.h"
 #include "treasury/library/Parametros.h"
+#include "treasury/library/RegistroImputacion.h"
 
 #include <cstdio>
+#include <optional>
 
 namespace accounting {
 
@@ -36,7 +39,7 @@ db::Connection& lectura(data::Session& s) {
 }
 
 std::string texto(const db::Value& v) {
-    return v.isNull() ? std::string() : v.toText();
+    return v.toText();
 }
 
 db::Currency importe(const db::Value& v) {
@@ -294,12 +297,17 @@ void MFRMModificacionAsientos::RegrabarImputacionesOrigen() {
         return db::Value(*v);
     };
     auto opcional = [](const std::string& t) { return t.empty() ? db::Value() : db::Value(t); };
-    data::rdoQuery alta(
-        c,
-        caratula ? "{? = call Alta_DetalleImputacionCaratula "
-                   "(?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?)}"
-                 : "{? = call Alta_ComprobantesTercerosDet (?,?,?,?,?,?,?,?,?,?,?)}",
-        *s_.Catalogo);
+    // A carátula's lines through their one writer, the values as they are; a received voucher's here.
+    std::optional<treasury::RegistroImputacion> imputacion;
+    std::optional<data::rdoQuery> alta;
+    if (caratula) {
+        treasury::LlamadaImputacion llamada;
+        llamada.comoSon = true;
+        imputacion.emplace(s_, llamada);
+        imputacion->clave(db::Value(uen), origen);
+    } else {
+        alta.emplace(c, "{? = call Alta_ComprobantesTercerosDet (?,?,?,?,?,?,?,?,?,?,?)}", *s_.Catalogo);
+    }
     grupo += kSaltoLineas - 1;
     for (const int fila : filas) {
         ++grupo;
@@ -317,45 +325,52 @@ void MFRMModificacionAsientos::RegrabarImputacionesOrigen() {
         const db::Value clase(concepto.empty() ? "CB" : "CT");
         const db::Value enMoneda = monto(fila, modo == 2 || modo == 3 ? col::MontoUss : col::Monto);
         const db::Value local = modo == 2 ? db::Value(db::Currency{}) : monto(fila, col::Monto);
-        for (int i = 1; i < alta.cantidadParametros(); ++i) alta(i).Value = db::Value();
         if (caratula) {
-            alta(1).Value = db::Value(uen);
-            alta(2).Value = origen;
-            alta(3).Value = db::Value(std::int16_t{1});
-            alta(4).Value = db::Value(grupo);
-            alta(5).Value = treasury::ParametroIE(s_, "PAR_ENT_CONTABILIDAD");
-            alta(6).Value = db::Value("0");
-            alta(7).Value = db::Value(std::int32_t{1});
-            alta(8).Value = db::Value("CB");
-            alta(9).Value = clase;
-            alta(10).Value = fecha;
-            alta(11).Value = opcional(clave);
-            alta(12).Value = db::Value("1");
-            alta(13).Value = opcional(Celda(modificable_, fila, col::DH));
-            alta(14).Value = db::Value("0");
-            alta(15).Value = db::Value("0");
-            alta(16).Value = db::Value(moneda);
-            alta(17).Value = db::Value(cambio);
-            alta(29).Value = enMoneda;
-            alta(30).Value = local;
-            alta(37).Value = vacia;
-            alta(38).Value = vacia;
-            alta(39).Value = db::Value(s_.GLO_CodigoUEN);
-        } else {
-            const db::Currency iva = importe(Celda(modificable_, fila, colmod::PorcIva));
-            alta(1).Value = db::Value(uen);
-            alta(2).Value = origen;
-            alta(3).Value = db::Value(grupo);
-            alta(4).Value = db::Value("CB");
-            alta(5).Value = clase;
-            alta(6).Value = opcional(clave);
-            alta(7).Value = db::Value(iva > db::Currency{} ? "1" : "0");
-            alta(8).Value = db::Value(iva);
-            alta(9).Value = enMoneda;
-            alta(10).Value = local;
-            alta(11).Value = db::Value(s_.GLO_CodigoUEN);
+            namespace campo = treasury::campoimp;
+            treasury::RegistroImputacion& r = *imputacion;
+            r.poner(campo::NroImputacion, db::Value(std::int16_t{1}));
+            r.poner(campo::GrupoLinea, db::Value(grupo));
+            r.poner(campo::TipoEntidad, treasury::ParametroIE(s_, "PAR_ENT_CONTABILIDAD"));
+            r.poner(campo::CodigoEntidad, db::Value("0"));
+            r.poner(campo::CodigoCtaCte, db::Value(std::int32_t{1}));
+            r.poner(campo::TipoConCtaCte, db::Value("CB"));
+            r.poner(campo::ConceptoCtaCte, clase);
+            r.poner(campo::FechaMovimiento, fecha);
+            r.poner(campo::ClaveMovimiento, opcional(clave));
+            r.poner(campo::DivisMovimiento, db::Value("1"));
+            r.poner(campo::Afectacion, opcional(Celda(modificable_, fila, col::DH)));
+            r.poner(campo::Agrupacion, db::Value("0"));
+            r.poner(campo::Auxiliar, db::Value("0"));
+            r.poner(campo::Moneda, db::Value(moneda));
+            r.poner(campo::Cambio, db::Value(cambio));
+            r.poner(campo::NetoMoneda, enMoneda);
+            r.poner(campo::NetoLocal, local);
+            r.poner(campo::BanFechaMovimiento, vacia);
+            r.poner(campo::BanFechaVencimiento, vacia);
+            r.poner(campo::UenInstalacion, db::Value(s_.GLO_CodigoUEN));
+            try {
+                r.ejecutarSinCopia();
+            } catch (const data::ErrorProcedimiento& e) {
+                // The entry's box names the procedure alone, as for its other calls.
+                throw config::ErrorEjecucion(e.numero(), e.procedimiento());
+            }
+            continue;
         }
-        ejecutar(alta);
+        data::rdoQuery& q = *alta;
+        for (int i = 1; i < q.cantidadParametros(); ++i) q(i).Value = db::Value();
+        const db::Currency iva = importe(Celda(modificable_, fila, colmod::PorcIva));
+        q(1).Value = db::Value(uen);
+        q(2).Value = origen;
+        q(3).Value = db::Value(grupo);
+        q(4).Value = db::Value("CB");
+        q(5).Value = clase;
+        q(6).Value = opcional(clave);
+        q(7).Value = db::Value(iva > db::Currency{} ? "1" : "0");
+        q(8).Value = db::Value(iva);
+        q(9).Value = enMoneda;
+        q(10).Value = local;
+        q(11).Value = db::Value(s_.GLO_CodigoUEN);
+        ejecutar(q);
     }
 }
 

@@ -105,8 +105,7 @@ void pedirVistaPrevia(data::Session& s, forms::Formulario& f, reports::Reportes&
     reports::ColeccionCampos& valores = r.GLO_ParametrosReporte;
     reports::AgregarParametroReporte(valores, 1, "1", db::Value("LISTADO DE ASIENTOS"));
     reports::AgregarParametroReporte(valores, 2, "1",
-                                     db::Value((subdiario.isNull() ? std::string() : subdiario.toText()) +
-                                               "   " + a.descripcionSubdiario));
+                                     db::Value((subdiario.toText()) + "   " + a.descripcionSubdiario));
     reports::AgregarParametroReporte(valores, 3, "1", db::Value("ASIENTO INDIVIDUAL"));
     reports::AgregarParametroReporte(valores, 4, "3", db::Value(std::int32_t{0}));
     reports::SolicitudReporte pedido;

@@ -63,7 +63,7 @@ std::optional<forms::Apertura> apertura(data::Session& s, const db::RecordSet& c
         numero = cab["ASE_CARATULA"].toInt32();
     } else {
         const Value movimiento = cab["ASE_CLAVEMOVIMIENTO"];
-        const std::string clave = movimiento.isNull() ? std::string() : movimiento.toText();
+        const std::string clave = movimiento.toText();
         const std::int64_t suc = numeroDeClave(clave, 0, 5), num = numeroDeClave(clave, 5, 10);
         if (suc > INT16_MAX || num > INT32_MAX)
             throw config::ErrorEjecucion(config::kErrorDesbordamiento,

@@ -411,7 +411,7 @@ void GrillaCtaCte::CargarAgrupaciones() {
         for (; rs && !rs->eof(); rs->moveNext()) {
             const db::Value codigo = (*rs)["AGP_CODIGO"];
             const db::Value descripcion = (*rs)["AGP_DESCRIPCION"];
-            const std::string c = codigo.isNull() ? std::string() : codigo.toText();
+            const std::string c = codigo.toText();
             const std::string d = descripcion.isNull() ? std::string() : mayusculas(descripcion.toText());
             long dato = 0;
             if (!c.empty() && codigo.isNumeric()) dato = codigo.toInt32();

@@ -33,7 +33,7 @@ struct PaginaGrilla;
 
 // A stored column as the grid cells show it: its text, "" when null; a stored date as "yyyymmdd".
 inline std::string TextoCampo(const db::Value& v) {
-    return v.isNull() ? std::string() : v.toText();
+    return v.toText();
 }
 inline std::string FechaCampo(const db::Value& v) {
     return v.isNull() ? std::string() : v.toDate().yyyymmdd();

@@ -28,7 +28,7 @@ namespace accounts {
 namespace {
 
 std::string texto(const db::Value& v) {
-    return v.isNull() ? std::string() : v.toText();
+    return v.toText();
 }
 
 const db::Currency kUno = db::Currency::fromUnits(db::Currency::kScale);

@@ -213,7 +213,7 @@ Cuota LeerCuota(const db::RecordSet& rs, std::int16_t monedaPesos) {
 }
 
 treasury::ClaveComprobanteCtaCte ClaveCuota(const db::RecordSet& rs) {
-    const auto texto = [](const db::Value& v) { return v.isNull() ? std::string() : v.toText(); };
+    const auto texto = [](const db::Value& v) { return v.toText(); };
     treasury::ClaveComprobanteCtaCte k;
     k.TipoEntidad = rs["DEU_TIPOENTIDAD"].toInt16();
     k.UenCuenta = rs["DEU_CODIGOUEN"].toInt16();
@@ -267,7 +267,7 @@ std::string PrefijoSucursal(data::Session& s, const db::Value& id) {
     } else {
         try {
             const db::Value e = s.GLO_RsEmpresa.eof() ? db::Value() : s.GLO_RsEmpresa["EMP_CODSUCURSAL"];
-            sucursal = e.isNull() ? std::string() : e.toText();
+            sucursal = e.toText();
         } catch (const std::exception&) {
             sucursal.clear();  // a company row without the column shows branch 0
         }
@@ -278,7 +278,7 @@ std::string PrefijoSucursal(data::Session& s, const db::Value& id) {
 
 std::string TextoComprobanteCuota(data::Session& s, const db::RecordSet& rs) {
     std::string t = PrefijoSucursal(s, rs["TRA_IDENTIFICACION"]);
-    t += " " + (rs["DEU_LETRACBANTE"].isNull() ? std::string() : rs["DEU_LETRACBANTE"].toText());
+    t += " " + (rs["DEU_LETRACBANTE"].toText());
     for (const char* c : {"DEU_PUNTOVENTACBANTE", "DEU_NUMEROCBANTE", "DEU_DETALLE"})
         if (!rs[c].isNull()) t += "-" + rs[c].toText();
     return t;

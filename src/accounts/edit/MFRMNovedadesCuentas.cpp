@@ -41,7 +41,7 @@ int posicionDe(const ui::ComboBox& lista, long codigo) {
 }
 
 std::string texto(const db::Value& v) {
-    return v.isNull() ? std::string() : v.toText();
+    return v.toText();
 }
 
 std::int32_t entero(const db::Value& v) {

@@ -306,7 +306,7 @@ void MFRMGrillaPotencialesClientes::FPLIUen_LostFocus() {
         s_.GLO_Modo = modo;
         if (abierta && !a.resultado["Numerouen"].isNull()) {
             FPLIUen.setText(a.resultado["Numerouen"].toText());
-            FTXTNombreuen.setText(a.resultado["NombreUen"].isNull() ? "" : a.resultado["NombreUen"].toText());
+            FTXTNombreuen.setText(a.resultado["NombreUen"].toText());
         } else {
             FPLIUen.setText("0");
             FTXTNombreuen.setText("Todas las Uen");

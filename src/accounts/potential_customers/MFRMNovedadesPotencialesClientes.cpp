@@ -165,7 +165,7 @@ bool MFRMNovedadesPotencialesClientes::AsignarPropiedad(std::string_view nombre,
     ui::Control* c = findControl(std::string(nombre));
     if (!c) return false;
     if (auto* e = dynamic_cast<ui::Edit*>(c)) {
-        e->setText(valor.isNull() ? std::string() : valor.toText());
+        e->setText(valor.toText());
         if (e == &FPLIUENPotencialCliente) Bloquear(*e, true);
     } else if (auto* k = dynamic_cast<ui::CheckBox*>(c)) {
         k->setValue(valor.toBoolOr(false));

@@ -27,7 +27,7 @@ constexpr const char* kContacto = "NOTA_MODELO";
 const std::string kCR = "\r";
 
 std::string texto(const db::Value& v) {
-    return v.isNull() ? std::string() : v.toText();
+    return v.toText();
 }
 
 std::string ceros(const db::Value& v, int ancho) {

@@ -20,7 +20,7 @@ namespace {
 constexpr const char* kTablaBloqueo = "IETERCEROSCOM";
 
 std::string texto(const db::Value& v) {
-    return v.isNull() ? std::string() : v.toText();
+    return v.toText();
 }
 
 }  // namespace

@@ -14,7 +14,7 @@ namespace accounts {
 namespace {
 
 std::string texto(const db::Value& v) {
-    return v.isNull() ? std::string() : v.toText();
+    return v.toText();
 }
 
 std::string aaaammdd(const db::Value& v) {

@@ -25,7 +25,7 @@ namespace accounts {
 namespace {
 
 std::string texto(const db::Value& v) {
-    return v.isNull() ? std::string() : v.toText();
+    return v.toText();
 }
 
 // The light yellow of a field the sale numbers by itself.

@@ -36,7 +36,7 @@ namespace {
 using db::Value;
 
 std::string texto(const db::Value& v) {
-    return v.isNull() ? std::string() : v.toText();
+    return v.toText();
 }
 
 std::string conCeros(long v, int ancho) {
@@ -354,7 +354,7 @@ void IEMFRMAjustesIva::GrabarCtaCte() {
     m.UENPROCESO = Value(FintUenCompro.value());  // the voucher's branch as its box shows it
     m.CERO3 = m.CERO4 = Value(1);
     m.UEN = Value(s_.GLO_CodigoUEN);
-    ejecutar(s_, "Alta_Iectasctes", documents::ParametrosMovimientoCtaCte(m));
+    documents::EscribirMovimientoCtaCte(s_, m);
 }
 
 void IEMFRMAjustesIva::GrabarAsiento() {

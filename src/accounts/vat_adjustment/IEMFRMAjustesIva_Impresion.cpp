@@ -17,7 +17,7 @@ namespace accounts {
 namespace {
 
 std::string texto(const db::Value& v) {
-    return v.isNull() ? std::string() : v.toText();
+    return v.toText();
 }
 
 bool terminaEnRPT(const std::string& nombre) {

@@ -30,7 +30,7 @@ constexpr const char* kCrLf = "\r\n";
 constexpr std::size_t kLargoDetalle = 255;
 
 std::string texto(const db::Value& v) {
-    return v.isNull() ? std::string() : v.toText();
+    return v.toText();
 }
 
 // A numeric text within 32 bits; anything else names nothing.

@@ -48,7 +48,7 @@ MFRMNovedadesTransacciones::MFRMNovedadesTransacciones(data::Session& s)
 }
 
 bool MFRMNovedadesTransacciones::AsignarPropiedad(std::string_view nombre, const db::Value& valor) {
-    const std::string texto = valor.isNull() ? std::string() : valor.toText();
+    const std::string texto = valor.toText();
     if (nombre == "Modo")
         Modo = texto;
     else if (nombre == "FTXTNombreSubsistema")
@@ -88,7 +88,7 @@ bool MFRMNovedadesTransacciones::MostrarRegistro() {
     if (!LeerRegistro()) return false;
     auto texto = [&](const char* campo) {
         const db::Value v = registro_[campo];
-        return v.isNull() ? std::string() : v.toText();
+        return v.toText();
     };
     FTXTNombreSubsistema.setText(texto("TNS_NOMBRESUBSISTEMA"));
     FTXTNombreFormulario.setText(texto("TNS_NOMBREFORMULARIO"));

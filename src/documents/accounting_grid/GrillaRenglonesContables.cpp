@@ -1,8 +1,8 @@
 #include "documents/accounting_grid/GrillaRenglonesContables.h"
 
 #include "business/CuentaContable.h"
-#include "documents/CeldasDCCtaCte.h"
 #include "documents/EstadoGrilla.h"
+#include "documents/TotalesDocumento.h"
 #include "documents/accounting_grid/CeldasContables.h"
 #include "documents/accounting_grid/RenglonesContables.h"
 #include "forms/Aperturas.h"

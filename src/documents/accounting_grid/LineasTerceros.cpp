@@ -20,7 +20,7 @@ db::Value campo(const db::RecordSet* rs, const char* nombre) {
 }
 
 std::string texto(const db::Value& v) {
-    return v.isNull() ? std::string() : v.toText();
+    return v.toText();
 }
 
 bool digitos(const std::string& t) {

@@ -1,4 +1,5 @@
 #pragma once
+// The catalogue forms' re-entry flag held for a handler's scope.
 
 namespace catalogs {
 

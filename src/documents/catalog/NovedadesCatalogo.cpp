@@ -306,7 +306,7 @@ void NovedadesCatalogo::ValidarCampoCuenta(ui::MaskBox& campo, ui::TextBox& nomb
             campo.setUnFmtText(
                 business::FormatearCuentaContable(formato, rs["CTA_CODIGOCUENTA"].toText(), false));
             const db::Value& denominacion = rs["CTA_DENOMINACION"];
-            nombre.setText(denominacion.isNull() ? std::string() : denominacion.toText());
+            nombre.setText(denominacion.toText());
         }
         return bien;
     });

@@ -51,7 +51,7 @@ std::string dosDecimales(db::Currency c) {
 }
 
 std::string texto(const db::Value& v) {
-    return v.isNull() ? "" : v.toText();
+    return v.toText();
 }
 
 }  // namespace

@@ -1,14 +1,14 @@
 #include "documents/posting/DCCtaCte.h"
 
-#include "data/LlamadaListado.h"
 #include "data/config/ErrorEjecucion.h"
 #include "documents/CopiaCaratula.h"
+#include "documents/posting/ImpuestoCtaCte.h"
+#include "documents/posting/MovimientoCtaCte.h"
 #include "forms/ValorControl.h"
 #include "platform/db/Rounding.h"
 #include "platform/os/Text.h"
 #include "treasury/library/Parametros.h"
 
-#include <optional>
 #include <string>
 
 namespace documents {
@@ -19,6 +19,8 @@ using db::Currency;
 using db::Value;
 
 constexpr std::int32_t kDivisionPorCero = 11;
+constexpr std::int32_t kCuentaInexistente = 12;
+const Currency kUno = Currency::fromUnits(Currency::kScale);
 
 std::string recortado(const std::string& t) {
     return std::string(os::trimSpaces(t));
@@ -31,61 +33,91 @@ std::string segundaParte(const std::string& t) {
     return t.size() > 2 ? recortado(t.substr(2)) : std::string();
 }
 // A whole-number cell, or `siFalta` when empty or not a number.
-std::string enteroO(const std::string& t, long long siFalta) {
-    return std::to_string(NumeroCopia(t).value_or(siFalta));
+long long enteroO(const std::string& t, long long siFalta) {
+    return NumeroCopia(recortado(t)).value_or(siFalta);
 }
 
 }  // namespace
 
-void ActCtasCtes_DCCtaCte(data::Session& s, const DocumentoDCCtaCte& d, const GrillaLineas& g) {
+void ActCtasCtes_DCCtaCte(data::Session& s, const DocumentoDCCtaCte& d, const GrillaLineas& g,
+                          const ColumnasDCCtaCte& c) {
     const int n = FilasCopia(g);
     if (n < 1) return;
-    const bool enPesos = d.moneda == treasury::ParametroIE(s, "PAR_GEN_MONEDAPESOS").toInt16();
-    if (!enPesos && d.cambio == Currency{})
+    const std::int16_t pesos = treasury::ParametroIE(s, "PAR_GEN_MONEDAPESOS").toInt16();
+    if (!c.moneda && d.moneda != pesos && d.cambio == Currency{})
         throw config::ErrorEjecucion(kDivisionPorCero, "División por cero: el documento está en moneda " +
                                                            std::to_string(d.moneda) + " con cambio 0");
-    data::LlamadaListado q(
-        s, "{? = call Alta_Iectasctes (?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?)}");
+    EscritorMovimientoCtaCte movimientos(s);
+    EscritorImpuestoCtaCte impuestos(s);
     const std::string hoy = db::DateTime::now().ddmmyyyy();
     for (int fila = 1; fila <= n; ++fila) {
-        const auto celda = [&](int columna) {
-            return forms::ObtenerCelda(g.form, g.grid, fila, columna, false, "");
+        const auto celda = [&](int columna, const char* formato = "") {
+            return forms::ObtenerCelda(g.form, g.grid, fila, columna, false, formato);
         };
-        const std::string cuenta = celda(2), codigo = celda(6), dh = celda(15);
-        const Currency local = Currency::parse(recortado(celda(16))).value_or(Currency{});
-        const Currency enMoneda = enPesos ? local : db::divideHalfEven(local, d.cambio);
-        const auto texto = [&](std::int16_t i, const std::string& t) { q.poner(i, Value(t)); };
-        texto(1, enteroO(celda(12), 1));
-        texto(2, primeraParte(cuenta));
-        texto(3, segundaParte(cuenta));
-        texto(4, enteroO(celda(10), 1));
-        texto(5, primeraParte(codigo));
-        texto(6, segundaParte(codigo));
-        texto(7, dh == "D" ? "D" : "H");
-        texto(8, std::to_string(d.sucursal));
-        texto(9, celda(1));
-        texto(10, d.fecha);
-        texto(11, "1");
-        texto(12, d.fecha);
-        texto(13, hoy);
-        texto(14, celda(11));
-        texto(15, dh);
-        q.poner(16, d.agrupacion);
-        texto(17, std::to_string(d.moneda));
-        texto(18, d.cambio.toString());
-        texto(19, enMoneda.toString());
-        texto(20, local.toString());
-        texto(21, "0");
-        texto(22, "0");
-        texto(23, enMoneda.toString());
-        texto(24, celda(14));
-        texto(25, "1");
-        texto(26, std::to_string(d.sucursal));
-        texto(27, std::to_string(d.caratula));
-        texto(28, "1");
-        texto(29, "0");
-        q.poner(30, Value(s.GLO_CodigoUEN));
-        q.ejecutar();
+        const std::string cuenta = celda(c.cuenta), codigo = celda(c.codigo), dh = celda(c.dh);
+        std::string uen = primeraParte(cuenta), codigoCuenta = segundaParte(cuenta);
+        if (c.abiertas) {
+            uen = std::to_string(enteroO(uen, 0));
+            codigoCuenta = std::to_string(enteroO(codigoCuenta, 0));
+            if (uen == "0" && codigoCuenta == "0")
+                throw config::ErrorEjecucion(kCuentaInexistente, "CUENTA INEXISTENTE");
+        }
+        std::int16_t moneda = d.moneda;
+        Currency cambio = d.cambio;
+        if (c.moneda) {
+            moneda = static_cast<std::int16_t>(enteroO(celda(c.moneda), pesos));
+            cambio = Currency::parse(recortado(celda(c.cambio))).value_or(kUno);
+            if (!(cambio > Currency{})) cambio = kUno;
+        }
+        const Currency local = Currency::parse(recortado(celda(c.monto))).value_or(Currency{});
+        const Currency enMoneda = moneda == pesos ? local : db::divideHalfEven(local, cambio);
+        // A note without a due date falls due on the document's date: the movement cannot be stored
+        // without one.
+        const std::string vencimiento = c.vencimiento ? recortado(celda(c.vencimiento, "DD/MM/AAAA")) : "";
+
+        MovimientoCtaCte m;
+        m.Clave = {Value(std::to_string(enteroO(celda(c.tipoEntidad), 1))),
+                   Value(uen),
+                   Value(codigoCuenta),
+                   Value(std::to_string(enteroO(celda(c.codigoCtaCte), 1))),
+                   Value(primeraParte(codigo)),
+                   Value(segundaParte(codigo)),
+                   Value(dh == "D" ? "D" : "H"),
+                   Value(std::to_string(d.sucursal)),
+                   Value(celda(c.numero)),
+                   Value(d.fecha)};
+        m.CUOTA = Value("1");
+        m.FECHADEUDA = Value(vencimiento.empty() ? d.fecha : vencimiento);
+        m.FECHACARGA = Value(hoy);
+        m.CLASEMOV = Value(celda(c.claseMov));
+        m.AFECTACION = Value(dh);
+        m.AGRUPACION = c.agrupacion ? Value(celda(c.agrupacion)) : d.agrupacion;
+        m.MONEDA = Value(std::to_string(moneda));
+        m.CAMBIO = Value(cambio.toString());
+        m.IMPORTEMONEDA = Value(enMoneda.toString());
+        m.IMPORTELOCAL = Value(local.toString());
+        // The open mark, the part applied in its currency and the cancelled mark.
+        m.UNO = Value(c.abiertas ? "1" : "0");
+        m.CERO1 = Value("0");
+        m.IMPORTEDIFCAMBIO = Value(c.abiertas ? std::string() : enMoneda.toString());
+        m.DETALLE = Value(celda(c.detalle));
+        m.DIFCAMBIO = Value(c.abiertas ? "0" : "1");
+        m.UENPROCESO = Value(std::to_string(d.sucursal));
+        m.CERO2 = Value(std::to_string(d.caratula));
+        m.CERO3 = Value("1");
+        m.CERO4 = Value("0");
+        m.UEN = Value(s.GLO_CodigoUEN);
+        movimientos.escribir(m);
+        if (!c.abiertas || !(enMoneda > Currency{})) continue;
+        for (const char* regimen : {"B4396", "G2784"}) {
+            ImpuestoCtaCte i;
+            i.Clave = m.Clave;
+            i.CODCOMCONIMPOSITIV = Value(regimen);
+            i.BASEIMPONIBLE = Value(enMoneda);
+            i.TASA = i.TOTALIMPUESTO = i.IMPORTE = i.SALDO = Value(std::int16_t{0});
+            i.UEN = Value(s.GLO_CodigoUEN);
+            impuestos.escribir(i);
+        }
     }
 }
 

@@ -1,7 +1,7 @@
 // The tax detail of a current-account movement and its writer (see ImpuestoCtaCte.h).
 #include "documents/posting/ImpuestoCtaCte.h"
 
-#include "documents/posting/PasoProcedimiento.h"
+#include "documents/GrabacionComprobante.h"
 
 namespace documents {
 
@@ -24,7 +24,11 @@ std::vector<Value> ParametrosImpuestoCtaCte(const ImpuestoCtaCte& i) {
 }
 
 bool GrabarImpuestoCtaCte(data::Session& s, const ImpuestoCtaCte& i) {
-    return GrabarProcedimiento(s, "GrabarAltaCtaCteIm", "ALTA_IECTASCTESIM", ParametrosImpuestoCtaCte(i));
+    return PasoGrabacion(s, "GrabarAltaCtaCteIm", [&] {
+        EscritorImpuestoCtaCte escritor(s, ValoresLlamada::ComoSon);
+        escritor.preparar();
+        return PasoComprobante(s, [&] { escritor.escribir(i); });
+    });
 }
 
 }  // namespace documents

@@ -22,7 +22,21 @@ ImpuestoCtaCte ImpuestoCtaCteComprobante(const data::Session& s, const business:
 // The nineteen values in call order.
 std::vector<db::Value> ParametrosImpuestoCtaCte(const ImpuestoCtaCte& i);
 
-// The row written in the running save ("GrabarAltaCtaCteIm"), as GrabarMovimientoCtaCte.
+// The one writer of IECTASCTESIM, as EscritorMovimientoCtaCte.
+class EscritorImpuestoCtaCte {
+  public:
+    explicit EscritorImpuestoCtaCte(data::Session& s, ValoresLlamada modo = ValoresLlamada::VacioDelParametro)
+        : q_(s, "ALTA_IECTASCTESIM", modo) {}
+    // The call prepared now, so that a call that cannot be made fails before any row.
+    void preparar() { q_.preparar(kParametrosImpuestoCtaCte); }
+    void escribir(const ImpuestoCtaCte& r) { q_.ejecutar(ParametrosImpuestoCtaCte(r)); }
+
+  private:
+    LlamadaPaso q_;
+};
+
+// The row written in the running save as a voucher's step ("GrabarAltaCtaCteIm"), as
+// GrabarMovimientoCtaCte.
 bool GrabarImpuestoCtaCte(data::Session& s, const ImpuestoCtaCte& i);
 
 }  // namespace documents

@@ -65,7 +65,7 @@ Deuda leerDeuda(data::Session& s, const DocumentoAntiguedad& d, const db::Record
     k.Fecha = rs["DEU_FECHACBANTE"].toDate().ddmmyyyy();
     k.Cuota = rs["DEU_CUOTA"].toInt16();
     CuotaImputada& c = r.cuota;
-    c.afectacion = rs["DEU_AFECTACION"].isNull() ? std::string() : rs["DEU_AFECTACION"].toText();
+    c.afectacion = rs["DEU_AFECTACION"].toText();
     c.moneda = rs["DEU_MONEDA"].isNull() ? pesos : rs["DEU_MONEDA"].toInt16();
     c.deuda = monto(rs["DEU_IMPORTEMONEDA"]) - monto(rs["DEU_IMPORTEPAGADO"]);
     c.cambioOrigen = usable(monto(rs["DEU_CAMBIO"]));
@@ -78,7 +78,7 @@ Deuda leerDeuda(data::Session& s, const DocumentoAntiguedad& d, const db::Record
         c.cambio = usable(d.cambio);
     else
         c.cambio = usable(treasury::ObtenerCotizacionMoneda(s, c.moneda, d.fechaCotizacion, ""));
-    r.agrupacion = rs["DEU_AGRUPACION"].isNull() ? std::string() : rs["DEU_AGRUPACION"].toText();
+    r.agrupacion = rs["DEU_AGRUPACION"].toText();
     r.saldoOrigen = db::multiplyHalfEven(c.deuda, c.cambioOrigen);
     return r;
 }

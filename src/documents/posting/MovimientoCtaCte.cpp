@@ -1,7 +1,7 @@
 // The current-account movement of a voucher and its writer (see MovimientoCtaCte.h).
 #include "documents/posting/MovimientoCtaCte.h"
 
-#include "documents/posting/PasoProcedimiento.h"
+#include "documents/GrabacionComprobante.h"
 
 namespace documents {
 
@@ -56,8 +56,16 @@ std::vector<Value> ParametrosMovimientoCtaCte(const MovimientoCtaCte& m) {
     return p;
 }
 
+void EscribirMovimientoCtaCte(data::Session& s, const MovimientoCtaCte& m, ValoresLlamada modo) {
+    EscritorMovimientoCtaCte(s, modo).escribir(m);
+}
+
 bool GrabarMovimientoCtaCte(data::Session& s, const MovimientoCtaCte& m) {
-    return GrabarProcedimiento(s, "GrabarAltaCtaCte", "ALTA_IECTASCTES", ParametrosMovimientoCtaCte(m));
+    return PasoGrabacion(s, "GrabarAltaCtaCte", [&] {
+        EscritorMovimientoCtaCte escritor(s, ValoresLlamada::ComoSon);
+        escritor.preparar();
+        return PasoComprobante(s, [&] { escritor.escribir(m); });
+    });
 }
 
 }  // namespace documents

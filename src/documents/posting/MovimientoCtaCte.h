@@ -2,9 +2,11 @@
 // The current-account movement of a voucher (ALTA_IECTASCTES, one row of IECTASCTES per instalment)
 // as a record whose fields are the procedure's parameters, and its one writer. A document fills the
 // record (the values it sends, as the values the procedure takes); the writer runs the procedure as
-// a step of the save on Graba_conexion.
+// a step of the save on Graba_conexion and raises a refusal (ErrorProcedimiento), which the save's
+// shape shows in its box.
 #include "business/journal/Comprobantes.h"
 #include "data/Session.h"
+#include "documents/posting/PasoProcedimiento.h"
 #include "platform/db/Value.h"
 
 #include <cstdint>
@@ -45,7 +47,27 @@ MovimientoCtaCte MovimientoCtaCteComprobante(const data::Session& s, const busin
 // The thirty values in call order.
 std::vector<db::Value> ParametrosMovimientoCtaCte(const MovimientoCtaCte& m);
 
-// The movement written in the running save ("GrabarAltaCtaCte"): true when the procedure returned
+// The one writer of IECTASCTES: the call prepared at the first movement and kept for the save's
+// others; a refusal raises ErrorProcedimiento, any other error of the call reaches the caller as it is.
+class EscritorMovimientoCtaCte {
+  public:
+    explicit EscritorMovimientoCtaCte(data::Session& s,
+                                      ValoresLlamada modo = ValoresLlamada::VacioDelParametro)
+        : q_(s, "ALTA_IECTASCTES", modo) {}
+    // The call prepared now, so that a call that cannot be made fails before any row.
+    void preparar() { q_.preparar(kParametrosMovimientoCtaCte); }
+    void escribir(const MovimientoCtaCte& r) { q_.ejecutar(ParametrosMovimientoCtaCte(r)); }
+
+  private:
+    LlamadaPaso q_;
+};
+
+// One movement through its own writer.
+void EscribirMovimientoCtaCte(data::Session& s, const MovimientoCtaCte& m,
+                              ValoresLlamada modo = ValoresLlamada::VacioDelParametro);
+
+// The movement written in the running save as a voucher's step ("GrabarAltaCtaCte", its values as
+// they are): true when the procedure returned
 // 0; a failure shows the save error box and the save rolls back; an unexpected error names the step
 // in ProcesoGrabacion (when nothing is named yet) and reaches the caller.
 bool GrabarMovimientoCtaCte(data::Session& s, const MovimientoCtaCte& m);

@@ -1,6 +1,5 @@
 #include "documents/posting/MovimientoPropioCtaCte.h"
 
-#include "data/LlamadaListado.h"
 #include "data/config/ErrorEjecucion.h"
 #include "platform/db/Rounding.h"
 #include "platform/os/Text.h"
@@ -21,14 +20,11 @@ constexpr std::int32_t kDivisionPorCero = 11;
 // failing the document's save.
 constexpr std::size_t kLargoDetalle = 60;
 
-// The pieces in call order through one prepared ALTA_IECTASCTES, numbered 1, 2, 3, ...
+// The pieces in call order through the movements' one writer, numbered 1, 2, 3, ...
 class Piezas {
   public:
     Piezas(data::Session& s, const MovimientoPropioCtaCte& m)
-        : s_(s),
-          m_(m),
-          q_(s, "{? = call Alta_Iectasctes (?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?)}"),
-          pesos_(treasury::ParametroIE(s, "PAR_GEN_MONEDAPESOS").toInt16()) {}
+        : s_(s), m_(m), escritor_(s), pesos_(treasury::ParametroIE(s, "PAR_GEN_MONEDAPESOS").toInt16()) {}
 
     // L in the piece's currency: unchanged in pesos, L / rate otherwise.
     Currency enMoneda(Currency local, std::int16_t moneda, Currency cambio) const {
@@ -68,17 +64,14 @@ class Piezas {
         p.CERO3 = Value("1");
         p.CERO4 = Value(fila);
         p.UEN = Value(s_.GLO_CodigoUEN);
-        const std::vector<Value> valores = ParametrosMovimientoCtaCte(p);
-        for (std::size_t i = 0; i < valores.size(); ++i)
-            q_.poner(static_cast<std::int16_t>(i + 1), valores[i]);
-        q_.ejecutar();
+        escritor_.escribir(p);
     }
     int cantidad() const { return cantidad_; }
 
   private:
     data::Session& s_;
     const MovimientoPropioCtaCte& m_;
-    data::LlamadaListado q_;
+    EscritorMovimientoCtaCte escritor_;
     std::int16_t pesos_;
     int cantidad_ = 0;
 };

@@ -233,7 +233,7 @@ void AgregarRenglonesAntiguedad(const ContextoAsiento& k, std::int16_t sucursal,
     for (db::RecordSet* rs = lineas ? &*lineas : nullptr; rs && !rs->eof(); rs->moveNext()) {
         const auto texto = [&](const char* columna) {
             const db::Value& x = (*rs)[columna];
-            return x.isNull() ? std::string() : x.toText();
+            return x.toText();
         };
         business::RenglonAsiento r = k.Renglon(
             "CUENTA_CORRIENTE", LadoOpuesto(texto("IMD_AFECTACION")),
@@ -327,7 +327,7 @@ business::CabeceraAsiento CabeceraAsientoCaratula(const ContextoAsiento& k, std:
                                                   const std::string& referencia) {
     const auto texto = [](data::Recordset& rs, const char* columna) {
         const db::Value v = data::CampoSiHay(&rs, columna);
-        return v.isNull() ? std::string() : v.toText();
+        return v.toText();
     };
     business::CabeceraAsiento c;
     c.ASE_NUMEROASIENTOINT = asiento;

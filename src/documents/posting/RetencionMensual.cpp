@@ -2,7 +2,6 @@
 #include "documents/posting/RetencionMensual.h"
 
 #include "documents/GrabacionComprobante.h"
-#include "documents/posting/PasoProcedimiento.h"
 
 namespace documents {
 
@@ -66,10 +65,16 @@ std::vector<Value> ParametrosRetencionMensual(const RetencionMensual& r) {
     return v;
 }
 
+void EscribirRetencionMensual(data::Session& s, const RetencionMensual& r, ValoresLlamada modo) {
+    EscritorRetencionMensual(s, modo).escribir(r);
+}
+
 bool GrabarRetencionMensual(data::Session& s, RetencionMensual& r) {
     return PasoGrabacion(s, kPaso, [&] {
         r.IDCERTIFICADO = Value(IdCertificadoRetencion(s, kPaso, s.GLO_UenProceso));
-        return GrabarProcedimiento(s, kPaso, "ALTA_RETENCIONESMENSUALES", ParametrosRetencionMensual(r));
+        EscritorRetencionMensual escritor(s, ValoresLlamada::ComoSon);
+        escritor.preparar(r);
+        return PasoComprobante(s, [&] { escritor.escribir(r); });
     });
 }
 

@@ -2,7 +2,6 @@
 
 #include "data/Bloqueos.h"
 #include "data/Grabacion.h"
-#include "data/LlamadaListado.h"
 #include "data/Numeradores.h"
 #include "documents/CopiaCaratula.h"
 #include "documents/GrabacionComprobante.h"
@@ -88,12 +87,7 @@ void GrabarRetencionMensualFila(data::Session& s, const RetencionFila& k) {
     r.FECHAVENCIMIENTO = Value(k.fecha.empty() ? vacia : k.fecha);
     r.CODIGOPOSTAL = k.codigoPostal.isNull() ? Value("0") : Value(k.codigoPostal.toText());
     r.REFERENCIA = Value(k.referencia);
-    const std::vector<Value> valores = ParametrosRetencionMensual(r);
-    data::LlamadaListado alta(
-        s, data::LlamadaProcedimiento("ALTA_RETENCIONESMENSUALES", static_cast<int>(valores.size()),
-                                      data::EstiloLlamada::Espaciado));
-    for (std::size_t i = 0; i < valores.size(); ++i) alta.poner(static_cast<std::int16_t>(i + 1), valores[i]);
-    alta.ejecutar();
+    EscribirRetencionMensual(s, r);
 }
 
 std::string PonerLineaRetencion(data::Session& s, const GrillaLineas& g, int fila,

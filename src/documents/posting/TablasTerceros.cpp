@@ -130,16 +130,25 @@ void AltaComprobantesTercerosDet(data::Session& s, const std::vector<std::vector
     llamarPorFila(s, "Alta_ComprobantesTercerosDet", kParametrosDetalleTerceros, lineas);
 }
 
+// The received voucher's box names the procedure as it calls it (`procedimiento`; null: as the
+// company's catalogue names it).
+template <class Escritor, class Registro>
+void escribirTodos(data::Session& s, const char* procedimiento, const std::vector<Registro>& registros) {
+    if (registros.empty()) return;
+    Escritor escritor(s);
+    try {
+        for (const Registro& r : registros) escritor.escribir(r);
+    } catch (const ErrorProcedimiento& e) {
+        throw config::ErrorEjecucion(e.numero(), procedimiento ? procedimiento : e.procedimiento());
+    }
+}
+
 void AltaIectasctes(data::Session& s, const std::vector<MovimientoCtaCte>& movimientos) {
-    std::vector<std::vector<db::Value>> filas;
-    for (const MovimientoCtaCte& m : movimientos) filas.push_back(ParametrosMovimientoCtaCte(m));
-    llamarPorFila(s, "Alta_Iectasctes", kParametrosMovimientoCtaCte, filas);
+    escribirTodos<EscritorMovimientoCtaCte>(s, "Alta_Iectasctes", movimientos);
 }
 
 void AltaIectasctesim(data::Session& s, const std::vector<ImpuestoCtaCte>& impuestos) {
-    std::vector<std::vector<db::Value>> filas;
-    for (const ImpuestoCtaCte& i : impuestos) filas.push_back(ParametrosImpuestoCtaCte(i));
-    llamarPorFila(s, "Alta_Iectasctesim", kParametrosImpuestoCtaCte, filas);
+    escribirTodos<EscritorImpuestoCtaCte>(s, "Alta_Iectasctesim", impuestos);
 }
 
 void NoveAuditoria(data::Session& s, const std::vector<db::Value>& valores) {
@@ -157,7 +166,7 @@ void BajaComprobantesTercerosDet(data::Session& s, std::int16_t sucursal, std::i
 }
 
 void AltaRetencionesMensuales(data::Session& s, const RetencionMensual& r) {
-    llamar(s, "ALTA_RETENCIONESMENSUALES", ParametrosRetencionMensual(r));
+    escribirTodos<EscritorRetencionMensual>(s, nullptr, std::vector<RetencionMensual>{r});
 }
 
 void BajaRetencionesMensualesTer(data::Session& s, std::int16_t sucursal, std::int32_t idComprobante) {

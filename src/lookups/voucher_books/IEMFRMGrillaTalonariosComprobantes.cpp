@@ -39,7 +39,7 @@ db::Value cantidad(long long n) {
 }
 
 std::string texto(const db::Value& v) {
-    return v.isNull() ? std::string() : v.toText();
+    return v.toText();
 }
 
 }  // namespace

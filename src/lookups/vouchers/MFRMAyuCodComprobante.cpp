@@ -50,7 +50,7 @@ MFRMAyuCodComprobante::MFRMAyuCodComprobante(data::Session& s)
 bool MFRMAyuCodComprobante::AsignarPropiedad(std::string_view nombre, const db::Value& valor) {
     const auto byte = [&] { return valor.isNull() ? std::uint8_t{0} : valor.toByte(); };
     if (nombre == "tipocomp")
-        tipocomp = valor.isNull() ? "" : valor.toText();
+        tipocomp = valor.toText();
     else if (nombre == "tipoentidad")
         tipoentidad = valor.isNull() ? std::int16_t{0} : valor.toInt16();
     else if (nombre == "visionctacte")
@@ -62,7 +62,7 @@ bool MFRMAyuCodComprobante::AsignarPropiedad(std::string_view nombre, const db::
     else if (nombre == "ingresoegreso")
         ingresoegreso = byte();
     else if (nombre == "afectacion")
-        afectacion = valor.isNull() ? "" : valor.toText();
+        afectacion = valor.toText();
     else if (nombre == "ClaseMov")
         ClaseMov = byte();
     else

@@ -1,4 +1,6 @@
 #pragma once
+// The archive layer's error, the safe path of an entry and the limits that keep a damaged or
+// hostile archive from filling the memory or the disk.
 
 #include <cstdint>
 #include <filesystem>

@@ -1,4 +1,5 @@
 #pragma once
+// The unpacking of a received archive into a folder, refused whole when an entry is unsafe.
 
 #include "platform/archive/ArchiveError.h"
 

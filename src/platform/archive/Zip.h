@@ -1,4 +1,5 @@
 #pragma once
+// A zip archive written under a hidden name and put in place only once complete.
 
 #include "platform/archive/ArchiveError.h"
 

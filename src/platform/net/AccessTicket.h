@@ -1,4 +1,5 @@
 #pragma once
+// The AFIP access ticket of a WSAA login and its stored text.
 
 #include "platform/net/IsoTime.h"
 

@@ -1,4 +1,5 @@
 #pragma once
+// Base64 encoding and decoding for mail bodies and the AFIP services.
 
 #include <optional>
 #include <string>

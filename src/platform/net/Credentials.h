@@ -1,4 +1,5 @@
 #pragma once
+// The company certificate and private key that sign the AFIP login requests.
 
 #include "platform/net/IsoTime.h"
 

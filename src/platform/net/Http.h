@@ -1,4 +1,5 @@
 #pragma once
+// One HTTPS/HTTP exchange (libcurl) with its TLS and time-out settings.
 
 #include <chrono>
 #include <stdexcept>

@@ -1,4 +1,5 @@
 #pragma once
+// The xs:dateTime texts of the AFIP services and the clock their clients use.
 
 #include <chrono>
 #include <optional>

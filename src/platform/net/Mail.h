@@ -1,4 +1,5 @@
 #pragma once
+// A mail message with its addresses and attachments, and its sending over SMTP.
 
 #include "platform/net/IsoTime.h"
 

@@ -1,4 +1,5 @@
 #pragma once
+// SOAP 1.1 envelopes and faults, and the XML lookups the AFIP clients share.
 
 #include <optional>
 #include <string>

@@ -1,4 +1,5 @@
 #pragma once
+// The access tickets kept between requests and handed out while valid, a new login otherwise.
 
 #include "platform/net/AccessTicket.h"
 #include "platform/net/Wsaa.h"

@@ -1,4 +1,5 @@
 #pragma once
+// The WSAA login: the signed ticket request and the client that sends it.
 
 #include "platform/net/AccessTicket.h"
 #include "platform/net/Credentials.h"

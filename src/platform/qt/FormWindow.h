@@ -1,5 +1,7 @@
 #pragma once
-// One Qt window mirroring one ui::Form (internal to the Qt host).
+// One Qt window mirroring one ui::Form (internal to the Qt host). FormWindow.cpp holds its life cycle,
+// grid model and events, FormWindow_Layout.cpp its rows and layout, FormWindow_Widgets.cpp the widget
+// of each control, FormWindow_Sync.cpp the sync with the form; FormWindowDetail.h what they share.
 //
 // Layout, per container (the form's body, a frame, a panel, a tab page):
 // - by the controls' twips when every visible control that draws there has geometry; the

@@ -27,7 +27,7 @@ constexpr const char* kTarea = "Eliminacion de Comprobante Bancario";
 constexpr int kAnchoFormulario = 12600;
 
 std::string texto(const db::Value& v) {
-    return v.isNull() ? std::string() : v.toText();
+    return v.toText();
 }
 
 }  // namespace

@@ -20,7 +20,7 @@ namespace treasury::bank_voucher {
 namespace {
 
 std::string texto(const db::Value& v) {
-    return v.isNull() ? std::string() : v.toText();
+    return v.toText();
 }
 
 // A stored date as the "AAAAMMDD" format code wants it.

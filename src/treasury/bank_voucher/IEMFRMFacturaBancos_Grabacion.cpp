@@ -39,7 +39,7 @@ void IEMFRMFacturaBancos::GrabarMaestro() {
     };
     const std::string tipoEntidad = ColumnaCodigo("TCC_TIPOENTIDAD");
     const Value docContable = data::CampoSiHay(&PR_Aux_DocContable, "CTD_DOCCONTABLE");
-    DocContable = docContable.isNull() ? std::string() : docContable.toText();
+    DocContable = docContable.toText();
     p(1, Value(FintUenCompro.value()));
     p(2, Value(IdComprobante));
     p(3, Value(tipoEntidad.empty() ? "0" : tipoEntidad));

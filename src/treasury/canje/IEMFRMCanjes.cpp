@@ -623,7 +623,7 @@ void IEMFRMCanjes::ScmdObservaciones_Click() {
         SfrmFondo.refresh();
         if (!abierto) return true;
         const db::Value texto = a.resultado["FI_Observaciones"];
-        const std::string nuevo = texto.isNull() ? std::string() : texto.toText();
+        const std::string nuevo = texto.toText();
         if (nuevo != LOC_Observaciones) LOC_Observaciones = nuevo;
         return true;
     });

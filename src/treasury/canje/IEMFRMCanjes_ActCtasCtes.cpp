@@ -2,20 +2,16 @@
 // payments: the instalments of the current-account grid paid (the kit's ImputacionCtaCte, with the canje's
 // own exchange difference), the D/C notes as movements of their accounts with their two tax rows, and the
 // canje's own movement on its account, balancing what the payments applied currency by currency.
-#include "data/LlamadaListado.h"
 #include "data/Recordset.h"
-#include "data/config/ErrorEjecucion.h"
 #include "documents/CopiaCaratula.h"
 #include "documents/EncabezadoTesoreria.h"
+#include "documents/posting/DCCtaCte.h"
 #include "documents/posting/ImputacionCtaCte.h"
 #include "documents/posting/MovimientoPropioCtaCte.h"
 #include "forms/ValorControl.h"
-#include "platform/db/Rounding.h"
 #include "platform/os/Text.h"
 #include "treasury/canje/IEMFRMCanjes.h"
-#include "treasury/library/Parametros.h"
 
-#include <optional>
 #include <string>
 
 namespace treasury::canje {
@@ -26,14 +22,10 @@ using db::Currency;
 using db::Value;
 
 constexpr const char* kFecha = "DD/MM/AAAA";
-constexpr std::int32_t kCuentaInexistente = 12;
 const Currency kUno = Currency::fromUnits(Currency::kScale);
 
 std::string recortado(const std::string& t) {
     return std::string(os::trimSpaces(t));
-}
-std::string desde(const std::string& t, std::size_t i) {
-    return t.size() > i ? t.substr(i) : std::string();
 }
 long long entero(const std::string& t, long long siFalta) {
     return documents::NumeroCopia(recortado(t)).value_or(siFalta);
@@ -67,84 +59,26 @@ void IEMFRMCanjes::ActCtasCtes() {
 }
 
 void IEMFRMCanjes::ActCtasCtes_DCCtaCte(const std::string& fecha) {
-    const int n = documents::FilasDatos(*this, SsprDCCtaCte, Tabla(subarea::DCCtaCte));
-    if (n < 1) return;
-    const std::int16_t pesos = ParametroIE(s_, "PAR_GEN_MONEDAPESOS").toInt16();
-    const std::string hoy = db::DateTime::now().ddmmyyyy();
-    std::optional<data::LlamadaListado> movimiento, impuesto;
-    for (int fila = 1; fila <= n; ++fila) {
-        const auto celda = [&](int columna, const char* formato = "") {
-            return forms::ObtenerCelda(*this, SsprDCCtaCte, fila, columna, false, formato);
-        };
-        const std::string cuenta = celda(coldc::Cuenta), codigo = celda(coldc::Codigo);
-        const long long uen = entero(cuenta.substr(0, 2), 0), codigoCuenta = entero(desde(cuenta, 2), 0);
-        if (uen == 0 && codigoCuenta == 0)
-            throw config::ErrorEjecucion(kCuentaInexistente, "CUENTA INEXISTENTE");
-        const std::int16_t moneda = static_cast<std::int16_t>(entero(celda(coldc::Moneda), pesos));
-        Currency cambio = Currency::parse(recortado(celda(coldc::Cambio))).value_or(kUno);
-        if (!(cambio > Currency{})) cambio = kUno;
-        const Currency local = Currency::parse(recortado(celda(coldcctacte::Monto))).value_or(Currency{});
-        const Currency enMoneda = moneda == pesos ? local : db::divideHalfEven(local, cambio);
-        const std::string dh = celda(coldcctacte::DH);
-        const std::vector<std::string> clave{std::to_string(entero(celda(coldc::TipoEntidad), 1)),
-                                             std::to_string(uen),
-                                             std::to_string(codigoCuenta),
-                                             std::to_string(entero(celda(coldc::CodigoCtaCte), 1)),
-                                             recortado(codigo.substr(0, 2)),
-                                             recortado(desde(codigo, 2)),
-                                             dh == "D" ? "D" : "H",
-                                             std::to_string(GI_Cla_CAR_SUCURSAL),
-                                             celda(coldc::Numero),
-                                             fecha};
-        if (!movimiento)
-            movimiento.emplace(
-                s_,
-                "{? = call Alta_Iectasctes (?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?)}");
-        data::LlamadaListado& q = *movimiento;
-        for (std::size_t i = 0; i < clave.size(); ++i)
-            q.poner(static_cast<std::int16_t>(i + 1), Value(clave[i]));
-        // A note without a due date falls due on the canje's date, as the receipt's and the payment
-        // order's notes do: the movement cannot be stored without one.
-        const std::string vencimiento = recortado(celda(coldc::Vencimiento, kFecha));
-        const std::vector<std::string> resto{"1",
-                                             vencimiento.empty() ? fecha : vencimiento,
-                                             hoy,
-                                             celda(coldc::ClaseMov),
-                                             dh,
-                                             celda(coldc::Agrupacion),
-                                             std::to_string(moneda),
-                                             cambio.toString(),
-                                             enMoneda.toString(),
-                                             local.toString(),
-                                             "1",
-                                             "0",
-                                             "",
-                                             celda(coldc::Detalle),
-                                             "0",
-                                             std::to_string(GI_Cla_CAR_SUCURSAL),
-                                             std::to_string(GL_Cla_CAR_CARATULA),
-                                             "1",
-                                             "0"};
-        for (std::size_t i = 0; i < resto.size(); ++i)
-            q.poner(static_cast<std::int16_t>(i + 11), Value(resto[i]));
-        q.poner(30, Value(s_.GLO_CodigoUEN));
-        q.ejecutar();
-        if (!(enMoneda > Currency{})) continue;
-        if (!impuesto)
-            impuesto.emplace(s_, "{? = call Alta_Iectasctesim (?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?)}");
-        for (const char* regimen : {"B4396", "G2784"}) {
-            data::LlamadaListado& t = *impuesto;
-            for (std::size_t i = 0; i < clave.size(); ++i)
-                t.poner(static_cast<std::int16_t>(i + 1), Value(clave[i]));
-            t.poner(11, Value(std::int16_t{1}));
-            t.poner(12, Value("CB"));
-            t.poner(13, Value(regimen));
-            t.poner(14, Value(enMoneda));
-            for (std::int16_t i = 15; i <= 18; ++i) t.poner(i, Value(std::int16_t{0}));
-            t.poner(19, Value(s_.GLO_CodigoUEN));
-            t.ejecutar();
-        }
-    }
+    documents::DocumentoDCCtaCte d;
+    d.sucursal = GI_Cla_CAR_SUCURSAL;
+    d.caratula = GL_Cla_CAR_CARATULA;
+    d.fecha = fecha;
+    documents::ColumnasDCCtaCte c;
+    c.numero = coldc::Numero;
+    c.cuenta = coldc::Cuenta;
+    c.codigo = coldc::Codigo;
+    c.codigoCtaCte = coldc::CodigoCtaCte;
+    c.claseMov = coldc::ClaseMov;
+    c.tipoEntidad = coldc::TipoEntidad;
+    c.detalle = coldc::Detalle;
+    c.dh = coldcctacte::DH;
+    c.monto = coldcctacte::Monto;
+    c.agrupacion = coldc::Agrupacion;
+    c.vencimiento = coldc::Vencimiento;
+    c.moneda = coldc::Moneda;
+    c.cambio = coldc::Cambio;
+    c.abiertas = true;
+    documents::ActCtasCtes_DCCtaCte(s_, d, {*this, SsprDCCtaCte, Tabla(subarea::DCCtaCte), s_}, c);
 }
 
 void IEMFRMCanjes::ActCtasCtes_MovimientoPropio(const std::string& fecha) {

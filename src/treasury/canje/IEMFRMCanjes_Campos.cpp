@@ -452,13 +452,13 @@ void IEMFRMCanjes::LlenarForm() {
             ScmdSalir_Click();
             return true;
         }
-        LOC_CodigoComprobante = codigo.isNull() ? std::string() : codigo.toText();
+        LOC_CodigoComprobante = codigo.toText();
         AbrirCodComprobante(s_, LOC_TipoComprobante, LOC_CodigoComprobante, PR_Aux_CodComprobante);
         if (!data::TieneFila(&PR_Aux_CodComprobante)) {
             falta("Codigo de Comprobante Inexistente: " + LOC_CodigoComprobante);
             return true;
         }
-        LOC_DocContable = documento.isNull() ? std::string() : documento.toText();
+        LOC_DocContable = documento.toText();
         AbrirDocContable(s_, LOC_UenCanje, LOC_DocContable, PR_Aux_DocContable);
         if (!data::TieneFila(&PR_Aux_DocContable)) {
             falta("Documento Contable Inexistente: " + LOC_DocContable);

@@ -8,6 +8,7 @@
 #include "documents/CeldasDCCtaCte.h"
 #include "documents/GrillaValores.h"
 #include "documents/LectorDocumento.h"
+#include "documents/TotalesDocumento.h"
 #include "documents/accounting_grid/GrillaRenglonesContables.h"
 #include "forms/Aperturas.h"
 #include "forms/Libreria.h"
@@ -160,7 +161,7 @@ void IEMFRMCanjes::SsprDCCtaCte_LlenarCelda(int fila, int columna, data::Records
             case 13: {
                 db::RecordSet rs = LeerCtaCteCodigo(s_, static_cast<std::int16_t>(numero(celda(12))),
                                                     static_cast<std::int32_t>(numero(celda(10))));
-                poner(rs.eof() || rs["CCC_VISIONCTACTE"].isNull() ? "" : rs["CCC_VISIONCTACTE"].toText());
+                poner(rs.eof() ? std::string() : rs["CCC_VISIONCTACTE"].toText());
                 break;
             }
             case 16:

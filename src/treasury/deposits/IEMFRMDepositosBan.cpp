@@ -152,7 +152,7 @@ void IEMFRMDepositosBan::AbrirComprobante() {
     AbrirTipComprobante(s_, "MB", PR_TipComprobante);
     AbrirCodComprobante(s_, "MB", "BD", PR_CodComprobante);
     const db::Value doc = data::CampoSiHay(&PR_CodComprobante, "TCC_DOCCONTABLE");
-    AbrirDocContable(s_, s_.GLO_UenProceso, doc.isNull() ? std::string() : doc.toText(), PR_DocContable);
+    AbrirDocContable(s_, s_.GLO_UenProceso, doc.toText(), PR_DocContable);
 }
 
 void IEMFRMDepositosBan::Form_Activate() {
@@ -217,7 +217,7 @@ void IEMFRMDepositosBan::ValoresNuevoDeposito() {
     LOC_TipoComprobante = "MB";
     LOC_CodigoComprobante = "BD";
     const db::Value doc = data::CampoSiHay(&PR_CodComprobante, "TCC_DOCCONTABLE");
-    LOC_DocContable = doc.isNull() ? std::string() : doc.toText();
+    LOC_DocContable = doc.toText();
     LOC_Sucursal = s_.GLO_UenProceso;
     std::string fecha = s_.GLO_FechaCaja.yyyymmdd();
     forms::CMAsignaControl(*this, FmskFechaCaja, false, kFecha, fecha);
@@ -226,7 +226,7 @@ void IEMFRMDepositosBan::ValoresNuevoDeposito() {
     LlenarCampo(1);
     LlenarCampo(2, &FtxtOperador);
     const db::Value caja = data::CampoSiHay(&PR_Operadores, "OPE_CAJA");
-    std::string textoCaja = caja.isNull() ? std::string() : caja.toText();
+    std::string textoCaja = caja.toText();
     forms::CMAsignaControl(*this, FintCaja, false, "", textoCaja);
     LlenarCampo(8);
     LlenarCampo(9, &FtxtCaja);

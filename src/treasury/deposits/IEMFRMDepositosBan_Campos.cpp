@@ -180,11 +180,11 @@ void IEMFRMDepositosBan::LlenarEncabezado() {
         LlenarCampo(8);
         LlenarCampo(9, &FtxtCaja);
         const db::Value banco = data::CampoSiHay(c, "CAR_CODIGOENTIDAD");
-        FintBanco.setValue(banco.isNull() ? std::string() : banco.toText());
+        FintBanco.setValue(banco.toText());
         LlenarCampo(10);
         LlenarCampo(12, &FtxtNombreBanco);
         const db::Value cuenta = data::CampoSiHay(c, "CAR_CODIGOCTACTE");
-        FtxtCuentaBanco.setText(cuenta.isNull() ? std::string() : cuenta.toText());
+        FtxtCuentaBanco.setText(cuenta.toText());
         LlenarCampo(13);
         LlenarCampo(17, &FtxtMoneda);
         LlenarCampo(15, &FtxtBoletaDeposito, c);

@@ -95,10 +95,10 @@ std::string IEMFRMDepositosBan::FallaCampo(int campo, const std::string& etiquet
             if (!falla.empty()) return falla;
             const db::Value tipo = data::CampoSiHay(&PR_CodComprobante, "TCC_TIPO");
             const db::Value codigo = data::CampoSiHay(&PR_CodComprobante, "TCC_CODIGO");
-            if (ExisteMovimientoBancario(
-                    s_, static_cast<std::int16_t>(documents::NumeroTexto(FintBanco.value())),
-                    FtxtCuentaBanco.text(), *fecha, tipo.isNull() ? "MB" : tipo.toText(),
-                    codigo.isNull() ? "" : codigo.toText(), recortado(FtxtBoletaDeposito.text())))
+            if (ExisteMovimientoBancario(s_,
+                                         static_cast<std::int16_t>(documents::NumeroTexto(FintBanco.value())),
+                                         FtxtCuentaBanco.text(), *fecha, tipo.isNull() ? "MB" : tipo.toText(),
+                                         codigo.toText(), recortado(FtxtBoletaDeposito.text())))
                 return "Comprobante Existente";
             return "";
         }

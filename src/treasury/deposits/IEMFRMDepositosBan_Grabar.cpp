@@ -44,7 +44,7 @@ constexpr const char* kDepositado = "2";
 constexpr std::int32_t kErrorTipos = 13;
 
 std::string texto(const Value& v) {
-    return v.isNull() ? std::string() : v.toText();
+    return v.toText();
 }
 std::int16_t corto(const std::string& t, std::int16_t otro) {
     const std::optional<long long> n = documents::NumeroCopia(t);

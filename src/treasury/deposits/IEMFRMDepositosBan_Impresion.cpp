@@ -84,7 +84,7 @@ void IEMFRMDepositosBan::ImprimirMaestro() {
          valor(FtxtReferencia), FI_Observaciones, cambio, kTitulo});
     // The copy keeps the slip as a number; a slip typed with other characters goes without it.
     const Value externo = data::CampoSiHay(&PR_Mae_Caratulas, "CAR_NROEXTERNO");
-    const std::optional<long long> boleta = documents::NumeroCopia(externo.isNull() ? "" : externo.toText());
+    const std::optional<long long> boleta = documents::NumeroCopia(externo.toText());
     r.poner(16, boleta ? Value(std::to_string(*boleta)) : Value());
     r.poner(19, Value(valor(FintBanco)));
     r.poner(20, Value(FtxtNombreBanco.text()));

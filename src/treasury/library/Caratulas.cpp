@@ -19,7 +19,7 @@ Lectura caratula(std::int16_t sucursal, std::int32_t numero, const char* columna
 }
 
 std::string texto(const db::Value& v) {
-    return v.isNull() ? std::string() : v.toText();
+    return v.toText();
 }
 
 // UEN (characters 1-5) and account (6-15) of an entity code; 0 and 0 for a null code. Raises when

@@ -17,7 +17,7 @@ std::string codigoEntidad(std::int16_t uen, std::int32_t cuenta) {
 }
 
 std::string texto(const db::Value& v) {
-    return v.isNull() ? std::string() : v.toText();
+    return v.toText();
 }
 
 }  // namespace

@@ -81,7 +81,7 @@ std::string FechaLst(const std::string& yyyymmdd) {
 
 std::string FechaVaciaLst(const data::Session& s) {
     const db::Value v = ParametroIE(s, "PAR_GEN_FECHASINI");
-    return FechaLst(v.isNull() ? std::string() : v.toText());
+    return FechaLst(v.toText());
 }
 
 }  // namespace treasury

@@ -18,7 +18,8 @@ constexpr int kCamposCopia = 39;
 }  // namespace
 
 RegistroImputacion::RegistroImputacion(data::Session& s, LlamadaImputacion llamada)
-    : linea_(s, textoLlamada(llamada.procedimiento, llamada.campos)),
+    : comoSon_(llamada.comoSon),
+      linea_(s, textoLlamada(llamada.procedimiento, llamada.campos)),
       copia_(s, textoLlamada("Alta_Lst_DetCaratulas", kCamposCopia)),
       campos_(static_cast<std::size_t>(llamada.campos)),
       propiosCopia_(kCamposCopia) {
@@ -51,7 +52,9 @@ void RegistroImputacion::ponerCopia(int campoCopia, db::Value valor) {
 void RegistroImputacion::enviar(data::LlamadaListado& llamada, int indice, const Valor& v) {
     const auto i = static_cast<std::int16_t>(indice);
     if (v.directo)
-        llamada.ponerTexto(i, v.valor.isNull() ? std::string() : v.valor.toText());
+        llamada.ponerTexto(i, v.valor.toText());
+    else if (comoSon_)
+        llamada.ponerValor(i, v.valor);
     else
         llamada.poner(i, v.valor);
 }

@@ -17,7 +17,8 @@
 // Values go in as the texts the grids show: a Null or an empty text travels as the parameter's empty
 // value (Null for a text, 0 for a number); a field given `directo` travels as the text it is, also
 // when empty. The copy carries the value of its paired field unless the writer gives one of its own
-// (`ponerCopia`). A return value other than 0 of either procedure is raised as that error number.
+// (`ponerCopia`). A return value other than 0 of either procedure is raised as that error number
+// (data::ErrorProcedimiento). This is the one writer of IECARATULASIMPDET's lines.
 #include "data/LlamadaListado.h"
 #include "data/Session.h"
 #include "platform/db/Value.h"
@@ -55,9 +56,12 @@ constexpr std::int32_t GrupoLinea(RangoGrupos rango, int fila) {
 // The live line's call: the 39 fields of Alta_DetalleImputacionCaratula by default; a document that
 // stores more (the payment order's request) names its own procedure and count, its extra fields after
 // 39 having no pair in the copy.
+// `comoSon`: the fields travel as the values they are, a Null as Null (a writer whose values are typed
+// already: the entry modification re-pointing a carátula's lines).
 struct LlamadaImputacion {
     std::string_view procedimiento = "Alta_DetalleImputacionCaratula";
     int campos = campoimp::Cantidad;
+    bool comoSon = false;
 };
 
 class RegistroImputacion {
@@ -91,6 +95,7 @@ class RegistroImputacion {
     // Sends the line's fields, executes it and empties them from 4 on; the copy's fields, paired.
     std::vector<Valor> escribirLinea();
 
+    bool comoSon_;
     data::LlamadaListado linea_;
     data::LlamadaListado copia_;
     std::vector<Valor> campos_;

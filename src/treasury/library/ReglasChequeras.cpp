@@ -169,8 +169,7 @@ void RenovarLibroFormato(db::Connection& c, const ChequeraFormato& ch, const db:
     }
     libro.sort("TCO_LETRA");
     libro.moveFirst();
-    LibroFormato leido{libro["TCO_SUCURSAL"].toInt16(),
-                       libro["TCO_LETRA"].isNull() ? std::string() : libro["TCO_LETRA"].toText(),
+    LibroFormato leido{libro["TCO_SUCURSAL"].toInt16(), libro["TCO_LETRA"].toText(),
                        entero(libro["TCO_NUMEROINICIO"]), entero(libro["TCO_NUMEROFINAL"]),
                        entero(libro["TCO_NUMEROIMPRESO"])};
     if (!ClaseLibroCoincide(leido, ch.claseCheque)) return;

@@ -53,7 +53,7 @@ void IEMFRMOrdenesPago::LlenarCampo(int campo, ui::Control* control, data::Recor
     forms::ConManejoError(host(), false, [&] {
         if (documents::LlenarCampoEncabezado(CamposEncabezado(), campo, control, rs)) return true;
         auto car = [&](const char* columna) { return rs ? data::CampoSiHay(rs, columna) : db::Value(); };
-        auto texto = [](const db::Value& v) { return v.isNull() ? std::string() : v.toText(); };
+        auto texto = [](const db::Value& v) { return v.toText(); };
         auto importe = [&](ui::Control* c, db::Currency m) {
             std::string valor = m.toString();
             if (c) forms::CMAsignaControl(*this, *c, false, "", valor);
@@ -294,7 +294,7 @@ void IEMFRMOrdenesPago::LlenarForm() {
         // A payment order that is not there loads nothing and says nothing.
         if (!data::TieneFila(&PR_Mae_Caratulas)) return true;
         auto columna = [&](const char* nombre) { return data::CampoSiHay(&PR_Mae_Caratulas, nombre); };
-        auto texto = [](const db::Value& v) { return v.isNull() ? std::string() : v.toText(); };
+        auto texto = [](const db::Value& v) { return v.toText(); };
         const db::Value sucursal = columna("CAR_SUCURSAL"), grupo = columna("CAR_GRUPOOPERADOR"),
                         operador = columna("CAR_CODIGOOPERADOR");
         SucursalOrdenPago = sucursal.isNull() ? s_.GLO_UenProceso : sucursal.toInt16();

@@ -38,7 +38,7 @@ long long entero(const std::string& t) {
     return documents::NumeroCopia(t).value_or(0);
 }
 std::string texto(const db::Value& v) {
-    return v.isNull() ? std::string() : v.toText();
+    return v.toText();
 }
 long elegido(const ui::ComboBox& c, long sinEleccion) {
     return c.listIndex() < 0 ? sinEleccion : c.itemData(c.listIndex());

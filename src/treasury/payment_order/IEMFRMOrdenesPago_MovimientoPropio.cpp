@@ -3,7 +3,6 @@
 // withholding and per accounting line, in the currency and rate of the debts their money paid, on the
 // treasury documents' shared writer; paid in order up to what the order applied, the rest open. Then
 // the tax detail of the advance left open: the base of each withholding regime, at most that advance.
-#include "data/LlamadaListado.h"
 #include "data/Recordset.h"
 #include "documents/CopiaCaratula.h"
 #include "documents/posting/ImpuestoCtaCte.h"
@@ -152,6 +151,7 @@ void IEMFRMOrdenesPago::GrabarImpuestosAnticipo(const documents::ClaveCtaCte& cl
     const Currency cambio = montoCaja(FdblCambio) > Currency{} ? montoCaja(FdblCambio) : uno;
     const bool enOtraMoneda =
         cambio != uno && NumeroCaja(FintMoneda) != ParametroIE(s_, "PAR_GEN_MONEDAPESOS").toInt32Or(0);
+    documents::EscritorImpuestoCtaCte impuestos(s_);
     for (const Regimen& r : {Regimen{"RB", "B4396", "MAE_CODIGORETIIBB4396", false},
                              Regimen{"RJ", "G2784", "MAE_CONCEPTOGCIAS", true},
                              Regimen{"RH", "I18", "MAE_CODIGORETIVA3125", false}}) {
@@ -178,11 +178,7 @@ void IEMFRMOrdenesPago::GrabarImpuestosAnticipo(const documents::ClaveCtaCte& cl
         i.BASEIMPONIBLE = Value(enOtraMoneda ? db::divideHalfEven(base, cambio) : base);
         i.TASA = i.TOTALIMPUESTO = i.IMPORTE = i.SALDO = Value(Currency{});
         i.UEN = Value(s_.GLO_CodigoUEN);
-        data::LlamadaListado q(s_, "{? = call Alta_Iectasctesim (?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?)}");
-        const std::vector<Value> valores = documents::ParametrosImpuestoCtaCte(i);
-        for (std::size_t k = 0; k < valores.size(); ++k)
-            q.poner(static_cast<std::int16_t>(k + 1), valores[k]);
-        q.ejecutar();
+        impuestos.escribir(i);
     }
 }
 

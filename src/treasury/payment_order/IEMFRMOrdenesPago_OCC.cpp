@@ -86,7 +86,7 @@ void IEMFRMOrdenesPago::GrabarOCC() {
         for (const OrdenCompraVinculada& o : LeerOrdenesComprobanteTerceros(s_, uen, cuenta, sucursal, id))
             aplicaciones.push_back({Value(kTipoAplicacionOrdenPago),
                                     Value(tipo.isNull() ? std::string("OP") : tipo.toText()),
-                                    Value(codigo.isNull() ? std::string() : codigo.toText()),
+                                    Value(codigo.toText()),
                                     Value("P"),
                                     Value(SucursalOrdenPago),
                                     Value(NumeroCaratula),

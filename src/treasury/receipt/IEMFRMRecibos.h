@@ -35,6 +35,7 @@
 #include "data/Session.h"
 #include "documents/BotonesDocumento.h"
 #include "documents/CalculoRetenciones.h"
+#include "documents/CamposEncabezado.h"
 #include "documents/CeldasCtaCte.h"
 #include "documents/CeldasDCCtaCte.h"
 #include "documents/CopiaCaratula.h"
@@ -439,6 +440,8 @@ class IEMFRMRecibos : public forms::Formulario, public forms::ProtocoloApertura 
     // The numbered field loader and the stored receipt (IEMFRMRecibos_Campos.cpp).
     // `rs`: the stored carátula the value comes from (PR_Mae_Caratulas), nullptr for the form's lookups.
     void LlenarCampo(int campo, ui::Control* control = nullptr, data::Recordset* rs = nullptr);
+    // What the kit's header fields take of the receipt.
+    documents::CamposEncabezado CamposEncabezado();
     // Modes 3 and 4: the carátula, its type, code and document, the header and tabs 1 to 5; in mode 3
     // the deletion lock (a receipt deleted already is refused).
     void LlenarForm();

@@ -20,7 +20,6 @@ namespace treasury::receipt {
 
 namespace {
 
-constexpr const char* kFecha = "AAAAMMDD";
 // The difference of the values against the receipt: pink while they cover it, green when they fall short.
 constexpr ui::Color kDiferenciaCubierta = ui::rgb(244, 219, 224);
 constexpr ui::Color kDiferenciaFaltante = ui::rgb(219, 244, 228);
@@ -33,6 +32,15 @@ std::int32_t numeroTexto(std::string_view texto) {
     return ec == std::errc() && p == texto.data() + texto.size() ? n : 0;
 }
 
+// The header fields the kit fills as for the payment order (1 to 10, 12 to 32); the receipt keeps its
+// own account key and address (held in its state), concept lookup, currency lookup and rate text.
+bool campoDelKit(int campo) {
+    if (campo < 1 || campo > 32) return false;
+    for (int propio : {11, 13, 14, 17, 26, 29, 31})
+        if (campo == propio) return false;
+    return true;
+}
+
 using documents::LadosTotales;
 constexpr auto montoCaja = documents::MontoCaja;
 constexpr auto sumaColumna = documents::SumaColumna;
@@ -40,63 +48,49 @@ constexpr auto sumaLados = documents::SumaLados;
 
 }  // namespace
 
+documents::CamposEncabezado IEMFRMRecibos::CamposEncabezado() {
+    return {*this,
+            s_,
+            SucursalRecibo,
+            GrupoOperador,
+            CodigoOperador,
+            NumeroCaratula,
+            NumeroRecibo,
+            FechaIngreso,
+            CodigoPostal,
+            FintUenRecibo,
+            FintCaja,
+            FintUenCuenta,
+            FintCodigoCuenta,
+            FtxtCodigoPostal,
+            McboIva,
+            McboAgrupacion,
+            FmskConcepto,
+            FintMoneda,
+            PR_Operador,
+            PR_Caja,
+            PR_Cuenta,
+            PR_CodigoPostal,
+            PR_CodComprobante,
+            PR_Moneda};
+}
+
 // One field; a failure shows the error box and leaves the field as it was.
 void IEMFRMRecibos::LlenarCampo(int campo, ui::Control* control, data::Recordset* rs) {
     forms::ConManejoError(host(), false, [&] {
+        if (campoDelKit(campo) && documents::LlenarCampoEncabezado(CamposEncabezado(), campo, control, rs))
+            return true;
         const bool conCaratula = rs != nullptr;
         // A column of the carátula passed; null without one, without a row or for a null column.
         auto car = [&](const char* columna) {
             return conCaratula ? data::CampoSiHay(rs, columna) : db::Value();
         };
-        auto texto = [](const db::Value& v) { return v.isNull() ? std::string() : v.toText(); };
+        auto texto = [](const db::Value& v) { return v.toText(); };
         auto mostrar = [&](ui::Control* c, std::string valor, const std::string& formato = "") {
             if (c) forms::CMAsignaControl(*this, *c, false, formato, valor);
         };
-        auto fecha = [&](const db::Value& v) { return v.isNull() ? std::string() : v.toDate().yyyymmdd(); };
         auto importe = [&](ui::Control* c, db::Currency m) { mostrar(c, m.toString()); };
-        // A stored column, or `sinCaratula` when no carátula is passed (empty when it has no row).
-        auto deCaratula = [&](const char* columna, const std::string& sinCaratula) {
-            return conCaratula ? texto(car(columna)) : sinCaratula;
-        };
         switch (campo) {
-            case 1:
-                PR_Operador.reset();
-                PR_Operador.emplace(LeerOperador(s_, SucursalRecibo, GrupoOperador, CodigoOperador));
-                break;
-            case 2:
-                mostrar(control, texto(data::CampoSiHay(&PR_Operador, "OPE_DENOMINACION")));
-                break;
-            case 3:
-                mostrar(control, fecha(car("CAR_FECHAINGRESO")), kFecha);
-                break;
-            case 4:
-                mostrar(control, deCaratula("CAR_SUCURSAL", std::to_string(SucursalRecibo)));
-                break;
-            case 5: {
-                std::string nombre;
-                if (!os::trimSpaces(FintUenRecibo.value()).empty()) {
-                    db::RecordSet sucursal =
-                        LeerSucursal(s_, static_cast<std::int16_t>(numeroTexto(FintUenRecibo.value())));
-                    if (!sucursal.eof()) nombre = texto(sucursal["SUC_DENOMINACION"]);
-                }
-                mostrar(control, nombre);
-                break;
-            }
-            case 6:
-                mostrar(control, deCaratula("CAR_CARATULA", std::to_string(NumeroCaratula)));
-                break;
-            case 7:
-                mostrar(control, deCaratula("CAR_NROEXTERNO", std::to_string(NumeroRecibo)));
-                break;
-            case 8:
-                mostrar(control, texto(car("CAR_CAJA")));
-                break;
-            case 9:
-                AbrirCaja(s_, SucursalRecibo, numeroTexto(FintCaja.value()), PR_Caja);
-                break;
-            case 10:
-                mostrar(control, texto(data::CampoSiHay(&PR_Caja, "CAJ_ABREVIATURA")));
-                break;
             case 11: {
                 long kind = cobranza::CtaCteClientes;
                 const db::Value entidad = car("CAR_TIPOENTIDAD");
@@ -114,10 +108,6 @@ void IEMFRMRecibos::LlenarCampo(int campo, ui::Control* control, data::Recordset
                 mostrar(control, std::to_string(kind));
                 break;
             }
-            case 12:
-                mostrar(control, conCaratula ? fecha(car("CAR_FECHAMOVIMIENTO")) : FechaIngreso.yyyymmdd(),
-                        kFecha);
-                break;
             case 13:
             case 14: {
                 const std::string entidad = texto(car("CAR_CODIGOENTIDAD"));
@@ -132,14 +122,6 @@ void IEMFRMRecibos::LlenarCampo(int campo, ui::Control* control, data::Recordset
                 mostrar(control, std::to_string(n));
                 break;
             }
-            case 15:
-                AbrirMaestroCuenta(s_, static_cast<std::int16_t>(numeroTexto(FintUenCuenta.value())),
-                                   numeroTexto(FintCodigoCuenta.value()), PR_Cuenta);
-                break;
-            case 16:
-                mostrar(control, conCaratula ? texto(car("CAR_NOMBREENTIDAD"))
-                                             : texto(data::CampoSiHay(&PR_Cuenta, "MAE_RAZONSOCIAL")));
-                break;
             case 17: {
                 std::string domicilio;
                 if (conCaratula) {
@@ -155,49 +137,6 @@ void IEMFRMRecibos::LlenarCampo(int campo, ui::Control* control, data::Recordset
                 mostrar(control, domicilio);
                 break;
             }
-            case 18:
-                PR_CodigoPostal.reset();
-                PR_CodigoPostal.emplace(LeerCodigoPostal(s_, CodigoPostal));
-                break;
-            case 19:
-                mostrar(control, texto(data::CampoSiHay(&PR_CodigoPostal, "CPT_CODIGOOFICIAL")));
-                break;
-            case 20: {
-                PR_CodigoPostal.reset();
-                const std::string oficial(os::trimSpaces(FtxtCodigoPostal.text()));
-                if (!oficial.empty()) PR_CodigoPostal.emplace(LeerCodigoPostalOficial(s_, oficial));
-                break;
-            }
-            case 21:
-                mostrar(control, texto(data::CampoSiHay(&PR_CodigoPostal, "CPT_DESCRIPCION")));
-                break;
-            case 22: {
-                const db::Value iva =
-                    conCaratula ? car("CAR_CODIGOIVA") : data::CampoSiHay(&PR_Cuenta, "MAE_SITUACIONIVA");
-                McboIva.setListIndex(iva.isNull() ? -1 : McboIva.findItemData(iva.toInt32Or(-1)));
-                if (McboIva.listIndex() < 0) McboIva.setText("");
-                break;
-            }
-            case 23:
-                mostrar(control, conCaratula ? texto(car("CAR_CUIT"))
-                                             : texto(data::CampoSiHay(&PR_Cuenta, "MAE_DNICUIT")));
-                break;
-            case 24: {
-                std::string agrupacion;
-                const db::Value codigo = car("CAR_AGRUPACIONCTACTE");
-                if (!codigo.isNull()) {
-                    agrupacion = codigo.toText();
-                    db::RecordSet a = LeerAgrupacion(s_, codigo.toInt32Or(0));
-                    if (!a.eof() && !a["AGP_DESCRIPCION"].isNull())
-                        agrupacion += "-" + a["AGP_DESCRIPCION"].toText();
-                }
-                McboAgrupacion.setListIndex(-1);
-                McboAgrupacion.setText(agrupacion);
-                break;
-            }
-            case 25:
-                mostrar(control, texto(car("CAR_TIPCONCTACTE")) + texto(car("CAR_CODCONCTACTE")));
-                break;
             case 26: {
                 const std::string concepto = FmskConcepto.unFmtText();
                 const std::string tipo(
@@ -206,30 +145,15 @@ void IEMFRMRecibos::LlenarCampo(int campo, ui::Control* control, data::Recordset
                 AbrirCodComprobante(s_, tipo, codigo, PR_CodComprobante);
                 break;
             }
-            case 27:
-                mostrar(control, texto(data::CampoSiHay(&PR_CodComprobante, "TCC_DENOMINACION")));
-                break;
-            case 28: {
-                const db::Value moneda = car("CAR_MONEDA");
-                mostrar(control,
-                        moneda.isNull() ? texto(ParametroIE(s_, "PAR_GEN_MONEDAPESOS")) : moneda.toText());
-                break;
-            }
             case 29:
                 PR_Moneda.reset();
                 PR_Moneda.emplace(LeerMoneda(s_, static_cast<std::int16_t>(numeroTexto(FintMoneda.value()))));
-                break;
-            case 30:
-                mostrar(control, texto(data::CampoSiHay(&PR_Moneda, "MON_DENOMINACION")));
                 break;
             case 31: {
                 const db::Value cambio = car("CAR_CAMBIO");
                 mostrar(control, cambio.isNull() ? "1" : cambio.toCurrency().toString());
                 break;
             }
-            case 32:
-                mostrar(control, texto(car("CAR_REFERENCIA")));
-                break;
             case 33:
             case 34: {
                 const db::Value v = car(campo == 33 ? "CAR_PUNTOVENTARECIBO" : "CAR_NUMERORECIBO");
@@ -404,11 +328,11 @@ void IEMFRMRecibos::LlenarForm() {
         AbrirTipComprobante(s_, TipoComprobante, PR_TipoComprobante);
         if (!data::TieneFila(&PR_TipoComprobante))
             error("Tipo de Comprobante Inexistente: " + TipoComprobante);
-        CodigoComprobante = codigo.isNull() ? std::string() : codigo.toText();
+        CodigoComprobante = codigo.toText();
         AbrirCodComprobante(s_, TipoComprobante, CodigoComprobante, PR_CodComprobante);
         if (!data::TieneFila(&PR_CodComprobante))
             error("Codigo de Comprobante Inexistente: " + CodigoComprobante);
-        DocContable = documento.isNull() ? std::string() : documento.toText();
+        DocContable = documento.toText();
         AbrirDocContable(s_, SucursalRecibo, DocContable, PR_DocContable);
         if (!data::TieneFila(&PR_DocContable)) error("Documento Contable Inexistente: " + DocContable);
         LlenarEncabezado();

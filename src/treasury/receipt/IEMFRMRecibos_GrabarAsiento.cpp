@@ -34,7 +34,7 @@ const Currency kUno = Currency::fromUnits(Currency::kScale);
 
 std::string campo(data::Recordset& rs, const char* columna) {
     const Value v = data::CampoSiHay(&rs, columna);
-    return v.isNull() ? std::string() : v.toText();
+    return v.toText();
 }
 long long entero(const std::string& t, long long siFalta = 0) {
     return documents::NumeroCopia(t).value_or(siFalta);

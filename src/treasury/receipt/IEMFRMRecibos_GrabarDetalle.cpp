@@ -56,7 +56,7 @@ std::string desde(const std::string& t, std::size_t posicion) {
     return posicion < t.size() ? t.substr(posicion) : std::string();
 }
 std::string texto(const db::Value& v) {
-    return v.isNull() ? std::string() : v.toText();
+    return v.toText();
 }
 
 // The cells of one grid row, read as the writers read them (no zero default, no quotes).

@@ -31,7 +31,7 @@ db::Currency monto(const std::string& t) {
     return documents::MontoCopia(t);
 }
 std::string texto(const db::Value& v) {
-    return v.isNull() ? std::string() : v.toText();
+    return v.toText();
 }
 
 }  // namespace

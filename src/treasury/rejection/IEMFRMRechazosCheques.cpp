@@ -415,7 +415,7 @@ void IEMFRMRechazosCheques::ValoresNuevoRechazo() {
     LlenarCampo(1);
     LlenarCampo(2, &FtxtOperador);
     const db::Value caja = data::CampoSiHay(&PR_Aux_Operador, "OPE_CAJA");
-    std::string textoCaja = caja.isNull() ? std::string() : caja.toText();
+    std::string textoCaja = caja.toText();
     forms::CMAsignaControl(*this, FintCaja, false, "", textoCaja);
     LlenarCampo(5, &FintUenRechazo);
     LlenarCampo(6, &FtxtUenNombre);
@@ -509,12 +509,12 @@ void IEMFRMRechazosCheques::LlenarEncabezado() {
         LlenarCampo(7, &FintRechazo, c);
         LlenarCampo(8, &McboClaseValor);
         const db::Value emisor = data::CampoSiHay(&PR_Det_Valores, "VAL_EMISOR");
-        std::string banco = emisor.isNull() ? std::string() : emisor.toText();
+        std::string banco = emisor.toText();
         forms::CMAsignaControl(*this, FintBanco, false, "", banco);
         LlenarCampo(10);
         LlenarCampo(11, &FtxtNombreBanco);
         const db::Value numero = data::CampoSiHay(&PR_Det_Valores, "VAL_NUMERODOC");
-        FtxtCheque.setText(numero.isNull() ? std::string() : numero.toText());
+        FtxtCheque.setText(numero.toText());
         LlenarCampo(13);
         LlenarCamposValor();
         LlenarCampo(20, &FmskFechaIngreso, c);

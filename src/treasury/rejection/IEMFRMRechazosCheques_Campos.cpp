@@ -24,7 +24,7 @@ namespace {
 constexpr const char* kFecha = "AAAAMMDD";
 
 std::string texto(const db::Value& v) {
-    return v.isNull() ? std::string() : v.toText();
+    return v.toText();
 }
 std::string fecha(const db::Value& v) {
     return v.isNull() ? std::string() : v.toDate().yyyymmdd();

@@ -28,7 +28,7 @@ std::string recortado(const std::string& t) {
     return std::string(os::trimSpaces(t));
 }
 std::string texto(const db::Value& v) {
-    return v.isNull() ? std::string() : v.toText();
+    return v.toText();
 }
 
 }  // namespace

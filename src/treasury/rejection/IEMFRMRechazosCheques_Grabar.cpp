@@ -56,7 +56,7 @@ std::string recortado(const std::string& t) {
     return std::string(os::trimSpaces(t));
 }
 std::string texto(const db::Value& v) {
-    return v.isNull() ? std::string() : v.toText();
+    return v.toText();
 }
 // A text that goes as the parameter's empty value when blank.
 Value oNulo(const std::string& t) {
@@ -551,14 +551,7 @@ bool IEMFRMRechazosCheques::GrabarDCCtaCte(const std::string& lado) {
     m.CERO2 = Value(NumeroCaratula);
     m.CERO3 = m.CERO4 = Value(std::int16_t{1});
     m.UEN = Value(s_.GLO_CodigoUEN);
-    {
-        data::LlamadaListado alta(
-            s_, data::LlamadaProcedimiento("ALTA_IECTASCTES", documents::kParametrosMovimientoCtaCte,
-                                           data::EstiloLlamada::Espaciado));
-        const std::vector<Value> p = documents::ParametrosMovimientoCtaCte(m);
-        for (std::size_t i = 0; i < p.size(); ++i) alta.poner(static_cast<std::int16_t>(i + 1), p[i]);
-        alta.ejecutar();
-    }
+    documents::EscribirMovimientoCtaCte(s_, m);
 
     const std::string ctaContable =
         treasury::ObtenerCuentaAgrupacion(s_, agrupacion, kEntidadCuenta, codigoCtaCte);

@@ -39,7 +39,7 @@ bool vacio(const ui::Edit& e) {
     return recortado(e.value()).empty();
 }
 std::string texto(const db::Value& v) {
-    return v.isNull() ? std::string() : v.toText();
+    return v.toText();
 }
 // A row read and holding something.
 bool conFila(const data::Recordset& rs) {

@@ -28,7 +28,7 @@ constexpr int kSoloLectura = 3;
 void IEMFRMTransfValores::LlenarCampo(int campo, ui::Control* control, data::Recordset* rs) {
     forms::ConManejoError(host(), false, [&] {
         auto car = [&](const char* columna) { return rs ? data::CampoSiHay(rs, columna) : db::Value(); };
-        auto texto = [](const db::Value& v) { return v.isNull() ? std::string() : v.toText(); };
+        auto texto = [](const db::Value& v) { return v.toText(); };
         auto fecha = [](const db::Value& v) { return v.isNull() ? std::string() : v.toDate().yyyymmdd(); };
         auto mostrar = [&](ui::Control* c, std::string valor, const std::string& formato = "") {
             if (c) forms::CMAsignaControl(*this, *c, false, formato, valor);

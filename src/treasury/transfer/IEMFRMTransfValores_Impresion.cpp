@@ -82,8 +82,7 @@ void IEMFRMTransfValores::ImprimirMaestro() {
     r.poner(16, db::Value("0"));
     r.poner(21, db::Value("0"));
     const db::Value pesos = ParametroIE(s_, "PAR_GEN_MONEDAPESOS");
-    r.poner(27, db::Value(static_cast<std::int16_t>(
-                    documents::NumeroCopia(pesos.isNull() ? std::string() : pesos.toText()).value_or(0))));
+    r.poner(27, db::Value(static_cast<std::int16_t>(documents::NumeroCopia(pesos.toText()).value_or(0))));
     const db::Value ingresos(documents::MontoCopia(FdblTotalIngresos.value()).toString());
     for (int p : {29, 30, 31}) r.poner(p, ingresos);
     r.poner(32, db::Value("1"));

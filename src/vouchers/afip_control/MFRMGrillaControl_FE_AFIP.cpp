@@ -284,7 +284,7 @@ int MFRMGrillaControl_FE_AFIP::Seleccionar() {
                   os::Trim(rs["CODIGO"].toText()) + " " + os::Trim(rs["LETRA"].toText()) + " " +
                       ceros(sucursal, 4) + "-" + ceros(nro, 8));
         g.setText(fila, ColImporte, importe);
-        g.setText(fila, ColCAE, rs["CAE"].isNull() ? "" : rs["CAE"].toText());
+        g.setText(fila, ColCAE, rs["CAE"].toText());
         g.setText(fila, ColClaveAFIP, claveAFIP(sucursal, tipo, nro));
         g.setText(fila, ColRazonSocial,
                   "(" + ceros(numero(rs["UENCUENTA"]), 2) + "-" + ceros(numero(rs["CUENTA"]), 6) + ") " +
@@ -294,8 +294,7 @@ int MFRMGrillaControl_FE_AFIP::Seleccionar() {
         g.setText(fila, ColNumero, std::to_string(nro));
         g.setText(fila, ColSucursalOrden, std::to_string(sucursal));
         g.setText(fila, ColNumeroOrden, std::to_string(nro));
-        g.setText(fila, ColIdentificacion,
-                  rs["IDENTIFICACION"].isNull() ? "" : rs["IDENTIFICACION"].toText());
+        g.setText(fila, ColIdentificacion, rs["IDENTIFICACION"].toText());
         g.setText(fila, ColOrden, ceros(sucursal, 4) + " " + ceros(tipo, 3));
     }
     g.setReDraw(true);

@@ -141,13 +141,13 @@ bool MFRMAplicacionDifCambio::AsignarPropiedad(std::string_view nombre, const db
     else if (nombre == "Consulta")
         Consulta = static_cast<std::int16_t>(v.toInt32Or(0));
     else if (nombre == "FPLICodigoUENCta")
-        FPLICodigoUENCta.setText(v.isNull() ? "" : v.toText());
+        FPLICodigoUENCta.setText(v.toText());
     else if (nombre == "FPLICodigoCuenta")
-        FPLICodigoCuenta.setText(v.isNull() ? "" : v.toText());
+        FPLICodigoCuenta.setText(v.toText());
     else if (nombre == "FTXTNombre")
-        FTXTNombre.setText(v.isNull() ? "" : v.toText());
+        FTXTNombre.setText(v.toText());
     else if (nombre == "FPMEObservaciones")
-        FPMEObservaciones.setText(v.isNull() ? "" : v.toText());
+        FPMEObservaciones.setText(v.toText());
     else
         return false;
     return true;

@@ -455,7 +455,7 @@ int MFRMGrillaComprobanteCtasCtes::CargarGrilla() {
             g.setText(fila, ColCuenta,
                       "(" + std::to_string(numero(rs["UEN"])) + "-" + std::to_string(numero(rs["CUENTA"])) +
                           ") - " + t("RAZONSOCIAL"));
-            g.setText(fila, ColObservacion, rs["OBSERVACION"].isNull() ? "" : rs["OBSERVACION"].toText());
+            g.setText(fila, ColObservacion, rs["OBSERVACION"].toText());
             g.setText(fila, ColEntradaSalida, "");
             g.setText(fila, ColTipo, t("TIPO"));
             g.setText(fila, ColCodigo, t("CODIGO"));
@@ -464,7 +464,7 @@ int MFRMGrillaComprobanteCtasCtes::CargarGrilla() {
             g.setText(fila, ColNumero, std::to_string(numero(rs["NUMERO"])));
             g.setText(fila, ColUen, std::to_string(numero(rs["UEN"])));
             g.setText(fila, ColCodigoCuenta, std::to_string(numero(rs["CUENTA"])));
-            g.setText(fila, ColCuentaYOrden, rs["CYO"].isNull() ? "" : rs["CYO"].toText());
+            g.setText(fila, ColCuentaYOrden, rs["CYO"].toText());
         }
     g.setReDraw(true);
     const int filas = g.maxRows();

@@ -184,7 +184,7 @@ bool MFRMEvaluacionProveedor::CalcularEvaluacion() {
         FPLIUen.setValue(std::to_string(CuentaUen));
         FPLICodigoCuenta.setValue(std::to_string(CuentaCod));
         const db::Value nombre = cuenta_["MAE_RAZONSOCIAL"];
-        FTXTNombre.setText(nombre.isNull() ? "" : nombre.toText());
+        FTXTNombre.setText(nombre.toText());
         // A mark that cannot be read stops the evaluation rather than rate the supplier as not critical.
         const bool critica = business::LeerMarcaCuenta(s_, CuentaUen, CuentaCod, 2);
         MCHKEsCuentaCritica.setValue(critica);

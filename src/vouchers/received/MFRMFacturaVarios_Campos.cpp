@@ -19,7 +19,7 @@ namespace vouchers {
 
 namespace {
 std::string texto(const db::Value& v) {
-    return v.isNull() ? "" : v.toText();
+    return v.toText();
 }
 
 // A stored date as the "AAAAMMDD" format code wants it.

@@ -20,7 +20,7 @@ constexpr const char* kTablaBloqueo = "IETERCEROSCOM";
 
 std::string texto(const db::RecordSet& rs, const char* columna) {
     const db::Value v = rs[columna];
-    return v.isNull() ? "" : v.toText();
+    return v.toText();
 }
 
 bool sinFila(const data::Recordset& rs) {

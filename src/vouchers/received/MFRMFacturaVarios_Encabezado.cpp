@@ -129,7 +129,7 @@ void MFRMFacturaVarios::ScmdAyuConcepto_Click() {
         if (abierta && ayuda.resultado["selfila"].toInt32Or(-1) >= 1) {
             const auto parte = [&](const char* c) {
                 const db::Value v = ayuda.resultado[c];
-                return v.isNull() ? std::string() : v.toText();
+                return v.toText();
             };
             ConceptoAnterior = FmskConcepto.unFmtText();
             Mostrar(FmskConcepto, parte("TCC_TIPO") + parte("TCC_CODIGO"));
@@ -267,7 +267,7 @@ void MFRMFacturaVarios::ScmdAyuMoneda_Click() {
         setMousePointer(ui::MousePointer::Default);
         if (abierta && ayuda.resultado["selfila"].toInt32Or(-1) > 0) {
             const db::Value m = ayuda.resultado["MON_CODIGO"];
-            Mostrar(FintMoneda, m.isNull() ? "" : m.toText());
+            Mostrar(FintMoneda, m.toText());
         }
         if (!AceptarMoneda()) return false;
         (MonedaComprobante == MonedaPesos() ? static_cast<ui::Control&>(FtxtReferencia) : FdblCambio)
@@ -442,7 +442,7 @@ void MFRMFacturaVarios::ScmdAyuCodigoPostal_Click() {
     if (abierta && ayuda.resultado["selfila"].toInt32Or(-1) > 0) {
         CodigoPostalEntidad = ayuda.resultado["CPT_CODIGO"].toInt32Or(0);
         const db::Value v = ayuda.resultado["CPT_CODIGOOFICIAL"];
-        Mostrar(FtxtCodigoPostal, v.isNull() ? "" : v.toText());
+        Mostrar(FtxtCodigoPostal, v.toText());
     }
     if (!ValidarCampo(16, FtxtCodigoPostal, "Codigo Postal")) return;
     LlenarCampo(16);

@@ -20,7 +20,7 @@ db::Value columna(const data::Recordset& rs, const char* nombre) {
 }
 
 std::string texto(const db::Value& v) {
-    return v.isNull() ? "" : v.toText();
+    return v.toText();
 }
 
 db::Currency importe(const std::string& t) {

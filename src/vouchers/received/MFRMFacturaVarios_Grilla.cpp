@@ -199,7 +199,7 @@ void MFRMFacturaVarios::SsprDCContabilidad_CargarConcepto(const std::string& tip
             ++fila;
             if (fila > g.maxRows()) g.setMaxRows(fila);
             const db::Value lado = modelo["CCT_AFECTACION"];
-            const std::string afectacion = lado.isNull() ? "" : lado.toText();
+            const std::string afectacion = lado.toText();
             const auto comun = [&] {
                 Asignar(fila, colfv::AfPermitida, afectacion);
                 Asignar(fila, colfv::DH, afectacion);
@@ -227,7 +227,7 @@ void MFRMFacturaVarios::SsprDCContabilidad_CargarConcepto(const std::string& tip
                 comun();
             }
             const db::Value fisica = modelo["CCT_CUENTAFISICA"];
-            if (const std::string cuenta = fisica.isNull() ? "" : fisica.toText(); cuenta.size() == 35) {
+            if (const std::string cuenta = fisica.toText(); cuenta.size() == 35) {
                 Asignar(fila, colfv::Cuenta,
                         business::FormatearCuentaContable(
                             business::FormatoCuenta::desdeParametros(s_.GLO_ParametrosIE), cuenta, false));
@@ -375,13 +375,13 @@ bool MFRMFacturaVarios::ValidarConcepto(int fila) {
     const db::Value sucursal = campo(PR_DocContable, "CTD_SUCURSAL");
     const db::Value doc = campo(PR_DocContable, "CTD_DOCCONTABLE");
     std::string lado, uso;
-    if (!treasury::EsGrupoPermitidoDocContable(s_, sucursal.isNull() ? 0 : sucursal.toInt16(),
-                                               doc.isNull() ? "" : doc.toText(), 1,
-                                               (*PR_ConContable)["CCT_GRUPOCONTABLE"].toInt16(), lado, uso))
+    if (!treasury::EsGrupoPermitidoDocContable(s_, sucursal.isNull() ? 0 : sucursal.toInt16(), doc.toText(),
+                                               1, (*PR_ConContable)["CCT_GRUPOCONTABLE"].toInt16(), lado,
+                                               uso))
         return RechazarCelda("Grupo Contable no Permitido");
     if (lado.empty()) {
         const db::Value columna = campo(PR_DocContable, "CTD_CTB_TE_COLUMNA");
-        lado = columna.isNull() ? "" : columna.toText();
+        lado = columna.toText();
     }
     Asignar(fila, colfv::AfPermitida, lado);
     Asignar(fila, colfv::FilaObligatoria, uso);
@@ -392,7 +392,7 @@ bool MFRMFacturaVarios::ValidarConcepto(int fila) {
 bool MFRMFacturaVarios::ValidarCuenta(int fila) {
     const auto texto = [this](const char* c) {
         const db::Value v = campo(PR_CodComprobante, c);
-        return v.isNull() ? std::string() : v.toText();
+        return v.toText();
     };
     return grilla_->ValidarCuentaComprobante(fila, SsprDCContabilidad.dataRowCnt(), texto("TCC_TIPO"),
                                              texto("TCC_CODIGO"));

@@ -140,7 +140,7 @@ void MFRMFacturaVarios::CargarContabilizacionOCC() {
                 {db::Value(static_cast<std::int16_t>(uen)), db::Value(orden)});
             for (; !lineas.eof(); lineas.moveNext()) {
                 const db::Value cuenta = lineas["ART_IMPUTACIONCOMPRA"];
-                const std::string interna = cuenta.isNull() ? "" : cuenta.toText();
+                const std::string interna = cuenta.toText();
                 if (interna.size() != 35) continue;
                 const db::Value monto = lineas["MONTOARTICULO"], alicuota = lineas["OCR_ALICUOTAIVA"];
                 if (g.maxRows() == 0) g.setMaxRows(1);
@@ -211,8 +211,8 @@ void MFRMFacturaVarios::GrabarOCC() {
             const db::Value tipo = columna(PR_CodComprobante, "TCC_TIPO"),
                             codigo = columna(PR_CodComprobante, "TCC_CODIGO");
             aplicaciones.push_back({db::Value(std::int16_t{2}),
-                                    db::Value(tipo.isNull() ? "" : tipo.toText()),
-                                    db::Value(codigo.isNull() ? "" : codigo.toText()),
+                                    db::Value(tipo.toText()),
+                                    db::Value(codigo.toText()),
                                     db::Value(FtxtLetra.text()),
                                     db::Value(GI_Cla_CAR_SUCURSAL),
                                     db::Value(GL_Cla_CAR_COMPROBA),

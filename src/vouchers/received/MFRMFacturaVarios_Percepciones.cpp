@@ -14,7 +14,7 @@ constexpr ui::Color kColorSuma = ui::rgb(219, 244, 228);
 constexpr const char* kPrefijoPercepcion = "INGRESOS_BRUTOS_";
 
 std::string texto(const db::Value& v) {
-    return v.isNull() ? "" : v.toText();
+    return v.toText();
 }
 
 // The postal code in characters 17 to 21 of a perception line's key; 0 when not a number.

@@ -305,7 +305,7 @@ bool MFRMFacturaVarios::ReglaPop(ui::Control& c) {
     };
     const auto texto = [&](const char* nombre) {
         const db::Value v = campo(nombre);
-        return v.isNull() ? std::string() : v.toText();
+        return v.toText();
     };
     if (!data::TieneFila(&PR_Mae_ComprobTerceros)) return true;
     treasury::ClaveComprobanteCtaCte k;
@@ -332,7 +332,7 @@ bool MFRMFacturaVarios::ReglaPop(ui::Control& c) {
     const db::Value numero = campo("TCE_COMPROBANTE");
     const std::string mensaje = business::TextoMovimientoEnPop(
         k.TipoConcepto, k.Concepto, k.Letra, std::to_string(campo("TCE_PUNTOVENTA").toInt32Or(0)),
-        numero.isNull() ? "" : numero.toText(), fecha, std::int16_t{0},
+        numero.toText(), fecha, std::int16_t{0},
         business::DatosPop{uenPop, numeroPop, std::to_string(caratulaPop)});
     forms::MostrarErrorValidacion(*this, c, mensaje, "Mensaje de Validación");
     return false;
@@ -447,8 +447,7 @@ bool MFRMFacturaVarios::ReglaNumero(ui::Control& c) {
                              const db::Value& codigo, const db::Value& fecha) {
         const db::DateTime f = fecha.isNull() ? db::DateTime::date(1900, 1, 1) : fecha.toDate().dateOnly();
         const std::string datos = "Uen=" + std::to_string(uen) + " - Cuenta=" + std::to_string(cuenta) +
-                                  " - Tipo=" + (tipo.isNull() ? "" : tipo.toText()) +
-                                  " - Codigo=" + (codigo.isNull() ? "" : codigo.toText()) +
+                                  " - Tipo=" + (tipo.toText()) + " - Codigo=" + (codigo.toText()) +
                                   " - Fecha=" + f.ddmmyyyy();
         bool sigue = false;
         if (emision && f.yyyymmdd() == emision->yyyymmdd())
@@ -467,7 +466,7 @@ bool MFRMFacturaVarios::ReglaNumero(ui::Control& c) {
     };
     for (db::RecordSet a = LeerComprobantesRepetidos(s_, letra, puntoVenta, numero, cuit, claseMov); !a.eof();
          a.moveNext()) {
-        const std::string entidad = a["TCE_CODIGOENTIDAD"].isNull() ? "" : a["TCE_CODIGOENTIDAD"].toText();
+        const std::string entidad = a["TCE_CODIGOENTIDAD"].toText();
         const auto parte = [&](std::size_t desde, std::size_t largo) {
             return entidad.size() > desde ? entero(entidad.substr(desde, largo)).value_or(0) : 0;
         };
@@ -555,7 +554,7 @@ std::string MFRMFacturaVarios::EvaluarProveedor(std::int16_t uen, std::int32_t c
                          {"SoloCalculo", db::Value(soloCalculo)}};
         if (!forms::AbrirFormulario(a)) return "";
         const db::Value v = a.resultado["Eval_Aptitud"];
-        return v.isNull() ? "" : v.toText();
+        return v.toText();
     } catch (const std::exception&) {
         // An evaluation that cannot be made does not hold the voucher back.
         return "";

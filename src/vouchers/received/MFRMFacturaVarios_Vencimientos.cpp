@@ -61,9 +61,7 @@ void MFRMFacturaVarios::ScmdVencimientos_Click() {
                 const auto campo = [this](const char* c) {
                     return data::CampoSiHay(&PR_Mae_ComprobTerceros, c);
                 };
-                const auto textoDe = [](const db::Value& v) {
-                    return v.isNull() ? std::string() : v.toText();
-                };
+                const auto textoDe = [](const db::Value& v) { return v.toText(); };
                 s_.GLO_TipoComprobante = textoDe(campo("TCE_TIPOCONCTACTE"));
                 s_.GLO_CodigoComprobante = textoDe(campo("TCE_CONCEPTOCTACTE"));
                 s_.GLO_LetraComprobante = textoDe(campo("TCE_LETRA"));

@@ -330,7 +330,7 @@ long long numero(const db::Value& v) {
 }
 
 std::string texto(const db::Value& v) {
-    return v.isNull() ? "" : v.toText();
+    return v.toText();
 }
 
 // A whole number of a grid cell; false when the cell holds none.

@@ -22,7 +22,7 @@ std::int16_t entero(const db::Value& v) {
     return v.isNull() ? std::int16_t{0} : v.toInt16();
 }
 std::string texto(const db::Value& v) {
-    return v.isNull() ? std::string() : v.toText();
+    return v.toText();
 }
 
 // A rate in hundredths ("2,5" 250, "0,75" 75); -1 when it is no number of at most two decimals.

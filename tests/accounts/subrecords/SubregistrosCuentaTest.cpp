@@ -1,10 +1,10 @@
 // The bank accounts, delivery places and supplier incidents of an account, headless on both engines:
 // the browses as their openers use them, the edit forms' checks and saves with their audit rows, the
 // lookups they open, and two stations adding a delivery place at once.
-#include "accounts/bankaccounts/MFRMGrillaMaestroCuentasCtasBancarias.h"
-#include "accounts/bankaccounts/MFRMNovedadesMaestroCuentasCtasBancarias.h"
-#include "accounts/deliveryplaces/MFRMGrillaMaestroCuentasLugEntrega.h"
-#include "accounts/deliveryplaces/MFRMNovedadesMaestroCuentasLugEntrega.h"
+#include "accounts/bank_accounts/MFRMGrillaMaestroCuentasCtasBancarias.h"
+#include "accounts/bank_accounts/MFRMNovedadesMaestroCuentasCtasBancarias.h"
+#include "accounts/delivery_places/MFRMGrillaMaestroCuentasLugEntrega.h"
+#include "accounts/delivery_places/MFRMNovedadesMaestroCuentasLugEntrega.h"
 #include "accounts/incidents/MFRMGrillaMaestroCuentasIncidentes.h"
 #include "accounts/incidents/MFRMNovedadesMaestroCuentasIncidentes.h"
 #include "forms/Aperturas.h"

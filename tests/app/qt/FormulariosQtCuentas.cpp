@@ -1,7 +1,7 @@
 // The offscreen form table (FormulariosQt.h): the account master: browse, edit, sub-records, groupings,
 // mailings and listings.
-#include "accounts/bankaccounts/MFRMGrillaMaestroCuentasCtasBancarias.h"
-#include "accounts/bankaccounts/MFRMNovedadesMaestroCuentasCtasBancarias.h"
+#include "accounts/bank_accounts/MFRMGrillaMaestroCuentasCtasBancarias.h"
+#include "accounts/bank_accounts/MFRMNovedadesMaestroCuentasCtasBancarias.h"
 #include "accounts/batch/MFRMListadoresumendecuenta.h"
 #include "accounts/browse/MFRMGrillaMaestroCuentas.h"
 #include "accounts/classifiers/MFRMGrillaClasificador.h"
@@ -10,8 +10,8 @@
 #include "accounts/contacts/MFRMGrillaMaestroCuentasContactos.h"
 #include "accounts/contacts/MFRMGrillaMaestroCuentasContactosEnvioEmail.h"
 #include "accounts/contacts/MFRMNovedadesMaestroCuentasContactos.h"
-#include "accounts/deliveryplaces/MFRMGrillaMaestroCuentasLugEntrega.h"
-#include "accounts/deliveryplaces/MFRMNovedadesMaestroCuentasLugEntrega.h"
+#include "accounts/delivery_places/MFRMGrillaMaestroCuentasLugEntrega.h"
+#include "accounts/delivery_places/MFRMNovedadesMaestroCuentasLugEntrega.h"
 #include "accounts/edit/MFRMNovedadesCuentas.h"
 #include "accounts/email/MFRMEnvioEmailNuevo.h"
 #include "accounts/groupings/MFRMAgrupacionesXcta.h"

@@ -4,11 +4,14 @@
 // the register line's writer draws its certificate first; a procedure that fails or a call that
 // cannot be made reaches the caller, and the save it ran in leaves nothing.
 #include "data/Grabacion.h"
+#include "data/LlamadaListado.h"
 #include "documents/GrabacionComprobante.h"
 #include "documents/posting/DiferenciasCambio.h"
+#include "documents/posting/GrabacionCaratula.h"
 #include "documents/posting/ImpuestoCtaCte.h"
 #include "documents/posting/MovimientoCtaCte.h"
 #include "documents/posting/RetencionMensual.h"
+#include "forms/Libreria.h"
 #include "tests/support/CatalogoConFalla.h"
 #include "tests/support/Empresa.h"
 #include "tests/support/Estacion.h"
@@ -638,6 +641,130 @@ TEST_P(Postings, AFailingProcedureReachesTheCaller) {
         s().Catalogo = propio;
         EXPECT_EQ(s().ProcesoGrabacion, c.paso);
     }
+}
+
+// Each shared table's one writer raises the procedure's refusal, and each save shape turns it into its
+// own box with the very text the call it replaced showed: the voucher's step the save error box of the
+// save protocol's call, the carátula's step the library's box of a printout's call.
+TEST_P(Postings, EachWritersRefusalShowsTheBoxItsCallShowed) {
+    struct Caso {
+        const char* procedimiento;
+        Valores valores;
+        std::function<void()> escribir;
+        std::function<bool()> grabar;
+    };
+    documents::MovimientoCtaCte m = documents::MovimientoCtaCteComprobante(s(), k_);
+    m.CUOTA = i16(1);
+    documents::ImpuestoCtaCte i = documents::ImpuestoCtaCteComprobante(s(), k_);
+    documents::RetencionMensual r = documents::RetencionMensualComprobante(s(), k_);
+    r.IDCERTIFICADO = Value(500);
+    const std::vector<Caso> casos{
+        {"ALTA_IECTASCTES", documents::ParametrosMovimientoCtaCte(m),
+         [&] { documents::EscribirMovimientoCtaCte(s(), m); },
+         [&] { return documents::GrabarMovimientoCtaCte(s(), m); }},
+        {"ALTA_IECTASCTESIM", documents::ParametrosImpuestoCtaCte(i),
+         [&] { documents::EscritorImpuestoCtaCte(s()).escribir(i); },
+         [&] { return documents::GrabarImpuestoCtaCte(s(), i); }},
+        {"ALTA_RETENCIONESMENSUALES", documents::ParametrosRetencionMensual(r),
+         [&] { documents::EscribirRetencionMensual(s(), r); }, nullptr},
+    };
+    // The text of the box `paso` leaves, run in a save that rolls back.
+    const auto caja = [&](const std::function<void()>& paso) {
+        const std::size_t antes = host_.messages().size();
+        host_.expectMessage("", ui::MsgResult::OK);
+        s().ProcesoGrabacion.clear();
+        {
+            data::TransaccionGrabacion grabacion(s());
+            paso();
+        }
+        EXPECT_EQ(host_.messages().size(), antes + 1);
+        return host_.messages().empty() ? std::string() : host_.messages().back().box.text;
+    };
+    const auto deCaratula = [&](const std::function<void()>& escribir) {
+        return [&, escribir] {
+            try {
+                documents::PasoCaratula("Paso", escribir);
+            } catch (const documents::FallaPasoCaratula& f) {
+                try {
+                    std::rethrow_exception(f.error);
+                } catch (const std::exception& e) {
+                    forms::MostrarError(host_, e, f.paso + "_");
+                }
+            }
+        };
+    };
+    const db::Catalogue* propio = s().Catalogo;
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.procedimiento);
+        prueba::CatalogoConFalla catalogo(c.procedimiento, 547);
+        s().Catalogo = catalogo.get();
+        try {
+            c.escribir();
+            ADD_FAILURE() << "no raise";
+        } catch (const documents::ErrorProcedimiento& e) {
+            EXPECT_EQ(e.numero(), 547);
+        }
+        const std::string listado = caja(deCaratula([&] {
+            data::LlamadaListado q(s(), data::LlamadaProcedimiento(c.procedimiento, c.valores.size(),
+                                                                   data::EstiloLlamada::Espaciado));
+            for (std::size_t k = 0; k < c.valores.size(); ++k)
+                q.poner(static_cast<std::int16_t>(k + 1), c.valores[k]);
+            q.ejecutar();
+        }));
+        EXPECT_EQ(listado, "Paso_Numero: 547\r\nEl procedimiento " + std::string(c.procedimiento) +
+                               " devolvió el error 547.");
+        EXPECT_EQ(caja(deCaratula(c.escribir)), listado);
+        if (c.grabar) {
+            const std::string protocolo = caja([&] {
+                data::GrabarLlamada(s(), "hoy", data::LlamadaProcedimiento(c.procedimiento, c.valores.size()),
+                                    c.valores);
+            });
+            EXPECT_NE(protocolo.find("Error Interno: 547"), std::string::npos) << protocolo;
+            EXPECT_EQ(caja([&] { EXPECT_FALSE(c.grabar()); }), protocolo);
+        }
+        s().Catalogo = propio;
+        EXPECT_EQ(host_.pendingAnswers(), 0u);
+    }
+}
+
+// A procedure that fails in its run (not by its answer) shows in the voucher's step the box the save
+// protocol showed for it: the run's words under "Funcion Grabar: ElQuery = Null", and 99999.
+TEST_P(Postings, AProcedureFailingInItsRunShowsTheSaveProtocolsBox) {
+    documents::MovimientoCtaCte m = documents::MovimientoCtaCteComprobante(s(), k_);
+    m.CUOTA = i16(1);
+    m.FECHADEUDA = Value("05/04/2024");
+    m.AFECTACION = Value("H");
+    m.AGRUPACION = Value(1);
+    m.MONEDA = Value(2);
+    m.CAMBIO = Value("1");
+    m.IMPORTEMONEDA = m.IMPORTELOCAL = Value(20.0);
+    m.DETALLE = Value("Detalle");
+    m.IMPORTEDIFCAMBIO = m.DIFCAMBIO = m.UENPROCESO = i16(0);
+    const auto grabar = [&](const std::function<bool()>& paso) {
+        host_.expectMessage("", ui::MsgResult::OK);
+        s().ProcesoGrabacion.clear();
+        {
+            data::TransaccionGrabacion grabacion(s());
+            paso();
+        }
+        return host_.messages().back().box.text;
+    };
+    // The same movement twice: the second is refused by the table's key.
+    const auto dosVeces = [&](const std::function<bool()>& escribir) {
+        return [&, escribir] {
+            EXPECT_TRUE(escribir());
+            return escribir();
+        };
+    };
+    const Valores valores = documents::ParametrosMovimientoCtaCte(m);
+    const std::string protocolo = grabar(dosVeces([&] {
+        return data::GrabarLlamada(s(), "hoy", data::LlamadaProcedimiento("ALTA_IECTASCTES", valores.size()),
+                                   valores);
+    }));
+    EXPECT_NE(protocolo.find("Funcion Grabar: ElQuery = Null"), std::string::npos) << protocolo;
+    EXPECT_NE(protocolo.find("Error Interno: 99999"), std::string::npos) << protocolo;
+    EXPECT_EQ(grabar(dosVeces([&] { return documents::GrabarMovimientoCtaCte(s(), m); })), protocolo);
+    EXPECT_EQ(contar("SELECT COUNT(*) FROM IECTASCTES"), 0);
 }
 
 }  // namespace

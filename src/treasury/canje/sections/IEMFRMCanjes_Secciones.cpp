@@ -216,7 +216,7 @@ void IEMFRMCanjes::SsprVarios_LlenarCelda(const documents::GrillaLineas& g, int 
     if (columna < 23 || columna > colvarios::Cantidad) return;
     forms::ConManejoError(host(), false, [&] {
         const db::Value v = data::CampoSiHay(&PR_Aux_ComTerceros, "TCE_CODIGOENTIDAD");
-        const std::string entidad = v.isNull() ? std::string() : v.toText();
+        const std::string entidad = v.toText();
         std::string valor = "0";
         if (columna >= 25 && !entidad.empty()) {
             const std::size_t desde = columna == 25 ? 0 : 5, largo = columna == 25 ? 5 : 10;

@@ -63,7 +63,7 @@ std::string fechaMDA(const db::Value& v) {
 
 // The UEN (characters 1-5) or the account (10 characters from the 6th) of a counterpart code.
 std::int64_t parteEntidad(const db::Value& v, std::size_t desde, std::size_t largo) {
-    const std::string t = v.isNull() ? std::string() : v.toText();
+    const std::string t = v.toText();
     if (t.size() <= desde) return 0;
     return entero(os::Trim(t.substr(desde, largo)));
 }
@@ -290,7 +290,7 @@ void MFRMReimpresionCheques::CargarChequesPendientes() {
                             {rs["DOC_SAL_SUCURSAL"], rs["DOC_SAL_CARATULA"]});
         const bool conDocumento = !car.eof();
         g.setMaxRows(++fila);
-        g.setText(fila, ColFecha, rs["DOC_FECHAEMISION"].isNull() ? "" : rs["DOC_FECHAEMISION"].toText());
+        g.setText(fila, ColFecha, rs["DOC_FECHAEMISION"].toText());
         g.setText(fila, ColCheque, rs["DOC_NUMERODOC"].toText());
         g.setText(
             fila, ColDescripcion,

@@ -37,7 +37,7 @@ void VentanaFija(ui::Form& form) {
 }
 
 std::string Texto(const db::Value& v) {
-    return v.isNull() ? std::string() : v.toText();
+    return v.toText();
 }
 
 std::uint8_t ClaseElegida(const ui::ComboBox& combo) {

@@ -127,13 +127,13 @@ IEMFRMRegulCheque::IEMFRMRegulCheque(data::Session& s)
 bool IEMFRMRegulCheque::AsignarPropiedad(std::string_view nombre, const db::Value& v) {
     if (AsignarPropiedadApertura(nombre, v, true)) return true;
     if (nombre == "RegTipo")
-        RegTipo = v.isNull() ? std::string() : v.toText();
+        RegTipo = v.toText();
     else if (nombre == "RegBanco")
-        RegBanco = v.isNull() ? std::string() : v.toText();
+        RegBanco = v.toText();
     else if (nombre == "RegCheque")
-        RegCheque = v.isNull() ? std::string() : v.toText();
+        RegCheque = v.toText();
     else if (nombre == "RegReferencia")
-        RegReferencia = v.isNull() ? std::string() : v.toText();
+        RegReferencia = v.toText();
     else if (nombre == "RegTotal")
         RegTotal = v.isNumeric() ? v.toCurrency() : db::Currency{};
     else

@@ -368,7 +368,7 @@ void DialogoValor::ScmdAyuMoneda_Click() {
             ElegirEnAyuda("MFRMAyuMonedas", {{"TipoUso", db::Value::byte(2)}});
         if (fila && fila->count("MON_CODIGO")) {
             const db::Value m = fila->at("MON_CODIGO");
-            FintMoneda.setValue(m.isNull() ? "" : m.toText());
+            FintMoneda.setValue(m.toText());
         }
         if (!ValidarCampoMoneda()) return false;
         AceptarMoneda();

@@ -81,9 +81,9 @@ void AbrirObservaciones(forms::Apertura& a) {
     const db::Value primera = a.propiedad("primeractivacion");
     d.primeractivacion = !primera.isNull() && primera.toBool();
     const db::Value texto = a.propiedad("FI_Observaciones");
-    d.FI_Observaciones = texto.isNull() ? std::string() : texto.toText();
+    d.FI_Observaciones = texto.toText();
     const db::Value titulo = a.propiedad("FI_TituloObservaciones");
-    d.FI_TituloObservaciones = titulo.isNull() ? std::string() : titulo.toText();
+    d.FI_TituloObservaciones = titulo.toText();
     d.showModal();
     a.resultado["FI_Observaciones"] = db::Value(d.FI_Observaciones);
     d.unload();

@@ -147,11 +147,11 @@ bool DialogoDepositoBancario::AsignarPropiedad(const std::string& nombre, const 
     else if (nombre == "FI_CodigoCuenta")
         FI_CodigoCuenta = v.isNull() ? 0 : v.toInt32();
     else if (nombre == "FI_Beneficiario")
-        FI_Beneficiario = v.isNull() ? "" : v.toText();
+        FI_Beneficiario = v.toText();
     else if (nombre == "FI_BancoExt")
         FI_BancoExt = v.isNull() ? 0 : v.toInt16();
     else if (nombre == "FI_BancoCuentaExt")
-        FI_BancoCuentaExt = v.isNull() ? "" : v.toText();
+        FI_BancoCuentaExt = v.toText();
     else if (interdeposito_ &&
              (nombre == "FI_CodigoMoneda" || nombre == "FI_Cambio" || nombre == "FI_MonedaFija"))
         return false;  // its currency comes from the line and the own account only

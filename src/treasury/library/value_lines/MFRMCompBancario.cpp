@@ -32,7 +32,7 @@ std::string recortar(std::string t) {
 }
 
 std::string texto(const db::Value& v) {
-    return v.isNull() ? std::string() : v.toText();
+    return v.toText();
 }
 
 // A valid "yyyymmdd" date, or none.

@@ -154,7 +154,7 @@ bool MFRMValorCheque::AsignarPropiedad(const std::string& nombre, const db::Valu
     else if (nombre == "FI_BloqueoTarea")
         FI_BloqueoTarea = texto(v);
     else if (nombre == "FI_DefaultEntregado")
-        FI_DefaultEntregado = v.isNull() ? "" : v.toText();
+        FI_DefaultEntregado = v.toText();
     else if (nombre == "FI_DefaultCodigoPostal")
         FI_DefaultCodigoPostal = v.isNull() ? 0 : v.toInt32();
     else if (nombre == "FI_EsquemaCheques")
@@ -951,7 +951,7 @@ void MFRMValorCheque::ScmdAyuCheque_Click() {
             const db::Value emisor = columna(*fila, "DOC_EMISOR");
             const std::int16_t banco = CodigoCampo16(texto(emisor)).value_or(std::int16_t{0});
             const db::Value numeroDoc = columna(*fila, "DOC_NUMERODOC");
-            const std::string numero = numeroDoc.isNull() ? std::string() : numeroDoc.toText();
+            const std::string numero = numeroDoc.toText();
             if (banco != BancoDialogo() || numero != FtxtCheque.text()) {
                 nuevo = true;
                 FintBanco.setValue(std::to_string(banco));

@@ -52,7 +52,7 @@ void MFRMValorCheque::TomarCuentaPropia() {
     FtxtCuentaBanco.setEnabled(false);
     ScmdAyuCuentaBanco.setEnabled(false);
     const db::Value moneda = data::CampoSiHay(&RsCuenta, "BCT_MONEDA");
-    FintMoneda.setValue(moneda.isNull() ? "" : moneda.toText());
+    FintMoneda.setValue(moneda.toText());
     AbrirMonedaCampo();
     LlenarMoneda();
     FintMoneda.setEnabled(false);

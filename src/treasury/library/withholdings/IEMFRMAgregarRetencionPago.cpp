@@ -244,7 +244,7 @@ void IEMFRMAgregarRetencionPago::AbrirMaestro(int, const std::string& tipo, cons
 void IEMFRMAgregarRetencionPago::LlenarCampo(int campo) {
     const auto texto = [](const data::Recordset* rs, const char* columna) {
         const db::Value v = data::CampoSiHay(rs, columna);
-        return v.isNull() ? std::string() : v.toText();
+        return v.toText();
     };
     switch (campo) {
         case 1: {
@@ -287,9 +287,8 @@ void IEMFRMAgregarRetencionPago::LlenarConceptos(const std::string& sql) {
     db::RecordSet rs = conexionLectura(s_).query(sql);
     for (; !rs.eof(); rs.moveNext()) {
         const db::Value codigo = rs["CODIGO"], nombre = rs["NOMBRE"];
-        const std::string textoCodigo = codigo.isNull() ? "" : codigo.toText();
-        c.addItem(ItemConceptoRetencion(textoCodigo, nombre.isNull() ? "" : nombre.toText()),
-                  numero(textoCodigo));
+        const std::string textoCodigo = codigo.toText();
+        c.addItem(ItemConceptoRetencion(textoCodigo, nombre.toText()), numero(textoCodigo));
     }
     c.setListIndex(-1);
     c.setText("");

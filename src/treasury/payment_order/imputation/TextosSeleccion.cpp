@@ -20,7 +20,7 @@ db::Value CampoElegido(const documents::RespuestaSeleccion& r, int fila, const c
 
 std::string TextoColumna(const db::RecordSet& rs, const char* columna) {
     const db::Value& v = rs[columna];
-    return v.isNull() ? std::string() : v.toText();
+    return v.toText();
 }
 
 db::Currency ImporteColumna(const db::RecordSet& rs, const char* columna) {

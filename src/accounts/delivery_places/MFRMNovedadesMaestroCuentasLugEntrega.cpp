@@ -1,4 +1,4 @@
-#include "accounts/deliveryplaces/MFRMNovedadesMaestroCuentasLugEntrega.h"
+#include "accounts/delivery_places/MFRMNovedadesMaestroCuentasLugEntrega.h"
 
 #include "business/CodigosPostales.h"
 #include "platform/os/Text.h"
@@ -8,7 +8,7 @@ namespace accounts {
 namespace {
 
 std::string texto(const db::Value& v) {
-    return v.isNull() ? std::string() : v.toText();
+    return v.toText();
 }
 
 }  // namespace

@@ -1,6 +1,6 @@
-#include "accounts/bankaccounts/MFRMGrillaMaestroCuentasCtasBancarias.h"
+#include "accounts/bank_accounts/MFRMGrillaMaestroCuentasCtasBancarias.h"
 
-#include "accounts/bankaccounts/MFRMNovedadesMaestroCuentasCtasBancarias.h"
+#include "accounts/bank_accounts/MFRMNovedadesMaestroCuentasCtasBancarias.h"
 
 namespace accounts {
 

@@ -1,6 +1,6 @@
-#include "accounts/deliveryplaces/MFRMGrillaMaestroCuentasLugEntrega.h"
+#include "accounts/delivery_places/MFRMGrillaMaestroCuentasLugEntrega.h"
 
-#include "accounts/deliveryplaces/MFRMNovedadesMaestroCuentasLugEntrega.h"
+#include "accounts/delivery_places/MFRMNovedadesMaestroCuentasLugEntrega.h"
 
 namespace accounts {
 

@@ -1,4 +1,4 @@
-#include "accounts/bankaccounts/MFRMNovedadesMaestroCuentasCtasBancarias.h"
+#include "accounts/bank_accounts/MFRMNovedadesMaestroCuentasCtasBancarias.h"
 
 #include "business/ValidadoresCodigo.h"
 #include "platform/os/Text.h"
@@ -8,7 +8,7 @@ namespace accounts {
 namespace {
 
 std::string texto(const db::Value& v) {
-    return v.isNull() ? std::string() : v.toText();
+    return v.toText();
 }
 
 }  // namespace
