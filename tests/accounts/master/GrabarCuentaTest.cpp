@@ -378,7 +378,8 @@ TEST_P(GrabarCuenta, TheMovementsCheckReadsOrdersAndEntryWeighTickets) {
 
 // A read that fails refuses the deletion after the gateway's box.
 TEST_P(GrabarCuenta, AUsageCheckThatCannotReadRefuses) {
-    admin->execute("DROP TABLE CONTRATOS");
+    // Renamed rather than dropped: a view of the contracts' accounting reads the table.
+    admin->execute("ALTER TABLE CONTRATOS RENAME TO CONTRATOS_FUERA");
     host_.expectMessage("No se puede obtener el ADO Recorset", MsgResult::OK, "Advertencia");
     EXPECT_TRUE(accounts::VerificarCuentaEnUso(s(), 12, 7));
     host_.expectMessage("Numero: ", MsgResult::OK, "Mensaje de Error");

@@ -83,13 +83,13 @@ TEST_P(Bajas, AProcedureThatCannotBePreparedNamesTheRoutineAndReachesTheCaller) 
         data::TransaccionGrabacion grabacion(*s);
         ASSERT_TRUE(business::BajaCtaCteIm(*s, clave(), 1));
         try {
-            business::BajaNotaCanje(*s, clave(), 1);  // no such procedure in this database
+            business::BajaFinalCompra(*s, clave(), 1);  // no such procedure in this database
         } catch (const std::exception&) {
             lanzado = true;
         }
     }
     EXPECT_TRUE(lanzado);
-    EXPECT_EQ(s->ProcesoGrabacion, "BajaNotaCanje");
+    EXPECT_EQ(s->ProcesoGrabacion, "BajaFinalCompra");
     EXPECT_EQ(contar("IECTASCTESIM"), 1);  // rolled back with the save
 }
 
