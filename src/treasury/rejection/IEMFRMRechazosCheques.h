@@ -22,7 +22,8 @@
 // IEMFRMRechazosCheques_Validacion.cpp the field checks, the check before a save or a deletion, the save
 // button and the header's handlers; IEMFRMRechazosCheques_Cheque.cpp the value taken with its lock;
 // IEMFRMRechazosCheques_Lados.cpp the sides' events; IEMFRMRechazosCheques_Grabar.cpp the posting and
-// the deletion with their writers; LectorRechazo.h the rejection's reads.
+// the deletion (the posting's record filled once at "Grabar"); posting/GrabarRechazo.h the posting
+// from that record, with no form; LectorRechazo.h the rejection's reads.
 #include "business/journal/Asientos.h"
 #include "data/Recordset.h"
 #include "data/Session.h"
@@ -33,6 +34,7 @@
 #include "platform/ui/Control.h"
 #include "platform/ui/Edit.h"
 #include "platform/ui/Lists.h"
+#include "treasury/rejection/posting/GrabarRechazo.h"
 
 #include <cstdint>
 #include <optional>
@@ -77,14 +79,10 @@ class IEMFRMRechazosCheques : public forms::Formulario, public forms::ProtocoloA
     // The number FtxtCheque held when it got the focus: leaving it unchanged reads nothing again.
     std::string ChequeAlEntrar;
 
-    // The posting's state (IEMFRMRechazosCheques_Grabar.cpp): the save's 0/1/2, the numbers it took (the
-    // entry 0 when the branch numbers none), the lines' counters and the journal entry being built.
+    // The posting's state (IEMFRMRechazosCheques_Grabar.cpp): the save's 0/1/2 and the numbers it took
+    // (the entry 0 when the branch numbers none).
     std::uint8_t EstadoTransaccion = 0;
     std::int32_t NumeroCaratula = 0, NumeroAsiento = 0;
-    std::int16_t LineaBancaria = 0;
-    std::int32_t LineaDCContable = 0, LineaDCCtaCte = 0, CantidadRenglones = 0;
-    std::vector<business::RenglonAsiento> RenglonesAsiento;
-    business::CabeceraAsiento CabeceraAsientoRechazo;
 
     // The header.
     ui::Frame& SfrmFondo = add<ui::Frame>("SfrmFondo");
@@ -285,18 +283,8 @@ class IEMFRMRechazosCheques : public forms::Formulario, public forms::ProtocoloA
     // The posting (mode 1) or the deletion (mode 3); true when it was committed. A failure has shown its
     // box and left the database as it was.
     bool GrabarForm();
-    // The posting's writers, inside its transaction; each raises its failure.
-    void GrabarMaestro();
-    void CargarCabeceraAsiento();
-    void GrabarDeudoresRechazados();
-    void GrabarAcreedoresRechazados();
-    void GrabarComisionContable();
-    // One side's note ("I" Ingreso, any other the Salida); false when its numerator gave no number.
-    bool GrabarDCCtaCte(const std::string& lado);
-    void GrabarDCBancario();
-    void GrabarComisionBancaria();
-    void GrabarValor();
-    void GrabarAsiento();
+    // The posting's record, filled once from the form at "Grabar" (posting/GrabarRechazo.h).
+    RechazoAGrabar ArmarRechazoAGrabar();
     void Auditoria(const std::string& operacion);
     // The deletion's steps.
     void BorrarMaestro();
@@ -386,18 +374,13 @@ class IEMFRMRechazosCheques : public forms::Formulario, public forms::ProtocoloA
     void Moneda_LostFocus(Lado& l);
     void AyudaMoneda_Click(Lado& l);
     void LiberarBloqueos();
-    // The posting and the deletion inside their transaction (IEMFRMRechazosCheques_Grabar.cpp).
-    bool Grabar();
+    // The deletion inside its transaction (IEMFRMRechazosCheques_Grabar.cpp).
     bool Borrar();
     bool Ing() const;
     bool Sal() const;
     bool Boleta() const;
-    void AgregarRenglon(const char* columna, const char* clave, const std::string& cuenta, db::Currency pesos,
-                        const std::string& banConcepto, const std::string& banDetalle,
-                        const std::string& fechaMovimiento, const std::string& fechaVencimiento);
-    void GrabarLineaBancaria(bool comision);
-    void GrabarLineaCheques(const char* afectacion, const char* claveCuenta, const char* concepto,
-                            const char* claveModelo);
+    NotaRechazo ArmarNota(Lado& l, bool ingreso);
+    AuditoriaRechazo ArmarAuditoria();
     std::int16_t NumeroCaja(const ui::Edit& caja) const;
     bool edicion() const { return Action == 1; }
 

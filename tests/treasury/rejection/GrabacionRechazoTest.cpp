@@ -4,10 +4,16 @@
 // lines and current-account codes. On both engines; the branch keeps no journal entries here (the demo's
 // test posts one), so a note's lines are read as its writer built them.
 #include "data/Grabacion.h"
+#include "documents/posting/GrabacionCaratula.h"
+#include "documents/posting/MovimientoCtaCte.h"
 #include "forms/ValorControl.h"
+#include "tests/support/CatalogoConFalla.h"
 #include "tests/treasury/rejection/EntradaRechazo.h"
+#include "treasury/library/ListadoCaratula.h"
 #include "treasury/library/Parametros.h"
+#include "treasury/rejection/posting/GrabarRechazo.h"
 
+#include <set>
 #include <string>
 #include <vector>
 
@@ -93,6 +99,27 @@ class GrabacionRechazo : public EntradaRechazo {
         admin->execute(
             "UPDATE IESUCURSALESNUM SET SUN_VALOR = CASE SUN_NUMERADOR WHEN 'NUMERADOR_CARATULAS' THEN "
             "76 WHEN 'NUMERADOR_DEBCRE_CUENTAS' THEN 100000 ELSE 41 END");
+    }
+    // The branch keeps automatic entries from 31 on: the model lines of "RECHA" and the rejected
+    // cheques' accounts.
+    void asientosAutomaticos() {
+        admin->execute("UPDATE IESUCURSALES SET SUC_ASIENTOSMANUALES = 1");
+        prueba::fila(*admin, "IESUCURSALESNUM",
+                     {{"SUN_CODIGO", std::int16_t{1}},
+                      {"SUN_NUMERADOR", "NUMERADOR_ASIENTOS"},
+                      {"SUN_VALOR", std::int32_t{30}}});
+        admin->execute("UPDATE IECTBDOCCONTABLES SET CTD_SUBDIARIO = 1, CTD_RESUMECUENTAS = 0");
+        admin->execute(
+            "INSERT INTO IECTBDOCCONTABLESMOD (CTM_SUCURSAL, CTM_CODIGO, CTM_COLUMNA, CTM_NROSECUENCIA, "
+            "CTM_CLAVELOGICA, CTM_TIPOENTRADA, CTM_GRUPOCONTABLE, CTM_CONCONTABLE, CTM_CUENTAFISICA) VALUES "
+            "(1, 'RECHA', 'D', 1, 'DEUDORES_CHEQUES_RECHAZADOS', 0, -1, 0, NULL), "
+            "(1, 'RECHA', 'H', 1, 'ACREED_CHEQUES_RECHAZADOS', 0, -1, 0, NULL), "
+            "(1, 'RECHA', 'D', 2, 'BANCO', 0, -1, 0, NULL), (1, 'RECHA', 'H', 2, 'BANCO', 0, -1, 0, NULL), "
+            "(1, 'RECHA', 'D', 3, 'COMISION', 0, -1, 0, '5110100')");
+        admin->execute(
+            "INSERT INTO IEMONEDASCTAS (MOC_SUCURSAL, MOC_CODIGO, MOC_CLAVE, MOC_CUENTAFISICA) VALUES "
+            "(1, 1, 'DEUDORES_CHEQUES_RECHAZADOS', '1130100'), (1, 1, 'ACREEDORES_CHEQUES_RECHAZADOS', "
+            "'2110100')");
     }
 };
 
@@ -199,12 +226,16 @@ TEST_P(GrabacionRechazo, TheNotesJournalLinesAndTheirCurrentAccountCodes) {
             // The note's writer alone inside a save of carátula 77: the entry's lines as it built them
             // (the branch keeps no entry to read them back from).
             data::TransaccionGrabacion t(s());
-            f.NumeroCaratula = 77;
-            f.RenglonesAsiento.clear();
-            ASSERT_TRUE(f.GrabarDCCtaCte(k.ingreso ? "I" : "E"));
+            const treasury::rejection::RechazoAGrabar rechazo = f.ArmarRechazoAGrabar();
+            std::int32_t linea = 0;
+            documents::EscritorMovimientoCtaCte ctaCte(s());
+            std::vector<business::RenglonAsiento> lineasAsiento;
+            ASSERT_TRUE(treasury::rejection::GrabarDCCtaCte(
+                s(), rechazo, k.ingreso ? *rechazo.notaIngreso : *rechazo.notaSalida, 77, linea, ctaCte,
+                lineasAsiento));
             ASSERT_TRUE(t.CommitTrans());
             std::vector<std::string> renglones;
-            for (const business::RenglonAsiento& r : f.RenglonesAsiento) {
+            for (const business::RenglonAsiento& r : lineasAsiento) {
                 if (r.ASD_CLAVELOGICAMODELO.find("CHEQUES_RECHAZADOS") == std::string::npos) continue;
                 renglones.push_back(r.ASD_COLUMNA + ":" + r.ASD_CLAVELOGICAMODELO + "=" +
                                     r.ASD_TOTAL.toString() + "@" + r.ASD_CUENTAFISICA);
@@ -394,23 +425,7 @@ TEST_P(GrabacionRechazo, TheBankKeysWithoutANumber) {
 // deposited cheque taken back from the bank to the customer's account, and one whose customer gets a
 // debit note with the bank's commission.
 TEST_P(GrabacionRechazo, ASavedRejectionsEntryBalances) {
-    admin->execute("UPDATE IESUCURSALES SET SUC_ASIENTOSMANUALES = 1");
-    prueba::fila(*admin, "IESUCURSALESNUM",
-                 {{"SUN_CODIGO", std::int16_t{1}},
-                  {"SUN_NUMERADOR", "NUMERADOR_ASIENTOS"},
-                  {"SUN_VALOR", std::int32_t{30}}});
-    admin->execute("UPDATE IECTBDOCCONTABLES SET CTD_SUBDIARIO = 1, CTD_RESUMECUENTAS = 0");
-    admin->execute(
-        "INSERT INTO IECTBDOCCONTABLESMOD (CTM_SUCURSAL, CTM_CODIGO, CTM_COLUMNA, CTM_NROSECUENCIA, "
-        "CTM_CLAVELOGICA, CTM_TIPOENTRADA, CTM_GRUPOCONTABLE, CTM_CONCONTABLE, CTM_CUENTAFISICA) VALUES "
-        "(1, 'RECHA', 'D', 1, 'DEUDORES_CHEQUES_RECHAZADOS', 0, -1, 0, NULL), "
-        "(1, 'RECHA', 'H', 1, 'ACREED_CHEQUES_RECHAZADOS', 0, -1, 0, NULL), "
-        "(1, 'RECHA', 'D', 2, 'BANCO', 0, -1, 0, NULL), (1, 'RECHA', 'H', 2, 'BANCO', 0, -1, 0, NULL), "
-        "(1, 'RECHA', 'D', 3, 'COMISION', 0, -1, 0, '5110100')");
-    admin->execute(
-        "INSERT INTO IEMONEDASCTAS (MOC_SUCURSAL, MOC_CODIGO, MOC_CLAVE, MOC_CUENTAFISICA) VALUES "
-        "(1, 1, 'DEUDORES_CHEQUES_RECHAZADOS', '1130100'), (1, 1, 'ACREEDORES_CHEQUES_RECHAZADOS', "
-        "'2110100')");
+    asientosAutomaticos();
     for (const auto& [nombre, comision, conNota] :
          {std::tuple{"back to the customer", "0", false},
           std::tuple{"a debit note with the commission", "50", true}}) {
@@ -436,5 +451,296 @@ TEST_P(GrabacionRechazo, ASavedRejectionsEntryBalances) {
 }
 
 ORV_ON_BOTH_ENGINES(GrabacionRechazo);
+
+// ---- the posting fed by its record, with no form
+
+// One situation of a new rejection as the user types it and as a caller without a form describes it.
+struct SituacionRechazo {
+    const char* nombre;
+    const char* documento;  // the value's document before the rejection
+    const char* codigo;     // the voucher code the value's place gives ("BA", "CU")
+    bool notaIngreso, notaSalida;
+    const char* comision;
+    const char* referencia;  // the reference the form builds
+    // The header's entity and name, its current-account code (Null: none), the entry's entity.
+    const char *entidad, *nombreEntidad, *codigoCtaCte, *entidadAsiento;
+};
+
+const SituacionRechazo kSituaciones[] = {
+    {"depositado con nota y comisión", "DOC_ORIGENDOC = 0, DOC_ESTADODOC = 2", "BA", true, false, "50",
+     "RZO. CH.-TER-7-1001-DEP: 11-4417/21-5521", "11", "Banco Galicia", nullptr, "11"},
+    {"depositado sin cuenta", "DOC_ORIGENDOC = 0, DOC_ESTADODOC = 2", "BA", false, false, "0",
+     "RZO. CH.-TER-7-1001-DEP: 11-4417/21-5521", "11", "Banco Galicia", nullptr, "11"},
+    {"propio entregado con nota",
+     "DOC_ORIGENDOC = 1, DOC_ESTADODOC = 5, DOC_DEP_BOLETA = NULL, DOC_SAL_SUCURSAL = 1, DOC_SAL_CARATULA = "
+     "6, "
+     "DOC_CODIGOCTACTE = '4417/21'",
+     "CU", false, true, "0", "RZO. CH.-PRO-7-1001-ENT: 1-2-Fletes del Sur", "000010000000002",
+     "Fletes del Sur", "3", "01000002"},
+};
+
+class RechazoDesdeRegistros : public GrabacionRechazo {
+  protected:
+    void SetUp() override {
+        GrabacionRechazo::SetUp();
+        if (IsSkipped()) return;
+        asientosAutomaticos();
+        documento_ = admin->query("SELECT * FROM IEDOCUMENTOS");
+    }
+    // The cheque's document as the fixture left it, then the situation's.
+    void documento(const char* situacion) {
+        std::string sql = "UPDATE IEDOCUMENTOS SET ";
+        std::vector<Value> valores;
+        for (int c = 0; c < documento_.fieldCount(); ++c) {
+            sql += (c ? ", " : "") + documento_.column(c).name + " = ?";
+            valores.push_back(documento_[c]);
+        }
+        admin->execute(sql, valores);
+        admin->execute(std::string("UPDATE IEDOCUMENTOS SET ") + situacion);
+    }
+    // Everything the posting left, the entry and the entry numerator included.
+    void deshacerTodo() {
+        deshacer();
+        for (const char* t : {"IECTBASIENTO", "IECTBASIENTODET"})
+            admin->execute(std::string("DELETE FROM ") + t);
+        admin->execute(
+            "UPDATE IESUCURSALESNUM SET SUN_VALOR = 30 WHERE SUN_NUMERADOR = 'NUMERADOR_ASIENTOS'");
+    }
+    // Every row a posting writes, table by table in key order, one text per row with every column. A
+    // column stamped with the moment of the save is given by the rule it keeps: set, or not.
+    std::vector<std::string> filasEscritas() {
+        const char* consultas[] = {
+            "SELECT * FROM IECARATULAS WHERE CAR_CARATULA = 77",
+            "SELECT * FROM IECARATULASIMPDET WHERE IMD_CARATULA = 77 ORDER BY IMD_GRUPOLINEA",
+            "SELECT * FROM IECARATULASVAL WHERE VAL_CARATULA = 77",
+            "SELECT * FROM IECTASCTES ORDER BY DEU_NUMEROCBANTE",
+            "SELECT * FROM IEBANCOSCTACTE ORDER BY DEU_CLAVEMOVIMIENTO",
+            "SELECT * FROM IECTBASIENTO ORDER BY ASE_SUCURSAL, ASE_NUMEROASIENTOINT",
+            "SELECT * FROM IECTBASIENTODET ORDER BY 1, 2, 3, 4, 5",
+            "SELECT * FROM AUDITORIA",
+            "SELECT * FROM IEDOCUMENTOS",
+            "SELECT * FROM IESUCURSALESNUM ORDER BY SUN_CODIGO, SUN_NUMERADOR",
+        };
+        std::vector<std::string> filas;
+        for (const char* sql : consultas) {
+            for (db::RecordSet q = admin->query(sql); !q.eof(); q.moveNext()) {
+                std::string fila = std::string(sql).substr(14, 20) + ":";
+                for (int c = 0; c < q.fieldCount(); ++c) {
+                    const std::string& columna = q.column(c).name;
+                    const bool sello = sellos_.count(columna) > 0;
+                    fila += " " + columna + "=" +
+                            (sello           ? (q[c].isNull() ? "<sin>" : "<puesto>")
+                             : q[c].isNull() ? "-"
+                                             : q[c].toText());
+                }
+                filas.push_back(fila);
+            }
+        }
+        return filas;
+    }
+    // The situation through its form.
+    void grabarConForm(const SituacionRechazo& k) {
+        abrir(1, [&](IEMFRMRechazosCheques& f) {
+            tomar(f, "7", "1001");
+            tipear(f, f.FdblComision, k.comision, f.FtxtReferencia);
+            if (k.notaIngreso) nota(f, f.LadoIngreso, "MCRZCDB");
+            if (k.notaSalida) nota(f, f.LadoSalida, "MCRZCCR");
+            ASSERT_TRUE(f.GrabarForm());
+            f.clickControl(f.ScmdSalir);
+        });
+    }
+    // The situation's record as a caller with no form builds it: the values typed, the company's rows
+    // read from the database.
+    treasury::rejection::RechazoAGrabar registros(const SituacionRechazo& k) {
+        using namespace treasury::rejection;
+        // A column the company's schema may lack reads as none, as the form reads it.
+        const auto columna = [](const db::RecordSet& q, const char* c) {
+            return q.hasColumn(c) ? q[c] : Value();
+        };
+        RechazoAGrabar r;
+        r.sucursal = 1;
+        const db::Currency comision = pesos(k.comision), total = pesos("1000") + comision;
+        db::RecordSet codigo = admin->query(
+            "SELECT * FROM IETCOMPROBTCODIGO WHERE TCC_TIPO = 'RZ' AND TCC_CODIGO = ?", {Value(k.codigo)});
+        db::RecordSet doc = admin->query("SELECT * FROM IECTBDOCCONTABLES WHERE CTD_DOCCONTABLE = 'RECHA'");
+        r.uen = "1";
+        r.uenNumero = 1;
+        r.fechaIngreso = "01/12/2024";
+        r.textoReferencia = r.referencia = k.referencia;
+        r.nombreCuentaIngreso = k.notaSalida ? "" : "Agro Norte S.A.";
+        r.total = total;
+        r.totalPesos = pesos("1000");
+        r.comision = comision;
+        r.docContable = "RECHA";
+
+        ValorRechazo& v = r.valor;
+        v.clase = 2;
+        v.banco = "7";
+        v.bancoNumero = 7;
+        v.cheque = "1001";
+        v.fechaEmision = "01/11/2024";
+        v.fechaVencimiento = "05/11/2024";
+        db::RecordSet d = admin->query("SELECT * FROM IEDOCUMENTOS");
+        v.claseDoc = d["DOC_CLASEDOC"];
+        v.origenDoc = d["DOC_ORIGENDOC"];
+        v.codigoMoneda = d["DOC_CODIGOMONEDA"];
+        v.origen = d["DOC_ORIGENDOC"].toInt32();
+        v.estado = d["DOC_ESTADODOC"].toInt32();
+        v.moneda = 1;
+        v.monedaTexto = v.cambioTexto = "1";
+        v.totalMoneda = v.totalPesosTexto = "1000";
+        v.cambio = pesos("1");
+
+        NotaRechazo n;
+        n.uenCuenta = "1";
+        n.uenCuentaNumero = 1;
+        n.moneda = 1;
+        n.cambio = "1";
+        n.enMoneda = total.toString();
+        n.vencimiento = "31/12/2024";
+        n.detalle = "Sin fondos";
+        if (k.notaIngreso) {
+            n.ingreso = true;
+            n.codigoCtaCte = 1;
+            n.cuenta = "1";
+            r.notaIngreso = n;
+        }
+        if (k.notaSalida) {
+            n.ingreso = false;
+            n.codigoCtaCte = 3;
+            n.cuenta = "2";
+            r.notaSalida = n;
+        }
+        CuentaBancariaRechazo& b = r.cuentaBancaria;
+        b.cuentaContable = Value("1110200");
+        b.banco = k.notaSalida ? "7" : "11";
+        b.ctaCte = "4417/21";
+        b.vencimiento = "01/12/2024";
+        b.boleta = !k.notaSalida;
+
+        r.auditoria.tipo = Value("RZ");
+        r.auditoria.codigo = Value(k.codigo);
+        r.auditoria.documento = "Rechazo de Cheque";
+
+        auto& h = r.cabecera.caratula;
+        h[3] = Value("01/12/2024");
+        h[4] = Value(std::int16_t{2});
+        h[5] = Value(std::int16_t{5});
+        h[6] = columna(codigo, "TCC_TIPOENTIDAD");
+        h[7] = columna(codigo, "TCC_CLASEMOV");
+        h[8] = columna(codigo, "TCC_CCA_IMPUTACIONUNICA");
+        h[9] = Value("RZ");
+        h[10] = Value(k.codigo);
+        h[11] = Value("3");
+        h[12] = Value("02/12/2024");
+        h[13] = Value(s().GLO_NombrePC);
+        h[14] = Value(treasury::FechaVaciaLst(s()));
+        h[15] = Value("RECHA");
+        h[17] = columna(doc, "CTD_SUBDIARIO");
+        h[19] = Value(k.entidad);
+        h[20] = Value(k.nombreEntidad);
+        if (k.codigoCtaCte) h[29] = Value(k.codigoCtaCte);
+        h[22] = h[23] = Value("0");
+        h[26] = data::CampoSiHay(&s().GLO_EmpresaIE, "EMP_APROPIACIONIVA");
+        h[27] = Value(k.referencia);
+        h[31] = treasury::ParametroIE(s(), "PAR_GEN_MONEDAPESOS");
+        h[32] = Value(std::int16_t{1});
+        h[33] = h[34] = h[35] = Value(total.toString());
+        h[36] = h[39] = Value("1");
+        h[40] = h[41] = Value("0");
+
+        business::CabeceraAsiento& a = r.asiento;
+        a.ASE_FECHA = db::DateTime::date(2024, 12, 1);
+        a.ASE_SUCURSAL = 1;
+        a.ASE_NROIMPUTACION = 1;
+        a.ASE_TIPOENTIDAD = static_cast<std::int16_t>(columna(codigo, "TCC_TIPOENTIDAD").toInt32Or(0));
+        a.ASE_CODIGOENTIDAD = k.entidadAsiento;
+        a.ASE_TIPOCONCTACTE = "RZ";
+        a.ASE_CONCEPTOCTACTE = k.codigo;
+        a.ASE_DOCCONTABLE = "RECHA";
+        a.ASE_REFERENCIA = k.referencia;
+        a.ASE_TIPOASIENTO = 1;
+        a.ASE_FECHACARGA = s().GLO_FechaResto;
+        a.ASE_CLASEMOV = 17;
+        return r;
+    }
+
+    db::RecordSet documento_;
+    std::set<std::string> sellos_ = {"AUD_FECHA", "AUD_HORA"};
+};
+
+// A rejection saved from its record, with no form, posts the very rows the same rejection saved
+// through its form posts: the header, its imputation lines, the value line, the notes' current
+// account, the bank movements, the journal entry, the audit row, the cheque's state and the numbers.
+TEST_P(RechazoDesdeRegistros, ARecordPostsTheRowsItsFormPosts) {
+    for (const SituacionRechazo& k : kSituaciones) {
+        SCOPED_TRACE(k.nombre);
+        documento(k.documento);
+        grabarConForm(k);
+        const std::vector<std::string> conForm = filasEscritas();
+        ASSERT_GT(contar("SELECT COUNT(*) FROM IECTBASIENTODET", {}), 0) << "the entry was posted";
+        deshacerTodo();
+        documento(k.documento);
+
+        const treasury::rejection::RechazoAGrabar r = registros(k);
+        std::int32_t caratula = 0;
+        treasury::rejection::RechazoAGrabar conAviso = r;
+        conAviso.numerados = [&](const documents::NumerosCaratula& n) { caratula = n.caratula; };
+        std::uint8_t estado = 0;
+        ASSERT_TRUE(treasury::rejection::GrabarRechazo(s(), conAviso, estado));
+        EXPECT_EQ(caratula, 77);
+        EXPECT_EQ(estado, 0);
+        const std::vector<std::string> sinForm = filasEscritas();
+        ASSERT_EQ(sinForm.size(), conForm.size());
+        for (std::size_t i = 0; i < conForm.size(); ++i) EXPECT_EQ(sinForm[i], conForm[i]);
+        deshacerTodo();
+    }
+}
+
+// A step that fails in a posting from its record rolls everything back, the numbers drawn included, and
+// comes out under the save's own step with the error its form shows in its box.
+TEST_P(RechazoDesdeRegistros, AFailingStepFromTheRecordRollsBackAndShowsTheFormsBox) {
+    const SituacionRechazo& k = kSituaciones[0];
+    for (const char* procedimiento : {"ALTA_IECTASCTES", "Alta_ValorCaratula", "Nove_Auditoria"}) {
+        SCOPED_TRACE(procedimiento);
+        documento(k.documento);
+        const std::vector<std::string> antes = filasEscritas();
+        prueba::CatalogoConFalla catalogo(procedimiento, 547);
+        const db::Catalogue* propio = s().Catalogo;
+        s().Catalogo = catalogo.get();
+        std::string cajaForm;
+        abrir(1, [&](IEMFRMRechazosCheques& f) {
+            tomar(f, "7", "1001");
+            tipear(f, f.FdblComision, k.comision, f.FtxtReferencia);
+            nota(f, f.LadoIngreso, "MCRZCDB");
+            host().expectMessage("Numero: 547", ui::MsgResult::OK, "Mensaje de Error");
+            EXPECT_FALSE(f.GrabarForm());
+            ASSERT_NE(host().lastMessage(), nullptr);
+            cajaForm = host().lastMessage()->text;
+            f.clickControl(f.ScmdSalir);
+        });
+        EXPECT_EQ(filasEscritas(), antes);
+
+        std::uint8_t estado = 0;
+        try {
+            treasury::rejection::GrabarRechazo(s(), registros(k), estado);
+            ADD_FAILURE() << "the posting went through";
+        } catch (const documents::FallaPasoCaratula& f) {
+            EXPECT_EQ(f.paso, "IEMFRMRechazosCheques_GrabarForm");
+            try {
+                std::rethrow_exception(f.error);
+            } catch (const std::exception& e) {
+                host().expectMessage("Numero: 547", ui::MsgResult::OK, "Mensaje de Error");
+                forms::MostrarError(host(), e);
+                EXPECT_EQ(host().lastMessage()->text, cajaForm);
+            }
+        }
+        s().Catalogo = propio;
+        EXPECT_EQ(estado, 0);
+        EXPECT_EQ(filasEscritas(), antes);
+    }
+}
+
+ORV_ON_BOTH_ENGINES(RechazoDesdeRegistros);
 
 }  // namespace
