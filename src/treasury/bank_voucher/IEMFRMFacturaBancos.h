@@ -22,7 +22,8 @@
 // "&Aceptar", GrabarForm (entry and deletion in one transaction), the audit row and the removals;
 // IEMFRMFacturaBancos_Grabacion.cpp the stored header and lines; IEMFRMFacturaBancos_CtaCteBancaria.cpp
 // the bank current-account lines (by posting/DesgloseBancario.h); IEMFRMFacturaBancos_Asiento.cpp the
-// journal entry; IEMFRMFacturaBancos_Retenciones.cpp the perceptions' register lines.
+// journal entry; IEMFRMFacturaBancos_Retenciones.cpp the perceptions' register lines: each as the
+// posting's record takes it, posted by posting/GrabarFacturaBancos.h with no form.
 #include "business/journal/Asientos.h"
 #include "data/Recordset.h"
 #include "data/Session.h"
@@ -38,6 +39,7 @@
 #include "platform/ui/Edit.h"
 #include "platform/ui/Grid.h"
 #include "platform/ui/Lists.h"
+#include "treasury/bank_voucher/posting/GrabarFacturaBancos.h"
 
 #include <cstdint>
 #include <memory>
@@ -259,15 +261,19 @@ class IEMFRMFacturaBancos : public forms::Formulario, public forms::ProtocoloApe
     void BorrarDetalle();
     void BajaCtaCteBancaria();
     void BajaRetenciones();
-    // The writers, in their order of the entry.
-    void GrabarMaestro();
-    void SsprDCContabilidad_GrabarDetalle();
-    void GrabarCtaCteBancaria();
-    void GrabarAsiento();
-    // One tax line (`total` false: the key given, the side and account of the model) or the counter line
-    // on the bank's ledger account; a failure shows its box and is raised, so the save rolls back.
-    void Grabar_DetalleAsientoPorTotal(const std::string& claveLogica, db::Currency importe, bool total);
-    void GrabarRetencionesMensuales();
+    // The posting's record, filled once from the form (posting/GrabarFacturaBancos.h), and its parts:
+    // the header (IEMFRMFacturaBancos_Grabacion.cpp), the grid's data rows, the bank lines
+    // (IEMFRMFacturaBancos_CtaCteBancaria.cpp), the entry (IEMFRMFacturaBancos_Asiento.cpp) and the
+    // perceptions (IEMFRMFacturaBancos_Retenciones.cpp).
+    FacturaBancosAGrabar ArmarFacturaBancosAGrabar();
+    std::vector<db::Value> ArmarCabecera();
+    std::vector<RenglonFacturaBancos> ArmarRenglones();
+    CtaCteBancariaFacturaBancos ArmarCtaCteBancaria();
+    AsientoFacturaBancos ArmarAsiento();
+    RetencionesFacturaBancos ArmarRetenciones();
+    std::string CodigoAuditoria() const;
+    std::string ComprobanteAuditoria() const;
+    // The journal entry the last save handed to the engine.
     business::CabeceraAsiento AsientoNuevo;
     std::vector<business::RenglonAsiento> RenglonesAsiento;
     std::int32_t CantRenglonesAsiento = 0;

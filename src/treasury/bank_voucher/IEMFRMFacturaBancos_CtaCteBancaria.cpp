@@ -1,8 +1,7 @@
-// The bank voucher's movement of the company's bank account: its lines in the bank current account by
-// the breakdown chosen (posting/DesgloseBancario.h), one Alta_CtaCteBancaria each through the treasury
-// documents' writer, inside the save on Graba_conexion. The lines of one voucher share everything but
-// their label and amounts; they carry the voucher's branch and order number, by which its deletion
-// removes them.
+// The bank voucher's movement of the company's bank account as the save's record takes it: the
+// breakdown chosen (posting/DesgloseBancario.h), the components of the total and what every line shares
+// (the save writes the lines, each with its label and amounts, carrying the voucher's branch and order
+// number, by which its deletion removes them); and that deletion.
 #include "data/Grabacion.h"
 #include "data/LlamadaListado.h"
 #include "documents/TotalesDocumento.h"
@@ -27,8 +26,9 @@ Value oNulo(const std::string& t) {
 
 }  // namespace
 
-void IEMFRMFacturaBancos::GrabarCtaCteBancaria() {
-    ComponentesBancarios c;
+CtaCteBancariaFacturaBancos IEMFRMFacturaBancos::ArmarCtaCteBancaria() {
+    CtaCteBancariaFacturaBancos b;
+    ComponentesBancarios& c = b.componentes;
     c.conceptos = ImporteCaja(FdblSubtotal) + ImporteCaja(fdblnogravado);
     c.iva = ImporteCaja(Fdbliva);
     c.ivaAcrecentado = ImporteCaja(Fdblivarni);
@@ -36,19 +36,11 @@ void IEMFRMFacturaBancos::GrabarCtaCteBancaria() {
     c.percepcionIngresosBrutos = ImporteCaja(Fdblingbrutos);
     c.impuestos = ImporteCaja(Fdblimpuestos);
     c.total = ImporteCaja(FdblTotalesGenNeto);
-    const long desglose = McboDesglose.listIndex() < 0 ? desglose::SinDesglose
-                                                       : McboDesglose.itemData(McboDesglose.listIndex());
-    std::vector<FilaBancaria> filas;
-    if (desglose == desglose::Completo) {
-        const int n = FilasGrabar();
-        for (int fila = 1; fila <= n; ++fila)
-            filas.push_back({fila, MontoConLado(fila), CeldaGrabar(fila, colfb::Referencia)});
-    }
-    const std::vector<LineaBancaria> lineas = LineasDesglose(desglose, c, filas);
-    if (lineas.empty()) return;
+    b.desglose = McboDesglose.listIndex() < 0 ? desglose::SinDesglose
+                                              : McboDesglose.itemData(McboDesglose.listIndex());
 
     // What every line of the voucher takes alike.
-    MovimientoBancarioCaratula m;
+    MovimientoBancarioCaratula& m = b.movimiento;
     m.banco = oNulo(os::Trim(FintBanco.value()));
     m.cuenta = oNulo(os::Trim(FtxtCuentaBanco.text()));
     m.fechaMovimiento = FechaGrabar(FmskFechaEmision);
@@ -65,30 +57,17 @@ void IEMFRMFacturaBancos::GrabarCtaCteBancaria() {
     const std::int16_t monedaCuenta =
         moneda.isNull() ? pesos : static_cast<std::int16_t>(moneda.toInt32Or(pesos));
     m.moneda = std::to_string(monedaCuenta);
-    const bool extranjera = monedaCuenta != pesos;
-    db::Currency cambio = ImporteCaja(FdblCambio);
-    if (!extranjera || cambio.units <= 0) cambio = db::Currency::fromUnits(db::Currency::kScale);
-    m.cambio = cambio.toString();
+    b.extranjera = monedaCuenta != pesos;
+    b.cambio = ImporteCaja(FdblCambio);
+    if (!b.extranjera || b.cambio.units <= 0) b.cambio = db::Currency::fromUnits(db::Currency::kScale);
+    m.cambio = b.cambio.toString();
     m.detalle = FtxtReferencia.text();
-    m.sucursal = SucursalComprobante;
-    m.numeroDocumento = std::to_string(IdComprobante);
     char puntoVenta[16];
     std::snprintf(puntoVenta, sizeof puntoVenta, "%05d", documents::NumeroTexto(FintSucursal.value()));
-    const std::string numero = os::Trim(FtxtComprobante.text());
-
-    EscritorMovimientoBancario escritor(s_);
-    int contador = 0;
-    for (const LineaBancaria& l : lineas) {
-        ++contador;
-        // Without a voucher number the key names the voucher by its order and the line's counter.
-        m.numero = numero.empty() ? "C:" + std::to_string(SucursalComprobante) + "-" +
-                                        std::to_string(IdComprobante) + "-" + std::to_string(contador)
-                                  : FtxtLetra.text() + puntoVenta + numero;
-        m.division = l.leyenda;
-        m.enMoneda = documents::ImporteMonedaCabecera(l.importe, cambio, extranjera).toString();
-        m.local = l.importe.toString();
-        escritor.grabar(m);
-    }
+    b.letra = FtxtLetra.text();
+    b.puntoVenta = puntoVenta;
+    b.numero = os::Trim(FtxtComprobante.text());
+    return b;
 }
 
 // The voucher's bank lines, by the bank account, its voucher code and the voucher they came from.

@@ -1,9 +1,9 @@
-// The stored bank voucher: its header in IETERCEROSCOM (64 values, every amount in the account's
-// currency and in pesos) and one line in IETERCEROSCOMIMP per grid row with an amount, through the
-// received vouchers' writers, inside the save on Graba_conexion.
-#include "business/CuentaContable.h"
+// The stored bank voucher as the save's record takes it, read once from the form at "Aceptar": its
+// header in IETERCEROSCOM (64 values, every amount in the account's currency and in pesos; the save puts
+// the order and entry numbers) and the grid's data rows.
 #include "documents/GrabacionComprobante.h"
 #include "documents/posting/TablasTerceros.h"
+#include "forms/ValorControl.h"
 #include "platform/os/Text.h"
 #include "treasury/bank_voucher/IEMFRMFacturaBancos.h"
 #include "treasury/library/Parametros.h"
@@ -20,14 +20,9 @@ std::string desde(const std::string& t, std::size_t inicio, std::size_t largo = 
     return t.size() <= inicio ? std::string() : t.substr(inicio, largo);
 }
 
-std::int32_t entero(const std::string& t) {
-    const Value v(os::Trim(t));
-    return !v.toText().empty() && v.isNumeric() ? v.toInt32() : 0;
-}
-
 }  // namespace
 
-void IEMFRMFacturaBancos::GrabarMaestro() {
+std::vector<Value> IEMFRMFacturaBancos::ArmarCabecera() {
     const db::Currency cambio = ImporteCaja(FdblCambio);
     const bool extranjera = MonedaComprobante != ParametroIE(s_, "PAR_GEN_MONEDAPESOS").toInt32Or(1);
     std::vector<Value> v(documents::kParametrosComprobanteTerceros);
@@ -41,7 +36,6 @@ void IEMFRMFacturaBancos::GrabarMaestro() {
     const Value docContable = data::CampoSiHay(&PR_Aux_DocContable, "CTD_DOCCONTABLE");
     DocContable = docContable.toText();
     p(1, Value(FintUenCompro.value()));
-    p(2, Value(IdComprobante));
     p(3, Value(tipoEntidad.empty() ? "0" : tipoEntidad));
     p(4, Value(FintBanco.value()));
     p(5, Value(ColumnaCodigo("TCC_CLASEMOV")));
@@ -56,7 +50,6 @@ void IEMFRMFacturaBancos::GrabarMaestro() {
     p(14, v[12]);
     p(15, Value(DocContable));
     p(16, data::CampoSiHay(&PR_Aux_DocContable, "CTD_SUBDIARIO"));
-    p(17, Value(AsientoIngreso));
     p(18, Value(os::Trim(FtxtCuentaBanco.text())));
     p(19, Value(FdblCambio.value()));
     p(20, Value(ColumnaCodigo("TCC_TIPO")));
@@ -87,41 +80,32 @@ void IEMFRMFacturaBancos::GrabarMaestro() {
     const std::string periodo = Fmskfechaiva.unFmtText();  // "mmyyyy"
     p(60, Value(desde(periodo, 2, 4) + desde(periodo, 0, 2)));
     p(61, Value(s_.GLO_CodigoUEN));
-    documents::AltaComprobantesTerceros(s_, v);
+    return v;
 }
 
-// One line per data row with an amount; a row left out keeps its number, so line numbers may have
-// gaps. A row of the side opposite the voucher's is stored negative: the stored lines carry no side,
-// and the voucher's reader shows such a line on the other side with its amount positive. Both amounts
-// are the pesos of the row, whatever the account's currency.
-void IEMFRMFacturaBancos::SsprDCContabilidad_GrabarDetalle() {
+// The data rows as the save reads them: each cell once.
+std::vector<RenglonFacturaBancos> IEMFRMFacturaBancos::ArmarRenglones() {
+    std::vector<RenglonFacturaBancos> renglones;
     const int filas = FilasGrabar();
-    if (filas < 1) return;
-    const business::FormatoCuenta formato = business::FormatoCuenta::desdeParametros(s_.GLO_ParametrosIE);
-    std::vector<std::vector<Value>> lineas;
     for (int fila = 1; fila <= filas; ++fila) {
-        const db::Currency monto = MontoConLado(fila);
-        if (monto.units == 0) continue;
-        const std::string concepto = os::Trim(CeldaGrabar(fila, colfb::Concepto));
-        std::string clave;
-        if (!concepto.empty()) {
-            clave = documents::ConCeros(entero(desde(concepto, 0, 2)), 5) +
-                    documents::ConCeros(entero(desde(concepto, 2)), 10);
-        } else {
-            std::string cuenta = CeldaGrabar(fila, colfb::Cuenta);
-            business::CodificarCuentaContable(formato, cuenta, clave);
-        }
-        const std::string porcentaje = CeldaGrabar(fila, colfb::PorcIva);
-        Value gravado;
-        if (!porcentaje.empty()) {
-            const auto p = db::Currency::parse(os::Trim(porcentaje));
-            if (p) gravado = Value(p->units > 0 ? "1" : "0");
-        }
-        lineas.push_back({Value(FintUenCompro.value()), Value(IdComprobante), Value(fila), Value("CB"),
-                          Value(concepto.empty() ? "CB" : "CT"), Value(clave), gravado, Value(porcentaje),
-                          Value(monto), Value(monto), Value(s_.GLO_CodigoUEN)});
+        RenglonFacturaBancos r;
+        r.fila = fila;
+        r.concepto = os::Trim(CeldaGrabar(fila, colfb::Concepto));
+        r.cuenta = CeldaGrabar(fila, colfb::Cuenta);
+        r.porcentaje = CeldaGrabar(fila, colfb::PorcIva);
+        r.dh = os::asciiUpper(os::Trim(CeldaGrabar(fila, colfb::DH)));
+        r.monto = db::Currency::parse(os::Trim(CeldaGrabar(fila, colfb::Monto))).value_or(db::Currency{});
+        r.montoConLado = MontoConLado(fila);
+        r.referencia = CeldaGrabar(fila, colfb::Referencia);
+        r.banCodigo = CeldaGrabar(fila, colfb::BanCodComp);
+        r.banClave = CeldaGrabar(fila, colfb::BanClaveComp);
+        r.banDivision = CeldaGrabar(fila, colfb::BanDivComp);
+        r.banDetalle = CeldaGrabar(fila, colfb::BanDetalleComp);
+        r.banFechaMovimiento = CeldaGrabar(fila, colfb::BanFechaMov, "AAAAMMDD");
+        r.banFechaVencimiento = CeldaGrabar(fila, colfb::BanFechaVen, "AAAAMMDD");
+        renglones.push_back(std::move(r));
     }
-    documents::AltaComprobantesTercerosDet(s_, lineas);
+    return renglones;
 }
 
 }  // namespace treasury::bank_voucher

@@ -1,7 +1,7 @@
 // The save of a bank voucher: "&Aceptar" in entry and deletion, and GrabarForm, the one transaction on
-// Graba_conexion that takes the numbers and runs the writers or the removals in their fixed order,
-// writes the audit row and commits or rolls back. A failure shows its box, leaves nothing in the
-// database and keeps the form as the user typed it.
+// Graba_conexion that runs the posting from the voucher's record (posting/GrabarFacturaBancos.h) or the
+// removals in their fixed order, writes the audit row and commits or rolls back. A failure shows its box,
+// leaves nothing in the database and keeps the form as the user typed it.
 #include "data/Grabacion.h"
 #include "documents/GrabacionComprobante.h"
 #include "documents/posting/BajaCaratula.h"
@@ -113,25 +113,27 @@ ResultadoGrabacion IEMFRMFacturaBancos::GrabarForm() {
                                          std::string(kSalto) + FtxtComprobante.text(),
                                      ui::msg::OKCancel, "Eliminar Comprobante Bancario") != ui::MsgResult::OK)
         return ResultadoGrabacion::Cancelado;
-    // Every step of the mode written, or nothing: a numerator that gave no number has said why.
+    // Every step of the mode written, or nothing: a numerator that gave no number has said why. A new
+    // voucher's record is read from the form once, inside the save as its steps were.
+    FacturaBancosGrabada grabada;
     const auto alta = [&] {
         GI_Cla_CAR_SUCURSAL = 0;
         GL_Cla_CAR_COMPROBA = 0;
         IdComprobante = 0;
-        documents::NumerosTerceros numeros;
-        const bool numerado = documents::TomarNumerosTerceros(s_, SucursalComprobante, numeros);
-        AsientoIngreso = numeros.asiento;
-        if (!numerado) return false;
-        IdComprobante = numeros.orden;
-        GI_Cla_CAR_SUCURSAL = SucursalComprobante;
-        GL_Cla_CAR_COMPROBA = numeros.orden;
-        GrabarMaestro();
-        SsprDCContabilidad_GrabarDetalle();
-        GrabarCtaCteBancaria();
-        GrabarAsiento();
-        GrabarRetencionesMensuales();
-        Auditoria("A");
-        return true;
+        AsientoIngreso = 0;
+        FacturaBancosAGrabar r = ArmarFacturaBancosAGrabar();
+        r.numerados = [this](const documents::NumerosTerceros& n) {
+            AsientoIngreso = n.asiento;
+            IdComprobante = n.orden;
+            GI_Cla_CAR_SUCURSAL = SucursalComprobante;
+            GL_Cla_CAR_COMPROBA = n.orden;
+        };
+        const bool numerado = PasosFacturaBancos(s_, r, grabada);
+        // The entry as it was handed to the engine stays on the form.
+        AsientoNuevo = grabada.asiento;
+        RenglonesAsiento = grabada.renglones;
+        CantRenglonesAsiento = static_cast<std::int32_t>(RenglonesAsiento.size());
+        return numerado;
     };
     const auto baja = [&] {
         BorrarMaestro();
@@ -153,16 +155,34 @@ ResultadoGrabacion IEMFRMFacturaBancos::GrabarForm() {
     return grabado ? ResultadoGrabacion::Grabado : ResultadoGrabacion::Fallido;
 }
 
-// The audit row: the voucher code, "-C:" and the order number, "-N:" and the voucher's number.
-void IEMFRMFacturaBancos::Auditoria(const std::string& operacion) {
+// The new voucher's record, every box and grid row read once.
+FacturaBancosAGrabar IEMFRMFacturaBancos::ArmarFacturaBancosAGrabar() {
+    FacturaBancosAGrabar r;
+    r.sucursal = SucursalComprobante;
+    r.uen = FintUenCompro.value();
+    r.cabecera = ArmarCabecera();
+    r.renglones = ArmarRenglones();
+    r.ctaCteBancaria = ArmarCtaCteBancaria();
+    r.asiento = ArmarAsiento();
+    r.retenciones = ArmarRetenciones();
+    r.auditoriaCodigo = CodigoAuditoria();
+    r.auditoriaComprobante = ComprobanteAuditoria();
+    return r;
+}
+
+// The audit row names the voucher code, the order number and the voucher's number.
+std::string IEMFRMFacturaBancos::CodigoAuditoria() const {
     const std::string tipo = ColumnaCodigo("TCC_TIPO"), codigo = ColumnaCodigo("TCC_CODIGO");
-    std::string informacion = tipo;
-    if (!codigo.empty()) informacion += "." + codigo;
-    informacion += "-C:" + std::to_string(GL_Cla_CAR_COMPROBA) + "-N:" + FtxtLetra.text() + " " +
-                   FintSucursal.value() + " " + FtxtComprobante.text();
-    documents::NoveAuditoria(
-        s_, {Value("A"), Value(operacion), Value(GI_Cla_CAR_SUCURSAL), Value(s_.GLO_Usuario),
-             Value(informacion), Value("Comprobante Bancario"), Value("Caja y Contabilidad")});
+    return codigo.empty() ? tipo : tipo + "." + codigo;
+}
+
+std::string IEMFRMFacturaBancos::ComprobanteAuditoria() const {
+    return FtxtLetra.text() + " " + FintSucursal.value() + " " + FtxtComprobante.text();
+}
+
+void IEMFRMFacturaBancos::Auditoria(const std::string& operacion) {
+    AuditoriaFacturaBancos(s_, operacion, GI_Cla_CAR_SUCURSAL, GL_Cla_CAR_COMPROBA, CodigoAuditoria(),
+                           ComprobanteAuditoria());
 }
 
 // ---- the removals

@@ -2,8 +2,10 @@
 // header and lines, the bank current-account lines of each breakdown, the journal entry's input lines
 // and header, the perceptions' register lines, a failure at the last step that leaves nothing and keeps
 // the voucher typed, and the deletion that takes everything away. On both engines.
+#include "tests/support/CatalogoConFalla.h"
 #include "tests/treasury/bank_voucher/FacturaBancos.h"
 #include "treasury/bank_voucher/posting/DesgloseBancario.h"
+#include "treasury/bank_voucher/posting/GrabarFacturaBancos.h"
 #include "treasury/library/TablasReferencia.h"
 
 #include <algorithm>
@@ -556,5 +558,360 @@ TEST_P(GrabacionFacturaBancos, ASavedVouchersEntryBalances) {
         EXPECT_TRUE(tesoreriatest::AsientoBalanceado(*admin, 1, ++asiento));
     }
 }
+
+}  // namespace
+
+// ---- the posting fed by its record, with no form
+
+namespace {
+
+using namespace facturabancostest;
+namespace movimiento = treasury::bank_voucher::movimiento;
+
+// One new voucher as the user types it on the form (the rows and taxes) and the amounts its boxes then
+// hold, which a caller without a form gives as they are.
+struct SituacionFactura {
+    const char* nombre;
+    long tipo;
+    struct Fila {
+        const char *cuenta, *concepto, *dh, *monto, *iva;
+    } filas[3];
+    int cantidad;
+    const char *percepcion, *ingresosBrutos, *periodo;  // "mmyyyy"
+    long desglose;
+    // The header's amounts: taxed, not taxed (the other side negative), VAT, total; the side of the
+    // voucher and of its counter line.
+    const char *subtotal, *noGravado, *iva, *total, *lado, *columnaTotal;
+};
+
+const SituacionFactura kSituaciones[] = {
+    {"una factura desglosada por filas",
+     movimiento::Factura,
+     {{nullptr, "01123", "D", "100", "21"},
+      {"501020304", nullptr, "D", "0", "0"},
+      {"501020304", nullptr, "H", "10", "0"}},
+     3,
+     "0",
+     "0",
+     "022021",
+     3,
+     "100",
+     "-10",
+     "21",
+     "111",
+     "D",
+     "H"},
+    {"una nota de crédito con percepciones",
+     movimiento::NotaCredito,
+     {{nullptr, "01123", "H", "200", "21"}, {"501020304", nullptr, "D", "50", "0"}},
+     2,
+     "6",
+     "3",
+     "012021",
+     1,
+     "200",
+     "-50",
+     "42",
+     "201",
+     "H",
+     "D"},
+};
+
+class FacturaDesdeRegistros : public GrabacionFacturaBancos {
+  protected:
+    // The tables a posting writes (the numerators and the book included), as they were before it.
+    void tomarInstantanea() {
+        instantanea_.clear();
+        for (const char* t : kTablas)
+            instantanea_.emplace_back(t, admin->query(std::string("SELECT * FROM ") + t));
+    }
+    void volverAInstantanea() {
+        for (auto& [tabla, q] : instantanea_) {
+            admin->execute("DELETE FROM " + tabla);
+            for (q.moveFirst(); !q.eof(); q.moveNext()) {
+                std::string columnas, marcas;
+                std::vector<Value> valores;
+                for (int c = 0; c < q.fieldCount(); ++c) {
+                    columnas += (c ? ", " : "") + q.column(c).name;
+                    marcas += c ? ", ?" : "?";
+                    valores.push_back(q[c]);
+                }
+                admin->execute("INSERT INTO " + tabla + " (" + columnas + ") VALUES (" + marcas + ")",
+                               valores);
+            }
+        }
+    }
+    // Every row of those tables in key order, one text per row with every column; the audit's moment is
+    // given by the rule it keeps: set, or not.
+    std::vector<std::string> filasEscritas() {
+        std::vector<std::string> filas;
+        for (const char* t : kTablas) {
+            db::RecordSet q = admin->query(std::string("SELECT * FROM ") + t);
+            std::vector<std::string> deTabla;
+            for (; !q.eof(); q.moveNext()) {
+                std::string fila = std::string(t) + ":";
+                for (int c = 0; c < q.fieldCount(); ++c) {
+                    const std::string& columna = q.column(c).name;
+                    fila += " " + columna + "=" +
+                            (columna == "AUD_FECHA" ? (q[c].isNull() ? "<sin>" : "<puesto>")
+                             : q[c].isNull()        ? "-"
+                                                    : q[c].toText());
+                }
+                deTabla.push_back(fila);
+            }
+            std::sort(deTabla.begin(), deTabla.end());
+            filas.insert(filas.end(), deTabla.begin(), deTabla.end());
+        }
+        return filas;
+    }
+    void grabarConForm(const SituacionFactura& k) {
+        abrir(1, [&](IEMFRMFacturaBancos& f) {
+            const auto fila = [&](int n) {
+                const SituacionFactura::Fila& x = k.filas[n];
+                return Fila{x.cuenta, x.concepto, x.dh, x.monto, x.iva};
+            };
+            if (k.cantidad == 3)
+                tipear(f, k.tipo, {fila(0), fila(1), fila(2)});
+            else
+                tipear(f, k.tipo, {fila(0), fila(1)});
+            f.Fdblivapercep.setValue(k.percepcion);
+            f.Fdblingbrutos.setValue(k.ingresosBrutos);
+            total(f);
+            f.Fmskfechaiva.setUnFmtText(k.periodo);
+            f.McboDesglose.setListIndex(f.McboDesglose.findItemData(k.desglose));
+            host().answer(ui::MsgResult::OK);
+            ASSERT_EQ(f.GrabarForm(), documents::ResultadoGrabacion::Grabado);
+            f.clickControl(f.ScmdSalir);
+        });
+    }
+    // The voucher's record as a caller with no form builds it: the values typed and the amounts, the
+    // company's rows read from the database.
+    treasury::bank_voucher::FacturaBancosAGrabar registros(const SituacionFactura& k) {
+        using namespace treasury::bank_voucher;
+        const auto c = [](const char* t) { return *db::Currency::parse(t); };
+        const db::Currency subtotal = c(k.subtotal), noGravado = c(k.noGravado), iva = c(k.iva),
+                           percepcion = c(k.percepcion), ingresosBrutos = c(k.ingresosBrutos),
+                           total = c(k.total);
+        const std::string anioMes = std::string(k.periodo).substr(2, 4) + std::string(k.periodo).substr(0, 2);
+        FacturaBancosAGrabar r;
+        r.sucursal = 1;
+        r.uen = "1";
+        auto& v = r.cabecera;
+        v.resize(documents::kParametrosComprobanteTerceros);
+        const auto p = [&](int n, Value valor) { v[static_cast<std::size_t>(n - 1)] = std::move(valor); };
+        const auto par = [&](int n, db::Currency importe) {
+            p(n, Value(importe));
+            p(n + 1, Value(importe));
+        };
+        p(1, Value("1"));
+        p(3, Value("4"));
+        p(4, Value("11"));
+        p(5, Value("1"));
+        p(6, Value("A"));
+        p(7, Value("12"));
+        p(8, Value("5566"));
+        p(10, Value("20/01/2021"));
+        p(11, Value(s().GLO_FechaResto.ddmmyyyy()));
+        p(12, Value("01/01/1900"));
+        p(13, Value("20/02/2021"));
+        p(14, Value("20/02/2021"));
+        p(15, Value("BANCO"));
+        p(16, admin->scalar("SELECT CTD_SUBDIARIO FROM IECTBDOCCONTABLES WHERE CTD_DOCCONTABLE = 'BANCO'"));
+        p(18, Value("4417/21"));
+        p(19, Value(""));
+        p(20, Value("MB"));
+        p(21, Value("NDBAN"));
+        p(22, Value("Banco Galicia"));
+        p(24, Value("Av. Corrientes 1234"));
+        p(25, Value("0"));
+        p(27, Value(""));
+        p(28, Value("30500001735"));
+        p(29, Value("0"));
+        p(38, Value("Comisiones"));
+        p(40, Value(std::int16_t{1}));
+        p(41, Value(db::Currency{}));
+        par(42, subtotal);
+        par(44, noGravado);
+        par(46, subtotal + noGravado);
+        par(48, iva);
+        par(50, db::Currency{});
+        par(52, percepcion);
+        par(54, db::Currency{});
+        par(56, ingresosBrutos);
+        par(58, total);
+        p(60, Value(anioMes));
+        p(61, Value(s().GLO_CodigoUEN));
+
+        for (int i = 0; i < k.cantidad; ++i) {
+            const SituacionFactura::Fila& f = k.filas[i];
+            RenglonFacturaBancos l;
+            l.fila = i + 1;
+            l.concepto = f.concepto ? f.concepto : "";
+            l.cuenta = f.cuenta ? f.cuenta : "";
+            l.porcentaje = f.iva;
+            l.dh = f.dh;
+            l.monto = c(f.monto);
+            l.montoConLado = l.dh == k.lado ? l.monto : db::Currency{} - l.monto;
+            l.referencia = f.concepto ? "Comisiones bancarias" : "Gastos bancarios";
+            r.renglones.push_back(l);
+        }
+
+        CtaCteBancariaFacturaBancos& b = r.ctaCteBancaria;
+        b.desglose = k.desglose;
+        b.componentes.conceptos = subtotal + noGravado;
+        b.componentes.iva = iva;
+        b.componentes.percepcionIva = percepcion;
+        b.componentes.percepcionIngresosBrutos = ingresosBrutos;
+        b.componentes.total = total;
+        b.cambio = c("1");
+        b.letra = "A";
+        b.puntoVenta = "00012";
+        b.numero = "5566";
+        treasury::MovimientoBancarioCaratula& m = b.movimiento;
+        m.banco = Value("11");
+        m.cuenta = Value("4417/21");
+        m.fechaMovimiento = "20/01/2021";
+        m.fechaVencimiento = "20/02/2021";
+        m.tipo = "MB";
+        m.codigo = "NDBAN";
+        m.claseMov = "1";
+        m.lado = "H";
+        m.moneda = "1";
+        m.cambio = "1";
+        m.detalle = "Comisiones";
+
+        AsientoFacturaBancos& a = r.asiento;
+        a.fechaEmision = "20/01/2021";
+        a.periodoIva = anioMes;
+        for (const auto& [clave, importe] :
+             {std::pair{"IVA", iva}, {"IVA_PERCEPCION", percepcion}, {"INGRESOS_BRUTOS", ingresosBrutos}})
+            if (importe.units != 0) a.impuestos.emplace_back(clave, importe);
+        a.total = total;
+        a.columnaTotal = k.columnaTotal;
+        a.banco = 11;
+        a.cuentaBanco = "4417/21";
+        a.moneda = 1;
+        business::CabeceraAsiento& h = a.cabecera;
+        h.ASE_SUCURSAL = 1;
+        h.ASE_NROIMPUTACION = 1;
+        h.ASE_TIPOENTIDAD = 4;
+        h.ASE_CODIGOENTIDAD = "11";
+        h.ASE_TIPOCONCTACTE = "MB";
+        h.ASE_CONCEPTOCTACTE = "NDBAN";
+        h.ASE_DOCCONTABLE = "BANCO";
+        h.ASE_REFERENCIA = "COMPR. BANC.-MB: NDBAN-A-12-5566-Banco Galicia-4417/21";
+        h.ASE_TIPOASIENTO = 1;
+        h.ASE_FECHACARGA = s().GLO_FechaResto;
+        h.ASE_CLASEMOV = 1;
+        h.ASE_IVACOMPROBANTE = "A-12-5566";
+        h.ASE_IVARAZONSOCIAL = "Banco Galicia";
+        h.ASE_IVACUIT = "30500001735";
+
+        RetencionesFacturaBancos& q = r.retenciones;
+        q.percepcionIva = percepcion;
+        q.ingresosBrutos = ingresosBrutos;
+        q.subtotal = subtotal;
+        q.inicial = k.tipo == movimiento::NotaCredito ? "E" : "C";
+        q.vencimiento = "20/02/2021";
+        documents::RetencionMensual& l = q.linea;
+        const Value ceroMonto("0.00"), cero("0");
+        l.CODIGOUEN = l.CODIGOMAE = cero;
+        l.ANIOMES = Value(anioMes);
+        l.TIPCOMRETENCION = Value("CB");
+        l.MINIMONOIMPONIBLE = l.IMPORTEACUMULADO = l.RETENIDOANTERIOR = ceroMonto;
+        l.CONCEPTO = cero;
+        l.TIPOCONCTACTE = Value("MB");
+        l.CONCEPTOCTACTE = Value("NDBAN");
+        l.SUCURSALIMPUTACION = l.NROIMPUTACION = l.CARATULA = cero;
+        l.FECHACERTIFICADO = Value("20/01/2021");
+        l.RAZONCERTIFICADO = Value("11-Banco Galicia-4417/21-Galicia Cta. Cte.");
+        l.DOMICILIOCERTIFICADO = Value("Av. Corrientes 1234 () ");
+        l.CUITCERTIFICADO = Value("30500001735");
+        l.UEN = Value(s().GLO_CodigoUEN);
+        l.CODIGOPOSTAL = Value(std::int32_t{0});
+        l.REFERENCIA = Value("Comisiones");
+
+        r.auditoriaCodigo = "MB.NDBAN";
+        r.auditoriaComprobante = "A 12 5566";
+        return r;
+    }
+
+    static constexpr const char* kTablas[] = {"IETERCEROSCOM", "IETERCEROSCOMIMP", "IEBANCOSCTACTE",
+                                              "IECTBASIENTO",  "IECTBASIENTODET",  "IETIPOSENTRETEN",
+                                              "AUDITORIA",     "IESUCURSALESNUM",  "IETCOMPROBSUC"};
+    std::vector<std::pair<std::string, db::RecordSet>> instantanea_;
+};
+
+// A bank voucher saved from its record, with no form, posts the very rows the same voucher saved through
+// its form posts: the header, its lines, the bank lines, the journal entry, the perceptions' register,
+// the audit row, the numerators and the book.
+TEST_P(FacturaDesdeRegistros, ARecordPostsTheRowsItsFormPosts) {
+    for (const SituacionFactura& k : kSituaciones) {
+        SCOPED_TRACE(k.nombre);
+        tomarInstantanea();
+        grabarConForm(k);
+        const std::vector<std::string> conForm = filasEscritas();
+        ASSERT_GT(cuantas("IECTBASIENTODET"), 0) << "the entry was posted";
+        volverAInstantanea();
+
+        treasury::bank_voucher::FacturaBancosAGrabar r = registros(k);
+        std::int32_t orden = 0;
+        r.numerados = [&](const documents::NumerosTerceros& n) { orden = n.orden; };
+        treasury::bank_voucher::FacturaBancosGrabada g;
+        std::uint8_t estado = 0;
+        ASSERT_TRUE(treasury::bank_voucher::GrabarFacturaBancos(s(), r, g, estado));
+        EXPECT_EQ(orden, 101);
+        EXPECT_EQ(estado, 0);
+        EXPECT_EQ(g.renglones.back().ASD_CLAVELOGICAMODELO, "CUENTA_CORRIENTE");
+        const std::vector<std::string> sinForm = filasEscritas();
+        ASSERT_EQ(sinForm.size(), conForm.size());
+        for (std::size_t i = 0; i < conForm.size(); ++i) EXPECT_EQ(sinForm[i], conForm[i]);
+        volverAInstantanea();
+    }
+}
+
+// A step that fails in a posting from its record (the bank line, the register, the audit row) rolls
+// everything back, the numbers drawn included, with the error its form shows in its box.
+TEST_P(FacturaDesdeRegistros, AFailingStepFromTheRecordRollsBackAndShowsTheFormsBox) {
+    const SituacionFactura& k = kSituaciones[1];
+    for (const char* procedimiento : {"Alta_CtaCteBancaria", "ALTA_RETENCIONESMENSUALES", "Nove_Auditoria"}) {
+        SCOPED_TRACE(procedimiento);
+        const std::vector<std::string> antes = filasEscritas();
+        prueba::CatalogoConFalla catalogo(procedimiento, 547);
+        const db::Catalogue* propio = s().Catalogo;
+        s().Catalogo = catalogo.get();
+        std::string cajaForm;
+        abrir(1, [&](IEMFRMFacturaBancos& f) {
+            tipear(f, k.tipo, {{nullptr, "01123", "H", "200", "21"}, {"501020304", nullptr, "D", "50", "0"}});
+            f.Fdblivapercep.setValue(k.percepcion);
+            f.Fdblingbrutos.setValue(k.ingresosBrutos);
+            total(f);
+            f.Fmskfechaiva.setUnFmtText(k.periodo);
+            host().expectMessage("Numero: 547", ui::MsgResult::OK, "Mensaje de Error");
+            EXPECT_EQ(f.GrabarForm(), documents::ResultadoGrabacion::Fallido);
+            ASSERT_NE(host().lastMessage(), nullptr);
+            cajaForm = host().lastMessage()->text;
+            EXPECT_EQ(f.GL_Cla_CAR_COMPROBA, 0);
+            f.clickControl(f.ScmdSalir);
+        });
+        EXPECT_EQ(filasEscritas(), antes);
+
+        std::uint8_t estado = 0;
+        treasury::bank_voucher::FacturaBancosGrabada g;
+        try {
+            treasury::bank_voucher::GrabarFacturaBancos(s(), registros(k), g, estado);
+            ADD_FAILURE() << "the posting went through";
+        } catch (const std::exception& e) {
+            host().expectMessage("Numero: 547", ui::MsgResult::OK, "Mensaje de Error");
+            forms::MostrarError(host(), e);
+            EXPECT_EQ(host().lastMessage()->text, cajaForm);
+        }
+        s().Catalogo = propio;
+        EXPECT_EQ(estado, 0);
+        EXPECT_EQ(filasEscritas(), antes);
+    }
+}
+
+ORV_ON_BOTH_ENGINES(FacturaDesdeRegistros);
 
 }  // namespace
