@@ -39,7 +39,7 @@ std::string ClaveBloqueoBoleta(const BoletaDeposito& b) {
     return documents::ConCeros(b.banco, 5) + b.cuenta + "-" + b.boleta;
 }
 
-FinDeposito GrabarDeposito(data::Session& s, DepositoAGrabar& d, documents::NumerosCaratula& n,
+FinDeposito GrabarDeposito(data::Session& s, const DepositoAGrabar& d, documents::NumerosCaratula& n,
                            std::uint8_t& estado) {
     n = documents::NumerosCaratula{};
     BloqueoBoleta bloqueo{s, ClaveBloqueoBoleta(d.boleta)};
@@ -62,13 +62,13 @@ FinDeposito GrabarDeposito(data::Session& s, DepositoAGrabar& d, documents::Nume
         if (!documents::TomarNumerosCaratula(s, d.sucursal, nullptr, nullptr, n)) return false;
         if (d.numerados) d.numerados(n);
         documents::PasoCaratula("IEMFRMDepositosBan_GrabarMaestro", [&] {
-            std::array<db::Value, 42> v = d.cabecera();
+            std::array<db::Value, 42> v = d.cabecera.caratula;
             v[documents::poscaratula::Caratula] = db::Value(n.caratula);
             v[documents::poscaratula::Asiento] = db::Value(n.asiento);
-            documents::AltaCaratula(s, v, d.observaciones);
+            documents::AltaCaratula(s, v, d.cabecera.observaciones);
         });
-        escritor("SsprValores_GrabarDetalle", d.SsprValores_GrabarDetalle);
-        escritor("IEMFRMDepositosBan_GrabarAsiento", d.GrabarAsiento);
+        documents::PasoCaratula("SsprValores_GrabarDetalle", [&] { GrabarValoresDeposito(s, d, n); });
+        documents::PasoCaratula("IEMFRMDepositosBan_GrabarAsiento", [&] { GrabarAsientoDeposito(s, d, n); });
         documents::PasoCaratula("IEMFRMDepositosBan_Auditoria", [&] {
             documents::AuditoriaCaratula(s, "A", d.sucursal,
                                          InformacionAuditoriaDeposito(b.tipo, b.codigo, n.caratula, b.boleta),
