@@ -172,9 +172,9 @@ class IEMFRMDepositosBan : public forms::Formulario, public forms::ProtocoloAper
     DepositoAGrabar ArmarDepositoAGrabar();
     documents::CabeceraCaratula CabeceraGrabacion();
     AsientoDepositoAGrabar AsientoGrabacion();
-    // The deletion (Action 3): the confirmation, then the transaction; the cheques back in the cash desk.
+    // The deletion (Action 3): the confirmation, then the transaction from the deposit's key and value
+    // rows; the cheques back in the cash desk.
     documents::ResultadoGrabacion GrabarBaja();
-    void BajaDocumentos();
 
     // The slip (IEMFRMDepositosBan_Impresion.cpp): "BoletaDeposito.rpt" on the deposit's listing copy.
     void Impresiones();

@@ -36,8 +36,6 @@ namespace {
 using db::Value;
 
 constexpr const char* kFecha = "DD/MM/AAAA";
-// The run-time error of a value that is not of its type.
-constexpr std::int32_t kErrorTipos = 13;
 
 std::string texto(const Value& v) {
     return v.toText();
@@ -218,7 +216,13 @@ documents::ResultadoGrabacion IEMFRMDepositosBan::GrabarBaja() {
     d.boleta.tipo = texto(data::CampoSiHay(&PR_CodComprobante, "TCC_TIPO"));
     d.boleta.codigo = texto(data::CampoSiHay(&PR_CodComprobante, "TCC_CODIGO"));
     d.boleta.boleta = std::string(os::trimSpaces(boleta));
-    d.BajaDocumentos = [this] { BajaDocumentos(); };
+    const int filas = FilasGrabar();
+    for (int k = 1; k <= filas; ++k) {
+        const auto c = [&](int columna) {
+            return forms::ObtenerCelda(*this, SsprValores, k, columna, false, "");
+        };
+        d.valores.push_back({c(1), c(6), c(5)});
+    }
     bool borrado = false;
     try {
         borrado = BorrarDeposito(s_, d, LOC_EstadoGrabacion);
@@ -227,34 +231,6 @@ documents::ResultadoGrabacion IEMFRMDepositosBan::GrabarBaja() {
     }
     LOC_EstadoGrabacion = 0;
     return borrado ? documents::ResultadoGrabacion::Grabado : documents::ResultadoGrabacion::Fallido;
-}
-
-void IEMFRMDepositosBan::BajaDocumentos() {
-    const int filas = FilasGrabar();
-    std::optional<data::LlamadaListado> q;
-    for (int k = 1; k <= filas; ++k) {
-        const auto c = [&](int columna) {
-            return forms::ObtenerCelda(*this, SsprValores, k, columna, false, "");
-        };
-        const std::optional<long long> clase = documents::NumeroCopia(c(1));
-        if (!clase || *clase < 0 || *clase > 255)
-            throw config::ErrorEjecucion(
-                kErrorTipos, "La clase de valor de la fila " + std::to_string(k) + " no es un número.");
-        if (!EsClaseCheque(static_cast<std::uint8_t>(*clase))) continue;
-        const std::string emisor = c(6), numero = c(5);
-        VerificarChequeDepositado(s_, static_cast<std::int16_t>(*clase), emisor, numero, GI_Cla_CAR_SUCURSAL,
-                                  GL_Cla_CAR_CARATULA);
-        if (!q)
-            q.emplace(s_, data::LlamadaProcedimiento("Modificacion_Documento_Cheque", 25,
-                                                     data::EstiloLlamada::Espaciado));
-        for (std::int16_t p = 1; p <= 25; ++p) q->poner(p, Value());
-        q->poner(1, Value(std::to_string(*clase)));
-        q->poner(2, Value(emisor));
-        q->poner(3, Value(numero));
-        q->poner(9, Value("1"));
-        q->poner(25, Value(s_.GLO_CodigoUEN));
-        q->ejecutar();
-    }
 }
 
 AsientoDepositoAGrabar IEMFRMDepositosBan::AsientoGrabacion() {

@@ -1,7 +1,8 @@
 // A deposit's save driven from its records with no form: the rows it writes (header, value lines,
 // cheque states, bank movements, journal entry and its lines, audit row, numerators) are the rows the
 // same deposit writes through its form on the same starting data, row by row; and a step failing in
-// a save from records rolls everything back with the box the form shows. On both engines.
+// a save from records rolls everything back with the box the form shows; the deletion from records. On
+// both engines.
 #include "platform/db/Catalogue.h"
 #include "tests/support/CatalogoConFalla.h"
 #include "tests/treasury/deposits/Grabaciones.h"
@@ -216,6 +217,54 @@ TEST_P(DepositoDesdeRegistros, AFailingStepFromRecordsRollsEverythingBack) {
     EXPECT_EQ(numerados, 1);
     nadaEscrito();
     EXPECT_EQ(bloqueos("IEBANCOSCTACTE"), 0);
+}
+
+// A deposit saved and then deleted from records, with no form: the carátula marked deleted, its movements
+// removed, its cheques back in the cash desk, its entry deleted and the audit row "B"; a value row whose
+// class is not a number stops the deletion at its step, naming the row, and leaves the deposit whole.
+TEST_P(DepositoDesdeRegistros, ADeletionFromRecordsUndoesTheDeposit) {
+    documents::NumerosCaratula n;
+    std::uint8_t estado = 0;
+    ASSERT_EQ(treasury::deposits::GrabarDeposito(s(), registros(), n, estado), FinDeposito::Grabado);
+    treasury::deposits::DepositoABorrar b;
+    b.sucursal = 1;
+    b.caratula = 1234;
+    b.sucursalAsiento = 1;
+    b.asiento = 71;
+    b.boleta = registros().boleta;
+    b.valores = {{"1", "", ""}, {"2", "7", "00000101"}, {"x", "7", "00000102"}};
+    try {
+        treasury::deposits::BorrarDeposito(s(), b, estado);
+        ADD_FAILURE() << "the deletion went through";
+    } catch (const treasury::deposits::FallaPasoDeposito& f) {
+        EXPECT_EQ(f.paso, "IEMFRMDepositosBan_BajaDocumentos");
+        try {
+            std::rethrow_exception(f.error);
+        } catch (const std::exception& e) {
+            EXPECT_NE(std::string(e.what()).find("La clase de valor de la fila 3 no es un número."),
+                      std::string::npos)
+                << e.what();
+        }
+    }
+    const char* vivo =
+        "SELECT COUNT(*) FROM IECTBASIENTO WHERE ASE_NUMEROASIENTOINT = 71 AND ASE_FECHABAJA < ?";
+    const Value corte(db::DateTime::date(1901, 1, 1));
+    EXPECT_EQ(contar("SELECT COUNT(*) FROM IEBANCOSCTACTE WHERE DEU_CAR_CARATULA = 1234"), 3);
+    EXPECT_EQ(contar("SELECT COUNT(*) FROM IEDOCUMENTOS WHERE DOC_ESTADODOC = 2"), 2);
+    EXPECT_EQ(contar(vivo, {corte}), 1);
+
+    b.valores.back().clase = "2";
+    EXPECT_TRUE(treasury::deposits::BorrarDeposito(s(), b, estado));
+    EXPECT_EQ(estado, 0);
+    EXPECT_EQ(contar("SELECT COUNT(*) FROM IEBANCOSCTACTE WHERE DEU_CAR_CARATULA = 1234"), 0);
+    EXPECT_EQ(contar("SELECT COUNT(*) FROM IEDOCUMENTOS WHERE DOC_ESTADODOC = 1"), 2);
+    EXPECT_EQ(contar(vivo, {corte}), 0);
+    EXPECT_EQ(
+        contar("SELECT COUNT(*) FROM IECARATULAS WHERE CAR_CARATULA = 1234 AND CAR_FECHABAJA > ?", {corte}),
+        1);
+    EXPECT_EQ(contar("SELECT COUNT(*) FROM AUDITORIA WHERE AUD_OPERACION = 'B' AND AUD_INFORMACION = "
+                     "'MB.BD-C:1234-B:0001'"),
+              1);
 }
 
 ORV_ON_BOTH_ENGINES(DepositoDesdeRegistros);

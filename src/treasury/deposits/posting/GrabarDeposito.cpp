@@ -19,10 +19,6 @@ constexpr const char* kTareaBoleta = "Alta de un Depósito Bancario";
 constexpr std::int32_t kErrorChequeMovido = 5;
 constexpr std::int32_t kDepositado = 2;
 
-void escritor(const char* nombre, const std::function<void()>& w) {
-    if (w) documents::PasoCaratula(nombre, w);
-}
-
 // The slip's lock, given back however the save ends.
 struct BloqueoBoleta {
     data::Session& s;
@@ -103,14 +99,14 @@ void VerificarChequeDepositado(data::Session& s, std::int16_t clase, const std::
                                          "): no se puede eliminar el depósito.");
 }
 
-bool BorrarDeposito(data::Session& s, DepositoABorrar& d, std::uint8_t& estado) {
+bool BorrarDeposito(data::Session& s, const DepositoABorrar& d, std::uint8_t& estado) {
     const auto pasos = [&] {
         documents::PasoCaratula("IEMFRMDepositosBan_BajaMaestro",
                                 [&] { documents::BajaLogicaCaratula(s, d.sucursal, d.caratula); });
         documents::PasoCaratula("IEMFRMDepositosBan_BajaCtaCteBancaria", [&] {
             documents::BajaPorCaratula(s, "Baja_CtaCteBancaria_X_Caratula", d.sucursal, d.caratula);
         });
-        escritor("IEMFRMDepositosBan_BajaDocumentos", d.BajaDocumentos);
+        documents::PasoCaratula("IEMFRMDepositosBan_BajaDocumentos", [&] { BajaDocumentosDeposito(s, d); });
         // A deposit of a branch without automatic entries has none to delete.
         documents::PasoCaratula("IEMFRMDepositosBan_BajaLogicaAsiento", [&] {
             documents::BajaAsientoCaratula(s, d.sucursalAsiento, d.asiento, d.BajaLogicaAsiento,

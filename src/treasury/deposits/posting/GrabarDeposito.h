@@ -91,18 +91,27 @@ enum class FinDeposito {
 FinDeposito GrabarDeposito(data::Session& s, const DepositoAGrabar& d, documents::NumerosCaratula& n,
                            std::uint8_t& estado);
 
-// A stored deposit to delete: its key, its entry (0: none), its slip for the audit row, and the writer
-// that puts its cheques back in the cash desk.
+// A value row of a stored deposit as the form shows it: its class, issuer and number as typed.
+struct ValorDepositoABorrar {
+    std::string clase, emisor, numero;
+};
+
+// A stored deposit to delete: its key, its entry (0: none), its slip for the audit row, and its value rows,
+// whose cheques and coupons go back to the cash desk.
 struct DepositoABorrar {
     std::int16_t sucursal = 0;
     std::int32_t caratula = 0;
     std::int16_t sucursalAsiento = 0;
     std::int32_t asiento = 0;
     BoletaDeposito boleta;
-    std::function<void()> BajaDocumentos;
+    std::vector<ValorDepositoABorrar> valores;
     // The engine's logical deletion of the entry; the session's engine when not set.
     std::function<bool(std::int16_t, std::int32_t)> BajaLogicaAsiento;
 };
+
+// The deletion's step that puts the deposit's cheques and coupons back in the cash desk (state 1), each
+// checked still deposited by it first; a row whose class is not a number stops the deletion.
+void BajaDocumentosDeposito(data::Session& s, const DepositoABorrar& d);
 
 // Inside the deletion: a cheque or coupon of the deposit goes back to the cash desk only while it is still
 // deposited by it (state 2 with the deposit's key); one rejected or moved since stops the deletion,
@@ -111,6 +120,6 @@ void VerificarChequeDepositado(data::Session& s, std::int16_t clase, const std::
                                const std::string& numero, std::int16_t sucursal, std::int32_t caratula);
 
 // The deletion: true once committed. Throws FallaPasoDeposito.
-bool BorrarDeposito(data::Session& s, DepositoABorrar& d, std::uint8_t& estado);
+bool BorrarDeposito(data::Session& s, const DepositoABorrar& d, std::uint8_t& estado);
 
 }  // namespace treasury::deposits

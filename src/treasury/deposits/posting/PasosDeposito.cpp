@@ -1,10 +1,12 @@
 // The writers of a new deposit's save, from its records: per row its value line (Alta_ValorCaratula), a
 // cheque's or coupon's state (Modificacion_Documento_Cheque, to deposited) and its bank movement
 // (Alta_CtaCteBancaria); then the journal entry through the engine. Each procedure is prepared once per
-// save; the non-working days are read once per day asked.
+// save; the non-working days are read once per day asked. And the deletion's cheques back in the cash
+// desk.
 #include "business/journal/Asientos.h"
 #include "data/Grabacion.h"
 #include "data/LlamadaListado.h"
+#include "data/config/ErrorEjecucion.h"
 #include "documents/CopiaCaratula.h"
 #include "documents/TotalesDocumento.h"
 #include "treasury/deposits/posting/AsientoDeposito.h"
@@ -32,6 +34,8 @@ using db::Value;
 constexpr const char* kEgreso = "2";
 // A cheque or coupon taken to the bank.
 constexpr const char* kDepositado = "2";
+// The run-time error of a value that is not of its type.
+constexpr std::int32_t kErrorTipos = 13;
 
 std::int16_t corto(const std::string& t, std::int16_t otro) {
     const std::optional<long long> n = documents::NumeroCopia(t);
@@ -211,6 +215,31 @@ void GrabarAsientoDeposito(data::Session& s, const DepositoAGrabar& d, const doc
     };
     std::vector<business::RenglonAsiento> renglones = RenglonesAsientoDeposito(datos, filas, cuentas);
     motor.GenerarAsiento(c, renglones);
+}
+
+void BajaDocumentosDeposito(data::Session& s, const DepositoABorrar& d) {
+    std::optional<data::LlamadaListado> q;
+    int k = 0;
+    for (const ValorDepositoABorrar& v : d.valores) {
+        ++k;
+        const std::optional<long long> clase = documents::NumeroCopia(v.clase);
+        if (!clase || *clase < 0 || *clase > 255)
+            throw config::ErrorEjecucion(
+                kErrorTipos, "La clase de valor de la fila " + std::to_string(k) + " no es un número.");
+        if (!EsClaseCheque(static_cast<std::uint8_t>(*clase))) continue;
+        VerificarChequeDepositado(s, static_cast<std::int16_t>(*clase), v.emisor, v.numero, d.sucursal,
+                                  d.caratula);
+        if (!q)
+            q.emplace(s, data::LlamadaProcedimiento("Modificacion_Documento_Cheque", 25,
+                                                    data::EstiloLlamada::Espaciado));
+        for (std::int16_t p = 1; p <= 25; ++p) q->poner(p, Value());
+        q->poner(1, Value(std::to_string(*clase)));
+        q->poner(2, Value(v.emisor));
+        q->poner(3, Value(v.numero));
+        q->poner(9, Value("1"));
+        q->poner(25, Value(s.GLO_CodigoUEN));
+        q->ejecutar();
+    }
 }
 
 }  // namespace treasury::deposits
