@@ -4,7 +4,6 @@
 // locks included.
 #include "business/journal/Asientos.h"
 #include "data/Grabacion.h"
-#include "data/config/ErrorEjecucion.h"
 #include "documents/CopiaCaratula.h"
 #include "documents/EncabezadoTesoreria.h"
 #include "documents/GrabacionComprobante.h"
@@ -15,18 +14,10 @@
 #include "forms/ValorControl.h"
 #include "platform/os/Text.h"
 #include "treasury/deposits/IEMFRMDepositosBan.h"
-#include "treasury/deposits/posting/AsientoDeposito.h"
-#include "treasury/deposits/posting/ClavesDeposito.h"
 #include "treasury/deposits/posting/GrabarDeposito.h"
-#include "treasury/library/LineaValor.h"
 #include "treasury/library/ListadoCaratula.h"
-#include "treasury/library/Monedas.h"
-#include "treasury/library/MovimientoBancarioCaratula.h"
-#include "treasury/library/Parametros.h"
-#include "treasury/library/ResolucionCuentas.h"
 
 #include <initializer_list>
-#include <map>
 #include <optional>
 
 namespace treasury::deposits {
