@@ -92,7 +92,7 @@ FechaPeriodoAsiento FechaAsientoPorPeriodoIva(const db::DateTime& emision, std::
 }
 
 std::string PeriodoIvaNuevo(const db::Value& anioMesCerrado, const db::DateTime& fechaTrabajo) {
-    const std::string t = anioMesCerrado.isNull() ? "" : os::Trim(anioMesCerrado.toText());
+    const std::string t = os::Trim(anioMesCerrado.toText());
     int anio = 0, mes = 0;
     const bool valido = t.size() >= 6 && t.find_first_not_of("0123456789") >= 6 &&
                         std::sscanf(t.substr(0, 6).c_str(), "%4d%2d", &anio, &mes) == 2 && mes >= 1 &&

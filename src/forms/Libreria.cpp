@@ -73,4 +73,9 @@ void MostrarMensajeEstado(ui::Host& host, const std::string& texto) {
     }
 }
 
+ui::MsgResult PreguntarDescartarModificaciones(ui::Host& host) {
+    return host.msgBox("Está seguro que desea descartar las modificaciones..?",
+                       ui::msg::YesNo + ui::msg::Question + ui::msg::DefaultButton2, "Atención");
+}
+
 }  // namespace forms

@@ -78,6 +78,13 @@ T ConManejoError(ui::Host& host, T siError, F&& operacion, const std::string& pr
     }
 }
 
+// The question a form asks before it closes on what the user typed and did not save: Yes leaves,
+// No (the default button) stays. The caller decides where the focus goes when it stays.
+ui::MsgResult PreguntarDescartarModificaciones(ui::Host& host);
+inline bool ConfirmarDescartarModificaciones(ui::Host& host) {
+    return PreguntarDescartarModificaciones(host) == ui::MsgResult::Yes;
+}
+
 // Panel 3 of the background window's status bar (`MFRMFondo.sb`); "" clears it. Errors ignored.
 void MostrarMensajeEstado(ui::Host& host, const std::string& texto = "");
 

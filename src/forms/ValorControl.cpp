@@ -442,11 +442,11 @@ std::int32_t ObtenerItemDataCombo(const ui::ComboBox& combo) {
 }
 
 std::string TextoItemCombo(const db::Value& codigo, const db::Value& nombre, std::size_t ancho) {
-    std::string parteCodigo = codigo.isNull() ? "" : os::Trim(codigo.toText());
+    std::string parteCodigo = os::Trim(codigo.toText());
     // "###" shows nothing for a zero.
     if (!parteCodigo.empty() && codigo.isNumeric() && codigo.toInt32() == 0) parteCodigo.clear();
     parteCodigo.resize(std::max<std::size_t>(parteCodigo.size(), 3), ' ');
-    std::string parteNombre = nombre.isNull() ? "" : os::upperCase(nombre.toText());
+    std::string parteNombre = os::upperCase(nombre.toText());
     const std::size_t largo = os::utf8Length(parteNombre);
     if (largo < ancho) parteNombre.append(ancho - largo, ' ');
     return parteCodigo + " - " + parteNombre;

@@ -359,9 +359,7 @@ template <class Nota>
 void NotaAjuste<Nota>::SCMDSalir_Click() {
     Nota& n = nota();
     if (n.ModoOperacion == "A" && n.SCMDGrabar.enabled() &&
-        n.host().msgBox("Está seguro que desea descartar las modificaciones..?",
-                        ui::msg::YesNo + ui::msg::Question + ui::msg::DefaultButton2,
-                        "Atención") != ui::MsgResult::Yes)
+        !forms::ConfirmarDescartarModificaciones(n.host()))
         return;
     n.s_.GLO_EditorVencimientos.reset();
     n.totalVencimientos_.clear();

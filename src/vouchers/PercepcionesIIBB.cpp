@@ -34,7 +34,7 @@ int CargarFilasPercepciones(data::Session& s, const std::string& docContable, ui
     int fila = 0;
     for (; !rs.eof(); rs.moveNext()) {
         p.setMaxRows(++fila);
-        const std::string descripcion = rs[0].isNull() ? "" : os::Trim(rs[0].toText());
+        const std::string descripcion = os::Trim(rs[0].toText());
         p.setText(fila, kDescripcion, descripcion.empty() ? "Buenos Aires" : descripcion);
         p.setText(fila, kImporte, "0");
         p.setText(fila, kClave, rs[1].toText());
@@ -49,7 +49,7 @@ int CargarFilasPercepcionesCompra(data::Session& s, const std::string& docContab
     int fila = 0;
     for (; !rs.eof(); rs.moveNext()) {
         p.setMaxRows(++fila);
-        p.setText(fila, kDescripcion, rs[0].isNull() ? "" : os::Trim(rs[0].toText()));
+        p.setText(fila, kDescripcion, os::Trim(rs[0].toText()));
         p.setText(fila, kImporte, "0");
         p.setText(fila, kClave, rs[1].toText());
     }

@@ -277,8 +277,7 @@ void MFRMModificacionAsientos::ScmdAyuSucursal_Click() {
         forms::AbrirFormularioOAvisar(a);
         sfrmfondo.refresh();
         if (a.resultado["selfila"].toInt32Or(-1) > 0)
-            FintUenAsiento.setValue(a.resultado["SUC_CODIGO"].isNull() ? ""
-                                                                       : a.resultado["SUC_CODIGO"].toText());
+            FintUenAsiento.setValue(a.resultado["SUC_CODIGO"].toText());
         setMousePointer(ui::MousePointer::Default);
         // A lookup closed without a choice still checks what the field holds.
         if (MFRMModificacionAsientosValidarCampo(1, &FintUenAsiento, "Codigo de UEN")) {

@@ -71,8 +71,7 @@ void escribirCopia(data::Session& s, db::RecordSet& cab, db::RecordSet& ren, con
         Llamada linea(s, "{? = call Alta_Lst_AsientosDet (?,?,?,?,?,?,?,?,?,?,?,?)}");
         for (; !ren.eof(); ren.moveNext()) {
             const db::Value cuenta = campo(ren, "ASD_CUENTAFISICA");
-            const std::string lado =
-                campo(ren, "ASD_COLUMNA").isNull() ? "" : campo(ren, "ASD_COLUMNA").toText();
+            const std::string lado = campo(ren, "ASD_COLUMNA").toText();
             const db::Value monto(ImporteListado(campo(ren, "ASD_TOTAL")));
             const db::Value valores[12] = {campo(ren, "ASD_SUCURSAL"),
                                            campo(ren, "ASD_NUMEROASIENTOINT"),

@@ -9,6 +9,7 @@
 #include "accounts/potential_customers/LectorPotencialesClientes.h"
 #include "data/FuncionesAPIs.h"
 #include "forms/Aperturas.h"
+#include "forms/Libreria.h"
 #include "platform/os/Text.h"
 #include "reports/ImprimirReporte.h"
 #include "reports/Reportes.h"
@@ -721,10 +722,7 @@ void MFRMNovedadesCuentas::SCMDGrabar_Click() {
 }
 
 void MFRMNovedadesCuentas::SCMDSalir_Click() {
-    if ((modo_ == "A" || modo_ == "M") &&
-        host().msgBox("Está seguro que desea descartar las modificaciones..?",
-                      ui::msg::YesNo | ui::msg::Question | ui::msg::DefaultButton2,
-                      "Atención") != ui::MsgResult::Yes) {
+    if ((modo_ == "A" || modo_ == "M") && !forms::ConfirmarDescartarModificaciones(host())) {
         FTXTNombre.setFocus();
         return;
     }

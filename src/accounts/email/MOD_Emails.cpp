@@ -51,7 +51,7 @@ std::vector<std::string> LeerDirecciones(data::Session& s, std::int16_t uen, std
         db::RecordSet rs = s.GLO_ConexionADO->query(
             kConsultaDirecciones,
             {db::Value(uen), db::Value(cuenta), db::Value(std::string(tipo)), db::Value(std::string(id))});
-        for (rs.moveFirst(); !rs.eof(); rs.moveNext()) out.push_back(rs[0].isNull() ? "" : rs[0].toText());
+        for (rs.moveFirst(); !rs.eof(); rs.moveNext()) out.push_back(rs[0].toText());
     } catch (const std::exception&) {
         out.clear();
     }

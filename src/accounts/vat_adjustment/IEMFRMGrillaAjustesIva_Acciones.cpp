@@ -14,7 +14,7 @@ namespace {
 
 // A "yyyymm" period as a number; 0 when it is not one.
 std::int32_t periodo(const db::Value& v) {
-    const std::string t = v.isNull() ? "" : os::Trim(v.toText());
+    const std::string t = os::Trim(v.toText());
     if (t.size() < 6 || t.substr(0, 6).find_first_not_of("0123456789") != std::string::npos) return 0;
     return std::stoi(t.substr(0, 6));
 }
@@ -171,8 +171,7 @@ void IEMFRMGrillaAjustesIva::ScmdAyuSucursal_Click() {
         forms::AbrirFormularioOAvisar(a);
         SfrmFondo.refresh();
         if (a.resultado["selfila"].toInt32Or(-1) > 0)
-            FintUenCompras.setText(a.resultado["SUC_CODIGO"].isNull() ? ""
-                                                                      : a.resultado["SUC_CODIGO"].toText());
+            FintUenCompras.setText(a.resultado["SUC_CODIGO"].toText());
         setMousePointer(ui::MousePointer::Default);
         if (ValidarCampo(1, FintUenCompras, "Codigo de Sucursal")) {
             FtxtUenNombre.setText(NombreSucursal());

@@ -178,8 +178,7 @@ void MFRMGrillaTransacciones::CargarGrilla(const std::string& aviso) {
         FSPRTransacciones.setMaxRows(filas);
         int r = 1;
         for (lista_.moveFirst(); !lista_.eof(); lista_.moveNext(), ++r)
-            for (int c = 0; c < 4; ++c)
-                FSPRTransacciones.setText(r, c + 1, lista_[c].isNull() ? "" : lista_[c].toText());
+            for (int c = 0; c < 4; ++c) FSPRTransacciones.setText(r, c + 1, lista_[c].toText());
         if (filas > 0) {
             FSPRTransacciones.setActiveCell(1, 1);
             return true;

@@ -11,6 +11,7 @@
 #include "data/config/ErrorEjecucion.h"
 #include "data/rdoQuery.h"
 #include "documents/catalog/BanderaTemporal.h"
+#include "forms/Libreria.h"
 #include "grain/records/CLS_BusLogic.h"
 #include "platform/os/Text.h"
 #include "platform/ui/Edit.h"
@@ -314,9 +315,7 @@ void NovedadesCatalogo::ValidarCampoCuenta(ui::MaskBox& campo, ui::TextBox& nomb
 }
 
 bool NovedadesCatalogo::ConfirmarDescarte() {
-    return host().msgBox("Está seguro que desea descartar las modificaciones..?",
-                         ui::msg::YesNo | ui::msg::Question | ui::msg::DefaultButton2,
-                         "Atención") == ui::MsgResult::Yes;
+    return forms::ConfirmarDescartarModificaciones(host());
 }
 
 bool NovedadesCatalogo::ElegirCodigoPostalTipeado(const std::string& tipeado) {

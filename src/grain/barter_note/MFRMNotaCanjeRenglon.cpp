@@ -8,6 +8,7 @@
 #include "business/journal/Comprobantes.h"
 #include "documents/GrabacionComprobante.h"
 #include "documents/order_lines/RenglonesMarcados.h"
+#include "forms/Libreria.h"
 #include "grain/library/CampaniasGranos.h"
 #include "platform/os/Shell.h"
 #include "platform/os/Text.h"
@@ -24,7 +25,6 @@ namespace grain::barter_note {
 
 namespace {
 
-constexpr const char* kAtencion = "Atención";
 constexpr const char* kAdvertencia = "Advertencia";
 
 struct Columna {
@@ -347,7 +347,7 @@ bool MFRMNotaCanjeRenglon::InicializarControles() {
     }
     business::PasarASesion(s_, d);
     FTXTComprobante.setText(s_.GLO_DenominacionComprobante);
-    FPMEObservaciones.setText(d.Leyenda.isNull() ? "" : d.Leyenda.toText());
+    FPMEObservaciones.setText(d.Leyenda.toText());
     FPLISucursal.setText(std::to_string(s_.GLO_UenProceso));
     FTXTCodigoComprobante.setText(s_.GLO_CodigoComprobante);
     FTXTLetracomprobante.setText(s_.GLO_LetraComprobante);
@@ -500,8 +500,8 @@ void MFRMNotaCanjeRenglon::FPLICodigoPlazaVenta_Validate(bool&) {
     FTXTDescripcionPlazaVenta.setText("");
 }
 
-bool MFRMNotaCanjeRenglon::CargarNotaCanje() {
-    const business::ClaveDocumento k = business::ClaveDeSesion(s_);
+// The stored note's header row, of the document key the session holds; false (said) when it is gone.
+bool MFRMNotaCanjeRenglon::LeerNotaCanjeCabeza(const business::ClaveDocumento& k) {
     s_.GLO_SQLADO.GetRS(
         cabeza_, s_.GLO_ConexionADO,
         "SELECT * FROM NOTACANJECABEZA WHERE CNC_TIPOCOMPROBANTE = ? AND CNC_CODIGOCOMPROBANTE = ? "
@@ -511,6 +511,12 @@ bool MFRMNotaCanjeRenglon::CargarNotaCanje() {
          db::Value(k.Numero), db::Value(k.UenCuenta), db::Value(k.CodigoCuenta),
          db::Value(k.Fecha.dateOnly())});
     if (cabeza_.eof()) return FallaCarga("No se Puede Leer el Registro de la Base");
+    return true;
+}
+
+bool MFRMNotaCanjeRenglon::CargarNotaCanje() {
+    const business::ClaveDocumento k = business::ClaveDeSesion(s_);
+    if (!LeerNotaCanjeCabeza(k)) return false;
     const db::RecordSet& c = cabeza_;
     FTXTCodigoComprobante.setText(k.Codigo);
     FTXTLetracomprobante.setText(k.Letra);
@@ -675,10 +681,7 @@ void MFRMNotaCanjeRenglon::Auxiliar_GotFocus() {
 
 void MFRMNotaCanjeRenglon::SCMDSalir_Click() {
     if (!ingreso_) return;
-    if (modo_ == "A" && SCMDGrabar.enabled() &&
-        host().msgBox("Está seguro que desea descartar las modificaciones..?",
-                      ui::msg::YesNo + ui::msg::Question + ui::msg::DefaultButton2,
-                      kAtencion) != ui::MsgResult::Yes) {
+    if (modo_ == "A" && SCMDGrabar.enabled() && !forms::ConfirmarDescartarModificaciones(host())) {
         FSPRCanjeRenglon.setFocus();
         return;
     }

@@ -25,6 +25,9 @@
 #include <string_view>
 #include <vector>
 
+namespace business {
+struct ClaveDocumento;
+}
 namespace reports {
 class Reportes;
 }
@@ -133,6 +136,7 @@ class MFRMNotaCanjeRenglon : public ui::Form, public reports::DocumentoImprimibl
     bool InicializarControles();
     void InicializarControlesFSPRCanjeRenglon(const std::vector<std::vector<std::string>>& marcadas);
     bool CargarNotaCanje();
+    bool LeerNotaCanjeCabeza(const business::ClaveDocumento& k);
     bool LlenarComboCampania(std::int32_t campania);
     void InicializoRenglon(int fila);
     bool Controlo_RelacionCanje() const;

@@ -258,9 +258,9 @@ std::vector<FilaCertificado> LeerCertificados(db::Connection& cn, const FiltroCe
         r.factor = textoNumero(rs["FACTOR"], "0");
         r.sinFactor = rs["FACTOR"].isNull() || rs["FACTOR"].toDouble() == 0;
         r.kilos = entero(rs["KILOS"]);
-        r.tipo = rs["TIPO"].isNull() ? "" : rs["TIPO"].toText();
-        r.codigo = rs["CODIGO"].isNull() ? "" : rs["CODIGO"].toText();
-        r.letra = rs["LETRA"].isNull() ? "" : rs["LETRA"].toText();
+        r.tipo = rs["TIPO"].toText();
+        r.codigo = rs["CODIGO"].toText();
+        r.letra = rs["LETRA"].toText();
         r.sucursal = entero(rs["SUCURSAL"]);
         r.numero = entero(rs["NUMERO"]);
         r.localidad = entero(rs["LOCALIDAD"]);

@@ -272,7 +272,7 @@ void MFRMGrillaCertificadoFinal::BuscarCarga(std::string_view modo) {
     const std::int16_t carga = modo == "L" ? s_.GLO_CargaElegida : cargaFiltro();
     if (business::ValidarCarga(s_, carga, modo, rs) && !rs.eof()) {
         FPLICodigoCarga.setValue(texto(rs["CAR_CODIGO"].toInt32Or(0)));
-        FTXTDescripcionCarga.setText(rs["CAR_DESCRIPCION"].isNull() ? "" : rs["CAR_DESCRIPCION"].toText());
+        FTXTDescripcionCarga.setText(rs["CAR_DESCRIPCION"].toText());
     } else {
         FPLICodigoCarga.setValue("0");
         FTXTDescripcionCarga.setText("TODAS");
@@ -340,7 +340,7 @@ void MFRMGrillaCertificadoFinal::FPLICodigoCuenta_Validate(bool& cancel) {
     if (!rs.eof()) {
         s_.GLO_UenElegida = uenFiltro();
         s_.GLO_CodigoElegido = cuenta;
-        FTXTNombre.setText(rs[0].isNull() ? "" : rs[0].toText());
+        FTXTNombre.setText(rs[0].toText());
         return;
     }
     const std::string modo = s_.GLO_Modo;

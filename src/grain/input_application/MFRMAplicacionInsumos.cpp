@@ -209,7 +209,7 @@ bool MFRMAplicacionInsumos::PrepararComprobante() {
     FTXTCodigoComprobante.setText(s_.GLO_CodigoComprobante);
     FTXTLetracomprobante.setText(d.Letra);
     FPLINumeroComprobante.setText(std::to_string(s_.GLO_NumeroInicioTalonario));
-    FPMEObservaciones.setText(d.Leyenda.isNull() ? "" : d.Leyenda.toText());
+    FPMEObservaciones.setText(d.Leyenda.toText());
     return true;
 }
 
@@ -294,10 +294,7 @@ void MFRMAplicacionInsumos::Form_Activate() {
 }
 
 void MFRMAplicacionInsumos::SCMDSalir_Click() {
-    if (ModoOperacion == "A" && SCMDGrabar.enabled() &&
-        host().msgBox("Está seguro que desea descartar las modificaciones..?",
-                      ui::msg::YesNo + ui::msg::Question + ui::msg::DefaultButton2,
-                      kAtencion) != ui::MsgResult::Yes) {
+    if (ModoOperacion == "A" && SCMDGrabar.enabled() && !forms::ConfirmarDescartarModificaciones(host())) {
         FSPRFacturaAplicacion.setFocus();
         return;
     }

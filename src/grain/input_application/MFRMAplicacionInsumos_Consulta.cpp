@@ -160,7 +160,7 @@ bool MFRMAplicacionInsumos::CargarComprobante() {
     FPLICodigoUENCta.setText(texto(rs, "FVE_CODIGOUENCTA"));
     FPLICodigoCuenta.setText(texto(rs, "FVE_CODIGOMAE"));
     FTXTNombre.setText(texto(rs, "FVE_RAZONSOCIALMAE"));
-    FPMEObservaciones.setText(rs["FVE_OBSERVACIONES"].isNull() ? "" : rs["FVE_OBSERVACIONES"].toText());
+    FPMEObservaciones.setText(rs["FVE_OBSERVACIONES"].toText());
     // Applications that cannot be read leave nothing to delete: the deletion is refused then.
     const bool leidas = forms::ConManejoError(host(), false, [&] {
         LeerAplicaciones();

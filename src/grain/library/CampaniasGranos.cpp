@@ -257,7 +257,7 @@ std::string LlenarComboCosechas(data::Session& s, const std::string& Cosecha, ui
     int elegida = -1;
     for (; !rs.eof(); rs.moveNext()) {
         const std::int32_t codigo = rs["CAM_CODIGO"].toInt32Or(0);
-        const std::string estado = rs["CAM_ESTADO"].isNull() ? "" : rs["CAM_ESTADO"].toText();
+        const std::string estado = rs["CAM_ESTADO"].toText();
         const std::string etiqueta = EtiquetaCosecha(codigo);
         if (etiqueta == Cosecha) {
             Combo.addItem(etiqueta, codigo);

@@ -4,6 +4,7 @@
 #include "data/Errores.h"
 #include "data/Grabacion.h"
 #include "documents/GrabacionComprobante.h"
+#include "forms/Libreria.h"
 #include "grain/services/ServiciosGranos.h"
 #include "platform/os/Text.h"
 #include "treasury/library/Talonarios.h"
@@ -195,10 +196,7 @@ void MFRMModificacionNumeroOficialCertificado::FPLINumeronuevo_Validate(bool& ca
 void MFRMModificacionNumeroOficialCertificado::SCMDSalir_Click() {
     // While a save runs there is nothing to leave from.
     if (!SCMDGrabar.enabled()) return;
-    if (host().msgBox("Está seguro que desea descartar las modificaciones..?",
-                      ui::msg::YesNo + ui::msg::Question + ui::msg::DefaultButton2,
-                      kAtencion) == ui::MsgResult::Yes)
-        hide();
+    if (forms::ConfirmarDescartarModificaciones(host())) hide();
 }
 
 void MFRMModificacionNumeroOficialCertificado::SCMDGrabar_Click() {

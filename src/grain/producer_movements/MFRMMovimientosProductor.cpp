@@ -254,7 +254,7 @@ bool MFRMMovimientosProductor::ValidarCuentaIngresada() {
     FPLIUenCuenta.setText(std::to_string(u));
     FPLICodigoCuenta.setText(std::to_string(c));
     FTXTRazonSocialCuenta.setText(os::Trim(rs["MAE_RAZONSOCIAL"].toText()));
-    FMSKCUITCuenta.setText(rs["MAE_DNICUIT"].isNull() ? "" : os::Trim(rs["MAE_DNICUIT"].toText()));
+    FMSKCUITCuenta.setText(os::Trim(rs["MAE_DNICUIT"].toText()));
     const bool propia = business::TieneExplotacionesPropias(s_, u, c);
     FTXTExplotacionPopia.setVisible(propia);
     if (propia && soloDigitos(FMSKCUITCuenta.text()) != soloDigitos(s_.GLO_CuitEmpresa))

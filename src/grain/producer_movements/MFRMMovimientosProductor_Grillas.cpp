@@ -294,9 +294,9 @@ void MFRMMovimientosProductor::Grilla_RightClick(ui::Grid& g, int fila) {
     g.setActiveCell(fila, 1);
     rs.setAbsolutePosition(fila);
     const int k = definicion(solapa)->claveCartaPorte - 1;
-    s_.GLO_TipoComprobante = rs[k].isNull() ? "" : rs[k].toText();
-    s_.GLO_CodigoComprobante = rs[k + 1].isNull() ? "" : rs[k + 1].toText();
-    s_.GLO_LetraComprobante = rs[k + 2].isNull() ? "" : rs[k + 2].toText();
+    s_.GLO_TipoComprobante = rs[k].toText();
+    s_.GLO_CodigoComprobante = rs[k + 1].toText();
+    s_.GLO_LetraComprobante = rs[k + 2].toText();
     s_.GLO_SucursalComprobante = static_cast<std::int16_t>(rs[k + 3].toInt32Or(0));
     s_.GLO_NumeroComprobante = rs[k + 4].toInt32Or(0);
     s_.GLO_UenElegida = static_cast<std::int16_t>(rs[0].toInt32Or(0));

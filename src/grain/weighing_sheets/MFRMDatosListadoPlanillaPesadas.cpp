@@ -150,7 +150,7 @@ void MFRMDatosListadoPlanillaPesadas::FPLICodigoUEN_Validate(bool& cancel) {
     });
     if (valida && !rs.eof()) {
         FPLICodigoUEN.setText(rs["UEN_CODIGO"].toText());
-        FTXTDescripcionUEN.setText(rs["UEN_NOMBRE"].isNull() ? "" : rs["UEN_NOMBRE"].toText());
+        FTXTDescripcionUEN.setText(rs["UEN_NOMBRE"].toText());
         return;
     }
     FPLICodigoUEN.setText("0");

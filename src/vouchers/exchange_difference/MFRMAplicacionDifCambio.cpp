@@ -7,6 +7,7 @@
 #include "data/config/ErrorEjecucion.h"
 #include "documents/GrabacionComprobante.h"
 #include "documents/posting/CabezaAplicacion.h"
+#include "forms/Libreria.h"
 #include "platform/os/Text.h"
 #include "reports/ConfiguracionReporte.h"
 #include "treasury/library/Monedas.h"
@@ -252,8 +253,7 @@ bool MFRMAplicacionDifCambio::CargarCabeceraComprobante() {
     FPLICodigoUENCta.setText(texto(rs, "CODIGOUENCTA"));
     FPLICodigoCuenta.setText(texto(rs, "CODIGOMAE"));
     FTXTNombre.setText(texto(rs, "RAZONSOCIALMAE"));
-    FPMEObservaciones.setText(rs["OBSERVACIONES"].isNull() ? ""
-                                                           : rs["OBSERVACIONES"].toText().substr(0, 4096));
+    FPMEObservaciones.setText(rs["OBSERVACIONES"].toText().substr(0, 4096));
     db::RecordSet codigo;
     s_.GLO_SQLADO.GetRS(
         codigo, s_.GLO_ConexionADO,
@@ -467,10 +467,7 @@ void MFRMAplicacionDifCambio::SCMDGrabar_Click() {
 }
 
 void MFRMAplicacionDifCambio::SCMDSalir_Click() {
-    if (ModoOperacion == "A" && SCMDGrabar.enabled() &&
-        host().msgBox("Está seguro que desea descartar las modificaciones..?",
-                      ui::msg::YesNo + ui::msg::Question + ui::msg::DefaultButton2,
-                      kAtencion) != ui::MsgResult::Yes) {
+    if (ModoOperacion == "A" && SCMDGrabar.enabled() && !forms::ConfirmarDescartarModificaciones(host())) {
         FSPRAplicacion.setFocus();
         return;
     }

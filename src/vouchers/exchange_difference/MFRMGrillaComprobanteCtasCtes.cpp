@@ -283,7 +283,7 @@ bool MFRMGrillaComprobanteCtasCtes::AsignarPropiedad(std::string_view nombre, co
     if (nombre == "PrimeraActivacion")
         PrimeraActivacion = v.toBoolOr(false);
     else if (nombre == "ComunDifCambio")
-        ComunDifCambio = v.isNull() ? "" : os::Trim(v.toText());
+        ComunDifCambio = os::Trim(v.toText());
     else
         return false;
     return true;

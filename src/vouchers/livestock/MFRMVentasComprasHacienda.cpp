@@ -307,9 +307,7 @@ void MFRMVentasComprasHacienda::SCMDSalir_Click() {
     if (ModoFormulario == "A") {
         // While Grabar is disabled (a save running, an expired CAI) there is nothing to leave from.
         if (!SCMDGrabar.enabled()) return;
-        if (host().msgBox("Está seguro que desea descartar las modificaciones..?",
-                          ui::msg::YesNo + ui::msg::Question + ui::msg::DefaultButton2,
-                          kAtencion) != ui::MsgResult::Yes) {
+        if (!forms::ConfirmarDescartarModificaciones(host())) {
             FSPRItemsParcial.setFocus();
             return;
         }

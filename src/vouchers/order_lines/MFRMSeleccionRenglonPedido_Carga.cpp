@@ -361,7 +361,7 @@ void MFRMSeleccionRenglonPedido::MostrarObservacionPedido(int fila) {
          Value(std::atoi(g.value(fila, ColPedidoNumero).c_str())),
          Value(static_cast<std::int16_t>(std::atoi(FPLICodigoUENCta.value().c_str()))),
          Value(std::atoi(FPLICodigoCuenta.value().c_str()))});
-    MLBLObservacion.setCaption(rs.eof() || rs[0].isNull() ? "" : rs[0].toText());
+    MLBLObservacion.setCaption(rs.eof() ? "" : rs[0].toText());
 }
 
 void MFRMSeleccionRenglonPedido::FSPRPedidosRenglon_KeyDown(int& keyCode, int) {

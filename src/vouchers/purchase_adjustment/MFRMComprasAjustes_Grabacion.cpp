@@ -133,8 +133,7 @@ Value MFRMComprasAjustes::domicilioRetencion(int fila) {
     }
     const Value oficial = ColumnaNota(*postal, "CPT_CODIGOOFICIAL"),
                 nombre = ColumnaNota(*postal, "CPT_DESCRIPCION");
-    return Value(texto + " (" + (oficial.isNull() ? "" : os::Trim(oficial.toText())) + ") " +
-                 (nombre.isNull() ? "" : os::Trim(nombre.toText())));
+    return Value(texto + " (" + (os::Trim(oficial.toText())) + ") " + (os::Trim(nombre.toText())));
 }
 
 bool MFRMComprasAjustes::GrabarRetencionesMensuales(int fila) {

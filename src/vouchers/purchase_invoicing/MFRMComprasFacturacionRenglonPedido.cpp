@@ -5,6 +5,7 @@
 #include "business/ValidacionesComprobante.h"
 #include "business/journal/Comprobantes.h"
 #include "data/FuncionesAPIs.h"
+#include "forms/Libreria.h"
 #include "forms/Validacion.h"
 #include "platform/os/Text.h"
 #include "treasury/library/Asientos.h"
@@ -517,9 +518,7 @@ void MFRMComprasFacturacionRenglonPedido::SCMDSalir_Click() {
         return;
     }
     if (SCMDGrabar.enabled()) {
-        if (host().msgBox("Está seguro que desea descartar las modificaciones..?",
-                          ui::msg::YesNo + ui::msg::Question + ui::msg::DefaultButton2,
-                          kAtencion) != ui::MsgResult::Yes) {
+        if (!forms::ConfirmarDescartarModificaciones(host())) {
             FSPRFacturaRenglon.setFocus();
             return;
         }

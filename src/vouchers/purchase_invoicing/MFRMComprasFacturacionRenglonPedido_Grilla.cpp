@@ -27,7 +27,7 @@ namespace {
 constexpr const char* kAtencion = "Atención";
 
 std::string texto(const db::Value& v) {
-    return v.isNull() ? "" : os::Trim(v.toText());
+    return os::Trim(v.toText());
 }
 
 double celda(const ui::Grid& g, int fila, int col) {

@@ -205,7 +205,7 @@ bool IEMFRMSelOrdenCompraCalidad::ValidarCampo(int campo, ui::Control& control, 
             "SELECT MAE_RAZONSOCIAL FROM MAESTROCUENTAS WHERE MAE_CODIGOUEN = ? AND MAE_CODIGO = ?",
             {db::Value(UenCuenta()), db::Value(CodigoCuenta())});
         if (cuenta.eof()) return rechazar("Cuenta Inexistente");
-        FtxtNombreCuenta.setText(cuenta[0].isNull() ? "" : cuenta[0].toText());
+        FtxtNombreCuenta.setText(cuenta[0].toText());
         return true;
     });
 }

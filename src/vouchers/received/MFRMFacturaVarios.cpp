@@ -659,7 +659,7 @@ bool MFRMFacturaVarios::EsPeriodoIvaCerrado() const {
                                   : db::Value();
     const db::Value cerrado = treasury::ParametroIE(s_, "PAR_GEN_ANIOMESIVACOMPRAS");
     const auto mes = [](const db::Value& v) -> std::int32_t {
-        const std::string t = v.isNull() ? "" : os::Trim(v.toText()).substr(0, 6);
+        const std::string t = os::Trim(v.toText()).substr(0, 6);
         return t.size() == 6 && t.find_first_not_of("0123456789") == std::string::npos ? std::stoi(t) : 0;
     };
     return periodo.isNull() || mes(periodo) <= mes(cerrado);

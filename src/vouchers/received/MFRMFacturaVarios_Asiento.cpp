@@ -28,7 +28,7 @@ db::Value columna(const data::Recordset& rs, const char* nombre) {
 }
 
 std::string texto(const db::Value& v) {
-    return v.isNull() ? "" : os::Trim(v.toText());
+    return os::Trim(v.toText());
 }
 
 std::int32_t entero(const std::string& t) {

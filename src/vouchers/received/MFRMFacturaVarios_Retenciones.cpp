@@ -34,7 +34,7 @@ db::Value columna(const data::Recordset& rs, const char* nombre) {
 }
 
 std::string texto(const db::Value& v) {
-    return v.isNull() ? "" : os::Trim(v.toText());
+    return os::Trim(v.toText());
 }
 
 db::Currency importe(const std::string& t) {

@@ -197,8 +197,8 @@ void MFRMReimpresionComprobantes::CargarListaTalonarios() {
         t.Prenumerado = static_cast<std::int16_t>(numero(rs[4]));
         t.TipoTalonario = static_cast<std::int16_t>(numero(rs[5]));
         Talonarios.push_back(t);
-        MDBCComprobante.addItem(os::Trim((rs[0].isNull() ? "" : rs[0].toText()) + " - (" + t.Tipo + "-" +
-                                         ceros(t.Sucursal, 4) + ")"));
+        MDBCComprobante.addItem(
+            os::Trim((rs[0].toText()) + " - (" + t.Tipo + "-" + ceros(t.Sucursal, 4) + ")"));
     }
     cargando_ = false;
     if (Talonarios.empty()) {
@@ -264,7 +264,7 @@ void MFRMReimpresionComprobantes::ponerCuenta(const db::RecordSet* rs) {
     }
     FPLIcodigoUencuenta.setText(std::to_string(numero((*rs)["MAE_CODIGOUEN"])));
     FPLICodigoCuenta.setText(std::to_string(numero((*rs)["MAE_CODIGO"])));
-    FTXTRazonSocial.setText((*rs)["MAE_RAZONSOCIAL"].isNull() ? "" : (*rs)["MAE_RAZONSOCIAL"].toText());
+    FTXTRazonSocial.setText((*rs)["MAE_RAZONSOCIAL"].toText());
 }
 
 void MFRMReimpresionComprobantes::FPLICodigoCuenta_LostFocus() {

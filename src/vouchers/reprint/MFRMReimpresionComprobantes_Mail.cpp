@@ -35,7 +35,7 @@ long long numero(const db::Value& v) {
 }
 
 std::string texto(const db::Value& v) {
-    return v.isNull() ? "" : os::Trim(v.toText());
+    return os::Trim(v.toText());
 }
 
 }  // namespace

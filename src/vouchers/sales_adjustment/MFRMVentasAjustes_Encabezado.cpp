@@ -113,8 +113,7 @@ bool MFRMVentasAjustes::cargarTalonario() {
                                               ModoOperacion, s_.GLO_TipoComprobante, s_.GLO_CodigoComprobante,
                                               sucursal, d)) {
         FTXTComprobante.setText("");
-        FPMEObservaciones.setText(s_.GLO_LeyendaComprobante.isNull() ? ""
-                                                                     : s_.GLO_LeyendaComprobante.toText());
+        FPMEObservaciones.setText(s_.GLO_LeyendaComprobante.toText());
         host().msgBox("Comprobante Inexistente", ui::msg::Exclamation, kAtencion);
         return false;
     }

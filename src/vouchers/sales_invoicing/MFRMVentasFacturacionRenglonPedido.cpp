@@ -3,6 +3,7 @@
 #include "business/ValidarControlesGeneral.h"
 #include "business/journal/Comprobantes.h"
 #include "data/FuncionesAPIs.h"
+#include "forms/Libreria.h"
 #include "forms/Validacion.h"
 #include "platform/os/Regional.h"
 #include "platform/os/Text.h"
@@ -203,9 +204,9 @@ bool MFRMVentasFacturacionRenglonPedido::AsignarPropiedad(std::string_view nombr
     else if (nombre == "ParametroZeriziriScada")
         logico(ParametroZeriziriScada);
     else if (nombre == "ComprobanteCanje")
-        ComprobanteCanje = v.isNull() ? "" : v.toText();
+        ComprobanteCanje = v.toText();
     else if (nombre == "PedidoCodigo")
-        PedidoCodigo = v.isNull() ? "" : v.toText();
+        PedidoCodigo = v.toText();
     else if (nombre == "CodigoTasaIVA")
         CodigoTasaIVA = static_cast<std::int16_t>(v.toInt32Or(0));
     else
@@ -236,7 +237,7 @@ std::int16_t MFRMVentasFacturacionRenglonPedido::sucursal() const {
 }
 
 std::string MFRMVentasFacturacionRenglonPedido::LeyendaComprobante() const {
-    std::string leyenda = s_.GLO_LeyendaComprobante.isNull() ? "" : s_.GLO_LeyendaComprobante.toText();
+    std::string leyenda = s_.GLO_LeyendaComprobante.toText();
     if (LOC_Comportamiento146 == 0) return leyenda;
     const std::string importe = os::formatearNumero(LOC_Comportamiento146, 2, true);
     for (std::size_t p = leyenda.find("......"); p != std::string::npos; p = leyenda.find("......", p))
@@ -495,9 +496,8 @@ void MFRMVentasFacturacionRenglonPedido::SCMDSalir_Click() {
         return;
     }
     if (SCMDGrabar.enabled()) {
-        s_.GLO_RespuestaMsg = db::Value(static_cast<std::int32_t>(
-            host().msgBox("Está seguro que desea descartar las modificaciones..?",
-                          ui::msg::YesNo + ui::msg::Question + ui::msg::DefaultButton2, kAtencion)));
+        s_.GLO_RespuestaMsg =
+            db::Value(static_cast<std::int32_t>(forms::PreguntarDescartarModificaciones(host())));
         if (static_cast<ui::MsgResult>(s_.GLO_RespuestaMsg.toInt32Or(0)) != ui::MsgResult::Yes) {
             FSPRFacturaRenglon.setFocus();
             return;

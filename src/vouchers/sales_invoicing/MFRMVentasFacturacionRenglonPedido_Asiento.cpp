@@ -131,7 +131,7 @@ void MFRMVentasFacturacionRenglonPedido::CargarRenglonesCosto(std::int32_t& cant
         db::RecordSet rs;
         if (!business::ObtenerImputacionLiquidacion(s_, rubro, articulo, tipo, codigo, 0, "",
                                                     s_.GLO_UenProceso, rs) ||
-            rs.eof() || os::Trim(rs["ASL_IMPUTACION"].isNull() ? "" : rs["ASL_IMPUTACION"].toText()).empty())
+            rs.eof() || os::Trim(rs["ASL_IMPUTACION"].toText()).empty())
             throw config::ErrorEjecucion(kErrorCosto, "Falta pase Contable: (" + s_.GLO_TipoComprobante +
                                                           " " + s_.GLO_CodigoComprobante + " - " + clave +
                                                           ")");

@@ -20,7 +20,7 @@ constexpr const char* kAdvertencia = "Advertencia";
 constexpr const char* kElectronico = "No se Puede Eliminar por ser Comprobante Autorización Electrónica";
 
 std::string texto(const db::Value& v) {
-    return v.isNull() ? "" : os::Trim(v.toText());
+    return os::Trim(v.toText());
 }
 
 // The key's columns of a table prefix ("FVE_", "CRE_", "RVE_", "pes_") as a WHERE condition.

@@ -24,7 +24,7 @@ namespace {
 constexpr const char* kAdvertencia = "Advertencia";
 
 std::string texto(const db::Value& v) {
-    return v.isNull() ? "" : os::Trim(v.toText());
+    return os::Trim(v.toText());
 }
 
 std::string numero(const db::Value& v) {

@@ -18,7 +18,7 @@ namespace {
 constexpr const char* kAtencion = "Atención";
 
 std::string texto(const db::Value& v) {
-    return v.isNull() ? "" : os::Trim(v.toText());
+    return os::Trim(v.toText());
 }
 
 // The VAT rate code and percentage of an AFIP VAT id (3 0 %, 4 10.5 %, 5 21 %; any other 99).

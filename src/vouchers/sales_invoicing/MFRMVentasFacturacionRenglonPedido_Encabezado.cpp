@@ -402,7 +402,7 @@ void MFRMVentasFacturacionRenglonPedido::CargarDatosPesada() {
     if (LOC_RsPesada.eof()) return;
     const db::RecordSet& p = LOC_RsPesada;
     std::string obs = FPMEObservaciones.text();
-    const std::string conductor = p["CDR_NOMBRE"].isNull() ? "" : os::Trim(p["CDR_NOMBRE"].toText());
+    const std::string conductor = os::Trim(p["CDR_NOMBRE"].toText());
     if (!conductor.empty())
         obs += " // Conductor: " + p["PES_UENTRANSPORTISTA"].toText() + "-" +
                p["PES_CODIGOTRANSPORTISTA"].toText() + "-" + p["PES_CODIGOCONDUCTOR"].toText() + " " +

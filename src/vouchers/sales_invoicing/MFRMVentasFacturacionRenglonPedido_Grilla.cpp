@@ -36,7 +36,7 @@ constexpr std::pair<int, int> kColumnasRenglonVenta[] = {
 constexpr int kTiposAsociables[] = {1, 2, 3, 4, 5, 34, 39, 60, 63, 88, 991};
 
 std::string texto(const db::Value& v) {
-    return v.isNull() ? "" : os::Trim(v.toText());
+    return os::Trim(v.toText());
 }
 
 // A rubro as two characters, blanks on the left.

@@ -131,7 +131,7 @@ void MFRMVentasFacturacionRenglonPedido::costoCompraArticulo(const std::string& 
     db::RecordSet art;
     costo = cambio = 0;
     if (!business::ValidarArticulo(s_, rubro, rubro, articulo, "L", art) || art.eof()) return;
-    descripcion = art["ART_DESCRIPCION"].isNull() ? "" : art["ART_DESCRIPCION"].toText();
+    descripcion = art["ART_DESCRIPCION"].toText();
     costo = art["ART_PRECIOCOMPRA"].toDoubleOr(0);
     const auto moneda = static_cast<std::int16_t>(art["ART_MONEDA"].toInt32Or(0));
     cambio = moneda == contextoMonedas().monedaPesos

@@ -22,7 +22,7 @@ constexpr const char* kAtencion = "Atención";
 constexpr int kTabEntrega = 2, kTabComprobantes = 3;
 
 std::string texto(const db::Value& v) {
-    return v.isNull() ? "" : os::Trim(v.toText());
+    return os::Trim(v.toText());
 }
 
 // A quantity of the application grid's "Facturar" column, rounded as the stock check compares it.

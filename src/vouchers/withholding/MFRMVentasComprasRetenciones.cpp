@@ -3,6 +3,7 @@
 #include "business/ValidarControlesGeneral.h"
 #include "business/journal/Comprobantes.h"
 #include "forms/Aperturas.h"
+#include "forms/Libreria.h"
 #include "platform/os/Text.h"
 #include "security/Permisos.h"
 #include "treasury/library/Monedas.h"
@@ -543,9 +544,7 @@ void MFRMVentasComprasRetenciones::SCMDSalir_Click() {
         hide();
         return;
     }
-    if (host().msgBox("Está seguro que desea descartar las modificaciones..?",
-                      ui::msg::YesNo + ui::msg::Question + ui::msg::DefaultButton2,
-                      kAtencion) != ui::MsgResult::Yes) {
+    if (!forms::ConfirmarDescartarModificaciones(host())) {
         if (ModoFormulario == "A")
             FSPRItemsParcial.setFocus();
         else
