@@ -67,6 +67,7 @@
 #include "treasury/library/DetalleCaratula.h"
 #include "treasury/payment_order/RetencionesOrdenPago.h"
 #include "treasury/payment_order/imputation/TextosSeleccion.h"
+#include "treasury/payment_order/posting/AsientoOrdenPago.h"
 #include "treasury/payment_order/posting/ColumnasOrdenPago.h"
 #include "treasury/payment_order/posting/GrabarOrdenPago.h"
 #include "treasury/payment_order/posting/ValesOrdenPago.h"
@@ -455,7 +456,15 @@ class IEMFRMOrdenesPago : public forms::Formulario,
     // The journal entry of a new order (IEMFRMOrdenesPago_GrabarAsiento.cpp): the header and one input
     // line per value, debt, line by age, D/C line, sundry instalment and withholding applied, and the
     // advance left open; the engine expands them by the accounting document's model and writes it.
+    // The entry's records as the save takes them (AsientoOrdenPagoGrabacion: the entry's lines from the
+    // grids, its reference's title and detail); ArmarAsiento and GrabarAsiento build and write them on the
+    // form's current numbers (NumerosAsiento), as the save does on the ones it took.
     std::string ReferenciaAsiento();
+    std::string TituloAsiento();
+    std::string DetalleAsiento();
+    documents::AsientoCaratula AsientoGrabacion();
+    AsientoOrdenPago AsientoOrdenPagoGrabacion();
+    NumerosAsientoOrdenPago NumerosAsiento();
     void ArmarAsiento(business::CabeceraAsiento& c, std::vector<business::RenglonAsiento>& renglones);
     void GrabarAsiento();
     // The deletion's reversals (IEMFRMOrdenesPago_Bajas.cpp), from the grids holding the stored lines:

@@ -165,6 +165,7 @@ OrdenPagoAGrabar IEMFRMOrdenesPago::ArmarOrdenPagoAGrabar() {
     // The sundry grid is the save's only when paying sundry vouchers.
     if (o.pagoA == pagoa::Varios) o.varios = FilasVarios();
     o.vinculos = VinculosGrabacion();
+    o.asiento = AsientoOrdenPagoGrabacion();
     o.escritores = Escritores;
     return o;
 }
@@ -205,13 +206,18 @@ documents::ResultadoGrabacion IEMFRMOrdenesPago::GrabarForm() {
     OrdenPagoAGrabar o = ArmarOrdenPagoAGrabar();
     if (!o.escritores.SsprDCContabilidad_GrabarDetalle)
         o.escritores.SsprDCContabilidad_GrabarDetalle = [this] { SsprDCContabilidad_GrabarDetalle(); };
-    if (!o.escritores.GrabarAsiento) o.escritores.GrabarAsiento = [this] { GrabarAsiento(); };
     if (!o.escritores.GenerarNroCheques) o.escritores.GenerarNroCheques = [this] { GenerarNroCheques(); };
     if (!o.escritores.SsprRetenciones_GrabarDetalle)
         o.escritores.SsprRetenciones_GrabarDetalle = [this] { SsprRetenciones_GrabarDetalle(); };
     if (!o.escritores.SsprValores_GrabarDetalle)
         o.escritores.SsprValores_GrabarDetalle = [this] { SsprValores_GrabarDetalle(); };
-    if (!o.escritores.ActCtasCtes) o.escritores.ActCtasCtes = [this] { ActCtasCtes(); };
+    // The current-account posting still runs on the form; it hands the entry the part of the advance it
+    // applied.
+    if (!o.escritores.ActCtasCtes)
+        o.escritores.ActCtasCtes = [this, &o] {
+            ActCtasCtes();
+            o.anticipoAplicado = ImporteAplicadoAntiguedad;
+        };
     if (!o.escritores.ActPagosVarios) o.escritores.ActPagosVarios = [this] { ActPagosVarios(); };
     o.numerados = [this](const documents::NumerosCaratula& n) {
         NumeroCaratula = n.caratula;

@@ -13,9 +13,9 @@
 #include "treasury/library/Parametros.h"
 #include "treasury/library/ResolucionCuentas.h"
 #include "treasury/payment_order/IEMFRMOrdenesPago.h"
+#include "treasury/payment_order/posting/AsientoOrdenPago.h"
 
 #include <optional>
-#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -40,33 +40,33 @@ bool aCuentas(long pagoA) {
 
 }  // namespace
 
-std::string IEMFRMOrdenesPago::ReferenciaAsiento() {
+std::string IEMFRMOrdenesPago::TituloAsiento() {
     const long pagoA = PagoAElegido();
-    std::string titulo;
-    if (aCuentas(pagoA))
-        titulo = "PAGO A CUENTAS";
-    else if (pagoA == pagoa::ConceptosEgresos)
-        titulo = "PAGO A CONCEPTOS";
-    else if (pagoA == pagoa::Varios)
-        titulo = "PAGO A VARIOS";
-    const std::string nombre =
-        pagoA == pagoa::ConceptosEgresos ? FtxtNombreConcepto.text() : FtxtNombreCuenta.text();
-    return titulo + "-OP: " + std::to_string(NumeroOrdenPago) + "-" + recortado(nombre) + "-" +
-           recortado(FtxtReferencia.text());
+    if (aCuentas(pagoA)) return "PAGO A CUENTAS";
+    if (pagoA == pagoa::ConceptosEgresos) return "PAGO A CONCEPTOS";
+    if (pagoA == pagoa::Varios) return "PAGO A VARIOS";
+    return std::string();
 }
 
-void IEMFRMOrdenesPago::ArmarAsiento(business::CabeceraAsiento& c, std::vector<RenglonAsiento>& renglones) {
+std::string IEMFRMOrdenesPago::DetalleAsiento() {
+    const std::string nombre =
+        PagoAElegido() == pagoa::ConceptosEgresos ? FtxtNombreConcepto.text() : FtxtNombreCuenta.text();
+    return recortado(nombre) + "-" + recortado(FtxtReferencia.text());
+}
+
+std::string IEMFRMOrdenesPago::ReferenciaAsiento() {
+    return ReferenciaAsientoOrdenPago(TituloAsiento(), NumeroOrdenPago, DetalleAsiento());
+}
+
+documents::AsientoCaratula IEMFRMOrdenesPago::AsientoGrabacion() {
     const std::string textoFecha =
         forms::CMObtieneValorControl(*this, FmskFechaIngreso, false, false, "DD/MM/AAAA");
     const long pagoA = PagoAElegido();
     const std::int16_t pesos = documents::MonedaPesosAsiento(s_);
     documents::AsientoCaratula a;
     a.sucursal = SucursalOrdenPago;
-    a.caratula = NumeroCaratula;
-    a.asiento = AsientoIngreso;
     a.fecha = db::DateTime::parse(textoFecha).value_or(s_.GLO_FechaResto);
     a.codigo = documents::LeerCodigoAsiento(PR_Mae_CodComprobante, PR_Mae_TipComprobante, PR_Mae_DocContable);
-    a.referencia = ReferenciaAsiento();
     if (aCuentas(pagoA))
         a.codigoEntidad = documents::CerosCopia(entero(FintUenCuenta.value()), 2) +
                           documents::CerosCopia(entero(FintCodigoCuenta.value()), 6);
@@ -111,9 +111,6 @@ void IEMFRMOrdenesPago::ArmarAsiento(business::CabeceraAsiento& c, std::vector<R
     // The debts the imputation by age paid in this save, and the advance it left open.
     a.anticipo = documents::MontoCelda(FdblTotalesDCCtaCteCredito.value());
     a.antiguedad = Schkimpantiguedad.value() && a.anticipo > Currency{};
-    a.sucursalAntiguedad = GI_Cla_CAR_SUCURSAL;
-    a.caratulaAntiguedad = GL_Cla_CAR_CARATULA;
-    a.anticipoAplicado = ImporteAplicadoAntiguedad;
     a.agrupacion = static_cast<std::int32_t>(
         entero(forms::CMObtieneValorControl(*this, McboAgrupacion, false, false, "")));
     a.codigoCtaCteAnticipo = 3;
@@ -142,15 +139,25 @@ void IEMFRMOrdenesPago::ArmarAsiento(business::CabeceraAsiento& c, std::vector<R
         a.retenciones.push_back(
             {celda(SsprRetenciones, fila, 3),
              documents::MontoCelda(celda(SsprRetenciones, fila, colretenciones::RetAplicada))});
-    documents::ArmarAsientoCaratula(s_, a, c, renglones);
+    return a;
+}
+
+AsientoOrdenPago IEMFRMOrdenesPago::AsientoOrdenPagoGrabacion() {
+    return {AsientoGrabacion(), TituloAsiento(), DetalleAsiento()};
+}
+
+// The form's current numbers and the advance applied so far stand in for the save's.
+void IEMFRMOrdenesPago::ArmarAsiento(business::CabeceraAsiento& c, std::vector<RenglonAsiento>& renglones) {
+    ArmarAsientoOrdenPago(s_, AsientoOrdenPagoGrabacion(), NumerosAsiento(), ImporteAplicadoAntiguedad, c,
+                          renglones);
 }
 
 void IEMFRMOrdenesPago::GrabarAsiento() {
-    business::CabeceraAsiento c;
-    std::vector<RenglonAsiento> renglones;
-    ArmarAsiento(c, renglones);
-    business::LAPL_NORAX motor(s_, ParametrosContablesSesion(s_));
-    if (!motor.GenerarAsiento(c, renglones)) throw std::runtime_error("GenerarAsiento");
+    GrabarAsientoOrdenPago(s_, AsientoOrdenPagoGrabacion(), NumerosAsiento(), ImporteAplicadoAntiguedad);
+}
+
+NumerosAsientoOrdenPago IEMFRMOrdenesPago::NumerosAsiento() {
+    return {GI_Cla_CAR_SUCURSAL, GL_Cla_CAR_CARATULA, NumeroCaratula, AsientoIngreso, NumeroOrdenPago};
 }
 
 }  // namespace treasury::payment_order

@@ -339,18 +339,20 @@ TEST_P(OrdenPagoDesdeRegistros, AFailingStepFromRecordsRollsEverythingBack) {
         const char* nombre;
         long pagoA;
         bool soloDC;
-        const char* procedimiento;  // "": the header could not be read
+        const char* procedimiento;  // "": the header could not be read, or the entry refused
         const char* paso;
+        bool conAsiento;  // an entry the engine refuses: this company has no model for it
     };
-    for (const Caso& c :
-         {Caso{"header", 1, false, "", "IEMFRMOrdenesPago_GrabarMaestro"},
-          Caso{"current account", 1, false, "Alta_DetalleImputacionCaratulaPop",
-               "IEMFRMOrdenesPago_SsprCtaCte_GrabarDetalle"},
-          Caso{"D/C", 1, true, "Alta_DetalleImputacionCaratulaPop",
-               "IEMFRMOrdenesPago_SsprDCCtaCte_GrabarDetalle"},
-          Caso{"sundry", 6, false, "Alta_DetalleImputacionCaratulaPop",
-               "IEMFRMOrdenesPago_SsprVarios_GrabarDetalle"},
-          Caso{"request", 1, false, "Modi_CaratulasEstado", "IEMFRMOrdenesPago_SsprCtaCte_GrabarDetalle"}}) {
+    for (const Caso& c : {Caso{"header", 1, false, "", "IEMFRMOrdenesPago_GrabarMaestro", false},
+                          Caso{"current account", 1, false, "Alta_DetalleImputacionCaratulaPop",
+                               "IEMFRMOrdenesPago_SsprCtaCte_GrabarDetalle", false},
+                          Caso{"D/C", 1, true, "Alta_DetalleImputacionCaratulaPop",
+                               "IEMFRMOrdenesPago_SsprDCCtaCte_GrabarDetalle", false},
+                          Caso{"sundry", 6, false, "Alta_DetalleImputacionCaratulaPop",
+                               "IEMFRMOrdenesPago_SsprVarios_GrabarDetalle", false},
+                          Caso{"request", 1, false, "Modi_CaratulasEstado",
+                               "IEMFRMOrdenesPago_SsprCtaCte_GrabarDetalle", false},
+                          Caso{"entry", 1, false, "", "IEMFRMOrdenesPago_GrabarAsiento", true}}) {
         SCOPED_TRACE(c.nombre);
         const auto antes = huella();
         prueba::CatalogoConFalla catalogo(c.procedimiento, 547);
@@ -358,8 +360,13 @@ TEST_P(OrdenPagoDesdeRegistros, AFailingStepFromRecordsRollsEverythingBack) {
         if (*c.procedimiento) s().Catalogo = catalogo.get();
         OrdenPagoAGrabar o = registros(c.pagoA);
         if (c.soloDC) o.ctaCte.filas.clear();
-        if (!*c.procedimiento)
+        if (c.conAsiento) {
+            o.asiento = po::AsientoOrdenPago{};
+            o.asiento->asiento.sucursal = 1;
+            o.asiento->titulo = "PAGO A CUENTAS";
+        } else if (!*c.procedimiento) {
             o.errorCabecera = std::make_exception_ptr(config::ErrorEjecucion(11, "División por cero"));
+        }
         NumerosCaratula n;
         std::uint8_t estado = 0;
         FallaPasoCaratula f;
@@ -371,7 +378,9 @@ TEST_P(OrdenPagoDesdeRegistros, AFailingStepFromRecordsRollsEverythingBack) {
         }
         EXPECT_EQ(estado, 0);
         EXPECT_EQ(f.paso, c.paso);
-        EXPECT_EQ(numeroError(f), *c.procedimiento ? 547 : 11);
+        if (!c.conAsiento) {
+            EXPECT_EQ(numeroError(f), *c.procedimiento ? 547 : 11);
+        }
         EXPECT_EQ(huella(), antes);
         if (*c.procedimiento) {
             // The same failure through the form: the step's box, then the save's.

@@ -60,7 +60,12 @@ bool grabarEnTransaccion(data::Session& s, OrdenPagoAGrabar& o, documents::Numer
             escritor("IEMFRMOrdenesPago_ActPagosVarios", w.ActPagosVarios);
         else if (o.pagoA != kPagoConcepto)
             escritor("IEMFRMOrdenesPago_ActCtasCtes", w.ActCtasCtes);
-        escritor("IEMFRMOrdenesPago_GrabarAsiento", w.GrabarAsiento);
+        escritor("IEMFRMOrdenesPago_GrabarAsiento", w.GrabarAsiento, [&] {
+            if (o.asiento)
+                GrabarAsientoOrdenPago(s, *o.asiento,
+                                       {o.sucursal, n.caratula, n.caratula, n.asiento, n.externo},
+                                       o.anticipoAplicado);
+        });
         escritor("IEMFRMOrdenesPago_GrabarOCC", w.GrabarOCC,
                  [&] { GrabarVinculosOrdenesCompra(s, o.vinculos, o.sucursal, n.caratula); });
         PasoCaratula("IEMFRMOrdenesPago_Auditoria", [&] {

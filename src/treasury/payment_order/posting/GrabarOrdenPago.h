@@ -17,19 +17,21 @@
 #include "documents/posting/ChequesPropios.h"
 #include "documents/posting/GrabacionCaratula.h"
 #include "platform/db/Value.h"
+#include "treasury/payment_order/posting/AsientoOrdenPago.h"
 #include "treasury/payment_order/posting/DetalleOrdenPago.h"
 #include "treasury/payment_order/posting/VinculosOrdenesCompra.h"
 
 #include <cstdint>
 #include <exception>
 #include <functional>
+#include <optional>
 #include <string>
 
 namespace treasury::payment_order {
 
 // The writers that follow the numbers, in the save's order. The steps the save holds records for (the
-// current-account, D/C and sundry lines, the purchase-order links) are written from those records,
-// unless a test puts its own writer here; any other empty one writes nothing.
+// current-account, D/C and sundry lines, the journal entry, the purchase-order links) are written from those
+// records, unless a test puts its own writer here; any other empty one writes nothing.
 struct EscritoresOrdenPago {
     std::function<void()> GenerarNroCheques;
     std::function<void()> SsprCtaCte_GrabarDetalle, SsprDCCtaCte_GrabarDetalle,
@@ -72,6 +74,10 @@ struct OrdenPagoAGrabar {
     GrillaGrabacion ctaCte, dcCtaCte, varios;
     // What the links to the payee's purchase orders are worked out from (option 90).
     VinculosOrdenPago vinculos;
+    // The journal entry's records (none: the order posts no entry), and what the current-account posting
+    // applied of the advance (that step sets it inside the save; the entry, after it, reads it).
+    std::optional<AsientoOrdenPago> asiento;
+    db::Currency anticipoAplicado;
     EscritoresOrdenPago escritores;
     // Called once the three numbers are taken and the own cheques numbered, before the header is
     // written (the form shows the numbers; the writers read them there).
