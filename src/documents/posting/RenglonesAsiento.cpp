@@ -4,6 +4,7 @@
 #include "data/Recordset.h"
 #include "documents/CopiaCaratula.h"
 #include "documents/accounting_grid/GrillaRenglonesContables.h"
+#include "documents/posting/AsientoCaratula.h"
 #include "platform/os/Text.h"
 #include "treasury/library/Asientos.h"
 #include "treasury/library/DetalleCaratula.h"
@@ -30,11 +31,6 @@ long long entero(const std::string& t, long long siFalta = 0) {
 }
 std::string recortado(const std::string& t) {
     return std::string(os::trimSpaces(t));
-}
-// A grid's "yyyymmdd" date; the empty date when it holds none.
-db::DateTime fechaGrilla(const std::string& t, const db::DateTime& vacia) {
-    if (t.size() != 8) return vacia;
-    return db::DateTime::parse(t.substr(6, 2) + "/" + t.substr(4, 2) + "/" + t.substr(0, 4)).value_or(vacia);
 }
 
 }  // namespace
@@ -278,38 +274,7 @@ void PonerMovimientoBancarioRenglon(business::RenglonAsiento& r, const CeldaAsie
 
 business::RenglonAsiento RenglonContable(const ContextoAsiento& k, const std::function<std::string(int)>& v,
                                          bool estricto) {
-    std::string lado = v(17);
-    if (lado.empty()) lado = "D";
-    std::string tipeada = v(4), interna;
-    if (!recortado(tipeada).empty())
-        business::CodificarCuentaContable(business::FormatoCuenta::desdeParametros(k.s.GLO_ParametrosIE),
-                                          tipeada, interna);
-    business::RenglonAsiento r = k.Renglon("CONTABILIDAD", lado, interna);
-    const std::string concepto = v(1);
-    const std::string grupo = concepto.substr(0, 2), codigo = concepto.size() > 2 ? concepto.substr(2) : "";
-    if (estricto && !concepto.empty() && (!NumeroCopia(grupo) || !NumeroCopia(codigo)))
-        throw std::runtime_error("El concepto contable " + concepto + " no es válido.");
-    r.GrupoContable = static_cast<std::int16_t>(entero(grupo));
-    r.ConceptoContable = static_cast<std::int32_t>(entero(codigo));
-    std::int16_t moneda = static_cast<std::int16_t>(entero(v(18)));
-    if (moneda == 0) moneda = k.pesos;
-    k.Importes(r, MontoCelda(v(21)), moneda, TasaCelda(v(20)));
-    r.ASD_BAN_TIPOCONCTACTE = MitadCodigo(v(11), true);
-    r.ASD_BAN_CONCEPTOCTACTE = MitadCodigo(v(11), false);
-    r.ASD_BAN_CLAVEMOVIMIENTO = v(12);
-    r.ASD_BAN_DIVISMOVIMIENTO = v(13);
-    r.ASD_BAN_DETALLE = v(14);
-    // A bank date the strict documents read as it is, refusing one that is not a date.
-    const auto fechaBanco = [&](const std::string& t) {
-        if (!estricto) return fechaGrilla(t, k.fechaVacia);
-        if (t.empty()) return k.fechaVacia;
-        const std::optional<db::DateTime> d = db::DateTime::parse(t);
-        if (!d) throw std::runtime_error("La fecha " + t + " no es válida.");
-        return *d;
-    };
-    r.ASD_BAN_FECHAMOVIMIENTO = fechaBanco(v(15));
-    r.ASD_BAN_FECHAVENCIMIENTO = fechaBanco(v(16));
-    return r;
+    return RenglonContable(k, LeerContableAsiento(v), estricto);
 }
 
 std::string CuentaSiHay(const std::function<std::string()>& leer) {
@@ -325,28 +290,8 @@ business::CabeceraAsiento CabeceraAsientoCaratula(const ContextoAsiento& k, std:
                                                   data::Recordset& tipComprobante,
                                                   data::Recordset& docContable,
                                                   const std::string& referencia) {
-    const auto texto = [](data::Recordset& rs, const char* columna) {
-        const db::Value v = data::CampoSiHay(&rs, columna);
-        return v.toText();
-    };
-    business::CabeceraAsiento c;
-    c.ASE_NUMEROASIENTOINT = asiento;
-    c.ASE_FECHA = k.fecha;
-    c.ASE_SUCURSAL = k.sucursal;
-    c.ASE_CARATULA = k.caratula;
-    c.ASE_NROIMPUTACION = 1;
-    std::int16_t tipoEntidad = static_cast<std::int16_t>(entero(texto(codComprobante, "TCC_TIPOENTIDAD")));
-    if (tipoEntidad == 0)
-        tipoEntidad = static_cast<std::int16_t>(entero(texto(tipComprobante, "TCB_TIPOENTIDAD")));
-    c.ASE_TIPOENTIDAD = tipoEntidad;
-    c.ASE_TIPOCONCTACTE = texto(codComprobante, "TCC_TIPO");
-    c.ASE_CONCEPTOCTACTE = texto(codComprobante, "TCC_CODIGO");
-    c.ASE_DOCCONTABLE = texto(docContable, "CTD_DOCCONTABLE");
-    c.ASE_REFERENCIA = referencia;
-    c.ASE_TIPOASIENTO = 1;
-    c.ASE_FECHACARGA = k.s.GLO_FechaResto;
-    c.ASE_CLASEMOV = static_cast<std::uint8_t>(entero(texto(codComprobante, "TCC_CLASEMOV")));
-    return c;
+    return CabeceraAsientoCaratula(k, asiento, LeerCodigoAsiento(codComprobante, tipComprobante, docContable),
+                                   referencia);
 }
 
 std::string CuentaValorCaratula(const ContextoAsiento& k, std::int32_t caja, const ValorAsiento& v,
@@ -389,77 +334,28 @@ db::DateTime FechaComprobanteAsiento(const ContextoAsiento& k, const std::string
 
 business::RenglonAsiento RenglonCtaCteAsiento(const ContextoAsiento& k, const CeldaAsiento& v,
                                               const ColumnasCtaCteAsiento& c, bool conImportes) {
-    const auto celda = [&](int columna) { return v(columna, ""); };
-    business::RenglonAsiento r =
-        k.Renglon("CUENTA_CORRIENTE", LadoOpuesto(celda(c.dh)),
-                  treasury::ObtenerCuentaAgrupacion(k.s, static_cast<std::int32_t>(entero(celda(12))),
-                                                    static_cast<std::int16_t>(entero(celda(1))),
-                                                    static_cast<std::int32_t>(entero(celda(4)))));
-    if (!conImportes) return SinImportes(r);
-    const std::int16_t moneda = static_cast<std::int16_t>(entero(celda(c.moneda), k.pesos));
-    ComprobanteAsiento ci;
-    ci.sucursal = static_cast<std::int16_t>(entero(celda(c.sucursalCaratula)));
-    ci.caratula = static_cast<std::int32_t>(entero(celda(c.caratula)));
-    ci.tipo = celda(5);
-    ci.codigo = celda(6);
-    ci.letra = celda(7);
-    ci.puntoVenta = static_cast<std::int16_t>(entero(celda(8)));
-    ci.numero = static_cast<std::int32_t>(entero(celda(9)));
-    ci.fecha = FechaComprobanteAsiento(k, v(13, "DD/MM/AAAA"));
-    ci.uen = static_cast<std::int16_t>(entero(celda(2)));
-    ci.cuenta = static_cast<std::int32_t>(entero(celda(3)));
-    k.Importes(r, MontoCelda(celda(c.pago)), moneda, TasaCelda(celda(c.cambio)),
-               FechaConversionAsiento(k, moneda, ci));
-    return r;
+    return RenglonCtaCteAsiento(k, LeerCuotaAsiento(v, c), conImportes);
 }
 
 business::RenglonAsiento RenglonDCCodigoAsiento(const ContextoAsiento& k, const CeldaAsiento& v, int dh,
                                                 int monto, std::int16_t moneda, Currency cambio,
                                                 bool conImportes) {
-    const std::string codigo = v(6, "");
-    business::RenglonAsiento r =
-        k.Renglon("CUENTA_CORRIENTE", LadoOpuesto(v(dh, "")),
-                  treasury::ObtenerCuentaCodComprobante(k.s, MitadCodigo(codigo, true),
-                                                        MitadCodigo(codigo, false), k.sucursal));
-    if (!conImportes) return SinImportes(r);
-    k.Importes(r, MontoCelda(v(monto, "")), moneda, cambio);
-    return r;
+    return RenglonDCCodigoAsiento(k, LeerDCCodigoAsiento(v, dh, monto), moneda, cambio, conImportes);
 }
 
 business::RenglonAsiento RenglonVariosAsiento(const ContextoAsiento& k, const std::string& lado,
                                               const CeldaAsiento& v, const ColumnasVariosAsiento& c) {
-    const auto celda = [&](int columna) { return v(columna, ""); };
-    business::RenglonAsiento r =
-        k.Renglon("FACTURAS_A_PAGAR", lado,
-                  treasury::ObtenerCuentaMoneda(k.s, static_cast<std::int16_t>(entero(celda(2))), k.pesos,
-                                                "FACTURAS_A_PAGAR"));
-    const std::int16_t moneda = static_cast<std::int16_t>(entero(celda(c.moneda), k.pesos));
-    ComprobanteAsiento ci;
-    ci.sucursal = static_cast<std::int16_t>(entero(celda(c.sucursalCaratula)));
-    ci.tipo = celda(4);
-    ci.codigo = celda(5);
-    ci.letra = celda(6);
-    ci.puntoVenta = static_cast<std::int16_t>(entero(celda(7)));
-    ci.numero = static_cast<std::int32_t>(entero(celda(8)));
-    ci.fecha = FechaComprobanteAsiento(k, v(9, "DD/MM/AAAA"));
-    ci.uen = static_cast<std::int16_t>(entero(celda(c.uen)));
-    ci.cuenta = static_cast<std::int32_t>(entero(celda(c.cuenta)));
-    k.Importes(r, MontoCelda(celda(c.pago)), moneda, TasaCelda(celda(c.cambio)),
-               FechaConversionAsiento(k, moneda, ci));
-    return r;
+    return RenglonVariosAsiento(k, LeerVariosAsiento(lado, v, c));
 }
 
 void AgregarRenglonesRetencion(const ContextoAsiento& k, int filas,
                                const std::function<std::string(int fila, int columna)>& celda, int aplicada,
                                std::int16_t moneda, Currency cambio,
                                std::vector<business::RenglonAsiento>& renglones) {
-    for (int fila = 1; fila <= filas; ++fila) {
-        const Currency importe = MontoCelda(celda(fila, aplicada));
-        if (importe == Currency{}) continue;
-        business::RenglonAsiento r = k.Renglon(ClaveRetencionAsiento(celda(fila, 3)), "H", "");
-        k.Importes(r, importe, moneda, cambio);
-        renglones.push_back(std::move(r));
-    }
+    std::vector<RetencionAsiento> retenciones;
+    for (int fila = 1; fila <= filas; ++fila)
+        retenciones.push_back({celda(fila, 3), MontoCelda(celda(fila, aplicada))});
+    AgregarRenglonesRetencion(k, retenciones, moneda, cambio, renglones);
 }
 
 std::string ClaveRetencionAsiento(const std::string& regimen) {

@@ -67,11 +67,15 @@
 #include "treasury/library/DetalleCaratula.h"
 #include "treasury/payment_order/RetencionesOrdenPago.h"
 #include "treasury/payment_order/imputation/TextosSeleccion.h"
+#include "treasury/payment_order/posting/AsientoOrdenPago.h"
+#include "treasury/payment_order/posting/ColumnasOrdenPago.h"
 #include "treasury/payment_order/posting/GrabarOrdenPago.h"
 #include "treasury/payment_order/posting/ValesOrdenPago.h"
+#include "treasury/payment_order/posting/VinculosOrdenesCompra.h"
 
 #include <cstdint>
 #include <functional>
+#include <initializer_list>
 #include <memory>
 #include <optional>
 #include <set>
@@ -96,28 +100,6 @@ inline constexpr int CtaCte = 1, DCCtaCte = 2, DCContabilidad = 3, Varios = 4, R
 namespace pagoa {
 inline constexpr long CtaCteProveedores = 1, CtaCteAcreedoresCereal = 2, CtaCteTransportistas = 3,
                       CtaCtePrestadores = 4, ConceptosEgresos = 5, Varios = 6;
-}
-
-// The columns the form and its callers name.
-namespace colctacte {
-inline constexpr int Bloqueo = 16, DH = 17, Moneda = 18, Cambio = 23, Pago = 25, UenPop = 35,
-                     CaratulaPop = 36, NumeroPop = 37, Cantidad = 40;
-}
-namespace coldcctacte {
-inline constexpr int DH = 15, Monto = 16, Cantidad = 17;
-}
-namespace coldccontab {
-inline constexpr int DH = 17, Monto = 21, UenPop = 24, CaratulaPop = 25, Cantidad = 26;
-}
-namespace colvarios {
-inline constexpr int Bloqueo = 12, DH = 13, Cambio = 19, Pago = 21, UenPop = 23, CaratulaPop = 24,
-                     Cantidad = 29;
-}
-namespace colretenciones {
-inline constexpr int RetAplicada = 13, Manual = 14, Cantidad = 16;
-}
-namespace colvalores {
-inline constexpr int Total = 25, ClaveBloqueo = 26, Cantidad = 27;
 }
 
 class IEMFRMOrdenesPago : public forms::Formulario,
@@ -399,6 +381,9 @@ class IEMFRMOrdenesPago : public forms::Formulario,
     // state of the save.
     documents::ResultadoGrabacion GrabarForm();
     documents::ResultadoGrabacion BorrarForm();
+    // What the save writes, read once from the form at "Grabar": the header, the grids' rows, the
+    // order's keys and dates (the writers not yet fed by rows stay the form's, in `escritores`).
+    OrdenPagoAGrabar ArmarOrdenPagoAGrabar();
     documents::CabeceraCaratula CabeceraGrabacion();
     std::string TituloListado();
     std::uint8_t ModoImputacion();
@@ -408,6 +393,19 @@ class IEMFRMOrdenesPago : public forms::Formulario,
     // its copy, the requests settled taken by the order under option 40; nothing when the tab is not
     // available.
     void SsprCtaCte_GrabarDetalle();
+    // A grid's rows 1 to the last one holding data as the save takes them: `columnas` cells each, those
+    // of `fechas` as dates; none when its tab is not stored (IEMFRMOrdenesPago_GrabarCtaCte.cpp). The
+    // lines' key is the form's: the order's UEN, NumeroCaratula, and the carátula key that takes the
+    // requests.
+    GrillaGrabacion FilasGrabacion(ui::Grid& g, int subArea, int solapaGrilla, int columnas,
+                                   std::initializer_list<int> fechas);
+    GrillaGrabacion FilasCtaCte();
+    GrillaGrabacion FilasDCCtaCte();
+    GrillaGrabacion FilasVarios();
+    ClaveLineasOrdenPago ClaveLineas();
+    // The D/C notes' branch, date and grouping, and a note's number shown in column 1.
+    NotasDCOrdenPago NotasDC();
+    void NumerarNotaDC(int fila, const std::string& numero);
     // The current-account posting of an order to accounts (IEMFRMOrdenesPago_ActCtasCtes.cpp), after the
     // lines: every instalment of the current-account grid paid through the kit's ImputacionCtaCte, the
     // freight vouchers the rows settle added up in AcumuladosVale, and their links to the own movement
@@ -458,7 +456,15 @@ class IEMFRMOrdenesPago : public forms::Formulario,
     // The journal entry of a new order (IEMFRMOrdenesPago_GrabarAsiento.cpp): the header and one input
     // line per value, debt, line by age, D/C line, sundry instalment and withholding applied, and the
     // advance left open; the engine expands them by the accounting document's model and writes it.
+    // The entry's records as the save takes them (AsientoOrdenPagoGrabacion: the entry's lines from the
+    // grids, its reference's title and detail); ArmarAsiento and GrabarAsiento build and write them on the
+    // form's current numbers (NumerosAsiento), as the save does on the ones it took.
     std::string ReferenciaAsiento();
+    std::string TituloAsiento();
+    std::string DetalleAsiento();
+    documents::AsientoCaratula AsientoGrabacion();
+    AsientoOrdenPago AsientoOrdenPagoGrabacion();
+    NumerosAsientoOrdenPago NumerosAsiento();
     void ArmarAsiento(business::CabeceraAsiento& c, std::vector<business::RenglonAsiento>& renglones);
     void GrabarAsiento();
     // The deletion's reversals (IEMFRMOrdenesPago_Bajas.cpp), from the grids holding the stored lines:
@@ -476,6 +482,7 @@ class IEMFRMOrdenesPago : public forms::Formulario,
     void BajaPagosVarios();
     // The links to the quality purchase orders under option 90 (IEMFRMOrdenesPago_OCC.cpp).
     bool VinculaOrdenesCompra();
+    VinculosOrdenPago VinculosGrabacion();
     void GrabarOCC();
     void BorrarOCC();
     // The bank movements this save wrote (0 when it starts), in their numbers' order.

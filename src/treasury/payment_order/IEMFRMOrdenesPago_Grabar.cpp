@@ -143,6 +143,33 @@ void IEMFRMOrdenesPago::ImprimirGrabado() {
     if (opcion != kNoImprime) Impresiones();
 }
 
+OrdenPagoAGrabar IEMFRMOrdenesPago::ArmarOrdenPagoAGrabar() {
+    OrdenPagoAGrabar o;
+    o.sucursal = SucursalOrdenPago;
+    o.pagoA = PagoAElegido();
+    try {
+        o.cabecera = CabeceraGrabacion();
+    } catch (...) {
+        o.errorCabecera = std::current_exception();
+    }
+    o.comprobante = {data::CampoSiHay(&PR_Mae_CodComprobante, "TCC_TIPO"),
+                     data::CampoSiHay(&PR_Mae_CodComprobante, "TCC_CODIGO")};
+    o.uen = static_cast<std::int16_t>(NumeroCaja(FintUenOrdenPago));
+    const NotasDCOrdenPago notas = NotasDC();
+    o.fecha = notas.fecha;
+    o.agrupacion = notas.agrupacion;
+    o.uenPopASaldo = CodigoUenPopASaldo_;
+    o.caratulaPopASaldo = NumeroCaratulaPopASaldo_;
+    o.ctaCte = FilasCtaCte();
+    o.dcCtaCte = FilasDCCtaCte();
+    // The sundry grid is the save's only when paying sundry vouchers.
+    if (o.pagoA == pagoa::Varios) o.varios = FilasVarios();
+    o.vinculos = VinculosGrabacion();
+    o.asiento = AsientoOrdenPagoGrabacion();
+    o.escritores = Escritores;
+    return o;
+}
+
 documents::ResultadoGrabacion IEMFRMOrdenesPago::GrabarForm() {
     EstadoTransaccion = data::kGrabacionSinComenzar;
     if (Action == 3) return BorrarForm();
@@ -176,30 +203,22 @@ documents::ResultadoGrabacion IEMFRMOrdenesPago::GrabarForm() {
             if (celda / 100 <= SsprRetenciones.maxRows())
                 SsprRetenciones.setValue(celda / 100, celda % 100, texto);
     };
-    OrdenPagoAGrabar o;
-    o.sucursal = SucursalOrdenPago;
-    o.pagoA = PagoAElegido();
-    o.cabecera = [this] { return CabeceraGrabacion(); };
-    o.comprobante = {data::CampoSiHay(&PR_Mae_CodComprobante, "TCC_TIPO"),
-                     data::CampoSiHay(&PR_Mae_CodComprobante, "TCC_CODIGO")};
-    o.escritores = Escritores;
+    OrdenPagoAGrabar o = ArmarOrdenPagoAGrabar();
     if (!o.escritores.SsprDCContabilidad_GrabarDetalle)
         o.escritores.SsprDCContabilidad_GrabarDetalle = [this] { SsprDCContabilidad_GrabarDetalle(); };
-    if (!o.escritores.SsprVarios_GrabarDetalle)
-        o.escritores.SsprVarios_GrabarDetalle = [this] { SsprVarios_GrabarDetalle(); };
-    if (!o.escritores.GrabarAsiento) o.escritores.GrabarAsiento = [this] { GrabarAsiento(); };
-    if (!o.escritores.SsprCtaCte_GrabarDetalle)
-        o.escritores.SsprCtaCte_GrabarDetalle = [this] { SsprCtaCte_GrabarDetalle(); };
-    if (!o.escritores.SsprDCCtaCte_GrabarDetalle)
-        o.escritores.SsprDCCtaCte_GrabarDetalle = [this] { SsprDCCtaCte_GrabarDetalle(); };
     if (!o.escritores.GenerarNroCheques) o.escritores.GenerarNroCheques = [this] { GenerarNroCheques(); };
     if (!o.escritores.SsprRetenciones_GrabarDetalle)
         o.escritores.SsprRetenciones_GrabarDetalle = [this] { SsprRetenciones_GrabarDetalle(); };
     if (!o.escritores.SsprValores_GrabarDetalle)
         o.escritores.SsprValores_GrabarDetalle = [this] { SsprValores_GrabarDetalle(); };
-    if (!o.escritores.ActCtasCtes) o.escritores.ActCtasCtes = [this] { ActCtasCtes(); };
+    // The current-account posting still runs on the form; it hands the entry the part of the advance it
+    // applied.
+    if (!o.escritores.ActCtasCtes)
+        o.escritores.ActCtasCtes = [this, &o] {
+            ActCtasCtes();
+            o.anticipoAplicado = ImporteAplicadoAntiguedad;
+        };
     if (!o.escritores.ActPagosVarios) o.escritores.ActPagosVarios = [this] { ActPagosVarios(); };
-    if (!o.escritores.GrabarOCC) o.escritores.GrabarOCC = [this] { GrabarOCC(); };
     o.numerados = [this](const documents::NumerosCaratula& n) {
         NumeroCaratula = n.caratula;
         NumeroOrdenPago = n.externo;
@@ -209,6 +228,7 @@ documents::ResultadoGrabacion IEMFRMOrdenesPago::GrabarForm() {
         GI_Cla_CAR_SUCURSAL = SucursalOrdenPago;
         GL_Cla_CAR_CARATULA = n.caratula;
     };
+    o.notaNumerada = [this](int fila, const std::string& numero) { NumerarNotaDC(fila, numero); };
     o.imprimir = [this] { ImprimirGrabado(); };
     documents::NumerosCaratula n;
     bool grabada = false;

@@ -6,16 +6,16 @@
 #include "business/journal/Asientos.h"
 #include "data/Recordset.h"
 #include "documents/CopiaCaratula.h"
-#include "documents/posting/ImputacionCtaCte.h"
-#include "documents/posting/RenglonesAsiento.h"
+#include "documents/posting/AsientoCaratula.h"
 #include "forms/ValorControl.h"
 #include "platform/os/Text.h"
 #include "treasury/library/Monedas.h"
 #include "treasury/library/Parametros.h"
 #include "treasury/library/ResolucionCuentas.h"
 #include "treasury/payment_order/IEMFRMOrdenesPago.h"
+#include "treasury/payment_order/posting/AsientoOrdenPago.h"
 
-#include <stdexcept>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -28,10 +28,6 @@ using db::Currency;
 
 const Currency kUno = Currency::fromUnits(Currency::kScale);
 
-std::string campo(data::Recordset& rs, const char* columna) {
-    const db::Value v = data::CampoSiHay(&rs, columna);
-    return v.toText();
-}
 long long entero(const std::string& t, long long siFalta = 0) {
     return documents::NumeroCopia(t).value_or(siFalta);
 }
@@ -44,44 +40,41 @@ bool aCuentas(long pagoA) {
 
 }  // namespace
 
-std::string IEMFRMOrdenesPago::ReferenciaAsiento() {
+std::string IEMFRMOrdenesPago::TituloAsiento() {
     const long pagoA = PagoAElegido();
-    std::string titulo;
-    if (aCuentas(pagoA))
-        titulo = "PAGO A CUENTAS";
-    else if (pagoA == pagoa::ConceptosEgresos)
-        titulo = "PAGO A CONCEPTOS";
-    else if (pagoA == pagoa::Varios)
-        titulo = "PAGO A VARIOS";
-    const std::string nombre =
-        pagoA == pagoa::ConceptosEgresos ? FtxtNombreConcepto.text() : FtxtNombreCuenta.text();
-    return titulo + "-OP: " + std::to_string(NumeroOrdenPago) + "-" + recortado(nombre) + "-" +
-           recortado(FtxtReferencia.text());
+    if (aCuentas(pagoA)) return "PAGO A CUENTAS";
+    if (pagoA == pagoa::ConceptosEgresos) return "PAGO A CONCEPTOS";
+    if (pagoA == pagoa::Varios) return "PAGO A VARIOS";
+    return std::string();
 }
 
-void IEMFRMOrdenesPago::ArmarAsiento(business::CabeceraAsiento& c, std::vector<RenglonAsiento>& renglones) {
+std::string IEMFRMOrdenesPago::DetalleAsiento() {
+    const std::string nombre =
+        PagoAElegido() == pagoa::ConceptosEgresos ? FtxtNombreConcepto.text() : FtxtNombreCuenta.text();
+    return recortado(nombre) + "-" + recortado(FtxtReferencia.text());
+}
+
+std::string IEMFRMOrdenesPago::ReferenciaAsiento() {
+    return ReferenciaAsientoOrdenPago(TituloAsiento(), NumeroOrdenPago, DetalleAsiento());
+}
+
+documents::AsientoCaratula IEMFRMOrdenesPago::AsientoGrabacion() {
     const std::string textoFecha =
         forms::CMObtieneValorControl(*this, FmskFechaIngreso, false, false, "DD/MM/AAAA");
-    documents::ContextoAsiento k(s_, SucursalOrdenPago, NumeroCaratula,
-                                 db::DateTime::parse(textoFecha).value_or(s_.GLO_FechaResto));
     const long pagoA = PagoAElegido();
-
-    c = documents::CabeceraAsientoCaratula(k, AsientoIngreso, PR_Mae_CodComprobante, PR_Mae_TipComprobante,
-                                           PR_Mae_DocContable, ReferenciaAsiento());
-    const std::int16_t tipoEntidad = c.ASE_TIPOENTIDAD;
+    const std::int16_t pesos = documents::MonedaPesosAsiento(s_);
+    documents::AsientoCaratula a;
+    a.sucursal = SucursalOrdenPago;
+    a.fecha = db::DateTime::parse(textoFecha).value_or(s_.GLO_FechaResto);
+    a.codigo = documents::LeerCodigoAsiento(PR_Mae_CodComprobante, PR_Mae_TipComprobante, PR_Mae_DocContable);
     if (aCuentas(pagoA))
-        c.ASE_CODIGOENTIDAD = documents::CerosCopia(entero(FintUenCuenta.value()), 2) +
-                              documents::CerosCopia(entero(FintCodigoCuenta.value()), 6);
+        a.codigoEntidad = documents::CerosCopia(entero(FintUenCuenta.value()), 2) +
+                          documents::CerosCopia(entero(FintCodigoCuenta.value()), 6);
+    if (const std::optional<long long> m = documents::NumeroCopia(FintMoneda.value()))
+        a.moneda = static_cast<std::int16_t>(*m);
+    a.cambio = Currency::parse(recortado(FdblCambio.value())).value_or(kUno);
+    a.egreso = true;
 
-    // Lines of the current account keep only their key, side and account under the exchange-difference
-    // method 3 and above (the difference voucher carries their amounts).
-    const bool conImportes = documents::MetodoDiferenciaCambio(s_) < 3;
-    const std::int16_t monedaOrden = static_cast<std::int16_t>(entero(FintMoneda.value(), k.pesos));
-    const Currency cambioOrden = Currency::parse(recortado(FdblCambio.value())).value_or(kUno);
-    renglones.clear();
-    const auto agregar = [&](RenglonAsiento r, bool importes) {
-        renglones.push_back(importes ? std::move(r) : documents::SinImportes(r));
-    };
     const auto filas = [&](ui::Grid& g, int subArea) {
         return documents::FilasCopia({*this, g, Tabla(subArea), s_});
     };
@@ -90,13 +83,13 @@ void IEMFRMOrdenesPago::ArmarAsiento(business::CabeceraAsiento& c, std::vector<R
     };
 
     // The values paid.
-    const std::int32_t caja = static_cast<std::int32_t>(entero(FintCaja.value()));
+    a.caja = static_cast<std::int32_t>(entero(FintCaja.value()));
     for (int fila = 1, n = filas(SsprValores, subarea::Valores); fila <= n; ++fila) {
         const auto v = [&](int columna) { return celda(SsprValores, fila, columna); };
         documents::ValorAsiento valor;
         valor.fila = fila;
         valor.clase = static_cast<std::uint8_t>(entero(v(1)));
-        valor.moneda = static_cast<std::int16_t>(entero(v(21), k.pesos));
+        valor.moneda = static_cast<std::int16_t>(entero(v(21), pesos));
         valor.emisor = static_cast<std::int16_t>(entero(v(6)));
         valor.cuentaBancaria = v(7);
         valor.claseDoc = static_cast<std::uint8_t>(entero(v(12)));
@@ -106,69 +99,65 @@ void IEMFRMOrdenesPago::ArmarAsiento(business::CabeceraAsiento& c, std::vector<R
         valor.totalMoneda = documents::MontoCelda(v(22));
         valor.cambio = documents::TasaCelda(v(23));
         valor.totalLocal = documents::MontoCelda(v(colvalores::Total));
-        documents::AgregarRenglonesValorEnCuenta(k, documents::CuentaValorEgreso(k, caja, valor), valor, "H",
-                                                 "H", renglones);
+        a.valores.push_back(std::move(valor));
     }
 
     // The debts paid.
     for (int fila = 1, n = filas(SsprCtaCte_, subarea::CtaCte); fila <= n; ++fila)
-        renglones.push_back(documents::RenglonCtaCteAsiento(
-            k, [&](int columna, const char* formato) { return celda(SsprCtaCte_, fila, columna, formato); },
-            {colctacte::DH, colctacte::Moneda, colctacte::Cambio, colctacte::Pago, 38, 40}, conImportes));
+        a.ctaCte.push_back(documents::LeerCuotaAsiento(
+            [&](int columna, const char* formato) { return celda(SsprCtaCte_, fila, columna, formato); },
+            {colctacte::DH, colctacte::Moneda, colctacte::Cambio, colctacte::Pago, 38, 40}));
 
-    // The debts the imputation by age paid in this save.
-    const Currency anticipo = documents::MontoCelda(FdblTotalesDCCtaCteCredito.value());
-    if (Schkimpantiguedad.value() && anticipo > Currency{})
-        documents::AgregarRenglonesAntiguedad(k, GI_Cla_CAR_SUCURSAL, GL_Cla_CAR_CARATULA, renglones);
+    // The debts the imputation by age paid in this save, and the advance it left open.
+    a.anticipo = documents::MontoCelda(FdblTotalesDCCtaCteCredito.value());
+    a.antiguedad = Schkimpantiguedad.value() && a.anticipo > Currency{};
+    a.agrupacion = static_cast<std::int32_t>(
+        entero(forms::CMObtieneValorControl(*this, McboAgrupacion, false, false, "")));
+    a.codigoCtaCteAnticipo = 3;
 
-    // The D/C current-account lines.
+    // The D/C current-account and accounting lines.
     for (int fila = 1, n = filas(SsprDCCtaCte, subarea::DCCtaCte); fila <= n; ++fila)
-        renglones.push_back(documents::RenglonDCCodigoAsiento(
-            k, [&](int columna, const char* formato) { return celda(SsprDCCtaCte, fila, columna, formato); },
-            coldcctacte::DH, coldcctacte::Monto, monedaOrden, cambioOrden, conImportes));
-
-    // The D/C accounting lines, always with their amounts and bank data.
+        a.dcCtaCte.push_back(documents::LeerDCCodigoAsiento(
+            [&](int columna, const char* formato) { return celda(SsprDCCtaCte, fila, columna, formato); },
+            coldcctacte::DH, coldcctacte::Monto));
     for (int fila = 1, n = filas(SsprDCContabilidad, subarea::DCContabilidad); fila <= n; ++fila)
-        renglones.push_back(documents::RenglonContable(
-            k, [&](int columna) { return celda(SsprDCContabilidad, fila, columna); }));
+        a.dcContabilidad.push_back(documents::LeerContableAsiento(
+            [&](int columna) { return celda(SsprDCContabilidad, fila, columna); }));
 
-    // The advance the imputation by age left open.
-    const Currency resto = anticipo - ImporteAplicadoAntiguedad;
-    if (resto > Currency{}) {
-        const std::string codigoCtaCte = campo(PR_Mae_CodComprobante, "TCC_CODIGOCTACTE");
-        RenglonAsiento r = k.Renglon(
-            "CUENTA_CORRIENTE", "D",
-            ObtenerCuentaAgrupacion(s_,
-                                    static_cast<std::int32_t>(entero(forms::CMObtieneValorControl(
-                                        *this, McboAgrupacion, false, false, ""))),
-                                    tipoEntidad, static_cast<std::int32_t>(entero(codigoCtaCte, 3))));
-        if (conImportes) k.Importes(r, resto, monedaOrden, cambioOrden);
-        agregar(std::move(r), conImportes);
-    }
-
-    // The sundry instalments paid, on the payable vouchers' account of their branch.
+    // The sundry instalments paid.
     for (int fila = 1, n = filas(SsprVarios_, subarea::Varios); fila <= n; ++fila) {
         const documents::CeldaAsiento v = [&](int columna, const char* formato) {
             return celda(SsprVarios_, fila, columna, formato);
         };
-        renglones.push_back(
-            documents::RenglonVariosAsiento(k, documents::LadoOpuesto(v(colvarios::DH, "")), v,
-                                            {14, colvarios::Cambio, colvarios::Pago, 26, 28, 29}));
+        a.varios.push_back(
+            documents::LeerVariosAsiento(documents::LadoOpuesto(v(colvarios::DH, "")), v,
+                                         {14, colvarios::Cambio, colvarios::Pago, 26, 28, 29}));
     }
 
-    // The withholdings applied; a regime without its model key gives a line the engine refuses.
-    documents::AgregarRenglonesRetencion(
-        k, filas(SsprRetenciones, subarea::Retenciones),
-        [&](int fila, int columna) { return celda(SsprRetenciones, fila, columna); },
-        colretenciones::RetAplicada, monedaOrden, cambioOrden, renglones);
+    // The withholdings applied.
+    for (int fila = 1, n = filas(SsprRetenciones, subarea::Retenciones); fila <= n; ++fila)
+        a.retenciones.push_back(
+            {celda(SsprRetenciones, fila, 3),
+             documents::MontoCelda(celda(SsprRetenciones, fila, colretenciones::RetAplicada))});
+    return a;
+}
+
+AsientoOrdenPago IEMFRMOrdenesPago::AsientoOrdenPagoGrabacion() {
+    return {AsientoGrabacion(), TituloAsiento(), DetalleAsiento()};
+}
+
+// The form's current numbers and the advance applied so far stand in for the save's.
+void IEMFRMOrdenesPago::ArmarAsiento(business::CabeceraAsiento& c, std::vector<RenglonAsiento>& renglones) {
+    ArmarAsientoOrdenPago(s_, AsientoOrdenPagoGrabacion(), NumerosAsiento(), ImporteAplicadoAntiguedad, c,
+                          renglones);
 }
 
 void IEMFRMOrdenesPago::GrabarAsiento() {
-    business::CabeceraAsiento c;
-    std::vector<RenglonAsiento> renglones;
-    ArmarAsiento(c, renglones);
-    business::LAPL_NORAX motor(s_, ParametrosContablesSesion(s_));
-    if (!motor.GenerarAsiento(c, renglones)) throw std::runtime_error("GenerarAsiento");
+    GrabarAsientoOrdenPago(s_, AsientoOrdenPagoGrabacion(), NumerosAsiento(), ImporteAplicadoAntiguedad);
+}
+
+NumerosAsientoOrdenPago IEMFRMOrdenesPago::NumerosAsiento() {
+    return {GI_Cla_CAR_SUCURSAL, GL_Cla_CAR_CARATULA, NumeroCaratula, AsientoIngreso, NumeroOrdenPago};
 }
 
 }  // namespace treasury::payment_order

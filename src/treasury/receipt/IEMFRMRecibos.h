@@ -47,6 +47,7 @@
 #include "documents/SalidasDocumento.h"
 #include "documents/SeleccionCuotas.h"
 #include "documents/accounting_grid/GrillaRenglonesContables.h"
+#include "documents/posting/AsientoCaratula.h"
 #include "documents/posting/GrabacionCaratula.h"
 #include "documents/posting/MovimientoPropioCtaCte.h"
 #include "forms/Aperturas.h"
@@ -388,6 +389,8 @@ class IEMFRMRecibos : public forms::Formulario, public forms::ProtocoloApertura 
     void GrabarAsiento();
     // The entry's header and input lines as the engine takes them.
     void ArmarAsiento(business::CabeceraAsiento& c, std::vector<business::RenglonAsiento>& renglones);
+    // The entry's records as the form holds them (the grids read once).
+    documents::AsientoCaratula RegistrosAsiento();
     std::string ReferenciaAsiento();
     // The sources of the own movement, in their order: values, withholdings, accounting lines.
     std::vector<documents::FuenteMovimientoPropio> FuentesMovimientoPropio();

@@ -7,8 +7,7 @@
 #include "data/Recordset.h"
 #include "data/config/ErrorEjecucion.h"
 #include "documents/CopiaCaratula.h"
-#include "documents/posting/ImputacionCtaCte.h"
-#include "documents/posting/RenglonesAsiento.h"
+#include "documents/posting/AsientoCaratula.h"
 #include "forms/ValorControl.h"
 #include "platform/os/Text.h"
 #include "treasury/library/Asientos.h"
@@ -18,6 +17,7 @@
 #include "treasury/library/ResolucionCuentas.h"
 #include "treasury/receipt/IEMFRMRecibos.h"
 
+#include <optional>
 #include <stdexcept>
 #include <string>
 #include <vector>
@@ -28,14 +28,9 @@ namespace {
 
 using business::RenglonAsiento;
 using db::Currency;
-using db::Value;
 
 const Currency kUno = Currency::fromUnits(Currency::kScale);
 
-std::string campo(data::Recordset& rs, const char* columna) {
-    const Value v = data::CampoSiHay(&rs, columna);
-    return v.toText();
-}
 long long entero(const std::string& t, long long siFalta = 0) {
     return documents::NumeroCopia(t).value_or(siFalta);
 }
@@ -68,29 +63,26 @@ std::string IEMFRMRecibos::ReferenciaAsiento() {
     return primera + "-" + recortado(FtxtReferencia.text());
 }
 
-void IEMFRMRecibos::ArmarAsiento(business::CabeceraAsiento& c,
-                                 std::vector<business::RenglonAsiento>& renglones) {
+documents::AsientoCaratula IEMFRMRecibos::RegistrosAsiento() {
     const std::string textoFecha =
         forms::CMObtieneValorControl(*this, FmskFechaIngreso, false, false, "DD/MM/AAAA");
-    documents::ContextoAsiento k(s_, SucursalRecibo, GL_Cla_CAR_CARATULA,
-                                 db::DateTime::parse(textoFecha).value_or(s_.GLO_FechaResto));
     const long tipoRecibo =
         McboCobranzaa.listIndex() < 0 ? -1 : McboCobranzaa.itemData(McboCobranzaa.listIndex());
-
-    c = documents::CabeceraAsientoCaratula(k, NumeroAsiento, PR_CodComprobante, PR_TipoComprobante,
-                                           PR_DocContable, ReferenciaAsiento());
-    const std::int16_t tipoEntidad = c.ASE_TIPOENTIDAD;
+    const std::int16_t pesos = documents::MonedaPesosAsiento(s_);
+    documents::AsientoCaratula a;
+    a.sucursal = SucursalRecibo;
+    a.caratula = GL_Cla_CAR_CARATULA;
+    a.asiento = NumeroAsiento;
+    a.fecha = db::DateTime::parse(textoFecha).value_or(s_.GLO_FechaResto);
+    a.codigo = documents::LeerCodigoAsiento(PR_CodComprobante, PR_TipoComprobante, PR_DocContable);
+    a.referencia = ReferenciaAsiento();
     if (tipoRecibo == cobranza::CtaCteClientes || tipoRecibo == cobranza::CtaCteDeudoresCereal)
-        c.ASE_CODIGOENTIDAD = documents::CerosCopia(entero(FintUenCuenta.value()), 2) +
-                              documents::CerosCopia(entero(FintCodigoCuenta.value()), 6);
+        a.codigoEntidad = documents::CerosCopia(entero(FintUenCuenta.value()), 2) +
+                          documents::CerosCopia(entero(FintCodigoCuenta.value()), 6);
+    if (const std::optional<long long> m = documents::NumeroCopia(FintMoneda.value()))
+        a.moneda = static_cast<std::int16_t>(*m);
+    a.cambio = Currency::parse(recortado(FdblCambio.value())).value_or(kUno);
 
-    const bool conImportes = documents::MetodoDiferenciaCambio(s_) < 3;
-    const std::int16_t monedaRecibo = static_cast<std::int16_t>(entero(FintMoneda.value(), k.pesos));
-    const Currency cambioRecibo = Currency::parse(recortado(FdblCambio.value())).value_or(kUno);
-    renglones.clear();
-    const auto agregar = [&](RenglonAsiento r, bool importes) {
-        renglones.push_back(importes ? std::move(r) : documents::SinImportes(r));
-    };
     const auto filas = [&](ui::Grid& g, int subArea) {
         return documents::FilasCopia({*this, g, Tabla(subArea), s_});
     };
@@ -99,13 +91,13 @@ void IEMFRMRecibos::ArmarAsiento(business::CabeceraAsiento& c,
     };
 
     // The values received.
-    const std::int32_t caja = static_cast<std::int32_t>(entero(FintCaja.value()));
+    a.caja = static_cast<std::int32_t>(entero(FintCaja.value()));
     for (int fila = 1, n = filas(SsprValores, solapa::Valores); fila <= n; ++fila) {
         const auto v = [&](int columna) { return celda(SsprValores, fila, columna); };
         documents::ValorAsiento valor;
         valor.fila = fila;
         valor.clase = static_cast<std::uint8_t>(entero(v(1)));
-        valor.moneda = static_cast<std::int16_t>(entero(v(21), k.pesos));
+        valor.moneda = static_cast<std::int16_t>(entero(v(21), pesos));
         valor.emisor = static_cast<std::int16_t>(entero(v(6)));
         valor.receptor = static_cast<std::int16_t>(entero(v(8)));
         valor.cuentaBancaria = v(9);
@@ -115,50 +107,45 @@ void IEMFRMRecibos::ArmarAsiento(business::CabeceraAsiento& c,
         valor.totalMoneda = documents::MontoCelda(v(22));
         valor.cambio = documents::TasaCelda(v(23));
         valor.totalLocal = documents::MontoCelda(v(colvalores::Total));
-        documents::AgregarRenglonesValor(k, caja, valor, "D", "D", renglones);
+        a.valores.push_back(std::move(valor));
     }
 
     // The current-account grid.
     for (int fila = 1, n = filas(SsprCtaCte, solapa::CtaCte); fila <= n; ++fila)
-        renglones.push_back(documents::RenglonCtaCteAsiento(
-            k, [&](int columna, const char* formato) { return celda(SsprCtaCte, fila, columna, formato); },
-            {colctacte::DH, colctacte::Moneda, colctacte::Cambio, colctacte::Pago, 27, 29}, conImportes));
+        a.ctaCte.push_back(documents::LeerCuotaAsiento(
+            [&](int columna, const char* formato) { return celda(SsprCtaCte, fila, columna, formato); },
+            {colctacte::DH, colctacte::Moneda, colctacte::Cambio, colctacte::Pago, 27, 29}));
 
-    // The lines the imputation by age wrote in this save.
-    const Currency anticipo = documents::MontoCelda(FdblTotalesDCCtaCteCredito.value());
-    if (Schkimpantiguedad.value() && anticipo > Currency{})
-        documents::AgregarRenglonesAntiguedad(k, GI_Cla_CAR_SUCURSAL, GL_Cla_CAR_CARATULA, renglones);
+    // The lines the imputation by age writes in this save, and the advance the debts did not take.
+    a.anticipo = documents::MontoCelda(FdblTotalesDCCtaCteCredito.value());
+    a.antiguedad = Schkimpantiguedad.value() && a.anticipo > Currency{};
+    a.sucursalAntiguedad = GI_Cla_CAR_SUCURSAL;
+    a.caratulaAntiguedad = GL_Cla_CAR_CARATULA;
+    a.anticipoAplicado = GC_CreditoDCAplicado;
+    a.agrupacion = static_cast<std::int32_t>(
+        entero(forms::CMObtieneValorControl(*this, McboAgrupacion, false, false, "")));
+    a.codigoCtaCteAnticipo = 1;
 
-    // The D/C current-account lines.
+    // The D/C current-account and accounting lines.
     for (int fila = 1, n = filas(SsprDCCtaCte, solapa::DCCtaCte); fila <= n; ++fila)
-        renglones.push_back(documents::RenglonDCCodigoAsiento(
-            k, [&](int columna, const char* formato) { return celda(SsprDCCtaCte, fila, columna, formato); },
-            coldcctacte::DH, coldcctacte::Monto, monedaRecibo, cambioRecibo, conImportes));
-
-    // The D/C accounting lines, always with their amounts and bank data.
+        a.dcCtaCte.push_back(documents::LeerDCCodigoAsiento(
+            [&](int columna, const char* formato) { return celda(SsprDCCtaCte, fila, columna, formato); },
+            coldcctacte::DH, coldcctacte::Monto));
     for (int fila = 1, n = filas(SsprDCContabilidad, solapa::DCContabilidad); fila <= n; ++fila)
-        renglones.push_back(documents::RenglonContable(
-            k, [&](int columna) { return celda(SsprDCContabilidad, fila, columna); }));
-
-    // The advance the debts did not take.
-    const Currency resto = anticipo - GC_CreditoDCAplicado;
-    if (resto > Currency{}) {
-        const std::string codigoCtaCte = campo(PR_CodComprobante, "TCC_CODIGOCTACTE");
-        RenglonAsiento r = k.Renglon(
-            "CUENTA_CORRIENTE", "H",
-            ObtenerCuentaAgrupacion(s_,
-                                    static_cast<std::int32_t>(entero(forms::CMObtieneValorControl(
-                                        *this, McboAgrupacion, false, false, ""))),
-                                    tipoEntidad, static_cast<std::int32_t>(entero(codigoCtaCte, 1))));
-        if (conImportes) k.Importes(r, resto, monedaRecibo, cambioRecibo);
-        agregar(std::move(r), conImportes);
-    }
+        a.dcContabilidad.push_back(documents::LeerContableAsiento(
+            [&](int columna) { return celda(SsprDCContabilidad, fila, columna); }));
 
     // The withholdings applied.
-    documents::AgregarRenglonesRetencion(
-        k, filas(SsprRetenciones, solapa::Retenciones),
-        [&](int fila, int columna) { return celda(SsprRetenciones, fila, columna); },
-        colretenciones::RetAplicada, monedaRecibo, cambioRecibo, renglones);
+    for (int fila = 1, n = filas(SsprRetenciones, solapa::Retenciones); fila <= n; ++fila)
+        a.retenciones.push_back(
+            {celda(SsprRetenciones, fila, 3),
+             documents::MontoCelda(celda(SsprRetenciones, fila, colretenciones::RetAplicada))});
+    return a;
+}
+
+void IEMFRMRecibos::ArmarAsiento(business::CabeceraAsiento& c,
+                                 std::vector<business::RenglonAsiento>& renglones) {
+    documents::ArmarAsientoCaratula(s_, RegistrosAsiento(), c, renglones);
 }
 
 void IEMFRMRecibos::GrabarAsiento() {

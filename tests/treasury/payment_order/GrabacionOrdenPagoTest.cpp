@@ -9,6 +9,7 @@
 #include "tests/treasury/Tesoreria.h"
 #include "treasury/payment_order/posting/GrabarOrdenPago.h"
 
+#include <exception>
 #include <functional>
 #include <stdexcept>
 #include <string>
@@ -84,7 +85,7 @@ class GrabacionOrdenPago : public tesoreriatest::BaseTesoreria {
         OrdenPagoAGrabar o;
         o.sucursal = 1;
         o.pagoA = 1;
-        o.cabecera = [otras] { return cabecera(otras); };
+        o.cabecera = cabecera(otras);
         o.comprobante = {Value("OP"), Value("PR")};
         return o;
     }
@@ -333,7 +334,7 @@ TEST_P(GrabacionOrdenPago, AFailureAnywhereRollsTheWholeSaveBack) {
 TEST_P(GrabacionOrdenPago, AHeaderThatCannotBeReadFailsAsTheHeader) {
     const std::vector<int> antes = huella();
     OrdenPagoAGrabar o = orden();
-    o.cabecera = []() -> CabeceraCaratula { throw config::ErrorEjecucion(11, "División por cero"); };
+    o.errorCabecera = std::make_exception_ptr(config::ErrorEjecucion(11, "División por cero"));
     const FallaPasoCaratula f = falla(s(), o);
     EXPECT_EQ(f.paso, "IEMFRMOrdenesPago_GrabarMaestro");
     EXPECT_EQ(numeroError(f), 11);

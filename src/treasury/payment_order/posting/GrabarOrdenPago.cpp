@@ -26,6 +26,11 @@ void escritor(const char* nombre, const std::function<void()>& w) {
     if (w) PasoCaratula(nombre, w);
 }
 
+// A step written from the order's rows, or by the writer a test put in its place.
+void escritor(const char* nombre, const std::function<void()>& w, const std::function<void()>& deFilas) {
+    PasoCaratula(nombre, w ? w : deFilas);
+}
+
 bool grabarEnTransaccion(data::Session& s, OrdenPagoAGrabar& o, documents::NumerosCaratula& n,
                          std::uint8_t& estado) {
     const auto pasos = [&] {
@@ -35,21 +40,34 @@ bool grabarEnTransaccion(data::Session& s, OrdenPagoAGrabar& o, documents::Numer
         const EscritoresOrdenPago& w = o.escritores;
         escritor("IEMFRMOrdenesPago_GenerarNroCheques", w.GenerarNroCheques);
         if (o.numerados) o.numerados(n);
-        PasoCaratula("IEMFRMOrdenesPago_GrabarMaestro",
-                     [&] { documents::GrabarCabeceraCaratula(s, o.cabecera(), o.sucursal, n); });
-        escritor("IEMFRMOrdenesPago_SsprCtaCte_GrabarDetalle", w.SsprCtaCte_GrabarDetalle);
-        escritor("IEMFRMOrdenesPago_SsprDCCtaCte_GrabarDetalle", w.SsprDCCtaCte_GrabarDetalle);
+        PasoCaratula("IEMFRMOrdenesPago_GrabarMaestro", [&] {
+            if (o.errorCabecera) std::rethrow_exception(o.errorCabecera);
+            documents::GrabarCabeceraCaratula(s, o.cabecera, o.sucursal, n);
+        });
+        const ClaveLineasOrdenPago clave{o.uen, n.caratula, o.sucursal, n.caratula};
+        escritor("IEMFRMOrdenesPago_SsprCtaCte_GrabarDetalle", w.SsprCtaCte_GrabarDetalle,
+                 [&] { GrabarLineasCtaCte(s, o.ctaCte, clave, o.uenPopASaldo, o.caratulaPopASaldo); });
+        escritor("IEMFRMOrdenesPago_SsprDCCtaCte_GrabarDetalle", w.SsprDCCtaCte_GrabarDetalle, [&] {
+            GrabarLineasDCCtaCte(s, o.dcCtaCte, clave, {o.sucursal, o.fecha, o.agrupacion, o.notaNumerada});
+        });
         escritor("IEMFRMOrdenesPago_SsprDCContabilidad_GrabarDetalle", w.SsprDCContabilidad_GrabarDetalle);
         if (o.pagoA == kPagoVarios)
-            escritor("IEMFRMOrdenesPago_SsprVarios_GrabarDetalle", w.SsprVarios_GrabarDetalle);
+            escritor("IEMFRMOrdenesPago_SsprVarios_GrabarDetalle", w.SsprVarios_GrabarDetalle,
+                     [&] { GrabarLineasVarios(s, o.varios, clave); });
         escritor("IEMFRMOrdenesPago_SsprRetenciones_GrabarDetalle", w.SsprRetenciones_GrabarDetalle);
         escritor("IEMFRMOrdenesPago_SsprValores_GrabarDetalle", w.SsprValores_GrabarDetalle);
         if (o.pagoA == kPagoVarios)
             escritor("IEMFRMOrdenesPago_ActPagosVarios", w.ActPagosVarios);
         else if (o.pagoA != kPagoConcepto)
             escritor("IEMFRMOrdenesPago_ActCtasCtes", w.ActCtasCtes);
-        escritor("IEMFRMOrdenesPago_GrabarAsiento", w.GrabarAsiento);
-        escritor("IEMFRMOrdenesPago_GrabarOCC", w.GrabarOCC);
+        escritor("IEMFRMOrdenesPago_GrabarAsiento", w.GrabarAsiento, [&] {
+            if (o.asiento)
+                GrabarAsientoOrdenPago(s, *o.asiento,
+                                       {o.sucursal, n.caratula, n.caratula, n.asiento, n.externo},
+                                       o.anticipoAplicado);
+        });
+        escritor("IEMFRMOrdenesPago_GrabarOCC", w.GrabarOCC,
+                 [&] { GrabarVinculosOrdenesCompra(s, o.vinculos, o.sucursal, n.caratula); });
         PasoCaratula("IEMFRMOrdenesPago_Auditoria", [&] {
             Auditoria(s, "A", o.sucursal, InformacionAuditoria(o.comprobante, n.caratula, n.externo));
         });

@@ -17,14 +17,21 @@
 #include "documents/posting/ChequesPropios.h"
 #include "documents/posting/GrabacionCaratula.h"
 #include "platform/db/Value.h"
+#include "treasury/payment_order/posting/AsientoOrdenPago.h"
+#include "treasury/payment_order/posting/DetalleOrdenPago.h"
+#include "treasury/payment_order/posting/VinculosOrdenesCompra.h"
 
 #include <cstdint>
+#include <exception>
 #include <functional>
+#include <optional>
 #include <string>
 
 namespace treasury::payment_order {
 
-// The writers that follow the numbers, in the save's order; an empty one writes nothing.
+// The writers that follow the numbers, in the save's order. The steps the save holds records for (the
+// current-account, D/C and sundry lines, the journal entry, the purchase-order links) are written from those
+// records, unless a test puts its own writer here; any other empty one writes nothing.
 struct EscritoresOrdenPago {
     std::function<void()> GenerarNroCheques;
     std::function<void()> SsprCtaCte_GrabarDetalle, SsprDCCtaCte_GrabarDetalle,
@@ -47,16 +54,36 @@ struct ComprobanteAuditoria {
     db::Value tipo, codigo;
 };
 
+// What a new payment order saves, as the form read it once at "Grabar".
 struct OrdenPagoAGrabar {
     std::int16_t sucursal = 0;
     long pagoA = 0;  // the "Pago a" item data (1 to 6)
-    // The header, read when the save writes it (its errors are the header's).
-    std::function<documents::CabeceraCaratula()> cabecera;
+    // The header; when it could not be read (a foreign order at rate 0), what failed: the save raises
+    // it as the header's step, where the header would have been written.
+    documents::CabeceraCaratula cabecera;
+    std::exception_ptr errorCabecera;
     ComprobanteAuditoria comprobante;
+    // The order's UEN (the lines' branch field), its date ("dd/mm/yyyy") and grouping.
+    std::int16_t uen = 0;
+    std::string fecha, agrupacion;
+    // The payment-order request paid on account under option 40 (0 and 0: none).
+    std::int16_t uenPopASaldo = 0;
+    std::int32_t caratulaPopASaldo = 0;
+    // The grids' rows: "Cta. Cte.", "D/C Cta. Cte." and "Varios" (written only when paying sundry
+    // vouchers).
+    GrillaGrabacion ctaCte, dcCtaCte, varios;
+    // What the links to the payee's purchase orders are worked out from (option 90).
+    VinculosOrdenPago vinculos;
+    // The journal entry's records (none: the order posts no entry), and what the current-account posting
+    // applied of the advance (that step sets it inside the save; the entry, after it, reads it).
+    std::optional<AsientoOrdenPago> asiento;
+    db::Currency anticipoAplicado;
     EscritoresOrdenPago escritores;
     // Called once the three numbers are taken and the own cheques numbered, before the header is
     // written (the form shows the numbers; the writers read them there).
     std::function<void(const documents::NumerosCaratula&)> numerados;
+    // A D/C row's note number, drawn inside the save, shown in its row.
+    std::function<void(int fila, const std::string& numero)> notaNumerada;
     // An own cheque of the values still needs its number: the save takes the "FC" lock first.
     bool chequesSinNumero = false;
     // The printing of the order once committed (it shows and absorbs its own errors).

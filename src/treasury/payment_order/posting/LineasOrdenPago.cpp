@@ -54,7 +54,14 @@ bool GrabarLineasGrilla(
     data::Session& s, const GrillaAGrabar& k, std::int16_t sucursal, std::int32_t caratula,
     const std::function<std::string(int fila, RegistroImputacion& r, bool conPop)>& llenar) {
     if (!k.disponible) return false;
-    const int filas = documents::FilasCopia(k.g);
+    return GrabarLineasFilas(s, {documents::FilasCopia(k.g), k.rango, k.seccion, k.conLinea, k.conCopia},
+                             sucursal, caratula, llenar);
+}
+
+bool GrabarLineasFilas(
+    data::Session& s, const FilasAGrabar& k, std::int16_t sucursal, std::int32_t caratula,
+    const std::function<std::string(int fila, RegistroImputacion& r, bool conPop)>& llenar) {
+    const int filas = k.filas;
     if (filas < 1) return false;
     const bool conPop = LineasConPop(s);
     RegistroImputacion r(s, LlamadaLineasOrdenPago(conPop));

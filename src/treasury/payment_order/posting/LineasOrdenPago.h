@@ -52,4 +52,15 @@ bool GrabarLineasGrilla(
     data::Session& s, const GrillaAGrabar& k, std::int16_t sucursal, std::int32_t caratula,
     const std::function<std::string(int fila, RegistroImputacion& r, bool conPop)>& llenar);
 
+// The same over rows 1 to `filas` a writer already holds (the rows the form read at "Grabar").
+struct FilasAGrabar {
+    int filas;
+    RangoGrupos rango;
+    int seccion;
+    std::function<bool(int fila)> conLinea = {}, conCopia = {};
+};
+bool GrabarLineasFilas(
+    data::Session& s, const FilasAGrabar& k, std::int16_t sucursal, std::int32_t caratula,
+    const std::function<std::string(int fila, RegistroImputacion& r, bool conPop)>& llenar);
+
 }  // namespace treasury::payment_order

@@ -1,12 +1,39 @@
 #include "treasury/payment_order/posting/VinculosOrdenesCompra.h"
 
 #include "data/LlamadaListado.h"
+#include "documents/posting/AplicacionComprobantes.h"
+#include "platform/os/Text.h"
+#include "security/Permisos.h"
+#include "treasury/library/ComprobantesTerceros.h"
+#include "treasury/library/CuotasCtaCte.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstdlib>
+#include <optional>
 
 namespace treasury::payment_order {
 
 namespace {
 
 using db::Value;
+
+constexpr std::int32_t kOpcionOrdenesCompra = 90, kOpcionToleranciaOrdenes = 128;
+constexpr std::int16_t kTipoAplicacionOrdenPago = 4;
+
+// The tolerance of option 128, a percentage; 0 when it is not a number.
+double tolerancia(const std::string& t) {
+    const std::string v(os::trimSpaces(t));
+    if (v.empty()) return 0;
+    char* fin = nullptr;
+    const double d = std::strtod(v.c_str(), &fin);
+    return fin && *fin == '\0' && std::isfinite(d) ? d : 0;
+}
+
+double importe(const std::string& t) {
+    const std::optional<db::Currency> c = db::Currency::parse(os::trimSpaces(t));
+    return c ? c->toDouble() : 0;
+}
 
 std::vector<OrdenCompraVinculada> leer(data::Session& s, const std::string& vinculo, db::Params valores) {
     db::RecordSet rs = data::ConexionGrabacion(s).query(
@@ -48,6 +75,63 @@ std::vector<OrdenCompraVinculada> LeerOrdenesOrdenPago(data::Session& s, std::in
         "A.ACP_TIPOAPLICACION = 4 AND A.ACP_COMPROBANTE1TIPO = 'OP' AND A.ACP_COMPROBANTE1SUCURSAL = ? "
         "AND A.ACP_COMPROBANTE1NUMERO = ?",
         {Value(sucursal), Value(caratula), Value(uenProveedor), Value(proveedor)});
+}
+
+bool VinculaOrdenesCompra(data::Session& s) {
+    const std::string opcion =
+        permisos::ObtenerParametroComportamiento(s, s.GLO_CodigoUEN, kOpcionOrdenesCompra);
+    return !os::Trim(opcion).empty() && os::Trim(opcion) != "0";
+}
+
+void GrabarVinculosOrdenesCompra(data::Session& s, const VinculosOrdenPago& v, std::int16_t sucursal,
+                                 std::int32_t caratula) {
+    if (!VinculaOrdenesCompra(s)) return;
+    const double t =
+        tolerancia(permisos::ObtenerParametroComportamiento(s, s.GLO_CodigoUEN, kOpcionToleranciaOrdenes));
+    if (!(t > 0 && t < 50)) return;
+    const std::int16_t uen = v.uenCuenta;
+    const std::int32_t cuenta = v.cuenta;
+    if (uen < 1 || cuenta < 1) return;
+    std::vector<std::vector<Value>> aplicaciones;
+    for (const VinculosOrdenPago::Fila& f : v.filas) {
+        const double deuda = importe(f.deuda), pago = importe(f.pago);
+        if (!(deuda > 0 && pago > 0)) continue;
+        const double diferencia = std::fabs(deuda - pago) / std::max(deuda, pago) * 100;
+        ClaveComprobanteCtaCte k = f.clave;
+        const std::int16_t cuota = k.Cuota.value_or(0);
+        k.Cuota.reset();
+        if (diferencia > t || k.TipoConcepto != "CT" || f.lado != "H") continue;
+        if (cuota != ObtenerMaxCuotaComprobante(*s.Graba_conexion, k)) continue;
+        std::int16_t sucursalTerceros = 0;
+        std::int32_t id = 0;
+        BuscarComprobanteTerceros(s, k, sucursalTerceros, id);
+        if (sucursalTerceros < 1 || id < 1) continue;
+        for (const OrdenCompraVinculada& o :
+             LeerOrdenesComprobanteTerceros(s, uen, cuenta, sucursalTerceros, id))
+            aplicaciones.push_back({Value(kTipoAplicacionOrdenPago),
+                                    Value(v.tipo.isNull() ? std::string("OP") : v.tipo.toText()),
+                                    Value(v.codigo.toText()),
+                                    Value("P"),
+                                    Value(sucursal),
+                                    Value(caratula),
+                                    Value(std::int16_t{0}),
+                                    Value(v.fecha),
+                                    Value(uen),
+                                    Value(cuenta),
+                                    Value("OC"),
+                                    Value("OC"),
+                                    Value("X"),
+                                    Value(o.uen),
+                                    Value(o.numero),
+                                    Value(std::int16_t{0}),
+                                    Value(o.fecha),
+                                    Value(uen),
+                                    Value(cuenta),
+                                    Value(std::int16_t{1}),
+                                    Value("A"),
+                                    Value(s.GLO_CodigoUEN)});
+    }
+    documents::AltaAplicacionComprobantes(s, aplicaciones);
 }
 
 }  // namespace treasury::payment_order

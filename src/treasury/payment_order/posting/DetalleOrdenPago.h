@@ -1,0 +1,57 @@
+#pragma once
+// The payment order's grids as its save takes them: the rows the form read once at "Grabar" (each
+// row's cells as texts by column), and the writers of the current-account, D/C and sundry lines from
+// those rows inside the save, on the line protocol of LineasOrdenPago.h. Nothing here reads the form:
+// what the save must show in it (a note's number) goes back through a callback.
+#include "data/Session.h"
+
+#include <cstdint>
+#include <functional>
+#include <string>
+#include <vector>
+
+namespace treasury::payment_order {
+
+// One row of a grid: its number and its cells' texts by column as the grid shows them (the dates a
+// writer reads as dates in "dd/mm/yyyy"); a column past the last read is empty.
+struct FilaGrabacion {
+    int fila = 0;
+    std::vector<std::string> celdas;  // [columna], [0] unused
+    const std::string& celda(int columna) const;
+};
+
+// A grid's rows 1 to the last one holding data; a tab the save does not store writes nothing.
+struct GrillaGrabacion {
+    bool disponible = false;
+    std::vector<FilaGrabacion> filas;
+};
+
+// The carátula the lines belong to (the order's UEN goes in the lines' branch field), and the key of
+// the paying order the requests its rows settle take.
+struct ClaveLineasOrdenPago {
+    std::int16_t uen = 0;
+    std::int32_t caratula = 0;
+    std::int16_t sucursalPago = 0;
+    std::int32_t caratulaPago = 0;
+};
+
+// "Cta. Cte.": one line per row with its copy; under option 40 the request paid on account (`uenPop`,
+// `caratulaPop`, none when either is 0) and each row's request taken by the order.
+void GrabarLineasCtaCte(data::Session& s, const GrillaGrabacion& g, const ClaveLineasOrdenPago& k,
+                        std::int16_t uenPop, std::int32_t caratulaPop);
+
+// "D/C Cta. Cte.": each row takes the next note number of the branch `sucursal` (the order's), which
+// `numerada` shows in the row; one line per row of the D/C section on the order's date and grouping.
+struct NotasDCOrdenPago {
+    std::int16_t sucursal = 0;
+    std::string fecha, agrupacion;
+    std::function<void(int fila, const std::string& numero)> numerada;
+};
+void GrabarLineasDCCtaCte(data::Session& s, const GrillaGrabacion& g, const ClaveLineasOrdenPago& k,
+                          const NotasDCOrdenPago& d);
+
+// "Varios": one line per instalment paid, listed on the other side; under option 40 each row's request
+// taken by the order.
+void GrabarLineasVarios(data::Session& s, const GrillaGrabacion& g, const ClaveLineasOrdenPago& k);
+
+}  // namespace treasury::payment_order
