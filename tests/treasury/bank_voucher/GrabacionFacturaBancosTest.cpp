@@ -3,6 +3,7 @@
 // and header, the perceptions' register lines, a failure at the last step that leaves nothing and keeps
 // the voucher typed, and the deletion that takes everything away. On both engines.
 #include "tests/support/CatalogoConFalla.h"
+#include "tests/support/FilasEscritas.h"
 #include "tests/treasury/bank_voucher/FacturaBancos.h"
 #include "treasury/bank_voucher/posting/DesgloseBancario.h"
 #include "treasury/bank_voucher/posting/GrabarFacturaBancos.h"
@@ -644,25 +645,7 @@ class FacturaDesdeRegistros : public GrabacionFacturaBancos {
     // Every row of those tables in key order, one text per row with every column; the audit's moment is
     // given by the rule it keeps: set, or not.
     std::vector<std::string> filasEscritas() {
-        std::vector<std::string> filas;
-        for (const char* t : kTablas) {
-            db::RecordSet q = admin->query(std::string("SELECT * FROM ") + t);
-            std::vector<std::string> deTabla;
-            for (; !q.eof(); q.moveNext()) {
-                std::string fila = std::string(t) + ":";
-                for (int c = 0; c < q.fieldCount(); ++c) {
-                    const std::string& columna = q.column(c).name;
-                    fila += " " + columna + "=" +
-                            (columna == "AUD_FECHA" ? (q[c].isNull() ? "<sin>" : "<puesto>")
-                             : q[c].isNull()        ? "-"
-                                                    : q[c].toText());
-                }
-                deTabla.push_back(fila);
-            }
-            std::sort(deTabla.begin(), deTabla.end());
-            filas.insert(filas.end(), deTabla.begin(), deTabla.end());
-        }
-        return filas;
+        return prueba::FilasDeTablas(*admin, {std::begin(kTablas), std::end(kTablas)});
     }
     void grabarConForm(const SituacionFactura& k) {
         abrir(1, [&](IEMFRMFacturaBancos& f) {

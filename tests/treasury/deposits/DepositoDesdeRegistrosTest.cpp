@@ -5,6 +5,7 @@
 // both engines.
 #include "platform/db/Catalogue.h"
 #include "tests/support/CatalogoConFalla.h"
+#include "tests/support/FilasEscritas.h"
 #include "tests/treasury/deposits/Grabaciones.h"
 #include "treasury/library/ListadoCaratula.h"
 
@@ -112,36 +113,14 @@ class DepositoDesdeRegistros : public GrabacionDepositos {
         d.asiento.caja = 3;
         return d;
     }
-    // Every row a deposit's save writes, each as its columns' texts, table by table in a fixed order. The
-    // audit row's time is the save's own: compared by its rule (set, not before `desde`), not by value.
+    // Every row a deposit's save writes, table by table (the audit's moment by its rule).
     std::vector<std::string> escrito(const db::DateTime& desde) {
-        std::vector<std::string> todo;
-        for (const char* consulta :
-             {"SELECT * FROM IECARATULAS WHERE CAR_CARATULA > 1000", "SELECT * FROM IECARATULASVAL",
-              "SELECT * FROM IEDOCUMENTOS", "SELECT * FROM IEBANCOSCTACTE", "SELECT * FROM IECTBASIENTO",
-              "SELECT * FROM IECTBASIENTODET", "SELECT * FROM AUDITORIA", "SELECT * FROM IESUCURSALESNUM"}) {
-            db::RecordSet rs = admin->query(consulta);
-            std::vector<std::string> filas;
-            for (; !rs.eof(); rs.moveNext()) {
-                std::string fila = consulta;
-                for (int i = 0; i < rs.fieldCount(); ++i) {
-                    const std::string& nombre = rs.columns()[static_cast<std::size_t>(i)].name;
-                    const Value& valor = rs[i];
-                    fila += " | " + nombre + "=";
-                    if (nombre == "AUD_FECHA") {
-                        EXPECT_FALSE(valor.isNull());
-                        EXPECT_GE(valor.toDate().dateOnly(), desde.dateOnly());
-                        fila += "(la hora de la grabación)";
-                    } else {
-                        fila += valor.isNull() ? std::string("NULL") : valor.toText();
-                    }
-                }
-                filas.push_back(fila);
-            }
-            std::sort(filas.begin(), filas.end());
-            todo.insert(todo.end(), filas.begin(), filas.end());
-        }
-        return todo;
+        return prueba::FilasEscritas(
+            *admin,
+            {"SELECT * FROM IECARATULAS WHERE CAR_CARATULA > 1000", "SELECT * FROM IECARATULASVAL",
+             "SELECT * FROM IEDOCUMENTOS", "SELECT * FROM IEBANCOSCTACTE", "SELECT * FROM IECTBASIENTO",
+             "SELECT * FROM IECTBASIENTODET", "SELECT * FROM AUDITORIA", "SELECT * FROM IESUCURSALESNUM"},
+            desde);
     }
     // The starting data back: what the form's save wrote removed, the cheques in the cash desk and the
     // numerators where they were.

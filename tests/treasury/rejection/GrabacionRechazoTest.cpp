@@ -8,6 +8,7 @@
 #include "documents/posting/MovimientoCtaCte.h"
 #include "forms/ValorControl.h"
 #include "tests/support/CatalogoConFalla.h"
+#include "tests/support/FilasEscritas.h"
 #include "tests/treasury/rejection/EntradaRechazo.h"
 #include "treasury/library/ListadoCaratula.h"
 #include "treasury/library/Parametros.h"
@@ -509,34 +510,19 @@ class RechazoDesdeRegistros : public GrabacionRechazo {
     // Every row a posting writes, table by table in key order, one text per row with every column. A
     // column stamped with the moment of the save is given by the rule it keeps: set, or not.
     std::vector<std::string> filasEscritas() {
-        const char* consultas[] = {
-            "SELECT * FROM IECARATULAS WHERE CAR_CARATULA = 77",
-            "SELECT * FROM IECARATULASIMPDET WHERE IMD_CARATULA = 77 ORDER BY IMD_GRUPOLINEA",
-            "SELECT * FROM IECARATULASVAL WHERE VAL_CARATULA = 77",
-            "SELECT * FROM IECTASCTES ORDER BY DEU_NUMEROCBANTE",
-            "SELECT * FROM IEBANCOSCTACTE ORDER BY DEU_CLAVEMOVIMIENTO",
-            "SELECT * FROM IECTBASIENTO ORDER BY ASE_SUCURSAL, ASE_NUMEROASIENTOINT",
-            "SELECT * FROM IECTBASIENTODET ORDER BY 1, 2, 3, 4, 5",
-            "SELECT * FROM AUDITORIA",
-            "SELECT * FROM IEDOCUMENTOS",
-            "SELECT * FROM IESUCURSALESNUM ORDER BY SUN_CODIGO, SUN_NUMERADOR",
-        };
-        std::vector<std::string> filas;
-        for (const char* sql : consultas) {
-            for (db::RecordSet q = admin->query(sql); !q.eof(); q.moveNext()) {
-                std::string fila = std::string(sql).substr(14, 20) + ":";
-                for (int c = 0; c < q.fieldCount(); ++c) {
-                    const std::string& columna = q.column(c).name;
-                    const bool sello = sellos_.count(columna) > 0;
-                    fila += " " + columna + "=" +
-                            (sello           ? (q[c].isNull() ? "<sin>" : "<puesto>")
-                             : q[c].isNull() ? "-"
-                                             : q[c].toText());
-                }
-                filas.push_back(fila);
-            }
-        }
-        return filas;
+        return prueba::FilasEscritas(
+            *admin, {
+                        "SELECT * FROM IECARATULAS WHERE CAR_CARATULA = 77",
+                        "SELECT * FROM IECARATULASIMPDET WHERE IMD_CARATULA = 77 ORDER BY IMD_GRUPOLINEA",
+                        "SELECT * FROM IECARATULASVAL WHERE VAL_CARATULA = 77",
+                        "SELECT * FROM IECTASCTES ORDER BY DEU_NUMEROCBANTE",
+                        "SELECT * FROM IEBANCOSCTACTE ORDER BY DEU_CLAVEMOVIMIENTO",
+                        "SELECT * FROM IECTBASIENTO ORDER BY ASE_SUCURSAL, ASE_NUMEROASIENTOINT",
+                        "SELECT * FROM IECTBASIENTODET ORDER BY 1, 2, 3, 4, 5",
+                        "SELECT * FROM AUDITORIA",
+                        "SELECT * FROM IEDOCUMENTOS",
+                        "SELECT * FROM IESUCURSALESNUM ORDER BY SUN_CODIGO, SUN_NUMERADOR",
+                    });
     }
     // The situation through its form.
     void grabarConForm(const SituacionRechazo& k) {
@@ -666,7 +652,6 @@ class RechazoDesdeRegistros : public GrabacionRechazo {
     }
 
     db::RecordSet documento_;
-    std::set<std::string> sellos_ = {"AUD_FECHA", "AUD_HORA"};
 };
 
 // A rejection saved from its record, with no form, posts the very rows the same rejection saved

@@ -8,6 +8,7 @@
 #include "documents/posting/LineasContablesCaratula.h"
 #include "tests/support/CatalogoConFalla.h"
 #include "tests/support/FilasContables.h"
+#include "tests/support/FilasEscritas.h"
 #include "tests/treasury/CuentasReservadas.h"
 #include "tests/treasury/transfer/Transferencias.h"
 #include "treasury/library/ListadoCaratula.h"
@@ -614,30 +615,7 @@ class TablasTransferencia {
                                               "IEDOCUMENTOSTRA", "IECTBASIENTO",       "IECTBASIENTODET",
                                               "AUDITORIA",       "IESUCURSALESNUM"};
     std::vector<std::string> escrito(const db::DateTime& desde) {
-        std::vector<std::string> todo;
-        for (const char* tabla : kTablas) {
-            db::RecordSet rs = c_.query(std::string("SELECT * FROM ") + tabla);
-            std::vector<std::string> filas;
-            for (; !rs.eof(); rs.moveNext()) {
-                std::string fila = tabla;
-                for (int i = 0; i < rs.fieldCount(); ++i) {
-                    const std::string& nombre = rs.columns()[static_cast<std::size_t>(i)].name;
-                    const Value& valor = rs[i];
-                    fila += " | " + nombre + "=";
-                    if (nombre == "AUD_FECHA") {
-                        EXPECT_FALSE(valor.isNull());
-                        EXPECT_GE(valor.toDate().dateOnly(), desde.dateOnly());
-                        fila += "(la hora de la grabación)";
-                    } else {
-                        fila += valor.isNull() ? std::string("NULL") : valor.toText();
-                    }
-                }
-                filas.push_back(fila);
-            }
-            std::sort(filas.begin(), filas.end());
-            todo.insert(todo.end(), filas.begin(), filas.end());
-        }
-        return todo;
+        return prueba::FilasDeTablas(c_, {std::begin(kTablas), std::end(kTablas)}, desde);
     }
     // The tables as they are now, to put back with `restaurar`.
     void guardar() {
