@@ -149,8 +149,8 @@ int main(int argc, char** argv) {
                                ->scalar("SELECT COUNT(*) FROM PADRON_BENCH")
                                .toInt32();
             if (loaded != lines || refRows != lines)
-                throw std::runtime_error("row counts differ: ours " + std::to_string(loaded) +
-                                         ", .import " + std::to_string(refRows));
+                throw std::runtime_error("row counts differ: ours " + std::to_string(loaded) + ", .import " +
+                                         std::to_string(refRows));
             ratios.push_back(seconds(t0, t1) / seconds(t1, t2));
             std::printf("run %d: ", run_);
             report("sqlite", "sqlite3 .import", lines, seconds(t0, t1), seconds(t1, t2));

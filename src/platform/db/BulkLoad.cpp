@@ -165,10 +165,10 @@ std::int64_t loadDelimitedFile(Connection& conn, const std::string& table,
     };
     auto refused = [&](const Error& e) {
         const std::int64_t row = writer->failedRow();
-        return Error(e.kind(),
-                     "line " + std::to_string(row > 0 ? lineOf(row) : number) + " of the file to load: " +
-                         e.what(),
-                     e.engineCode());
+        return Error(
+            e.kind(),
+            "line " + std::to_string(row > 0 ? lineOf(row) : number) + " of the file to load: " + e.what(),
+            e.engineCode());
     };
     std::string_view line;
     while (reader.next(line)) {

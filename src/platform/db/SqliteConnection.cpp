@@ -532,6 +532,7 @@ class SqliteBulkWriter : public BulkWriter {
         pending_ = 0;
         used_ = 0;
     }
+
   private:
     void putWidthCheckBack() {
         if (create_.empty()) return;
