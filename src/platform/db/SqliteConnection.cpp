@@ -198,8 +198,10 @@ void bindAll(sqlite3* db, sqlite3_stmt* st, const Params& params, std::vector<st
         throw Error(ErrorKind::BadArgument, "statement has " + std::to_string(expected) + " markers but " +
                                                 std::to_string(params.size()) + " values were given [" +
                                                 std::string(sqlite3_sql(st)).substr(0, 300) + "]");
+    // The dates' texts are bound where they stand: room for all of them first, so that none moves.
     scratch.clear();
-    scratch.reserve(params.size());
+    scratch.reserve(static_cast<size_t>(
+        std::count_if(params.begin(), params.end(), [](const Value& v) { return v.type() == Type::Date; })));
     for (int i = 0; i < expected; ++i) {
         const Value& v = params[static_cast<size_t>(i)];
         int rc = SQLITE_OK;
@@ -816,12 +818,13 @@ class SqliteConnection : public Connection {
 
     // Recently used statements stay prepared: forms run the same reads over and over.
     sqlite3_stmt* cached(std::string_view sql) {
-        std::string key(sql);
-        auto it = cache_.find(key);
+        // Looked up by the text as given: a statement run again copies nothing.
+        auto it = cache_.find(sql);
         if (it != cache_.end()) {
             ages_.splice(ages_.begin(), ages_, it->second.age);
             return it->second.stmt;
         }
+        std::string key(sql);
         sqlite3_stmt* st = compile(sql);
         if (cache_.size() >= kStatementCache) {
             auto old = cache_.find(ages_.back());
@@ -957,7 +960,11 @@ class SqliteConnection : public Connection {
     sqlite3* db_ = nullptr;
     CommandClock clock_;
     WriteGuard guard_;
-    std::unordered_map<std::string, Cached> cache_;
+    struct TextHash {
+        using is_transparent = void;
+        size_t operator()(std::string_view t) const { return std::hash<std::string_view>{}(t); }
+    };
+    std::unordered_map<std::string, Cached, TextHash, std::equal_to<>> cache_;
     std::list<std::string> ages_;
     std::unordered_map<std::string, TableWidths> widths_;  // the tables read so far, by name in upper case
     std::set<std::string> checked_;                        // tables given their checks, upper case
