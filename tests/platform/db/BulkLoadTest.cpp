@@ -85,10 +85,11 @@ TEST_P(BulkLoad, ARowTheEngineRefusesNamesItsLine) {
             load();
             ADD_FAILURE() << "loaded";
         } catch (const db::Error& e) {
-            if (conn->engine() == db::Engine::SQLite)
+            if (conn->engine() == db::Engine::SQLite) {
                 EXPECT_NE(std::string(e.what()).find("line " + std::to_string(c.repetida) + " "),
                           std::string::npos)
                     << e.what();
+            }
         }
         EXPECT_EQ(conn->scalar("SELECT COUNT(*) FROM PADRON").toInt32(), 0);
     }
