@@ -91,13 +91,38 @@ inline void cerrarSesion(data::Session& s, const BaseBanco& base) {
     fs::remove(base.archivo);
 }
 
-// The three closing lines: ours, the bare path, and "ratio: X" of their medians.
+// Every run's figures (ours/bare), then the three closing lines: ours, the bare path, and "ratio: X" of
+// their medians.
 inline void imprimirCociente(const char* nuestro, const std::vector<double>& tiempos, const char* desnudo,
                              const std::vector<double>& desnudos) {
+    std::printf("runs (ours/bare ms):");
+    for (std::size_t i = 0; i < tiempos.size(); ++i) {
+        std::printf(" %.2f", tiempos[i]);
+        if (i < desnudos.size()) std::printf("/%.2f", desnudos[i]);
+    }
+    std::printf("\n");
     const double a = mediana(tiempos), d = mediana(desnudos);
     std::printf("%s: %.2f ms\n", nuestro, a);
     std::printf("%s: %.2f ms\n", desnudo, d);
     std::printf("ratio: %.2f\n", a / d);
+}
+
+// How a time grows with the rows: each size's runs, their medians, and "ratio: X", the growth of the
+// time over the growth of the rows (1 or less: it grows no faster than the rows).
+inline void imprimirCrecimiento(const char* que, long filas, const std::vector<double>& tiempos,
+                                long filasMas, const std::vector<double>& tiemposMas) {
+    auto runs = [](long n, const std::vector<double>& t) {
+        std::printf("%8ld rows:", n);
+        for (double x : t) std::printf(" %.2f", x);
+        std::printf(" ms (median %.2f ms, %.3f us a row)\n", mediana(t), 1000 * mediana(t) / n);
+    };
+    std::printf("%s\n", que);
+    runs(filas, tiempos);
+    runs(filasMas, tiemposMas);
+    const double crecimiento = mediana(tiemposMas) / mediana(tiempos),
+                 filasVeces = static_cast<double>(filasMas) / static_cast<double>(filas);
+    std::printf("time x%.2f for rows x%.0f\n", crecimiento, filasVeces);
+    std::printf("ratio: %.2f\n", crecimiento / filasVeces);
 }
 
 }  // namespace banco

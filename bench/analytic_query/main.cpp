@@ -7,8 +7,8 @@
 // the bare aggregate (medians of the runs).
 //
 //   bench_analytic_query [--rows N]
-#include "accounts/analytic/IEMFRMCtaCteAnalitica.h"
 #include "bench/Comun.h"
+#include "bench/ConsultaAnalitica.h"
 #include "bench/CuotasConPagos.h"
 #include "forms/Libreria.h"
 #include "platform/ui/TestHost.h"
@@ -51,25 +51,9 @@ int main(int argc, char** argv) {
 
     std::vector<double> consulta, desnuda;
     for (int r = 0; r < kVeces; ++r) {
-        accounts::IEMFRMCtaCteAnalitica q(s);
-        q.Action = 4;
-        q.primeractivacion = true;
-        q.FI_UenCuenta = 1;
-        q.FI_CodigoCuenta = 10;
-        q.FI_NombreCuenta = "CUENTA";
-        q.FI_NoCancelados = 2;  // every instalment listed
-        q.show();
-        q.requestFocus(q.FmskFechaDesde);
-        auto t0 = Clock::now();
-        q.requestFocus(q.Ssprtabla);
-        auto t1 = Clock::now();
-        if (q.Ssprtabla.maxRows() != filas ||
-            q.Ssprtabla.value(1, accounts::IEMFRMCtaCteAnalitica::ColDebe).empty()) {
-            std::fprintf(stderr, "the query did not list the instalments (%d rows)\n", q.Ssprtabla.maxRows());
-            return 1;
-        }
-        q.unload();
-        consulta.push_back(ms(t1 - t0));
+        const double t = abrirConsultaAnalitica(s, filas);
+        if (t < 0) return 1;
+        consulta.push_back(t);
         desnuda.push_back(agregadoDesnudo(*s.conexion));
     }
     cerrarSesion(s, base);

@@ -4,10 +4,13 @@
 // against the sqlite3 tool's .import of the same file into the same table; against psql's \copy when
 // ORV_PG_CONNINFO names a server. Last line: "ratio: X" (our SQLite time over .import's).
 //
-//   bench_bulk_load [--lines N] [--keep]
+// The SQLite pair runs several times (each into fresh files): every run's figures, then the median.
+//
+//   bench_bulk_load [--lines N] [--runs N] [--keep]
 #include "platform/db/BulkLoad.h"
 #include "platform/db/Connection.h"
 
+#include <algorithm>
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
@@ -105,10 +108,13 @@ void removeDb(const fs::path& p) {
 
 int main(int argc, char** argv) {
     long lines = 2600000;
+    int runs = 5;
     bool keep = false;
     for (int i = 1; i < argc; ++i) {
         if (!std::strcmp(argv[i], "--lines") && i + 1 < argc)
             lines = std::atol(argv[++i]);
+        else if (!std::strcmp(argv[i], "--runs") && i + 1 < argc)
+            runs = std::max(1, std::atoi(argv[++i]));
         else if (!std::strcmp(argv[i], "--keep"))
             keep = true;
     }
@@ -120,36 +126,43 @@ int main(int argc, char** argv) {
         std::printf("bulk load of %ld roll lines (%.1f MB)\n", lines, fs::file_size(roll) / 1e6);
 
         // SQLite: our bulk path, then the sqlite3 tool's .import, each into a fresh file.
-        fs::path oursDb = work / "ours.db", refDb = work / "reference.db";
-        removeDb(oursDb);
-        removeDb(refDb);
-        for (const auto& p : {oursDb, refDb}) {
-            auto cs = db::ConnectionString::sqlite(p.string());
-            db::createDatabase(cs);
-            db::open(cs)->execute(createTable("PADRON_BENCH"));
-        }
-        auto conn = db::open(db::ConnectionString::sqlite(oursDb.string()));
         const std::vector<std::string>& columns = kColumns;
-        auto t0 = Clock::now();
-        long loaded = static_cast<long>(db::loadDelimitedFile(*conn, "PADRON_BENCH", columns, roll));
-        auto t1 = Clock::now();
-        int rc = run({"sqlite3", refDb.string(), "-cmd", ".mode csv", "-cmd", ".separator ;",
-                      ".import " + roll.string() + " PADRON_BENCH"});
-        auto t2 = Clock::now();
-        if (rc != 0) throw std::runtime_error("sqlite3 .import failed (" + std::to_string(rc) + ")");
-        long refRows = db::open(db::ConnectionString::sqlite(refDb.string()))
-                           ->scalar("SELECT COUNT(*) FROM PADRON_BENCH")
-                           .toInt32();
-        if (loaded != lines || refRows != lines)
-            throw std::runtime_error("row counts differ: ours " + std::to_string(loaded) + ", .import " +
-                                     std::to_string(refRows));
-        double sqliteRatio = seconds(t0, t1) / seconds(t1, t2);
-        report("sqlite", "sqlite3 .import", lines, seconds(t0, t1), seconds(t1, t2));
-        conn.reset();
-        if (!keep) {
+        std::vector<double> ratios;
+        for (int run_ = 1; run_ <= runs; ++run_) {
+            fs::path oursDb = work / "ours.db", refDb = work / "reference.db";
             removeDb(oursDb);
             removeDb(refDb);
+            for (const auto& p : {oursDb, refDb}) {
+                auto cs = db::ConnectionString::sqlite(p.string());
+                db::createDatabase(cs);
+                db::open(cs)->execute(createTable("PADRON_BENCH"));
+            }
+            auto conn = db::open(db::ConnectionString::sqlite(oursDb.string()));
+            auto t0 = Clock::now();
+            long loaded = static_cast<long>(db::loadDelimitedFile(*conn, "PADRON_BENCH", columns, roll));
+            auto t1 = Clock::now();
+            int rc = run({"sqlite3", refDb.string(), "-cmd", ".mode csv", "-cmd", ".separator ;",
+                          ".import " + roll.string() + " PADRON_BENCH"});
+            auto t2 = Clock::now();
+            if (rc != 0) throw std::runtime_error("sqlite3 .import failed (" + std::to_string(rc) + ")");
+            long refRows = db::open(db::ConnectionString::sqlite(refDb.string()))
+                               ->scalar("SELECT COUNT(*) FROM PADRON_BENCH")
+                               .toInt32();
+            if (loaded != lines || refRows != lines)
+                throw std::runtime_error("row counts differ: ours " + std::to_string(loaded) + ", .import " +
+                                         std::to_string(refRows));
+            ratios.push_back(seconds(t0, t1) / seconds(t1, t2));
+            std::printf("run %d: ", run_);
+            report("sqlite", "sqlite3 .import", lines, seconds(t0, t1), seconds(t1, t2));
+            conn.reset();
+            if (!keep || run_ < runs) {
+                removeDb(oursDb);
+                removeDb(refDb);
+            }
         }
+        std::sort(ratios.begin(), ratios.end());
+        const double sqliteRatio = ratios[ratios.size() / 2];
+        std::printf("sqlite median of %d runs: %.3f\n", runs, sqliteRatio);
 
         // PostgreSQL: COPY FROM STDIN through our path against psql's \copy, when a server is given.
         if (const char* info = std::getenv("ORV_PG_CONNINFO"); info && *info) {

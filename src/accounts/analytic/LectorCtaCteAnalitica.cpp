@@ -30,6 +30,29 @@ std::string pagosDeLaCuota(const char* columna) {
            " AND G.PAG_CUOTA = D.DEU_CUOTA)";
 }
 
+// The account's payments summed per instalment (L local, M in the instalment's currency), joined to
+// each instalment D: one pass over the payments for a pass over every instalment.
+std::string pagosDeLasCuotas(const FiltroCtaCte& f, db::Params& p) {
+    std::string clave, on;
+    for (const char* c : kClave) {
+        clave += std::string("PAG_") + c + ", ";
+        on += std::string(on.empty() ? "" : " AND ") + "G.PAG_" + c + " = D.DEU_" + c;
+    }
+    std::string sql = " LEFT JOIN (SELECT " + clave +
+                      "PAG_CUOTA, SUM(PAG_IMPORTELOCAL) AS L, SUM(PAG_IMPORTEMONEDA) AS M FROM IECTASCTESPG "
+                      "WHERE PAG_TIPOENTIDAD = ?";
+    p.push_back(f.tipoEntidad);
+    if (f.uen != 0) {
+        sql += " AND PAG_CODIGOUEN = ?";
+        p.push_back(f.uen);
+    }
+    if (f.cuenta != 0) {
+        sql += " AND PAG_CODIGOMAE = ?";
+        p.push_back(f.cuenta);
+    }
+    return sql + " GROUP BY " + clave + "PAG_CUOTA) G ON " + on + " AND G.PAG_CUOTA = D.DEU_CUOTA";
+}
+
 // The instalments of the entity, UEN and account, only the open ones with `noCancelados`.
 void deLaCuenta(const FiltroCtaCte& f, std::string& sql, db::Params& p) {
     sql += " WHERE D.DEU_TIPOENTIDAD = ?";
@@ -135,9 +158,8 @@ TotalesCtaCte SumarTotalesCtaCte(data::Session& s, const FiltroCtaCte& f, const 
         }
         a = "CASE WHEN " + extranjera + " THEN " + local + " ELSE " + a + " END";
         // What the payments leave of a treasury document's instalment goes at its own rate.
-        const std::string resto =
-            "(COALESCE(D.DEU_IMPORTEPAGADO, 0) - COALESCE(" + pagosDeLaCuota("IMPORTEMONEDA") + ", 0))";
-        pagado = "CASE WHEN " + extranjera + " THEN " + enUnidades(pagosDeLaCuota("IMPORTELOCAL")) +
+        const std::string resto = "(COALESCE(D.DEU_IMPORTEPAGADO, 0) - COALESCE(G.M, 0))";
+        pagado = "CASE WHEN " + extranjera + " THEN " + enUnidades("G.L") +
                  " + CASE WHEN COALESCE(D.DEU_CLASEMOV, 0) IN (18, 5, 16) AND " + resto +
                  " > 0 THEN CAST(ROUND(" + resto +
                  " * COALESCE(D.DEU_CAMBIO, 1) * 10000) AS BIGINT) ELSE 0 END ELSE " + pagado + " END";
@@ -177,6 +199,7 @@ TotalesCtaCte SumarTotalesCtaCte(data::Session& s, const FiltroCtaCte& f, const 
                               " THEN 1 ELSE 0 END AS GRUPO, CASE WHEN " + enGrilla +
                               " THEN 1 ELSE 0 END AS GRILLA FROM IECTASCTES D";
     std::string sql = filas;
+    if (o.modo == ModoMoneda::Pesos) sql += pagosDeLasCuotas(f, p);
     deLaCuenta(f, sql, p);
     // The open part with its sign: what a debit adds to a balance and a credit takes from it.
     const std::string abierto = "CASE WHEN CANCELADA = 1 THEN 0 WHEN DEUDOR = 1 THEN A - P ELSE P - A END";

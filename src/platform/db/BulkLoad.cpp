@@ -2,6 +2,7 @@
 
 #include "platform/os/Text.h"
 
+#include <algorithm>
 #include <cstdio>
 #include <cstring>
 #include <string_view>
@@ -156,10 +157,25 @@ std::int64_t loadDelimitedFile(Connection& conn, const std::string& table,
     std::vector<std::string_view> fields(columns.size());
     std::vector<std::string> scratch(columns.size());
     std::string converted;
-    std::int64_t number = 0;
+    std::int64_t number = 0, rows = 0;
+    // The rows added before each line passed over: a row the engine refuses later is named by its line.
+    std::vector<std::int64_t> passedOver;
+    auto lineOf = [&](std::int64_t row) {
+        return row + (std::upper_bound(passedOver.begin(), passedOver.end(), row - 1) - passedOver.begin());
+    };
+    auto refused = [&](const Error& e) {
+        const std::int64_t row = writer->failedRow();
+        return Error(
+            e.kind(),
+            "line " + std::to_string(row > 0 ? lineOf(row) : number) + " of the file to load: " + e.what(),
+            e.engineCode());
+    };
     std::string_view line;
     while (reader.next(line)) {
-        if (++number <= o.skipLines || line.empty()) continue;
+        if (++number <= o.skipLines || line.empty()) {
+            passedOver.push_back(rows);
+            continue;
+        }
         if (o.fromWindows1252 && !isAscii(line)) {
             converted = os::cp1252ToUtf8(line);
             line = converted;
@@ -176,11 +192,16 @@ std::int64_t loadDelimitedFile(Connection& conn, const std::string& table,
         try {
             writer->addRow(fields.data(), fields.size());
         } catch (const Error& e) {
-            throw Error(e.kind(), "line " + std::to_string(number) + " of the file to load: " + e.what(),
-                        e.engineCode());
+            throw refused(e);
         }
+        ++rows;
     }
-    return writer->finish();
+    try {
+        return writer->finish();
+    } catch (const Error& e) {
+        if (writer->failedRow() > 0) throw refused(e);
+        throw;
+    }
 }
 
 }  // namespace db

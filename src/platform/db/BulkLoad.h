@@ -1,6 +1,6 @@
 // Loading a delimited text file into a table through the bulk path (the original's BULK INSERT of tax
-// rolls): SQLite through one prepared insert (in one transaction unless the caller's is open),
-// PostgreSQL through COPY FROM STDIN. The file is read once, in chunks, so memory stays bounded
+// rolls): SQLite through prepared inserts of many rows (in one transaction unless the caller's is
+// open), PostgreSQL through COPY FROM STDIN. The file is read once, in chunks, so memory stays bounded
 // whatever its size; lines end in LF or CR LF. Fields are texts; the column types of the table convert
 // them, after the caller's line check has looked at (and may have rewritten) them.
 //

@@ -54,7 +54,8 @@ class Statement {
 
 // Rows written in bulk (tax rolls, restores): addRow per row, finish() to complete. A field whose
 // data() is nullptr (std::string_view{}) is NULL; "" is the empty text. SQLite: one prepared insert
-// inside one transaction (its own unless the connection already has one); PostgreSQL: COPY FROM STDIN.
+// inside one transaction (its own unless the connection already has one), many rows a statement;
+// PostgreSQL: COPY FROM STDIN.
 // Destroyed without finish(): the rows are discarded.
 class BulkWriter {
   public:
@@ -62,6 +63,9 @@ class BulkWriter {
     virtual void addRow(const std::string_view* fields, std::size_t count) = 0;
     void addRow(const std::vector<std::string_view>& fields) { addRow(fields.data(), fields.size()); }
     virtual std::int64_t finish() = 0;  // rows written
+    // Rows may reach the engine some time after addRow: the row (from 1) a failure of addRow or
+    // finish belongs to, 0 when it is the one being added (or the engine does not say).
+    virtual std::int64_t failedRow() const { return 0; }
 };
 
 enum class TransactionMode {

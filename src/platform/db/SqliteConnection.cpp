@@ -114,6 +114,16 @@ void createPrivateFolders(const std::filesystem::path& folder) {
                         "cannot create folder " + it->string() + ": " + std::strerror(errno));
 }
 
+// Before the engine's first use: no memory statistics (nothing reads them), so that no allocation
+// of any statement takes the global mutex that keeps them.
+void configureEngine() {
+    static const bool configured = [] {
+        sqlite3_config(SQLITE_CONFIG_MEMSTATUS, 0);  // refused once the engine is running: harmless
+        return true;
+    }();
+    (void)configured;
+}
+
 [[noreturn]] void fail(sqlite3* db, int rc, std::string_view context) {
     std::rethrow_exception(sqliteFailure(db, rc, context));
 }
@@ -188,8 +198,10 @@ void bindAll(sqlite3* db, sqlite3_stmt* st, const Params& params, std::vector<st
         throw Error(ErrorKind::BadArgument, "statement has " + std::to_string(expected) + " markers but " +
                                                 std::to_string(params.size()) + " values were given [" +
                                                 std::string(sqlite3_sql(st)).substr(0, 300) + "]");
+    // The dates' texts are bound where they stand: room for all of them first, so that none moves.
     scratch.clear();
-    scratch.reserve(params.size());
+    scratch.reserve(static_cast<size_t>(
+        std::count_if(params.begin(), params.end(), [](const Value& v) { return v.type() == Type::Date; })));
     for (int i = 0; i < expected; ++i) {
         const Value& v = params[static_cast<size_t>(i)];
         int rc = SQLITE_OK;
@@ -374,11 +386,15 @@ class SqliteBulkWriter : public BulkWriter {
           db_(db),
           st_(st),
           columns_(columns.size()),
+          batchRows_(rowsPerBatch(db, columns.size())),
+          batchSql_(batchInsert(sqlite3_sql(st), batchRows_)),
           clock_(clock),
           guard_(guard),
           table_(widths.table),
           create_(std::move(create)) {
         names_ = columns;
+        pending_fields_.resize(batchRows_ * columns_);
+        arena_.resize(kArenaBytes);
         widths_.assign(columns.size(), 0);
         for (size_t i = 0; i < columns.size(); ++i)
             for (const auto& [name, width] : widths.columns)
@@ -406,6 +422,7 @@ class SqliteBulkWriter : public BulkWriter {
     }
     ~SqliteBulkWriter() override {
         sqlite3_finalize(st_);
+        sqlite3_finalize(batch_);
         if (own_ && !finished_) try {
                 conn_.rollback();
             } catch (...) {
@@ -417,11 +434,13 @@ class SqliteBulkWriter : public BulkWriter {
     }
     void addRow(const std::string_view* fields, std::size_t count) override {
         if (count != columns_)
-            throw Error(ErrorKind::BadArgument, "bulk row " + std::to_string(rows_ + 1) + " has " +
+            throw Error(ErrorKind::BadArgument, "bulk row " + std::to_string(rows_ + pending_ + 1) + " has " +
                                                     std::to_string(count) + " fields, " +
                                                     std::to_string(columns_) + " expected");
         guard_.check();
-        for (size_t i = 0; i < count; ++i)
+        size_t bytes = 0;
+        for (size_t i = 0; i < count; ++i) {
+            bytes += fields[i].size();
             if (widths_.size() > i && widths_[i] > 0 && fields[i].data()) {
                 std::string_view f = fields[i];
                 if (f.size() <= static_cast<size_t>(widths_[i]))
@@ -430,25 +449,90 @@ class SqliteBulkWriter : public BulkWriter {
                 if (os::utf8Length(f) > static_cast<size_t>(widths_[i]))
                     throw TextTooLong(table_, names_[i], widths_[i]);
             }
+        }
+        // The fields are copied: the caller's texts change with its next line.
+        if (used_ + bytes > arena_.size()) {
+            flush();
+            if (bytes > arena_.size()) arena_.resize(bytes * 2);
+        }
+        std::string_view* row = &pending_fields_[pending_ * columns_];
         for (size_t i = 0; i < count; ++i) {
             const std::string_view& f = fields[i];
-            if (f.data() == nullptr)
-                sqlite3_bind_null(st_, static_cast<int>(i) + 1);
-            else
-                sqlite3_bind_text(st_, static_cast<int>(i) + 1, f.data(), static_cast<int>(f.size()),
-                                  SQLITE_STATIC);
+            if (f.data() == nullptr) {
+                row[i] = {};
+                continue;
+            }
+            char* at = arena_.data() + used_;
+            if (!f.empty()) std::memcpy(at, f.data(), f.size());
+            row[i] = std::string_view(at, f.size());
+            used_ += f.size();
         }
-        clock_.deadline = CommandClock::Clock::time_point::max();  // a load is not one command
-        int rc = sqlite3_step(st_);
-        sqlite3_reset(st_);
-        if (rc != SQLITE_DONE) fail(db_, rc, "bulk row " + std::to_string(rows_ + 1));
-        ++rows_;
+        if (++pending_ == batchRows_) flush();
     }
     std::int64_t finish() override {
+        if (!finished_) flush();
         if (own_ && !finished_) conn_.commit();
         putWidthCheckBack();
         finished_ = true;
         return rows_;
+    }
+    std::int64_t failedRow() const override { return failedRow_; }
+
+  private:
+    // The rows held go in: a full batch through the statement of many rows, a shorter one (or a batch
+    // the engine refused, to name the row) through the one-row insert.
+    void flush() {
+        if (pending_ == 0) return;
+        clock_.deadline = CommandClock::Clock::time_point::max();  // a load is not one command
+        if (pending_ == batchRows_ && batchRows_ > 1) {
+            if (!batch_) {
+                const char* tail = nullptr;
+                int rc = sqlite3_prepare_v3(db_, batchSql_.data(), static_cast<int>(batchSql_.size()),
+                                            SQLITE_PREPARE_PERSISTENT, &batch_, &tail);
+                if (rc != SQLITE_OK) fail(db_, rc, batchSql_);
+            }
+            bindRows(batch_, 0, pending_);
+            int rc = sqlite3_step(batch_);
+            sqlite3_reset(batch_);
+            if (rc == SQLITE_DONE) {
+                rows_ += static_cast<std::int64_t>(pending_);
+                clear();
+                return;
+            }
+            // The statement was undone; if the engine ended the transaction too, no row may go in
+            // outside it.
+            if (sqlite3_get_autocommit(db_)) {
+                failedRow_ = rows_ + 1;
+                fail(db_, rc, "bulk row " + std::to_string(rows_ + 1));
+            }
+        }
+        for (size_t k = 0; k < pending_; ++k) {
+            bindRows(st_, k, 1);
+            int rc = sqlite3_step(st_);
+            sqlite3_reset(st_);
+            if (rc != SQLITE_DONE) {
+                failedRow_ = rows_ + 1;
+                clear();
+                fail(db_, rc, "bulk row " + std::to_string(failedRow_));
+            }
+            ++rows_;
+        }
+        clear();
+    }
+    void bindRows(sqlite3_stmt* st, size_t first, size_t count) {
+        int param = 1;
+        for (size_t k = first; k < first + count; ++k)
+            for (size_t i = 0; i < columns_; ++i, ++param) {
+                const std::string_view& f = pending_fields_[k * columns_ + i];
+                if (f.data() == nullptr)
+                    sqlite3_bind_null(st, param);
+                else
+                    sqlite3_bind_text(st, param, f.data(), static_cast<int>(f.size()), SQLITE_STATIC);
+            }
+    }
+    void clear() {
+        pending_ = 0;
+        used_ = 0;
     }
 
   private:
@@ -465,10 +549,39 @@ class SqliteBulkWriter : public BulkWriter {
                });
     }
 
+    // Rows per statement: one insert of many rows costs the engine's per-statement work once.
+    static size_t rowsPerBatch(sqlite3* db, size_t columns) {
+        const size_t limit = static_cast<size_t>(sqlite3_limit(db, SQLITE_LIMIT_VARIABLE_NUMBER, -1));
+        return columns == 0 ? 1 : std::max<size_t>(1, std::min<size_t>(kBatchRows, limit / columns));
+    }
+    // "INSERT INTO t (a, b) VALUES (?, ?)" repeated over `rows` rows.
+    static std::string batchInsert(const char* single, size_t rows) {
+        const std::string sql(single ? single : "");
+        const size_t values = sql.rfind(" VALUES ");
+        if (values == std::string::npos) return sql;
+        const std::string row = sql.substr(values + 8);
+        std::string out = sql.substr(0, values + 8);
+        out.reserve(out.size() + rows * (row.size() + 2));
+        for (size_t k = 0; k < rows; ++k) {
+            if (k) out += ", ";
+            out += row;
+        }
+        return out;
+    }
+
+    static constexpr size_t kBatchRows = 64;
+    static constexpr size_t kArenaBytes = 64 * 1024;
     Connection& conn_;
     sqlite3* db_;
     sqlite3_stmt* st_;
+    sqlite3_stmt* batch_ = nullptr;
     size_t columns_;
+    size_t batchRows_;
+    std::string batchSql_;
+    std::vector<std::string_view> pending_fields_;  // batchRows_ x columns_, into arena_
+    std::vector<char> arena_;
+    size_t pending_ = 0, used_ = 0;
+    std::int64_t failedRow_ = 0;
     CommandClock& clock_;
     const WriteGuard& guard_;
     std::string table_, create_;  // the table's declared name; what puts its check back
@@ -705,12 +818,13 @@ class SqliteConnection : public Connection {
 
     // Recently used statements stay prepared: forms run the same reads over and over.
     sqlite3_stmt* cached(std::string_view sql) {
-        std::string key(sql);
-        auto it = cache_.find(key);
+        // Looked up by the text as given: a statement run again copies nothing.
+        auto it = cache_.find(sql);
         if (it != cache_.end()) {
             ages_.splice(ages_.begin(), ages_, it->second.age);
             return it->second.stmt;
         }
+        std::string key(sql);
         sqlite3_stmt* st = compile(sql);
         if (cache_.size() >= kStatementCache) {
             auto old = cache_.find(ages_.back());
@@ -846,7 +960,11 @@ class SqliteConnection : public Connection {
     sqlite3* db_ = nullptr;
     CommandClock clock_;
     WriteGuard guard_;
-    std::unordered_map<std::string, Cached> cache_;
+    struct TextHash {
+        using is_transparent = void;
+        size_t operator()(std::string_view t) const { return std::hash<std::string_view>{}(t); }
+    };
+    std::unordered_map<std::string, Cached, TextHash, std::equal_to<>> cache_;
     std::list<std::string> ages_;
     std::unordered_map<std::string, TableWidths> widths_;  // the tables read so far, by name in upper case
     std::set<std::string> checked_;                        // tables given their checks, upper case
@@ -857,6 +975,7 @@ class SqliteConnection : public Connection {
 }  // namespace
 
 std::unique_ptr<Connection> openSqlite(const ConnectionString& cs) {
+    configureEngine();
     return std::make_unique<SqliteConnection>(cs);
 }
 
@@ -874,6 +993,7 @@ bool sqliteExists(const ConnectionString& cs) {
 }
 
 void createSqlite(const ConnectionString& cs) {
+    configureEngine();
     std::filesystem::path path = cs.value("path");
     if (path.empty()) throw Error(ErrorKind::BadArgument, "SQLite connection string without path");
     if (std::filesystem::exists(path))

@@ -59,6 +59,44 @@ TEST_P(BulkLoad, ABadLineLoadsNothingAndNamesTheLine) {
     EXPECT_EQ(conn->scalar("SELECT COUNT(*) FROM PADRON").toInt32(), 0);
 }
 
+// SQLite takes the rows many a statement: a row the engine refuses, inside a full statement or among
+// the last rows, is still named by its line (blank lines counted), and nothing is loaded.
+TEST_P(BulkLoad, ARowTheEngineRefusesNamesItsLine) {
+    conn->execute("CREATE UNIQUE INDEX PADRON_CUIT ON PADRON (PAD_CUIT)");
+    struct Caso {
+        const char* nombre;
+        int lineas, repetida, blanca;
+    };
+    for (const Caso& c :
+         {Caso{"in a full statement", 400, 90, 40}, Caso{"among the last rows", 160, 150, 101},
+          Caso{"on the first line of a statement", 200, 65, 0}}) {
+        SCOPED_TRACE(c.nombre);
+        {
+            std::ofstream o(file, std::ios::binary);
+            for (int i = 1; i <= c.lineas; ++i) {
+                if (i == c.blanca) {
+                    o << "\n";
+                    continue;
+                }
+                o << "R;" << 20000000000LL + (i == c.repetida ? 5 : i) << ";1,50;1;\n";
+            }
+        }
+        try {
+            load();
+            ADD_FAILURE() << "loaded";
+        } catch (const db::Error& e) {
+            if (conn->engine() == db::Engine::SQLite) {
+                EXPECT_NE(std::string(e.what()).find("line " + std::to_string(c.repetida) + " "),
+                          std::string::npos)
+                    << e.what();
+            }
+        }
+        EXPECT_EQ(conn->scalar("SELECT COUNT(*) FROM PADRON").toInt32(), 0);
+    }
+    write("R;20123456786;1,50;03;\nP;27000000001;0,00;12;\n");
+    EXPECT_EQ(load(), 2);
+}
+
 // The caller's check sees every line's fields after the Windows-1252 conversion and may rewrite them;
 // a refusal names the line and its reason, and nothing is loaded.
 TEST_P(BulkLoad, TheLineCheckConvertsAndRefuses) {
