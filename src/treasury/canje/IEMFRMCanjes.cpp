@@ -36,12 +36,7 @@ const char* const kImpresiones[] = {"No Imprime", "Imprime 1 Copia", "Imprime 2 
 IEMFRMCanjes::IEMFRMCanjes(data::Session& s) : forms::Formulario(s.host, "IEMFRMCanjes"), s_(s) {
     Disenar();
     ConectarEventos();
-    Escritores.SsprCtaCte_GrabarDetalle = [this] { SsprCtaCte_GrabarDetalle(); };
-    Escritores.SsprDCCtaCte_GrabarDetalle = [this] { SsprDCCtaCte_GrabarDetalle(); };
-    Escritores.SsprVarios_GrabarDetalle = [this] { SsprVarios_GrabarDetalle(); };
     Escritores.GrabarDistribucion = [this] { GrabarDistribucion(); };
-    Escritores.ActCtasCtes = [this] { ActCtasCtes(); };
-    Escritores.GrabarAsiento = [this] { GrabarAsiento(); };
     Reversiones.BajaCtaCte = [this] { BajaCtaCte(); };
     Escritores.ActPagosVarios = [this] { ActPagosVarios(); };
     Reversiones.BajaPagosVarios = [this] { BajaPagosVarios(); };
