@@ -36,9 +36,7 @@ const char* const kImpresiones[] = {"No Imprime", "Imprime 1 Copia", "Imprime 2 
 IEMFRMCanjes::IEMFRMCanjes(data::Session& s) : forms::Formulario(s.host, "IEMFRMCanjes"), s_(s) {
     Disenar();
     ConectarEventos();
-    Escritores.GrabarDistribucion = [this] { GrabarDistribucion(); };
     Reversiones.BajaCtaCte = [this] { BajaCtaCte(); };
-    Escritores.ActPagosVarios = [this] { ActPagosVarios(); };
     Reversiones.BajaPagosVarios = [this] { BajaPagosVarios(); };
     Reversiones.BorrarEP = [this] { BorrarEP(); };
     Escritores.GenerarNroCheques = [this] { GenerarNroCheques(); };

@@ -227,6 +227,7 @@ class IEMFRMCanjes : public forms::Formulario, public forms::ProtocoloApertura {
     // the exchange difference of one payment of this canje, the reversal of a stored canje's
     // current-account side from its loaded lines.
     documents::PagosVarios PagosVariosCanje();
+    std::vector<documents::CuotaImputada> CuotasVarios();
     void ActPagosVarios();
     void BajaPagosVarios();
     void ComprobanteDiferenciaCotizacion(const documents::CuotaImputada& cuota,
@@ -250,6 +251,8 @@ class IEMFRMCanjes : public forms::Formulario, public forms::ProtocoloApertura {
     // save's last writer and the deletion's last reversal.
     documents::DocumentoDistribucionEP DocumentoDistribucion();
     std::string InformacionDistribucionBaja();
+    std::string PrefijoDistribucionBaja();
+    DistribucionCanjeAGrabar DistribucionAGrabar(std::int16_t sucursal);
     void GrabarDistribucion();
     void BorrarEP();
     // The save's other writers and the deletion's reversals of the values: the own cheques' numbering and

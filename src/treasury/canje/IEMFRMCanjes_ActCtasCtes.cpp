@@ -48,6 +48,8 @@ CtaCteCanjeAGrabar IEMFRMCanjes::CtaCteAGrabar(std::int16_t sucursal) {
     for (int fila = 1; fila <= n; ++fila)
         c.cuotas.push_back(documents::CuotaImputadaFila(*this, SsprCtaCte, fila, s_));
     c.propio = MovimientoPropio(sucursal, c.fecha);
+    c.cuotasVarios = CuotasVarios();
+    c.fechaVarios = std::string(os::trimSpaces(FmskFechaIngreso.text()));
     return c;
 }
 

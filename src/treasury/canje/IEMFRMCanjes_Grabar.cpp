@@ -146,6 +146,8 @@ void IEMFRMCanjes::ArmarCanjeAGrabar(CanjeAGrabar& c) {
                             [&] { c.lineasVarios = LineasVarios(); });
     documents::PasoCaratula("IEMFRMCanjes_ActCtasCtes", [&] { c.ctaCte = CtaCteAGrabar(c.sucursal); });
     documents::PasoCaratula(kPasoAsiento, [&] { c.asiento = AsientoAGrabar(c.sucursal); });
+    documents::PasoCaratula("IEMFRMCanjes_GrabarDistribucion",
+                            [&] { c.distribucion = DistribucionAGrabar(c.sucursal); });
     c.escritores = Escritores;
     c.notaNumerada = NotaNumerada();
     c.GenerarAsiento = MotorAsiento;

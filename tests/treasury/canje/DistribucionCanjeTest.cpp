@@ -328,7 +328,7 @@ class IdaVueltaCanje : public DistribucionCanje {
         if (g.maxRows() < n) g.setMaxRows(n);
         for (const auto& [columna, texto] : celdas) g.setValue(n, columna, texto);
     }
-    // A freight application under the canje's carátula, inside its save after the current-account
+    // A freight application under the canje's carátula, written inside its save beside its current-account
     // posting (the instalment paid at 10.5 with its exchange difference, the D/C note with its tax rows,
     // the own movement).
     static void fleteAplicado(IEMFRMCanjes& f, data::Session& s) {
@@ -381,8 +381,8 @@ class IdaVueltaCanje : public DistribucionCanje {
                   {17, "1"},
                   {19, "1"},
                   {21, "500"}});
-            f.Escritores.ActPagosVarios = [&f, this] {
-                f.ActPagosVarios();
+            f.Escritores.SsprValoresEgr_GrabarDetalle = [&f, this] {
+                f.SsprValoresEgr_GrabarDetalle();
                 fleteAplicado(f, s());
             };
             if (ademas) ademas(f);

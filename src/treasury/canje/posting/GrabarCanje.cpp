@@ -7,6 +7,7 @@
 #include "documents/GrabacionComprobante.h"
 #include "documents/posting/BajaCaratula.h"
 #include "documents/posting/ChequesPropios.h"
+#include "documents/posting/PagosVarios.h"
 #include "treasury/canje/posting/CtaCteCanje.h"
 #include "treasury/library/Monedas.h"
 #include "treasury/library/RegistroImputacion.h"
@@ -54,11 +55,11 @@ bool grabarEnTransaccion(data::Session& s, CanjeAGrabar& c, documents::NumerosCa
         escritor("IEMFRMCanjes_SsprValoresIng_GrabarDetalle", w.SsprValoresIng_GrabarDetalle);
         escritor("IEMFRMCanjes_SsprValoresEgr_GrabarDetalle", w.SsprValoresEgr_GrabarDetalle);
         PasoCaratula("IEMFRMCanjes_ActCtasCtes", [&] { ActCtasCtes(s, c, n.caratula); });
-        escritor("IEMFRMCanjes_ActPagosVarios", w.ActPagosVarios);
+        PasoCaratula("IEMFRMCanjes_ActPagosVarios", [&] { ActPagosVarios(s, c, n.caratula); });
         PasoCaratula("IEMFRMCanjes_GrabarAsiento", [&] { GrabarAsiento(s, c, n); });
         PasoCaratula("IEMFRMCanjes_Auditoria",
                      [&] { Auditoria(s, "A", c.sucursal, InformacionAuditoria(c.codigo, n.caratula, "")); });
-        escritor("IEMFRMCanjes_GrabarDistribucion", w.GrabarDistribucion);
+        PasoCaratula("IEMFRMCanjes_GrabarDistribucion", [&] { GrabarDistribucion(s, c, n.caratula); });
         return true;
     };
     return documents::GrabarCaratulaEnTransaccion(s, pasos, estado, kPasoGrabarForm);
@@ -127,6 +128,26 @@ void ActCtasCtes(data::Session& s, const CanjeAGrabar& c, std::int32_t caratula)
     }
     m.aplicado = todo;
     documents::GrabarMovimientoPropio(s, m, k.propio.fuentes);
+}
+
+void ActPagosVarios(data::Session& s, const CanjeAGrabar& c, std::int32_t caratula) {
+    documents::PagosVarios v;
+    v.documento.sucursal = c.sucursal;
+    v.documento.caratula = caratula;
+    v.documento.fecha = c.ctaCte.fechaVarios;
+    // The canje's exchange difference is its own (the canje is the paying document of both sides).
+    v.documento.diferencia = [&](const documents::CuotaImputada& cuota, const documents::PagoCuota& pago) {
+        ComprobanteDiferenciaCotizacion(s, c.sucursal, caratula, cuota, pago);
+    };
+    documents::ActPagosVarios(s, c.ctaCte.cuotasVarios, v);
+}
+
+void GrabarDistribucion(data::Session& s, const CanjeAGrabar& c, std::int32_t caratula) {
+    documents::DocumentoDistribucionEP d = c.distribucion.documento;
+    d.IdComprobante = caratula;
+    d.InformacionBaja = c.distribucion.informacionBaja + std::to_string(caratula);
+    documents::GrabacionDistribucionEP(s, documents::OrigenCanje(), d)
+        .GrabarDistribucion(c.distribucion.lineas);
 }
 
 void GrabarAsiento(data::Session& s, CanjeAGrabar& c, const documents::NumerosCaratula& n) {

@@ -16,6 +16,7 @@
 // numbers taken included, and reaches the caller as a documents::FallaPasoCaratula naming the step.
 #include "business/journal/Asientos.h"
 #include "data/Session.h"
+#include "documents/distribution/GrabacionDistribucionEP.h"
 #include "documents/posting/DCCtaCte.h"
 #include "documents/posting/GrabacionCaratula.h"
 #include "documents/posting/ImputacionCtaCte.h"
@@ -37,8 +38,6 @@ struct EscritoresCanje {
     std::function<void()> GenerarNroCheques;
     std::function<void()> SsprDCContabilidad_GrabarDetalle, SsprRetenciones_GrabarDetalle,
         SsprValoresIng_GrabarDetalle, SsprValoresEgr_GrabarDetalle;
-    std::function<void()> ActPagosVarios;
-    std::function<void()> GrabarDistribucion;
 };
 
 // One imputation line (IECARATULASIMPDET, with no listing copy) by its fields: those sent as values and
@@ -74,6 +73,17 @@ struct CtaCteCanjeAGrabar {
     std::string fecha;  // "dd/mm/yyyy"
     std::vector<documents::CuotaImputada> cuotas;
     MovimientoPropioCanje propio;
+    // The sundry vouchers paid (the Varios grid's rows), on the date box's text.
+    std::vector<documents::CuotaImputada> cuotasVarios;
+    std::string fechaVarios;
+};
+
+// The own-farm vouchers: the canje as the distributed document (its carátula the save's, the removal's
+// audit text `informacionBaja` then the carátula) and its distribution lines.
+struct DistribucionCanjeAGrabar {
+    documents::DocumentoDistribucionEP documento;
+    std::string informacionBaja;
+    std::vector<data::DistribucionEP> lineas;
 };
 
 // The journal entry: its header and input lines; the save puts the entry's number, the carátula in the
@@ -103,6 +113,7 @@ struct CanjeAGrabar {
     std::vector<NotaDCCanje> notasDC;
     CtaCteCanjeAGrabar ctaCte;
     AsientoCanje asiento;
+    DistribucionCanjeAGrabar distribucion;
     EscritoresCanje escritores;
     // Called once the numbers are taken, before the first writer (the form shows the number; the
     // writers still run from the grids read it there).
@@ -146,6 +157,8 @@ void GrabarLineasImputacion(data::Session& s, const db::Value& uen, std::int32_t
                             const std::vector<LineaImputacionCanje>& lineas);
 void GrabarNotasDC(data::Session& s, CanjeAGrabar& c, std::int32_t caratula);
 void ActCtasCtes(data::Session& s, const CanjeAGrabar& c, std::int32_t caratula);
+void ActPagosVarios(data::Session& s, const CanjeAGrabar& c, std::int32_t caratula);
+void GrabarDistribucion(data::Session& s, const CanjeAGrabar& c, std::int32_t caratula);
 void GrabarAsiento(data::Session& s, CanjeAGrabar& c, const documents::NumerosCaratula& n);
 
 // The header and, for a foreign canje, its rate (Alta_Caratulas, Alta_CambiosCaratulas).
