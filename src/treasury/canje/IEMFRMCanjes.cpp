@@ -41,7 +41,6 @@ IEMFRMCanjes::IEMFRMCanjes(data::Session& s) : forms::Formulario(s.host, "IEMFRM
     Reversiones.BorrarEP = [this] { BorrarEP(); };
     Escritores.GenerarNroCheques = [this] { GenerarNroCheques(); };
     Escritores.SsprDCContabilidad_GrabarDetalle = [this] { SsprDCContabilidad_GrabarDetalle(); };
-    Escritores.SsprRetenciones_GrabarDetalle = [this] { SsprRetenciones_GrabarDetalle(); };
     Escritores.SsprValoresIng_GrabarDetalle = [this] { SsprValoresIng_GrabarDetalle(); };
     Escritores.SsprValoresEgr_GrabarDetalle = [this] { SsprValoresEgr_GrabarDetalle(); };
     Reversiones.RevertirRegularizacionCheques = [this] { RevertirRegularizacionCheques(); };

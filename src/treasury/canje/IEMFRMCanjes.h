@@ -265,7 +265,9 @@ class IEMFRMCanjes : public forms::Formulario, public forms::ProtocoloApertura {
     void SsprValoresIng_GrabarDetalle();
     void SsprValoresEgr_GrabarDetalle();
     void SsprRetenciones_GrabarDetalle();
-    void GrabarRetencionMensualCanje(int fila);
+    RetencionesCanjeAGrabar RetencionesAGrabar(std::int16_t sucursal);
+    documents::RetencionMensualAGrabar SujetoRetencion(std::int16_t sucursal);
+    std::function<void(int fila, int columna, const std::string& numero)> RetencionNumerada();
     void SsprDCContabilidad_GrabarDetalle();
     void RevertirRegularizacionCheques();
     void BajaDocumentosIng();

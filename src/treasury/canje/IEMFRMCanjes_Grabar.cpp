@@ -144,12 +144,15 @@ void IEMFRMCanjes::ArmarCanjeAGrabar(CanjeAGrabar& c) {
     documents::PasoCaratula("IEMFRMCanjes_SsprDCCtaCte_GrabarDetalle", [&] { c.notasDC = NotasDC(true); });
     documents::PasoCaratula("IEMFRMCanjes_SsprVarios_GrabarDetalle",
                             [&] { c.lineasVarios = LineasVarios(); });
+    documents::PasoCaratula("IEMFRMCanjes_SsprRetenciones_GrabarDetalle",
+                            [&] { c.retenciones = RetencionesAGrabar(c.sucursal); });
     documents::PasoCaratula("IEMFRMCanjes_ActCtasCtes", [&] { c.ctaCte = CtaCteAGrabar(c.sucursal); });
     documents::PasoCaratula(kPasoAsiento, [&] { c.asiento = AsientoAGrabar(c.sucursal); });
     documents::PasoCaratula("IEMFRMCanjes_GrabarDistribucion",
                             [&] { c.distribucion = DistribucionAGrabar(c.sucursal); });
     c.escritores = Escritores;
     c.notaNumerada = NotaNumerada();
+    c.retencionNumerada = RetencionNumerada();
     c.GenerarAsiento = MotorAsiento;
 }
 

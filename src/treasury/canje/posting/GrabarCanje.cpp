@@ -9,6 +9,7 @@
 #include "documents/posting/ChequesPropios.h"
 #include "documents/posting/PagosVarios.h"
 #include "treasury/canje/posting/CtaCteCanje.h"
+#include "treasury/library/ListadoCaratula.h"
 #include "treasury/library/Monedas.h"
 #include "treasury/library/RegistroImputacion.h"
 
@@ -51,7 +52,8 @@ bool grabarEnTransaccion(data::Session& s, CanjeAGrabar& c, documents::NumerosCa
         PasoCaratula("IEMFRMCanjes_SsprVarios_GrabarDetalle",
                      [&] { GrabarLineasImputacion(s, c.uen, n.caratula, c.lineasVarios); });
         escritor("IEMFRMCanjes_SsprDCContabilidad_GrabarDetalle", w.SsprDCContabilidad_GrabarDetalle);
-        escritor("IEMFRMCanjes_SsprRetenciones_GrabarDetalle", w.SsprRetenciones_GrabarDetalle);
+        PasoCaratula("IEMFRMCanjes_SsprRetenciones_GrabarDetalle",
+                     [&] { GrabarRetenciones(s, c, n.caratula); });
         escritor("IEMFRMCanjes_SsprValoresIng_GrabarDetalle", w.SsprValoresIng_GrabarDetalle);
         escritor("IEMFRMCanjes_SsprValoresEgr_GrabarDetalle", w.SsprValoresEgr_GrabarDetalle);
         PasoCaratula("IEMFRMCanjes_ActCtasCtes", [&] { ActCtasCtes(s, c, n.caratula); });
@@ -93,6 +95,35 @@ void GrabarNotasDC(data::Session& s, CanjeAGrabar& c, std::int32_t caratula) {
                                                                documents::CerosCopia(c.sucursal, 5) +
                                                                documents::CerosCopia(numero, 10));
         escribirLinea(*r, l);
+    }
+}
+
+void GrabarRetenciones(data::Session& s, const CanjeAGrabar& c, std::int32_t caratula) {
+    const RetencionesCanjeAGrabar& k = c.retenciones;
+    if (k.filas.empty()) return;
+    const std::string vacia = FechaVaciaLst(s);
+    std::optional<RegistroImputacion> r;
+    for (const RetencionCanje& f : k.filas) {
+        if (f.linea) {
+            if (!r) {
+                r.emplace(s);
+                r->clave(c.uen, db::Value(caratula));
+            }
+            r->poner(campoimp::GrupoLinea, db::Value(GrupoLinea(grupos::Retenciones, f.fila)));
+            documents::PonerLineaRetencion(s, f.celdas, *r, k.fecha, "D");
+            r->poner(campoimp::BanFechaMovimiento, db::Value(vacia));
+            r->poner(campoimp::BanFechaVencimiento, db::Value(vacia));
+            r->poner(campoimp::UenInstalacion, db::Value(s.GLO_CodigoUEN));
+            r->ejecutarSinCopia();
+        }
+        if (!f.mensual) continue;
+        documents::RetencionMensualAGrabar m = k.sujeto;
+        m.caratula = caratula;
+        const int fila = f.fila;
+        m.numerar = [&](int columna, const std::string& numero) {
+            if (c.retencionNumerada) c.retencionNumerada(fila, columna, numero);
+        };
+        documents::GrabarRetencionMensual(s, m, f.celdas);
     }
 }
 

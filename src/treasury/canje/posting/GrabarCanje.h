@@ -21,6 +21,7 @@
 #include "documents/posting/GrabacionCaratula.h"
 #include "documents/posting/ImputacionCtaCte.h"
 #include "documents/posting/MovimientoPropioCtaCte.h"
+#include "documents/posting/RetencionMensualFila.h"
 #include "platform/db/Value.h"
 
 #include <cstdint>
@@ -36,8 +37,8 @@ namespace treasury::canje {
 // writes from the records; an empty one writes nothing.
 struct EscritoresCanje {
     std::function<void()> GenerarNroCheques;
-    std::function<void()> SsprDCContabilidad_GrabarDetalle, SsprRetenciones_GrabarDetalle,
-        SsprValoresIng_GrabarDetalle, SsprValoresEgr_GrabarDetalle;
+    std::function<void()> SsprDCContabilidad_GrabarDetalle, SsprValoresIng_GrabarDetalle,
+        SsprValoresEgr_GrabarDetalle;
 };
 
 // One imputation line (IECARATULASIMPDET, with no listing copy) by its fields: those sent as values and
@@ -78,6 +79,21 @@ struct CtaCteCanjeAGrabar {
     std::string fechaVarios;
 };
 
+// The withholdings ("Retenciones"): each row that computed or applied something takes an imputation line
+// (`linea`); at a branch that makes entries, what was applied, or an income-tax base without withholding,
+// takes the month's register row (`mensual`), its certificate id and book number drawn by the save. The
+// payee is the certificate's (`sujeto`; its carátula the save's).
+struct RetencionCanje {
+    int fila = 0;
+    documents::CeldasRetencion celdas;
+    bool linea = false, mensual = false;
+};
+struct RetencionesCanjeAGrabar {
+    std::string fecha;  // "dd/mm/yyyy"
+    std::vector<RetencionCanje> filas;
+    documents::RetencionMensualAGrabar sujeto;
+};
+
 // The own-farm vouchers: the canje as the distributed document (its carátula the save's, the removal's
 // audit text `informacionBaja` then the carátula) and its distribution lines.
 struct DistribucionCanjeAGrabar {
@@ -111,6 +127,7 @@ struct CanjeAGrabar {
     // The imputation lines of the current-account and Varios grids; the D/C notes.
     std::vector<LineaImputacionCanje> lineasCtaCte, lineasVarios;
     std::vector<NotaDCCanje> notasDC;
+    RetencionesCanjeAGrabar retenciones;
     CtaCteCanjeAGrabar ctaCte;
     AsientoCanje asiento;
     DistribucionCanjeAGrabar distribucion;
@@ -120,6 +137,8 @@ struct CanjeAGrabar {
     std::function<void(const documents::NumerosCaratula&)> numerados;
     // Called with each D/C note's number once drawn (the form shows it in the note's row).
     std::function<void(int fila, std::int32_t numero)> notaNumerada;
+    // Called with each withholding certificate's id and number once drawn, by the row's column.
+    std::function<void(int fila, int columna, const std::string& numero)> retencionNumerada;
     // The journal-entry engine's GenerarAsiento by default (a test may put another); false refuses.
     std::function<bool(business::CabeceraAsiento&, std::vector<business::RenglonAsiento>&)> GenerarAsiento;
     // An own cheque of the outgoing values still needs its number: the save takes the "FC" lock first.
@@ -156,6 +175,7 @@ bool BorrarCanje(data::Session& s, CanjeABorrar& c, std::uint8_t& estado);
 void GrabarLineasImputacion(data::Session& s, const db::Value& uen, std::int32_t caratula,
                             const std::vector<LineaImputacionCanje>& lineas);
 void GrabarNotasDC(data::Session& s, CanjeAGrabar& c, std::int32_t caratula);
+void GrabarRetenciones(data::Session& s, const CanjeAGrabar& c, std::int32_t caratula);
 void ActCtasCtes(data::Session& s, const CanjeAGrabar& c, std::int32_t caratula);
 void ActPagosVarios(data::Session& s, const CanjeAGrabar& c, std::int32_t caratula);
 void GrabarDistribucion(data::Session& s, const CanjeAGrabar& c, std::int32_t caratula);
