@@ -1,10 +1,12 @@
 // The canje saved from its records with no form: the same rows as the same canje saved through its form.
+#include "documents/GrillaRetenciones.h"
 #include "forms/Libreria.h"
 #include "tests/treasury/canje/Canjes.h"
 
 #include <cctype>
 #include <map>
 #include <string>
+#include <tuple>
 #include <utility>
 #include <vector>
 
@@ -17,7 +19,17 @@ class RegistrosCanje : public Canjes {
         Canjes::SetUp();
         if (IsSkipped()) return;
         s().GLO_UsuarioBloqueo = "ANA";
-        modeloCanje(1, {"CUENTA_CORRIENTE"}, "00090000000000000000000000000000000");
+        modeloCanje(1, {"CUENTA_CORRIENTE", "RETENCION_G2784"}, "00090000000000000000000000000000000");
+        // The withholding's certificate id and its income-tax book.
+        admin->execute(
+            "INSERT INTO IESUCURSALESNUM (SUN_CODIGO, SUN_NUMERADOR, SUN_VALOR, SUN_TOPE) VALUES (1, "
+            "'NUMERADOR_CERTIFICADOS', 60, 999999)");
+        prueba::fila(*admin, "IETCOMPROBSUC",
+                     {{"TCO_TIPO", "RJ"},
+                      {"TCO_SUCURSAL", std::int16_t{1}},
+                      {"TCO_LETRA", "X"},
+                      {"TCO_NUMEROINICIO", std::int32_t{500}},
+                      {"TCO_NUMEROFINAL", std::int32_t{999999}}});
         admin->execute(
             "INSERT INTO IETCOMPROBTCODIGO (TCC_TIPO, TCC_CODIGO, TCC_DENOMINACION, TCC_CODIGOCTACTE) "
             "VALUES ('ND', 'D1', 'Nota de débito', 7)");
@@ -41,8 +53,19 @@ class RegistrosCanje : public Canjes {
         f.FdblTotalIngresos.setValue("100");
         f.ImpresionTrasGrabar = [] {};
         fila(f.SsprDCCtaCte, 1,
-             {{2, "011001"}, {6, "NDD1"}, {18, "Ajuste"}, {19, "02122024"}, {20, "D"}, {25, "100"}});
+             {{2, "011001"}, {6, "NDD1"}, {18, "Ajuste"}, {19, "02122024"}, {20, "D"}, {25, "160"}});
         fila(f.SsprDCCtaCte, 2, {{2, "011001"}, {6, "NDD1"}, {20, "H"}, {25, "100"}});
+        namespace colret = documents::colretencion;
+        fila(f.SsprRetenciones, 1,
+             {{colret::Tipo, "RJ"},
+              {colret::Codigo, "G2784"},
+              {colret::Retencion, "Ganancias - Granos"},
+              {colret::BaseCalculada, "3000"},
+              {colret::RetCalculada, "60"},
+              {colret::Tasa, "2"},
+              {colret::Concepto, "1"},
+              {colret::BaseAplicada, "3000"},
+              {colret::RetAplicada, "60"}});
     }
 };
 
@@ -53,9 +76,10 @@ struct Tabla {
     std::string sql;
 };
 
-// The same canje as `llenar` types it, as its records: two D/C notes on account 1-1001 (a debit due on
-// 02/12/2024, a credit due on the canje's date), their imputation lines and their entry lines on the
-// model's current account. What the save numbers is left out.
+// The same canje as `llenar` types it, as its records: two D/C notes on account 1-1001 (a debit of 160
+// due on 02/12/2024, a credit of 100 due on the canje's date) with their imputation lines, an income-tax
+// withholding of 60 applied with its line and register row, and the entry lines of the notes and the
+// withholding on the model. What the save numbers is left out.
 treasury::canje::CanjeAGrabar canjeDeNotas() {
     using treasury::canje::LineaImputacionCanje;
     treasury::canje::CanjeAGrabar c;
@@ -99,7 +123,8 @@ treasury::canje::CanjeAGrabar canjeDeNotas() {
     c.cabecera.moneda = 1;
     c.cabecera.cambio = "1";
     c.cabecera.sinCopia = true;
-    const auto nota = [](int fila, const char* lado, const char* vencimiento, const char* detalle) {
+    const auto nota = [](int fila, const char* lado, const char* vencimiento, const char* detalle,
+                         const char* monto) {
         treasury::canje::NotaDCCanje n;
         n.fila = fila;
         LineaImputacionCanje l;
@@ -116,10 +141,10 @@ treasury::canje::CanjeAGrabar canjeDeNotas() {
                                                                  {15, "0"},
                                                                  {16, ""},
                                                                  {17, "1"},
-                                                                 {20, "100"},
-                                                                 {21, "100"},
-                                                                 {29, "100"},
-                                                                 {30, "100"},
+                                                                 {20, monto},
+                                                                 {21, monto},
+                                                                 {29, monto},
+                                                                 {30, monto},
                                                                  {31, detalle},
                                                                  {37, "01/01/1900"},
                                                                  {38, "01/01/1900"},
@@ -130,14 +155,33 @@ treasury::canje::CanjeAGrabar canjeDeNotas() {
         n.movimiento.codigo = "NDD1";
         n.movimiento.detalle = detalle;
         n.movimiento.dh = lado;
-        n.movimiento.monto = "100";
+        n.movimiento.monto = monto;
         n.movimiento.vencimiento = vencimiento;
         n.movimiento.agrupacion = "";
         n.movimiento.moneda = "";
         n.movimiento.cambio = "";
         return n;
     };
-    c.notasDC = {nota(1, "D", "02/12/2024", "Ajuste"), nota(2, "H", "", "")};
+    c.notasDC = {nota(1, "D", "02/12/2024", "Ajuste", "160"), nota(2, "H", "", "", "100")};
+    // The income-tax withholding applied: its line and its register row with the account's certificate.
+    treasury::canje::RetencionCanje retencion{
+        1, {"RJ", "G2784", "Ganancias - Granos", "3000", "60", "2", "", "1", "3000", "60"}, true, true};
+    c.retenciones.fecha = "02/12/2024";
+    c.retenciones.filas = {retencion};
+    documents::RetencionMensualAGrabar& sujeto = c.retenciones.sujeto;
+    sujeto.paso = "IEMFRMCanjes_SsprRetenciones_GrabarDetalle";
+    sujeto.sucursal = 1;
+    sujeto.uen = "1";
+    sujeto.tipoEntidad = Value("1");
+    sujeto.codigoUen = "1";
+    sujeto.codigoMae = "1001";
+    sujeto.fecha = "02/12/2024";
+    sujeto.domicilio = " () ";
+    sujeto.referencia = "Canje de notas";
+    sujeto.tipoConCtaCte = Value("CB");
+    sujeto.conceptoCtaCte = Value("CJ");
+    sujeto.codigoPostal = Value(std::int32_t{0});
+    sujeto.numeroCero = true;
     c.ctaCte.fecha = "02/12/2024";
     auto& m = c.ctaCte.propio.movimiento;
     m.clave = {Value("1"),  Value("1"), Value("1001"), Value("0"), Value("CB"),
@@ -161,12 +205,14 @@ treasury::canje::CanjeAGrabar canjeDeNotas() {
     a.ASE_FECHACARGA = db::DateTime::date(2024, 12, 1);
     a.ASE_CLASEMOV = 16;
     c.asiento.referencia = "Canje de notas";
-    for (const char* lado : {"D", "H"}) {
+    for (const auto& [lado, clave, importe] :
+         {std::tuple{"D", "CUENTA_CORRIENTE", "160"}, std::tuple{"H", "CUENTA_CORRIENTE", "100"},
+          std::tuple{"H", "RETENCION_G2784", "60"}}) {
         business::RenglonAsiento r;
         r.ASD_COLUMNA = lado;
-        r.ASD_CLAVELOGICAMODELO = "CUENTA_CORRIENTE";
+        r.ASD_CLAVELOGICAMODELO = clave;
         r.ASD_CODIGOMONEDA = 1;
-        r.ASD_TOTALMONEDA = r.ASD_TOTAL = db::Currency::parse("100").value();
+        r.ASD_TOTALMONEDA = r.ASD_TOTAL = db::Currency::parse(importe).value();
         r.ASD_CAMBIOMONEDA = db::Currency::parse("1").value();
         r.ASD_SUCURSAL = 1;
         r.ASD_NROIMPUTACION = 1;
@@ -193,6 +239,7 @@ class RegistrosCanjeGrabados : public RegistrosCanje {
             {"IECTBASIENTO", "SELECT * FROM IECTBASIENTO WHERE ASE_CARATULA = " + c},
             {"IECTBASIENTODET",
              "SELECT * FROM IECTBASIENTODET WHERE ASD_CARATULA = " + c + " ORDER BY ASD_NROSECUENCIA"},
+            {"IETIPOSENTRETEN", "SELECT * FROM IETIPOSENTRETEN WHERE PRR_CARATULA = " + c},
             {"AUDITORIA", "SELECT * FROM AUDITORIA WHERE AUD_INFORMACION = 'CB-CJ-C:" + c + "'"},
         };
     }
@@ -260,7 +307,10 @@ TEST_P(RegistrosCanjeGrabados, ACanjeSavedFromItsRecordsPostsTheRowsOfItsFormsSa
              {{"D000010000000041", "D000010000000043"}, {"C000010000000042", "C000010000000044"}}},
             {"ASE_REFERENCIA",
              {{"CANJE-CARATULA: 101-Canje de notas", "CANJE-CARATULA: 102-Canje de notas"}}},
-            {"AUD_INFORMACION", {{"CB-CJ-C:101", "CB-CJ-C:102"}}}};
+            {"AUD_INFORMACION", {{"CB-CJ-C:101", "CB-CJ-C:102"}}},
+            {"PRR_CARATULA", {{"101", "102"}}},
+            {"PRR_IDCERTIFICADO", {{"61", "62"}}},
+            {"PRR_NROCERTIFICADO", {{"500", "501"}}}};
         if (const auto r = numerados.find(columna); r != numerados.end())
             if (const auto k = r->second.find(v); k != r->second.end()) return k->second;
         return v;
@@ -302,9 +352,9 @@ TEST_P(RegistrosCanjeGrabados, AFailingStepFromRecordsRollsTheCanjeBack) {
          "IEMFRMCanjes_GrabarAsiento", 5, "GenerarAsiento"},
     };
     // The rows of every table the save writes, before and after each failed save.
-    const std::vector<std::string> tablas = {"IECARATULAS",  "IECARATULASIMPDET", "IECTASCTES",
-                                             "IECTASCTESIM", "IECTBASIENTO",      "IECTBASIENTODET",
-                                             "AUDITORIA"};
+    const std::vector<std::string> tablas = {"IECARATULAS",     "IECARATULASIMPDET", "IECTASCTES",
+                                             "IECTASCTESIM",    "IECTBASIENTO",      "IECTBASIENTODET",
+                                             "IETIPOSENTRETEN", "AUDITORIA"};
     const auto filas = [&] {
         std::vector<int> r;
         for (const std::string& t : tablas) r.push_back(contar("SELECT COUNT(*) FROM " + t));
@@ -341,6 +391,11 @@ TEST_P(RegistrosCanjeGrabados, AFailingStepFromRecordsRollsTheCanjeBack) {
                                "'NUMERADOR_DEBCRE_CUENTAS'")
                       .toInt32(),
                   40);
+        EXPECT_EQ(admin
+                      ->scalar("SELECT SUN_VALOR FROM IESUCURSALESNUM WHERE SUN_NUMERADOR = "
+                               "'NUMERADOR_CERTIFICADOS'")
+                      .toInt32(),
+                  60);
     }
 }
 
