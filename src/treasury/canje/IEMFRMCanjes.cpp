@@ -39,10 +39,7 @@ IEMFRMCanjes::IEMFRMCanjes(data::Session& s) : forms::Formulario(s.host, "IEMFRM
     Reversiones.BajaCtaCte = [this] { BajaCtaCte(); };
     Reversiones.BajaPagosVarios = [this] { BajaPagosVarios(); };
     Reversiones.BorrarEP = [this] { BorrarEP(); };
-    Escritores.GenerarNroCheques = [this] { GenerarNroCheques(); };
     Escritores.SsprDCContabilidad_GrabarDetalle = [this] { SsprDCContabilidad_GrabarDetalle(); };
-    Escritores.SsprValoresIng_GrabarDetalle = [this] { SsprValoresIng_GrabarDetalle(); };
-    Escritores.SsprValoresEgr_GrabarDetalle = [this] { SsprValoresEgr_GrabarDetalle(); };
     Reversiones.RevertirRegularizacionCheques = [this] { RevertirRegularizacionCheques(); };
     Reversiones.BajaDocumentosIng = [this] { BajaDocumentosIng(); };
     Reversiones.BajaDocumentosEgr = [this] { BajaDocumentosEgr(); };

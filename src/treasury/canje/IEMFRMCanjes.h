@@ -261,6 +261,8 @@ class IEMFRMCanjes : public forms::Formulario, public forms::ProtocoloApertura {
     // regularisations and documents undone (_RevertirValores.cpp). SolapaAGrabar marks tab n loaded and
     // says whether its writer writes (not when the tab is off for the canje's code).
     bool SolapaAGrabar(int n);
+    ValoresCanjeAGrabar ValoresAGrabar();
+    std::function<void(int fila, const std::string& numero, const std::string& detalle)> ChequeNumerado();
     void GenerarNroCheques();
     void SsprValoresIng_GrabarDetalle();
     void SsprValoresEgr_GrabarDetalle();

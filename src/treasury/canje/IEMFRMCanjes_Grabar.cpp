@@ -138,6 +138,7 @@ void IEMFRMCanjes::ArmarCanjeAGrabar(CanjeAGrabar& c) {
     // the box its step shows; nothing is written yet.
     c.sucursal = SucursalEncabezado();
     c.uen = UenLineas();
+    documents::PasoCaratula("IEMFRMCanjes_GenerarNroCheques", [&] { c.valores = ValoresAGrabar(); });
     documents::PasoCaratula("IEMFRMCanjes_GrabarMaestro", [&] { c.cabecera = CabeceraGrabacion(); });
     documents::PasoCaratula("IEMFRMCanjes_SsprCtaCte_GrabarDetalle",
                             [&] { c.lineasCtaCte = LineasCtaCte(); });
@@ -153,6 +154,7 @@ void IEMFRMCanjes::ArmarCanjeAGrabar(CanjeAGrabar& c) {
     c.escritores = Escritores;
     c.notaNumerada = NotaNumerada();
     c.retencionNumerada = RetencionNumerada();
+    c.chequeNumerado = ChequeNumerado();
     c.GenerarAsiento = MotorAsiento;
 }
 

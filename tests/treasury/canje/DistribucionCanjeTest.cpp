@@ -381,8 +381,8 @@ class IdaVueltaCanje : public DistribucionCanje {
                   {17, "1"},
                   {19, "1"},
                   {21, "500"}});
-            f.Escritores.SsprValoresEgr_GrabarDetalle = [&f, this] {
-                f.SsprValoresEgr_GrabarDetalle();
+            f.Escritores.SsprDCContabilidad_GrabarDetalle = [&f, this] {
+                f.SsprDCContabilidad_GrabarDetalle();
                 fleteAplicado(f, s());
             };
             if (ademas) ademas(f);

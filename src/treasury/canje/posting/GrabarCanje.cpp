@@ -29,6 +29,8 @@ void escritor(const char* nombre, const std::function<void()>& w) {
 }
 
 const db::Currency kUno = db::Currency::fromUnits(db::Currency::kScale);
+// The values grid's columns of an own cheque's number and detail.
+constexpr std::size_t kColNumero = 5, kColDetalle = 24;
 
 // One line's fields into the writer, then the line written.
 void escribirLinea(RegistroImputacion& r, const LineaImputacionCanje& l) {
@@ -44,7 +46,7 @@ bool grabarEnTransaccion(data::Session& s, CanjeAGrabar& c, documents::NumerosCa
         if (!documents::TomarNumerosCaratula(s, c.sucursal, nullptr, nullptr, n)) return false;
         if (c.numerados) c.numerados(n);
         const EscritoresCanje& w = c.escritores;
-        escritor("IEMFRMCanjes_GenerarNroCheques", w.GenerarNroCheques);
+        PasoCaratula("IEMFRMCanjes_GenerarNroCheques", [&] { GenerarNroCheques(s, c); });
         PasoCaratula("IEMFRMCanjes_GrabarMaestro", [&] { GrabarMaestro(s, c.cabecera, c.sucursal, n); });
         PasoCaratula("IEMFRMCanjes_SsprCtaCte_GrabarDetalle",
                      [&] { GrabarLineasImputacion(s, c.uen, n.caratula, c.lineasCtaCte); });
@@ -54,8 +56,10 @@ bool grabarEnTransaccion(data::Session& s, CanjeAGrabar& c, documents::NumerosCa
         escritor("IEMFRMCanjes_SsprDCContabilidad_GrabarDetalle", w.SsprDCContabilidad_GrabarDetalle);
         PasoCaratula("IEMFRMCanjes_SsprRetenciones_GrabarDetalle",
                      [&] { GrabarRetenciones(s, c, n.caratula); });
-        escritor("IEMFRMCanjes_SsprValoresIng_GrabarDetalle", w.SsprValoresIng_GrabarDetalle);
-        escritor("IEMFRMCanjes_SsprValoresEgr_GrabarDetalle", w.SsprValoresEgr_GrabarDetalle);
+        PasoCaratula("IEMFRMCanjes_SsprValoresIng_GrabarDetalle",
+                     [&] { GrabarValoresIngreso(s, c, n.caratula); });
+        PasoCaratula("IEMFRMCanjes_SsprValoresEgr_GrabarDetalle",
+                     [&] { GrabarValoresEgreso(s, c, n.caratula); });
         PasoCaratula("IEMFRMCanjes_ActCtasCtes", [&] { ActCtasCtes(s, c, n.caratula); });
         PasoCaratula("IEMFRMCanjes_ActPagosVarios", [&] { ActPagosVarios(s, c, n.caratula); });
         PasoCaratula("IEMFRMCanjes_GrabarAsiento", [&] { GrabarAsiento(s, c, n); });
@@ -96,6 +100,33 @@ void GrabarNotasDC(data::Session& s, CanjeAGrabar& c, std::int32_t caratula) {
                                                                documents::CerosCopia(numero, 10));
         escribirLinea(*r, l);
     }
+}
+
+void GenerarNroCheques(data::Session& s, CanjeAGrabar& c) {
+    for (std::size_t i = 0; i < c.valores.egresos.size(); ++i) {
+        documents::FilaValor& f = c.valores.egresos[i];
+        if (!documents::ChequePropioSinNumero(f)) continue;
+        documents::NumerarChequeFila(s, f);
+        if (c.chequeNumerado)
+            c.chequeNumerado(static_cast<int>(i) + 1, f.celdas[kColNumero], f.celdas[kColDetalle]);
+    }
+}
+
+void GrabarValoresIngreso(data::Session& s, const CanjeAGrabar& c, std::int32_t caratula) {
+    documents::DocumentoValoresCaratula d = c.valores.documento;
+    d.caratula = caratula;
+    documents::GrabarValoresIngreso(s, c.valores.ingresos, d);
+}
+
+void GrabarValoresEgreso(data::Session& s, CanjeAGrabar& c, std::int32_t caratula) {
+    documents::DocumentoValoresCaratula d = c.valores.documento;
+    d.caratula = caratula;
+    // A row the numbering before the header left empty is numbered here.
+    d.numerarFila = [&](int fila, documents::FilaValor& f) {
+        documents::NumerarChequeFila(s, f);
+        if (c.chequeNumerado) c.chequeNumerado(fila, f.celdas[kColNumero], f.celdas[kColDetalle]);
+    };
+    documents::GrabarValoresEgreso(s, c.valores.egresos, d);
 }
 
 void GrabarRetenciones(data::Session& s, const CanjeAGrabar& c, std::int32_t caratula) {

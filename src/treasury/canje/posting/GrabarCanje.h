@@ -22,6 +22,7 @@
 #include "documents/posting/ImputacionCtaCte.h"
 #include "documents/posting/MovimientoPropioCtaCte.h"
 #include "documents/posting/RetencionMensualFila.h"
+#include "documents/posting/ValoresCaratula.h"
 #include "platform/db/Value.h"
 
 #include <cstdint>
@@ -36,9 +37,15 @@ namespace treasury::canje {
 // The writers of a new canje still run from its grids, in the save's order among the steps the save
 // writes from the records; an empty one writes nothing.
 struct EscritoresCanje {
-    std::function<void()> GenerarNroCheques;
-    std::function<void()> SsprDCContabilidad_GrabarDetalle, SsprValoresIng_GrabarDetalle,
-        SsprValoresEgr_GrabarDetalle;
+    std::function<void()> SsprDCContabilidad_GrabarDetalle;
+};
+
+// The values received and given (the rows of the tabs the canje's code writes): the own cheques given
+// without a number are numbered by the save first, from their chequebooks. The document's carátula is the
+// save's; its counter of bank movements follows the accounting lines'.
+struct ValoresCanjeAGrabar {
+    documents::DocumentoValoresCaratula documento;
+    std::vector<documents::FilaValor> ingresos, egresos;
 };
 
 // One imputation line (IECARATULASIMPDET, with no listing copy) by its fields: those sent as values and
@@ -128,6 +135,7 @@ struct CanjeAGrabar {
     std::vector<LineaImputacionCanje> lineasCtaCte, lineasVarios;
     std::vector<NotaDCCanje> notasDC;
     RetencionesCanjeAGrabar retenciones;
+    ValoresCanjeAGrabar valores;
     CtaCteCanjeAGrabar ctaCte;
     AsientoCanje asiento;
     DistribucionCanjeAGrabar distribucion;
@@ -139,6 +147,8 @@ struct CanjeAGrabar {
     std::function<void(int fila, std::int32_t numero)> notaNumerada;
     // Called with each withholding certificate's id and number once drawn, by the row's column.
     std::function<void(int fila, int columna, const std::string& numero)> retencionNumerada;
+    // Called with each own cheque's number and detail once drawn (the form shows them in its row).
+    std::function<void(int fila, const std::string& numero, const std::string& detalle)> chequeNumerado;
     // The journal-entry engine's GenerarAsiento by default (a test may put another); false refuses.
     std::function<bool(business::CabeceraAsiento&, std::vector<business::RenglonAsiento>&)> GenerarAsiento;
     // An own cheque of the outgoing values still needs its number: the save takes the "FC" lock first.
@@ -175,6 +185,9 @@ bool BorrarCanje(data::Session& s, CanjeABorrar& c, std::uint8_t& estado);
 void GrabarLineasImputacion(data::Session& s, const db::Value& uen, std::int32_t caratula,
                             const std::vector<LineaImputacionCanje>& lineas);
 void GrabarNotasDC(data::Session& s, CanjeAGrabar& c, std::int32_t caratula);
+void GenerarNroCheques(data::Session& s, CanjeAGrabar& c);
+void GrabarValoresIngreso(data::Session& s, const CanjeAGrabar& c, std::int32_t caratula);
+void GrabarValoresEgreso(data::Session& s, CanjeAGrabar& c, std::int32_t caratula);
 void GrabarRetenciones(data::Session& s, const CanjeAGrabar& c, std::int32_t caratula);
 void ActCtasCtes(data::Session& s, const CanjeAGrabar& c, std::int32_t caratula);
 void ActPagosVarios(data::Session& s, const CanjeAGrabar& c, std::int32_t caratula);
