@@ -5,8 +5,10 @@
 // branch numbers no entries; a canje has no book of its own), then the fourteen writers in their fixed
 // order, the header second and the audit row thirteenth, and the commit. It writes from the canje's
 // records (CanjeAGrabar), filled once before it: the header, the imputation lines of the current-account,
-// D/C and Varios grids, the current accounts and the journal entry; the numbers drawn inside (the
-// carátula, the entry, each D/C note's) are the save's to put where they go. The own-cheque numbering is held
+// D/C and Varios grids, the withholdings, the values, the current accounts, the journal entry and the
+// own-farm distribution; the numbers drawn inside (the carátula, the entry, each D/C note's, the
+// certificates, the own cheques) are the save's to put where they go. The accounting lines still run
+// from their grid (EscritoresCanje). The own-cheque numbering is held
 // by the "FC" lock from before the transaction to after the printing (documents/posting/ChequesPropios.h).
 //
 // The deletion is one transaction too: the header marked deleted (refused when another station deleted it
@@ -34,8 +36,8 @@
 
 namespace treasury::canje {
 
-// The writers of a new canje still run from its grids, in the save's order among the steps the save
-// writes from the records; an empty one writes nothing.
+// The writer of a new canje still run from its grid (the accounting lines and the rejected cheques they
+// regularise), in its place among the steps the save writes from the records; empty, it writes nothing.
 struct EscritoresCanje {
     std::function<void()> SsprDCContabilidad_GrabarDetalle;
 };
