@@ -41,7 +41,9 @@ inline std::vector<std::string> FilasEscritas(db::Connection& c, const std::vect
                     fila += v.isNull() ? "<sin>" : "<puesto>";
                     if (desde) {
                         EXPECT_FALSE(v.isNull()) << columna;
-                        if (!v.isNull()) EXPECT_GE(v.toDate().dateOnly(), desde->dateOnly()) << columna;
+                        if (!v.isNull()) {
+                            EXPECT_GE(v.toDate().dateOnly(), desde->dateOnly()) << columna;
+                        }
                     }
                 } else {
                     fila += v.isNull() ? std::string("-") : v.toText();
