@@ -76,6 +76,8 @@
 namespace treasury::receipt {
 
 struct CabeceraRecibo;
+struct ReferenciaRecibo;
+struct ReciboAGrabar;
 
 // The tabs, numbered from 1 as the forms library counts them; the grids' sub-areas are 1 to 5.
 namespace solapa {
@@ -343,6 +345,8 @@ class IEMFRMRecibos : public forms::Formulario, public forms::ProtocoloApertura 
     void ScmdGrabar_LostFocus();
     bool ValidarForm();
     documents::ResultadoGrabacion GrabarForm();
+    // The save's records, filled once from the form at "Grabar" (the header's errors as its step's).
+    void ArmarReciboAGrabar(ReciboAGrabar& r);
     // The deletion of the stored receipt (IEMFRMRecibos_Borrar.cpp), after the user confirmed it:
     // Cancelado when declined (nothing opened), Grabado once committed, Fallido with its boxes shown.
     documents::ResultadoGrabacion BorrarForm();
@@ -392,6 +396,8 @@ class IEMFRMRecibos : public forms::Formulario, public forms::ProtocoloApertura 
     // The entry's records as the form holds them (the grids read once).
     documents::AsientoCaratula RegistrosAsiento();
     std::string ReferenciaAsiento();
+    // The description's pieces as the form shows them (the receipt's number is the save's).
+    ReferenciaRecibo PiezasReferenciaAsiento();
     // The sources of the own movement, in their order: values, withholdings, accounting lines.
     std::vector<documents::FuenteMovimientoPropio> FuentesMovimientoPropio();
     // Part of the advance the imputation by age applied in this save (0 without it).

@@ -111,34 +111,21 @@ documents::ResultadoGrabacion IEMFRMRecibos::GrabarForm() {
     const std::int16_t sucursalAnterior = GI_Cla_CAR_SUCURSAL;
     const std::int32_t caratulaAnterior = GL_Cla_CAR_CARATULA;
     ReciboAGrabar r;
-    r.sucursal = SucursalRecibo;
-    r.aCuentas = ReciboACuentas();
-    r.cabecera = [this] { return CabeceraGrabacion(); };
-    r.auditoria = {data::CampoSiHay(&PR_CodComprobante, "TCC_TIPO"),
-                   data::CampoSiHay(&PR_CodComprobante, "TCC_CODIGO"),
-                   std::atol(FintPuntoVentaReciboManual.value().c_str()),
-                   std::atol(FintNumeroReciboManual.value().c_str())};
-    r.escritores.SsprCtaCte_GrabarDetalle = [this] { SsprCtaCte_GrabarDetalle(); };
-    r.escritores.SsprDCCtaCte_GrabarDetalle = [this] { SsprDCCtaCte_GrabarDetalle(); };
-    r.escritores.SsprDCContabilidad_GrabarDetalle = [this] { SsprDCContabilidad_GrabarDetalle(); };
-    r.escritores.SsprRetenciones_GrabarDetalle = [this] { SsprRetenciones_GrabarDetalle(); };
-    r.escritores.SsprValores_GrabarDetalle = [this] { SsprValores_GrabarDetalle(); };
-    r.escritores.ActCtasCtes = [this] { ActCtasCtes(); };
-    r.escritores.GrabarAsiento = [this] { GrabarAsiento(); };
-    GI_SecuenciaCtaCteBancaria = 0;
-    CeldasNumeradas.clear();
-    r.numerados = [this](const NumerosRecibo& n) {
-        FintCaratula.setValue(std::to_string(n.caratula));
-        FintRecibo.setValue(std::to_string(n.recibo));
-        GI_Cla_CAR_SUCURSAL = SucursalRecibo;
-        GL_Cla_CAR_CARATULA = n.caratula;
-        // The own movement is the receipt's voucher; the entry is written under the number just drawn.
-        NumeroRecibo = n.recibo;
-        NumeroAsiento = n.asiento;
-    };
     NumerosRecibo n;
     bool grabado = false;
     try {
+        ArmarReciboAGrabar(r);
+        GI_SecuenciaCtaCteBancaria = 0;
+        CeldasNumeradas.clear();
+        r.numerados = [this](const NumerosRecibo& n) {
+            FintCaratula.setValue(std::to_string(n.caratula));
+            FintRecibo.setValue(std::to_string(n.recibo));
+            GI_Cla_CAR_SUCURSAL = SucursalRecibo;
+            GL_Cla_CAR_CARATULA = n.caratula;
+            // The own movement is the receipt's voucher; the lines are written under the numbers drawn.
+            NumeroRecibo = n.recibo;
+            NumeroAsiento = n.asiento;
+        };
         grabado = GrabarRecibo(s_, r, n, GB_EstadoGrabacion);
     } catch (const FallaPasoRecibo& f) {
         MostrarFalla(f);
@@ -158,6 +145,27 @@ documents::ResultadoGrabacion IEMFRMRecibos::GrabarForm() {
     CeldasNumeradas.clear();
     ImprimirGrabado();
     return ResultadoGrabacion::Grabado;
+}
+
+void IEMFRMRecibos::ArmarReciboAGrabar(ReciboAGrabar& r) {
+    r.sucursal = SucursalRecibo;
+    r.aCuentas = ReciboACuentas();
+    // The header is read once, here; what it cannot read fails as the header's step.
+    documents::PasoCaratula("IEMFRMRecibos_GrabarMaestro", [&] { r.cabecera = CabeceraGrabacion(); });
+    r.auditoria = {data::CampoSiHay(&PR_CodComprobante, "TCC_TIPO"),
+                   data::CampoSiHay(&PR_CodComprobante, "TCC_CODIGO"),
+                   std::atol(FintPuntoVentaReciboManual.value().c_str()),
+                   std::atol(FintNumeroReciboManual.value().c_str())};
+    r.escritores.SsprCtaCte_GrabarDetalle = [this] { SsprCtaCte_GrabarDetalle(); };
+    r.escritores.SsprDCCtaCte_GrabarDetalle = [this] { SsprDCCtaCte_GrabarDetalle(); };
+    r.escritores.SsprDCContabilidad_GrabarDetalle = [this] { SsprDCContabilidad_GrabarDetalle(); };
+    r.escritores.SsprRetenciones_GrabarDetalle = [this] { SsprRetenciones_GrabarDetalle(); };
+    r.escritores.SsprValores_GrabarDetalle = [this] { SsprValores_GrabarDetalle(); };
+    r.escritores.ActCtasCtes = [this] {
+        ActCtasCtes();
+        return GC_CreditoDCAplicado;
+    };
+    r.asiento = AsientoRecibo{RegistrosAsiento(), PiezasReferenciaAsiento()};
 }
 
 void IEMFRMRecibos::ImprimirGrabado() {

@@ -80,7 +80,7 @@ class GrabacionRecibo : public tesoreriatest::BaseTesoreria {
     ReciboAGrabar recibo(const std::function<void(CabeceraRecibo&)>& otras = {}) {
         ReciboAGrabar r;
         r.sucursal = 1;
-        r.cabecera = [otras] { return cabecera(otras); };
+        r.cabecera = cabecera(otras);
         r.auditoria = {Value("RC"), Value("VA"), 0, 0};
         return r;
     }
@@ -289,8 +289,18 @@ TEST_P(GrabacionRecibo, AFailureAnywhereRollsTheWholeSaveBack) {
         w.SsprDCContabilidad_GrabarDetalle = escritor("SsprDCContabilidad_GrabarDetalle");
         w.SsprRetenciones_GrabarDetalle = escritor("SsprRetenciones_GrabarDetalle");
         w.SsprValores_GrabarDetalle = escritor("SsprValores_GrabarDetalle");
-        w.ActCtasCtes = escritor("IEMFRMRecibos_ActCtasCtes");
-        w.GrabarAsiento = escritor("IEMFRMRecibos_GrabarAsiento");
+        w.ActCtasCtes = [actualizar = escritor("IEMFRMRecibos_ActCtasCtes")] {
+            actualizar();
+            return db::Currency{};
+        };
+        // An entry whose accounting document does not exist: the engine refuses it.
+        if (std::string(c.paso) == "IEMFRMRecibos_GrabarAsiento") {
+            treasury::receipt::AsientoRecibo a;
+            a.registros.fecha = db::DateTime::date(2024, 12, 2);
+            a.registros.codigo.docContable = "NOEXISTE";
+            a.registros.valores.push_back(documents::ValorAsiento{});
+            r.asiento = a;
+        }
         std::uint8_t estado = 0;
         const FallaPasoRecibo f = falla(r, estado);
         EXPECT_EQ(f.paso, c.paso);
@@ -312,10 +322,14 @@ TEST_P(GrabacionRecibo, AFailureAnywhereRollsTheWholeSaveBack) {
 // A foreign receipt at rate 0 cannot divide: the header fails and nothing stays.
 TEST_P(GrabacionRecibo, AHeaderThatCannotBeReadFailsAsTheHeader) {
     const std::vector<int> antes = huella();
+    // The header the save cannot write: Alta_Caratulas refuses it as a division by zero.
+    prueba::CatalogoConFalla catalogo("Alta_Caratulas", 11);
+    const db::Catalogue* propio = s().Catalogo;
+    s().Catalogo = catalogo.get();
     ReciboAGrabar r = recibo();
-    r.cabecera = []() -> CabeceraRecibo { throw config::ErrorEjecucion(11, "División por cero"); };
     std::uint8_t estado = 0;
     EXPECT_EQ(falla(r, estado).paso, "IEMFRMRecibos_GrabarMaestro");
+    s().Catalogo = propio;
     EXPECT_EQ(huella(), antes);
 }
 

@@ -7,6 +7,7 @@
 // refuses has said why and the save writes nothing; any error rolls the whole save back, the numbers
 // taken included, and reaches the caller as a FallaPasoRecibo naming the step.
 #include "data/Session.h"
+#include "documents/posting/AsientoCaratula.h"
 #include "documents/posting/GrabacionCaratula.h"
 #include "platform/db/Value.h"
 
@@ -14,6 +15,7 @@
 #include <cstdint>
 #include <exception>
 #include <functional>
+#include <optional>
 #include <stdexcept>
 #include <string>
 
@@ -44,9 +46,25 @@ struct NumerosRecibo {
 struct EscritoresRecibo {
     std::function<void()> SsprCtaCte_GrabarDetalle, SsprDCCtaCte_GrabarDetalle,
         SsprDCContabilidad_GrabarDetalle, SsprRetenciones_GrabarDetalle, SsprValores_GrabarDetalle;
-    // The current-account posting, run only for receipts to accounts (kinds 1 and 2).
-    std::function<void()> ActCtasCtes;
-    std::function<void()> GrabarAsiento;
+    // The current-account posting, run only for receipts to accounts (kinds 1 and 2); answers the part
+    // of the advance the imputation by age applied.
+    std::function<db::Currency()> ActCtasCtes;
+};
+
+// The pieces of the entry's description around the receipt's number: "RECIBO A CUENTAS-RC: 41(3-120)-
+// name-reference" (the title and name only for the three kinds that have one, the manual number only
+// when there is one).
+struct ReferenciaRecibo {
+    std::string titulo, nombre, referencia;
+    long long puntoVentaManual = 0, numeroManual = 0;
+};
+std::string ReferenciaAsientoRecibo(const ReferenciaRecibo& r, std::int32_t recibo);
+
+// The journal entry's records; the save sets the carátula, the entry number, the description with the
+// receipt's number and the advance applied.
+struct AsientoRecibo {
+    documents::AsientoCaratula registros;
+    ReferenciaRecibo referencia;
 };
 
 // The save's step that failed ("IEMFRMRecibos_GrabarMaestro", "SsprValores_GrabarDetalle", ...) and
@@ -56,10 +74,11 @@ using FallaPasoRecibo = documents::FallaPasoCaratula;
 struct ReciboAGrabar {
     std::int16_t sucursal = 0;
     bool aCuentas = false;
-    // The header, read when the save writes it (its errors are the header's).
-    std::function<CabeceraRecibo()> cabecera;
+    CabeceraRecibo cabecera;
     AuditoriaRecibo auditoria;
     EscritoresRecibo escritores;
+    // The journal entry, written after the current-account posting (none: no entry).
+    std::optional<AsientoRecibo> asiento;
     // Called once the three numbers are taken, before any row is written (the form shows them).
     std::function<void(const NumerosRecibo&)> numerados;
 };
