@@ -39,10 +39,29 @@ long long enteroO(const std::string& t, long long siFalta) {
 
 }  // namespace
 
+std::vector<NotaDCCtaCte> NotasDCCtaCte(const GrillaLineas& g, const ColumnasDCCtaCte& c) {
+    std::vector<NotaDCCtaCte> notas;
+    for (int fila = 1, n = FilasCopia(g); fila <= n; ++fila) {
+        const auto celda = [&](int columna, const char* formato = "") {
+            return columna ? forms::ObtenerCelda(g.form, g.grid, fila, columna, false, formato)
+                           : std::string();
+        };
+        notas.push_back({celda(c.numero), celda(c.cuenta), celda(c.codigo), celda(c.codigoCtaCte),
+                         celda(c.claseMov), celda(c.tipoEntidad), celda(c.detalle), celda(c.dh),
+                         celda(c.monto), celda(c.agrupacion), celda(c.vencimiento, "DD/MM/AAAA"),
+                         celda(c.moneda), celda(c.cambio)});
+    }
+    return notas;
+}
+
 void ActCtasCtes_DCCtaCte(data::Session& s, const DocumentoDCCtaCte& d, const GrillaLineas& g,
                           const ColumnasDCCtaCte& c) {
-    const int n = FilasCopia(g);
-    if (n < 1) return;
+    ActCtasCtes_DCCtaCte(s, d, NotasDCCtaCte(g, c), c);
+}
+
+void ActCtasCtes_DCCtaCte(data::Session& s, const DocumentoDCCtaCte& d,
+                          const std::vector<NotaDCCtaCte>& notas, const ColumnasDCCtaCte& c) {
+    if (notas.empty()) return;
     const std::int16_t pesos = treasury::ParametroIE(s, "PAR_GEN_MONEDAPESOS").toInt16();
     if (!c.moneda && d.moneda != pesos && d.cambio == Currency{})
         throw config::ErrorEjecucion(kDivisionPorCero, "División por cero: el documento está en moneda " +
@@ -50,11 +69,8 @@ void ActCtasCtes_DCCtaCte(data::Session& s, const DocumentoDCCtaCte& d, const Gr
     EscritorMovimientoCtaCte movimientos(s);
     EscritorImpuestoCtaCte impuestos(s);
     const std::string hoy = db::DateTime::now().ddmmyyyy();
-    for (int fila = 1; fila <= n; ++fila) {
-        const auto celda = [&](int columna, const char* formato = "") {
-            return forms::ObtenerCelda(g.form, g.grid, fila, columna, false, formato);
-        };
-        const std::string cuenta = celda(c.cuenta), codigo = celda(c.codigo), dh = celda(c.dh);
+    for (const NotaDCCtaCte& nota : notas) {
+        const std::string &cuenta = nota.cuenta, &codigo = nota.codigo, &dh = nota.dh;
         std::string uen = primeraParte(cuenta), codigoCuenta = segundaParte(cuenta);
         if (c.abiertas) {
             uen = std::to_string(enteroO(uen, 0));
@@ -65,33 +81,33 @@ void ActCtasCtes_DCCtaCte(data::Session& s, const DocumentoDCCtaCte& d, const Gr
         std::int16_t moneda = d.moneda;
         Currency cambio = d.cambio;
         if (c.moneda) {
-            moneda = static_cast<std::int16_t>(enteroO(celda(c.moneda), pesos));
-            cambio = Currency::parse(recortado(celda(c.cambio))).value_or(kUno);
+            moneda = static_cast<std::int16_t>(enteroO(nota.moneda, pesos));
+            cambio = Currency::parse(recortado(nota.cambio)).value_or(kUno);
             if (!(cambio > Currency{})) cambio = kUno;
         }
-        const Currency local = Currency::parse(recortado(celda(c.monto))).value_or(Currency{});
+        const Currency local = Currency::parse(recortado(nota.monto)).value_or(Currency{});
         const Currency enMoneda = moneda == pesos ? local : db::divideHalfEven(local, cambio);
         // A note without a due date falls due on the document's date: the movement cannot be stored
         // without one.
-        const std::string vencimiento = c.vencimiento ? recortado(celda(c.vencimiento, "DD/MM/AAAA")) : "";
+        const std::string vencimiento = recortado(nota.vencimiento);
 
         MovimientoCtaCte m;
-        m.Clave = {Value(std::to_string(enteroO(celda(c.tipoEntidad), 1))),
+        m.Clave = {Value(std::to_string(enteroO(nota.tipoEntidad, 1))),
                    Value(uen),
                    Value(codigoCuenta),
-                   Value(std::to_string(enteroO(celda(c.codigoCtaCte), 1))),
+                   Value(std::to_string(enteroO(nota.codigoCtaCte, 1))),
                    Value(primeraParte(codigo)),
                    Value(segundaParte(codigo)),
                    Value(dh == "D" ? "D" : "H"),
                    Value(std::to_string(d.sucursal)),
-                   Value(celda(c.numero)),
+                   Value(nota.numero),
                    Value(d.fecha)};
         m.CUOTA = Value("1");
         m.FECHADEUDA = Value(vencimiento.empty() ? d.fecha : vencimiento);
         m.FECHACARGA = Value(hoy);
-        m.CLASEMOV = Value(celda(c.claseMov));
+        m.CLASEMOV = Value(nota.claseMov);
         m.AFECTACION = Value(dh);
-        m.AGRUPACION = c.agrupacion ? Value(celda(c.agrupacion)) : d.agrupacion;
+        m.AGRUPACION = c.agrupacion ? Value(nota.agrupacion) : d.agrupacion;
         m.MONEDA = Value(std::to_string(moneda));
         m.CAMBIO = Value(cambio.toString());
         m.IMPORTEMONEDA = Value(enMoneda.toString());
@@ -100,7 +116,7 @@ void ActCtasCtes_DCCtaCte(data::Session& s, const DocumentoDCCtaCte& d, const Gr
         m.UNO = Value(c.abiertas ? "1" : "0");
         m.CERO1 = Value("0");
         m.IMPORTEDIFCAMBIO = Value(c.abiertas ? std::string() : enMoneda.toString());
-        m.DETALLE = Value(celda(c.detalle));
+        m.DETALLE = Value(nota.detalle);
         m.DIFCAMBIO = Value(c.abiertas ? "0" : "1");
         m.UENPROCESO = Value(std::to_string(d.sucursal));
         m.CERO2 = Value(std::to_string(d.caratula));

@@ -13,6 +13,7 @@
 
 #include <cstdint>
 #include <string>
+#include <vector>
 
 namespace documents {
 
@@ -37,6 +38,19 @@ struct ColumnasDCCtaCte {
     int agrupacion = 0, vencimiento = 0, moneda = 0, cambio = 0;
     bool abiertas = false;
 };
+
+// A note's row as the posting reads it: the cells of the columns above as text (those the grid does not
+// carry stay empty; the due date as DD/MM/AAAA). The number is the one the lines writer drew.
+struct NotaDCCtaCte {
+    std::string numero, cuenta, codigo, codigoCtaCte, claseMov, tipoEntidad, detalle, dh, monto, agrupacion,
+        vencimiento, moneda, cambio;
+};
+// Rows 1 to the last non-empty one of the grid.
+std::vector<NotaDCCtaCte> NotasDCCtaCte(const GrillaLineas& g, const ColumnasDCCtaCte& c = {});
+
+// Posts the notes as the grid's version below does its rows.
+void ActCtasCtes_DCCtaCte(data::Session& s, const DocumentoDCCtaCte& d,
+                          const std::vector<NotaDCCtaCte>& notas, const ColumnasDCCtaCte& c = {});
 
 // Posts rows 1 to the last non-empty one; an empty grid prepares nothing. A foreign document whose
 // rate is 0 fails with error 11 instead of dividing by zero; a line's own rate of 0 or less counts as

@@ -64,6 +64,7 @@
 #include "reports/ReportesFormulario.h"
 #include "treasury/library/MovimientoBancarioCaratula.h"
 #include "treasury/library/value_lines/LineaValorGrilla.h"
+#include "treasury/receipt/posting/LineasRecibo.h"
 
 #include <array>
 #include <cstdint>
@@ -375,6 +376,12 @@ class IEMFRMRecibos : public forms::Formulario, public forms::ProtocoloApertura 
     // numerator that gives no number fails the save with error 3, nothing written with a number 0.
     void SsprCtaCte_GrabarDetalle();
     void SsprDCCtaCte_GrabarDetalle();
+    // The two grids as the save's records: where their lines go, the current-account rows (each with
+    // the instalment the posting imputes), the D/C notes as typed; a note's number shown in its row.
+    DestinoLineasRecibo DestinoLineas();
+    std::vector<LineaCtaCteRecibo> LineasCtaCte();
+    std::vector<documents::NotaDCCtaCte> NotasDCCtaCte();
+    void NumerarNotaDC(int fila, std::int32_t nota);
     void SsprRetenciones_GrabarDetalle();
     void SsprDCContabilidad_GrabarDetalle();
     void SsprValores_GrabarDetalle();
@@ -386,6 +393,11 @@ class IEMFRMRecibos : public forms::Formulario, public forms::ProtocoloApertura 
     // The advance imputed to the oldest open debts ("Antiguedad"), the lines numbered after `linea`;
     // answers the part applied.
     db::Currency ActCtasCtes_ImputacionAntiguedad(std::int32_t& linea);
+    // The posting's records: the documents the imputations, the advance and the notes belong to, and
+    // the own movement with its sources when the code keeps one.
+    CtaCteRecibo RegistrosCtaCte();
+    documents::DocumentoAntiguedad DocumentoAntiguedadRecibo();
+    documents::DocumentoDCCtaCte DocumentoDCRecibo();
     // The D/C current-account lines posted as notes of their accounts.
     void ActCtasCtes_DCCtaCte();
     // The receipt's journal entry through the engine (IEMFRMRecibos_GrabarAsiento.cpp), inside the save

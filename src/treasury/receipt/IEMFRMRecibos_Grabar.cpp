@@ -10,6 +10,7 @@
 #include "forms/Aperturas.h"
 #include "forms/Libreria.h"
 #include "forms/Validacion.h"
+#include "forms/ValorControl.h"
 #include "treasury/library/CuotasCtaCte.h"
 #include "treasury/library/Lectura.h"
 #include "treasury/receipt/IEMFRMRecibos.h"
@@ -156,15 +157,19 @@ void IEMFRMRecibos::ArmarReciboAGrabar(ReciboAGrabar& r) {
                    data::CampoSiHay(&PR_CodComprobante, "TCC_CODIGO"),
                    std::atol(FintPuntoVentaReciboManual.value().c_str()),
                    std::atol(FintNumeroReciboManual.value().c_str())};
-    r.escritores.SsprCtaCte_GrabarDetalle = [this] { SsprCtaCte_GrabarDetalle(); };
-    r.escritores.SsprDCCtaCte_GrabarDetalle = [this] { SsprDCCtaCte_GrabarDetalle(); };
+    r.lineas.grabaCtaCte = SolapaAGrabar(solapa::CtaCte);
+    r.lineas.grabaDCCtaCte = SolapaAGrabar(solapa::DCCtaCte);
+    r.lineas.ctaCte = LineasCtaCte();
+    r.lineas.dcCtaCte = NotasDCCtaCte();
+    const DestinoLineasRecibo destino = DestinoLineas();
+    r.lineas.uen = destino.uen;
+    r.lineas.fecha = destino.fecha;
+    r.lineas.agrupacion = forms::CMObtieneValorControl(*this, McboAgrupacion, false, false, "");
+    r.notaNumerada = [this](int fila, std::int32_t nota) { NumerarNotaDC(fila, nota); };
     r.escritores.SsprDCContabilidad_GrabarDetalle = [this] { SsprDCContabilidad_GrabarDetalle(); };
     r.escritores.SsprRetenciones_GrabarDetalle = [this] { SsprRetenciones_GrabarDetalle(); };
     r.escritores.SsprValores_GrabarDetalle = [this] { SsprValores_GrabarDetalle(); };
-    r.escritores.ActCtasCtes = [this] {
-        ActCtasCtes();
-        return GC_CreditoDCAplicado;
-    };
+    if (r.aCuentas) r.ctaCte = RegistrosCtaCte();
     r.asiento = AsientoRecibo{RegistrosAsiento(), PiezasReferenciaAsiento()};
 }
 

@@ -24,6 +24,7 @@
 #include "treasury/library/RegistroImputacion.h"
 #include "treasury/library/TablasReferencia.h"
 #include "treasury/receipt/IEMFRMRecibos.h"
+#include "treasury/receipt/posting/LineasRecibo.h"
 
 #include <optional>
 #include <string_view>
@@ -49,14 +50,8 @@ std::optional<db::Currency> montoSiHay(const std::string& t) {
     if (limpio.empty()) return std::nullopt;
     return db::Currency::parse(limpio);
 }
-std::string primera(const std::string& t) {
-    return t.substr(0, 1);
-}
 std::string desde(const std::string& t, std::size_t posicion) {
     return posicion < t.size() ? t.substr(posicion) : std::string();
-}
-std::string texto(const db::Value& v) {
-    return v.toText();
 }
 
 // The cells of one grid row, read as the writers read them (no zero default, no quotes).
@@ -107,115 +102,65 @@ void IEMFRMRecibos::DevolverCeldasNumeradas() {
     CeldasNumeradas.clear();
 }
 
-// ---- the current-account lines
+// ---- the current-account lines and the D/C notes on accounts
+
+DestinoLineasRecibo IEMFRMRecibos::DestinoLineas() {
+    return {forms::CMObtieneValorControl(*this, FintUenRecibo, false, false, ""), SucursalRecibo,
+            GL_Cla_CAR_CARATULA, forms::CMObtieneValorControl(*this, FmskFechaIngreso, false, false, kFecha)};
+}
+
+std::vector<LineaCtaCteRecibo> IEMFRMRecibos::LineasCtaCte() {
+    std::vector<LineaCtaCteRecibo> lineas;
+    const int n = filasAGrabar(*this, SsprCtaCte, Tabla(solapa::CtaCte), s_);
+    for (int i = 1; i <= n; ++i) {
+        const CeldasFila c{*this, SsprCtaCte, i};
+        LineaCtaCteRecibo l;
+        l.tipoEntidad = c(1);
+        l.uen = c(2);
+        l.cuenta = c(3);
+        l.codigoCtaCte = c(4);
+        l.tipo = c(5);
+        l.codigo = c(6);
+        l.letra = c(7);
+        l.puntoVenta = c(8);
+        l.numero = c(9);
+        l.agrupacion = c(12);
+        l.fecha = c.fecha(13);
+        l.detalle = c(14);
+        l.cuota = c(15);
+        l.lado = c(colctacte::DH);
+        l.moneda = c(colctacte::Moneda);
+        l.cambio = c(colctacte::Cambio);
+        l.pago = c(colctacte::Pago);
+        l.deudaMoneda = c(20);
+        l.drrMoneda = c(21);
+        l.drr = c(22);
+        l.deudaLocal = c(24);
+        l.imputada = documents::CuotaImputadaFila(*this, SsprCtaCte, i, s_);
+        lineas.push_back(std::move(l));
+    }
+    return lineas;
+}
+
+std::vector<documents::NotaDCCtaCte> IEMFRMRecibos::NotasDCCtaCte() {
+    return documents::NotasDCCtaCte({*this, SsprDCCtaCte, Tabla(solapa::DCCtaCte), s_});
+}
+
+void IEMFRMRecibos::NumerarNotaDC(int fila, std::int32_t nota) {
+    NumerarCelda(SsprDCCtaCte, solapa::DCCtaCte, fila, 1, std::to_string(nota));
+}
 
 void IEMFRMRecibos::SsprCtaCte_GrabarDetalle() {
     if (!SolapaAGrabar(solapa::CtaCte)) return;
-    const int n = filasAGrabar(*this, SsprCtaCte, Tabla(solapa::CtaCte), s_);
-    if (n < 1) return;
-    RegistroImputacion r(s_);
-    r.clave(Value(forms::CMObtieneValorControl(*this, FintUenRecibo, false, false, "")),
-            Value(GL_Cla_CAR_CARATULA));
-    const std::string vacia = FechaVaciaLst(s_);
-    for (int i = 1; i <= n; ++i) {
-        const CeldasFila c{*this, SsprCtaCte, i};
-        r.poner(campo::GrupoLinea, Value(GrupoLinea(grupos::CtaCte, i)));
-        r.poner(campo::TipoEntidad, Value(c(1)));
-        r.poner(campo::CodigoEntidad, Value(ceros(numeroOCero(c(2)), 5) + ceros(numeroOCero(c(3)), 10)));
-        r.poner(campo::CodigoCtaCte, Value(c(4)));
-        const std::string tipo = c(5), codigo = c(6), fecha = c.fecha(13);
-        r.poner(campo::TipoConCtaCte, Value(tipo));
-        r.poner(campo::ConceptoCtaCte, Value(codigo));
-        r.poner(campo::FechaMovimiento, Value(fecha));
-        const long long puntoVenta = numeroOCero(c(8)), numero = numeroOCero(c(9));
-        const std::string letra = primera(c(7));
-        r.directo(campo::ClaveMovimiento, letra + ceros(puntoVenta, 5) + ceros(numero, 10));
-        r.poner(campo::DivisMovimiento, Value(std::to_string(documents::NumeroCopia(c(15)).value_or(1))));
-        r.poner(campo::Afectacion, Value(c(colctacte::DH)));
-        r.poner(campo::Agrupacion, Value(c(12)));
-        r.poner(campo::Auxiliar, Value("0"));
-        r.poner(campo::Moneda, Value(c(colctacte::Moneda)));
-        // The payment in the debt's currency at the row's rate (1 when the cell holds none).
-        const std::optional<db::Currency> cambio = montoSiHay(c(colctacte::Cambio));
-        r.poner(campo::Cambio, Value(cambio ? c(colctacte::Cambio) : std::string()));
-        const double tasa = cambio ? cambio->toDouble() : 1.0;
-        if (tasa == 0.0) throw config::ErrorEjecucion(kDivisionPorCero, "División por cero");
-        const std::string pago = c(colctacte::Pago);
-        const db::Currency enMoneda =
-            db::Currency::fromDouble(montoSiHay(pago).value_or(db::Currency{}).toDouble() / tasa);
-        r.poner(campo::DeudaMoneda, Value(montoSiHay(c(20)) ? c(20) : std::string()));
-        r.poner(campo::DeudaLocal, Value(c(24)));
-        r.poner(campo::BrutoMoneda, Value(enMoneda.toString()));
-        r.poner(campo::BrutoLocal, Value(pago));
-        r.poner(campo::MontoDrrMoneda, Value(c(21)));
-        r.poner(campo::MontoDrr, Value(c(22)));
-        r.poner(campo::NetoMoneda, Value(enMoneda.toString()));
-        r.poner(campo::NetoLocal, Value(pago));
-        std::string referencia = tipo + "-" + codigo + "-" + letra + "-" + std::to_string(puntoVenta) + "-" +
-                                 std::to_string(numero) + "-" + fecha;
-        const std::string filtrada = FiltrarReferenciaComprobante(tipo, c(14));
-        if (!filtrada.empty()) referencia += "-" + filtrada;
-        r.directo(campo::Referencia, referencia);
-        cierreLinea(r, vacia, s_.GLO_CodigoUEN);
-        r.ejecutar(seccionlst::CtaCte, ObtenerDenominacionCodComprobante(s_, tipo, codigo));
-    }
+    GrabarLineasCtaCte(s_, DestinoLineas(), LineasCtaCte());
 }
-
-// ---- the D/C notes on accounts
 
 void IEMFRMRecibos::SsprDCCtaCte_GrabarDetalle() {
     if (!SolapaAGrabar(solapa::DCCtaCte)) return;
-    const int n = filasAGrabar(*this, SsprDCCtaCte, Tabla(solapa::DCCtaCte), s_);
-    if (n < 1) return;
-    RegistroImputacion r(s_);
-    r.clave(Value(forms::CMObtieneValorControl(*this, FintUenRecibo, false, false, "")),
-            Value(GL_Cla_CAR_CARATULA));
-    const std::string vacia = FechaVaciaLst(s_);
-    const std::string fecha = forms::CMObtieneValorControl(*this, FmskFechaIngreso, false, false, kFecha);
-    const std::string agrupacion = forms::CMObtieneValorControl(*this, McboAgrupacion, false, false, "");
-    const std::string local = texto(ParametroIE(s_, "PAR_GEN_MONEDAPESOS"));
-    data::Recordset codigoDC;
-    for (int i = 1; i <= n; ++i) {
-        const CeldasFila c{*this, SsprDCCtaCte, i};
-        r.poner(campo::GrupoLinea, Value(GrupoLinea(grupos::DCCtaCte, i)));
-        r.poner(campo::TipoEntidad, Value("1"));
-        const std::string cuenta = c(2);
-        const bool conCuenta = documents::NumeroCopia(cuenta).has_value();
-        r.poner(campo::CodigoEntidad, Value(conCuenta ? ceros(numeroOCero(cuenta.substr(0, 2)), 5) +
-                                                            ceros(numeroOCero(desde(cuenta, 2)), 10)
-                                                      : std::string(15, '0')));
-        const std::string codigoCompleto = c(6), tipo = codigoCompleto.substr(0, 2),
-                          codigo = desde(codigoCompleto, 2);
-        codigoDC.reset();
-        if (!tipo.empty() && !codigo.empty()) AbrirCodComprobante(s_, tipo, codigo, codigoDC);
-        const Value codigoCtaCte = data::CampoSiHay(&codigoDC, "TCC_CODIGOCTACTE");
-        r.poner(campo::CodigoCtaCte, Value(codigoCtaCte.isNull() ? std::string("1") : codigoCtaCte.toText()));
-        r.poner(campo::TipoConCtaCte, Value(tipo));
-        r.poner(campo::ConceptoCtaCte, Value(codigo));
-        r.poner(campo::FechaMovimiento, Value(fecha));
-        const std::string lado = c(coldcctacte::DH), letra = lado == "D" ? "D" : "C";
-        // One note number per row, in row order; none fails the save (no two notes share a key).
-        const std::int32_t nota =
-            documents::NumeroDebCreCuentas(s_, "SsprDCCtaCte_GrabarDetalle", SucursalRecibo);
-        NumerarCelda(SsprDCCtaCte, solapa::DCCtaCte, i, 1, std::to_string(nota));
-        r.directo(campo::ClaveMovimiento, letra + ceros(SucursalRecibo, 5) + ceros(nota, 10));
-        r.poner(campo::DivisMovimiento, Value("1"));
-        r.poner(campo::Afectacion, Value(lado));
-        r.poner(campo::Agrupacion, Value(agrupacion));
-        r.poner(campo::Auxiliar, Value("0"));
-        r.poner(campo::Moneda, Value(local));
-        r.poner(campo::Cambio, Value("1"));
-        const std::string monto = montoSiHay(c(coldcctacte::Monto)).value_or(db::Currency{}).toString();
-        for (int p : {campo::BrutoMoneda, campo::BrutoLocal, campo::NetoMoneda, campo::NetoLocal})
-            r.poner(p, Value(monto));
-        std::string referencia = tipo + "-" + codigo + "-" + letra + "-" + std::to_string(SucursalRecibo) +
-                                 "-" + std::to_string(nota) + "-" + fecha;
-        if (!c(14).empty()) referencia += "-" + c(14);
-        r.directo(campo::Referencia, referencia);
-        cierreLinea(r, vacia, s_.GLO_CodigoUEN);
-        r.ejecutar(seccionlst::DCCtaCte, ObtenerDenominacionCodComprobante(s_, tipo, codigo));
-    }
-    codigoDC.reset();
+    std::vector<documents::NotaDCCtaCte> notas = NotasDCCtaCte();
+    GrabarLineasDCCtaCte(s_, DestinoLineas(),
+                         forms::CMObtieneValorControl(*this, McboAgrupacion, false, false, ""), notas,
+                         [this](int fila, std::int32_t nota) { NumerarNotaDC(fila, nota); });
 }
 
 // ---- the withholdings

@@ -284,17 +284,31 @@ TEST_P(GrabacionRecibo, AFailureAnywhereRollsTheWholeSaveBack) {
             };
         };
         auto& w = r.escritores;
-        w.SsprCtaCte_GrabarDetalle = escritor("SsprCtaCte_GrabarDetalle");
-        w.SsprDCCtaCte_GrabarDetalle = escritor("SsprDCCtaCte_GrabarDetalle");
         w.SsprDCContabilidad_GrabarDetalle = escritor("SsprDCContabilidad_GrabarDetalle");
         w.SsprRetenciones_GrabarDetalle = escritor("SsprRetenciones_GrabarDetalle");
         w.SsprValores_GrabarDetalle = escritor("SsprValores_GrabarDetalle");
-        w.ActCtasCtes = [actualizar = escritor("IEMFRMRecibos_ActCtasCtes")] {
-            actualizar();
-            return db::Currency{};
-        };
+        const std::string paso = c.paso;
+        // A current-account line at rate 0 cannot divide.
+        if (paso == "SsprCtaCte_GrabarDetalle") {
+            treasury::receipt::LineaCtaCteRecibo l;
+            l.cambio = "0";
+            r.lineas.ctaCte.push_back(l);
+        }
+        // A D/C note finds no numerator of its branch (which it says).
+        if (paso == "SsprDCCtaCte_GrabarDetalle") {
+            r.lineas.dcCtaCte.push_back({});
+            host().answer(ui::MsgResult::OK);
+        }
+        // A note of a foreign receipt at rate 0 cannot be posted (its tab not saved).
+        if (paso == "IEMFRMRecibos_ActCtasCtes") {
+            r.lineas.grabaDCCtaCte = false;
+            r.lineas.dcCtaCte.push_back({});
+            treasury::receipt::CtaCteRecibo cc;
+            cc.dc.moneda = 2;
+            r.ctaCte = cc;
+        }
         // An entry whose accounting document does not exist: the engine refuses it.
-        if (std::string(c.paso) == "IEMFRMRecibos_GrabarAsiento") {
+        if (paso == "IEMFRMRecibos_GrabarAsiento") {
             treasury::receipt::AsientoRecibo a;
             a.registros.fecha = db::DateTime::date(2024, 12, 2);
             a.registros.codigo.docContable = "NOEXISTE";

@@ -78,15 +78,26 @@ bool GrabarRecibo(data::Session& s, ReciboAGrabar& r, NumerosRecibo& n, std::uin
         if (r.numerados) r.numerados(n);
         documents::PasoCaratula("IEMFRMRecibos_GrabarMaestro",
                                 [&] { GrabarMaestro(s, r.cabecera, r.sucursal, n); });
+        const LineasRecibo& l = r.lineas;
+        const DestinoLineasRecibo destino{l.uen, r.sucursal, n.caratula, l.fecha};
+        if (l.grabaCtaCte)
+            documents::PasoCaratula("SsprCtaCte_GrabarDetalle",
+                                    [&] { GrabarLineasCtaCte(s, destino, l.ctaCte); });
+        // The notes take their numbers here; the posting names them by those.
+        std::vector<documents::NotaDCCtaCte> notas = l.dcCtaCte;
+        if (l.grabaDCCtaCte)
+            documents::PasoCaratula("SsprDCCtaCte_GrabarDetalle", [&] {
+                GrabarLineasDCCtaCte(s, destino, l.agrupacion, notas, r.notaNumerada);
+            });
         const EscritoresRecibo& w = r.escritores;
-        escritor("SsprCtaCte_GrabarDetalle", w.SsprCtaCte_GrabarDetalle);
-        escritor("SsprDCCtaCte_GrabarDetalle", w.SsprDCCtaCte_GrabarDetalle);
         escritor("SsprDCContabilidad_GrabarDetalle", w.SsprDCContabilidad_GrabarDetalle);
         escritor("SsprRetenciones_GrabarDetalle", w.SsprRetenciones_GrabarDetalle);
         escritor("SsprValores_GrabarDetalle", w.SsprValores_GrabarDetalle);
         db::Currency aplicado;
-        if (r.aCuentas && w.ActCtasCtes)
-            documents::PasoCaratula("IEMFRMRecibos_ActCtasCtes", [&] { aplicado = w.ActCtasCtes(); });
+        if (r.aCuentas && r.ctaCte)
+            documents::PasoCaratula("IEMFRMRecibos_ActCtasCtes", [&] {
+                aplicado = ActCtasCtesRecibo(s, *r.ctaCte, l.ctaCte, notas, n.caratula, n.recibo);
+            });
         if (r.asiento)
             documents::PasoCaratula("IEMFRMRecibos_GrabarAsiento", [&] {
                 documents::GrabarAsientoCaratula(s, asientoGrabado(*r.asiento, r.sucursal, n, aplicado));

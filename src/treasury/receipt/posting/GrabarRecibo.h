@@ -10,6 +10,7 @@
 #include "documents/posting/AsientoCaratula.h"
 #include "documents/posting/GrabacionCaratula.h"
 #include "platform/db/Value.h"
+#include "treasury/receipt/posting/LineasRecibo.h"
 
 #include <array>
 #include <cstdint>
@@ -42,13 +43,20 @@ struct NumerosRecibo {
     std::int32_t caratula = 0, asiento = 0, recibo = 0;
 };
 
-// The writers that follow the header, in the save's order; an empty one writes nothing.
+// The writers of the grids still read from the form, in the save's order; an empty one writes nothing.
 struct EscritoresRecibo {
-    std::function<void()> SsprCtaCte_GrabarDetalle, SsprDCCtaCte_GrabarDetalle,
-        SsprDCContabilidad_GrabarDetalle, SsprRetenciones_GrabarDetalle, SsprValores_GrabarDetalle;
-    // The current-account posting, run only for receipts to accounts (kinds 1 and 2); answers the part
-    // of the advance the imputation by age applied.
-    std::function<db::Currency()> ActCtasCtes;
+    std::function<void()> SsprDCContabilidad_GrabarDetalle, SsprRetenciones_GrabarDetalle,
+        SsprValores_GrabarDetalle;
+};
+
+// The current-account grid's rows and the D/C notes, each grid with whether its tab is saved; the
+// posting reads them all.
+struct LineasRecibo {
+    bool grabaCtaCte = true, grabaDCCtaCte = true;
+    std::vector<LineaCtaCteRecibo> ctaCte;
+    std::vector<documents::NotaDCCtaCte> dcCtaCte;
+    // The receipt's UEN as typed, its date (DD/MM/AAAA) and grouping.
+    std::string uen, fecha, agrupacion;
 };
 
 // The pieces of the entry's description around the receipt's number: "RECIBO A CUENTAS-RC: 41(3-120)-
@@ -76,11 +84,16 @@ struct ReciboAGrabar {
     bool aCuentas = false;
     CabeceraRecibo cabecera;
     AuditoriaRecibo auditoria;
+    LineasRecibo lineas;
     EscritoresRecibo escritores;
+    // The current-account posting, run only for receipts to accounts (kinds 1 and 2).
+    std::optional<CtaCteRecibo> ctaCte;
     // The journal entry, written after the current-account posting (none: no entry).
     std::optional<AsientoRecibo> asiento;
     // Called once the three numbers are taken, before any row is written (the form shows them).
     std::function<void(const NumerosRecibo&)> numerados;
+    // Called with each D/C note's row and the number it took (the form shows it in the row).
+    std::function<void(int fila, std::int32_t nota)> notaNumerada;
 };
 
 // The save's own step, under which a failure of the transaction itself comes.
