@@ -12,6 +12,7 @@
 #include "platform/db/Value.h"
 
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -39,18 +40,25 @@ struct ColumnasDCCtaCte {
     bool abiertas = false;
 };
 
-// A note's row as the posting reads it: the cells of the columns above as text (those the grid does not
-// carry stay empty; the due date as DD/MM/AAAA). The number is the one the lines writer drew.
+// One D/C line as its note is posted: the texts of its cells (the account "UU" and code after it, the
+// D/C code "TT" and concept after it). Those the grid does not carry stay empty (`agrupacion`, `moneda`:
+// none): the note takes the document's. `numero` is the note's number, drawn before the posting.
 struct NotaDCCtaCte {
-    std::string numero, cuenta, codigo, codigoCtaCte, claseMov, tipoEntidad, detalle, dh, monto, agrupacion,
-        vencimiento, moneda, cambio;
+    std::string numero, cuenta, codigo, codigoCtaCte, claseMov, tipoEntidad, detalle, dh, monto, vencimiento;
+    std::optional<std::string> agrupacion;
+    // The note's own currency and rate, when the grid carries them.
+    std::optional<std::string> moneda, cambio;
 };
-// Rows 1 to the last non-empty one of the grid.
+
+// Rows 1 to the last non-empty one read once, by the columns `c` (the due date as "dd/mm/yyyy").
 std::vector<NotaDCCtaCte> NotasDCCtaCte(const GrillaLineas& g, const ColumnasDCCtaCte& c = {});
 
-// Posts the notes as the grid's version below does its rows.
+// Posts the notes; none prepares nothing. `abiertas` as in ColumnasDCCtaCte. A note without its own
+// currency in a foreign document whose rate is 0 fails with error 11 instead of dividing by zero; a
+// note's own rate of 0 or less counts as 1. A refusal of the procedure raises
+// documents::ErrorProcedimiento.
 void ActCtasCtes_DCCtaCte(data::Session& s, const DocumentoDCCtaCte& d,
-                          const std::vector<NotaDCCtaCte>& notas, const ColumnasDCCtaCte& c = {});
+                          const std::vector<NotaDCCtaCte>& notas, bool abiertas);
 
 // Posts rows 1 to the last non-empty one; an empty grid prepares nothing. A foreign document whose
 // rate is 0 fails with error 11 instead of dividing by zero; a line's own rate of 0 or less counts as

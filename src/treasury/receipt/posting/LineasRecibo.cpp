@@ -155,7 +155,7 @@ db::Currency ActCtasCtesRecibo(data::Session& s, CtaCteRecibo c, const std::vect
     for (const LineaCtaCteRecibo& l : lineas) imputacion.Imputar(l.imputada);
     std::int32_t linea = static_cast<std::int32_t>(lineas.size());
     const db::Currency aplicado = documents::ActCtasCtes_ImputacionAntiguedad(s, c.antiguedad, linea);
-    documents::ActCtasCtes_DCCtaCte(s, c.dc, notas);
+    documents::ActCtasCtes_DCCtaCte(s, c.dc, notas, false);
     if (!c.movimiento) return aplicado;
     documents::MovimientoPropioCtaCte m = std::move(*c.movimiento);
     m.clave.NUMEROCBANTE = Value(recibo);
