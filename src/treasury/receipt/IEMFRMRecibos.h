@@ -64,6 +64,7 @@
 #include "reports/ReportesFormulario.h"
 #include "treasury/library/MovimientoBancarioCaratula.h"
 #include "treasury/library/value_lines/LineaValorGrilla.h"
+#include "treasury/receipt/posting/DetalleRecibo.h"
 #include "treasury/receipt/posting/LineasRecibo.h"
 
 #include <array>
@@ -385,6 +386,12 @@ class IEMFRMRecibos : public forms::Formulario, public forms::ProtocoloApertura 
     void SsprRetenciones_GrabarDetalle();
     void SsprDCContabilidad_GrabarDetalle();
     void SsprValores_GrabarDetalle();
+    // The D/C accounting rows, the values and the withholdings as the save's records (none for a tab not
+    // saved); a number the register drew shown in its withholding's row.
+    std::vector<ContableRecibo> ContablesAGrabar();
+    ValoresRecibo ValoresAGrabar();
+    RetencionesRecibo RetencionesAGrabar();
+    void NumerarRetencion(int fila, int columna, const std::string& numero);
     // The current-account posting of a receipt to accounts (IEMFRMRecibos_ActCtasCtes.cpp), after the
     // lines: every instalment of the current-account grid paid (the kit's ImputacionCtaCte), then,
     // unless the method is 3 or more or the code's TCC_CTACTE_TOTVALORES is not 0, the receipt's own
@@ -414,25 +421,8 @@ class IEMFRMRecibos : public forms::Formulario, public forms::ProtocoloApertura 
     std::vector<documents::FuenteMovimientoPropio> FuentesMovimientoPropio();
     // Part of the advance the imputation by age applied in this save (0 without it).
     db::Currency GC_CreditoDCAplicado;
-    // One bank movement the save writes (Alta_CtaCteBancaria): its bank account (none: Null), voucher,
-    // key prefix (the document's number; empty: the key begins "C:"), dates "dd/mm/yyyy", side,
-    // currency, rate and amounts, detail, and the value line it comes from (0: none) with the value's
-    // class, document class and origin and currency. The key ends with this carátula and the receipt's
-    // running count of bank movements; the voucher code gives the movement class.
-    // The receipt numbers its movements "<prefix>-C:<branch>-<carátula>-<sequence>".
-    struct MovimientoBancario : treasury::MovimientoBancarioCaratula {
-        std::string prefijo;
-    };
-    void GrabarMovimientoBancario(const MovimientoBancario& m);
-    // The bank movement of D/C accounting row `fila` (a bank row), on the bank account whose ledger
-    // account it names; keyed by its bank voucher's key, else by the branch's next
-    // NUMERADOR_DEBCRE_BANCARIOS (none fails the save).
-    void MovimientoBancarioContable(int fila, const std::string& cuentaInterna, MovimientoBancario m);
     // The bank movements written by this save, counted from 0 at its start.
     std::int32_t GI_SecuenciaCtaCteBancaria = 0;
-    // The register line of withholding row `fila` (the kit's register row): the certificate id drawn
-    // into column 1, the book's certificate number into column 15 when something was applied.
-    void GrabarRetencionMensualRecibo(int fila);
     // Whether a tab's grid is written: marked loaded, then its availability.
     bool SolapaAGrabar(int n);
     // A number a writer put into a grid, and what the cell held before: a save that does not go

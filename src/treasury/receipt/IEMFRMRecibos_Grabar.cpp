@@ -166,9 +166,15 @@ void IEMFRMRecibos::ArmarReciboAGrabar(ReciboAGrabar& r) {
     r.lineas.fecha = destino.fecha;
     r.lineas.agrupacion = forms::CMObtieneValorControl(*this, McboAgrupacion, false, false, "");
     r.notaNumerada = [this](int fila, std::int32_t nota) { NumerarNotaDC(fila, nota); };
-    r.escritores.SsprDCContabilidad_GrabarDetalle = [this] { SsprDCContabilidad_GrabarDetalle(); };
-    r.escritores.SsprRetenciones_GrabarDetalle = [this] { SsprRetenciones_GrabarDetalle(); };
-    r.escritores.SsprValores_GrabarDetalle = [this] { SsprValores_GrabarDetalle(); };
+    // What an accounting row names on the ledger is looked up here; one that names nothing fails as the
+    // accounting lines' step.
+    documents::PasoCaratula("SsprDCContabilidad_GrabarDetalle", [&] { r.contables = ContablesAGrabar(); });
+    // What a withholding row cannot be read for fails as the withholdings' step.
+    documents::PasoCaratula("SsprRetenciones_GrabarDetalle", [&] { r.retenciones = RetencionesAGrabar(); });
+    r.retencionNumerada = [this](int fila, int columna, const std::string& numero) {
+        NumerarRetencion(fila, columna, numero);
+    };
+    r.valores = ValoresAGrabar();
     if (r.aCuentas) r.ctaCte = RegistrosCtaCte();
     r.asiento = AsientoRecibo{RegistrosAsiento(), PiezasReferenciaAsiento()};
 }

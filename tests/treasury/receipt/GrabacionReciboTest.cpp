@@ -277,17 +277,31 @@ TEST_P(GrabacionRecibo, AFailureAnywhereRollsTheWholeSaveBack) {
             cab.cambio = "4";
         });
         r.aCuentas = true;
-        const auto escritor = [&](const char* nombre) -> std::function<void()> {
-            return [&c, nombre] {
-                if (std::string(c.paso) == nombre && !*c.procedimiento)
-                    throw std::runtime_error(std::string(nombre) + " falló");
-            };
-        };
-        auto& w = r.escritores;
-        w.SsprDCContabilidad_GrabarDetalle = escritor("SsprDCContabilidad_GrabarDetalle");
-        w.SsprRetenciones_GrabarDetalle = escritor("SsprRetenciones_GrabarDetalle");
-        w.SsprValores_GrabarDetalle = escritor("SsprValores_GrabarDetalle");
         const std::string paso = c.paso;
+        // A bank line whose branch has no bank note numerator (which it says).
+        if (paso == "SsprDCContabilidad_GrabarDetalle") {
+            treasury::receipt::ContableRecibo k;
+            k.fila.celdas.celdas.resize(11);
+            k.fila.celdas.celdas[10] = "B";
+            k.imputacion.esConcepto = true;
+            r.contables.push_back(k);
+            host().answer(ui::MsgResult::OK);
+        }
+        // A withholding's register row finds no certificate numerator at its branch (which it says).
+        if (paso == "SsprRetenciones_GrabarDetalle") {
+            treasury::receipt::RetencionRecibo k;
+            k.fila = 1;
+            k.mensual = true;
+            r.retenciones.filas.push_back(k);
+            r.retenciones.sujeto.paso = "SsprRetenciones_GrabarDetalle";
+            host().answer(ui::MsgResult::OK);
+        }
+        // A value whose bank cell holds no number cannot be copied.
+        if (paso == "SsprValores_GrabarDetalle") {
+            documents::FilaValor v;
+            v.celdas[6] = "x";
+            r.valores.filas.push_back(v);
+        }
         // A current-account line at rate 0 cannot divide.
         if (paso == "SsprCtaCte_GrabarDetalle") {
             treasury::receipt::LineaCtaCteRecibo l;

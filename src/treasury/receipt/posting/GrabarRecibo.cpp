@@ -10,10 +10,6 @@ namespace {
 
 constexpr const char* kLibroRecibos = "RC";
 
-void escritor(const char* nombre, const std::function<void()>& w) {
-    if (w) documents::PasoCaratula(nombre, w);
-}
-
 std::string recortado(const std::string& t) {
     return std::string(os::trimSpaces(t));
 }
@@ -89,10 +85,21 @@ bool GrabarRecibo(data::Session& s, ReciboAGrabar& r, NumerosRecibo& n, std::uin
             documents::PasoCaratula("SsprDCCtaCte_GrabarDetalle", [&] {
                 GrabarLineasDCCtaCte(s, destino, l.agrupacion, notas, r.notaNumerada);
             });
-        const EscritoresRecibo& w = r.escritores;
-        escritor("SsprDCContabilidad_GrabarDetalle", w.SsprDCContabilidad_GrabarDetalle);
-        escritor("SsprRetenciones_GrabarDetalle", w.SsprRetenciones_GrabarDetalle);
-        escritor("SsprValores_GrabarDetalle", w.SsprValores_GrabarDetalle);
+        // The accounting lines' and the values' bank movements, counted from 1.
+        long movimientos = 0;
+        const std::function<long()> contar = [&] { return ++movimientos; };
+        const std::string recibo = std::to_string(n.recibo);
+        if (!r.contables.empty())
+            documents::PasoCaratula("SsprDCContabilidad_GrabarDetalle", [&] {
+                GrabarLineasContablesRecibo(s, destino, r.contables, recibo, contar);
+            });
+        if (!r.retenciones.filas.empty())
+            documents::PasoCaratula("SsprRetenciones_GrabarDetalle", [&] {
+                GrabarRetencionesRecibo(s, destino, r.retenciones, r.retencionNumerada);
+            });
+        if (!r.valores.filas.empty())
+            documents::PasoCaratula("SsprValores_GrabarDetalle",
+                                    [&] { GrabarValoresRecibo(s, destino, r.valores, recibo, contar); });
         db::Currency aplicado;
         if (r.aCuentas && r.ctaCte)
             documents::PasoCaratula("IEMFRMRecibos_ActCtasCtes", [&] {

@@ -10,6 +10,7 @@
 #include "documents/posting/AsientoCaratula.h"
 #include "documents/posting/GrabacionCaratula.h"
 #include "platform/db/Value.h"
+#include "treasury/receipt/posting/DetalleRecibo.h"
 #include "treasury/receipt/posting/LineasRecibo.h"
 
 #include <array>
@@ -41,12 +42,6 @@ struct AuditoriaRecibo {
 // The numbers a save took; they stay after a failed one (the numerators gave them back).
 struct NumerosRecibo {
     std::int32_t caratula = 0, asiento = 0, recibo = 0;
-};
-
-// The writers of the grids still read from the form, in the save's order; an empty one writes nothing.
-struct EscritoresRecibo {
-    std::function<void()> SsprDCContabilidad_GrabarDetalle, SsprRetenciones_GrabarDetalle,
-        SsprValores_GrabarDetalle;
 };
 
 // The current-account grid's rows and the D/C notes, each grid with whether its tab is saved; the
@@ -85,7 +80,11 @@ struct ReciboAGrabar {
     CabeceraRecibo cabecera;
     AuditoriaRecibo auditoria;
     LineasRecibo lineas;
-    EscritoresRecibo escritores;
+    // The D/C accounting rows, the withholdings and the values, each tab's rows (none when the tab is not
+    // saved). Their bank movements count from 1 in the save.
+    std::vector<ContableRecibo> contables;
+    RetencionesRecibo retenciones;
+    ValoresRecibo valores;
     // The current-account posting, run only for receipts to accounts (kinds 1 and 2).
     std::optional<CtaCteRecibo> ctaCte;
     // The journal entry, written after the current-account posting (none: no entry).
@@ -94,6 +93,8 @@ struct ReciboAGrabar {
     std::function<void(const NumerosRecibo&)> numerados;
     // Called with each D/C note's row and the number it took (the form shows it in the row).
     std::function<void(int fila, std::int32_t nota)> notaNumerada;
+    // Called with each number a withholding's register row drew and its row and column.
+    std::function<void(int fila, int columna, const std::string& numero)> retencionNumerada;
 };
 
 // The save's own step, under which a failure of the transaction itself comes.
