@@ -12,6 +12,7 @@
 #include "treasury/receipt/posting/GrabarRecibo.h"
 
 #include <algorithm>
+#include <cctype>
 #include <optional>
 #include <set>
 #include <string>
@@ -27,8 +28,9 @@ namespace cobranza = treasury::receipt::cobranza;
 
 // The tables a receipt's save writes.
 const char* const kTablas[] = {
-    "IECARATULAS", "IECARATULASCAMBIOS", "LST_CARATULAS", "IECARATULASIMPDET", "LST_CARATULASIMPDET",
-    "IECTASCTES",  "IECTASCTESIM",       "IECTBASIENTO",  "IECTBASIENTODET",   "AUDITORIA"};
+    "IECARATULAS",    "IECARATULASCAMBIOS", "LST_CARATULAS",  "IECARATULASIMPDET", "LST_CARATULASIMPDET",
+    "IECTASCTES",     "IECTASCTESIM",       "IECTBASIENTO",   "IECTBASIENTODET",   "AUDITORIA",
+    "IECARATULASVAL", "LST_CARATULASVAL",   "IETIPOSENTRETEN"};
 
 class RegistrosRecibo : public Recibos {
   protected:
@@ -188,7 +190,11 @@ std::vector<std::string> porRegla(const std::vector<std::string>& filas, const N
             if (igual != std::string::npos) {
                 const std::string nombre = campo.substr(0, igual);
                 std::string valor = campo.substr(igual + 1);
-                if (nombre == "AUD_FECHA") {
+                // PostgreSQL names its columns in lower case.
+                std::string mayusculas = nombre;
+                for (char& ch : mayusculas)
+                    ch = static_cast<char>(std::toupper(static_cast<unsigned char>(ch)));
+                if (mayusculas == "AUD_FECHA") {
                     const std::optional<db::DateTime> d = db::DateTime::parse(valor);
                     valor = d && d->dateOnly() == db::DateTime::now().dateOnly() ? "<hora>" : valor;
                 } else if (valor == std::to_string(n.caratula)) {
@@ -253,6 +259,116 @@ TEST_P(RegistrosRecibo, FromRecordsItPostsTheRowsTheFormPosts) {
     // Header and copy, two lines and their copies, two notes, the entry and its two lines, the audit.
     EXPECT_EQ(filasForm.size(), 12u);
     EXPECT_EQ(porRegla(filasRegistros, n, {43, 44}), porRegla(filasForm, delForm, {41, 42}));
+}
+
+// The same with 100 in cash and a withholding of 5 on the gross-income regime instead of the notes: its
+// value line and copy, its withholding line with its register row and certificate, the own movement's
+// pieces and the entry's lines compared too (the certificate's id and book number by their rule).
+TEST_P(RegistrosRecibo, FromRecordsAReceiptWithValuesAndAWithholdingPostsTheRowsTheFormPosts) {
+    admin->execute(
+        "INSERT INTO IESUCURSALESNUM (SUN_CODIGO, SUN_NUMERADOR, SUN_VALOR) VALUES (1, "
+        "'NUMERADOR_CERTIFICADOS', 7)");
+    admin->execute(
+        "INSERT INTO IETCOMPROBSUC (TCO_TIPO, TCO_SUCURSAL, TCO_LETRA, TCO_NUMEROINICIO, TCO_NUMEROFINAL) "
+        "VALUES ('RB', 1, 'X', 20, 999999)");
+    const std::multiset<std::string> inicio = filas();
+    NumerosRecibo delForm;
+    abrir(1, [&](IEMFRMRecibos& f) {
+        encabezado(f, cobranza::CtaCteClientes);
+        elegir(f.McboImprime, 1);
+        efectivo(f, 1, "100");
+        FilaGrilla(f.SsprRetenciones, 1,
+                   {{1, "0"},
+                    {2, "RB"},
+                    {3, "B4396"},
+                    {4, "1 - IIBB"},
+                    {5, "100"},
+                    {6, "5"},
+                    {7, "5"},
+                    {11, "1"},
+                    {12, "100"},
+                    {13, "5"},
+                    {15, "0"}});
+        f.FdblTotalesDCCtaCteCredito.setValue("105");
+        ASSERT_EQ(f.GrabarForm(), documents::ResultadoGrabacion::Grabado);
+        delForm = {f.NumeroCaratula, f.NumeroAsiento, f.NumeroRecibo};
+        f.clickControl(f.ScmdSalir);
+    });
+    const std::multiset<std::string> trasForm = filas();
+    const std::vector<std::string> filasForm = nuevas(inicio, trasForm);
+
+    ReciboAGrabar r = reciboDeRegistros();
+    r.lineas.dcCtaCte.clear();
+    r.asiento->registros.dcCtaCte.clear();
+    documents::FilaValor efectivo;
+    for (const auto& [columna, valor] : {std::pair{1, "1"}, std::pair{21, "1"}, std::pair{22, "100"},
+                                         std::pair{23, "1"}, std::pair{25, "100"}})
+        efectivo.celdas[static_cast<std::size_t>(columna)] = valor;
+    r.valores = {{efectivo}, "Cuenta 1"};
+    const documents::CeldasRetencion iibb{"RB", "B4396", "1 - IIBB", "100", "5", "5", "", "1", "100", "5"};
+    r.retenciones.filas = {treasury::receipt::RetencionReciboFila(1, iibb, true)};
+    documents::RetencionMensualAGrabar& sujeto = r.retenciones.sujeto;
+    sujeto.paso = "SsprRetenciones_GrabarDetalle";
+    sujeto.sucursal = 1;
+    sujeto.uen = "1";
+    sujeto.tipoEntidad = Value("1");
+    sujeto.codigoUen = "1";
+    sujeto.codigoMae = "1";
+    sujeto.fecha = "02/12/2024";
+    sujeto.razon = "Cuenta 1";
+    sujeto.domicilio = " () ";
+    sujeto.cuit = "20123456786";
+    sujeto.referencia = "Cobranza de prueba";
+    sujeto.tipoConCtaCte = Value("RC");
+    sujeto.conceptoCtaCte = Value("CL");
+    const db::Currency cien = tesoreriatest::pesos("100"), cinco = tesoreriatest::pesos("5");
+    r.ctaCte->fuentes = {{cien, "H", "H", "02/12/2024", " - Cobranza de prueba", 1},
+                         {cinco, "D", "D", "02/12/2024", "1 - IIBB - Cobranza de prueba", 0}};
+    documents::AsientoCaratula& e = r.asiento->registros;
+    documents::ValorAsiento valor;
+    valor.fila = 1;
+    valor.clase = 1;
+    valor.moneda = 1;
+    valor.totalMoneda = cien;
+    valor.cambio = tesoreriatest::pesos("1");
+    valor.totalLocal = cien;
+    e.valores = {valor};
+    e.retenciones = {{"B4396", cinco}};
+    e.anticipo = tesoreriatest::pesos("105");
+    r.ctaCte->antiguedad.anticipo = e.anticipo;
+    std::vector<std::string> numerados;
+    r.retencionNumerada = [&](int fila, int columna, const std::string& numero) {
+        numerados.push_back(std::to_string(fila) + "." + std::to_string(columna) + "=" + numero);
+    };
+    NumerosRecibo n;
+    std::uint8_t estado = 0;
+    ASSERT_TRUE(treasury::receipt::GrabarRecibo(s(), r, n, estado));
+    EXPECT_EQ(n.recibo, delForm.recibo + 1);
+    // The certificate's id and book number after the form's.
+    EXPECT_EQ(numerados, (std::vector<std::string>{"1.1=9", "1.15=21"}));
+    std::vector<std::string> filasRegistros = nuevas(trasForm, filas());
+    const auto certificado = [](std::vector<std::string> t, const char* id, const char* numero) {
+        for (std::string& f : t) {
+            for (const auto& [de, a] :
+                 {std::pair{std::string("PRR_IDCERTIFICADO=") + id, std::string("PRR_IDCERTIFICADO=<id>")},
+                  std::pair{std::string("PRR_NROCERTIFICADO=") + numero,
+                            std::string("PRR_NROCERTIFICADO=<numero>")},
+                  std::pair{std::string("prr_idcertificado=") + id, std::string("prr_idcertificado=<id>")},
+                  std::pair{std::string("prr_nrocertificado=") + numero,
+                            std::string("prr_nrocertificado=<numero>")}})
+                if (const std::size_t p = f.find(de + "|"); p != std::string::npos)
+                    f.replace(p, de.size(), a);
+        }
+        return t;
+    };
+    // The value line and its copy, the withholding's line and copy and its register row are among them.
+    std::multiset<std::string> tablas;
+    for (const std::string& f : filasForm) tablas.insert(f.substr(0, f.find('|')));
+    for (const char* tabla : {"IECARATULASVAL", "LST_CARATULASVAL", "IETIPOSENTRETEN", "IECTASCTES",
+                              "IECARATULASIMPDET", "LST_CARATULASIMPDET", "IECTBASIENTODET"})
+        EXPECT_GT(tablas.count(tabla), 0u) << tabla;
+    EXPECT_EQ(porRegla(certificado(filasRegistros, "9", "21"), n, {}),
+              porRegla(certificado(filasForm, "8", "20"), delForm, {}));
 }
 
 // A step refused from records (the audit row, the last) leaves every table and numerator as before,

@@ -86,7 +86,8 @@ void GrabarLineasContablesRecibo(data::Session& s, const DestinoLineasRecibo& d,
         r.poner(campo::Moneda, Value(m.moneda));
         const std::optional<db::Currency> cambio =
             os::trimSpaces(m.cambio).empty() ? std::nullopt : db::Currency::parse(os::trimSpaces(m.cambio));
-        r.poner(campo::Cambio, Value(cambio.value_or(db::Currency::fromUnits(db::Currency::kScale)).toString()));
+        r.poner(campo::Cambio,
+                Value(cambio.value_or(db::Currency::fromUnits(db::Currency::kScale)).toString()));
         r.poner(campo::NetoMoneda, Value(m.local ? c(col::Monto) : c(col::MontoUss)));
         r.poner(campo::NetoLocal, Value(c(col::Monto)));
         r.directo(campo::Referencia, imp.nombre);
