@@ -66,23 +66,29 @@ bool GrabarConChequesPropios(data::Session& s, bool tomar, const char* paso,
 }
 
 void NumerarChequeFila(const GrillaLineas& g, int fila) {
-    const auto celda = [&](int columna) {
-        return forms::ObtenerCelda(g.form, g.grid, fila, columna, false, "");
-    };
-    std::string numero =
-        std::to_string(treasury::NumerarChequePropio(g.s, celda(kColEmisor), celda(kColCuentaEmisor)));
-    std::string detalle = treasury::DetalleChequeNumerado(celda(kColDetalle), numero);
+    FilaValor f = FilaValorGrilla(g, fila);
+    std::string numero = NumerarChequeFila(g.s, f), detalle = f.celdas[kColDetalle];
     forms::AsignarCelda(g.form, g.grid, g.tabla, fila, kColNumero, false, "", numero);
     forms::AsignarCelda(g.form, g.grid, g.tabla, fila, kColDetalle, false, "", detalle);
 }
 
+std::string NumerarChequeFila(data::Session& s, FilaValor& f) {
+    std::string numero =
+        std::to_string(treasury::NumerarChequePropio(s, f.celdas[kColEmisor], f.celdas[kColCuentaEmisor]));
+    f.celdas[kColDetalle] = treasury::DetalleChequeNumerado(f.celdas[kColDetalle], numero);
+    f.celdas[kColNumero] = numero;
+    return numero;
+}
+
 void GenerarNroChequesGrilla(const GrillaLineas& g) {
     const int n = FilasCopia(g);
-    for (int fila = 1; fila <= n; ++fila) {
-        const auto celda = [&](int c) { return forms::ObtenerCelda(g.form, g.grid, fila, c, false, ""); };
-        const std::optional<long long> clase = NumeroCopia(celda(kColClase));
-        if (clase == kClaseChequePropio && os::Trim(celda(kColNumero)).empty()) NumerarChequeFila(g, fila);
-    }
+    for (int fila = 1; fila <= n; ++fila)
+        if (ChequePropioSinNumero(FilaValorGrilla(g, fila))) NumerarChequeFila(g, fila);
+}
+
+bool ChequePropioSinNumero(const FilaValor& f) {
+    const std::optional<long long> clase = NumeroCopia(f.celdas[kColClase]);
+    return clase == kClaseChequePropio && os::Trim(f.celdas[kColNumero]).empty();
 }
 
 }  // namespace documents

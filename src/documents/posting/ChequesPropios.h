@@ -5,8 +5,10 @@
 // its failure, by the save that took it.
 #include "data/Session.h"
 #include "documents/LineasCaratula.h"
+#include "documents/posting/ValoresCaratula.h"
 
 #include <functional>
+#include <string>
 
 namespace documents {
 
@@ -27,5 +29,9 @@ bool GrabarConChequesPropios(data::Session& s, bool tomar, const char* paso,
 void NumerarChequeFila(const GrillaLineas& g, int fila);
 // Every own cheque (class 2) of the grid that has no number yet, in row order; a typed number stays.
 void GenerarNroChequesGrilla(const GrillaLineas& g);
+// The same on a row read once (documents::FilaValor, columns 5 and 24), answering the number.
+std::string NumerarChequeFila(data::Session& s, FilaValor& f);
+// An own cheque (class 2) with no number yet.
+bool ChequePropioSinNumero(const FilaValor& f);
 
 }  // namespace documents

@@ -12,7 +12,9 @@
 #include "platform/db/Value.h"
 
 #include <cstdint>
+#include <optional>
 #include <string>
+#include <vector>
 
 namespace documents {
 
@@ -37,6 +39,26 @@ struct ColumnasDCCtaCte {
     int agrupacion = 0, vencimiento = 0, moneda = 0, cambio = 0;
     bool abiertas = false;
 };
+
+// One D/C line as its note is posted: the texts of its cells (the account "UU" and code after it, the
+// D/C code "TT" and concept after it). Those the grid does not carry stay empty (`agrupacion`, `moneda`:
+// none): the note takes the document's. `numero` is the note's number, drawn before the posting.
+struct NotaDCCtaCte {
+    std::string numero, cuenta, codigo, codigoCtaCte, claseMov, tipoEntidad, detalle, dh, monto, vencimiento;
+    std::optional<std::string> agrupacion;
+    // The note's own currency and rate, when the grid carries them.
+    std::optional<std::string> moneda, cambio;
+};
+
+// Rows 1 to the last non-empty one read once, by the columns `c` (the due date as "dd/mm/yyyy").
+std::vector<NotaDCCtaCte> NotasDCCtaCte(const GrillaLineas& g, const ColumnasDCCtaCte& c = {});
+
+// Posts the notes; none prepares nothing. `abiertas` as in ColumnasDCCtaCte. A note without its own
+// currency in a foreign document whose rate is 0 fails with error 11 instead of dividing by zero; a
+// note's own rate of 0 or less counts as 1. A refusal of the procedure raises
+// documents::ErrorProcedimiento.
+void ActCtasCtes_DCCtaCte(data::Session& s, const DocumentoDCCtaCte& d,
+                          const std::vector<NotaDCCtaCte>& notas, bool abiertas);
 
 // Posts rows 1 to the last non-empty one; an empty grid prepares nothing. A foreign document whose
 // rate is 0 fails with error 11 instead of dividing by zero; a line's own rate of 0 or less counts as

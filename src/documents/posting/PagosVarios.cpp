@@ -65,11 +65,17 @@ CuotaImputada CuotaVariosFila(ui::Form& form, ui::Grid& grid, int fila, data::Se
 }
 
 void ActPagosVarios(data::Session& s, ui::Form& form, ui::Grid& grid, int filas, const PagosVarios& v) {
-    if (filas < 1) return;
+    std::vector<CuotaImputada> cuotas;
+    for (int fila = 1; fila <= filas; ++fila) cuotas.push_back(CuotaVariosFila(form, grid, fila, s));
+    ActPagosVarios(s, cuotas, v);
+}
+
+void ActPagosVarios(data::Session& s, const std::vector<CuotaImputada>& cuotas, const PagosVarios& v) {
+    if (cuotas.empty()) return;
     DocumentoImputador d = v.documento;
     d.acumulaMonedas = false;
     ImputacionCtaCte imputacion(s, d, false);
-    for (int fila = 1; fila <= filas; ++fila) imputacion.Imputar(CuotaVariosFila(form, grid, fila, s));
+    for (const CuotaImputada& cuota : cuotas) imputacion.Imputar(cuota);
 }
 
 void BajaPagosVarios(data::Session& s, ui::Form& form, ui::Grid& grid, int filas, const PagosVarios& v) {

@@ -25,6 +25,7 @@
 #include "platform/ui/Grid.h"
 
 #include <functional>
+#include <vector>
 
 namespace documents {
 
@@ -48,6 +49,8 @@ CuotaImputada CuotaVariosFila(ui::Form& form, ui::Grid& grid, int fila, data::Se
 
 // Rows 1 to `filas` (the grid's rows as its lines count them) posted; none, nothing written.
 void ActPagosVarios(data::Session& s, ui::Form& form, ui::Grid& grid, int filas, const PagosVarios& v);
+// The same from the rows read once (CuotaVariosFila), in their order.
+void ActPagosVarios(data::Session& s, const std::vector<CuotaImputada>& cuotas, const PagosVarios& v);
 // Rows 1 to `filas` taken back, then Baja_CtaCteDC_X_Caratula of the carátula.
 void BajaPagosVarios(data::Session& s, ui::Form& form, ui::Grid& grid, int filas, const PagosVarios& v);
 

@@ -19,6 +19,13 @@
 
 namespace documents {
 
+// One withholding row's cells as its register row and its imputation line read them.
+struct CeldasRetencion {
+    std::string tipo, codigo, retencion, baseCalculada, retCalculada, tasa, minimo, concepto, baseAplicada,
+        retAplicada;
+};
+CeldasRetencion CeldasRetencionFila(const GrillaLineas& g, int fila);
+
 struct RetencionFila {
     const GrillaLineas& g;
     int fila;
@@ -36,6 +43,20 @@ struct RetencionFila {
     bool numeroCero = false;
 };
 void GrabarRetencionMensualFila(data::Session& s, const RetencionFila& k);
+
+// The same register row from a row read once: RetencionFila's document and payee, with no grid.
+struct RetencionMensualAGrabar {
+    const char* paso = "";
+    std::int16_t sucursal = 0;
+    std::string uen;
+    std::int32_t caratula = 0;
+    db::Value tipoEntidad;
+    std::string codigoUen, codigoMae, fecha, razon, domicilio, cuit, referencia;
+    db::Value tipoConCtaCte, conceptoCtaCte, codigoPostal;
+    std::function<void(int columna, const std::string& numero)> numerar;
+    bool numeroCero = false;
+};
+void GrabarRetencionMensual(data::Session& s, const RetencionMensualAGrabar& k, const CeldasRetencion& c);
 
 // The payee of the row as the header of a document paid to or by an account shows it (the receipt's and
 // the payment order's boxes, by the same names): the account, the entry date, the name, the address as
@@ -73,5 +94,7 @@ std::int32_t NumeroCertificadoRetencion(data::Session& s, const char* paso, cons
 // concept, the computed and applied withholdings. Answers the withholding's text.
 std::string PonerLineaRetencion(data::Session& s, const GrillaLineas& g, int fila,
                                 treasury::RegistroImputacion& r, const std::string& fecha, const char* lado);
+std::string PonerLineaRetencion(data::Session& s, const CeldasRetencion& c, treasury::RegistroImputacion& r,
+                                const std::string& fecha, const char* lado);
 
 }  // namespace documents

@@ -52,7 +52,7 @@ std::string recortado(const std::string& t) {
 // What the rows of one grid share while it is written.
 struct Escritura {
     data::Session& s;
-    const GrillaLineas& g;
+    const std::vector<FilaValor>& filas;
     const DocumentoValoresCaratula& d;
     std::string vacia = treasury::FechaVaciaLst(s);
     data::LlamadaListado linea{
@@ -60,7 +60,7 @@ struct Escritura {
     std::optional<data::LlamadaListado> alta{}, salida{};
 
     std::string celda(int fila, int columna) const {
-        return forms::ObtenerCelda(g.form, g.grid, fila, columna, false, "");
+        return filas[static_cast<std::size_t>(fila) - 1].celdas[static_cast<std::size_t>(columna)];
     }
     // A grid date ("yyyymmdd") as "dd/mm/yyyy"; the empty date for an empty cell.
     std::string fecha(const std::string& t) const { return t.empty() ? vacia : treasury::FechaLst(t); }
@@ -126,10 +126,41 @@ struct Escritura {
 
 }  // namespace
 
-void GrabarValoresIngreso(data::Session& s, const GrillaLineas& g, const DocumentoValoresCaratula& d) {
+FilaValor FilaValorGrilla(const GrillaLineas& g, int fila) {
+    FilaValor f;
+    for (int columna = 1; columna <= 25; ++columna)
+        f.celdas[static_cast<std::size_t>(columna)] =
+            forms::ObtenerCelda(g.form, g.grid, fila, columna, false, "");
+    return f;
+}
+
+std::vector<FilaValor> FilasValores(const GrillaLineas& g) {
+    std::vector<FilaValor> filas;
     const int n = FilasCopia(g);
+    for (int fila = 1; fila <= n; ++fila) filas.push_back(FilaValorGrilla(g, fila));
+    return filas;
+}
+
+void GrabarValoresIngreso(data::Session& s, const GrillaLineas& g, const DocumentoValoresCaratula& d) {
+    GrabarValoresIngreso(s, FilasValores(g), d);
+}
+
+void GrabarValoresEgreso(data::Session& s, const GrillaLineas& g, const DocumentoValoresCaratula& d) {
+    DocumentoValoresCaratula k = d;
+    // The cheque numbered into the grid is read back into its row.
+    if (d.numerarCheque && !d.numerarFila)
+        k.numerarFila = [&](int fila, FilaValor& f) {
+            d.numerarCheque(fila);
+            f = FilaValorGrilla(g, fila);
+        };
+    GrabarValoresEgreso(s, FilasValores(g), k);
+}
+
+void GrabarValoresIngreso(data::Session& s, const std::vector<FilaValor>& filas,
+                          const DocumentoValoresCaratula& d) {
+    const int n = static_cast<int>(filas.size());
     if (n < 1) return;
-    Escritura w{s, g, d};
+    Escritura w{s, filas, d};
     for (int i = 1; i <= n; ++i) {
         const auto c = [&](int columna) { return w.celda(i, columna); };
         const int clase = byteCelda(c(1), 0), origen = byteCelda(c(13), 0), estado = byteCelda(c(14), 0);
@@ -173,10 +204,10 @@ void GrabarValoresIngreso(data::Session& s, const GrillaLineas& g, const Documen
     }
 }
 
-void GrabarValoresEgreso(data::Session& s, const GrillaLineas& g, const DocumentoValoresCaratula& d) {
-    const int n = FilasCopia(g);
+void GrabarValoresEgreso(data::Session& s, std::vector<FilaValor> filas, const DocumentoValoresCaratula& d) {
+    const int n = static_cast<int>(filas.size());
     if (n < 1) return;
-    Escritura w{s, g, d};
+    Escritura w{s, filas, d};
     for (int i = 1; i <= n; ++i) {
         const auto c = [&](int columna) { return w.celda(i, columna); };
         const int clase = byteCelda(c(1), 0), origen = byteCelda(c(13), 0), estado = byteCelda(c(14), 1);
@@ -185,7 +216,7 @@ void GrabarValoresEgreso(data::Session& s, const GrillaLineas& g, const Document
                 throw config::ErrorEjecucion(kErrorSinNumero, "La fila " + std::to_string(i) +
                                                                   " de Valores no tiene número de documento");
             // Numbered here as before the lines, so that the copy and the print read the same number.
-            if (clase == 2 && d.numerarCheque) d.numerarCheque(i);
+            if (clase == 2 && d.numerarFila) d.numerarFila(i, filas[static_cast<std::size_t>(i) - 1]);
         }
         const std::string numero = c(5);
         w.grabarLinea(i, "2", numero, std::to_string(origen), std::to_string(estado));

@@ -23,11 +23,21 @@
 #include "data/Session.h"
 #include "documents/LineasCaratula.h"
 
+#include <array>
 #include <cstdint>
 #include <functional>
 #include <string>
+#include <vector>
 
 namespace documents {
+
+// One row of a values grid as its value line reads it: the texts of columns 1 to 25, by column.
+struct FilaValor {
+    std::array<std::string, 26> celdas;
+};
+FilaValor FilaValorGrilla(const GrillaLineas& g, int fila);
+// Rows 1 to the last non-empty one.
+std::vector<FilaValor> FilasValores(const GrillaLineas& g);
 
 struct DocumentoValoresCaratula {
     std::string uen;  // the UEN box's text (the lines' branch)
@@ -43,9 +53,15 @@ struct DocumentoValoresCaratula {
     std::function<long()> contarMovimiento;
     // Outgoing: numbers the own cheque of a row that has none (the number into the row's cells).
     std::function<void(int fila)> numerarCheque = {};
+    // Outgoing from rows read once: numbers the own cheque of a row that has none, in its row.
+    std::function<void(int fila, FilaValor& f)> numerarFila = {};
 };
 
 void GrabarValoresIngreso(data::Session& s, const GrillaLineas& g, const DocumentoValoresCaratula& d);
 void GrabarValoresEgreso(data::Session& s, const GrillaLineas& g, const DocumentoValoresCaratula& d);
+// The same from the rows read once.
+void GrabarValoresIngreso(data::Session& s, const std::vector<FilaValor>& filas,
+                          const DocumentoValoresCaratula& d);
+void GrabarValoresEgreso(data::Session& s, std::vector<FilaValor> filas, const DocumentoValoresCaratula& d);
 
 }  // namespace documents

@@ -36,21 +36,10 @@ const char* const kImpresiones[] = {"No Imprime", "Imprime 1 Copia", "Imprime 2 
 IEMFRMCanjes::IEMFRMCanjes(data::Session& s) : forms::Formulario(s.host, "IEMFRMCanjes"), s_(s) {
     Disenar();
     ConectarEventos();
-    Escritores.SsprCtaCte_GrabarDetalle = [this] { SsprCtaCte_GrabarDetalle(); };
-    Escritores.SsprDCCtaCte_GrabarDetalle = [this] { SsprDCCtaCte_GrabarDetalle(); };
-    Escritores.SsprVarios_GrabarDetalle = [this] { SsprVarios_GrabarDetalle(); };
-    Escritores.GrabarDistribucion = [this] { GrabarDistribucion(); };
-    Escritores.ActCtasCtes = [this] { ActCtasCtes(); };
-    Escritores.GrabarAsiento = [this] { GrabarAsiento(); };
     Reversiones.BajaCtaCte = [this] { BajaCtaCte(); };
-    Escritores.ActPagosVarios = [this] { ActPagosVarios(); };
     Reversiones.BajaPagosVarios = [this] { BajaPagosVarios(); };
     Reversiones.BorrarEP = [this] { BorrarEP(); };
-    Escritores.GenerarNroCheques = [this] { GenerarNroCheques(); };
     Escritores.SsprDCContabilidad_GrabarDetalle = [this] { SsprDCContabilidad_GrabarDetalle(); };
-    Escritores.SsprRetenciones_GrabarDetalle = [this] { SsprRetenciones_GrabarDetalle(); };
-    Escritores.SsprValoresIng_GrabarDetalle = [this] { SsprValoresIng_GrabarDetalle(); };
-    Escritores.SsprValoresEgr_GrabarDetalle = [this] { SsprValoresEgr_GrabarDetalle(); };
     Reversiones.RevertirRegularizacionCheques = [this] { RevertirRegularizacionCheques(); };
     Reversiones.BajaDocumentosIng = [this] { BajaDocumentosIng(); };
     Reversiones.BajaDocumentosEgr = [this] { BajaDocumentosEgr(); };

@@ -43,6 +43,7 @@
 #include "data/Session.h"
 #include "data/globals/Tesoreria.h"
 #include "documents/CalculoRetenciones.h"
+#include "documents/CamposEncabezado.h"
 #include "documents/CopiaCaratula.h"
 #include "documents/GrillaDocumento.h"
 #include "documents/LineasCaratula.h"
@@ -194,18 +195,30 @@ class IEMFRMCanjes : public forms::Formulario, public forms::ProtocoloApertura {
     std::function<bool()> grabacion;
 
     // The save's state and its writers (IEMFRMCanjes_Grabar.cpp; the posting in posting/GrabarCanje).
-    // `Escritores` and `Reversiones` hold the sections' writers as they are wired; an empty one writes
-    // nothing. `ImpresionTrasGrabar`, when set, replaces the printing of a saved canje (Impresiones).
+    // ArmarCanjeAGrabar fills the canje's records once at "Grabar"; `Escritores` and `Reversiones` hold
+    // the sections' writers still run from the grids as they are wired; an empty one writes nothing.
+    // `ImpresionTrasGrabar`, when set, replaces the printing of a saved canje (Impresiones);
+    // `MotorAsiento`, when set, the journal-entry engine's GenerarAsiento.
     std::int16_t ContadorMovBancarios = 0;
     EscritoresCanje Escritores;
     ReversionesCanje Reversiones;
     std::function<void()> ImpresionTrasGrabar;
+    std::function<bool(business::CabeceraAsiento&, std::vector<business::RenglonAsiento>&)> MotorAsiento;
     documents::CabeceraCaratula CabeceraGrabacion();
+    void ArmarCanjeAGrabar(CanjeAGrabar& c);
     bool ExistenChequesAutomaticos();
     bool BorrarForm();
     bool CanjeConCuenta() const;
     // The imputation lines of the current-account, D/C current-account and Varios grids
-    // (IEMFRMCanjes_GrabarDetalle.cpp), the save's writers in that order after the header.
+    // (IEMFRMCanjes_GrabarDetalle.cpp), each grid's rows read once as the save writes them after the
+    // header; the _GrabarDetalle writers write them from the form's state (its carátula).
+    std::vector<LineaImputacionCanje> LineasCtaCte();
+    std::vector<NotaDCCanje> NotasDC(bool conLineas);
+    std::vector<LineaImputacionCanje> LineasVarios();
+    db::Value UenLineas();
+    // The D/C notes' columns as the current accounts read them; the note's number shown in its row.
+    static documents::ColumnasDCCtaCte ColumnasDC();
+    std::function<void(int fila, std::int32_t numero)> NotaNumerada();
     void SsprCtaCte_GrabarDetalle();
     void SsprDCCtaCte_GrabarDetalle();
     void SsprVarios_GrabarDetalle();
@@ -214,26 +227,32 @@ class IEMFRMCanjes : public forms::Formulario, public forms::ProtocoloApertura {
     // the exchange difference of one payment of this canje, the reversal of a stored canje's
     // current-account side from its loaded lines.
     documents::PagosVarios PagosVariosCanje();
+    std::vector<documents::CuotaImputada> CuotasVarios();
     void ActPagosVarios();
     void BajaPagosVarios();
     void ComprobanteDiferenciaCotizacion(const documents::CuotaImputada& cuota,
                                          const documents::PagoCuota& pago);
     CtaCteCanjeABorrar CtaCteABorrar();
     // The current-account posting of the save (IEMFRMCanjes_ActCtasCtes.cpp): the instalments paid, the
-    // D/C notes with their tax rows ("B4396", "G2784" when above 0) and the canje's own movement.
+    // D/C notes with their tax rows ("B4396", "G2784" when above 0) and the canje's own movement, read
+    // once for branch `sucursal` (CtaCteAGrabar); ActCtasCtes posts them for the form's carátula.
+    CtaCteCanjeAGrabar CtaCteAGrabar(std::int16_t sucursal);
+    MovimientoPropioCanje MovimientoPropio(std::int16_t sucursal, const std::string& fecha);
     void ActCtasCtes();
-    void ActCtasCtes_DCCtaCte(const std::string& fecha);
-    void ActCtasCtes_MovimientoPropio(const std::string& fecha);
     // The journal entry of the save (IEMFRMCanjes_GrabarAsiento.cpp): the header and input lines from the
-    // seven grids (ArmarAsiento), handed to the engine under the entry number the save drew, after every
-    // other writer and before the audit row.
+    // seven grids for a carátula and entry (ArmarAsiento, the form's by default), handed to the engine
+    // under the numbers the save drew, after every other writer and before the audit row.
     void ArmarAsiento(business::CabeceraAsiento& c, std::vector<business::RenglonAsiento>& renglones);
-    void GrabarAsiento();
+    void ArmarAsiento(std::int16_t sucursal, std::int32_t caratula, std::int32_t asiento,
+                      business::CabeceraAsiento& c, std::vector<business::RenglonAsiento>& renglones);
+    AsientoCanje AsientoAGrabar(std::int16_t sucursal);
     void BajaCtaCte();
     // The own-farm vouchers (IEMFRMCanjes_Distribucion.cpp): the canje as the distributed document, the
     // save's last writer and the deletion's last reversal.
     documents::DocumentoDistribucionEP DocumentoDistribucion();
     std::string InformacionDistribucionBaja();
+    std::string PrefijoDistribucionBaja();
+    DistribucionCanjeAGrabar DistribucionAGrabar(std::int16_t sucursal);
     void GrabarDistribucion();
     void BorrarEP();
     // The save's other writers and the deletion's reversals of the values: the own cheques' numbering and
@@ -242,11 +261,15 @@ class IEMFRMCanjes : public forms::Formulario, public forms::ProtocoloApertura {
     // regularisations and documents undone (_RevertirValores.cpp). SolapaAGrabar marks tab n loaded and
     // says whether its writer writes (not when the tab is off for the canje's code).
     bool SolapaAGrabar(int n);
+    ValoresCanjeAGrabar ValoresAGrabar();
+    std::function<void(int fila, const std::string& numero, const std::string& detalle)> ChequeNumerado();
     void GenerarNroCheques();
     void SsprValoresIng_GrabarDetalle();
     void SsprValoresEgr_GrabarDetalle();
     void SsprRetenciones_GrabarDetalle();
-    void GrabarRetencionMensualCanje(int fila);
+    RetencionesCanjeAGrabar RetencionesAGrabar(std::int16_t sucursal);
+    documents::RetencionMensualAGrabar SujetoRetencion(std::int16_t sucursal);
+    std::function<void(int fila, int columna, const std::string& numero)> RetencionNumerada();
     void SsprDCContabilidad_GrabarDetalle();
     void RevertirRegularizacionCheques();
     void BajaDocumentosIng();
@@ -299,6 +322,9 @@ class IEMFRMCanjes : public forms::Formulario, public forms::ProtocoloApertura {
     ui::TextBox& FtxtEliminado = add<ui::TextBox>("FtxtEliminado");
     ui::Label& MlblImprime = add<ui::Label>("MlblImprime");
     ui::ComboBox& McboImprime = add<ui::ComboBox>("McboImprime");
+    // The kit's payee boxes the canje does not have: never shown (not on the form) nor read for it.
+    ui::TextBox SinCodigoPostalOficial{*this, "SinCodigoPostalOficial"};
+    ui::ComboBox SinIva{*this, "SinIva"};
     ui::Label& MlblTotalIngresos = add<ui::Label>("MlblTotalIngresos");
     ui::DecimalBox& FdblTotalIngresos = add<ui::DecimalBox>("FdblTotalIngresos", 2);
     ui::Label& MlblTotalEgresos = add<ui::Label>("MlblTotalEgresos");
@@ -459,6 +485,8 @@ class IEMFRMCanjes : public forms::Formulario, public forms::ProtocoloApertura {
     // The numbered field loader and the stored canje (IEMFRMCanjes_Campos.cpp).
     // `rs`: the stored carátula the value comes from (PR_Mae_Caratulas), nullptr for the form's state.
     void LlenarCampo(int campo, ui::Control* control = nullptr, data::Recordset* rs = nullptr);
+    // The header fields the kit holds, handed to documents::LlenarCampoEncabezado by its own numbers.
+    documents::CamposEncabezado CamposEncabezado();
     void LlenarForm();
     void AbrirMaestro(int modo, std::int16_t sucursal, std::int32_t caratula);
     void LlenarEncabezado();

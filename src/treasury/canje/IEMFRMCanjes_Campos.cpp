@@ -3,6 +3,7 @@
 // and the load of a stored canje with its own-farm distribution and its deletion lock. Amounts are
 // added as fixed-point values; a cell counts when it holds a number.
 #include "data/Bloqueos.h"
+#include "documents/CamposEncabezado.h"
 #include "documents/FormularioDocumento.h"
 #include "documents/LectorDocumento.h"
 #include "documents/TotalesDocumento.h"
@@ -74,53 +75,83 @@ db::Currency suma(const std::vector<FilaTotal>& filas) {
     return t;
 }
 
+// The canje's header fields the kit fills as for the receipt and the payment order, by the kit's
+// number: the operator (1, 2), the cash date (3), the branch (4, 5), the carátula (6), the cash desk
+// (7 to 9 here, 8 to 10 there), the code's name (13, 27 there), the movement date (14, 12 there), the
+// currency (20 to 22, 28 to 30 there) and the reference (24, 32 there). The others stay the canje's:
+// its type and code (10 to 12), its account and payee kept in its state (15 to 19), its rate shown as
+// an amount (23), its sections and totals. 0 for one of those.
+int CampoDelKit(int campo) {
+    switch (campo) {
+        case 1:
+        case 2:
+        case 3:
+        case 4:
+        case 5:
+        case 6:
+            return campo;
+        case 7:
+        case 8:
+        case 9:
+            return campo + 1;
+        case 13:
+            return 27;
+        case 14:
+            return 12;
+        case 20:
+        case 21:
+        case 22:
+            return campo + 8;
+        case 24:
+            return 32;
+        default:
+            return 0;
+    }
+}
+
 }  // namespace
+
+documents::CamposEncabezado IEMFRMCanjes::CamposEncabezado() {
+    // A canje has no voucher number of its own; the payee boxes it lacks (the official postal code, the
+    // IVA) belong to fields it keeps for itself and are never read for it.
+    return {*this,
+            s_,
+            LOC_UenCanje,
+            LOC_GrupoOperador,
+            LOC_CodigoOperador,
+            LOC_NumeroCaratula,
+            0,
+            LOC_FechaCaja,
+            LOC_CodigoPostal,
+            FintUenCanje,
+            FintCaja,
+            FintUenCuenta,
+            FintCodigoCuenta,
+            SinCodigoPostalOficial,
+            SinIva,
+            McboAgrupacion,
+            FmskCodComp,
+            FintMoneda,
+            PR_Aux_Operador,
+            PR_Aux_Caja,
+            PR_Aux_Cuenta,
+            PR_Aux_CodigoPostal,
+            PR_Aux_CodComprobante,
+            PR_Aux_Moneda};
+}
 
 // One field; a failure shows the error box and leaves the controls written so far.
 void IEMFRMCanjes::LlenarCampo(int campo, ui::Control* control, data::Recordset* rs) {
     forms::ConManejoError(host(), false, [&] {
+        if (const int delKit = CampoDelKit(campo);
+            delKit > 0 && documents::LlenarCampoEncabezado(CamposEncabezado(), delKit, control, rs))
+            return true;
         const documents::CampoCaratula k{*this, rs};
         const bool conCaratula = k.conCaratula();
         const auto m = [](const ui::DecimalBox& c) { return montoCaja(c); };
         const bool cargaGuardada = Action == 3 || Action == 4;
         const db::Value pesos = ParametroIE(s_, "PAR_GEN_MONEDAPESOS");
         switch (campo) {
-            case 1:
-                PR_Aux_Operador.reset();
-                PR_Aux_Operador.emplace(
-                    documents::LeerOperador(s_, LOC_UenCanje, LOC_GrupoOperador, LOC_CodigoOperador));
-                break;
-            case 2:
-                k.mostrar(control, k.texto(data::CampoSiHay(&PR_Aux_Operador, "OPE_DENOMINACION")));
-                break;
-            case 3:
-                k.mostrar(control, k.fecha(k.columna("CAR_FECHAINGRESO")), kFecha);
-                break;
-            case 4:
-                k.mostrar(control, k.deCaratula("CAR_SUCURSAL", std::to_string(LOC_UenCanje)));
-                break;
-            case 5: {
-                std::string nombre;
-                if (!os::trimSpaces(FintUenCanje.value()).empty()) {
-                    db::RecordSet sucursal = documents::LeerSucursal(
-                        s_, static_cast<std::int16_t>(documents::NumeroTexto(FintUenCanje.value())));
-                    if (!sucursal.eof()) nombre = k.texto(sucursal["SUC_DENOMINACION"]);
-                }
-                k.mostrar(control, nombre);
-                break;
-            }
-            case 6:
-                k.mostrar(control, k.deCaratula("CAR_CARATULA", std::to_string(LOC_NumeroCaratula)));
-                break;
-            case 7:
-                k.mostrar(control, k.texto(k.columna("CAR_CAJA")));
-                break;
-            case 8:
-                AbrirCaja(s_, LOC_UenCanje, documents::NumeroTexto(FintCaja.value()), PR_Aux_Caja);
-                break;
-            case 9:
-                k.mostrar(control, k.texto(data::CampoSiHay(&PR_Aux_Caja, "CAJ_ABREVIATURA")));
-                break;
             case 10: {
                 // A canje stored without its type is of type "CB" (LlenarForm): the code shows it, so
                 // that the type and code read back from the box (fields 11 and 12) are the canje's.
@@ -146,14 +177,6 @@ void IEMFRMCanjes::LlenarCampo(int campo, ui::Control* control, data::Recordset*
                 }
                 break;
             }
-            case 13:
-                k.mostrar(control, k.texto(data::CampoSiHay(&PR_Aux_CodComprobante, "TCC_DENOMINACION")));
-                break;
-            case 14:
-                k.mostrar(control,
-                          conCaratula ? k.fecha(k.columna("CAR_FECHAMOVIMIENTO")) : LOC_FechaCaja.yyyymmdd(),
-                          kFecha);
-                break;
             case 15:
             case 16: {
                 const std::string entidad = k.texto(k.columna("CAR_CODIGOENTIDAD"));
@@ -247,26 +270,11 @@ void IEMFRMCanjes::LlenarCampo(int campo, ui::Control* control, data::Recordset*
                 McboAgrupacion.setText(agrupacion);
                 break;
             }
-            case 20: {
-                const db::Value moneda = k.columna("CAR_MONEDA");
-                k.mostrar(control, moneda.isNull() ? k.texto(pesos) : moneda.toText());
-                break;
-            }
-            case 21:
-                AbrirMoneda(s_, static_cast<std::int16_t>(documents::NumeroTexto(FintMoneda.value())),
-                            PR_Aux_Moneda);
-                break;
-            case 22:
-                k.mostrar(control, k.texto(data::CampoSiHay(&PR_Aux_Moneda, "MON_DENOMINACION")));
-                break;
             case 23: {
                 const db::Value cambio = k.columna("CAR_CAMBIO");
                 k.mostrar(control, cambio.isNull() ? "1" : cambio.toCurrency().toString());
                 break;
             }
-            case 24:
-                k.mostrar(control, k.texto(k.columna("CAR_REFERENCIA")));
-                break;
             case 25:
                 LOC_Observaciones = k.texto(k.columna("CAR_DETALLE"));
                 break;

@@ -33,10 +33,20 @@ documents::PagosVarios IEMFRMCanjes::PagosVariosCanje() {
     return v;
 }
 
+std::vector<documents::CuotaImputada> IEMFRMCanjes::CuotasVarios() {
+    std::vector<documents::CuotaImputada> cuotas;
+    const int filas = documents::FilasDatos(*this, SsprVarios, Tabla(subarea::Varios));
+    for (int fila = 1; fila <= filas; ++fila)
+        cuotas.push_back(documents::CuotaVariosFila(*this, SsprVarios, fila, s_));
+    return cuotas;
+}
+
 void IEMFRMCanjes::ActPagosVarios() {
-    documents::ActPagosVarios(s_, *this, SsprVarios,
-                              documents::FilasDatos(*this, SsprVarios, Tabla(subarea::Varios)),
-                              PagosVariosCanje());
+    CanjeAGrabar c;
+    c.sucursal = GI_Cla_CAR_SUCURSAL;
+    c.ctaCte.cuotasVarios = CuotasVarios();
+    c.ctaCte.fechaVarios = PagosVariosCanje().documento.fecha;
+    treasury::canje::ActPagosVarios(s_, c, GL_Cla_CAR_CARATULA);
 }
 
 void IEMFRMCanjes::BajaPagosVarios() {

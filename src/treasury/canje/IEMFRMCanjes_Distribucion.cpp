@@ -1,5 +1,6 @@
-// The canje's own-farm vouchers: its distribution lines written at the end of a new canje's save and
-// removed at the end of its deletion, through the document kit's one writer with the canje's origin
+// The canje's own-farm vouchers: its distribution lines, read at "Grabar" and written at the end of a new
+// canje's save (posting/GrabarCanje), and removed at the end of its deletion, through the document kit's one
+// writer with the canje's origin
 // ("DCA"/"CCA", Baja_ComprobantesCaratulasEP). The canje is the document being distributed: its
 // carátula the key of the rows, its branch the point of sale and entry branch of the internal vouchers,
 // its date theirs, its currency and rate those of the entries kept in dollars.
@@ -20,12 +21,23 @@ std::string campoTexto(data::Recordset& rs, const char* columna) {
 }  // namespace
 
 std::string IEMFRMCanjes::InformacionDistribucionBaja() {
-    // The canje's voucher type and code, each only when the code's row has it, then its carátula.
+    return PrefijoDistribucionBaja() + std::to_string(GL_Cla_CAR_CARATULA);
+}
+
+std::string IEMFRMCanjes::PrefijoDistribucionBaja() {
+    // The canje's voucher type and code, each only when the code's row has it; its carátula follows.
     const std::string tipo = campoTexto(PR_Aux_CodComprobante, "TCC_TIPO");
     const std::string codigo = campoTexto(PR_Aux_CodComprobante, "TCC_CODIGO");
     std::string t = tipo;
     if (!codigo.empty()) t += "." + codigo;
-    return t + "-C:" + std::to_string(GL_Cla_CAR_CARATULA);
+    return t + "-C:";
+}
+
+DistribucionCanjeAGrabar IEMFRMCanjes::DistribucionAGrabar(std::int16_t sucursal) {
+    DistribucionCanjeAGrabar d{DocumentoDistribucion(), PrefijoDistribucionBaja(), RenglonDistribucionEP};
+    d.documento.Sucursal = d.documento.SucursalAuditoria = d.documento.PuntoVenta = d.documento.UenAsiento =
+        sucursal;
+    return d;
 }
 
 documents::DocumentoDistribucionEP IEMFRMCanjes::DocumentoDistribucion() {
@@ -49,8 +61,10 @@ documents::DocumentoDistribucionEP IEMFRMCanjes::DocumentoDistribucion() {
 }
 
 void IEMFRMCanjes::GrabarDistribucion() {
-    documents::GrabacionDistribucionEP(s_, documents::OrigenCanje(), DocumentoDistribucion())
-        .GrabarDistribucion(RenglonDistribucionEP);
+    CanjeAGrabar c;
+    c.sucursal = GI_Cla_CAR_SUCURSAL;
+    c.distribucion = DistribucionAGrabar(c.sucursal);
+    treasury::canje::GrabarDistribucion(s_, c, GL_Cla_CAR_CARATULA);
 }
 
 void IEMFRMCanjes::BorrarEP() {

@@ -133,6 +133,31 @@ bool IEMFRMCanjes::ExistenChequesAutomaticos() {
     return hay;
 }
 
+void IEMFRMCanjes::ArmarCanjeAGrabar(CanjeAGrabar& c) {
+    // Each record is read under the step that writes it, so that a row that cannot be written shows
+    // the box its step shows; nothing is written yet.
+    c.sucursal = SucursalEncabezado();
+    c.uen = UenLineas();
+    documents::PasoCaratula("IEMFRMCanjes_GenerarNroCheques", [&] { c.valores = ValoresAGrabar(); });
+    documents::PasoCaratula("IEMFRMCanjes_GrabarMaestro", [&] { c.cabecera = CabeceraGrabacion(); });
+    documents::PasoCaratula("IEMFRMCanjes_SsprCtaCte_GrabarDetalle",
+                            [&] { c.lineasCtaCte = LineasCtaCte(); });
+    documents::PasoCaratula("IEMFRMCanjes_SsprDCCtaCte_GrabarDetalle", [&] { c.notasDC = NotasDC(true); });
+    documents::PasoCaratula("IEMFRMCanjes_SsprVarios_GrabarDetalle",
+                            [&] { c.lineasVarios = LineasVarios(); });
+    documents::PasoCaratula("IEMFRMCanjes_SsprRetenciones_GrabarDetalle",
+                            [&] { c.retenciones = RetencionesAGrabar(c.sucursal); });
+    documents::PasoCaratula("IEMFRMCanjes_ActCtasCtes", [&] { c.ctaCte = CtaCteAGrabar(c.sucursal); });
+    documents::PasoCaratula(kPasoAsiento, [&] { c.asiento = AsientoAGrabar(c.sucursal); });
+    documents::PasoCaratula("IEMFRMCanjes_GrabarDistribucion",
+                            [&] { c.distribucion = DistribucionAGrabar(c.sucursal); });
+    c.escritores = Escritores;
+    c.notaNumerada = NotaNumerada();
+    c.retencionNumerada = RetencionNumerada();
+    c.chequeNumerado = ChequeNumerado();
+    c.GenerarAsiento = MotorAsiento;
+}
+
 bool IEMFRMCanjes::GrabarForm() {
     if (grabacion) return grabacion();
     LOC_EstadoGrabacion = 0;
@@ -175,10 +200,7 @@ bool IEMFRMCanjes::GrabarForm() {
         }
     };
     CanjeAGrabar c;
-    c.sucursal = SucursalEncabezado();
-    c.cabecera = [this] { return CabeceraGrabacion(); };
     c.codigo = std::string(os::trimSpaces(FmskCodComp.text()));
-    c.escritores = Escritores;
     c.numerados = [this, &c](const documents::NumerosCaratula& n) {
         LOC_NumeroCaratula = n.caratula;
         LOC_NumeroAsiento = n.asiento;
@@ -193,6 +215,7 @@ bool IEMFRMCanjes::GrabarForm() {
     bool grabado = false;
     try {
         c.chequesSinNumero = ExistenChequesAutomaticos();
+        ArmarCanjeAGrabar(c);
         grabado = GrabarCanje(s_, c, n, LOC_EstadoGrabacion);
     } catch (const documents::FallaPasoCaratula& f) {
         mostrarFalla(host(), f);

@@ -1,4 +1,5 @@
-// The journal entry of a new canje, inside its save after every other writer: the values received as
+// The journal entry of a new canje, read once at "Grabar" and written inside its save after every other
+// writer (posting/GrabarCanje): the values received as
 // debits and those given as credits (each with its exchange difference), the instalments paid, the D/C
 // notes, the ledger lines, the sundry vouchers paid and the withholdings applied; the engine expands them
 // through the accounting document's model and writes the entry (nothing on a branch without automatic
@@ -15,7 +16,6 @@
 #include "treasury/library/Parametros.h"
 #include "treasury/library/ResolucionCuentas.h"
 
-#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -40,13 +40,26 @@ constexpr int CodigoCtaCte = 10, TipoEntidad = 12, Agrupacion = 14, Moneda = 21,
 }  // namespace
 
 void IEMFRMCanjes::ArmarAsiento(business::CabeceraAsiento& c, std::vector<RenglonAsiento>& renglones) {
+    ArmarAsiento(GI_Cla_CAR_SUCURSAL, GL_Cla_CAR_CARATULA, LOC_NumeroAsiento, c, renglones);
+}
+
+AsientoCanje IEMFRMCanjes::AsientoAGrabar(std::int16_t sucursal) {
+    // The entry's and the carátula's numbers are the save's.
+    AsientoCanje a;
+    ArmarAsiento(sucursal, 0, 0, a.cabecera, a.renglones);
+    a.referencia = std::string(os::trimSpaces(FtxtReferencia.text()));
+    return a;
+}
+
+void IEMFRMCanjes::ArmarAsiento(std::int16_t sucursal, std::int32_t caratula, std::int32_t asiento,
+                                business::CabeceraAsiento& c, std::vector<RenglonAsiento>& renglones) {
     const std::string textoFecha =
         forms::CMObtieneValorControl(*this, FmskFechaIngreso, false, false, "DD/MM/AAAA");
-    documents::ContextoAsiento k(s_, GI_Cla_CAR_SUCURSAL, GL_Cla_CAR_CARATULA,
+    documents::ContextoAsiento k(s_, sucursal, caratula,
                                  db::DateTime::parse(textoFecha).value_or(s_.GLO_FechaResto));
-    c = documents::CabeceraAsientoCaratula(k, LOC_NumeroAsiento, PR_Aux_CodComprobante, PR_Aux_TipComprobante,
+    c = documents::CabeceraAsientoCaratula(k, asiento, PR_Aux_CodComprobante, PR_Aux_TipComprobante,
                                            PR_Aux_DocContable,
-                                           "CANJE-CARATULA: " + std::to_string(GL_Cla_CAR_CARATULA) + "-" +
+                                           "CANJE-CARATULA: " + std::to_string(caratula) + "-" +
                                                std::string(os::trimSpaces(FtxtReferencia.text())));
 
     // The current account's lines keep only their key, side and account under the exchange-difference
@@ -139,14 +152,6 @@ void IEMFRMCanjes::ArmarAsiento(business::CabeceraAsiento& c, std::vector<Renglo
         k, filas(SsprRetenciones, subarea::Retenciones),
         [&](int fila, int columna) { return celda(SsprRetenciones, fila, columna); },
         colretenciones::RetAplicada, monedaCanje, cambioCanje, renglones);
-}
-
-void IEMFRMCanjes::GrabarAsiento() {
-    business::CabeceraAsiento c;
-    std::vector<RenglonAsiento> renglones;
-    ArmarAsiento(c, renglones);
-    business::LAPL_NORAX motor(s_, ParametrosContablesSesion(s_));
-    if (!motor.GenerarAsiento(c, renglones)) throw std::runtime_error("GenerarAsiento");
 }
 
 }  // namespace treasury::canje

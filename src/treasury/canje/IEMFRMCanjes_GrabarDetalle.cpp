@@ -1,10 +1,12 @@
 // The imputation lines of a new canje's current-account, D/C current-account and Varios grids: one line
-// of IECARATULASIMPDET per row in its grid's range, written inside the save after the header. The canje
-// keeps no listing copy of its lines. Each D/C note takes its number from the branch's
-// NUMERADOR_DEBCRE_CUENTAS, shown in column 1 of its row.
+// of IECARATULASIMPDET per row in its grid's range, read once at "Grabar" and written inside the save
+// after the header (posting/GrabarCanje). The canje keeps no listing copy of its lines. Each D/C note
+// takes its number from the branch's NUMERADOR_DEBCRE_CUENTAS inside the save, shown in column 1 of its
+// row.
 #include "data/config/ErrorEjecucion.h"
 #include "documents/CopiaCaratula.h"
 #include "documents/GrabacionComprobante.h"
+#include "documents/posting/DCCtaCte.h"
 #include "forms/RegistroFormulario.h"
 #include "forms/ValorControl.h"
 #include "platform/db/Rounding.h"
@@ -78,10 +80,17 @@ Montos MontosFila(const std::string& monto, const std::string& cambio, const cha
     return m;
 }
 
+// A line's fields as the save will send them.
+struct Linea {
+    LineaImputacionCanje l;
+    void poner(int campo, Value valor) { l.campos.emplace_back(campo, std::move(valor)); }
+    void directo(int campo, std::string texto) { l.directos.emplace_back(campo, std::move(texto)); }
+};
+
 // The fields every line of these grids shares: the line number, the fixed "0", the currency amounts,
-// the reference, the empty bank dates and the installation's UEN; then the line is written.
-void CerrarLinea(data::Session& s, RegistroImputacion& r, RangoGrupos rango, int fila, const Montos& m,
-                 const std::string& referencia, const std::string& fechaVacia) {
+// the reference, the empty bank dates and the installation's UEN.
+LineaImputacionCanje CerrarLinea(data::Session& s, Linea& r, RangoGrupos rango, int fila, const Montos& m,
+                                 const std::string& referencia, const std::string& fechaVacia) {
     r.poner(campo::GrupoLinea, Value(GrupoLinea(rango, fila)));
     r.poner(campo::Auxiliar, Value("0"));
     r.poner(campo::BrutoMoneda, Value(m.enMoneda));
@@ -90,20 +99,19 @@ void CerrarLinea(data::Session& s, RegistroImputacion& r, RangoGrupos rango, int
     r.poner(campo::BanFechaMovimiento, Value(fechaVacia));
     r.poner(campo::BanFechaVencimiento, Value(fechaVacia));
     r.poner(campo::UenInstalacion, Value(s.GLO_CodigoUEN));
-    r.ejecutarSinCopia();
+    return std::move(r.l);
 }
 
 }  // namespace
 
-void IEMFRMCanjes::SsprCtaCte_GrabarDetalle() {
+std::vector<LineaImputacionCanje> IEMFRMCanjes::LineasCtaCte() {
+    std::vector<LineaImputacionCanje> lineas;
     const int n = FilasAGrabar(*this, solapa::CtaCte, SsprCtaCte, Tabla(subarea::CtaCte), s_);
-    if (n < 1) return;
-    RegistroImputacion r(s_);
-    r.clave(Value(forms::CMObtieneValorControl(*this, FintUenCanje, false, false, "")),
-            Value(LOC_NumeroCaratula));
+    if (n < 1) return lineas;
     const std::string vacia = FechaVaciaLst(s_);
     for (int i = 1; i <= n; ++i) {
         const Celdas c{*this, SsprCtaCte, i};
+        Linea r;
         r.poner(campo::TipoEntidad, Value(c(1)));
         r.poner(campo::CodigoEntidad, Value(ceros(numero(c(2)), 5) + ceros(numero(c(3)), 10)));
         r.poner(campo::CodigoCtaCte, Value(c(4)));
@@ -124,21 +132,27 @@ void IEMFRMCanjes::SsprCtaCte_GrabarDetalle() {
         r.poner(campo::MontoDrrMoneda, Value(c(21)));
         r.poner(campo::MontoDrr, Value(c(22)));
         r.poner(campo::NetoLocal, Value(pago));
-        CerrarLinea(s_, r, grupos::CtaCte, i, MontosFila(pago, cambio, "Cta. Cte.", i), c(14), vacia);
+        lineas.push_back(
+            CerrarLinea(s_, r, grupos::CtaCte, i, MontosFila(pago, cambio, "Cta. Cte.", i), c(14), vacia));
     }
+    return lineas;
 }
 
-void IEMFRMCanjes::SsprDCCtaCte_GrabarDetalle() {
-    const int n = FilasAGrabar(*this, solapa::DCCtaCte, SsprDCCtaCte, Tabla(subarea::DCCtaCte), s_);
-    if (n < 1) return;
-    RegistroImputacion r(s_);
-    r.clave(Value(forms::CMObtieneValorControl(*this, FintUenCanje, false, false, "")),
-            Value(LOC_NumeroCaratula));
+std::vector<NotaDCCanje> IEMFRMCanjes::NotasDC(bool conLineas) {
+    // Every row is posted to its account; only the rows the tab writes take a line and a number.
+    const std::vector<documents::NotaDCCtaCte> movimientos =
+        documents::NotasDCCtaCte({*this, SsprDCCtaCte, Tabla(subarea::DCCtaCte), s_}, ColumnasDC());
+    std::vector<NotaDCCanje> notas;
+    for (std::size_t i = 0; i < movimientos.size(); ++i)
+        notas.push_back({static_cast<int>(i) + 1, std::nullopt, movimientos[i]});
+    const int n =
+        conLineas ? FilasAGrabar(*this, solapa::DCCtaCte, SsprDCCtaCte, Tabla(subarea::DCCtaCte), s_) : 0;
+    if (n < 1) return notas;
     const std::string vacia = FechaVaciaLst(s_);
-    const std::int16_t sucursal = SucursalEncabezado();
     data::Recordset codigoDC;
     for (int i = 1; i <= n; ++i) {
         const Celdas c{*this, SsprDCCtaCte, i};
+        Linea r;
         // The account as "UU" and the code after it; a row naming neither cannot be posted.
         const std::string cuenta = c(2);
         const long long uen = numero(std::string(os::trimSpaces(cuenta.substr(0, 2)))),
@@ -156,36 +170,31 @@ void IEMFRMCanjes::SsprDCCtaCte_GrabarDetalle() {
         r.poner(campo::TipoConCtaCte, Value(tipo));
         r.poner(campo::ConceptoCtaCte, Value(codigo));
         r.poner(campo::FechaMovimiento, Value(c(19, kFecha)));
-        // One note number per row, in row order; none fails the save (no two notes share a key).
-        const std::int32_t nota = documents::NumeroDebCreCuentas(s_, "SsprDCCtaCte_GrabarDetalle", sucursal);
-        std::string numeroNota = std::to_string(nota);
-        forms::AsignarCelda(*this, SsprDCCtaCte, Tabla(subarea::DCCtaCte), i, kColNumeroNota, false, "",
-                            numeroNota);
-        const std::string lado = c(coldcctacte::DH);
-        r.directo(campo::ClaveMovimiento, (lado == "D" ? "D" : "C") + ceros(sucursal, 5) + ceros(nota, 10));
+        // The movement key waits for the note's number, drawn inside the save.
         r.poner(campo::DivisMovimiento, Value("1"));
-        r.poner(campo::Afectacion, Value(lado));
+        r.poner(campo::Afectacion, Value(c(coldcctacte::DH)));
         r.poner(campo::Agrupacion, Value(c(14)));
         r.poner(campo::Moneda, Value(c(21)));
         const Montos m = MontosFila(c(coldcctacte::Monto), c(24), "D/C Cta. Cte.", i);
         r.poner(campo::Cambio, Value(m.cambio.toString()));
         r.poner(campo::BrutoLocal, Value(m.local.toString()));
         r.poner(campo::NetoLocal, Value(m.local.toString()));
-        CerrarLinea(s_, r, grupos::DCCtaCte, i, m, c(18), vacia);
+        notas[static_cast<std::size_t>(i) - 1].linea =
+            CerrarLinea(s_, r, grupos::DCCtaCte, i, m, c(18), vacia);
     }
     codigoDC.reset();
+    return notas;
 }
 
-void IEMFRMCanjes::SsprVarios_GrabarDetalle() {
+std::vector<LineaImputacionCanje> IEMFRMCanjes::LineasVarios() {
+    std::vector<LineaImputacionCanje> lineas;
     const int n = FilasAGrabar(*this, solapa::Varios, SsprVarios, Tabla(subarea::Varios), s_);
-    if (n < 1) return;
-    RegistroImputacion r(s_);
-    r.clave(Value(forms::CMObtieneValorControl(*this, FintUenCanje, false, false, "")),
-            Value(LOC_NumeroCaratula));
+    if (n < 1) return lineas;
     const std::string vacia = FechaVaciaLst(s_);
     const Value entidad = ParametroIE(s_, "PAR_ENT_VARIOS");
     for (int i = 1; i <= n; ++i) {
         const Celdas c{*this, SsprVarios, i};
+        Linea r;
         r.poner(campo::TipoEntidad, entidad);
         r.poner(campo::CodigoEntidad, Value("0"));
         r.poner(campo::CodigoCtaCte, Value("1"));
@@ -206,8 +215,39 @@ void IEMFRMCanjes::SsprVarios_GrabarDetalle() {
         r.poner(campo::MontoDrrMoneda, Value(c(17)));
         r.poner(campo::MontoDrr, Value(c(18)));
         r.poner(campo::NetoLocal, Value(m.local.toString()));
-        CerrarLinea(s_, r, grupos::Varios, i, m, c(10), vacia);
+        lineas.push_back(CerrarLinea(s_, r, grupos::Varios, i, m, c(10), vacia));
     }
+    return lineas;
+}
+
+// The writers on the form's own carátula, as a step of the save writes them.
+void IEMFRMCanjes::SsprCtaCte_GrabarDetalle() {
+    GrabarLineasImputacion(s_, UenLineas(), LOC_NumeroCaratula, LineasCtaCte());
+}
+
+void IEMFRMCanjes::SsprDCCtaCte_GrabarDetalle() {
+    CanjeAGrabar c;
+    c.sucursal = SucursalEncabezado();
+    c.uen = UenLineas();
+    c.notasDC = NotasDC(true);
+    c.notaNumerada = NotaNumerada();
+    GrabarNotasDC(s_, c, LOC_NumeroCaratula);
+}
+
+void IEMFRMCanjes::SsprVarios_GrabarDetalle() {
+    GrabarLineasImputacion(s_, UenLineas(), LOC_NumeroCaratula, LineasVarios());
+}
+
+db::Value IEMFRMCanjes::UenLineas() {
+    return Value(forms::CMObtieneValorControl(*this, FintUenCanje, false, false, ""));
+}
+
+std::function<void(int, std::int32_t)> IEMFRMCanjes::NotaNumerada() {
+    return [this](int fila, std::int32_t numero) {
+        std::string texto = std::to_string(numero);
+        forms::AsignarCelda(*this, SsprDCCtaCte, Tabla(subarea::DCCtaCte), fila, kColNumeroNota, false, "",
+                            texto);
+    };
 }
 
 }  // namespace treasury::canje

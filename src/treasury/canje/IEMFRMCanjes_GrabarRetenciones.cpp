@@ -1,4 +1,5 @@
-// The withholdings of a new canje ("Retenciones") as its save writes them: one imputation line per row
+// The withholdings of a new canje ("Retenciones"), read once at "Grabar" as its save writes them
+// (posting/GrabarCanje): one imputation line per row
 // that computed or applied something (groups 400000 + row, no listing copy), and at a branch that makes
 // entries the month's register row of what was applied, or of an income-tax base without withholding,
 // with its certificate id and, for what was applied, the number of the regime's certificate book, both
@@ -40,48 +41,40 @@ std::string recortado(const std::string& t) {
 
 }  // namespace
 
-void IEMFRMCanjes::SsprRetenciones_GrabarDetalle() {
-    if (!SolapaAGrabar(solapa::Retenciones)) return;
+RetencionesCanjeAGrabar IEMFRMCanjes::RetencionesAGrabar(std::int16_t sucursal) {
+    RetencionesCanjeAGrabar k;
+    if (!SolapaAGrabar(solapa::Retenciones)) return k;
     const documents::GrillaLineas g{*this, SsprRetenciones, Tabla(subarea::Retenciones), s_};
     const int n = documents::FilasCopia(g);
-    if (n < 1) return;
-    const std::string uen = forms::CMObtieneValorControl(*this, FintUenCanje, false, false, "");
-    const std::string fecha = forms::CMObtieneValorControl(*this, FmskFechaIngreso, false, false, kFecha);
-    const std::string vacia = FechaVaciaLst(s_);
-    const bool asientos = GeneraAsientosSucursal(s_, SucursalEncabezado());
-    std::optional<RegistroImputacion> r;
+    if (n < 1) return k;
+    k.fecha = forms::CMObtieneValorControl(*this, FmskFechaIngreso, false, false, kFecha);
+    const bool asientos = GeneraAsientosSucursal(s_, sucursal);
     for (int i = 1; i <= n; ++i) {
-        const auto c = [&](int columna) {
-            return forms::ObtenerCelda(*this, SsprRetenciones, i, columna, false, "");
-        };
-        const db::Currency base = monto(c(col::BaseCalculada)), calculada = monto(c(col::RetCalculada)),
-                           aplicada = monto(c(col::RetAplicada));
-        if (aplicada > db::Currency{} || calculada > db::Currency{}) {
-            if (!r) {
-                r.emplace(s_);
-                r->clave(Value(uen), Value(LOC_NumeroCaratula));
-            }
-            r->poner(campo::GrupoLinea, Value(GrupoLinea(grupos::Retenciones, i)));
-            documents::PonerLineaRetencion(s_, g, i, *r, fecha, "D");
-            r->poner(campo::BanFechaMovimiento, Value(vacia));
-            r->poner(campo::BanFechaVencimiento, Value(vacia));
-            r->poner(campo::UenInstalacion, Value(s_.GLO_CodigoUEN));
-            r->ejecutarSinCopia();
-        }
+        RetencionCanje f{i, documents::CeldasRetencionFila(g, i)};
+        const db::Currency base = monto(f.celdas.baseCalculada), calculada = monto(f.celdas.retCalculada),
+                           aplicada = monto(f.celdas.retAplicada);
+        f.linea = aplicada > db::Currency{} || calculada > db::Currency{};
         // An income-tax row with a base and no withholding still counts its base for the month.
-        const bool mensual =
-            aplicada > db::Currency{} || (c(col::Codigo) == "G2784" && base > db::Currency{});
-        if (asientos && mensual) GrabarRetencionMensualCanje(i);
+        f.mensual =
+            asientos && (aplicada > db::Currency{} || (f.celdas.codigo == "G2784" && base > db::Currency{}));
+        k.filas.push_back(std::move(f));
     }
+    for (const RetencionCanje& f : k.filas)
+        if (f.mensual) {
+            k.sujeto = SujetoRetencion(sucursal);
+            break;
+        }
+    return k;
 }
 
-void IEMFRMCanjes::GrabarRetencionMensualCanje(int fila) {
+documents::RetencionMensualAGrabar IEMFRMCanjes::SujetoRetencion(std::int16_t sucursal) {
     const auto control = [&](ui::Control& k, const char* formato = "") {
         return forms::CMObtieneValorControl(*this, k, false, false, formato);
     };
-    const documents::GrillaLineas g{*this, SsprRetenciones, Tabla(subarea::Retenciones), s_};
-    documents::RetencionFila k{
-        g, fila, kPaso, SucursalEncabezado(), control(FintUenCanje), LOC_NumeroCaratula};
+    documents::RetencionMensualAGrabar k;
+    k.paso = kPaso;
+    k.sucursal = sucursal;
+    k.uen = control(FintUenCanje);
     k.tipoEntidad = Value(CanjeConCuenta() ? "1" : "0");
     std::string nombre = LOC_NombreCuenta, domicilio = LOC_Domicilio, oficial = LOC_CodigoOficialPostal,
                 localidad = LOC_Localidad, cuit = LOC_Cuit;
@@ -110,13 +103,25 @@ void IEMFRMCanjes::GrabarRetencionMensualCanje(int fila) {
     k.tipoConCtaCte = data::CampoSiHay(&PR_Aux_CodComprobante, "TCC_TIPO");
     k.conceptoCtaCte = data::CampoSiHay(&PR_Aux_CodComprobante, "TCC_CODIGO");
     k.codigoPostal = Value(LOC_CodigoPostal);
-    k.numerar = [&](int columna, const std::string& numero) {
+    k.numeroCero = true;
+    return k;
+}
+
+std::function<void(int, int, const std::string&)> IEMFRMCanjes::RetencionNumerada() {
+    return [this](int fila, int columna, const std::string& numero) {
         std::string texto = numero;
         forms::AsignarCelda(*this, SsprRetenciones, Tabla(subarea::Retenciones), fila, columna, false, "",
                             texto);
     };
-    k.numeroCero = true;
-    documents::GrabarRetencionMensualFila(s_, k);
+}
+
+void IEMFRMCanjes::SsprRetenciones_GrabarDetalle() {
+    CanjeAGrabar c;
+    c.sucursal = SucursalEncabezado();
+    c.uen = UenLineas();
+    c.retenciones = RetencionesAGrabar(c.sucursal);
+    c.retencionNumerada = RetencionNumerada();
+    GrabarRetenciones(s_, c, LOC_NumeroCaratula);
 }
 
 }  // namespace treasury::canje

@@ -328,10 +328,10 @@ class IdaVueltaCanje : public DistribucionCanje {
         if (g.maxRows() < n) g.setMaxRows(n);
         for (const auto& [columna, texto] : celdas) g.setValue(n, columna, texto);
     }
-    // The canje's current-account posting (the instalment paid at 10.5 with its exchange difference, the
-    // D/C note with its tax rows, the own movement) and a freight application under its carátula.
-    static void actCtasCtes(IEMFRMCanjes& f, data::Session& s) {
-        f.ActCtasCtes();
+    // A freight application under the canje's carátula, written inside its save beside its current-account
+    // posting (the instalment paid at 10.5 with its exchange difference, the D/C note with its tax rows,
+    // the own movement).
+    static void fleteAplicado(IEMFRMCanjes& f, data::Session& s) {
         db::Connection& cn = *s.Graba_conexion;
         cn.execute(
             "INSERT INTO IECTASCTESFL (DFL_CODIGOUEN, DFL_CODIGOMAE, DFL_TIPOCONCTACTE, DFL_CONCEPTOCTACTE, "
@@ -381,7 +381,10 @@ class IdaVueltaCanje : public DistribucionCanje {
                   {17, "1"},
                   {19, "1"},
                   {21, "500"}});
-            f.Escritores.ActCtasCtes = [&f, this] { actCtasCtes(f, s()); };
+            f.Escritores.SsprDCContabilidad_GrabarDetalle = [&f, this] {
+                f.SsprDCContabilidad_GrabarDetalle();
+                fleteAplicado(f, s());
+            };
             if (ademas) ademas(f);
         });
     }

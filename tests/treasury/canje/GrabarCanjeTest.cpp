@@ -86,7 +86,7 @@ TEST_P(GrabarCanje, AFailedSaveWritesNothingAndKeepsTheTypedCanje) {
     };
     const auto falla = [](int numero) {
         return [numero](IEMFRMCanjes& f) {
-            f.Escritores.ActCtasCtes = [numero] {
+            f.Escritores.SsprDCContabilidad_GrabarDetalle = [numero] {
                 throw config::ErrorEjecucion(numero, "La cuenta corriente falló");
             };
         };

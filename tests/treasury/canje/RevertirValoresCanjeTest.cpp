@@ -174,7 +174,9 @@ TEST_P(RevertirValoresCanje, AFailureAfterTheWritersLeavesTheRegisterAsItWas) {
                                        {colret::RetCalculada, "60"},
                                        {colret::BaseAplicada, "3000"},
                                        {colret::RetAplicada, "60"}}});
-            f.Escritores.GrabarAsiento = [] { throw config::ErrorEjecucion(5, "El asiento falló"); };
+            f.MotorAsiento = [](business::CabeceraAsiento&, std::vector<business::RenglonAsiento>&) -> bool {
+                throw config::ErrorEjecucion(5, "El asiento falló");
+            };
         },
         [&](IEMFRMCanjes& f) {
             EXPECT_FALSE(f.GrabarForm());

@@ -3,7 +3,12 @@
 //
 // The save is one transaction of Graba_conexion: the carátula number and the entry number (none when the
 // branch numbers no entries; a canje has no book of its own), then the fourteen writers in their fixed
-// order, the header second and the audit row thirteenth, and the commit. The own-cheque numbering is held
+// order, the header second and the audit row thirteenth, and the commit. It writes from the canje's
+// records (CanjeAGrabar), filled once before it: the header, the imputation lines of the current-account,
+// D/C and Varios grids, the withholdings, the values, the current accounts, the journal entry and the
+// own-farm distribution; the numbers drawn inside (the carátula, the entry, each D/C note's, the
+// certificates, the own cheques) are the save's to put where they go. The accounting lines still run
+// from their grid (EscritoresCanje). The own-cheque numbering is held
 // by the "FC" lock from before the transaction to after the printing (documents/posting/ChequesPropios.h).
 //
 // The deletion is one transaction too: the header marked deleted (refused when another station deleted it
@@ -11,24 +16,107 @@
 //
 // A numerator that refuses has said why and nothing is written; any error rolls the whole save back, the
 // numbers taken included, and reaches the caller as a documents::FallaPasoCaratula naming the step.
+#include "business/journal/Asientos.h"
 #include "data/Session.h"
+#include "documents/distribution/GrabacionDistribucionEP.h"
+#include "documents/posting/DCCtaCte.h"
 #include "documents/posting/GrabacionCaratula.h"
+#include "documents/posting/ImputacionCtaCte.h"
+#include "documents/posting/MovimientoPropioCtaCte.h"
+#include "documents/posting/RetencionMensualFila.h"
+#include "documents/posting/ValoresCaratula.h"
+#include "platform/db/Value.h"
 
 #include <cstdint>
 #include <functional>
+#include <optional>
 #include <string>
+#include <utility>
+#include <vector>
 
 namespace treasury::canje {
 
-// The writers of a new canje in the save's order, the header (GrabarMaestro) and the audit row being the
-// save's own; an empty one writes nothing.
+// The writer of a new canje still run from its grid (the accounting lines and the rejected cheques they
+// regularise), in its place among the steps the save writes from the records; empty, it writes nothing.
 struct EscritoresCanje {
-    std::function<void()> GenerarNroCheques;
-    std::function<void()> SsprCtaCte_GrabarDetalle, SsprDCCtaCte_GrabarDetalle, SsprVarios_GrabarDetalle,
-        SsprDCContabilidad_GrabarDetalle, SsprRetenciones_GrabarDetalle, SsprValoresIng_GrabarDetalle,
-        SsprValoresEgr_GrabarDetalle;
-    std::function<void()> ActCtasCtes, ActPagosVarios, GrabarAsiento;
-    std::function<void()> GrabarDistribucion;
+    std::function<void()> SsprDCContabilidad_GrabarDetalle;
+};
+
+// The values received and given (the rows of the tabs the canje's code writes): the own cheques given
+// without a number are numbered by the save first, from their chequebooks. The document's carátula is the
+// save's; its counter of bank movements follows the accounting lines'.
+struct ValoresCanjeAGrabar {
+    documents::DocumentoValoresCaratula documento;
+    std::vector<documents::FilaValor> ingresos, egresos;
+};
+
+// One imputation line (IECARATULASIMPDET, with no listing copy) by its fields: those sent as values and
+// those sent as the texts they are (treasury::RegistroImputacion); its carátula is the save's.
+struct LineaImputacionCanje {
+    std::vector<std::pair<int, db::Value>> campos;
+    std::vector<std::pair<int, std::string>> directos;
+};
+
+// One D/C note on an account, from row `fila` of its grid: its imputation line and its current-account
+// movement. The save draws its number (NUMERADOR_DEBCRE_CUENTAS) and puts it in the line's key ("D" for
+// a debit, "C" else, the branch, the number) and in the movement.
+struct NotaDCCanje {
+    int fila = 0;
+    // None when the D/C tab is off for the canje's code: no line, and the movement keeps the number its
+    // row shows.
+    std::optional<LineaImputacionCanje> linea;
+    documents::NotaDCCtaCte movimiento;
+};
+
+// The canje's own movement on its account (when the branch keeps per-currency totals and the
+// exchange-difference method is below 3): its voucher, with the carátula for the save to fill; its
+// withholdings as pieces, and the positive ones' total, to which the save adds every currency's paid.
+struct MovimientoPropioCanje {
+    documents::MovimientoPropioCtaCte movimiento;
+    std::vector<documents::FuenteMovimientoPropio> fuentes;
+    db::Currency retenciones;
+};
+
+// The current accounts: the instalments paid (the canje pays on side "D" and keeps its own exchange
+// difference), the D/C notes (open, with their tax rows) and the own movement.
+struct CtaCteCanjeAGrabar {
+    std::string fecha;  // "dd/mm/yyyy"
+    std::vector<documents::CuotaImputada> cuotas;
+    MovimientoPropioCanje propio;
+    // The sundry vouchers paid (the Varios grid's rows), on the date box's text.
+    std::vector<documents::CuotaImputada> cuotasVarios;
+    std::string fechaVarios;
+};
+
+// The withholdings ("Retenciones"): each row that computed or applied something takes an imputation line
+// (`linea`); at a branch that makes entries, what was applied, or an income-tax base without withholding,
+// takes the month's register row (`mensual`), its certificate id and book number drawn by the save. The
+// payee is the certificate's (`sujeto`; its carátula the save's).
+struct RetencionCanje {
+    int fila = 0;
+    documents::CeldasRetencion celdas;
+    bool linea = false, mensual = false;
+};
+struct RetencionesCanjeAGrabar {
+    std::string fecha;  // "dd/mm/yyyy"
+    std::vector<RetencionCanje> filas;
+    documents::RetencionMensualAGrabar sujeto;
+};
+
+// The own-farm vouchers: the canje as the distributed document (its carátula the save's, the removal's
+// audit text `informacionBaja` then the carátula) and its distribution lines.
+struct DistribucionCanjeAGrabar {
+    documents::DocumentoDistribucionEP documento;
+    std::string informacionBaja;
+    std::vector<data::DistribucionEP> lineas;
+};
+
+// The journal entry: its header and input lines; the save puts the entry's number, the carátula in the
+// header and every line, and the reference "CANJE-CARATULA: <carátula>-<referencia>".
+struct AsientoCanje {
+    business::CabeceraAsiento cabecera;
+    std::vector<business::RenglonAsiento> renglones;
+    std::string referencia;
 };
 
 // The reversals of a deletion; the first three follow the header, the last three the regularisations.
@@ -40,14 +128,31 @@ struct ReversionesCanje {
 
 struct CanjeAGrabar {
     std::int16_t sucursal = 0;
-    // The header, read when the save writes it (its errors are the header's).
-    std::function<documents::CabeceraCaratula()> cabecera;
+    documents::CabeceraCaratula cabecera;
     // The voucher code as its box shows it, the head of the audit text.
     std::string codigo;
+    // The branch of the imputation lines as the canje's UEN box gives it.
+    db::Value uen;
+    // The imputation lines of the current-account and Varios grids; the D/C notes.
+    std::vector<LineaImputacionCanje> lineasCtaCte, lineasVarios;
+    std::vector<NotaDCCanje> notasDC;
+    RetencionesCanjeAGrabar retenciones;
+    ValoresCanjeAGrabar valores;
+    CtaCteCanjeAGrabar ctaCte;
+    AsientoCanje asiento;
+    DistribucionCanjeAGrabar distribucion;
     EscritoresCanje escritores;
     // Called once the numbers are taken, before the first writer (the form shows the number; the
-    // writers read it there).
+    // writers still run from the grids read it there).
     std::function<void(const documents::NumerosCaratula&)> numerados;
+    // Called with each D/C note's number once drawn (the form shows it in the note's row).
+    std::function<void(int fila, std::int32_t numero)> notaNumerada;
+    // Called with each withholding certificate's id and number once drawn, by the row's column.
+    std::function<void(int fila, int columna, const std::string& numero)> retencionNumerada;
+    // Called with each own cheque's number and detail once drawn (the form shows them in its row).
+    std::function<void(int fila, const std::string& numero, const std::string& detalle)> chequeNumerado;
+    // The journal-entry engine's GenerarAsiento by default (a test may put another); false refuses.
+    std::function<bool(business::CabeceraAsiento&, std::vector<business::RenglonAsiento>&)> GenerarAsiento;
     // An own cheque of the outgoing values still needs its number: the save takes the "FC" lock first.
     bool chequesSinNumero = false;
     // The printing of the canje once committed (it shows and absorbs its own errors).
@@ -77,6 +182,19 @@ inline constexpr const char* kPasoGrabarForm = "IEMFRMCanjes_GrabarForm";
 bool GrabarCanje(data::Session& s, CanjeAGrabar& c, documents::NumerosCaratula& n, std::uint8_t& estado);
 // The deletion (after the user confirmed it): true once committed. Throws documents::FallaPasoCaratula.
 bool BorrarCanje(data::Session& s, CanjeABorrar& c, std::uint8_t& estado);
+
+// The writers from the records, each one step of the save (the numbers taken in `n`).
+void GrabarLineasImputacion(data::Session& s, const db::Value& uen, std::int32_t caratula,
+                            const std::vector<LineaImputacionCanje>& lineas);
+void GrabarNotasDC(data::Session& s, CanjeAGrabar& c, std::int32_t caratula);
+void GenerarNroCheques(data::Session& s, CanjeAGrabar& c);
+void GrabarValoresIngreso(data::Session& s, const CanjeAGrabar& c, std::int32_t caratula);
+void GrabarValoresEgreso(data::Session& s, CanjeAGrabar& c, std::int32_t caratula);
+void GrabarRetenciones(data::Session& s, const CanjeAGrabar& c, std::int32_t caratula);
+void ActCtasCtes(data::Session& s, const CanjeAGrabar& c, std::int32_t caratula);
+void ActPagosVarios(data::Session& s, const CanjeAGrabar& c, std::int32_t caratula);
+void GrabarDistribucion(data::Session& s, const CanjeAGrabar& c, std::int32_t caratula);
+void GrabarAsiento(data::Session& s, CanjeAGrabar& c, const documents::NumerosCaratula& n);
 
 // The header and, for a foreign canje, its rate (Alta_Caratulas, Alta_CambiosCaratulas).
 void GrabarMaestro(data::Session& s, const documents::CabeceraCaratula& c, std::int16_t sucursal,

@@ -1,0 +1,405 @@
+// The canje saved from its records with no form: the same rows as the same canje saved through its form.
+#include "documents/GrillaRetenciones.h"
+#include "forms/Libreria.h"
+#include "tests/treasury/canje/Canjes.h"
+
+#include <cctype>
+#include <map>
+#include <string>
+#include <tuple>
+#include <utility>
+#include <vector>
+
+namespace canjestest {
+namespace {
+
+class RegistrosCanje : public Canjes {
+  protected:
+    void SetUp() override {
+        Canjes::SetUp();
+        if (IsSkipped()) return;
+        s().GLO_UsuarioBloqueo = "ANA";
+        modeloCanje(1, {"CUENTA_CORRIENTE", "RETENCION_G2784"}, "00090000000000000000000000000000000");
+        // The withholding's certificate id and its income-tax book.
+        admin->execute(
+            "INSERT INTO IESUCURSALESNUM (SUN_CODIGO, SUN_NUMERADOR, SUN_VALOR, SUN_TOPE) VALUES (1, "
+            "'NUMERADOR_CERTIFICADOS', 60, 999999)");
+        prueba::fila(*admin, "IETCOMPROBSUC",
+                     {{"TCO_TIPO", "RJ"},
+                      {"TCO_SUCURSAL", std::int16_t{1}},
+                      {"TCO_LETRA", "X"},
+                      {"TCO_NUMEROINICIO", std::int32_t{500}},
+                      {"TCO_NUMEROFINAL", std::int32_t{999999}}});
+        admin->execute(
+            "INSERT INTO IETCOMPROBTCODIGO (TCC_TIPO, TCC_CODIGO, TCC_DENOMINACION, TCC_CODIGOCTACTE) "
+            "VALUES ('ND', 'D1', 'Nota de débito', 7)");
+        for (const auto& [nombre, valor] : {std::pair<const char*, int>{"NUMERADOR_CARATULAS", 100},
+                                            {"NUMERADOR_ASIENTOS", 50},
+                                            {"NUMERADOR_DEBCRE_CUENTAS", 40}})
+            admin->execute(
+                "INSERT INTO IESUCURSALESNUM (SUN_CODIGO, SUN_NUMERADOR, SUN_VALOR) VALUES (1, ?, ?)",
+                {Value(nombre), Value(valor)});
+    }
+    static void fila(ui::Grid& g, int n, const std::vector<std::pair<int, std::string>>& celdas) {
+        if (g.maxRows() < n) g.setMaxRows(n);
+        for (const auto& [columna, texto] : celdas) g.setValue(n, columna, texto);
+    }
+    void llenar(IEMFRMCanjes& f) {
+        f.FtxtReferencia.setText("Canje de notas");
+        canjeValido(f);
+        f.SsprDCContabilidad.setValue(1, 21, "");
+        treasury::AbrirTipComprobante(s(), "CB", f.PR_Aux_TipComprobante);
+        treasury::AbrirCodComprobante(s(), "CB", "CJ", f.PR_Aux_CodComprobante);
+        f.FdblTotalIngresos.setValue("100");
+        f.ImpresionTrasGrabar = [] {};
+        fila(f.SsprDCCtaCte, 1,
+             {{2, "011001"}, {6, "NDD1"}, {18, "Ajuste"}, {19, "02122024"}, {20, "D"}, {25, "160"}});
+        fila(f.SsprDCCtaCte, 2, {{2, "011001"}, {6, "NDD1"}, {20, "H"}, {25, "100"}});
+        namespace colret = documents::colretencion;
+        fila(f.SsprRetenciones, 1,
+             {{colret::Tipo, "RJ"},
+              {colret::Codigo, "G2784"},
+              {colret::Retencion, "Ganancias - Granos"},
+              {colret::BaseCalculada, "3000"},
+              {colret::RetCalculada, "60"},
+              {colret::Tasa, "2"},
+              {colret::Concepto, "1"},
+              {colret::BaseAplicada, "3000"},
+              {colret::RetAplicada, "60"}});
+    }
+};
+
+// What a save wrote, table by table: each row's columns as texts, in a fixed order.
+using Fila = std::map<std::string, std::string>;
+struct Tabla {
+    const char* nombre;
+    std::string sql;
+};
+
+// The same canje as `llenar` types it, as its records: two D/C notes on account 1-1001 (a debit of 160
+// due on 02/12/2024, a credit of 100 due on the canje's date) with their imputation lines, an income-tax
+// withholding of 60 applied with its line and register row, and the entry lines of the notes and the
+// withholding on the model. What the save numbers is left out.
+treasury::canje::CanjeAGrabar canjeDeNotas() {
+    using treasury::canje::LineaImputacionCanje;
+    treasury::canje::CanjeAGrabar c;
+    c.sucursal = 1;
+    c.codigo = "CB-CJ";
+    c.uen = Value("1");
+    auto& v = c.cabecera.caratula;
+    const std::vector<std::pair<int, const char*>> cabecera = {{1, "1"},
+                                                               {3, "02/12/2024"},
+                                                               {4, "2"},
+                                                               {5, "5"},
+                                                               {6, "1"},
+                                                               {7, "16"},
+                                                               {9, "CB"},
+                                                               {10, "CJ"},
+                                                               {11, "3"},
+                                                               {12, "02/12/2024"},
+                                                               {13, "PC-ANA"},
+                                                               {14, "01/01/1900"},
+                                                               {15, "CANJE"},
+                                                               {17, "1"},
+                                                               {19, "000010000001001"},
+                                                               {20, ""},
+                                                               {21, ""},
+                                                               {22, "0"},
+                                                               {23, "0"},
+                                                               {24, ""},
+                                                               {25, "4"},
+                                                               {27, "Canje de notas"},
+                                                               {31, "1"},
+                                                               {32, "1"},
+                                                               {33, "100"},
+                                                               {34, "100"},
+                                                               {35, "100"},
+                                                               {36, "1"},
+                                                               {37, "1"},
+                                                               {39, "0"},
+                                                               {40, "0"},
+                                                               {41, "0"}};
+    for (const auto& [posicion, valor] : cabecera) v[static_cast<std::size_t>(posicion)] = Value(valor);
+    c.cabecera.moneda = 1;
+    c.cabecera.cambio = "1";
+    c.cabecera.sinCopia = true;
+    const auto nota = [](int fila, const char* lado, const char* vencimiento, const char* detalle,
+                         const char* monto) {
+        treasury::canje::NotaDCCanje n;
+        n.fila = fila;
+        LineaImputacionCanje l;
+        const std::vector<std::pair<int, const char*>> campos = {{4, fila == 1 ? "100001" : "100002"},
+                                                                 {5, "1"},
+                                                                 {6, "000010000001001"},
+                                                                 {7, "7"},
+                                                                 {8, "ND"},
+                                                                 {9, "D1"},
+                                                                 {10, vencimiento},
+                                                                 {12, "1"},
+                                                                 {13, lado},
+                                                                 {14, ""},
+                                                                 {15, "0"},
+                                                                 {16, ""},
+                                                                 {17, "1"},
+                                                                 {20, monto},
+                                                                 {21, monto},
+                                                                 {29, monto},
+                                                                 {30, monto},
+                                                                 {31, detalle},
+                                                                 {37, "01/01/1900"},
+                                                                 {38, "01/01/1900"},
+                                                                 {39, "1"}};
+        for (const auto& [campo, valor] : campos) l.campos.emplace_back(campo, Value(valor));
+        n.linea = l;
+        n.movimiento.cuenta = "011001";
+        n.movimiento.codigo = "NDD1";
+        n.movimiento.detalle = detalle;
+        n.movimiento.dh = lado;
+        n.movimiento.monto = monto;
+        n.movimiento.vencimiento = vencimiento;
+        n.movimiento.agrupacion = "";
+        n.movimiento.moneda = "";
+        n.movimiento.cambio = "";
+        return n;
+    };
+    c.notasDC = {nota(1, "D", "02/12/2024", "Ajuste", "160"), nota(2, "H", "", "", "100")};
+    // The income-tax withholding applied: its line and its register row with the account's certificate.
+    treasury::canje::RetencionCanje retencion{
+        1, {"RJ", "G2784", "Ganancias - Granos", "3000", "60", "2", "", "1", "3000", "60"}, true, true};
+    c.retenciones.fecha = "02/12/2024";
+    c.retenciones.filas = {retencion};
+    documents::RetencionMensualAGrabar& sujeto = c.retenciones.sujeto;
+    sujeto.paso = "IEMFRMCanjes_SsprRetenciones_GrabarDetalle";
+    sujeto.sucursal = 1;
+    sujeto.uen = "1";
+    sujeto.tipoEntidad = Value("1");
+    sujeto.codigoUen = "1";
+    sujeto.codigoMae = "1001";
+    sujeto.fecha = "02/12/2024";
+    sujeto.domicilio = " () ";
+    sujeto.referencia = "Canje de notas";
+    sujeto.tipoConCtaCte = Value("CB");
+    sujeto.conceptoCtaCte = Value("CJ");
+    sujeto.codigoPostal = Value(std::int32_t{0});
+    sujeto.numeroCero = true;
+    c.ctaCte.fecha = "02/12/2024";
+    auto& m = c.ctaCte.propio.movimiento;
+    m.clave = {Value("1"),  Value("1"), Value("1001"), Value("0"), Value("CB"),
+               Value("CJ"), Value("C"), Value("1"),    Value(),    Value("02/12/2024")};
+    m.afectacion = "D";
+    m.clasemov = Value("16");
+    m.agrupacion = Value("0");
+    m.moneda = 1;
+    m.cambio = db::Currency::parse("1").value();
+    m.fecha = "02/12/2024";
+    m.referencia = "Canje de notas";
+    auto& a = c.asiento.cabecera;
+    a.ASE_FECHA = db::DateTime::date(2024, 12, 2);
+    a.ASE_SUCURSAL = 1;
+    a.ASE_NROIMPUTACION = 1;
+    a.ASE_TIPOENTIDAD = 7;
+    a.ASE_TIPOCONCTACTE = "CB";
+    a.ASE_CONCEPTOCTACTE = "CJ";
+    a.ASE_DOCCONTABLE = "CANJE";
+    a.ASE_TIPOASIENTO = 1;
+    a.ASE_FECHACARGA = db::DateTime::date(2024, 12, 1);
+    a.ASE_CLASEMOV = 16;
+    c.asiento.referencia = "Canje de notas";
+    for (const auto& [lado, clave, importe] :
+         {std::tuple{"D", "CUENTA_CORRIENTE", "160"}, std::tuple{"H", "CUENTA_CORRIENTE", "100"},
+          std::tuple{"H", "RETENCION_G2784", "60"}}) {
+        business::RenglonAsiento r;
+        r.ASD_COLUMNA = lado;
+        r.ASD_CLAVELOGICAMODELO = clave;
+        r.ASD_CODIGOMONEDA = 1;
+        r.ASD_TOTALMONEDA = r.ASD_TOTAL = db::Currency::parse(importe).value();
+        r.ASD_CAMBIOMONEDA = db::Currency::parse("1").value();
+        r.ASD_SUCURSAL = 1;
+        r.ASD_NROIMPUTACION = 1;
+        r.ASD_BAN_FECHAMOVIMIENTO = r.ASD_BAN_FECHAVENCIMIENTO = db::DateTime::date(1900, 1, 1);
+        c.asiento.renglones.push_back(r);
+    }
+    return c;
+}
+
+class RegistrosCanjeGrabados : public RegistrosCanje {
+  protected:
+    // Every table the save writes for carátula `caratula` (its D/C notes numbered `notas`).
+    std::vector<Tabla> tablas(std::int32_t caratula, std::pair<int, int> notas) {
+        const std::string c = std::to_string(caratula), n1 = std::to_string(notas.first),
+                          n2 = std::to_string(notas.second);
+        return {
+            {"IECARATULAS", "SELECT * FROM IECARATULAS WHERE CAR_CARATULA = " + c},
+            {"IECARATULASIMPDET",
+             "SELECT * FROM IECARATULASIMPDET WHERE IMD_CARATULA = " + c + " ORDER BY IMD_GRUPOLINEA"},
+            {"IECTASCTES",
+             "SELECT * FROM IECTASCTES WHERE DEU_CARATULA = " + c + " ORDER BY DEU_NUMEROCBANTE"},
+            {"IECTASCTESIM", "SELECT * FROM IECTASCTESIM WHERE DIM_NUMEROCBANTE IN (" + n1 + ", " + n2 +
+                                 ") ORDER BY DIM_NUMEROCBANTE, DIM_IMPUESTO"},
+            {"IECTBASIENTO", "SELECT * FROM IECTBASIENTO WHERE ASE_CARATULA = " + c},
+            {"IECTBASIENTODET",
+             "SELECT * FROM IECTBASIENTODET WHERE ASD_CARATULA = " + c + " ORDER BY ASD_NROSECUENCIA"},
+            {"IETIPOSENTRETEN", "SELECT * FROM IETIPOSENTRETEN WHERE PRR_CARATULA = " + c},
+            {"AUDITORIA", "SELECT * FROM AUDITORIA WHERE AUD_INFORMACION = 'CB-CJ-C:" + c + "'"},
+        };
+    }
+    std::vector<std::vector<Fila>> leer(const std::vector<Tabla>& t) {
+        std::vector<std::vector<Fila>> r;
+        for (const Tabla& k : t) {
+            db::RecordSet rs = admin->query(k.sql);
+            std::vector<Fila> filas;
+            for (; !rs.eof(); rs.moveNext()) {
+                Fila f;
+                for (int i = 0; i < rs.fieldCount(); ++i) {
+                    // By its name in capitals, as either engine gives it.
+                    std::string nombre = rs.column(i).name;
+                    for (char& ch : nombre)
+                        ch = static_cast<char>(std::toupper(static_cast<unsigned char>(ch)));
+                    f[nombre] = rs.field(i).isNull() ? "<null>" : rs.field(i).toText();
+                }
+                filas.push_back(std::move(f));
+            }
+            r.push_back(std::move(filas));
+        }
+        return r;
+    }
+};
+
+// The canje's records, built here with no form, saved: the same rows in every table its save writes as
+// the same canje typed and saved through its form, row by row; only what the save numbers differs, by
+// its rule (the next carátula, entry and note numbers).
+TEST_P(RegistrosCanjeGrabados, ACanjeSavedFromItsRecordsPostsTheRowsOfItsFormsSave) {
+    abrir(
+        1,
+        [&](IEMFRMCanjes& f) {
+            llenar(f);
+            EXPECT_TRUE(f.GrabarForm());
+            f.clickControl(f.ScmdSalir);
+        },
+        5, 123, 63);
+    const auto porFormulario = leer(tablas(101, {41, 42}));
+
+    treasury::canje::CanjeAGrabar c = canjeDeNotas();
+    std::vector<std::pair<int, std::int32_t>> numeradas;
+    c.notaNumerada = [&](int fila, std::int32_t numero) { numeradas.emplace_back(fila, numero); };
+    documents::NumerosCaratula n;
+    std::uint8_t estado = 0;
+    ASSERT_TRUE(treasury::canje::GrabarCanje(s(), c, n, estado));
+    EXPECT_EQ(n.caratula, 102);
+    EXPECT_EQ(n.asiento, 52);
+    EXPECT_EQ(numeradas, (std::vector<std::pair<int, std::int32_t>>{{1, 43}, {2, 44}}));
+    const auto porRegistros = leer(tablas(102, {43, 44}));
+
+    // The form's value as the second save must have written it.
+    const auto regla = [](const std::string& columna, std::string v) {
+        const std::map<std::string, std::map<std::string, std::string>> numerados = {
+            {"CAR_CARATULA", {{"101", "102"}}},
+            {"IMD_CARATULA", {{"101", "102"}}},
+            {"DEU_CARATULA", {{"101", "102"}}},
+            {"ASE_CARATULA", {{"101", "102"}}},
+            {"ASD_CARATULA", {{"101", "102"}}},
+            {"CAR_ASIENTOINGRESO", {{"51", "52"}}},
+            {"ASE_NUMEROASIENTOINT", {{"51", "52"}}},
+            {"ASD_NUMEROASIENTOINT", {{"51", "52"}}},
+            {"DEU_NUMEROCBANTE", {{"41", "43"}, {"42", "44"}}},
+            {"DIM_NUMEROCBANTE", {{"41", "43"}, {"42", "44"}}},
+            {"IMD_CLAVEMOVIMIENTO",
+             {{"D000010000000041", "D000010000000043"}, {"C000010000000042", "C000010000000044"}}},
+            {"ASE_REFERENCIA",
+             {{"CANJE-CARATULA: 101-Canje de notas", "CANJE-CARATULA: 102-Canje de notas"}}},
+            {"AUD_INFORMACION", {{"CB-CJ-C:101", "CB-CJ-C:102"}}},
+            {"PRR_CARATULA", {{"101", "102"}}},
+            {"PRR_IDCERTIFICADO", {{"61", "62"}}},
+            {"PRR_NROCERTIFICADO", {{"500", "501"}}}};
+        if (const auto r = numerados.find(columna); r != numerados.end())
+            if (const auto k = r->second.find(v); k != r->second.end()) return k->second;
+        return v;
+    };
+    const auto t = tablas(101, {41, 42});
+    for (std::size_t i = 0; i < t.size(); ++i) {
+        SCOPED_TRACE(t[i].nombre);
+        EXPECT_FALSE(porFormulario[i].empty()) << "the form's save wrote none";
+        ASSERT_EQ(porRegistros[i].size(), porFormulario[i].size());
+        for (std::size_t f = 0; f < porFormulario[i].size(); ++f)
+            for (const auto& [columna, valor] : porFormulario[i][f]) {
+                // The audit row's time is the moment of each save.
+                if (columna == "AUD_FECHA") continue;
+                EXPECT_EQ(porRegistros[i][f].at(columna), regla(columna, valor))
+                    << "row " << f + 1 << " column " << columna;
+            }
+    }
+}
+
+// A step that fails while the records are written rolls the whole canje back, the numbers drawn
+// included, and reaches the caller under that step's name with the error its box shows.
+TEST_P(RegistrosCanjeGrabados, AFailingStepFromRecordsRollsTheCanjeBack) {
+    struct Caso {
+        const char* nombre;
+        std::function<void(treasury::canje::CanjeAGrabar&)> romper;
+        const char* paso;
+        int numero;
+        const char* texto;
+    };
+    const std::vector<Caso> casos = {
+        {"a note on no account", [](auto& c) { c.notasDC[1].movimiento.cuenta = "000000"; },
+         "IEMFRMCanjes_ActCtasCtes", 12, "CUENTA INEXISTENTE"},
+        {"the entry engine refuses",
+         [](auto& c) {
+             c.GenerarAsiento = [](business::CabeceraAsiento&, std::vector<business::RenglonAsiento>&) {
+                 return false;
+             };
+         },
+         "IEMFRMCanjes_GrabarAsiento", 5, "GenerarAsiento"},
+    };
+    // The rows of every table the save writes, before and after each failed save.
+    const std::vector<std::string> tablas = {"IECARATULAS",     "IECARATULASIMPDET", "IECTASCTES",
+                                             "IECTASCTESIM",    "IECTBASIENTO",      "IECTBASIENTODET",
+                                             "IETIPOSENTRETEN", "AUDITORIA"};
+    const auto filas = [&] {
+        std::vector<int> r;
+        for (const std::string& t : tablas) r.push_back(contar("SELECT COUNT(*) FROM " + t));
+        return r;
+    };
+    const std::vector<int> antes = filas();
+    for (const Caso& k : casos) {
+        SCOPED_TRACE(k.nombre);
+        treasury::canje::CanjeAGrabar c = canjeDeNotas();
+        k.romper(c);
+        documents::NumerosCaratula n;
+        std::uint8_t estado = 0;
+        try {
+            treasury::canje::GrabarCanje(s(), c, n, estado);
+            ADD_FAILURE() << "the save went through";
+        } catch (const documents::FallaPasoCaratula& f) {
+            EXPECT_EQ(f.paso, k.paso);
+            try {
+                std::rethrow_exception(f.error);
+            } catch (const std::exception& e) {
+                EXPECT_EQ(forms::NumeroError(e), k.numero);
+                EXPECT_NE(std::string(e.what()).find(k.texto), std::string::npos) << e.what();
+            }
+        }
+        EXPECT_EQ(estado, 0);
+        EXPECT_EQ(filas(), antes) << "in the order of `tablas`";
+        EXPECT_EQ(admin
+                      ->scalar("SELECT SUN_VALOR FROM IESUCURSALESNUM WHERE SUN_NUMERADOR = "
+                               "'NUMERADOR_CARATULAS'")
+                      .toInt32(),
+                  100);
+        EXPECT_EQ(admin
+                      ->scalar("SELECT SUN_VALOR FROM IESUCURSALESNUM WHERE SUN_NUMERADOR = "
+                               "'NUMERADOR_DEBCRE_CUENTAS'")
+                      .toInt32(),
+                  40);
+        EXPECT_EQ(admin
+                      ->scalar("SELECT SUN_VALOR FROM IESUCURSALESNUM WHERE SUN_NUMERADOR = "
+                               "'NUMERADOR_CERTIFICADOS'")
+                      .toInt32(),
+                  60);
+    }
+}
+
+ORV_ON_BOTH_ENGINES(RegistrosCanjeGrabados);
+
+}  // namespace
+}  // namespace canjestest
