@@ -5,7 +5,6 @@
 // row.
 #include "data/config/ErrorEjecucion.h"
 #include "documents/CopiaCaratula.h"
-#include "documents/GrabacionComprobante.h"
 #include "documents/posting/DCCtaCte.h"
 #include "forms/RegistroFormulario.h"
 #include "forms/ValorControl.h"

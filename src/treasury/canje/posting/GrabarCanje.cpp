@@ -32,6 +32,14 @@ const db::Currency kUno = db::Currency::fromUnits(db::Currency::kScale);
 // The values grid's columns of an own cheque's number and detail.
 constexpr std::size_t kColNumero = 5, kColDetalle = 24;
 
+// The values' document on the carátula drawn, counting on the save's own counter when none is given.
+documents::DocumentoValoresCaratula documentoValores(CanjeAGrabar& c, std::int32_t caratula) {
+    documents::DocumentoValoresCaratula d = c.valores.documento;
+    d.caratula = caratula;
+    if (!d.contarMovimiento) d.contarMovimiento = [&c] { return ++c.valores.contador; };
+    return d;
+}
+
 // One line's fields into the writer, then the line written.
 void escribirLinea(RegistroImputacion& r, const LineaImputacionCanje& l) {
     for (const auto& [campo, valor] : l.campos) r.poner(campo, valor);
@@ -112,15 +120,12 @@ void GenerarNroCheques(data::Session& s, CanjeAGrabar& c) {
     }
 }
 
-void GrabarValoresIngreso(data::Session& s, const CanjeAGrabar& c, std::int32_t caratula) {
-    documents::DocumentoValoresCaratula d = c.valores.documento;
-    d.caratula = caratula;
-    documents::GrabarValoresIngreso(s, c.valores.ingresos, d);
+void GrabarValoresIngreso(data::Session& s, CanjeAGrabar& c, std::int32_t caratula) {
+    documents::GrabarValoresIngreso(s, c.valores.ingresos, documentoValores(c, caratula));
 }
 
 void GrabarValoresEgreso(data::Session& s, CanjeAGrabar& c, std::int32_t caratula) {
-    documents::DocumentoValoresCaratula d = c.valores.documento;
-    d.caratula = caratula;
+    documents::DocumentoValoresCaratula d = documentoValores(c, caratula);
     // A row the numbering before the header left empty is numbered here.
     d.numerarFila = [&](int fila, documents::FilaValor& f) {
         documents::NumerarChequeFila(s, f);

@@ -44,10 +44,12 @@ struct EscritoresCanje {
 
 // The values received and given (the rows of the tabs the canje's code writes): the own cheques given
 // without a number are numbered by the save first, from their chequebooks. The document's carátula is the
-// save's; its counter of bank movements follows the accounting lines'.
+// save's; its counter of bank movements follows the accounting lines' (the form's), or without one the
+// save's own `contador`, from 0.
 struct ValoresCanjeAGrabar {
     documents::DocumentoValoresCaratula documento;
     std::vector<documents::FilaValor> ingresos, egresos;
+    long contador = 0;
 };
 
 // One imputation line (IECARATULASIMPDET, with no listing copy) by its fields: those sent as values and
@@ -188,7 +190,7 @@ void GrabarLineasImputacion(data::Session& s, const db::Value& uen, std::int32_t
                             const std::vector<LineaImputacionCanje>& lineas);
 void GrabarNotasDC(data::Session& s, CanjeAGrabar& c, std::int32_t caratula);
 void GenerarNroCheques(data::Session& s, CanjeAGrabar& c);
-void GrabarValoresIngreso(data::Session& s, const CanjeAGrabar& c, std::int32_t caratula);
+void GrabarValoresIngreso(data::Session& s, CanjeAGrabar& c, std::int32_t caratula);
 void GrabarValoresEgreso(data::Session& s, CanjeAGrabar& c, std::int32_t caratula);
 void GrabarRetenciones(data::Session& s, const CanjeAGrabar& c, std::int32_t caratula);
 void ActCtasCtes(data::Session& s, const CanjeAGrabar& c, std::int32_t caratula);
