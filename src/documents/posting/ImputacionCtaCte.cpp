@@ -50,9 +50,14 @@ std::int32_t MetodoDiferenciaCambio(data::Session& s) {
 }
 
 CuotaImputada CuotaImputadaFila(ui::Form& form, ui::Grid& grid, int fila, data::Session& s) {
-    const auto celda = [&](int columna, const char* formato = "") {
-        return forms::ObtenerCelda(form, grid, fila, columna, false, formato);
-    };
+    return CuotaImputadaCeldas(
+        [&](int columna) {
+            return forms::ObtenerCelda(form, grid, fila, columna, false, columna == 13 ? "DD/MM/AAAA" : "");
+        },
+        s);
+}
+
+CuotaImputada CuotaImputadaCeldas(const std::function<std::string(int columna)>& celda, data::Session& s) {
     const auto entero = [&](int columna) { return NumeroCopia(celda(columna)).value_or(0); };
     const auto corto = [&](int columna) { return static_cast<std::int16_t>(entero(columna)); };
     CuotaImputada c;
@@ -66,7 +71,7 @@ CuotaImputada CuotaImputadaFila(ui::Form& form, ui::Grid& grid, int fila, data::
     k.Letra = celda(7);
     k.PuntoVenta = corto(8);
     k.Numero = static_cast<std::int32_t>(entero(9));
-    k.Fecha = celda(13, "DD/MM/AAAA");
+    k.Fecha = celda(13);
     if (k.Fecha.empty()) {
         const std::optional<db::DateTime> vacia =
             db::DateTime::parse(treasury::ParametroIE(s, "PAR_GEN_FECHASINI").toText());

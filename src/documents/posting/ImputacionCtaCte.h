@@ -56,6 +56,9 @@ struct CuotaImputada {
 // empty or non-numeric cell takes its default, the rates 1 also when 0 or negative, the currency the
 // local one, the date the empty date.
 CuotaImputada CuotaImputadaFila(ui::Form& form, ui::Grid& grid, int fila, data::Session& s);
+// The same from a row read once: `celda` answers a column's text as the grid shows it (column 13, the
+// date, as "dd/mm/yyyy").
+CuotaImputada CuotaImputadaCeldas(const std::function<std::string(int columna)>& celda, data::Session& s);
 
 // What a row paid: in pesos, in the instalment's currency and whether it cancels the instalment.
 struct PagoCuota {

@@ -69,6 +69,7 @@
 #include "treasury/payment_order/imputation/TextosSeleccion.h"
 #include "treasury/payment_order/posting/AsientoOrdenPago.h"
 #include "treasury/payment_order/posting/ColumnasOrdenPago.h"
+#include "treasury/payment_order/posting/CtaCteOrdenPago.h"
 #include "treasury/payment_order/posting/GrabarOrdenPago.h"
 #include "treasury/payment_order/posting/ValesOrdenPago.h"
 #include "treasury/payment_order/posting/VinculosOrdenesCompra.h"
@@ -417,14 +418,18 @@ class IEMFRMOrdenesPago : public forms::Formulario,
     std::vector<AcumuladoVale> AcumuladosVale;
     // The posting's steps after the rows: the advance over the payee's oldest open debts (its lines
     // numbered after `linea`, which ends at the last line written; ImporteAplicadoAntiguedad the part
-    // applied) and the D/C rows as notes of their accounts (IEMFRMOrdenesPago_ActCtasCtes.cpp); the own
-    // movement, the voucher of its instalments or none when it wrote none, and the tax detail of the
-    // advance left open under that voucher (IEMFRMOrdenesPago_MovimientoPropio.cpp).
+    // applied) and the D/C rows as notes of their accounts (IEMFRMOrdenesPago_ActCtasCtes.cpp).
     void ActCtasCtes_ImputacionAntiguedad(std::int32_t& linea);
     void ActCtasCtes_DCCtaCte();
-    std::optional<documents::ClaveCtaCte> GrabarMovimientoPropio();
-    std::vector<documents::FuenteMovimientoPropio> FuentesMovimientoPropio();
-    void GrabarImpuestosAnticipo(const documents::ClaveCtaCte& clave);
+    // What the posting writes, read once from the form (IEMFRMOrdenesPago_MovimientoPropio.cpp for the
+    // own movement's part): the instalments with their vales, the advance by age, the D/C notes as the
+    // grid shows them, the own movement with its sources and the rows of the advance's tax detail.
+    CtaCteOrdenPagoAGrabar CtaCteGrabacion();
+    documents::DocumentoAntiguedad AntiguedadGrabacion();
+    documents::DocumentoDCCtaCte DocumentoNotasGrabacion();
+    void MovimientoPropioGrabacion(CtaCteOrdenPagoAGrabar& c);
+    void FuentesMovimientoPropioGrabacion(CtaCteOrdenPagoAGrabar& c);
+    void ImpuestosAnticipoGrabacion(CtaCteOrdenPagoAGrabar& c);
     // The notes of "D/C Cta. Cte." (IEMFRMOrdenesPago_GrabarDCCtaCte.cpp): each row numbered from the
     // branch's NUMERADOR_DEBCRE_CUENTAS into its first column and written as a line of the D/C section
     // with its copy; nothing when the tab is not available.
@@ -436,6 +441,8 @@ class IEMFRMOrdenesPago : public forms::Formulario,
     void GenerarNroCheques();
     void SsprValores_GrabarDetalle();
     void NumerarChequeFila(int fila);
+    // An own cheque numbered inside the save from the records: its number and detail into its row.
+    void MostrarChequeNumerado(int fila, const std::string& numero, const std::string& detalle);
     // Whether a tab's grid is written: marked loaded, then its availability.
     bool SolapaAGrabar(int n);
     // The withholdings (IEMFRMOrdenesPago_GrabarRetenciones.cpp): the lines of what was computed or

@@ -164,6 +164,10 @@ OrdenPagoAGrabar IEMFRMOrdenesPago::ArmarOrdenPagoAGrabar() {
     o.dcCtaCte = FilasDCCtaCte();
     // The sundry grid is the save's only when paying sundry vouchers.
     if (o.pagoA == pagoa::Varios) o.varios = FilasVarios();
+    // The current-account posting runs for every payee kind but a concept and sundry vouchers.
+    if (o.pagoA != pagoa::ConceptosEgresos && o.pagoA != pagoa::Varios) o.ctasCtes = CtaCteGrabacion();
+    if (SolapaAGrabar(solapa::Valores))
+        o.valores = documents::FilasValores({*this, SsprValores, Tabla(subarea::Valores), s_});
     o.vinculos = VinculosGrabacion();
     o.asiento = AsientoOrdenPagoGrabacion();
     o.escritores = Escritores;
@@ -206,18 +210,10 @@ documents::ResultadoGrabacion IEMFRMOrdenesPago::GrabarForm() {
     OrdenPagoAGrabar o = ArmarOrdenPagoAGrabar();
     if (!o.escritores.SsprDCContabilidad_GrabarDetalle)
         o.escritores.SsprDCContabilidad_GrabarDetalle = [this] { SsprDCContabilidad_GrabarDetalle(); };
-    if (!o.escritores.GenerarNroCheques) o.escritores.GenerarNroCheques = [this] { GenerarNroCheques(); };
     if (!o.escritores.SsprRetenciones_GrabarDetalle)
         o.escritores.SsprRetenciones_GrabarDetalle = [this] { SsprRetenciones_GrabarDetalle(); };
     if (!o.escritores.SsprValores_GrabarDetalle)
         o.escritores.SsprValores_GrabarDetalle = [this] { SsprValores_GrabarDetalle(); };
-    // The current-account posting still runs on the form; it hands the entry the part of the advance it
-    // applied.
-    if (!o.escritores.ActCtasCtes)
-        o.escritores.ActCtasCtes = [this, &o] {
-            ActCtasCtes();
-            o.anticipoAplicado = ImporteAplicadoAntiguedad;
-        };
     if (!o.escritores.ActPagosVarios) o.escritores.ActPagosVarios = [this] { ActPagosVarios(); };
     o.numerados = [this](const documents::NumerosCaratula& n) {
         NumeroCaratula = n.caratula;
@@ -229,7 +225,13 @@ documents::ResultadoGrabacion IEMFRMOrdenesPago::GrabarForm() {
         GL_Cla_CAR_CARATULA = n.caratula;
     };
     o.notaNumerada = [this](int fila, const std::string& numero) { NumerarNotaDC(fila, numero); };
-    o.imprimir = [this] { ImprimirGrabado(); };
+    o.chequeNumerado = [this](int fila, const std::string& numero, const std::string& detalle) {
+        MostrarChequeNumerado(fila, numero, detalle);
+    };
+    o.imprimir = [this, &o] {
+        ImporteAplicadoAntiguedad = o.anticipoAplicado;
+        ImprimirGrabado();
+    };
     documents::NumerosCaratula n;
     bool grabada = false;
     try {
@@ -245,7 +247,10 @@ documents::ResultadoGrabacion IEMFRMOrdenesPago::GrabarForm() {
         forms::MostrarError(host(), e, std::string(kPasoGrabarForm) + "_");
     }
     EstadoTransaccion = data::kGrabacionSinComenzar;
-    if (grabada) return ResultadoGrabacion::Grabado;
+    if (grabada) {
+        ImporteAplicadoAntiguedad = o.anticipoAplicado;
+        return ResultadoGrabacion::Grabado;
+    }
     NumeroCaratula = NumeroOrdenPago = AsientoIngreso = 0;
     devolver();
     return ResultadoGrabacion::Fallido;

@@ -20,6 +20,8 @@ namespace {
 using db::Value;
 
 constexpr const char* kFecha = "DD/MM/AAAA";
+// The values grid's columns of an own cheque's number and of the detail that names it.
+constexpr int kColNumeroDoc = 5, kColDetalle = 24;
 }  // namespace
 
 bool IEMFRMOrdenesPago::SolapaAGrabar(int n) {
@@ -30,6 +32,13 @@ bool IEMFRMOrdenesPago::SolapaAGrabar(int n) {
 
 void IEMFRMOrdenesPago::NumerarChequeFila(int fila) {
     documents::NumerarChequeFila({*this, SsprValores, Tabla(subarea::Valores), s_}, fila);
+}
+
+void IEMFRMOrdenesPago::MostrarChequeNumerado(int fila, const std::string& numero,
+                                              const std::string& detalle) {
+    std::string n = numero, d = detalle;
+    forms::AsignarCelda(*this, SsprValores, Tabla(subarea::Valores), fila, kColNumeroDoc, false, "", n);
+    forms::AsignarCelda(*this, SsprValores, Tabla(subarea::Valores), fila, kColDetalle, false, "", d);
 }
 
 void IEMFRMOrdenesPago::GenerarNroCheques() {

@@ -7,9 +7,11 @@
 #include "tests/support/CatalogoConFalla.h"
 #include "tests/treasury/CopiaListado.h"
 #include "tests/treasury/payment_order/OrdenesPago.h"
+#include "treasury/payment_order/posting/CtaCteOrdenPago.h"
 #include "treasury/payment_order/posting/ValesOrdenPago.h"
 
 #include <algorithm>
+#include <cctype>
 #include <chrono>
 #include <cstdio>
 #include <optional>
@@ -34,6 +36,9 @@ class ActCtasCtesOrdenPago : public OrdenesPago {
             "INSERT INTO IETCOMPROBTCODIGO (TCC_TIPO, TCC_CODIGO, TCC_DENOMINACION, TCC_DIFERENCIACAMBIO) "
             "VALUES "
             "('FC', '01', 'Factura de Compra', 1)");
+        deudas();
+    }
+    void deudas() {
         // Instalments 1 and 2 of the dollar invoice FC A 2-1534 of 1-1004: 600 dollars at 2 each.
         for (std::int16_t cuota : {std::int16_t{1}, std::int16_t{2}})
             prueba::fila(*admin, "IECTASCTES",
@@ -344,6 +349,119 @@ TEST_P(ActCtasCtesOrdenPago, AClosedTabPostsNothingOfItsRows) {
                   pagos);
         EXPECT_EQ(filas("SELECT COUNT(*) FROM IECTASCTES WHERE DEU_TIPOCONCTACTE = 'ND'"), notas);
     }
+}
+
+// The same rows posted from records built without a form (the "Cta. Cte." rows as the lines take them,
+// the posting's record) write the rows the form's posting writes: applied payments, paid totals, the
+// difference with its audit row and the freight link, compared column by column.
+TEST_P(ActCtasCtesOrdenPago, TheRecordsPostTheRowsTheFormPosts) {
+    prueba::fila(
+        *admin, "MAESTROCUENTASMARCASON",
+        {{"MCM_CODIGOUEN", std::int16_t{1}}, {"MCM_CODIGOMAE", std::int32_t{1004}}, {"MCM_MARCA", 6}});
+    prueba::opcion(*admin, 1, 20, "1");
+    const auto huella = [&] {
+        std::vector<std::string> v;
+        for (const char* sql :
+             {"SELECT * FROM IECTASCTES ORDER BY DEU_NUMEROCBANTE, DEU_CUOTA",
+              "SELECT * FROM IECTASCTESPG ORDER BY 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12",
+              "SELECT * FROM IECTASCTESDC ORDER BY 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12",
+              "SELECT * FROM IECTASCTESFL", "SELECT * FROM AUDITORIA ORDER BY AUD_INFORMACION"})
+            for (db::RecordSet r = admin->query(sql); !r.eof(); r.moveNext()) {
+                std::string fila = sql;
+                for (int i = 0; i < r.fieldCount(); ++i) {
+                    std::string nombre = r.column(i).name;
+                    std::transform(nombre.begin(), nombre.end(), nombre.begin(),
+                                   [](unsigned char ch) { return static_cast<char>(std::toupper(ch)); });
+                    // The audit row's moment is the save's own, compared as set.
+                    const bool momento =
+                        nombre == "AUD_FECHA" || nombre == "AUD_HORA" || nombre == "AUD_FECHAHORA";
+                    fila += " " + nombre + "=" +
+                            (r.field(i).isNull() ? std::string("-")
+                             : momento           ? std::string("set")
+                                                 : r.field(i).toText());
+                }
+                v.push_back(fila);
+            }
+        return v;
+    };
+    const auto deshacer = [&] {
+        for (const char* tabla : {"IECTASCTES", "IECTASCTESPG", "IECTASCTESDC", "IECTASCTESFL", "AUDITORIA"})
+            admin->execute(std::string("DELETE FROM ") + tabla);
+        deudas();
+    };
+    const auto antes = huella();
+    abrir(1, [&](IEMFRMOrdenesPago& f) {
+        f.MovimientoPropioOrdenPago = [&] { return std::optional(propio); };
+        f.FintUenCuenta.setValue("1");
+        f.FintCodigoCuenta.setValue("1004");
+        f.FintUenOrdenPago.setValue("1");
+        f.FmskFechaIngreso.setText("05/03/2021");
+        f.SsprCtaCte_.setMaxRows(2);
+        fila(f, 1, "2", "1500", "2.5", "H", "88");
+        fila(f, 2, "1", "400", "2");
+        postear(f);
+        f.clickControl(f.SCMDSalir);
+    });
+    const auto porForm = huella();
+    ASSERT_NE(porForm, antes);
+    deshacer();
+    ASSERT_EQ(huella(), antes);
+
+    po::GrillaGrabacion filas{true, {}};
+    for (const auto& [cuota, pago, cambio, vale] :
+         {std::tuple{"2", "1500", "2.5", true}, std::tuple{"1", "400", "2", false}}) {
+        po::FilaGrabacion r{static_cast<int>(filas.filas.size()) + 1,
+                            std::vector<std::string>(po::colctacte::Cantidad + 1)};
+        for (const auto& [c, v] : std::vector<std::pair<int, std::string>>{{1, "1"},
+                                                                           {2, "1"},
+                                                                           {3, "1004"},
+                                                                           {4, "3"},
+                                                                           {5, "FC"},
+                                                                           {6, "01"},
+                                                                           {7, "A"},
+                                                                           {8, "2"},
+                                                                           {9, "1534"},
+                                                                           {13, "05/03/2021"},
+                                                                           {15, cuota},
+                                                                           {17, "H"},
+                                                                           {18, "2"},
+                                                                           {19, "1200"},
+                                                                           {20, "600"},
+                                                                           {21, "2"},
+                                                                           {23, cambio},
+                                                                           {25, pago}})
+            r.celdas[static_cast<std::size_t>(c)] = v;
+        if (vale)
+            for (const auto& [c, v] : std::vector<std::pair<int, std::string>>{
+                     {27, "E"}, {28, "1"}, {29, "88"}, {30, "1"}, {31, "1004"}})
+                r.celdas[static_cast<std::size_t>(c)] = v;
+        filas.filas.push_back(std::move(r));
+    }
+    po::CtaCteOrdenPagoAGrabar c;
+    c.sucursal = 1;
+    c.fecha = "05/03/2021";
+    c.afectacion = "D";
+    c.antiguedad.documento = {1, 0, c.fecha, "D"};
+    c.antiguedad.uenLineas = Value("1");
+    c.antiguedad.uenCuenta = 1;
+    c.antiguedad.codigoCuenta = 1004;
+    c.antiguedad.fechaCotizacion = "20210305";
+    c.antiguedad.afectacionDeudas = c.antiguedad.afectacionAnticipo = "H";
+    c.aCuentas = true;
+    c.uenCuenta = 1;
+    c.codigoCuenta = 1004;
+    po::CtaCteOrdenPagoGrabada r;
+    {
+        data::TransaccionGrabacion t(s());
+        r = po::ActCtasCtesOrdenPago(s(), c, filas, {50, 0}, [&] { return std::optional(propio); });
+        ASSERT_TRUE(t.CommitTrans());
+    }
+    ASSERT_EQ(r.vales.size(), 1u);
+    EXPECT_EQ(r.vales[0].importe, pesos("1500"));
+    const auto porRegistros = huella();
+    EXPECT_EQ(porRegistros.size(), porForm.size());
+    for (std::size_t i = 0; i < std::min(porForm.size(), porRegistros.size()); ++i)
+        EXPECT_EQ(porForm[i], porRegistros[i]) << "row " << i + 1;
 }
 
 ORV_ON_BOTH_ENGINES(ActCtasCtesOrdenPago);

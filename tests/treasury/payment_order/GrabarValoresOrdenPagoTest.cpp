@@ -5,7 +5,9 @@
 #include "data/Grabacion.h"
 #include "data/config/ErrorEjecucion.h"
 #include "documents/GrillaRetenciones.h"
+#include "documents/posting/ValoresCaratula.h"
 #include "tests/treasury/payment_order/OrdenesPago.h"
+#include "treasury/payment_order/posting/GrabarOrdenPago.h"
 
 #include <string>
 #include <utility>
@@ -218,6 +220,49 @@ TEST_P(GrabarValoresOrdenPago, TheOwnChequesAreNumberedFromTheirChequebooks) {
 // received cheque in the portfolio handed over, one in another state the line only; own interdeposits
 // numbered after the ledger's bank movements; cash the line only. An e-cheque without number, and a
 // portfolio cheque the register holds in another state, fail the writer.
+// The same cheques as the save's records read them once at "Grabar": numbered inside the save as the grid's
+// own numbering numbers them, each number and detail reaching its row through the callback, a typed number
+// and a cash row untouched; a failing chequebook rolls its number back.
+TEST_P(GrabarValoresOrdenPago, TheOwnChequesOfTheRecordsAreNumberedAsTheGridsAre) {
+    abrir(1, [&](IEMFRMOrdenesPago& f) {
+        ui::Grid& g = f.SsprValores;
+        filas(g, {chequePropio("123/1"),
+                  chequePropio("234/2"),
+                  chequePropio("123/1", "88"),
+                  {{1, "1"}, {25, "5"}}});
+        preparar(f);
+        po::OrdenPagoAGrabar o;
+        o.valores = documents::FilasValores({f, g, f.Tabla(po::subarea::Valores), s()});
+        ASSERT_EQ(o.valores.size(), 4u);
+        std::vector<std::pair<int, std::string>> mostrados;
+        o.chequeNumerado = [&](int fila, const std::string& numero, const std::string& detalle) {
+            mostrados.emplace_back(fila, numero);
+            f.MostrarChequeNumerado(fila, numero, detalle);
+        };
+        EXPECT_EQ(enTransaccion([&] { po::GenerarNroCheques(s(), o); }), 0);
+        EXPECT_EQ(mostrados, (std::vector<std::pair<int, std::string>>{{1, "200"}, {2, "300"}}));
+        EXPECT_EQ(o.valores[0].celdas[5], "200");
+        EXPECT_EQ(o.valores[0].celdas[24], "Nor. - Pro. - GALICIA - 200 - Cta: 123/1");
+        EXPECT_EQ(o.valores[2].celdas[5], "88");
+        EXPECT_EQ(o.valores[3].celdas[5], "");
+        EXPECT_EQ(g.value(1, 5), "200");
+        EXPECT_EQ(g.value(1, 24), "Nor. - Pro. - GALICIA - 200 - Cta: 123/1");
+        EXPECT_EQ(g.value(2, 5), "300");
+        EXPECT_EQ(g.value(3, 5), "88");
+        EXPECT_EQ(proximo(12), 201);
+        EXPECT_EQ(proximo(13), 301);
+
+        Celdas sinChequera = chequePropio("999/9");
+        o.valores = {documents::FilaValor{}};
+        for (const auto& [c, v] : sinChequera) o.valores[0].celdas[static_cast<std::size_t>(c)] = v;
+        mostrados.clear();
+        EXPECT_EQ(enTransaccion([&] { po::GenerarNroCheques(s(), o); }), 1);
+        EXPECT_TRUE(mostrados.empty());
+        EXPECT_EQ(proximo(12), 201) << "nothing drawn stays";
+        f.clickControl(f.SCMDSalir);
+    });
+}
+
 TEST_P(GrabarValoresOrdenPago, TheValuesAsOneTable) {
     registrado("9001", 1);
     registrado("9002", 3);

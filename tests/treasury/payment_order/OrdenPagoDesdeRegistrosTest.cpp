@@ -223,6 +223,8 @@ class OrdenPagoDesdeRegistros : public OrdenesPago {
             o.ctaCte = grilla(kCtaCte, po::colctacte::Cantidad);
             o.dcCtaCte = grilla(kDCCtaCte, po::coldcctacte::Cantidad);
         }
+        // The current-account posting writes nothing here either, as in the form's save above.
+        o.escritores.ActCtasCtes = [] {};
         return o;
     }
 

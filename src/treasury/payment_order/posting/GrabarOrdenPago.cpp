@@ -21,6 +21,8 @@ constexpr const char* kLibroOrdenesPago = "OP";
 // The error of an entry that could not be deleted.
 constexpr std::int32_t kErrorEsperaBloqueo = 1;
 constexpr long kPagoConcepto = 5, kPagoVarios = 6;
+// The values row's detail, which names an own cheque's number.
+constexpr std::size_t kColDetalleValor = 24;
 
 void escritor(const char* nombre, const std::function<void()>& w) {
     if (w) PasoCaratula(nombre, w);
@@ -38,7 +40,8 @@ bool grabarEnTransaccion(data::Session& s, OrdenPagoAGrabar& o, documents::Numer
                                              "Numeración de una Orden de Pago", n))
             return false;
         const EscritoresOrdenPago& w = o.escritores;
-        escritor("IEMFRMOrdenesPago_GenerarNroCheques", w.GenerarNroCheques);
+        escritor("IEMFRMOrdenesPago_GenerarNroCheques", w.GenerarNroCheques,
+                 [&] { GenerarNroCheques(s, o); });
         if (o.numerados) o.numerados(n);
         PasoCaratula("IEMFRMOrdenesPago_GrabarMaestro", [&] {
             if (o.errorCabecera) std::rethrow_exception(o.errorCabecera);
@@ -48,7 +51,14 @@ bool grabarEnTransaccion(data::Session& s, OrdenPagoAGrabar& o, documents::Numer
         escritor("IEMFRMOrdenesPago_SsprCtaCte_GrabarDetalle", w.SsprCtaCte_GrabarDetalle,
                  [&] { GrabarLineasCtaCte(s, o.ctaCte, clave, o.uenPopASaldo, o.caratulaPopASaldo); });
         escritor("IEMFRMOrdenesPago_SsprDCCtaCte_GrabarDetalle", w.SsprDCCtaCte_GrabarDetalle, [&] {
-            GrabarLineasDCCtaCte(s, o.dcCtaCte, clave, {o.sucursal, o.fecha, o.agrupacion, o.notaNumerada});
+            // The note numbers drawn go to the notes the current-account posting writes, and to the form.
+            const auto numerada = [&](int fila, const std::string& numero) {
+                std::vector<documents::NotaDCCtaCte>& notas = o.ctasCtes.notas;
+                if (fila >= 1 && fila <= static_cast<int>(notas.size()))
+                    notas[static_cast<std::size_t>(fila - 1)].numero = numero;
+                if (o.notaNumerada) o.notaNumerada(fila, numero);
+            };
+            GrabarLineasDCCtaCte(s, o.dcCtaCte, clave, {o.sucursal, o.fecha, o.agrupacion, numerada});
         });
         escritor("IEMFRMOrdenesPago_SsprDCContabilidad_GrabarDetalle", w.SsprDCContabilidad_GrabarDetalle);
         if (o.pagoA == kPagoVarios)
@@ -59,7 +69,10 @@ bool grabarEnTransaccion(data::Session& s, OrdenPagoAGrabar& o, documents::Numer
         if (o.pagoA == kPagoVarios)
             escritor("IEMFRMOrdenesPago_ActPagosVarios", w.ActPagosVarios);
         else if (o.pagoA != kPagoConcepto)
-            escritor("IEMFRMOrdenesPago_ActCtasCtes", w.ActCtasCtes);
+            escritor("IEMFRMOrdenesPago_ActCtasCtes", w.ActCtasCtes, [&] {
+                o.anticipoAplicado =
+                    ActCtasCtesOrdenPago(s, o.ctasCtes, o.ctaCte, {n.caratula, n.externo}).aplicado;
+            });
         escritor("IEMFRMOrdenesPago_GrabarAsiento", w.GrabarAsiento, [&] {
             if (o.asiento)
                 GrabarAsientoOrdenPago(s, *o.asiento,
@@ -99,6 +112,19 @@ void BloquearChequesPropios(data::Session& s) {
 
 void DesbloquearChequesPropios(data::Session& s) {
     documents::DesbloquearChequesPropios(s);
+}
+
+void GenerarNroCheques(data::Session& s, OrdenPagoAGrabar& o) {
+    for (std::size_t i = 0; i < o.valores.size(); ++i) {
+        documents::FilaValor& f = o.valores[i];
+        if (!documents::ChequePropioSinNumero(f)) continue;
+        const std::string numero = documents::NumerarChequeFila(s, f);
+        const int fila = static_cast<int>(i) + 1;
+        // The own movement's detail of the value names the cheque's number.
+        for (FuenteValorOrdenPago& v : o.ctasCtes.fuentesValores)
+            if (v.fuente.filaValores == fila) v.registro.VAL_NUMERODOC = numero;
+        if (o.chequeNumerado) o.chequeNumerado(fila, numero, f.celdas[kColDetalleValor]);
+    }
 }
 
 bool GrabarOrdenPago(data::Session& s, OrdenPagoAGrabar& o, documents::NumerosCaratula& n,

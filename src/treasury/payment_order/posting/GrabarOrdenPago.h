@@ -16,8 +16,10 @@
 #include "data/Session.h"
 #include "documents/posting/ChequesPropios.h"
 #include "documents/posting/GrabacionCaratula.h"
+#include "documents/posting/ValoresCaratula.h"
 #include "platform/db/Value.h"
 #include "treasury/payment_order/posting/AsientoOrdenPago.h"
+#include "treasury/payment_order/posting/CtaCteOrdenPago.h"
 #include "treasury/payment_order/posting/DetalleOrdenPago.h"
 #include "treasury/payment_order/posting/VinculosOrdenesCompra.h"
 
@@ -26,12 +28,14 @@
 #include <functional>
 #include <optional>
 #include <string>
+#include <vector>
 
 namespace treasury::payment_order {
 
 // The writers that follow the numbers, in the save's order. The steps the save holds records for (the
-// current-account, D/C and sundry lines, the journal entry, the purchase-order links) are written from those
-// records, unless a test puts its own writer here; any other empty one writes nothing.
+// own cheques' numbering, the current-account, D/C and sundry lines, the current-account posting, the
+// journal entry, the purchase-order links) are written from those records, unless a test puts its own writer
+// here; any other empty one writes nothing.
 struct EscritoresOrdenPago {
     std::function<void()> GenerarNroCheques;
     std::function<void()> SsprCtaCte_GrabarDetalle, SsprDCCtaCte_GrabarDetalle,
@@ -72,6 +76,12 @@ struct OrdenPagoAGrabar {
     // The grids' rows: "Cta. Cte.", "D/C Cta. Cte." and "Varios" (written only when paying sundry
     // vouchers).
     GrillaGrabacion ctaCte, dcCtaCte, varios;
+    // The "Valores" rows (none when the tab is not stored): the own cheques without a number get theirs
+    // in them, first thing after the numbers are taken.
+    std::vector<documents::FilaValor> valores;
+    // The current-account posting of an order to accounts (1 to 4); the save puts in the carátula and
+    // order numbers, the D/C notes' numbers and the own cheques' numbers it draws.
+    CtaCteOrdenPagoAGrabar ctasCtes;
     // What the links to the payee's purchase orders are worked out from (option 90).
     VinculosOrdenPago vinculos;
     // The journal entry's records (none: the order posts no entry), and what the current-account posting
@@ -82,6 +92,9 @@ struct OrdenPagoAGrabar {
     // Called once the three numbers are taken and the own cheques numbered, before the header is
     // written (the form shows the numbers; the writers read them there).
     std::function<void(const documents::NumerosCaratula&)> numerados;
+    // An own cheque's number drawn inside the save and the row's detail that names it, shown in its
+    // "Valores" row.
+    std::function<void(int fila, const std::string& numero, const std::string& detalle)> chequeNumerado;
     // A D/C row's note number, drawn inside the save, shown in its row.
     std::function<void(int fila, const std::string& numero)> notaNumerada;
     // An own cheque of the values still needs its number: the save takes the "FC" lock first.
@@ -110,6 +123,10 @@ inline constexpr const char* kPasoGrabarForm = "IEMFRMOrdenesPago_GrabarForm";
 // the form's 0/1/2 save state, back at 0 when it returns. Throws documents::FallaPasoCaratula.
 bool GrabarOrdenPago(data::Session& s, OrdenPagoAGrabar& o, documents::NumerosCaratula& n,
                      std::uint8_t& estado);
+// The own cheques of the "Valores" rows that have no number yet, in row order, numbered from their
+// chequebooks inside the save (a typed number stays): the number and the detail naming it into the row,
+// and shown through `chequeNumerado`.
+void GenerarNroCheques(data::Session& s, OrdenPagoAGrabar& o);
 // The deletion (after the user confirmed it): true once committed. Throws documents::FallaPasoCaratula.
 bool BorrarOrdenPago(data::Session& s, OrdenPagoABorrar& o, std::uint8_t& estado);
 
