@@ -54,7 +54,12 @@ treasury::MovimientoBancarioCaratula MovimientoBancarioFilaContable(data::Sessio
                                                                     int fila,
                                                                     const std::string& cuentaInterna,
                                                                     const MonedaContable& m) {
-    const auto c = [&](int columna) { return forms::ObtenerCelda(g.form, g.grid, fila, columna, false, ""); };
+    return MovimientoBancarioFilaContable(s, LeerCeldasFila(g, fila, g.grid.maxCols()), cuentaInterna, m);
+}
+
+treasury::MovimientoBancarioCaratula MovimientoBancarioFilaContable(data::Session& s, const CeldasFila& c,
+                                                                    const std::string& cuentaInterna,
+                                                                    const MonedaContable& m) {
     treasury::MovimientoBancarioCaratula mov;
     const std::string comprobante = c(col::BanCodComp);
     if (!comprobante.empty()) {
@@ -81,16 +86,20 @@ treasury::MovimientoBancarioCaratula MovimientoBancarioFilaContable(data::Sessio
 }
 
 void GrabarLineasContablesCaratula(data::Session& s, const GrillaLineas& g, DocumentoLineasContables& d) {
-    const int n = FilasCopia(g);
-    if (n < 1) return;
+    GrabarLineasContablesCaratula(s, LeerFilasContables(g), d);
+}
+
+void GrabarLineasContablesCaratula(data::Session& s, const std::vector<FilaContableAGrabar>& filas,
+                                   DocumentoLineasContables& d) {
+    if (filas.empty()) return;
     const business::FormatoCuenta formato = business::FormatoCuenta::desdeParametros(s.GLO_ParametrosIE);
     const std::string vacia = treasury::FechaVaciaLst(s);
     treasury::RegistroImputacion r(s);
     r.clave(Value(d.uen), Value(d.caratula));
-    for (int fila = 1; fila <= n; ++fila) {
-        const auto c = [&](int columna) {
-            return forms::ObtenerCelda(g.form, g.grid, fila, columna, false, "");
-        };
+    int fila = 0;
+    for (const FilaContableAGrabar& f : filas) {
+        ++fila;
+        const CeldasFila& c = f.celdas;
         const std::string concepto = c(col::Concepto);
         std::string clave;
         if (concepto.empty()) {
@@ -99,7 +108,7 @@ void GrabarLineasContablesCaratula(data::Session& s, const GrillaLineas& g, Docu
         } else {
             clave = claveConcepto(concepto);
         }
-        const MonedaContable m = MonedaFilaContable(g, fila);
+        const MonedaContable& m = f.moneda;
         const std::string enMoneda = m.local ? c(col::Monto) : c(col::MontoUss);
         r.poner(campo::GrupoLinea, Value(treasury::GrupoLinea(treasury::grupos::DCContabilidad, fila)));
         r.poner(campo::TipoEntidad, treasury::ParametroIE(s, "PAR_ENT_CONTABILIDAD"));
@@ -124,8 +133,8 @@ void GrabarLineasContablesCaratula(data::Session& s, const GrillaLineas& g, Docu
         // A bank line, or a row the document gives bank references (a cheque's regularisation): the
         // bank cells go on the line; only a bank line moves an account.
         if (bancaria || (d.conReferenciasBancarias && d.conReferenciasBancarias(tipo))) {
-            mov = MovimientoBancarioFilaContable(s, g, fila,
-                                                 bancaria && concepto.empty() ? clave : std::string(), m);
+            mov =
+                MovimientoBancarioFilaContable(s, c, bancaria && concepto.empty() ? clave : std::string(), m);
             r.poner(campo::BanTipoConCtaCte, Value(mov.tipo));
             r.poner(campo::BanConceptoCtaCte, Value(mov.codigo));
             r.poner(campo::BanClaveMovimiento, Value(c(col::BanClaveComp)));

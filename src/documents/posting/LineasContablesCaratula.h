@@ -11,11 +11,13 @@
 #include "data/Session.h"
 #include "documents/CopiaCaratula.h"
 #include "documents/LineasCaratula.h"
+#include "documents/posting/FilasGrabacion.h"
 #include "treasury/library/MovimientoBancarioCaratula.h"
 
 #include <cstdint>
 #include <functional>
 #include <string>
+#include <vector>
 
 namespace documents {
 
@@ -48,7 +50,15 @@ treasury::MovimientoBancarioCaratula MovimientoBancarioFilaContable(data::Sessio
                                                                     const std::string& cuentaInterna,
                                                                     const MonedaContable& m);
 
+// The same from a row's cells read at "Grabar".
+treasury::MovimientoBancarioCaratula MovimientoBancarioFilaContable(data::Session& s, const CeldasFila& c,
+                                                                    const std::string& cuentaInterna,
+                                                                    const MonedaContable& m);
+
 // Rows 1 to the last data row (less an empty last one), in grid order; nothing for a grid without data.
 void GrabarLineasContablesCaratula(data::Session& s, const GrillaLineas& g, DocumentoLineasContables& d);
+// The same from the grid's rows read at "Grabar" (LeerFilasContables), in their order.
+void GrabarLineasContablesCaratula(data::Session& s, const std::vector<FilaContableAGrabar>& filas,
+                                   DocumentoLineasContables& d);
 
 }  // namespace documents

@@ -3,7 +3,6 @@
 #include "data/Grabacion.h"
 #include "data/LlamadaListado.h"
 #include "documents/CopiaCaratula.h"
-#include "forms/ValorControl.h"
 #include "treasury/library/DocumentosCheque.h"
 #include "treasury/library/ListadoCaratula.h"
 
@@ -17,6 +16,8 @@ using db::Value;
 
 constexpr std::uint8_t kEgreso = 2;
 constexpr int kEnCartera = 1, kTransito = 7;
+// The cells of a value row the lines read: class 1 to the amount in pesos 25.
+constexpr int kColumnasValor = 25;
 
 int numeroCelda(const std::string& t, int siNo) {
     const std::optional<long long> n = NumeroCopia(t);
@@ -30,8 +31,12 @@ bool esDocumento(int clase) {
 }  // namespace
 
 void GrabarValoresTransito(data::Session& s, const GrillaLineas& g, const DocumentoValores& d) {
-    const int n = FilasCopia(g);
-    if (n < 1) return;
+    GrabarValoresTransito(s, LeerFilasGrilla(g, kColumnasValor), d);
+}
+
+void GrabarValoresTransito(data::Session& s, const std::vector<CeldasFila>& filas,
+                           const DocumentoValores& d) {
+    if (filas.empty()) return;
     const bool egreso = d.sentido == kEgreso;
     // The state a row must hold to move, and the state it moves to.
     const int desdeEstado = egreso ? kEnCartera : kTransito, haciaEstado = egreso ? kTransito : kEnCartera;
@@ -42,10 +47,9 @@ void GrabarValoresTransito(data::Session& s, const GrillaLineas& g, const Docume
     data::LlamadaListado linea(
         s, data::LlamadaProcedimiento("Alta_ValorCaratula", 26, data::EstiloLlamada::Espaciado));
     std::optional<data::LlamadaListado> transito, estado;
-    for (int fila = 1; fila <= n; ++fila) {
-        const auto c = [&](int columna) {
-            return forms::ObtenerCelda(g.form, g.grid, fila, columna, false, "");
-        };
+    int fila = 0;
+    for (const CeldasFila& c : filas) {
+        ++fila;
         linea.poner(1, Value(d.uen));
         linea.poner(2, Value(d.caratula));
         linea.poner(3, Value(std::to_string(fila)));

@@ -9,9 +9,11 @@
 // what fails.
 #include "data/Session.h"
 #include "documents/LineasCaratula.h"
+#include "documents/posting/FilasGrabacion.h"
 
 #include <cstdint>
 #include <string>
+#include <vector>
 
 namespace documents {
 
@@ -25,5 +27,7 @@ struct DocumentoValores {
 };
 
 void GrabarValoresTransito(data::Session& s, const GrillaLineas& g, const DocumentoValores& d);
+// The same from the grid's rows read at "Grabar" (cells 1 to 25 of each).
+void GrabarValoresTransito(data::Session& s, const std::vector<CeldasFila>& filas, const DocumentoValores& d);
 
 }  // namespace documents

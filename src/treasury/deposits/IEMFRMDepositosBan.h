@@ -12,7 +12,7 @@
 // LimpiarFormulario, the buttons and the keys; IEMFRMDepositosBan_Campos.cpp the numbered field loader
 // and the load of a stored deposit; IEMFRMDepositosBan_Encabezado.cpp the header's checks, leave and
 // enter handlers, lookups and the slip numerator; IEMFRMDepositosBan_Valores.cpp the values grid and the
-// portfolio pick; IEMFRMDepositosBan_Grabar.cpp the save button and the posting's writers;
+// portfolio pick; IEMFRMDepositosBan_Grabar.cpp the save button and the records it hands the save;
 // IEMFRMDepositosBan_Impresion.cpp the slip's printing.
 #include "data/Recordset.h"
 #include "data/Session.h"
@@ -29,6 +29,7 @@
 #include "platform/ui/Grid.h"
 #include "platform/ui/Lists.h"
 #include "reports/ReportesFormulario.h"
+#include "treasury/deposits/posting/GrabarDeposito.h"
 #include "treasury/library/value_lines/LineaValorGrilla.h"
 
 #include <array>
@@ -77,10 +78,9 @@ class IEMFRMDepositosBan : public forms::Formulario, public forms::ProtocoloAper
     std::string LOC_TablaCaratulas;
     bool LOC_OmitirSalidaGrabar = false;
     // The save's own state: the carátula and entry of the deposit saved or printed (-1 while the entry
-    // is pending, 0 when the branch numbers none), the save's 0/1/2 state and its bank movements.
+    // is pending, 0 when the branch numbers none) and the save's 0/1/2 state.
     std::int32_t LOC_Caratula = 0, LOC_Asiento = 0;
     std::uint8_t LOC_EstadoGrabacion = 0;
-    std::int16_t LOC_ContadorMovimientos = 0;
 
     ui::Frame& SfrmFondo = add<ui::Frame>("SfrmFondo");
     ui::TextBox& ftxtprimerfoco = add<ui::TextBox>("ftxtprimerfoco");
@@ -166,15 +166,15 @@ class IEMFRMDepositosBan : public forms::Formulario, public forms::ProtocoloAper
     void ScmdAyuBancos_Click();
     void ScmdAyuCuentaBanco_Click();
 
-    // The save (IEMFRMDepositosBan_Grabar.cpp): the transaction of a new deposit, its header's values,
-    // the rows (value line, cheque state, bank movement), the journal entry.
+    // The save (IEMFRMDepositosBan_Grabar.cpp): the records of a new deposit taken from the form once
+    // (its header's values, the rows as typed, the journal entry's header), then the save from them.
     documents::ResultadoGrabacion GrabarForm();
-    std::array<db::Value, 42> GrabarMaestro();
-    void SsprValores_GrabarDetalle();
-    void GrabarAsiento();
-    // The deletion (Action 3): the confirmation, then the transaction; the cheques back in the cash desk.
+    DepositoAGrabar ArmarDepositoAGrabar();
+    documents::CabeceraCaratula CabeceraGrabacion();
+    AsientoDepositoAGrabar AsientoGrabacion();
+    // The deletion (Action 3): the confirmation, then the transaction from the deposit's key and value
+    // rows; the cheques back in the cash desk.
     documents::ResultadoGrabacion GrabarBaja();
-    void BajaDocumentos();
 
     // The slip (IEMFRMDepositosBan_Impresion.cpp): "BoletaDeposito.rpt" on the deposit's listing copy.
     void Impresiones();

@@ -25,8 +25,8 @@
 // IEMFRMTransfValores_Encabezado.cpp the header's checks, leave handlers, lookups and voucher code;
 // IEMFRMTransfValores_Valores.cpp the two values grids in entry mode (class and total checks, the
 // class button and its dialogs, the keys, the deletion with its cheque lock) and the portfolio picks;
-// IEMFRMTransfValores_Grabacion.cpp the save (GrabarForm, the header, the accounting and values writers,
-// the audit row); IEMFRMTransfValores_Asiento.cpp the journal entry;
+// IEMFRMTransfValores_Grabacion.cpp the save (GrabarForm, the records it hands posting/GrabarTransferencia,
+// the header); IEMFRMTransfValores_Asiento.cpp the journal entry's records;
 // IEMFRMTransfValores_Impresion.cpp "Imprimir" and Impresiones: the transfer's listing copy and its
 // report "Caratula.rpt".
 #include "business/journal/Asientos.h"
@@ -47,6 +47,7 @@
 #include "platform/ui/Lists.h"
 #include "reports/ReportesFormulario.h"
 #include "treasury/library/value_lines/LineaValorGrilla.h"
+#include "treasury/transfer/posting/GrabarTransferencia.h"
 
 #include <cstdint>
 #include <memory>
@@ -73,15 +74,6 @@ inline constexpr int Contabilidad = 1, ValoresIng = 2, ValoresEgr = 3, Totales =
 // The columns the form and its callers name: the kit's carátula grids.
 namespace coldccontab = documents::coldccontab;
 namespace colvalores = documents::colvalores;
-
-// The journal entry a transfer hands to the engine: its header and input lines.
-struct AsientoTransferencia {
-    business::CabeceraAsiento cabecera;
-    std::vector<business::RenglonAsiento> renglones;
-};
-
-// The audit text of a saved transfer: the voucher code box's text, "-C:" and the carátula.
-std::string InformacionAuditoriaTransferencia(const std::string& codigo, std::int32_t caratula);
 
 class IEMFRMTransfValores : public forms::Formulario, public forms::ProtocoloApertura {
   public:
@@ -119,7 +111,6 @@ class IEMFRMTransfValores : public forms::Formulario, public forms::ProtocoloApe
     bool LOC_Ingreso = false;
     std::int32_t LOC_Asiento = 0;
     std::uint8_t LOC_EstadoGrabacion = 0;
-    std::int16_t LOC_ContadorMovBancarios = 0;
 
     // The header.
     ui::Frame& SfrmFondo = add<ui::Frame>("SfrmFondo");
@@ -327,20 +318,18 @@ class IEMFRMTransfValores : public forms::Formulario, public forms::ProtocoloApe
     void TotalesValores(std::uint8_t sentido);
     documents::GrillaValores& Valores(std::uint8_t sentido);
 
-    // The save of a new transfer (IEMFRMTransfValores_Grabacion.cpp): one transaction that takes the
-    // carátula and entry numbers, runs the writers below in this order and the audit row ("A"), commits
-    // and prints; true once committed. A numerator that refuses has said why; any other failure is said
-    // once; either way nothing stays and the form keeps the typed transfer. Only in entry mode.
+    // The save of a new transfer (IEMFRMTransfValores_Grabacion.cpp): the transfer's records taken once
+    // (ArmarTransferenciaAGrabar: the header, the grids' rows, the entry's header), then the save of
+    // posting/GrabarTransferencia from them, and the print; true once committed. A numerator that refuses
+    // has said why; any other failure is said once; either way nothing stays and the form keeps the
+    // typed transfer. Only in entry mode.
     bool GrabarForm();
-    void GrabarMaestro();
-    void SsprDCContabilidad_GrabarDetalle();
-    void SsprValoresIng_GrabarDetalle();
-    void SsprValoresEgr_GrabarDetalle();
-    // The journal entry (IEMFRMTransfValores_Asiento.cpp), its lines on the kit's entry lines of a
-    // carátula document (documents/posting/RenglonesAsiento.h).
-    void GrabarAsiento();
+    TransferenciaAGrabar ArmarTransferenciaAGrabar();
+    documents::CabeceraCaratula CabeceraGrabacion();
+    // The journal entry's part of the records (IEMFRMTransfValores_Asiento.cpp): the grids' rows, the
+    // entry's header, the cash desk; and the entry they give with the form's numbers.
+    void ArmarRenglonesAGrabar(TransferenciaAGrabar& t);
     AsientoTransferencia ArmarAsiento();
-    void Auditoria(const std::string& operacion);
 
     // Printing (IEMFRMTransfValores_Impresion.cpp). "Imprimir" reprints the stored transfer shown;
     // Impresiones (also run by the save once its commit has succeeded: it then opens the stored header
@@ -374,9 +363,8 @@ class IEMFRMTransfValores : public forms::Formulario, public forms::ProtocoloApe
     void ValoresNuevaTransferencia();
     void EnfocarNuevaTransferencia();
     void CaptionPorSolapa();
-    // Whether a tab's grid is written (its tab marked loaded first), and a values grid's writer.
+    // Whether a tab's grid is written (its tab marked loaded first).
     bool SolapaAGrabar(int n);
-    void GrabarValores(std::uint8_t sentido);
     // The header's handlers; a field's refusal ("" when it passes), the outgoing portfolio cheques'
     // desk and the net's checks.
     void ConectarEncabezado();

@@ -1,16 +1,13 @@
-// The save of a new transfer: one transaction of Graba_conexion that takes the carátula number and,
-// where the branch numbers its entries, the entry number; writes the header, the accounting and bank
-// lines, the incoming and outgoing values with their cheques' transits and states, and the journal
-// entry; writes the audit row and commits; then prints. Any failure rolls the whole save back, numbers
-// included, and is said once; the form keeps the typed transfer.
+// The save of a new transfer: the form's records taken once at "Grabar" (the header, the grids' rows, the
+// journal entry's header) and handed to posting/GrabarTransferencia, which writes them in one
+// transaction; then prints. Any failure rolls the whole save back, numbers included, and is said once;
+// the form keeps the typed transfer.
 #include "data/Grabacion.h"
 #include "documents/CabeceraGrabacion.h"
 #include "documents/EncabezadoTesoreria.h"
 #include "documents/ImportesDocumento.h"
 #include "documents/LineasCaratula.h"
 #include "documents/posting/GrabacionCaratula.h"
-#include "documents/posting/LineasContablesCaratula.h"
-#include "documents/posting/ValoresTransito.h"
 #include "forms/RegistroFormulario.h"
 #include "forms/ValorControl.h"
 #include "treasury/library/ListadoCaratula.h"
@@ -26,18 +23,11 @@ namespace {
 using db::Value;
 
 constexpr const char* kFecha = "DD/MM/AAAA";
-constexpr const char* kPasoGrabarForm = "IEMFRMTransfValores_GrabarForm";
-constexpr std::uint8_t kIngreso = 1, kEgreso = 2;
 
 }  // namespace
 
-std::string InformacionAuditoriaTransferencia(const std::string& codigo, std::int32_t caratula) {
-    return codigo + "-C:" + std::to_string(caratula);
-}
-
 bool IEMFRMTransfValores::GrabarForm() {
     LOC_EstadoGrabacion = data::kGrabacionSinComenzar;
-    LOC_ContadorMovBancarios = 0;
     if (Action != 1) return false;
     for (const auto& [grilla, subArea, nombre] :
          {std::tuple{&SsprValoresIng, solapa::ValoresIng, "Valores Ingresos"},
@@ -50,33 +40,20 @@ bool IEMFRMTransfValores::GrabarForm() {
     const std::string caratulaMostrada = FintCaratula.value();
     const std::int16_t sucursalAnterior = GI_Cla_CAR_SUCURSAL;
     const std::int32_t caratulaAnterior = GL_Cla_CAR_CARATULA;
+    TransferenciaAGrabar t = ArmarTransferenciaAGrabar();
+    t.numerados = [this](const documents::NumerosCaratula& n) {
+        LOC_Caratula = n.caratula;
+        LOC_Asiento = n.asiento;
+        FintCaratula.setValue(std::to_string(LOC_Caratula));
+        GI_Cla_CAR_SUCURSAL = LOC_Sucursal;
+        GL_Cla_CAR_CARATULA = LOC_Caratula;
+    };
+    LOC_Caratula = 0;
+    LOC_Asiento = 0;
+    LOC_TablaCaratulas = "IECARATULAS";
     bool grabada = false;
     try {
-        grabada = documents::GrabarCaratulaEnTransaccion(
-            s_,
-            [&] {
-                LOC_Caratula = 0;
-                LOC_Asiento = 0;
-                LOC_TablaCaratulas = "IECARATULAS";
-                documents::NumerosCaratula n;
-                if (!documents::TomarNumerosCaratula(s_, LOC_Sucursal, nullptr, "", n)) return false;
-                LOC_Caratula = n.caratula;
-                LOC_Asiento = n.asiento;
-                FintCaratula.setValue(std::to_string(LOC_Caratula));
-                GI_Cla_CAR_SUCURSAL = LOC_Sucursal;
-                GL_Cla_CAR_CARATULA = LOC_Caratula;
-                documents::PasoCaratula("IEMFRMTransfValores_GrabarMaestro", [&] { GrabarMaestro(); });
-                documents::PasoCaratula("SsprDCContabilidad_GrabarDetalle",
-                                        [&] { SsprDCContabilidad_GrabarDetalle(); });
-                documents::PasoCaratula("SsprValoresIng_GrabarDetalle",
-                                        [&] { SsprValoresIng_GrabarDetalle(); });
-                documents::PasoCaratula("SsprValoresEgr_GrabarDetalle",
-                                        [&] { SsprValoresEgr_GrabarDetalle(); });
-                documents::PasoCaratula("IEMFRMTransfValores_GrabarAsiento", [&] { GrabarAsiento(); });
-                documents::PasoCaratula("IEMFRMTransfValores_Auditoria", [&] { Auditoria("A"); });
-                return true;
-            },
-            LOC_EstadoGrabacion, kPasoGrabarForm);
+        grabada = GrabarTransferencia(s_, t, LOC_EstadoGrabacion);
     } catch (const documents::FallaPasoCaratula& f) {
         try {
             std::rethrow_exception(f.error);
@@ -95,9 +72,23 @@ bool IEMFRMTransfValores::GrabarForm() {
     return true;
 }
 
+TransferenciaAGrabar IEMFRMTransfValores::ArmarTransferenciaAGrabar() {
+    TransferenciaAGrabar t;
+    t.sucursal = LOC_Sucursal;
+    t.cabecera = CabeceraGrabacion();
+    t.uen = forms::CMObtieneValorControl(*this, Fintuentransfvalores, false, false, "");
+    t.fechaIngreso = forms::CMObtieneValorControl(*this, FmskFechaIngreso, false, false, kFecha);
+    ArmarRenglonesAGrabar(t);
+    t.grabarContabilidad = SolapaAGrabar(solapa::Contabilidad);
+    t.grabarValoresIng = SolapaAGrabar(solapa::ValoresIng);
+    t.grabarValoresEgr = SolapaAGrabar(solapa::ValoresEgr);
+    t.codigoAuditoria = FmskCodComp.text();
+    return t;
+}
+
 // The header: the positions of Alta_Caratulas the transfer gives (the save puts its numbers in 2, 16 and
 // 18), no listing copy (the print writes it); a foreign currency's rate besides.
-void IEMFRMTransfValores::GrabarMaestro() {
+documents::CabeceraCaratula IEMFRMTransfValores::CabeceraGrabacion() {
     documents::CabeceraCaratula c;
     auto& v = c.caratula;
     const auto valor = [&](ui::Control& control, const char* formato = "") {
@@ -138,7 +129,7 @@ void IEMFRMTransfValores::GrabarMaestro() {
     c.extranjera = pesos != LOC_Moneda;
     c.moneda = LOC_Moneda;
     c.cambio = FdblCambio.text();
-    documents::GrabarCabeceraCaratula(s_, c, LOC_Sucursal, {LOC_Caratula, LOC_Asiento, 0});
+    return c;
 }
 
 bool IEMFRMTransfValores::SolapaAGrabar(int n) {
@@ -146,45 +137,6 @@ bool IEMFRMTransfValores::SolapaAGrabar(int n) {
     const forms::RegistroFormulario* r = forms::EntradaFormulario(*this);
     if (!r) return true;
     return forms::EsSolapaDisponible(*this, n, &StabSolapas, r->Solapas);
-}
-
-void IEMFRMTransfValores::SsprDCContabilidad_GrabarDetalle() {
-    if (!SolapaAGrabar(solapa::Contabilidad)) return;
-    documents::DocumentoLineasContables d;
-    d.uen = forms::CMObtieneValorControl(*this, Fintuentransfvalores, false, false, "");
-    d.sucursal = LOC_Sucursal;
-    d.caratula = LOC_Caratula;
-    d.fechaIngreso = forms::CMObtieneValorControl(*this, FmskFechaIngreso, false, false, kFecha);
-    d.contadorMovBancarios = LOC_ContadorMovBancarios;
-    documents::GrabarLineasContablesCaratula(s_, {*this, SsprDCContabilidad, Tabla(solapa::Contabilidad), s_},
-                                             d);
-    LOC_ContadorMovBancarios = d.contadorMovBancarios;
-}
-
-void IEMFRMTransfValores::GrabarValores(std::uint8_t sentido) {
-    const bool egreso = sentido == kEgreso;
-    const int n = egreso ? solapa::ValoresEgr : solapa::ValoresIng;
-    if (!SolapaAGrabar(n)) return;
-    documents::DocumentoValores d;
-    d.uen = forms::CMObtieneValorControl(*this, Fintuentransfvalores, false, false, "");
-    d.caratula = LOC_Caratula;
-    d.fechaIngreso = forms::CMObtieneValorControl(*this, FmskFechaIngreso, false, false, kFecha);
-    d.sentido = sentido;
-    documents::GrabarValoresTransito(s_, {*this, egreso ? SsprValoresEgr : SsprValoresIng, Tabla(n), s_}, d);
-}
-
-void IEMFRMTransfValores::SsprValoresIng_GrabarDetalle() {
-    GrabarValores(kIngreso);
-}
-
-void IEMFRMTransfValores::SsprValoresEgr_GrabarDetalle() {
-    GrabarValores(kEgreso);
-}
-
-void IEMFRMTransfValores::Auditoria(const std::string& operacion) {
-    documents::AuditoriaCaratula(s_, operacion, GI_Cla_CAR_SUCURSAL,
-                                 InformacionAuditoriaTransferencia(FmskCodComp.text(), GL_Cla_CAR_CARATULA),
-                                 "Transferencia de Valores");
 }
 
 }  // namespace treasury::transfer

@@ -1,7 +1,8 @@
 // A new transfer's save: one transaction on both engines (a failing step leaves nothing and keeps the
 // typed transfer), its numerators, the bank movements' numbers, the value lines with their cheques'
 // transits and states (refused when another station moved the cheque), the journal entry's lines and
-// the header's and audit row's values.
+// the header's and audit row's values; the save driven from records built with no form, compared row by
+// row with the form's.
 #include "data/Grabacion.h"
 #include "documents/accounting_grid/GrillaRenglonesContables.h"
 #include "documents/posting/LineasContablesCaratula.h"
@@ -9,9 +10,11 @@
 #include "tests/support/FilasContables.h"
 #include "tests/treasury/CuentasReservadas.h"
 #include "tests/treasury/transfer/Transferencias.h"
+#include "treasury/library/ListadoCaratula.h"
 #include "treasury/library/Parametros.h"
 #include "treasury/library/TablasReferencia.h"
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -598,6 +601,231 @@ TEST_P(GrabacionTransferencia, ASavedTransfersEntryBalances) {
         admin->scalar("SELECT CAR_ASIENTOINGRESO FROM IECARATULAS WHERE CAR_CARATULA = 4567").toInt32Or(0);
     EXPECT_EQ(asiento, 71);
     EXPECT_TRUE(AsientoBalanceado(*admin, 1, asiento));
+}
+
+// What a transfer's save writes, to compare two saves row by row and to put the starting data back
+// between them: every row of these tables, each as its columns' texts, table by table in a fixed order.
+// The audit row's time is the save's own: compared by its rule (set, not before `desde`), not by value.
+class TablasTransferencia {
+  public:
+    explicit TablasTransferencia(db::Connection& c) : c_(c) {}
+    static constexpr const char* kTablas[] = {"IECARATULAS",     "IECARATULASCAMBIOS", "IECARATULASIMPDET",
+                                              "IECARATULASVAL",  "IEBANCOSCTACTE",     "IEDOCUMENTOS",
+                                              "IEDOCUMENTOSTRA", "IECTBASIENTO",       "IECTBASIENTODET",
+                                              "AUDITORIA",       "IESUCURSALESNUM"};
+    std::vector<std::string> escrito(const db::DateTime& desde) {
+        std::vector<std::string> todo;
+        for (const char* tabla : kTablas) {
+            db::RecordSet rs = c_.query(std::string("SELECT * FROM ") + tabla);
+            std::vector<std::string> filas;
+            for (; !rs.eof(); rs.moveNext()) {
+                std::string fila = tabla;
+                for (int i = 0; i < rs.fieldCount(); ++i) {
+                    const std::string& nombre = rs.columns()[static_cast<std::size_t>(i)].name;
+                    const Value& valor = rs[i];
+                    fila += " | " + nombre + "=";
+                    if (nombre == "AUD_FECHA") {
+                        EXPECT_FALSE(valor.isNull());
+                        EXPECT_GE(valor.toDate().dateOnly(), desde.dateOnly());
+                        fila += "(la hora de la grabación)";
+                    } else {
+                        fila += valor.isNull() ? std::string("NULL") : valor.toText();
+                    }
+                }
+                filas.push_back(fila);
+            }
+            std::sort(filas.begin(), filas.end());
+            todo.insert(todo.end(), filas.begin(), filas.end());
+        }
+        return todo;
+    }
+    // The tables as they are now, to put back with `restaurar`.
+    void guardar() {
+        guardadas_.clear();
+        for (const char* tabla : kTablas) {
+            db::RecordSet rs = c_.query(std::string("SELECT * FROM ") + tabla);
+            Tabla& t = guardadas_.emplace_back();
+            t.nombre = tabla;
+            for (const db::Column& col : rs.columns()) t.columnas.push_back(col.name);
+            for (; !rs.eof(); rs.moveNext()) {
+                std::vector<Value>& fila = t.filas.emplace_back();
+                for (int i = 0; i < rs.fieldCount(); ++i) fila.push_back(rs[i]);
+            }
+        }
+    }
+    void restaurar() {
+        for (const Tabla& t : guardadas_) {
+            c_.execute("DELETE FROM " + t.nombre);
+            std::string columnas, marcas;
+            for (const std::string& col : t.columnas) {
+                columnas += (columnas.empty() ? "" : ", ") + col;
+                marcas += marcas.empty() ? "?" : ", ?";
+            }
+            for (const std::vector<Value>& fila : t.filas)
+                c_.execute("INSERT INTO " + t.nombre + " (" + columnas + ") VALUES (" + marcas + ")", fila);
+        }
+    }
+
+  private:
+    struct Tabla {
+        std::string nombre;
+        std::vector<std::string> columnas;
+        std::vector<std::vector<Value>> filas;
+    };
+    db::Connection& c_;
+    std::vector<Tabla> guardadas_;
+};
+
+// The transfer `nueva(f, "INVAL", ...)` types with the cheques 100 (in transit, 300) and 101 (150) and 50
+// in cash, its bank line on the credit side, as records built with no form: the header's positions, the
+// two accounting rows (the bank line of 250 on the bank's account and concept 03-27, both credits), the
+// incoming values, the entry's header.
+treasury::transfer::TransferenciaAGrabar RegistrosTransferencia(data::Session& s) {
+    treasury::transfer::TransferenciaAGrabar t;
+    t.sucursal = 1;
+    auto& v = t.cabecera.caratula;
+    v[3] = Value("02/12/2024");
+    v[4] = Value(std::int16_t{2});
+    v[5] = Value(std::int16_t{5});
+    v[6] = Value(std::int16_t{7});
+    v[7] = Value(std::int16_t{36});
+    v[9] = Value("CB");
+    v[10] = Value("INVAL");
+    v[11] = Value("3");
+    v[12] = Value("02/12/2024");
+    v[13] = Value(s.GLO_NombrePC);
+    v[14] = Value(treasury::FechaVaciaLst(s));
+    v[15] = Value("TRANS");
+    v[17] = Value(std::int16_t{1});
+    for (int p : {22, 23, 25, 33, 34, 35, 39, 40, 41}) v[static_cast<std::size_t>(p)] = Value("0");
+    v[27] = Value("");
+    v[31] = Value(std::int16_t{1});
+    for (int p : {32, 36, 37}) v[static_cast<std::size_t>(p)] = Value("1");
+    t.cabecera.sinCopia = true;
+    t.cabecera.moneda = 1;
+    t.cabecera.cambio = "1.0000";
+    t.uen = "1";
+    t.fechaIngreso = "02/12/2024";
+    const auto fila = [](std::initializer_list<std::pair<int, std::string>> celdas) {
+        documents::CeldasFila c;
+        c.celdas.resize(26);
+        for (const auto& [columna, dato] : celdas) c.celdas[static_cast<std::size_t>(columna)] = dato;
+        return c;
+    };
+    const documents::MonedaContable pesos{"1", true, "1"};
+    t.contabilidad = {{fila({{col::Cuenta, tipeada5(kBanco)},
+                             {col::Bancaria, "B"},
+                             {col::BanCodComp, "BADEP"},
+                             {col::BanFechaMov, "20241202"},
+                             {col::BanFechaVen, "20241203"},
+                             {col::DH, "H"},
+                             {col::Monto, "250"}}),
+                       pesos},
+                      {fila({{col::Concepto, "0327"}, {col::DH, "H"}, {col::Monto, "250"}}), pesos}};
+    t.valoresIng = {fila({{1, "2"}, {5, "100"}, {6, "7"}, {13, "0"}, {14, "7"}, {21, "1"}, {25, "300"}}),
+                    fila({{1, "2"}, {5, "101"}, {6, "7"}, {13, "0"}, {21, "1"}, {25, "150"}}),
+                    fila({{1, "1"}, {6, "7"}, {21, "1"}, {25, "50"}})};
+    t.grabarValoresEgr = false;
+    business::CabeceraAsiento& a = t.asiento;
+    a.ASE_FECHA = db::DateTime::date(2024, 12, 2);
+    a.ASE_SUCURSAL = 1;
+    a.ASE_NROIMPUTACION = 1;
+    a.ASE_TIPOENTIDAD = 7;
+    a.ASE_TIPOCONCTACTE = "CB";
+    a.ASE_CONCEPTOCTACTE = "INVAL";
+    a.ASE_DOCCONTABLE = "TRANS";
+    a.ASE_TIPOASIENTO = 1;
+    a.ASE_FECHACARGA = s.GLO_FechaResto;
+    a.ASE_CLASEMOV = 36;
+    t.codigoComprobante = "INVAL";
+    t.caja = 3;
+    t.codigoAuditoria = "CB.INVAL";
+    return t;
+}
+
+// A branch with automatic entries and the transfer's accounting model, so that the save writes its entry.
+void AsientosAutomaticos(db::Connection& admin) {
+    admin.execute("UPDATE IESUCURSALES SET SUC_ASIENTOSMANUALES = 1");
+    admin.execute("UPDATE IECTBDOCCONTABLES SET CTD_SUBDIARIO = 1, CTD_RESUMECUENTAS = 0");
+    std::int16_t secuencia = 0;
+    for (const char* clave : {"VALORES", "CONTABILIDAD", "DIFERENCIA_COTIZACION"})
+        for (const char* lado : {"D", "H"})
+            prueba::fila(admin, "IECTBDOCCONTABLESMOD",
+                         {{"CTM_SUCURSAL", std::int16_t{1}},
+                          {"CTM_CODIGO", "TRANS"},
+                          {"CTM_COLUMNA", lado},
+                          {"CTM_NROSECUENCIA", ++secuencia},
+                          {"CTM_CLAVELOGICA", clave},
+                          {"CTM_TIPOENTRADA", std::int16_t{0}},
+                          {"CTM_GRUPOCONTABLE", std::int16_t{-1}},
+                          {"CTM_CONCONTABLE", std::int32_t{0}},
+                          {"CTM_CUENTAFISICA", Value(prueba::cuenta5(kOtra))}});
+}
+
+// The transfer typed into the form and saved, then, on the same starting data, its records built with
+// no form and saved: every row of every table the save writes (header, accounting and imputation
+// lines, bank movement, value lines, cheque transits and states, journal entry and its lines, audit
+// row, numerators) is the same, the numbers drawn included.
+TEST_P(GrabacionTransferencia, ARecordsSaveWritesTheRowsOfTheFormsSave) {
+    AsientosAutomaticos(*admin);
+    TablasTransferencia tablas(*admin);
+    tablas.guardar();
+    const db::DateTime desde = db::DateTime::now();
+    abrir(1, [&](IEMFRMTransfValores& f) {
+        nueva(f, "INVAL",
+              {{"2", "100", "7", "0", "300"}, {"2", "101", "", "0", "150"}, {"1", "", "", "", "50"}});
+        f.SsprDCContabilidad.setValue(1, col::DH, "H");
+        ASSERT_TRUE(f.GrabarForm());
+        f.clickControl(f.SCMDSalir);
+    });
+    const std::vector<std::string> porFormulario = tablas.escrito(desde);
+    ASSERT_EQ(filasDe("IECARATULASVAL", "VAL_CARATULA"), 3);
+    ASSERT_GT(contar("SELECT COUNT(*) FROM IECTBASIENTODET WHERE ASD_NUMEROASIENTOINT = 71"), 0);
+    tablas.restaurar();
+    ASSERT_EQ(filasDe("IECARATULAS", "CAR_CARATULA"), 0);
+
+    const treasury::transfer::TransferenciaAGrabar t = RegistrosTransferencia(s());
+    std::uint8_t estado = 0;
+    EXPECT_TRUE(treasury::transfer::GrabarTransferencia(s(), t, estado));
+    EXPECT_EQ(estado, 0);
+    const std::vector<std::string> porRegistros = tablas.escrito(desde);
+    ASSERT_EQ(porRegistros.size(), porFormulario.size());
+    for (std::size_t i = 0; i < porFormulario.size(); ++i) EXPECT_EQ(porRegistros[i], porFormulario[i]);
+}
+
+// A save from records whose second accounting line is refused: the failure names the accounting step,
+// its box is the form's ("Numero: 547"), and nothing is written, the numbers included.
+TEST_P(GrabacionTransferencia, AFailingStepFromRecordsRollsEverythingBack) {
+    AsientosAutomaticos(*admin);
+    TablasTransferencia tablas(*admin);
+    const std::vector<std::string> antes = tablas.escrito(db::DateTime::now());
+    treasury::transfer::TransferenciaAGrabar t = RegistrosTransferencia(s());
+    int numerados = 0;
+    t.numerados = [&](const documents::NumerosCaratula& n) {
+        EXPECT_EQ(n.caratula, 4567);
+        ++numerados;
+    };
+    prueba::CatalogoConFallaEn catalogo("Alta_DetalleImputacionCaratula", 2, 547);
+    const db::Catalogue* propio = s().Catalogo;
+    s().Catalogo = catalogo.get();
+    std::uint8_t estado = 0;
+    try {
+        treasury::transfer::GrabarTransferencia(s(), t, estado);
+        ADD_FAILURE() << "the save went through";
+    } catch (const documents::FallaPasoCaratula& f) {
+        EXPECT_EQ(f.paso, "SsprDCContabilidad_GrabarDetalle");
+        host().expectMessage("Numero: 547\r\n", ui::MsgResult::OK, "Mensaje de Error");
+        try {
+            std::rethrow_exception(f.error);
+        } catch (const std::exception& e) {
+            forms::MostrarError(host(), e);
+        }
+        EXPECT_EQ(host().pendingAnswers(), 0u);
+    }
+    s().Catalogo = propio;
+    EXPECT_EQ(numerados, 1);
+    EXPECT_EQ(estado, 0);
+    EXPECT_EQ(tablas.escrito(db::DateTime::now()), antes);
 }
 
 }  // namespace

@@ -19,10 +19,6 @@ constexpr const char* kTareaBoleta = "Alta de un Depósito Bancario";
 constexpr std::int32_t kErrorChequeMovido = 5;
 constexpr std::int32_t kDepositado = 2;
 
-void escritor(const char* nombre, const std::function<void()>& w) {
-    if (w) documents::PasoCaratula(nombre, w);
-}
-
 // The slip's lock, given back however the save ends.
 struct BloqueoBoleta {
     data::Session& s;
@@ -39,7 +35,7 @@ std::string ClaveBloqueoBoleta(const BoletaDeposito& b) {
     return documents::ConCeros(b.banco, 5) + b.cuenta + "-" + b.boleta;
 }
 
-FinDeposito GrabarDeposito(data::Session& s, DepositoAGrabar& d, documents::NumerosCaratula& n,
+FinDeposito GrabarDeposito(data::Session& s, const DepositoAGrabar& d, documents::NumerosCaratula& n,
                            std::uint8_t& estado) {
     n = documents::NumerosCaratula{};
     BloqueoBoleta bloqueo{s, ClaveBloqueoBoleta(d.boleta)};
@@ -62,13 +58,13 @@ FinDeposito GrabarDeposito(data::Session& s, DepositoAGrabar& d, documents::Nume
         if (!documents::TomarNumerosCaratula(s, d.sucursal, nullptr, nullptr, n)) return false;
         if (d.numerados) d.numerados(n);
         documents::PasoCaratula("IEMFRMDepositosBan_GrabarMaestro", [&] {
-            std::array<db::Value, 42> v = d.cabecera();
+            std::array<db::Value, 42> v = d.cabecera.caratula;
             v[documents::poscaratula::Caratula] = db::Value(n.caratula);
             v[documents::poscaratula::Asiento] = db::Value(n.asiento);
-            documents::AltaCaratula(s, v, d.observaciones);
+            documents::AltaCaratula(s, v, d.cabecera.observaciones);
         });
-        escritor("SsprValores_GrabarDetalle", d.SsprValores_GrabarDetalle);
-        escritor("IEMFRMDepositosBan_GrabarAsiento", d.GrabarAsiento);
+        documents::PasoCaratula("SsprValores_GrabarDetalle", [&] { GrabarValoresDeposito(s, d, n); });
+        documents::PasoCaratula("IEMFRMDepositosBan_GrabarAsiento", [&] { GrabarAsientoDeposito(s, d, n); });
         documents::PasoCaratula("IEMFRMDepositosBan_Auditoria", [&] {
             documents::AuditoriaCaratula(s, "A", d.sucursal,
                                          InformacionAuditoriaDeposito(b.tipo, b.codigo, n.caratula, b.boleta),
@@ -103,14 +99,14 @@ void VerificarChequeDepositado(data::Session& s, std::int16_t clase, const std::
                                          "): no se puede eliminar el depósito.");
 }
 
-bool BorrarDeposito(data::Session& s, DepositoABorrar& d, std::uint8_t& estado) {
+bool BorrarDeposito(data::Session& s, const DepositoABorrar& d, std::uint8_t& estado) {
     const auto pasos = [&] {
         documents::PasoCaratula("IEMFRMDepositosBan_BajaMaestro",
                                 [&] { documents::BajaLogicaCaratula(s, d.sucursal, d.caratula); });
         documents::PasoCaratula("IEMFRMDepositosBan_BajaCtaCteBancaria", [&] {
             documents::BajaPorCaratula(s, "Baja_CtaCteBancaria_X_Caratula", d.sucursal, d.caratula);
         });
-        escritor("IEMFRMDepositosBan_BajaDocumentos", d.BajaDocumentos);
+        documents::PasoCaratula("IEMFRMDepositosBan_BajaDocumentos", [&] { BajaDocumentosDeposito(s, d); });
         // A deposit of a branch without automatic entries has none to delete.
         documents::PasoCaratula("IEMFRMDepositosBan_BajaLogicaAsiento", [&] {
             documents::BajaAsientoCaratula(s, d.sucursalAsiento, d.asiento, d.BajaLogicaAsiento,

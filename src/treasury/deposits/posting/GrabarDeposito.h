@@ -9,6 +9,7 @@
 // deletion, in one transaction too: the carátula marked deleted (refused when it already is), its bank
 // movements removed, its cheques and coupons back in the cash desk, its journal entry deleted and the
 // audit row "B".
+#include "business/journal/Asientos.h"
 #include "data/Session.h"
 #include "documents/posting/GrabacionCaratula.h"
 #include "platform/db/Value.h"
@@ -17,6 +18,7 @@
 #include <cstdint>
 #include <functional>
 #include <string>
+#include <vector>
 
 namespace treasury::deposits {
 
@@ -37,16 +39,46 @@ struct BoletaDeposito {
 // The lock of a slip: table "IEBANCOSCTACTE", the bank as 5 digits, the account and the slip.
 std::string ClaveBloqueoBoleta(const BoletaDeposito& b);
 
+// One row of the values grid as it stood at "Grabar": its cells 1 to 25 as typed (class 1, number 5,
+// issuer 6, ..., rate 23, amount in pesos 25).
+struct ValorDeposito {
+    std::array<std::string, 26> celda;
+    const std::string& operator()(int columna) const { return celda[static_cast<std::size_t>(columna)]; }
+};
+
+// The journal entry's part the deposit gives: its header (the save puts the entry and carátula numbers),
+// the bank account's currency (Null: the pesos) and ledger account, the header's rate as typed, the
+// total in pesos and the cash desk whose accounts the values leave by. The currency mode, the
+// currencies and the exchange-difference parameter are the company's, read by the save.
+struct AsientoDepositoAGrabar {
+    business::CabeceraAsiento cabecera;
+    db::Value monedaCuenta;
+    std::string cuentaBanco, cambio;
+    db::Currency total;
+    std::int32_t caja = 0;
+};
+
+// Everything a new deposit's save writes, taken from the form once at "Grabar"; the save reads nothing
+// else of the form.
 struct DepositoAGrabar {
     std::int16_t sucursal = 0;
     BoletaDeposito boleta;
-    // Alta_Caratulas' values by position (1 to 41); the save puts the carátula (2) and the entry (18).
-    std::function<std::array<db::Value, 42>()> cabecera;
-    std::string observaciones;
+    // Alta_Caratulas' values by position; the save puts the carátula (2) and the entry (18).
+    documents::CabeceraCaratula cabecera;
+    // What every value line and bank movement shares: the UEN box, the deposit date ("dd/mm/yyyy" and
+    // "yyyymmdd"), the bank, the account and the slip as typed, the clearing days as typed and the bank
+    // account's currency.
+    std::string uen, fecha, fechaDeposito, banco, cuenta, boletaTexto, clearing, monedaCuenta;
+    std::vector<ValorDeposito> valores;
+    AsientoDepositoAGrabar asiento;
     // Called once the numbers are taken, before anything is written (the form shows them).
     std::function<void(const documents::NumerosCaratula&)> numerados;
-    std::function<void()> SsprValores_GrabarDetalle, GrabarAsiento;
 };
+
+// The steps of the save, each on Graba_conexion inside its transaction with the numbers taken: per row
+// its value line, its cheque's state and its bank movement; the journal entry through the engine.
+void GrabarValoresDeposito(data::Session& s, const DepositoAGrabar& d, const documents::NumerosCaratula& n);
+void GrabarAsientoDeposito(data::Session& s, const DepositoAGrabar& d, const documents::NumerosCaratula& n);
 
 enum class FinDeposito {
     Grabado,               // committed
@@ -56,21 +88,30 @@ enum class FinDeposito {
 
 // The save. `estado` is the form's 0/1/2 save state, back at 0 when it returns. Throws
 // FallaPasoDeposito.
-FinDeposito GrabarDeposito(data::Session& s, DepositoAGrabar& d, documents::NumerosCaratula& n,
+FinDeposito GrabarDeposito(data::Session& s, const DepositoAGrabar& d, documents::NumerosCaratula& n,
                            std::uint8_t& estado);
 
-// A stored deposit to delete: its key, its entry (0: none), its slip for the audit row, and the writer
-// that puts its cheques back in the cash desk.
+// A value row of a stored deposit as the form shows it: its class, issuer and number as typed.
+struct ValorDepositoABorrar {
+    std::string clase, emisor, numero;
+};
+
+// A stored deposit to delete: its key, its entry (0: none), its slip for the audit row, and its value rows,
+// whose cheques and coupons go back to the cash desk.
 struct DepositoABorrar {
     std::int16_t sucursal = 0;
     std::int32_t caratula = 0;
     std::int16_t sucursalAsiento = 0;
     std::int32_t asiento = 0;
     BoletaDeposito boleta;
-    std::function<void()> BajaDocumentos;
+    std::vector<ValorDepositoABorrar> valores;
     // The engine's logical deletion of the entry; the session's engine when not set.
     std::function<bool(std::int16_t, std::int32_t)> BajaLogicaAsiento;
 };
+
+// The deletion's step that puts the deposit's cheques and coupons back in the cash desk (state 1), each
+// checked still deposited by it first; a row whose class is not a number stops the deletion.
+void BajaDocumentosDeposito(data::Session& s, const DepositoABorrar& d);
 
 // Inside the deletion: a cheque or coupon of the deposit goes back to the cash desk only while it is still
 // deposited by it (state 2 with the deposit's key); one rejected or moved since stops the deletion,
@@ -79,6 +120,6 @@ void VerificarChequeDepositado(data::Session& s, std::int16_t clase, const std::
                                const std::string& numero, std::int16_t sucursal, std::int32_t caratula);
 
 // The deletion: true once committed. Throws FallaPasoDeposito.
-bool BorrarDeposito(data::Session& s, DepositoABorrar& d, std::uint8_t& estado);
+bool BorrarDeposito(data::Session& s, const DepositoABorrar& d, std::uint8_t& estado);
 
 }  // namespace treasury::deposits
