@@ -39,7 +39,6 @@ IEMFRMCanjes::IEMFRMCanjes(data::Session& s) : forms::Formulario(s.host, "IEMFRM
     Reversiones.BajaCtaCte = [this] { BajaCtaCte(); };
     Reversiones.BajaPagosVarios = [this] { BajaPagosVarios(); };
     Reversiones.BorrarEP = [this] { BorrarEP(); };
-    Escritores.SsprDCContabilidad_GrabarDetalle = [this] { SsprDCContabilidad_GrabarDetalle(); };
     Reversiones.RevertirRegularizacionCheques = [this] { RevertirRegularizacionCheques(); };
     Reversiones.BajaDocumentosIng = [this] { BajaDocumentosIng(); };
     Reversiones.BajaDocumentosEgr = [this] { BajaDocumentosEgr(); };

@@ -195,12 +195,12 @@ class IEMFRMCanjes : public forms::Formulario, public forms::ProtocoloApertura {
     std::function<bool()> grabacion;
 
     // The save's state and its writers (IEMFRMCanjes_Grabar.cpp; the posting in posting/GrabarCanje).
-    // ArmarCanjeAGrabar fills the canje's records once at "Grabar"; `Escritores` and `Reversiones` hold
-    // the sections' writers still run from the grids as they are wired; an empty one writes nothing.
+    // ArmarCanjeAGrabar fills the canje's records once at "Grabar"; `Reversiones` holds the deletion's
+    // reversals still run from the grids as they are wired; an empty one writes nothing. The
+    // _GrabarDetalle writers count their bank movements on `ContadorMovBancarios`.
     // `ImpresionTrasGrabar`, when set, replaces the printing of a saved canje (Impresiones);
     // `MotorAsiento`, when set, the journal-entry engine's GenerarAsiento.
     std::int16_t ContadorMovBancarios = 0;
-    EscritoresCanje Escritores;
     ReversionesCanje Reversiones;
     std::function<void()> ImpresionTrasGrabar;
     std::function<bool(business::CabeceraAsiento&, std::vector<business::RenglonAsiento>&)> MotorAsiento;
@@ -270,6 +270,7 @@ class IEMFRMCanjes : public forms::Formulario, public forms::ProtocoloApertura {
     RetencionesCanjeAGrabar RetencionesAGrabar(std::int16_t sucursal);
     documents::RetencionMensualAGrabar SujetoRetencion(std::int16_t sucursal);
     std::function<void(int fila, int columna, const std::string& numero)> RetencionNumerada();
+    ContabilidadCanjeAGrabar ContabilidadAGrabar();
     void SsprDCContabilidad_GrabarDetalle();
     void RevertirRegularizacionCheques();
     void BajaDocumentosIng();

@@ -138,20 +138,25 @@ void IEMFRMCanjes::ArmarCanjeAGrabar(CanjeAGrabar& c) {
     // the box its step shows; nothing is written yet.
     c.sucursal = SucursalEncabezado();
     c.uen = UenLineas();
-    documents::PasoCaratula("IEMFRMCanjes_GenerarNroCheques", [&] { c.valores = ValoresAGrabar(); });
+    documents::PasoCaratula("IEMFRMCanjes_GenerarNroCheques", [&] {
+        c.valores = ValoresAGrabar();
+        // The values' bank movements count on the save's counter, after the accounting lines'.
+        c.valores.documento.contarMovimiento = {};
+    });
     documents::PasoCaratula("IEMFRMCanjes_GrabarMaestro", [&] { c.cabecera = CabeceraGrabacion(); });
     documents::PasoCaratula("IEMFRMCanjes_SsprCtaCte_GrabarDetalle",
                             [&] { c.lineasCtaCte = LineasCtaCte(); });
     documents::PasoCaratula("IEMFRMCanjes_SsprDCCtaCte_GrabarDetalle", [&] { c.notasDC = NotasDC(true); });
     documents::PasoCaratula("IEMFRMCanjes_SsprVarios_GrabarDetalle",
                             [&] { c.lineasVarios = LineasVarios(); });
+    documents::PasoCaratula("IEMFRMCanjes_SsprDCContabilidad_GrabarDetalle",
+                            [&] { c.contabilidad = ContabilidadAGrabar(); });
     documents::PasoCaratula("IEMFRMCanjes_SsprRetenciones_GrabarDetalle",
                             [&] { c.retenciones = RetencionesAGrabar(c.sucursal); });
     documents::PasoCaratula("IEMFRMCanjes_ActCtasCtes", [&] { c.ctaCte = CtaCteAGrabar(c.sucursal); });
     documents::PasoCaratula(kPasoAsiento, [&] { c.asiento = AsientoAGrabar(c.sucursal); });
     documents::PasoCaratula("IEMFRMCanjes_GrabarDistribucion",
                             [&] { c.distribucion = DistribucionAGrabar(c.sucursal); });
-    c.escritores = Escritores;
     c.notaNumerada = NotaNumerada();
     c.retencionNumerada = RetencionNumerada();
     c.chequeNumerado = ChequeNumerado();

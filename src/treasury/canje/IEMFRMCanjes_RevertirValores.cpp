@@ -8,8 +8,10 @@
 #include "data/LlamadaListado.h"
 #include "documents/CopiaCaratula.h"
 #include "documents/accounting_grid/GrillaRenglonesContables.h"
+#include "documents/posting/FilasGrabacion.h"
 #include "forms/ValorControl.h"
 #include "treasury/canje/IEMFRMCanjes.h"
+#include "treasury/canje/posting/GrabarCanje.h"
 #include "treasury/canje/posting/RegularizacionCanje.h"
 #include "treasury/library/Caratulas.h"
 #include "treasury/library/ListadoCaratula.h"
@@ -69,19 +71,8 @@ std::vector<Reversion> reversiones(data::Session& s, db::Connection& c,
 }  // namespace
 
 std::vector<LineaRegularizacion> IEMFRMCanjes::LineasRegularizacion() {
-    std::vector<LineaRegularizacion> lineas;
-    const int n = documents::FilasCopia({*this, SsprDCContabilidad, Tabla(subarea::DCContabilidad), s_});
-    for (int fila = 1; fila <= n; ++fila) {
-        const auto c = [&](int columna) {
-            return forms::ObtenerCelda(*this, SsprDCContabilidad, fila, columna, false, "");
-        };
-        std::string tipo = c(col::Bancaria);
-        // A stored line shows as a bank line; its voucher tells the letter.
-        if (!EsTipoRegularizacion(tipo)) tipo = TipoPorComprobante(c(col::BanCodComp));
-        if (EsTipoRegularizacion(tipo))
-            lineas.push_back(LeerLineaRegularizacion(fila, tipo, c(col::BanCodComp), c(col::BanClaveComp)));
-    }
-    return lineas;
+    return treasury::canje::LineasRegularizacion(
+        documents::LeerFilasContables({*this, SsprDCContabilidad, Tabla(subarea::DCContabilidad), s_}));
 }
 
 std::string IEMFRMCanjes::AdvertenciaRegularizacion() {

@@ -343,7 +343,7 @@ class IdaVueltaCanje : public DistribucionCanje {
              Value(f.GL_Cla_CAR_CARATULA)});
     }
     bool grabarCompleto(const std::function<void(IEMFRMCanjes&)>& ademas = {}) {
-        return grabar({linea(1, "DCA", "60"), linea(1, "CCA", "40")}, [&](IEMFRMCanjes& f) {
+        const bool grabado = grabar({linea(1, "DCA", "60"), linea(1, "CCA", "40")}, [&](IEMFRMCanjes& f) {
             fila(f.SsprCtaCte, 1,
                  {{1, "1"},
                   {2, "1"},
@@ -381,13 +381,21 @@ class IdaVueltaCanje : public DistribucionCanje {
                   {17, "1"},
                   {19, "1"},
                   {21, "500"}});
-            f.Escritores.SsprDCContabilidad_GrabarDetalle = [&f, this] {
-                f.SsprDCContabilidad_GrabarDetalle();
-                fleteAplicado(f, s());
-            };
+            // The freight row goes in inside the save, with the first imputation line written.
+            auto escrito = std::make_shared<bool>(false);
+            flete_ = std::make_unique<prueba::CatalogoConPaso>("Alta_DetalleImputacionCaratula",
+                                                               [&f, this, escrito](db::ProcedureCall&) {
+                                                                   if (*escrito) return;
+                                                                   *escrito = true;
+                                                                   fleteAplicado(f, s());
+                                                               });
+            s().Catalogo = flete_->get();
             if (ademas) ademas(f);
         });
+        s().Catalogo = &db::Catalogue::global();
+        return grabado;
     }
+    std::unique_ptr<prueba::CatalogoConPaso> flete_;
     // What the deletion must take back or leave, counted.
     std::vector<int> estado() {
         std::vector<int> r;

@@ -1,5 +1,6 @@
 // The canje's save and deletion through the form: numbers, header, audit row, and what a failure leaves.
 #include "data/config/ErrorEjecucion.h"
+#include "tests/support/CatalogoConFalla.h"
 #include "tests/treasury/canje/Canjes.h"
 
 namespace canjestest {
@@ -84,11 +85,12 @@ TEST_P(GrabarCanje, AFailedSaveWritesNothingAndKeepsTheTypedCanje) {
         std::function<void(IEMFRMCanjes&)> preparar;
         const char* mensaje;
     };
-    const auto falla = [](int numero) {
-        return [numero](IEMFRMCanjes& f) {
-            f.Escritores.SsprDCContabilidad_GrabarDetalle = [numero] {
-                throw config::ErrorEjecucion(numero, "La cuenta corriente falló");
-            };
+    // The accounting lines' procedure answers the error.
+    std::unique_ptr<prueba::CatalogoConFalla> catalogo;
+    const auto falla = [&](int numero) {
+        return [&, numero](IEMFRMCanjes&) {
+            catalogo = std::make_unique<prueba::CatalogoConFalla>("Alta_DetalleImputacionCaratula", numero);
+            s().Catalogo = catalogo->get();
         };
     };
     const std::vector<Caso> casos = {
@@ -108,6 +110,7 @@ TEST_P(GrabarCanje, AFailedSaveWritesNothingAndKeepsTheTypedCanje) {
             EXPECT_EQ(f.FtxtReferencia.text(), "Canje de trigo");
             EXPECT_EQ(f.LOC_EstadoGrabacion, 0);
         });
+        s().Catalogo = &db::Catalogue::global();
         EXPECT_EQ(host().pendingAnswers(), 0u);
         EXPECT_EQ(contar("SELECT COUNT(*) FROM IECARATULAS WHERE CAR_SUCURSAL = 1"), 0);
         EXPECT_EQ(contar("SELECT COUNT(*) FROM AUDITORIA"), 0);

@@ -19,7 +19,8 @@ class RegistrosCanje : public Canjes {
         Canjes::SetUp();
         if (IsSkipped()) return;
         s().GLO_UsuarioBloqueo = "ANA";
-        modeloCanje(1, {"CUENTA_CORRIENTE", "RETENCION_G2784"}, "00090000000000000000000000000000000");
+        modeloCanje(1, {"CUENTA_CORRIENTE", "CONTABILIDAD", "RETENCION_G2784"},
+                    "00090000000000000000000000000000000");
         // The withholding's certificate id and its income-tax book.
         admin->execute(
             "INSERT INTO IESUCURSALESNUM (SUN_CODIGO, SUN_NUMERADOR, SUN_VALOR, SUN_TOPE) VALUES (1, "
@@ -47,7 +48,9 @@ class RegistrosCanje : public Canjes {
     void llenar(IEMFRMCanjes& f) {
         f.FtxtReferencia.setText("Canje de notas");
         canjeValido(f);
-        f.SsprDCContabilidad.setValue(1, 21, "");
+        // Two ledger lines of 50 that balance each other.
+        f.SsprDCContabilidad.setValue(1, 21, "50");
+        fila(f.SsprDCContabilidad, 2, {{17, "H"}, {21, "50"}});
         treasury::AbrirTipComprobante(s(), "CB", f.PR_Aux_TipComprobante);
         treasury::AbrirCodComprobante(s(), "CB", "CJ", f.PR_Aux_CodComprobante);
         f.FdblTotalIngresos.setValue("100");
@@ -78,8 +81,9 @@ struct Tabla {
 
 // The same canje as `llenar` types it, as its records: two D/C notes on account 1-1001 (a debit of 160
 // due on 02/12/2024, a credit of 100 due on the canje's date) with their imputation lines, an income-tax
-// withholding of 60 applied with its line and register row, and the entry lines of the notes and the
-// withholding on the model. What the save numbers is left out.
+// withholding of 60 applied with its line and register row, two ledger lines of 50 (a debit and a
+// credit) and the entry lines of the notes, the ledger lines and the withholding on the model. What the
+// save numbers is left out.
 treasury::canje::CanjeAGrabar canjeDeNotas() {
     using treasury::canje::LineaImputacionCanje;
     treasury::canje::CanjeAGrabar c;
@@ -163,6 +167,17 @@ treasury::canje::CanjeAGrabar canjeDeNotas() {
         return n;
     };
     c.notasDC = {nota(1, "D", "02/12/2024", "Ajuste", "160"), nota(2, "H", "", "", "100")};
+    // The ledger lines as the accounting grid's rows: side (17) and amount (21), in pesos.
+    c.contabilidad.uen = "1";
+    c.contabilidad.fecha = "02/12/2024";
+    for (const char* lado : {"", "H"}) {
+        documents::FilaContableAGrabar f;
+        f.celdas.celdas.assign(32, "");
+        f.celdas.celdas[17] = lado;
+        f.celdas.celdas[21] = "50";
+        f.moneda = {"1", true, "1"};
+        c.contabilidad.filas.push_back(f);
+    }
     // The income-tax withholding applied: its line and its register row with the account's certificate.
     treasury::canje::RetencionCanje retencion{
         1, {"RJ", "G2784", "Ganancias - Granos", "3000", "60", "2", "", "1", "3000", "60"}, true, true};
@@ -207,6 +222,7 @@ treasury::canje::CanjeAGrabar canjeDeNotas() {
     c.asiento.referencia = "Canje de notas";
     for (const auto& [lado, clave, importe] :
          {std::tuple{"D", "CUENTA_CORRIENTE", "160"}, std::tuple{"H", "CUENTA_CORRIENTE", "100"},
+          std::tuple{"D", "CONTABILIDAD", "50"}, std::tuple{"H", "CONTABILIDAD", "50"},
           std::tuple{"H", "RETENCION_G2784", "60"}}) {
         business::RenglonAsiento r;
         r.ASD_COLUMNA = lado;
@@ -350,6 +366,16 @@ TEST_P(RegistrosCanjeGrabados, AFailingStepFromRecordsRollsTheCanjeBack) {
              };
          },
          "IEMFRMCanjes_GrabarAsiento", 5, "GenerarAsiento"},
+        {"a ledger line regularises a cheque the register does not hold",
+         [](auto& c) {
+             auto& f = c.contabilidad.filas[0].celdas.celdas;
+             f[10] = "D";
+             f[11] = "RZRGDEU";
+             f[12] = "0000740021";
+             c.contabilidad.regularizaciones = treasury::canje::LineasRegularizacion(c.contabilidad.filas);
+         },
+         "IEMFRMCanjes_SsprDCContabilidad_GrabarDetalle", 40002,
+         "El documento del Banco: 7 - Numero: 40021 no está registrado."},
     };
     // The rows of every table the save writes, before and after each failed save.
     const std::vector<std::string> tablas = {"IECARATULAS",     "IECARATULASIMPDET", "IECTASCTES",

@@ -53,7 +53,6 @@ bool grabarEnTransaccion(data::Session& s, CanjeAGrabar& c, documents::NumerosCa
         // A canje has no book of its own: its voucher number stays 0.
         if (!documents::TomarNumerosCaratula(s, c.sucursal, nullptr, nullptr, n)) return false;
         if (c.numerados) c.numerados(n);
-        const EscritoresCanje& w = c.escritores;
         PasoCaratula("IEMFRMCanjes_GenerarNroCheques", [&] { GenerarNroCheques(s, c); });
         PasoCaratula("IEMFRMCanjes_GrabarMaestro", [&] { GrabarMaestro(s, c.cabecera, c.sucursal, n); });
         PasoCaratula("IEMFRMCanjes_SsprCtaCte_GrabarDetalle",
@@ -61,7 +60,8 @@ bool grabarEnTransaccion(data::Session& s, CanjeAGrabar& c, documents::NumerosCa
         PasoCaratula("IEMFRMCanjes_SsprDCCtaCte_GrabarDetalle", [&] { GrabarNotasDC(s, c, n.caratula); });
         PasoCaratula("IEMFRMCanjes_SsprVarios_GrabarDetalle",
                      [&] { GrabarLineasImputacion(s, c.uen, n.caratula, c.lineasVarios); });
-        escritor("IEMFRMCanjes_SsprDCContabilidad_GrabarDetalle", w.SsprDCContabilidad_GrabarDetalle);
+        PasoCaratula("IEMFRMCanjes_SsprDCContabilidad_GrabarDetalle",
+                     [&] { GrabarLineasContables(s, c, n.caratula); });
         PasoCaratula("IEMFRMCanjes_SsprRetenciones_GrabarDetalle",
                      [&] { GrabarRetenciones(s, c, n.caratula); });
         PasoCaratula("IEMFRMCanjes_SsprValoresIng_GrabarDetalle",

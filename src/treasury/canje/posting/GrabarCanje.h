@@ -7,8 +7,7 @@
 // records (CanjeAGrabar), filled once before it: the header, the imputation lines of the current-account,
 // D/C and Varios grids, the withholdings, the values, the current accounts, the journal entry and the
 // own-farm distribution; the numbers drawn inside (the carátula, the entry, each D/C note's, the
-// certificates, the own cheques) are the save's to put where they go. The accounting lines still run
-// from their grid (EscritoresCanje). The own-cheque numbering is held
+// certificates, the own cheques) are the save's to put where they go. The own-cheque numbering is held
 // by the "FC" lock from before the transaction to after the printing (documents/posting/ChequesPropios.h).
 //
 // The deletion is one transaction too: the header marked deleted (refused when another station deleted it
@@ -20,12 +19,14 @@
 #include "data/Session.h"
 #include "documents/distribution/GrabacionDistribucionEP.h"
 #include "documents/posting/DCCtaCte.h"
+#include "documents/posting/FilasGrabacion.h"
 #include "documents/posting/GrabacionCaratula.h"
 #include "documents/posting/ImputacionCtaCte.h"
 #include "documents/posting/MovimientoPropioCtaCte.h"
 #include "documents/posting/RetencionMensualFila.h"
 #include "documents/posting/ValoresCaratula.h"
 #include "platform/db/Value.h"
+#include "treasury/canje/posting/RegularizacionCanje.h"
 
 #include <cstdint>
 #include <functional>
@@ -36,20 +37,23 @@
 
 namespace treasury::canje {
 
-// The writer of a new canje still run from its grid (the accounting lines and the rejected cheques they
-// regularise), in its place among the steps the save writes from the records; empty, it writes nothing.
-struct EscritoresCanje {
-    std::function<void()> SsprDCContabilidad_GrabarDetalle;
-};
-
 // The values received and given (the rows of the tabs the canje's code writes): the own cheques given
 // without a number are numbered by the save first, from their chequebooks. The document's carátula is the
-// save's; its counter of bank movements follows the accounting lines' (the form's), or without one the
-// save's own `contador`, from 0.
+// save's; its bank movements count on, without a counter of the document's own, the save's `contador`:
+// from 0, after the accounting lines' bank movements.
 struct ValoresCanjeAGrabar {
     documents::DocumentoValoresCaratula documento;
     std::vector<documents::FilaValor> ingresos, egresos;
     long contador = 0;
+};
+
+// The accounting and bank lines ("Contabilidad"): the grid's rows read once, in grid order, with the rows
+// among them that regularise a rejected cheque or coupon; the lines' branch as the UEN box's text and the
+// entry date "dd/mm/yyyy". No rows when the tab is off for the canje's code.
+struct ContabilidadCanjeAGrabar {
+    std::string uen, fecha;
+    std::vector<documents::FilaContableAGrabar> filas;
+    std::vector<LineaRegularizacion> regularizaciones;
 };
 
 // One imputation line (IECARATULASIMPDET, with no listing copy) by its fields: those sent as values and
@@ -143,9 +147,8 @@ struct CanjeAGrabar {
     CtaCteCanjeAGrabar ctaCte;
     AsientoCanje asiento;
     DistribucionCanjeAGrabar distribucion;
-    EscritoresCanje escritores;
-    // Called once the numbers are taken, before the first writer (the form shows the number; the
-    // writers still run from the grids read it there).
+    ContabilidadCanjeAGrabar contabilidad;
+    // Called once the numbers are taken, before the first writer (the form shows the number).
     std::function<void(const documents::NumerosCaratula&)> numerados;
     // Called with each D/C note's number once drawn (the form shows it in the note's row).
     std::function<void(int fila, std::int32_t numero)> notaNumerada;
@@ -189,6 +192,12 @@ bool BorrarCanje(data::Session& s, CanjeABorrar& c, std::uint8_t& estado);
 void GrabarLineasImputacion(data::Session& s, const db::Value& uen, std::int32_t caratula,
                             const std::vector<LineaImputacionCanje>& lineas);
 void GrabarNotasDC(data::Session& s, CanjeAGrabar& c, std::int32_t caratula);
+// The accounting lines (ContabilidadCanje.cpp), their bank movements on the values' counter.
+void GrabarLineasContables(data::Session& s, CanjeAGrabar& c, std::int32_t caratula);
+// The regularisation rows among the accounting grid's rows, by row (a stored line shows as a bank line:
+// its voucher tells the letter); a key that names no bank raises error 13.
+std::vector<LineaRegularizacion> LineasRegularizacion(
+    const std::vector<documents::FilaContableAGrabar>& filas);
 void GenerarNroCheques(data::Session& s, CanjeAGrabar& c);
 void GrabarValoresIngreso(data::Session& s, CanjeAGrabar& c, std::int32_t caratula);
 void GrabarValoresEgreso(data::Session& s, CanjeAGrabar& c, std::int32_t caratula);
