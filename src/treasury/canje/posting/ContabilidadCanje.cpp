@@ -34,7 +34,8 @@ std::string fechaCelda(const std::string& t) {
 
 }  // namespace
 
-std::vector<LineaRegularizacion> LineasRegularizacion(const std::vector<documents::FilaContableAGrabar>& filas) {
+std::vector<LineaRegularizacion> LineasRegularizacion(
+    const std::vector<documents::FilaContableAGrabar>& filas) {
     std::vector<LineaRegularizacion> lineas;
     int fila = 0;
     for (const documents::FilaContableAGrabar& f : filas) {
