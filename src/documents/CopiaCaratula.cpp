@@ -4,6 +4,7 @@
 #include "data/LecturasDeCarga.h"
 #include "data/config/ErrorEjecucion.h"
 #include "documents/EncabezadoTesoreria.h"
+#include "documents/posting/ValoresCaratula.h"
 #include "forms/DefinicionTabla.h"
 #include "forms/Libreria.h"
 #include "forms/ValorControl.h"
@@ -432,32 +433,53 @@ std::string fechaValor(const std::string& celda, const CopiaDocumento& k) {
     return f == "01/01/1900" ? std::string() : f;
 }
 
+// One value line of the copy, from row `fila`'s cells (c(1) to c(25) as the grid shows them).
+template <class Celdas>
+void copiarValor(RegistroLst& r, const CopiaDocumento& k, int fila, std::uint8_t ingresoEgreso,
+                 const Celdas& c) {
+    r.poner(1, db::Value(k.sucursal));
+    r.poner(2, db::Value(k.caratula));
+    r.poner(3, db::Value(fila));
+    r.poner(4, db::Value(std::to_string(ingresoEgreso)));
+    r.poner(5, db::Value(c(1)));
+    r.poner(6, db::Value(c(5)));
+    r.poner(7, codigoBanco(c(6)));
+    r.poner(8, db::Value(c(7)));
+    r.poner(9, codigoBanco(c(8)));
+    r.poner(10, db::Value(c(9)));
+    r.directo(11, fechaValor(c(10), k));
+    r.directo(12, fechaValor(c(11), k));
+    r.poner(13, db::Value(c(12)));
+    r.poner(14, db::Value(c(13)));
+    const std::optional<long long> estado = NumeroCopia(c(14));
+    r.poner(15, db::Value(std::to_string(estado && *estado >= 0 && *estado <= 255 ? *estado : 0)));
+    for (int p = 16; p <= 24; ++p) r.poner(p, db::Value(c(p - 1)));
+    r.poner(25, db::Value(c(25)));
+    r.poner(26, db::Value(c(24)));
+    r.poner(27, db::Value(c(4)));
+}
+
 }  // namespace
 
 void CopiarValores(const GrillaLineas& g, const CopiaDocumento& k, std::uint8_t ingresoEgreso) {
     porFila(g, RegistroLst::Valor, [&](RegistroLst& r, const Fila& c) {
-        r.poner(1, db::Value(k.sucursal));
-        r.poner(2, db::Value(k.caratula));
-        r.poner(3, db::Value(c.fila));
-        r.poner(4, db::Value(std::to_string(ingresoEgreso)));
-        r.poner(5, db::Value(c(1)));
-        r.poner(6, db::Value(c(5)));
-        r.poner(7, codigoBanco(c(6)));
-        r.poner(8, db::Value(c(7)));
-        r.poner(9, codigoBanco(c(8)));
-        r.poner(10, db::Value(c(9)));
-        r.directo(11, fechaValor(c(10), k));
-        r.directo(12, fechaValor(c(11), k));
-        r.poner(13, db::Value(c(12)));
-        r.poner(14, db::Value(c(13)));
-        const std::optional<long long> estado = NumeroCopia(c(14));
-        r.poner(15, db::Value(std::to_string(estado && *estado >= 0 && *estado <= 255 ? *estado : 0)));
-        for (int p = 16; p <= 24; ++p) r.poner(p, db::Value(c(p - 1)));
-        r.poner(25, db::Value(c(25)));
-        r.poner(26, db::Value(c(24)));
-        r.poner(27, db::Value(c(4)));
+        copiarValor(r, k, c.fila, ingresoEgreso, c);
         return true;
     });
+}
+
+void CopiarValores(const std::vector<FilaValor>& filas, const CopiaDocumento& k, std::uint8_t ingresoEgreso) {
+    // The rows' lookups read each reference row once, as a load does.
+    const data::LecturasDeCarga lecturas;
+    std::optional<RegistroLst> r;
+    for (std::size_t i = 0; i < filas.size(); ++i) {
+        if (!r) r.emplace(k.s, RegistroLst::Valor);
+        const auto celda = [&](int columna) -> const std::string& {
+            return filas[i].celdas.at(static_cast<std::size_t>(columna));
+        };
+        copiarValor(*r, k, static_cast<int>(i) + 1, ingresoEgreso, celda);
+        r->ejecutar();
+    }
 }
 
 void CopiarAnticipo(const GrillaLineas& g, const CopiaDocumento& k, const AnticipoCopia& a,

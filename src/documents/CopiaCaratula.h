@@ -20,6 +20,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace reports {
 struct Reportes;
@@ -31,6 +32,8 @@ class Control;
 }  // namespace ui
 
 namespace documents {
+
+struct FilaValor;
 
 // What every line of the copy carries besides its grid row.
 struct CopiaDocumento {
@@ -126,6 +129,8 @@ void CopiarAnticipo(const GrillaLineas& g, const CopiaDocumento& k, const Antici
                     db::Currency& neto);
 // The values, one per row, of the direction given (1 incoming, 2 outgoing).
 void CopiarValores(const GrillaLineas& g, const CopiaDocumento& k, std::uint8_t ingresoEgreso);
+// The same from the rows read once (documents/posting/ValoresCaratula.h), row i + 1 the i-th.
+void CopiarValores(const std::vector<FilaValor>& filas, const CopiaDocumento& k, std::uint8_t ingresoEgreso);
 
 // The header's items that every treasury document stages alike: 1 to 15, 17, 18, 22 to 24, 28 and the
 // document's title (43); the document sets the others before it inserts the header. Empty texts and

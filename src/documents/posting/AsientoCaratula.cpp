@@ -272,4 +272,12 @@ void ArmarAsientoCaratula(data::Session& s, const AsientoCaratula& a, business::
     AgregarRenglonesRetencion(k, a.retenciones, monedaDoc, a.cambio, renglones);
 }
 
+void GrabarAsientoCaratula(data::Session& s, const AsientoCaratula& a) {
+    business::CabeceraAsiento c;
+    std::vector<RenglonAsiento> renglones;
+    ArmarAsientoCaratula(s, a, c, renglones);
+    business::LAPL_NORAX motor(s, treasury::ParametrosContablesSesion(s));
+    if (!motor.GenerarAsiento(c, renglones)) throw std::runtime_error("GenerarAsiento");
+}
+
 }  // namespace documents

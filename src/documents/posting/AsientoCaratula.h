@@ -141,4 +141,8 @@ struct AsientoCaratula {
 void ArmarAsientoCaratula(data::Session& s, const AsientoCaratula& a, business::CabeceraAsiento& c,
                           std::vector<business::RenglonAsiento>& renglones);
 
+// The entry built from its records and written through the engine (nothing on a branch that keeps no
+// automatic entries); an entry the engine refuses fails with its error.
+void GrabarAsientoCaratula(data::Session& s, const AsientoCaratula& a);
+
 }  // namespace documents

@@ -61,10 +61,10 @@ void GrabarRetencionMensual(data::Session& s, const RetencionMensualAGrabar& k, 
 // The payee of the row as the header of a document paid to or by an account shows it (the receipt's and
 // the payment order's boxes, by the same names): the account, the entry date, the name, the address as
 // the certificate prints it ("street (postal code) town"), the CUIT and the reference; with the
-// document's voucher-code row and the payee's postal-code row.
-template <class Formulario>
-void PonerSujetoEncabezado(RetencionFila& k, Formulario& f, data::Recordset& codigo,
-                           data::Recordset& postal) {
+// document's voucher-code row and the payee's postal-code row. Into a RetencionFila or a
+// RetencionMensualAGrabar.
+template <class Registro, class Formulario>
+void PonerSujetoEncabezado(Registro& k, Formulario& f, data::Recordset& codigo, data::Recordset& postal) {
     const auto control = [&](ui::Control& c, const char* formato = "") {
         return forms::CMObtieneValorControl(f, c, false, false, formato);
     };

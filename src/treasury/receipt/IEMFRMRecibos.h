@@ -64,6 +64,8 @@
 #include "reports/ReportesFormulario.h"
 #include "treasury/library/MovimientoBancarioCaratula.h"
 #include "treasury/library/value_lines/LineaValorGrilla.h"
+#include "treasury/receipt/posting/DetalleRecibo.h"
+#include "treasury/receipt/posting/LineasRecibo.h"
 
 #include <array>
 #include <cstdint>
@@ -76,6 +78,8 @@
 namespace treasury::receipt {
 
 struct CabeceraRecibo;
+struct ReferenciaRecibo;
+struct ReciboAGrabar;
 
 // The tabs, numbered from 1 as the forms library counts them; the grids' sub-areas are 1 to 5.
 namespace solapa {
@@ -343,6 +347,8 @@ class IEMFRMRecibos : public forms::Formulario, public forms::ProtocoloApertura 
     void ScmdGrabar_LostFocus();
     bool ValidarForm();
     documents::ResultadoGrabacion GrabarForm();
+    // The save's records, filled once from the form at "Grabar" (the header's errors as its step's).
+    void ArmarReciboAGrabar(ReciboAGrabar& r);
     // The deletion of the stored receipt (IEMFRMRecibos_Borrar.cpp), after the user confirmed it:
     // Cancelado when declined (nothing opened), Grabado once committed, Fallido with its boxes shown.
     documents::ResultadoGrabacion BorrarForm();
@@ -371,9 +377,21 @@ class IEMFRMRecibos : public forms::Formulario, public forms::ProtocoloApertura 
     // numerator that gives no number fails the save with error 3, nothing written with a number 0.
     void SsprCtaCte_GrabarDetalle();
     void SsprDCCtaCte_GrabarDetalle();
+    // The two grids as the save's records: where their lines go, the current-account rows (each with
+    // the instalment the posting imputes), the D/C notes as typed; a note's number shown in its row.
+    DestinoLineasRecibo DestinoLineas();
+    std::vector<LineaCtaCteRecibo> LineasCtaCte();
+    std::vector<documents::NotaDCCtaCte> NotasDCCtaCte();
+    void NumerarNotaDC(int fila, std::int32_t nota);
     void SsprRetenciones_GrabarDetalle();
     void SsprDCContabilidad_GrabarDetalle();
     void SsprValores_GrabarDetalle();
+    // The D/C accounting rows, the values and the withholdings as the save's records (none for a tab not
+    // saved); a number the register drew shown in its withholding's row.
+    std::vector<ContableRecibo> ContablesAGrabar();
+    ValoresRecibo ValoresAGrabar();
+    RetencionesRecibo RetencionesAGrabar();
+    void NumerarRetencion(int fila, int columna, const std::string& numero);
     // The current-account posting of a receipt to accounts (IEMFRMRecibos_ActCtasCtes.cpp), after the
     // lines: every instalment of the current-account grid paid (the kit's ImputacionCtaCte), then,
     // unless the method is 3 or more or the code's TCC_CTACTE_TOTVALORES is not 0, the receipt's own
@@ -382,6 +400,11 @@ class IEMFRMRecibos : public forms::Formulario, public forms::ProtocoloApertura 
     // The advance imputed to the oldest open debts ("Antiguedad"), the lines numbered after `linea`;
     // answers the part applied.
     db::Currency ActCtasCtes_ImputacionAntiguedad(std::int32_t& linea);
+    // The posting's records: the documents the imputations, the advance and the notes belong to, and
+    // the own movement with its sources when the code keeps one.
+    CtaCteRecibo RegistrosCtaCte();
+    documents::DocumentoAntiguedad DocumentoAntiguedadRecibo();
+    documents::DocumentoDCCtaCte DocumentoDCRecibo();
     // The D/C current-account lines posted as notes of their accounts.
     void ActCtasCtes_DCCtaCte();
     // The receipt's journal entry through the engine (IEMFRMRecibos_GrabarAsiento.cpp), inside the save
@@ -392,29 +415,14 @@ class IEMFRMRecibos : public forms::Formulario, public forms::ProtocoloApertura 
     // The entry's records as the form holds them (the grids read once).
     documents::AsientoCaratula RegistrosAsiento();
     std::string ReferenciaAsiento();
+    // The description's pieces as the form shows them (the receipt's number is the save's).
+    ReferenciaRecibo PiezasReferenciaAsiento();
     // The sources of the own movement, in their order: values, withholdings, accounting lines.
     std::vector<documents::FuenteMovimientoPropio> FuentesMovimientoPropio();
     // Part of the advance the imputation by age applied in this save (0 without it).
     db::Currency GC_CreditoDCAplicado;
-    // One bank movement the save writes (Alta_CtaCteBancaria): its bank account (none: Null), voucher,
-    // key prefix (the document's number; empty: the key begins "C:"), dates "dd/mm/yyyy", side,
-    // currency, rate and amounts, detail, and the value line it comes from (0: none) with the value's
-    // class, document class and origin and currency. The key ends with this carátula and the receipt's
-    // running count of bank movements; the voucher code gives the movement class.
-    // The receipt numbers its movements "<prefix>-C:<branch>-<carátula>-<sequence>".
-    struct MovimientoBancario : treasury::MovimientoBancarioCaratula {
-        std::string prefijo;
-    };
-    void GrabarMovimientoBancario(const MovimientoBancario& m);
-    // The bank movement of D/C accounting row `fila` (a bank row), on the bank account whose ledger
-    // account it names; keyed by its bank voucher's key, else by the branch's next
-    // NUMERADOR_DEBCRE_BANCARIOS (none fails the save).
-    void MovimientoBancarioContable(int fila, const std::string& cuentaInterna, MovimientoBancario m);
     // The bank movements written by this save, counted from 0 at its start.
     std::int32_t GI_SecuenciaCtaCteBancaria = 0;
-    // The register line of withholding row `fila` (the kit's register row): the certificate id drawn
-    // into column 1, the book's certificate number into column 15 when something was applied.
-    void GrabarRetencionMensualRecibo(int fila);
     // Whether a tab's grid is written: marked loaded, then its availability.
     bool SolapaAGrabar(int n);
     // A number a writer put into a grid, and what the cell held before: a save that does not go

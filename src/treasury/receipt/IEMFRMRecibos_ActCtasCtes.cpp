@@ -11,8 +11,10 @@
 #include "platform/os/Text.h"
 #include "treasury/library/LineaValor.h"
 #include "treasury/receipt/IEMFRMRecibos.h"
+#include "treasury/receipt/posting/LineasRecibo.h"
 
 #include <string>
+#include <utility>
 
 namespace treasury::receipt {
 
@@ -35,22 +37,23 @@ db::Currency montoCaja(const ui::DecimalBox& c) {
 }  // namespace
 
 void IEMFRMRecibos::ActCtasCtes() {
+    GC_CreditoDCAplicado = ActCtasCtesRecibo(s_, RegistrosCtaCte(), LineasCtaCte(), NotasDCCtaCte(),
+                                             GL_Cla_CAR_CARATULA, NumeroRecibo);
+}
+
+CtaCteRecibo IEMFRMRecibos::RegistrosCtaCte() {
     const std::string fecha = forms::CMObtieneValorControl(*this, FmskFechaIngreso, false, false, kFecha);
     const std::string lado = campoCodigo(PR_CodComprobante, "TCC_AFECTACION", "H");
-    documents::ImputacionCtaCte imputacion(s_, {SucursalRecibo, GL_Cla_CAR_CARATULA, fecha, lado});
-    const int n = documents::FilasCopia({*this, SsprCtaCte, Tabla(solapa::CtaCte), s_});
-    for (int fila = 1; fila <= n; ++fila)
-        imputacion.Imputar(documents::CuotaImputadaFila(*this, SsprCtaCte, fila, s_));
-    std::int32_t linea = n;
-    GC_CreditoDCAplicado = ActCtasCtes_ImputacionAntiguedad(linea);
-    ActCtasCtes_DCCtaCte();
-
+    CtaCteRecibo c;
+    c.documento = {SucursalRecibo, GL_Cla_CAR_CARATULA, fecha, lado};
+    c.antiguedad = DocumentoAntiguedadRecibo();
+    c.dc = DocumentoDCRecibo();
     if (documents::MetodoDiferenciaCambio(s_) >= 3 ||
         campoCodigo(PR_CodComprobante, "TCC_CTACTE_TOTVALORES", "0") != "0")
-        return;
+        return c;
     documents::MovimientoPropioCtaCte m;
-    const auto caja = [&](ui::Control& c) {
-        return forms::CMObtieneValorControl(*this, c, false, false, "");
+    const auto caja = [&](ui::Control& k) {
+        return forms::CMObtieneValorControl(*this, k, false, false, "");
     };
     m.clave = {Value(std::int16_t{1}),
                Value(caja(FintUenCuenta)),
@@ -67,18 +70,20 @@ void IEMFRMRecibos::ActCtasCtes() {
     m.agrupacion = Value(caja(McboAgrupacion));
     m.moneda = static_cast<std::int16_t>(documents::NumeroCopia(FintMoneda.value()).value_or(0));
     m.cambio = montoCaja(FdblCambio);
-    // What goes to debts in this save; the advance not imputed by age stays open.
+    // What goes to debts in this save; the posting adds what the imputation by age applies, and the
+    // advance not imputed stays open.
     m.aplicado = montoCaja(FdblTotalesValoresNeto) + montoCaja(FdblTotalesRetencionesNeto) +
-                 montoCaja(FdblTotalesDCContabilidadNeto) - montoCaja(FdblTotalesDCCtaCteCredito) +
-                 GC_CreditoDCAplicado;
+                 montoCaja(FdblTotalesDCContabilidadNeto) - montoCaja(FdblTotalesDCCtaCteCredito);
     m.sucursal = SucursalRecibo;
     m.caratula = GL_Cla_CAR_CARATULA;
     m.fecha = fecha;
     m.referencia = std::string(os::trimSpaces(FtxtReferencia.value()));
-    documents::GrabarMovimientoPropio(s_, m, FuentesMovimientoPropio());
+    c.movimiento = std::move(m);
+    c.fuentes = FuentesMovimientoPropio();
+    return c;
 }
 
-db::Currency IEMFRMRecibos::ActCtasCtes_ImputacionAntiguedad(std::int32_t& linea) {
+documents::DocumentoAntiguedad IEMFRMRecibos::DocumentoAntiguedadRecibo() {
     const std::string fecha = forms::CMObtieneValorControl(*this, FmskFechaIngreso, false, false, kFecha);
     documents::DocumentoAntiguedad d;
     d.documento = {SucursalRecibo, GL_Cla_CAR_CARATULA, fecha,
@@ -94,10 +99,14 @@ db::Currency IEMFRMRecibos::ActCtasCtes_ImputacionAntiguedad(std::int32_t& linea
         documents::NumeroCopia(campoCodigo(PR_CodComprobante, "TCC_CTACTE_APLICAMONEDAS", "0")).value_or(0));
     d.anticipo = montoCaja(FdblTotalesDCCtaCteCredito);
     d.porAntiguedad = Schkimpantiguedad.value();
-    return documents::ActCtasCtes_ImputacionAntiguedad(s_, d, linea);
+    return d;
 }
 
-void IEMFRMRecibos::ActCtasCtes_DCCtaCte() {
+db::Currency IEMFRMRecibos::ActCtasCtes_ImputacionAntiguedad(std::int32_t& linea) {
+    return documents::ActCtasCtes_ImputacionAntiguedad(s_, DocumentoAntiguedadRecibo(), linea);
+}
+
+documents::DocumentoDCCtaCte IEMFRMRecibos::DocumentoDCRecibo() {
     documents::DocumentoDCCtaCte d;
     d.sucursal = SucursalRecibo;
     d.caratula = GL_Cla_CAR_CARATULA;
@@ -105,7 +114,12 @@ void IEMFRMRecibos::ActCtasCtes_DCCtaCte() {
     d.agrupacion = Value(forms::CMObtieneValorControl(*this, McboAgrupacion, false, false, ""));
     d.moneda = static_cast<std::int16_t>(documents::NumeroCopia(FintMoneda.value()).value_or(0));
     d.cambio = montoCaja(FdblCambio);
-    documents::ActCtasCtes_DCCtaCte(s_, d, {*this, SsprDCCtaCte, Tabla(solapa::DCCtaCte), s_});
+    return d;
+}
+
+void IEMFRMRecibos::ActCtasCtes_DCCtaCte() {
+    documents::ActCtasCtes_DCCtaCte(s_, DocumentoDCRecibo(),
+                                    {*this, SsprDCCtaCte, Tabla(solapa::DCCtaCte), s_});
 }
 
 std::vector<documents::FuenteMovimientoPropio> IEMFRMRecibos::FuentesMovimientoPropio() {

@@ -10,6 +10,7 @@
 #include "forms/Aperturas.h"
 #include "forms/Libreria.h"
 #include "forms/Validacion.h"
+#include "forms/ValorControl.h"
 #include "treasury/library/CuotasCtaCte.h"
 #include "treasury/library/Lectura.h"
 #include "treasury/receipt/IEMFRMRecibos.h"
@@ -111,34 +112,21 @@ documents::ResultadoGrabacion IEMFRMRecibos::GrabarForm() {
     const std::int16_t sucursalAnterior = GI_Cla_CAR_SUCURSAL;
     const std::int32_t caratulaAnterior = GL_Cla_CAR_CARATULA;
     ReciboAGrabar r;
-    r.sucursal = SucursalRecibo;
-    r.aCuentas = ReciboACuentas();
-    r.cabecera = [this] { return CabeceraGrabacion(); };
-    r.auditoria = {data::CampoSiHay(&PR_CodComprobante, "TCC_TIPO"),
-                   data::CampoSiHay(&PR_CodComprobante, "TCC_CODIGO"),
-                   std::atol(FintPuntoVentaReciboManual.value().c_str()),
-                   std::atol(FintNumeroReciboManual.value().c_str())};
-    r.escritores.SsprCtaCte_GrabarDetalle = [this] { SsprCtaCte_GrabarDetalle(); };
-    r.escritores.SsprDCCtaCte_GrabarDetalle = [this] { SsprDCCtaCte_GrabarDetalle(); };
-    r.escritores.SsprDCContabilidad_GrabarDetalle = [this] { SsprDCContabilidad_GrabarDetalle(); };
-    r.escritores.SsprRetenciones_GrabarDetalle = [this] { SsprRetenciones_GrabarDetalle(); };
-    r.escritores.SsprValores_GrabarDetalle = [this] { SsprValores_GrabarDetalle(); };
-    r.escritores.ActCtasCtes = [this] { ActCtasCtes(); };
-    r.escritores.GrabarAsiento = [this] { GrabarAsiento(); };
-    GI_SecuenciaCtaCteBancaria = 0;
-    CeldasNumeradas.clear();
-    r.numerados = [this](const NumerosRecibo& n) {
-        FintCaratula.setValue(std::to_string(n.caratula));
-        FintRecibo.setValue(std::to_string(n.recibo));
-        GI_Cla_CAR_SUCURSAL = SucursalRecibo;
-        GL_Cla_CAR_CARATULA = n.caratula;
-        // The own movement is the receipt's voucher; the entry is written under the number just drawn.
-        NumeroRecibo = n.recibo;
-        NumeroAsiento = n.asiento;
-    };
     NumerosRecibo n;
     bool grabado = false;
     try {
+        ArmarReciboAGrabar(r);
+        GI_SecuenciaCtaCteBancaria = 0;
+        CeldasNumeradas.clear();
+        r.numerados = [this](const NumerosRecibo& n) {
+            FintCaratula.setValue(std::to_string(n.caratula));
+            FintRecibo.setValue(std::to_string(n.recibo));
+            GI_Cla_CAR_SUCURSAL = SucursalRecibo;
+            GL_Cla_CAR_CARATULA = n.caratula;
+            // The own movement is the receipt's voucher; the lines are written under the numbers drawn.
+            NumeroRecibo = n.recibo;
+            NumeroAsiento = n.asiento;
+        };
         grabado = GrabarRecibo(s_, r, n, GB_EstadoGrabacion);
     } catch (const FallaPasoRecibo& f) {
         MostrarFalla(f);
@@ -158,6 +146,37 @@ documents::ResultadoGrabacion IEMFRMRecibos::GrabarForm() {
     CeldasNumeradas.clear();
     ImprimirGrabado();
     return ResultadoGrabacion::Grabado;
+}
+
+void IEMFRMRecibos::ArmarReciboAGrabar(ReciboAGrabar& r) {
+    r.sucursal = SucursalRecibo;
+    r.aCuentas = ReciboACuentas();
+    // The header is read once, here; what it cannot read fails as the header's step.
+    documents::PasoCaratula("IEMFRMRecibos_GrabarMaestro", [&] { r.cabecera = CabeceraGrabacion(); });
+    r.auditoria = {data::CampoSiHay(&PR_CodComprobante, "TCC_TIPO"),
+                   data::CampoSiHay(&PR_CodComprobante, "TCC_CODIGO"),
+                   std::atol(FintPuntoVentaReciboManual.value().c_str()),
+                   std::atol(FintNumeroReciboManual.value().c_str())};
+    r.lineas.grabaCtaCte = SolapaAGrabar(solapa::CtaCte);
+    r.lineas.grabaDCCtaCte = SolapaAGrabar(solapa::DCCtaCte);
+    r.lineas.ctaCte = LineasCtaCte();
+    r.lineas.dcCtaCte = NotasDCCtaCte();
+    const DestinoLineasRecibo destino = DestinoLineas();
+    r.lineas.uen = destino.uen;
+    r.lineas.fecha = destino.fecha;
+    r.lineas.agrupacion = forms::CMObtieneValorControl(*this, McboAgrupacion, false, false, "");
+    r.notaNumerada = [this](int fila, std::int32_t nota) { NumerarNotaDC(fila, nota); };
+    // What an accounting row names on the ledger is looked up here; one that names nothing fails as the
+    // accounting lines' step.
+    documents::PasoCaratula("SsprDCContabilidad_GrabarDetalle", [&] { r.contables = ContablesAGrabar(); });
+    // What a withholding row cannot be read for fails as the withholdings' step.
+    documents::PasoCaratula("SsprRetenciones_GrabarDetalle", [&] { r.retenciones = RetencionesAGrabar(); });
+    r.retencionNumerada = [this](int fila, int columna, const std::string& numero) {
+        NumerarRetencion(fila, columna, numero);
+    };
+    r.valores = ValoresAGrabar();
+    if (r.aCuentas) r.ctaCte = RegistrosCtaCte();
+    r.asiento = AsientoRecibo{RegistrosAsiento(), PiezasReferenciaAsiento()};
 }
 
 void IEMFRMRecibos::ImprimirGrabado() {

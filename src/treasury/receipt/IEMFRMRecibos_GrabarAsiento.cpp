@@ -16,6 +16,7 @@
 #include "treasury/library/Parametros.h"
 #include "treasury/library/ResolucionCuentas.h"
 #include "treasury/receipt/IEMFRMRecibos.h"
+#include "treasury/receipt/posting/GrabarRecibo.h"
 
 #include <optional>
 #include <stdexcept>
@@ -39,28 +40,27 @@ std::string recortado(const std::string& t) {
 }
 }  // namespace
 
-std::string IEMFRMRecibos::ReferenciaAsiento() {
+ReferenciaRecibo IEMFRMRecibos::PiezasReferenciaAsiento() {
     const long tipo = McboCobranzaa.listIndex() < 0 ? -1 : McboCobranzaa.itemData(McboCobranzaa.listIndex());
-    std::string titulo, nombre;
+    ReferenciaRecibo r;
     if (tipo == cobranza::CtaCteClientes || tipo == cobranza::CtaCteDeudoresCereal) {
-        titulo = "RECIBO A CUENTAS";
-        nombre = FtxtNombreCuenta.text();
+        r.titulo = "RECIBO A CUENTAS";
+        r.nombre = FtxtNombreCuenta.text();
     } else if (tipo == cobranza::ConceptosIngresos) {
-        titulo = "RECIBO A CONCEPTOS";
-        nombre = FtxtNombreConcepto.text();
+        r.titulo = "RECIBO A CONCEPTOS";
+        r.nombre = FtxtNombreConcepto.text();
     } else if (tipo == cobranza::Varios) {
-        titulo = "RECIBO A VARIOS";
-        nombre = FtxtNombreCuenta.text();
+        r.titulo = "RECIBO A VARIOS";
+        r.nombre = FtxtNombreCuenta.text();
     }
-    std::string primera;
-    if (!titulo.empty()) {
-        primera = titulo + "-RC: " + std::to_string(NumeroRecibo);
-        const long long pv = entero(FintPuntoVentaReciboManual.value()),
-                        numero = entero(FintNumeroReciboManual.value());
-        if (pv != 0 || numero != 0) primera += "(" + std::to_string(pv) + "-" + std::to_string(numero) + ")";
-        primera += "-" + recortado(nombre);
-    }
-    return primera + "-" + recortado(FtxtReferencia.text());
+    r.puntoVentaManual = entero(FintPuntoVentaReciboManual.value());
+    r.numeroManual = entero(FintNumeroReciboManual.value());
+    r.referencia = FtxtReferencia.text();
+    return r;
+}
+
+std::string IEMFRMRecibos::ReferenciaAsiento() {
+    return ReferenciaAsientoRecibo(PiezasReferenciaAsiento(), NumeroRecibo);
 }
 
 documents::AsientoCaratula IEMFRMRecibos::RegistrosAsiento() {
@@ -149,11 +149,7 @@ void IEMFRMRecibos::ArmarAsiento(business::CabeceraAsiento& c,
 }
 
 void IEMFRMRecibos::GrabarAsiento() {
-    business::CabeceraAsiento c;
-    std::vector<RenglonAsiento> renglones;
-    ArmarAsiento(c, renglones);
-    business::LAPL_NORAX motor(s_, ParametrosContablesSesion(s_));
-    if (!motor.GenerarAsiento(c, renglones)) throw std::runtime_error("GenerarAsiento");
+    documents::GrabarAsientoCaratula(s_, RegistrosAsiento());
 }
 
 }  // namespace treasury::receipt

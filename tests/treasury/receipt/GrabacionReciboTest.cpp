@@ -80,7 +80,7 @@ class GrabacionRecibo : public tesoreriatest::BaseTesoreria {
     ReciboAGrabar recibo(const std::function<void(CabeceraRecibo&)>& otras = {}) {
         ReciboAGrabar r;
         r.sucursal = 1;
-        r.cabecera = [otras] { return cabecera(otras); };
+        r.cabecera = cabecera(otras);
         r.auditoria = {Value("RC"), Value("VA"), 0, 0};
         return r;
     }
@@ -277,20 +277,58 @@ TEST_P(GrabacionRecibo, AFailureAnywhereRollsTheWholeSaveBack) {
             cab.cambio = "4";
         });
         r.aCuentas = true;
-        const auto escritor = [&](const char* nombre) -> std::function<void()> {
-            return [&c, nombre] {
-                if (std::string(c.paso) == nombre && !*c.procedimiento)
-                    throw std::runtime_error(std::string(nombre) + " falló");
-            };
-        };
-        auto& w = r.escritores;
-        w.SsprCtaCte_GrabarDetalle = escritor("SsprCtaCte_GrabarDetalle");
-        w.SsprDCCtaCte_GrabarDetalle = escritor("SsprDCCtaCte_GrabarDetalle");
-        w.SsprDCContabilidad_GrabarDetalle = escritor("SsprDCContabilidad_GrabarDetalle");
-        w.SsprRetenciones_GrabarDetalle = escritor("SsprRetenciones_GrabarDetalle");
-        w.SsprValores_GrabarDetalle = escritor("SsprValores_GrabarDetalle");
-        w.ActCtasCtes = escritor("IEMFRMRecibos_ActCtasCtes");
-        w.GrabarAsiento = escritor("IEMFRMRecibos_GrabarAsiento");
+        const std::string paso = c.paso;
+        // A bank line whose branch has no bank note numerator (which it says).
+        if (paso == "SsprDCContabilidad_GrabarDetalle") {
+            treasury::receipt::ContableRecibo k;
+            k.fila.celdas.celdas.resize(11);
+            k.fila.celdas.celdas[10] = "B";
+            k.imputacion.esConcepto = true;
+            r.contables.push_back(k);
+            host().answer(ui::MsgResult::OK);
+        }
+        // A withholding's register row finds no certificate numerator at its branch (which it says).
+        if (paso == "SsprRetenciones_GrabarDetalle") {
+            treasury::receipt::RetencionRecibo k;
+            k.fila = 1;
+            k.mensual = true;
+            r.retenciones.filas.push_back(k);
+            r.retenciones.sujeto.paso = "SsprRetenciones_GrabarDetalle";
+            host().answer(ui::MsgResult::OK);
+        }
+        // A value whose bank cell holds no number cannot be copied.
+        if (paso == "SsprValores_GrabarDetalle") {
+            documents::FilaValor v;
+            v.celdas[6] = "x";
+            r.valores.filas.push_back(v);
+        }
+        // A current-account line at rate 0 cannot divide.
+        if (paso == "SsprCtaCte_GrabarDetalle") {
+            treasury::receipt::LineaCtaCteRecibo l;
+            l.cambio = "0";
+            r.lineas.ctaCte.push_back(l);
+        }
+        // A D/C note finds no numerator of its branch (which it says).
+        if (paso == "SsprDCCtaCte_GrabarDetalle") {
+            r.lineas.dcCtaCte.push_back({});
+            host().answer(ui::MsgResult::OK);
+        }
+        // A note of a foreign receipt at rate 0 cannot be posted (its tab not saved).
+        if (paso == "IEMFRMRecibos_ActCtasCtes") {
+            r.lineas.grabaDCCtaCte = false;
+            r.lineas.dcCtaCte.push_back({});
+            treasury::receipt::CtaCteRecibo cc;
+            cc.dc.moneda = 2;
+            r.ctaCte = cc;
+        }
+        // An entry whose accounting document does not exist: the engine refuses it.
+        if (paso == "IEMFRMRecibos_GrabarAsiento") {
+            treasury::receipt::AsientoRecibo a;
+            a.registros.fecha = db::DateTime::date(2024, 12, 2);
+            a.registros.codigo.docContable = "NOEXISTE";
+            a.registros.valores.push_back(documents::ValorAsiento{});
+            r.asiento = a;
+        }
         std::uint8_t estado = 0;
         const FallaPasoRecibo f = falla(r, estado);
         EXPECT_EQ(f.paso, c.paso);
@@ -312,10 +350,14 @@ TEST_P(GrabacionRecibo, AFailureAnywhereRollsTheWholeSaveBack) {
 // A foreign receipt at rate 0 cannot divide: the header fails and nothing stays.
 TEST_P(GrabacionRecibo, AHeaderThatCannotBeReadFailsAsTheHeader) {
     const std::vector<int> antes = huella();
+    // The header the save cannot write: Alta_Caratulas refuses it as a division by zero.
+    prueba::CatalogoConFalla catalogo("Alta_Caratulas", 11);
+    const db::Catalogue* propio = s().Catalogo;
+    s().Catalogo = catalogo.get();
     ReciboAGrabar r = recibo();
-    r.cabecera = []() -> CabeceraRecibo { throw config::ErrorEjecucion(11, "División por cero"); };
     std::uint8_t estado = 0;
     EXPECT_EQ(falla(r, estado).paso, "IEMFRMRecibos_GrabarMaestro");
+    s().Catalogo = propio;
     EXPECT_EQ(huella(), antes);
 }
 

@@ -7,13 +7,17 @@
 // refuses has said why and the save writes nothing; any error rolls the whole save back, the numbers
 // taken included, and reaches the caller as a FallaPasoRecibo naming the step.
 #include "data/Session.h"
+#include "documents/posting/AsientoCaratula.h"
 #include "documents/posting/GrabacionCaratula.h"
 #include "platform/db/Value.h"
+#include "treasury/receipt/posting/DetalleRecibo.h"
+#include "treasury/receipt/posting/LineasRecibo.h"
 
 #include <array>
 #include <cstdint>
 #include <exception>
 #include <functional>
+#include <optional>
 #include <stdexcept>
 #include <string>
 
@@ -40,13 +44,30 @@ struct NumerosRecibo {
     std::int32_t caratula = 0, asiento = 0, recibo = 0;
 };
 
-// The writers that follow the header, in the save's order; an empty one writes nothing.
-struct EscritoresRecibo {
-    std::function<void()> SsprCtaCte_GrabarDetalle, SsprDCCtaCte_GrabarDetalle,
-        SsprDCContabilidad_GrabarDetalle, SsprRetenciones_GrabarDetalle, SsprValores_GrabarDetalle;
-    // The current-account posting, run only for receipts to accounts (kinds 1 and 2).
-    std::function<void()> ActCtasCtes;
-    std::function<void()> GrabarAsiento;
+// The current-account grid's rows and the D/C notes, each grid with whether its tab is saved; the
+// posting reads them all.
+struct LineasRecibo {
+    bool grabaCtaCte = true, grabaDCCtaCte = true;
+    std::vector<LineaCtaCteRecibo> ctaCte;
+    std::vector<documents::NotaDCCtaCte> dcCtaCte;
+    // The receipt's UEN as typed, its date (DD/MM/AAAA) and grouping.
+    std::string uen, fecha, agrupacion;
+};
+
+// The pieces of the entry's description around the receipt's number: "RECIBO A CUENTAS-RC: 41(3-120)-
+// name-reference" (the title and name only for the three kinds that have one, the manual number only
+// when there is one).
+struct ReferenciaRecibo {
+    std::string titulo, nombre, referencia;
+    long long puntoVentaManual = 0, numeroManual = 0;
+};
+std::string ReferenciaAsientoRecibo(const ReferenciaRecibo& r, std::int32_t recibo);
+
+// The journal entry's records; the save sets the carátula, the entry number, the description with the
+// receipt's number and the advance applied.
+struct AsientoRecibo {
+    documents::AsientoCaratula registros;
+    ReferenciaRecibo referencia;
 };
 
 // The save's step that failed ("IEMFRMRecibos_GrabarMaestro", "SsprValores_GrabarDetalle", ...) and
@@ -56,12 +77,24 @@ using FallaPasoRecibo = documents::FallaPasoCaratula;
 struct ReciboAGrabar {
     std::int16_t sucursal = 0;
     bool aCuentas = false;
-    // The header, read when the save writes it (its errors are the header's).
-    std::function<CabeceraRecibo()> cabecera;
+    CabeceraRecibo cabecera;
     AuditoriaRecibo auditoria;
-    EscritoresRecibo escritores;
+    LineasRecibo lineas;
+    // The D/C accounting rows, the withholdings and the values, each tab's rows (none when the tab is not
+    // saved). Their bank movements count from 1 in the save.
+    std::vector<ContableRecibo> contables;
+    RetencionesRecibo retenciones;
+    ValoresRecibo valores;
+    // The current-account posting, run only for receipts to accounts (kinds 1 and 2).
+    std::optional<CtaCteRecibo> ctaCte;
+    // The journal entry, written after the current-account posting (none: no entry).
+    std::optional<AsientoRecibo> asiento;
     // Called once the three numbers are taken, before any row is written (the form shows them).
     std::function<void(const NumerosRecibo&)> numerados;
+    // Called with each D/C note's row and the number it took (the form shows it in the row).
+    std::function<void(int fila, std::int32_t nota)> notaNumerada;
+    // Called with each number a withholding's register row drew and its row and column.
+    std::function<void(int fila, int columna, const std::string& numero)> retencionNumerada;
 };
 
 // The save's own step, under which a failure of the transaction itself comes.
