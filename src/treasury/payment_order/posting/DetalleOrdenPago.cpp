@@ -236,4 +236,42 @@ void GrabarLineasVarios(data::Session& s, const GrillaGrabacion& g, const ClaveL
         });
 }
 
+RetencionOrdenPago RetencionOrdenPagoFila(int fila, const documents::CeldasRetencion& c, bool asientos) {
+    const auto monto = [](const std::string& t) {
+        return db::Currency::parse(os::trimSpaces(t)).value_or(db::Currency{});
+    };
+    const bool aplicada = monto(c.retAplicada) > db::Currency{};
+    RetencionOrdenPago r{fila, c};
+    r.linea = aplicada || monto(c.retCalculada) > db::Currency{};
+    r.copia = aplicada;
+    // An income-tax row with a base and no withholding still counts its base for the month.
+    r.mensual = asientos && (aplicada || (c.codigo == "G2784" && monto(c.baseCalculada) > db::Currency{}));
+    return r;
+}
+
+void GrabarRetencionesOrdenPago(
+    data::Session& s, const RetencionesOrdenPagoAGrabar& k, const ClaveLineasOrdenPago& c,
+    const std::function<void(int fila, int columna, const std::string& numero)>& numerada) {
+    if (!k.disponible) return;
+    const auto fila = [&](int n) -> const RetencionOrdenPago& {
+        return k.filas[static_cast<std::size_t>(n - 1)];
+    };
+    GrabarLineasFilas(s,
+                      {static_cast<int>(k.filas.size()), grupos::Retenciones, seccionlst::Retenciones,
+                       [&](int n) { return fila(n).linea; }, [&](int n) { return fila(n).copia; }},
+                      c.uen, c.caratula, [&](int n, RegistroImputacion& r, bool) {
+                          return documents::PonerLineaRetencion(s, fila(n).celdas, r, k.fecha, "D");
+                      });
+    for (const RetencionOrdenPago& f : k.filas) {
+        if (!f.mensual) continue;
+        documents::RetencionMensualAGrabar m = k.sujeto;
+        m.caratula = c.caratula;
+        const int n = f.fila;
+        m.numerar = [&](int columna, const std::string& numero) {
+            if (numerada) numerada(n, columna, numero);
+        };
+        documents::GrabarRetencionMensual(s, m, f.celdas);
+    }
+}
+
 }  // namespace treasury::payment_order

@@ -4,6 +4,7 @@
 // those rows inside the save, on the line protocol of LineasOrdenPago.h. Nothing here reads the form:
 // what the save must show in it (a note's number) goes back through a callback.
 #include "data/Session.h"
+#include "documents/posting/RetencionMensualFila.h"
 
 #include <cstdint>
 #include <functional>
@@ -53,5 +54,30 @@ void GrabarLineasDCCtaCte(data::Session& s, const GrillaGrabacion& g, const Clav
 // "Varios": one line per instalment paid, listed on the other side; under option 40 each row's request
 // taken by the order.
 void GrabarLineasVarios(data::Session& s, const GrillaGrabacion& g, const ClaveLineasOrdenPago& k);
+
+// One row of "Retenciones": its cells; whether it takes an imputation line (something computed or
+// applied), whether that line is copied (something applied) and the month's register row (what was
+// applied, or an income-tax base without withholding, at a branch that makes entries).
+struct RetencionOrdenPago {
+    int fila = 0;
+    documents::CeldasRetencion celdas;
+    bool linea = false, copia = false, mensual = false;
+};
+// `asientos` whether the order's branch makes entries.
+RetencionOrdenPago RetencionOrdenPagoFila(int fila, const documents::CeldasRetencion& c, bool asientos);
+
+// The tab's rows 1 to the last one holding data (none written when the tab is not stored), the order's
+// date ("dd/mm/yyyy") of the lines and the certificate's payee and document (its carátula the save's).
+struct RetencionesOrdenPagoAGrabar {
+    bool disponible = false;
+    std::vector<RetencionOrdenPago> filas;
+    std::string fecha;
+    documents::RetencionMensualAGrabar sujeto;
+};
+// The lines, then the register rows; `numerada` tells the form the row, column and number drawn into it
+// (the certificate's id and number).
+void GrabarRetencionesOrdenPago(
+    data::Session& s, const RetencionesOrdenPagoAGrabar& k, const ClaveLineasOrdenPago& c,
+    const std::function<void(int fila, int columna, const std::string& numero)>& numerada);
 
 }  // namespace treasury::payment_order
