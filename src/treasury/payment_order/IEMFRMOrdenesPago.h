@@ -458,6 +458,8 @@ class IEMFRMOrdenesPago : public forms::Formulario,
     // debit/credit numerator, the requests the lines came from taken by the order under option 40; the
     // deletion gives those requests back (state 3).
     void SsprDCContabilidad_GrabarDetalle();
+    // The ledger rows read once at "Grabar".
+    ContablesOrdenPagoAGrabar ContablesGrabacion();
     void BajaContabilidad();
     // The sundry lines (IEMFRMOrdenesPago_GrabarVarios.cpp): one line per row of "Varios" with its copy
     // (listed on the other side), the payment in the instalment's currency at its rate.

@@ -170,6 +170,7 @@ OrdenPagoAGrabar IEMFRMOrdenesPago::ArmarOrdenPagoAGrabar() {
         o.valores = documents::FilasValores({*this, SsprValores, Tabla(subarea::Valores), s_});
     o.textoUen = forms::CMObtieneValorControl(*this, FintUenOrdenPago, false, false, "");
     o.referenciaValores = FtxtNombreCuenta.text();
+    o.contables = ContablesGrabacion();
     o.retenciones = RetencionesGrabacion();
     o.vinculos = VinculosGrabacion();
     o.asiento = AsientoOrdenPagoGrabacion();
@@ -211,13 +212,6 @@ documents::ResultadoGrabacion IEMFRMOrdenesPago::GrabarForm() {
                 SsprRetenciones.setValue(celda / 100, celda % 100, texto);
     };
     OrdenPagoAGrabar o = ArmarOrdenPagoAGrabar();
-    // The ledger's bank lines count their movements on the save's counter the values count on from.
-    if (!o.escritores.SsprDCContabilidad_GrabarDetalle)
-        o.escritores.SsprDCContabilidad_GrabarDetalle = [this, &o] {
-            ContadorMovimientosBancarios = static_cast<std::int16_t>(o.movimientosBancarios);
-            SsprDCContabilidad_GrabarDetalle();
-            o.movimientosBancarios = ContadorMovimientosBancarios;
-        };
     if (!o.escritores.ActPagosVarios) o.escritores.ActPagosVarios = [this] { ActPagosVarios(); };
     o.numerados = [this](const documents::NumerosCaratula& n) {
         NumeroCaratula = n.caratula;

@@ -62,7 +62,11 @@ bool grabarEnTransaccion(data::Session& s, OrdenPagoAGrabar& o, documents::Numer
             };
             GrabarLineasDCCtaCte(s, o.dcCtaCte, clave, {o.sucursal, o.fecha, o.agrupacion, numerada});
         });
-        escritor("IEMFRMOrdenesPago_SsprDCContabilidad_GrabarDetalle", w.SsprDCContabilidad_GrabarDetalle);
+        escritor("IEMFRMOrdenesPago_SsprDCContabilidad_GrabarDetalle", w.SsprDCContabilidad_GrabarDetalle,
+                 [&] {
+                     GrabarLineasContablesOrdenPago(s, o.contables, clave, o.fecha, n.externo,
+                                                    o.movimientosBancarios);
+                 });
         if (o.pagoA == kPagoVarios)
             escritor("IEMFRMOrdenesPago_SsprVarios_GrabarDetalle", w.SsprVarios_GrabarDetalle,
                      [&] { GrabarLineasVarios(s, o.varios, clave); });

@@ -33,8 +33,8 @@
 namespace treasury::payment_order {
 
 // The writers that follow the numbers, in the save's order. The steps the save holds records for (the
-// own cheques' numbering, the current-account, D/C, sundry and withholding lines with the register, the
-// current-account posting, the journal entry, the purchase-order links) are written from those records,
+// own cheques' numbering, the current-account, D/C, ledger, sundry and withholding lines with the register,
+// the current-account posting, the journal entry, the purchase-order links) are written from those records,
 // unless a test puts its own writer here; any other empty one writes nothing.
 struct EscritoresOrdenPago {
     std::function<void()> GenerarNroCheques;
@@ -84,6 +84,8 @@ struct OrdenPagoAGrabar {
     std::string textoUen, referenciaValores;
     // The save's counter of bank movements (the ledger's bank lines, then the values'), from 0.
     long movimientosBancarios = 0;
+    // The "Contabilidad" rows.
+    ContablesOrdenPagoAGrabar contables;
     // The "Retenciones" rows with the certificate's payee; the save puts in the carátula.
     RetencionesOrdenPagoAGrabar retenciones;
     // The current-account posting of an order to accounts (1 to 4); the save puts in the carátula and
