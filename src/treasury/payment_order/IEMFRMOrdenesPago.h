@@ -449,13 +449,17 @@ class IEMFRMOrdenesPago : public forms::Formulario,
     // applied, the month's register rows with their certificate id and book number into columns 1 and
     // 15; the deletion's removal of the order's register rows.
     void SsprRetenciones_GrabarDetalle();
-    void GrabarRetencionMensualOrdenPago(int fila);
+    // The tab's rows and the certificate's payee read once at "Grabar"; a number drawn into a row.
+    RetencionesOrdenPagoAGrabar RetencionesGrabacion();
+    void NumerarRetencion(int fila, int columna, const std::string& numero);
     void BajaRetenciones();
     // The D/C accounting lines (IEMFRMOrdenesPago_GrabarContabilidad.cpp): one line per row of
     // "Contabilidad" with its copy, a bank line's movement numbered from the typed key or the branch's
     // debit/credit numerator, the requests the lines came from taken by the order under option 40; the
     // deletion gives those requests back (state 3).
     void SsprDCContabilidad_GrabarDetalle();
+    // The ledger rows read once at "Grabar".
+    ContablesOrdenPagoAGrabar ContablesGrabacion();
     void BajaContabilidad();
     // The sundry lines (IEMFRMOrdenesPago_GrabarVarios.cpp): one line per row of "Varios" with its copy
     // (listed on the other side), the payment in the instalment's currency at its rate.

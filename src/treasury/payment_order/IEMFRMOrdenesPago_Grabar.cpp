@@ -168,6 +168,10 @@ OrdenPagoAGrabar IEMFRMOrdenesPago::ArmarOrdenPagoAGrabar() {
     if (o.pagoA != pagoa::ConceptosEgresos && o.pagoA != pagoa::Varios) o.ctasCtes = CtaCteGrabacion();
     if (SolapaAGrabar(solapa::Valores))
         o.valores = documents::FilasValores({*this, SsprValores, Tabla(subarea::Valores), s_});
+    o.textoUen = forms::CMObtieneValorControl(*this, FintUenOrdenPago, false, false, "");
+    o.referenciaValores = FtxtNombreCuenta.text();
+    o.contables = ContablesGrabacion();
+    o.retenciones = RetencionesGrabacion();
     o.vinculos = VinculosGrabacion();
     o.asiento = AsientoOrdenPagoGrabacion();
     o.escritores = Escritores;
@@ -208,12 +212,6 @@ documents::ResultadoGrabacion IEMFRMOrdenesPago::GrabarForm() {
                 SsprRetenciones.setValue(celda / 100, celda % 100, texto);
     };
     OrdenPagoAGrabar o = ArmarOrdenPagoAGrabar();
-    if (!o.escritores.SsprDCContabilidad_GrabarDetalle)
-        o.escritores.SsprDCContabilidad_GrabarDetalle = [this] { SsprDCContabilidad_GrabarDetalle(); };
-    if (!o.escritores.SsprRetenciones_GrabarDetalle)
-        o.escritores.SsprRetenciones_GrabarDetalle = [this] { SsprRetenciones_GrabarDetalle(); };
-    if (!o.escritores.SsprValores_GrabarDetalle)
-        o.escritores.SsprValores_GrabarDetalle = [this] { SsprValores_GrabarDetalle(); };
     if (!o.escritores.ActPagosVarios) o.escritores.ActPagosVarios = [this] { ActPagosVarios(); };
     o.numerados = [this](const documents::NumerosCaratula& n) {
         NumeroCaratula = n.caratula;
@@ -225,6 +223,9 @@ documents::ResultadoGrabacion IEMFRMOrdenesPago::GrabarForm() {
         GL_Cla_CAR_CARATULA = n.caratula;
     };
     o.notaNumerada = [this](int fila, const std::string& numero) { NumerarNotaDC(fila, numero); };
+    o.retencionNumerada = [this](int fila, int columna, const std::string& numero) {
+        NumerarRetencion(fila, columna, numero);
+    };
     o.chequeNumerado = [this](int fila, const std::string& numero, const std::string& detalle) {
         MostrarChequeNumerado(fila, numero, detalle);
     };

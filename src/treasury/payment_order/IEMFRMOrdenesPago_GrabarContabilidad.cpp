@@ -38,90 +38,49 @@ long long numero(const std::string& t) {
 }  // namespace
 
 void IEMFRMOrdenesPago::SsprDCContabilidad_GrabarDetalle() {
-    const bool disponible = SolapaAGrabar(solapa::DCContabilidad);
+    long movimientos = ContadorMovimientosBancarios;
+    GrabarLineasContablesOrdenPago(
+        s_, ContablesGrabacion(),
+        {static_cast<std::int16_t>(NumeroCaja(FintUenOrdenPago)), NumeroCaratula, GI_Cla_CAR_SUCURSAL,
+         GL_Cla_CAR_CARATULA},
+        forms::CMObtieneValorControl(*this, FmskFechaIngreso, false, false, "DD/MM/AAAA"), NumeroOrdenPago,
+        movimientos);
+    ContadorMovimientosBancarios = static_cast<std::int16_t>(movimientos);
+}
+
+ContablesOrdenPagoAGrabar IEMFRMOrdenesPago::ContablesGrabacion() {
+    ContablesOrdenPagoAGrabar k;
+    k.disponible = SolapaAGrabar(solapa::DCContabilidad);
+    if (!k.disponible) return k;
     const documents::GrillaLineas g{*this, SsprDCContabilidad, Tabla(subarea::DCContabilidad), s_};
-    const std::string uen = forms::CMObtieneValorControl(*this, FintUenOrdenPago, false, false, "");
-    const std::string fecha =
-        forms::CMObtieneValorControl(*this, FmskFechaIngreso, false, false, "DD/MM/AAAA");
-    const std::string vacia = FechaVaciaLst(s_);
+    const auto uen = static_cast<std::int16_t>(
+        numero(forms::CMObtieneValorControl(*this, FintUenOrdenPago, false, false, "")));
     documents::BusquedasDCContabilidad busquedas{PR_Mae_ConceptoContable, PR_Mae_CuentaContable};
-    GrabarLineasGrilla(
-        s_, {g, disponible, grupos::DCContabilidad, seccionlst::DCContabilidad},
-        static_cast<std::int16_t>(NumeroCaja(FintUenOrdenPago)), NumeroCaratula,
-        [&](int fila, RegistroImputacion& r, bool pop) {
-            const auto c = [&](int columna) {
-                return forms::ObtenerCelda(*this, SsprDCContabilidad, fila, columna, false, "");
-            };
-            if (os::Trim(c(col::Concepto)).empty() && os::Trim(c(col::Cuenta)).empty())
-                throw config::ErrorEjecucion(1, "La fila " + std::to_string(fila) +
-                                                    " de Contabilidad no tiene concepto ni cuenta contable.");
-            const documents::ImputacionContable imp =
-                documents::ImputacionContableFila(g, fila, static_cast<std::int16_t>(numero(uen)), busquedas);
-            r.poner(campoimp::TipoEntidad, ParametroIE(s_, "PAR_ENT_CONTABILIDAD"));
-            r.poner(campoimp::CodigoEntidad, Value("0"));
-            r.poner(campoimp::CodigoCtaCte, Value("1"));
-            r.poner(campoimp::TipoConCtaCte, Value("CB"));
-            r.poner(campoimp::ConceptoCtaCte, Value(imp.esConcepto ? "CT" : "CB"));
-            r.poner(campoimp::FechaMovimiento, Value(fecha));
-            r.directo(campoimp::ClaveMovimiento, imp.clave);
-            r.poner(campoimp::DivisMovimiento, Value("1"));
-            const std::string lado = c(col::DH);
-            r.poner(campoimp::Afectacion, Value(lado));
-            // The listing shows every side but "D" as a credit.
-            if (!lado.empty()) r.ponerCopia(campoimp::Afectacion, Value(lado == "D" ? "D" : "H"));
-            r.poner(campoimp::Agrupacion, Value("0"));
-            const documents::MonedaContable m = documents::MonedaFilaContable(g, fila);
-            r.poner(campoimp::Moneda, Value(m.moneda));
-            r.poner(campoimp::Cambio, Value(m.cambio));
-            r.poner(campoimp::NetoMoneda, Value(m.local ? c(col::Monto) : c(col::MontoUss)));
-            r.poner(campoimp::NetoLocal, Value(c(col::Monto)));
-            const long long uenPop = numero(c(coldccontab::UenPop)),
-                            caratulaPop = numero(c(coldccontab::CaratulaPop)), numeroPop = numero(c(26));
-            r.directo(campoimp::Referencia, ConEtiqueta(EtiquetaPedido(uenPop, numeroPop), imp.nombre));
-            const bool bancaria = c(col::Bancaria) == "B";
-            MovimientoBancarioCaratula mov;
-            if (bancaria) {
-                mov = documents::MovimientoBancarioFilaContable(
-                    s_, g, fila, imp.esConcepto ? std::string() : imp.clave, m);
-                if (mov.fechaMovimiento.empty()) mov.fechaMovimiento = vacia;
-                if (mov.fechaVencimiento.empty()) mov.fechaVencimiento = vacia;
-                r.poner(campoimp::BanTipoConCtaCte, Value(mov.tipo));
-                r.poner(campoimp::BanConceptoCtaCte, Value(mov.codigo));
-                r.poner(campoimp::BanClaveMovimiento, Value(c(col::BanClaveComp)));
-                r.poner(campoimp::BanDivisMovimiento, Value(c(col::BanDivComp)));
-                r.poner(campoimp::BanDetalle, Value(c(col::BanDetalleComp)));
-                r.poner(campoimp::BanFechaMovimiento, Value(mov.fechaMovimiento));
-                r.poner(campoimp::BanFechaVencimiento, Value(mov.fechaVencimiento));
+    const int n = documents::FilasCopia(g);
+    for (int fila = 1; fila <= n; ++fila) {
+        const auto c = [&](int columna) {
+            return forms::ObtenerCelda(*this, SsprDCContabilidad, fila, columna, false, "");
+        };
+        ContableOrdenPago f;
+        // The save stops at a row that names nothing, or whose lookup fails: the rows after it are not read.
+        f.sinCuenta = os::Trim(c(col::Concepto)).empty() && os::Trim(c(col::Cuenta)).empty();
+        if (!f.sinCuenta) {
+            try {
+                // The lookup fills the row's name cells before they are read.
+                f.imputacion = documents::ImputacionContableFila(g, fila, uen, busquedas);
+            } catch (...) {
+                k.error = std::current_exception();
+                break;
             }
-            if (pop) {
-                PonerPopLinea(r, pop, static_cast<std::int16_t>(uenPop),
-                              static_cast<std::int32_t>(caratulaPop));
-                CambiarEstadoPop(s_, static_cast<std::int16_t>(uenPop),
-                                 static_cast<std::int32_t>(caratulaPop), kPopPagado, GI_Cla_CAR_SUCURSAL,
-                                 GL_Cla_CAR_CARATULA);
-            }
-            if (bancaria) {
-                // A bank voucher without its key takes the numerator's; without a number the save stops,
-                // so that no movement is keyed by the order alone.
-                const std::string tipeado = c(col::BanClaveComp);
-                std::int32_t numerado = 0;
-                if (tipeado.empty()) {
-                    numerado = documents::NumeradorSucursal(
-                        s_, kPaso, SucursalOrdenPago, "NUMERADOR_DEBCRE_BANCARIOS",
-                        "Numeración de un Debito/Credito Bancario", kNumeroBancario);
-                    if (numerado < 1) documents::SinNumeroGrabacion(s_, kPaso, kNumeroBancario);
-                }
-                ++ContadorMovimientosBancarios;
-                mov.numero = documents::NumeroMovimientoBancario(
-                    tipeado, numerado, SucursalOrdenPago, NumeroCaratula, ContadorMovimientosBancarios);
-                mov.sucursal = SucursalOrdenPago;
-                mov.caratula = NumeroCaratula;
-                mov.numeroDocumento = std::to_string(NumeroOrdenPago);
-                GrabarMovimientoBancarioCaratula(s_, mov);
-            }
-            return imp.codigoVisible;
-        });
+        }
+        f.fila = {documents::LeerCeldasFila(g, fila, SsprDCContabilidad.maxCols()),
+                  documents::MonedaFilaContable(g, fila)};
+        const bool para = f.sinCuenta;
+        k.filas.push_back(std::move(f));
+        if (para) break;
+    }
     busquedas.cerrar();
+    return k;
 }
 
 void IEMFRMOrdenesPago::BajaContabilidad() {

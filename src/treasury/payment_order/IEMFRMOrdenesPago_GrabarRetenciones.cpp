@@ -26,62 +26,51 @@ namespace treasury::payment_order {
 namespace {
 
 using db::Value;
-namespace col = documents::colretencion;
 
 constexpr const char* kFecha = "DD/MM/AAAA";
 constexpr const char* kPaso = "IEMFRMOrdenesPago_SsprRetenciones_GrabarDetalle";
 
-db::Currency monto(const std::string& t) {
-    return db::Currency::parse(os::trimSpaces(t)).value_or(db::Currency{});
-}
-
 }  // namespace
 
 void IEMFRMOrdenesPago::SsprRetenciones_GrabarDetalle() {
-    const documents::GrillaLineas g{*this, SsprRetenciones, Tabla(subarea::Retenciones), s_};
-    const auto c = [&](int fila, int columna) {
-        return forms::ObtenerCelda(*this, SsprRetenciones, fila, columna, false, "");
-    };
-    const auto aplicada = [&](int fila) { return monto(c(fila, col::RetAplicada)) > db::Currency{}; };
-    const bool disponible = SolapaAGrabar(solapa::Retenciones);
-    const std::string fecha = forms::CMObtieneValorControl(*this, FmskFechaIngreso, false, false, kFecha);
-    GrillaAGrabar k{g, disponible, grupos::Retenciones, seccionlst::Retenciones};
-    k.conLinea = [&](int fila) {
-        return aplicada(fila) || monto(c(fila, col::RetCalculada)) > db::Currency{};
-    };
-    k.conCopia = aplicada;
-    GrabarLineasGrilla(s_, k, static_cast<std::int16_t>(NumeroCaja(FintUenOrdenPago)), NumeroCaratula,
-                       [&](int fila, RegistroImputacion& r, bool) {
-                           return documents::PonerLineaRetencion(s_, g, fila, r, fecha, "D");
-                       });
-    if (!disponible || !GeneraAsientosSucursal(s_, SucursalOrdenPago)) return;
-    const int n = documents::FilasCopia(g);
-    for (int fila = 1; fila <= n; ++fila) {
-        // An income-tax row with a base and no withholding still counts its base for the month.
-        const bool mensual = aplicada(fila) || (c(fila, col::Codigo) == "G2784" &&
-                                                monto(c(fila, col::BaseCalculada)) > db::Currency{});
-        if (mensual) GrabarRetencionMensualOrdenPago(fila);
-    }
+    const RetencionesOrdenPagoAGrabar k = RetencionesGrabacion();
+    GrabarRetencionesOrdenPago(
+        s_, k, {static_cast<std::int16_t>(NumeroCaja(FintUenOrdenPago)), NumeroCaratula, 0, 0},
+        [this](int fila, int columna, const std::string& numero) {
+            NumerarRetencion(fila, columna, numero);
+        });
 }
 
-void IEMFRMOrdenesPago::GrabarRetencionMensualOrdenPago(int fila) {
+RetencionesOrdenPagoAGrabar IEMFRMOrdenesPago::RetencionesGrabacion() {
     const auto control = [&](ui::Control& k, const char* formato = "") {
         return forms::CMObtieneValorControl(*this, k, false, false, formato);
     };
+    RetencionesOrdenPagoAGrabar k;
+    k.disponible = SolapaAGrabar(solapa::Retenciones);
+    if (!k.disponible) return k;
     const documents::GrillaLineas g{*this, SsprRetenciones, Tabla(subarea::Retenciones), s_};
+    const bool asientos = GeneraAsientosSucursal(s_, SucursalOrdenPago);
+    const int n = documents::FilasCopia(g);
+    for (int fila = 1; fila <= n; ++fila)
+        k.filas.push_back(RetencionOrdenPagoFila(fila, documents::CeldasRetencionFila(g, fila), asientos));
+    k.fecha = control(FmskFechaIngreso, kFecha);
+    documents::RetencionMensualAGrabar& m = k.sujeto;
+    m.paso = kPaso;
+    m.sucursal = SucursalOrdenPago;
+    m.uen = control(FintUenOrdenPago);
     const long pagoA = PagoAElegido();
-    documents::RetencionFila k{g, fila, kPaso, SucursalOrdenPago, control(FintUenOrdenPago), NumeroCaratula};
-    k.tipoEntidad = pagoA >= 1 && pagoA <= 4 ? Value("1")
+    m.tipoEntidad = pagoA >= 1 && pagoA <= 4 ? Value("1")
                     : pagoA == 5             ? ParametroIE(s_, "PAR_ENT_CONINGEGR")
                     : pagoA == 6             ? ParametroIE(s_, "PAR_ENT_VARIOS")
                                              : Value("0");
-    documents::PonerSujetoEncabezado(k, *this, PR_Mae_CodComprobante, PR_Mae_CodigoPostal);
-    k.numerar = [&](int columna, std::string numero) {
-        forms::AsignarCelda(*this, SsprRetenciones, Tabla(subarea::Retenciones), fila, columna, false, "",
-                            numero);
-    };
-    k.numeroCero = true;
-    documents::GrabarRetencionMensualFila(s_, k);
+    documents::PonerSujetoEncabezado(m, *this, PR_Mae_CodComprobante, PR_Mae_CodigoPostal);
+    m.numeroCero = true;
+    return k;
+}
+
+void IEMFRMOrdenesPago::NumerarRetencion(int fila, int columna, const std::string& numero) {
+    std::string texto = numero;
+    forms::AsignarCelda(*this, SsprRetenciones, Tabla(subarea::Retenciones), fila, columna, false, "", texto);
 }
 
 void IEMFRMOrdenesPago::BajaRetenciones() {

@@ -48,21 +48,22 @@ void IEMFRMOrdenesPago::GenerarNroCheques() {
 
 void IEMFRMOrdenesPago::SsprValores_GrabarDetalle() {
     if (!SolapaAGrabar(solapa::Valores)) return;
-    const documents::GrillaLineas g{*this, SsprValores, Tabla(subarea::Valores), s_};
-    if (documents::FilasCopia(g) < 1) return;
-    const std::string uen = forms::CMObtieneValorControl(*this, FintUenOrdenPago, false, false, "");
-    const std::string fecha = forms::CMObtieneValorControl(*this, FmskFechaIngreso, false, false, kFecha);
-    documents::DocumentoValoresCaratula d{
-        uen,
-        SucursalOrdenPago,
-        NumeroCaratula,
-        fecha,
-        FtxtNombreCuenta.text(),
-        std::to_string(NumeroOrdenPago),
-        [this] { return static_cast<long>(++ContadorMovimientosBancarios); },
-        [this](int fila) { NumerarChequeFila(fila); }};
-    documents::GrabarValoresEgreso(s_, g, d);
-    documents::CopiarValores(g, {s_, uen, NumeroCaratula, SucursalOrdenPago, fecha, FechaVaciaLst(s_)}, 2);
+    // The same rows the save takes at "Grabar", written by the save's writer.
+    OrdenPagoAGrabar o;
+    o.sucursal = SucursalOrdenPago;
+    o.fecha = forms::CMObtieneValorControl(*this, FmskFechaIngreso, false, false, kFecha);
+    o.textoUen = forms::CMObtieneValorControl(*this, FintUenOrdenPago, false, false, "");
+    o.referenciaValores = FtxtNombreCuenta.text();
+    o.valores = documents::FilasValores({*this, SsprValores, Tabla(subarea::Valores), s_});
+    o.movimientosBancarios = ContadorMovimientosBancarios;
+    o.chequeNumerado = [this](int fila, const std::string& numero, const std::string& detalle) {
+        MostrarChequeNumerado(fila, numero, detalle);
+    };
+    documents::NumerosCaratula n;
+    n.caratula = NumeroCaratula;
+    n.externo = NumeroOrdenPago;
+    GrabarValoresOrdenPago(s_, o, n);
+    ContadorMovimientosBancarios = static_cast<std::int16_t>(o.movimientosBancarios);
 }
 
 }  // namespace treasury::payment_order

@@ -4,9 +4,12 @@
 #include "data/config/ErrorEjecucion.h"
 #include "documents/CopiaCaratula.h"
 #include "documents/GrabacionComprobante.h"
+#include "documents/accounting_grid/GrillaRenglonesContables.h"
+#include "documents/posting/LineasContablesCaratula.h"
 #include "platform/os/Text.h"
 #include "treasury/library/CodigosComprobante.h"
 #include "treasury/library/ListadoCaratula.h"
+#include "treasury/library/MovimientoBancarioCaratula.h"
 #include "treasury/library/Parametros.h"
 #include "treasury/library/ReferenciasImputacion.h"
 #include "treasury/library/TablasReferencia.h"
@@ -233,6 +236,130 @@ void GrabarLineasVarios(data::Session& s, const GrillaGrabacion& g, const ClaveL
             r.directo(campoimp::Referencia, ConEtiqueta(EtiquetaPedido(uenFila, numeroPop), referencia));
             if (pop) tomarPop(s, r, k, uenFila, caratulaFila);
             return denominacion(s, tipo, codigo);
+        });
+}
+
+RetencionOrdenPago RetencionOrdenPagoFila(int fila, const documents::CeldasRetencion& c, bool asientos) {
+    const auto monto = [](const std::string& t) {
+        return db::Currency::parse(os::trimSpaces(t)).value_or(db::Currency{});
+    };
+    const bool aplicada = monto(c.retAplicada) > db::Currency{};
+    RetencionOrdenPago r{fila, c};
+    r.linea = aplicada || monto(c.retCalculada) > db::Currency{};
+    r.copia = aplicada;
+    // An income-tax row with a base and no withholding still counts its base for the month.
+    r.mensual = asientos && (aplicada || (c.codigo == "G2784" && monto(c.baseCalculada) > db::Currency{}));
+    return r;
+}
+
+void GrabarRetencionesOrdenPago(
+    data::Session& s, const RetencionesOrdenPagoAGrabar& k, const ClaveLineasOrdenPago& c,
+    const std::function<void(int fila, int columna, const std::string& numero)>& numerada) {
+    if (!k.disponible) return;
+    const auto fila = [&](int n) -> const RetencionOrdenPago& {
+        return k.filas[static_cast<std::size_t>(n - 1)];
+    };
+    GrabarLineasFilas(s,
+                      {static_cast<int>(k.filas.size()), grupos::Retenciones, seccionlst::Retenciones,
+                       [&](int n) { return fila(n).linea; }, [&](int n) { return fila(n).copia; }},
+                      c.uen, c.caratula, [&](int n, RegistroImputacion& r, bool) {
+                          return documents::PonerLineaRetencion(s, fila(n).celdas, r, k.fecha, "D");
+                      });
+    for (const RetencionOrdenPago& f : k.filas) {
+        if (!f.mensual) continue;
+        documents::RetencionMensualAGrabar m = k.sujeto;
+        m.caratula = c.caratula;
+        const int n = f.fila;
+        m.numerar = [&](int columna, const std::string& numero) {
+            if (numerada) numerada(n, columna, numero);
+        };
+        documents::GrabarRetencionMensual(s, m, f.celdas);
+    }
+}
+
+void GrabarLineasContablesOrdenPago(data::Session& s, const ContablesOrdenPagoAGrabar& g,
+                                    const ClaveLineasOrdenPago& k, const std::string& fecha,
+                                    std::int32_t ordenPago, long& movimientos) {
+    namespace col = documents::col;
+    constexpr const char* kPaso = "IEMFRMOrdenesPago_SsprDCContabilidad_GrabarDetalle";
+    constexpr const char* kNumeroBancario = "el número de débito/crédito bancario";
+    if (!g.disponible) return;
+    const int filas = static_cast<int>(g.filas.size()) + (g.error ? 1 : 0);
+    const std::string vacia = FechaVaciaLst(s);
+    GrabarLineasFilas(
+        s, {filas, grupos::DCContabilidad, seccionlst::DCContabilidad}, k.uen, k.caratula,
+        [&](int fila, RegistroImputacion& r, bool pop) {
+            if (fila > static_cast<int>(g.filas.size())) std::rethrow_exception(g.error);
+            const ContableOrdenPago& f = g.filas[static_cast<std::size_t>(fila - 1)];
+            if (f.sinCuenta)
+                throw config::ErrorEjecucion(1, "La fila " + std::to_string(fila) +
+                                                    " de Contabilidad no tiene concepto ni cuenta contable.");
+            const documents::CeldasFila& c = f.fila.celdas;
+            const documents::ImputacionContable& imp = f.imputacion;
+            r.poner(campoimp::TipoEntidad, ParametroIE(s, "PAR_ENT_CONTABILIDAD"));
+            r.poner(campoimp::CodigoEntidad, Value("0"));
+            r.poner(campoimp::CodigoCtaCte, Value("1"));
+            r.poner(campoimp::TipoConCtaCte, Value("CB"));
+            r.poner(campoimp::ConceptoCtaCte, Value(imp.esConcepto ? "CT" : "CB"));
+            r.poner(campoimp::FechaMovimiento, Value(fecha));
+            r.directo(campoimp::ClaveMovimiento, imp.clave);
+            r.poner(campoimp::DivisMovimiento, Value("1"));
+            const std::string lado = c(col::DH);
+            r.poner(campoimp::Afectacion, Value(lado));
+            // The listing shows every side but "D" as a credit.
+            if (!lado.empty()) r.ponerCopia(campoimp::Afectacion, Value(lado == "D" ? "D" : "H"));
+            r.poner(campoimp::Agrupacion, Value("0"));
+            const documents::MonedaContable& m = f.fila.moneda;
+            r.poner(campoimp::Moneda, Value(m.moneda));
+            r.poner(campoimp::Cambio, Value(m.cambio));
+            r.poner(campoimp::NetoMoneda, Value(m.local ? c(col::Monto) : c(col::MontoUss)));
+            r.poner(campoimp::NetoLocal, Value(c(col::Monto)));
+            const long long uenPop = numero(c(coldccontab::UenPop)),
+                            caratulaPop = numero(c(coldccontab::CaratulaPop)),
+                            numeroPop = numero(c(coldccontab::Cantidad));
+            r.directo(campoimp::Referencia, ConEtiqueta(EtiquetaPedido(uenPop, numeroPop), imp.nombre));
+            const bool bancaria = c(col::Bancaria) == "B";
+            MovimientoBancarioCaratula mov;
+            if (bancaria) {
+                mov = documents::MovimientoBancarioFilaContable(
+                    s, c, imp.esConcepto ? std::string() : imp.clave, m);
+                if (mov.fechaMovimiento.empty()) mov.fechaMovimiento = vacia;
+                if (mov.fechaVencimiento.empty()) mov.fechaVencimiento = vacia;
+                r.poner(campoimp::BanTipoConCtaCte, Value(mov.tipo));
+                r.poner(campoimp::BanConceptoCtaCte, Value(mov.codigo));
+                r.poner(campoimp::BanClaveMovimiento, Value(c(col::BanClaveComp)));
+                r.poner(campoimp::BanDivisMovimiento, Value(c(col::BanDivComp)));
+                r.poner(campoimp::BanDetalle, Value(c(col::BanDetalleComp)));
+                r.poner(campoimp::BanFechaMovimiento, Value(mov.fechaMovimiento));
+                r.poner(campoimp::BanFechaVencimiento, Value(mov.fechaVencimiento));
+            }
+            if (pop) {
+                PonerPopLinea(r, pop, static_cast<std::int16_t>(uenPop),
+                              static_cast<std::int32_t>(caratulaPop));
+                CambiarEstadoPop(s, static_cast<std::int16_t>(uenPop), static_cast<std::int32_t>(caratulaPop),
+                                 kPopPagado, k.sucursalPago, k.caratulaPago);
+            }
+            if (bancaria) {
+                // A bank voucher without its key takes the numerator's; without a number the save stops,
+                // so that no movement is keyed by the order alone.
+                const std::string tipeado = c(col::BanClaveComp);
+                std::int32_t numerado = 0;
+                if (tipeado.empty()) {
+                    numerado = documents::NumeradorSucursal(
+                        s, kPaso, k.sucursalPago, "NUMERADOR_DEBCRE_BANCARIOS",
+                        "Numeración de un Debito/Credito Bancario", kNumeroBancario);
+                    if (numerado < 1) documents::SinNumeroGrabacion(s, kPaso, kNumeroBancario);
+                }
+                ++movimientos;
+                mov.numero =
+                    documents::NumeroMovimientoBancario(tipeado, numerado, k.sucursalPago, k.caratulaPago,
+                                                        static_cast<std::int16_t>(movimientos));
+                mov.sucursal = k.sucursalPago;
+                mov.caratula = k.caratulaPago;
+                mov.numeroDocumento = std::to_string(ordenPago);
+                GrabarMovimientoBancarioCaratula(s, mov);
+            }
+            return imp.codigoVisible;
         });
 }
 

@@ -4,8 +4,11 @@
 // those rows inside the save, on the line protocol of LineasOrdenPago.h. Nothing here reads the form:
 // what the save must show in it (a note's number) goes back through a callback.
 #include "data/Session.h"
+#include "documents/posting/FilasGrabacion.h"
+#include "documents/posting/RetencionMensualFila.h"
 
 #include <cstdint>
+#include <exception>
 #include <functional>
 #include <string>
 #include <vector>
@@ -53,5 +56,53 @@ void GrabarLineasDCCtaCte(data::Session& s, const GrillaGrabacion& g, const Clav
 // "Varios": one line per instalment paid, listed on the other side; under option 40 each row's request
 // taken by the order.
 void GrabarLineasVarios(data::Session& s, const GrillaGrabacion& g, const ClaveLineasOrdenPago& k);
+
+// One row of "Retenciones": its cells; whether it takes an imputation line (something computed or
+// applied), whether that line is copied (something applied) and the month's register row (what was
+// applied, or an income-tax base without withholding, at a branch that makes entries).
+struct RetencionOrdenPago {
+    int fila = 0;
+    documents::CeldasRetencion celdas;
+    bool linea = false, copia = false, mensual = false;
+};
+// `asientos` whether the order's branch makes entries.
+RetencionOrdenPago RetencionOrdenPagoFila(int fila, const documents::CeldasRetencion& c, bool asientos);
+
+// The tab's rows 1 to the last one holding data (none written when the tab is not stored), the order's
+// date ("dd/mm/yyyy") of the lines and the certificate's payee and document (its carátula the save's).
+struct RetencionesOrdenPagoAGrabar {
+    bool disponible = false;
+    std::vector<RetencionOrdenPago> filas;
+    std::string fecha;
+    documents::RetencionMensualAGrabar sujeto;
+};
+// The lines, then the register rows; `numerada` tells the form the row, column and number drawn into it
+// (the certificate's id and number).
+void GrabarRetencionesOrdenPago(
+    data::Session& s, const RetencionesOrdenPagoAGrabar& k, const ClaveLineasOrdenPago& c,
+    const std::function<void(int fila, int columna, const std::string& numero)>& numerada);
+
+// One row of "Contabilidad": its cells and currency, and what it names on the ledger (read at "Grabar",
+// where the lookup fills the row's name cells); a row with neither concept nor account names nothing.
+struct ContableOrdenPago {
+    documents::FilaContableAGrabar fila;
+    documents::ImputacionContable imputacion;
+    bool sinCuenta = false;
+};
+// The tab's rows up to the first one the save stops at; what failed reading the row after them (a
+// concept or account without a name) is raised where that row's line would be written.
+struct ContablesOrdenPagoAGrabar {
+    bool disponible = false;
+    std::vector<ContableOrdenPago> filas;
+    std::exception_ptr error;
+};
+// One imputation line a row (groups 200000 + row, with its copy), under option 40 the request the row
+// came from taken by the order (`k` its paying order); a bank row then writes its bank account's
+// movement, keyed by its bank voucher's key, else by the branch's next NUMERADOR_DEBCRE_BANCARIOS (none
+// fails the save with error 3), then "C:" branch-carátula-counter; `movimientos` the save's counter of
+// bank movements, raised by one before each; `ordenPago` the number the movements carry.
+void GrabarLineasContablesOrdenPago(data::Session& s, const ContablesOrdenPagoAGrabar& g,
+                                    const ClaveLineasOrdenPago& k, const std::string& fecha,
+                                    std::int32_t ordenPago, long& movimientos);
 
 }  // namespace treasury::payment_order

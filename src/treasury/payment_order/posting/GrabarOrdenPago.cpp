@@ -4,7 +4,9 @@
 #include "data/Bloqueos.h"
 #include "data/LlamadaListado.h"
 #include "data/config/ErrorEjecucion.h"
+#include "documents/CopiaCaratula.h"
 #include "documents/posting/ChequesPropios.h"
+#include "treasury/library/ListadoCaratula.h"
 #include "treasury/library/Monedas.h"
 
 #include <exception>
@@ -60,12 +62,18 @@ bool grabarEnTransaccion(data::Session& s, OrdenPagoAGrabar& o, documents::Numer
             };
             GrabarLineasDCCtaCte(s, o.dcCtaCte, clave, {o.sucursal, o.fecha, o.agrupacion, numerada});
         });
-        escritor("IEMFRMOrdenesPago_SsprDCContabilidad_GrabarDetalle", w.SsprDCContabilidad_GrabarDetalle);
+        escritor("IEMFRMOrdenesPago_SsprDCContabilidad_GrabarDetalle", w.SsprDCContabilidad_GrabarDetalle,
+                 [&] {
+                     GrabarLineasContablesOrdenPago(s, o.contables, clave, o.fecha, n.externo,
+                                                    o.movimientosBancarios);
+                 });
         if (o.pagoA == kPagoVarios)
             escritor("IEMFRMOrdenesPago_SsprVarios_GrabarDetalle", w.SsprVarios_GrabarDetalle,
                      [&] { GrabarLineasVarios(s, o.varios, clave); });
-        escritor("IEMFRMOrdenesPago_SsprRetenciones_GrabarDetalle", w.SsprRetenciones_GrabarDetalle);
-        escritor("IEMFRMOrdenesPago_SsprValores_GrabarDetalle", w.SsprValores_GrabarDetalle);
+        escritor("IEMFRMOrdenesPago_SsprRetenciones_GrabarDetalle", w.SsprRetenciones_GrabarDetalle,
+                 [&] { GrabarRetencionesOrdenPago(s, o.retenciones, clave, o.retencionNumerada); });
+        escritor("IEMFRMOrdenesPago_SsprValores_GrabarDetalle", w.SsprValores_GrabarDetalle,
+                 [&] { GrabarValoresOrdenPago(s, o, n); });
         if (o.pagoA == kPagoVarios)
             escritor("IEMFRMOrdenesPago_ActPagosVarios", w.ActPagosVarios);
         else if (o.pagoA != kPagoConcepto)
@@ -112,6 +120,23 @@ void BloquearChequesPropios(data::Session& s) {
 
 void DesbloquearChequesPropios(data::Session& s) {
     documents::DesbloquearChequesPropios(s);
+}
+
+void GrabarValoresOrdenPago(data::Session& s, OrdenPagoAGrabar& o, const documents::NumerosCaratula& n) {
+    if (o.valores.empty()) return;
+    documents::DocumentoValoresCaratula d{
+        o.textoUen, o.sucursal, n.caratula, o.fecha, o.referenciaValores, std::to_string(n.externo), [&o] {
+            return ++o.movimientosBancarios;
+        }};
+    // The row numbered is kept in the order's rows too: the copy reads the same number.
+    d.numerarFila = [&](int fila, documents::FilaValor& f) {
+        const std::string numero = documents::NumerarChequeFila(s, f);
+        o.valores[static_cast<std::size_t>(fila) - 1] = f;
+        if (o.chequeNumerado) o.chequeNumerado(fila, numero, f.celdas[kColDetalleValor]);
+    };
+    documents::GrabarValoresEgreso(s, o.valores, d);
+    documents::CopiarValores(o.valores, {s, o.textoUen, n.caratula, o.sucursal, o.fecha, FechaVaciaLst(s)},
+                             2);
 }
 
 void GenerarNroCheques(data::Session& s, OrdenPagoAGrabar& o) {

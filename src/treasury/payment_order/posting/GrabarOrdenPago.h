@@ -33,9 +33,9 @@
 namespace treasury::payment_order {
 
 // The writers that follow the numbers, in the save's order. The steps the save holds records for (the
-// own cheques' numbering, the current-account, D/C and sundry lines, the current-account posting, the
-// journal entry, the purchase-order links) are written from those records, unless a test puts its own writer
-// here; any other empty one writes nothing.
+// own cheques' numbering, the current-account, D/C, ledger, sundry and withholding lines with the register,
+// the current-account posting, the journal entry, the purchase-order links) are written from those records,
+// unless a test puts its own writer here; any other empty one writes nothing.
 struct EscritoresOrdenPago {
     std::function<void()> GenerarNroCheques;
     std::function<void()> SsprCtaCte_GrabarDetalle, SsprDCCtaCte_GrabarDetalle,
@@ -79,6 +79,15 @@ struct OrdenPagoAGrabar {
     // The "Valores" rows (none when the tab is not stored): the own cheques without a number get theirs
     // in them, first thing after the numbers are taken.
     std::vector<documents::FilaValor> valores;
+    // What the value lines take besides their rows: the UEN box's text (their branch) and the payee's
+    // name a deposit's detail ends with.
+    std::string textoUen, referenciaValores;
+    // The save's counter of bank movements (the ledger's bank lines, then the values'), from 0.
+    long movimientosBancarios = 0;
+    // The "Contabilidad" rows.
+    ContablesOrdenPagoAGrabar contables;
+    // The "Retenciones" rows with the certificate's payee; the save puts in the carátula.
+    RetencionesOrdenPagoAGrabar retenciones;
     // The current-account posting of an order to accounts (1 to 4); the save puts in the carátula and
     // order numbers, the D/C notes' numbers and the own cheques' numbers it draws.
     CtaCteOrdenPagoAGrabar ctasCtes;
@@ -95,6 +104,8 @@ struct OrdenPagoAGrabar {
     // An own cheque's number drawn inside the save and the row's detail that names it, shown in its
     // "Valores" row.
     std::function<void(int fila, const std::string& numero, const std::string& detalle)> chequeNumerado;
+    // A certificate's id or number drawn inside the save, shown in its withholding row's column.
+    std::function<void(int fila, int columna, const std::string& numero)> retencionNumerada;
     // A D/C row's note number, drawn inside the save, shown in its row.
     std::function<void(int fila, const std::string& numero)> notaNumerada;
     // An own cheque of the values still needs its number: the save takes the "FC" lock first.
@@ -127,6 +138,9 @@ bool GrabarOrdenPago(data::Session& s, OrdenPagoAGrabar& o, documents::NumerosCa
 // chequebooks inside the save (a typed number stays): the number and the detail naming it into the row,
 // and shown through `chequeNumerado`.
 void GenerarNroCheques(data::Session& s, OrdenPagoAGrabar& o);
+// The "Valores" rows' value lines, what they do to the cheque register and the bank accounts, and their
+// listing copy (nothing when there are no rows); an own cheque still without a number is numbered first.
+void GrabarValoresOrdenPago(data::Session& s, OrdenPagoAGrabar& o, const documents::NumerosCaratula& n);
 // The deletion (after the user confirmed it): true once committed. Throws documents::FallaPasoCaratula.
 bool BorrarOrdenPago(data::Session& s, OrdenPagoABorrar& o, std::uint8_t& estado);
 
