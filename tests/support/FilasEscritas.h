@@ -15,6 +15,7 @@
 #include "platform/db/RecordSet.h"
 
 #include <algorithm>
+#include <cctype>
 #include <gtest/gtest.h>
 #include <optional>
 #include <string>
@@ -22,7 +23,9 @@
 
 namespace prueba {
 
-inline bool EsColumnaDeMomento(const std::string& columna) {
+// PostgreSQL names the columns in lower case, SQLite as the schema writes them.
+inline bool EsColumnaDeMomento(std::string columna) {
+    for (char& c : columna) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
     return columna == "AUD_FECHA" || columna == "AUD_HORA" || columna == "AUD_FECHAHORA";
 }
 
