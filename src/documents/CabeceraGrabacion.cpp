@@ -2,10 +2,10 @@
 
 #include "data/config/ErrorEjecucion.h"
 #include "documents/CopiaCaratula.h"
+#include "documents/posting/PosicionesCaratula.h"
 #include "forms/ValorControl.h"
 #include "platform/db/Rounding.h"
 #include "platform/os/Text.h"
-#include "treasury/library/ListadoCaratula.h"
 
 namespace documents {
 
@@ -34,19 +34,11 @@ void LeerPosicionesCodigo(const CamposCabeceraCodigo& k, std::array<db::Value, 4
     const auto valor = [&](ui::Control& control, const char* formato = "") {
         return db::Value(forms::CMObtieneValorControl(k.form, control, false, false, formato));
     };
-    const auto codigo = [&](const char* columna) { return data::CampoSiHay(k.codComprobante, columna); };
+    PosicionesOperadorCodigo(k.s, k.operador, k.codComprobante, v);
     v[3] = valor(k.fechaIngreso, kFechaGrabacion);
-    v[4] = data::CampoSiHay(k.operador, "OPE_GRUPO");
-    v[5] = data::CampoSiHay(k.operador, "OPE_CODIGO");
     v[6] = TipoEntidadCaratula(k.codComprobante, k.tipComprobante);
-    v[7] = codigo("TCC_CLASEMOV");
-    v[8] = codigo("TCC_CCA_IMPUTACIONUNICA");
-    v[9] = codigo("TCC_TIPO");
-    v[10] = codigo("TCC_CODIGO");
     v[11] = valor(k.caja);
     v[12] = valor(k.fechaCaja, kFechaGrabacion);
-    v[13] = db::Value(k.s.GLO_NombrePC);
-    v[14] = db::Value(treasury::FechaVaciaLst(k.s));
     v[15] = data::CampoSiHay(k.docContable, "CTD_DOCCONTABLE");
     v[17] = data::CampoSiHay(k.docContable, "CTD_SUBDIARIO");
     v[26] = data::CampoSiHay(&k.s.GLO_EmpresaIE, "EMP_APROPIACIONIVA");

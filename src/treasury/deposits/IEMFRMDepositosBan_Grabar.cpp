@@ -9,13 +9,13 @@
 #include "documents/GrabacionComprobante.h"
 #include "documents/ImportesDocumento.h"
 #include "documents/TotalesDocumento.h"
+#include "documents/posting/PosicionesCaratula.h"
 #include "forms/Libreria.h"
 #include "forms/Validacion.h"
 #include "forms/ValorControl.h"
 #include "platform/os/Text.h"
 #include "treasury/deposits/IEMFRMDepositosBan.h"
 #include "treasury/deposits/posting/GrabarDeposito.h"
-#include "treasury/library/ListadoCaratula.h"
 
 #include <initializer_list>
 #include <optional>
@@ -154,23 +154,15 @@ documents::CabeceraCaratula IEMFRMDepositosBan::CabeceraGrabacion() {
     const auto valor = [&](ui::Control& c, const char* formato = "") {
         return Value(forms::CMObtieneValorControl(*this, c, false, false, formato));
     };
-    const auto codigo = [&](const char* columna) { return data::CampoSiHay(&PR_CodComprobante, columna); };
     const auto doc = [&](const char* columna) { return data::CampoSiHay(&PR_DocContable, columna); };
     documents::CabeceraCaratula c;
     std::array<Value, 42>& v = c.caratula;
     v[1] = valor(FintUenDeposito);
+    documents::PosicionesOperadorCodigo(s_, &PR_Operadores, &PR_CodComprobante, v);
     v[3] = valor(FmskFechaIngreso, kFecha);
-    v[4] = data::CampoSiHay(&PR_Operadores, "OPE_GRUPO");
-    v[5] = data::CampoSiHay(&PR_Operadores, "OPE_CODIGO");
     v[6] = data::CampoSiHay(&PR_TipComprobante, "TCB_TIPOENTIDAD");
-    v[7] = codigo("TCC_CLASEMOV");
-    v[8] = codigo("TCC_CCA_IMPUTACIONUNICA");
-    v[9] = codigo("TCC_TIPO");
-    v[10] = codigo("TCC_CODIGO");
     v[11] = valor(FintCaja);
     v[12] = valor(FmskFechaCaja, kFecha);
-    v[13] = Value(s_.GLO_NombrePC);
-    v[14] = Value(FechaVaciaLst(s_));
     v[15] = doc("CTD_DOCCONTABLE");
     v[16] = valor(FtxtBoletaDeposito);
     v[17] = doc("CTD_SUBDIARIO");

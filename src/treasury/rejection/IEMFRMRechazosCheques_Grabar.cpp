@@ -12,13 +12,13 @@
 #include "documents/ImportesDocumento.h"
 #include "documents/TotalesDocumento.h"
 #include "documents/posting/GrabacionCaratula.h"
+#include "documents/posting/PosicionesCaratula.h"
 #include "forms/Libreria.h"
 #include "forms/ValorControl.h"
 #include "platform/os/Text.h"
 #include "security/Permisos.h"
 #include "treasury/library/DocumentosCheque.h"
 #include "treasury/library/LecturaCtaCte.h"
-#include "treasury/library/ListadoCaratula.h"
 #include "treasury/library/Monedas.h"
 #include "treasury/library/Parametros.h"
 #include "treasury/rejection/IEMFRMRechazosCheques.h"
@@ -195,18 +195,11 @@ RechazoAGrabar IEMFRMRechazosCheques::ArmarRechazoAGrabar() {
     auto& h = c.caratula;
     const int estado = v.estado;
     const bool salidaACuenta = estado == kEstadoDocSalida && fijado(LadoSalida.uenCuenta);
+    documents::PosicionesOperadorCodigo(s_, &PR_Aux_Operador, &PR_Aux_CodComprobante, h);
     h[3] = valorCaja(FmskFechaIngreso, kFecha);
-    h[4] = data::CampoSiHay(&PR_Aux_Operador, "OPE_GRUPO");
-    h[5] = data::CampoSiHay(&PR_Aux_Operador, "OPE_CODIGO");
     h[6] = codigo("TCC_TIPOENTIDAD");
-    h[7] = codigo("TCC_CLASEMOV");
-    h[8] = codigo("TCC_CCA_IMPUTACIONUNICA");
-    h[9] = codigo("TCC_TIPO");
-    h[10] = codigo("TCC_CODIGO");
     h[11] = valorCaja(FintCaja);
     h[12] = valorCaja(FmskFechaCaja, kFecha);
-    h[13] = Value(s_.GLO_NombrePC);
-    h[14] = Value(treasury::FechaVaciaLst(s_));
     h[15] = data::CampoSiHay(&PR_Aux_DocContable, "CTD_DOCCONTABLE");
     h[17] = data::CampoSiHay(&PR_Aux_DocContable, "CTD_SUBDIARIO");
     if (estado == kEstadoDocDepositado) {

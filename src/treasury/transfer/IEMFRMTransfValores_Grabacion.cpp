@@ -10,7 +10,6 @@
 #include "documents/posting/GrabacionCaratula.h"
 #include "forms/RegistroFormulario.h"
 #include "forms/ValorControl.h"
-#include "treasury/library/ListadoCaratula.h"
 #include "treasury/library/Parametros.h"
 #include "treasury/transfer/IEMFRMTransfValores.h"
 
@@ -91,29 +90,11 @@ TransferenciaAGrabar IEMFRMTransfValores::ArmarTransferenciaAGrabar() {
 documents::CabeceraCaratula IEMFRMTransfValores::CabeceraGrabacion() {
     documents::CabeceraCaratula c;
     auto& v = c.caratula;
-    const auto valor = [&](ui::Control& control, const char* formato = "") {
-        return Value(forms::CMObtieneValorControl(*this, control, false, false, formato));
-    };
-    const auto codigo = [&](const char* columna) {
-        return data::CampoSiHay(&PR_Aux_CodComprobante, columna);
-    };
-    v[3] = valor(FmskFechaIngreso, kFecha);
-    v[4] = data::CampoSiHay(&PR_Aux_Operador, "OPE_GRUPO");
-    v[5] = data::CampoSiHay(&PR_Aux_Operador, "OPE_CODIGO");
-    v[6] = documents::TipoEntidadCaratula(&PR_Aux_CodComprobante, &PR_Aux_TipComprobante);
-    v[7] = codigo("TCC_CLASEMOV");
-    v[8] = codigo("TCC_CCA_IMPUTACIONUNICA");
-    v[9] = codigo("TCC_TIPO");
-    v[10] = codigo("TCC_CODIGO");
-    v[11] = valor(FintCaja);
-    v[12] = valor(FmskFechaCaja, kFecha);
-    v[13] = Value(s_.GLO_NombrePC);
-    v[14] = Value(FechaVaciaLst(s_));
-    v[15] = data::CampoSiHay(&PR_Aux_DocContable, "CTD_DOCCONTABLE");
-    v[17] = data::CampoSiHay(&PR_Aux_DocContable, "CTD_SUBDIARIO");
+    documents::LeerPosicionesCodigo(
+        {*this, s_, FmskFechaIngreso, FintCaja, FmskFechaCaja, FtxtReferencia, &PR_Aux_Operador,
+         &PR_Aux_CodComprobante, &PR_Aux_TipComprobante, &PR_Aux_DocContable},
+        v);
     for (int p : {22, 23, 25}) v[static_cast<std::size_t>(p)] = Value("0");
-    v[26] = data::CampoSiHay(&s_.GLO_EmpresaIE, "EMP_APROPIACIONIVA");
-    v[27] = valor(FtxtReferencia);
     c.observaciones = LOC_Observaciones;
     const std::int16_t pesos = ParametroIE(s_, "PAR_GEN_MONEDAPESOS").toInt16();
     v[31] = Value(pesos);
