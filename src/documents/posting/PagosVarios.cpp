@@ -79,10 +79,16 @@ void ActPagosVarios(data::Session& s, const std::vector<CuotaImputada>& cuotas, 
 }
 
 void BajaPagosVarios(data::Session& s, ui::Form& form, ui::Grid& grid, int filas, const PagosVarios& v) {
+    std::vector<CuotaImputada> cuotas;
+    for (int fila = 1; fila <= filas; ++fila) cuotas.push_back(CuotaVariosFila(form, grid, fila, s));
+    BajaPagosVarios(s, cuotas, v);
+}
+
+void BajaPagosVarios(data::Session& s, const std::vector<CuotaImputada>& cuotas, const PagosVarios& v) {
     ReversionPagos pagos(s, v.documento.sucursal, v.documento.caratula);
-    for (int fila = 1; fila <= filas; ++fila) {
-        pagos.Revertir(CuotaVariosFila(form, grid, fila, s).clave);
-        if (v.filaRevertida) v.filaRevertida(fila);
+    for (std::size_t i = 0; i < cuotas.size(); ++i) {
+        pagos.Revertir(cuotas[i].clave);
+        if (v.filaRevertida) v.filaRevertida(static_cast<int>(i + 1));
     }
     BajaPorCaratula(s, "Baja_CtaCteDC_X_Caratula", v.documento.sucursal, v.documento.caratula);
 }

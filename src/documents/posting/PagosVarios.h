@@ -53,5 +53,7 @@ void ActPagosVarios(data::Session& s, ui::Form& form, ui::Grid& grid, int filas,
 void ActPagosVarios(data::Session& s, const std::vector<CuotaImputada>& cuotas, const PagosVarios& v);
 // Rows 1 to `filas` taken back, then Baja_CtaCteDC_X_Caratula of the carátula.
 void BajaPagosVarios(data::Session& s, ui::Form& form, ui::Grid& grid, int filas, const PagosVarios& v);
+// The same from the rows read once (CuotaVariosFila), in their order (`filaRevertida` gets 1, 2, ...).
+void BajaPagosVarios(data::Session& s, const std::vector<CuotaImputada>& cuotas, const PagosVarios& v);
 
 }  // namespace documents

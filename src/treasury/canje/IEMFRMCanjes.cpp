@@ -36,12 +36,6 @@ const char* const kImpresiones[] = {"No Imprime", "Imprime 1 Copia", "Imprime 2 
 IEMFRMCanjes::IEMFRMCanjes(data::Session& s) : forms::Formulario(s.host, "IEMFRMCanjes"), s_(s) {
     Disenar();
     ConectarEventos();
-    Reversiones.BajaCtaCte = [this] { BajaCtaCte(); };
-    Reversiones.BajaPagosVarios = [this] { BajaPagosVarios(); };
-    Reversiones.BorrarEP = [this] { BorrarEP(); };
-    Reversiones.RevertirRegularizacionCheques = [this] { RevertirRegularizacionCheques(); };
-    Reversiones.BajaDocumentosIng = [this] { BajaDocumentosIng(); };
-    Reversiones.BajaDocumentosEgr = [this] { BajaDocumentosEgr(); };
 }
 
 IEMFRMCanjes::~IEMFRMCanjes() = default;

@@ -195,17 +195,17 @@ class IEMFRMCanjes : public forms::Formulario, public forms::ProtocoloApertura {
     std::function<bool()> grabacion;
 
     // The save's state and its writers (IEMFRMCanjes_Grabar.cpp; the posting in posting/GrabarCanje).
-    // ArmarCanjeAGrabar fills the canje's records once at "Grabar"; `Reversiones` holds the deletion's
-    // reversals still run from the grids as they are wired; an empty one writes nothing. The
-    // _GrabarDetalle writers count their bank movements on `ContadorMovBancarios`.
+    // ArmarCanjeAGrabar fills the canje's records once at "Grabar", ArmarCanjeABorrar the stored canje's
+    // once at its deletion. The _GrabarDetalle writers count their bank movements on
+    // `ContadorMovBancarios`.
     // `ImpresionTrasGrabar`, when set, replaces the printing of a saved canje (Impresiones);
     // `MotorAsiento`, when set, the journal-entry engine's GenerarAsiento.
     std::int16_t ContadorMovBancarios = 0;
-    ReversionesCanje Reversiones;
     std::function<void()> ImpresionTrasGrabar;
     std::function<bool(business::CabeceraAsiento&, std::vector<business::RenglonAsiento>&)> MotorAsiento;
     documents::CabeceraCaratula CabeceraGrabacion();
     void ArmarCanjeAGrabar(CanjeAGrabar& c);
+    void ArmarCanjeABorrar(CanjeABorrar& c);
     bool ExistenChequesAutomaticos();
     bool BorrarForm();
     bool CanjeConCuenta() const;
@@ -731,7 +731,8 @@ class IEMFRMCanjes : public forms::Formulario, public forms::ProtocoloApertura {
     void ConectarRetenciones();
     documents::GrillaLineas GrillaRetenciones();
     documents::DocumentoValoresCaratula DocumentoValores();
-    void BajaDocumentosGrilla(ui::Grid& grilla, int area, std::uint8_t sentido);
+    // A values grid's rows as the deletion undoes them (`sentido` 1 received, 2 given).
+    std::vector<ValorCanjeABorrar> ValoresABorrar(ui::Grid& grilla, int area, std::uint8_t sentido);
     db::Currency BaseRetencion(const std::function<db::Currency(db::Currency&)>& leer,
                                db::Currency& impuestoOut);
     documents::CeldasCtaCte CeldasSeccion(int subArea);

@@ -50,9 +50,12 @@ void IEMFRMCanjes::ActPagosVarios() {
 }
 
 void IEMFRMCanjes::BajaPagosVarios() {
-    documents::BajaPagosVarios(s_, *this, SsprVarios,
-                               documents::FilasDatos(*this, SsprVarios, Tabla(subarea::Varios)),
-                               PagosVariosCanje());
+    CanjeABorrar c;
+    c.sucursal = GI_Cla_CAR_SUCURSAL;
+    c.caratula = GL_Cla_CAR_CARATULA;
+    c.ctaCte.fecha = PagosVariosCanje().documento.fecha;
+    c.cuotasVarios = CuotasVarios();
+    treasury::canje::BajaPagosVarios(s_, c);
 }
 
 void IEMFRMCanjes::ComprobanteDiferenciaCotizacion(const documents::CuotaImputada& cuota,

@@ -68,7 +68,7 @@ void IEMFRMCanjes::GrabarDistribucion() {
 }
 
 void IEMFRMCanjes::BorrarEP() {
-    documents::GrabacionDistribucionEP(s_, documents::OrigenCanje(), DocumentoDistribucion()).BorrarEP();
+    treasury::canje::BorrarEP(s_, DocumentoDistribucion());
 }
 
 }  // namespace treasury::canje

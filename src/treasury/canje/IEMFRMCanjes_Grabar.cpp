@@ -233,14 +233,37 @@ bool IEMFRMCanjes::GrabarForm() {
     return grabado;
 }
 
+// The stored canje's records besides its regularisations, each read under the step that undoes it, so
+// that a row that cannot be read fails as that step did.
+void IEMFRMCanjes::ArmarCanjeABorrar(CanjeABorrar& c) {
+    c.sucursal = GI_Cla_CAR_SUCURSAL;
+    c.caratula = GL_Cla_CAR_CARATULA;
+    c.codigo = std::string(os::trimSpaces(FmskCodComp.text()));
+    const Value sucursalAsiento = data::CampoSiHay(&PR_Mae_Caratulas, "CAR_SUCURSAL");
+    const Value asiento = data::CampoSiHay(&PR_Mae_Caratulas, "CAR_ASIENTOINGRESO");
+    c.sucursalAsiento =
+        static_cast<std::int16_t>(sucursalAsiento.isNull() ? 0 : sucursalAsiento.toInt32Or(0));
+    c.asiento = asiento.isNull() ? 0 : asiento.toInt32Or(0);
+    documents::PasoCaratula("IEMFRMCanjes_BajaCtaCte", [&] { c.ctaCte = CtaCteABorrar(); });
+    documents::PasoCaratula("IEMFRMCanjes_BajaPagosVarios", [&] { c.cuotasVarios = CuotasVarios(); });
+    documents::PasoCaratula("IEMFRMCanjes_BajaDocumentosIng",
+                            [&] { c.valoresIng = ValoresABorrar(SsprValoresIng, subarea::ValoresIng, 1); });
+    documents::PasoCaratula("IEMFRMCanjes_BajaDocumentosEgr",
+                            [&] { c.valoresEgr = ValoresABorrar(SsprValoresEgr, subarea::ValoresEgr, 2); });
+    documents::PasoCaratula("IEMFRMCanjes_BorrarEP", [&] { c.distribucion = DocumentoDistribucion(); });
+}
+
 bool IEMFRMCanjes::BorrarForm() {
     if (host().msgBox("Está a punto de Eliminar el siguiente Canje.\r\n" + FintCaratula.value(),
                       ui::msg::OKCancel, "Eliminar Canje") != ui::MsgResult::OK)
         return false;
     // The question of a canje that regularises cheques in part comes before anything is written, so that
-    // no question waits inside the save; a read that fails refuses the deletion.
+    // no question waits inside the save; a read that fails refuses the deletion. The regularisations are
+    // read once, for the question and for the deletion.
+    CanjeABorrar c;
     try {
-        LOC_AvisoRegularizacion = AdvertenciaRegularizacion();
+        c.regularizaciones = LineasRegularizacion();
+        LOC_AvisoRegularizacion = treasury::canje::AdvertenciaRegularizacion(s_, c.regularizaciones);
     } catch (const std::exception& e) {
         forms::MostrarError(host(), e);
         return false;
@@ -250,19 +273,10 @@ bool IEMFRMCanjes::BorrarForm() {
                       "Existe por lo menos un Canje Relacionado que debería ser controlado.",
                       ui::msg::OKCancel, "Canjes Relacionados") != ui::MsgResult::OK)
         return false;
-    CanjeABorrar c;
-    c.sucursal = GI_Cla_CAR_SUCURSAL;
-    c.caratula = GL_Cla_CAR_CARATULA;
-    c.codigo = std::string(os::trimSpaces(FmskCodComp.text()));
     c.advertencia = LOC_AvisoRegularizacion;
-    const Value sucursalAsiento = data::CampoSiHay(&PR_Mae_Caratulas, "CAR_SUCURSAL");
-    const Value asiento = data::CampoSiHay(&PR_Mae_Caratulas, "CAR_ASIENTOINGRESO");
-    c.sucursalAsiento =
-        static_cast<std::int16_t>(sucursalAsiento.isNull() ? 0 : sucursalAsiento.toInt32Or(0));
-    c.asiento = asiento.isNull() ? 0 : asiento.toInt32Or(0);
-    c.reversiones = Reversiones;
     bool borrado = false;
     try {
+        ArmarCanjeABorrar(c);
         borrado = BorrarCanje(s_, c, LOC_EstadoGrabacion);
     } catch (const documents::FallaPasoCaratula& f) {
         mostrarFalla(host(), f);

@@ -24,10 +24,6 @@ using documents::PasoCaratula;
 // The error of an entry that could not be deleted.
 constexpr std::int32_t kErrorAsientoNoBorrado = 1;
 
-void escritor(const char* nombre, const std::function<void()>& w) {
-    if (w) PasoCaratula(nombre, w);
-}
-
 const db::Currency kUno = db::Currency::fromUnits(db::Currency::kScale);
 // The values grid's columns of an own cheque's number and detail.
 constexpr std::size_t kColNumero = 5, kColDetalle = 24;
@@ -269,14 +265,14 @@ bool GrabarCanje(data::Session& s, CanjeAGrabar& c, documents::NumerosCaratula& 
 bool BorrarCanje(data::Session& s, CanjeABorrar& c, std::uint8_t& estado) {
     const auto pasos = [&] {
         PasoCaratula("IEMFRMCanjes_BorrarMaestro", [&] { BorrarMaestro(s, c.sucursal, c.caratula); });
-        const ReversionesCanje& r = c.reversiones;
-        escritor("IEMFRMCanjes_BajaCtaCte", r.BajaCtaCte);
-        escritor("IEMFRMCanjes_BajaPagosVarios", r.BajaPagosVarios);
+        PasoCaratula("IEMFRMCanjes_BajaCtaCte", [&] { BajaCtaCte(s, c.ctaCte); });
+        PasoCaratula("IEMFRMCanjes_BajaPagosVarios", [&] { BajaPagosVarios(s, c); });
         PasoCaratula("IEMFRMCanjes_BajaCtaCteBancaria",
                      [&] { BajaCtaCteBancaria(s, c.sucursal, c.caratula); });
-        escritor("IEMFRMCanjes_RevertirRegularizacionCheques", r.RevertirRegularizacionCheques);
-        escritor("IEMFRMCanjes_BajaDocumentosIng", r.BajaDocumentosIng);
-        escritor("IEMFRMCanjes_BajaDocumentosEgr", r.BajaDocumentosEgr);
+        PasoCaratula("IEMFRMCanjes_RevertirRegularizacionCheques",
+                     [&] { RevertirRegularizacionCheques(s, c.regularizaciones); });
+        PasoCaratula("IEMFRMCanjes_BajaDocumentosIng", [&] { BajaDocumentos(s, c.valoresIng, 1); });
+        PasoCaratula("IEMFRMCanjes_BajaDocumentosEgr", [&] { BajaDocumentos(s, c.valoresEgr, 2); });
         PasoCaratula("IEMFRMCanjes_BajaRetenciones", [&] { BajaRetenciones(s, c.sucursal, c.caratula); });
         PasoCaratula("IEMFRMCanjes_BajaLogicaAsiento", [&] {
             // A canje of a branch without entries has none to delete.
@@ -292,7 +288,7 @@ bool BorrarCanje(data::Session& s, CanjeABorrar& c, std::uint8_t& estado) {
         PasoCaratula("IEMFRMCanjes_Auditoria", [&] {
             Auditoria(s, "B", c.sucursal, InformacionAuditoria(c.codigo, c.caratula, c.advertencia));
         });
-        escritor("IEMFRMCanjes_BorrarEP", r.BorrarEP);
+        PasoCaratula("IEMFRMCanjes_BorrarEP", [&] { BorrarEP(s, c.distribucion); });
         return true;
     };
     return documents::GrabarCaratulaEnTransaccion(s, pasos, estado, kPasoGrabarForm);

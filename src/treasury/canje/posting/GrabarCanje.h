@@ -11,7 +11,8 @@
 // by the "FC" lock from before the transaction to after the printing (documents/posting/ChequesPropios.h).
 //
 // The deletion is one transaction too: the header marked deleted (refused when another station deleted it
-// meanwhile), the reversals in their fixed order, the journal entry deleted and the audit row "B".
+// meanwhile), the reversals in their fixed order, the journal entry deleted and the audit row "B". It
+// undoes from the stored canje's records (CanjeABorrar), read once before it from what its grids show.
 //
 // A numerator that refuses has said why and nothing is written; any error rolls the whole save back, the
 // numbers taken included, and reaches the caller as a documents::FallaPasoCaratula naming the step.
@@ -26,6 +27,7 @@
 #include "documents/posting/RetencionMensualFila.h"
 #include "documents/posting/ValoresCaratula.h"
 #include "platform/db/Value.h"
+#include "treasury/canje/posting/CtaCteCanje.h"
 #include "treasury/canje/posting/RegularizacionCanje.h"
 
 #include <cstdint>
@@ -125,11 +127,12 @@ struct AsientoCanje {
     std::string referencia;
 };
 
-// The reversals of a deletion; the first three follow the header, the last three the regularisations.
-struct ReversionesCanje {
-    std::function<void()> BajaCtaCte, BajaPagosVarios, BajaCtaCteBancaria, RevertirRegularizacionCheques;
-    std::function<void()> BajaDocumentosIng, BajaDocumentosEgr, BajaRetenciones;
-    std::function<void()> BorrarEP;
+// A value row of a stored canje as its grid shows it: its class, where it came from (column 13: 0 a third
+// party's, 1 an own one), the state the save stored it with (column 14: 0 a value it entered or issued, 1
+// one of the portfolio), its issuer and number.
+struct ValorCanjeABorrar {
+    int clase = 0, origen = 0, estado = 0;
+    std::string emisor, numero;
 };
 
 struct CanjeAGrabar {
@@ -174,7 +177,14 @@ struct CanjeABorrar {
     // The entry the canje posted (CAR_SUCURSAL and CAR_ASIENTOINGRESO of the stored header).
     std::int16_t sucursalAsiento = 0;
     std::int32_t asiento = 0;
-    ReversionesCanje reversiones;
+    // What the stored canje's grids show, read once before the deletion: its current-account side, its
+    // Varios rows, the regularisations among its accounting lines, its values received and given, and
+    // the canje as the distributed document.
+    CtaCteCanjeABorrar ctaCte;
+    std::vector<documents::CuotaImputada> cuotasVarios;
+    std::vector<LineaRegularizacion> regularizaciones;
+    std::vector<ValorCanjeABorrar> valoresIng, valoresEgr;
+    documents::DocumentoDistribucionEP distribucion;
     // The journal entry's deletion; the journal-entry engine's by default (a test may put another).
     std::function<bool(std::int16_t, std::int32_t)> BajaLogicaAsiento;
 };
@@ -219,5 +229,21 @@ std::string InformacionAuditoria(const std::string& codigo, std::int32_t caratul
 void BorrarMaestro(data::Session& s, std::int16_t sucursal, std::int32_t caratula);
 void BajaCtaCteBancaria(data::Session& s, std::int16_t sucursal, std::int32_t caratula);
 void BajaRetenciones(data::Session& s, std::int16_t sucursal, std::int32_t caratula);
+
+// The deletion's writers from the records (BorrarCanje.cpp), each one step of it.
+// The Varios payments taken back, then the carátula's exchange differences.
+void BajaPagosVarios(data::Session& s, const CanjeABorrar& c);
+// Each regularised value once (its first row) back "RECHAZADO" without its regularisation, tied again to
+// its rejection when that posted D/C lines; nothing to do with no rows.
+void RevertirRegularizacionCheques(data::Session& s, const std::vector<LineaRegularizacion>& lineas);
+// "ADVERTENCIA REGULARIZACION" when the canje regularises by one half only a value that came in and went
+// out through branches and whose rejection has no D/C lines; "" otherwise.
+std::string AdvertenciaRegularizacion(data::Session& s, const std::vector<LineaRegularizacion>& lineas);
+// The documents of the values received (`sentido` 1) or given (2) undone as the save did them: a third
+// party's value it entered and an own one it issued removed, a portfolio's value given back "EN CARTERA";
+// a row that is no document, or that the save did not move, is left alone.
+void BajaDocumentos(data::Session& s, const std::vector<ValorCanjeABorrar>& valores, std::uint8_t sentido);
+// The own-farm vouchers of the distributed canje removed.
+void BorrarEP(data::Session& s, const documents::DocumentoDistribucionEP& d);
 
 }  // namespace treasury::canje
