@@ -1,9 +1,9 @@
 // The canje saved from its records with no form: the same rows as the same canje saved through its form.
 #include "documents/GrillaRetenciones.h"
 #include "forms/Libreria.h"
+#include "tests/support/FilasEscritas.h"
 #include "tests/treasury/canje/Canjes.h"
 
-#include <cctype>
 #include <map>
 #include <string>
 #include <tuple>
@@ -70,13 +70,6 @@ class RegistrosCanje : public Canjes {
               {colret::BaseAplicada, "3000"},
               {colret::RetAplicada, "60"}});
     }
-};
-
-// What a save wrote, table by table: each row's columns as texts, in a fixed order.
-using Fila = std::map<std::string, std::string>;
-struct Tabla {
-    const char* nombre;
-    std::string sql;
 };
 
 // The same canje as `llenar` types it, as its records: two D/C notes on account 1-1001 (a debit of 160
@@ -241,7 +234,7 @@ treasury::canje::CanjeAGrabar canjeDeNotas() {
 class RegistrosCanjeGrabados : public RegistrosCanje {
   protected:
     // Every table the save writes for carátula `caratula` (its D/C notes numbered `notas`).
-    std::vector<Tabla> tablas(std::int32_t caratula, std::pair<int, int> notas) {
+    std::vector<prueba::ConsultaNombrada> tablas(std::int32_t caratula, std::pair<int, int> notas) {
         const std::string c = std::to_string(caratula), n1 = std::to_string(notas.first),
                           n2 = std::to_string(notas.second);
         return {
@@ -259,24 +252,11 @@ class RegistrosCanjeGrabados : public RegistrosCanje {
             {"AUDITORIA", "SELECT * FROM AUDITORIA WHERE AUD_INFORMACION = 'CB-CJ-C:" + c + "'"},
         };
     }
-    std::vector<std::vector<Fila>> leer(const std::vector<Tabla>& t) {
-        std::vector<std::vector<Fila>> r;
-        for (const Tabla& k : t) {
-            db::RecordSet rs = admin->query(k.sql);
-            std::vector<Fila> filas;
-            for (; !rs.eof(); rs.moveNext()) {
-                Fila f;
-                for (int i = 0; i < rs.fieldCount(); ++i) {
-                    // By its name in capitals, as either engine gives it.
-                    std::string nombre = rs.column(i).name;
-                    for (char& ch : nombre)
-                        ch = static_cast<char>(std::toupper(static_cast<unsigned char>(ch)));
-                    f[nombre] = rs.field(i).isNull() ? "<null>" : rs.field(i).toText();
-                }
-                filas.push_back(std::move(f));
-            }
-            r.push_back(std::move(filas));
-        }
+    // What a save wrote, table by table, as prueba::FilasEscritas writes it, the values through `regla`.
+    std::vector<std::vector<std::string>> leer(const std::vector<prueba::ConsultaNombrada>& t,
+                                               const prueba::ReglaColumna& regla = {}) {
+        std::vector<std::vector<std::string>> r;
+        for (const prueba::ConsultaNombrada& k : t) r.push_back(prueba::FilasEscritas(*admin, {k}, regla));
         return r;
     }
 };
@@ -285,27 +265,6 @@ class RegistrosCanjeGrabados : public RegistrosCanje {
 // the same canje typed and saved through its form, row by row; only what the save numbers differs, by
 // its rule (the next carátula, entry and note numbers).
 TEST_P(RegistrosCanjeGrabados, ACanjeSavedFromItsRecordsPostsTheRowsOfItsFormsSave) {
-    abrir(
-        1,
-        [&](IEMFRMCanjes& f) {
-            llenar(f);
-            EXPECT_TRUE(f.GrabarForm());
-            f.clickControl(f.ScmdSalir);
-        },
-        5, 123, 63);
-    const auto porFormulario = leer(tablas(101, {41, 42}));
-
-    treasury::canje::CanjeAGrabar c = canjeDeNotas();
-    std::vector<std::pair<int, std::int32_t>> numeradas;
-    c.notaNumerada = [&](int fila, std::int32_t numero) { numeradas.emplace_back(fila, numero); };
-    documents::NumerosCaratula n;
-    std::uint8_t estado = 0;
-    ASSERT_TRUE(treasury::canje::GrabarCanje(s(), c, n, estado));
-    EXPECT_EQ(n.caratula, 102);
-    EXPECT_EQ(n.asiento, 52);
-    EXPECT_EQ(numeradas, (std::vector<std::pair<int, std::int32_t>>{{1, 43}, {2, 44}}));
-    const auto porRegistros = leer(tablas(102, {43, 44}));
-
     // The form's value as the second save must have written it.
     const auto regla = [](const std::string& columna, std::string v) {
         const std::map<std::string, std::map<std::string, std::string>> numerados = {
@@ -331,18 +290,35 @@ TEST_P(RegistrosCanjeGrabados, ACanjeSavedFromItsRecordsPostsTheRowsOfItsFormsSa
             if (const auto k = r->second.find(v); k != r->second.end()) return k->second;
         return v;
     };
+    abrir(
+        1,
+        [&](IEMFRMCanjes& f) {
+            llenar(f);
+            EXPECT_TRUE(f.GrabarForm());
+            f.clickControl(f.ScmdSalir);
+        },
+        5, 123, 63);
+    const auto porFormulario = leer(tablas(101, {41, 42}), regla);
+
+    treasury::canje::CanjeAGrabar c = canjeDeNotas();
+    std::vector<std::pair<int, std::int32_t>> numeradas;
+    c.notaNumerada = [&](int fila, std::int32_t numero) { numeradas.emplace_back(fila, numero); };
+    documents::NumerosCaratula n;
+    std::uint8_t estado = 0;
+    ASSERT_TRUE(treasury::canje::GrabarCanje(s(), c, n, estado));
+    EXPECT_EQ(n.caratula, 102);
+    EXPECT_EQ(n.asiento, 52);
+    EXPECT_EQ(numeradas, (std::vector<std::pair<int, std::int32_t>>{{1, 43}, {2, 44}}));
+    const auto porRegistros = leer(tablas(102, {43, 44}));
+
     const auto t = tablas(101, {41, 42});
     for (std::size_t i = 0; i < t.size(); ++i) {
         SCOPED_TRACE(t[i].nombre);
         EXPECT_FALSE(porFormulario[i].empty()) << "the form's save wrote none";
         ASSERT_EQ(porRegistros[i].size(), porFormulario[i].size());
+        // The audit row's time is the moment of each save: compared as set.
         for (std::size_t f = 0; f < porFormulario[i].size(); ++f)
-            for (const auto& [columna, valor] : porFormulario[i][f]) {
-                // The audit row's time is the moment of each save.
-                if (columna == "AUD_FECHA") continue;
-                EXPECT_EQ(porRegistros[i][f].at(columna), regla(columna, valor))
-                    << "row " << f + 1 << " column " << columna;
-            }
+            EXPECT_EQ(porRegistros[i][f], porFormulario[i][f]) << "row " << f + 1;
     }
 }
 

@@ -7,12 +7,12 @@
 #include "platform/ui/TestHost.h"
 #include "tests/support/CatalogoConFalla.h"
 #include "tests/support/FilasContables.h"
+#include "tests/support/FilasEscritas.h"
 #include "tests/treasury/CopiaListado.h"
 #include "tests/treasury/receipt/Recibos.h"
 #include "treasury/receipt/posting/GrabarRecibo.h"
 
 #include <algorithm>
-#include <cctype>
 #include <optional>
 #include <set>
 #include <string>
@@ -48,27 +48,11 @@ class RegistrosRecibo : public Recibos {
             "'NUMERADOR_DEBCRE_CUENTAS', 40)");
         modeloAsiento();
     }
-    // Every row of the tables, each as "TABLE COLUMN=value|...".
-    std::multiset<std::string> filas() {
-        std::multiset<std::string> t;
-        for (const char* tabla : kTablas) {
-            db::RecordSet r = admin->query(std::string("SELECT * FROM ") + tabla);
-            for (; !r.eof(); r.moveNext()) {
-                std::string f = tabla;
-                for (int i = 0; i < r.fieldCount(); ++i)
-                    f += "|" + r.column(i).name + "=" + tesoreriatest::TextoCopia(r[i]);
-                t.insert(f);
-            }
-        }
-        return t;
-    }
-    // The rows `despues` holds that `antes` did not.
-    static std::vector<std::string> nuevas(const std::multiset<std::string>& antes,
-                                           const std::multiset<std::string>& despues) {
-        std::vector<std::string> n;
-        std::set_difference(despues.begin(), despues.end(), antes.begin(), antes.end(),
-                            std::back_inserter(n));
-        return n;
+    // Every row of the tables, each named by its table.
+    std::vector<prueba::FilaLeida> filas() {
+        std::vector<prueba::ConsultaNombrada> consultas;
+        for (const char* tabla : kTablas) consultas.push_back({tabla, std::string("SELECT * FROM ") + tabla});
+        return prueba::LeerFilas(*admin, consultas);
     }
 };
 
@@ -171,64 +155,35 @@ ReciboAGrabar reciboDeRegistros() {
     return r;
 }
 
-// The receipt's rows with the numbers its save drew written by their role, the audit's time as "<hora>"
-// once it reads as a time of today.
-std::vector<std::string> porRegla(const std::vector<std::string>& filas, const NumerosRecibo& n,
-                                  const std::vector<std::int32_t>& notas) {
-    const auto reemplazar = [](std::string& t, const std::string& de, const std::string& a) {
-        for (std::size_t p = t.find(de); p != std::string::npos; p = t.find(de, p + a.size()))
-            t.replace(p, de.size(), a);
-    };
-    std::vector<std::string> r;
-    for (std::string f : filas) {
-        std::string salida;
-        std::size_t desde = 0;
-        while (desde <= f.size()) {
-            const std::size_t hasta = std::min(f.find('|', desde), f.size());
-            std::string campo = f.substr(desde, hasta - desde);
-            const std::size_t igual = campo.find('=');
-            if (igual != std::string::npos) {
-                const std::string nombre = campo.substr(0, igual);
-                std::string valor = campo.substr(igual + 1);
-                // PostgreSQL names its columns in lower case.
-                std::string mayusculas = nombre;
-                for (char& ch : mayusculas)
-                    ch = static_cast<char>(std::toupper(static_cast<unsigned char>(ch)));
-                if (mayusculas == "AUD_FECHA") {
-                    const std::optional<db::DateTime> d = db::DateTime::parse(valor);
-                    valor = d && d->dateOnly() == db::DateTime::now().dateOnly() ? "<hora>" : valor;
-                } else if (valor == std::to_string(n.caratula)) {
-                    valor = "<caratula>";
-                } else if (valor == std::to_string(n.asiento)) {
-                    valor = "<asiento>";
-                } else if (valor == std::to_string(n.recibo)) {
-                    valor = "<recibo>";
-                } else {
-                    reemplazar(valor, "C:" + std::to_string(n.caratula), "C:<caratula>");
-                    reemplazar(valor, "R:" + std::to_string(n.recibo), "R:<recibo>");
-                    reemplazar(valor, "RC: " + std::to_string(n.recibo), "RC: <recibo>");
-                    for (std::size_t i = 0; i < notas.size(); ++i) {
-                        const std::string rol = "<nota" + std::to_string(i + 1) + ">";
-                        if (valor == std::to_string(notas[i])) valor = rol;
-                        reemplazar(valor, documents::CerosCopia(notas[i], 10), rol);
-                        reemplazar(valor, "-" + std::to_string(notas[i]) + "-", "-" + rol + "-");
-                    }
-                }
-                campo = nombre + "=" + valor;
-            }
-            salida += (salida.empty() ? "" : "|") + campo;
-            desde = hasta + 1;
+// A receipt's value with the numbers its save drew written by their role.
+prueba::ReglaColumna porRegla(const NumerosRecibo& n, const std::vector<std::int32_t>& notas) {
+    return [n, notas](const std::string&, std::string valor) {
+        const auto reemplazar = [](std::string& t, const std::string& de, const std::string& a) {
+            for (std::size_t p = t.find(de); p != std::string::npos; p = t.find(de, p + a.size()))
+                t.replace(p, de.size(), a);
+        };
+        if (valor == std::to_string(n.caratula)) return std::string("<caratula>");
+        if (valor == std::to_string(n.asiento)) return std::string("<asiento>");
+        if (valor == std::to_string(n.recibo)) return std::string("<recibo>");
+        reemplazar(valor, "C:" + std::to_string(n.caratula), "C:<caratula>");
+        reemplazar(valor, "R:" + std::to_string(n.recibo), "R:<recibo>");
+        reemplazar(valor, "RC: " + std::to_string(n.recibo), "RC: <recibo>");
+        for (std::size_t i = 0; i < notas.size(); ++i) {
+            const std::string rol = "<nota" + std::to_string(i + 1) + ">";
+            if (valor == std::to_string(notas[i])) valor = rol;
+            reemplazar(valor, documents::CerosCopia(notas[i], 10), rol);
+            reemplazar(valor, "-" + std::to_string(notas[i]) + "-", "-" + rol + "-");
         }
-        r.push_back(salida);
-    }
-    std::sort(r.begin(), r.end());
-    return r;
+        return valor;
+    };
 }
 
 // The same receipt saved through its form and then from the records: the same rows, each save under
 // the next numbers (carátula, entry, receipt, the two notes).
 TEST_P(RegistrosRecibo, FromRecordsItPostsTheRowsTheFormPosts) {
-    const std::multiset<std::string> inicio = filas();
+    // The audit's time must read as a moment of this run.
+    const db::DateTime hoy = db::DateTime::now();
+    const std::vector<prueba::FilaLeida> inicio = filas();
     NumerosRecibo delForm;
     abrir(1, [&](IEMFRMRecibos& f) {
         encabezado(f, cobranza::CtaCteClientes);
@@ -240,8 +195,7 @@ TEST_P(RegistrosRecibo, FromRecordsItPostsTheRowsTheFormPosts) {
         delForm = {f.NumeroCaratula, f.NumeroAsiento, f.NumeroRecibo};
         f.clickControl(f.ScmdSalir);
     });
-    const std::multiset<std::string> trasForm = filas();
-    const std::vector<std::string> filasForm = nuevas(inicio, trasForm);
+    const std::vector<prueba::FilaLeida> trasForm = filas();
 
     ReciboAGrabar r = reciboDeRegistros();
     std::vector<std::int32_t> notas;
@@ -254,11 +208,14 @@ TEST_P(RegistrosRecibo, FromRecordsItPostsTheRowsTheFormPosts) {
     EXPECT_EQ(n.asiento, delForm.asiento + 1);
     EXPECT_EQ(n.recibo, delForm.recibo + 1);
     EXPECT_EQ(notas, (std::vector<std::int32_t>{43, 44}));
-    const std::vector<std::string> filasRegistros = nuevas(trasForm, filas());
+    const std::vector<std::string> filasForm =
+        prueba::FilasNuevas(inicio, trasForm, porRegla(delForm, {41, 42}), hoy);
+    const std::vector<std::string> filasRegistros =
+        prueba::FilasNuevas(trasForm, filas(), porRegla(n, {43, 44}), hoy);
 
     // Header and copy, two lines and their copies, two notes, the entry and its two lines, the audit.
     EXPECT_EQ(filasForm.size(), 12u);
-    EXPECT_EQ(porRegla(filasRegistros, n, {43, 44}), porRegla(filasForm, delForm, {41, 42}));
+    EXPECT_EQ(filasRegistros, filasForm);
 }
 
 // The same with 100 in cash and a withholding of 5 on the gross-income regime instead of the notes: its
@@ -271,7 +228,8 @@ TEST_P(RegistrosRecibo, FromRecordsAReceiptWithValuesAndAWithholdingPostsTheRows
     admin->execute(
         "INSERT INTO IETCOMPROBSUC (TCO_TIPO, TCO_SUCURSAL, TCO_LETRA, TCO_NUMEROINICIO, TCO_NUMEROFINAL) "
         "VALUES ('RB', 1, 'X', 20, 999999)");
-    const std::multiset<std::string> inicio = filas();
+    const db::DateTime hoy = db::DateTime::now();
+    const std::vector<prueba::FilaLeida> inicio = filas();
     NumerosRecibo delForm;
     abrir(1, [&](IEMFRMRecibos& f) {
         encabezado(f, cobranza::CtaCteClientes);
@@ -294,8 +252,7 @@ TEST_P(RegistrosRecibo, FromRecordsAReceiptWithValuesAndAWithholdingPostsTheRows
         delForm = {f.NumeroCaratula, f.NumeroAsiento, f.NumeroRecibo};
         f.clickControl(f.ScmdSalir);
     });
-    const std::multiset<std::string> trasForm = filas();
-    const std::vector<std::string> filasForm = nuevas(inicio, trasForm);
+    const std::vector<prueba::FilaLeida> trasForm = filas();
 
     ReciboAGrabar r = reciboDeRegistros();
     r.lineas.dcCtaCte.clear();
@@ -346,29 +303,25 @@ TEST_P(RegistrosRecibo, FromRecordsAReceiptWithValuesAndAWithholdingPostsTheRows
     EXPECT_EQ(n.recibo, delForm.recibo + 1);
     // The certificate's id and book number after the form's.
     EXPECT_EQ(numerados, (std::vector<std::string>{"1.1=9", "1.15=21"}));
-    std::vector<std::string> filasRegistros = nuevas(trasForm, filas());
-    const auto certificado = [](std::vector<std::string> t, const char* id, const char* numero) {
-        for (std::string& f : t) {
-            for (const auto& [de, a] :
-                 {std::pair{std::string("PRR_IDCERTIFICADO=") + id, std::string("PRR_IDCERTIFICADO=<id>")},
-                  std::pair{std::string("PRR_NROCERTIFICADO=") + numero,
-                            std::string("PRR_NROCERTIFICADO=<numero>")},
-                  std::pair{std::string("prr_idcertificado=") + id, std::string("prr_idcertificado=<id>")},
-                  std::pair{std::string("prr_nrocertificado=") + numero,
-                            std::string("prr_nrocertificado=<numero>")}})
-                if (const std::size_t p = f.find(de + "|"); p != std::string::npos)
-                    f.replace(p, de.size(), a);
-        }
-        return t;
+    // The certificate's id and book number by their role, then the receipt's numbers.
+    const auto certificado = [](const char* id, const char* numero, prueba::ReglaColumna numeros) {
+        return [=](const std::string& columna, const std::string& valor) {
+            if (columna == "PRR_IDCERTIFICADO" && valor == id) return std::string("<id>");
+            if (columna == "PRR_NROCERTIFICADO" && valor == numero) return std::string("<numero>");
+            return numeros(columna, valor);
+        };
     };
+    const std::vector<std::string> filasForm =
+        prueba::FilasNuevas(inicio, trasForm, certificado("8", "20", porRegla(delForm, {})), hoy);
+    const std::vector<std::string> filasRegistros =
+        prueba::FilasNuevas(trasForm, filas(), certificado("9", "21", porRegla(n, {})), hoy);
     // The value line and its copy, the withholding's line and copy and its register row are among them.
     std::multiset<std::string> tablas;
-    for (const std::string& f : filasForm) tablas.insert(f.substr(0, f.find('|')));
+    for (const std::string& f : filasForm) tablas.insert(f.substr(0, f.find(':')));
     for (const char* tabla : {"IECARATULASVAL", "LST_CARATULASVAL", "IETIPOSENTRETEN", "IECTASCTES",
                               "IECARATULASIMPDET", "LST_CARATULASIMPDET", "IECTBASIENTODET"})
         EXPECT_GT(tablas.count(tabla), 0u) << tabla;
-    EXPECT_EQ(porRegla(certificado(filasRegistros, "9", "21"), n, {}),
-              porRegla(certificado(filasForm, "8", "20"), delForm, {}));
+    EXPECT_EQ(filasRegistros, filasForm);
 }
 
 // A step refused from records (the audit row, the last) leaves every table and numerator as before,
@@ -377,15 +330,10 @@ TEST_P(RegistrosRecibo, AFailingStepFromRecordsRollsBackAndShowsTheFormsBox) {
     prueba::CatalogoConFalla catalogo("Nove_Auditoria", 547);
     const db::Catalogue* propio = s().Catalogo;
     const auto numeradores = [&] {
-        std::multiset<std::string> t = filas();
-        for (const char* tabla : {"IESUCURSALESNUM", "IETCOMPROBSUC"}) {
-            db::RecordSet q = admin->query(std::string("SELECT * FROM ") + tabla);
-            for (; !q.eof(); q.moveNext()) {
-                std::string f = tabla;
-                for (int i = 0; i < q.fieldCount(); ++i) f += "|" + tesoreriatest::TextoCopia(q[i]);
-                t.insert(f);
-            }
-        }
+        std::multiset<std::string> t;
+        for (const prueba::FilaLeida& f : filas()) t.insert(prueba::TextoFila(f));
+        for (const std::string& f : prueba::FilasDeTablas(*admin, {"IESUCURSALESNUM", "IETCOMPROBSUC"}))
+            t.insert(f);
         return t;
     };
     const std::multiset<std::string> antes = numeradores();
