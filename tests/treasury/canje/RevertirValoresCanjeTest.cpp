@@ -3,6 +3,7 @@
 // that fails after the value writers leaving the register, the chequebook, the bank movements and the
 // withholdings register as they were, with the form as typed. On both engines.
 #include "documents/GrillaRetenciones.h"
+#include "tests/support/CatalogoConFalla.h"
 #include "tests/treasury/canje/ValoresCanje.h"
 
 namespace canjestest {
@@ -150,6 +151,71 @@ TEST_P(RevertirValoresCanje, APartialRegularisationIsAskedBeforeTheDeletion) {
         EXPECT_EQ(host().pendingAnswers(), 0u);
     }
     EXPECT_EQ(estadoDocumento(2, "40021"), 3);
+    EXPECT_EQ(admin->scalar("SELECT AUD_INFORMACION FROM AUDITORIA").toText(),
+              "CB-CJ-C:123-ADVERTENCIA REGULARIZACION");
+}
+
+// The stored canje 5-123 deleted from records a test builds, with no form: its regularisation, the
+// value it brought in, the own cheque it issued and the portfolio's cheque it gave are undone as its
+// form's deletion undoes them, with the warning in the audit row. A refused reversal rolls everything
+// back under that reversal's step.
+TEST_P(RevertirValoresCanje, ADeletionFromRecordsUndoesWhatTheFormsDeletionUndoes) {
+    chequeRegularizado();
+    registrado(2, "9001", 1);
+    registrado(2, "200", 5, 1);
+    registrado(2, "9010", 5, 0,
+               {{"DOC_SAL_SUCURSAL", std::int16_t{5}},
+                {"DOC_SAL_CARATULA", std::int32_t{123}},
+                {"DOC_SAL_ENTREGADOA", "Transportes"}});
+    s().GLO_FechaResto = db::DateTime::date(2024, 12, 5);
+    const auto registros = [&] {
+        treasury::canje::CanjeABorrar c;
+        c.sucursal = 5;
+        c.caratula = 123;
+        c.codigo = "CB-CJ";
+        c.ctaCte.sucursal = 5;
+        c.ctaCte.caratula = 123;
+        c.ctaCte.fecha = "02/12/2024";
+        c.regularizaciones = {treasury::canje::LeerLineaRegularizacion(1, "D", "RZRGDEU", "0000740021")};
+        c.advertencia = treasury::canje::AdvertenciaRegularizacion(s(), c.regularizaciones);
+        c.valoresIng = {{2, 0, 0, "7", "9001"}};
+        c.valoresEgr = {{2, 1, 0, "7", "200"}, {2, 0, 1, "7", "9010"}};
+        c.distribucion.Sucursal = c.distribucion.SucursalAuditoria = c.distribucion.PuntoVenta =
+            c.distribucion.UenAsiento = 5;
+        c.distribucion.IdComprobante = 123;
+        return c;
+    };
+    const auto estados = [&] {
+        return std::vector<std::int32_t>{estadoDocumento(2, "40021"), estadoDocumento(2, "9001"),
+                                         estadoDocumento(2, "200"), estadoDocumento(2, "9010")};
+    };
+    const std::vector<std::int32_t> antes = estados();
+
+    {
+        prueba::CatalogoConPaso catalogo(
+            "Baja_Documento", [](db::ProcedureCall& p) { p.setReturn(db::Value(std::int32_t{547})); });
+        const db::Catalogue* propio = s().Catalogo;
+        s().Catalogo = catalogo.get();
+        treasury::canje::CanjeABorrar c = registros();
+        std::uint8_t estado = 0;
+        std::string paso;
+        try {
+            treasury::canje::BorrarCanje(s(), c, estado);
+            ADD_FAILURE() << "deleted";
+        } catch (const documents::FallaPasoCaratula& f) {
+            paso = f.paso;
+        }
+        s().Catalogo = propio;
+        EXPECT_EQ(paso, "IEMFRMCanjes_BajaDocumentosIng");
+        EXPECT_EQ(estados(), antes);
+        EXPECT_EQ(contar("SELECT COUNT(*) FROM AUDITORIA"), 0);
+    }
+
+    treasury::canje::CanjeABorrar c = registros();
+    EXPECT_EQ(c.advertencia, "ADVERTENCIA REGULARIZACION");
+    std::uint8_t estado = 0;
+    EXPECT_TRUE(treasury::canje::BorrarCanje(s(), c, estado));
+    EXPECT_EQ(estados(), (std::vector<std::int32_t>{3, -1, -1, 1}));
     EXPECT_EQ(admin->scalar("SELECT AUD_INFORMACION FROM AUDITORIA").toText(),
               "CB-CJ-C:123-ADVERTENCIA REGULARIZACION");
 }
