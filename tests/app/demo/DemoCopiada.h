@@ -52,7 +52,7 @@ inline demo::ResultadoDemo DemoCopiada(const std::filesystem::path& carpetaDemo,
         // The tests' server lives as long as the run: a model made on an earlier run's server is not on
         // this one, so the model is this server's.
         const std::string id = db::open(demo_copiada::Administracion(*servidor))
-                                   ->scalar("SELECT system_identifier FROM pg_control_system()")
+                                   ->scalar("SELECT system_identifier::text FROM pg_control_system()")
                                    .toText();
         nombre += "_pg" + id;
         plantilla = "orv_tpl_demo_" + std::to_string(std::hash<std::string>{}(nombre) % 1000000007ULL);
