@@ -55,7 +55,7 @@ class SelCheques : public ayudastest::Ayudas {
     void cartera(int n) {
         std::vector<Cheque> cs;
         for (int i = 1; i <= n; ++i) {
-            char numero[8];
+            char numero[12];
             std::snprintf(numero, sizeof numero, "%02d", i);
             cs.push_back({.numero = numero});
         }

@@ -5,6 +5,7 @@
 #include "app/security/Registro.h"
 #include "database/startup/StartupDatabase.h"
 #include "lookups/Registro.h"
+#include "tests/app/demo/DemoCopiada.h"
 #include "tests/support/Engines.h"
 #include "tests/support/Scratch.h"
 #include "treasury/library/Parametros.h"
@@ -46,7 +47,8 @@ SesionDemo::~SesionDemo() {
 }
 
 void SesionDemo::crearEIngresar() {
-    const demo::ResultadoDemo r = demo::CrearDemo(carpeta_ / "datos" / "orvanel" / "demo", carpeta_ / "bin");
+    const demo::ResultadoDemo r =
+        prueba::DemoCopiada(carpeta_ / "datos" / "orvanel" / "demo", carpeta_ / "bin");
     ASSERT_TRUE(r.creada);
     s_.GLO_Subsistema = "Orvanel";
     p_.carpetaPrograma = carpeta_ / "bin";
@@ -119,7 +121,7 @@ void Demo::ingresar(app::Programa& p, const std::string& clave) {
 }
 
 void Demo::enSesion(const std::function<void(ui::TestHost&, data::Session&)>& prueba) {
-    demo::ResultadoDemo r = demo::CrearDemo(demo(), carpeta_ / "bin");
+    demo::ResultadoDemo r = prueba::DemoCopiada(demo(), carpeta_ / "bin");
     ASSERT_TRUE(r.creada);
     permisos::RegistrarFormularios();
     accounts::RegistrarFormularios();

@@ -5,6 +5,7 @@
 #include "app/demo/EmpresaDemo.h"
 #include "database/procedures/MovimientosGranos.h"
 #include "database/startup/StartupDatabase.h"
+#include "tests/app/demo/DemoCopiada.h"
 #include "tests/support/Engines.h"
 #include "tests/support/Scratch.h"
 
@@ -39,7 +40,7 @@ class DemoGranosSaldos : public ::testing::Test {
             borrarBaseServidor();
         }
         const std::filesystem::path carpetaDemo = carpeta_ / "datos" / "orvanel" / "demo";
-        ASSERT_TRUE(demo::CrearDemo(carpetaDemo, carpeta_ / "bin").creada);
+        ASSERT_TRUE(prueba::DemoCopiada(carpetaDemo, carpeta_ / "bin").creada);
         empresa_ = db::open(database::StartupDatabase(carpetaDemo / demo::kArchivoBaseInicio)
                                 .companies()
                                 .at(0)

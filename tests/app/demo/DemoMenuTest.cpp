@@ -10,6 +10,7 @@
 #include "forms/Aperturas.h"
 #include "platform/ui/TestHost.h"
 #include "tests/app/demo/Demo.h"
+#include "tests/app/demo/DemoCopiada.h"
 #include "tests/support/Scratch.h"
 
 #include <algorithm>
@@ -116,7 +117,7 @@ std::set<std::string> ListaDelReadme() {
 TEST(DemoMenu, TheItemsThatAreNotAvailableYetAreTheOnesTheReadmeLists) {
     const auto carpeta = prueba::scratchFolder("demo-menu");
     std::filesystem::create_directories(carpeta / "bin");
-    demo::ResultadoDemo r = demo::CrearDemo(carpeta / "datos" / "orvanel" / "demo", carpeta / "bin");
+    demo::ResultadoDemo r = prueba::DemoCopiada(carpeta / "datos" / "orvanel" / "demo", carpeta / "bin");
     ASSERT_TRUE(r.creada);
     app::RegistrarAreas();
 

@@ -15,6 +15,7 @@
 #include "reports/MFRMCrystalReportViewer.h"
 #include "tests/app/OrdenPagoDemo.h"
 #include "tests/app/demo/Demo.h"
+#include "tests/app/demo/DemoCopiada.h"
 #include "tests/app/demo/DocumentosDemo.h"
 #include "tests/support/Aperturas.h"
 #include "treasury/library/Lectura.h"
@@ -46,7 +47,7 @@ using namespace pruebademo;
 // carrier's account naming it (the analytic query opens it from there) and its journal entry naming it
 // too (the entry's source document).
 TEST_F(Demo, TheStoredPaymentOrderIsNamedByItsMovementAndItsEntry) {
-    ASSERT_TRUE(demo::CrearDemo(demo(), carpeta_ / "bin").creada);
+    ASSERT_TRUE(prueba::DemoCopiada(demo(), carpeta_ / "bin").creada);
     auto c = abrirEmpresa();
     EXPECT_EQ(
         c->scalar("SELECT COUNT(*) FROM IETCOMPROBTCODIGO WHERE TCC_TIPO = 'OP' AND TCC_CODIGO IN ('PR', "

@@ -11,6 +11,7 @@
 #include "platform/os/ProfileFile.h"
 #include "platform/ui/TestHost.h"
 #include "tests/app/demo/Demo.h"
+#include "tests/app/demo/DemoCopiada.h"
 
 #include <algorithm>
 #include <cctype>
@@ -69,7 +70,7 @@ TEST_F(Demo, CreatesTheCompanyWithAHashedPasswordKeptInAPrivateFile) {
 
 // The vouchers refuse an account whose CUIT fails its check digit, so the demo's must all pass it.
 TEST_F(Demo, EveryAccountHasAValidCuitAndAVatConditionWithAfipsId) {
-    ASSERT_TRUE(demo::CrearDemo(demo(), carpeta_ / "bin").creada);
+    ASSERT_TRUE(prueba::DemoCopiada(demo(), carpeta_ / "bin").creada);
     auto c = abrirEmpresa();
     EXPECT_GT(c->scalar("SELECT COUNT(*) FROM MAESTROCUENTAS").toInt32(), 0);
     for (db::RecordSet r = c->query("SELECT MAE_CODIGO, MAE_DNICUIT FROM MAESTROCUENTAS"); !r.eof();
@@ -91,7 +92,7 @@ TEST_F(Demo, EveryAccountHasAValidCuitAndAVatConditionWithAfipsId) {
 // The statements of the demo: movements in pesos and in dollars, and the opening-balance voucher "SA"
 // with its book in each UEN, which the statement's opening rows read.
 TEST_F(Demo, HasMovementsInBothCurrenciesAndTheOpeningBalanceVoucher) {
-    ASSERT_TRUE(demo::CrearDemo(demo(), carpeta_ / "bin").creada);
+    ASSERT_TRUE(prueba::DemoCopiada(demo(), carpeta_ / "bin").creada);
     auto c = abrirEmpresa();
     for (int moneda : {1, 2})
         EXPECT_GE(
@@ -132,7 +133,7 @@ TEST_F(Demo, HasMovementsInBothCurrenciesAndTheOpeningBalanceVoucher) {
 // The demo's journal entries: manual ones on a manual document, an automatic one on an automatic
 // document, a closing entry; each with its document and balanced lines.
 TEST_F(Demo, HasManualAndAutomaticEntriesWithTheirDocuments) {
-    ASSERT_TRUE(demo::CrearDemo(demo(), carpeta_ / "bin").creada);
+    ASSERT_TRUE(prueba::DemoCopiada(demo(), carpeta_ / "bin").creada);
     auto c = abrirEmpresa();
     EXPECT_GE(c->scalar("SELECT COUNT(*) FROM IECTBASIENTO WHERE ASE_TIPOASIENTO = 0 AND ASE_DOCCONTABLE = "
                         "'ASMAN'")
@@ -160,7 +161,7 @@ TEST_F(Demo, HasManualAndAutomaticEntriesWithTheirDocuments) {
 // third-party vouchers ("CT" book), its remitos ("RA" book) and the entries; every stored voucher has its
 // journal entry, and so has every instalment of an account (a sundry payee's is posted by its voucher's).
 TEST_F(Demo, ItsCountersContinueAfterWhatIsStored) {
-    ASSERT_TRUE(demo::CrearDemo(demo(), carpeta_ / "bin").creada);
+    ASSERT_TRUE(prueba::DemoCopiada(demo(), carpeta_ / "bin").creada);
     auto c = abrirEmpresa();
     // A chequebook's numbering is a book of type "FC" under its format code: no point of sale of the
     // sales invoices ("FC" too) may share that row, or the invoice's print and deletion checks, which
@@ -330,7 +331,7 @@ TEST_F(Demo, AnotherStationNamesTheServersDemoAndAForeignDatabaseIsRefused) {
 // The supervisor's first backup, as the main menu opens it right after a login on the demo: the
 // shared folder the company names has its Backup folder, also for a demo made before it had one.
 TEST_F(Demo, TheFirstBackupOfTheDemoSucceeds) {
-    demo::CrearDemo(demo(), carpeta_ / "bin");
+    prueba::DemoCopiada(demo(), carpeta_ / "bin");
     std::filesystem::remove_all(demo::CarpetaCompartida(demo()) / "Backup");
     ASSERT_FALSE(demo::CrearDemo(demo(), carpeta_ / "bin").creada);
     EXPECT_EQ(std::filesystem::status(demo::CarpetaCompartida(demo()) / "Backup").permissions(),

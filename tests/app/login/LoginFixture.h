@@ -14,6 +14,7 @@
 #include "database/startup/StartupDatabase.h"
 #include "platform/os/SettingsStore.h"
 #include "platform/ui/TestHost.h"
+#include "tests/app/demo/DemoCopiada.h"
 #include "tests/support/Aperturas.h"
 #include "tests/support/Filas.h"
 #include "tests/support/Scratch.h"
@@ -43,7 +44,7 @@ class LoginTest : public ::testing::Test {
         p_.carpetaPrograma = carpeta_;
         p_.carpetaInstancia = carpeta_;
         host_.setScreen({1280, 1024});
-        demo_ = demo::CrearDemo(carpeta_ / "demo", carpeta_);
+        demo_ = prueba::DemoCopiada(carpeta_ / "demo", carpeta_);
         clave_ = demo_.clave;
         permisos::RegistrarFormularios();
         login::OpcionesLogin op;

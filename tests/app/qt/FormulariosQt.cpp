@@ -19,7 +19,7 @@
 #include "platform/qt/QtHost.h"
 #include "platform/ui/Grid.h"
 #include "reports/Reportes.h"
-#include "tests/app/qt/DemoCopiada.h"
+#include "tests/app/demo/DemoCopiada.h"
 #include "tests/support/Aperturas.h"
 #include "tests/support/Scratch.h"
 

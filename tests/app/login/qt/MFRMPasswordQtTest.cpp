@@ -2,6 +2,7 @@
 #include "app/demo/EmpresaDemo.h"
 #include "app/login/MFRMPassword.h"
 #include "platform/qt/QtHost.h"
+#include "tests/app/demo/DemoCopiada.h"
 #include "tests/support/Scratch.h"
 
 #include <QApplication>
@@ -25,7 +26,7 @@ QApplication& app() {
 TEST(MFRMPasswordQt, ShowsTheConnectedDialogOffscreen) {
     app();
     const std::filesystem::path carpeta = prueba::scratchFolder("login_qt");
-    demo::CrearDemo(carpeta / "demo", carpeta);
+    prueba::DemoCopiada(carpeta / "demo", carpeta);
 
     qthost::QtHost host;
     data::Session s(host);
