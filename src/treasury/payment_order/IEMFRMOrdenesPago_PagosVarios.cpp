@@ -15,10 +15,16 @@ namespace {
 constexpr int kColUenPop = 23, kColCaratulaPop = 24;
 }  // namespace
 
-void IEMFRMOrdenesPago::ActPagosVarios() {
+std::vector<documents::CuotaImputada> IEMFRMOrdenesPago::CuotasVarios() {
+    std::vector<documents::CuotaImputada> cuotas;
     const int n = documents::FilasCopia({*this, SsprVarios_, Tabla(subarea::Varios), s_});
-    documents::ActPagosVarios(s_, *this, SsprVarios_, n,
-                              {{SucursalOrdenPago, NumeroCaratula, FechaOrdenPago(), "D"}, {}});
+    for (int fila = 1; fila <= n; ++fila)
+        cuotas.push_back(documents::CuotaVariosFila(*this, SsprVarios_, fila, s_));
+    return cuotas;
+}
+
+void IEMFRMOrdenesPago::ActPagosVarios() {
+    ActPagosVariosOrdenPago(s_, CuotasVarios(), {SucursalOrdenPago, NumeroCaratula, FechaOrdenPago()});
 }
 
 void IEMFRMOrdenesPago::BajaPagosVarios() {

@@ -75,7 +75,10 @@ bool grabarEnTransaccion(data::Session& s, OrdenPagoAGrabar& o, documents::Numer
         escritor("IEMFRMOrdenesPago_SsprValores_GrabarDetalle", w.SsprValores_GrabarDetalle,
                  [&] { GrabarValoresOrdenPago(s, o, n); });
         if (o.pagoA == kPagoVarios)
-            escritor("IEMFRMOrdenesPago_ActPagosVarios", w.ActPagosVarios);
+            escritor("IEMFRMOrdenesPago_ActPagosVarios", w.ActPagosVarios, [&] {
+                if (o.errorPagosVarios) std::rethrow_exception(o.errorPagosVarios);
+                ActPagosVariosOrdenPago(s, o.pagosVarios, {o.sucursal, n.caratula, o.fecha});
+            });
         else if (o.pagoA != kPagoConcepto)
             escritor("IEMFRMOrdenesPago_ActCtasCtes", w.ActCtasCtes, [&] {
                 o.anticipoAplicado =
@@ -150,6 +153,11 @@ void GenerarNroCheques(data::Session& s, OrdenPagoAGrabar& o) {
             if (v.fuente.filaValores == fila) v.registro.VAL_NUMERODOC = numero;
         if (o.chequeNumerado) o.chequeNumerado(fila, numero, f.celdas[kColDetalleValor]);
     }
+}
+
+void ActPagosVariosOrdenPago(data::Session& s, const std::vector<documents::CuotaImputada>& cuotas,
+                             const OrdenPagoVarios& orden) {
+    documents::ActPagosVarios(s, cuotas, {{orden.sucursal, orden.caratula, orden.fecha, "D"}, {}});
 }
 
 bool GrabarOrdenPago(data::Session& s, OrdenPagoAGrabar& o, documents::NumerosCaratula& n,
