@@ -408,6 +408,119 @@ TEST_P(OrdenPagoDesdeRegistros, AFailingStepFromRecordsRollsEverythingBack) {
     }
 }
 
+// The sundry payments written from the records: the voucher 1-77's instalment paid through the current
+// account as the form's save pays it (the applied payment, the paid total), and a refused payment rolls
+// the whole order back under the sundry payments' step, the box the form shows first.
+TEST_P(OrdenPagoDesdeRegistros, TheSundryPaymentsOfTheRecordsPostWhatTheFormPosts) {
+    const db::Value& entidad = treasury::ParametroIE(s(), "PAR_ENT_VARIOS");
+    const auto tipoEntidad = static_cast<std::int16_t>(entidad.isNull() ? 0 : entidad.toInt32Or(0));
+    const auto deuda = [&] {
+        admin->execute("DELETE FROM IECTASCTES");
+        prueba::fila(*admin, "IECTASCTES",
+                     {{"DEU_TIPOENTIDAD", tipoEntidad},
+                      {"DEU_CODIGOUEN", std::int16_t{0}},
+                      {"DEU_CODIGOMAE", std::int32_t{0}},
+                      {"DEU_CODIGOCTACTE", std::int32_t{1}},
+                      {"DEU_TIPOCONCTACTE", "FC"},
+                      {"DEU_CONCEPTOCTACTE", "01"},
+                      {"DEU_LETRACBANTE", "A"},
+                      {"DEU_PUNTOVENTACBANTE", std::int16_t{1}},
+                      {"DEU_NUMEROCBANTE", std::int32_t{77}},
+                      {"DEU_FECHACBANTE", db::DateTime::date(2021, 3, 1)},
+                      {"DEU_CUOTA", std::int16_t{1}},
+                      {"DEU_FECHADEUDA", db::DateTime::date(2021, 4, 1)},
+                      {"DEU_AFECTACION", "H"},
+                      {"DEU_MONEDA", std::int16_t{1}},
+                      {"DEU_CAMBIO", tesoreriatest::pesos("1")},
+                      {"DEU_IMPORTEMONEDA", tesoreriatest::pesos("500")},
+                      {"DEU_IMPORTELOCAL", tesoreriatest::pesos("500")},
+                      {"DEU_IMPORTEPAGADO", tesoreriatest::pesos("0")},
+                      {"DEU_CANCELADA", std::int16_t{0}}});
+        admin->execute("DELETE FROM IECTASCTESPG");
+        admin->execute("DELETE FROM IECTASCTESDC");
+    };
+    const auto filas = [&] {
+        std::vector<std::string> t =
+            prueba::FilasDeTablas(*admin, {"IECTASCTES", "IECTASCTESPG", "IECTASCTESDC"});
+        for (const auto& [tabla, v] : huella()) t.insert(t.end(), v.begin(), v.end());
+        return t;
+    };
+    deuda();
+    const std::vector<std::string> antes = filas();
+    abrir(1, [&](IEMFRMOrdenesPago& f) {
+        tipear(f, po::pagoa::Varios);
+        f.Escritores.ActPagosVarios = nullptr;
+        EXPECT_EQ(f.GrabarForm(), ResultadoGrabacion::Grabado);
+        f.clickControl(f.SCMDSalir);
+    });
+    const std::vector<std::string> porForm = filas();
+    ASSERT_NE(porForm, antes);
+    EXPECT_EQ(contar("SELECT COUNT(*) FROM IECTASCTESPG"), 1) << "the form's save paid the instalment";
+    EXPECT_EQ(contar("SELECT COUNT(*) FROM IECTASCTES WHERE DEU_CANCELADA = 1"), 1);
+    deshacer();
+    deuda();
+    ASSERT_EQ(filas(), antes);
+
+    const auto orden = [&] {
+        OrdenPagoAGrabar o = registros(po::pagoa::Varios);
+        o.escritores.ActPagosVarios = nullptr;
+        documents::CuotaImputada c;
+        c.clave.TipoEntidad = tipoEntidad;
+        c.clave.CodigoCtaCte = 1;
+        c.clave.TipoConcepto = "FC";
+        c.clave.Concepto = "01";
+        c.clave.Letra = "A";
+        c.clave.PuntoVenta = 1;
+        c.clave.Numero = 77;
+        c.clave.Fecha = "01/03/2021";
+        c.clave.Cuota = 1;
+        c.afectacion = "H";
+        c.moneda = 1;
+        c.deuda = c.pagoLocal = tesoreriatest::pesos("500");
+        c.cambioOrigen = c.cambio = tesoreriatest::pesos("1");
+        o.pagosVarios = {c};
+        return o;
+    };
+    OrdenPagoAGrabar o = orden();
+    NumerosCaratula n;
+    std::uint8_t estado = 0;
+    ASSERT_TRUE(po::GrabarOrdenPago(s(), o, n, estado));
+    const std::vector<std::string> porRegistros = filas();
+    EXPECT_EQ(porRegistros.size(), porForm.size());
+    for (std::size_t i = 0; i < std::min(porForm.size(), porRegistros.size()); ++i)
+        EXPECT_EQ(porRegistros[i], porForm[i]) << "row " << i + 1;
+    deshacer();
+    deuda();
+
+    prueba::CatalogoConFalla catalogo("Alta_PagoAplicadoCtaCte", 547);
+    const db::Catalogue* propio = s().Catalogo;
+    s().Catalogo = catalogo.get();
+    o = orden();
+    FallaPasoCaratula f;
+    try {
+        po::GrabarOrdenPago(s(), o, n, estado);
+        ADD_FAILURE() << "saved";
+    } catch (const FallaPasoCaratula& e) {
+        f = e;
+    }
+    EXPECT_EQ(f.paso, "IEMFRMOrdenesPago_ActPagosVarios");
+    EXPECT_EQ(numeroError(f), 547);
+    EXPECT_EQ(filas(), antes);
+    abrir(1, [&](IEMFRMOrdenesPago& form) {
+        tipear(form, po::pagoa::Varios);
+        form.Escritores.ActPagosVarios = nullptr;
+        host().expectMessage("IEMFRMOrdenesPago_ActPagosVarios_Numero: 547", ui::MsgResult::OK,
+                             "Mensaje de Error");
+        host().expectMessage("IEMFRMOrdenesPago_GrabarForm_Numero: 547", ui::MsgResult::OK,
+                             "Mensaje de Error");
+        EXPECT_EQ(form.GrabarForm(), ResultadoGrabacion::Fallido);
+        form.clickControl(form.SCMDSalir);
+    });
+    EXPECT_EQ(host().pendingAnswers(), 0u);
+    EXPECT_EQ(filas(), antes);
+    s().Catalogo = propio;
+}
+
 // An order to the supplier 1-1004 paying the FC A 2-1535 (300) with an own cheque of 200 of bank 7's
 // account 123/1 (numbered from its chequebook inside the save), a gross-income withholding of 50 and a
 // ledger line of 50 on the concept 01-25, under a model of "ORDPA": the rows of its withholding line and
