@@ -79,10 +79,17 @@ void ActPagosVarios(data::Session& s, const std::vector<CuotaImputada>& cuotas, 
 }
 
 void BajaPagosVarios(data::Session& s, ui::Form& form, ui::Grid& grid, int filas, const PagosVarios& v) {
+    std::vector<treasury::ClaveComprobanteCtaCte> claves;
+    for (int fila = 1; fila <= filas; ++fila) claves.push_back(CuotaVariosFila(form, grid, fila, s).clave);
+    BajaPagosVarios(s, claves, v);
+}
+
+void BajaPagosVarios(data::Session& s, const std::vector<treasury::ClaveComprobanteCtaCte>& claves,
+                     const PagosVarios& v) {
     ReversionPagos pagos(s, v.documento.sucursal, v.documento.caratula);
-    for (int fila = 1; fila <= filas; ++fila) {
-        pagos.Revertir(CuotaVariosFila(form, grid, fila, s).clave);
-        if (v.filaRevertida) v.filaRevertida(fila);
+    for (std::size_t i = 0; i < claves.size(); ++i) {
+        pagos.Revertir(claves[i]);
+        if (v.filaRevertida) v.filaRevertida(static_cast<int>(i) + 1);
     }
     BajaPorCaratula(s, "Baja_CtaCteDC_X_Caratula", v.documento.sucursal, v.documento.caratula);
 }

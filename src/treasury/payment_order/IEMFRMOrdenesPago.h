@@ -491,6 +491,7 @@ class IEMFRMOrdenesPago : public forms::Formulario,
     // documents::PagosVarios, the requests of the rows payable again. CuotasVarios: the grid's rows as
     // the instalments they pay, read once (the save's records take them at "Grabar").
     std::vector<documents::CuotaImputada> CuotasVarios();
+    std::vector<PagoVarioABorrar> PagosVariosABorrar();
     void ActPagosVarios();
     void BajaPagosVarios();
     // The links to the quality purchase orders under option 90 (IEMFRMOrdenesPago_OCC.cpp).

@@ -280,13 +280,17 @@ documents::ResultadoGrabacion IEMFRMOrdenesPago::BorrarForm() {
     o.sucursalAsiento =
         static_cast<std::int16_t>(sucursalAsiento.isNull() ? 0 : sucursalAsiento.toInt32Or(0));
     o.asiento = asiento.isNull() ? 0 : asiento.toInt32Or(0);
+    o.fecha = FechaOrdenPago();
+    // A sundry row that cannot be read fails the sundry payments' reversal, where it was read before.
+    try {
+        o.pagosVarios = PagosVariosABorrar();
+    } catch (...) {
+        o.errorPagosVarios = std::current_exception();
+    }
     o.reversiones = Reversiones;
-    if (!o.reversiones.BajaContabilidad) o.reversiones.BajaContabilidad = [this] { BajaContabilidad(); };
-    if (!o.reversiones.BajaRetenciones) o.reversiones.BajaRetenciones = [this] { BajaRetenciones(); };
     ReversionesOrdenPago& r = o.reversiones;
+    if (!r.BajaContabilidad) r.BajaContabilidad = [this] { BajaContabilidad(); };
     if (!r.BajaCtaCte) r.BajaCtaCte = [this] { BajaCtaCte(); };
-    if (!r.BajaPagosVarios) r.BajaPagosVarios = [this] { BajaPagosVarios(); };
-    if (!r.BajaCtaCteBancaria) r.BajaCtaCteBancaria = [this] { BajaCtaCteBancaria(); };
     if (!r.BajaDocumentos) r.BajaDocumentos = [this] { BajaDocumentos(); };
     if (!r.BorrarOCC) r.BorrarOCC = [this] { BorrarOCC(); };
     try {

@@ -409,9 +409,11 @@ TEST_P(OrdenPagoDesdeRegistros, AFailingStepFromRecordsRollsEverythingBack) {
 }
 
 // The sundry payments written from the records: the voucher 1-77's instalment paid through the current
-// account as the form's save pays it (the applied payment, the paid total), and a refused payment rolls
-// the whole order back under the sundry payments' step, the box the form shows first.
-TEST_P(OrdenPagoDesdeRegistros, TheSundryPaymentsOfTheRecordsPostWhatTheFormPosts) {
+// account as the form's save pays it (the applied payment, the paid total), taken back by the deletion
+// from its records, and a refused payment rolls the whole order back under the sundry payments' step,
+// the box the form shows first.
+TEST_P(OrdenPagoDesdeRegistros,
+       TheSundryPaymentsOfTheRecordsPostWhatTheFormPostsAndTheDeletionTakesThemBack) {
     const db::Value& entidad = treasury::ParametroIE(s(), "PAR_ENT_VARIOS");
     const auto tipoEntidad = static_cast<std::int16_t>(entidad.isNull() ? 0 : entidad.toInt32Or(0));
     const auto deuda = [&] {
@@ -447,6 +449,13 @@ TEST_P(OrdenPagoDesdeRegistros, TheSundryPaymentsOfTheRecordsPostWhatTheFormPost
     };
     deuda();
     const std::vector<std::string> antes = filas();
+    // What the deletion gives back (the row's own mark of its last change aside).
+    const auto ctaCte = [&] {
+        return prueba::FilasEscritas(*admin,
+                                     {"SELECT DEU_CUOTA, DEU_IMPORTEPAGADO, DEU_CANCELADA FROM IECTASCTES",
+                                      "SELECT * FROM IECTASCTESPG", "SELECT * FROM IECTASCTESDC"});
+    };
+    const std::vector<std::string> ctaCteAntes = ctaCte();
     abrir(1, [&](IEMFRMOrdenesPago& f) {
         tipear(f, po::pagoa::Varios);
         f.Escritores.ActPagosVarios = nullptr;
@@ -489,6 +498,18 @@ TEST_P(OrdenPagoDesdeRegistros, TheSundryPaymentsOfTheRecordsPostWhatTheFormPost
     EXPECT_EQ(porRegistros.size(), porForm.size());
     for (std::size_t i = 0; i < std::min(porForm.size(), porRegistros.size()); ++i)
         EXPECT_EQ(porRegistros[i], porForm[i]) << "row " << i + 1;
+
+    // Deleted from the records read of it: the instalment's payment taken back.
+    po::OrdenPagoABorrar b;
+    b.sucursal = 1;
+    b.caratula = n.caratula;
+    b.ordenPago = n.externo;
+    b.comprobante = o.comprobante;
+    b.fecha = kFecha;
+    b.pagosVarios = {{o.pagosVarios[0].clave, 0, 0}};
+    ASSERT_NE(ctaCte(), ctaCteAntes);
+    ASSERT_TRUE(po::BorrarOrdenPago(s(), b, estado));
+    EXPECT_EQ(ctaCte(), ctaCteAntes);
     deshacer();
     deuda();
 

@@ -48,7 +48,9 @@ struct EscritoresOrdenPago {
     std::function<void()> GrabarAsiento, GrabarOCC;
 };
 
-// The reversals of a deletion, in its order after the header; an empty one undoes nothing.
+// The reversals of a deletion, in its order after the header. The sundry payments, the bank movements and
+// the withholdings' register rows are taken back from the deletion's records unless a test puts its own
+// writer here; any other empty one undoes nothing.
 struct ReversionesOrdenPago {
     std::function<void()> BajaCtaCte, BajaPagosVarios, BajaContabilidad, BajaCtaCteBancaria, BajaDocumentos,
         BajaRetenciones, BorrarOCC;
@@ -119,10 +121,22 @@ struct OrdenPagoAGrabar {
     std::function<void()> imprimir;
 };
 
+// A sundry row of a stored order: the instalment it paid and the request it came from (0 0: none).
+struct PagoVarioABorrar {
+    treasury::ClaveComprobanteCtaCte clave;
+    std::int16_t uenPop = 0;
+    std::int32_t caratulaPop = 0;
+};
+
 struct OrdenPagoABorrar {
     std::int16_t sucursal = 0;
     std::int32_t caratula = 0;
     std::int32_t ordenPago = 0;  // as the header shows it
+    std::string fecha;           // the order's date, "dd/mm/yyyy"
+    // The stored sundry rows, read once; when one could not be read, what failed (raised as the sundry
+    // payments' reversal).
+    std::vector<PagoVarioABorrar> pagosVarios;
+    std::exception_ptr errorPagosVarios;
     ComprobanteAuditoria comprobante;
     // The entry the order posted (CAR_SUCURSAL and CAR_ASIENTOINGRESO of the stored header).
     std::int16_t sucursalAsiento = 0;
@@ -158,6 +172,13 @@ struct OrdenPagoVarios {
 // The sundry payments of an order to sundry vouchers posted from their instalments (none: nothing).
 void ActPagosVariosOrdenPago(data::Session& s, const std::vector<documents::CuotaImputada>& cuotas,
                              const OrdenPagoVarios& orden);
+// Their reversal in a deletion: each row's payment taken back and its request payable again, then the
+// carátula's exchange differences (also with no rows).
+void BajaPagosVariosOrdenPago(data::Session& s, const std::vector<PagoVarioABorrar>& pagos,
+                              const OrdenPagoVarios& orden);
+// The carátula's bank movements and its withholdings' register rows, deleted.
+void BajaCtaCteBancariaOrdenPago(data::Session& s, std::int16_t sucursal, std::int32_t caratula);
+void BajaRetencionesOrdenPago(data::Session& s, std::int16_t sucursal, std::int32_t caratula);
 
 // The header marked deleted on the login's date (Baja_Logica_Caratulas on Graba_conexion).
 void BorrarMaestro(data::Session& s, std::int16_t sucursal, std::int32_t caratula);
