@@ -79,16 +79,17 @@ void ActPagosVarios(data::Session& s, const std::vector<CuotaImputada>& cuotas, 
 }
 
 void BajaPagosVarios(data::Session& s, ui::Form& form, ui::Grid& grid, int filas, const PagosVarios& v) {
-    std::vector<CuotaImputada> cuotas;
-    for (int fila = 1; fila <= filas; ++fila) cuotas.push_back(CuotaVariosFila(form, grid, fila, s));
-    BajaPagosVarios(s, cuotas, v);
+    std::vector<treasury::ClaveComprobanteCtaCte> claves;
+    for (int fila = 1; fila <= filas; ++fila) claves.push_back(CuotaVariosFila(form, grid, fila, s).clave);
+    BajaPagosVarios(s, claves, v);
 }
 
-void BajaPagosVarios(data::Session& s, const std::vector<CuotaImputada>& cuotas, const PagosVarios& v) {
+void BajaPagosVarios(data::Session& s, const std::vector<treasury::ClaveComprobanteCtaCte>& claves,
+                     const PagosVarios& v) {
     ReversionPagos pagos(s, v.documento.sucursal, v.documento.caratula);
-    for (std::size_t i = 0; i < cuotas.size(); ++i) {
-        pagos.Revertir(cuotas[i].clave);
-        if (v.filaRevertida) v.filaRevertida(static_cast<int>(i + 1));
+    for (std::size_t i = 0; i < claves.size(); ++i) {
+        pagos.Revertir(claves[i]);
+        if (v.filaRevertida) v.filaRevertida(static_cast<int>(i) + 1);
     }
     BajaPorCaratula(s, "Baja_CtaCteDC_X_Caratula", v.documento.sucursal, v.documento.caratula);
 }

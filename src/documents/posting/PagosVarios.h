@@ -53,7 +53,9 @@ void ActPagosVarios(data::Session& s, ui::Form& form, ui::Grid& grid, int filas,
 void ActPagosVarios(data::Session& s, const std::vector<CuotaImputada>& cuotas, const PagosVarios& v);
 // Rows 1 to `filas` taken back, then Baja_CtaCteDC_X_Caratula of the carátula.
 void BajaPagosVarios(data::Session& s, ui::Form& form, ui::Grid& grid, int filas, const PagosVarios& v);
-// The same from the rows read once (CuotaVariosFila), in their order (`filaRevertida` gets 1, 2, ...).
-void BajaPagosVarios(data::Session& s, const std::vector<CuotaImputada>& cuotas, const PagosVarios& v);
+// The same from the instalments' keys read once (CuotaVariosFila), in their order (`filaRevertida` gets
+// each one's place from 1).
+void BajaPagosVarios(data::Session& s, const std::vector<treasury::ClaveComprobanteCtaCte>& claves,
+                     const PagosVarios& v);
 
 }  // namespace documents

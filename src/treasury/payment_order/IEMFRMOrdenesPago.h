@@ -383,7 +383,7 @@ class IEMFRMOrdenesPago : public forms::Formulario,
     documents::ResultadoGrabacion GrabarForm();
     documents::ResultadoGrabacion BorrarForm();
     // What the save writes, read once from the form at "Grabar": the header, the grids' rows, the
-    // order's keys and dates (the writers not yet fed by rows stay the form's, in `escritores`).
+    // order's keys and dates, the sundry payments' instalments.
     OrdenPagoAGrabar ArmarOrdenPagoAGrabar();
     documents::CabeceraCaratula CabeceraGrabacion();
     std::string TituloListado();
@@ -488,7 +488,10 @@ class IEMFRMOrdenesPago : public forms::Formulario,
     // The order's date as "dd/mm/yyyy".
     std::string FechaOrdenPago();
     // The sundry payments posted and taken back (IEMFRMOrdenesPago_PagosVarios.cpp) on the kit's
-    // documents::PagosVarios, the requests of the rows payable again.
+    // documents::PagosVarios, the requests of the rows payable again. CuotasVarios: the grid's rows as
+    // the instalments they pay, read once (the save's records take them at "Grabar").
+    std::vector<documents::CuotaImputada> CuotasVarios();
+    std::vector<PagoVarioABorrar> PagosVariosABorrar();
     void ActPagosVarios();
     void BajaPagosVarios();
     // The links to the quality purchase orders under option 90 (IEMFRMOrdenesPago_OCC.cpp).

@@ -108,8 +108,7 @@ void IEMFRMOrdenesPago::BajaCtaCte() {
 }
 
 void IEMFRMOrdenesPago::BajaCtaCteBancaria() {
-    documents::BajaPorCaratula(s_, "Baja_CtaCteBancaria_X_Caratula", GI_Cla_CAR_SUCURSAL,
-                               GL_Cla_CAR_CARATULA);
+    BajaCtaCteBancariaOrdenPago(s_, GI_Cla_CAR_SUCURSAL, GL_Cla_CAR_CARATULA);
 }
 
 void IEMFRMOrdenesPago::BajaDocumentos() {

@@ -163,7 +163,15 @@ OrdenPagoAGrabar IEMFRMOrdenesPago::ArmarOrdenPagoAGrabar() {
     o.ctaCte = FilasCtaCte();
     o.dcCtaCte = FilasDCCtaCte();
     // The sundry grid is the save's only when paying sundry vouchers.
-    if (o.pagoA == pagoa::Varios) o.varios = FilasVarios();
+    if (o.pagoA == pagoa::Varios) {
+        o.varios = FilasVarios();
+        // A row that cannot be read fails the sundry payments' step, where it was read before.
+        try {
+            o.pagosVarios = CuotasVarios();
+        } catch (...) {
+            o.errorPagosVarios = std::current_exception();
+        }
+    }
     // The current-account posting runs for every payee kind but a concept and sundry vouchers.
     if (o.pagoA != pagoa::ConceptosEgresos && o.pagoA != pagoa::Varios) o.ctasCtes = CtaCteGrabacion();
     if (SolapaAGrabar(solapa::Valores))
@@ -212,7 +220,6 @@ documents::ResultadoGrabacion IEMFRMOrdenesPago::GrabarForm() {
                 SsprRetenciones.setValue(celda / 100, celda % 100, texto);
     };
     OrdenPagoAGrabar o = ArmarOrdenPagoAGrabar();
-    if (!o.escritores.ActPagosVarios) o.escritores.ActPagosVarios = [this] { ActPagosVarios(); };
     o.numerados = [this](const documents::NumerosCaratula& n) {
         NumeroCaratula = n.caratula;
         NumeroOrdenPago = n.externo;
@@ -273,13 +280,17 @@ documents::ResultadoGrabacion IEMFRMOrdenesPago::BorrarForm() {
     o.sucursalAsiento =
         static_cast<std::int16_t>(sucursalAsiento.isNull() ? 0 : sucursalAsiento.toInt32Or(0));
     o.asiento = asiento.isNull() ? 0 : asiento.toInt32Or(0);
+    o.fecha = FechaOrdenPago();
+    // A sundry row that cannot be read fails the sundry payments' reversal, where it was read before.
+    try {
+        o.pagosVarios = PagosVariosABorrar();
+    } catch (...) {
+        o.errorPagosVarios = std::current_exception();
+    }
     o.reversiones = Reversiones;
-    if (!o.reversiones.BajaContabilidad) o.reversiones.BajaContabilidad = [this] { BajaContabilidad(); };
-    if (!o.reversiones.BajaRetenciones) o.reversiones.BajaRetenciones = [this] { BajaRetenciones(); };
     ReversionesOrdenPago& r = o.reversiones;
+    if (!r.BajaContabilidad) r.BajaContabilidad = [this] { BajaContabilidad(); };
     if (!r.BajaCtaCte) r.BajaCtaCte = [this] { BajaCtaCte(); };
-    if (!r.BajaPagosVarios) r.BajaPagosVarios = [this] { BajaPagosVarios(); };
-    if (!r.BajaCtaCteBancaria) r.BajaCtaCteBancaria = [this] { BajaCtaCteBancaria(); };
     if (!r.BajaDocumentos) r.BajaDocumentos = [this] { BajaDocumentos(); };
     if (!r.BorrarOCC) r.BorrarOCC = [this] { BorrarOCC(); };
     try {

@@ -8,7 +8,6 @@
 #include "documents/CopiaCaratula.h"
 #include "documents/GrabacionComprobante.h"
 #include "documents/GrillaRetenciones.h"
-#include "documents/posting/BajaCaratula.h"
 #include "documents/posting/RetencionMensualFila.h"
 #include "forms/ValorControl.h"
 #include "platform/os/Text.h"
@@ -74,7 +73,7 @@ void IEMFRMOrdenesPago::NumerarRetencion(int fila, int columna, const std::strin
 }
 
 void IEMFRMOrdenesPago::BajaRetenciones() {
-    documents::BajaPorCaratula(s_, "Baja_RetencionesMensuales", GI_Cla_CAR_SUCURSAL, GL_Cla_CAR_CARATULA);
+    BajaRetencionesOrdenPago(s_, GI_Cla_CAR_SUCURSAL, GL_Cla_CAR_CARATULA);
 }
 
 }  // namespace treasury::payment_order

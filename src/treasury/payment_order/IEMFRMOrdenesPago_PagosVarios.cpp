@@ -6,7 +6,6 @@
 #include "documents/posting/PagosVarios.h"
 #include "forms/ValorControl.h"
 #include "treasury/payment_order/IEMFRMOrdenesPago.h"
-#include "treasury/payment_order/posting/EstadoPop.h"
 
 namespace treasury::payment_order {
 
@@ -15,25 +14,39 @@ namespace {
 constexpr int kColUenPop = 23, kColCaratulaPop = 24;
 }  // namespace
 
-void IEMFRMOrdenesPago::ActPagosVarios() {
+std::vector<documents::CuotaImputada> IEMFRMOrdenesPago::CuotasVarios() {
+    std::vector<documents::CuotaImputada> cuotas;
     const int n = documents::FilasCopia({*this, SsprVarios_, Tabla(subarea::Varios), s_});
-    documents::ActPagosVarios(s_, *this, SsprVarios_, n,
-                              {{SucursalOrdenPago, NumeroCaratula, FechaOrdenPago(), "D"}, {}});
+    for (int fila = 1; fila <= n; ++fila)
+        cuotas.push_back(documents::CuotaVariosFila(*this, SsprVarios_, fila, s_));
+    return cuotas;
 }
 
-void IEMFRMOrdenesPago::BajaPagosVarios() {
+void IEMFRMOrdenesPago::ActPagosVarios() {
+    ActPagosVariosOrdenPago(s_, CuotasVarios(), {SucursalOrdenPago, NumeroCaratula, FechaOrdenPago()});
+}
+
+std::vector<PagoVarioABorrar> IEMFRMOrdenesPago::PagosVariosABorrar() {
+    std::vector<PagoVarioABorrar> pagos;
     const int n = documents::FilasCopia({*this, SsprVarios_, Tabla(subarea::Varios), s_});
-    documents::PagosVarios v{{GI_Cla_CAR_SUCURSAL, GL_Cla_CAR_CARATULA, FechaOrdenPago(), "D"}, {}};
-    v.filaRevertida = [&](int fila) {
+    for (int fila = 1; fila <= n; ++fila) {
         const auto numero = [&](int c) {
             return documents::NumeroCopia(forms::ObtenerCelda(*this, SsprVarios_, fila, c, false, ""))
                 .value_or(0);
         };
-        if (numero(kColUenPop) > 0 && numero(kColCaratulaPop) > 0)
-            CambiarEstadoPop(s_, static_cast<std::int16_t>(numero(kColUenPop)),
-                             static_cast<std::int32_t>(numero(kColCaratulaPop)), kPopPagable, 0, 0);
-    };
-    documents::BajaPagosVarios(s_, *this, SsprVarios_, n, v);
+        PagoVarioABorrar p{documents::CuotaVariosFila(*this, SsprVarios_, fila, s_).clave, 0, 0};
+        if (numero(kColUenPop) > 0 && numero(kColCaratulaPop) > 0) {
+            p.uenPop = static_cast<std::int16_t>(numero(kColUenPop));
+            p.caratulaPop = static_cast<std::int32_t>(numero(kColCaratulaPop));
+        }
+        pagos.push_back(std::move(p));
+    }
+    return pagos;
+}
+
+void IEMFRMOrdenesPago::BajaPagosVarios() {
+    BajaPagosVariosOrdenPago(s_, PagosVariosABorrar(),
+                             {GI_Cla_CAR_SUCURSAL, GL_Cla_CAR_CARATULA, FechaOrdenPago()});
 }
 
 }  // namespace treasury::payment_order

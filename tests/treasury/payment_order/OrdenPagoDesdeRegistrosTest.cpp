@@ -6,6 +6,7 @@
 #include "data/config/ErrorEjecucion.h"
 #include "forms/ValorControl.h"
 #include "tests/support/CatalogoConFalla.h"
+#include "tests/support/FilasEscritas.h"
 #include "tests/treasury/payment_order/OrdenesPago.h"
 #include "treasury/payment_order/posting/GrabarOrdenPago.h"
 
@@ -128,6 +129,21 @@ class OrdenPagoDesdeRegistros : public OrdenesPago {
     // The order typed into the form: to the supplier 1-1004 (or to sundry vouchers), on 05/03/2021, with
     // the rows above; the steps not fed by records yet write nothing, in both saves alike.
     static void tipear(IEMFRMOrdenesPago& f, long pagoA, bool conCtaCte = true) {
+        encabezado(f, pagoA);
+        if (pagoA == po::pagoa::Varios) {
+            celdas(f, f.SsprVarios_, po::subarea::Varios, 9, kVarios);
+        } else {
+            if (conCtaCte) celdas(f, f.SsprCtaCte_, po::subarea::CtaCte, 13, kCtaCte);
+            celdas(f, f.SsprDCCtaCte, po::subarea::DCCtaCte, 0, kDCCtaCte);
+        }
+        po::EscritoresOrdenPago& w = f.Escritores;
+        for (std::function<void()>* e :
+             {&w.GenerarNroCheques, &w.SsprDCContabilidad_GrabarDetalle, &w.SsprRetenciones_GrabarDetalle,
+              &w.SsprValores_GrabarDetalle, &w.ActCtasCtes, &w.ActPagosVarios, &w.GrabarAsiento})
+            *e = [] {};
+    }
+    // The header typed, the tabs open.
+    static void encabezado(IEMFRMOrdenesPago& f, long pagoA) {
         // Every tab the payee kind takes open, as the menu opens the order.
         f.imput_cuentas = 7;
         f.imput_varios = 8;
@@ -143,17 +159,6 @@ class OrdenPagoDesdeRegistros : public OrdenesPago {
         f.FdblTotalesValoresNeto.setValue("-1260");
         f.FdblTotalesRetencionesNeto.setValue("-40");
         f.McboImprime.setListIndex(f.McboImprime.findItemData(1));
-        if (pagoA == po::pagoa::Varios) {
-            celdas(f, f.SsprVarios_, po::subarea::Varios, 9, kVarios);
-        } else {
-            if (conCtaCte) celdas(f, f.SsprCtaCte_, po::subarea::CtaCte, 13, kCtaCte);
-            celdas(f, f.SsprDCCtaCte, po::subarea::DCCtaCte, 0, kDCCtaCte);
-        }
-        po::EscritoresOrdenPago& w = f.Escritores;
-        for (std::function<void()>* e :
-             {&w.GenerarNroCheques, &w.SsprDCContabilidad_GrabarDetalle, &w.SsprRetenciones_GrabarDetalle,
-              &w.SsprValores_GrabarDetalle, &w.ActCtasCtes, &w.ActPagosVarios, &w.GrabarAsiento})
-            *e = [] {};
     }
 
     // The same order's records, built here.
@@ -223,8 +228,9 @@ class OrdenPagoDesdeRegistros : public OrdenesPago {
             o.ctaCte = grilla(kCtaCte, po::colctacte::Cantidad);
             o.dcCtaCte = grilla(kDCCtaCte, po::coldcctacte::Cantidad);
         }
-        // The current-account posting writes nothing here either, as in the form's save above.
+        // The posting of the payee kind writes nothing here either, as in the form's save above.
         o.escritores.ActCtasCtes = [] {};
+        o.escritores.ActPagosVarios = [] {};
         return o;
     }
 
@@ -402,6 +408,387 @@ TEST_P(OrdenPagoDesdeRegistros, AFailingStepFromRecordsRollsEverythingBack) {
     }
 }
 
+// The sundry payments written from the records: the voucher 1-77's instalment paid through the current
+// account as the form's save pays it (the applied payment, the paid total), taken back by the deletion
+// from its records, and a refused payment rolls the whole order back under the sundry payments' step,
+// the box the form shows first.
+TEST_P(OrdenPagoDesdeRegistros,
+       TheSundryPaymentsOfTheRecordsPostWhatTheFormPostsAndTheDeletionTakesThemBack) {
+    const db::Value& entidad = treasury::ParametroIE(s(), "PAR_ENT_VARIOS");
+    const auto tipoEntidad = static_cast<std::int16_t>(entidad.isNull() ? 0 : entidad.toInt32Or(0));
+    const auto deuda = [&] {
+        admin->execute("DELETE FROM IECTASCTES");
+        prueba::fila(*admin, "IECTASCTES",
+                     {{"DEU_TIPOENTIDAD", tipoEntidad},
+                      {"DEU_CODIGOUEN", std::int16_t{0}},
+                      {"DEU_CODIGOMAE", std::int32_t{0}},
+                      {"DEU_CODIGOCTACTE", std::int32_t{1}},
+                      {"DEU_TIPOCONCTACTE", "FC"},
+                      {"DEU_CONCEPTOCTACTE", "01"},
+                      {"DEU_LETRACBANTE", "A"},
+                      {"DEU_PUNTOVENTACBANTE", std::int16_t{1}},
+                      {"DEU_NUMEROCBANTE", std::int32_t{77}},
+                      {"DEU_FECHACBANTE", db::DateTime::date(2021, 3, 1)},
+                      {"DEU_CUOTA", std::int16_t{1}},
+                      {"DEU_FECHADEUDA", db::DateTime::date(2021, 4, 1)},
+                      {"DEU_AFECTACION", "H"},
+                      {"DEU_MONEDA", std::int16_t{1}},
+                      {"DEU_CAMBIO", tesoreriatest::pesos("1")},
+                      {"DEU_IMPORTEMONEDA", tesoreriatest::pesos("500")},
+                      {"DEU_IMPORTELOCAL", tesoreriatest::pesos("500")},
+                      {"DEU_IMPORTEPAGADO", tesoreriatest::pesos("0")},
+                      {"DEU_CANCELADA", std::int16_t{0}}});
+        admin->execute("DELETE FROM IECTASCTESPG");
+        admin->execute("DELETE FROM IECTASCTESDC");
+    };
+    const auto filas = [&] {
+        std::vector<std::string> t =
+            prueba::FilasDeTablas(*admin, {"IECTASCTES", "IECTASCTESPG", "IECTASCTESDC"});
+        for (const auto& [tabla, v] : huella()) t.insert(t.end(), v.begin(), v.end());
+        return t;
+    };
+    deuda();
+    const std::vector<std::string> antes = filas();
+    // What the deletion gives back (the row's own mark of its last change aside).
+    const auto ctaCte = [&] {
+        return prueba::FilasEscritas(*admin,
+                                     {"SELECT DEU_CUOTA, DEU_IMPORTEPAGADO, DEU_CANCELADA FROM IECTASCTES",
+                                      "SELECT * FROM IECTASCTESPG", "SELECT * FROM IECTASCTESDC"});
+    };
+    const std::vector<std::string> ctaCteAntes = ctaCte();
+    abrir(1, [&](IEMFRMOrdenesPago& f) {
+        tipear(f, po::pagoa::Varios);
+        f.Escritores.ActPagosVarios = nullptr;
+        EXPECT_EQ(f.GrabarForm(), ResultadoGrabacion::Grabado);
+        f.clickControl(f.SCMDSalir);
+    });
+    const std::vector<std::string> porForm = filas();
+    ASSERT_NE(porForm, antes);
+    EXPECT_EQ(contar("SELECT COUNT(*) FROM IECTASCTESPG"), 1) << "the form's save paid the instalment";
+    EXPECT_EQ(contar("SELECT COUNT(*) FROM IECTASCTES WHERE DEU_CANCELADA = 1"), 1);
+    deshacer();
+    deuda();
+    ASSERT_EQ(filas(), antes);
+
+    const auto orden = [&] {
+        OrdenPagoAGrabar o = registros(po::pagoa::Varios);
+        o.escritores.ActPagosVarios = nullptr;
+        documents::CuotaImputada c;
+        c.clave.TipoEntidad = tipoEntidad;
+        c.clave.CodigoCtaCte = 1;
+        c.clave.TipoConcepto = "FC";
+        c.clave.Concepto = "01";
+        c.clave.Letra = "A";
+        c.clave.PuntoVenta = 1;
+        c.clave.Numero = 77;
+        c.clave.Fecha = "01/03/2021";
+        c.clave.Cuota = 1;
+        c.afectacion = "H";
+        c.moneda = 1;
+        c.deuda = c.pagoLocal = tesoreriatest::pesos("500");
+        c.cambioOrigen = c.cambio = tesoreriatest::pesos("1");
+        o.pagosVarios = {c};
+        return o;
+    };
+    OrdenPagoAGrabar o = orden();
+    NumerosCaratula n;
+    std::uint8_t estado = 0;
+    ASSERT_TRUE(po::GrabarOrdenPago(s(), o, n, estado));
+    const std::vector<std::string> porRegistros = filas();
+    EXPECT_EQ(porRegistros.size(), porForm.size());
+    for (std::size_t i = 0; i < std::min(porForm.size(), porRegistros.size()); ++i)
+        EXPECT_EQ(porRegistros[i], porForm[i]) << "row " << i + 1;
+
+    // Deleted from the records read of it: the instalment's payment taken back.
+    po::OrdenPagoABorrar b;
+    b.sucursal = 1;
+    b.caratula = n.caratula;
+    b.ordenPago = n.externo;
+    b.comprobante = o.comprobante;
+    b.fecha = kFecha;
+    b.pagosVarios = {{o.pagosVarios[0].clave, 0, 0}};
+    ASSERT_NE(ctaCte(), ctaCteAntes);
+    ASSERT_TRUE(po::BorrarOrdenPago(s(), b, estado));
+    EXPECT_EQ(ctaCte(), ctaCteAntes);
+    deshacer();
+    deuda();
+
+    prueba::CatalogoConFalla catalogo("Alta_PagoAplicadoCtaCte", 547);
+    const db::Catalogue* propio = s().Catalogo;
+    s().Catalogo = catalogo.get();
+    o = orden();
+    FallaPasoCaratula f;
+    try {
+        po::GrabarOrdenPago(s(), o, n, estado);
+        ADD_FAILURE() << "saved";
+    } catch (const FallaPasoCaratula& e) {
+        f = e;
+    }
+    EXPECT_EQ(f.paso, "IEMFRMOrdenesPago_ActPagosVarios");
+    EXPECT_EQ(numeroError(f), 547);
+    EXPECT_EQ(filas(), antes);
+    abrir(1, [&](IEMFRMOrdenesPago& form) {
+        tipear(form, po::pagoa::Varios);
+        form.Escritores.ActPagosVarios = nullptr;
+        host().expectMessage("IEMFRMOrdenesPago_ActPagosVarios_Numero: 547", ui::MsgResult::OK,
+                             "Mensaje de Error");
+        host().expectMessage("IEMFRMOrdenesPago_GrabarForm_Numero: 547", ui::MsgResult::OK,
+                             "Mensaje de Error");
+        EXPECT_EQ(form.GrabarForm(), ResultadoGrabacion::Fallido);
+        form.clickControl(form.SCMDSalir);
+    });
+    EXPECT_EQ(host().pendingAnswers(), 0u);
+    EXPECT_EQ(filas(), antes);
+    s().Catalogo = propio;
+}
+
+// An order to the supplier 1-1004 paying the FC A 2-1535 (300) with an own cheque of 200 of bank 7's
+// account 123/1 (numbered from its chequebook inside the save), a gross-income withholding of 50 and a
+// ledger line of 50 on the concept 01-25, under a model of "ORDPA": the rows of its withholding line and
+// register, its value line with the cheque's register and bank movement, its ledger line and journal
+// entry besides the ones above. The current-account posting writes nothing in either save here.
+class OrdenPagoCompletaDesdeRegistros : public OrdenPagoDesdeRegistros {
+  protected:
+    void SetUp() override {
+        OrdenPagoDesdeRegistros::SetUp();
+        if (IsSkipped()) return;
+        admin->execute(
+            "INSERT INTO IEBANCOS (BCO_CODIGO, BCO_ABREVIATURA, BCO_DENOMINACION) VALUES (7, 'GAL', "
+            "'Banco de Galicia')");
+        prueba::fila(*admin, "IEBANCOSCUENTA",
+                     {{"BCT_CODIGOBANCO", std::int16_t{7}},
+                      {"BCT_CODIGOCTACTE", "123/1"},
+                      {"BCT_DENOMINACION", "Cuenta corriente"},
+                      {"BCT_FECHABAJA", db::DateTime::date(1900, 1, 1)},
+                      {"BCT_CAUT_FORMATO", std::int16_t{12}},
+                      {"BCT_CUENTAFISICA", "CTA-BANCO"}});
+        admin->execute(
+            "INSERT INTO IETCOMPROBTCODIGO (TCC_TIPO, TCC_CODIGO, TCC_DENOMINACION, TCC_CLASEMOV) VALUES "
+            "('FC', '12', 'CHEQUERA', NULL), ('MB', 'CHPRO', 'Cheque propio', 7)");
+        admin->execute(
+            "INSERT INTO IESUCURSALESNUM (SUN_CODIGO, SUN_NUMERADOR, SUN_VALOR) VALUES (1, "
+            "'NUMERADOR_CERTIFICADOS', 40)");
+        admin->execute(
+            "INSERT INTO IECONCONTABLES (CCT_SUCURSAL, CCT_GRUPOCONTABLE, CCT_CODIGO, CCT_DENOMINACION) "
+            "VALUES (1, 1, 25, 'Fletes pagados')");
+        admin->execute(
+            "INSERT INTO IECONCONTABLESCTAS (CCC_SUCURSAL, CCC_GRUPOCONTABLE, CCC_CODIGO, CCC_CUENTAFISICA, "
+            "CCC_PORCENTAJE) VALUES (1, 1, 25, 'CTA-FLETES', 100)");
+        admin->execute(
+            "UPDATE IECTBDOCCONTABLES SET CTD_SUBDIARIO = 1, CTD_RESUMECUENTAS = 0 WHERE CTD_DOCCONTABLE = "
+            "'ORDPA'");
+        std::int16_t secuencia = 0;
+        for (const char* clave : {"VALORES", "CUENTA_CORRIENTE", "CONTABILIDAD", "RETENCION_B4396"}) {
+            ++secuencia;
+            for (const char* columna : {"D", "H"})
+                prueba::fila(*admin, "IECTBDOCCONTABLESMOD",
+                             {{"CTM_SUCURSAL", std::int16_t{1}},
+                              {"CTM_CODIGO", "ORDPA"},
+                              {"CTM_COLUMNA", columna},
+                              {"CTM_NROSECUENCIA", secuencia},
+                              {"CTM_CLAVELOGICA", clave},
+                              {"CTM_TIPOENTRADA", std::int16_t{0}},
+                              {"CTM_GRUPOCONTABLE", std::int16_t{-1}},
+                              {"CTM_CONCONTABLE", std::int32_t{0}},
+                              {"CTM_CUENTAFISICA", std::string("CTA-") + clave}});
+        }
+        libros();
+    }
+    // The chequebook 12 of the account 123/1 (next 200) and the certificates' book "RB" (next 10), as
+    // deshacer leaves them too.
+    void libros() {
+        admin->execute("DELETE FROM IETCOMPROBSUC WHERE TCO_TIPO IN ('FC', 'RB')");
+        prueba::fila(*admin, "IETCOMPROBSUC",
+                     {{"TCO_TIPO", "FC"},
+                      {"TCO_SUCURSAL", std::int16_t{12}},
+                      {"TCO_LETRA", "0"},
+                      {"TCO_DESCRIPCION", "CHEQUERA"},
+                      {"TCO_NUMEROIMPRESO", std::int32_t{199}},
+                      {"TCO_NUMEROINICIO", std::int32_t{200}},
+                      {"TCO_NUMEROFINAL", std::int32_t{249}}});
+        admin->execute(
+            "INSERT INTO IETCOMPROBSUC (TCO_TIPO, TCO_SUCURSAL, TCO_LETRA, TCO_NUMEROINICIO, "
+            "TCO_NUMEROFINAL) VALUES ('RB', 1, 'X', 10, 999999)");
+    }
+    // The tables the order's save writes, every row of each.
+    std::vector<std::string> escritas() {
+        return prueba::FilasDeTablas(
+            *admin, {"IECARATULAS", "IECARATULASCAMBIOS", "LST_CARATULAS", "IECARATULASIMPDET",
+                     "LST_CARATULASIMPDET", "IECARATULASVAL", "LST_CARATULASVAL", "IETIPOSENTRETEN",
+                     "IEDOCUMENTOS", "IEBANCOSCTACTE", "IECTBASIENTO", "IECTBASIENTODET", "IESUCURSALESNUM",
+                     "IETCOMPROBSUC", "IEBLOQUEOS", "AUDITORIA"});
+    }
+    void deshacerCompleta() {
+        deshacer();
+        for (const char* t : {"IECARATULASVAL", "LST_CARATULASVAL", "IETIPOSENTRETEN", "IEDOCUMENTOS",
+                              "IEBANCOSCTACTE", "IECTBASIENTO", "IECTBASIENTODET"})
+            admin->execute(std::string("DELETE FROM ") + t);
+        admin->execute(
+            "INSERT INTO IESUCURSALESNUM (SUN_CODIGO, SUN_NUMERADOR, SUN_VALOR) VALUES (1, "
+            "'NUMERADOR_CERTIFICADOS', 40)");
+        libros();
+    }
+
+    // The rows of the grids.
+    static const std::map<int, std::string>& factura() { return kCtaCte[1]; }
+    static std::map<int, std::string> cheque() {
+        return {{1, "2"},
+                {6, "7"},
+                {7, "123/1"},
+                {12, "0"},
+                {13, "1"},
+                {14, "0"},
+                {16, "Transportes"},
+                {21, "1"},
+                {22, "200"},
+                {23, "1"},
+                {24, "Nor. - Pro. - GALICIA -  - Cta: 123/1"},
+                {25, "200"}};
+    }
+    static std::map<int, std::string> retencion() {
+        return {{1, "0"}, {2, "RB"}, {3, "B4396"}, {4, "1 - IIBB"}, {5, "1000"}, {6, "50"},
+                {7, "5"}, {11, "1"}, {12, "1000"}, {13, "50"},      {15, "0"}};
+    }
+    static std::map<int, std::string> contable() {
+        return {{1, "0125"}, {7, "Fletes pagados"}, {17, "H"}, {21, "50"}};
+    }
+    static void enGrilla(ui::Grid& g, const std::map<int, std::string>& fila) {
+        g.setMaxRows(2);
+        for (const auto& [c, v] : fila) g.setValue(1, c, v);
+    }
+    static std::string celda(const std::map<int, std::string>& fila, int columna) {
+        const auto i = fila.find(columna);
+        return i == fila.end() ? std::string() : i->second;
+    }
+
+    // The order typed into the form.
+    static void tipearCompleta(IEMFRMOrdenesPago& f) {
+        encabezado(f, po::pagoa::CtaCteProveedores);
+        f.FdblTotalesValoresNeto.setValue("-200");
+        f.FdblTotalesRetencionesNeto.setValue("-50");
+        f.FdblTotalesDCContabilidadNeto.setValue("-50");
+        celdas(f, f.SsprCtaCte_, po::subarea::CtaCte, 13, {factura()});
+        enGrilla(f.SsprValores, cheque());
+        enGrilla(f.SsprRetenciones, retencion());
+        enGrilla(f.SsprDCContabilidad, contable());
+        f.Escritores.ActCtasCtes = [] {};
+    }
+    // The same order's records, built here.
+    static OrdenPagoAGrabar registrosCompleta() {
+        OrdenPagoAGrabar o = registros(po::pagoa::CtaCteProveedores);
+        // The header's totals are the values' and the withholdings'; the model keeps a sub-journal.
+        for (int p : {33, 34, 35}) o.cabecera.caratula[static_cast<std::size_t>(p)] = Value("250");
+        o.cabecera.caratula[17] = Value(std::int16_t{1});
+        o.ctaCte = grilla({factura()}, po::colctacte::Cantidad);
+        o.dcCtaCte = grilla({}, po::coldcctacte::Cantidad);
+
+        documents::FilaValor valor;
+        for (const auto& [c, v] : cheque()) valor.celdas[static_cast<std::size_t>(c)] = v;
+        o.valores = {valor};
+        o.chequesSinNumero = true;
+        o.textoUen = "1";
+        o.referenciaValores = "Transportes del Litoral S.A.";
+
+        po::ContableOrdenPago linea;
+        linea.fila.celdas.celdas.assign(static_cast<std::size_t>(documents::col::Cantidad) + 1, "");
+        for (const auto& [c, v] : contable()) linea.fila.celdas.celdas[static_cast<std::size_t>(c)] = v;
+        linea.fila.moneda = {"1", true, "1"};
+        linea.imputacion = {true, "000010000000025", "Fletes pagados", "1.25"};
+        o.contables.disponible = true;
+        o.contables.filas = {linea};
+
+        const std::map<int, std::string> r = retencion();
+        const auto rc = [&](int c) { return celda(r, c); };
+        o.retenciones.disponible = true;
+        o.retenciones.filas = {po::RetencionOrdenPagoFila(
+            1, {rc(2), rc(3), rc(4), rc(5), rc(6), rc(7), rc(8), rc(11), rc(12), rc(13)}, true)};
+        o.retenciones.fecha = kFecha;
+        documents::RetencionMensualAGrabar& m = o.retenciones.sujeto;
+        m.paso = "IEMFRMOrdenesPago_SsprRetenciones_GrabarDetalle";
+        m.sucursal = 1;
+        m.uen = "1";
+        m.tipoEntidad = Value("1");
+        m.codigoUen = "1";
+        m.codigoMae = "1004";
+        m.fecha = kFecha;
+        m.razon = "Transportes del Litoral S.A.";
+        m.domicilio = " () ";
+        m.referencia = "Fletes de marzo";
+        m.tipoConCtaCte = Value("OP");
+        m.conceptoCtaCte = Value("PR");
+        m.numeroCero = true;
+
+        po::AsientoOrdenPago a;
+        a.titulo = "PAGO A CUENTAS";
+        a.detalle = "Transportes del Litoral S.A.-Fletes de marzo";
+        documents::AsientoCaratula& e = a.asiento;
+        e.sucursal = 1;
+        e.fecha = db::DateTime::date(2021, 3, 5);
+        e.codigo = {1, "OP", "PR", "ORDPA", 18, "3"};
+        e.codigoEntidad = "01001004";
+        e.moneda = 1;
+        e.cambio = tesoreriatest::pesos("1");
+        e.egreso = true;
+        e.caja = 3;
+        documents::ValorAsiento v;
+        v.fila = 1;
+        v.clase = 2;
+        v.moneda = 1;
+        v.emisor = 7;
+        v.cuentaBancaria = "123/1";
+        v.origenDoc = 1;
+        v.totalMoneda = v.totalLocal = tesoreriatest::pesos("200");
+        v.cambio = tesoreriatest::pesos("1");
+        e.valores = {v};
+        e.ctaCte = {documents::LeerCuotaAsiento(
+            [](int c, const char*) { return celda(factura(), c); },
+            {po::colctacte::DH, po::colctacte::Moneda, po::colctacte::Cambio, po::colctacte::Pago, 38, 40})};
+        e.codigoCtaCteAnticipo = 3;
+        e.dcContabilidad = {documents::LeerContableAsiento([](int c) { return celda(contable(), c); })};
+        e.retenciones = {{"B4396", tesoreriatest::pesos("50")}};
+        o.asiento = a;
+        return o;
+    }
+};
+
+// The same order saved through its form and from its records writes the same rows in every table,
+// each save drawing the same numbers from the same start (carátula, entry, order, certificate, cheque).
+TEST_P(OrdenPagoCompletaDesdeRegistros,
+       TheRecordsOfAnOrderWithAWithholdingValuesAndALedgerLinePostTheRowsTheFormPosts) {
+    const std::vector<std::string> antes = escritas();
+    abrir(1, [&](IEMFRMOrdenesPago& f) {
+        tipearCompleta(f);
+        EXPECT_EQ(f.GrabarForm(), ResultadoGrabacion::Grabado);
+        EXPECT_EQ(f.SsprValores.value(1, 5), "200");
+        f.clickControl(f.SCMDSalir);
+    });
+    EXPECT_EQ(host().pendingAnswers(), 0u);
+    const std::vector<std::string> porForm = escritas();
+    // Each table the form's save writes holds rows: none is compared empty.
+    for (const char* tabla : {"IECARATULASVAL", "LST_CARATULASVAL", "IETIPOSENTRETEN", "IEDOCUMENTOS",
+                              "IEBANCOSCTACTE", "IECTBASIENTO", "IECTBASIENTODET"})
+        EXPECT_TRUE(std::any_of(porForm.begin(), porForm.end(), [&](const std::string& f) {
+            return f.rfind(std::string("SELECT * FROM ") + tabla + ":", 0) == 0;
+        })) << tabla;
+    deshacerCompleta();
+    ASSERT_EQ(escritas(), antes);
+
+    OrdenPagoAGrabar o = registrosCompleta();
+    std::vector<std::string> numerados;
+    o.chequeNumerado = [&](int fila, const std::string& numero, const std::string&) {
+        numerados.push_back(std::to_string(fila) + "=" + numero);
+    };
+    NumerosCaratula n;
+    std::uint8_t estado = 0;
+    ASSERT_TRUE(po::GrabarOrdenPago(s(), o, n, estado));
+    EXPECT_EQ(numerados, (std::vector<std::string>{"1=200"}));
+    const std::vector<std::string> porRegistros = escritas();
+    EXPECT_EQ(porRegistros.size(), porForm.size());
+    for (std::size_t i = 0; i < std::min(porForm.size(), porRegistros.size()); ++i)
+        EXPECT_EQ(porRegistros[i], porForm[i]) << "row " << i + 1;
+}
+
 ORV_ON_BOTH_ENGINES(OrdenPagoDesdeRegistros);
+ORV_ON_BOTH_ENGINES(OrdenPagoCompletaDesdeRegistros);
 
 }  // namespace

@@ -14,6 +14,7 @@
 #include <optional>
 #include <set>
 #include <tuple>
+#include <vector>
 
 namespace treasury::canje {
 
@@ -62,7 +63,9 @@ void BajaPagosVarios(data::Session& s, const CanjeABorrar& c) {
     v.documento.sucursal = c.sucursal;
     v.documento.caratula = c.caratula;
     v.documento.fecha = c.ctaCte.fecha;
-    documents::BajaPagosVarios(s, c.cuotasVarios, v);
+    std::vector<treasury::ClaveComprobanteCtaCte> claves;
+    for (const documents::CuotaImputada& cuota : c.cuotasVarios) claves.push_back(cuota.clave);
+    documents::BajaPagosVarios(s, claves, v);
 }
 
 std::string AdvertenciaRegularizacion(data::Session& s, const std::vector<LineaRegularizacion>& lineas) {

@@ -5,9 +5,11 @@
 #include "data/LlamadaListado.h"
 #include "data/config/ErrorEjecucion.h"
 #include "documents/CopiaCaratula.h"
+#include "documents/posting/BajaCaratula.h"
 #include "documents/posting/ChequesPropios.h"
 #include "treasury/library/ListadoCaratula.h"
 #include "treasury/library/Monedas.h"
+#include "treasury/payment_order/posting/EstadoPop.h"
 
 #include <exception>
 
@@ -75,7 +77,10 @@ bool grabarEnTransaccion(data::Session& s, OrdenPagoAGrabar& o, documents::Numer
         escritor("IEMFRMOrdenesPago_SsprValores_GrabarDetalle", w.SsprValores_GrabarDetalle,
                  [&] { GrabarValoresOrdenPago(s, o, n); });
         if (o.pagoA == kPagoVarios)
-            escritor("IEMFRMOrdenesPago_ActPagosVarios", w.ActPagosVarios);
+            escritor("IEMFRMOrdenesPago_ActPagosVarios", w.ActPagosVarios, [&] {
+                if (o.errorPagosVarios) std::rethrow_exception(o.errorPagosVarios);
+                ActPagosVariosOrdenPago(s, o.pagosVarios, {o.sucursal, n.caratula, o.fecha});
+            });
         else if (o.pagoA != kPagoConcepto)
             escritor("IEMFRMOrdenesPago_ActCtasCtes", w.ActCtasCtes, [&] {
                 o.anticipoAplicado =
@@ -152,6 +157,32 @@ void GenerarNroCheques(data::Session& s, OrdenPagoAGrabar& o) {
     }
 }
 
+void ActPagosVariosOrdenPago(data::Session& s, const std::vector<documents::CuotaImputada>& cuotas,
+                             const OrdenPagoVarios& orden) {
+    documents::ActPagosVarios(s, cuotas, {{orden.sucursal, orden.caratula, orden.fecha, "D"}, {}});
+}
+
+void BajaPagosVariosOrdenPago(data::Session& s, const std::vector<PagoVarioABorrar>& pagos,
+                              const OrdenPagoVarios& orden) {
+    std::vector<treasury::ClaveComprobanteCtaCte> claves;
+    for (const PagoVarioABorrar& p : pagos) claves.push_back(p.clave);
+    documents::PagosVarios v{{orden.sucursal, orden.caratula, orden.fecha, "D"}, {}};
+    v.filaRevertida = [&](int fila) {
+        const PagoVarioABorrar& p = pagos[static_cast<std::size_t>(fila) - 1];
+        if (p.uenPop > 0 && p.caratulaPop > 0)
+            CambiarEstadoPop(s, p.uenPop, p.caratulaPop, kPopPagable, 0, 0);
+    };
+    documents::BajaPagosVarios(s, claves, v);
+}
+
+void BajaCtaCteBancariaOrdenPago(data::Session& s, std::int16_t sucursal, std::int32_t caratula) {
+    documents::BajaPorCaratula(s, "Baja_CtaCteBancaria_X_Caratula", sucursal, caratula);
+}
+
+void BajaRetencionesOrdenPago(data::Session& s, std::int16_t sucursal, std::int32_t caratula) {
+    documents::BajaPorCaratula(s, "Baja_RetencionesMensuales", sucursal, caratula);
+}
+
 bool GrabarOrdenPago(data::Session& s, OrdenPagoAGrabar& o, documents::NumerosCaratula& n,
                      std::uint8_t& estado) {
     n = documents::NumerosCaratula{};
@@ -165,11 +196,16 @@ bool BorrarOrdenPago(data::Session& s, OrdenPagoABorrar& o, std::uint8_t& estado
         PasoCaratula("IEMFRMOrdenesPago_BorrarMaestro", [&] { BorrarMaestro(s, o.sucursal, o.caratula); });
         const ReversionesOrdenPago& r = o.reversiones;
         escritor("IEMFRMOrdenesPago_BajaCtaCte", r.BajaCtaCte);
-        escritor("IEMFRMOrdenesPago_BajaPagosVarios", r.BajaPagosVarios);
+        escritor("IEMFRMOrdenesPago_BajaPagosVarios", r.BajaPagosVarios, [&] {
+            if (o.errorPagosVarios) std::rethrow_exception(o.errorPagosVarios);
+            BajaPagosVariosOrdenPago(s, o.pagosVarios, {o.sucursal, o.caratula, o.fecha});
+        });
         escritor("IEMFRMOrdenesPago_BajaContabilidad", r.BajaContabilidad);
-        escritor("IEMFRMOrdenesPago_BajaCtaCteBancaria", r.BajaCtaCteBancaria);
+        escritor("IEMFRMOrdenesPago_BajaCtaCteBancaria", r.BajaCtaCteBancaria,
+                 [&] { BajaCtaCteBancariaOrdenPago(s, o.sucursal, o.caratula); });
         escritor("IEMFRMOrdenesPago_BajaDocumentos", r.BajaDocumentos);
-        escritor("IEMFRMOrdenesPago_BajaRetenciones", r.BajaRetenciones);
+        escritor("IEMFRMOrdenesPago_BajaRetenciones", r.BajaRetenciones,
+                 [&] { BajaRetencionesOrdenPago(s, o.sucursal, o.caratula); });
         PasoCaratula("IEMFRMOrdenesPago_BajaLogicaAsiento", [&] {
             // An order without an entry (its branch numbers none) has none to delete.
             if (o.asiento == 0) return;

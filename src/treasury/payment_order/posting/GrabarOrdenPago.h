@@ -16,6 +16,7 @@
 #include "data/Session.h"
 #include "documents/posting/ChequesPropios.h"
 #include "documents/posting/GrabacionCaratula.h"
+#include "documents/posting/PagosVarios.h"
 #include "documents/posting/ValoresCaratula.h"
 #include "platform/db/Value.h"
 #include "treasury/payment_order/posting/AsientoOrdenPago.h"
@@ -32,10 +33,10 @@
 
 namespace treasury::payment_order {
 
-// The writers that follow the numbers, in the save's order. The steps the save holds records for (the
-// own cheques' numbering, the current-account, D/C, ledger, sundry and withholding lines with the register,
-// the current-account posting, the journal entry, the purchase-order links) are written from those records,
-// unless a test puts its own writer here; any other empty one writes nothing.
+// The writers that follow the numbers, in the save's order. Each step is written from the order's records
+// (the own cheques' numbering, the current-account, D/C, ledger, sundry and withholding lines with the
+// register, the value lines, the posting of the payee kind, the journal entry, the purchase-order links),
+// unless a test puts its own writer here.
 struct EscritoresOrdenPago {
     std::function<void()> GenerarNroCheques;
     std::function<void()> SsprCtaCte_GrabarDetalle, SsprDCCtaCte_GrabarDetalle,
@@ -47,7 +48,9 @@ struct EscritoresOrdenPago {
     std::function<void()> GrabarAsiento, GrabarOCC;
 };
 
-// The reversals of a deletion, in its order after the header; an empty one undoes nothing.
+// The reversals of a deletion, in its order after the header. The sundry payments, the bank movements and
+// the withholdings' register rows are taken back from the deletion's records unless a test puts its own
+// writer here; any other empty one undoes nothing.
 struct ReversionesOrdenPago {
     std::function<void()> BajaCtaCte, BajaPagosVarios, BajaContabilidad, BajaCtaCteBancaria, BajaDocumentos,
         BajaRetenciones, BorrarOCC;
@@ -76,6 +79,10 @@ struct OrdenPagoAGrabar {
     // The grids' rows: "Cta. Cte.", "D/C Cta. Cte." and "Varios" (written only when paying sundry
     // vouchers).
     GrillaGrabacion ctaCte, dcCtaCte, varios;
+    // The sundry payments (paying sundry vouchers): the "Varios" rows as the instalments they pay, in
+    // grid order; when a row could not be read, what failed (raised as the sundry payments' step).
+    std::vector<documents::CuotaImputada> pagosVarios;
+    std::exception_ptr errorPagosVarios;
     // The "Valores" rows (none when the tab is not stored): the own cheques without a number get theirs
     // in them, first thing after the numbers are taken.
     std::vector<documents::FilaValor> valores;
@@ -114,10 +121,22 @@ struct OrdenPagoAGrabar {
     std::function<void()> imprimir;
 };
 
+// A sundry row of a stored order: the instalment it paid and the request it came from (0 0: none).
+struct PagoVarioABorrar {
+    treasury::ClaveComprobanteCtaCte clave;
+    std::int16_t uenPop = 0;
+    std::int32_t caratulaPop = 0;
+};
+
 struct OrdenPagoABorrar {
     std::int16_t sucursal = 0;
     std::int32_t caratula = 0;
     std::int32_t ordenPago = 0;  // as the header shows it
+    std::string fecha;           // the order's date, "dd/mm/yyyy"
+    // The stored sundry rows, read once; when one could not be read, what failed (raised as the sundry
+    // payments' reversal).
+    std::vector<PagoVarioABorrar> pagosVarios;
+    std::exception_ptr errorPagosVarios;
     ComprobanteAuditoria comprobante;
     // The entry the order posted (CAR_SUCURSAL and CAR_ASIENTOINGRESO of the stored header).
     std::int16_t sucursalAsiento = 0;
@@ -143,6 +162,23 @@ void GenerarNroCheques(data::Session& s, OrdenPagoAGrabar& o);
 void GrabarValoresOrdenPago(data::Session& s, OrdenPagoAGrabar& o, const documents::NumerosCaratula& n);
 // The deletion (after the user confirmed it): true once committed. Throws documents::FallaPasoCaratula.
 bool BorrarOrdenPago(data::Session& s, OrdenPagoABorrar& o, std::uint8_t& estado);
+
+// The paying order of its sundry payments: its branch, carátula and date ("dd/mm/yyyy"); it pays on side D.
+struct OrdenPagoVarios {
+    std::int16_t sucursal = 0;
+    std::int32_t caratula = 0;
+    std::string fecha;
+};
+// The sundry payments of an order to sundry vouchers posted from their instalments (none: nothing).
+void ActPagosVariosOrdenPago(data::Session& s, const std::vector<documents::CuotaImputada>& cuotas,
+                             const OrdenPagoVarios& orden);
+// Their reversal in a deletion: each row's payment taken back and its request payable again, then the
+// carátula's exchange differences (also with no rows).
+void BajaPagosVariosOrdenPago(data::Session& s, const std::vector<PagoVarioABorrar>& pagos,
+                              const OrdenPagoVarios& orden);
+// The carátula's bank movements and its withholdings' register rows, deleted.
+void BajaCtaCteBancariaOrdenPago(data::Session& s, std::int16_t sucursal, std::int32_t caratula);
+void BajaRetencionesOrdenPago(data::Session& s, std::int16_t sucursal, std::int32_t caratula);
 
 // The header marked deleted on the login's date (Baja_Logica_Caratulas on Graba_conexion).
 void BorrarMaestro(data::Session& s, std::int16_t sucursal, std::int32_t caratula);
