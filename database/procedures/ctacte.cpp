@@ -364,11 +364,12 @@ const db::Registration kModiNetoImputadoCtaCte{
          db::Params p{Value::ofAdo(kMoneda, c.arg(11)), entero(c.arg(12), db::adSmallInt)};
          const db::Params clave = claveCuota(c);
          p.insert(p.end(), clave.begin(), clave.end());
-         c.connection().execute(std::string("UPDATE IECTASCTES SET DEU_IMPORTEPAGADO = "
-                                            "COALESCE(DEU_IMPORTEPAGADO, 0) + ?, "
-                                            "DEU_CANCELADA = ?, TRA_OPERACION = 'M' WHERE ") +
-                                    kDondeCuota,
-                                p);
+         static const std::string kCambio = std::string(
+                                                "UPDATE IECTASCTES SET DEU_IMPORTEPAGADO = "
+                                                "COALESCE(DEU_IMPORTEPAGADO, 0) + ?, "
+                                                "DEU_CANCELADA = ?, TRA_OPERACION = 'M' WHERE ") +
+                                            kDondeCuota;
+         c.connection().execute(kCambio, p);
          c.setReturn(cero());
      }}};
 
@@ -388,11 +389,12 @@ const db::Registration kVerifSaldoCuotaCtaCte{
          c.setReturn(cero());
          const Currency pago = c.arg(11).toCurrencyOr(Currency{});
          if (!(pago > Currency{})) return;
-         db::RecordSet r = c.connection().openForUpdate(
-             "IECTASCTES",
-             {"DEU_TIPOENTIDAD", "DEU_CODIGOUEN", "DEU_CODIGOMAE", "DEU_TIPOCONCTACTE", "DEU_CONCEPTOCTACTE",
-              "DEU_LETRACBANTE", "DEU_PUNTOVENTACBANTE", "DEU_NUMEROCBANTE", "DEU_FECHACBANTE", "DEU_CUOTA"},
-             kDondeCuota, claveCuota(c));
+         // Only the three columns the check reads: the row has some fifty.
+         static const std::string kLectura =
+             std::string(
+                 "SELECT DEU_IMPORTEMONEDA, DEU_IMPORTEPAGADO, DEU_CANCELADA FROM IECTASCTES WHERE ") +
+             kDondeCuota;
+         db::RecordSet r = c.connection().queryForUpdate(kLectura, claveCuota(c));
          if (r.eof()) return;
          const Currency centavo = Currency::fromUnits(Currency::kScale / 100);
          const Currency resta = r["DEU_IMPORTEMONEDA"].toCurrencyOr(Currency{}) -

@@ -25,12 +25,17 @@ RecordSet Connection::openForUpdate(std::string_view table, std::vector<std::str
                                     std::string_view where, const Params& params) {
     std::string sql = "SELECT * FROM " + std::string(table);
     if (!where.empty()) sql += " WHERE " + std::string(where);
-    // Inside a PostgreSQL save the rows stay locked until its end, so two stations advancing one
-    // counter are serialised (SQLite saves already hold the only write lock).
-    if (engine() == Engine::PostgreSQL && inTransaction()) sql += " FOR UPDATE";
-    RecordSet rs = query(sql, params);
+    RecordSet rs = queryForUpdate(sql, params);
     rs.bindForUpdate(this, std::string(table), std::move(keyColumns));
     return rs;
+}
+
+RecordSet Connection::queryForUpdate(std::string_view select, const Params& params) {
+    // Inside a PostgreSQL save the rows stay locked until its end, so two stations advancing one
+    // counter are serialised (SQLite saves already hold the only write lock, and its text is left as
+    // given, so that a statement run again is found prepared).
+    if (engine() != Engine::PostgreSQL || !inTransaction()) return query(select, params);
+    return query(std::string(select) + " FOR UPDATE", params);
 }
 
 void Connection::begin(TransactionMode mode) {

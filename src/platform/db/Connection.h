@@ -102,6 +102,9 @@ class Connection {
     // numerators' updatable read). Inside a PostgreSQL transaction the rows are locked FOR UPDATE.
     RecordSet openForUpdate(std::string_view table, std::vector<std::string> keyColumns,
                             std::string_view where = {}, const Params& params = {});
+    // A read of the rows a save is about to change, only the columns it names: inside a PostgreSQL
+    // transaction the rows it finds stay locked until the save ends (SELECT ... FOR UPDATE).
+    RecordSet queryForUpdate(std::string_view select, const Params& params = {});
 
     // ---- transactions
     void begin(TransactionMode mode = TransactionMode::Save);

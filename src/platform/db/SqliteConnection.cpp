@@ -161,21 +161,19 @@ void unhex(sqlite3_context* ctx, int, sqlite3_value** argv) {
 }
 
 // The Value kind of a declared column type; Null when the type says nothing (expressions). Read for
-// every column of every result, so it looks at the text in place, without copying it.
+// every column of every result: the text is upper-cased once into a buffer on the stack (declared
+// types are short; a longer one is looked at in its first 63 characters), then searched.
 Type typeOfDecl(const char* decl) {
     if (!decl || !*decl) return Type::Null;
-    const std::string_view d(decl);
-    auto has = [&](std::string_view w) {
-        if (w.size() > d.size()) return false;
-        for (std::size_t i = 0; i + w.size() <= d.size(); ++i) {
-            std::size_t k = 0;
-            while (k < w.size() && std::toupper(static_cast<unsigned char>(d[i + k])) == w[k]) ++k;
-            if (k == w.size()) return true;
-        }
-        return false;
-    };
-    auto is = [&](std::string_view w) { return d.size() == w.size() && has(w); };
-    if (has("BOOL") || is("BIT")) return Type::Bool;
+    char upper[64];
+    std::size_t n = 0;
+    for (; decl[n] && n < sizeof upper - 1; ++n) {
+        const char c = decl[n];
+        upper[n] = c >= 'a' && c <= 'z' ? static_cast<char>(c - 'a' + 'A') : c;
+    }
+    const std::string_view d(upper, n);
+    auto has = [&](std::string_view w) { return d.find(w) != std::string_view::npos; };
+    if (has("BOOL") || d == "BIT") return Type::Bool;
     if (has("TINYINT")) return Type::Byte;
     if (has("SMALLINT")) return Type::Int16;
     if (has("INT")) return Type::Int32;

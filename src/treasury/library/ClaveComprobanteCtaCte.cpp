@@ -38,12 +38,17 @@ std::optional<Condicion> CondicionComprobante(const ClaveComprobanteCtaCte& k, c
     if (k.vacia()) return std::nullopt;
     auto f = k.fecha();
     if (!f) return std::nullopt;
+    // Written straight into one text and one list: every current-account read of a save builds it.
     Condicion c;
-    auto y = [&](const Condicion& parte) {
-        c.sql += (c.sql.empty() ? "" : " AND ") + parte.sql;
-        c.valores.insert(c.valores.end(), parte.valores.begin(), parte.valores.end());
+    c.sql.reserve(12 * (prefijo.size() + 24));
+    c.valores.reserve(11);  // room for the instalment a caller may add
+    auto igual = [&](const char* columna, db::Value v) {
+        if (!c.sql.empty()) c.sql += " AND ";
+        c.sql += prefijo;
+        c.sql += columna;
+        c.sql += " = ?";
+        c.valores.push_back(std::move(v));
     };
-    auto igual = [&](const char* columna, db::Value v) { y({prefijo + columna + " = ?", {std::move(v)}}); };
     bool cero = cuentaCero && k.TipoEntidad != 1;
     igual("CODIGOUEN", cero ? std::int16_t{0} : k.UenCuenta);
     igual("CODIGOMAE", cero ? std::int32_t{0} : k.CodigoCuenta);
@@ -52,7 +57,10 @@ std::optional<Condicion> CondicionComprobante(const ClaveComprobanteCtaCte& k, c
     igual("LETRACBANTE", k.Letra);
     igual("PUNTOVENTACBANTE", k.PuntoVenta);
     igual("NUMEROCBANTE", k.Numero);
-    y(fechaIgual(prefijo + "FECHACBANTE", f->yyyymmdd()));
+    Condicion dia = fechaIgual(prefijo + "FECHACBANTE", *f);
+    c.sql += " AND ";
+    c.sql += dia.sql;
+    for (db::Value& v : dia.valores) c.valores.push_back(std::move(v));
     igual("TIPOENTIDAD", k.TipoEntidad);
     return c;
 }

@@ -31,7 +31,11 @@ db::Connection& conexionLectura(data::Session& s) {
 }
 
 Condicion fechaIgual(std::string_view columna, std::string_view yyyymmdd) {
-    db::DateTime dia = diaDe(yyyymmdd);
+    return fechaIgual(columna, diaDe(yyyymmdd));
+}
+
+Condicion fechaIgual(std::string_view columna, const db::DateTime& fecha) {
+    const db::DateTime dia = fecha.dateOnly();
     std::string c(columna);
     return {c + " >= ? AND " + c + " < ?", {db::Value(dia), db::Value(diaSiguiente(dia))}};
 }

@@ -60,6 +60,7 @@ struct Condicion {
 // bounds of the day, so that the index on the column serves the comparison and a time of day stored
 // with a date changes nothing. `yyyymmdd` that is no date raises (and the reading gives its default).
 Condicion fechaIgual(std::string_view columna, std::string_view yyyymmdd);  // that day
+Condicion fechaIgual(std::string_view columna, const db::DateTime& dia);    // the same, from the date
 Condicion fechaHasta(std::string_view columna, std::string_view yyyymmdd);  // on or before that day
 Condicion fechaDesde(std::string_view columna, std::string_view yyyymmdd);  // on or after that day
 
