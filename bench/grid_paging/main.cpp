@@ -1,10 +1,12 @@
 // A browse grid over a 1,000,000-row result set on SQLite, driven the way a lookup form drives it
 // (GrillaConsulta over a paged result set, the grid filled from the rows it shows). Timed in the
 // same run against the bare query that reads only the rows shown:
-//   first page   open (count, first page, the visible rows painted)  vs  SELECT ... LIMIT v OFFSET 0
+//   first page   open (count, first page, the visible rows painted)  vs  SELECT COUNT(*) and
+//                                                                       SELECT ... LIMIT v OFFSET 0
 //   page move    one Page Down inside the set                       vs  SELECT ... LIMIT v OFFSET k
 //   jump to end  End from the top                                   vs  SELECT ... LIMIT v OFFSET n-v
-// Last line: "ratio: X", the first page over the bare query of that page.
+// Last line: "ratio: X", the first page over the bare count and the bare query of that page (the grid
+// needs both: its row count is the set's).
 //
 //   bench_grid_paging [--rows N] [--keep]
 #include "bench/Comun.h"
@@ -52,6 +54,15 @@ double consultaDesnuda(db::Connection& conn, long desde, int cantidad) {
         for (int c = 0; c < rs.fieldCount(); ++c) largo += rs.field(c).toText().size();
     auto t1 = Clock::now();
     if (largo == 0) std::fprintf(stderr, "empty page\n");
+    return ms(t1 - t0);
+}
+
+// The bare count of the table's rows.
+double cuentaDesnuda(db::Connection& conn) {
+    auto t0 = Clock::now();
+    const db::Value n = conn.scalar("SELECT COUNT(*) FROM CUENTAS");
+    auto t1 = Clock::now();
+    if (n.toInt32Or(0) == 0) std::fprintf(stderr, "no rows counted\n");
     return ms(t1 - t0);
 }
 
@@ -115,7 +126,7 @@ int main(int argc, char** argv) {
         g.consulta.Leer();
         pintar(g.grid);
         abrir.push_back(ms(Clock::now() - t0));
-        desnudaPrimera.push_back(consultaDesnuda(*conn, 0, kVisibles));
+        desnudaPrimera.push_back(cuentaDesnuda(*conn) + consultaDesnuda(*conn, 0, kVisibles));
     }
 
     // Page moves from the middle of the set, with the grid's keys.
@@ -162,7 +173,10 @@ int main(int argc, char** argv) {
     m /= mover.size();
     dm /= desnudaMover.size();
     const double f = mediana(fin), df = mediana(desnudaFin);
-    std::printf("first page: %.3f ms, bare query of that page %.3f ms, ratio %.2f\n", a, da, a / da);
+    std::printf("first page runs (ours/bare ms):");
+    for (std::size_t i = 0; i < abrir.size(); ++i) std::printf(" %.3f/%.3f", abrir[i], desnudaPrimera[i]);
+    std::printf("\nfirst page: %.3f ms, bare count and query of that page %.3f ms, ratio %.2f\n", a, da,
+                a / da);
     std::printf("  of which the row count: %.3f ms\n", mediana(cuenta));
     std::printf("page move (mean of %zu, from row %d): %.3f ms, bare query of the page %.3f ms, ratio %.2f\n",
                 mover.size(), 500001, m, dm, m / dm);

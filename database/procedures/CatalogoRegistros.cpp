@@ -64,7 +64,7 @@ db::Value hora(const db::Value& v) {
 // "yyyymmdd" as a date.
 db::Value fecha(const db::Value& v) {
     if (v.isNull()) return {};
-    auto d = db::DateTime::parse(v.toText());
+    auto d = v.type() == db::Type::Text ? db::DateTime::parse(v.text()) : db::DateTime::parse(v.toText());
     if (!d) throw db::ConversionError("fecha inválida: " + v.toText());
     return db::Value(*d);
 }
@@ -348,6 +348,30 @@ std::vector<std::size_t> ColumnasBaja(const Catalogo& cat) {
     for (std::size_t i : columnas(cat, [](const Columna& c) { return (c.marcas & kEnBaja) != 0; }))
         r.push_back(i);
     return r;
+}
+
+const std::vector<std::size_t>& listaEscritura(const Catalogo& cat, ColumnasEscritura::Escritura e) {
+    const ColumnasEscritura& c = cat.escrituras;
+    std::lock_guard<std::mutex> l(c.m_);
+    auto& lista = c.listas_[e];
+    if (!lista)
+        lista = std::make_unique<const std::vector<std::size_t>>(
+            e == ColumnasEscritura::kAlta   ? ColumnasAlta(cat)
+            : e == ColumnasEscritura::kModi ? ColumnasModi(cat)
+                                            : ColumnasBaja(cat));
+    return *lista;
+}
+
+const std::vector<std::size_t>& ColumnasAltaFijas(const Catalogo& cat) {
+    return listaEscritura(cat, ColumnasEscritura::kAlta);
+}
+
+const std::vector<std::size_t>& ColumnasModiFijas(const Catalogo& cat) {
+    return listaEscritura(cat, ColumnasEscritura::kModi);
+}
+
+const std::vector<std::size_t>& ColumnasBajaFijas(const Catalogo& cat) {
+    return listaEscritura(cat, ColumnasEscritura::kBaja);
 }
 
 std::vector<std::size_t> ColumnasClave(const Catalogo& cat) {

@@ -15,6 +15,8 @@
 #include <cstddef>
 #include <cstdint>
 #include <functional>
+#include <memory>
+#include <mutex>
 #include <string>
 #include <vector>
 
@@ -82,6 +84,25 @@ enum class EstiloRS : std::uint8_t {
     Grilla,    // the assignment fills the grid slot; the getter keeps the last read's set
 };
 
+// The column lists a catalogue's writers send, worked out at its first write and kept: a record object
+// writes through them every time. A copy of the catalogue starts without them (its columns may differ).
+class ColumnasEscritura {
+  public:
+    ColumnasEscritura() = default;
+    ColumnasEscritura(const ColumnasEscritura&) {}
+    ColumnasEscritura& operator=(const ColumnasEscritura&) {
+        std::lock_guard<std::mutex> l(m_);
+        for (auto& x : listas_) x.reset();
+        return *this;
+    }
+    enum Escritura { kAlta, kModi, kBaja };
+
+  private:
+    friend const std::vector<std::size_t>& listaEscritura(const struct Catalogo& cat, Escritura e);
+    mutable std::mutex m_;
+    mutable std::unique_ptr<const std::vector<std::size_t>> listas_[3];
+};
+
 struct Catalogo {
     const char* clase;     // "CLS_Pesadas"
     const char* registro;  // <X> of <X>_RS and of the messages ("Pesadas")
@@ -137,6 +158,8 @@ struct Catalogo {
     // What our insert procedure does before it writes the row (the insert's values in the order it
     // received them, as the columns store them): a table that numbers its rows draws the number here.
     std::function<void(db::Connection&, db::Params&)> antesDeAlta = {};
+    // Kept by ColumnasAltaFijas and its siblings.
+    ColumnasEscritura escrituras = {};
 };
 
 // The ADO type a column's value travels as.
@@ -158,6 +181,10 @@ std::vector<std::size_t> ColumnasAlta(const Catalogo& cat);
 std::vector<std::size_t> ColumnasModi(const Catalogo& cat);
 std::vector<std::size_t> ColumnasBaja(const Catalogo& cat);
 std::vector<std::size_t> ColumnasClave(const Catalogo& cat);
+// The same three lists, worked out once per catalogue (the record objects' writes).
+const std::vector<std::size_t>& ColumnasAltaFijas(const Catalogo& cat);
+const std::vector<std::size_t>& ColumnasModiFijas(const Catalogo& cat);
+const std::vector<std::size_t>& ColumnasBajaFijas(const Catalogo& cat);
 
 // Registers the table's Alta_/Modi_/Baja_ procedures. The insert writes every column it receives;
 // the update writes its non-key columns on the row of the key and fails when no row has that key;

@@ -210,7 +210,8 @@ void IEMFRMCtaCteAnalitica::Totales() {
     const db::Currency debe = t.debe, haber = t.haber, saldo = t.saldo, anterior = t.anterior;
     saldoAnterior_ = anterior;
     cantidadGrilla_ = t.cantidad;
-    saldoGlobal_ = treasury::ObtenerSaldoCtaCte(s_, 1, filtro.uen, filtro.cuenta);
+    saldoGlobal_ =
+        t.saldoCuenta ? *t.saldoCuenta : treasury::ObtenerSaldoCtaCte(s_, 1, filtro.uen, filtro.cuenta);
     PintarSaldo(FdblSaldoAnterior, anterior);
     Ssprtabla_LlenarSpread(true);
     cantidadGrilla_.reset();

@@ -19,38 +19,19 @@ constexpr const char* kClave[] = {"TIPOENTIDAD",      "CODIGOUEN",      "CODIGOM
                                   "TIPOCONCTACTE",    "CONCEPTOCTACTE", "LETRACBANTE",
                                   "PUNTOVENTACBANTE", "NUMEROCBANTE",   "FECHACBANTE"};
 
+// The payments of the row D's instalment: the same voucher key and instalment.
+std::string deLaCuota() {
+    std::string on;
+    for (const char* c : kClave)
+        on += std::string(on.empty() ? "" : " AND ") + "G.PAG_" + c + " = D.DEU_" + c;
+    return on + " AND G.PAG_CUOTA = D.DEU_CUOTA";
+}
+
 // What the payments of the row's instalment add up to (SUM of one IECTASCTESPG column): a lookup by
 // the payments' key for the rows it is asked for, so that a page or a foreign instalment costs only its
 // own payments.
 std::string pagosDeLaCuota(const char* columna) {
-    std::string on;
-    for (const char* c : kClave)
-        on += std::string(on.empty() ? "" : " AND ") + "G.PAG_" + c + " = D.DEU_" + c;
-    return std::string("(SELECT SUM(G.PAG_") + columna + ") FROM IECTASCTESPG G WHERE " + on +
-           " AND G.PAG_CUOTA = D.DEU_CUOTA)";
-}
-
-// The account's payments summed per instalment (L local, M in the instalment's currency), joined to
-// each instalment D: one pass over the payments for a pass over every instalment.
-std::string pagosDeLasCuotas(const FiltroCtaCte& f, db::Params& p) {
-    std::string clave, on;
-    for (const char* c : kClave) {
-        clave += std::string("PAG_") + c + ", ";
-        on += std::string(on.empty() ? "" : " AND ") + "G.PAG_" + c + " = D.DEU_" + c;
-    }
-    std::string sql = " LEFT JOIN (SELECT " + clave +
-                      "PAG_CUOTA, SUM(PAG_IMPORTELOCAL) AS L, SUM(PAG_IMPORTEMONEDA) AS M FROM IECTASCTESPG "
-                      "WHERE PAG_TIPOENTIDAD = ?";
-    p.push_back(f.tipoEntidad);
-    if (f.uen != 0) {
-        sql += " AND PAG_CODIGOUEN = ?";
-        p.push_back(f.uen);
-    }
-    if (f.cuenta != 0) {
-        sql += " AND PAG_CODIGOMAE = ?";
-        p.push_back(f.cuenta);
-    }
-    return sql + " GROUP BY " + clave + "PAG_CUOTA) G ON " + on + " AND G.PAG_CUOTA = D.DEU_CUOTA";
+    return std::string("(SELECT SUM(G.PAG_") + columna + ") FROM IECTASCTESPG G WHERE " + deLaCuota() + ")";
 }
 
 // The instalments of the entity, UEN and account, only the open ones with `noCancelados`.
@@ -137,6 +118,12 @@ std::unique_ptr<forms::ResultadoGrilla> AbrirPaginasCtaCte(data::Session& s, con
 
 namespace {
 
+// Closes the subquery of each instalment's amounts so that the engine computes them once a row: merged
+// into the sums below, each use of the part paid would look up the payments again.
+const char* subconsultaAparte(const db::Connection& cn) {
+    return cn.engine() == db::Engine::SQLite ? " LIMIT -1" : " OFFSET 0";
+}
+
 // An amount in units of 1/10000, null as 0.
 std::string enUnidades(const std::string& expresion) {
     return "CAST(ROUND(COALESCE(" + expresion + ", 0) * 10000) AS BIGINT)";
@@ -157,12 +144,17 @@ TotalesCtaCte SumarTotalesCtaCte(data::Session& s, const FiltroCtaCte& f, const 
             pa.push_back(o.cambio);
         }
         a = "CASE WHEN " + extranjera + " THEN " + local + " ELSE " + a + " END";
-        // What the payments leave of a treasury document's instalment goes at its own rate.
-        const std::string resto = "(COALESCE(D.DEU_IMPORTEPAGADO, 0) - COALESCE(G.M, 0))";
-        pagado = "CASE WHEN " + extranjera + " THEN " + enUnidades("G.L") +
-                 " + CASE WHEN COALESCE(D.DEU_CLASEMOV, 0) IN (18, 5, 16) AND " + resto +
-                 " > 0 THEN CAST(ROUND(" + resto +
-                 " * COALESCE(D.DEU_CAMBIO, 1) * 10000) AS BIGINT) ELSE 0 END ELSE " + pagado + " END";
+        // A foreign instalment's part paid, in pesos: its payments at their own rates, and what they
+        // leave of a treasury document's instalment at the instalment's rate. Looked up for the foreign
+        // instalments only, by the payments' key.
+        const std::string resto =
+            "(COALESCE(D.DEU_IMPORTEPAGADO, 0) - COALESCE(SUM(G.PAG_IMPORTEMONEDA), 0))";
+        const std::string pagadoExtranjera =
+            "(SELECT " + enUnidades("SUM(G.PAG_IMPORTELOCAL)") +
+            " + CASE WHEN COALESCE(D.DEU_CLASEMOV, 0) IN (18, 5, 16) AND " + resto + " > 0 THEN CAST(ROUND(" +
+            resto + " * COALESCE(D.DEU_CAMBIO, 1) * 10000) AS BIGINT) ELSE 0 END FROM IECTASCTESPG G WHERE " +
+            deLaCuota() + ")";
+        pagado = "CASE WHEN " + extranjera + " THEN " + pagadoExtranjera + " ELSE " + pagado + " END";
         p.insert(p.end(), pa.begin(), pa.end());
         p.push_back(o.monedaPesos);
         p.push_back(o.monedaPesos);
@@ -190,17 +182,24 @@ TotalesCtaCte SumarTotalesCtaCte(data::Session& s, const FiltroCtaCte& f, const 
         enGrilla += " AND D.DEU_MONEDA = ?";
         p.push_back(f.modo == ModoMoneda::SoloPesos ? f.monedaPesos : f.monedaDolares);
     }
-    const std::string filas = "SELECT CASE WHEN D.DEU_AFECTACION = 'D' THEN 1 ELSE 0 END AS DEUDOR, " + a +
-                              " AS A, " + pagado +
-                              " AS P, CASE WHEN COALESCE(D.DEU_IMPORTEPAGADO, 0) >= "
-                              "COALESCE(D.DEU_IMPORTEMONEDA, 0) THEN 1 ELSE 0 END "
-                              "AS CANCELADA, CASE WHEN " +
-                              desde + " THEN 1 ELSE 0 END AS DESDE, CASE WHEN " + enGrupo +
-                              " THEN 1 ELSE 0 END AS GRUPO, CASE WHEN " + enGrilla +
-                              " THEN 1 ELSE 0 END AS GRILLA FROM IECTASCTES D";
+    // Over every instalment of the account the same pass gives its balance.
+    const bool todaLaCuenta = f.uen != 0 && f.cuenta != 0 && !f.noCancelados && f.monedas.empty();
+    const std::string saldo =
+        ", CAST(ROUND(CASE D.DEU_AFECTACION WHEN 'D' THEN D.DEU_IMPORTELOCAL WHEN 'H' THEN "
+        "-D.DEU_IMPORTELOCAL "
+        "ELSE 0 END * 10000) AS BIGINT) AS S";
+    const std::string filas =
+        "SELECT CASE WHEN D.DEU_AFECTACION = 'D' THEN 1 ELSE 0 END AS DEUDOR, " + a + " AS A, " + pagado +
+        " AS P, CASE WHEN COALESCE(D.DEU_IMPORTEPAGADO, 0) >= "
+        "COALESCE(D.DEU_IMPORTEMONEDA, 0) THEN 1 ELSE 0 END "
+        "AS CANCELADA, CASE WHEN " +
+        desde + " THEN 1 ELSE 0 END AS DESDE, CASE WHEN " + enGrupo +
+        " THEN 1 ELSE 0 END AS GRUPO, CASE WHEN " + enGrilla + " THEN 1 ELSE 0 END AS GRILLA" +
+        (todaLaCuenta ? saldo : "") + " FROM IECTASCTES D";
     std::string sql = filas;
-    if (o.modo == ModoMoneda::Pesos) sql += pagosDeLasCuotas(f, p);
     deLaCuenta(f, sql, p);
+    db::Connection& cn = treasury::conexionLectura(s);
+    sql += subconsultaAparte(cn);
     // The open part with its sign: what a debit adds to a balance and a credit takes from it.
     const std::string abierto = "CASE WHEN CANCELADA = 1 THEN 0 WHEN DEUDOR = 1 THEN A - P ELSE P - A END";
     sql =
@@ -209,8 +208,9 @@ TotalesCtaCte SumarTotalesCtaCte(data::Session& s, const FiltroCtaCte& f, const 
         "SUM(CASE WHEN GRUPO = 1 AND DESDE = 1 THEN CASE WHEN DEUDOR = 1 THEN P ELSE A END ELSE 0 END), "
         "SUM(CASE WHEN GRUPO = 1 AND DESDE = 1 THEN " +
         abierto + " ELSE 0 END), SUM(CASE WHEN DESDE = 0 THEN " + abierto +
-        " ELSE 0 END), SUM(CASE WHEN GRUPO = 1 AND GRILLA = 1 THEN 1 ELSE 0 END) FROM (" + sql + ") X";
-    db::RecordSet rs = treasury::conexionLectura(s).query(sql, p);
+        " ELSE 0 END), SUM(CASE WHEN GRUPO = 1 AND GRILLA = 1 THEN 1 ELSE 0 END)" +
+        (todaLaCuenta ? ", SUM(S)" : "") + " FROM (" + sql + ") X";
+    db::RecordSet rs = cn.query(sql, p);
     TotalesCtaCte t;
     if (rs.eof()) return t;
     t.debe = treasury::ctacte::unidades(rs.field(0));
@@ -218,6 +218,7 @@ TotalesCtaCte SumarTotalesCtaCte(data::Session& s, const FiltroCtaCte& f, const 
     t.anterior = treasury::ctacte::unidades(rs.field(3));
     t.saldo = treasury::ctacte::unidades(rs.field(2)) + t.anterior;
     t.cantidad = rs.field(4).toInt32Or(0);
+    if (todaLaCuenta) t.saldoCuenta = treasury::ctacte::unidades(rs.field(5));
     return t;
 }
 

@@ -10,6 +10,7 @@
 
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -41,6 +42,9 @@ db::RecordSet AbrirConsultaCtaCte(data::Session& s, const FiltroCtaCte& f);
 struct TotalesCtaCte {
     db::Currency debe{}, haber{}, saldo{}, anterior{};
     int cantidad = 0;  // the rows the grid lists with the filter's grouping, date and currency
+    // The account's balance over all its instalments (as ObtenerSaldoCtaCte), when the totals' rows are
+    // all of them (an entity, UEN and account given, neither open ones only nor some currencies).
+    std::optional<db::Currency> saldoCuenta;
 };
 
 // The totals in one aggregate statement, each instalment's amounts as CalcularImportesCuota gives

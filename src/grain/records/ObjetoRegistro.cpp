@@ -231,7 +231,7 @@ bool ObjetoRegistro::escribir(const char* procedimiento, const char* metodo, con
 
 bool ObjetoRegistro::Alta(const ObjetoRegistro& registro, data::ConexionADO* conexion,
                           std::vector<db::Value>* salidas) const {
-    return escribir(cat_.alta, cat_.metodoAlta, cat_.accionAlta, registros::ColumnasAlta(cat_), true,
+    return escribir(cat_.alta, cat_.metodoAlta, cat_.accionAlta, registros::ColumnasAltaFijas(cat_), true,
                     registro, conexion, salidas);
 }
 
@@ -243,7 +243,7 @@ bool ObjetoRegistro::retornaAlta() const {
 
 void ObjetoRegistro::TomarSalidas(const std::vector<db::Value>& salidas) {
     std::size_t k = 0;
-    for (std::size_t i : registros::ColumnasAlta(cat_))
+    for (std::size_t i : registros::ColumnasAltaFijas(cat_))
         if (cat_.columnas[i].marcas & registros::kSalidaAlta && k < salidas.size()) Asignar(i, salidas[k++]);
     // The return value comes after the output values.
     for (std::size_t i = 0; i < cat_.columnas.size() && k < salidas.size(); ++i)
@@ -253,13 +253,14 @@ void ObjetoRegistro::TomarSalidas(const std::vector<db::Value>& salidas) {
 bool ObjetoRegistro::Modi(const ObjetoRegistro& registro, data::ConexionADO* conexion,
                           const char* procedimiento, const char* metodo) const {
     return escribir(procedimiento ? procedimiento : cat_.modi, metodo ? metodo : cat_.metodoModi,
-                    cat_.accionModi, registros::ColumnasModi(cat_), false, registro, conexion);
+                    cat_.accionModi, registros::ColumnasModiFijas(cat_), false, registro, conexion);
 }
 
 bool ObjetoRegistro::Baja(const ObjetoRegistro& registro, data::ConexionADO* conexion,
                           const char* procedimiento, const char* metodo) const {
     return escribir(procedimiento ? procedimiento : cat_.baja, metodo ? metodo : cat_.metodoBaja,
-                    cat_.accionBaja, registros::ColumnasBaja(cat_), false, registro, conexion, nullptr, true);
+                    cat_.accionBaja, registros::ColumnasBajaFijas(cat_), false, registro, conexion, nullptr,
+                    true);
 }
 
 }  // namespace grain

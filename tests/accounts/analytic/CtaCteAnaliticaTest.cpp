@@ -309,6 +309,37 @@ TEST_P(CtaCteAnalitica, TotalsTakeTheGroupingFromTheDateAndTheBalanceBeforeItEve
     EXPECT_EQ(q.Ssprtabla.maxRows(), 2);
 }
 
+// The account's balance counts every instalment in pesos, paid or open, whatever the grid lists: the
+// totals pass gives it when it reads them all, the balance read otherwise.
+TEST_P(CtaCteAnalitica, TheAccountsBalanceCoversEveryInstalmentWhateverTheGridLists) {
+    cuota(1, "D", "100");
+    cuota(2, "D", "30");
+    actualizar(2, "DEU_IMPORTEPAGADO = 30, DEU_CANCELADA = 1");
+    cuota(3, "H", "25");
+    cuota(4, "D", "50", 2, "4800");
+    struct Caso {
+        const char* que;
+        bool noCancelados;
+        bool soloPesos;
+    };
+    const Caso casos[] = {{"every instalment", false, false},
+                          {"open ones only", true, false},
+                          {"every instalment, only $ listed", false, true}};
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.que);
+        auto& q = abrirConsulta(10);
+        q.SchkNoCancelados.setValue(c.noCancelados);
+        if (c.soloPesos) {
+            q.requestFocus(q.SOPTSoloPesos);
+            q.SOPTSoloPesos.setValue(true);
+            q.requestFocus(q.SchkNoCancelados);
+        }
+        cargar(q);
+        EXPECT_EQ(q.Ssprtabla.maxRows(), c.noCancelados || c.soloPesos ? 3 : 4);
+        EXPECT_EQ(numero(q.FdblSaldoGlobal), "4905");
+    }
+}
+
 // The totals boxes are summed in SQL; they must equal the instalments' own amounts walked one by one,
 // in every currency mode, with a grouping and a from-date.
 TEST_P(CtaCteAnalitica, TheSummedTotalsEqualTheInstalmentsWalkedOneByOne) {
