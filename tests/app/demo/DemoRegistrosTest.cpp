@@ -1,0 +1,215 @@
+// The treasury documents saved from records a test builds, with no form, against the same documents
+// saved through their forms on the demo company: each save on a demo of its own copied from the same
+// model (so both start from the same rows and draw the same numbers), then every row the save added
+// to the tables it writes compared one by one, the audit's moment as set.
+#include "platform/db/Connection.h"
+#include "tests/app/demo/Demo.h"
+#include "tests/app/demo/DocumentosDemo.h"
+#include "tests/support/FilasEscritas.h"
+#include "treasury/receipt/IEMFRMRecibos.h"
+#include "treasury/receipt/posting/GrabarRecibo.h"
+
+#include <cstdint>
+#include <filesystem>
+#include <functional>
+#include <gtest/gtest.h>
+#include <string>
+#include <utility>
+#include <vector>
+
+namespace {
+
+using db::Value;
+using namespace pruebademo;
+
+// The tables a receipt's save writes.
+const std::vector<std::string> kTablasRecibo = {
+    "IECARATULAS",    "IECARATULASCAMBIOS", "LST_CARATULAS",  "IECARATULASIMPDET", "LST_CARATULASIMPDET",
+    "IECTASCTES",     "IECTASCTESIM",       "IECTBASIENTO",   "IECTBASIENTODET",   "AUDITORIA",
+    "IECARATULASVAL", "LST_CARATULASVAL",   "IETIPOSENTRETEN"};
+
+class DemoRegistros : public Demo {
+  protected:
+    // Every row of `tablas` on the session's company, each named by its table.
+    static std::vector<prueba::FilaLeida> filas(data::Session& s, const std::vector<std::string>& tablas) {
+        std::vector<prueba::ConsultaNombrada> consultas;
+        for (const std::string& t : tablas) consultas.push_back({t, "SELECT * FROM " + t});
+        return prueba::LeerFilas(*s.conexion, consultas);
+    }
+    // The rows `guardar` added to `tablas` on a new demo copied from the model; the demo is gone after,
+    // so that the next call starts from the same rows.
+    std::vector<std::string> filasNuevas(const std::vector<std::string>& tablas,
+                                         const std::function<void(ui::TestHost&, data::Session&)>& guardar) {
+        const db::DateTime hoy = db::DateTime::now();
+        std::vector<std::string> nuevas;
+        enSesion([&](ui::TestHost& host, data::Session& s) {
+            const std::vector<prueba::FilaLeida> antes = filas(s, tablas);
+            guardar(host, s);
+            for (const auto& m : host.messages()) ADD_FAILURE() << m.box.text;
+            nuevas = prueba::FilasNuevas(antes, filas(s, tablas), {}, hoy);
+        });
+        if (servidor_) borrarBaseServidor();
+        std::filesystem::remove_all(demo());
+        return nuevas;
+    }
+};
+
+// The receipt the demo's receipt test types, as a test writes it down: account 1-1002 charged the
+// interest debit note "DR NDCOB" of 100 and paying it in cash, on the session's cash date.
+treasury::receipt::ReciboAGrabar reciboDeRegistros(const data::Session& s) {
+    namespace rc = treasury::receipt;
+    const std::string fecha = s.GLO_FechaCaja.ddmmyyyy();
+    const auto texto = [](const std::string& t) { return Value(t); };
+    const auto corto = [](std::int16_t n) { return Value(n); };
+    const db::Currency uno = *db::Currency::parse("1"), cien = *db::Currency::parse("100");
+    const std::string nombre = "Martínez, Juan Carlos", referencia = "Intereses cobrados";
+    rc::ReciboAGrabar r;
+    r.sucursal = 1;
+    r.aCuentas = true;
+    auto& v = r.cabecera.caratula;
+    v[1] = texto("1");
+    v[3] = texto(fecha);
+    for (int p : {4, 5, 6, 17, 31}) v[static_cast<std::size_t>(p)] = corto(1);
+    v[7] = corto(5);
+    v[9] = texto("RC");
+    v[10] = texto("CL");
+    v[11] = texto("1");
+    v[12] = texto(fecha);
+    v[13] = texto(s.GLO_NombrePC);
+    v[14] = texto("01/01/1900");
+    v[15] = texto("RECIB");
+    v[19] = texto("000010000001002");
+    v[20] = texto(nombre);
+    v[21] = texto("Belgrano 455   ");
+    v[22] = corto(2600);
+    v[23] = texto("4");
+    v[24] = texto("20145556660");
+    v[25] = texto("1");
+    v[27] = texto(referencia);
+    v[29] = corto(100);
+    for (int p : {32, 36, 37, 39}) v[static_cast<std::size_t>(p)] = texto("1");
+    for (int p : {33, 34, 35, 38}) v[static_cast<std::size_t>(p)] = texto("0");
+    v[40] = texto("");
+    v[41] = texto("");
+    r.cabecera.moneda = 1;
+    r.cabecera.cambio = "1";
+    r.cabecera.lst = {"1",
+                      "1002",
+                      nombre,
+                      "Belgrano 455   ",
+                      "2600",
+                      "21",
+                      "20-14555666-0",
+                      "4   - RESPONSABLE MONOTRIBUTO",
+                      "RECIBO A CUENTAS"};
+    r.auditoria = {Value("RC"), Value("CL"), 0, 0};
+
+    // Neither tab's lines are saved: the note reaches the current account only.
+    r.lineas.grabaCtaCte = false;
+    r.lineas.grabaDCCtaCte = false;
+    r.lineas.uen = "1";
+    r.lineas.fecha = fecha;
+    r.lineas.agrupacion = "1";
+    documents::NotaDCCtaCte nota;
+    nota.cuenta = "011002";
+    nota.codigo = "DRNDCOB";
+    nota.codigoCtaCte = "100";
+    nota.claseMov = "3";
+    nota.tipoEntidad = "1";
+    nota.dh = "D";
+    nota.monto = "100";
+    r.lineas.dcCtaCte = {nota};
+
+    documents::FilaValor efectivo;
+    for (const auto& [columna, valor] : {std::pair{1, "1"}, std::pair{21, "1"}, std::pair{22, "100"},
+                                         std::pair{23, "1"}, std::pair{25, "100"}})
+        efectivo.celdas[static_cast<std::size_t>(columna)] = valor;
+    r.valores = {{efectivo}, nombre};
+
+    rc::CtaCteRecibo c;
+    c.documento = {1, 0, fecha, "H"};
+    c.antiguedad.documento = c.documento;
+    c.antiguedad.uenLineas = texto("1");
+    c.antiguedad.uenCuenta = 1;
+    c.antiguedad.codigoCuenta = 1002;
+    c.antiguedad.moneda = 1;
+    c.antiguedad.cambio = uno;
+    c.antiguedad.fechaCotizacion = s.GLO_FechaCaja.yyyymmdd();
+    c.dc = {1, 0, fecha, texto("1"), 1, uno};
+    documents::MovimientoPropioCtaCte m;
+    m.clave = {corto(1),    texto("1"), texto("1002"), texto("100"),           texto("RC"),
+               texto("CL"), texto("R"), corto(1),      Value(std::int32_t{0}), texto(fecha)};
+    m.afectacion = "H";
+    m.clasemov = texto("5");
+    m.agrupacion = texto("1");
+    m.moneda = 1;
+    m.cambio = uno;
+    m.sucursal = 1;
+    m.fecha = fecha;
+    m.referencia = referencia;
+    c.movimiento = m;
+    c.fuentes = {{cien, "H", "H", fecha, "EFE - " + referencia, 1}};
+    r.ctaCte = c;
+
+    rc::AsientoRecibo a;
+    documents::AsientoCaratula& e = a.registros;
+    e.sucursal = 1;
+    e.fecha = s.GLO_FechaCaja;
+    e.codigo = {1, "RC", "CL", "RECIB", 5, "100"};
+    e.codigoEntidad = "01001002";
+    e.moneda = 1;
+    e.cambio = uno;
+    e.caja = 1;
+    documents::ValorAsiento caja;
+    caja.fila = 1;
+    caja.clase = 1;
+    caja.moneda = 1;
+    caja.totalMoneda = cien;
+    caja.cambio = uno;
+    caja.totalLocal = cien;
+    e.valores = {caja};
+    e.dcCtaCte = {{"D", "DRNDCOB", cien}};
+    e.agrupacion = 1;
+    e.codigoCtaCteAnticipo = 1;
+    a.referencia = {"RECIBO A CUENTAS", nombre, referencia, 0, 0};
+    r.asiento = a;
+    return r;
+}
+
+// The receipt typed into its form on one demo and saved with "Grabar", the same receipt saved from
+// records on another: the same numbers drawn and the same rows written.
+TEST_F(DemoRegistros, FromRecordsAReceiptPostsTheRowsItsFormPostsOnTheDemo) {
+    treasury::receipt::NumerosRecibo delForm;
+    const std::vector<std::string> conForm =
+        filasNuevas(kTablasRecibo, [&](ui::TestHost& host, data::Session& s) {
+            reciboNuevo(host, s, [&](treasury::receipt::IEMFRMRecibos& r) {
+                cobrarIntereses(r);
+                r.FtxtReferencia.setText("Intereses cobrados");
+                grabarBalanceado(r);
+                delForm = {r.NumeroCaratula, r.NumeroAsiento, r.NumeroRecibo};
+                r.clickControl(r.ScmdSalir);
+            });
+            EXPECT_EQ(host.pendingAnswers(), 0u);
+        });
+    treasury::receipt::NumerosRecibo n;
+    const std::vector<std::string> deRegistros =
+        filasNuevas(kTablasRecibo, [&](ui::TestHost&, data::Session& s) {
+            // The operator the form's callers give it.
+            s.GLO_OperadorGrupo = 1;
+            s.GLO_OperadorCodigo = 1;
+            treasury::receipt::ReciboAGrabar r = reciboDeRegistros(s);
+            std::uint8_t estado = 0;
+            ASSERT_TRUE(treasury::receipt::GrabarRecibo(s, r, n, estado));
+            EXPECT_EQ(estado, 0);
+        });
+    ASSERT_GT(delForm.asiento, 0);
+    EXPECT_EQ(n.caratula, delForm.caratula);
+    EXPECT_EQ(n.asiento, delForm.asiento);
+    EXPECT_EQ(n.recibo, delForm.recibo);
+    // The header and its copy, the value line and its copy, the note and the receipt on the current
+    // account, the entry with its two lines, the audit.
+    EXPECT_EQ(conForm.size(), 10u);
+    EXPECT_EQ(deRegistros, conForm);
+}
+
+}  // namespace
