@@ -2,10 +2,14 @@
 // saved through their forms on the demo company: each save on a demo of its own copied from the same
 // model (so both start from the same rows and draw the same numbers), then every row the save added
 // to the tables it writes compared one by one, the audit's moment as set.
+#include "forms/Libreria.h"
 #include "platform/db/Connection.h"
 #include "tests/app/demo/Demo.h"
 #include "tests/app/demo/DocumentosDemo.h"
 #include "tests/support/FilasEscritas.h"
+#include "treasury/payment_order/IEMFRMOrdenesPago.h"
+#include "treasury/payment_order/Registro.h"
+#include "treasury/payment_order/posting/GrabarOrdenPago.h"
 #include "treasury/receipt/IEMFRMRecibos.h"
 #include "treasury/receipt/posting/GrabarRecibo.h"
 
@@ -45,7 +49,7 @@ class DemoRegistros : public Demo {
         enSesion([&](ui::TestHost& host, data::Session& s) {
             const std::vector<prueba::FilaLeida> antes = filas(s, tablas);
             guardar(host, s);
-            for (const auto& m : host.messages()) ADD_FAILURE() << m.box.text;
+            for (const std::string& m : otrasCajas(host)) ADD_FAILURE() << m;
             nuevas = prueba::FilasNuevas(antes, filas(s, tablas), {}, hoy);
         });
         if (servidor_) borrarBaseServidor();
@@ -208,6 +212,223 @@ TEST_F(DemoRegistros, FromRecordsAReceiptPostsTheRowsItsFormPostsOnTheDemo) {
     EXPECT_EQ(n.recibo, delForm.recibo);
     // The header and its copy, the value line and its copy, the note and the receipt on the current
     // account, the entry with its two lines, the audit.
+    EXPECT_EQ(conForm.size(), 10u);
+    EXPECT_EQ(deRegistros, conForm);
+}
+
+// The tables a payment order's save writes besides the receipt's: the documents and the bank accounts'
+// movements.
+std::vector<std::string> tablasOrden() {
+    std::vector<std::string> t = kTablasRecibo;
+    t.insert(t.end(), {"IEDOCUMENTOS", "IEBANCOSCTACTE"});
+    return t;
+}
+
+// The payment order the demo's order test types, as a test writes it down: 100 paid in advance to the
+// carrier's current account 1-1004 in cash, on the session's cash date, its two withholding regimes
+// listed at nothing.
+treasury::payment_order::OrdenPagoAGrabar ordenDeRegistros(const data::Session& s) {
+    namespace po = treasury::payment_order;
+    const std::string fecha = s.GLO_FechaCaja.ddmmyyyy();
+    const auto texto = [](const std::string& t) { return Value(t); };
+    const auto corto = [](std::int16_t n) { return Value(n); };
+    const db::Currency cero, uno = *db::Currency::parse("1"), cien = *db::Currency::parse("100");
+    const std::string nombre = "Transportes del Litoral S.A.", referencia = "Orden de prueba";
+    po::OrdenPagoAGrabar o;
+    o.sucursal = 1;
+    o.pagoA = po::pagoa::CtaCteProveedores;
+    auto& v = o.cabecera.caratula;
+    v[1] = texto("1");
+    v[3] = texto(fecha);
+    for (int p : {4, 5, 6, 17, 31}) v[static_cast<std::size_t>(p)] = corto(1);
+    v[7] = corto(18);
+    v[9] = texto("OP");
+    v[10] = texto("PR");
+    v[11] = texto("1");
+    v[12] = texto(fecha);
+    v[13] = texto(s.GLO_NombrePC);
+    v[14] = texto("01/01/1900");
+    v[15] = texto("ORDPA");
+    v[19] = texto("000010000001004");
+    v[20] = texto(nombre);
+    v[21] = texto("Av. Pellegrini 840");
+    v[22] = corto(2600);
+    v[23] = texto("0");
+    v[24] = texto("30711223343");
+    v[25] = texto("1");
+    v[27] = texto(referencia);
+    v[29] = corto(100);
+    for (int p : {32, 36, 37, 39}) v[static_cast<std::size_t>(p)] = texto("1");
+    for (int p : {33, 34, 35, 38}) v[static_cast<std::size_t>(p)] = texto("100");
+    v[40] = texto("0");
+    v[41] = texto("0");
+    o.cabecera.moneda = 1;
+    o.cabecera.cambio = "1";
+    o.cabecera.lst = {"1",
+                      "1004",
+                      nombre,
+                      "Av. Pellegrini 840",
+                      "2600",
+                      "21",
+                      "30-71122334-3",
+                      "    - RESPONSABLE INSCRIPTO",
+                      "PAGO A CUENTAS"};
+    o.comprobante = {texto("OP"), texto("PR")};
+    o.uen = 1;
+    o.fecha = fecha;
+    o.agrupacion = "1";
+
+    documents::FilaValor efectivo;
+    for (const auto& [columna, valor] : {std::pair{1, "1"}, std::pair{21, "1"}, std::pair{22, "100"},
+                                         std::pair{23, "1"}, std::pair{25, "100"}})
+        efectivo.celdas[static_cast<std::size_t>(columna)] = valor;
+    o.valores = {efectivo};
+    o.textoUen = "1";
+    o.referenciaValores = nombre;
+
+    // The payee's two regimes, nothing computed nor withheld: no line, no register row.
+    po::RetencionesOrdenPagoAGrabar& r = o.retenciones;
+    r.disponible = true;
+    r.filas = {{1, {"RB", "B4396", "23 - Grupo 23", "0", "0", "0", "0", "23", "0", "0"}, false, false, false},
+               {2,
+                {"RJ", "G2784", "94 - GANANCIAS DN 830 Servicios", "0", "0", "0", "0", "94", "0", "0"},
+                false,
+                false,
+                false}};
+    r.fecha = fecha;
+    documents::RetencionMensualAGrabar& sujeto = r.sujeto;
+    sujeto.paso = "IEMFRMOrdenesPago_SsprRetenciones_GrabarDetalle";
+    sujeto.sucursal = 1;
+    sujeto.uen = "1";
+    sujeto.tipoEntidad = texto("1");
+    sujeto.codigoUen = "1";
+    sujeto.codigoMae = "1004";
+    sujeto.fecha = fecha;
+    sujeto.razon = nombre;
+    sujeto.domicilio = "Av. Pellegrini 840 (S2600) Venado Tuerto";
+    sujeto.cuit = "30711223343";
+    sujeto.referencia = referencia;
+    sujeto.tipoConCtaCte = texto("OP");
+    sujeto.conceptoCtaCte = texto("PR");
+    sujeto.numeroCero = true;
+
+    po::CtaCteOrdenPagoAGrabar& c = o.ctasCtes;
+    c.sucursal = 1;
+    c.fecha = fecha;
+    c.afectacion = "D";
+    c.antiguedad.documento = {1, 0, fecha, "D"};
+    c.antiguedad.uenLineas = texto("1");
+    c.antiguedad.uenCuenta = 1;
+    c.antiguedad.codigoCuenta = 1004;
+    c.antiguedad.moneda = 1;
+    c.antiguedad.cambio = uno;
+    c.antiguedad.fechaCotizacion = s.GLO_FechaCaja.yyyymmdd();
+    c.antiguedad.anticipo = cien;
+    c.antiguedad.afectacionDeudas = "H";
+    c.antiguedad.afectacionAnticipo = "H";
+    documents::MovimientoPropioCtaCte& m = c.movimiento;
+    m.clave = {corto(1),    texto("1"), texto("1004"), texto("100"),           texto("OP"),
+               texto("PR"), texto("P"), corto(1),      Value(std::int32_t{0}), texto(fecha)};
+    m.afectacion = "D";
+    m.clasemov = texto("18");
+    m.agrupacion = texto("1");
+    m.moneda = 1;
+    m.cambio = uno;
+    m.sucursal = 1;
+    m.fecha = fecha;
+    m.referencia = referencia;
+    po::FuenteValorOrdenPago caja;
+    caja.fuente = {cien, "D", "D", "", "", 1};
+    caja.registro.VAL_SUCURSAL = 1;
+    caja.registro.VAL_VALORINGEGR = 2;
+    caja.registro.VAL_CLASEVALOR = 1;
+    caja.registro.VAL_CODIGOMONEDA = 1;
+    caja.registro.VAL_TOTALMONEDA = cien;
+    caja.registro.VAL_CAMBIOMONEDA = uno;
+    caja.registro.VAL_TOTAL = cien;
+    c.fuentesValores = {caja};
+    c.referencia = " - " + referencia;
+    c.aCuentas = true;
+    c.creditoDC = cien;
+    c.moneda = 1;
+    c.cambio = uno;
+    c.regimenes = {{"B4396", false, cero, cero, cero}, {"G2784", true, cero, cero, cero}};
+    c.uenCuenta = 1;
+    c.codigoCuenta = 1004;
+    o.vinculos = {1, 1004, texto("OP"), texto("PR"), fecha, {}};
+
+    po::AsientoOrdenPago a;
+    a.titulo = "PAGO A CUENTAS";
+    a.detalle = nombre + "-" + referencia;
+    documents::AsientoCaratula& e = a.asiento;
+    e.sucursal = 1;
+    e.fecha = s.GLO_FechaCaja;
+    e.codigo = {1, "OP", "PR", "ORDPA", 18, "100"};
+    e.codigoEntidad = "01001004";
+    e.moneda = 1;
+    e.cambio = uno;
+    e.caja = 1;
+    e.egreso = true;
+    documents::ValorAsiento valor;
+    valor.fila = 1;
+    valor.clase = 1;
+    valor.moneda = 1;
+    valor.totalMoneda = cien;
+    valor.cambio = uno;
+    valor.totalLocal = cien;
+    e.valores = {valor};
+    e.anticipo = cien;
+    e.agrupacion = 1;
+    e.codigoCtaCteAnticipo = 3;
+    e.retenciones = {{"B4396", cero}, {"G2784", cero}};
+    o.asiento = a;
+    return o;
+}
+
+// The order typed into its form on one demo, the imputation by age declined, and saved with "Grabar";
+// the same order saved from records on another: the same numbers drawn and the same rows written.
+TEST_F(DemoRegistros, FromRecordsAPaymentOrderPostsTheRowsItsFormPostsOnTheDemo) {
+    namespace po = treasury::payment_order;
+    documents::NumerosCaratula delForm;
+    const std::vector<std::string> conForm =
+        filasNuevas(tablasOrden(), [&](ui::TestHost& host, data::Session& s) {
+            po::RegistrarFormularios();
+            forms::Libreria libreria(host);
+            forms::InicializarLibreria(libreria, s.GLO_Usuario, s.GLO_Conexion);
+            host.onModal("IEMFRMOrdenesPago", [&](ui::Form& f) {
+                auto& o = dynamic_cast<po::IEMFRMOrdenesPago&>(f);
+                ordenAlTransportista(o, "Orden de prueba");
+                ASSERT_EQ(o.SCMDGrabar.caption(), "Grabar");
+                anticipar(o, host, "100");
+                pagarEnEfectivo(o, "100");
+                o.FdblValoresTotal.setValue("-100");
+                o.FdblTotalesValoresNeto.setValue("-100");
+                o.FdblTotalesGenNeto.setValue("0");
+                o.McboImprime.setListIndex(o.McboImprime.findItemData(1));
+                o.clickControl(o.SCMDGrabar);
+                EXPECT_EQ(o.FtxtReferencia.text(), "") << "the saved order made way for the next";
+                delForm = {o.NumeroCaratula, o.AsientoIngreso, o.NumeroOrdenPago};
+                o.clickControl(o.SCMDSalir);
+            });
+            forms::Apertura a{s, "IEMFRMOrdenesPago"};
+            a.propiedades = {{"Action", db::Value::byte(1)}, {"primeractivacion", db::Value(true)}};
+            EXPECT_TRUE(forms::AbrirFormulario(a));
+            EXPECT_EQ(host.pendingAnswers(), 0u);
+        });
+    documents::NumerosCaratula n;
+    const std::vector<std::string> deRegistros =
+        filasNuevas(tablasOrden(), [&](ui::TestHost&, data::Session& s) {
+            po::OrdenPagoAGrabar o = ordenDeRegistros(s);
+            std::uint8_t estado = 0;
+            ASSERT_TRUE(po::GrabarOrdenPago(s, o, n, estado));
+            EXPECT_EQ(estado, 0);
+        });
+    ASSERT_GT(delForm.asiento, 0);
+    EXPECT_EQ(n.caratula, delForm.caratula);
+    EXPECT_EQ(n.asiento, delForm.asiento);
+    EXPECT_EQ(n.externo, delForm.externo);
+    // The header and its copy, the advance's imputation line copy, the value line and its copy, the
+    // order on the current account, the entry with its two lines, the audit.
     EXPECT_EQ(conForm.size(), 10u);
     EXPECT_EQ(deRegistros, conForm);
 }
