@@ -3,10 +3,15 @@
 // model (so both start from the same rows and draw the same numbers), then every row the save added
 // to the tables it writes compared one by one, the audit's moment as set.
 #include "forms/Libreria.h"
+#include "forms/ValorControl.h"
 #include "platform/db/Connection.h"
 #include "tests/app/demo/Demo.h"
 #include "tests/app/demo/DocumentosDemo.h"
 #include "tests/support/FilasEscritas.h"
+#include "treasury/canje/IEMFRMCanjes.h"
+#include "treasury/canje/Registro.h"
+#include "treasury/canje/posting/GrabarCanje.h"
+#include "treasury/library/Registro.h"
 #include "treasury/payment_order/IEMFRMOrdenesPago.h"
 #include "treasury/payment_order/Registro.h"
 #include "treasury/payment_order/posting/GrabarOrdenPago.h"
@@ -18,6 +23,7 @@
 #include <functional>
 #include <gtest/gtest.h>
 #include <string>
+#include <tuple>
 #include <utility>
 #include <vector>
 
@@ -41,15 +47,18 @@ class DemoRegistros : public Demo {
         return prueba::LeerFilas(*s.conexion, consultas);
     }
     // The rows `guardar` added to `tablas` on a new demo copied from the model; the demo is gone after,
-    // so that the next call starts from the same rows.
+    // so that the next call starts from the same rows. A box besides the question of the imputation by
+    // age and `cajaEsperada` (the start of its text) fails the test.
     std::vector<std::string> filasNuevas(const std::vector<std::string>& tablas,
-                                         const std::function<void(ui::TestHost&, data::Session&)>& guardar) {
+                                         const std::function<void(ui::TestHost&, data::Session&)>& guardar,
+                                         const std::string& cajaEsperada = "") {
         const db::DateTime hoy = db::DateTime::now();
         std::vector<std::string> nuevas;
         enSesion([&](ui::TestHost& host, data::Session& s) {
             const std::vector<prueba::FilaLeida> antes = filas(s, tablas);
             guardar(host, s);
-            for (const std::string& m : otrasCajas(host)) ADD_FAILURE() << m;
+            for (const std::string& m : otrasCajas(host))
+                if (cajaEsperada.empty() || m.rfind(cajaEsperada, 0) != 0) ADD_FAILURE() << m;
             nuevas = prueba::FilasNuevas(antes, filas(s, tablas), {}, hoy);
         });
         if (servidor_) borrarBaseServidor();
@@ -216,8 +225,8 @@ TEST_F(DemoRegistros, FromRecordsAReceiptPostsTheRowsItsFormPostsOnTheDemo) {
     EXPECT_EQ(deRegistros, conForm);
 }
 
-// The tables a payment order's save writes besides the receipt's: the documents and the bank accounts'
-// movements.
+// The tables a payment order's or a canje's save writes: the receipt's, the documents and the bank
+// accounts' movements.
 std::vector<std::string> tablasOrden() {
     std::vector<std::string> t = kTablasRecibo;
     t.insert(t.end(), {"IEDOCUMENTOS", "IEBANCOSCTACTE"});
@@ -430,6 +439,295 @@ TEST_F(DemoRegistros, FromRecordsAPaymentOrderPostsTheRowsItsFormPostsOnTheDemo)
     // The header and its copy, the advance's imputation line copy, the value line and its copy, the
     // order on the current account, the entry with its two lines, the audit.
     EXPECT_EQ(conForm.size(), 10u);
+    EXPECT_EQ(deRegistros, conForm);
+}
+
+// The demo's invoice 140 of account 1-1002 the canje pays: its date and what is left of its 98000.
+struct FacturaCanje {
+    db::DateTime emitida;
+    db::Currency resto;
+};
+constexpr const char* kFacturaCanje =
+    "FROM IECTASCTES WHERE DEU_CODIGOMAE = 1002 AND DEU_TIPOCONCTACTE = 'FC' AND DEU_NUMEROCBANTE = 140 AND "
+    "DEU_CUOTA = 1";
+FacturaCanje facturaCanje(data::Session& s) {
+    db::Connection& c = *s.conexion;
+    return {c.scalar(std::string("SELECT DEU_FECHACBANTE ") + kFacturaCanje).toDate(),
+            *db::Currency::parse("98000") -
+                c.scalar(std::string("SELECT DEU_IMPORTEPAGADO ") + kFacturaCanje).toCurrency()};
+}
+
+// The canje to account 1-1002 on the code "CB CANJE" the demo's canje test types, as a test writes it
+// down: the rest of the invoice paid against the code's expense line, its own-farms bridge line left at
+// nothing and undistributed, on the session's cash date.
+treasury::canje::CanjeAGrabar canjeDeRegistros(const data::Session& s, const FacturaCanje& factura) {
+    namespace cj = treasury::canje;
+    const std::string fecha = s.GLO_FechaCaja.ddmmyyyy(), resto = factura.resto.toString();
+    const auto texto = [](const std::string& t) { return Value(t); };
+    const auto corto = [](std::int16_t n) { return Value(n); };
+    const db::Currency cero, uno = *db::Currency::parse("1");
+    const std::string referencia = "Flete 140";
+    cj::CanjeAGrabar c;
+    c.sucursal = 1;
+    c.codigo = "CB-CANJE";
+    c.uen = texto("1");
+    auto& v = c.cabecera.caratula;
+    for (const auto& [posicion, valor] :
+         std::vector<std::pair<int, std::string>>{{1, "1"},
+                                                  {3, fecha},
+                                                  {6, "1"},
+                                                  {9, "CB"},
+                                                  {10, "CANJE"},
+                                                  {11, "1"},
+                                                  {12, fecha},
+                                                  {13, s.GLO_NombrePC},
+                                                  {14, "01/01/1900"},
+                                                  {15, "CANJE"},
+                                                  {19, "000010000001002"},
+                                                  {20, "Martínez, Juan Carlos"},
+                                                  {21, "Belgrano 455   "},
+                                                  {22, "2600"},
+                                                  {23, "0"},
+                                                  {24, "20145556660"},
+                                                  {25, "1"},
+                                                  {27, referencia},
+                                                  {32, "1"},
+                                                  {33, resto},
+                                                  {34, resto},
+                                                  {35, resto},
+                                                  {36, "1"},
+                                                  {37, "1"},
+                                                  {39, "0"},
+                                                  {40, "0"},
+                                                  {41, "0"}})
+        v[static_cast<std::size_t>(posicion)] = texto(valor);
+    for (int p : {4, 5, 17, 31}) v[static_cast<std::size_t>(p)] = corto(1);
+    v[7] = corto(16);
+    c.cabecera.moneda = 1;
+    c.cabecera.cambio = "1";
+    c.cabecera.sinCopia = true;
+
+    // The invoice's imputation line.
+    cj::LineaImputacionCanje linea;
+    for (const auto& [campo, valor] :
+         std::vector<std::pair<int, std::string>>{{5, "1"},
+                                                  {6, "000010000001002"},
+                                                  {7, "100"},
+                                                  {8, "FC"},
+                                                  {9, "FAC"},
+                                                  {10, factura.emitida.ddmmyyyy()},
+                                                  {12, "1"},
+                                                  {13, "D"},
+                                                  {14, ""},
+                                                  {16, "1"},
+                                                  {17, "1"},
+                                                  {18, resto},
+                                                  {19, resto},
+                                                  {21, resto},
+                                                  {25, "1"},
+                                                  {27, ""},
+                                                  {30, resto}})
+        linea.campos.emplace_back(campo, texto(valor));
+    linea.campos.emplace_back(4, Value(std::int32_t{1}));
+    for (const auto& [campo, valor] : std::vector<std::pair<int, std::string>>{
+             {15, "0"}, {20, resto}, {29, resto}, {31, ""}, {37, "01/01/1900"}, {38, "01/01/1900"}})
+        linea.campos.emplace_back(campo, texto(valor));
+    linea.campos.emplace_back(39, corto(1));
+    linea.directos = {{11, "A000010000000140"}};
+    c.lineasCtaCte = {linea};
+
+    // The account's regime, nothing computed nor withheld.
+    c.retenciones.fecha = fecha;
+    c.retenciones.filas = {
+        {1, {"RB", "B4396", "23 - Grupo 23", "0", "0", "0", "0", "23", "0", "0"}, false, false}};
+    c.valores.documento.uen = "1";
+    c.valores.documento.sucursal = 1;
+    c.valores.documento.fechaIngreso = fecha;
+    c.valores.documento.referencia = referencia;
+    c.valores.documento.numeroDocumento = "0";
+
+    c.ctaCte.fecha = fecha;
+    c.ctaCte.fechaVarios = fecha;
+    documents::CuotaImputada cuota;
+    cuota.clave.UenCuenta = 1;
+    cuota.clave.CodigoCuenta = 1002;
+    cuota.clave.CodigoCtaCte = 100;
+    cuota.clave.TipoConcepto = "FC";
+    cuota.clave.Concepto = "FAC";
+    cuota.clave.Letra = "A";
+    cuota.clave.PuntoVenta = 1;
+    cuota.clave.Numero = 140;
+    cuota.clave.Fecha = factura.emitida.ddmmyyyy();
+    cuota.clave.Cuota = 1;
+    cuota.afectacion = "D";
+    cuota.moneda = 1;
+    cuota.totalLocal = *db::Currency::parse("98000");
+    cuota.deuda = cuota.pagoLocal = factura.resto;
+    cuota.cambioOrigen = cuota.cambio = uno;
+    c.ctaCte.cuotas = {cuota};
+    documents::MovimientoPropioCtaCte& m = c.ctaCte.propio.movimiento;
+    m.clave = {texto("1"),     texto("1"), texto("1002"), texto("0"), texto("CB"),
+               texto("CANJE"), texto("C"), texto("1"),    Value(),    texto(fecha)};
+    m.afectacion = "D";
+    m.clasemov = texto("16");
+    m.agrupacion = texto("1");
+    m.moneda = 1;
+    m.cambio = uno;
+    m.sucursal = 1;
+    m.fecha = fecha;
+    m.referencia = referencia;
+
+    business::CabeceraAsiento& a = c.asiento.cabecera;
+    a.ASE_FECHA = s.GLO_FechaCaja;
+    a.ASE_SUCURSAL = 1;
+    a.ASE_NROIMPUTACION = 1;
+    a.ASE_TIPOENTIDAD = 9;
+    a.ASE_TIPOCONCTACTE = "CB";
+    a.ASE_CONCEPTOCTACTE = "CANJE";
+    a.ASE_DOCCONTABLE = "CANJE";
+    a.ASE_TIPOASIENTO = 1;
+    a.ASE_FECHACARGA = s.GLO_FechaResto;
+    a.ASE_CLASEMOV = 16;
+    c.asiento.referencia = referencia;
+    const std::string gastos = "00005000010000100048000010000000000",
+                      puente = "00005000010000100047000010000000000";
+    for (const auto& [lado, clave, cuenta, importe] :
+         {std::tuple{"H", "CUENTA_CORRIENTE", "", factura.resto},
+          std::tuple{"D", "CONTABILIDAD", gastos.c_str(), factura.resto},
+          std::tuple{"D", "CONTABILIDAD", puente.c_str(), cero}}) {
+        business::RenglonAsiento r;
+        r.ASD_COLUMNA = lado;
+        r.ASD_CLAVELOGICAMODELO = clave;
+        r.ASD_CUENTAFISICA = cuenta;
+        r.ASD_CODIGOMONEDA = 1;
+        r.ASD_TOTALMONEDA = r.ASD_TOTAL = importe;
+        r.ASD_CAMBIOMONEDA = uno;
+        r.ASD_SUCURSAL = 1;
+        r.ASD_NROIMPUTACION = 1;
+        r.ASD_BAN_FECHAMOVIMIENTO = r.ASD_BAN_FECHAVENCIMIENTO = db::DateTime::date(1900, 1, 1);
+        c.asiento.renglones.push_back(r);
+    }
+
+    documents::DocumentoDistribucionEP& d = c.distribucion.documento;
+    d.Sucursal = d.SucursalAuditoria = d.PuntoVenta = d.UenAsiento = 1;
+    d.Fecha = s.GLO_FechaCaja;
+    d.moneda = {documents::MonedaDistribucionEP::Modo::SegunSesion, 1, uno};
+    d.InformacionBaja = "CB.CANJE-C:0";
+    c.distribucion.informacionBaja = "CB.CANJE-C:";
+
+    // The code's two ledger lines: the expense paid and the bridge.
+    c.contabilidad.uen = "1";
+    c.contabilidad.fecha = fecha;
+    for (const auto& [cuenta, nombre, lado, importe] :
+         {std::tuple{"510148001", "Gastos de Canje", "D", resto},
+          std::tuple{"510147001", "Puente Explotaciones Propias", "", std::string("0")}}) {
+        documents::FilaContableAGrabar f;
+        f.celdas.celdas.assign(25, "");
+        f.celdas.celdas[4] = cuenta;
+        f.celdas.celdas[7] = nombre;
+        f.celdas.celdas[8] = lado;
+        f.celdas.celdas[17] = lado;
+        f.celdas.celdas[21] = importe;
+        f.celdas.celdas[22] = "A";
+        f.moneda = {"1", true, "1"};
+        c.contabilidad.filas.push_back(f);
+    }
+    return c;
+}
+
+// The box of the bridge line left undistributed.
+constexpr const char* kPuente = "El importe puente de Explotaciones Propias";
+
+// The canje typed into its form on one demo and saved with "Grabar", the same canje saved from records on
+// another: the same numbers drawn and the same rows written, the invoice's instalment paid alike.
+TEST_F(DemoRegistros, FromRecordsACanjePostsTheRowsItsFormPostsOnTheDemo) {
+    namespace cj = treasury::canje;
+    documents::NumerosCaratula delForm;
+    const std::vector<std::string> conForm = filasNuevas(
+        tablasOrden(),
+        [&](ui::TestHost& host, data::Session& s) {
+            treasury::RegistrarFormularios();
+            cj::RegistrarFormularios();
+            forms::Libreria libreria(host);
+            forms::InicializarLibreria(libreria, s.GLO_Usuario, s.GLO_Conexion);
+            s.GLO_OperadorGrupo = 1;
+            s.GLO_OperadorCodigo = 1;
+            const FacturaCanje factura = facturaCanje(s);
+            const std::string emitida = factura.emitida.ddmmyyyy(), resto = factura.resto.toString();
+            host.onModal("IEMFRMCanjes", [&](ui::Form& f) {
+                auto& k = dynamic_cast<cj::IEMFRMCanjes&>(f);
+                namespace tab = cj::solapa;
+                namespace col = documents::col;
+                const auto tipear = [&](ui::Control& control, std::string valor, ui::Control& siguiente) {
+                    control.setFocus();
+                    forms::CMAsignaControl(k, control, false, "", valor);
+                    siguiente.setFocus();
+                };
+                tipear(k.FmskCodComp, "CBCANJE", k.FmskFechaIngreso);
+                tipear(k.FintUenCuenta, "1", k.FintCodigoCuenta);
+                tipear(k.FintCodigoCuenta, "1002", k.FtxtReferencia);
+                k.FtxtReferencia.setText("Flete 140");
+                k.McboImprime.setListIndex(k.McboImprime.findItemData(cj::impresion::NoImprime));
+                k.StabSolapas.setTab(tab::CtaCte - 1);
+                ui::Grid& cc = k.SsprCtaCte;
+                if (cc.maxRows() < 1) cc.setMaxRows(1);
+                for (const auto& [columna, texto] : std::vector<std::pair<int, std::string>>{
+                         {1, "1"},
+                         {2, "1"},
+                         {3, "1002"},
+                         {4, "100"},
+                         {5, "FC"},
+                         {6, "FAC"},
+                         {7, "A"},
+                         {8, "1"},
+                         {9, "140"},
+                         {13, emitida.substr(0, 2) + emitida.substr(3, 2) + emitida.substr(6, 4)},
+                         {15, "1"},
+                         {17, "D"},
+                         {18, "1"},
+                         {19, "98000"},
+                         {20, resto},
+                         {21, "1"},
+                         {23, "1"},
+                         {24, resto},
+                         {27, "1"},
+                         {25, resto}})
+                    cc.setValue(1, columna, texto);
+                k.TotalesCtaCte();
+                ui::Grid& g = k.SsprDCContabilidad;
+                k.StabSolapas.setTab(tab::DCContabilidad - 1);
+                g.setValue(1, col::Monto, resto);
+                k.TotalesDCContabilidad();
+                k.StabSolapas.setTab(tab::Totales - 1);
+                // The bridge line is left undistributed on purpose.
+                host.expectMessage(kPuente, ui::MsgResult::OK, "Distribución Explotaciones");
+                k.clickControl(k.ScmdGrabar);
+                delForm.caratula = k.GL_Cla_CAR_CARATULA;
+                k.clickControl(k.ScmdSalir);
+            });
+            forms::Apertura a{s, "IEMFRMCanjes"};
+            a.propiedades = {{"Action", db::Value::byte(1)},
+                             {"primeractivacion", db::Value(true)},
+                             {"imput_canjes", db::Value::byte(63)}};
+            EXPECT_TRUE(forms::AbrirFormulario(a));
+            EXPECT_EQ(host.pendingAnswers(), 0u);
+        },
+        kPuente);
+    documents::NumerosCaratula n;
+    const std::vector<std::string> deRegistros =
+        filasNuevas(tablasOrden(), [&](ui::TestHost&, data::Session& s) {
+            s.GLO_OperadorGrupo = 1;
+            s.GLO_OperadorCodigo = 1;
+            cj::CanjeAGrabar c = canjeDeRegistros(s, facturaCanje(s));
+            std::uint8_t estado = 0;
+            ASSERT_TRUE(cj::GrabarCanje(s, c, n, estado));
+            EXPECT_EQ(estado, 0);
+        });
+    ASSERT_GT(delForm.caratula, 0);
+    EXPECT_EQ(n.caratula, delForm.caratula);
+    // The header, the invoice's and the two ledger lines' imputation lines, the canje and the paid
+    // instalment on the current account, the entry with its three lines, the audit.
+    EXPECT_EQ(conForm.size(), 11u);
     EXPECT_EQ(deRegistros, conForm);
 }
 
