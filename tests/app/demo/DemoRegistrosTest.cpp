@@ -2,6 +2,7 @@
 // saved through their forms on the demo company: each save on a demo of its own copied from the same
 // model (so both start from the same rows and draw the same numbers), then every row the save added
 // to the tables it writes compared one by one, the audit's moment as set.
+#include "documents/GrillaRetenciones.h"
 #include "forms/Libreria.h"
 #include "forms/ValorControl.h"
 #include "platform/db/Connection.h"
@@ -22,6 +23,7 @@
 #include <filesystem>
 #include <functional>
 #include <gtest/gtest.h>
+#include <set>
 #include <string>
 #include <tuple>
 #include <utility>
@@ -236,13 +238,14 @@ std::vector<std::string> tablasOrden() {
 // The payment order the demo's order test types, as a test writes it down: 100 paid in advance to the
 // carrier's current account 1-1004 in cash, on the session's cash date, its two withholding regimes
 // listed at nothing.
-treasury::payment_order::OrdenPagoAGrabar ordenDeRegistros(const data::Session& s) {
+treasury::payment_order::OrdenPagoAGrabar ordenDeRegistros(
+    const data::Session& s, const std::string& referencia = "Orden de prueba") {
     namespace po = treasury::payment_order;
     const std::string fecha = s.GLO_FechaCaja.ddmmyyyy();
     const auto texto = [](const std::string& t) { return Value(t); };
     const auto corto = [](std::int16_t n) { return Value(n); };
     const db::Currency cero, uno = *db::Currency::parse("1"), cien = *db::Currency::parse("100");
-    const std::string nombre = "Transportes del Litoral S.A.", referencia = "Orden de prueba";
+    const std::string nombre = "Transportes del Litoral S.A.";
     po::OrdenPagoAGrabar o;
     o.sucursal = 1;
     o.pagoA = po::pagoa::CtaCteProveedores;
@@ -319,6 +322,7 @@ treasury::payment_order::OrdenPagoAGrabar ordenDeRegistros(const data::Session& 
     sujeto.referencia = referencia;
     sujeto.tipoConCtaCte = texto("OP");
     sujeto.conceptoCtaCte = texto("PR");
+    sujeto.codigoPostal = Value(std::int32_t{2600});
     sujeto.numeroCero = true;
 
     po::CtaCteOrdenPagoAGrabar& c = o.ctasCtes;
@@ -393,6 +397,31 @@ treasury::payment_order::OrdenPagoAGrabar ordenDeRegistros(const data::Session& 
     o.asiento = a;
     return o;
 }
+
+// The values of the demo's order with cheques: an own cheque of the bank account 4417/21 (numbered by the
+// save) and a cheque of the portfolio; the carrier's freight withholding.
+const std::vector<std::pair<int, std::string>> kChequePropio = {
+    {1, "2"},
+    {6, "11"},
+    {7, "4417/21"},
+    {12, "0"},
+    {13, "1"},
+    {14, "0"},
+    {16, "Transportes del Litoral S.A."},
+    {21, "1"},
+    {22, "1000"},
+    {23, "1"},
+    {24, "Nor. - Pro. - NACION -  - Cta: 4417/21"},
+    {25, "1000"}};
+const std::vector<std::pair<int, std::string>> kChequeCartera = {
+    {1, "2"},  {5, "00012345"}, {6, "7"},       {12, "0"}, {13, "0"},
+    {14, "1"}, {21, "1"},       {22, "250000"}, {23, "1"}, {25, "250000"}};
+const std::vector<std::pair<int, std::string>> kRetencionFletes = {
+    {documents::colretencion::IdCertificado, "0"},      {documents::colretencion::Tipo, "RJ"},
+    {documents::colretencion::Codigo, "G2784"},         {documents::colretencion::Retencion, "1 - Fletes"},
+    {documents::colretencion::BaseCalculada, "251000"}, {documents::colretencion::RetCalculada, "500"},
+    {documents::colretencion::Concepto, "1"},           {documents::colretencion::BaseAplicada, "251000"},
+    {documents::colretencion::RetAplicada, "500"},      {documents::colretencion::NroCertificado, "0"}};
 
 // The order typed into its form on one demo, the imputation by age declined, and saved with "Grabar";
 // the same order saved from records on another: the same numbers drawn and the same rows written.
@@ -728,6 +757,143 @@ TEST_F(DemoRegistros, FromRecordsACanjePostsTheRowsItsFormPostsOnTheDemo) {
     // The header, the invoice's and the two ledger lines' imputation lines, the canje and the paid
     // instalment on the current account, the entry with its three lines, the audit.
     EXPECT_EQ(conForm.size(), 11u);
+    EXPECT_EQ(deRegistros, conForm);
+}
+
+// The same order to the carrier with the cheques above and the withholding, as a test writes it down:
+// the cheques and the withholding pay 251500 in advance; the withholding takes its line, its copy and
+// its register row with the certificate the save draws, and the own cheque the number its chequebook
+// gives it.
+treasury::payment_order::OrdenPagoAGrabar ordenConChequesDeRegistros(const data::Session& s) {
+    namespace po = treasury::payment_order;
+    const std::string fecha = s.GLO_FechaCaja.ddmmyyyy(), referencia = "Orden con cheques";
+    const auto pesos = [](const char* t) { return *db::Currency::parse(t); };
+    const db::Currency uno = pesos("1"), total = pesos("251500");
+    po::OrdenPagoAGrabar o = ordenDeRegistros(s, referencia);
+    for (int p : {33, 34, 35, 38}) o.cabecera.caratula[static_cast<std::size_t>(p)] = Value("251500");
+    o.valores.assign(2, {});
+    for (const auto& [columna, valor] : kChequePropio)
+        o.valores[0].celdas[static_cast<std::size_t>(columna)] = valor;
+    for (const auto& [columna, valor] : kChequeCartera)
+        o.valores[1].celdas[static_cast<std::size_t>(columna)] = valor;
+    o.retenciones.filas = {{1,
+                            {"RJ", "G2784", "1 - Fletes", "251000", "500", "0", "0", "1", "251000", "500"},
+                            true,
+                            true,
+                            true}};
+
+    po::CtaCteOrdenPagoAGrabar& c = o.ctasCtes;
+    c.antiguedad.anticipo = c.creditoDC = total;
+    c.regimenes.clear();
+    po::FuenteValorOrdenPago propio, cartera;
+    propio.fuente = {pesos("1000"), "D", "D", "", "", 1};
+    data::LineaValor& p = propio.registro;
+    p.VAL_SUCURSAL = 1;
+    p.VAL_VALORINGEGR = 2;
+    p.VAL_CLASEVALOR = 2;
+    p.VAL_EMISOR = "11";
+    p.VAL_EMI_CODIGOCTACTE = "4417/21";
+    p.VAL_ORIGENDOC = 1;
+    p.VAL_ENTREGADO = "Transportes del Litoral S.A.";
+    p.VAL_CODIGOMONEDA = 1;
+    p.VAL_TOTALMONEDA = p.VAL_TOTAL = pesos("1000");
+    p.VAL_CAMBIOMONEDA = uno;
+    cartera.fuente = {pesos("250000"), "D", "D", "", "", 2};
+    data::LineaValor& k = cartera.registro;
+    k.VAL_SUCURSAL = 1;
+    k.VAL_VALORINGEGR = 2;
+    k.VAL_CLASEVALOR = 2;
+    k.VAL_NUMERODOC = "00012345";
+    k.VAL_EMISOR = "7";
+    k.VAL_ESTADODOC = 1;
+    k.VAL_CODIGOMONEDA = 1;
+    k.VAL_TOTALMONEDA = k.VAL_TOTAL = pesos("250000");
+    k.VAL_CAMBIOMONEDA = uno;
+    c.fuentesValores = {propio, cartera};
+    c.otrasFuentes = {{pesos("500"), "D", "D", fecha, "1 - Fletes - " + referencia, 0}};
+
+    documents::AsientoCaratula& e = o.asiento->asiento;
+    documents::ValorAsiento chequePropio = e.valores.at(0);
+    chequePropio.clase = 2;
+    chequePropio.emisor = 11;
+    chequePropio.cuentaBancaria = "4417/21";
+    chequePropio.origenDoc = 1;
+    chequePropio.totalMoneda = chequePropio.totalLocal = pesos("1000");
+    documents::ValorAsiento chequeCartera = chequePropio;
+    chequeCartera.fila = 2;
+    chequeCartera.emisor = 7;
+    chequeCartera.cuentaBancaria.clear();
+    chequeCartera.origenDoc = 0;
+    chequeCartera.estadoDoc = 1;
+    chequeCartera.totalMoneda = chequeCartera.totalLocal = pesos("250000");
+    e.valores = {chequePropio, chequeCartera};
+    e.anticipo = total;
+    e.retenciones = {{"G2784", pesos("500")}};
+    return o;
+}
+
+// The order with cheques and the withholding typed into its form on one demo and saved, the same order
+// saved from records on another: the same numbers drawn (the carátula, the entry, the order, the
+// certificate's id and number, the own cheque's number) and the same rows written, the cheques' own rows
+// and the chequebook's and the numerators' rows among them.
+TEST_F(DemoRegistros, FromRecordsAPaymentOrderWithChequesAndAWithholdingPostsTheRowsItsFormPostsOnTheDemo) {
+    namespace po = treasury::payment_order;
+    // The numerators and the chequebook the save draws from too.
+    std::vector<std::string> tablas = tablasOrden();
+    tablas.insert(tablas.end(), {"IESUCURSALESNUM", "IETCOMPROBSUC"});
+    documents::NumerosCaratula delForm;
+    const std::vector<std::string> conForm = filasNuevas(tablas, [&](ui::TestHost& host, data::Session& s) {
+        po::RegistrarFormularios();
+        forms::Libreria libreria(host);
+        forms::InicializarLibreria(libreria, s.GLO_Usuario, s.GLO_Conexion);
+        host.onModal("IEMFRMOrdenesPago", [&](ui::Form& f) {
+            auto& o = dynamic_cast<po::IEMFRMOrdenesPago&>(f);
+            ordenAlTransportista(o, "Orden con cheques");
+            ASSERT_EQ(o.SCMDGrabar.caption(), "Grabar");
+            ui::Grid& v = o.SsprValores;
+            v.setMaxRows(2);
+            for (const auto& [c, t] : kChequePropio) v.setValue(1, c, t);
+            for (const auto& [c, t] : kChequeCartera) v.setValue(2, c, t);
+            ui::Grid& r = o.SsprRetenciones;
+            r.setMaxRows(1);
+            for (const auto& [c, t] : kRetencionFletes) r.setValue(1, c, t);
+            anticipar(o, host, "251500");
+            o.FdblValoresTotal.setValue("-251000");
+            o.FdblTotalesValoresNeto.setValue("-251000");
+            o.FdblTotalesRetencionesNeto.setValue("-500");
+            o.FdblTotalesGenNeto.setValue("0");
+            o.McboImprime.setListIndex(o.McboImprime.findItemData(1));
+            o.ImprimirChequesPropios = [] {};
+            o.clickControl(o.SCMDGrabar);
+            EXPECT_EQ(o.FtxtReferencia.text(), "") << "the saved order made way for the next";
+            delForm = {o.NumeroCaratula, o.AsientoIngreso, o.NumeroOrdenPago};
+            o.clickControl(o.SCMDSalir);
+        });
+        forms::Apertura a{s, "IEMFRMOrdenesPago"};
+        a.propiedades = {{"Action", db::Value::byte(1)}, {"primeractivacion", db::Value(true)}};
+        EXPECT_TRUE(forms::AbrirFormulario(a));
+        EXPECT_EQ(host.pendingAnswers(), 0u);
+    });
+    documents::NumerosCaratula n;
+    std::vector<std::string> numerados;
+    const std::vector<std::string> deRegistros = filasNuevas(tablas, [&](ui::TestHost&, data::Session& s) {
+        po::OrdenPagoAGrabar o = ordenConChequesDeRegistros(s);
+        o.chequeNumerado = [&](int fila, const std::string& numero, const std::string&) {
+            numerados.push_back(std::to_string(fila) + "=" + numero);
+        };
+        std::uint8_t estado = 0;
+        ASSERT_TRUE(po::GrabarOrdenPago(s, o, n, estado));
+        EXPECT_EQ(estado, 0);
+    });
+    ASSERT_GT(delForm.asiento, 0);
+    EXPECT_EQ(n.caratula, delForm.caratula);
+    EXPECT_EQ(n.externo, delForm.externo);
+    EXPECT_EQ(numerados, (std::vector<std::string>{"1=10015"}));
+    std::set<std::string> escritas;
+    for (const std::string& f : conForm) escritas.insert(f.substr(0, f.find(':')));
+    for (const char* tabla : {"IETIPOSENTRETEN", "IEDOCUMENTOS", "IEBANCOSCTACTE", "IETCOMPROBSUC",
+                              "IECARATULASIMPDET", "LST_CARATULASIMPDET"})
+        EXPECT_EQ(escritas.count(tabla), 1u) << tabla;
     EXPECT_EQ(deRegistros, conForm);
 }
 
