@@ -897,4 +897,59 @@ TEST_F(DemoRegistros, FromRecordsAPaymentOrderWithChequesAndAWithholdingPostsThe
     EXPECT_EQ(deRegistros, conForm);
 }
 
+// The order of 100 in advance above with an income-tax base of 80 computed and nothing withheld, typed
+// into its form on one demo and saved, the same from records on another: the base reaches the advance's
+// tax detail and the month's register, the same rows in both.
+TEST_F(DemoRegistros, FromRecordsAnAdvanceWithAnIncomeTaxBasePostsItsTaxDetailOnTheDemo) {
+    namespace po = treasury::payment_order;
+    documents::NumerosCaratula delForm;
+    const std::vector<std::string> conForm =
+        filasNuevas(tablasOrden(), [&](ui::TestHost& host, data::Session& s) {
+            po::RegistrarFormularios();
+            forms::Libreria libreria(host);
+            forms::InicializarLibreria(libreria, s.GLO_Usuario, s.GLO_Conexion);
+            host.onModal("IEMFRMOrdenesPago", [&](ui::Form& f) {
+                auto& o = dynamic_cast<po::IEMFRMOrdenesPago&>(f);
+                ordenAlTransportista(o, "Orden de prueba");
+                ASSERT_EQ(o.SCMDGrabar.caption(), "Grabar");
+                anticipar(o, host, "100");
+                pagarEnEfectivo(o, "100");
+                o.SsprRetenciones.setValue(2, documents::colretencion::BaseCalculada, "80");
+                o.FdblValoresTotal.setValue("-100");
+                o.FdblTotalesValoresNeto.setValue("-100");
+                o.FdblTotalesGenNeto.setValue("0");
+                o.McboImprime.setListIndex(o.McboImprime.findItemData(1));
+                o.clickControl(o.SCMDGrabar);
+                EXPECT_EQ(o.FtxtReferencia.text(), "") << "the saved order made way for the next";
+                delForm = {o.NumeroCaratula, o.AsientoIngreso, o.NumeroOrdenPago};
+                o.clickControl(o.SCMDSalir);
+            });
+            forms::Apertura a{s, "IEMFRMOrdenesPago"};
+            a.propiedades = {{"Action", db::Value::byte(1)}, {"primeractivacion", db::Value(true)}};
+            EXPECT_TRUE(forms::AbrirFormulario(a));
+            EXPECT_EQ(host.pendingAnswers(), 0u);
+        });
+    documents::NumerosCaratula n;
+    const std::vector<std::string> deRegistros =
+        filasNuevas(tablasOrden(), [&](ui::TestHost&, data::Session& s) {
+            po::OrdenPagoAGrabar o = ordenDeRegistros(s);
+            // The income-tax regime's computed base: its register row, and the advance's tax detail.
+            po::RetencionOrdenPago& ganancias = o.retenciones.filas.at(1);
+            ganancias.celdas.baseCalculada = "80";
+            ganancias.mensual = true;
+            o.ctasCtes.regimenes.at(1).calculada = *db::Currency::parse("80");
+            std::uint8_t estado = 0;
+            ASSERT_TRUE(po::GrabarOrdenPago(s, o, n, estado));
+            EXPECT_EQ(estado, 0);
+        });
+    ASSERT_GT(delForm.asiento, 0);
+    EXPECT_EQ(n.caratula, delForm.caratula);
+    EXPECT_EQ(n.externo, delForm.externo);
+    std::set<std::string> escritas;
+    for (const std::string& f : conForm) escritas.insert(f.substr(0, f.find(':')));
+    for (const char* tabla : {"IECTASCTESIM", "IETIPOSENTRETEN"})
+        EXPECT_EQ(escritas.count(tabla), 1u) << tabla;
+    EXPECT_EQ(deRegistros, conForm);
+}
+
 }  // namespace
