@@ -149,6 +149,11 @@ function(orv_test name)
     target_precompile_headers(${name} REUSE_FROM orv_test_pch_qt)
   else()
     target_precompile_headers(${name} REUSE_FROM orv_test_pch)
+    # A test program starts once per test. Linked at a fixed address it has no relocations to apply
+    # at its start: under the sanitizers their tables of source locations and globals (hundreds of
+    # MB) were relocated page by page in every test, a third of a small test's time. The Qt tests
+    # stay position-independent, as Qt asks of the code that uses it; the program itself too.
+    target_link_options(${name} PRIVATE -no-pie)
   endif()
   # Discovery at test time keeps the build from running every test binary. One variable per
   # property: a list given to ENVIRONMENT would be split into separate properties on the way.
