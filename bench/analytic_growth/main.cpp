@@ -4,11 +4,9 @@
 // line "ratio: X", the time's growth over the rows' (1 or less: it grows no faster than the rows).
 //
 //   bench_analytic_growth [--rows N]
-#include "bench/Comun.h"
 #include "bench/ConsultaAnalitica.h"
+#include "bench/Crecimiento.h"
 #include "bench/CuotasConPagos.h"
-#include "forms/Libreria.h"
-#include "platform/ui/TestHost.h"
 
 #include <string>
 #include <vector>
@@ -17,25 +15,11 @@ namespace {
 
 using namespace banco;
 
-constexpr int kVeces = 5;
-
 // The runs on an account of `filas` instalments; empty when the query did not list them.
 std::vector<double> medir(long filas) {
-    const BaseBanco base = baseCargada(("analytic_growth_" + std::to_string(filas) + ".db").c_str(),
-                                       "instalments of the account", filas, cargarCuotasConPagos);
-    ui::TestHost host;
-    forms::Libreria lib(host);
-    data::Session s(host);
-    abrirSesion(s, base.cs);
-    std::vector<double> tiempos;
-    abrirConsultaAnalitica(s, filas);  // warm the page cache of the file
-    for (int r = 0; r < kVeces; ++r) {
-        const double t = abrirConsultaAnalitica(s, filas);
-        if (t < 0) return {};
-        tiempos.push_back(t);
-    }
-    cerrarSesion(s, base);
-    return tiempos;
+    return medirSobreBase("analytic_growth_" + std::to_string(filas) + ".db", "instalments of the account",
+                          filas, cargarCuotasConPagos,
+                          [](data::Session& s, long n) { return abrirConsultaAnalitica(s, n); });
 }
 
 }  // namespace

@@ -6,9 +6,7 @@
 //
 //   bench_canje_growth [--lines N]
 #include "bench/Canje.h"
-#include "bench/Comun.h"
-#include "forms/Libreria.h"
-#include "platform/ui/TestHost.h"
+#include "bench/Crecimiento.h"
 #include "treasury/canje/IEMFRMCanjes.h"
 
 #include <string>
@@ -17,8 +15,6 @@
 namespace {
 
 using namespace banco;
-
-constexpr int kVeces = 5;
 
 // The canje opened and shown: its milliseconds, -1 when a section does not hold its lines whole.
 double abrir(data::Session& s, long lineas) {
@@ -42,22 +38,8 @@ double abrir(data::Session& s, long lineas) {
 
 // The runs on a canje of `lineas` lines; empty when it did not show them.
 std::vector<double> medir(long lineas) {
-    const BaseBanco base = baseCargada(("canje_growth_" + std::to_string(lineas) + ".db").c_str(),
-                                       "canje lines", lineas, cargarCanje);
-    ui::TestHost host;
-    data::Session s(host);
-    forms::Libreria libreria(host);
-    abrirSesion(s, base.cs);
-    std::vector<double> tiempos;
-    abrir(s, lineas);  // warm the page cache of the file
-    for (int r = 0; r < kVeces; ++r) {
-        const double t = abrir(s, lineas);
-        if (t < 0) return {};
-        tiempos.push_back(t);
-    }
-    for (const std::string& falla : host.failures()) std::fprintf(stderr, "%s\n", falla.c_str());
-    cerrarSesion(s, base);
-    return tiempos;
+    return medirSobreBase("canje_growth_" + std::to_string(lineas) + ".db", "canje lines", lineas,
+                          cargarCanje, abrir);
 }
 
 }  // namespace

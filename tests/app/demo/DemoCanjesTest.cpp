@@ -910,48 +910,7 @@ TEST_F(Demo, ACanjePayingAnInstalmentLeavesItPaidOnTheDemo) {
         host.onModal("IEMFRMCanjes", [&](ui::Form& f) {
             auto& k = dynamic_cast<treasury::canje::IEMFRMCanjes&>(f);
             namespace tab = treasury::canje::solapa;
-            namespace col = documents::col;
-            const auto tipear = [&](ui::Control& control, std::string valor, ui::Control& siguiente) {
-                control.setFocus();
-                forms::CMAsignaControl(k, control, false, "", valor);
-                siguiente.setFocus();
-            };
-            tipear(k.FmskCodComp, "CBCANJE", k.FmskFechaIngreso);
-            tipear(k.FintUenCuenta, "1", k.FintCodigoCuenta);
-            tipear(k.FintCodigoCuenta, "1002", k.FtxtReferencia);
-            k.FtxtReferencia.setText("Flete 140");
-            k.McboImprime.setListIndex(k.McboImprime.findItemData(treasury::canje::impresion::NoImprime));
-            k.StabSolapas.setTab(tab::CtaCte - 1);
-            ui::Grid& cc = k.SsprCtaCte;
-            if (cc.maxRows() < 1) cc.setMaxRows(1);
-            for (const auto& [columna, texto] : std::vector<std::pair<int, std::string>>{
-                     {1, "1"},
-                     {2, "1"},
-                     {3, "1002"},
-                     {4, "100"},
-                     {5, "FC"},
-                     {6, "FAC"},
-                     {7, "A"},
-                     {8, "1"},
-                     {9, "140"},
-                     {13, emitida.ddmmyyyy().substr(0, 2) + emitida.ddmmyyyy().substr(3, 2) +
-                              emitida.ddmmyyyy().substr(6, 4)},
-                     {15, "1"},
-                     {17, "D"},
-                     {18, "1"},
-                     {19, "98000"},
-                     {20, resto.toString()},
-                     {21, "1"},
-                     {23, "1"},
-                     {24, resto.toString()},
-                     {27, "1"},
-                     {25, resto.toString()}})
-                cc.setValue(1, columna, texto);
-            k.TotalesCtaCte();
-            ui::Grid& g = k.SsprDCContabilidad;
-            k.StabSolapas.setTab(tab::DCContabilidad - 1);
-            g.setValue(1, col::Monto, resto.toString());
-            k.TotalesDCContabilidad();
+            pruebademo::canjeFlete140(k, emitida.ddmmyyyy(), resto.toString());
             k.StabSolapas.setTab(tab::Totales - 1);
             // The expense line is the own farms' bridge, left undistributed on purpose.
             host.expectMessage("El importe puente de Explotaciones Propias", ui::MsgResult::OK,

@@ -55,7 +55,7 @@ inline demo::ResultadoDemo DemoCopiada(const std::filesystem::path& carpetaDemo,
                                    ->scalar("SELECT system_identifier::text FROM pg_control_system()")
                                    .toText();
         nombre += "_pg" + id;
-        plantilla = "orv_tpl_demo_" + std::to_string(std::hash<std::string>{}(nombre) % 1000000007ULL);
+        plantilla = "orv_tpl_demo_" + std::to_string(std::hash<std::string>{}(nombre));
     }
     const fs::path modelo = templateFolder(nombre, [&](const fs::path& dir) {
         std::optional<db::ConnectionString> enServidor = servidor;

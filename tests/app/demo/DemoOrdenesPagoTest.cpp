@@ -460,47 +460,7 @@ TEST_F(Demo, APaymentOrderWithChequesAndAWithholdingIsSavedOnTheDemo) {
             auto& o = dynamic_cast<op::IEMFRMOrdenesPago&>(f);
             ordenAlTransportista(o, "Orden con cheques");
             ASSERT_EQ(o.SCMDGrabar.caption(), "Grabar");
-            ui::Grid& v = o.SsprValores;
-            v.setMaxRows(2);
-            const std::vector<std::pair<int, std::string>> propio = {
-                {1, "2"},
-                {6, "11"},
-                {7, "4417/21"},
-                {12, "0"},
-                {13, "1"},
-                {14, "0"},
-                {16, "Transportes del Litoral S.A."},
-                {21, "1"},
-                {22, "1000"},
-                {23, "1"},
-                {24, "Nor. - Pro. - NACION -  - Cta: 4417/21"},
-                {25, "1000"}};
-            const std::vector<std::pair<int, std::string>> cartera = {
-                {1, "2"},  {5, "00012345"}, {6, "7"},       {12, "0"}, {13, "0"},
-                {14, "1"}, {21, "1"},       {22, "250000"}, {23, "1"}, {25, "250000"}};
-            for (const auto& [c, t] : propio) v.setValue(1, c, t);
-            for (const auto& [c, t] : cartera) v.setValue(2, c, t);
-            ui::Grid& r = o.SsprRetenciones;
-            r.setMaxRows(1);
-            namespace col = documents::colretencion;
-            for (const auto& [c, t] : std::vector<std::pair<int, std::string>>{{col::IdCertificado, "0"},
-                                                                               {col::Tipo, "RJ"},
-                                                                               {col::Codigo, "G2784"},
-                                                                               {col::Retencion, "1 - Fletes"},
-                                                                               {col::BaseCalculada, "251000"},
-                                                                               {col::RetCalculada, "500"},
-                                                                               {col::Concepto, "1"},
-                                                                               {col::BaseAplicada, "251000"},
-                                                                               {col::RetAplicada, "500"},
-                                                                               {col::NroCertificado, "0"}})
-                r.setValue(1, c, t);
-            // The cheques and the withholding pay 251,500 in advance.
-            anticipar(o, host, "251500");
-            o.FdblValoresTotal.setValue("-251000");
-            o.FdblTotalesValoresNeto.setValue("-251000");
-            o.FdblTotalesRetencionesNeto.setValue("-500");
-            o.FdblTotalesGenNeto.setValue("0");
-            o.McboImprime.setListIndex(o.McboImprime.findItemData(1));
+            pruebademo::chequesYRetencionAlTransportista(o, host);
             o.ImprimirChequesPropios = [] {};
             o.clickControl(o.SCMDGrabar);
             caratula = o.NumeroCaratula;

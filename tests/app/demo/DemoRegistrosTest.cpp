@@ -398,30 +398,36 @@ treasury::payment_order::OrdenPagoAGrabar ordenDeRegistros(
     return o;
 }
 
-// The values of the demo's order with cheques: an own cheque of the bank account 4417/21 (numbered by the
-// save) and a cheque of the portfolio; the carrier's freight withholding.
-const std::vector<std::pair<int, std::string>> kChequePropio = {
-    {1, "2"},
-    {6, "11"},
-    {7, "4417/21"},
-    {12, "0"},
-    {13, "1"},
-    {14, "0"},
-    {16, "Transportes del Litoral S.A."},
-    {21, "1"},
-    {22, "1000"},
-    {23, "1"},
-    {24, "Nor. - Pro. - NACION -  - Cta: 4417/21"},
-    {25, "1000"}};
-const std::vector<std::pair<int, std::string>> kChequeCartera = {
-    {1, "2"},  {5, "00012345"}, {6, "7"},       {12, "0"}, {13, "0"},
-    {14, "1"}, {21, "1"},       {22, "250000"}, {23, "1"}, {25, "250000"}};
-const std::vector<std::pair<int, std::string>> kRetencionFletes = {
-    {documents::colretencion::IdCertificado, "0"},      {documents::colretencion::Tipo, "RJ"},
-    {documents::colretencion::Codigo, "G2784"},         {documents::colretencion::Retencion, "1 - Fletes"},
-    {documents::colretencion::BaseCalculada, "251000"}, {documents::colretencion::RetCalculada, "500"},
-    {documents::colretencion::Concepto, "1"},           {documents::colretencion::BaseAplicada, "251000"},
-    {documents::colretencion::RetAplicada, "500"},      {documents::colretencion::NroCertificado, "0"}};
+// The carrier's order of 100 in advance paid in cash typed into a new order, the imputation by age
+// declined, and saved with "Grabar"; `retoque` runs on the form once it is typed. Its numbers in `numeros`.
+void anticipoDeCienConForm(
+    ui::TestHost& host, data::Session& s, documents::NumerosCaratula& numeros,
+    const std::function<void(treasury::payment_order::IEMFRMOrdenesPago&)>& retoque = {}) {
+    namespace po = treasury::payment_order;
+    po::RegistrarFormularios();
+    forms::Libreria libreria(host);
+    forms::InicializarLibreria(libreria, s.GLO_Usuario, s.GLO_Conexion);
+    host.onModal("IEMFRMOrdenesPago", [&](ui::Form& f) {
+        auto& o = dynamic_cast<po::IEMFRMOrdenesPago&>(f);
+        ordenAlTransportista(o, "Orden de prueba");
+        ASSERT_EQ(o.SCMDGrabar.caption(), "Grabar");
+        anticipar(o, host, "100");
+        pagarEnEfectivo(o, "100");
+        if (retoque) retoque(o);
+        o.FdblValoresTotal.setValue("-100");
+        o.FdblTotalesValoresNeto.setValue("-100");
+        o.FdblTotalesGenNeto.setValue("0");
+        o.McboImprime.setListIndex(o.McboImprime.findItemData(1));
+        o.clickControl(o.SCMDGrabar);
+        EXPECT_EQ(o.FtxtReferencia.text(), "") << "the saved order made way for the next";
+        numeros = {o.NumeroCaratula, o.AsientoIngreso, o.NumeroOrdenPago};
+        o.clickControl(o.SCMDSalir);
+    });
+    forms::Apertura a{s, "IEMFRMOrdenesPago"};
+    a.propiedades = {{"Action", db::Value::byte(1)}, {"primeractivacion", db::Value(true)}};
+    EXPECT_TRUE(forms::AbrirFormulario(a));
+    EXPECT_EQ(host.pendingAnswers(), 0u);
+}
 
 // The order typed into its form on one demo, the imputation by age declined, and saved with "Grabar";
 // the same order saved from records on another: the same numbers drawn and the same rows written.
@@ -429,30 +435,8 @@ TEST_F(DemoRegistros, FromRecordsAPaymentOrderPostsTheRowsItsFormPostsOnTheDemo)
     namespace po = treasury::payment_order;
     documents::NumerosCaratula delForm;
     const std::vector<std::string> conForm =
-        filasNuevas(tablasOrden(), [&](ui::TestHost& host, data::Session& s) {
-            po::RegistrarFormularios();
-            forms::Libreria libreria(host);
-            forms::InicializarLibreria(libreria, s.GLO_Usuario, s.GLO_Conexion);
-            host.onModal("IEMFRMOrdenesPago", [&](ui::Form& f) {
-                auto& o = dynamic_cast<po::IEMFRMOrdenesPago&>(f);
-                ordenAlTransportista(o, "Orden de prueba");
-                ASSERT_EQ(o.SCMDGrabar.caption(), "Grabar");
-                anticipar(o, host, "100");
-                pagarEnEfectivo(o, "100");
-                o.FdblValoresTotal.setValue("-100");
-                o.FdblTotalesValoresNeto.setValue("-100");
-                o.FdblTotalesGenNeto.setValue("0");
-                o.McboImprime.setListIndex(o.McboImprime.findItemData(1));
-                o.clickControl(o.SCMDGrabar);
-                EXPECT_EQ(o.FtxtReferencia.text(), "") << "the saved order made way for the next";
-                delForm = {o.NumeroCaratula, o.AsientoIngreso, o.NumeroOrdenPago};
-                o.clickControl(o.SCMDSalir);
-            });
-            forms::Apertura a{s, "IEMFRMOrdenesPago"};
-            a.propiedades = {{"Action", db::Value::byte(1)}, {"primeractivacion", db::Value(true)}};
-            EXPECT_TRUE(forms::AbrirFormulario(a));
-            EXPECT_EQ(host.pendingAnswers(), 0u);
-        });
+        filasNuevas(tablasOrden(),
+                    [&](ui::TestHost& host, data::Session& s) { anticipoDeCienConForm(host, s, delForm); });
     documents::NumerosCaratula n;
     const std::vector<std::string> deRegistros =
         filasNuevas(tablasOrden(), [&](ui::TestHost&, data::Session& s) {
@@ -686,47 +670,7 @@ TEST_F(DemoRegistros, FromRecordsACanjePostsTheRowsItsFormPostsOnTheDemo) {
             host.onModal("IEMFRMCanjes", [&](ui::Form& f) {
                 auto& k = dynamic_cast<cj::IEMFRMCanjes&>(f);
                 namespace tab = cj::solapa;
-                namespace col = documents::col;
-                const auto tipear = [&](ui::Control& control, std::string valor, ui::Control& siguiente) {
-                    control.setFocus();
-                    forms::CMAsignaControl(k, control, false, "", valor);
-                    siguiente.setFocus();
-                };
-                tipear(k.FmskCodComp, "CBCANJE", k.FmskFechaIngreso);
-                tipear(k.FintUenCuenta, "1", k.FintCodigoCuenta);
-                tipear(k.FintCodigoCuenta, "1002", k.FtxtReferencia);
-                k.FtxtReferencia.setText("Flete 140");
-                k.McboImprime.setListIndex(k.McboImprime.findItemData(cj::impresion::NoImprime));
-                k.StabSolapas.setTab(tab::CtaCte - 1);
-                ui::Grid& cc = k.SsprCtaCte;
-                if (cc.maxRows() < 1) cc.setMaxRows(1);
-                for (const auto& [columna, texto] : std::vector<std::pair<int, std::string>>{
-                         {1, "1"},
-                         {2, "1"},
-                         {3, "1002"},
-                         {4, "100"},
-                         {5, "FC"},
-                         {6, "FAC"},
-                         {7, "A"},
-                         {8, "1"},
-                         {9, "140"},
-                         {13, emitida.substr(0, 2) + emitida.substr(3, 2) + emitida.substr(6, 4)},
-                         {15, "1"},
-                         {17, "D"},
-                         {18, "1"},
-                         {19, "98000"},
-                         {20, resto},
-                         {21, "1"},
-                         {23, "1"},
-                         {24, resto},
-                         {27, "1"},
-                         {25, resto}})
-                    cc.setValue(1, columna, texto);
-                k.TotalesCtaCte();
-                ui::Grid& g = k.SsprDCContabilidad;
-                k.StabSolapas.setTab(tab::DCContabilidad - 1);
-                g.setValue(1, col::Monto, resto);
-                k.TotalesDCContabilidad();
+                canjeFlete140(k, emitida, resto);
                 k.StabSolapas.setTab(tab::Totales - 1);
                 // The bridge line is left undistributed on purpose.
                 host.expectMessage(kPuente, ui::MsgResult::OK, "Distribución Explotaciones");
@@ -772,9 +716,9 @@ treasury::payment_order::OrdenPagoAGrabar ordenConChequesDeRegistros(const data:
     po::OrdenPagoAGrabar o = ordenDeRegistros(s, referencia);
     for (int p : {33, 34, 35, 38}) o.cabecera.caratula[static_cast<std::size_t>(p)] = Value("251500");
     o.valores.assign(2, {});
-    for (const auto& [columna, valor] : kChequePropio)
+    for (const auto& [columna, valor] : kChequePropioDemo)
         o.valores[0].celdas[static_cast<std::size_t>(columna)] = valor;
-    for (const auto& [columna, valor] : kChequeCartera)
+    for (const auto& [columna, valor] : kChequeCarteraDemo)
         o.valores[1].celdas[static_cast<std::size_t>(columna)] = valor;
     o.retenciones.filas = {{1,
                             {"RJ", "G2784", "1 - Fletes", "251000", "500", "0", "0", "1", "251000", "500"},
@@ -850,19 +794,7 @@ TEST_F(DemoRegistros, FromRecordsAPaymentOrderWithChequesAndAWithholdingPostsThe
             auto& o = dynamic_cast<po::IEMFRMOrdenesPago&>(f);
             ordenAlTransportista(o, "Orden con cheques");
             ASSERT_EQ(o.SCMDGrabar.caption(), "Grabar");
-            ui::Grid& v = o.SsprValores;
-            v.setMaxRows(2);
-            for (const auto& [c, t] : kChequePropio) v.setValue(1, c, t);
-            for (const auto& [c, t] : kChequeCartera) v.setValue(2, c, t);
-            ui::Grid& r = o.SsprRetenciones;
-            r.setMaxRows(1);
-            for (const auto& [c, t] : kRetencionFletes) r.setValue(1, c, t);
-            anticipar(o, host, "251500");
-            o.FdblValoresTotal.setValue("-251000");
-            o.FdblTotalesValoresNeto.setValue("-251000");
-            o.FdblTotalesRetencionesNeto.setValue("-500");
-            o.FdblTotalesGenNeto.setValue("0");
-            o.McboImprime.setListIndex(o.McboImprime.findItemData(1));
+            chequesYRetencionAlTransportista(o, host);
             o.ImprimirChequesPropios = [] {};
             o.clickControl(o.SCMDGrabar);
             EXPECT_EQ(o.FtxtReferencia.text(), "") << "the saved order made way for the next";
@@ -905,29 +837,9 @@ TEST_F(DemoRegistros, FromRecordsAnAdvanceWithAnIncomeTaxBasePostsItsTaxDetailOn
     documents::NumerosCaratula delForm;
     const std::vector<std::string> conForm =
         filasNuevas(tablasOrden(), [&](ui::TestHost& host, data::Session& s) {
-            po::RegistrarFormularios();
-            forms::Libreria libreria(host);
-            forms::InicializarLibreria(libreria, s.GLO_Usuario, s.GLO_Conexion);
-            host.onModal("IEMFRMOrdenesPago", [&](ui::Form& f) {
-                auto& o = dynamic_cast<po::IEMFRMOrdenesPago&>(f);
-                ordenAlTransportista(o, "Orden de prueba");
-                ASSERT_EQ(o.SCMDGrabar.caption(), "Grabar");
-                anticipar(o, host, "100");
-                pagarEnEfectivo(o, "100");
+            anticipoDeCienConForm(host, s, delForm, [](po::IEMFRMOrdenesPago& o) {
                 o.SsprRetenciones.setValue(2, documents::colretencion::BaseCalculada, "80");
-                o.FdblValoresTotal.setValue("-100");
-                o.FdblTotalesValoresNeto.setValue("-100");
-                o.FdblTotalesGenNeto.setValue("0");
-                o.McboImprime.setListIndex(o.McboImprime.findItemData(1));
-                o.clickControl(o.SCMDGrabar);
-                EXPECT_EQ(o.FtxtReferencia.text(), "") << "the saved order made way for the next";
-                delForm = {o.NumeroCaratula, o.AsientoIngreso, o.NumeroOrdenPago};
-                o.clickControl(o.SCMDSalir);
             });
-            forms::Apertura a{s, "IEMFRMOrdenesPago"};
-            a.propiedades = {{"Action", db::Value::byte(1)}, {"primeractivacion", db::Value(true)}};
-            EXPECT_TRUE(forms::AbrirFormulario(a));
-            EXPECT_EQ(host.pendingAnswers(), 0u);
         });
     documents::NumerosCaratula n;
     const std::vector<std::string> deRegistros =

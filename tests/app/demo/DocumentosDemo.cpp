@@ -1,7 +1,10 @@
 #include "tests/app/demo/DocumentosDemo.h"
 
 #include "accounts/analytic/IEMFRMDetallePagosAplicados.h"
+#include "documents/GrillaRetenciones.h"
+#include "documents/accounting_grid/GrillaRenglonesContables.h"
 #include "forms/Libreria.h"
+#include "forms/ValorControl.h"
 #include "lookups/IEMFRMSelCheques.h"
 #include "lookups/vouchers/MFRMAyuCodComprobante.h"
 #include "treasury/receipt/Registro.h"
@@ -156,6 +159,81 @@ std::pair<db::Currency, db::Currency> ladosAsiento(data::Session& s, std::int16_
         (l["ASD_COLUMNA"].toText() == "D" ? lados.first : lados.second) =
             (l["ASD_COLUMNA"].toText() == "D" ? lados.first : lados.second) + l["ASD_TOTAL"].toCurrency();
     return lados;
+}
+
+const std::vector<std::pair<int, std::string>> kChequePropioDemo = {
+    {1, "2"},
+    {6, "11"},
+    {7, "4417/21"},
+    {12, "0"},
+    {13, "1"},
+    {14, "0"},
+    {16, "Transportes del Litoral S.A."},
+    {21, "1"},
+    {22, "1000"},
+    {23, "1"},
+    {24, "Nor. - Pro. - NACION -  - Cta: 4417/21"},
+    {25, "1000"}};
+const std::vector<std::pair<int, std::string>> kChequeCarteraDemo = {
+    {1, "2"},  {5, "00012345"}, {6, "7"},       {12, "0"}, {13, "0"},
+    {14, "1"}, {21, "1"},       {22, "250000"}, {23, "1"}, {25, "250000"}};
+const std::vector<std::pair<int, std::string>> kRetencionFletesDemo = {
+    {documents::colretencion::IdCertificado, "0"},      {documents::colretencion::Tipo, "RJ"},
+    {documents::colretencion::Codigo, "G2784"},         {documents::colretencion::Retencion, "1 - Fletes"},
+    {documents::colretencion::BaseCalculada, "251000"}, {documents::colretencion::RetCalculada, "500"},
+    {documents::colretencion::Concepto, "1"},           {documents::colretencion::BaseAplicada, "251000"},
+    {documents::colretencion::RetAplicada, "500"},      {documents::colretencion::NroCertificado, "0"}};
+
+void chequesYRetencionAlTransportista(treasury::payment_order::IEMFRMOrdenesPago& o, ui::TestHost& host) {
+    ui::Grid& v = o.SsprValores;
+    v.setMaxRows(2);
+    for (const auto& [c, t] : kChequePropioDemo) v.setValue(1, c, t);
+    for (const auto& [c, t] : kChequeCarteraDemo) v.setValue(2, c, t);
+    ui::Grid& r = o.SsprRetenciones;
+    r.setMaxRows(1);
+    for (const auto& [c, t] : kRetencionFletesDemo) r.setValue(1, c, t);
+    // The cheques and the withholding pay 251,500 in advance.
+    anticipar(o, host, "251500");
+    o.FdblValoresTotal.setValue("-251000");
+    o.FdblTotalesValoresNeto.setValue("-251000");
+    o.FdblTotalesRetencionesNeto.setValue("-500");
+    o.FdblTotalesGenNeto.setValue("0");
+    o.McboImprime.setListIndex(o.McboImprime.findItemData(1));
+}
+
+void canjeFlete140(treasury::canje::IEMFRMCanjes& k, const std::string& emitida, const std::string& resto) {
+    namespace tab = treasury::canje::solapa;
+    namespace col = documents::col;
+    const auto tipear = [&](ui::Control& control, std::string valor, ui::Control& siguiente) {
+        control.setFocus();
+        forms::CMAsignaControl(k, control, false, "", valor);
+        siguiente.setFocus();
+    };
+    tipear(k.FmskCodComp, "CBCANJE", k.FmskFechaIngreso);
+    tipear(k.FintUenCuenta, "1", k.FintCodigoCuenta);
+    tipear(k.FintCodigoCuenta, "1002", k.FtxtReferencia);
+    k.FtxtReferencia.setText("Flete 140");
+    k.McboImprime.setListIndex(k.McboImprime.findItemData(treasury::canje::impresion::NoImprime));
+    k.StabSolapas.setTab(tab::CtaCte - 1);
+    ui::Grid& cc = k.SsprCtaCte;
+    if (cc.maxRows() < 1) cc.setMaxRows(1);
+    for (const auto& [columna, texto] : std::vector<std::pair<int, std::string>>{
+             {1, "1"},    {2, "1"},
+             {3, "1002"}, {4, "100"},
+             {5, "FC"},   {6, "FAC"},
+             {7, "A"},    {8, "1"},
+             {9, "140"},  {13, emitida.substr(0, 2) + emitida.substr(3, 2) + emitida.substr(6, 4)},
+             {15, "1"},   {17, "D"},
+             {18, "1"},   {19, "98000"},
+             {20, resto}, {21, "1"},
+             {23, "1"},   {24, resto},
+             {27, "1"},   {25, resto}})
+        cc.setValue(1, columna, texto);
+    k.TotalesCtaCte();
+    ui::Grid& g = k.SsprDCContabilidad;
+    k.StabSolapas.setTab(tab::DCContabilidad - 1);
+    g.setValue(1, col::Monto, resto);
+    k.TotalesDCContabilidad();
 }
 
 }  // namespace pruebademo

@@ -4,6 +4,7 @@
 #pragma once
 
 #include "platform/ui/TestHost.h"
+#include "treasury/canje/IEMFRMCanjes.h"
 #include "treasury/payment_order/IEMFRMOrdenesPago.h"
 #include "treasury/receipt/IEMFRMRecibos.h"
 
@@ -62,6 +63,20 @@ void anticipar(treasury::payment_order::IEMFRMOrdenesPago& o, ui::TestHost& host
 
 // The boxes shown besides the advance's question.
 std::vector<std::string> otrasCajas(const ui::TestHost& host);
+
+// The demo's order with cheques, by column: an own cheque of the bank account 4417/21 left without a
+// number (the save numbers it), a cheque of the portfolio, the carrier's freight withholding.
+extern const std::vector<std::pair<int, std::string>> kChequePropioDemo;
+extern const std::vector<std::pair<int, std::string>> kChequeCarteraDemo;
+extern const std::vector<std::pair<int, std::string>> kRetencionFletesDemo;
+// Those two cheques and that withholding typed on the carrier's new order `o`, paying 251,500 in advance
+// (`anticipar`) with one copy printed; not saved.
+void chequesYRetencionAlTransportista(treasury::payment_order::IEMFRMOrdenesPago& o, ui::TestHost& host);
+
+// A new canje of account 1-1002 typed as a user types it: code "CBCANJE", reference "Flete 140", no copy
+// printed, the rest `resto` of the freight invoice FC FAC A 1-140 (issued on `emitida`, dd/mm/yyyy) paid
+// against the code's expense line. Left on the ledger tab with its totals, not saved.
+void canjeFlete140(treasury::canje::IEMFRMCanjes& k, const std::string& emitida, const std::string& resto);
 
 // The debits and credits of the entry a document's save wrote, in pesos.
 std::pair<db::Currency, db::Currency> ladosAsiento(data::Session& s, std::int16_t sucursal,
