@@ -15,11 +15,11 @@
 #     the program's start calls (orv_document_registry).
 #   orv_document_registry(FILE)
 #     Writes FILE, the program's app::RegistrarDocumentos(): every orv_document's registration.
-#   orv_test(NAME [DEPS targets...] [SOURCES files...])
+#   orv_test(NAME [DEPS targets...] [SOURCES files...] [CHUNK n])
 #     A GoogleTest executable of every .cpp in the calling folder (or SOURCES), registered with
-#     ctest through gtest_discover_tests, linked to the test support of tests/support and to the
-#     release of the font caches at its end (orv_test_fonts), compiled with the tests' precompiled
-#     header (orv_test_pch).
+#     ctest in groups of at most CHUNK tests per process (ORV_TEST_CHUNK by default), linked to
+#     the test support of tests/support and to the release of the font caches at its end
+#     (orv_test_fonts), compiled with the tests' precompiled header (orv_test_pch).
 
 # Every .cpp below the calling folder, leaving out subfolders that have their own CMakeLists.txt.
 function(orv_folder_sources out)
@@ -135,8 +135,10 @@ function(orv_check_library_cycles)
   endforeach()
 endfunction()
 
+set(ORV_CMAKE_DIR ${CMAKE_CURRENT_LIST_DIR})
+
 function(orv_test name)
-  cmake_parse_arguments(ARG "" "" "DEPS;SOURCES" ${ARGN})
+  cmake_parse_arguments(ARG "" "CHUNK" "DEPS;SOURCES" ${ARGN})
   if(ARG_SOURCES)
     set(sources ${ARG_SOURCES})
   else()
@@ -155,9 +157,50 @@ function(orv_test name)
     # stay position-independent, as Qt asks of the code that uses it; the program itself too.
     target_link_options(${name} PRIVATE -no-pie)
   endif()
-  # Discovery at test time keeps the build from running every test binary. One variable per
-  # property: a list given to ENVIRONMENT would be split into separate properties on the way.
-  gtest_discover_tests(${name} DISCOVERY_MODE PRE_TEST
-    PROPERTIES ENVIRONMENT "QT_QPA_PLATFORM=offscreen"
-               ENVIRONMENT_MODIFICATION "ORV_TEST_TMP=set:${CMAKE_BINARY_DIR}/test-tmp")
+  if(NOT ARG_CHUNK)
+    set(ARG_CHUNK ${ORV_TEST_CHUNK})
+  endif()
+  set_property(TARGET ${name} PROPERTY ORV_TEST_CHUNK ${ARG_CHUNK})
+  set_property(TARGET ${name} APPEND PROPERTY LINK_DEPENDS ${ORV_CMAKE_DIR}/OrvTestChunks.cmake)
+  orv_test_register(${name})
+endfunction()
+
+# orv_test_register(NAME [SUFFIX text] [ENVIRONMENT VAR=value])
+#   Registers the tests of the test program NAME with ctest (orv_test does it once): the program lists
+#   its tests as soon as it is linked (cmake/OrvTestChunks.cmake), in parallel with the rest of the
+#   build, and ctest reads that list: in groups, or one test per case when ORV_TEST_EACH is set
+#   (scripts/test sets it when it is given ctest's own arguments). A second registration runs the same
+#   tests once more with another variable (the demo's tests on PostgreSQL), their names ending in SUFFIX.
+function(orv_test_register name)
+  cmake_parse_arguments(ARG "" "SUFFIX;ENVIRONMENT" "" ${ARGN})
+  string(MAKE_C_IDENTIFIER "${ARG_SUFFIX}" tag)
+  get_property(chunk TARGET ${name} PROPERTY ORV_TEST_CHUNK)
+  # Groups are sized to take about as long as each other: a program of slow tests has smaller ones,
+  # and its tests weigh more in the order ctest starts them (the heaviest first).
+  math(EXPR weight "(${ORV_TEST_CHUNK} + ${chunk} - 1) / ${chunk}")
+  set(tests_file ${CMAKE_CURRENT_BINARY_DIR}/${name}${tag}_tests.cmake)
+  add_custom_command(TARGET ${name} POST_BUILD
+    COMMAND ${CMAKE_COMMAND} -DPROGRAM=$<TARGET_FILE:${name}> -DNAME=${name} -DOUTPUT=${tests_file}
+            -DCHUNK=${chunk} -DWEIGHT=${weight} -DSUFFIX=${ARG_SUFFIX} -DEXTRA_ENV=${ARG_ENVIRONMENT}
+            -DTMP=${CMAKE_BINARY_DIR}/test-tmp
+            -P ${ORV_CMAKE_DIR}/OrvTestChunks.cmake
+    VERBATIM)
+  set(include_file ${CMAKE_CURRENT_BINARY_DIR}/${name}${tag}_include.cmake)
+  file(GENERATE OUTPUT ${include_file} CONTENT
+"set(orv_test_results \"\$ENV{ORV_TEST_RESULTS}\")
+if(orv_test_results STREQUAL \"\")
+  set(orv_test_results [==[${CMAKE_BINARY_DIR}/test-results]==])
+endif()
+if(\"\$ENV{ORV_TEST_EACH}\" STREQUAL \"\" OR \"\$ENV{ORV_TEST_EACH}\" STREQUAL \"0\")
+  set(orv_tests_file [==[${tests_file}]==])
+else()
+  set(orv_tests_file [==[${tests_file}.each]==])
+endif()
+if(EXISTS \"\${orv_tests_file}\" AND \"\${orv_tests_file}\" IS_NEWER_THAN [==[$<TARGET_FILE:${name}>]==])
+  include(\"\${orv_tests_file}\")
+else()
+  add_test([==[${name}${ARG_SUFFIX}_NOT_BUILT]==] [==[${name}${ARG_SUFFIX}_NOT_BUILT]==])
+endif()
+")
+  set_property(DIRECTORY APPEND PROPERTY TEST_INCLUDE_FILES ${include_file})
 endfunction()
