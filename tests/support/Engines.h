@@ -5,7 +5,7 @@
 //   ORV_ON_BOTH_ENGINES(Connection);                              // Engines/Connection.X/SQLite and
 //                                                                 // Engines/Connection.X/PostgreSQL
 // The PostgreSQL cases run on the server of ORV_PG_CONNINFO; without it they report skipped with
-// the reason in ORV_PG_SKIP_REASON. `ctest -R PostgreSQL` selects every PostgreSQL case.
+// the reason in ORV_PG_SKIP_REASON. `scripts/test -R PostgreSQL` runs every PostgreSQL case.
 //
 // A database that many tests need filled alike is built once, as a template that every test copies
 // (see DatabaseTemplate); the company database of tests/support/Empresa.h is one.
