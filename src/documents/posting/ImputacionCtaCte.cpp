@@ -240,9 +240,9 @@ void ImputacionCtaCte::registrarPago(const CuotaImputada& c, const PagoCuota& p)
         pago_.emplace(
             s_, "{? = call Alta_PagoAplicadoCtaCte (?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?)}");
     data::LlamadaListado& q = *pago_;
-    const std::int32_t numero = numeros_.siguiente(*s_.Graba_conexion, c.clave);
+    std::int32_t& ultimo = numeros_.ultimo(*s_.Graba_conexion, c.clave);
     PonerClaveCuota(q, 1, c.clave);
-    q.ponerTexto(11, std::to_string(numero));
+    q.ponerTexto(11, std::to_string(ultimo + 1));
     q.poner(12, Value(d_.fecha));
     q.poner(13, Value(d_.fecha));
     q.ponerTexto(14, hoy());
@@ -258,7 +258,7 @@ void ImputacionCtaCte::registrarPago(const CuotaImputada& c, const PagoCuota& p)
     q.ponerTexto(24, "0");
     q.poner(25, Value(s_.GLO_CodigoUEN));
     q.ejecutar();
-    numeros_.registrado(c.clave, numero);
+    ++ultimo;
 }
 
 void ImputacionCtaCte::sumarNeto(const CuotaImputada& c, const PagoCuota& p) {

@@ -106,24 +106,15 @@ std::int16_t ObtenerMaxNroPagoComprobante(db::Connection& conexion, const ClaveC
     });
 }
 
-std::optional<NumeracionPagosComprobante::Comprobante> NumeracionPagosComprobante::comprobante(
-    const ClaveComprobanteCtaCte& k) {
+std::int32_t& NumeracionPagosComprobante::ultimo(db::Connection& conexion, const ClaveComprobanteCtaCte& k) {
+    if (k.vacia() || !k.fecha()) return sinComprobante_ = ObtenerMaxNroPagoComprobante(conexion, k);
     // The voucher's own columns, those the highest payment is read by (the instalment is not one).
-    if (k.vacia() || !k.fecha()) return std::nullopt;
-    return Comprobante{k.TipoEntidad, k.UenCuenta,  k.CodigoCuenta, k.TipoConcepto, k.Concepto,
-                       k.Letra,       k.PuntoVenta, k.Numero,       k.Fecha};
-}
-
-std::int32_t NumeracionPagosComprobante::siguiente(db::Connection& conexion,
-                                                   const ClaveComprobanteCtaCte& k) {
-    const std::optional<Comprobante> clave = comprobante(k);
-    if (clave)
-        if (auto u = ultimos_.find(*clave); u != ultimos_.end()) return u->second + 1;
-    return ObtenerMaxNroPagoComprobante(conexion, k) + 1;
-}
-
-void NumeracionPagosComprobante::registrado(const ClaveComprobanteCtaCte& k, std::int32_t numero) {
-    if (std::optional<Comprobante> clave = comprobante(k)) ultimos_[std::move(*clave)] = numero;
+    Comprobante clave{k.TipoEntidad, k.UenCuenta,  k.CodigoCuenta, k.TipoConcepto, k.Concepto,
+                      k.Letra,       k.PuntoVenta, k.Numero,       k.Fecha};
+    auto u = ultimos_.find(clave);
+    if (u == ultimos_.end())
+        u = ultimos_.emplace(std::move(clave), ObtenerMaxNroPagoComprobante(conexion, k)).first;
+    return u->second;
 }
 
 std::int16_t ObtenerMinNroPagoComprobante(db::Connection& conexion, const ClaveComprobanteCtaCte& k) {

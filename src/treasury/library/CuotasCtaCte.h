@@ -44,16 +44,15 @@ std::int16_t ObtenerMaxNroPagoComprobante(db::Connection& conexion, const ClaveC
 // for it on the table's key). A key that names no voucher numbers each payment 1, as the read does.
 class NumeracionPagosComprobante {
   public:
-    // The number the voucher's next payment takes.
-    std::int32_t siguiente(db::Connection& conexion, const ClaveComprobanteCtaCte& k);
-    // The payment `numero` of the voucher was written.
-    void registrado(const ClaveComprobanteCtaCte& k, std::int32_t numero);
+    // The voucher's highest payment number so far, read the first time; the caller sets it to each
+    // number it writes.
+    std::int32_t& ultimo(db::Connection& conexion, const ClaveComprobanteCtaCte& k);
 
   private:
     using Comprobante = std::tuple<std::int16_t, std::int16_t, std::int32_t, std::string, std::string,
                                    std::string, std::int16_t, std::int32_t, std::string>;
-    static std::optional<Comprobante> comprobante(const ClaveComprobanteCtaCte& k);
     std::map<Comprobante, std::int32_t> ultimos_;
+    std::int32_t sinComprobante_ = 0;  // never kept: read again for each payment
 };
 std::int16_t ObtenerMinNroPagoComprobante(db::Connection& conexion, const ClaveComprobanteCtaCte& k);
 // The earliest date of that payment; the empty date (PAR_GEN_FECHASINI) when there is none.
