@@ -34,18 +34,25 @@ std::vector<db::Parameter> parametros(const std::vector<Argumento>& args) {
 }
 
 void insertar(db::ProcedureCall& c, const char* tabla, const std::vector<Argumento>& args) {
-    std::string columnas, marcas;
+    // Written straight into one text: every line of a document's save builds it.
+    std::string sql;
+    sql.reserve(48 + args.size() * 32);
+    sql += "INSERT INTO ";
+    sql += tabla;
+    sql += " (";
     db::Params valores;
+    valores.reserve(args.size());
     for (std::size_t i = 0; i < args.size(); ++i) {
         if (!*args[i].columna) continue;
-        columnas += std::string(args[i].columna) + ", ";
-        marcas += "?, ";
+        sql += args[i].columna;
+        sql += ", ";
         const db::Value& v = c.arg(static_cast<int>(i));
         valores.push_back(args[i].esFecha ? fecha(v) : v);
     }
-    c.connection().execute(
-        std::string("INSERT INTO ") + tabla + " (" + columnas + "TRA_OPERACION) VALUES (" + marcas + "'A')",
-        valores);
+    sql += "TRA_OPERACION) VALUES (";
+    for (std::size_t i = 0; i < valores.size(); ++i) sql += "?, ";
+    sql += "'A')";
+    c.connection().execute(sql, valores);
     c.setReturn(db::Value(std::int32_t{0}));
 }
 

@@ -571,24 +571,31 @@ db::Value valorImputacion(const CampoImputacion& c, const db::Value& v) {
     }
 }
 
-// Inserts the line of a call whose fields are `campos`, in call order (a document that stores more
-// fields passes this list with its own after it).
-void insertarImputacion(db::ProcedureCall& c, const std::vector<CampoImputacion>& campos) {
+// The insert of a line whose fields are `campos`, in call order (a document that stores more fields
+// passes this list with its own after it); built once per list, as a document writes many lines.
+std::string sentenciaImputacion(const std::vector<CampoImputacion>& campos) {
     std::string columnas, marcas;
+    for (const CampoImputacion& c : campos) columnas += std::string(c.columna) + ", ", marcas += "?, ";
+    return "INSERT INTO IECARATULASIMPDET (" + columnas + "TRA_OPERACION) VALUES (" + marcas + "'A')";
+}
+
+// Inserts the line of a call by its statement (sentenciaImputacion of the same `campos`).
+void insertarImputacion(db::ProcedureCall& c, const std::vector<CampoImputacion>& campos,
+                        const std::string& sql) {
     db::Params valores;
-    for (std::size_t i = 0; i < campos.size(); ++i) {
-        columnas += std::string(campos[i].columna) + ", ";
-        marcas += "?, ";
+    valores.reserve(campos.size());
+    for (std::size_t i = 0; i < campos.size(); ++i)
         valores.push_back(valorImputacion(campos[i], c.arg(static_cast<int>(i))));
-    }
-    c.connection().execute(
-        "INSERT INTO IECARATULASIMPDET (" + columnas + "TRA_OPERACION) VALUES (" + marcas + "'A')", valores);
+    c.connection().execute(sql, valores);
     c.setReturn(db::Value(std::int32_t{0}));
 }
 
 const db::Registration kAltaDetalleImputacionCaratula{
     {"Alta_DetalleImputacionCaratula", parametrosImputacion(camposDetalleImputacion()), db::adInteger,
-     [](db::ProcedureCall& c) { insertarImputacion(c, camposDetalleImputacion()); }}};
+     [](db::ProcedureCall& c) {
+         static const std::string sql = sentenciaImputacion(camposDetalleImputacion());
+         insertarImputacion(c, camposDetalleImputacion(), sql);
+     }}};
 
 // The payment order's line with the payment-order request it came from (0 and 0 for none).
 const std::vector<CampoImputacion>& camposDetalleImputacionPop() {
@@ -603,7 +610,10 @@ const std::vector<CampoImputacion>& camposDetalleImputacionPop() {
 
 const db::Registration kAltaDetalleImputacionCaratulaPop{
     {"Alta_DetalleImputacionCaratulaPop", parametrosImputacion(camposDetalleImputacionPop()), db::adInteger,
-     [](db::ProcedureCall& c) { insertarImputacion(c, camposDetalleImputacionPop()); }}};
+     [](db::ProcedureCall& c) {
+         static const std::string sql = sentenciaImputacion(camposDetalleImputacionPop());
+         insertarImputacion(c, camposDetalleImputacionPop(), sql);
+     }}};
 
 // One line of an imputation, by its line group. A line that is not there fails the save: the
 // document changed since the entry that re-points it was loaded.

@@ -380,11 +380,19 @@ const db::Registration kModiNetoImputadoCtaCte{
 // mark), and the payment must fit in what it owes now, whatever the row showed when it was selected
 // (DEUDA): an overpayment of up to two cents passes (the rounding of a payment typed in pesos and
 // carried to the instalment's currency, which the payment then settles exactly). A payment of 0 or
-// less, or an instalment not found, passes as before.
+// less, or an instalment not found, passes as before. The instalment's amount and paid total as read
+// go back in the two outputs (null when it was not read), so the posting decides the cancellation
+// on the row it holds instead of reading it again.
+constexpr int kSalidaMonto = 14;  // after the key (11), the payment, the debt and the UEN
+std::vector<db::Parameter> parametrosVerifSaldo() {
+    std::vector<db::Parameter> p =
+        parametros(conClaveCuota({{"IMPORTE", kMoneda}, {"DEUDA", kMoneda}, {"UEN", db::adSmallInt}}));
+    for (const char* salida : {"DEU_IMPORTEMONEDA", "DEU_IMPORTEPAGADO"})
+        p.push_back({salida, kMoneda, db::Direction::Output, db::Value()});
+    return p;
+}
 const db::Registration kVerifSaldoCuotaCtaCte{
-    {"Verif_SaldoCuotaCtaCte",
-     parametros(conClaveCuota({{"IMPORTE", kMoneda}, {"DEUDA", kMoneda}, {"UEN", db::adSmallInt}})),
-     db::adInteger, [](db::ProcedureCall& c) {
+    {"Verif_SaldoCuotaCtaCte", parametrosVerifSaldo(), db::adInteger, [](db::ProcedureCall& c) {
          using db::Currency;
          c.setReturn(cero());
          const Currency pago = c.arg(11).toCurrencyOr(Currency{});
@@ -397,8 +405,11 @@ const db::Registration kVerifSaldoCuotaCtaCte{
          db::RecordSet r = c.connection().queryForUpdate(kLectura, claveCuota(c));
          if (r.eof()) return;
          const Currency centavo = Currency::fromUnits(Currency::kScale / 100);
-         const Currency resta = r["DEU_IMPORTEMONEDA"].toCurrencyOr(Currency{}) -
-                                r["DEU_IMPORTEPAGADO"].toCurrencyOr(Currency{});
+         const Currency monto = r["DEU_IMPORTEMONEDA"].toCurrencyOr(Currency{});
+         const Currency pagado = r["DEU_IMPORTEPAGADO"].toCurrencyOr(Currency{});
+         c.setOutput(kSalidaMonto, db::Value(monto));
+         c.setOutput(kSalidaMonto + 1, db::Value(pagado));
+         const Currency resta = monto - pagado;
          const bool cancelada = r["DEU_CANCELADA"].toInt32Or(0) == 1;
          const bool noCabe = pago > resta + centavo + centavo;
          if (!(resta < centavo) && !noCabe) return;

@@ -31,10 +31,27 @@ bool comoTexto(db::Value& valor) {
     return !valor.text().empty();
 }
 
+// A number already of the parameter's own type: its text would be read back to the same value (an
+// integer, an amount of four decimals), so it goes as it is. A double keeps the text, which rounds it.
+bool deSuTipo(const db::Value& valor, int tipoOdbc) {
+    switch (valor.type()) {
+        case db::Type::Int16:
+            return tipoOdbc == odbc::SmallInt;
+        case db::Type::Int32:
+            return tipoOdbc == odbc::Integer;
+        case db::Type::Currency:
+            return tipoOdbc == odbc::Decimal;
+        default:
+            return false;
+    }
+}
+
 }  // namespace
 
 void LlamadaListado::poner(std::int16_t indice, db::Value valor) {
-    if (comoTexto(valor))
+    if (deSuTipo(valor, q_(indice).Type))
+        q_(indice).Value = std::move(valor);
+    else if (comoTexto(valor))
         q_(indice).Value = std::move(valor);
     else
         AsignarValorNulo(s_, nullptr, nullptr, "", &q_, indice);
@@ -50,6 +67,10 @@ void LlamadaListado::ponerTexto(std::int16_t indice, std::string texto) {
 
 int LlamadaListado::tipo(std::int16_t indice) const {
     return q_(indice).Type;
+}
+
+const db::Value& LlamadaListado::valor(std::int16_t indice) const {
+    return q_(indice).Value;
 }
 
 void PrepararValorLlamadaListado(db::Value& valor, int tipoOdbc) {

@@ -38,6 +38,8 @@ class LlamadaListado {
     void ejecutar(std::vector<db::Value> valores);
     // The ODBC type of parameter `indice`.
     int tipo(std::int16_t indice) const;
+    // The value of parameter `indice`: an output as the last run left it.
+    const db::Value& valor(std::int16_t indice) const;
 
   private:
     void comprobarRetorno() const;

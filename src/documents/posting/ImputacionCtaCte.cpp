@@ -191,9 +191,8 @@ PagoCuota ImputacionCtaCte::Imputar(const CuotaImputada& c) {
         p.moneda = db::divideHalfEven(p.local, c.cambio);
     }
     // First of all, so that what follows reads the instalment as the last save left it.
-    verificarSaldo(c, p);
     Currency exceso;
-    p.cancela = treasury::VerificarCancelacionCuota(*s_.Graba_conexion, c.clave, p.moneda, exceso) == "1";
+    p.cancela = verificarSaldo(c, p, exceso);
     // Less than a cent off settles the instalment exactly; a larger overpayment stays as it is.
     if (p.cancela && exceso != Currency{} && absoluto(exceso) < kCentavo) p.moneda = p.moneda - exceso;
     if (d_.diferencia)
@@ -222,12 +221,18 @@ data::LlamadaListado& llamadaCuota(data::Session& s, std::optional<data::Llamada
 
 }  // namespace
 
-void ImputacionCtaCte::verificarSaldo(const CuotaImputada& c, const PagoCuota& p) {
+bool ImputacionCtaCte::verificarSaldo(const CuotaImputada& c, const PagoCuota& p, Currency& exceso) {
     data::LlamadaListado& q =
-        llamadaCuota(s_, saldo_, "{? = call Verif_SaldoCuotaCtaCte (?,?,?,?,?,?,?,?,?,?,?,?,?,?)}", c, p);
+        llamadaCuota(s_, saldo_, "{? = call Verif_SaldoCuotaCtaCte (?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?)}", c, p);
     q.poner(13, Value(c.deuda));
     q.poner(14, Value(s_.GLO_CodigoUEN));
     q.ejecutar();
+    const Value& monto = q.valor(15);
+    // The check reads the row only for a payment above 0 of an instalment it finds; a key the
+    // library's reads refuse names no instalment to them.
+    if (monto.isNull() || c.clave.vacia() || !c.clave.fecha())
+        return treasury::VerificarCancelacionCuota(*s_.Graba_conexion, c.clave, p.moneda, exceso) == "1";
+    return treasury::CancelacionCuota(monto.toCurrency(), q.valor(16).toCurrency(), p.moneda, exceso) == "1";
 }
 
 void ImputacionCtaCte::registrarPago(const CuotaImputada& c, const PagoCuota& p) {
@@ -235,10 +240,9 @@ void ImputacionCtaCte::registrarPago(const CuotaImputada& c, const PagoCuota& p)
         pago_.emplace(
             s_, "{? = call Alta_PagoAplicadoCtaCte (?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?)}");
     data::LlamadaListado& q = *pago_;
-    // Read inside the save: an earlier row of the same voucher has its number already.
-    const std::int16_t numero = treasury::ObtenerMaxNroPagoComprobante(*s_.Graba_conexion, c.clave);
+    std::int32_t& ultimo = numeros_.ultimo(*s_.Graba_conexion, c.clave);
     PonerClaveCuota(q, 1, c.clave);
-    q.ponerTexto(11, std::to_string(numero + 1));
+    q.ponerTexto(11, std::to_string(ultimo + 1));
     q.poner(12, Value(d_.fecha));
     q.poner(13, Value(d_.fecha));
     q.ponerTexto(14, hoy());
@@ -254,6 +258,7 @@ void ImputacionCtaCte::registrarPago(const CuotaImputada& c, const PagoCuota& p)
     q.ponerTexto(24, "0");
     q.poner(25, Value(s_.GLO_CodigoUEN));
     q.ejecutar();
+    ++ultimo;
 }
 
 void ImputacionCtaCte::sumarNeto(const CuotaImputada& c, const PagoCuota& p) {

@@ -18,6 +18,7 @@
 #include "platform/ui/Form.h"
 #include "platform/ui/Grid.h"
 #include "treasury/library/ClaveComprobanteCtaCte.h"
+#include "treasury/library/CuotasCtaCte.h"
 
 #include <cstdint>
 #include <functional>
@@ -111,7 +112,8 @@ class ImputacionCtaCte {
     // Refuses the whole save when the instalment cannot take the payment (cancelled, owing nothing, or
     // owing less than the payment: paid by another save since the row was selected, or typed above its
     // debt): Verif_SaldoCuotaCtaCte.
-    void verificarSaldo(const CuotaImputada& c, const PagoCuota& p);
+    // Answers whether the payment cancels the instalment, on the row the check read when it read one.
+    bool verificarSaldo(const CuotaImputada& c, const PagoCuota& p, db::Currency& exceso);
     void registrarPago(const CuotaImputada& c, const PagoCuota& p);
     void sumarNeto(const CuotaImputada& c, const PagoCuota& p);
 
@@ -119,6 +121,7 @@ class ImputacionCtaCte {
     DocumentoImputador d_;
     std::int32_t metodo_;
     std::optional<data::LlamadaListado> saldo_, pago_, neto_;
+    treasury::NumeracionPagosComprobante numeros_;
 };
 
 // The key's ten values in call order from 1 (`desde`), its letter, concept kind and concept as

@@ -106,6 +106,17 @@ std::int16_t ObtenerMaxNroPagoComprobante(db::Connection& conexion, const ClaveC
     });
 }
 
+std::int32_t& NumeracionPagosComprobante::ultimo(db::Connection& conexion, const ClaveComprobanteCtaCte& k) {
+    if (k.vacia() || !k.fecha()) return sinComprobante_ = ObtenerMaxNroPagoComprobante(conexion, k);
+    // The voucher's own columns, those the highest payment is read by (the instalment is not one).
+    Comprobante clave{k.TipoEntidad, k.UenCuenta,  k.CodigoCuenta, k.TipoConcepto, k.Concepto,
+                      k.Letra,       k.PuntoVenta, k.Numero,       k.Fecha};
+    auto u = ultimos_.find(clave);
+    if (u == ultimos_.end())
+        u = ultimos_.emplace(std::move(clave), ObtenerMaxNroPagoComprobante(conexion, k)).first;
+    return u->second;
+}
+
 std::int16_t ObtenerMinNroPagoComprobante(db::Connection& conexion, const ClaveComprobanteCtaCte& k) {
     auto w = CondicionComprobante(k, "PAG_");
     if (!w) return 0;
@@ -185,18 +196,24 @@ std::string VerificarCancelacionCuota(db::Connection& conexion, const ClaveCompr
     std::string cancela = leer(conexion, std::string("0"), [&](db::Connection& c) {
         db::RecordSet rs = cuota(c, k, "DEU_IMPORTEMONEDA, DEU_IMPORTEPAGADO");
         if (rs.eof()) return std::string("0");
-        db::Currency monto = importe(rs["DEU_IMPORTEMONEDA"]);
-        db::Currency suma = importe(rs["DEU_IMPORTEPAGADO"]) + pago;
-        // Reached, or short by less than one cent (strictly): the payment cancels the instalment.
-        constexpr std::int64_t kCentavo = db::Currency::kScale / 100;
-        if (suma >= monto || (monto - suma).units < kCentavo) {
-            resultado = suma - monto;
-            return std::string("1");
-        }
-        return std::string("0");
+        return CancelacionCuota(importe(rs["DEU_IMPORTEMONEDA"]), importe(rs["DEU_IMPORTEPAGADO"]), pago,
+                                resultado);
     });
     diferencia = cancela == "1" ? resultado : db::Currency{};
     return cancela;
+}
+
+std::string CancelacionCuota(db::Currency monto, db::Currency pagado, db::Currency pago,
+                             db::Currency& diferencia) {
+    diferencia = {};
+    const db::Currency suma = pagado + pago;
+    // Reached, or short by less than one cent (strictly): the payment cancels the instalment.
+    constexpr std::int64_t kCentavo = db::Currency::kScale / 100;
+    if (suma >= monto || (monto - suma).units < kCentavo) {
+        diferencia = suma - monto;
+        return "1";
+    }
+    return "0";
 }
 
 namespace {

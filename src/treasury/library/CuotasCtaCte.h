@@ -17,8 +17,10 @@
 #include "treasury/library/ClaveComprobanteCtaCte.h"
 
 #include <cstdint>
+#include <map>
 #include <optional>
 #include <string>
+#include <tuple>
 
 namespace treasury {
 
@@ -36,6 +38,22 @@ bool TienePagosComprobanteCtaCte(data::Session& s, const ClaveComprobanteCtaCte&
 // Payment numbers run per voucher across its instalments: the saves number the next one with the
 // highest + 1, inside their transaction (the table's key refuses a number taken twice).
 std::int16_t ObtenerMaxNroPagoComprobante(db::Connection& conexion, const ClaveComprobanteCtaCte& k);
+// The numbers of the payments one save applies, voucher by voucher: the first of a voucher after its
+// highest stored, read on the save's connection; the following ones counted on from the last this
+// save wrote (only the save writes the voucher's payments meanwhile: another station's would wait
+// for it on the table's key). A key that names no voucher numbers each payment 1, as the read does.
+class NumeracionPagosComprobante {
+  public:
+    // The voucher's highest payment number so far, read the first time; the caller sets it to each
+    // number it writes.
+    std::int32_t& ultimo(db::Connection& conexion, const ClaveComprobanteCtaCte& k);
+
+  private:
+    using Comprobante = std::tuple<std::int16_t, std::int16_t, std::int32_t, std::string, std::string,
+                                   std::string, std::int16_t, std::int32_t, std::string>;
+    std::map<Comprobante, std::int32_t> ultimos_;
+    std::int32_t sinComprobante_ = 0;  // never kept: read again for each payment
+};
 std::int16_t ObtenerMinNroPagoComprobante(db::Connection& conexion, const ClaveComprobanteCtaCte& k);
 // The earliest date of that payment; the empty date (PAR_GEN_FECHASINI) when there is none.
 db::DateTime ObtenerFechaPagoComprobante(data::Session& s, db::Connection& conexion,
@@ -58,6 +76,9 @@ std::uint8_t ObtenerClaseMovCuota(data::Session& s, const ClaveComprobanteCtaCte
 // `diferencia` = paid + pago - amount; "0" and 0 otherwise (also for a missing instalment).
 std::string VerificarCancelacionCuota(db::Connection& conexion, const ClaveComprobanteCtaCte& k,
                                       db::Currency pago, db::Currency& diferencia);
+// The same answer on an instalment read already: its amount in its currency and what it has paid.
+std::string CancelacionCuota(db::Currency monto, db::Currency pagado, db::Currency pago,
+                             db::Currency& diferencia);
 // Pesos paid on the instalment; `pagadoMoneda` the same in the voucher's currency.
 db::Currency ObtenerTotalPagosCuota(db::Connection& conexion, const ClaveComprobanteCtaCte& k,
                                     db::Currency& pagadoMoneda);

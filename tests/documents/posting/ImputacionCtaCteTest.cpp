@@ -147,6 +147,50 @@ TEST_P(ImputacionCtaCte, PaymentNumbersFollowTheVouchersHighestInsideTheSave) {
     EXPECT_EQ(pagos(301)["PAG_NROPAGO"].toInt32(), 1);
 }
 
+// The numbers are kept per voucher, not per instalment nor for the last row: rows of two vouchers
+// interleaved, an instalment paid twice, and a later save that goes on from the highest stored.
+TEST_P(ImputacionCtaCte, PaymentNumbersRunPerVoucherAcrossInterleavedRowsAndSaves) {
+    const auto a1 = deuda(360, 1, "100"), a2 = deuda(360, 2, "100"), a3 = deuda(360, 3, "100"),
+               b1 = deuda(361, 1, "100"), b2 = deuda(361, 2, "100");
+    pago(*admin, b1, 5);
+    grabar(
+        {imputada(a1, "10"), imputada(b1, "10"), imputada(a2, "10"), imputada(b2, "10"), imputada(a1, "10")});
+    grabar({imputada(a3, "10"), imputada(b2, "10")});
+    const auto numeros = [&](std::int32_t numero) {
+        std::vector<std::pair<int, int>> vistos;
+        for (db::RecordSet p = pagos(numero); !p.eof(); p.moveNext())
+            vistos.emplace_back(p["PAG_CUOTA"].toInt32(), p["PAG_NROPAGO"].toInt32());
+        return vistos;
+    };
+    EXPECT_EQ(numeros(360), (std::vector<std::pair<int, int>>{{1, 1}, {1, 3}, {2, 2}, {3, 4}}));
+    EXPECT_EQ(numeros(361), (std::vector<std::pair<int, int>>{{1, 5}, {1, 6}, {2, 7}, {2, 8}}));
+    EXPECT_EQ(cuotaGuardada(360, 1)["DEU_IMPORTEPAGADO"].toCurrency(), pesos("20"));
+}
+
+// Whether a row cancels its instalment, as one table: a payment above 0 is decided on the row the
+// saldo check read under its lock, a payment of 0 (the check reads nothing) on the row read then; both
+// count what the same save paid before.
+TEST_P(ImputacionCtaCte, TheCancellationCountsWhatIsPaidAsOneTable) {
+    struct Caso {
+        const char *importe, *pagado, *pagoAntes, *pago;
+        int cancelada;
+    } casos[] = {
+        {"100", "100", nullptr, "0", 1}, {"100", "50", nullptr, "0", 0}, {"100", "99.995", nullptr, "0", 1},
+        {"100", "0", "60", "40", 1},     {"100", "0", "60", "0", 0},     {"100", "0", "99.995", "0", 1},
+        {"100", "0", "30", "30", 0},
+    };
+    std::int32_t numero = 370;
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(std::to_string(numero + 1));
+        const auto k = deuda(++numero, 1, c.importe, c.pagado);
+        std::vector<CuotaImputada> filas;
+        if (c.pagoAntes) filas.push_back(imputada(k, c.pagoAntes));
+        filas.push_back(imputada(k, c.pago));
+        grabar(filas);
+        EXPECT_EQ(cuotaGuardada(numero, 1)["DEU_CANCELADA"].toInt32(), c.cancelada);
+    }
+}
+
 // A payment-number read that fails inside the save reaches it: nothing is paid, no number 1 again.
 TEST_P(ImputacionCtaCte, AFailedReadFailsTheSave) {
     const auto k = deuda(310, 1, "100");
