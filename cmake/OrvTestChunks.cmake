@@ -55,7 +55,6 @@ string(MAKE_C_IDENTIFIER "${SUFFIX}" tag)
 
 set(each "")
 set(grouped "")
-set(group_cases "")
 set(group_filter "")
 set(group_count 0)
 set(group_index 0)

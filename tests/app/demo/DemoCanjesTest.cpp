@@ -504,19 +504,14 @@ TEST_F(Demo, ANewCanjesHeaderIsTypedUpToItsTotalsOnTheDemo) {
         host.onModal("IEMFRMCanjes", [&](ui::Form& f) {
             auto& k = dynamic_cast<treasury::canje::IEMFRMCanjes&>(f);
             namespace tab = treasury::canje::solapa;
-            const auto tipear = [&](ui::Control& c, std::string valor, ui::Control& siguiente) {
-                c.setFocus();
-                forms::CMAsignaControl(k, c, false, "", valor);
-                siguiente.setFocus();
-            };
-            tipear(k.FmskCodComp, "CBCANJE", k.FmskFechaIngreso);
+            pruebademo::tipearCanje(k, k.FmskCodComp, "CBCANJE", k.FmskFechaIngreso);
             EXPECT_EQ(k.FtxtNombreCodComp.text(), "Canje General");
             EXPECT_EQ(k.LOC_DocContable, "CANJE");
             EXPECT_TRUE(k.StabSolapas.tabEnabled(tab::CtaCte - 1));
             k.clickControl(k.ScmdAyuCuenta);
             EXPECT_EQ(k.activeControl(), &k.FintUenCuenta);
-            tipear(k.FintUenCuenta, "1", k.FintCodigoCuenta);
-            tipear(k.FintCodigoCuenta, "1001", k.FtxtReferencia);
+            pruebademo::tipearCanje(k, k.FintUenCuenta, "1", k.FintCodigoCuenta);
+            pruebademo::tipearCanje(k, k.FintCodigoCuenta, "1001", k.FtxtReferencia);
             EXPECT_EQ(k.activeControl(), &k.McboAgrupacion);
             EXPECT_EQ(k.FtxtNombreCuenta.text(), "Agropecuaria Los Aromos S.R.L.");
             // The reference keeps its 50 characters.
@@ -567,14 +562,9 @@ TEST_F(Demo, ANewCanjesWithholdingsComputeAndOneIsAddedByHandOnTheDemo) {
         });
         host.onModal("IEMFRMCanjes", [&](ui::Form& f) {
             auto& k = dynamic_cast<treasury::canje::IEMFRMCanjes&>(f);
-            const auto tipear = [&](ui::Control& c, std::string valor, ui::Control& siguiente) {
-                c.setFocus();
-                forms::CMAsignaControl(k, c, false, "", valor);
-                siguiente.setFocus();
-            };
-            tipear(k.FmskCodComp, "CBCANJE", k.FmskFechaIngreso);
-            tipear(k.FintUenCuenta, "1", k.FintCodigoCuenta);
-            tipear(k.FintCodigoCuenta, "1001", k.FtxtReferencia);
+            pruebademo::tipearCanje(k, k.FmskCodComp, "CBCANJE", k.FmskFechaIngreso);
+            pruebademo::tipearCanje(k, k.FintUenCuenta, "1", k.FintCodigoCuenta);
+            pruebademo::tipearCanje(k, k.FintCodigoCuenta, "1001", k.FtxtReferencia);
             db::RecordSet d = s.conexion->query(
                 "SELECT * FROM IECTASCTES WHERE DEU_CODIGOMAE = 1001 AND DEU_NUMEROCBANTE = 131");
             ASSERT_FALSE(d.eof());
@@ -799,14 +789,9 @@ TEST_F(Demo, ACanjeWithADistributedLineIsSavedAndDeletedOnTheDemo) {
         host.onModal("IEMFRMCanjes", [&](ui::Form& f) {
             auto& k = dynamic_cast<treasury::canje::IEMFRMCanjes&>(f);
             namespace tab = treasury::canje::solapa;
-            const auto tipear = [&](ui::Control& control, std::string valor, ui::Control& siguiente) {
-                control.setFocus();
-                forms::CMAsignaControl(k, control, false, "", valor);
-                siguiente.setFocus();
-            };
-            tipear(k.FmskCodComp, "CBCANJE", k.FmskFechaIngreso);
-            tipear(k.FintUenCuenta, "1", k.FintCodigoCuenta);
-            tipear(k.FintCodigoCuenta, "1001", k.FtxtReferencia);
+            pruebademo::tipearCanje(k, k.FmskCodComp, "CBCANJE", k.FmskFechaIngreso);
+            pruebademo::tipearCanje(k, k.FintUenCuenta, "1", k.FintCodigoCuenta);
+            pruebademo::tipearCanje(k, k.FintCodigoCuenta, "1001", k.FtxtReferencia);
             k.McboImprime.setListIndex(k.McboImprime.findItemData(treasury::canje::impresion::NoImprime));
             // The code's two model lines: the canje's expenses on the debit side, the bridge account free.
             ui::Grid& g = k.SsprDCContabilidad;

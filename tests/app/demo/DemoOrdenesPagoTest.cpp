@@ -175,10 +175,7 @@ TEST_F(Demo, AnOrderWhoseEntryDoesNotBalanceIsRefusedOnTheDemo) {
             host.expectMessage("El Total Debe distinto al Haber (Debe 0, Haber 100)", ui::MsgResult::OK);
             host.expectMessage("IEMFRMOrdenesPago_GrabarForm_Numero: ", ui::MsgResult::OK);
             pagarEnEfectivo(o, "100");
-            o.FdblValoresTotal.setValue("-100");
-            o.FdblTotalesValoresNeto.setValue("-100");
-            o.FdblTotalesGenNeto.setValue("0");
-            o.McboImprime.setListIndex(o.McboImprime.findItemData(1));
+            balancearEnCien(o);
             o.clickControl(o.SCMDGrabar);
             EXPECT_EQ(o.FtxtReferencia.text(), "Orden sin deuda") << "the form keeps what was typed";
             o.clickControl(o.SCMDSalir);

@@ -414,10 +414,7 @@ void anticipoDeCienConForm(
         anticipar(o, host, "100");
         pagarEnEfectivo(o, "100");
         if (retoque) retoque(o);
-        o.FdblValoresTotal.setValue("-100");
-        o.FdblTotalesValoresNeto.setValue("-100");
-        o.FdblTotalesGenNeto.setValue("0");
-        o.McboImprime.setListIndex(o.McboImprime.findItemData(1));
+        balancearEnCien(o);
         o.clickControl(o.SCMDGrabar);
         EXPECT_EQ(o.FtxtReferencia.text(), "") << "the saved order made way for the next";
         numeros = {o.NumeroCaratula, o.AsientoIngreso, o.NumeroOrdenPago};

@@ -119,14 +119,18 @@ std::vector<std::string> pagosAplicados(data::Session& s, const db::RecordSet& c
     return documentos;
 }
 
-void grabarOrdenDeCien(treasury::payment_order::IEMFRMOrdenesPago& o, std::int32_t& caratula,
-                       std::string& orden) {
-    // The cash row that pays it, which its journal entry posts.
-    pagarEnEfectivo(o, "100");
+void balancearEnCien(treasury::payment_order::IEMFRMOrdenesPago& o) {
     o.FdblValoresTotal.setValue("-100");
     o.FdblTotalesValoresNeto.setValue("-100");
     o.FdblTotalesGenNeto.setValue("0");
     o.McboImprime.setListIndex(o.McboImprime.findItemData(1));
+}
+
+void grabarOrdenDeCien(treasury::payment_order::IEMFRMOrdenesPago& o, std::int32_t& caratula,
+                       std::string& orden) {
+    // The cash row that pays it, which its journal entry posts.
+    pagarEnEfectivo(o, "100");
+    balancearEnCien(o);
     o.clickControl(o.SCMDGrabar);
     EXPECT_EQ(o.FtxtReferencia.text(), "") << "the saved order made way for the next";
     caratula = o.NumeroCaratula;
@@ -201,17 +205,19 @@ void chequesYRetencionAlTransportista(treasury::payment_order::IEMFRMOrdenesPago
     o.McboImprime.setListIndex(o.McboImprime.findItemData(1));
 }
 
+void tipearCanje(treasury::canje::IEMFRMCanjes& k, ui::Control& control, std::string valor,
+                 ui::Control& siguiente) {
+    control.setFocus();
+    forms::CMAsignaControl(k, control, false, "", valor);
+    siguiente.setFocus();
+}
+
 void canjeFlete140(treasury::canje::IEMFRMCanjes& k, const std::string& emitida, const std::string& resto) {
     namespace tab = treasury::canje::solapa;
     namespace col = documents::col;
-    const auto tipear = [&](ui::Control& control, std::string valor, ui::Control& siguiente) {
-        control.setFocus();
-        forms::CMAsignaControl(k, control, false, "", valor);
-        siguiente.setFocus();
-    };
-    tipear(k.FmskCodComp, "CBCANJE", k.FmskFechaIngreso);
-    tipear(k.FintUenCuenta, "1", k.FintCodigoCuenta);
-    tipear(k.FintCodigoCuenta, "1002", k.FtxtReferencia);
+    tipearCanje(k, k.FmskCodComp, "CBCANJE", k.FmskFechaIngreso);
+    tipearCanje(k, k.FintUenCuenta, "1", k.FintCodigoCuenta);
+    tipearCanje(k, k.FintCodigoCuenta, "1002", k.FtxtReferencia);
     k.FtxtReferencia.setText("Flete 140");
     k.McboImprime.setListIndex(k.McboImprime.findItemData(treasury::canje::impresion::NoImprime));
     k.StabSolapas.setTab(tab::CtaCte - 1);

@@ -49,6 +49,8 @@ void ordenAlTransportista(treasury::payment_order::IEMFRMOrdenesPago& o, const c
 // reads it), in pesos.
 std::vector<std::string> pagosAplicados(data::Session& s, const db::RecordSet& cuota);
 
+// The totals of an order of 100 paid with 100 in cash (`pagarEnEfectivo`), one copy printed.
+void balancearEnCien(treasury::payment_order::IEMFRMOrdenesPago& o);
 // The order balanced at 100 in cash, printing nothing, saved with "Grabar" (it makes way for the next);
 // its carátula and number kept, the form left.
 void grabarOrdenDeCien(treasury::payment_order::IEMFRMOrdenesPago& o, std::int32_t& caratula,
@@ -76,6 +78,10 @@ void chequesYRetencionAlTransportista(treasury::payment_order::IEMFRMOrdenesPago
 // A new canje of account 1-1002 typed as a user types it: code "CBCANJE", reference "Flete 140", no copy
 // printed, the rest `resto` of the freight invoice FC FAC A 1-140 (issued on `emitida`, dd/mm/yyyy) paid
 // against the code's expense line. Left on the ledger tab with its totals, not saved.
+// `valor` typed into the canje's field `control` as a user types it, the focus then moved to `siguiente`
+// (what the field's leaving does).
+void tipearCanje(treasury::canje::IEMFRMCanjes& k, ui::Control& control, std::string valor,
+                 ui::Control& siguiente);
 void canjeFlete140(treasury::canje::IEMFRMCanjes& k, const std::string& emitida, const std::string& resto);
 
 // The debits and credits of the entry a document's save wrote, in pesos.
