@@ -4,11 +4,12 @@
 #   PROGRAM  the test program          NAME   its target's name
 #   OUTPUT   the file written          CHUNK  the most tests one process runs
 #   WEIGHT   a test's cost in the order ctest starts them (a slow program's weigh more)
-#   TMP      the tests' folder of temporary files (ORV_TEST_TMP)
 #   SUFFIX   ends each test's name   EXTRA_ENV  one more VAR=value for the tests (or empty)
 #
-# Each process writes its report (gtest's XML) to ${orv_test_results}, which the including file sets
-# when ctest reads it: $ORV_TEST_RESULTS, that scripts/test sums up, or the build's test-results.
+# Each process writes its report (gtest's XML) to ${orv_test_results} and its scratch files below
+# ${orv_test_tmp} (ORV_TEST_TMP), which the including file sets when ctest reads it: from the
+# environment when scripts/test sets them (the run's own folders), else the build's test-results and
+# test-tmp.
 #
 # Two registrations are written, and the including file picks one when ctest reads it:
 #   OUTPUT         the tests in groups of at most CHUNK, each group one process running its tests in
@@ -50,7 +51,7 @@ set(environment "QT_QPA_PLATFORM=offscreen")
 if(EXTRA_ENV)
   string(APPEND environment ";${EXTRA_ENV}")
 endif()
-set(properties_text " ENVIRONMENT [==[${environment}]==] ENVIRONMENT_MODIFICATION [==[ORV_TEST_TMP=set:${TMP}]==]")
+set(properties_text " ENVIRONMENT [==[${environment}]==] ENVIRONMENT_MODIFICATION \"ORV_TEST_TMP=set:\${orv_test_tmp}\"")
 string(MAKE_C_IDENTIFIER "${SUFFIX}" tag)
 
 set(each "")

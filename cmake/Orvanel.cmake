@@ -182,7 +182,6 @@ function(orv_test_register name)
   add_custom_command(TARGET ${name} POST_BUILD
     COMMAND ${CMAKE_COMMAND} -DPROGRAM=$<TARGET_FILE:${name}> -DNAME=${name} -DOUTPUT=${tests_file}
             -DCHUNK=${chunk} -DWEIGHT=${weight} -DSUFFIX=${ARG_SUFFIX} -DEXTRA_ENV=${ARG_ENVIRONMENT}
-            -DTMP=${CMAKE_BINARY_DIR}/test-tmp
             -P ${ORV_CMAKE_DIR}/OrvTestChunks.cmake
     VERBATIM)
   set(include_file ${CMAKE_CURRENT_BINARY_DIR}/${name}${tag}_include.cmake)
@@ -190,6 +189,10 @@ function(orv_test_register name)
 "set(orv_test_results \"\$ENV{ORV_TEST_RESULTS}\")
 if(orv_test_results STREQUAL \"\")
   set(orv_test_results [==[${CMAKE_BINARY_DIR}/test-results]==])
+endif()
+set(orv_test_tmp \"\$ENV{ORV_TEST_TMP}\")
+if(orv_test_tmp STREQUAL \"\")
+  set(orv_test_tmp [==[${CMAKE_BINARY_DIR}/test-tmp]==])
 endif()
 if(\"\$ENV{ORV_TEST_EACH}\" STREQUAL \"\" OR \"\$ENV{ORV_TEST_EACH}\" STREQUAL \"0\")
   set(orv_tests_file [==[${tests_file}]==])

@@ -39,7 +39,7 @@ OUT
 LIST
 chmod +x "$tmp/program"
 cmake -DPROGRAM="$tmp/program" -DNAME=prog -DOUTPUT="$tmp/prog_tests.cmake" -DCHUNK=3 -DWEIGHT=2 \
-    -DSUFFIX=/PostgreSQL -DEXTRA_ENV=ORV_TEST_DEMO_ENGINE=postgresql -DTMP="$tmp/scratch" \
+    -DSUFFIX=/PostgreSQL -DEXTRA_ENV=ORV_TEST_DEMO_ENGINE=postgresql \
     -P "$root/cmake/OrvTestChunks.cmake" || fail "the listing was not turned into groups"
 
 groups=$tmp/prog_tests.cmake
@@ -56,6 +56,8 @@ grep -q 'COST 4 ' "$groups" || fail "a group of two weighs 2 x 2"
 [[ $(grep -c 'QT_QPA_PLATFORM=offscreen;ORV_TEST_DEMO_ENGINE=postgresql' "$groups") == 4 ]] ||
     fail "every group carries both variables"
 grep -q 'prog_PostgreSQL\.3\.xml' "$groups" || fail "each group writes its own report"
+[[ $(grep -c 'ORV_TEST_TMP=set:${orv_test_tmp}' "$groups" "$each" | awk -F: '{s += $2} END {print s}') == 14 ]] ||
+    fail "every test takes the run's scratch folder from the including file"
 
 names=$(sed -nE 's/^add_test\(\[==\[([^]]+)\]==\].*/\1/p' "$each" | tr '\n' ' ')
 [[ "$names" == "Engines/Suite.A/SQLite/PostgreSQL Engines/Suite.A/PostgreSQL/PostgreSQL Plain.One/PostgreSQL Plain.Three/PostgreSQL Typed/0.Works/PostgreSQL Big.C1/PostgreSQL Big.C2/PostgreSQL Big.C3/PostgreSQL Big.C4/PostgreSQL Big.C5/PostgreSQL " ]] ||
@@ -66,7 +68,7 @@ grep -q 'Never\|DISABLED' "$groups" "$each" && fail "a disabled case or suite wa
 printf '#!/usr/bin/env bash\necho broken at start; exit 3\n' >"$tmp/broken"
 chmod +x "$tmp/broken"
 if out=$(cmake -DPROGRAM="$tmp/broken" -DNAME=broken -DOUTPUT="$tmp/broken_tests.cmake" -DCHUNK=3 \
-    -DWEIGHT=1 -DTMP="$tmp/scratch" -P "$root/cmake/OrvTestChunks.cmake" 2>&1); then
+    -DWEIGHT=1 -P "$root/cmake/OrvTestChunks.cmake" 2>&1); then
     fail "a program that cannot list its tests passed"
 fi
 grep -q 'broken at start' <<<"$out" || fail "the failure does not show the program's output: $out"
