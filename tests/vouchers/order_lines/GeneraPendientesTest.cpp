@@ -282,19 +282,22 @@ TEST_P(GeneraPendientes, EachWorkstationReplacesItsOwnRows) {
     EXPECT_EQ(filas("PC-BETO"), (std::map<std::string, double>{{"1/1:0", 10}}));
 }
 
-// A copy that fails on its fifth row: the gateway says so, the result is False and the workstation
-// keeps the rows it had; the next run on the same connection works (the work table was dropped).
+// A copy that fails after writing its rows: the gateway says so, the result is False and the
+// workstation keeps the rows it had; the next run works (the work table went with its connection).
 TEST_P(GeneraPendientes, FailedCopyKeepsThePreviousRows) {
     for (int n = 1; n <= 6; ++n) pedido(n, 1, n);
     filaPrevia("PC-ANA", "PROYDE", 5, 99);
     db::Catalogue catalogo;
-    int llamadas = 0;
+    int escritas = 0;
     for (const std::string& n : db::Catalogue::global().names()) {
         db::Procedure p = *db::Catalogue::global().find(n);
-        if (n == "Alta_CCIPendientes")
-            p.body = [&llamadas, real = p.body](db::ProcedureCall& c) {
-                if (++llamadas == 5) throw db::Error(db::ErrorKind::UniqueViolation, "fila rechazada");
+        if (n == "Alta_CCIPendientesTabla")
+            p.body = [&escritas, real = p.body](db::ProcedureCall& c) {
                 real(c);
+                escritas = c.connection()
+                               .scalar("SELECT COUNT(*) FROM CCIPENDIENTES WHERE CCP_NOMBREPC = 'PC-ANA'")
+                               .toInt32();
+                throw db::Error(db::ErrorKind::UniqueViolation, "fila rechazada");
             };
         catalogo.add(std::move(p));
     }
@@ -302,6 +305,7 @@ TEST_P(GeneraPendientes, FailedCopyKeepsThePreviousRows) {
     s().Catalogo = &catalogo;
     host_.expectMessage("Alta_CCIPendientes", ui::MsgResult::OK);
     EXPECT_FALSE(generar());
+    EXPECT_EQ(escritas, 6);
     EXPECT_EQ(filas(), (std::map<std::string, double>{{"99/1:0", 1}}));
     s().Catalogo = global;
     EXPECT_TRUE(generar());
