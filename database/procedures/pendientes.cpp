@@ -6,6 +6,7 @@
 #include "database/procedures/CantidadesPedido.h"
 #include "database/procedures/Procedures.h"
 
+#include <cmath>
 #include <map>
 #include <memory>
 #include <string>
@@ -162,6 +163,11 @@ ConsultaPendientes ArmarConsultaPendientes(db::Connection& cn, const SolicitudPe
     return c;
 }
 
+db::Currency CantidadVolcada(double cantidad) {
+    const double leida = db::Currency::fromDouble(cantidad).toDouble();
+    return db::Currency::fromDouble(std::abs(leida));
+}
+
 namespace {
 
 SolicitudPendientes solicitud(const db::ProcedureCall& c) {
@@ -223,16 +229,18 @@ const db::Registration kListPendientes{{"List_Pendientes",
                                             c.addResult(c.connection().query(q.sql, q.parametros));
                                         }}};
 
-constexpr const char* kInsertarPendiente =
+// The columns of a pending row, in the order the writers give their values.
+constexpr const char* kColumnasPendiente =
+    "CCP_NOMBREPC, CCP_PERIODO, CCP_TIPO, CCP_RUBRO, CCP_SUBRUBRO, CCP_CODARTICULO, CCP_UMA, CCP_CUENTAUEN, "
+    "CCP_CUENTAMAE, CCP_PEDTIPO, CCP_PEDCODIGO, CCP_PEDLETRA, CCP_PEDSUCURSAL, CCP_PEDNUMERO, "
+    "CCP_PEDRENGLON, "
+    "CCP_PEDFECHA, CCP_CBTEENTRADASALIDA, CCP_CBTETIPO, CCP_CBTECODIGO, CCP_CBTELETRA, CCP_CBTESUCURSAL, "
+    "CCP_CBTENUMERO, CCP_CBTERENGLON, CCP_CBTEFECHA, CCP_CANTIDAD, CCP_IDENTIFICACION, CCP_COMERCIALIZACION, "
+    "CCP_CODIGOUEN, TRA_OPERACION, TRA_SUCURSAL";
 
-    "INSERT INTO CCIPENDIENTES (CCP_NOMBREPC, CCP_PERIODO, CCP_TIPO, CCP_RUBRO, CCP_SUBRUBRO, "
-    "CCP_CODARTICULO, "
-    "CCP_UMA, CCP_CUENTAUEN, CCP_CUENTAMAE, CCP_PEDTIPO, CCP_PEDCODIGO, CCP_PEDLETRA, CCP_PEDSUCURSAL, "
-    "CCP_PEDNUMERO, CCP_PEDRENGLON, CCP_PEDFECHA, CCP_CBTEENTRADASALIDA, CCP_CBTETIPO, CCP_CBTECODIGO, "
-    "CCP_CBTELETRA, CCP_CBTESUCURSAL, CCP_CBTENUMERO, CCP_CBTERENGLON, CCP_CBTEFECHA, CCP_CANTIDAD, "
-    "CCP_IDENTIFICACION, CCP_COMERCIALIZACION, CCP_CODIGOUEN, TRA_OPERACION, TRA_SUCURSAL) VALUES (?, ?, ?, "
-    "?, "
-    "?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, 'A', ?)";
+const std::string kInsertarPendiente =
+    std::string("INSERT INTO CCIPENDIENTES (") + kColumnasPendiente +
+    ") VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, 'A', ?)";
 
 // The insert of a pending row, prepared once for every row of one transaction of a connection (a
 // generation copies thousands of rows in one).
@@ -310,6 +318,33 @@ const db::Registration kAltaCCIPendientes{
              inserciones().de(cn).execute(p);
          else
              cn.execute(kInsertarPendiente, p);
+     }}};
+
+// Every row of a generation's work table (`TABLA`, the connection's temporary table as the original
+// names it, "#PEND_..."), in one statement and in the order the netting walked: the rows that
+// Alta_CCIPendientes writes one by one, with the same values (the dates as they were kept, the quantity
+// as CANTIDADVOLCADA holds it).
+const db::Registration kAltaCCIPendientesTabla{
+    {"Alta_CCIPendientesTabla",
+     {{"NOMBREPC", db::adVarChar},
+      {"PERIODO", db::adVarChar},
+      {"TIPO", db::adSmallInt},
+      {"CODIGOUEN", db::adSmallInt},
+      {"TABLA", db::adVarChar}},
+     std::nullopt,
+     [](db::ProcedureCall& c) {
+         // Reduced to letters, digits and "_": the name never reaches the SQL text as it came.
+         const std::string tabla = db::tempTableName(c.arg(4).isNull() ? std::string() : c.arg(4).toText());
+         c.connection().execute(
+             std::string("INSERT INTO CCIPENDIENTES (") + kColumnasPendiente +
+                 ") SELECT ?, ?, CAST(? AS SMALLINT), RUBRO, SUBRUBRO, CODARTICULO, UMA, CUENTAUEN, "
+                 "CUENTAMAE, "
+                 "PEDTIPO, PEDCODIGO, PEDLETRA, PEDSUCURSAL, PEDNUMERO, PEDRENGLON, PEDFECHA, "
+                 "CBTEENTRADASALIDA, CBTETIPO, CBTECODIGO, CBTELETRA, CBTESUCURSAL, CBTENUMERO, CBTERENGLON, "
+                 "CBTEFECHA, CANTIDADVOLCADA, IDENTIFICACION, COMERCIALIZACION, CAST(? AS SMALLINT), 'A', "
+                 "CAST(? AS SMALLINT) FROM " +
+                 tabla + " WHERE NOMBREPC = ? AND PERIODO = ?" + kOrdenTrabajoPendientes,
+             {c.arg(0), c.arg(1), c.arg(2), c.arg(3), c.arg(3), c.arg(0), c.arg(1)});
      }}};
 
 }  // namespace

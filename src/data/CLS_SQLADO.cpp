@@ -6,6 +6,7 @@
 #include "platform/os/Text.h"
 
 #include <chrono>
+#include <utility>
 
 namespace data {
 
@@ -70,6 +71,14 @@ void CLS_SQLADO::DesconectarDeSQL(ConexionADO& Conexion) {
 
 void CLS_SQLADO::BeginTransaccion(ConexionADO& Conexion) {
     ConectarASQL(Conexion, true);
+    BeginTransaccion(Conexion, std::move(Conexion));
+}
+
+void CLS_SQLADO::BeginTransaccion(ConexionADO& Conexion, ConexionADO Abierta) {
+    if (!Abierta)
+        throw config::ErrorEjecucion(config::kErrorObjetoNoEstablecido,
+                                     "Variable de objeto o bloque With no establecido");
+    Conexion = std::move(Abierta);
     fallidas_->erase(Conexion.get());
     Conexion->begin(db::TransactionMode::Save);
 }

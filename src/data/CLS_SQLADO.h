@@ -78,6 +78,10 @@ class CLS_SQLADO {
     void DesconectarDeSQL(ConexionADO& Conexion);
     // A fresh connection in `Conexion` with a save transaction begun on it.
     void BeginTransaccion(ConexionADO& Conexion);
+    // The same on `Abierta`, a connection opened earlier with ConectarASQL, which goes into `Conexion`:
+    // for a save that copies from the temporary work tables filled on it (no other connection sees
+    // them).
+    void BeginTransaccion(ConexionADO& Conexion, ConexionADO Abierta);
     void CommitTransaccion(ConexionADO& Conexion);
     void RollbackTransaccion(ConexionADO& Conexion);
 

@@ -1,6 +1,7 @@
 #include "vouchers/order_lines/MFRMGeneraPendientes.h"
 
 #include "data/Errores.h"
+#include "database/procedures/Pendientes.h"
 #include "platform/db/Dialect.h"
 #include "platform/os/Text.h"
 
@@ -20,27 +21,6 @@ using db::Value;
 
 constexpr const char* kDesdeAbierto = "19000101";
 constexpr const char* kHastaAbierto = "21001231";
-
-// The work table's columns, as the rows of the listing fill them; FILA numbers them for the netting.
-constexpr const char* kColumnas =
-    "FILA INTEGER PRIMARY KEY, NOMBREPC VARCHAR(30), PERIODO VARCHAR(6), TIPO SMALLINT, RUBRO VARCHAR(3), "
-    "SUBRUBRO "
-    "VARCHAR(3), "
-    "CODARTICULO INTEGER, ARTICULO VARCHAR(50), UMA VARCHAR(5), CUENTAUEN SMALLINT, CUENTAMAE INTEGER, "
-    "CUENTA "
-    "VARCHAR(50), PEDTIPO VARCHAR(2), PEDCODIGO VARCHAR(5), PEDLETRA VARCHAR(1), PEDSUCURSAL SMALLINT, "
-    "PEDNUMERO "
-    "INTEGER, PEDRENGLON SMALLINT, PEDFECHA DATE, PEDIDO VARCHAR(50), CBTEENTRADASALIDA VARCHAR(1), CBTETIPO "
-    "VARCHAR(2), CBTECODIGO VARCHAR(5), CBTELETRA VARCHAR(1), CBTESUCURSAL SMALLINT, CBTENUMERO INTEGER, "
-    "CBTERENGLON SMALLINT, CBTEFECHA DATE, COMPROBANTE VARCHAR(50), CANTIDAD NUMERIC(14,4), CANTIDADPEDIDA "
-    "NUMERIC(14,4), CANTIDADFACTURADA NUMERIC(14,4), CANTIDADNC NUMERIC(14,4), MARCA SMALLINT, "
-    "COMERCIALIZACION "
-    "VARCHAR(3), IDENTIFICACION INTEGER";
-constexpr int kCantidadColumnas = 36;
-
-// The order the netting walks and the copy follows.
-constexpr const char* kOrden =
-    " ORDER BY CUENTAUEN, CUENTAMAE, PEDFECHA DESC, PEDIDO DESC, CBTEFECHA DESC, COMPROBANTE DESC, FILA";
 
 std::string texto(const Value& v) {
     return v.isNull() ? std::string() : v.toText();
@@ -264,21 +244,9 @@ void MFRMGeneraPendientes::MostrarSolicitud() {
 
 bool MFRMGeneraPendientes::GenerarPendientes() {
     MostrarSolicitud();
-    db::Connection* cn = s_.GLO_ConexionADO.get();
-    // Reduced to letters, digits and "_": the workstation's name never reaches the SQL text as is.
-    const std::string tabla = db::tempTableName(tabla_);
-    auto borrarTabla = [&] {
-        try {
-            if (cn) cn->execute("DROP TABLE IF EXISTS " + tabla);
-        } catch (const std::exception&) {
-            // The connection is gone; the table went with it.
-        }
-    };
     bool resultado = false;
     try {
-        if (!cn) throw std::runtime_error("no hay conexión con la base de datos");
-        // A table a failed run left on this connection never stops this one.
-        borrarTabla();
+        if (!s_.GLO_ConexionADO) throw std::runtime_error("no hay conexión con la base de datos");
         resultado = Generar();
     } catch (const std::exception& e) {
         if (s_.GLO_ConexionTransaccion) s_.GLO_SQLADO.RollbackTransaccion(s_.GLO_ConexionTransaccion);
@@ -288,12 +256,13 @@ bool MFRMGeneraPendientes::GenerarPendientes() {
             ui::msg::Critical, "Atención", p.propias.empty() ? "" : p.delMotor);
         resultado = false;
     }
-    borrarTabla();
+    // The work table goes with its connection, whatever the run left of it.
+    s_.GLO_SQLADO.DesconectarDeSQL(trabajo_);
     return resultado;
 }
 
 bool MFRMGeneraPendientes::Generar() {
-    db::Connection& cn = *s_.GLO_ConexionADO;
+    // Reduced to letters, digits and "_": the workstation's name never reaches the SQL text as is.
     const std::string tabla = db::tempTableName(tabla_);
 
     Fase("FASE 0:  Ejecutando consulta a la base de datos...");
@@ -323,19 +292,24 @@ bool MFRMGeneraPendientes::Generar() {
     db::RecordSet rs;
     s_.GLO_SQLADO.GetRSFromSP(rs, s_.GLO_ConexionADO, {}, data::ado::adCmdStoredProc, data::ado::adUseClient,
                               data::ado::adOpenStatic, data::ado::adLockReadOnly, false, 3600);
-    const int filas = rs.recordCount();
+    int filas = rs.recordCount();
     prbProgreso.setMin(0);
     prbProgreso.setMax(filas > 0 ? filas : 1);
     prbProgreso.setValue(0);
     prbProgreso.setVisible(true);
 
     Fase("FASE 1:  Creando tabla temporal de proceso " + tabla_ + "...");
-    cn.execute("CREATE TEMP TABLE " + tabla + " (" + kColumnas + ")");
+    // On the connection the save runs on, which copies it in one statement (a temporary table is seen
+    // by its own connection only); the save's transaction begins with the copy.
+    s_.GLO_SQLADO.ConectarASQL(trabajo_, true);
+    db::Connection& cn = *trabajo_;
+    cn.execute("CREATE TEMP TABLE " + tabla + " (" + procedimientos::kColumnasTrabajoPendientes + ")");
 
     Fase("FASE 2:  Cargando registros en la tabla " + tabla_ + "...");
     {
         std::string marcas;
-        for (int i = 0; i < kCantidadColumnas; ++i) marcas += i ? ", ?" : "?";
+        for (int i = 0; i < procedimientos::kCantidadColumnasTrabajoPendientes; ++i)
+            marcas += i ? ", ?" : "?";
         auto inserta = cn.prepare("INSERT INTO " + tabla + " VALUES (" + marcas + ")");
         db::Transaction t(cn, db::TransactionMode::Read);
         int n = 0;
@@ -345,6 +319,7 @@ bool MFRMGeneraPendientes::Generar() {
             std::replace(cuenta.begin(), cuenta.end(), '\'', ' ');
             std::replace(cuenta.begin(), cuenta.end(), ',', ' ');
             const std::string rubro = articulo.size() >= 3 ? articulo.substr(1, 2) : std::string();
+            const double cantidad = numero(rs["Cantidad"]);
             inserta->execute({Value(++n),
                               Value(NombrePC),
                               Value(periodo),
@@ -374,13 +349,14 @@ bool MFRMGeneraPendientes::Generar() {
                               ceroSiNulo(rs["COMPROBANTERENGLON"], Value(std::int16_t{0})),
                               fechaOMinima(rs["ComprobanteFecha"]),
                               Value(primeros(texto(rs["Comprobante"]), 50)),
-                              Value(numero(rs["Cantidad"])),
+                              Value(cantidad),
                               Value(numero(rs["RPE_CANTIDADPEDIDA"])),
                               Value(numero(rs["CANTIDADFACTURADA"])),
                               Value(numero(rs["CANTIDADNC"])),
                               Value(static_cast<std::int16_t>(numero(rs["marca"]) == 0 ? 0 : 1)),
                               rs["RPE_COMERCIALIZACION"],
-                              Value(static_cast<std::int32_t>(numero(rs["TRAIDENTIFICACION3N"])))});
+                              Value(static_cast<std::int32_t>(numero(rs["TRAIDENTIFICACION3N"]))),
+                              Value(procedimientos::CantidadVolcada(cantidad))});
             Avanzar(n);
         }
         t.commit();
@@ -400,10 +376,12 @@ bool MFRMGeneraPendientes::Generar() {
         db::RecordSet w = cn.query(
             "SELECT FILA, CUENTA, PEDIDO, CANTIDAD, CANTIDADPEDIDA, CANTIDADFACTURADA, "
             "CANTIDADNC FROM " +
-                tabla + propias + kOrden,
+                tabla + propias + procedimientos::kOrdenTrabajoPendientes,
             puesto);
-        prbProgreso.setMax(std::max(1, w.recordCount()));
-        auto actualiza = cn.prepare("UPDATE " + tabla + " SET CANTIDAD = ? WHERE FILA = ?");
+        filas = w.recordCount();
+        prbProgreso.setMax(std::max(1, filas));
+        auto actualiza =
+            cn.prepare("UPDATE " + tabla + " SET CANTIDAD = ?, CANTIDADVOLCADA = ? WHERE FILA = ?");
         db::Transaction t(cn, db::TransactionMode::Read);
         std::string cuenta, pedido;
         double suma = 0;
@@ -422,29 +400,26 @@ bool MFRMGeneraPendientes::Generar() {
             const double nueva = cantidad != 0   ? cantidad
                                  : letra_ == "R" ? pendiente + suma
                                                  : pendiente - suma;
-            if (nueva != cantidad) actualiza->execute({Value(nueva), w["FILA"]});
+            if (nueva != cantidad)
+                actualiza->execute({Value(nueva), Value(procedimientos::CantidadVolcada(nueva)), w["FILA"]});
             Avanzar(++n);
         }
         t.commit();
     }
 
     Fase("FASE 5:  Borrando de la tabla " + tabla_ + " los registros con cantidad cero");
-    cn.execute("DELETE FROM " + tabla + propias + " AND CANTIDAD = 0", puesto);
+    filas -= static_cast<int>(cn.execute("DELETE FROM " + tabla + propias + " AND CANTIDAD = 0", puesto));
 
     Fase("FASE 6:  Volcado a la tabla permanente desde " + tabla_);
-    return Volcar();
+    return Volcar(filas);
 }
 
-// The workstation's rows of the period and kind replaced by the work table's, all or nothing.
-bool MFRMGeneraPendientes::Volcar() {
-    db::Connection& cn = *s_.GLO_ConexionADO;
-    db::RecordSet w = cn.query(
-        "SELECT * FROM " + db::tempTableName(tabla_) + " WHERE NOMBREPC = ? AND PERIODO = ?" + kOrden,
-        {Value(NombrePC), Value(periodo)});
-    prbProgreso.setMax(std::max(1, w.recordCount()));
+// The workstation's rows of the period and kind replaced by the work table's `filas`, all or nothing.
+bool MFRMGeneraPendientes::Volcar(int filas) {
+    prbProgreso.setMax(std::max(1, filas));
     prbProgreso.setValue(0);
     const db::Params clave{Value(NombrePC), Value(periodo), Value(tipo_)};
-    s_.GLO_SQLADO.BeginTransaccion(s_.GLO_ConexionTransaccion);
+    s_.GLO_SQLADO.BeginTransaccion(s_.GLO_ConexionTransaccion, std::move(trabajo_));
     s_.GLO_SQLADO.ExecCmdSql(
         s_.GLO_ConexionTransaccion,
         "UPDATE CCIPENDIENTES SET TRA_OPERACION = 'B', TRA_SUCURSAL = ? WHERE CCP_NOMBREPC = ? "
@@ -453,47 +428,19 @@ bool MFRMGeneraPendientes::Volcar() {
     s_.GLO_SQLADO.ExecCmdSql(
         s_.GLO_ConexionTransaccion,
         "DELETE FROM CCIPENDIENTES WHERE CCP_NOMBREPC = ? AND CCP_PERIODO = ? AND CCP_TIPO = ?", clave);
-    int n = 0;
-    for (w.moveFirst(); !w.eof(); w.moveNext()) {
-        auto fecha = [&](const char* c) { return Value(w[c].toDate().yyyymmdd()); };
-        data::IniciarSP(s_, "Alta_CCIPendientes");
-        const std::pair<int, Value> args[] = {{db::adVarChar, Value(NombrePC)},
-                                              {db::adVarChar, Value(periodo)},
-                                              {db::adSmallInt, Value(tipo_)},
-                                              {db::adVarChar, w["RUBRO"]},
-                                              {db::adVarChar, w["SUBRUBRO"]},
-                                              {db::adInteger, w["CODARTICULO"]},
-                                              {db::adVarChar, w["UMA"]},
-                                              {db::adSmallInt, w["CUENTAUEN"]},
-                                              {db::adInteger, w["CUENTAMAE"]},
-                                              {db::adVarChar, w["PEDTIPO"]},
-                                              {db::adVarChar, w["PEDCODIGO"]},
-                                              {db::adVarChar, w["PEDLETRA"]},
-                                              {db::adSmallInt, w["PEDSUCURSAL"]},
-                                              {db::adInteger, w["PEDNUMERO"]},
-                                              {db::adSmallInt, w["PEDRENGLON"]},
-                                              {db::adVarChar, fecha("PEDFECHA")},
-                                              {db::adVarChar, w["CBTEENTRADASALIDA"]},
-                                              {db::adVarChar, w["CBTETIPO"]},
-                                              {db::adVarChar, w["CBTECODIGO"]},
-                                              {db::adVarChar, w["CBTELETRA"]},
-                                              {db::adSmallInt, w["CBTESUCURSAL"]},
-                                              {db::adInteger, w["CBTENUMERO"]},
-                                              {db::adSmallInt, w["CBTERENGLON"]},
-                                              {db::adVarChar, fecha("CBTEFECHA")},
-                                              {db::adDouble, Value(std::abs(numero(w["CANTIDAD"])))},
-                                              {db::adDouble, Value(numero(w["IDENTIFICACION"]))},
-                                              {db::adVarChar, w["COMERCIALIZACION"]},
-                                              {db::adSmallInt, Value(s_.GLO_CodigoUEN)}};
-        for (const auto& [tipo, valor] : args)
-            data::AgregarArgumentoSP(s_, tipo, data::ado::adParamInput, valor);
-        if (!s_.GLO_SQLADO.ExecSP(s_.GLO_ConexionTransaccion)) {
-            // The gateway showed why; the workstation keeps the rows it had.
-            s_.GLO_SQLADO.RollbackTransaccion(s_.GLO_ConexionTransaccion);
-            return false;
-        }
-        Avanzar(++n);
+    data::IniciarSP(s_, "Alta_CCIPendientesTabla");
+    const std::pair<int, Value> args[] = {{db::adVarChar, Value(NombrePC)},
+                                          {db::adVarChar, Value(periodo)},
+                                          {db::adSmallInt, Value(tipo_)},
+                                          {db::adSmallInt, Value(s_.GLO_CodigoUEN)},
+                                          {db::adVarChar, Value(tabla_)}};
+    for (const auto& [tipo, valor] : args) data::AgregarArgumentoSP(s_, tipo, data::ado::adParamInput, valor);
+    if (!s_.GLO_SQLADO.ExecSP(s_.GLO_ConexionTransaccion)) {
+        // The gateway showed why; the workstation keeps the rows it had.
+        s_.GLO_SQLADO.RollbackTransaccion(s_.GLO_ConexionTransaccion);
+        return false;
     }
+    Avanzar(filas);
     s_.GLO_SQLADO.CommitTransaccion(s_.GLO_ConexionTransaccion);
     return true;
 }

@@ -5,10 +5,11 @@
 // outcome in GLO_Respuesta; the window runs the generation once, on the first focus of `Ingreso`, and
 // hides itself.
 //
-// The generation (GenerarPendientes): List_Pendientes with the normalised request, a work table of the
-// connection ("#PEND_<NombrePC>_<periodo>", "#PEND_EntrNV" for that period), the rows with nothing
-// pending and the quantities netted per order line, then the workstation's rows of the period and kind
-// replaced through Alta_CCIPendientes in one transaction: a copy that fails leaves the previous rows.
+// The generation (GenerarPendientes): List_Pendientes with the normalised request, a work table
+// ("#PEND_<NombrePC>_<periodo>", "#PEND_EntrNV" for that period) on a connection of its own, the rows
+// with nothing pending and the quantities netted per order line, then the workstation's rows of the
+// period and kind replaced by the work table's through Alta_CCIPendientesTabla, in one transaction on
+// that connection: a copy that fails leaves the previous rows.
 #include "data/Session.h"
 #include "forms/Libreria.h"
 #include "platform/ui/Edit.h"
@@ -85,7 +86,7 @@ class MFRMGeneraPendientes : public forms::Formulario {
     void Fase(const std::string& texto);
     void Avanzar(int fila);
     bool Generar();
-    bool Volcar();
+    bool Volcar(int filas);
 
     data::Session& s_;
     // The normalised request: what is pending ("R", "F", "C"), the order code ("NP", "NV"), the trading
@@ -93,6 +94,8 @@ class MFRMGeneraPendientes : public forms::Formulario {
     std::string letra_, lado_, comercializacion_, tabla_;
     std::int16_t tipo_ = 0;
     bool generado_ = false;
+    // The connection of the work table while it is filled and netted; the save then runs on it.
+    data::ConexionADO trabajo_;
 };
 
 }  // namespace vouchers

@@ -1,9 +1,11 @@
 // The pending-items generation on both engines: nothing pending, the netting of the order lines by kind,
-// two workstations at once, a copy that fails midway, a second run on the same connection after a
-// failure, the work table's name in the phases, the one-shot window and the request it echoes.
+// every column of the copied rows as stored and their order, two workstations at once, a copy that
+// fails midway or whose row the table refuses, a second run after a failure, the work table's name in
+// the phases, the one-shot window and the request it echoes.
 #include "tests/vouchers/order_lines/Pedidos.h"
 #include "vouchers/order_lines/MFRMGeneraPendientes.h"
 
+#include <algorithm>
 #include <functional>
 #include <map>
 #include <tuple>
@@ -84,6 +86,44 @@ class GeneraPendientes : public Pedidos {
                       {"CCP_CANTIDAD", Value(db::Currency::fromDouble(1))}});
     }
 
+    // Every row of CCIPENDIENTES, its columns as stored and joined by "|" ("NULL" for none, an amount
+    // as its shortest number: on SQLite a REAL remainder shows whole), the rows sorted.
+    std::vector<std::string> guardadas() {
+        std::string sql;
+        for (const char* c : {"CCP_NOMBREPC",    "CCP_PERIODO",           "CCP_TIPO",
+                              "CCP_RUBRO",       "CCP_SUBRUBRO",          "CCP_CODARTICULO",
+                              "CCP_UMA",         "CCP_CUENTAUEN",         "CCP_CUENTAMAE",
+                              "CCP_PEDTIPO",     "CCP_PEDCODIGO",         "CCP_PEDLETRA",
+                              "CCP_PEDSUCURSAL", "CCP_PEDNUMERO",         "CCP_PEDRENGLON",
+                              "CCP_PEDFECHA",    "CCP_CBTEENTRADASALIDA", "CCP_CBTETIPO",
+                              "CCP_CBTECODIGO",  "CCP_CBTELETRA",         "CCP_CBTESUCURSAL",
+                              "CCP_CBTENUMERO",  "CCP_CBTERENGLON",       "CCP_CBTEFECHA",
+                              "CCP_CANTIDAD",    "CCP_IDENTIFICACION",    "CCP_COMERCIALIZACION",
+                              "CCP_CODIGOUEN",   "TRA_OPERACION",         "TRA_SUCURSAL"}) {
+            const std::string col = c;
+            const std::string valor = col == "CCP_CANTIDAD" ? "CAST(" + col + " AS DOUBLE PRECISION)" : col;
+            sql += sql.empty() ? "SELECT " : " || '|' || ";
+            sql += isSqlite()
+                       ? "CASE typeof(" + col + ") WHEN 'text' THEN " + col + " ELSE quote(" + col + ") END"
+                       : "COALESCE(CAST(" + valor + " AS TEXT), 'NULL')";
+        }
+        std::vector<std::string> filas;
+        db::RecordSet rs = admin->query(sql + " FROM CCIPENDIENTES");
+        for (rs.moveFirst(); !rs.eof(); rs.moveNext()) filas.push_back(rs[0].toText());
+        std::sort(filas.begin(), filas.end());
+        return filas;
+    }
+    // The workstation's rows of a kind in the order they were written (SQLite's row numbers).
+    std::vector<std::string> ordenEscritas(i16 tipo) {
+        std::vector<std::string> orden;
+        db::RecordSet rs = admin->query(
+            "SELECT CCP_PEDNUMERO || '/' || CCP_PEDRENGLON || ':' || CCP_CBTENUMERO FROM CCIPENDIENTES WHERE "
+            "CCP_NOMBREPC = 'PC-ANA' AND CCP_PERIODO = 'PROYDE' AND CCP_TIPO = ? ORDER BY rowid",
+            {Value(tipo)});
+        for (rs.moveFirst(); !rs.eof(); rs.moveNext()) orden.push_back(rs[0].toText());
+        return orden;
+    }
+
     std::vector<std::string> etiquetas_, fases_;
     std::string tabla_;
 };
@@ -137,6 +177,90 @@ TEST_P(GeneraPendientes, NetsEachOrderLineByKind) {
     }
 }
 
+// Every column of the copied rows as it is stored, and the order they are written in: two remittances
+// of 0.1 and 0.2 of a line of 0.3 (the netting leaves the binary remainder of their sum, which SQLite
+// keeps and the copy writes as 0, and PostgreSQL's column rounds away), a remittance of five decimals
+// (kept whole by SQLite and rounded to four half to even by the copy, rounded on entry by PostgreSQL),
+// a return (copied without its sign), a line netted to zero, a line invoiced whole, an older order; the
+// rows of another workstation, of another kind and of another period stay as they were.
+TEST_P(GeneraPendientes, CopiesEveryColumnAsStoredInOrder) {
+    pedido(1, 1, 0.3);
+    aplicacion(1, 1, 501, 0, 0.1);
+    aplicacion(1, 1, 502, 0, 0.2, "S", "D", 100, db::DateTime::date(2024, 2, 12));
+    pedido(1, 2, 10);
+    aplicacion(1, 2, 503, 0, 1.25);
+    aplicacion(1, 2, 504, 0, 2.5, "S", "D", 100, db::DateTime::date(2024, 2, 11));
+    aplicacion(1, 2, 505, 0, 1);
+    admin->execute("UPDATE APLIFACVTAREMITO SET ARF_REMITOCANTIDAD = ? WHERE ARF_REMITONUMERO = 505",
+                   {Value(1.23445)});
+    pedido(2, 1, 4, 200);
+    aplicacion(2, 1, 506, 0, 3, "S", "D", 200);
+    aplicacion(2, 1, 507, 0, 1, "E", "D", 200);
+    pedido(3, 1, 5);  // remitted whole: nets to zero
+    aplicacion(3, 1, 508, 0, 5);
+    pedido(4, 1, 7);  // invoiced whole
+    facturado(4, 1, 7);
+    pedido(5, 1, 2, 100, "NV", db::DateTime::date(2024, 1, 15));
+    filaPrevia("PC-BETO", "PROYDE", 5, 1);
+    filaPrevia("PC-ANA", "PROYDE", 4, 2);
+    filaPrevia("PC-ANA", "OTRO", 5, 3);
+    filaPrevia("PC-ANA", "PROYDE", 5, 99);
+
+    const std::string previa = "|NULL|NULL|NULL|NULL|NULL|NULL|PE|NV|NULL|NULL|";
+    const std::string renglon = "|01|01|15||1|";
+    const std::string remito = "|S|RG|RP|R|1|";
+    const std::string sinRemito = "|NULL|NULL|NULL|NULL|0|0|0|1900-01-01|";
+    const std::string fin = "|COM|1|A|1";
+    const std::string f = "PC-ANA|PROYDE|5" + renglon;
+    const std::string r = "PC-ANA|PROYDE|4" + renglon;
+    std::vector<std::string> esperadas = {
+        "PC-ANA|OTRO|5" + previa + "3|1|NULL|NULL|NULL|NULL|NULL|NULL|0|NULL|NULL|1|NULL|NULL|NULL|NULL|NULL",
+        "PC-BETO|PROYDE|5" + previa +
+            "1|1|NULL|NULL|NULL|NULL|NULL|NULL|0|NULL|NULL|1|NULL|NULL|NULL|NULL|NULL",
+        r + "100|PE|NV|X|1|1|1|2024-02-01" + sinRemito + "0.3|0" + fin,
+        r + "100|PE|NV|X|1|1|2|2024-02-01" + sinRemito + "10|0" + fin,
+        r + "100|PE|NV|X|1|3|1|2024-02-01" + sinRemito + "5|0" + fin,
+        r + "100|PE|NV|X|1|4|1|2024-02-01" + sinRemito + "7|0" + fin,
+        r + "100|PE|NV|X|1|5|1|2024-01-15" + sinRemito + "2|0" + fin,
+        r + "200|PE|NV|X|1|2|1|2024-02-01" + sinRemito + "4|0" + fin,
+        f + "100|PE|NV|X|1|1|1|2024-02-01" + remito + "501|1|2024-02-10|0.1|1" + fin,
+        f + "100|PE|NV|X|1|1|1|2024-02-01" + remito + "502|1|2024-02-12|0.2|2" + fin,
+        f + "100|PE|NV|X|1|1|2|2024-02-01" + remito + "503|1|2024-02-10|1.25|3" + fin,
+        f + "100|PE|NV|X|1|1|2|2024-02-01" + remito + "504|1|2024-02-11|2.5|4" + fin,
+        f + "100|PE|NV|X|1|3|1|2024-02-01" + remito + "508|1|2024-02-10|5|8" + fin,
+        f + "100|PE|NV|X|1|5|1|2024-01-15" + sinRemito + "2|0" + fin,
+        f + "200|PE|NV|X|1|2|1|2024-02-01|E|RG|RP|R|1|507|1|2024-02-10|1|7" + fin,
+        f + "200|PE|NV|X|1|2|1|2024-02-01" + sinRemito + "2|0" + fin,
+        f + "200|PE|NV|X|1|2|1|2024-02-01" + remito + "506|1|2024-02-10|3|6" + fin,
+        "PC-ANA|PROYDE|6" + renglon + "200|PE|NV|X|1|2|1|2024-02-01|E|RG|RP|R|1|507|1|2024-02-10|1|7" + fin,
+    };
+    if (isSqlite()) {
+        esperadas.push_back(f + "100|PE|NV|X|1|1|1|2024-02-01" + sinRemito + "0|0" + fin);
+        esperadas.push_back(f + "100|PE|NV|X|1|1|2|2024-02-01" + sinRemito + "5.0156|0" + fin);
+        esperadas.push_back(f + "100|PE|NV|X|1|1|2|2024-02-01" + remito + "505|1|2024-02-10|1.2344|5" + fin);
+    } else {
+        esperadas.push_back(f + "100|PE|NV|X|1|1|2|2024-02-01" + sinRemito + "5.0155|0" + fin);
+        esperadas.push_back(f + "100|PE|NV|X|1|1|2|2024-02-01" + remito + "505|1|2024-02-10|1.2345|5" + fin);
+    }
+    std::sort(esperadas.begin(), esperadas.end());
+    const std::tuple<const char*, i16, std::vector<std::string>> casos[] = {
+        {"Facturar",
+         5,
+         {"3/1:508", "1/2:504", "1/2:505", "1/2:503", "1/2:0", "1/1:502", "1/1:501", "1/1:0", "5/1:0",
+          "2/1:507", "2/1:506", "2/1:0"}},
+        {"Remitir", 4, {"4/1:0", "3/1:0", "1/2:0", "1/1:0", "5/1:0", "2/1:0"}},
+        {"NC", 6, {"2/1:507"}},
+    };
+    for (const auto& [rfc, tipo, orden] : casos) {
+        SCOPED_TRACE(rfc);
+        EXPECT_TRUE(generar(rfc));
+        if (isSqlite()) {
+            EXPECT_EQ(ordenEscritas(tipo), orden);
+        }
+    }
+    EXPECT_EQ(guardadas(), esperadas);
+}
+
 // Two workstations generate at once: each replaces only its own rows.
 TEST_P(GeneraPendientes, EachWorkstationReplacesItsOwnRows) {
     pedido(1, 1, 10);
@@ -158,19 +282,22 @@ TEST_P(GeneraPendientes, EachWorkstationReplacesItsOwnRows) {
     EXPECT_EQ(filas("PC-BETO"), (std::map<std::string, double>{{"1/1:0", 10}}));
 }
 
-// A copy that fails on its fifth row: the gateway says so, the result is False and the workstation
-// keeps the rows it had; the next run on the same connection works (the work table was dropped).
+// A copy that fails after writing its rows: the gateway says so, the result is False and the
+// workstation keeps the rows it had; the next run works (the work table went with its connection).
 TEST_P(GeneraPendientes, FailedCopyKeepsThePreviousRows) {
     for (int n = 1; n <= 6; ++n) pedido(n, 1, n);
     filaPrevia("PC-ANA", "PROYDE", 5, 99);
     db::Catalogue catalogo;
-    int llamadas = 0;
+    int escritas = 0;
     for (const std::string& n : db::Catalogue::global().names()) {
         db::Procedure p = *db::Catalogue::global().find(n);
-        if (n == "Alta_CCIPendientes")
-            p.body = [&llamadas, real = p.body](db::ProcedureCall& c) {
-                if (++llamadas == 5) throw db::Error(db::ErrorKind::UniqueViolation, "fila rechazada");
+        if (n == "Alta_CCIPendientesTabla")
+            p.body = [&escritas, real = p.body](db::ProcedureCall& c) {
                 real(c);
+                escritas = c.connection()
+                               .scalar("SELECT COUNT(*) FROM CCIPENDIENTES WHERE CCP_NOMBREPC = 'PC-ANA'")
+                               .toInt32();
+                throw db::Error(db::ErrorKind::UniqueViolation, "fila rechazada");
             };
         catalogo.add(std::move(p));
     }
@@ -178,10 +305,27 @@ TEST_P(GeneraPendientes, FailedCopyKeepsThePreviousRows) {
     s().Catalogo = &catalogo;
     host_.expectMessage("Alta_CCIPendientes", ui::MsgResult::OK);
     EXPECT_FALSE(generar());
+    EXPECT_EQ(escritas, 6);
     EXPECT_EQ(filas(), (std::map<std::string, double>{{"99/1:0", 1}}));
     s().Catalogo = global;
     EXPECT_TRUE(generar());
     EXPECT_EQ(filas().size(), 6u);
+}
+
+// A row the table refuses halfway through the copy (another workstation holds the same order line under
+// a unique index made for the test): the gateway names the writer, the result is False, and both
+// workstations keep the rows they had, unmarked.
+TEST_P(GeneraPendientes, RowRefusedHalfwayKeepsEveryRow) {
+    for (int n = 1; n <= 6; ++n) pedido(n, 1, n);
+    filaPrevia("PC-ANA", "PROYDE", 5, 99);
+    filaPrevia("PC-BETO", "PROYDE", 5, 4);
+    admin->execute(
+        "CREATE UNIQUE INDEX CCIPENDIENTES_PRUEBA ON CCIPENDIENTES (CCP_PEDNUMERO, CCP_CBTENUMERO)");
+    host_.expectMessage("Alta_CCIPendientes", ui::MsgResult::OK);
+    EXPECT_FALSE(generar());
+    EXPECT_EQ(filas(), (std::map<std::string, double>{{"99/1:0", 1}}));
+    EXPECT_EQ(filas("PC-BETO"), (std::map<std::string, double>{{"4/1:0", 1}}));
+    EXPECT_EQ(contar("SELECT COUNT(*) FROM CCIPENDIENTES WHERE TRA_OPERACION = 'B'"), 0);
 }
 
 // A failure while the quantities are netted: the error's number and text under "Atención", False; the
