@@ -6,6 +6,7 @@
 #include <cstring>
 #include <stdexcept>
 #include <string_view>
+#include <utility>
 
 namespace registros {
 
@@ -69,11 +70,14 @@ db::Value fecha(const db::Value& v) {
     return db::Value(*d);
 }
 
-// A received argument as the column stores it.
-db::Value almacenado(const Columna& c, db::Value& v) {
-    if (c.tipo == Tipo::Fecha) return fecha(v);
-    if (c.tipo == Tipo::Hora) return hora(v);
-    return std::move(v);
+// A received argument taken into `valores` as the column stores it.
+void almacenar(const Columna& c, db::Value& v, db::Params& valores) {
+    if (c.tipo == Tipo::Fecha)
+        valores.push_back(fecha(v));
+    else if (c.tipo == Tipo::Hora)
+        valores.push_back(hora(v));
+    else
+        valores.push_back(std::move(v));
 }
 
 std::vector<db::Parameter> parametros(const Catalogo& cat, const std::vector<std::size_t>& cols,
@@ -149,7 +153,7 @@ void registrarAlta(db::Catalogue& catalogo, const Catalogo& cat) {
                       db::Params valores;
                       valores.reserve(cols.size());
                       for (std::size_t k = 0; k < cols.size(); ++k)
-                          valores.push_back(almacenado(cat.columnas[cols[k]], c.arguments()[k]));
+                          almacenar(cat.columnas[cols[k]], c.arguments()[k], valores);
                       if (cat.antesDeAlta) cat.antesDeAlta(c.connection(), valores);
                       c.connection().execute(sql, valores);
                       for (std::size_t k = 0; k < cols.size(); ++k)
@@ -190,9 +194,8 @@ void RegistrarModi(db::Catalogue& catalogo, const Catalogo& cat, const char* nom
                       db::Params valores;
                       valores.reserve(cols.size());
                       for (std::size_t k : fijadas)
-                          valores.push_back(almacenado(cat.columnas[cols[k]], c.arguments()[k]));
-                      for (std::size_t k : clave)
-                          valores.push_back(almacenado(cat.columnas[cols[k]], c.arguments()[k]));
+                          almacenar(cat.columnas[cols[k]], c.arguments()[k], valores);
+                      for (std::size_t k : clave) almacenar(cat.columnas[cols[k]], c.arguments()[k], valores);
                       if (c.connection().execute(sql, valores) == 0)
                           throw db::Error(db::ErrorKind::NotFound, std::string("No existe en ") + cat.tabla +
                                                                        " el registro a modificar");
@@ -211,8 +214,7 @@ void RegistrarBaja(db::Catalogue& catalogo, const Catalogo& cat, const char* nom
                           return;
                       }
                       db::Params valores;
-                      for (std::size_t k : clave)
-                          valores.push_back(almacenado(cat.columnas[cols[k]], c.arguments()[k]));
+                      for (std::size_t k : clave) almacenar(cat.columnas[cols[k]], c.arguments()[k], valores);
                       if (c.connection().execute(sql, valores) == 0 && cat.bajaExigeFila)
                           throw db::Error(db::ErrorKind::NotFound,
                                           std::string("No existe en ") + cat.tabla + " el registro a borrar");
@@ -279,6 +281,7 @@ db::Value ValorEnviado(const Catalogo& cat, const Columna& col, const db::Value&
             break;
     }
     const int tipo = TipoEnviado(cat, col);
+    if (valor.type() == db::typeOfAdo(tipo)) return valor;  // already of the type it travels as
     return tipo == db::adVarChar ? db::Value(valor.toText()) : db::Value::ofAdo(tipo, valor);
 }
 
@@ -308,8 +311,40 @@ db::Value ValorInicial(const Columna& col) {
     return ValorInicial(col.tipo);
 }
 
+namespace {
+
+// The kind a member of the type holds; a variant's (Null) stands for any.
+db::Type tipoMiembro(Tipo tipo) {
+    switch (tipo) {
+        case Tipo::Texto:
+            return db::Type::Text;
+        case Tipo::Corto:
+            return db::Type::Int16;
+        case Tipo::Entero:
+            return db::Type::Int32;
+        case Tipo::Doble:
+            return db::Type::Double;
+        case Tipo::Marca:
+            return db::Type::Bool;
+        case Tipo::Fecha:
+        case Tipo::Hora:
+            return db::Type::Date;
+        case Tipo::Variante:
+            break;
+    }
+    return db::Type::Null;
+}
+
+}  // namespace
+
+db::Value Convertir(Tipo tipo, db::Value&& valor) {
+    // A form's assignments mostly give the member's own kind: nothing to convert, nothing to copy.
+    if (tipo == Tipo::Variante || valor.type() == tipoMiembro(tipo)) return std::move(valor);
+    return Convertir(tipo, std::as_const(valor));
+}
+
 db::Value Convertir(Tipo tipo, const db::Value& valor) {
-    if (tipo == Tipo::Variante) return valor;
+    if (tipo == Tipo::Variante || valor.type() == tipoMiembro(tipo)) return valor;
     if (valor.isNull()) throw db::ConversionError("Uso no válido de Null");
     switch (tipo) {
         case Tipo::Texto:
@@ -350,28 +385,40 @@ std::vector<std::size_t> ColumnasBaja(const Catalogo& cat) {
     return r;
 }
 
-const std::vector<std::size_t>& listaEscritura(const Catalogo& cat, ColumnasEscritura::Escritura e) {
-    const ColumnasEscritura& c = cat.escrituras;
+const std::vector<std::size_t>& listaEscritura(const Catalogo& cat, DerivadosCatalogo::Escritura e) {
+    const DerivadosCatalogo& c = cat.derivados;
     std::lock_guard<std::mutex> l(c.m_);
     auto& lista = c.listas_[e];
     if (!lista)
         lista = std::make_unique<const std::vector<std::size_t>>(
-            e == ColumnasEscritura::kAlta   ? ColumnasAlta(cat)
-            : e == ColumnasEscritura::kModi ? ColumnasModi(cat)
+            e == DerivadosCatalogo::kAlta   ? ColumnasAlta(cat)
+            : e == DerivadosCatalogo::kModi ? ColumnasModi(cat)
                                             : ColumnasBaja(cat));
     return *lista;
 }
 
 const std::vector<std::size_t>& ColumnasAltaFijas(const Catalogo& cat) {
-    return listaEscritura(cat, ColumnasEscritura::kAlta);
+    return listaEscritura(cat, DerivadosCatalogo::kAlta);
 }
 
 const std::vector<std::size_t>& ColumnasModiFijas(const Catalogo& cat) {
-    return listaEscritura(cat, ColumnasEscritura::kModi);
+    return listaEscritura(cat, DerivadosCatalogo::kModi);
 }
 
 const std::vector<std::size_t>& ColumnasBajaFijas(const Catalogo& cat) {
-    return listaEscritura(cat, ColumnasEscritura::kBaja);
+    return listaEscritura(cat, DerivadosCatalogo::kBaja);
+}
+
+const std::vector<db::Value>& ValoresIniciales(const Catalogo& cat) {
+    const DerivadosCatalogo& c = cat.derivados;
+    std::lock_guard<std::mutex> l(c.m_);
+    if (!c.iniciales_) {
+        std::vector<db::Value> v;
+        v.reserve(cat.columnas.size());
+        for (const Columna& col : cat.columnas) v.push_back(ValorInicial(col));
+        c.iniciales_ = std::make_unique<const std::vector<db::Value>>(std::move(v));
+    }
+    return *c.iniciales_;
 }
 
 std::vector<std::size_t> ColumnasClave(const Catalogo& cat) {

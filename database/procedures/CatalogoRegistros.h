@@ -84,23 +84,27 @@ enum class EstiloRS : std::uint8_t {
     Grilla,    // the assignment fills the grid slot; the getter keeps the last read's set
 };
 
-// The column lists a catalogue's writers send, worked out at its first write and kept: a record object
-// writes through them every time. A copy of the catalogue starts without them (its columns may differ).
-class ColumnasEscritura {
+// What a catalogue's record objects work out from its columns at their first use and keep: the column
+// lists its writers send and a new object's members. A copy of the catalogue starts without them (its
+// columns may differ).
+class DerivadosCatalogo {
   public:
-    ColumnasEscritura() = default;
-    ColumnasEscritura(const ColumnasEscritura&) {}
-    ColumnasEscritura& operator=(const ColumnasEscritura&) {
+    DerivadosCatalogo() = default;
+    DerivadosCatalogo(const DerivadosCatalogo&) {}
+    DerivadosCatalogo& operator=(const DerivadosCatalogo&) {
         std::lock_guard<std::mutex> l(m_);
         for (auto& x : listas_) x.reset();
+        iniciales_.reset();
         return *this;
     }
     enum Escritura { kAlta, kModi, kBaja };
 
   private:
     friend const std::vector<std::size_t>& listaEscritura(const struct Catalogo& cat, Escritura e);
+    friend const std::vector<db::Value>& ValoresIniciales(const struct Catalogo& cat);
     mutable std::mutex m_;
     mutable std::unique_ptr<const std::vector<std::size_t>> listas_[3];
+    mutable std::unique_ptr<const std::vector<db::Value>> iniciales_;
 };
 
 struct Catalogo {
@@ -158,8 +162,8 @@ struct Catalogo {
     // What our insert procedure does before it writes the row (the insert's values in the order it
     // received them, as the columns store them): a table that numbers its rows draws the number here.
     std::function<void(db::Connection&, db::Params&)> antesDeAlta = {};
-    // Kept by ColumnasAltaFijas and its siblings.
-    ColumnasEscritura escrituras = {};
+    // Kept by ColumnasAltaFijas, its siblings and ValoresIniciales.
+    DerivadosCatalogo derivados = {};
 };
 
 // The ADO type a column's value travels as.
@@ -171,9 +175,13 @@ db::Value ValorEnviado(const Catalogo& cat, const Columna& col, const db::Value&
 db::Value ValorInicial(Tipo tipo);
 // A new object's member of the column: its type's empty value (a variant written as a date: "").
 db::Value ValorInicial(const Columna& col);
+// A new object's members, one a column, worked out once per catalogue (every object starts from them).
+const std::vector<db::Value>& ValoresIniciales(const Catalogo& cat);
 // `valor` as the member's type, by the ordinary conversion rules; ConversionError when they refuse,
 // and for a null outside a variant.
 db::Value Convertir(Tipo tipo, const db::Value& valor);
+// The same on a value the caller gives up: one already of the member's kind is taken as it stands.
+db::Value Convertir(Tipo tipo, db::Value&& valor);
 
 // The columns each writer sends, in order (indexes into columnas); a trailing RETORNO is not among
 // them.

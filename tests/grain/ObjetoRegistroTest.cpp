@@ -1,4 +1,5 @@
 #include "data/Auditoria.h"
+#include "database/procedures/granos/CatalogosGranos.h"
 #include "grain/records/CLS_BusLogic.h"
 #include "grain/records/ObjetoRegistro.h"
 #include "tests/grain/CatalogoPrueba.h"
@@ -36,18 +37,34 @@ TEST(ObjetoRegistro, AsignaConvirtiendoYEnviaComoLaTabla) {
         {"Fecha", db::Value("07/03/2021"), db::Value(siete)},
         {"Fecha", db::Value("32/03/2021"), db::Value()},
         {"Memo", db::Value(), db::Value()},  // a variant takes null
+        // Of the member's own kind: taken as given.
+        {"Campania", db::Value(std::int16_t{7}), db::Value(std::int16_t{7})},
+        {"Numero", db::Value(std::int16_t{7}), db::Value(std::int32_t{7})},
+        {"Detalle", db::Value("MAIZ"), db::Value("MAIZ")},
+        {"Kilos", db::Value(2.5), db::Value(2.5)},
+        {"Anulado", db::Value(true), db::Value(true)},
+        {"Fecha", db::Value(siete), db::Value(siete)},
+        {"Memo", db::Value(std::int32_t{3}), db::Value(std::int32_t{3})},
     };
-    for (const Caso& c : casos) {
-        SCOPED_TRACE(std::string(c.propiedad) + " <- " + c.dado.toText());
-        const db::Value antes = o[c.propiedad];
-        if (c.queda.isNull() && std::string(c.propiedad) != "Memo") {
-            EXPECT_THROW(o[c.propiedad] = c.dado, db::ConversionError);
-            EXPECT_EQ(o[c.propiedad], antes);
-        } else {
-            o[c.propiedad] = c.dado;
-            EXPECT_EQ(o[c.propiedad], c.queda);
+    for (const Caso& c : casos)
+        // The value kept by the caller and the value given up: the same member, or the same refusal.
+        for (bool cedido : {false, true}) {
+            SCOPED_TRACE(std::string(c.propiedad) + " <- " + c.dado.toText() + (cedido ? ", cedido" : ""));
+            const db::Value antes = o[c.propiedad];
+            auto asignar = [&] {
+                if (cedido)
+                    o[c.propiedad] = db::Value(c.dado);
+                else
+                    o[c.propiedad] = c.dado;
+            };
+            if (c.queda.isNull() && std::string(c.propiedad) != "Memo") {
+                EXPECT_THROW(asignar(), db::ConversionError);
+                EXPECT_EQ(o[c.propiedad], antes);
+            } else {
+                asignar();
+                EXPECT_EQ(o[c.propiedad], c.queda);
+            }
         }
-    }
 
     // Never-set dates and times travel as the zero date and midnight; a time as hh:mm:ss.
     ObjetoRegistro nuevo(s, cat);
@@ -281,6 +298,54 @@ TEST_P(MotorRegistros, ElRegistroYSuAuditoriaVanEnLaMismaTransaccion) {
         EXPECT_EQ(contar("SELECT COUNT(*) FROM AUDITORIA WHERE AUD_TABLA = 'PRUEBAGRANO'"),
                   confirmar ? 1 : 0);
     }
+}
+
+// The incoming weigh ticket with a value of its own in every column (texts of their whole width, dates,
+// times of day): each arrives in its column and reads back as it was given; a double sent as a whole
+// number comes back rounded, a column the insert does not send as its empty value.
+TEST_P(MotorRegistros, UnRomaneoConUnValorPropioEnCadaColumnaVuelveComoSeDio) {
+    using registros::Tipo;
+    const registros::Catalogo& cat = registros::CatalogoRomaneosEntrada();
+    s().Catalogo = &db::Catalogue::global();
+    auto valor = [](const registros::Columna& c, int i) -> db::Value {
+        switch (c.tipo) {
+            case Tipo::Texto:
+                return db::Value(
+                    std::string(static_cast<std::size_t>(c.ancho), static_cast<char>('A' + i % 26)));
+            case Tipo::Corto:
+                return db::Value(static_cast<std::int16_t>(i + 1));
+            case Tipo::Entero:
+                return db::Value(std::int32_t{100000 + i});
+            case Tipo::Doble:
+                return db::Value(1000.25 + i);
+            case Tipo::Marca:
+                return db::Value(i % 2 == 0);
+            case Tipo::Fecha:
+                return db::Value(db::DateTime::date(2021, 3, 1 + i % 28));
+            case Tipo::Hora:
+                return db::Value(db::DateTime{1899, 12, 30, 1 + i % 23, i % 60, (7 * i) % 60});
+            case Tipo::Variante:
+                break;
+        }
+        return db::Value("variante");
+    };
+    empezar();
+    ObjetoRegistro o(s(), cat);
+    for (std::size_t i = 0; i < cat.columnas.size(); ++i)
+        o.Asignar(i, valor(cat.columnas[i], static_cast<int>(i)));
+    ASSERT_TRUE(o.Alta(o));
+    terminar(true);
+
+    ObjetoRegistro leido(s(), cat);
+    ASSERT_TRUE(leido.Leer(o.Clave()));
+    for (std::size_t i = 0; i < cat.columnas.size(); ++i) {
+        const registros::Columna& c = cat.columnas[i];
+        const db::Value esperado = (c.marcas & registros::kSinAlta) ? registros::ValorInicial(c)
+                                   : c.enviado == db::adInteger ? db::Value(1000.0 + static_cast<double>(i))
+                                                                : valor(c, static_cast<int>(i));
+        EXPECT_EQ(leido.Valor(i), esperado) << c.columna;
+    }
+    EXPECT_TRUE(ana->host.messages().empty());
 }
 
 // Every catalogue the program registers: a new object inserted, read back and compared.

@@ -21,13 +21,15 @@ void MostrarErrorRegistro(data::Session& s, const std::string& primeraLinea, std
                   ui::msg::Critical, "Atención", p.delMotor);
 }
 
-ObjetoRegistro::ObjetoRegistro(data::Session& s, const registros::Catalogo& cat) : s_(s), cat_(cat) {
-    valores_.reserve(cat.columnas.size());
-    for (const Columna& c : cat.columnas) valores_.push_back(registros::ValorInicial(c));
-}
+ObjetoRegistro::ObjetoRegistro(data::Session& s, const registros::Catalogo& cat)
+    : s_(s), cat_(cat), valores_(registros::ValoresIniciales(cat)) {}
 
 void ObjetoRegistro::Asignar(std::size_t i, const db::Value& v) {
     valores_[i] = registros::Convertir(cat_.columnas[i].tipo, v);
+}
+
+void ObjetoRegistro::Asignar(std::size_t i, db::Value&& v) {
+    valores_[i] = registros::Convertir(cat_.columnas[i].tipo, std::move(v));
 }
 
 std::size_t ObjetoRegistro::Indice(std::string_view propiedad) const {

@@ -27,6 +27,7 @@
 #include <exception>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 namespace grain {
@@ -47,6 +48,10 @@ class ObjetoRegistro {
             o_.Asignar(i_, v);
             return *this;
         }
+        Propiedad& operator=(db::Value&& v) {
+            o_.Asignar(i_, std::move(v));
+            return *this;
+        }
         operator const db::Value&() const { return o_.Valor(i_); }
         const db::Value& valor() const { return o_.Valor(i_); }
 
@@ -62,6 +67,8 @@ class ObjetoRegistro {
     // The member of the catalogue's column `i`; ConversionError leaves it as it was.
     const db::Value& Valor(std::size_t i) const { return valores_[i]; }
     void Asignar(std::size_t i, const db::Value& v);
+    // The same taking the value given up (no copy when it is of the member's kind).
+    void Asignar(std::size_t i, db::Value&& v);
     // The column index of a property (any letter case); std::out_of_range for a name the class lacks.
     std::size_t Indice(std::string_view propiedad) const;
 

@@ -816,11 +816,14 @@ class SqliteConnection : public Connection {
 
     // Recently used statements stay prepared: forms run the same reads over and over.
     sqlite3_stmt* cached(std::string_view sql) {
+        // A writer's loop runs one long text row after row: the last one is compared before any
+        // hashing of the text.
+        if (ultimo_ && ages_.front() == sql) return ultimo_;
         // Looked up by the text as given: a statement run again copies nothing.
         auto it = cache_.find(sql);
         if (it != cache_.end()) {
             ages_.splice(ages_.begin(), ages_, it->second.age);
-            return it->second.stmt;
+            return ultimo_ = it->second.stmt;
         }
         std::string key(sql);
         sqlite3_stmt* st = compile(sql);
@@ -832,7 +835,7 @@ class SqliteConnection : public Connection {
         }
         ages_.push_front(key);
         cache_.emplace(std::move(key), Cached{st, ages_.begin()});
-        return st;
+        return ultimo_ = st;
     }
 
     // ---- widths (see Schema.cpp): the first statement of this connection that writes a table gives
@@ -964,6 +967,7 @@ class SqliteConnection : public Connection {
     };
     std::unordered_map<std::string, Cached, TextHash, std::equal_to<>> cache_;
     std::list<std::string> ages_;
+    sqlite3_stmt* ultimo_ = nullptr;                       // the statement of ages_.front()
     std::unordered_map<std::string, TableWidths> widths_;  // the tables read so far, by name in upper case
     std::set<std::string> checked_;                        // tables given their checks, upper case
     std::int64_t widthsVersion_ = -1;

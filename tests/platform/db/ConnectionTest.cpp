@@ -337,6 +337,27 @@ TEST_P(Connection, PreparedStatementsRunManyTimes) {
         10);
 }
 
+// A text run again finds its own statement whatever ran between: the same text row after row, two
+// texts in turns, and more texts than the connection keeps prepared before the first ones come back.
+TEST_P(Connection, ATextRunAgainRunsItsOwnStatement) {
+    createAccounts();
+    for (int i = 1; i <= 3; ++i) insertAccount(i, ("c" + std::to_string(i)).c_str());
+    const std::string nombre = "SELECT MAE_RAZONSOCIAL FROM MAESTROCUENTAS WHERE MAE_CUENTA = ?";
+    const std::string cuenta = "SELECT MAE_CUENTA FROM MAESTROCUENTAS WHERE MAE_RAZONSOCIAL = ?";
+    for (int i = 1; i <= 3; ++i)
+        EXPECT_EQ(conn->scalar(nombre, {Value(i)}).toText(), "c" + std::to_string(i));
+    for (int i = 1; i <= 3; ++i) {
+        EXPECT_EQ(conn->scalar(nombre, {Value(i)}).toText(), "c" + std::to_string(i));
+        EXPECT_EQ(conn->scalar(cuenta, {Value("c" + std::to_string(i))}).toInt32(), i);
+    }
+    for (int k = 0; k < 200; ++k)
+        EXPECT_EQ(conn->scalar("SELECT COUNT(*) + " + std::to_string(k) + " FROM MAESTROCUENTAS").toInt32(),
+                  3 + k);
+    EXPECT_EQ(conn->scalar(cuenta, {Value("c2")}).toInt32(), 2);
+    EXPECT_EQ(conn->scalar(nombre, {Value(3)}).toText(), "c3");
+    EXPECT_EQ(conn->scalar("SELECT COUNT(*) + 0 FROM MAESTROCUENTAS").toInt32(), 3);
+}
+
 TEST_P(Connection, UpdatableSetsWriteThrough) {
     createAccounts();
     insertAccount(1, "uno");
