@@ -12,6 +12,7 @@
 #include "documents/posting/ImputacionAntiguedad.h"
 #include "documents/posting/ImputacionCtaCte.h"
 
+#include <cstdio>
 #include <string>
 #include <vector>
 
@@ -72,6 +73,96 @@ double postear(data::Session& s, const std::vector<documents::CuotaImputada>& fi
     return ms(Clock::now() - t0);
 }
 
+// The columns the imputation line and its listing copy share, from the branch to the side; then from
+// the auxiliary amount to the bank's due date.
+constexpr const char* kColumnasClave =
+    "IMD_SUCURSAL, IMD_CARATULA, IMD_NROIMPUTACION, IMD_GRUPOLINEA, IMD_TIPOENTIDAD, IMD_CODIGOENTIDAD, "
+    "IMD_CODIGOCTACTE, IMD_TIPOCONCTACTE, IMD_CONCEPTOCTACTE, IMD_FECHAMOVIMIENTO, IMD_CLAVEMOVIMIENTO, "
+    "IMD_DIVISMOVIMIENTO, IMD_AFECTACION, ";
+constexpr const char* kColumnasImportes =
+    "IMD_AUXILIAR, IMD_MONEDA, IMD_CAMBIO, IMD_DEUDAMONEDA, IMD_DEUDALOCAL, IMD_BRUTOMONEDA, IMD_BRUTOLOCAL, "
+    "IMD_TIPODRR, IMD_PORCDRR, IMD_CONCEPTORETEN, IMD_MONTODRRMONEDA, IMD_IMPORTEDRR1, IMD_MONTODRR, "
+    "IMD_IMPORTEDRR2, IMD_NETOMONEDA, IMD_NETOLOCAL, IMD_REFERENCIA, IMD_BAN_TIPOCONCTACTE, "
+    "IMD_BAN_CONCEPTOCTACTE, IMD_BAN_CLAVEMOVIMIENTO, IMD_BAN_DIVISMOVIMIENTO, IMD_BAN_DETALLE, "
+    "IMD_BAN_FECHAMOVIMIENTO, IMD_BAN_FECHAVENCIMIENTO, ";
+
+std::string marcas(int n) {
+    std::string m;
+    for (int i = 0; i < n; ++i) m += "?, ";
+    return m;
+}
+
+// The imputation line of the debt of voucher `numero` dated `fecha` ("yyyy-mm-dd") paid whole, as line
+// `grupo`, and its listing copy, by bare inserts of the columns and values the posting stores: the
+// line's 39 fields, the copy's 37 of them with its section and code name.
+void lineaDesnuda(db::Connection& c, long grupo, long numero, const char* fecha) {
+    static const std::string linea = std::string("INSERT INTO IECARATULASIMPDET (") + kColumnasClave +
+                                     "IMD_AGRUPACION, " + kColumnasImportes +
+                                     "TRA_SUCURSAL, TRA_OPERACION) VALUES (" + marcas(39) + "'A')";
+    static const std::string copia =
+        std::string("INSERT INTO LST_CARATULASIMPDET (") + kColumnasClave + kColumnasImportes +
+        "IMD_SECCION, IMD_DENOMINACION, TRA_OPERACION) VALUES (" + marcas(39) + "'A')";
+    const std::string dia =
+        std::string(fecha + 8, 2) + "/" + std::string(fecha + 5, 2) + "/" + std::string(fecha, 4);
+    char clave[32], referencia[64];
+    std::snprintf(clave, sizeof clave, "A00002%010ld", numero);
+    std::snprintf(referencia, sizeof referencia, "FC-%s-A-2-%ld-%s", kFacturas.concepto, numero, dia.c_str());
+    const Value cien(*db::Currency::parse("100")), uno(*db::Currency::parse("1")), cero(db::Currency{});
+    const Value vacia(db::DateTime::date(1900, 1, 1));
+    std::vector<Value> claves = {Value(std::int16_t{1}),
+                                 Value(std::int32_t{900}),
+                                 Value(std::int16_t{1}),
+                                 Value(static_cast<std::int32_t>(grupo)),
+                                 Value(std::int16_t{1}),
+                                 Value("000010000000010"),
+                                 Value(std::int32_t{3}),
+                                 Value("FC"),
+                                 Value(kFacturas.concepto),
+                                 Value(*db::DateTime::parse(dia)),
+                                 Value(clave),
+                                 Value("1"),
+                                 Value(kFacturas.afectacion)};
+    // The amounts from the auxiliary one: no withholding, the bank's fields empty but its dates.
+    const auto importes = [&](const Value& sinDato, const Value& fechaBanco) {
+        return std::vector<Value>{cero,
+                                  Value(std::int16_t{1}),
+                                  uno,
+                                  cien,
+                                  cien,
+                                  cien,
+                                  cien,
+                                  Value(),
+                                  sinDato,
+                                  sinDato,
+                                  uno,
+                                  sinDato,
+                                  cien,
+                                  sinDato,
+                                  cien,
+                                  cien,
+                                  Value(referencia),
+                                  Value(),
+                                  Value(),
+                                  Value(),
+                                  Value(),
+                                  Value(),
+                                  fechaBanco,
+                                  fechaBanco};
+    };
+    std::vector<Value> v = claves;
+    v.emplace_back();
+    for (Value& x : importes(Value(), vacia)) v.push_back(std::move(x));
+    v.emplace_back(std::int16_t{1});
+    c.execute(linea, v);
+    // The copy keeps the date as the grid shows it, and a number left empty as 0.
+    claves[9] = Value(dia);
+    v = std::move(claves);
+    for (Value& x : importes(cero, Value("01/01/1900"))) v.push_back(std::move(x));
+    v.emplace_back(std::int16_t{1});
+    v.emplace_back("");
+    c.execute(copia, v);
+}
+
 // The same rows by bare statements: per instalment its payment; the open debts read once, and per debt
 // its payment, its line and copy; per piece one row.
 double desnudo(db::Connection& c, long filas, long deudas, long piezas) {
@@ -84,15 +175,11 @@ double desnudo(db::Connection& c, long filas, long deudas, long piezas) {
         "= 10 AND DEU_AFECTACION = 'H' AND DEU_IMPORTEMONEDA > DEU_IMPORTEPAGADO ORDER BY "
         "DEU_FECHACBANTE, DEU_LETRACBANTE, DEU_PUNTOVENTACBANTE, DEU_NUMEROCBANTE, DEU_CUOTA");
     for (long i = 0; i < deudas; ++i) {
+        const char* fecha = i % 2 ? "2015-03-10" : "2015-03-11";
         pagoDesnudo(c, kFacturas, Value(std::int16_t{2}),
-                    Value(static_cast<std::int32_t>(kPrimerAntiguo + i)),
-                    Value(i % 2 ? "2015-03-10" : "2015-03-11"), Value(std::int16_t{1}));
-        for (const char* tabla : {"IECARATULASIMPDET", "LST_CARATULASIMPDET"})
-            c.execute(std::string("INSERT INTO ") + tabla +
-                          " (IMD_SUCURSAL, IMD_CARATULA, IMD_NROIMPUTACION, IMD_GRUPOLINEA, IMD_TIPOENTIDAD, "
-                          "IMD_CODIGOENTIDAD, IMD_CLAVEMOVIMIENTO, IMD_NETOLOCAL) VALUES (1, 900, 1, ?, 1, "
-                          "'000010000000010', 'A000020000100000', 100)",
-                      {Value(static_cast<std::int32_t>(filas + i + 1))});
+                    Value(static_cast<std::int32_t>(kPrimerAntiguo + i)), Value(fecha),
+                    Value(std::int16_t{1}));
+        lineaDesnuda(c, filas + i + 1, kPrimerAntiguo + i, fecha);
     }
     piezasDesnudas(c, piezas, "OP", "PR", "P", "D");
     c.rollback();

@@ -279,17 +279,24 @@ std::int16_t LecturasRetencion::Regimen(const std::string& tipo, const std::stri
     return r;
 }
 
+const std::map<std::string, LecturasRetencion::Detalle>& LecturasRetencion::detalles(
+    const ComprobanteImputado& c) {
+    auto it = detalles_.find(&c);
+    if (it != detalles_.end()) return it->second;
+    std::map<std::string, Detalle> d;
+    for (const auto& [codigo, linea] : treasury::leerDetallesImpuesto(s_, clave(c), tipoRetencion_))
+        // A detail already cancelled has no base left to withhold on.
+        d.emplace(codigo, linea.cancelado.units <= 0 ? Detalle{linea.base, linea.impuesto} : Detalle{});
+    return detalles_.emplace(&c, std::move(d)).first->second;
+}
+
 db::Currency LecturasRetencion::BaseCuota(const ComprobanteImputado& c, int modo, const std::string& codigo,
                                           db::Currency& impuesto) {
-    Detalle& d = detalles_[{&c, codigo}];
-    if (!d.leido) {
-        // A detail already cancelled has no base left to withhold on.
-        const auto linea = treasury::leerDetalleImpuesto(s_, clave(c), tipoRetencion_, codigo);
-        if (linea && linea->cancelado.units <= 0) {
-            d.base = linea->base;
-            d.impuesto = linea->impuesto;
-        }
-        d.leido = true;
+    Detalle d;
+    if (!codigo.empty()) {
+        const std::map<std::string, Detalle>& lineas = detalles(c);
+        const auto linea = lineas.find(codigo);
+        if (linea != lineas.end()) d = linea->second;
     }
     impuesto = d.impuesto;
     if (modo != 0 || d.base.units <= 0) return d.base;

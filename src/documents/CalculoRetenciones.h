@@ -99,12 +99,13 @@ class LecturasRetencion {
   private:
     struct Detalle {
         db::Currency base, impuesto;
-        bool leido = false;
     };
+    // The voucher's tax lines of the withholding type by code, all read the first time any is asked.
+    const std::map<std::string, Detalle>& detalles(const ComprobanteImputado& c);
     data::Session& s_;
     std::string tipoRetencion_;
     std::map<std::tuple<std::string, std::string, std::int16_t>, std::int16_t> regimenes_;
-    std::map<std::pair<const ComprobanteImputado*, std::string>, Detalle> detalles_;
+    std::map<const ComprobanteImputado*, std::map<std::string, Detalle>> detalles_;
     std::map<const ComprobanteImputado*, db::Currency> totales_;
     std::map<std::pair<std::string, std::int16_t>, db::Currency> minimos_;
 };

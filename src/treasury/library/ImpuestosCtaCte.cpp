@@ -249,6 +249,30 @@ std::optional<DetalleImpuesto> leerDetalleImpuesto(data::Session& s, const Clave
                            importe(rs["DIM_MONTOCANCELADO"])};
 }
 
+std::map<std::string, DetalleImpuesto> leerDetallesImpuesto(data::Session& s, const ClaveComprobanteCtaCte& k,
+                                                            const std::string& tipoImpuesto) {
+    std::map<std::string, DetalleImpuesto> lineas;
+    if (tipoImpuesto.empty()) return lineas;
+    auto w = CondicionCuota(k.conCuota(1), "DIM_");
+    if (!w) return lineas;
+    db::Params p = w->valores;
+    p.emplace_back(tipoImpuesto);
+    db::RecordSet rs = conexionLectura(s).query(
+        "SELECT DIM_CODCOMCONIMPOSITIV, DIM_BASEIMPONIBLE, DIM_TOTALIMPUESTO, DIM_MONTOCANCELADO FROM "
+        "IECTASCTESIM WHERE " +
+            w->sql + " AND DIM_TIPCOMCONIMPOSITIV = ?",
+        p);
+    for (; !rs.eof(); rs.moveNext()) {
+        const db::Value& codigo = rs["DIM_CODCOMCONIMPOSITIV"];
+        if (codigo.isNull()) continue;
+        // The first row of a code is its line, as the read of one code takes it.
+        lineas.emplace(codigo.toText(),
+                       DetalleImpuesto{importe(rs["DIM_BASEIMPONIBLE"]), importe(rs["DIM_TOTALIMPUESTO"]),
+                                       importe(rs["DIM_MONTOCANCELADO"])});
+    }
+    return lineas;
+}
+
 db::Currency CalcularImpuestoCuota(data::Session& s, const ClaveComprobanteCtaCte& k, db::Currency pagado,
                                    const std::string& tipoImpuesto, const std::string& codigoImpuesto,
                                    db::Currency& base) {

@@ -18,6 +18,7 @@
 #include "treasury/library/ClaveComprobanteCtaCte.h"
 
 #include <cstdint>
+#include <map>
 #include <optional>
 #include <string>
 
@@ -90,6 +91,11 @@ struct DetalleImpuesto {
 std::optional<DetalleImpuesto> leerDetalleImpuesto(data::Session& s, const ClaveComprobanteCtaCte& k,
                                                    const std::string& tipoImpuesto,
                                                    const std::string& codigoImpuesto);
+// The voucher's tax lines of that type, every code's at once, each code's as leerDetalleImpuesto
+// reads it (the first row of the code): one read for a computation that asks for several codes of
+// the same voucher. Nothing for an empty key or type. Raises what the read raises.
+std::map<std::string, DetalleImpuesto> leerDetallesImpuesto(data::Session& s, const ClaveComprobanteCtaCte& k,
+                                                            const std::string& tipoImpuesto);
 
 // `CalcularImpuestoCuota`: the tax of the voucher's tax line (instalment 1, that tax voucher type and
 // code) in proportion to the paid amount, with the base of that part in `base`. A paid amount of 0

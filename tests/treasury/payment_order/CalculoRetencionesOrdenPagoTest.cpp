@@ -265,6 +265,32 @@ TEST_P(CalculoRetencionesOrdenPago, TheBasesFollowTheLetterRulesTheShareAndTheSi
     });
 }
 
+// One computation reads a voucher's tax lines of all codes at once: each code still takes its own
+// line alone (the IIBB line cancelled, the income-tax one not), and a line of another withholding type
+// counts for none.
+TEST_P(CalculoRetencionesOrdenPago, EachCodeTakesItsOwnTaxLineOfTheVoucher) {
+    abrir(1, [&](IEMFRMOrdenesPago& f) {
+        cuenta("MAE_CODIGORETIIBB4396 = 2, MAE_SITUACIONGCIAS = 1, MAE_CONCEPTOGCIAS = 78");
+        cabecera(f, pagoa::CtaCteProveedores);
+        comprobantes(f, {Comprobante{}});
+        admin->execute(
+            "UPDATE IECTASCTESIM SET DIM_MONTOCANCELADO = 10 WHERE DIM_CODCOMCONIMPOSITIV = 'B4396'");
+        admin->execute(
+            "UPDATE IECTASCTESIM SET DIM_BASEIMPONIBLE = 800 WHERE DIM_CODCOMCONIMPOSITIV = 'G2784'");
+        cuotastest::lineaImpuesto(*admin, {false, 1004, "FCA", "A", 100, 6, "G2784", "5000", "0", "0"});
+        admin->execute(
+            "UPDATE IECTASCTESIM SET DIM_TIPCOMCONIMPOSITIV = 'CR' WHERE DIM_BASEIMPONIBLE = 5000");
+        f.CalcularRetenciones();
+        ASSERT_FALSE(f.RetencionesFallidas);
+        const int iibb = fila(f, "B4396", 2), ganancias = fila(f, "G2784", 78);
+        ASSERT_GT(iibb, 0);
+        ASSERT_GT(ganancias, 0);
+        EXPECT_EQ(monto(f, iibb, col::BaseCalculada), db::Currency{});
+        EXPECT_EQ(monto(f, ganancias, col::BaseCalculada), pesos("800"));
+        f.clickControl(f.SCMDSalir);
+    });
+}
+
 // Which rows the computation gathers, as one table: the payee kind, the payee's settings, the letter
 // rules and their dates.
 TEST_P(CalculoRetencionesOrdenPago, TheRowsGatheredFollowThePayeeKindAndTheDates) {
