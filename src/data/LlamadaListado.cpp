@@ -74,7 +74,7 @@ const db::Value& LlamadaListado::valor(std::int16_t indice) const {
 }
 
 void PrepararValorLlamadaListado(db::Value& valor, int tipoOdbc) {
-    if (comoTexto(valor)) return;
+    if (deSuTipo(valor, tipoOdbc) || comoTexto(valor)) return;
     if (std::optional<db::Value> vacio = ValorNuloParametro(tipoOdbc))
         valor = std::move(*vacio);
     else

@@ -136,24 +136,53 @@ TEST_F(Parametros, AsignarValorNuloShowsItsErrorsAndLeavesTheValue) {
     EXPECT_EQ(rs["NOMBRE"], db::Value("x"));
 }
 
-// What a printout's row sends for each value: its text, or the parameter's empty value.
+// What a printout's row sends for each value: its text, a number of the parameter's own type as it
+// is, or the parameter's empty value.
 TEST_F(Parametros, ARowOfValuesGoesAsItsTextsOrTheParametersEmptyValues) {
     struct Caso {
         Pos posicion;
         db::Value valor, esperado;
     };
-    const Caso casos[] = {{Texto, db::Value(std::int32_t{5}), db::Value("5")},
-                          {Texto, db::Value(""), db::Value()},
-                          {Texto, db::Value("  "), db::Value("  ")},
-                          {Entero, db::Value(""), db::Value(std::int32_t{0})},
-                          {Entero, db::Value(), db::Value(std::int32_t{0})},
-                          {Moneda, db::Value(*db::Currency::parse("1.50")), db::Value("1.5")},
-                          {Fecha, db::Value(""), db::Value()}};
+    const Caso casos[] = {
+        {Texto, db::Value(std::int32_t{5}), db::Value("5")},
+        {Texto, db::Value(""), db::Value()},
+        {Texto, db::Value("  "), db::Value("  ")},
+        {Texto, db::Value(*db::Currency::parse("1.50")), db::Value("1.5")},
+        {Entero, db::Value(""), db::Value(std::int32_t{0})},
+        {Entero, db::Value(), db::Value(std::int32_t{0})},
+        {Entero, db::Value(std::int32_t{200001}), db::Value(std::int32_t{200001})},
+        {Entero, db::Value(std::int16_t{7}), db::Value("7")},
+        {Corto, db::Value(std::int16_t{-3}), db::Value(std::int16_t{-3})},
+        {Corto, db::Value(std::int32_t{4}), db::Value("4")},
+        {Moneda, db::Value(*db::Currency::parse("1.50")), db::Value(*db::Currency::parse("1.5"))},
+        {Moneda, db::Value(2.125), db::Value("2.125")},
+        {Fecha, db::Value(""), db::Value()}};
     for (const Caso& c : casos) {
         db::Value v = c.valor;
         data::PrepararValorLlamadaListado(v, q_(c.posicion).Type);
         EXPECT_EQ(v.type(), c.esperado.type()) << c.posicion << " " << c.valor.toText();
         EXPECT_EQ(v, c.esperado) << c.posicion << " " << c.valor.toText();
+    }
+}
+
+// A number that goes as it is reaches the procedure as its text would have: the same value of the
+// declared type (an amount keeps its four decimals, the widest integers theirs).
+TEST_F(Parametros, ATypedNumberReachesTheProcedureAsItsTextWould) {
+    struct Caso {
+        Pos posicion;
+        int ado;
+        db::Value valor;
+    };
+    const Caso casos[] = {{Entero, db::adInteger, db::Value(std::int32_t{2147483647})},
+                          {Entero, db::adInteger, db::Value(std::int32_t{-2147483647 - 1})},
+                          {Corto, db::adSmallInt, db::Value(std::int16_t{-32768})},
+                          {Moneda, 6, db::Value(*db::Currency::parse("-922337203685.4775"))},
+                          {Moneda, 6, db::Value(*db::Currency::parse("0.0001"))}};
+    for (const Caso& c : casos) {
+        db::Value tal = c.valor;
+        data::PrepararValorLlamadaListado(tal, q_(c.posicion).Type);
+        const db::Value comoTexto = db::Value::ofAdo(c.ado, db::Value(c.valor.toText()));
+        EXPECT_EQ(db::Value::ofAdo(c.ado, tal), comoTexto) << c.valor.toText();
     }
 }
 
