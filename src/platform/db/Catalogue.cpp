@@ -5,15 +5,24 @@
 #include "platform/os/Text.h"
 
 #include <algorithm>
+#include <array>
+#include <atomic>
 #include <cctype>
+#include <cstdint>
 
 namespace db {
 
 namespace {
 
-std::string upper(std::string_view s) {
-    std::string out(s);
+// `s` in upper case into `out` (its room kept).
+void upperInto(std::string_view s, std::string& out) {
+    out.assign(s);
     for (auto& c : out) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
+}
+
+std::string upper(std::string_view s) {
+    std::string out;
+    upperInto(s, out);
     return out;
 }
 
@@ -41,6 +50,19 @@ const char* adoName(int code) {
         default:
             return "ado type";
     }
+}
+
+// typeOfAdo of a declared parameter, kept for the codes below 256 as each is first asked for: every
+// argument of every call is checked against it. A code it refuses is never kept (asked again, it throws
+// again).
+Type declaredKind(int adoCode) {
+    static std::array<std::atomic<std::uint8_t>, 256> kept{};  // 0: not asked yet; else the kind + 1
+    if (adoCode < 0 || adoCode >= static_cast<int>(kept.size())) return typeOfAdo(adoCode);
+    std::atomic<std::uint8_t>& k = kept[static_cast<std::size_t>(adoCode)];
+    if (const std::uint8_t v = k.load(std::memory_order_relaxed)) return static_cast<Type>(v - 1);
+    const Type t = typeOfAdo(adoCode);
+    k.store(static_cast<std::uint8_t>(static_cast<std::uint8_t>(t) + 1), std::memory_order_relaxed);
+    return t;
 }
 
 Error procError(const Procedure& p, ErrorKind kind, const std::string& what) {
@@ -167,7 +189,11 @@ void Catalogue::add(Procedure proc) {
 }
 
 const Procedure* Catalogue::find(std::string_view name) const {
-    auto it = procs_.find(upper(os::trimAsciiWhitespace(name)));
+    // Every call by name comes here: the key is upper-cased into a buffer kept by the thread, so that a
+    // long name allocates nothing.
+    thread_local std::string key;
+    upperInto(os::trimAsciiWhitespace(name), key);
+    auto it = procs_.find(key);
     return it == procs_.end() ? nullptr : &it->second;
 }
 
@@ -206,7 +232,7 @@ CallResult Catalogue::call(Connection& conn, const Procedure& proc, std::vector<
             continue;
         }
         Value& a = args[i];
-        if (a.isNull() || a.type() == typeOfAdo(p.type)) continue;  // already what it is declared
+        if (a.isNull() || a.type() == declaredKind(p.type)) continue;  // already what it is declared
         try {
             a = Value::ofAdo(p.type, a);
         } catch (const ConversionError& e) {

@@ -183,4 +183,45 @@ TEST(CatalogueNames, AreCaseInsensitiveAndListedOnce) {
     EXPECT_EQ(cat.require("list_BLOQUEOS").parameters.size(), 3u);
 }
 
+// Names looked up in turns, long and short, known or not: each finds its own procedure or none.
+TEST(CatalogueNames, EachLookupFindsItsOwnWhateverCameBefore) {
+    db::Catalogue cat = makeCatalogue();
+    const struct {
+        const char* name;
+        const char* found;  // nullptr: none
+    } cases[] = {
+        {"  GETS_PROX_NUMERO\t", "GETS_PROX_NUMERO"},
+        {"Alta_Bloqueo", "Alta_Bloqueo"},
+        {"alta_bloqueo_y_algo_mas_largo_que_todos", nullptr},
+        {"list_bloqueos", "List_Bloqueos"},
+        {"", nullptr},
+        {"GETS_PROX", nullptr},
+        {"gets_prox_numero", "GETS_PROX_NUMERO"},
+    };
+    for (int vuelta = 0; vuelta < 2; ++vuelta)
+        for (const auto& c : cases) {
+            const db::Procedure* p = cat.find(c.name);
+            if (c.found) {
+                ASSERT_NE(p, nullptr) << c.name;
+                EXPECT_EQ(p->name, c.found);
+            } else {
+                EXPECT_EQ(p, nullptr) << c.name;
+            }
+        }
+}
+
+// A procedure that never went through the catalogue's checks, with a type code that has no kind: every
+// call refuses it the same way, the first and the next ones.
+TEST_P(Catalogue, AnUnknownTypeCodeIsRefusedOnEveryCall) {
+    for (int code : {250, 999, -1}) {
+        const db::Procedure p{"X", {{"a", code}}, std::nullopt, [](db::ProcedureCall&) {}};
+        for (int vez = 0; vez < 2; ++vez)
+            EXPECT_THROW(cat.call(*conn, p, {Value(1)}), db::ConversionError) << code << ", call " << vez;
+    }
+    const db::Procedure bien{
+        "Y", {{"a", db::adSmallInt}}, db::adInteger, [](db::ProcedureCall& c) { c.setReturn(c.arg(0)); }};
+    for (int vez = 0; vez < 2; ++vez)
+        EXPECT_EQ(cat.call(*conn, bien, {Value("7")}).returnValue, Value(std::int32_t{7}));
+}
+
 }  // namespace
