@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cstring>
+#include <iterator>
 #include <stdexcept>
 #include <string_view>
 #include <utility>
@@ -65,17 +66,33 @@ db::Value hora(const db::Value& v) {
 // "yyyymmdd" as a date.
 db::Value fecha(const db::Value& v) {
     if (v.isNull()) return {};
+    // The writers' own text, read by hand (every date of every row comes this way); any other text,
+    // or a day that does not exist, goes through the ordinary reading and its error.
+    if (v.type() == db::Type::Text && v.text().size() == 8) {
+        int a = 0, m = 0, d = 0;
+        const std::string& t = v.text();
+        if (leerDigitos(t, 0, 4, a) && leerDigitos(t, 4, 2, m) && leerDigitos(t, 6, 2, d))
+            if (const db::DateTime f = db::DateTime::date(a, m, d); f.valid()) return db::Value(f);
+    }
     auto d = v.type() == db::Type::Text ? db::DateTime::parse(v.text()) : db::DateTime::parse(v.toText());
     if (!d) throw db::ConversionError("fecha inválida: " + v.toText());
     return db::Value(*d);
 }
 
+// Whether the column receives its value as a text it stores as a date or a time.
+bool deFechaOHora(const Columna& c) {
+    return c.tipo == Tipo::Fecha || c.tipo == Tipo::Hora;
+}
+
+// The received text of a date or time column as the column stores it.
+db::Value fechaOHora(const Columna& c, const db::Value& v) {
+    return c.tipo == Tipo::Fecha ? fecha(v) : hora(v);
+}
+
 // A received argument taken into `valores` as the column stores it.
 void almacenar(const Columna& c, db::Value& v, db::Params& valores) {
-    if (c.tipo == Tipo::Fecha)
-        valores.push_back(fecha(v));
-    else if (c.tipo == Tipo::Hora)
-        valores.push_back(hora(v));
+    if (deFechaOHora(c))
+        valores.push_back(fechaOHora(c, v));
     else
         valores.push_back(std::move(v));
 }
@@ -148,12 +165,20 @@ void registrarAlta(db::Catalogue& catalogo, const Catalogo& cat) {
     }
     const std::string sql =
         std::string("INSERT INTO ") + cat.tabla + " (" + nombres + ") VALUES (" + marcas + ")";
+    std::vector<std::size_t> fechas;  // the positions of the dates and times among the arguments
+    for (std::size_t k = 0; k < cols.size(); ++k)
+        if (deFechaOHora(cat.columnas[cols[k]])) fechas.push_back(k);
     catalogo.add({cat.alta, parametros(cat, cols, true, cat.retornoAltaModi), db::adInteger,
-                  [&cat, cols, sql](db::ProcedureCall& c) {
-                      db::Params valores;
-                      valores.reserve(cols.size());
-                      for (std::size_t k = 0; k < cols.size(); ++k)
-                          almacenar(cat.columnas[cols[k]], c.arguments()[k], valores);
+                  [&cat, cols, fechas, sql](db::ProcedureCall& c) {
+                      // The arguments taken over in one go, as almacenar takes them one by one: a
+                      // date's or a time's text goes back to its argument, read as the column stores it.
+                      std::vector<db::Value>& args = c.arguments();
+                      const auto primero = std::make_move_iterator(args.begin());
+                      db::Params valores(primero, primero + static_cast<std::ptrdiff_t>(cols.size()));
+                      for (std::size_t k : fechas) {
+                          args[k] = std::move(valores[k]);
+                          valores[k] = fechaOHora(cat.columnas[cols[k]], args[k]);
+                      }
                       if (cat.antesDeAlta) cat.antesDeAlta(c.connection(), valores);
                       c.connection().execute(sql, valores);
                       for (std::size_t k = 0; k < cols.size(); ++k)
@@ -285,6 +310,20 @@ db::Value ValorEnviado(const Catalogo& cat, const Columna& col, const db::Value&
     return tipo == db::adVarChar ? db::Value(valor.toText()) : db::Value::ofAdo(tipo, valor);
 }
 
+void AgregarEnviado(const Catalogo& cat, std::size_t i, db::Type viaja, const db::Value& valor, bool alta,
+                    std::vector<db::Value>& enviados) {
+    // What ValorEnviado gives, its common cases taken here: a value already of the kind its column
+    // travels as goes as it is, and a number of another kind for a number or a flag is converted as
+    // ofAdo would (its text rules only matter for a text or a null, which keep to ValorEnviado).
+    if (viaja != db::Type::Null && valor.type() == viaja)
+        enviados.push_back(valor);
+    else if (viaja != db::Type::Null && viaja != db::Type::Text && valor.type() != db::Type::Text &&
+             !valor.isNull())
+        enviados.push_back(valor.convert(viaja));
+    else
+        enviados.push_back(ValorEnviado(cat, cat.columnas[i], valor, alta));
+}
+
 db::Value ValorInicial(Tipo tipo) {
     switch (tipo) {
         case Tipo::Texto:
@@ -335,16 +374,15 @@ db::Type tipoMiembro(Tipo tipo) {
     return db::Type::Null;
 }
 
-}  // namespace
-
-db::Value Convertir(Tipo tipo, db::Value&& valor) {
-    // A form's assignments mostly give the member's own kind: nothing to convert, nothing to copy.
-    if (tipo == Tipo::Variante || valor.type() == tipoMiembro(tipo)) return std::move(valor);
-    return Convertir(tipo, std::as_const(valor));
+// Whether `valor` can be a member of the type as it stands.
+bool deSuTipo(Tipo tipo, const db::Value& valor) {
+    return tipo == Tipo::Variante || valor.type() == tipoMiembro(tipo);
 }
 
+}  // namespace
+
 db::Value Convertir(Tipo tipo, const db::Value& valor) {
-    if (tipo == Tipo::Variante || valor.type() == tipoMiembro(tipo)) return valor;
+    if (deSuTipo(tipo, valor)) return valor;
     if (valor.isNull()) throw db::ConversionError("Uso no válido de Null");
     switch (tipo) {
         case Tipo::Texto:
@@ -364,6 +402,22 @@ db::Value Convertir(Tipo tipo, const db::Value& valor) {
             break;
     }
     return valor;
+}
+
+void Asignar(Tipo tipo, db::Value& miembro, const db::Value& valor) {
+    // Copied over the member: a text of its own keeps the member's room.
+    if (deSuTipo(tipo, valor))
+        miembro = valor;
+    else
+        miembro = Convertir(tipo, valor);
+}
+
+void Asignar(Tipo tipo, db::Value& miembro, db::Value&& valor) {
+    // A form's assignments mostly give the member's own kind: nothing to convert, nothing to copy.
+    if (deSuTipo(tipo, valor))
+        miembro = std::move(valor);
+    else
+        miembro = Convertir(tipo, std::as_const(valor));
 }
 
 std::vector<std::size_t> ColumnasAlta(const Catalogo& cat) {
@@ -407,6 +461,24 @@ const std::vector<std::size_t>& ColumnasModiFijas(const Catalogo& cat) {
 
 const std::vector<std::size_t>& ColumnasBajaFijas(const Catalogo& cat) {
     return listaEscritura(cat, DerivadosCatalogo::kBaja);
+}
+
+const std::vector<db::Type>& TiposEnviadosTalCual(const Catalogo& cat) {
+    const DerivadosCatalogo& c = cat.derivados;
+    std::lock_guard<std::mutex> l(c.m_);
+    if (!c.enviados_) {
+        std::vector<db::Type> v;
+        v.reserve(cat.columnas.size());
+        for (const Columna& col : cat.columnas) {
+            // Dates, times, variants and texts a writer may cut keep to ValorEnviado's own rules.
+            const bool porReglas = col.tipo == Tipo::Fecha || col.tipo == Tipo::Hora ||
+                                   col.tipo == Tipo::Variante ||
+                                   (col.tipo == Tipo::Texto && (col.marcas & kCorta));
+            v.push_back(porReglas ? db::Type::Null : db::typeOfAdo(TipoEnviado(cat, col)));
+        }
+        c.enviados_ = std::make_unique<const std::vector<db::Type>>(std::move(v));
+    }
+    return *c.enviados_;
 }
 
 const std::vector<db::Value>& ValoresIniciales(const Catalogo& cat) {

@@ -85,8 +85,8 @@ enum class EstiloRS : std::uint8_t {
 };
 
 // What a catalogue's record objects work out from its columns at their first use and keep: the column
-// lists its writers send and a new object's members. A copy of the catalogue starts without them (its
-// columns may differ).
+// lists its writers send, the kinds their values travel as and a new object's members. A copy of the
+// catalogue starts without them (its columns may differ).
 class DerivadosCatalogo {
   public:
     DerivadosCatalogo() = default;
@@ -95,6 +95,7 @@ class DerivadosCatalogo {
         std::lock_guard<std::mutex> l(m_);
         for (auto& x : listas_) x.reset();
         iniciales_.reset();
+        enviados_.reset();
         return *this;
     }
     enum Escritura { kAlta, kModi, kBaja };
@@ -102,9 +103,11 @@ class DerivadosCatalogo {
   private:
     friend const std::vector<std::size_t>& listaEscritura(const struct Catalogo& cat, Escritura e);
     friend const std::vector<db::Value>& ValoresIniciales(const struct Catalogo& cat);
+    friend const std::vector<db::Type>& TiposEnviadosTalCual(const struct Catalogo& cat);
     mutable std::mutex m_;
     mutable std::unique_ptr<const std::vector<std::size_t>> listas_[3];
     mutable std::unique_ptr<const std::vector<db::Value>> iniciales_;
+    mutable std::unique_ptr<const std::vector<db::Type>> enviados_;
 };
 
 struct Catalogo {
@@ -162,7 +165,7 @@ struct Catalogo {
     // What our insert procedure does before it writes the row (the insert's values in the order it
     // received them, as the columns store them): a table that numbers its rows draws the number here.
     std::function<void(db::Connection&, db::Params&)> antesDeAlta = {};
-    // Kept by ColumnasAltaFijas, its siblings and ValoresIniciales.
+    // Kept by ColumnasAltaFijas, its siblings, TiposEnviadosTalCual and ValoresIniciales.
     DerivadosCatalogo derivados = {};
 };
 
@@ -171,6 +174,14 @@ int TipoEnviado(const Catalogo& cat, const Columna& col);
 // The member's value as its writer sends it: a date as "yyyymmdd", a time as "hh:mm:ss", a text cut
 // where the column says so (`alta` picks the insert's rule), the rest as held.
 db::Value ValorEnviado(const Catalogo& cat, const Columna& col, const db::Value& valor, bool alta);
+// The value of member `i` as ValorEnviado gives it, added at the end of `enviados` (a writer's
+// arguments, built for every row it writes); `viaja` is TiposEnviadosTalCual(cat)[i].
+void AgregarEnviado(const Catalogo& cat, std::size_t i, db::Type viaja, const db::Value& valor, bool alta,
+                    std::vector<db::Value>& enviados);
+// The kind each column's value travels as when it is sent as held (numbers, flags, texts never cut);
+// Null for a column whose value always goes through ValorEnviado's rules (dates, times, variants, texts
+// a writer cuts). Worked out once per catalogue.
+const std::vector<db::Type>& TiposEnviadosTalCual(const Catalogo& cat);
 // The empty value of a type (the new object's): "", 0, false, 30/12/1899 00:00:00, null.
 db::Value ValorInicial(Tipo tipo);
 // A new object's member of the column: its type's empty value (a variant written as a date: "").
@@ -180,8 +191,10 @@ const std::vector<db::Value>& ValoresIniciales(const Catalogo& cat);
 // `valor` as the member's type, by the ordinary conversion rules; ConversionError when they refuse,
 // and for a null outside a variant.
 db::Value Convertir(Tipo tipo, const db::Value& valor);
-// The same on a value the caller gives up: one already of the member's kind is taken as it stands.
-db::Value Convertir(Tipo tipo, db::Value&& valor);
+// `valor` into `miembro` as Convertir gives it: one already of the member's kind is taken as it stands
+// (moved when the caller gives it up). ConversionError leaves `miembro` as it was.
+void Asignar(Tipo tipo, db::Value& miembro, const db::Value& valor);
+void Asignar(Tipo tipo, db::Value& miembro, db::Value&& valor);
 
 // The columns each writer sends, in order (indexes into columnas); a trailing RETORNO is not among
 // them.

@@ -6,6 +6,9 @@
 #include "tests/support/Empresa.h"
 
 #include <gtest/gtest.h>
+#include <string>
+#include <typeinfo>
+#include <vector>
 
 namespace {
 
@@ -88,6 +91,50 @@ TEST(ObjetoRegistro, AsignaConvirtiendoYEnviaComoLaTabla) {
     EXPECT_EQ(registros::TipoEnviado(prueba::catalogoPruebaDos(), prueba::catalogoPruebaDos().columnas[0]),
               db::adInteger);
     EXPECT_FALSE(nuevo.RS().has_value());
+}
+
+// What a writer puts among its arguments for a member is what ValorEnviado gives for it, or the same
+// refusal: every column kind of both test catalogues (one sends its 16-bit members as smallint) and
+// values of every kind, on the insert and on the update.
+TEST(ObjetoRegistro, LoQueAgregaUnaEscrituraEsLoQueDaValorEnviado) {
+    const db::Value valores[] = {db::Value(std::int16_t{7}),
+                                 db::Value(std::int32_t{40000}),
+                                 db::Value(12.5),
+                                 db::Value(13.5),
+                                 db::Value(true),
+                                 db::Value("12"),
+                                 db::Value(""),
+                                 db::Value("ABCDEFGHIJKL"),
+                                 db::Value(),
+                                 db::Value(db::DateTime{2021, 3, 7, 14, 5, 9}),
+                                 db::Value(db::Currency::fromUnits(25000))};
+    // The value sent, or the kind and words of the refusal.
+    auto resultado = [](auto&& enviar) -> std::string {
+        try {
+            const db::Value v = enviar();
+            return std::string(db::typeName(v.type())) + ":" + v.toText();
+        } catch (const std::exception& e) {
+            return std::string("refusal ") + typeid(e).name() + ": " + e.what();
+        }
+    };
+    for (const registros::Catalogo* cat : {&prueba::catalogoPrueba(), &prueba::catalogoPruebaDos()}) {
+        const std::vector<db::Type>& viajan = registros::TiposEnviadosTalCual(*cat);
+        for (std::size_t i = 0; i < cat->columnas.size(); ++i)
+            for (const db::Value& v : valores)
+                for (bool alta : {true, false}) {
+                    SCOPED_TRACE(std::string(cat->columnas[i].propiedad) + " <- " + db::typeName(v.type()) +
+                                 " " + v.toText() + (alta ? ", alta" : ", modi"));
+                    const std::string esperado =
+                        resultado([&] { return registros::ValorEnviado(*cat, cat->columnas[i], v, alta); });
+                    std::vector<db::Value> enviados{db::Value("antes")};
+                    EXPECT_EQ(resultado([&] {
+                                  registros::AgregarEnviado(*cat, i, viajan[i], v, alta, enviados);
+                                  return enviados.at(1);
+                              }),
+                              esperado);
+                    EXPECT_EQ(enviados.front(), db::Value("antes"));
+                }
+    }
 }
 
 class MotorRegistros : public prueba::EmpresaTest {

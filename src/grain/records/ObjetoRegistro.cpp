@@ -25,11 +25,11 @@ ObjetoRegistro::ObjetoRegistro(data::Session& s, const registros::Catalogo& cat)
     : s_(s), cat_(cat), valores_(registros::ValoresIniciales(cat)) {}
 
 void ObjetoRegistro::Asignar(std::size_t i, const db::Value& v) {
-    valores_[i] = registros::Convertir(cat_.columnas[i].tipo, v);
+    registros::Asignar(cat_.columnas[i].tipo, valores_[i], v);
 }
 
 void ObjetoRegistro::Asignar(std::size_t i, db::Value&& v) {
-    valores_[i] = registros::Convertir(cat_.columnas[i].tipo, std::move(v));
+    registros::Asignar(cat_.columnas[i].tipo, valores_[i], std::move(v));
 }
 
 std::size_t ObjetoRegistro::Indice(std::string_view propiedad) const {
@@ -205,13 +205,20 @@ bool ObjetoRegistro::escribir(const char* procedimiento, const char* metodo, con
     try {
         data::ConexionADO& c = conexion ? *conexion : s_.GLO_ConexionNegocio;
         if (!c) throw config::ErrorEjecucion(config::kErrorObjetoNoEstablecido, "Object variable not set");
-        std::vector<db::Value> args;
-        args.reserve(columnas.size() + 1);
+        // What the call takes, held together: the lambda then fits in std::function's own room and a
+        // write allocates nothing for it.
+        struct {
+            const char* procedimiento;
+            std::vector<db::Value> args;
+        } llamada{procedimiento, {}};
+        llamada.args.reserve(columnas.size() + 1);
+        const std::vector<db::Type>& viajan = registros::TiposEnviadosTalCual(cat_);
         for (std::size_t i : columnas)
-            args.push_back(registros::ValorEnviado(cat_, cat_.columnas[i], registro.valores_[i], alta));
-        if (baja ? cat_.retornoBaja : cat_.retornoAltaModi) args.emplace_back();
-        db::CallResult r = data::EjecutarProcedimiento(
-            *c, [&](db::Connection& en) { return s_.Catalogo->call(en, procedimiento, std::move(args)); });
+            registros::AgregarEnviado(cat_, i, viajan[i], registro.valores_[i], alta, llamada.args);
+        if (baja ? cat_.retornoBaja : cat_.retornoAltaModi) llamada.args.emplace_back();
+        db::CallResult r = data::EjecutarProcedimiento(*c, [this, &llamada](db::Connection& en) {
+            return s_.Catalogo->call(en, llamada.procedimiento, std::move(llamada.args));
+        });
         if (salidas) {
             *salidas = std::move(r.outputs);
             if (alta && retornaAlta()) salidas->push_back(std::move(r.returnValue));
