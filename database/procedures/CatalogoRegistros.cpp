@@ -310,15 +310,12 @@ db::Value ValorEnviado(const Catalogo& cat, const Columna& col, const db::Value&
     return tipo == db::adVarChar ? db::Value(valor.toText()) : db::Value::ofAdo(tipo, valor);
 }
 
-void AgregarEnviado(const Catalogo& cat, std::size_t i, db::Type viaja, const db::Value& valor, bool alta,
-                    std::vector<db::Value>& enviados) {
-    // What ValorEnviado gives, its common cases taken here: a value already of the kind its column
-    // travels as goes as it is, and a number of another kind for a number or a flag is converted as
-    // ofAdo would (its text rules only matter for a text or a null, which keep to ValorEnviado).
-    if (viaja != db::Type::Null && valor.type() == viaja)
-        enviados.push_back(valor);
-    else if (viaja != db::Type::Null && viaja != db::Type::Text && valor.type() != db::Type::Text &&
-             !valor.isNull())
+void AgregarEnviadoConvertido(const Catalogo& cat, std::size_t i, db::Type viaja, const db::Value& valor,
+                              bool alta, std::vector<db::Value>& enviados) {
+    // A number of another kind for a number or a flag is converted as ofAdo would (its text rules only
+    // matter for a text or a null, which keep to ValorEnviado).
+    if (viaja != db::Type::Null && viaja != db::Type::Text && valor.type() != db::Type::Text &&
+        !valor.isNull())
         enviados.push_back(valor.convert(viaja));
     else
         enviados.push_back(ValorEnviado(cat, cat.columnas[i], valor, alta));
@@ -350,39 +347,8 @@ db::Value ValorInicial(const Columna& col) {
     return ValorInicial(col.tipo);
 }
 
-namespace {
-
-// The kind a member of the type holds; a variant's (Null) stands for any.
-db::Type tipoMiembro(Tipo tipo) {
-    switch (tipo) {
-        case Tipo::Texto:
-            return db::Type::Text;
-        case Tipo::Corto:
-            return db::Type::Int16;
-        case Tipo::Entero:
-            return db::Type::Int32;
-        case Tipo::Doble:
-            return db::Type::Double;
-        case Tipo::Marca:
-            return db::Type::Bool;
-        case Tipo::Fecha:
-        case Tipo::Hora:
-            return db::Type::Date;
-        case Tipo::Variante:
-            break;
-    }
-    return db::Type::Null;
-}
-
-// Whether `valor` can be a member of the type as it stands.
-bool deSuTipo(Tipo tipo, const db::Value& valor) {
-    return tipo == Tipo::Variante || valor.type() == tipoMiembro(tipo);
-}
-
-}  // namespace
-
 db::Value Convertir(Tipo tipo, const db::Value& valor) {
-    if (deSuTipo(tipo, valor)) return valor;
+    if (DeSuTipo(tipo, valor)) return valor;
     if (valor.isNull()) throw db::ConversionError("Uso no válido de Null");
     switch (tipo) {
         case Tipo::Texto:
@@ -406,18 +372,10 @@ db::Value Convertir(Tipo tipo, const db::Value& valor) {
 
 void Asignar(Tipo tipo, db::Value& miembro, const db::Value& valor) {
     // Copied over the member: a text of its own keeps the member's room.
-    if (deSuTipo(tipo, valor))
+    if (DeSuTipo(tipo, valor))
         miembro = valor;
     else
         miembro = Convertir(tipo, valor);
-}
-
-void Asignar(Tipo tipo, db::Value& miembro, db::Value&& valor) {
-    // A form's assignments mostly give the member's own kind: nothing to convert, nothing to copy.
-    if (deSuTipo(tipo, valor))
-        miembro = std::move(valor);
-    else
-        miembro = Convertir(tipo, std::as_const(valor));
 }
 
 std::vector<std::size_t> ColumnasAlta(const Catalogo& cat) {

@@ -18,6 +18,7 @@
 #include <memory>
 #include <mutex>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace registros {
@@ -175,9 +176,17 @@ int TipoEnviado(const Catalogo& cat, const Columna& col);
 // where the column says so (`alta` picks the insert's rule), the rest as held.
 db::Value ValorEnviado(const Catalogo& cat, const Columna& col, const db::Value& valor, bool alta);
 // The value of member `i` as ValorEnviado gives it, added at the end of `enviados` (a writer's
-// arguments, built for every row it writes); `viaja` is TiposEnviadosTalCual(cat)[i].
-void AgregarEnviado(const Catalogo& cat, std::size_t i, db::Type viaja, const db::Value& valor, bool alta,
-                    std::vector<db::Value>& enviados);
+// arguments, built for every row it writes); `viaja` is TiposEnviadosTalCual(cat)[i]. A value already
+// of the kind its column travels as goes as it is, here; the rest is AgregarEnviadoConvertido's.
+void AgregarEnviadoConvertido(const Catalogo& cat, std::size_t i, db::Type viaja, const db::Value& valor,
+                              bool alta, std::vector<db::Value>& enviados);
+inline void AgregarEnviado(const Catalogo& cat, std::size_t i, db::Type viaja, const db::Value& valor,
+                           bool alta, std::vector<db::Value>& enviados) {
+    if (viaja != db::Type::Null && valor.type() == viaja)
+        enviados.push_back(valor);
+    else
+        AgregarEnviadoConvertido(cat, i, viaja, valor, alta, enviados);
+}
 // The kind each column's value travels as when it is sent as held (numbers, flags, texts never cut);
 // Null for a column whose value always goes through ValorEnviado's rules (dates, times, variants, texts
 // a writer cuts). Worked out once per catalogue.
@@ -191,10 +200,41 @@ const std::vector<db::Value>& ValoresIniciales(const Catalogo& cat);
 // `valor` as the member's type, by the ordinary conversion rules; ConversionError when they refuse,
 // and for a null outside a variant.
 db::Value Convertir(Tipo tipo, const db::Value& valor);
+// The kind a member of the type holds; a variant's (Null) stands for any.
+inline db::Type TipoMiembro(Tipo tipo) {
+    switch (tipo) {
+        case Tipo::Texto:
+            return db::Type::Text;
+        case Tipo::Corto:
+            return db::Type::Int16;
+        case Tipo::Entero:
+            return db::Type::Int32;
+        case Tipo::Doble:
+            return db::Type::Double;
+        case Tipo::Marca:
+            return db::Type::Bool;
+        case Tipo::Fecha:
+        case Tipo::Hora:
+            return db::Type::Date;
+        case Tipo::Variante:
+            break;
+    }
+    return db::Type::Null;
+}
+// Whether `valor` can be a member of the type as it stands.
+inline bool DeSuTipo(Tipo tipo, const db::Value& valor) {
+    return tipo == Tipo::Variante || valor.type() == TipoMiembro(tipo);
+}
 // `valor` into `miembro` as Convertir gives it: one already of the member's kind is taken as it stands
 // (moved when the caller gives it up). ConversionError leaves `miembro` as it was.
 void Asignar(Tipo tipo, db::Value& miembro, const db::Value& valor);
-void Asignar(Tipo tipo, db::Value& miembro, db::Value&& valor);
+inline void Asignar(Tipo tipo, db::Value& miembro, db::Value&& valor) {
+    // A form's assignments mostly give the member's own kind: nothing to convert, nothing to copy.
+    if (DeSuTipo(tipo, valor))
+        miembro = std::move(valor);
+    else
+        miembro = Convertir(tipo, std::as_const(valor));
+}
 
 // The columns each writer sends, in order (indexes into columnas); a trailing RETORNO is not among
 // them.

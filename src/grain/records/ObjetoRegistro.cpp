@@ -28,10 +28,6 @@ void ObjetoRegistro::Asignar(std::size_t i, const db::Value& v) {
     registros::Asignar(cat_.columnas[i].tipo, valores_[i], v);
 }
 
-void ObjetoRegistro::Asignar(std::size_t i, db::Value&& v) {
-    registros::Asignar(cat_.columnas[i].tipo, valores_[i], std::move(v));
-}
-
 std::size_t ObjetoRegistro::Indice(std::string_view propiedad) const {
     for (std::size_t i = 0; i < cat_.columnas.size(); ++i)
         if (os::equalsNoCase(cat_.columnas[i].propiedad, propiedad)) return i;

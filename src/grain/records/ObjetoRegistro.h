@@ -67,8 +67,11 @@ class ObjetoRegistro {
     // The member of the catalogue's column `i`; ConversionError leaves it as it was.
     const db::Value& Valor(std::size_t i) const { return valores_[i]; }
     void Asignar(std::size_t i, const db::Value& v);
-    // The same taking the value given up (no copy when it is of the member's kind).
-    void Asignar(std::size_t i, db::Value&& v);
+    // The same taking the value given up (no copy when it is of the member's kind); a form fills every
+    // member this way, so it is built where it is called.
+    void Asignar(std::size_t i, db::Value&& v) {
+        registros::Asignar(cat_.columnas[i].tipo, valores_[i], std::move(v));
+    }
     // The column index of a property (any letter case); std::out_of_range for a name the class lacks.
     std::size_t Indice(std::string_view propiedad) const;
 
