@@ -156,6 +156,16 @@ std::vector<std::size_t> columnas(const Catalogo& cat, Incluida incluida) {
     return r;
 }
 
+// The positions among `cols` of the columns `elegida` picks.
+template <class Elegida>
+std::vector<std::size_t> posicionesDe(const Catalogo& cat, const std::vector<std::size_t>& cols,
+                                      Elegida elegida) {
+    std::vector<std::size_t> r;
+    for (std::size_t k = 0; k < cols.size(); ++k)
+        if (elegida(cat.columnas[cols[k]])) r.push_back(k);
+    return r;
+}
+
 void registrarAlta(db::Catalogue& catalogo, const Catalogo& cat) {
     const std::vector<std::size_t> cols = ColumnasAlta(cat);
     std::string nombres, marcas;
@@ -165,11 +175,12 @@ void registrarAlta(db::Catalogue& catalogo, const Catalogo& cat) {
     }
     const std::string sql =
         std::string("INSERT INTO ") + cat.tabla + " (" + nombres + ") VALUES (" + marcas + ")";
-    std::vector<std::size_t> fechas;  // the positions of the dates and times among the arguments
-    for (std::size_t k = 0; k < cols.size(); ++k)
-        if (deFechaOHora(cat.columnas[cols[k]])) fechas.push_back(k);
+    // Where the dates and times, and the values given back, stand among the arguments.
+    const std::vector<std::size_t> fechas = posicionesDe(cat, cols, deFechaOHora);
+    const std::vector<std::size_t> salidas =
+        posicionesDe(cat, cols, [](const Columna& col) { return (col.marcas & kSalidaAlta) != 0; });
     catalogo.add({cat.alta, parametros(cat, cols, true, cat.retornoAltaModi), db::adInteger,
-                  [&cat, cols, fechas, sql](db::ProcedureCall& c) {
+                  [&cat, cols, fechas, salidas, sql](db::ProcedureCall& c) {
                       // The arguments taken over in one go, as almacenar takes them one by one: a
                       // date's or a time's text goes back to its argument, read as the column stores it.
                       std::vector<db::Value>& args = c.arguments();
@@ -181,9 +192,7 @@ void registrarAlta(db::Catalogue& catalogo, const Catalogo& cat) {
                       }
                       if (cat.antesDeAlta) cat.antesDeAlta(c.connection(), valores);
                       c.connection().execute(sql, valores);
-                      for (std::size_t k = 0; k < cols.size(); ++k)
-                          if (cat.columnas[cols[k]].marcas & kSalidaAlta)
-                              c.setOutput(static_cast<int>(k), valores[k]);
+                      for (std::size_t k : salidas) c.setOutput(static_cast<int>(k), valores[k]);
                       responderRetorno(c, cat.retornoAltaModi, cols.size());
                   }});
 }
