@@ -78,10 +78,23 @@ inline std::vector<documents::CuotaImputada> filasPagadas(long filas, const Cart
     return v;
 }
 
+// A payment's currency, rate and amount in pesos, as the posting records them (100 in the currency).
+struct ImportePago {
+    db::Value moneda, cambio, local;
+};
+
+inline ImportePago importePago(bool dolar) {
+    return {db::Value(static_cast<std::int16_t>(dolar ? 2 : 1)),
+            db::Value(*db::Currency::parse(dolar ? "1000" : "1")),
+            db::Value(*db::Currency::parse(dolar ? "100000" : "100"))};
+}
+
 // One payment by bare statements: the instalment's row, its voucher's highest payment, the payment of
-// 100 and the paid total raised.
+// 100 with every column the posting records (its date, currency, rate and amounts, the document's
+// carátula) and the paid total raised.
 inline void pagoDesnudo(db::Connection& c, const CarteraPosteo& k, const db::Value& puntoVenta,
-                        const db::Value& numero, const db::Value& fecha, const db::Value& cuota) {
+                        const db::Value& numero, const db::Value& fecha, const db::Value& cuota,
+                        const ImportePago& importe) {
     const db::Value concepto(k.concepto);
     c.query(
         "SELECT DEU_IMPORTEMONEDA, DEU_IMPORTEPAGADO FROM IECTASCTES WHERE DEU_CODIGOUEN = 1 AND "
@@ -95,11 +108,14 @@ inline void pagoDesnudo(db::Connection& c, const CarteraPosteo& k, const db::Val
         "PAG_PUNTOVENTACBANTE = ? AND PAG_NUMEROCBANTE = ? AND PAG_FECHACBANTE = ? AND PAG_TIPOENTIDAD = 1",
         {concepto, puntoVenta, numero, fecha});
     c.execute(
-        "INSERT INTO IECTASCTESPG (PAG_TIPOENTIDAD, PAG_CODIGOUEN, PAG_CODIGOMAE, PAG_TIPOCONCTACTE, "
-        "PAG_CONCEPTOCTACTE, PAG_LETRACBANTE, PAG_PUNTOVENTACBANTE, PAG_NUMEROCBANTE, PAG_FECHACBANTE, "
-        "PAG_CUOTA, PAG_NROPAGO, PAG_IMPORTELOCAL) VALUES (1, 1, 10, 'FC', ?, 'A', ?, ?, ?, ?, ?, 100)",
-        {concepto, puntoVenta, numero, fecha, cuota,
-         db::Value(static_cast<std::int16_t>(maximo.isNull() ? 1 : maximo.toInt32() + 1))});
+        "INSERT INTO IECTASCTESPG (PAG_TIPOENTIDAD, PAG_CODIGOUEN, PAG_CODIGOMAE, PAG_CODIGOCTACTE, "
+        "PAG_TIPOCONCTACTE, PAG_CONCEPTOCTACTE, PAG_LETRACBANTE, PAG_PUNTOVENTACBANTE, PAG_NUMEROCBANTE, "
+        "PAG_FECHACBANTE, PAG_NROPAGO, PAG_FECHAPAGO, PAG_CUOTA, PAG_MONEDA, PAG_CAMBIO, PAG_IMPORTEMONEDA, "
+        "PAG_IMPORTELOCAL, PAG_SUCURSAL, PAG_CARATULA, PAG_NROIMPUTACION, TRA_OPERACION, TRA_SUCURSAL) "
+        "VALUES (1, 1, 10, ?, 'FC', ?, 'A', ?, ?, ?, ?, '2015-06-30', ?, ?, ?, 100, ?, 1, 900, 1, 'A', 1)",
+        {db::Value(static_cast<std::int32_t>(std::atoi(k.codigoCtaCte))), concepto, puntoVenta, numero, fecha,
+         db::Value(static_cast<std::int16_t>(maximo.isNull() ? 1 : maximo.toInt32() + 1)), cuota,
+         importe.moneda, importe.cambio, importe.local});
     c.execute(
         "UPDATE IECTASCTES SET DEU_IMPORTEPAGADO = DEU_IMPORTEPAGADO + 100 WHERE DEU_CODIGOUEN = 1 AND "
         "DEU_CODIGOMAE = 10 AND DEU_TIPOCONCTACTE = 'FC' AND DEU_CONCEPTOCTACTE = ? AND "
@@ -110,11 +126,14 @@ inline void pagoDesnudo(db::Connection& c, const CarteraPosteo& k, const db::Val
 
 // The bare payments of the loaded instalments.
 inline void pagosDesnudos(db::Connection& c, long filas, const CarteraPosteo& k) {
-    for (long i = 0; i < filas; ++i)
-        pagoDesnudo(c, k, db::Value(std::int16_t{1}),
-                    db::Value(static_cast<std::int32_t>(i / kCuotasPorComprobante + 1)),
+    const ImportePago pesos = importePago(false), dolares = importePago(true);
+    for (long i = 0; i < filas; ++i) {
+        const long comprobante = i / kCuotasPorComprobante + 1;
+        pagoDesnudo(c, k, db::Value(std::int16_t{1}), db::Value(static_cast<std::int32_t>(comprobante)),
                     db::Value("2015-01-10"),
-                    db::Value(static_cast<std::int16_t>(i % kCuotasPorComprobante + 1)));
+                    db::Value(static_cast<std::int16_t>(i % kCuotasPorComprobante + 1)),
+                    enDolares(comprobante) ? dolares : pesos);
+    }
 }
 
 // The own movement's pieces 1 to `piezas` of voucher <tipo> <codigo> <letra> 1-77 by bare inserts.

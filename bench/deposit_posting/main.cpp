@@ -1,7 +1,8 @@
 // The save of a bank deposit of 500 customer's cheques through its form (header, 500 value lines, 500
 // cheque states, 500 bank movements valued by the clearing days, the journal entry and the audit row, in
-// one transaction) on an SQLite company file, timed in the same run against the same 1,500 inserts and
-// updates issued bare through the db layer in one transaction.
+// one transaction) on an SQLite company file, timed in the same run against the same rows (the two
+// numbers, the header, the 1,500 value rows, the entry's 502 rows and the audit row) written bare through
+// the db layer in one transaction.
 // Last line: "ratio: X", the form's save over the bare path (medians of the runs).
 //
 //   bench_deposit_posting [--rows N]
@@ -98,11 +99,40 @@ void llenar(treasury::deposits::IEMFRMDepositosBan& f, int corrida, long filas) 
     f.LlenarCampo(24);
 }
 
-// The bare path: the same value lines, cheque states and bank movements written in one transaction.
+// A branch numerator advanced by the bare path as the save advances it: its value and limit read, the
+// next number written back.
+std::int32_t numeroDesnudo(db::Connection& c, const char* numerador) {
+    db::RecordSet rs =
+        c.query("SELECT SUN_VALOR, SUN_TOPE FROM IESUCURSALESNUM WHERE SUN_CODIGO = 1 AND SUN_NUMERADOR = ?",
+                {db::Value(numerador)});
+    const std::int32_t numero = rs["SUN_VALOR"].toInt32Or(0) + 1;
+    if (!rs["SUN_TOPE"].isNull() && rs["SUN_TOPE"].toInt32Or(0) < numero) std::fprintf(stderr, "limit\n");
+    c.execute("UPDATE IESUCURSALESNUM SET SUN_VALOR = ? WHERE SUN_CODIGO = 1 AND SUN_NUMERADOR = ?",
+              {db::Value(numero), db::Value(numerador)});
+    return numero;
+}
+
+// The bare path: what the save writes, in one transaction: the carátula and entry numbers, the carátula's
+// header, per cheque its value line, its state and its bank movement, the journal entry (its header, the
+// bank's line and one line per cheque) and the audit row.
 [[gnu::noinline]] double grabacionDesnuda(db::Connection& c, int corrida, long filas) {
     auto t0 = Clock::now();
     db::Transaction t(c);
-    const std::int32_t caratula = 800000 + corrida;
+    const std::int32_t caratula = numeroDesnudo(c, "NUMERADOR_CARATULAS");
+    const std::int32_t asiento = numeroDesnudo(c, "NUMERADOR_ASIENTOS");
+    const std::string boleta = std::to_string(1000 + corrida);
+    const db::Value total(db::Currency::fromUnits(db::Currency::kScale * 100 * filas));
+    c.execute(
+        "INSERT INTO IECARATULAS (CAR_SUCURSAL, CAR_CARATULA, CAR_FECHAMOVIMIENTO, CAR_GRUPOOPERADOR, "
+        "CAR_CODIGOOPERADOR, CAR_TIPOENTIDAD, CAR_CLASEMOV, CAR_IMPUTACIONUNICA, CAR_TIPCONCTACTE, "
+        "CAR_CODCONCTACTE, CAR_CAJA, CAR_FECHAINGRESO, CAR_FECHABAJA, CAR_CODDOCCONTABLE, CAR_NROEXTERNO, "
+        "CAR_CODIGOSUBDIARIO, CAR_ASIENTOINGRESO, CAR_CODIGOENTIDAD, CAR_NOMBREENTIDAD, CAR_CODPOSTAL, "
+        "CAR_CODIGOIVA, CAR_AGRUPACIONCTACTE, CAR_REFERENCIA, CAR_DETALLE, CAR_CODIGOCTACTE, CAR_MONEDA, "
+        "CAR_CAMBIO, CAR_NETOLOCAL, CAR_IMPUTCTACTE, CAR_PAGOASALDOCTACTE, CAR_PUNTOVENTARECIBO, "
+        "CAR_NUMERORECIBO, TRA_SUCURSAL, TRA_OPERACION) VALUES (1, ?, '2015-06-26', 2, 5, 0, 15, 0, 'MB', "
+        "'BD', 3, '2015-06-26', '1900-01-01', 'DEPBA', ?, 1, ?, '11', 'Banco Galicia', 0, 0, 0, 'BD', '', "
+        "'CC-2', 1, 0, ?, 0, 0, 0, 0, 1, 'A')",
+        {db::Value(caratula), db::Value(boleta), db::Value(asiento), total});
     for (long i = 1; i <= filas; ++i) {
         const std::string numero = numeroCheque(corrida, i);
         c.execute(
@@ -110,29 +140,65 @@ void llenar(treasury::deposits::IEMFRMDepositosBan& f, int corrida, long filas) 
             "VAL_CLASEVALOR, VAL_NUMERODOC, VAL_EMISOR, VAL_RECEPTOR, VAL_REC_CODIGOCTACTE, "
             "VAL_FECHAEMISION, "
             "VAL_FECHAVENCIMIENTO, VAL_CLASEDOC, VAL_ORIGENDOC, VAL_ESTADODOC, VAL_CLEARING, "
-            "VAL_CODIGOMONEDA, "
+            "VAL_CODPOSTAL, VAL_CODIGOMONEDA, "
             "VAL_TOTALMONEDA, VAL_CAMBIOMONEDA, VAL_TOTAL, TRA_OPERACION, TRA_SUCURSAL) VALUES (1, ?, ?, 2, "
             "2, ?, "
-            "'7', '11', '1001', '2015-06-01', '2015-06-26', 0, 0, 1, 2, 1, 100, 1, 100, 'A', 1)",
-            {db::Value(caratula), db::Value(static_cast<std::int32_t>(i)), db::Value(numero)});
+            "'7', '11', ?, '2015-06-01', '2015-06-26', 0, 0, 1, 2, 0, 1, 100, 1, 100, 'A', 1)",
+            {db::Value(caratula), db::Value(static_cast<std::int32_t>(i)), db::Value(numero),
+             db::Value(boleta)});
         c.execute(
             "UPDATE IEDOCUMENTOS SET DOC_ESTADODOC = 2, DOC_SAL_SUCURSAL = 1, DOC_SAL_CARATULA = ?, "
             "DOC_SAL_NROLINEA = ?, DOC_SAL_FECHA = '2015-06-26', TRA_OPERACION = 'M', TRA_SUCURSAL = 1 WHERE "
             "DOC_CLASEVALOR = 2 AND DOC_EMISOR = '7' AND DOC_NUMERODOC = ?",
             {db::Value(caratula), db::Value(static_cast<std::int32_t>(i)), db::Value(numero)});
+        std::string division = "00007" + numero;
+        division.resize(25, ' ');
         c.execute(
             "INSERT INTO IEBANCOSCTACTE (DEU_CODIGOBANCO, DEU_CODIGOCTACTE, DEU_FECHAMOVIMIENTO, "
             "DEU_TIPOCONCTACTE, DEU_CONCEPTOCTACTE, DEU_CLAVEMOVIMIENTO, DEU_DIVISMOVIMIENTO, "
             "DEU_FECHAVENCIMIENTO, DEU_FECHAINGRESO, DEU_CLASEMOV, DEU_AFECTACION, DEU_CODIGOMONEDA, "
-            "DEU_CAMBIOMONEDA, DEU_IMPORTEMONEDA, DEU_IMPORTELOCAL, DEU_CAR_SUCURSAL, DEU_CAR_CARATULA, "
-            "DEU_CAR_NROIMPUTACION, DEU_CAR_NROLINEA, DEU_CLASEVALOR, TRA_OPERACION, TRA_SUCURSAL) VALUES "
+            "DEU_CAMBIOMONEDA, DEU_IMPORTEMONEDA, DEU_IMPORTELOCAL, DEU_CONC_TIPO, DEU_CONC_NRORESUMEN, "
+            "DEU_CONC_FECHAMOVIMIENTO, DEU_CONC_FECHA, DEU_CAR_SUCURSAL, DEU_CAR_CARATULA, "
+            "DEU_CAR_NROIMPUTACION, DEU_CAR_NROLINEA, DEU_NUMERORECIBO, DEU_CLASEVALOR, DEU_CLASEDOC, "
+            "DEU_ORIGENDOC, DEU_CODIGOMONEDAVALOR, TRA_OPERACION, TRA_SUCURSAL) VALUES "
             "(11, "
-            "'CC-2', '2015-06-26', 'MB', 'BD', ?, ?, '2015-07-01', '2015-06-26', 15, 'D', 1, 1, 100, 100, 1, "
-            "?, 1, "
-            "?, 2, 'A', 1)",
-            {db::Value("B-C:1-" + std::to_string(caratula) + "-" + std::to_string(i)),
-             db::Value("00007" + numero), db::Value(caratula), db::Value(static_cast<std::int32_t>(i))});
+            "'CC-2', '2015-06-26', 'MB', 'BD', ?, ?, '2015-07-01', '2015-06-26', 15, 'D', 1, 1, 100, 100, 0, "
+            "0, "
+            "'1900-01-01', '1900-01-01', 1, ?, 1, ?, ?, 2, 0, 0, 1, 'A', 1)",
+            {db::Value("B-C:1-" + std::to_string(caratula) + "-" + std::to_string(i)), db::Value(division),
+             db::Value(caratula), db::Value(static_cast<std::int32_t>(i)), db::Value(boleta)});
     }
+    c.execute(
+        "INSERT INTO IECTBASIENTO (ASE_NUMEROASIENTOINT, ASE_FECHA, ASE_NUMEROASIENTOEXT, ASE_SUCURSAL, "
+        "ASE_CARATULA, ASE_NROIMPUTACION, ASE_TIPOENTIDAD, ASE_CODIGOENTIDAD, ASE_TIPOCONCTACTE, "
+        "ASE_CONCEPTOCTACTE, ASE_DOCCONTABLE, ASE_REFERENCIA, ASE_IMPORTE, ASE_TIPOASIENTO, ASE_SUBDIARIO, "
+        "ASE_FECHACARGA, ASE_FECHABAJA, ASE_CLASEMOV, TRA_OPERACION, TRA_SUCURSAL) VALUES (?, '2015-06-26', "
+        "0, 1, ?, 1, 0, '11', 'MB', 'BD', 'DEPBA', ?, ?, 1, 1, '2015-06-30', '1900-01-01', 15, 'A', 1)",
+        {db::Value(asiento), db::Value(caratula),
+         db::Value("DEPOSITO 26/06/2015 BD: " + boleta + " CTA: CC-2"), total});
+    const auto lineaAsiento = [&](std::int32_t secuencia, const char* columna, const char* cuenta,
+                                  const char* clave, const db::Value& importe, std::int32_t linea) {
+        c.execute(
+            "INSERT INTO IECTBASIENTODET (ASD_NUMEROASIENTOINT, ASD_COLUMNA, ASD_NROSECUENCIA, "
+            "ASD_CUENTAFISICA, ASD_CLAVELOGICAMODELO, ASD_CODIGOMONEDA, ASD_TOTALMONEDA, ASD_CAMBIOMONEDA, "
+            "ASD_TOTAL, ASD_SUCURSAL, ASD_CARATULA, ASD_NROIMPUTACION, ASD_NROLINEA, "
+            "ASD_BAN_FECHAMOVIMIENTO, ASD_BAN_FECHAVENCIMIENTO, TRA_OPERACION, TRA_SUCURSAL) VALUES (?, ?, "
+            "?, "
+            "?, ?, 1, ?, 1, ?, 1, ?, 1, ?, '1900-01-01', '1900-01-01', 'A', 1)",
+            {db::Value(asiento), db::Value(columna), db::Value(secuencia), db::Value(cuenta),
+             db::Value(clave), importe, importe, db::Value(caratula),
+             db::Value(static_cast<std::int16_t>(linea))});
+    };
+    lineaAsiento(1, "D", "CTA-BANCO", "BANCO_CUENTA", total, 1);
+    const db::Value cien(db::Currency::fromUnits(db::Currency::kScale * 100));
+    for (long i = 1; i <= filas; ++i)
+        lineaAsiento(static_cast<std::int32_t>(i + 1), "H", "CTA-CAJA", "VALORES", cien,
+                     static_cast<std::int32_t>(i));
+    c.execute(
+        "INSERT INTO AUDITORIA (AUD_UEN, AUD_USUARIO, AUD_INFORMACION, AUD_FECHA, AUD_TABLA, AUD_OPERACION, "
+        "AUD_SUBSISTEMA, AUD_SUCURSAL, AUD_ASIENTO, TRA_OPERACION) VALUES (1, '', ?, ?, 'Deposito Bancario', "
+        "'A', 'Caja y Contabilidad', 0, 0, 'A')",
+        {db::Value("MB.BD-C:" + std::to_string(caratula) + "-B:" + boleta), db::Value(db::DateTime::now())});
     t.commit();
     return banco::ms(Clock::now() - t0);
 }

@@ -174,11 +174,12 @@ double desnudo(db::Connection& c, long filas, long deudas, long piezas) {
         "SELECT * FROM IECTASCTES WHERE DEU_TIPOENTIDAD = 1 AND DEU_CODIGOUEN = 1 AND DEU_CODIGOMAE "
         "= 10 AND DEU_AFECTACION = 'H' AND DEU_IMPORTEMONEDA > DEU_IMPORTEPAGADO ORDER BY "
         "DEU_FECHACBANTE, DEU_LETRACBANTE, DEU_PUNTOVENTACBANTE, DEU_NUMEROCBANTE, DEU_CUOTA");
+    const ImportePago pesos = importePago(false);
     for (long i = 0; i < deudas; ++i) {
         const char* fecha = i % 2 ? "2015-03-10" : "2015-03-11";
         pagoDesnudo(c, kFacturas, Value(std::int16_t{2}),
                     Value(static_cast<std::int32_t>(kPrimerAntiguo + i)), Value(fecha),
-                    Value(std::int16_t{1}));
+                    Value(std::int16_t{1}), pesos);
         lineaDesnuda(c, filas + i + 1, kPrimerAntiguo + i, fecha);
     }
     piezasDesnudas(c, piezas, "OP", "PR", "P", "D");

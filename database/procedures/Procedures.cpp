@@ -3,6 +3,10 @@
 
 #include "platform/db/Error.h"
 
+#include <deque>
+#include <string>
+#include <vector>
+
 namespace procedimientos {
 
 namespace {
@@ -33,25 +37,55 @@ std::vector<db::Parameter> parametros(const std::vector<Argumento>& args) {
     return p;
 }
 
+namespace {
+
+// The insert of `tabla` with the named columns of `args`, stamped "A"; built once per table and columns
+// (compared by their names), as a document's save runs the same insert for every line.
+const std::string& textoInsercion(const char* tabla, const std::vector<Argumento>& args) {
+    struct Texto {
+        std::string tabla;
+        std::vector<std::string> columnas;
+        std::string sql;
+    };
+    thread_local std::deque<Texto> textos;
+    const auto mismas = [&](const Texto& t) {
+        if (t.tabla != tabla) return false;
+        std::size_t k = 0;
+        for (const Argumento& a : args) {
+            if (!*a.columna) continue;
+            if (k == t.columnas.size() || t.columnas[k] != a.columna) return false;
+            ++k;
+        }
+        return k == t.columnas.size();
+    };
+    for (const Texto& t : textos)
+        if (mismas(t)) return t.sql;
+    Texto t{tabla, {}, "INSERT INTO "};
+    t.sql += tabla;
+    t.sql += " (";
+    for (const Argumento& a : args) {
+        if (!*a.columna) continue;
+        t.columnas.emplace_back(a.columna);
+        t.sql += a.columna;
+        t.sql += ", ";
+    }
+    t.sql += "TRA_OPERACION) VALUES (";
+    for (std::size_t i = 0; i < t.columnas.size(); ++i) t.sql += "?, ";
+    t.sql += "'A')";
+    return textos.emplace_back(std::move(t)).sql;
+}
+
+}  // namespace
+
 void insertar(db::ProcedureCall& c, const char* tabla, const std::vector<Argumento>& args) {
-    // Written straight into one text: every line of a document's save builds it.
-    std::string sql;
-    sql.reserve(48 + args.size() * 32);
-    sql += "INSERT INTO ";
-    sql += tabla;
-    sql += " (";
+    const std::string& sql = textoInsercion(tabla, args);
     db::Params valores;
     valores.reserve(args.size());
     for (std::size_t i = 0; i < args.size(); ++i) {
         if (!*args[i].columna) continue;
-        sql += args[i].columna;
-        sql += ", ";
         const db::Value& v = c.arg(static_cast<int>(i));
         valores.push_back(args[i].esFecha ? fecha(v) : v);
     }
-    sql += "TRA_OPERACION) VALUES (";
-    for (std::size_t i = 0; i < valores.size(); ++i) sql += "?, ";
-    sql += "'A')";
     c.connection().execute(sql, valores);
     c.setReturn(db::Value(std::int32_t{0}));
 }

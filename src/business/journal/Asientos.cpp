@@ -569,8 +569,10 @@ bool LAPL_NORAX::EscribirAsiento(CabeceraAsiento& c, std::vector<RenglonAsiento>
                       textoONulo(c.ASE_IVACUIT)}),
             "Alta_Asientos");
     std::int32_t secuencia = 0;
+    // Found once for every line of the entry.
+    const db::Procedure& detalle = cat.require("Alta_DetalleAsientos");
     for (const RenglonAsiento& r : renglones) {
-        retorno(cat.call(g, "Alta_DetalleAsientos",
+        retorno(cat.call(g, detalle,
                          {db::Value(c.ASE_NUMEROASIENTOINT),
                           textoONulo(r.ASD_COLUMNA),
                           db::Value(++secuencia),

@@ -232,43 +232,54 @@ void AbrirCertificadosImpuestoComprobante(data::Session& s, const ClaveComproban
 
 // ---- the tax of a paid instalment
 
+namespace {
+
+// The voucher's tax lines of type `tipo` (of code `codigo` too, when given), each with its code and
+// amounts; no set when the voucher's key names no instalment.
+std::optional<db::RecordSet> lineasImpuesto(data::Session& s, const ClaveComprobanteCtaCte& k,
+                                            const std::string& tipo, const std::string* codigo) {
+    auto w = CondicionCuota(k.conCuota(1), "DIM_");
+    if (!w) return std::nullopt;
+    db::Params p = w->valores;
+    p.emplace_back(tipo);
+    std::string sql =
+        "SELECT DIM_CODCOMCONIMPOSITIV, DIM_BASEIMPONIBLE, DIM_TOTALIMPUESTO, DIM_MONTOCANCELADO FROM "
+        "IECTASCTESIM WHERE " +
+        w->sql + " AND DIM_TIPCOMCONIMPOSITIV = ?";
+    if (codigo) {
+        sql += " AND DIM_CODCOMCONIMPOSITIV = ?";
+        p.emplace_back(*codigo);
+    }
+    return conexionLectura(s).query(sql, p);
+}
+
+DetalleImpuesto detalleDeFila(const db::RecordSet& rs) {
+    return DetalleImpuesto{importe(rs["DIM_BASEIMPONIBLE"]), importe(rs["DIM_TOTALIMPUESTO"]),
+                           importe(rs["DIM_MONTOCANCELADO"])};
+}
+
+}  // namespace
+
 std::optional<DetalleImpuesto> leerDetalleImpuesto(data::Session& s, const ClaveComprobanteCtaCte& k,
                                                    const std::string& tipoImpuesto,
                                                    const std::string& codigoImpuesto) {
     if (tipoImpuesto.empty() || codigoImpuesto.empty()) return std::nullopt;
-    auto w = CondicionCuota(k.conCuota(1), "DIM_");
-    if (!w) return std::nullopt;
-    db::Params p = w->valores;
-    p.insert(p.end(), {tipoImpuesto, codigoImpuesto});
-    db::RecordSet rs = conexionLectura(s).query(
-        "SELECT DIM_BASEIMPONIBLE, DIM_TOTALIMPUESTO, DIM_MONTOCANCELADO FROM IECTASCTESIM WHERE " + w->sql +
-            " AND DIM_TIPCOMCONIMPOSITIV = ? AND DIM_CODCOMCONIMPOSITIV = ?",
-        p);
-    if (rs.eof()) return std::nullopt;
-    return DetalleImpuesto{importe(rs["DIM_BASEIMPONIBLE"]), importe(rs["DIM_TOTALIMPUESTO"]),
-                           importe(rs["DIM_MONTOCANCELADO"])};
+    std::optional<db::RecordSet> rs = lineasImpuesto(s, k, tipoImpuesto, &codigoImpuesto);
+    if (!rs || rs->eof()) return std::nullopt;
+    return detalleDeFila(*rs);
 }
 
 std::map<std::string, DetalleImpuesto> leerDetallesImpuesto(data::Session& s, const ClaveComprobanteCtaCte& k,
                                                             const std::string& tipoImpuesto) {
     std::map<std::string, DetalleImpuesto> lineas;
     if (tipoImpuesto.empty()) return lineas;
-    auto w = CondicionCuota(k.conCuota(1), "DIM_");
-    if (!w) return lineas;
-    db::Params p = w->valores;
-    p.emplace_back(tipoImpuesto);
-    db::RecordSet rs = conexionLectura(s).query(
-        "SELECT DIM_CODCOMCONIMPOSITIV, DIM_BASEIMPONIBLE, DIM_TOTALIMPUESTO, DIM_MONTOCANCELADO FROM "
-        "IECTASCTESIM WHERE " +
-            w->sql + " AND DIM_TIPCOMCONIMPOSITIV = ?",
-        p);
-    for (; !rs.eof(); rs.moveNext()) {
-        const db::Value& codigo = rs["DIM_CODCOMCONIMPOSITIV"];
+    std::optional<db::RecordSet> rs = lineasImpuesto(s, k, tipoImpuesto, nullptr);
+    if (!rs) return lineas;
+    for (; !rs->eof(); rs->moveNext()) {
+        const db::Value& codigo = (*rs)["DIM_CODCOMCONIMPOSITIV"];
         if (codigo.isNull()) continue;
         // The first row of a code is its line, as the read of one code takes it.
-        lineas.emplace(codigo.toText(),
-                       DetalleImpuesto{importe(rs["DIM_BASEIMPONIBLE"]), importe(rs["DIM_TOTALIMPUESTO"]),
-                                       importe(rs["DIM_MONTOCANCELADO"])});
+        lineas.emplace(codigo.toText(), detalleDeFila(*rs));
     }
     return lineas;
 }

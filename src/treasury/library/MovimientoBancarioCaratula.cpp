@@ -21,8 +21,8 @@ EscritorMovimientoBancario::EscritorMovimientoBancario(data::Session& s)
 
 void EscritorMovimientoBancario::grabar(const MovimientoBancarioCaratula& m) {
     data::LlamadaListado& alta = alta_;
-    // Every position the movement leaves empty goes as its parameter's empty value.
-    for (std::int16_t p = 1; p <= 35; ++p) alta.poner(p, Value());
+    // Each position is put once per movement: those the movement leaves empty go as their parameter's
+    // empty value.
     alta.poner(1, m.banco);
     alta.poner(2, m.cuenta);
     alta.poner(3, Value(m.fechaMovimiento));
@@ -41,6 +41,8 @@ void EscritorMovimientoBancario::grabar(const MovimientoBancarioCaratula& m) {
             codigo_ = m.codigo;
         }
         alta.poner(10, Value(claseMov_));
+    } else {
+        alta.poner(10, Value());
     }
     alta.poner(11, Value(m.lado));
     alta.poner(12, Value(m.moneda));
@@ -48,6 +50,7 @@ void EscritorMovimientoBancario::grabar(const MovimientoBancarioCaratula& m) {
     alta.poner(14, Value(m.enMoneda));
     alta.poner(15, Value(m.local));
     alta.poner(16, Value(m.detalle));
+    for (std::int16_t p : {17, 18, 19, 21, 22, 23, 24}) alta.poner(p, Value());
     alta.poner(20, Value(vacia_));
     alta.poner(25, Value(vacia_));
     alta.poner(26, Value(m.sucursal));

@@ -71,6 +71,18 @@ void GrabarValoresDeposito(data::Session& s, const DepositoAGrabar& d, const doc
     const std::int32_t dias = documents::NumeroTexto(d.clearing);
     const std::int32_t parametroClearing = ParametroIE(s, "PAR_CLEARINGBANCARIO").toInt32Or(0);
     const business::ConsultaDiaNoLaborable feriados = feriadosDeLaGrabacion(s);
+    // Every row of the deposit shares its date and clearing days: the value date depends on the class
+    // alone, worked out once per class.
+    std::map<std::uint8_t, std::string> valores;
+    const auto valorPorClase = [&](std::uint8_t clase) -> const std::string& {
+        auto it = valores.find(clase);
+        if (it == valores.end())
+            it = valores
+                     .emplace(clase, FechaLst(FechaValorDeposito(clase, d.fechaDeposito, dias,
+                                                                 parametroClearing, feriados)))
+                     .first;
+        return it->second;
+    };
     data::LlamadaListado linea(
         s, data::LlamadaProcedimiento("Alta_ValorCaratula", 26, data::EstiloLlamada::Espaciado));
     std::optional<data::LlamadaListado> cheque;
@@ -109,7 +121,8 @@ void GrabarValoresDeposito(data::Session& s, const DepositoAGrabar& d, const doc
                 cheque.emplace(s, data::LlamadaProcedimiento("Modificacion_Documento_Cheque", 25,
                                                              data::EstiloLlamada::Espaciado));
             data::LlamadaListado& q = *cheque;
-            for (std::int16_t p = 1; p <= 25; ++p) q.poner(p, Value());
+            // The positions the deposit leaves empty, each put once per cheque.
+            for (std::int16_t p : {7, 10, 11, 12, 13, 18, 19, 20}) q.poner(p, Value());
             q.poner(1, Value(std::to_string(clase)));
             q.poner(2, Value(c(6)));
             q.poner(3, Value(c(5)));
@@ -137,8 +150,7 @@ void GrabarValoresDeposito(data::Session& s, const DepositoAGrabar& d, const doc
         m.codigo = "BD";
         m.numero = ReferenciaMovimientoDeposito(d.boletaTexto, d.sucursal, n.caratula, ++contador);
         m.division = claveDocumento(clase, c(21), c(6), c(5));
-        m.fechaVencimiento =
-            FechaLst(FechaValorDeposito(clase, d.fechaDeposito, dias, parametroClearing, feriados));
+        m.fechaVencimiento = valorPorClase(clase);
         m.lado = "D";
         m.moneda = d.monedaCuenta;
         m.cambio = c(23).empty() ? std::string("1") : c(23);
