@@ -21,11 +21,13 @@
 #include "treasury/library/ReferenciasImputacion.h"
 #include "treasury/library/TablasReferencia.h"
 
+#include <algorithm>
 #include <charconv>
 #include <map>
 #include <optional>
 #include <stdexcept>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 namespace documents {
@@ -51,25 +53,37 @@ std::string medio(const std::string& t, std::size_t desde, std::size_t cuantos =
     return desde - 1 < t.size() ? t.substr(desde - 1, cuantos) : std::string();
 }
 
-// The cells of one grid row as their text, each read once.
+// The cells of one grid row as their text, each read once; a writer moves it from row to row.
 class Fila {
   public:
     Fila(const GrillaLineas& g, int fila)
-        : fila(fila), g_(g), celdas_(static_cast<std::size_t>(g.grid.maxCols()) + 1) {}
+        : fila(fila),
+          g_(g),
+          celdas_(static_cast<std::size_t>(g.grid.maxCols()) + 1),
+          leidas_(celdas_.size(), false) {}
     const std::string& operator()(int columna) const {
-        std::optional<std::string>& c = celdas_.at(static_cast<std::size_t>(columna));
-        if (!c) c = forms::ObtenerCelda(g_.form, g_.grid, fila, columna, false, "");
-        return *c;
+        const auto i = static_cast<std::size_t>(columna);
+        if (!leidas_.at(i)) {
+            celdas_[i] = forms::ObtenerCelda(g_.form, g_.grid, fila, columna, false, kSinFormato);
+            leidas_[i] = true;
+        }
+        return celdas_[i];
     }
     // A date cell as the grid shows it, "dd/mm/yyyy" ("" when empty).
     std::string fecha(int columna) const {
-        return forms::ObtenerCelda(g_.form, g_.grid, fila, columna, false, "DD/MM/AAAA");
+        return forms::ObtenerCelda(g_.form, g_.grid, fila, columna, false, kFormatoFecha);
     }
-    const int fila;
+    void pasarA(int otra) {
+        fila = otra;
+        std::fill(leidas_.begin(), leidas_.end(), false);
+    }
+    int fila;
 
   private:
+    inline static const std::string kSinFormato, kFormatoFecha = "DD/MM/AAAA";
     const GrillaLineas& g_;
-    mutable std::vector<std::optional<std::string>> celdas_;
+    mutable std::vector<std::string> celdas_;
+    mutable std::vector<bool> leidas_;
 };
 
 // The local currency and the ledger's entity type of the parameters.
@@ -80,20 +94,22 @@ std::string entidadContable(const data::Session& s) {
     return treasury::ParametroIE(s, "PAR_ENT_CONTABILIDAD").toText();
 }
 
-// Parameters 1 to 3 of a line, its group, and the empty dates of its bank voucher.
+// Parameters 1 to 3 of a line, its group, and the empty dates of its bank voucher. The numbers the
+// writer holds go typed: their parameters would read their texts back to the same numbers.
 void cabeceraLinea(RegistroLst& r, const CopiaDocumento& k, std::int32_t grupo, int seccion) {
     r.poner(det::Sucursal, db::Value(k.sucursal));
     r.poner(det::Caratula, db::Value(k.caratula));
-    r.poner(det::NroImputacion, db::Value("1"));
+    r.poner(det::NroImputacion, db::Value(std::int16_t{1}));
     r.poner(det::GrupoLinea, db::Value(grupo));
     r.poner(36, db::Value(k.fechaVacia));
     r.poner(37, db::Value(k.fechaVacia));
-    r.directo(det::Seccion, std::to_string(seccion));
+    r.poner(det::Seccion, db::Value(static_cast<std::int16_t>(seccion)));
 }
 
-// The text of an amount as the copy takes it.
+// An amount as the copy takes it: as it is, which is what its text would be read back to (a text
+// parameter gets its shortest text).
 db::Value importe(db::Currency c) {
-    return db::Value(c.toString());
+    return db::Value(c);
 }
 
 // A grid's rows into its writer, the call prepared at the first row copied.
@@ -103,9 +119,11 @@ void porFila(const GrillaLineas& g, RegistroLst::Registro registro, F&& copiar) 
     // The rows' lookups read each reference row once, as a load does.
     const data::LecturasDeCarga lecturas;
     std::optional<RegistroLst> r;
+    Fila celdas(g, 1);
     for (int fila = 1; fila <= n; ++fila) {
         if (!r) r.emplace(g.s, registro);
-        if (copiar(*r, Fila(g, fila))) r->ejecutar();
+        celdas.pasarA(fila);
+        if (copiar(*r, std::as_const(celdas))) r->ejecutar();
     }
 }
 
@@ -175,12 +193,17 @@ struct ColumnasComprobante {
 };
 
 // "type-code-letter-point of sale-number-date", then "-" and the voucher's reference when it has one.
+// Built in one text: every row of a copy makes one.
 std::string referenciaComprobante(const Fila& c, const ColumnasComprobante& col, const std::string& fecha) {
-    std::string referencia = c(col.tipo) + "-" + c(col.codigo) + "-" + medio(c(col.letra), 1, 1) + "-" +
-                             std::to_string(numeroOCero(c(col.puntoVenta))) + "-" +
-                             std::to_string(numeroOCero(c(col.numero))) + "-" + fecha;
-    const std::string filtrada = treasury::FiltrarReferenciaComprobante(c(col.tipo), c(col.comprobante));
-    if (!filtrada.empty()) referencia += "-" + filtrada;
+    const std::string& tipo = c(col.tipo);
+    const std::string filtrada = treasury::FiltrarReferenciaComprobante(tipo, c(col.comprobante));
+    std::string referencia;
+    referencia.reserve(tipo.size() + c(col.codigo).size() + fecha.size() + filtrada.size() + 48);
+    referencia.append(tipo).append(1, '-').append(c(col.codigo)).append(1, '-');
+    referencia.append(std::string_view(c(col.letra)).substr(0, 1)).append(1, '-');
+    referencia.append(std::to_string(numeroOCero(c(col.puntoVenta)))).append(1, '-');
+    referencia.append(std::to_string(numeroOCero(c(col.numero)))).append(1, '-').append(fecha);
+    if (!filtrada.empty()) referencia.append(1, '-').append(filtrada);
     return referencia;
 }
 
