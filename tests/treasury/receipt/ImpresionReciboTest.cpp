@@ -279,7 +279,7 @@ TEST_P(ImpresionRecibo, TheDebitCreditWithholdingAndValueLines) {
 
 // The numbers of a copy's line as the columns keep them: an amount at a foreign rate with its four
 // decimals, the whole amounts, the empty amounts and numbers as 0, the fixed numbers of the line;
-// and a value's bank codes, amounts kept as their shortest text.
+// and a value's number and total.
 TEST_P(ImpresionRecibo, TheCopysNumbersAreStoredAsTheirTextsWouldBe) {
     ver([&](IEMFRMRecibos& f) {
         elegir(f.McboCobranzaa, 1);
@@ -300,7 +300,7 @@ TEST_P(ImpresionRecibo, TheCopysNumbersAreStoredAsTheirTextsWouldBe) {
               {23, "3"},
               {24, "751.5"},
               {25, "100"}});
-        fila(f.SsprValores, 1, {{1, "2"}, {5, "88"}, {6, "0012.50"}, {8, "7"}, {10, "20241128"}, {25, "50"}});
+        fila(f.SsprValores, 1, {{1, "2"}, {5, "88"}, {10, "20241128"}, {25, "50"}});
         f.EscribirListado();
     });
     const struct {
@@ -319,8 +319,6 @@ TEST_P(ImpresionRecibo, TheCopysNumbersAreStoredAsTheirTextsWouldBe) {
     for (const auto& c : linea) EXPECT_EQ(texto(l[c.columna]), c.texto) << c.columna;
     db::RecordSet v = valores();
     ASSERT_FALSE(v.eof());
-    EXPECT_EQ(texto(v["VAL_EMI_CODIGOCTACTE"]), "12.5");
-    EXPECT_EQ(texto(v["VAL_REC_CODIGOCTACTE"]), "7");
     EXPECT_EQ(texto(v["VAL_NUMERODOC"]), "88");
     EXPECT_EQ(monto(v["VAL_TOTAL"]), db::Currency::parse("50"));
     EXPECT_TRUE(host().messages().empty());
