@@ -21,7 +21,6 @@
 #include "treasury/library/ReferenciasImputacion.h"
 #include "treasury/library/TablasReferencia.h"
 
-#include <algorithm>
 #include <charconv>
 #include <map>
 #include <optional>
@@ -57,17 +56,11 @@ std::string medio(const std::string& t, std::size_t desde, std::size_t cuantos =
 class Fila {
   public:
     Fila(const GrillaLineas& g, int fila)
-        : fila(fila),
-          g_(g),
-          celdas_(static_cast<std::size_t>(g.grid.maxCols()) + 1),
-          leidas_(celdas_.size(), false) {}
+        : fila(fila), g_(g), celdas_(static_cast<std::size_t>(g.grid.maxCols()) + 1) {}
     const std::string& operator()(int columna) const {
-        const auto i = static_cast<std::size_t>(columna);
-        if (!leidas_.at(i)) {
-            celdas_[i] = forms::ObtenerCelda(g_.form, g_.grid, fila, columna, false, kSinFormato);
-            leidas_[i] = true;
-        }
-        return celdas_[i];
+        std::optional<std::string>& c = celdas_.at(static_cast<std::size_t>(columna));
+        if (!c) c.emplace(forms::ObtenerCelda(g_.form, g_.grid, fila, columna, false, kSinFormato));
+        return *c;
     }
     // A date cell as the grid shows it, "dd/mm/yyyy" ("" when empty).
     std::string fecha(int columna) const {
@@ -75,15 +68,14 @@ class Fila {
     }
     void pasarA(int otra) {
         fila = otra;
-        std::fill(leidas_.begin(), leidas_.end(), false);
+        for (std::optional<std::string>& c : celdas_) c.reset();
     }
     int fila;
 
   private:
     inline static const std::string kSinFormato, kFormatoFecha = "DD/MM/AAAA";
     const GrillaLineas& g_;
-    mutable std::vector<std::string> celdas_;
-    mutable std::vector<bool> leidas_;
+    mutable std::vector<std::optional<std::string>> celdas_;
 };
 
 // The local currency and the ledger's entity type of the parameters.
@@ -211,10 +203,13 @@ std::string referenciaComprobante(const Fila& c, const ColumnasComprobante& col,
 // row's rate (1 when the cell holds no number); `comoMonto` sends the payment as an amount (0 when
 // empty), else as the cell reads.
 void ponerPago(RegistroLst& r, const Fila& c, int colCambio, int colPago, bool comoMonto) {
-    const bool conCambio = esMonto(c(colCambio));
-    r.poner(16, db::Value(conCambio ? c(colCambio) : std::string()));
+    // The rate read once, and sent as the amount its text would be read as.
+    const std::string_view celdaCambio = os::trimSpaces(c(colCambio));
+    const std::optional<db::Currency> cambio =
+        celdaCambio.empty() ? std::nullopt : db::Currency::parse(celdaCambio);
+    r.poner(16, cambio ? importe(*cambio) : db::Value(std::string()));
     const db::Currency pago = monto(c(colPago));
-    const db::Value enMoneda = importe(conCambio ? db::divideHalfEven(pago, monto(c(colCambio))) : pago);
+    const db::Value enMoneda = importe(cambio ? db::divideHalfEven(pago, *cambio) : pago);
     const db::Value local = comoMonto ? importe(pago) : db::Value(c(colPago));
     r.poner(19, enMoneda);
     r.poner(20, local);
@@ -239,7 +234,7 @@ void CopiarCtaCte(const GrillaLineas& g, const CopiaDocumento& k, const MarcasCo
                 db::Value(medio(c(7), 1, 1) + ceros(numeroOCero(c(8)), 5) + ceros(numeroOCero(c(9)), 10)));
         r.poner(12, db::Value(std::to_string(numeroOCero(c(15)))));
         r.poner(13, db::Value(c(17)));
-        r.poner(14, db::Value("0"));
+        r.poner(14, importe(db::Currency{}));
         r.poner(15, db::Value(c(18)));
         r.poner(17, db::Value(esMonto(c(20)) ? c(20) : std::string()));
         r.poner(18, db::Value(c(24)));
@@ -268,7 +263,7 @@ void CopiarVarios(const GrillaLineas& g, const CopiaDocumento& k, const ReglasVa
         r.poner(12, db::Value(std::to_string(numeroOCero(c(11)))));
         const std::string lado = c(13);
         r.poner(13, db::Value(!reglas.ladoInvertido || lado.empty() ? lado : lado == "D" ? "H" : "D"));
-        r.poner(14, db::Value("0"));
+        r.poner(14, importe(db::Currency{}));
         r.poner(15, db::Value(c(14)));
         r.poner(17, db::Value(esMonto(c(16)) ? c(16) : std::string()));
         r.poner(18, db::Value(c(20)));
@@ -303,7 +298,7 @@ void CopiarDCCtaCte(const GrillaLineas& g, const CopiaDocumento& k, const Busque
         r.directo(det::ClaveMovimiento, letra + ceros(k.sucursalClave, 5) + ceros(nota, 10));
         r.poner(12, db::Value("1"));
         r.poner(13, db::Value(lado));
-        r.poner(14, db::Value("0"));
+        r.poner(14, importe(db::Currency{}));
         r.poner(15, db::Value(local));
         r.poner(16, db::Value("1"));
         const db::Value cantidad = importe(monto(c(16)));
@@ -374,7 +369,7 @@ void CopiarDCContabilidad(const GrillaLineas& g, const CopiaDocumento& k, std::i
         r.poner(12, db::Value("1"));
         const std::string lado = c(17);
         r.poner(13, db::Value(lado.empty() ? std::string() : lado == "D" ? "D" : "H"));
-        r.poner(14, db::Value("0"));
+        r.poner(14, importe(db::Currency{}));
         const MonedaContable m = MonedaFilaContable(g, c.fila);
         r.poner(15, db::Value(m.moneda));
         r.poner(16, db::Value(m.cambio));
@@ -419,7 +414,7 @@ void CopiarRetenciones(const GrillaLineas& g, const CopiaDocumento& k, const Reg
         r->directo(det::ClaveMovimiento, retencion);
         r->poner(12, db::Value("1"));
         r->poner(13, db::Value(reglas.lado));
-        r->poner(14, db::Value("0"));
+        r->poner(14, importe(db::Currency{}));
         r->poner(15, db::Value(local));
         r->poner(16, db::Value("1"));
         r->poner(17, db::Value("0"));
@@ -532,7 +527,7 @@ void CopiarAnticipo(const GrillaLineas& g, const CopiaDocumento& k, const Antici
     r.poner(10, db::Value(k.fechaVacia));
     r.poner(det::ClaveMovimiento, db::Value("PAGO ANTICIPADO GENERADO"));
     r.poner(13, db::Value(a.lado));
-    r.poner(14, db::Value("0"));
+    r.poner(14, importe(db::Currency{}));
     r.poner(15, treasury::ParametroIE(g.s, "PAR_GEN_MONEDAPESOS"));
     r.poner(16, db::Value("1"));
     for (int p : {17, 18, 19, 20, 28, 29}) r.poner(p, importe(cantidad));
