@@ -148,8 +148,9 @@ std::u32string Mask::parse(const std::string& text, char32_t prompt) const {
         while (!filled.empty() && filled.back() == prompt) filled.pop_back();
         return filled;
     }
+    const auto slots = static_cast<size_t>(slotCount());
     for (char32_t c : t) {
-        if (out.size() >= static_cast<size_t>(slotCount())) break;
+        if (out.size() >= slots) break;
         if (char32_t a = accept(static_cast<int>(out.size()), c)) out += a;
     }
     return out;

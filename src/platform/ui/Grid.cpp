@@ -364,8 +364,9 @@ std::string Grid::canonicalFor(const CellFormat& f, const std::string& input, bo
             if (m.empty()) return input;
             if (fromText) return toUtf8(m.parse(input));
             std::u32string out;
+            const auto slots = static_cast<size_t>(m.slotCount());  // counted once, not per character
             for (char32_t c : toU32(input)) {
-                if (out.size() >= static_cast<size_t>(m.slotCount())) break;
+                if (out.size() >= slots) break;
                 char32_t a = m.accept(static_cast<int>(out.size()), c);
                 out += a ? a : U' ';
             }
