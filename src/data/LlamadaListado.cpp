@@ -73,12 +73,26 @@ const db::Value& LlamadaListado::valor(std::int16_t indice) const {
     return q_(indice).Value;
 }
 
+namespace {
+
+// The empty value of a parameter, a number's 0 in the parameter's own type: the procedure would
+// read the 0 of another type as that same value.
+db::Value vacioDeSuTipo(int tipoOdbc) {
+    switch (tipoOdbc) {
+        case odbc::SmallInt:
+            return db::Value(std::int16_t{0});
+        case odbc::Decimal:
+            return db::Value(db::Currency{});
+        default:
+            return ValorNuloParametro(tipoOdbc).value_or(db::Value());
+    }
+}
+
+}  // namespace
+
 void PrepararValorLlamadaListado(db::Value& valor, int tipoOdbc) {
     if (deSuTipo(valor, tipoOdbc) || comoTexto(valor)) return;
-    if (std::optional<db::Value> vacio = ValorNuloParametro(tipoOdbc))
-        valor = std::move(*vacio);
-    else
-        valor = db::Value();
+    valor = vacioDeSuTipo(tipoOdbc);
 }
 
 void LlamadaListado::ejecutar() {

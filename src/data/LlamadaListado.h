@@ -50,8 +50,9 @@ class LlamadaListado {
 
 // Makes `valor` what a call of a printout sends at a parameter of ODBC type `tipoOdbc`: its text (a
 // number already of the parameter's own type as it is, as `poner` sends it); for an empty text or a
-// Null the parameter's empty value (Null for a text, 0 for a number), Null for a type without one. In
-// place, for a caller that keeps its own row of values and runs it whole.
+// Null the parameter's empty value (Null for a text, 0 for a number: of the parameter's own type for a
+// small integer, an integer or an amount), Null for a type without one. In place, for a caller that
+// keeps its own row of values and runs it whole.
 void PrepararValorLlamadaListado(db::Value& valor, int tipoOdbc);
 
 // Graba_conexion, raising 91 when it is not open.

@@ -26,6 +26,7 @@
 #include <optional>
 #include <stdexcept>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 namespace documents {
@@ -51,23 +52,28 @@ std::string medio(const std::string& t, std::size_t desde, std::size_t cuantos =
     return desde - 1 < t.size() ? t.substr(desde - 1, cuantos) : std::string();
 }
 
-// The cells of one grid row as their text, each read once.
+// The cells of one grid row as their text, each read once; a writer moves it from row to row.
 class Fila {
   public:
     Fila(const GrillaLineas& g, int fila)
         : fila(fila), g_(g), celdas_(static_cast<std::size_t>(g.grid.maxCols()) + 1) {}
     const std::string& operator()(int columna) const {
         std::optional<std::string>& c = celdas_.at(static_cast<std::size_t>(columna));
-        if (!c) c = forms::ObtenerCelda(g_.form, g_.grid, fila, columna, false, "");
+        if (!c) c.emplace(forms::ObtenerCelda(g_.form, g_.grid, fila, columna, false, kSinFormato));
         return *c;
     }
     // A date cell as the grid shows it, "dd/mm/yyyy" ("" when empty).
     std::string fecha(int columna) const {
-        return forms::ObtenerCelda(g_.form, g_.grid, fila, columna, false, "DD/MM/AAAA");
+        return forms::ObtenerCelda(g_.form, g_.grid, fila, columna, false, kFormatoFecha);
     }
-    const int fila;
+    void pasarA(int otra) {
+        fila = otra;
+        for (std::optional<std::string>& c : celdas_) c.reset();
+    }
+    int fila;
 
   private:
+    inline static const std::string kSinFormato, kFormatoFecha = "DD/MM/AAAA";
     const GrillaLineas& g_;
     mutable std::vector<std::optional<std::string>> celdas_;
 };
@@ -80,20 +86,22 @@ std::string entidadContable(const data::Session& s) {
     return treasury::ParametroIE(s, "PAR_ENT_CONTABILIDAD").toText();
 }
 
-// Parameters 1 to 3 of a line, its group, and the empty dates of its bank voucher.
+// Parameters 1 to 3 of a line, its group, and the empty dates of its bank voucher. The numbers the
+// writer holds go typed: their parameters would read their texts back to the same numbers.
 void cabeceraLinea(RegistroLst& r, const CopiaDocumento& k, std::int32_t grupo, int seccion) {
     r.poner(det::Sucursal, db::Value(k.sucursal));
     r.poner(det::Caratula, db::Value(k.caratula));
-    r.poner(det::NroImputacion, db::Value("1"));
+    r.poner(det::NroImputacion, db::Value(std::int16_t{1}));
     r.poner(det::GrupoLinea, db::Value(grupo));
     r.poner(36, db::Value(k.fechaVacia));
     r.poner(37, db::Value(k.fechaVacia));
-    r.directo(det::Seccion, std::to_string(seccion));
+    r.poner(det::Seccion, db::Value(static_cast<std::int16_t>(seccion)));
 }
 
-// The text of an amount as the copy takes it.
+// An amount as the copy takes it: as it is, which is what its text would be read back to (a text
+// parameter gets its shortest text).
 db::Value importe(db::Currency c) {
-    return db::Value(c.toString());
+    return db::Value(c);
 }
 
 // A grid's rows into its writer, the call prepared at the first row copied.
@@ -103,9 +111,11 @@ void porFila(const GrillaLineas& g, RegistroLst::Registro registro, F&& copiar) 
     // The rows' lookups read each reference row once, as a load does.
     const data::LecturasDeCarga lecturas;
     std::optional<RegistroLst> r;
+    Fila celdas(g, 1);
     for (int fila = 1; fila <= n; ++fila) {
         if (!r) r.emplace(g.s, registro);
-        if (copiar(*r, Fila(g, fila))) r->ejecutar();
+        celdas.pasarA(fila);
+        if (copiar(*r, std::as_const(celdas))) r->ejecutar();
     }
 }
 
@@ -175,12 +185,17 @@ struct ColumnasComprobante {
 };
 
 // "type-code-letter-point of sale-number-date", then "-" and the voucher's reference when it has one.
+// Built in one text: every row of a copy makes one.
 std::string referenciaComprobante(const Fila& c, const ColumnasComprobante& col, const std::string& fecha) {
-    std::string referencia = c(col.tipo) + "-" + c(col.codigo) + "-" + medio(c(col.letra), 1, 1) + "-" +
-                             std::to_string(numeroOCero(c(col.puntoVenta))) + "-" +
-                             std::to_string(numeroOCero(c(col.numero))) + "-" + fecha;
-    const std::string filtrada = treasury::FiltrarReferenciaComprobante(c(col.tipo), c(col.comprobante));
-    if (!filtrada.empty()) referencia += "-" + filtrada;
+    const std::string& tipo = c(col.tipo);
+    const std::string filtrada = treasury::FiltrarReferenciaComprobante(tipo, c(col.comprobante));
+    std::string referencia;
+    referencia.reserve(tipo.size() + c(col.codigo).size() + fecha.size() + filtrada.size() + 48);
+    referencia.append(tipo).append(1, '-').append(c(col.codigo)).append(1, '-');
+    referencia.append(std::string_view(c(col.letra)).substr(0, 1)).append(1, '-');
+    referencia.append(std::to_string(numeroOCero(c(col.puntoVenta)))).append(1, '-');
+    referencia.append(std::to_string(numeroOCero(c(col.numero)))).append(1, '-').append(fecha);
+    if (!filtrada.empty()) referencia.append(1, '-').append(filtrada);
     return referencia;
 }
 
@@ -188,10 +203,13 @@ std::string referenciaComprobante(const Fila& c, const ColumnasComprobante& col,
 // row's rate (1 when the cell holds no number); `comoMonto` sends the payment as an amount (0 when
 // empty), else as the cell reads.
 void ponerPago(RegistroLst& r, const Fila& c, int colCambio, int colPago, bool comoMonto) {
-    const bool conCambio = esMonto(c(colCambio));
-    r.poner(16, db::Value(conCambio ? c(colCambio) : std::string()));
+    // The rate read once, and sent as the amount its text would be read as.
+    const std::string_view celdaCambio = os::trimSpaces(c(colCambio));
+    const std::optional<db::Currency> cambio =
+        celdaCambio.empty() ? std::nullopt : db::Currency::parse(celdaCambio);
+    r.poner(16, cambio ? importe(*cambio) : db::Value(std::string()));
     const db::Currency pago = monto(c(colPago));
-    const db::Value enMoneda = importe(conCambio ? db::divideHalfEven(pago, monto(c(colCambio))) : pago);
+    const db::Value enMoneda = importe(cambio ? db::divideHalfEven(pago, *cambio) : pago);
     const db::Value local = comoMonto ? importe(pago) : db::Value(c(colPago));
     r.poner(19, enMoneda);
     r.poner(20, local);
@@ -216,7 +234,7 @@ void CopiarCtaCte(const GrillaLineas& g, const CopiaDocumento& k, const MarcasCo
                 db::Value(medio(c(7), 1, 1) + ceros(numeroOCero(c(8)), 5) + ceros(numeroOCero(c(9)), 10)));
         r.poner(12, db::Value(std::to_string(numeroOCero(c(15)))));
         r.poner(13, db::Value(c(17)));
-        r.poner(14, db::Value("0"));
+        r.poner(14, importe(db::Currency{}));
         r.poner(15, db::Value(c(18)));
         r.poner(17, db::Value(esMonto(c(20)) ? c(20) : std::string()));
         r.poner(18, db::Value(c(24)));
@@ -245,7 +263,7 @@ void CopiarVarios(const GrillaLineas& g, const CopiaDocumento& k, const ReglasVa
         r.poner(12, db::Value(std::to_string(numeroOCero(c(11)))));
         const std::string lado = c(13);
         r.poner(13, db::Value(!reglas.ladoInvertido || lado.empty() ? lado : lado == "D" ? "H" : "D"));
-        r.poner(14, db::Value("0"));
+        r.poner(14, importe(db::Currency{}));
         r.poner(15, db::Value(c(14)));
         r.poner(17, db::Value(esMonto(c(16)) ? c(16) : std::string()));
         r.poner(18, db::Value(c(20)));
@@ -280,7 +298,7 @@ void CopiarDCCtaCte(const GrillaLineas& g, const CopiaDocumento& k, const Busque
         r.directo(det::ClaveMovimiento, letra + ceros(k.sucursalClave, 5) + ceros(nota, 10));
         r.poner(12, db::Value("1"));
         r.poner(13, db::Value(lado));
-        r.poner(14, db::Value("0"));
+        r.poner(14, importe(db::Currency{}));
         r.poner(15, db::Value(local));
         r.poner(16, db::Value("1"));
         const db::Value cantidad = importe(monto(c(16)));
@@ -351,7 +369,7 @@ void CopiarDCContabilidad(const GrillaLineas& g, const CopiaDocumento& k, std::i
         r.poner(12, db::Value("1"));
         const std::string lado = c(17);
         r.poner(13, db::Value(lado.empty() ? std::string() : lado == "D" ? "D" : "H"));
-        r.poner(14, db::Value("0"));
+        r.poner(14, importe(db::Currency{}));
         const MonedaContable m = MonedaFilaContable(g, c.fila);
         r.poner(15, db::Value(m.moneda));
         r.poner(16, db::Value(m.cambio));
@@ -396,7 +414,7 @@ void CopiarRetenciones(const GrillaLineas& g, const CopiaDocumento& k, const Reg
         r->directo(det::ClaveMovimiento, retencion);
         r->poner(12, db::Value("1"));
         r->poner(13, db::Value(reglas.lado));
-        r->poner(14, db::Value("0"));
+        r->poner(14, importe(db::Currency{}));
         r->poner(15, db::Value(local));
         r->poner(16, db::Value("1"));
         r->poner(17, db::Value("0"));
@@ -509,7 +527,7 @@ void CopiarAnticipo(const GrillaLineas& g, const CopiaDocumento& k, const Antici
     r.poner(10, db::Value(k.fechaVacia));
     r.poner(det::ClaveMovimiento, db::Value("PAGO ANTICIPADO GENERADO"));
     r.poner(13, db::Value(a.lado));
-    r.poner(14, db::Value("0"));
+    r.poner(14, importe(db::Currency{}));
     r.poner(15, treasury::ParametroIE(g.s, "PAR_GEN_MONEDAPESOS"));
     r.poner(16, db::Value("1"));
     for (int p : {17, 18, 19, 20, 28, 29}) r.poner(p, importe(cantidad));

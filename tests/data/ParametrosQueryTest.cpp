@@ -154,6 +154,10 @@ TEST_F(Parametros, ARowOfValuesGoesAsItsTextsOrTheParametersEmptyValues) {
         {Entero, db::Value(std::int16_t{7}), db::Value("7")},
         {Corto, db::Value(std::int16_t{-3}), db::Value(std::int16_t{-3})},
         {Corto, db::Value(std::int32_t{4}), db::Value("4")},
+        {Corto, db::Value(), db::Value(std::int16_t{0})},
+        {Corto, db::Value(""), db::Value(std::int16_t{0})},
+        {Moneda, db::Value(), db::Value(db::Currency{})},
+        {Moneda, db::Value(""), db::Value(db::Currency{})},
         {Moneda, db::Value(*db::Currency::parse("1.50")), db::Value(*db::Currency::parse("1.5"))},
         {Moneda, db::Value(2.125), db::Value("2.125")},
         {Fecha, db::Value(""), db::Value()}};
@@ -166,7 +170,8 @@ TEST_F(Parametros, ARowOfValuesGoesAsItsTextsOrTheParametersEmptyValues) {
 }
 
 // A number that goes as it is reaches the procedure as its text would have: the same value of the
-// declared type (an amount keeps its four decimals, the widest integers theirs).
+// declared type (an amount keeps its four decimals, the widest integers theirs); an empty value as
+// the parameter's 0.
 TEST_F(Parametros, ATypedNumberReachesTheProcedureAsItsTextWould) {
     struct Caso {
         Pos posicion;
@@ -177,7 +182,10 @@ TEST_F(Parametros, ATypedNumberReachesTheProcedureAsItsTextWould) {
                           {Entero, db::adInteger, db::Value(std::int32_t{-2147483647 - 1})},
                           {Corto, db::adSmallInt, db::Value(std::int16_t{-32768})},
                           {Moneda, 6, db::Value(*db::Currency::parse("-922337203685.4775"))},
-                          {Moneda, 6, db::Value(*db::Currency::parse("0.0001"))}};
+                          {Moneda, 6, db::Value(*db::Currency::parse("0.0001"))},
+                          {Corto, db::adSmallInt, db::Value()},
+                          {Moneda, 6, db::Value()},
+                          {Entero, db::adInteger, db::Value()}};
     for (const Caso& c : casos) {
         db::Value tal = c.valor;
         data::PrepararValorLlamadaListado(tal, q_(c.posicion).Type);

@@ -148,8 +148,9 @@ std::u32string Mask::parse(const std::string& text, char32_t prompt) const {
         while (!filled.empty() && filled.back() == prompt) filled.pop_back();
         return filled;
     }
+    const auto slots = static_cast<size_t>(slotCount());
     for (char32_t c : t) {
-        if (out.size() >= static_cast<size_t>(slotCount())) break;
+        if (out.size() >= slots) break;
         if (char32_t a = accept(static_cast<int>(out.size()), c)) out += a;
     }
     return out;
@@ -188,9 +189,36 @@ bool isNumber(std::string_view text) {
     return scanNumber(text, nullptr, nullptr, negative);
 }
 
+namespace {
+
+// Whether `text` is already a canonical number: an optional minus, the whole digits without leading
+// zeros ("0" alone), and a fraction without trailing zeros; never "-0". Numbers read from the database
+// nearly always are, so they need no rebuilding.
+bool isCanonicalNumber(std::string_view text) {
+    std::size_t i = 0;
+    const bool negative = !text.empty() && text[0] == '-';
+    if (negative) ++i;
+    const auto digit = [&](std::size_t at) { return at < text.size() && text[at] >= '0' && text[at] <= '9'; };
+    if (!digit(i)) return false;
+    const bool zero = text[i] == '0';
+    if (zero) {
+        ++i;
+    } else {
+        while (digit(i)) ++i;
+    }
+    if (i == text.size()) return !(zero && negative);
+    if (text[i] != '.' || !digit(i + 1)) return false;
+    for (++i; digit(i); ++i) {
+    }
+    return i == text.size() && text.back() != '0';
+}
+
+}  // namespace
+
 // The walk of scanNumber written straight into the result, without leading zeros: every number a grid
 // cell takes passes here, thousands of them in a document's load.
 std::string canonicalNumber(const std::string& text) {
+    if (isCanonicalNumber(text)) return text;
     std::string out;
     out.reserve(text.size() + 2);
     bool point = false, any = false, negative = false;

@@ -11,6 +11,7 @@
 #include <cstdlib>
 #include <cstring>
 #include <set>
+#include <type_traits>
 
 namespace ui {
 
@@ -52,6 +53,24 @@ const Mask& maskFor(const std::string& pattern) {
     auto it = cache.find(pattern);
     if (it == cache.end()) it = cache.emplace(pattern, Mask(pattern)).first;
     return it->second;
+}
+
+bool plainAscii(const std::string& text) {
+    return std::all_of(text.begin(), text.end(), [](char c) { return (c & 0x80) == 0; });
+}
+
+// The characters of `input` the mask's slots take, one a slot in order, a refused one as `blank`.
+template <class Text>
+Text acceptedByMask(const Mask& m, size_t slots, const Text& input, typename Text::value_type blank) {
+    using Char = typename Text::value_type;
+    Text out;
+    out.reserve(std::min(slots, input.size()));
+    for (Char c : input) {
+        if (out.size() >= slots) break;
+        const char32_t a = m.accept(static_cast<int>(out.size()), static_cast<std::make_unsigned_t<Char>>(c));
+        out += a ? static_cast<Char>(a) : blank;
+    }
+    return out;
 }
 
 // Column letters: A = 1 ... Z = 26, AA = 27 ...
@@ -363,13 +382,10 @@ std::string Grid::canonicalFor(const CellFormat& f, const std::string& input, bo
             const Mask& m = maskFor(f.mask);
             if (m.empty()) return input;
             if (fromText) return toUtf8(m.parse(input));
-            std::u32string out;
-            for (char32_t c : toU32(input)) {
-                if (out.size() >= static_cast<size_t>(m.slotCount())) break;
-                char32_t a = m.accept(static_cast<int>(out.size()), c);
-                out += a ? a : U' ';
-            }
-            return toUtf8(out);
+            const auto slots = static_cast<size_t>(m.slotCount());  // counted once, not per character
+            // Plain ASCII (codes, dates as digits) is one character a byte, and the mask keeps it ASCII.
+            if (plainAscii(input)) return acceptedByMask(m, slots, input, ' ');
+            return toUtf8(acceptedByMask(m, slots, toU32(input), U' '));
         }
         case CellType::Check:
             if (input.empty()) return "";
@@ -379,8 +395,7 @@ std::string Grid::canonicalFor(const CellFormat& f, const std::string& input, bo
         case CellType::Edit:
             if (fromText && f.maxLength > 0) {
                 // Plain ASCII is one character a byte: cut it as it is.
-                if (std::all_of(input.begin(), input.end(), [](char c) { return (c & 0x80) == 0; }))
-                    return input.substr(0, static_cast<size_t>(f.maxLength));
+                if (plainAscii(input)) return input.substr(0, static_cast<size_t>(f.maxLength));
                 std::u32string t = toU32(input);
                 if (t.size() > static_cast<size_t>(f.maxLength)) t.resize(static_cast<size_t>(f.maxLength));
                 return toUtf8(t);

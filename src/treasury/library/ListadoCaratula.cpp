@@ -49,7 +49,11 @@ int RegistroLst::Cantidad(Registro r) {
 RegistroLst::RegistroLst(data::Session& s, Registro r)
     : llamada_(s, llamada(r)),
       valores_(static_cast<std::size_t>(Cantidad(r))),
-      directos_(valores_.size(), false) {}
+      directos_(valores_.size(), false) {
+    tipos_.reserve(valores_.size());
+    for (std::size_t i = 1; i <= valores_.size(); ++i)
+        tipos_.push_back(llamada_.tipo(static_cast<std::int16_t>(i)));
+}
 
 void RegistroLst::poner(int posicion, db::Value valor) {
     valores_.at(static_cast<std::size_t>(posicion - 1)) = std::move(valor);
@@ -65,8 +69,7 @@ void RegistroLst::ejecutar() {
     // The row is handed to the call whole, not put into its parameters one by one (thousands of
     // records a copy), and every place is left empty for the next record.
     for (std::size_t i = 0; i < valores_.size(); ++i) {
-        if (!directos_[i])
-            data::PrepararValorLlamadaListado(valores_[i], llamada_.tipo(static_cast<std::int16_t>(i + 1)));
+        if (!directos_[i]) data::PrepararValorLlamadaListado(valores_[i], tipos_[i]);
         directos_[i] = false;
     }
     std::vector<db::Value> fila(valores_.size());

@@ -42,6 +42,7 @@ class RegistroLst {
 
   private:
     data::LlamadaListado llamada_;
+    std::vector<int> tipos_;  // each parameter's ODBC type, read once for every record
     std::vector<db::Value> valores_;
     std::vector<bool> directos_;
 };

@@ -149,7 +149,24 @@ TEST_F(UiControlsTest, NumberFormattingRoundsOnTheDecimalDigits) {
                                                           {"--1", ""},
                                                           {"5-", ""},
                                                           {"-", ""},
-                                                          {".", ""}})
+                                                          {".", ""},
+                                                          // canonical already, or one character off it
+                                                          {"0", "0"},
+                                                          {"-7", "-7"},
+                                                          {"120", "120"},
+                                                          {"-12.05", "-12.05"},
+                                                          {"-0.05", "-0.05"},
+                                                          {"0.50", "0.5"},
+                                                          {"00.5", "0.5"},
+                                                          {"05", "5"},
+                                                          {"-00", "0"},
+                                                          {"-0.0", "0"},
+                                                          {"12.", "12"},
+                                                          {"12.-5", ""},
+                                                          {"1,5", "15"},
+                                                          {" 5", "5"},
+                                                          {"5 ", "5"},
+                                                          {"1.5e3", ""}})
         EXPECT_EQ(ui::canonicalNumber(texto), canonico) << '"' << texto << '"';
     for (const char* t : {"", " ", "-", ".", "1a", "--1", "1-", "1..2", "$ 1,234.50", "+7", "-0", ".5", "0"})
         EXPECT_EQ(ui::isNumber(t), !ui::canonicalNumber(t).empty()) << '"' << t << '"';

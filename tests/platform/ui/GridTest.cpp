@@ -553,6 +553,36 @@ TEST_F(UiGridTest, PatternCellsHoldTheUnformattedCharacters) {
     EXPECT_EQ(grid.text(3, 2), "03/  /    ");
 }
 
+// A value set on a pattern cell keeps, slot by slot, what each slot takes (a refused character as a
+// blank) up to the mask's last slot; plain ASCII and accented letters alike.
+TEST_F(UiGridTest, PatternCellsTakeASetValueSlotBySlot) {
+    struct Caso {
+        const char* mascara;
+        const char* valor;
+        const char* guardado;
+    };
+    grid.setMaxRows(20);
+    int fila = 0;
+    for (const Caso& c : std::vector<Caso>{{"UU-999", "ab123", "AB123"},
+                                           {"UU-999", "a1x23", "A1 23"},
+                                           {"UU-999", "ab1234567", "AB123"},
+                                           {"UU-999", "ab", "AB"},
+                                           {"UU-999", "", ""},
+                                           {"??", "ñu", "ñu"},
+                                           {"UU", "ñu", "ÑU"},
+                                           {"99", "1é2", "1 "},
+                                           {"99", "\t5", " 5"},
+                                           {"&&&", "a b", "a b"},
+                                           {"&&&", "añb", "añb"}}) {
+        ui::CellFormat f;
+        f.type = ui::CellType::Pic;
+        f.mask = c.mascara;
+        grid.setCellFormat(ui::Block::cell(++fila, 1), f);
+        grid.setValue(fila, 1, c.valor);
+        EXPECT_EQ(grid.value(fila, 1), c.guardado) << c.mascara << " \"" << c.valor << '"';
+    }
+}
+
 TEST_F(UiGridTest, PrintingHandsTheShownTextsOfTheVisibleColumnsToTheHost) {
     grid.setColumnHeader(1, "Código");
     grid.setColumnHeader(3, "Importe");

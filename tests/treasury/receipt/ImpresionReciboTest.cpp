@@ -277,6 +277,53 @@ TEST_P(ImpresionRecibo, TheDebitCreditWithholdingAndValueLines) {
     EXPECT_TRUE(host().messages().empty());
 }
 
+// The numbers of a copy's line as the columns keep them: an amount at a foreign rate with its four
+// decimals, the whole amounts, the empty amounts and numbers as 0, the fixed numbers of the line;
+// and a value's number and total.
+TEST_P(ImpresionRecibo, TheCopysNumbersAreStoredAsTheirTextsWouldBe) {
+    ver([&](IEMFRMRecibos& f) {
+        elegir(f.McboCobranzaa, 1);
+        fila(f.SsprCtaCte, 1,
+             {{1, "1"},
+              {2, "1"},
+              {3, "7"},
+              {4, "4"},
+              {5, "FC"},
+              {6, "A1"},
+              {7, "A"},
+              {8, "3"},
+              {9, "12"},
+              {13, "05032021"},
+              {17, "D"},
+              {18, "2"},
+              {20, "250.5"},
+              {23, "3"},
+              {24, "751.5"},
+              {25, "100"}});
+        fila(f.SsprValores, 1, {{1, "2"}, {5, "88"}, {10, "20241128"}, {25, "50"}});
+        f.EscribirListado();
+    });
+    const struct {
+        const char *columna, *texto;
+    } linea[] = {{"IMD_SUCURSAL", "1"},          {"IMD_NROIMPUTACION", "1"},
+                 {"IMD_GRUPOLINEA", "1"},        {"IMD_TIPOENTIDAD", "1"},
+                 {"IMD_CODIGOCTACTE", "4"},      {"IMD_MONEDA", "2"},
+                 {"IMD_AUXILIAR", "0"},          {"IMD_CAMBIO", "3"},
+                 {"IMD_DEUDAMONEDA", "250.5"},   {"IMD_DEUDALOCAL", "751.5"},
+                 {"IMD_BRUTOMONEDA", "33.3333"}, {"IMD_BRUTOLOCAL", "100"},
+                 {"IMD_NETOMONEDA", "33.3333"},  {"IMD_NETOLOCAL", "100"},
+                 {"IMD_PORCDRR", "0"},           {"IMD_CONCEPTORETEN", "0"},
+                 {"IMD_MONTODRR", "0"},          {"IMD_SECCION", "1"}};
+    db::RecordSet l = lineas();
+    ASSERT_FALSE(l.eof());
+    for (const auto& c : linea) EXPECT_EQ(texto(l[c.columna]), c.texto) << c.columna;
+    db::RecordSet v = valores();
+    ASSERT_FALSE(v.eof());
+    EXPECT_EQ(texto(v["VAL_NUMERODOC"]), "88");
+    EXPECT_EQ(monto(v["VAL_TOTAL"]), db::Currency::parse("50"));
+    EXPECT_TRUE(host().messages().empty());
+}
+
 // A line whose ledger concept has no name ends its writer: the writer's box and the button's, nothing
 // printed, the copy as it was before, and the controls enabled again. A failed insert likewise.
 TEST_P(ImpresionRecibo, AWriterFailureLeavesThePreviousCopyWholeAndPrintsNothing) {
