@@ -312,51 +312,55 @@ bool MFRMGeneraPendientes::Generar() {
             marcas += i ? ", ?" : "?";
         auto inserta = cn.prepare("INSERT INTO " + tabla + " VALUES (" + marcas + ")");
         db::Transaction t(cn, db::TransactionMode::Read);
+        // One row of values, refilled for each row of the listing: a field keeps its text's room from
+        // the row before, and the workstation, period and kind are the same for all of them.
+        db::Params fila(procedimientos::kCantidadColumnasTrabajoPendientes);
+        fila[1] = Value(NombrePC);
+        fila[2] = Value(periodo);
+        fila[3] = Value(tipo_);
         int n = 0;
         for (rs.moveFirst(); !rs.eof(); rs.moveNext()) {
             const std::string articulo = textoArticulo(rs["ARTICULO"]);
             std::string cuenta = texto(rs["cuenta"]);
             std::replace(cuenta.begin(), cuenta.end(), '\'', ' ');
             std::replace(cuenta.begin(), cuenta.end(), ',', ' ');
-            const std::string rubro = articulo.size() >= 3 ? articulo.substr(1, 2) : std::string();
             const double cantidad = numero(rs["Cantidad"]);
-            inserta->execute({Value(++n),
-                              Value(NombrePC),
-                              Value(periodo),
-                              Value(tipo_),
-                              Value(rubro),
-                              Value(rubro),
-                              Value(entero(articulo.size() > 4 ? articulo.substr(4, 6) : std::string())),
-                              Value(primeros(articulo, 50)),
-                              Value(primeros(texto(rs["ENVAUNID"]), 5)),
-                              rs["CodigoUenMae"],
-                              rs["CodigoMae"],
-                              Value(primeros(cuenta, 50)),
-                              rs["RPE_TIPOCOMPROBANTE"],
-                              rs["RPE_CODIGOCOMPROBANTE"],
-                              rs["RPE_LETRACOMPROBANTE"],
-                              rs["RPE_SUCURSALCOMPROBANTE"],
-                              rs["RPE_NUMEROCOMPROBANTE"],
-                              rs["RPE_RENGLON"],
-                              fechaOMinima(rs["PEDIDOFECHA"]),
-                              Value(primeros(texto(rs["Pedido"]), 50)),
-                              rs["ENTRADASALIDA"],
-                              rs["ComprobanteTipo"],
-                              rs["ComprobanteCodigo"],
-                              rs["ComprobanteLetra"],
-                              ceroSiNulo(rs["ComprobanteSucursal"], Value(std::int16_t{0})),
-                              ceroSiNulo(rs["ComprobanteNumero"], Value(std::int32_t{0})),
-                              ceroSiNulo(rs["COMPROBANTERENGLON"], Value(std::int16_t{0})),
-                              fechaOMinima(rs["ComprobanteFecha"]),
-                              Value(primeros(texto(rs["Comprobante"]), 50)),
-                              Value(cantidad),
-                              Value(numero(rs["RPE_CANTIDADPEDIDA"])),
-                              Value(numero(rs["CANTIDADFACTURADA"])),
-                              Value(numero(rs["CANTIDADNC"])),
-                              Value(static_cast<std::int16_t>(numero(rs["marca"]) == 0 ? 0 : 1)),
-                              rs["RPE_COMERCIALIZACION"],
-                              Value(static_cast<std::int32_t>(numero(rs["TRAIDENTIFICACION3N"]))),
-                              Value(procedimientos::CantidadVolcada(cantidad))});
+            fila[0] = Value(++n);
+            fila[4] =
+                Value(articulo.size() >= 3 ? std::string_view(articulo).substr(1, 2) : std::string_view());
+            fila[5] = fila[4];
+            fila[6] = Value(entero(articulo.size() > 4 ? articulo.substr(4, 6) : std::string()));
+            fila[7] = Value(primeros(articulo, 50));
+            fila[8] = Value(primeros(texto(rs["ENVAUNID"]), 5));
+            fila[9] = rs["CodigoUenMae"];
+            fila[10] = rs["CodigoMae"];
+            fila[11] = Value(primeros(cuenta, 50));
+            fila[12] = rs["RPE_TIPOCOMPROBANTE"];
+            fila[13] = rs["RPE_CODIGOCOMPROBANTE"];
+            fila[14] = rs["RPE_LETRACOMPROBANTE"];
+            fila[15] = rs["RPE_SUCURSALCOMPROBANTE"];
+            fila[16] = rs["RPE_NUMEROCOMPROBANTE"];
+            fila[17] = rs["RPE_RENGLON"];
+            fila[18] = fechaOMinima(rs["PEDIDOFECHA"]);
+            fila[19] = Value(primeros(texto(rs["Pedido"]), 50));
+            fila[20] = rs["ENTRADASALIDA"];
+            fila[21] = rs["ComprobanteTipo"];
+            fila[22] = rs["ComprobanteCodigo"];
+            fila[23] = rs["ComprobanteLetra"];
+            fila[24] = ceroSiNulo(rs["ComprobanteSucursal"], Value(std::int16_t{0}));
+            fila[25] = ceroSiNulo(rs["ComprobanteNumero"], Value(std::int32_t{0}));
+            fila[26] = ceroSiNulo(rs["COMPROBANTERENGLON"], Value(std::int16_t{0}));
+            fila[27] = fechaOMinima(rs["ComprobanteFecha"]);
+            fila[28] = Value(primeros(texto(rs["Comprobante"]), 50));
+            fila[29] = Value(cantidad);
+            fila[30] = Value(numero(rs["RPE_CANTIDADPEDIDA"]));
+            fila[31] = Value(numero(rs["CANTIDADFACTURADA"]));
+            fila[32] = Value(numero(rs["CANTIDADNC"]));
+            fila[33] = Value(static_cast<std::int16_t>(numero(rs["marca"]) == 0 ? 0 : 1));
+            fila[34] = rs["RPE_COMERCIALIZACION"];
+            fila[35] = Value(static_cast<std::int32_t>(numero(rs["TRAIDENTIFICACION3N"])));
+            fila[36] = Value(procedimientos::CantidadVolcada(cantidad));
+            inserta->execute(fila);
             Avanzar(n);
         }
         t.commit();
@@ -372,6 +376,8 @@ bool MFRMGeneraPendientes::Generar() {
             puesto);
 
     Fase("FASE 4:  Procesando la tabla " + tabla_ + "...");
+    cn.execute("CREATE INDEX " + tabla + "_ORDEN ON " + tabla + " (" +
+               procedimientos::kIndiceTrabajoPendientes + ")");
     {
         db::RecordSet w = cn.query(
             "SELECT FILA, CUENTA, PEDIDO, CANTIDAD, CANTIDADPEDIDA, CANTIDADFACTURADA, "
