@@ -50,6 +50,11 @@ inline constexpr int kCantidadColumnasTrabajoPendientes = 37;
 // The order the netting walks and the copy follows.
 inline constexpr const char* kOrdenTrabajoPendientes =
     " ORDER BY CUENTAUEN, CUENTAMAE, PEDFECHA DESC, PEDIDO DESC, CBTEFECHA DESC, COMPROBANTE DESC, FILA";
+// The same order under a workstation's rows of a period, as an index of the work table: made once the
+// table is filled, it spares the netting and the copy a sort each.
+inline constexpr const char* kIndiceTrabajoPendientes =
+    "NOMBREPC, PERIODO, CUENTAUEN, CUENTAMAE, PEDFECHA DESC, PEDIDO DESC, CBTEFECHA DESC, COMPROBANTE DESC, "
+    "FILA";
 // The quantity the copy writes for a work-table quantity: as the program reads the 4-decimal column
 // back (SQLite keeps the double it was given, which the reading rounds half to even), without its sign.
 db::Currency CantidadVolcada(double cantidad);

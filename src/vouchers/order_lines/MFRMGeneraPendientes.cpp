@@ -6,6 +6,7 @@
 #include "platform/os/Text.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <exception>
 #include <initializer_list>
@@ -58,6 +59,82 @@ Value ceroSiNulo(const Value& v, Value cero) {
 
 double numero(const Value& v) {
     return v.isNull() ? 0.0 : v.toDouble();
+}
+
+// The listing's fields the work table takes, in the order the fill reads them; each is found by its
+// name once, and then read by position in every row.
+enum CampoListado {
+    kArticulo,
+    kCuenta,
+    kCantidad,
+    kEnvaunid,
+    kCodigouenmae,
+    kCodigomae,
+    kRpeTipocomprobante,
+    kRpeCodigocomprobante,
+    kRpeLetracomprobante,
+    kRpeSucursalcomprobante,
+    kRpeNumerocomprobante,
+    kRpeRenglon,
+    kPedidofecha,
+    kPedido,
+    kEntradasalida,
+    kComprobantetipo,
+    kComprobantecodigo,
+    kComprobanteletra,
+    kComprobantesucursal,
+    kComprobantenumero,
+    kComprobanterenglon,
+    kComprobantefecha,
+    kComprobante,
+    kRpeCantidadpedida,
+    kCantidadfacturada,
+    kCantidadnc,
+    kMarca,
+    kRpeComercializacion,
+    kTraidentificacion3n,
+    kCamposListado
+};
+constexpr const char* kNombresListado[kCamposListado] = {"ARTICULO",
+                                                         "cuenta",
+                                                         "Cantidad",
+                                                         "ENVAUNID",
+                                                         "CodigoUenMae",
+                                                         "CodigoMae",
+                                                         "RPE_TIPOCOMPROBANTE",
+                                                         "RPE_CODIGOCOMPROBANTE",
+                                                         "RPE_LETRACOMPROBANTE",
+                                                         "RPE_SUCURSALCOMPROBANTE",
+                                                         "RPE_NUMEROCOMPROBANTE",
+                                                         "RPE_RENGLON",
+                                                         "PEDIDOFECHA",
+                                                         "Pedido",
+                                                         "ENTRADASALIDA",
+                                                         "ComprobanteTipo",
+                                                         "ComprobanteCodigo",
+                                                         "ComprobanteLetra",
+                                                         "ComprobanteSucursal",
+                                                         "ComprobanteNumero",
+                                                         "COMPROBANTERENGLON",
+                                                         "ComprobanteFecha",
+                                                         "Comprobante",
+                                                         "RPE_CANTIDADPEDIDA",
+                                                         "CANTIDADFACTURADA",
+                                                         "CANTIDADNC",
+                                                         "marca",
+                                                         "RPE_COMERCIALIZACION",
+                                                         "TRAIDENTIFICACION3N"};
+
+// Where each field lies; a field the listing lacks fails as its first read by name would (a set
+// without rows is never read).
+std::array<int, kCamposListado> posiciones(db::RecordSet& rs) {
+    std::array<int, kCamposListado> p{};
+    rs.moveFirst();
+    for (int i = 0; i < kCamposListado; ++i) {
+        p[static_cast<std::size_t>(i)] = rs.columnIndex(kNombresListado[i]);
+        if (p[static_cast<std::size_t>(i)] < 0 && !rs.eof()) rs.field(kNombresListado[i]);
+    }
+    return p;
 }
 
 }  // namespace
@@ -312,51 +389,56 @@ bool MFRMGeneraPendientes::Generar() {
             marcas += i ? ", ?" : "?";
         auto inserta = cn.prepare("INSERT INTO " + tabla + " VALUES (" + marcas + ")");
         db::Transaction t(cn, db::TransactionMode::Read);
+        // One row of values, refilled for each row of the listing: a field keeps its text's room from
+        // the row before, and the workstation, period and kind are the same for all of them.
+        db::Params fila(procedimientos::kCantidadColumnasTrabajoPendientes);
+        fila[1] = Value(NombrePC);
+        fila[2] = Value(periodo);
+        fila[3] = Value(tipo_);
         int n = 0;
+        const std::array<int, kCamposListado> c = posiciones(rs);
         for (rs.moveFirst(); !rs.eof(); rs.moveNext()) {
-            const std::string articulo = textoArticulo(rs["ARTICULO"]);
-            std::string cuenta = texto(rs["cuenta"]);
+            const std::string articulo = textoArticulo(rs[c[kArticulo]]);
+            std::string cuenta = texto(rs[c[kCuenta]]);
             std::replace(cuenta.begin(), cuenta.end(), '\'', ' ');
             std::replace(cuenta.begin(), cuenta.end(), ',', ' ');
-            const std::string rubro = articulo.size() >= 3 ? articulo.substr(1, 2) : std::string();
-            const double cantidad = numero(rs["Cantidad"]);
-            inserta->execute({Value(++n),
-                              Value(NombrePC),
-                              Value(periodo),
-                              Value(tipo_),
-                              Value(rubro),
-                              Value(rubro),
-                              Value(entero(articulo.size() > 4 ? articulo.substr(4, 6) : std::string())),
-                              Value(primeros(articulo, 50)),
-                              Value(primeros(texto(rs["ENVAUNID"]), 5)),
-                              rs["CodigoUenMae"],
-                              rs["CodigoMae"],
-                              Value(primeros(cuenta, 50)),
-                              rs["RPE_TIPOCOMPROBANTE"],
-                              rs["RPE_CODIGOCOMPROBANTE"],
-                              rs["RPE_LETRACOMPROBANTE"],
-                              rs["RPE_SUCURSALCOMPROBANTE"],
-                              rs["RPE_NUMEROCOMPROBANTE"],
-                              rs["RPE_RENGLON"],
-                              fechaOMinima(rs["PEDIDOFECHA"]),
-                              Value(primeros(texto(rs["Pedido"]), 50)),
-                              rs["ENTRADASALIDA"],
-                              rs["ComprobanteTipo"],
-                              rs["ComprobanteCodigo"],
-                              rs["ComprobanteLetra"],
-                              ceroSiNulo(rs["ComprobanteSucursal"], Value(std::int16_t{0})),
-                              ceroSiNulo(rs["ComprobanteNumero"], Value(std::int32_t{0})),
-                              ceroSiNulo(rs["COMPROBANTERENGLON"], Value(std::int16_t{0})),
-                              fechaOMinima(rs["ComprobanteFecha"]),
-                              Value(primeros(texto(rs["Comprobante"]), 50)),
-                              Value(cantidad),
-                              Value(numero(rs["RPE_CANTIDADPEDIDA"])),
-                              Value(numero(rs["CANTIDADFACTURADA"])),
-                              Value(numero(rs["CANTIDADNC"])),
-                              Value(static_cast<std::int16_t>(numero(rs["marca"]) == 0 ? 0 : 1)),
-                              rs["RPE_COMERCIALIZACION"],
-                              Value(static_cast<std::int32_t>(numero(rs["TRAIDENTIFICACION3N"]))),
-                              Value(procedimientos::CantidadVolcada(cantidad))});
+            const double cantidad = numero(rs[c[kCantidad]]);
+            fila[0] = Value(++n);
+            fila[4] =
+                Value(articulo.size() >= 3 ? std::string_view(articulo).substr(1, 2) : std::string_view());
+            fila[5] = fila[4];
+            fila[6] = Value(entero(articulo.size() > 4 ? articulo.substr(4, 6) : std::string()));
+            fila[7] = Value(primeros(articulo, 50));
+            fila[8] = Value(primeros(texto(rs[c[kEnvaunid]]), 5));
+            fila[9] = rs[c[kCodigouenmae]];
+            fila[10] = rs[c[kCodigomae]];
+            fila[11] = Value(primeros(cuenta, 50));
+            fila[12] = rs[c[kRpeTipocomprobante]];
+            fila[13] = rs[c[kRpeCodigocomprobante]];
+            fila[14] = rs[c[kRpeLetracomprobante]];
+            fila[15] = rs[c[kRpeSucursalcomprobante]];
+            fila[16] = rs[c[kRpeNumerocomprobante]];
+            fila[17] = rs[c[kRpeRenglon]];
+            fila[18] = fechaOMinima(rs[c[kPedidofecha]]);
+            fila[19] = Value(primeros(texto(rs[c[kPedido]]), 50));
+            fila[20] = rs[c[kEntradasalida]];
+            fila[21] = rs[c[kComprobantetipo]];
+            fila[22] = rs[c[kComprobantecodigo]];
+            fila[23] = rs[c[kComprobanteletra]];
+            fila[24] = ceroSiNulo(rs[c[kComprobantesucursal]], Value(std::int16_t{0}));
+            fila[25] = ceroSiNulo(rs[c[kComprobantenumero]], Value(std::int32_t{0}));
+            fila[26] = ceroSiNulo(rs[c[kComprobanterenglon]], Value(std::int16_t{0}));
+            fila[27] = fechaOMinima(rs[c[kComprobantefecha]]);
+            fila[28] = Value(primeros(texto(rs[c[kComprobante]]), 50));
+            fila[29] = Value(cantidad);
+            fila[30] = Value(numero(rs[c[kRpeCantidadpedida]]));
+            fila[31] = Value(numero(rs[c[kCantidadfacturada]]));
+            fila[32] = Value(numero(rs[c[kCantidadnc]]));
+            fila[33] = Value(static_cast<std::int16_t>(numero(rs[c[kMarca]]) == 0 ? 0 : 1));
+            fila[34] = rs[c[kRpeComercializacion]];
+            fila[35] = Value(static_cast<std::int32_t>(numero(rs[c[kTraidentificacion3n]])));
+            fila[36] = Value(procedimientos::CantidadVolcada(cantidad));
+            inserta->execute(fila);
             Avanzar(n);
         }
         t.commit();
@@ -372,6 +454,8 @@ bool MFRMGeneraPendientes::Generar() {
             puesto);
 
     Fase("FASE 4:  Procesando la tabla " + tabla_ + "...");
+    cn.execute("CREATE INDEX " + tabla + "_ORDEN ON " + tabla + " (" +
+               procedimientos::kIndiceTrabajoPendientes + ")");
     {
         db::RecordSet w = cn.query(
             "SELECT FILA, CUENTA, PEDIDO, CANTIDAD, CANTIDADPEDIDA, CANTIDADFACTURADA, "
