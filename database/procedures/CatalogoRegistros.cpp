@@ -321,6 +321,12 @@ db::Value ValorEnviado(const Catalogo& cat, const Columna& col, const db::Value&
 
 void AgregarEnviadoConvertido(const Catalogo& cat, std::size_t i, db::Type viaja, const db::Value& valor,
                               bool alta, std::vector<db::Value>& enviados) {
+    // A 16-bit member sent as a 32-bit integer (most catalogues send them so): widened as convert does,
+    // without its switch and temporary.
+    if (viaja == db::Type::Int32 && valor.type() == db::Type::Int16) {
+        enviados.emplace_back(valor.toInt32());
+        return;
+    }
     // A number of another kind for a number or a flag is converted as ofAdo would (its text rules only
     // matter for a text or a null, which keep to ValorEnviado).
     if (viaja != db::Type::Null && viaja != db::Type::Text && valor.type() != db::Type::Text &&

@@ -225,13 +225,18 @@ CallResult Catalogue::call(Connection& conn, const Procedure& proc, std::vector<
                         "expects " + expected + " arguments, " + std::to_string(args.size()) + " given");
     }
     for (size_t i = args.size(); i < params.size(); ++i) args.push_back(*params[i].defaultValue);
-    for (size_t i = 0; i < params.size(); ++i) {
-        const Parameter& p = params[i];
+    // Every argument of every call passes here: the walk keeps its bounds and bases in locals, as
+    // neither vector changes size inside it.
+    const Parameter* const declared = params.data();
+    Value* const given = args.data();
+    const size_t count = params.size();
+    for (size_t i = 0; i < count; ++i) {
+        const Parameter& p = declared[i];
         if (p.direction == Direction::Output) {
-            args[i] = Value();
+            given[i] = Value();
             continue;
         }
-        Value& a = args[i];
+        Value& a = given[i];
         if (a.isNull() || a.type() == declaredKind(p.type)) continue;  // already what it is declared
         try {
             a = Value::ofAdo(p.type, a);
@@ -260,8 +265,9 @@ CallResult Catalogue::call(Connection& conn, const Procedure& proc, std::vector<
     CallResult result;
     result.returnValue = std::move(call.returnValue());
     result.arguments = std::move(call.arguments());
-    for (size_t i = 0; i < params.size(); ++i)
-        if (params[i].direction != Direction::Input) result.outputs.push_back(result.arguments[i]);
+    const Value* const after = result.arguments.data();
+    for (size_t i = 0; i < count; ++i)
+        if (declared[i].direction != Direction::Input) result.outputs.push_back(after[i]);
     result.resultSets = std::move(call.results());
     return result;
 }
