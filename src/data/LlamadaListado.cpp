@@ -4,6 +4,10 @@
 #include "data/ParametrosQuery.h"
 #include "data/config/ErrorEjecucion.h"
 
+#include <charconv>
+#include <cstdint>
+#include <limits>
+#include <optional>
 #include <string>
 
 namespace data {
@@ -75,9 +79,36 @@ const db::Value& LlamadaListado::valor(std::int16_t indice) const {
 
 namespace {
 
-// The empty value of a parameter, a number's 0 in the parameter's own type: the procedure would
-// read the 0 of another type as that same value.
-db::Value vacioDeSuTipo(int tipoOdbc) {
+// A text at a number parameter that reads exactly as a number of the parameter's own type, as that
+// number: what the procedure would read the text as (the same whole number, the same amount), so
+// it is not read again there. Any other text stays as it is, for the procedure to read or refuse.
+void leerNumero(db::Value& valor, int tipoOdbc) {
+    const std::string& t = valor.text();
+    switch (tipoOdbc) {
+        case odbc::SmallInt:
+        case odbc::Integer: {
+            // Only digits (and a sign) are taken whole here, so no blank stands around them.
+            std::int32_t n = 0;
+            const auto [p, ec] = std::from_chars(t.data(), t.data() + t.size(), n);
+            if (ec != std::errc() || p != t.data() + t.size()) return;
+            if (tipoOdbc == odbc::Integer)
+                valor = db::Value(n);
+            else if (n >= std::numeric_limits<std::int16_t>::min() &&
+                     n <= std::numeric_limits<std::int16_t>::max())
+                valor = db::Value(static_cast<std::int16_t>(n));
+            return;
+        }
+        case odbc::Decimal:
+            if (const std::optional<db::Currency> c = db::Currency::parse(t)) valor = db::Value(*c);
+            return;
+        default:
+            return;
+    }
+}
+
+}  // namespace
+
+db::Value VacioLlamadaListado(int tipoOdbc) {
     switch (tipoOdbc) {
         case odbc::SmallInt:
             return db::Value(std::int16_t{0});
@@ -88,11 +119,13 @@ db::Value vacioDeSuTipo(int tipoOdbc) {
     }
 }
 
-}  // namespace
-
 void PrepararValorLlamadaListado(db::Value& valor, int tipoOdbc) {
+    if (valor.type() == db::Type::Text && !valor.text().empty()) {
+        leerNumero(valor, tipoOdbc);
+        return;
+    }
     if (deSuTipo(valor, tipoOdbc) || comoTexto(valor)) return;
-    valor = vacioDeSuTipo(tipoOdbc);
+    valor = VacioLlamadaListado(tipoOdbc);
 }
 
 void LlamadaListado::ejecutar() {
@@ -102,6 +135,11 @@ void LlamadaListado::ejecutar() {
 
 void LlamadaListado::ejecutar(std::vector<db::Value> valores) {
     q_.Execute(std::move(valores));
+    comprobarRetorno();
+}
+
+void LlamadaListado::ejecutarConservando(std::vector<db::Value>& valores) {
+    q_.ExecuteKeeping(valores);
     comprobarRetorno();
 }
 

@@ -36,6 +36,8 @@ class LlamadaListado {
     // The call run with `valores` for its parameters, in order, as they are (see
     // PrepararValorLlamadaListado); the values put in are left as they are.
     void ejecutar(std::vector<db::Value> valores);
+    // The same, with `valores` given back as the procedure left them (rdoQuery::ExecuteKeeping).
+    void ejecutarConservando(std::vector<db::Value>& valores);
     // The ODBC type of parameter `indice`.
     int tipo(std::int16_t indice) const;
     // The value of parameter `indice`: an output as the last run left it.
@@ -49,11 +51,14 @@ class LlamadaListado {
 };
 
 // Makes `valor` what a call of a printout sends at a parameter of ODBC type `tipoOdbc`: its text (a
-// number already of the parameter's own type as it is, as `poner` sends it); for an empty text or a
-// Null the parameter's empty value (Null for a text, 0 for a number: of the parameter's own type for a
-// small integer, an integer or an amount), Null for a type without one. In place, for a caller that
-// keeps its own row of values and runs it whole.
+// number already of the parameter's own type as it is, as `poner` sends it; a text that reads exactly
+// as a number of that type, as that number, which is what the procedure reads it as); for an empty
+// text or a Null the parameter's empty value (VacioLlamadaListado). In place, for a caller that keeps
+// its own row of values and runs it whole.
 void PrepararValorLlamadaListado(db::Value& valor, int tipoOdbc);
+// The empty value of a parameter of ODBC type `tipoOdbc`: Null for a text, 0 for a number (of the
+// parameter's own type for a small integer, an integer or an amount), Null for a type without one.
+db::Value VacioLlamadaListado(int tipoOdbc);
 
 // Graba_conexion, raising 91 when it is not open.
 db::Connection& ConexionGrabacion(Session& s);

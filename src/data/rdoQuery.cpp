@@ -128,6 +128,10 @@ void rdoQuery::Execute() {
 }
 
 void rdoQuery::Execute(std::vector<db::Value> valores) {
+    ExecuteKeeping(valores);
+}
+
+void rdoQuery::ExecuteKeeping(std::vector<db::Value>& valores) {
     if (!abierta_ || !conexion_ || !escape_)
         throw config::ErrorEjecucion(config::kErrorObjetoNoEstablecido,
                                      "La consulta no está preparada: " + SQL);
@@ -148,6 +152,7 @@ void rdoQuery::Execute(std::vector<db::Value> valores) {
             p.Value = resultado.arguments.at(static_cast<std::size_t>(posiciones_[k]));
     }
     if (retorno_) rdoParameters.front().Value = resultado.returnValue;
+    valores = std::move(resultado.arguments);
 }
 
 }  // namespace data

@@ -71,6 +71,9 @@ class rdoQuery {
     // The same run with `valores` for the parameters after the return value, in order, instead of
     // their own values (which are left as they are): for a caller that keeps its own row of values.
     void Execute(std::vector<db::Value> valores);
+    // The same, with `valores` given back as the procedure left them (the arguments after its
+    // conversions): a caller that runs row after row keeps one buffer for its rows.
+    void ExecuteKeeping(std::vector<db::Value>& valores);
     // Closes the query: it cannot run again until prepared anew.
     void Close() { abierta_ = false; }
     bool abierta() const { return abierta_; }

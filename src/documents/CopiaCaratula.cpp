@@ -22,6 +22,7 @@
 #include "treasury/library/TablasReferencia.h"
 
 #include <charconv>
+#include <iterator>
 #include <map>
 #include <optional>
 #include <stdexcept>
@@ -45,8 +46,26 @@ db::Currency monto(const std::string& t) {
 bool esMonto(const std::string& t) {
     return !os::trimSpaces(t).empty() && db::Currency::parse(os::trimSpaces(t)).has_value();
 }
-std::string ceros(long long n, std::size_t ancho) {
-    return CerosCopia(n, ancho);
+// `n` with at least `ancho` digits (CerosCopia) at the end of `t`.
+void agregarCeros(std::string& t, long long n, std::size_t ancho) {
+    char digitos[24];
+    const unsigned long long valor =
+        n < 0 ? 0ULL - static_cast<unsigned long long>(n) : static_cast<unsigned long long>(n);
+    const std::size_t largo =
+        static_cast<std::size_t>(std::to_chars(digitos, std::end(digitos), valor).ptr - digitos);
+    if (n < 0) t += '-';
+    if (largo < ancho) t.append(ancho - largo, '0');
+    t.append(digitos, largo);
+}
+// A key of the copy: `prefijo`, then a branch or group in 5 digits and a number in 10 (every line
+// makes one or two).
+std::string claveCeros(std::string_view prefijo, long long grupo, long long numero) {
+    std::string t;
+    t.reserve(prefijo.size() + 16);
+    t.append(prefijo);
+    agregarCeros(t, grupo, 5);
+    agregarCeros(t, numero, 10);
+    return t;
 }
 std::string medio(const std::string& t, std::size_t desde, std::size_t cuantos = std::string::npos) {
     return desde - 1 < t.size() ? t.substr(desde - 1, cuantos) : std::string();
@@ -134,9 +153,9 @@ db::Currency MontoCopia(const std::string& t) {
 }
 
 std::string CerosCopia(long long n, std::size_t ancho) {
-    std::string t = std::to_string(n < 0 ? -n : n);
-    if (t.size() < ancho) t.insert(0, ancho - t.size(), '0');
-    return n < 0 ? "-" + t : t;
+    std::string t;
+    agregarCeros(t, n, ancho);
+    return t;
 }
 
 int FilasCopia(const GrillaLineas& g) {
@@ -175,8 +194,8 @@ std::string marcaOrigen(const Fila& c, const MarcasCopia& m) {
     return "";
 }
 
-std::string conMarca(const std::string& marca, const std::string& texto) {
-    return treasury::ConEtiqueta(marca, texto);
+std::string conMarca(const std::string& marca, std::string texto) {
+    return marca.empty() ? texto : treasury::ConEtiqueta(marca, texto);
 }
 
 // The columns of the voucher a current-account or sundry row pays.
@@ -224,14 +243,14 @@ void CopiarCtaCte(const GrillaLineas& g, const CopiaDocumento& k, const MarcasCo
     porFila(g, RegistroLst::Detalle, [&](RegistroLst& r, const Fila& c) {
         cabeceraLinea(r, k, c.fila, treasury::seccionlst::CtaCte);
         r.poner(5, db::Value(c(1)));
-        r.poner(6, db::Value(ceros(numeroOCero(c(2)), 5) + ceros(numeroOCero(c(3)), 10)));
+        r.poner(6, db::Value(claveCeros("", numeroOCero(c(2)), numeroOCero(c(3)))));
         r.poner(7, db::Value(c(4)));
         r.poner(8, db::Value(c(5)));
         r.poner(9, db::Value(c(6)));
         const std::string fecha = c.fecha(13);
         r.poner(10, db::Value(fecha));
-        r.poner(det::ClaveMovimiento,
-                db::Value(medio(c(7), 1, 1) + ceros(numeroOCero(c(8)), 5) + ceros(numeroOCero(c(9)), 10)));
+        r.poner(det::ClaveMovimiento, db::Value(claveCeros(std::string_view(c(7)).substr(0, 1),
+                                                           numeroOCero(c(8)), numeroOCero(c(9)))));
         r.poner(12, db::Value(std::to_string(numeroOCero(c(15)))));
         r.poner(13, db::Value(c(17)));
         r.poner(14, importe(db::Currency{}));
@@ -259,7 +278,7 @@ void CopiarVarios(const GrillaLineas& g, const CopiaDocumento& k, const ReglasVa
         r.poner(9, db::Value(c(5)));
         const std::string fecha = c.fecha(9);
         r.poner(10, db::Value(fecha));
-        r.poner(det::ClaveMovimiento, db::Value(ceros(numeroOCero(c(2)), 5) + ceros(numeroOCero(c(3)), 10)));
+        r.poner(det::ClaveMovimiento, db::Value(claveCeros("", numeroOCero(c(2)), numeroOCero(c(3)))));
         r.poner(12, db::Value(std::to_string(numeroOCero(c(11)))));
         const std::string lado = c(13);
         r.poner(13, db::Value(!reglas.ladoInvertido || lado.empty() ? lado : lado == "D" ? "H" : "D"));
@@ -283,8 +302,8 @@ void CopiarDCCtaCte(const GrillaLineas& g, const CopiaDocumento& k, const Busque
         r.poner(5, db::Value("1"));
         const std::string cuenta = c(2);
         const bool conCuenta = NumeroCopia(cuenta).has_value();
-        r.poner(6, db::Value(ceros(conCuenta ? numeroOCero(medio(cuenta, 1, 2)) : 0, 5) +
-                             ceros(conCuenta ? numeroOCero(medio(cuenta, 3)) : 0, 10)));
+        r.poner(6, db::Value(claveCeros("", conCuenta ? numeroOCero(medio(cuenta, 1, 2)) : 0,
+                                        conCuenta ? numeroOCero(medio(cuenta, 3)) : 0)));
         b.codigo.reset();
         const std::string codigoDC = c(6), tipo = medio(codigoDC, 1, 2), codigo = medio(codigoDC, 3);
         if (!tipo.empty() && !codigo.empty()) treasury::AbrirCodComprobante(g.s, tipo, codigo, b.codigo);
@@ -295,7 +314,7 @@ void CopiarDCCtaCte(const GrillaLineas& g, const CopiaDocumento& k, const Busque
         r.poner(10, db::Value(k.fechaIngreso));
         const std::string lado = c(15), letra = lado == "D" ? "D" : "C";
         const long long nota = numeroOCero(c(1));
-        r.directo(det::ClaveMovimiento, letra + ceros(k.sucursalClave, 5) + ceros(nota, 10));
+        r.directo(det::ClaveMovimiento, claveCeros(letra, k.sucursalClave, nota));
         r.poner(12, db::Value("1"));
         r.poner(13, db::Value(lado));
         r.poner(14, importe(db::Currency{}));
@@ -313,37 +332,39 @@ void CopiarDCCtaCte(const GrillaLineas& g, const CopiaDocumento& k, const Busque
     b.codigo.reset();
 }
 
-ImputacionContable ImputacionContableFila(const GrillaLineas& g, int fila, std::int16_t sucursal,
-                                          const BusquedasDCContabilidad& b) {
-    const Fila c(g, fila);
+namespace {
+
+// ImputacionContableFila from the row's cells read once; the ledger's format read at the first
+// account row and kept for the writer's other rows.
+ImputacionContable imputacionFila(const Fila& c, const GrillaLineas& g, std::int16_t sucursal,
+                                  const BusquedasDCContabilidad& b,
+                                  std::optional<business::FormatoCuenta>& formato) {
     ImputacionContable imp;
-    const std::string concepto = c(1);
+    const std::string& concepto = c(1);
     imp.esConcepto = !concepto.empty();
     if (imp.esConcepto) {
         const long long grupo = numeroOCero(medio(concepto, 1, 2)), codigo = numeroOCero(medio(concepto, 3));
-        imp.clave = ceros(grupo, 5) + ceros(codigo, 10);
-        LlenarCeldaDCContabilidad(g, fila, 3, nullptr, sucursal, b);
+        imp.clave = claveCeros("", grupo, codigo);
+        LlenarCeldaDCContabilidad(g, c.fila, 3, nullptr, sucursal, b);
         if (!data::TieneFila(&b.concepto) || data::CampoSiHay(&b.concepto, "CCT_DENOMINACION").isNull())
             throw std::runtime_error("El concepto contable " + concepto + " no existe.");
         imp.nombre = data::CampoSiHay(&b.concepto, "CCT_DENOMINACION").toText();
         imp.codigoVisible = std::to_string(grupo) + "." + std::to_string(codigo);
     } else {
-        const business::FormatoCuenta formato =
-            business::FormatoCuenta::desdeParametros(g.s.GLO_ParametrosIE);
+        if (!formato) formato.emplace(business::FormatoCuenta::desdeParametros(g.s.GLO_ParametrosIE));
         std::string tipeada = c(4);
-        business::CodificarCuentaContable(formato, tipeada, imp.clave);
-        LlenarCeldaDCContabilidad(g, fila, 6, nullptr, sucursal, b);
+        business::CodificarCuentaContable(*formato, tipeada, imp.clave);
+        LlenarCeldaDCContabilidad(g, c.fila, 6, nullptr, sucursal, b);
         if (!data::TieneFila(&b.cuenta) || data::CampoSiHay(&b.cuenta, "CTA_DENOMINACION").isNull())
             throw std::runtime_error("La cuenta contable " + c(4) + " no existe.");
         imp.nombre = data::CampoSiHay(&b.cuenta, "CTA_DENOMINACION").toText();
-        imp.codigoVisible = business::FormatearCuentaContable(formato, imp.clave, true);
+        imp.codigoVisible = business::FormatearCuentaContable(*formato, imp.clave, true);
     }
     return imp;
 }
 
-MonedaContable MonedaFilaContable(const GrillaLineas& g, int fila) {
-    const Fila c(g, fila);
-    const std::string local = pesos(g.s);
+// MonedaFilaContable from the row's cells read once, `local` the local currency.
+MonedaContable monedaFila(const Fila& c, const std::string& local) {
     const long long moneda = numeroOCero(c(18));
     MonedaContable m;
     m.moneda = moneda != 0 ? std::to_string(moneda) : local;
@@ -352,15 +373,32 @@ MonedaContable MonedaFilaContable(const GrillaLineas& g, int fila) {
     return m;
 }
 
+}  // namespace
+
+ImputacionContable ImputacionContableFila(const GrillaLineas& g, int fila, std::int16_t sucursal,
+                                          const BusquedasDCContabilidad& b) {
+    std::optional<business::FormatoCuenta> formato;
+    return imputacionFila(Fila(g, fila), g, sucursal, b, formato);
+}
+
+MonedaContable MonedaFilaContable(const GrillaLineas& g, int fila) {
+    return monedaFila(Fila(g, fila), pesos(g.s));
+}
+
 void CopiarDCContabilidad(const GrillaLineas& g, const CopiaDocumento& k, std::int16_t sucursal,
                           const BusquedasDCContabilidad& b, const MarcasCopia& marcas) {
+    // What every row shares, read where the first row reads it: the ledger's entity type, the ledger's
+    // format and the local currency.
+    std::optional<std::string> entidad, local;
+    std::optional<business::FormatoCuenta> formato;
     porFila(g, RegistroLst::Detalle, [&](RegistroLst& r, const Fila& c) {
         cabeceraLinea(r, k, 200000 + c.fila, treasury::seccionlst::DCContabilidad);
-        r.poner(5, db::Value(entidadContable(g.s)));
+        if (!entidad) entidad = entidadContable(g.s);
+        r.poner(5, db::Value(*entidad));
         r.poner(6, db::Value("0"));
         r.poner(7, db::Value("1"));
         r.poner(8, db::Value("CB"));
-        const ImputacionContable imp = ImputacionContableFila(g, c.fila, sucursal, b);
+        const ImputacionContable imp = imputacionFila(c, g, sucursal, b, formato);
         r.poner(9, db::Value(imp.esConcepto ? "CT" : "CB"));
         r.poner(10, db::Value(k.fechaIngreso));
         r.directo(det::ClaveMovimiento, imp.clave);
@@ -370,7 +408,8 @@ void CopiarDCContabilidad(const GrillaLineas& g, const CopiaDocumento& k, std::i
         const std::string lado = c(17);
         r.poner(13, db::Value(lado.empty() ? std::string() : lado == "D" ? "D" : "H"));
         r.poner(14, importe(db::Currency{}));
-        const MonedaContable m = MonedaFilaContable(g, c.fila);
+        if (!local) local = pesos(g.s);
+        const MonedaContable m = monedaFila(c, *local);
         r.poner(15, db::Value(m.moneda));
         r.poner(16, db::Value(m.cambio));
         r.poner(28, db::Value(m.local ? c(21) : c(19)));
@@ -537,7 +576,7 @@ void CopiarAnticipo(const GrillaLineas& g, const CopiaDocumento& k, const Antici
 }
 
 void PonerDestinatarioCopia(RegistroLst& r, const DestinatarioCopia& d) {
-    if (d.aCuentas) r.poner(19, db::Value(ceros(d.uen, 5) + ceros(d.codigo, 10)));
+    if (d.aCuentas) r.poner(19, db::Value(claveCeros("", d.uen, d.codigo)));
     r.poner(20, db::Value(d.aCuentas ? d.nombre : std::string(os::trimSpaces(d.nombre))));
     const std::array<std::string, 8> items = ItemsDestinatarioCopia(d);
     for (std::size_t i = 0; i < items.size(); ++i) r.directo(static_cast<int>(35 + i), items[i]);

@@ -70,9 +70,12 @@ class Celdas {
     // line, at its end or for a column it lacks.
     const db::Value& campo(const char* nombre) const {
         static const db::Value nulo;
-        if (!data::TieneFila(linea_)) return nulo;
-        const int i = (*linea_)->columnIndex(nombre);
-        return i < 0 ? nulo : (*linea_)->field(i);
+        if (!linea_ || !*linea_) return nulo;
+        const db::RecordSet& rs = **linea_;
+        if (rs.eof() || rs.bof()) return nulo;
+        const int i = rs.columnIndex(nombre);
+        // A position columnIndex found is one of the row's: read without checking it again.
+        return i < 0 ? nulo : rs.currentRow()[static_cast<std::size_t>(i)];
     }
     std::string texto(const char* nombre) const { return campo(nombre).toText(); }
     // An amount column; "0" when null.

@@ -160,7 +160,24 @@ TEST_F(Parametros, ARowOfValuesGoesAsItsTextsOrTheParametersEmptyValues) {
         {Moneda, db::Value(""), db::Value(db::Currency{})},
         {Moneda, db::Value(*db::Currency::parse("1.50")), db::Value(*db::Currency::parse("1.5"))},
         {Moneda, db::Value(2.125), db::Value("2.125")},
-        {Fecha, db::Value(""), db::Value()}};
+        {Fecha, db::Value(""), db::Value()},
+        // A text that reads exactly as a number of the parameter's type goes as that number; any
+        // other text as it is, for the procedure to read or refuse.
+        {Corto, db::Value("12"), db::Value(std::int16_t{12})},
+        {Corto, db::Value("-0"), db::Value(std::int16_t{0})},
+        {Corto, db::Value("40000"), db::Value("40000")},
+        {Corto, db::Value(" 5"), db::Value(" 5")},
+        {Corto, db::Value("1.5"), db::Value("1.5")},
+        {Entero, db::Value("007"), db::Value(std::int32_t{7})},
+        {Entero, db::Value("3000000000"), db::Value("3000000000")},
+        {Entero, db::Value("+4"), db::Value("+4")},
+        {Entero, db::Value("4 "), db::Value("4 ")},
+        {Moneda, db::Value("1000.5"), db::Value(*db::Currency::parse("1000.5"))},
+        {Moneda, db::Value(" 33.33335 "), db::Value(*db::Currency::parse("33.3334"))},
+        {Moneda, db::Value(" "), db::Value(" ")},
+        {Moneda, db::Value("1,5"), db::Value("1,5")},
+        {Doble, db::Value("2.5"), db::Value("2.5")},
+        {Texto, db::Value("12"), db::Value("12")}};
     for (const Caso& c : casos) {
         db::Value v = c.valor;
         data::PrepararValorLlamadaListado(v, q_(c.posicion).Type);
@@ -169,9 +186,9 @@ TEST_F(Parametros, ARowOfValuesGoesAsItsTextsOrTheParametersEmptyValues) {
     }
 }
 
-// A number that goes as it is reaches the procedure as its text would have: the same value of the
-// declared type (an amount keeps its four decimals, the widest integers theirs); an empty value as
-// the parameter's 0.
+// A number that goes as it is, or a text read here as a number, reaches the procedure as its text
+// would have: the same value of the declared type (an amount keeps its four decimals, the widest
+// integers theirs, blanks and signs read alike); an empty value as the parameter's 0.
 TEST_F(Parametros, ATypedNumberReachesTheProcedureAsItsTextWould) {
     struct Caso {
         Pos posicion;
@@ -185,7 +202,18 @@ TEST_F(Parametros, ATypedNumberReachesTheProcedureAsItsTextWould) {
                           {Moneda, 6, db::Value(*db::Currency::parse("0.0001"))},
                           {Corto, db::adSmallInt, db::Value()},
                           {Moneda, 6, db::Value()},
-                          {Entero, db::adInteger, db::Value()}};
+                          {Entero, db::adInteger, db::Value()},
+                          {Corto, db::adSmallInt, db::Value("-32768")},
+                          {Corto, db::adSmallInt, db::Value("0012")},
+                          {Corto, db::adSmallInt, db::Value(" 7 ")},
+                          {Entero, db::adInteger, db::Value("-2147483648")},
+                          {Entero, db::adInteger, db::Value("2.5")},
+                          {Entero, db::adInteger, db::Value("\t9")},
+                          {Moneda, 6, db::Value("-0.00005")},
+                          {Moneda, 6, db::Value("12.")},
+                          {Moneda, 6, db::Value(".5")},
+                          {Moneda, 6, db::Value("+3")},
+                          {Moneda, 6, db::Value("7\r\n")}};
     for (const Caso& c : casos) {
         db::Value tal = c.valor;
         data::PrepararValorLlamadaListado(tal, q_(c.posicion).Type);

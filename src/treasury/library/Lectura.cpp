@@ -23,6 +23,21 @@ db::Connection& conexionDe(data::Session& s, const Lectura& l) {
     return l.conexion ? *l.conexion : conexionLectura(s);
 }
 
+bool textoVacio(const db::Value& v) {
+    return v.type() == db::Type::Text && v.text().empty();
+}
+
+// The rows of `sql` into `rs` (no object when the read fails).
+void abrirTexto(data::Session& s, db::Connection* conexion, std::string_view sql, const db::Params& valores,
+                data::Recordset& rs, bool enCarga) {
+    try {
+        db::Connection& c = conexion ? *conexion : conexionLectura(s);
+        rs = enCarga ? data::LeerEnCarga(c, sql, valores) : c.query(sql, valores);
+    } catch (const std::exception&) {
+        rs.reset();
+    }
+}
+
 }  // namespace
 
 db::Connection& conexionLectura(data::Session& s) {
@@ -50,7 +65,7 @@ Condicion fechaDesde(std::string_view columna, std::string_view yyyymmdd) {
 
 bool Lectura::claveVacia() const {
     for (const Clave& c : claves)
-        if (c.valor.type() == db::Type::Text && c.valor.text().empty()) return true;
+        if (textoVacio(c.valor)) return true;
     return false;
 }
 
@@ -80,12 +95,15 @@ db::Params Lectura::parametros() const {
 void abrirPorClave(data::Session& s, const Lectura& l, data::Recordset& rs, bool enCarga) {
     rs.reset();
     if (l.claveVacia()) return;
-    try {
-        db::Connection& c = conexionDe(s, l);
-        rs = enCarga ? data::LeerEnCarga(c, l.sql(), l.parametros()) : c.query(l.sql(), l.parametros());
-    } catch (const std::exception&) {
-        rs.reset();
-    }
+    abrirTexto(s, l.conexion, l.sql(), l.parametros(), rs, enCarga);
+}
+
+void abrirPorClave(data::Session& s, std::string_view sql, const db::Params& claves, data::Recordset& rs,
+                   bool enCarga) {
+    rs.reset();
+    for (const db::Value& v : claves)
+        if (textoVacio(v)) return;
+    abrirTexto(s, nullptr, sql, claves, rs, enCarga);
 }
 
 std::optional<db::Value> primerValor(data::Session& s, const Lectura& l) {

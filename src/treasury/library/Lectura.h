@@ -93,6 +93,10 @@ struct Lectura {
 // 1. Open by key; `enCarga` keeps the rows read while a grid's load runs (data/LecturasDeCarga.h),
 // for the reference tables, whose rows no load changes.
 void abrirPorClave(data::Session& s, const Lectura& l, data::Recordset& rs, bool enCarga = false);
+// The same on the read connection from the statement of a reading with keys only (its
+// Lectura::sql()) and the keys' values in their order: for a reader that opens one table over and over.
+void abrirPorClave(data::Session& s, std::string_view sql, const db::Params& claves, data::Recordset& rs,
+                   bool enCarga = false);
 
 // The first column of the first row, or nullopt when a text key is empty, there is no row or the
 // value is null. Raises what the read raises.

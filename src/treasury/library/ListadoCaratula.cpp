@@ -4,6 +4,7 @@
 #include "data/config/ErrorEjecucion.h"
 #include "treasury/library/Parametros.h"
 
+#include <algorithm>
 #include <stdexcept>
 #include <utility>
 
@@ -47,34 +48,44 @@ int RegistroLst::Cantidad(Registro r) {
 }
 
 RegistroLst::RegistroLst(data::Session& s, Registro r)
-    : llamada_(s, llamada(r)),
-      valores_(static_cast<std::size_t>(Cantidad(r))),
-      directos_(valores_.size(), false) {
-    tipos_.reserve(valores_.size());
-    for (std::size_t i = 1; i <= valores_.size(); ++i)
+    : llamada_(s, llamada(r)), estados_(static_cast<std::size_t>(Cantidad(r)), Vacio) {
+    tipos_.reserve(estados_.size());
+    vacios_.reserve(estados_.size());
+    for (std::size_t i = 1; i <= estados_.size(); ++i) {
         tipos_.push_back(llamada_.tipo(static_cast<std::int16_t>(i)));
+        vacios_.push_back(data::VacioLlamadaListado(tipos_.back()));
+    }
+    valores_ = vacios_;
 }
 
 void RegistroLst::poner(int posicion, db::Value valor) {
     valores_.at(static_cast<std::size_t>(posicion - 1)) = std::move(valor);
-    directos_[static_cast<std::size_t>(posicion - 1)] = false;
+    estados_[static_cast<std::size_t>(posicion - 1)] = Puesto;
 }
 
 void RegistroLst::directo(int posicion, std::string texto) {
     valores_.at(static_cast<std::size_t>(posicion - 1)) = db::Value(std::move(texto));
-    directos_[static_cast<std::size_t>(posicion - 1)] = true;
+    estados_[static_cast<std::size_t>(posicion - 1)] = Directo;
 }
 
 void RegistroLst::ejecutar() {
     // The row is handed to the call whole, not put into its parameters one by one (thousands of
-    // records a copy), and every place is left empty for the next record.
-    for (std::size_t i = 0; i < valores_.size(); ++i) {
-        if (!directos_[i]) data::PrepararValorLlamadaListado(valores_[i], tipos_[i]);
-        directos_[i] = false;
+    // records a copy), and given back to be refilled with the empty values for the next record: one
+    // buffer for them all. A place not put already holds its empty value.
+    const std::size_t n = valores_.size();
+    for (std::size_t i = 0; i < n; ++i)
+        if (estados_[i] == Puesto) data::PrepararValorLlamadaListado(valores_[i], tipos_[i]);
+    try {
+        llamada_.ejecutarConservando(valores_);
+    } catch (...) {
+        valores_ = vacios_;
+        std::fill(estados_.begin(), estados_.end(), Vacio);
+        throw;
     }
-    std::vector<db::Value> fila(valores_.size());
-    fila.swap(valores_);
-    llamada_.ejecutar(std::move(fila));
+    valores_.resize(n);
+    for (std::size_t i = 0; i < n; ++i)
+        if (estados_[i] != Vacio || valores_[i] != vacios_[i]) valores_[i] = vacios_[i];
+    std::fill(estados_.begin(), estados_.end(), Vacio);
 }
 
 std::string FechaLst(const std::string& yyyymmdd) {

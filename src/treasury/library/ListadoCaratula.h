@@ -41,10 +41,14 @@ class RegistroLst {
     void ejecutar();
 
   private:
+    // How a place of the record was filled.
+    enum Estado : std::uint8_t { Vacio, Puesto, Directo };
+
     data::LlamadaListado llamada_;
-    std::vector<int> tipos_;  // each parameter's ODBC type, read once for every record
+    std::vector<Estado> estados_;
+    std::vector<int> tipos_;         // each parameter's ODBC type, read once for every record
+    std::vector<db::Value> vacios_;  // and its empty value
     std::vector<db::Value> valores_;
-    std::vector<bool> directos_;
 };
 
 // The copy's lines' parameters that the writers name (the rest by their position, see the

@@ -5,6 +5,7 @@
 #include "platform/os/Text.h"
 #include "treasury/library/Lectura.h"
 
+#include <functional>
 #include <stdexcept>
 
 namespace treasury {
@@ -54,6 +55,28 @@ const TablaReferencia& TablaDe(std::string_view rutina) {
     throw std::out_of_range("No hay una tabla de referencia para " + std::string(rutina));
 }
 
+namespace {
+
+// The statement of each opener of the table, written once: a load opens one of them for each row.
+const std::string& sentencia(const TablaReferencia& t) {
+    static const std::vector<std::string> sentencias = [] {
+        std::vector<std::string> v;
+        for (const TablaReferencia& r : TablasReferencia()) {
+            Lectura l{std::string(r.tabla), {}};
+            for (std::string_view clave : r.claves) l.claves.push_back({std::string(clave), db::Value()});
+            l.orden = std::string(r.orden);
+            v.push_back(l.sql());
+        }
+        return v;
+    }();
+    const std::vector<TablaReferencia>& tablas = TablasReferencia();
+    if (std::less<>{}(&t, tablas.data()) || !std::less<>{}(&t, tablas.data() + tablas.size()))
+        throw std::out_of_range("La tabla de referencia " + std::string(t.rutina) + " no es de la librería");
+    return sentencias[static_cast<std::size_t>(&t - tablas.data())];
+}
+
+}  // namespace
+
 void abrirReferencia(data::Session& s, const TablaReferencia& t, const db::Params& valores,
                      data::Recordset& rs) {
     if (valores.size() != t.claves.size()) {
@@ -61,11 +84,7 @@ void abrirReferencia(data::Session& s, const TablaReferencia& t, const db::Param
         rs.reset();
         return;
     }
-    Lectura l{std::string(t.tabla), {}};
-    for (std::size_t i = 0; i < t.claves.size(); ++i)
-        l.claves.push_back({std::string(t.claves[i]), valores[i]});
-    l.orden = std::string(t.orden);
-    abrirPorClave(s, l, rs, true);
+    abrirPorClave(s, sentencia(t), valores, rs, true);
 }
 
 namespace {

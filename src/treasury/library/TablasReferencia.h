@@ -33,7 +33,8 @@ struct TablaReferencia {
 const std::vector<TablaReferencia>& TablasReferencia();
 // The row of an opener by its name; throws std::out_of_range for a name that is not in the table.
 const TablaReferencia& TablaDe(std::string_view rutina);
-// Opens the rows of the opener's table whose key columns equal `valores`, in key order.
+// Opens the rows of the opener's table whose key columns equal `valores`, in key order; `t` is one of
+// the rows of TablasReferencia() (any other raises std::out_of_range).
 void abrirReferencia(data::Session& s, const TablaReferencia& t, const db::Params& valores,
                      data::Recordset& rs);
 
