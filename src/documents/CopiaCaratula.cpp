@@ -123,6 +123,13 @@ db::Value importe(db::Currency c) {
     return db::Value(c);
 }
 
+// A cell that holds an amount as that amount (what its text is read as: Currency::parse trims as
+// esMonto does), an empty value otherwise.
+db::Value montoOVacio(const std::string& t) {
+    const std::optional<db::Currency> c = db::Currency::parse(t);
+    return c ? importe(*c) : db::Value(std::string());
+}
+
 // A grid's rows into its writer, the call prepared at the first row copied.
 template <class F>
 void porFila(const GrillaLineas& g, RegistroLst::Registro registro, F&& copiar) {
@@ -227,9 +234,12 @@ void ponerPago(RegistroLst& r, const Fila& c, int colCambio, int colPago, bool c
     const std::optional<db::Currency> cambio =
         celdaCambio.empty() ? std::nullopt : db::Currency::parse(celdaCambio);
     r.poner(16, cambio ? importe(*cambio) : db::Value(std::string()));
-    const db::Currency pago = monto(c(colPago));
+    // The payment's text read once: as the cell reads (its amount when it reads as one, which is what
+    // the procedure reads its text as), or as an amount, 0 when it reads as none.
+    const std::optional<db::Currency> leido = db::Currency::parse(c(colPago));
+    const db::Currency pago = leido.value_or(db::Currency{});
     const db::Value enMoneda = importe(cambio ? db::divideHalfEven(pago, *cambio) : pago);
-    const db::Value local = comoMonto ? importe(pago) : db::Value(c(colPago));
+    const db::Value local = comoMonto || leido ? importe(pago) : db::Value(c(colPago));
     r.poner(19, enMoneda);
     r.poner(20, local);
     r.poner(28, enMoneda);
@@ -255,7 +265,7 @@ void CopiarCtaCte(const GrillaLineas& g, const CopiaDocumento& k, const MarcasCo
         r.poner(13, db::Value(c(17)));
         r.poner(14, importe(db::Currency{}));
         r.poner(15, db::Value(c(18)));
-        r.poner(17, db::Value(esMonto(c(20)) ? c(20) : std::string()));
+        r.poner(17, montoOVacio(c(20)));
         r.poner(18, db::Value(c(24)));
         ponerPago(r, c, 23, 25, false);
         r.poner(det::Referencia, db::Value(conMarca(marcaOrigen(c, marcas),
@@ -284,7 +294,7 @@ void CopiarVarios(const GrillaLineas& g, const CopiaDocumento& k, const ReglasVa
         r.poner(13, db::Value(!reglas.ladoInvertido || lado.empty() ? lado : lado == "D" ? "H" : "D"));
         r.poner(14, importe(db::Currency{}));
         r.poner(15, db::Value(c(14)));
-        r.poner(17, db::Value(esMonto(c(16)) ? c(16) : std::string()));
+        r.poner(17, montoOVacio(c(16)));
         r.poner(18, db::Value(c(20)));
         ponerPago(r, c, 19, 21, true);
         r.poner(det::Referencia, db::Value(conMarca(marcaOrigen(c, pop),

@@ -305,21 +305,37 @@ TEST_P(ImpresionRecibo, TheCopysNumbersAreStoredAsTheirTextsWouldBe) {
     });
     const struct {
         const char *columna, *texto;
-    } linea[] = {{"IMD_SUCURSAL", "1"},          {"IMD_NROIMPUTACION", "1"},
-                 {"IMD_GRUPOLINEA", "1"},        {"IMD_TIPOENTIDAD", "1"},
-                 {"IMD_CODIGOCTACTE", "4"},      {"IMD_MONEDA", "2"},
-                 {"IMD_AUXILIAR", "0"},          {"IMD_CAMBIO", "3"},
-                 {"IMD_DEUDAMONEDA", "250.5"},   {"IMD_DEUDALOCAL", "751.5"},
-                 {"IMD_BRUTOMONEDA", "33.3333"}, {"IMD_BRUTOLOCAL", "100"},
-                 {"IMD_NETOMONEDA", "33.3333"},  {"IMD_NETOLOCAL", "100"},
-                 {"IMD_PORCDRR", "0"},           {"IMD_CONCEPTORETEN", "0"},
-                 {"IMD_MONTODRR", "0"},          {"IMD_SECCION", "1"}};
+    } linea[] = {{"IMD_SUCURSAL", "1"},
+                 {"IMD_NROIMPUTACION", "1"},
+                 {"IMD_GRUPOLINEA", "1"},
+                 {"IMD_TIPOENTIDAD", "1"},
+                 {"IMD_CODIGOCTACTE", "4"},
+                 {"IMD_MONEDA", "2"},
+                 {"IMD_AUXILIAR", "0"},
+                 {"IMD_CAMBIO", "3"},
+                 {"IMD_DEUDAMONEDA", "250.5"},
+                 {"IMD_DEUDALOCAL", "751.5"},
+                 {"IMD_BRUTOMONEDA", "33.3333"},
+                 {"IMD_BRUTOLOCAL", "100"},
+                 {"IMD_NETOMONEDA", "33.3333"},
+                 {"IMD_NETOLOCAL", "100"},
+                 {"IMD_PORCDRR", "0"},
+                 {"IMD_CONCEPTORETEN", "0"},
+                 {"IMD_MONTODRR", "0"},
+                 {"IMD_SECCION", "1"},
+                 // The keys, built in one text from the row's numbers.
+                 {"IMD_CODIGOENTIDAD", "000010000000007"},
+                 {"IMD_CLAVEMOVIMIENTO", "A000030000000012"},
+                 {"IMD_DIVISMOVIMIENTO", "0"}};
     db::RecordSet l = lineas();
     ASSERT_FALSE(l.eof());
     for (const auto& c : linea) EXPECT_EQ(texto(l[c.columna]), c.texto) << c.columna;
     db::RecordSet v = valores();
     ASSERT_FALSE(v.eof());
     EXPECT_EQ(texto(v["VAL_NUMERODOC"]), "88");
+    for (const char* numero : {"VAL_NROLINEA", "VAL_VALORINGEGR"}) EXPECT_EQ(texto(v[numero]), "1") << numero;
+    EXPECT_EQ(texto(v["VAL_CLASEVALOR"]), "2");
+    EXPECT_EQ(texto(v["VAL_ESTADODOC"]), "0");
     EXPECT_EQ(monto(v["VAL_TOTAL"]), db::Currency::parse("50"));
     EXPECT_TRUE(host().messages().empty());
 }
@@ -529,6 +545,51 @@ TEST_P(ImpresionRecibo, TwoStationsPrintingOneReceiptLeaveEachLineOnce) {
     });
     EXPECT_EQ(contar("SELECT COUNT(*) FROM LST_CARATULAS"), 1);
     EXPECT_EQ(contar("SELECT COUNT(*) FROM LST_CARATULASIMPDET"), kLineas);
+}
+
+// The records of one writer go one after another through one row of values: each carries only what
+// was put for it. A place put, or given directly, in one record and not in the next travels as its
+// empty value in the next (Null for a text, 0 for a number); a text read as a number stays its own.
+TEST_P(ImpresionRecibo, EachRecordOfAWriterCarriesOnlyItsOwnValues) {
+    treasury::ReescribirLstCaratula(s(), 1, 10, [&] {
+        treasury::RegistroLst l(s(), treasury::RegistroLst::Detalle);
+        const auto clave = [&](int grupo) {
+            l.poner(1, Value("1"));
+            l.poner(2, Value(std::int32_t{10}));
+            l.poner(4, Value(std::int32_t{grupo}));
+        };
+        clave(1);
+        l.poner(6, Value("000010000000007"));
+        l.poner(7, Value("4"));
+        l.poner(17, Value("250.5"));
+        l.poner(22, Value(*db::Currency::parse("5")));
+        l.directo(30, "REF1");
+        l.directo(39, "");
+        l.ejecutar();
+        clave(2);
+        l.poner(7, Value(""));
+        l.ejecutar();
+        clave(3);
+        l.poner(17, Value("  12 "));
+        l.ejecutar();
+    });
+    const struct {
+        const char* columna;
+        const char* textos[3];
+    } casos[] = {{"IMD_SUCURSAL", {"1", "1", "1"}},
+                 {"IMD_CODIGOENTIDAD", {"000010000000007", "<null>", "<null>"}},
+                 {"IMD_CODIGOCTACTE", {"4", "0", "0"}},
+                 {"IMD_DEUDAMONEDA", {"250.5", "0", "12"}},
+                 {"IMD_PORCDRR", {"5", "0", "0"}},
+                 {"IMD_REFERENCIA", {"REF1", "<null>", "<null>"}},
+                 {"IMD_DENOMINACION", {"", "<null>", "<null>"}}};
+    db::RecordSet l = lineas();
+    for (int r = 0; r < 3; ++r, l.moveNext()) {
+        ASSERT_FALSE(l.eof()) << r;
+        EXPECT_EQ(texto(l["IMD_GRUPOLINEA"]), std::to_string(r + 1));
+        for (const auto& c : casos) EXPECT_EQ(texto(l[c.columna]), c.textos[r]) << c.columna << " " << r + 1;
+    }
+    EXPECT_TRUE(l.eof());
 }
 
 // "Total imputado" counts each line by its side as the receipt's "Totales" do: the invoice paid adds,

@@ -32,7 +32,11 @@ constexpr std::uint8_t kIngreso = 1, kEgreso = 2;
 // A stored column as a cell's value: dates as "yyyymmdd" (the cell shows them through "AAAAMMDD"),
 // amounts in their shortest decimal form, null as "".
 std::string valorColumna(const data::Recordset& linea, const char* columna) {
-    const db::Value v = data::CampoSiHay(&linea, columna);
+    // Read in place, the name looked up once: four cells of every row read a column each.
+    if (!data::TieneFila(&linea)) return {};
+    const int i = linea->columnIndex(columna);
+    if (i < 0) return {};
+    const db::Value& v = linea->currentRow()[static_cast<std::size_t>(i)];
     if (v.isNull()) return {};
     if (v.type() == db::Type::Date) return v.toDate().yyyymmdd();
     if (v.type() == db::Type::Currency || v.type() == db::Type::Double) return v.toCurrency().toString();
