@@ -21,8 +21,29 @@ void MostrarErrorRegistro(data::Session& s, const std::string& primeraLinea, std
                   ui::msg::Critical, "Atención", p.delMotor);
 }
 
+namespace {
+
+// The members' room of the last object the thread let go: a form makes a new object for each row it
+// writes, with a value for each column.
+thread_local std::vector<db::Value> libres;
+
+std::vector<db::Value> miembrosNuevos(const registros::Catalogo& cat) {
+    const std::vector<db::Value>& iniciales = registros::ValoresIniciales(cat);
+    std::vector<db::Value> v = std::move(libres);
+    v.assign(iniciales.begin(), iniciales.end());
+    return v;
+}
+
+}  // namespace
+
 ObjetoRegistro::ObjetoRegistro(data::Session& s, const registros::Catalogo& cat)
-    : s_(s), cat_(cat), valores_(registros::ValoresIniciales(cat)) {}
+    : s_(s), cat_(cat), valores_(miembrosNuevos(cat)) {}
+
+ObjetoRegistro::~ObjetoRegistro() {
+    if (valores_.capacity() <= libres.capacity()) return;
+    valores_.clear();
+    libres = std::move(valores_);
+}
 
 void ObjetoRegistro::Asignar(std::size_t i, const db::Value& v) {
     registros::Asignar(cat_.columnas[i].tipo, valores_[i], v);
@@ -201,24 +222,29 @@ bool ObjetoRegistro::escribir(const char* procedimiento, const char* metodo, con
     try {
         data::ConexionADO& c = conexion ? *conexion : s_.GLO_ConexionNegocio;
         if (!c) throw config::ErrorEjecucion(config::kErrorObjetoNoEstablecido, "Object variable not set");
+        // The arguments' room is kept by the thread from one write to the next: a form writes row
+        // after row, each with a vector of one value a column.
+        thread_local std::vector<db::Value> sobrante;
         // What the call takes, held together: the lambda then fits in std::function's own room and a
         // write allocates nothing for it.
         struct {
             const char* procedimiento;
             std::vector<db::Value> args;
-        } llamada{procedimiento, {}};
-        llamada.args.reserve(columnas.size() + 1);
-        const std::vector<db::Type>& viajan = registros::TiposEnviadosTalCual(cat_);
-        for (std::size_t i : columnas)
-            registros::AgregarEnviado(cat_, i, viajan[i], registro.valores_[i], alta, llamada.args);
+        } llamada{procedimiento, std::move(sobrante)};
+        registros::AgregarEnviados(cat_, columnas, registro.valores_, alta, 1, llamada.args);
         if (baja ? cat_.retornoBaja : cat_.retornoAltaModi) llamada.args.emplace_back();
         db::CallResult r = data::EjecutarProcedimiento(*c, [this, &llamada](db::Connection& en) {
+            if (const db::Procedure* p =
+                    registros::ProcedimientoPropio(cat_, *s_.Catalogo, llamada.procedimiento))
+                return s_.Catalogo->call(en, *p, std::move(llamada.args));
             return s_.Catalogo->call(en, llamada.procedimiento, std::move(llamada.args));
         });
         if (salidas) {
             *salidas = std::move(r.outputs);
             if (alta && retornaAlta()) salidas->push_back(std::move(r.returnValue));
         }
+        r.arguments.clear();
+        sobrante = std::move(r.arguments);
         return true;
     } catch (const std::exception& e) {
         MostrarErrorRegistro(
