@@ -5,7 +5,6 @@
 #include <algorithm>
 #include <cstring>
 #include <iterator>
-#include <ranges>
 #include <stdexcept>
 #include <string_view>
 #include <utility>
@@ -386,19 +385,14 @@ db::Value EnviadoConvertido(const Catalogo& cat, std::size_t i, db::Type viaja, 
 void AgregarEnviados(const Catalogo& cat, const std::vector<std::size_t>& columnas,
                      const std::vector<db::Value>& valores, bool alta, std::size_t libres,
                      std::vector<db::Value>& enviados) {
-    // The members are copied in one go (no call per value), then the few that do not travel as held
-    // are replaced in their place.
-    const std::size_t desde = enviados.size();
-    enviados.reserve(desde + columnas.size() + libres);
-    const auto miembros =
-        std::views::transform(columnas, [&valores](std::size_t i) -> const db::Value& { return valores[i]; });
-    enviados.insert(enviados.end(), miembros.begin(), miembros.end());
+    enviados.reserve(enviados.size() + columnas.size() + libres);
     const std::vector<db::Type>& viajan = TiposEnviadosTalCual(cat);
-    db::Value* const enviado = enviados.data() + desde;
-    for (std::size_t k = 0; k < columnas.size(); ++k) {
-        const std::size_t i = columnas[k];
-        if (!VaTalCual(viajan[i], enviado[k]))
-            enviado[k] = EnviadoConvertido(cat, i, viajan[i], valores[i], alta);
+    for (std::size_t i : columnas) {
+        const db::Value& valor = valores[i];
+        if (VaTalCual(viajan[i], valor))
+            enviados.push_back(valor);
+        else
+            enviados.push_back(EnviadoConvertido(cat, i, viajan[i], valor, alta));
     }
 }
 

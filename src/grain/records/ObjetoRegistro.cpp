@@ -21,29 +21,8 @@ void MostrarErrorRegistro(data::Session& s, const std::string& primeraLinea, std
                   ui::msg::Critical, "Atención", p.delMotor);
 }
 
-namespace {
-
-// The members' room of the last object the thread let go: a form makes a new object for each row it
-// writes, with a value for each column.
-thread_local std::vector<db::Value> libres;
-
-std::vector<db::Value> miembrosNuevos(const registros::Catalogo& cat) {
-    const std::vector<db::Value>& iniciales = registros::ValoresIniciales(cat);
-    std::vector<db::Value> v = std::move(libres);
-    v.assign(iniciales.begin(), iniciales.end());
-    return v;
-}
-
-}  // namespace
-
 ObjetoRegistro::ObjetoRegistro(data::Session& s, const registros::Catalogo& cat)
-    : s_(s), cat_(cat), valores_(miembrosNuevos(cat)) {}
-
-ObjetoRegistro::~ObjetoRegistro() {
-    if (valores_.capacity() <= libres.capacity()) return;
-    valores_.clear();
-    libres = std::move(valores_);
-}
+    : s_(s), cat_(cat), valores_(registros::ValoresIniciales(cat)) {}
 
 void ObjetoRegistro::Asignar(std::size_t i, const db::Value& v) {
     registros::Asignar(cat_.columnas[i].tipo, valores_[i], v);

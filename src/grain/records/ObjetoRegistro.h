@@ -40,10 +40,6 @@ void MostrarErrorRegistro(data::Session& s, const std::string& primeraLinea, std
 class ObjetoRegistro {
   public:
     ObjetoRegistro(data::Session& s, const registros::Catalogo& cat);
-    ObjetoRegistro(const ObjetoRegistro&) = default;
-    ObjetoRegistro(ObjetoRegistro&&) = default;
-    // Hands the members' room on to the thread's next new object.
-    ~ObjetoRegistro();
 
     // A property, read as its member's value and assigned with the member type's conversion.
     class Propiedad {
