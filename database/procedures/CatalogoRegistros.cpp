@@ -166,34 +166,84 @@ std::vector<std::size_t> posicionesDe(const Catalogo& cat, const std::vector<std
     return r;
 }
 
+// How our insert writes the arguments it received: worked out at registration.
+struct PlanAlta {
+    std::string sql;
+    std::vector<std::size_t> cols;
+    std::vector<std::size_t> fechas;   // positions of the dates and times
+    std::vector<std::size_t> salidas;  // positions of the values given back
+    std::vector<std::size_t> textos;   // positions of the other values that travel as texts
+};
+
+// Whether the argument at `k` is one the insert gives back (setOutput has written it).
+bool esSalida(const PlanAlta& plan, std::size_t k) {
+    return std::find(plan.salidas.begin(), plan.salidas.end(), k) != plan.salidas.end();
+}
+
+// A value taken over by the body, as a move leaves it (a text is left empty, the rest as it was).
+void tomado(db::Value& v) {
+    db::Value llevado(std::move(v));
+}
+
+// The arguments taken over by a copy of their own, as the columns store them: what antesDeAlta works
+// on, its changes never shown in the call's arguments.
+void insertarAparte(const Catalogo& cat, const PlanAlta& plan, db::ProcedureCall& c) {
+    std::vector<db::Value>& args = c.arguments();
+    const auto primero = std::make_move_iterator(args.begin());
+    db::Params valores(primero, primero + static_cast<std::ptrdiff_t>(plan.cols.size()));
+    // A date's or a time's text goes back to its argument, read as the column stores it.
+    for (std::size_t k : plan.fechas) {
+        args[k] = std::move(valores[k]);
+        valores[k] = fechaOHora(cat.columnas[plan.cols[k]], args[k]);
+    }
+    if (cat.antesDeAlta) cat.antesDeAlta(c.connection(), valores);
+    c.connection().execute(plan.sql, valores);
+    for (std::size_t k : plan.salidas) c.setOutput(static_cast<int>(k), valores[k]);
+}
+
+// The same written from the arguments where they are (no second vector): a date or a time is stored
+// in its place while its text waits aside, and the arguments are then left as insertarAparte leaves
+// them.
+void insertarEnSuLugar(const Catalogo& cat, const PlanAlta& plan, db::ProcedureCall& c) {
+    std::vector<db::Value>& args = c.arguments();
+    std::vector<db::Value> textosFecha;
+    textosFecha.reserve(plan.fechas.size());
+    for (std::size_t k : plan.fechas) {
+        textosFecha.push_back(std::move(args[k]));
+        args[k] = fechaOHora(cat.columnas[plan.cols[k]], textosFecha.back());
+    }
+    c.connection().execute(plan.sql, args);
+    for (std::size_t k : plan.salidas) c.setOutput(static_cast<int>(k), args[k]);
+    for (std::size_t j = 0; j < plan.fechas.size(); ++j)
+        if (!esSalida(plan, plan.fechas[j])) args[plan.fechas[j]] = std::move(textosFecha[j]);
+    for (std::size_t k : plan.textos) tomado(args[k]);
+}
+
 void registrarAlta(db::Catalogue& catalogo, const Catalogo& cat) {
-    const std::vector<std::size_t> cols = ColumnasAlta(cat);
+    PlanAlta plan;
+    plan.cols = ColumnasAlta(cat);
     std::string nombres, marcas;
-    for (std::size_t i : cols) {
+    for (std::size_t i : plan.cols) {
         nombres += std::string(nombres.empty() ? "" : ", ") + cat.columnas[i].columna;
         marcas += marcas.empty() ? "?" : ", ?";
     }
-    const std::string sql =
-        std::string("INSERT INTO ") + cat.tabla + " (" + nombres + ") VALUES (" + marcas + ")";
-    // Where the dates and times, and the values given back, stand among the arguments.
-    const std::vector<std::size_t> fechas = posicionesDe(cat, cols, deFechaOHora);
-    const std::vector<std::size_t> salidas =
-        posicionesDe(cat, cols, [](const Columna& col) { return (col.marcas & kSalidaAlta) != 0; });
-    catalogo.add({cat.alta, parametros(cat, cols, true, cat.retornoAltaModi), db::adInteger,
-                  [&cat, cols, fechas, salidas, sql](db::ProcedureCall& c) {
-                      // The arguments taken over in one go, as almacenar takes them one by one: a
-                      // date's or a time's text goes back to its argument, read as the column stores it.
-                      std::vector<db::Value>& args = c.arguments();
-                      const auto primero = std::make_move_iterator(args.begin());
-                      db::Params valores(primero, primero + static_cast<std::ptrdiff_t>(cols.size()));
-                      for (std::size_t k : fechas) {
-                          args[k] = std::move(valores[k]);
-                          valores[k] = fechaOHora(cat.columnas[cols[k]], args[k]);
-                      }
-                      if (cat.antesDeAlta) cat.antesDeAlta(c.connection(), valores);
-                      c.connection().execute(sql, valores);
-                      for (std::size_t k : salidas) c.setOutput(static_cast<int>(k), valores[k]);
-                      responderRetorno(c, cat.retornoAltaModi, cols.size());
+    plan.sql = std::string("INSERT INTO ") + cat.tabla + " (" + nombres + ") VALUES (" + marcas + ")";
+    plan.fechas = posicionesDe(cat, plan.cols, deFechaOHora);
+    plan.salidas =
+        posicionesDe(cat, plan.cols, [](const Columna& col) { return (col.marcas & kSalidaAlta) != 0; });
+    plan.textos = posicionesDe(cat, plan.cols, [&cat](const Columna& col) {
+        return !deFechaOHora(col) && !(col.marcas & kSalidaAlta) &&
+               db::typeOfAdo(TipoEnviado(cat, col)) == db::Type::Text;
+    });
+    catalogo.add({cat.alta, parametros(cat, plan.cols, true, cat.retornoAltaModi), db::adInteger,
+                  [&cat, plan = std::move(plan)](db::ProcedureCall& c) {
+                      // In place when the arguments are the row's values alone and nobody changes them
+                      // before they are written.
+                      if (cat.antesDeAlta || cat.retornoAltaModi)
+                          insertarAparte(cat, plan, c);
+                      else
+                          insertarEnSuLugar(cat, plan, c);
+                      responderRetorno(c, cat.retornoAltaModi, plan.cols.size());
                   }});
 }
 
@@ -319,21 +369,31 @@ db::Value ValorEnviado(const Catalogo& cat, const Columna& col, const db::Value&
     return tipo == db::adVarChar ? db::Value(valor.toText()) : db::Value::ofAdo(tipo, valor);
 }
 
-void AgregarEnviadoConvertido(const Catalogo& cat, std::size_t i, db::Type viaja, const db::Value& valor,
-                              bool alta, std::vector<db::Value>& enviados) {
+db::Value EnviadoConvertido(const Catalogo& cat, std::size_t i, db::Type viaja, const db::Value& valor,
+                            bool alta) {
     // A 16-bit member sent as a 32-bit integer (most catalogues send them so): widened as convert does,
-    // without its switch and temporary.
-    if (viaja == db::Type::Int32 && valor.type() == db::Type::Int16) {
-        enviados.emplace_back(valor.toInt32());
-        return;
-    }
+    // without its switch.
+    if (viaja == db::Type::Int32 && valor.type() == db::Type::Int16) return db::Value(valor.toInt32());
     // A number of another kind for a number or a flag is converted as ofAdo would (its text rules only
     // matter for a text or a null, which keep to ValorEnviado).
     if (viaja != db::Type::Null && viaja != db::Type::Text && valor.type() != db::Type::Text &&
         !valor.isNull())
-        enviados.push_back(valor.convert(viaja));
-    else
-        enviados.push_back(ValorEnviado(cat, cat.columnas[i], valor, alta));
+        return valor.convert(viaja);
+    return ValorEnviado(cat, cat.columnas[i], valor, alta);
+}
+
+void AgregarEnviados(const Catalogo& cat, const std::vector<std::size_t>& columnas,
+                     const std::vector<db::Value>& valores, bool alta, std::size_t libres,
+                     std::vector<db::Value>& enviados) {
+    enviados.reserve(enviados.size() + columnas.size() + libres);
+    const std::vector<db::Type>& viajan = TiposEnviadosTalCual(cat);
+    for (std::size_t i : columnas) {
+        const db::Value& valor = valores[i];
+        if (VaTalCual(viajan[i], valor))
+            enviados.push_back(valor);
+        else
+            enviados.push_back(EnviadoConvertido(cat, i, viajan[i], valor, alta));
+    }
 }
 
 db::Value ValorInicial(Tipo tipo) {
@@ -452,6 +512,20 @@ const std::vector<db::Type>& TiposEnviadosTalCual(const Catalogo& cat) {
         c.enviados_ = std::make_unique<const std::vector<db::Type>>(std::move(v));
     }
     return *c.enviados_;
+}
+
+const db::Procedure* ProcedimientoPropio(const Catalogo& cat, const db::Catalogue& en, const char* nombre) {
+    if (&en != &db::Catalogue::global()) return nullptr;
+    const std::size_t e = nombre == cat.alta   ? DerivadosCatalogo::kAlta
+                          : nombre == cat.modi ? DerivadosCatalogo::kModi
+                          : nombre == cat.baja ? DerivadosCatalogo::kBaja
+                                               : 3;
+    if (e == 3) return nullptr;
+    std::atomic<const db::Procedure*>& hallado = cat.derivados.procedimientos_[e];
+    const db::Procedure* p = hallado.load(std::memory_order_acquire);
+    // One not registered yet is looked for again next time (it may come later).
+    if (!p && (p = en.find(nombre))) hallado.store(p, std::memory_order_release);
+    return p;
 }
 
 const std::vector<db::Value>& ValoresIniciales(const Catalogo& cat) {

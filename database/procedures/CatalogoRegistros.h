@@ -12,6 +12,7 @@
 #include "platform/db/Catalogue.h"
 #include "platform/db/Value.h"
 
+#include <atomic>
 #include <cstddef>
 #include <cstdint>
 #include <functional>
@@ -97,6 +98,7 @@ class DerivadosCatalogo {
         for (auto& x : listas_) x.reset();
         iniciales_.reset();
         enviados_.reset();
+        for (auto& p : procedimientos_) p.store(nullptr, std::memory_order_relaxed);
         return *this;
     }
     enum Escritura { kAlta, kModi, kBaja };
@@ -105,10 +107,14 @@ class DerivadosCatalogo {
     friend const std::vector<std::size_t>& listaEscritura(const struct Catalogo& cat, Escritura e);
     friend const std::vector<db::Value>& ValoresIniciales(const struct Catalogo& cat);
     friend const std::vector<db::Type>& TiposEnviadosTalCual(const struct Catalogo& cat);
+    friend const db::Procedure* ProcedimientoPropio(const struct Catalogo& cat, const db::Catalogue& en,
+                                                    const char* nombre);
     mutable std::mutex m_;
     mutable std::unique_ptr<const std::vector<std::size_t>> listas_[3];
     mutable std::unique_ptr<const std::vector<db::Value>> iniciales_;
     mutable std::unique_ptr<const std::vector<db::Type>> enviados_;
+    // The insert's, the update's and the delete's procedures in the program's catalogue, once found.
+    mutable std::atomic<const db::Procedure*> procedimientos_[3] = {};
 };
 
 struct Catalogo {
@@ -175,18 +181,28 @@ int TipoEnviado(const Catalogo& cat, const Columna& col);
 // The member's value as its writer sends it: a date as "yyyymmdd", a time as "hh:mm:ss", a text cut
 // where the column says so (`alta` picks the insert's rule), the rest as held.
 db::Value ValorEnviado(const Catalogo& cat, const Columna& col, const db::Value& valor, bool alta);
-// The value of member `i` as ValorEnviado gives it, added at the end of `enviados` (a writer's
-// arguments, built for every row it writes); `viaja` is TiposEnviadosTalCual(cat)[i]. A value already
-// of the kind its column travels as goes as it is, here; the rest is AgregarEnviadoConvertido's.
-void AgregarEnviadoConvertido(const Catalogo& cat, std::size_t i, db::Type viaja, const db::Value& valor,
-                              bool alta, std::vector<db::Value>& enviados);
+// The value of member `i` as ValorEnviado gives it, for one that is not already of the kind `viaja`
+// its column travels as (TiposEnviadosTalCual(cat)[i]); such a one goes as it is (see AgregarEnviado).
+db::Value EnviadoConvertido(const Catalogo& cat, std::size_t i, db::Type viaja, const db::Value& valor,
+                            bool alta);
+// Whether member `i` goes as it is held, by the kind it travels as.
+inline bool VaTalCual(db::Type viaja, const db::Value& valor) {
+    return viaja != db::Type::Null && valor.type() == viaja;
+}
+// The value of member `i` as ValorEnviado gives it, added at the end of `enviados`.
 inline void AgregarEnviado(const Catalogo& cat, std::size_t i, db::Type viaja, const db::Value& valor,
                            bool alta, std::vector<db::Value>& enviados) {
-    if (viaja != db::Type::Null && valor.type() == viaja)
+    if (VaTalCual(viaja, valor))
         enviados.push_back(valor);
     else
-        AgregarEnviadoConvertido(cat, i, viaja, valor, alta, enviados);
+        enviados.push_back(EnviadoConvertido(cat, i, viaja, valor, alta));
 }
+// A writer's arguments, built for every row it writes: AgregarEnviado of the members `valores[i]` of
+// `columnas`, in their order, with room for `libres` more values at the end. ValorEnviado's refusal of
+// one leaves `enviados` with part of them.
+void AgregarEnviados(const Catalogo& cat, const std::vector<std::size_t>& columnas,
+                     const std::vector<db::Value>& valores, bool alta, std::size_t libres,
+                     std::vector<db::Value>& enviados);
 // The kind each column's value travels as when it is sent as held (numbers, flags, texts never cut);
 // Null for a column whose value always goes through ValorEnviado's rules (dates, times, variants, texts
 // a writer cuts). Worked out once per catalogue.
@@ -235,6 +251,12 @@ inline void Asignar(Tipo tipo, db::Value& miembro, db::Value&& valor) {
     else
         miembro = Convertir(tipo, std::as_const(valor));
 }
+
+// The procedure a writer calls by `nombre` when that is the catalogue's own insert, update or delete
+// (the very text of alta, modi or baja), found once in `en` when it is the program's catalogue, whose
+// procedures stay where they are while it runs; null otherwise (another catalogue, another name, or
+// a procedure it lacks), and the writer calls by name.
+const db::Procedure* ProcedimientoPropio(const Catalogo& cat, const db::Catalogue& en, const char* nombre);
 
 // The columns each writer sends, in order (indexes into columnas); a trailing RETORNO is not among
 // them.

@@ -134,6 +134,34 @@ TEST(ObjetoRegistro, LoQueAgregaUnaEscrituraEsLoQueDaValorEnviado) {
                               esperado);
                     EXPECT_EQ(enviados.front(), db::Value("antes"));
                 }
+        // A whole write's arguments at once: each column's value as above, in the columns' order, after
+        // what was there; or the first column's refusal.
+        std::vector<std::size_t> columnas(cat->columnas.size());
+        for (std::size_t i = 0; i < columnas.size(); ++i) columnas[columnas.size() - 1 - i] = i;
+        for (const db::Value& v : valores)
+            for (bool alta : {true, false}) {
+                SCOPED_TRACE(std::string("all <- ") + db::typeName(v.type()) + " " + v.toText());
+                const std::vector<db::Value> miembros(cat->columnas.size(), v);
+                std::vector<std::string> esperado{resultado([] { return db::Value("antes"); })};
+                for (std::size_t i : columnas) {
+                    esperado.push_back(
+                        resultado([&] { return registros::ValorEnviado(*cat, cat->columnas[i], v, alta); }));
+                    if (esperado.back().rfind("refusal", 0) == 0) {
+                        esperado = {esperado.back()};
+                        break;
+                    }
+                }
+                std::vector<db::Value> enviados{db::Value("antes")};
+                std::vector<std::string> dado;
+                try {
+                    registros::AgregarEnviados(*cat, columnas, miembros, alta, 1, enviados);
+                    for (const db::Value& e : enviados) dado.push_back(resultado([&] { return e; }));
+                    EXPECT_GE(enviados.capacity(), enviados.size() + 1);
+                } catch (const std::exception&) {
+                    dado = {resultado([&]() -> db::Value { throw; })};
+                }
+                EXPECT_EQ(dado, esperado);
+            }
     }
 }
 
@@ -393,6 +421,62 @@ TEST_P(MotorRegistros, UnRomaneoConUnValorPropioEnCadaColumnaVuelveComoSeDio) {
         EXPECT_EQ(leido.Valor(i), esperado) << c.columna;
     }
     EXPECT_TRUE(ana->host.messages().empty());
+}
+
+// Our insert writes the arguments in their place unless the catalogue changes them first (antesDeAlta):
+// both ways store the same row and leave the same arguments and outputs after the call (texts taken,
+// dates and times as they came, the values given back as stored). Each pair differs only in that step;
+// the second gives back its key and date.
+TEST_P(MotorRegistros, ElAltaEnSuLugarDejaLoMismoQueLaDeUnaCopia) {
+    auto variante = [](const char* alta, bool antes, bool salidas) {
+        registros::Catalogo c = prueba::catalogoPrueba();
+        c.alta = alta;
+        c.modi = "";
+        c.baja = "Baja_PruebaGranoVariante";
+        if (antes) c.antesDeAlta = [](db::Connection&, db::Params&) {};
+        if (salidas)
+            for (const char* p : {"Numero", "Fecha"})
+                c.columnas[registros::IndicePropiedad(c, p)].marcas |= registros::kSalidaAlta;
+        return c;
+    };
+    const registros::Catalogo pares[][2] = {
+        {variante("Alta_EnSuLugar", false, false), variante("Alta_Aparte", true, false)},
+        {variante("Alta_EnSuLugar", false, true), variante("Alta_Aparte", true, true)}};
+    const std::string largo = "OBSERVACION LARGA";  // beyond the room a text holds in itself
+    using V = db::Value;
+    const std::vector<db::Value> filas[] = {
+        {V(1), V(7), V("TRIGO"), V(largo), V(21), V(1234.5), V(12), V(true), V("20210307"), V("14:05:09"),
+         V("largo"), V("A"), V(0), V(1)},
+        {V(1), V(8), V(), V(""), V(21), V(0.0), V(0), V(false), V(), V(), V(), V("A"), V(0), V(1)},
+        {V(2), V(9), V("MAIZ"), V("x"), V(0), V(-1.25), V(3), V(true), V("07/03/2021"), V("00:00:00"),
+         V(std::int32_t{5}), V("B"), V(4), V(2)},
+    };
+    // Everything the call leaves, and the row it stored, as texts.
+    auto llamar = [&](const registros::Catalogo& cat, const std::vector<db::Value>& fila) {
+        db::Catalogue procedimientos;
+        registros::RegistrarProcedimientos(procedimientos, cat);
+        std::vector<std::string> r;
+        const db::CallResult res = procedimientos.call(*admin, cat.alta, fila);
+        for (const auto* lista : {&res.arguments, &res.outputs})
+            for (const db::Value& v : *lista)
+                r.push_back(std::string(db::typeName(v.type())) + ":" + v.toText());
+        const db::RecordSet rs = admin->query("SELECT * FROM PRUEBAGRANO");
+        EXPECT_EQ(rs.recordCount(), 1);
+        for (int c = 0; c < rs.fieldCount(); ++c) r.push_back(rs[c].toText());
+        admin->execute("DELETE FROM PRUEBAGRANO");
+        return r;
+    };
+    for (const auto& par : pares)
+        for (const std::vector<db::Value>& fila : filas) {
+            const bool devuelve = par[0].columnas[1].marcas & registros::kSalidaAlta;
+            SCOPED_TRACE(fila[1].toText() + (devuelve ? ", salidas" : ""));
+            const std::vector<std::string> enSuLugar = llamar(par[0], fila);
+            EXPECT_EQ(enSuLugar, llamar(par[1], fila));
+            // The texts were taken; a date not given back is as it was sent.
+            EXPECT_EQ(enSuLugar[2], fila[2].isNull() ? "Null:" : "Text:");
+            if (!devuelve)
+                EXPECT_EQ(enSuLugar[8], fila[8].isNull() ? std::string("Null:") : "Text:" + fila[8].text());
+        }
 }
 
 // Every catalogue the program registers: a new object inserted, read back and compared.

@@ -201,24 +201,29 @@ bool ObjetoRegistro::escribir(const char* procedimiento, const char* metodo, con
     try {
         data::ConexionADO& c = conexion ? *conexion : s_.GLO_ConexionNegocio;
         if (!c) throw config::ErrorEjecucion(config::kErrorObjetoNoEstablecido, "Object variable not set");
+        // The arguments' room is kept by the thread from one write to the next: a form writes row
+        // after row, each with a vector of one value a column.
+        thread_local std::vector<db::Value> sobrante;
         // What the call takes, held together: the lambda then fits in std::function's own room and a
         // write allocates nothing for it.
         struct {
             const char* procedimiento;
             std::vector<db::Value> args;
-        } llamada{procedimiento, {}};
-        llamada.args.reserve(columnas.size() + 1);
-        const std::vector<db::Type>& viajan = registros::TiposEnviadosTalCual(cat_);
-        for (std::size_t i : columnas)
-            registros::AgregarEnviado(cat_, i, viajan[i], registro.valores_[i], alta, llamada.args);
+        } llamada{procedimiento, std::move(sobrante)};
+        registros::AgregarEnviados(cat_, columnas, registro.valores_, alta, 1, llamada.args);
         if (baja ? cat_.retornoBaja : cat_.retornoAltaModi) llamada.args.emplace_back();
         db::CallResult r = data::EjecutarProcedimiento(*c, [this, &llamada](db::Connection& en) {
+            if (const db::Procedure* p =
+                    registros::ProcedimientoPropio(cat_, *s_.Catalogo, llamada.procedimiento))
+                return s_.Catalogo->call(en, *p, std::move(llamada.args));
             return s_.Catalogo->call(en, llamada.procedimiento, std::move(llamada.args));
         });
         if (salidas) {
             *salidas = std::move(r.outputs);
             if (alta && retornaAlta()) salidas->push_back(std::move(r.returnValue));
         }
+        r.arguments.clear();
+        sobrante = std::move(r.arguments);
         return true;
     } catch (const std::exception& e) {
         MostrarErrorRegistro(
