@@ -366,6 +366,13 @@ class SqliteStatement : public Statement {
 
 class SqliteConnection;
 
+bool equalsNoCase(std::string_view a, std::string_view b) {
+    return a.size() == b.size() && std::equal(a.begin(), a.end(), b.begin(), [](char x, char y) {
+               return std::toupper(static_cast<unsigned char>(x)) ==
+                      std::toupper(static_cast<unsigned char>(y));
+           });
+}
+
 // What an SQLite connection checks the widths of one table with (see SqliteConnection::widthsOf).
 struct TableWidths {
     std::string table;                                 // as declared
@@ -540,13 +547,6 @@ class SqliteBulkWriter : public BulkWriter {
         create_.clear();
         conn_.executeScript(create);
     }
-    static bool equalsNoCase(std::string_view a, std::string_view b) {
-        return a.size() == b.size() && std::equal(a.begin(), a.end(), b.begin(), [](char x, char y) {
-                   return std::toupper(static_cast<unsigned char>(x)) ==
-                          std::toupper(static_cast<unsigned char>(y));
-               });
-    }
-
     // Rows per statement: one insert of many rows costs the engine's per-statement work once.
     static size_t rowsPerBatch(sqlite3* db, size_t columns) {
         const size_t limit = static_cast<size_t>(sqlite3_limit(db, SQLITE_LIMIT_VARIABLE_NUMBER, -1));
@@ -701,7 +701,7 @@ class SqliteConnection : public Connection {
         // for the statements kept prepared that run again.
         const std::size_t at = sql.find_first_not_of(" \t\r\n");
         if (at != std::string_view::npos && upper(std::string(sql.substr(at, 8))) == "ROLLBACK")
-            for (const std::string& t : checked_) createWidthChecks(t);
+            createWidthChecks();
     }
     // The command time-out; waiting for another station's save is bounded by busy_timeout instead.
     void setTimeout(std::chrono::seconds seconds) override {
@@ -838,11 +838,15 @@ class SqliteConnection : public Connection {
         return ultimo_ = st;
     }
 
-    // ---- widths (see Schema.cpp): the first statement of this connection that writes a table gives
-    // the table two temporary triggers (this connection's own, so that no connection reads the checks
-    // of every table when it opens) that refuse a text longer than its column, before an insert and
-    // before an update that changes it. The widths are those of ORV_ANCHOS, read again after any
-    // change of the schema; excess trailing blanks pass, as PostgreSQL cuts them.
+    // ---- widths (see Schema.cpp): the first statement of this connection that inserts into a table
+    // gives the table a temporary trigger (this connection's own, so that no connection reads the checks
+    // of every table when it opens) that refuses a text longer than its column, and the first that
+    // may update it one that refuses such a text before an update that changes it. The widths are
+    // those of ORV_ANCHOS, read again after any change of the schema; excess trailing blanks pass, as
+    // PostgreSQL cuts them.
+    // An update that gives each column with a width a literal text that fits, or NULL, can never be
+    // refused: it makes no trigger, which would cost it more than the update itself (while none is
+    // made, it runs without; once one is, SQLite compiles it again with it).
     static std::string quoted(const std::string& name) {
         std::string out = "\"";
         for (char c : name) out += c == '"' ? std::string("\"\"") : std::string(1, c);
@@ -868,8 +872,11 @@ class SqliteConnection : public Connection {
         hasWidths_ =
             !queryPlain("SELECT 1 FROM sqlite_master WHERE type = 'table' AND name = 'ORV_ANCHOS'").eof();
         // The tables this connection writes keep their checks, with the widths read now (statements
-        // it keeps prepared are compiled again with them).
-        for (const std::string& t : checked_) createWidthChecks(t);
+        // it keeps prepared are compiled again with them). A literal found to fit may not fit the new
+        // widths: those tables get the update check.
+        updated_.insert(unchecked_.begin(), unchecked_.end());
+        unchecked_.clear();
+        createWidthChecks();
     }
     // The widths of one table (upper case), read once per schema version.
     const TableWidths& tableWidths(const std::string& table) {
@@ -887,16 +894,36 @@ class SqliteConnection : public Connection {
         }
         return t;
     }
-    void createWidthChecks(const std::string& table) {
+    enum class Check { Insert, Update };
+    void createWidthCheck(const std::string& table, Check check) {
         const TableWidths& widths = tableWidths(table);
         if (widths.columns.empty()) return;
         const auto checks = widthChecks(widths);
         try {
-            runScript(checks.first);
-            runScript(checks.second);
+            runScript(check == Check::Insert ? checks.first : checks.second);
         } catch (const Error&) {
             // A table that is gone has nothing to check.
         }
+    }
+    // Every check this connection made, made again where missing.
+    void createWidthChecks() {
+        for (const std::string& t : checked_) createWidthCheck(t, Check::Insert);
+        for (const std::string& t : updated_) createWidthCheck(t, Check::Update);
+    }
+    // An UPDATE whose assignments give each column with a width a literal text that fits, or NULL (a
+    // literal has at least as many bytes as characters).
+    static bool cannotBeRefused(std::string_view sql, const TableWidths& widths) {
+        const auto assignments = plainAssignments(sql);
+        if (!assignments) return false;
+        for (const Assignment& a : *assignments)
+            for (const auto& [column, width] : widths.columns) {
+                if (!equalsNoCase(a.column, column) || a.kind == Assignment::Null) continue;
+                if (a.kind != Assignment::Text) return false;
+                std::string_view text = a.text;
+                while (!text.empty() && text.back() == ' ') text.remove_suffix(1);
+                if (text.size() > static_cast<std::size_t>(width)) return false;
+            }
+        return true;
     }
     const TableWidths& widthsOf(std::string_view table) {
         loadWidths();
@@ -933,14 +960,23 @@ class SqliteConnection : public Connection {
         const std::string verb = upper(std::string(sql.substr(at, 7)));
         if (verb.rfind("INSERT", 0) != 0 && verb.rfind("UPDATE", 0) != 0 && verb.rfind("REPLACE", 0) != 0)
             return;
-        const std::string table = upper(writeTarget(sql.substr(at)).table);
+        const WriteTarget target = writeTarget(sql.substr(at));
+        const std::string table = upper(target.table);
         if (table.empty()) return;
         struct Guard {
             bool& b;
             ~Guard() { b = false; }
         } guard{inWidths_ = true};
         loadWidths();
-        if (checked_.insert(table).second) createWidthChecks(table);
+        const bool update = verb.rfind("UPDATE", 0) == 0;
+        if (!update && checked_.insert(table).second) createWidthCheck(table, Check::Insert);
+        if (!target.updates || updated_.count(table)) return;
+        if (update && cannotBeRefused(sql.substr(at), tableWidths(table))) {
+            unchecked_.insert(table);
+            return;
+        }
+        updated_.insert(table);
+        createWidthCheck(table, Check::Update);
     }
     std::int64_t scalarOf(const std::string& sql) {
         RecordSet rs = queryPlain(sql);
@@ -969,7 +1005,9 @@ class SqliteConnection : public Connection {
     std::list<std::string> ages_;
     sqlite3_stmt* ultimo_ = nullptr;                       // the statement of ages_.front()
     std::unordered_map<std::string, TableWidths> widths_;  // the tables read so far, by name in upper case
-    std::set<std::string> checked_;                        // tables given their checks, upper case
+    std::set<std::string> checked_;                        // tables given their insert check, upper case
+    std::set<std::string> updated_;                        // and their update check
+    std::set<std::string> unchecked_;                      // updated without it, as cannotBeRefused found
     std::int64_t widthsVersion_ = -1;
     bool hasWidths_ = false, inWidths_ = false;
 };
