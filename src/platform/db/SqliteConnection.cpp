@@ -605,6 +605,7 @@ class SqliteConnection : public Connection {
             if (synchronous != "FULL" && synchronous != "NORMAL")
                 throw Error(ErrorKind::BadArgument, "synchronous must be full or normal: " + *sync);
         }
+        const std::string temporales = tempStore(cs);
         guard_.file = path;
         guard_.key = sqliteKey(path);
         // mode=ro: a database another program keeps, read and never written (nor its journal mode).
@@ -630,7 +631,7 @@ class SqliteConnection : public Connection {
         // through the page cache instead of copying every page (about 20x on a million rows).
         try {
             const std::string lectura =
-                "PRAGMA mmap_size=" + std::to_string(kMmapBytes) + "; PRAGMA cache_size=-16384;";
+                "PRAGMA mmap_size=" + std::to_string(kMmapBytes) + "; PRAGMA cache_size=-16384;" + temporales;
             if (soloLectura)
                 runScript("PRAGMA query_only=1; " + lectura);
             else
@@ -640,6 +641,15 @@ class SqliteConnection : public Connection {
             sqlite3_close_v2(db_);
             throw;
         }
+    }
+    // The pragma of the connection string's temp_store, or nothing for the engine's own default (a file).
+    static std::string tempStore(const ConnectionString& cs) {
+        const auto store = cs.get("temp_store");
+        if (!store) return "";
+        const std::string value = upper(*store);
+        if (value != "MEMORY" && value != "FILE")
+            throw Error(ErrorKind::BadArgument, "temp_store must be memory or file: " + *store);
+        return " PRAGMA temp_store=" + value + ";";
     }
     sqlite3* handle() const { return db_; }
     void restoreCommandClock() { sqlite3_progress_handler(db_, 10000, onProgress, &clock_); }

@@ -1,5 +1,6 @@
 #include "vouchers/order_lines/MFRMGeneraPendientes.h"
 
+#include "data/ConexionTrabajo.h"
 #include "data/Errores.h"
 #include "database/procedures/Pendientes.h"
 #include "platform/db/Dialect.h"
@@ -377,8 +378,9 @@ bool MFRMGeneraPendientes::Generar() {
 
     Fase("FASE 1:  Creando tabla temporal de proceso " + tabla_ + "...");
     // On the connection the save runs on, which copies it in one statement (a temporary table is seen
-    // by its own connection only); the save's transaction begins with the copy.
-    s_.GLO_SQLADO.ConectarASQL(trabajo_, true);
+    // by its own connection only); the save's transaction begins with the copy. Its tens of thousands
+    // of rows stay in memory.
+    data::ConectarParaTrabajo(s_, trabajo_);
     db::Connection& cn = *trabajo_;
     cn.execute("CREATE TEMP TABLE " + tabla + " (" + procedimientos::kColumnasTrabajoPendientes + ")");
 
