@@ -35,7 +35,6 @@ bool widthRefusal(std::string_view message, std::string& table, std::string& col
 struct WriteTarget {
     std::string table;
     std::vector<std::string> markerColumns;
-    bool updates = false;  // it may change rows already there: an UPDATE, an INSERT ... DO UPDATE
 };
 WriteTarget writeTarget(std::string_view sql);
 // The assignments of an UPDATE whose every value is a single token (a text literal, NULL, a marker, a

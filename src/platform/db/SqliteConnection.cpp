@@ -711,7 +711,7 @@ class SqliteConnection : public Connection {
         // for the statements kept prepared that run again.
         const std::size_t at = sql.find_first_not_of(" \t\r\n");
         if (at != std::string_view::npos && upper(std::string(sql.substr(at, 8))) == "ROLLBACK")
-            createWidthChecks();
+            for (const std::string& t : checked_) createWidthChecks(t);
     }
     // The command time-out; waiting for another station's save is bounded by busy_timeout instead.
     void setTimeout(std::chrono::seconds seconds) override {
@@ -848,15 +848,14 @@ class SqliteConnection : public Connection {
         return ultimo_ = st;
     }
 
-    // ---- widths (see Schema.cpp): the first statement of this connection that inserts into a table
-    // gives the table a temporary trigger (this connection's own, so that no connection reads the checks
-    // of every table when it opens) that refuses a text longer than its column, and the first that
-    // may update it one that refuses such a text before an update that changes it. The widths are
-    // those of ORV_ANCHOS, read again after any change of the schema; excess trailing blanks pass, as
-    // PostgreSQL cuts them.
+    // ---- widths (see Schema.cpp): the first statement of this connection that writes a table gives
+    // the table two temporary triggers (this connection's own, so that no connection reads the checks
+    // of every table when it opens) that refuse a text longer than its column, before an insert and
+    // before an update that changes it. The widths are those of ORV_ANCHOS, read again after any
+    // change of the schema; excess trailing blanks pass, as PostgreSQL cuts them.
     // An update that gives each column with a width a literal text that fits, or NULL, can never be
-    // refused: it makes no trigger, which would cost it more than the update itself (while none is
-    // made, it runs without; once one is, SQLite compiles it again with it).
+    // refused: it makes no triggers, which would cost it more than the update itself (while none are
+    // made it runs without them; once they are, SQLite compiles it again with them).
     static std::string quoted(const std::string& name) {
         std::string out = "\"";
         for (char c : name) out += c == '"' ? std::string("\"\"") : std::string(1, c);
@@ -883,10 +882,10 @@ class SqliteConnection : public Connection {
             !queryPlain("SELECT 1 FROM sqlite_master WHERE type = 'table' AND name = 'ORV_ANCHOS'").eof();
         // The tables this connection writes keep their checks, with the widths read now (statements
         // it keeps prepared are compiled again with them). A literal found to fit may not fit the new
-        // widths: those tables get the update check.
-        updated_.insert(unchecked_.begin(), unchecked_.end());
+        // widths: those tables get their checks too.
+        checked_.insert(unchecked_.begin(), unchecked_.end());
         unchecked_.clear();
-        createWidthChecks();
+        for (const std::string& t : checked_) createWidthChecks(t);
     }
     // The widths of one table (upper case), read once per schema version.
     const TableWidths& tableWidths(const std::string& table) {
@@ -904,21 +903,16 @@ class SqliteConnection : public Connection {
         }
         return t;
     }
-    enum class Check { Insert, Update };
-    void createWidthCheck(const std::string& table, Check check) {
+    void createWidthChecks(const std::string& table) {
         const TableWidths& widths = tableWidths(table);
         if (widths.columns.empty()) return;
         const auto checks = widthChecks(widths);
         try {
-            runScript(check == Check::Insert ? checks.first : checks.second);
+            runScript(checks.first);
+            runScript(checks.second);
         } catch (const Error&) {
             // A table that is gone has nothing to check.
         }
-    }
-    // Every check this connection made, made again where missing.
-    void createWidthChecks() {
-        for (const std::string& t : checked_) createWidthCheck(t, Check::Insert);
-        for (const std::string& t : updated_) createWidthCheck(t, Check::Update);
     }
     // An UPDATE whose assignments give each column with a width a literal text that fits, or NULL (a
     // literal has at least as many bytes as characters).
@@ -970,23 +964,20 @@ class SqliteConnection : public Connection {
         const std::string verb = upper(std::string(sql.substr(at, 7)));
         if (verb.rfind("INSERT", 0) != 0 && verb.rfind("UPDATE", 0) != 0 && verb.rfind("REPLACE", 0) != 0)
             return;
-        const WriteTarget target = writeTarget(sql.substr(at));
-        const std::string table = upper(target.table);
+        const std::string table = upper(writeTarget(sql.substr(at)).table);
         if (table.empty()) return;
         struct Guard {
             bool& b;
             ~Guard() { b = false; }
         } guard{inWidths_ = true};
         loadWidths();
-        const bool update = verb.rfind("UPDATE", 0) == 0;
-        if (!update && checked_.insert(table).second) createWidthCheck(table, Check::Insert);
-        if (!target.updates || updated_.count(table)) return;
-        if (update && cannotBeRefused(sql.substr(at), tableWidths(table))) {
+        if (checked_.count(table)) return;
+        if (verb.rfind("UPDATE", 0) == 0 && cannotBeRefused(sql.substr(at), tableWidths(table))) {
             unchecked_.insert(table);
             return;
         }
-        updated_.insert(table);
-        createWidthCheck(table, Check::Update);
+        checked_.insert(table);
+        createWidthChecks(table);
     }
     std::int64_t scalarOf(const std::string& sql) {
         RecordSet rs = queryPlain(sql);
@@ -1015,9 +1006,8 @@ class SqliteConnection : public Connection {
     std::list<std::string> ages_;
     sqlite3_stmt* ultimo_ = nullptr;                       // the statement of ages_.front()
     std::unordered_map<std::string, TableWidths> widths_;  // the tables read so far, by name in upper case
-    std::set<std::string> checked_;                        // tables given their insert check, upper case
-    std::set<std::string> updated_;                        // and their update check
-    std::set<std::string> unchecked_;                      // updated without it, as cannotBeRefused found
+    std::set<std::string> checked_;                        // tables given their checks, upper case
+    std::set<std::string> unchecked_;  // tables updated without them, as cannotBeRefused found
     std::int64_t widthsVersion_ = -1;
     bool hasWidths_ = false, inWidths_ = false;
 };

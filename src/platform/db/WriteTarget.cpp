@@ -105,8 +105,6 @@ WriteTarget writeTarget(std::string_view sql) {
     auto word = [&](std::size_t i, const char* text) {
         return i < t.size() && t[i].kind == Token::Word && t[i].text == text;
     };
-    for (const Token& k : t)
-        w.updates = w.updates || (k.kind == Token::Word && !k.quoted && k.text == "UPDATE");
     // The end of the expression starting at i: the next comma or closing parenthesis at its depth,
     // or, outside parentheses, the clause that follows the assignments.
     auto expressionEnd = [&](std::size_t i, bool inParentheses) {
