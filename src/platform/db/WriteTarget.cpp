@@ -189,7 +189,7 @@ std::optional<std::vector<Assignment>> plainAssignments(std::string_view sql) {
                                                : Assignment::Other,
                        v.kind == Token::Text ? v.text : std::string()});
         // One token and then the next assignment, the clause after them or the end: nothing else
-        // can be part of the value.
+        // can belong to the value.
         if (i + 3 == t.size() || word(i + 3, {"WHERE", "FROM", "RETURNING", "ORDER", "LIMIT"})) return out;
         if (t[i + 3].kind != Token::Comma) return std::nullopt;
     }
