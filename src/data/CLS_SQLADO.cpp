@@ -1,5 +1,6 @@
 #include "data/CLS_SQLADO.h"
 
+#include "data/ConexionTrabajo.h"
 #include "data/Errores.h"
 #include "data/Procedimiento.h"
 #include "data/Session.h"
@@ -56,12 +57,7 @@ void CLS_SQLADO::ConectarASQL(ConexionADO& Conexion, bool CrearConexion) {
     if (!CrearConexion && !Conexion)
         throw config::ErrorEjecucion(config::kErrorObjetoNoEstablecido,
                                      "Variable de objeto o bloque With no establecido");
-    try {
-        Conexion = db::open(sesion_.GLO_Conexion);
-    } catch (const std::exception& e) {
-        Conexion.reset();
-        throw ErrorDe(e, NumeroErrorADO(e));
-    }
+    AbrirConexion(Conexion, sesion_.GLO_Conexion);
 }
 
 void CLS_SQLADO::DesconectarDeSQL(ConexionADO& Conexion) {

@@ -210,6 +210,78 @@ TEST_P(Schema, TextsWiderThanTheirColumnAreRefusedAlike) {
     EXPECT_THROW(conn->execute("INSERT INTO T (A) VALUES (?)", {db::Value(seis)}), db::TextTooLong);
 }
 
+// An update is refused by the texts it writes, whatever shape its values take: a literal that fits
+// goes in, one too long is refused as a marker's value is, and so is any value built from one. An
+// update that went in first leaves no gap for the ones that follow on its connection.
+TEST_P(Schema, UpdatesAreRefusedByTheTextsTheyWrite) {
+    db::SchemaRunner::apply(*conn, {{1, "001_t.sql",
+                                     "CREATE TABLE T (C INTEGER, A VARCHAR(5), B VARCHAR(10), N CHAR(3));"
+                                     "CREATE UNIQUE INDEX T_C ON T (C);"}});
+    const std::string seis(6, 'x'), once(11, 'y');
+    const db::Params ninguno;
+    struct Caso {
+        const char* nombre;
+        std::string sql;
+        db::Params valores;
+        const char* columna;  // "" when it goes in
+        bool soloSqlite;      // SQLite's own reading of the text
+    };
+    for (const Caso& c : std::vector<Caso>{
+             {"a literal that fits", "UPDATE T SET A = 'abcde', C = 2 WHERE C = 1", ninguno, "", false},
+             {"a literal that fits once its blanks are cut", "UPDATE T SET N = 'abc   '", ninguno, "", false},
+             {"NULL", "UPDATE T SET A = NULL, B = NULL WHERE C = 1", ninguno, "", false},
+             {"a literal as wide as the column, in characters", "UPDATE T SET A = 'ñáéíó'", ninguno, "",
+              false},
+             {"a literal too long", "UPDATE T SET A = 'abcdef' WHERE C = 1", ninguno, "A", false},
+             {"a literal too long for its own narrower column", "UPDATE T SET B = 'abc', N = 'abcd'", ninguno,
+              "N", false},
+             {"a literal that fits beside a marker too long",
+              "UPDATE T SET A = 'ab', B = ? WHERE C = 1",
+              {db::Value(once)},
+              "B",
+              false},
+             {"a literal joined to a marker", "UPDATE T SET A = 'abc' || ?", {db::Value("xyz")}, "A", false},
+             {"a literal too long after a value of another shape", "UPDATE T SET C = C + 1, A = 'abcdef'",
+              ninguno, "A", false},
+             {"two literals too long: the first in the table's order",
+              "UPDATE T SET B = '" + once + "', A = '" + seis + "'", ninguno, "A", false},
+             {"a literal in a conflicting insert",
+              "INSERT INTO T (C, A) VALUES (1, 'abcd') ON CONFLICT (C) DO UPDATE SET A = 'abcdef'", ninguno,
+              "A", false},
+             {"a text in double quotes", "UPDATE T SET N = \"NULL\"", ninguno, "N", true},
+         }) {
+        SCOPED_TRACE(c.nombre);
+        if (c.soloSqlite && !isSqlite()) continue;
+        // Each on a connection of its own: the first statement that writes the table.
+        auto cn = fresh->open();
+        db::Transaction tx(*cn);
+        cn->execute("INSERT INTO T (C, A, B, N) VALUES (1, 'abc', 'b', 'n')");
+        if (!*c.columna) {
+            EXPECT_NO_THROW(cn->execute(c.sql, c.valores));
+        } else {
+            try {
+                cn->execute(c.sql, c.valores);
+                ADD_FAILURE() << "stored";
+            } catch (const db::TextTooLong& e) {
+                EXPECT_EQ(e.table(), "T");
+                // PostgreSQL names no column for a value other than a marker alone.
+                if (isSqlite()) {
+                    EXPECT_EQ(e.column(), c.columna);
+                }
+            }
+        }
+        tx.rollback();
+    }
+    // A literal that fits first, then one too long and a marker too long.
+    auto otra = fresh->open();
+    otra->execute("INSERT INTO T (C, A) VALUES (1, 'abc')");
+    EXPECT_NO_THROW(otra->execute("UPDATE T SET A = 'B'"));
+    EXPECT_THROW(otra->execute("UPDATE T SET A = ?", {db::Value(seis)}), db::TextTooLong);
+    EXPECT_NO_THROW(otra->execute("UPDATE T SET A = 'B'"));
+    EXPECT_THROW(otra->execute("UPDATE T SET A = 'abcdef'"), db::TextTooLong);
+    EXPECT_EQ(otra->scalar("SELECT A FROM T").toText(), "B");
+}
+
 TEST(SchemaFolder, ScanSortsByNumberAndRefusesDuplicates) {
     auto dir = prueba::scratchFolder("schema");
     std::filesystem::create_directories(dir);

@@ -3,8 +3,11 @@
 //   "engine=postgresql;host=db1;port=5432;dbname=empresa1;user=orv;password={p;w}"
 // Keys are case-insensitive; a value holding ";" goes in braces. SQLite keys: path, busy_timeout (ms,
 // default 60000), synchronous (full, the default: a commit is on disk when it returns; normal only
-// to measure what that costs), mode (ro: opened read-only, nothing written). PostgreSQL keys: any libpq
-// keyword (host, port, dbname, user, password, sslmode...) plus schema (the search_path of every connection).
+// to measure what that costs), mode (ro: opened read-only, nothing written), temp_store (memory: the
+// connection's temporary tables, indexes and sorts stay in memory, for a process that fills large work
+// tables; file, the default: past a few megabytes they go to a temporary file). PostgreSQL keys: any
+// libpq keyword (host, port, dbname, user, password, sslmode...) plus schema (the search_path of every
+// connection); it ignores temp_store.
 // redacted() is the form for logs.
 #pragma once
 

@@ -5,6 +5,7 @@
 #include "platform/db/TextTooLong.h"
 
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -36,6 +37,14 @@ struct WriteTarget {
     std::vector<std::string> markerColumns;
 };
 WriteTarget writeTarget(std::string_view sql);
+// The assignments of an UPDATE whose every value is a single token (a text literal, NULL, a marker, a
+// number, a column), in order; nullopt for an UPDATE of any other shape, or any other statement.
+struct Assignment {
+    std::string column;  // as written, quotes removed
+    enum Kind { Text, Null, Other } kind;
+    std::string text;  // a literal's text
+};
+std::optional<std::vector<Assignment>> plainAssignments(std::string_view sql);
 
 // A text about to be bound: throws InvalidText when it holds a NUL or malformed UTF-8.
 void requireBindableText(std::string_view text, std::size_t position);

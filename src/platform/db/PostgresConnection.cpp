@@ -417,7 +417,7 @@ class PgBulkWriter : public BulkWriter {
 PGconn* connect(const ConnectionString& cs, const char* dbnameOverride = nullptr) {
     std::vector<std::string> keys, values;
     for (const auto& [k, v] : cs.items()) {
-        if (k == "schema" || k == "busy_timeout" || k == "synchronous") continue;
+        if (k == "schema" || k == "busy_timeout" || k == "synchronous" || k == "temp_store") continue;
         if (dbnameOverride && k == "dbname") continue;
         keys.push_back(k == "pwd" ? "password" : k == "database" ? "dbname" : k == "server" ? "host" : k);
         values.push_back(v);

@@ -366,6 +366,13 @@ class SqliteStatement : public Statement {
 
 class SqliteConnection;
 
+bool equalsNoCase(std::string_view a, std::string_view b) {
+    return a.size() == b.size() && std::equal(a.begin(), a.end(), b.begin(), [](char x, char y) {
+               return std::toupper(static_cast<unsigned char>(x)) ==
+                      std::toupper(static_cast<unsigned char>(y));
+           });
+}
+
 // What an SQLite connection checks the widths of one table with (see SqliteConnection::widthsOf).
 struct TableWidths {
     std::string table;                                 // as declared
@@ -540,13 +547,6 @@ class SqliteBulkWriter : public BulkWriter {
         create_.clear();
         conn_.executeScript(create);
     }
-    static bool equalsNoCase(std::string_view a, std::string_view b) {
-        return a.size() == b.size() && std::equal(a.begin(), a.end(), b.begin(), [](char x, char y) {
-                   return std::toupper(static_cast<unsigned char>(x)) ==
-                          std::toupper(static_cast<unsigned char>(y));
-               });
-    }
-
     // Rows per statement: one insert of many rows costs the engine's per-statement work once.
     static size_t rowsPerBatch(sqlite3* db, size_t columns) {
         const size_t limit = static_cast<size_t>(sqlite3_limit(db, SQLITE_LIMIT_VARIABLE_NUMBER, -1));
@@ -605,6 +605,7 @@ class SqliteConnection : public Connection {
             if (synchronous != "FULL" && synchronous != "NORMAL")
                 throw Error(ErrorKind::BadArgument, "synchronous must be full or normal: " + *sync);
         }
+        const std::string temporales = tempStore(cs);
         guard_.file = path;
         guard_.key = sqliteKey(path);
         // mode=ro: a database another program keeps, read and never written (nor its journal mode).
@@ -630,7 +631,7 @@ class SqliteConnection : public Connection {
         // through the page cache instead of copying every page (about 20x on a million rows).
         try {
             const std::string lectura =
-                "PRAGMA mmap_size=" + std::to_string(kMmapBytes) + "; PRAGMA cache_size=-16384;";
+                "PRAGMA mmap_size=" + std::to_string(kMmapBytes) + "; PRAGMA cache_size=-16384;" + temporales;
             if (soloLectura)
                 runScript("PRAGMA query_only=1; " + lectura);
             else
@@ -640,6 +641,15 @@ class SqliteConnection : public Connection {
             sqlite3_close_v2(db_);
             throw;
         }
+    }
+    // The pragma of the connection string's temp_store, or nothing for the engine's own default (a file).
+    static std::string tempStore(const ConnectionString& cs) {
+        const auto store = cs.get("temp_store");
+        if (!store) return "";
+        const std::string value = upper(*store);
+        if (value != "MEMORY" && value != "FILE")
+            throw Error(ErrorKind::BadArgument, "temp_store must be memory or file: " + *store);
+        return " PRAGMA temp_store=" + value + ";";
     }
     sqlite3* handle() const { return db_; }
     void restoreCommandClock() { sqlite3_progress_handler(db_, 10000, onProgress, &clock_); }
@@ -843,6 +853,9 @@ class SqliteConnection : public Connection {
     // of every table when it opens) that refuse a text longer than its column, before an insert and
     // before an update that changes it. The widths are those of ORV_ANCHOS, read again after any
     // change of the schema; excess trailing blanks pass, as PostgreSQL cuts them.
+    // An update that gives each column with a width a literal text that fits, or NULL, can never be
+    // refused: it makes no triggers, which would cost it more than the update itself (while none are
+    // made it runs without them; once they are, SQLite compiles it again with them).
     static std::string quoted(const std::string& name) {
         std::string out = "\"";
         for (char c : name) out += c == '"' ? std::string("\"\"") : std::string(1, c);
@@ -868,7 +881,10 @@ class SqliteConnection : public Connection {
         hasWidths_ =
             !queryPlain("SELECT 1 FROM sqlite_master WHERE type = 'table' AND name = 'ORV_ANCHOS'").eof();
         // The tables this connection writes keep their checks, with the widths read now (statements
-        // it keeps prepared are compiled again with them).
+        // it keeps prepared are compiled again with them). A literal found to fit may not fit the new
+        // widths: those tables get their checks too.
+        checked_.insert(unchecked_.begin(), unchecked_.end());
+        unchecked_.clear();
         for (const std::string& t : checked_) createWidthChecks(t);
     }
     // The widths of one table (upper case), read once per schema version.
@@ -897,6 +913,21 @@ class SqliteConnection : public Connection {
         } catch (const Error&) {
             // A table that is gone has nothing to check.
         }
+    }
+    // An UPDATE whose assignments give each column with a width a literal text that fits, or NULL (a
+    // literal has at least as many bytes as characters).
+    static bool cannotBeRefused(std::string_view sql, const TableWidths& widths) {
+        const auto assignments = plainAssignments(sql);
+        if (!assignments) return false;
+        for (const Assignment& a : *assignments)
+            for (const auto& [column, width] : widths.columns) {
+                if (!equalsNoCase(a.column, column) || a.kind == Assignment::Null) continue;
+                if (a.kind != Assignment::Text) return false;
+                std::string_view text = a.text;
+                while (!text.empty() && text.back() == ' ') text.remove_suffix(1);
+                if (text.size() > static_cast<std::size_t>(width)) return false;
+            }
+        return true;
     }
     const TableWidths& widthsOf(std::string_view table) {
         loadWidths();
@@ -940,7 +971,13 @@ class SqliteConnection : public Connection {
             ~Guard() { b = false; }
         } guard{inWidths_ = true};
         loadWidths();
-        if (checked_.insert(table).second) createWidthChecks(table);
+        if (checked_.count(table)) return;
+        if (verb.rfind("UPDATE", 0) == 0 && cannotBeRefused(sql.substr(at), tableWidths(table))) {
+            unchecked_.insert(table);
+            return;
+        }
+        checked_.insert(table);
+        createWidthChecks(table);
     }
     std::int64_t scalarOf(const std::string& sql) {
         RecordSet rs = queryPlain(sql);
@@ -970,6 +1007,7 @@ class SqliteConnection : public Connection {
     sqlite3_stmt* ultimo_ = nullptr;                       // the statement of ages_.front()
     std::unordered_map<std::string, TableWidths> widths_;  // the tables read so far, by name in upper case
     std::set<std::string> checked_;                        // tables given their checks, upper case
+    std::set<std::string> unchecked_;  // tables updated without them, as cannotBeRefused found
     std::int64_t widthsVersion_ = -1;
     bool hasWidths_ = false, inWidths_ = false;
 };

@@ -4,14 +4,16 @@
 #include "platform/db/Engines.h"
 
 #include <cctype>
+#include <initializer_list>
 
 namespace db::detail {
 
 namespace {
 
 struct Token {
-    enum Kind { Word, Marker, Open, Close, Comma, Equals, Other } kind;
-    std::string text;  // words in upper case, quotes removed
+    enum Kind { Word, Marker, Open, Close, Comma, Equals, Text, Other } kind;
+    std::string text;     // words in upper case, quotes removed; a literal's text as it stands
+    bool quoted = false;  // a word in double quotes (SQLite takes one it finds no column for as a text)
 };
 
 std::vector<Token> tokens(std::string_view sql) {
@@ -23,20 +25,23 @@ std::vector<Token> tokens(std::string_view sql) {
         } else if (c == '-' && i + 1 < sql.size() && sql[i + 1] == '-') {
             while (i < sql.size() && sql[i] != '\n') ++i;
         } else if (c == '\'') {
-            for (++i; i < sql.size(); ++i)
+            std::string text;
+            for (++i; i < sql.size(); ++i) {
                 if (sql[i] == '\'') {
                     if (i + 1 < sql.size() && sql[i + 1] == '\'')
                         ++i;
                     else
                         break;
                 }
+                text += sql[i];
+            }
             ++i;
-            out.push_back({Token::Other, ""});
+            out.push_back({Token::Text, text});
         } else if (c == '"') {
             std::string name;
             for (++i; i < sql.size() && sql[i] != '"'; ++i) name += sql[i];
             ++i;
-            out.push_back({Token::Word, name});
+            out.push_back({Token::Word, name, true});
         } else if (std::isalnum(static_cast<unsigned char>(c)) || c == '_') {
             std::string word;
             for (; i < sql.size() && (std::isalnum(static_cast<unsigned char>(sql[i])) || sql[i] == '_' ||
@@ -159,6 +164,35 @@ WriteTarget writeTarget(std::string_view sql) {
         }
     }
     return w;
+}
+
+std::optional<std::vector<Assignment>> plainAssignments(std::string_view sql) {
+    const std::vector<Token> t = tokens(sql);
+    auto word = [&](std::size_t i, std::initializer_list<const char*> texts) {
+        if (i >= t.size() || t[i].kind != Token::Word || t[i].quoted) return false;
+        for (const char* text : texts)
+            if (t[i].text == text) return true;
+        return false;
+    };
+    if (!word(0, {"UPDATE"}) || t.size() < 3 || t[1].kind != Token::Word || !word(2, {"SET"}))
+        return std::nullopt;
+    std::vector<Assignment> out;
+    for (std::size_t i = 3;; i += 4) {
+        if (i + 2 >= t.size() || t[i].kind != Token::Word || t[i + 1].kind != Token::Equals ||
+            (!t[i].quoted && t[i].text.find_first_of(".$") != std::string::npos))
+            return std::nullopt;
+        const Token& v = t[i + 2];
+        if (v.kind != Token::Text && v.kind != Token::Marker && v.kind != Token::Word) return std::nullopt;
+        out.push_back({t[i].text,
+                       v.kind == Token::Text   ? Assignment::Text
+                       : word(i + 2, {"NULL"}) ? Assignment::Null
+                                               : Assignment::Other,
+                       v.kind == Token::Text ? v.text : std::string()});
+        // One token and then the next assignment, the clause after them or the end: nothing else
+        // can belong to the value.
+        if (i + 3 == t.size() || word(i + 3, {"WHERE", "FROM", "RETURNING", "ORDER", "LIMIT"})) return out;
+        if (t[i + 3].kind != Token::Comma) return std::nullopt;
+    }
 }
 
 }  // namespace db::detail

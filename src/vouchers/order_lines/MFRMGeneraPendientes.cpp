@@ -1,5 +1,6 @@
 #include "vouchers/order_lines/MFRMGeneraPendientes.h"
 
+#include "data/ConexionTrabajo.h"
 #include "data/Errores.h"
 #include "database/procedures/Pendientes.h"
 #include "platform/db/Dialect.h"
@@ -377,8 +378,9 @@ bool MFRMGeneraPendientes::Generar() {
 
     Fase("FASE 1:  Creando tabla temporal de proceso " + tabla_ + "...");
     // On the connection the save runs on, which copies it in one statement (a temporary table is seen
-    // by its own connection only); the save's transaction begins with the copy.
-    s_.GLO_SQLADO.ConectarASQL(trabajo_, true);
+    // by its own connection only); the save's transaction begins with the copy. Its tens of thousands
+    // of rows stay in memory.
+    data::ConectarParaTrabajo(s_, trabajo_);
     db::Connection& cn = *trabajo_;
     cn.execute("CREATE TEMP TABLE " + tabla + " (" + procedimientos::kColumnasTrabajoPendientes + ")");
 
@@ -467,25 +469,26 @@ bool MFRMGeneraPendientes::Generar() {
         auto actualiza =
             cn.prepare("UPDATE " + tabla + " SET CANTIDAD = ?, CANTIDADVOLCADA = ? WHERE FILA = ?");
         db::Transaction t(cn, db::TransactionMode::Read);
+        // The columns of the SELECT above, by position.
+        enum { kFila, kCuenta, kPedido, kCantidad, kPedida, kFacturada, kNc };
         std::string cuenta, pedido;
         double suma = 0;
         int n = 0;
         for (w.moveFirst(); !w.eof(); w.moveNext()) {
-            const double cantidad = numero(w["CANTIDAD"]);
-            const std::string c = texto(w["CUENTA"]), p = texto(w["PEDIDO"]);
+            const double cantidad = numero(w[kCantidad]);
+            const std::string c = texto(w[kCuenta]), p = texto(w[kPedido]);
             if (n == 0 || c != cuenta || p != pedido) {
                 cuenta = c, pedido = p;
                 suma = cantidad;
             } else {
                 suma += cantidad;
             }
-            const double pendiente =
-                numero(w["CANTIDADPEDIDA"]) - (numero(w["CANTIDADFACTURADA"]) - numero(w["CANTIDADNC"]));
+            const double pendiente = numero(w[kPedida]) - (numero(w[kFacturada]) - numero(w[kNc]));
             const double nueva = cantidad != 0   ? cantidad
                                  : letra_ == "R" ? pendiente + suma
                                                  : pendiente - suma;
             if (nueva != cantidad)
-                actualiza->execute({Value(nueva), Value(procedimientos::CantidadVolcada(nueva)), w["FILA"]});
+                actualiza->execute({Value(nueva), Value(procedimientos::CantidadVolcada(nueva)), w[kFila]});
             Avanzar(++n);
         }
         t.commit();

@@ -454,6 +454,24 @@ TEST_P(Connection, AColumnAnotherConnectionAddsIsSeenByTheNextRead) {
     EXPECT_TRUE(conn->query(todas).hasColumn("MAE_ORDENCHEQUE"));  // the shape of an empty result too
 }
 
+// A connection that fills large work tables keeps them in memory when its connection data asks so;
+// PostgreSQL, which has no such setting, opens as ever. The company's data is written as on any other.
+TEST_P(Connection, TemporaryTablesCanBeKeptInMemory) {
+    conn->execute("CREATE TABLE T (X INTEGER)");
+    auto cs = fresh->cs();
+    cs.set("temp_store", "memory");
+    auto enMemoria = db::open(cs);
+    enMemoria->execute("CREATE TEMP TABLE W (X INTEGER)");
+    enMemoria->execute("INSERT INTO W (X) VALUES (7)");
+    enMemoria->execute("INSERT INTO T (X) SELECT X FROM W");
+    EXPECT_EQ(conn->scalar("SELECT X FROM T").toInt32(), 7);
+    if (!isSqlite()) return;
+    EXPECT_EQ(enMemoria->scalar("PRAGMA temp_store").toInt32(), 2);  // MEMORY
+    EXPECT_EQ(conn->scalar("PRAGMA temp_store").toInt32(), 0);       // the engine's own: a file
+    cs.set("temp_store", "disk");
+    EXPECT_THROW(db::open(cs), db::Error);
+}
+
 TEST(ConnectionErrors, MissingFileAndBadConnectionStringsAreClearErrors) {
     try {
         db::open("engine=sqlite;path=/nonexistent/folder/empresa.db");
