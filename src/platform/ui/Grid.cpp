@@ -419,21 +419,37 @@ std::string Grid::formatFor(const CellFormat& f, const std::string& value) const
     return value;
 }
 
+Grid::Located Grid::locate(int row, int col) const {
+    const Cell* c = findCell(row, col);
+    return Located(c, formatOf(c, row, col), row, col);
+}
+
 std::string Grid::value(int row, int col) const {
     const Cell* c = findCell(row, col);
-    if (editMode_ && row == activeRow_ && col == activeCol_) {
-        const CellFormat& f = formatOf(c, row, col);
-        return canonicalFor(f, toUtf8(editBuffer_), f.type != CellType::Pic);
-    }
+    // A stored value outside the editor needs no format.
+    if (c && c->hasValue && !(editMode_ && row == activeRow_ && col == activeCol_)) return c->value;
+    return value(Located(c, formatOf(c, row, col), row, col));
+}
+
+std::string Grid::value(const Located& at) const {
+    const Cell* c = at.cell_;
+    const int row = at.row_, col = at.col_;
+    if (editMode_ && row == activeRow_ && col == activeCol_)
+        return canonicalFor(*at.format_, toUtf8(editBuffer_), at.format_->type != CellType::Pic);
     if (c && c->hasValue) return c->value;
     if (source_ && row >= 1 && col >= 1 && row <= source_->rowCount())
-        return canonicalFor(formatOf(c, row, col), source_->text(row, col), true);
+        return canonicalFor(*at.format_, source_->text(row, col), true);
     return "";
 }
 
 std::string Grid::text(int row, int col) const {
-    const Cell* c = findCell(row, col);
-    const CellFormat& f = formatOf(c, row, col);
+    return text(locate(row, col));
+}
+
+std::string Grid::text(const Located& at) const {
+    const Cell* c = at.cell_;
+    const CellFormat& f = *at.format_;
+    const int row = at.row_, col = at.col_;
     if (editMode_ && row == activeRow_ && col == activeCol_) {
         if (f.type == CellType::Pic && !f.mask.empty()) return maskFor(f.mask).format(editBuffer_);
         return toUtf8(editBuffer_);
@@ -465,11 +481,19 @@ void Grid::writeValue(int row, int col, std::string canonical) {
 }
 
 void Grid::setValue(int row, int col, const std::string& value) {
-    writeValue(row, col, canonicalFor(cellFormat(row, col), value, false));
+    setValue(locate(row, col), value);
+}
+
+void Grid::setValue(const Located& at, const std::string& value) {
+    writeValue(at.row_, at.col_, canonicalFor(*at.format_, value, false));
 }
 
 void Grid::setText(int row, int col, const std::string& text) {
-    writeValue(row, col, canonicalFor(cellFormat(row, col), text, true));
+    setText(locate(row, col), text);
+}
+
+void Grid::setText(const Located& at, const std::string& text) {
+    writeValue(at.row_, at.col_, canonicalFor(*at.format_, text, true));
 }
 
 void Grid::clear(const Block& b) {

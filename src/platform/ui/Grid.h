@@ -108,6 +108,8 @@ struct GridPrintJob {
 };
 
 class Grid : public Control {
+    struct Cell;
+
   public:
     enum class OperationMode {
         Normal = 0,
@@ -135,6 +137,28 @@ class Grid : public Control {
     std::string text(int row, int col) const;
     void setText(int row, int col, const std::string& text);
     bool isCellEmpty(int row, int col) const;
+    // A cell of this grid found once, with its format, for a caller that reads or writes it by its
+    // type: the reads and writes through it skip the lookup each of the calls above makes on its own
+    // (a form's load writes thousands of cells). It stands for the cell until the grid's rows, formats
+    // or values change; a write through it is its last use.
+    class Located {
+      public:
+        const CellFormat& format() const { return *format_; }
+        CellType type() const { return format_->type; }
+
+      private:
+        friend class Grid;
+        Located(const Cell* cell, const CellFormat& format, int row, int col)
+            : cell_(cell), format_(&format), row_(row), col_(col) {}
+        const Cell* cell_;
+        const CellFormat* format_;
+        int row_, col_;
+    };
+    Located locate(int row, int col) const;
+    std::string value(const Located& at) const;
+    std::string text(const Located& at) const;
+    void setValue(const Located& at, const std::string& value);
+    void setText(const Located& at, const std::string& text);
     // Clears the values of a block (the platform's Action 3); formats, locks and colours stay.
     void clear(const Block& block);
     // Shifts rows below `row` up by one (the row's cells, values and attributes go); the last row
