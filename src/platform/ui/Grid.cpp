@@ -273,7 +273,7 @@ Grid::~Grid() = default;
 
 // ---- Rows of cells ------------------------------------------------------------------------
 
-Grid::Cell& Grid::Row::get(int col, int maxCols) {
+Grid::Cell& Grid::Row::grow(int col, int maxCols) {
     if (cells.empty()) {
         // A new row is about to be written up to its last column: room for them at once.
         first = col;
@@ -289,7 +289,7 @@ Grid::Cell& Grid::Row::get(int col, int maxCols) {
         return cells.front();
     }
     auto at = static_cast<size_t>(col - first);
-    if (at == cells.size()) return cells.emplace_back();  // the next column: the usual case
+    if (at == cells.size()) return cells.emplace_back();  // the next column, the row grown
     if (at > cells.size()) cells.resize(at + 1);
     return cells[at];
 }
@@ -339,26 +339,22 @@ int Grid::dataRowCnt() const {
     return fromSource;
 }
 
-const Grid::Cell* Grid::findCell(int row, int col) const {
-    if (!lastCells_ || lastRow_ != row) {
-        auto r = rows_.find(row);
-        if (r == rows_.end()) return nullptr;
-        lastRow_ = row;
-        lastCells_ = &r->second;
-    }
+const Grid::Cell* Grid::findCellInRows(int row, int col) const {
+    auto r = rows_.find(row);
+    if (r == rows_.end()) return nullptr;
+    lastRow_ = row;
+    lastCells_ = &r->second;
     return lastCells_->find(col);
 }
 
 // A load writes row after row, each from its first column to its last: the row found last is kept
 // (as findCell does) and a cell past the row's last one goes in at its end.
-Grid::Cell& Grid::cellRef(int row, int col) {
-    if (!lastCells_ || lastRow_ != row) {
-        auto r = rows_.lower_bound(row);
-        if (r == rows_.end() || r->first != row) r = rows_.emplace_hint(r, row, Row{});
-        lastRow_ = row;
-        lastCells_ = &r->second;
-    }
-    return const_cast<Row&>(*lastCells_).get(col, maxCols_);
+Grid::Cell& Grid::cellRefInRows(int row, int col) {
+    auto r = rows_.lower_bound(row);
+    if (r == rows_.end() || r->first != row) r = rows_.emplace_hint(r, row, Row{});
+    lastRow_ = row;
+    lastCells_ = &r->second;
+    return r->second.get(col, maxCols_);
 }
 
 // The format of the cell at (row, col), `c` being its stored cell (null when none).

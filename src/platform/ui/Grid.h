@@ -347,8 +347,18 @@ class Grid : public Control {
             return at < cells.size() ? &cells[at] : nullptr;
         }
         Cell* find(int col) { return const_cast<Cell*>(static_cast<const Row&>(*this).find(col)); }
-        Cell& get(int col, int maxCols);  // makes room for the cell when it has none
-        void truncate(int maxCol);        // drops the cells past maxCol
+        // Makes room for the cell when it has none. A cell already there, or the next one of a row
+        // written left to right with room left, is the usual case and needs no call.
+        Cell& get(int col, int maxCols) {
+            auto at = static_cast<size_t>(static_cast<long long>(col) - first);  // before first: huge
+            if (!cells.empty()) {
+                if (at < cells.size()) return cells[at];
+                if (at == cells.size() && cells.size() < cells.capacity()) return cells.emplace_back();
+            }
+            return grow(col, maxCols);
+        }
+        Cell& grow(int col, int maxCols);
+        void truncate(int maxCol);  // drops the cells past maxCol
         int colAt(size_t i) const { return first + static_cast<int>(i); }
     };
     struct Formula;
@@ -357,8 +367,17 @@ class Grid : public Control {
     void applyAttr(const Block& block, F set);
     template <class T, class G>
     T resolve(int row, int col, G get, T fallback) const;
-    const Cell* findCell(int row, int col) const;
-    Cell& cellRef(int row, int col);
+    // The row found last is kept (a form reads and a load writes a row's cells one after another):
+    // its cells need no look in rows_.
+    const Cell* findCell(int row, int col) const {
+        return lastCells_ && lastRow_ == row ? lastCells_->find(col) : findCellInRows(row, col);
+    }
+    const Cell* findCellInRows(int row, int col) const;
+    Cell& cellRef(int row, int col) {
+        return lastCells_ && lastRow_ == row ? const_cast<Row*>(lastCells_)->get(col, maxCols_)
+                                             : cellRefInRows(row, col);
+    }
+    Cell& cellRefInRows(int row, int col);
     const CellFormat& formatOf(const Cell* c, int row, int col) const;  // c: the cell found there
     const Attrs* colAttrs(int col) const {
         return col >= 0 && static_cast<size_t>(col) < colAttrs_.size() ? &colAttrs_[static_cast<size_t>(col)]
