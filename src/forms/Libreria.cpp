@@ -52,10 +52,10 @@ int NumeroError(const std::exception& e) {
     return 5;  // invalid procedure call or argument
 }
 
-void MostrarError(ui::Host& host, const std::exception& e, const std::string& prefijo) {
+void MostrarError(ui::Host& host, const std::exception& e, std::string_view prefijo) {
     data::PalabrasError p = data::PalabrasDe(e);
-    host.msgBox(prefijo + "Numero: " + std::to_string(NumeroError(e)) + p.tras("\r\n"), ui::msg::Critical,
-                "Mensaje de Error", p.delMotor);
+    host.msgBox(std::string(prefijo) + "Numero: " + std::to_string(NumeroError(e)) + p.tras("\r\n"),
+                ui::msg::Critical, "Mensaje de Error", p.delMotor);
 }
 
 void MostrarMensajeEstado(ui::Host& host, const std::string& texto) {

@@ -12,6 +12,7 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace forms {
@@ -64,12 +65,13 @@ void InicializarLibreria(Libreria& lib, const std::string& GLO_Usuario, const st
 int NumeroError(const std::exception& e);
 // "Numero: <n>", a line break and the description, with the error icon and "Mensaje de Error".
 // `prefijo` names the operation where the message does ("CMAsignaControl_").
-void MostrarError(ui::Host& host, const std::exception& e, const std::string& prefijo = "");
+void MostrarError(ui::Host& host, const std::exception& e, std::string_view prefijo = "");
 
 // Runs an operation that handles its own errors: on an exception the message is shown and the
-// operation's error result returned. Test-host failures pass through untouched.
+// operation's error result returned. Test-host failures pass through untouched. The prefix is a view:
+// the grids' cell reads and writes run here thousands of times a load and never build it.
 template <class T, class F>
-T ConManejoError(ui::Host& host, T siError, F&& operacion, const std::string& prefijo = "") {
+T ConManejoError(ui::Host& host, T siError, F&& operacion, std::string_view prefijo = "") {
     try {
         return operacion();
     } catch (const std::exception& e) {

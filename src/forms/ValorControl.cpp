@@ -5,6 +5,7 @@
 #include "platform/ui/Edit.h"
 
 #include <cstdlib>
+#include <initializer_list>
 #include <optional>
 #include <stdexcept>
 #include <string_view>
@@ -24,19 +25,104 @@ std::string sub(const std::string& t, size_t desde1, size_t largo) {
     return t.substr(desde1 - 1, largo);
 }
 
-bool esCodigoParcial(const std::string& f) {
-    static const char* const parciales[] = {"DD",    "MM",      "AAAA", "DDMM",  "MMAAAA",
-                                            "DD/MM", "MM/AAAA", "MMDD", "MM/DD", "AAAA/MM"};
-    for (const char* p : parciales)
-        if (f == p) return true;
-    return false;
+// The date codes by the layout they name. Every read and write of a masked control or a pattern
+// cell classifies its code, thousands of them in a document's load.
+enum class Codigo { Ninguno, DDMMAAAA, DD_MM_AAAA, AAAAMMDD, AAAAMM, AAAA_MM_DD, Parcial };
+
+Codigo codigoDe(std::string_view f) {
+    struct Nombre {
+        std::string_view texto;
+        Codigo codigo;
+    };
+    static constexpr Nombre nombres[] = {
+        {"DDMMAAAA", Codigo::DDMMAAAA}, {"DD/MM/AAAA", Codigo::DD_MM_AAAA}, {"AAAAMMDD", Codigo::AAAAMMDD},
+        {"AAAAMM", Codigo::AAAAMM},     {"AAAA/MM/DD", Codigo::AAAA_MM_DD}, {"DD", Codigo::Parcial},
+        {"MM", Codigo::Parcial},        {"AAAA", Codigo::Parcial},          {"DDMM", Codigo::Parcial},
+        {"MMAAAA", Codigo::Parcial},    {"DD/MM", Codigo::Parcial},         {"MM/AAAA", Codigo::Parcial},
+        {"MMDD", Codigo::Parcial},      {"MM/DD", Codigo::Parcial},         {"AAAA/MM", Codigo::Parcial}};
+    if (f.empty()) return Codigo::Ninguno;
+    for (const Nombre& n : nombres)
+        if (n.texto == f) return n.codigo;
+    return Codigo::Ninguno;
 }
 
 // The zero date of a code in display digits; "" for codes without one.
-std::string ceroDeFormato(const std::string& f) {
-    if (f == "DDMMAAAA" || f == "DD/MM/AAAA" || f == "AAAAMMDD" || f == "AAAA/MM/DD") return "00000000";
-    if (f == "AAAAMM") return "000000";
-    return "";
+const char* ceroDeFormato(Codigo c) {
+    switch (c) {
+        case Codigo::DDMMAAAA:
+        case Codigo::DD_MM_AAAA:
+        case Codigo::AAAAMMDD:
+        case Codigo::AAAA_MM_DD:
+            return "00000000";
+        case Codigo::AAAAMM:
+            return "000000";
+        default:
+            return "";
+    }
+}
+
+// The pieces of `t` (position from 0, length) one after the other, `separador` between them when
+// given.
+std::string trozos(const std::string& t, std::initializer_list<std::pair<std::size_t, std::size_t>> partes,
+                   char separador = 0) {
+    std::string out;
+    out.reserve(t.size() + 2);
+    for (const auto& [desde, largo] : partes) {
+        if (separador && !out.empty()) out += separador;
+        out.append(t, desde, largo);
+    }
+    return out;
+}
+
+std::string fechaAControl(const std::string& v, Codigo c) {
+    switch (c) {
+        case Codigo::Parcial:
+            return "";
+        case Codigo::DD_MM_AAAA:
+            return v.size() == 10 ? trozos(v, {{0, 2}, {3, 2}, {6, 4}}) : v;
+        case Codigo::AAAAMMDD:
+            return v.size() == 8 ? trozos(v, {{6, 2}, {4, 2}, {0, 4}}) : v;
+        case Codigo::AAAAMM:
+            return v.size() == 6 ? trozos(v, {{4, 2}, {0, 4}}) : v;
+        case Codigo::AAAA_MM_DD:
+            return v.size() == 10 ? trozos(v, {{8, 2}, {5, 2}, {0, 4}}) : v;
+        default:
+            return v;
+    }
+}
+
+std::string fechaDeControl(const std::string& u, Codigo c) {
+    switch (c) {
+        case Codigo::Parcial:
+            return "";
+        case Codigo::DD_MM_AAAA:
+            return u.size() == 8 ? trozos(u, {{0, 2}, {2, 2}, {4, 4}}, '/') : u;
+        case Codigo::AAAAMMDD:
+            return u.size() == 8 ? trozos(u, {{4, 4}, {2, 2}, {0, 2}}) : u;
+        case Codigo::AAAAMM:
+            return u.size() == 6 ? trozos(u, {{2, 4}, {0, 2}}) : u;
+        case Codigo::AAAA_MM_DD:
+            return u.size() == 8 ? trozos(u, {{4, 4}, {2, 2}, {0, 2}}, '/') : u;
+        default:
+            return u;
+    }
+}
+
+const char* valorVacio(Codigo c) {
+    switch (c) {
+        case Codigo::DDMMAAAA:
+        case Codigo::AAAAMMDD:
+            return "00000000";
+        case Codigo::DD_MM_AAAA:
+            return "00/00/0000";
+        case Codigo::AAAA_MM_DD:
+            return "0000/00/00";
+        case Codigo::AAAAMM:
+        case Codigo::Parcial:
+            return "";
+        default:
+            return "0";
+    }
 }
 
 std::string rtrim(std::string s) {
@@ -76,16 +162,17 @@ Clase claseDe(const ui::Control& c) {
 
 // The digits a masked control or a pattern cell gets for a stored value, or nullopt when the
 // code writes nothing.
-std::optional<std::string> digitosParaEscribir(const std::string& valor, const std::string& formato,
-                                               bool celda) {
-    if (esCodigoParcial(formato)) return std::nullopt;
-    const std::string v = (celda && (formato == "AAAAMMDD" || formato == "AAAAMM")) ? rtrim(valor) : valor;
-    return FechaAControl(v, formato);
+std::optional<std::string> digitosParaEscribir(const std::string& valor, Codigo codigo, bool celda) {
+    if (codigo == Codigo::Parcial) return std::nullopt;
+    if (celda && (codigo == Codigo::AAAAMMDD || codigo == Codigo::AAAAMM))
+        return fechaAControl(rtrim(valor), codigo);
+    return fechaAControl(valor, codigo);
 }
 
-// The stored text read from display digits (already known not to be empty).
-std::string leerDigitos(const std::string& digitos, const std::string& formato) {
-    return FechaDeControl(digitos, formato);
+// Whether the digits are the code's zero date, which a write blanks on request.
+bool esFechaCero(const std::string& digitos, Codigo codigo) {
+    const std::string_view cero = ceroDeFormato(codigo);
+    return !cero.empty() && digitos == cero;
 }
 
 [[noreturn]] void terminar(Libreria* lib) {
@@ -141,13 +228,36 @@ TipoCelda tipoCelda(ui::CellType t) {
 // that is not a number emptied.
 void normalizarNumero(std::string& valor, bool blanquearCero) {
     if (valor.empty()) return;
+    if (ui::isCanonicalNumber(valor)) {
+        // A number as the database gives it: its zero is "0" itself.
+        if (blanquearCero && valor == "0") valor.clear();
+        return;
+    }
     if (!esNumero(valor) || (blanquearCero && esCero(valor))) valor.clear();
 }
 
-std::string terminar(std::string resultado, std::string_view tipoLeido, bool comillas, std::string* tipo) {
-    if (tipoLeido == "TXT" && comillas && !resultado.empty()) resultado = EntreComillas(resultado);
-    if (tipo) *tipo = tipoLeido;
-    return resultado;
+// The type codes of the read operations.
+enum class TipoLeido { Texto, Entero, Importe, Indice, Flag };
+
+const char* codigoTipo(TipoLeido t) {
+    switch (t) {
+        case TipoLeido::Entero:
+            return "LNG";
+        case TipoLeido::Importe:
+            return "CUR";
+        case TipoLeido::Indice:
+            return "BYT";
+        case TipoLeido::Flag:
+            return "BOO";
+        default:
+            return "TXT";
+    }
+}
+
+// A read's result as its caller gets it: a text quoted on request, the type code given back.
+void terminar(std::string& resultado, TipoLeido t, bool comillas, std::string* tipo) {
+    if (t == TipoLeido::Texto && comillas && !resultado.empty()) resultado = EntreComillas(resultado);
+    if (tipo) *tipo = codigoTipo(t);
 }
 
 bool claseCoincide(const ui::Control& c, const std::string& clase) {
@@ -169,29 +279,15 @@ std::string EntreComillas(const std::string& texto) {
 }
 
 std::string FechaAControl(const std::string& v, const std::string& f) {
-    if (esCodigoParcial(f)) return "";
-    if (f == "DD/MM/AAAA" && v.size() == 10) return sub(v, 1, 2) + sub(v, 4, 2) + sub(v, 7, 4);
-    if (f == "AAAAMMDD" && v.size() == 8) return sub(v, 7, 2) + sub(v, 5, 2) + sub(v, 1, 4);
-    if (f == "AAAAMM" && v.size() == 6) return sub(v, 5, 2) + sub(v, 1, 4);
-    if (f == "AAAA/MM/DD" && v.size() == 10) return sub(v, 9, 2) + sub(v, 6, 2) + sub(v, 1, 4);
-    return v;
+    return fechaAControl(v, codigoDe(f));
 }
 
 std::string FechaDeControl(const std::string& u, const std::string& f) {
-    if (esCodigoParcial(f)) return "";
-    if (f == "DD/MM/AAAA" && u.size() == 8) return sub(u, 1, 2) + "/" + sub(u, 3, 2) + "/" + sub(u, 5, 4);
-    if (f == "AAAAMMDD" && u.size() == 8) return sub(u, 5, 4) + sub(u, 3, 2) + sub(u, 1, 2);
-    if (f == "AAAAMM" && u.size() == 6) return sub(u, 3, 4) + sub(u, 1, 2);
-    if (f == "AAAA/MM/DD" && u.size() == 8) return sub(u, 5, 4) + "/" + sub(u, 3, 2) + "/" + sub(u, 1, 2);
-    return u;
+    return fechaDeControl(u, codigoDe(f));
 }
 
 std::string ValorVacioFormato(const std::string& f) {
-    if (f == "DDMMAAAA" || f == "AAAAMMDD") return "00000000";
-    if (f == "DD/MM/AAAA") return "00/00/0000";
-    if (f == "AAAA/MM/DD") return "0000/00/00";
-    if (f == "AAAAMM" || esCodigoParcial(f)) return "";
-    return "0";
+    return valorVacio(codigoDe(f));
 }
 
 void CMAsignaControl(ui::Form& form, ui::Control& control, bool blanquearCero, const std::string& formato,
@@ -228,10 +324,10 @@ void CMAsignaControl(ui::Form& form, ui::Control& control, bool blanquearCero, c
                         e.setUnFmtText(valor);
                         break;
                     }
-                    auto digitos = digitosParaEscribir(valor, formato, false);
+                    const Codigo codigo = codigoDe(formato);
+                    auto digitos = digitosParaEscribir(valor, codigo, false);
                     if (!digitos) break;
-                    if (blanquearCero && !ceroDeFormato(formato).empty() &&
-                        *digitos == ceroDeFormato(formato)) {
+                    if (blanquearCero && esFechaCero(*digitos, codigo)) {
                         e.setUnFmtText("");
                         e.setText("");
                         valor.clear();
@@ -277,8 +373,9 @@ std::string CMObtieneValorControl(ui::Form& form, ui::Control& control, bool tex
                                   const std::string& formato, std::int16_t indiceOpcion, bool comillas,
                                   std::string* tipo) {
     if (tipo) *tipo = "TXT";
-    return ConManejoError<std::string>(form.host(), "", [&] {
-        std::string r, t = "TXT";
+    return ConManejoError<std::string>(form.host(), std::string(), [&] {
+        std::string r;
+        TipoLeido t = TipoLeido::Texto;
         const Clase clase = claseDe(control);
         switch (clase) {
             case Clase::Entero:
@@ -286,7 +383,7 @@ std::string CMObtieneValorControl(ui::Form& form, ui::Control& control, bool tex
                 const std::string v = static_cast<ui::Edit&>(control).value();
                 if (esNumero(v)) {
                     r = v;
-                    t = clase == Clase::Entero ? "LNG" : "CUR";
+                    t = clase == Clase::Entero ? TipoLeido::Entero : TipoLeido::Importe;
                 }
                 if (r.empty() && ceroSiVacio) r = "0";
                 break;
@@ -296,7 +393,7 @@ std::string CMObtieneValorControl(ui::Form& form, ui::Control& control, bool tex
                 break;
             case Clase::Mascara: {
                 const std::string u = static_cast<ui::Edit&>(control).unFmtText();
-                if (!soloBlancos(u)) r = formato.empty() ? u : leerDigitos(u, formato);
+                if (!soloBlancos(u)) r = formato.empty() ? u : FechaDeControl(u, formato);
                 if (r.empty() && ceroSiVacio) r = ValorVacioFormato(formato);
                 break;
             }
@@ -306,12 +403,12 @@ std::string CMObtieneValorControl(ui::Form& form, ui::Control& control, bool tex
                     r = c.listIndex() >= 0 ? c.list(c.listIndex()) : c.text();
                 } else if (c.listIndex() >= 0) {
                     r = std::to_string(c.itemData(c.listIndex()));
-                    t = "LNG";
+                    t = TipoLeido::Entero;
                 }
                 break;
             }
             case Clase::Opcion: {
-                t = "BYT";
+                t = TipoLeido::Indice;
                 if (indiceOpcion != -1 && indiceOpcion == control.index()) {
                     r = std::to_string(indiceOpcion);
                 } else {
@@ -324,46 +421,46 @@ std::string CMObtieneValorControl(ui::Form& form, ui::Control& control, bool tex
             }
             case Clase::Check:
                 r = static_cast<ui::CheckBox&>(control).value() ? "1" : "0";
-                t = "BOO";
+                t = TipoLeido::Flag;
                 break;
             case Clase::Otro:
                 break;
         }
-        return terminar(r, t, comillas, tipo);
+        terminar(r, t, comillas, tipo);
+        return r;
     });
 }
 
 void AsignarCelda(ui::Form& form, ui::Grid& grid, DefinicionTabla& tabla, int fila, int columna,
                   bool blanquearCero, const std::string& formato, std::string& valor) {
     ConManejoError(form.host(), false, [&] {
-        switch (tipoCelda(grid.cellType(fila, columna))) {
+        const ui::Grid::Located celda = grid.locate(fila, columna);
+        switch (tipoCelda(celda.type())) {
             case TipoCelda::Numero:
                 normalizarNumero(valor, blanquearCero);
-                grid.setValue(fila, columna, valor);
+                grid.setValue(celda, valor);
                 break;
             case TipoCelda::Texto:
-                grid.setText(fila, columna, valor);
+                grid.setText(celda, valor);
                 break;
             case TipoCelda::Patron: {
                 if (soloBlancos(valor)) {
-                    grid.setValue(fila, columna, "");
+                    grid.setValue(celda, "");
                     break;
                 }
                 if (formato.empty()) {
-                    grid.setValue(fila, columna, valor);
+                    grid.setValue(celda, valor);
                     break;
                 }
-                auto digitos = digitosParaEscribir(valor, formato, true);
+                const Codigo codigo = codigoDe(formato);
+                auto digitos = digitosParaEscribir(valor, codigo, true);
                 if (!digitos) break;
-                if (blanquearCero && !ceroDeFormato(formato).empty() && *digitos == ceroDeFormato(formato)) {
-                    grid.setValue(fila, columna, "");
-                    break;
-                }
-                grid.setValue(fila, columna, *digitos);
+                grid.setValue(celda,
+                              blanquearCero && esFechaCero(*digitos, codigo) ? std::string() : *digitos);
                 break;
             }
             case TipoCelda::Check:
-                grid.setValue(fila, columna, esNumero(valor) && !esCero(valor) ? "1" : "0");
+                grid.setValue(celda, esNumero(valor) && !esCero(valor) ? "1" : "0");
                 break;
             case TipoCelda::Ignorada:
                 break;
@@ -376,46 +473,59 @@ void AsignarCelda(ui::Form& form, ui::Grid& grid, DefinicionTabla& tabla, int fi
     });
 }
 
+namespace {
+
+// The stored text of a cell found in range; the type code it reads as goes to `t`.
+std::string leerCelda(ui::Form& form, ui::Grid& grid, int fila, int columna, bool ceroSiVacio,
+                      const std::string& formato, TipoLeido& t) {
+    const ui::Grid::Located celda = grid.locate(fila, columna);
+    switch (tipoCelda(celda.type())) {
+        case TipoCelda::Numero: {
+            std::string v = grid.value(celda);
+            if (esNumero(v))
+                t = celda.type() == ui::CellType::Number ? TipoLeido::Entero : TipoLeido::Importe;
+            else
+                v = ceroSiVacio ? "0" : "";
+            return v;
+        }
+        case TipoCelda::Texto:
+            return grid.text(celda);
+        case TipoCelda::Patron: {
+            std::string v = grid.value(celda);
+            if (soloBlancos(v)) {
+                v.clear();
+            } else if (!formato.empty()) {
+                v.erase(v.find_last_not_of(' ') + 1);
+                v = fechaDeControl(v, codigoDe(formato));
+            }
+            if (v.empty() && ceroSiVacio) v = ValorVacioFormato(formato);
+            return v;
+        }
+        case TipoCelda::Check:
+            t = TipoLeido::Flag;
+            return grid.value(celda) == "1" ? "1" : "0";
+        case TipoCelda::Ignorada:
+            return "";
+        case TipoCelda::Desconocida:
+            tipoCeldaSinDefinir(form, grid, fila, columna);
+            return "";
+    }
+    return "";
+}
+
+}  // namespace
+
 std::string ObtenerCelda(ui::Form& form, ui::Grid& grid, int fila, int columna, bool ceroSiVacio,
                          const std::string& formato, bool comillas, std::string* tipo) {
     if (tipo) *tipo = "TXT";
-    return ConManejoError<std::string>(form.host(), "", [&] {
-        if (fila < 0 || fila > grid.maxRows() || columna < 0 || columna > grid.maxCols())
-            return terminar("", "TXT", false, tipo);
-        std::string r;
-        std::string_view t = "TXT";
-        const ui::CellType tipoReal = grid.cellType(fila, columna);
-        switch (tipoCelda(tipoReal)) {
-            case TipoCelda::Numero: {
-                std::string v = grid.value(fila, columna);
-                if (esNumero(v)) {
-                    r = std::move(v);
-                    t = tipoReal == ui::CellType::Number ? "LNG" : "CUR";
-                } else if (ceroSiVacio) {
-                    r = "0";
-                }
-                break;
-            }
-            case TipoCelda::Texto:
-                r = grid.text(fila, columna);
-                break;
-            case TipoCelda::Patron: {
-                const std::string v = grid.value(fila, columna);
-                if (!soloBlancos(v)) r = formato.empty() ? v : leerDigitos(rtrim(v), formato);
-                if (r.empty() && ceroSiVacio) r = ValorVacioFormato(formato);
-                break;
-            }
-            case TipoCelda::Check:
-                r = grid.value(fila, columna) == "1" ? "1" : "0";
-                t = "BOO";
-                break;
-            case TipoCelda::Ignorada:
-                break;
-            case TipoCelda::Desconocida:
-                tipoCeldaSinDefinir(form, grid, fila, columna);
-                break;
-        }
-        return terminar(std::move(r), t, comillas, tipo);
+    return ConManejoError<std::string>(form.host(), std::string(), [&] {
+        TipoLeido t = TipoLeido::Texto;
+        const bool enGrilla =
+            fila >= 0 && fila <= grid.maxRows() && columna >= 0 && columna <= grid.maxCols();
+        std::string r =
+            enGrilla ? leerCelda(form, grid, fila, columna, ceroSiVacio, formato, t) : std::string();
+        terminar(r, t, comillas, tipo);
+        return r;
     });
 }
 

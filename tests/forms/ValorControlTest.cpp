@@ -5,6 +5,8 @@
 #include "platform/ui/TestHost.h"
 
 #include <gtest/gtest.h>
+#include <iterator>
+#include <utility>
 
 namespace forms {
 namespace {
@@ -283,6 +285,110 @@ TEST_F(ValorControlTest, NumberAndOtherCells) {
     EXPECT_EQ(ObtenerCelda(form, g, -1, 3, false, ""), "");
     EXPECT_EQ(ObtenerCelda(form, g, 1, 8, false, ""), "");
     EXPECT_TRUE(host.messages().empty());
+}
+
+// A stored value written to a cell and read back, by cell type: the value the caller keeps, what the
+// cell holds, and the reads (plain, with the zero for an empty cell, and quoted as well).
+struct CasoCelda {
+    const char* nombre;
+    int columna;  // 1 and 2 pattern, 3 number, 4 amount, 5 text, 6 check
+    bool blanquearCero;
+    const char* formato;
+    const char* valor;
+    const char* valorDespues;
+    const char* guardado;
+    const char* leido;
+    const char* tipo;
+    const char* leidoConCero;
+    const char* leidoEntreComillas;  // with the zero as well
+};
+
+TEST_F(ValorControlTest, CellsWrittenAndReadBackByType) {
+    const CasoCelda casos[] = {
+        {"canonical number", 3, false, "", "12.5", "12.5", "12.5", "12.5", "LNG", "12.5", "12.5"},
+        {"number with extra zeros", 4, false, "", "012.50", "012.50", "12.5", "12.5", "CUR", "12.5", "12.5"},
+        {"negative amount", 4, false, "", "-7.25", "-7.25", "-7.25", "-7.25", "CUR", "-7.25", "-7.25"},
+        {"zero blanked", 3, true, "", "0", "", "", "", "TXT", "0", "'0'"},
+        {"zero kept", 3, false, "", "0", "0", "0", "0", "LNG", "0", "0"},
+        {"minus zero blanked", 3, true, "", "-0", "", "", "", "TXT", "0", "'0'"},
+        {"minus zero kept", 3, false, "", "-0", "-0", "0", "0", "LNG", "0", "0"},
+        {"zero with decimals blanked", 4, true, "", "0.00", "", "", "", "TXT", "0", "'0'"},
+        {"a half is no zero", 3, true, "", "0.5", "0.5", "0.5", "0.5", "LNG", "0.5", "0.5"},
+        {"decimal comma", 4, false, "", "1,5", "1,5", "1.5", "1.5", "CUR", "1.5", "1.5"},
+        {"thousands", 4, false, "", "1,234.5", "1,234.5", "1234.5", "1234.5", "CUR", "1234.5", "1234.5"},
+        {"stray commas", 4, false, "", "1,2,3", "1,2,3", "", "", "TXT", "0", "'0'"},
+        {"trailing point", 3, false, "", "12.", "12.", "12", "12", "LNG", "12", "12"},
+        {"sign after", 3, false, "", "5-", "", "", "", "TXT", "0", "'0'"},
+        {"exponent", 3, false, "", "1.5e3", "", "", "", "TXT", "0", "'0'"},
+        {"not a number", 3, false, "", "abc", "", "", "", "TXT", "0", "'0'"},
+        {"empty number", 4, false, "", "", "", "", "", "TXT", "0", "'0'"},
+        {"long amount", 4, false, "", "123456789012345678.5", "123456789012345678.5", "123456789012345678.5",
+         "123456789012345678.5", "CUR", "123456789012345678.5", "123456789012345678.5"},
+        {"check set", 6, false, "", "1", "1", "1", "1", "BOO", "1", "1"},
+        {"check minus one", 6, false, "", "-1", "-1", "1", "1", "BOO", "1", "1"},
+        {"check zero with decimals", 6, false, "", "0.0", "0.0", "0", "0", "BOO", "0", "0"},
+        {"check text", 6, false, "", "si", "si", "0", "0", "BOO", "0", "0"},
+        {"check empty", 6, false, "", "", "", "0", "0", "BOO", "0", "0"},
+        {"text", 5, false, "", "Cuenta 12", "Cuenta 12", "Cuenta 12", "Cuenta 12", "TXT", "Cuenta 12",
+         "'Cuenta 12'"},
+        {"text with blanks", 5, false, "", "  a  ", "  a  ", "  a  ", "  a  ", "TXT", "  a  ", "'  a  '"},
+        {"empty text", 5, false, "", "", "", "", "", "TXT", "", ""},
+        {"long text", 5, false, "", "Banco de la Nación Argentina", "Banco de la Nación Argentina",
+         "Banco de la Nación Argentina", "Banco de la Nación Argentina", "TXT",
+         "Banco de la Nación Argentina", "'Banco de la Nación Argentina'"},
+        {"date with trailing blanks", 1, false, "AAAAMMDD", "20211231  ", "20211231  ", "31122021",
+         "20211231", "TXT", "20211231", "'20211231'"},
+        {"blank date", 1, false, "AAAAMMDD", "   ", "   ", "", "", "TXT", "00000000", "'00000000'"},
+        {"zero date blanked", 1, true, "AAAAMMDD", "00000000", "00000000", "", "", "TXT", "00000000",
+         "'00000000'"},
+        {"zero date kept", 1, false, "DD/MM/AAAA", "00/00/0000", "00/00/0000", "00000000", "00/00/0000",
+         "TXT", "00/00/0000", "'00/00/0000'"},
+        {"short date", 1, false, "AAAAMMDD", "2021123", "2021123", "2021123", "2021123", "TXT", "2021123",
+         "'2021123'"},
+        {"unknown code", 1, false, "XYZ", "3112", "3112", "3112", "3112", "TXT", "3112", "'3112'"},
+        {"no code", 1, false, "", "31122021", "31122021", "31122021", "31122021", "TXT", "31122021",
+         "'31122021'"},
+        {"period with trailing blanks", 2, false, "AAAAMM", "202112  ", "202112  ", "122021", "202112", "TXT",
+         "202112", "'202112'"},
+        {"partial code writes nothing", 1, false, "DD/MM", "31/12", "31/12", "", "", "TXT", "", ""},
+    };
+    ui::Grid& g = form.FSPRDetalle;
+    g.setMaxRows(static_cast<int>(std::size(casos)));
+    int fila = 0;
+    for (const CasoCelda& c : casos) {
+        SCOPED_TRACE(c.nombre);
+        ++fila;
+        std::string valor = c.valor, tipo = "?";
+        AsignarCelda(form, g, tabla, fila, c.columna, c.blanquearCero, c.formato, valor);
+        EXPECT_EQ(valor, c.valorDespues);
+        EXPECT_EQ(g.value(fila, c.columna), c.guardado);
+        EXPECT_EQ(ObtenerCelda(form, g, fila, c.columna, false, c.formato, false, &tipo), c.leido);
+        EXPECT_EQ(tipo, c.tipo);
+        EXPECT_EQ(ObtenerCelda(form, g, fila, c.columna, true, c.formato), c.leidoConCero);
+        EXPECT_EQ(ObtenerCelda(form, g, fila, c.columna, true, c.formato, true), c.leidoEntreComillas);
+    }
+    EXPECT_TRUE(host.messages().empty());
+}
+
+// The headers read as text; a read outside the grid is empty text.
+TEST_F(ValorControlTest, HeadersAndCellsOutsideTheGrid) {
+    ui::Grid& g = form.FSPRDetalle;
+    g.setColumnHeader(3, "Importe");
+    std::string tipo = "?";
+    EXPECT_EQ(ObtenerCelda(form, g, 0, 3, true, "", true, &tipo), "'Importe'");
+    EXPECT_EQ(tipo, "TXT");
+    std::string valor = "Total";
+    AsignarCelda(form, g, tabla, 0, 4, false, "", valor);
+    EXPECT_EQ(g.columnHeader(4), "Total");
+    for (const auto& [fila, columna] :
+         {std::pair{-1, 3}, std::pair{4, 3}, std::pair{1, -1}, std::pair{1, 8}}) {
+        tipo = "?";
+        EXPECT_EQ(ObtenerCelda(form, g, fila, columna, true, "", true, &tipo), "") << fila << "," << columna;
+        EXPECT_EQ(tipo, "TXT");
+    }
+    valor = "5";
+    AsignarCelda(form, g, tabla, 4, 3, false, "", valor);  // past the last row: nothing is written
+    EXPECT_EQ(g.dataRowCnt(), 0);
 }
 
 struct FinDelPrograma {};

@@ -186,14 +186,11 @@ bool scanNumber(std::string_view text, std::string* digits, std::string* frac, b
 
 bool isNumber(std::string_view text) {
     bool negative = false;
-    return scanNumber(text, nullptr, nullptr, negative);
+    return isCanonicalNumber(text) || scanNumber(text, nullptr, nullptr, negative);
 }
 
-namespace {
-
-// Whether `text` is already a canonical number: an optional minus, the whole digits without leading
-// zeros ("0" alone), and a fraction without trailing zeros; never "-0". Numbers read from the database
-// nearly always are, so they need no rebuilding.
+// An optional minus, the whole digits without leading zeros ("0" alone), and a fraction without
+// trailing zeros; never "-0".
 bool isCanonicalNumber(std::string_view text) {
     std::size_t i = 0;
     const bool negative = !text.empty() && text[0] == '-';
@@ -212,8 +209,6 @@ bool isCanonicalNumber(std::string_view text) {
     }
     return i == text.size() && text.back() != '0';
 }
-
-}  // namespace
 
 // The walk of scanNumber written straight into the result, without leading zeros: every number a grid
 // cell takes passes here, thousands of them in a document's load.
@@ -270,6 +265,7 @@ bool groupedByThrees(const std::string& text, std::size_t point) {
 }  // namespace
 
 std::string numberInput(const std::string& text) {
+    if (isCanonicalNumber(text)) return text;  // the usual input: a number as the database gives it
     const std::size_t comma = text.find(',');
     if (comma == std::string::npos) return canonicalNumber(text);
     const std::size_t point = text.find('.');

@@ -57,6 +57,9 @@ std::string toUtf8(char32_t ch);
 std::string canonicalNumber(const std::string& text);
 // Whether `text` holds a number (canonicalNumber gives one), without building it.
 bool isNumber(std::string_view text);
+// Whether `text` is already canonical (canonicalNumber gives it back unchanged): numbers read from the
+// database nearly always are, so a caller may take them as they are.
+bool isCanonicalNumber(std::string_view text);
 // Formats a canonical number with exactly `decimals` decimals (half away from zero on the
 // decimal digits, never through binary floating point), with thousands separators on request.
 std::string formatNumber(const std::string& canonical, int decimals, bool thousands);

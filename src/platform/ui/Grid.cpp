@@ -273,7 +273,7 @@ Grid::~Grid() = default;
 
 // ---- Rows of cells ------------------------------------------------------------------------
 
-Grid::Cell& Grid::Row::get(int col, int maxCols) {
+Grid::Cell& Grid::Row::grow(int col, int maxCols) {
     if (cells.empty()) {
         // A new row is about to be written up to its last column: room for them at once.
         first = col;
@@ -289,7 +289,7 @@ Grid::Cell& Grid::Row::get(int col, int maxCols) {
         return cells.front();
     }
     auto at = static_cast<size_t>(col - first);
-    if (at == cells.size()) return cells.emplace_back();  // the next column: the usual case
+    if (at == cells.size()) return cells.emplace_back();  // the next column, the row grown
     if (at > cells.size()) cells.resize(at + 1);
     return cells[at];
 }
@@ -339,26 +339,22 @@ int Grid::dataRowCnt() const {
     return fromSource;
 }
 
-const Grid::Cell* Grid::findCell(int row, int col) const {
-    if (!lastCells_ || lastRow_ != row) {
-        auto r = rows_.find(row);
-        if (r == rows_.end()) return nullptr;
-        lastRow_ = row;
-        lastCells_ = &r->second;
-    }
+const Grid::Cell* Grid::findCellInRows(int row, int col) const {
+    auto r = rows_.find(row);
+    if (r == rows_.end()) return nullptr;
+    lastRow_ = row;
+    lastCells_ = &r->second;
     return lastCells_->find(col);
 }
 
 // A load writes row after row, each from its first column to its last: the row found last is kept
 // (as findCell does) and a cell past the row's last one goes in at its end.
-Grid::Cell& Grid::cellRef(int row, int col) {
-    if (!lastCells_ || lastRow_ != row) {
-        auto r = rows_.lower_bound(row);
-        if (r == rows_.end() || r->first != row) r = rows_.emplace_hint(r, row, Row{});
-        lastRow_ = row;
-        lastCells_ = &r->second;
-    }
-    return const_cast<Row&>(*lastCells_).get(col, maxCols_);
+Grid::Cell& Grid::cellRefInRows(int row, int col) {
+    auto r = rows_.lower_bound(row);
+    if (r == rows_.end() || r->first != row) r = rows_.emplace_hint(r, row, Row{});
+    lastRow_ = row;
+    lastCells_ = &r->second;
+    return r->second.get(col, maxCols_);
 }
 
 // The format of the cell at (row, col), `c` being its stored cell (null when none).
@@ -419,21 +415,37 @@ std::string Grid::formatFor(const CellFormat& f, const std::string& value) const
     return value;
 }
 
+Grid::Located Grid::locate(int row, int col) const {
+    const Cell* c = findCell(row, col);
+    return Located(c, formatOf(c, row, col), row, col);
+}
+
 std::string Grid::value(int row, int col) const {
     const Cell* c = findCell(row, col);
-    if (editMode_ && row == activeRow_ && col == activeCol_) {
-        const CellFormat& f = formatOf(c, row, col);
-        return canonicalFor(f, toUtf8(editBuffer_), f.type != CellType::Pic);
-    }
+    // A stored value outside the editor needs no format.
+    if (c && c->hasValue && !(editMode_ && row == activeRow_ && col == activeCol_)) return c->value;
+    return value(Located(c, formatOf(c, row, col), row, col));
+}
+
+std::string Grid::value(const Located& at) const {
+    const Cell* c = at.cell_;
+    const int row = at.row_, col = at.col_;
+    if (editMode_ && row == activeRow_ && col == activeCol_)
+        return canonicalFor(*at.format_, toUtf8(editBuffer_), at.format_->type != CellType::Pic);
     if (c && c->hasValue) return c->value;
     if (source_ && row >= 1 && col >= 1 && row <= source_->rowCount())
-        return canonicalFor(formatOf(c, row, col), source_->text(row, col), true);
+        return canonicalFor(*at.format_, source_->text(row, col), true);
     return "";
 }
 
 std::string Grid::text(int row, int col) const {
-    const Cell* c = findCell(row, col);
-    const CellFormat& f = formatOf(c, row, col);
+    return text(locate(row, col));
+}
+
+std::string Grid::text(const Located& at) const {
+    const Cell* c = at.cell_;
+    const CellFormat& f = *at.format_;
+    const int row = at.row_, col = at.col_;
     if (editMode_ && row == activeRow_ && col == activeCol_) {
         if (f.type == CellType::Pic && !f.mask.empty()) return maskFor(f.mask).format(editBuffer_);
         return toUtf8(editBuffer_);
@@ -465,11 +477,19 @@ void Grid::writeValue(int row, int col, std::string canonical) {
 }
 
 void Grid::setValue(int row, int col, const std::string& value) {
-    writeValue(row, col, canonicalFor(cellFormat(row, col), value, false));
+    setValue(locate(row, col), value);
+}
+
+void Grid::setValue(const Located& at, const std::string& value) {
+    writeValue(at.row_, at.col_, canonicalFor(*at.format_, value, false));
 }
 
 void Grid::setText(int row, int col, const std::string& text) {
-    writeValue(row, col, canonicalFor(cellFormat(row, col), text, true));
+    setText(locate(row, col), text);
+}
+
+void Grid::setText(const Located& at, const std::string& text) {
+    writeValue(at.row_, at.col_, canonicalFor(*at.format_, text, true));
 }
 
 void Grid::clear(const Block& b) {

@@ -108,6 +108,8 @@ struct GridPrintJob {
 };
 
 class Grid : public Control {
+    struct Cell;
+
   public:
     enum class OperationMode {
         Normal = 0,
@@ -135,6 +137,28 @@ class Grid : public Control {
     std::string text(int row, int col) const;
     void setText(int row, int col, const std::string& text);
     bool isCellEmpty(int row, int col) const;
+    // A cell of this grid found once, with its format, for a caller that reads or writes it by its
+    // type: the reads and writes through it skip the lookup each of the calls above makes on its own
+    // (a form's load writes thousands of cells). It stands for the cell until the grid's rows, formats
+    // or values change; a write through it is its last use.
+    class Located {
+      public:
+        const CellFormat& format() const { return *format_; }
+        CellType type() const { return format_->type; }
+
+      private:
+        friend class Grid;
+        Located(const Cell* cell, const CellFormat& format, int row, int col)
+            : cell_(cell), format_(&format), row_(row), col_(col) {}
+        const Cell* cell_;
+        const CellFormat* format_;
+        int row_, col_;
+    };
+    Located locate(int row, int col) const;
+    std::string value(const Located& at) const;
+    std::string text(const Located& at) const;
+    void setValue(const Located& at, const std::string& value);
+    void setText(const Located& at, const std::string& text);
     // Clears the values of a block (the platform's Action 3); formats, locks and colours stay.
     void clear(const Block& block);
     // Shifts rows below `row` up by one (the row's cells, values and attributes go); the last row
@@ -323,8 +347,18 @@ class Grid : public Control {
             return at < cells.size() ? &cells[at] : nullptr;
         }
         Cell* find(int col) { return const_cast<Cell*>(static_cast<const Row&>(*this).find(col)); }
-        Cell& get(int col, int maxCols);  // makes room for the cell when it has none
-        void truncate(int maxCol);        // drops the cells past maxCol
+        // Makes room for the cell when it has none. A cell already there, or the next one of a row
+        // written left to right with room left, is the usual case and needs no call.
+        Cell& get(int col, int maxCols) {
+            auto at = static_cast<size_t>(static_cast<long long>(col) - first);  // before first: huge
+            if (!cells.empty()) {
+                if (at < cells.size()) return cells[at];
+                if (at == cells.size() && cells.size() < cells.capacity()) return cells.emplace_back();
+            }
+            return grow(col, maxCols);
+        }
+        Cell& grow(int col, int maxCols);
+        void truncate(int maxCol);  // drops the cells past maxCol
         int colAt(size_t i) const { return first + static_cast<int>(i); }
     };
     struct Formula;
@@ -333,8 +367,17 @@ class Grid : public Control {
     void applyAttr(const Block& block, F set);
     template <class T, class G>
     T resolve(int row, int col, G get, T fallback) const;
-    const Cell* findCell(int row, int col) const;
-    Cell& cellRef(int row, int col);
+    // The row found last is kept (a form reads and a load writes a row's cells one after another):
+    // its cells need no look in rows_.
+    const Cell* findCell(int row, int col) const {
+        return lastCells_ && lastRow_ == row ? lastCells_->find(col) : findCellInRows(row, col);
+    }
+    const Cell* findCellInRows(int row, int col) const;
+    Cell& cellRef(int row, int col) {
+        return lastCells_ && lastRow_ == row ? const_cast<Row*>(lastCells_)->get(col, maxCols_)
+                                             : cellRefInRows(row, col);
+    }
+    Cell& cellRefInRows(int row, int col);
     const CellFormat& formatOf(const Cell* c, int row, int col) const;  // c: the cell found there
     const Attrs* colAttrs(int col) const {
         return col >= 0 && static_cast<size_t>(col) < colAttrs_.size() ? &colAttrs_[static_cast<size_t>(col)]

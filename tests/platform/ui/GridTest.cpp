@@ -633,6 +633,52 @@ TEST_F(UiGridTest, BrowseGridOverAMillionRowsReadsOnlyWhatIsAskedFor) {
     EXPECT_TRUE(grid.locked(999999, 3));
 }
 
+// A cell found once reads what its row and column read, wherever the value comes from (written, the
+// source, the open editor, the headers), and a write through it goes by the cell's own format.
+TEST_F(UiGridTest, ACellFoundOnceReadsAndWritesAsByItsRowAndColumn) {
+    grid.setSource(std::make_shared<CountingSource>(4));
+    ui::CellFormat pattern;
+    pattern.type = ui::CellType::Pic;
+    pattern.mask = "99//99";
+    grid.setCellFormat(ui::Block::cell(2, 1), pattern);
+    grid.setText(1, 3, "1,234.5");
+    grid.setValue(2, 1, "3112");
+    grid.setColumnHeader(3, "Importe");
+    grid.setActiveCell(4, 3);
+    form.moveFocus(&grid, true);
+    form.typeText("7,5");  // the editor stays open on (4, 3)
+    struct Caso {
+        int row, col;
+        const char* value;
+        const char* text;
+    };
+    for (const Caso& c : std::vector<Caso>{{1, 3, "1234.5", "1234.50"},
+                                           {2, 1, "3112", "31/12"},
+                                           {3, 2, "32", "32"},    // from the source
+                                           {4, 3, "7.5", "7.5"},  // the comma types the point
+                                           {0, 3, "Importe", "Importe"},
+                                           {1, 4, "14", "14"}}) {
+        const ui::Grid::Located at = grid.locate(c.row, c.col);
+        EXPECT_EQ(grid.value(at), c.value) << c.row << "," << c.col;
+        EXPECT_EQ(grid.text(at), c.text) << c.row << "," << c.col;
+        EXPECT_EQ(grid.value(c.row, c.col), c.value) << c.row << "," << c.col;
+        EXPECT_EQ(grid.text(c.row, c.col), c.text) << c.row << "," << c.col;
+    }
+    EXPECT_EQ(grid.locate(2, 1).type(), ui::CellType::Pic);
+    EXPECT_EQ(grid.locate(0, 1).type(), ui::CellType::Static);
+    grid.setValue(grid.locate(3, 1), "0105");
+    EXPECT_EQ(grid.value(3, 1), "0105");
+    grid.setValue(grid.locate(2, 1), "0a05");  // the pattern refuses the letter
+    EXPECT_EQ(grid.value(2, 1), "0 05");
+    grid.setText(grid.locate(1, 3), "012,50");
+    EXPECT_EQ(grid.value(1, 3), "12.5");
+    grid.setValue(grid.locate(4, 3), "3");  // a write closes the editor on its cell
+    EXPECT_FALSE(grid.editMode());
+    EXPECT_EQ(grid.text(4, 3), "3.00");
+    grid.setValue(grid.locate(5, 3), "9");  // past the last row: nothing is written
+    EXPECT_EQ(grid.value(5, 3), "");
+}
+
 // Formulas set at once: a running sum down a column resolves in one evaluation, a cell named again
 // takes its new formula, an empty text removes one, and later writes recalculate them as any other.
 TEST_F(UiGridTest, FormulasSetAtOnceRunAsWhenSetOneByOne) {
