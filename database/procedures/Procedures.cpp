@@ -84,7 +84,11 @@ void insertar(db::ProcedureCall& c, const char* tabla, const std::vector<Argumen
     for (std::size_t i = 0; i < args.size(); ++i) {
         if (!*args[i].columna) continue;
         const db::Value& v = c.arg(static_cast<int>(i));
-        valores.push_back(args[i].esFecha ? fecha(v) : v);
+        // Copied once into its place (a conditional expression would make a temporary to move).
+        if (args[i].esFecha)
+            valores.push_back(fecha(v));
+        else
+            valores.push_back(v);
     }
     c.connection().execute(sql, valores);
     c.setReturn(db::Value(std::int32_t{0}));

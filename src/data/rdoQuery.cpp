@@ -45,6 +45,29 @@ int direccionRdo(db::Direction d) {
     return rdParamInput;
 }
 
+// The kind of value a parameter of ODBC type `tipoOdbc` takes when the catalogue converts it to its
+// declared type (TipoOdbcDeAdo's codes).
+db::Type tipoConvertido(int tipoOdbc) {
+    switch (tipoOdbc) {
+        case odbc::SmallInt:
+            return db::Type::Int16;
+        case odbc::Integer:
+            return db::Type::Int32;
+        case odbc::Double:
+            return db::Type::Double;
+        case odbc::Bit:
+            return db::Type::Bool;
+        case odbc::TinyInt:
+            return db::Type::Byte;
+        case odbc::Decimal:
+            return db::Type::Currency;
+        case odbc::Timestamp:
+            return db::Type::Date;
+        default:
+            return db::Type::Text;
+    }
+}
+
 }  // namespace
 
 int TipoOdbcDeAdo(int tipoAdo) {
@@ -85,6 +108,11 @@ rdoQuery::rdoQuery(db::Connection& conexion, std::string_view sql, const db::Cat
     posiciones_ = posicionesMarcadores(sql);
     if (static_cast<int>(posiciones_.size()) != escape.markers())
         throw db::Error(db::ErrorKind::BadArgument, Name + ": cannot place the markers of " + SQL);
+    std::size_t requeridos = proc.parameters.size();
+    while (requeridos > 0 && proc.parameters[requeridos - 1].defaultValue) --requeridos;
+    const auto marcadores = static_cast<std::size_t>(escape.markers());
+    convierte_ = escape.argumentCount() == escape.markers() && marcadores >= requeridos &&
+                 marcadores <= proc.parameters.size();
     if (retorno_) {
         rdoParameter r;
         r.Name = "RETURN_VALUE";
@@ -105,25 +133,36 @@ rdoQuery::rdoQuery(db::Connection& conexion, std::string_view sql, const db::Cat
     abierta_ = true;
 }
 
-rdoParameter& rdoQuery::operator()(int indice) {
-    if (indice < 0 || indice >= cantidadParametros())
-        throw config::ErrorEjecucion(config::kErrorSubindice, "El subíndice está fuera del intervalo");
-    return rdoParameters[static_cast<std::size_t>(indice)];
-}
-
-const rdoParameter& rdoQuery::operator()(int indice) const {
-    return const_cast<rdoQuery&>(*this)(indice);
+void rdoQuery::fueraDeIntervalo() {
+    throw config::ErrorEjecucion(config::kErrorSubindice, "El subíndice está fuera del intervalo");
 }
 
 db::Value rdoQuery::valorRetorno() const {
     return retorno_ ? rdoParameters.front().Value : db::Value();
 }
 
+void rdoQuery::comprobarPreparada() const {
+    if (!abierta_ || !conexion_ || !escape_)
+        throw config::ErrorEjecucion(config::kErrorObjetoNoEstablecido,
+                                     "La consulta no está preparada: " + SQL);
+}
+
 void rdoQuery::Execute() {
+    comprobarPreparada();
     const std::size_t primero = retorno_ ? 1 : 0;
+    if (retorno_) rdoParameters.front().Value = db::Value();
     std::vector<db::Value> valores;
     valores.reserve(rdoParameters.size() - primero);
-    for (std::size_t i = primero; i < rdoParameters.size(); ++i) valores.push_back(rdoParameters[i].Value);
+    // An output's value is not copied: it goes in empty (see below).
+    for (std::size_t i = primero; i < rdoParameters.size(); ++i) {
+        const rdoParameter& p = rdoParameters[i];
+        if (p.Direction == rdParamOutput)
+            valores.emplace_back();
+        else if (convierte_ && !p.Value.isNull() && p.Value.type() != tipoConvertido(p.Type))
+            valores.push_back(db::Catalogue::argumentFor(*procedimiento_, i - primero, p.Value));
+        else
+            valores.push_back(p.Value);  // a Null or a value of its type: taken as it is
+    }
     Execute(std::move(valores));
 }
 
@@ -132,9 +171,7 @@ void rdoQuery::Execute(std::vector<db::Value> valores) {
 }
 
 void rdoQuery::ExecuteKeeping(std::vector<db::Value>& valores) {
-    if (!abierta_ || !conexion_ || !escape_)
-        throw config::ErrorEjecucion(config::kErrorObjetoNoEstablecido,
-                                     "La consulta no está preparada: " + SQL);
+    comprobarPreparada();
     const std::size_t primero = retorno_ ? 1 : 0;
     if (valores.size() != rdoParameters.size() - primero)
         throw config::ErrorEjecucion(config::kErrorSubindice,

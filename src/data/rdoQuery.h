@@ -57,9 +57,13 @@ class rdoQuery {
     std::string SQL;   // the call text as prepared
     std::vector<rdoParameter> rdoParameters;
 
-    // rdoParameters(i); throws ErrorEjecucion (9) for an index the query does not have.
-    rdoParameter& operator()(int indice);
-    const rdoParameter& operator()(int indice) const;
+    // rdoParameters(i); throws ErrorEjecucion (9) for an index the query does not have. Inline: a
+    // writer puts every parameter of every row through it.
+    rdoParameter& operator()(int indice) {
+        if (indice < 0 || indice >= cantidadParametros()) fueraDeIntervalo();
+        return rdoParameters[static_cast<std::size_t>(indice)];
+    }
+    const rdoParameter& operator()(int indice) const { return const_cast<rdoQuery&>(*this)(indice); }
     int cantidadParametros() const { return static_cast<int>(rdoParameters.size()); }
     bool tieneRetorno() const { return retorno_; }
     // The return value parameter's value (Null when the call has none or did not run).
@@ -80,6 +84,9 @@ class rdoQuery {
     db::Connection* ActiveConnection() const { return conexion_; }
 
   private:
+    [[noreturn]] static void fueraDeIntervalo();
+    void comprobarPreparada() const;
+
     db::Connection* conexion_ = nullptr;
     std::optional<db::CallEscape> escape_;  // parsed once, run at each Execute
     const db::Catalogue* catalogo_ = nullptr;
@@ -87,6 +94,9 @@ class rdoQuery {
     std::vector<int> posiciones_;  // for each marker parameter, its position among the procedure's arguments
     bool retorno_ = false;
     bool abierta_ = false;
+    // The markers are the procedure's arguments, as many as it takes: Execute() converts each value to
+    // its declared type as it takes it (the catalogue then finds them converted).
+    bool convierte_ = false;
 };
 
 }  // namespace data

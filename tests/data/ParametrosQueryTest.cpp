@@ -234,6 +234,46 @@ TEST_F(Parametros, ACallRunsWithAGivenRowAndKeepsItsOwnValues) {
     EXPECT_EQ(q.valorRetorno(), db::Value("propio"));
 }
 
+// A value its declared type refuses stops a prepared call with the words of the catalogue's own call,
+// on every run, and leaves the return value Null and the parameter's value as it was.
+TEST_F(Parametros, APreparedCallRefusesAValueWithTheCataloguesWords) {
+    struct Caso {
+        Pos posicion;
+        db::Value valor;
+    };
+    const Caso casos[] = {{Entero, db::Value("12x")},       {Corto, db::Value("70000")},
+                          {Corto, db::Value("1.5e9")},      {Doble, db::Value("abc")},
+                          {Fecha, db::Value("31/02/2024")}, {Bit, db::Value("quizás")},
+                          {Moneda, db::Value("1,5")}};
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.valor.toText());
+        for (int p = Texto; p <= Moneda; ++p) q_(p).Value = db::Value();
+        q_.Execute();
+        ASSERT_EQ(q_.valorRetorno(), db::Value(std::int32_t{0}));
+        std::vector<db::Value> fila(Moneda);
+        fila[c.posicion - 1] = c.valor;
+        std::string palabras;
+        try {
+            db::Catalogue::global().call(*conexion_, "GW_Tipos", fila);
+            ADD_FAILURE() << "the catalogue took it";
+        } catch (const db::Error& e) {
+            palabras = e.what();
+        }
+        q_(c.posicion).Value = c.valor;
+        for (int vez = 0; vez < 2; ++vez) {
+            try {
+                q_.Execute();
+                ADD_FAILURE() << "the call ran";
+            } catch (const db::Error& e) {
+                EXPECT_EQ(e.kind(), db::ErrorKind::BadArgument);
+                EXPECT_EQ(e.what(), palabras);
+            }
+            EXPECT_TRUE(q_.valorRetorno().isNull());
+            EXPECT_EQ(q_(c.posicion).Value, c.valor);
+        }
+    }
+}
+
 TEST(BooleanoAByte, OneForTrueOnly) {
     EXPECT_EQ(data::BooleanoAByte(true), 1);
     EXPECT_EQ(data::BooleanoAByte(false), 0);

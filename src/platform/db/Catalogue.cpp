@@ -69,6 +69,18 @@ Error procError(const Procedure& p, ErrorKind kind, const std::string& what) {
     return Error(kind, p.name + ": " + what);
 }
 
+// `given` converted to the declared type of parameter `i` of `proc`; a refusal names the parameter.
+Value ofDeclaredType(const Procedure& proc, size_t i, const Value& given) {
+    const Parameter& p = proc.parameters[i];
+    try {
+        return Value::ofAdo(p.type, given);
+    } catch (const ConversionError& e) {
+        throw procError(
+            proc, ErrorKind::BadArgument,
+            "parameter " + std::to_string(i + 1) + " (" + p.name + ", " + adoName(p.type) + "): " + e.what());
+    }
+}
+
 // Parses the argument list of an exec text or a call escape: quoted texts, numbers, NULL, and "?"
 // markers when allowed. Stops at endChar (0: end of text).
 std::vector<CallArgument> parseArguments(std::string_view s, size_t& i, bool markers, char endChar,
@@ -146,10 +158,8 @@ int ProcedureCall::indexOf(std::string_view name) const {
     throw procError(proc_, ErrorKind::NotFound, "no parameter named " + std::string(name));
 }
 
-const Value& ProcedureCall::arg(int index) const {
-    if (index < 0 || index >= argumentCount())
-        throw procError(proc_, ErrorKind::NotFound, "no parameter number " + std::to_string(index + 1));
-    return args_[static_cast<size_t>(index)];
+void ProcedureCall::noArgument(int index) const {
+    throw procError(proc_, ErrorKind::NotFound, "no parameter number " + std::to_string(index + 1));
 }
 
 const Value& ProcedureCall::arg(std::string_view name) const {
@@ -238,13 +248,7 @@ CallResult Catalogue::call(Connection& conn, const Procedure& proc, std::vector<
         }
         Value& a = given[i];
         if (a.isNull() || a.type() == declaredKind(p.type)) continue;  // already what it is declared
-        try {
-            a = Value::ofAdo(p.type, a);
-        } catch (const ConversionError& e) {
-            throw procError(proc, ErrorKind::BadArgument,
-                            "parameter " + std::to_string(i + 1) + " (" + p.name + ", " + adoName(p.type) +
-                                "): " + e.what());
-        }
+        a = ofDeclaredType(proc, i, a);
     }
     ProcedureCall call(proc, conn, std::move(args));
     try {
@@ -270,6 +274,13 @@ CallResult Catalogue::call(Connection& conn, const Procedure& proc, std::vector<
         if (declared[i].direction != Direction::Input) result.outputs.push_back(after[i]);
     result.resultSets = std::move(call.results());
     return result;
+}
+
+Value Catalogue::argumentFor(const Procedure& proc, std::size_t i, const Value& given) {
+    const Parameter& p = proc.parameters[i];
+    if (p.direction == Direction::Output) return Value();
+    if (given.isNull() || given.type() == declaredKind(p.type)) return given;
+    return ofDeclaredType(proc, i, given);
 }
 
 CallResult Catalogue::execText(Connection& conn, std::string_view text) const {

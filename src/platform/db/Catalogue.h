@@ -62,7 +62,11 @@ class ProcedureCall {
     const Procedure& procedure() const { return proc_; }
 
     int argumentCount() const { return static_cast<int>(args_.size()); }
-    const Value& arg(int index) const;  // 0-based, in declaration order
+    // 0-based, in declaration order. Inline: a writer's body reads every argument of every row.
+    const Value& arg(int index) const {
+        if (index < 0 || index >= argumentCount()) noArgument(index);
+        return args_[static_cast<size_t>(index)];
+    }
     const Value& arg(std::string_view name) const;
     void setOutput(int index, Value value);  // an Output or InputOutput parameter; converted to its type
     void setOutput(std::string_view name, Value value);
@@ -76,6 +80,7 @@ class ProcedureCall {
 
   private:
     int indexOf(std::string_view name) const;
+    [[noreturn]] void noArgument(int index) const;
     const Procedure& proc_;
     Connection& conn_;
     std::vector<Value> args_;
@@ -108,6 +113,11 @@ class Catalogue {
     CallResult call(Connection& conn, std::string_view name, std::vector<Value> args) const;
     // The same call on a procedure found earlier (a prepared call finds it once).
     CallResult call(Connection& conn, const Procedure& proc, std::vector<Value> args) const;
+    // Argument `i` of a call of `proc` as its body receives it: Null for an output, else `given` in the
+    // parameter's declared kind; a value that kind refuses raises the BadArgument naming the parameter that
+    // a call raises. For a caller that builds the arguments from values it keeps (a prepared call), so
+    // that a text is converted where it stands instead of copied first.
+    static Value argumentFor(const Procedure& proc, std::size_t i, const Value& given);
     // "Exec List_X 'v1', 'v2', 3, NULL" (EXEC/EXECUTE, any case; '' inside quotes is one quote).
     CallResult execText(Connection& conn, std::string_view text) const;
 
@@ -127,7 +137,8 @@ class CallEscape {
     static CallEscape parse(std::string_view text);  // throws BadArgument on a malformed text
     const std::string& procedure() const { return name_; }
     bool hasReturn() const { return hasReturn_; }
-    int markers() const { return markers_; }  // "?" inside the parentheses
+    int markers() const { return markers_; }                              // "?" inside the parentheses
+    int argumentCount() const { return static_cast<int>(args_.size()); }  // markers and literals
     const std::string& text() const { return text_; }
     // Runs with one value per marker (literals of the text fill the other positions).
     CallResult run(const Catalogue& catalogue, Connection& conn, std::vector<Value> markerValues) const;

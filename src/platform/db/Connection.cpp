@@ -3,12 +3,34 @@
 #include "platform/db/Engines.h"
 #include "platform/os/Text.h"
 
+#include <cstdint>
 #include <cstring>
 #include <exception>
 
 namespace db {
 
+namespace {
+
+// No NUL and no byte above 0x7F: such a text is valid UTF-8 as it stands. Most bound texts are codes,
+// numbers and dates, so eight bytes are looked at a time.
+bool plainAscii(std::string_view text) {
+    constexpr std::uint64_t kOnes = 0x0101010101010101ull, kHighs = 0x8080808080808080ull;
+    const char* p = text.data();
+    std::size_t n = text.size();
+    for (; n >= 8; p += 8, n -= 8) {
+        std::uint64_t w;
+        std::memcpy(&w, p, 8);
+        if ((w | ((w - kOnes) & ~w)) & kHighs) return false;  // a high byte, or a zero byte
+    }
+    for (; n > 0; ++p, --n)
+        if (*p == '\0' || static_cast<unsigned char>(*p) >= 0x80) return false;
+    return true;
+}
+
+}  // namespace
+
 void detail::requireBindableText(std::string_view text, std::size_t position) {
+    if (plainAscii(text)) return;
     if (std::memchr(text.data(), '\0', text.size())) throw InvalidText(position, true);
     if (!os::isValidUtf8(text)) throw InvalidText(position, false);
 }

@@ -9,6 +9,7 @@
 #include "platform/os/Text.h"
 
 #include <algorithm>
+#include <array>
 #include <atomic>
 #include <cctype>
 #include <cerrno>
@@ -826,26 +827,40 @@ class SqliteConnection : public Connection {
 
     // Recently used statements stay prepared: forms run the same reads over and over.
     sqlite3_stmt* cached(std::string_view sql) {
-        // A writer's loop runs one long text row after row: the last one is compared before any
-        // hashing of the text.
+        // A writer's loop runs one long text row after row, and a save's writers a few in turn: the
+        // last one and the last few found are compared (by length first) before any hashing of the text.
         if (ultimo_ && ages_.front() == sql) return ultimo_;
+        for (const Recent& r : recent_)
+            if (r.entry && r.text->size() == sql.size() &&
+                std::memcmp(r.text->data(), sql.data(), sql.size()) == 0)
+                return use(*r.entry);
         // Looked up by the text as given: a statement run again copies nothing.
         auto it = cache_.find(sql);
         if (it != cache_.end()) {
-            ages_.splice(ages_.begin(), ages_, it->second.age);
-            return ultimo_ = it->second.stmt;
+            remember(*it);
+            return use(it->second);
         }
         std::string key(sql);
         sqlite3_stmt* st = compile(sql);
         if (cache_.size() >= kStatementCache) {
             auto old = cache_.find(ages_.back());
+            for (Recent& r : recent_)
+                if (r.entry == &old->second) r = Recent{};
             sqlite3_finalize(old->second.stmt);
             cache_.erase(old);
             ages_.pop_back();
         }
         ages_.push_front(key);
-        cache_.emplace(std::move(key), Cached{st, ages_.begin()});
+        remember(*cache_.emplace(std::move(key), Cached{st, ages_.begin()}).first);
         return ultimo_ = st;
+    }
+    sqlite3_stmt* use(Cached& c) {
+        ages_.splice(ages_.begin(), ages_, c.age);
+        return ultimo_ = c.stmt;
+    }
+    void remember(std::pair<const std::string, Cached>& entry) {
+        recent_[nextRecent_] = Recent{&entry.first, &entry.second};
+        nextRecent_ = (nextRecent_ + 1) % recent_.size();
     }
 
     // ---- widths (see Schema.cpp): the first statement of this connection that writes a table gives
@@ -1004,7 +1019,14 @@ class SqliteConnection : public Connection {
     };
     std::unordered_map<std::string, Cached, TextHash, std::equal_to<>> cache_;
     std::list<std::string> ages_;
-    sqlite3_stmt* ultimo_ = nullptr;                       // the statement of ages_.front()
+    sqlite3_stmt* ultimo_ = nullptr;  // the statement of ages_.front()
+    // The entries of cache_ found last (their nodes stay where they are until erased).
+    struct Recent {
+        const std::string* text = nullptr;
+        Cached* entry = nullptr;
+    };
+    std::array<Recent, 8> recent_{};
+    std::size_t nextRecent_ = 0;
     std::unordered_map<std::string, TableWidths> widths_;  // the tables read so far, by name in upper case
     std::set<std::string> checked_;                        // tables given their checks, upper case
     std::set<std::string> unchecked_;  // tables updated without them, as cannotBeRefused found

@@ -622,7 +622,44 @@ Value Value::convert(Type target) const {
     return *this;
 }
 
+namespace {
+
+// A text of 1 to 9 plain digits (no sign, blank or point) given for an integer, amount or double: the
+// number every rule of ofAdo reads it as (most of a save's codes and counts come as such texts);
+// nullopt for any other text or type, and for a number too large for its type.
+std::optional<Value> plainNumber(int adoCode, std::string_view s) {
+    const bool number = adoCode == adInteger || adoCode == adSmallInt || adoCode == adTinyInt ||
+                        adoCode == adDouble || adoCode == 6;
+    if (!number || s.empty() || s.size() > 9) return std::nullopt;
+    std::int32_t n = 0;
+    for (char c : s) {
+        if (c < '0' || c > '9') return std::nullopt;
+        n = n * 10 + (c - '0');
+    }
+    switch (adoCode) {
+        case adInteger:
+            return Value(n);
+        case adSmallInt:
+            if (n > std::numeric_limits<std::int16_t>::max()) break;
+            return Value(static_cast<std::int16_t>(n));
+        case adTinyInt:
+            if (n > 255) break;
+            return Value::byte(static_cast<std::uint8_t>(n));
+        case adDouble:
+            return Value(static_cast<double>(n));
+        case 6:  // adCurrency
+            return Value(Currency{static_cast<std::int64_t>(n) * Currency::kScale});
+        default:
+            break;
+    }
+    return std::nullopt;
+}
+
+}  // namespace
+
 Value Value::ofAdo(int adoCode, const Value& given) {
+    if (given.type() == Type::Text)
+        if (std::optional<Value> n = plainNumber(adoCode, given.text())) return std::move(*n);
     Type target = typeOfAdo(adoCode);
     if (given.isNull()) return Value();
     if (given.type() == Type::Text && trimNumberText(given.text()).empty() && target != Type::Text) {

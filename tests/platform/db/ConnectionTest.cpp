@@ -217,6 +217,14 @@ TEST_P(Connection, TextParametersAreBoundWholeOrRefused) {
         {"cut sequence", "SUPERVISOR\xC3", false},
         {"overlong encoding", "\xC0\xAF", false},
         {"UTF-16 surrogate", "\xED\xA0\x80", false},
+        {"long plain text", "SUPERVISOR DE LA CASA CENTRAL", true},
+        {"long text with accents", "Cooperativa Agrícola Ñandú de Pérez", true},
+        {"NUL among the first eight bytes", std::string("SUPER\0VISOR DE LA CASA", 23), false},
+        {"NUL at the eighth byte", std::string("SUPERVI\0SOR", 12), false},
+        {"Windows-1252 byte in a long text",
+         "Compa\xF1"
+         "ia de granos del sur",
+         false},
     };
     int cuenta = 1;
     for (const Caso& c : casos) {
@@ -356,6 +364,17 @@ TEST_P(Connection, ATextRunAgainRunsItsOwnStatement) {
     EXPECT_EQ(conn->scalar(cuenta, {Value("c2")}).toInt32(), 2);
     EXPECT_EQ(conn->scalar(nombre, {Value(3)}).toText(), "c3");
     EXPECT_EQ(conn->scalar("SELECT COUNT(*) + 0 FROM MAESTROCUENTAS").toInt32(), 3);
+}
+
+// Texts of one length in turns, more of them than a save's writers use: each runs its own statement.
+TEST_P(Connection, TextsOfOneLengthInTurnsRunTheirOwnStatements) {
+    createAccounts();
+    for (int i = 1; i <= 3; ++i) insertAccount(i, ("c" + std::to_string(i)).c_str());
+    for (int vuelta = 0; vuelta < 3; ++vuelta)
+        for (int k = 10; k < 22; ++k)
+            EXPECT_EQ(
+                conn->scalar("SELECT COUNT(*) + " + std::to_string(k) + " FROM MAESTROCUENTAS").toInt32(),
+                3 + k);
 }
 
 TEST_P(Connection, UpdatableSetsWriteThrough) {

@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 #include <limits>
+#include <optional>
 
 using db::Currency;
 using db::DateTime;
@@ -99,6 +100,32 @@ INSTANTIATE_TEST_SUITE_P(Codes, AdoConversion,
                                            AdoCase{db::adVarChar, Value(12), Type::Text, "12"},
                                            AdoCase{db::adLongVarChar, Value(), Type::Null, ""},
                                            AdoCase{db::adInteger, Value(), Type::Null, ""}));
+
+// A text of digits given for a parameter becomes what the general conversion of that text makes of it,
+// or is refused as it is, at the edges of each type's range and past nine digits.
+TEST(Value, ADigitsTextBecomesWhatItsConversionGives) {
+    const char* textos[] = {"0",          "7",          "007",        "255",       "256",
+                            "32767",      "32768",      "99999",      "999999999", "1000000000",
+                            "2147483647", "2147483648", "12345678901"};
+    const int codigos[] = {db::adSmallInt, db::adInteger, db::adTinyInt, db::adDouble, 6,
+                           db::adBoolean,  db::adVarChar};
+    for (const char* texto : textos)
+        for (int codigo : codigos) {
+            SCOPED_TRACE(std::string(texto) + " as " + std::to_string(codigo));
+            std::optional<Value> esperado;
+            try {
+                esperado = Value(texto).convert(db::typeOfAdo(codigo));
+            } catch (const db::ConversionError&) {
+            }
+            if (!esperado) {
+                EXPECT_THROW(Value::ofAdo(codigo, Value(texto)), db::ConversionError);
+                continue;
+            }
+            const Value v = Value::ofAdo(codigo, Value(texto));
+            EXPECT_EQ(v.type(), esperado->type());
+            EXPECT_EQ(v, *esperado);
+        }
+}
 
 TEST(Value, UnknownAdoCodeAndBadTextForANumberAreRefused) {
     EXPECT_THROW(db::typeOfAdo(4), db::ConversionError);
