@@ -474,8 +474,9 @@ TEST_P(MotorRegistros, ElAltaEnSuLugarDejaLoMismoQueLaDeUnaCopia) {
             EXPECT_EQ(enSuLugar, llamar(par[1], fila));
             // The texts were taken; a date not given back is as it was sent.
             EXPECT_EQ(enSuLugar[2], fila[2].isNull() ? "Null:" : "Text:");
-            if (!devuelve)
+            if (!devuelve) {
                 EXPECT_EQ(enSuLugar[8], fila[8].isNull() ? std::string("Null:") : "Text:" + fila[8].text());
+            }
         }
 }
 
