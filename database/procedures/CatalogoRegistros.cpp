@@ -387,13 +387,7 @@ void AgregarEnviados(const Catalogo& cat, const std::vector<std::size_t>& column
                      std::vector<db::Value>& enviados) {
     enviados.reserve(enviados.size() + columnas.size() + libres);
     const std::vector<db::Type>& viajan = TiposEnviadosTalCual(cat);
-    for (std::size_t i : columnas) {
-        const db::Value& valor = valores[i];
-        if (VaTalCual(viajan[i], valor))
-            enviados.push_back(valor);
-        else
-            enviados.push_back(EnviadoConvertido(cat, i, viajan[i], valor, alta));
-    }
+    for (std::size_t i : columnas) AgregarEnviado(cat, i, viajan[i], valores[i], alta, enviados);
 }
 
 db::Value ValorInicial(Tipo tipo) {

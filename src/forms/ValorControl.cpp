@@ -495,8 +495,7 @@ std::string leerCelda(ui::Form& form, ui::Grid& grid, int fila, int columna, boo
             if (soloBlancos(v)) {
                 v.clear();
             } else if (!formato.empty()) {
-                v.erase(v.find_last_not_of(' ') + 1);
-                v = fechaDeControl(v, codigoDe(formato));
+                v = fechaDeControl(rtrim(std::move(v)), codigoDe(formato));
             }
             if (v.empty() && ceroSiVacio) v = ValorVacioFormato(formato);
             return v;
