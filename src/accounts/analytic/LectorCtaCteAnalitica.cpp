@@ -124,6 +124,15 @@ const char* subconsultaAparte(const db::Connection& cn) {
     return cn.engine() == db::Engine::SQLite ? " LIMIT -1" : " OFFSET 0";
 }
 
+// SQLite: the account's instalments walked by their primary key (the index SQLite keeps for it), which is
+// the payments' key order too, so that each foreign instalment's payments are found beside the previous
+// one's. By itself SQLite takes the narrower date index, whose order sends those lookups, and the reads of
+// the rows, all over the file.
+const char* enOrdenDeClave(const db::Connection& cn, const FiltroCtaCte& f) {
+    const bool cuenta = f.uen != 0 && f.cuenta != 0;
+    return cn.engine() == db::Engine::SQLite && cuenta ? " INDEXED BY sqlite_autoindex_IECTASCTES_1" : "";
+}
+
 // An amount in units of 1/10000, null as 0.
 std::string enUnidades(const std::string& expresion) {
     return "CAST(ROUND(COALESCE(" + expresion + ", 0) * 10000) AS BIGINT)";
@@ -196,9 +205,9 @@ TotalesCtaCte SumarTotalesCtaCte(data::Session& s, const FiltroCtaCte& f, const 
         desde + " THEN 1 ELSE 0 END AS DESDE, CASE WHEN " + enGrupo +
         " THEN 1 ELSE 0 END AS GRUPO, CASE WHEN " + enGrilla + " THEN 1 ELSE 0 END AS GRILLA" +
         (todaLaCuenta ? saldo : "") + " FROM IECTASCTES D";
-    std::string sql = filas;
-    deLaCuenta(f, sql, p);
     db::Connection& cn = treasury::conexionLectura(s);
+    std::string sql = filas + enOrdenDeClave(cn, f);
+    deLaCuenta(f, sql, p);
     sql += subconsultaAparte(cn);
     // The open part with its sign: what a debit adds to a balance and a credit takes from it.
     const std::string abierto = "CASE WHEN CANCELADA = 1 THEN 0 WHEN DEUDOR = 1 THEN A - P ELSE P - A END";

@@ -102,6 +102,31 @@ class CtaCteAnalitica : public resumentest::Resumen {
             v.push_back(q.Ssprtabla.value(fila, c));
         return v;
     }
+    // The totals of the instalments `filas` lists, walked one by one with each one's own amounts: those
+    // of grouping `agrupacion` (0: every one) from `desde` ("yyyymmdd", "" for none) on, the open balance
+    // of those before it, and how many were walked.
+    accounts::TotalesCtaCte recorridos(const accounts::FiltroCtaCte& filas, const accounts::OpcionesMoneda& o,
+                                       std::int32_t agrupacion, const std::string& desde) {
+        const std::string inicio = desde.empty() ? "00000000" : desde;
+        accounts::TotalesCtaCte t;
+        for (db::RecordSet rs = accounts::AbrirConsultaCtaCte(s(), filas); !rs.eof(); rs.moveNext()) {
+            const accounts::ImportesCuota i = accounts::CalcularImportesCuota(accounts::LeerCuota(rs, 1), o);
+            const bool deudor = rs["DEU_AFECTACION"].toText() == "D";
+            const db::Value fecha = rs["DEU_FECHACBANTE"];
+            const std::string dia = fecha.isNull() ? "" : fecha.toDate().yyyymmdd();
+            const bool enGrupo = agrupacion == 0 || rs["DEU_AGRUPACION"].toInt32Or(0) == agrupacion;
+            const db::Currency abierto = deudor ? i.abierto : db::Currency{} - i.abierto;
+            if (enGrupo && dia >= inicio) {
+                t.debe = t.debe + (deudor ? i.importe : i.pagado);
+                t.haber = t.haber + (deudor ? i.pagado : i.importe);
+                t.saldo = t.saldo + abierto;
+            }
+            if (dia < inicio) t.anterior = t.anterior + abierto;
+            ++t.cantidad;
+        }
+        t.saldo = t.saldo + t.anterior;
+        return t;
+    }
     static std::string numero(const ui::DecimalBox& b) {
         return db::Currency::parse(b.value()).value_or(db::Currency{}).toString();
     }
@@ -376,33 +401,91 @@ TEST_P(CtaCteAnalitica, TheSummedTotalsEqualTheInstalmentsWalkedOneByOne) {
         o.modo = c.modo;
         o.cambioOriginal = c.original;
         o.cambio = *db::Currency::parse(c.cambio);
-        accounts::TotalesCtaCte esperado;
         accounts::FiltroCtaCte todas;
         todas.uen = 1;
         todas.cuenta = 10;
-        db::RecordSet rs = accounts::AbrirConsultaCtaCte(s(), todas);
-        for (; !rs.eof(); rs.moveNext()) {
-            const accounts::ImportesCuota i = accounts::CalcularImportesCuota(accounts::LeerCuota(rs, 1), o);
-            const bool deudor = rs["DEU_AFECTACION"].toText() == "D";
-            const db::Value fecha = rs["DEU_FECHACBANTE"];
-            const std::string dia = fecha.isNull() ? "" : fecha.toDate().yyyymmdd();
-            const bool enGrupo = c.agrupacion == 0 || rs["DEU_AGRUPACION"].toInt32Or(0) == c.agrupacion;
-            const db::Currency abierto = deudor ? i.abierto : db::Currency{} - i.abierto;
-            if (enGrupo && dia >= (f.fechaDesde.empty() ? "00000000" : f.fechaDesde)) {
-                esperado.debe = esperado.debe + (deudor ? i.importe : i.pagado);
-                esperado.haber = esperado.haber + (deudor ? i.pagado : i.importe);
-                esperado.saldo = esperado.saldo + abierto;
-            }
-            if (dia < (f.fechaDesde.empty() ? "00000000" : f.fechaDesde))
-                esperado.anterior = esperado.anterior + abierto;
-        }
-        esperado.saldo = esperado.saldo + esperado.anterior;
+        const accounts::TotalesCtaCte esperado = recorridos(todas, o, c.agrupacion, f.fechaDesde);
         const accounts::TotalesCtaCte t = accounts::SumarTotalesCtaCte(s(), f, o);
         EXPECT_EQ(t.debe.toString(), esperado.debe.toString());
         EXPECT_EQ(t.haber.toString(), esperado.haber.toString());
         EXPECT_EQ(t.saldo.toString(), esperado.saldo.toString());
         EXPECT_EQ(t.anterior.toString(), esperado.anterior.toString());
     }
+}
+
+// The same over each choice of the totals' rows (an account, a UEN, every account; open ones only; some
+// currencies), on instalments whose voucher order is not their date order, a voucher of two foreign
+// instalments each paid on its own and vouchers of another type, account and UEN.
+TEST_P(CtaCteAnalitica, TheSummedTotalsOfEachChoiceOfRowsEqualThoseRowsWalked) {
+    cuota(1, "D", "100", 2, "9500", 1, dia(20, 3, 2024));
+    cuota(1, "D", "50", 2, "4750", 2, dia(20, 3, 2024));
+    actualizar(1, "DEU_CAMBIO = 95, DEU_IMPORTEPAGADO = 30");
+    pago(1, 1, 1, "20", "1901.33");
+    pago(1, 2, 2, "10", "990.01");
+    cuota(2, "H", "80", 2, "7800", 1, dia(5, 1, 2024));  // a receipt's dollar credit: 15 left unpaid
+    actualizar(2, "DEU_CAMBIO = 97.5, DEU_IMPORTEPAGADO = 25, DEU_CLASEMOV = 5");
+    pago(2, 1, 1, "10", "990.01");
+    cuota(3, "D", "30.55", 1, "", 1, dia(1, 2, 2024));
+    actualizar(3, "DEU_IMPORTEPAGADO = 30.55, DEU_CANCELADA = 1");
+    const auto otro = [this](std::int32_t numero, std::int16_t uen, std::int32_t cuenta, const char* tipo,
+                             const char* afectacion, const char* importe) {
+        Movimiento m;
+        m.uen = uen;
+        m.cuenta = cuenta;
+        m.tipo = tipo;
+        m.codigo = std::string(tipo) == "NC" ? "NCR" : "FAC";
+        m.numero = numero;
+        m.fechaCbte = m.fechaDeuda = dia(2, 1, 2024);
+        m.afectacion = afectacion;
+        m.importe = importe;
+        mov(m);
+    };
+    otro(4, 1, 10, "NC", "H", "12.34");
+    otro(5, 1, 11, "FC", "D", "7");
+    otro(6, 2, 10, "FC", "D", "9");
+    struct Caso {
+        const char* que;
+        std::int16_t uen;
+        std::int32_t cuenta;
+        bool noCancelados;
+        std::vector<std::int16_t> monedas;
+    };
+    const Caso casos[] = {{"the account", 1, 10, false, {}},
+                          {"its open instalments", 1, 10, true, {}},
+                          {"its dollar instalments", 1, 10, false, {2}},
+                          {"the UEN", 1, 0, false, {}},
+                          {"every account", 0, 0, false, {}}};
+    for (const Caso& c : casos) {
+        for (const char* cambio : {"", "101.4321"}) {
+            SCOPED_TRACE(std::string(c.que) + " " + cambio);
+            accounts::FiltroCtaCte f;
+            f.uen = c.uen;
+            f.cuenta = c.cuenta;
+            f.noCancelados = c.noCancelados;
+            f.monedas = c.monedas;
+            accounts::OpcionesMoneda o;
+            o.cambioOriginal = *cambio == '\0';
+            o.cambio = db::Currency::parse(cambio).value_or(db::Currency{});
+            const accounts::TotalesCtaCte esperado = recorridos(f, o, 0, "");
+            const accounts::TotalesCtaCte t = accounts::SumarTotalesCtaCte(s(), f, o);
+            EXPECT_EQ(t.debe.toString(), esperado.debe.toString());
+            EXPECT_EQ(t.haber.toString(), esperado.haber.toString());
+            EXPECT_EQ(t.saldo.toString(), esperado.saldo.toString());
+            EXPECT_EQ(t.anterior.toString(), "0");
+            EXPECT_EQ(t.cantidad, esperado.cantidad);
+            EXPECT_EQ(t.saldoCuenta.has_value(),
+                      c.uen != 0 && c.cuenta != 0 && !c.noCancelados && c.monedas.empty());
+        }
+    }
+    // The walk reads the payments as the totals do; the account by hand: each instalment of voucher 1
+    // with only its own payment, and what the receipt leaves of voucher 2 at its rate (15 x 97.5).
+    accounts::FiltroCtaCte cuenta;
+    cuenta.uen = 1;
+    cuenta.cuenta = 10;
+    const accounts::TotalesCtaCte t = accounts::SumarTotalesCtaCte(s(), cuenta, accounts::OpcionesMoneda{});
+    EXPECT_EQ(t.debe.toString(), "16733.06");
+    EXPECT_EQ(t.haber.toString(), "10734.23");
+    EXPECT_EQ(t.saldo.toString(), "5998.83");
 }
 
 TEST_P(CtaCteAnalitica, PagingFillsOnlyWhatComesIntoView) {
