@@ -74,8 +74,8 @@ double numero(const Value& v) {
 }
 
 // The listing's fields the fill reads, in its order; each is found by its name once, and then read by
-// position in every row. The mark is only looked for: the work table no longer keeps it, and a listing
-// without it still fails as it did.
+// position in every row (the mark too, which the work table no longer keeps: a listing without it still
+// fails as it did).
 enum CampoListado {
     kArticulo,
     kCuenta,
@@ -449,6 +449,8 @@ bool MFRMGeneraPendientes::Generar() {
             fila[26] = Value(numero(campo(kRpeCantidadpedida)));
             fila[27] = Value(numero(campo(kCantidadfacturada)));
             fila[28] = Value(numero(campo(kCantidadnc)));
+            // The mark is not kept, but one that is no number still stops the fill, as it did.
+            static_cast<void>(numero(campo(kMarca)));
             fila[29] = campo(kRpeComercializacion);
             fila[30] = Value(static_cast<std::int32_t>(numero(campo(kTraidentificacion3n))));
             fila[31] = Value(procedimientos::CantidadVolcada(cantidad));
