@@ -35,26 +35,27 @@ ConsultaPendientes ArmarConsultaPendientes(db::Connection& cn, const SolicitudPe
 
 // ---- the work table of a generation (MFRMGeneraPendientes), which Alta_CCIPendientesTabla copies
 // Its columns, as the rows of the listing fill them: FILA numbers them for the netting, and
-// CANTIDADVOLCADA keeps the quantity as the copy writes it (CantidadVolcada of CANTIDAD).
+// CANTIDADVOLCADA keeps the quantity as the copy writes it (CantidadVolcada of CANTIDAD). The table is
+// the generation's own (a temporary table of its connection) and holds one workstation's rows of one
+// period and kind, which the copy takes from its arguments; the article's text and the mark are not
+// kept either, as nothing after the fill reads them.
 inline constexpr const char* kColumnasTrabajoPendientes =
-    "FILA INTEGER PRIMARY KEY, NOMBREPC VARCHAR(30), PERIODO VARCHAR(6), TIPO SMALLINT, RUBRO VARCHAR(3), "
-    "SUBRUBRO VARCHAR(3), CODARTICULO INTEGER, ARTICULO VARCHAR(50), UMA VARCHAR(5), CUENTAUEN SMALLINT, "
-    "CUENTAMAE INTEGER, CUENTA VARCHAR(50), PEDTIPO VARCHAR(2), PEDCODIGO VARCHAR(5), PEDLETRA VARCHAR(1), "
-    "PEDSUCURSAL SMALLINT, PEDNUMERO INTEGER, PEDRENGLON SMALLINT, PEDFECHA DATE, PEDIDO VARCHAR(50), "
-    "CBTEENTRADASALIDA VARCHAR(1), CBTETIPO VARCHAR(2), CBTECODIGO VARCHAR(5), CBTELETRA VARCHAR(1), "
-    "CBTESUCURSAL SMALLINT, CBTENUMERO INTEGER, CBTERENGLON SMALLINT, CBTEFECHA DATE, COMPROBANTE "
-    "VARCHAR(50), CANTIDAD NUMERIC(14,4), CANTIDADPEDIDA NUMERIC(14,4), CANTIDADFACTURADA NUMERIC(14,4), "
-    "CANTIDADNC NUMERIC(14,4), MARCA SMALLINT, COMERCIALIZACION VARCHAR(3), IDENTIFICACION INTEGER, "
+    "FILA INTEGER PRIMARY KEY, RUBRO VARCHAR(3), SUBRUBRO VARCHAR(3), CODARTICULO INTEGER, UMA VARCHAR(5), "
+    "CUENTAUEN SMALLINT, CUENTAMAE INTEGER, CUENTA VARCHAR(50), PEDTIPO VARCHAR(2), PEDCODIGO VARCHAR(5), "
+    "PEDLETRA VARCHAR(1), PEDSUCURSAL SMALLINT, PEDNUMERO INTEGER, PEDRENGLON SMALLINT, PEDFECHA DATE, "
+    "PEDIDO VARCHAR(50), CBTEENTRADASALIDA VARCHAR(1), CBTETIPO VARCHAR(2), CBTECODIGO VARCHAR(5), "
+    "CBTELETRA VARCHAR(1), CBTESUCURSAL SMALLINT, CBTENUMERO INTEGER, CBTERENGLON SMALLINT, CBTEFECHA DATE, "
+    "COMPROBANTE VARCHAR(50), CANTIDAD NUMERIC(14,4), CANTIDADPEDIDA NUMERIC(14,4), CANTIDADFACTURADA "
+    "NUMERIC(14,4), CANTIDADNC NUMERIC(14,4), COMERCIALIZACION VARCHAR(3), IDENTIFICACION INTEGER, "
     "CANTIDADVOLCADA NUMERIC(14,4)";
-inline constexpr int kCantidadColumnasTrabajoPendientes = 37;
+inline constexpr int kCantidadColumnasTrabajoPendientes = 32;
 // The order the netting walks and the copy follows.
 inline constexpr const char* kOrdenTrabajoPendientes =
     " ORDER BY CUENTAUEN, CUENTAMAE, PEDFECHA DESC, PEDIDO DESC, CBTEFECHA DESC, COMPROBANTE DESC, FILA";
-// The same order under a workstation's rows of a period, as an index of the work table: made once the
-// table is filled, it spares the netting and the copy a sort each.
+// The same order as an index of the work table: made once the table is filled, it spares the netting
+// and the copy a sort each.
 inline constexpr const char* kIndiceTrabajoPendientes =
-    "NOMBREPC, PERIODO, CUENTAUEN, CUENTAMAE, PEDFECHA DESC, PEDIDO DESC, CBTEFECHA DESC, COMPROBANTE DESC, "
-    "FILA";
+    "CUENTAUEN, CUENTAMAE, PEDFECHA DESC, PEDIDO DESC, CBTEFECHA DESC, COMPROBANTE DESC, FILA";
 // The quantity the copy writes for a work-table quantity: as the program reads the 4-decimal column
 // back (SQLite keeps the double it was given, which the reading rounds half to even), without its sign.
 db::Currency CantidadVolcada(double cantidad);

@@ -323,7 +323,8 @@ const db::Registration kAltaCCIPendientes{
 // Every row of a generation's work table (`TABLA`, the connection's temporary table as the original
 // names it, "#PEND_..."), in one statement and in the order the netting walked: the rows that
 // Alta_CCIPendientes writes one by one, with the same values (the dates as they were kept, the quantity
-// as CANTIDADVOLCADA holds it).
+// as CANTIDADVOLCADA holds it). The table holds the rows of one workstation, period and kind, which
+// come from the arguments.
 const db::Registration kAltaCCIPendientesTabla{
     {"Alta_CCIPendientesTabla",
      {{"NOMBREPC", db::adVarChar},
@@ -343,8 +344,8 @@ const db::Registration kAltaCCIPendientesTabla{
                  "CBTEENTRADASALIDA, CBTETIPO, CBTECODIGO, CBTELETRA, CBTESUCURSAL, CBTENUMERO, CBTERENGLON, "
                  "CBTEFECHA, CANTIDADVOLCADA, IDENTIFICACION, COMERCIALIZACION, CAST(? AS SMALLINT), 'A', "
                  "CAST(? AS SMALLINT) FROM " +
-                 tabla + " WHERE NOMBREPC = ? AND PERIODO = ?" + kOrdenTrabajoPendientes,
-             {c.arg(0), c.arg(1), c.arg(2), c.arg(3), c.arg(3), c.arg(0), c.arg(1)});
+                 tabla + kOrdenTrabajoPendientes,
+             {c.arg(0), c.arg(1), c.arg(2), c.arg(3), c.arg(3)});
      }}};
 
 }  // namespace

@@ -33,7 +33,13 @@ std::string primeros(const std::string& t, std::size_t n) {
     return std::string(os::utf8Prefix(t, n));
 }
 
-std::int32_t entero(const std::string& t) {
+// The first `n` characters of a field's text, "" for none; a text is cut where it stands.
+Value primerosDe(const Value& v, std::size_t n) {
+    if (v.type() == db::Type::Text) return Value(os::utf8Prefix(v.text(), n));
+    return Value(primeros(texto(v), n));
+}
+
+std::int32_t entero(std::string_view t) {
     std::int32_t n = 0;
     for (char c : t)
         if (c >= '0' && c <= '9') n = n * 10 + (c - '0');
@@ -58,12 +64,18 @@ Value ceroSiNulo(const Value& v, Value cero) {
     return v.isNull() ? cero : v;
 }
 
+// Whether a field's text (as `texto` gives it) is `t`, without copying a text field.
+bool mismoTexto(const Value& v, const std::string& t) {
+    return v.type() == db::Type::Text ? v.text() == t : texto(v) == t;
+}
+
 double numero(const Value& v) {
     return v.isNull() ? 0.0 : v.toDouble();
 }
 
-// The listing's fields the work table takes, in the order the fill reads them; each is found by its
-// name once, and then read by position in every row.
+// The listing's fields the fill reads, in its order; each is found by its name once, and then read by
+// position in every row (the mark too, which the work table no longer keeps: a listing without it still
+// fails as it did).
 enum CampoListado {
     kArticulo,
     kCuenta,
@@ -392,54 +404,56 @@ bool MFRMGeneraPendientes::Generar() {
         auto inserta = cn.prepare("INSERT INTO " + tabla + " VALUES (" + marcas + ")");
         db::Transaction t(cn, db::TransactionMode::Read);
         // One row of values, refilled for each row of the listing: a field keeps its text's room from
-        // the row before, and the workstation, period and kind are the same for all of them.
+        // the row before.
         db::Params fila(procedimientos::kCantidadColumnasTrabajoPendientes);
-        fila[1] = Value(NombrePC);
-        fila[2] = Value(periodo);
-        fila[3] = Value(tipo_);
         int n = 0;
         const std::array<int, kCamposListado> c = posiciones(rs);
         for (rs.moveFirst(); !rs.eof(); rs.moveNext()) {
-            const std::string articulo = textoArticulo(rs[c[kArticulo]]);
-            std::string cuenta = texto(rs[c[kCuenta]]);
+            const db::RecordSet::Row& r = rs.currentRow();
+            auto campo = [&r, &c](CampoListado k) -> const Value& {
+                return r[static_cast<std::size_t>(c[k])];
+            };
+            const std::string articulo = textoArticulo(campo(kArticulo));
+            std::string cuenta = texto(campo(kCuenta));
             std::replace(cuenta.begin(), cuenta.end(), '\'', ' ');
             std::replace(cuenta.begin(), cuenta.end(), ',', ' ');
-            const double cantidad = numero(rs[c[kCantidad]]);
+            const double cantidad = numero(campo(kCantidad));
             fila[0] = Value(++n);
-            fila[4] =
+            fila[1] =
                 Value(articulo.size() >= 3 ? std::string_view(articulo).substr(1, 2) : std::string_view());
-            fila[5] = fila[4];
-            fila[6] = Value(entero(articulo.size() > 4 ? articulo.substr(4, 6) : std::string()));
-            fila[7] = Value(primeros(articulo, 50));
-            fila[8] = Value(primeros(texto(rs[c[kEnvaunid]]), 5));
-            fila[9] = rs[c[kCodigouenmae]];
-            fila[10] = rs[c[kCodigomae]];
-            fila[11] = Value(primeros(cuenta, 50));
-            fila[12] = rs[c[kRpeTipocomprobante]];
-            fila[13] = rs[c[kRpeCodigocomprobante]];
-            fila[14] = rs[c[kRpeLetracomprobante]];
-            fila[15] = rs[c[kRpeSucursalcomprobante]];
-            fila[16] = rs[c[kRpeNumerocomprobante]];
-            fila[17] = rs[c[kRpeRenglon]];
-            fila[18] = fechaOMinima(rs[c[kPedidofecha]]);
-            fila[19] = Value(primeros(texto(rs[c[kPedido]]), 50));
-            fila[20] = rs[c[kEntradasalida]];
-            fila[21] = rs[c[kComprobantetipo]];
-            fila[22] = rs[c[kComprobantecodigo]];
-            fila[23] = rs[c[kComprobanteletra]];
-            fila[24] = ceroSiNulo(rs[c[kComprobantesucursal]], Value(std::int16_t{0}));
-            fila[25] = ceroSiNulo(rs[c[kComprobantenumero]], Value(std::int32_t{0}));
-            fila[26] = ceroSiNulo(rs[c[kComprobanterenglon]], Value(std::int16_t{0}));
-            fila[27] = fechaOMinima(rs[c[kComprobantefecha]]);
-            fila[28] = Value(primeros(texto(rs[c[kComprobante]]), 50));
-            fila[29] = Value(cantidad);
-            fila[30] = Value(numero(rs[c[kRpeCantidadpedida]]));
-            fila[31] = Value(numero(rs[c[kCantidadfacturada]]));
-            fila[32] = Value(numero(rs[c[kCantidadnc]]));
-            fila[33] = Value(static_cast<std::int16_t>(numero(rs[c[kMarca]]) == 0 ? 0 : 1));
-            fila[34] = rs[c[kRpeComercializacion]];
-            fila[35] = Value(static_cast<std::int32_t>(numero(rs[c[kTraidentificacion3n]])));
-            fila[36] = Value(procedimientos::CantidadVolcada(cantidad));
+            fila[2] = fila[1];
+            fila[3] = Value(
+                entero(articulo.size() > 4 ? std::string_view(articulo).substr(4, 6) : std::string_view()));
+            fila[4] = primerosDe(campo(kEnvaunid), 5);
+            fila[5] = campo(kCodigouenmae);
+            fila[6] = campo(kCodigomae);
+            fila[7] = Value(primeros(cuenta, 50));
+            fila[8] = campo(kRpeTipocomprobante);
+            fila[9] = campo(kRpeCodigocomprobante);
+            fila[10] = campo(kRpeLetracomprobante);
+            fila[11] = campo(kRpeSucursalcomprobante);
+            fila[12] = campo(kRpeNumerocomprobante);
+            fila[13] = campo(kRpeRenglon);
+            fila[14] = fechaOMinima(campo(kPedidofecha));
+            fila[15] = primerosDe(campo(kPedido), 50);
+            fila[16] = campo(kEntradasalida);
+            fila[17] = campo(kComprobantetipo);
+            fila[18] = campo(kComprobantecodigo);
+            fila[19] = campo(kComprobanteletra);
+            fila[20] = ceroSiNulo(campo(kComprobantesucursal), Value(std::int16_t{0}));
+            fila[21] = ceroSiNulo(campo(kComprobantenumero), Value(std::int32_t{0}));
+            fila[22] = ceroSiNulo(campo(kComprobanterenglon), Value(std::int16_t{0}));
+            fila[23] = fechaOMinima(campo(kComprobantefecha));
+            fila[24] = primerosDe(campo(kComprobante), 50);
+            fila[25] = Value(cantidad);
+            fila[26] = Value(numero(campo(kRpeCantidadpedida)));
+            fila[27] = Value(numero(campo(kCantidadfacturada)));
+            fila[28] = Value(numero(campo(kCantidadnc)));
+            // The mark is not kept, but one that is no number still stops the fill, as it did.
+            static_cast<void>(numero(campo(kMarca)));
+            fila[29] = campo(kRpeComercializacion);
+            fila[30] = Value(static_cast<std::int32_t>(numero(campo(kTraidentificacion3n))));
+            fila[31] = Value(procedimientos::CantidadVolcada(cantidad));
             inserta->execute(fila);
             Avanzar(n);
         }
@@ -447,13 +461,9 @@ bool MFRMGeneraPendientes::Generar() {
     }
     data::CerrarRecordsetADO(rs);
 
-    const db::Params puesto{Value(NombrePC), Value(periodo)};
-    const std::string propias = " WHERE NOMBREPC = ? AND PERIODO = ?";
     Fase("FASE 3:  Limpieza de registros ya entregados/facturados (para pendiente de remitir y facturar)");
     if (letra_ == "R" || letra_ == "F")
-        cn.execute(
-            "DELETE FROM " + tabla + propias + " AND CANTIDADPEDIDA - (CANTIDADFACTURADA - CANTIDADNC) <= 0",
-            puesto);
+        cn.execute("DELETE FROM " + tabla + " WHERE CANTIDADPEDIDA - (CANTIDADFACTURADA - CANTIDADNC) <= 0");
 
     Fase("FASE 4:  Procesando la tabla " + tabla_ + "...");
     cn.execute("CREATE INDEX " + tabla + "_ORDEN ON " + tabla + " (" +
@@ -462,8 +472,7 @@ bool MFRMGeneraPendientes::Generar() {
         db::RecordSet w = cn.query(
             "SELECT FILA, CUENTA, PEDIDO, CANTIDAD, CANTIDADPEDIDA, CANTIDADFACTURADA, "
             "CANTIDADNC FROM " +
-                tabla + propias + procedimientos::kOrdenTrabajoPendientes,
-            puesto);
+            tabla + procedimientos::kOrdenTrabajoPendientes);
         filas = w.recordCount();
         prbProgreso.setMax(std::max(1, filas));
         auto actualiza =
@@ -476,9 +485,8 @@ bool MFRMGeneraPendientes::Generar() {
         int n = 0;
         for (w.moveFirst(); !w.eof(); w.moveNext()) {
             const double cantidad = numero(w[kCantidad]);
-            const std::string c = texto(w[kCuenta]), p = texto(w[kPedido]);
-            if (n == 0 || c != cuenta || p != pedido) {
-                cuenta = c, pedido = p;
+            if (n == 0 || !mismoTexto(w[kCuenta], cuenta) || !mismoTexto(w[kPedido], pedido)) {
+                cuenta = texto(w[kCuenta]), pedido = texto(w[kPedido]);
                 suma = cantidad;
             } else {
                 suma += cantidad;
@@ -495,7 +503,7 @@ bool MFRMGeneraPendientes::Generar() {
     }
 
     Fase("FASE 5:  Borrando de la tabla " + tabla_ + " los registros con cantidad cero");
-    filas -= static_cast<int>(cn.execute("DELETE FROM " + tabla + propias + " AND CANTIDAD = 0", puesto));
+    filas -= static_cast<int>(cn.execute("DELETE FROM " + tabla + " WHERE CANTIDAD = 0"));
 
     Fase("FASE 6:  Volcado a la tabla permanente desde " + tabla_);
     return Volcar(filas);

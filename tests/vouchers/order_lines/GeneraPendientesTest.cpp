@@ -1,7 +1,7 @@
 // The pending-items generation on both engines: nothing pending, the netting of the order lines by kind,
-// every column of the copied rows as stored and their order, two workstations at once, a copy that
-// fails midway or whose row the table refuses, a second run after a failure, the work table's name in
-// the phases, the one-shot window and the request it echoes.
+// every column of the copied rows as stored and their order, the unit cut to its characters, two workstations
+// at once, a copy that fails midway or whose row the table refuses, a second run after a failure, the work
+// table's name in the phases, the one-shot window and the request it echoes.
 #include "tests/vouchers/order_lines/Pedidos.h"
 #include "vouchers/order_lines/MFRMGeneraPendientes.h"
 
@@ -259,6 +259,27 @@ TEST_P(GeneraPendientes, CopiesEveryColumnAsStoredInOrder) {
         }
     }
     EXPECT_EQ(guardadas(), esperadas);
+}
+
+// The unit of a copied row: the article's container or its unit's abbreviation, as the article says,
+// cut to five characters (an accented one is two bytes), or none.
+TEST_P(GeneraPendientes, UnitIsCutToFiveCharacters) {
+    prueba::fila(*admin, "ENVASES",
+                 {{"ENV_CODIGO", Value(i16{1})}, {"ENV_DESCRIPCION", Value("Bolsón 50 kg")}});
+    prueba::fila(*admin, "UNIDADES",
+                 {{"UNI_CODIGO", Value(i16{1})},
+                  {"UNI_DESCRIPCION", Value("Tonelada")},
+                  {"UNI_ABREVIATURA", Value("Tn")}});
+    pedido(1, 1, 10);
+    const std::tuple<const char*, const char*> casos[] = {{"E", "Bolsó"}, {"C", "Tn"}, {"X", ""}};
+    for (const auto& [contenido, unidad] : casos) {
+        SCOPED_TRACE(contenido);
+        admin->execute("UPDATE ARTICULOS SET ART_ENVASECONTENIDO = ?, ART_TIPOENVASE = 1, ART_UNIDAD = 1",
+                       {Value(contenido)});
+        EXPECT_TRUE(generar());
+        EXPECT_EQ(admin->scalar("SELECT CCP_UMA FROM CCIPENDIENTES WHERE CCP_NOMBREPC = 'PC-ANA'").toText(),
+                  unidad);
+    }
 }
 
 // Two workstations generate at once: each replaces only its own rows.
