@@ -430,7 +430,10 @@ void LlenarCeldaDCContabilidad(const GrillaLineas& g, int fila, int columna, con
                                std::int16_t sucursal, const BusquedasDCContabilidad& b) {
     conError(g, [&] {
         const Celdas c(g, fila, linea);
-        const auto formato = [&] { return business::FormatoCuenta::desdeParametros(g.s.GLO_ParametrosIE); };
+        const auto formato = [&]() -> const business::FormatoCuenta& {
+            if (!b.formato) b.formato = business::FormatoCuenta::desdeParametros(g.s.GLO_ParametrosIE);
+            return *b.formato;
+        };
         switch (columna) {
             case 1: {
                 std::string codigo;
@@ -468,10 +471,18 @@ void LlenarCeldaDCContabilidad(const GrillaLineas& g, int fila, int columna, con
             }
             case 6: {
                 b.cuenta.reset();
-                std::string tipeada = c.celda(4), interna;
+                std::string tipeada = c.celda(4);
                 if (tipeada.empty()) break;
-                business::CodificarCuentaContable(formato(), tipeada, interna);
-                b.cuenta.emplace(business::LeerCuentaPlan(c.s(), interna));
+                auto [lugar, nueva] = b.internas.try_emplace(tipeada);
+                if (nueva) {
+                    try {
+                        business::CodificarCuentaContable(formato(), tipeada, lugar->second);
+                    } catch (...) {
+                        b.internas.erase(lugar);
+                        throw;
+                    }
+                }
+                b.cuenta.emplace(business::LeerCuentaPlan(c.s(), lugar->second));
                 break;
             }
             case 7:

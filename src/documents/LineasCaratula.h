@@ -10,6 +10,7 @@
 //   documents::LlenarGrillaDetalle(g, [&] { abrir(); return &detalle; },
 //                                  [&](int fila) { for (c...) LlenarCeldaCtaCte(g, fila, c, &detalle); },
 //                                  true, false);
+#include "business/CuentaContable.h"
 #include "data/Recordset.h"
 #include "data/Session.h"
 #include "forms/DefinicionTabla.h"
@@ -18,6 +19,9 @@
 
 #include <cstdint>
 #include <functional>
+#include <optional>
+#include <string>
+#include <unordered_map>
 
 namespace documents {
 
@@ -62,6 +66,12 @@ struct BusquedasDCCtaCte {
 struct BusquedasDCContabilidad {
     data::Recordset& concepto;
     data::Recordset& cuenta;
+    // The ledger's account layout, read from the parameters at its first use, and the internal code of
+    // each account typed, coded by that layout at its first row: kept past `cerrar`, as the parameters
+    // do not change while one grid's lines are loaded, copied or saved, and its lines name a handful
+    // of accounts.
+    mutable std::optional<business::FormatoCuenta> formato{};
+    mutable std::unordered_map<std::string, std::string> internas{};
     void cerrar() { concepto.reset(), cuenta.reset(); }
 };
 
