@@ -78,6 +78,10 @@ struct BusquedasDCContabilidad {
 // The D/C lines on accounts (16 columns).
 void LlenarCeldaDCCtaCte(const GrillaLineas& g, int fila, int columna, const data::Recordset* linea,
                          const BusquedasDCCtaCte& b);
+// The internal code of an account typed on a ledger line (business::CodificarCuentaContable by the
+// ledger's layout), worked out once per typed text while `b` lives.
+const std::string& CodigoCuentaDCContabilidad(const GrillaLineas& g, const BusquedasDCContabilidad& b,
+                                              const std::string& tipeada);
 // The D/C lines on the ledger (22 columns): a concept line ("CT") or an account line ("CB") and the bank
 // voucher it carries; the concept is the branch's (`sucursal`, the document's shown in its header).
 void LlenarCeldaDCContabilidad(const GrillaLineas& g, int fila, int columna, const data::Recordset* linea,
