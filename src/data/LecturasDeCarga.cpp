@@ -1,6 +1,7 @@
 #include "data/LecturasDeCarga.h"
 
 #include <cstdint>
+#include <functional>
 
 namespace data {
 
@@ -8,21 +9,31 @@ namespace {
 
 thread_local LecturasDeCarga* tCarga = nullptr;
 
-// The read's key: the connection, the statement and each value with its type (a null apart from an
-// empty text).
-std::string clave(const db::Connection& c, std::string_view sql, const db::Params& params) {
-    std::string k = std::to_string(reinterpret_cast<std::uintptr_t>(&c));
-    k += '\n';
-    k += sql;
+void mezclar(std::size_t& h, std::size_t v) {
+    h ^= v + 0x9e3779b97f4a7c15ULL + (h << 6) + (h >> 2);
+}
+
+// The hash of a read: its connection, statement, and each value's type with its text or number (the
+// other kinds by type alone; equal reads always hash alike, and the keeping compares them whole).
+std::size_t hashLectura(const db::Connection& c, std::string_view sql, const db::Params& params) {
+    std::size_t h = std::hash<std::string_view>{}(sql);
+    mezclar(h, reinterpret_cast<std::uintptr_t>(&c));
     for (const db::Value& v : params) {
-        k += '\n';
-        k += std::to_string(static_cast<int>(v.type()));
-        if (!v.isNull()) {
-            k += ':';
-            k += v.toText();
+        mezclar(h, static_cast<std::size_t>(v.type()));
+        switch (v.type()) {
+            case db::Type::Text:
+                mezclar(h, std::hash<std::string_view>{}(v.text()));
+                break;
+            case db::Type::Int16:
+            case db::Type::Int32:
+            case db::Type::Byte:
+                mezclar(h, static_cast<std::size_t>(v.toInt32()));
+                break;
+            default:
+                break;
         }
     }
-    return k;
+    return h;
 }
 
 }  // namespace
@@ -37,10 +48,17 @@ LecturasDeCarga::~LecturasDeCarga() {
 
 db::RecordSet LeerEnCarga(db::Connection& c, std::string_view sql, const db::Params& params) {
     if (!tCarga) return c.query(sql, params);
-    std::string k = clave(c, sql, params);
-    auto it = tCarga->filas_.find(k);
-    if (it == tCarga->filas_.end()) it = tCarga->filas_.emplace(std::move(k), c.query(sql, params)).first;
-    db::RecordSet rs = it->second;
+    const std::size_t h = hashLectura(c, sql, params);
+    const auto [desde, hasta] = tCarga->filas_.equal_range(h);
+    auto it = desde;
+    // Values compare by kind and value: a null is not an empty text, nor 1 the text "1".
+    while (it != hasta &&
+           !(it->second.conexion == &c && it->second.sql == sql && it->second.valores == params))
+        ++it;
+    if (it == hasta)
+        it = tCarga->filas_.emplace(
+            h, LecturasDeCarga::Lectura{&c, std::string(sql), params, c.query(sql, params)});
+    db::RecordSet rs = it->second.filas;
     rs.moveFirst();
     return rs;
 }

@@ -8,6 +8,7 @@
 //   db::RecordSet rs = data::LeerEnCarga(conexion, "SELECT * FROM T WHERE K = ?", {clave});
 #include "platform/db/Connection.h"
 
+#include <cstddef>
 #include <string>
 #include <string_view>
 #include <unordered_map>
@@ -23,10 +24,17 @@ class LecturasDeCarga {
 
   private:
     friend db::RecordSet LeerEnCarga(db::Connection& c, std::string_view sql, const db::Params& params);
+    // One read kept: the same connection, statement and values (each of the same type) read it again.
+    struct Lectura {
+        const db::Connection* conexion;
+        std::string sql;
+        db::Params valores;
+        db::RecordSet filas;
+    };
     LecturasDeCarga* anterior_;
-    // Hashed: the keys are statements sharing long beginnings, which an ordered map compares again
-    // at every level.
-    std::unordered_map<std::string, db::RecordSet> filas_;
+    // By a hash of the read, so that finding one builds no text: the statements share long
+    // beginnings, and a read of a load is found thousands of times.
+    std::unordered_multimap<std::size_t, Lectura> filas_;
 };
 
 // The rows of `sql` on `c` with `params`, read once while a load runs (each call gets its own copy,

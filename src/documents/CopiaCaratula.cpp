@@ -362,8 +362,7 @@ ImputacionContable imputacionFila(const Fila& c, const GrillaLineas& g, std::int
         imp.codigoVisible = std::to_string(grupo) + "." + std::to_string(codigo);
     } else {
         if (!formato) formato.emplace(business::FormatoCuenta::desdeParametros(g.s.GLO_ParametrosIE));
-        std::string tipeada = c(4);
-        business::CodificarCuentaContable(*formato, tipeada, imp.clave);
+        imp.clave = CodigoCuentaDCContabilidad(g, b, c(4));
         LlenarCeldaDCContabilidad(g, c.fila, 6, nullptr, sucursal, b);
         if (!data::TieneFila(&b.cuenta) || data::CampoSiHay(&b.cuenta, "CTA_DENOMINACION").isNull())
             throw std::runtime_error("La cuenta contable " + c(4) + " no existe.");

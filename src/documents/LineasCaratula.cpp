@@ -426,11 +426,36 @@ constexpr ColumnaDirecta kDirectasDCContabilidad[] = {{12, "IMD_BAN_CLAVEMOVIMIE
                                                       {20, "IMD_CAMBIO"},
                                                       {21, "IMD_NETOLOCAL"}};
 
+namespace {
+
+const business::FormatoCuenta& formatoDCContabilidad(const GrillaLineas& g,
+                                                     const BusquedasDCContabilidad& b) {
+    if (!b.formato) b.formato = business::FormatoCuenta::desdeParametros(g.s.GLO_ParametrosIE);
+    return *b.formato;
+}
+
+}  // namespace
+
+const std::string& CodigoCuentaDCContabilidad(const GrillaLineas& g, const BusquedasDCContabilidad& b,
+                                              const std::string& tipeada) {
+    auto [lugar, nueva] = b.internas.try_emplace(tipeada);
+    if (nueva) {
+        try {
+            std::string codigo = tipeada;
+            business::CodificarCuentaContable(formatoDCContabilidad(g, b), codigo, lugar->second);
+        } catch (...) {
+            b.internas.erase(lugar);
+            throw;
+        }
+    }
+    return lugar->second;
+}
+
 void LlenarCeldaDCContabilidad(const GrillaLineas& g, int fila, int columna, const data::Recordset* linea,
                                std::int16_t sucursal, const BusquedasDCContabilidad& b) {
     conError(g, [&] {
         const Celdas c(g, fila, linea);
-        const auto formato = [&] { return business::FormatoCuenta::desdeParametros(g.s.GLO_ParametrosIE); };
+        const auto formato = [&]() -> const business::FormatoCuenta& { return formatoDCContabilidad(g, b); };
         switch (columna) {
             case 1: {
                 std::string codigo;
@@ -468,10 +493,9 @@ void LlenarCeldaDCContabilidad(const GrillaLineas& g, int fila, int columna, con
             }
             case 6: {
                 b.cuenta.reset();
-                std::string tipeada = c.celda(4), interna;
+                std::string tipeada = c.celda(4);
                 if (tipeada.empty()) break;
-                business::CodificarCuentaContable(formato(), tipeada, interna);
-                b.cuenta.emplace(business::LeerCuentaPlan(c.s(), interna));
+                b.cuenta.emplace(business::LeerCuentaPlan(c.s(), CodigoCuentaDCContabilidad(g, b, tipeada)));
                 break;
             }
             case 7:

@@ -10,6 +10,7 @@
 //   documents::LlenarGrillaDetalle(g, [&] { abrir(); return &detalle; },
 //                                  [&](int fila) { for (c...) LlenarCeldaCtaCte(g, fila, c, &detalle); },
 //                                  true, false);
+#include "business/CuentaContable.h"
 #include "data/Recordset.h"
 #include "data/Session.h"
 #include "forms/DefinicionTabla.h"
@@ -18,6 +19,9 @@
 
 #include <cstdint>
 #include <functional>
+#include <optional>
+#include <string>
+#include <unordered_map>
 
 namespace documents {
 
@@ -62,12 +66,22 @@ struct BusquedasDCCtaCte {
 struct BusquedasDCContabilidad {
     data::Recordset& concepto;
     data::Recordset& cuenta;
+    // The ledger's account layout, read from the parameters at its first use, and the internal code of
+    // each account typed, coded by that layout at its first row: kept past `cerrar`, as the parameters
+    // do not change while one grid's lines are loaded, copied or saved, and its lines name a handful
+    // of accounts.
+    mutable std::optional<business::FormatoCuenta> formato{};
+    mutable std::unordered_map<std::string, std::string> internas{};
     void cerrar() { concepto.reset(), cuenta.reset(); }
 };
 
 // The D/C lines on accounts (16 columns).
 void LlenarCeldaDCCtaCte(const GrillaLineas& g, int fila, int columna, const data::Recordset* linea,
                          const BusquedasDCCtaCte& b);
+// The internal code of an account typed on a ledger line (business::CodificarCuentaContable by the
+// ledger's layout), worked out once per typed text while `b` lives.
+const std::string& CodigoCuentaDCContabilidad(const GrillaLineas& g, const BusquedasDCContabilidad& b,
+                                              const std::string& tipeada);
 // The D/C lines on the ledger (22 columns): a concept line ("CT") or an account line ("CB") and the bank
 // voucher it carries; the concept is the branch's (`sucursal`, the document's shown in its header).
 void LlenarCeldaDCContabilidad(const GrillaLineas& g, int fila, int columna, const data::Recordset* linea,

@@ -3,8 +3,11 @@
 #include "tests/treasury/CtaCte.h"
 #include "treasury/library/LineaValor.h"
 
+#include <algorithm>
+#include <cctype>
 #include <gtest/gtest.h>
 #include <string>
+#include <vector>
 
 namespace {
 
@@ -416,6 +419,87 @@ TEST_P(TextosValor, AStoredRowFillsTheRecordAndItsNullsStayClear) {
     l.VAL_CARATULA = 9;
     treasury::CargarRegistroValor(data::Recordset(), l);
     EXPECT_EQ(l.VAL_CARATULA, 0);
+}
+
+// Stored value lines from sets of other layouts, one after another: each row is read from its own set's
+// columns, whatever order, letter case or gaps the set read before had (a set may also take the place
+// in memory of the one before it).
+TEST(RegistroValorGuardado, EachSetIsReadByItsOwnColumns) {
+    enum class Orden { Tabla, Inverso, Minusculas, OtraPrimero };
+    struct Caso {
+        const char* nombre;
+        Orden orden;
+        const char* falta;  // a column the set lacks, or nullptr
+        std::int32_t n;     // the row: VAL_CARATULA n, VAL_NUMERODOC "N<n>", VAL_EMISOR "<n>",
+                            // VAL_TOTAL n.5, VAL_CUIT "C<n>", the rest null
+        // What the record reads (a column the set lacks stops the fill there, keeping what was read).
+        std::string numero, emisor, total, cuit;
+    };
+    const std::vector<Caso> casos = {
+        {"table order", Orden::Tabla, nullptr, 10, "N10", "10", "10.5", "C10"},
+        {"reversed", Orden::Inverso, nullptr, 20, "N20", "20", "20.5", "C20"},
+        {"table order again", Orden::Tabla, nullptr, 30, "N30", "30", "30.5", "C30"},
+        {"lower case, as PostgreSQL names them", Orden::Minusculas, nullptr, 40, "N40", "40", "40.5", "C40"},
+        {"another column first", Orden::OtraPrimero, nullptr, 50, "N50", "50", "50.5", "C50"},
+        {"without the CUIT", Orden::Tabla, "VAL_CUIT", 60, "N60", "60", "60.5", ""},
+        {"without the emitter", Orden::Tabla, "VAL_EMISOR", 70, "N70", "", "0", ""},
+        {"reversed, without the emitter", Orden::Inverso, "VAL_EMISOR", 75, "N75", "", "0", ""},
+        {"table order at the end", Orden::Tabla, nullptr, 80, "N80", "80", "80.5", "C80"},
+    };
+    const std::vector<std::string> tabla = {"VAL_SUCURSAL",     "VAL_CARATULA",
+                                            "VAL_NROLINEA",     "VAL_VALORINGEGR",
+                                            "VAL_CLASEVALOR",   "VAL_NUMERODOC",
+                                            "VAL_EMISOR",       "VAL_EMI_CODIGOCTACTE",
+                                            "VAL_RECEPTOR",     "VAL_REC_CODIGOCTACTE",
+                                            "VAL_FECHAEMISION", "VAL_FECHAVENCIMIENTO",
+                                            "VAL_CLASEDOC",     "VAL_ORIGENDOC",
+                                            "VAL_ESTADODOC",    "VAL_CLEARING",
+                                            "VAL_ENTREGADO",    "VAL_CODPOSTAL",
+                                            "VAL_OBSERVACION",  "VAL_NUMEROTARJETA",
+                                            "VAL_CUENTAFISICA", "VAL_CODIGOMONEDA",
+                                            "VAL_TOTALMONEDA",  "VAL_CAMBIOMONEDA",
+                                            "VAL_TOTAL",        "VAL_CUIT"};
+    for (const Caso& caso : casos) {
+        SCOPED_TRACE(caso.nombre);
+        std::vector<std::string> nombres;
+        if (caso.orden == Orden::OtraPrimero) nombres.push_back("OTRA");
+        for (const std::string& nombre : tabla)
+            if (!caso.falta || nombre != caso.falta) nombres.push_back(nombre);
+        if (caso.orden == Orden::Inverso) std::reverse(nombres.begin(), nombres.end());
+        std::vector<db::Column> columnas;
+        db::RecordSet::Row fila;
+        const std::string n = std::to_string(caso.n);
+        for (const std::string& nombre : nombres) {
+            std::string columna = nombre;
+            if (caso.orden == Orden::Minusculas)
+                std::transform(columna.begin(), columna.end(), columna.begin(),
+                               [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
+            columnas.push_back({columna, db::Type::Text});
+            if (nombre == "VAL_SUCURSAL" || nombre == "VAL_NROLINEA" || nombre == "VAL_VALORINGEGR")
+                fila.emplace_back(std::int16_t{1});
+            else if (nombre == "VAL_CARATULA")
+                fila.emplace_back(caso.n);
+            else if (nombre == "VAL_NUMERODOC")
+                fila.emplace_back("N" + n);
+            else if (nombre == "VAL_EMISOR")
+                fila.emplace_back(n);
+            else if (nombre == "VAL_TOTAL")
+                fila.emplace_back(pesos((n + ".5").c_str()));
+            else if (nombre == "VAL_CUIT")
+                fila.emplace_back("C" + n);
+            else
+                fila.emplace_back();
+        }
+        const data::Recordset rs = db::RecordSet(std::move(columnas), {std::move(fila)});
+        LineaValor l;
+        treasury::CargarRegistroValor(rs, l);
+        EXPECT_EQ(l.VAL_SUCURSAL, 1);
+        EXPECT_EQ(l.VAL_CARATULA, caso.n);
+        EXPECT_EQ(l.VAL_NUMERODOC, caso.numero);
+        EXPECT_EQ(l.VAL_EMISOR, caso.emisor);
+        EXPECT_EQ(l.VAL_TOTAL, pesos(caso.total.c_str()));
+        EXPECT_EQ(l.VAL_CUIT, caso.cuit);
+    }
 }
 
 ORV_ON_BOTH_ENGINES(TextosValor);

@@ -34,7 +34,7 @@ struct Campo {
 };
 
 // In record order.
-const std::array<Campo, 23> kCampos{{
+constexpr std::array<Campo, 23> kCampos{{
     {"VAL_CLASEVALOR", &LineaValor::VAL_CLASEVALOR, &LineaValor::COL_VAL_CLASEVALOR, 1},
     {"VAL_NUMERODOC", &LineaValor::VAL_NUMERODOC, &LineaValor::COL_VAL_NUMERODOC, 5},
     {"VAL_EMISOR", &LineaValor::VAL_EMISOR, &LineaValor::COL_VAL_EMISOR, 6},
@@ -78,6 +78,46 @@ void asignar(LineaValor& r, const Campo& c, const db::Value& v, bool guardado) {
                 r.*miembro = v.toCurrency();
         },
         c.miembro);
+}
+
+// The stored columns a value line is read from, in the order it reads them: the key, then the fields.
+constexpr std::size_t kColumnasValor = 4 + kCampos.size() - 1;
+constexpr std::array<const char*, kColumnasValor> nombresValor() {
+    std::array<const char*, kColumnasValor> n{"VAL_SUCURSAL", "VAL_CARATULA", "VAL_NROLINEA",
+                                              "VAL_VALORINGEGR"};
+    std::size_t i = 4;
+    for (const Campo& c : kCampos)
+        if (c.columna) n[i++] = c.columna;
+    return n;
+}
+constexpr std::array<const char*, kColumnasValor> kNombresValor = nombresValor();
+
+// Where those columns lie in a set (-1: the set lacks it). A load reads every value line from one
+// set, so the places found by name at its first line serve the next ones: they are taken again while
+// the set's columns are those seen last and still bear the same names there.
+struct ColumnasValor {
+    const db::Column* columnas = nullptr;
+    std::size_t cuantas = 0;
+    std::array<int, kColumnasValor> lugar{};
+};
+
+bool mismasColumnas(const ColumnasValor& c, const db::RecordSet& rs) {
+    if (c.columnas != rs.columns().data() || c.cuantas != rs.columns().size()) return false;
+    for (std::size_t i = 0; i < kColumnasValor; ++i)
+        if (c.lugar[i] >= 0) {
+            const std::string& nombre = rs.columns()[static_cast<std::size_t>(c.lugar[i])].name;
+            if (nombre != kNombresValor[i] && !os::equalsNoCase(nombre, kNombresValor[i])) return false;
+        }
+    return true;
+}
+
+const ColumnasValor& columnasDe(const db::RecordSet& rs) {
+    thread_local ColumnasValor vistas;
+    if (mismasColumnas(vistas, rs)) return vistas;
+    vistas.columnas = rs.columns().data();
+    vistas.cuantas = rs.columns().size();
+    for (std::size_t i = 0; i < kColumnasValor; ++i) vistas.lugar[i] = rs.columnIndex(kNombresValor[i]);
+    return vistas;
 }
 
 // The field of two records alike.
@@ -252,14 +292,24 @@ void LimpiarRegistroValor(LineaValor& linea) {
 void CargarRegistroValor(const data::Recordset& rs, LineaValor& linea) {
     LimpiarRegistroValor(linea);
     if (!rs || rs->eof()) return;
+    const ColumnasValor& columnas = columnasDe(*rs);
     try {
-        linea.VAL_SUCURSAL = (*rs)["VAL_SUCURSAL"].toInt16();
-        linea.VAL_CARATULA = (*rs)["VAL_CARATULA"].toInt32();
-        linea.VAL_NROLINEA = (*rs)["VAL_NROLINEA"].toInt16();
-        linea.VAL_VALORINGEGR = (*rs)["VAL_VALORINGEGR"].isNull() ? 0 : (*rs)["VAL_VALORINGEGR"].toByte();
+        const db::RecordSet::Row& fila = rs->currentRow();
+        int n = 0;
+        const auto campo = [&]() -> const db::Value& {
+            const int lugar = columnas.lugar[n];
+            const char* nombre = kNombresValor[n++];
+            // A column the set lacks raises as reading it by name does.
+            return lugar < 0 ? (*rs)[nombre] : fila[static_cast<std::size_t>(lugar)];
+        };
+        linea.VAL_SUCURSAL = campo().toInt16();
+        linea.VAL_CARATULA = campo().toInt32();
+        linea.VAL_NROLINEA = campo().toInt16();
+        const db::Value& ingresoEgreso = campo();
+        linea.VAL_VALORINGEGR = ingresoEgreso.isNull() ? 0 : ingresoEgreso.toByte();
         for (const Campo& c : kCampos) {
             if (!c.columna) continue;
-            const db::Value& v = (*rs)[c.columna];
+            const db::Value& v = campo();
             if (!v.isNull()) asignar(linea, c, v, true);
         }
     } catch (const std::exception&) {

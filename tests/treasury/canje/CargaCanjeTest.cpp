@@ -3,6 +3,7 @@
 // lines the shared result set holds). On both engines.
 #include "documents/GrillaRetenciones.h"
 #include "documents/accounting_grid/GrillaRenglonesContables.h"
+#include "tests/treasury/CuentasReservadas.h"
 #include "tests/treasury/canje/Canjes.h"
 
 #include <string>
@@ -115,6 +116,39 @@ TEST_P(CargaCanje, EachStoredLineShowsInItsOwnGridOnly) {
         // The two value grids share one result set: the outgoing values were read last.
         ASSERT_TRUE(f.PR_Det_Valores.has_value());
         EXPECT_EQ(data::CampoSiHay(&f.PR_Det_Valores, "VAL_VALORINGEGR").toInt32(), 2);
+        f.clickControl(f.ScmdSalir);
+    });
+    EXPECT_TRUE(host().messages().empty());
+}
+
+// The ledger lines name their accounts row by row: a section of lines on two accounts, taken in turn,
+// and on one that the chart lacks, shows each row's own account and its name.
+TEST_P(CargaCanje, EachLedgerLineShowsItsOwnAccount) {
+    using namespace tesoreriatest;
+    CuentasReservadas(*admin);
+    treasury::IECargarParametros(s());  // the chart's levels
+    struct Renglon {
+        std::int32_t grupo;
+        std::string cuenta;
+        const char* referencia;
+    };
+    const Renglon renglones[] = {{200001, prueba::cuenta5(kLibre), "CUENTA 12"},
+                                 {200002, prueba::cuenta5(kOtra), "CUENTA 13"},
+                                 {200003, prueba::cuenta5(kLibre), "CUENTA 12"},
+                                 {200004, prueba::cuenta5(99), ""},
+                                 {200005, prueba::cuenta5(kOtra), "CUENTA 13"}};
+    for (const Renglon& r : renglones) linea(1, r.grupo, "", "CB", r.cuenta.c_str());
+    abrir(4, [&](IEMFRMCanjes& f) {
+        ASSERT_EQ(f.SsprDCContabilidad.maxRows(), 5);
+        int fila = 0;
+        for (const Renglon& r : renglones) {
+            ++fila;
+            EXPECT_EQ(f.SsprDCContabilidad.value(fila, documents::col::Referencia), r.referencia)
+                << "row " << fila;
+            EXPECT_EQ(f.SsprDCContabilidad.value(fila, documents::col::Cuenta),
+                      "5010203" + r.cuenta.substr(23, 2))
+                << "row " << fila;
+        }
         f.clickControl(f.ScmdSalir);
     });
     EXPECT_TRUE(host().messages().empty());
