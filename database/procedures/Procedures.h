@@ -37,7 +37,8 @@ inline constexpr int kEntero = db::adInteger;
 db::Value fecha(const db::Value& v);
 
 // One argument of an insert procedure, in call order: the column it fills ("" for a position no
-// column takes) and whether it arrives as "dd/mm/yyyy" text.
+// column takes) and whether it arrives as "dd/mm/yyyy" text. The names, like the table's, are literals
+// or texts kept for the program's life: the insert built from them is found again by their addresses.
 struct Argumento {
     const char* columna;
     int tipo;
