@@ -84,9 +84,11 @@ const std::string& textoInsercion(const char* tabla, const std::vector<Argumento
     return textos.emplace_back(std::move(t)).sql;
 }
 
-// Every position a column: the call's arguments are the insert's values as they stand. Each date is
-// read in its place and its text put back when the insert ends, whichever way.
-void insertarEnSuLugar(db::ProcedureCall& c, const std::string& sql, const std::vector<Argumento>& args) {
+// Runs `sql` with the call's arguments as its values, in order. Each position `esFecha` names arrives
+// as "dd/mm/yyyy" text: it is read as a date in its place and its text put back when the statement
+// ends, whichever way, so that the arguments stay as they came and no value is copied.
+template <typename EsFecha>
+void ejecutarEnSuLugar(db::ProcedureCall& c, std::string_view sql, EsFecha esFecha) {
     std::vector<db::Value>& dados = c.arguments();
     struct Textos {
         std::vector<db::Value>& dados;
@@ -95,10 +97,10 @@ void insertarEnSuLugar(db::ProcedureCall& c, const std::string& sql, const std::
             for (auto& [i, texto] : guardados) dados[i] = std::move(texto);
         }
     } textos{dados, {}};
-    for (std::size_t i = 0; i < args.size(); ++i) {
-        if (!args[i].esFecha) continue;
+    for (std::size_t i = 0; i < dados.size(); ++i) {
+        if (!esFecha(i)) continue;
         db::Value leida = fecha(dados[i]);
-        if (textos.guardados.empty()) textos.guardados.reserve(args.size() - i);
+        if (textos.guardados.empty()) textos.guardados.reserve(dados.size() - i);
         textos.guardados.emplace_back(i, std::move(dados[i]));
         dados[i] = std::move(leida);
     }
@@ -144,10 +146,16 @@ void insertar(db::ProcedureCall& c, const char* tabla, const std::vector<Argumen
         c.arguments().size() == args.size() &&
         std::all_of(args.begin(), args.end(), [](const Argumento& a) { return *a.columna != '\0'; });
     if (cadaPosicionUnaColumna)
-        insertarEnSuLugar(c, sql, args);
+        ejecutarEnSuLugar(c, sql, [&](std::size_t i) { return args[i].esFecha; });
     else
         insertarPrestando(c, sql, args);
     c.setReturn(db::Value(std::int32_t{0}));
+}
+
+void ejecutarConArgumentos(db::ProcedureCall& c, std::string_view sql,
+                           std::initializer_list<std::size_t> fechas) {
+    ejecutarEnSuLugar(
+        c, sql, [&](std::size_t i) { return std::find(fechas.begin(), fechas.end(), i) != fechas.end(); });
 }
 
 db::Value cero() {

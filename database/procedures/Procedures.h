@@ -19,7 +19,9 @@
 
 #include "platform/db/Catalogue.h"
 
+#include <initializer_list>
 #include <string>
+#include <string_view>
 #include <utility>
 #include <vector>
 
@@ -48,6 +50,11 @@ struct Argumento {
 std::vector<db::Parameter> parametros(const std::vector<Argumento>& args);
 // Inserts the row of a call into `tabla`, stamped "A" for transmission, and answers 0.
 void insertar(db::ProcedureCall& c, const char* tabla, const std::vector<Argumento>& args);
+
+// Runs `sql` with every argument of the call as its values, in order (one marker each); the positions
+// `fechas` arrive as "dd/mm/yyyy" text and go as dates. The call's arguments stay as they came.
+void ejecutarConArgumentos(db::ProcedureCall& c, std::string_view sql,
+                           std::initializer_list<std::size_t> fechas);
 
 // The answer of a writer that did its work.
 db::Value cero();
