@@ -3,6 +3,7 @@
 
 #include "platform/db/Error.h"
 
+#include <algorithm>
 #include <deque>
 #include <string>
 #include <vector>
@@ -40,31 +41,39 @@ std::vector<db::Parameter> parametros(const std::vector<Argumento>& args) {
 namespace {
 
 // The insert of `tabla` with the named columns of `args`, stamped "A"; built once per table and columns
-// (compared by their names), as a document's save runs the same insert for every line.
+// (compared by their names), as a document's save runs the same insert for every line. A caller names
+// them with the same literals on every call, so a name at the address it had is taken as equal without
+// reading it.
 const std::string& textoInsercion(const char* tabla, const std::vector<Argumento>& args) {
     struct Texto {
+        const char* tablaDada;
         std::string tabla;
+        std::vector<const char*> dadas;
         std::vector<std::string> columnas;
         std::string sql;
     };
     thread_local std::deque<Texto> textos;
-    const auto mismas = [&](const Texto& t) {
-        if (t.tabla != tabla) return false;
+    const auto mismas = [&](const Texto& t, bool porDireccion) {
+        if (t.tablaDada != tabla && (porDireccion || t.tabla != tabla)) return false;
         std::size_t k = 0;
         for (const Argumento& a : args) {
             if (!*a.columna) continue;
-            if (k == t.columnas.size() || t.columnas[k] != a.columna) return false;
+            if (k == t.columnas.size() || (t.dadas[k] != a.columna && t.columnas[k] != a.columna))
+                return false;
             ++k;
         }
         return k == t.columnas.size();
     };
-    for (const Texto& t : textos)
-        if (mismas(t)) return t.sql;
-    Texto t{tabla, {}, "INSERT INTO "};
+    // The table's literal found first (no text read), then any text of the same name.
+    for (bool porDireccion : {true, false})
+        for (const Texto& t : textos)
+            if (mismas(t, porDireccion)) return t.sql;
+    Texto t{tabla, tabla, {}, {}, "INSERT INTO "};
     t.sql += tabla;
     t.sql += " (";
     for (const Argumento& a : args) {
         if (!*a.columna) continue;
+        t.dadas.push_back(a.columna);
         t.columnas.emplace_back(a.columna);
         t.sql += a.columna;
         t.sql += ", ";
@@ -75,23 +84,78 @@ const std::string& textoInsercion(const char* tabla, const std::vector<Argumento
     return textos.emplace_back(std::move(t)).sql;
 }
 
+// Runs `sql` with the call's arguments as its values, in order. Each position `esFecha` names arrives
+// as "dd/mm/yyyy" text: it is read as a date in its place and its text put back when the statement
+// ends, whichever way, so that the arguments stay as they came and no value is copied.
+template <typename EsFecha>
+void ejecutarEnSuLugar(db::ProcedureCall& c, std::string_view sql, EsFecha esFecha) {
+    std::vector<db::Value>& dados = c.arguments();
+    struct Textos {
+        std::vector<db::Value>& dados;
+        std::vector<std::pair<std::size_t, db::Value>> guardados;
+        ~Textos() {
+            for (auto& [i, texto] : guardados) dados[i] = std::move(texto);
+        }
+    } textos{dados, {}};
+    for (std::size_t i = 0; i < dados.size(); ++i) {
+        if (!esFecha(i)) continue;
+        db::Value leida = fecha(dados[i]);
+        if (textos.guardados.empty()) textos.guardados.reserve(dados.size() - i);
+        textos.guardados.emplace_back(i, std::move(dados[i]));
+        dados[i] = std::move(leida);
+    }
+    c.connection().execute(sql, dados);
+}
+
+// Some position no column takes: the values of the columns are lent to the insert and given back when it
+// ends, whichever way; a date is read into a value of its own.
+void insertarPrestando(db::ProcedureCall& c, const std::string& sql, const std::vector<Argumento>& args) {
+    std::vector<db::Value>& dados = c.arguments();
+    db::Params valores;
+    valores.reserve(args.size());
+    struct Devolucion {
+        const std::vector<Argumento>& args;
+        std::vector<db::Value>& dados;
+        db::Params& valores;
+        ~Devolucion() {
+            std::size_t k = 0;
+            for (std::size_t i = 0; i < args.size() && k < valores.size(); ++i) {
+                if (!*args[i].columna) continue;
+                if (!args[i].esFecha) dados[i] = std::move(valores[k]);
+                ++k;
+            }
+        }
+    } devolucion{args, dados, valores};
+    for (std::size_t i = 0; i < args.size(); ++i) {
+        if (!*args[i].columna) continue;
+        const db::Value& v = c.arg(static_cast<int>(i));
+        if (args[i].esFecha)
+            valores.push_back(fecha(v));
+        else
+            valores.push_back(std::move(dados[i]));
+    }
+    c.connection().execute(sql, valores);
+}
+
 }  // namespace
 
 void insertar(db::ProcedureCall& c, const char* tabla, const std::vector<Argumento>& args) {
     const std::string& sql = textoInsercion(tabla, args);
-    db::Params valores;
-    valores.reserve(args.size());
-    for (std::size_t i = 0; i < args.size(); ++i) {
-        if (!*args[i].columna) continue;
-        const db::Value& v = c.arg(static_cast<int>(i));
-        // Copied once into its place (a conditional expression would make a temporary to move).
-        if (args[i].esFecha)
-            valores.push_back(fecha(v));
-        else
-            valores.push_back(v);
-    }
-    c.connection().execute(sql, valores);
+    // The call's arguments stay as they came; no value is copied.
+    const bool cadaPosicionUnaColumna =
+        c.arguments().size() == args.size() &&
+        std::all_of(args.begin(), args.end(), [](const Argumento& a) { return *a.columna != '\0'; });
+    if (cadaPosicionUnaColumna)
+        ejecutarEnSuLugar(c, sql, [&](std::size_t i) { return args[i].esFecha; });
+    else
+        insertarPrestando(c, sql, args);
     c.setReturn(db::Value(std::int32_t{0}));
+}
+
+void ejecutarConArgumentos(db::ProcedureCall& c, std::string_view sql,
+                           std::initializer_list<std::size_t> fechas) {
+    ejecutarEnSuLugar(
+        c, sql, [&](std::size_t i) { return std::find(fechas.begin(), fechas.end(), i) != fechas.end(); });
 }
 
 db::Value cero() {

@@ -19,7 +19,9 @@
 
 #include "platform/db/Catalogue.h"
 
+#include <initializer_list>
 #include <string>
+#include <string_view>
 #include <utility>
 #include <vector>
 
@@ -37,7 +39,8 @@ inline constexpr int kEntero = db::adInteger;
 db::Value fecha(const db::Value& v);
 
 // One argument of an insert procedure, in call order: the column it fills ("" for a position no
-// column takes) and whether it arrives as "dd/mm/yyyy" text.
+// column takes) and whether it arrives as "dd/mm/yyyy" text. The names, like the table's, are literals
+// or texts kept for the program's life: the insert built from them is found again by their addresses.
 struct Argumento {
     const char* columna;
     int tipo;
@@ -47,6 +50,11 @@ struct Argumento {
 std::vector<db::Parameter> parametros(const std::vector<Argumento>& args);
 // Inserts the row of a call into `tabla`, stamped "A" for transmission, and answers 0.
 void insertar(db::ProcedureCall& c, const char* tabla, const std::vector<Argumento>& args);
+
+// Runs `sql` with every argument of the call as its values, in order (one marker each); the positions
+// `fechas` arrive as "dd/mm/yyyy" text and go as dates. The call's arguments stay as they came.
+void ejecutarConArgumentos(db::ProcedureCall& c, std::string_view sql,
+                           std::initializer_list<std::size_t> fechas);
 
 // The answer of a writer that did its work.
 db::Value cero();

@@ -78,7 +78,8 @@ const db::Registration kAltaDetalleAsientos{
       {"SUCURSAL", db::adSmallInt}},
      db::adInteger,
      [](db::ProcedureCall& c) {
-         c.connection().execute(
+         procedimientos::ejecutarConArgumentos(
+             c,
              "INSERT INTO IECTBASIENTODET (ASD_NUMEROASIENTOINT, ASD_COLUMNA, ASD_NROSECUENCIA, "
              "ASD_CUENTAFISICA, "
              "ASD_CLAVELOGICAMODELO, ASD_REFERENCIA, ASD_CODIGOMONEDA, ASD_TOTALMONEDA, ASD_CAMBIOMONEDA, "
@@ -86,10 +87,7 @@ const db::Registration kAltaDetalleAsientos{
              "ASD_BAN_CONCEPTOCTACTE, ASD_BAN_CLAVEMOVIMIENTO, ASD_BAN_DIVISMOVIMIENTO, ASD_BAN_DETALLE, "
              "ASD_BAN_FECHAMOVIMIENTO, ASD_BAN_FECHAVENCIMIENTO, TRA_OPERACION, TRA_SUCURSAL) "
              "VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)",
-             {c.arg(0),  c.arg(1),         c.arg(2),         c.arg(3),  c.arg(4),  c.arg(5),
-              c.arg(6),  c.arg(7),         c.arg(8),         c.arg(9),  c.arg(10), c.arg(11),
-              c.arg(12), c.arg(13),        c.arg(14),        c.arg(15), c.arg(16), c.arg(17),
-              c.arg(18), fecha(c.arg(19)), fecha(c.arg(20)), c.arg(21), c.arg(22)});
+             {19, 20});
          c.setReturn(db::Value(std::int32_t{0}));
      }}};
 

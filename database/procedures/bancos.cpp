@@ -668,9 +668,11 @@ const db::Registration kModificacionDocumentoCheque{
          const db::Value emisor = c.arg(1).isNull() ? db::Value(std::string()) : c.arg(1);
          const db::Value numero = c.arg(2).isNull() ? db::Value(std::string()) : c.arg(2);
          const std::int32_t nuevo = c.arg(8).isNull() ? -1 : c.arg(8).toInt32Or(-1);
-         const std::string nombre =
-             "El documento del Banco: " + emisor.toText() + " - Numero: " + numero.toText();
-         if (nuevo == 3) return rechazarDocumento(c, clase, emisor, numero, nombre);
+         // Worded only for a refusal: a deposit moves hundreds of cheques a save.
+         const auto nombre = [&] {
+             return "El documento del Banco: " + emisor.toText() + " - Numero: " + numero.toText();
+         };
+         if (nuevo == 3) return rechazarDocumento(c, clase, emisor, numero, nombre());
          // Out of the portfolio (1) to a payee (5) or to the bank (2), back into it from either; or the
          // state the mover picked it in, when it tells.
          std::vector<std::int32_t> esperados;
@@ -681,8 +683,8 @@ const db::Registration kModificacionDocumentoCheque{
          if (regulariza) esperados = {3};
          if (c.arguments().size() > 25 && !c.arg(25).isNull()) esperados = {c.arg(25).toInt32Or(-1)};
          if (esperados.empty())
-             throw db::ProcedureRefusal(db::ErrorKind::General,
-                                        nombre + " no puede pasar al estado " + std::to_string(nuevo) + ".");
+             throw db::ProcedureRefusal(db::ErrorKind::General, nombre() + " no puede pasar al estado " +
+                                                                    std::to_string(nuevo) + ".");
          // The regularising document (positions 14, 15 and 17) is the regularisation group; the exit group
          // stays as the cheque left.
          if (regulariza) {
@@ -732,7 +734,7 @@ const db::Registration kModificacionDocumentoCheque{
          if (cambiados == 0) {
              // Missing or in another state: the refusal names which.
              exigirEstadoDocumento(cn, clase, emisor, numero, esperados);
-             throw db::ProcedureRefusal(db::ErrorKind::General, nombre + " no pudo cambiar de estado.");
+             throw db::ProcedureRefusal(db::ErrorKind::General, nombre() + " no pudo cambiar de estado.");
          }
          c.setReturn(procedimientos::cero());
      }}};

@@ -141,8 +141,10 @@ DepositoAGrabar IEMFRMDepositosBan::ArmarDepositoAGrabar() {
     d.monedaCuenta = texto(data::CampoSiHay(&PR_BancosCuenta, "BCT_MONEDA"));
     const int filas = FilasGrabar();
     for (int k = 1; k <= filas; ++k) {
+        // Only the cells the save writes are read: a row's read is most of the time "Grabar" takes
+        // before the transaction.
         ValorDeposito& v = d.valores.emplace_back();
-        for (int columna = 1; columna <= 25; ++columna)
+        for (int columna : ValorDeposito::kCeldasGrabadas)
             v.celda[static_cast<std::size_t>(columna)] =
                 forms::ObtenerCelda(*this, SsprValores, k, columna, false, "");
     }

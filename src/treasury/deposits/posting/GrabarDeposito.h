@@ -40,8 +40,10 @@ struct BoletaDeposito {
 std::string ClaveBloqueoBoleta(const BoletaDeposito& b);
 
 // One row of the values grid as it stood at "Grabar": its cells 1 to 25 as typed (class 1, number 5,
-// issuer 6, ..., rate 23, amount in pesos 25).
+// issuer 6, ..., rate 23, amount in pesos 25). The save writes only the cells of kCeldasGrabadas.
 struct ValorDeposito {
+    static constexpr std::array<int, 18> kCeldasGrabadas = {1,  5,  6,  7,  10, 11, 12, 13, 14,
+                                                            16, 17, 18, 19, 20, 21, 22, 23, 25};
     std::array<std::string, 26> celda;
     const std::string& operator()(int columna) const { return celda[static_cast<std::size_t>(columna)]; }
 };

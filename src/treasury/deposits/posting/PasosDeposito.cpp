@@ -117,12 +117,14 @@ void GrabarValoresDeposito(data::Session& s, const DepositoAGrabar& d, const doc
         linea.poner(26, Value(s.GLO_CodigoUEN));
         linea.ejecutar();
         if (EsClaseCheque(clase)) {
-            if (!cheque)
+            if (!cheque) {
                 cheque.emplace(s, data::LlamadaProcedimiento("Modificacion_Documento_Cheque", 25,
                                                              data::EstiloLlamada::Espaciado));
+                // The positions the deposit leaves empty, put once: a call keeps its inputs from one
+                // cheque to the next.
+                for (std::int16_t p : {7, 10, 11, 12, 13, 18, 19, 20}) cheque->poner(p, Value());
+            }
             data::LlamadaListado& q = *cheque;
-            // The positions the deposit leaves empty, each put once per cheque.
-            for (std::int16_t p : {7, 10, 11, 12, 13, 18, 19, 20}) q.poner(p, Value());
             q.poner(1, Value(std::to_string(clase)));
             q.poner(2, Value(c(6)));
             q.poner(3, Value(c(5)));
