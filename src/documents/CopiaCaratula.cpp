@@ -171,19 +171,30 @@ int FilasCopia(const GrillaLineas& g) {
 
 namespace {
 
-// The names of the voucher codes a writer's rows name, each read once.
+// The names of the voucher codes a writer's rows name, each read once; most rows name the code of
+// the row before, which is found without building its key.
 class NombresCodigo {
   public:
     explicit NombresCodigo(data::Session& s) : s_(s) {}
     const std::string& operator()(const std::string& tipo, const std::string& codigo) {
-        auto [it, nuevo] = nombres_.try_emplace(tipo + '\n' + codigo);
-        if (nuevo) it->second = treasury::ObtenerDenominacionCodComprobante(s_, tipo, codigo);
-        return it->second;
+        if (!ultimo_ || !esClave(ultimo_->first, tipo, codigo)) {
+            auto [it, nuevo] = nombres_.try_emplace(tipo + '\n' + codigo);
+            if (nuevo) it->second = treasury::ObtenerDenominacionCodComprobante(s_, tipo, codigo);
+            ultimo_ = &*it;
+        }
+        return ultimo_->second;
     }
 
   private:
+    // Whether `clave` is the key `tipo` + '\n' + `codigo`.
+    static bool esClave(std::string_view clave, std::string_view tipo, std::string_view codigo) {
+        return clave.size() == tipo.size() + 1 + codigo.size() && clave.substr(0, tipo.size()) == tipo &&
+               clave[tipo.size()] == '\n' && clave.substr(tipo.size() + 1) == codigo;
+    }
+
     data::Session& s_;
     std::map<std::string, std::string> nombres_;
+    const std::pair<const std::string, std::string>* ultimo_ = nullptr;
 };
 
 }  // namespace
@@ -219,8 +230,10 @@ std::string referenciaComprobante(const Fila& c, const ColumnasComprobante& col,
     referencia.reserve(tipo.size() + c(col.codigo).size() + fecha.size() + filtrada.size() + 48);
     referencia.append(tipo).append(1, '-').append(c(col.codigo)).append(1, '-');
     referencia.append(std::string_view(c(col.letra)).substr(0, 1)).append(1, '-');
-    referencia.append(std::to_string(numeroOCero(c(col.puntoVenta)))).append(1, '-');
-    referencia.append(std::to_string(numeroOCero(c(col.numero)))).append(1, '-').append(fecha);
+    agregarCeros(referencia, numeroOCero(c(col.puntoVenta)), 0);
+    referencia.append(1, '-');
+    agregarCeros(referencia, numeroOCero(c(col.numero)), 0);
+    referencia.append(1, '-').append(fecha);
     if (!filtrada.empty()) referencia.append(1, '-').append(filtrada);
     return referencia;
 }

@@ -323,6 +323,8 @@ TEST_P(ImpresionRecibo, TheCopysNumbersAreStoredAsTheirTextsWouldBe) {
                  {"IMD_CONCEPTORETEN", "0"},
                  {"IMD_MONTODRR", "0"},
                  {"IMD_SECCION", "1"},
+                 {"IMD_FECHAMOVIMIENTO", "05/03/2021"},
+                 {"IMD_REFERENCIA", "FC-A1-A-3-12-05/03/2021"},
                  // The keys, built in one text from the row's numbers.
                  {"IMD_CODIGOENTIDAD", "000010000000007"},
                  {"IMD_CLAVEMOVIMIENTO", "A000030000000012"},
@@ -337,6 +339,48 @@ TEST_P(ImpresionRecibo, TheCopysNumbersAreStoredAsTheirTextsWouldBe) {
     EXPECT_EQ(texto(v["VAL_CLASEVALOR"]), "2");
     EXPECT_EQ(texto(v["VAL_ESTADODOC"]), "0");
     EXPECT_EQ(monto(v["VAL_TOTAL"]), db::Currency::parse("50"));
+    EXPECT_TRUE(host().messages().empty());
+}
+
+// Each current-account line of the copy: its voucher's name (rows naming the code of the row before
+// and rows naming another), its date as the grid shows it, and its reference with the point of sale
+// and the number as whole numbers (leading zeros dropped, a sign kept, no number 0).
+TEST_P(ImpresionRecibo, EachCurrentAccountLineNamesItsOwnVoucherDateAndReference) {
+    struct Fila {
+        const char *tipo, *codigo, *letra, *puntoVenta, *numero, *fecha;
+        const char *denominacion, *fechaCopia, *referencia;
+    } filas[] = {
+        {"FC", "FA", "A", "0004", "12", "05032021", "Factura A", "05/03/2021", "FC-FA-A-4-12-05/03/2021"},
+        {"FC", "FA", "B", "4", "-5", "29022024", "Factura A", "29/02/2024", "FC-FA-B-4--5-29/02/2024"},
+        {"NC", "FA", "C", "x", "007", "31122023", "Nota de credito", "31/12/2023", "NC-FA-C-0-7-31/12/2023"},
+        {"FC", "FA", "", "", "", "010120", "Factura A", "010120", "FC-FA--0-0-010120"},
+    };
+    admin->execute(
+        "INSERT INTO IETCOMPROBTCODIGO (TCC_TIPO, TCC_CODIGO, TCC_DENOMINACION) VALUES ('FC', 'FA', "
+        "'Factura A'), ('NC', 'FA', 'Nota de credito')");
+    ver([&](IEMFRMRecibos& f) {
+        int r = 0;
+        for (const Fila& e : filas)
+            fila(f.SsprCtaCte, ++r,
+                 {{5, e.tipo},
+                  {6, e.codigo},
+                  {7, e.letra},
+                  {8, e.puntoVenta},
+                  {9, e.numero},
+                  {13, e.fecha},
+                  {25, "10"}});
+        f.EscribirListado();
+    });
+    db::RecordSet l = lineas();
+    for (const Fila& e : filas) {
+        SCOPED_TRACE(e.referencia);
+        ASSERT_FALSE(l.eof());
+        EXPECT_EQ(texto(l["IMD_DENOMINACION"]), e.denominacion);
+        EXPECT_EQ(texto(l["IMD_FECHAMOVIMIENTO"]), e.fechaCopia);
+        EXPECT_EQ(texto(l["IMD_REFERENCIA"]), e.referencia);
+        l.moveNext();
+    }
+    EXPECT_TRUE(l.eof());
     EXPECT_TRUE(host().messages().empty());
 }
 
