@@ -228,13 +228,15 @@ std::string referenciaComprobante(const Fila& c, const ColumnasComprobante& col,
     const std::string filtrada = treasury::FiltrarReferenciaComprobante(tipo, c(col.comprobante));
     std::string referencia;
     referencia.reserve(tipo.size() + c(col.codigo).size() + fecha.size() + filtrada.size() + 48);
-    referencia.append(tipo).append(1, '-').append(c(col.codigo)).append(1, '-');
-    referencia.append(std::string_view(c(col.letra)).substr(0, 1)).append(1, '-');
+    // The separators go one character at a time (push_back, without the general append's call).
+    (referencia += tipo) += '-';
+    (referencia += c(col.codigo)) += '-';
+    (referencia += std::string_view(c(col.letra)).substr(0, 1)) += '-';
     agregarCeros(referencia, numeroOCero(c(col.puntoVenta)), 0);
-    referencia.append(1, '-');
+    referencia += '-';
     agregarCeros(referencia, numeroOCero(c(col.numero)), 0);
-    referencia.append(1, '-').append(fecha);
-    if (!filtrada.empty()) referencia.append(1, '-').append(filtrada);
+    (referencia += '-') += fecha;
+    if (!filtrada.empty()) (referencia += '-') += filtrada;
     return referencia;
 }
 

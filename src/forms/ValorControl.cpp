@@ -493,8 +493,7 @@ std::string leerPatron(const ui::Grid& grid, const ui::Grid::Located& celda, boo
     if (soloBlancos(v)) {
         v.clear();
     } else if (!formato.empty()) {
-        v.erase(v.find_last_not_of(' ') + 1);  // rtrim, in place
-        v = fechaDeControl(v, codigoDe(formato));
+        v = fechaDeControl(rtrim(std::move(v)), codigoDe(formato));
     }
     if (v.empty() && ceroSiVacio) v = ValorVacioFormato(formato);
     return v;

@@ -344,16 +344,19 @@ TEST_P(ImpresionRecibo, TheCopysNumbersAreStoredAsTheirTextsWouldBe) {
 
 // Each current-account line of the copy: its voucher's name (rows naming the code of the row before
 // and rows naming another), its date as the grid shows it, and its reference with the point of sale
-// and the number as whole numbers (leading zeros dropped, a sign kept, no number 0).
+// and the number as whole numbers (leading zeros dropped, a sign kept, 0 for none) and the voucher's
+// own reference after them unless it starts with the voucher's type.
 TEST_P(ImpresionRecibo, EachCurrentAccountLineNamesItsOwnVoucherDateAndReference) {
     struct Fila {
-        const char *tipo, *codigo, *letra, *puntoVenta, *numero, *fecha;
+        const char *tipo, *codigo, *letra, *puntoVenta, *numero, *fecha, *suya;
         const char *denominacion, *fechaCopia, *referencia;
     } filas[] = {
-        {"FC", "FA", "A", "0004", "12", "05032021", "Factura A", "05/03/2021", "FC-FA-A-4-12-05/03/2021"},
-        {"FC", "FA", "B", "4", "-5", "29022024", "Factura A", "29/02/2024", "FC-FA-B-4--5-29/02/2024"},
-        {"NC", "FA", "C", "x", "007", "31122023", "Nota de credito", "31/12/2023", "NC-FA-C-0-7-31/12/2023"},
-        {"FC", "FA", "", "", "", "010120", "Factura A", "010120", "FC-FA--0-0-010120"},
+        {"FC", "FA", "A", "0004", "12", "05032021", "", "Factura A", "05/03/2021", "FC-FA-A-4-12-05/03/2021"},
+        {"FC", "FA", "B", "4", "-5", "29022024", "FC-9", "Factura A", "29/02/2024",
+         "FC-FA-B-4--5-29/02/2024"},
+        {"NC", "FA", "C", "x", "007", "31122023", "OC 12", "Nota de credito", "31/12/2023",
+         "NC-FA-C-0-7-31/12/2023-OC 12"},
+        {"FC", "FA", "", "", "", "010120", "", "Factura A", "010120", "FC-FA--0-0-010120"},
     };
     admin->execute(
         "INSERT INTO IETCOMPROBTCODIGO (TCC_TIPO, TCC_CODIGO, TCC_DENOMINACION) VALUES ('FC', 'FA', "
@@ -368,6 +371,7 @@ TEST_P(ImpresionRecibo, EachCurrentAccountLineNamesItsOwnVoucherDateAndReference
                   {8, e.puntoVenta},
                   {9, e.numero},
                   {13, e.fecha},
+                  {14, e.suya},
                   {25, "10"}});
         f.EscribirListado();
     });
