@@ -640,6 +640,62 @@ TEST_P(ImpresionRecibo, EachRecordOfAWriterCarriesOnlyItsOwnValues) {
     EXPECT_TRUE(l.eof());
 }
 
+// The D/C ledger's rows go through one record whose branch, carátula, imputation, section and empty
+// bank dates are set once: a bank row's voucher and dates are its own (an empty or short date Null),
+// and each row after it, bank or not, carries only what it puts, the empty dates again.
+TEST_P(ImpresionRecibo, EachLedgerRowCarriesItsOwnBankVoucherAndTheOthersTheEmptyDates) {
+    admin->execute(
+        "INSERT INTO IECONCONTABLES (CCT_SUCURSAL, CCT_GRUPOCONTABLE, CCT_CODIGO, CCT_DENOMINACION) VALUES "
+        "(1, 1, 25, 'Fletes cobrados')");
+    using Celdas = std::vector<std::pair<int, std::string>>;
+    const Celdas cuenta = {{1, "0125"}, {17, "D"}, {18, "1"}, {20, "0"}, {21, "10"}};
+    const auto con = [&](Celdas banco) {
+        banco.insert(banco.begin(), cuenta.begin(), cuenta.end());
+        return banco;
+    };
+    ver([&](IEMFRMRecibos& f) {
+        f.SsprDCContabilidad.setMaxRows(5);
+        fila(f.SsprDCContabilidad, 1, cuenta);
+        fila(f.SsprDCContabilidad, 2,
+             con({{10, "B"},
+                  {11, "CHX1"},
+                  {12, "123"},
+                  {13, "DIV"},
+                  {14, "Deposito"},
+                  {15, "20240105"},
+                  {16, "20240210"}}));
+        fila(f.SsprDCContabilidad, 3, cuenta);
+        fila(f.SsprDCContabilidad, 4, con({{10, "B"}, {12, "124"}, {15, "2024"}}));
+        fila(f.SsprDCContabilidad, 5, cuenta);
+        f.EscribirListado();
+    });
+    const std::string vacia = treasury::FechaVaciaLst(s());
+    ASSERT_FALSE(vacia.empty());
+    const char* v = vacia.c_str();
+    const struct {
+        const char* columna;
+        const char* textos[5];
+    } casos[] = {{"IMD_SUCURSAL", {"1", "1", "1", "1", "1"}},
+                 {"IMD_CARATULA", {"10", "10", "10", "10", "10"}},
+                 {"IMD_NROIMPUTACION", {"1", "1", "1", "1", "1"}},
+                 {"IMD_SECCION", {"3", "3", "3", "3", "3"}},
+                 {"IMD_BAN_TIPOCONCTACTE", {"<null>", "CH", "<null>", "<null>", "<null>"}},
+                 {"IMD_BAN_CONCEPTOCTACTE", {"<null>", "X1", "<null>", "<null>", "<null>"}},
+                 {"IMD_BAN_CLAVEMOVIMIENTO", {"<null>", "123", "<null>", "124", "<null>"}},
+                 {"IMD_BAN_DIVISMOVIMIENTO", {"<null>", "DIV", "<null>", "<null>", "<null>"}},
+                 {"IMD_BAN_DETALLE", {"<null>", "Deposito", "<null>", "<null>", "<null>"}},
+                 {"IMD_BAN_FECHAMOVIMIENTO", {v, "05/01/2024", v, "<null>", v}},
+                 {"IMD_BAN_FECHAVENCIMIENTO", {v, "10/02/2024", v, "<null>", v}}};
+    db::RecordSet l = lineas();
+    for (int r = 0; r < 5; ++r, l.moveNext()) {
+        ASSERT_FALSE(l.eof()) << r;
+        EXPECT_EQ(texto(l["IMD_GRUPOLINEA"]), std::to_string(200001 + r));
+        for (const auto& c : casos) EXPECT_EQ(texto(l[c.columna]), c.textos[r]) << c.columna << " " << r + 1;
+    }
+    EXPECT_TRUE(l.eof());
+    EXPECT_TRUE(host().messages().empty());
+}
+
 // "Total imputado" counts each line by its side as the receipt's "Totales" do: the invoice paid adds,
 // the credit note it takes and the ledger debit subtract, the ledger credit and the withholding add,
 // so it is what the values cover; the values' total is their sum.
