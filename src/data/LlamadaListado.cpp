@@ -53,10 +53,10 @@ bool deSuTipo(const db::Value& valor, int tipoOdbc) {
 }  // namespace
 
 void LlamadaListado::poner(std::int16_t indice, db::Value valor) {
-    if (deSuTipo(valor, q_(indice).Type))
-        q_(indice).Value = std::move(valor);
-    else if (comoTexto(valor))
-        q_(indice).Value = std::move(valor);
+    // The parameter found once: a save puts thousands of values.
+    rdoParameter& p = q_(indice);
+    if (deSuTipo(valor, p.Type) || comoTexto(valor))
+        p.Value = std::move(valor);
     else
         AsignarValorNulo(s_, nullptr, nullptr, "", &q_, indice);
 }

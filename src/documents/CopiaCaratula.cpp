@@ -105,16 +105,24 @@ std::string entidadContable(const data::Session& s) {
     return treasury::ParametroIE(s, "PAR_ENT_CONTABILIDAD").toText();
 }
 
-// Parameters 1 to 3 of a line, its group, and the empty dates of its bank voucher. The numbers the
-// writer holds go typed: their parameters would read their texts back to the same numbers.
-void cabeceraLinea(RegistroLst& r, const CopiaDocumento& k, std::int32_t grupo, int seccion) {
-    r.poner(det::Sucursal, db::Value(k.sucursal));
-    r.poner(det::Caratula, db::Value(k.caratula));
-    r.poner(det::NroImputacion, db::Value(std::int16_t{1}));
+// What every line of a writer shares, fixed once in its record: parameters 1 to 3, the section and
+// the empty dates of the bank voucher (which a bank row of the ledger puts for itself). The numbers
+// the writer holds go typed: their parameters would read their texts back to the same numbers.
+void fijarCabecera(RegistroLst& r, const CopiaDocumento& k, int seccion) {
+    r.fijo(det::Sucursal, db::Value(k.sucursal));
+    r.fijo(det::Caratula, db::Value(k.caratula));
+    r.fijo(det::NroImputacion, db::Value(std::int16_t{1}));
+    r.fijo(36, db::Value(k.fechaVacia));
+    r.fijo(37, db::Value(k.fechaVacia));
+    r.fijo(det::Seccion, db::Value(static_cast<std::int16_t>(seccion)));
+}
+void ponerGrupo(RegistroLst& r, std::int32_t grupo) {
     r.poner(det::GrupoLinea, db::Value(grupo));
-    r.poner(36, db::Value(k.fechaVacia));
-    r.poner(37, db::Value(k.fechaVacia));
-    r.poner(det::Seccion, db::Value(static_cast<std::int16_t>(seccion)));
+}
+// The head of a line alone: the shared values and its group.
+void cabeceraLinea(RegistroLst& r, const CopiaDocumento& k, std::int32_t grupo, int seccion) {
+    fijarCabecera(r, k, seccion);
+    ponerGrupo(r, grupo);
 }
 
 // An amount as the copy takes it: as it is, which is what its text would be read back to (a text
@@ -130,19 +138,26 @@ db::Value montoOVacio(const std::string& t) {
     return c ? importe(*c) : db::Value(std::string());
 }
 
-// A grid's rows into its writer, the call prepared at the first row copied.
-template <class F>
-void porFila(const GrillaLineas& g, RegistroLst::Registro registro, F&& copiar) {
+// A grid's rows into its writer, the call prepared (and `fijar` given its record) at the first row
+// copied.
+template <class Fijar, class F>
+void porFila(const GrillaLineas& g, RegistroLst::Registro registro, Fijar&& fijar, F&& copiar) {
     const int n = FilasCopia(g);
     // The rows' lookups read each reference row once, as a load does.
     const data::LecturasDeCarga lecturas;
     std::optional<RegistroLst> r;
     Fila celdas(g, 1);
     for (int fila = 1; fila <= n; ++fila) {
-        if (!r) r.emplace(g.s, registro);
+        if (!r) fijar(r.emplace(g.s, registro));
         celdas.pasarA(fila);
         if (copiar(*r, std::as_const(celdas))) r->ejecutar();
     }
+}
+// A grid's rows into a writer of the lines of section `seccion`, each row putting its own group.
+template <class F>
+void porLinea(const GrillaLineas& g, const CopiaDocumento& k, int seccion, F&& copiar) {
+    porFila(
+        g, RegistroLst::Detalle, [&](RegistroLst& r) { fijarCabecera(r, k, seccion); }, copiar);
 }
 
 }  // namespace
@@ -171,19 +186,30 @@ int FilasCopia(const GrillaLineas& g) {
 
 namespace {
 
-// The names of the voucher codes a writer's rows name, each read once.
+// The names of the voucher codes a writer's rows name, each read once; most rows name the code of
+// the row before, which is found without building its key.
 class NombresCodigo {
   public:
     explicit NombresCodigo(data::Session& s) : s_(s) {}
     const std::string& operator()(const std::string& tipo, const std::string& codigo) {
-        auto [it, nuevo] = nombres_.try_emplace(tipo + '\n' + codigo);
-        if (nuevo) it->second = treasury::ObtenerDenominacionCodComprobante(s_, tipo, codigo);
-        return it->second;
+        if (!ultimo_ || !esClave(ultimo_->first, tipo, codigo)) {
+            auto [it, nuevo] = nombres_.try_emplace(tipo + '\n' + codigo);
+            if (nuevo) it->second = treasury::ObtenerDenominacionCodComprobante(s_, tipo, codigo);
+            ultimo_ = &*it;
+        }
+        return ultimo_->second;
     }
 
   private:
+    // Whether `clave` is the key `tipo` + '\n' + `codigo`.
+    static bool esClave(std::string_view clave, std::string_view tipo, std::string_view codigo) {
+        return clave.size() == tipo.size() + 1 + codigo.size() && clave.substr(0, tipo.size()) == tipo &&
+               clave[tipo.size()] == '\n' && clave.substr(tipo.size() + 1) == codigo;
+    }
+
     data::Session& s_;
     std::map<std::string, std::string> nombres_;
+    const std::pair<const std::string, std::string>* ultimo_ = nullptr;
 };
 
 }  // namespace
@@ -217,11 +243,15 @@ std::string referenciaComprobante(const Fila& c, const ColumnasComprobante& col,
     const std::string filtrada = treasury::FiltrarReferenciaComprobante(tipo, c(col.comprobante));
     std::string referencia;
     referencia.reserve(tipo.size() + c(col.codigo).size() + fecha.size() + filtrada.size() + 48);
-    referencia.append(tipo).append(1, '-').append(c(col.codigo)).append(1, '-');
-    referencia.append(std::string_view(c(col.letra)).substr(0, 1)).append(1, '-');
-    referencia.append(std::to_string(numeroOCero(c(col.puntoVenta)))).append(1, '-');
-    referencia.append(std::to_string(numeroOCero(c(col.numero)))).append(1, '-').append(fecha);
-    if (!filtrada.empty()) referencia.append(1, '-').append(filtrada);
+    // The separators go one character at a time (push_back, without the general append's call).
+    (referencia += tipo) += '-';
+    (referencia += c(col.codigo)) += '-';
+    (referencia += std::string_view(c(col.letra)).substr(0, 1)) += '-';
+    agregarCeros(referencia, numeroOCero(c(col.puntoVenta)), 0);
+    referencia += '-';
+    agregarCeros(referencia, numeroOCero(c(col.numero)), 0);
+    (referencia += '-') += fecha;
+    if (!filtrada.empty()) (referencia += '-') += filtrada;
     return referencia;
 }
 
@@ -250,8 +280,8 @@ void ponerPago(RegistroLst& r, const Fila& c, int colCambio, int colPago, bool c
 
 void CopiarCtaCte(const GrillaLineas& g, const CopiaDocumento& k, const MarcasCopia& marcas) {
     NombresCodigo nombres(g.s);
-    porFila(g, RegistroLst::Detalle, [&](RegistroLst& r, const Fila& c) {
-        cabeceraLinea(r, k, c.fila, treasury::seccionlst::CtaCte);
+    porLinea(g, k, treasury::seccionlst::CtaCte, [&](RegistroLst& r, const Fila& c) {
+        ponerGrupo(r, c.fila);
         r.poner(5, db::Value(c(1)));
         r.poner(6, db::Value(claveCeros("", numeroOCero(c(2)), numeroOCero(c(3)))));
         r.poner(7, db::Value(c(4)));
@@ -279,8 +309,8 @@ void CopiarVarios(const GrillaLineas& g, const CopiaDocumento& k, const ReglasVa
     NombresCodigo nombres(g.s);
     const std::string varios = treasury::ParametroIE(g.s, "PAR_ENT_VARIOS").toText();
     const MarcasCopia pop = reglas.marcaPedido ? MarcasCopia{0, 0, 0, 23, 25} : MarcasCopia{};
-    porFila(g, RegistroLst::Detalle, [&](RegistroLst& r, const Fila& c) {
-        cabeceraLinea(r, k, 300000 + c.fila, treasury::seccionlst::Varios);
+    porLinea(g, k, treasury::seccionlst::Varios, [&](RegistroLst& r, const Fila& c) {
+        ponerGrupo(r, 300000 + c.fila);
         r.poner(5, db::Value(varios));
         r.poner(6, db::Value("0"));
         r.poner(7, db::Value("1"));
@@ -307,8 +337,8 @@ void CopiarVarios(const GrillaLineas& g, const CopiaDocumento& k, const ReglasVa
 void CopiarDCCtaCte(const GrillaLineas& g, const CopiaDocumento& k, const BusquedasDCCtaCte& b,
                     const char* sinCodigo) {
     const std::string local = pesos(g.s);
-    porFila(g, RegistroLst::Detalle, [&](RegistroLst& r, const Fila& c) {
-        cabeceraLinea(r, k, 100000 + c.fila, treasury::seccionlst::DCCtaCte);
+    porLinea(g, k, treasury::seccionlst::DCCtaCte, [&](RegistroLst& r, const Fila& c) {
+        ponerGrupo(r, 100000 + c.fila);
         r.poner(5, db::Value("1"));
         const std::string cuenta = c(2);
         const bool conCuenta = NumeroCopia(cuenta).has_value();
@@ -400,8 +430,8 @@ void CopiarDCContabilidad(const GrillaLineas& g, const CopiaDocumento& k, std::i
     // format and the local currency.
     std::optional<std::string> entidad, local;
     std::optional<business::FormatoCuenta> formato;
-    porFila(g, RegistroLst::Detalle, [&](RegistroLst& r, const Fila& c) {
-        cabeceraLinea(r, k, 200000 + c.fila, treasury::seccionlst::DCContabilidad);
+    porLinea(g, k, treasury::seccionlst::DCContabilidad, [&](RegistroLst& r, const Fila& c) {
+        ponerGrupo(r, 200000 + c.fila);
         if (!entidad) entidad = entidadContable(g.s);
         r.poner(5, db::Value(*entidad));
         r.poner(6, db::Value("0"));
@@ -450,8 +480,8 @@ void CopiarRetenciones(const GrillaLineas& g, const CopiaDocumento& k, const Reg
         const Fila c(g, fila);
         const db::Currency calculada = monto(c(6)), aplicada = monto(c(13));
         if (calculada <= db::Currency{} && aplicada <= db::Currency{}) continue;
-        if (!r) r.emplace(g.s, RegistroLst::Detalle);
-        cabeceraLinea(*r, k, 400000 + fila, treasury::seccionlst::Retenciones);
+        if (!r) fijarCabecera(r.emplace(g.s, RegistroLst::Detalle), k, treasury::seccionlst::Retenciones);
+        ponerGrupo(*r, 400000 + fila);
         r->poner(5, db::Value(entidadContable(g.s)));
         r->poner(6, db::Value("0"));
         r->poner(7, db::Value("0"));
@@ -528,10 +558,12 @@ void copiarValor(RegistroLst& r, const CopiaDocumento& k, int fila, std::uint8_t
 }  // namespace
 
 void CopiarValores(const GrillaLineas& g, const CopiaDocumento& k, std::uint8_t ingresoEgreso) {
-    porFila(g, RegistroLst::Valor, [&](RegistroLst& r, const Fila& c) {
-        copiarValor(r, k, c.fila, ingresoEgreso, c);
-        return true;
-    });
+    porFila(
+        g, RegistroLst::Valor, [](RegistroLst&) {},
+        [&](RegistroLst& r, const Fila& c) {
+            copiarValor(r, k, c.fila, ingresoEgreso, c);
+            return true;
+        });
 }
 
 void CopiarValores(const std::vector<FilaValor>& filas, const CopiaDocumento& k, std::uint8_t ingresoEgreso) {

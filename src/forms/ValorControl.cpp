@@ -62,16 +62,17 @@ const char* ceroDeFormato(Codigo c) {
 }
 
 // The pieces of `t` (position from 0, length) one after the other, `separador` between them when
-// given.
+// given: at most three pieces of four characters (a date), built in one step, as every date cell of a
+// load or a copy passes here.
 std::string trozos(const std::string& t, std::initializer_list<std::pair<std::size_t, std::size_t>> partes,
                    char separador = 0) {
-    std::string out;
-    out.reserve(t.size() + 2);
+    char out[16];
+    std::size_t n = 0;
     for (const auto& [desde, largo] : partes) {
-        if (separador && !out.empty()) out += separador;
-        out.append(t, desde, largo);
+        if (separador && n != 0) out[n++] = separador;
+        n += t.copy(out + n, largo, desde);
     }
-    return out;
+    return std::string(out, n);
 }
 
 std::string fechaAControl(const std::string& v, Codigo c) {
@@ -475,31 +476,40 @@ void AsignarCelda(ui::Form& form, ui::Grid& grid, DefinicionTabla& tabla, int fi
 
 namespace {
 
+// The reads of a number and a pattern cell, each with one result: it is built in the caller's
+// place, not moved there (a copy reads thousands of cells).
+std::string leerNumero(const ui::Grid& grid, const ui::Grid::Located& celda, bool ceroSiVacio, TipoLeido& t) {
+    std::string v = grid.value(celda);
+    if (esNumero(v))
+        t = celda.type() == ui::CellType::Number ? TipoLeido::Entero : TipoLeido::Importe;
+    else
+        v = ceroSiVacio ? "0" : "";
+    return v;
+}
+
+std::string leerPatron(const ui::Grid& grid, const ui::Grid::Located& celda, bool ceroSiVacio,
+                       const std::string& formato) {
+    std::string v = grid.value(celda);
+    if (soloBlancos(v)) {
+        v.clear();
+    } else if (!formato.empty()) {
+        v = fechaDeControl(rtrim(std::move(v)), codigoDe(formato));
+    }
+    if (v.empty() && ceroSiVacio) v = ValorVacioFormato(formato);
+    return v;
+}
+
 // The stored text of a cell found in range; the type code it reads as goes to `t`.
 std::string leerCelda(ui::Form& form, ui::Grid& grid, int fila, int columna, bool ceroSiVacio,
                       const std::string& formato, TipoLeido& t) {
     const ui::Grid::Located celda = grid.locate(fila, columna);
     switch (tipoCelda(celda.type())) {
-        case TipoCelda::Numero: {
-            std::string v = grid.value(celda);
-            if (esNumero(v))
-                t = celda.type() == ui::CellType::Number ? TipoLeido::Entero : TipoLeido::Importe;
-            else
-                v = ceroSiVacio ? "0" : "";
-            return v;
-        }
+        case TipoCelda::Numero:
+            return leerNumero(grid, celda, ceroSiVacio, t);
         case TipoCelda::Texto:
             return grid.text(celda);
-        case TipoCelda::Patron: {
-            std::string v = grid.value(celda);
-            if (soloBlancos(v)) {
-                v.clear();
-            } else if (!formato.empty()) {
-                v = fechaDeControl(rtrim(std::move(v)), codigoDe(formato));
-            }
-            if (v.empty() && ceroSiVacio) v = ValorVacioFormato(formato);
-            return v;
-        }
+        case TipoCelda::Patron:
+            return leerPatron(grid, celda, ceroSiVacio, formato);
         case TipoCelda::Check:
             t = TipoLeido::Flag;
             return grid.value(celda) == "1" ? "1" : "0";
@@ -523,7 +533,8 @@ std::string ObtenerCelda(ui::Form& form, ui::Grid& grid, int fila, int columna, 
             fila >= 0 && fila <= grid.maxRows() && columna >= 0 && columna <= grid.maxCols();
         std::string r =
             enGrilla ? leerCelda(form, grid, fila, columna, ceroSiVacio, formato, t) : std::string();
-        terminar(r, t, comillas, tipo);
+        // A plain read (most of them: a copy reads thousands of cells) has nothing to finish.
+        if (comillas || tipo) terminar(r, t, comillas, tipo);
         return r;
     });
 }

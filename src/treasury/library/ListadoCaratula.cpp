@@ -68,10 +68,19 @@ void RegistroLst::directo(int posicion, std::string texto) {
     estados_[static_cast<std::size_t>(posicion - 1)] = Directo;
 }
 
+void RegistroLst::fijo(int posicion, db::Value valor) {
+    // Made what a record sends once, and kept as the place's value between records.
+    const std::size_t i = static_cast<std::size_t>(posicion - 1);
+    data::PrepararValorLlamadaListado(valor, tipos_.at(i));
+    vacios_[i] = valor;
+    valores_[i] = std::move(valor);
+    estados_[i] = Vacio;
+}
+
 void RegistroLst::ejecutar() {
     // The row is handed to the call whole, not put into its parameters one by one (thousands of
     // records a copy), and given back to be refilled with the empty values for the next record: one
-    // buffer for them all. A place not put already holds its empty value.
+    // buffer for them all. A place not put already holds its empty (or fixed) value, ready to send.
     const std::size_t n = valores_.size();
     for (std::size_t i = 0; i < n; ++i)
         if (estados_[i] == Puesto) data::PrepararValorLlamadaListado(valores_[i], tipos_[i]);

@@ -27,8 +27,9 @@ void ReescribirLstCaratula(data::Session& s, std::int16_t sucursal, std::int32_t
 
 // One record of the copy, its values by position from 1: an unset value, an empty text or a Null
 // travels as the parameter's empty value (Null for a text, 0 for a number); a value given `directo`
-// travels as the text it is, also when empty. `ejecutar` inserts the record and clears the values;
-// the call stays prepared for the next record.
+// travels as the text it is, also when empty. A value given `fijo` is every record's from then on:
+// the place's value when a record does not put its own. `ejecutar` inserts the record and clears the
+// values (a fixed place back to its fixed value); the call stays prepared for the next record.
 class RegistroLst {
   public:
     enum Registro { Maestro, Detalle, Valor };
@@ -38,6 +39,7 @@ class RegistroLst {
     RegistroLst(data::Session& s, Registro r);
     void poner(int posicion, db::Value valor);
     void directo(int posicion, std::string texto);
+    void fijo(int posicion, db::Value valor);
     void ejecutar();
 
   private:
@@ -47,7 +49,7 @@ class RegistroLst {
     data::LlamadaListado llamada_;
     std::vector<Estado> estados_;
     std::vector<int> tipos_;         // each parameter's ODBC type, read once for every record
-    std::vector<db::Value> vacios_;  // and its empty value
+    std::vector<db::Value> vacios_;  // and its empty value, or its fixed one
     std::vector<db::Value> valores_;
 };
 

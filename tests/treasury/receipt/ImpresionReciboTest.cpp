@@ -323,6 +323,8 @@ TEST_P(ImpresionRecibo, TheCopysNumbersAreStoredAsTheirTextsWouldBe) {
                  {"IMD_CONCEPTORETEN", "0"},
                  {"IMD_MONTODRR", "0"},
                  {"IMD_SECCION", "1"},
+                 {"IMD_FECHAMOVIMIENTO", "05/03/2021"},
+                 {"IMD_REFERENCIA", "FC-A1-A-3-12-05/03/2021"},
                  // The keys, built in one text from the row's numbers.
                  {"IMD_CODIGOENTIDAD", "000010000000007"},
                  {"IMD_CLAVEMOVIMIENTO", "A000030000000012"},
@@ -337,6 +339,52 @@ TEST_P(ImpresionRecibo, TheCopysNumbersAreStoredAsTheirTextsWouldBe) {
     EXPECT_EQ(texto(v["VAL_CLASEVALOR"]), "2");
     EXPECT_EQ(texto(v["VAL_ESTADODOC"]), "0");
     EXPECT_EQ(monto(v["VAL_TOTAL"]), db::Currency::parse("50"));
+    EXPECT_TRUE(host().messages().empty());
+}
+
+// Each current-account line of the copy: its voucher's name (rows naming the code of the row before
+// and rows naming another), its date as the grid shows it, and its reference with the point of sale
+// and the number as whole numbers (leading zeros dropped, a sign kept, 0 for none) and the voucher's
+// own reference after them unless it starts with the voucher's type.
+TEST_P(ImpresionRecibo, EachCurrentAccountLineNamesItsOwnVoucherDateAndReference) {
+    struct Fila {
+        const char *tipo, *codigo, *letra, *puntoVenta, *numero, *fecha, *suya;
+        const char *denominacion, *fechaCopia, *referencia;
+    } filas[] = {
+        {"FC", "FA", "A", "0004", "12", "05032021", "", "Factura A", "05/03/2021", "FC-FA-A-4-12-05/03/2021"},
+        {"FC", "FA", "B", "4", "-5", "29022024", "FC-9", "Factura A", "29/02/2024",
+         "FC-FA-B-4--5-29/02/2024"},
+        {"NC", "FA", "C", "x", "007", "31122023", "OC 12", "Nota de credito", "31/12/2023",
+         "NC-FA-C-0-7-31/12/2023-OC 12"},
+        {"FC", "FA", "", "", "", "010120", "", "Factura A", "010120", "FC-FA--0-0-010120"},
+    };
+    admin->execute(
+        "INSERT INTO IETCOMPROBTCODIGO (TCC_TIPO, TCC_CODIGO, TCC_DENOMINACION) VALUES ('FC', 'FA', "
+        "'Factura A'), ('NC', 'FA', 'Nota de credito')");
+    ver([&](IEMFRMRecibos& f) {
+        int r = 0;
+        for (const Fila& e : filas)
+            fila(f.SsprCtaCte, ++r,
+                 {{5, e.tipo},
+                  {6, e.codigo},
+                  {7, e.letra},
+                  {8, e.puntoVenta},
+                  {9, e.numero},
+                  {13, e.fecha},
+                  {14, e.suya},
+                  {25, "10"}});
+        f.EscribirListado();
+    });
+    db::RecordSet l = lineas();
+    for (const Fila& e : filas) {
+        SCOPED_TRACE(e.referencia);
+        ASSERT_FALSE(l.eof());
+        EXPECT_EQ(texto(l["IMD_DENOMINACION"]), e.denominacion);
+        EXPECT_EQ(texto(l["IMD_FECHAMOVIMIENTO"]), e.fechaCopia);
+        EXPECT_EQ(texto(l["IMD_REFERENCIA"]), e.referencia);
+        l.moveNext();
+    }
+    EXPECT_TRUE(l.eof());
     EXPECT_TRUE(host().messages().empty());
 }
 
@@ -590,6 +638,62 @@ TEST_P(ImpresionRecibo, EachRecordOfAWriterCarriesOnlyItsOwnValues) {
         for (const auto& c : casos) EXPECT_EQ(texto(l[c.columna]), c.textos[r]) << c.columna << " " << r + 1;
     }
     EXPECT_TRUE(l.eof());
+}
+
+// The D/C ledger's rows go through one record whose branch, carátula, imputation, section and empty
+// bank dates are set once: a bank row's voucher and dates are its own (an empty or short date Null),
+// and each row after it, bank or not, carries only what it puts, the empty dates again.
+TEST_P(ImpresionRecibo, EachLedgerRowCarriesItsOwnBankVoucherAndTheOthersTheEmptyDates) {
+    admin->execute(
+        "INSERT INTO IECONCONTABLES (CCT_SUCURSAL, CCT_GRUPOCONTABLE, CCT_CODIGO, CCT_DENOMINACION) VALUES "
+        "(1, 1, 25, 'Fletes cobrados')");
+    using Celdas = std::vector<std::pair<int, std::string>>;
+    const Celdas cuenta = {{1, "0125"}, {17, "D"}, {18, "1"}, {20, "0"}, {21, "10"}};
+    const auto con = [&](Celdas banco) {
+        banco.insert(banco.begin(), cuenta.begin(), cuenta.end());
+        return banco;
+    };
+    ver([&](IEMFRMRecibos& f) {
+        f.SsprDCContabilidad.setMaxRows(5);
+        fila(f.SsprDCContabilidad, 1, cuenta);
+        fila(f.SsprDCContabilidad, 2,
+             con({{10, "B"},
+                  {11, "CHX1"},
+                  {12, "123"},
+                  {13, "DIV"},
+                  {14, "Deposito"},
+                  {15, "20240105"},
+                  {16, "20240210"}}));
+        fila(f.SsprDCContabilidad, 3, cuenta);
+        fila(f.SsprDCContabilidad, 4, con({{10, "B"}, {12, "124"}, {15, "2024"}}));
+        fila(f.SsprDCContabilidad, 5, cuenta);
+        f.EscribirListado();
+    });
+    const std::string vacia = treasury::FechaVaciaLst(s());
+    ASSERT_FALSE(vacia.empty());
+    const char* v = vacia.c_str();
+    const struct {
+        const char* columna;
+        const char* textos[5];
+    } casos[] = {{"IMD_SUCURSAL", {"1", "1", "1", "1", "1"}},
+                 {"IMD_CARATULA", {"10", "10", "10", "10", "10"}},
+                 {"IMD_NROIMPUTACION", {"1", "1", "1", "1", "1"}},
+                 {"IMD_SECCION", {"3", "3", "3", "3", "3"}},
+                 {"IMD_BAN_TIPOCONCTACTE", {"<null>", "CH", "<null>", "<null>", "<null>"}},
+                 {"IMD_BAN_CONCEPTOCTACTE", {"<null>", "X1", "<null>", "<null>", "<null>"}},
+                 {"IMD_BAN_CLAVEMOVIMIENTO", {"<null>", "123", "<null>", "124", "<null>"}},
+                 {"IMD_BAN_DIVISMOVIMIENTO", {"<null>", "DIV", "<null>", "<null>", "<null>"}},
+                 {"IMD_BAN_DETALLE", {"<null>", "Deposito", "<null>", "<null>", "<null>"}},
+                 {"IMD_BAN_FECHAMOVIMIENTO", {v, "05/01/2024", v, "<null>", v}},
+                 {"IMD_BAN_FECHAVENCIMIENTO", {v, "10/02/2024", v, "<null>", v}}};
+    db::RecordSet l = lineas();
+    for (int r = 0; r < 5; ++r, l.moveNext()) {
+        ASSERT_FALSE(l.eof()) << r;
+        EXPECT_EQ(texto(l["IMD_GRUPOLINEA"]), std::to_string(200001 + r));
+        for (const auto& c : casos) EXPECT_EQ(texto(l[c.columna]), c.textos[r]) << c.columna << " " << r + 1;
+    }
+    EXPECT_TRUE(l.eof());
+    EXPECT_TRUE(host().messages().empty());
 }
 
 // "Total imputado" counts each line by its side as the receipt's "Totales" do: the invoice paid adds,
