@@ -374,11 +374,10 @@ void CopiarDCCtaCte(const GrillaLineas& g, const CopiaDocumento& k, const Busque
 
 namespace {
 
-// ImputacionContableFila from the row's cells read once; the ledger's format read at the first
-// account row and kept for the writer's other rows.
+// ImputacionContableFila from the row's cells read once; the ledger's format and account codes are
+// the ones `b` keeps for the writer's other rows.
 ImputacionContable imputacionFila(const Fila& c, const GrillaLineas& g, std::int16_t sucursal,
-                                  const BusquedasDCContabilidad& b,
-                                  std::optional<business::FormatoCuenta>& formato) {
+                                  const BusquedasDCContabilidad& b) {
     ImputacionContable imp;
     const std::string& concepto = c(1);
     imp.esConcepto = !concepto.empty();
@@ -391,13 +390,12 @@ ImputacionContable imputacionFila(const Fila& c, const GrillaLineas& g, std::int
         imp.nombre = data::CampoSiHay(&b.concepto, "CCT_DENOMINACION").toText();
         imp.codigoVisible = std::to_string(grupo) + "." + std::to_string(codigo);
     } else {
-        if (!formato) formato.emplace(business::FormatoCuenta::desdeParametros(g.s.GLO_ParametrosIE));
         imp.clave = CodigoCuentaDCContabilidad(g, b, c(4));
         LlenarCeldaDCContabilidad(g, c.fila, 6, nullptr, sucursal, b);
         if (!data::TieneFila(&b.cuenta) || data::CampoSiHay(&b.cuenta, "CTA_DENOMINACION").isNull())
             throw std::runtime_error("La cuenta contable " + c(4) + " no existe.");
         imp.nombre = data::CampoSiHay(&b.cuenta, "CTA_DENOMINACION").toText();
-        imp.codigoVisible = business::FormatearCuentaContable(*formato, imp.clave, true);
+        imp.codigoVisible = business::FormatearCuentaContable(FormatoDCContabilidad(g, b), imp.clave, true);
     }
     return imp;
 }
@@ -416,8 +414,7 @@ MonedaContable monedaFila(const Fila& c, const std::string& local) {
 
 ImputacionContable ImputacionContableFila(const GrillaLineas& g, int fila, std::int16_t sucursal,
                                           const BusquedasDCContabilidad& b) {
-    std::optional<business::FormatoCuenta> formato;
-    return imputacionFila(Fila(g, fila), g, sucursal, b, formato);
+    return imputacionFila(Fila(g, fila), g, sucursal, b);
 }
 
 MonedaContable MonedaFilaContable(const GrillaLineas& g, int fila) {
@@ -426,10 +423,9 @@ MonedaContable MonedaFilaContable(const GrillaLineas& g, int fila) {
 
 void CopiarDCContabilidad(const GrillaLineas& g, const CopiaDocumento& k, std::int16_t sucursal,
                           const BusquedasDCContabilidad& b, const MarcasCopia& marcas) {
-    // What every row shares, read where the first row reads it: the ledger's entity type, the ledger's
-    // format and the local currency.
+    // What every row shares, read where the first row reads it: the ledger's entity type and the local
+    // currency (the ledger's format is kept by `b`).
     std::optional<std::string> entidad, local;
-    std::optional<business::FormatoCuenta> formato;
     porLinea(g, k, treasury::seccionlst::DCContabilidad, [&](RegistroLst& r, const Fila& c) {
         ponerGrupo(r, 200000 + c.fila);
         if (!entidad) entidad = entidadContable(g.s);
@@ -437,7 +433,7 @@ void CopiarDCContabilidad(const GrillaLineas& g, const CopiaDocumento& k, std::i
         r.poner(6, db::Value("0"));
         r.poner(7, db::Value("1"));
         r.poner(8, db::Value("CB"));
-        const ImputacionContable imp = imputacionFila(c, g, sucursal, b, formato);
+        const ImputacionContable imp = imputacionFila(c, g, sucursal, b);
         r.poner(9, db::Value(imp.esConcepto ? "CT" : "CB"));
         r.poner(10, db::Value(k.fechaIngreso));
         r.directo(det::ClaveMovimiento, imp.clave);

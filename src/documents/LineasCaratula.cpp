@@ -426,15 +426,11 @@ constexpr ColumnaDirecta kDirectasDCContabilidad[] = {{12, "IMD_BAN_CLAVEMOVIMIE
                                                       {20, "IMD_CAMBIO"},
                                                       {21, "IMD_NETOLOCAL"}};
 
-namespace {
-
-const business::FormatoCuenta& formatoDCContabilidad(const GrillaLineas& g,
+const business::FormatoCuenta& FormatoDCContabilidad(const GrillaLineas& g,
                                                      const BusquedasDCContabilidad& b) {
     if (!b.formato) b.formato = business::FormatoCuenta::desdeParametros(g.s.GLO_ParametrosIE);
     return *b.formato;
 }
-
-}  // namespace
 
 const std::string& CodigoCuentaDCContabilidad(const GrillaLineas& g, const BusquedasDCContabilidad& b,
                                               const std::string& tipeada) {
@@ -442,7 +438,7 @@ const std::string& CodigoCuentaDCContabilidad(const GrillaLineas& g, const Busqu
     if (nueva) {
         try {
             std::string codigo = tipeada;
-            business::CodificarCuentaContable(formatoDCContabilidad(g, b), codigo, lugar->second);
+            business::CodificarCuentaContable(FormatoDCContabilidad(g, b), codigo, lugar->second);
         } catch (...) {
             b.internas.erase(lugar);
             throw;
@@ -455,7 +451,7 @@ void LlenarCeldaDCContabilidad(const GrillaLineas& g, int fila, int columna, con
                                std::int16_t sucursal, const BusquedasDCContabilidad& b) {
     conError(g, [&] {
         const Celdas c(g, fila, linea);
-        const auto formato = [&]() -> const business::FormatoCuenta& { return formatoDCContabilidad(g, b); };
+        const auto formato = [&]() -> const business::FormatoCuenta& { return FormatoDCContabilidad(g, b); };
         switch (columna) {
             case 1: {
                 std::string codigo;

@@ -78,6 +78,8 @@ struct BusquedasDCContabilidad {
 // The D/C lines on accounts (16 columns).
 void LlenarCeldaDCCtaCte(const GrillaLineas& g, int fila, int columna, const data::Recordset* linea,
                          const BusquedasDCCtaCte& b);
+// The ledger's account layout, read from the parameters once while `b` lives.
+const business::FormatoCuenta& FormatoDCContabilidad(const GrillaLineas& g, const BusquedasDCContabilidad& b);
 // The internal code of an account typed on a ledger line (business::CodificarCuentaContable by the
 // ledger's layout), worked out once per typed text while `b` lives.
 const std::string& CodigoCuentaDCContabilidad(const GrillaLineas& g, const BusquedasDCContabilidad& b,

@@ -14,9 +14,11 @@
 #include "documents/posting/GrabacionCaratula.h"
 #include "platform/db/Value.h"
 
+#include <algorithm>
 #include <array>
 #include <cstdint>
 #include <functional>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -45,7 +47,13 @@ struct ValorDeposito {
     static constexpr std::array<int, 18> kCeldasGrabadas = {1,  5,  6,  7,  10, 11, 12, 13, 14,
                                                             16, 17, 18, 19, 20, 21, 22, 23, 25};
     std::array<std::string, 26> celda;
-    const std::string& operator()(int columna) const { return celda[static_cast<std::size_t>(columna)]; }
+    // A cell the form does not read would be "" whatever was typed: reading one is a fault of the save.
+    const std::string& operator()(int columna) const {
+        if (std::find(kCeldasGrabadas.begin(), kCeldasGrabadas.end(), columna) == kCeldasGrabadas.end())
+            throw std::logic_error("ValorDeposito: la celda " + std::to_string(columna) +
+                                   " no se lee de la grilla");
+        return celda[static_cast<std::size_t>(columna)];
+    }
 };
 
 // The journal entry's part the deposit gives: its header (the save puts the entry and carátula numbers),
