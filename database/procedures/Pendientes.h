@@ -9,6 +9,7 @@
 
 #include <cstdint>
 #include <string>
+#include <vector>
 
 namespace procedimientos {
 
@@ -25,6 +26,9 @@ struct SolicitudPendientes {
     std::int32_t autorizacion = 0;  // not 0: only authorised lines
     std::int32_t formaPago = 0;     // not 0: only orders of those payment terms
 };
+
+// The request of List_Pendientes's twenty arguments (of their declared types), as the procedure reads it.
+SolicitudPendientes SolicitudDe(const std::vector<db::Value>& argumentos);
 
 struct ConsultaPendientes {
     std::string sql;

@@ -168,12 +168,11 @@ db::Currency CantidadVolcada(double cantidad) {
     return db::Currency::fromDouble(std::abs(leida));
 }
 
-namespace {
-
-SolicitudPendientes solicitud(const db::ProcedureCall& c) {
+SolicitudPendientes SolicitudDe(const std::vector<Value>& argumentos) {
     SolicitudPendientes s;
-    auto texto = [&](int i) { return c.arg(i).isNull() ? std::string() : c.arg(i).toText(); };
-    auto numero = [&](int i) { return c.arg(i).toInt32Or(0); };
+    auto arg = [&](int i) -> const Value& { return argumentos.at(static_cast<std::size_t>(i)); };
+    auto texto = [&](int i) { return arg(i).isNull() ? std::string() : arg(i).toText(); };
+    auto numero = [&](int i) { return arg(i).toInt32Or(0); };
     s.tipo = texto(0);
     s.lado = texto(1);
     s.comercializacion = texto(2);
@@ -197,6 +196,8 @@ SolicitudPendientes solicitud(const db::ProcedureCall& c) {
         for (char& ch : *t) ch = static_cast<char>(std::toupper(static_cast<unsigned char>(ch)));
     return s;
 }
+
+namespace {
 
 // kind, side, trading kind, rubro and article from, rubro and article to, account UEN and code from and
 // to, planned invoicing dates ("yyyymmdd"), seller UEN and code from and to, authorisation, origin
@@ -224,8 +225,8 @@ const db::Registration kListPendientes{{"List_Pendientes",
                                          {"FORMAPAGO", db::adInteger}},
                                         std::nullopt,
                                         [](db::ProcedureCall& c) {
-                                            const ConsultaPendientes q =
-                                                ArmarConsultaPendientes(c.connection(), solicitud(c));
+                                            const ConsultaPendientes q = ArmarConsultaPendientes(
+                                                c.connection(), SolicitudDe(c.arguments()));
                                             c.addResult(c.connection().query(q.sql, q.parametros));
                                         }}};
 

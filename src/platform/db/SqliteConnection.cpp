@@ -6,6 +6,7 @@
 // to it refuses writes from then on (CorruptDatabase), so a damaged company is not written further.
 #include "platform/db/Collation.h"
 #include "platform/db/Engines.h"
+#include "platform/db/Functions.h"
 #include "platform/os/Text.h"
 
 #include <algorithm>
@@ -159,6 +160,69 @@ void unhex(sqlite3_context* ctx, int, sqlite3_value** argv) {
         bytes[static_cast<size_t>(i / 2)] = static_cast<char>(hi * 16 + lo);
     }
     sqlite3_result_blob64(ctx, bytes.data(), bytes.size(), SQLITE_TRANSIENT);
+}
+
+// A function registered with registerFunction (Functions.h), called by SQLite: the arguments read as
+// readValue reads a column without a declared type, the result given as bindAll binds a value.
+void callScalar(sqlite3_context* ctx, int n, sqlite3_value** argv) {
+    const auto& f = *static_cast<const ScalarFunction*>(sqlite3_user_data(ctx));
+    try {
+        // A few arguments on the stack: the function runs for every row of its statement.
+        std::array<Value, 4> few;
+        std::vector<Value> many;
+        if (n > static_cast<int>(few.size())) many.resize(static_cast<size_t>(n));
+        Value* args = many.empty() ? few.data() : many.data();
+        for (int i = 0; i < n; ++i) {
+            sqlite3_value* a = argv[i];
+            switch (sqlite3_value_type(a)) {
+                case SQLITE_NULL:
+                    break;
+                case SQLITE_INTEGER: {
+                    const sqlite3_int64 v = sqlite3_value_int64(a);
+                    args[i] = v >= INT32_MIN && v <= INT32_MAX ? Value(static_cast<std::int32_t>(v))
+                                                               : Value(static_cast<double>(v));
+                    break;
+                }
+                case SQLITE_FLOAT:
+                    args[i] = Value(sqlite3_value_double(a));
+                    break;
+                default: {
+                    const char* t = reinterpret_cast<const char*>(sqlite3_value_text(a));
+                    args[i] =
+                        Value(std::string_view(t ? t : "", static_cast<size_t>(sqlite3_value_bytes(a))));
+                }
+            }
+        }
+        const Value r = f.body(args);
+        switch (r.type()) {
+            case Type::Null:
+                return sqlite3_result_null(ctx);
+            case Type::Text:
+                requireBindableText(r.text(), 0);
+                return sqlite3_result_text(ctx, r.text().data(), static_cast<int>(r.text().size()),
+                                           SQLITE_TRANSIENT);
+            case Type::Int16:
+            case Type::Int32:
+            case Type::Byte:
+                return sqlite3_result_int(ctx, r.toInt32());
+            case Type::Bool:
+                return sqlite3_result_int(ctx, r.toBool() ? 1 : 0);
+            case Type::Double:
+                return sqlite3_result_double(ctx, r.toDouble());
+            case Type::Currency: {
+                const Currency c = r.toCurrency();
+                if (c.units % Currency::kScale == 0)
+                    return sqlite3_result_int64(ctx, c.units / Currency::kScale);
+                return sqlite3_result_double(ctx, c.toDouble());
+            }
+            case Type::Date: {
+                const std::string iso = r.toDate().iso();
+                return sqlite3_result_text(ctx, iso.data(), static_cast<int>(iso.size()), SQLITE_TRANSIENT);
+            }
+        }
+    } catch (const std::exception& e) {
+        sqlite3_result_error(ctx, e.what(), -1);
+    }
 }
 
 // The Value kind of a declared column type; Null when the type says nothing (expressions). Read for
@@ -1103,3 +1167,21 @@ bool isCorrupt(const std::string& key) {
 }
 
 }  // namespace db::detail
+
+namespace db {
+
+bool registerFunction(Connection& conn, ScalarFunction f) {
+    sqlite3* h = detail::sqliteHandle(conn);
+    if (!h) return false;
+    const std::string name = f.name;
+    auto* kept = new ScalarFunction(std::move(f));
+    // SQLite deletes `kept` when the connection closes or the name is registered again, and at once
+    // when the registration fails.
+    const int rc = sqlite3_create_function_v2(
+        h, name.c_str(), kept->arguments, SQLITE_UTF8 | SQLITE_DETERMINISTIC, kept, detail::callScalar,
+        nullptr, nullptr, [](void* p) { delete static_cast<ScalarFunction*>(p); });
+    if (rc != SQLITE_OK) detail::fail(h, rc, "function " + name);
+    return true;
+}
+
+}  // namespace db

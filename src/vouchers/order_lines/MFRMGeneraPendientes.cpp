@@ -5,6 +5,7 @@
 #include "database/procedures/Pendientes.h"
 #include "platform/db/Dialect.h"
 #include "platform/os/Text.h"
+#include "vouchers/order_lines/CargaPendientes.h"
 
 #include <algorithm>
 #include <array>
@@ -12,6 +13,7 @@
 #include <exception>
 #include <initializer_list>
 #include <memory>
+#include <optional>
 #include <stdexcept>
 #include <utility>
 #include <vector>
@@ -24,130 +26,12 @@ using db::Value;
 constexpr const char* kDesdeAbierto = "19000101";
 constexpr const char* kHastaAbierto = "21001231";
 
-std::string texto(const Value& v) {
-    return v.isNull() ? std::string() : v.toText();
-}
-
-// The first `n` characters of a text.
-std::string primeros(const std::string& t, std::size_t n) {
-    return std::string(os::utf8Prefix(t, n));
-}
-
-// The first `n` characters of a field's text, "" for none; a text is cut where it stands.
-Value primerosDe(const Value& v, std::size_t n) {
-    if (v.type() == db::Type::Text) return Value(os::utf8Prefix(v.text(), n));
-    return Value(primeros(texto(v), n));
-}
-
-std::int32_t entero(std::string_view t) {
-    std::int32_t n = 0;
-    for (char c : t)
-        if (c >= '0' && c <= '9') n = n * 10 + (c - '0');
-    return n;
-}
-
-// The article text of a row; on a barter-note row, what follows the barter note's own text.
-std::string textoArticulo(const Value& v) {
-    std::string t = texto(v);
-    const std::size_t p = t.find("**|**");
-    if (p != std::string::npos) t = std::string(os::trimSpaces(std::string_view(t).substr(p + 5)));
-    return primeros(t, 255);
-}
-
-// A date of the listing for the work table: 1 January 1900 when it has none.
-Value fechaOMinima(const Value& v) {
-    if (v.isNull()) return Value(db::DateTime::date(1900, 1, 1));
-    return Value(v.toDate().dateOnly());
-}
-
-Value ceroSiNulo(const Value& v, Value cero) {
-    return v.isNull() ? cero : v;
-}
+using pendientes::numero;
+using pendientes::texto;
 
 // Whether a field's text (as `texto` gives it) is `t`, without copying a text field.
 bool mismoTexto(const Value& v, const std::string& t) {
     return v.type() == db::Type::Text ? v.text() == t : texto(v) == t;
-}
-
-double numero(const Value& v) {
-    return v.isNull() ? 0.0 : v.toDouble();
-}
-
-// The listing's fields the fill reads, in its order; each is found by its name once, and then read by
-// position in every row (the mark too, which the work table no longer keeps: a listing without it still
-// fails as it did).
-enum CampoListado {
-    kArticulo,
-    kCuenta,
-    kCantidad,
-    kEnvaunid,
-    kCodigouenmae,
-    kCodigomae,
-    kRpeTipocomprobante,
-    kRpeCodigocomprobante,
-    kRpeLetracomprobante,
-    kRpeSucursalcomprobante,
-    kRpeNumerocomprobante,
-    kRpeRenglon,
-    kPedidofecha,
-    kPedido,
-    kEntradasalida,
-    kComprobantetipo,
-    kComprobantecodigo,
-    kComprobanteletra,
-    kComprobantesucursal,
-    kComprobantenumero,
-    kComprobanterenglon,
-    kComprobantefecha,
-    kComprobante,
-    kRpeCantidadpedida,
-    kCantidadfacturada,
-    kCantidadnc,
-    kMarca,
-    kRpeComercializacion,
-    kTraidentificacion3n,
-    kCamposListado
-};
-constexpr const char* kNombresListado[kCamposListado] = {"ARTICULO",
-                                                         "cuenta",
-                                                         "Cantidad",
-                                                         "ENVAUNID",
-                                                         "CodigoUenMae",
-                                                         "CodigoMae",
-                                                         "RPE_TIPOCOMPROBANTE",
-                                                         "RPE_CODIGOCOMPROBANTE",
-                                                         "RPE_LETRACOMPROBANTE",
-                                                         "RPE_SUCURSALCOMPROBANTE",
-                                                         "RPE_NUMEROCOMPROBANTE",
-                                                         "RPE_RENGLON",
-                                                         "PEDIDOFECHA",
-                                                         "Pedido",
-                                                         "ENTRADASALIDA",
-                                                         "ComprobanteTipo",
-                                                         "ComprobanteCodigo",
-                                                         "ComprobanteLetra",
-                                                         "ComprobanteSucursal",
-                                                         "ComprobanteNumero",
-                                                         "COMPROBANTERENGLON",
-                                                         "ComprobanteFecha",
-                                                         "Comprobante",
-                                                         "RPE_CANTIDADPEDIDA",
-                                                         "CANTIDADFACTURADA",
-                                                         "CANTIDADNC",
-                                                         "marca",
-                                                         "RPE_COMERCIALIZACION",
-                                                         "TRAIDENTIFICACION3N"};
-
-// Where each field lies; a field the listing lacks fails as its first read by name would (a set
-// without rows is never read).
-std::array<int, kCamposListado> posiciones(db::RecordSet& rs) {
-    std::array<int, kCamposListado> p{};
-    rs.moveFirst();
-    for (int i = 0; i < kCamposListado; ++i) {
-        p[static_cast<std::size_t>(i)] = rs.columnIndex(kNombresListado[i]);
-        if (p[static_cast<std::size_t>(i)] < 0 && !rs.eof()) rs.field(kNombresListado[i]);
-    }
-    return p;
 }
 
 }  // namespace
@@ -351,38 +235,55 @@ bool MFRMGeneraPendientes::GenerarPendientes() {
     return resultado;
 }
 
+// List_Pendientes of the request through the gateway, which shows why when it fails.
+void MFRMGeneraPendientes::LeerListado(db::RecordSet& rs) {
+    data::IniciarSP(s_, "List_Pendientes");
+    const int tipos[] = {db::adVarChar,  db::adVarChar, db::adVarChar,  db::adVarChar,  db::adInteger,
+                         db::adVarChar,  db::adInteger, db::adSmallInt, db::adInteger,  db::adSmallInt,
+                         db::adInteger,  db::adVarChar, db::adVarChar,  db::adSmallInt, db::adInteger,
+                         db::adSmallInt, db::adInteger, db::adSmallInt, db::adVarChar,  db::adInteger};
+    for (std::size_t i = 0; i < argumentos_.size(); ++i)
+        data::AgregarArgumentoSP(s_, tipos[i], data::ado::adParamInput, argumentos_[i]);
+    s_.GLO_SQLADO.GetRSFromSP(rs, s_.GLO_ConexionADO, {}, data::ado::adCmdStoredProc, data::ado::adUseClient,
+                              data::ado::adOpenStatic, data::ado::adLockReadOnly, false, 3600);
+}
+
 bool MFRMGeneraPendientes::Generar() {
     // Reduced to letters, digits and "_": the workstation's name never reaches the SQL text as is.
     const std::string tabla = db::tempTableName(tabla_);
 
     Fase("FASE 0:  Ejecutando consulta a la base de datos...");
-    data::IniciarSP(s_, "List_Pendientes");
-    const std::pair<int, Value> argumentos[] = {{db::adVarChar, Value(letra_)},
-                                                {db::adVarChar, Value(lado_)},
-                                                {db::adVarChar, Value(comercializacion_)},
-                                                {db::adVarChar, Value(RubroDesde)},
-                                                {db::adInteger, Value(ArticuloDesde)},
-                                                {db::adVarChar, Value(RubroHasta)},
-                                                {db::adInteger, Value(ArticuloHasta)},
-                                                {db::adSmallInt, Value(Uendesde)},
-                                                {db::adInteger, Value(Cuentadesde)},
-                                                {db::adSmallInt, Value(Uenhasta)},
-                                                {db::adInteger, Value(Cuentahasta)},
-                                                {db::adVarChar, Value(FechaFacturacionDesde)},
-                                                {db::adVarChar, Value(FechaFacturacionHasta)},
-                                                {db::adSmallInt, Value(UenVendedorDesde)},
-                                                {db::adInteger, Value(CuentaVendedorDesde)},
-                                                {db::adSmallInt, Value(UenVendedorHasta)},
-                                                {db::adInteger, Value(CuentaVendedorHasta)},
-                                                {db::adSmallInt, Value(Autorizacion)},
-                                                {db::adVarChar, Value("B")},
-                                                {db::adInteger, Value(static_cast<std::int32_t>(FormaPago))}};
-    for (const auto& [tipo, valor] : argumentos)
-        data::AgregarArgumentoSP(s_, tipo, data::ado::adParamInput, valor);
+    argumentos_ = {Value(letra_),
+                   Value(lado_),
+                   Value(comercializacion_),
+                   Value(RubroDesde),
+                   Value(ArticuloDesde),
+                   Value(RubroHasta),
+                   Value(ArticuloHasta),
+                   Value(Uendesde),
+                   Value(Cuentadesde),
+                   Value(Uenhasta),
+                   Value(Cuentahasta),
+                   Value(FechaFacturacionDesde),
+                   Value(FechaFacturacionHasta),
+                   Value(UenVendedorDesde),
+                   Value(CuentaVendedorDesde),
+                   Value(UenVendedorHasta),
+                   Value(CuentaVendedorHasta),
+                   Value(Autorizacion),
+                   Value("B"),
+                   Value(static_cast<std::int32_t>(FormaPago))};
+    // SQLite fills the work table in one statement from the listing's own statement, on the work
+    // table's connection; elsewhere (or when that statement fails) the listing is read and copied row
+    // by row.
+    std::optional<procedimientos::ConsultaPendientes> listado;
     db::RecordSet rs;
-    s_.GLO_SQLADO.GetRSFromSP(rs, s_.GLO_ConexionADO, {}, data::ado::adCmdStoredProc, data::ado::adUseClient,
-                              data::ado::adOpenStatic, data::ado::adLockReadOnly, false, 3600);
-    int filas = rs.recordCount();
+    if (s_.GLO_ConexionADO->engine() == db::Engine::SQLite)
+        listado = procedimientos::ArmarConsultaPendientes(*s_.GLO_ConexionADO,
+                                                          procedimientos::SolicitudDe(argumentos_));
+    else
+        LeerListado(rs);
+    int filas = listado ? 0 : rs.recordCount();
     prbProgreso.setMin(0);
     prbProgreso.setMax(filas > 0 ? filas : 1);
     prbProgreso.setValue(0);
@@ -397,69 +298,21 @@ bool MFRMGeneraPendientes::Generar() {
     cn.execute("CREATE TEMP TABLE " + tabla + " (" + procedimientos::kColumnasTrabajoPendientes + ")");
 
     Fase("FASE 2:  Cargando registros en la tabla " + tabla_ + "...");
-    {
-        std::string marcas;
-        for (int i = 0; i < procedimientos::kCantidadColumnasTrabajoPendientes; ++i)
-            marcas += i ? ", ?" : "?";
-        auto inserta = cn.prepare("INSERT INTO " + tabla + " VALUES (" + marcas + ")");
-        db::Transaction t(cn, db::TransactionMode::Read);
-        // One row of values, refilled for each row of the listing: a field keeps its text's room from
-        // the row before.
-        db::Params fila(procedimientos::kCantidadColumnasTrabajoPendientes);
-        int n = 0;
-        const std::array<int, kCamposListado> c = posiciones(rs);
-        for (rs.moveFirst(); !rs.eof(); rs.moveNext()) {
-            const db::RecordSet::Row& r = rs.currentRow();
-            auto campo = [&r, &c](CampoListado k) -> const Value& {
-                return r[static_cast<std::size_t>(c[k])];
-            };
-            const std::string articulo = textoArticulo(campo(kArticulo));
-            std::string cuenta = texto(campo(kCuenta));
-            std::replace(cuenta.begin(), cuenta.end(), '\'', ' ');
-            std::replace(cuenta.begin(), cuenta.end(), ',', ' ');
-            const double cantidad = numero(campo(kCantidad));
-            fila[0] = Value(++n);
-            fila[1] =
-                Value(articulo.size() >= 3 ? std::string_view(articulo).substr(1, 2) : std::string_view());
-            fila[2] = fila[1];
-            fila[3] = Value(
-                entero(articulo.size() > 4 ? std::string_view(articulo).substr(4, 6) : std::string_view()));
-            fila[4] = primerosDe(campo(kEnvaunid), 5);
-            fila[5] = campo(kCodigouenmae);
-            fila[6] = campo(kCodigomae);
-            fila[7] = Value(primeros(cuenta, 50));
-            fila[8] = campo(kRpeTipocomprobante);
-            fila[9] = campo(kRpeCodigocomprobante);
-            fila[10] = campo(kRpeLetracomprobante);
-            fila[11] = campo(kRpeSucursalcomprobante);
-            fila[12] = campo(kRpeNumerocomprobante);
-            fila[13] = campo(kRpeRenglon);
-            fila[14] = fechaOMinima(campo(kPedidofecha));
-            fila[15] = primerosDe(campo(kPedido), 50);
-            fila[16] = campo(kEntradasalida);
-            fila[17] = campo(kComprobantetipo);
-            fila[18] = campo(kComprobantecodigo);
-            fila[19] = campo(kComprobanteletra);
-            fila[20] = ceroSiNulo(campo(kComprobantesucursal), Value(std::int16_t{0}));
-            fila[21] = ceroSiNulo(campo(kComprobantenumero), Value(std::int32_t{0}));
-            fila[22] = ceroSiNulo(campo(kComprobanterenglon), Value(std::int16_t{0}));
-            fila[23] = fechaOMinima(campo(kComprobantefecha));
-            fila[24] = primerosDe(campo(kComprobante), 50);
-            fila[25] = Value(cantidad);
-            fila[26] = Value(numero(campo(kRpeCantidadpedida)));
-            fila[27] = Value(numero(campo(kCantidadfacturada)));
-            fila[28] = Value(numero(campo(kCantidadnc)));
-            // The mark is not kept, but one that is no number still stops the fill, as it did.
-            static_cast<void>(numero(campo(kMarca)));
-            fila[29] = campo(kRpeComercializacion);
-            fila[30] = Value(static_cast<std::int32_t>(numero(campo(kTraidentificacion3n))));
-            fila[31] = Value(procedimientos::CantidadVolcada(cantidad));
-            inserta->execute(fila);
-            Avanzar(n);
+    std::optional<int> cargadas;
+    if (listado) cargadas = pendientes::CargarEnUnaSentencia(cn, tabla, *listado);
+    if (cargadas) {
+        filas = *cargadas;
+        prbProgreso.setMax(std::max(1, filas));
+        Avanzar(filas);
+    } else {
+        if (listado) {
+            LeerListado(rs);
+            filas = rs.recordCount();
+            prbProgreso.setMax(filas > 0 ? filas : 1);
         }
-        t.commit();
+        pendientes::CargarFilaPorFila(cn, tabla, rs, [this](int fila) { Avanzar(fila); });
+        data::CerrarRecordsetADO(rs);
     }
-    data::CerrarRecordsetADO(rs);
 
     Fase("FASE 3:  Limpieza de registros ya entregados/facturados (para pendiente de remitir y facturar)");
     if (letra_ == "R" || letra_ == "F")

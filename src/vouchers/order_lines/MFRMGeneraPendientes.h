@@ -44,6 +44,8 @@ class MFRMGeneraPendientes : public forms::Formulario {
     std::function<void(const std::string& fase)> AlAnunciarFase;
     // The request normalised and echoed in the read-only fields (the generation's first step).
     void MostrarSolicitud();
+    // The listing's twenty arguments of the last generation, in List_Pendientes's order.
+    const db::Params& ArgumentosListado() const { return argumentos_; }
     // The work table's name as the phases show it.
     const std::string& TablaTrabajo() const { return tabla_; }
 
@@ -86,6 +88,7 @@ class MFRMGeneraPendientes : public forms::Formulario {
     void Fase(const std::string& texto);
     void Avanzar(int fila);
     bool Generar();
+    void LeerListado(db::RecordSet& rs);
     bool Volcar(int filas);
 
     data::Session& s_;
@@ -93,6 +96,7 @@ class MFRMGeneraPendientes : public forms::Formulario {
     // kind ("T" all) and the kind code of the rows (1 to 6, 0 for none).
     std::string letra_, lado_, comercializacion_, tabla_;
     std::int16_t tipo_ = 0;
+    db::Params argumentos_;
     bool generado_ = false;
     // The connection of the work table while it is filled and netted; the save then runs on it.
     data::ConexionADO trabajo_;

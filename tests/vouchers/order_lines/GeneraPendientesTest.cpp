@@ -424,7 +424,17 @@ TEST_P(GeneraPendientes, ShownTwiceGeneratesOnceAndEchoesTheRequest) {
     EXPECT_TRUE(s().GLO_Respuesta.toBoolOr(false));
     f.showModal();
     EXPECT_EQ(generaciones, 1);
-    EXPECT_EQ(argumentos, (std::vector<std::string>{"C", "NP", "T", "B"}));
+    const db::Params& dados = f.ArgumentosListado();
+    ASSERT_EQ(dados.size(), 20u);
+    EXPECT_EQ((std::vector<std::string>{dados[0].toText(), dados[1].toText(), dados[2].toText(),
+                                        dados[18].toText()}),
+              (std::vector<std::string>{"C", "NP", "T", "B"}));
+    // SQLite fills the work table from the listing's statement itself; elsewhere the gateway calls it.
+    if (isSqlite()) {
+        EXPECT_TRUE(argumentos.empty());
+    } else {
+        EXPECT_EQ(argumentos, (std::vector<std::string>{"C", "NP", "T", "B"}));
+    }
     f.unload();
     s().Catalogo = global;
 
