@@ -5,8 +5,9 @@
 // outcome in GLO_Respuesta; the window runs the generation once, on the first focus of `Ingreso`, and
 // hides itself.
 //
-// The generation (GenerarPendientes): List_Pendientes with the normalised request, a work table
-// ("#PEND_<NombrePC>_<periodo>", "#PEND_EntrNV" for that period) on a connection of its own, the rows
+// The generation (GenerarPendientes): List_Pendientes with the normalised request into a work table
+// ("#PEND_<NombrePC>_<periodo>", "#PEND_EntrNV" for that period) on a connection of its own (on SQLite
+// the listing's statement fills it in one INSERT ... SELECT there, see CargaPendientes.h), the rows
 // with nothing pending and the quantities netted per order line, then the workstation's rows of the
 // period and kind replaced by the work table's through Alta_CCIPendientesTabla, in one transaction on
 // that connection: a copy that fails leaves the previous rows.
