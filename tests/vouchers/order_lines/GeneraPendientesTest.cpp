@@ -349,6 +349,21 @@ TEST_P(GeneraPendientes, RowRefusedHalfwayKeepsEveryRow) {
     EXPECT_EQ(contar("SELECT COUNT(*) FROM CCIPENDIENTES WHERE TRA_OPERACION = 'B'"), 0);
 }
 
+// A mark that is no number (SQLite keeps the text it was given): the generation stops at it as the
+// row-by-row fill does, with the conversion's words under "Atención" and no other box; False, and the
+// workstation keeps the rows it had.
+TEST_P(GeneraPendientes, MarkThatIsNoNumberStopsTheGeneration) {
+    if (!isSqlite()) GTEST_SKIP() << "PostgreSQL keeps only numbers in the mark";
+    pedido(1, 1, 10);
+    pedido(2, 1, 3);
+    filaPrevia("PC-ANA", "PROYDE", 5, 99);
+    admin->execute("UPDATE PEDIDOSRENGLON SET RPE_NOENTREGARMAS = 'x' WHERE RPE_NUMEROCOMPROBANTE = 2");
+    host_.expectMessage("\"x\"", ui::MsgResult::OK, "Atención");
+    EXPECT_FALSE(generar());
+    EXPECT_EQ(host_.messages().size(), 1u);
+    EXPECT_EQ(filas(), (std::map<std::string, double>{{"99/1:0", 1}}));
+}
+
 // A failure while the quantities are netted: the error's number and text under "Atención", False; the
 // work table goes and the next run on the connection makes it again.
 TEST_P(GeneraPendientes, FailureWhileNettingDropsTheWorkTable) {
