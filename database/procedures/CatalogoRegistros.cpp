@@ -166,14 +166,46 @@ std::vector<std::size_t> posicionesDe(const Catalogo& cat, const std::vector<std
     return r;
 }
 
-// How our insert writes the arguments it received: worked out at registration.
+// The kind a column's value travels as when it is sent as held; Null when it always goes through
+// ValorEnviado's rules (dates, times, variants, texts a writer may cut).
+db::Type viajaTalCual(const Catalogo& cat, const Columna& col) {
+    const bool porReglas = col.tipo == Tipo::Fecha || col.tipo == Tipo::Hora || col.tipo == Tipo::Variante ||
+                           (col.tipo == Tipo::Texto && (col.marcas & kCorta));
+    return porReglas ? db::Type::Null : db::typeOfAdo(TipoEnviado(cat, col));
+}
+
+}  // namespace
+
+// How our insert writes the arguments it received, and how a writer of the catalogue sends it its
+// members directly: worked out at registration.
 struct PlanAlta {
+    // One a column the insert sends, in its order.
+    struct Posicion {
+        std::size_t columna;
+        db::Type viaja;      // as TiposEnviadosTalCual
+        db::Type declarado;  // the kind of its parameter
+        db::Type talCual;    // the kind of a member bound as held: viaja, a date's, a 16-bit one (Null: none)
+        bool fechaOHora;
+    };
+    const Catalogo* cat = nullptr;
     std::string sql;
     std::vector<std::size_t> cols;
     std::vector<std::size_t> fechas;   // positions of the dates and times
     std::vector<std::size_t> salidas;  // positions of the values given back
     std::vector<std::size_t> textos;   // positions of the other values that travel as texts
+    std::vector<Posicion> posiciones;
+    // The procedure, once it is in the program's catalogue.
+    const db::Procedure* procedimiento = nullptr;
+
+    static const PlanAlta* de(const Catalogo& c) {
+        return c.derivados.planAlta_.load(std::memory_order_acquire);
+    }
+    static void registrado(const Catalogo& c, const PlanAlta* plan) {
+        c.derivados.planAlta_.store(plan, std::memory_order_release);
+    }
 };
+
+namespace {
 
 // Whether the argument at `k` is one the insert gives back (setOutput has written it).
 bool esSalida(const PlanAlta& plan, std::size_t k) {
@@ -220,7 +252,9 @@ void insertarEnSuLugar(const Catalogo& cat, const PlanAlta& plan, db::ProcedureC
 }
 
 void registrarAlta(db::Catalogue& catalogo, const Catalogo& cat) {
-    PlanAlta plan;
+    auto nuevo = std::make_shared<PlanAlta>();
+    PlanAlta& plan = *nuevo;
+    plan.cat = &cat;
     plan.cols = ColumnasAlta(cat);
     std::string nombres, marcas;
     for (std::size_t i : plan.cols) {
@@ -235,16 +269,46 @@ void registrarAlta(db::Catalogue& catalogo, const Catalogo& cat) {
         return !deFechaOHora(col) && !(col.marcas & kSalidaAlta) &&
                db::typeOfAdo(TipoEnviado(cat, col)) == db::Type::Text;
     });
+    for (std::size_t i : plan.cols) {
+        const Columna& col = cat.columnas[i];
+        const db::Type viaja = viajaTalCual(cat, col);
+        // A 16-bit member that travels as a 32-bit integer is bound as it is: both engines bind the two
+        // kinds alike (SQLite's integer, PostgreSQL's text of the number).
+        const db::Type talCual = deFechaOHora(col)                                     ? db::Type::Date
+                                 : col.tipo == Tipo::Corto && viaja == db::Type::Int32 ? db::Type::Int16
+                                                                                       : viaja;
+        plan.posiciones.push_back(
+            {i, viaja, db::typeOfAdo(TipoEnviado(cat, col)), talCual, deFechaOHora(col)});
+    }
     catalogo.add({cat.alta, parametros(cat, plan.cols, true, cat.retornoAltaModi), db::adInteger,
-                  [&cat, plan = std::move(plan)](db::ProcedureCall& c) {
+                  [&cat, plan = std::shared_ptr<const PlanAlta>(nuevo)](db::ProcedureCall& c) {
                       // In place when the arguments are the row's values alone and nobody changes them
                       // before they are written.
                       if (cat.antesDeAlta || cat.retornoAltaModi)
-                          insertarAparte(cat, plan, c);
+                          insertarAparte(cat, *plan, c);
                       else
-                          insertarEnSuLugar(cat, plan, c);
-                      responderRetorno(c, cat.retornoAltaModi, plan.cols.size());
+                          insertarEnSuLugar(cat, *plan, c);
+                      responderRetorno(c, cat.retornoAltaModi, plan->cols.size());
                   }});
+    // The program's catalogue keeps its procedures, and so the plan, while it runs.
+    if (&catalogo == &db::Catalogue::global()) {
+        plan.procedimiento = catalogo.find(cat.alta);
+        PlanAlta::registrado(cat, nuevo.get());
+    }
+}
+
+// A date's or a time's member as our insert stores the text its writer sends for it (fecha(), hora()
+// of ValorEnviado's text): from the member itself wherever that text reads back as written, else
+// through the text, with its error.
+db::Value fechaOHoraDeMiembro(const Catalogo& cat, const Columna& c, const db::Value& v) {
+    const db::DateTime d = v.toDate();
+    if (c.tipo == Tipo::Fecha) {
+        // A day that exists has the four digits of its year and the two of its month and its day.
+        if (const db::DateTime f = d.dateOnly(); f.valid()) return db::Value(f);
+    } else if (d.hour >= 0 && d.minute >= 0 && d.second >= 0) {
+        return db::Value(db::DateTime{1899, 12, 30, d.hour % 24, d.minute % 60, d.second % 60});
+    }
+    return fechaOHora(c, ValorEnviado(cat, c, v, true));
 }
 
 // A date as "yyyymmdd".
@@ -496,13 +560,7 @@ const std::vector<db::Type>& TiposEnviadosTalCual(const Catalogo& cat) {
     if (!c.enviados_) {
         std::vector<db::Type> v;
         v.reserve(cat.columnas.size());
-        for (const Columna& col : cat.columnas) {
-            // Dates, times, variants and texts a writer may cut keep to ValorEnviado's own rules.
-            const bool porReglas = col.tipo == Tipo::Fecha || col.tipo == Tipo::Hora ||
-                                   col.tipo == Tipo::Variante ||
-                                   (col.tipo == Tipo::Texto && (col.marcas & kCorta));
-            v.push_back(porReglas ? db::Type::Null : db::typeOfAdo(TipoEnviado(cat, col)));
-        }
+        for (const Columna& col : cat.columnas) v.push_back(viajaTalCual(cat, col));
         c.enviados_ = std::make_unique<const std::vector<db::Type>>(std::move(v));
     }
     return *c.enviados_;
@@ -520,6 +578,62 @@ const db::Procedure* ProcedimientoPropio(const Catalogo& cat, const db::Catalogu
     // One not registered yet is looked for again next time (it may come later).
     if (!p && (p = en.find(nombre))) hallado.store(p, std::memory_order_release);
     return p;
+}
+
+const PlanAlta* AltaPropia(const Catalogo& cat, const db::Catalogue& en, const char* nombre) {
+    if (nombre != cat.alta || cat.antesDeAlta || cat.retornoAltaModi || &en != &db::Catalogue::global())
+        return nullptr;
+    return PlanAlta::de(cat);
+}
+
+void PrepararAlta(const PlanAlta& plan, const std::vector<db::Value>& valores, EnvioAlta& envio) {
+    const std::size_t n = plan.posiciones.size();
+    std::vector<db::Value>& enviados = envio.valores;
+    enviados.resize(n);
+    envio.revisar.clear();
+    for (std::size_t k = 0; k < n; ++k) {
+        const PlanAlta::Posicion& p = plan.posiciones[k];
+        const db::Value& m = valores[p.columna];
+        // Copied over the value the last row left there: a text keeps its room.
+        if (p.talCual != db::Type::Null && m.type() == p.talCual) {
+            enviados[k] = m;
+            continue;
+        }
+        db::Value& v = enviados[k];
+        v = EnviadoConvertido(*plan.cat, p.columna, p.viaja, m, true);
+        if (!v.isNull() && v.type() != p.declarado) envio.revisar.push_back(k);
+    }
+}
+
+db::CallResult EjecutarAlta(const PlanAlta& plan, db::Connection& c, EnvioAlta& envio) {
+    const db::Procedure& proc = *plan.procedimiento;
+    // What the call does to its arguments before the body: a value not of its parameter's kind is
+    // converted, or refused in the call's words (every other one is of its kind, or a date's member).
+    for (std::size_t k : envio.revisar)
+        envio.valores[k] = db::Catalogue::argumentFor(proc, k, envio.valores[k]);
+    struct {
+        const PlanAlta& plan;
+        std::vector<db::Value>& valores;
+        std::vector<db::Value> salidas;
+    } alta{plan, envio.valores, {}};
+    // The body runs as the procedure, with no arguments of its own: the call words its errors as ever.
+    const db::Procedure cuerpo{
+        proc.name, {}, proc.returnType, [&alta](db::ProcedureCall& llamada) {
+            const PlanAlta& p = alta.plan;
+            std::vector<db::Value>& v = alta.valores;
+            for (std::size_t k : p.fechas) {
+                const Columna& col = p.cat->columnas[p.cols[k]];
+                v[k] = v[k].type() == db::Type::Date ? fechaOHoraDeMiembro(*p.cat, col, v[k])
+                                                     : fechaOHora(col, v[k]);
+            }
+            llamada.connection().execute(p.sql, v);
+            for (std::size_t k : p.salidas)
+                alta.salidas.push_back(db::Value::ofAdo(p.procedimiento->parameters[k].type, v[k]));
+            llamada.setReturn(db::Value(std::int32_t{0}));
+        }};
+    db::CallResult r = db::Catalogue::global().call(c, cuerpo, {});
+    r.outputs = std::move(alta.salidas);
+    return r;
 }
 
 const std::vector<db::Value>& ValoresIniciales(const Catalogo& cat) {

@@ -86,9 +86,12 @@ enum class EstiloRS : std::uint8_t {
     Grilla,    // the assignment fills the grid slot; the getter keeps the last read's set
 };
 
+struct PlanAlta;
+
 // What a catalogue's record objects work out from its columns at their first use and keep: the column
-// lists its writers send, the kinds their values travel as and a new object's members. A copy of the
-// catalogue starts without them (its columns may differ).
+// lists its writers send, the kinds their values travel as and a new object's members, and our insert's
+// plan once the catalogue has registered it in the program's catalogue. A copy of the catalogue starts
+// without them (its columns may differ).
 class DerivadosCatalogo {
   public:
     DerivadosCatalogo() = default;
@@ -99,6 +102,7 @@ class DerivadosCatalogo {
         iniciales_.reset();
         enviados_.reset();
         for (auto& p : procedimientos_) p.store(nullptr, std::memory_order_relaxed);
+        planAlta_.store(nullptr, std::memory_order_relaxed);
         return *this;
     }
     enum Escritura { kAlta, kModi, kBaja };
@@ -109,12 +113,15 @@ class DerivadosCatalogo {
     friend const std::vector<db::Type>& TiposEnviadosTalCual(const struct Catalogo& cat);
     friend const db::Procedure* ProcedimientoPropio(const struct Catalogo& cat, const db::Catalogue& en,
                                                     const char* nombre);
+    friend struct PlanAlta;
     mutable std::mutex m_;
     mutable std::unique_ptr<const std::vector<std::size_t>> listas_[3];
     mutable std::unique_ptr<const std::vector<db::Value>> iniciales_;
     mutable std::unique_ptr<const std::vector<db::Type>> enviados_;
     // The insert's, the update's and the delete's procedures in the program's catalogue, once found.
     mutable std::atomic<const db::Procedure*> procedimientos_[3] = {};
+    // Our insert's plan (owned by the procedure, which the program's catalogue keeps while it runs).
+    mutable std::atomic<const PlanAlta*> planAlta_ = nullptr;
 };
 
 struct Catalogo {
@@ -257,6 +264,26 @@ inline void Asignar(Tipo tipo, db::Value& miembro, db::Value&& valor) {
 // procedures stay where they are while it runs; null otherwise (another catalogue, another name, or
 // a procedure it lacks), and the writer calls by name.
 const db::Procedure* ProcedimientoPropio(const Catalogo& cat, const db::Catalogue& en, const char* nombre);
+
+// Our insert of the catalogue when its writer may run it on the members where they are: the catalogue
+// registered it in the program's catalogue, `en` is that one and `nombre` its `alta`, and nothing
+// changes the row's values before they are written (no antesDeAlta) or comes after them (no trailing
+// RETORNO). Null otherwise: the writer builds the arguments (AgregarEnviados) and calls the procedure.
+const PlanAlta* AltaPropia(const Catalogo& cat, const db::Catalogue& en, const char* nombre);
+// What such an insert sends, kept by its writer from one row to the next (the room and the texts).
+struct EnvioAlta {
+    std::vector<db::Value> valores;    // one a column the insert sends, in its order
+    std::vector<std::size_t> revisar;  // those converted to a kind other than their parameter's
+};
+// The values of the insert's columns from the members `valores` of an object of its catalogue: each as
+// AgregarEnviados sends it, except that a date's or a time's member is kept as it is for EjecutarAlta
+// to store, and a 16-bit one as it is where it travels as a 32-bit integer (bound alike). ValorEnviado's
+// refusal of one raises as there.
+void PrepararAlta(const PlanAlta& plan, const std::vector<db::Value>& valores, EnvioAlta& envio);
+// The insert of what PrepararAlta gave, on `c`: the same row, outputs, return value and errors as a call
+// of the procedure with the writer's arguments; the values are checked, stored and bound where they
+// are (no arguments built, no date's text read back). Leaves `envio` changed.
+db::CallResult EjecutarAlta(const PlanAlta& plan, db::Connection& c, EnvioAlta& envio);
 
 // The columns each writer sends, in order (indexes into columnas); a trailing RETORNO is not among
 // them.

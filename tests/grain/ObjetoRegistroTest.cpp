@@ -480,6 +480,115 @@ TEST_P(MotorRegistros, ElAltaEnSuLugarDejaLoMismoQueLaDeUnaCopia) {
         }
 }
 
+// The test catalogue under procedure names of its own, registered in the program's catalogue as the
+// program's catalogues are, so that its writer runs the insert on the members where they are. The
+// second gives back its key and date and takes the insert's return value.
+const registros::Catalogo& catalogoPropio(bool salidas) {
+    auto variante = [](const char* alta, const char* baja, bool devuelve) {
+        registros::Catalogo c = prueba::catalogoPrueba();
+        c.alta = alta;
+        c.modi = "";
+        c.baja = baja;
+        if (devuelve) {
+            for (const char* p : {"Numero", "Fecha"})
+                c.columnas[registros::IndicePropiedad(c, p)].marcas |= registros::kSalidaAlta;
+            c.columnas[registros::IndicePropiedad(c, "TRA_IDENTIFICACION")].marcas |= registros::kRetornoAlta;
+        }
+        return c;
+    };
+    static const registros::Catalogo uno =
+        variante("Alta_PruebaGranoPropia", "Baja_PruebaGranoPropia", false);
+    static const registros::Catalogo dos =
+        variante("Alta_PruebaGranoPropiaSalidas", "Baja_PruebaGranoPropiaSalidas", true);
+    static const bool registrados = [] {
+        registros::RegistrarProcedimientos(db::Catalogue::global(), uno);
+        registros::RegistrarProcedimientos(db::Catalogue::global(), dos);
+        return true;
+    }();
+    EXPECT_TRUE(registrados);
+    return salidas ? dos : uno;
+}
+
+// The writer's insert run on the members where they are, against the call of the same procedure with
+// the arguments built (a catalogue other than the program's: the call by name): for members of every
+// kind, texts to cut, a date with its time, times out of range, a year the date's text cannot hold,
+// a day that does not exist and a repeated key, both give the same result, outputs, box and row.
+TEST_P(MotorRegistros, ElAltaPropiaDejaLoMismoQueLaLlamadaConSusArgumentos) {
+    catalogoPropio(false);
+    static const db::Catalogue porNombre = db::Catalogue::global();
+    using V = db::Value;
+    using F = db::DateTime;
+    struct Caso {
+        const char* nombre;
+        std::vector<std::pair<const char*, db::Value>> valores;
+        bool dosVeces;
+        bool graba;  // whether the (first) insert stores its row
+    };
+    const Caso casos[] = {
+        {"comun", {}, false, true},
+        {"cortes y conversiones",
+         {{"Detalle", V("TRIGO PAN DURO")},
+          {"Observaciones", V(std::string(20, 'O'))},
+          {"Redondeo", V(12.6)},
+          {"Anulado", V(true)},
+          {"Fecha", V(F{2021, 3, 7, 10, 20, 30})},
+          {"Hora", V(F{2021, 5, 1, 25, 61, 7})},
+          {"Memo", V(std::int32_t{5})}},
+         false,
+         true},
+        {"nulos y vacios",
+         {{"Detalle", V("")}, {"Memo", V()}, {"Hora", V(F{1899, 12, 30, 0, 0, 0})}},
+         false,
+         true},
+        {"anio de cinco cifras", {{"Fecha", V(F{12021, 3, 7, 0, 0, 0})}}, false, true},
+        {"anio negativo", {{"Fecha", V(F{-1, 3, 7, 0, 0, 0})}}, false, false},
+        {"dia que no existe", {{"Fecha", V(F{2021, 2, 30, 0, 0, 0})}}, false, false},
+        {"hora negativa", {{"Hora", V(F{1899, 12, 30, -1, 0, 0})}}, false, false},
+        {"clave repetida", {}, true, true},
+    };
+    // The result, the outputs and the boxes of each insert, then the rows stored, as texts.
+    auto escribir = [&](const registros::Catalogo& cat, const db::Catalogue& procedimientos,
+                        const Caso& caso) {
+        s().Catalogo = &procedimientos;
+        ObjetoRegistro o = fila(1, 7);
+        ObjetoRegistro propio(s(), cat);
+        for (std::size_t i = 0; i < cat.columnas.size(); ++i) propio.Asignar(i, o.Valor(i));
+        for (const auto& [p, v] : caso.valores) propio[p] = v;
+        std::vector<std::string> r;
+        for (int vez = 0; vez < (caso.dosVeces ? 2 : 1); ++vez) {
+            const bool falla = vez == 1 || !caso.graba;
+            if (falla) ana->host.answer(ui::MsgResult::OK);
+            const std::size_t vistas = ana->host.messages().size();
+            empezar();
+            std::vector<db::Value> salidas;
+            const bool hecho = propio.Alta(propio, nullptr, &salidas);
+            terminar(hecho);
+            EXPECT_EQ(hecho, !falla) << vez;
+            r.push_back(hecho ? "grabado" : "no grabado");
+            for (const db::Value& v : salidas)
+                r.push_back(std::string(db::typeName(v.type())) + ":" + v.toText());
+            for (std::size_t m = vistas; m < ana->host.messages().size(); ++m) {
+                const ui::MessageBox& b = ana->host.messages()[m].box;
+                r.push_back(b.title + "|" + b.text + "|" + b.detail);
+            }
+        }
+        db::RecordSet rs = admin->query("SELECT * FROM PRUEBAGRANO");
+        for (int f = 0; f < rs.recordCount(); ++f, rs.moveNext())
+            for (int c = 0; c < rs.fieldCount(); ++c) r.push_back(rs[c].toText());
+        admin->execute("DELETE FROM PRUEBAGRANO");
+        return r;
+    };
+    for (bool salidas : {false, true})
+        for (const Caso& caso : casos) {
+            SCOPED_TRACE(std::string(caso.nombre) + (salidas ? ", salidas" : ""));
+            const registros::Catalogo& cat = catalogoPropio(salidas);
+            ASSERT_NE(registros::AltaPropia(cat, db::Catalogue::global(), cat.alta), nullptr);
+            ASSERT_EQ(registros::AltaPropia(cat, porNombre, cat.alta), nullptr);
+            const std::vector<std::string> propia = escribir(cat, db::Catalogue::global(), caso);
+            EXPECT_EQ(propia, escribir(cat, porNombre, caso));
+        }
+}
+
 // Every catalogue the program registers: a new object inserted, read back and compared.
 TEST_P(MotorRegistros, CadaCatalogoRegistradoGrabaYLeeUnObjetoNuevo) {
     std::vector<std::pair<const registros::Catalogo*, const db::Catalogue*>> todos{

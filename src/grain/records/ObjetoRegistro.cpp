@@ -201,6 +201,9 @@ bool ObjetoRegistro::escribir(const char* procedimiento, const char* metodo, con
     try {
         data::ConexionADO& c = conexion ? *conexion : s_.GLO_ConexionNegocio;
         if (!c) throw config::ErrorEjecucion(config::kErrorObjetoNoEstablecido, "Object variable not set");
+        if (const registros::PlanAlta* propia =
+                alta ? registros::AltaPropia(cat_, *s_.Catalogo, procedimiento) : nullptr)
+            return altaPropia(*propia, registro, *c, salidas);
         // The arguments' room is kept by the thread from one write to the next: a form writes row
         // after row, each with a vector of one value a column.
         thread_local std::vector<db::Value> sobrante;
@@ -237,6 +240,26 @@ bool ObjetoRegistro::escribir(const char* procedimiento, const char* metodo, con
             e);
         return false;
     }
+}
+
+bool ObjetoRegistro::altaPropia(const registros::PlanAlta& plan, const ObjetoRegistro& registro,
+                                db::Connection& c, std::vector<db::Value>* salidas) const {
+    // The values sent are kept by the thread from one insert to the next, each over the last row's
+    // value of its column (a text keeps its room).
+    thread_local registros::EnvioAlta sobrante;
+    struct {
+        const registros::PlanAlta& plan;
+        registros::EnvioAlta envio;
+    } alta{plan, std::move(sobrante)};
+    registros::PrepararAlta(plan, registro.valores_, alta.envio);
+    db::CallResult r = data::EjecutarProcedimiento(
+        c, [&alta](db::Connection& en) { return registros::EjecutarAlta(alta.plan, en, alta.envio); });
+    if (salidas) {
+        *salidas = std::move(r.outputs);
+        if (retornaAlta()) salidas->push_back(std::move(r.returnValue));
+    }
+    sobrante = std::move(alta.envio);
+    return true;
 }
 
 bool ObjetoRegistro::Alta(const ObjetoRegistro& registro, data::ConexionADO* conexion,

@@ -145,6 +145,10 @@ class ObjetoRegistro {
                   const std::vector<std::size_t>& columnas, bool alta, const ObjetoRegistro& registro,
                   data::ConexionADO* conexion, std::vector<db::Value>* salidas = nullptr,
                   bool baja = false) const;
+    // Our own insert of the catalogue, run on the members of `registro` where they are (escribir's
+    // inside: its errors go to escribir's box).
+    bool altaPropia(const registros::PlanAlta& plan, const ObjetoRegistro& registro, db::Connection& c,
+                    std::vector<db::Value>* salidas) const;
     bool consultar(data::Recordset& rs, const data::ConexionADO* cn, const std::string& sql,
                    const db::Params& valores, const std::string& mensaje, bool conError);
     // `*cn`, else the auxiliary connection; error 91 when there is none.
