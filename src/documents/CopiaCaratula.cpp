@@ -61,7 +61,8 @@ void agregarCeros(std::string& t, long long n, std::size_t ancho) {
 // makes one or two).
 std::string claveCeros(std::string_view prefijo, long long grupo, long long numero) {
     std::string t;
-    t.reserve(prefijo.size() + 16);
+    // Room for the usual key, no more: one without a prefix (15 characters) needs no allocation.
+    t.reserve(prefijo.size() + 15);
     t.append(prefijo);
     agregarCeros(t, grupo, 5);
     agregarCeros(t, numero, 10);
@@ -71,15 +72,19 @@ std::string medio(const std::string& t, std::size_t desde, std::size_t cuantos =
     return desde - 1 < t.size() ? t.substr(desde - 1, cuantos) : std::string();
 }
 
-// The cells of one grid row as their text, each read once; a writer moves it from row to row.
+// The cells of one grid row as their text, each read once; a writer moves it from row to row, and
+// each column's text keeps its room from row to row.
 class Fila {
   public:
     Fila(const GrillaLineas& g, int fila)
         : fila(fila), g_(g), celdas_(static_cast<std::size_t>(g.grid.maxCols()) + 1) {}
     const std::string& operator()(int columna) const {
-        std::optional<std::string>& c = celdas_.at(static_cast<std::size_t>(columna));
-        if (!c) c.emplace(forms::ObtenerCelda(g_.form, g_.grid, fila, columna, false, kSinFormato));
-        return *c;
+        Celda& c = celdas_.at(static_cast<std::size_t>(columna));
+        if (!c.leida) {
+            forms::ObtenerCeldaEn(g_.form, g_.grid, fila, columna, c.texto);
+            c.leida = true;
+        }
+        return c.texto;
     }
     // A date cell as the grid shows it, "dd/mm/yyyy" ("" when empty).
     std::string fecha(int columna) const {
@@ -87,14 +92,18 @@ class Fila {
     }
     void pasarA(int otra) {
         fila = otra;
-        for (std::optional<std::string>& c : celdas_) c.reset();
+        for (Celda& c : celdas_) c.leida = false;
     }
     int fila;
 
   private:
-    inline static const std::string kSinFormato, kFormatoFecha = "DD/MM/AAAA";
+    struct Celda {
+        std::string texto;
+        bool leida = false;  // whether `texto` is this row's
+    };
+    inline static const std::string kFormatoFecha = "DD/MM/AAAA";
     const GrillaLineas& g_;
-    mutable std::vector<std::optional<std::string>> celdas_;
+    mutable std::vector<Celda> celdas_;
 };
 
 // The local currency and the ledger's entity type of the parameters.
@@ -105,13 +114,15 @@ std::string entidadContable(const data::Session& s) {
     return treasury::ParametroIE(s, "PAR_ENT_CONTABILIDAD").toText();
 }
 
-// What every line of a writer shares, fixed once in its record: parameters 1 to 3, the section and
-// the empty dates of the bank voucher (which a bank row of the ledger puts for itself). The numbers
-// the writer holds go typed: their parameters would read their texts back to the same numbers.
+// What every line of a writer shares, fixed once in its record: parameters 1 to 3, the auxiliary
+// amount (0 on every line), the section and the empty dates of the bank voucher (which a bank row of
+// the ledger puts for itself). The numbers the writer holds go typed: their parameters would read
+// their texts back to the same numbers.
 void fijarCabecera(RegistroLst& r, const CopiaDocumento& k, int seccion) {
     r.fijo(det::Sucursal, db::Value(k.sucursal));
     r.fijo(det::Caratula, db::Value(k.caratula));
     r.fijo(det::NroImputacion, db::Value(std::int16_t{1}));
+    r.fijo(14, db::Value(db::Currency{}));
     r.fijo(36, db::Value(k.fechaVacia));
     r.fijo(37, db::Value(k.fechaVacia));
     r.fijo(det::Seccion, db::Value(static_cast<std::int16_t>(seccion)));
@@ -293,7 +304,6 @@ void CopiarCtaCte(const GrillaLineas& g, const CopiaDocumento& k, const MarcasCo
                                                            numeroOCero(c(8)), numeroOCero(c(9)))));
         r.poner(12, db::Value(std::to_string(numeroOCero(c(15)))));
         r.poner(13, db::Value(c(17)));
-        r.poner(14, importe(db::Currency{}));
         r.poner(15, db::Value(c(18)));
         r.poner(17, montoOVacio(c(20)));
         r.poner(18, db::Value(c(24)));
@@ -322,7 +332,6 @@ void CopiarVarios(const GrillaLineas& g, const CopiaDocumento& k, const ReglasVa
         r.poner(12, db::Value(std::to_string(numeroOCero(c(11)))));
         const std::string lado = c(13);
         r.poner(13, db::Value(!reglas.ladoInvertido || lado.empty() ? lado : lado == "D" ? "H" : "D"));
-        r.poner(14, importe(db::Currency{}));
         r.poner(15, db::Value(c(14)));
         r.poner(17, montoOVacio(c(16)));
         r.poner(18, db::Value(c(20)));
@@ -357,7 +366,6 @@ void CopiarDCCtaCte(const GrillaLineas& g, const CopiaDocumento& k, const Busque
         r.directo(det::ClaveMovimiento, claveCeros(letra, k.sucursalClave, nota));
         r.poner(12, db::Value("1"));
         r.poner(13, db::Value(lado));
-        r.poner(14, importe(db::Currency{}));
         r.poner(15, db::Value(local));
         r.poner(16, db::Value("1"));
         const db::Value cantidad = importe(monto(c(16)));
@@ -442,7 +450,6 @@ void CopiarDCContabilidad(const GrillaLineas& g, const CopiaDocumento& k, std::i
         r.poner(12, db::Value("1"));
         const std::string lado = c(17);
         r.poner(13, db::Value(lado.empty() ? std::string() : lado == "D" ? "D" : "H"));
-        r.poner(14, importe(db::Currency{}));
         if (!local) local = pesos(g.s);
         const MonedaContable m = monedaFila(c, *local);
         r.poner(15, db::Value(m.moneda));
@@ -488,7 +495,6 @@ void CopiarRetenciones(const GrillaLineas& g, const CopiaDocumento& k, const Reg
         r->directo(det::ClaveMovimiento, retencion);
         r->poner(12, db::Value("1"));
         r->poner(13, db::Value(reglas.lado));
-        r->poner(14, importe(db::Currency{}));
         r->poner(15, db::Value(local));
         r->poner(16, db::Value("1"));
         r->poner(17, db::Value("0"));
@@ -603,7 +609,6 @@ void CopiarAnticipo(const GrillaLineas& g, const CopiaDocumento& k, const Antici
     r.poner(10, db::Value(k.fechaVacia));
     r.poner(det::ClaveMovimiento, db::Value("PAGO ANTICIPADO GENERADO"));
     r.poner(13, db::Value(a.lado));
-    r.poner(14, importe(db::Currency{}));
     r.poner(15, treasury::ParametroIE(g.s, "PAR_GEN_MONEDAPESOS"));
     r.poner(16, db::Value("1"));
     for (int p : {17, 18, 19, 20, 28, 29}) r.poner(p, importe(cantidad));

@@ -539,6 +539,43 @@ std::string ObtenerCelda(ui::Form& form, ui::Grid& grid, int fila, int columna, 
     });
 }
 
+namespace {
+
+// What a plain read gives of a located cell holding its own value, read where it stands: the
+// stored value or one of the fixed texts leerCelda returns, exactly as leerCelda (no zero for an
+// empty cell, no format) would build them. Null for a cell leerCelda reads otherwise.
+const std::string* textoPlano(const ui::Grid& grid, const ui::Grid::Located& celda) {
+    static const std::string vacio, uno = "1", cero = "0";
+    const std::string* v = grid.storedValue(celda);
+    if (!v) return nullptr;
+    switch (tipoCelda(celda.type())) {
+        case TipoCelda::Numero:
+            return esNumero(*v) ? v : &vacio;
+        case TipoCelda::Texto:
+            return v;  // a text cell's shown text is its value
+        case TipoCelda::Patron:
+            return soloBlancos(*v) ? &vacio : v;
+        case TipoCelda::Check:
+            return *v == "1" ? &uno : &cero;
+        case TipoCelda::Ignorada:
+            return &vacio;
+        case TipoCelda::Desconocida:
+            return nullptr;
+    }
+    return nullptr;
+}
+
+}  // namespace
+
+void ObtenerCeldaEn(ui::Form& form, ui::Grid& grid, int fila, int columna, std::string& destino) {
+    if (fila >= 0 && fila <= grid.maxRows() && columna >= 0 && columna <= grid.maxCols())
+        if (const std::string* v = textoPlano(grid, grid.locate(fila, columna))) {
+            destino.assign(*v);
+            return;
+        }
+    destino = ObtenerCelda(form, grid, fila, columna, false, std::string());
+}
+
 std::int32_t CMBuscaItemDataCombo(ui::Form& form, ui::Control& control, const std::string& itemData) {
     return ConManejoError<std::int32_t>(
         form.host(), -1,

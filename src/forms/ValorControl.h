@@ -41,6 +41,11 @@ void AsignarCelda(ui::Form& form, ui::Grid& grid, DefinicionTabla& tabla, int fi
 std::string ObtenerCelda(ui::Form& form, ui::Grid& grid, int fila, int columna, bool ceroSiVacio,
                          const std::string& formato, bool comillas = false, std::string* tipo = nullptr);
 
+// ObtenerCelda's plain read (no zero for an empty cell, no format, no quotes, no type code) into
+// `destino`, whose room is kept from read to read: a cell holding its own value is copied from where
+// it stands (a listing copy reads thousands of cells).
+void ObtenerCeldaEn(ui::Form& form, ui::Grid& grid, int fila, int columna, std::string& destino);
+
 std::int32_t CMBuscaItemDataCombo(ui::Form& form, ui::Control& control, const std::string& itemData);
 std::int32_t ObtenerItemDataCombo(const ui::ComboBox& combo);
 // The text of a combo item read from a table: the code as "###" padded to three characters, " - ",

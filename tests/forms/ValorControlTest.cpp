@@ -6,6 +6,8 @@
 
 #include <gtest/gtest.h>
 #include <iterator>
+#include <memory>
+#include <tuple>
 #include <utility>
 
 namespace forms {
@@ -366,6 +368,53 @@ TEST_F(ValorControlTest, CellsWrittenAndReadBackByType) {
         EXPECT_EQ(tipo, c.tipo);
         EXPECT_EQ(ObtenerCelda(form, g, fila, c.columna, true, c.formato), c.leidoConCero);
         EXPECT_EQ(ObtenerCelda(form, g, fila, c.columna, true, c.formato, true), c.leidoEntreComillas);
+        std::string enSuLugar = "lo leído antes";
+        ObtenerCeldaEn(form, g, fila, c.columna, enSuLugar);
+        EXPECT_EQ(enSuLugar, ObtenerCelda(form, g, fila, c.columna, false, ""));
+    }
+    EXPECT_TRUE(host.messages().empty());
+}
+
+// The plain read into a kept text gives what the plain read gives, wherever the cell's text comes
+// from: its own value, a source's row, the open editor over a value of its own, a header, a cell
+// never written, outside the grid. The kept text's earlier content never shows through.
+class ListaFilas : public ui::GridSource {
+  public:
+    int rowCount() const override { return 3; }
+    std::string text(int row, int col) const override {
+        return col == 5 ? "fuente " + std::to_string(row) : "  ";
+    }
+};
+
+TEST_F(ValorControlTest, PlainReadIntoAKeptTextReadsAsThePlainRead) {
+    ui::Grid& g = form.FSPRDetalle;
+    g.setSource(std::make_shared<ListaFilas>());
+    for (auto [fila, columna, valor] :
+         {std::tuple{1, 3, "12.5"}, std::tuple{1, 4, "abc"}, std::tuple{1, 5, "Cuenta"},
+          std::tuple{1, 1, "  "}, std::tuple{1, 2, "122021"}, std::tuple{1, 6, "1"},
+          std::tuple{2, 5, "escrito"}, std::tuple{2, 6, "0"}}) {
+        std::string v = valor;
+        AsignarCelda(form, g, tabla, fila, columna, false, "", v);
+    }
+    g.setColumnHeader(5, "Detalle");
+    g.setActiveCell(2, 5);
+    form.moveFocus(&g, true);
+    form.typeText("tecleado");  // the editor stays open over (2, 5), which holds a value of its own
+    ASSERT_TRUE(g.editMode());
+    struct Caso {
+        int fila, columna;
+        const char* leido;
+    };
+    const Caso casos[] = {
+        {1, 3, "12.5"},     {1, 4, ""},        {1, 5, "Cuenta"},   {1, 1, ""}, {1, 2, "122021"},
+        {1, 6, "1"},        {2, 6, "0"},       {3, 5, "fuente 3"}, {3, 3, ""}, {3, 1, ""},
+        {2, 5, "tecleado"}, {0, 5, "Detalle"}, {-1, 5, ""},        {1, 8, ""}, {4, 5, ""},
+    };
+    for (const Caso& c : casos) {
+        std::string enSuLugar = "lo leído antes";
+        ObtenerCeldaEn(form, g, c.fila, c.columna, enSuLugar);
+        EXPECT_EQ(enSuLugar, c.leido) << c.fila << "," << c.columna;
+        EXPECT_EQ(ObtenerCelda(form, g, c.fila, c.columna, false, ""), c.leido) << c.fila << "," << c.columna;
     }
     EXPECT_TRUE(host.messages().empty());
 }

@@ -156,6 +156,13 @@ class Grid : public Control {
     };
     Located locate(int row, int col) const;
     std::string value(const Located& at) const;
+    // The value a located cell holds of its own, where it stands: value(at) without its copy. Null
+    // when value(at) makes its text (a cell with no value, a source's row, the cell being edited).
+    const std::string* storedValue(const Located& at) const {
+        if (!at.cell_ || !at.cell_->hasValue || (editMode_ && at.row_ == activeRow_ && at.col_ == activeCol_))
+            return nullptr;
+        return &at.cell_->value;
+    }
     std::string text(const Located& at) const;
     void setValue(const Located& at, const std::string& value);
     void setText(const Located& at, const std::string& text);

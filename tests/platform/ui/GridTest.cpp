@@ -651,14 +651,20 @@ TEST_F(UiGridTest, ACellFoundOnceReadsAndWritesAsByItsRowAndColumn) {
         int row, col;
         const char* value;
         const char* text;
+        bool own;  // the value is the cell's own, read where it stands
     };
-    for (const Caso& c : std::vector<Caso>{{1, 3, "1234.5", "1234.50"},
-                                           {2, 1, "3112", "31/12"},
-                                           {3, 2, "32", "32"},    // from the source
-                                           {4, 3, "7.5", "7.5"},  // the comma types the point
-                                           {0, 3, "Importe", "Importe"},
-                                           {1, 4, "14", "14"}}) {
+    for (const Caso& c : std::vector<Caso>{{1, 3, "1234.5", "1234.50", true},
+                                           {2, 1, "3112", "31/12", true},
+                                           {3, 2, "32", "32", false},    // from the source
+                                           {4, 3, "7.5", "7.5", false},  // the comma types the point
+                                           {0, 3, "Importe", "Importe", true},
+                                           {1, 4, "14", "14", false}}) {
         const ui::Grid::Located at = grid.locate(c.row, c.col);
+        const std::string* stored = grid.storedValue(at);
+        EXPECT_EQ(stored != nullptr, c.own) << c.row << "," << c.col;
+        if (stored) {
+            EXPECT_EQ(*stored, c.value) << c.row << "," << c.col;
+        }
         EXPECT_EQ(grid.value(at), c.value) << c.row << "," << c.col;
         EXPECT_EQ(grid.text(at), c.text) << c.row << "," << c.col;
         EXPECT_EQ(grid.value(c.row, c.col), c.value) << c.row << "," << c.col;
