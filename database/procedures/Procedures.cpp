@@ -89,7 +89,7 @@ const std::string& textoInsercion(const char* tabla, const std::vector<Argumento
 // ends, whichever way, so that the arguments stay as they came and no value is copied.
 template <typename EsFecha>
 void ejecutarEnSuLugar(db::ProcedureCall& c, std::string_view sql, EsFecha esFecha) {
-    std::vector<db::Value>& dados = c.arguments();
+    std::vector<db::Value>& dados = c.argumentsInPlace();
     struct Textos {
         std::vector<db::Value>& dados;
         std::vector<std::pair<std::size_t, db::Value>> guardados;
@@ -110,7 +110,7 @@ void ejecutarEnSuLugar(db::ProcedureCall& c, std::string_view sql, EsFecha esFec
 // Some position no column takes: the values of the columns are lent to the insert and given back when it
 // ends, whichever way; a date is read into a value of its own.
 void insertarPrestando(db::ProcedureCall& c, const std::string& sql, const std::vector<Argumento>& args) {
-    std::vector<db::Value>& dados = c.arguments();
+    std::vector<db::Value>& dados = c.argumentsInPlace();
     db::Params valores;
     valores.reserve(args.size());
     struct Devolucion {
@@ -143,7 +143,7 @@ void insertar(db::ProcedureCall& c, const char* tabla, const std::vector<Argumen
     const std::string& sql = textoInsercion(tabla, args);
     // The call's arguments stay as they came; no value is copied.
     const bool cadaPosicionUnaColumna =
-        c.arguments().size() == args.size() &&
+        c.readArguments().size() == args.size() &&
         std::all_of(args.begin(), args.end(), [](const Argumento& a) { return *a.columna != '\0'; });
     if (cadaPosicionUnaColumna)
         ejecutarEnSuLugar(c, sql, [&](std::size_t i) { return args[i].esFecha; });

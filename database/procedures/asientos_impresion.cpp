@@ -39,7 +39,7 @@ const db::Registration kAltaLstAsientos{
       {"LAS_ORDEN", db::adSmallInt}},
      db::adInteger,
      [](db::ProcedureCall& c) {
-         std::vector<Value> v(c.arguments().begin(), c.arguments().begin() + 15);
+         std::vector<Value> v(c.readArguments().begin(), c.readArguments().begin() + 15);
          c.connection().execute(
              "INSERT INTO LST_ASIENTOS (LAS_SUCURSAL, LAS_NUMEROASIENTOINT, LAS_FECHA, LAS_NUMEROASIENTOEXT, "
              "LAS_DOCCONTABLE, LAS_DOCUMENTO, LAS_DESCSUBDIARIO, LAS_RESERVADO1, LAS_RESERVADO2, "
@@ -65,7 +65,7 @@ const db::Registration kAltaLstAsientosDet{
       {"LAD_RESERVADO2", db::adVarChar}},
      db::adInteger,
      [](db::ProcedureCall& c) {
-         std::vector<Value> v(c.arguments().begin(), c.arguments().begin() + 12);
+         std::vector<Value> v(c.readArguments().begin(), c.readArguments().begin() + 12);
          c.connection().execute(
              "INSERT INTO LST_ASIENTOSDET (LAD_SUCURSAL, LAD_NUMEROASIENTOINT, LAD_COLUMNA, "
              "LAD_NROSECUENCIA, "

@@ -479,13 +479,20 @@ const std::vector<procedimientos::Argumento>& argumentosCtaCteBancaria() {
 const db::Registration kAltaCtaCteBancaria{
     {"Alta_CtaCteBancaria", procedimientos::parametros(argumentosCtaCteBancaria()), db::adInteger,
      [](db::ProcedureCall& c) {
-         std::vector<db::Value>& a = c.arguments();
-         if (a[0].isNull()) a[0] = db::Value(std::int16_t{0});
-         for (std::size_t i : {1, 3, 4, 5})
-             if (a[i].isNull()) a[i] = db::Value(std::string());
-         if (a[2].isNull() || a[2].toText().find_first_not_of(' ') == std::string::npos)
-             a[2] = db::Value(db::DateTime::date(1900, 1, 1).ddmmyyyy());
-         if (a[6].isNull()) a[6] = db::Value("0");
+         const std::vector<db::Value>& dados = c.readArguments();
+         const auto sinFecha = [](const db::Value& v) {
+             return v.isNull() || v.toText().find_first_not_of(' ') == std::string::npos;
+         };
+         // Changed only when some value is missing: a call's arguments lent by its caller are copied then.
+         if (std::any_of(dados.begin(), dados.begin() + 7, [](const db::Value& v) { return v.isNull(); }) ||
+             sinFecha(dados[2])) {
+             std::vector<db::Value>& a = c.arguments();
+             if (a[0].isNull()) a[0] = db::Value(std::int16_t{0});
+             for (std::size_t i : {1, 3, 4, 5})
+                 if (a[i].isNull()) a[i] = db::Value(std::string());
+             if (sinFecha(a[2])) a[2] = db::Value(db::DateTime::date(1900, 1, 1).ddmmyyyy());
+             if (a[6].isNull()) a[6] = db::Value("0");
+         }
          procedimientos::insertar(c, "IEBANCOSCTACTE", argumentosCtaCteBancaria());
      }}};
 
@@ -561,9 +568,10 @@ const std::vector<procedimientos::Argumento>& argumentosDocumento() {
 const db::Registration kAltaDocumento{
     {"Alta_Documento", procedimientos::parametros(argumentosDocumento()), db::adInteger,
      [](db::ProcedureCall& c) {
-         std::vector<db::Value>& a = c.arguments();
-         for (std::size_t i : {1, 2})
-             if (a[i].isNull()) a[i] = db::Value(std::string());
+         // Changed only when the issuer or the number is missing: lent arguments are copied then.
+         for (int i : {1, 2})
+             if (c.arg(i).isNull()) c.arguments()[static_cast<std::size_t>(i)] = db::Value(std::string());
+         const std::vector<db::Value>& a = c.readArguments();
          const std::int32_t estado = a[8].isNull() ? 0 : a[8].toInt32();
          if (estado != 1 && estado != 5)
              throw db::ProcedureRefusal(db::ErrorKind::General,
@@ -681,7 +689,7 @@ const db::Registration kModificacionDocumentoCheque{
          // A rejected one regularised (4), or in part (8).
          const bool regulariza = nuevo == 4 || nuevo == 8;
          if (regulariza) esperados = {3};
-         if (c.arguments().size() > 25 && !c.arg(25).isNull()) esperados = {c.arg(25).toInt32Or(-1)};
+         if (c.argumentCount() > 25 && !c.arg(25).isNull()) esperados = {c.arg(25).toInt32Or(-1)};
          if (esperados.empty())
              throw db::ProcedureRefusal(db::ErrorKind::General, nombre() + " no puede pasar al estado " +
                                                                     std::to_string(nuevo) + ".");

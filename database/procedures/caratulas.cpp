@@ -108,8 +108,7 @@ void rechazarSiExiste(db::Connection& cn, const char* sql, const db::Params& cla
 // names no account keeps 0, as it did when the column took a number.
 constexpr std::size_t kPosCodigoCtaCte = 28, kPosCodigoCtaCteLst = 24;
 void sinCuentaEnCero(db::ProcedureCall& c, std::size_t posicion) {
-    db::Value& v = c.arguments()[posicion];
-    if (v.isNull()) v = db::Value("0");
+    if (c.arg(static_cast<int>(posicion)).isNull()) c.arguments()[posicion] = db::Value("0");
 }
 
 std::string nombreCaratula(const db::Value& sucursal, const db::Value& caratula) {
@@ -394,7 +393,7 @@ std::string sentenciaCopia(const char* tabla, const std::vector<Argumento>& args
 // A record of the copy inserted with its statement built once per table (the copy is rewritten
 // whole at every print, a receipt's lines one call each).
 void insertarCopia(db::ProcedureCall& c, const std::string& sql) {
-    c.connection().execute(sql, c.arguments());
+    c.connection().execute(sql, c.readArguments());
     c.setReturn(db::Value(std::int32_t{0}));
 }
 

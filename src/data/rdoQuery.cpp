@@ -45,29 +45,6 @@ int direccionRdo(db::Direction d) {
     return rdParamInput;
 }
 
-// The kind of value a parameter of ODBC type `tipoOdbc` takes when the catalogue converts it to its
-// declared type (TipoOdbcDeAdo's codes).
-db::Type tipoConvertido(int tipoOdbc) {
-    switch (tipoOdbc) {
-        case odbc::SmallInt:
-            return db::Type::Int16;
-        case odbc::Integer:
-            return db::Type::Int32;
-        case odbc::Double:
-            return db::Type::Double;
-        case odbc::Bit:
-            return db::Type::Bool;
-        case odbc::TinyInt:
-            return db::Type::Byte;
-        case odbc::Decimal:
-            return db::Type::Currency;
-        case odbc::Timestamp:
-            return db::Type::Date;
-        default:
-            return db::Type::Text;
-    }
-}
-
 }  // namespace
 
 int TipoOdbcDeAdo(int tipoAdo) {
@@ -130,6 +107,13 @@ rdoQuery::rdoQuery(db::Connection& conexion, std::string_view sql, const db::Cat
         }
         rdoParameters.push_back(std::move(p));
     }
+    if (convierte_)
+        for (std::size_t i = 0; i < marcadores; ++i) {
+            const db::Parameter& declarado = proc.parameters[i];
+            // The catalogue refused any type code it does not know when the procedure was registered.
+            comoEsta_.push_back(declarado.direction == db::Direction::Input ? db::typeOfAdo(declarado.type)
+                                                                            : db::Type::Null);
+        }
     abierta_ = true;
 }
 
@@ -151,19 +135,57 @@ void rdoQuery::Execute() {
     comprobarPreparada();
     const std::size_t primero = retorno_ ? 1 : 0;
     if (retorno_) rdoParameters.front().Value = db::Value();
-    std::vector<db::Value> valores;
-    valores.reserve(rdoParameters.size() - primero);
-    // An output's value is not copied: it goes in empty (see below).
-    for (std::size_t i = primero; i < rdoParameters.size(); ++i) {
-        const rdoParameter& p = rdoParameters[i];
-        if (p.Direction == rdParamOutput)
-            valores.emplace_back();
-        else if (convierte_ && !p.Value.isNull() && p.Value.type() != tipoConvertido(p.Type))
-            valores.push_back(db::Catalogue::argumentFor(*procedimiento_, i - primero, p.Value));
-        else
-            valores.push_back(p.Value);  // a Null or a value of its type: taken as it is
+    if (!convierte_) {
+        // Literals among the markers, or a count the procedure does not take: the catalogue converts and
+        // reports, in its order.
+        std::vector<db::Value> valores;
+        valores.reserve(rdoParameters.size() - primero);
+        for (std::size_t i = primero; i < rdoParameters.size(); ++i)
+            valores.push_back(rdoParameters[i].Direction == rdParamOutput ? db::Value()
+                                                                          : rdoParameters[i].Value);
+        Execute(std::move(valores));
+        return;
     }
-    Execute(std::move(valores));
+    // The markers are the procedure's arguments. An input text already of its declared kind is lent to
+    // the call (moved in, and back when it ends, whichever way: the body never changes a lent argument);
+    // a number or a date of its kind is as cheap to copy; any other value is converted into the call's
+    // own place, a Null or an output goes in Null. No text is copied.
+    const std::size_t n = rdoParameters.size() - primero;
+    std::vector<db::Value>& argumentos = argumentos_;
+    argumentos.clear();
+    prestados_.clear();
+    struct Devolucion {
+        rdoQuery& q;
+        std::size_t primero;
+        ~Devolucion() {
+            for (std::size_t i : q.prestados_)
+                q.rdoParameters[primero + i].Value = std::move(q.argumentos_[i]);
+            q.prestados_.clear();
+        }
+    } devolucion{*this, primero};
+    for (std::size_t i = 0; i < n; ++i) {
+        rdoParameter& p = rdoParameters[primero + i];
+        const db::Type tipo = p.Value.type();
+        if (p.Direction == rdParamOutput || tipo == db::Type::Null) {
+            argumentos.emplace_back();
+        } else if (tipo != comoEsta_[i]) {
+            argumentos.push_back(db::Catalogue::argumentFor(*procedimiento_, i, p.Value));
+        } else if (tipo == db::Type::Text) {
+            argumentos.push_back(std::move(p.Value));
+            prestados_.push_back(i);
+        } else {
+            argumentos.push_back(p.Value);
+        }
+    }
+    db::CallResult resultado = EjecutarProcedimiento(
+        *conexion_, [&](db::Connection& c) { return catalogo_->callLent(c, *procedimiento_, argumentos); });
+    const std::vector<db::Value>& despues = resultado.arguments.empty() ? argumentos : resultado.arguments;
+    for (std::size_t k = 0; k < posiciones_.size(); ++k) {
+        rdoParameter& p = rdoParameters[primero + k];
+        if (p.Direction == rdParamOutput || p.Direction == rdParamInputOutput)
+            p.Value = despues.at(static_cast<std::size_t>(posiciones_[k]));
+    }
+    if (retorno_) rdoParameters.front().Value = std::move(resultado.returnValue);
 }
 
 void rdoQuery::Execute(std::vector<db::Value> valores) {
@@ -180,16 +202,20 @@ void rdoQuery::ExecuteKeeping(std::vector<db::Value>& valores) {
     // An output parameter takes nothing in, whatever it held.
     for (std::size_t i = primero; i < rdoParameters.size(); ++i)
         if (rdoParameters[i].Direction == rdParamOutput) valores[i - primero] = db::Value();
+    // With no literals the values are the arguments: lent to the call where they stand, and left as the
+    // procedure leaves them (or its own copy, when it changed them).
+    const bool sinLiterales = escape_->argumentCount() == escape_->markers();
     db::CallResult resultado = EjecutarProcedimiento(*conexion_, [&](db::Connection& c) {
+        if (sinLiterales) return catalogo_->callLent(c, *procedimiento_, valores);
         return escape_->run(*catalogo_, *procedimiento_, c, std::move(valores));
     });
+    if (!sinLiterales || !resultado.arguments.empty()) valores = std::move(resultado.arguments);
     for (std::size_t k = 0; k < posiciones_.size(); ++k) {
         rdoParameter& p = rdoParameters[primero + k];
         if (p.Direction == rdParamOutput || p.Direction == rdParamInputOutput)
-            p.Value = resultado.arguments.at(static_cast<std::size_t>(posiciones_[k]));
+            p.Value = valores.at(static_cast<std::size_t>(posiciones_[k]));
     }
-    if (retorno_) rdoParameters.front().Value = resultado.returnValue;
-    valores = std::move(resultado.arguments);
+    if (retorno_) rdoParameters.front().Value = std::move(resultado.returnValue);
 }
 
 }  // namespace data

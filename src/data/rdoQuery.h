@@ -94,9 +94,16 @@ class rdoQuery {
     std::vector<int> posiciones_;  // for each marker parameter, its position among the procedure's arguments
     bool retorno_ = false;
     bool abierta_ = false;
-    // The markers are the procedure's arguments, as many as it takes: Execute() converts each value to
-    // its declared type as it takes it (the catalogue then finds them converted).
+    // The markers are the procedure's arguments, as many as it takes: Execute() lends each value of its
+    // declared type to the call and converts any other as it takes it (the catalogue then finds them so).
     bool convierte_ = false;
+    // With convierte_, for each marker the kind of value the call takes as it stands: its declared kind
+    // for an input, Null (no value lent) for an output.
+    std::vector<db::Type> comoEsta_;
+    // The call's arguments, kept from one run to the next (their room reused), and which of them are the
+    // parameters' own values lent to the run.
+    std::vector<db::Value> argumentos_;
+    std::vector<std::size_t> prestados_;
 };
 
 }  // namespace data

@@ -280,3 +280,71 @@ TEST(BooleanoAByte, OneForTrueOnly) {
 }
 
 }  // namespace
+
+// A prepared call lends the parameters' values to the procedure instead of copying them: whatever the
+// body does with its arguments (reads them, changes them, fails), every parameter holds afterwards the
+// value put into it, of the same kind; the return value and the InputOutput come from the call, and a
+// run with its own row gets that row back as the procedure left it.
+TEST_F(Parametros, APreparedCallGivesEveryValueBackAsItWasPut) {
+    struct Caso {
+        const char* nombre;
+        db::Value texto, entero, modo;
+        bool falla;
+        const char* retorno;
+    };
+    const std::string largo(40, 'x');  // beyond a text kept inside its value
+    const Caso casos[] = {
+        {"LeeNada", db::Value("corto"), db::Value(std::int32_t{7}), db::Value(std::int16_t{0}), false,
+         "corto|7|0"},
+        {"TextosANumeros", db::Value(largo), db::Value("8"), db::Value("0"), false, nullptr},
+        {"CambiaLosSuyos", db::Value(largo), db::Value(std::int32_t{9}), db::Value(std::int16_t{1}), false,
+         nullptr},
+        {"Falla", db::Value("corto"), db::Value(std::int32_t{10}), db::Value(std::int16_t{2}), true, nullptr},
+        {"CambiaYFalla", db::Value(largo), db::Value("11"), db::Value(std::int16_t{3}), true, nullptr},
+        {"Nulos", db::Value(), db::Value(), db::Value(std::int16_t{0}), false, "||0"},
+    };
+    data::rdoQuery q(*conexion_, "{? = call GW_CambiaArgumentos (?, ?, ?, ?, ?)}");
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.nombre);
+        for (int vez = 0; vez < 2; ++vez) {
+            q(1).Value = c.texto;
+            q(2).Value = c.entero;
+            q(3).Value = c.modo;
+            q(4).Value = db::Value(std::int32_t{21});
+            q(5).Value = db::Value("05/03/2024");
+            if (c.falla) {
+                EXPECT_THROW(q.Execute(), db::Error);
+                EXPECT_TRUE(q.valorRetorno().isNull());
+                EXPECT_EQ(q(4).Value, db::Value(std::int32_t{21}));
+            } else {
+                q.Execute();
+                const std::string esperado =
+                    c.retorno ? c.retorno
+                              : c.texto.toText() + "|" + c.entero.toText() + "|" + c.modo.toText();
+                EXPECT_EQ(q.valorRetorno(), db::Value(esperado));
+                EXPECT_EQ(q(4).Value, db::Value(std::int32_t{42}));
+            }
+            EXPECT_EQ(q(1).Value, c.texto);
+            EXPECT_EQ(q(2).Value, c.entero);
+            EXPECT_EQ(q(3).Value, c.modo);
+            EXPECT_EQ(q(5).Value, db::Value("05/03/2024"));
+        }
+    }
+    // A row of its own comes back as the procedure left it: converted, and changed where it changed it.
+    std::vector<db::Value> fila = {db::Value(largo), db::Value("12"), db::Value("1"), db::Value("5"),
+                                   db::Value("05/03/2024")};
+    q.ExecuteKeeping(fila);
+    ASSERT_EQ(fila.size(), 5u);
+    EXPECT_EQ(fila[0], db::Value("cambiado por el cuerpo"));
+    EXPECT_EQ(fila[1], db::Value(std::int32_t{-1}));
+    EXPECT_EQ(fila[2], db::Value(std::int16_t{1}));
+    EXPECT_EQ(fila[3], db::Value(std::int32_t{10}));
+    EXPECT_TRUE(fila[4].isNull());
+    fila = {db::Value("corto"), db::Value("13"), db::Value("0"), db::Value("6"), db::Value("05/03/2024")};
+    q.ExecuteKeeping(fila);
+    EXPECT_EQ(fila[0], db::Value("corto"));
+    EXPECT_EQ(fila[1], db::Value(std::int32_t{13}));
+    EXPECT_EQ(fila[3], db::Value(std::int32_t{12}));
+    EXPECT_EQ(fila[4].type(), db::Type::Date);
+    EXPECT_TRUE(q(1).Value.isNull());  // as the last row put it
+}

@@ -94,3 +94,32 @@ const db::Registration kTipos{{"GW_Tipos",
                                [](db::ProcedureCall& c) { c.setReturn(0); }}};
 
 }  // namespace
+
+namespace {
+
+// Reads its arguments, and by its mode (the small integer) also changes them (1), fails after reading
+// them (2) or changes them and then fails (3); an InputOutput goes back doubled. Returns the text,
+// the integer and the mode as it found them, joined.
+const db::Registration kCambiaArgumentos{{"GW_CambiaArgumentos",
+                                          {{"texto", db::adVarChar},
+                                           {"entero", db::adInteger},
+                                           {"modo", db::adSmallInt},
+                                           {"doble", db::adInteger, db::Direction::InputOutput},
+                                           {"fecha", 135}},
+                                          db::adVarChar,
+                                          [](db::ProcedureCall& c) {
+                                              const std::int32_t modo = c.arg(2).toInt32();
+                                              c.setReturn(c.arg(0).toText() + "|" + c.arg(1).toText() + "|" +
+                                                          c.arg(2).toText());
+                                              c.setOutput(3, c.arg(3).toInt32() * 2);
+                                              if (modo == 1 || modo == 3) {
+                                                  std::vector<db::Value>& a = c.arguments();
+                                                  a[0] = db::Value("cambiado por el cuerpo");
+                                                  a[1] = db::Value(std::int32_t{-1});
+                                                  a[4] = db::Value();
+                                              }
+                                              if (modo == 2 || modo == 3)
+                                                  throw db::Error(db::ErrorKind::General, "fallo provocado");
+                                          }}};
+
+}  // namespace

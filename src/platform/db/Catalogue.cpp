@@ -163,7 +163,7 @@ void ProcedureCall::noArgument(int index) const {
 }
 
 const Value& ProcedureCall::arg(std::string_view name) const {
-    return args_[static_cast<size_t>(indexOf(name))];
+    return (*args_)[static_cast<size_t>(indexOf(name))];
 }
 
 void ProcedureCall::setOutput(int index, Value value) {
@@ -171,7 +171,7 @@ void ProcedureCall::setOutput(int index, Value value) {
     const Parameter& p = proc_.parameters[static_cast<size_t>(index)];
     if (p.direction == Direction::Input)
         throw procError(proc_, ErrorKind::BadArgument, "parameter " + p.name + " is not an output");
-    args_[static_cast<size_t>(index)] = Value::ofAdo(p.type, value);
+    (*args_)[static_cast<size_t>(index)] = Value::ofAdo(p.type, value);
 }
 
 void ProcedureCall::setOutput(std::string_view name, Value value) {
@@ -223,7 +223,7 @@ CallResult Catalogue::call(Connection& conn, std::string_view name, std::vector<
     return call(conn, require(name), std::move(args));
 }
 
-CallResult Catalogue::call(Connection& conn, const Procedure& proc, std::vector<Value> args) const {
+void Catalogue::prepareArguments(const Procedure& proc, std::vector<Value>& args) {
     const auto& params = proc.parameters;
     size_t required = params.size();
     while (required > 0 && params[required - 1].defaultValue) --required;
@@ -250,7 +250,9 @@ CallResult Catalogue::call(Connection& conn, const Procedure& proc, std::vector<
         if (a.isNull() || a.type() == declaredKind(p.type)) continue;  // already what it is declared
         a = ofDeclaredType(proc, i, a);
     }
-    ProcedureCall call(proc, conn, std::move(args));
+}
+
+CallResult Catalogue::runBody(const Procedure& proc, ProcedureCall& call) {
     try {
         proc.body(call);
     } catch (const ProcedureRefusal&) {
@@ -268,12 +270,26 @@ CallResult Catalogue::call(Connection& conn, const Procedure& proc, std::vector<
     }
     CallResult result;
     result.returnValue = std::move(call.returnValue());
-    result.arguments = std::move(call.arguments());
-    const Value* const after = result.arguments.data();
+    const Parameter* const declared = proc.parameters.data();
+    const size_t count = proc.parameters.size();
+    const Value* const after = call.readArguments().data();
     for (size_t i = 0; i < count; ++i)
         if (declared[i].direction != Direction::Input) result.outputs.push_back(after[i]);
+    if (call.ownArguments()) result.arguments = std::move(call.ownArgumentsAfter());
     result.resultSets = std::move(call.results());
     return result;
+}
+
+CallResult Catalogue::call(Connection& conn, const Procedure& proc, std::vector<Value> args) const {
+    prepareArguments(proc, args);
+    ProcedureCall call(proc, conn, std::move(args));
+    return runBody(proc, call);
+}
+
+CallResult Catalogue::callLent(Connection& conn, const Procedure& proc, std::vector<Value>& args) const {
+    prepareArguments(proc, args);
+    ProcedureCall call(proc, conn, args, ProcedureCall::Lent{});
+    return runBody(proc, call);
 }
 
 Value Catalogue::argumentFor(const Procedure& proc, std::size_t i, const Value& given) {

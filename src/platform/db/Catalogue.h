@@ -53,19 +53,27 @@ struct Procedure {
 };
 
 // What a procedure body works with: its connection, its arguments (already of the declared types;
-// outputs start Null), and where it puts outputs, return value and result sets.
+// outputs start Null), and where it puts outputs, return value and result sets. The arguments are the
+// call's own, or lent by the caller (Catalogue::callLent): then they are read where they stand, and a
+// body that asks for them to change them (arguments()) gets a copy of its own first, so that the
+// caller's stay as it lent them.
 class ProcedureCall {
   public:
     ProcedureCall(const Procedure& proc, Connection& conn, std::vector<Value> args)
-        : proc_(proc), conn_(conn), args_(std::move(args)) {}
+        : proc_(proc), conn_(conn), own_(std::move(args)), args_(&own_) {}
+    struct Lent {};
+    ProcedureCall(const Procedure& proc, Connection& conn, std::vector<Value>& lent, Lent)
+        : proc_(proc), conn_(conn), args_(&lent) {}
+    ProcedureCall(const ProcedureCall&) = delete;
+    ProcedureCall& operator=(const ProcedureCall&) = delete;
     Connection& connection() { return conn_; }
     const Procedure& procedure() const { return proc_; }
 
-    int argumentCount() const { return static_cast<int>(args_.size()); }
+    int argumentCount() const { return static_cast<int>(args_->size()); }
     // 0-based, in declaration order. Inline: a writer's body reads every argument of every row.
     const Value& arg(int index) const {
         if (index < 0 || index >= argumentCount()) noArgument(index);
-        return args_[static_cast<size_t>(index)];
+        return (*args_)[static_cast<size_t>(index)];
     }
     const Value& arg(std::string_view name) const;
     void setOutput(int index, Value value);  // an Output or InputOutput parameter; converted to its type
@@ -73,8 +81,24 @@ class ProcedureCall {
     void setReturn(Value value);
     void addResult(RecordSet rs) { results_.push_back(std::move(rs)); }
 
+    // Every argument, to read.
+    const std::vector<Value>& readArguments() const { return *args_; }
+    // Every argument, to change: lent ones are copied first (the caller's stay as lent).
+    std::vector<Value>& arguments() {
+        if (args_ != &own_) {
+            own_ = *args_;
+            args_ = &own_;
+        }
+        return own_;
+    }
+    // Every argument where it stands, for a body that changes some only for the length of a statement
+    // and puts back exactly what was there whichever way it ends (the inserts' dates).
+    std::vector<Value>& argumentsInPlace() { return *args_; }
+    // Whether the body took a copy of lent arguments to change them.
+    bool ownArguments() const { return args_ == &own_; }
+
     // Read by the catalogue after the body ran.
-    std::vector<Value>& arguments() { return args_; }
+    std::vector<Value>& ownArgumentsAfter() { return own_; }
     Value& returnValue() { return ret_; }
     std::vector<RecordSet>& results() { return results_; }
 
@@ -83,14 +107,15 @@ class ProcedureCall {
     [[noreturn]] void noArgument(int index) const;
     const Procedure& proc_;
     Connection& conn_;
-    std::vector<Value> args_;
+    std::vector<Value> own_;
+    std::vector<Value>* args_;
     Value ret_;
     std::vector<RecordSet> results_;
 };
 
 struct CallResult {
     Value returnValue;             // Null when the procedure returns nothing
-    std::vector<Value> arguments;  // every argument after the call
+    std::vector<Value> arguments;  // every argument after the call (of a lent call: see callLent)
     std::vector<Value> outputs;    // the Output and InputOutput arguments, in declaration order
     std::vector<RecordSet> resultSets;
     // The first result set, or an empty set when the procedure returned none.
@@ -113,6 +138,13 @@ class Catalogue {
     CallResult call(Connection& conn, std::string_view name, std::vector<Value> args) const;
     // The same call on a procedure found earlier (a prepared call finds it once).
     CallResult call(Connection& conn, const Procedure& proc, std::vector<Value> args) const;
+    // The same with `args` lent to the body instead of handed over: converted to the declared types
+    // where they stand (the trailing defaults appended), read there by the body and left as it left
+    // them, whichever way the call ends; the result's arguments are then empty. A body that changes an
+    // argument works on a copy of its own, given back in the result's arguments, and the lent ones keep
+    // what they were lent with. For a caller that runs one procedure row after row from values it keeps
+    // (a prepared call).
+    CallResult callLent(Connection& conn, const Procedure& proc, std::vector<Value>& args) const;
     // Argument `i` of a call of `proc` as its body receives it: Null for an output, else `given` in the
     // parameter's declared kind; a value that kind refuses raises the BadArgument naming the parameter that
     // a call raises. For a caller that builds the arguments from values it keeps (a prepared call), so
@@ -122,6 +154,10 @@ class Catalogue {
     CallResult execText(Connection& conn, std::string_view text) const;
 
   private:
+    // The count check, the trailing defaults and the conversions of `args`, in place.
+    static void prepareArguments(const Procedure& proc, std::vector<Value>& args);
+    // The body run on `call`; its errors named after the procedure.
+    static CallResult runBody(const Procedure& proc, ProcedureCall& call);
     std::map<std::string, Procedure> procs_;  // key: upper-case name
 };
 

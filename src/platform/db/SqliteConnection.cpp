@@ -255,16 +255,34 @@ Type typeOfDecl(const char* decl) {
     return Type::Null;
 }
 
-void bindAll(sqlite3* db, sqlite3_stmt* st, const Params& params, std::vector<std::string>& scratch) {
+// The ISO texts of a statement's dates, bound where they stand (SQLITE_STATIC) until the statement
+// ends: the first ones in room of the run's own, as a save's rows carry a few dates each and most
+// statements none; any further in strings of their own, which never move.
+class DateTexts {
+  public:
+    std::string_view keep(const DateTime& d) {
+        std::string iso = d.iso();
+        if (used_ < short_.size() && iso.size() <= kWidth) {
+            char* at = short_[used_++].data();
+            std::memcpy(at, iso.data(), iso.size());
+            return {at, iso.size()};
+        }
+        return long_.emplace_back(std::move(iso));
+    }
+
+  private:
+    static constexpr std::size_t kWidth = 19;  // "yyyy-mm-dd hh:mm:ss"
+    std::array<std::array<char, kWidth>, 8> short_;
+    std::size_t used_ = 0;
+    std::list<std::string> long_;
+};
+
+void bindAll(sqlite3* db, sqlite3_stmt* st, const Params& params, DateTexts& dates) {
     int expected = sqlite3_bind_parameter_count(st);
     if (expected != static_cast<int>(params.size()))
         throw Error(ErrorKind::BadArgument, "statement has " + std::to_string(expected) + " markers but " +
                                                 std::to_string(params.size()) + " values were given [" +
                                                 std::string(sqlite3_sql(st)).substr(0, 300) + "]");
-    // The dates' texts are bound where they stand: room for all of them first, so that none moves.
-    scratch.clear();
-    scratch.reserve(static_cast<size_t>(
-        std::count_if(params.begin(), params.end(), [](const Value& v) { return v.type() == Type::Date; })));
     for (int i = 0; i < expected; ++i) {
         const Value& v = params[static_cast<size_t>(i)];
         int rc = SQLITE_OK;
@@ -296,11 +314,11 @@ void bindAll(sqlite3* db, sqlite3_stmt* st, const Params& params, std::vector<st
                     rc = sqlite3_bind_double(st, i + 1, c.toDouble());
                 break;
             }
-            case Type::Date:
-                scratch.push_back(v.toDate().iso());
-                rc = sqlite3_bind_text(st, i + 1, scratch.back().data(),
-                                       static_cast<int>(scratch.back().size()), SQLITE_STATIC);
+            case Type::Date: {
+                const std::string_view iso = dates.keep(v.toDate());
+                rc = sqlite3_bind_text(st, i + 1, iso.data(), static_cast<int>(iso.size()), SQLITE_STATIC);
                 break;
+            }
         }
         if (rc != SQLITE_OK) fail(db, rc, sqlite3_sql(st));
     }
@@ -385,7 +403,7 @@ RecordSet collect(sqlite3* db, sqlite3_stmt* st) {
 std::int64_t run(sqlite3* db, sqlite3_stmt* st, const Params& params, RecordSet* out, CommandClock& clock,
                  const WriteGuard& guard) {
     if (!sqlite3_stmt_readonly(st)) guard.check();
-    std::vector<std::string> scratch;
+    DateTexts dates;
     clock.start();
     struct Reset {
         sqlite3_stmt* s;
@@ -394,7 +412,7 @@ std::int64_t run(sqlite3* db, sqlite3_stmt* st, const Params& params, RecordSet*
             sqlite3_clear_bindings(s);
         }
     } reset{st};
-    bindAll(db, st, params, scratch);
+    bindAll(db, st, params, dates);
     if (out) {
         *out = collect(db, st);
         return 0;
@@ -744,8 +762,8 @@ class SqliteConnection : public Connection {
             ~Finalize() { sqlite3_finalize(s); }
         } finalize{st};
         if (!sqlite3_stmt_readonly(st)) guard_.check();
-        std::vector<std::string> scratch;
-        bindAll(db_, st, params, scratch);
+        DateTexts dates;
+        bindAll(db_, st, params, dates);
         clock_.start();
         int n = sqlite3_column_count(st);
         std::vector<Column> cols(static_cast<size_t>(n));
