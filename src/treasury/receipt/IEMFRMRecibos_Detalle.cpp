@@ -132,7 +132,7 @@ int IEMFRMRecibos::SsprRetenciones_BuscarFila(const std::string& tipo, const std
 // ---- the rows: every column, then the row's lookups closed
 
 void IEMFRMRecibos::SsprCtaCte_LlenarFila(int fila) {
-    for (int c = 1; c <= SsprCtaCte.maxCols(); ++c) SsprCtaCte_LlenarCelda(fila, c, &PR_Det_CtaCte);
+    documents::LlenarFilaCtaCte({*this, SsprCtaCte, Tabla(solapa::CtaCte), s_}, fila, &PR_Det_CtaCte);
 }
 
 void IEMFRMRecibos::SsprDCCtaCte_LlenarFila(int fila) {
