@@ -2,10 +2,9 @@
 // its own columns' values.
 #include "data/LugaresColumnas.h"
 
-#include <gtest/gtest.h>
-
 #include <algorithm>
 #include <cctype>
+#include <gtest/gtest.h>
 #include <string>
 #include <vector>
 
@@ -56,7 +55,8 @@ TEST(LugaresColumnas, EachSetReadInTurnsGivesItsOwnColumns) {
                 EXPECT_EQ(i, -1) << lista[k];
             } else {
                 ASSERT_GE(i, 0) << lista[k];
-                EXPECT_EQ(rs.currentRow()[static_cast<std::size_t>(i)].toText(), lista[k] + "-" + std::to_string(n));
+                EXPECT_EQ(rs.currentRow()[static_cast<std::size_t>(i)].toText(),
+                          lista[k] + "-" + std::to_string(n));
             }
         }
     }
