@@ -46,21 +46,31 @@ LecturasDeCarga::~LecturasDeCarga() {
     tCarga = anterior_;
 }
 
-db::RecordSet LeerEnCarga(db::Connection& c, std::string_view sql, const db::Params& params) {
-    if (!tCarga) return c.query(sql, params);
+const db::RecordSet& LecturasDeCarga::guardada(db::Connection& c, std::string_view sql,
+                                               const db::Params& params) {
     const std::size_t h = hashLectura(c, sql, params);
-    const auto [desde, hasta] = tCarga->filas_.equal_range(h);
+    const auto [desde, hasta] = filas_.equal_range(h);
     auto it = desde;
     // Values compare by kind and value: a null is not an empty text, nor 1 the text "1".
     while (it != hasta &&
            !(it->second.conexion == &c && it->second.sql == sql && it->second.valores == params))
         ++it;
-    if (it == hasta)
-        it = tCarga->filas_.emplace(
-            h, LecturasDeCarga::Lectura{&c, std::string(sql), params, c.query(sql, params)});
-    db::RecordSet rs = it->second.filas;
+    if (it == hasta) it = filas_.emplace(h, Lectura{&c, std::string(sql), params, c.query(sql, params)});
+    return it->second.filas;
+}
+
+db::RecordSet LeerEnCarga(db::Connection& c, std::string_view sql, const db::Params& params) {
+    if (!tCarga) return c.query(sql, params);
+    db::RecordSet rs = tCarga->guardada(c, sql, params);
     rs.moveFirst();
     return rs;
+}
+
+const db::RecordSet& FilasDeCarga(db::Connection& c, std::string_view sql, const db::Params& params,
+                                  db::RecordSet& leidas) {
+    if (tCarga) return tCarga->guardada(c, sql, params);
+    leidas = c.query(sql, params);
+    return leidas;
 }
 
 }  // namespace data

@@ -6,6 +6,9 @@
 //
 //   const data::LecturasDeCarga carga;   // for the load's life, on the thread that loads
 //   db::RecordSet rs = data::LeerEnCarga(conexion, "SELECT * FROM T WHERE K = ?", {clave});
+//   db::RecordSet leidas;
+//   const db::RecordSet& filas = data::FilasDeCarga(conexion, "SELECT * FROM T WHERE K = ?", {clave},
+//   leidas);
 #include "platform/db/Connection.h"
 
 #include <cstddef>
@@ -24,6 +27,10 @@ class LecturasDeCarga {
 
   private:
     friend db::RecordSet LeerEnCarga(db::Connection& c, std::string_view sql, const db::Params& params);
+    friend const db::RecordSet& FilasDeCarga(db::Connection& c, std::string_view sql,
+                                             const db::Params& params, db::RecordSet& leidas);
+    // The rows of the read, kept: read now unless the load holds them already.
+    const db::RecordSet& guardada(db::Connection& c, std::string_view sql, const db::Params& params);
     // One read kept: the same connection, statement and values (each of the same type) read it again.
     struct Lectura {
         const db::Connection* conexion;
@@ -40,5 +47,10 @@ class LecturasDeCarga {
 // The rows of `sql` on `c` with `params`, read once while a load runs (each call gets its own copy,
 // at its first row).
 db::RecordSet LeerEnCarga(db::Connection& c, std::string_view sql, const db::Params& params);
+// The same rows for a reader that only reads them (one name of a reference row): in a load the kept
+// rows themselves, not copied, standing on their first row (they are never moved); outside a load the
+// rows read into `leidas`. Valid while the load, or `leidas`, lives.
+const db::RecordSet& FilasDeCarga(db::Connection& c, std::string_view sql, const db::Params& params,
+                                  db::RecordSet& leidas);
 
 }  // namespace data

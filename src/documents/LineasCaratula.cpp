@@ -4,6 +4,7 @@
 #include "business/CuentaContable.h"
 #include "data/Bloqueos.h"
 #include "data/LecturasDeCarga.h"
+#include "data/LugaresColumnas.h"
 #include "documents/CeldasCtaCte.h"
 #include "forms/Libreria.h"
 #include "forms/ValorControl.h"
@@ -15,10 +16,12 @@
 #include "treasury/library/ReferenciasImputacion.h"
 #include "treasury/library/TablasReferencia.h"
 
+#include <array>
 #include <charconv>
 #include <cstdio>
 #include <limits>
 #include <map>
+#include <optional>
 #include <stdexcept>
 #include <string>
 #include <string_view>
@@ -106,6 +109,7 @@ class Celdas {
     }
     bool hayLinea() const { return linea_ != nullptr; }
     data::Session& s() const { return g_.s; }
+    int fila() const { return fila_; }
 
   private:
     const GrillaLineas& g_;
@@ -127,30 +131,120 @@ std::string montoPositivo(const db::Value& v, const std::string& siNoPositivo) {
     return v.toCurrency() > db::Currency{} ? v.toText() : siNoPositivo;
 }
 
-// The voucher of a current-account line as its grid describes it.
-std::string descripcionComprobante(const Celdas& c) {
-    const std::string tipo = c.texto("IMD_TIPOCONCTACTE");
-    if (tipo.empty()) return "";
-    const std::string referencia = c.texto("IMD_REFERENCIA");
-    const std::string filtrada = treasury::FiltrarReferenciaComprobante(tipo, referencia);
-    if (filtrada.empty() && !referencia.empty()) return referencia;
-    std::string d = tipo;
-    if (!c.campo("IMD_CONCEPTOCTACTE").isNull()) d += "-" + c.texto("IMD_CONCEPTOCTACTE");
-    const std::string clave = c.texto("IMD_CLAVEMOVIMIENTO");
-    if (clave.size() == 15)
-        d += "--" + textoEntero(medio(clave, 1, 5)) + "-" + textoEntero(medio(clave, 6, 10));
-    else if (clave.size() == 16)
-        d += "-" + medio(clave, 1, 1) + "-" + textoEntero(medio(clave, 2, 5)) + "-" +
-             textoEntero(medio(clave, 7, 10));
-    else if (!clave.empty())
-        d += "-" + clave;
-    return d + "-" + filtrada;
-}
+// The columns of a stored current-account line its cells read, by their place in kNombresCtaCte.
+enum CampoCtaCte : std::size_t {
+    kTipoEntidad,
+    kCodigoEntidad,
+    kCodigoCtaCte,
+    kTipoConCtaCte,
+    kConceptoCtaCte,
+    kClaveMovimiento,
+    kAgrupacion,
+    kFechaMovimiento,
+    kReferencia,
+    kDivisMovimiento,
+    kAfectacion,
+    kMoneda,
+    kDeudaMoneda,
+    kMontoDrrMoneda,
+    kMontoDrr,
+    kDeudaLocal,
+    kCambio,
+    kBrutoLocal,
+    kCamposCtaCte
+};
+constexpr std::array<std::string_view, kCamposCtaCte> kNombresCtaCte{
+    "IMD_TIPOENTIDAD",    "IMD_CODIGOENTIDAD",   "IMD_CODIGOCTACTE", "IMD_TIPOCONCTACTE",
+    "IMD_CONCEPTOCTACTE", "IMD_CLAVEMOVIMIENTO", "IMD_AGRUPACION",   "IMD_FECHAMOVIMIENTO",
+    "IMD_REFERENCIA",     "IMD_DIVISMOVIMIENTO", "IMD_AFECTACION",   "IMD_MONEDA",
+    "IMD_DEUDAMONEDA",    "IMD_MONTODRRMONEDA",  "IMD_MONTODRR",     "IMD_DEUDALOCAL",
+    "IMD_CAMBIO",         "IMD_BRUTOLOCAL"};
 
 // The view and currency of one current-account code; nulls when the code has no row.
 struct DatosCodigoCtaCte {
     db::Value vision, moneda;
 };
+
+// One row of a stored current-account line as its cells read it: each column by its kept place in the
+// set (not by name in every cell), and what several cells of the row share worked out once: the
+// movement key and the entity key as texts, and the code data of cells 1 and 4.
+class LineaCtaCte {
+  public:
+    explicit LineaCtaCte(const data::Recordset* linea) {
+        if (!linea || !*linea) return;
+        const db::RecordSet& rs = **linea;
+        if (rs.eof() || rs.bof()) return;
+        rs_ = &rs;
+        fila_ = &rs.currentRow();
+    }
+    // Null without a line, at its end, or for a column the set lacks.
+    const db::Value& campo(CampoCtaCte k) const {
+        static const db::Value nulo;
+        if (!rs_) return nulo;
+        thread_local data::LugaresColumnas<kCamposCtaCte> lugares(kNombresCtaCte);
+        const int i = lugares.lugar(*rs_, k);
+        return i < 0 ? nulo : (*fila_)[static_cast<std::size_t>(i)];
+    }
+    std::string texto(CampoCtaCte k) const { return campo(k).toText(); }
+    // An amount column; "0" when null.
+    std::string oCero(CampoCtaCte k) const {
+        const db::Value& v = campo(k);
+        return v.isNull() ? "0" : v.toText();
+    }
+    const std::string& clave() const { return compartido(clave_, kClaveMovimiento); }
+    const std::string& entidad() const { return compartido(entidad_, kCodigoEntidad); }
+    // The code data the row's cells 1 and 4 name, once the first cell that needs them has read it.
+    mutable std::optional<DatosCodigoCtaCte> codigo;
+
+  private:
+    const std::string& compartido(std::optional<std::string>& t, CampoCtaCte k) const {
+        if (!t) t = texto(k);
+        return *t;
+    }
+    const db::RecordSet* rs_ = nullptr;
+    const db::RecordSet::Row* fila_ = nullptr;
+    mutable std::optional<std::string> clave_, entidad_;
+};
+
+// The characters of `t` from position `desde` (from 1), at most `cuantos`; "" past the end.
+std::string_view tramo(std::string_view t, std::size_t desde, std::size_t cuantos) {
+    return desde - 1 < t.size() ? t.substr(desde - 1, cuantos) : std::string_view();
+}
+
+// `d` followed by the whole number of stored digits (textoEntero's text).
+void agregarEntero(std::string& d, std::string_view t) {
+    char b[24];
+    const auto [p, ec] = std::to_chars(b, b + sizeof b, entero(t));
+    d.append(b, p);
+}
+
+// The voucher of a current-account line as its grid describes it.
+std::string descripcionComprobante(const LineaCtaCte& l) {
+    const std::string tipo = l.texto(kTipoConCtaCte);
+    if (tipo.empty()) return "";
+    const std::string referencia = l.texto(kReferencia);
+    const std::string filtrada = treasury::FiltrarReferenciaComprobante(tipo, referencia);
+    if (filtrada.empty() && !referencia.empty()) return referencia;
+    std::string d = tipo;
+    const db::Value& concepto = l.campo(kConceptoCtaCte);
+    if (!concepto.isNull()) d.append("-").append(concepto.toText());
+    const std::string& clave = l.clave();
+    if (clave.size() == 15) {
+        d.append("--");
+        agregarEntero(d, tramo(clave, 1, 5));
+        d.append("-");
+        agregarEntero(d, tramo(clave, 6, 10));
+    } else if (clave.size() == 16) {
+        d.append("-").append(tramo(clave, 1, 1)).append("-");
+        agregarEntero(d, tramo(clave, 2, 5));
+        d.append("-");
+        agregarEntero(d, tramo(clave, 7, 10));
+    } else if (!clave.empty()) {
+        d.append("-").append(clave);
+    }
+    return d.append("-").append(filtrada);
+}
+
 using ClaveCodigoCtaCte = std::pair<std::int16_t, std::int32_t>;
 
 // While a loader fills a grid, the codes its rows read are kept: the thousands of lines of one
@@ -183,15 +277,22 @@ DatosCodigoCtaCte datosCodigo(data::Session& s, const ClaveCodigoCtaCte& clave) 
     return it->second;
 }
 
+// The data of the current-account code for the entity type and code held in two cells of the row.
+DatosCodigoCtaCte codigoDeCeldas(const Celdas& c, int celdaEntidad, int celdaCodigo) {
+    const long long entidad = numeroCelda(c.celda(celdaEntidad)), codigo = numeroCelda(c.celda(celdaCodigo));
+    return datosCodigo(c.s(), {static_cast<std::int16_t>(entidad), static_cast<std::int32_t>(codigo)});
+}
+
+std::string datoCodigo(const DatosCodigoCtaCte& d, bool moneda, const std::string& porDefecto) {
+    const db::Value& v = moneda ? d.moneda : d.vision;
+    return v.isNull() ? porDefecto : v.toText();
+}
+
 // The current-account code's view or currency, for the entity type and code held in two cells of the
 // row.
 std::string datoCodigoCtaCte(const Celdas& c, int celdaEntidad, int celdaCodigo, bool moneda,
                              const std::string& porDefecto) {
-    const long long entidad = numeroCelda(c.celda(celdaEntidad)), codigo = numeroCelda(c.celda(celdaCodigo));
-    const DatosCodigoCtaCte d =
-        datosCodigo(c.s(), {static_cast<std::int16_t>(entidad), static_cast<std::int32_t>(codigo)});
-    const db::Value& v = moneda ? d.moneda : d.vision;
-    return v.isNull() ? porDefecto : v.toText();
+    return datoCodigo(codigoDeCeldas(c, celdaEntidad, celdaCodigo), moneda, porDefecto);
 }
 
 // The first two characters of a key cell and the rest, each trimmed.
@@ -266,24 +367,36 @@ void LlenarGrillaDetalle(const GrillaLineas& g, const std::function<data::Record
         posicionar, filaNueva);
 }
 
-constexpr ColumnaDirecta kDirectasCtaCte[] = {
-    {1, "IMD_TIPOENTIDAD"}, {4, "IMD_CODIGOCTACTE"}, {5, "IMD_TIPOCONCTACTE"}, {6, "IMD_CONCEPTOCTACTE"},
-    {12, "IMD_AGRUPACION"}, {17, "IMD_AFECTACION"},  {18, "IMD_MONEDA"}};
+namespace {
 
-void LlenarCeldaCtaCte(const GrillaLineas& g, int fila, int columna, const data::Recordset* linea) {
+// The cells of the current-account grid that show one column of the line as stored.
+struct DirectaCtaCte {
+    int columna;
+    CampoCtaCte campo;
+};
+constexpr DirectaCtaCte kDirectasCtaCte[] = {{1, kTipoEntidad},    {4, kCodigoCtaCte}, {5, kTipoConCtaCte},
+                                             {6, kConceptoCtaCte}, {12, kAgrupacion},  {17, kAfectacion},
+                                             {18, kMoneda}};
+
+// One cell of the current-account grid from the row's line (its error trapped, as every cell).
+void celdaCtaCte(const GrillaLineas& g, const Celdas& c, const LineaCtaCte& l, int columna) {
     conError(g, [&] {
-        const Celdas c(g, fila, linea);
         // A part of the account's packed key as a number, "" without the key.
         const auto parteEntidad = [&](std::size_t desde, std::size_t largo) {
-            const std::string entidad = c.texto("IMD_CODIGOENTIDAD");
-            return entidad.empty() ? std::string() : textoEntero(medio(entidad, desde, largo));
+            const std::string& entidad = l.entidad();
+            return entidad.empty() ? std::string() : textoEntero(tramo(entidad, desde, largo));
         };
         // Point of sale and number of the key: 15 characters without the letter, 16 with it.
         const auto parteClave = [&](std::size_t con15, std::size_t con16, std::size_t largo) {
-            const std::string clave = c.texto("IMD_CLAVEMOVIMIENTO");
-            if (clave.size() == 15) return textoEntero(medio(clave, con15, largo));
-            if (clave.size() == 16) return textoEntero(medio(clave, con16, largo));
+            const std::string& clave = l.clave();
+            if (clave.size() == 15) return textoEntero(tramo(clave, con15, largo));
+            if (clave.size() == 16) return textoEntero(tramo(clave, con16, largo));
             return std::string("0");
+        };
+        // Cells 10 and 11 read cells 1 and 4, which the row wrote before them.
+        const auto datoDeCodigo = [&](bool moneda, const std::string& porDefecto) {
+            if (!l.codigo) l.codigo = codigoDeCeldas(c, 1, 4);
+            return datoCodigo(*l.codigo, moneda, porDefecto);
         };
         switch (columna) {
             case 2:
@@ -293,7 +406,7 @@ void LlenarCeldaCtaCte(const GrillaLineas& g, int fila, int columna, const data:
                 c.poner(columna, parteEntidad(6, 10));
                 break;
             case 7: {
-                const std::string clave = c.texto("IMD_CLAVEMOVIMIENTO");
+                const std::string& clave = l.clave();
                 c.poner(columna, clave.size() == 16 ? clave.substr(0, 1) : "");
                 break;
             }
@@ -304,41 +417,42 @@ void LlenarCeldaCtaCte(const GrillaLineas& g, int fila, int columna, const data:
                 c.poner(columna, parteClave(6, 7, 10));
                 break;
             case 10:
-                c.poner(columna, datoCodigoCtaCte(c, 1, 4, false, ""));
+                c.poner(columna, datoDeCodigo(false, ""));
                 break;
             case 11:
-                c.poner(columna, datoCodigoCtaCte(c, 1, 4, true, "0"));
+                c.poner(columna, datoDeCodigo(true, "0"));
                 break;
-            case 13:
-                c.poner(columna, c.fecha("IMD_FECHAMOVIMIENTO"), true, "AAAAMMDD");
+            case 13: {
+                const db::Value& v = l.campo(kFechaMovimiento);
+                c.poner(columna, v.isNull() ? std::string() : v.toDate().yyyymmdd(), true, "AAAAMMDD");
                 break;
+            }
             case 14:
-                c.poner(columna, descripcionComprobante(c));
+                c.poner(columna, descripcionComprobante(l));
                 break;
             case 15: {
-                const std::string cuota = c.texto("IMD_DIVISMOVIMIENTO");
-                c.poner(columna, cuota.empty() ? "" : textoEntero(medio(cuota, 1, 5)));
+                const std::string cuota = l.texto(kDivisMovimiento);
+                c.poner(columna, cuota.empty() ? "" : textoEntero(tramo(cuota, 1, 5)));
                 break;
             }
             case 20:
-                c.ponerDeuda(columna, c.oCero("IMD_DEUDAMONEDA"));
+                FormatoDeuda(g.grid, c.fila(), EsMonedaPesos(g.s, l.texto(kMoneda)), columna);
+                c.poner(columna, l.oCero(kDeudaMoneda));
                 break;
             case 21:
-                c.poner(columna, montoPositivo(c.campo("IMD_MONTODRRMONEDA"), "1"));
+                c.poner(columna, montoPositivo(l.campo(kMontoDrrMoneda), "1"));
                 break;
-            case 22: {
-                const db::Value origen = c.campo("IMD_MONTODRR");
-                c.poner(columna, montoPositivo(origen, c.oCero("IMD_DEUDALOCAL")));
+            case 22:
+                c.poner(columna, montoPositivo(l.campo(kMontoDrr), l.oCero(kDeudaLocal)));
                 break;
-            }
             case 23:
-                c.poner(columna, montoPositivo(c.campo("IMD_CAMBIO"), "1"));
+                c.poner(columna, montoPositivo(l.campo(kCambio), "1"));
                 break;
             case 24:
-                c.poner(columna, c.oCero("IMD_DEUDALOCAL"));
+                c.poner(columna, l.oCero(kDeudaLocal));
                 break;
             case 25:
-                c.poner(columna, c.oCero("IMD_BRUTOLOCAL"));
+                c.poner(columna, l.oCero(kBrutoLocal));
                 break;
             case 19:
             case 27:
@@ -347,10 +461,28 @@ void LlenarCeldaCtaCte(const GrillaLineas& g, int fila, int columna, const data:
                 c.poner(columna, "0");
                 break;
             default:  // 16 (the lock key) and 26 are not stored
-                ponerDirecta(c, columna, kDirectasCtaCte);
+                for (const DirectaCtaCte& d : kDirectasCtaCte)
+                    if (d.columna == columna) {
+                        c.poner(columna, l.texto(d.campo));
+                        break;
+                    }
                 break;
         }
     });
+}
+
+}  // namespace
+
+void LlenarCeldaCtaCte(const GrillaLineas& g, int fila, int columna, const data::Recordset* linea) {
+    celdaCtaCte(g, Celdas(g, fila, linea), LineaCtaCte(linea), columna);
+}
+
+void LlenarFilaCtaCte(const GrillaLineas& g, int fila, const data::Recordset* linea,
+                      const std::function<bool(int columna)>& propia) {
+    const Celdas c(g, fila, linea);
+    const LineaCtaCte l(linea);
+    for (int columna = 1; columna <= g.grid.maxCols(); ++columna)
+        if (!propia || !propia(columna)) celdaCtaCte(g, c, l, columna);
 }
 
 constexpr ColumnaDirecta kDirectasDCCtaCte[] = {{14, "IMD_REFERENCIA"}, {16, "IMD_NETOLOCAL"}};
@@ -750,7 +882,7 @@ void LlenarCeldaCtaCtePago(const GrillaLineas& g, int fila, int columna, const d
         case 14:
             propia([&](const Celdas& c) {
                 const std::string prefijo = c.hayLinea() ? prefijoVale(c) : "";
-                const std::string descripcion = descripcionComprobante(c);
+                const std::string descripcion = descripcionComprobante(LineaCtaCte(linea));
                 c.poner(columna,
                         prefijo.empty() || descripcion.empty() ? descripcion : prefijo + "-" + descripcion);
             });

@@ -54,6 +54,11 @@ void LlenarGrillaDetalle(const GrillaLineas& g, const std::function<data::Record
 // (columns 10 and 11 read cells 1 and 4 of the row), grouping, date, description, instalment, side,
 // currency, debt, rates and payment.
 void LlenarCeldaCtaCte(const GrillaLineas& g, int fila, int columna, const data::Recordset* linea);
+// Every cell of one row of that grid, in ascending order, each as LlenarCeldaCtaCte writes it (each
+// failure shows its error box and leaves that cell alone), the line read once for the row; `propia`,
+// when given, is asked first for each column and answers true when it wrote that cell itself.
+void LlenarFilaCtaCte(const GrillaLineas& g, int fila, const data::Recordset* linea,
+                      const std::function<bool(int columna)>& propia = {});
 
 // The document's lookups a D/C row keeps open while it is filled: the account (MAESTROCUENTAS) and the
 // D/C code (IETCOMPROBTCODIGO); the accounting concept (IECONCONTABLES) and the ledger account. The

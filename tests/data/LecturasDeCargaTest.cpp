@@ -80,6 +80,28 @@ TEST_P(LecturasDeCargaTest, EachReadGetsItsOwnCopyAtItsFirstRowAndNothingOutlive
     EXPECT_EQ(valores(data::LeerEnCarga(*c_, sql, {db::Value(std::int32_t{1})})), "otrootro");
 }
 
+// A reader of one name gets the kept rows themselves, at their first row whatever the copies did;
+// outside a load it reads the table each time.
+TEST_P(LecturasDeCargaTest, AOneNameReaderSeesTheKeptRowsAtTheirFirstRow) {
+    const char* sql = "SELECT * FROM LC_REFERENCIAS WHERE LC_NUMERO >= ? ORDER BY LC_NUMERO";
+    const auto primerValor = [&] {
+        db::RecordSet leidas;
+        const db::RecordSet& filas = data::FilasDeCarga(*c_, sql, {db::Value(std::int32_t{1})}, leidas);
+        return filas.eof() ? std::string("-") : filas["LC_VALOR"].toText();
+    };
+    {
+        const data::LecturasDeCarga carga;
+        db::RecordSet copia = data::LeerEnCarga(*c_, sql, {db::Value(std::int32_t{1})});
+        copia.moveLast();
+        cambiar("otro");
+        EXPECT_EQ(primerValor(), "uno");
+        EXPECT_EQ(valores(data::LeerEnCarga(*c_, sql, {db::Value(std::int32_t{1})})), "unovacia");
+    }
+    EXPECT_EQ(primerValor(), "otro");
+    cambiar("tercero");
+    EXPECT_EQ(primerValor(), "tercero");
+}
+
 ORV_ON_BOTH_ENGINES(LecturasDeCargaTest);
 
 }  // namespace

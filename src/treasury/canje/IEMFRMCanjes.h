@@ -611,6 +611,10 @@ class IEMFRMCanjes : public forms::Formulario, public forms::ProtocoloApertura {
     // The same on the grid's lines found once, as a load fills every cell of its rows.
     void SsprCtaCte_LlenarCelda(const documents::GrillaLineas& g, int fila, int columna,
                                 const data::Recordset* linea);
+    // The canje's own cells of that grid (the debt, the rate and the amounts as stored): true when
+    // `columna` is one of them, written here.
+    bool SsprCtaCte_LlenarCeldaPropia(const documents::GrillaLineas& g, int fila, int columna,
+                                      const data::Recordset* linea);
     void SsprVarios_LlenarCelda(const documents::GrillaLineas& g, int fila, int columna,
                                 const data::Recordset* linea);
 

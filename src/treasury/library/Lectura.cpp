@@ -106,6 +106,20 @@ void abrirPorClave(data::Session& s, std::string_view sql, const db::Params& cla
     abrirTexto(s, nullptr, sql, claves, rs, enCarga);
 }
 
+std::string textoPorClave(data::Session& s, std::string_view sql, const db::Params& claves,
+                          std::string_view columna) {
+    for (const db::Value& v : claves)
+        if (textoVacio(v)) return {};
+    db::RecordSet leidas;
+    const db::RecordSet* filas = nullptr;
+    try {
+        filas = &data::FilasDeCarga(conexionLectura(s), sql, claves, leidas);
+    } catch (const std::exception&) {
+        return {};
+    }
+    return filas->eof() ? std::string() : (*filas)[columna].toText();
+}
+
 std::optional<db::Value> primerValor(data::Session& s, const Lectura& l) {
     if (l.claveVacia()) return std::nullopt;
     db::RecordSet rs = conexionDe(s, l).query(l.sql(1), l.parametros());

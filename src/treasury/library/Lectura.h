@@ -98,6 +98,12 @@ void abrirPorClave(data::Session& s, const Lectura& l, data::Recordset& rs, bool
 void abrirPorClave(data::Session& s, std::string_view sql, const db::Params& claves, data::Recordset& rs,
                    bool enCarga = false);
 
+// The text of `columna` in the first row that the same abrirPorClave (with `enCarga`) would open,
+// without opening a set: "" for an empty text key, a failed read, no row or a null; a column the rows
+// lack raises, as reading it from the opened set does. A load's kept rows are read in place.
+std::string textoPorClave(data::Session& s, std::string_view sql, const db::Params& claves,
+                          std::string_view columna);
+
 // The first column of the first row, or nullopt when a text key is empty, there is no row or the
 // value is null. Raises what the read raises.
 std::optional<db::Value> primerValor(data::Session& s, const Lectura& l);

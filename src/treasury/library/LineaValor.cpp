@@ -1,6 +1,7 @@
 #include "treasury/library/LineaValor.h"
 
 #include "business/CuentaContable.h"
+#include "data/LugaresColumnas.h"
 #include "forms/ValorControl.h"
 #include "platform/os/Regional.h"
 #include "platform/os/Text.h"
@@ -12,7 +13,9 @@
 #include <exception>
 #include <optional>
 #include <stdexcept>
+#include <string_view>
 #include <type_traits>
+#include <utility>
 #include <variant>
 
 namespace treasury {
@@ -82,43 +85,15 @@ void asignar(LineaValor& r, const Campo& c, const db::Value& v, bool guardado) {
 
 // The stored columns a value line is read from, in the order it reads them: the key, then the fields.
 constexpr std::size_t kColumnasValor = 4 + kCampos.size() - 1;
-constexpr std::array<const char*, kColumnasValor> nombresValor() {
-    std::array<const char*, kColumnasValor> n{"VAL_SUCURSAL", "VAL_CARATULA", "VAL_NROLINEA",
-                                              "VAL_VALORINGEGR"};
+constexpr std::array<std::string_view, kColumnasValor> nombresValor() {
+    std::array<std::string_view, kColumnasValor> n{"VAL_SUCURSAL", "VAL_CARATULA", "VAL_NROLINEA",
+                                                   "VAL_VALORINGEGR"};
     std::size_t i = 4;
     for (const Campo& c : kCampos)
         if (c.columna) n[i++] = c.columna;
     return n;
 }
-constexpr std::array<const char*, kColumnasValor> kNombresValor = nombresValor();
-
-// Where those columns lie in a set (-1: the set lacks it). A load reads every value line from one
-// set, so the places found by name at its first line serve the next ones: they are taken again while
-// the set's columns are those seen last and still bear the same names there.
-struct ColumnasValor {
-    const db::Column* columnas = nullptr;
-    std::size_t cuantas = 0;
-    std::array<int, kColumnasValor> lugar{};
-};
-
-bool mismasColumnas(const ColumnasValor& c, const db::RecordSet& rs) {
-    if (c.columnas != rs.columns().data() || c.cuantas != rs.columns().size()) return false;
-    for (std::size_t i = 0; i < kColumnasValor; ++i)
-        if (c.lugar[i] >= 0) {
-            const std::string& nombre = rs.columns()[static_cast<std::size_t>(c.lugar[i])].name;
-            if (nombre != kNombresValor[i] && !os::equalsNoCase(nombre, kNombresValor[i])) return false;
-        }
-    return true;
-}
-
-const ColumnasValor& columnasDe(const db::RecordSet& rs) {
-    thread_local ColumnasValor vistas;
-    if (mismasColumnas(vistas, rs)) return vistas;
-    vistas.columnas = rs.columns().data();
-    vistas.cuantas = rs.columns().size();
-    for (std::size_t i = 0; i < kColumnasValor; ++i) vistas.lugar[i] = rs.columnIndex(kNombresValor[i]);
-    return vistas;
-}
+constexpr std::array<std::string_view, kColumnasValor> kNombresValor = nombresValor();
 
 // The field of two records alike.
 bool igual(const Campo& c, const LineaValor& a, const LineaValor& b) {
@@ -160,28 +135,21 @@ std::int16_t codigoOCero(const std::string& texto) {
     return v.isNumeric() ? v.toInt16() : std::int16_t{0};
 }
 
-// A column of the row an opener left, "" without a row or for a null.
-std::string columnaAbierta(const data::Recordset& rs, const char* columna) {
-    if (!rs || rs->eof()) return {};
-    return (*rs)[columna].toText();
+// One name of a reference row, read in place.
+std::string nombreDe(data::Session& s, std::string_view rutina, db::Value clave, std::string_view columna) {
+    return textoReferencia(s, TablaDe(rutina), {std::move(clave)}, columna);
 }
 
 std::string nombreBanco(data::Session& s, std::int16_t banco) {
-    data::Recordset rs;
-    AbrirBanco(s, banco, rs);
-    return columnaAbierta(rs, "BCO_DENOMINACION");
+    return nombreDe(s, "AbrirBanco", banco, "BCO_DENOMINACION");
 }
 
 std::string nombreTarjeta(data::Session& s, std::int16_t tarjeta) {
-    data::Recordset rs;
-    AbrirTarjeta(s, tarjeta, rs);
-    return columnaAbierta(rs, "TAR_DENOMINACION");
+    return nombreDe(s, "AbrirTarjeta", tarjeta, "TAR_DENOMINACION");
 }
 
 std::string nombreMoneda(data::Session& s, std::int16_t moneda) {
-    data::Recordset rs;
-    AbrirMoneda(s, moneda, rs);
-    return os::Trim(columnaAbierta(rs, "MON_DENOMINACION"));
+    return os::Trim(nombreDe(s, "AbrirMoneda", moneda, "MON_DENOMINACION"));
 }
 
 std::string claseDocumento(std::uint8_t clase) {
@@ -261,10 +229,11 @@ std::optional<std::string> abreviaturaEmisor(data::Session& s, const LineaValor&
     }
 }
 
-// A trimmed column of the row an opener left; "" also when it cannot be read.
-std::string abreviatura(const data::Recordset& rs, const char* columna) {
+// A trimmed name of a reference row; "" also when it cannot be read.
+std::string abreviatura(data::Session& s, std::string_view rutina, db::Value clave,
+                        std::string_view columna) {
     try {
-        return os::Trim(columnaAbierta(rs, columna));
+        return os::Trim(nombreDe(s, rutina, std::move(clave), columna));
     } catch (const std::exception&) {
         return {};
     }
@@ -292,13 +261,14 @@ void LimpiarRegistroValor(LineaValor& linea) {
 void CargarRegistroValor(const data::Recordset& rs, LineaValor& linea) {
     LimpiarRegistroValor(linea);
     if (!rs || rs->eof()) return;
-    const ColumnasValor& columnas = columnasDe(*rs);
+    // A load reads every value line from one set: the places found at its first line serve the next.
+    thread_local data::LugaresColumnas<kColumnasValor> lugares(kNombresValor);
     try {
         const db::RecordSet::Row& fila = rs->currentRow();
-        int n = 0;
+        std::size_t n = 0;
         const auto campo = [&]() -> const db::Value& {
-            const int lugar = columnas.lugar[n];
-            const char* nombre = kNombresValor[n++];
+            const int lugar = lugares.lugar(*rs, n);
+            const std::string_view nombre = kNombresValor[n++];
             // A column the set lacks raises as reading it by name does.
             return lugar < 0 ? (*rs)[nombre] : fila[static_cast<std::size_t>(lugar)];
         };
@@ -379,21 +349,15 @@ std::string ArmarDetalleAbreviadoValor(data::Session& s, const LineaValor& linea
 }
 
 std::string ObtenerAbreviaturaClaseValor(data::Session& s, std::uint8_t claseValor) {
-    data::Recordset rs;
-    AbrirClaseValor(s, claseValor, rs);
-    return abreviatura(rs, "CVA_ABREVIATURA");
+    return abreviatura(s, "AbrirClaseValor", db::Value::byte(claseValor), "CVA_ABREVIATURA");
 }
 
 std::string ObtenerAbreviaturaBanco(data::Session& s, std::int16_t banco) {
-    data::Recordset rs;
-    AbrirBanco(s, banco, rs);
-    return abreviatura(rs, "BCO_ABREVIATURA");
+    return abreviatura(s, "AbrirBanco", banco, "BCO_ABREVIATURA");
 }
 
 std::string ObtenerAbreviaturaTarjeta(data::Session& s, std::int16_t tarjeta) {
-    data::Recordset rs;
-    AbrirTarjeta(s, tarjeta, rs);
-    return abreviatura(rs, "TAR_ABREVIATURA");
+    return abreviatura(s, "AbrirTarjeta", tarjeta, "TAR_ABREVIATURA");
 }
 
 std::string ObtenerDescripcionEstadoDoc(std::uint8_t estado) {

@@ -87,6 +87,12 @@ void abrirReferencia(data::Session& s, const TablaReferencia& t, const db::Param
     abrirPorClave(s, sentencia(t), valores, rs, true);
 }
 
+std::string textoReferencia(data::Session& s, const TablaReferencia& t, const db::Params& valores,
+                            std::string_view columna) {
+    if (valores.size() != t.claves.size()) return {};
+    return textoPorClave(s, sentencia(t), valores, columna);
+}
+
 namespace {
 
 void abrir(data::Session& s, std::string_view rutina, const db::Params& valores, data::Recordset& rs) {

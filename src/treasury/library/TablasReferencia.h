@@ -38,6 +38,12 @@ const TablaReferencia& TablaDe(std::string_view rutina);
 void abrirReferencia(data::Session& s, const TablaReferencia& t, const db::Params& valores,
                      data::Recordset& rs);
 
+// The text of `columna` in the first row abrirReferencia opens for `valores` (Lectura's textoPorClave),
+// with no set opened or copied: a reader that wants one name of a reference row. "" also for another
+// number of keys.
+std::string textoReferencia(data::Session& s, const TablaReferencia& t, const db::Params& valores,
+                            std::string_view columna);
+
 void AbrirCaja(data::Session& s, std::int16_t sucursal, std::int32_t caja, data::Recordset& rs);
 void AbrirDocContable(data::Session& s, std::int16_t sucursal, const std::string& docContable,
                       data::Recordset& rs);

@@ -629,14 +629,16 @@ class IEMFRMOrdenesPago : public forms::Formulario,
     void SsprValores_LlenarSpread(bool posicionar, bool filaNueva, int modo);
     void SsprCtaCte_LlenarFila(int fila);
     void SsprDCCtaCte_LlenarFila(int fila);
-    void SsprDCContabilidad_LlenarFila(int fila);
+    // `busquedas`: the ledger lookups of the whole load (nullptr: the row's, or the cell's, own).
+    void SsprDCContabilidad_LlenarFila(int fila, documents::BusquedasDCContabilidad* busquedas = nullptr);
     void SsprVarios_LlenarFila(int fila);
     void SsprValores_LlenarFila(int fila);
     void SsprCtaCte_LlenarCelda(int fila, int columna, const data::Recordset* linea);
     void SsprDCCtaCte_LlenarCelda(int fila, int columna, const data::Recordset* linea);
     // Column 3 without a line opens the concept of column 1, column 6 the ledger account of column 4,
     // column 7 the reference from them.
-    void SsprDCContabilidad_LlenarCelda(int fila, int columna, const data::Recordset* linea);
+    void SsprDCContabilidad_LlenarCelda(int fila, int columna, const data::Recordset* linea,
+                                        documents::BusquedasDCContabilidad* busquedas = nullptr);
     void SsprVarios_LlenarCelda(int fila, int columna, const data::Recordset* linea);
     void SsprValores_LlenarCelda(int fila, int columna, const data::Recordset* linea);
 

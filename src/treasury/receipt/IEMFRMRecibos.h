@@ -75,6 +75,10 @@
 #include <string>
 #include <vector>
 
+namespace documents {
+struct BusquedasDCContabilidad;
+}
+
 namespace treasury::receipt {
 
 struct CabeceraRecibo;
@@ -587,12 +591,15 @@ class IEMFRMRecibos : public forms::Formulario, public forms::ProtocoloApertura 
     int SsprRetenciones_BuscarFila(const std::string& tipo, const std::string& codigo, int concepto);
     void SsprCtaCte_LlenarFila(int fila);
     void SsprDCCtaCte_LlenarFila(int fila);
-    void SsprDCContabilidad_LlenarFila(int fila, data::Recordset* docContable, int sentido);
+    // `busquedas`: the ledger lookups of the whole load (nullptr: the row's, or the cell's, own).
+    void SsprDCContabilidad_LlenarFila(int fila, data::Recordset* docContable, int sentido,
+                                       documents::BusquedasDCContabilidad* busquedas = nullptr);
     void SsprValores_LlenarFila(int fila);
     void SsprCtaCte_LlenarCelda(int fila, int columna, const data::Recordset* linea);
     void SsprDCCtaCte_LlenarCelda(int fila, int columna, const data::Recordset* linea);
     void SsprDCContabilidad_LlenarCelda(int fila, int columna, const data::Recordset* linea,
-                                        data::Recordset* docContable = nullptr, int sentido = 1);
+                                        data::Recordset* docContable = nullptr, int sentido = 1,
+                                        documents::BusquedasDCContabilidad* busquedas = nullptr);
     void SsprValores_LlenarCelda(int fila, int columna, const data::Recordset* linea);
     // Printing (IEMFRMRecibos_Impresion.cpp): "Imprimir" rewrites the listing copy (the header, the
     // lines of each grid, the advance of a current-account receipt) in one transaction and runs

@@ -88,6 +88,8 @@ void IEMFRMRecibos::SsprDCCtaCte_LlenarSpread(bool posicionar, bool filaNueva, i
 
 void IEMFRMRecibos::SsprDCContabilidad_LlenarSpread(bool posicionar, bool filaNueva, int modo,
                                                     data::Recordset* docContable, int sentido) {
+    // The ledger's layout and the accounts' codes are worked out once for the whole load.
+    documents::BusquedasDCContabilidad busquedas{PR_ConceptoContable, PR_CuentaContable};
     documents::LlenarGrillaDetalle(
         {*this, SsprDCContabilidad, Tabla(solapa::DCContabilidad), s_},
         [&] {
@@ -96,7 +98,8 @@ void IEMFRMRecibos::SsprDCContabilidad_LlenarSpread(bool posicionar, bool filaNu
                                                grupos::DCContabilidad));
             return &PR_Det_DCContabilidad;
         },
-        [&](int fila) { SsprDCContabilidad_LlenarFila(fila, docContable, sentido); }, posicionar, filaNueva);
+        [&](int fila) { SsprDCContabilidad_LlenarFila(fila, docContable, sentido, &busquedas); }, posicionar,
+        filaNueva);
 }
 
 void IEMFRMRecibos::SsprValores_LlenarSpread(bool posicionar, bool filaNueva, int modo) {
@@ -132,7 +135,7 @@ int IEMFRMRecibos::SsprRetenciones_BuscarFila(const std::string& tipo, const std
 // ---- the rows: every column, then the row's lookups closed
 
 void IEMFRMRecibos::SsprCtaCte_LlenarFila(int fila) {
-    for (int c = 1; c <= SsprCtaCte.maxCols(); ++c) SsprCtaCte_LlenarCelda(fila, c, &PR_Det_CtaCte);
+    documents::LlenarFilaCtaCte({*this, SsprCtaCte, Tabla(solapa::CtaCte), s_}, fila, &PR_Det_CtaCte);
 }
 
 void IEMFRMRecibos::SsprDCCtaCte_LlenarFila(int fila) {
@@ -140,10 +143,13 @@ void IEMFRMRecibos::SsprDCCtaCte_LlenarFila(int fila) {
     documents::BusquedasDCCtaCte{PR_CuentaDC, PR_CodigoDC}.cerrar();
 }
 
-void IEMFRMRecibos::SsprDCContabilidad_LlenarFila(int fila, data::Recordset* docContable, int sentido) {
+void IEMFRMRecibos::SsprDCContabilidad_LlenarFila(int fila, data::Recordset* docContable, int sentido,
+                                                  documents::BusquedasDCContabilidad* busquedas) {
+    documents::BusquedasDCContabilidad propias{PR_ConceptoContable, PR_CuentaContable};
+    documents::BusquedasDCContabilidad& b = busquedas ? *busquedas : propias;
     for (int c = 1; c <= SsprDCContabilidad.maxCols(); ++c)
-        SsprDCContabilidad_LlenarCelda(fila, c, &PR_Det_DCContabilidad, docContable, sentido);
-    documents::BusquedasDCContabilidad{PR_ConceptoContable, PR_CuentaContable}.cerrar();
+        SsprDCContabilidad_LlenarCelda(fila, c, &PR_Det_DCContabilidad, docContable, sentido, &b);
+    b.cerrar();
 }
 
 void IEMFRMRecibos::SsprValores_LlenarFila(int fila) {
@@ -174,10 +180,11 @@ void IEMFRMRecibos::SsprDCCtaCte_LlenarCelda(int fila, int columna, const data::
 // The accounting document and the direction serve the editing of the income concept's lines; a
 // stored line does not use them.
 void IEMFRMRecibos::SsprDCContabilidad_LlenarCelda(int fila, int columna, const data::Recordset* linea,
-                                                   data::Recordset* /*docContable*/, int /*sentido*/) {
+                                                   data::Recordset* /*docContable*/, int /*sentido*/,
+                                                   documents::BusquedasDCContabilidad* busquedas) {
+    const documents::BusquedasDCContabilidad propias{PR_ConceptoContable, PR_CuentaContable};
     documents::LlenarCeldaDCContabilidad({*this, SsprDCContabilidad, Tabla(solapa::DCContabilidad), s_}, fila,
-                                         columna, linea, UenRecibo(),
-                                         {PR_ConceptoContable, PR_CuentaContable});
+                                         columna, linea, UenRecibo(), busquedas ? *busquedas : propias);
 }
 
 void IEMFRMRecibos::SsprValores_LlenarCelda(int fila, int columna, const data::Recordset* linea) {

@@ -58,6 +58,7 @@ namespace reports {
 struct Reportes;
 }
 namespace documents {
+struct BusquedasDCContabilidad;
 class GrillaValores;
 class GrillaRenglonesContables;
 struct CarteraCheques;
@@ -263,11 +264,14 @@ class IEMFRMTransfValores : public forms::Formulario, public forms::ProtocoloApe
                                          data::Recordset* docContable, int sentido);
     void SsprValoresIng_LlenarSpread(bool posicionar, bool filaNueva, int modo);
     void SsprValoresEgr_LlenarSpread(bool posicionar, bool filaNueva, int modo);
-    void SsprDCContabilidad_LlenarFila(int fila, data::Recordset* docContable, int sentido);
+    // `busquedas`: the ledger lookups of the whole load (nullptr: the row's, or the cell's, own).
+    void SsprDCContabilidad_LlenarFila(int fila, data::Recordset* docContable, int sentido,
+                                       documents::BusquedasDCContabilidad* busquedas = nullptr);
     void SsprValoresIng_LlenarFila(int fila);
     void SsprValoresEgr_LlenarFila(int fila);
     void SsprDCContabilidad_LlenarCelda(int fila, int columna, const data::Recordset* linea,
-                                        data::Recordset* docContable = nullptr, int sentido = 1);
+                                        data::Recordset* docContable = nullptr, int sentido = 1,
+                                        documents::BusquedasDCContabilidad* busquedas = nullptr);
     void SsprValoresIng_LlenarCelda(int fila, int columna, const data::Recordset* linea);
     void SsprValoresEgr_LlenarCelda(int fila, int columna, const data::Recordset* linea);
     // The accounting grid in entry mode (IEMFRMTransfValores_DCContabilidad.cpp), on the accounting grids'

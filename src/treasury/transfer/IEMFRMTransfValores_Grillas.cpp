@@ -102,6 +102,8 @@ void IEMFRMTransfValores::SsprValoresEgr_AbrirDetalle(int modo, const std::vecto
 
 void IEMFRMTransfValores::SsprDCContabilidad_LlenarSpread(bool posicionar, bool filaNueva, int modo,
                                                           data::Recordset* docContable, int sentido) {
+    // The ledger's layout and the accounts' codes are worked out once for the whole load.
+    documents::BusquedasDCContabilidad busquedas{PR_Aux_ConContable, PR_Aux_PlanCuentas};
     documents::LlenarGrillaDetalle(
         {*this, SsprDCContabilidad, Tabla(solapa::Contabilidad), s_},
         [&] {
@@ -110,7 +112,8 @@ void IEMFRMTransfValores::SsprDCContabilidad_LlenarSpread(bool posicionar, bool 
                                                grupos::DCContabilidad));
             return &PR_Det_DCContabilidad;
         },
-        [&](int fila) { SsprDCContabilidad_LlenarFila(fila, docContable, sentido); }, posicionar, filaNueva);
+        [&](int fila) { SsprDCContabilidad_LlenarFila(fila, docContable, sentido, &busquedas); }, posicionar,
+        filaNueva);
 }
 
 void IEMFRMTransfValores::SsprValoresIng_LlenarSpread(bool posicionar, bool filaNueva, int modo) {
@@ -137,10 +140,13 @@ void IEMFRMTransfValores::SsprValoresEgr_LlenarSpread(bool posicionar, bool fila
 
 // ---- the rows: every column, then the row's lookups closed
 
-void IEMFRMTransfValores::SsprDCContabilidad_LlenarFila(int fila, data::Recordset* docContable, int sentido) {
+void IEMFRMTransfValores::SsprDCContabilidad_LlenarFila(int fila, data::Recordset* docContable, int sentido,
+                                                        documents::BusquedasDCContabilidad* busquedas) {
+    documents::BusquedasDCContabilidad propias{PR_Aux_ConContable, PR_Aux_PlanCuentas};
+    documents::BusquedasDCContabilidad& b = busquedas ? *busquedas : propias;
     for (int c = 1; c <= SsprDCContabilidad.maxCols(); ++c)
-        SsprDCContabilidad_LlenarCelda(fila, c, &PR_Det_DCContabilidad, docContable, sentido);
-    documents::BusquedasDCContabilidad{PR_Aux_ConContable, PR_Aux_PlanCuentas}.cerrar();
+        SsprDCContabilidad_LlenarCelda(fila, c, &PR_Det_DCContabilidad, docContable, sentido, &b);
+    b.cerrar();
 }
 
 void IEMFRMTransfValores::SsprValoresIng_LlenarFila(int fila) {
@@ -157,10 +163,12 @@ void IEMFRMTransfValores::SsprValoresEgr_LlenarFila(int fila) {
 
 // The accounting document and the flag serve the editing of a line; a stored line does not use them.
 void IEMFRMTransfValores::SsprDCContabilidad_LlenarCelda(int fila, int columna, const data::Recordset* linea,
-                                                         data::Recordset* /*docContable*/, int /*sentido*/) {
+                                                         data::Recordset* /*docContable*/, int /*sentido*/,
+                                                         documents::BusquedasDCContabilidad* busquedas) {
+    const documents::BusquedasDCContabilidad propias{PR_Aux_ConContable, PR_Aux_PlanCuentas};
     documents::LlenarCeldaDCContabilidad({*this, SsprDCContabilidad, Tabla(solapa::Contabilidad), s_}, fila,
                                          columna, linea, SucursalEncabezado(),
-                                         {PR_Aux_ConContable, PR_Aux_PlanCuentas});
+                                         busquedas ? *busquedas : propias);
 }
 
 void IEMFRMTransfValores::SsprValoresIng_LlenarCelda(int fila, int columna, const data::Recordset* linea) {

@@ -181,6 +181,36 @@ TEST_P(LineasRecibo, TheCurrentAccountLineShowsItsVoucherAndAmounts) {
     EXPECT_TRUE(host().messages().empty());
 }
 
+// A cell that cannot be worked out (a key whose point of sale is not a number) shows its error box and
+// stays empty; the row's other cells, those after it too, fill as ever, the code's view and currency
+// among them.
+TEST_P(LineasRecibo, ACellThatFailsLeavesTheOtherCellsOfItsRowFilled) {
+    admin->execute(
+        "INSERT INTO IECTACTECODIGOS (CCC_TIPOENTIDAD, CCC_CODIGOCTACTE, CCC_VISIONCTACTE, CCC_MONEDA) "
+        "VALUES (1, 4, 'D', 2)");
+    linea(1, {{"IMD_TIPOENTIDAD", std::int16_t{1}},
+              {"IMD_CODIGOCTACTE", std::int32_t{4}},
+              {"IMD_TIPOCONCTACTE", "FC"},
+              {"IMD_CLAVEMOVIMIENTO", "0000X0000000126"},
+              {"IMD_DEUDALOCAL", tesoreriatest::pesos("150")}});
+    // The point of sale (cell 8) and the description (cell 14).
+    host().expectMessage("No coinciden los tipos", ui::MsgResult::OK);
+    host().expectMessage("No coinciden los tipos", ui::MsgResult::OK);
+    abrir(4, [&](IEMFRMRecibos& f) {
+        ASSERT_EQ(f.SsprCtaCte.maxRows(), 1);
+        const std::vector<std::string> r = fila(f.SsprCtaCte, 1);
+        EXPECT_EQ(r[0], "1");
+        EXPECT_EQ(r[7], "");
+        EXPECT_EQ(r[8], "126");
+        EXPECT_EQ(r[9], "D");
+        EXPECT_EQ(r[10], "2");
+        EXPECT_EQ(r[13], "");
+        EXPECT_EQ(db::Currency::parse(r[23]), db::Currency::parse("150"));
+        f.clickControl(f.ScmdSalir);
+    });
+    EXPECT_EQ(host().messages().size(), 2u);
+}
+
 // The D/C lines: the account as UEN "00" and its number, the note's number, the code with a null type,
 // the concept and ledger account by the key's length, the concept's name for the receipt's branch, and
 // a row with no account after one with a name; the cells an edit refreshes without a stored line.

@@ -89,29 +89,33 @@ void IEMFRMCanjes::SsprCtaCte_LlenarSpread(bool posicionar, bool filaNueva, int 
     CargarSeccion(
         SsprCtaCte, subarea::CtaCte, PR_Det_CtaCte, AbrirImputaciones(PR_Det_CtaCte, grupos::CtaCte, modo),
         [&](const documents::GrillaLineas& g, int fila) {
-            for (int c = 1; c <= SsprCtaCte.maxCols(); ++c)
-                SsprCtaCte_LlenarCelda(g, fila, c, &PR_Det_CtaCte);
+            documents::LlenarFilaCtaCte(g, fila, &PR_Det_CtaCte, [&](int c) {
+                return SsprCtaCte_LlenarCeldaPropia(g, fila, c, &PR_Det_CtaCte);
+            });
         },
         posicionar, filaNueva);
 }
 
-// The other documents' columns, but the debt, the canje's rate and the amounts as they were stored
-// (empty without them).
 void IEMFRMCanjes::SsprCtaCte_LlenarCelda(int fila, int columna, const data::Recordset* linea) {
     SsprCtaCte_LlenarCelda({*this, SsprCtaCte, Tabla(subarea::CtaCte), s_}, fila, columna, linea);
 }
 
 void IEMFRMCanjes::SsprCtaCte_LlenarCelda(const documents::GrillaLineas& g, int fila, int columna,
                                           const data::Recordset* linea) {
+    if (!SsprCtaCte_LlenarCeldaPropia(g, fila, columna, linea))
+        documents::LlenarCeldaCtaCte(g, fila, columna, linea);
+}
+
+// The other documents' columns, but the debt, the canje's rate and the amounts as they were stored
+// (empty without them): true when the column is one of those, written here.
+bool IEMFRMCanjes::SsprCtaCte_LlenarCeldaPropia(const documents::GrillaLineas& g, int fila, int columna,
+                                                const data::Recordset* linea) {
     const char* tal = columna == 20                  ? "IMD_DEUDAMONEDA"
                       : columna == colctacte::Cambio ? "IMD_CAMBIO"
                       : columna == 24                ? "IMD_DEUDALOCAL"
                       : columna == colctacte::Pago   ? "IMD_BRUTOLOCAL"
                                                      : nullptr;
-    if (!tal) {
-        documents::LlenarCeldaCtaCte(g, fila, columna, linea);
-        return;
-    }
+    if (!tal) return false;
     forms::ConManejoError(host(), false, [&] {
         if (columna == documents::colcuota::Deuda)
             documents::FormatoDeuda(
@@ -121,6 +125,7 @@ void IEMFRMCanjes::SsprCtaCte_LlenarCelda(const documents::GrillaLineas& g, int 
         asignar(g, fila, columna, data::TieneFila(linea) ? valorColumna(*linea, tal) : std::string());
         return true;
     });
+    return true;
 }
 
 // The ledger lines, and "Dist" on the rows the own-farm distribution hangs on.

@@ -95,13 +95,15 @@ void IEMFRMOrdenesPago::SsprDCCtaCte_LlenarSpread(bool posicionar, bool filaNuev
 void IEMFRMOrdenesPago::SsprDCContabilidad_LlenarSpread(bool posicionar, bool filaNueva, int modo,
                                                         data::Recordset* /*docContable*/, int /*sentido*/) {
     if (posicionar) CursorInicial(SsprDCContabilidad);
+    // The ledger's layout and the accounts' codes are worked out once for the whole load.
+    documents::BusquedasDCContabilidad busquedas{PR_Mae_ConceptoContable, PR_Mae_CuentaContable};
     documents::LlenarGrillaDetalle(
         {*this, SsprDCContabilidad, Tabla(subarea::DCContabilidad), s_},
         [&] {
             SsprDCContabilidad_AbrirDetalle(modo, ClaveLineas(grupos::DCContabilidad));
             return &PR_Det_DCContabilidad;
         },
-        [&](int fila) { SsprDCContabilidad_LlenarFila(fila); }, posicionar, filaNueva);
+        [&](int fila) { SsprDCContabilidad_LlenarFila(fila, &busquedas); }, posicionar, filaNueva);
 }
 
 void IEMFRMOrdenesPago::SsprVarios_LlenarSpread(bool posicionar, bool filaNueva, int modo) {
@@ -141,10 +143,13 @@ void IEMFRMOrdenesPago::SsprDCCtaCte_LlenarFila(int fila) {
     documents::BusquedasDCCtaCte{PR_Mae_CuentaDC, PR_Mae_CodigoDC}.cerrar();
 }
 
-void IEMFRMOrdenesPago::SsprDCContabilidad_LlenarFila(int fila) {
+void IEMFRMOrdenesPago::SsprDCContabilidad_LlenarFila(int fila,
+                                                      documents::BusquedasDCContabilidad* busquedas) {
+    documents::BusquedasDCContabilidad propias{PR_Mae_ConceptoContable, PR_Mae_CuentaContable};
+    documents::BusquedasDCContabilidad& b = busquedas ? *busquedas : propias;
     for (int c = 1; c <= SsprDCContabilidad.maxCols(); ++c)
-        SsprDCContabilidad_LlenarCelda(fila, c, &PR_Det_DCContabilidad);
-    documents::BusquedasDCContabilidad{PR_Mae_ConceptoContable, PR_Mae_CuentaContable}.cerrar();
+        SsprDCContabilidad_LlenarCelda(fila, c, &PR_Det_DCContabilidad, &b);
+    b.cerrar();
 }
 
 void IEMFRMOrdenesPago::SsprVarios_LlenarFila(int fila) {
@@ -168,15 +173,17 @@ void IEMFRMOrdenesPago::SsprDCCtaCte_LlenarCelda(int fila, int columna, const da
                                    {PR_Mae_CuentaDC, PR_Mae_CodigoDC});
 }
 
-void IEMFRMOrdenesPago::SsprDCContabilidad_LlenarCelda(int fila, int columna, const data::Recordset* linea) {
+void IEMFRMOrdenesPago::SsprDCContabilidad_LlenarCelda(int fila, int columna, const data::Recordset* linea,
+                                                       documents::BusquedasDCContabilidad* busquedas) {
     const documents::GrillaLineas g{*this, SsprDCContabilidad, Tabla(subarea::DCContabilidad), s_};
     if (columna >= coldccontab::UenPop) {
         documents::LlenarCeldaPop(g, fila, columna, coldccontab::UenPop, linea);
         return;
     }
+    const documents::BusquedasDCContabilidad propias{PR_Mae_ConceptoContable, PR_Mae_CuentaContable};
     documents::LlenarCeldaDCContabilidad(g, fila, columna, linea,
                                          static_cast<std::int16_t>(NumeroCaja(FintUenOrdenPago)),
-                                         {PR_Mae_ConceptoContable, PR_Mae_CuentaContable});
+                                         busquedas ? *busquedas : propias);
 }
 
 void IEMFRMOrdenesPago::SsprVarios_LlenarCelda(int fila, int columna, const data::Recordset* linea) {
