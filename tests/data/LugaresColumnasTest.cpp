@@ -1,9 +1,8 @@
 // The kept places of a loader's columns: each set, read in turns with others of other layouts, gives
 // its own columns' values.
 #include "data/LugaresColumnas.h"
+#include "tests/support/ColumnasEnOrden.h"
 
-#include <algorithm>
-#include <cctype>
 #include <gtest/gtest.h>
 #include <string>
 #include <vector>
@@ -11,7 +10,7 @@
 namespace {
 
 TEST(LugaresColumnas, EachSetReadInTurnsGivesItsOwnColumns) {
-    enum class Orden { Lista, Inversa, Minusculas, OtraPrimero };
+    using Orden = prueba::OrdenColumnas;
     struct Caso {
         const char* nombre;
         Orden orden;
@@ -19,12 +18,12 @@ TEST(LugaresColumnas, EachSetReadInTurnsGivesItsOwnColumns) {
     };
     const Caso casos[] = {
         {"in the list's order", Orden::Lista, nullptr},
-        {"reversed", Orden::Inversa, nullptr},
+        {"reversed", Orden::Inverso, nullptr},
         {"in the list's order again", Orden::Lista, nullptr},
         {"lower case, as PostgreSQL names them", Orden::Minusculas, nullptr},
         {"another column first", Orden::OtraPrimero, nullptr},
         {"without the second", Orden::Lista, "LC_B"},
-        {"reversed, without the first", Orden::Inversa, "LC_A"},
+        {"reversed, without the first", Orden::Inverso, "LC_A"},
         {"in the list's order at the end", Orden::Lista, nullptr},
     };
     const std::vector<std::string> lista = {"LC_A", "LC_B", "LC_C"};
@@ -32,21 +31,12 @@ TEST(LugaresColumnas, EachSetReadInTurnsGivesItsOwnColumns) {
     int n = 0;
     for (const Caso& caso : casos) {
         SCOPED_TRACE(caso.nombre);
-        std::vector<std::string> nombres;
-        if (caso.orden == Orden::OtraPrimero) nombres.push_back("OTRA");
-        for (const std::string& nombre : lista)
-            if (!caso.falta || nombre != caso.falta) nombres.push_back(nombre);
-        if (caso.orden == Orden::Inversa) std::reverse(nombres.begin(), nombres.end());
         std::vector<db::Column> columnas;
         db::RecordSet::Row fila;
         ++n;
-        for (const std::string& nombre : nombres) {
-            std::string columna = nombre;
-            if (caso.orden == Orden::Minusculas)
-                std::transform(columna.begin(), columna.end(), columna.begin(),
-                               [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
-            columnas.push_back({columna, db::Type::Text});
-            fila.emplace_back(nombre + "-" + std::to_string(n));
+        for (const prueba::ColumnaEnOrden& c : prueba::ColumnasEnOrden(lista, caso.orden, caso.falta)) {
+            columnas.push_back({c.comoLaNombra, db::Type::Text});
+            fila.emplace_back(c.nombre + "-" + std::to_string(n));
         }
         const db::RecordSet rs(columnas, {fila});
         for (std::size_t k = 0; k < lista.size(); ++k) {

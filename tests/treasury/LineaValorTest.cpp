@@ -1,10 +1,9 @@
 #include "forms/Libreria.h"
 #include "platform/os/Text.h"
+#include "tests/support/ColumnasEnOrden.h"
 #include "tests/treasury/CtaCte.h"
 #include "treasury/library/LineaValor.h"
 
-#include <algorithm>
-#include <cctype>
 #include <gtest/gtest.h>
 #include <string>
 #include <vector>
@@ -425,7 +424,7 @@ TEST_P(TextosValor, AStoredRowFillsTheRecordAndItsNullsStayClear) {
 // columns, whatever order, letter case or gaps the set read before had (a set may also take the place
 // in memory of the one before it).
 TEST(RegistroValorGuardado, EachSetIsReadByItsOwnColumns) {
-    enum class Orden { Tabla, Inverso, Minusculas, OtraPrimero };
+    using Orden = prueba::OrdenColumnas;
     struct Caso {
         const char* nombre;
         Orden orden;
@@ -436,15 +435,15 @@ TEST(RegistroValorGuardado, EachSetIsReadByItsOwnColumns) {
         std::string numero, emisor, total, cuit;
     };
     const std::vector<Caso> casos = {
-        {"table order", Orden::Tabla, nullptr, 10, "N10", "10", "10.5", "C10"},
+        {"table order", Orden::Lista, nullptr, 10, "N10", "10", "10.5", "C10"},
         {"reversed", Orden::Inverso, nullptr, 20, "N20", "20", "20.5", "C20"},
-        {"table order again", Orden::Tabla, nullptr, 30, "N30", "30", "30.5", "C30"},
+        {"table order again", Orden::Lista, nullptr, 30, "N30", "30", "30.5", "C30"},
         {"lower case, as PostgreSQL names them", Orden::Minusculas, nullptr, 40, "N40", "40", "40.5", "C40"},
         {"another column first", Orden::OtraPrimero, nullptr, 50, "N50", "50", "50.5", "C50"},
-        {"without the CUIT", Orden::Tabla, "VAL_CUIT", 60, "N60", "60", "60.5", ""},
-        {"without the emitter", Orden::Tabla, "VAL_EMISOR", 70, "N70", "", "0", ""},
+        {"without the CUIT", Orden::Lista, "VAL_CUIT", 60, "N60", "60", "60.5", ""},
+        {"without the emitter", Orden::Lista, "VAL_EMISOR", 70, "N70", "", "0", ""},
         {"reversed, without the emitter", Orden::Inverso, "VAL_EMISOR", 75, "N75", "", "0", ""},
-        {"table order at the end", Orden::Tabla, nullptr, 80, "N80", "80", "80.5", "C80"},
+        {"table order at the end", Orden::Lista, nullptr, 80, "N80", "80", "80.5", "C80"},
     };
     const std::vector<std::string> tabla = {"VAL_SUCURSAL",     "VAL_CARATULA",
                                             "VAL_NROLINEA",     "VAL_VALORINGEGR",
@@ -461,20 +460,12 @@ TEST(RegistroValorGuardado, EachSetIsReadByItsOwnColumns) {
                                             "VAL_TOTAL",        "VAL_CUIT"};
     for (const Caso& caso : casos) {
         SCOPED_TRACE(caso.nombre);
-        std::vector<std::string> nombres;
-        if (caso.orden == Orden::OtraPrimero) nombres.push_back("OTRA");
-        for (const std::string& nombre : tabla)
-            if (!caso.falta || nombre != caso.falta) nombres.push_back(nombre);
-        if (caso.orden == Orden::Inverso) std::reverse(nombres.begin(), nombres.end());
         std::vector<db::Column> columnas;
         db::RecordSet::Row fila;
         const std::string n = std::to_string(caso.n);
-        for (const std::string& nombre : nombres) {
-            std::string columna = nombre;
-            if (caso.orden == Orden::Minusculas)
-                std::transform(columna.begin(), columna.end(), columna.begin(),
-                               [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
-            columnas.push_back({columna, db::Type::Text});
+        for (const prueba::ColumnaEnOrden& c : prueba::ColumnasEnOrden(tabla, caso.orden, caso.falta)) {
+            const std::string& nombre = c.nombre;
+            columnas.push_back({c.comoLaNombra, db::Type::Text});
             if (nombre == "VAL_SUCURSAL" || nombre == "VAL_NROLINEA" || nombre == "VAL_VALORINGEGR")
                 fila.emplace_back(std::int16_t{1});
             else if (nombre == "VAL_CARATULA")
