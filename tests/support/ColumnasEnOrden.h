@@ -3,7 +3,8 @@
 // PostgreSQL names them) or after a column of another name, with one of them missing. For the tests of the
 // loaders that keep their columns' places from one set to the next.
 //
-//   for (const prueba::ColumnaEnOrden& c : prueba::ColumnasEnOrden(lista, prueba::OrdenColumnas::Inverso, "B"))
+//   using prueba::OrdenColumnas;
+//   for (const prueba::ColumnaEnOrden& c : prueba::ColumnasEnOrden(lista, OrdenColumnas::Inverso, "B"))
 //       columnas.push_back({c.comoLaNombra, db::Type::Text}), fila.emplace_back(c.nombre + "-1");
 #include <algorithm>
 #include <cctype>
@@ -15,7 +16,7 @@ namespace prueba {
 enum class OrdenColumnas { Lista, Inverso, Minusculas, OtraPrimero };
 
 struct ColumnaEnOrden {
-    std::string nombre;       // as the list names it ("OTRA" for the other column)
+    std::string nombre;        // as the list names it ("OTRA" for the other column)
     std::string comoLaNombra;  // as the set names it
 };
 
