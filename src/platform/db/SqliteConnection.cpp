@@ -162,6 +162,37 @@ void unhex(sqlite3_context* ctx, int, sqlite3_value** argv) {
     sqlite3_result_blob64(ctx, bytes.data(), bytes.size(), SQLITE_TRANSIENT);
 }
 
+// How a value reaches SQLite, bound to a statement's marker or given as a function's result: integers
+// as integers, a whole currency amount as an integer and any other as a double, a date as its ISO text.
+// `to` says how each kind goes (returning SQLite's code); `position` names the marker in a refused text
+// (0 for a result).
+template <class Target>
+int giveValue(const Value& v, std::size_t position, Target& to) {
+    switch (v.type()) {
+        case Type::Null:
+            return to.null();
+        case Type::Text:
+            requireBindableText(v.text(), position);
+            return to.text(v.text());
+        case Type::Int16:
+        case Type::Int32:
+        case Type::Byte:
+            return to.integer(v.toInt32());
+        case Type::Bool:
+            return to.integer(v.toBool() ? 1 : 0);
+        case Type::Double:
+            return to.real(v.toDouble());
+        case Type::Currency: {
+            const Currency c = v.toCurrency();
+            if (c.units % Currency::kScale == 0) return to.integer64(c.units / Currency::kScale);
+            return to.real(c.toDouble());
+        }
+        case Type::Date:
+            return to.date(v.toDate());
+    }
+    return SQLITE_OK;
+}
+
 // A function registered with registerFunction (Functions.h), called by SQLite: the arguments read as
 // readValue reads a column without a declared type, the result given as bindAll binds a value.
 void callScalar(sqlite3_context* ctx, int n, sqlite3_value** argv) {
@@ -194,32 +225,20 @@ void callScalar(sqlite3_context* ctx, int n, sqlite3_value** argv) {
             }
         }
         const Value r = f.body(args);
-        switch (r.type()) {
-            case Type::Null:
-                return sqlite3_result_null(ctx);
-            case Type::Text:
-                requireBindableText(r.text(), 0);
-                return sqlite3_result_text(ctx, r.text().data(), static_cast<int>(r.text().size()),
-                                           SQLITE_TRANSIENT);
-            case Type::Int16:
-            case Type::Int32:
-            case Type::Byte:
-                return sqlite3_result_int(ctx, r.toInt32());
-            case Type::Bool:
-                return sqlite3_result_int(ctx, r.toBool() ? 1 : 0);
-            case Type::Double:
-                return sqlite3_result_double(ctx, r.toDouble());
-            case Type::Currency: {
-                const Currency c = r.toCurrency();
-                if (c.units % Currency::kScale == 0)
-                    return sqlite3_result_int64(ctx, c.units / Currency::kScale);
-                return sqlite3_result_double(ctx, c.toDouble());
+        // A result's text and date are copied by SQLite (the value goes when the call returns).
+        struct Result {
+            sqlite3_context* ctx;
+            int null() { return sqlite3_result_null(ctx), SQLITE_OK; }
+            int text(std::string_view t) {
+                return sqlite3_result_text(ctx, t.data(), static_cast<int>(t.size()), SQLITE_TRANSIENT),
+                       SQLITE_OK;
             }
-            case Type::Date: {
-                const std::string iso = r.toDate().iso();
-                return sqlite3_result_text(ctx, iso.data(), static_cast<int>(iso.size()), SQLITE_TRANSIENT);
-            }
-        }
+            int integer(int i) { return sqlite3_result_int(ctx, i), SQLITE_OK; }
+            int integer64(sqlite3_int64 i) { return sqlite3_result_int64(ctx, i), SQLITE_OK; }
+            int real(double d) { return sqlite3_result_double(ctx, d), SQLITE_OK; }
+            int date(const DateTime& d) { return text(d.iso()); }
+        } to{ctx};
+        giveValue(r, 0, to);
     } catch (const std::exception& e) {
         sqlite3_result_error(ctx, e.what(), -1);
     }
@@ -283,43 +302,23 @@ void bindAll(sqlite3* db, sqlite3_stmt* st, const Params& params, DateTexts& dat
         throw Error(ErrorKind::BadArgument, "statement has " + std::to_string(expected) + " markers but " +
                                                 std::to_string(params.size()) + " values were given [" +
                                                 std::string(sqlite3_sql(st)).substr(0, 300) + "]");
-    for (int i = 0; i < expected; ++i) {
-        const Value& v = params[static_cast<size_t>(i)];
-        int rc = SQLITE_OK;
-        switch (v.type()) {
-            case Type::Null:
-                rc = sqlite3_bind_null(st, i + 1);
-                break;
-            case Type::Text:
-                requireBindableText(v.text(), static_cast<std::size_t>(i) + 1);
-                rc = sqlite3_bind_text(st, i + 1, v.text().data(), static_cast<int>(v.text().size()),
-                                       SQLITE_STATIC);
-                break;
-            case Type::Int16:
-            case Type::Int32:
-            case Type::Byte:
-                rc = sqlite3_bind_int(st, i + 1, v.toInt32());
-                break;
-            case Type::Bool:
-                rc = sqlite3_bind_int(st, i + 1, v.toBool() ? 1 : 0);
-                break;
-            case Type::Double:
-                rc = sqlite3_bind_double(st, i + 1, v.toDouble());
-                break;
-            case Type::Currency: {
-                Currency c = v.toCurrency();
-                if (c.units % Currency::kScale == 0)
-                    rc = sqlite3_bind_int64(st, i + 1, c.units / Currency::kScale);
-                else
-                    rc = sqlite3_bind_double(st, i + 1, c.toDouble());
-                break;
-            }
-            case Type::Date: {
-                const std::string_view iso = dates.keep(v.toDate());
-                rc = sqlite3_bind_text(st, i + 1, iso.data(), static_cast<int>(iso.size()), SQLITE_STATIC);
-                break;
-            }
+    // The statement reads texts where they stand until it is reset; a date's text is kept in `dates`.
+    struct Marker {
+        sqlite3_stmt* st;
+        DateTexts& dates;
+        int at = 0;
+        int null() { return sqlite3_bind_null(st, at); }
+        int text(std::string_view t) {
+            return sqlite3_bind_text(st, at, t.data(), static_cast<int>(t.size()), SQLITE_STATIC);
         }
+        int integer(int i) { return sqlite3_bind_int(st, at, i); }
+        int integer64(sqlite3_int64 i) { return sqlite3_bind_int64(st, at, i); }
+        int real(double d) { return sqlite3_bind_double(st, at, d); }
+        int date(const DateTime& d) { return text(dates.keep(d)); }
+    } to{st, dates};
+    for (int i = 0; i < expected; ++i) {
+        to.at = i + 1;
+        const int rc = giveValue(params[static_cast<size_t>(i)], static_cast<std::size_t>(i) + 1, to);
         if (rc != SQLITE_OK) fail(db, rc, sqlite3_sql(st));
     }
 }
