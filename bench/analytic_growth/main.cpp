@@ -8,27 +8,10 @@
 #include "bench/Crecimiento.h"
 #include "bench/CuotasConPagos.h"
 
-#include <string>
-#include <vector>
-
-namespace {
-
-using namespace banco;
-
-// The runs on an account of `filas` instalments; empty when the query did not list them.
-std::vector<double> medir(long filas) {
-    return medirSobreBase("analytic_growth_" + std::to_string(filas) + ".db", "instalments of the account",
-                          filas, cargarCuotasConPagos,
-                          [](data::Session& s, long n) { return abrirConsultaAnalitica(s, n); });
-}
-
-}  // namespace
-
 int main(int argc, char** argv) {
-    const long filas = argumentoNumero(argc, argv, "--rows", 20000);
-    const std::vector<double> base = medir(filas), diez = medir(10 * filas);
-    if (base.empty() || diez.empty()) return 1;
-    imprimirCrecimiento("analytic query in \"$\" (totals pass and first page)", filas, base, 10 * filas,
-                        diez);
-    return 0;
+    using namespace banco;
+    return medirCrecimiento("analytic_growth", "instalments of the account",
+                            "analytic query in \"$\" (totals pass and first page)",
+                            argumentoNumero(argc, argv, "--rows", 20000), cargarCuotasConPagos,
+                            [](data::Session& s, long n) { return abrirConsultaAnalitica(s, n); });
 }

@@ -9,8 +9,7 @@
 #include "bench/Crecimiento.h"
 #include "treasury/canje/IEMFRMCanjes.h"
 
-#include <string>
-#include <vector>
+#include <cstdio>
 
 namespace {
 
@@ -36,18 +35,9 @@ double abrir(data::Session& s, long lineas) {
     return t;
 }
 
-// The runs on a canje of `lineas` lines; empty when it did not show them.
-std::vector<double> medir(long lineas) {
-    return medirSobreBase("canje_growth_" + std::to_string(lineas) + ".db", "canje lines", lineas,
-                          cargarCanje, abrir);
-}
-
 }  // namespace
 
 int main(int argc, char** argv) {
-    const long lineas = argumentoNumero(argc, argv, "--lines", 2000);
-    const std::vector<double> base = medir(lineas), diez = medir(10 * lineas);
-    if (base.empty() || diez.empty()) return 1;
-    imprimirCrecimiento("canje shown (header, every section)", lineas, base, 10 * lineas, diez);
-    return 0;
+    return medirCrecimiento("canje_growth", "canje lines", "canje shown (header, every section)",
+                            argumentoNumero(argc, argv, "--lines", 2000), cargarCanje, abrir);
 }
