@@ -1,11 +1,13 @@
 // What every benchmark repeats: the clock and the median of the runs, the row count from the command
 // line, a fresh SQLite company file loaded in bulk, a bare query stepped to its last row, and the
-// closing lines that compare our path with the bare one; the session a current-account form runs in.
+// closing lines that compare our path with the bare one; the session a current-account form runs in; the
+// process keeping the memory it frees, as the program does.
 #pragma once
 
 #include "data/Session.h"
 #include "database/CompanyDatabase.h"
 #include "platform/db/Connection.h"
+#include "platform/os/Memory.h"
 #include "treasury/library/Parametros.h"
 
 #include <algorithm>
@@ -21,6 +23,9 @@ namespace banco {
 
 namespace fs = std::filesystem;
 using Clock = std::chrono::steady_clock;
+
+// A benchmark's process keeps the memory it frees as the program does from its start.
+inline const bool kMemoriaComoElPrograma = (os::keepFreedMemory(), true);
 
 inline double ms(Clock::duration d) {
     return std::chrono::duration<double, std::milli>(d).count();

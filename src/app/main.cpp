@@ -4,12 +4,14 @@
 #include "app/areas/RegistroAreas.h"
 #include "app/login/Login.h"
 #include "app/menu/Menu.h"
+#include "platform/os/Memory.h"
 #include "platform/qt/QtHost.h"
 #include "vouchers/tax_rolls/ActualizacionPadron.h"
 
 #include <cstdlib>
 
 int main(int argc, char** argv) {
+    os::keepFreedMemory();
     app::RegistrarAreas();
     qthost::RunOptions options;
     options.title = "Orvanel";
