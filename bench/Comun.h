@@ -113,7 +113,10 @@ inline void imprimirCociente(const char* nuestro, const std::vector<double>& tie
 }
 
 // How a time grows with the rows: each size's runs, their medians, and "ratio: X", the growth of the
-// time over the growth of the rows (1 or less: it grows no faster than the rows).
+// time over the growth of the rows (1 or less: it grows no faster than the rows). The i-th run of each
+// size were taken one after the other (banco::medirCrecimiento), so the time's growth is the median of
+// those pairs' quotients: a pair sees the machine at one speed, where a median of each size could come
+// from a slower spell on one side only.
 inline void imprimirCrecimiento(const char* que, long filas, const std::vector<double>& tiempos,
                                 long filasMas, const std::vector<double>& tiemposMas) {
     auto runs = [](long n, const std::vector<double>& t) {
@@ -124,9 +127,12 @@ inline void imprimirCrecimiento(const char* que, long filas, const std::vector<d
     std::printf("%s\n", que);
     runs(filas, tiempos);
     runs(filasMas, tiemposMas);
-    const double crecimiento = mediana(tiemposMas) / mediana(tiempos),
+    std::vector<double> pares;
+    for (std::size_t i = 0; i < tiempos.size() && i < tiemposMas.size(); ++i)
+        pares.push_back(tiemposMas[i] / tiempos[i]);
+    const double crecimiento = mediana(pares),
                  filasVeces = static_cast<double>(filasMas) / static_cast<double>(filas);
-    std::printf("time x%.2f for rows x%.0f\n", crecimiento, filasVeces);
+    std::printf("time x%.2f for rows x%.0f (median of the pairs of runs)\n", crecimiento, filasVeces);
     std::printf("ratio: %.2f\n", crecimiento / filasVeces);
 }
 
