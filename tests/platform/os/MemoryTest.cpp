@@ -8,6 +8,8 @@
 
 namespace {
 
+// The address sanitizer keeps freed memory quarantined and ignores the C library's thresholds.
+#if defined(__GLIBC__) && !defined(__SANITIZE_ADDRESS__)
 long paginasNuevas() {
     rusage uso{};
     getrusage(RUSAGE_SELF, &uso);
@@ -25,7 +27,6 @@ void usarYLiberar(std::size_t tamano, std::size_t cuantos) {
     for (char* b : bloques) std::free(b);
 }
 
-#if defined(__GLIBC__)
 // A load's rows and texts (many small blocks) and a column of thousands of values (one large block),
 // about 8 MiB each: loaded again, they reuse what the first load freed instead of faulting in new pages.
 TEST(Memory, ASecondLoadReusesTheFreedMemory) {
