@@ -7,7 +7,6 @@
 #include "data/Session.h"
 #include "database/CompanyDatabase.h"
 #include "platform/db/Connection.h"
-#include "platform/os/Memory.h"
 #include "treasury/library/Parametros.h"
 
 #include <algorithm>
@@ -23,9 +22,6 @@ namespace banco {
 
 namespace fs = std::filesystem;
 using Clock = std::chrono::steady_clock;
-
-// A benchmark's process keeps the memory it frees as the program does from its start.
-inline const bool kMemoriaComoElPrograma = (os::keepFreedMemory(), true);
 
 inline double ms(Clock::duration d) {
     return std::chrono::duration<double, std::milli>(d).count();
