@@ -58,14 +58,24 @@ RegistroLst::RegistroLst(data::Session& s, Registro r)
     valores_ = vacios_;
 }
 
+void RegistroLst::marcar(std::size_t i) {
+    if (estados_[i] == Vacio) puestos_.push_back(static_cast<std::uint8_t>(i));
+    estados_[i] = Puesto;
+}
+
+// A value is made what the record sends as it is put: the place then holds it ready from record to
+// record, and `ejecutar` touches only the places that change.
 void RegistroLst::poner(int posicion, db::Value valor) {
-    valores_.at(static_cast<std::size_t>(posicion - 1)) = std::move(valor);
-    estados_[static_cast<std::size_t>(posicion - 1)] = Puesto;
+    const std::size_t i = static_cast<std::size_t>(posicion - 1);
+    data::PrepararValorLlamadaListado(valor, tipos_.at(i));
+    valores_[i] = std::move(valor);
+    marcar(i);
 }
 
 void RegistroLst::directo(int posicion, std::string texto) {
-    valores_.at(static_cast<std::size_t>(posicion - 1)) = db::Value(std::move(texto));
-    estados_[static_cast<std::size_t>(posicion - 1)] = Directo;
+    const std::size_t i = static_cast<std::size_t>(posicion - 1);
+    valores_.at(i) = db::Value(std::move(texto));
+    marcar(i);
 }
 
 void RegistroLst::fijo(int posicion, db::Value valor) {
@@ -74,27 +84,38 @@ void RegistroLst::fijo(int posicion, db::Value valor) {
     data::PrepararValorLlamadaListado(valor, tipos_.at(i));
     vacios_[i] = valor;
     valores_[i] = std::move(valor);
+    if (estados_[i] != Vacio) std::erase(puestos_, static_cast<std::uint8_t>(i));
     estados_[i] = Vacio;
 }
 
 void RegistroLst::ejecutar() {
     // The row is handed to the call whole, not put into its parameters one by one (thousands of
-    // records a copy), and given back to be refilled with the empty values for the next record: one
-    // buffer for them all. A place not put already holds its empty (or fixed) value, ready to send.
+    // records a copy), and kept for the next record: a place the record before put and this one does
+    // not goes back to its empty value; every other place already holds what this record sends.
+    std::erase_if(puestos_, [&](std::uint8_t i) {
+        if (estados_[i] != Anterior) return false;
+        valores_[i] = vacios_[i];
+        estados_[i] = Vacio;
+        return true;
+    });
     const std::size_t n = valores_.size();
-    for (std::size_t i = 0; i < n; ++i)
-        if (estados_[i] == Puesto) data::PrepararValorLlamadaListado(valores_[i], tipos_[i]);
+    const db::Value* const prestados = valores_.data();
     try {
         llamada_.ejecutarConservando(valores_);
     } catch (...) {
         valores_ = vacios_;
         std::fill(estados_.begin(), estados_.end(), Vacio);
+        puestos_.clear();
         throw;
     }
     valores_.resize(n);
-    for (std::size_t i = 0; i < n; ++i)
-        if (estados_[i] != Vacio || valores_[i] != vacios_[i]) valores_[i] = vacios_[i];
-    std::fill(estados_.begin(), estados_.end(), Vacio);
+    for (const std::uint8_t i : puestos_) estados_[i] = Anterior;
+    // A procedure that changed its arguments gives back a copy of its own, in other storage: its
+    // changes to the places this record did not put are undone. Lent values come back where they
+    // stood, as they were lent (or converted to their parameters' types, which reads the same).
+    if (valores_.data() != prestados)
+        for (std::size_t i = 0; i < n; ++i)
+            if (estados_[i] == Vacio && valores_[i] != vacios_[i]) valores_[i] = vacios_[i];
 }
 
 std::string FechaLst(const std::string& yyyymmdd) {

@@ -13,6 +13,7 @@
 #include "data/Session.h"
 #include "platform/db/Value.h"
 
+#include <cstddef>
 #include <cstdint>
 #include <functional>
 #include <string>
@@ -28,8 +29,9 @@ void ReescribirLstCaratula(data::Session& s, std::int16_t sucursal, std::int32_t
 // One record of the copy, its values by position from 1: an unset value, an empty text or a Null
 // travels as the parameter's empty value (Null for a text, 0 for a number); a value given `directo`
 // travels as the text it is, also when empty. A value given `fijo` is every record's from then on:
-// the place's value when a record does not put its own. `ejecutar` inserts the record and clears the
-// values (a fixed place back to its fixed value); the call stays prepared for the next record.
+// the place's value when a record does not put its own. `ejecutar` inserts the record; the next
+// record starts from the empty values (a fixed place from its fixed value), and the call stays
+// prepared for it.
 class RegistroLst {
   public:
     enum Registro { Maestro, Detalle, Valor };
@@ -43,13 +45,18 @@ class RegistroLst {
     void ejecutar();
 
   private:
-    // How a place of the record was filled.
-    enum Estado : std::uint8_t { Vacio, Puesto, Directo };
+    // What a place holds: its empty (or fixed) value, a value put for this record, or one the record
+    // before put (sent no more: the place goes back to its empty value when this record is sent).
+    enum Estado : std::uint8_t { Vacio, Puesto, Anterior };
+
+    // Place `i` put for this record.
+    void marcar(std::size_t i);
 
     data::LlamadaListado llamada_;
     std::vector<Estado> estados_;
-    std::vector<int> tipos_;         // each parameter's ODBC type, read once for every record
-    std::vector<db::Value> vacios_;  // and its empty value, or its fixed one
+    std::vector<std::uint8_t> puestos_;  // the places not at their empty value (put or put before)
+    std::vector<int> tipos_;             // each parameter's ODBC type, read once for every record
+    std::vector<db::Value> vacios_;      // and its empty value, or its fixed one
     std::vector<db::Value> valores_;
 };
 

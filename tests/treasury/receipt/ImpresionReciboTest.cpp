@@ -597,7 +597,8 @@ TEST_P(ImpresionRecibo, TwoStationsPrintingOneReceiptLeaveEachLineOnce) {
 
 // The records of one writer go one after another through one row of values: each carries only what
 // was put for it. A place put, or given directly, in one record and not in the next travels as its
-// empty value in the next (Null for a text, 0 for a number); a text read as a number stays its own.
+// empty value in the next (Null for a text, 0 for a number), also after two records in a row put it;
+// a text read as a number stays its own.
 TEST_P(ImpresionRecibo, EachRecordOfAWriterCarriesOnlyItsOwnValues) {
     treasury::ReescribirLstCaratula(s(), 1, 10, [&] {
         treasury::RegistroLst l(s(), treasury::RegistroLst::Detalle);
@@ -616,6 +617,7 @@ TEST_P(ImpresionRecibo, EachRecordOfAWriterCarriesOnlyItsOwnValues) {
         l.ejecutar();
         clave(2);
         l.poner(7, Value(""));
+        l.directo(30, "REF2");
         l.ejecutar();
         clave(3);
         l.poner(17, Value("  12 "));
@@ -629,7 +631,7 @@ TEST_P(ImpresionRecibo, EachRecordOfAWriterCarriesOnlyItsOwnValues) {
                  {"IMD_CODIGOCTACTE", {"4", "0", "0"}},
                  {"IMD_DEUDAMONEDA", {"250.5", "0", "12"}},
                  {"IMD_PORCDRR", {"5", "0", "0"}},
-                 {"IMD_REFERENCIA", {"REF1", "<null>", "<null>"}},
+                 {"IMD_REFERENCIA", {"REF1", "REF2", "<null>"}},
                  {"IMD_DENOMINACION", {"", "<null>", "<null>"}}};
     db::RecordSet l = lineas();
     for (int r = 0; r < 3; ++r, l.moveNext()) {
