@@ -4,6 +4,7 @@
 #include "data/Procedimiento.h"
 #include "platform/os/Text.h"
 
+#include <algorithm>
 #include <string>
 
 namespace data {
@@ -90,22 +91,26 @@ rdoQuery::rdoQuery(db::Connection& conexion, std::string_view sql, const db::Cat
     const auto marcadores = static_cast<std::size_t>(escape.markers());
     convierte_ = escape.argumentCount() == escape.markers() && marcadores >= requeridos &&
                  marcadores <= proc.parameters.size();
-    if (retorno_) {
-        rdoParameter r;
-        r.Name = "RETURN_VALUE";
-        r.Type = proc.returnType ? TipoOdbcDeAdo(*proc.returnType) : odbc::Integer;
-        r.Direction = rdParamReturnValue;
-        rdoParameters.push_back(std::move(r));
-    }
-    for (int posicion : posiciones_) {
-        rdoParameter p;
-        if (posicion < static_cast<int>(proc.parameters.size())) {
-            const db::Parameter& declarado = proc.parameters[static_cast<std::size_t>(posicion)];
+    // The values' room is made once, also for the trailing defaults a call appends: the parameters
+    // refer to them.
+    valores_.reserve(std::max(marcadores, proc.parameters.size()));
+    valores_.resize(marcadores);
+    rdoParameters.reserve(marcadores + (retorno_ ? 1 : 0));
+    if (retorno_)
+        rdoParameters.push_back({"RETURN_VALUE",
+                                 proc.returnType ? TipoOdbcDeAdo(*proc.returnType) : odbc::Integer,
+                                 rdParamReturnValue, *valorRetorno_});
+    for (std::size_t k = 0; k < marcadores; ++k) {
+        rdoParameters.push_back({"", odbc::VarChar, rdParamInput, valores_[k]});
+        rdoParameter& p = rdoParameters.back();
+        const auto posicion = static_cast<std::size_t>(posiciones_[k]);
+        if (posicion < proc.parameters.size()) {
+            const db::Parameter& declarado = proc.parameters[posicion];
             p.Name = declarado.name;
             p.Type = TipoOdbcDeAdo(declarado.type);
             p.Direction = direccionRdo(declarado.direction);
         }
-        rdoParameters.push_back(std::move(p));
+        conSalidas_ = conSalidas_ || p.Direction != rdParamInput;
     }
     if (convierte_)
         for (std::size_t i = 0; i < marcadores; ++i) {
@@ -122,7 +127,7 @@ void rdoQuery::fueraDeIntervalo() {
 }
 
 db::Value rdoQuery::valorRetorno() const {
-    return retorno_ ? rdoParameters.front().Value : db::Value();
+    return retorno_ && valorRetorno_ ? *valorRetorno_ : db::Value();
 }
 
 void rdoQuery::comprobarPreparada() const {
@@ -131,10 +136,24 @@ void rdoQuery::comprobarPreparada() const {
                                      "La consulta no está preparada: " + SQL);
 }
 
+// The values a run put aside, put back when it ends: the converted inputs always, the outputs' when the
+// call failed; and the trailing defaults the call appended dropped.
+struct rdoQuery::Devolucion {
+    rdoQuery& q;
+    bool corrida = false;
+    ~Devolucion() {
+        for (Guardado& g : q.guardados_)
+            if (g.siempre || !corrida) q.valores_[g.indice] = std::move(g.valor);
+        q.guardados_.clear();
+        q.valores_.erase(q.valores_.begin() + static_cast<std::ptrdiff_t>(q.posiciones_.size()),
+                         q.valores_.end());
+    }
+};
+
 void rdoQuery::Execute() {
     comprobarPreparada();
     const std::size_t primero = retorno_ ? 1 : 0;
-    if (retorno_) rdoParameters.front().Value = db::Value();
+    if (retorno_) *valorRetorno_ = db::Value();
     if (!convierte_) {
         // Literals among the markers, or a count the procedure does not take: the catalogue converts and
         // reports, in its order.
@@ -146,46 +165,33 @@ void rdoQuery::Execute() {
         Execute(std::move(valores));
         return;
     }
-    // The markers are the procedure's arguments. An input text already of its declared kind is lent to
-    // the call (moved in, and back when it ends, whichever way: the body never changes a lent argument);
-    // a number or a date of its kind is as cheap to copy; any other value is converted into the call's
-    // own place, a Null or an output goes in Null. No text is copied.
-    const std::size_t n = rdoParameters.size() - primero;
-    std::vector<db::Value>& argumentos = argumentos_;
-    argumentos.clear();
-    prestados_.clear();
-    struct Devolucion {
-        rdoQuery& q;
-        std::size_t primero;
-        ~Devolucion() {
-            for (std::size_t i : q.prestados_)
-                q.rdoParameters[primero + i].Value = std::move(q.argumentos_[i]);
-            q.prestados_.clear();
-        }
-    } devolucion{*this, primero};
+    // The markers are the procedure's arguments, and the parameters' values are handed to it where they
+    // stand. A value not of its declared kind (a number put as a text) is converted in its place and put
+    // back when the call ends, whichever way; an output goes in Null. An output or InputOutput keeps what
+    // it held when the call fails. So a caller reads back what it put, and the outputs of a call that ran.
+    const std::size_t n = valores_.size();
+    Devolucion devolucion{*this};
     for (std::size_t i = 0; i < n; ++i) {
-        rdoParameter& p = rdoParameters[primero + i];
-        const db::Type tipo = p.Value.type();
-        if (p.Direction == rdParamOutput || tipo == db::Type::Null) {
-            argumentos.emplace_back();
-        } else if (tipo != comoEsta_[i]) {
-            argumentos.push_back(db::Catalogue::argumentFor(*procedimiento_, i, p.Value));
-        } else if (tipo == db::Type::Text) {
-            argumentos.push_back(std::move(p.Value));
-            prestados_.push_back(i);
-        } else {
-            argumentos.push_back(p.Value);
+        db::Value& v = valores_[i];
+        if (conSalidas_ && rdoParameters[primero + i].Direction != rdParamInput) {
+            const Guardado& g = guardados_.emplace_back(i, v, false);
+            if (!v.isNull()) v = db::Catalogue::argumentFor(*procedimiento_, i, g.valor);
+            continue;
         }
+        if (v.type() == comoEsta_[i] || v.isNull()) continue;
+        // Converted from where it is put aside: a value the kind refuses is put back with the others.
+        const Guardado& g = guardados_.emplace_back(i, std::move(v), true);
+        v = db::Catalogue::argumentFor(*procedimiento_, i, g.valor);
     }
-    db::CallResult resultado = EjecutarProcedimiento(
-        *conexion_, [&](db::Connection& c) { return catalogo_->callLent(c, *procedimiento_, argumentos); });
-    const std::vector<db::Value>& despues = resultado.arguments.empty() ? argumentos : resultado.arguments;
-    for (std::size_t k = 0; k < posiciones_.size(); ++k) {
-        rdoParameter& p = rdoParameters[primero + k];
-        if (p.Direction == rdParamOutput || p.Direction == rdParamInputOutput)
-            p.Value = despues.at(static_cast<std::size_t>(posiciones_[k]));
-    }
-    if (retorno_) rdoParameters.front().Value = std::move(resultado.returnValue);
+    db::CallResult resultado = EjecutarProcedimiento(*conexion_, [&](db::Connection& c) {
+        return catalogo_->callLent(c, *procedimiento_, valores_, db::Catalogue::LentArguments::Converted);
+    });
+    devolucion.corrida = true;
+    // A body that changed its arguments left its outputs in its own copy.
+    if (conSalidas_ && !resultado.arguments.empty())
+        for (std::size_t i = 0; i < n; ++i)
+            if (rdoParameters[primero + i].Direction != rdParamInput) valores_[i] = resultado.arguments.at(i);
+    if (retorno_) *valorRetorno_ = std::move(resultado.returnValue);
 }
 
 void rdoQuery::Execute(std::vector<db::Value> valores) {
@@ -198,10 +204,11 @@ void rdoQuery::ExecuteKeeping(std::vector<db::Value>& valores) {
     if (valores.size() != rdoParameters.size() - primero)
         throw config::ErrorEjecucion(config::kErrorSubindice,
                                      Name + ": los valores no son uno por parámetro");
-    if (retorno_) rdoParameters.front().Value = db::Value();
+    if (retorno_) *valorRetorno_ = db::Value();
     // An output parameter takes nothing in, whatever it held.
-    for (std::size_t i = primero; i < rdoParameters.size(); ++i)
-        if (rdoParameters[i].Direction == rdParamOutput) valores[i - primero] = db::Value();
+    if (conSalidas_)
+        for (std::size_t i = primero; i < rdoParameters.size(); ++i)
+            if (rdoParameters[i].Direction == rdParamOutput) valores[i - primero] = db::Value();
     // With no literals the values are the arguments: lent to the call where they stand, and left as the
     // procedure leaves them (or its own copy, when it changed them).
     const bool sinLiterales = escape_->argumentCount() == escape_->markers();
@@ -210,12 +217,13 @@ void rdoQuery::ExecuteKeeping(std::vector<db::Value>& valores) {
         return escape_->run(*catalogo_, *procedimiento_, c, std::move(valores));
     });
     if (!sinLiterales || !resultado.arguments.empty()) valores = std::move(resultado.arguments);
-    for (std::size_t k = 0; k < posiciones_.size(); ++k) {
-        rdoParameter& p = rdoParameters[primero + k];
-        if (p.Direction == rdParamOutput || p.Direction == rdParamInputOutput)
-            p.Value = valores.at(static_cast<std::size_t>(posiciones_[k]));
-    }
-    if (retorno_) rdoParameters.front().Value = std::move(resultado.returnValue);
+    if (conSalidas_)
+        for (std::size_t k = 0; k < posiciones_.size(); ++k) {
+            rdoParameter& p = rdoParameters[primero + k];
+            if (p.Direction == rdParamOutput || p.Direction == rdParamInputOutput)
+                p.Value = valores.at(static_cast<std::size_t>(posiciones_[k]));
+        }
+    if (retorno_) *valorRetorno_ = std::move(resultado.returnValue);
 }
 
 }  // namespace data

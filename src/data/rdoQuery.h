@@ -13,6 +13,7 @@
 #include "platform/db/Catalogue.h"
 
 #include <cstdint>
+#include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -38,16 +39,24 @@ inline constexpr int Char = 1, Numeric = 2, Decimal = 3, Integer = 4, SmallInt =
 // The ODBC type code of a declared ADO parameter type.
 int TipoOdbcDeAdo(int tipoAdo);
 
+// One parameter of a prepared call. Its value is held by its query, in the one vector of values the
+// procedure reads where it stands (or the query's return value): a parameter is used through its query
+// (q(i).Value), never copied out of it.
 struct rdoParameter {
     std::string Name;
     int Type = odbc::VarChar;
     int Direction = rdParamInput;
-    db::Value Value;
+    db::Value& Value;
 };
 
 class rdoQuery {
   public:
     rdoQuery() = default;
+    // Its parameters are its own values: a query moves, but is never copied.
+    rdoQuery(const rdoQuery&) = delete;
+    rdoQuery& operator=(const rdoQuery&) = delete;
+    rdoQuery(rdoQuery&&) = default;
+    rdoQuery& operator=(rdoQuery&&) = default;
     // Prepares the call on `conexion` (which must outlive the query's executions). Throws db::Error
     // for a malformed text or a procedure the catalogue does not hold.
     rdoQuery(db::Connection& conexion, std::string_view sql,
@@ -94,16 +103,27 @@ class rdoQuery {
     std::vector<int> posiciones_;  // for each marker parameter, its position among the procedure's arguments
     bool retorno_ = false;
     bool abierta_ = false;
-    // The markers are the procedure's arguments, as many as it takes: Execute() lends each value of its
-    // declared type to the call and converts any other as it takes it (the catalogue then finds them so).
+    // The markers are the procedure's arguments, as many as it takes: Execute() hands the parameters'
+    // values to the call where they stand, each converted to its declared kind first when it is not.
     bool convierte_ = false;
+    // Some marker is an Output or an InputOutput.
+    bool conSalidas_ = false;
     // With convierte_, for each marker the kind of value the call takes as it stands: its declared kind
-    // for an input, Null (no value lent) for an output.
+    // for an input, Null for an output.
     std::vector<db::Type> comoEsta_;
-    // The call's arguments, kept from one run to the next (their room reused), and which of them are the
-    // parameters' own values lent to the run.
-    std::vector<db::Value> argumentos_;
-    std::vector<std::size_t> prestados_;
+    // The markers' values, in marker order: the parameters' own (their room is kept for the trailing
+    // defaults a call appends, so that no parameter's value ever moves), and the return value's.
+    std::vector<db::Value> valores_;
+    std::unique_ptr<db::Value> valorRetorno_ = std::make_unique<db::Value>();
+    // A value of a run put aside: an input converted in its place (put back when the call ends) or an
+    // output's (put back when it fails).
+    struct Guardado {
+        std::size_t indice;
+        db::Value valor;
+        bool siempre;
+    };
+    std::vector<Guardado> guardados_;
+    struct Devolucion;
 };
 
 }  // namespace data

@@ -5,6 +5,9 @@
 #include "data/config/ErrorEjecucion.h"
 #include "tests/data/Prueba.h"
 
+#include <optional>
+#include <string>
+
 namespace {
 
 // The parameter row as IECargarParametros holds it, with only the empty date.
@@ -232,6 +235,27 @@ TEST_F(Parametros, ACallRunsWithAGivenRowAndKeepsItsOwnValues) {
     EXPECT_THROW(q.Execute(std::vector<db::Value>{}), config::ErrorEjecucion);
     q.Execute();
     EXPECT_EQ(q.valorRetorno(), db::Value("propio"));
+}
+
+// A query's parameters are the values its call reads: prepared in one place and moved to another, or
+// run with a trailing argument left to its default, a query runs with the values last put into it.
+TEST_F(Parametros, AMovedQueryRunsWithTheValuesPutIntoIt) {
+    const auto preparar = [&] { return data::rdoQuery(*conexion_, "{? = call GW_ConDefecto (?)}"); };
+    data::rdoQuery q = preparar();
+    const auto correr = [](data::rdoQuery& consulta, const std::string& valor) {
+        consulta(1).Value = db::Value(valor);
+        consulta.Execute();
+        EXPECT_EQ(consulta.valorRetorno(), db::Value(valor + "|5"));
+        EXPECT_EQ(consulta(1).Value, db::Value(valor));
+    };
+    for (const char* valor : {"primera", "segunda", "tercera"}) correr(q, valor);
+    std::optional<data::rdoQuery> guardada;
+    guardada.emplace(std::move(q));
+    for (const char* valor : {"movida", "otra vez"}) correr(*guardada, valor);
+    q = preparar();
+    for (const char* valor : {"asignada", "de nuevo"}) correr(q, valor);
+    data::rdoQuery reemplazada = std::move(*guardada);
+    correr(reemplazada, "reemplazada");
 }
 
 // A value its declared type refuses stops a prepared call with the words of the catalogue's own call,

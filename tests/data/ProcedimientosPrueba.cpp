@@ -76,6 +76,13 @@ const db::Registration kDevuelve{
          c.setReturn(c.arg(0));
      }}};
 
+// Returns its text and its trailing integer (5 when left out), joined.
+const db::Registration kConDefecto{
+    {"GW_ConDefecto",
+     {{"valor", db::adVarChar}, {"numero", db::adInteger, db::Direction::Input, db::Value(std::int32_t{5})}},
+     db::adVarChar,
+     [](db::ProcedureCall& c) { c.setReturn(c.arg(0).toText() + "|" + c.arg(1).toText()); }}};
+
 }  // namespace
 
 namespace {

@@ -223,7 +223,7 @@ CallResult Catalogue::call(Connection& conn, std::string_view name, std::vector<
     return call(conn, require(name), std::move(args));
 }
 
-void Catalogue::prepareArguments(const Procedure& proc, std::vector<Value>& args) {
+void Catalogue::prepareArguments(const Procedure& proc, std::vector<Value>& args, bool convert) {
     const auto& params = proc.parameters;
     size_t required = params.size();
     while (required > 0 && params[required - 1].defaultValue) --required;
@@ -234,19 +234,21 @@ void Catalogue::prepareArguments(const Procedure& proc, std::vector<Value>& args
         throw procError(proc, ErrorKind::BadArgument,
                         "expects " + expected + " arguments, " + std::to_string(args.size()) + " given");
     }
-    for (size_t i = args.size(); i < params.size(); ++i) args.push_back(*params[i].defaultValue);
+    const size_t given = args.size();
+    for (size_t i = given; i < params.size(); ++i) args.push_back(*params[i].defaultValue);
     // Every argument of every call passes here: the walk keeps its bounds and bases in locals, as
     // neither vector changes size inside it.
     const Parameter* const declared = params.data();
-    Value* const given = args.data();
+    Value* const values = args.data();
     const size_t count = params.size();
-    for (size_t i = 0; i < count; ++i) {
+    // Arguments the caller converted itself: only the defaults just appended are left to convert.
+    for (size_t i = convert ? 0 : given; i < count; ++i) {
         const Parameter& p = declared[i];
         if (p.direction == Direction::Output) {
-            given[i] = Value();
+            values[i] = Value();
             continue;
         }
-        Value& a = given[i];
+        Value& a = values[i];
         if (a.isNull() || a.type() == declaredKind(p.type)) continue;  // already what it is declared
         a = ofDeclaredType(proc, i, a);
     }
@@ -286,8 +288,9 @@ CallResult Catalogue::call(Connection& conn, const Procedure& proc, std::vector<
     return runBody(proc, call);
 }
 
-CallResult Catalogue::callLent(Connection& conn, const Procedure& proc, std::vector<Value>& args) const {
-    prepareArguments(proc, args);
+CallResult Catalogue::callLent(Connection& conn, const Procedure& proc, std::vector<Value>& args,
+                               LentArguments kinds) const {
+    prepareArguments(proc, args, kinds == LentArguments::ToConvert);
     ProcedureCall call(proc, conn, args, ProcedureCall::Lent{});
     return runBody(proc, call);
 }

@@ -144,7 +144,11 @@ class Catalogue {
     // argument works on a copy of its own, given back in the result's arguments, and the lent ones keep
     // what they were lent with. For a caller that runs one procedure row after row from values it keeps
     // (a prepared call).
-    CallResult callLent(Connection& conn, const Procedure& proc, std::vector<Value>& args) const;
+    // A caller that converts its arguments itself says so (Converted: each one Null or of its declared
+    // kind, each output Null), and they are not checked again.
+    enum class LentArguments { ToConvert, Converted };
+    CallResult callLent(Connection& conn, const Procedure& proc, std::vector<Value>& args,
+                        LentArguments kinds = LentArguments::ToConvert) const;
     // Argument `i` of a call of `proc` as its body receives it: Null for an output, else `given` in the
     // parameter's declared kind; a value that kind refuses raises the BadArgument naming the parameter that
     // a call raises. For a caller that builds the arguments from values it keeps (a prepared call), so
@@ -154,8 +158,8 @@ class Catalogue {
     CallResult execText(Connection& conn, std::string_view text) const;
 
   private:
-    // The count check, the trailing defaults and the conversions of `args`, in place.
-    static void prepareArguments(const Procedure& proc, std::vector<Value>& args);
+    // The count check, the trailing defaults and (with `convert`) the conversions of `args`, in place.
+    static void prepareArguments(const Procedure& proc, std::vector<Value>& args, bool convert = true);
     // The body run on `call`; its errors named after the procedure.
     static CallResult runBody(const Procedure& proc, ProcedureCall& call);
     std::map<std::string, Procedure> procs_;  // key: upper-case name
