@@ -153,7 +153,9 @@ void IEMFRMRecibos::SsprDCContabilidad_LlenarFila(int fila, data::Recordset* doc
 }
 
 void IEMFRMRecibos::SsprValores_LlenarFila(int fila) {
-    for (int c = 1; c <= SsprValores.maxCols(); ++c) SsprValores_LlenarCelda(fila, c, &PR_Det_Valores);
+    documents::LlenarFilaValores({*this, SsprValores, Tabla(solapa::Valores), s_}, fila,
+                                 SsprValores.maxCols(), &PR_Det_Valores, UenRecibo(), kIngreso,
+                                 PR_ClaseValor);
     PR_ClaseValor.reset();
 }
 

@@ -150,12 +150,16 @@ void IEMFRMTransfValores::SsprDCContabilidad_LlenarFila(int fila, data::Recordse
 }
 
 void IEMFRMTransfValores::SsprValoresIng_LlenarFila(int fila) {
-    for (int c = 1; c <= SsprValoresIng.maxCols(); ++c) SsprValoresIng_LlenarCelda(fila, c, &PR_Det_Valores);
+    documents::LlenarFilaValores({*this, SsprValoresIng, Tabla(solapa::ValoresIng), s_}, fila,
+                                 SsprValoresIng.maxCols(), &PR_Det_Valores, SucursalEncabezado(), kIngreso,
+                                 PR_Aux_ClaseValor);
     PR_Aux_ClaseValor.reset();
 }
 
 void IEMFRMTransfValores::SsprValoresEgr_LlenarFila(int fila) {
-    for (int c = 1; c <= SsprValoresEgr.maxCols(); ++c) SsprValoresEgr_LlenarCelda(fila, c, &PR_Det_Valores);
+    documents::LlenarFilaValores({*this, SsprValoresEgr, Tabla(solapa::ValoresEgr), s_}, fila,
+                                 SsprValoresEgr.maxCols(), &PR_Det_Valores, SucursalEncabezado(), kEgreso,
+                                 PR_Aux_ClaseValor);
     PR_Aux_ClaseValor.reset();
 }
 

@@ -168,9 +168,8 @@ void IEMFRMCanjes::SsprValores_LlenarSpread(ui::Grid& grilla, int area, std::uin
     CargarSeccion(
         grilla, area, PR_Det_Valores, AbrirValores(sentido, modo),
         [&](const documents::GrillaLineas& g, int fila) {
-            for (int c = 1; c < colvalores::Cantidad; ++c)
-                documents::LlenarCeldaValores(g, fila, c, &PR_Det_Valores, sucursal, sentido,
-                                              PR_Aux_ClaseValor);
+            documents::LlenarFilaValores(g, fila, colvalores::Cantidad - 1, &PR_Det_Valores, sucursal,
+                                         sentido, PR_Aux_ClaseValor);
             PR_Aux_ClaseValor.reset();
         },
         posicionar, filaNueva);
