@@ -99,8 +99,11 @@ class Celdas {
                const std::string& formato = "") const {
         forms::AsignarCelda(g_.form, g_.grid, g_.tabla, fila_, columna, blanquearCero, formato, valor);
     }
+    // The cell's plain read, copied from where it stands when it holds its own value.
     std::string celda(int columna) const {
-        return forms::ObtenerCelda(g_.form, g_.grid, fila_, columna, false, "");
+        std::string t;
+        forms::ObtenerCeldaEn(g_.form, g_.grid, fila_, columna, t);
+        return t;
     }
     // The debt in the line's currency, with that currency's decimals.
     void ponerDeuda(int columna, std::string valor) const {
