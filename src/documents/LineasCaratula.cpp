@@ -64,6 +64,15 @@ long long numeroCelda(const std::string& t) {
     }
 }
 
+// A stored date as its cell shows it, "yyyymmdd"; "" when null.
+std::string fechaCelda(const db::Value& v) {
+    return v.isNull() ? std::string() : v.toDate().yyyymmdd();
+}
+// The same, also "" for the zero date (30/12/1899), which means none.
+std::string fechaNoCero(const db::Value& v) {
+    return v.isNull() || v.toDate().toSerial() == 0 ? std::string() : v.toDate().yyyymmdd();
+}
+
 // One cell written, with its error trapped.
 class Celdas {
   public:
@@ -86,15 +95,7 @@ class Celdas {
         const db::Value& v = campo(nombre);
         return v.isNull() ? "0" : v.toText();
     }
-    std::string fecha(const char* nombre) const {
-        const db::Value& v = campo(nombre);
-        return v.isNull() ? std::string() : v.toDate().yyyymmdd();
-    }
-    // A date column; also "" for the zero date (30/12/1899), which means none.
-    std::string fechaNoCero(const char* nombre) const {
-        const db::Value& v = campo(nombre);
-        return v.isNull() || v.toDate().toSerial() == 0 ? std::string() : v.toDate().yyyymmdd();
-    }
+    std::string fecha(const char* nombre) const { return fechaCelda(campo(nombre)); }
     void poner(int columna, std::string valor, bool blanquearCero = false,
                const std::string& formato = "") const {
         forms::AsignarCelda(g_.form, g_.grid, g_.tabla, fila_, columna, blanquearCero, formato, valor);
@@ -561,14 +562,53 @@ void LlenarCeldaDCCtaCte(const GrillaLineas& g, int fila, int columna, const dat
     });
 }
 
-constexpr ColumnaDirecta kDirectasDCContabilidad[] = {{12, "IMD_BAN_CLAVEMOVIMIENTO"},
-                                                      {13, "IMD_BAN_DIVISMOVIMIENTO"},
-                                                      {14, "IMD_BAN_DETALLE"},
-                                                      {17, "IMD_AFECTACION"},
-                                                      {18, "IMD_MONEDA"},
-                                                      {19, "IMD_NETOMONEDA"},
-                                                      {20, "IMD_CAMBIO"},
-                                                      {21, "IMD_NETOLOCAL"}};
+namespace {
+
+// The columns of a stored ledger line its cells read, by their place in kNombresDCContabilidad.
+enum CampoDCContabilidad : std::size_t {
+    kClaveContable,
+    kConceptoContable,
+    kBanTipoConCtaCte,
+    kBanConceptoCtaCte,
+    kBanFechaMovimiento,
+    kBanFechaVencimiento,
+    kBanClaveMovimiento,
+    kBanDivisMovimiento,
+    kBanDetalle,
+    kAfectacionContable,
+    kMonedaContable,
+    kNetoMoneda,
+    kCambioContable,
+    kNetoLocal,
+    kCamposDCContabilidad
+};
+constexpr std::array<std::string_view, kCamposDCContabilidad> kNombresDCContabilidad{
+    "IMD_CLAVEMOVIMIENTO",
+    "IMD_CONCEPTOCTACTE",
+    "IMD_BAN_TIPOCONCTACTE",
+    "IMD_BAN_CONCEPTOCTACTE",
+    "IMD_BAN_FECHAMOVIMIENTO",
+    "IMD_BAN_FECHAVENCIMIENTO",
+    "IMD_BAN_CLAVEMOVIMIENTO",
+    "IMD_BAN_DIVISMOVIMIENTO",
+    "IMD_BAN_DETALLE",
+    "IMD_AFECTACION",
+    "IMD_MONEDA",
+    "IMD_NETOMONEDA",
+    "IMD_CAMBIO",
+    "IMD_NETOLOCAL"};
+using LineaDCContabilidad = LineaGuardada<kCamposDCContabilidad, kNombresDCContabilidad>;
+
+// The cells of the ledger grid that show one column of the line as stored.
+struct DirectaDCContabilidad {
+    int columna;
+    CampoDCContabilidad campo;
+};
+constexpr DirectaDCContabilidad kDirectasDCContabilidad[] = {
+    {12, kBanClaveMovimiento}, {13, kBanDivisMovimiento}, {14, kBanDetalle},     {17, kAfectacionContable},
+    {18, kMonedaContable},     {19, kNetoMoneda},         {20, kCambioContable}, {21, kNetoLocal}};
+
+}  // namespace
 
 const business::FormatoCuenta& FormatoDCContabilidad(const GrillaLineas& g,
                                                      const BusquedasDCContabilidad& b) {
@@ -591,18 +631,20 @@ const std::string& CodigoCuentaDCContabilidad(const GrillaLineas& g, const Busqu
     return lugar->second;
 }
 
-void LlenarCeldaDCContabilidad(const GrillaLineas& g, int fila, int columna, const data::Recordset* linea,
-                               std::int16_t sucursal, const BusquedasDCContabilidad& b) {
+namespace {
+
+// One cell of the ledger grid from the row's line (its error trapped, as every cell).
+void celdaDCContabilidad(const GrillaLineas& g, const Celdas& c, const LineaDCContabilidad& l, int columna,
+                         std::int16_t sucursal, const BusquedasDCContabilidad& b) {
     conError(g, [&] {
-        const Celdas c(g, fila, linea);
         const auto formato = [&]() -> const business::FormatoCuenta& { return FormatoDCContabilidad(g, b); };
         switch (columna) {
             case 1: {
                 std::string codigo;
-                const std::string clave = c.texto("IMD_CLAVEMOVIMIENTO");
+                const std::string clave = l.texto(kClaveContable);
                 // A key that is not a group and a code of digits names no concept.
-                if (c.texto("IMD_CONCEPTOCTACTE") == "CT" && clave.size() == 15 &&
-                    digitos(medio(clave, 1, 5)) && digitos(medio(clave, 6, 10))) {
+                if (l.texto(kConceptoContable) == "CT" && clave.size() == 15 && digitos(medio(clave, 1, 5)) &&
+                    digitos(medio(clave, 6, 10))) {
                     const long long numero = entero(medio(clave, 6, 10));
                     if (numero > std::numeric_limits<std::int32_t>::max())
                         throw std::overflow_error("Desbordamiento");
@@ -625,8 +667,8 @@ void LlenarCeldaDCContabilidad(const GrillaLineas& g, int fila, int columna, con
                 break;
             }
             case 4: {
-                const std::string clave = c.texto("IMD_CLAVEMOVIMIENTO");
-                c.poner(columna, c.texto("IMD_CONCEPTOCTACTE") == "CB" && clave.size() == 35 && digitos(clave)
+                const std::string clave = l.texto(kClaveContable);
+                c.poner(columna, l.texto(kConceptoContable) == "CB" && clave.size() == 35 && digitos(clave)
                                      ? business::FormatearCuentaContable(formato(), clave, false)
                                      : "");
                 break;
@@ -642,25 +684,42 @@ void LlenarCeldaDCContabilidad(const GrillaLineas& g, int fila, int columna, con
                 c.poner(columna, business::ReferenciaRenglon(!c.celda(1).empty(), b.concepto, b.cuenta));
                 break;
             case 10:
-                c.poner(columna, !c.campo("IMD_BAN_TIPOCONCTACTE").isEmpty() &&
-                                         !c.campo("IMD_BAN_CONCEPTOCTACTE").isEmpty()
-                                     ? "B"
-                                     : "");
+                c.poner(columna,
+                        !l.campo(kBanTipoConCtaCte).isEmpty() && !l.campo(kBanConceptoCtaCte).isEmpty() ? "B"
+                                                                                                        : "");
                 break;
             case 11:
-                c.poner(columna, c.texto("IMD_BAN_TIPOCONCTACTE") + c.texto("IMD_BAN_CONCEPTOCTACTE"));
+                c.poner(columna, l.texto(kBanTipoConCtaCte) + l.texto(kBanConceptoCtaCte));
                 break;
             case 15:
-                c.poner(columna, c.fechaNoCero("IMD_BAN_FECHAMOVIMIENTO"), true);
+                c.poner(columna, fechaNoCero(l.campo(kBanFechaMovimiento)), true);
                 break;
             case 16:
-                c.poner(columna, c.fechaNoCero("IMD_BAN_FECHAVENCIMIENTO"), true);
+                c.poner(columna, fechaNoCero(l.campo(kBanFechaVencimiento)), true);
                 break;
             default:  // the buttons, the concept lines' flags and the automatic mark write nothing
-                ponerDirecta(c, columna, kDirectasDCContabilidad);
+                for (const DirectaDCContabilidad& d : kDirectasDCContabilidad)
+                    if (d.columna == columna) {
+                        c.poner(columna, l.texto(d.campo));
+                        break;
+                    }
                 break;
         }
     });
+}
+
+}  // namespace
+
+void LlenarCeldaDCContabilidad(const GrillaLineas& g, int fila, int columna, const data::Recordset* linea,
+                               std::int16_t sucursal, const BusquedasDCContabilidad& b) {
+    celdaDCContabilidad(g, Celdas(g, fila, linea), LineaDCContabilidad(linea), columna, sucursal, b);
+}
+
+void LlenarFilaDCContabilidad(const GrillaLineas& g, int fila, int hasta, const data::Recordset* linea,
+                              std::int16_t sucursal, const BusquedasDCContabilidad& b) {
+    const Celdas c(g, fila, linea);
+    const LineaDCContabilidad l(linea);
+    for (int columna = 1; columna <= hasta; ++columna) celdaDCContabilidad(g, c, l, columna, sucursal, b);
 }
 
 namespace {
@@ -716,10 +775,6 @@ constexpr std::array<int, 26> kDirectasValores = [] {
     return d;
 }();
 
-std::string fechaValor(const db::Value& v) {
-    return v.isNull() ? std::string() : v.toDate().yyyymmdd();
-}
-
 // One cell of the values grid from the row's line (its error trapped, as every cell). Column 3 opens the
 // class of cell 1 into `claseValor` for column 4's name; given `claseFila` (a whole row filled), it only
 // keeps the class there and column 4 reads the name alone, with no set opened or copied.
@@ -748,10 +803,10 @@ void celdaValores(const GrillaLineas& g, const Celdas& c, const LineaValores& l,
                     c.poner(columna, deBusqueda(claseValor, "CVA_DENOMINACION"));
                 break;
             case 10:
-                c.poner(columna, fechaValor(l.campo(kFechaEmision)));
+                c.poner(columna, fechaCelda(l.campo(kFechaEmision)));
                 break;
             case 11:
-                c.poner(columna, fechaValor(l.campo(kFechaVencimiento)));
+                c.poner(columna, fechaCelda(l.campo(kFechaVencimiento)));
                 break;
             case 24:
                 if (!c.hayLinea()) {

@@ -146,8 +146,8 @@ void IEMFRMCanjes::SsprDCContabilidad_LlenarSpread(bool posicionar, bool filaNue
         SsprDCContabilidad, subarea::DCContabilidad, PR_Det_DCContabilidad,
         AbrirImputaciones(PR_Det_DCContabilidad, grupos::DCContabilidad, modo),
         [&](const documents::GrillaLineas& g, int fila) {
-            for (int c = 1; c <= documents::col::FilaAutomatica; ++c)
-                documents::LlenarCeldaDCContabilidad(g, fila, c, &PR_Det_DCContabilidad, sucursal, b);
+            documents::LlenarFilaDCContabilidad(g, fila, documents::col::FilaAutomatica,
+                                                &PR_Det_DCContabilidad, sucursal, b);
             b.cerrar();
             SsprDCContabilidad_TipoBancario(fila);
             MarcarFilaDistribuida(fila);
