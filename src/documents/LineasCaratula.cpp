@@ -64,6 +64,15 @@ long long numeroCelda(const std::string& t) {
     }
 }
 
+// A stored date as its cell shows it, "yyyymmdd"; "" when null.
+std::string fechaCelda(const db::Value& v) {
+    return v.isNull() ? std::string() : v.toDate().yyyymmdd();
+}
+// The same, also "" for the zero date (30/12/1899), which means none.
+std::string fechaNoCero(const db::Value& v) {
+    return v.isNull() || v.toDate().toSerial() == 0 ? std::string() : v.toDate().yyyymmdd();
+}
+
 // One cell written, with its error trapped.
 class Celdas {
   public:
@@ -86,21 +95,16 @@ class Celdas {
         const db::Value& v = campo(nombre);
         return v.isNull() ? "0" : v.toText();
     }
-    std::string fecha(const char* nombre) const {
-        const db::Value& v = campo(nombre);
-        return v.isNull() ? std::string() : v.toDate().yyyymmdd();
-    }
-    // A date column; also "" for the zero date (30/12/1899), which means none.
-    std::string fechaNoCero(const char* nombre) const {
-        const db::Value& v = campo(nombre);
-        return v.isNull() || v.toDate().toSerial() == 0 ? std::string() : v.toDate().yyyymmdd();
-    }
+    std::string fecha(const char* nombre) const { return fechaCelda(campo(nombre)); }
     void poner(int columna, std::string valor, bool blanquearCero = false,
                const std::string& formato = "") const {
         forms::AsignarCelda(g_.form, g_.grid, g_.tabla, fila_, columna, blanquearCero, formato, valor);
     }
+    // The cell's plain read, copied from where it stands when it holds its own value.
     std::string celda(int columna) const {
-        return forms::ObtenerCelda(g_.form, g_.grid, fila_, columna, false, "");
+        std::string t;
+        forms::ObtenerCeldaEn(g_.form, g_.grid, fila_, columna, t);
+        return t;
     }
     // The debt in the line's currency, with that currency's decimals.
     void ponerDeuda(int columna, std::string valor) const {
@@ -165,12 +169,12 @@ struct DatosCodigoCtaCte {
     db::Value vision, moneda;
 };
 
-// One row of a stored current-account line as its cells read it: each column by its kept place in the
-// set (not by name in every cell), and what several cells of the row share worked out once: the
-// movement key and the entity key as texts, and the code data of cells 1 and 4.
-class LineaCtaCte {
+// One row of a stored line as a grid's cells read it: each of the columns `kNombres` by its kept place in
+// the set (not by name in every cell).
+template <std::size_t N, const std::array<std::string_view, N>& kNombres>
+class LineaGuardada {
   public:
-    explicit LineaCtaCte(const data::Recordset* linea) {
+    explicit LineaGuardada(const data::Recordset* linea) {
         if (!linea || !*linea) return;
         const db::RecordSet& rs = **linea;
         if (rs.eof() || rs.bof()) return;
@@ -178,19 +182,30 @@ class LineaCtaCte {
         fila_ = &rs.currentRow();
     }
     // Null without a line, at its end, or for a column the set lacks.
-    const db::Value& campo(CampoCtaCte k) const {
+    const db::Value& campo(std::size_t k) const {
         static const db::Value nulo;
         if (!rs_) return nulo;
-        thread_local data::LugaresColumnas<kCamposCtaCte> lugares(kNombresCtaCte);
+        thread_local data::LugaresColumnas<N> lugares(kNombres);
         const int i = lugares.lugar(*rs_, k);
         return i < 0 ? nulo : (*fila_)[static_cast<std::size_t>(i)];
     }
-    std::string texto(CampoCtaCte k) const { return campo(k).toText(); }
+    std::string texto(std::size_t k) const { return campo(k).toText(); }
     // An amount column; "0" when null.
-    std::string oCero(CampoCtaCte k) const {
+    std::string oCero(std::size_t k) const {
         const db::Value& v = campo(k);
         return v.isNull() ? "0" : v.toText();
     }
+
+  private:
+    const db::RecordSet* rs_ = nullptr;
+    const db::RecordSet::Row* fila_ = nullptr;
+};
+
+// A stored current-account line, and what several cells of the row share worked out once: the movement
+// key and the entity key as texts, and the code data of cells 1 and 4.
+class LineaCtaCte : public LineaGuardada<kCamposCtaCte, kNombresCtaCte> {
+  public:
+    using LineaGuardada::LineaGuardada;
     const std::string& clave() const { return compartido(clave_, kClaveMovimiento); }
     const std::string& entidad() const { return compartido(entidad_, kCodigoEntidad); }
     // The code data the row's cells 1 and 4 name, once the first cell that needs them has read it.
@@ -201,8 +216,6 @@ class LineaCtaCte {
         if (!t) t = texto(k);
         return *t;
     }
-    const db::RecordSet* rs_ = nullptr;
-    const db::RecordSet::Row* fila_ = nullptr;
     mutable std::optional<std::string> clave_, entidad_;
 };
 
@@ -549,14 +562,53 @@ void LlenarCeldaDCCtaCte(const GrillaLineas& g, int fila, int columna, const dat
     });
 }
 
-constexpr ColumnaDirecta kDirectasDCContabilidad[] = {{12, "IMD_BAN_CLAVEMOVIMIENTO"},
-                                                      {13, "IMD_BAN_DIVISMOVIMIENTO"},
-                                                      {14, "IMD_BAN_DETALLE"},
-                                                      {17, "IMD_AFECTACION"},
-                                                      {18, "IMD_MONEDA"},
-                                                      {19, "IMD_NETOMONEDA"},
-                                                      {20, "IMD_CAMBIO"},
-                                                      {21, "IMD_NETOLOCAL"}};
+namespace {
+
+// The columns of a stored ledger line its cells read, by their place in kNombresDCContabilidad.
+enum CampoDCContabilidad : std::size_t {
+    kClaveContable,
+    kConceptoContable,
+    kBanTipoConCtaCte,
+    kBanConceptoCtaCte,
+    kBanFechaMovimiento,
+    kBanFechaVencimiento,
+    kBanClaveMovimiento,
+    kBanDivisMovimiento,
+    kBanDetalle,
+    kAfectacionContable,
+    kMonedaContable,
+    kNetoMoneda,
+    kCambioContable,
+    kNetoLocal,
+    kCamposDCContabilidad
+};
+constexpr std::array<std::string_view, kCamposDCContabilidad> kNombresDCContabilidad{
+    "IMD_CLAVEMOVIMIENTO",
+    "IMD_CONCEPTOCTACTE",
+    "IMD_BAN_TIPOCONCTACTE",
+    "IMD_BAN_CONCEPTOCTACTE",
+    "IMD_BAN_FECHAMOVIMIENTO",
+    "IMD_BAN_FECHAVENCIMIENTO",
+    "IMD_BAN_CLAVEMOVIMIENTO",
+    "IMD_BAN_DIVISMOVIMIENTO",
+    "IMD_BAN_DETALLE",
+    "IMD_AFECTACION",
+    "IMD_MONEDA",
+    "IMD_NETOMONEDA",
+    "IMD_CAMBIO",
+    "IMD_NETOLOCAL"};
+using LineaDCContabilidad = LineaGuardada<kCamposDCContabilidad, kNombresDCContabilidad>;
+
+// The cells of the ledger grid that show one column of the line as stored.
+struct DirectaDCContabilidad {
+    int columna;
+    CampoDCContabilidad campo;
+};
+constexpr DirectaDCContabilidad kDirectasDCContabilidad[] = {
+    {12, kBanClaveMovimiento}, {13, kBanDivisMovimiento}, {14, kBanDetalle},     {17, kAfectacionContable},
+    {18, kMonedaContable},     {19, kNetoMoneda},         {20, kCambioContable}, {21, kNetoLocal}};
+
+}  // namespace
 
 const business::FormatoCuenta& FormatoDCContabilidad(const GrillaLineas& g,
                                                      const BusquedasDCContabilidad& b) {
@@ -579,18 +631,20 @@ const std::string& CodigoCuentaDCContabilidad(const GrillaLineas& g, const Busqu
     return lugar->second;
 }
 
-void LlenarCeldaDCContabilidad(const GrillaLineas& g, int fila, int columna, const data::Recordset* linea,
-                               std::int16_t sucursal, const BusquedasDCContabilidad& b) {
+namespace {
+
+// One cell of the ledger grid from the row's line (its error trapped, as every cell).
+void celdaDCContabilidad(const GrillaLineas& g, const Celdas& c, const LineaDCContabilidad& l, int columna,
+                         std::int16_t sucursal, const BusquedasDCContabilidad& b) {
     conError(g, [&] {
-        const Celdas c(g, fila, linea);
         const auto formato = [&]() -> const business::FormatoCuenta& { return FormatoDCContabilidad(g, b); };
         switch (columna) {
             case 1: {
                 std::string codigo;
-                const std::string clave = c.texto("IMD_CLAVEMOVIMIENTO");
+                const std::string clave = l.texto(kClaveContable);
                 // A key that is not a group and a code of digits names no concept.
-                if (c.texto("IMD_CONCEPTOCTACTE") == "CT" && clave.size() == 15 &&
-                    digitos(medio(clave, 1, 5)) && digitos(medio(clave, 6, 10))) {
+                if (l.texto(kConceptoContable) == "CT" && clave.size() == 15 && digitos(medio(clave, 1, 5)) &&
+                    digitos(medio(clave, 6, 10))) {
                     const long long numero = entero(medio(clave, 6, 10));
                     if (numero > std::numeric_limits<std::int32_t>::max())
                         throw std::overflow_error("Desbordamiento");
@@ -613,8 +667,8 @@ void LlenarCeldaDCContabilidad(const GrillaLineas& g, int fila, int columna, con
                 break;
             }
             case 4: {
-                const std::string clave = c.texto("IMD_CLAVEMOVIMIENTO");
-                c.poner(columna, c.texto("IMD_CONCEPTOCTACTE") == "CB" && clave.size() == 35 && digitos(clave)
+                const std::string clave = l.texto(kClaveContable);
+                c.poner(columna, l.texto(kConceptoContable) == "CB" && clave.size() == 35 && digitos(clave)
                                      ? business::FormatearCuentaContable(formato(), clave, false)
                                      : "");
                 break;
@@ -630,65 +684,134 @@ void LlenarCeldaDCContabilidad(const GrillaLineas& g, int fila, int columna, con
                 c.poner(columna, business::ReferenciaRenglon(!c.celda(1).empty(), b.concepto, b.cuenta));
                 break;
             case 10:
-                c.poner(columna, !c.campo("IMD_BAN_TIPOCONCTACTE").isEmpty() &&
-                                         !c.campo("IMD_BAN_CONCEPTOCTACTE").isEmpty()
-                                     ? "B"
-                                     : "");
+                c.poner(columna,
+                        !l.campo(kBanTipoConCtaCte).isEmpty() && !l.campo(kBanConceptoCtaCte).isEmpty() ? "B"
+                                                                                                        : "");
                 break;
             case 11:
-                c.poner(columna, c.texto("IMD_BAN_TIPOCONCTACTE") + c.texto("IMD_BAN_CONCEPTOCTACTE"));
+                c.poner(columna, l.texto(kBanTipoConCtaCte) + l.texto(kBanConceptoCtaCte));
                 break;
             case 15:
-                c.poner(columna, c.fechaNoCero("IMD_BAN_FECHAMOVIMIENTO"), true);
+                c.poner(columna, fechaNoCero(l.campo(kBanFechaMovimiento)), true);
                 break;
             case 16:
-                c.poner(columna, c.fechaNoCero("IMD_BAN_FECHAVENCIMIENTO"), true);
+                c.poner(columna, fechaNoCero(l.campo(kBanFechaVencimiento)), true);
                 break;
             default:  // the buttons, the concept lines' flags and the automatic mark write nothing
-                ponerDirecta(c, columna, kDirectasDCContabilidad);
+                for (const DirectaDCContabilidad& d : kDirectasDCContabilidad)
+                    if (d.columna == columna) {
+                        c.poner(columna, l.texto(d.campo));
+                        break;
+                    }
                 break;
         }
     });
 }
 
-constexpr ColumnaDirecta kDirectasValores[] = {{1, "VAL_CLASEVALOR"},    {5, "VAL_NUMERODOC"},
-                                               {6, "VAL_EMISOR"},        {7, "VAL_EMI_CODIGOCTACTE"},
-                                               {8, "VAL_RECEPTOR"},      {9, "VAL_REC_CODIGOCTACTE"},
-                                               {12, "VAL_CLASEDOC"},     {13, "VAL_ORIGENDOC"},
-                                               {14, "VAL_ESTADODOC"},    {15, "VAL_CLEARING"},
-                                               {16, "VAL_ENTREGADO"},    {17, "VAL_CODPOSTAL"},
-                                               {18, "VAL_OBSERVACION"},  {19, "VAL_NUMEROTARJETA"},
-                                               {20, "VAL_CUENTAFISICA"}, {21, "VAL_CODIGOMONEDA"},
-                                               {22, "VAL_TOTALMONEDA"},  {23, "VAL_CAMBIOMONEDA"},
-                                               {25, "VAL_TOTAL"}};
+}  // namespace
 
-void LlenarCeldaValores(const GrillaLineas& g, int fila, int columna, const data::Recordset* linea,
-                        std::int16_t sucursal, std::uint8_t ingresoEgreso, data::Recordset& claseValor) {
+void LlenarCeldaDCContabilidad(const GrillaLineas& g, int fila, int columna, const data::Recordset* linea,
+                               std::int16_t sucursal, const BusquedasDCContabilidad& b) {
+    celdaDCContabilidad(g, Celdas(g, fila, linea), LineaDCContabilidad(linea), columna, sucursal, b);
+}
+
+void LlenarFilaDCContabilidad(const GrillaLineas& g, int fila, int hasta, const data::Recordset* linea,
+                              std::int16_t sucursal, const BusquedasDCContabilidad& b) {
+    const Celdas c(g, fila, linea);
+    const LineaDCContabilidad l(linea);
+    for (int columna = 1; columna <= hasta; ++columna) celdaDCContabilidad(g, c, l, columna, sucursal, b);
+}
+
+namespace {
+
+// The columns of a stored value line its cells read, by their place in kNombresValores.
+enum CampoValores : std::size_t {
+    kClaseValor,
+    kNumeroDoc,
+    kEmisor,
+    kEmiCodigoCtaCte,
+    kReceptor,
+    kRecCodigoCtaCte,
+    kClaseDoc,
+    kOrigenDoc,
+    kEstadoDoc,
+    kClearing,
+    kEntregado,
+    kCodPostal,
+    kObservacion,
+    kNumeroTarjeta,
+    kCuentaFisica,
+    kCodigoMoneda,
+    kTotalMoneda,
+    kCambioMoneda,
+    kTotal,
+    kFechaEmision,
+    kFechaVencimiento,
+    kCamposValores
+};
+constexpr std::array<std::string_view, kCamposValores> kNombresValores{
+    "VAL_CLASEVALOR",      "VAL_NUMERODOC",        "VAL_EMISOR",       "VAL_EMI_CODIGOCTACTE",
+    "VAL_RECEPTOR",        "VAL_REC_CODIGOCTACTE", "VAL_CLASEDOC",     "VAL_ORIGENDOC",
+    "VAL_ESTADODOC",       "VAL_CLEARING",         "VAL_ENTREGADO",    "VAL_CODPOSTAL",
+    "VAL_OBSERVACION",     "VAL_NUMEROTARJETA",    "VAL_CUENTAFISICA", "VAL_CODIGOMONEDA",
+    "VAL_TOTALMONEDA",     "VAL_CAMBIOMONEDA",     "VAL_TOTAL",        "VAL_FECHAEMISION",
+    "VAL_FECHAVENCIMIENTO"};
+
+// One row of a stored value line as its cells read it, each column by its kept place in the set.
+using LineaValores = LineaGuardada<kCamposValores, kNombresValores>;
+
+// The cells of the values grid that show one column of the line as stored, by column (none: -1).
+constexpr std::array<int, 26> kDirectasValores = [] {
+    std::array<int, 26> d{};
+    d.fill(-1);
+    const std::pair<int, CampoValores> directas[] = {
+        {1, kClaseValor},   {5, kNumeroDoc},       {6, kEmisor},        {7, kEmiCodigoCtaCte},
+        {8, kReceptor},     {9, kRecCodigoCtaCte}, {12, kClaseDoc},     {13, kOrigenDoc},
+        {14, kEstadoDoc},   {15, kClearing},       {16, kEntregado},    {17, kCodPostal},
+        {18, kObservacion}, {19, kNumeroTarjeta},  {20, kCuentaFisica}, {21, kCodigoMoneda},
+        {22, kTotalMoneda}, {23, kCambioMoneda},   {25, kTotal}};
+    for (const auto& [columna, campo] : directas)
+        d[static_cast<std::size_t>(columna - 1)] = static_cast<int>(campo);
+    return d;
+}();
+
+// One cell of the values grid from the row's line (its error trapped, as every cell). Column 3 opens the
+// class of cell 1 into `claseValor` for column 4's name; given `claseFila` (a whole row filled), it only
+// keeps the class there and column 4 reads the name alone, with no set opened or copied.
+void celdaValores(const GrillaLineas& g, const Celdas& c, const LineaValores& l, const data::Recordset* linea,
+                  int columna, std::int16_t sucursal, std::uint8_t ingresoEgreso, data::Recordset& claseValor,
+                  std::optional<std::uint8_t>* claseFila = nullptr) {
     conError(g, [&] {
-        const Celdas c(g, fila, linea);
         switch (columna) {
             case 3: {
                 claseValor.reset();
+                if (claseFila) claseFila->reset();
                 const std::string valor = c.celda(1);
                 if (valor.empty() || !digitos(std::string(os::trimSpaces(valor)))) break;
                 const long long clase = entero(valor);
                 if (clase > 255) throw std::overflow_error("Desbordamiento");
-                treasury::AbrirClaseValor(c.s(), static_cast<std::uint8_t>(clase), claseValor);
+                if (claseFila)
+                    *claseFila = static_cast<std::uint8_t>(clase);
+                else
+                    treasury::AbrirClaseValor(c.s(), static_cast<std::uint8_t>(clase), claseValor);
                 break;
             }
             case 4:
-                c.poner(columna, deBusqueda(claseValor, "CVA_DENOMINACION"));
+                if (claseFila)
+                    c.poner(columna, *claseFila ? treasury::NombreClaseValor(c.s(), **claseFila) : "");
+                else
+                    c.poner(columna, deBusqueda(claseValor, "CVA_DENOMINACION"));
                 break;
             case 10:
-                c.poner(columna, c.fecha("VAL_FECHAEMISION"));
+                c.poner(columna, fechaCelda(l.campo(kFechaEmision)));
                 break;
             case 11:
-                c.poner(columna, c.fecha("VAL_FECHAVENCIMIENTO"));
+                c.poner(columna, fechaCelda(l.campo(kFechaVencimiento)));
                 break;
             case 24:
                 if (!c.hayLinea()) {
-                    treasury::CargarRegistroValorGrilla(g.form, g.grid, sucursal, 0, 0, ingresoEgreso, fila,
-                                                        g.s.LineaValor);
+                    treasury::CargarRegistroValorGrilla(g.form, g.grid, sucursal, 0, 0, ingresoEgreso,
+                                                        c.fila(), g.s.LineaValor);
                     c.poner(columna, treasury::ArmarDetalleValor(g.s, g.s.LineaValor));
                 } else if (data::TieneFila(linea)) {
                     treasury::CargarRegistroValor(*linea, g.s.LineaValor);
@@ -701,10 +824,30 @@ void LlenarCeldaValores(const GrillaLineas& g, int fila, int columna, const data
                 c.poner(columna, "");
                 break;
             default:
-                ponerDirecta(c, columna, kDirectasValores);
+                if (columna >= 1 && columna <= static_cast<int>(kDirectasValores.size())) {
+                    const int campo = kDirectasValores[static_cast<std::size_t>(columna - 1)];
+                    if (campo >= 0) c.poner(columna, l.texto(static_cast<std::size_t>(campo)));
+                }
                 break;
         }
     });
+}
+
+}  // namespace
+
+void LlenarCeldaValores(const GrillaLineas& g, int fila, int columna, const data::Recordset* linea,
+                        std::int16_t sucursal, std::uint8_t ingresoEgreso, data::Recordset& claseValor) {
+    celdaValores(g, Celdas(g, fila, linea), LineaValores(linea), linea, columna, sucursal, ingresoEgreso,
+                 claseValor);
+}
+
+void LlenarFilaValores(const GrillaLineas& g, int fila, int hasta, const data::Recordset* linea,
+                       std::int16_t sucursal, std::uint8_t ingresoEgreso, data::Recordset& claseValor) {
+    const Celdas c(g, fila, linea);
+    const LineaValores l(linea);
+    std::optional<std::uint8_t> clase;
+    for (int columna = 1; columna <= hasta; ++columna)
+        celdaValores(g, c, l, linea, columna, sucursal, ingresoEgreso, claseValor, &clase);
 }
 
 void LlenarCeldaPop(const GrillaLineas& g, int fila, int columna, int primera, const data::Recordset* linea) {

@@ -93,11 +93,21 @@ const std::string& CodigoCuentaDCContabilidad(const GrillaLineas& g, const Busqu
 // voucher it carries; the concept is the branch's (`sucursal`, the document's shown in its header).
 void LlenarCeldaDCContabilidad(const GrillaLineas& g, int fila, int columna, const data::Recordset* linea,
                                std::int16_t sucursal, const BusquedasDCContabilidad& b);
+// Cells 1 to `hasta` of one row of that grid, in ascending order, each as LlenarCeldaDCContabilidad
+// writes it (each failure shows its error box and leaves that cell alone), the line's columns found once
+// for the row.
+void LlenarFilaDCContabilidad(const GrillaLineas& g, int fila, int hasta, const data::Recordset* linea,
+                              std::int16_t sucursal, const BusquedasDCContabilidad& b);
 // The values (26 columns): the class with its lookup `claseValor`, the value line's fields, its detail
 // (from the stored line, or rebuilt from the row for the document's branch and direction) and an empty
 // lock key.
 void LlenarCeldaValores(const GrillaLineas& g, int fila, int columna, const data::Recordset* linea,
                         std::int16_t sucursal, std::uint8_t ingresoEgreso, data::Recordset& claseValor);
+// Cells 1 to `hasta` of one row of that grid, in ascending order, each as LlenarCeldaValores writes it
+// (each failure shows its error box and leaves that cell alone), the line's columns found once for the
+// row; the class's name is read alone, and `claseValor` is left closed.
+void LlenarFilaValores(const GrillaLineas& g, int fila, int hasta, const data::Recordset* linea,
+                       std::int16_t sucursal, std::uint8_t ingresoEgreso, data::Recordset& claseValor);
 
 // The payment order's current-account grid (40 columns): the receipt's columns where they agree; the
 // stored amounts and rate as they are (empty without them); the vale the line belongs to (27 to 29,

@@ -20,6 +20,8 @@
 
 #include <initializer_list>
 #include <optional>
+#include <string>
+#include <string_view>
 
 namespace treasury::canje {
 
@@ -41,13 +43,16 @@ struct FilaTotal {
 };
 std::vector<FilaTotal> filasTotal(ui::Form& form, ui::Grid& g, int columnaMonto, int columnaLado) {
     std::vector<FilaTotal> filas;
+    // Plain reads into texts kept from row to row: a total reads two cells of every row.
+    std::string celda, lado;
     for (int fila = 1; fila <= g.dataRowCnt(); ++fila) {
-        const std::string texto(os::trimSpaces(forms::ObtenerCelda(form, g, fila, columnaMonto, false, "")));
+        forms::ObtenerCeldaEn(form, g, fila, columnaMonto, celda);
+        const std::string_view texto = os::trimSpaces(celda);
         const std::optional<db::Currency> monto = db::Currency::parse(texto);
         if (texto.empty() || !monto) continue;
-        std::string lado;
+        lado.clear();
         if (columnaLado > 0) {
-            lado = forms::ObtenerCelda(form, g, fila, columnaLado, false, "");
+            forms::ObtenerCeldaEn(form, g, fila, columnaLado, lado);
             if (lado != "D" && lado != "H") continue;
         }
         filas.push_back({fila, *monto, lado == "D"});
@@ -311,11 +316,10 @@ void IEMFRMCanjes::LlenarCampo(int campo, ui::Control* control, data::Recordset*
                 k.importe(&FdblCtaCteHaber, t.haber);
                 // The dollars of the rows in another currency at a rate above 0.
                 db::Currency debeUss, haberUss;
+                std::string moneda, cambio;
                 for (const FilaTotal& f : filas) {
-                    const std::string moneda =
-                        forms::ObtenerCelda(*this, SsprCtaCte, f.fila, colctacte::Moneda, false, "");
-                    const std::string cambio =
-                        forms::ObtenerCelda(*this, SsprCtaCte, f.fila, colctacte::Cambio, false, "");
+                    forms::ObtenerCeldaEn(*this, SsprCtaCte, f.fila, colctacte::Moneda, moneda);
+                    forms::ObtenerCeldaEn(*this, SsprCtaCte, f.fila, colctacte::Cambio, cambio);
                     const db::Value codigo(moneda);
                     const std::int32_t enMoneda = codigo.isNumeric() ? codigo.toInt32() : pesos.toInt32Or(0);
                     const db::Currency tasa =

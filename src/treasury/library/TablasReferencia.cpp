@@ -138,6 +138,10 @@ void AbrirValoresCodComprobante(data::Session& s, const std::string& tipo, const
 void AbrirClaseValor(data::Session& s, std::uint8_t claseValor, data::Recordset& rs) {
     abrir(s, "AbrirClaseValor", {db::Value::byte(claseValor)}, rs);
 }
+std::string NombreClaseValor(data::Session& s, std::uint8_t claseValor) {
+    static const TablaReferencia& t = TablaDe("AbrirClaseValor");
+    return textoReferencia(s, t, {db::Value::byte(claseValor)}, "CVA_DENOMINACION");
+}
 void AbrirMoneda(data::Session& s, std::int16_t moneda, data::Recordset& rs) {
     abrir(s, "AbrirMoneda", {moneda}, rs);
 }

@@ -61,6 +61,8 @@ void AbrirOperadorCodComprobante(data::Session& s, std::int16_t sucursal, std::i
 void AbrirValoresCodComprobante(data::Session& s, const std::string& tipo, const std::string& codigo,
                                 std::uint8_t tablaValores, data::Recordset& rs);
 void AbrirClaseValor(data::Session& s, std::uint8_t claseValor, data::Recordset& rs);
+// The name (CVA_DENOMINACION) of the row AbrirClaseValor opens, read alone (textoReferencia).
+std::string NombreClaseValor(data::Session& s, std::uint8_t claseValor);
 void AbrirMoneda(data::Session& s, std::int16_t moneda, data::Recordset& rs);
 void AbrirBanco(data::Session& s, std::int16_t banco, data::Recordset& rs);
 void AbrirTarjeta(data::Session& s, std::int16_t tarjeta, data::Recordset& rs);

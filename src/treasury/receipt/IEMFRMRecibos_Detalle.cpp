@@ -143,17 +143,20 @@ void IEMFRMRecibos::SsprDCCtaCte_LlenarFila(int fila) {
     documents::BusquedasDCCtaCte{PR_CuentaDC, PR_CodigoDC}.cerrar();
 }
 
-void IEMFRMRecibos::SsprDCContabilidad_LlenarFila(int fila, data::Recordset* docContable, int sentido,
+// A stored line does not use the accounting document and the direction (see the cell filler below).
+void IEMFRMRecibos::SsprDCContabilidad_LlenarFila(int fila, data::Recordset* /*docContable*/, int /*sentido*/,
                                                   documents::BusquedasDCContabilidad* busquedas) {
     documents::BusquedasDCContabilidad propias{PR_ConceptoContable, PR_CuentaContable};
     documents::BusquedasDCContabilidad& b = busquedas ? *busquedas : propias;
-    for (int c = 1; c <= SsprDCContabilidad.maxCols(); ++c)
-        SsprDCContabilidad_LlenarCelda(fila, c, &PR_Det_DCContabilidad, docContable, sentido, &b);
+    documents::LlenarFilaDCContabilidad({*this, SsprDCContabilidad, Tabla(solapa::DCContabilidad), s_}, fila,
+                                        SsprDCContabilidad.maxCols(), &PR_Det_DCContabilidad, UenRecibo(), b);
     b.cerrar();
 }
 
 void IEMFRMRecibos::SsprValores_LlenarFila(int fila) {
-    for (int c = 1; c <= SsprValores.maxCols(); ++c) SsprValores_LlenarCelda(fila, c, &PR_Det_Valores);
+    documents::LlenarFilaValores({*this, SsprValores, Tabla(solapa::Valores), s_}, fila,
+                                 SsprValores.maxCols(), &PR_Det_Valores, UenRecibo(), kIngreso,
+                                 PR_ClaseValor);
     PR_ClaseValor.reset();
 }
 

@@ -140,22 +140,29 @@ void IEMFRMTransfValores::SsprValoresEgr_LlenarSpread(bool posicionar, bool fila
 
 // ---- the rows: every column, then the row's lookups closed
 
-void IEMFRMTransfValores::SsprDCContabilidad_LlenarFila(int fila, data::Recordset* docContable, int sentido,
+// A stored line does not use the accounting document and the direction (see the cell filler below).
+void IEMFRMTransfValores::SsprDCContabilidad_LlenarFila(int fila, data::Recordset* /*docContable*/,
+                                                        int /*sentido*/,
                                                         documents::BusquedasDCContabilidad* busquedas) {
     documents::BusquedasDCContabilidad propias{PR_Aux_ConContable, PR_Aux_PlanCuentas};
     documents::BusquedasDCContabilidad& b = busquedas ? *busquedas : propias;
-    for (int c = 1; c <= SsprDCContabilidad.maxCols(); ++c)
-        SsprDCContabilidad_LlenarCelda(fila, c, &PR_Det_DCContabilidad, docContable, sentido, &b);
+    documents::LlenarFilaDCContabilidad({*this, SsprDCContabilidad, Tabla(solapa::Contabilidad), s_}, fila,
+                                        SsprDCContabilidad.maxCols(), &PR_Det_DCContabilidad,
+                                        SucursalEncabezado(), b);
     b.cerrar();
 }
 
 void IEMFRMTransfValores::SsprValoresIng_LlenarFila(int fila) {
-    for (int c = 1; c <= SsprValoresIng.maxCols(); ++c) SsprValoresIng_LlenarCelda(fila, c, &PR_Det_Valores);
+    documents::LlenarFilaValores({*this, SsprValoresIng, Tabla(solapa::ValoresIng), s_}, fila,
+                                 SsprValoresIng.maxCols(), &PR_Det_Valores, SucursalEncabezado(), kIngreso,
+                                 PR_Aux_ClaseValor);
     PR_Aux_ClaseValor.reset();
 }
 
 void IEMFRMTransfValores::SsprValoresEgr_LlenarFila(int fila) {
-    for (int c = 1; c <= SsprValoresEgr.maxCols(); ++c) SsprValoresEgr_LlenarCelda(fila, c, &PR_Det_Valores);
+    documents::LlenarFilaValores({*this, SsprValoresEgr, Tabla(solapa::ValoresEgr), s_}, fila,
+                                 SsprValoresEgr.maxCols(), &PR_Det_Valores, SucursalEncabezado(), kEgreso,
+                                 PR_Aux_ClaseValor);
     PR_Aux_ClaseValor.reset();
 }
 

@@ -6,6 +6,8 @@
 #include "treasury/library/DetalleCaratula.h"
 #include "treasury/library/Lectura.h"
 
+#include <iterator>
+#include <optional>
 #include <stdexcept>
 #include <string>
 #include <vector>
@@ -316,6 +318,29 @@ TEST_P(LineasRecibo, TheValueLinesShowTheirClassDatesAndDetail) {
         f.clickControl(f.ScmdSalir);
     });
     EXPECT_EQ(host().messages().size(), 1u);
+}
+
+// Each value row names its own class: a class read for one row is not shown on the next, whether
+// that one has another class, a class without a row or none at all.
+TEST_P(LineasRecibo, EachValueRowNamesItsOwnClass) {
+    admin->execute(
+        "INSERT INTO IECLASESVALORES (CVA_CODIGO, CVA_DENOMINACION) VALUES (1, 'Efectivo'), (2, 'Cheque')");
+    const struct {
+        std::optional<std::int16_t> clase;
+        const char* nombre;
+    } casos[] = {{1, "Efectivo"}, {2, "Cheque"}, {7, ""}, {1, "Efectivo"}, {std::nullopt, ""}, {2, "Cheque"}};
+    std::int16_t n = 0;
+    for (const auto& c : casos)
+        valor(++n, c.clase ? prueba::Columnas{{"VAL_CLASEVALOR", *c.clase}} : prueba::Columnas{});
+    abrir(4, [&](IEMFRMRecibos& f) {
+        ASSERT_EQ(f.SsprValores.maxRows(), static_cast<int>(std::size(casos)));
+        for (int r = 1; r <= f.SsprValores.maxRows(); ++r) {
+            SCOPED_TRACE(r);
+            EXPECT_EQ(f.SsprValores.value(r, 4), casos[r - 1].nombre);
+        }
+        f.clickControl(f.ScmdSalir);
+    });
+    EXPECT_TRUE(host().messages().empty());
 }
 
 ORV_ON_BOTH_ENGINES(LineasRecibo);

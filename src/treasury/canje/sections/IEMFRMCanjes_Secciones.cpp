@@ -4,6 +4,7 @@
 // payment, the ledger lines, the withholdings, the values), and the canje's own cells for the D/C lines
 // on accounts and the rest of the current-account and sundry rows. Every line of a canje is of
 // imputation 1; its values are 1 incoming and 2 outgoing.
+#include "data/LugaresColumnas.h"
 #include "documents/CeldasCtaCte.h"
 #include "documents/FormularioDocumento.h"
 #include "documents/GrillaRetenciones.h"
@@ -20,7 +21,9 @@
 #include "treasury/library/Lectura.h"
 #include "treasury/library/TablasReferencia.h"
 
+#include <array>
 #include <cstdio>
+#include <string_view>
 
 namespace treasury::canje {
 
@@ -29,12 +32,18 @@ namespace {
 constexpr std::int16_t kImputacion = 1;
 constexpr std::uint8_t kIngreso = 1, kEgreso = 2;
 
+// The stored columns of the canje's own current-account cells.
+enum CampoPropio : std::size_t { kMoneda, kDeudaMoneda, kCambio, kDeudaLocal, kBrutoLocal, kCamposPropios };
+constexpr std::array<std::string_view, kCamposPropios> kNombresPropios{
+    "IMD_MONEDA", "IMD_DEUDAMONEDA", "IMD_CAMBIO", "IMD_DEUDALOCAL", "IMD_BRUTOLOCAL"};
+
 // A stored column as a cell's value: dates as "yyyymmdd" (the cell shows them through "AAAAMMDD"),
 // amounts in their shortest decimal form, null as "".
-std::string valorColumna(const data::Recordset& linea, const char* columna) {
-    // Read in place, the name looked up once: four cells of every row read a column each.
+std::string valorColumna(const data::Recordset& linea, CampoPropio k) {
+    // Read in place, by the column's kept place: five cells of every row read a column each.
     if (!data::TieneFila(&linea)) return {};
-    const int i = linea->columnIndex(columna);
+    thread_local data::LugaresColumnas<kCamposPropios> lugares(kNombresPropios);
+    const int i = lugares.lugar(*linea, k);
     if (i < 0) return {};
     const db::Value& v = linea->currentRow()[static_cast<std::size_t>(i)];
     if (v.isNull()) return {};
@@ -110,18 +119,17 @@ void IEMFRMCanjes::SsprCtaCte_LlenarCelda(const documents::GrillaLineas& g, int 
 // (empty without them): true when the column is one of those, written here.
 bool IEMFRMCanjes::SsprCtaCte_LlenarCeldaPropia(const documents::GrillaLineas& g, int fila, int columna,
                                                 const data::Recordset* linea) {
-    const char* tal = columna == 20                  ? "IMD_DEUDAMONEDA"
-                      : columna == colctacte::Cambio ? "IMD_CAMBIO"
-                      : columna == 24                ? "IMD_DEUDALOCAL"
-                      : columna == colctacte::Pago   ? "IMD_BRUTOLOCAL"
-                                                     : nullptr;
-    if (!tal) return false;
+    const CampoPropio tal = columna == 20                  ? kDeudaMoneda
+                            : columna == colctacte::Cambio ? kCambio
+                            : columna == 24                ? kDeudaLocal
+                            : columna == colctacte::Pago   ? kBrutoLocal
+                                                           : kCamposPropios;
+    if (tal == kCamposPropios) return false;
     forms::ConManejoError(host(), false, [&] {
         if (columna == documents::colcuota::Deuda)
             documents::FormatoDeuda(
                 g.grid, fila,
-                documents::EsMonedaPesos(s_,
-                                         data::TieneFila(linea) ? valorColumna(*linea, "IMD_MONEDA") : ""));
+                documents::EsMonedaPesos(s_, data::TieneFila(linea) ? valorColumna(*linea, kMoneda) : ""));
         asignar(g, fila, columna, data::TieneFila(linea) ? valorColumna(*linea, tal) : std::string());
         return true;
     });
@@ -138,8 +146,8 @@ void IEMFRMCanjes::SsprDCContabilidad_LlenarSpread(bool posicionar, bool filaNue
         SsprDCContabilidad, subarea::DCContabilidad, PR_Det_DCContabilidad,
         AbrirImputaciones(PR_Det_DCContabilidad, grupos::DCContabilidad, modo),
         [&](const documents::GrillaLineas& g, int fila) {
-            for (int c = 1; c <= documents::col::FilaAutomatica; ++c)
-                documents::LlenarCeldaDCContabilidad(g, fila, c, &PR_Det_DCContabilidad, sucursal, b);
+            documents::LlenarFilaDCContabilidad(g, fila, documents::col::FilaAutomatica,
+                                                &PR_Det_DCContabilidad, sucursal, b);
             b.cerrar();
             SsprDCContabilidad_TipoBancario(fila);
             MarcarFilaDistribuida(fila);
@@ -168,9 +176,8 @@ void IEMFRMCanjes::SsprValores_LlenarSpread(ui::Grid& grilla, int area, std::uin
     CargarSeccion(
         grilla, area, PR_Det_Valores, AbrirValores(sentido, modo),
         [&](const documents::GrillaLineas& g, int fila) {
-            for (int c = 1; c < colvalores::Cantidad; ++c)
-                documents::LlenarCeldaValores(g, fila, c, &PR_Det_Valores, sucursal, sentido,
-                                              PR_Aux_ClaseValor);
+            documents::LlenarFilaValores(g, fila, colvalores::Cantidad - 1, &PR_Det_Valores, sucursal,
+                                         sentido, PR_Aux_ClaseValor);
             PR_Aux_ClaseValor.reset();
         },
         posicionar, filaNueva);

@@ -158,7 +158,9 @@ void IEMFRMOrdenesPago::SsprVarios_LlenarFila(int fila) {
 }
 
 void IEMFRMOrdenesPago::SsprValores_LlenarFila(int fila) {
-    for (int c = 1; c <= SsprValores.maxCols(); ++c) SsprValores_LlenarCelda(fila, c, &PR_Det_Valores);
+    documents::LlenarFilaValores(
+        {*this, SsprValores, Tabla(subarea::Valores), s_}, fila, SsprValores.maxCols(), &PR_Det_Valores,
+        static_cast<std::int16_t>(NumeroCaja(FintUenOrdenPago)), kEgreso, PR_Mae_ClaseValor);
     PR_Mae_ClaseValor.reset();
 }
 
