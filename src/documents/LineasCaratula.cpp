@@ -97,7 +97,8 @@ class Celdas {
     }
     void poner(int columna, std::string valor, bool blanquearCero = false,
                const std::string& formato = "") const {
-        forms::AsignarCelda(g_.form, g_.grid, g_.tabla, fila_, columna, blanquearCero, formato, valor);
+        forms::AsignarCelda(g_.form, g_.grid, g_.tabla, fila_, columna, blanquearCero, formato,
+                            std::move(valor));
     }
     std::string celda(int columna) const {
         return forms::ObtenerCelda(g_.form, g_.grid, fila_, columna, false, "");
