@@ -98,7 +98,8 @@ class Celdas {
     std::string fecha(const char* nombre) const { return fechaCelda(campo(nombre)); }
     void poner(int columna, std::string valor, bool blanquearCero = false,
                const std::string& formato = "") const {
-        forms::AsignarCelda(g_.form, g_.grid, g_.tabla, fila_, columna, blanquearCero, formato, valor);
+        forms::AsignarCelda(g_.form, g_.grid, g_.tabla, fila_, columna, blanquearCero, formato,
+                            std::move(valor));
     }
     // The cell's plain read, copied from where it stands when it holds its own value.
     std::string celda(int columna) const {

@@ -432,36 +432,41 @@ std::string CMObtieneValorControl(ui::Form& form, ui::Control& control, bool tex
     });
 }
 
-void AsignarCelda(ui::Form& form, ui::Grid& grid, DefinicionTabla& tabla, int fila, int columna,
-                  bool blanquearCero, const std::string& formato, std::string& valor) {
+namespace {
+
+// A cell's write, of a value the caller keeps (`std::string&`, blanked in place as the rules say) or
+// gives up (`std::string&&`, moved into the cell when the grid keeps it as it is).
+template <class Valor>
+void asignarCelda(ui::Form& form, ui::Grid& grid, DefinicionTabla& tabla, int fila, int columna,
+                  bool blanquearCero, const std::string& formato, Valor&& valor) {
     ConManejoError(form.host(), false, [&] {
-        const ui::Grid::Located celda = grid.locate(fila, columna);
+        const ui::Grid::Located celda = grid.locateToWrite(fila, columna);
         switch (tipoCelda(celda.type())) {
             case TipoCelda::Numero:
                 normalizarNumero(valor, blanquearCero);
-                grid.setValue(celda, valor);
+                grid.setValue(celda, std::forward<Valor>(valor));
                 break;
             case TipoCelda::Texto:
-                grid.setText(celda, valor);
+                grid.setText(celda, std::forward<Valor>(valor));
                 break;
             case TipoCelda::Patron: {
                 if (soloBlancos(valor)) {
-                    grid.setValue(celda, "");
+                    grid.setValue(celda, std::string());
                     break;
                 }
                 if (formato.empty()) {
-                    grid.setValue(celda, valor);
+                    grid.setValue(celda, std::forward<Valor>(valor));
                     break;
                 }
                 const Codigo codigo = codigoDe(formato);
                 auto digitos = digitosParaEscribir(valor, codigo, true);
                 if (!digitos) break;
-                grid.setValue(celda,
-                              blanquearCero && esFechaCero(*digitos, codigo) ? std::string() : *digitos);
+                if (blanquearCero && esFechaCero(*digitos, codigo)) digitos->clear();
+                grid.setValue(celda, std::move(*digitos));
                 break;
             }
             case TipoCelda::Check:
-                grid.setValue(celda, esNumero(valor) && !esCero(valor) ? "1" : "0");
+                grid.setValue(celda, std::string(esNumero(valor) && !esCero(valor) ? "1" : "0"));
                 break;
             case TipoCelda::Ignorada:
                 break;
@@ -472,6 +477,18 @@ void AsignarCelda(ui::Form& form, ui::Grid& grid, DefinicionTabla& tabla, int fi
         tabla.Modificada = true;
         return true;
     });
+}
+
+}  // namespace
+
+void AsignarCelda(ui::Form& form, ui::Grid& grid, DefinicionTabla& tabla, int fila, int columna,
+                  bool blanquearCero, const std::string& formato, std::string& valor) {
+    asignarCelda(form, grid, tabla, fila, columna, blanquearCero, formato, valor);
+}
+
+void AsignarCelda(ui::Form& form, ui::Grid& grid, DefinicionTabla& tabla, int fila, int columna,
+                  bool blanquearCero, const std::string& formato, std::string&& valor) {
+    asignarCelda(form, grid, tabla, fila, columna, blanquearCero, formato, std::move(valor));
 }
 
 namespace {

@@ -38,6 +38,9 @@ std::string CMObtieneValorControl(ui::Form& form, ui::Control& control, bool tex
 // Shows a stored value in a cell and marks the table definition modified.
 void AsignarCelda(ui::Form& form, ui::Grid& grid, DefinicionTabla& tabla, int fila, int columna,
                   bool blanquearCero, const std::string& formato, std::string& valor);
+// The same for a value the caller gives up (a load's cells): it goes into the cell without a copy.
+void AsignarCelda(ui::Form& form, ui::Grid& grid, DefinicionTabla& tabla, int fila, int columna,
+                  bool blanquearCero, const std::string& formato, std::string&& valor);
 std::string ObtenerCelda(ui::Form& form, ui::Grid& grid, int fila, int columna, bool ceroSiVacio,
                          const std::string& formato, bool comillas = false, std::string* tipo = nullptr);
 

@@ -7,8 +7,10 @@
 #include <gtest/gtest.h>
 #include <iterator>
 #include <memory>
+#include <string>
 #include <tuple>
 #include <utility>
+#include <vector>
 
 namespace forms {
 namespace {
@@ -138,6 +140,41 @@ struct CasoCero {
     const char* cero;
     const char* vacioLeido;
 };
+
+// A value the caller gives up is written as one it keeps: the same stored value and shown text in
+// every cell type the binding knows, zero blanked or not, into a new cell or over a written one.
+TEST_F(ValorControlTest, AValueGivenUpIsWrittenAsOneKept) {
+    struct Caso {
+        int columna;
+        const char* formato;
+        std::vector<std::string> valores;
+    };
+    const std::vector<Caso> casos{
+        {1, "AAAAMMDD", {"20211231", "2021123", "00000000", "", "   ", "2021123x"}},
+        {1, "", {"31122021", "3112", "", "a1"}},
+        {2, "AAAAMM", {"202112", "000000", "20211"}},
+        {3, "", {"0", "-0", "12.5", "12.50", "007", "1,5", "1,234.56", "abc", "", "-0.001"}},
+        {4, "", {"0", "1234.567", "-3", "0.0", "x"}},
+        {5, "", {"", "abc", "ñandú", "0", "un texto de más de quince letras"}},
+        {6, "", {"1", "0", "", "2", "-1", "abc", "0.0"}}};
+    for (const Caso& c : casos)
+        for (const std::string& v : c.valores)
+            for (const bool blanquear : {false, true}) {
+                SCOPED_TRACE(std::to_string(c.columna) + " " + c.formato + " '" + v + "'" +
+                             (blanquear ? " blanked" : ""));
+                std::string guardado = v;
+                AsignarCelda(form, form.FSPRDetalle, tabla, 1, c.columna, blanquear, c.formato, guardado);
+                for (const int fila : {2, 3}) {  // row 3 is written twice: over a value too
+                    AsignarCelda(form, form.FSPRDetalle, tabla, fila, c.columna, blanquear, c.formato,
+                                 std::string(v));
+                    EXPECT_EQ(form.FSPRDetalle.value(fila, c.columna), form.FSPRDetalle.value(1, c.columna));
+                    EXPECT_EQ(form.FSPRDetalle.text(fila, c.columna), form.FSPRDetalle.text(1, c.columna));
+                }
+                AsignarCelda(form, form.FSPRDetalle, tabla, 3, c.columna, blanquear, c.formato,
+                             std::string(v));
+                EXPECT_EQ(form.FSPRDetalle.value(3, c.columna), form.FSPRDetalle.value(1, c.columna));
+            }
+}
 
 TEST_F(ValorControlTest, ZeroDatesBlankOnRequestAndEmptyReadsZeroFilled) {
     const CasoCero casos[] = {{"DDMMAAAA", "00000000", "00000000"},

@@ -85,6 +85,7 @@ Mask::Mask(const std::string& pattern) : pattern_(pattern) {
             slots_.push_back({0, p[++i]});
         } else if (c == U'#' || c == U'9' || c == U'?' || c == U'A' || c == U'N' || c == U'U' || c == U'&') {
             slots_.push_back({static_cast<char>(c), 0});
+            inputKinds_ += static_cast<char>(c);
         } else {
             if (i + 1 < p.size() && p[i + 1] == c) ++i;  // a doubled literal stands for one
             slots_.push_back({0, c});
@@ -93,29 +94,24 @@ Mask::Mask(const std::string& pattern) : pattern_(pattern) {
 }
 
 int Mask::slotCount() const {
-    return static_cast<int>(
-        std::count_if(slots_.begin(), slots_.end(), [](const Slot& s) { return s.kind != 0; }));
+    return static_cast<int>(inputKinds_.size());
 }
 
 char32_t Mask::accept(int slot, char32_t ch) const {
-    int n = 0;
-    for (const Slot& s : slots_) {
-        if (s.kind == 0) continue;
-        if (n++ != slot) continue;
-        switch (s.kind) {
-            case '#':
-            case '9':
-                return isDigit(ch) ? ch : 0;
-            case '?':
-                return isLetter(ch) ? ch : 0;
-            case 'A':
-            case 'N':
-                return isLetter(ch) || isDigit(ch) ? ch : 0;
-            case 'U':
-                return isLetter(ch) || isDigit(ch) ? upper(ch) : 0;
-            case '&':
-                return ch >= 32 ? ch : 0;
-        }
+    if (slot < 0 || static_cast<size_t>(slot) >= inputKinds_.size()) return 0;
+    switch (inputKinds_[static_cast<size_t>(slot)]) {
+        case '#':
+        case '9':
+            return isDigit(ch) ? ch : 0;
+        case '?':
+            return isLetter(ch) ? ch : 0;
+        case 'A':
+        case 'N':
+            return isLetter(ch) || isDigit(ch) ? ch : 0;
+        case 'U':
+            return isLetter(ch) || isDigit(ch) ? upper(ch) : 0;
+        case '&':
+            return ch >= 32 ? ch : 0;
     }
     return 0;
 }

@@ -46,6 +46,9 @@ class Mask {
     };
     std::string pattern_;
     std::vector<Slot> slots_;
+    // The mask character of each input position, in order: a pattern cell checks every character it
+    // takes against its position.
+    std::string inputKinds_;
 };
 
 std::u32string toU32(const std::string& utf8);

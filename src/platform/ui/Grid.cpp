@@ -47,11 +47,15 @@ std::string numberText(double v) {
     return canonicalNumber(buf);
 }
 
-// Mask objects by pattern, built once.
+// Mask objects by pattern, built once. The one asked for last is kept at hand: a load writes a pattern
+// column row after row.
 const Mask& maskFor(const std::string& pattern) {
     static std::map<std::string, Mask> cache;
+    static const std::pair<const std::string, Mask>* last = nullptr;
+    if (last && last->first == pattern) return last->second;
     auto it = cache.find(pattern);
     if (it == cache.end()) it = cache.emplace(pattern, Mask(pattern)).first;
+    last = &*it;
     return it->second;
 }
 
@@ -402,6 +406,24 @@ std::string Grid::canonicalFor(const CellFormat& f, const std::string& input, bo
     }
 }
 
+// Whether canonicalFor gives `input` back as it is, told without building it: most writes bring a
+// value already in the cell's form (a number as the database gives it, a code, a text within its
+// length), which then goes straight into the cell.
+bool Grid::isCanonicalFor(const CellFormat& f, const std::string& input, bool fromText) {
+    if (isNumeric(f.type)) return input.empty() || isCanonicalNumber(input);
+    switch (f.type) {
+        case CellType::Pic:
+            return f.mask.empty();  // a mask's slots are checked as canonicalFor places them
+        case CellType::Check:
+            return input.empty() || input == "1" || input == "0";
+        case CellType::Edit:
+            // A text of no more bytes than the length has no more characters either.
+            return !fromText || f.maxLength <= 0 || input.size() <= static_cast<size_t>(f.maxLength);
+        default:
+            return true;
+    }
+}
+
 std::string Grid::formatFor(const CellFormat& f, const std::string& value) const {
     if (isNumeric(f.type)) {
         if (value.empty()) return "";
@@ -466,14 +488,45 @@ bool Grid::isCellEmpty(int row, int col) const {
     return blank(value(row, col));
 }
 
-void Grid::writeValue(int row, int col, std::string canonical) {
-    if (row < 0 || col < 0 || row > maxRows_ || col > maxCols_) return;
+Grid::Cell* Grid::cellToWrite(int row, int col, const Cell* found) {
+    if (row < 0 || col < 0 || row > maxRows_ || col > maxCols_) return nullptr;
     if (editMode_ && row == activeRow_ && col == activeCol_) cancelEdit();
-    Cell& c = cellRef(row, col);
-    c.hasValue = !canonical.empty();
-    c.value = std::move(canonical);
+    return found ? const_cast<Cell*>(found) : &cellRef(row, col);
+}
+
+void Grid::valueWritten() {
     recalculate();
     touchCells();
+}
+
+void Grid::writeValue(int row, int col, std::string canonical) {
+    Cell* c = cellToWrite(row, col, nullptr);
+    if (!c) return;
+    c->hasValue = !canonical.empty();
+    c->value = std::move(canonical);
+    valueWritten();
+}
+
+// The cell a located write names is the one found there (nothing changed the grid since), so it is
+// written without a second look; a canonical input goes into the cell as it is: moved there when the
+// caller gives it up, else copied into the cell's own room.
+template <class Input>
+void Grid::writeInput(const Located& at, Input&& input, bool fromText) {
+    if (!isCanonicalFor(*at.format_, input, fromText)) {
+        writeValue(at.row_, at.col_, canonicalFor(*at.format_, input, fromText));
+        return;
+    }
+    Cell* c = cellToWrite(at.row_, at.col_, at.cell_);
+    if (!c) return;
+    c->hasValue = !input.empty();
+    c->value = std::forward<Input>(input);
+    valueWritten();
+}
+
+Grid::Located Grid::locateToWrite(int row, int col) {
+    if (row < 0 || col < 0 || row > maxRows_ || col > maxCols_) return locate(row, col);
+    const Cell* c = &cellRef(row, col);
+    return Located(c, formatOf(c, row, col), row, col);
 }
 
 void Grid::setValue(int row, int col, const std::string& value) {
@@ -481,7 +534,11 @@ void Grid::setValue(int row, int col, const std::string& value) {
 }
 
 void Grid::setValue(const Located& at, const std::string& value) {
-    writeValue(at.row_, at.col_, canonicalFor(*at.format_, value, false));
+    writeInput(at, value, false);
+}
+
+void Grid::setValue(const Located& at, std::string&& value) {
+    writeInput(at, std::move(value), false);
 }
 
 void Grid::setText(int row, int col, const std::string& text) {
@@ -489,7 +546,11 @@ void Grid::setText(int row, int col, const std::string& text) {
 }
 
 void Grid::setText(const Located& at, const std::string& text) {
-    writeValue(at.row_, at.col_, canonicalFor(*at.format_, text, true));
+    writeInput(at, text, true);
+}
+
+void Grid::setText(const Located& at, std::string&& text) {
+    writeInput(at, std::move(text), true);
 }
 
 void Grid::clear(const Block& b) {

@@ -164,8 +164,15 @@ class Grid : public Control {
         return &at.cell_->value;
     }
     std::string text(const Located& at) const;
+    // locate() for a write that follows at once: a cell in range is made there if it has none, so the
+    // write needs no second look (an empty cell reads as no cell at all).
+    Located locateToWrite(int row, int col);
+    // A value given up by the caller goes into the cell as it is when setValue or setText would keep
+    // it unchanged.
     void setValue(const Located& at, const std::string& value);
+    void setValue(const Located& at, std::string&& value);
     void setText(const Located& at, const std::string& text);
+    void setText(const Located& at, std::string&& text);
     // Clears the values of a block (the platform's Action 3); formats, locks and colours stay.
     void clear(const Block& block);
     // Shifts rows below `row` up by one (the row's cells, values and attributes go); the last row
@@ -390,7 +397,13 @@ class Grid : public Control {
         return col >= 0 && static_cast<size_t>(col) < colAttrs_.size() ? &colAttrs_[static_cast<size_t>(col)]
                                                                        : nullptr;
     }
+    // The cell a write goes to (`found` when the caller found it, else made there); null out of range.
+    Cell* cellToWrite(int row, int col, const Cell* found);
+    void valueWritten();  // formulas and hosts learn of the write
     void writeValue(int row, int col, std::string canonical);
+    template <class Input>
+    void writeInput(const Located& at, Input&& input, bool fromText);
+    static bool isCanonicalFor(const CellFormat& f, const std::string& input, bool fromText);
     std::string canonicalFor(const CellFormat& f, const std::string& input, bool fromText) const;
     std::string formatFor(const CellFormat& f, const std::string& value) const;
     void recalculate();

@@ -6,6 +6,10 @@
 #include <algorithm>
 #include <chrono>
 #include <gtest/gtest.h>
+#include <memory>
+#include <string>
+#include <tuple>
+#include <vector>
 
 namespace {
 
@@ -702,6 +706,110 @@ TEST_F(UiGridTest, FormulasSetAtOnceRunAsWhenSetOneByOne) {
     grid.setFormulas({{4, 3, ""}});
     EXPECT_EQ(grid.formula(4, 3), "");
     EXPECT_EQ(grid.value(3, 3), "65");
+}
+
+// A source's text is taken into its cell's form by the grid's full conversion, whatever it is. A text
+// or a value written at once, which goes into the cell as it is when it already is in that form, must
+// be stored and shown exactly as that same text read from a source, for every cell type at the edges
+// of each.
+class TextSource : public ui::GridSource {
+  public:
+    int rowCount() const override { return 1; }
+    std::string text(int, int) const override { return input; }
+    std::string input;
+};
+
+TEST_F(UiGridTest, AWrittenCellIsStoredAndShownAsTheSameTextReadFromASource) {
+    // Each format, and whether a value (not a text) is taken as a text would be: not so for masks,
+    // nor for cut texts.
+    const auto format = [](ui::CellType type, int decimals = 0, int maxLength = 0, std::string mask = "",
+                           bool thousands = false) {
+        ui::CellFormat f;
+        f.type = type;
+        f.decimals = decimals;
+        f.maxLength = maxLength;
+        f.mask = std::move(mask);
+        f.thousands = thousands;
+        return f;
+    };
+    const std::vector<std::pair<ui::CellFormat, bool>> formats{
+        {format(ui::CellType::Number, 2, 0, "", true), true},
+        {format(ui::CellType::Currency, 2), true},
+        {format(ui::CellType::Percent, 1), true},
+        {format(ui::CellType::Float, 3), true},
+        {format(ui::CellType::Integer), true},
+        {format(ui::CellType::Edit, 0, 3), false},
+        {format(ui::CellType::Edit), true},
+        {format(ui::CellType::Static), true},
+        {format(ui::CellType::Pic, 0, 0, "##/##/####"), false},
+        {format(ui::CellType::Pic, 0, 0, "UU-##"), false},
+        {format(ui::CellType::Pic), true},
+        {format(ui::CellType::Check), true},
+        {format(ui::CellType::Date), true},
+        {format(ui::CellType::Button), true}};
+    const std::vector<std::string> inputs{"",        " ",     "0",        "-0",        "007",   "1.50",
+                                          "-12.345", "0.125", "1,5",      "1,234.5",   "1,2,3", "abc",
+                                          "abcd",    "ñandú", "ñá",       "True",      "-1",    "1",
+                                          "2",       "x1",    "31122021", "3a1220219", "ab-12", "  12"};
+    auto source = std::make_shared<TextSource>();
+    ui::Grid& sourced = form.add<ui::Grid>("FSPRFuente");
+    sourced.setMaxCols(1);
+    sourced.setSource(source);
+    for (const auto& [f, valueAsText] : formats) {
+        grid.setColumnFormat(1, f);
+        sourced.setColumnFormat(1, f);
+        for (const std::string& input : inputs) {
+            SCOPED_TRACE(std::to_string(static_cast<int>(f.type)) + " " + f.mask + " '" + input + "'");
+            source->input = input;
+            const std::string value = sourced.value(1, 1), text = sourced.text(1, 1);
+            grid.setText(1, 1, input);
+            EXPECT_EQ(grid.value(1, 1), value);
+            EXPECT_EQ(grid.text(1, 1), text);
+            grid.setText(grid.locateToWrite(2, 1), std::string(input));  // a new cell, the input given up
+            EXPECT_EQ(grid.value(2, 1), value);
+            EXPECT_EQ(grid.text(2, 1), text);
+            if (!valueAsText) continue;
+            grid.setValue(3, 1, input);
+            EXPECT_EQ(grid.value(3, 1), value);
+            grid.setValue(grid.locateToWrite(4, 1), std::string(input));
+            EXPECT_EQ(grid.value(4, 1), value);
+            EXPECT_EQ(grid.text(4, 1), text);
+        }
+        grid.clear(ui::Block::all());
+    }
+}
+
+// A pattern cell's value keeps each character its position takes, a refused one as a blank, and no
+// more characters than the positions.
+TEST_F(UiGridTest, APatternValueKeepsWhatEachPositionTakes) {
+    ui::CellFormat pic;
+    pic.type = ui::CellType::Pic;
+    pic.mask = "UU-##";
+    grid.setColumnFormat(1, pic);
+    for (const auto& [input, value, text] :
+         std::vector<std::tuple<std::string, std::string, std::string>>{{"ab12", "AB12", "AB-12"},
+                                                                        {"a-12", "A 12", "A -12"},
+                                                                        {"ab123", "AB12", "AB-12"},
+                                                                        {"1b", "1B", "1B-  "}}) {
+        grid.setValue(grid.locateToWrite(1, 1), std::string(input));
+        EXPECT_EQ(grid.value(1, 1), value) << input;
+        EXPECT_EQ(grid.text(1, 1), text) << input;
+        grid.setValue(2, 1, input);
+        EXPECT_EQ(grid.value(2, 1), value) << input;
+    }
+}
+
+// A cell made for a write that writes nothing reads as no cell at all.
+TEST_F(UiGridTest, ACellLocatedForAWriteHoldsNothingUntilWritten) {
+    grid.locateToWrite(4, 2);
+    EXPECT_EQ(grid.dataRowCnt(), 0);
+    EXPECT_TRUE(grid.isCellEmpty(4, 2));
+    EXPECT_EQ(grid.text(4, 2), "");
+    grid.locateToWrite(9, 9);  // out of range: nothing made, nothing written
+    grid.setValue(grid.locateToWrite(9, 9), std::string("x"));
+    EXPECT_EQ(grid.dataRowCnt(), 0);
+    grid.setValue(grid.locateToWrite(3, 2), std::string("x"));
+    EXPECT_EQ(grid.dataRowCnt(), 3);
 }
 
 }  // namespace
