@@ -202,6 +202,22 @@ class LineaGuardada {
     const db::RecordSet::Row* fila_ = nullptr;
 };
 
+// A cell that shows one column of the stored line as it is: the grid's column and the line's field.
+template <class Campo>
+struct DirectaGuardada {
+    int columna;
+    Campo campo;
+};
+template <class Linea, class Campo, std::size_t N>
+void ponerDirectaGuardada(const Celdas& c, const Linea& l, int columna,
+                          const DirectaGuardada<Campo> (&tabla)[N]) {
+    for (const DirectaGuardada<Campo>& d : tabla)
+        if (d.columna == columna) {
+            c.poner(columna, l.texto(d.campo));
+            return;
+        }
+}
+
 // A stored current-account line, and what several cells of the row share worked out once: the movement
 // key and the entity key as texts, and the code data of cells 1 and 4.
 class LineaCtaCte : public LineaGuardada<kCamposCtaCte, kNombresCtaCte> {
@@ -384,13 +400,9 @@ void LlenarGrillaDetalle(const GrillaLineas& g, const std::function<data::Record
 namespace {
 
 // The cells of the current-account grid that show one column of the line as stored.
-struct DirectaCtaCte {
-    int columna;
-    CampoCtaCte campo;
-};
-constexpr DirectaCtaCte kDirectasCtaCte[] = {{1, kTipoEntidad},    {4, kCodigoCtaCte}, {5, kTipoConCtaCte},
-                                             {6, kConceptoCtaCte}, {12, kAgrupacion},  {17, kAfectacion},
-                                             {18, kMoneda}};
+constexpr DirectaGuardada<CampoCtaCte> kDirectasCtaCte[] = {
+    {1, kTipoEntidad}, {4, kCodigoCtaCte}, {5, kTipoConCtaCte}, {6, kConceptoCtaCte},
+    {12, kAgrupacion}, {17, kAfectacion},  {18, kMoneda}};
 
 // One cell of the current-account grid from the row's line (its error trapped, as every cell).
 void celdaCtaCte(const GrillaLineas& g, const Celdas& c, const LineaCtaCte& l, int columna) {
@@ -436,11 +448,9 @@ void celdaCtaCte(const GrillaLineas& g, const Celdas& c, const LineaCtaCte& l, i
             case 11:
                 c.poner(columna, datoDeCodigo(true, "0"));
                 break;
-            case 13: {
-                const db::Value& v = l.campo(kFechaMovimiento);
-                c.poner(columna, v.isNull() ? std::string() : v.toDate().yyyymmdd(), true, "AAAAMMDD");
+            case 13:
+                c.poner(columna, fechaCelda(l.campo(kFechaMovimiento)), true, "AAAAMMDD");
                 break;
-            }
             case 14:
                 c.poner(columna, descripcionComprobante(l));
                 break;
@@ -475,11 +485,7 @@ void celdaCtaCte(const GrillaLineas& g, const Celdas& c, const LineaCtaCte& l, i
                 c.poner(columna, "0");
                 break;
             default:  // 16 (the lock key) and 26 are not stored
-                for (const DirectaCtaCte& d : kDirectasCtaCte)
-                    if (d.columna == columna) {
-                        c.poner(columna, l.texto(d.campo));
-                        break;
-                    }
+                ponerDirectaGuardada(c, l, columna, kDirectasCtaCte);
                 break;
         }
     });
@@ -601,11 +607,7 @@ constexpr std::array<std::string_view, kCamposDCContabilidad> kNombresDCContabil
 using LineaDCContabilidad = LineaGuardada<kCamposDCContabilidad, kNombresDCContabilidad>;
 
 // The cells of the ledger grid that show one column of the line as stored.
-struct DirectaDCContabilidad {
-    int columna;
-    CampoDCContabilidad campo;
-};
-constexpr DirectaDCContabilidad kDirectasDCContabilidad[] = {
+constexpr DirectaGuardada<CampoDCContabilidad> kDirectasDCContabilidad[] = {
     {12, kBanClaveMovimiento}, {13, kBanDivisMovimiento}, {14, kBanDetalle},     {17, kAfectacionContable},
     {18, kMonedaContable},     {19, kNetoMoneda},         {20, kCambioContable}, {21, kNetoLocal}};
 
@@ -699,11 +701,7 @@ void celdaDCContabilidad(const GrillaLineas& g, const Celdas& c, const LineaDCCo
                 c.poner(columna, fechaNoCero(l.campo(kBanFechaVencimiento)), true);
                 break;
             default:  // the buttons, the concept lines' flags and the automatic mark write nothing
-                for (const DirectaDCContabilidad& d : kDirectasDCContabilidad)
-                    if (d.columna == columna) {
-                        c.poner(columna, l.texto(d.campo));
-                        break;
-                    }
+                ponerDirectaGuardada(c, l, columna, kDirectasDCContabilidad);
                 break;
         }
     });
@@ -761,20 +759,13 @@ constexpr std::array<std::string_view, kCamposValores> kNombresValores{
 // One row of a stored value line as its cells read it, each column by its kept place in the set.
 using LineaValores = LineaGuardada<kCamposValores, kNombresValores>;
 
-// The cells of the values grid that show one column of the line as stored, by column (none: -1).
-constexpr std::array<int, 26> kDirectasValores = [] {
-    std::array<int, 26> d{};
-    d.fill(-1);
-    const std::pair<int, CampoValores> directas[] = {
-        {1, kClaseValor},   {5, kNumeroDoc},       {6, kEmisor},        {7, kEmiCodigoCtaCte},
-        {8, kReceptor},     {9, kRecCodigoCtaCte}, {12, kClaseDoc},     {13, kOrigenDoc},
-        {14, kEstadoDoc},   {15, kClearing},       {16, kEntregado},    {17, kCodPostal},
-        {18, kObservacion}, {19, kNumeroTarjeta},  {20, kCuentaFisica}, {21, kCodigoMoneda},
-        {22, kTotalMoneda}, {23, kCambioMoneda},   {25, kTotal}};
-    for (const auto& [columna, campo] : directas)
-        d[static_cast<std::size_t>(columna - 1)] = static_cast<int>(campo);
-    return d;
-}();
+// The cells of the values grid that show one column of the line as stored.
+constexpr DirectaGuardada<CampoValores> kDirectasValores[] = {
+    {1, kClaseValor},   {5, kNumeroDoc},       {6, kEmisor},        {7, kEmiCodigoCtaCte},
+    {8, kReceptor},     {9, kRecCodigoCtaCte}, {12, kClaseDoc},     {13, kOrigenDoc},
+    {14, kEstadoDoc},   {15, kClearing},       {16, kEntregado},    {17, kCodPostal},
+    {18, kObservacion}, {19, kNumeroTarjeta},  {20, kCuentaFisica}, {21, kCodigoMoneda},
+    {22, kTotalMoneda}, {23, kCambioMoneda},   {25, kTotal}};
 
 // One cell of the values grid from the row's line (its error trapped, as every cell). Column 3 opens the
 // class of cell 1 into `claseValor` for column 4's name; given `claseFila` (a whole row filled), it only
@@ -825,10 +816,7 @@ void celdaValores(const GrillaLineas& g, const Celdas& c, const LineaValores& l,
                 c.poner(columna, "");
                 break;
             default:
-                if (columna >= 1 && columna <= static_cast<int>(kDirectasValores.size())) {
-                    const int campo = kDirectasValores[static_cast<std::size_t>(columna - 1)];
-                    if (campo >= 0) c.poner(columna, l.texto(static_cast<std::size_t>(campo)));
-                }
+                ponerDirectaGuardada(c, l, columna, kDirectasValores);
                 break;
         }
     });
