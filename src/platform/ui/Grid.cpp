@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <cctype>
+#include <climits>
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
@@ -306,6 +307,45 @@ void Grid::Row::truncate(int maxCol) {
         cells.resize(static_cast<size_t>(maxCol - first) + 1);
 }
 
+const Grid::Row* Grid::findFarRow(int row) const {
+    auto r = farRows_.find(row);
+    return r == farRows_.end() ? nullptr : &r->second;
+}
+
+// A load writes row after row: the next row, or one a little further, joins the rows held by index
+// (taking in the far rows it reaches); a row far past them is kept apart.
+Grid::Row& Grid::newRowRef(int row) {
+    constexpr int kNear = 256;
+    const auto held = static_cast<long long>(rows_.size());
+    if (row < 0 || row >= held + kNear) return farRows_[row];
+    rows_.resize(static_cast<size_t>(row) + 1);
+    for (auto it = farRows_.lower_bound(static_cast<int>(held)); it != farRows_.end() && it->first <= row;) {
+        rows_[static_cast<size_t>(it->first)] = std::move(it->second);
+        it = farRows_.erase(it);
+    }
+    return rows_[static_cast<size_t>(row)];
+}
+
+template <class Self, class F>
+void Grid::forEachRow(Self& self, int from, int to, F f) {
+    auto far = self.farRows_.lower_bound(from);
+    for (; far != self.farRows_.end() && far->first < 0 && far->first <= to; ++far)
+        f(far->first, far->second);
+    const long long last = std::min<long long>(to, static_cast<long long>(self.rows_.size()) - 1);
+    for (long long r = std::max(from, 0); r <= last; ++r)
+        f(static_cast<int>(r), self.rows_[static_cast<size_t>(r)]);
+    for (; far != self.farRows_.end() && far->first <= to; ++far) f(far->first, far->second);
+}
+
+void Grid::shiftFarRows(int from, int by) {
+    std::vector<decltype(farRows_)::node_type> moved;
+    for (auto it = farRows_.lower_bound(from); it != farRows_.end();) moved.push_back(farRows_.extract(it++));
+    for (auto& node : moved) {
+        node.key() += by;
+        farRows_.insert(farRows_.end(), std::move(node));
+    }
+}
+
 // ---- Grid ----------------------------------------------------------------------------------
 
 void Grid::touchCells() {
@@ -317,9 +357,8 @@ void Grid::setMaxRows(int rows) {
     rows = std::max(0, rows);
     if (rows == maxRows_) return;
     maxRows_ = rows;
-    lastCells_ = nullptr;
-    rows_.erase(rows_.upper_bound(rows), rows_.end());
-    rowAttrs_.erase(rowAttrs_.upper_bound(rows), rowAttrs_.end());
+    if (rows_.size() > static_cast<size_t>(rows) + 1) rows_.resize(static_cast<size_t>(rows) + 1);
+    farRows_.erase(farRows_.upper_bound(rows), farRows_.end());
     touchCells();
 }
 
@@ -327,46 +366,32 @@ void Grid::setMaxCols(int cols) {
     cols = std::max(0, cols);
     if (cols == maxCols_) return;
     maxCols_ = cols;
-    for (auto& [r, row] : rows_) row.truncate(cols);
+    forEachRow(*this, INT_MIN, INT_MAX, [cols](int, Row& row) { row.truncate(cols); });
     touchCells();
 }
 
 int Grid::dataRowCnt() const {
-    int fromSource = source_ ? std::min(source_->rowCount(), maxRows_) : 0;
-    for (auto it = rows_.rbegin(); it != rows_.rend(); ++it) {
-        if (it->first <= fromSource) break;
-        if (it->first < 1 || it->first > maxRows_) continue;
-        const Row& cells = it->second;
-        for (size_t i = 0; i < cells.cells.size(); ++i)
-            if (cells.cells[i].hasValue && cells.colAt(i) >= 1) return it->first;
-    }
+    const int fromSource = source_ ? std::min(source_->rowCount(), maxRows_) : 0;
+    auto holdsData = [this](int r, const Row& row) {
+        if (r < 1 || r > maxRows_) return false;
+        for (size_t i = 0; i < row.cells.size(); ++i)
+            if (row.cells[i].hasValue && row.colAt(i) >= 1) return true;
+        return false;
+    };
+    // The far rows are past every row held by index.
+    for (auto it = farRows_.rbegin(); it != farRows_.rend() && it->first > fromSource; ++it)
+        if (holdsData(it->first, it->second)) return it->first;
+    for (int r = static_cast<int>(rows_.size()) - 1; r > fromSource; --r)
+        if (holdsData(r, rows_[static_cast<size_t>(r)])) return r;
     return fromSource;
-}
-
-const Grid::Cell* Grid::findCellInRows(int row, int col) const {
-    auto r = rows_.find(row);
-    if (r == rows_.end()) return nullptr;
-    lastRow_ = row;
-    lastCells_ = &r->second;
-    return lastCells_->find(col);
-}
-
-// A load writes row after row, each from its first column to its last: the row found last is kept
-// (as findCell does) and a cell past the row's last one goes in at its end.
-Grid::Cell& Grid::cellRefInRows(int row, int col) {
-    auto r = rows_.lower_bound(row);
-    if (r == rows_.end() || r->first != row) r = rows_.emplace_hint(r, row, Row{});
-    lastRow_ = row;
-    lastCells_ = &r->second;
-    return r->second.get(col, maxCols_);
 }
 
 // The format of the cell at (row, col), `c` being its stored cell (null when none).
 const CellFormat& Grid::formatOf(const Cell* c, int row, int col) const {
     if (row == 0 || col == 0) return headerFormat();
-    if (c && c->attrs && c->attrs->format) return *c->attrs->format;
-    if (const Attrs* a = colAttrs(col); a && a->format) return *a->format;
-    if (sheetAttrs_.format) return *sheetAttrs_.format;
+    if (c && c->looks && c->looks->format) return *c->looks->format;
+    if (const Attrs* a = colAttrs(col); a && a->looks.format) return *a->looks.format;
+    if (sheetAttrs_.looks.format) return *sheetAttrs_.looks.format;
     return defaultFormat();
 }
 
@@ -555,11 +580,9 @@ void Grid::setText(const Located& at, std::string&& text) {
 
 void Grid::clear(const Block& b) {
     if (editMode_) cancelEdit();
-    auto from = b.row < 0 ? rows_.begin() : rows_.lower_bound(b.row);
-    auto to = b.row < 0 ? rows_.end() : rows_.upper_bound(b.row2 < 0 ? b.row : b.row2);
-    for (auto it = from; it != to; ++it) {
-        if (b.row < 0 && it->first == 0) continue;  // "all rows" keeps the headers
-        Row& cells = it->second;
+    const int from = b.row < 0 ? INT_MIN : b.row, to = b.row < 0 ? INT_MAX : (b.row2 < 0 ? b.row : b.row2);
+    forEachRow(*this, from, to, [&](int r, Row& cells) {
+        if (b.row < 0 && r == 0) return;  // "all rows" keeps the headers
         for (size_t i = 0; i < cells.cells.size(); ++i) {
             int col = cells.colAt(i);
             Cell& cell = cells.cells[i];
@@ -568,7 +591,7 @@ void Grid::clear(const Block& b) {
             cell.value.clear();
             cell.hasValue = false;
         }
-    }
+    });
     recalculate();
     touchCells();
 }
@@ -576,19 +599,11 @@ void Grid::clear(const Block& b) {
 void Grid::deleteRow(int row) {
     if (row < 1 || row > maxRows_) return;
     if (editMode_) cancelEdit();
-    auto shiftUp = [row](auto& m) {
-        m.erase(row);
-        auto it = m.upper_bound(row);
-        std::vector<std::pair<int, typename std::decay_t<decltype(m)>::mapped_type>> moved;
-        while (it != m.end()) {
-            moved.emplace_back(it->first - 1, std::move(it->second));
-            it = m.erase(it);
-        }
-        for (auto& [k, v] : moved) m.emplace(k, std::move(v));
-    };
-    lastCells_ = nullptr;
-    shiftUp(rows_);
-    shiftUp(rowAttrs_);
+    if (static_cast<size_t>(row) < rows_.size())
+        rows_.erase(rows_.begin() + row);
+    else
+        farRows_.erase(row);
+    shiftFarRows(row + 1, -1);
     formulas_.erase(
         std::remove_if(formulas_.begin(), formulas_.end(), [row](auto& f) { return f->row == row; }),
         formulas_.end());
@@ -601,17 +616,8 @@ void Grid::deleteRow(int row) {
 void Grid::insertRow(int row) {
     if (row < 1 || row > maxRows_ + 1) return;
     if (editMode_) cancelEdit();
-    auto shiftDown = [row](auto& m) {
-        std::vector<std::pair<int, typename std::decay_t<decltype(m)>::mapped_type>> moved;
-        for (auto it = m.lower_bound(row); it != m.end();) {
-            moved.emplace_back(it->first + 1, std::move(it->second));
-            it = m.erase(it);
-        }
-        for (auto& [k, v] : moved) m.emplace(k, std::move(v));
-    };
-    lastCells_ = nullptr;
-    shiftDown(rows_);
-    shiftDown(rowAttrs_);
+    shiftFarRows(row, 1);
+    if (static_cast<size_t>(row) < rows_.size()) rows_.emplace(rows_.begin() + row);
     for (auto& f : formulas_)
         if (f->row >= row) ++f->row;
     ++maxRows_;
@@ -672,15 +678,34 @@ void Grid::recalculate() {
 
 // ---- Attributes ----------------------------------------------------------------------------
 
-template <class F>
-void Grid::applyAttr(const Block& b, F set) {
-    // set(attrs, on): on = true writes the attribute, false erases it.
+namespace {
+
+// The part of a row's, column's or the sheet's settings that holds a setting of that part.
+template <class Part, class Attrs>
+auto& partOf(Attrs& a) {
+    if constexpr (std::is_same_v<Part, std::remove_cv_t<decltype(a.flags)>>)
+        return a.flags;
+    else
+        return a.looks;
+}
+
+}  // namespace
+
+template <class Part, class T>
+void Grid::applyAttr(const Block& b, T Part::*setting, const T& value) {
+    constexpr bool inCell = std::is_same_v<Part, Flags>;
+    // on = true writes the setting, false erases it.
+    auto set = [&](Attrs& a, bool on) { partOf<Part>(a).*setting = on ? value : T{}; };
     auto setCell = [&](Cell& cell, bool on) {
-        if (!cell.attrs) {
-            if (!on) return;  // nothing of its own to erase
-            cell.attrs = std::make_unique<Attrs>();
+        if constexpr (inCell) {
+            cell.flags.*setting = on ? value : T{};
+        } else {
+            if (!cell.looks) {
+                if (!on) return;  // nothing of its own to erase
+                cell.looks = std::make_unique<Looks>();
+            }
+            (*cell.looks).*setting = on ? value : T{};
         }
-        set(*cell.attrs, on);
     };
     auto colRange = [&](auto fn) {
         int c2 = b.col2 < 0 ? b.col : b.col2;
@@ -688,27 +713,30 @@ void Grid::applyAttr(const Block& b, F set) {
     };
     if (b.row < 0 && b.col < 0) {
         set(sheetAttrs_, true);
-        for (auto& [k, a] : rowAttrs_) set(a, false);
         for (Attrs& a : colAttrs_) set(a, false);
-        for (auto& [r, row] : rows_)
+        forEachRow(*this, INT_MIN, INT_MAX, [&](int r, Row& row) {
+            if (row.attrs) set(*row.attrs, false);
             for (size_t i = 0; i < row.cells.size(); ++i)
                 if (r > 0 && row.colAt(i) > 0) setCell(row.cells[i], false);
+        });
     } else if (b.row < 0) {
         colRange([&](int c) {
             if (colAttrs_.size() <= static_cast<size_t>(c)) colAttrs_.resize(static_cast<size_t>(c) + 1);
             set(colAttrs_[static_cast<size_t>(c)], true);
-            for (auto& [r, row] : rows_)
+            forEachRow(*this, INT_MIN, INT_MAX, [&](int r, Row& row) {
                 if (Cell* cell = row.find(c); cell && r > 0) setCell(*cell, false);
-            // A row attribute set earlier must not win over this later column setting.
-            for (auto& [r, a] : rowAttrs_) setCell(cellRef(r, c), true);
+                // A row setting made earlier must not win over this later column setting.
+                if (row.attrs) setCell(row.get(c, maxCols_), true);
+            });
         });
     } else if (b.col < 0) {
         int r2 = b.row2 < 0 ? b.row : b.row2;
         for (int r = b.row; r <= r2 && r <= maxRows_; ++r) {
-            set(rowAttrs_[r], true);
-            if (auto it = rows_.find(r); it != rows_.end())
-                for (size_t i = 0; i < it->second.cells.size(); ++i)
-                    if (it->second.colAt(i) > 0) setCell(it->second.cells[i], false);
+            Row& row = rowRef(r);
+            if (!row.attrs) row.attrs = std::make_unique<Attrs>();
+            set(*row.attrs, true);
+            for (size_t i = 0; i < row.cells.size(); ++i)
+                if (row.colAt(i) > 0) setCell(row.cells[i], false);
         }
     } else {
         int r2 = b.row2 < 0 ? b.row : b.row2;
@@ -718,17 +746,22 @@ void Grid::applyAttr(const Block& b, F set) {
     touchCells();
 }
 
-template <class T, class G>
-T Grid::resolve(int row, int col, G get, T fallback) const {
-    if (const Cell* c = findCell(row, col); c && c->attrs)
-        if (auto v = get(*c->attrs)) return *v;
+template <class Part, class T>
+T Grid::resolve(int row, int col, std::optional<T> Part::*setting, T fallback) const {
+    const Row* r = findRow(row);
+    if (const Cell* c = r ? r->find(col) : nullptr) {
+        if constexpr (std::is_same_v<Part, Flags>) {
+            if (auto v = c->flags.*setting) return *v;
+        } else if (c->looks) {
+            if (auto v = (*c->looks).*setting) return *v;
+        }
+    }
     if (row == 0 || col == 0) return fallback;  // headers keep their own look
-    if (!rowAttrs_.empty())
-        if (auto it = rowAttrs_.find(row); it != rowAttrs_.end())
-            if (auto v = get(it->second)) return *v;
+    if (r && r->attrs)
+        if (auto v = partOf<Part>(*r->attrs).*setting) return *v;
     if (const Attrs* a = colAttrs(col))
-        if (auto v = get(*a)) return *v;
-    if (auto v = get(sheetAttrs_)) return *v;
+        if (auto v = partOf<Part>(*a).*setting) return *v;
+    if (auto v = partOf<Part>(sheetAttrs_).*setting) return *v;
     return fallback;
 }
 
@@ -737,55 +770,48 @@ void Grid::setColumnFormat(int col, const CellFormat& format) {
 }
 
 void Grid::setCellFormat(const Block& block, const CellFormat& format) {
-    auto shared = std::make_shared<const CellFormat>(format);
-    applyAttr(block, [&](Attrs& a, bool on) { a.format = on ? shared : nullptr; });
+    applyAttr(block, &Looks::format,
+              std::shared_ptr<const CellFormat>(std::make_shared<const CellFormat>(format)));
 }
 
 bool Grid::locked(int row, int col) const {
-    return resolve<bool>(
-        row, col, [](const Attrs& a) { return a.lock; }, false);
+    return resolve(row, col, &Flags::lock, false);
 }
 
 void Grid::setLock(const Block& block, bool on) {
-    applyAttr(block, [&](Attrs& a, bool set) { a.lock = set ? std::optional<bool>(on) : std::nullopt; });
+    applyAttr(block, &Flags::lock, std::optional<bool>(on));
 }
 
 Color Grid::backColor(int row, int col) const {
-    return resolve<Color>(
-        row, col, [](const Attrs& a) { return a.back; },
-        row == 0 || col == 0 ? colors::ButtonFace : colors::White);
+    return resolve(row, col, &Looks::back, row == 0 || col == 0 ? colors::ButtonFace : colors::White);
 }
 
 void Grid::setBackColor(const Block& block, Color color) {
-    applyAttr(block, [&](Attrs& a, bool set) { a.back = set ? std::optional<Color>(color) : std::nullopt; });
+    applyAttr(block, &Looks::back, std::optional<Color>(color));
 }
 
 Color Grid::foreColor(int row, int col) const {
-    return resolve<Color>(
-        row, col, [](const Attrs& a) { return a.fore; }, colors::Black);
+    return resolve(row, col, &Looks::fore, colors::Black);
 }
 
 void Grid::setForeColor(const Block& block, Color color) {
-    applyAttr(block, [&](Attrs& a, bool set) { a.fore = set ? std::optional<Color>(color) : std::nullopt; });
+    applyAttr(block, &Looks::fore, std::optional<Color>(color));
 }
 
 Color Grid::lockForeColor(int row, int col) const {
-    return resolve<Color>(
-        row, col, [](const Attrs& a) { return a.lockFore; }, foreColor(row, col));
+    return resolve(row, col, &Looks::lockFore, foreColor(row, col));
 }
 
 void Grid::setLockForeColor(const Block& block, Color color) {
-    applyAttr(block,
-              [&](Attrs& a, bool set) { a.lockFore = set ? std::optional<Color>(color) : std::nullopt; });
+    applyAttr(block, &Looks::lockFore, std::optional<Color>(color));
 }
 
 bool Grid::bold(int row, int col) const {
-    return resolve<bool>(
-        row, col, [](const Attrs& a) { return a.bold; }, false);
+    return resolve(row, col, &Flags::bold, false);
 }
 
 void Grid::setBold(const Block& block, bool on) {
-    applyAttr(block, [&](Attrs& a, bool set) { a.bold = set ? std::optional<bool>(on) : std::nullopt; });
+    applyAttr(block, &Flags::bold, std::optional<bool>(on));
 }
 
 // ---- Geometry ------------------------------------------------------------------------------

@@ -339,16 +339,25 @@ class Grid : public Control {
 
   private:
     friend class Form;
-    struct Attrs {
+    // Settings kept in every cell (locks and bold are set cell by cell on loads), and the ones a cell
+    // holds only once given (colours, formats).
+    struct Flags {
         std::optional<bool> lock, bold;
+    };
+    struct Looks {
         std::optional<Color> back, fore, lockFore;
         std::shared_ptr<const CellFormat> format;
+    };
+    struct Attrs {
+        Flags flags;
+        Looks looks;
     };
     struct Cell {
         std::string value;
         bool hasValue = false;
-        // Most cells only ever hold a value: their own attributes are allocated when first set.
-        std::unique_ptr<Attrs> attrs;
+        Flags flags;  // beside hasValue, in the cell's own room
+        // Most cells only ever hold a value: their looks are allocated when first set.
+        std::unique_ptr<Looks> looks;
     };
     // A row's cells by column, from its first column to its last; a column between them never
     // written holds an empty cell, which reads as no cell at all. A load writes each row from its
@@ -356,6 +365,9 @@ class Grid : public Control {
     struct Row {
         int first = 0;  // the column of cells[0]
         std::vector<Cell> cells;
+        // The row's own settings: once given, even left empty, they make a later column setting win
+        // over them (see applyAttr).
+        std::unique_ptr<Attrs> attrs;
         const Cell* find(int col) const {
             auto at = static_cast<size_t>(static_cast<long long>(col) - first);  // before first: huge
             return at < cells.size() ? &cells[at] : nullptr;
@@ -377,21 +389,32 @@ class Grid : public Control {
     };
     struct Formula;
 
-    template <class F>
-    void applyAttr(const Block& block, F set);
-    template <class T, class G>
-    T resolve(int row, int col, G get, T fallback) const;
-    // The row found last is kept (a form reads and a load writes a row's cells one after another):
-    // its cells need no look in rows_.
+    // Sets (or, with an empty value, erases) one setting over a block; T Part::* names it.
+    template <class Part, class T>
+    void applyAttr(const Block& block, T Part::*setting, const T& value);
+    template <class Part, class T>
+    T resolve(int row, int col, std::optional<T> Part::*setting, T fallback) const;
+    // Rows 0 up to the last one written near the ones before it are held by index; a row written far
+    // past them (a browse grid's marked row, thousands of rows down) is kept apart, so that no room is
+    // made for the rows between.
+    const Row* findRow(int row) const {
+        if (static_cast<unsigned>(row) < rows_.size()) return &rows_[static_cast<size_t>(row)];
+        return farRows_.empty() ? nullptr : findFarRow(row);
+    }
+    const Row* findFarRow(int row) const;
     const Cell* findCell(int row, int col) const {
-        return lastCells_ && lastRow_ == row ? lastCells_->find(col) : findCellInRows(row, col);
+        const Row* r = findRow(row);
+        return r ? r->find(col) : nullptr;
     }
-    const Cell* findCellInRows(int row, int col) const;
-    Cell& cellRef(int row, int col) {
-        return lastCells_ && lastRow_ == row ? const_cast<Row*>(lastCells_)->get(col, maxCols_)
-                                             : cellRefInRows(row, col);
+    Row& rowRef(int row) {
+        return static_cast<unsigned>(row) < rows_.size() ? rows_[static_cast<size_t>(row)] : newRowRef(row);
     }
-    Cell& cellRefInRows(int row, int col);
+    Row& newRowRef(int row);
+    Cell& cellRef(int row, int col) { return rowRef(row).get(col, maxCols_); }
+    // Every row held from `from` to `to`, in order, whatever holds it.
+    template <class Self, class F>
+    static void forEachRow(Self& self, int from, int to, F f);
+    void shiftFarRows(int from, int by);  // the far rows from `from` on move by `by`
     const CellFormat& formatOf(const Cell* c, int row, int col) const;  // c: the cell found there
     const Attrs* colAttrs(int col) const {
         return col >= 0 && static_cast<size_t>(col) < colAttrs_.size() ? &colAttrs_[static_cast<size_t>(col)]
@@ -422,14 +445,9 @@ class Grid : public Control {
     void clickButton(int row, int col);
 
     int maxRows_ = 0, maxCols_ = 0;
-    std::map<int, Row> rows_;
-    // The row findCell found last (a form reads a row's cells one after another); forgotten before
-    // rows are removed or moved.
-    mutable int lastRow_ = 0;
-    mutable const Row* lastCells_ = nullptr;
-    // Rows keep a map: an entry, even one left empty, is what makes a later column setting win over
-    // it (see applyAttr). Columns by index: an empty entry is the same as none.
-    std::map<int, Attrs> rowAttrs_;
+    std::vector<Row> rows_;       // by row, from row 0
+    std::map<int, Row> farRows_;  // rows outside rows_, each past its end when written
+    // Columns by index: an empty entry is the same as none.
     std::vector<Attrs> colAttrs_;
     Attrs sheetAttrs_;
     std::map<int, int> colWidths_, rowHeights_;

@@ -812,4 +812,47 @@ TEST_F(UiGridTest, ACellLocatedForAWriteHoldsNothingUntilWritten) {
     EXPECT_EQ(grid.dataRowCnt(), 3);
 }
 
+// Rows written far apart (a browse grid's marked row thousands of rows down) and the rows filled in
+// between later keep their values and settings where they are through row moves, cuts and clears.
+TEST_F(UiGridTest, RowsWrittenFarApartKeepTheirPlaceAsRowsMove) {
+    grid.setMaxRows(200000);
+    const std::vector<int> written{150000, 1, 5000, 3, 300, 299, 100};
+    for (int r : written) grid.setText(r, 1, std::to_string(r));
+    grid.setBackColor(ui::Block::rows(5000, 5000), ui::colors::Navy);
+    grid.setLock(ui::Block::cell(300, 2), true);
+    for (int r = 4; r <= 316; r += 8) grid.setText(r, 2, "f");
+    // Each written row's value at its row moved by `by` (rows past `from` only).
+    auto expectWritten = [&](const char* step, int from, int by) {
+        for (int r : written) {
+            const int now = r > from ? r + by : r;
+            EXPECT_EQ(grid.text(now, 1), std::to_string(r)) << step << " " << r;
+        }
+        EXPECT_EQ(grid.backColor(5000 + by, 1), ui::colors::Navy) << step;
+        EXPECT_TRUE(grid.locked(300 + by, 2)) << step;
+        EXPECT_FALSE(grid.locked(300 + by + 1, 2)) << step;
+        EXPECT_EQ(grid.dataRowCnt(), 150000 + by) << step;
+    };
+    expectWritten("written", 0, 0);
+    grid.deleteRow(2);
+    expectWritten("deleted", 2, -1);
+    EXPECT_EQ(grid.backColor(5000, 1), ui::colors::White);
+    grid.insertRow(2);
+    expectWritten("inserted", 2, 0);
+    EXPECT_EQ(grid.text(2, 1), "");
+    EXPECT_EQ(grid.text(4, 2), "f");
+    grid.setMaxRows(10000);
+    EXPECT_EQ(grid.dataRowCnt(), 5000);
+    grid.setMaxRows(200000);
+    EXPECT_EQ(grid.text(150000, 1), "");
+    grid.clear(ui::Block::rows(4000, 6000));
+    EXPECT_EQ(grid.dataRowCnt(), 316);
+    grid.setBackColor(ui::Block::cols(1, 1), ui::colors::Red);  // later than the row's: it wins there
+    EXPECT_EQ(grid.backColor(5000, 1), ui::colors::Red);
+    EXPECT_EQ(grid.backColor(5000, 2), ui::colors::Navy);
+    grid.insertRow(10);
+    EXPECT_EQ(grid.backColor(5001, 1), ui::colors::Red);
+    EXPECT_EQ(grid.backColor(5001, 2), ui::colors::Navy);
+    EXPECT_EQ(grid.backColor(5000, 2), ui::colors::White);
+}
+
 }  // namespace
