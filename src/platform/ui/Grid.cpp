@@ -279,10 +279,19 @@ Grid::~Grid() = default;
 // ---- Rows of cells ------------------------------------------------------------------------
 
 Grid::Cell& Grid::Row::grow(int col, int maxCols) {
+    // A load writes a row's columns one after another, each once: a new row holds them from the start,
+    // from its first column (or the row header's) up to the last one or kRoom of them, in the room
+    // it would take anyway.
+    constexpr int kRoom = 32;
     if (cells.empty()) {
-        // A new row is about to be written up to its last column: room for them at once.
+        const int from = col == 0 ? 0 : 1;
+        if (col >= from && col - from < kRoom) {
+            first = from;
+            cells.resize(static_cast<size_t>(std::max(col - from + 1, std::min(maxCols - from + 1, kRoom))));
+            return cells[static_cast<size_t>(col - from)];
+        }
         first = col;
-        cells.reserve(col <= maxCols ? static_cast<size_t>(std::min(maxCols - col + 1, 32)) : 1);
+        cells.reserve(col <= maxCols ? static_cast<size_t>(std::min(maxCols - col + 1, kRoom)) : 1);
         return cells.emplace_back();
     }
     if (col < first) {
@@ -295,7 +304,7 @@ Grid::Cell& Grid::Row::grow(int col, int maxCols) {
     }
     auto at = static_cast<size_t>(col - first);
     if (at == cells.size()) return cells.emplace_back();  // the next column, the row grown
-    if (at > cells.size()) cells.resize(at + 1);
+    cells.resize(at + 1);
     return cells[at];
 }
 
@@ -312,10 +321,11 @@ const Grid::Row* Grid::findFarRow(int row) const {
     return r == farRows_.end() ? nullptr : &r->second;
 }
 
-// A load writes row after row: the next row, or one a little further, joins the rows held by index
-// (taking in the far rows it reaches); a row far past them is kept apart.
+// A load writes row after row: the next row, or one a few rows further, joins the rows held by index
+// (taking in the far rows it reaches); a row further past them is kept apart, so that paging through
+// a browse grid, each page's marked row written, makes no room for the rows between.
 Grid::Row& Grid::newRowRef(int row) {
-    constexpr int kNear = 256;
+    constexpr int kNear = 16;
     const auto held = static_cast<long long>(rows_.size());
     if (row < 0 || row >= held + kNear) return farRows_[row];
     rows_.resize(static_cast<size_t>(row) + 1);
@@ -386,8 +396,9 @@ int Grid::dataRowCnt() const {
     return fromSource;
 }
 
-// The format of the cell at (row, col), `c` being its stored cell (null when none).
-const CellFormat& Grid::formatOf(const Cell* c, int row, int col) const {
+// The format of the cell at (row, col), `c` being its stored cell (null when none). Inline: every
+// located read and write takes it.
+inline const CellFormat& Grid::formatOf(const Cell* c, int row, int col) const {
     if (row == 0 || col == 0) return headerFormat();
     if (c && c->looks && c->looks->format) return *c->looks->format;
     if (const Attrs* a = colAttrs(col); a && a->looks.format) return *a->looks.format;
@@ -434,7 +445,7 @@ std::string Grid::canonicalFor(const CellFormat& f, const std::string& input, bo
 // Whether canonicalFor gives `input` back as it is, told without building it: most writes bring a
 // value already in the cell's form (a number as the database gives it, a code, a text within its
 // length), which then goes straight into the cell.
-bool Grid::isCanonicalFor(const CellFormat& f, const std::string& input, bool fromText) {
+inline bool Grid::isCanonicalFor(const CellFormat& f, const std::string& input, bool fromText) {
     if (isNumeric(f.type)) return input.empty() || isCanonicalNumber(input);
     switch (f.type) {
         case CellType::Pic:
@@ -520,7 +531,7 @@ Grid::Cell* Grid::cellToWrite(int row, int col, const Cell* found) {
 }
 
 void Grid::valueWritten() {
-    recalculate();
+    if (!formulas_.empty()) recalculate();
     touchCells();
 }
 
