@@ -751,8 +751,10 @@ void Grid::applyAttr(const Block& b, T Part::*setting, const T& value) {
         }
     } else {
         int r2 = b.row2 < 0 ? b.row : b.row2;
-        for (int r = b.row; r <= r2 && r <= maxRows_; ++r)
-            colRange([&](int c) { setCell(cellRef(r, c), true); });
+        for (int r = b.row; r <= r2 && r <= maxRows_; ++r) {
+            Row& row = rowRef(r);  // found once for the row's cells
+            colRange([&](int c) { setCell(row.get(c, maxCols_), true); });
+        }
     }
     touchCells();
 }
