@@ -129,7 +129,7 @@ bool IEMFRMCanjes::SsprCtaCte_LlenarCeldaPropia(const documents::GrillaLineas& g
         if (columna == documents::colcuota::Deuda)
             documents::FormatoDeuda(
                 g.grid, fila,
-                documents::EsMonedaPesos(s_, data::TieneFila(linea) ? valorColumna(*linea, kMoneda) : ""));
+                documents::EsMonedaPesosEnCarga(s_, data::TieneFila(linea) ? valorColumna(*linea, kMoneda) : ""));
         asignar(g, fila, columna, data::TieneFila(linea) ? valorColumna(*linea, tal) : std::string());
         return true;
     });
