@@ -99,6 +99,12 @@ class Celdas {
     std::string fecha(const char* nombre) const { return fechaCelda(campo(nombre)); }
     void poner(int columna, std::string valor, bool blanquearCero = false,
                const std::string& formato = "") const {
+        // A stored line leaves many columns empty: an empty value on a cell that shows none changes
+        // nothing but the table's mark, and looking costs less than the write.
+        if (valor.empty() && sinValor(columna)) {
+            g_.tabla.Modificada = true;
+            return;
+        }
         forms::AsignarCelda(g_.form, g_.grid, g_.tabla, fila_, columna, blanquearCero, formato,
                             std::move(valor));
     }
@@ -118,6 +124,26 @@ class Celdas {
     int fila() const { return fila_; }
 
   private:
+    // The cell, in the grid and not under edit, is of a kind an empty write leaves as it is (a number,
+    // text or pattern cell; a check box would get "0") and shows no value.
+    bool sinValor(int columna) const {
+        const ui::Grid& g = g_.grid;
+        if (g.editMode() || fila_ < 1 || columna < 1 || fila_ > g.maxRows() || columna > g.maxCols())
+            return false;
+        const ui::Grid::Located celda = g.locate(fila_, columna);
+        switch (celda.type()) {
+            case ui::CellType::Number:
+            case ui::CellType::Currency:
+            case ui::CellType::Percent:
+            case ui::CellType::Edit:
+            case ui::CellType::Static:
+            case ui::CellType::Pic:
+                return g.value(celda).empty();
+            default:
+                return false;
+        }
+    }
+
     const GrillaLineas& g_;
     int fila_;
     const data::Recordset* linea_;
