@@ -99,10 +99,8 @@ class Celdas {
     std::string fecha(const char* nombre) const { return fechaCelda(campo(nombre)); }
     void poner(int columna, std::string valor, bool blanquearCero = false,
                const std::string& formato = "") const {
-        // A stored line leaves many columns empty: an empty value on a cell that shows none changes
-        // nothing but the table's mark, and looking costs less than the write.
-        if (valor.empty() && sinValor(columna)) {
-            g_.tabla.Modificada = true;
+        if (valor.empty()) {
+            ponerVacio(columna, blanquearCero, formato);
             return;
         }
         forms::AsignarCelda(g_.form, g_.grid, g_.tabla, fila_, columna, blanquearCero, formato,
@@ -124,6 +122,17 @@ class Celdas {
     int fila() const { return fila_; }
 
   private:
+    // A stored line leaves many columns empty: an empty value on a cell that shows none changes
+    // nothing but the table's mark, and looking costs less than the write. Kept apart, so that the
+    // write of a value stays as small as it was.
+    [[gnu::noinline]] void ponerVacio(int columna, bool blanquearCero, const std::string& formato) const {
+        if (sinValor(columna)) {
+            g_.tabla.Modificada = true;
+            return;
+        }
+        forms::AsignarCelda(g_.form, g_.grid, g_.tabla, fila_, columna, blanquearCero, formato,
+                            std::string());
+    }
     // The cell, in the grid and not under edit, is of a kind an empty write leaves as it is (a number,
     // text or pattern cell; a check box would get "0") and shows no value.
     bool sinValor(int columna) const {
