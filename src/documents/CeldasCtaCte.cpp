@@ -62,16 +62,23 @@ bool CeldasCtaCte::EsMonedaLocal(int fila) const {
     return EsMonedaPesos(s_, forms::ObtenerCelda(form_, grilla_, fila, c_.moneda, false, ""));
 }
 
-bool EsMonedaPesos(const data::Session& s, const std::string& moneda) {
+std::optional<long long> NumeroMoneda(const std::string& moneda) {
     const std::optional<db::Currency> mo = importe(moneda);
-    return !mo ||
-           mo->units / db::Currency::kScale == treasury::ParametroIE(s, "PAR_GEN_MONEDAPESOS").toInt32Or(0);
+    if (!mo) return std::nullopt;
+    return mo->units / db::Currency::kScale;
+}
+
+bool EsMonedaPesos(const data::Session& s, const std::string& moneda) {
+    const std::optional<long long> mo = NumeroMoneda(moneda);
+    return !mo || *mo == treasury::ParametroIE(s, "PAR_GEN_MONEDAPESOS").toInt32Or(0);
 }
 
 void FormatoDeuda(ui::Grid& g, int fila, bool local, int columna) {
-    ui::CellFormat f = g.cellFormat(fila, columna);
     const int decimales = local ? colcuota::DecimalesPesos : colcuota::DecimalesDeudaMoneda;
-    if (f.decimals == decimales) return;
+    // The format is copied only when its decimals change.
+    const ui::CellFormat& actual = g.cellFormat(fila, columna);
+    if (actual.decimals == decimales) return;
+    ui::CellFormat f = actual;
     f.decimals = decimales;
     g.setCellFormat(ui::Block::cell(fila, columna), f);
 }

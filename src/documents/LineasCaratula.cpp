@@ -12,6 +12,7 @@
 #include "treasury/library/CodigosComprobante.h"
 #include "treasury/library/DetalleCaratula.h"
 #include "treasury/library/LineaValor.h"
+#include "treasury/library/Parametros.h"
 #include "treasury/library/PedidosOrdenPago.h"
 #include "treasury/library/ReferenciasImputacion.h"
 #include "treasury/library/TablasReferencia.h"
@@ -98,6 +99,10 @@ class Celdas {
     std::string fecha(const char* nombre) const { return fechaCelda(campo(nombre)); }
     void poner(int columna, std::string valor, bool blanquearCero = false,
                const std::string& formato = "") const {
+        if (valor.empty()) {
+            ponerVacio(columna, blanquearCero, formato);
+            return;
+        }
         forms::AsignarCelda(g_.form, g_.grid, g_.tabla, fila_, columna, blanquearCero, formato,
                             std::move(valor));
     }
@@ -109,7 +114,7 @@ class Celdas {
     }
     // The debt in the line's currency, with that currency's decimals.
     void ponerDeuda(int columna, std::string valor) const {
-        FormatoDeuda(g_.grid, fila_, EsMonedaPesos(g_.s, texto("IMD_MONEDA")), columna);
+        FormatoDeuda(g_.grid, fila_, EsMonedaPesosEnCarga(g_.s, texto("IMD_MONEDA")), columna);
         poner(columna, std::move(valor));
     }
     bool hayLinea() const { return linea_ != nullptr; }
@@ -117,6 +122,37 @@ class Celdas {
     int fila() const { return fila_; }
 
   private:
+    // A stored line leaves many columns empty: an empty value on a cell that shows none changes
+    // nothing but the table's mark, and looking costs less than the write. Kept apart, so that the
+    // write of a value stays as small as it was.
+    [[gnu::noinline]] void ponerVacio(int columna, bool blanquearCero, const std::string& formato) const {
+        if (sinValor(columna)) {
+            g_.tabla.Modificada = true;
+            return;
+        }
+        forms::AsignarCelda(g_.form, g_.grid, g_.tabla, fila_, columna, blanquearCero, formato,
+                            std::string());
+    }
+    // The cell, in the grid and not under edit, is of a kind an empty write leaves as it is (a number,
+    // text or pattern cell; a check box would get "0") and shows no value.
+    bool sinValor(int columna) const {
+        const ui::Grid& g = g_.grid;
+        if (g.editMode() || fila_ < 1 || columna < 1 || fila_ > g.maxRows() || columna > g.maxCols())
+            return false;
+        const ui::Grid::Located celda = g.locate(fila_, columna);
+        switch (celda.type()) {
+            case ui::CellType::Number:
+            case ui::CellType::Currency:
+            case ui::CellType::Percent:
+            case ui::CellType::Edit:
+            case ui::CellType::Static:
+            case ui::CellType::Pic:
+                return g.value(celda).empty();
+            default:
+                return false;
+        }
+    }
+
     const GrillaLineas& g_;
     int fila_;
     const data::Recordset* linea_;
@@ -277,22 +313,39 @@ std::string descripcionComprobante(const LineaCtaCte& l) {
 
 using ClaveCodigoCtaCte = std::pair<std::int16_t, std::int32_t>;
 
-// While a loader fills a grid, the codes its rows read are kept: the thousands of lines of one
-// document name a handful of codes, and a code does not change in the middle of a load. A cell
-// filled outside a load (while editing) reads the table again.
-thread_local std::map<ClaveCodigoCtaCte, DatosCodigoCtaCte>* tCodigosDeCarga = nullptr;
+// While a loader fills a grid, what its rows look up is kept: the current-account codes, the names of
+// the value classes and the local currency's code. The thousands of lines of one document name a
+// handful of codes, and neither they nor the parameters change in the middle of a load. A cell filled
+// outside a load (while editing) reads them again.
+struct DatosDeCarga {
+    std::map<ClaveCodigoCtaCte, DatosCodigoCtaCte> codigos;
+    std::map<std::uint8_t, std::string> clasesValor;
+    std::optional<std::int32_t> monedaPesos;
+};
+thread_local DatosDeCarga* tDatosDeCarga = nullptr;
 
 class CodigosDeCarga {
   public:
-    CodigosDeCarga() : anterior_(tCodigosDeCarga) { tCodigosDeCarga = &codigos_; }
-    ~CodigosDeCarga() { tCodigosDeCarga = anterior_; }
+    CodigosDeCarga() : anterior_(tDatosDeCarga) { tDatosDeCarga = &datos_; }
+    ~CodigosDeCarga() { tDatosDeCarga = anterior_; }
     CodigosDeCarga(const CodigosDeCarga&) = delete;
     CodigosDeCarga& operator=(const CodigosDeCarga&) = delete;
 
   private:
-    std::map<ClaveCodigoCtaCte, DatosCodigoCtaCte>* anterior_;
-    std::map<ClaveCodigoCtaCte, DatosCodigoCtaCte> codigos_;
+    DatosDeCarga* anterior_;
+    DatosDeCarga datos_;
 };
+
+// The name of a value class; in a load a name read is kept (an empty one, which a failed read also
+// gives, is read again).
+std::string nombreClaseValor(data::Session& s, std::uint8_t clase) {
+    if (!tDatosDeCarga) return treasury::NombreClaseValor(s, clase);
+    auto it = tDatosDeCarga->clasesValor.find(clase);
+    if (it != tDatosDeCarga->clasesValor.end()) return it->second;
+    std::string nombre = treasury::NombreClaseValor(s, clase);
+    if (!nombre.empty()) tDatosDeCarga->clasesValor.emplace(clase, nombre);
+    return nombre;
+}
 
 DatosCodigoCtaCte leerDatosCodigo(data::Session& s, const ClaveCodigoCtaCte& clave) {
     db::RecordSet rs = treasury::LeerCtaCteCodigo(s, clave.first, clave.second);
@@ -301,9 +354,10 @@ DatosCodigoCtaCte leerDatosCodigo(data::Session& s, const ClaveCodigoCtaCte& cla
 }
 
 DatosCodigoCtaCte datosCodigo(data::Session& s, const ClaveCodigoCtaCte& clave) {
-    if (!tCodigosDeCarga) return leerDatosCodigo(s, clave);
-    auto it = tCodigosDeCarga->find(clave);
-    if (it == tCodigosDeCarga->end()) it = tCodigosDeCarga->emplace(clave, leerDatosCodigo(s, clave)).first;
+    if (!tDatosDeCarga) return leerDatosCodigo(s, clave);
+    std::map<ClaveCodigoCtaCte, DatosCodigoCtaCte>& codigos = tDatosDeCarga->codigos;
+    auto it = codigos.find(clave);
+    if (it == codigos.end()) it = codigos.emplace(clave, leerDatosCodigo(s, clave)).first;
     return it->second;
 }
 
@@ -350,6 +404,15 @@ void ponerDirecta(const Celdas& c, int columna, const ColumnaDirecta (&tabla)[N]
 }
 
 }  // namespace
+
+bool EsMonedaPesosEnCarga(const data::Session& s, const std::string& moneda) {
+    const std::optional<long long> mo = NumeroMoneda(moneda);
+    if (!mo) return true;
+    if (!tDatosDeCarga) return EsMonedaPesos(s, moneda);
+    std::optional<std::int32_t>& pesos = tDatosDeCarga->monedaPesos;
+    if (!pesos) pesos = treasury::ParametroIE(s, "PAR_GEN_MONEDAPESOS").toInt32Or(0);
+    return *mo == *pesos;
+}
 
 void CargarGrillaDetalle(const GrillaLineas& g, const std::function<std::int32_t()>& cargar, bool posicionar,
                          bool filaNueva) {
@@ -460,7 +523,7 @@ void celdaCtaCte(const GrillaLineas& g, const Celdas& c, const LineaCtaCte& l, i
                 break;
             }
             case 20:
-                FormatoDeuda(g.grid, c.fila(), EsMonedaPesos(g.s, l.texto(kMoneda)), columna);
+                FormatoDeuda(g.grid, c.fila(), EsMonedaPesosEnCarga(g.s, l.texto(kMoneda)), columna);
                 c.poner(columna, l.oCero(kDeudaMoneda));
                 break;
             case 21:
@@ -790,7 +853,7 @@ void celdaValores(const GrillaLineas& g, const Celdas& c, const LineaValores& l,
             }
             case 4:
                 if (claseFila)
-                    c.poner(columna, *claseFila ? treasury::NombreClaseValor(c.s(), **claseFila) : "");
+                    c.poner(columna, *claseFila ? nombreClaseValor(c.s(), **claseFila) : "");
                 else
                     c.poner(columna, deBusqueda(claseValor, "CVA_DENOMINACION"));
                 break;

@@ -45,7 +45,9 @@ std::vector<FilaTotal> filasTotal(ui::Form& form, ui::Grid& g, int columnaMonto,
     std::vector<FilaTotal> filas;
     // Plain reads into texts kept from row to row: a total reads two cells of every row.
     std::string celda, lado;
-    for (int fila = 1; fila <= g.dataRowCnt(); ++fila) {
+    // Reading changes no row: the rows with data are counted once.
+    const int conDatos = g.dataRowCnt();
+    for (int fila = 1; fila <= conDatos; ++fila) {
         forms::ObtenerCeldaEn(form, g, fila, columnaMonto, celda);
         const std::string_view texto = os::trimSpaces(celda);
         const std::optional<db::Currency> monto = db::Currency::parse(texto);

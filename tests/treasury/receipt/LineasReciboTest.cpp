@@ -284,6 +284,10 @@ TEST_P(LineasRecibo, TheDebitCreditLinesShowTheirAccountCodeAndConcept) {
         f.SsprCtaCte_LlenarCelda(1, 11, nullptr);
         EXPECT_EQ(f.SsprCtaCte.value(1, 10), "D");
         EXPECT_EQ(f.SsprCtaCte.value(1, 11), "2");
+        // A cell filled again with nothing to show loses what it showed.
+        f.SsprCtaCte.setText(1, 7, "X");
+        f.SsprCtaCte_LlenarCelda(1, 7, nullptr);
+        EXPECT_EQ(f.SsprCtaCte.value(1, 7), "");
         f.clickControl(f.ScmdSalir);
     });
     EXPECT_TRUE(host().messages().empty());
