@@ -20,7 +20,7 @@ db::Connection& ConexionGrabacion(Session& s) {
 }
 
 LlamadaListado::LlamadaListado(Session& s, std::string_view texto)
-    : s_(s), q_(ConexionGrabacion(s), texto, *s.Catalogo) {}
+    : q_(ConexionGrabacion(s), texto, *s.Catalogo) {}
 
 LlamadaListado::~LlamadaListado() {
     q_.Close();
@@ -50,35 +50,6 @@ bool deSuTipo(const db::Value& valor, int tipoOdbc) {
     }
 }
 
-}  // namespace
-
-void LlamadaListado::poner(std::int16_t indice, db::Value valor) {
-    // The parameter found once: a save puts thousands of values.
-    rdoParameter& p = q_(indice);
-    if (deSuTipo(valor, p.Type) || comoTexto(valor))
-        p.Value = std::move(valor);
-    else
-        AsignarValorNulo(s_, nullptr, nullptr, "", &q_, indice);
-}
-
-void LlamadaListado::ponerValor(std::int16_t indice, db::Value valor) {
-    q_(indice).Value = std::move(valor);
-}
-
-void LlamadaListado::ponerTexto(std::int16_t indice, std::string texto) {
-    q_(indice).Value = db::Value(std::move(texto));
-}
-
-int LlamadaListado::tipo(std::int16_t indice) const {
-    return q_(indice).Type;
-}
-
-const db::Value& LlamadaListado::valor(std::int16_t indice) const {
-    return q_(indice).Value;
-}
-
-namespace {
-
 // A text at a number parameter that reads exactly as a number of the parameter's own type, as that
 // number: what the procedure would read the text as (the same whole number, the same amount), so
 // it is not read again there. Any other text stays as it is, for the procedure to read or refuse.
@@ -107,6 +78,40 @@ void leerNumero(db::Value& valor, int tipoOdbc) {
 }
 
 }  // namespace
+
+void LlamadaListado::poner(std::int16_t indice, db::Value valor) {
+    // The parameter found once: a save puts thousands of values.
+    rdoParameter& p = q_(indice);
+    // An input goes as PrepararValorLlamadaListado makes it (a text that reads exactly as a number of
+    // the parameter's type as that number, an empty value of the parameter's own type), so the run
+    // converts nothing and puts nothing back.
+    const bool entrada = p.Direction == rdParamInput;
+    if (entrada && valor.type() == db::Type::Text && !valor.text().empty()) {
+        leerNumero(valor, p.Type);
+        p.Value = std::move(valor);
+    } else if (deSuTipo(valor, p.Type) || comoTexto(valor)) {
+        p.Value = std::move(valor);
+    } else if (std::optional<db::Value> vacio = ValorNuloParametro(p.Type)) {
+        p.Value = entrada ? VacioLlamadaListado(p.Type) : std::move(*vacio);
+    }
+    // A type without an empty value (a date) keeps what the parameter held.
+}
+
+void LlamadaListado::ponerValor(std::int16_t indice, db::Value valor) {
+    q_(indice).Value = std::move(valor);
+}
+
+void LlamadaListado::ponerTexto(std::int16_t indice, std::string texto) {
+    q_(indice).Value = db::Value(std::move(texto));
+}
+
+int LlamadaListado::tipo(std::int16_t indice) const {
+    return q_(indice).Type;
+}
+
+const db::Value& LlamadaListado::valor(std::int16_t indice) const {
+    return q_(indice).Value;
+}
 
 db::Value VacioLlamadaListado(int tipoOdbc) {
     switch (tipoOdbc) {
