@@ -87,7 +87,7 @@ void LlamadaListado::poner(std::int16_t indice, db::Value valor) {
     // converts nothing and puts nothing back.
     const bool entrada = p.Direction == rdParamInput;
     if (entrada && valor.type() == db::Type::Text && !valor.text().empty()) {
-        leerNumero(valor, p.Type);
+        PrepararValorLlamadaListado(valor, p.Type);
         p.Value = std::move(valor);
     } else if (deSuTipo(valor, p.Type) || comoTexto(valor)) {
         p.Value = std::move(valor);
