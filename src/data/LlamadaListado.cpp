@@ -50,6 +50,11 @@ bool deSuTipo(const db::Value& valor, int tipoOdbc) {
     }
 }
 
+// Whether a text at a parameter of ODBC type `tipoOdbc` may go as a number (leerNumero reads it).
+bool leeNumeros(int tipoOdbc) {
+    return tipoOdbc == odbc::SmallInt || tipoOdbc == odbc::Integer || tipoOdbc == odbc::Decimal;
+}
+
 // A text at a number parameter that reads exactly as a number of the parameter's own type, as that
 // number: what the procedure would read the text as (the same whole number, the same amount), so
 // it is not read again there. Any other text stays as it is, for the procedure to read or refuse.
@@ -87,7 +92,8 @@ void LlamadaListado::poner(std::int16_t indice, db::Value valor) {
     // converts nothing and puts nothing back.
     const bool entrada = p.Direction == rdParamInput;
     if (entrada && valor.type() == db::Type::Text && !valor.text().empty()) {
-        PrepararValorLlamadaListado(valor, p.Type);
+        // A text parameter's text goes as it is, without the call.
+        if (leeNumeros(p.Type)) PrepararValorLlamadaListado(valor, p.Type);
         p.Value = std::move(valor);
     } else if (deSuTipo(valor, p.Type) || comoTexto(valor)) {
         p.Value = std::move(valor);
