@@ -94,13 +94,13 @@ void LlamadaListado::poner(std::int16_t indice, db::Value valor) {
     if (entrada && valor.type() == db::Type::Text && !valor.text().empty()) {
         // A text parameter's text goes as it is, without the call.
         if (leeNumeros(p.Type)) PrepararValorLlamadaListado(valor, p.Type);
-        p.Value = std::move(valor);
-    } else if (deSuTipo(valor, p.Type) || comoTexto(valor)) {
-        p.Value = std::move(valor);
-    } else if (std::optional<db::Value> vacio = ValorNuloParametro(p.Type)) {
-        p.Value = entrada ? VacioLlamadaListado(p.Type) : std::move(*vacio);
+    } else if (!deSuTipo(valor, p.Type) && !comoTexto(valor)) {
+        std::optional<db::Value> vacio = ValorNuloParametro(p.Type);
+        // A type without an empty value (a date) keeps what the parameter held.
+        if (!vacio) return;
+        valor = entrada ? VacioLlamadaListado(p.Type) : std::move(*vacio);
     }
-    // A type without an empty value (a date) keeps what the parameter held.
+    p.Value = std::move(valor);
 }
 
 void LlamadaListado::ponerValor(std::int16_t indice, db::Value valor) {
