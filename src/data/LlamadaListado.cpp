@@ -20,7 +20,7 @@ db::Connection& ConexionGrabacion(Session& s) {
 }
 
 LlamadaListado::LlamadaListado(Session& s, std::string_view texto)
-    : s_(s), q_(ConexionGrabacion(s), texto, *s.Catalogo) {}
+    : q_(ConexionGrabacion(s), texto, *s.Catalogo) {}
 
 LlamadaListado::~LlamadaListado() {
     q_.Close();
@@ -50,34 +50,10 @@ bool deSuTipo(const db::Value& valor, int tipoOdbc) {
     }
 }
 
-}  // namespace
-
-void LlamadaListado::poner(std::int16_t indice, db::Value valor) {
-    // The parameter found once: a save puts thousands of values.
-    rdoParameter& p = q_(indice);
-    if (deSuTipo(valor, p.Type) || comoTexto(valor))
-        p.Value = std::move(valor);
-    else
-        AsignarValorNulo(s_, nullptr, nullptr, "", &q_, indice);
+// Whether a text at a parameter of ODBC type `tipoOdbc` may go as a number (leerNumero reads it).
+bool leeNumeros(int tipoOdbc) {
+    return tipoOdbc == odbc::SmallInt || tipoOdbc == odbc::Integer || tipoOdbc == odbc::Decimal;
 }
-
-void LlamadaListado::ponerValor(std::int16_t indice, db::Value valor) {
-    q_(indice).Value = std::move(valor);
-}
-
-void LlamadaListado::ponerTexto(std::int16_t indice, std::string texto) {
-    q_(indice).Value = db::Value(std::move(texto));
-}
-
-int LlamadaListado::tipo(std::int16_t indice) const {
-    return q_(indice).Type;
-}
-
-const db::Value& LlamadaListado::valor(std::int16_t indice) const {
-    return q_(indice).Value;
-}
-
-namespace {
 
 // A text at a number parameter that reads exactly as a number of the parameter's own type, as that
 // number: what the procedure would read the text as (the same whole number, the same amount), so
@@ -107,6 +83,41 @@ void leerNumero(db::Value& valor, int tipoOdbc) {
 }
 
 }  // namespace
+
+void LlamadaListado::poner(std::int16_t indice, db::Value valor) {
+    // The parameter found once: a save puts thousands of values.
+    rdoParameter& p = q_(indice);
+    // An input goes as PrepararValorLlamadaListado makes it (a text that reads exactly as a number of
+    // the parameter's type as that number, an empty value of the parameter's own type), so the run
+    // converts nothing and puts nothing back.
+    const bool entrada = p.Direction == rdParamInput;
+    if (entrada && valor.type() == db::Type::Text && !valor.text().empty()) {
+        // A text parameter's text goes as it is, without the call.
+        if (leeNumeros(p.Type)) PrepararValorLlamadaListado(valor, p.Type);
+    } else if (!deSuTipo(valor, p.Type) && !comoTexto(valor)) {
+        std::optional<db::Value> vacio = ValorNuloParametro(p.Type);
+        // A type without an empty value (a date) keeps what the parameter held.
+        if (!vacio) return;
+        valor = entrada ? VacioLlamadaListado(p.Type) : std::move(*vacio);
+    }
+    p.Value = std::move(valor);
+}
+
+void LlamadaListado::ponerValor(std::int16_t indice, db::Value valor) {
+    q_(indice).Value = std::move(valor);
+}
+
+void LlamadaListado::ponerTexto(std::int16_t indice, std::string texto) {
+    q_(indice).Value = db::Value(std::move(texto));
+}
+
+int LlamadaListado::tipo(std::int16_t indice) const {
+    return q_(indice).Type;
+}
+
+const db::Value& LlamadaListado::valor(std::int16_t indice) const {
+    return q_(indice).Value;
+}
 
 db::Value VacioLlamadaListado(int tipoOdbc) {
     switch (tipoOdbc) {

@@ -27,6 +27,8 @@ class LlamadaListado {
     LlamadaListado(const LlamadaListado&) = delete;
     LlamadaListado& operator=(const LlamadaListado&) = delete;
 
+    // The value as the text the printout sends; at an input of a number type a text that reads exactly
+    // as a number of that type goes as that number, as the procedure reads it (PrepararValorLlamadaListado).
     void poner(std::int16_t indice, db::Value valor);
     // The value as it is: a Null stays Null (a writer whose values are typed already).
     void ponerValor(std::int16_t indice, db::Value valor);
@@ -46,7 +48,6 @@ class LlamadaListado {
   private:
     void comprobarRetorno() const;
 
-    Session& s_;
     rdoQuery q_;
 };
 

@@ -393,16 +393,19 @@ ImputacionContable imputacionFila(const Fila& c, const GrillaLineas& g, std::int
         const long long grupo = numeroOCero(medio(concepto, 1, 2)), codigo = numeroOCero(medio(concepto, 3));
         imp.clave = claveCeros("", grupo, codigo);
         LlenarCeldaDCContabilidad(g, c.fila, 3, nullptr, sucursal, b);
-        if (!data::TieneFila(&b.concepto) || data::CampoSiHay(&b.concepto, "CCT_DENOMINACION").isNull())
-            throw std::runtime_error("El concepto contable " + concepto + " no existe.");
-        imp.nombre = data::CampoSiHay(&b.concepto, "CCT_DENOMINACION").toText();
+        // The name read once: the lookup's column is found by its name.
+        const db::Value nombre =
+            data::TieneFila(&b.concepto) ? data::CampoSiHay(&b.concepto, "CCT_DENOMINACION") : db::Value();
+        if (nombre.isNull()) throw std::runtime_error("El concepto contable " + concepto + " no existe.");
+        imp.nombre = nombre.toText();
         imp.codigoVisible = std::to_string(grupo) + "." + std::to_string(codigo);
     } else {
         imp.clave = CodigoCuentaDCContabilidad(g, b, c(4));
         LlenarCeldaDCContabilidad(g, c.fila, 6, nullptr, sucursal, b);
-        if (!data::TieneFila(&b.cuenta) || data::CampoSiHay(&b.cuenta, "CTA_DENOMINACION").isNull())
-            throw std::runtime_error("La cuenta contable " + c(4) + " no existe.");
-        imp.nombre = data::CampoSiHay(&b.cuenta, "CTA_DENOMINACION").toText();
+        const db::Value nombre =
+            data::TieneFila(&b.cuenta) ? data::CampoSiHay(&b.cuenta, "CTA_DENOMINACION") : db::Value();
+        if (nombre.isNull()) throw std::runtime_error("La cuenta contable " + c(4) + " no existe.");
+        imp.nombre = nombre.toText();
         imp.codigoVisible = business::FormatearCuentaContable(FormatoDCContabilidad(g, b), imp.clave, true);
     }
     return imp;

@@ -298,6 +298,42 @@ TEST_F(Parametros, APreparedCallRefusesAValueWithTheCataloguesWords) {
     }
 }
 
+// A printout's call puts each input as its row would send it (a number read from its text included);
+// an empty value where the type has none (a date, a Boolean, a memo) leaves what the parameter held,
+// and an InputOutput takes its text as it is. A run reads what was put.
+TEST_F(Parametros, APrintoutsCallPutsEachValueAsItsRowWouldSendIt) {
+    s_.Graba_conexion = base_.open();
+    data::LlamadaListado q(s_, "{? = call GW_Tipos (?, ?, ?, ?, ?, ?, ?, ?)}");
+    const db::Value tenia("tenía");
+    for (int p = Texto; p <= Moneda; ++p) {
+        const auto i = static_cast<std::int16_t>(p);
+        for (const db::Value& v : {db::Value("12"), db::Value("-7"), db::Value("1.5"), db::Value(" 3"),
+                                   db::Value(""), db::Value(), db::Value(std::int32_t{4}),
+                                   db::Value(std::int16_t{5}), db::Value(*db::Currency::parse("2.5"))}) {
+            SCOPED_TRACE(std::to_string(p) + " " + v.toText());
+            q.poner(i, tenia);
+            q.poner(i, v);
+            db::Value esperado = v;
+            data::PrepararValorLlamadaListado(esperado, q.tipo(i));
+            const bool sinVacio = p == Fecha || p == Bit || p == Memo;
+            if (sinVacio && (v.isNull() || v == db::Value(""))) esperado = tenia;
+            EXPECT_EQ(q.valor(i).type(), esperado.type());
+            EXPECT_EQ(q.valor(i), esperado);
+        }
+        q.poner(i, db::Value());
+    }
+    q.poner(Fecha, db::Value("05/03/2024"));
+    q.poner(Bit, db::Value("1"));
+    q.poner(Memo, db::Value("memo"));
+    q.ejecutar();
+    EXPECT_EQ(q.valor(Corto), db::Value(std::int16_t{0}));
+    data::LlamadaListado ida(s_, "{? = call GW_CambiaArgumentos (?, ?, ?, ?, ?)}");
+    ida.poner(4, db::Value("8"));
+    EXPECT_EQ(ida.valor(4), db::Value("8"));
+    ida.poner(4, db::Value(""));
+    EXPECT_EQ(ida.valor(4), db::Value(std::int32_t{0}));
+}
+
 TEST(BooleanoAByte, OneForTrueOnly) {
     EXPECT_EQ(data::BooleanoAByte(true), 1);
     EXPECT_EQ(data::BooleanoAByte(false), 0);
