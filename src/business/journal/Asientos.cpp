@@ -68,6 +68,22 @@ void vaciarBanco(RenglonAsiento& r) {
     r.ASD_BAN_DETALLE.clear();
 }
 
+// AcumularRenglonAsiento on a line of its own: the expansion hands over the lines it produced.
+void acumular(std::uint8_t resume, RenglonAsiento renglon, std::vector<RenglonAsiento>& debe,
+              std::vector<RenglonAsiento>& haber) {
+    std::vector<RenglonAsiento>& lista = renglon.ASD_COLUMNA == "D" ? debe : haber;
+    if (resume == 1 || resume == 2)
+        for (RenglonAsiento& r : lista)
+            if (mismaClave(resume, r, renglon)) {
+                r.ASD_TOTAL = r.ASD_TOTAL + renglon.ASD_TOTAL;
+                r.ASD_TOTALMONEDA = r.ASD_TOTALMONEDA + renglon.ASD_TOTALMONEDA;
+                return;
+            }
+    renglon.GrupoContable = 0;
+    renglon.ConceptoContable = 0;
+    lista.push_back(std::move(renglon));
+}
+
 // Percent of an amount, to 4 decimals half to even.
 db::Currency porcentaje(db::Currency importe, const db::Value& pct) {
     if (pct.isNull()) return importe;
@@ -341,10 +357,10 @@ void LAPL_NORAX::ExpandirModeloAsiento(const CabeceraAsiento& cabecera, std::vec
             }
             RenglonAsiento base = r;
             base.ColumnaSubdiarioIva = m->CTM_COLUMNASUBDIARIOIVA;
+            // A line goes to one account at most once: the line itself is what it produces.
             auto enCuenta = [&](const std::string& cuenta) {
-                RenglonAsiento uno = base;
-                uno.ASD_CUENTAFISICA = cuenta;
-                producidos.push_back(std::move(uno));
+                base.ASD_CUENTAFISICA = cuenta;
+                producidos.push_back(std::move(base));
             };
             switch (m->CTM_TIPOENTRADA) {
                 case 0:
@@ -367,7 +383,7 @@ void LAPL_NORAX::ExpandirModeloAsiento(const CabeceraAsiento& cabecera, std::vec
                     break;
             }
         }
-        for (const RenglonAsiento& p : producidos) AcumularRenglonAsiento(resume, p, debe, haber);
+        for (RenglonAsiento& p : producidos) acumular(resume, std::move(p), debe, haber);
     }
 
     if (resume == 1 || resume == 2) {
@@ -409,18 +425,7 @@ void LAPL_NORAX::ExpandirModeloAsiento(const CabeceraAsiento& cabecera, std::vec
 void LAPL_NORAX::AcumularRenglonAsiento(std::uint8_t resume, const RenglonAsiento& renglon,
                                         std::vector<RenglonAsiento>& debe,
                                         std::vector<RenglonAsiento>& haber) {
-    std::vector<RenglonAsiento>& lista = renglon.ASD_COLUMNA == "D" ? debe : haber;
-    if (resume == 1 || resume == 2)
-        for (RenglonAsiento& r : lista)
-            if (mismaClave(resume, r, renglon)) {
-                r.ASD_TOTAL = r.ASD_TOTAL + renglon.ASD_TOTAL;
-                r.ASD_TOTALMONEDA = r.ASD_TOTALMONEDA + renglon.ASD_TOTALMONEDA;
-                return;
-            }
-    RenglonAsiento copia = renglon;
-    copia.GrupoContable = 0;
-    copia.ConceptoContable = 0;
-    lista.push_back(std::move(copia));
+    acumular(resume, renglon, debe, haber);
 }
 
 std::uint8_t LAPL_NORAX::ObtenerTipoEntradaModelo(std::int16_t sucursal, const std::string& codigo,
