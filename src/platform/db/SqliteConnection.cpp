@@ -274,11 +274,33 @@ Type typeOfDecl(const char* decl) {
     return Type::Null;
 }
 
-// What a statement's markers hold since its last run, kept with the statement: a save runs one insert
-// row after row, and most of a row's values are the last row's (its NULLs, its document's numbers and
-// dates), so only a marker whose value changed is bound again. Every text the statement reads, a date's
-// ISO text among them, is one of these slots' (bound where it stands, SQLITE_STATIC), never the caller's,
-// so the statement may keep it from one run to the next. A slot of unknown kind is bound at the next run.
+// The ISO texts of a statement's dates, bound where they stand (SQLITE_STATIC) until the statement
+// ends: the first ones in room of the run's own, as a save's rows carry a few dates each and most
+// statements none; any further in strings of their own, which never move.
+class DateTexts {
+  public:
+    std::string_view keep(const DateTime& d) {
+        std::string iso = d.iso();
+        if (used_ < short_.size() && iso.size() <= kWidth) {
+            char* at = short_[used_++].data();
+            std::memcpy(at, iso.data(), iso.size());
+            return {at, iso.size()};
+        }
+        return long_.emplace_back(std::move(iso));
+    }
+
+  private:
+    static constexpr std::size_t kWidth = 19;  // "yyyy-mm-dd hh:mm:ss"
+    std::array<std::array<char, kWidth>, 8> short_;
+    std::size_t used_ = 0;
+    std::list<std::string> long_;
+};
+
+// What the markers of a statement kept by the connection hold since its last run: a save runs one
+// insert row after row, and most of a row's values are the last row's (its NULLs, its document's numbers
+// and dates), so only a marker whose value changed is bound again. Every text such a statement reads, a
+// date's ISO text among them, is one of these slots' (bound where it stands), never the caller's, so the
+// statement may keep it from one run to the next. A slot of unknown kind is bound at the next run.
 class BoundValues {
   public:
     enum class Kind : std::uint8_t { Unknown, Null, Integer, Real, Text, Date };
@@ -303,18 +325,60 @@ class BoundValues {
     std::vector<Slot> slots_;
 };
 
-void bindAll(sqlite3* db, sqlite3_stmt* st, const Params& params, BoundValues& kept) {
-    int expected = sqlite3_bind_parameter_count(st);
+// The number of markers of `st`, refusing values of another count.
+int markersOf(sqlite3_stmt* st, const Params& params) {
+    const int expected = sqlite3_bind_parameter_count(st);
     if (expected != static_cast<int>(params.size()))
         throw Error(ErrorKind::BadArgument, "statement has " + std::to_string(expected) + " markers but " +
                                                 std::to_string(params.size()) + " values were given [" +
                                                 std::string(sqlite3_sql(st)).substr(0, 300) + "]");
-    using Kind = BoundValues::Kind;
-    // Each kind compared with what its slot holds: the same value stays bound as it is.
+    return expected;
+}
+
+// Each value given to its marker through `to` (which `to.marker(i)` points at marker i + 1).
+template <class Target>
+void bindEach(sqlite3* db, sqlite3_stmt* st, const Params& params, int markers, Target& to) {
+    for (int i = 0; i < markers; ++i) {
+        to.marker(i);
+        const int rc = giveValue(params[static_cast<size_t>(i)], static_cast<std::size_t>(i) + 1, to);
+        if (rc != SQLITE_OK) fail(db, rc, sqlite3_sql(st));
+    }
+}
+
+// Every marker bound for this run: the statement reads texts where they stand until it is reset (and
+// its bindings cleared); a date's text is kept in `dates`.
+void bindAll(sqlite3* db, sqlite3_stmt* st, const Params& params, DateTexts& dates) {
+    const int markers = markersOf(st, params);
     struct Marker {
         sqlite3_stmt* st;
+        DateTexts& dates;
+        int at = 0;
+        void marker(int i) { at = i + 1; }
+        int null() { return sqlite3_bind_null(st, at); }
+        int text(std::string_view t) {
+            return sqlite3_bind_text(st, at, t.data(), static_cast<int>(t.size()), SQLITE_STATIC);
+        }
+        int integer(int i) { return sqlite3_bind_int(st, at, i); }
+        int integer64(sqlite3_int64 i) { return sqlite3_bind_int64(st, at, i); }
+        int real(double d) { return sqlite3_bind_double(st, at, d); }
+        int date(const DateTime& d) { return text(dates.keep(d)); }
+    } to{st, dates};
+    bindEach(db, st, params, markers, to);
+}
+
+// Only the markers whose value is not the one `kept` says they hold are bound (see BoundValues).
+void bindChanged(sqlite3* db, sqlite3_stmt* st, const Params& params, BoundValues& kept) {
+    const int markers = markersOf(st, params);
+    using Kind = BoundValues::Kind;
+    struct Marker {
+        sqlite3_stmt* st;
+        BoundValues::Slot* slots;
         BoundValues::Slot* slot = nullptr;
         int at = 0;
+        void marker(int i) {
+            at = i + 1;
+            slot = &slots[i];
+        }
         int null() {
             if (slot->kind == Kind::Null) return SQLITE_OK;
             slot->kind = Kind::Unknown;
@@ -363,14 +427,8 @@ void bindAll(sqlite3* db, sqlite3_stmt* st, const Params& params, BoundValues& k
             if (rc == SQLITE_OK) slot->kind = kind;
             return rc;
         }
-    } to{st};
-    BoundValues::Slot* const slots = kept.slots(static_cast<std::size_t>(expected));
-    for (int i = 0; i < expected; ++i) {
-        to.at = i + 1;
-        to.slot = &slots[i];
-        const int rc = giveValue(params[static_cast<size_t>(i)], static_cast<std::size_t>(i) + 1, to);
-        if (rc != SQLITE_OK) fail(db, rc, sqlite3_sql(st));
-    }
+    } to{st, kept.slots(static_cast<std::size_t>(markers))};
+    bindEach(db, st, params, markers, to);
 }
 
 Value readValue(sqlite3_stmt* st, int col, Type& type) {
@@ -449,20 +507,30 @@ RecordSet collect(sqlite3* db, sqlite3_stmt* st) {
     return RecordSet(std::move(cols), std::move(rows));
 }
 
-// The statement keeps its bindings after the run (see BoundValues); a failure to bind forgets them.
+// With `kept` the statement keeps its bindings after the run (see BoundValues), and a failure to bind
+// forgets them; without it every marker is bound for the run and cleared after it.
 std::int64_t run(sqlite3* db, sqlite3_stmt* st, const Params& params, RecordSet* out, CommandClock& clock,
-                 const WriteGuard& guard, BoundValues& kept) {
+                 const WriteGuard& guard, BoundValues* kept = nullptr) {
     if (!sqlite3_stmt_readonly(st)) guard.check();
+    DateTexts dates;
     clock.start();
     struct Reset {
         sqlite3_stmt* s;
-        ~Reset() { sqlite3_reset(s); }
-    } reset{st};
-    try {
-        bindAll(db, st, params, kept);
-    } catch (...) {
-        kept.forget();
-        throw;
+        bool clear;
+        ~Reset() {
+            sqlite3_reset(s);
+            if (clear) sqlite3_clear_bindings(s);
+        }
+    } reset{st, kept == nullptr};
+    if (!kept) {
+        bindAll(db, st, params, dates);
+    } else {
+        try {
+            bindChanged(db, st, params, *kept);
+        } catch (...) {
+            kept->forget();
+            throw;
+        }
     }
     if (out) {
         *out = collect(db, st);
@@ -481,11 +549,11 @@ class SqliteStatement : public Statement {
         : db_(db), st_(st), sql_(sqlite3_sql(st)), clock_(clock), guard_(guard) {}
     ~SqliteStatement() override { sqlite3_finalize(st_); }
     std::int64_t execute(const Params& params) override {
-        return run(db_, st_, params, nullptr, clock_, guard_, bound_);
+        return run(db_, st_, params, nullptr, clock_, guard_);
     }
     RecordSet query(const Params& params) override {
         RecordSet rs;
-        run(db_, st_, params, &rs, clock_, guard_, bound_);
+        run(db_, st_, params, &rs, clock_, guard_);
         return rs;
     }
     const std::string& sql() const override { return sql_; }
@@ -496,7 +564,6 @@ class SqliteStatement : public Statement {
     std::string sql_;
     CommandClock& clock_;
     const WriteGuard& guard_;
-    BoundValues bound_;
 };
 
 class SqliteConnection;
@@ -801,12 +868,12 @@ class SqliteConnection : public Connection {
 
     std::int64_t execute(std::string_view sql, const Params& params = {}) override {
         Cached& c = cached(sql);
-        return run(db_, c.stmt, params, nullptr, clock_, guard_, c.bound);
+        return run(db_, c.stmt, params, nullptr, clock_, guard_, &c.bound);
     }
     RecordSet query(std::string_view sql, const Params& params = {}) override {
         RecordSet rs;
         Cached& c = cached(sql);
-        run(db_, c.stmt, params, &rs, clock_, guard_, c.bound);
+        run(db_, c.stmt, params, &rs, clock_, guard_, &c.bound);
         return rs;
     }
     std::int64_t forEachRow(std::string_view sql, const Params& params, const RowHandler& handle) override {
@@ -816,8 +883,8 @@ class SqliteConnection : public Connection {
             ~Finalize() { sqlite3_finalize(s); }
         } finalize{st};
         if (!sqlite3_stmt_readonly(st)) guard_.check();
-        BoundValues bound;
-        bindAll(db_, st, params, bound);
+        DateTexts dates;
+        bindAll(db_, st, params, dates);
         clock_.start();
         int n = sqlite3_column_count(st);
         std::vector<Column> cols(static_cast<size_t>(n));
@@ -1145,8 +1212,7 @@ class SqliteConnection : public Connection {
             ~Finalize() { sqlite3_finalize(s); }
         } f{st};
         RecordSet rs;
-        BoundValues bound;
-        run(db_, st, params, &rs, clock_, guard_, bound);
+        run(db_, st, params, &rs, clock_, guard_);
         return rs;
     }
 
