@@ -68,6 +68,22 @@ void vaciarBanco(RenglonAsiento& r) {
     r.ASD_BAN_DETALLE.clear();
 }
 
+// AcumularRenglonAsiento on a line of its own: the expansion hands over the lines it produced.
+void acumular(std::uint8_t resume, RenglonAsiento renglon, std::vector<RenglonAsiento>& debe,
+              std::vector<RenglonAsiento>& haber) {
+    std::vector<RenglonAsiento>& lista = renglon.ASD_COLUMNA == "D" ? debe : haber;
+    if (resume == 1 || resume == 2)
+        for (RenglonAsiento& r : lista)
+            if (mismaClave(resume, r, renglon)) {
+                r.ASD_TOTAL = r.ASD_TOTAL + renglon.ASD_TOTAL;
+                r.ASD_TOTALMONEDA = r.ASD_TOTALMONEDA + renglon.ASD_TOTALMONEDA;
+                return;
+            }
+    renglon.GrupoContable = 0;
+    renglon.ConceptoContable = 0;
+    lista.push_back(std::move(renglon));
+}
+
 // Percent of an amount, to 4 decimals half to even.
 db::Currency porcentaje(db::Currency importe, const db::Value& pct) {
     if (pct.isNull()) return importe;
@@ -341,10 +357,10 @@ void LAPL_NORAX::ExpandirModeloAsiento(const CabeceraAsiento& cabecera, std::vec
             }
             RenglonAsiento base = r;
             base.ColumnaSubdiarioIva = m->CTM_COLUMNASUBDIARIOIVA;
+            // A line goes to one account at most once: the line itself is what it produces.
             auto enCuenta = [&](const std::string& cuenta) {
-                RenglonAsiento uno = base;
-                uno.ASD_CUENTAFISICA = cuenta;
-                producidos.push_back(std::move(uno));
+                base.ASD_CUENTAFISICA = cuenta;
+                producidos.push_back(std::move(base));
             };
             switch (m->CTM_TIPOENTRADA) {
                 case 0:
@@ -367,7 +383,7 @@ void LAPL_NORAX::ExpandirModeloAsiento(const CabeceraAsiento& cabecera, std::vec
                     break;
             }
         }
-        for (const RenglonAsiento& p : producidos) AcumularRenglonAsiento(resume, p, debe, haber);
+        for (RenglonAsiento& p : producidos) acumular(resume, std::move(p), debe, haber);
     }
 
     if (resume == 1 || resume == 2) {
@@ -409,18 +425,7 @@ void LAPL_NORAX::ExpandirModeloAsiento(const CabeceraAsiento& cabecera, std::vec
 void LAPL_NORAX::AcumularRenglonAsiento(std::uint8_t resume, const RenglonAsiento& renglon,
                                         std::vector<RenglonAsiento>& debe,
                                         std::vector<RenglonAsiento>& haber) {
-    std::vector<RenglonAsiento>& lista = renglon.ASD_COLUMNA == "D" ? debe : haber;
-    if (resume == 1 || resume == 2)
-        for (RenglonAsiento& r : lista)
-            if (mismaClave(resume, r, renglon)) {
-                r.ASD_TOTAL = r.ASD_TOTAL + renglon.ASD_TOTAL;
-                r.ASD_TOTALMONEDA = r.ASD_TOTALMONEDA + renglon.ASD_TOTALMONEDA;
-                return;
-            }
-    RenglonAsiento copia = renglon;
-    copia.GrupoContable = 0;
-    copia.ConceptoContable = 0;
-    lista.push_back(std::move(copia));
+    acumular(resume, renglon, debe, haber);
 }
 
 std::uint8_t LAPL_NORAX::ObtenerTipoEntradaModelo(std::int16_t sucursal, const std::string& codigo,
@@ -568,35 +573,47 @@ bool LAPL_NORAX::EscribirAsiento(CabeceraAsiento& c, std::vector<RenglonAsiento>
                       textoONulo(c.ASE_IVARAZONSOCIAL),
                       textoONulo(c.ASE_IVACUIT)}),
             "Alta_Asientos");
-    std::int32_t secuencia = 0;
-    // Found once for every line of the entry.
+    // One row of arguments for every line, found and lent to the procedure line after line: what the
+    // entry gives each line is put once, a line puts only its own values, and a date's text is made only
+    // when the date differs from the line before's.
     const db::Procedure& detalle = cat.require("Alta_DetalleAsientos");
+    std::vector<db::Value> linea(23);
+    linea[0] = db::Value(c.ASE_NUMEROASIENTOINT);
+    linea[21] = op;
+    linea[22] = uen;
+    struct FechaPuesta {
+        db::DateTime fecha;
+        bool puesta = false;
+        void poner(db::Value& destino, const db::DateTime& d) {
+            if (puesta && fecha == d) return;
+            destino = db::Value(fechaTexto(d));
+            fecha = d;
+            puesta = true;
+        }
+    } movimiento, vencimiento;
+    std::int32_t secuencia = 0;
     for (const RenglonAsiento& r : renglones) {
-        retorno(cat.call(g, detalle,
-                         {db::Value(c.ASE_NUMEROASIENTOINT),
-                          textoONulo(r.ASD_COLUMNA),
-                          db::Value(++secuencia),
-                          textoONulo(r.ASD_CUENTAFISICA),
-                          textoONulo(r.ASD_CLAVELOGICAMODELO),
-                          textoONulo(r.ASD_REFERENCIA),
-                          db::Value(r.ASD_CODIGOMONEDA),
-                          db::Value(r.ASD_TOTALMONEDA),
-                          db::Value(r.ASD_CAMBIOMONEDA),
-                          db::Value(r.ASD_TOTAL),
-                          db::Value(r.ASD_SUCURSAL),
-                          db::Value(r.ASD_CARATULA),
-                          db::Value(r.ASD_NROIMPUTACION),
-                          db::Value(r.ASD_NROLINEA),
-                          textoONulo(r.ASD_BAN_TIPOCONCTACTE),
-                          textoONulo(r.ASD_BAN_CONCEPTOCTACTE),
-                          textoONulo(r.ASD_BAN_CLAVEMOVIMIENTO),
-                          textoONulo(r.ASD_BAN_DIVISMOVIMIENTO),
-                          textoONulo(r.ASD_BAN_DETALLE),
-                          db::Value(fechaTexto(r.ASD_BAN_FECHAMOVIMIENTO)),
-                          db::Value(fechaTexto(r.ASD_BAN_FECHAVENCIMIENTO)),
-                          op,
-                          uen}),
-                "Alta_DetalleAsientos");
+        linea[1] = textoONulo(r.ASD_COLUMNA);
+        linea[2] = db::Value(++secuencia);
+        linea[3] = textoONulo(r.ASD_CUENTAFISICA);
+        linea[4] = textoONulo(r.ASD_CLAVELOGICAMODELO);
+        linea[5] = textoONulo(r.ASD_REFERENCIA);
+        linea[6] = db::Value(r.ASD_CODIGOMONEDA);
+        linea[7] = db::Value(r.ASD_TOTALMONEDA);
+        linea[8] = db::Value(r.ASD_CAMBIOMONEDA);
+        linea[9] = db::Value(r.ASD_TOTAL);
+        linea[10] = db::Value(r.ASD_SUCURSAL);
+        linea[11] = db::Value(r.ASD_CARATULA);
+        linea[12] = db::Value(r.ASD_NROIMPUTACION);
+        linea[13] = db::Value(r.ASD_NROLINEA);
+        linea[14] = textoONulo(r.ASD_BAN_TIPOCONCTACTE);
+        linea[15] = textoONulo(r.ASD_BAN_CONCEPTOCTACTE);
+        linea[16] = textoONulo(r.ASD_BAN_CLAVEMOVIMIENTO);
+        linea[17] = textoONulo(r.ASD_BAN_DIVISMOVIMIENTO);
+        linea[18] = textoONulo(r.ASD_BAN_DETALLE);
+        movimiento.poner(linea[19], r.ASD_BAN_FECHAMOVIMIENTO);
+        vencimiento.poner(linea[20], r.ASD_BAN_FECHAVENCIMIENTO);
+        retorno(cat.callLent(g, detalle, linea), "Alta_DetalleAsientos");
     }
     return true;
 }

@@ -296,17 +296,64 @@ class DateTexts {
     std::list<std::string> long_;
 };
 
-void bindAll(sqlite3* db, sqlite3_stmt* st, const Params& params, DateTexts& dates) {
-    int expected = sqlite3_bind_parameter_count(st);
+// What the markers of a statement kept by the connection hold since its last run: a save runs one
+// insert row after row, and most of a row's values are the last row's (its NULLs, its document's numbers
+// and dates), so only a marker whose value changed is bound again. Every text such a statement reads, a
+// date's ISO text among them, is one of these slots' (bound where it stands), never the caller's, so the
+// statement may keep it from one run to the next. A slot of unknown kind is bound at the next run.
+class BoundValues {
+  public:
+    enum class Kind : std::uint8_t { Unknown, Null, Integer, Real, Text, Date };
+    struct Slot {
+        Kind kind = Kind::Unknown;
+        sqlite3_int64 integer = 0;
+        double real = 0;
+        DateTime date;
+        std::string text;
+    };
+    // The slots of a statement of `markers` markers; all unknown when their number changes.
+    Slot* slots(std::size_t markers) {
+        if (slots_.size() != markers) slots_.assign(markers, Slot{});
+        return slots_.data();
+    }
+    // After a failure the statement's bindings are not known: everything is bound again.
+    void forget() {
+        for (Slot& s : slots_) s.kind = Kind::Unknown;
+    }
+
+  private:
+    std::vector<Slot> slots_;
+};
+
+// The number of markers of `st`, refusing values of another count.
+int markersOf(sqlite3_stmt* st, const Params& params) {
+    const int expected = sqlite3_bind_parameter_count(st);
     if (expected != static_cast<int>(params.size()))
         throw Error(ErrorKind::BadArgument, "statement has " + std::to_string(expected) + " markers but " +
                                                 std::to_string(params.size()) + " values were given [" +
                                                 std::string(sqlite3_sql(st)).substr(0, 300) + "]");
-    // The statement reads texts where they stand until it is reset; a date's text is kept in `dates`.
+    return expected;
+}
+
+// Each value given to its marker through `to` (which `to.marker(i)` points at marker i + 1).
+template <class Target>
+void bindEach(sqlite3* db, sqlite3_stmt* st, const Params& params, int markers, Target& to) {
+    for (int i = 0; i < markers; ++i) {
+        to.marker(i);
+        const int rc = giveValue(params[static_cast<size_t>(i)], static_cast<std::size_t>(i) + 1, to);
+        if (rc != SQLITE_OK) fail(db, rc, sqlite3_sql(st));
+    }
+}
+
+// Every marker bound for this run: the statement reads texts where they stand until it is reset (and
+// its bindings cleared); a date's text is kept in `dates`.
+void bindAll(sqlite3* db, sqlite3_stmt* st, const Params& params, DateTexts& dates) {
+    const int markers = markersOf(st, params);
     struct Marker {
         sqlite3_stmt* st;
         DateTexts& dates;
         int at = 0;
+        void marker(int i) { at = i + 1; }
         int null() { return sqlite3_bind_null(st, at); }
         int text(std::string_view t) {
             return sqlite3_bind_text(st, at, t.data(), static_cast<int>(t.size()), SQLITE_STATIC);
@@ -316,11 +363,72 @@ void bindAll(sqlite3* db, sqlite3_stmt* st, const Params& params, DateTexts& dat
         int real(double d) { return sqlite3_bind_double(st, at, d); }
         int date(const DateTime& d) { return text(dates.keep(d)); }
     } to{st, dates};
-    for (int i = 0; i < expected; ++i) {
-        to.at = i + 1;
-        const int rc = giveValue(params[static_cast<size_t>(i)], static_cast<std::size_t>(i) + 1, to);
-        if (rc != SQLITE_OK) fail(db, rc, sqlite3_sql(st));
-    }
+    bindEach(db, st, params, markers, to);
+}
+
+// Only the markers whose value is not the one `kept` says they hold are bound (see BoundValues).
+void bindChanged(sqlite3* db, sqlite3_stmt* st, const Params& params, BoundValues& kept) {
+    const int markers = markersOf(st, params);
+    using Kind = BoundValues::Kind;
+    struct Marker {
+        sqlite3_stmt* st;
+        BoundValues::Slot* slots;
+        BoundValues::Slot* slot = nullptr;
+        int at = 0;
+        void marker(int i) {
+            at = i + 1;
+            slot = &slots[i];
+        }
+        int null() {
+            if (slot->kind == Kind::Null) return SQLITE_OK;
+            slot->kind = Kind::Unknown;
+            const int rc = sqlite3_bind_null(st, at);
+            if (rc == SQLITE_OK) slot->kind = Kind::Null;
+            return rc;
+        }
+        int text(std::string_view t) {
+            if (slot->kind == Kind::Text && slot->text == t) return SQLITE_OK;
+            slot->kind = Kind::Unknown;
+            slot->text.assign(t);
+            return bindText(Kind::Text);
+        }
+        int integer(int i) { return integer64(i); }
+        int integer64(sqlite3_int64 i) {
+            if (slot->kind == Kind::Integer && slot->integer == i) return SQLITE_OK;
+            slot->kind = Kind::Unknown;
+            const int rc = sqlite3_bind_int64(st, at, i);
+            if (rc == SQLITE_OK) {
+                slot->integer = i;
+                slot->kind = Kind::Integer;
+            }
+            return rc;
+        }
+        int real(double d) {
+            if (slot->kind == Kind::Real && std::memcmp(&slot->real, &d, sizeof d) == 0) return SQLITE_OK;
+            slot->kind = Kind::Unknown;
+            const int rc = sqlite3_bind_double(st, at, d);
+            if (rc == SQLITE_OK) {
+                slot->real = d;
+                slot->kind = Kind::Real;
+            }
+            return rc;
+        }
+        // A date as its ISO text, made only when the date changed.
+        int date(const DateTime& d) {
+            if (slot->kind == Kind::Date && slot->date == d) return SQLITE_OK;
+            slot->kind = Kind::Unknown;
+            slot->text = d.iso();
+            slot->date = d;
+            return bindText(Kind::Date);
+        }
+        int bindText(Kind kind) {
+            const int rc = sqlite3_bind_text(st, at, slot->text.data(), static_cast<int>(slot->text.size()),
+                                             SQLITE_STATIC);
+            if (rc == SQLITE_OK) slot->kind = kind;
+            return rc;
+        }
+    } to{st, kept.slots(static_cast<std::size_t>(markers))};
+    bindEach(db, st, params, markers, to);
 }
 
 Value readValue(sqlite3_stmt* st, int col, Type& type) {
@@ -399,19 +507,31 @@ RecordSet collect(sqlite3* db, sqlite3_stmt* st) {
     return RecordSet(std::move(cols), std::move(rows));
 }
 
+// With `kept` the statement keeps its bindings after the run (see BoundValues), and a failure to bind
+// forgets them; without it every marker is bound for the run and cleared after it.
 std::int64_t run(sqlite3* db, sqlite3_stmt* st, const Params& params, RecordSet* out, CommandClock& clock,
-                 const WriteGuard& guard) {
+                 const WriteGuard& guard, BoundValues* kept = nullptr) {
     if (!sqlite3_stmt_readonly(st)) guard.check();
     DateTexts dates;
     clock.start();
     struct Reset {
         sqlite3_stmt* s;
+        bool clear;
         ~Reset() {
             sqlite3_reset(s);
-            sqlite3_clear_bindings(s);
+            if (clear) sqlite3_clear_bindings(s);
         }
-    } reset{st};
-    bindAll(db, st, params, dates);
+    } reset{st, kept == nullptr};
+    if (!kept) {
+        bindAll(db, st, params, dates);
+    } else {
+        try {
+            bindChanged(db, st, params, *kept);
+        } catch (...) {
+            kept->forget();
+            throw;
+        }
+    }
     if (out) {
         *out = collect(db, st);
         return 0;
@@ -747,11 +867,13 @@ class SqliteConnection : public Connection {
     }
 
     std::int64_t execute(std::string_view sql, const Params& params = {}) override {
-        return run(db_, cached(sql), params, nullptr, clock_, guard_);
+        Cached& c = cached(sql);
+        return run(db_, c.stmt, params, nullptr, clock_, guard_, &c.bound);
     }
     RecordSet query(std::string_view sql, const Params& params = {}) override {
         RecordSet rs;
-        run(db_, cached(sql), params, &rs, clock_, guard_);
+        Cached& c = cached(sql);
+        run(db_, c.stmt, params, &rs, clock_, guard_, &c.bound);
         return rs;
     }
     std::int64_t forEachRow(std::string_view sql, const Params& params, const RowHandler& handle) override {
@@ -867,6 +989,7 @@ class SqliteConnection : public Connection {
     struct Cached {
         sqlite3_stmt* stmt;
         std::list<std::string>::iterator age;
+        BoundValues bound;
     };
 
     static bool endsOrReads(std::string_view sql) {
@@ -907,10 +1030,10 @@ class SqliteConnection : public Connection {
     }
 
     // Recently used statements stay prepared: forms run the same reads over and over.
-    sqlite3_stmt* cached(std::string_view sql) {
+    Cached& cached(std::string_view sql) {
         // A writer's loop runs one long text row after row, and a save's writers a few in turn: the
         // last one and the last few found are compared (by length first) before any hashing of the text.
-        if (ultimo_ && ages_.front() == sql) return ultimo_;
+        if (ultimo_ && ages_.front() == sql) return *ultimo_;
         for (const Recent& r : recent_)
             if (r.entry && r.text->size() == sql.size() &&
                 std::memcmp(r.text->data(), sql.data(), sql.size()) == 0)
@@ -927,17 +1050,19 @@ class SqliteConnection : public Connection {
             auto old = cache_.find(ages_.back());
             for (Recent& r : recent_)
                 if (r.entry == &old->second) r = Recent{};
+            if (ultimo_ == &old->second) ultimo_ = nullptr;
             sqlite3_finalize(old->second.stmt);
             cache_.erase(old);
             ages_.pop_back();
         }
         ages_.push_front(key);
-        remember(*cache_.emplace(std::move(key), Cached{st, ages_.begin()}).first);
-        return ultimo_ = st;
+        auto& entry = *cache_.emplace(std::move(key), Cached{st, ages_.begin(), {}}).first;
+        remember(entry);
+        return *(ultimo_ = &entry.second);
     }
-    sqlite3_stmt* use(Cached& c) {
+    Cached& use(Cached& c) {
         ages_.splice(ages_.begin(), ages_, c.age);
-        return ultimo_ = c.stmt;
+        return *(ultimo_ = &c);
     }
     void remember(std::pair<const std::string, Cached>& entry) {
         recent_[nextRecent_] = Recent{&entry.first, &entry.second};
@@ -1100,7 +1225,7 @@ class SqliteConnection : public Connection {
     };
     std::unordered_map<std::string, Cached, TextHash, std::equal_to<>> cache_;
     std::list<std::string> ages_;
-    sqlite3_stmt* ultimo_ = nullptr;  // the statement of ages_.front()
+    Cached* ultimo_ = nullptr;  // the statement of ages_.front()
     // The entries of cache_ found last (their nodes stay where they are until erased).
     struct Recent {
         const std::string* text = nullptr;

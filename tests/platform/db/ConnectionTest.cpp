@@ -345,6 +345,48 @@ TEST_P(Connection, PreparedStatementsRunManyTimes) {
         10);
 }
 
+// One insert run row after row: each row reads back as it was given, whatever the row before held at
+// each marker (the same value, another one, another kind, Null), also after a row refused halfway and
+// after the table changed between two rows.
+TEST_P(Connection, EachRowOfAnInsertRunAgainIsWrittenAsGiven) {
+    createAccounts();
+    const std::string alta =
+        "INSERT INTO MAESTROCUENTAS (MAE_CUENTA, MAE_RAZONSOCIAL, MAE_UEN, MAE_SALDO, MAE_TASA, MAE_ALTA) "
+        "VALUES (?, ?, ?, ?, ?, ?)";
+    const Value diez(*db::Currency::parse("10")), fecha(db::DateTime::date(2024, 3, 5));
+    const Value uno(std::int16_t{1}), dos(std::int16_t{2});
+    const std::vector<db::Params> filas = {{Value(1), Value("uno"), uno, diez, Value(0.5), fecha},
+                                           {Value(2), Value("uno"), uno, diez, Value(0.5), fecha},
+                                           {Value(3), Value(), Value(), Value(*db::Currency::parse("10.25")),
+                                            Value(), Value(db::DateTime::date(2024, 3, 6))},
+                                           {Value(4), Value("cuatro"), dos, Value(), Value(0.25), Value()},
+                                           {Value(5), Value("cuatro"), dos, Value(), Value(0.25), Value()},
+                                           {Value(6), Value("cuatro"), dos, Value(), Value(0.25), Value()},
+                                           {Value(7), Value("siete"), dos, diez, Value(0.25), fecha}};
+    for (const db::Params& fila : filas) {
+        if (fila[0].toInt32() == 5) {
+            // Refused at its name, after its number was given: the next row is written whole.
+            EXPECT_THROW(conn->execute(
+                             alta, {Value(50), Value(std::string("ma\0l", 4)), uno, diez, Value(0.5), fecha}),
+                         db::Error);
+        }
+        if (fila[0].toInt32() == 6)
+            conn->execute("CREATE INDEX MAESTROCUENTAS_UEN ON MAESTROCUENTAS (MAE_UEN)");
+        conn->execute(alta, fila);
+    }
+    db::RecordSet rs = conn->query(
+        "SELECT MAE_CUENTA, MAE_RAZONSOCIAL, MAE_UEN, MAE_SALDO, MAE_TASA, MAE_ALTA FROM MAESTROCUENTAS "
+        "ORDER BY MAE_CUENTA");
+    ASSERT_EQ(rs.recordCount(), static_cast<int>(filas.size()));
+    for (const db::Params& fila : filas) {
+        for (int c = 0; c < static_cast<int>(fila.size()); ++c) {
+            EXPECT_EQ(rs.field(c), fila[static_cast<std::size_t>(c)])
+                << "row " << fila[0].toInt32() << ", column " << c;
+        }
+        rs.moveNext();
+    }
+}
+
 // A text run again finds its own statement whatever ran between: the same text row after row, two
 // texts in turns, and more texts than the connection keeps prepared before the first ones come back.
 TEST_P(Connection, ATextRunAgainRunsItsOwnStatement) {
