@@ -27,9 +27,9 @@ std::string deLaCuota() {
     return on + " AND G.PAG_CUOTA = D.DEU_CUOTA";
 }
 
-// What the payments of the row's instalment add up to (SUM of one IECTASCTESPG column): a lookup by
-// the payments' key for the rows it is asked for, so that a page or a foreign instalment costs only its
-// own payments.
+// What the payments of the row's instalment add up to (SUM of one IECTASCTESPG column): a lookup in
+// the payments' index by instalment (IECTASCTESPG_CUOTA, which holds the amounts) for the rows it is
+// asked for, so that a page or a foreign instalment costs only its own payments.
 std::string pagosDeLaCuota(const char* columna) {
     return std::string("(SELECT SUM(G.PAG_") + columna + ") FROM IECTASCTESPG G WHERE " + deLaCuota() + ")";
 }
@@ -124,10 +124,10 @@ const char* subconsultaAparte(const db::Connection& cn) {
     return cn.engine() == db::Engine::SQLite ? " LIMIT -1" : " OFFSET 0";
 }
 
-// SQLite: the account's instalments walked by their primary key (the index SQLite keeps for it), which is
-// the payments' key order too, so that each foreign instalment's payments are found beside the previous
-// one's. By itself SQLite takes the narrower date index, whose order sends those lookups, and the reads of
-// the rows, all over the file.
+// SQLite: the account's instalments walked by their primary key (the index SQLite keeps for it), whose
+// numbers ascend with the payments' index by instalment, so that each foreign instalment's payments are
+// found beside the previous one's. By itself SQLite takes the narrower date index, whose order sends
+// those lookups, and the reads of the rows, all over the file.
 const char* enOrdenDeClave(const db::Connection& cn, const FiltroCtaCte& f) {
     const bool cuenta = f.uen != 0 && f.cuenta != 0;
     return cn.engine() == db::Engine::SQLite && cuenta ? " INDEXED BY sqlite_autoindex_IECTASCTES_1" : "";
@@ -155,7 +155,7 @@ TotalesCtaCte SumarTotalesCtaCte(data::Session& s, const FiltroCtaCte& f, const 
         a = "CASE WHEN " + extranjera + " THEN " + local + " ELSE " + a + " END";
         // A foreign instalment's part paid, in pesos: its payments at their own rates, and what they
         // leave of a treasury document's instalment at the instalment's rate. Looked up for the foreign
-        // instalments only, by the payments' key.
+        // instalments only, in the payments' index by instalment.
         const std::string resto =
             "(COALESCE(D.DEU_IMPORTEPAGADO, 0) - COALESCE(SUM(G.PAG_IMPORTEMONEDA), 0))";
         const std::string pagadoExtranjera =
