@@ -382,6 +382,14 @@ void CopiarDCCtaCte(const GrillaLineas& g, const CopiaDocumento& k, const Busque
 
 namespace {
 
+// The name `columna` of the row a ledger lookup found, read once (the column is found by its name);
+// without a row or a name the line cannot be printed: "<que> no existe."
+std::string nombreBuscado(const data::Recordset& rs, const char* columna, const std::string& que) {
+    const db::Value nombre = data::TieneFila(&rs) ? data::CampoSiHay(&rs, columna) : db::Value();
+    if (nombre.isNull()) throw std::runtime_error(que + " no existe.");
+    return nombre.toText();
+}
+
 // ImputacionContableFila from the row's cells read once; the ledger's format and account codes are
 // the ones `b` keeps for the writer's other rows.
 ImputacionContable imputacionFila(const Fila& c, const GrillaLineas& g, std::int16_t sucursal,
@@ -393,19 +401,12 @@ ImputacionContable imputacionFila(const Fila& c, const GrillaLineas& g, std::int
         const long long grupo = numeroOCero(medio(concepto, 1, 2)), codigo = numeroOCero(medio(concepto, 3));
         imp.clave = claveCeros("", grupo, codigo);
         LlenarCeldaDCContabilidad(g, c.fila, 3, nullptr, sucursal, b);
-        // The name read once: the lookup's column is found by its name.
-        const db::Value nombre =
-            data::TieneFila(&b.concepto) ? data::CampoSiHay(&b.concepto, "CCT_DENOMINACION") : db::Value();
-        if (nombre.isNull()) throw std::runtime_error("El concepto contable " + concepto + " no existe.");
-        imp.nombre = nombre.toText();
+        imp.nombre = nombreBuscado(b.concepto, "CCT_DENOMINACION", "El concepto contable " + concepto);
         imp.codigoVisible = std::to_string(grupo) + "." + std::to_string(codigo);
     } else {
         imp.clave = CodigoCuentaDCContabilidad(g, b, c(4));
         LlenarCeldaDCContabilidad(g, c.fila, 6, nullptr, sucursal, b);
-        const db::Value nombre =
-            data::TieneFila(&b.cuenta) ? data::CampoSiHay(&b.cuenta, "CTA_DENOMINACION") : db::Value();
-        if (nombre.isNull()) throw std::runtime_error("La cuenta contable " + c(4) + " no existe.");
-        imp.nombre = nombre.toText();
+        imp.nombre = nombreBuscado(b.cuenta, "CTA_DENOMINACION", "La cuenta contable " + c(4));
         imp.codigoVisible = business::FormatearCuentaContable(FormatoDCContabilidad(g, b), imp.clave, true);
     }
     return imp;
