@@ -2,13 +2,13 @@
 
 #include "data/Session.h"
 #include "documents/FormularioDocumento.h"
+#include "documents/LineasCaratula.h"
 #include "documents/accounting_grid/GrillaRenglonesContables.h"
 #include "forms/Libreria.h"
 #include "forms/RegistroFormulario.h"
 #include "forms/Validacion.h"
 #include "forms/ValorControl.h"
 #include "platform/db/Rounding.h"
-#include "treasury/library/Parametros.h"
 
 #include <algorithm>
 #include <optional>
@@ -55,22 +55,16 @@ forms::DefinicionTabla& CeldasCtaCte::tabla() const {
 }
 
 std::int16_t CeldasCtaCte::MonedaPesos() const {
-    return static_cast<std::int16_t>(treasury::ParametroIE(s_, "PAR_GEN_MONEDAPESOS").toInt32Or(0));
+    return static_cast<std::int16_t>(documents::MonedaPesos(s_));
 }
 
 bool CeldasCtaCte::EsMonedaLocal(int fila) const {
     return EsMonedaPesos(s_, forms::ObtenerCelda(form_, grilla_, fila, c_.moneda, false, ""));
 }
 
-std::optional<long long> NumeroMoneda(const std::string& moneda) {
-    const std::optional<db::Currency> mo = importe(moneda);
-    if (!mo) return std::nullopt;
-    return mo->units / db::Currency::kScale;
-}
-
 bool EsMonedaPesos(const data::Session& s, const std::string& moneda) {
-    const std::optional<long long> mo = NumeroMoneda(moneda);
-    return !mo || *mo == treasury::ParametroIE(s, "PAR_GEN_MONEDAPESOS").toInt32Or(0);
+    const std::optional<db::Currency> mo = importe(moneda);
+    return !mo || mo->units / db::Currency::kScale == MonedaPesos(s);
 }
 
 void FormatoDeuda(ui::Grid& g, int fila, bool local, int columna) {

@@ -17,7 +17,6 @@
 
 #include <cstdint>
 #include <functional>
-#include <optional>
 #include <string>
 #include <vector>
 
@@ -37,9 +36,6 @@ inline constexpr int DecimalesDeudaMoneda = 4, DecimalesPesos = 2;
 // Whether the currency code `moneda` (a cell's or a column's text) is the local one; empty or not a
 // number counts as local.
 bool EsMonedaPesos(const data::Session& s, const std::string& moneda);
-// The whole number of a currency code's text; nullopt when it is empty or not a number (the local
-// currency, for EsMonedaPesos).
-std::optional<long long> NumeroMoneda(const std::string& moneda);
 // Shows the row's "Deuda" (`columna`) with the decimals of its currency (colcuota); the value is kept.
 void FormatoDeuda(ui::Grid& g, int fila, bool local, int columna = colcuota::Deuda);
 

@@ -114,7 +114,7 @@ class Celdas {
     }
     // The debt in the line's currency, with that currency's decimals.
     void ponerDeuda(int columna, std::string valor) const {
-        FormatoDeuda(g_.grid, fila_, EsMonedaPesosEnCarga(g_.s, texto("IMD_MONEDA")), columna);
+        FormatoDeuda(g_.grid, fila_, EsMonedaPesos(g_.s, texto("IMD_MONEDA")), columna);
         poner(columna, std::move(valor));
     }
     bool hayLinea() const { return linea_ != nullptr; }
@@ -405,13 +405,11 @@ void ponerDirecta(const Celdas& c, int columna, const ColumnaDirecta (&tabla)[N]
 
 }  // namespace
 
-bool EsMonedaPesosEnCarga(const data::Session& s, const std::string& moneda) {
-    const std::optional<long long> mo = NumeroMoneda(moneda);
-    if (!mo) return true;
-    if (!tDatosDeCarga) return EsMonedaPesos(s, moneda);
+std::int32_t MonedaPesos(const data::Session& s) {
+    if (!tDatosDeCarga) return treasury::ParametroIE(s, "PAR_GEN_MONEDAPESOS").toInt32Or(0);
     std::optional<std::int32_t>& pesos = tDatosDeCarga->monedaPesos;
     if (!pesos) pesos = treasury::ParametroIE(s, "PAR_GEN_MONEDAPESOS").toInt32Or(0);
-    return *mo == *pesos;
+    return *pesos;
 }
 
 void CargarGrillaDetalle(const GrillaLineas& g, const std::function<std::int32_t()>& cargar, bool posicionar,
@@ -523,7 +521,7 @@ void celdaCtaCte(const GrillaLineas& g, const Celdas& c, const LineaCtaCte& l, i
                 break;
             }
             case 20:
-                FormatoDeuda(g.grid, c.fila(), EsMonedaPesosEnCarga(g.s, l.texto(kMoneda)), columna);
+                FormatoDeuda(g.grid, c.fila(), EsMonedaPesos(g.s, l.texto(kMoneda)), columna);
                 c.poner(columna, l.oCero(kDeudaMoneda));
                 break;
             case 21:

@@ -41,9 +41,8 @@ void CargarGrillaDetalle(const GrillaLineas& g, const std::function<std::int32_t
                          bool filaNueva);
 // The lines of an open detail set (0 without an object or at its end).
 std::int32_t ContarDetalle(data::Session& s, data::Recordset* detalle);
-// documents::EsMonedaPesos for a line's currency; inside a loader the local currency's code is read
-// once for the whole load.
-bool EsMonedaPesosEnCarga(const data::Session& s, const std::string& moneda);
+// The local currency's code (PAR_GEN_MONEDAPESOS); inside a loader it is read once for the whole load.
+std::int32_t MonedaPesos(const data::Session& s);
 
 // Loads a grid from its detail: hourglass and no repainting; the grid emptied; `abrir` opens the
 // detail (and answers it; no object, or a set at its end, loads no row); MaxRows set once to the count;

@@ -127,9 +127,9 @@ bool IEMFRMCanjes::SsprCtaCte_LlenarCeldaPropia(const documents::GrillaLineas& g
     if (tal == kCamposPropios) return false;
     forms::ConManejoError(host(), false, [&] {
         if (columna == documents::colcuota::Deuda)
-            documents::FormatoDeuda(g.grid, fila,
-                                    documents::EsMonedaPesosEnCarga(
-                                        s_, data::TieneFila(linea) ? valorColumna(*linea, kMoneda) : ""));
+            documents::FormatoDeuda(
+                g.grid, fila,
+                documents::EsMonedaPesos(s_, data::TieneFila(linea) ? valorColumna(*linea, kMoneda) : ""));
         asignar(g, fila, columna, data::TieneFila(linea) ? valorColumna(*linea, tal) : std::string());
         return true;
     });
