@@ -366,17 +366,20 @@ constexpr const char* kDondeCuota =
     "DEU_TIPOENTIDAD = ? AND DEU_CODIGOUEN = ? AND DEU_CODIGOMAE = ? AND "
     "DEU_TIPOCONCTACTE = ? AND DEU_CONCEPTOCTACTE = ? AND DEU_LETRACBANTE = ? AND "
     "DEU_PUNTOVENTACBANTE = ? AND DEU_NUMEROCBANTE = ? AND DEU_FECHACBANTE = ? AND DEU_CUOTA = ?";
+// Put after the values `p` holds already, each made in place (a save reads and raises every instalment).
+void ponerClaveCuota(db::Params& p, db::ProcedureCall& c) {
+    p.reserve(p.size() + 10);
+    for (int i : {0, 1, 2}) p.push_back(c.arg(i));
+    for (int i : {4, 5, 6}) p.emplace_back(c.arg(i).toText());
+    p.push_back(c.arg(7));
+    p.push_back(c.arg(8));
+    p.push_back(fecha(c.arg(9)));
+    p.push_back(c.arg(10));
+}
 db::Params claveCuota(db::ProcedureCall& c) {
-    return {c.arg(0),
-            c.arg(1),
-            c.arg(2),
-            Value(c.arg(4).toText()),
-            Value(c.arg(5).toText()),
-            Value(c.arg(6).toText()),
-            c.arg(7),
-            c.arg(8),
-            fecha(c.arg(9)),
-            c.arg(10)};
+    db::Params p;
+    ponerClaveCuota(p, c);
+    return p;
 }
 
 // An amount added to the paid total of one instalment (negative when a payment is taken back) and its
@@ -385,9 +388,11 @@ const db::Registration kModiNetoImputadoCtaCte{
     {"Modi_NetoImputadoCtaCte",
      parametros(conClaveCuota({{"IMPORTE", kMoneda}, {"CANCELADA", db::adVarChar}, {"UEN", db::adSmallInt}})),
      db::adInteger, [](db::ProcedureCall& c) {
-         db::Params p{Value::ofAdo(kMoneda, c.arg(11)), entero(c.arg(12), db::adSmallInt)};
-         const db::Params clave = claveCuota(c);
-         p.insert(p.end(), clave.begin(), clave.end());
+         db::Params p;
+         p.reserve(12);
+         p.push_back(Value::ofAdo(kMoneda, c.arg(11)));
+         p.push_back(entero(c.arg(12), db::adSmallInt));
+         ponerClaveCuota(p, c);
          static const std::string kCambio = std::string(
                                                 "UPDATE IECTASCTES SET DEU_IMPORTEPAGADO = "
                                                 "COALESCE(DEU_IMPORTEPAGADO, 0) + ?, "

@@ -307,6 +307,7 @@ TEST_P(Schema, ATableDeclaredInLowerCaseIsCheckedToo) {
         cn->execute(std::string("DELETE FROM ") + nombre);
     }
 }
+
 TEST(SchemaFolder, ScanSortsByNumberAndRefusesDuplicates) {
     auto dir = prueba::scratchFolder("schema");
     std::filesystem::create_directories(dir);
