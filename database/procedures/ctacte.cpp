@@ -4,7 +4,9 @@
 #include "platform/db/Error.h"
 
 #include <iterator>
+#include <mutex>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -117,20 +119,45 @@ const db::Registration kAltaPagoAplicadoCtaCte{
          c.setReturn(db::Value(std::int32_t{0}));
      }}};
 
-// A current-account row's movement key, the first eleven arguments of its writers (entity, UEN,
-// account, current account, concept kind and concept, letter, point of sale, number, date,
-// instalment), under the table's column prefix, followed by the row's other columns.
-Fila conClaveMovimiento(db::ProcedureCall& c, const std::string& prefijo, Fila resto) {
-    static const char* const kColumnas[] = {
+// The insert of a current-account row: its movement key, the first eleven arguments of its writers
+// (entity, UEN, account, current account, concept kind and concept, letter, point of sale, number,
+// date, instalment), under the table's column prefix, followed by the row's other columns. Each writer
+// keeps its own: the text is made at its first row from the names given (the same literals every time),
+// as a save writes row after row.
+class InsercionMovimiento {
+  public:
+    using Columna = std::pair<const char*, Value>;
+    InsercionMovimiento(const char* tabla, const char* prefijo) : tabla_(tabla), prefijo_(prefijo) {}
+    void ejecutar(db::ProcedureCall& c, std::initializer_list<Columna> resto) {
+        std::call_once(hecho_, [&] { sql_ = texto(resto); });
+        db::Params valores;
+        valores.reserve(std::size(kColumnas) + resto.size());
+        for (int i = 0; i < static_cast<int>(std::size(kColumnas)); ++i)
+            valores.push_back(i == kFecha ? fecha(c.arg(i)) : c.arg(i));
+        for (const Columna& r : resto) valores.push_back(r.second);
+        c.connection().execute(sql_, valores);
+    }
+
+  private:
+    static constexpr const char* kColumnas[] = {
         "TIPOENTIDAD", "CODIGOUEN",        "CODIGOMAE",    "CODIGOCTACTE", "TIPOCONCTACTE", "CONCEPTOCTACTE",
         "LETRACBANTE", "PUNTOVENTACBANTE", "NUMEROCBANTE", "FECHACBANTE",  "CUOTA"};
-    constexpr int kFecha = 9;
-    Fila fila;
-    for (int i = 0; i < static_cast<int>(std::size(kColumnas)); ++i)
-        fila.emplace_back(prefijo + kColumnas[i], i == kFecha ? fecha(c.arg(i)) : c.arg(i));
-    fila.insert(fila.end(), std::make_move_iterator(resto.begin()), std::make_move_iterator(resto.end()));
-    return fila;
-}
+    static constexpr int kFecha = 9;
+    std::string texto(std::initializer_list<Columna> resto) const {
+        std::string columnas, marcas;
+        const auto poner = [&](const std::string& columna) {
+            columnas += (columnas.empty() ? "" : ", ") + columna;
+            marcas += marcas.empty() ? "?" : ", ?";
+        };
+        for (const char* k : kColumnas) poner(prefijo_ + k);
+        for (const Columna& r : resto) poner(r.first);
+        return "INSERT INTO " + std::string(tabla_) + " (" + columnas + ") VALUES (" + marcas + ")";
+    }
+    const char* tabla_;
+    std::string prefijo_;
+    std::once_flag hecho_;
+    std::string sql_;
+};
 
 // One movement per instalment. The key holds the instalment, so a plan with every instalment on one
 // due date keeps them all. Value 23 is the part already paid, in the currency, and 25 its cancelled
@@ -156,26 +183,25 @@ const db::Registration kAltaIectasctes{
                                     {"CERO2", db::adSmallInt},        {"CERO3", db::adSmallInt},
                                     {"CERO4", db::adSmallInt},        {"UEN", db::adSmallInt}}),
      db::adInteger, [](db::ProcedureCall& c) {
+         static InsercionMovimiento fila("IECTASCTES", "DEU_");
          try {
-             insertar(c, "IECTASCTES",
-                      conClaveMovimiento(c, "DEU_",
-                                         {{"DEU_FECHADEUDA", fecha(c.arg(11))},
-                                          {"DEU_CLASEMOV", c.arg(13)},
-                                          {"DEU_AFECTACION", c.arg(14)},
-                                          {"DEU_AGRUPACION", c.arg(15)},
-                                          {"DEU_MONEDA", c.arg(16)},
-                                          {"DEU_CAMBIO", c.arg(17)},
-                                          {"DEU_IMPORTEMONEDA", c.arg(18)},
-                                          {"DEU_IMPORTELOCAL", c.arg(19)},
-                                          {"DEU_IMPORTEPAGADO", Value::ofAdo(kMoneda, c.arg(22))},
-                                          {"DEU_CANCELADA", Value::ofAdo(db::adSmallInt, c.arg(24))},
-                                          {"DEU_SUCURSAL", c.arg(25)},
-                                          {"DEU_CARATULA", c.arg(26)},
-                                          {"DEU_IMPORTEDIFCAMBIO", c.arg(22)},
-                                          {"DEU_DETALLE", c.arg(23)},
-                                          {"DEU_DIFCAMBIO", c.arg(24)},
-                                          {"TRA_OPERACION", Value("A")},
-                                          {"TRA_SUCURSAL", c.arg(29)}}));
+             fila.ejecutar(c, {{"DEU_FECHADEUDA", fecha(c.arg(11))},
+                               {"DEU_CLASEMOV", c.arg(13)},
+                               {"DEU_AFECTACION", c.arg(14)},
+                               {"DEU_AGRUPACION", c.arg(15)},
+                               {"DEU_MONEDA", c.arg(16)},
+                               {"DEU_CAMBIO", c.arg(17)},
+                               {"DEU_IMPORTEMONEDA", c.arg(18)},
+                               {"DEU_IMPORTELOCAL", c.arg(19)},
+                               {"DEU_IMPORTEPAGADO", Value::ofAdo(kMoneda, c.arg(22))},
+                               {"DEU_CANCELADA", Value::ofAdo(db::adSmallInt, c.arg(24))},
+                               {"DEU_SUCURSAL", c.arg(25)},
+                               {"DEU_CARATULA", c.arg(26)},
+                               {"DEU_IMPORTEDIFCAMBIO", c.arg(22)},
+                               {"DEU_DETALLE", c.arg(23)},
+                               {"DEU_DIFCAMBIO", c.arg(24)},
+                               {"TRA_OPERACION", Value("A")},
+                               {"TRA_SUCURSAL", c.arg(29)}});
          } catch (const db::Error& e) {
              if (!e.isUniqueViolation()) throw;
              throw db::ProcedureRefusal(
@@ -215,16 +241,15 @@ const db::Registration kAltaIectasctesDCApl{
      parametrosDiferencia({{"CUOTA", db::adSmallInt}, {"NUMERODC", db::adSmallInt}},
                           {{"APL_IMPORTEAPLICADO", db::adDouble}, {"UEN", db::adSmallInt}}),
      db::adInteger, [](db::ProcedureCall& c) {
-         insertar(c, "iectasctesdcapl",
-                  conClaveMovimiento(c, "DCA_",
-                                     {{"DCA_NUMERODC", c.arg(11)},
-                                      {"DCA_APL_TIPOCONCTACTE", c.arg(12)},
-                                      {"DCA_APL_CONCEPTOCTACTE", c.arg(13)},
-                                      {"DCA_APL_LETRACBANTE", c.arg(14)},
-                                      {"DCA_APL_PUNTOVENTACBANTE", c.arg(15)},
-                                      {"DCA_APL_NUMEROCBANTE", c.arg(16)},
-                                      {"DCA_APL_FECHACBANTE", fecha(c.arg(17))},
-                                      {"DCA_APL_IMPORTEAPLICADO", Value::ofAdo(kMoneda, c.arg(18))}}));
+         static InsercionMovimiento fila("iectasctesdcapl", "DCA_");
+         fila.ejecutar(c, {{"DCA_NUMERODC", c.arg(11)},
+                           {"DCA_APL_TIPOCONCTACTE", c.arg(12)},
+                           {"DCA_APL_CONCEPTOCTACTE", c.arg(13)},
+                           {"DCA_APL_LETRACBANTE", c.arg(14)},
+                           {"DCA_APL_PUNTOVENTACBANTE", c.arg(15)},
+                           {"DCA_APL_NUMEROCBANTE", c.arg(16)},
+                           {"DCA_APL_FECHACBANTE", fecha(c.arg(17))},
+                           {"DCA_APL_IMPORTEAPLICADO", Value::ofAdo(kMoneda, c.arg(18))}});
          c.setReturn(cero());
      }}};
 
@@ -313,46 +338,48 @@ const db::Registration kBajaIectasctesDCApl{
      }}};
 
 // One tax item of a voucher's instalment. The amount is also its pending balance; 18 repeats it.
-const db::Registration kAltaIectasctesIm{
-    {"ALTA_IECTASCTESIM",
-     parametros(conClaveCuota({{"TIPCOMCONIMPOSITIV", db::adVarChar},
-                               {"CODCOMCONIMPOSITIV", db::adVarChar},
-                               {"BASEIMPONIBLE", kMoneda},
-                               {"TASA", db::adDouble},
-                               {"TOTALIMPUESTO", kMoneda},
-                               {"IMPORTE", kMoneda},
-                               {"SALDO", kMoneda},
-                               {"UEN", db::adSmallInt}})),
-     db::adInteger, [](db::ProcedureCall& c) {
-         insertar(c, "IECTASCTESIM",
-                  conClaveMovimiento(c, "DIM_",
-                                     {{"DIM_TIPCOMCONIMPOSITIV", c.arg(11)},
-                                      {"DIM_CODCOMCONIMPOSITIV", c.arg(12)},
-                                      {"DIM_BASEIMPONIBLE", c.arg(13)},
-                                      {"DIM_TASA", Value::ofAdo(kMoneda, c.arg(14))},
-                                      {"DIM_TOTALIMPUESTO", c.arg(15)},
-                                      {"DIM_IMPORTE", c.arg(16)},
-                                      {"DIM_MONTOCANCELADO", cero()},
-                                      {"DIM_IMPUESTO", cero()}}));
-         c.setReturn(cero());
-     }}};
+const db::Registration kAltaIectasctesIm{{"ALTA_IECTASCTESIM",
+                                          parametros(conClaveCuota({{"TIPCOMCONIMPOSITIV", db::adVarChar},
+                                                                    {"CODCOMCONIMPOSITIV", db::adVarChar},
+                                                                    {"BASEIMPONIBLE", kMoneda},
+                                                                    {"TASA", db::adDouble},
+                                                                    {"TOTALIMPUESTO", kMoneda},
+                                                                    {"IMPORTE", kMoneda},
+                                                                    {"SALDO", kMoneda},
+                                                                    {"UEN", db::adSmallInt}})),
+                                          db::adInteger, [](db::ProcedureCall& c) {
+                                              static InsercionMovimiento fila("IECTASCTESIM", "DIM_");
+                                              fila.ejecutar(c,
+                                                            {{"DIM_TIPCOMCONIMPOSITIV", c.arg(11)},
+                                                             {"DIM_CODCOMCONIMPOSITIV", c.arg(12)},
+                                                             {"DIM_BASEIMPONIBLE", c.arg(13)},
+                                                             {"DIM_TASA", Value::ofAdo(kMoneda, c.arg(14))},
+                                                             {"DIM_TOTALIMPUESTO", c.arg(15)},
+                                                             {"DIM_IMPORTE", c.arg(16)},
+                                                             {"DIM_MONTOCANCELADO", cero()},
+                                                             {"DIM_IMPUESTO", cero()}});
+                                              c.setReturn(cero());
+                                          }}};
 
 // The instalment an instalment writer's first eleven arguments name, as a WHERE clause and its values.
 constexpr const char* kDondeCuota =
     "DEU_TIPOENTIDAD = ? AND DEU_CODIGOUEN = ? AND DEU_CODIGOMAE = ? AND "
     "DEU_TIPOCONCTACTE = ? AND DEU_CONCEPTOCTACTE = ? AND DEU_LETRACBANTE = ? AND "
     "DEU_PUNTOVENTACBANTE = ? AND DEU_NUMEROCBANTE = ? AND DEU_FECHACBANTE = ? AND DEU_CUOTA = ?";
+// Put after the values `p` holds already, each made in place (a save reads and raises every instalment).
+void ponerClaveCuota(db::Params& p, db::ProcedureCall& c) {
+    p.reserve(p.size() + 10);
+    for (int i : {0, 1, 2}) p.push_back(c.arg(i));
+    for (int i : {4, 5, 6}) p.emplace_back(c.arg(i).toText());
+    p.push_back(c.arg(7));
+    p.push_back(c.arg(8));
+    p.push_back(fecha(c.arg(9)));
+    p.push_back(c.arg(10));
+}
 db::Params claveCuota(db::ProcedureCall& c) {
-    return {c.arg(0),
-            c.arg(1),
-            c.arg(2),
-            Value(c.arg(4).toText()),
-            Value(c.arg(5).toText()),
-            Value(c.arg(6).toText()),
-            c.arg(7),
-            c.arg(8),
-            fecha(c.arg(9)),
-            c.arg(10)};
+    db::Params p;
+    ponerClaveCuota(p, c);
+    return p;
 }
 
 // An amount added to the paid total of one instalment (negative when a payment is taken back) and its
@@ -361,9 +388,11 @@ const db::Registration kModiNetoImputadoCtaCte{
     {"Modi_NetoImputadoCtaCte",
      parametros(conClaveCuota({{"IMPORTE", kMoneda}, {"CANCELADA", db::adVarChar}, {"UEN", db::adSmallInt}})),
      db::adInteger, [](db::ProcedureCall& c) {
-         db::Params p{Value::ofAdo(kMoneda, c.arg(11)), entero(c.arg(12), db::adSmallInt)};
-         const db::Params clave = claveCuota(c);
-         p.insert(p.end(), clave.begin(), clave.end());
+         db::Params p;
+         p.reserve(12);
+         p.push_back(Value::ofAdo(kMoneda, c.arg(11)));
+         p.push_back(entero(c.arg(12), db::adSmallInt));
+         ponerClaveCuota(p, c);
          static const std::string kCambio = std::string(
                                                 "UPDATE IECTASCTES SET DEU_IMPORTEPAGADO = "
                                                 "COALESCE(DEU_IMPORTEPAGADO, 0) + ?, "
@@ -405,12 +434,13 @@ const db::Registration kVerifSaldoCuotaCtaCte{
          db::RecordSet r = c.connection().queryForUpdate(kLectura, claveCuota(c));
          if (r.eof()) return;
          const Currency centavo = Currency::fromUnits(Currency::kScale / 100);
-         const Currency monto = r["DEU_IMPORTEMONEDA"].toCurrencyOr(Currency{});
-         const Currency pagado = r["DEU_IMPORTEPAGADO"].toCurrencyOr(Currency{});
+         // By position, as the read names them.
+         const Currency monto = r.field(0).toCurrencyOr(Currency{});
+         const Currency pagado = r.field(1).toCurrencyOr(Currency{});
          c.setOutput(kSalidaMonto, db::Value(monto));
          c.setOutput(kSalidaMonto + 1, db::Value(pagado));
          const Currency resta = monto - pagado;
-         const bool cancelada = r["DEU_CANCELADA"].toInt32Or(0) == 1;
+         const bool cancelada = r.field(2).toInt32Or(0) == 1;
          const bool noCabe = pago > resta + centavo + centavo;
          if (!(resta < centavo) && !noCabe) return;
          const Currency quedan = resta < Currency{} ? Currency{} : resta;
@@ -478,17 +508,16 @@ const db::Registration kAltaIectasctesDC{
                                {"APL_IMPORTE", kMoneda},
                                {"UEN", db::adSmallInt}})),
      db::adInteger, [](db::ProcedureCall& c) {
+         static InsercionMovimiento fila("IECTASCTESDC", "DDC_");
          try {
-             insertar(c, "IECTASCTESDC",
-                      conClaveMovimiento(c, "DDC_",
-                                         {{"DDC_NUMERODC", c.arg(11)},
-                                          {"DDC_SUCURSAL", c.arg(12)},
-                                          {"DDC_CARATULA", c.arg(13)},
-                                          {"DDC_AFECTACION", c.arg(18)},
-                                          {"DDC_IMPORTEFINAL", c.arg(19)},
-                                          {"DDC_CANCELADA", c.arg(14)},
-                                          {"TRA_OPERACION", Value("A")},
-                                          {"TRA_SUCURSAL", c.arg(27)}}));
+             fila.ejecutar(c, {{"DDC_NUMERODC", c.arg(11)},
+                               {"DDC_SUCURSAL", c.arg(12)},
+                               {"DDC_CARATULA", c.arg(13)},
+                               {"DDC_AFECTACION", c.arg(18)},
+                               {"DDC_IMPORTEFINAL", c.arg(19)},
+                               {"DDC_CANCELADA", c.arg(14)},
+                               {"TRA_OPERACION", Value("A")},
+                               {"TRA_SUCURSAL", c.arg(27)}});
          } catch (const db::Error& e) {
              if (!e.isUniqueViolation()) throw;
              throw db::ProcedureRefusal(

@@ -282,6 +282,32 @@ TEST_P(Schema, UpdatesAreRefusedByTheTextsTheyWrite) {
     EXPECT_EQ(otra->scalar("SELECT A FROM T").toText(), "B");
 }
 
+// A table declared in other than upper case is checked too, whatever case a statement names it in,
+// its columns in the table's order; after one declared in upper case on the same connection.
+TEST_P(Schema, ATableDeclaredInLowerCaseIsCheckedToo) {
+    db::SchemaRunner::apply(*conn, {{1, "001_t.sql",
+                                     "CREATE TABLE T (A VARCHAR(5));"
+                                     "CREATE TABLE Minusculas (B VARCHAR(10), A VARCHAR(2));"}});
+    const std::string seis(6, 'x'), once(11, 'y');
+    EXPECT_THROW(conn->execute("INSERT INTO T (A) VALUES (?)", {db::Value(seis)}), db::TextTooLong);
+    for (const char* nombre : {"minusculas", "MINUSCULAS", "Minusculas"}) {
+        SCOPED_TRACE(nombre);
+        auto cn = fresh->open();
+        const std::string insercion = std::string("INSERT INTO ") + nombre + " (B, A) VALUES (?, ?)";
+        EXPECT_NO_THROW(cn->execute(insercion, {db::Value("abc"), db::Value("ab")}));
+        try {
+            cn->execute(insercion, {db::Value(once), db::Value("abc")});
+            ADD_FAILURE() << "stored";
+        } catch (const db::TextTooLong& e) {
+            if (isSqlite()) {
+                EXPECT_EQ(e.table(), "Minusculas");
+                EXPECT_EQ(e.column(), "B");
+            }
+        }
+        cn->execute(std::string("DELETE FROM ") + nombre);
+    }
+}
+
 TEST(SchemaFolder, ScanSortsByNumberAndRefusesDuplicates) {
     auto dir = prueba::scratchFolder("schema");
     std::filesystem::create_directories(dir);

@@ -863,6 +863,7 @@ class SqliteConnection : public Connection {
     ~SqliteConnection() override {
         abandonTransaction();
         for (auto& [sql, st] : cache_) sqlite3_finalize(st.stmt);
+        lecturas_.finalize();
         sqlite3_close_v2(db_);
     }
 
@@ -1087,7 +1088,7 @@ class SqliteConnection : public Connection {
         return t;
     }
     void loadWidths() {
-        const std::int64_t version = scalarOf("PRAGMA main.schema_version");
+        const std::int64_t version = scalarOf("PRAGMA main.schema_version", lecturas_.version);
         if (version == widthsVersion_) return;
         widthsVersion_ = version;
         widths_.clear();
@@ -1108,21 +1109,29 @@ class SqliteConnection : public Connection {
         unchecked_.clear();
         for (const std::string& t : checked_) createWidthChecks(t);
     }
-    // The widths of one table (upper case), read once per schema version.
+    // The widths of one table (upper case), read once per schema version, in the order of ORV_ANCHOS.
+    // A table declared in upper case is found by the key; any other is looked for in every row.
     const TableWidths& tableWidths(const std::string& table) {
         auto it = widths_.find(table);
         if (it != widths_.end()) return it->second;
         TableWidths& t = widths_[table];
         if (!hasWidths_) return t;
-        for (RecordSet rs =
-                 queryPlain("SELECT ANC_TABLA, ANC_COLUMNA, ANC_ANCHO FROM ORV_ANCHOS WHERE ANC_TABLA = ? "
-                            "COLLATE NOCASE",
-                            {Value(table)});
-             !rs.eof(); rs.moveNext()) {
+        readWidths(
+            t, table,
+            "SELECT ANC_TABLA, ANC_COLUMNA, ANC_ANCHO FROM ORV_ANCHOS WHERE ANC_TABLA = ? ORDER BY rowid",
+            lecturas_.widthsByKey);
+        if (t.columns.empty())
+            readWidths(t, table,
+                       "SELECT ANC_TABLA, ANC_COLUMNA, ANC_ANCHO FROM ORV_ANCHOS WHERE ANC_TABLA = ? "
+                       "COLLATE NOCASE",
+                       lecturas_.widthsNoCase);
+        return t;
+    }
+    void readWidths(TableWidths& t, const std::string& table, const std::string& sql, sqlite3_stmt*& kept) {
+        for (RecordSet rs = queryPlain(sql, {Value(table)}, &kept); !rs.eof(); rs.moveNext()) {
             t.table = rs.field(0).toText();
             t.columns.emplace_back(rs.field(1).toText(), rs.field(2).toInt32());
         }
-        return t;
     }
     void createWidthChecks(const std::string& table) {
         const TableWidths& widths = tableWidths(table);
@@ -1200,21 +1209,37 @@ class SqliteConnection : public Connection {
         checked_.insert(table);
         createWidthChecks(table);
     }
-    std::int64_t scalarOf(const std::string& sql) {
-        RecordSet rs = queryPlain(sql);
+    std::int64_t scalarOf(const std::string& sql, sqlite3_stmt*& kept) {
+        RecordSet rs = queryPlain(sql, {}, &kept);
         return rs.eof() ? 0 : rs.field(0).toInt32();
     }
-    // A read of the connection's own bookkeeping: compiled apart, never cached.
-    RecordSet queryPlain(const std::string& sql, const Params& params = {}) {
-        sqlite3_stmt* st = compile(sql, false);
+    // A read of the connection's own bookkeeping: compiled apart, never cached. With `kept` (one of
+    // lecturas_) it stays prepared there for the next time: the schema's version is read at every write
+    // compiled and the widths for every table written (SQLite prepares it again after a change of the
+    // schema).
+    RecordSet queryPlain(const std::string& sql, const Params& params = {}, sqlite3_stmt** kept = nullptr) {
+        if (kept && !*kept) *kept = compile(sql, false);
+        sqlite3_stmt* st = kept ? *kept : compile(sql, false);
         struct Finalize {
             sqlite3_stmt* s;
             ~Finalize() { sqlite3_finalize(s); }
-        } f{st};
+        } f{kept ? nullptr : st};
         RecordSet rs;
         run(db_, st, params, &rs, clock_, guard_);
         return rs;
     }
+    // The bookkeeping reads kept prepared (see queryPlain), finalized with the connection.
+    struct LecturasPropias {
+        sqlite3_stmt* version = nullptr;
+        sqlite3_stmt* widthsByKey = nullptr;
+        sqlite3_stmt* widthsNoCase = nullptr;
+        void finalize() {
+            for (sqlite3_stmt** st : {&version, &widthsByKey, &widthsNoCase}) {
+                sqlite3_finalize(*st);
+                *st = nullptr;
+            }
+        }
+    };
 
     sqlite3* db_ = nullptr;
     CommandClock clock_;
@@ -1238,6 +1263,7 @@ class SqliteConnection : public Connection {
     std::set<std::string> unchecked_;  // tables updated without them, as cannotBeRefused found
     std::int64_t widthsVersion_ = -1;
     bool hasWidths_ = false, inWidths_ = false;
+    LecturasPropias lecturas_;
 };
 
 }  // namespace
