@@ -96,6 +96,18 @@ void GrabarValoresDeposito(data::Session& s, const DepositoAGrabar& d, const doc
     linea.poner(26, Value(s.GLO_CodigoUEN));
     std::optional<data::LlamadaListado> cheque;
     EscritorMovimientoBancario movimiento(s);
+    // The bank movement of each row: the deposit's own parts given once, each row's in turn.
+    MovimientoBancarioCaratula m;
+    m.banco = Value(d.banco);
+    m.cuenta = Value(d.cuenta);
+    m.fechaMovimiento = d.fecha;
+    m.tipo = "MB";
+    m.codigo = "BD";
+    m.lado = "D";
+    m.moneda = d.monedaCuenta;
+    m.sucursal = d.sucursal;
+    m.caratula = n.caratula;
+    m.numeroDocumento = d.boletaTexto;
     std::int32_t contador = 0;
     int k = 0;
     for (const ValorDeposito& c : d.valores) {
@@ -146,24 +158,13 @@ void GrabarValoresDeposito(data::Session& s, const DepositoAGrabar& d, const doc
             q.poner(21, Value(c(18)));
             q.ejecutar();
         }
-        MovimientoBancarioCaratula m;
-        m.banco = Value(d.banco);
-        m.cuenta = Value(d.cuenta);
-        m.fechaMovimiento = d.fecha;
-        m.tipo = "MB";
-        m.codigo = "BD";
         m.numero = ReferenciaMovimientoDeposito(d.boletaTexto, d.sucursal, n.caratula, ++contador);
         m.division = claveDocumento(clase, c(21), c(6), c(5));
         m.fechaVencimiento = valorPorClase(clase);
-        m.lado = "D";
-        m.moneda = d.monedaCuenta;
         m.cambio = c(23).empty() ? std::string("1") : c(23);
         m.enMoneda = c(22);
         m.local = c(25);
-        m.sucursal = d.sucursal;
-        m.caratula = n.caratula;
         m.nroLinea = k;
-        m.numeroDocumento = d.boletaTexto;
         m.claseValor = std::to_string(clase);
         m.claseDoc = c(12);
         m.origenDoc = c(13);
