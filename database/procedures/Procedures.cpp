@@ -4,6 +4,7 @@
 #include "platform/db/Error.h"
 
 #include <algorithm>
+#include <array>
 #include <deque>
 #include <string>
 #include <vector>
@@ -19,15 +20,33 @@ std::string marcas(std::size_t n) {
     return t;
 }
 
+// The date a text names. A save sends the same few dates on every row (the movement's, the due date, the
+// empty date): the last texts read are kept with their dates.
+db::Value fechaDeTexto(const std::string& t) {
+    struct Leida {
+        std::string texto;
+        db::Value fecha;
+    };
+    thread_local std::array<Leida, 4> leidas;
+    thread_local std::size_t siguiente = 0;
+    for (const Leida& l : leidas)
+        if (!l.fecha.isNull() && l.texto == t) return l.fecha;
+    if (t.find_first_not_of(' ') == std::string::npos) return {};
+    auto d = db::DateTime::parse(t);
+    if (!d) throw db::ConversionError("fecha inválida: " + t);
+    Leida& nueva = leidas[siguiente];
+    siguiente = (siguiente + 1) % leidas.size();
+    nueva.texto = t;
+    nueva.fecha = db::Value(*d);
+    return nueva.fecha;
+}
+
 }  // namespace
 
 db::Value fecha(const db::Value& v) {
     if (v.isNull()) return {};
-    std::string t = v.toText();
-    if (t.find_first_not_of(' ') == std::string::npos) return {};
-    auto d = db::DateTime::parse(t);
-    if (!d) throw db::ConversionError("fecha inválida: " + t);
-    return db::Value(*d);
+    if (v.type() != db::Type::Text) return fechaDeTexto(v.toText());
+    return fechaDeTexto(v.text());
 }
 
 std::vector<db::Parameter> parametros(const std::vector<Argumento>& args) {
@@ -90,18 +109,27 @@ const std::string& textoInsercion(const char* tabla, const std::vector<Argumento
 template <typename EsFecha>
 void ejecutarEnSuLugar(db::ProcedureCall& c, std::string_view sql, EsFecha esFecha) {
     std::vector<db::Value>& dados = c.argumentsInPlace();
+    // A row has a few dates: their texts are kept beside the call, more of them in a list of their own.
     struct Textos {
         std::vector<db::Value>& dados;
-        std::vector<std::pair<std::size_t, db::Value>> guardados;
-        ~Textos() {
-            for (auto& [i, texto] : guardados) dados[i] = std::move(texto);
+        std::array<std::pair<std::size_t, db::Value>, 8> pocos{};
+        std::size_t cuantos = 0;
+        std::vector<std::pair<std::size_t, db::Value>> resto;
+        void guardar(std::size_t i) {
+            if (cuantos < pocos.size())
+                pocos[cuantos++] = {i, std::move(dados[i])};
+            else
+                resto.emplace_back(i, std::move(dados[i]));
         }
-    } textos{dados, {}};
+        ~Textos() {
+            for (std::size_t k = 0; k < cuantos; ++k) dados[pocos[k].first] = std::move(pocos[k].second);
+            for (auto& [i, texto] : resto) dados[i] = std::move(texto);
+        }
+    } textos{dados, {}, 0, {}};
     for (std::size_t i = 0; i < dados.size(); ++i) {
         if (!esFecha(i)) continue;
         db::Value leida = fecha(dados[i]);
-        if (textos.guardados.empty()) textos.guardados.reserve(dados.size() - i);
-        textos.guardados.emplace_back(i, std::move(dados[i]));
+        textos.guardar(i);
         dados[i] = std::move(leida);
     }
     c.connection().execute(sql, dados);

@@ -667,6 +667,26 @@ void exigirEstadoDocumento(db::Connection& cn, const db::Value& clase, const db:
                                        ", no en el estado " + std::to_string(esperados.front()) + ".");
 }
 
+// The move of a document to its new state, guarded by `estados` states it may be in (markers after the
+// key) and, when `vacio`, by none. One text per guard, built once: a deposit moves hundreds of cheques a
+// save.
+const std::string& textoSalidaDocumento(std::size_t estados, bool vacio) {
+    thread_local std::map<std::pair<std::size_t, bool>, std::string> textos;
+    auto [it, nuevo] = textos.try_emplace({estados, vacio});
+    if (!nuevo) return it->second;
+    std::string marcas;
+    for (std::size_t i = 0; i < estados; ++i) marcas += i ? ", ?" : "?";
+    std::string guarda = marcas.empty() ? "1 = 0" : "DOC_ESTADODOC IN (" + marcas + ")";
+    if (vacio) guarda = "(" + guarda + " OR DOC_ESTADODOC IS NULL)";
+    it->second =
+        "UPDATE IEDOCUMENTOS SET DOC_ESTADODOC = ?, DOC_SAL_SUCURSAL = ?, DOC_SAL_CARATULA = ?, "
+        "DOC_SAL_NROLINEA = ?, DOC_SAL_FECHA = ?, DOC_SAL_ENTREGADOA = ?, DOC_SAL_OBSERVACION = ?, "
+        "TRA_OPERACION = 'M', TRA_SUCURSAL = ? WHERE DOC_CLASEVALOR = ? AND DOC_EMISOR = ? AND "
+        "DOC_NUMERODOC = ? AND " +
+        guarda;
+    return it->second;
+}
+
 const db::Registration kModificacionDocumentoCheque{
     {"Modificacion_Documento_Cheque",
      conEstadoEsperado(procedimientos::parametros(argumentosModificacionDocumento())), db::adInteger,
@@ -709,7 +729,6 @@ const db::Registration kModificacionDocumentoCheque{
          // The state guard is the update's own condition: one statement a cheque, and the row is taken
          // only in an expected state (a station that moved it meanwhile leaves nothing to update). Into
          // the portfolio again the exit group is cleared (the reversal sends it empty).
-         std::string estados;
          db::Params p = {db::Value(static_cast<std::int16_t>(nuevo)),
                          c.arg(13),
                          c.arg(14),
@@ -721,24 +740,15 @@ const db::Registration kModificacionDocumentoCheque{
                          clase,
                          emisor,
                          numero};
+         const std::size_t antesDeEstados = p.size();
          bool vacio = false;
          for (std::int32_t e : esperados) {
-             if (e == -1) {
+             if (e == -1)
                  vacio = true;
-                 continue;
-             }
-             estados += estados.empty() ? "?" : ", ?";
-             p.push_back(db::Value(e));
+             else
+                 p.push_back(db::Value(e));
          }
-         std::string guarda = estados.empty() ? "1 = 0" : "DOC_ESTADODOC IN (" + estados + ")";
-         if (vacio) guarda = "(" + guarda + " OR DOC_ESTADODOC IS NULL)";
-         const std::int64_t cambiados = cn.execute(
-             "UPDATE IEDOCUMENTOS SET DOC_ESTADODOC = ?, DOC_SAL_SUCURSAL = ?, DOC_SAL_CARATULA = ?, "
-             "DOC_SAL_NROLINEA = ?, DOC_SAL_FECHA = ?, DOC_SAL_ENTREGADOA = ?, DOC_SAL_OBSERVACION = ?, "
-             "TRA_OPERACION = 'M', TRA_SUCURSAL = ? WHERE DOC_CLASEVALOR = ? AND DOC_EMISOR = ? AND "
-             "DOC_NUMERODOC = ? AND " +
-                 guarda,
-             p);
+         const std::int64_t cambiados = cn.execute(textoSalidaDocumento(p.size() - antesDeEstados, vacio), p);
          if (cambiados == 0) {
              // Missing or in another state: the refusal names which.
              exigirEstadoDocumento(cn, clase, emisor, numero, esperados);

@@ -1,11 +1,13 @@
 // The insert procedures' common writer (procedimientos::insertar) on both engines: the insert it finds
-// again for a table and its columns, and the call's arguments as they came, whether the row went in or not.
+// again for a table and its columns, and the call's arguments as they came, whether the row went in or not;
+// and the dates the procedures read from their texts.
 #include "database/procedures/Procedures.h"
 #include "platform/db/Error.h"
 #include "tests/support/Engines.h"
 
 #include <exception>
 #include <gtest/gtest.h>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -131,6 +133,30 @@ TEST_P(Insertar, TheCallsArgumentsStayAsTheyCame) {
                   .toInt32(),
               2);
     EXPECT_EQ(fila(9), "(none)");
+}
+
+// Texts that come back after others, more of them than a save sends, each read as the date it names
+// whatever was read before it: blank texts are none, and a text that is no date is refused every time.
+TEST(FechaProcedimiento, EachTextIsTheDateItNames) {
+    const char* textos[] = {"26/06/2015", "01/07/2015", "26/06/2015", "01/01/1900",  "20150626",
+                            "  ",         "31/12/2024", "2/3/2024",   "no es fecha", "26/06/2015",
+                            "01/07/2015", "",           "20241231",   "01/01/1900",  "no es fecha",
+                            "2/3/2024",   "31/12/2024", "29/02/2023"};
+    for (const char* t : textos) {
+        SCOPED_TRACE(t);
+        const std::optional<db::DateTime> esperada = db::DateTime::parse(t);
+        const bool blanco = std::string(t).find_first_not_of(' ') == std::string::npos;
+        if (blanco) {
+            EXPECT_TRUE(procedimientos::fecha(db::Value(t)).isNull());
+        } else if (!esperada) {
+            EXPECT_THROW(procedimientos::fecha(db::Value(t)), db::ConversionError);
+        } else {
+            EXPECT_EQ(procedimientos::fecha(db::Value(t)).toDate(), *esperada);
+        }
+    }
+    EXPECT_TRUE(procedimientos::fecha(db::Value()).isNull());
+    EXPECT_EQ(procedimientos::fecha(db::Value(db::DateTime::date(2015, 6, 26))).toDate(),
+              db::DateTime::date(2015, 6, 26));
 }
 
 }  // namespace

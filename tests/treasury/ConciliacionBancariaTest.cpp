@@ -100,10 +100,35 @@ TEST_P(ConciliacionBancaria, AMovementKeyMatchesUpToItsSuffix) {
         bool existe;
     };
     const Caso casos[] = {
-        {"1234", "1234", true},          {" 1234 ", "1234", true}, {"1234-C:77", "1234", true},
-        {"1234 -C:1-C:2", "1234", true}, {"1234", "1234  ", true}, {"1234-X", "1234", false},
-        {"12345", "1234", false},        {"01234", "1234", false}, {"1234", "12%", false},
-        {"1234", "12_4", false},         {"12%4", "12%4", true},   {"ab", "AB", false},
+        {"1234", "1234", true},
+        {" 1234 ", "1234", true},
+        {"1234-C:77", "1234", true},
+        {"1234 -C:1-C:2", "1234", true},
+        {"1234", "1234  ", true},
+        {"1234-X", "1234", false},
+        {"12345", "1234", false},
+        {"01234", "1234", false},
+        {"1234", "12%", false},
+        {"1234", "12_4", false},
+        {"12%4", "12%4", true},
+        {"ab", "AB", false},
+        // Blanks before the number, a search of blanks only, and keys that hold the number in another
+        // place or go on with other characters.
+        {"  1234-C:5", "1234", true},
+        {"1234", " 1234", false},
+        {"-C:9", "   ", true},
+        {" -C:9", " ", true},
+        {"1234", "  ", false},
+        {"X1234-C:1", "1234", false},
+        {"1234-", "1234", false},
+        {"1234-C", "1234", false},
+        {"1234.-C:1", "1234", false},
+        {"1234!", "1234", false},
+        {"1234-C:1", "1234-", false},
+        {"12-C:34", "12-C:34", false},
+        {"AB-C:1", "ab", false},
+        {"Ñ12 -C:1", "Ñ12", true},
+        {"Ñ12", "ñ12", false},
     };
     for (const Caso& c : casos) {
         admin->execute("DELETE FROM IEBANCOSCTACTE");

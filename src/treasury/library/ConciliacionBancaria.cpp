@@ -7,6 +7,7 @@
 #include "treasury/library/Lectura.h"
 #include "treasury/library/LecturaCtaCte.h"
 
+#include <array>
 #include <chrono>
 #include <optional>
 #include <string_view>
@@ -84,14 +85,16 @@ std::string_view recortarDerecha(std::string_view t) {
     return n == std::string_view::npos ? std::string_view() : t.substr(0, n + 1);
 }
 
-// A LIKE pattern that finds `t` anywhere, its wildcards taken literally.
-std::string contiene(std::string_view t) {
-    std::string p = "%";
-    for (char ch : t) {
-        if (ch == '%' || ch == '_' || ch == '\\') p += '\\';
-        p += ch;
-    }
-    return p + "%";
+// The movement keys that can name `buscada` up to their suffix, as two ranges of the key in the order
+// of its bytes, each served by the index: those that begin with it and go on, if at all, with a blank
+// or the "-" of the suffix (both sort before "."), and those that begin with a blank.
+std::array<Condicion, 2> clavesCandidatas(db::Engine motor, std::string_view buscada) {
+    const std::string clave =
+        motor == db::Engine::PostgreSQL ? "DEU_CLAVEMOVIMIENTO COLLATE \"C\"" : "DEU_CLAVEMOVIMIENTO";
+    const std::string rango = clave + " >= ? AND " + clave + " < ?";
+    const std::string desde(buscada);
+    return {Condicion{rango, {db::Value(desde), db::Value(desde + ".")}},
+            Condicion{rango, {db::Value(" "), db::Value("!")}}};
 }
 
 }  // namespace
@@ -177,17 +180,26 @@ bool ExisteMovimientoBancario(data::Session& s, std::int16_t banco, const std::s
                               const std::string& concepto, const std::string& clave) {
     if (cuenta.empty() || tipoConcepto.empty() || concepto.empty() || clave.empty()) return false;
     return ctacte::verificar(s, true, [&] {
-        Lectura l{"IEBANCOSCTACTE",
-                  {{"DEU_CODIGOBANCO", banco},
-                   {"DEU_CODIGOCTACTE", cuenta},
-                   {"DEU_TIPOCONCTACTE", tipoConcepto},
-                   {"DEU_CONCEPTOCTACTE", concepto}},
-                  "DEU_CLAVEMOVIMIENTO"};
+        db::Connection& c = conexionLectura(s);
         const std::string_view buscada = recortarDerecha(clave);
-        // The index serves bank, account and concept; the key is narrowed in SQL and compared here.
-        l.donde({"DEU_CLAVEMOVIMIENTO LIKE ? ESCAPE '\\'", {db::Value(contiene(buscada))}});
-        if (fecha.yyyymmdd() != "19000101") l.donde(fechaIgual("DEU_FECHAMOVIMIENTO", fecha.yyyymmdd()));
-        for (db::RecordSet rs = conexionLectura(s).query(l.sql(), l.parametros()); !rs.eof(); rs.moveNext())
+        // The index serves bank, account, concept and each range of the key; the keys of the ranges are
+        // compared here.
+        std::string sql;
+        db::Params valores;
+        for (Condicion& rango : clavesCandidatas(c.engine(), buscada)) {
+            Lectura l{"IEBANCOSCTACTE",
+                      {{"DEU_CODIGOBANCO", banco},
+                       {"DEU_CODIGOCTACTE", cuenta},
+                       {"DEU_TIPOCONCTACTE", tipoConcepto},
+                       {"DEU_CONCEPTOCTACTE", concepto}},
+                      "DEU_CLAVEMOVIMIENTO"};
+            l.donde(std::move(rango));
+            if (fecha.yyyymmdd() != "19000101") l.donde(fechaIgual("DEU_FECHAMOVIMIENTO", fecha.yyyymmdd()));
+            sql += (sql.empty() ? "" : " UNION ALL ") + l.sql();
+            const db::Params p = l.parametros();
+            valores.insert(valores.end(), p.begin(), p.end());
+        }
+        for (db::RecordSet rs = c.query(sql, valores); !rs.eof(); rs.moveNext())
             if (claveSinSufijo(rs[0].toText()) == buscada) return true;
         return false;
     });

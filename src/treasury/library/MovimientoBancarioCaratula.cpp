@@ -17,12 +17,20 @@ void GrabarMovimientoBancarioCaratula(data::Session& s, const MovimientoBancario
 EscritorMovimientoBancario::EscritorMovimientoBancario(data::Session& s)
     : s_(s),
       alta_(s, data::LlamadaProcedimiento("Alta_CtaCteBancaria", 35, data::EstiloLlamada::Espaciado)),
-      vacia_(FechaVaciaLst(s)) {}
+      vacia_(FechaVaciaLst(s)) {
+    // The positions no movement fills (the reconciliation, the imputation), put once: the call keeps its
+    // inputs from one movement to the next.
+    for (std::int16_t p : {17, 18, 19, 21, 22, 23, 24}) alta_.poner(p, Value());
+    alta_.poner(20, Value(vacia_));
+    alta_.poner(25, Value(vacia_));
+    alta_.poner(28, Value("1"));
+    alta_.poner(35, Value(s_.GLO_CodigoUEN));
+}
 
 void EscritorMovimientoBancario::grabar(const MovimientoBancarioCaratula& m) {
     data::LlamadaListado& alta = alta_;
-    // Each position is put once per movement: those the movement leaves empty go as their parameter's
-    // empty value.
+    // Each position of the movement is put once per movement: those it leaves empty go as their
+    // parameter's empty value.
     alta.poner(1, m.banco);
     alta.poner(2, m.cuenta);
     alta.poner(3, Value(m.fechaMovimiento));
@@ -50,19 +58,14 @@ void EscritorMovimientoBancario::grabar(const MovimientoBancarioCaratula& m) {
     alta.poner(14, Value(m.enMoneda));
     alta.poner(15, Value(m.local));
     alta.poner(16, Value(m.detalle));
-    for (std::int16_t p : {17, 18, 19, 21, 22, 23, 24}) alta.poner(p, Value());
-    alta.poner(20, Value(vacia_));
-    alta.poner(25, Value(vacia_));
     alta.poner(26, Value(m.sucursal));
     alta.poner(27, Value(m.caratula));
-    alta.poner(28, Value("1"));
     alta.poner(29, Value(std::to_string(m.nroLinea)));
     alta.poner(30, Value(m.numeroDocumento));
     alta.poner(31, Value(m.claseValor));
     alta.poner(32, Value(m.claseDoc));
     alta.poner(33, Value(m.origenDoc));
     alta.poner(34, Value(m.monedaValor));
-    alta.poner(35, Value(s_.GLO_CodigoUEN));
     alta.ejecutar();
 }
 

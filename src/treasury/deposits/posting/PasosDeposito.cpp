@@ -85,8 +85,29 @@ void GrabarValoresDeposito(data::Session& s, const DepositoAGrabar& d, const doc
     };
     data::LlamadaListado linea(
         s, data::LlamadaProcedimiento("Alta_ValorCaratula", 26, data::EstiloLlamada::Espaciado));
+    // The positions every row shares (the deposit's, the carátula's), put once: a call keeps its inputs
+    // from one row to the next.
+    linea.poner(1, Value(d.uen));
+    linea.poner(2, Value(n.caratula));
+    linea.poner(4, Value(kEgreso));
+    linea.poner(9, Value(d.banco));
+    linea.poner(10, Value(d.boletaTexto));
+    linea.poner(16, Value(d.clearing));
+    linea.poner(26, Value(s.GLO_CodigoUEN));
     std::optional<data::LlamadaListado> cheque;
     EscritorMovimientoBancario movimiento(s);
+    // The bank movement of each row: the deposit's own parts given once, each row's in turn.
+    MovimientoBancarioCaratula m;
+    m.banco = Value(d.banco);
+    m.cuenta = Value(d.cuenta);
+    m.fechaMovimiento = d.fecha;
+    m.tipo = "MB";
+    m.codigo = "BD";
+    m.lado = "D";
+    m.moneda = d.monedaCuenta;
+    m.sucursal = d.sucursal;
+    m.caratula = n.caratula;
+    m.numeroDocumento = d.boletaTexto;
     std::int32_t contador = 0;
     int k = 0;
     for (const ValorDeposito& c : d.valores) {
@@ -98,31 +119,33 @@ void GrabarValoresDeposito(data::Session& s, const DepositoAGrabar& d, const doc
         };
         const std::string emision = fechaFila(10), vencimiento = fechaFila(11);
         const std::string numeroFila = std::to_string(k);
-        linea.poner(1, Value(d.uen));
-        linea.poner(2, Value(n.caratula));
         linea.poner(3, Value(numeroFila));
-        linea.poner(4, Value(kEgreso));
         linea.poner(5, Value(c(1)));
         linea.poner(6, Value(c(5)));
         linea.poner(7, Value(c(6)));
         linea.poner(8, Value(c(7)));
-        linea.poner(9, Value(d.banco));
-        linea.poner(10, Value(d.boletaTexto));
         linea.poner(11, Value(emision));
         linea.poner(12, Value(vencimiento));
         for (int p = 13; p <= 15; ++p) linea.poner(static_cast<std::int16_t>(p), Value(c(p - 1)));
-        linea.poner(16, Value(d.clearing));
         for (int p = 17; p <= 24; ++p) linea.poner(static_cast<std::int16_t>(p), Value(c(p - 1)));
         linea.poner(25, Value(c(25)));
-        linea.poner(26, Value(s.GLO_CodigoUEN));
         linea.ejecutar();
         if (EsClaseCheque(clase)) {
             if (!cheque) {
                 cheque.emplace(s, data::LlamadaProcedimiento("Modificacion_Documento_Cheque", 25,
                                                              data::EstiloLlamada::Espaciado));
-                // The positions the deposit leaves empty, put once: a call keeps its inputs from one
-                // cheque to the next.
+                // The positions the deposit leaves empty and those every cheque shares, put once: a call
+                // keeps its inputs from one cheque to the next.
                 for (std::int16_t p : {7, 10, 11, 12, 13, 18, 19, 20}) cheque->poner(p, Value());
+                cheque->poner(6, Value(d.clearing));
+                cheque->poner(9, Value(kDepositado));
+                cheque->poner(14, Value(d.sucursal));
+                cheque->poner(15, Value(n.caratula));
+                cheque->poner(17, Value(d.fecha));
+                cheque->poner(22, Value(d.boletaTexto));
+                cheque->poner(23, Value(d.banco));
+                cheque->poner(24, Value(d.cuenta));
+                cheque->poner(25, Value(s.GLO_CodigoUEN));
             }
             data::LlamadaListado& q = *cheque;
             q.poner(1, Value(std::to_string(clase)));
@@ -130,38 +153,18 @@ void GrabarValoresDeposito(data::Session& s, const DepositoAGrabar& d, const doc
             q.poner(3, Value(c(5)));
             q.poner(4, Value(emision));
             q.poner(5, Value(vencimiento));
-            q.poner(6, Value(d.clearing));
             q.poner(8, Value(c(13)));
-            q.poner(9, Value(kDepositado));
-            q.poner(14, Value(d.sucursal));
-            q.poner(15, Value(n.caratula));
             q.poner(16, Value(numeroFila));
-            q.poner(17, Value(d.fecha));
             q.poner(21, Value(c(18)));
-            q.poner(22, Value(d.boletaTexto));
-            q.poner(23, Value(d.banco));
-            q.poner(24, Value(d.cuenta));
-            q.poner(25, Value(s.GLO_CodigoUEN));
             q.ejecutar();
         }
-        MovimientoBancarioCaratula m;
-        m.banco = Value(d.banco);
-        m.cuenta = Value(d.cuenta);
-        m.fechaMovimiento = d.fecha;
-        m.tipo = "MB";
-        m.codigo = "BD";
         m.numero = ReferenciaMovimientoDeposito(d.boletaTexto, d.sucursal, n.caratula, ++contador);
         m.division = claveDocumento(clase, c(21), c(6), c(5));
         m.fechaVencimiento = valorPorClase(clase);
-        m.lado = "D";
-        m.moneda = d.monedaCuenta;
         m.cambio = c(23).empty() ? std::string("1") : c(23);
         m.enMoneda = c(22);
         m.local = c(25);
-        m.sucursal = d.sucursal;
-        m.caratula = n.caratula;
         m.nroLinea = k;
-        m.numeroDocumento = d.boletaTexto;
         m.claseValor = std::to_string(clase);
         m.claseDoc = c(12);
         m.origenDoc = c(13);
