@@ -97,8 +97,10 @@ class Celdas {
         return v.isNull() ? "0" : v.toText();
     }
     std::string fecha(const char* nombre) const { return fechaCelda(campo(nombre)); }
-    void poner(int columna, std::string valor, bool blanquearCero = false,
-               const std::string& formato = "") const {
+    // Inlined in every caller, however the unit grows: out of line, each of the tens of thousands of
+    // writes of a load costs more.
+    [[gnu::always_inline]] void poner(int columna, std::string valor, bool blanquearCero = false,
+                                      const std::string& formato = "") const {
         if (valor.empty()) {
             ponerVacio(columna, blanquearCero, formato);
             return;
