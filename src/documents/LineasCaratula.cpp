@@ -97,8 +97,10 @@ class Celdas {
         return v.isNull() ? "0" : v.toText();
     }
     std::string fecha(const char* nombre) const { return fechaCelda(campo(nombre)); }
-    void poner(int columna, std::string valor, bool blanquearCero = false,
-               const std::string& formato = "") const {
+    // Inlined in every caller, however the unit grows: out of line, each of the tens of thousands of
+    // writes of a load costs more.
+    [[gnu::always_inline]] void poner(int columna, std::string valor, bool blanquearCero = false,
+                                      const std::string& formato = "") const {
         if (valor.empty()) {
             ponerVacio(columna, blanquearCero, formato);
             return;
@@ -314,12 +316,13 @@ std::string descripcionComprobante(const LineaCtaCte& l) {
 using ClaveCodigoCtaCte = std::pair<std::int16_t, std::int32_t>;
 
 // While a loader fills a grid, what its rows look up is kept: the current-account codes, the names of
-// the value classes and the local currency's code. The thousands of lines of one document name a
-// handful of codes, and neither they nor the parameters change in the middle of a load. A cell filled
-// outside a load (while editing) reads them again.
+// the value classes and of the ledger accounts, and the local currency's code. The thousands of lines
+// of one document name a handful of codes, and neither they nor the parameters change in the middle of
+// a load. A cell filled outside a load (while editing) reads them again.
 struct DatosDeCarga {
     std::map<ClaveCodigoCtaCte, DatosCodigoCtaCte> codigos;
     std::map<std::uint8_t, std::string> clasesValor;
+    std::map<std::string, std::string, std::less<>> cuentasPlan;
     std::optional<std::int32_t> monedaPesos;
 };
 thread_local DatosDeCarga* tDatosDeCarga = nullptr;
@@ -336,15 +339,35 @@ class CodigosDeCarga {
     DatosDeCarga datos_;
 };
 
-// The name of a value class; in a load a name read is kept (an empty one, which a failed read also
-// gives, is read again).
+// The name of a value class (treasury::NombreClaseValor's answer); in a load the name read is kept,
+// also the empty one of a class without a row; a read that failed is not kept, and is tried again.
 std::string nombreClaseValor(data::Session& s, std::uint8_t clase) {
     if (!tDatosDeCarga) return treasury::NombreClaseValor(s, clase);
     auto it = tDatosDeCarga->clasesValor.find(clase);
     if (it != tDatosDeCarga->clasesValor.end()) return it->second;
-    std::string nombre = treasury::NombreClaseValor(s, clase);
-    if (!nombre.empty()) tDatosDeCarga->clasesValor.emplace(clase, nombre);
+    // Opened, not read alone, to tell a class without a row from a failed read (no set).
+    data::Recordset fila;
+    treasury::AbrirClaseValor(s, clase, fila);
+    if (!fila) return {};
+    std::string nombre = fila->eof() ? std::string() : (*fila)["CVA_DENOMINACION"].toText();
+    tDatosDeCarga->clasesValor.emplace(clase, nombre);
     return nombre;
+}
+
+// The name of a ledger account by its internal code, as a row's "Referencia" shows it (the account
+// read by business::LeerCuentaPlan); in a load the name read is kept. A read that fails raises, and
+// is not kept.
+std::string nombreCuentaPlan(data::Session& s, const std::string& interna) {
+    const auto leer = [&] {
+        data::Recordset cuenta;
+        cuenta.emplace(business::LeerCuentaPlan(s, interna));
+        return business::ReferenciaRenglon(false, data::Recordset(), cuenta);
+    };
+    if (!tDatosDeCarga) return leer();
+    std::map<std::string, std::string, std::less<>>& nombres = tDatosDeCarga->cuentasPlan;
+    auto it = nombres.find(interna);
+    if (it == nombres.end()) it = nombres.emplace(interna, leer()).first;
+    return it->second;
 }
 
 DatosCodigoCtaCte leerDatosCodigo(data::Session& s, const ClaveCodigoCtaCte& clave) {
@@ -697,9 +720,12 @@ const std::string& CodigoCuentaDCContabilidad(const GrillaLineas& g, const Busqu
 
 namespace {
 
-// One cell of the ledger grid from the row's line (its error trapped, as every cell).
+// One cell of the ledger grid from the row's line (its error trapped, as every cell). Column 6 opens
+// the account of cell 4 into `b.cuenta` for column 7's name; given `cuentaFila` (a whole row filled),
+// it only keeps the account's name there, with no set opened or copied.
 void celdaDCContabilidad(const GrillaLineas& g, const Celdas& c, const LineaDCContabilidad& l, int columna,
-                         std::int16_t sucursal, const BusquedasDCContabilidad& b) {
+                         std::int16_t sucursal, const BusquedasDCContabilidad& b,
+                         std::optional<std::string>* cuentaFila = nullptr) {
     conError(g, [&] {
         const auto formato = [&]() -> const business::FormatoCuenta& { return FormatoDCContabilidad(g, b); };
         switch (columna) {
@@ -739,14 +765,23 @@ void celdaDCContabilidad(const GrillaLineas& g, const Celdas& c, const LineaDCCo
             }
             case 6: {
                 b.cuenta.reset();
+                if (cuentaFila) cuentaFila->reset();
                 std::string tipeada = c.celda(4);
                 if (tipeada.empty()) break;
-                b.cuenta.emplace(business::LeerCuentaPlan(c.s(), CodigoCuentaDCContabilidad(g, b, tipeada)));
+                const std::string& interna = CodigoCuentaDCContabilidad(g, b, tipeada);
+                if (cuentaFila)
+                    *cuentaFila = nombreCuentaPlan(c.s(), interna);
+                else
+                    b.cuenta.emplace(business::LeerCuentaPlan(c.s(), interna));
                 break;
             }
-            case 7:
-                c.poner(columna, business::ReferenciaRenglon(!c.celda(1).empty(), b.concepto, b.cuenta));
+            case 7: {
+                const bool conConcepto = !c.celda(1).empty();
+                c.poner(columna, cuentaFila && !conConcepto
+                                     ? cuentaFila->value_or("")
+                                     : business::ReferenciaRenglon(conConcepto, b.concepto, b.cuenta));
                 break;
+            }
             case 10:
                 c.poner(columna,
                         !l.campo(kBanTipoConCtaCte).isEmpty() && !l.campo(kBanConceptoCtaCte).isEmpty() ? "B"
@@ -779,7 +814,9 @@ void LlenarFilaDCContabilidad(const GrillaLineas& g, int fila, int hasta, const 
                               std::int16_t sucursal, const BusquedasDCContabilidad& b) {
     const Celdas c(g, fila, linea);
     const LineaDCContabilidad l(linea);
-    for (int columna = 1; columna <= hasta; ++columna) celdaDCContabilidad(g, c, l, columna, sucursal, b);
+    std::optional<std::string> cuenta;
+    for (int columna = 1; columna <= hasta; ++columna)
+        celdaDCContabilidad(g, c, l, columna, sucursal, b, &cuenta);
 }
 
 namespace {

@@ -97,7 +97,7 @@ void LlenarCeldaDCContabilidad(const GrillaLineas& g, int fila, int columna, con
                                std::int16_t sucursal, const BusquedasDCContabilidad& b);
 // Cells 1 to `hasta` of one row of that grid, in ascending order, each as LlenarCeldaDCContabilidad
 // writes it (each failure shows its error box and leaves that cell alone), the line's columns found once
-// for the row.
+// for the row; the account's name is read alone, and `b.cuenta` is left closed.
 void LlenarFilaDCContabilidad(const GrillaLineas& g, int fila, int hasta, const data::Recordset* linea,
                               std::int16_t sucursal, const BusquedasDCContabilidad& b);
 // The values (26 columns): the class with its lookup `claseValor`, the value line's fields, its detail

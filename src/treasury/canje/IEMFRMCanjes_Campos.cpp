@@ -319,14 +319,17 @@ void IEMFRMCanjes::LlenarCampo(int campo, ui::Control* control, data::Recordset*
                 // The dollars of the rows in another currency at a rate above 0.
                 db::Currency debeUss, haberUss;
                 std::string moneda, cambio;
+                const std::int32_t monedaPesos = pesos.toInt32Or(0);
                 for (const FilaTotal& f : filas) {
                     forms::ObtenerCeldaEn(*this, SsprCtaCte, f.fila, colctacte::Moneda, moneda);
-                    forms::ObtenerCeldaEn(*this, SsprCtaCte, f.fila, colctacte::Cambio, cambio);
                     const db::Value codigo(moneda);
-                    const std::int32_t enMoneda = codigo.isNumeric() ? codigo.toInt32() : pesos.toInt32Or(0);
+                    const std::int32_t enMoneda = codigo.isNumeric() ? codigo.toInt32() : monedaPesos;
+                    // A row in pesos adds no dollars: its rate is not read.
+                    if (enMoneda == monedaPesos) continue;
+                    forms::ObtenerCeldaEn(*this, SsprCtaCte, f.fila, colctacte::Cambio, cambio);
                     const db::Currency tasa =
                         db::Currency::parse(cambio).value_or(db::Currency::fromUnits(db::Currency::kScale));
-                    if (enMoneda == pesos.toInt32Or(0) || tasa <= db::Currency{}) continue;
+                    if (tasa <= db::Currency{}) continue;
                     db::Currency& lado = f.debe ? haberUss : debeUss;
                     lado = lado + db::divideHalfEven(f.monto, tasa);
                 }

@@ -332,7 +332,8 @@ TEST_P(LineasRecibo, EachValueRowNamesItsOwnClass) {
     const struct {
         std::optional<std::int16_t> clase;
         const char* nombre;
-    } casos[] = {{1, "Efectivo"}, {2, "Cheque"}, {7, ""}, {1, "Efectivo"}, {std::nullopt, ""}, {2, "Cheque"}};
+    } casos[] = {{1, "Efectivo"},    {2, "Cheque"}, {7, ""}, {1, "Efectivo"},
+                 {std::nullopt, ""}, {2, "Cheque"}, {7, ""}};
     std::int16_t n = 0;
     for (const auto& c : casos)
         valor(++n, c.clase ? prueba::Columnas{{"VAL_CLASEVALOR", *c.clase}} : prueba::Columnas{});

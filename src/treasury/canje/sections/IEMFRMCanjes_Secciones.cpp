@@ -53,7 +53,7 @@ std::string valorColumna(const data::Recordset& linea, CampoPropio k) {
 }
 
 void asignar(const documents::GrillaLineas& g, int fila, int columna, std::string valor) {
-    forms::AsignarCelda(g.form, g.grid, g.tabla, fila, columna, false, "", valor);
+    forms::AsignarCelda(g.form, g.grid, g.tabla, fila, columna, false, "", std::move(valor));
 }
 
 }  // namespace
