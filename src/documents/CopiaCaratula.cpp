@@ -23,6 +23,7 @@
 
 #include <charconv>
 #include <iterator>
+#include <limits>
 #include <map>
 #include <optional>
 #include <stdexcept>
@@ -535,14 +536,27 @@ std::string fechaValor(const std::string& celda, const CopiaDocumento& k) {
     return f == "01/01/1900" ? std::string() : f;
 }
 
-// One value line of the copy, from row `fila`'s cells (c(1) to c(25) as the grid shows them).
+// What every value line of a writer shares, fixed once in its record: the print key and the direction
+// (a small integer, which its text reads as).
+void fijarValores(RegistroLst& r, const CopiaDocumento& k, std::uint8_t ingresoEgreso) {
+    r.fijo(1, db::Value(k.sucursal));
+    r.fijo(2, db::Value(k.caratula));
+    r.fijo(4, db::Value(std::int16_t{ingresoEgreso}));
+}
+
+// A row's number at a small-integer place: as that number when it fits (what its text reads as),
+// else as it is (its text, which the procedure refuses).
+db::Value numeroCorto(int n) {
+    return n >= std::numeric_limits<std::int16_t>::min() && n <= std::numeric_limits<std::int16_t>::max()
+               ? db::Value(static_cast<std::int16_t>(n))
+               : db::Value(n);
+}
+
+// One value line of the copy, from row `fila`'s cells (c(1) to c(25) as the grid shows them), in a
+// record fixed by fijarValores.
 template <class Celdas>
-void copiarValor(RegistroLst& r, const CopiaDocumento& k, int fila, std::uint8_t ingresoEgreso,
-                 const Celdas& c) {
-    r.poner(1, db::Value(k.sucursal));
-    r.poner(2, db::Value(k.caratula));
-    r.poner(3, db::Value(fila));
-    r.poner(4, db::Value(std::to_string(ingresoEgreso)));
+void copiarValor(RegistroLst& r, const CopiaDocumento& k, int fila, const Celdas& c) {
+    r.poner(3, numeroCorto(fila));
     r.poner(5, db::Value(c(1)));
     r.poner(6, db::Value(c(5)));
     r.poner(7, codigoBanco(c(6)));
@@ -554,7 +568,7 @@ void copiarValor(RegistroLst& r, const CopiaDocumento& k, int fila, std::uint8_t
     r.poner(13, db::Value(c(12)));
     r.poner(14, db::Value(c(13)));
     const std::optional<long long> estado = NumeroCopia(c(14));
-    r.poner(15, db::Value(std::to_string(estado && *estado >= 0 && *estado <= 255 ? *estado : 0)));
+    r.poner(15, db::Value(static_cast<std::int16_t>(estado && *estado >= 0 && *estado <= 255 ? *estado : 0)));
     for (int p = 16; p <= 24; ++p) r.poner(p, db::Value(c(p - 1)));
     r.poner(25, db::Value(c(25)));
     r.poner(26, db::Value(c(24)));
@@ -565,9 +579,9 @@ void copiarValor(RegistroLst& r, const CopiaDocumento& k, int fila, std::uint8_t
 
 void CopiarValores(const GrillaLineas& g, const CopiaDocumento& k, std::uint8_t ingresoEgreso) {
     porFila(
-        g, RegistroLst::Valor, [](RegistroLst&) {},
+        g, RegistroLst::Valor, [&](RegistroLst& r) { fijarValores(r, k, ingresoEgreso); },
         [&](RegistroLst& r, const Fila& c) {
-            copiarValor(r, k, c.fila, ingresoEgreso, c);
+            copiarValor(r, k, c.fila, c);
             return true;
         });
 }
@@ -577,11 +591,11 @@ void CopiarValores(const std::vector<FilaValor>& filas, const CopiaDocumento& k,
     const data::LecturasDeCarga lecturas;
     std::optional<RegistroLst> r;
     for (std::size_t i = 0; i < filas.size(); ++i) {
-        if (!r) r.emplace(k.s, RegistroLst::Valor);
+        if (!r) fijarValores(r.emplace(k.s, RegistroLst::Valor), k, ingresoEgreso);
         const auto celda = [&](int columna) -> const std::string& {
             return filas[i].celdas.at(static_cast<std::size_t>(columna));
         };
-        copiarValor(*r, k, static_cast<int>(i) + 1, ingresoEgreso, celda);
+        copiarValor(*r, k, static_cast<int>(i) + 1, celda);
         r->ejecutar();
     }
 }
