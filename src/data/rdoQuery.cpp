@@ -5,6 +5,7 @@
 #include "platform/os/Text.h"
 
 #include <algorithm>
+#include <functional>
 #include <string>
 
 namespace data {
@@ -194,6 +195,16 @@ void rdoQuery::Execute() {
     if (retorno_) *valorRetorno_ = std::move(resultado.returnValue);
 }
 
+bool rdoQuery::deSusTipos(const std::vector<db::Value>& valores) const {
+    // The kinds are known when the markers are the procedure's arguments (convierte_); an output or
+    // InputOutput is taken as it stands only when Null.
+    if (!convierte_ || valores.size() != comoEsta_.size()) return false;
+    const db::Type* const tipos = comoEsta_.data();
+    for (std::size_t i = 0; i < valores.size(); ++i)
+        if (valores[i].type() != tipos[i] && !valores[i].isNull()) return false;
+    return true;
+}
+
 void rdoQuery::Execute(std::vector<db::Value> valores) {
     ExecuteKeeping(valores);
 }
@@ -210,12 +221,18 @@ void rdoQuery::ExecuteKeeping(std::vector<db::Value>& valores) {
         for (std::size_t i = primero; i < rdoParameters.size(); ++i)
             if (rdoParameters[i].Direction == rdParamOutput) valores[i - primero] = db::Value();
     // With no literals the values are the arguments: lent to the call where they stand, and left as the
-    // procedure leaves them (or its own copy, when it changed them).
+    // procedure leaves them (or its own copy, when it changed them). Values already of their declared
+    // kinds (or Null) are lent as converted, so the catalogue does not check them again.
     const bool sinLiterales = escape_->argumentCount() == escape_->markers();
-    db::CallResult resultado = EjecutarProcedimiento(*conexion_, [&](db::Connection& c) {
-        if (sinLiterales) return catalogo_->callLent(c, *procedimiento_, valores);
+    const db::Catalogue::LentArguments tipos = sinLiterales && deSusTipos(valores)
+                                                   ? db::Catalogue::LentArguments::Converted
+                                                   : db::Catalogue::LentArguments::ToConvert;
+    // Lent by reference, so that holding the call allocates nothing (one run per row of a copy).
+    const auto llamada = [&valores, this, tipos, sinLiterales](db::Connection& c) {
+        if (sinLiterales) return catalogo_->callLent(c, *procedimiento_, valores, tipos);
         return escape_->run(*catalogo_, *procedimiento_, c, std::move(valores));
-    });
+    };
+    db::CallResult resultado = EjecutarProcedimiento(*conexion_, std::cref(llamada));
     if (!sinLiterales || !resultado.arguments.empty()) valores = std::move(resultado.arguments);
     if (conSalidas_)
         for (std::size_t k = 0; k < posiciones_.size(); ++k) {

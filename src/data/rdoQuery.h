@@ -95,6 +95,8 @@ class rdoQuery {
   private:
     [[noreturn]] static void fueraDeIntervalo();
     void comprobarPreparada() const;
+    // Whether each of `valores` is Null or of its marker's declared kind (an output's: Null).
+    bool deSusTipos(const std::vector<db::Value>& valores) const;
 
     db::Connection* conexion_ = nullptr;
     std::optional<db::CallEscape> escape_;  // parsed once, run at each Execute

@@ -23,6 +23,7 @@
 
 #include <charconv>
 #include <iterator>
+#include <limits>
 #include <map>
 #include <optional>
 #include <stdexcept>
@@ -164,11 +165,22 @@ void porFila(const GrillaLineas& g, RegistroLst::Registro registro, Fijar&& fija
         if (copiar(*r, std::as_const(celdas))) r->ejecutar();
     }
 }
-// A grid's rows into a writer of the lines of section `seccion`, each row putting its own group.
+// A grid's rows into a writer of the lines of section `seccion`, each row putting its own group;
+// `fijar` fixes what else every line of the writer shares.
+template <class Fijar, class F>
+void porLinea(const GrillaLineas& g, const CopiaDocumento& k, int seccion, Fijar&& fijar, F&& copiar) {
+    porFila(
+        g, RegistroLst::Detalle,
+        [&](RegistroLst& r) {
+            fijarCabecera(r, k, seccion);
+            fijar(r);
+        },
+        copiar);
+}
 template <class F>
 void porLinea(const GrillaLineas& g, const CopiaDocumento& k, int seccion, F&& copiar) {
-    porFila(
-        g, RegistroLst::Detalle, [&](RegistroLst& r) { fijarCabecera(r, k, seccion); }, copiar);
+    porLinea(
+        g, k, seccion, [](RegistroLst&) {}, copiar);
 }
 
 }  // namespace
@@ -319,11 +331,13 @@ void CopiarVarios(const GrillaLineas& g, const CopiaDocumento& k, const ReglasVa
     NombresCodigo nombres(g.s);
     const std::string varios = treasury::ParametroIE(g.s, "PAR_ENT_VARIOS").toText();
     const MarcasCopia pop = reglas.marcaPedido ? MarcasCopia{0, 0, 0, 23, 25} : MarcasCopia{};
-    porLinea(g, k, treasury::seccionlst::Varios, [&](RegistroLst& r, const Fila& c) {
+    const auto fijar = [&](RegistroLst& r) {
+        r.fijo(5, db::Value(varios));
+        r.fijo(6, db::Value("0"));
+        r.fijo(7, db::Value("1"));
+    };
+    porLinea(g, k, treasury::seccionlst::Varios, fijar, [&](RegistroLst& r, const Fila& c) {
         ponerGrupo(r, 300000 + c.fila);
-        r.poner(5, db::Value(varios));
-        r.poner(6, db::Value("0"));
-        r.poner(7, db::Value("1"));
         r.poner(8, db::Value(c(4)));
         r.poner(9, db::Value(c(5)));
         const std::string fecha = c.fecha(9);
@@ -346,9 +360,15 @@ void CopiarVarios(const GrillaLineas& g, const CopiaDocumento& k, const ReglasVa
 void CopiarDCCtaCte(const GrillaLineas& g, const CopiaDocumento& k, const BusquedasDCCtaCte& b,
                     const char* sinCodigo) {
     const std::string local = pesos(g.s);
-    porLinea(g, k, treasury::seccionlst::DCCtaCte, [&](RegistroLst& r, const Fila& c) {
+    const auto fijar = [&](RegistroLst& r) {
+        r.fijo(5, db::Value("1"));
+        r.fijo(10, db::Value(k.fechaIngreso));
+        r.fijo(12, db::Value("1"));
+        r.fijo(15, db::Value(local));
+        r.fijo(16, db::Value("1"));
+    };
+    porLinea(g, k, treasury::seccionlst::DCCtaCte, fijar, [&](RegistroLst& r, const Fila& c) {
         ponerGrupo(r, 100000 + c.fila);
-        r.poner(5, db::Value("1"));
         const std::string cuenta = c(2);
         const bool conCuenta = NumeroCopia(cuenta).has_value();
         r.poner(6, db::Value(claveCeros("", conCuenta ? numeroOCero(medio(cuenta, 1, 2)) : 0,
@@ -360,14 +380,10 @@ void CopiarDCCtaCte(const GrillaLineas& g, const CopiaDocumento& k, const Busque
         r.poner(7, db::Value(codigoCtaCte.isNull() ? std::string(sinCodigo) : codigoCtaCte.toText()));
         r.poner(8, db::Value(tipo));
         r.poner(9, db::Value(codigo));
-        r.poner(10, db::Value(k.fechaIngreso));
         const std::string lado = c(15), letra = lado == "D" ? "D" : "C";
         const long long nota = numeroOCero(c(1));
         r.directo(det::ClaveMovimiento, claveCeros(letra, k.sucursalClave, nota));
-        r.poner(12, db::Value("1"));
         r.poner(13, db::Value(lado));
-        r.poner(15, db::Value(local));
-        r.poner(16, db::Value("1"));
         const db::Value cantidad = importe(monto(c(16)));
         for (int p : {19, 20, 28, 29}) r.poner(p, cantidad);
         std::string referencia = tipo + "-" + codigo + "-" + letra + "-" + std::to_string(k.sucursalClave) +
@@ -437,21 +453,22 @@ void CopiarDCContabilidad(const GrillaLineas& g, const CopiaDocumento& k, std::i
                           const BusquedasDCContabilidad& b, const MarcasCopia& marcas) {
     // What every row shares, read where the first row reads it: the ledger's entity type and the local
     // currency (the ledger's format is kept by `b`).
-    std::optional<std::string> entidad, local;
-    porLinea(g, k, treasury::seccionlst::DCContabilidad, [&](RegistroLst& r, const Fila& c) {
+    std::optional<std::string> local;
+    const auto fijar = [&](RegistroLst& r) {
+        r.fijo(5, db::Value(entidadContable(g.s)));
+        r.fijo(6, db::Value("0"));
+        r.fijo(7, db::Value("1"));
+        r.fijo(8, db::Value("CB"));
+        r.fijo(10, db::Value(k.fechaIngreso));
+        r.fijo(12, db::Value("1"));
+    };
+    porLinea(g, k, treasury::seccionlst::DCContabilidad, fijar, [&](RegistroLst& r, const Fila& c) {
         ponerGrupo(r, 200000 + c.fila);
-        if (!entidad) entidad = entidadContable(g.s);
-        r.poner(5, db::Value(*entidad));
-        r.poner(6, db::Value("0"));
-        r.poner(7, db::Value("1"));
-        r.poner(8, db::Value("CB"));
         const ImputacionContable imp = imputacionFila(c, g, sucursal, b);
         r.poner(9, db::Value(imp.esConcepto ? "CT" : "CB"));
-        r.poner(10, db::Value(k.fechaIngreso));
         r.directo(det::ClaveMovimiento, imp.clave);
         const std::string& nombre = imp.nombre;
         const std::string& codigoVisible = imp.codigoVisible;
-        r.poner(12, db::Value("1"));
         const std::string lado = c(17);
         r.poner(13, db::Value(lado.empty() ? std::string() : lado == "D" ? "D" : "H"));
         if (!local) local = pesos(g.s);
@@ -535,14 +552,27 @@ std::string fechaValor(const std::string& celda, const CopiaDocumento& k) {
     return f == "01/01/1900" ? std::string() : f;
 }
 
-// One value line of the copy, from row `fila`'s cells (c(1) to c(25) as the grid shows them).
+// What every value line of a writer shares, fixed once in its record: the print key and the direction
+// (a small integer, which its text reads as).
+void fijarValores(RegistroLst& r, const CopiaDocumento& k, std::uint8_t ingresoEgreso) {
+    r.fijo(1, db::Value(k.sucursal));
+    r.fijo(2, db::Value(k.caratula));
+    r.fijo(4, db::Value(std::int16_t{ingresoEgreso}));
+}
+
+// A row's number at a small-integer place: as that number when it fits (what its text reads as),
+// else as it is (its text, which the procedure refuses).
+db::Value numeroCorto(int n) {
+    return n >= std::numeric_limits<std::int16_t>::min() && n <= std::numeric_limits<std::int16_t>::max()
+               ? db::Value(static_cast<std::int16_t>(n))
+               : db::Value(n);
+}
+
+// One value line of the copy, from row `fila`'s cells (c(1) to c(25) as the grid shows them), in a
+// record fixed by fijarValores.
 template <class Celdas>
-void copiarValor(RegistroLst& r, const CopiaDocumento& k, int fila, std::uint8_t ingresoEgreso,
-                 const Celdas& c) {
-    r.poner(1, db::Value(k.sucursal));
-    r.poner(2, db::Value(k.caratula));
-    r.poner(3, db::Value(fila));
-    r.poner(4, db::Value(std::to_string(ingresoEgreso)));
+void copiarValor(RegistroLst& r, const CopiaDocumento& k, int fila, const Celdas& c) {
+    r.poner(3, numeroCorto(fila));
     r.poner(5, db::Value(c(1)));
     r.poner(6, db::Value(c(5)));
     r.poner(7, codigoBanco(c(6)));
@@ -554,7 +584,7 @@ void copiarValor(RegistroLst& r, const CopiaDocumento& k, int fila, std::uint8_t
     r.poner(13, db::Value(c(12)));
     r.poner(14, db::Value(c(13)));
     const std::optional<long long> estado = NumeroCopia(c(14));
-    r.poner(15, db::Value(std::to_string(estado && *estado >= 0 && *estado <= 255 ? *estado : 0)));
+    r.poner(15, db::Value(static_cast<std::int16_t>(estado && *estado >= 0 && *estado <= 255 ? *estado : 0)));
     for (int p = 16; p <= 24; ++p) r.poner(p, db::Value(c(p - 1)));
     r.poner(25, db::Value(c(25)));
     r.poner(26, db::Value(c(24)));
@@ -565,9 +595,9 @@ void copiarValor(RegistroLst& r, const CopiaDocumento& k, int fila, std::uint8_t
 
 void CopiarValores(const GrillaLineas& g, const CopiaDocumento& k, std::uint8_t ingresoEgreso) {
     porFila(
-        g, RegistroLst::Valor, [](RegistroLst&) {},
+        g, RegistroLst::Valor, [&](RegistroLst& r) { fijarValores(r, k, ingresoEgreso); },
         [&](RegistroLst& r, const Fila& c) {
-            copiarValor(r, k, c.fila, ingresoEgreso, c);
+            copiarValor(r, k, c.fila, c);
             return true;
         });
 }
@@ -577,11 +607,11 @@ void CopiarValores(const std::vector<FilaValor>& filas, const CopiaDocumento& k,
     const data::LecturasDeCarga lecturas;
     std::optional<RegistroLst> r;
     for (std::size_t i = 0; i < filas.size(); ++i) {
-        if (!r) r.emplace(k.s, RegistroLst::Valor);
+        if (!r) fijarValores(r.emplace(k.s, RegistroLst::Valor), k, ingresoEgreso);
         const auto celda = [&](int columna) -> const std::string& {
             return filas[i].celdas.at(static_cast<std::size_t>(columna));
         };
-        copiarValor(*r, k, static_cast<int>(i) + 1, ingresoEgreso, celda);
+        copiarValor(*r, k, static_cast<int>(i) + 1, celda);
         r->ejecutar();
     }
 }

@@ -408,3 +408,35 @@ TEST_F(Parametros, APreparedCallGivesEveryValueBackAsItWasPut) {
     EXPECT_EQ(fila[4].type(), db::Type::Date);
     EXPECT_TRUE(q(1).Value.isNull());  // as the last row put it
 }
+
+// A row of its own run whole: a row of values all of their declared kinds (or Null) is taken as it
+// is, and a row with one value of another kind, wherever it stands, still reaches the body converted.
+TEST_F(Parametros, ARowOfItsOwnReachesTheBodyOfTheDeclaredKinds) {
+    const std::vector<db::Value> tipados = {db::Value("texto"),
+                                            db::Value(std::int32_t{7}),
+                                            db::Value(std::int16_t{3}),
+                                            db::Value(2.5),
+                                            db::Value(db::DateTime::date(2024, 3, 5)),
+                                            db::Value(true),
+                                            db::Value("memo"),
+                                            db::Value(*db::Currency::parse("1.25"))};
+    const std::vector<db::Value> comoTexto = {db::Value("texto"), db::Value("7"),          db::Value("3"),
+                                              db::Value("2.5"),   db::Value("05/03/2024"), db::Value("1"),
+                                              db::Value("memo"),  db::Value("1.25")};
+    for (std::size_t ajeno = 0; ajeno <= tipados.size(); ++ajeno) {
+        SCOPED_TRACE(ajeno);
+        for (const bool nulos : {false, true}) {
+            std::vector<db::Value> fila = tipados;
+            if (nulos)
+                for (std::size_t i = 0; i < fila.size(); i += 2) fila[i] = db::Value();
+            if (ajeno < fila.size()) fila[ajeno] = comoTexto[ajeno];
+            q_.ExecuteKeeping(fila);
+            EXPECT_EQ(q_.valorRetorno(), db::Value(std::int32_t{0}));
+            ASSERT_EQ(fila.size(), tipados.size());
+            for (std::size_t i = 0; i < fila.size(); ++i) {
+                const bool nulo = nulos && i % 2 == 0 && i != ajeno;
+                EXPECT_EQ(fila[i], nulo ? db::Value() : tipados[i]) << i;
+            }
+        }
+    }
+}

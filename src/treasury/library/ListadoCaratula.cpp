@@ -26,6 +26,21 @@ const char* llamada(RegistroLst::Registro r) {
     throw std::invalid_argument("registro de la copia desconocido");
 }
 
+// The kind of value that PrepararValorLlamadaListado leaves as it is at a parameter of ODBC type
+// `tipoOdbc`: a number of the parameter's own kind; at any other parameter a text (when not empty).
+db::Type tipoPropio(int tipoOdbc) {
+    switch (tipoOdbc) {
+        case data::odbc::SmallInt:
+            return db::Type::Int16;
+        case data::odbc::Integer:
+            return db::Type::Int32;
+        case data::odbc::Decimal:
+            return db::Type::Currency;
+        default:
+            return db::Type::Text;
+    }
+}
+
 }  // namespace
 
 void ReescribirLstCaratula(data::Session& s, std::int16_t sucursal, std::int32_t caratula,
@@ -50,9 +65,11 @@ int RegistroLst::Cantidad(Registro r) {
 RegistroLst::RegistroLst(data::Session& s, Registro r)
     : llamada_(s, llamada(r)), estados_(static_cast<std::size_t>(Cantidad(r)), Vacio) {
     tipos_.reserve(estados_.size());
+    propios_.reserve(estados_.size());
     vacios_.reserve(estados_.size());
     for (std::size_t i = 1; i <= estados_.size(); ++i) {
         tipos_.push_back(llamada_.tipo(static_cast<std::int16_t>(i)));
+        propios_.push_back(tipoPropio(tipos_.back()));
         vacios_.push_back(data::VacioLlamadaListado(tipos_.back()));
     }
     valores_ = vacios_;
@@ -67,7 +84,11 @@ void RegistroLst::marcar(std::size_t i) {
 // record, and `ejecutar` touches only the places that change.
 void RegistroLst::poner(int posicion, db::Value valor) {
     const std::size_t i = static_cast<std::size_t>(posicion - 1);
-    data::PrepararValorLlamadaListado(valor, tipos_.at(i));
+    // Most values are already what the record sends (a cell's text at a text place, a typed number):
+    // they are put without the call.
+    const db::Type propio = propios_.at(i);
+    if (valor.type() != propio || (propio == db::Type::Text && valor.text().empty()))
+        data::PrepararValorLlamadaListado(valor, tipos_[i]);
     valores_[i] = std::move(valor);
     marcar(i);
 }

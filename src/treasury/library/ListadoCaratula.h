@@ -56,7 +56,10 @@ class RegistroLst {
     std::vector<Estado> estados_;
     std::vector<std::uint8_t> puestos_;  // the places not at their empty value (put or put before)
     std::vector<int> tipos_;             // each parameter's ODBC type, read once for every record
-    std::vector<db::Value> vacios_;      // and its empty value, or its fixed one
+    // The kind of value a place takes as it is put: a number parameter's own kind, Text for the others
+    // (a text that says something).
+    std::vector<db::Type> propios_;
+    std::vector<db::Value> vacios_;  // and its empty value, or its fixed one
     std::vector<db::Value> valores_;
 };
 
