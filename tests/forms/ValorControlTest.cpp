@@ -456,6 +456,31 @@ TEST_F(ValorControlTest, PlainReadIntoAKeptTextReadsAsThePlainRead) {
     EXPECT_TRUE(host.messages().empty());
 }
 
+// Without a source, a cell never written, or emptied, reads through the kept text as the plain read
+// does, by its type (a check box as "0"), and the open editor's text still shows over an empty cell.
+TEST_F(ValorControlTest, PlainReadOfEmptyCellsWithoutASource) {
+    ui::Grid& g = form.FSPRDetalle;
+    std::string v = "abc";
+    AsignarCelda(form, g, tabla, 2, 5, false, "", v);
+    g.clear(ui::Block::cell(2, 5));
+    g.setActiveCell(3, 5);
+    form.moveFocus(&g, true);
+    form.typeText("tecleado");
+    ASSERT_TRUE(g.editMode());
+    for (int fila = 0; fila <= 3; ++fila)
+        for (int columna = 0; columna <= 6; ++columna) {
+            std::string enSuLugar = "lo leído antes";
+            ObtenerCeldaEn(form, g, fila, columna, enSuLugar);
+            EXPECT_EQ(enSuLugar, ObtenerCelda(form, g, fila, columna, false, "")) << fila << "," << columna;
+        }
+    std::string enSuLugar;
+    ObtenerCeldaEn(form, g, 1, 6, enSuLugar);
+    EXPECT_EQ(enSuLugar, "0");
+    ObtenerCeldaEn(form, g, 3, 5, enSuLugar);
+    EXPECT_EQ(enSuLugar, "tecleado");
+    EXPECT_TRUE(host.messages().empty());
+}
+
 // The headers read as text; a read outside the grid is empty text.
 TEST_F(ValorControlTest, HeadersAndCellsOutsideTheGrid) {
     ui::Grid& g = form.FSPRDetalle;

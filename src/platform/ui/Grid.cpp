@@ -552,10 +552,15 @@ void Grid::writeInput(const Located& at, Input&& input, bool fromText) {
         writeValue(at.row_, at.col_, canonicalFor(*at.format_, input, fromText));
         return;
     }
+    writeCanonical(at, std::forward<Input>(input));
+}
+
+template <class Input>
+void Grid::writeCanonical(const Located& at, Input&& canonical) {
     Cell* c = cellToWrite(at.row_, at.col_, at.cell_);
     if (!c) return;
-    c->hasValue = !input.empty();
-    c->value = std::forward<Input>(input);
+    c->hasValue = !canonical.empty();
+    c->value = std::forward<Input>(canonical);
     valueWritten();
 }
 
@@ -575,6 +580,14 @@ void Grid::setValue(const Located& at, const std::string& value) {
 
 void Grid::setValue(const Located& at, std::string&& value) {
     writeInput(at, std::move(value), false);
+}
+
+void Grid::setCanonicalValue(const Located& at, const std::string& value) {
+    writeCanonical(at, value);
+}
+
+void Grid::setCanonicalValue(const Located& at, std::string&& value) {
+    writeCanonical(at, std::move(value));
 }
 
 void Grid::setText(int row, int col, const std::string& text) {

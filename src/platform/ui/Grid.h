@@ -163,6 +163,16 @@ class Grid : public Control {
             return nullptr;
         return &at.cell_->value;
     }
+    // value(at) where it stands, as storedValue, and an empty text for a cell that holds no value of its
+    // own when no source fills it (most cells a copy reads back stay empty). Null when value(at) makes
+    // its text (a source's row, the cell being edited).
+    const std::string* plainValue(const Located& at) const {
+        if (editMode_ && at.row_ == activeRow_ && at.col_ == activeCol_) return nullptr;
+        if (at.cell_ && at.cell_->hasValue) return &at.cell_->value;
+        if (source_ && at.row_ >= 1 && at.col_ >= 1 && at.row_ <= source_->rowCount()) return nullptr;
+        static const std::string empty;
+        return &empty;
+    }
     std::string text(const Located& at) const;
     // locate() for a write that follows at once: a cell in range is made there if it has none, so the
     // write needs no second look (an empty cell reads as no cell at all).
@@ -173,6 +183,10 @@ class Grid : public Control {
     void setValue(const Located& at, std::string&& value);
     void setText(const Located& at, const std::string& text);
     void setText(const Located& at, std::string&& text);
+    // setValue(at, value) of a value the caller has found to be the cell's canonical form already (for
+    // a number cell: empty or as isCanonicalNumber says), which goes in without a second check.
+    void setCanonicalValue(const Located& at, const std::string& value);
+    void setCanonicalValue(const Located& at, std::string&& value);
     // Clears the values of a block (the platform's Action 3); formats, locks and colours stay.
     void clear(const Block& block);
     // Shifts rows below `row` up by one (the row's cells, values and attributes go); the last row
@@ -426,6 +440,8 @@ class Grid : public Control {
     void writeValue(int row, int col, std::string canonical);
     template <class Input>
     void writeInput(const Located& at, Input&& input, bool fromText);
+    template <class Input>
+    void writeCanonical(const Located& at, Input&& canonical);
     static bool isCanonicalFor(const CellFormat& f, const std::string& input, bool fromText);
     std::string canonicalFor(const CellFormat& f, const std::string& input, bool fromText) const;
     std::string formatFor(const CellFormat& f, const std::string& value) const;
