@@ -28,20 +28,6 @@ bool isTyped(CellType t) {
            t == CellType::Time;
 }
 
-const CellFormat& defaultFormat() {
-    static const CellFormat f;
-    return f;
-}
-
-const CellFormat& headerFormat() {
-    static const CellFormat f = [] {
-        CellFormat h;
-        h.type = CellType::Static;
-        return h;
-    }();
-    return f;
-}
-
 std::string numberText(double v) {
     char buf[64];
     std::snprintf(buf, sizeof buf, "%.10f", v);
@@ -276,6 +262,13 @@ class FormulaEval {
 Grid::Grid(Form& form, std::string name) : Control(form, std::move(name), Kind::Grid) {}
 Grid::~Grid() = default;
 
+const CellFormat Grid::defaultFormat_;
+const CellFormat Grid::headerFormat_ = [] {
+    CellFormat h;
+    h.type = CellType::Static;
+    return h;
+}();
+
 // ---- Rows of cells ------------------------------------------------------------------------
 
 Grid::Cell& Grid::Row::grow(int col, int maxCols) {
@@ -396,18 +389,8 @@ int Grid::dataRowCnt() const {
     return fromSource;
 }
 
-// The format of the cell at (row, col), `c` being its stored cell (null when none). Inline: every
-// located read and write takes it.
-inline const CellFormat& Grid::formatOf(const Cell* c, int row, int col) const {
-    if (row == 0 || col == 0) return headerFormat();
-    if (c && c->looks && c->looks->format) return *c->looks->format;
-    if (const Attrs* a = colAttrs(col); a && a->looks.format) return *a->looks.format;
-    if (sheetAttrs_.looks.format) return *sheetAttrs_.looks.format;
-    return defaultFormat();
-}
-
 const CellFormat& Grid::cellFormat(int row, int col) const {
-    if (row == 0 || col == 0) return headerFormat();
+    if (row == 0 || col == 0) return headerFormat_;
     return formatOf(findCell(row, col), row, col);
 }
 
@@ -471,11 +454,6 @@ std::string Grid::formatFor(const CellFormat& f, const std::string& value) const
         return blank ? "" : maskFor(f.mask).format(toU32(value));
     }
     return value;
-}
-
-Grid::Located Grid::locate(int row, int col) const {
-    const Cell* c = findCell(row, col);
-    return Located(c, formatOf(c, row, col), row, col);
 }
 
 std::string Grid::value(int row, int col) const {
@@ -562,12 +540,6 @@ void Grid::writeCanonical(const Located& at, Input&& canonical) {
     c->hasValue = !canonical.empty();
     c->value = std::forward<Input>(canonical);
     valueWritten();
-}
-
-Grid::Located Grid::locateToWrite(int row, int col) {
-    if (row < 0 || col < 0 || row > maxRows_ || col > maxCols_) return locate(row, col);
-    const Cell* c = &cellRef(row, col);
-    return Located(c, formatOf(c, row, col), row, col);
 }
 
 void Grid::setValue(int row, int col, const std::string& value) {
