@@ -588,13 +588,17 @@ const std::string* textoPlano(const ui::Grid& grid, const ui::Grid::Located& cel
 
 }  // namespace
 
-void ObtenerCeldaEn(ui::Form& form, ui::Grid& grid, int fila, int columna, std::string& destino) {
+const std::string& LeerCeldaPlana(ui::Form& form, ui::Grid& grid, int fila, int columna,
+                                  std::string& respaldo) {
     if (fila >= 0 && fila <= grid.maxRows() && columna >= 0 && columna <= grid.maxCols())
-        if (const std::string* v = textoPlano(grid, grid.locate(fila, columna))) {
-            destino.assign(*v);
-            return;
-        }
-    destino = ObtenerCelda(form, grid, fila, columna, false, std::string());
+        if (const std::string* v = textoPlano(grid, grid.locate(fila, columna))) return *v;
+    respaldo = ObtenerCelda(form, grid, fila, columna, false, std::string());
+    return respaldo;
+}
+
+void ObtenerCeldaEn(ui::Form& form, ui::Grid& grid, int fila, int columna, std::string& destino) {
+    const std::string& leido = LeerCeldaPlana(form, grid, fila, columna, destino);
+    if (&leido != &destino) destino.assign(leido);
 }
 
 std::int32_t CMBuscaItemDataCombo(ui::Form& form, ui::Control& control, const std::string& itemData) {

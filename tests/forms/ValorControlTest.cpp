@@ -451,6 +451,9 @@ TEST_F(ValorControlTest, PlainReadIntoAKeptTextReadsAsThePlainRead) {
         std::string enSuLugar = "lo leído antes";
         ObtenerCeldaEn(form, g, c.fila, c.columna, enSuLugar);
         EXPECT_EQ(enSuLugar, c.leido) << c.fila << "," << c.columna;
+        std::string respaldo = "lo leído antes";
+        EXPECT_EQ(LeerCeldaPlana(form, g, c.fila, c.columna, respaldo), c.leido)
+            << c.fila << "," << c.columna;
         EXPECT_EQ(ObtenerCelda(form, g, c.fila, c.columna, false, ""), c.leido) << c.fila << "," << c.columna;
     }
     EXPECT_TRUE(host.messages().empty());
