@@ -226,15 +226,17 @@ TipoCelda tipoCelda(ui::CellType t) {
 }
 
 // The number rule shared by number controls and number cells: zero blanked on request, a text
-// that is not a number emptied.
-void normalizarNumero(std::string& valor, bool blanquearCero) {
-    if (valor.empty()) return;
+// that is not a number emptied. True when the value left is empty or canonical (ui::isCanonicalNumber),
+// so that a number cell takes it without checking it again.
+bool normalizarNumero(std::string& valor, bool blanquearCero) {
+    if (valor.empty()) return true;
     if (ui::isCanonicalNumber(valor)) {
         // A number as the database gives it: its zero is "0" itself.
         if (blanquearCero && valor == "0") valor.clear();
-        return;
+        return true;
     }
     if (!esNumero(valor) || (blanquearCero && esCero(valor))) valor.clear();
+    return valor.empty();
 }
 
 // The type codes of the read operations.
@@ -443,8 +445,10 @@ void asignarCelda(ui::Form& form, ui::Grid& grid, DefinicionTabla& tabla, int fi
         const ui::Grid::Located celda = grid.locateToWrite(fila, columna);
         switch (tipoCelda(celda.type())) {
             case TipoCelda::Numero:
-                normalizarNumero(valor, blanquearCero);
-                grid.setValue(celda, std::forward<Valor>(valor));
+                if (normalizarNumero(valor, blanquearCero))
+                    grid.setCanonicalValue(celda, std::forward<Valor>(valor));
+                else
+                    grid.setValue(celda, std::forward<Valor>(valor));
                 break;
             case TipoCelda::Texto:
                 grid.setText(celda, std::forward<Valor>(valor));
@@ -558,16 +562,16 @@ std::string ObtenerCelda(ui::Form& form, ui::Grid& grid, int fila, int columna, 
 
 namespace {
 
-// What a plain read gives of a located cell holding its own value, read where it stands: the
-// stored value or one of the fixed texts leerCelda returns, exactly as leerCelda (no zero for an
-// empty cell, no format) would build them. Null for a cell leerCelda reads otherwise.
+// What a plain read gives of a located cell whose value stands in the grid (its own, or none with no
+// source to fill it): that value or one of the fixed texts leerCelda returns, exactly as leerCelda (no
+// zero for an empty cell, no format) would build them. Null for a cell leerCelda reads otherwise.
 const std::string* textoPlano(const ui::Grid& grid, const ui::Grid::Located& celda) {
     static const std::string vacio, uno = "1", cero = "0";
-    const std::string* v = grid.storedValue(celda);
+    const std::string* v = grid.plainValue(celda);
     if (!v) return nullptr;
     switch (tipoCelda(celda.type())) {
         case TipoCelda::Numero:
-            return esNumero(*v) ? v : &vacio;
+            return grid.holdsNumber(celda) || esNumero(*v) ? v : &vacio;
         case TipoCelda::Texto:
             return v;  // a text cell's shown text is its value
         case TipoCelda::Patron:
@@ -584,13 +588,17 @@ const std::string* textoPlano(const ui::Grid& grid, const ui::Grid::Located& cel
 
 }  // namespace
 
-void ObtenerCeldaEn(ui::Form& form, ui::Grid& grid, int fila, int columna, std::string& destino) {
+const std::string& LeerCeldaPlana(ui::Form& form, ui::Grid& grid, int fila, int columna,
+                                  std::string& respaldo) {
     if (fila >= 0 && fila <= grid.maxRows() && columna >= 0 && columna <= grid.maxCols())
-        if (const std::string* v = textoPlano(grid, grid.locate(fila, columna))) {
-            destino.assign(*v);
-            return;
-        }
-    destino = ObtenerCelda(form, grid, fila, columna, false, std::string());
+        if (const std::string* v = textoPlano(grid, grid.locate(fila, columna))) return *v;
+    respaldo = ObtenerCelda(form, grid, fila, columna, false, std::string());
+    return respaldo;
+}
+
+void ObtenerCeldaEn(ui::Form& form, ui::Grid& grid, int fila, int columna, std::string& destino) {
+    const std::string& leido = LeerCeldaPlana(form, grid, fila, columna, destino);
+    if (&leido != &destino) destino.assign(leido);
 }
 
 std::int32_t CMBuscaItemDataCombo(ui::Form& form, ui::Control& control, const std::string& itemData) {

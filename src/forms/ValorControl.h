@@ -48,6 +48,11 @@ std::string ObtenerCelda(ui::Form& form, ui::Grid& grid, int fila, int columna, 
 // `destino`, whose room is kept from read to read: a cell holding its own value is copied from where
 // it stands (a listing copy reads thousands of cells).
 void ObtenerCeldaEn(ui::Form& form, ui::Grid& grid, int fila, int columna, std::string& destino);
+// The same read without its copy: the text where it stands (in the grid, valid until the grid changes,
+// or one of the fixed texts of the read) when it stands somewhere, else built into `respaldo`, which
+// is then what is returned.
+const std::string& LeerCeldaPlana(ui::Form& form, ui::Grid& grid, int fila, int columna,
+                                  std::string& respaldo);
 
 std::int32_t CMBuscaItemDataCombo(ui::Form& form, ui::Control& control, const std::string& itemData);
 std::int32_t ObtenerItemDataCombo(const ui::ComboBox& combo);

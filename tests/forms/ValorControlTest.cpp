@@ -451,9 +451,57 @@ TEST_F(ValorControlTest, PlainReadIntoAKeptTextReadsAsThePlainRead) {
         std::string enSuLugar = "lo leído antes";
         ObtenerCeldaEn(form, g, c.fila, c.columna, enSuLugar);
         EXPECT_EQ(enSuLugar, c.leido) << c.fila << "," << c.columna;
+        std::string respaldo = "lo leído antes";
+        EXPECT_EQ(LeerCeldaPlana(form, g, c.fila, c.columna, respaldo), c.leido)
+            << c.fila << "," << c.columna;
         EXPECT_EQ(ObtenerCelda(form, g, c.fila, c.columna, false, ""), c.leido) << c.fila << "," << c.columna;
     }
     EXPECT_TRUE(host.messages().empty());
+}
+
+// Without a source, a cell never written, or emptied, reads through the kept text as the plain read
+// does, by its type (a check box as "0"), and the open editor's text still shows over an empty cell.
+TEST_F(ValorControlTest, PlainReadOfEmptyCellsWithoutASource) {
+    ui::Grid& g = form.FSPRDetalle;
+    std::string v = "abc";
+    AsignarCelda(form, g, tabla, 2, 5, false, "", v);
+    g.clear(ui::Block::cell(2, 5));
+    g.setActiveCell(3, 5);
+    form.moveFocus(&g, true);
+    form.typeText("tecleado");
+    ASSERT_TRUE(g.editMode());
+    for (int fila = 0; fila <= 3; ++fila)
+        for (int columna = 0; columna <= 6; ++columna) {
+            std::string enSuLugar = "lo leído antes";
+            ObtenerCeldaEn(form, g, fila, columna, enSuLugar);
+            EXPECT_EQ(enSuLugar, ObtenerCelda(form, g, fila, columna, false, "")) << fila << "," << columna;
+        }
+    std::string enSuLugar;
+    ObtenerCeldaEn(form, g, 1, 6, enSuLugar);
+    EXPECT_EQ(enSuLugar, "0");
+    ObtenerCeldaEn(form, g, 3, 5, enSuLugar);
+    EXPECT_EQ(enSuLugar, "tecleado");
+    EXPECT_TRUE(host.messages().empty());
+}
+
+// A number cell's plain read gives a number only: a value written while the column held text reads as
+// empty once the column holds numbers, whatever the cell held as a number before.
+TEST_F(ValorControlTest, PlainReadOfANumberCellWrittenAsText) {
+    ui::Grid& g = form.FSPRDetalle;
+    ui::CellFormat numero = g.cellFormat(1, 3), texto = g.cellFormat(1, 5);
+    std::string v = "12.5";
+    AsignarCelda(form, g, tabla, 1, 3, false, "", v);
+    g.setColumnFormat(3, texto);
+    for (const char* escrito : {"abc", "7"}) {
+        v = escrito;
+        AsignarCelda(form, g, tabla, 1, 3, false, "", v);
+        g.setColumnFormat(3, numero);
+        std::string enSuLugar = "lo leído antes";
+        ObtenerCeldaEn(form, g, 1, 3, enSuLugar);
+        EXPECT_EQ(enSuLugar, ObtenerCelda(form, g, 1, 3, false, "")) << escrito;
+        EXPECT_EQ(enSuLugar, std::string(escrito) == "7" ? "7" : "") << escrito;
+        g.setColumnFormat(3, texto);
+    }
 }
 
 // The headers read as text; a read outside the grid is empty text.

@@ -28,20 +28,6 @@ bool isTyped(CellType t) {
            t == CellType::Time;
 }
 
-const CellFormat& defaultFormat() {
-    static const CellFormat f;
-    return f;
-}
-
-const CellFormat& headerFormat() {
-    static const CellFormat f = [] {
-        CellFormat h;
-        h.type = CellType::Static;
-        return h;
-    }();
-    return f;
-}
-
 std::string numberText(double v) {
     char buf[64];
     std::snprintf(buf, sizeof buf, "%.10f", v);
@@ -276,6 +262,13 @@ class FormulaEval {
 Grid::Grid(Form& form, std::string name) : Control(form, std::move(name), Kind::Grid) {}
 Grid::~Grid() = default;
 
+const CellFormat Grid::defaultFormat_;
+const CellFormat Grid::headerFormat_ = [] {
+    CellFormat h;
+    h.type = CellType::Static;
+    return h;
+}();
+
 // ---- Rows of cells ------------------------------------------------------------------------
 
 Grid::Cell& Grid::Row::grow(int col, int maxCols) {
@@ -396,18 +389,8 @@ int Grid::dataRowCnt() const {
     return fromSource;
 }
 
-// The format of the cell at (row, col), `c` being its stored cell (null when none). Inline: every
-// located read and write takes it.
-inline const CellFormat& Grid::formatOf(const Cell* c, int row, int col) const {
-    if (row == 0 || col == 0) return headerFormat();
-    if (c && c->looks && c->looks->format) return *c->looks->format;
-    if (const Attrs* a = colAttrs(col); a && a->looks.format) return *a->looks.format;
-    if (sheetAttrs_.looks.format) return *sheetAttrs_.looks.format;
-    return defaultFormat();
-}
-
 const CellFormat& Grid::cellFormat(int row, int col) const {
-    if (row == 0 || col == 0) return headerFormat();
+    if (row == 0 || col == 0) return headerFormat_;
     return formatOf(findCell(row, col), row, col);
 }
 
@@ -473,11 +456,6 @@ std::string Grid::formatFor(const CellFormat& f, const std::string& value) const
     return value;
 }
 
-Grid::Located Grid::locate(int row, int col) const {
-    const Cell* c = findCell(row, col);
-    return Located(c, formatOf(c, row, col), row, col);
-}
-
 std::string Grid::value(int row, int col) const {
     const Cell* c = findCell(row, col);
     // A stored value outside the editor needs no format.
@@ -539,6 +517,7 @@ void Grid::writeValue(int row, int col, std::string canonical) {
     Cell* c = cellToWrite(row, col, nullptr);
     if (!c) return;
     c->hasValue = !canonical.empty();
+    c->number = false;
     c->value = std::move(canonical);
     valueWritten();
 }
@@ -552,17 +531,17 @@ void Grid::writeInput(const Located& at, Input&& input, bool fromText) {
         writeValue(at.row_, at.col_, canonicalFor(*at.format_, input, fromText));
         return;
     }
-    Cell* c = cellToWrite(at.row_, at.col_, at.cell_);
-    if (!c) return;
-    c->hasValue = !input.empty();
-    c->value = std::forward<Input>(input);
-    valueWritten();
+    writeCanonical(at, std::forward<Input>(input));
 }
 
-Grid::Located Grid::locateToWrite(int row, int col) {
-    if (row < 0 || col < 0 || row > maxRows_ || col > maxCols_) return locate(row, col);
-    const Cell* c = &cellRef(row, col);
-    return Located(c, formatOf(c, row, col), row, col);
+template <class Input>
+void Grid::writeCanonical(const Located& at, Input&& canonical) {
+    Cell* c = cellToWrite(at.row_, at.col_, at.cell_);
+    if (!c) return;
+    c->hasValue = !canonical.empty();
+    c->number = c->hasValue && isNumeric(at.format_->type);
+    c->value = std::forward<Input>(canonical);
+    valueWritten();
 }
 
 void Grid::setValue(int row, int col, const std::string& value) {
@@ -575,6 +554,14 @@ void Grid::setValue(const Located& at, const std::string& value) {
 
 void Grid::setValue(const Located& at, std::string&& value) {
     writeInput(at, std::move(value), false);
+}
+
+void Grid::setCanonicalValue(const Located& at, const std::string& value) {
+    writeCanonical(at, value);
+}
+
+void Grid::setCanonicalValue(const Located& at, std::string&& value) {
+    writeCanonical(at, std::move(value));
 }
 
 void Grid::setText(int row, int col, const std::string& text) {
@@ -600,7 +587,7 @@ void Grid::clear(const Block& b) {
             if (b.col >= 0 && (col < b.col || col > (b.col2 < 0 ? b.col : b.col2))) continue;
             if (b.col < 0 && col == 0) continue;
             cell.value.clear();
-            cell.hasValue = false;
+            cell.hasValue = cell.number = false;
         }
     });
     recalculate();
@@ -682,6 +669,7 @@ void Grid::recalculate() {
             Cell& c = cellRef(f->row, f->col);
             c.value = v ? numberText(*v) : "";
             c.hasValue = v.has_value();
+            c.number = false;
         }
     }
     recalculating_ = false;

@@ -154,7 +154,11 @@ class Grid : public Control {
         const CellFormat* format_;
         int row_, col_;
     };
-    Located locate(int row, int col) const;
+    // Inline, as the two below: a load writes and a copy reads thousands of cells through them.
+    Located locate(int row, int col) const {
+        const Cell* c = findCell(row, col);
+        return Located(c, formatOf(c, row, col), row, col);
+    }
     std::string value(const Located& at) const;
     // The value a located cell holds of its own, where it stands: value(at) without its copy. Null
     // when value(at) makes its text (a cell with no value, a source's row, the cell being edited).
@@ -163,16 +167,37 @@ class Grid : public Control {
             return nullptr;
         return &at.cell_->value;
     }
+    // value(at) where it stands, as storedValue, and an empty text for a cell that holds no value of its
+    // own when no source fills it (most cells a copy reads back stay empty). Null when value(at) makes
+    // its text (a source's row, the cell being edited).
+    const std::string* plainValue(const Located& at) const {
+        if (editMode_ && at.row_ == activeRow_ && at.col_ == activeCol_) return nullptr;
+        if (at.cell_ && at.cell_->hasValue) return &at.cell_->value;
+        if (source_ && at.row_ >= 1 && at.col_ >= 1 && at.row_ <= source_->rowCount()) return nullptr;
+        static const std::string empty;
+        return &empty;
+    }
     std::string text(const Located& at) const;
+    // Whether the value plainValue(at) gives of the cell's own is known to be a canonical number (one
+    // written to a number cell), so that a reader needs no check of it.
+    bool holdsNumber(const Located& at) const { return at.cell_ && at.cell_->hasValue && at.cell_->number; }
     // locate() for a write that follows at once: a cell in range is made there if it has none, so the
     // write needs no second look (an empty cell reads as no cell at all).
-    Located locateToWrite(int row, int col);
+    Located locateToWrite(int row, int col) {
+        if (row < 0 || col < 0 || row > maxRows_ || col > maxCols_) return locate(row, col);
+        const Cell* c = &cellRef(row, col);
+        return Located(c, formatOf(c, row, col), row, col);
+    }
     // A value given up by the caller goes into the cell as it is when setValue or setText would keep
     // it unchanged.
     void setValue(const Located& at, const std::string& value);
     void setValue(const Located& at, std::string&& value);
     void setText(const Located& at, const std::string& text);
     void setText(const Located& at, std::string&& text);
+    // setValue(at, value) of a value the caller has found to be the cell's canonical form already (for
+    // a number cell: empty or as isCanonicalNumber says), which goes in without a second check.
+    void setCanonicalValue(const Located& at, const std::string& value);
+    void setCanonicalValue(const Located& at, std::string&& value);
     // Clears the values of a block (the platform's Action 3); formats, locks and colours stay.
     void clear(const Block& block);
     // Shifts rows below `row` up by one (the row's cells, values and attributes go); the last row
@@ -355,7 +380,8 @@ class Grid : public Control {
     struct Cell {
         std::string value;
         bool hasValue = false;
-        Flags flags;  // beside hasValue, in the cell's own room
+        bool number = false;  // the value was found a canonical number as it was written
+        Flags flags;          // beside hasValue, in the cell's own room
         // Most cells only ever hold a value: their looks are allocated when first set.
         std::unique_ptr<Looks> looks;
     };
@@ -373,15 +399,11 @@ class Grid : public Control {
             return at < cells.size() ? &cells[at] : nullptr;
         }
         Cell* find(int col) { return const_cast<Cell*>(static_cast<const Row&>(*this).find(col)); }
-        // Makes room for the cell when it has none. A cell already there, or the next one of a row
-        // written left to right with room left, is the usual case and needs no call.
+        // Makes room for the cell when it has none. A cell already there is the usual case (a new row
+        // is given its columns at once) and needs no call.
         Cell& get(int col, int maxCols) {
             auto at = static_cast<size_t>(static_cast<long long>(col) - first);  // before first: huge
-            if (!cells.empty()) {
-                if (at < cells.size()) return cells[at];
-                if (at == cells.size() && cells.size() < cells.capacity()) return cells.emplace_back();
-            }
-            return grow(col, maxCols);
+            return at < cells.size() ? cells[at] : grow(col, maxCols);
         }
         Cell& grow(int col, int maxCols);
         void truncate(int maxCol);  // drops the cells past maxCol
@@ -415,7 +437,15 @@ class Grid : public Control {
     template <class Self, class F>
     static void forEachRow(Self& self, int from, int to, F f);
     void shiftFarRows(int from, int by);  // the far rows from `from` on move by `by`
-    const CellFormat& formatOf(const Cell* c, int row, int col) const;  // c: the cell found there
+    // The format of the cell at (row, col), `c` being its stored cell (null when none).
+    const CellFormat& formatOf(const Cell* c, int row, int col) const {
+        if (row == 0 || col == 0) return headerFormat_;
+        if (c && c->looks && c->looks->format) return *c->looks->format;
+        if (const Attrs* a = colAttrs(col); a && a->looks.format) return *a->looks.format;
+        if (sheetAttrs_.looks.format) return *sheetAttrs_.looks.format;
+        return defaultFormat_;
+    }
+    static const CellFormat defaultFormat_, headerFormat_;
     const Attrs* colAttrs(int col) const {
         return col >= 0 && static_cast<size_t>(col) < colAttrs_.size() ? &colAttrs_[static_cast<size_t>(col)]
                                                                        : nullptr;
@@ -426,6 +456,8 @@ class Grid : public Control {
     void writeValue(int row, int col, std::string canonical);
     template <class Input>
     void writeInput(const Located& at, Input&& input, bool fromText);
+    template <class Input>
+    void writeCanonical(const Located& at, Input&& canonical);
     static bool isCanonicalFor(const CellFormat& f, const std::string& input, bool fromText);
     std::string canonicalFor(const CellFormat& f, const std::string& input, bool fromText) const;
     std::string formatFor(const CellFormat& f, const std::string& value) const;
