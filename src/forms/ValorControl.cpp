@@ -571,7 +571,7 @@ const std::string* textoPlano(const ui::Grid& grid, const ui::Grid::Located& cel
     if (!v) return nullptr;
     switch (tipoCelda(celda.type())) {
         case TipoCelda::Numero:
-            return grid.holdsNumber(celda) || esNumero(*v) ? v : &vacio;
+            return esNumero(*v) ? v : &vacio;
         case TipoCelda::Texto:
             return v;  // a text cell's shown text is its value
         case TipoCelda::Patron:

@@ -517,7 +517,6 @@ void Grid::writeValue(int row, int col, std::string canonical) {
     Cell* c = cellToWrite(row, col, nullptr);
     if (!c) return;
     c->hasValue = !canonical.empty();
-    c->number = false;
     c->value = std::move(canonical);
     valueWritten();
 }
@@ -539,7 +538,6 @@ void Grid::writeCanonical(const Located& at, Input&& canonical) {
     Cell* c = cellToWrite(at.row_, at.col_, at.cell_);
     if (!c) return;
     c->hasValue = !canonical.empty();
-    c->number = c->hasValue && isNumeric(at.format_->type);
     c->value = std::forward<Input>(canonical);
     valueWritten();
 }
@@ -587,7 +585,7 @@ void Grid::clear(const Block& b) {
             if (b.col >= 0 && (col < b.col || col > (b.col2 < 0 ? b.col : b.col2))) continue;
             if (b.col < 0 && col == 0) continue;
             cell.value.clear();
-            cell.hasValue = cell.number = false;
+            cell.hasValue = false;
         }
     });
     recalculate();
@@ -669,7 +667,6 @@ void Grid::recalculate() {
             Cell& c = cellRef(f->row, f->col);
             c.value = v ? numberText(*v) : "";
             c.hasValue = v.has_value();
-            c.number = false;
         }
     }
     recalculating_ = false;

@@ -178,9 +178,6 @@ class Grid : public Control {
         return &empty;
     }
     std::string text(const Located& at) const;
-    // Whether the value plainValue(at) gives of the cell's own is known to be a canonical number (one
-    // written to a number cell), so that a reader needs no check of it.
-    bool holdsNumber(const Located& at) const { return at.cell_ && at.cell_->hasValue && at.cell_->number; }
     // locate() for a write that follows at once: a cell in range is made there if it has none, so the
     // write needs no second look (an empty cell reads as no cell at all).
     Located locateToWrite(int row, int col) {
@@ -380,8 +377,7 @@ class Grid : public Control {
     struct Cell {
         std::string value;
         bool hasValue = false;
-        bool number = false;  // the value was found a canonical number as it was written
-        Flags flags;          // beside hasValue, in the cell's own room
+        Flags flags;  // beside hasValue, in the cell's own room
         // Most cells only ever hold a value: their looks are allocated when first set.
         std::unique_ptr<Looks> looks;
     };
