@@ -206,15 +206,18 @@ void borrarMovimientosBancarios(db::Connection& cn, const std::string& donde, co
     cn.execute("DELETE FROM IEBANCOSCTACTE WHERE " + donde, clave);
 }
 
+std::string TextoInsercion::sql(std::string_view tabla) const {
+    return "INSERT INTO " + std::string(tabla) + " (" + columnas_ + ") VALUES (" + marcas(cuantas_) + ")";
+}
+
 void insertar(db::ProcedureCall& c, const std::string& tabla, const Fila& fila) {
-    std::string columnas;
+    TextoInsercion texto;
     db::Params valores;
     for (const auto& [columna, valor] : fila) {
-        columnas += (columnas.empty() ? "" : ", ") + columna;
+        texto.columna(columna);
         valores.push_back(valor);
     }
-    c.connection().execute(
-        "INSERT INTO " + tabla + " (" + columnas + ") VALUES (" + marcas(valores.size()) + ")", valores);
+    c.connection().execute(texto.sql(tabla), valores);
 }
 
 }  // namespace procedimientos

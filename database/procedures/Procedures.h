@@ -58,6 +58,19 @@ void ejecutarConArgumentos(db::ProcedureCall& c, std::string_view sql,
 
 // The answer of a writer that did its work.
 db::Value cero();
+// The text of an insert into the columns given one by one, a marker each.
+class TextoInsercion {
+  public:
+    void columna(std::string_view nombre) {
+        if (cuantas_++) columnas_ += ", ";
+        columnas_ += nombre;
+    }
+    std::string sql(std::string_view tabla) const;
+
+  private:
+    std::string columnas_;
+    std::size_t cuantas_ = 0;
+};
 // A row's column = value pairs.
 using Fila = std::vector<std::pair<std::string, db::Value>>;
 // One row of `tabla` from its column = value pairs.

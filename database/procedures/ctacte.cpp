@@ -144,14 +144,10 @@ class InsercionMovimiento {
         "LETRACBANTE", "PUNTOVENTACBANTE", "NUMEROCBANTE", "FECHACBANTE",  "CUOTA"};
     static constexpr int kFecha = 9;
     std::string texto(std::initializer_list<Columna> resto) const {
-        std::string columnas, marcas;
-        const auto poner = [&](const std::string& columna) {
-            columnas += (columnas.empty() ? "" : ", ") + columna;
-            marcas += marcas.empty() ? "?" : ", ?";
-        };
-        for (const char* k : kColumnas) poner(prefijo_ + k);
-        for (const Columna& r : resto) poner(r.first);
-        return "INSERT INTO " + std::string(tabla_) + " (" + columnas + ") VALUES (" + marcas + ")";
+        procedimientos::TextoInsercion t;
+        for (const char* k : kColumnas) t.columna(prefijo_ + k);
+        for (const Columna& r : resto) t.columna(r.first);
+        return t.sql(tabla_);
     }
     const char* tabla_;
     std::string prefijo_;

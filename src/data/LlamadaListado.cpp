@@ -38,16 +38,7 @@ bool comoTexto(db::Value& valor) {
 // A number already of the parameter's own type: its text would be read back to the same value (an
 // integer, an amount of four decimals), so it goes as it is. A double keeps the text, which rounds it.
 bool deSuTipo(const db::Value& valor, int tipoOdbc) {
-    switch (valor.type()) {
-        case db::Type::Int16:
-            return tipoOdbc == odbc::SmallInt;
-        case db::Type::Int32:
-            return tipoOdbc == odbc::Integer;
-        case db::Type::Currency:
-            return tipoOdbc == odbc::Decimal;
-        default:
-            return false;
-    }
+    return valor.type() != db::Type::Text && valor.type() == TipoPropioLlamadaListado(tipoOdbc);
 }
 
 // Whether a text at a parameter of ODBC type `tipoOdbc` may go as a number (leerNumero reads it).
@@ -127,6 +118,19 @@ db::Value VacioLlamadaListado(int tipoOdbc) {
             return db::Value(db::Currency{});
         default:
             return ValorNuloParametro(tipoOdbc).value_or(db::Value());
+    }
+}
+
+db::Type TipoPropioLlamadaListado(int tipoOdbc) {
+    switch (tipoOdbc) {
+        case odbc::SmallInt:
+            return db::Type::Int16;
+        case odbc::Integer:
+            return db::Type::Int32;
+        case odbc::Decimal:
+            return db::Type::Currency;
+        default:
+            return db::Type::Text;
     }
 }
 

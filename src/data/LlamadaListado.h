@@ -57,6 +57,10 @@ class LlamadaListado {
 // text or a Null the parameter's empty value (VacioLlamadaListado). In place, for a caller that keeps
 // its own row of values and runs it whole.
 void PrepararValorLlamadaListado(db::Value& valor, int tipoOdbc);
+// The kind of value PrepararValorLlamadaListado leaves as it is at a parameter of ODBC type `tipoOdbc`
+// (a number of the parameter's own kind; at any other parameter a text, when not empty), for a caller
+// that puts many values and skips the call for those.
+db::Type TipoPropioLlamadaListado(int tipoOdbc);
 // The empty value of a parameter of ODBC type `tipoOdbc`: Null for a text, 0 for a number (of the
 // parameter's own type for a small integer, an integer or an amount), Null for a type without one.
 db::Value VacioLlamadaListado(int tipoOdbc);

@@ -26,21 +26,6 @@ const char* llamada(RegistroLst::Registro r) {
     throw std::invalid_argument("registro de la copia desconocido");
 }
 
-// The kind of value that PrepararValorLlamadaListado leaves as it is at a parameter of ODBC type
-// `tipoOdbc`: a number of the parameter's own kind; at any other parameter a text (when not empty).
-db::Type tipoPropio(int tipoOdbc) {
-    switch (tipoOdbc) {
-        case data::odbc::SmallInt:
-            return db::Type::Int16;
-        case data::odbc::Integer:
-            return db::Type::Int32;
-        case data::odbc::Decimal:
-            return db::Type::Currency;
-        default:
-            return db::Type::Text;
-    }
-}
-
 }  // namespace
 
 void ReescribirLstCaratula(data::Session& s, std::int16_t sucursal, std::int32_t caratula,
@@ -69,7 +54,7 @@ RegistroLst::RegistroLst(data::Session& s, Registro r)
     vacios_.reserve(estados_.size());
     for (std::size_t i = 1; i <= estados_.size(); ++i) {
         tipos_.push_back(llamada_.tipo(static_cast<std::int16_t>(i)));
-        propios_.push_back(tipoPropio(tipos_.back()));
+        propios_.push_back(data::TipoPropioLlamadaListado(tipos_.back()));
         vacios_.push_back(data::VacioLlamadaListado(tipos_.back()));
     }
     valores_ = vacios_;
