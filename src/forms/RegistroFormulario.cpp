@@ -128,6 +128,25 @@ void LiberarFormulario(std::int16_t slot, ui::Form& form) {
         f->fare = 0;
 }
 
+Formulario::~Formulario() {
+    Libreria* lib = Libreria::de(host());
+    if (!lib || fare < 1 || fare > static_cast<int>(lib->TablaFormularios.size())) return;
+    RegistroFormulario& r = lib->TablaFormularios[static_cast<size_t>(fare - 1)];
+    if (r.Formulario != this) return;
+    try {
+        LiberarFormulario(fare, *this);
+    } catch (...) {
+        // A destructor must not throw; the entry is then only unlinked from the form below.
+    }
+    if (fare >= 1 && fare <= static_cast<int>(lib->TablaFormularios.size()) &&
+        lib->TablaFormularios[static_cast<size_t>(fare - 1)].Formulario == this) {
+        RegistroFormulario& kept = lib->TablaFormularios[static_cast<size_t>(fare - 1)];
+        kept.Formulario = nullptr;
+        kept.ControlSolapas = nullptr;
+        kept.Controles.clear();
+    }
+}
+
 bool LiberarSolapas(ui::Host& host, ListaSolapas& solapas) {
     return ConManejoError(host, false, [&] {
         for (Solapa& s : solapas) liberarArea(s);

@@ -6,6 +6,7 @@
 #include "tests/support/Scratch.h"
 
 #include <gtest/gtest.h>
+#include <memory>
 
 namespace forms {
 namespace {
@@ -53,6 +54,36 @@ TEST_F(RegistroTest, AreasAndSecondInstances) {
     LiberarFormulario(2, otra);
     LiberarFormulario(1, a);
     EXPECT_TRUE(lib.TablaFormularios.empty());
+}
+
+// A form gone without its exit handler (closed by its window's box) leaves no entry naming it: the
+// top entry is released as the exit handler would, one kept under a later entry is only unlinked.
+TEST_F(RegistroTest, AFormGoneWithoutItsExitLeavesNoEntryNamingIt) {
+    {
+        Formulario cerrada(host, "MFRMA");
+        AgregarSubArea(cerrada, RegistrarFormulario(cerrada), "SAR_SPRSUC");
+    }
+    EXPECT_TRUE(lib.TablaFormularios.empty());
+
+    RegistrarFormulario(a);
+    auto debajo = std::make_unique<Formulario>(host, "MFRMB");
+    RegistrarFormulario(*debajo);
+    RegistrarFormulario(c);
+    debajo.reset();
+    ASSERT_EQ(lib.TablaFormularios.size(), 3u);
+    EXPECT_EQ(lib.TablaFormularios[1].Formulario, nullptr);
+    EXPECT_EQ(SlotFormulario(c), 3);
+    {
+        // Released by its exit first: going later changes nothing more.
+        Formulario salida(host, "MFRMD");
+        EXPECT_EQ(RegistrarFormulario(salida), 4);
+        LiberarFormulario(4, salida);
+        EXPECT_EQ(salida.fare, 0);
+    }
+    EXPECT_EQ(lib.TablaFormularios.size(), 3u);
+    LiberarFormulario(3, c);
+    LiberarFormulario(2, b);  // the unlinked entry still goes by its name
+    EXPECT_EQ(lib.TablaFormularios.size(), 1u);
 }
 
 class SolapasTest : public testing::Test {

@@ -43,21 +43,23 @@ struct FilaTotal {
 };
 std::vector<FilaTotal> filasTotal(ui::Form& form, ui::Grid& g, int columnaMonto, int columnaLado) {
     std::vector<FilaTotal> filas;
-    // Plain reads into texts kept from row to row: a total reads two cells of every row.
-    std::string celda, lado;
+    // Plain reads where the texts stand (a total reads two cells of every row), built into these
+    // only for a cell that holds no text of its own.
+    std::string respaldoMonto, respaldoLado;
     // Reading changes no row: the rows with data are counted once.
     const int conDatos = g.dataRowCnt();
     for (int fila = 1; fila <= conDatos; ++fila) {
-        forms::ObtenerCeldaEn(form, g, fila, columnaMonto, celda);
-        const std::string_view texto = os::trimSpaces(celda);
+        const std::string_view texto =
+            os::trimSpaces(forms::LeerCeldaPlana(form, g, fila, columnaMonto, respaldoMonto));
         const std::optional<db::Currency> monto = db::Currency::parse(texto);
         if (texto.empty() || !monto) continue;
-        lado.clear();
+        bool debe = false;
         if (columnaLado > 0) {
-            forms::ObtenerCeldaEn(form, g, fila, columnaLado, lado);
+            const std::string& lado = forms::LeerCeldaPlana(form, g, fila, columnaLado, respaldoLado);
             if (lado != "D" && lado != "H") continue;
+            debe = lado == "D";
         }
-        filas.push_back({fila, *monto, lado == "D"});
+        filas.push_back({fila, *monto, debe});
     }
     return filas;
 }
