@@ -321,6 +321,12 @@ Grid::Row& Grid::newRowRef(int row) {
     constexpr int kNear = 16;
     const auto held = static_cast<long long>(rows_.size());
     if (row < 0 || row >= held + kNear) return farRows_[row];
+    // Grown as a vector grows, but never past the grid's last row: a load of every row relocates the
+    // rows held no more than it must and leaves no room unused at its end.
+    if (static_cast<size_t>(row) >= rows_.capacity()) {
+        const size_t want = std::max(rows_.capacity() * 2, static_cast<size_t>(row) + 1);
+        rows_.reserve(std::min(want, std::max(static_cast<size_t>(maxRows_), static_cast<size_t>(row)) + 1));
+    }
     rows_.resize(static_cast<size_t>(row) + 1);
     for (auto it = farRows_.lower_bound(static_cast<int>(held)); it != farRows_.end() && it->first <= row;) {
         rows_[static_cast<size_t>(it->first)] = std::move(it->second);
@@ -707,22 +713,34 @@ void Grid::applyAttr(const Block& b, T Part::*setting, const T& value) {
         int c2 = b.col2 < 0 ? b.col : b.col2;
         for (int c = b.col; c <= c2 && c <= maxCols_; ++c) fn(c);
     };
+    // A cell given its own value of the setting is marked as one that may hold it.
+    const std::uint8_t bit = settingBit(setting);
+    auto giveCell = [&](int r, int c, Cell& cell) {
+        setCell(cell, true);
+        (r > 0 && c > 0 ? ownSettings_ : headerOwnSettings_) |= bit;
+    };
     if (b.row < 0 && b.col < 0) {
         set(sheetAttrs_, true);
         for (Attrs& a : colAttrs_) set(a, false);
-        forEachRow(*this, INT_MIN, INT_MAX, [&](int r, Row& row) {
-            if (row.attrs) set(*row.attrs, false);
-            for (size_t i = 0; i < row.cells.size(); ++i)
-                if (r > 0 && row.colAt(i) > 0) setCell(row.cells[i], false);
-        });
+        // The walk erases every row's and data cell's own value: none is left to erase next time.
+        if (ownSettings_ & bit) {
+            forEachRow(*this, INT_MIN, INT_MAX, [&](int r, Row& row) {
+                if (row.attrs) set(*row.attrs, false);
+                for (size_t i = 0; i < row.cells.size(); ++i)
+                    if (r > 0 && row.colAt(i) > 0) setCell(row.cells[i], false);
+            });
+            ownSettings_ &= static_cast<std::uint8_t>(~bit);
+        }
     } else if (b.row < 0) {
+        const bool walk = rowSettingsGiven_ || ((ownSettings_ | headerOwnSettings_) & bit);
         colRange([&](int c) {
             if (colAttrs_.size() <= static_cast<size_t>(c)) colAttrs_.resize(static_cast<size_t>(c) + 1);
             set(colAttrs_[static_cast<size_t>(c)], true);
+            if (!walk) return;
             forEachRow(*this, INT_MIN, INT_MAX, [&](int r, Row& row) {
                 if (Cell* cell = row.find(c); cell && r > 0) setCell(*cell, false);
                 // A row setting made earlier must not win over this later column setting.
-                if (row.attrs) setCell(row.get(c, maxCols_), true);
+                if (row.attrs) giveCell(r, c, row.get(c, maxCols_));
             });
         });
     } else if (b.col < 0) {
@@ -731,6 +749,8 @@ void Grid::applyAttr(const Block& b, T Part::*setting, const T& value) {
             Row& row = rowRef(r);
             if (!row.attrs) row.attrs = std::make_unique<Attrs>();
             set(*row.attrs, true);
+            rowSettingsGiven_ = true;
+            ownSettings_ |= bit;
             for (size_t i = 0; i < row.cells.size(); ++i)
                 if (row.colAt(i) > 0) setCell(row.cells[i], false);
         }
@@ -738,7 +758,7 @@ void Grid::applyAttr(const Block& b, T Part::*setting, const T& value) {
         int r2 = b.row2 < 0 ? b.row : b.row2;
         for (int r = b.row; r <= r2 && r <= maxRows_; ++r) {
             Row& row = rowRef(r);  // found once for the row's cells
-            colRange([&](int c) { setCell(row.get(c, maxCols_), true); });
+            colRange([&](int c) { giveCell(r, c, row.get(c, maxCols_)); });
         }
     }
     touchCells();

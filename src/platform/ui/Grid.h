@@ -412,6 +412,14 @@ class Grid : public Control {
     void applyAttr(const Block& block, T Part::*setting, const T& value);
     template <class Part, class T>
     T resolve(int row, int col, std::optional<T> Part::*setting, T fallback) const;
+    // Each setting's bit in ownSettings_ and headerOwnSettings_.
+    static std::uint8_t settingBit(std::optional<bool> Flags::*setting) {
+        return setting == &Flags::lock ? 1 : 2;
+    }
+    static std::uint8_t settingBit(std::optional<Color> Looks::*setting) {
+        return setting == &Looks::back ? 4 : setting == &Looks::fore ? 8 : 16;
+    }
+    static std::uint8_t settingBit(std::shared_ptr<const CellFormat> Looks::*) { return 32; }
     // Rows 0 up to the last one written near the ones before it are held by index; a row written far
     // past them (a browse grid's marked row, thousands of rows down) is kept apart, so that no room is
     // made for the rows between.
@@ -478,6 +486,11 @@ class Grid : public Control {
     // Columns by index: an empty entry is the same as none.
     std::vector<Attrs> colAttrs_;
     Attrs sheetAttrs_;
+    // The settings (settingBit) a row or a data cell may hold of its own, and those a header cell may:
+    // a sheet-wide or column-wide setting walks the rows to erase them only when one may (saying "may"
+    // is never wrong). A row given settings of its own makes every column setting walk the rows.
+    std::uint8_t ownSettings_ = 0, headerOwnSettings_ = 0;
+    bool rowSettingsGiven_ = false;
     std::map<int, int> colWidths_, rowHeights_;
     std::map<int, bool> colHidden_;
     int defaultColWidth_ = 1200, defaultRowHeight_ = 240, rowHeaderWidth_ = 500;

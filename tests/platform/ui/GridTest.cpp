@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <chrono>
+#include <functional>
 #include <gtest/gtest.h>
 #include <memory>
 #include <string>
@@ -453,6 +454,122 @@ TEST_F(UiGridTest, AttributesSetLaterWin) {
     EXPECT_EQ(grid.backColor(2, 3), ui::colors::Black);
     grid.setBackColor(ui::Block::all(), ui::colors::White);
     EXPECT_EQ(grid.backColor(2, 3), ui::colors::White);
+}
+
+// A sheet-wide or column-wide setting erases the rows' and cells' own values of it wherever they were
+// given, whatever came between (other settings, a sheet setting before, clears, rows moved).
+TEST_F(UiGridTest, AWideSettingErasesTheOwnValuesGivenBeforeIt) {
+    using ui::Block;
+    namespace c = ui::colors;
+    struct Case {
+        const char* name;
+        std::function<void(ui::Grid&)> steps;
+        int row, col;
+        bool locked;
+        ui::Color back;
+    };
+    const std::vector<Case> cases{
+        {"cell lock, sheet unlock",
+         [](ui::Grid& g) {
+             g.setLock(Block::cell(2, 2), true);
+             g.setLock(Block::all(), false);
+         },
+         2, 2, false, c::White},
+        {"sheet lock, cell unlock, sheet lock",
+         [](ui::Grid& g) {
+             g.setLock(Block::all(), true);
+             g.setLock(Block::cell(2, 2), false);
+             g.setLock(Block::all(), true);
+         },
+         2, 2, true, c::White},
+        {"cell lock, sheet bold, sheet unlock",
+         [](ui::Grid& g) {
+             g.setLock(Block::cell(2, 2), true);
+             g.setBold(Block::all(), true);
+             g.setLock(Block::all(), false);
+         },
+         2, 2, false, c::White},
+        {"cell lock, sheet bold",
+         [](ui::Grid& g) {
+             g.setLock(Block::cell(2, 2), true);
+             g.setBold(Block::all(), true);
+         },
+         2, 2, true, c::White},
+        {"cell unlock, column lock",
+         [](ui::Grid& g) {
+             g.setLock(Block::cell(3, 2), false);
+             g.setLock(Block::cols(2, 2), true);
+         },
+         3, 2, true, c::White},
+        {"row colour, sheet colour, column colour",
+         [](ui::Grid& g) {
+             g.setBackColor(Block::rows(3, 3), c::Navy);
+             g.setBackColor(Block::all(), c::Black);
+             g.setBackColor(Block::cols(2, 2), c::Red);
+         },
+         3, 2, false, c::Red},
+        {"row lock, column colour",
+         [](ui::Grid& g) {
+             g.setLock(Block::rows(3, 3), true);
+             g.setBackColor(Block::cols(2, 2), c::Red);
+             g.setBackColor(Block::rows(3, 3), c::Navy);
+         },
+         3, 2, true, c::Navy},
+        {"row colour, sheet colour",
+         [](ui::Grid& g) {
+             g.setBackColor(Block::rows(3, 3), c::Navy);
+             g.setBackColor(Block::all(), c::Black);
+         },
+         3, 1, false, c::Black},
+        {"cell colour, clear, rows moved, sheet colour",
+         [](ui::Grid& g) {
+             g.setBackColor(Block::cell(4, 1), c::Navy);
+             g.setText(4, 1, "x");
+             g.clear(Block::all());
+             g.deleteRow(2);
+             g.insertRow(1);
+             g.setBackColor(Block::all(), c::Black);
+         },
+         4, 1, false, c::Black},
+        {"cell lock, rows moved, column unlock",
+         [](ui::Grid& g) {
+             g.setLock(Block::cell(4, 1), true);
+             g.deleteRow(1);
+             g.setLock(Block::cols(1, 1), false);
+         },
+         3, 1, false, c::White},
+        {"row header colour, sheet colour",
+         [](ui::Grid& g) {
+             g.setBackColor(Block::cell(3, 0), c::Navy);
+             g.setBackColor(Block::all(), c::Black);
+         },
+         3, 0, false, c::Navy},
+        {"row header colour, sheet colour, header column colour",
+         [](ui::Grid& g) {
+             g.setBackColor(Block::cell(3, 0), c::Navy);
+             g.setBackColor(Block::all(), c::Black);
+             g.setBackColor(Block::cols(0, 0), c::Red);
+         },
+         3, 0, false, c::ButtonFace},
+        {"cell format, sheet format",
+         [](ui::Grid& g) {
+             ui::CellFormat check;
+             check.type = ui::CellType::Check;
+             g.setCellFormat(Block::cell(2, 1), check);
+             g.setCellFormat(Block::all(), ui::CellFormat{});
+             g.setLock(Block::cell(2, 1), g.cellType(2, 1) == ui::CellType::Check);
+         },
+         2, 1, false, c::White},
+    };
+    for (const Case& k : cases) {
+        ui::Form f{host, "MFRMCasos"};
+        ui::Grid& g = f.add<ui::Grid>("FSPRCaso");
+        g.setMaxCols(3);
+        g.setMaxRows(5);
+        k.steps(g);
+        EXPECT_EQ(g.locked(k.row, k.col), k.locked) << k.name;
+        EXPECT_EQ(g.backColor(k.row, k.col), k.back) << k.name;
+    }
 }
 
 TEST_F(UiGridTest, FormulasAreRecalculatedAtOnceAfterAWrite) {
