@@ -384,7 +384,7 @@ int Grid::dataRowCnt() const {
     auto holdsData = [this](int r, const Row& row) {
         if (r < 1 || r > maxRows_) return false;
         for (size_t i = 0; i < row.cells.size(); ++i)
-            if (row.cells[i].hasValue && row.colAt(i) >= 1) return true;
+            if (row.cells[i].hasValue() && row.colAt(i) >= 1) return true;
         return false;
     };
     // The far rows are past every row held by index.
@@ -465,7 +465,7 @@ std::string Grid::formatFor(const CellFormat& f, const std::string& value) const
 std::string Grid::value(int row, int col) const {
     const Cell* c = findCell(row, col);
     // A stored value outside the editor needs no format.
-    if (c && c->hasValue && !(editMode_ && row == activeRow_ && col == activeCol_)) return c->value;
+    if (c && c->hasValue() && !(editMode_ && row == activeRow_ && col == activeCol_)) return c->value;
     return value(Located(c, formatOf(c, row, col), row, col));
 }
 
@@ -474,7 +474,7 @@ std::string Grid::value(const Located& at) const {
     const int row = at.row_, col = at.col_;
     if (editMode_ && row == activeRow_ && col == activeCol_)
         return canonicalFor(*at.format_, toUtf8(editBuffer_), at.format_->type != CellType::Pic);
-    if (c && c->hasValue) return c->value;
+    if (c && c->hasValue()) return c->value;
     if (source_ && row >= 1 && col >= 1 && row <= source_->rowCount())
         return canonicalFor(*at.format_, source_->text(row, col), true);
     return "";
@@ -493,7 +493,7 @@ std::string Grid::text(const Located& at) const {
         return toUtf8(editBuffer_);
     }
     // As value() outside the editor, without copying the stored value first.
-    if (c && c->hasValue) return formatFor(f, c->value);
+    if (c && c->hasValue()) return formatFor(f, c->value);
     if (source_ && row >= 1 && col >= 1 && row <= source_->rowCount())
         return formatFor(f, canonicalFor(f, source_->text(row, col), true));
     return "";
@@ -504,7 +504,7 @@ bool Grid::isCellEmpty(int row, int col) const {
         return std::all_of(v.begin(), v.end(), [](char c) { return c == ' '; });
     };
     if (!(editMode_ && row == activeRow_ && col == activeCol_))
-        if (const Cell* c = findCell(row, col); c && c->hasValue) return blank(c->value);
+        if (const Cell* c = findCell(row, col); c && c->hasValue()) return blank(c->value);
     return blank(value(row, col));
 }
 
@@ -522,7 +522,7 @@ void Grid::valueWritten() {
 void Grid::writeValue(int row, int col, std::string canonical) {
     Cell* c = cellToWrite(row, col, nullptr);
     if (!c) return;
-    c->hasValue = !canonical.empty();
+    c->setHasValue(!canonical.empty());
     c->value = std::move(canonical);
     valueWritten();
 }
@@ -543,7 +543,7 @@ template <class Input>
 void Grid::writeCanonical(const Located& at, Input&& canonical) {
     Cell* c = cellToWrite(at.row_, at.col_, at.cell_);
     if (!c) return;
-    c->hasValue = !canonical.empty();
+    c->setHasValue(!canonical.empty());
     c->value = std::forward<Input>(canonical);
     valueWritten();
 }
@@ -591,7 +591,7 @@ void Grid::clear(const Block& b) {
             if (b.col >= 0 && (col < b.col || col > (b.col2 < 0 ? b.col : b.col2))) continue;
             if (b.col < 0 && col == 0) continue;
             cell.value.clear();
-            cell.hasValue = false;
+            cell.setHasValue(false);
         }
     });
     recalculate();
@@ -672,7 +672,7 @@ void Grid::recalculate() {
             std::optional<double> v = FormulaEval(*this, f->text, f->row).run();
             Cell& c = cellRef(f->row, f->col);
             c.value = v ? numberText(*v) : "";
-            c.hasValue = v.has_value();
+            c.setHasValue(v.has_value());
         }
     }
     recalculating_ = false;
@@ -700,13 +700,10 @@ void Grid::applyAttr(const Block& b, T Part::*setting, const T& value) {
     auto set = [&](Attrs& a, bool on) { partOf<Part>(a).*setting = on ? value : T{}; };
     auto setCell = [&](Cell& cell, bool on) {
         if constexpr (inCell) {
-            cell.flags.*setting = on ? value : T{};
+            cell.setFlag(setting, on ? value : T{});
         } else {
-            if (!cell.looks) {
-                if (!on) return;  // nothing of its own to erase
-                cell.looks = std::make_unique<Looks>();
-            }
-            (*cell.looks).*setting = on ? value : T{};
+            if (!on && !cell.looks()) return;  // nothing of its own to erase
+            cell.makeLooks().*setting = on ? value : T{};
         }
     };
     auto colRange = [&](auto fn) {
@@ -769,9 +766,9 @@ T Grid::resolve(int row, int col, std::optional<T> Part::*setting, T fallback) c
     const Row* r = findRow(row);
     if (const Cell* c = r ? r->find(col) : nullptr) {
         if constexpr (std::is_same_v<Part, Flags>) {
-            if (auto v = c->flags.*setting) return *v;
-        } else if (c->looks) {
-            if (auto v = (*c->looks).*setting) return *v;
+            if (auto v = c->flag(setting)) return *v;
+        } else if (const Looks* l = c->looks()) {
+            if (auto v = l->*setting) return *v;
         }
     }
     if (row == 0 || col == 0) return fallback;  // headers keep their own look

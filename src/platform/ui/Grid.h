@@ -163,7 +163,8 @@ class Grid : public Control {
     // The value a located cell holds of its own, where it stands: value(at) without its copy. Null
     // when value(at) makes its text (a cell with no value, a source's row, the cell being edited).
     const std::string* storedValue(const Located& at) const {
-        if (!at.cell_ || !at.cell_->hasValue || (editMode_ && at.row_ == activeRow_ && at.col_ == activeCol_))
+        if (!at.cell_ || !at.cell_->hasValue() ||
+            (editMode_ && at.row_ == activeRow_ && at.col_ == activeCol_))
             return nullptr;
         return &at.cell_->value;
     }
@@ -172,7 +173,7 @@ class Grid : public Control {
     // its text (a source's row, the cell being edited).
     const std::string* plainValue(const Located& at) const {
         if (editMode_ && at.row_ == activeRow_ && at.col_ == activeCol_) return nullptr;
-        if (at.cell_ && at.cell_->hasValue) return &at.cell_->value;
+        if (at.cell_ && at.cell_->hasValue()) return &at.cell_->value;
         if (source_ && at.row_ >= 1 && at.col_ >= 1 && at.row_ <= source_->rowCount()) return nullptr;
         static const std::string empty;
         return &empty;
@@ -374,13 +375,52 @@ class Grid : public Control {
         Flags flags;
         Looks looks;
     };
-    struct Cell {
+    // A cell's value and one word beside it (40 bytes a cell): whether it holds a value, its lock and
+    // bold (two bits each: given, and on) and its looks, allocated when first set (most cells only ever
+    // hold a value) on a boundary that leaves the word's low bits to the rest.
+    class Cell {
+      public:
         std::string value;
-        bool hasValue = false;
-        Flags flags;  // beside hasValue, in the cell's own room
-        // Most cells only ever hold a value: their looks are allocated when first set.
-        std::unique_ptr<Looks> looks;
+
+        Cell() = default;
+        Cell(Cell&& o) noexcept : value(std::move(o.value)), word_(o.word_) { o.word_ = 0; }
+        Cell& operator=(Cell&& o) noexcept {
+            if (this == &o) return *this;
+            value = std::move(o.value);
+            delete ownLooks();
+            word_ = o.word_;
+            o.word_ = 0;
+            return *this;
+        }
+        ~Cell() { delete ownLooks(); }
+        bool hasValue() const { return (word_ & kHasValue) != 0; }
+        void setHasValue(bool on) { word_ = on ? word_ | kHasValue : word_ & ~kHasValue; }
+        std::optional<bool> flag(std::optional<bool> Flags::*setting) const {
+            const unsigned at = flagShift(setting);
+            if (((word_ >> at) & 1) == 0) return std::nullopt;
+            return ((word_ >> (at + 1)) & 1) != 0;
+        }
+        void setFlag(std::optional<bool> Flags::*setting, std::optional<bool> on) {
+            const unsigned at = flagShift(setting);
+            word_ &= ~(std::uintptr_t{3} << at);
+            if (on) word_ |= (std::uintptr_t{1} | (std::uintptr_t{*on} << 1)) << at;
+        }
+        const Looks* looks() const { return ownLooks(); }
+        Looks& makeLooks() {
+            if (!ownLooks()) word_ |= reinterpret_cast<std::uintptr_t>(new OwnLooks());
+            return *ownLooks();
+        }
+
+      private:
+        struct alignas(32) OwnLooks : Looks {};
+        static constexpr std::uintptr_t kHasValue = 1, kBits = 31;
+        static unsigned flagShift(std::optional<bool> Flags::*setting) {
+            return setting == &Flags::lock ? 1 : 3;
+        }
+        OwnLooks* ownLooks() const { return reinterpret_cast<OwnLooks*>(word_ & ~kBits); }
+        std::uintptr_t word_ = 0;
     };
+    static_assert(sizeof(Cell) == sizeof(std::string) + sizeof(std::uintptr_t));
     // A row's cells by column, from its first column to its last; a column between them never
     // written holds an empty cell, which reads as no cell at all. A load writes each row from its
     // first column to its last, so a new cell nearly always goes at the end.
@@ -444,7 +484,7 @@ class Grid : public Control {
     // The format of the cell at (row, col), `c` being its stored cell (null when none).
     const CellFormat& formatOf(const Cell* c, int row, int col) const {
         if (row == 0 || col == 0) return headerFormat_;
-        if (c && c->looks && c->looks->format) return *c->looks->format;
+        if (const Looks* l = c ? c->looks() : nullptr; l && l->format) return *l->format;
         if (const Attrs* a = colAttrs(col); a && a->looks.format) return *a->looks.format;
         if (sheetAttrs_.looks.format) return *sheetAttrs_.looks.format;
         return defaultFormat_;
