@@ -321,12 +321,6 @@ Grid::Row& Grid::newRowRef(int row) {
     constexpr int kNear = 16;
     const auto held = static_cast<long long>(rows_.size());
     if (row < 0 || row >= held + kNear) return farRows_[row];
-    // Grown as a vector grows, but never past the grid's last row: a load of every row relocates the
-    // rows held no more than it must and leaves no room unused at its end.
-    if (static_cast<size_t>(row) >= rows_.capacity()) {
-        const size_t want = std::max(rows_.capacity() * 2, static_cast<size_t>(row) + 1);
-        rows_.reserve(std::min(want, std::max(static_cast<size_t>(maxRows_), static_cast<size_t>(row)) + 1));
-    }
     rows_.resize(static_cast<size_t>(row) + 1);
     for (auto it = farRows_.lower_bound(static_cast<int>(held)); it != farRows_.end() && it->first <= row;) {
         rows_[static_cast<size_t>(it->first)] = std::move(it->second);
@@ -785,8 +779,8 @@ void Grid::setColumnFormat(int col, const CellFormat& format) {
 }
 
 void Grid::setCellFormat(const Block& block, const CellFormat& format) {
-    applyAttr(block, &Looks::format,
-              std::shared_ptr<const CellFormat>(std::make_shared<const CellFormat>(format)));
+    if (!lastFormat_ || !(*lastFormat_ == format)) lastFormat_ = std::make_shared<const CellFormat>(format);
+    applyAttr(block, &Looks::format, lastFormat_);
 }
 
 bool Grid::locked(int row, int col) const {

@@ -76,6 +76,7 @@ struct CellFormat {
     std::string mask;        // pattern cells (see Mask)
     std::string buttonText;  // button cells ("...")
     Alignment alignment = Alignment::Left;
+    bool operator==(const CellFormat&) const = default;
 };
 
 struct Block {
@@ -412,7 +413,21 @@ class Grid : public Control {
         }
 
       private:
-        struct alignas(32) OwnLooks : Looks {};
+        // Placed on its boundary within a plain allocation (an aligned one costs the allocator several
+        // times more), the byte before it telling how far into the allocation it begins.
+        struct alignas(32) OwnLooks : Looks {
+            static void* operator new(std::size_t size) {
+                auto* raw = static_cast<unsigned char*>(::operator new(size + alignof(OwnLooks)));
+                unsigned char* at =
+                    raw + (alignof(OwnLooks) - reinterpret_cast<std::uintptr_t>(raw) % alignof(OwnLooks));
+                at[-1] = static_cast<unsigned char>(at - raw);
+                return at;
+            }
+            static void operator delete(void* p) {
+                auto* at = static_cast<unsigned char*>(p);
+                ::operator delete(at - at[-1]);
+            }
+        };
         static constexpr std::uintptr_t kHasValue = 1, kBits = 31;
         static unsigned flagShift(std::optional<bool> Flags::*setting) {
             return setting == &Flags::lock ? 1 : 3;
@@ -526,6 +541,9 @@ class Grid : public Control {
     // Columns by index: an empty entry is the same as none.
     std::vector<Attrs> colAttrs_;
     Attrs sheetAttrs_;
+    // The cell format given last, shared by the next one given when equal: a load gives one row's cell
+    // after another the same format.
+    std::shared_ptr<const CellFormat> lastFormat_;
     // The settings (settingBit) a row or a data cell may hold of its own, and those a header cell may:
     // a sheet-wide or column-wide setting walks the rows to erase them only when one may (saying "may"
     // is never wrong). A row given settings of its own makes every column setting walk the rows.
