@@ -8,6 +8,7 @@
 #include <functional>
 #include <gtest/gtest.h>
 #include <memory>
+#include <optional>
 #include <string>
 #include <tuple>
 #include <vector>
@@ -570,6 +571,76 @@ TEST_F(UiGridTest, AWideSettingErasesTheOwnValuesGivenBeforeIt) {
         EXPECT_EQ(g.locked(k.row, k.col), k.locked) << k.name;
         EXPECT_EQ(g.backColor(k.row, k.col), k.back) << k.name;
     }
+}
+
+// A cell's own lock and bold (each not given, off or on), its value and its colour are kept apart from
+// each other, over a sheet setting either way, and move with their row.
+TEST_F(UiGridTest, ACellKeepsItsLockBoldValueAndColourApart) {
+    const std::vector<std::optional<bool>> flags{std::nullopt, false, true};
+    const std::vector<std::optional<ui::Color>> colours{std::nullopt, ui::colors::Navy};
+    for (bool sheet : {false, true})
+        for (const auto& lock : flags)
+            for (const auto& bold : flags)
+                for (const std::string value : {"", "x"})
+                    for (const auto& colour : colours) {
+                        ui::Form f{host, "MFRMCasos"};
+                        ui::Grid& g = f.add<ui::Grid>("FSPRCaso");
+                        g.setMaxCols(3);
+                        g.setMaxRows(5);
+                        g.setLock(ui::Block::all(), sheet);
+                        g.setBold(ui::Block::all(), sheet);
+                        if (colour) g.setBackColor(ui::Block::cell(2, 2), *colour);
+                        if (lock) g.setLock(ui::Block::cell(2, 2), *lock);
+                        g.setText(2, 2, value);
+                        if (bold) g.setBold(ui::Block::cell(2, 2), *bold);
+                        g.deleteRow(1);
+                        g.insertRow(1);
+                        const std::string at = "sheet " + std::to_string(sheet) + " lock " +
+                                               std::to_string(lock.value_or(9)) + " bold " +
+                                               std::to_string(bold.value_or(9)) + " value '" + value + "'";
+                        EXPECT_EQ(g.locked(2, 2), lock.value_or(sheet)) << at;
+                        EXPECT_EQ(g.bold(2, 2), bold.value_or(sheet)) << at;
+                        EXPECT_EQ(g.backColor(2, 2), colour.value_or(ui::colors::White)) << at;
+                        EXPECT_EQ(g.value(2, 2), value) << at;
+                        EXPECT_EQ(g.dataRowCnt(), value.empty() ? 0 : 2) << at;
+                        g.setText(2, 2, "");
+                        EXPECT_EQ(g.locked(2, 2), lock.value_or(sheet)) << at;
+                        EXPECT_EQ(g.bold(2, 2), bold.value_or(sheet)) << at;
+                        EXPECT_EQ(g.dataRowCnt(), 0) << at;
+                    }
+}
+
+// Cell formats given one after another, each differing from the one before in one field, stay each
+// the cell's own.
+TEST_F(UiGridTest, EachCellKeepsTheFormatItWasGiven) {
+    std::vector<ui::CellFormat> formats(1);
+    formats[0].type = ui::CellType::Number;
+    formats[0].decimals = 2;
+    auto next = [&](auto change) {
+        formats.push_back(formats.back());
+        change(formats.back());
+    };
+    next([](ui::CellFormat& f) { f.decimals = 4; });
+    next([](ui::CellFormat& f) { f.decimals = 2; });
+    next([](ui::CellFormat& f) { f.thousands = true; });
+    next([](ui::CellFormat& f) { f.min = "0"; });
+    next([](ui::CellFormat& f) { f.max = "10"; });
+    next([](ui::CellFormat& f) { f.alignment = ui::Alignment::Right; });
+    next([](ui::CellFormat& f) { f.maxLength = 3; });
+    next([](ui::CellFormat& f) { f.type = ui::CellType::Currency; });
+    next([](ui::CellFormat& f) { f.buttonText = "..."; });
+    next([](ui::CellFormat& f) { f.mask = "99"; });
+    next([](ui::CellFormat&) {});
+    grid.setMaxRows(static_cast<int>(formats.size()));
+    for (size_t i = 0; i < formats.size(); ++i) {
+        grid.setCellFormat(ui::Block::cell(static_cast<int>(i) + 1, 1), formats[i]);
+        grid.setValue(static_cast<int>(i) + 1, 1, "1234.5");
+    }
+    for (size_t i = 0; i < formats.size(); ++i)
+        EXPECT_TRUE(grid.cellFormat(static_cast<int>(i) + 1, 1) == formats[i]) << i;
+    EXPECT_EQ(grid.text(1, 1), "1234.50");
+    EXPECT_EQ(grid.text(2, 1), "1234.5000");
+    EXPECT_EQ(grid.text(4, 1), "1,234.50");
 }
 
 TEST_F(UiGridTest, FormulasAreRecalculatedAtOnceAfterAWrite) {
