@@ -378,7 +378,7 @@ int Grid::dataRowCnt() const {
     auto holdsData = [this](int r, const Row& row) {
         if (r < 1 || r > maxRows_) return false;
         for (size_t i = 0; i < row.cells.size(); ++i)
-            if (row.cells[i].hasValue && row.colAt(i) >= 1) return true;
+            if (row.cells[i].hasValue() && row.colAt(i) >= 1) return true;
         return false;
     };
     // The far rows are past every row held by index.
@@ -459,7 +459,7 @@ std::string Grid::formatFor(const CellFormat& f, const std::string& value) const
 std::string Grid::value(int row, int col) const {
     const Cell* c = findCell(row, col);
     // A stored value outside the editor needs no format.
-    if (c && c->hasValue && !(editMode_ && row == activeRow_ && col == activeCol_)) return c->value;
+    if (c && c->hasValue() && !(editMode_ && row == activeRow_ && col == activeCol_)) return c->value;
     return value(Located(c, formatOf(c, row, col), row, col));
 }
 
@@ -468,7 +468,7 @@ std::string Grid::value(const Located& at) const {
     const int row = at.row_, col = at.col_;
     if (editMode_ && row == activeRow_ && col == activeCol_)
         return canonicalFor(*at.format_, toUtf8(editBuffer_), at.format_->type != CellType::Pic);
-    if (c && c->hasValue) return c->value;
+    if (c && c->hasValue()) return c->value;
     if (source_ && row >= 1 && col >= 1 && row <= source_->rowCount())
         return canonicalFor(*at.format_, source_->text(row, col), true);
     return "";
@@ -487,7 +487,7 @@ std::string Grid::text(const Located& at) const {
         return toUtf8(editBuffer_);
     }
     // As value() outside the editor, without copying the stored value first.
-    if (c && c->hasValue) return formatFor(f, c->value);
+    if (c && c->hasValue()) return formatFor(f, c->value);
     if (source_ && row >= 1 && col >= 1 && row <= source_->rowCount())
         return formatFor(f, canonicalFor(f, source_->text(row, col), true));
     return "";
@@ -498,7 +498,7 @@ bool Grid::isCellEmpty(int row, int col) const {
         return std::all_of(v.begin(), v.end(), [](char c) { return c == ' '; });
     };
     if (!(editMode_ && row == activeRow_ && col == activeCol_))
-        if (const Cell* c = findCell(row, col); c && c->hasValue) return blank(c->value);
+        if (const Cell* c = findCell(row, col); c && c->hasValue()) return blank(c->value);
     return blank(value(row, col));
 }
 
@@ -516,7 +516,7 @@ void Grid::valueWritten() {
 void Grid::writeValue(int row, int col, std::string canonical) {
     Cell* c = cellToWrite(row, col, nullptr);
     if (!c) return;
-    c->hasValue = !canonical.empty();
+    c->setHasValue(!canonical.empty());
     c->value = std::move(canonical);
     valueWritten();
 }
@@ -537,7 +537,7 @@ template <class Input>
 void Grid::writeCanonical(const Located& at, Input&& canonical) {
     Cell* c = cellToWrite(at.row_, at.col_, at.cell_);
     if (!c) return;
-    c->hasValue = !canonical.empty();
+    c->setHasValue(!canonical.empty());
     c->value = std::forward<Input>(canonical);
     valueWritten();
 }
@@ -585,7 +585,7 @@ void Grid::clear(const Block& b) {
             if (b.col >= 0 && (col < b.col || col > (b.col2 < 0 ? b.col : b.col2))) continue;
             if (b.col < 0 && col == 0) continue;
             cell.value.clear();
-            cell.hasValue = false;
+            cell.setHasValue(false);
         }
     });
     recalculate();
@@ -666,7 +666,7 @@ void Grid::recalculate() {
             std::optional<double> v = FormulaEval(*this, f->text, f->row).run();
             Cell& c = cellRef(f->row, f->col);
             c.value = v ? numberText(*v) : "";
-            c.hasValue = v.has_value();
+            c.setHasValue(v.has_value());
         }
     }
     recalculating_ = false;
@@ -694,35 +694,44 @@ void Grid::applyAttr(const Block& b, T Part::*setting, const T& value) {
     auto set = [&](Attrs& a, bool on) { partOf<Part>(a).*setting = on ? value : T{}; };
     auto setCell = [&](Cell& cell, bool on) {
         if constexpr (inCell) {
-            cell.flags.*setting = on ? value : T{};
+            cell.setFlag(setting, on ? value : T{});
         } else {
-            if (!cell.looks) {
-                if (!on) return;  // nothing of its own to erase
-                cell.looks = std::make_unique<Looks>();
-            }
-            (*cell.looks).*setting = on ? value : T{};
+            if (!on && !cell.looks()) return;  // nothing of its own to erase
+            cell.makeLooks().*setting = on ? value : T{};
         }
     };
     auto colRange = [&](auto fn) {
         int c2 = b.col2 < 0 ? b.col : b.col2;
         for (int c = b.col; c <= c2 && c <= maxCols_; ++c) fn(c);
     };
+    // A cell given its own value of the setting is marked as one that may hold it.
+    const std::uint8_t bit = settingBit(setting);
+    auto giveCell = [&](int r, int c, Cell& cell) {
+        setCell(cell, true);
+        (r > 0 && c > 0 ? ownSettings_ : headerOwnSettings_) |= bit;
+    };
     if (b.row < 0 && b.col < 0) {
         set(sheetAttrs_, true);
         for (Attrs& a : colAttrs_) set(a, false);
-        forEachRow(*this, INT_MIN, INT_MAX, [&](int r, Row& row) {
-            if (row.attrs) set(*row.attrs, false);
-            for (size_t i = 0; i < row.cells.size(); ++i)
-                if (r > 0 && row.colAt(i) > 0) setCell(row.cells[i], false);
-        });
+        // The walk erases every row's and data cell's own value: none is left to erase next time.
+        if (ownSettings_ & bit) {
+            forEachRow(*this, INT_MIN, INT_MAX, [&](int r, Row& row) {
+                if (row.attrs) set(*row.attrs, false);
+                for (size_t i = 0; i < row.cells.size(); ++i)
+                    if (r > 0 && row.colAt(i) > 0) setCell(row.cells[i], false);
+            });
+            ownSettings_ &= static_cast<std::uint8_t>(~bit);
+        }
     } else if (b.row < 0) {
+        const bool walk = rowSettingsGiven_ || ((ownSettings_ | headerOwnSettings_) & bit);
         colRange([&](int c) {
             if (colAttrs_.size() <= static_cast<size_t>(c)) colAttrs_.resize(static_cast<size_t>(c) + 1);
             set(colAttrs_[static_cast<size_t>(c)], true);
+            if (!walk) return;
             forEachRow(*this, INT_MIN, INT_MAX, [&](int r, Row& row) {
                 if (Cell* cell = row.find(c); cell && r > 0) setCell(*cell, false);
                 // A row setting made earlier must not win over this later column setting.
-                if (row.attrs) setCell(row.get(c, maxCols_), true);
+                if (row.attrs) giveCell(r, c, row.get(c, maxCols_));
             });
         });
     } else if (b.col < 0) {
@@ -731,6 +740,8 @@ void Grid::applyAttr(const Block& b, T Part::*setting, const T& value) {
             Row& row = rowRef(r);
             if (!row.attrs) row.attrs = std::make_unique<Attrs>();
             set(*row.attrs, true);
+            rowSettingsGiven_ = true;
+            ownSettings_ |= bit;
             for (size_t i = 0; i < row.cells.size(); ++i)
                 if (row.colAt(i) > 0) setCell(row.cells[i], false);
         }
@@ -738,7 +749,7 @@ void Grid::applyAttr(const Block& b, T Part::*setting, const T& value) {
         int r2 = b.row2 < 0 ? b.row : b.row2;
         for (int r = b.row; r <= r2 && r <= maxRows_; ++r) {
             Row& row = rowRef(r);  // found once for the row's cells
-            colRange([&](int c) { setCell(row.get(c, maxCols_), true); });
+            colRange([&](int c) { giveCell(r, c, row.get(c, maxCols_)); });
         }
     }
     touchCells();
@@ -749,9 +760,9 @@ T Grid::resolve(int row, int col, std::optional<T> Part::*setting, T fallback) c
     const Row* r = findRow(row);
     if (const Cell* c = r ? r->find(col) : nullptr) {
         if constexpr (std::is_same_v<Part, Flags>) {
-            if (auto v = c->flags.*setting) return *v;
-        } else if (c->looks) {
-            if (auto v = (*c->looks).*setting) return *v;
+            if (auto v = c->flag(setting)) return *v;
+        } else if (const Looks* l = c->looks()) {
+            if (auto v = l->*setting) return *v;
         }
     }
     if (row == 0 || col == 0) return fallback;  // headers keep their own look
@@ -768,8 +779,8 @@ void Grid::setColumnFormat(int col, const CellFormat& format) {
 }
 
 void Grid::setCellFormat(const Block& block, const CellFormat& format) {
-    applyAttr(block, &Looks::format,
-              std::shared_ptr<const CellFormat>(std::make_shared<const CellFormat>(format)));
+    if (!lastFormat_ || !(*lastFormat_ == format)) lastFormat_ = std::make_shared<const CellFormat>(format);
+    applyAttr(block, &Looks::format, lastFormat_);
 }
 
 bool Grid::locked(int row, int col) const {

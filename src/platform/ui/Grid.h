@@ -76,6 +76,7 @@ struct CellFormat {
     std::string mask;        // pattern cells (see Mask)
     std::string buttonText;  // button cells ("...")
     Alignment alignment = Alignment::Left;
+    bool operator==(const CellFormat&) const = default;
 };
 
 struct Block {
@@ -163,7 +164,8 @@ class Grid : public Control {
     // The value a located cell holds of its own, where it stands: value(at) without its copy. Null
     // when value(at) makes its text (a cell with no value, a source's row, the cell being edited).
     const std::string* storedValue(const Located& at) const {
-        if (!at.cell_ || !at.cell_->hasValue || (editMode_ && at.row_ == activeRow_ && at.col_ == activeCol_))
+        if (!at.cell_ || !at.cell_->hasValue() ||
+            (editMode_ && at.row_ == activeRow_ && at.col_ == activeCol_))
             return nullptr;
         return &at.cell_->value;
     }
@@ -172,7 +174,7 @@ class Grid : public Control {
     // its text (a source's row, the cell being edited).
     const std::string* plainValue(const Located& at) const {
         if (editMode_ && at.row_ == activeRow_ && at.col_ == activeCol_) return nullptr;
-        if (at.cell_ && at.cell_->hasValue) return &at.cell_->value;
+        if (at.cell_ && at.cell_->hasValue()) return &at.cell_->value;
         if (source_ && at.row_ >= 1 && at.col_ >= 1 && at.row_ <= source_->rowCount()) return nullptr;
         static const std::string empty;
         return &empty;
@@ -374,13 +376,66 @@ class Grid : public Control {
         Flags flags;
         Looks looks;
     };
-    struct Cell {
+    // A cell's value and one word beside it (40 bytes a cell): whether it holds a value, its lock and
+    // bold (two bits each: given, and on) and its looks, allocated when first set (most cells only ever
+    // hold a value) on a boundary that leaves the word's low bits to the rest.
+    class Cell {
+      public:
         std::string value;
-        bool hasValue = false;
-        Flags flags;  // beside hasValue, in the cell's own room
-        // Most cells only ever hold a value: their looks are allocated when first set.
-        std::unique_ptr<Looks> looks;
+
+        Cell() = default;
+        Cell(Cell&& o) noexcept : value(std::move(o.value)), word_(o.word_) { o.word_ = 0; }
+        Cell& operator=(Cell&& o) noexcept {
+            if (this == &o) return *this;
+            value = std::move(o.value);
+            delete ownLooks();
+            word_ = o.word_;
+            o.word_ = 0;
+            return *this;
+        }
+        ~Cell() { delete ownLooks(); }
+        bool hasValue() const { return (word_ & kHasValue) != 0; }
+        void setHasValue(bool on) { word_ = on ? word_ | kHasValue : word_ & ~kHasValue; }
+        std::optional<bool> flag(std::optional<bool> Flags::*setting) const {
+            const unsigned at = flagShift(setting);
+            if (((word_ >> at) & 1) == 0) return std::nullopt;
+            return ((word_ >> (at + 1)) & 1) != 0;
+        }
+        void setFlag(std::optional<bool> Flags::*setting, std::optional<bool> on) {
+            const unsigned at = flagShift(setting);
+            word_ &= ~(std::uintptr_t{3} << at);
+            if (on) word_ |= (std::uintptr_t{1} | (std::uintptr_t{*on} << 1)) << at;
+        }
+        const Looks* looks() const { return ownLooks(); }
+        Looks& makeLooks() {
+            if (!ownLooks()) word_ |= reinterpret_cast<std::uintptr_t>(new OwnLooks());
+            return *ownLooks();
+        }
+
+      private:
+        // Placed on its boundary within a plain allocation (an aligned one costs the allocator several
+        // times more), the byte before it telling how far into the allocation it begins.
+        struct alignas(32) OwnLooks : Looks {
+            static void* operator new(std::size_t size) {
+                auto* raw = static_cast<unsigned char*>(::operator new(size + alignof(OwnLooks)));
+                unsigned char* at =
+                    raw + (alignof(OwnLooks) - reinterpret_cast<std::uintptr_t>(raw) % alignof(OwnLooks));
+                at[-1] = static_cast<unsigned char>(at - raw);
+                return at;
+            }
+            static void operator delete(void* p) {
+                auto* at = static_cast<unsigned char*>(p);
+                ::operator delete(at - at[-1]);
+            }
+        };
+        static constexpr std::uintptr_t kHasValue = 1, kBits = 31;
+        static unsigned flagShift(std::optional<bool> Flags::*setting) {
+            return setting == &Flags::lock ? 1 : 3;
+        }
+        OwnLooks* ownLooks() const { return reinterpret_cast<OwnLooks*>(word_ & ~kBits); }
+        std::uintptr_t word_ = 0;
     };
+    static_assert(sizeof(Cell) == sizeof(std::string) + sizeof(std::uintptr_t));
     // A row's cells by column, from its first column to its last; a column between them never
     // written holds an empty cell, which reads as no cell at all. A load writes each row from its
     // first column to its last, so a new cell nearly always goes at the end.
@@ -412,6 +467,14 @@ class Grid : public Control {
     void applyAttr(const Block& block, T Part::*setting, const T& value);
     template <class Part, class T>
     T resolve(int row, int col, std::optional<T> Part::*setting, T fallback) const;
+    // Each setting's bit in ownSettings_ and headerOwnSettings_.
+    static std::uint8_t settingBit(std::optional<bool> Flags::*setting) {
+        return setting == &Flags::lock ? 1 : 2;
+    }
+    static std::uint8_t settingBit(std::optional<Color> Looks::*setting) {
+        return setting == &Looks::back ? 4 : setting == &Looks::fore ? 8 : 16;
+    }
+    static std::uint8_t settingBit(std::shared_ptr<const CellFormat> Looks::*) { return 32; }
     // Rows 0 up to the last one written near the ones before it are held by index; a row written far
     // past them (a browse grid's marked row, thousands of rows down) is kept apart, so that no room is
     // made for the rows between.
@@ -436,7 +499,7 @@ class Grid : public Control {
     // The format of the cell at (row, col), `c` being its stored cell (null when none).
     const CellFormat& formatOf(const Cell* c, int row, int col) const {
         if (row == 0 || col == 0) return headerFormat_;
-        if (c && c->looks && c->looks->format) return *c->looks->format;
+        if (const Looks* l = c ? c->looks() : nullptr; l && l->format) return *l->format;
         if (const Attrs* a = colAttrs(col); a && a->looks.format) return *a->looks.format;
         if (sheetAttrs_.looks.format) return *sheetAttrs_.looks.format;
         return defaultFormat_;
@@ -478,6 +541,14 @@ class Grid : public Control {
     // Columns by index: an empty entry is the same as none.
     std::vector<Attrs> colAttrs_;
     Attrs sheetAttrs_;
+    // The cell format given last, shared by the next one given when equal: a load gives one row's cell
+    // after another the same format.
+    std::shared_ptr<const CellFormat> lastFormat_;
+    // The settings (settingBit) a row or a data cell may hold of its own, and those a header cell may:
+    // a sheet-wide or column-wide setting walks the rows to erase them only when one may (saying "may"
+    // is never wrong). A row given settings of its own makes every column setting walk the rows.
+    std::uint8_t ownSettings_ = 0, headerOwnSettings_ = 0;
+    bool rowSettingsGiven_ = false;
     std::map<int, int> colWidths_, rowHeights_;
     std::map<int, bool> colHidden_;
     int defaultColWidth_ = 1200, defaultRowHeight_ = 240, rowHeaderWidth_ = 500;

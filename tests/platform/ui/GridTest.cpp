@@ -5,8 +5,10 @@
 
 #include <algorithm>
 #include <chrono>
+#include <functional>
 #include <gtest/gtest.h>
 #include <memory>
+#include <optional>
 #include <string>
 #include <tuple>
 #include <vector>
@@ -453,6 +455,192 @@ TEST_F(UiGridTest, AttributesSetLaterWin) {
     EXPECT_EQ(grid.backColor(2, 3), ui::colors::Black);
     grid.setBackColor(ui::Block::all(), ui::colors::White);
     EXPECT_EQ(grid.backColor(2, 3), ui::colors::White);
+}
+
+// A sheet-wide or column-wide setting erases the rows' and cells' own values of it wherever they were
+// given, whatever came between (other settings, a sheet setting before, clears, rows moved).
+TEST_F(UiGridTest, AWideSettingErasesTheOwnValuesGivenBeforeIt) {
+    using ui::Block;
+    namespace c = ui::colors;
+    struct Case {
+        const char* name;
+        std::function<void(ui::Grid&)> steps;
+        int row, col;
+        bool locked;
+        ui::Color back;
+    };
+    const std::vector<Case> cases{
+        {"cell lock, sheet unlock",
+         [](ui::Grid& g) {
+             g.setLock(Block::cell(2, 2), true);
+             g.setLock(Block::all(), false);
+         },
+         2, 2, false, c::White},
+        {"sheet lock, cell unlock, sheet lock",
+         [](ui::Grid& g) {
+             g.setLock(Block::all(), true);
+             g.setLock(Block::cell(2, 2), false);
+             g.setLock(Block::all(), true);
+         },
+         2, 2, true, c::White},
+        {"cell lock, sheet bold, sheet unlock",
+         [](ui::Grid& g) {
+             g.setLock(Block::cell(2, 2), true);
+             g.setBold(Block::all(), true);
+             g.setLock(Block::all(), false);
+         },
+         2, 2, false, c::White},
+        {"cell lock, sheet bold",
+         [](ui::Grid& g) {
+             g.setLock(Block::cell(2, 2), true);
+             g.setBold(Block::all(), true);
+         },
+         2, 2, true, c::White},
+        {"cell unlock, column lock",
+         [](ui::Grid& g) {
+             g.setLock(Block::cell(3, 2), false);
+             g.setLock(Block::cols(2, 2), true);
+         },
+         3, 2, true, c::White},
+        {"row colour, sheet colour, column colour",
+         [](ui::Grid& g) {
+             g.setBackColor(Block::rows(3, 3), c::Navy);
+             g.setBackColor(Block::all(), c::Black);
+             g.setBackColor(Block::cols(2, 2), c::Red);
+         },
+         3, 2, false, c::Red},
+        {"row lock, column colour",
+         [](ui::Grid& g) {
+             g.setLock(Block::rows(3, 3), true);
+             g.setBackColor(Block::cols(2, 2), c::Red);
+             g.setBackColor(Block::rows(3, 3), c::Navy);
+         },
+         3, 2, true, c::Navy},
+        {"row colour, sheet colour",
+         [](ui::Grid& g) {
+             g.setBackColor(Block::rows(3, 3), c::Navy);
+             g.setBackColor(Block::all(), c::Black);
+         },
+         3, 1, false, c::Black},
+        {"cell colour, clear, rows moved, sheet colour",
+         [](ui::Grid& g) {
+             g.setBackColor(Block::cell(4, 1), c::Navy);
+             g.setText(4, 1, "x");
+             g.clear(Block::all());
+             g.deleteRow(2);
+             g.insertRow(1);
+             g.setBackColor(Block::all(), c::Black);
+         },
+         4, 1, false, c::Black},
+        {"cell lock, rows moved, column unlock",
+         [](ui::Grid& g) {
+             g.setLock(Block::cell(4, 1), true);
+             g.deleteRow(1);
+             g.setLock(Block::cols(1, 1), false);
+         },
+         3, 1, false, c::White},
+        {"row header colour, sheet colour",
+         [](ui::Grid& g) {
+             g.setBackColor(Block::cell(3, 0), c::Navy);
+             g.setBackColor(Block::all(), c::Black);
+         },
+         3, 0, false, c::Navy},
+        {"row header colour, sheet colour, header column colour",
+         [](ui::Grid& g) {
+             g.setBackColor(Block::cell(3, 0), c::Navy);
+             g.setBackColor(Block::all(), c::Black);
+             g.setBackColor(Block::cols(0, 0), c::Red);
+         },
+         3, 0, false, c::ButtonFace},
+        {"cell format, sheet format",
+         [](ui::Grid& g) {
+             ui::CellFormat check;
+             check.type = ui::CellType::Check;
+             g.setCellFormat(Block::cell(2, 1), check);
+             g.setCellFormat(Block::all(), ui::CellFormat{});
+             g.setLock(Block::cell(2, 1), g.cellType(2, 1) == ui::CellType::Check);
+         },
+         2, 1, false, c::White},
+    };
+    for (const Case& k : cases) {
+        ui::Form f{host, "MFRMCasos"};
+        ui::Grid& g = f.add<ui::Grid>("FSPRCaso");
+        g.setMaxCols(3);
+        g.setMaxRows(5);
+        k.steps(g);
+        EXPECT_EQ(g.locked(k.row, k.col), k.locked) << k.name;
+        EXPECT_EQ(g.backColor(k.row, k.col), k.back) << k.name;
+    }
+}
+
+// A cell's own lock and bold (each not given, off or on), its value and its colour are kept apart from
+// each other, over a sheet setting either way, and move with their row.
+TEST_F(UiGridTest, ACellKeepsItsLockBoldValueAndColourApart) {
+    const std::vector<std::optional<bool>> flags{std::nullopt, false, true};
+    const std::vector<std::optional<ui::Color>> colours{std::nullopt, ui::colors::Navy};
+    for (bool sheet : {false, true})
+        for (const auto& lock : flags)
+            for (const auto& bold : flags)
+                for (const std::string value : {"", "x"})
+                    for (const auto& colour : colours) {
+                        ui::Form f{host, "MFRMCasos"};
+                        ui::Grid& g = f.add<ui::Grid>("FSPRCaso");
+                        g.setMaxCols(3);
+                        g.setMaxRows(5);
+                        g.setLock(ui::Block::all(), sheet);
+                        g.setBold(ui::Block::all(), sheet);
+                        if (colour) g.setBackColor(ui::Block::cell(2, 2), *colour);
+                        if (lock) g.setLock(ui::Block::cell(2, 2), *lock);
+                        g.setText(2, 2, value);
+                        if (bold) g.setBold(ui::Block::cell(2, 2), *bold);
+                        g.deleteRow(1);
+                        g.insertRow(1);
+                        const std::string at = "sheet " + std::to_string(sheet) + " lock " +
+                                               std::to_string(lock.value_or(9)) + " bold " +
+                                               std::to_string(bold.value_or(9)) + " value '" + value + "'";
+                        EXPECT_EQ(g.locked(2, 2), lock.value_or(sheet)) << at;
+                        EXPECT_EQ(g.bold(2, 2), bold.value_or(sheet)) << at;
+                        EXPECT_EQ(g.backColor(2, 2), colour.value_or(ui::colors::White)) << at;
+                        EXPECT_EQ(g.value(2, 2), value) << at;
+                        EXPECT_EQ(g.dataRowCnt(), value.empty() ? 0 : 2) << at;
+                        g.setText(2, 2, "");
+                        EXPECT_EQ(g.locked(2, 2), lock.value_or(sheet)) << at;
+                        EXPECT_EQ(g.bold(2, 2), bold.value_or(sheet)) << at;
+                        EXPECT_EQ(g.dataRowCnt(), 0) << at;
+                    }
+}
+
+// Cell formats given one after another, each differing from the one before in one field, stay each
+// the cell's own.
+TEST_F(UiGridTest, EachCellKeepsTheFormatItWasGiven) {
+    std::vector<ui::CellFormat> formats(1);
+    formats[0].type = ui::CellType::Number;
+    formats[0].decimals = 2;
+    auto next = [&](auto change) {
+        formats.push_back(formats.back());
+        change(formats.back());
+    };
+    next([](ui::CellFormat& f) { f.decimals = 4; });
+    next([](ui::CellFormat& f) { f.decimals = 2; });
+    next([](ui::CellFormat& f) { f.thousands = true; });
+    next([](ui::CellFormat& f) { f.min = "0"; });
+    next([](ui::CellFormat& f) { f.max = "10"; });
+    next([](ui::CellFormat& f) { f.alignment = ui::Alignment::Right; });
+    next([](ui::CellFormat& f) { f.maxLength = 3; });
+    next([](ui::CellFormat& f) { f.type = ui::CellType::Currency; });
+    next([](ui::CellFormat& f) { f.buttonText = "..."; });
+    next([](ui::CellFormat& f) { f.mask = "99"; });
+    next([](ui::CellFormat&) {});
+    grid.setMaxRows(static_cast<int>(formats.size()));
+    for (size_t i = 0; i < formats.size(); ++i) {
+        grid.setCellFormat(ui::Block::cell(static_cast<int>(i) + 1, 1), formats[i]);
+        grid.setValue(static_cast<int>(i) + 1, 1, "1234.5");
+    }
+    for (size_t i = 0; i < formats.size(); ++i)
+        EXPECT_TRUE(grid.cellFormat(static_cast<int>(i) + 1, 1) == formats[i]) << i;
+    EXPECT_EQ(grid.text(1, 1), "1234.50");
+    EXPECT_EQ(grid.text(2, 1), "1234.5000");
+    EXPECT_EQ(grid.text(4, 1), "1,234.50");
 }
 
 TEST_F(UiGridTest, FormulasAreRecalculatedAtOnceAfterAWrite) {
