@@ -577,6 +577,10 @@ void celdaCtaCte(const GrillaLineas& g, const Celdas& c, const LineaCtaCte& l, i
 
 }  // namespace
 
+std::span<const std::string_view> ColumnasLineaCtaCte() {
+    return kNombresCtaCte;
+}
+
 void LlenarCeldaCtaCte(const GrillaLineas& g, int fila, int columna, const data::Recordset* linea) {
     celdaCtaCte(g, Celdas(g, fila, linea), LineaCtaCte(linea), columna);
 }
@@ -804,6 +808,10 @@ void celdaDCContabilidad(const GrillaLineas& g, const Celdas& c, const LineaDCCo
 }
 
 }  // namespace
+
+std::span<const std::string_view> ColumnasLineaDCContabilidad() {
+    return kNombresDCContabilidad;
+}
 
 void LlenarCeldaDCContabilidad(const GrillaLineas& g, int fila, int columna, const data::Recordset* linea,
                                std::int16_t sucursal, const BusquedasDCContabilidad& b) {

@@ -20,7 +20,9 @@
 #include <cstdint>
 #include <functional>
 #include <optional>
+#include <span>
 #include <string>
+#include <string_view>
 #include <unordered_map>
 
 namespace documents {
@@ -51,6 +53,12 @@ std::int32_t MonedaPesos(const data::Session& s);
 // A failure stops the load there with the error box; the grid is repainted and the pointer restored.
 void LlenarGrillaDetalle(const GrillaLineas& g, const std::function<data::Recordset*()>& abrir,
                          const std::function<void(int fila)>& llenarFila, bool posicionar, bool filaNueva);
+
+// The stored columns of a line that LlenarFilaCtaCte and LlenarFilaDCContabilidad (and their cell
+// fillers) read, every one by name: a detail set of only these shows each of their cells as a set of
+// every column does.
+std::span<const std::string_view> ColumnasLineaCtaCte();
+std::span<const std::string_view> ColumnasLineaDCContabilidad();
 
 // The lines paid ("Cta. Cte.", 29 columns): the instalment's entity and account, voucher, code data
 // (columns 10 and 11 read cells 1 and 4 of the row), grouping, date, description, instalment, side,

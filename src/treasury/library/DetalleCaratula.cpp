@@ -8,6 +8,19 @@ namespace treasury {
 
 namespace {
 
+thread_local bool tLecturaCompleta = false;
+
+// The select list of `columnas`: "*" for every column.
+std::string listaColumnas(ColumnasDetalle columnas) {
+    if (columnas.empty() || tLecturaCompleta) return "*";
+    std::string lista;
+    for (std::string_view c : columnas) {
+        if (!lista.empty()) lista += ", ";
+        lista += c;
+    }
+    return lista;
+}
+
 // A key list with a null or empty-text value opens nothing.
 bool claveCompleta(const std::vector<db::Value>& clave, std::size_t posiciones) {
     if (clave.size() < posiciones) return false;
@@ -25,6 +38,13 @@ void abrir(db::Connection& c, const std::vector<db::Value>& clave, std::size_t p
 
 }  // namespace
 
+LecturaCompletaDetalle::LecturaCompletaDetalle() : anterior_(tLecturaCompleta) {
+    tLecturaCompleta = true;
+}
+LecturaCompletaDetalle::~LecturaCompletaDetalle() {
+    tLecturaCompleta = anterior_;
+}
+
 std::vector<db::Value> ClaveDetalleImputaciones(std::int16_t sucursal, std::int32_t caratula,
                                                 std::int16_t imputacion, RangoGrupos rango) {
     return {db::Value(sucursal), db::Value(caratula), db::Value(imputacion), db::Value(rango.desde),
@@ -32,10 +52,11 @@ std::vector<db::Value> ClaveDetalleImputaciones(std::int16_t sucursal, std::int3
 }
 
 void AbrirDetalleImputaciones(db::Connection& c, int /*modo*/, const std::vector<db::Value>& clave,
-                              data::Recordset& rs) {
+                              data::Recordset& rs, ColumnasDetalle columnas) {
     abrir(c, clave, 5,
-          "SELECT * FROM IECARATULASIMPDET WHERE IMD_SUCURSAL = ? AND IMD_CARATULA = ? AND "
-          "IMD_NROIMPUTACION = ? AND IMD_GRUPOLINEA >= ? AND IMD_GRUPOLINEA <= ? ORDER BY IMD_GRUPOLINEA",
+          "SELECT " + listaColumnas(columnas) +
+              " FROM IECARATULASIMPDET WHERE IMD_SUCURSAL = ? AND IMD_CARATULA = ? AND "
+              "IMD_NROIMPUTACION = ? AND IMD_GRUPOLINEA >= ? AND IMD_GRUPOLINEA <= ? ORDER BY IMD_GRUPOLINEA",
           rs);
 }
 

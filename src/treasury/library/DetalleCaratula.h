@@ -7,6 +7,7 @@
 //   data::Recordset det;
 //   treasury::AbrirDetalleImputaciones(conexionLectura(s), treasury::apertura::SoloLectura,
 //                                      {Value(suc), Value(car), Value(1), Value(1), Value(100000)}, det);
+//   treasury::AbrirDetalleImputaciones(c, modo, clave, det, columnas);   // only the columns named
 #include "data/Recordset.h"
 #include "data/Session.h"
 #include "platform/db/Connection.h"
@@ -14,6 +15,8 @@
 #include "platform/db/Value.h"
 
 #include <cstdint>
+#include <span>
+#include <string_view>
 #include <vector>
 
 namespace treasury {
@@ -38,11 +41,29 @@ inline constexpr RangoGrupos CtaCte{1, 100000}, DCCtaCte{100001, 200000}, DCCont
 std::vector<db::Value> ClaveDetalleImputaciones(std::int16_t sucursal, std::int32_t caratula,
                                                 std::int16_t imputacion, RangoGrupos rango);
 
-// Every column of the imputation lines whose branch, carátula and imputation number equal key 1 to 3
-// and whose line group lies between key 4 and key 5, in group order. `rs` is closed first; a key value
-// that is null or empty text leaves no object without reading.
+// The columns of its lines a detail opener reads: only these (each a column of the table, named as
+// declared), or every column when empty. A document that keeps thousands of lines keeps only the
+// columns its cells read.
+using ColumnasDetalle = std::span<const std::string_view>;
+
+// While one lives on the thread, the openers read every column whatever they are told: a check loads
+// a document both ways and compares what it shows.
+class LecturaCompletaDetalle {
+  public:
+    LecturaCompletaDetalle();
+    ~LecturaCompletaDetalle();
+    LecturaCompletaDetalle(const LecturaCompletaDetalle&) = delete;
+    LecturaCompletaDetalle& operator=(const LecturaCompletaDetalle&) = delete;
+
+  private:
+    bool anterior_;
+};
+
+// The imputation lines whose branch, carátula and imputation number equal key 1 to 3 and whose line
+// group lies between key 4 and key 5, in group order: every column, or only `columnas`. `rs` is closed
+// first; a key value that is null or empty text leaves no object without reading.
 void AbrirDetalleImputaciones(db::Connection& c, int modo, const std::vector<db::Value>& clave,
-                              data::Recordset& rs);
+                              data::Recordset& rs, ColumnasDetalle columnas = {});
 // Every column of the value lines of the carátula (branch key 1, carátula key 2), in line order; with a
 // key 3, only the lines of that direction (VAL_VALORINGEGR: 1 incoming, 2 outgoing). An incomplete key
 // leaves no object without reading.

@@ -5,8 +5,10 @@
 #include "documents/accounting_grid/GrillaRenglonesContables.h"
 #include "tests/treasury/CuentasReservadas.h"
 #include "tests/treasury/canje/Canjes.h"
+#include "treasury/library/DetalleCaratula.h"
 
 #include <string>
+#include <vector>
 
 namespace {
 
@@ -151,6 +153,109 @@ TEST_P(CargaCanje, EachLedgerLineShowsItsOwnAccount) {
         }
         f.clickControl(f.ScmdSalir);
     });
+    EXPECT_TRUE(host().messages().empty());
+}
+
+// What every grid shows, cell by cell (its value and its text), with the sets each section kept.
+struct Vista {
+    std::vector<std::vector<std::string>> celdas;
+    std::vector<std::size_t> columnasLeidas;
+};
+Vista vista(IEMFRMCanjes& f) {
+    Vista v;
+    for (ui::Grid* g : {&f.SsprCtaCte, &f.SsprDCCtaCte, &f.SsprVarios, &f.SsprDCContabilidad,
+                        &f.SsprRetenciones, &f.SsprValoresIng, &f.SsprValoresEgr}) {
+        std::vector<std::string>& celdas = v.celdas.emplace_back();
+        celdas.push_back(std::to_string(g->maxRows()) + "x" + std::to_string(g->maxCols()));
+        for (int fila = 1; fila <= g->maxRows(); ++fila)
+            for (int columna = 1; columna <= g->maxCols(); ++columna)
+                celdas.push_back(g->name() + "(" + std::to_string(fila) + "," + std::to_string(columna) +
+                                 ") " + g->value(fila, columna) + " | " + g->text(fila, columna));
+    }
+    for (const data::Recordset* rs : {&f.PR_Det_CtaCte, &f.PR_Det_DCCtaCte, &f.PR_Det_Varios,
+                                      &f.PR_Det_DCContabilidad, &f.PR_Det_Valores})
+        v.columnasLeidas.push_back(*rs ? (*rs)->columns().size() : 0);
+    return v;
+}
+
+// A canje whose every section holds a line with every stored column filled shows each cell alike
+// whether its sections read every column of their lines or only those their cells read; and the
+// current-account items and the ledger lines do keep fewer columns than the table has.
+TEST_P(CargaCanje, EachCellShowsAsWithEveryColumnRead) {
+    const prueba::Columnas todas = {{"IMD_CODIGOCTACTE", std::int32_t{7}},
+                                    {"IMD_DIVISMOVIMIENTO", "00002"},
+                                    {"IMD_NETOLOCAL", pesos("10.5")},
+                                    {"IMD_NETOMONEDA", pesos("5.25")},
+                                    {"TRA_OPERACION", "A"},
+                                    {"TRA_IDENTIFICACION", std::int32_t{9}},
+                                    {"TRA_SUCURSAL", std::int16_t{5}},
+                                    {"IMD_POPSUCURSAL", std::int16_t{5}},
+                                    {"IMD_POPNUMERO", std::int32_t{77}},
+                                    {"IMD_MONEDA", std::int16_t{2}},
+                                    {"IMD_CAMBIO", pesos("2")},
+                                    {"IMD_AGRUPACION", std::int32_t{4}},
+                                    {"IMD_AUXILIAR", pesos("1.1")},
+                                    {"IMD_DEUDAMONEDA", pesos("6.5")},
+                                    {"IMD_DEUDALOCAL", pesos("13")},
+                                    {"IMD_BRUTOMONEDA", pesos("7")},
+                                    {"IMD_BRUTOLOCAL", pesos("14")},
+                                    {"IMD_TIPODRR", "P"},
+                                    {"IMD_PORCDRR", pesos("1.5")},
+                                    {"IMD_CONCEPTORETEN", std::int32_t{78}},
+                                    {"IMD_MONTODRRMONEDA", pesos("3")},
+                                    {"IMD_IMPORTEDRR1", pesos("0.5")},
+                                    {"IMD_MONTODRR", pesos("6")},
+                                    {"IMD_IMPORTEDRR2", pesos("0.25")},
+                                    {"IMD_REFERENCIA", "Ref 120"},
+                                    {"IMD_DENOMINACION", "Agro Norte S.A."},
+                                    {"IMD_BAN_TIPOCONCTACTE", "NB"},
+                                    {"IMD_BAN_CONCEPTOCTACTE", "ND"},
+                                    {"IMD_BAN_CLAVEMOVIMIENTO", "B000050000000044"},
+                                    {"IMD_BAN_DIVISMOVIMIENTO", "00001"},
+                                    {"IMD_BAN_DETALLE", "Detalle bancario"},
+                                    {"IMD_BAN_FECHAMOVIMIENTO", db::DateTime::date(2024, 11, 27)},
+                                    {"IMD_BAN_FECHAVENCIMIENTO", db::DateTime::date(2024, 12, 27)}};
+    linea(1, 1, "FC", "FAC", "A000010000000120", todas);
+    linea(1, 2, "FC", "FAC", "000010000000121",
+          tesoreriatest::conColumnas(todas, {{"IMD_MONEDA", std::int16_t{1}}}));
+    linea(1, 100001, "ND", "DEB", "A000010000000130", todas);
+    linea(1, 300001, "FC", "FAC", "000050000000044", todas);
+    linea(1, 200001, "", "CB", "00005000010000100003000010000000000",
+          tesoreriatest::conColumnas(todas, {{"IMD_AFECTACION", "H"}}));
+    linea(1, 200002, "", "CT", "000050000000012", todas);
+    linea(1, 400001, "RJ", "G2784", "", todas);
+    valor(1, 1, "100");
+    valor(2, 2, "60");
+    // Every stored column of the lines holds a value, so that one left unread shows.
+    db::RecordSet guardadas = admin->query("SELECT * FROM IECARATULASIMPDET");
+    for (; !guardadas.eof(); guardadas.moveNext())
+        for (std::size_t i = 0; i < guardadas.columns().size(); ++i) {
+            EXPECT_FALSE(guardadas.currentRow()[i].isNull()) << guardadas.columns()[i].name;
+        }
+
+    const auto cargar = [&] {
+        Vista v;
+        abrir(4, [&](IEMFRMCanjes& f) {
+            v = vista(f);
+            f.clickControl(f.ScmdSalir);
+        });
+        return v;
+    };
+    Vista completa;
+    {
+        const treasury::LecturaCompletaDetalle todasLasColumnas;
+        completa = cargar();
+    }
+    const Vista leida = cargar();
+    ASSERT_EQ(leida.celdas.size(), completa.celdas.size());
+    for (std::size_t g = 0; g < completa.celdas.size(); ++g) {
+        EXPECT_EQ(leida.celdas[g], completa.celdas[g]);
+        EXPECT_GT(completa.celdas[g].size(), 1u) << completa.celdas[g][0];
+    }
+    const std::size_t columnas = guardadas.columns().size();
+    EXPECT_EQ(completa.columnasLeidas[0], columnas);
+    EXPECT_LT(leida.columnasLeidas[0], columnas / 2);  // the current-account items
+    EXPECT_LT(leida.columnasLeidas[3], columnas / 2);  // the ledger lines
     EXPECT_TRUE(host().messages().empty());
 }
 

@@ -21,9 +21,12 @@
 #include "treasury/library/Lectura.h"
 #include "treasury/library/TablasReferencia.h"
 
+#include <algorithm>
 #include <array>
 #include <cstdio>
+#include <span>
 #include <string_view>
+#include <vector>
 
 namespace treasury::canje {
 
@@ -52,6 +55,28 @@ std::string valorColumna(const data::Recordset& linea, CampoPropio k) {
     return v.toText();
 }
 
+// The columns of the current-account lines the section reads: the kit's row filler's, then the canje's
+// own cells' it lacks. Its thousands of lines keep only these.
+const std::vector<std::string_view>& columnasCtaCte() {
+    static const std::vector<std::string_view> columnas = [] {
+        const std::span<const std::string_view> kit = documents::ColumnasLineaCtaCte();
+        std::vector<std::string_view> c(kit.begin(), kit.end());
+        for (std::string_view propia : kNombresPropios)
+            if (std::find(c.begin(), c.end(), propia) == c.end()) c.push_back(propia);
+        return c;
+    }();
+    return columnas;
+}
+
+// The columns of its lines the section of a group range reads: only the kit's row fillers' (and the
+// canje's own cells') for the current-account items and the ledger lines; every column for the D/C
+// lines on accounts and the sundry vouchers, whose cells read theirs by name one by one.
+ColumnasDetalle columnasSeccion(RangoGrupos grupo) {
+    if (grupo.desde == grupos::CtaCte.desde) return columnasCtaCte();
+    if (grupo.desde == grupos::DCContabilidad.desde) return documents::ColumnasLineaDCContabilidad();
+    return {};
+}
+
 void asignar(const documents::GrillaLineas& g, int fila, int columna, std::string valor) {
     forms::AsignarCelda(g.form, g.grid, g.tabla, fila, columna, false, "", std::move(valor));
 }
@@ -73,12 +98,13 @@ void IEMFRMCanjes::CargarSeccion(ui::Grid& g, int area, data::Recordset& rs,
         [&](int fila) { llenarFila(lineas, fila); }, posicionar, filaNueva);
 }
 
-// The imputation lines of one group range of the canje.
+// The imputation lines of one group range of the canje, with the columns its section reads.
 std::function<void()> IEMFRMCanjes::AbrirImputaciones(data::Recordset& rs, RangoGrupos grupo, int modo) {
     return [this, &rs, grupo, modo] {
         AbrirDetalleImputaciones(
             conexionLectura(s_), modo,
-            ClaveDetalleImputaciones(GI_Cla_CAR_SUCURSAL, GL_Cla_CAR_CARATULA, kImputacion, grupo), rs);
+            ClaveDetalleImputaciones(GI_Cla_CAR_SUCURSAL, GL_Cla_CAR_CARATULA, kImputacion, grupo), rs,
+            columnasSeccion(grupo));
     };
 }
 
