@@ -24,9 +24,9 @@ struct RegistroFormulario;
 class Formulario : public ui::Form {
   public:
     using ui::Form::Form;
-    // A form closed without its exit handler (its window's close box) still holds its entry: it is
-    // released here as the exit handler would, and an entry kept under a later one no longer names
-    // the form, so that no entry outlives its form.
+    // A form unloaded by code and gone without its exit handler still holds its entry: it is released
+    // here as the exit handler would, and an entry kept under a later one no longer names the form,
+    // so that no entry outlives its form.
     ~Formulario() override;
     std::int16_t fare = 0;
     bool EstadoError = false;

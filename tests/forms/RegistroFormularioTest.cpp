@@ -56,8 +56,8 @@ TEST_F(RegistroTest, AreasAndSecondInstances) {
     EXPECT_TRUE(lib.TablaFormularios.empty());
 }
 
-// A form gone without its exit handler (closed by its window's box) leaves no entry naming it: the
-// top entry is released as the exit handler would, one kept under a later entry is only unlinked.
+// A form gone without its exit handler (unloaded by code) leaves no entry naming it: the top entry is
+// released as the exit handler would, one kept under a later entry is only unlinked.
 TEST_F(RegistroTest, AFormGoneWithoutItsExitLeavesNoEntryNamingIt) {
     {
         Formulario cerrada(host, "MFRMA");
