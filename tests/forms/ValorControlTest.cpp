@@ -484,6 +484,26 @@ TEST_F(ValorControlTest, PlainReadOfEmptyCellsWithoutASource) {
     EXPECT_TRUE(host.messages().empty());
 }
 
+// A number cell's plain read gives a number only: a value written while the column held text reads as
+// empty once the column holds numbers, whatever the cell held as a number before.
+TEST_F(ValorControlTest, PlainReadOfANumberCellWrittenAsText) {
+    ui::Grid& g = form.FSPRDetalle;
+    ui::CellFormat numero = g.cellFormat(1, 3), texto = g.cellFormat(1, 5);
+    std::string v = "12.5";
+    AsignarCelda(form, g, tabla, 1, 3, false, "", v);
+    g.setColumnFormat(3, texto);
+    for (const char* escrito : {"abc", "7"}) {
+        v = escrito;
+        AsignarCelda(form, g, tabla, 1, 3, false, "", v);
+        g.setColumnFormat(3, numero);
+        std::string enSuLugar = "lo leído antes";
+        ObtenerCeldaEn(form, g, 1, 3, enSuLugar);
+        EXPECT_EQ(enSuLugar, ObtenerCelda(form, g, 1, 3, false, "")) << escrito;
+        EXPECT_EQ(enSuLugar, std::string(escrito) == "7" ? "7" : "") << escrito;
+        g.setColumnFormat(3, texto);
+    }
+}
+
 // The headers read as text; a read outside the grid is empty text.
 TEST_F(ValorControlTest, HeadersAndCellsOutsideTheGrid) {
     ui::Grid& g = form.FSPRDetalle;
