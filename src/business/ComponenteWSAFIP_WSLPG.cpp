@@ -211,8 +211,9 @@ std::string ComponenteWSAFIP::MensajeErrorCG() const {
     return erroresCG_.empty() ? std::string() : erroresCG_.back().descripcion;
 }
 
+// The last error's, as the message is: an answer whose last error is "already requested" reads so.
 std::string ComponenteWSAFIP::CodigoErrorCG() const {
-    return erroresCG_.empty() ? std::string() : erroresCG_.front().codigo;
+    return erroresCG_.empty() ? std::string() : erroresCG_.back().codigo;
 }
 
 }  // namespace business

@@ -226,7 +226,7 @@ class ComponenteWSAFIP {
     // The errors of the last answer: AFIP's errores, then its erroresFormato; a fault or an answer
     // that did not arrive count as one error.
     const std::vector<net::wslpg::Message>& ErroresCG() const { return erroresCG_; }
-    // The last error's text and the first error's code ("" when none).
+    // The last error's text and code ("" when none).
     std::string MensajeErrorCG() const;
     std::string CodigoErrorCG() const;
 

@@ -310,7 +310,10 @@ bool AutorizarCertificadoAFIP(data::Session& s, const CabeceraWSCG& cabecera, co
         const bool respondio = a.AutorizarCG();
         bloqueo.Liberar();  // AFIP holds the number now, or nobody does
         if (!respondio && !a.RespuestaPerdidaCG()) {
-            informar(kSinExito, ui::msg::Exclamation, kAtencion);
+            // AFIP's refusal (its fault's text) says what to mend before trying again.
+            const std::string motivo(os::Trim(a.MensajeErrorCG()));
+            informar(motivo.empty() ? std::string(kSinExito) : std::string(kSinExito) + "\r" + motivo,
+                     ui::msg::Exclamation, kAtencion);
             return false;
         }
         if (respondio) {

@@ -45,18 +45,50 @@ std::string joined(const std::vector<Message>& list) {
 
 }  // namespace
 
-const char* operationName(PdfQuery query) {
+// From AFIP's WSLPG WSDL (LpgService): each operation's name and its input message's element. Two of
+// the elements start with a capital letter, and the PDF queries' elements have names of their own.
+const std::vector<OperationRow>& operations() {
+    using O = Operation;
+    static const std::vector<OperationRow> rows{
+        {O::PdfSettlement, "liquidacionXCoeConsultar", "liqConsXCoeReq"},
+        {O::PdfSecondarySettlement, "lsgConsultarXCoe", "lsgConsultarXCoeReq"},
+        {O::PdfAdjustment, "ajusteXCoeConsultar", "ajusteXCoeConsReq"},
+        {O::PdfCertification, "cgConsultarXCoe", "cgConsultarXCoeReq"},
+        {O::LastOrderNumber, "cgConsultarUltimoNroOrden", "cgConsultarUltimoNroOrdenReq"},
+        {O::Authorise, "cgAutorizar", "cgAutorizarReq"},
+        {O::QueryByOrderNumber, "cgConsultarXNroOrden", "CgConsultarXNroOrdenReq"},
+        {O::RequestCancellation, "cgSolicitarAnulacion", "cgSolicitarAnulacionReq"},
+        {O::ReportQuality, "cgInformarCalidad", "CgInformarCalidadReq"},
+    };
+    return rows;
+}
+
+const OperationRow& operationRow(Operation operation) {
+    const auto& rows = operations();
+    return *std::find_if(rows.begin(), rows.end(),
+                         [&](const OperationRow& r) { return r.operation == operation; });
+}
+
+std::string soapAction(Operation operation) {
+    return std::string(kWslpgNamespace) + operationRow(operation).name;
+}
+
+Operation operationOf(PdfQuery query) {
     switch (query) {
         case PdfQuery::Settlement:
-            return "liquidacionXCoeConsultar";
+            break;
         case PdfQuery::SecondarySettlement:
-            return "lsgConsultarXCoe";
+            return Operation::PdfSecondarySettlement;
         case PdfQuery::Adjustment:
-            return "ajusteXCoeConsultar";
+            return Operation::PdfAdjustment;
         case PdfQuery::Certification:
-            return "cgConsultarXCoe";
+            return Operation::PdfCertification;
     }
-    return "";
+    return Operation::PdfSettlement;
+}
+
+const char* operationName(PdfQuery query) {
+    return operationRow(operationOf(query)).name;
 }
 
 std::string PdfAnswer::errorCode() const {
@@ -69,14 +101,21 @@ std::string PdfAnswer::errorText() const {
     return a.empty() ? b : b.empty() ? a : a + "; " + b;
 }
 
-// The request element is the operation's, qualified; its children are not: auth, coe, pdf.
-std::string pdfEnvelope(const wsfe::Auth& auth, PdfQuery query, const std::string& coe) {
-    const std::string name = operationName(query);
+namespace {
+
+// The body's root is the operation's request element, the only qualified one; auth comes first.
+std::string requestEnvelope(Operation operation, const wsfe::Auth& auth, const std::string& rest) {
+    const std::string name = operationRow(operation).requestElement;
     const std::string inner =
-        el("auth", text("token", auth.token) + text("sign", auth.sign) + text("cuit", auth.cuit)) +
-        text("coe", coe) + text("pdf", "S");
+        el("auth", text("token", auth.token) + text("sign", auth.sign) + text("cuit", auth.cuit)) + rest;
     return soapEnvelope("<wsl:" + name + " xmlns:wsl=\"" + kWslpgNamespace + "\">" + inner + "</wsl:" + name +
                         ">");
+}
+
+}  // namespace
+
+std::string pdfEnvelope(const wsfe::Auth& auth, PdfQuery query, const std::string& coe) {
+    return requestEnvelope(operationOf(query), auth, text("coe", coe) + text("pdf", "S"));
 }
 
 namespace {
@@ -143,8 +182,11 @@ struct SchemaNode {
     std::vector<SchemaNode> children = {};
 };
 
-// AFIP's certification request below auth, in schema order: what cgAutorizar carries, and calidad
-// on its own for cgInformarCalidad.
+// AFIP's certification request below auth, in the order of its WSDL's sequences (CgAutorizarReqType
+// and CgCalidadType), limited to the elements this program loads: what cgAutorizar carries, and
+// calidad on its own for cgInformarCalidad. Kilos are decimals where AFIP's type is NumeroZ_8_2 (the
+// waybill's and the shrinks' kilos) or takes three decimals (the pre-existing net weight); a deposit
+// certificate's pesoNeto is AFIP's whole-number LpgPesoNetoType.
 const std::vector<SchemaNode>& schema() {
     using T = Type;
     static const std::vector<SchemaNode> calidadChildren{
@@ -186,14 +228,14 @@ const std::vector<SchemaNode>& schema() {
            true,
            {{"nroCTG", T::Integer},
             {"nroCartaDePorte", T::Integer},
+            {"pesoNetoConfirmadoDefinitivo", T::Decimal},
             {"porcentajeSecadoHumedad", T::Decimal},
             {"importeSecado", T::Decimal},
-            {"pesoNetoMermaSecado", T::Integer},
+            {"pesoNetoMermaSecado", T::Decimal},
             {"tarifaSecado", T::Decimal},
             {"importeZarandeo", T::Decimal},
-            {"pesoNetoMermaZarandeo", T::Integer},
-            {"tarifaZarandeo", T::Decimal},
-            {"pesoNetoConfirmadoDefinitivo", T::Integer}}},
+            {"pesoNetoMermaZarandeo", T::Decimal},
+            {"tarifaZarandeo", T::Decimal}}},
           {"descripcionTipoGrano", T::Text},
           {"montoAlmacenaje", T::Decimal},
           {"montoAcarreo", T::Decimal},
@@ -204,19 +246,19 @@ const std::vector<SchemaNode>& schema() {
           {"montoSecado", T::Decimal},
           {"montoPorCadaPuntoExceso", T::Decimal},
           {"montoOtros", T::Decimal},
-          {"pesoNetoMermaVolatil", T::Integer},
           {"calidad", T::Group, false, calidadChildren},
+          {"pesoNetoMermaVolatil", T::Decimal},
           {"serviciosFormaDePago", T::Text},
-          {"serviciosOtros", T::Text}}},
+          {"serviciosOtros", T::Decimal}}},
         {"retiroTransferencia",
          T::Group,
          false,
-         {{"nroActDepositario", T::Integer},
-          {"cuitReceptor", T::Integer},
-          {"certificadoDeposito",
+         {{"certificadoDeposito",
            T::Group,
            true,
            {{"coeCertificadoDeposito", T::Integer}, {"pesoNeto", T::Integer}}},
+          {"nroActDepositario", T::Integer},
+          {"cuitReceptor", T::Integer},
           {"nroCartaPorteAUtilizar", T::Integer}}},
         {"preexistente",
          T::Group,
@@ -226,7 +268,7 @@ const std::vector<SchemaNode>& schema() {
           {"nroCertificadoDepositoPreexistente", T::Integer},
           {"cacCertificadoDepositoPreexistente", T::Integer},
           {"fechaEmisionCertificadoDepositoPreexistente", T::Date},
-          {"pesoNeto", T::Integer}}},
+          {"pesoNeto", T::Decimal}}},
         {"calidad", T::Group, false, calidadChildren},
     };
     return nodes;
@@ -388,14 +430,9 @@ std::vector<Message> CgAnswer::allErrors() const {
     return out;
 }
 
-std::string certificationEnvelope(const wsfe::Auth& auth, const char* operation,
+std::string certificationEnvelope(const wsfe::Auth& auth, Operation operation,
                                   const std::vector<Element>& content) {
-    const std::string name = operation;
-    const std::string inner =
-        el("auth", text("token", auth.token) + text("sign", auth.sign) + text("cuit", auth.cuit)) +
-        serialised(content);
-    return soapEnvelope("<wsl:" + name + " xmlns:wsl=\"" + kWslpgNamespace + "\">" + inner + "</wsl:" + name +
-                        ">");
+    return requestEnvelope(operation, auth, serialised(content));
 }
 
 CgAnswer parseCertificationAnswer(const HttpResponse& response) {
@@ -420,11 +457,11 @@ void WslpgClient::setCopyFiles(std::string requestFile, std::string answerFile) 
     answerFile_ = std::move(answerFile);
 }
 
-HttpResponse WslpgClient::exchange(const char* operation, const std::string& envelope) {
+HttpResponse WslpgClient::exchange(wslpg::Operation operation, const std::string& envelope) {
     wsfe::writeMaskedCopy(requestFile_, envelope);
     HttpResponse response;
     try {
-        response = session_.postSoap(options_.endpoint, std::string(kWslpgNamespace) + operation, envelope);
+        response = session_.postSoap(options_.endpoint, wslpg::soapAction(operation), envelope);
     } catch (const TransportError& e) {
         wsfe::writeMaskedCopy(answerFile_, "");  // no answer: the previous one must not pass for this one's
         throw wsfe::transportError(e);
@@ -435,43 +472,43 @@ HttpResponse WslpgClient::exchange(const char* operation, const std::string& env
 
 wslpg::PdfAnswer WslpgClient::pdfByCoe(const wsfe::Auth& auth, wslpg::PdfQuery query,
                                        const std::string& coe) {
-    return wslpg::parsePdfAnswer(exchange(wslpg::operationName(query), wslpg::pdfEnvelope(auth, query, coe)));
+    return wslpg::parsePdfAnswer(exchange(wslpg::operationOf(query), wslpg::pdfEnvelope(auth, query, coe)));
 }
 
 }  // namespace net
 
 namespace net {
 
-wslpg::CgAnswer WslpgClient::certification(const wsfe::Auth& auth, const char* operation,
+wslpg::CgAnswer WslpgClient::certification(const wsfe::Auth& auth, wslpg::Operation operation,
                                            const std::vector<wslpg::Element>& content) {
     return wslpg::parseCertificationAnswer(
         exchange(operation, wslpg::certificationEnvelope(auth, operation, content)));
 }
 
 wslpg::CgAnswer WslpgClient::lastOrderNumber(const wsfe::Auth& auth, const std::string& ptoEmision) {
-    return certification(auth, "cgConsultarUltimoNroOrden", {{"ptoEmision", ptoEmision, {}}});
+    return certification(auth, wslpg::Operation::LastOrderNumber, {{"ptoEmision", ptoEmision, {}}});
 }
 
 wslpg::CgAnswer WslpgClient::authorise(const wsfe::Auth& auth,
                                        const std::vector<wslpg::Element>& certificate) {
-    return certification(auth, "cgAutorizar", certificate);
+    return certification(auth, wslpg::Operation::Authorise, certificate);
 }
 
 wslpg::CgAnswer WslpgClient::queryByOrderNumber(const wsfe::Auth& auth, const std::string& ptoEmision,
                                                 const std::string& nroOrden) {
-    return certification(auth, "cgConsultarXNroOrden",
+    return certification(auth, wslpg::Operation::QueryByOrderNumber,
                          {{"ptoEmision", ptoEmision, {}}, {"nroOrden", nroOrden, {}}});
 }
 
 wslpg::CgAnswer WslpgClient::requestCancellation(const wsfe::Auth& auth, const std::string& coe) {
-    return certification(auth, "cgSolicitarAnulacion", {{"coe", coe, {}}});
+    return certification(auth, wslpg::Operation::RequestCancellation, {{"coe", coe, {}}});
 }
 
 wslpg::CgAnswer WslpgClient::reportQuality(const wsfe::Auth& auth, const std::string& coe,
                                            const std::vector<wslpg::Element>& quality) {
     std::vector<wslpg::Element> content{{"coe", coe, {}}};
     content.insert(content.end(), quality.begin(), quality.end());
-    return certification(auth, "cgInformarCalidad", content);
+    return certification(auth, wslpg::Operation::ReportQuality, content);
 }
 
 }  // namespace net

@@ -11,10 +11,12 @@
 //   auto answer = wslpg.pdfByCoe(auth, net::wslpg::PdfQuery::Settlement, "330100012345");
 //   if (answer.errors.empty() && !answer.pdf.empty()) ... the decoded PDF ...
 //
-// SOAP 1.1 document/literal: only the body's root element is qualified, `auth` (token, sign, cuit)
-// is its first child and the elements follow AFIP's schema. An answer that arrives is returned,
-// AFIP's errors and a SOAP fault included; a call whose answer did not arrive or cannot be read
-// throws WsfeError, as for WSFEv1.
+// SOAP 1.1 document/literal: the body's root element is the request element of the operation's message
+// (cgAutorizarReq, CgInformarCalidadReq, liqConsXCoeReq, ...), the only qualified one; `auth` (token,
+// sign, cuit) is its first child and the elements follow AFIP's schema. The SOAPAction is the namespace
+// followed by the operation's name. `operations()` holds both names of every request this program sends. An
+// answer that arrives is returned, AFIP's errors and a SOAP fault included; a call whose answer did not
+// arrive or cannot be read throws WsfeError, as for WSFEv1.
 #include "platform/net/Http.h"
 #include "platform/net/Soap.h"
 #include "platform/net/Wsfe.h"
@@ -44,13 +46,38 @@ struct Message {
     bool operator==(const Message&) const = default;
 };
 
-// The four PDF queries by COE: their operation and request element.
-enum class PdfQuery {
-    Settlement,           // liquidacionXCoeConsultar (liqConsXCoeReq)
-    SecondarySettlement,  // lsgConsultarXCoe
-    Adjustment,           // ajusteXCoeConsultar (ajusteXCoeConsReq)
-    Certification,        // cgConsultarXCoe (cgConsultarXCoeReq)
+// Every WSLPG request this program sends.
+enum class Operation {
+    PdfSettlement,           // the PDF queries by COE
+    PdfSecondarySettlement,  //
+    PdfAdjustment,           //
+    PdfCertification,        //
+    LastOrderNumber,         // the grain certifications
+    Authorise,               //
+    QueryByOrderNumber,      //
+    RequestCancellation,     //
+    ReportQuality,           //
 };
+
+// One row of AFIP's WSDL for an operation: its name (the SOAPAction is the namespace followed by it)
+// and the element its request message puts in the body. The names are AFIP's, capitals included.
+struct OperationRow {
+    Operation operation;
+    const char* name;            // "cgConsultarXNroOrden"
+    const char* requestElement;  // "CgConsultarXNroOrdenReq"
+};
+const std::vector<OperationRow>& operations();
+const OperationRow& operationRow(Operation operation);
+std::string soapAction(Operation operation);
+
+// The four PDF queries by COE.
+enum class PdfQuery {
+    Settlement,           // liquidacionXCoeConsultar
+    SecondarySettlement,  // lsgConsultarXCoe
+    Adjustment,           // ajusteXCoeConsultar
+    Certification,        // cgConsultarXCoe
+};
+Operation operationOf(PdfQuery query);
 const char* operationName(PdfQuery query);
 
 struct PdfAnswer {
@@ -91,9 +118,10 @@ struct Element {
 };
 
 // The elements of `fields` in AFIP's schema order (the order of the fields does not matter), each
-// value in AFIP's type: integers as digits, decimals with a point, dates "yyyy-mm-dd" (given as
-// "yyyymmdd" or "yyyy-mm-dd"), texts as given. An empty value is not sent. A path outside the schema
-// or a value that does not convert leaves the reason in `problem` and nothing else.
+// value in AFIP's type: integers as digits, decimals with a point (kilos included where AFIP's type
+// takes decimals: "300.00"), dates "yyyy-mm-dd" (given as "yyyymmdd" or "yyyy-mm-dd"), texts as given. An
+// empty value is not sent. A path outside the schema or a value that does not convert leaves the reason in
+// `problem` and nothing else.
 std::vector<Element> certificationElements(const std::vector<Field>& fields, std::string& problem);
 // The path of a dotted name of the schema, its parts in any case ("Primaria.ctg.NroCartaDePorte" ->
 // "primaria/ctg/nroCartaDePorte"); "" for a name outside it, or one of a group.
@@ -115,7 +143,7 @@ struct CgAnswer {
 };
 
 // The request of a certification operation: `auth` first, then `content`.
-std::string certificationEnvelope(const wsfe::Auth& auth, const char* operation,
+std::string certificationEnvelope(const wsfe::Auth& auth, Operation operation,
                                   const std::vector<Element>& content);
 CgAnswer parseCertificationAnswer(const HttpResponse& response);
 
@@ -151,8 +179,8 @@ class WslpgClient {
     const WslpgOptions& options() const { return options_; }
 
   private:
-    HttpResponse exchange(const char* operation, const std::string& envelope);
-    wslpg::CgAnswer certification(const wsfe::Auth& auth, const char* operation,
+    HttpResponse exchange(wslpg::Operation operation, const std::string& envelope);
+    wslpg::CgAnswer certification(const wsfe::Auth& auth, wslpg::Operation operation,
                                   const std::vector<wslpg::Element>& content);
 
     WslpgOptions options_;

@@ -5,9 +5,12 @@
 #include "support/TestPki.h"
 #include "tests/support/Scratch.h"
 
+#include <algorithm>
 #include <chrono>
 #include <filesystem>
+#include <functional>
 #include <gtest/gtest.h>
+#include <map>
 
 using namespace std::chrono_literals;
 using testnet::FakeWslpg;
@@ -130,7 +133,8 @@ TEST(WslpgCertificacion, TheElementsFollowTheSchemaAndRefuseWhatDoesNotConvert) 
         Field campo;
         const char* problema;
     } casos[] = {
-        {{"preexistente/pesoNeto", 0, "30.000"}, "preexistente/pesoNeto"},
+        {{"preexistente/pesoNeto", 0, "30,000"}, "preexistente/pesoNeto"},
+        {{"retiroTransferencia/certificadoDeposito/pesoNeto", 0, "1000.5"}, "certificadoDeposito/pesoNeto"},
         {{"primaria/montoSecado", 0, "12,5"}, "primaria/montoSecado"},
         {{"preexistente/fechaEmisionCertificadoDepositoPreexistente", 0, "15/13/2026"}, "fechaEmision"},
         {{"cabecera/noExiste", 0, "1"}, "no es del esquema"},
@@ -144,17 +148,148 @@ TEST(WslpgCertificacion, TheElementsFollowTheSchemaAndRefuseWhatDoesNotConvert) 
     EXPECT_EQ(net::wslpg::certificationPath("Primaria.ctg"), "");
 }
 
+std::vector<std::string> names(const std::vector<net::wslpg::Element>& elements) {
+    std::vector<std::string> out;
+    for (const auto& e : elements) out.push_back(e.name);
+    return out;
+}
+
+// AFIP's order where the sections close and where a waybill's kilos go, and kilos with decimals
+// where AFIP's types take them.
+TEST(WslpgCertificacion, TheSectionsFollowAfipsOrderAndTakeKilosWithDecimals) {
+    std::string problema;
+    const auto e = net::wslpg::certificationElements(
+        {{"primaria/serviciosOtros", 0, "9.50"},
+         {"primaria/pesoNetoMermaVolatil", 0, "12.25"},
+         {"primaria/calidad/analisisMuestra", 0, "4"},
+         {"primaria/montoOtros", 0, "0"},
+         {"primaria/ctg/tarifaZarandeo", 0, "1"},
+         {"primaria/ctg/pesoNetoMermaSecado", 0, "150.75"},
+         {"primaria/ctg/pesoNetoConfirmadoDefinitivo", 0, "30000.50"},
+         {"primaria/ctg/nroCartaDePorte", 0, "555"},
+         {"primaria/ctg/nroCTG", 0, "1"},
+         {"retiroTransferencia/nroCartaPorteAUtilizar", 0, "7"},
+         {"retiroTransferencia/nroActDepositario", 0, "77"},
+         {"retiroTransferencia/certificadoDeposito/pesoNeto", 1, "500"},
+         {"retiroTransferencia/certificadoDeposito/coeCertificadoDeposito", 0, "330100000099"},
+         {"preexistente/pesoNeto", 0, "30000.500"}},
+        problema);
+    ASSERT_EQ(problema, "");
+    ASSERT_EQ(names(e), (std::vector<std::string>{"primaria", "retiroTransferencia", "preexistente"}));
+    EXPECT_EQ(names(e[0].children), (std::vector<std::string>{"ctg", "montoOtros", "calidad",
+                                                              "pesoNetoMermaVolatil", "serviciosOtros"}));
+    EXPECT_EQ(names(e[0].children[0].children),
+              (std::vector<std::string>{"nroCTG", "nroCartaDePorte", "pesoNetoConfirmadoDefinitivo",
+                                        "pesoNetoMermaSecado", "tarifaZarandeo"}));
+    EXPECT_EQ(e[0].children[0].children[2].text, "30000.50");
+    EXPECT_EQ(names(e[1].children),
+              (std::vector<std::string>{"certificadoDeposito", "certificadoDeposito", "nroActDepositario",
+                                        "nroCartaPorteAUtilizar"}));
+    EXPECT_EQ(e[2].children[0].text, "30000.500");
+}
+
+// A pre-existing certificate with every element AFIP requires, under order number `nroOrden`.
+std::vector<net::wslpg::Element> preexistente(const std::string& nroOrden) {
+    std::string problema;
+    auto e = net::wslpg::certificationElements(
+        {{"cabecera/tipoCertificado", 0, "E"},
+         {"cabecera/ptoEmision", 0, "3"},
+         {"cabecera/nroOrden", 0, nroOrden},
+         {"cabecera/nroIngBrutoDepositario", 0, "20111111112"},
+         {"cabecera/titularGrano", 0, "T"},
+         {"cabecera/cuitDepositante", 0, "20222222223"},
+         {"cabecera/codGrano", 0, "23"},
+         {"cabecera/campania", 0, "2021"},
+         {"preexistente/nroPlanta", 0, "12345"},
+         {"preexistente/tipoCertificadoDepositoPreexistente", 0, "5"},
+         {"preexistente/nroCertificadoDepositoPreexistente", 0, "000100000077"},
+         {"preexistente/cacCertificadoDepositoPreexistente", 0, "12345678901234"},
+         {"preexistente/fechaEmisionCertificadoDepositoPreexistente", 0, "20260315"},
+         {"preexistente/pesoNeto", 0, "30000.500"}},
+        problema);
+    EXPECT_EQ(problema, "");
+    return e;
+}
+
+// Each request the program sends, row by row of the client's table: it reaches the service under
+// AFIP's request element and SOAPAction, and the service (with its own copy of AFIP's shapes) takes it.
+TEST_F(WslpgTest, EachOperationReachesTheServiceUnderItsRequestElementAndSoapAction) {
+    using O = net::wslpg::Operation;
+    using Q = net::wslpg::PdfQuery;
+    wslpg.setLastOrderNumber("3", 41);
+    net::WslpgClient client(options());
+    std::string problema;
+    const auto calidad = net::wslpg::certificationElements({{"calidad/analisisMuestra", 0, "4"},
+                                                            {"calidad/nroBoletin", 0, "7"},
+                                                            {"calidad/valorContProteico", 0, "0"}},
+                                                           problema);
+    const std::map<O, std::function<void()>> envio{
+        {O::PdfSettlement, [&] { client.pdfByCoe(kAuth, Q::Settlement, "330100012345"); }},
+        {O::PdfSecondarySettlement, [&] { client.pdfByCoe(kAuth, Q::SecondarySettlement, "330100012345"); }},
+        {O::PdfAdjustment, [&] { client.pdfByCoe(kAuth, Q::Adjustment, "330100012345"); }},
+        {O::PdfCertification, [&] { client.pdfByCoe(kAuth, Q::Certification, "330100012345"); }},
+        {O::LastOrderNumber, [&] { client.lastOrderNumber(kAuth, "3"); }},
+        {O::Authorise, [&] { client.authorise(kAuth, preexistente("42")); }},
+        {O::QueryByOrderNumber, [&] { client.queryByOrderNumber(kAuth, "3", "42"); }},
+        {O::RequestCancellation, [&] { client.requestCancellation(kAuth, "330100012345"); }},
+        {O::ReportQuality, [&] { client.reportQuality(kAuth, "330100012345", calidad); }},
+    };
+    ASSERT_EQ(net::wslpg::operations().size(), envio.size());
+    for (const net::wslpg::OperationRow& row : net::wslpg::operations()) {
+        SCOPED_TRACE(row.name);
+        envio.at(row.operation)();
+        const FakeWslpg::Request r = wslpg.requests().back();
+        EXPECT_FALSE(r.refused) << r.body;
+        EXPECT_EQ(r.element, row.requestElement);
+        EXPECT_EQ(r.operation, row.name);
+        EXPECT_EQ(r.soapAction, std::string("\"") + net::kWslpgNamespace + row.name + "\"");
+    }
+    EXPECT_EQ(wslpg.book("3").at(42).nroOrden, 42);
+}
+
+// A request out of AFIP's order or without an element AFIP requires comes back as AFIP's fault, its
+// text saying which element.
+TEST_F(WslpgTest, ARequestOutOfOrderOrWithoutARequiredElementIsRefused) {
+    wslpg.setLastOrderNumber("3", 41);
+    net::WslpgClient client(options());
+    auto fuera = preexistente("42");
+    std::swap(fuera[0].children[0], fuera[0].children[1]);
+    auto sinGrano = preexistente("42");
+    auto& cabecera = sinGrano[0].children;
+    cabecera.erase(
+        std::find_if(cabecera.begin(), cabecera.end(), [](const auto& c) { return c.name == "codGrano"; }));
+    auto sinPeso = preexistente("42");
+    sinPeso[1].children.pop_back();
+    auto milesimos = preexistente("42");  // a deposit's kilos take three decimals, no more
+    milesimos[1].children.back().text = "30000.5001";
+    struct Caso {
+        const char* caso;
+        std::vector<net::wslpg::Element> pedido;
+        const char* falla;
+    } casos[] = {
+        {"dos elementos cambiados", fuera, "starting with element 'ptoEmision'. One of '{tipoCertificado}'"},
+        {"sin codGrano", sinGrano, "starting with element 'campania'. One of '{codGrano}' is expected"},
+        {"sin el último", sinPeso,
+         "The content of element 'preexistente' is not complete. One of '{pesoNeto}'"},
+        {"tipo", milesimos, "'30000.5001' is not a valid value for 'decimal'"},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.caso);
+        const auto a = client.authorise(kAuth, c.pedido);
+        ASSERT_TRUE(a.fault);
+        EXPECT_NE(a.fault->message.find(c.falla), std::string::npos) << a.fault->message;
+        EXPECT_TRUE(wslpg.requests().back().refused);
+    }
+    EXPECT_TRUE(wslpg.book("3").empty());
+}
+
 TEST_F(WslpgTest, TheCertificationsReadTheirAnswersAndCopyWithoutCredentials) {
     wslpg.setLastOrderNumber("3", 41);
     wslpg.setNextCoe("000312345678");
     net::WslpgClient client(options());
     client.setCopyFiles((dir / "enviado.xml").string(), (dir / "recibido.xml").string());
     EXPECT_EQ(client.lastOrderNumber(kAuth, "3").field("nroOrden"), "41");
-    std::string problema;
-    const auto certificado = net::wslpg::certificationElements({{"cabecera/ptoEmision", 0, "3"},
-                                                                {"cabecera/nroOrden", 0, "42"},
-                                                                {"cabecera/tipoCertificado", 0, "E"}},
-                                                               problema);
+    const auto certificado = preexistente("42");
     auto a = client.authorise(kAuth, certificado);
     EXPECT_EQ(a.field("autorizacion/coe"), "000312345678");
     EXPECT_EQ(a.field("autorizacion/nroOrden"), "42");

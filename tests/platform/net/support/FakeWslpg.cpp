@@ -6,7 +6,9 @@
 #include "support/SoapRequest.h"
 
 #include <algorithm>
+#include <cctype>
 #include <cstdio>
+#include <map>
 #include <pugixml.hpp>
 #include <sstream>
 #include <utility>
@@ -24,92 +26,255 @@ std::vector<std::string> elementNames(const pugi::xml_node& node) {
 
 using Names = std::vector<std::string>;
 
-// AFIP's certification schema as this fake knows it: the children each element may have, in
-// order, and which of them repeat.
-const std::map<std::string, Names>& certificationSchema() {
-    static const Names calidad{
-        "analisisMuestra",       "nroBoletin", "codGrado", "valorGrado", "valorContProteico", "valorFactor",
-        "detalleMuestraAnalisis"};
-    static const std::map<std::string, Names> s{
-        {"cabecera",
-         {"tipoCertificado", "ptoEmision", "nroOrden", "nroIngBrutoDepositario", "titularGrano",
-          "cuitDepositante", "nroIngBrutoDepositante", "codGrano", "campania", "cuitCorredor",
-          "datosAdicionales"}},
-        {"primaria",
-         {"nroActDepositario", "ctg", "descripcionTipoGrano", "montoAlmacenaje", "montoAcarreo",
-          "montoGastosGenerales", "montoZarandeo", "porcentajeSecadoDe", "porcentajeSecadoA", "montoSecado",
-          "montoPorCadaPuntoExceso", "montoOtros", "pesoNetoMermaVolatil", "calidad", "serviciosFormaDePago",
-          "serviciosOtros"}},
-        {"ctg",
-         {"nroCTG", "nroCartaDePorte", "porcentajeSecadoHumedad", "importeSecado", "pesoNetoMermaSecado",
-          "tarifaSecado", "importeZarandeo", "pesoNetoMermaZarandeo", "tarifaZarandeo",
-          "pesoNetoConfirmadoDefinitivo"}},
-        {"calidad", calidad},
-        {"detalleMuestraAnalisis", {"descripcionRubro", "tipoRubro", "porcentaje", "valor"}},
-        {"retiroTransferencia",
-         {"nroActDepositario", "cuitReceptor", "certificadoDeposito", "nroCartaPorteAUtilizar"}},
-        {"certificadoDeposito", {"coeCertificadoDeposito", "pesoNeto"}},
-        {"preexistente",
-         {"nroPlanta", "tipoCertificadoDepositoPreexistente", "nroCertificadoDepositoPreexistente",
-          "cacCertificadoDepositoPreexistente", "fechaEmisionCertificadoDepositoPreexistente", "pesoNeto"}},
-    };
+// ---- AFIP's request shapes --------------------------------------------------------------------
+//
+// Written for this fake from AFIP's published WSLPG service, never from the client: the request
+// elements and operations of the WSDL's messages (LpgService?wsdl, as the WSDL-derived clients'
+// operation tables list them: two elements with a capital, CgConsultarXNroOrdenReq and
+// CgInformarCalidadReq; the PDF queries' liqConsXCoeReq, lsgConsultarXCoeReq, ajusteXCoeConsReq,
+// cgConsultarXCoeReq), the sequences and simple types of the XSD embedded in that WSDL
+// (CgAutorizarReqType, CgCalidadType, LpgLiqConsXCoeReqType, LpgLiqConsXNroOrdenReqType,
+// LpgLiqUltNroOrdenReqType, CgInformarCalidadReqType; NumeroZ_8_2_Type, LpgPorcentajeType,
+// LpgPesoNetoType, ...) as public transcriptions of it give them, and the field tables of AFIP's
+// WSLPG developer manual v1.24 (cgAutorizar, cgInformarCalidad: which elements are required). One
+// departure, on purpose: retiroTransferencia's certificadoDeposito repeats (1..n), as the manual's
+// field tables have had it since WSLPG v1.6, where the WSDL's transcriptions differ on it.
+
+enum class T { Group, Int, Dec, Date, Str, Enum };
+
+struct Shape {
+    std::string name;
+    T type = T::Group;
+    int min = 1, max = 1;  // max -1: unbounded
+    int digits = 0;        // Int: at most; Dec: of the integer part; Str: length at most (0 = any)
+    int decimals = 0;      // Dec
+    Names values = {};     // Enum
+    std::vector<Shape> children = {};
+};
+
+Shape group(std::string name, std::vector<Shape> children) {
+    return {std::move(name), T::Group, 1, 1, 0, 0, {}, std::move(children)};
+}
+Shape num(std::string name, int digits) {
+    return {std::move(name), T::Int, 1, 1, digits};
+}
+Shape dec(std::string name, int digits, int decimals) {
+    return {std::move(name), T::Dec, 1, 1, digits, decimals};
+}
+Shape date(std::string name) {
+    return {std::move(name), T::Date};
+}
+Shape str(std::string name, int length = 0) {
+    return {std::move(name), T::Str, 1, 1, length};
+}
+Shape oneOf(std::string name, Names values) {
+    return {std::move(name), T::Enum, 1, 1, 0, 0, std::move(values)};
+}
+Shape opt(Shape s) {
+    s.min = 0;
+    return s;
+}
+Shape many(Shape s, int min = 0) {
+    s.min = min;
+    s.max = -1;
     return s;
 }
 
-bool repeats(const std::string& name) {
-    return name == "ctg" || name == "detalleMuestraAnalisis" || name == "certificadoDeposito";
+// NumeroZ_8_2_Type: amounts and kilos with two decimals; LpgPorcentajeType: a percentage.
+Shape z82(std::string name) {
+    return dec(std::move(name), 8, 2);
+}
+Shape porcentaje(std::string name) {
+    return dec(std::move(name), 3, 2);
 }
 
-// The children of `node` in the order `order` gives, each at most once unless it repeats.
-std::string checkOrder(const pugi::xml_node& node, const Names& order) {
+// LpgAuthType.
+Shape auth() {
+    return group("auth", {str("token"), str("sign"), num("cuit", 11)});
+}
+
+// CgCalidadType.
+Shape calidad() {
+    return group(
+        "calidad",
+        {num("analisisMuestra", 10), num("nroBoletin", 10), opt(str("codGrado", 2)),
+         opt(dec("valorGrado", 1, 2)), dec("valorContProteico", 3, 2), opt(dec("valorFactor", 3, 8)),
+         many(group("detalleMuestraAnalisis", {str("descripcionRubro", 400), oneOf("tipoRubro", {"B", "R"}),
+                                               porcentaje("porcentaje"), dec("valor", 3, 2)}))});
+}
+
+// The mermas of a waybill (CgCTGType, CgCartaPorteFerroviariaType), after its kilos.
+std::vector<Shape> mermas(std::vector<Shape> first) {
+    for (const char* n : {"porcentajeSecadoHumedad"}) first.push_back(porcentaje(n));
+    for (const char* n : {"importeSecado", "pesoNetoMermaSecado", "tarifaSecado", "importeZarandeo",
+                          "pesoNetoMermaZarandeo", "tarifaZarandeo"})
+        first.push_back(z82(n));
+    return first;
+}
+
+// CgAutorizarReqType.
+Shape cgAutorizarReq() {
+    const Shape cabecera =
+        group("cabecera",
+              {oneOf("tipoCertificado", {"P", "R", "T", "E"}), num("ptoEmision", 4), num("nroOrden", 18),
+               num("nroIngBrutoDepositario", 15), oneOf("titularGrano", {"P", "T"}),
+               opt(num("cuitDepositante", 11)), opt(num("nroIngBrutoDepositante", 15)), num("codGrano", 3),
+               num("campania", 4), opt(num("cuitCorredor", 11)), opt(str("datosAdicionales", 400))});
+    std::vector<Shape> primaria{
+        num("nroActDepositario", 6),
+        many(group("ctg", mermas({num("nroCTG", 12), num("nroCartaDePorte", 13),
+                                  z82("pesoNetoConfirmadoDefinitivo")}))),
+        many(group("cartaPorteFerroviaria",
+                   mermas({num("nroCartaPorte", 9), z82("pesoNetoConfirmadoDefinitivo")}))),
+        str("descripcionTipoGrano", 20)};
+    for (const char* n : {"montoAlmacenaje", "montoAcarreo", "montoGastosGenerales", "montoZarandeo"})
+        primaria.push_back(z82(n));
+    primaria.push_back(porcentaje("porcentajeSecadoDe"));
+    primaria.push_back(porcentaje("porcentajeSecadoA"));
+    for (const char* n : {"montoSecado", "montoPorCadaPuntoExceso", "montoOtros"}) primaria.push_back(z82(n));
+    primaria.push_back(opt(calidad()));
+    primaria.push_back(z82("pesoNetoMermaVolatil"));
+    primaria.push_back(opt(str("serviciosFormaDePago", 20)));
+    for (const char* n : {"serviciosOtros", "serviciosConceptosNoGravados", "serviciosPercepcionesIVA",
+                          "serviciosOtrasPercepciones"})
+        primaria.push_back(opt(z82(n)));
+    const Shape retiro = group(
+        "retiroTransferencia",
+        {many(group("certificadoDeposito", {num("coeCertificadoDeposito", 12), num("pesoNeto", 8)}), 1),
+         num("nroActDepositario", 6), opt(num("cuitReceptor", 11)), opt(num("nroCartaPorteAUtilizar", 13)),
+         opt(num("nroCTG", 12)), opt(str("descripcionCausaJudicial", 400))});
+    const Shape preexistente =
+        group("preexistente",
+              {num("nroPlanta", 6), num("tipoCertificadoDepositoPreexistente", 1),
+               num("nroCertificadoDepositoPreexistente", 12), num("cacCertificadoDepositoPreexistente", 14),
+               date("fechaEmisionCertificadoDepositoPreexistente"), dec("pesoNeto", 8, 3)});
+    const Shape fusion = group("preexistenteFusion",
+                               {num("nroPlanta", 6), num("nroCertificadoDepositoPreexistente", 12),
+                                date("fechaEmisionCertificadoDepositoPreexistente"), dec("pesoNeto", 8, 3)});
+    return group("cgAutorizarReq", {auth(), cabecera, opt(group("primaria", primaria)), opt(retiro),
+                                    opt(preexistente), opt(fusion)});
+}
+
+// The body element of each request AFIP's service takes, with its operation.
+struct AfipRequest {
+    const char* operation;
+    Shape shape;
+};
+
+const std::map<std::string, AfipRequest>& afipRequests() {
+    const auto porCoe = [](const char* element) {  // LpgLiqConsXCoeReqType
+        return group(element, {auth(), num("coe", 12), opt(oneOf("pdf", {"S", "N"}))});
+    };
+    static const std::map<std::string, AfipRequest> r{
+        {"liqConsXCoeReq", {"liquidacionXCoeConsultar", porCoe("liqConsXCoeReq")}},
+        {"lsgConsultarXCoeReq", {"lsgConsultarXCoe", porCoe("lsgConsultarXCoeReq")}},
+        {"ajusteXCoeConsReq", {"ajusteXCoeConsultar", porCoe("ajusteXCoeConsReq")}},
+        {"cgConsultarXCoeReq", {"cgConsultarXCoe", porCoe("cgConsultarXCoeReq")}},
+        {"cgSolicitarAnulacionReq", {"cgSolicitarAnulacion", porCoe("cgSolicitarAnulacionReq")}},
+        {"cgConsultarUltimoNroOrdenReq",
+         {"cgConsultarUltimoNroOrden",
+          group("cgConsultarUltimoNroOrdenReq", {auth(), num("ptoEmision", 4)})}},
+        {"CgConsultarXNroOrdenReq",
+         {"cgConsultarXNroOrden",
+          group("CgConsultarXNroOrdenReq", {auth(), num("ptoEmision", 4), num("nroOrden", 18)})}},
+        {"cgAutorizarReq", {"cgAutorizar", cgAutorizarReq()}},
+        {"CgInformarCalidadReq",
+         {"cgInformarCalidad", group("CgInformarCalidadReq", {auth(), num("coe", 12), calidad()})}},
+    };
+    return r;
+}
+
+bool digitsOnly(const std::string& v, std::size_t from, std::size_t to) {
+    if (from >= to) return false;
+    for (std::size_t i = from; i < to; ++i)
+        if (!std::isdigit(static_cast<unsigned char>(v[i]))) return false;
+    return true;
+}
+
+std::size_t characters(const std::string& v) {
+    return static_cast<std::size_t>(
+        std::count_if(v.begin(), v.end(), [](unsigned char c) { return (c & 0xC0) != 0x80; }));
+}
+
+bool valid(const Shape& s, const std::string& v) {
+    switch (s.type) {
+        case T::Group:
+            return false;
+        case T::Int:
+            return digitsOnly(v, 0, v.size()) && v.size() <= static_cast<std::size_t>(s.digits);
+        case T::Dec: {
+            const auto point = v.find('.');
+            const std::size_t whole = point == std::string::npos ? v.size() : point;
+            if (!digitsOnly(v, 0, whole) || whole > static_cast<std::size_t>(s.digits)) return false;
+            return point == std::string::npos ||
+                   (digitsOnly(v, point + 1, v.size()) &&
+                    v.size() - point - 1 <= static_cast<std::size_t>(s.decimals));
+        }
+        case T::Date: {
+            if (v.size() != 10 || v[4] != '-' || v[7] != '-' || !digitsOnly(v, 0, 4) ||
+                !digitsOnly(v, 5, 7) || !digitsOnly(v, 8, 10))
+                return false;
+            const int month = std::stoi(v.substr(5, 2)), day = std::stoi(v.substr(8, 2));
+            return month >= 1 && month <= 12 && day >= 1 && day <= 31;
+        }
+        case T::Str:
+            return s.digits == 0 || characters(v) <= static_cast<std::size_t>(s.digits);
+        case T::Enum:
+            return std::find(s.values.begin(), s.values.end(), v) != s.values.end();
+    }
+    return false;
+}
+
+const char* typeName(const Shape& s) {
+    switch (s.type) {
+        case T::Int:
+            return "long";
+        case T::Dec:
+            return "decimal";
+        case T::Date:
+            return "date";
+        default:
+            return "string";
+    }
+}
+
+// `node` against `shape`, as a schema-validating Java SOAP stack refuses it: "" when it matches.
+std::string unmatched(const pugi::xml_node& node, const Shape& shape) {
+    std::vector<pugi::xml_node> elements;
+    for (pugi::xml_node c = node.first_child(); c; c = c.next_sibling())
+        if (c.type() == pugi::node_element) elements.push_back(c);
+    if (shape.type != T::Group) {
+        if (!elements.empty())
+            return "cvc-type.3.1.2: Element '" + shape.name +
+                   "' is a simple type, so it must have no element "
+                   "information item [children].";
+        const std::string v(os::trimAsciiWhitespace(node.text().as_string()));
+        if (!valid(shape, v))
+            return "cvc-datatype-valid.1.2.1: '" + v + "' is not a valid value for '" + typeName(shape) +
+                   "' of element '" + shape.name + "'.";
+        return {};
+    }
     std::size_t at = 0;
-    std::string previous;
-    for (const std::string& name : elementNames(node)) {
-        auto found = std::find(order.begin() + static_cast<long>(at), order.end(), name);
-        if (found == order.end() || (name == previous && !repeats(name)))
-            return "el elemento " + name + " de " + node.name() + " no sigue el esquema";
-        at = static_cast<std::size_t>(found - order.begin());
-        previous = name;
-        auto nested = certificationSchema().find(name);
-        if (nested != certificationSchema().end()) {
-            std::string problem = checkOrder(node.child(name.c_str()), nested->second);
-            for (pugi::xml_node c = node.child(name.c_str()); c && problem.empty();
-                 c = c.next_sibling(name.c_str()))
-                problem = checkOrder(c, nested->second);
-            if (!problem.empty()) return problem;
-        } else if (name != "auth" && node.child(name.c_str()).first_child().type() == pugi::node_element) {
-            return "el elemento " + name + " no lleva elementos";
+    for (const Shape& child : shape.children) {
+        int count = 0;
+        while (at < elements.size() && elements[at].name() == child.name &&
+               (child.max < 0 || count < child.max)) {
+            if (std::string problem = unmatched(elements[at], child); !problem.empty()) return problem;
+            ++at;
+            ++count;
+        }
+        if (count < child.min) {
+            if (at < elements.size())
+                return "cvc-complex-type.2.4.a: Invalid content was found starting with element '" +
+                       std::string(elements[at].name()) + "'. One of '{" + child.name + "}' is expected.";
+            return "cvc-complex-type.2.4.b: The content of element '" + shape.name +
+                   "' is not complete. One of '{" + child.name + "}' is expected.";
         }
     }
+    if (at < elements.size())
+        return "cvc-complex-type.2.4.d: Invalid content was found starting with element '" +
+               std::string(elements[at].name()) + "'. No child element is expected at this point.";
     return {};
-}
-
-// The schema of each operation: its children and auth's, unqualified, in order.
-std::string checkSchema(const pugi::xml_node& op) {
-    const std::string operation = localName(op.name());
-    static const std::map<std::string, Names> operations{
-        {"cgConsultarUltimoNroOrden", {"auth", "ptoEmision"}},
-        {"cgAutorizar", {"auth", "cabecera", "primaria", "retiroTransferencia", "preexistente"}},
-        {"cgConsultarXNroOrden", {"auth", "ptoEmision", "nroOrden"}},
-        {"cgSolicitarAnulacion", {"auth", "coe"}},
-        {"cgInformarCalidad", {"auth", "coe", "calidad"}},
-    };
-    if (elementNames(op.child("auth")) != Names{"token", "sign", "cuit"})
-        return "los elementos de auth no siguen el esquema";
-    auto it = operations.find(operation);
-    if (it == operations.end())
-        return elementNames(op) == Names{"auth", "coe", "pdf"}
-                   ? std::string()
-                   : "los elementos de la consulta no siguen el esquema";
-    const Names names = elementNames(op);
-    if (names.empty() || names[0] != "auth") return "los elementos de la consulta no siguen el esquema";
-    if (operation == "cgAutorizar") {
-        if (names.size() < 2 || names[1] != "cabecera" || names.size() > 3)
-            return "los elementos de la consulta no siguen el esquema";
-    } else if (names != it->second) {
-        return "los elementos de la consulta no siguen el esquema";
-    }
-    return checkOrder(op, it->second);
 }
 
 std::string xmlOf(const pugi::xml_node& node) {
@@ -135,6 +300,21 @@ std::string messages(const char* list, const std::vector<net::wslpg::Message>& i
         x += "<error><codigo>" + os::xmlEscape(m.codigo) + "</codigo><descripcion>" +
              os::xmlEscape(m.descripcion) + "</descripcion></error>";
     return "<" + std::string(list) + ">" + x + "</" + list + ">";
+}
+
+// Why AFIP's service would not take the request ("" when it does); names the request's operation.
+std::string refusal(const pugi::xml_node& op, FakeWslpg::Request& request) {
+    const std::string ns = net::kWslpgNamespace;
+    const std::string qualified = "{" + ns + "}" + request.element;
+    if (!op || namespaceOf(op) != ns) return "Cannot find dispatch method for " + qualified;
+    auto it = afipRequests().find(request.element);
+    if (it == afipRequests().end()) return "Cannot find dispatch method for " + qualified;
+    request.operation = it->second.operation;
+    if (request.soapAction != "\"" + ns + request.operation + "\"")
+        return "The given SOAPAction " + request.soapAction + " does not match an operation.";
+    if (std::string problem = unmatched(op, it->second.shape); !problem.empty())
+        return "Unmarshalling Error: " + problem;
+    return {};
 }
 
 }  // namespace
@@ -343,10 +523,9 @@ std::optional<std::string> FakeWslpg::answer(Request& request) {
         return fault("el pedido no es XML");
     }
     pugi::xml_node op = operationOf(doc);
-    request.operation = op ? localName(op.name()) : "";
-    std::string problem = envelopeProblem(op, request.soapAction, net::kWslpgNamespace);
-    if (problem.empty()) problem = checkSchema(op);
-    if (!problem.empty()) {
+    request.element = op ? localName(op.name()) : "";
+    request.operation = request.element;
+    if (std::string problem = refusal(op, request); !problem.empty()) {
         request.refused = true;
         return fault(problem);
     }

@@ -1,9 +1,11 @@
 #pragma once
 // AFIP's WSLPG on loopback HTTPS (HTTP without a TLS context), for the tests of the grain documents'
-// PDFs and of the grain certifications. It refuses with a SOAP fault an envelope whose body root is not the
-// service's, whose SOAPAction is not the namespace followed by the operation, or whose elements are qualified
-// or out of the schema's order (auth with token, sign, cuit first, then coe, then pdf); it records every
-// request and keeps the connection open between requests as the service does.
+// PDFs and of the grain certifications. It holds its own copy of AFIP's request shapes (FakeWslpg.cpp
+// says where each was taken from) and refuses with a SOAP fault, as AFIP's service does, an envelope
+// whose body element is not one of AFIP's request elements, whose SOAPAction is not the namespace
+// followed by that element's operation, or whose elements are qualified, out of AFIP's order, missing
+// where AFIP requires them, or of another type; it records every request and keeps the connection open
+// between requests as the service does.
 //
 //   testnet::FakeWslpg wslpg(tls);
 //   wslpg.setPdf("%PDF-1.4 ...");                          // what a good answer carries
@@ -59,7 +61,8 @@ class FakeWslpg {
     };
 
     struct Request {
-        std::string operation;  // the body root's local name
+        std::string operation;  // AFIP's operation of the body's element (its local name when none)
+        std::string element;    // the body's element, by its local name ("cgAutorizarReq")
         std::string soapAction;
         std::string body;
         bool refused = false;  // out of the schema: answered with a fault
