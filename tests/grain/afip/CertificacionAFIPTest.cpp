@@ -61,6 +61,37 @@ class CertificacionAFIP : public prueba::EmpresaTest {
         EmpresaTest::TearDown();
     }
     data::Session& s() { return **ana; }
+    // A primary section with every element AFIP requires and `waybills` waybills.
+    static grain::PrimariaWSCG primaria(int waybills) {
+        grain::PrimariaWSCG p;
+        p.NroActDepositario = "77";
+        p.DescripcionTipoGrano = "SOJA";
+        for (std::string* monto :
+             {&p.MontoAlmacenaje, &p.MontoAcarreo, &p.MontoGastosGenerales, &p.MontoZarandeo,
+              &p.PorcentajeSecadoDe, &p.PorcentajeSecadoA, &p.MontoSecado, &p.MontoPorCadaPuntoExceso,
+              &p.MontoOtros, &p.PesoNetoMermaVolatil})
+            *monto = "0";
+        for (int i = 1; i <= waybills; ++i) {
+            grain::CLS_WSCG_CTG c;
+            c.NroCtg = db::Value("1000000000" + std::to_string(i));
+            c.NroCartaPorte = db::Value("500000000" + std::to_string(i));
+            c.PesoNetoConfirmadoDefinitivo = db::Value(std::int32_t{30000});
+            for (grain::PropiedadTexto* v :
+                 {&c.PorcentajeSecadoHumedad, &c.ImporteSecado, &c.PesoNetoMermaSecado, &c.TARIFASECADO,
+                  &c.ImporteZarandeo, &c.PesoNetoMermaZarandeo, &c.TARIFAZARANDEO})
+                *v = db::Value("0");
+            p.CTG.push_back(c);
+        }
+        return p;
+    }
+    static grain::CLS_WSCG_DetMtraAn analisis(const char* rubro, const char* porcentaje) {
+        grain::CLS_WSCG_DetMtraAn d;
+        d.DescripcionRubro = db::Value(rubro);
+        d.TipoRubro = db::Value("R");
+        d.Porcentaje = db::Value(porcentaje);
+        d.valor = db::Value("1.25");
+        return d;
+    }
     bool autorizar() {
         return grain::ProcesarCertificadoAFIP(s(), "AD", cab, {}, pre, {}, orden, sucursal, numero, coe);
     }
@@ -249,14 +280,10 @@ TEST_P(CertificacionAFIP, TheCodesThatAskNothingAndTheCancellation) {
 
 // The primary and withdrawal sections and the quality report: what their flags leave out.
 TEST_P(CertificacionAFIP, TheSectionsLeaveOutWhatTheirFlagsSay) {
-    grain::PrimariaWSCG pri;
-    pri.NroActDepositario = "77";
+    grain::PrimariaWSCG pri = primaria(2);
     pri.ServiciosFormaDePago = "Contado";
     pri.ServiciosOtros = "9";
     pri.AnalisisMuestra = "KG";
-    pri.CTG.resize(2);
-    pri.CTG[0].NroCtg = db::Value("10000000001");
-    pri.CTG[1].NroCtg = db::Value("10000000002");
     pri.CTG[1].PesoNetoConfirmadoDefinitivo = db::Value(std::int32_t{28000});
     cab.tipoCertificado = "P";
     cab.titularGrano = "P";
@@ -268,7 +295,8 @@ TEST_P(CertificacionAFIP, TheSectionsLeaveOutWhatTheirFlagsSay) {
     EXPECT_EQ(p.value("primaria/serviciosFormaDePago"), std::nullopt);  // the depositor's own grain
     EXPECT_EQ(p.value("primaria/serviciosOtros"), std::nullopt);
     EXPECT_EQ(p.value("primaria/calidad"), std::nullopt);  // sample "KG"
-    EXPECT_NE(p.body.find("<nroCTG>10000000002</nroCTG><pesoNetoConfirmadoDefinitivo>28000"),
+    EXPECT_NE(p.body.find("<nroCTG>10000000002</nroCTG><nroCartaDePorte>5000000002</nroCartaDePorte>"
+                          "<pesoNetoConfirmadoDefinitivo>28000"),
               std::string::npos)
         << p.body;
     EXPECT_EQ(p.value("primaria/ctg/nroCTG"), "10000000001");
@@ -296,9 +324,9 @@ TEST_P(CertificacionAFIP, TheSectionsLeaveOutWhatTheirFlagsSay) {
     pri.AnalisisMuestra = "4";
     pri.ValorGrado = "1.5";
     pri.ValorGradoNO = "f";
-    pri.DetalleMuestraAnalisis.resize(1);
-    pri.DetalleMuestraAnalisis[0].DescripcionRubro = db::Value("Humedad");
-    pri.DetalleMuestraAnalisis[0].Porcentaje = db::Value("14.5");
+    pri.NroBoletin = "12";
+    pri.ValorContProteico = "0";
+    pri.DetalleMuestraAnalisis = {analisis("Humedad", "14.5")};
     sucursal = 3301;
     numero = 99;
     EXPECT_TRUE(grain::ProcesarCertificadoAFIP(s(), "IC", cab, pri, {}, {}, orden, sucursal, numero, coe));
@@ -312,6 +340,127 @@ TEST_P(CertificacionAFIP, TheSectionsLeaveOutWhatTheirFlagsSay) {
         "cgInformarCalidad exitosa paro con los siguientes errores:\r2100 Calidad inválida", MsgResult::OK,
         "Error AFIP:");
     EXPECT_FALSE(grain::ProcesarCertificadoAFIP(s(), "IC", cab, pri, {}, {}, orden, sucursal, numero, coe));
+}
+
+// A certificate of each section, in AFIP's shape: AFIP takes it, with its kilos' decimals.
+TEST_P(CertificacionAFIP, EachSectionInAfipsShapeIsTakenWithItsKilosDecimals) {
+    grain::PrimariaWSCG pri = primaria(1);
+    pri.CTG[0].PesoNetoConfirmadoDefinitivo = db::Value("30000.50");
+    pri.CTG[0].PesoNetoMermaSecado = db::Value("150.25");
+    pri.PesoNetoMermaVolatil = "12.75";
+    pri.AnalisisMuestra = "4";
+    pri.NroBoletin = "12";
+    pri.CodGrado = "G2";
+    pri.ValorGradoNO = "t";
+    pri.ValorContProteico = "0";
+    pri.ValorFactor = "99.5";
+    pri.ValorFactorNO = "f";
+    pri.DetalleMuestraAnalisis = {analisis("Humedad", "14.5"), analisis("Daño", "0.5")};
+    grain::RetiroTransferenciaWSCG ret;
+    ret.nroActDepositario = "77";
+    ret.cuitReceptor = "20444444445";
+    ret.cuitReceptorNO = "f";
+    ret.nroCartaPorteAUtilizar = "555";
+    ret.CertificadosDeposito.resize(2);
+    ret.CertificadosDeposito[0].COEC1116ART = db::Value("330100000099");
+    ret.CertificadosDeposito[0].PesoNeto = db::Value(std::int32_t{1000});
+    ret.CertificadosDeposito[1].COEC1116ART = db::Value("330100000098");
+    ret.CertificadosDeposito[1].PesoNeto = db::Value(std::int32_t{500});
+    grain::PreexistenteWSCG conDecimales = pre;
+    conDecimales.pesoNeto = "30000.500";
+    struct Caso {
+        const char* tipo;
+        grain::PrimariaWSCG primaria;
+        grain::PreexistenteWSCG preexistente;
+        grain::RetiroTransferenciaWSCG retiro;
+        std::vector<std::string> enviado;  // parts of the body, in AFIP's order
+    } casos[] = {
+        {"P",
+         pri,
+         {},
+         {},
+         {"<nroCartaDePorte>5000000001</nroCartaDePorte><pesoNetoConfirmadoDefinitivo>30000.50</"
+          "pesoNetoConfirmadoDefinitivo>",
+          "<pesoNetoMermaSecado>150.25</pesoNetoMermaSecado>",
+          "<montoOtros>0</montoOtros><calidad><analisisMuestra>4</analisisMuestra>",
+          "<tipoRubro>R</tipoRubro><porcentaje>0.5</porcentaje>",
+          "</calidad><pesoNetoMermaVolatil>12.75</pesoNetoMermaVolatil>"}},
+        {"T",
+         {},
+         {},
+         ret,
+         {"<retiroTransferencia><certificadoDeposito><coeCertificadoDeposito>330100000099</"
+          "coeCertificadoDeposito><pesoNeto>1000</pesoNeto></certificadoDeposito><certificadoDeposito>"
+          "<coeCertificadoDeposito>330100000098</coeCertificadoDeposito><pesoNeto>500</pesoNeto></"
+          "certificadoDeposito><nroActDepositario>77</nroActDepositario><cuitReceptor>20444444445</"
+          "cuitReceptor><nroCartaPorteAUtilizar>555</nroCartaPorteAUtilizar></retiroTransferencia>"}},
+        {"E", {}, conDecimales, {}, {"<pesoNeto>30000.500</pesoNeto></preexistente>"}},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.tipo);
+        cab.tipoCertificado = c.tipo;
+        ana->host.expectMessage("COE = ", MsgResult::OK, "Atención");
+        EXPECT_TRUE(grain::ProcesarCertificadoAFIP(s(), "AD", cab, c.primaria, c.preexistente, c.retiro,
+                                                   orden, sucursal, numero, coe));
+        const auto p = pedidos("cgAutorizar").back();
+        EXPECT_FALSE(p.refused) << p.body;
+        EXPECT_EQ(p.element, "cgAutorizarReq");
+        std::size_t desde = 0;
+        for (const std::string& parte : c.enviado) {
+            const auto en = p.body.find(parte, desde);
+            EXPECT_NE(en, std::string::npos) << parte << "\n" << p.body;
+            if (en != std::string::npos) desde = en;
+        }
+    }
+    // The quality report of the primary certificate, on its own.
+    sucursal = 3301;
+    numero = 99;
+    EXPECT_TRUE(grain::ProcesarCertificadoAFIP(s(), "IC", cab, pri, {}, {}, orden, sucursal, numero, coe));
+    const auto ic = pedidos("cgInformarCalidad").back();
+    EXPECT_FALSE(ic.refused) << ic.body;
+    EXPECT_EQ(ic.element, "CgInformarCalidadReq");
+    EXPECT_EQ(ic.value("calidad/valorFactor"), "99.5");
+}
+
+// A datum AFIP requires left empty is not sent; AFIP refuses the request with its fault, and the box
+// says which element.
+TEST_P(CertificacionAFIP, ADatumAfipRequiresLeftEmptyShowsAfipsFault) {
+    grain::PrimariaWSCG pri = primaria(1);
+    pri.AnalisisMuestra = "KG";
+    pri.DescripcionTipoGrano = "";
+    cab.tipoCertificado = "P";
+    ana->host.expectMessage("One of '{descripcionTipoGrano}' is expected", MsgResult::OK, "Atención");
+    EXPECT_FALSE(grain::ProcesarCertificadoAFIP(s(), "AD", cab, pri, {}, {}, orden, sucursal, numero, coe));
+    ASSERT_NE(ana->host.lastMessage(), nullptr);
+    EXPECT_EQ(ana->host.lastMessage()->text.rfind(
+                  "Ejecución Web Service cgAutorizar sin éxito\rIntente nuevamente\r", 0),
+              0u)
+        << ana->host.lastMessage()->text;
+    EXPECT_TRUE(pedidos("cgAutorizar").back().refused);
+    EXPECT_TRUE(afip->wslpg.book("3").empty());
+}
+
+// The cancellation reads the last error's code: "already requested" last is taken, first is not.
+TEST_P(CertificacionAFIP, TheCancellationReadsTheLastErrorsCode) {
+    afip->wslpg.queue({FakeWslpg::Kind::Errors,
+                       {{"3502", "El certificado tiene retiros"}, {"3501", "La anulación ya fue solicitada"}},
+                       true,
+                       {},
+                       false,
+                       "AN"});
+    EXPECT_TRUE(grain::SolicitarAnulacionCertificadoAFIP(s(), "000312345678"));
+    EXPECT_TRUE(ana->host.messages().empty());
+    EXPECT_EQ(pedidos("cgSolicitarAnulacion").back().element, "cgSolicitarAnulacionReq");
+
+    afip->wslpg.queue({FakeWslpg::Kind::Errors,
+                       {{"3501", "La anulación ya fue solicitada"}, {"3502", "El certificado tiene retiros"}},
+                       true,
+                       {},
+                       false,
+                       "AC"});
+    ana->host.expectMessage("3501 La anulación ya fue solicitada\r3502 El certificado tiene retiros\r",
+                            MsgResult::OK, "Error AFIP - (Estado = AC)");
+    EXPECT_FALSE(grain::SolicitarAnulacionCertificadoAFIP(s(), "000312345678"));
 }
 
 TEST_P(CertificacionAFIP, UnattendedTheAuthorisationWritesReportLinesAndTheCancellationStillShowsItsBox) {
