@@ -36,9 +36,11 @@ using Names = std::vector<std::string>;
 // (CgAutorizarReqType, CgCalidadType, LpgLiqConsXCoeReqType, LpgLiqConsXNroOrdenReqType,
 // LpgLiqUltNroOrdenReqType, CgInformarCalidadReqType; NumeroZ_8_2_Type, LpgPorcentajeType,
 // LpgPesoNetoType, ...) as public transcriptions of it give them, and the field tables of AFIP's
-// WSLPG developer manual v1.24 (cgAutorizar, cgInformarCalidad: which elements are required). One
-// departure, on purpose: retiroTransferencia's certificadoDeposito repeats (1..n), as the manual's
-// field tables have had it since WSLPG v1.6, where the WSDL's transcriptions differ on it.
+// WSLPG developer manual v1.24 (cgAutorizar, cgInformarCalidad: which elements are required). Where
+// the public texts differ, the fake takes the wider reading: retiroTransferencia's certificadoDeposito
+// repeats (1..n), as the WSDL-derived clients written for WSLPG v1.6 send it (a list), where a later
+// transcription of the WSDL shows one; the waybill numbers are digits (the manual's Numero_13_0 and
+// Numero_9_0), where the latest WSDL takes any text.
 
 enum class T { Group, Int, Dec, Date, Str, Enum };
 
