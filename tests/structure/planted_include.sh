@@ -33,9 +33,10 @@ plant_in_clone src/business/Plantado.h '#include "treasury/library/Lectura.h"'
 plant_in_clone src/treasury/library/Plantado.cpp '#include "grain/records/ObjetoRegistro.h"'
 plant_in_clone database/procedures/Plantado.cpp '#include "documents/GrabacionComprobante.h"'
 plant_in_clone src/treasury/payment_order/Plantado.cpp '#include "../receipt/IEMFRMRecibos.h"'
-# A sideways include written from the including file's folder, or a Qt header outside the Qt host,
-# or a file in a folder the layers do not name.
+# A sideways include written from the including file's folder, an upward one in angle brackets, a Qt
+# header outside the Qt host, or a file in a folder the layers do not name.
 plant_in_clone src/grain/Plantado.cpp '#include "barter_note/MFRMNotaCanjeRenglon.h"'
+plant_in_clone src/business/Plantado.cpp '#include <grain/library/CertificacionAFIP.h>'
 plant_in_clone src/forms/Plantado.cpp '#include <QWidget>'
 plant_in_clone src/extras/Plantado.cpp '#include "data/Session.h"'
 plant_in_clone src/treasury/Plantado.cpp '#include "treasury/library/Lectura.h"'
