@@ -285,7 +285,7 @@ ORV_ON_BOTH_ENGINES(ArchivosCOT);
 
 const std::string kNombreRemito = "TB_" + kCuit + "_001000_20190701_001234.TXT";
 
-TEST_P(ArchivosCOT, UnRemitoDespuesDelCambioDeDiseno) {
+TEST_P(ArchivosCOT, ARemitoAfterTheLayoutChange) {
     // The lines stored out of order; line 2 of 0.004 units rounds to 0.
     remito({{3, 17, 2.5}, {1, 15, 10}, {2, 16, 0.004}});
     ASSERT_TRUE(generar("RG"));
@@ -330,7 +330,7 @@ TEST_P(ArchivosCOT, UnRemitoDespuesDelCambioDeDiseno) {
     EXPECT_EQ(archivos("Exportaciones"), (std::vector<std::string>{kNombreRemito}));
 }
 
-TEST_P(ArchivosCOT, UnRemitoAntesDelCambioDeDiseno) {
+TEST_P(ArchivosCOT, ARemitoBeforeTheLayoutChange) {
     hoy(2019, 8, 4);
     remito({{1, 15, 10}});
     ASSERT_TRUE(generar("RG"));
@@ -344,7 +344,7 @@ TEST_P(ArchivosCOT, UnRemitoAntesDelCambioDeDiseno) {
     EXPECT_EQ(r[1][43], "0000150025");
 }
 
-TEST_P(ArchivosCOT, ElArchivoEnWindows1252ConCRLF) {
+TEST_P(ArchivosCOT, TheFileInWindows1252WithCRLF) {
     remito({{1, 15, 10}});
     ASSERT_TRUE(generar("RG"));
     const std::string bytes = prueba::readFile(carpeta / "Exportaciones" / kNombreRemito);
@@ -363,7 +363,7 @@ TEST_P(ArchivosCOT, ElArchivoEnWindows1252ConCRLF) {
     EXPECT_EQ(bytes.substr(bytes.size() - 6), "04|1\r\n");
 }
 
-TEST_P(ArchivosCOT, ElOrigenElDestinatarioYLasUnidadesDeUnRemito) {
+TEST_P(ArchivosCOT, TheOriginTheRecipientAndTheUnitsOfARemito) {
     remito({{1, 15, 10}, {2, 16, 1500}, {3, 17, 2.5}});
     // Line 2 in grams written as kilos; line 3 in bags of 4 units.
     admin->execute("UPDATE ARTICULOS SET ART_UNIDAD = 2 WHERE ART_ARTICULO = 16");
@@ -420,7 +420,7 @@ TEST_P(ArchivosCOT, ElOrigenElDestinatarioYLasUnidadesDeUnRemito) {
 
 const std::string kNombreCarga = "TB_" + kCuit + "_003000_20190701_000042.TXT";
 
-TEST_P(ArchivosCOT, UnaCartaDePorteSinNetoDeSalidaTomaLosKilosEstimados) {
+TEST_P(ArchivosCOT, AWaybillWithoutAnExitNetTakesTheEstimatedKilos) {
     cartaPorte();
     ASSERT_TRUE(generar("CE", 12, 345));
     EXPECT_EQ(numeroSolicitud(), 42);
@@ -446,7 +446,7 @@ TEST_P(ArchivosCOT, UnaCartaDePorteSinNetoDeSalidaTomaLosKilosEstimados) {
     EXPECT_EQ(r[3], (std::vector<std::string>{"04", "1"}));
 }
 
-TEST_P(ArchivosCOT, UnGranoSinPizarraNoEscribeArchivo) {
+TEST_P(ArchivosCOT, AGrainWithoutABoardPriceWritesNoFile) {
     cartaPorte();
     admin->execute("DELETE FROM PIZARRA");
     esperar(
@@ -456,7 +456,7 @@ TEST_P(ArchivosCOT, UnGranoSinPizarraNoEscribeArchivo) {
     sinArchivoNiNumero();
 }
 
-TEST_P(ArchivosCOT, UnRemitoDeCargaSinChasisNoDejaArchivo) {
+TEST_P(ArchivosCOT, ALoadingRemitoWithoutAChassisLeavesNoFile) {
     remitoCarga("");
     EXPECT_FALSE(generar("RK"));
     sinArchivoNiNumero();
@@ -478,14 +478,14 @@ TEST_P(ArchivosCOT, UnRemitoDeCargaSinChasisNoDejaArchivo) {
                                               "KILOGRAMO", "000000002800000"}));
 }
 
-TEST_P(ArchivosCOT, UnTipoDesconocidoNoTomaNumero) {
+TEST_P(ArchivosCOT, AnUnknownKindTakesNoNumber) {
     remito({{1, 15, 10}});
     esperar("El Tipo de Comprobante \"XX\" no Genera COT");
     EXPECT_FALSE(generar("XX"));
     sinArchivoNiNumero();
 }
 
-TEST_P(ArchivosCOT, UnCuitQueNoNombraUnArchivoSeRechaza) {
+TEST_P(ArchivosCOT, ACuitThatNamesNoFileIsRefused) {
     remito({{1, 15, 10}});
     for (const char* cuit : {"30/12345678", "../30", ""}) {
         SCOPED_TRACE(cuit);
@@ -498,7 +498,7 @@ TEST_P(ArchivosCOT, UnCuitQueNoNombraUnArchivoSeRechaza) {
     }
 }
 
-TEST_P(ArchivosCOT, SinCarpetaDelCOTNoQuedaNingunArchivo) {
+TEST_P(ArchivosCOT, WithoutTheCOTFolderNoFileIsLeft) {
     remito({{1, 15, 10}});
     fs::remove_all(carpeta / "COT");
     EXPECT_FALSE(generar("RG"));
@@ -506,7 +506,7 @@ TEST_P(ArchivosCOT, SinCarpetaDelCOTNoQuedaNingunArchivo) {
     EXPECT_EQ(numeroSolicitud(), 41);
 }
 
-TEST_P(ArchivosCOT, ElCodigoDeRentasDeUnaProvincia) {
+TEST_P(ArchivosCOT, TheRevenueCodeOfAProvince) {
     admin->execute("UPDATE PROVINCIAS SET PCI_CODIGORENTAS = 'BA' WHERE PCI_CODIGO = 1");
     EXPECT_EQ(grain::ObtenerCodigoRentasProvincia(s(), 1), "B");
     EXPECT_THROW(grain::ObtenerCodigoRentasProvincia(s(), 9), std::exception);

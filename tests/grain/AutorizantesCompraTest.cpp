@@ -72,7 +72,7 @@ class AutorizantesCompra : public prueba::EmpresaTest {
 };
 ORV_ON_BOTH_ENGINES(AutorizantesCompra);
 
-TEST_P(AutorizantesCompra, QuienAutorizaYPorQueNo) {
+TEST_P(AutorizantesCompra, WhoAuthorisesAndWhyNot) {
     struct Caso {
         const char* usuario;
         std::int32_t orden;

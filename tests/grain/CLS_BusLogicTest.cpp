@@ -29,7 +29,7 @@ class BusLogic : public prueba::EmpresaTest {
 };
 ORV_ON_BOTH_ENGINES(BusLogic);
 
-TEST_P(BusLogic, ElNumeroDeBoletinNoSeRepiteEntreEstaciones) {
+TEST_P(BusLogic, TheBulletinNumberIsNotRepeatedAcrossStations) {
     auto ana = estacion("ANA", "PC-ANA");
     auto beto = estacion("BETO", "PC-BETO");
     EXPECT_EQ(proximo(**ana, 3), 1);
@@ -48,7 +48,7 @@ TEST_P(BusLogic, ElNumeroDeBoletinNoSeRepiteEntreEstaciones) {
     EXPECT_EQ(contar("SELECT COUNT(*) FROM CONJUNTOBOLETINCABEZA"), 1);
 }
 
-TEST_P(BusLogic, SinConexionDeNegocioNoDaNumeroYLoDice) {
+TEST_P(BusLogic, WithoutABusinessConnectionItGivesNoNumberAndSaysSo) {
     auto ana = estacion("ANA", "PC-ANA");
     business::CLS_BusLogic negocio(**ana);
     std::int32_t n = 77;

@@ -24,7 +24,7 @@ std::int16_t i16(int v) {
     return static_cast<std::int16_t>(v);
 }
 
-TEST(FormulaCalidad, EvaluaElLenguaje) {
+TEST(FormulaCalidad, EvaluatesTheLanguage) {
     struct Caso {
         const char* formula;
         VariablesFormula variables;
@@ -48,7 +48,7 @@ TEST(FormulaCalidad, EvaluaElLenguaje) {
         EXPECT_DOUBLE_EQ(EvaluarFormulaCalidad(c.formula, c.variables), c.esperado) << c.formula;
 }
 
-TEST(FormulaCalidad, RechazaLoQueNoEsDelLenguaje) {
+TEST(FormulaCalidad, RefusesWhatIsNotOfTheLanguage) {
     const VariablesFormula x{std::nullopt, std::nullopt, 1.5};
     const std::string profunda = std::string(400, '(') + "X" + std::string(400, ')');
     for (const std::string& f :
@@ -59,7 +59,7 @@ TEST(FormulaCalidad, RechazaLoQueNoEsDelLenguaje) {
         EXPECT_THROW(EvaluarFormulaCalidad(f, x), FormulaCalidadInvalida) << f.substr(0, 40);
 }
 
-TEST(MermaHumedad, EnPrecisionSimple) {
+TEST(MermaHumedad, InSinglePrecision) {
     EXPECT_DOUBLE_EQ(grain::MermaHumedad(16.0, 14.5, 0, 0.25), 2.12);
 }
 
@@ -143,7 +143,7 @@ class CalidadGranos : public prueba::EmpresaTest {
 };
 ORV_ON_BOTH_ENGINES(CalidadGranos);
 
-TEST_P(CalidadGranos, Porcentajes) {
+TEST_P(CalidadGranos, Percentages) {
     cereal(16);
     rubro(16, 1, "PERO");
     cereal(20);
@@ -183,7 +183,7 @@ TEST_P(CalidadGranos, Porcentajes) {
     EXPECT_ANY_THROW(calcular(20, 9, 1, 1));
 }
 
-TEST_P(CalidadGranos, Humedad) {
+TEST_P(CalidadGranos, Humidity) {
     cereal(21, 14.5, 0, 0.25);
     rubro(21, 1, "HUME", 100, 14, 14.5, true);
     rango(21, 1, 0, 14.5, "", 0, 0.5, 1, "Rango");
@@ -203,7 +203,7 @@ TEST_P(CalidadGranos, Humedad) {
     EXPECT_DOUBLE_EQ(celda(1, kPct), 13);
 }
 
-TEST_P(CalidadGranos, RangosYFormulas) {
+TEST_P(CalidadGranos, RangesAndFormulas) {
     cereal(20);
     rubro(20, 1, "CUER", 100, 2);
     rango(20, 1, 0, 2, "", 0.5, 0, 3);
@@ -242,7 +242,7 @@ TEST_P(CalidadGranos, RangosYFormulas) {
     EXPECT_DOUBLE_EQ(celda(1, kPct), 1.5);
 }
 
-TEST_P(CalidadGranos, ComplementarioYGradoItem) {
+TEST_P(CalidadGranos, ComplementaryAndGradeItem) {
     cereal(20);
     rubro(20, 1, "CUER", 100, 0, 0, false, 2);
     rango(20, 1, 0, 5, "X + R", 1, 0, 2);
@@ -265,7 +265,7 @@ TEST_P(CalidadGranos, ComplementarioYGradoItem) {
     EXPECT_EQ(r.complementario, 0);
 }
 
-TEST_P(CalidadGranos, Combinado14y15) {
+TEST_P(CalidadGranos, Combined14And15) {
     cereal(14);
     rubro(14, 1, "GRDA");
     rubro(14, 2, "GRAR", 100, 0, 0.5);
@@ -292,7 +292,7 @@ TEST_P(CalidadGranos, Combinado14y15) {
 
 // Overlapping ranges: the combined path takes the last containing one, for the component and the total;
 // without a "GRDO" row no grade-item amounts are written.
-TEST_P(CalidadGranos, Combinado15UltimoRango) {
+TEST_P(CalidadGranos, Combined15LastRange) {
     cereal(15);
     rubro(15, 1, "GRDA");
     rubro(15, 2, "GRAR", 100, 0, 0.5);
@@ -311,7 +311,7 @@ TEST_P(CalidadGranos, Combinado15UltimoRango) {
     EXPECT_EQ(celda(3, kGrado), 3);
 }
 
-TEST_P(CalidadGranos, Tramos23) {
+TEST_P(CalidadGranos, Tiers23) {
     cereal(23);
     rubro(23, 1, "TIER", 100, 0, 0.5);
     rubro(23, 2, "CUEX", 100, 1.0);
@@ -340,7 +340,7 @@ TEST_P(CalidadGranos, Tramos23) {
     EXPECT_DOUBLE_EQ(r.rebaja, 5);
 }
 
-TEST_P(CalidadGranos, Combinado16) {
+TEST_P(CalidadGranos, Combined16) {
     cereal(16);
     rubro(16, 1, "GRDA");
     rango(16, 1, 0, 5, "X", 0, 0, 2);
@@ -365,7 +365,7 @@ TEST_P(CalidadGranos, Combinado16) {
     for (int col : {kValor, kBonif, kRebaja}) EXPECT_TRUE(grilla->locked(5, col));
 }
 
-TEST_P(CalidadGranos, GradosYMermas) {
+TEST_P(CalidadGranos, GradesAndShrinks) {
     cereal(20);
     cereal(21);
     for (int g : {2, 1, 3})
@@ -380,7 +380,7 @@ TEST_P(CalidadGranos, GradosYMermas) {
     EXPECT_EQ(m1 + m2 + m3 + m4, 0);
 }
 
-TEST_P(CalidadGranos, ParametrosGrales) {
+TEST_P(CalidadGranos, GeneralParameters) {
     const std::string clave = "clave-secreta-smtp";
     prueba::Columnas c = {{"PAR_REGISTRO", Value(i16(7))}};
     for (const char* t :

@@ -48,7 +48,7 @@ class CartaPorte : public prueba::EmpresaGranosTest {
 };
 ORV_ON_BOTH_ENGINES(CartaPorte);
 
-TEST_P(CartaPorte, LasPropiedadesConviertenComoSusTipos) {
+TEST_P(CartaPorte, ThePropertiesConvertAsTheirTypes) {
     CLS_CartaPorte c(s());
     // A new object: empty texts, zeros, the zero date, an empty (not null) quota date, no record set.
     EXPECT_EQ(c["RAZONSOCIALCARGADOR"], Value(""));
@@ -83,7 +83,7 @@ TEST_P(CartaPorte, LasPropiedadesConviertenComoSusTipos) {
 }
 
 // All ten values find the row; the read by number gives every row of the number and direction.
-TEST_P(CartaPorte, LaClaveSonLosDiezValoresYElNumeroDaTodasSusFilas) {
+TEST_P(CartaPorte, TheKeyIsTheTenValuesAndTheNumberGivesAllItsRows) {
     for (auto [romaneo, operacion, tipo] :
          {std::tuple{77, "E", 1}, {78, "E", 1}, {77, "E", 2}, {77, "S", 1}}) {
         CLS_CartaPorte c(s());
@@ -148,7 +148,7 @@ TEST_P(CartaPorte, LaClaveSonLosDiezValoresYElNumeroDaTodasSusFilas) {
     admin->execute("ALTER TABLE CARTAPORTE_APARTE RENAME TO CARTAPORTE");
 }
 
-TEST_P(CartaPorte, LosNulosSeCarganSegunSuRegla) {
+TEST_P(CartaPorte, NullsAreLoadedByTheirRule) {
     {
         CLS_CartaPorte c(s());
         cartaPorte(c);
@@ -227,7 +227,7 @@ std::vector<std::string> nombres(const char* procedimiento) {
     return r;
 }
 
-TEST_P(CartaPorte, LosEscritoresCortanSusTextosYLasModificacionesNoEnvianLaIdentificacion) {
+TEST_P(CartaPorte, TheWritersCutTheirTextsAndTheUpdatesDoNotSendTheIdentification) {
     CLS_CartaPorte c(s());
     cartaPorte(c);
     c["FECHACUPO"] = Value();
@@ -297,7 +297,7 @@ TEST_P(CartaPorte, LosEscritoresCortanSusTextosYLasModificacionesNoEnvianLaIdent
     EXPECT_EQ(columna("POR_RAZONSOCIALTRANSPORTISTA"), Value(std::string(30, 'x')));
 }
 
-TEST_P(CartaPorte, LaBajaBorraLaFilaDelArgumentoYLosErroresNombranSuFuncion) {
+TEST_P(CartaPorte, TheDeleteRemovesTheArgumentsRowAndTheErrorsNameTheirFunction) {
     for (std::int32_t romaneo : {77, 78}) {
         CLS_CartaPorte c(s());
         cartaPorte(c, romaneo);
@@ -344,7 +344,7 @@ TEST_P(CartaPorte, LaBajaBorraLaFilaDelArgumentoYLosErroresNombranSuFuncion) {
 
 // A waybill written through the record, as the producer movements, the account master's usage check,
 // the official numbers and the grain library read it.
-TEST_P(CartaPorte, LosLectoresDeOtrasAreasLeenLaCartaGrabada) {
+TEST_P(CartaPorte, TheReadersOfOtherAreasReadTheStoredWaybill) {
     prueba::uen(*admin, 1, "CASA CENTRAL");
     prueba::cuenta(*admin, 1, 100, "20-12345678-9");
     admin->execute("INSERT INTO CARGAS (CAR_CODIGO, CAR_DESCRIPCION, CAR_CODIGODGI) VALUES (1, 'SOJA', 23)");

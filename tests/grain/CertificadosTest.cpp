@@ -20,7 +20,7 @@ Value i16(int v) {
     return Value(static_cast<std::int16_t>(v));
 }
 
-TEST(CertificadoDeposito, LosDatosSonTextosIndependientes) {
+TEST(CertificadoDeposito, TheDataAreIndependentTexts) {
     grain::CLS_WSCG_C1116ART item;
     EXPECT_EQ(item.COEC1116ART.texto(), "");
     EXPECT_EQ(item.PesoNeto.texto(), "");
@@ -94,7 +94,7 @@ class Certificados : public prueba::EmpresaTest {
 };
 ORV_ON_BOTH_ENGINES(Certificados);
 
-TEST_P(Certificados, LosEscritoresEnvianSusParametrosYLaModificacionNoCambiaElRolNiLaIdentificacion) {
+TEST_P(Certificados, TheWritersSendTheirParametersAndTheUpdateChangesNeitherTheRoleNorTheIdentification) {
     const db::Catalogue& g = db::Catalogue::global();
     EXPECT_EQ(g.require("Alta_C1116RT").parameters.size(), 62u);
     EXPECT_EQ(g.require("Modi_C1116RT").parameters.size(), 60u);
@@ -128,7 +128,7 @@ TEST_P(Certificados, LosEscritoresEnvianSusParametrosYLaModificacionNoCambiaElRo
     EXPECT_EQ(contar("SELECT COUNT(*) FROM C1116RT"), 0);
 }
 
-TEST_P(Certificados, LaGrillaFiltraPorUsoFechasYLoQueNoEsCero) {
+TEST_P(Certificados, TheGridFiltersByUseDatesAndWhatIsNotZero) {
     for (const auto& [codigo, nombre] : {std::pair{1001, "PRODUCTOR UNO   "}, {2002, "ACOPIO DOS"}}) {
         prueba::cuenta(*admin, 1, codigo);
         admin->execute("UPDATE MAESTROCUENTAS SET MAE_RAZONSOCIAL = ? WHERE MAE_CODIGO = ?",
@@ -219,7 +219,7 @@ void aplicacion(CLS_CertificadosFinal& a, const char* codigo = "00001") {
     a["TRA_SUCURSAL"] = i16(1);
 }
 
-TEST_P(Certificados, LaAplicacionSeGrabaConSuSecuenciaYSeLeeSinSuTipo) {
+TEST_P(Certificados, TheApplicationIsSavedWithItsSequenceAndReadWithoutItsKind) {
     CLS_CertificadosFinal a(s());
     aplicacion(a);
     empezar();
@@ -264,7 +264,7 @@ TEST_P(Certificados, LaAplicacionSeGrabaConSuSecuenciaYSeLeeSinSuTipo) {
 
 // The withholding voucher sends its contract as the certificate "CT"/"CT", one row per settlement: the
 // class reads the first of them with the contract as the certificate.
-TEST_P(Certificados, LaFilaDelComprobanteDeRetencionSeLeeConElContratoComoCertificado) {
+TEST_P(Certificados, TheWithholdingVouchersRowIsReadWithTheContractAsCertificate) {
     for (int parcial : {7, 9}) {
         db::Params p{Value("CT"),
                      Value("CT"),

@@ -99,7 +99,7 @@ ORV_ON_BOTH_ENGINES(ContratosMaquila);
 
 // Open, closed and missing, each on a new object as the grain library asks: the result says the
 // contract exists, the reception end whether it is open.
-TEST_P(ContratosMaquila, ElContratoAbiertoEsElQueExisteSinFinDeRecepcion) {
+TEST_P(ContratosMaquila, TheOpenContractIsTheStoredOneWithoutAReceptionEnd) {
     struct Caso {
         std::int32_t numero;
         bool existe;
@@ -124,7 +124,7 @@ TEST_P(ContratosMaquila, ElContratoAbiertoEsElQueExisteSinFinDeRecepcion) {
     EXPECT_TRUE(ana->host.messages().empty());
 }
 
-TEST_P(ContratosMaquila, LaLecturaPorClaveCopiaElContratoYLeeVacioElFinNulo) {
+TEST_P(ContratosMaquila, TheReadByKeyCopiesTheContractAndReadsANullEndAsEmpty) {
     CLS_MQLContrato m(s());
     clave(m, 2);
     ASSERT_TRUE(m.Get_MQLContrato(m));
@@ -149,7 +149,7 @@ TEST_P(ContratosMaquila, LaLecturaPorClaveCopiaElContratoYLeeVacioElFinNulo) {
 
 // The searches take open contracts only, copy the key (and for a final product the campaign); the
 // query modes; an unknown mode lists every contract.
-TEST_P(ContratosMaquila, LasBusquedasYLosModosDeConsulta) {
+TEST_P(ContratosMaquila, TheSearchesAndTheQueryModes) {
     CLS_MQLContrato m(s());
     m["CodigoUENCta"] = Value(i16(1));
     m["CodigoMae"] = Value(4321);
@@ -188,7 +188,7 @@ TEST_P(ContratosMaquila, LasBusquedasYLosModosDeConsulta) {
 
 // The writers send the 23 values (no reception end, mark or stamps but the branch); the closing
 // sends the date as yyyymmdd or the empty text, and reopens the contract with it.
-TEST_P(ContratosMaquila, LosEscritoresYElCierre) {
+TEST_P(ContratosMaquila, TheWritersAndTheClosing) {
     CLS_MQLContrato m(s());
     clave(m, 1);
     ASSERT_TRUE(m.Get_MQLContrato(m));
@@ -256,7 +256,7 @@ TEST_P(ContratosMaquila, LosEscritoresYElCierre) {
 }
 
 // The browse: its texts, newest first, and each filter.
-TEST_P(ContratosMaquila, LaGrillaConSusFiltros) {
+TEST_P(ContratosMaquila, TheGridWithItsFilters) {
     CLS_MQLContrato f(s());
     f["FECHAAPERTURA"] = Value(db::DateTime::date(2024, 1, 1));
     f.FFechaaperturaHasta = db::DateTime::date(2024, 12, 31);

@@ -42,7 +42,7 @@ ORV_ON_BOTH_ENGINES(ControlesFlete);
 const std::string kPrimeros3 = "Los primeros 3 caracteres de la Patente \rDeben ser Alfabéticos";
 const std::string kUltimos3 = "Los últimos 3 caracteres de la Patente \rDeben ser Numéricos";
 
-TEST_P(ControlesFlete, LasPatentesYSusMensajes) {
+TEST_P(ControlesFlete, TheLicencePlatesAndTheirMessages) {
     struct Caso {
         const char* patente;
         const char* modo;
@@ -85,7 +85,7 @@ TEST_P(ControlesFlete, LasPatentesYSusMensajes) {
     }
 }
 
-TEST_P(ControlesFlete, ToleranciaDeKilosYKilometroDeLaTarifa) {
+TEST_P(ControlesFlete, KilosToleranceAndTheTariffsKilometre) {
     db::RecordSet rs;
     esperar({"No se Encontraron los Parametros de Flete"});
     EXPECT_FALSE(grain::SuperaToleranciaKilosFlete(s(), 500, rs));
@@ -120,7 +120,7 @@ TEST_P(ControlesFlete, ToleranciaDeKilosYKilometroDeLaTarifa) {
     EXPECT_EQ(ana->host.pendingAnswers(), 0u);
 }
 
-TEST_P(ControlesFlete, LaImputacionDeUnValeSegunSuTipo) {
+TEST_P(ControlesFlete, AFreightVouchersImputationByItsKind) {
     auto vale = [&](const char* es, std::int32_t numero, prueba::Columnas mas) {
         mas.insert(mas.begin(), {{"VAF_ENTRADASALIDA", Value(es)},
                                  {"VAF_CODIGOUENVALE", Value(std::int16_t{1})},
@@ -174,7 +174,7 @@ TEST_P(ControlesFlete, LaImputacionDeUnValeSegunSuTipo) {
     EXPECT_EQ(ana->host.pendingAnswers(), 0u);
 }
 
-TEST_P(ControlesFlete, LosConveniosSinFilaYLosQueFaltan) {
+TEST_P(ControlesFlete, AgreementsWithoutARowAndTheMissingOnes) {
     prueba::fila(*admin, "CONVENIOTARIFA",
                  {{"CTA_CODIGOCON", Value(std::int16_t{5})}, {"CTA_DESCRIPCION", Value("ZONA NORTE")}});
     db::RecordSet rs;
@@ -195,7 +195,7 @@ TEST_P(ControlesFlete, LosConveniosSinFilaYLosQueFaltan) {
     EXPECT_FALSE(rs.eof());  // the set of the last read, untouched
 }
 
-TEST_P(ControlesFlete, UnConvenioQueFaltaNoAbreAyuda) {
+TEST_P(ControlesFlete, AMissingAgreementOpensNoLookup) {
     prueba::AperturaAusente ninguna("MFRMGrillaConvenioTarifa");
     db::RecordSet rs;
     std::int16_t convenio = 7;
@@ -210,7 +210,7 @@ TEST_P(ControlesFlete, UnConvenioQueFaltaNoAbreAyuda) {
     EXPECT_EQ(ana->host.pendingAnswers(), 0u);
 }
 
-TEST_P(ControlesFlete, ElConductorDeUnaPatente) {
+TEST_P(ControlesFlete, TheDriverOfALicencePlate) {
     prueba::cuenta(*admin, 1, 500, "30-11111111-5");
     conductor(1, "AB123CD", "R-1");
     conductor(2, "XYZ999", nullptr);
@@ -241,7 +241,7 @@ TEST_P(ControlesFlete, ElConductorDeUnaPatente) {
     EXPECT_EQ(patentesPedidas, (std::vector<db::Value>{Value("NOESTA1"), Value("XYZ999")}));
 }
 
-TEST_P(ControlesFlete, LosAvisosDelConductorDeUnaPatente) {
+TEST_P(ControlesFlete, TheWarningsOfALicencePlatesDriver) {
     conductor(1, "AB123CD", "R-1");
     conductor(2, "XYZ999", nullptr);
     conductor(3, "XYZ999", "R-3");

@@ -15,7 +15,7 @@ db::DateTime marzo(int dia) {
     return db::DateTime::date(2024, 3, dia);
 }
 
-TEST(CumplimientoEntregas, ElCoeficiente) {
+TEST(CumplimientoEntregas, TheCoefficient) {
     struct Caso {
         int pedido, prevista, remito;
         double coeficiente;
@@ -92,7 +92,7 @@ class ListadoCumplimiento : public prueba::EmpresaTest {
 ORV_ON_BOTH_ENGINES(ListadoCumplimiento);
 
 // By the order, by one remito and by dates; twice in a row; two workstations keep their own rows.
-TEST_P(ListadoCumplimiento, CadaPuestoReemplazaSusFilas) {
+TEST_P(ListadoCumplimiento, EachStationReplacesItsRows) {
     ASSERT_TRUE(generar(*ana, "NV", 7));
     EXPECT_EQ(coeficientes("PC-ANA"), "1:2/5 2:-2/-5 3:1/0 ");
     ASSERT_TRUE(generar(*ana, "NV", 7));
@@ -109,7 +109,7 @@ TEST_P(ListadoCumplimiento, CadaPuestoReemplazaSusFilas) {
 }
 
 // The report reads the workstation's own rows only.
-TEST_P(ListadoCumplimiento, ElReporteLeeLasFilasDelPuesto) {
+TEST_P(ListadoCumplimiento, TheReportReadsTheStationsRows) {
     ASSERT_TRUE(generar(*ana, "NV", 7));
     ASSERT_TRUE(generar(*beto, "RP", 2));
     reports::Reportes r(**beto);

@@ -18,7 +18,7 @@ class EtiquetaRemitoSenasa : public prueba::EmpresaTest {
 };
 ORV_ON_BOTH_ENGINES(EtiquetaRemitoSenasa);
 
-TEST_P(EtiquetaRemitoSenasa, LaLecturaQuedaDesagregada) {
+TEST_P(EtiquetaRemitoSenasa, TheReadingIsSplitUp) {
     const std::string lectura = std::string("01") + "07790000000099" + "11210307" + "17230307" + "10LOTE-1";
     const grain::CLS_SNSA e = grain::LeerEtiquetaSNSA(**ana, lectura);
     EXPECT_TRUE(e.EtiquetaValida);

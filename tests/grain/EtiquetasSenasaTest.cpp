@@ -38,7 +38,7 @@ class EtiquetasSenasa : public prueba::EmpresaGranosTest {
 };
 ORV_ON_BOTH_ENGINES(EtiquetasSenasa);
 
-TEST_P(EtiquetasSenasa, LosBuscadoresLeenLaDescripcionNulaVaciaYElPrimeroDeUnGtinRepetido) {
+TEST_P(EtiquetasSenasa, TheFindersReadANullDescriptionAsEmptyAndTheFirstOfARepeatedGtin) {
     CLS_SNSAArticulos a(s());
     ASSERT_TRUE(a.Get_SNSAArticulosXArtGtin("SE", "SE", 2, kSinSerie));
     EXPECT_EQ(a["Descripcion"], Value(""));
@@ -68,7 +68,7 @@ TEST_P(EtiquetasSenasa, LosBuscadoresLeenLaDescripcionNulaVaciaYElPrimeroDeUnGti
     EXPECT_TRUE(ana->host.messages().empty());
 }
 
-TEST_P(EtiquetasSenasa, LosEscritoresRechazanUnGtinRepetidoYUnaFilaQueNoEsta) {
+TEST_P(EtiquetasSenasa, TheWritersRefuseARepeatedGtinAndAMissingRow) {
     CLS_SNSAArticulos a(s());
     a["RUBRO"] = Value("SE");
     a["SUBRUBRO"] = Value("SE");
@@ -106,7 +106,7 @@ TEST_P(EtiquetasSenasa, LosEscritoresRechazanUnGtinRepetidoYUnaFilaQueNoEsta) {
     EXPECT_FALSE(leido.Get_SNSAArticulosXArtGtin("SE", "SE", 9, kPorSerie));
 }
 
-TEST_P(EtiquetasSenasa, LaLecturaDeLaEtiquetaSeDesagregaEnSusCampos) {
+TEST_P(EtiquetasSenasa, TheLabelsReadingIsSplitIntoItsFields) {
     const std::string gs = "\x1d";
     const db::DateTime sinFecha = db::DateTime::date(1900, 1, 1);
     auto etiqueta = [&](const std::string& gtin, const std::string& venc, const std::string& serie) {
@@ -165,7 +165,7 @@ TEST_P(EtiquetasSenasa, LaLecturaDeLaEtiquetaSeDesagregaEnSusCampos) {
 }
 
 // The article lookup failing: its box, and the label judged as one whose GTIN has no mapping.
-TEST_P(EtiquetasSenasa, UnaBusquedaQueFallaDejaLaEtiquetaComoSinMapeo) {
+TEST_P(EtiquetasSenasa, AFailedSearchLeavesTheLabelAsUnmapped) {
     db::ConnectionString fuera = cs();
     if (fuera.engine() == db::Engine::SQLite) fuera.set("path", "/nonexistent/orvanel/x.db");
     fuera.set("user", "usuariosecreto");

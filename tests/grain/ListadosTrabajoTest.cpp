@@ -317,7 +317,7 @@ struct CasoCalidad {
     std::map<int, std::pair<int, std::string>> esperados;  // group -> item and abbreviation
 };
 
-TEST_P(ListadosTrabajo, CalidadesReparteLosRubrosPorPalabraClave) {
+TEST_P(ListadosTrabajo, QualitiesSpreadsTheRubrosByKeyword) {
     const std::vector<CasoCalidad> casos{
         {"acidez de la materia grasa",
          1,
@@ -385,7 +385,7 @@ TEST_P(ListadosTrabajo, CalidadesReparteLosRubrosPorPalabraClave) {
     }
 }
 
-TEST_P(ListadosTrabajo, CalidadesUnaFilaPorCartaDePorteConSusKilos) {
+TEST_P(ListadosTrabajo, QualitiesOneRowPerWaybillWithItsKilos) {
     carga(10, 1);
     rubro(1, 4, "ACIDEZ");
     // Contract 1: two tickets of waybill 3-500 (the first one's kilos and analysis count), one without
@@ -433,7 +433,7 @@ TEST_P(ListadosTrabajo, CalidadesUnaFilaPorCartaDePorteConSusKilos) {
     EXPECT_EQ(rs["LST_NUMEROCONTRATO"].toInt32(), 2);
 }
 
-TEST_P(ListadosTrabajo, CalidadesCadaEstacionLasSuyasYUnaFallaNoBorraNada) {
+TEST_P(ListadosTrabajo, QualitiesEachStationItsOwnAndAFailureDeletesNothing) {
     carga(10, 1);
     contrato(1, 10);
     contrato(2, 10);
@@ -475,7 +475,7 @@ struct KilosEsperados {
     const char* tipoDisponible;
 };
 
-TEST_P(ListadosTrabajo, KilosVendidosClasificaOrdenesYParciales) {
+TEST_P(ListadosTrabajo, KilosSoldClassifiesOrdersAndPartials) {
     // Settled-looking orders that are not: code "OL", or number 0 (a settlement 7 of the period exists).
     parcial(7, marzo(3), "A", 700, 0);
     orden({.numero = 1,
@@ -547,7 +547,7 @@ TEST_P(ListadosTrabajo, KilosVendidosClasificaOrdenesYParciales) {
               1);
 }
 
-TEST_P(ListadosTrabajo, KilosVendidosReemplazaSoloLasFilasPropias) {
+TEST_P(ListadosTrabajo, KilosSoldReplacesOnlyItsOwnRows) {
     for (int n = 1; n <= 12; ++n) orden({.numero = n, .fecha = marzo(n), .kilos = 100 * n});
     // A row of ANA for another load stays through every run.
     prueba::fila(*admin, "LST_KILOSVENDIDOS",
@@ -575,7 +575,7 @@ TEST_P(ListadosTrabajo, KilosVendidosReemplazaSoloLasFilasPropias) {
 
 // ---- the days of a period
 
-TEST_P(ListadosTrabajo, DiasDelPeriodo) {
+TEST_P(ListadosTrabajo, DaysOfThePeriod) {
     struct Caso {
         const char* desde;
         const char* hasta;
@@ -598,7 +598,7 @@ TEST_P(ListadosTrabajo, DiasDelPeriodo) {
     }
 }
 
-TEST_P(ListadosTrabajo, DiasDelPeriodoFallaSinBorrarLosAnteriores) {
+TEST_P(ListadosTrabajo, DaysOfThePeriodFailsWithoutDeletingTheEarlierOnes) {
     ASSERT_TRUE(grain::GenerarDiasPeriodo(s(), "20240101", "20240105"));
     ASSERT_TRUE(grain::GenerarDiasPeriodo(**bea, "20240201", "20240203"));
     fallaEnInsercion("LST_DIASPERIODO", "LST_FECHA", "20240310");
@@ -613,7 +613,7 @@ TEST_P(ListadosTrabajo, DiasDelPeriodoFallaSinBorrarLosAnteriores) {
 
 // ---- the own farms' results
 
-TEST_P(ListadosTrabajo, ExplotacionesRangosYDeshabilitadas) {
+TEST_P(ListadosTrabajo, FarmsRangesAndDisabledOnes) {
     for (int c : {100, 150, 200}) prueba::cuenta(*admin, 1, c);
     explotacion(100, 5, 0);
     explotacion(150, 9, 0);
@@ -657,7 +657,7 @@ TEST_P(ListadosTrabajo, ExplotacionesRangosYDeshabilitadas) {
     EXPECT_EQ(filas("LST_EP1CONSUMOS", "NOMBREPC", "PC-BEA"), 1);
 }
 
-TEST_P(ListadosTrabajo, ExplotacionesImportesEnDolares) {
+TEST_P(ListadosTrabajo, FarmsAmountsInDollars) {
     prueba::cuenta(*admin, 1, 100);
     explotacion(100, 5, 0);
     prueba::fila(*admin, "EP1MODELOPRESENTACIONGRUPOCBTE",
@@ -702,7 +702,7 @@ TEST_P(ListadosTrabajo, ExplotacionesImportesEnDolares) {
     }
 }
 
-TEST_P(ListadosTrabajo, ExplotacionesRamasDelPlanYDelConsumo) {
+TEST_P(ListadosTrabajo, FarmsBranchesOfThePlanAndOfTheConsumption) {
     prueba::cuenta(*admin, 1, 100);
     carga(7, 19);
     explotacion(100, 5, 0, 1);
@@ -832,7 +832,7 @@ TEST_P(ListadosTrabajo, ExplotacionesRamasDelPlanYDelConsumo) {
     EXPECT_DOUBLE_EQ(k["IMPORTEDOLAR"].toDouble(), 50);
 }
 
-TEST_P(ListadosTrabajo, ExplotacionesUnaFallaDejaLasFilasAnteriores) {
+TEST_P(ListadosTrabajo, FarmsAFailureLeavesTheEarlierRows) {
     prueba::cuenta(*admin, 1, 100);
     explotacion(100, 5, 0);
     for (int n = 1; n <= 12; ++n) compraCITI(n, 100, 5, 10.0 * n);
@@ -846,7 +846,7 @@ TEST_P(ListadosTrabajo, ExplotacionesUnaFallaDejaLasFilasAnteriores) {
               0);
 }
 
-TEST_P(ListadosTrabajo, ClaveDeExplotacionIgualEnAmbosMotores) {
+TEST_P(ListadosTrabajo, TheFarmKeyIsAlikeOnBothEngines) {
     struct Caso {
         std::string (*funcion)(const std::string&);
         Value valor;

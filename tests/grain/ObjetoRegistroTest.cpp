@@ -15,7 +15,7 @@ namespace {
 using grain::ObjetoRegistro;
 
 // The conversions of a property assignment and of the values sent; no database needed.
-TEST(ObjetoRegistro, AsignaConvirtiendoYEnviaComoLaTabla) {
+TEST(ObjetoRegistro, AssignsConvertingAndSendsAsTheTable) {
     ui::TestHost host;
     data::Session s(host);
     ObjetoRegistro o(s, prueba::catalogoPrueba());
@@ -96,7 +96,7 @@ TEST(ObjetoRegistro, AsignaConvirtiendoYEnviaComoLaTabla) {
 // What a writer puts among its arguments for a member is what ValorEnviado gives for it, or the same
 // refusal: every column kind of both test catalogues (one sends its 16-bit members as smallint) and
 // values of every kind, on the insert and on the update.
-TEST(ObjetoRegistro, LoQueAgregaUnaEscrituraEsLoQueDaValorEnviado) {
+TEST(ObjetoRegistro, WhatAWriteAddsIsWhatValorEnviadoGives) {
     const db::Value valores[] = {db::Value(std::int16_t{7}),
                                  db::Value(std::int32_t{40000}),
                                  db::Value(12.5),
@@ -211,7 +211,7 @@ class MotorRegistros : public prueba::EmpresaTest {
 };
 ORV_ON_BOTH_ENGINES(MotorRegistros);
 
-TEST_P(MotorRegistros, GrabaLeeYBorraConLasReglasDeLaTabla) {
+TEST_P(MotorRegistros, WritesReadsAndDeletesByTheTablesRules) {
     grabar(1, 7);
 
     ObjetoRegistro leido(s(), prueba::catalogoPrueba());
@@ -241,7 +241,7 @@ TEST_P(MotorRegistros, GrabaLeeYBorraConLasReglasDeLaTabla) {
     EXPECT_TRUE(ana->host.messages().empty());
 }
 
-TEST_P(MotorRegistros, ElModoDeConsultaEligeLaCondicion) {
+TEST_P(MotorRegistros, TheQueryModeChoosesTheCondition) {
     for (auto [uen, numero] : {std::pair{1, 7}, {1, 8}, {2, 7}})
         grabar(static_cast<std::int16_t>(uen), numero);
     ObjetoRegistro clave = fila(1, 8);
@@ -257,7 +257,7 @@ TEST_P(MotorRegistros, ElModoDeConsultaEligeLaCondicion) {
     }
 }
 
-TEST_P(MotorRegistros, UnaLecturaQueNoEncuentraODeFallaNoCambiaNada) {
+TEST_P(MotorRegistros, AReadThatFindsNothingOrFailsChangesNothing) {
     grabar(1, 7);
     ObjetoRegistro leido(s(), prueba::catalogoPrueba());
     ASSERT_TRUE(leido.Leer({db::Value(std::int16_t{1}), db::Value(std::int32_t{7})}));
@@ -293,7 +293,7 @@ TEST_P(MotorRegistros, UnaLecturaQueNoEncuentraODeFallaNoCambiaNada) {
         }
 }
 
-TEST_P(MotorRegistros, UnNuloSinGuardaLevantaElErrorYElObjetoQuedaComoEstaba) {
+TEST_P(MotorRegistros, ANullWithoutAGuardRaisesTheErrorAndTheObjectStaysAsItWas) {
     admin->execute(
         "INSERT INTO PRUEBAGRANO (PRG_UEN, PRG_NUMERO, PRG_DETALLE, PRG_CAMPANIA, PRG_KILOS, PRG_REDONDEO, "
         "PRG_ANULADO, PRG_HORA, TRA_OPERACION, TRA_IDENTIFICACION, TRA_SUCURSAL) VALUES (1, 9, 'SOJA', 21, "
@@ -311,7 +311,7 @@ TEST_P(MotorRegistros, UnNuloSinGuardaLevantaElErrorYElObjetoQuedaComoEstaba) {
     EXPECT_EQ(o["Fecha"].valor().toDate(), (db::DateTime{2021, 3, 7, 0, 0, 0}));  // null: kept
 }
 
-TEST_P(MotorRegistros, UnaEscrituraQueFallaMuestraSuCajaYDevuelveFalso) {
+TEST_P(MotorRegistros, AFailingWriteShowsItsBoxAndAnswersFalse) {
     ObjetoRegistro o = fila(1, 7);
     // The business connection not open.
     ana->host.expectMessage("Error al Intentar Alta PruebaGrano - \rFunción Alta_PruebaGrano\rError Nº: 91",
@@ -326,7 +326,7 @@ TEST_P(MotorRegistros, UnaEscrituraQueFallaMuestraSuCajaYDevuelveFalso) {
     terminar(false);
 }
 
-TEST_P(MotorRegistros, DosClasesEnUnaTransaccionSeConfirmanOSeDeshacenJuntas) {
+TEST_P(MotorRegistros, TwoClassesInOneTransactionCommitOrRollBackTogether) {
     for (bool confirmar : {false, true}) {
         SCOPED_TRACE(confirmar);
         empezar();
@@ -353,7 +353,7 @@ TEST_P(MotorRegistros, DosClasesEnUnaTransaccionSeConfirmanOSeDeshacenJuntas) {
 
 // A save that writes a record on the business connection and its audit row through the save protocol
 // on the write connection is one transaction: on SQLite a second writer would wait and fail.
-TEST_P(MotorRegistros, ElRegistroYSuAuditoriaVanEnLaMismaTransaccion) {
+TEST_P(MotorRegistros, TheRecordAndItsAuditGoInTheSameTransaction) {
     for (bool confirmar : {false, true}) {
         SCOPED_TRACE(confirmar);
         empezar();
@@ -378,7 +378,7 @@ TEST_P(MotorRegistros, ElRegistroYSuAuditoriaVanEnLaMismaTransaccion) {
 // The incoming weigh ticket with a value of its own in every column (texts of their whole width, dates,
 // times of day): each arrives in its column and reads back as it was given; a double sent as a whole
 // number comes back rounded, a column the insert does not send as its empty value.
-TEST_P(MotorRegistros, UnRomaneoConUnValorPropioEnCadaColumnaVuelveComoSeDio) {
+TEST_P(MotorRegistros, ATicketWithItsOwnValueInEveryColumnComesBackAsGiven) {
     using registros::Tipo;
     const registros::Catalogo& cat = registros::CatalogoRomaneosEntrada();
     s().Catalogo = &db::Catalogue::global();
@@ -427,7 +427,7 @@ TEST_P(MotorRegistros, UnRomaneoConUnValorPropioEnCadaColumnaVuelveComoSeDio) {
 // both ways store the same row and leave the same arguments and outputs after the call (texts taken,
 // dates and times as they came, the values given back as stored). Each pair differs only in that step;
 // the second gives back its key and date.
-TEST_P(MotorRegistros, ElAltaEnSuLugarDejaLoMismoQueLaDeUnaCopia) {
+TEST_P(MotorRegistros, TheInsertInPlaceLeavesTheSameAsTheInsertOfACopy) {
     auto variante = [](const char* alta, bool antes, bool salidas) {
         registros::Catalogo c = prueba::catalogoPrueba();
         c.alta = alta;
@@ -513,7 +513,7 @@ const registros::Catalogo& catalogoPropio(bool salidas) {
 // the arguments built (a catalogue other than the program's: the call by name): for members of every
 // kind, texts to cut, a date with its time, times out of range, a year the date's text cannot hold,
 // a day that does not exist and a repeated key, both give the same result, outputs, box and row.
-TEST_P(MotorRegistros, ElAltaPropiaDejaLoMismoQueLaLlamadaConSusArgumentos) {
+TEST_P(MotorRegistros, OurInsertLeavesTheSameAsTheCallWithItsArguments) {
     catalogoPropio(false);
     static const db::Catalogue porNombre = db::Catalogue::global();
     using V = db::Value;
@@ -590,7 +590,7 @@ TEST_P(MotorRegistros, ElAltaPropiaDejaLoMismoQueLaLlamadaConSusArgumentos) {
 }
 
 // Every catalogue the program registers: a new object inserted, read back and compared.
-TEST_P(MotorRegistros, CadaCatalogoRegistradoGrabaYLeeUnObjetoNuevo) {
+TEST_P(MotorRegistros, EveryRegisteredCatalogueWritesAndReadsANewObject) {
     std::vector<std::pair<const registros::Catalogo*, const db::Catalogue*>> todos{
         {&prueba::catalogoPrueba(), &prueba::procedimientosPrueba()},
         {&prueba::catalogoPruebaDos(), &prueba::procedimientosPrueba()}};

@@ -69,7 +69,7 @@ void orden(CLS_OCCCabeza& o) {
     o["TRA_SUCURSAL"] = db::Value(std::int16_t{1});
 }
 
-TEST_P(OrdenesCompraCalidad, LaCabezaCortaSusTextosYDevuelveLasObservacionesNulas) {
+TEST_P(OrdenesCompraCalidad, TheHeaderCutsItsTextsAndGivesBackNullObservations) {
     CLS_OCCCabeza o(s());
     orden(o);
     ASSERT_TRUE(o["OBSERVACIONES"].valor().isNull());
@@ -121,7 +121,7 @@ TEST_P(OrdenesCompraCalidad, LaCabezaCortaSusTextosYDevuelveLasObservacionesNula
     EXPECT_EQ(contar("SELECT COUNT(*) FROM ORDENCOMPRACALIDADCABEZA"), 0);
 }
 
-TEST_P(OrdenesCompraCalidad, LosEscritoresSinConexionDeNegocioMuestranSuMensaje) {
+TEST_P(OrdenesCompraCalidad, WritersWithoutABusinessConnectionShowTheirMessage) {
     CLS_OCCCabeza o(s());
     CLS_OCCRenglones r(s());
     struct Caso {
@@ -156,7 +156,7 @@ void renglon(CLS_OCCRenglones& r, std::int16_t numero, const std::string& descri
     r["TRA_SUCURSAL"] = db::Value(std::int16_t{1});
 }
 
-TEST_P(OrdenesCompraCalidad, LosRenglonesSeLeenUnoOTodosYSeCortan) {
+TEST_P(OrdenesCompraCalidad, TheLinesAreReadOneOrAllAndCut) {
     CLS_OCCRenglones r(s());
     empezar();
     renglon(r, 2, std::string(80, 'd') + std::string(10, 'e'));
@@ -228,7 +228,7 @@ std::vector<db::Value> aplicacionDelComprobante() {
             db::Value(std::int16_t{1})};
 }
 
-TEST_P(OrdenesCompraCalidad, LaAplicacionDeUnComprobanteSeLeePorSuIdentificacionYPorSusComprobantes) {
+TEST_P(OrdenesCompraCalidad, AVouchersApplicationIsReadByItsIdentificationAndByItsVouchers) {
     empezar();
     documents::AltaAplicacionComprobantes(s(), {aplicacionDelComprobante()});
     terminar();

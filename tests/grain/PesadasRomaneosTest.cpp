@@ -58,7 +58,7 @@ class Granos : public prueba::EmpresaTest {
 };
 ORV_ON_BOTH_ENGINES(Granos);
 
-TEST_P(Granos, LosNumerosDePesadaNoSeRepiten) {
+TEST_P(Granos, WeighingNumbersAreNotRepeated) {
     CLS_Pesadas p(s());
     // Successive calls in one transaction; "PX" counts as "P".
     empezar(s());
@@ -94,7 +94,7 @@ TEST_P(Granos, LosNumerosDePesadaNoSeRepiten) {
     EXPECT_EQ(deBeto, 4);
 }
 
-TEST_P(Granos, UnaNumeracionQueNoDejaNumeroLoDiceYNoCambiaElNumero) {
+TEST_P(Granos, ANumberingThatGivesNoNumberSaysSoAndChangesNoNumber) {
     db::Catalogue sinNumero;
     sinNumero.add({"GETS_NUMEROPESADA",
                    {{"TIPOPESADA", db::adVarChar},
@@ -115,7 +115,7 @@ TEST_P(Granos, UnaNumeracionQueNoDejaNumeroLoDiceYNoCambiaElNumero) {
     terminar(s(), false);
 }
 
-TEST_P(Granos, LaPesadaSeGrabaConSuNumeroYSeLeePorSuIdentidad) {
+TEST_P(Granos, TheWeighingIsSavedWithItsNumberAndReadByItsIdentity) {
     // Number 0: the procedure draws it and the record takes it.
     empezar(s());
     CLS_Pesadas p(s());
@@ -165,7 +165,7 @@ TEST_P(Granos, LaPesadaSeGrabaConSuNumeroYSeLeePorSuIdentidad) {
     EXPECT_EQ(nula["CONDICIONPAGO"], db::Value(""));
 }
 
-TEST_P(Granos, LaModificacionEnviaCientoDiecisieteValoresYElBorradoElEstado) {
+TEST_P(Granos, TheUpdateSendsOneHundredSeventeenValuesAndTheDeletionTheState) {
     const db::Catalogue& global = db::Catalogue::global();
     EXPECT_EQ(global.require("Alta_Pesadas").parameters.size(), 118u);
     EXPECT_EQ(global.require("Modi_Pesadas").parameters.size(), 117u);
@@ -193,7 +193,7 @@ TEST_P(Granos, LaModificacionEnviaCientoDiecisieteValoresYElBorradoElEstado) {
     EXPECT_EQ(contar("SELECT COUNT(*) FROM PESADAS"), 0);
 }
 
-TEST_P(Granos, ElRomaneoDeEntradaGuardaSusDoceColumnasYRedondeaLosAdicionales) {
+TEST_P(Granos, TheIncomingTicketKeepsItsTwelveColumnsAndRoundsTheExtras) {
     CLS_RomaneosEntrada r(s());
     romaneo(r, 10);
     r["ADICIONALTIERRA"] = db::Value(12.5);
@@ -252,7 +252,7 @@ TEST_P(Granos, ElRomaneoDeEntradaGuardaSusDoceColumnasYRedondeaLosAdicionales) {
     EXPECT_EQ(contar("SELECT COUNT(*) FROM ROMANEOSENTRADA WHERE ROE_NUMEROROMANEO = 10"), 0);
 }
 
-TEST_P(Granos, ElRomaneoDeSalidaNoAdmiteNulosYEnviaFechaYHoraPorSeparado) {
+TEST_P(Granos, TheOutgoingTicketAdmitsNoNullsAndSendsDateAndTimeApart) {
     CLS_RomaneosSalida r(s());
     romaneo(r, 20);
     const db::DateTime tara{2021, 3, 7, 14, 5, 9};
@@ -286,7 +286,7 @@ TEST_P(Granos, ElRomaneoDeSalidaNoAdmiteNulosYEnviaFechaYHoraPorSeparado) {
 }
 
 // The tables hold every column of their catalogue, texts at the catalogue's width.
-TEST_P(Granos, LasTablasSonLasDeSusCatalogos) {
+TEST_P(Granos, TheTablesAreThoseOfTheirCatalogues) {
     for (const registros::Catalogo* cat : registros::Registrados()) {
         SCOPED_TRACE(cat->tabla);
         for (const registros::Columna& c : cat->columnas) {

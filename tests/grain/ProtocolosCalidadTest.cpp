@@ -67,12 +67,12 @@ class ProtocolosCalidad : public prueba::EmpresaTest {
 };
 ORV_ON_BOTH_ENGINES(ProtocolosCalidad);
 
-TEST(NombreProtocoloCalidad, RubroRellenoYArticuloDeCincoCifras) {
+TEST(NombreProtocoloCalidad, PaddedRubroAndFiveDigitArticle) {
     EXPECT_EQ(grain::NombreProtocoloCalidad("7", 12), " 7-00012.pdf");
     EXPECT_EQ(grain::NombreProtocoloCalidad("AG", 123456), "AG-123456.pdf");
 }
 
-TEST_P(ProtocolosCalidad, ElRemitoViajaConSusProtocolos) {
+TEST_P(ProtocolosCalidad, TheRemitoTravelsWithItsProtocols) {
     // Without both options nothing is listed and nothing packed.
     r->GLO_ProtocolosCalidad = "previo";
     EXPECT_FALSE(obtener());
@@ -95,7 +95,7 @@ TEST_P(ProtocolosCalidad, ElRemitoViajaConSusProtocolos) {
     EXPECT_TRUE(r->GLO_ProtocolosCalidad.empty());
 }
 
-TEST_P(ProtocolosCalidad, UnNombreQueSaleDeLaCarpetaSeRechaza) {
+TEST_P(ProtocolosCalidad, ANameThatLeavesTheFolderIsRefused) {
     prueba::opcion(*admin, 1, 73, "1");
     prueba::opcion(*admin, 1, 74, "1");
     prueba::writeFile(dir / "secreto.pdf", "fuera");
@@ -119,7 +119,7 @@ class RemitoExportado : public reports::DocumentoPDF {
     void Imprimir() override { prueba::writeFile(ArchivoPDF, "%PDF remito"); }
 };
 
-TEST_P(ProtocolosCalidad, ElRemitoSeEnviaConSusProtocolos) {
+TEST_P(ProtocolosCalidad, TheRemitoIsSentWithItsProtocols) {
     s().GLO_ClaseMovimiento = 9;
     s().GLO_TipoComprobante = "PG";
     s().GLO_CodigoComprobante = "RP";

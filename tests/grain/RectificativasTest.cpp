@@ -20,7 +20,7 @@ db::DateTime noviembre(int dia) {
     return db::DateTime::date(2007, 11, dia);
 }
 
-TEST(FechaPresentacion, ElViernesDeSuSemana) {
+TEST(FechaPresentacion, TheFridayOfItsWeek) {
     // 1 November 2007 was a Thursday.
     struct Caso {
         const char* codigo;
@@ -33,7 +33,7 @@ TEST(FechaPresentacion, ElViernesDeSuSemana) {
             << c.codigo << " " << c.dia;
 }
 
-TEST(TipoOnccaComprobante, PorCodigoYLetra) {
+TEST(TipoOnccaComprobante, ByCodeAndLetter) {
     struct Caso {
         const char *codigo, *letra;
         int tipo;
@@ -70,7 +70,7 @@ class Rectificativas : public prueba::EmpresaTest {
 };
 ORV_ON_BOTH_ENGINES(Rectificativas);
 
-TEST_P(Rectificativas, LaTablaVaciaSeSiembraConLosDiasPresentados) {
+TEST_P(Rectificativas, TheEmptyTableIsSeededWithTheDaysPresented) {
     // A Saturday voucher presents on Friday 9th, not presented yet: seeded, no warning.
     ASSERT_TRUE(avisar("CD", 3));
     db::RecordSet rs = admin->query(
@@ -94,7 +94,7 @@ TEST_P(Rectificativas, LaTablaVaciaSeSiembraConLosDiasPresentados) {
     EXPECT_EQ(contar("SELECT COUNT(*) FROM RECTIFICATIVAS"), 3);
 }
 
-TEST_P(Rectificativas, UnPeriodoPresentadoSeAvisaYSeRegistra) {
+TEST_P(Rectificativas, APresentedPeriodIsWarnedOfAndRecorded) {
     // Thursday 1st presents on Friday 2nd, already presented.
     ana->host.expectMessage(
         ui::MsgIcon::Exclamation,
@@ -125,7 +125,7 @@ TEST_P(Rectificativas, UnPeriodoPresentadoSeAvisaYSeRegistra) {
     EXPECT_EQ(rectificaciones(), 2);
 }
 
-TEST_P(Rectificativas, HastaElInicioDelRestoNoSeAvisa) {
+TEST_P(Rectificativas, UpToTheStartOfTheRestNothingIsWarned) {
     admin->execute("UPDATE IEPARAMETROS SET PAR_FECHAINICIO_RESTO = '20071101'");
     cargarParametros();
     ASSERT_TRUE(avisar("CD", 1));
@@ -136,7 +136,7 @@ TEST_P(Rectificativas, HastaElInicioDelRestoNoSeAvisa) {
     EXPECT_EQ(rectificaciones(), 1);
 }
 
-TEST_P(Rectificativas, LaCapaRDOGrabaPorElProtocoloDeGrabacion) {
+TEST_P(Rectificativas, TheRDOLayerWritesThroughTheSaveProtocol) {
     ana->host.expectMessage("FECHA PRESENTACION: 02/11/2007", MsgResult::OK);
     data::TransaccionGrabacion grabacion(s());
     ASSERT_TRUE(avisar("CD", 2, "RDO"));
@@ -145,7 +145,7 @@ TEST_P(Rectificativas, LaCapaRDOGrabaPorElProtocoloDeGrabacion) {
     EXPECT_EQ(contar("SELECT COUNT(*) FROM AUDITORIA WHERE AUD_TABLA = 'RECTIFICATIVAS'"), 1);
 }
 
-TEST_P(Rectificativas, SinLaFechaDeSesionNadaSeSiembra) {
+TEST_P(Rectificativas, WithoutTheSessionDateNothingIsSeeded) {
     s().GLO_Fechas.resize(1);
     s().ProcesoGrabacion.clear();
     EXPECT_ANY_THROW(avisar("CD", 2));
@@ -153,7 +153,7 @@ TEST_P(Rectificativas, SinLaFechaDeSesionNadaSeSiembra) {
     EXPECT_EQ(contar("SELECT COUNT(*) FROM RECTIFICATIVAS"), 0);
 }
 
-TEST_P(Rectificativas, UnaGrabacionFallidaDevuelveFalso) {
+TEST_P(Rectificativas, AFailedSaveAnswersFalse) {
     // The writer refuses: the seed stops at its first row and the warning says it failed.
     db::Catalogue cat;
     const db::Procedure& real = db::Catalogue::global().require("Alta_Rectificativas");
@@ -218,7 +218,7 @@ class PendientesCertificar : public prueba::EmpresaTest {
 };
 ORV_ON_BOTH_ENGINES(PendientesCertificar);
 
-TEST_P(PendientesCertificar, LasFechasMasAntiguasPendientes) {
+TEST_P(PendientesCertificar, TheOldestPendingDates) {
     // The first withdrawal has no date yet: the others' still count. Kind 7 and a certified one do not.
     retiro(1, Value());
     retiro(2, Value(marzo(20)));
@@ -241,7 +241,7 @@ TEST_P(PendientesCertificar, LasFechasMasAntiguasPendientes) {
     EXPECT_EQ(s().GLO_Respuesta, Value(true));
 }
 
-TEST_P(PendientesCertificar, RetirosSinFechaNoDanRenglon) {
+TEST_P(PendientesCertificar, WithdrawalsWithoutADateGiveNoLine) {
     retiro(1, Value());
     romaneo(12, marzo(9));
     ana->host.expectMessage(ui::MsgIcon::Exclamation,
@@ -251,7 +251,7 @@ TEST_P(PendientesCertificar, RetirosSinFechaNoDanRenglon) {
     EXPECT_TRUE(grain::AvisarOperacionesPendientesCertificar(s()));
 }
 
-TEST_P(PendientesCertificar, ConAmbosControlesApagadosNadaSeLee) {
+TEST_P(PendientesCertificar, WithBothChecksOffNothingIsRead) {
     retiro(2, Value(marzo(20)));
     romaneo(12, marzo(9));
     prueba::opcion(*admin, 1, 12, "True");
@@ -268,7 +268,7 @@ TEST_P(PendientesCertificar, ConAmbosControlesApagadosNadaSeLee) {
     EXPECT_EQ(contar("SELECT COUNT(*) FROM AUDITORIA"), 0);
 }
 
-TEST_P(PendientesCertificar, LaOpcionDeInstalacionAvisaLosServiciosSinFacturar) {
+TEST_P(PendientesCertificar, TheInstallationOptionWarnsOfUninvoicedServices) {
     prueba::opcion(*admin, 1, 12, "True");
     prueba::opcion(*admin, 1, 13, "True");
     const std::filesystem::path dir = prueba::scratchFolder("pendientes_certificar");

@@ -17,7 +17,7 @@ using grain::CLS_AnalisisCamaraBB;
 using grain::CLS_AnalisisRomaneos;
 using grain::CLS_RemitosCarga;
 
-TEST(Certificacion, LosDatosSeGuardanComoTexto) {
+TEST(Certificacion, TheDataAreKeptAsText) {
     grain::CLS_WSCG_CTG ctg;
     for (const grain::PropiedadTexto* p :
          {&ctg.NroCtg, &ctg.NroCartaPorte, &ctg.PesoNetoConfirmadoDefinitivo, &ctg.PorcentajeSecadoHumedad,
@@ -67,7 +67,7 @@ void remito(CLS_RemitosCarga& r) {
     r["TRA_SUCURSAL"] = db::Value(std::int16_t{1});
 }
 
-TEST_P(RegistrosGranos, ElRemitoCortaSusTextosYLeePorSuClave) {
+TEST_P(RegistrosGranos, TheRemitoCutsItsTextsAndReadsByItsKey) {
     CLS_RemitosCarga r(s());
     remito(r);
     empezar();
@@ -116,7 +116,7 @@ TEST_P(RegistrosGranos, ElRemitoCortaSusTextosYLeePorSuClave) {
     EXPECT_EQ(admin->scalar("SELECT COUNT(*) FROM REMITOSCARGACEREAL").toInt32(), 0);
 }
 
-TEST_P(RegistrosGranos, LosMensajesDelRemitoNombranElMetodoEnSingular) {
+TEST_P(RegistrosGranos, TheRemitosMessagesNameTheMethodInTheSingular) {
     CLS_RemitosCarga r(s());
     remito(r);
     // The business connection not open.
@@ -138,7 +138,7 @@ TEST_P(RegistrosGranos, LosMensajesDelRemitoNombranElMetodoEnSingular) {
               "No se Puede Leer el Registro de RemitosCargaCereal Seleccionado");
 }
 
-TEST_P(RegistrosGranos, ElAnalisisDelRomaneoLeeNumerosGrandesYEnviaLaCamaraComoMenosUno) {
+TEST_P(RegistrosGranos, TheTicketAnalysisReadsLargeNumbersAndSendsTheChamberAsMinusOne) {
     CLS_AnalisisRomaneos a(s());
     a["UENPESADA"] = db::Value(std::int16_t{3});
     a["Pesada"] = db::Value(std::int32_t{40000});
@@ -174,7 +174,7 @@ TEST_P(RegistrosGranos, ElAnalisisDelRomaneoLeeNumerosGrandesYEnviaLaCamaraComoM
     EXPECT_EQ(admin->scalar("SELECT COUNT(*) FROM ANALISISROMANEOS").toInt32(), 0);
 }
 
-TEST_P(RegistrosGranos, LaCamaraSeLeeEnOrdenSobreLaConexionDeNegocio) {
+TEST_P(RegistrosGranos, TheChamberIsReadInOrderOnTheBusinessConnection) {
     CLS_AnalisisCamaraBB c(s());
     // The business connection not open: the read box, false, no rows.
     ana->host.expectMessage(ui::MsgIcon::Critical,

@@ -89,7 +89,7 @@ class RemitosSenasa : public prueba::EmpresaTest {
 };
 ORV_ON_BOTH_ENGINES(RemitosSenasa);
 
-TEST_P(RemitosSenasa, PendienteMientrasUnRenglonTrazadoNoTieneEtiqueta) {
+TEST_P(RemitosSenasa, PendingWhileATracedLineHasNoLabel) {
     EXPECT_TRUE(pendiente());
     // A remito that is not stored, or the same one on another day, gives no answer: not pending.
     EXPECT_FALSE(pendiente(56));
@@ -99,7 +99,7 @@ TEST_P(RemitosSenasa, PendienteMientrasUnRenglonTrazadoNoTieneEtiqueta) {
     EXPECT_FALSE(pendiente());
 }
 
-TEST_P(RemitosSenasa, LaMarcaDeCabezaVaAlRemitoDeLaClave) {
+TEST_P(RemitosSenasa, TheHeaderMarkGoesToTheRemitoOfTheKey) {
     claveRemito(db::DateTime{2024, 5, 2, 15, 30, 0});
     ASSERT_TRUE(grain::ModificarRemitoCabezaSNSA(s(), "S", s().GLO_ConexionADO));
     db::RecordSet rs = admin->query("SELECT CRE_SNSA, TRA_OPERACION, TRA_SUCURSAL FROM REMITOSCABEZA");
@@ -108,14 +108,14 @@ TEST_P(RemitosSenasa, LaMarcaDeCabezaVaAlRemitoDeLaClave) {
     EXPECT_EQ(rs["TRA_SUCURSAL"].toInt32(), 3);
 }
 
-TEST_P(RemitosSenasa, UnRemitoQueNoEstaSeRechaza) {
+TEST_P(RemitosSenasa, ARemitoThatIsNotStoredIsRefused) {
     claveRemito(db::DateTime::date(2024, 5, 3));
     ana->host.expectMessage("Modi_RemitosCabezaSNSA", ui::MsgResult::OK);
     EXPECT_FALSE(grain::ModificarRemitoCabezaSNSA(s(), "S", s().GLO_ConexionADO));
     EXPECT_EQ(contar("SELECT COUNT(*) FROM REMITOSCABEZA WHERE CRE_SNSA IS NOT NULL"), 0);
 }
 
-TEST_P(RemitosSenasa, LosArgumentosEnSuOrden) {
+TEST_P(RemitosSenasa, TheArgumentsInTheirOrder) {
     prueba::ProcedimientosEscuchados espia({"Modi_RemitosCabezaSNSA"});
     const db::Catalogue* antes = s().Catalogo;
     s().Catalogo = &espia.catalogo;

@@ -42,7 +42,7 @@ class RemitosValeFlete : public prueba::EmpresaTest {
 };
 ORV_ON_BOTH_ENGINES(RemitosValeFlete);
 
-TEST_P(RemitosValeFlete, UnRemitoQueMezclaRubrosConImputacion) {
+TEST_P(RemitosValeFlete, ARemitoThatMixesRubrosWithAnImputation) {
     // 1: A (imputed) then B; 2: B, C then A; 3: A twice; 4: B and C; 5: no line.
     renglon(1, 1, "A");
     renglon(1, 2, "B");

@@ -63,7 +63,7 @@ ORV_ON_BOTH_ENGINES(SaldosBoletines);
 
 // Plant and silo are part of a balance's name: two silos of one plant UEN are two balances, read,
 // changed and deleted apart; zeros name a balance kept without a plant.
-TEST_P(SaldosBoletines, DosSilosDeUnaPlantaSonDosSaldos) {
+TEST_P(SaldosBoletines, TwoSilosOfAPlantAreTwoBalances) {
     CLS_SaldosCereal a(s());
     saldo(a, 5, 1, 8000);
     CLS_SaldosCereal b(s());
@@ -103,7 +103,7 @@ TEST_P(SaldosBoletines, DosSilosDeUnaPlantaSonDosSaldos) {
 }
 
 // The writers' boxes name the balance; every whole number travels as a 32-bit integer.
-TEST_P(SaldosBoletines, LosEscritoresNombranElSaldoEnSuError) {
+TEST_P(SaldosBoletines, TheWritersNameTheBalanceInTheirError) {
     CLS_SaldosCereal a(s());
     saldo(a, 5, 1, 8000);
     empezar();
@@ -150,7 +150,7 @@ TEST_P(SaldosBoletines, LosEscritoresNombranElSaldoEnSuError) {
 
 // The campaign delete stamps and deletes the campaign's balances of every account, and leaves the
 // other campaigns; a campaign with none is no error.
-TEST_P(SaldosBoletines, ElBorradoDeUnaCampaniaSellaYBorraLasDeTodasLasCuentas) {
+TEST_P(SaldosBoletines, ACampaignsDeletionStampsAndDeletesThoseOfEveryAccount) {
     for (auto [cuentaNumero, campania] : {std::pair{1001, 2024}, {1002, 2024}, {1001, 2023}}) {
         CLS_SaldosCereal c(s());
         saldo(c, 5, 1, 100);
@@ -184,7 +184,7 @@ TEST_P(SaldosBoletines, ElBorradoDeUnaCampaniaSellaYBorraLasDeTodasLasCuentas) {
 
 // A header and three analysis lines: the key read copies the first line and keeps the rest in its
 // record set; the values not read stay as they were.
-TEST_P(SaldosBoletines, ElBoletinConSusLineasDeAnalisis) {
+TEST_P(SaldosBoletines, TheBulletinWithItsAnalysisLines) {
     CLS_BoletinCabeza c(s());
     c["UENBOLETIN"] = Value(i16(1));
     c["NUMEROBOLETIN"] = Value(40);
@@ -258,7 +258,7 @@ TEST_P(SaldosBoletines, ElBoletinConSusLineasDeAnalisis) {
 
 // What each writer sends: no identification on the updates, no calculated values on the analysis
 // update, the bonus as a whole number, the delete only the bulletin.
-TEST_P(SaldosBoletines, LoQueEnvianLosEscritoresDelBoletin) {
+TEST_P(SaldosBoletines, WhatTheBulletinsWritersSend) {
     prueba::ProcedimientosEscuchados e{"Alta_ConjuntoBoletinCabeza", "Modi_ConjuntoBoletinCabeza",
                                        "Alta_ConjuntoBoletinAnalisis", "Modi_ConjuntoBoletinAnalisis",
                                        "Baja_ConjuntoBoletinAnalisis"};
@@ -299,7 +299,7 @@ TEST_P(SaldosBoletines, LoQueEnvianLosEscritoresDelBoletin) {
 
 // The next number is the gateway's: max + 1 of the UEN inside the caller's transaction, and a number
 // two stations were both given is stored once.
-TEST_P(SaldosBoletines, ElProximoNumeroDeBoletinEsElDelPortal) {
+TEST_P(SaldosBoletines, TheNextBulletinNumberIsTheGateways) {
     auto beto = estacion("BETO", "PC-BETO");
     prueba::fila(*admin, "CONJUNTOBOLETINCABEZA",
                  {{"CON_UENBOLETIN", Value(i16(1))}, {"CON_NUMEROBOLETIN", Value(7)}});
@@ -334,7 +334,7 @@ TEST_P(SaldosBoletines, ElProximoNumeroDeBoletinEsElDelPortal) {
 
 // The listing row: thirty groups of their own, unset ones stored as 0 and empty texts; the delete
 // leaves every workstation's rows.
-TEST_P(SaldosBoletines, LaFilaDelListadoDeCalidades) {
+TEST_P(SaldosBoletines, TheQualityListingsRow) {
     CLS_LST_CalidVta f(s());
     f["LST_SUBSISTEMA"] = Value("Granos");
     f["LST_NOMBREPC"] = Value("PC-ANA");

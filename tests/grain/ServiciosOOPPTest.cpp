@@ -68,7 +68,7 @@ class ServiciosOOPP : public prueba::EmpresaTest {
 ORV_ON_BOTH_ENGINES(ServiciosOOPP);
 
 // A stored value, a missing row (also under another UEN) and a null value: the missing one is "0".
-TEST_P(ServiciosOOPP, UnParametroQueFaltaEsCero) {
+TEST_P(ServiciosOOPP, AMissingParameterIsZero) {
     parametro("MAQUILA", 0, "TOP-ENTRADA", Value("6"));
     parametro("MAQUILA", 0, "VACIO", Value());
     EXPECT_EQ(grain::ObtenerParametroOOPP(s(), "MAQUILA", 0, "TOP-ENTRADA"), "6");
@@ -79,7 +79,7 @@ TEST_P(ServiciosOOPP, UnParametroQueFaltaEsCero) {
 
 // Contracts 1 and 3 open for grain 77 and product HA 9; 2 closed with a reception end. The first
 // contract read of two open ones is handed back; a closed one is never open, also by its key.
-TEST_P(ServiciosOOPP, ElContratoAbiertoEsElSinFinDeRecepcion) {
+TEST_P(ServiciosOOPP, TheOpenContractIsTheOneWithoutAReceptionEnd) {
     contrato(2, 77, "HA", 9, Value(db::DateTime::date(2024, 6, 30)), 2023);
     contrato(1, 77, "HA", 9, Value());
     contrato(3, 77, "HA", 9, Value());
@@ -117,7 +117,7 @@ TEST_P(ServiciosOOPP, ElContratoAbiertoEsElSinFinDeRecepcion) {
 }
 
 // Only a ticket of the toll-processing entry type counts; without the parameter none does.
-TEST_P(ServiciosOOPP, RomaneosDeEntradaDeMaquila) {
+TEST_P(ServiciosOOPP, TollProcessingIncomingTickets) {
     romaneo(10, 1, 3);
     EXPECT_FALSE(grain::TieneRomaneosEntradaMaquila(s(), "C", 1, 1));
     parametro("MAQUILA", 0, "TOP-ENTRADA", Value("6"));
@@ -129,7 +129,7 @@ TEST_P(ServiciosOOPP, RomaneosDeEntradaDeMaquila) {
 
 // The file's grain names, as one table: the dictionary's (with and without a product), an input's
 // rubro and number, and what is neither.
-TEST_P(ServiciosOOPP, ElCerealDelArchivo) {
+TEST_P(ServiciosOOPP, TheFilesGrain) {
     diccionario("HA", 9, 77, "TRIGO PAN");
     diccionario("", 0, 15, "MAIZ");
     struct Caso {
@@ -163,7 +163,7 @@ TEST_P(ServiciosOOPP, ElCerealDelArchivo) {
 
 // The "Y" supplier's account needs both its UEN and its account; the dictionary's articles count only
 // for a "Y" supplier.
-TEST_P(ServiciosOOPP, LaCuentaDelDiccionarioY) {
+TEST_P(ServiciosOOPP, TheYSuppliersDictionaryAccount) {
     std::int16_t uen = 9;
     std::int32_t cuenta = 9;
     EXPECT_FALSE(grain::ObtenerCuentaDiccionarioY(s(), uen, cuenta));
@@ -189,7 +189,7 @@ TEST_P(ServiciosOOPP, LaCuentaDelDiccionarioY) {
 
 // The order's customer sales note: its line for the rubro and article gives the account; another
 // article, a missing order or an order without a note gives False and 0/0.
-TEST_P(ServiciosOOPP, LaCuentaDelPedidoDelCliente) {
+TEST_P(ServiciosOOPP, TheCustomersOrderAccount) {
     prueba::fila(*admin, "PEDIDOSCABEZA",
                  {{"CPE_CODIGOCOMPROBANTE", Value("PE")},
                   {"CPE_SUCURSALCOMPROBANTE", Value(i16(1))},
@@ -220,7 +220,7 @@ TEST_P(ServiciosOOPP, LaCuentaDelPedidoDelCliente) {
     }
 }
 
-TEST(PeriodosCCI, ElPeriodoContiguo) {
+TEST(PeriodosCCI, TheContiguousPeriod) {
     struct Caso {
         const char* periodo;
         const char* direccion;
@@ -236,7 +236,7 @@ TEST(PeriodosCCI, ElPeriodoContiguo) {
 
 // The last period of the process's pending items (another workstation's do not count) and of the
 // detail; none is "000000".
-TEST_P(ServiciosOOPP, ElUltimoPeriodoDelProceso) {
+TEST_P(ServiciosOOPP, TheLastPeriodOfTheProcess) {
     EXPECT_EQ(grain::ObtenerUltimoPeriodoPendientesCCI(s()), "000000");
     EXPECT_EQ(grain::ObtenerUltimoPeriodoDetalleCCI(s()), "000000");
     for (const auto& [pc, periodo] : {std::pair{"ExecProcCCI", "202403"}, std::pair{"ExecProcCCI", "202405"},

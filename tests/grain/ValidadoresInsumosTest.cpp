@@ -37,7 +37,7 @@ ORV_ON_BOTH_ENGINES(ValidadoresInsumos);
 
 // Typed right; of another input type (missing, silent in mode "L"); the lookup on that type left
 // without a choice, then with one.
-TEST_P(ValidadoresInsumos, UnConceptoDeOtroTipoDeInsumoFalta) {
+TEST_P(ValidadoresInsumos, AConceptOfAnotherInputTypeIsMissing) {
     int abiertas = 0;
     std::int32_t eleccion = 0;
     prueba::AperturaSustituta ayuda("MFRMGrillaConceptoFacturacion", [&](forms::Apertura& a) {
@@ -75,7 +75,7 @@ TEST_P(ValidadoresInsumos, UnConceptoDeOtroTipoDeInsumoFalta) {
 
 // The rubro lookup leaves the chosen rubro as it was when the user leaves it: a rubro chosen in an
 // earlier lookup does not count.
-TEST_P(ValidadoresInsumos, ElRubroQueNoSeEligioNoSeToma) {
+TEST_P(ValidadoresInsumos, ARubroNotChosenIsNotTaken) {
     bool elige = true;
     prueba::AperturaSustituta ayuda("MFRMGrillaRubros", [&](forms::Apertura& a) {
         if (elige) a.sesion.GLO_RubroElegido = "SE";

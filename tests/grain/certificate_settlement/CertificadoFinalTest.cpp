@@ -176,7 +176,7 @@ class CertificadoFinal : public prueba::EmpresaTest {
 ORV_ON_BOTH_ENGINES(CertificadoFinal);
 
 // Which certificates each mode lists, in the grid's order (campaign descending, then date).
-TEST_P(CertificadoFinal, CadaModoListaSusCertificados) {
+TEST_P(CertificadoFinal, EachModeListsItsCertificates) {
     certificados();
     struct Caso {
         const char* modo;
@@ -196,7 +196,7 @@ TEST_P(CertificadoFinal, CadaModoListaSusCertificados) {
     }
 }
 
-TEST_P(CertificadoFinal, LaFilaMuestraSusKilosYSuTexto) {
+TEST_P(CertificadoFinal, TheRowShowsItsKilosAndItsText) {
     certificados();
     aplicacion("CD", 1, 250);
     prueba::fila(*admin, "RETIROSXCERTIFICADOS",
@@ -245,7 +245,7 @@ TEST_P(CertificadoFinal, LaFilaMuestraSusKilosYSuTexto) {
     });
 }
 
-TEST_P(CertificadoFinal, LiquidarOtrasCampaniasPideConfirmacion) {
+TEST_P(CertificadoFinal, SettlingOtherCampaignsAsksForConfirmation) {
     certificados();
     host().expectMessage(ui::MsgIcon::Exclamation,
                          "Confirma liquidar campaña: 2021 con Certificados de Campaña: (2020, 2019)?",
@@ -266,7 +266,7 @@ TEST_P(CertificadoFinal, LiquidarOtrasCampaniasPideConfirmacion) {
     EXPECT_EQ(s().GLO_Modo, "S");
 }
 
-TEST_P(CertificadoFinal, UnaSolaMarcaDaLaClaveDosSoloLasSumas) {
+TEST_P(CertificadoFinal, OneMarkGivesTheKeyTwoOnlyTheSums) {
     certificados();
     abrir("C", [&](MFRMGrillaCertificadoFinal& f) {
         marcar(f, {1});
@@ -285,7 +285,7 @@ TEST_P(CertificadoFinal, UnaSolaMarcaDaLaClaveDosSoloLasSumas) {
     EXPECT_TRUE(s().GLO_Respuesta.toBool());
 }
 
-TEST_P(CertificadoFinal, ParcialConCertificadoSinFactorNoSePuedeAceptar) {
+TEST_P(CertificadoFinal, APartialWithACertificateWithoutFactorCannotBeAccepted) {
     certificados();
     aplicacion("CD", 1, 300, 77);
     aplicacion("CD", 5, 200, 77);
@@ -311,7 +311,7 @@ TEST_P(CertificadoFinal, ParcialConCertificadoSinFactorNoSePuedeAceptar) {
         });
 }
 
-TEST_P(CertificadoFinal, SinCertificadosAvisaYVaASalir) {
+TEST_P(CertificadoFinal, WithoutCertificatesItWarnsAndGoesToSalir) {
     certificados();
     // Shown on opening, and again when Seleccionar on the empty grid puts the focus back there.
     for (int i = 0; i < 2; ++i)
@@ -334,7 +334,7 @@ TEST_P(CertificadoFinal, SinCertificadosAvisaYVaASalir) {
 
 // Generar opens the generation of each ticked row by name; one that is not registered counts as not
 // processed (the generation itself is tested against AFIP's fake server in tests/grain/afip).
-TEST_P(CertificadoFinal, GenerarSinLaGeneracionRegistradaNombraLasFilasNoProcesadas) {
+TEST_P(CertificadoFinal, GenerarWithoutTheGenerationRegisteredNamesTheRowsNotProcessed) {
     certificados();
     forms::Aperturas::global().Quitar(grain::certificate_settlement::kGenerarCertificadoPreexistente);
     host().expectMessage("Los siguientes registros seleccionados no fueron procesados por  AFIP\r",
@@ -431,7 +431,7 @@ class RetiroCertificado : public CertificadoFinal {
 
 ORV_ON_BOTH_ENGINES(RetiroCertificado);
 
-TEST_P(RetiroCertificado, CertificadoCorto) {
+TEST_P(RetiroCertificado, AShortCertificate) {
     avisos();
     host().expectMessage(
         ui::MsgIcon::Critical,
@@ -445,7 +445,7 @@ TEST_P(RetiroCertificado, CertificadoCorto) {
     EXPECT_EQ(numero, 0);
 }
 
-TEST_P(RetiroCertificado, CertificadoQueAlcanza) {
+TEST_P(RetiroCertificado, ACertificateThatCovers) {
     avisos();
     elegir(2);
     EXPECT_TRUE(validar(800));
@@ -455,7 +455,7 @@ TEST_P(RetiroCertificado, CertificadoQueAlcanza) {
     EXPECT_EQ(k[4], 900);
 }
 
-TEST_P(RetiroCertificado, SalirSinElegirNoDejaRetirar) {
+TEST_P(RetiroCertificado, SalirWithoutChoosingRefusesTheWithdrawal) {
     avisos();
     elegir(0);
     EXPECT_FALSE(validar(800));
@@ -463,7 +463,7 @@ TEST_P(RetiroCertificado, SalirSinElegirNoDejaRetirar) {
     EXPECT_EQ(k[4], 0);
 }
 
-TEST_P(RetiroCertificado, SinKilosQueRetirarNoAbreLaGrilla) {
+TEST_P(RetiroCertificado, WithNoKilosToWithdrawTheGridDoesNotOpen) {
     elegir(2);
     EXPECT_TRUE(validar(0));
     EXPECT_EQ(abiertas, 0);
@@ -472,7 +472,7 @@ TEST_P(RetiroCertificado, SinKilosQueRetirarNoAbreLaGrilla) {
 }
 
 // The kilos sums of one producer.
-TEST_P(RetiroCertificado, KilosDelProductor) {
+TEST_P(RetiroCertificado, TheProducersKilos) {
     entrega(2, 400, 2);
     // Option 98 "S": per plant; with plant 0 or another value of the option, the company's.
     struct Caso {
@@ -500,7 +500,7 @@ TEST_P(RetiroCertificado, KilosDelProductor) {
     for (int32_t v : f) EXPECT_EQ(v, 0);
 }
 
-TEST_P(RetiroCertificado, LasSieteFigurasSonLasDelStock) {
+TEST_P(RetiroCertificado, TheSevenFiguresAreThoseOfTheStock) {
     entrega(2, 400, 2);
     prueba::fila(*admin, "NOTACANJECABEZA",
                  {{"CNC_TIPOCOMPROBANTE", Value("NC")},
@@ -527,7 +527,7 @@ TEST_P(RetiroCertificado, LasSieteFigurasSonLasDelStock) {
     }
 }
 
-TEST_P(RetiroCertificado, KilosDeCertificados) {
+TEST_P(RetiroCertificado, CertificateKilos) {
     // Certificates 1 (700) and 2 (900); 2,000 applied to certificate 1 makes the certified figure 0, and
     // certificate 1's own remaining kilos negative.
     aplicacion("CD", 1, 2000, 50);
@@ -552,7 +552,7 @@ TEST_P(RetiroCertificado, KilosDeCertificados) {
     EXPECT_FALSE(grain::LeerCertificado(s(), "CD", "C1116", "A", 1, 42, rs));
 }
 
-TEST_P(RetiroCertificado, DiasDesdeLaUltimaEntrega) {
+TEST_P(RetiroCertificado, DaysSinceTheLastDelivery) {
     struct Caso {
         db::DateTime fecha;
         int16_t gracia;
@@ -569,7 +569,7 @@ TEST_P(RetiroCertificado, DiasDesdeLaUltimaEntrega) {
               0);
 }
 
-TEST_P(RetiroCertificado, DirectoAFabrica) {
+TEST_P(RetiroCertificado, DirectToFactory) {
     admin->execute(
         "UPDATE ROMANEOSENTRADA SET ROE_DIRECTOFABRICA = 1, ROE_SUCUCARTAPORTE = 5, ROE_NUMECARTAPORTE = 10");
     prueba::fila(*admin, "ROMANEOSSALIDA",
@@ -598,7 +598,7 @@ TEST_P(RetiroCertificado, DirectoAFabrica) {
     EXPECT_EQ(grain::ObtenerUenPlantaRomaneo(s(), kUen, 5, Value(1)), 0);
 }
 
-TEST_P(RetiroCertificado, EliminadosParaONCCA) {
+TEST_P(RetiroCertificado, DeletedForONCCA) {
     prueba::fila(*admin, "ELIMINADOSPARAONCCA",
                  {{"EPO_TIPOONCCACOMPROBANTE", Value(int16_t{1})},
                   {"EPO_UENOFICIAL", Value(int16_t{1})},

@@ -152,7 +152,7 @@ class NumeroOficial : public prueba::EmpresaTest {
 };
 ORV_ON_BOTH_ENGINES(NumeroOficial);
 
-TEST_P(NumeroOficial, LosControlesDelNumeroNuevoEnSuOrden) {
+TEST_P(NumeroOficial, TheNewNumbersChecksInTheirOrder) {
     liquidaciones();
     // A partial settlement holding B 1-42: its own letter finds it.
     prueba::fila(*admin, "PARCIALCOMPRA",
@@ -196,7 +196,7 @@ TEST_P(NumeroOficial, LosControlesDelNumeroNuevoEnSuOrden) {
     EXPECT_EQ(f->RechazoSucursal(), "No puede ingresar un valor cero");
 }
 
-TEST_P(NumeroOficial, ElCertificadoCambiaSuNumeroYLoAudita) {
+TEST_P(NumeroOficial, TheCertificateChangesItsNumberAndAuditsIt) {
     auto f = abrir(s(), "CD", "A");
     EXPECT_EQ(f->MLBLCertificado.caption(), "Comprobante Nº CD-A-0003-00000123");
     EXPECT_TRUE(f->FTXTF1116.visible());
@@ -211,7 +211,7 @@ TEST_P(NumeroOficial, ElCertificadoCambiaSuNumeroYLoAudita) {
     EXPECT_TRUE(ana->host.messages().empty());
 }
 
-TEST_P(NumeroOficial, LaLiquidacionFinalCambiaEnTodosSusLugaresOEnNinguno) {
+TEST_P(NumeroOficial, TheFinalSettlementChangesInEveryPlaceOrInNone) {
     liquidaciones();
     voucher(s(), "LF", "00002", 123);
     {
@@ -243,7 +243,7 @@ TEST_P(NumeroOficial, LaLiquidacionFinalCambiaEnTodosSusLugaresOEnNinguno) {
     EXPECT_NE(auditoria(f.get()).find("|FINAL COMPRA"), std::string::npos);
 }
 
-TEST_P(NumeroOficial, UnaClaseDesconocidaOUnComprobanteQueNoEstaNoGrabanNada) {
+TEST_P(NumeroOficial, AnUnknownKindOrAMissingVoucherSavesNothing) {
     {
         auto f = abrir(s(), "XX", "A");
         teclear(*f, "1", "50");
@@ -269,7 +269,7 @@ TEST_P(NumeroOficial, UnaClaseDesconocidaOUnComprobanteQueNoEstaNoGrabanNada) {
 }
 
 // Both stations passed the number's check before either saved: the second one's save is refused.
-TEST_P(NumeroOficial, DosEstacionesNoDanElMismoNumero) {
+TEST_P(NumeroOficial, TwoStationsDoNotGiveTheSameNumber) {
     voucher(**bob, "CD", "00001", 124);
     auto fa = abrir(s(), "CD", "A");
     auto fb = abrir(**bob, "CD", "A");
@@ -288,7 +288,7 @@ TEST_P(NumeroOficial, DosEstacionesNoDanElMismoNumero) {
     EXPECT_EQ(contar("SELECT COUNT(*) FROM AUDITORIA WHERE AUD_OPERACION = 'M'"), 1);
 }
 
-TEST_P(NumeroOficial, SalirPreguntaConNoPorDefecto) {
+TEST_P(NumeroOficial, SalirAsksWithNoByDefault) {
     auto f = abrir(s(), "CD", "A");
     ana->host.answer(ui::MsgResult::No);
     f->clickControl(f->SCMDSalir);
