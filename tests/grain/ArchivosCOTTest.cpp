@@ -418,6 +418,33 @@ TEST_P(ArchivosCOT, TheOriginTheRecipientAndTheUnitsOfARemito) {
     EXPECT_EQ(numeroSolicitud(), 43);
 }
 
+// Every unit of the agency's table: its code (field 3) and the quantity in hundredths (fields 4 and 8),
+// from a base of 2,500,000 units.
+TEST_P(ArchivosCOT, EachUnitGivesItsCodeAndItsQuantity) {
+    remito({{1, 15, 2500000}});
+    struct Caso {
+        std::int16_t unidad;
+        const char* codigo;
+        const char* cantidad;
+    } casos[] = {
+        {1, "1", "000000250000000"},  {2, "1", "000000000250000"},  {3, "1", "000000000000250"},
+        {4, "2", "000000250000000"},  {5, "6", "000000000000250"},  {6, "2", "000000000250000"},
+        {7, "5", "000000250000000"},  {8, "5", "000000002500000"},  {9, "5", "000000000250000"},
+        {14, "4", "000000250000000"}, {15, "4", "000000000025000"}, {19, "3", "000000250000000"},
+        {20, "1", "000250000000000"}, {21, "1", "000025000000000"},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.unidad);
+        admin->execute("UPDATE ARTICULOS SET ART_UNIDAD = ?", {Value(c.unidad)});
+        ASSERT_TRUE(generar("RG"));
+        const auto r = registros(kNombreRemito);
+        ASSERT_GE(r.size(), 3u);
+        EXPECT_EQ(r[2][2], c.codigo);
+        EXPECT_EQ(r[2][3], c.cantidad);
+        EXPECT_EQ(r[2][7], c.cantidad);
+    }
+}
+
 const std::string kNombreCarga = "TB_" + kCuit + "_003000_20190701_000042.TXT";
 
 TEST_P(ArchivosCOT, AWaybillWithoutAnExitNetTakesTheEstimatedKilos) {

@@ -3,6 +3,8 @@
 #include "tests/support/Empresa.h"
 
 #include <gtest/gtest.h>
+#include <string>
+#include <tuple>
 
 namespace {
 
@@ -124,6 +126,24 @@ TEST_P(AutorizantesCompra, WhoAuthorisesAndWhyNot) {
             EXPECT_EQ(cajas.back().box.title, "Advertencia");
             EXPECT_EQ(cajas.back().box.icon, ui::MsgIcon::Exclamation);
         }
+    }
+}
+
+// A total exactly on a purchase type's limits belongs to that type: 6000 and 7000 are type 3's (no
+// authorisation asked, the final authoriser's), 5999.5 lies between types 2 and 3 and has none.
+TEST_P(AutorizantesCompra, ATotalOnALimitBelongsToItsType) {
+    orden(6, "N", "N", 6000, 0);
+    orden(7, "N", "N", 7000, 0);
+    orden(8, "N", "N", 5999.5, 0);
+    for (auto [numero, autorizado, salidas] :
+         {std::tuple{6, true, "NNS"}, {7, true, "NNS"}, {8, false, "NNN"}}) {
+        SCOPED_TRACE(numero);
+        if (!autorizado) ana->host.answer(ui::MsgResult::OK);
+        std::string sup = "?", area = "?", final = "?";
+        EXPECT_EQ(grain::ValidarAutorizanteCompra(s(), 1, "FINAL", 1, numero, i16(4), sup, area, final),
+                  autorizado);
+        EXPECT_EQ(sup + area + final, salidas);
+        if (!autorizado) EXPECT_EQ(ana->host.messages().back().box.text, kSinTipo);
     }
 }
 

@@ -183,7 +183,82 @@ TEST_P(CalidadGranos, Percentages) {
     EXPECT_ANY_THROW(calcular(20, 9, 1, 1));
 }
 
+<<<<<<< HEAD
 TEST_P(CalidadGranos, Humidity) {
+=======
+// The rounding codes (halves to the even neighbour), the observation of an item no range holds (the
+// percentage cell written, the row's other cells left), the complementary item under "GRADO" with a
+// percentage of 0, and a value of 0 under the aliases graded from a range that starts at 0.
+TEST_P(CalidadGranos, RoundingObservationComplementaryAndZeroValues) {
+    for (int c : {11, 12, 13, 20, 30}) cereal(c);
+    rubro(20, 11, "DRED");
+    rubro(20, 12, "ERED");
+    rubro(20, 13, "CRED");
+    for (auto [rub, codigo] : {std::pair{11, "D"}, {12, "E"}, {13, "C"}})
+        admin->execute(
+            "UPDATE RUBROSOBSERVACIONES SET ROB_REDONDEO = ? WHERE ROB_CEREAL = 20 AND ROB_RUBRO = ?",
+            {Value(codigo), Value(i16(rub))});
+    rubro(20, 14, "OBSB", 100, 2, 5);
+    rubro(20, 15, "OBST", 100, 5, 2);
+    rubro(20, 16, "OBSN", 100, 5, 5);
+    rubro(20, 17, "CONG", 100, 0, 0, false, 18);
+    rango(20, 17, 0, 5, "X + R", 1, 0, 2);
+    rubro(20, 18, "GRADO");
+    rubro(20, 19, "CONQ", 100, 0, 0, false, 20);
+    rango(20, 19, 0, 5, "X + R", 1, 0, 2);
+    rubro(20, 20, "QUEX");
+    for (auto [cer, rub, alias] :
+         {std::tuple{12, 1, "MBZA"}, {30, 1, "CEDR"}, {11, 2, "GRDA"}, {30, 2, "GRDA"}, {13, 1, "GQPE"}}) {
+        rubro(cer, rub, alias);
+        rango(cer, rub, 0, 1, "", 0, 0.7, 2);
+    }
+    struct Caso {
+        const char* que;
+        int cer, rub;
+        double valor;
+        int otro;  // a second grid row, its percentage 0 (0: none)
+        double pct;
+        const char* obs;
+        const char* obsCelda;
+        double rebaja;
+        int complementario;
+    } casos[] = {
+        {"D: 0.25 to 0.2", 20, 11, 0.25, 0, 0.2, "Obs DRED", "previa", 0, 0},
+        {"D: 0.75 to 0.8", 20, 11, 0.75, 0, 0.8, "Obs DRED", "previa", 0, 0},
+        {"E: 2.5 to 2", 20, 12, 2.5, 0, 2, "Obs ERED", "previa", 0, 0},
+        {"E: 3.5 to 4", 20, 12, 3.5, 0, 4, "Obs ERED", "previa", 0, 0},
+        {"C: 0.125 to 0.12", 20, 13, 0.125, 0, 0.12, "Obs CRED", "previa", 0, 0},
+        {"C: 0.375 to 0.38", 20, 13, 0.375, 0, 0.38, "Obs CRED", "previa", 0, 0},
+        {"above its base, no range", 20, 14, 3, 0, 3, "Obs OBSB", "previa", 0, 0},
+        {"above its tolerance, no range", 20, 15, 3, 0, 3, "Obs OBST", "previa", 0, 0},
+        {"at its base and tolerance, no range", 20, 16, 5, 0, 5, "", "previa", 0, 0},
+        {"complementary GRADO at 0", 20, 17, 1.5, 18, 1.5, "Obs CONG", "Obs CONG", 0, 18},
+        {"complementary of another alias at 0", 20, 19, 1.5, 20, 1.5, "Obs CONQ", "Obs CONQ", 0, 0},
+        {"grain 12 MBZA at 0", 12, 1, 0, 0, 0, "Obs MBZA", "Obs MBZA", 0.7, 0},
+        {"grain 30 CEDR at 0", 30, 1, 0, 0, 0, "Obs CEDR", "Obs CEDR", 0.7, 0},
+        {"grain 11 GRDA at 0", 11, 2, 0, 0, 0, "Obs GRDA", "Obs GRDA", 0.7, 0},
+        {"grain 30 GRDA at 0: cleared only", 30, 2, 0, 0, 0, "", "", 0, 0},
+        {"grain 13 GQPE at 0: cleared only", 13, 1, 0, 0, 0, "", "", 0, 0},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.que);
+        if (c.otro)
+            filas({{c.rub, c.valor}, {c.otro, 0}});
+        else
+            filas({{c.rub, c.valor}});
+        grilla->setValue(1, kObs, "previa");
+        Resultado r = calcular(c.cer, c.rub, c.valor, 1);
+        EXPECT_DOUBLE_EQ(r.pct, c.pct);
+        EXPECT_DOUBLE_EQ(celda(1, kPct), c.pct);
+        EXPECT_EQ(r.obs, c.obs);
+        EXPECT_EQ(texto(1, kObs), c.obsCelda);
+        EXPECT_DOUBLE_EQ(r.rebaja, c.rebaja);
+        EXPECT_EQ(r.complementario, c.complementario);
+    }
+}
+
+TEST_P(CalidadGranos, Humedad) {
+>>>>>>> grainrev
     cereal(21, 14.5, 0, 0.25);
     rubro(21, 1, "HUME", 100, 14, 14.5, true);
     rango(21, 1, 0, 14.5, "", 0, 0.5, 1, "Rango");

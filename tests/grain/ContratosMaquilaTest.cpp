@@ -325,4 +325,30 @@ TEST_P(ContratosMaquila, TheGridWithItsFilters) {
     EXPECT_TRUE(ana->host.messages().empty());
 }
 
+// The browse's client column of an account of seven digits is null, as the certificates' grid shows
+// one; of six digits it is zero-padded.
+TEST_P(ContratosMaquila, TheBrowsesClientOfMoreThanSixDigitsIsNull) {
+    for (std::int32_t codigo : {1234567, 654321})
+        prueba::fila(*admin, "MAESTROCUENTAS",
+                     {{"MAE_CODIGOUEN", Value(i16(1))},
+                      {"MAE_CODIGO", Value(codigo)},
+                      {"MAE_RAZONSOCIAL", Value("Cuenta " + std::to_string(codigo))}});
+    contrato(5, db::DateTime::date(2024, 7, 1), Value());
+    contrato(6, db::DateTime::date(2024, 8, 1), Value());
+    admin->execute("UPDATE MQLCONTRATO SET MQL_CTO_CODIGOMAE = 1234567 WHERE MQL_CTO_NUMEROCONTRATO = 5");
+    admin->execute("UPDATE MQLCONTRATO SET MQL_CTO_CODIGOMAE = 654321 WHERE MQL_CTO_NUMEROCONTRATO = 6");
+    CLS_MQLContrato f(s());
+    f["FECHAAPERTURA"] = Value(db::DateTime::date(2024, 7, 1));
+    f.FFechaaperturaHasta = db::DateTime::date(2024, 12, 31);
+    f.FestadoACT = "T";
+    const data::Recordset& rs = f.ADO_SelectGrilla(f);
+    ASSERT_TRUE(rs);
+    ASSERT_EQ(numeros(rs), (std::vector<std::int32_t>{6, 5}));
+    db::RecordSet fila = *rs;
+    EXPECT_EQ(fila[2].toText(), "01-654321 - Cuenta 654321");
+    fila.moveNext();
+    EXPECT_TRUE(fila[2].isNull());
+    EXPECT_EQ(fila["CTO_CONTRATO"].toText(), "01-00000005");
+}
+
 }  // namespace

@@ -832,7 +832,104 @@ TEST_P(ListadosTrabajo, FarmsBranchesOfThePlanAndOfTheConsumption) {
     EXPECT_DOUBLE_EQ(k["IMPORTEDOLAR"].toDouble(), 50);
 }
 
+<<<<<<< HEAD
 TEST_P(ListadosTrabajo, FarmsAFailureLeavesTheEarlierRows) {
+=======
+// The five invoice charges of a journal entry, each on its levels with its side swapped, and the sales
+// lines of groups 0 to 2, all on a day the dollar is at 8: converted at that rate; the commission of a
+// purchase settlement (group 4) keeps its own rate.
+TEST_P(ListadosTrabajo, ExplotacionesCargosDeFacturaYConversionConCotizacion) {
+    prueba::cuenta(*admin, 1, 100);
+    explotacion(100, 5, 0);
+    for (auto [tipo, codigo, grupo] :
+         {std::tuple{"FA", "FAC", 0}, {"FA", "FB", 1}, {"FA", "FX", 2}, {"FA", "FCH", 3}, {"LP", "LP", 4}})
+        prueba::fila(*admin, "EP1MODELOPRESENTACIONGRUPOCBTE",
+                     {{"GC1_TIPOCBTE", Value(tipo)},
+                      {"GC1_CODIGOCBTE", Value(codigo)},
+                      {"GC1_GRUPODELCOMPROBANTE", Value(i16(grupo))}});
+    for (auto [codigo, afectacion] : {std::pair{"FB", "D"}, {"FX", "H"}, {"FCH", "H"}})
+        prueba::fila(*admin, "IETCOMPROBTCODIGO",
+                     {{"TCC_TIPO", Value("FA")},
+                      {"TCC_CODIGO", Value(codigo)},
+                      {"TCC_AFECTACION", Value(afectacion)}});
+    prueba::fila(*admin, "IECAMBIOSDIARIOS",
+                 {{"CMD_MONEDA", Value(i16(2))},
+                  {"CMD_FECHA", Value(db::DateTime::date(2024, 5, 1))},
+                  {"CMD_CAMBIO", Value(8.0)}});
+    const db::DateTime dia = db::DateTime::date(2024, 5, 11);
+    factura(10, 100, 5, dia, 1, 1.0, 2, 20);
+    factura(11, 100, 5, dia, 1, 1.0, 1, 16);
+    factura(12, 100, 5, dia, 1, 1.0, 1, 24);
+    factura(20, 100, 5, dia, 1, 1.0, 1, 30);
+    for (auto [numero, codigo] : {std::pair{11, "FB"}, {12, "FX"}, {20, "FCH"}}) {
+        admin->execute(
+            "UPDATE FACTURAVENTACABEZA SET FVE_CODIGOCOMPROBANTE = ? WHERE FVE_NUMEROCOMPROBANTE = ?",
+            {Value(codigo), Value(numero)});
+        admin->execute(
+            "UPDATE FACTURAVENTARENGLON SET RVE_CODIGOCOMPROBANTE = ? WHERE RVE_NUMEROCOMPROBANTE = ?",
+            {Value(codigo), Value(numero)});
+    }
+    admin->execute(
+        "UPDATE FACTURAVENTACABEZA SET FVE_SUCURSAL = 1, FVE_ASIENTO = 77 WHERE FVE_NUMEROCOMPROBANTE = 20");
+    int secuencia = 1;
+    for (auto [clave, total, columna] : {std::tuple{"PARITARIA", 16.0, "D"},
+                                         {"SECADO", 24.0, "H"},
+                                         {"ZARANDEO", 32.0, "D"},
+                                         {"FLETE_CORTO", 40.0, "H"},
+                                         {"FLETE_LARGO", 48.0, "D"},
+                                         {"OTRO", 99.0, "D"}})
+        prueba::fila(*admin, "IECTBASIENTODET",
+                     {{"ASD_SUCURSAL", Value(i16(1))},
+                      {"ASD_NUMEROASIENTOINT", Value(77)},
+                      {"ASD_NROSECUENCIA", Value(secuencia++)},
+                      {"ASD_CLAVELOGICAMODELO", Value(clave)},
+                      {"ASD_TOTALMONEDA", Value(total)},
+                      {"ASD_COLUMNA", Value(columna)}});
+    prueba::fila(*admin, "IECTBASIENTODET",
+                 {{"ASD_SUCURSAL", Value(i16(1))},
+                  {"ASD_NUMEROASIENTOINT", Value(88)},
+                  {"ASD_NROSECUENCIA", Value(1)},
+                  {"ASD_CLAVELOGICAMODELO", Value("COMISION")},
+                  {"ASD_TOTALMONEDA", Value(10.0)},
+                  {"ASD_COLUMNA", Value("H")}});
+    parcial(30, dia, "A", 1000, 0);
+    admin->execute(
+        "UPDATE PARCIALCOMPRA SET PAC_CODIGOAGP = 5, PAC_SUCURSAL = 1, PAC_ASIENTO = 88, PAC_MONEDA = 1, "
+        "PAC_CAMBIO = 4 WHERE PAC_NUMEROCOMPROBANTE = 30");
+
+    grain::GenerarMasterPlanComparativo(s(), rango(1, 9));
+    struct Fila {
+        int numero, grupo, niveles;
+        const char* afectacion;
+        double cambio, importe;
+    };
+    const std::vector<Fila> esperadas = {
+        {10, 0, 0, "H", 8, 5},    {11, 1, 2110, "D", 8, 2}, {12, 2, 0, "H", 8, 3},
+        {20, 3, 2162, "H", 8, 2}, {20, 3, 2163, "D", 8, 3}, {20, 3, 2164, "H", 8, 4},
+        {20, 3, 2152, "D", 8, 5}, {20, 3, 2151, "H", 8, 6}, {30, 4, 2161, "H", 4, 2.5},
+    };
+    db::RecordSet m = admin->query(
+        "SELECT NUMERO, GRUPODELCOMPROBANTE, NIVEL0, NIVEL1, NIVEL2, NIVEL3, AFECTACION, CAMBIO, IMPORTEREAL "
+        "FROM LST_EP1MASTERPLANCOMPARATIVO WHERE NOMBREPC = 'PC-ANA' ORDER BY GRUPODELCOMPROBANTE, "
+        "PRECIOREAL");
+    for (const Fila& e : esperadas) {
+        SCOPED_TRACE(std::to_string(e.numero) + " " + std::to_string(e.niveles));
+        ASSERT_FALSE(m.eof());
+        EXPECT_EQ(m["NUMERO"].toInt32(), e.numero);
+        EXPECT_EQ(m["GRUPODELCOMPROBANTE"].toInt32(), e.grupo);
+        EXPECT_EQ(m["NIVEL0"].toInt32() * 1000 + m["NIVEL1"].toInt32() * 100 + m["NIVEL2"].toInt32() * 10 +
+                      m["NIVEL3"].toInt32(),
+                  e.niveles);
+        EXPECT_EQ(m["AFECTACION"].toText(), e.afectacion);
+        EXPECT_DOUBLE_EQ(m["CAMBIO"].toDouble(), e.cambio);
+        EXPECT_DOUBLE_EQ(m["IMPORTEREAL"].toDouble(), e.importe);
+        m.moveNext();
+    }
+    EXPECT_TRUE(m.eof());
+}
+
+TEST_P(ListadosTrabajo, ExplotacionesUnaFallaDejaLasFilasAnteriores) {
+>>>>>>> grainrev
     prueba::cuenta(*admin, 1, 100);
     explotacion(100, 5, 0);
     for (int n = 1; n <= 12; ++n) compraCITI(n, 100, 5, 10.0 * n);

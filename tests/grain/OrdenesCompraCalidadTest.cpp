@@ -121,7 +121,29 @@ TEST_P(OrdenesCompraCalidad, TheHeaderCutsItsTextsAndGivesBackNullObservations) 
     EXPECT_EQ(contar("SELECT COUNT(*) FROM ORDENCOMPRACALIDADCABEZA"), 0);
 }
 
+<<<<<<< HEAD
 TEST_P(OrdenesCompraCalidad, WritersWithoutABusinessConnectionShowTheirMessage) {
+=======
+// The description goes as its first 80 characters, on insert and on update.
+TEST_P(OrdenesCompraCalidad, TheDescriptionIsSentAsItsFirst80Characters) {
+    CLS_OCCCabeza o(s());
+    orden(o);
+    o["IMPUTACIONDESCRIPTIVA"] = db::Value(std::string(80, 'd') + "e");
+    empezar();
+    ASSERT_TRUE(o.Alta_OCCCabeza(o));
+    terminar();
+    EXPECT_EQ(valor("SELECT OCC_IMPUTACIONDESCRIPTIVA FROM ORDENCOMPRACALIDADCABEZA").toText(),
+              std::string(80, 'd'));
+    o["IMPUTACIONDESCRIPTIVA"] = db::Value(std::string(79, 'f') + "gh");
+    empezar();
+    ASSERT_TRUE(o.Modi_OCCCabeza(o));
+    terminar();
+    EXPECT_EQ(valor("SELECT OCC_IMPUTACIONDESCRIPTIVA FROM ORDENCOMPRACALIDADCABEZA").toText(),
+              std::string(79, 'f') + "g");
+}
+
+TEST_P(OrdenesCompraCalidad, LosEscritoresSinConexionDeNegocioMuestranSuMensaje) {
+>>>>>>> grainrev
     CLS_OCCCabeza o(s());
     CLS_OCCRenglones r(s());
     struct Caso {

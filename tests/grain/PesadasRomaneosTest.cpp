@@ -3,6 +3,7 @@
 #include "grain/records/CLS_Pesadas.h"
 #include "grain/records/CLS_RomaneosEntrada.h"
 #include "grain/records/CLS_RomaneosSalida.h"
+#include "tests/grain/ProcedimientosEscuchados.h"
 #include "tests/support/Empresa.h"
 
 #include <chrono>
@@ -193,7 +194,104 @@ TEST_P(Granos, TheUpdateSendsOneHundredSeventeenValuesAndTheDeletionTheState) {
     EXPECT_EQ(contar("SELECT COUNT(*) FROM PESADAS"), 0);
 }
 
+<<<<<<< HEAD
 TEST_P(Granos, TheIncomingTicketKeepsItsTwelveColumnsAndRoundsTheExtras) {
+=======
+// The weighing's delete sends, in its positions, the identity, the state letter and the replication
+// branch, then the output RETORNO.
+TEST_P(Granos, TheWeighingDeleteSendsItsValuesInTheirPositions) {
+    prueba::ProcedimientosEscuchados e{"Baja_Pesadas"};
+    const db::Catalogue* antes = s().Catalogo;
+    s().Catalogo = &e.catalogo;
+    CLS_Pesadas p(s());
+    p["TipoPesada"] = db::Value("P");
+    p["Operacion"] = db::Value("S");
+    p["UENPESADA"] = db::Value(std::int16_t{3});
+    p["Pesada"] = db::Value(std::int32_t{42});
+    p["ESTADO"] = db::Value("C");
+    p["TRA_SUCURSAL"] = db::Value(std::int16_t{7});
+    empezar(s());
+    EXPECT_TRUE(p.Baja_Pesada(p));
+    terminar(s());
+    s().Catalogo = antes;
+    ASSERT_EQ(e.llamadas.size(), 1u);
+    const prueba::ProcedimientosEscuchados::Llamada& l = e.llamadas[0];
+    ASSERT_EQ(l.orden.size(), 7u);
+    std::vector<db::Value> enviados;
+    for (const std::string& nombre : l.orden) enviados.push_back(l.parametros.at(nombre));
+    EXPECT_EQ(enviados[0], db::Value("P"));
+    EXPECT_EQ(enviados[1], db::Value("S"));
+    EXPECT_EQ(enviados[2], db::Value(std::int32_t{3}));
+    EXPECT_EQ(enviados[3], db::Value(std::int32_t{42}));
+    EXPECT_EQ(enviados[4], db::Value("C"));
+    EXPECT_EQ(enviados[5], db::Value(std::int32_t{7}));
+    EXPECT_EQ(l.orden[6], "RETORNO");
+}
+
+// Kilos columns of the waybill, the weighing and the weigh tickets, as their records number them: the
+// property's column, its place among the members and its position in the insert and the update (our
+// procedures name each parameter after its column).
+TEST_P(Granos, TheKilosColumnsSitInTheirPlaces) {
+    struct Caso {
+        const registros::Catalogo& cat;
+        const char* alta;
+        const char* modi;
+        const char* propiedad;
+        const char* columna;
+        std::size_t miembro, posAlta, posModi;
+    };
+    const Caso casos[] = {
+        {registros::CatalogoCartaPorte(), "Alta_CartaPorte", "Modi_CartaPorte", "KILOSBRUTOSALIDA",
+         "POR_KILOSBRUTOSALIDA", 30, 30, 30},
+        {registros::CatalogoCartaPorte(), "Alta_CartaPorte", "Modi_CartaPorte", "KILOSTARASALIDA",
+         "POR_KILOSTARASALIDA", 31, 31, 31},
+        {registros::CatalogoCartaPorte(), "Alta_CartaPorte", "Modi_CartaPorte", "KILOSNETOSALIDA",
+         "POR_KILOSNETOSALIDA", 32, 32, 32},
+        {registros::CatalogoCartaPorte(), "Alta_CartaPorte", "Modi_CartaPorte", "KILOSBRUTODESCARGA",
+         "POR_KILOSBRUTODESCARGA", 72, 72, 72},
+        {registros::CatalogoCartaPorte(), "Alta_CartaPorte", "Modi_CartaPorte", "KILOSTARADESCARGA",
+         "POR_KILOSTARADESCARGA", 73, 73, 73},
+        {registros::CatalogoCartaPorte(), "Alta_CartaPorte", "Modi_CartaPorte", "KILOSNETODESCARGA",
+         "POR_KILOSNETODESCARGA", 74, 74, 74},
+        {registros::CatalogoPesadas(), "Alta_Pesadas", "Modi_Pesadas", "BRUTO", "PES_BRUTO", 19, 19, 19},
+        {registros::CatalogoPesadas(), "Alta_Pesadas", "Modi_Pesadas", "TARA", "PES_TARA", 20, 20, 20},
+        {registros::CatalogoPesadas(), "Alta_Pesadas", "Modi_Pesadas", "NETO", "PES_NETO", 21, 21, 21},
+        {registros::CatalogoRomaneosEntrada(), "Alta_RomaneosEntrada", "Modi_RomaneosEntrada",
+         "KILOSBRUTOORIGEN", "ROE_KILOSBRUTOORIGEN", 10, 10, 10},
+        {registros::CatalogoRomaneosEntrada(), "Alta_RomaneosEntrada", "Modi_RomaneosEntrada",
+         "KILOSNETOORIGEN", "ROE_KILOSNETOORIGEN", 11, 11, 11},
+        {registros::CatalogoRomaneosEntrada(), "Alta_RomaneosEntrada", "Modi_RomaneosEntrada",
+         "KILOSBRUTOREMANENTE", "ROE_KILOSBRUTOREMANENTE", 47, 47, 47},
+        {registros::CatalogoRomaneosEntrada(), "Alta_RomaneosEntrada", "Modi_RomaneosEntrada",
+         "KILOSNETOREMANENTE", "ROE_KILOSNETOREMANENTE", 48, 48, 48},
+        {registros::CatalogoRomaneosEntrada(), "Alta_RomaneosEntrada", "Modi_RomaneosEntrada", "TARA",
+         "ROE_TARA", 120, 115, 112},
+        {registros::CatalogoRomaneosEntrada(), "Alta_RomaneosEntrada", "Modi_RomaneosEntrada", "BRUTO",
+         "ROE_BRUTO", 123, 118, 115},
+        {registros::CatalogoRomaneosSalida(), "Alta_RomaneosSalida", "Modi_RomaneosSalida", "KILOSNETOSALIDA",
+         "SAL_KILOSNETOSALIDA", 13, 13, 13},
+        {registros::CatalogoRomaneosSalida(), "Alta_RomaneosSalida", "Modi_RomaneosSalida",
+         "KILOSNETODESCARGA", "SAL_KILOSNETODESCARGA", 14, 14, 14},
+        {registros::CatalogoRomaneosSalida(), "Alta_RomaneosSalida", "Modi_RomaneosSalida", "TARA",
+         "SAL_TARA", 80, 80, 80},
+        {registros::CatalogoRomaneosSalida(), "Alta_RomaneosSalida", "Modi_RomaneosSalida", "BRUTO",
+         "SAL_BRUTO", 83, 83, 83},
+    };
+    const db::Catalogue& global = db::Catalogue::global();
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(std::string(c.cat.tabla) + " " + c.propiedad);
+        std::size_t i = 0;
+        while (i < c.cat.columnas.size() && std::string(c.cat.columnas[i].propiedad) != c.propiedad) ++i;
+        ASSERT_LT(i, c.cat.columnas.size());
+        EXPECT_STREQ(c.cat.columnas[i].columna, c.columna);
+        EXPECT_EQ(i + 1, c.miembro);
+        EXPECT_EQ(global.require(c.alta).parameters.at(c.posAlta - 1).name, c.columna);
+        EXPECT_EQ(global.require(c.modi).parameters.at(c.posModi - 1).name, c.columna);
+    }
+}
+
+TEST_P(Granos, ElRomaneoDeEntradaGuardaSusDoceColumnasYRedondeaLosAdicionales) {
+>>>>>>> grainrev
     CLS_RomaneosEntrada r(s());
     romaneo(r, 10);
     r["ADICIONALTIERRA"] = db::Value(12.5);
@@ -283,6 +381,30 @@ TEST_P(Granos, TheOutgoingTicketAdmitsNoNullsAndSendsDateAndTimeApart) {
         EXPECT_THROW(otro.Get_RomaneoSalida(1, 20, 1), db::ConversionError);
         EXPECT_EQ(otro["NumeroRomaneo"], db::Value(std::int32_t{21}));
     }
+}
+
+// The outgoing ticket's surcharges reach the table as whole numbers, halves to the even neighbour; the
+// freight tariff keeps its fraction.
+TEST_P(Granos, TheOutgoingTicketSendsItsSurchargesAsWholeNumbers) {
+    CLS_RomaneosSalida r(s());
+    romaneo(r, 22);
+    r["ADICIONALTIERRA"] = db::Value(12.75);
+    r["ADICIONALCEREAL"] = db::Value(12.5);
+    r["TARIFATOTALFLETE"] = db::Value(12.75);
+    empezar(s());
+    ASSERT_TRUE(r.Alta_RomaneoSalida(r));
+    terminar(s());
+    db::RecordSet fila = admin->query("SELECT * FROM ROMANEOSSALIDA WHERE SAL_NUMEROROMANEO = 22");
+    EXPECT_EQ(fila["SAL_ADICIONALTIERRA"].toDouble(), 13.0);
+    EXPECT_EQ(fila["SAL_ADICIONALCEREAL"].toDouble(), 12.0);
+    EXPECT_EQ(fila["SAL_TARIFATOTALFLETE"].toDouble(), 12.75);
+    r["ADICIONALCEREAL"] = db::Value(13.5);
+    empezar(s());
+    ASSERT_TRUE(r.Modi_RomaneoSalida(r));
+    terminar(s());
+    EXPECT_EQ(admin->scalar("SELECT SAL_ADICIONALCEREAL FROM ROMANEOSSALIDA WHERE SAL_NUMEROROMANEO = 22")
+                  .toDouble(),
+              14.0);
 }
 
 // The tables hold every column of their catalogue, texts at the catalogue's width.

@@ -3,13 +3,22 @@
 #include "database/procedures/granos/CatalogosGranos.h"
 #include "grain/records/CLS_AnalisisCamaraBB.h"
 #include "grain/records/CLS_AnalisisRomaneos.h"
+#include "grain/records/CLS_AplicacionCbantes.h"
 #include "grain/records/CLS_BusLogic.h"
+#include "grain/records/CLS_C1116RT.h"
+#include "grain/records/CLS_MQLContrato.h"
 #include "grain/records/CLS_RemitosCarga.h"
+#include "grain/records/CLS_RomaneosEntrada.h"
+#include "grain/records/CLS_RomaneosSalida.h"
+#include "grain/records/CLS_SaldosCereal.h"
 #include "grain/records/CLS_WSCG_CTG.h"
 #include "grain/records/CLS_WSCG_DetMtraAn.h"
 #include "tests/grain/EmpresaGranos.h"
 
+#include <functional>
 #include <gtest/gtest.h>
+#include <string>
+#include <vector>
 
 namespace {
 
@@ -214,6 +223,145 @@ TEST_P(RegistrosGranos, TheChamberIsReadInOrderOnTheBusinessConnection) {
         "Error al Intentar Grabar Análisis Cámara Bahía - \rFunción Alta_AnalisisCamaraBahia\r",
         ui::MsgResult::OK, "Atención");
     EXPECT_FALSE(c.Alta_AnalisisCamaraBahia(c));
+}
+
+// Each record class's boxes with no connection to work on: the reads' text ("Advertencia"), whole or
+// followed by the error, and the writers' first two lines ("Atención"), each ending in the error.
+TEST_P(RegistrosGranos, TheRecordsBoxesWithoutAConnection) {
+    grain::CLS_RomaneosEntrada entrada(s());
+    grain::CLS_RomaneosSalida salida(s());
+    grain::CLS_C1116RT rt(s());
+    grain::CLS_AplicacionCbantes aplicacion(s());
+    grain::CLS_MQLContrato contrato(s());
+    grain::CLS_SaldosCereal saldo(s());
+    data::Recordset rs;
+    data::ConexionADO ninguna;
+    const db::DateTime dia = db::DateTime::date(2024, 5, 2);
+    struct Caso {
+        const char* que;
+        std::function<bool()> llamar;
+        std::string texto;
+        bool entero;  // the whole text; otherwise its first characters
+        const char* titulo;
+    };
+    const std::string kError = "\rError Nº: ";
+    const std::vector<Caso> lecturas = {
+        {"incoming read", [&] { return entrada.Get_RomaneoEntrada_Local(rs, 1, 1, 1); },
+         "No se Puede Leer el Registro de ROMANEOSENTRADA Seleccionado", true, "Advertencia"},
+        {"outgoing read", [&] { return salida.Get_RomaneoSalida_Local(rs, 1, 1, 1); },
+         "No se Puede Leer el Registro de ROMANEOSSALIDA Seleccionado", true, "Advertencia"},
+        {"C1116RT read", [&] { return rt.Get_C1116RT_Local(rs, "RT", "C1116", "X", 1, 1); },
+         "No se Puede Leer el Registro de C1116RT Seleccionado\rError: ", false, "Advertencia"},
+        {"C1116RT grid", [&] { return rt.Get_GrillaC1116RT(rs, 1, 1, 1, 2024, "T", dia, dia); },
+         "No se Puede Leer el Registro de C1116RT Seleccionado\rError: ", false, "Advertencia"},
+        {"application read", [&] { return aplicacion.Get_AplicacionComprobantes_Local(rs, 1); },
+         "No se Puede Leer el Registro de AplicacionComprobantes Seleccionado\rError: ", false,
+         "Advertencia"},
+        {"application by the first voucher",
+         [&] { return aplicacion.Get_AplicacionComprobante_1("CT", "FC", "A", 1, 1, rs, dia, 1, 1); },
+         "No se pueden Leer los Registros de APLICACIONCOMPROBANTES", true, "Advertencia"},
+        {"application by the second voucher",
+         [&] { return aplicacion.Get_AplicacionComprobante_2("OC", "OC", "X", 1, 1, rs, dia, 1, 1); },
+         "No se pueden Leer los Registros de APLICACIONCOMPROBANTES", true, "Advertencia"},
+        {"contract read", [&] { return contrato.Get_MQLContrato_Local(rs, contrato, "UnReg"); },
+         "No se Puede Leer el ContratoMQL seleccionado", true, "Advertencia"},
+        {"balance read", [&] { return saldo.Get_SaldosCereal_Local(rs, 1, 1, 1, 2024, 0, 0, 0, "A"); },
+         "No se Puede Leer el Registro de SaldosCereal Seleccionado\rError: ", false, "Advertencia"},
+    };
+    const std::vector<Caso> escrituras = {
+        {"incoming insert", [&] { return entrada.Alta_RomaneoEntrada(entrada); },
+         "Error al Intentar Alta ROMANEOSENTRADA - \rFunción Alta_RomaneoEntrada" + kError, false,
+         "Atención"},
+        {"incoming update", [&] { return entrada.Modi_RomaneoEntrada(entrada); },
+         "Error al Intentar Modificar ROMANEOSENTRADA - \rFunción Modi_RomaneoEntrada" + kError, false,
+         "Atención"},
+        {"incoming delete", [&] { return entrada.Baja_RomaneoEntrada(entrada); },
+         "Error al Intentar Borrar ROMANEOSENTRADA - \rFunción Baja_RomaneoEntrada" + kError, false,
+         "Atención"},
+        {"incoming transferred delete", [&] { return entrada.Baja_RomaneoEntradaTransferido(entrada); },
+         "Error al Intentar Borrar ROMANEOSENTRADA - \rFunción Baja_RomaneoEntradaTransferido" + kError,
+         false, "Atención"},
+        {"outgoing insert", [&] { return salida.Alta_RomaneoSalida(salida); },
+         "Error al Intentar Alta ROMANEOSSALIDA - \rFunción Alta_RomaneoSalida" + kError, false, "Atención"},
+        {"outgoing update", [&] { return salida.Modi_RomaneoSalida(salida); },
+         "Error al Intentar Modificar ROMANEOSSALIDA - \rFunción Modi_RomaneoSalida" + kError, false,
+         "Atención"},
+        {"outgoing delete", [&] { return salida.Baja_RomaneoSalida(salida); },
+         "Error al Intentar Borrar ROMANEOSSALIDA - \rFunción Baja_RomaneoSalida" + kError, false,
+         "Atención"},
+        {"application insert",
+         [&] { return aplicacion.Alta_AplicacionComprobantes(aplicacion, false, ninguna); },
+         "Error al Intentar Alta AplicacionComprobantes - \rFunción Alta_AplicacionComprobantes" + kError,
+         false, "Atención"},
+        {"application update",
+         [&] { return aplicacion.Modi_AplicacionComprobantes_X_Identificacion(aplicacion); },
+         "Error al Intentar Modificar AplicacionComprobantes - \rFunción "
+         "Modi_AplicacionComprobantes_X_Identificacion" +
+             kError,
+         false, "Atención"},
+        {"application delete", [&] { return aplicacion.Baja_AplicacionComprobantes(aplicacion); },
+         "Error al Intentar Borrar AplicacionComprobantes - \rFunción Baja_AplicacionComprobantes" + kError,
+         false, "Atención"},
+        {"contract insert", [&] { return contrato.Alta_MQLContrato(contrato); },
+         "Error al Intentar Alta MQLContrato - \rFunción Alta_MQLContrato" + kError, false, "Atención"},
+        {"contract update", [&] { return contrato.Modi_MQLContrato(contrato); },
+         "Error al Intentar Modificación MQLContrato - \rFunción Modi_MQLContrato" + kError, false,
+         "Atención"},
+        {"contract delete", [&] { return contrato.Baja_MQLContrato(contrato); },
+         "Error al Intentar Borrar MQLContrato - \rFunción Baja_MQLContrato" + kError, false, "Atención"},
+        {"contract closing", [&] { return contrato.Cierre_MQLContrato(contrato); }, "Error Nº: ", false,
+         "Atención"},
+        {"balance insert", [&] { return saldo.Alta_SaldosCereal(saldo); },
+         "Error al Intentar Alta SaldosCereal - \rFunción Alta_SaldosCereal\rClave: ", false, "Atención"},
+        {"balance update", [&] { return saldo.Modi_SaldosCereal(saldo); },
+         "Error al Intentar Modificar SaldosCereal - \rFunción Modi_SaldosCereal\rClave: ", false,
+         "Atención"},
+        {"balance delete", [&] { return saldo.Baja_SaldosCereal(saldo); },
+         "Error al Intentar Borrar SaldosCereal - \rFunción Baja_SaldosCereal\rClave: ", false, "Atención"},
+    };
+    // The certificate's writers name their operation in a first line of their own: their second line.
+    const std::vector<std::pair<std::function<bool()>, std::string>> certificado = {
+        {[&] { return rt.Alta_C1116RT(rt); }, "\rFunción Alta_C1116RT" + kError},
+        {[&] { return rt.Modi_C1116RT(rt); }, "\rFunción Modi_C1116RT" + kError},
+        {[&] { return rt.Baja_C1116RT(rt); }, "\rFunción Baja_C1116RT" + kError},
+    };
+    auto ultima = [&](const char* titulo) -> std::string {
+        const auto& cajas = ana->host.messages();
+        if (cajas.empty()) return "(no box)";
+        EXPECT_EQ(cajas.back().box.title, titulo);
+        EXPECT_EQ(cajas.back().box.icon, ui::MsgIcon::Critical);
+        return cajas.back().box.text;
+    };
+    // No business connection for the writers; the reads' auxiliary connection cannot open.
+    for (const Caso& c : escrituras) {
+        SCOPED_TRACE(c.que);
+        ana->host.answer(ui::MsgResult::OK);
+        EXPECT_FALSE(c.llamar());
+        EXPECT_EQ(ultima(c.titulo).substr(0, c.texto.size()), c.texto);
+    }
+    for (const auto& [llamar, linea] : certificado) {
+        SCOPED_TRACE(linea);
+        ana->host.answer(ui::MsgResult::OK);
+        EXPECT_FALSE(llamar());
+        EXPECT_NE(ultima("Atención").find(linea), std::string::npos);
+    }
+    s().GLO_ConexionAux.reset();
+    db::ConnectionString fuera = cs();
+    fuera.set("dbname", "no_existe");
+    fuera.set("path", "/nonexistent/orvanel/x.db");
+    s().GLO_Conexion = fuera.text();
+    for (const Caso& c : lecturas) {
+        SCOPED_TRACE(c.que);
+        ana->host.expectMessage("Error de Conexion a SQL Aux - ", ui::MsgResult::OK, "Atención");
+        ana->host.answer(ui::MsgResult::OK);
+        EXPECT_FALSE(c.llamar());
+        EXPECT_EQ(ana->host.pendingAnswers(), 0u);
+        const std::string texto = ultima(c.titulo);
+        if (c.entero)
+            EXPECT_EQ(texto, c.texto);
+        else
+            EXPECT_EQ(texto.substr(0, c.texto.size()), c.texto);
+    }
 }
 
 }  // namespace

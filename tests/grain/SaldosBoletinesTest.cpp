@@ -182,6 +182,41 @@ TEST_P(SaldosBoletines, ACampaignsDeletionStampsAndDeletesThoseOfEveryAccount) {
     EXPECT_EQ(cuenta("SELECT COUNT(*) FROM SALDOSCEREAL"), 1);
 }
 
+// The campaign delete stamps the rows before it deletes them: what each row held as it went, kept by a
+// trigger, is the operation letter and the branch given.
+TEST_P(SaldosBoletines, TheCampaignDeleteStampsEachRowBeforeDeletingIt) {
+    for (auto [planta, campania] : {std::pair{5, 2024}, {6, 2024}, {7, 2023}}) {
+        CLS_SaldosCereal c(s());
+        saldo(c, planta, 1, 100);
+        c["Campania"] = Value(i16(campania));
+        c["TRA_OPERACION"] = Value("A");
+        c["TRA_SUCURSAL"] = Value(i16(1));
+        empezar();
+        ASSERT_TRUE(c.Alta_SaldosCereal(c));
+        terminar();
+    }
+    admin->execute("CREATE TABLE PRUEBA_BORRADOS (OPERACION VARCHAR(1), SUCURSAL INTEGER)");
+    if (admin->engine() == db::Engine::SQLite) {
+        admin->execute(
+            "CREATE TRIGGER PRUEBA_SELLO BEFORE DELETE ON SALDOSCEREAL BEGIN INSERT INTO PRUEBA_BORRADOS "
+            "VALUES (OLD.TRA_OPERACION, OLD.TRA_SUCURSAL); END");
+    } else {
+        admin->execute(
+            "CREATE FUNCTION prueba_sello() RETURNS trigger AS $$ BEGIN INSERT INTO PRUEBA_BORRADOS VALUES "
+            "(OLD.TRA_OPERACION, OLD.TRA_SUCURSAL); RETURN OLD; END $$ LANGUAGE plpgsql");
+        admin->execute(
+            "CREATE TRIGGER prueba_sello BEFORE DELETE ON SALDOSCEREAL FOR EACH ROW EXECUTE FUNCTION "
+            "prueba_sello()");
+    }
+    CLS_SaldosCereal c(s());
+    empezar();
+    ASSERT_TRUE(c.Baja_SaldosCereal_X_Campaña(2024, "B", 7));
+    terminar();
+    EXPECT_EQ(cuenta("SELECT COUNT(*) FROM PRUEBA_BORRADOS"), 2);
+    EXPECT_EQ(cuenta("SELECT COUNT(*) FROM PRUEBA_BORRADOS WHERE OPERACION = 'B' AND SUCURSAL = 7"), 2);
+    EXPECT_EQ(cuenta("SELECT COUNT(*) FROM SALDOSCEREAL WHERE TRA_OPERACION = 'A'"), 1);
+}
+
 // A header and three analysis lines: the key read copies the first line and keeps the rest in its
 // record set; the values not read stay as they were.
 TEST_P(SaldosBoletines, TheBulletinWithItsAnalysisLines) {

@@ -1,21 +1,28 @@
 // The quality purchase orders' header catalogue (ORDENCOMPRACALIDADCABEZA: a purchase from a supplier,
 // its alternatives, delivery, terms, amounts, approvals and the documents tied to it) and its procedures
 // (see CatalogosGranos.h). Every parameter is named after its column without the prefix; texts are cut to
-// their width (the description to the table's 255, wider than it was first written); the observations
-// travel as held, null included. The update sends everything but the identification; the delete the key
-// and the replication stamp.
+// their width (the description to the 80 characters the orders carry, in a table column of 255); the
+// observations travel as held, null included. The update sends everything but the identification; the delete
+// the key and the replication stamp.
 #include "database/procedures/granos/CatalogosGranos.h"
 
 namespace registros {
 
 namespace {
 
+// The description: a column of 255 whose writers send its first 80 characters.
+Columna descripcion() {
+    Columna c = ColumnaSinPrefijo("IMPUTACIONDESCRIPTIVA", "OCC_IMPUTACIONDESCRIPTIVA", Tipo::Texto, 255);
+    c.corte = 80;
+    return c;
+}
+
 std::vector<Columna> columnasOCCCabeza() {
     return {
         ColumnaSinPrefijo("UenOrden", "OCC_UENORDEN", Tipo::Corto, 0, kClave),
         ColumnaSinPrefijo("NumeroOrden", "OCC_NUMEROORDEN", Tipo::Entero, 0, kClave),
         ColumnaSinPrefijo("FECHAORDEN", "OCC_FECHAORDEN", Tipo::Fecha),
-        ColumnaSinPrefijo("IMPUTACIONDESCRIPTIVA", "OCC_IMPUTACIONDESCRIPTIVA", Tipo::Texto, 255),
+        descripcion(),
         ColumnaSinPrefijo("IMPUTACIONCONTABLE", "OCC_IMPUTACIONCONTABLE", Tipo::Texto, 35),
         ColumnaSinPrefijo("UENPROVEEDOR", "OCC_UENPROVEEDOR", Tipo::Corto),
         ColumnaSinPrefijo("CODIGOPROVEEDOR", "OCC_CODIGOPROVEEDOR", Tipo::Entero),

@@ -1,6 +1,7 @@
 #include "grain/records/CLS_C1116RT.h"
 
 #include "database/procedures/granos/CatalogosGranos.h"
+#include "grain/records/TextoConCeros.h"
 
 namespace grain {
 
@@ -11,22 +12,12 @@ db::Params clave(const std::string& tipo, const std::string& codigo, const std::
     return {db::Value(tipo), db::Value(codigo), db::Value(letra), db::Value(sucursal), db::Value(numero)};
 }
 
-// `columna` as text with zeros in front up to `digitos`; null when it has more (the zeros' count would
-// be negative) or is null. The same SQL on both engines.
-std::string conCeros(const std::string& columna, int digitos) {
-    const std::string t = "CAST(" + columna + " AS VARCHAR(12))";
-    const std::string n = std::to_string(digitos);
-    return "CASE WHEN LENGTH(" + t + ") <= " + n + " THEN SUBSTR('" +
-           std::string(static_cast<std::size_t>(digitos), '0') + "', 1, " + n + " - LENGTH(" + t + ")) || " +
-           t + " END";
-}
-
 std::string numeroCompleto(const std::string& sucursal, const std::string& numero) {
-    return conCeros(sucursal, 4) + " || '-' || " + conCeros(numero, 8);
+    return ConCeros(sucursal, 4) + " || '-' || " + ConCeros(numero, 8);
 }
 
 std::string cuenta(const std::string& uen, const std::string& codigo) {
-    return "(SELECT " + conCeros("MAE_CODIGOUEN", 2) + " || '-' || " + conCeros("MAE_CODIGO", 6) +
+    return "(SELECT " + ConCeros("MAE_CODIGOUEN", 2) + " || '-' || " + ConCeros("MAE_CODIGO", 6) +
            " || ' - ' || RTRIM(MAE_RAZONSOCIAL) FROM MAESTROCUENTAS WHERE MAE_CODIGOUEN = " + uen +
            " AND MAE_CODIGO = " + codigo + ")";
 }

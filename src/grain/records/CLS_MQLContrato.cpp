@@ -5,6 +5,7 @@
 #include "data/config/ErrorEjecucion.h"
 #include "database/procedures/granos/CatalogosGranos.h"
 #include "grain/records/CLS_BusLogic.h"
+#include "grain/records/TextoConCeros.h"
 
 namespace grain {
 
@@ -35,12 +36,13 @@ bool vacia(const db::DateTime& d) {
     return d == kFechaVacia;
 }
 
-// The browse's statement and its values from the filters of `r`.
+// The browse's statement and its values from the filters of `r`. The client column comes back null for an
+// account of more than six digits or a UEN of more than two, as the certificates' grid shows one.
 std::string consultaGrilla(const CLS_MQLContrato& r, db::Params& valores) {
     std::string sql =
         "SELECT C.MQL_CTO_FECHAAPERTURA, " + ceros("C.MQL_CTO_UENCONTRATO", 2) + " || '-' || " +
-        ceros("C.MQL_CTO_NUMEROCONTRATO", 8) + " AS CTO_CONTRATO, " + ceros("C.MQL_CTO_CODIGOUENCTA", 2) +
-        " || '-' || " + ceros("C.MQL_CTO_CODIGOMAE", 6) +
+        ceros("C.MQL_CTO_NUMEROCONTRATO", 8) + " AS CTO_CONTRATO, " + ConCeros("C.MQL_CTO_CODIGOUENCTA", 2) +
+        " || '-' || " + ConCeros("C.MQL_CTO_CODIGOMAE", 6) +
         " || ' - ' || M.MAE_RAZONSOCIAL, C.MQL_CTO_CONTRATOEXTERNO, " + texto("C.MQL_CTO_CARGA") +
         " || '-' || RTRIM(G.CAR_DESCRIPCION) || ' (' || " + texto("C.MQL_CTO_CAMPANIA") +
         " || ')', C.MQL_CTO_RUBRO || " + texto("C.MQL_CTO_ARTICULO") +

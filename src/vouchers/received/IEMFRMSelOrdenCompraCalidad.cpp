@@ -2,6 +2,7 @@
 
 #include "business/ValidadoresCodigo.h"
 #include "business/ValidarControlesGeneral.h"
+#include "forms/RegistroFormulario.h"
 #include "forms/Validacion.h"
 #include "forms/ValorControl.h"
 #include "platform/db/Error.h"
@@ -113,6 +114,9 @@ IEMFRMSelOrdenCompraCalidad::IEMFRMSelOrdenCompraCalidad(data::Session& s)
         b->setGeometry(x, 5850, ancho, 450);
         x += ancho + 120;
     }
+    setKeyPreview(true);
+    onKeyDown = [this](int& k, int shift) { Form_KeyDown(k, shift); };
+    g.onKeyDown = [this](int& k, int shift) { Ssprtabla_KeyDown(k, shift); };
     onActivate = [this] { Form_Activate(); };
     FintUenCuenta.onLostFocus = [this] { FintUenCuenta_LostFocus(); };
     FintCodigoCuenta.onLostFocus = [this] { FintCodigoCuenta_LostFocus(); };
@@ -128,33 +132,61 @@ IEMFRMSelOrdenCompraCalidad::IEMFRMSelOrdenCompraCalidad(data::Session& s)
 }
 
 void IEMFRMSelOrdenCompraCalidad::Form_Activate() {
-    if (!primeractivacion) return;
+    // A later showing keeps its list and marks.
+    if (!primeractivacion) {
+        EnfocarGrilla();
+        return;
+    }
     primeractivacion = false;
     recargar_ = true;
     cabeceraValida_ = true;
     filseleccionada.clear();
+    // The forms library's entry gives Enter and Escape their way through the fields.
+    if (fare == 0 && forms::Libreria::de(host())) {
+        fare = forms::RegistrarFormulario(*this);
+        forms::AgregarSubArea(*this, fare, "SAR_SPRCTACTEOCC");
+        forms::ArmarOrdenTabulacion(*this);
+    }
     const bool seleccion = Action == 5;
     setCaption(seleccion ? "Selección de Ordenes de Calidad" : "Consulta de Ordenes de Calidad");
-    const bool dada = PonerCuentaDada();
+    // A supplier the caller names whole is kept; otherwise the user types or looks one up.
+    const bool dada = PonerCuentaDada(FI_UenCuenta > 0 && FI_CodigoCuenta > 0 && !FI_NombreCuenta.empty());
     for (ui::Control* c :
          std::initializer_list<ui::Control*>{&FintUenCuenta, &FintCodigoCuenta, &ScmdAyuCuenta})
         c->setEnabled(!dada);
     FtxtNombreCuenta.setEnabled(false);
     for (ui::Button* b : {&ScmdSeleccionar, &ScmdMarcarTodos, &ScmdDesmarcarTodos, &ScmdNoFacturarMas})
         b->setVisible(seleccion);
-    Ssprtabla.setFocus();
-    Ssprtabla_GotFocus();
-    if (dada && Ssprtabla.maxRows() == 0)
-        host().msgBox(seleccion ? "La cuenta no tiene Ordenes de Calidad para facturar"
-                                : "El comprobante no tiene Ordenes de Calidad aplicadas",
-                      ui::msg::Information, "Mensaje");
+    EnfocarGrilla();
     forms::MostrarMensajeEstado(host());
 }
 
-bool IEMFRMSelOrdenCompraCalidad::PonerCuentaDada() {
-    // A supplier the caller names (its UEN and code; the name only shown) is kept; otherwise the user
-    // types or looks one up.
-    const bool dada = FI_UenCuenta > 0 && FI_CodigoCuenta > 0;
+void IEMFRMSelOrdenCompraCalidad::EnfocarGrilla() {
+    Ssprtabla.setFocus();
+    Ssprtabla_GotFocus();
+    ignorarClick_ = false;
+}
+
+void IEMFRMSelOrdenCompraCalidad::Form_KeyDown(int& tecla, int) {
+    try {
+        if (tecla == 13) {
+            forms::EnfocarControlSiguiente(tecla, *this);
+        } else if (tecla == 27) {
+            forms::EnfocarControlAnterior(*this, nullptr, forms::SolapasVacias);
+            tecla = 0;
+        }
+    } catch (const std::exception& e) {
+        forms::MostrarError(host(), e);
+    }
+}
+
+void IEMFRMSelOrdenCompraCalidad::Ssprtabla_KeyDown(int& tecla, int) {
+    if (tecla != 13) return;
+    AlternarMarca(Ssprtabla.activeRow());
+    tecla = 0;
+}
+
+bool IEMFRMSelOrdenCompraCalidad::PonerCuentaDada(bool dada) {
     FintUenCuenta.setValue(dada ? std::to_string(FI_UenCuenta) : "");
     FintCodigoCuenta.setValue(dada ? std::to_string(FI_CodigoCuenta) : "");
     FtxtNombreCuenta.setText(dada ? FI_NombreCuenta : "");
@@ -162,7 +194,10 @@ bool IEMFRMSelOrdenCompraCalidad::PonerCuentaDada() {
 }
 
 void IEMFRMSelOrdenCompraCalidad::Ssprtabla_GotFocus() {
-    if (cabeceraValida_ && recargar_) Ssprtabla_LlenarSpread(true);
+    if (cabeceraValida_ && recargar_) {
+        ignorarClick_ = true;
+        Ssprtabla_LlenarSpread(true);
+    }
     HabilitarBotones();
     if (Ssprtabla.maxRows() == 0) ScmdSalir.setFocus();
 }
@@ -236,8 +271,7 @@ void IEMFRMSelOrdenCompraCalidad::ScmdAyuCuenta_Click() {
         }
         setMousePointer(ui::MousePointer::Default);
         recargar_ = true;
-        Ssprtabla.setFocus();
-        Ssprtabla_GotFocus();
+        EnfocarGrilla();
         return true;
     });
 }
@@ -265,7 +299,7 @@ void IEMFRMSelOrdenCompraCalidad::Ssprtabla_LlenarSpread(bool posicionar) {
         filseleccionada.clear();
         recargar_ = false;
         // Filled for a caller before any showing: the supplier it names.
-        if (primeractivacion) PonerCuentaDada();
+        if (primeractivacion) PonerCuentaDada(FI_UenCuenta > 0 && FI_CodigoCuenta > 0);
         // No supplier in the header, no orders.
         if (UenCuenta() == 0 || CodigoCuenta() == 0) {
             g.setReDraw(true);
@@ -326,6 +360,14 @@ void IEMFRMSelOrdenCompraCalidad::Ssprtabla_LlenarSpread(bool posicionar) {
 }
 
 void IEMFRMSelOrdenCompraCalidad::Ssprtabla_Click(int /*columna*/, int fila) {
+    if (ignorarClick_ && fila > 1) {
+        ignorarClick_ = false;
+        return;
+    }
+    AlternarMarca(fila);
+}
+
+void IEMFRMSelOrdenCompraCalidad::AlternarMarca(int fila) {
     if (Action != 5 || fila < 1 || fila > Ssprtabla.maxRows()) return;
     Ssprtabla.setActiveCell(fila, colocc::Marca);
     const std::string m = Ssprtabla.value(fila, colocc::Marca);
@@ -405,6 +447,7 @@ void IEMFRMSelOrdenCompraCalidad::SCMDConsultar_Click() {
     if (Ssprtabla.maxRows() == 0 || Ssprtabla.activeRow() < 1) return;
     if (Permitido("SCMDConsultar") && ObtenerOrdenActiva()) s_.GLO_Modo = "C";
     refresh();
+    EnfocarGrilla();
 }
 
 void IEMFRMSelOrdenCompraCalidad::ScmdSalir_Click() {

@@ -6,8 +6,10 @@
 // set by Seleccionar) and the grid `Ssprtabla` after it hides, and unloads it when the voucher's
 // account changes or its header goes back to the entry state, so a new showing with
 // `primeractivacion` false finds the previous list and marks untouched. A caller that names no complete
-// account leaves the header to the user: the UEN and code are checked as they are left (the lookup
-// "..." chooses one) and the list waits for a valid account; a check that fails to read refuses.
+// account (UEN, code and name) leaves the header to the user: the UEN and code are checked as they are
+// left (the lookup "..." chooses one) and the list waits for a valid account; a check that fails to
+// read refuses. From the keyboard: Enter on the grid marks or unmarks the active row (selection mode),
+// elsewhere it moves to the next field; Escape goes back to the previous one.
 #include "data/Session.h"
 #include "forms/Libreria.h"
 #include "platform/ui/Control.h"
@@ -56,6 +58,8 @@ class IEMFRMSelOrdenCompraCalidad : public forms::Formulario {
     // voucher loads without showing the dialog); empties the marks and `filseleccionada`.
     void Ssprtabla_LlenarSpread(bool posicionar);
     void Ssprtabla_Click(int columna, int fila);
+    void Ssprtabla_KeyDown(int& tecla, int shift);
+    void Form_KeyDown(int& tecla, int shift);
     void ScmdSeleccionar_Click();
     void ScmdMarcarTodos_Click();
     void ScmdDesmarcarTodos_Click();
@@ -75,6 +79,11 @@ class IEMFRMSelOrdenCompraCalidad : public forms::Formulario {
 
   private:
     void Form_Activate();
+    // The focus the dialog itself gives the grid (filling it when a reload is pending): no click of
+    // the user's brought it there, so none is to be ignored.
+    void EnfocarGrilla();
+    // Marks or unmarks a row of the list (selection mode; "E" never changes).
+    void AlternarMarca(int fila);
     void HabilitarBotones();
     void Marcar(const std::string& marca);
     bool CuentaCritica();
@@ -82,12 +91,15 @@ class IEMFRMSelOrdenCompraCalidad : public forms::Formulario {
     std::int16_t UenCuenta() const;
     std::int32_t CodigoCuenta() const;
     void CuentaValida();
-    // The caller's supplier into the header when it names one (UEN and code; then true); else it is emptied.
-    bool PonerCuentaDada();
+    // The caller's supplier into the header when `dada` (then true); else the header is emptied.
+    bool PonerCuentaDada(bool dada);
 
     data::Session& s_;
     bool cabeceraValida_ = true;
     bool recargar_ = false;
+    // Set when the list is refilled as the grid takes the focus: the click that gave it the focus is
+    // not a mark.
+    bool ignorarClick_ = false;
 };
 
 }  // namespace vouchers

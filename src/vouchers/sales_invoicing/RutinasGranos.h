@@ -115,7 +115,8 @@ bool GrabarBajaValeFlete(data::Session& s, const std::string& entradaSalida, std
 // fails (its message shown). The form calls it after its save when the weighing carries freight and
 // GLO_ImprimeValeFlete is "S", or "P" and the user agrees.
 void ImprimirValeFlete(data::Session& s, reports::Reportes& r);
-// The freight voucher's listing, `List_ComprobanteValeFlete`, with its UEN and number.
+// The freight voucher's listing, `List_ComprobanteValeFlete`, with its UEN and number: the voucher's own
+// rows, never the orders' listing (`List_ComprobantePedido` takes an order's key, not a voucher's).
 db::RecordSet LeerComprobanteValeFlete(data::Session& s, std::int16_t uen, std::int32_t numero);
 
 }  // namespace vouchers

@@ -32,10 +32,10 @@ constexpr const char* kReporteVale = "ComprobanteValeFlete.rpt";
     throw data::ErrorDe(e, data::NumeroErrorRDO(e));
 }
 
-// A voucher step that said no (its box was shown): error 19, naming the step, so that the save's own
-// report says which voucher write failed.
+// A voucher step that said no (its box was shown): error 19, naming the step unless a routine of the
+// save already named itself (the first name is the one the save's report gives).
 [[noreturn]] void fallaVale(data::Session& s, const char* rutina, const std::string& texto) {
-    s.ProcesoGrabacion = rutina;
+    if (s.ProcesoGrabacion.empty()) s.ProcesoGrabacion = rutina;
     throw config::ErrorEjecucion(kErrorValeFlete, texto);
 }
 

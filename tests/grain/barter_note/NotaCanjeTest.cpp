@@ -254,6 +254,13 @@ TEST_P(NotaCanje, LineChecks) {
         if (!c.acepta) host_.expectMessage(ui::MsgIcon::Exclamation, c.aviso, ui::MsgResult::OK, "Atención");
         EXPECT_EQ(f.ControlarCelda(1, c.col), c.acepta);
     }
+    // Row 2 delivered 3: all of it may be exchanged, not more.
+    g.setValue(2, cn::ColCanje, "3");
+    EXPECT_TRUE(f.ControlarCelda(2, cn::ColCanje));
+    g.setValue(2, cn::ColCanje, "3.01");
+    host_.expectMessage(ui::MsgIcon::Exclamation, kCantidad, ui::MsgResult::OK, "Atención");
+    EXPECT_FALSE(f.ControlarCelda(2, cn::ColCanje));
+    g.setValue(2, cn::ColCanje, "3");
     host_.expectMessage(
         ui::MsgIcon::Exclamation,
         "Los renglones 1 y 3 estan repetidos. El registro a aplicar debe ser elegido una sola vez",
@@ -288,6 +295,21 @@ TEST_P(NotaCanje, ANewNoteWritesEverythingInOneTransaction) {
         3);
     EXPECT_EQ(contar("SELECT COUNT(*) FROM AUDITORIA WHERE AUD_OPERACION = 'A'"), 1);
     EXPECT_EQ(saldos_, (std::vector<Saldo>{{1, 2023}}));
+}
+
+// Lines whose kilos round to 0: Grabar stops on the grid without a message and writes nothing.
+TEST_P(NotaCanje, ANoteOfZeroKilosStopsAtGrabarOnTheGrid) {
+    MFRMNotaCanjeRenglon& f = alta();
+    for (int i = 1; i <= 3; ++i) f.FSPRCanjeRenglon.setValue(i, cn::ColRelacion, "0.001");
+    f.FPLICodigoCarga.setFocus();
+    const std::size_t cajas = host_.messages().size();
+    f.SCMDGrabar_Click();
+    EXPECT_EQ(f.FPDSTotal.value(), "0");
+    EXPECT_EQ(f.activeControl(), &f.FSPRCanjeRenglon);
+    EXPECT_TRUE(f.isVisible());
+    EXPECT_EQ(host_.messages().size(), cajas);
+    for (const char* t : {"NOTACANJECABEZA", "NOTACANJERENGLON", "AUDITORIA"}) EXPECT_EQ(filas(t), 0) << t;
+    EXPECT_TRUE(saldos_.empty());
 }
 
 // A failing third line: nothing stays, and the form stays open with its lines for another try.

@@ -8,6 +8,7 @@
 #include "grain/records/CLS_BusLogic.h"
 #include "tests/support/Empresa.h"
 
+#include <algorithm>
 #include <functional>
 #include <gtest/gtest.h>
 #include <string>
@@ -193,6 +194,30 @@ TEST_P(CertificadoFinal, EachModeListsItsCertificates) {
             f.SCMDSalir_Click();
         });
         EXPECT_FALSE(s().GLO_Respuesta.toBool());
+    }
+}
+
+// Mode "P" lists the certificates whose official branch is below 3300: one on 3299 is listed, one on
+// 3300 is not, a C1116A as a C1116RT.
+TEST_P(CertificadoFinal, ModePListsOfficialBranchesBelow3300) {
+    certificados();
+    deposito(9, 2021, 1, 100, kProductor, 3299);
+    deposito(10, 2021, 1, 100, kProductor, 3300);
+    rt(11, "T", 2021, 1, 100);
+    rt(12, "T", 2021, 1, 100);
+    admin->execute("UPDATE C1116RT SET CRT_SUCUC1116RTOFICIAL = 3299 WHERE CRT_NUMEC1116RT = 11");
+    admin->execute("UPDATE C1116RT SET CRT_SUCUC1116RTOFICIAL = 3300 WHERE CRT_NUMEC1116RT = 12");
+    for (bool rts : {false, true}) {
+        SCOPED_TRACE(rts ? "C1116RT" : "C1116A");
+        abrir("P", [&](MFRMGrillaCertificadoFinal& f) {
+            f.SOPTRT.setValue(rts);
+            f.SOPTCD.setValue(!rts);
+            f.LlenarGrillaCertificados();
+            const std::vector<int32_t> n = numeros(f);
+            EXPECT_NE(std::find(n.begin(), n.end(), rts ? 11 : 9), n.end());
+            EXPECT_EQ(std::find(n.begin(), n.end(), rts ? 12 : 10), n.end());
+            f.SCMDSalir_Click();
+        });
     }
 }
 
@@ -498,6 +523,54 @@ TEST_P(RetiroCertificado, TheProducersKilos) {
                                                    f[3], f[4], f[5], f[6], f[7], 0),
               0);
     for (int32_t v : f) EXPECT_EQ(v, 0);
+}
+
+// Transfers the producer received, one per entry type, and a withdrawal of 250: each kind counts its
+// entry types (A: 1 and 6, S: 4, the others: 0); the summary's kilos out are transferred plus withdrawn,
+// without the 300 of the pending outgoing weighing.
+TEST_P(RetiroCertificado, TransferredKilosByEntryTypeAndTheSummaryWithoutPendingWeighings) {
+    int32_t numero = 20;
+    for (auto [tipo, kilos] : {std::pair{0, 10}, {1, 20}, {3, 40}, {4, 80}, {6, 160}})
+        prueba::fila(*admin, "ROMANEOSENTRADA",
+                     {{"ROE_UENROMANEO", Value(kUen)},
+                      {"ROE_NUMEROROMANEO", Value(numero++)},
+                      {"ROE_SECUENCIA", Value(int16_t{2})},
+                      {"ROE_FECHA", Value(db::DateTime::date(2021, 3, 2))},
+                      {"ROE_UENPRODUCTOR", Value(kUen)},
+                      {"ROE_CODIGOPRODUCTOR", Value(200)},
+                      {"ROE_UENRECIBE", Value(kUen)},
+                      {"ROE_CODIGORECIBE", Value(kProductor)},
+                      {"ROE_CARGA", Value(kCarga)},
+                      {"ROE_CAMPANIA", Value(int16_t{2021})},
+                      {"ROE_ESTADO", Value("R")},
+                      {"ROE_TIPOENTRADA", Value(int16_t(tipo))},
+                      {"ROE_UENPLANTA", Value(kUen)},
+                      {"ROE_KILOSNETOORIGEN", Value(kilos)}});
+    prueba::fila(*admin, "ROMANEOSSALIDA",
+                 {{"SAL_UENROMANEO", Value(kUen)},
+                  {"SAL_NUMEROROMANEO", Value(30)},
+                  {"SAL_SECUENCIA", Value(int16_t{1})},
+                  {"SAL_ESTADO", Value("R")},
+                  {"SAL_UENPRODUCTOR", Value(kUen)},
+                  {"SAL_CODIGOPRODUCTOR", Value(kProductor)},
+                  {"SAL_CARGA", Value(kCarga)},
+                  {"SAL_CAMPANIA", Value(int16_t{2021})},
+                  {"SAL_TIPOSALIDA", Value(int16_t{1})},
+                  {"SAL_UENPLANTA", Value(kUen)},
+                  {"SAL_KILOSNETOSALIDA", Value(250)}});
+    for (auto [tipo, transferidos] : {std::pair{"A", 180}, {"S", 80}, {"O", 10}}) {
+        SCOPED_TRACE(tipo);
+        int32_t f[8] = {};
+        grain::ObtenerKilosDisponiblesCuenta(s(), kUen, kProductor, kCarga, 2021, tipo, f[0], f[1], f[2],
+                                             f[3], f[4], f[5], f[6], f[7], 0);
+        EXPECT_EQ(f[3], transferidos);
+    }
+    int32_t entrada = -1, salida = -1, adeudados = -1, vendidos = -1, disponibles = -1, certificados = -1;
+    EXPECT_TRUE(grain::ObtenerResumenKilosProductor(s(), kCarga, 2021, kUen, kProductor, entrada, salida,
+                                                    adeudados, vendidos, disponibles, certificados));
+    EXPECT_EQ(entrada, 1000);
+    EXPECT_EQ(salida, 180 + 250);
+    EXPECT_EQ(disponibles, 1000 - 430);
 }
 
 TEST_P(RetiroCertificado, TheSevenFiguresAreThoseOfTheStock) {

@@ -259,6 +259,23 @@ TEST_P(GrabarValoresOrdenPago, TheOwnChequesOfTheRecordsAreNumberedAsTheGridsAre
         EXPECT_EQ(enTransaccion([&] { po::GenerarNroCheques(s(), o); }), 1);
         EXPECT_TRUE(mostrados.empty());
         EXPECT_EQ(proximo(12), 201) << "nothing drawn stays";
+
+        // A chequebook whose numerator gives no number (account 345/3 names book 14, which is missing):
+        // the numerator's box, error 1 and no number.
+        prueba::fila(*admin, "IEBANCOSCUENTA",
+                     {{"BCT_CODIGOBANCO", std::int16_t{7}},
+                      {"BCT_CODIGOCTACTE", "345/3"},
+                      {"BCT_DENOMINACION", "Cuenta corriente"},
+                      {"BCT_FECHABAJA", db::DateTime::date(1900, 1, 1)},
+                      {"BCT_CAUT_FORMATO", std::int16_t{14}}});
+        Celdas sinNumero = chequePropio("345/3");
+        o.valores = {documents::FilaValor{}};
+        for (const auto& [c, v] : sinNumero) o.valores[0].celdas[static_cast<std::size_t>(c)] = v;
+        host().expectMessage("Numerador Inexistente", ui::MsgResult::OK);
+        EXPECT_EQ(enTransaccion([&] { po::GenerarNroCheques(s(), o); }), 1);
+        EXPECT_TRUE(mostrados.empty());
+        EXPECT_EQ(o.valores[0].celdas[5], "");
+        EXPECT_EQ(host().pendingAnswers(), 0u);
         f.clickControl(f.SCMDSalir);
     });
 }

@@ -201,6 +201,7 @@ TEST_P(OrdenesCalidad, NoFacturarMasTogglesOnlyAMarkedRow) {
     IEMFRMSelOrdenCompraCalidad d(s());
     d.FI_UenCuenta = 3;
     d.FI_CodigoCuenta = 125;
+    d.FI_NombreCuenta = "Cuenta 125";
     d.show();
     ASSERT_EQ(d.Ssprtabla.maxRows(), 1);
     d.Ssprtabla.setActiveCell(1, 1);
@@ -214,11 +215,11 @@ TEST_P(OrdenesCalidad, NoFacturarMasTogglesOnlyAMarkedRow) {
     d.unload();
 }
 
-TEST_P(OrdenesCalidad, ASupplierWithoutOrdersGetsAMessageAndOnlySalir) {
-    ana_->host.expectMessage("no tiene Ordenes de Calidad", ui::MsgResult::OK, "Mensaje");
+TEST_P(OrdenesCalidad, ASupplierWithoutOrdersLeavesOnlySalir) {
     IEMFRMSelOrdenCompraCalidad d(s());
     d.FI_UenCuenta = 3;
     d.FI_CodigoCuenta = 125;
+    d.FI_NombreCuenta = "Cuenta 125";
     d.show();
     EXPECT_EQ(d.Ssprtabla.maxRows(), 0);
     EXPECT_FALSE(d.ScmdSeleccionar.enabled());

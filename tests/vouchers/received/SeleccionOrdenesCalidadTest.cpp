@@ -7,6 +7,8 @@
 #include "vouchers/received/IEMFRMSelOrdenCompraCalidad.h"
 #include "vouchers/received/MFRMEvaluacionProveedor.h"
 
+#include <tuple>
+
 namespace facturavariostest {
 namespace {
 
@@ -171,6 +173,123 @@ TEST_P(SeleccionOrdenesCalidad, LaConsultaNoMarcaYEscondeLosBotonesDeMarcas) {
         EXPECT_FALSE(b->enabled()) << b->name();
     }
     EXPECT_TRUE(d->SCMDConsultar.enabled());
+    d->unload();
+}
+
+// The view lists the orders applied to the voucher through applications of type "CT" only.
+TEST_P(SeleccionOrdenesCalidad, TheViewListsOnlyTheVouchersCTApplications) {
+    orden(1, "S", "P", 1, "S--");
+    orden(2, "S", "P", 1, "S--");
+    for (auto [id, tipo, numero] : {std::tuple{501, "CT", 2}, {502, "FC", 1}})
+        admin->execute(
+            "INSERT INTO APLICACIONCOMPROBANTES (TRA_IDENTIFICACION, ACP_TIPOAPLICACION, "
+            "ACP_COMPROBANTE1TIPO, "
+            "ACP_COMPROBANTE1SUCURSAL, ACP_COMPROBANTE1NUMERO, ACP_COMPROBANTE1UENCUENTA, "
+            "ACP_COMPROBANTE1CODIGOCUENTA, ACP_COMPROBANTE2TIPO, ACP_COMPROBANTE2SUCURSAL, "
+            "ACP_COMPROBANTE2NUMERO, ACP_CANTIDAD) VALUES (?, 2, ?, 1, 77, 3, 125, 'OC', 1, ?, 1)",
+            {Value(id), Value(tipo), Value(numero)});
+    auto d = std::make_unique<IEMFRMSelOrdenCompraCalidad>(s());
+    d->Action = 4;
+    d->FI_UenCuenta = 3;
+    d->FI_CodigoCuenta = 125;
+    d->FI_NombreCuenta = "Cuenta 125";
+    d->FI_UenComprobante = 1;
+    d->FI_NumeroComprobante = 77;
+    d->show();
+    EXPECT_EQ(listadas(*d), "2");
+    d->unload();
+}
+
+// From the keyboard: Enter on the grid marks and unmarks the active row and leaves an "E", in view mode
+// it changes nothing; Enter and Escape move between the header's fields. The first click after the dialog
+// filled its own list marks its row; the click that brings the focus into the grid and refills it does
+// not. A later showing puts the focus on the grid.
+TEST_P(SeleccionOrdenesCalidad, TheKeyboardMarksTheActiveRowAndMovesBetweenTheFields) {
+    for (std::int32_t n : {1, 2, 3}) orden(n, "S", "P", 1, "S--");
+    auto d = abrirSeleccion();
+    ASSERT_EQ(d->Ssprtabla.maxRows(), 3);
+    EXPECT_EQ(d->activeControl(), &d->Ssprtabla);
+    d->Ssprtabla_Click(colocc::Marca, 3);
+    EXPECT_EQ(d->Ssprtabla.value(3, colocc::Marca), "x");
+    d->Ssprtabla.setValue(2, colocc::Marca, "E");
+    d->Ssprtabla.setActiveCell(1, colocc::Marca);
+    for (const char* marca : {"x", "", "x"}) {
+        d->pressKey(13);
+        EXPECT_EQ(d->Ssprtabla.value(1, colocc::Marca), marca);
+        EXPECT_EQ(d->activeControl(), &d->Ssprtabla);
+    }
+    d->Ssprtabla.setActiveCell(2, colocc::Marca);
+    d->pressKey(13);
+    EXPECT_EQ(d->Ssprtabla.value(2, colocc::Marca), "E");
+
+    // Shown again: the focus back on the grid, the marks as they were.
+    d->hide();
+    d->primeractivacion = false;
+    d->show();
+    EXPECT_EQ(d->activeControl(), &d->Ssprtabla);
+    EXPECT_EQ(d->Ssprtabla.value(1, colocc::Marca), "x");
+    d->unload();
+
+    // In view mode Enter marks nothing.
+    admin->execute(
+        "INSERT INTO APLICACIONCOMPROBANTES (TRA_IDENTIFICACION, ACP_TIPOAPLICACION, ACP_COMPROBANTE1TIPO, "
+        "ACP_COMPROBANTE1SUCURSAL, ACP_COMPROBANTE1NUMERO, ACP_COMPROBANTE1UENCUENTA, "
+        "ACP_COMPROBANTE1CODIGOCUENTA, ACP_COMPROBANTE2TIPO, ACP_COMPROBANTE2SUCURSAL, "
+        "ACP_COMPROBANTE2NUMERO, "
+        "ACP_CANTIDAD) VALUES (501, 2, 'CT', 1, 77, 3, 125, 'OC', 1, 2, 1)");
+    auto v = std::make_unique<IEMFRMSelOrdenCompraCalidad>(s());
+    v->Action = 4;
+    v->FI_UenCuenta = 3;
+    v->FI_CodigoCuenta = 125;
+    v->FI_NombreCuenta = "Cuenta 125";
+    v->FI_UenComprobante = 1;
+    v->FI_NumeroComprobante = 77;
+    v->show();
+    ASSERT_EQ(v->Ssprtabla.maxRows(), 1);
+    v->Ssprtabla.setActiveCell(1, colocc::Marca);
+    v->pressKey(13);
+    EXPECT_EQ(v->Ssprtabla.value(1, colocc::Marca), "");
+    v->unload();
+
+    // A supplier named without its name is not taken as given: the header is the user's, and the list
+    // waits for it (no box says it is empty).
+    if (admin->scalar("SELECT COUNT(*) FROM UEN WHERE UEN_CODIGO = 3").toInt32() == 0)
+        prueba::uen(*admin, 3, "NORTE");
+    auto h = std::make_unique<IEMFRMSelOrdenCompraCalidad>(s());
+    h->FI_UenCuenta = 3;
+    h->FI_CodigoCuenta = 125;
+    h->show();
+    EXPECT_TRUE(h->FintUenCuenta.enabled());
+    EXPECT_EQ(h->FintUenCuenta.value(), "");
+    EXPECT_EQ(h->Ssprtabla.maxRows(), 0);
+    EXPECT_EQ(h->activeControl(), &h->ScmdSalir);
+    h->FintUenCuenta.setFocus();
+    h->FintUenCuenta.setValue("3");
+    h->pressKey(13);
+    EXPECT_EQ(h->activeControl(), &h->FintCodigoCuenta);
+    h->pressKey(27);
+    EXPECT_EQ(h->activeControl(), &h->FintUenCuenta);
+    h->FintCodigoCuenta.setFocus();
+    h->FintCodigoCuenta.setValue("125");
+    // Clicking into the grid validates the account and refills the list: that click marks nothing,
+    // the next one does.
+    h->Ssprtabla.setFocus();
+    ASSERT_EQ(h->Ssprtabla.maxRows(), 3);
+    h->Ssprtabla_Click(colocc::Marca, 2);
+    EXPECT_EQ(h->Ssprtabla.value(2, colocc::Marca), "");
+    h->Ssprtabla_Click(colocc::Marca, 2);
+    EXPECT_EQ(h->Ssprtabla.value(2, colocc::Marca), "x");
+    EXPECT_EQ(ana_->host.pendingAnswers(), 0u);
+    h->unload();
+}
+
+// A supplier without listable orders: no box, the buttons disabled and the focus on Salir.
+TEST_P(SeleccionOrdenesCalidad, ASupplierWithoutOrdersShowsAnEmptyListWithoutABox) {
+    auto d = abrirSeleccion();
+    EXPECT_EQ(d->Ssprtabla.maxRows(), 0);
+    EXPECT_TRUE(ana_->host.messages().empty());
+    EXPECT_FALSE(d->ScmdSeleccionar.enabled());
+    EXPECT_EQ(d->activeControl(), &d->ScmdSalir);
     d->unload();
 }
 

@@ -296,23 +296,25 @@ TEST_P(Remitos, TheFreightVoucherNumber) {
     EXPECT_EQ(s().GLO_NumeroValeFlete, 501);
     EXPECT_EQ(contar("SELECT TCO_NUMEROINICIO FROM IETCOMPROBSUC WHERE TCO_TIPO = 'VT'"), 501);
 
-    // A full book: the numerator's box, then error 19 naming the voucher's write; nothing is kept.
+    // A full book: the numerator's box, then error 19; the save names the step that failed first, the
+    // numerator's call, and nothing is kept.
     admin->execute("DELETE FROM VALEFLETE WHERE VAF_NUMEROVALE = 501");
     admin->execute("UPDATE IETCOMPROBSUC SET TCO_NUMEROFINAL = 501");
     admin->execute("UPDATE PESADAS SET PES_NUMEROREMITO = NULL");
     EXPECT_EQ(enlaceFallido("Ha Ocurrido un Error al Intentar Grabar en:"), 19);
-    EXPECT_EQ(s().ProcesoGrabacion, "GrabarAltaValeFlete");
+    EXPECT_NE(s().ProcesoGrabacion.find("GETS_PROX_NRO_TIPOCOMPR"), std::string::npos)
+        << s().ProcesoGrabacion;
     EXPECT_EQ(vales(), 1);
 }
 
-// A voucher insert that fails: error 19 with the voucher's routine, and the whole save (the link too)
-// rolls back.
+// A voucher insert that fails: error 19, the save naming the insert that failed first (no later routine
+// puts its own name over it), and the whole save (the link too) rolls back.
 TEST_P(Remitos, AFailingVoucherInsertRollsTheSaveBack) {
     pesada();
     prueba::CatalogoConFalla catalogo("ALTA_VALEFLETEINSUMOS", 7);
     s().Catalogo = catalogo.get();
     EXPECT_EQ(enlaceFallido("ALTA_VALEFLETEINSUMOS"), 19);
-    EXPECT_EQ(s().ProcesoGrabacion, "GrabarAltaValeFlete");
+    EXPECT_NE(s().ProcesoGrabacion.find("ALTA_VALEFLETEINSUMOS"), std::string::npos) << s().ProcesoGrabacion;
     EXPECT_EQ(vales(), 0);
     s().Catalogo = &db::Catalogue::global();
 }
