@@ -838,7 +838,7 @@ TEST_P(ListadosTrabajo, FarmsAFailureLeavesTheEarlierRows) {
 // The five invoice charges of a journal entry, each on its levels with its side swapped, and the sales
 // lines of groups 0 to 2, all on a day the dollar is at 8: converted at that rate; the commission of a
 // purchase settlement (group 4) keeps its own rate.
-TEST_P(ListadosTrabajo, ExplotacionesCargosDeFacturaYConversionConCotizacion) {
+TEST_P(ListadosTrabajo, OwnFarmsInvoiceChargesAndTheirConversionAtTheDaysRate) {
     prueba::cuenta(*admin, 1, 100);
     explotacion(100, 5, 0);
     for (auto [tipo, codigo, grupo] :
