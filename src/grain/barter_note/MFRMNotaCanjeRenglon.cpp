@@ -156,7 +156,7 @@ MFRMNotaCanjeRenglon::MFRMNotaCanjeRenglon(data::Session& s)
     FPDSTotal.setWidthChars(12);
     FPDSTotal.setReadOnly(true);
     FPDSTotal.setThousandsSeparator(true);
-    FPMEObservaciones.setMaxLength(255);
+    // No width of its own: the box never cuts what is typed or pasted; the save says when it does not fit.
     FPMEObservaciones.setWidthChars(70);
     // The account and the key come from the book and the caller; the descriptions are looked up.
     for (ui::Edit* e : std::initializer_list<ui::Edit*>{

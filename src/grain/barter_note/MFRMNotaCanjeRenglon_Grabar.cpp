@@ -3,6 +3,7 @@
 #include "business/journal/Comprobantes.h"
 #include "data/CLS_SQLADO.h"
 #include "data/config/ErrorEjecucion.h"
+#include "documents/ImportesDocumento.h"
 #include "grain/barter_note/MFRMNotaCanjeRenglon.h"
 #include "grain/barter_note/posting/GrabarNotaCanje.h"
 #include "platform/os/Text.h"
@@ -87,7 +88,8 @@ void MFRMNotaCanjeRenglon::SCMDGrabar_Click() {
     hide();
 }
 
-// The note as its save takes it: the key from the heading, the header fields, each grid row once.
+// The note as its save takes it: the key from the heading, the header fields, each grid row once. A
+// number box that holds no number gives its text, so that the save names it instead of reading 0.
 NotaCanjeAGrabar MFRMNotaCanjeRenglon::ArmarNotaCanjeAGrabar() const {
     const ui::Grid& g = FSPRCanjeRenglon;
     NotaCanjeAGrabar n;
@@ -107,12 +109,12 @@ NotaCanjeAGrabar MFRMNotaCanjeRenglon::ArmarNotaCanjeAGrabar() const {
     n.afectacion = s_.GLO_AfectacionComprobante;
     n.total = textoCifra(FPDSTotal.value());
     n.observaciones = FPMEObservaciones.text();
-    n.carga = FPLICodigoCarga.value();
+    n.carga = documents::TextoImporteCaja(FPLICodigoCarga);
     n.campania = campania();
-    n.precio = textoCifra(FPDSPrecioproductor.value());
+    n.precio = textoCifra(documents::TextoImporteCaja(FPDSPrecioproductor));
     n.moneda = moneda();
-    n.plazaVenta = FPLICodigoPlazaVenta.value();
-    n.cambio = textoCifra(FPDSCotizacionDolar.value());
+    n.plazaVenta = documents::TextoImporteCaja(FPLICodigoPlazaVenta);
+    n.cambio = textoCifra(documents::TextoImporteCaja(FPDSCotizacionDolar));
     for (int i = 1; i <= g.maxRows(); ++i) {
         if (modo_ == "B") {
             n.aplicacionesBaja.push_back(std::atoi(celda(g, i, ColIdentificacion).c_str()));

@@ -5,8 +5,10 @@
 #include "documents/GrabacionComprobante.h"
 #include "documents/order_lines/AplicacionesPedido.h"
 #include "documents/posting/PasoProcedimiento.h"
+#include "grain/barter_note/posting/ControlesNotaCanje.h"
 
 #include <cstdlib>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -205,7 +207,12 @@ class Escritor {
 
     // The barter line as the settling voucher of its application row: its invoice part ("F"), on the
     // side of the note's afectación.
+    // A row another note or an invoice took meanwhile is named, not left to the writer's bare refusal.
     bool aplicacion(const RenglonNotaCanjeAGrabar& r) {
+        if (const std::optional<std::string> tomada = CausaAplicacionTomada(s_, r)) {
+            s_.host.msgBox(*tomada, ui::msg::Exclamation, "Atención");
+            return false;
+        }
         return documents::ModiApliFacVtaRemito(s_, n_.afectacion, r.fila, r.canje, r.entregado, "F",
                                                r.identificacion);
     }
@@ -219,6 +226,7 @@ class Escritor {
 }  // namespace
 
 bool GrabarNotaCanje(data::Session& s, const NotaCanjeAGrabar& nota) {
+    if (!ControlarNotaCanjeAGrabar(s, nota)) return false;
     const business::ClaveDocumento antes = business::ClaveDeSesion(s);
     business::ClaveASesion(s, nota.clave);
     Escritor e(s, nota);

@@ -75,8 +75,9 @@ struct NotaCanjeAGrabar {
     std::function<void(std::int32_t)> numerada;
 };
 
-// The save: true once committed. The session's document key is the note's after it; a new note that
-// failed leaves the key as it was before.
+// The save: true once committed. First the note's checks (ControlesNotaCanje.h): a refusal is their box,
+// nothing written. The session's document key is the note's after it; a new note that failed leaves
+// the key as it was before.
 bool GrabarNotaCanje(data::Session& s, const NotaCanjeAGrabar& nota);
 
 }  // namespace grain::barter_note
