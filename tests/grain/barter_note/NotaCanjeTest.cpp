@@ -574,6 +574,30 @@ TEST_P(NotaCanje, TheSaveRefusesWhatNoColumnOrLineRuleTakesNamingTheField) {
     EXPECT_EQ(admin->scalar("SELECT CNC_OBSERVACIONES FROM NOTACANJECABEZA").toText(), std::string(255, 'A'));
 }
 
+// Modify: a stored line's changed relation is checked as a new line's is; the stored note stays as it was.
+TEST_P(NotaCanje, ModifyRefusesANegativeRelationOfAStoredLine) {
+    grabarAlta();
+    if (HasFatalFailure()) return;
+    MFRMNotaCanjeRenglon& f = abrir("M");
+    ASSERT_EQ(f.FSPRCanjeRenglon.maxRows(), 3);
+    f.FSPRCanjeRenglon.setActiveCell(2, cn::ColRelacion);
+    f.FSPRCanjeRenglon.setValue(2, cn::ColRelacion, "-2");
+    f.FSPRCanjeRenglon.onGridChange(cn::ColRelacion, 2);
+    host_.expectMessage(ui::MsgIcon::Exclamation,
+                        "Valor inválido en Relación del renglón 2: no puede ser negativo.", ui::MsgResult::OK,
+                        "Atención");
+    f.SCMDGrabar_Click();
+    EXPECT_EQ(s().GLO_Respuesta, Value(false));
+    EXPECT_TRUE(f.isVisible());
+    EXPECT_EQ(f.FSPRCanjeRenglon.value(2, cn::ColRelacion), "-2");
+    EXPECT_DOUBLE_EQ(
+        admin->scalar("SELECT RNC_RELACIONCANJE FROM NOTACANJERENGLON WHERE RNC_NUMERORENGLON = 2")
+            .toDouble(),
+        2);
+    EXPECT_EQ(contar("SELECT COUNT(*) FROM AUDITORIA WHERE AUD_OPERACION = 'M'"), 0);
+    EXPECT_TRUE(saldos_.empty());
+}
+
 // A line whose application row another note or an invoice took while the note was typed (or that is
 // gone) is refused naming the line, its remittance and the voucher that holds it; nothing is written.
 TEST_P(NotaCanje, ALineTakenMeanwhileNamesTheLineAndTheVoucherThatHoldsIt) {
