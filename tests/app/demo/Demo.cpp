@@ -159,3 +159,17 @@ std::vector<std::string> Demo::filasNuevas(
     std::filesystem::remove_all(demo());
     return nuevas;
 }
+
+std::vector<std::string> Demo::filasDespues(
+    const std::vector<std::string>& tablas,
+    const std::function<void(ui::TestHost&, data::Session&)>& guardar) {
+    const db::DateTime hoy = db::DateTime::now();
+    std::vector<std::string> filas;
+    enSesion([&](ui::TestHost& host, data::Session& s) {
+        guardar(host, s);
+        filas = prueba::FilasDeTablas(*s.conexion, tablas);
+    });
+    if (servidor_) borrarBaseServidor();
+    std::filesystem::remove_all(demo());
+    return filas;
+}

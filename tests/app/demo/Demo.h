@@ -81,6 +81,10 @@ class Demo : public ::testing::Test {
     // through one call, give the same rows.
     std::vector<std::string> filasNuevas(const std::vector<std::string>& tablas,
                                          const std::function<void(ui::TestHost&, data::Session&)>& guardar);
+    // The same with every row of `tablas` after the save (a deletion's rows gone included), each as
+    // prueba::FilasDeTablas writes it.
+    std::vector<std::string> filasDespues(const std::vector<std::string>& tablas,
+                                          const std::function<void(ui::TestHost&, data::Session&)>& guardar);
     std::filesystem::path carpeta_;
     std::optional<db::ConnectionString> servidor_;  // PostgreSQL: the demo's database on the server
 };

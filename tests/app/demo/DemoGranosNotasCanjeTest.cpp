@@ -3,6 +3,7 @@
 // the remaining 20 delivered marked, "&Generar", the note filled and saved.
 #include "app/demo/EmpresaDemo.h"
 #include "app/security/Registro.h"
+#include "business/journal/Comprobantes.h"
 #include "documents/order_lines/ColumnasRenglonPedido.h"
 #include "forms/Libreria.h"
 #include "grain/barter_note/MFRMNotaCanjeRenglon.h"
@@ -14,7 +15,6 @@
 #include "vouchers/Registro.h"
 #include "vouchers/order_lines/MFRMSeleccionRenglonPedido.h"
 
-#include <cstdio>
 #include <gtest/gtest.h>
 #include <memory>
 #include <string>
@@ -282,6 +282,47 @@ TEST_F(DemoNotaCanjeRegistros, FromRecordsANoteWritesTheRowsItsFormWritesOnTheDe
         });
     // The header, its line, the application row completed, the audit.
     EXPECT_EQ(conForm.size(), 4u);
+    EXPECT_EQ(deRegistros, conForm);
+}
+
+// The demo's stored note 1 deleted through its form on one demo and from a record on another: the same
+// rows left in every table it writes (its header and line gone, its application row's barter side
+// cleared, the audit row of the deletion).
+TEST_F(DemoNotaCanjeRegistros, FromRecordsADeletionLeavesTheRowsItsFormLeavesOnTheDemo) {
+    const auto claveNota = [](data::Session& s) {
+        const db::DateTime fecha =
+            s.conexion->scalar("SELECT CNC_FECHA FROM NOTACANJECABEZA WHERE CNC_NUMEROCOMPROBANTE = 1")
+                .toDate();
+        return business::ClaveDocumento{"NK", "NK", "X", 1, 1, 1, 1001, fecha};
+    };
+    const std::vector<std::string> conForm = filasDespues(kTablasNota, [&](ui::TestHost& host,
+                                                                           data::Session& s) {
+        std::unique_ptr<forms::Libreria> libreria;
+        prepararSesion(host, s, libreria);
+        s.GLO_Modo = "B";
+        business::ClaveASesion(s, claveNota(s));
+        MFRMNotaCanjeRenglon f(s);
+        f.PrimeraActivacion = true;
+        f.show();
+        ASSERT_EQ(f.FSPRCanjeRenglon.maxRows(), 1);
+        f.SCMDGrabar_Click();
+        EXPECT_EQ(s.GLO_Respuesta, db::Value(true));
+        EXPECT_EQ(s.conexion->scalar("SELECT COUNT(*) FROM NOTACANJERENGLON WHERE RNC_NUMEROCOMPROBANTE = 1")
+                      .toInt32(),
+                  0);
+    });
+    const std::vector<std::string> deRegistros =
+        filasDespues(kTablasNota, [&](ui::TestHost& host, data::Session& s) {
+            std::unique_ptr<forms::Libreria> libreria;
+            prepararSesion(host, s, libreria);
+            cn::NotaCanjeAGrabar n;
+            n.modo = "B";
+            n.clave = claveNota(s);
+            n.nombre = "Agropecuaria Los Aromos S.R.L.";
+            n.comprobante = "Nota de Canje";
+            n.aplicacionesBaja = {101};
+            EXPECT_TRUE(cn::GrabarNotaCanje(s, n));
+        });
     EXPECT_EQ(deRegistros, conForm);
 }
 
