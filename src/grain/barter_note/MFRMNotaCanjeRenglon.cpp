@@ -20,6 +20,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
+#include <limits>
 
 namespace grain::barter_note {
 
@@ -690,8 +691,13 @@ void MFRMNotaCanjeRenglon::SCMDSalir_Click() {
     hide();
 }
 
+// A code beyond what a grain code can be reads as -1, a grain that does not exist (the look-up finds none
+// and the save names it), never as the grain a 16-bit cast would wrap it to.
 std::int16_t MFRMNotaCanjeRenglon::carga() const {
-    return static_cast<std::int16_t>(std::atoi(FPLICodigoCarga.value().c_str()));
+    const long long v = std::atoll(FPLICodigoCarga.value().c_str());
+    return v >= std::numeric_limits<std::int16_t>::min() && v <= std::numeric_limits<std::int16_t>::max()
+               ? static_cast<std::int16_t>(v)
+               : std::int16_t{-1};
 }
 
 std::int16_t MFRMNotaCanjeRenglon::campania() const {
