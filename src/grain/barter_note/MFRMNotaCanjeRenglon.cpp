@@ -20,6 +20,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
+#include <limits>
 
 namespace grain::barter_note {
 
@@ -156,7 +157,7 @@ MFRMNotaCanjeRenglon::MFRMNotaCanjeRenglon(data::Session& s)
     FPDSTotal.setWidthChars(12);
     FPDSTotal.setReadOnly(true);
     FPDSTotal.setThousandsSeparator(true);
-    FPMEObservaciones.setMaxLength(255);
+    // No width of its own: the box never cuts what is typed or pasted; the save says when it does not fit.
     FPMEObservaciones.setWidthChars(70);
     // The account and the key come from the book and the caller; the descriptions are looked up.
     for (ui::Edit* e : std::initializer_list<ui::Edit*>{
@@ -690,8 +691,13 @@ void MFRMNotaCanjeRenglon::SCMDSalir_Click() {
     hide();
 }
 
+// A code beyond what a grain code can be reads as -1, a grain that does not exist (the look-up finds none
+// and the save names it), never as the grain a 16-bit cast would wrap it to.
 std::int16_t MFRMNotaCanjeRenglon::carga() const {
-    return static_cast<std::int16_t>(std::atoi(FPLICodigoCarga.value().c_str()));
+    const long long v = std::atoll(FPLICodigoCarga.value().c_str());
+    return v >= std::numeric_limits<std::int16_t>::min() && v <= std::numeric_limits<std::int16_t>::max()
+               ? static_cast<std::int16_t>(v)
+               : std::int16_t{-1};
 }
 
 std::int16_t MFRMNotaCanjeRenglon::campania() const {

@@ -13,6 +13,7 @@
 // - Planilla opens the note's own workbook, copied once from the template.
 #include "data/Session.h"
 #include "forms/Aperturas.h"
+#include "grain/barter_note/posting/GrabarNotaCanje.h"
 #include "platform/os/Process.h"
 #include "platform/ui/Ui.h"
 #include "reports/ConfiguracionReporte.h"
@@ -150,6 +151,8 @@ class MFRMNotaCanjeRenglon : public ui::Form, public reports::DocumentoImprimibl
     void BorrarRenglon();
 
     void SCMDGrabar_Click();
+    // The note as its save takes it (posting/GrabarNotaCanje.h), read from the form once.
+    NotaCanjeAGrabar ArmarNotaCanjeAGrabar() const;
     void SCMDSalir_Click();
     void SCMDPlanilla_Click();
     // The print of the note (the report's rows from List_ComprobanteNotaCanje).
@@ -183,15 +186,8 @@ class MFRMNotaCanjeRenglon : public ui::Form, public reports::DocumentoImprimibl
     bool FallaCarga(const std::string& texto);
     std::vector<std::vector<std::string>> MarcadasLlamador() const;
 
-    // Saving (MFRMNotaCanjeRenglon_Grabar.cpp).
+    // Saving (MFRMNotaCanjeRenglon_Grabar.cpp; the writes in posting/GrabarNotaCanje).
     bool Grabar();
-    bool GrabarPasos();
-    bool GrabarAltaCabeza();
-    bool GrabarModiCabeza();
-    bool GrabarAltaRenglones(int fila);
-    bool GrabarModiRenglones(int fila);
-    bool ModiApliFacVtaRemito(int fila);
-    bool GrabarAuditoriaNota();
     void ActualizarSaldosDespues();
     void ImprimirNota();
     reports::Reportes& reportes();

@@ -1,14 +1,11 @@
-// The barter note's save (a new one, the changes of a stored one, its deletion) in one transaction,
-// the balance carry-over and the print after the commit, and the note's workbook.
-#include "business/BajasComprobantes.h"
+// The barter note's save: the note taken from the form into its record (posting/GrabarNotaCanje
+// writes it), the balance carry-over and the print after the commit, and the note's workbook.
 #include "business/journal/Comprobantes.h"
 #include "data/CLS_SQLADO.h"
-#include "data/Grabacion.h"
-#include "data/Numeradores.h"
 #include "data/config/ErrorEjecucion.h"
-#include "documents/GrabacionComprobante.h"
-#include "documents/order_lines/AplicacionesPedido.h"
+#include "documents/ImportesDocumento.h"
 #include "grain/barter_note/MFRMNotaCanjeRenglon.h"
+#include "grain/barter_note/posting/GrabarNotaCanje.h"
 #include "platform/os/Text.h"
 #include "reports/ImprimirReporte.h"
 #include "reports/Reportes.h"
@@ -26,16 +23,12 @@ namespace {
 
 using db::Value;
 
-Value corto(long v) {
-    return Value(static_cast<std::int16_t>(v));
-}
-
 std::string celda(const ui::Grid& g, int fila, int col) {
     return os::Trim(g.value(fila, col));
 }
 
-Value entero(const ui::Grid& g, int fila, int col) {
-    return Value(static_cast<std::int32_t>(std::atol(celda(g, fila, col).c_str())));
+std::int32_t entero(const ui::Grid& g, int fila, int col) {
+    return static_cast<std::int32_t>(std::atol(celda(g, fila, col).c_str()));
 }
 
 double doble(const ui::Grid& g, int fila, int col) {
@@ -43,10 +36,10 @@ double doble(const ui::Grid& g, int fila, int col) {
     return d.value_or(0);
 }
 
-// A grid date as the writers take it: the date, null when the cell holds none.
-Value fechaCelda(const ui::Grid& g, int fila, int col) {
+// A grid date as the writers take it: "dd/mm/yyyy", empty when the cell holds none.
+std::string fechaCelda(const ui::Grid& g, int fila, int col) {
     const std::optional<db::DateTime> f = db::DateTime::parse(celda(g, fila, col));
-    return f ? Value(f->ddmmyyyy()) : Value(std::string());
+    return f ? f->ddmmyyyy() : std::string();
 }
 
 // A figure the header procedures take as text, with a point for the decimals.
@@ -54,12 +47,6 @@ std::string textoCifra(const std::string& mostrado) {
     std::string t = os::Trim(mostrado);
     t.erase(std::remove(t.begin(), t.end(), ','), t.end());
     return t.empty() ? "0" : t;
-}
-
-bool llamar(data::Session& s, const char* paso, const char* procedimiento, const std::vector<Value>& p) {
-    return documents::PasoGrabacion(s, paso, [&] {
-        return data::GrabarLlamada(s, paso, data::LlamadaProcedimiento(procedimiento, p.size()), p);
-    });
 }
 
 // A part of the workbook's name: only letters, digits and "-" stay.
@@ -101,9 +88,14 @@ void MFRMNotaCanjeRenglon::SCMDGrabar_Click() {
     hide();
 }
 
-bool MFRMNotaCanjeRenglon::Grabar() {
-    s_.ProcesoGrabacion.clear();
-    business::ClaveDocumento k = business::ClaveDeSesion(s_);
+// The note as its save takes it: the key from the heading, the header fields, each grid row once. A
+// number box that holds no number gives its text, so that the save names it instead of reading 0.
+NotaCanjeAGrabar MFRMNotaCanjeRenglon::ArmarNotaCanjeAGrabar() const {
+    const ui::Grid& g = FSPRCanjeRenglon;
+    NotaCanjeAGrabar n;
+    n.modo = modo_;
+    business::ClaveDocumento& k = n.clave;
+    k = business::ClaveDeSesion(s_);
     k.Codigo = os::Trim(FTXTCodigoComprobante.text());
     k.Letra = FTXTLetracomprobante.text().empty() ? " " : FTXTLetracomprobante.text();
     k.Sucursal = static_cast<std::int16_t>(std::atoi(FPLISucursal.value().c_str()));
@@ -111,184 +103,59 @@ bool MFRMNotaCanjeRenglon::Grabar() {
     k.Fecha = fecha();
     k.UenCuenta = static_cast<std::int16_t>(std::atoi(FPLICodigoUENCta.value().c_str()));
     k.CodigoCuenta = std::atoi(FPLICodigoCuenta.value().c_str());
-    const business::ClaveDocumento antes = business::ClaveDeSesion(s_);
-    business::ClaveASesion(s_, k);
-    const bool bien =
-        documents::GrabarEnTransaccion(s_, [this] { return GrabarPasos() && GrabarAuditoriaNota(); });
-    if (!bien && modo_ == "A") business::ClaveASesion(s_, antes);
-    return bien;
-}
-
-bool MFRMNotaCanjeRenglon::GrabarPasos() {
-    const ui::Grid& g = FSPRCanjeRenglon;
-    if (modo_ == "A") {
-        if (!GrabarAltaCabeza()) return false;
-        for (int i = 1; i <= g.maxRows(); ++i)
-            if (!GrabarAltaRenglones(i) || !ModiApliFacVtaRemito(i)) return false;
-        return true;
-    }
-    if (modo_ == "M") {
-        if (!GrabarModiCabeza()) return false;
-        for (int i = 1; i <= g.maxRows(); ++i) {
-            const std::string accion = celda(g, i, ColAccion);
-            if (accion == "A" && (!GrabarAltaRenglones(i) || !ModiApliFacVtaRemito(i))) return false;
-            if (accion == "M" && !GrabarModiRenglones(i)) return false;
+    n.prenumerado = s_.GLO_Prenumerado;
+    n.nombre = FTXTNombre.text();
+    n.comprobante = FTXTComprobante.text();
+    n.afectacion = s_.GLO_AfectacionComprobante;
+    n.total = textoCifra(FPDSTotal.value());
+    n.observaciones = FPMEObservaciones.text();
+    n.carga = documents::TextoImporteCaja(FPLICodigoCarga);
+    n.campania = campania();
+    n.precio = textoCifra(documents::TextoImporteCaja(FPDSPrecioproductor));
+    n.moneda = moneda();
+    n.plazaVenta = documents::TextoImporteCaja(FPLICodigoPlazaVenta);
+    n.cambio = textoCifra(documents::TextoImporteCaja(FPDSCotizacionDolar));
+    for (int i = 1; i <= g.maxRows(); ++i) {
+        if (modo_ == "B") {
+            n.aplicacionesBaja.push_back(std::atoi(celda(g, i, ColIdentificacion).c_str()));
+            continue;
         }
-        return true;
+        RenglonNotaCanjeAGrabar r;
+        r.fila = i;
+        r.accion = celda(g, i, ColAccion);
+        r.rubro = celda(g, i, ColRubro);
+        r.articulo = entero(g, i, ColArticulo);
+        r.entregado = doble(g, i, ColEntregado);
+        r.canje = doble(g, i, ColCanje);
+        r.relacion = celda(g, i, ColRelacion);
+        r.fechaRemito = fechaCelda(g, i, ColFecha);
+        r.remitoTipo = celda(g, i, ColRemitoTipo);
+        r.remitoCodigo = celda(g, i, ColRemitoCodigo);
+        r.remitoLetra = celda(g, i, ColRemitoLetra);
+        r.remitoSucursal = entero(g, i, ColRemitoSucursal);
+        r.remitoNumero = entero(g, i, ColRemitoNumero);
+        r.remitoRenglon = entero(g, i, ColRemitoRenglon);
+        r.entradaSalida = celda(g, i, ColEntradaSalida);
+        r.uenVendedor = entero(g, i, ColUenVendedor);
+        r.vendedor = entero(g, i, ColVendedor);
+        r.pedidoTipo = celda(g, i, ColPedidoTipo);
+        r.pedidoCodigo = celda(g, i, ColPedidoCodigo);
+        r.pedidoLetra = celda(g, i, ColPedidoLetra);
+        r.pedidoSucursal = entero(g, i, ColPedidoSucursal);
+        r.pedidoNumero = entero(g, i, ColPedidoNumero);
+        r.pedidoRenglon = entero(g, i, ColPedidoRenglon);
+        r.fechaPedido = fechaCelda(g, i, ColFechaPedido);
+        r.identificacion = std::atoi(celda(g, i, ColIdentificacion).c_str());
+        n.renglones.push_back(std::move(r));
     }
-    if (modo_ == "B") {
-        if (!documents::PasoGrabacion(s_, "BajaNotaCanje", [&] {
-                return business::BajaNotaCanje(s_, business::ClaveDeSesion(s_), s_.GLO_CodigoUEN);
-            }))
-            return false;
-        for (int i = 1; i <= g.maxRows(); ++i)
-            if (!business::BajaApliFacVtaRemito(s_, "F", std::atoi(celda(g, i, ColIdentificacion).c_str()),
-                                                s_.GLO_CodigoUEN))
-                return false;
-        return true;
-    }
-    return false;
+    return n;
 }
 
-bool MFRMNotaCanjeRenglon::GrabarAltaCabeza() {
-    return documents::PasoGrabacion(s_, "GrabarAltaCabeza", [&] {
-        if (s_.GLO_Prenumerado) {
-            std::int32_t numero = 0;
-            if (!data::ObtenerNumeroComprobante(s_, s_.GLO_TipoComprobante, s_.GLO_LetraComprobante,
-                                                s_.GLO_SucursalComprobante, s_.GLO_FechaComprobante, numero))
-                return false;
-            if (numero <= 0) documents::SinNumeroGrabacion(s_, "GrabarAltaCabeza", "la Nota de Canje");
-            s_.GLO_NumeroComprobante = numero;
-            FPLINumeroComprobante.setText(std::to_string(numero));
-        }
-        const business::ClaveDocumento k = business::ClaveDeSesion(s_);
-        const Value vacio{std::string()};
-        return llamar(s_, "GrabarAltaCabeza", "ALTA_NOTACANJECABEZA",
-                      {Value(k.Tipo),
-                       Value(k.Codigo),
-                       Value(k.Letra),
-                       Value(k.Sucursal),
-                       Value(k.Numero),
-                       Value(k.Fecha.ddmmyyyy()),
-                       Value(k.UenCuenta),
-                       Value(k.CodigoCuenta),
-                       Value(FTXTNombre.text()),
-                       vacio,
-                       vacio,
-                       corto(0),
-                       Value(textoCifra(FPDSTotal.value())),
-                       corto(0),
-                       vacio,
-                       vacio,
-                       vacio,
-                       corto(0),
-                       corto(0),
-                       vacio,
-                       Value(FPMEObservaciones.text()),
-                       Value(std::to_string(carga())),
-                       Value(static_cast<std::int32_t>(campania())),
-                       Value(textoCifra(FPDSPrecioproductor.value())),
-                       Value(static_cast<std::int32_t>(moneda())),
-                       Value(std::to_string(std::atoi(FPLICodigoPlazaVenta.value().c_str()))),
-                       Value(textoCifra(FPDSCotizacionDolar.value())),
-                       Value(modo_),
-                       Value(s_.GLO_CodigoUEN)});
-    });
-}
-
-bool MFRMNotaCanjeRenglon::GrabarModiCabeza() {
-    const business::ClaveDocumento k = business::ClaveDeSesion(s_);
-    const Value vacio{std::string()};
-    return llamar(s_, "GrabarModiCabeza", "MODI_NOTACANJECABEZA",
-                  {Value(k.Tipo),
-                   Value(k.Codigo),
-                   Value(k.Letra),
-                   Value(k.Sucursal),
-                   Value(k.Numero),
-                   Value(k.Fecha.yyyymmdd()),
-                   Value(k.UenCuenta),
-                   Value(k.CodigoCuenta),
-                   vacio,
-                   vacio,
-                   vacio,
-                   corto(0),
-                   corto(0),
-                   Value(textoCifra(FPDSTotal.value())),
-                   Value("C"),
-                   Value(FPMEObservaciones.text()),
-                   Value(std::to_string(carga())),
-                   Value(static_cast<std::int32_t>(campania())),
-                   Value(textoCifra(FPDSPrecioproductor.value())),
-                   Value(static_cast<std::int32_t>(moneda())),
-                   Value(std::to_string(std::atoi(FPLICodigoPlazaVenta.value().c_str()))),
-                   Value(textoCifra(FPDSCotizacionDolar.value())),
-                   Value(modo_),
-                   Value(s_.GLO_CodigoUEN)});
-}
-
-bool MFRMNotaCanjeRenglon::GrabarAltaRenglones(int i) {
-    const ui::Grid& g = FSPRCanjeRenglon;
-    const business::ClaveDocumento k = business::ClaveDeSesion(s_);
-    return llamar(s_, "GrabarAltaRenglones", "Alta_Notacanjerenglon",
-                  {Value(k.Tipo),
-                   Value(k.Codigo),
-                   Value(k.Letra),
-                   Value(k.Sucursal),
-                   Value(k.Numero),
-                   corto(i),
-                   Value(k.Fecha.ddmmyyyy()),
-                   Value(k.UenCuenta),
-                   Value(k.CodigoCuenta),
-                   Value(celda(g, i, ColRubro)),
-                   Value(celda(g, i, ColRubro)),
-                   entero(g, i, ColArticulo),
-                   entero(g, i, ColUenVendedor),
-                   entero(g, i, ColVendedor),
-                   Value(doble(g, i, ColCanje)),
-                   corto(0),
-                   Value(celda(g, i, ColRelacion)),
-                   Value(celda(g, i, ColPedidoTipo)),
-                   Value(celda(g, i, ColPedidoCodigo)),
-                   Value(celda(g, i, ColPedidoLetra)),
-                   entero(g, i, ColPedidoSucursal),
-                   entero(g, i, ColPedidoNumero),
-                   entero(g, i, ColPedidoRenglon),
-                   fechaCelda(g, i, ColFechaPedido),
-                   Value(celda(g, i, ColEntradaSalida)),
-                   Value(celda(g, i, ColRemitoTipo)),
-                   Value(celda(g, i, ColRemitoCodigo)),
-                   Value(celda(g, i, ColRemitoLetra)),
-                   entero(g, i, ColRemitoSucursal),
-                   entero(g, i, ColRemitoNumero),
-                   entero(g, i, ColRemitoRenglon),
-                   fechaCelda(g, i, ColFecha),
-                   Value(modo_),
-                   Value(s_.GLO_CodigoUEN)});
-}
-
-bool MFRMNotaCanjeRenglon::GrabarModiRenglones(int i) {
-    const ui::Grid& g = FSPRCanjeRenglon;
-    const business::ClaveDocumento k = business::ClaveDeSesion(s_);
-    return llamar(
-        s_, "GrabarModiRenglones", "Modi_NotaCanjeRenglon",
-        {Value(k.Tipo), Value(k.Codigo), Value(k.Letra), Value(k.Sucursal), Value(k.Numero),
-         entero(g, i, ColRemitoRenglon), Value(k.Fecha.ddmmyyyy()), Value(k.UenCuenta), Value(k.CodigoCuenta),
-         corto(0), Value(doble(g, i, ColRelacion)), Value("C"), Value(modo_), Value(s_.GLO_CodigoUEN)});
-}
-
-// The barter line as the settling voucher of its application row: its invoice part.
-bool MFRMNotaCanjeRenglon::ModiApliFacVtaRemito(int i) {
-    const ui::Grid& g = FSPRCanjeRenglon;
-    documents::DocumentoVinculos d;
-    d.Modo = modo_;
-    return documents::ModiApliFacVtaRemito(s_, i, doble(g, i, ColCanje), doble(g, i, ColEntregado),
-                                           std::atoi(celda(g, i, ColIdentificacion).c_str()), "", "", d);
-}
-
-bool MFRMNotaCanjeRenglon::GrabarAuditoriaNota() {
-    return documents::GrabarAuditoriaVoucher(
-        s_, documents::InformacionAuditoria(business::ClaveDeSesion(s_), FTXTNombre.text()),
-        FTXTComprobante.text(), modo_);
+bool MFRMNotaCanjeRenglon::Grabar() {
+    NotaCanjeAGrabar nota = ArmarNotaCanjeAGrabar();
+    // The number a pre-numbered book gave shows at once (a failed save puts the typed one back).
+    nota.numerada = [this](std::int32_t numero) { FPLINumeroComprobante.setText(std::to_string(numero)); };
+    return GrabarNotaCanje(s_, nota);
 }
 
 // After the commit, on the carry-over's own connection: the grain and campaign shown; a modified note

@@ -11,6 +11,7 @@
 #include "data/Session.h"
 #include "documents/ImpresionComprobante.h"
 #include "forms/Aperturas.h"
+#include "grain/input_application/posting/GrabarAplicacionInsumos.h"
 #include "platform/db/RecordSet.h"
 #include "platform/ui/Ui.h"
 #include "reports/ConfiguracionReporte.h"
@@ -154,6 +155,8 @@ class MFRMAplicacionInsumos : public ui::Form, public reports::DocumentoImprimib
 
     // The save of the plan (add) or the deletion, in one transaction: true when committed.
     bool GrabarComprobante();
+    // What the save writes (posting/GrabarAplicacionInsumos.h), read from the form once.
+    AplicacionInsumosAGrabar ArmarAplicacionInsumosAGrabar() const;
     // The print of the last voucher written, as ImprimirComprobanteNumerado calls it.
     void Imprimir() override;
     // After a save: the last voucher written through the numbered print; a code without a report to
@@ -174,21 +177,13 @@ class MFRMAplicacionInsumos : public ui::Form, public reports::DocumentoImprimib
     bool mostrarCuenta(std::int16_t uen, std::int32_t cuenta);
     bool LeerFacturaVenta(db::RecordSet& rs);
     bool LeerAplicaciones();
-    bool grabarAlta();
-    bool grabarBaja();
-    bool nuevoComprobante(int fila);
-    bool GrabarAltaCabeza();
-    bool grabarLado(int fila, int primera, int clave);
-    bool GrabarAuditoriaComprobante();
+    std::optional<LadoAplicacionAGrabar> ladoAGrabar(int fila, int primera, int clave) const;
     void limpiarCotizacion();
     business::ClaveDocumento claveTipeada() const;
 
     data::Session& s_;
     business::ClaveDocumento clave_;
-    // The vouchers written by the save (the last one is printed).
-    int escritos_ = 0;
     int punteroPositivo_ = 0, punteroNegativo_ = 0;
-    std::int32_t renglon_ = 0;
     reports::ReportesFormulario reportesPropios_;
 };
 

@@ -1,14 +1,10 @@
-// The save of the plan (one header per order line, its applications and its audit row, in one
-// transaction), the deletion of a stored voucher, and the print of the last voucher written.
-#include "business/BajasComprobantes.h"
-#include "business/ValidarControlesGeneral.h"
-#include "data/config/ErrorEjecucion.h"
-#include "documents/GrabacionComprobante.h"
+// The save of the plan (one voucher per order line) and the deletion of a stored voucher, taken from the
+// form into their record (posting/GrabarAplicacionInsumos writes it), and the print of the last voucher
+// written.
 #include "documents/ImpresionComprobante.h"
-#include "documents/order_lines/AplicacionesPedido.h"
-#include "documents/posting/CabezaAplicacion.h"
 #include "forms/Libreria.h"
 #include "grain/input_application/MFRMAplicacionInsumos.h"
+#include "grain/input_application/posting/GrabarAplicacionInsumos.h"
 #include "platform/os/Text.h"
 #include "reports/ImprimirReporte.h"
 #include "reports/Reportes.h"
@@ -23,10 +19,6 @@ namespace {
 using db::Value;
 
 constexpr const char* kAtencion = "Atención";
-// The type the header keeps where a sales note passes its sale condition.
-constexpr const char* kCondicion = "AI";
-// A save that cannot go on for want of a datum it needs (the account, the side of an application).
-constexpr std::int32_t kErrorSinDato = 3;
 
 std::string texto(const ui::Grid& g, int fila, int col) {
     return os::Trim(g.text(fila, col));
@@ -53,141 +45,114 @@ business::ClaveDocumento MFRMAplicacionInsumos::claveTipeada() const {
     return k;
 }
 
-bool MFRMAplicacionInsumos::GrabarAltaCabeza() {
-    documents::CabezaAplicacion c;
-    c.Prenumerado = s_.GLO_Prenumerado;
-    c.Nombre = FTXTNombre.text();
-    c.Cuenta = &RsCuenta;
-    c.Condicion = kCondicion;
-    c.Observaciones = FPMEObservaciones.text();
-    if (!documents::GrabarCabezaAplicacion(s_, "GrabarAltaCabeza", clave_, c)) return false;
-    FPLINumeroComprobante.setText(std::to_string(clave_.Numero));
-    business::ClaveASesion(s_, clave_);
-    ++escritos_;
-    return true;
-}
-
-bool MFRMAplicacionInsumos::GrabarAuditoriaComprobante() {
-    return documents::GrabarAuditoriaVoucher(s_, documents::InformacionAuditoria(clave_, FTXTNombre.text()),
-                                             FTXTComprobante.text(), ModoOperacion);
-}
-
-// The header of the order line that starts at plan row `fila`: its account shown and validated, its
-// lines counted from 1.
-bool MFRMAplicacionInsumos::nuevoComprobante(int fila) {
-    const ui::Grid& p = FSPRAplicado;
-    clave_.UenCuenta = static_cast<std::int16_t>(entero(p.text(fila, PlnUenCuenta)));
-    clave_.CodigoCuenta = entero(p.text(fila, PlnCodigoCuenta));
-    clave_.Numero = 0;
-    renglon_ = 1;
-    FPLICodigoUENCta.setText(std::to_string(clave_.UenCuenta));
-    FPLICodigoCuenta.setText(std::to_string(clave_.CodigoCuenta));
-    if (!business::ValidarCuenta(s_, clave_.UenCuenta, clave_.CodigoCuenta, "L", "C", RsCuenta)) {
-        s_.ProcesoGrabacion = "SCMDGrabar";
-        throw config::ErrorEjecucion(kErrorSinDato, "No se puede leer la cuenta del comprobante");
-    }
-    FTXTNombre.setText(RsCuenta.hasColumn("MAE_RAZONSOCIAL") && !RsCuenta["MAE_RAZONSOCIAL"].isNull()
-                           ? os::Trim(RsCuenta["MAE_RAZONSOCIAL"].toText())
-                           : "");
-    return GrabarAltaCabeza();
-}
-
-// One side of plan row `fila` (its shown fields from `primera`, its voucher key from `clave`).
-bool MFRMAplicacionInsumos::grabarLado(int fila, int primera, int clave) {
+// One side of plan row `fila` (its shown fields from `primera`, its voucher key from `clave`) as the
+// save writes it; nothing for a side left pending.
+std::optional<LadoAplicacionAGrabar> MFRMAplicacionInsumos::ladoAGrabar(int fila, int primera,
+                                                                        int clave) const {
+    using Paso = LadoAplicacionAGrabar::Paso;
     const ui::Grid& p = FSPRAplicado;
     const std::string accion = texto(p, fila, primera + kLadoAccion);
-    if (accion != kAccionAplicar && accion != kAccionCantidad) return true;
-    const std::int32_t id = entero(p.text(fila, primera + kLadoId));
-    const double q = std::atof(p.value(fila, primera + kLadoCantidad).c_str());
+    if (accion != kAccionAplicar && accion != kAccionCantidad) return std::nullopt;
+    LadoAplicacionAGrabar l;
+    l.identificacion = entero(p.text(fila, primera + kLadoId));
+    l.cantidad = std::atof(p.value(fila, primera + kLadoCantidad).c_str());
     const std::string letra = texto(p, fila, clave);
     const std::string lado =
         ObtenerLadoAplicacion(letra, texto(p, fila, clave + 1), AplicaNotaCreditoDevolucion);
-    if (accion == kAccionCantidad) return documents::ModiCantApliFacVtaRemito(s_, otroLado(lado), q, id);
-    bool bien = false;
-    if (id != 0) {
-        bien = documents::ModiApliFacVtaRemito(s_, LetraEspejo(letra), renglon_, q, q, lado, id);
-    } else {
-        if (lado.empty()) {
-            // Without its side the new voucher would not be on the row at all.
-            s_.ProcesoGrabacion = "AltaApliFacVtaRemito";
-            throw config::ErrorEjecucion(kErrorSinDato, "La aplicación de " + texto(p, fila, primera) +
-                                                            " no indica si es remito o factura");
-        }
-        documents::FilaAplicacion a;
-        a.PedidoTipo = texto(p, fila, PlnPedidoTipo);
-        a.PedidoCodigo = texto(p, fila, PlnPedidoCodigo);
-        a.PedidoLetra = texto(p, fila, PlnPedidoLetra);
-        a.PedidoSucursal = entero(p.text(fila, PlnPedidoSucursal));
-        a.PedidoNumero = entero(p.text(fila, PlnPedidoNumero));
-        a.PedidoRenglon = entero(p.text(fila, PlnPedidoRenglon));
-        a.FechaPedido = texto(p, fila, PlnPedidoFecha);
-        a.VinculadoTipo = texto(p, fila, clave + 1);
-        a.VinculadoCodigo = texto(p, fila, clave + 2);
-        a.VinculadoLetra = texto(p, fila, clave + 3);
-        a.VinculadoSucursal = entero(p.text(fila, clave + 4));
-        a.VinculadoNumero = entero(p.text(fila, clave + 5));
-        a.VinculadoRenglon = entero(p.text(fila, clave + 6));
-        a.FechaVinculado = texto(p, fila, primera + kLadoFecha);
-        a.EntradaSalida = letra;
-        a.Rubro = texto(p, fila, PlnRubro);
-        a.Articulo = entero(p.text(fila, PlnArticulo));
-        // The new voucher takes the side the rule gives, with the mirrored letter; the row's voucher
-        // keeps its own.
-        documents::LadoDocumento d;
-        d.Remito = lado == "R";
-        d.LetraRemito = d.Remito ? LetraEspejo(letra) : letra;
-        d.LetraFactura = d.Remito ? letra : LetraEspejo(letra);
-        bien = documents::AltaApliFacVtaRemito(s_, a, renglon_, q, d);
+    if (accion == kAccionCantidad) {
+        l.paso = Paso::Cantidad;
+        l.parte = otroLado(lado);
+        return l;
     }
-    if (bien) ++renglon_;
-    return bien;
+    if (l.identificacion != 0) {
+        l.paso = Paso::Completar;
+        l.parte = lado;
+        l.letra = LetraEspejo(letra);
+        return l;
+    }
+    l.paso = Paso::Nueva;
+    l.conLado = !lado.empty();
+    l.comprobante = texto(p, fila, primera);
+    documents::FilaAplicacion& a = l.fila;
+    a.PedidoTipo = texto(p, fila, PlnPedidoTipo);
+    a.PedidoCodigo = texto(p, fila, PlnPedidoCodigo);
+    a.PedidoLetra = texto(p, fila, PlnPedidoLetra);
+    a.PedidoSucursal = entero(p.text(fila, PlnPedidoSucursal));
+    a.PedidoNumero = entero(p.text(fila, PlnPedidoNumero));
+    a.PedidoRenglon = entero(p.text(fila, PlnPedidoRenglon));
+    a.FechaPedido = texto(p, fila, PlnPedidoFecha);
+    a.VinculadoTipo = texto(p, fila, clave + 1);
+    a.VinculadoCodigo = texto(p, fila, clave + 2);
+    a.VinculadoLetra = texto(p, fila, clave + 3);
+    a.VinculadoSucursal = entero(p.text(fila, clave + 4));
+    a.VinculadoNumero = entero(p.text(fila, clave + 5));
+    a.VinculadoRenglon = entero(p.text(fila, clave + 6));
+    a.FechaVinculado = texto(p, fila, primera + kLadoFecha);
+    a.EntradaSalida = letra;
+    a.Rubro = texto(p, fila, PlnRubro);
+    a.Articulo = entero(p.text(fila, PlnArticulo));
+    // The new voucher takes the side the rule gives, with the mirrored letter; the row's voucher keeps
+    // its own.
+    documents::LadoDocumento& d = l.lado;
+    d.Remito = lado == "R";
+    d.LetraRemito = d.Remito ? LetraEspejo(letra) : letra;
+    d.LetraFactura = d.Remito ? letra : LetraEspejo(letra);
+    return l;
 }
 
-bool MFRMAplicacionInsumos::grabarAlta() {
+// The save's record: a new one's plan, one voucher per order line (consecutive rows of the same
+// order-line text), its sides in plan order; a deletion's key and listed applications.
+AplicacionInsumosAGrabar MFRMAplicacionInsumos::ArmarAplicacionInsumosAGrabar() const {
+    AplicacionInsumosAGrabar a;
+    a.modo = ModoOperacion;
+    a.clave = claveTipeada();
+    a.prenumerado = s_.GLO_Prenumerado;
+    a.comprobante = FTXTComprobante.text();
+    a.observaciones = FPMEObservaciones.text();
+    if (ModoOperacion == "B") {
+        a.clave.Numero = entero(FPLINumeroComprobante.value());
+        a.clave.UenCuenta = static_cast<std::int16_t>(entero(FPLICodigoUENCta.value()));
+        a.clave.CodigoCuenta = entero(FPLICodigoCuenta.value());
+        a.nombre = FTXTNombre.text();
+        const ui::Grid& g = FSPRFacturaAplicacion;
+        for (int i = 1; i <= g.maxRows(); ++i) {
+            const std::string letra = texto(g, i, AplEntradaSalida);
+            a.bajas.push_back(
+                {letra == "S" || letra == "E" ? "F" : "R", entero(g.text(i, AplIdentificacion))});
+        }
+        return a;
+    }
     const ui::Grid& p = FSPRAplicado;
-    escritos_ = 0;
-    clave_ = claveTipeada();
-    business::ClaveASesion(s_, clave_);
     std::string anterior;
     for (int i = 1; i <= p.maxRows(); ++i) {
         const std::string pedido = p.text(i, PlnRepitePedido);
         if (i == 1 || pedido != anterior) {
-            if (escritos_ > 0 && !GrabarAuditoriaComprobante()) return false;
-            if (!nuevoComprobante(i)) return false;
+            ComprobanteAplicacionAGrabar c;
+            c.uenCuenta = static_cast<std::int16_t>(entero(p.text(i, PlnUenCuenta)));
+            c.codigoCuenta = entero(p.text(i, PlnCodigoCuenta));
+            a.comprobantes.push_back(std::move(c));
             anterior = pedido;
         }
-        if (!grabarLado(i, PlnPositivo, PlnClavePositivo) || !grabarLado(i, PlnNegativo, PlnClaveNegativo))
-            return false;
+        for (const auto& [primera, clave] :
+             {std::pair{PlnPositivo, PlnClavePositivo}, std::pair{PlnNegativo, PlnClaveNegativo}})
+            if (std::optional<LadoAplicacionAGrabar> l = ladoAGrabar(i, primera, clave))
+                a.comprobantes.back().lados.push_back(std::move(*l));
     }
-    // An empty plan writes nothing: there is nothing to commit.
-    return escritos_ > 0 && GrabarAuditoriaComprobante();
+    return a;
 }
 
-bool MFRMAplicacionInsumos::grabarBaja() {
-    const ui::Grid& g = FSPRFacturaAplicacion;
-    clave_ = claveTipeada();
-    clave_.Numero = entero(FPLINumeroComprobante.value());
-    clave_.UenCuenta = static_cast<std::int16_t>(entero(FPLICodigoUENCta.value()));
-    clave_.CodigoCuenta = entero(FPLICodigoCuenta.value());
-    business::ClaveASesion(s_, clave_);
-    if (!documents::PasoGrabacion(s_, "GrabarBajaFacturaVenta",
-                                  [&] { return business::BajaFacturaVenta(s_, clave_, s_.GLO_CodigoUEN); }))
-        return false;
-    for (int i = 1; i <= g.maxRows(); ++i) {
-        const std::string letra = texto(g, i, AplEntradaSalida);
-        const std::string lado = letra == "S" || letra == "E" ? "F" : "R";
-        if (!documents::PasoGrabacion(s_, "GrabarBajaApliFacVtaRemito", [&] {
-                return business::BajaApliFacVtaRemito(s_, lado, entero(g.text(i, AplIdentificacion)),
-                                                      s_.GLO_CodigoUEN);
-            }))
-            return false;
-    }
-    return GrabarAuditoriaComprobante();
-}
-
+// The record written; each voucher's key and account shown as it is written (the last one is printed).
 bool MFRMAplicacionInsumos::GrabarComprobante() {
-    return documents::GrabarEnTransaccion(s_,
-                                          [&] { return ModoOperacion == "B" ? grabarBaja() : grabarAlta(); });
+    AplicacionInsumosAGrabar a = ArmarAplicacionInsumosAGrabar();
+    clave_ = a.clave;
+    a.escrito = [this](const business::ClaveDocumento& k, const std::string& nombre) {
+        clave_ = k;
+        FPLICodigoUENCta.setText(std::to_string(k.UenCuenta));
+        FPLICodigoCuenta.setText(std::to_string(k.CodigoCuenta));
+        FTXTNombre.setText(nombre);
+        FPLINumeroComprobante.setText(std::to_string(k.Numero));
+    };
+    return GrabarAplicacionInsumos(s_, a);
 }
 
 void MFRMAplicacionInsumos::SCMDGrabar_Click() {

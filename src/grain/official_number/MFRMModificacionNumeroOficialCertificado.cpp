@@ -1,16 +1,10 @@
 #include "grain/official_number/MFRMModificacionNumeroOficialCertificado.h"
 
-#include "data/Auditoria.h"
 #include "data/Errores.h"
 #include "data/Grabacion.h"
 #include "documents/GrabacionComprobante.h"
 #include "forms/Libreria.h"
-#include "grain/services/ServiciosGranos.h"
 #include "platform/os/Text.h"
-#include "treasury/library/Talonarios.h"
-
-#include <initializer_list>
-#include <utility>
 
 namespace grain::official_number {
 
@@ -18,29 +12,6 @@ namespace {
 
 constexpr const char* kAtencion = "Atención";
 constexpr const char* kCero = "No puede ingresar un valor cero";
-
-// The audit row's table of each kind; nullptr for a kind this form does not change.
-const char* tablaAuditoria(const std::string& tipo) {
-    for (const auto& [t, tabla] : std::initializer_list<std::pair<const char*, const char*>>{
-             {"CD", "CERTIFICADOS"}, {"LF", "FINAL COMPRA"}, {"LP", "PARCIAL COMPRA"}, {"RT", "C1116RT"}})
-        if (tipo == t) return tabla;
-    return nullptr;
-}
-
-// The voucher books of the C1116RT forms ("T" transfer, "R" withdrawal) are kept under "X".
-std::string letraTalonario(const std::string& letra) {
-    return letra == "T" || letra == "R" ? "X" : letra;
-}
-
-// The company's tax id as its voucher books keep it: the digits alone.
-std::string cuitEmpresa(const data::Session& s) {
-    const db::RecordSet& e = s.GLO_RsEmpresa;
-    std::string cuit;
-    if (!e.eof() && e.hasColumn("EMP_CUIT"))
-        for (char c : e["EMP_CUIT"].toText())
-            if (c >= '0' && c <= '9') cuit += c;
-    return cuit;
-}
 
 }  // namespace
 
@@ -147,29 +118,22 @@ std::string MFRMModificacionNumeroOficialCertificado::RechazoSucursal() const {
     return sucursalNueva() == 0 ? kCero : "";
 }
 
+NumeroOficialAGrabar MFRMModificacionNumeroOficialCertificado::ArmarNumeroOficialAGrabar() {
+    NumeroOficialAGrabar n;
+    n.tipo = TIPOCOMPROBANTE;
+    n.clave = business::ClaveDeSesion(s_);
+    n.letra = letraFormulario();
+    n.sucursal = sucursalNueva();
+    n.numero = numeroNuevo();
+    n.sucursalTipeada = FPLISucursalnuevo.text();
+    n.numeroTipeado = FPLINumeronuevo.text();
+    n.operacion = operacion_;
+    return n;
+}
+
 std::string MFRMModificacionNumeroOficialCertificado::RechazoNumero() {
     if (numeroNuevo() == 0) return kCero;
-    // As typed, without padding.
-    const std::string rama = os::Trim(FPLISucursalnuevo.text()) + "-" + os::Trim(FPLINumeronuevo.text());
-    const std::string letra = letraFormulario();
-    std::int32_t sucursal = sucursalNueva(), numero = numeroNuevo();
-    if (ExisteNumeroOficial(s_, "A", letra, sucursal, numero))
-        return "El Comprobante con numero oficial " + letra + " " + rama + " ya existe.";
-    std::string cai, controlador, medio, propia;
-    db::DateTime vencimiento;
-    std::int32_t planta = 0;
-    std::int16_t uen = 0;
-    treasury::ObtenerDatosTalonario(s_, cuitEmpresa(s_), s_.GLO_TipoComprobante, letraTalonario(letra),
-                                    sucursalNueva(), numeroNuevo(), cai, vencimiento, controlador, medio,
-                                    planta, propia, uen);
-    if (cai.empty())
-        return "El Comprobante con numero oficial " + rama + ", no existe el Talonario correspondiente.";
-    // A book without an expiry reads as expired on 01/01/1900.
-    if (vencimiento < s_.GLO_FechaComprobante.dateOnly())
-        return "El Comprobante con numero oficial " + rama + ", tiene el C.A.C. vencido.";
-    if (FormularioAnulado(s_, letra, sucursalNueva(), numeroNuevo()))
-        return "El Formulario con numero oficial " + rama + ", está marcado como ANULADO.";
-    return "";
+    return RechazoNumeroOficial(s_, ArmarNumeroOficialAGrabar());
 }
 
 void MFRMModificacionNumeroOficialCertificado::FPLISucursalnuevo_Validate(bool& cancel) {
@@ -216,15 +180,19 @@ bool MFRMModificacionNumeroOficialCertificado::grabar() {
         FPLISucursalnuevo.setFocus();
         return false;
     }
-    if (!tablaAuditoria(TIPOCOMPROBANTE)) return true;
-    // The checks again inside the save, once the voucher book is held: a number another station gave
-    // meanwhile is seen now.
+    if (!TablaAuditoriaNumeroOficial(TIPOCOMPROBANTE)) return true;
+    NumeroOficialAGrabar n;
+    try {
+        n = ArmarNumeroOficialAGrabar();
+    } catch (const std::exception& e) {
+        // The letter a partial settlement keeps could not be read: the save did not start.
+        s_.ProcesoGrabacion = "SCMDGrabar";
+        data::TomarError(s_, e, data::NumeroErrorRDO(e));
+        data::MostrarErrorGrabacion(s_, s_.Err.Number);
+        return false;
+    }
     std::string rechazo;
-    const bool grabado = documents::GrabarEnTransaccion(s_, [&] {
-        bloquearTalonario();
-        rechazo = RechazoNumero();
-        return rechazo.empty() && grabarPasos() && grabarAuditoria();
-    });
+    const bool grabado = GrabarNumeroOficial(s_, n, rechazo);
     if (!rechazo.empty()) {
         avisar(rechazo);
         FPLINumeronuevo.setFocus();
@@ -232,83 +200,12 @@ bool MFRMModificacionNumeroOficialCertificado::grabar() {
     return grabado;
 }
 
-// On PostgreSQL the book's row stays locked until the save ends, so a second station changing a
-// voucher of the same book waits for the first one and then checks against its number.
-void MFRMModificacionNumeroOficialCertificado::bloquearTalonario() {
-    const std::string tipo = s_.GLO_TipoComprobante.empty() ? "**" : s_.GLO_TipoComprobante;
-    s_.Graba_conexion->openForUpdate(
-        "COMPROBANTES", {"CBT_CUIT", "CBT_TIPO", "CBT_LETRA", "CBT_PUNTOVENTA", "CBT_PRIMERNUMERO"},
-        "CBT_CUIT = ? AND CBT_TIPO = ? AND CBT_LETRA = ? AND CBT_PUNTOVENTA = ? AND CBT_PRIMERNUMERO <= ? "
-        "AND "
-        "CBT_ULTIMONUMERO >= ?",
-        {db::Value(cuitEmpresa(s_)), db::Value(tipo), db::Value(letraTalonario(letraFormulario())),
-         db::Value(sucursalNueva()), db::Value(numeroNuevo()), db::Value(numeroNuevo())});
-}
-
-bool MFRMModificacionNumeroOficialCertificado::grabarPasos() {
-    if (TIPOCOMPROBANTE == "CD") return GrabarModiCertificado();
-    if (TIPOCOMPROBANTE == "RT") return GrabarModiC1116RT();
-    if (TIPOCOMPROBANTE == "LF" && !GrabarModiFinal()) return false;
-    return GrabarModiParcial() && GrabarModiRetencionesOficial() && GrabarModiAsientoOficial();
-}
-
-bool MFRMModificacionNumeroOficialCertificado::grabarModi(const char* rutina, const char* procedimiento) {
-    return data::GrabarLlamada(
-        s_, rutina, data::LlamadaProcedimiento(procedimiento, 12),
-        {db::Value(s_.GLO_TipoComprobante), db::Value(s_.GLO_CodigoComprobante),
-         db::Value(s_.GLO_LetraComprobante), db::Value(s_.GLO_SucursalComprobante),
-         db::Value(s_.GLO_NumeroComprobante), db::Value(s_.GLO_FechaComprobante),
-         db::Value(s_.GLO_UenCuentaComprobante), db::Value(s_.GLO_CodigoCuentaComprobante),
-         db::Value(sucursalNueva()), db::Value(numeroNuevo()), db::Value(operacion_),
-         db::Value(s_.GLO_CodigoUEN)});
-}
-
-bool MFRMModificacionNumeroOficialCertificado::GrabarModiCertificado() {
-    return grabarModi("GrabarModiCertificado", "MODI_CERTIFICADOOFICIAL");
-}
-
-bool MFRMModificacionNumeroOficialCertificado::GrabarModiFinal() {
-    return grabarModi("GrabarModiFinal", "MODI_FINALOFICIAL");
-}
-
-bool MFRMModificacionNumeroOficialCertificado::GrabarModiParcial() {
-    return grabarModi("GrabarModiParcial", "MODI_PARCIALOFICIAL");
-}
-
-bool MFRMModificacionNumeroOficialCertificado::GrabarModiRetencionesOficial() {
-    return grabarModi("GrabarModiRetencionesOficial", "MODI_RETENCIONESOFICIAL");
-}
-
-bool MFRMModificacionNumeroOficialCertificado::GrabarModiAsientoOficial() {
-    return grabarModi("GrabarModiAsientoOficial", "MODI_ASIENTOOFICIAL");
-}
-
-bool MFRMModificacionNumeroOficialCertificado::GrabarModiC1116RT() {
-    return data::GrabarLlamada(
-        s_, "GrabarModiC1116RT", data::LlamadaProcedimiento("MODI_C1116RTOFICIAL", 9),
-        {db::Value(s_.GLO_TipoComprobante), db::Value(s_.GLO_CodigoComprobante),
-         db::Value(s_.GLO_LetraComprobante), db::Value(s_.GLO_SucursalComprobante),
-         db::Value(s_.GLO_NumeroComprobante), db::Value(sucursalNueva()), db::Value(numeroNuevo()),
-         db::Value(operacion_), db::Value(s_.GLO_CodigoUEN)});
-}
-
 std::string MFRMModificacionNumeroOficialCertificado::InformacionAuditoria() const {
-    return "Cambio Nº Final: " + documents::ConCeros(sucursalNueva(), 4) + "-" +
-           documents::ConCeros(numeroNuevo(), 8) + " / " + s_.GLO_CodigoComprobante + " " +
-           documents::ConCeros(s_.GLO_SucursalComprobante, 4) + "-" +
-           documents::ConCeros(s_.GLO_NumeroComprobante, 8) + " (" +
-           documents::ConCeros(s_.GLO_UenCuentaComprobante, 2) + "-" +
-           documents::ConCeros(s_.GLO_CodigoCuentaComprobante, 6) + ") ";
-}
-
-bool MFRMModificacionNumeroOficialCertificado::grabarAuditoria() {
-    return data::GrabarAuditoria(s_, {.Uen = s_.GLO_CodigoUEN,
-                                      .Usuario = s_.GLO_Usuario,
-                                      .Informacion = InformacionAuditoria(),
-                                      .Fecha = s_.GLO_FechaResto,
-                                      .Tabla = tablaAuditoria(TIPOCOMPROBANTE),
-                                      .Operacion = operacion_,
-                                      .Subsistema = s_.GLO_Subsistema});
+    NumeroOficialAGrabar n;
+    n.clave = business::ClaveDeSesion(s_);
+    n.sucursal = sucursalNueva();
+    n.numero = numeroNuevo();
+    return InformacionAuditoriaNumeroOficial(n);
 }
 
 }  // namespace grain::official_number

@@ -4,8 +4,10 @@
 // C1116RT certificate ("RT"), a final ("LF") or partial ("LP") purchase settlement. The new number is
 // checked on leaving its field and again inside the save (against the numbers in use, the voucher
 // books and the annulled forms), then every place that keeps it is changed and the change audited,
-// in one transaction of Graba_conexion. A refused or failed save keeps the form open as typed.
+// in one transaction of Graba_conexion (posting/GrabarNumeroOficial). A refused or failed save keeps the
+// form open as typed.
 #include "data/Session.h"
+#include "grain/official_number/posting/GrabarNumeroOficial.h"
 #include "platform/ui/Ui.h"
 
 #include <string>
@@ -42,13 +44,8 @@ class MFRMModificacionNumeroOficialCertificado : public ui::Form {
     std::string RechazoNumero();
 
     void SCMDGrabar_Click();
-    // The save's steps: each one procedure through the save protocol, true when it was written.
-    bool GrabarModiCertificado();
-    bool GrabarModiFinal();
-    bool GrabarModiParcial();
-    bool GrabarModiRetencionesOficial();
-    bool GrabarModiAsientoOficial();
-    bool GrabarModiC1116RT();
+    // What the save writes (posting/GrabarNumeroOficial.h), read from the form and the document key.
+    NumeroOficialAGrabar ArmarNumeroOficialAGrabar();
     // The audit row's text: "Cambio Nº Final: <new number> / <code> <voucher number> (<account>) ". The
     // audit keeps its first 50 characters.
     std::string InformacionAuditoria() const;
@@ -64,10 +61,6 @@ class MFRMModificacionNumeroOficialCertificado : public ui::Form {
     // The form letter of the voucher's official number (a partial settlement's is stored with it).
     std::string letraFormulario();
     bool grabar();
-    bool grabarPasos();
-    bool grabarModi(const char* rutina, const char* procedimiento);
-    bool grabarAuditoria();
-    void bloquearTalonario();
 
     data::Session& s_;
     std::string operacion_;

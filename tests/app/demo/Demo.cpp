@@ -7,6 +7,7 @@
 #include "lookups/Registro.h"
 #include "tests/app/demo/DemoCopiada.h"
 #include "tests/support/Engines.h"
+#include "tests/support/FilasEscritas.h"
 #include "tests/support/Scratch.h"
 #include "treasury/library/Parametros.h"
 #include "vouchers/Registro.h"
@@ -140,4 +141,35 @@ void Demo::enSesion(const std::function<void(ui::TestHost&, data::Session&)>& pr
         ADD_FAILURE() << f.message;
     }
     pruebademo::CerrarConexiones(s);
+}
+
+std::vector<std::string> Demo::filasNuevas(
+    const std::vector<std::string>& tablas,
+    const std::function<void(ui::TestHost&, data::Session&)>& guardar) {
+    const db::DateTime hoy = db::DateTime::now();
+    std::vector<prueba::ConsultaNombrada> consultas;
+    for (const std::string& t : tablas) consultas.push_back({t, "SELECT * FROM " + t});
+    std::vector<std::string> nuevas;
+    enSesion([&](ui::TestHost& host, data::Session& s) {
+        const std::vector<prueba::FilaLeida> antes = prueba::LeerFilas(*s.conexion, consultas);
+        guardar(host, s);
+        nuevas = prueba::FilasNuevas(antes, prueba::LeerFilas(*s.conexion, consultas), {}, hoy);
+    });
+    if (servidor_) borrarBaseServidor();
+    std::filesystem::remove_all(demo());
+    return nuevas;
+}
+
+std::vector<std::string> Demo::filasDespues(
+    const std::vector<std::string>& tablas,
+    const std::function<void(ui::TestHost&, data::Session&)>& guardar) {
+    const db::DateTime hoy = db::DateTime::now();
+    std::vector<std::string> filas;
+    enSesion([&](ui::TestHost& host, data::Session& s) {
+        guardar(host, s);
+        filas = prueba::FilasDeTablas(*s.conexion, tablas);
+    });
+    if (servidor_) borrarBaseServidor();
+    std::filesystem::remove_all(demo());
+    return filas;
 }

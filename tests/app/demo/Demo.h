@@ -20,6 +20,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <vector>
 
 namespace pruebademo {
 
@@ -74,6 +75,16 @@ class Demo : public ::testing::Test {
     // The demo created, the forms registered and the supervisor logged in; `prueba` runs on that
     // session, and an unexpected box fails the test with its text.
     void enSesion(const std::function<void(ui::TestHost&, data::Session&)>& prueba);
+    // The rows `guardar` added to `tablas` on a demo of its own copied from the model, each as
+    // prueba::FilasNuevas writes it (the audit's moment as set, not before today); the demo is gone
+    // after, so that the next call starts from the same rows. Two saves meant to write alike, each
+    // through one call, give the same rows.
+    std::vector<std::string> filasNuevas(const std::vector<std::string>& tablas,
+                                         const std::function<void(ui::TestHost&, data::Session&)>& guardar);
+    // The same with every row of `tablas` after the save (a deletion's rows gone included), each as
+    // prueba::FilasDeTablas writes it.
+    std::vector<std::string> filasDespues(const std::vector<std::string>& tablas,
+                                          const std::function<void(ui::TestHost&, data::Session&)>& guardar);
     std::filesystem::path carpeta_;
     std::optional<db::ConnectionString> servidor_;  // PostgreSQL: the demo's database on the server
 };

@@ -5,11 +5,14 @@
 #include "forms/Libreria.h"
 #include "grain/input_application/MFRMAplicacionInsumos.h"
 #include "grain/input_application/Registro.h"
+#include "grain/input_application/posting/GrabarAplicacionInsumos.h"
 #include "platform/ui/TestHost.h"
 #include "tests/app/demo/Demo.h"
+#include "tests/support/FilasEscritas.h"
 #include "treasury/library/Parametros.h"
 #include "vouchers/order_lines/MFRMSeleccionRenglonPedido.h"
 
+#include <functional>
 #include <gtest/gtest.h>
 #include <string>
 #include <vector>
@@ -82,6 +85,109 @@ TEST_F(Demo, AnInputApplicationIsSavedFromTheDemoOrderLines) {
                 .toDouble(),
             10);
     });
+}
+
+// The tables an input application's save writes: its header, the application rows, the audit, the book.
+const std::vector<std::string> kTablasAplicacion = {"FACTURAVENTACABEZA", "APLIFACVTAREMITO", "AUDITORIA",
+                                                    "IETCOMPROBSUC"};
+
+// The demo's input application as its test makes it: the selection of "AIVEN" on Los Aromos, the two
+// lines of order NV X-1-000101's first line marked, "&Generar"; `enLaAplicacion` runs on the open form.
+void aplicacionPorSeleccion(ui::TestHost& host, data::Session& s,
+                            const std::function<void(MFRMAplicacionInsumos&)>& enLaAplicacion) {
+    grain::input_application::RegistrarFormularios();
+    forms::Libreria libreria(host);
+    forms::InicializarLibreria(libreria, s.GLO_Usuario, s.GLO_Conexion);
+    treasury::IECargarParametros(s);
+    s.GLO_Modo = "A";
+    s.GLO_CodigoComprobanteEmitir = "AIVEN";
+    s.GLO_TipoComprobante = "PE";
+    s.GLO_CodigoComprobante = "NV";
+    s.GLO_LetraComprobante = "X";
+    s.GLO_SucursalComprobante = 0;
+    s.GLO_NumeroComprobante = 0;
+    s.GLO_FechaComprobante = s.GLO_FechaResto;
+    s.GLO_UenCuentaComprobante = 1;
+    s.GLO_CodigoCuentaComprobante = 0;
+    vouchers::MFRMSeleccionRenglonPedido d(s);
+    d.PrimeraActivacion = true;
+    d.show();
+    d.FPLICodigoCuenta.setFocus();
+    d.FPLICodigoCuenta.setText("1001");
+    d.FSPRPedidosRenglon.setFocus();
+    ui::Grid& g = d.FSPRPedidosRenglon;
+    for (int r = 1; r <= g.maxRows(); ++r)
+        if (g.value(r, cp::ColPedidoNumero) == "101" && g.value(r, cp::ColPedidoRenglon) == "1")
+            g.userClickCell(r, cp::ColMarca);
+    bool visto = false;
+    host.onModal("MFRMAplicacionInsumos", [&](ui::Form& f) {
+        visto = true;
+        enLaAplicacion(dynamic_cast<MFRMAplicacionInsumos&>(f));
+    });
+    d.SCMDGrabar_Click();
+    EXPECT_TRUE(visto);
+}
+
+// The same voucher as a test writes it down: AIVEN X 1 of account 1-1001 on the session's date; of the
+// remittance's row 102 the 10 still pending stay ("Cant"), the invoice's row 103 is completed with 10, and
+// the 10 the voucher takes of the remittance go on a new row, the voucher on its invoice part.
+grain::input_application::AplicacionInsumosAGrabar aplicacionDeRegistros(const data::Session& s) {
+    namespace ia = grain::input_application;
+    using Paso = ia::LadoAplicacionAGrabar::Paso;
+    ia::AplicacionInsumosAGrabar a;
+    a.modo = "A";
+    a.clave.Tipo = "AI";
+    a.clave.Codigo = "AIVEN";
+    a.clave.Letra = "X";
+    a.clave.Sucursal = 1;
+    a.clave.Fecha = s.GLO_FechaResto.dateOnly();
+    a.comprobante = "Aplicación de Insumos";
+    ia::LadoAplicacionAGrabar queda;
+    queda.paso = Paso::Cantidad;
+    queda.cantidad = 10;
+    queda.identificacion = 102;
+    queda.parte = "R";
+    ia::LadoAplicacionAGrabar factura;
+    factura.paso = Paso::Completar;
+    factura.cantidad = -10;
+    factura.identificacion = 103;
+    factura.parte = "R";
+    factura.letra = "H";
+    ia::LadoAplicacionAGrabar remito;
+    remito.paso = Paso::Nueva;
+    remito.cantidad = 10;
+    remito.comprobante = "RP-0001-00000002/1";
+    remito.fila = {"PE", "NV", "X", 1, 101,          1,   "15/02/2024", "RA", "RP",
+                   "R",  1,    2,   1, "20/02/2024", "S", "VS",         1};
+    remito.lado = {false, "S", "E", "A"};
+    ia::ComprobanteAplicacionAGrabar c;
+    c.uenCuenta = 1;
+    c.codigoCuenta = 1001;
+    c.lados = {queda, factura, remito};
+    a.comprobantes = {c};
+    return a;
+}
+
+// The voucher saved through its form on one demo and from the record on another: the same rows.
+TEST_F(Demo, FromRecordsAnInputApplicationWritesTheRowsItsFormWritesOnTheDemo) {
+    const std::vector<std::string> conForm =
+        filasNuevas(kTablasAplicacion, [](ui::TestHost& host, data::Session& s) {
+            aplicacionPorSeleccion(host, s, [](MFRMAplicacionInsumos& a) {
+                a.SCMDGrabar_Click();
+                EXPECT_FALSE(a.isVisible());
+            });
+        });
+    const std::vector<std::string> deRegistros =
+        filasNuevas(kTablasAplicacion, [](ui::TestHost& host, data::Session& s) {
+            grain::input_application::RegistrarFormularios();
+            forms::Libreria libreria(host);
+            forms::InicializarLibreria(libreria, s.GLO_Usuario, s.GLO_Conexion);
+            treasury::IECargarParametros(s);
+            EXPECT_TRUE(grain::input_application::GrabarAplicacionInsumos(s, aplicacionDeRegistros(s)));
+        });
+    // The header, the two rows completed, the new one, the audit.
+    EXPECT_EQ(conForm.size(), 5u);
+    EXPECT_EQ(deRegistros, conForm);
 }
 
 }  // namespace

@@ -7,9 +7,11 @@
 #include "forms/Libreria.h"
 #include "grain/official_number/MFRMModificacionNumeroOficialCertificado.h"
 #include "grain/official_number/Registro.h"
+#include "grain/official_number/posting/GrabarNumeroOficial.h"
 #include "platform/ui/TestHost.h"
 #include "reports/Reportes.h"
 #include "tests/app/demo/Demo.h"
+#include "tests/support/FilasEscritas.h"
 #include "tests/support/Scratch.h"
 #include "treasury/library/Parametros.h"
 #include "vouchers/Registro.h"
@@ -18,6 +20,7 @@
 #include <gtest/gtest.h>
 #include <memory>
 #include <string>
+#include <vector>
 
 namespace {
 
@@ -90,6 +93,83 @@ TEST_F(DemoGranosCertificados, ElNumeroOficialDelCertificadoCambiaDesdeLaReimpre
     ASSERT_EQ(otra->FSPRComprobantes.maxRows(), 1);
     EXPECT_EQ(otra->FSPRComprobantes.text(1, MFRMReimpresionComprobantes::ColDescripcion),
               "CAC A    1-    1235");
+}
+
+// The tables the change of a certificate's official number writes.
+const std::vector<std::string> kTablasNumeroOficial = {"CERTIFICADOS", "AUDITORIA"};
+
+// The demo certificate's official number changed through its form on one demo and from a record written
+// in the test on another.
+class DemoNumeroOficialRegistros : public Demo {
+  protected:
+    static void prepararSesion(ui::TestHost& host, data::Session& s,
+                               std::unique_ptr<forms::Libreria>& libreria) {
+        treasury::IECargarEmpresa(s);
+        grain::official_number::RegistrarFormularios();
+        libreria = std::make_unique<forms::Libreria>(host);
+        forms::InicializarLibreria(*libreria, s.GLO_Usuario, s.GLO_Conexion);
+    }
+};
+
+// The demo certificate CD A 1-101 of the reprint's book, its official number A 1-1234 made 1-1235 through
+// "&Numero Oficial".
+void numeroPorReimpresion(ui::TestHost& host, data::Session& s) {
+    reports::Reportes reportes(s);
+    MFRMReimpresionComprobantes f(s);
+    f.PrimeraActivacion = true;
+    f.Reportes = &reportes;
+    f.show();
+    f.MCBXTipoAutorizacionAFIP.setFocus();
+    f.MCBXTipoAutorizacionAFIP.setListIndex(0);
+    f.MDBCComprobante.setFocus();
+    for (int i = 1; i < f.MDBCComprobante.listCount(); ++i)
+        if (f.MDBCComprobante.list(i).find("(CD-0001)") != std::string::npos)
+            f.MDBCComprobante.setListIndex(i);
+    f.MDBCComprobante_Click();
+    f.FSPRComprobantes_GotFocus();
+    ASSERT_EQ(f.FSPRComprobantes.maxRows(), 1);
+    host.onModal("MFRMModificacionNumeroOficialCertificado", [&](ui::Form& form) {
+        auto& d = dynamic_cast<MFRMModificacionNumeroOficialCertificado&>(form);
+        d.FPLISucursalnuevo.setText("1");
+        d.FPLINumeronuevo.setText("1235");
+        d.clickControl(d.SCMDGrabar);
+        EXPECT_FALSE(d.isVisible());
+    });
+    f.FSPRComprobantes.setSelection(ui::Block::rows(1, 1));
+    f.SCMDNumerooficial_Click();
+    f.unload();
+}
+
+TEST_F(DemoNumeroOficialRegistros, FromRecordsTheOfficialNumberChangeWritesTheRowsItsFormWritesOnTheDemo) {
+    const std::vector<std::string> conForm =
+        filasNuevas(kTablasNumeroOficial, [](ui::TestHost& host, data::Session& s) {
+            std::unique_ptr<forms::Libreria> libreria;
+            prepararSesion(host, s, libreria);
+            numeroPorReimpresion(host, s);
+        });
+    const std::vector<std::string> deRegistros = filasNuevas(kTablasNumeroOficial, [](ui::TestHost& host,
+                                                                                      data::Session& s) {
+        std::unique_ptr<forms::Libreria> libreria;
+        prepararSesion(host, s, libreria);
+        grain::official_number::NumeroOficialAGrabar n;
+        n.tipo = "CD";
+        const db::DateTime fecha =
+            s.conexion
+                ->scalar("SELECT CDO_FECHACERTIFICADO FROM CERTIFICADOS WHERE CDO_NUMEROCERTIFICADO = 101")
+                .toDate();
+        n.clave = {"CD", "C1116", "A", 1, 101, 1, 1001, fecha};
+        n.letra = "A";
+        n.sucursal = 1;
+        n.numero = 1235;
+        n.sucursalTipeada = "1";
+        n.numeroTipeado = "1235";
+        std::string rechazo;
+        EXPECT_TRUE(grain::official_number::GrabarNumeroOficial(s, n, rechazo));
+        EXPECT_EQ(rechazo, "");
+    });
+    // The certificate's new number and the audit.
+    EXPECT_EQ(conForm.size(), 2u);
+    EXPECT_EQ(deRegistros, conForm);
 }
 
 }  // namespace

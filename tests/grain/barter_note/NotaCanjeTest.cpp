@@ -525,4 +525,154 @@ TEST_P(NotaCanje, ThePrintCallsTheListingWithTypedValues) {
         EXPECT_NE(texto.find(t), std::string::npos) << t << "\n" << texto;
 }
 
+// What a refused save must leave: nothing of the note written, the form open with Grabar enabled.
+void nadaEscrito(MFRMNotaCanjeRenglon& f, db::Connection& admin) {
+    for (const char* t : {"NOTACANJECABEZA", "NOTACANJERENGLON", "AUDITORIA"})
+        EXPECT_EQ(admin.scalar(std::string("SELECT COUNT(*) FROM ") + t).toInt32(), 0) << t;
+    EXPECT_EQ(
+        admin.scalar("SELECT COUNT(*) FROM APLIFACVTAREMITO WHERE ARF_FACTURATIPO IS NOT NULL").toInt32(), 0);
+    EXPECT_TRUE(f.isVisible());
+    EXPECT_TRUE(f.SCMDGrabar.enabled());
+}
+
+// The save re-checks what the cells and boxes let through while typing: each bad value refused with the
+// note's box naming the field (and the line), nothing written, and the value still as typed.
+TEST_P(NotaCanje, TheSaveRefusesWhatNoColumnOrLineRuleTakesNamingTheField) {
+    struct Caso {
+        const char* campo;  // the grid's "canje" or "relacion" at `fila`, or a box
+        int fila;
+        std::string valor, aviso;
+    };
+    const std::string kCanje = "Cantidad a Canjear del renglón ";
+    const std::string kLoEntregado = ": debe ser mayor que 0 y menor o igual a lo entregado (3).";
+    const std::vector<Caso> casos = {
+        {"canje", 1, "4", "Valor inválido en " + kCanje + "1" + kLoEntregado},
+        {"canje", 2, "99999999999", "Valor inválido en " + kCanje + "2" + kLoEntregado},
+        {"canje", 3, "-3", "Valor inválido en " + kCanje + "3" + kLoEntregado},
+        {"relacion", 1, "-1", "Valor inválido en Relación del renglón 1: no puede ser negativo."},
+        {"relacion", 2, "1e15", "Valor inválido en Relación del renglón 2: no es un número."},
+        {"relacion", 3, "100000000000000",
+         "Valor inválido en Relación del renglón 3: supera el máximo de 9,999,999,999,999.99."},
+        {"carga", 0, "99999", "Valor inválido en Carga: la carga 99999 no existe."},
+        {"carga", 0, "-1", "Valor inválido en Carga: la carga -1 no existe."},
+        {"carga", 0, "3", "Valor inválido en Carga: la carga 3 no existe."},
+        {"precio", 0, "-5", "Valor inválido en Precio: no puede ser negativo."},
+        {"precio", 0, "1e15", "Valor inválido en Precio: no es un número."},
+        {"cambio", 0, "-1", "Valor inválido en Cotización: no puede ser negativo."},
+        {"observaciones", 0, std::string(300, 'A'),
+         "Valor inválido en Observaciones: tienen 300 caracteres y caben 255."},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(std::string(c.campo) + " " + c.valor.substr(0, 20));
+        form_.reset();
+        seleccion_ = std::make_unique<SeleccionSustituta>(host_);
+        MFRMNotaCanjeRenglon& f = alta();
+        const std::string campo = c.campo;
+        ui::Edit* caja = nullptr;
+        if (campo == "carga") caja = &f.FPLICodigoCarga;
+        if (campo == "precio") caja = &f.FPDSPrecioproductor;
+        if (campo == "cambio") caja = &f.FPDSCotizacionDolar;
+        if (campo == "observaciones") caja = &f.FPMEObservaciones;
+        const int col = campo == "canje" ? cn::ColCanje : cn::ColRelacion;
+        if (caja)
+            caja->setText(c.valor);
+        else
+            f.FSPRCanjeRenglon.setValue(c.fila, col, c.valor);
+        const std::string tipeado = caja ? caja->text() : f.FSPRCanjeRenglon.value(c.fila, col);
+        host_.expectMessage(ui::MsgIcon::Exclamation, c.aviso, ui::MsgResult::OK, "Atención");
+        f.SCMDGrabar_Click();
+        EXPECT_EQ(s().GLO_Respuesta, Value(false));
+        nadaEscrito(f, *admin);
+        EXPECT_EQ(caja ? caja->text() : f.FSPRCanjeRenglon.value(c.fila, col), tipeado);
+        EXPECT_EQ(f.FSPRCanjeRenglon.maxRows(), 3);
+    }
+    // The same note as typed saves once the values are good again: 255 characters of observations fit.
+    form_.reset();
+    seleccion_ = std::make_unique<SeleccionSustituta>(host_);
+    MFRMNotaCanjeRenglon& f = alta();
+    f.FPMEObservaciones.setText(std::string(255, 'A'));
+    f.SCMDGrabar_Click();
+    EXPECT_EQ(s().GLO_Respuesta, Value(true));
+    EXPECT_EQ(admin->scalar("SELECT CNC_OBSERVACIONES FROM NOTACANJECABEZA").toText(), std::string(255, 'A'));
+}
+
+// Modify: a stored line's changed relation is checked as a new line's is; the stored note stays as it was.
+TEST_P(NotaCanje, ModifyRefusesANegativeRelationOfAStoredLine) {
+    grabarAlta();
+    if (HasFatalFailure()) return;
+    MFRMNotaCanjeRenglon& f = abrir("M");
+    ASSERT_EQ(f.FSPRCanjeRenglon.maxRows(), 3);
+    f.FSPRCanjeRenglon.setActiveCell(2, cn::ColRelacion);
+    f.FSPRCanjeRenglon.setValue(2, cn::ColRelacion, "-2");
+    f.FSPRCanjeRenglon.onGridChange(cn::ColRelacion, 2);
+    host_.expectMessage(ui::MsgIcon::Exclamation,
+                        "Valor inválido en Relación del renglón 2: no puede ser negativo.", ui::MsgResult::OK,
+                        "Atención");
+    f.SCMDGrabar_Click();
+    EXPECT_EQ(s().GLO_Respuesta, Value(false));
+    EXPECT_TRUE(f.isVisible());
+    EXPECT_EQ(f.FSPRCanjeRenglon.value(2, cn::ColRelacion), "-2");
+    EXPECT_DOUBLE_EQ(
+        admin->scalar("SELECT RNC_RELACIONCANJE FROM NOTACANJERENGLON WHERE RNC_NUMERORENGLON = 2")
+            .toDouble(),
+        2);
+    EXPECT_EQ(contar("SELECT COUNT(*) FROM AUDITORIA WHERE AUD_OPERACION = 'M'"), 0);
+    EXPECT_TRUE(saldos_.empty());
+}
+
+// A line whose application row another note or an invoice took while the note was typed (or that is
+// gone) is refused naming the line, its remittance and the voucher that holds it; nothing is written.
+TEST_P(NotaCanje, ALineTakenMeanwhileNamesTheLineAndTheVoucherThatHoldsIt) {
+    const std::string kRenglon2 = "El renglón 2 de la Nota de Canje (remito RP R 0001-00000502, renglón 1)";
+    const std::string kVolver =
+        ", mientras se cargaba la nota. Quítelo y vuelva a elegir los renglones pendientes.";
+    struct Caso {
+        const char* toma;
+        std::string aviso;
+    } casos[] = {
+        {"ARF_FACTURATIPO = 'NK', ARF_FACTURACODIGO = 'NK', ARF_FACTURALETRA = 'X', ARF_FACTURASUCURSAL = 1, "
+         "ARF_FACTURANUMERO = 9, ARF_FACTURARENGLON = 2",
+         kRenglon2 + " ya fue aplicado por NK X 0001-00000009, renglón 2" + kVolver},
+        {"ARF_FACTURATIPO = 'FA', ARF_FACTURACODIGO = 'FV', ARF_FACTURALETRA = 'A', ARF_FACTURASUCURSAL = 3, "
+         "ARF_FACTURANUMERO = 120, ARF_FACTURARENGLON = 1",
+         kRenglon2 + " ya fue aplicado por FV A 0003-00000120, renglón 1" + kVolver},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.toma);
+        form_.reset();
+        seleccion_ = std::make_unique<SeleccionSustituta>(host_);
+        MFRMNotaCanjeRenglon& f = alta();
+        admin->execute(std::string("UPDATE APLIFACVTAREMITO SET ") + c.toma +
+                       " WHERE TRA_IDENTIFICACION = 2");
+        host_.expectMessage(ui::MsgIcon::Exclamation, c.aviso, ui::MsgResult::OK, "Atención");
+        f.SCMDGrabar_Click();
+        EXPECT_EQ(s().GLO_Respuesta, Value(false));
+        for (const char* t : {"NOTACANJECABEZA", "NOTACANJERENGLON", "AUDITORIA"})
+            EXPECT_EQ(filas(t), 0) << t;
+        EXPECT_EQ(
+            contar("SELECT COUNT(*) FROM APLIFACVTAREMITO WHERE ARF_FACTURATIPO = 'NK' AND ARF_FACTURANUMERO "
+                   "= 7"),
+            0);
+        EXPECT_TRUE(f.isVisible());
+        admin->execute(
+            "UPDATE APLIFACVTAREMITO SET ARF_FACTURATIPO = NULL, ARF_FACTURACODIGO = NULL, ARF_FACTURALETRA "
+            "= "
+            "NULL, ARF_FACTURASUCURSAL = NULL, ARF_FACTURANUMERO = NULL, ARF_FACTURARENGLON = NULL WHERE "
+            "TRA_IDENTIFICACION = 2");
+    }
+    form_.reset();
+    seleccion_ = std::make_unique<SeleccionSustituta>(host_);
+    MFRMNotaCanjeRenglon& f = alta();
+    admin->execute("DELETE FROM APLIFACVTAREMITO WHERE TRA_IDENTIFICACION = 1");
+    host_.expectMessage(
+        ui::MsgIcon::Exclamation,
+        "El renglón 1 de la Nota de Canje (remito RP R 0001-00000501, renglón 1) ya no está "
+        "pendiente de aplicar: otro comprobante lo tomó mientras se cargaba la nota. Quítelo y "
+        "vuelva a elegir los renglones pendientes.",
+        ui::MsgResult::OK, "Atención");
+    f.SCMDGrabar_Click();
+    EXPECT_EQ(s().GLO_Respuesta, Value(false));
+    EXPECT_EQ(filas("NOTACANJECABEZA"), 0);
+}
+
 }  // namespace

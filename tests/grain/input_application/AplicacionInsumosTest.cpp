@@ -5,11 +5,13 @@
 #include "documents/order_lines/ColumnasRenglonPedido.h"
 #include "grain/input_application/MFRMAplicacionInsumos.h"
 #include "grain/input_application/Registro.h"
+#include "grain/input_application/posting/GrabarAplicacionInsumos.h"
 #include "tests/vouchers/order_lines/Pedidos.h"
 
 #include <cmath>
 #include <functional>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -462,6 +464,34 @@ TEST_P(AplicacionInsumos, AStoredVoucherIsShownAndDeleted) {
     EXPECT_EQ(contar("SELECT COUNT(*) FROM APLIFACVTAREMITO WHERE TRA_IDENTIFICACION = 12 AND "
                      "ARF_REMITOLETRA IS NULL"),
               1);
+    EXPECT_EQ(contar("SELECT COUNT(*) FROM APLIFACVTAREMITO WHERE ARF_FACTURALETRA IS NULL"), 2);
+    EXPECT_EQ(contar("SELECT COUNT(*) FROM AUDITORIA WHERE AUD_OPERACION = 'B'"), 1);
+}
+
+// The deletion from its record, with no form: the header gone and the voucher's part of each of its
+// applications, the audit row of the deletion, as the form's deletion leaves them.
+TEST_P(AplicacionInsumos, ADeletionFromItsRecordRemovesTheVoucherAndItsParts) {
+    namespace ia = grain::input_application;
+    pendiente({1, 30, "S", "RG", 501, 11});
+    pendiente({1, -10, "D", "FA", 601, 12});
+    abrir("A", [&](MFRMAplicacionInsumos& f) { f.SCMDGrabar_Click(); });
+    ia::AplicacionInsumosAGrabar a;
+    a.modo = "B";
+    a.clave = {"AI", "AIVEN", "X", 1, 1, 1, 100, s().GLO_FechaResto.dateOnly()};
+    a.comprobante = "Aplicación de Insumos";
+    a.nombre = "O'Neil, Hnos.";
+    // The voucher's part of each row: the remito part of the invoice's row, the invoice part of the remito's.
+    for (const auto& [parte, columna] : {std::pair{"R", "ARF_REMITOTIPO"}, std::pair{"F", "ARF_FACTURATIPO"}})
+        for (db::RecordSet r = admin->query(
+                 std::string("SELECT TRA_IDENTIFICACION FROM APLIFACVTAREMITO WHERE ") + columna + " = 'AI'");
+             !r.eof(); r.moveNext())
+            a.bajas.push_back({parte, r[0].toInt32()});
+    ASSERT_EQ(a.bajas.size(), 2u);
+    EXPECT_TRUE(ia::GrabarAplicacionInsumos(s(), a));
+    EXPECT_EQ(contar("SELECT COUNT(*) FROM FACTURAVENTACABEZA"), 0);
+    EXPECT_EQ(
+        contar("SELECT COUNT(*) FROM APLIFACVTAREMITO WHERE ARF_REMITOTIPO = 'AI' OR ARF_FACTURATIPO = 'AI'"),
+        0);
     EXPECT_EQ(contar("SELECT COUNT(*) FROM APLIFACVTAREMITO WHERE ARF_FACTURALETRA IS NULL"), 2);
     EXPECT_EQ(contar("SELECT COUNT(*) FROM AUDITORIA WHERE AUD_OPERACION = 'B'"), 1);
 }
