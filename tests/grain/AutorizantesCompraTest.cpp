@@ -143,7 +143,9 @@ TEST_P(AutorizantesCompra, ATotalOnALimitBelongsToItsType) {
         EXPECT_EQ(grain::ValidarAutorizanteCompra(s(), 1, "FINAL", 1, numero, i16(4), sup, area, final),
                   autorizado);
         EXPECT_EQ(sup + area + final, salidas);
-        if (!autorizado) EXPECT_EQ(ana->host.messages().back().box.text, kSinTipo);
+        if (!autorizado) {
+            EXPECT_EQ(ana->host.messages().back().box.text, kSinTipo);
+        }
     }
 }
 

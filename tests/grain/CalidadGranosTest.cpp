@@ -183,9 +183,6 @@ TEST_P(CalidadGranos, Percentages) {
     EXPECT_ANY_THROW(calcular(20, 9, 1, 1));
 }
 
-<<<<<<< HEAD
-TEST_P(CalidadGranos, Humidity) {
-=======
 // The rounding codes (halves to the even neighbour), the observation of an item no range holds (the
 // percentage cell written, the row's other cells left), the complementary item under "GRADO" with a
 // percentage of 0, and a value of 0 under the aliases graded from a range that starts at 0.
@@ -257,8 +254,7 @@ TEST_P(CalidadGranos, RoundingObservationComplementaryAndZeroValues) {
     }
 }
 
-TEST_P(CalidadGranos, Humedad) {
->>>>>>> grainrev
+TEST_P(CalidadGranos, Humidity) {
     cereal(21, 14.5, 0, 0.25);
     rubro(21, 1, "HUME", 100, 14, 14.5, true);
     rango(21, 1, 0, 14.5, "", 0, 0.5, 1, "Rango");

@@ -832,9 +832,6 @@ TEST_P(ListadosTrabajo, FarmsBranchesOfThePlanAndOfTheConsumption) {
     EXPECT_DOUBLE_EQ(k["IMPORTEDOLAR"].toDouble(), 50);
 }
 
-<<<<<<< HEAD
-TEST_P(ListadosTrabajo, FarmsAFailureLeavesTheEarlierRows) {
-=======
 // The five invoice charges of a journal entry, each on its levels with its side swapped, and the sales
 // lines of groups 0 to 2, all on a day the dollar is at 8: converted at that rate; the commission of a
 // purchase settlement (group 4) keeps its own rate.
@@ -928,8 +925,7 @@ TEST_P(ListadosTrabajo, OwnFarmsInvoiceChargesAndTheirConversionAtTheDaysRate) {
     EXPECT_TRUE(m.eof());
 }
 
-TEST_P(ListadosTrabajo, ExplotacionesUnaFallaDejaLasFilasAnteriores) {
->>>>>>> grainrev
+TEST_P(ListadosTrabajo, FarmsAFailureLeavesTheEarlierRows) {
     prueba::cuenta(*admin, 1, 100);
     explotacion(100, 5, 0);
     for (int n = 1; n <= 12; ++n) compraCITI(n, 100, 5, 10.0 * n);

@@ -121,9 +121,6 @@ TEST_P(OrdenesCompraCalidad, TheHeaderCutsItsTextsAndGivesBackNullObservations) 
     EXPECT_EQ(contar("SELECT COUNT(*) FROM ORDENCOMPRACALIDADCABEZA"), 0);
 }
 
-<<<<<<< HEAD
-TEST_P(OrdenesCompraCalidad, WritersWithoutABusinessConnectionShowTheirMessage) {
-=======
 // The description goes as its first 80 characters, on insert and on update.
 TEST_P(OrdenesCompraCalidad, TheDescriptionIsSentAsItsFirst80Characters) {
     CLS_OCCCabeza o(s());
@@ -142,8 +139,7 @@ TEST_P(OrdenesCompraCalidad, TheDescriptionIsSentAsItsFirst80Characters) {
               std::string(79, 'f') + "g");
 }
 
-TEST_P(OrdenesCompraCalidad, LosEscritoresSinConexionDeNegocioMuestranSuMensaje) {
->>>>>>> grainrev
+TEST_P(OrdenesCompraCalidad, WritersWithoutABusinessConnectionShowTheirMessage) {
     CLS_OCCCabeza o(s());
     CLS_OCCRenglones r(s());
     struct Caso {

@@ -194,9 +194,6 @@ TEST_P(Granos, TheUpdateSendsOneHundredSeventeenValuesAndTheDeletionTheState) {
     EXPECT_EQ(contar("SELECT COUNT(*) FROM PESADAS"), 0);
 }
 
-<<<<<<< HEAD
-TEST_P(Granos, TheIncomingTicketKeepsItsTwelveColumnsAndRoundsTheExtras) {
-=======
 // The weighing's delete sends, in its positions, the identity, the state letter and the replication
 // branch, then the output RETORNO.
 TEST_P(Granos, TheWeighingDeleteSendsItsValuesInTheirPositions) {
@@ -290,8 +287,7 @@ TEST_P(Granos, TheKilosColumnsSitInTheirPlaces) {
     }
 }
 
-TEST_P(Granos, ElRomaneoDeEntradaGuardaSusDoceColumnasYRedondeaLosAdicionales) {
->>>>>>> grainrev
+TEST_P(Granos, TheIncomingTicketKeepsItsTwelveColumnsAndRoundsTheExtras) {
     CLS_RomaneosEntrada r(s());
     romaneo(r, 10);
     r["ADICIONALTIERRA"] = db::Value(12.5);
