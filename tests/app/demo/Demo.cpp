@@ -163,7 +163,6 @@ std::vector<std::string> Demo::filasNuevas(
 std::vector<std::string> Demo::filasDespues(
     const std::vector<std::string>& tablas,
     const std::function<void(ui::TestHost&, data::Session&)>& guardar) {
-    const db::DateTime hoy = db::DateTime::now();
     std::vector<std::string> filas;
     enSesion([&](ui::TestHost& host, data::Session& s) {
         guardar(host, s);
