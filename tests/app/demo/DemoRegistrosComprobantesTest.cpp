@@ -2,10 +2,13 @@
 // saved through their forms on the demo company (DemoRegistros.h): the rows of every table the save
 // writes compared one by one, the audit's moment as set.
 #include "business/journal/Comprobantes.h"
+#include "documents/due_dates/MFRMNovedadesVencimientos.h"
 #include "forms/Libreria.h"
 #include "platform/db/Connection.h"
 #include "tests/app/demo/DemoRegistros.h"
 #include "treasury/library/Monedas.h"
+#include "vouchers/livestock/MFRMVentasComprasHacienda.h"
+#include "vouchers/livestock/posting/GrabarLiquidacionHacienda.h"
 #include "vouchers/withholding/MFRMVentasComprasRetenciones.h"
 #include "vouchers/withholding/posting/GrabarRetencion.h"
 
@@ -126,6 +129,121 @@ vouchers::withholding::RetencionAGrabar retencionDeRegistros(data::Session& s) {
     return r;
 }
 
+// The tables a livestock settlement's save writes, its numerators included.
+const std::vector<std::string> kTablasHacienda = {"PARCIALCABEZA",   "PARCIALRENGLON",  "FINALCABEZA",
+                                                  "FINALRENGLON",    "IECTASCTES",      "IECTASCTESIM",
+                                                  "IETIPOSENTRETEN", "IECTBASIENTO",    "IECTBASIENTODET",
+                                                  "AUDITORIA",       "IESUCURSALESNUM", "IETCOMPROBSUC"};
+
+// The consignee's purchase settlement, its side, type and code in the session as the list's "Agregar"
+// sets them.
+void sesionHacienda(data::Session& s) {
+    s.GLO_Modo = "A";
+    s.GLO_CompraVenta = "C";
+    s.GLO_TipoComprobante = "LH";
+    s.GLO_CodigoComprobante = "LHC";
+    s.GLO_LetraComprobante = " ";
+    s.GLO_SucursalComprobante = 0;
+    s.GLO_NumeroComprobante = 0;
+}
+
+// The settlement the demo's livestock test types: the consignee's number and CAI, the account 1-1001,
+// ten head at 5,000 and one instalment for the whole total.
+void haciendaConForm(ui::TestHost& host, data::Session& s) {
+    forms::Libreria libreria(host);
+    forms::InicializarLibreria(libreria, s.GLO_Usuario, s.GLO_Conexion);
+    sesionHacienda(s);
+    host.onModal("MFRMNovedadesVencimientos", [](ui::Form& f) {
+        auto& e = static_cast<documents::MFRMNovedadesVencimientos&>(f);
+        e.requestFocus(e.FSPRVencimientos);
+        e.clickControl(e.SCMDGrabar);
+    });
+    host.onModal("MFRMVentasComprasHacienda", [&](ui::Form& f) {
+        auto& v = static_cast<vouchers::MFRMVentasComprasHacienda&>(f);
+        auto tipear = [&v](ui::Control& campo, const char* texto, ui::Control& siguiente) {
+            v.requestFocus(campo);
+            static_cast<ui::Edit&>(campo).setText(texto);
+            v.requestFocus(siguiente);
+        };
+        tipear(v.FPLISucursalComprobante, "5", v.FPLINumeroComprobante);
+        tipear(v.FPLINumeroComprobante, "123", v.FTXTCAI);
+        tipear(v.FTXTCAI, "12345678901234", v.FPDTVtoCAI);
+        tipear(v.FPDTVtoCAI, "31/12/2030", v.FTXTCompFiscal);
+        tipear(v.FTXTCompFiscal, "N", v.FPLICodigoUENCta);
+        tipear(v.FPLICodigoUENCta, "1", v.FPLICodigoCuenta);
+        tipear(v.FPLICodigoCuenta, "1001", v.FTXTLetracomprobante);
+        v.requestFocus(v.FSPRItemsParcial);
+        for (const auto& [col, texto] : {std::pair{1, "6"}, std::pair{3, "10"}, std::pair{4, "5000"}}) {
+            v.FSPRItemsParcial.setActiveCell(1, col);
+            v.FSPRItemsParcial.setValue(1, col, "");
+            v.typeText(texto);
+            v.pressKey(ui::keys::Tab);
+        }
+        EXPECT_EQ(v.FPDSTotal.value(), "50000");
+        v.clickControl(v.SCMDVencimientos);
+        v.clickControl(v.SCMDGrabar);
+        f.hide();
+    });
+    forms::Apertura a{s, "MFRMVentasComprasHacienda"};
+    ASSERT_TRUE(forms::AbrirFormulario(a));
+}
+
+// The same settlement as a test writes it down: the code's book loaded into the session as the form
+// loads it, then the record with its one instalment.
+vouchers::livestock::LiquidacionHaciendaAGrabar haciendaDeRegistros(data::Session& s) {
+    sesionHacienda(s);
+    business::DatosComprobante d;
+    EXPECT_TRUE(business::CargarTalonarioComprobante(s, treasury::ParametrosContablesSesion(s), nullptr, "A",
+                                                     "LH", "LHC", 0, d));
+    business::PasarASesion(s, d);
+    s.GLO_LetraComprobante = d.Letra;
+    EXPECT_TRUE(
+        business::VerificarModeloAsiento(s, s.GLO_UenProceso, s.GLO_DocContable, s.GLO_SubdiarioIva, ""));
+    const std::string hoy = s.GLO_FechaResto.ddmmyyyy();
+    const std::string nombre = "Agropecuaria Los Aromos S.R.L.",
+                      denominacion = "Liquidación de Compra de Hacienda";
+    vouchers::livestock::LiquidacionHaciendaAGrabar l;
+    l.modo = "A";
+    l.clave = {"LH", "LHC", "A", 5, 123, 1, 1001, s.GLO_FechaResto.dateOnly()};
+    l.denominacion = denominacion;
+    l.nombre = l.razonSocial = nombre;
+    l.calle = "Ruta 8";
+    l.numero = "371";
+    l.codigoPostal = 2600;
+    l.cpostal = "S2600";
+    l.ciudad = "Venado Tuerto";
+    l.identificacion = 80;
+    l.dniCuit = "30700112256";
+    l.iva = l.acrecIva = l.percIva = l.percIibb = "0";
+    l.total = "50000";
+    l.montoGravado = 50000;
+    l.agrupacion = 1;
+    l.conVencimientos = true;
+    l.cotizacion = "1";
+    l.moneda = l.monedaCabeza = 1;
+    l.cai = "12345678901234";
+    l.vencimientoCai = "31/12/2030";
+    l.comprobanteFiscal = "N";
+    l.puntoVenta = "5";
+    l.debeHaber = "H";
+    vouchers::livestock::RenglonHaciendaAGrabar r;
+    r.fila = 1;
+    r.item = 6;
+    r.cantidad = 10;
+    r.precio = 5000;
+    r.porcentaje = 100;
+    r.importe = 50000;
+    r.afectacion = "D";
+    r.acumulador = "N";
+    r.imputacion = "00005000010000100002000010000000000";
+    l.renglones = {r};
+    const db::Currency total = *db::Currency::parse("50000");
+    l.plan.Cargado = true;
+    l.plan.Descripcion = denominacion;
+    l.plan.Cuotas = {{hoy, total, total}};
+    return l;
+}
+
 }  // namespace
 
 // The withholding typed into its form on one demo and saved with "Grabar", the same withholding saved
@@ -142,4 +260,18 @@ TEST_F(DemoRegistros, FromRecordsAWithholdingPostsTheRowsItsFormPostsOnTheDemo) 
     EXPECT_EQ(deRegistros, conForm);
     EXPECT_NE(n.asientoNumero, 0);
     EXPECT_EQ(n.certificado.value_or(0), 3);
+}
+
+// The settlement typed into its form on one demo and saved with "Grabar", the same settlement saved
+// from its record on another: the same entry drawn and the same rows written.
+TEST_F(DemoRegistros, FromRecordsALivestockSettlementPostsTheRowsItsFormPostsOnTheDemo) {
+    const std::vector<std::string> conForm = filasNuevas(kTablasHacienda, haciendaConForm);
+    ASSERT_FALSE(conForm.empty());
+    vouchers::livestock::NumerosLiquidacionHacienda n;
+    const std::vector<std::string> deRegistros =
+        filasNuevas(kTablasHacienda, [&](ui::TestHost&, data::Session& s) {
+            ASSERT_TRUE(vouchers::livestock::GrabarLiquidacionHacienda(s, haciendaDeRegistros(s), n));
+        });
+    EXPECT_EQ(deRegistros, conForm);
+    EXPECT_NE(n.asientoNumero, 0);
 }
