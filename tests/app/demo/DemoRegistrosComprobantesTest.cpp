@@ -1,12 +1,15 @@
 // The vouchers typed by hand saved from records a test builds, with no form, against the same vouchers
 // saved through their forms on the demo company (DemoRegistros.h): the rows of every table the save
 // writes compared one by one, the audit's moment as set.
+#include "accounting/journal_entry/MFRMNovedadesasientos.h"
+#include "accounting/journal_entry/posting/GrabarAsientoManual.h"
 #include "business/journal/Comprobantes.h"
 #include "documents/due_dates/MFRMNovedadesVencimientos.h"
 #include "forms/Libreria.h"
 #include "platform/db/Connection.h"
 #include "tests/app/demo/DemoRegistros.h"
 #include "treasury/library/Monedas.h"
+#include "treasury/library/Parametros.h"
 #include "vouchers/livestock/MFRMVentasComprasHacienda.h"
 #include "vouchers/livestock/posting/GrabarLiquidacionHacienda.h"
 #include "vouchers/withholding/MFRMVentasComprasRetenciones.h"
@@ -244,6 +247,60 @@ vouchers::livestock::LiquidacionHaciendaAGrabar haciendaDeRegistros(data::Sessio
     return l;
 }
 
+// The tables a manual journal entry's save writes, its numerator included.
+const std::vector<std::string> kTablasAsiento = {"IECTBASIENTO", "IECTBASIENTODET", "AUDITORIA",
+                                                 "IESUCURSALESNUM", "IETERCEROSCOMEP"};
+
+// The company's row the main menu loads at its start, which the entry's branch checks read.
+void empresaAsiento(data::Session& s) {
+    treasury::IECargarEmpresa(s);
+}
+
+// A manual entry typed into its form in add mode: office expenses paid in cash, 1,500.
+void asientoConForm(ui::TestHost& host, data::Session& s) {
+    forms::Libreria libreria(host);
+    forms::InicializarLibreria(libreria, s.GLO_Usuario, s.GLO_Conexion);
+    empresaAsiento(s);
+    accounting::MFRMNovedadesasientos f(s);
+    f.Action = 1;
+    f.primeractivacion = true;
+    f.GS_Cla_ASE_SUCURSAL = 1;
+    f.GS_Cla_ASE_NUMEROASIENTOINT = "";
+    f.show();
+    f.FtxtDocumcontab.setText("ASMAN");
+    f.FtxtReferencia.setText("Gastos de caja");
+    ui::Grid& g = f.SsprDCContabilidad;
+    g.setMaxRows(3);
+    for (auto [fila, cuenta, lado] : {std::tuple{1, "510101001", "D"}, std::tuple{2, "110101001", "H"}}) {
+        g.setValue(fila, documents::col::Cuenta, cuenta);
+        g.setValue(fila, documents::col::DH, lado);
+        g.setValue(fila, documents::col::Monto, "1500");
+    }
+    f.FdblDCContabilidadDebe.setValue("1500");
+    f.FdblDCContabilidadHaber.setValue("1500");
+    EXPECT_EQ(f.GrabarForm(), accounting::MFRMNovedadesasientos::ResultadoGrabacion::Grabada);
+    f.unload();
+}
+
+// The same entry as a test writes it down: a new entry of the central branch on the session's date.
+accounting::AsientoManualAGrabar asientoDeRegistros(data::Session& s) {
+    empresaAsiento(s);
+    const db::Currency importe = *db::Currency::parse("1500");
+    accounting::AsientoManualAGrabar a;
+    a.accion = 1;
+    a.sucursal = 1;
+    a.uenTexto = "1";
+    a.claveSucursal = 1;
+    a.fecha = s.GLO_FechaResto.dateOnly();
+    a.docContable = "ASMAN";
+    a.referencia = "Gastos de caja";
+    a.importe = "1500";
+    a.cambio = *db::Currency::parse("1");
+    a.renglones = {{"D", "", "00005000010000100001000010000000000", importe, {}},
+                   {"H", "", "00001000010000100001000010000000000", importe, {}}};
+    return a;
+}
+
 }  // namespace
 
 // The withholding typed into its form on one demo and saved with "Grabar", the same withholding saved
@@ -274,4 +331,18 @@ TEST_F(DemoRegistros, FromRecordsALivestockSettlementPostsTheRowsItsFormPostsOnT
         });
     EXPECT_EQ(deRegistros, conForm);
     EXPECT_NE(n.asientoNumero, 0);
+}
+
+// The entry typed into its form on one demo and accepted, the same entry saved from its record on
+// another: the same number drawn and the same rows written.
+TEST_F(DemoRegistros, FromRecordsAManualJournalEntryPostsTheRowsItsFormPostsOnTheDemo) {
+    const std::vector<std::string> conForm = filasNuevas(kTablasAsiento, asientoConForm);
+    ASSERT_FALSE(conForm.empty());
+    accounting::AsientoManualGrabado g;
+    const std::vector<std::string> deRegistros =
+        filasNuevas(kTablasAsiento, [&](ui::TestHost&, data::Session& s) {
+            ASSERT_TRUE(accounting::GrabarAsientoManual(s, asientoDeRegistros(s), g));
+        });
+    EXPECT_EQ(deRegistros, conForm);
+    EXPECT_EQ(g.numero, std::to_string(g.cabecera.ASE_NUMEROASIENTOINT));
 }
