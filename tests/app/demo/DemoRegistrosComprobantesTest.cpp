@@ -3,6 +3,7 @@
 // writes compared one by one, the audit's moment as set.
 #include "accounting/journal_entry/MFRMNovedadesasientos.h"
 #include "accounting/journal_entry/posting/GrabarAsientoManual.h"
+#include "accounts/vat_adjustment/posting/GrabarAjusteIva.h"
 #include "business/journal/Comprobantes.h"
 #include "documents/due_dates/MFRMNovedadesVencimientos.h"
 #include "forms/Libreria.h"
@@ -16,6 +17,7 @@
 #include "vouchers/withholding/posting/GrabarRetencion.h"
 
 #include <cstdint>
+#include <cstdio>
 #include <gtest/gtest.h>
 #include <string>
 #include <vector>
@@ -301,6 +303,77 @@ accounting::AsientoManualAGrabar asientoDeRegistros(data::Session& s) {
     return a;
 }
 
+// The tables a VAT adjustment's save writes, its numerators included.
+const std::vector<std::string> kTablasAjusteIva = {"IETERCEROSCOM",   "IECTASCTES", "IECTBASIENTO",
+                                                   "IECTBASIENTODET", "AUDITORIA",  "IESUCURSALESNUM",
+                                                   "IETCOMPROBSUC"};
+
+// The demo's VAT adjustment of the supplier's purchase invoice, typed as the accounts' demo test types
+// it, saved with "Grabar".
+void ajusteIvaConForm(ui::TestHost& host, data::Session& s) {
+    forms::Libreria libreria(host);
+    forms::InicializarLibreria(libreria, s.GLO_Usuario, s.GLO_Conexion);
+    accounts::IEMFRMAjustesIva ajuste(s);
+    nuevoAjusteProveedor(ajuste);
+    tipearAjuste(ajuste, ajuste.FmskConcepto, "CTAJIVA");
+    tipearAjuste(ajuste, ajuste.McboAgrupacion, "1");
+    tipearAjuste(ajuste, ajuste.FtxtLetra, "A");
+    tipearAjuste(ajuste, ajuste.FintSucursal, "3");
+    tipearAjuste(ajuste, ajuste.FintComprobante, "15873");
+    const db::DateTime hoy = s.GLO_FechaResto;
+    char fecha[16];
+    std::snprintf(fecha, sizeof fecha, "%02d%02d%04d", hoy.day, hoy.month, hoy.year);
+    tipearAjuste(ajuste, ajuste.FmskFechaEmision, fecha);
+    tipearAjuste(ajuste, ajuste.FtxtReferencia, "Ajuste de fletes");
+    tipearAjuste(ajuste, ajuste.FmemDetalle, "Diferencia de alícuota");
+    tipearAjuste(ajuste, ajuste.FdblPorcentajeIva, "21");
+    tipearAjuste(ajuste, ajuste.Fdbliva, "2100");
+    ajuste.ScmdGrabar.setFocus();
+    ajuste.SCMDGrabar_Click();
+    EXPECT_NE(ajuste.caption().find("Grabado el ajuste Nº 1-"), std::string::npos) << ajuste.caption();
+    ajuste.unload();
+}
+
+// The same adjustment as a test writes it down: the "CT" code "AJIVA" of the demo, its document and
+// the supplier's rows as the form reads them.
+accounts::AjusteIvaAGrabar ajusteIvaDeRegistros(data::Session& s) {
+    const auto corto = [](int n) { return Value(static_cast<std::int16_t>(n)); };
+    const std::string hoy = s.GLO_FechaResto.ddmmyyyy();
+    accounts::AjusteIvaAGrabar a;
+    a.conDescripcion = true;
+    a.uenComprobante = 1;
+    a.uenCompro = "1";
+    a.tipoEntidad = corto(1);
+    a.codigoCtaCte = corto(3);
+    a.tipo = Value("CT");
+    a.codigo = Value("AJIVA");
+    a.claseMov = corto(40);
+    a.afectacion = Value("H");
+    a.docContable = Value("AJIVA");
+    a.subdiario = corto(1);
+    a.codigoPostal = corto(2600);
+    a.telefono = Value("0341-4400000");
+    a.uenCuenta = "1";
+    a.cuenta = "1004";
+    a.letra = "A";
+    a.sucursal = "3";
+    a.numero = "15873";
+    a.emision = a.trabajo = a.vencimiento = hoy;
+    a.emisionAaaammdd = s.GLO_FechaResto.yyyymmdd();
+    a.mesIva = hoy.substr(3, 2) + hoy.substr(6, 4);
+    a.nombre = "Transportes del Litoral S.A.";
+    a.domicilio = "Av. Pellegrini 840";
+    a.cuit = "30711223343";
+    a.agrupacion = 1;
+    a.porcentajeIva = "21";
+    a.referencia = "Ajuste de fletes";
+    a.detalle = "Diferencia de alícuota";
+    a.moneda = 1;
+    a.monedaAsiento = a.cambioTexto = "1";
+    a.iva = a.total = "2100";
+    return a;
+}
+
 }  // namespace
 
 // The withholding typed into its form on one demo and saved with "Grabar", the same withholding saved
@@ -345,4 +418,20 @@ TEST_F(DemoRegistros, FromRecordsAManualJournalEntryPostsTheRowsItsFormPostsOnTh
         });
     EXPECT_EQ(deRegistros, conForm);
     EXPECT_EQ(g.numero, std::to_string(g.cabecera.ASE_NUMEROASIENTOINT));
+}
+
+// The adjustment typed into its form on one demo and saved with "Grabar", the same adjustment saved
+// from its record on another: the same numbers drawn and the same rows written.
+TEST_F(DemoRegistros, FromRecordsAVatAdjustmentPostsTheRowsItsFormPostsOnTheDemo) {
+    const std::vector<std::string> conForm = filasNuevas(kTablasAjusteIva, ajusteIvaConForm);
+    ASSERT_FALSE(conForm.empty());
+    accounts::AjusteIvaGrabado g;
+    const std::vector<std::string> deRegistros =
+        filasNuevas(kTablasAjusteIva, [&](ui::TestHost&, data::Session& s) {
+            std::uint8_t estado = 0;
+            ASSERT_TRUE(accounts::GrabarAjusteIva(s, ajusteIvaDeRegistros(s), g, &estado));
+        });
+    EXPECT_EQ(deRegistros, conForm);
+    EXPECT_GT(g.numeroInterno, 0);
+    EXPECT_EQ(g.numero, g.numeroInterno);
 }
