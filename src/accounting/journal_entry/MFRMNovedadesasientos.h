@@ -19,6 +19,7 @@
 //
 // The read-only viewer MFRMNovedadesasientosConsulta (MFRMNovedadesasientosConsulta.h) is this form
 // in its view mode alone: `EsConsulta()` marks what it does differently.
+#include "accounting/journal_entry/posting/GrabarAsientoManual.h"
 #include "business/CuentaContable.h"
 #include "business/journal/Asientos.h"
 #include "data/Recordset.h"
@@ -136,13 +137,14 @@ class MFRMNovedadesasientos : public forms::Formulario, public forms::ProtocoloA
     void SsprDCContabilidad_AlternarMarcaFila(int fila);
     bool SsprDCContabilidad_SalirCelda(int columna, int fila, int nuevaColumna, int nuevaFila);
 
-    // The save (MFRMNovedadesasientos_Grabacion.cpp). A failed save leaves the form open.
+    // The save (MFRMNovedadesasientos_Grabacion.cpp, written by posting/GrabarAsientoManual). A failed
+    // save leaves the form open.
     enum class ResultadoGrabacion { Grabada, Cancelada, Fallida };
     ResultadoGrabacion GrabarForm();
-    void GrabarMaestro();
-    void RehabilitarMaestro();
+    // Everything the save writes, read from the form once.
+    AsientoManualAGrabar ArmarAsientoManualAGrabar();
+    // The input lines of the grid's rows, into Renglones().
     void ArmarRenglonesAsiento();
-    void Auditoria(const std::string& operacion);
     // The header and input lines handed to the journal-entry engine.
     const business::CabeceraAsiento& Cabecera() const { return cabecera_; }
     const std::vector<business::RenglonAsiento>& Renglones() const { return renglones_; }
@@ -195,11 +197,6 @@ class MFRMNovedadesasientos : public forms::Formulario, public forms::ProtocoloA
     std::int16_t SucursalEmpresa() const;
     // MFRMNovedadesasientos_Grabacion.cpp
     void ScmdAceptar_Click();
-    // The own-farm vouchers of the entry, through the one own-farm voucher writer: written from the
-    // list; removed with the journal entries earlier saves wrote for them.
-    void GrabarDistribucion();
-    void BorrarEP();
-    documents::DocumentoDistribucionEP DocumentoDistribucion();
     // MFRMNovedadesasientos_Distribucion.cpp
     // The distribution dialog on row `fila` of bridge account `cuenta` (internal code).
     void AbrirDistribucionFila(int fila, const std::string& cuenta);

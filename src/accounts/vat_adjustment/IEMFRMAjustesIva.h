@@ -15,6 +15,7 @@
 // field rules (ValidarCampo) and the whole-form check (ValidarForm); _Grabacion.cpp the save of a new
 // adjustment (SCMDGrabar_Click, GrabarForm and its writers) and the deletion of mode 3;
 // _Electronico.cpp the CAE of an electronic sale; _Impresion.cpp the printout after the save.
+#include "accounts/vat_adjustment/posting/GrabarAjusteIva.h"
 #include "business/Cuit.h"
 #include "business/journal/Asientos.h"
 #include "data/Recordset.h"
@@ -86,7 +87,7 @@ class IEMFRMAjustesIva : public forms::Formulario,
     std::int16_t TipoEntidad = 0;
     std::int32_t CodigoCtaCte = 0;
     std::int32_t AgrupacionComprobante = 0;
-    std::string TipoConcepto, CodigoConcepto, ClaveRenglonAsiento;
+    std::string TipoConcepto, CodigoConcepto;
     business::CabeceraAsiento CabeceraAsientoAjuste;
     std::vector<business::RenglonAsiento> RenglonesAsiento;
     // The voucher AFIP authorised for this adjustment (AFIP's type, point of sale and number; none while
@@ -215,21 +216,18 @@ class IEMFRMAjustesIva : public forms::Formulario,
 
     // ---- IEMFRMAjustesIva_Grabacion.cpp
     void SCMDGrabar_Click();
-    // True when the adjustment was committed; a failure rolls everything back, after its message.
+    // True when the adjustment was committed (posting/GrabarAjusteIva); a failure rolls everything
+    // back, after its message.
     bool GrabarForm();
-    void GrabarMaestro();
-    void GrabarCtaCte();
-    void GrabarAsiento();
-    void ActualizarTalonario();
-    void Auditoria(const std::string& operacion);
-    void Grabar_DetalleAsientoPorTotal(const std::string& clave, db::Currency monto, bool cuentaCorriente);
+    // Everything the save writes, read from the form once.
+    AjusteIvaAGrabar ArmarAjusteIvaAGrabar();
 
     // ---- the deletion (Action 3), one transaction; a failure rolls back and keeps the form
     // False with nothing written: the book is electronic or cannot be loaded, or the user cancelled.
     bool PuedeBorrarse();
     bool BorrarForm();
-    void BorrarMaestro();
-    void BorrarCtaCte();
+    // What the deletion removes, read from the form and its stored row once.
+    AjusteIvaABorrar ArmarAjusteIvaABorrar();
 
     // ---- IEMFRMAjustesIva_Electronico.cpp
     // The electronic sale's CAE, asked before the save's transaction; AFIP's number and date replace
@@ -284,10 +282,6 @@ class IEMFRMAjustesIva : public forms::Formulario,
     std::int16_t UenCuentaAjuste() const;
     std::int32_t CuentaAjuste() const;
     std::string FechaControl(ui::MaskBox& m);  // "dd/mm/yyyy", empty when no date
-    db::Currency CambioAjuste() const;         // 1 when empty or not above 0
-    db::Currency EnMonedaAjuste(db::Currency local);
-    std::string DescripcionMovimiento() const;
-    std::int32_t NumerarVenta(bool electronico);
 
     reports::Reportes& reportes();
     std::unique_ptr<reports::Reportes> reportesPropios_;

@@ -61,6 +61,13 @@ void MostrarFalloComprobante(data::Session& s, const std::exception& e) {
 
 }  // namespace detalle
 
+void EscribirProcedimientoComprobante(data::Session& s, const char* procedimiento,
+                                      const std::vector<db::Value>& valores) {
+    LlamadaPaso q(s, procedimiento, ValoresLlamada::ComoSon);
+    q.preparar(valores.size());
+    EscrituraComprobante([&] { q.ejecutar(valores); });
+}
+
 bool GrabarProcedimiento(data::Session& s, const char* paso, const char* procedimiento,
                          const std::vector<db::Value>& valores) {
     return PasoGrabacion(s, paso, [&] {

@@ -14,8 +14,11 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <exception>
 #include <optional>
+#include <stdexcept>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace documents {
@@ -55,6 +58,62 @@ class LlamadaPaso {
 template <class F>
 bool PasoComprobante(data::Session& s, F&& escribir);
 
+// The voucher family's one step contract, for a save written from its record: every writer raises,
+// and the save's body runs under one PasosComprobante, which shows the first writer's failure in the
+// save error box once and stops the save. A writer's run goes under EscrituraComprobante, so that its
+// refusal or the failure of its run (and only those) reach PasosComprobante; each write step goes
+// under PasoEscrituraComprobante, which names itself for any other error (a preparation, a numerator),
+// which goes on to the save's transaction as it always did.
+//
+//   return documents::PasosComprobante(s, [&] {
+//       documents::PasoEscrituraComprobante(s, "GrabarAltaRenglones", [&] {
+//           documents::EscribirProcedimientoComprobante(s, "ALTA_RETENCIONESRENGLON", valores);
+//       });
+//       return true;
+//   });
+class FallaEscrituraComprobante : public std::runtime_error {
+  public:
+    explicit FallaEscrituraComprobante(std::exception_ptr e)
+        : std::runtime_error("Falla de escritura del comprobante"), error(std::move(e)) {}
+    std::exception_ptr error;
+};
+
+// A writer's run, its call prepared before: any error of it leaves as FallaEscrituraComprobante.
+template <class F>
+void EscrituraComprobante(F&& ejecutar) {
+    try {
+        ejecutar();
+    } catch (...) {
+        throw FallaEscrituraComprobante(std::current_exception());
+    }
+}
+
+// One procedure with its values as they are: prepared now (an error of the preparation reaches the
+// caller as it is), then run under EscrituraComprobante.
+void EscribirProcedimientoComprobante(data::Session& s, const char* procedimiento,
+                                      const std::vector<db::Value>& valores);
+
+// A write step of a voucher's save: an error that is not a writer's failure names the step in
+// ProcesoGrabacion (when nothing is named yet) and leaves.
+template <class F>
+auto PasoEscrituraComprobante(data::Session& s, const char* nombre, F&& cuerpo) -> decltype(cuerpo()) {
+    try {
+        return cuerpo();
+    } catch (const FallaEscrituraComprobante&) {
+        throw;
+    } catch (...) {
+        if (s.ProcesoGrabacion.empty()) s.ProcesoGrabacion = nombre;
+        throw;
+    }
+}
+
+// The save's body (`pasos`, false when a step that keeps its own box refused): a writer's failure shows
+// the save error box as PasoComprobante does (the refused call and its return; or the run's error under
+// the step already named, else "Funcion Grabar: ElQuery = Null", and 99999) and gives false; any other
+// error reaches the caller.
+template <class F>
+bool PasosComprobante(data::Session& s, F&& pasos);
+
 // One procedure as a voucher's step of the save ("GrabarAltaCtaCte"): true when it returned 0; a
 // failure shows the save error box (the save rolls back); an unexpected error names `paso` in
 // ProcesoGrabacion (when nothing is named yet) and reaches the caller.
@@ -75,6 +134,22 @@ bool PasoComprobante(data::Session& s, F&& escribir) {
         detalle::MostrarRechazoComprobante(s, e);
     } catch (const std::exception& e) {
         detalle::MostrarFalloComprobante(s, e);
+    }
+    return false;
+}
+
+template <class F>
+bool PasosComprobante(data::Session& s, F&& pasos) {
+    try {
+        return pasos();
+    } catch (const FallaEscrituraComprobante& f) {
+        try {
+            std::rethrow_exception(f.error);
+        } catch (const ErrorProcedimiento& e) {
+            detalle::MostrarRechazoComprobante(s, e);
+        } catch (const std::exception& e) {
+            detalle::MostrarFalloComprobante(s, e);
+        }
     }
     return false;
 }

@@ -7,14 +7,15 @@
 //   MFRMVentasComprasHacienda_Items.cpp  the items grid, its totals and the VAT-withholding concept
 //   MFRMVentasComprasHacienda_Carga.cpp  the loading of a stored settlement (modes "C" and "B")
 //   MFRMVentasComprasHacienda_Grabar.cpp the checks, the save of a new one and the deletion (SCMDGrabar)
-//   MFRMVentasComprasHacienda_Grabacion.cpp the rows the save writes
-//   MFRMVentasComprasHacienda_Asiento.cpp the journal entry of a new settlement
+//   MFRMVentasComprasHacienda_Grabacion.cpp the settlement's record for its save
+//                                        (posting/GrabarLiquidacionHacienda)
 #include "business/Monedas.h"
 #include "business/journal/Asientos.h"
 #include "business/journal/Comprobantes.h"
 #include "data/Session.h"
 #include "platform/ui/Ui.h"
 #include "vouchers/DatosCAI.h"
+#include "vouchers/livestock/posting/GrabarLiquidacionHacienda.h"
 
 #include <cstdint>
 #include <functional>
@@ -134,7 +135,6 @@ class MFRMVentasComprasHacienda : public ui::Form {
     std::int32_t LOC_AsientoNumero = 0;
     std::string LOC_PeriodoIva;
     std::string LOC_DebeHaber;
-    std::string LOC_CodigoImpuesto;
     bool LOC_DiscriminaIva = false;
     bool LOC_RenglonCargado = false;
     bool LOC_ValidarCelda = false;
@@ -162,18 +162,14 @@ class MFRMVentasComprasHacienda : public ui::Form {
     bool ValidarItem(int col, int fila, const std::string& item);
     void CalcularTotales();
 
-    // The save (MFRMVentasComprasHacienda_Grabar.cpp and _Grabacion.cpp, _Asiento.cpp).
+    // The save (MFRMVentasComprasHacienda_Grabar.cpp and _Grabacion.cpp).
     void SCMDGrabar_Click();
     bool ValidarDatosComprobante();
     bool ComprobanteBalancea();
-    bool GrabarAltaCabeza();
-    bool GrabarAltaRenglones(int fila);
-    // The register line and tax item of a grid row's accumulator; true when the row has none.
-    bool GrabarRetencionesMensuales(int fila);
-    // The tax item of `codigo` for a grid row (0: without a line).
-    bool GrabarAltaCtaCteIm(int fila, const std::string& codigo);
-    bool GrabarAltaCtaCte(int fila);
-    void GrabarAlta_Asiento();
+    // Everything the save writes, read from the form once (the key typed over `anterior`).
+    livestock::LiquidacionHaciendaAGrabar ArmarLiquidacionHaciendaAGrabar(
+        const business::ClaveDocumento& anterior);
+    // The journal entry's input lines of the settlement on the form, into RenglonesAsiento.
     void Llenar_Linea_Asiento(std::int32_t& cantidad);
     std::vector<business::RenglonAsiento> RenglonesAsiento;
 
@@ -226,9 +222,6 @@ class MFRMVentasComprasHacienda : public ui::Form {
 
     // Save (MFRMVentasComprasHacienda_Grabar.cpp).
     bool grabarLiquidacion();
-    bool grabarAlta();
-    bool grabarBaja();
-    bool grabarAuditoria();
     bool esInstalacionK() const;
     std::int32_t datoCombo(const ui::ComboBox& c) const;
     business::ClaveDocumento clave() const;

@@ -1,8 +1,8 @@
-// Grabar (SCMDGrabar): mode "A" checks the settlement, its side and balance, then writes it with its
-// lines, register lines, current-account movements, tax items, journal entry and audit row in one
-// transaction on Graba_conexion; mode "B" deletes the stored one with all it left behind. A refused
+// Grabar (SCMDGrabar): mode "A" checks the settlement, its side and balance, then its record is written
+// by posting/GrabarLiquidacionHacienda with its lines, register lines, current-account movements, tax
+// items, journal entry and audit row in one transaction on Graba_conexion; mode "B" deletes the stored
+// one with all it left behind. A refused
 // or failed save keeps the form as it was, with its due dates, for another try.
-#include "business/BajasComprobantes.h"
 #include "documents/GrabacionComprobante.h"
 #include "documents/due_dates/PlanVencimientos.h"
 #include "platform/os/Text.h"
@@ -92,64 +92,23 @@ bool MFRMVentasComprasHacienda::ComprobanteBalancea() {
     return debe == haber;
 }
 
-bool MFRMVentasComprasHacienda::grabarAlta() {
-    if (!GrabarAltaCabeza()) return false;
-    const bool k = esInstalacionK();
-    const bool asientos = !k && treasury::GeneraAsientosSucursal(s_, s_.GLO_UenProceso);
-    const ui::Grid& g = FSPRItemsParcial;
-    for (int fila = 1; fila <= g.maxRows(); ++fila) {
-        // A fresh row without an item is no line of the settlement.
-        if (std::atoi(os::Trim(g.value(fila, 1)).c_str()) == 0) continue;
-        if (!GrabarAltaRenglones(fila)) return false;
-        if (asientos && !GrabarRetencionesMensuales(fila)) return false;
-    }
-    if (k) return true;
-    const int cuotas = static_cast<int>(documents::LeerPlanVencimientos(s_).Cuotas.size());
-    for (int fila = 1; fila <= cuotas; ++fila)
-        if (!GrabarAltaCtaCte(fila)) return false;
-    if (os::Trim(s_.GLO_SubdiarioIva) == "C")
-        for (const char* codigo : {"G2784", "B4396"})
-            if (!GrabarAltaCtaCteIm(0, codigo)) return false;
-    GrabarAlta_Asiento();
-    return true;
-}
-
-bool MFRMVentasComprasHacienda::grabarBaja() {
-    const business::ClaveDocumento k = clave();
-    const std::int16_t uen = s_.GLO_CodigoUEN;
-    const bool borrada =
-        s_.GLO_TipoLiquidacion == "P" ? business::BajaParcial(s_, k, uen) : business::BajaFinal(s_, k, uen);
-    if (!borrada || !business::BajaCtaCte(s_, 1, k, uen) || !business::BajaCtaCteIm(s_, k, uen) ||
-        !business::BajaRetencionesMensuales(s_, k, uen))
-        return false;
-    if (LOC_AsientoNumero == 0) return true;
-    // A settlement whose entry stays would leave the books posting a document that is gone.
-    business::LAPL_NORAX motor(s_, treasury::ParametrosContablesSesion(s_));
-    return motor.BajaLogicaAsiento(LOC_AsientoSucursal, LOC_AsientoNumero);
-}
-
-bool MFRMVentasComprasHacienda::grabarAuditoria() {
-    return documents::GrabarAuditoriaVoucher(s_, documents::InformacionAuditoria(clave(), FTXTNombre.text()),
-                                             FTXTComprobante.text(), ModoFormulario, LOC_AsientoSucursal,
-                                             LOC_AsientoNumero);
-}
-
 bool MFRMVentasComprasHacienda::grabarLiquidacion() {
-    const bool alta = ModoFormulario == "A";
     // What the save changes in the form and the session, given back when it fails.
     const documents::EstadoAntesDeGrabar antes(FPLINumeroComprobante, LOC_AsientoSucursal, LOC_AsientoNumero);
     const business::ClaveDocumento anterior = clave();
-    const bool ok = documents::GrabarEnTransaccion(s_, [&] {
-        business::ClaveASesion(s_, documents::ClaveTipeada(*this, anterior, alta));
-        return (alta ? grabarAlta() : grabarBaja()) && grabarAuditoria();
-    });
+    const livestock::LiquidacionHaciendaAGrabar l = ArmarLiquidacionHaciendaAGrabar(anterior);
+    livestock::NumerosLiquidacionHacienda n;
+    const bool ok = livestock::GrabarLiquidacionHacienda(s_, l, n);
     RenglonesAsiento.clear();
     s_.GLO_Respuesta = db::Value(ok);
     if (!ok) {
         antes.Devolver();
         business::ClaveASesion(s_, anterior);
+        return false;
     }
-    return ok;
+    LOC_AsientoSucursal = n.asientoSucursal;
+    LOC_AsientoNumero = n.asientoNumero;
+    return true;
 }
 
 void MFRMVentasComprasHacienda::SCMDGrabar_Click() {

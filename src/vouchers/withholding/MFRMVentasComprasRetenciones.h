@@ -7,9 +7,8 @@
 //                                           reference fields
 //   MFRMVentasComprasRetenciones_Items.cpp  the items grid with its totals, the applied vouchers
 //   MFRMVentasComprasRetenciones_Carga.cpp  the loading of a stored voucher and the deletion checks
-//   MFRMVentasComprasRetenciones_Grabar.cpp     SCMDGrabar: checks, CAE, the transaction, after it
-//   MFRMVentasComprasRetenciones_Grabacion.cpp  the rows written, one procedure each
-//   MFRMVentasComprasRetenciones_Asiento.cpp    the journal entry
+//   MFRMVentasComprasRetenciones_Grabar.cpp     SCMDGrabar: checks, CAE, the save, after it
+//   MFRMVentasComprasRetenciones_Grabacion.cpp  the voucher's record for its save (posting/GrabarRetencion)
 //   MFRMVentasComprasRetenciones_Impresion.cpp  the certificate or voucher report
 #include "business/Monedas.h"
 #include "business/ValidarControlesGeneral.h"
@@ -22,6 +21,7 @@
 #include "platform/ui/Ui.h"
 #include "reports/ConfiguracionReporte.h"
 #include "reports/ImprimirReporte.h"
+#include "vouchers/withholding/posting/GrabarRetencion.h"
 
 #include <cstdint>
 #include <functional>
@@ -241,20 +241,9 @@ class MFRMVentasComprasRetenciones : public ui::Form, public reports::DocumentoI
     void SCMDGrabar_Click();
     bool ValidarDatosComprobante();
     bool ComprobanteBalancea();
-    // The writers, each one procedure; true when it returned 0.
-    bool GrabarAltaCabeza();
-    bool GrabarModiCabeza();
-    bool GrabarModiCabezaAsiento();
-    bool GrabarAltaQR();
-    bool GrabarAltaRenglones(int fila);
-    bool GrabarAltaCertificadoFinal(int fila);
-    bool GrabarAltaCtaCte();
-    bool GrabarAltaCtaCteIm();
-    bool GrabarAltaComprobanteEnCanje();
-    bool GrabarBajaComprobanteEnCanje();
-    bool GrabarModiComprobanteEnCanje();
-    bool GrabarRetencionesMensuales();
-    void GrabarAlta_Asiento();
+    // Everything the save writes, read from the form once (the key typed set in the session).
+    withholding::RetencionAGrabar ArmarRetencionAGrabar();
+    // The journal entry's input lines of the voucher on the form, into RenglonesAsiento.
     void Llenar_Linea_Asiento(std::int32_t& cantidad);
     // The voucher just saved to its report: a certificate, printed, exported to LOC_ArchivoPDF or
     // previewed. The report output is `Reportes` (its own when unset).
@@ -342,14 +331,10 @@ class MFRMVentasComprasRetenciones : public ui::Form, public reports::DocumentoI
     };
     bool SolicitarCAERetencion();
     bool GrabarRetencion();
-    bool GrabarAltaRetencion();
-    bool GrabarBajaRetencion();
-    bool GrabarAuditoriaRetencion();
     void ImprimirRetencion();
     void ReiniciarFormulario(bool alta);
     bool esInstalacionK() const;
     std::int32_t datoCombo(const ui::ComboBox& c) const;
-    std::string referenciaAsiento() const;
     reports::Reportes& reportes();
     std::unique_ptr<reports::Reportes> reportesPropios_;
     CAERetencion caeRetencion_;

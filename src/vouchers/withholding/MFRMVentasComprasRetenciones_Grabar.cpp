@@ -1,12 +1,10 @@
 // The save of a withholding or perception voucher (SCMDGrabar). Mode "A": the checks, the side
-// and balance, AFIP's authorisation of an electronic voucher, then every row, the journal entry,
-// the kept CAE's release and the audit row in one transaction on Graba_conexion; after the commit
+// and balance, AFIP's authorisation of an electronic voucher, then the voucher's record written by
+// posting/GrabarRetencion in one transaction on Graba_conexion; after the commit
 // the QR image in a short save of its own, the print or mail and the form ready for the next
 // voucher. Mode "M" rewrites the editable header (and the entry's taxpayer when it changed); mode
 // "B" deletes the voucher or only detaches it. A refused or failed save keeps the form as typed.
-#include "business/BajasComprobantes.h"
 #include "business/CondicionIvaAFIP.h"
-#include "business/journal/Asientos.h"
 #include "documents/GrabacionComprobante.h"
 #include "documents/wsfe/CAEPendiente.h"
 #include "platform/os/Text.h"
@@ -39,12 +37,6 @@ std::string soloDigitos(const std::string& t) {
     for (char c : t)
         if (c >= '0' && c <= '9') d += c;
     return d;
-}
-
-bool esCodigo(const std::string& codigo, std::initializer_list<const char*> lista) {
-    for (const char* c : lista)
-        if (codigo == c) return true;
-    return false;
 }
 
 }  // namespace
@@ -175,109 +167,22 @@ bool MFRMVentasComprasRetenciones::SolicitarCAERetencion() {
     return true;
 }
 
-bool MFRMVentasComprasRetenciones::GrabarAltaRetencion() {
-    if (!GrabarAltaCabeza()) return false;
-    if (documents::ExisteArchivo(LOC_ArchivoQR) && !GrabarAltaQR()) return false;
-    const ui::Grid& items = FSPRItemsParcial;
-    // A fresh last line without an item is no line of the voucher.
-    for (int fila = 1; fila <= items.maxRows(); ++fila)
-        if (std::atoi(os::Trim(items.value(fila, 1)).c_str()) != 0 && !GrabarAltaRenglones(fila))
-            return false;
-    const ui::Grid& aplicados = FSPRComprobantesAplicados;
-    for (int fila = 1; fila <= aplicados.maxRows(); ++fila)
-        if (os::Trim(aplicados.value(fila, 1)) == "1" && !GrabarAltaCertificadoFinal(fila)) return false;
-    if (esInstalacionK() || LOC_ComprobanteOPFFA) return true;
-    if (!GrabarAltaCtaCte()) return false;
-    const std::string& codigo = s_.GLO_CodigoComprobante;
-    if (esCodigo(codigo, {"B3895", "D3895", "B939", "D939", "C3895", "E3895"}) && !GrabarAltaCtaCteIm())
-        return false;
-    if (esCodigo(codigo, {"I2459", "P4325"})) {
-        if (!GrabarModiComprobanteEnCanje()) return false;
-    } else if (LOC_ComprobanteenCanje == "S" && !GrabarAltaComprobanteEnCanje()) {
-        return false;
-    }
-    if (treasury::GeneraAsientosSucursal(s_, s_.GLO_UenProceso) && !GrabarRetencionesMensuales())
-        return false;
-    GrabarAlta_Asiento();
-    return true;
-}
-
-bool MFRMVentasComprasRetenciones::GrabarBajaRetencion() {
-    const business::ClaveDocumento k = business::ClaveDeSesion(s_);
-    const std::int16_t uen = s_.GLO_CodigoUEN;
-    const std::string& codigo = k.Codigo;
-    if (LOC_Desengancha) {
-        const db::Value tabla = s_.Graba_conexion->scalar(
-            "SELECT TCC_TCB_COM_TABLAMAESTRA FROM IETCOMPROBTCODIGO WHERE TCC_TIPO = ? AND TCC_CODIGO = ?",
-            {db::Value(k.Tipo), db::Value(codigo)});
-        if (tabla.isNull()) {
-            host().msgBox("Comprobante Inexistente", ui::msg::Exclamation, kAtencion);
-            return false;
-        }
-        if (!business::MODI_DesenganchaComprobanteAsociado(s_, os::Trim(tabla.toText()), k, uen))
-            return false;
-        return codigo != "DBSEL" || GrabarBajaComprobanteEnCanje();
-    }
-    std::int16_t marca = 0, puntoVenta = 0, valor = 0;
-    std::int32_t vinculado = 0;
-    std::string certificado = "RS";
-    if (!business::BajaRetencion(s_, k, uen) ||
-        !business::BajaCertificadoFinal(s_, k, uen, marca, puntoVenta, vinculado, valor, certificado) ||
-        !business::BajaCtaCte(s_, 1, k, uen) || !business::BajaCtaCteIm(s_, k, uen) ||
-        !business::BajaRetencionesMensuales(s_, k, uen))
-        return false;
-    if (esCodigo(codigo, {"I2459", "P4325"}) && !GrabarModiComprobanteEnCanje()) return false;
-    if (esCodigo(codigo, {"BAGRO", "DBSEL"}) && !GrabarBajaComprobanteEnCanje()) return false;
-    if (LOC_AsientoNumero != 0) {
-        business::LAPL_NORAX motor(s_, treasury::ParametrosContablesSesion(s_));
-        if (!motor.BajaLogicaAsiento(LOC_AsientoSucursal, LOC_AsientoNumero)) return false;
-    }
-    return true;
-}
-
-bool MFRMVentasComprasRetenciones::GrabarAuditoriaRetencion() {
-    const business::ClaveDocumento k = business::ClaveDeSesion(s_);
-    const bool desengancha = LOC_Desengancha && ModoFormulario == "B";
-    return documents::GrabarAuditoriaVoucher(
-        s_,
-        documents::InformacionAuditoria(
-            k, desengancha ? std::string("Desengancha Comprobantes Asociados") : FTXTNombre.text()),
-        s_.GLO_DenominacionComprobante, desengancha ? "M" : ModoFormulario, LOC_AsientoSucursal,
-        LOC_AsientoNumero);
-}
-
 bool MFRMVentasComprasRetenciones::GrabarRetencion() {
-    const bool alta = ModoFormulario == "A";
     // What the save changes in the form, given back when it fails.
     const documents::EstadoAntesDeGrabar antes(FPLINumeroComprobante, LOC_AsientoSucursal, LOC_AsientoNumero);
-    const bool ok = documents::GrabarEnTransaccion(s_, [&] {
-        bool ok = false;
-        business::ClaveASesion(s_, documents::ClaveTipeada(*this, business::ClaveDeSesion(s_), alta));
-        LOC_ArchivoQR = s_.GLO_PathWSFE + "\\QR_" + s_.GLO_CuitEmpresa + "_" + s_.GLO_TipoComprobante +
-                        documents::ConCeros(s_.GLO_SucursalComprobante, 4) +
-                        documents::ConCeros(s_.GLO_NumeroComprobante, 8) + ".jpg";
-        if (alta) {
-            ok = GrabarAltaRetencion();
-        } else if (ModoFormulario == "M") {
-            ok = GrabarModiCabeza();
-            if (ok && (FPLIContribuyenteCodigoUENCta.value() != FPLIContribuyenteCodigoUENCta.tag() ||
-                       FPLIContribuyenteCodigoCuenta.value() != FPLIContribuyenteCodigoCuenta.tag()))
-                ok = GrabarModiCabezaAsiento();
-        } else {
-            ok = GrabarBajaRetencion();
-        }
-        // The kept CAE goes with the voucher's rows, so that a rolled-back save keeps it for the next try.
-        if (ok && alta && caeRetencion_.CbteNro != 0)
-            ok = documents::BajaCAEPendiente(s_, caeRetencion_.CbteTipo, caeRetencion_.PtoVta,
-                                             caeRetencion_.CbteNro);
-        return ok && GrabarAuditoriaRetencion();
-    });
+    const withholding::RetencionAGrabar r = ArmarRetencionAGrabar();
+    withholding::NumerosRetencion n;
+    const bool ok = withholding::GrabarRetencion(s_, r, n);
     s_.GLO_Respuesta = db::Value(ok);
     if (!ok) {
         antes.Devolver();
         LOC_NumeroCertificado = 0;
+        return false;
     }
-    return ok;
+    LOC_AsientoSucursal = n.asientoSucursal;
+    LOC_AsientoNumero = n.asientoNumero;
+    if (n.certificado) LOC_NumeroCertificado = *n.certificado;
+    return true;
 }
 
 void MFRMVentasComprasRetenciones::ImprimirRetencion() {

@@ -7,6 +7,7 @@
 #include "forms/ValorControl.h"
 #include "platform/db/Connection.h"
 #include "tests/app/demo/Demo.h"
+#include "tests/app/demo/DemoRegistros.h"
 #include "tests/app/demo/DocumentosDemo.h"
 #include "tests/support/FilasEscritas.h"
 #include "treasury/canje/IEMFRMCanjes.h"
@@ -39,35 +40,6 @@ const std::vector<std::string> kTablasRecibo = {
     "IECARATULAS",    "IECARATULASCAMBIOS", "LST_CARATULAS",  "IECARATULASIMPDET", "LST_CARATULASIMPDET",
     "IECTASCTES",     "IECTASCTESIM",       "IECTBASIENTO",   "IECTBASIENTODET",   "AUDITORIA",
     "IECARATULASVAL", "LST_CARATULASVAL",   "IETIPOSENTRETEN"};
-
-class DemoRegistros : public Demo {
-  protected:
-    // Every row of `tablas` on the session's company, each named by its table.
-    static std::vector<prueba::FilaLeida> filas(data::Session& s, const std::vector<std::string>& tablas) {
-        std::vector<prueba::ConsultaNombrada> consultas;
-        for (const std::string& t : tablas) consultas.push_back({t, "SELECT * FROM " + t});
-        return prueba::LeerFilas(*s.conexion, consultas);
-    }
-    // The rows `guardar` added to `tablas` on a new demo copied from the model; the demo is gone after,
-    // so that the next call starts from the same rows. A box besides the question of the imputation by
-    // age and `cajaEsperada` (the start of its text) fails the test.
-    std::vector<std::string> filasNuevas(const std::vector<std::string>& tablas,
-                                         const std::function<void(ui::TestHost&, data::Session&)>& guardar,
-                                         const std::string& cajaEsperada = "") {
-        const db::DateTime hoy = db::DateTime::now();
-        std::vector<std::string> nuevas;
-        enSesion([&](ui::TestHost& host, data::Session& s) {
-            const std::vector<prueba::FilaLeida> antes = filas(s, tablas);
-            guardar(host, s);
-            for (const std::string& m : otrasCajas(host))
-                if (cajaEsperada.empty() || m.rfind(cajaEsperada, 0) != 0) ADD_FAILURE() << m;
-            nuevas = prueba::FilasNuevas(antes, filas(s, tablas), {}, hoy);
-        });
-        if (servidor_) borrarBaseServidor();
-        std::filesystem::remove_all(demo());
-        return nuevas;
-    }
-};
 
 // The receipt the demo's receipt test types, as a test writes it down: account 1-1002 charged the
 // interest debit note "DR NDCOB" of 100 and paying it in cash, on the session's cash date.

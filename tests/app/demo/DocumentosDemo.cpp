@@ -242,4 +242,26 @@ void canjeFlete140(treasury::canje::IEMFRMCanjes& k, const std::string& emitida,
     k.TotalesDCContabilidad();
 }
 
+// A VAT adjustment's field typed and left, as the user does.
+void tipearAjuste(accounts::IEMFRMAjustesIva& f, ui::Control& campo, const std::string& valor) {
+    campo.setFocus();
+    if (auto* c = dynamic_cast<ui::ComboBox*>(&campo))
+        c->setListIndex(c->findItemData(std::stol(valor)));
+    else if (auto* m = dynamic_cast<ui::MaskBox*>(&campo))
+        m->setUnFmtText(valor);
+    else if (auto* e = dynamic_cast<ui::Edit*>(&campo))
+        e->setText(valor);
+    f.ftxtprimerfoco.setFocus();
+}
+// A new VAT adjustment shown, of a purchase invoice of the received vouchers' supplier 1-1004.
+void nuevoAjusteProveedor(accounts::IEMFRMAjustesIva& ajuste) {
+    ajuste.Action = 1;
+    ajuste.primeractivacion = true;
+    ajuste.show();
+    tipearAjuste(ajuste, ajuste.McboAjustede, "1");
+    tipearAjuste(ajuste, ajuste.FintUenCuenta, "1");
+    tipearAjuste(ajuste, ajuste.FintCodigoCuenta, "1004");
+    tipearAjuste(ajuste, ajuste.McboTipoMovimiento, "1");
+}
+
 }  // namespace pruebademo

@@ -3,6 +3,7 @@
 // lists, the sides of an entry).
 #pragma once
 
+#include "accounts/vat_adjustment/IEMFRMAjustesIva.h"
 #include "platform/ui/TestHost.h"
 #include "treasury/canje/IEMFRMCanjes.h"
 #include "treasury/payment_order/IEMFRMOrdenesPago.h"
@@ -87,5 +88,10 @@ void canjeFlete140(treasury::canje::IEMFRMCanjes& k, const std::string& emitida,
 // The debits and credits of the entry a document's save wrote, in pesos.
 std::pair<db::Currency, db::Currency> ladosAsiento(data::Session& s, std::int16_t sucursal,
                                                    std::int32_t numero);
+
+// A VAT adjustment's field typed and left, as the user does.
+void tipearAjuste(accounts::IEMFRMAjustesIva& f, ui::Control& campo, const std::string& valor);
+// A new VAT adjustment shown, of a purchase invoice of the received vouchers' supplier 1-1004.
+void nuevoAjusteProveedor(accounts::IEMFRMAjustesIva& ajuste);
 
 }  // namespace pruebademo

@@ -10,6 +10,7 @@
 #include "documents/posting/GrabacionCaratula.h"
 #include "documents/posting/ImpuestoCtaCte.h"
 #include "documents/posting/MovimientoCtaCte.h"
+#include "documents/posting/PasoProcedimiento.h"
 #include "documents/posting/RetencionMensual.h"
 #include "forms/Libreria.h"
 #include "tests/support/CatalogoConFalla.h"
@@ -19,6 +20,7 @@
 
 #include <functional>
 #include <memory>
+#include <stdexcept>
 #include <string>
 #include <utility>
 #include <vector>
@@ -765,6 +767,100 @@ TEST_P(Postings, AProcedureFailingInItsRunShowsTheSaveProtocolsBox) {
     EXPECT_NE(protocolo.find("Error Interno: 99999"), std::string::npos) << protocolo;
     EXPECT_EQ(grabar(dosVeces([&] { return documents::GrabarMovimientoCtaCte(s(), m); })), protocolo);
     EXPECT_EQ(contar("SELECT COUNT(*) FROM IECTASCTES"), 0);
+}
+
+// The voucher family's one step contract: the writers of a save's body raise, and its one step
+// (PasosComprobante) shows the first writer's refusal, or the failure of its run, once, with the box
+// the save protocol's call showed, and stops the body there; an error that is not a writer's (a
+// numerator, a read) is left to the save's transaction, the step that met it named.
+TEST_P(Postings, TheVoucherSavesOneStepShowsAWritersFailureOnceAndLeavesTheRestToTheSave) {
+    documents::MovimientoCtaCte m = documents::MovimientoCtaCteComprobante(s(), k_);
+    m.CUOTA = i16(1);
+    m.FECHADEUDA = Value("05/04/2024");
+    m.AFECTACION = Value("H");
+    m.AGRUPACION = Value(1);
+    m.MONEDA = Value(2);
+    m.CAMBIO = Value("1");
+    m.IMPORTEMONEDA = m.IMPORTELOCAL = Value(20.0);
+    m.DETALLE = Value("Detalle");
+    m.IMPORTEDIFCAMBIO = m.DIFCAMBIO = m.UENPROCESO = i16(0);
+    const Valores valores = documents::ParametrosMovimientoCtaCte(m);
+    const auto protocolo = [&] {
+        return data::GrabarLlamada(s(), "hoy", data::LlamadaProcedimiento("ALTA_IECTASCTES", valores.size()),
+                                   valores);
+    };
+    const auto escritor = [&] {
+        documents::PasoEscrituraComprobante(s(), "GrabarAltaCtaCte", [&] {
+            documents::EscribirProcedimientoComprobante(s(), "ALTA_IECTASCTES", valores);
+        });
+    };
+    // The boxes `cuerpo` shows in a save that rolls back.
+    const auto cajas = [&](const std::function<void()>& cuerpo) {
+        const std::size_t antes = host_.messages().size();
+        host_.expectMessage("", ui::MsgResult::OK);
+        s().ProcesoGrabacion.clear();
+        {
+            data::TransaccionGrabacion grabacion(s());
+            cuerpo();
+        }
+        std::vector<std::string> textos;
+        for (std::size_t n = antes; n < host_.messages().size(); ++n)
+            textos.push_back(host_.messages()[n].box.text);
+        return textos;
+    };
+    const db::Catalogue* propio = s().Catalogo;
+    {
+        SCOPED_TRACE("a refusal");
+        prueba::CatalogoConFalla catalogo("ALTA_IECTASCTES", 547);
+        s().Catalogo = catalogo.get();
+        const std::vector<std::string> llamada = cajas([&] { EXPECT_FALSE(protocolo()); });
+        bool siguiente = false;
+        const std::vector<std::string> paso = cajas([&] {
+            EXPECT_FALSE(documents::PasosComprobante(s(), [&] {
+                escritor();
+                siguiente = true;
+                return true;
+            }));
+        });
+        s().Catalogo = propio;
+        ASSERT_EQ(llamada.size(), 1u);
+        EXPECT_EQ(paso, llamada);
+        EXPECT_FALSE(siguiente);
+    }
+    {
+        SCOPED_TRACE("a failed run: the same movement twice");
+        const std::vector<std::string> llamada = cajas([&] {
+            EXPECT_TRUE(protocolo());
+            EXPECT_FALSE(protocolo());
+        });
+        const std::vector<std::string> paso = cajas([&] {
+            EXPECT_FALSE(documents::PasosComprobante(s(), [&] {
+                escritor();
+                escritor();
+                return true;
+            }));
+        });
+        ASSERT_EQ(llamada.size(), 1u);
+        EXPECT_NE(llamada[0].find("Funcion Grabar: ElQuery = Null"), std::string::npos) << llamada[0];
+        EXPECT_EQ(paso, llamada);
+    }
+    {
+        SCOPED_TRACE("another error");
+        s().ProcesoGrabacion.clear();
+        const std::size_t antes = host_.messages().size();
+        EXPECT_THROW(documents::PasosComprobante(s(),
+                                                 [&]() -> bool {
+                                                     documents::PasoEscrituraComprobante(
+                                                         s(), "GrabarAltaCabeza",
+                                                         [] { throw std::runtime_error("sin número"); });
+                                                     return true;
+                                                 }),
+                     std::runtime_error);
+        EXPECT_EQ(host_.messages().size(), antes);
+        EXPECT_EQ(s().ProcesoGrabacion, "GrabarAltaCabeza");
+    }
+    EXPECT_EQ(contar("SELECT COUNT(*) FROM IECTASCTES"), 0);
+    EXPECT_EQ(host_.pendingAnswers(), 0u);
 }
 
 }  // namespace
