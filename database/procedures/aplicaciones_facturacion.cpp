@@ -50,7 +50,9 @@ const std::vector<Argumento> kAltaAplicacion = {
 // date, quantity) and its side (the remito's entry or exit, the invoice's afectación).
 constexpr int kParteFactura = 9, kLadoFactura = 29, kParteRemito = 18, kLadoRemito = 17;
 
+// The next application row, under the numbering's lock (two stations' saves never take one number).
 std::int32_t siguienteAplicacion(db::Connection& cn) {
+    procedimientos::bloquearNumeracion(cn, "APLIFACVTAREMITO");
     const Value ultimo = cn.scalar("SELECT MAX(ARF_IDENTIFICACION) FROM APLIFACVTAREMITO");
     return (ultimo.isNull() ? 0 : ultimo.toInt32()) + 1;
 }
