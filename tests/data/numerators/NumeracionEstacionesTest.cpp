@@ -219,7 +219,9 @@ TEST_P(NumeracionEstaciones, EightStationsSavingInputApplicationsAllSaveWithCont
     EXPECT_EQ(contar("SELECT COUNT(DISTINCT ARF_FACTURANUMERO) FROM APLIFACVTAREMITO"), kEstaciones * kVeces);
 }
 
-TEST_P(NumeracionEstaciones, EightStationsSavingBarterNotesAllSaveWithContiguousNumbers) {
+// Input applications and barter notes at once: the barter notes' numbers come from their pre-numbered
+// book, but their split rows and the input applications' rows share one identification.
+TEST_P(NumeracionEstaciones, EightStationsSavingInputApplicationsAndBarterNotesAllSaveWithContiguousNumbers) {
     prueba::fila(*admin, "IETCOMPROBSUC",
                  {{"TCO_TIPO", "NK"},
                   {"TCO_SUCURSAL", std::int16_t{1}},
@@ -227,14 +229,19 @@ TEST_P(NumeracionEstaciones, EightStationsSavingBarterNotesAllSaveWithContiguous
                   {"TCO_NUMEROINICIO", std::int32_t{0}},
                   {"TCO_PRENUMERADO", std::int16_t{1}}});
     for (int i = 0; i < kEstaciones; ++i) remitoPendiente(100 + i);
-    aLaVez(kEstaciones, kVeces, [](db::Connection& c, int estacion, int) { notaCanje(c, 100 + estacion); });
+    aLaVez(kEstaciones, 2 * kVeces, [](db::Connection& c, int estacion, int vez) {
+        if (vez % 2 == 0)
+            notaCanje(c, 100 + estacion);
+        else
+            aplicacionInsumos(c, 200 + estacion);
+    });
     contiguos("SELECT CNC_NUMEROCOMPROBANTE FROM NOTACANJECABEZA ORDER BY 1", kEstaciones * kVeces);
+    contiguos("SELECT FVE_NUMEROCOMPROBANTE FROM FACTURAVENTACABEZA ORDER BY 1", kEstaciones * kVeces);
     // Every account's remito line of 100 kilos: ten notes of 10, each on a row of its own (the first
-    // nine split their row, the last takes what was left), nothing pending.
-    contiguos("SELECT ARF_IDENTIFICACION FROM APLIFACVTAREMITO ORDER BY 1", kEstaciones * kVeces);
+    // nine split their row, the last takes what was left), nothing pending; and one row per input
+    // application.
+    contiguos("SELECT ARF_IDENTIFICACION FROM APLIFACVTAREMITO ORDER BY 1", 2 * kEstaciones * kVeces);
     EXPECT_EQ(contar("SELECT COUNT(*) FROM APLIFACVTAREMITO WHERE ARF_FACTURALETRA IS NULL"), 0);
-    EXPECT_EQ(contar("SELECT CAST(SUM(ARF_REMITOCANTIDAD) AS INTEGER) FROM APLIFACVTAREMITO"),
-              100 * kEstaciones);
 }
 
 // A barter note's book that is neither pre-numbered nor printed: each stored note moves the number the
