@@ -2,9 +2,11 @@
 #include "database/procedures/Procedures.h"
 
 #include "platform/db/Error.h"
+#include "platform/db/Numbering.h"
 
 #include <algorithm>
 #include <array>
+#include <cstdint>
 #include <deque>
 #include <string>
 #include <vector>
@@ -218,6 +220,12 @@ void insertar(db::ProcedureCall& c, const std::string& tabla, const Fila& fila) 
         valores.push_back(valor);
     }
     c.connection().execute(texto.sql(tabla), valores);
+}
+
+void bloquearNumeracion(db::Connection& cn, std::string_view tabla, const db::Params& valores) {
+    std::string nombre(tabla);
+    for (const db::Value& v : valores) nombre += "|" + (v.isNull() ? std::string() : v.toText());
+    db::lockNumbering(cn, nombre);
 }
 
 }  // namespace procedimientos

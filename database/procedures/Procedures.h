@@ -87,4 +87,8 @@ void desmarcarDiferencias(db::Connection& cn, const db::Value& uen, const db::Va
 // station makes meanwhile waits for it.
 void borrarMovimientosBancarios(db::Connection& cn, const std::string& donde, const db::Params& clave);
 
+// A number drawn as "the highest stored + 1" is drawn under the numbering's lock
+// (db::lockNumbering), named by `tabla` and the values the number runs within.
+void bloquearNumeracion(db::Connection& cn, std::string_view tabla, const db::Params& valores = {});
+
 }  // namespace procedimientos

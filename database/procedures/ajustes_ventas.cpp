@@ -105,9 +105,12 @@ std::vector<db::Parameter> parametrosCabeza(bool liquidacion) {
 
 // A sales voucher passed with number 0 (a book the system does not number, such as the internal
 // application voucher) takes the next number of its type, code, letter and point of sale here,
-// inside the caller's save. The internal vouchers' unique key refuses a number another save took
-// at the same time: that save fails with a message instead of storing the number twice.
+// inside the caller's save, under the numbering's lock: a second station waits for the first's save
+// and takes the number after it. The internal vouchers' unique key still refuses a number stored
+// twice (a number written by hand in the book): that save fails with a message.
 Value proximoNumeroVenta(db::ProcedureCall& c) {
+    procedimientos::bloquearNumeracion(c.connection(), "FACTURAVENTACABEZA",
+                                       {c.arg(0), c.arg(1), c.arg(2), c.arg(3)});
     const Value n = c.connection().scalar(
         "SELECT MAX(FVE_NUMEROCOMPROBANTE) FROM FACTURAVENTACABEZA WHERE FVE_TIPOCOMPROBANTE = ? AND "
         "FVE_CODIGOCOMPROBANTE = ? AND FVE_LETRACOMPROBANTE = ? AND FVE_SUCURSALCOMPROBANTE = ?",

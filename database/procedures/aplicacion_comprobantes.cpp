@@ -45,6 +45,7 @@ std::vector<db::Parameter> parametrosAlta() {
 const db::Registration kAltaAplicacionComprobantes{
     {"Alta_AplicacionComprobantes", parametrosAlta(), db::adInteger, [](db::ProcedureCall& c) {
          const auto& args = argumentosAlta();
+         procedimientos::bloquearNumeracion(c.connection(), "APLICACIONCOMPROBANTES");
          const db::Value ultimo =
              c.connection().scalar("SELECT MAX(TRA_IDENTIFICACION) FROM APLICACIONCOMPROBANTES");
          const std::int32_t id = (ultimo.isNull() ? 0 : ultimo.toInt32()) + 1;

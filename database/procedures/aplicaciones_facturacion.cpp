@@ -5,6 +5,7 @@
 // Each answers 0 when it did its work and 1 when what it should change is not there (the save then
 // shows its error and rolls back); an engine error reaches the save as well.
 #include "database/procedures/Procedures.h"
+#include "platform/db/Error.h"
 
 #include <cctype>
 #include <cmath>
@@ -50,9 +51,27 @@ const std::vector<Argumento> kAltaAplicacion = {
 // date, quantity) and its side (the remito's entry or exit, the invoice's afectación).
 constexpr int kParteFactura = 9, kLadoFactura = 29, kParteRemito = 18, kLadoRemito = 17;
 
+// The next application row's identification, from its counter (IENUMERADORES "APLIFACVTAREMITO"),
+// never below the highest row stored. Every sales and barter document that applies order lines draws
+// one, so on PostgreSQL the counter moves on the lock connection, in a statement of its own: a second
+// station draws the next one at once instead of waiting for the first's save to end (a save rolled back
+// leaves its identification unused; it is an internal key, not a voucher's number). On SQLite the
+// counter is part of the save.
 std::int32_t siguienteAplicacion(db::Connection& cn) {
-    const Value ultimo = cn.scalar("SELECT MAX(ARF_IDENTIFICACION) FROM APLIFACVTAREMITO");
-    return (ultimo.isNull() ? 0 : ultimo.toInt32()) + 1;
+    db::Connection& contador = cn.lockConnection();
+    const Value clave("APLIFACVTAREMITO");
+    const char* avanzar =
+        "UPDATE IENUMERADORES SET NUM_VALOR = CASE WHEN COALESCE((SELECT MAX(ARF_IDENTIFICACION) FROM "
+        "APLIFACVTAREMITO), 0) > COALESCE(NUM_VALOR, 0) THEN (SELECT MAX(ARF_IDENTIFICACION) FROM "
+        "APLIFACVTAREMITO) ELSE COALESCE(NUM_VALOR, 0) END + 1 WHERE NUM_CLAVE = ? RETURNING NUM_VALOR";
+    db::RecordSet rs = contador.query(avanzar, {clave});
+    if (rs.eof()) {
+        contador.execute(
+            "INSERT INTO IENUMERADORES (NUM_CLAVE, NUM_VALOR) VALUES (?, 0) ON CONFLICT DO NOTHING", {clave});
+        rs = contador.query(avanzar, {clave});
+    }
+    if (rs.eof()) throw db::Error(db::ErrorKind::General, "APLIFACVTAREMITO: no identification");
+    return rs.field(0).toInt32();
 }
 
 // A part whose voucher code is empty is no document: the whole part stays null, so that the row

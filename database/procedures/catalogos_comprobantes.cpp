@@ -32,6 +32,7 @@ db::Value textoONulo(const db::Value& v) {
 
 // The next code of a table whose codes the database gives.
 std::int16_t siguienteCodigo(db::Connection& conn, const std::string& tabla, const std::string& columna) {
+    procedimientos::bloquearNumeracion(conn, tabla);
     const db::Value max = conn.scalar("SELECT MAX(" + columna + ") FROM " + tabla);
     const std::int32_t siguiente = (max.isNull() ? 0 : max.toInt32()) + 1;
     if (siguiente > 32767)

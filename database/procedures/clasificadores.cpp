@@ -31,6 +31,7 @@ const db::Registration kAltaClasificador{
      [](db::ProcedureCall& c) {
          db::Connection& cn = c.connection();
          const bool negativo = c.arg(1).toText() == "N";
+         procedimientos::bloquearNumeracion(cn, "MAESTROCUENTASCLASIF");
          const db::Value extremo =
              cn.scalar(negativo ? "SELECT MIN(MCC_CODIGO) FROM MAESTROCUENTASCLASIF WHERE MCC_CODIGO < 0"
                                 : "SELECT MAX(MCC_CODIGO) FROM MAESTROCUENTASCLASIF WHERE MCC_CODIGO > 0");
@@ -145,6 +146,7 @@ const db::Registration kNoveAgrupaciones{
          const std::string imputacion =
              c.arg(2).isNull() || c.arg(2).toText().empty() ? " " : c.arg(2).toText();
          if (modo == "A") {
+             procedimientos::bloquearNumeracion(cn, "AGRUPACIONES");
              codigo = entero(cn.scalar("SELECT MAX(AGP_CODIGO) FROM AGRUPACIONES")) + 1;
              cn.execute(
                  "INSERT INTO AGRUPACIONES (AGP_CODIGO, AGP_DESCRIPCION, AGP_IMPUTACION, AGP_CODIGOCTACTE) "

@@ -112,11 +112,12 @@ void exigirFila(std::int64_t filas, const db::ProcedureCall& c) {
         throw db::ProcedureRefusal(db::ErrorKind::NotFound, "El conductor " + clave(c) + " no existe.");
 }
 
-// The new driver takes the next number within its carrier. Two stations adding at once may compute
-// the same number: the table's key refuses the second insert and the save fails saying so.
+// The new driver takes the next number within its carrier, under the numbering's lock: two stations
+// adding at once take one after the other.
 const db::Registration kAltaConductores{
     {"Alta_Conductores", parametros(false), db::adInteger, [](db::ProcedureCall& c) {
          db::Connection& conn = c.connection();
+         procedimientos::bloquearNumeracion(conn, "CONDUCTORES", {c.arg(0), c.arg(1)});
          const std::int32_t codigo =
              conn.scalar(
                      "SELECT COALESCE(MAX(CDR_CODIGO), 0) FROM CONDUCTORES WHERE CDR_CODIGOUEN = ? AND "

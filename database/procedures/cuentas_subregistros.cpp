@@ -23,9 +23,11 @@ std::string cuenta(db::ProcedureCall& c) {
     return c.arg(0).toText() + "-" + c.arg(1).toText();
 }
 
-// The account's next number in `columna` (highest + 1), read inside the caller's transaction.
+// The account's next number in `columna` (highest + 1), read inside the caller's transaction under the
+// numbering's lock.
 std::int32_t siguiente(db::ProcedureCall& c, const char* tabla, const char* columna, const char* uen,
                        const char* mae) {
+    procedimientos::bloquearNumeracion(c.connection(), tabla, {c.arg(0), c.arg(1)});
     const db::Value v =
         c.connection().scalar(std::string("SELECT COALESCE(MAX(") + columna + "), 0) + 1 FROM " + tabla +
                                   " WHERE " + uen + " = ? AND " + mae + " = ?",

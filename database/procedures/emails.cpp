@@ -165,6 +165,7 @@ const db::Registration kAltaEmailsEnviados{
      db::adInteger,
      [](db::ProcedureCall& c) {
          db::Connection& cn = c.connection();
+         procedimientos::bloquearNumeracion(cn, "MAD_EMAILSENVIADOS", {c.arg(0)});
          const std::int32_t numero =
              cn.scalar("SELECT MAX(EME_IDNUMERO) FROM MAD_EMAILSENVIADOS WHERE EME_IDUEN = ?", {c.arg(0)})
                  .toInt32Or(0) +

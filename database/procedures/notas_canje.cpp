@@ -50,6 +50,22 @@ std::string igualClave(const std::string& x) {
     return t;
 }
 
+// A book that is neither pre-numbered nor printed has no numerator of its own: the form proposes its
+// TCO_NUMEROINICIO. Each note stored in it moves that past the note's number, so that the next note is
+// proposed the following number instead of the one just taken. A number typed below it leaves it.
+void avanzarLibroManual(db::Connection& cn, const Value& tipo, const Value& codigo, const Value& letra,
+                        const Value& sucursal, const Value& numero) {
+    if (numero.isNull()) return;
+    const Value siguiente(std::int32_t{numero.toInt32() + 1});
+    cn.execute(
+        "UPDATE IETCOMPROBSUC SET TCO_NUMEROINICIO = ? WHERE TCO_TIPO = ? AND TCO_SUCURSAL = ? AND TCO_LETRA "
+        "= ? "
+        "AND COALESCE(TCO_PRENUMERADO, 0) = 0 AND COALESCE(TCO_NUMEROINICIO, 0) <= ? AND NOT EXISTS (SELECT "
+        "1 "
+        "FROM IETCOMPROBTCODIGO WHERE TCC_TIPO = ? AND TCC_CODIGO = ? AND TCC_IMPRIME = 'S')",
+        {siguiente, tipo, sucursal, letra, numero, tipo, codigo});
+}
+
 // ALTA_NOTACANJECABEZA: the key (1 to 8), the account name, the total kilos to return (13), the
 // observations (21), grain, campaign, price, currency, sale place and rate (22 to 27); the rest is
 // passed by the form as empty or 0 and not stored.
@@ -94,6 +110,7 @@ const db::Registration kAltaNotaCanjeCabeza{
              {c.arg(0), c.arg(1), c.arg(2), c.arg(3), c.arg(4), fecha(c.arg(5)), c.arg(6), c.arg(7), c.arg(8),
               numeroTexto(c.arg(12)), c.arg(20), numeroTexto(c.arg(21)), c.arg(22), numeroTexto(c.arg(23)),
               c.arg(24), numeroTexto(c.arg(25)), numeroTexto(c.arg(26)), c.arg(27), c.arg(28)});
+         avanzarLibroManual(c.connection(), c.arg(0), c.arg(1), c.arg(2), c.arg(3), c.arg(4));
          c.setReturn(procedimientos::cero());
      }}};
 

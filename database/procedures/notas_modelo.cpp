@@ -29,6 +29,7 @@ const db::Registration kAltaNotaModelo{
      db::adInteger,
      [](db::ProcedureCall& c) {
          db::Connection& cn = c.connection();
+         procedimientos::bloquearNumeracion(cn, "MAD_NOTASMODELO");
          const std::int32_t numero =
              cn.scalar("SELECT COALESCE(MAX(NML_IDNUMERO), 0) + 1 FROM MAD_NOTASMODELO").toInt32();
          cn.execute(

@@ -50,6 +50,7 @@ const db::Registration kAltaPlantas{
      db::adVarChar,
      [](db::ProcedureCall& c) {
          db::Connection& conn = c.connection();
+         procedimientos::bloquearNumeracion(conn, "PLANTAS", {c.arg(0)});
          const db::Value mayor = conn.scalar(
              "SELECT COALESCE(MAX(PTA_CODIGO), 0) FROM PLANTAS WHERE PTA_CODIGOUEN = ?", {c.arg(0)});
          const std::int32_t codigo = mayor.toInt32Or(0) + 1;
@@ -115,6 +116,7 @@ const db::Registration kAltaDeposito{
      db::adInteger,
      [](db::ProcedureCall& c) {
          db::Connection& conn = c.connection();
+         procedimientos::bloquearNumeracion(conn, "DEPOSITOS");
          const std::int32_t codigo =
              conn.scalar("SELECT COALESCE(MAX(DEP_DEPOSITO), 0) FROM DEPOSITOS").toInt32Or(0) + 1;
          if (codigo > 32767)

@@ -219,6 +219,7 @@ const db::Registration kAltaCertificadoFinal{
              const Value& v = c.arg(static_cast<int>(i));
              fila.emplace_back(a[i].columna, a[i].esFecha ? fecha(v) : v);
          }
+         procedimientos::bloquearNumeracion(c.connection(), "CERTIFICADOSFINAL");
          fila.emplace_back(
              "TRA_IDENTIFICACION",
              Value(c.connection()

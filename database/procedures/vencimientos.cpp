@@ -152,6 +152,7 @@ const db::Registration kNoveIectasctesDirecto{
          const db::Params clave = {c.arg(0), c.arg(1),   c.arg(2), c.arg(4),  c.arg(5),
                                    c.arg(6), puntoVenta, numero,   fechaCbte, cuota};
          if (operacion == "A") {
+             procedimientos::bloquearNumeracion(cn, "IECTASCTES", {c.arg(4), c.arg(5), c.arg(6), puntoVenta});
              numero =
                  Value(cn.scalar("SELECT COALESCE(MAX(DEU_NUMEROCBANTE), 0) + 1 FROM IECTASCTES WHERE "
                                  "DEU_TIPOCONCTACTE = ? AND DEU_CONCEPTOCTACTE = ? AND DEU_LETRACBANTE = ? "

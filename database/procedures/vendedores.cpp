@@ -13,10 +13,11 @@ db::Value textoONulo(const db::Value& v) {
     return v.isNull() || v.toText().empty() ? db::Value() : v;
 }
 
-// A new row takes the next number of its UEN value. Two stations adding at once may compute the same
-// number: the table's key refuses the second insert, and the save fails with a message that says so
-// (nothing is written; saving again takes the next number).
+// A new row takes the next number of its UEN value, under the numbering's lock: a second station
+// adding at once waits for the first's save and takes the number after it. A number stored otherwise
+// meanwhile is refused by the table's key, and the save fails with a message that says so.
 std::int32_t alta(db::Connection& conn, db::ProcedureCall& c) {
+    procedimientos::bloquearNumeracion(conn, "MAESTROVENDEDORES", {c.arg(0)});
     const db::Value max = conn.scalar(
         "SELECT MAX(VEN_CODIGOVENDEDOR) FROM MAESTROVENDEDORES WHERE VEN_UENVENDEDOR = ?", {c.arg(0)});
     const std::int32_t codigo = (max.isNull() ? 0 : max.toInt32()) + 1;

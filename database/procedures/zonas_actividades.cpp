@@ -26,11 +26,11 @@ std::int16_t entero16(const db::Value& v) {
     return v.isNull() ? std::int16_t{0} : v.toInt16();
 }
 
-// The next code of `tabla` (highest + 1), inserted with `insertar`; a code another save took in the
-// meantime fails this save.
+// The next code of `tabla` (highest + 1, under the numbering's lock), inserted with `insertar`.
 template <class Insertar>
 std::int16_t altaNumerada(db::Connection& conn, const std::string& tabla, const std::string& campo,
                           const std::string& que, Insertar insertar) {
+    procedimientos::bloquearNumeracion(conn, tabla);
     const std::int32_t codigo =
         conn.scalar("SELECT COALESCE(MAX(" + campo + "), 0) FROM " + tabla).toInt32Or(0) + 1;
     if (codigo > 32767)

@@ -3,6 +3,7 @@
 #include "business/Monedas.h"
 #include "business/ValidadoresCodigo.h"
 #include "documents/catalog/BanderaTemporal.h"
+#include "platform/db/Numbering.h"
 #include "platform/os/Text.h"
 #include "security/Permisos.h"
 
@@ -449,7 +450,9 @@ std::vector<data::ArgumentoSP> MFRMNovedadesConceptoFacturacion::Argumentos(std:
 
 bool MFRMNovedadesConceptoFacturacion::GrabarAlta() {
     s_.ProcesoGrabacion = "GrabarAlta";
-    // The number is read inside the save: the rubro's highest of every kind and sub-rubro, + 1.
+    // The number is read inside the save: the rubro's highest of every kind and sub-rubro, + 1, under
+    // the numbering's lock (a second station adding to the rubro waits for this save).
+    db::lockNumbering(*s_.GLO_ConexionTransaccion, "ARTICULOS|" + FTXTRubro.text());
     const db::Value max = s_.GLO_ConexionTransaccion->scalar(
         "SELECT MAX(ART_ARTICULO) FROM ARTICULOS WHERE ART_RUBRO = ?", {db::Value(FTXTRubro.text())});
     numero_ = (max.isNull() ? 0 : max.toInt32()) + 1;

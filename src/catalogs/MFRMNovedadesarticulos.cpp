@@ -6,6 +6,7 @@
 #include "business/ValidadoresCodigo.h"
 #include "data/config/ErrorEjecucion.h"
 #include "documents/catalog/BanderaTemporal.h"
+#include "platform/db/Numbering.h"
 #include "platform/os/Text.h"
 #include "treasury/library/ClasificacionCuentas.h"
 
@@ -682,9 +683,11 @@ std::vector<db::Value> MFRMNovedadesarticulos::ArgumentosSemillas(bool altaOrden
 }
 
 // The number is the highest of the rubro + 1, read inside the save's transaction after its
-// identification (whose counter serialises the adds); the key refuses any number stored otherwise.
+// identification (whose counter serialises the adds) and under the rubro's numbering lock, which the
+// billing concepts' adds to the rubro take too; the key refuses any number stored otherwise.
 bool MFRMNovedadesarticulos::GrabarAlta() {
     if (!s_.Graba_conexion) throw config::ErrorEjecucion(config::kErrorObjetoNoEstablecido, "Graba_conexion");
+    db::lockNumbering(*s_.Graba_conexion, "ARTICULOS|" + FTXTRubro.text());
     const std::int32_t mayor =
         s_.Graba_conexion
             ->scalar("SELECT COALESCE(MAX(ART_ARTICULO), 0) FROM ARTICULOS WHERE ART_RUBRO = ?",

@@ -4,6 +4,7 @@
 #include "data/CLS_SQLADO.h"
 #include "data/Errores.h"
 #include "data/Grabacion.h"
+#include "platform/db/Error.h"
 
 #include <array>
 #include <cctype>
@@ -130,6 +131,40 @@ std::vector<Aviso> avisosNumerador(const Session& s, const db::RecordSet& rs, co
     return avisos;
 }
 
+// A wait for another station that ran out: PostgreSQL's lock_timeout (the seconds of the company's
+// connection, Sistema.ini [POSTGRESQL] EsperaBloqueo) or SQLite's busy time-out.
+bool esperaAgotada(const std::exception& e) {
+    const auto* bd = dynamic_cast<const db::Error*>(&e);
+    return bd && bd->kind() == db::ErrorKind::Busy;
+}
+
+// The lock box for the numerator's row another station's save holds (no lock row says who):
+// "Reintentar" or "Cancelar"; true for Reintentar.
+bool reintentarFilaOcupada(Session& s, std::string_view base, std::string_view tabla,
+                           std::string_view clave) {
+    return s.host.msgBox(MensajeRecursoBloqueado(base, tabla, clave, {}, {}, {}, {}),
+                         ui::msg::RetryCancel | ui::msg::Exclamation,
+                         "Recurso Bloqueado por la Red") == ui::MsgResult::Retry;
+}
+
+// The numerator's row locked for this transaction (PostgreSQL). False when the wait for another
+// station's save ran out: inside a save only the statement is undone (a savepoint), the save goes on.
+bool filaTomada(db::Connection& conexion, bool enGrabacion, const ParNumerador& par, const std::string& where,
+                const db::Params& clave) {
+    std::optional<db::Savepoint> punto;
+    if (enGrabacion) punto.emplace(conexion, "orv_numerador");
+    try {
+        conexion.query("SELECT " + std::string(par.contador) + " FROM " + std::string(par.tabla) + " WHERE " +
+                           where + " FOR UPDATE",
+                       clave);
+    } catch (const std::exception& e) {
+        if (!esperaAgotada(e)) throw;
+        return false;
+    }
+    if (punto) punto->release();
+    return true;
+}
+
 }  // namespace
 
 std::int32_t IEObtenerNumerador(Session& s, db::Connection& conexion, std::string_view base,
@@ -170,10 +205,13 @@ std::int32_t IEObtenerNumerador(Session& s, db::Connection& conexion, std::strin
             // the same order and none waits on the other's.
             std::optional<db::Transaction> propia;
             if (!enGrabacion && postgres) propia.emplace(conexion);
-            if (postgres)
-                conexion.query("SELECT " + std::string(par->contador) + " FROM " + std::string(par->tabla) +
-                                   " WHERE " + where + " FOR UPDATE",
-                               clave);
+            if (postgres && !filaTomada(conexion, enGrabacion, *par, where, clave)) {
+                // Another station's save holds the row past the lock wait: the lock box, as for a
+                // lock row, and on Reintentar the row is asked for again.
+                propia.reset();
+                if (!reintentarFilaOcupada(s, base, tabla, claveBloqueo)) return -1;
+                continue;
+            }
             if (!IEBloquearReg(s, base, tabla, claveBloqueo, tarea)) return -1;
             tomoBloqueo = true;
             if (!enGrabacion && !postgres) propia.emplace(conexion);

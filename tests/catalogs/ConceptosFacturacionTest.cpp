@@ -149,10 +149,9 @@ TEST_P(ConceptosFacturacion, ASaveMissingAPriceIsRefusedAndKeepsTheForm) {
     EXPECT_EQ(contar("SELECT COUNT(*) FROM ARTICULOS WHERE ART_RUBRO = 'VS'"), 2);
 }
 
-// Two stations adding to one rubro at once: each gets its own number (SQLite: the second save waits
-// for the first's write lock and reads the number after it), or the second to store a number already
-// taken fails with its message, writes nothing and keeps its form open (PostgreSQL).
-TEST_P(ConceptosFacturacion, TwoStationsAddingToOneRubroGetDistinctNumbersOrTheSecondFailsCleanly) {
+// Two stations adding to one rubro at once: each gets its own number, the second save waiting for the
+// first (SQLite: its write lock; PostgreSQL: the rubro's numbering lock) and reading the number after it.
+TEST_P(ConceptosFacturacion, TwoStationsAddingToOneRubroGetDistinctNumbers) {
     prueba::Estacion luis(base->cs(), "LUIS", "PC-LUIS");
     luis.s->GLO_Subsistema = "Orvanel";
     luis.s->GLO_CodigoUEN = 1;
@@ -168,37 +167,27 @@ TEST_P(ConceptosFacturacion, TwoStationsAddingToOneRubroGetDistinctNumbersOrTheS
     envolver("ALTA_ARTICULOS", [&](db::ProcedureCall& c, const db::ProcedureBody& cuerpo) {
         if (std::exchange(primera, false)) {
             estacion = std::thread([&] { otra.clickControl(otra.SCMDGrabar); });
-            if (isSqlite()) {
+            if (isSqlite())
                 std::this_thread::sleep_for(std::chrono::milliseconds(200));
-            } else {
-                for (int i = 0; i < 200 && contar("SELECT COUNT(*) FROM ARTICULOS WHERE ART_DESCRIPCION = "
-                                                  "'Desde Luis'") == 0;
-                     ++i)
-                    std::this_thread::sleep_for(std::chrono::milliseconds(50));
-            }
+            else
+                esperarEstacionBloqueada();
         }
         cuerpo(c);
     });
-    if (!isSqlite()) host_.answer(MsgResult::OK);
     concepto("A", "C", [&](F& f) {
         llenar(f, "Desde Ana", true);
         f.clickControl(f.SCMDGrabar);
         estacion.join();
         EXPECT_FALSE(otra.isVisible());
-        EXPECT_EQ(f.isVisible(), !isSqlite());
-        if (!isSqlite()) {
-            EXPECT_EQ(f.FTXTDescripcion.text(), "Desde Ana");
-        }
+        EXPECT_FALSE(f.isVisible());
     });
     otra.unload();
     EXPECT_TRUE(luis.host.failures().empty());
-    const Lista esperado = isSqlite() ? Lista{"3|Flete corto", "4|Acarreo", "5|Desde Ana", "6|Desde Luis"}
-                                      : Lista{"3|Flete corto", "4|Acarreo", "5|Desde Luis"};
+    const Lista esperado{"3|Flete corto", "4|Acarreo", "5|Desde Ana", "6|Desde Luis"};
     EXPECT_EQ(
         consulta("SELECT ART_ARTICULO, ART_DESCRIPCION FROM ARTICULOS WHERE ART_RUBRO = 'VS' ORDER BY 1"),
         esperado);
-    EXPECT_EQ(contar("SELECT COUNT(*) FROM AUDITORIA WHERE AUD_TABLA = 'Conceptos Facturación'"),
-              isSqlite() ? 2 : 1);
+    EXPECT_EQ(contar("SELECT COUNT(*) FROM AUDITORIA WHERE AUD_TABLA = 'Conceptos Facturación'"), 2);
 }
 
 // A concept on a sales-invoice line keeps its unit when modified and cannot be deleted.

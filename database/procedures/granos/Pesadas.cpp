@@ -172,12 +172,14 @@ const Catalogo& CatalogoPesadas() {
 std::int32_t SiguienteNumeroPesada(db::Connection& cn, const std::string& tipo, const std::string& operacion,
                                    std::int16_t uen) {
     const db::Params clave{db::Value(tipo), db::Value(operacion), db::Value(uen)};
-    if (cn.execute(
-            "UPDATE PESADASNUMERACION SET PNU_ULTIMONUMERO = PNU_ULTIMONUMERO + 1 WHERE PNU_TIPOPESADA = ? "
-            "AND PNU_OPERACION = ? AND PNU_UEN = ?",
-            clave) == 0) {
+    const char* kContador =
+        "SELECT PNU_ULTIMONUMERO FROM PESADASNUMERACION WHERE PNU_TIPOPESADA = ? AND PNU_OPERACION = ? AND "
+        "PNU_UEN = ?";
+    if (cn.query(kContador, clave).eof()) {
         // The first number of this counter follows the weighings, and for the own ones the weigh tickets
-        // of that direction, already stored.
+        // of that direction, already stored. The counter is created only when missing: two stations
+        // starting it at once both go on to the one row (the second waits for the first's save on its
+        // key), and the increment below gives each a number of its own.
         std::int32_t ultimo =
             cn.scalar(
                   "SELECT COALESCE(MAX(PES_PESADA), 0) FROM PESADAS WHERE PES_TIPOPESADA = ? AND "
@@ -194,15 +196,14 @@ std::int32_t SiguienteNumeroPesada(db::Connection& cn, const std::string& tipo, 
         }
         cn.execute(
             "INSERT INTO PESADASNUMERACION (PNU_TIPOPESADA, PNU_OPERACION, PNU_UEN, PNU_ULTIMONUMERO) "
-            "VALUES (?, ?, ?, ?)",
-            {db::Value(tipo), db::Value(operacion), db::Value(uen), db::Value(ultimo + 1)});
+            "VALUES (?, ?, ?, ?) ON CONFLICT DO NOTHING",
+            {db::Value(tipo), db::Value(operacion), db::Value(uen), db::Value(ultimo)});
     }
-    return cn
-        .scalar(
-            "SELECT PNU_ULTIMONUMERO FROM PESADASNUMERACION WHERE PNU_TIPOPESADA = ? AND PNU_OPERACION = "
-            "? AND PNU_UEN = ?",
-            clave)
-        .toInt32();
+    cn.execute(
+        "UPDATE PESADASNUMERACION SET PNU_ULTIMONUMERO = PNU_ULTIMONUMERO + 1 WHERE PNU_TIPOPESADA = ? "
+        "AND PNU_OPERACION = ? AND PNU_UEN = ?",
+        clave);
+    return cn.scalar(kContador, clave).toInt32();
 }
 
 namespace {

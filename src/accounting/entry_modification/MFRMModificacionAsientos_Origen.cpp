@@ -11,6 +11,7 @@
 #include "forms/DefinicionTabla.h"
 #include "forms/ValorControl.h"
 #include "platform/db/Error.h"
+#include "platform/db/Numbering.h"
 #include "treasury/library/ClasificacionCuentas.h"
 #include "treasury/library/CodigosComprobante.h"
 #include "treasury/library/ComprobantesTerceros.h"
@@ -226,8 +227,10 @@ void MFRMModificacionAsientos::RegrabarImputacionesOrigen() {
     const bool caratula = OrigenImputaciones == 1;
     const std::int16_t uen = Uen();
     const db::Value origen(caratula ? CaratulaOrigen : ComprobanteOrigen);
-    // Read inside the save, before the deletions: a deleted number is never reused, and a line
-    // another station wrote meanwhile is seen (or its unique line key stops this save).
+    // Read inside the save, before the deletions, under the document's numbering lock: a deleted number
+    // is never reused, and a line another station's save writes meanwhile is waited for and seen.
+    db::lockNumbering(c, std::string(caratula ? "IECARATULASIMPDET|" : "IETERCEROSCOMIMP|") +
+                             std::to_string(uen) + "|" + origen.toText());
     const db::Value maximo =
         caratula
             ? c.scalar(

@@ -1,6 +1,7 @@
 #include "accounts/delivery_places/MFRMNovedadesMaestroCuentasLugEntrega.h"
 
 #include "business/CodigosPostales.h"
+#include "platform/db/Numbering.h"
 #include "platform/os/Text.h"
 
 namespace accounts {
@@ -139,10 +140,13 @@ bool MFRMNovedadesMaestroCuentasLugEntrega::EjecutarLugar(const char* procedimie
     return EjecutarSPSucursal(s_);
 }
 
-// The number is taken inside the save's transaction; the table's key refuses one that another
-// station stored meanwhile, and that save fails with its message.
+// The number is taken inside the save's transaction, under the numbering's lock: a second station
+// adding a place to the same account waits for the first's save and takes the next number.
 bool MFRMNovedadesMaestroCuentasLugEntrega::GrabarAlta() {
     db::RecordSet rs;
+    if (s_.GLO_ConexionTransaccion)
+        db::lockNumbering(*s_.GLO_ConexionTransaccion, "MAESTROCUENTASLUGENTREGA|" + std::to_string(Uen()) +
+                                                           "|" + std::to_string(Cuenta()));
     s_.GLO_SQLADO.GetRS(rs, s_.GLO_ConexionTransaccion,
                         "SELECT COALESCE(MAX(LEG_LUGARENTREGA), 0) + 1 FROM MAESTROCUENTASLUGENTREGA WHERE "
                         "LEG_CODIGOUEN = ? AND LEG_CODIGOMAE = ?",

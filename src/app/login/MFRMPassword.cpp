@@ -18,7 +18,10 @@
 
 #include <charconv>
 #include <chrono>
+#include <string>
 #include <system_error>
+#include <utility>
+#include <vector>
 
 namespace login {
 
@@ -334,6 +337,25 @@ bool MFRMPassword::EleccionEmpresa() {
     return true;
 }
 
+namespace {
+
+// [POSTGRESQL] of Sistema.ini: how long a station of a company on a PostgreSQL server waits for the
+// others, in whole seconds, as the company connection's keys (only those present; the connection
+// checks them and keeps its defaults for any other): EsperaBloqueo (lock_timeout: a record another
+// station's save holds, 5), TransaccionInactiva (idle_timeout: a save left open is ended by the
+// server, 300), Keepalive (keepalive: a station gone silent is dropped about two minutes after it, 60).
+std::vector<std::pair<std::string, std::string>> EsperasPostgres(const os::ProfileFile& sistemaIni) {
+    std::vector<std::pair<std::string, std::string>> claves;
+    for (const auto& [clave, conexion] :
+         {std::pair{"EsperaBloqueo", "lock_timeout"}, std::pair{"TransaccionInactiva", "idle_timeout"},
+          std::pair{"Keepalive", "keepalive"}})
+        if (std::string v = config::LeerIni(sistemaIni, "POSTGRESQL", clave); !v.empty())
+            claves.emplace_back(conexion, std::move(v));
+    return claves;
+}
+
+}  // namespace
+
 bool MFRMPassword::IniciarSQL(const database::Company& e) {
     Registrar("Iniciar SQL - INI");
     s_.GLO_BaseSql = e.IN_BASESQL;
@@ -349,6 +371,8 @@ bool MFRMPassword::IniciarSQL(const database::Company& e) {
     Registrar(version70 ? "   Inicializa GLO_Conexion para version 70"
                         : "   Inicializa GLO_Conexion para version 90");
     db::ConnectionString cs = e.connectionString(carpetaBaseInicio_);
+    if (cs.engine() == db::Engine::PostgreSQL)
+        for (const auto& [clave, valor] : EsperasPostgres(sistemaIni_)) cs.set(clave, valor);
     s_.GLO_Conexion = cs.text();
     Registrar("   Inicializa Ambiente RDO");
     Registrar("   Inicializa CursorDriver");

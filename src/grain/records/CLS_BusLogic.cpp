@@ -6,6 +6,7 @@
 #include "data/Errores.h"
 #include "data/config/ErrorEjecucion.h"
 #include "platform/db/ConnectionString.h"
+#include "platform/db/Numbering.h"
 
 #include <stdexcept>
 #include <vector>
@@ -102,6 +103,8 @@ bool CLS_BusLogic::Get_NumeroBoletin(std::int16_t UENBOLETIN, std::int32_t& NUME
         data::ConexionADO& c = Conexion ? *Conexion : s_.GLO_ConexionNegocio;
         if (!c || !c->inTransaction())
             throw config::ErrorEjecucion(config::kErrorObjetoNoEstablecido, "Object variable not set");
+        // Under the UEN's numbering lock: a second station's save waits for this one and reads its number.
+        db::lockNumbering(*c, "CONJUNTOBOLETINCABEZA|" + std::to_string(UENBOLETIN));
         db::RecordSet rs = c->query(
             "SELECT COALESCE(MAX(CON_NUMEROBOLETIN), 0) + 1 AS PROX_NUMEROBOLETIN FROM CONJUNTOBOLETINCABEZA "
             "WHERE CON_UENBOLETIN = ?",

@@ -1,6 +1,7 @@
 #include "platform/db/Connection.h"
 
 #include "platform/db/Engines.h"
+#include "platform/db/Numbering.h"
 #include "platform/os/Text.h"
 
 #include <cstdint>
@@ -151,6 +152,18 @@ bool Connection::sessionAlive(std::int32_t id) {
     return !query("SELECT 1 FROM pg_stat_activity WHERE pid = ? AND datname = current_database()",
                   {Value(id)})
                 .eof();
+}
+
+void lockNumbering(Connection& conn, std::string_view numbering) {
+    if (conn.engine() != Engine::PostgreSQL || !conn.inTransaction()) return;
+    // FNV-1a of the name: every station computes the same key; two numberings sharing one only wait
+    // on each other.
+    std::uint64_t h = 14695981039346656037ull;
+    for (unsigned char ch : numbering) h = (h ^ ch) * 1099511628211ull;
+    // The key goes as its digits: a wide integer travels as a double, which PostgreSQL refuses as a
+    // bigint.
+    conn.query("SELECT pg_advisory_xact_lock(CAST(? AS BIGINT))",
+               {Value(std::to_string(static_cast<std::int64_t>(h >> 1)))});
 }
 
 std::unique_ptr<Connection> open(const ConnectionString& cs) {

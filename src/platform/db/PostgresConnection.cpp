@@ -8,8 +8,11 @@
 #include <charconv>
 #include <cstdlib>
 #include <cstring>
+#include <initializer_list>
 #include <libpq-fe.h>
 #include <optional>
+#include <system_error>
+#include <utility>
 
 namespace db::detail {
 
@@ -414,10 +417,32 @@ class PgBulkWriter : public BulkWriter {
     std::int64_t rows_ = 0;
 };
 
+// How long a station waits for another one, in seconds (the connection string's keys of the same name;
+// see ConnectionString.h): a lock another session holds (then the statement fails as Busy, which the
+// numerators show as the lock box), a transaction left idle (the server ends that session, and its
+// locks go with it), and a silent peer (TCP keepalives on both ends: a station without power or
+// network is dropped by the server after idle + interval x count seconds).
+constexpr long kLockTimeout = 5, kIdleTimeout = 300, kKeepalive = 60, kKeepaliveInterval = 10,
+               kKeepaliveCount = 6;
+
+// A key of seconds: its value when it is a whole number from 0 to a day, else `fallback`.
+long seconds(const ConnectionString& cs, std::string_view key, long fallback) {
+    const std::optional<std::string> v = cs.get(key);
+    if (!v) return fallback;
+    long n = -1;
+    const auto r = std::from_chars(v->data(), v->data() + v->size(), n);
+    return r.ec == std::errc() && r.ptr == v->data() + v->size() && n >= 0 && n <= 86400 ? n : fallback;
+}
+
+bool ownKey(const std::string& k) {
+    return k == "schema" || k == "busy_timeout" || k == "synchronous" || k == "temp_store" ||
+           k == "lock_timeout" || k == "idle_timeout" || k == "keepalive";
+}
+
 PGconn* connect(const ConnectionString& cs, const char* dbnameOverride = nullptr) {
     std::vector<std::string> keys, values;
     for (const auto& [k, v] : cs.items()) {
-        if (k == "schema" || k == "busy_timeout" || k == "synchronous" || k == "temp_store") continue;
+        if (ownKey(k)) continue;
         if (dbnameOverride && k == "dbname") continue;
         keys.push_back(k == "pwd" ? "password" : k == "database" ? "dbname" : k == "server" ? "host" : k);
         values.push_back(v);
@@ -428,6 +453,18 @@ PGconn* connect(const ConnectionString& cs, const char* dbnameOverride = nullptr
     }
     keys.emplace_back("client_encoding");
     values.emplace_back("UTF8");
+    // The client's side of the keepalives: a server that went silent is noticed as well.
+    const long keepalive = seconds(cs, "keepalive", kKeepalive);
+    if (keepalive > 0 && !cs.get("keepalives")) {
+        for (const auto& [k, v] :
+             std::initializer_list<std::pair<const char*, long>>{{"keepalives", 1},
+                                                                 {"keepalives_idle", keepalive},
+                                                                 {"keepalives_interval", kKeepaliveInterval},
+                                                                 {"keepalives_count", kKeepaliveCount}}) {
+            keys.emplace_back(k);
+            values.emplace_back(std::to_string(v));
+        }
+    }
     std::vector<const char*> kp, vp;
     for (size_t i = 0; i < keys.size(); ++i) {
         kp.push_back(keys[i].c_str());
@@ -460,6 +497,7 @@ class PgConnection : public Connection {
         if (auto schema = cs.get("schema"); schema && !schema->empty())
             executeScript("SET search_path TO " + quoteIdent(conn_, *schema));
         setTimeout(std::chrono::seconds(0));
+        setWaits(cs);
     }
     ~PgConnection() override {
         abandonTransaction();
@@ -614,6 +652,20 @@ class PgConnection : public Connection {
     }
 
   private:
+    // The server's side of the waits (see kLockTimeout); the values are whole numbers checked by
+    // seconds(), never text of the connection string.
+    void setWaits(const ConnectionString& cs) {
+        const long keepalive = seconds(cs, "keepalive", kKeepalive);
+        std::string sql =
+            "SET lock_timeout = " + std::to_string(seconds(cs, "lock_timeout", kLockTimeout) * 1000) +
+            "; SET idle_in_transaction_session_timeout = " +
+            std::to_string(seconds(cs, "idle_timeout", kIdleTimeout) * 1000);
+        if (keepalive > 0)
+            sql += "; SET tcp_keepalives_idle = " + std::to_string(keepalive) +
+                   "; SET tcp_keepalives_interval = " + std::to_string(kKeepaliveInterval) +
+                   "; SET tcp_keepalives_count = " + std::to_string(kKeepaliveCount);
+        executeScript(sql);
+    }
     PGresult* run(std::string_view sql, const Params& params) {
         int markers = 0;
         std::string text = numberMarkers(sql, &markers);

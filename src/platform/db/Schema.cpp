@@ -54,8 +54,11 @@ namespace {
 
 // Two stations opening one company at the same time must not both apply a file: each file runs
 // under the database's write lock (SQLite: BEGIN IMMEDIATE; PostgreSQL: a transaction advisory lock).
+// A station waits for another one's upgrade however long it takes, not the few seconds of a save.
 void lockSchema(Connection& conn) {
-    if (conn.engine() == Engine::PostgreSQL) conn.query("SELECT pg_advisory_xact_lock(749211003)");
+    if (conn.engine() != Engine::PostgreSQL) return;
+    conn.executeScript("SET LOCAL lock_timeout = 0");
+    conn.query("SELECT pg_advisory_xact_lock(749211003)");
 }
 
 }  // namespace

@@ -4,6 +4,7 @@
 #include "data/Errores.h"
 #include "data/Grabacion.h"
 #include "data/Numeradores.h"
+#include "platform/db/Numbering.h"
 #include "platform/os/Text.h"
 #include "reports/ImprimirReporte.h"
 #include "security/Permisos.h"
@@ -95,8 +96,8 @@ business::ResultadosFlete importesFlete(data::Session& s, db::RecordSet& p) {
 }
 
 // The voucher's number: the next of the "VT" book, or, for a UEN without that book, the UEN's highest
-// voucher + 1, read inside the save (the voucher's key refuses a number another station took
-// meanwhile). A book that refuses fails the save: no voucher is written without its number.
+// voucher + 1, read inside the save under the numbering's lock (a second station waits for the first's
+// save). A book that refuses fails the save: no voucher is written without its number.
 bool numeroVale(data::Session& s, std::int32_t& numero) {
     db::Connection& cn = grabacion(s);
     const bool conLibro = cn.scalar(
@@ -108,12 +109,14 @@ bool numeroVale(data::Session& s, std::int32_t& numero) {
     if (conLibro && !data::ObtenerNumeroComprobante(s, kTipoVale, kLetraVale, s.GLO_UenProceso,
                                                     kFechaNumeracionVale, numero))
         return false;
-    if (numero < 1)
+    if (numero < 1) {
+        db::lockNumbering(cn, "VALEFLETE|" + std::to_string(s.GLO_UenProceso));
         numero =
             cn.scalar("SELECT COALESCE(MAX(VAF_NUMEROVALE), 0) FROM VALEFLETE WHERE VAF_CODIGOUENVALE = ?",
                       {db::Value(s.GLO_UenProceso)})
                 .toInt32Or(0) +
             1;
+    }
     return true;
 }
 

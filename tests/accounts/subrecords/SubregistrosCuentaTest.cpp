@@ -391,9 +391,9 @@ TEST_P(Subregistros, DisabledPlacesAreAbsentForTheInvoicing) {
     EXPECT_EQ(s().GLO_Respuesta, Value(true));
 }
 
-// Two stations adding a place to one account at the same moment: the second number taken while the
-// first save is still open is refused by the key (PostgreSQL) or waits for it (SQLite, whose saves
-// take the write lock); the refused form keeps what was typed and its next try gets the next number.
+// Two stations adding a place to one account at the same moment: the second number, taken while the
+// first save is still open, waits for that save (PostgreSQL: the numbering's lock; SQLite: the write
+// lock) and is the next one; both saves go through without a word.
 TEST_P(Subregistros, TwoStationsAddingAPlaceAtOnceNeverStoreTheSameNumber) {
     prueba::Estacion luis(base->cs(), "LUIS", "PC-LUIS");
     prepararSesion(*luis.s);
@@ -404,7 +404,6 @@ TEST_P(Subregistros, TwoStationsAddingAPlaceAtOnceNeverStoreTheSameNumber) {
     otra.PrimeraActivacion = true;
     otra.show();
     llenarLugar(otra, "Desde Luis");
-    if (!isSqlite()) luis.host.expectMessage("ya fue agregado desde otra estación", MsgResult::OK);
 
     std::thread estacion;
     db::Catalogue catalogo;
@@ -439,12 +438,7 @@ TEST_P(Subregistros, TwoStationsAddingAPlaceAtOnceNeverStoreTheSameNumber) {
     });
     s().Catalogo = &db::Catalogue::global();
     estacion.join();
-    if (!isSqlite()) {
-        EXPECT_TRUE(otra.isVisible());
-        EXPECT_EQ(otra.FTXTDescripcion.text(), "Desde Luis");
-        EXPECT_EQ(lugares(), std::vector<std::string>{"1 Desde Ana"});
-        otra.clickControl(otra.SCMDGrabar);
-    }
+    EXPECT_TRUE(luis.host.messages().empty());
     EXPECT_FALSE(otra.isVisible());
     EXPECT_EQ(lugares(), (std::vector<std::string>{"1 Desde Ana", "2 Desde Luis"}));
     otra.unload();

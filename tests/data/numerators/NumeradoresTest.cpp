@@ -8,9 +8,11 @@
 #include "tests/support/Scratch.h"
 
 #include <algorithm>
+#include <chrono>
 #include <fstream>
 #include <functional>
 #include <gtest/gtest.h>
+#include <optional>
 #include <set>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -538,6 +540,41 @@ TEST_P(Numeradores, AStationKilledHoldingTheNumeratorsLockDoesNotStopTheNextSave
     EXPECT_EQ(
         contar("SELECT SUN_VALOR FROM IESUCURSALESNUM WHERE SUN_NUMERADOR = 'NUMERADOR_DEBCRE_BANCARIOS'"),
         8);
+    EXPECT_EQ(contar("SELECT COUNT(*) FROM IEBLOQUEOS"), 0);
+}
+
+// PostgreSQL: a station whose save holds the numerator's row keeps the next station waiting only the
+// company's lock wait (here 1 s), which then shows the lock box; "Reintentar" once the first save has
+// committed takes the next number, inside the second station's own save, which goes on.
+TEST_P(Numeradores, ARowHeldByAnotherSaveShowsTheLockBoxWithinTheLockWait) {
+    if (isSqlite()) GTEST_SKIP() << "a SQLite save holds the whole file: no second save runs meanwhile";
+    db::ConnectionString corta = cs();
+    corta.set("lock_timeout", "1");
+    auto ana = estacion("ANA", "PC-ANA");
+    prueba::Estacion luis(corta, "LUIS", "PC-LUIS");
+    std::int32_t siguiente = 1;
+    for (bool dentroDeGrabacion : {true, false}) {
+        SCOPED_TRACE(dentroDeGrabacion ? "inside a save" : "outside a save");
+        std::optional<db::Transaction> deAna(std::in_place, *ana->s->Graba_conexion);
+        ASSERT_EQ(tomar(*ana), siguiente++);
+        std::optional<db::Transaction> deLuis;
+        if (dentroDeGrabacion) deLuis.emplace(*luis.s->Graba_conexion);
+        const auto inicio = std::chrono::steady_clock::now();
+        double espera = 0;
+        luis.host.expectMessage("El Recurso se encuentra momentáneamente Bloqueado por la Red",
+                                MsgResult::Retry, prueba::kCajaBloqueo);
+        luis.host.alMostrar = [&](const ui::MessageBox& caja) {
+            espera = std::chrono::duration<double>(std::chrono::steady_clock::now() - inicio).count();
+            EXPECT_NE(caja.text.find("IDENTIFICACION=NUMERADOR_ASIENTOS"), std::string::npos) << caja.text;
+            deAna->commit();  // the first station's save ends while the box is open
+        };
+        EXPECT_EQ(tomar(luis), siguiente);
+        EXPECT_GE(espera, 0.9);
+        EXPECT_LT(espera, 4.0);
+        luis.host.alMostrar = nullptr;
+        if (deLuis) deLuis->commit();
+        EXPECT_EQ(valor(), siguiente++);
+    }
     EXPECT_EQ(contar("SELECT COUNT(*) FROM IEBLOQUEOS"), 0);
 }
 

@@ -4,6 +4,7 @@
 #include "platform/db/Connection.h"
 #include "tests/support/Engines.h"
 
+#include <chrono>
 #include <gtest/gtest.h>
 #include <thread>
 
@@ -592,6 +593,59 @@ TEST(SqliteSaves, ASecondSaveWaitsForTheFirstAndGivesUpAfterTheBusyTimeOut) {
     a->commit();
     b->begin();
     b->commit();
+}
+
+}  // namespace
+
+namespace {
+
+// PostgreSQL: how long a company connection waits for another station, from its connection keys
+// (whole seconds; anything else keeps the default): a lock, a transaction left idle, a silent peer.
+TEST_P(Connection, ThePostgresWaitsComeFromTheConnectionKeysOrTheirDefaults) {
+    if (isSqlite()) GTEST_SKIP() << "SQLite waits by its busy time-out";
+    struct Caso {
+        const char *bloqueo, *inactiva, *keepalive;
+        const char *lockTimeout, *idleTimeout;
+    } casos[] = {
+        {nullptr, nullptr, nullptr, "5s", "5min"},
+        {"2", "30", "45", "2s", "30s"},
+        {"0", "0", "0", "0", "0"},
+        {"abc", "-1", "1e3", "5s", "5min"},
+        {"99999999", "5 ", "", "5s", "5min"},
+    };
+    for (const Caso& k : casos) {
+        SCOPED_TRACE(std::string(k.bloqueo ? k.bloqueo : "-") + "/" + (k.inactiva ? k.inactiva : "-"));
+        db::ConnectionString cs = fresh->cs();
+        if (k.bloqueo) cs.set("lock_timeout", k.bloqueo);
+        if (k.inactiva) cs.set("idle_timeout", k.inactiva);
+        if (k.keepalive) cs.set("keepalive", k.keepalive);
+        auto c = db::open(cs);
+        EXPECT_EQ(c->scalar("SHOW lock_timeout").toText(), k.lockTimeout);
+        EXPECT_EQ(c->scalar("SHOW idle_in_transaction_session_timeout").toText(), k.idleTimeout);
+        EXPECT_EQ(c->scalar("SHOW statement_timeout").toText(), "1h");
+    }
+}
+
+// A row another connection's transaction holds: the wait ends after the lock wait, as Busy.
+TEST_P(Connection, APostgresLockWaitEndsAfterItsSecondsAsBusy) {
+    if (isSqlite()) GTEST_SKIP() << "SQLite waits by its busy time-out";
+    conn->execute("CREATE TABLE CONTADOR (C_CLAVE INTEGER PRIMARY KEY, C_VALOR INTEGER)");
+    conn->execute("INSERT INTO CONTADOR VALUES (1, 0)");
+    db::ConnectionString cs = fresh->cs();
+    cs.set("lock_timeout", "1");
+    auto otra = db::open(cs);
+    db::Transaction t(*conn);
+    conn->execute("UPDATE CONTADOR SET C_VALOR = 1 WHERE C_CLAVE = 1");
+    const auto inicio = std::chrono::steady_clock::now();
+    try {
+        otra->execute("UPDATE CONTADOR SET C_VALOR = 2 WHERE C_CLAVE = 1");
+        ADD_FAILURE() << "the update did not wait";
+    } catch (const db::Error& e) {
+        EXPECT_EQ(e.kind(), db::ErrorKind::Busy) << e.what();
+    }
+    const double espera = std::chrono::duration<double>(std::chrono::steady_clock::now() - inicio).count();
+    EXPECT_GE(espera, 0.9);
+    EXPECT_LT(espera, 4.0);
 }
 
 }  // namespace

@@ -3,6 +3,7 @@
 // the copy of a foreign deposit and of a value without dates. On both engines.
 #include "platform/db/Catalogue.h"
 #include "reports/MFRMCrystalReportViewer.h"
+#include "tests/support/CatalogoConFalla.h"
 #include "tests/support/ImpresoraPrueba.h"
 #include "tests/support/Scratch.h"
 #include "tests/treasury/deposits/Grabaciones.h"
@@ -136,6 +137,41 @@ TEST_P(ImpresionDepositos, AForeignDepositAndAValueWithoutDates) {
     EXPECT_EQ(l["LIN_CLASE"].toText(), "V");
     EXPECT_EQ(l["LIN_FECHA"].isNull() ? std::string() : l["LIN_FECHA"].toText(), "");
     EXPECT_EQ(impresora_->impresos().size(), 1u);
+}
+
+// A deposit whose print stopped after its save had committed (its listing copy never written: the
+// copy is not part of the save) still prints, and prints again, with its whole listing: every print of
+// a stored deposit writes its copy anew before the report reads it.
+TEST_P(ImpresionDepositos, ADepositStoredWithoutItsCopyPrintsAndReprintsWithItsListing) {
+    {
+        prueba::CatalogoConFalla sinCopia("Alta_Lst_Caratulas", 547);
+        const db::Catalogue* propio = s().Catalogo;
+        s().Catalogo = sinCopia.get();
+        host().answer(ui::MsgResult::OK);  // the print's error
+        grabar(2);
+        s().Catalogo = propio;
+    }
+    EXPECT_EQ(contar("SELECT COUNT(*) FROM IECARATULAS WHERE CAR_CARATULA = 1234"), 1);
+    EXPECT_EQ(copiaDe(1234), 0);
+    EXPECT_TRUE(impresora_->impresos().empty());
+    for (int vez = 1; vez <= 2; ++vez) {
+        SCOPED_TRACE(vez);
+        abrir(
+            4,
+            [&](IEMFRMDepositosBan& f) {
+                f.Reportes = &impresora_->reportes;
+                f.McboImprime.setListIndex(f.McboImprime.findItemData(2));
+                f.clickControl(f.ScmdListar);
+                f.clickControl(f.ScmdSalir);
+            },
+            1234);
+        ASSERT_EQ(impresora_->impresos().size(), static_cast<std::size_t>(vez));
+        const std::string pdf = prueba::pdfText(impresora_->impresos().back());
+        for (const char* t : {"BOLETA DE DEPOSITO", "Carátula: 1-1234", "Banco: 11 Banco Galicia", "Efectivo",
+                              "Cheque", "1,000.00", "1,650.00"})
+            EXPECT_NE(pdf.find(t), std::string::npos) << t << "\n" << pdf;
+        EXPECT_EQ(copiaDe(1234), 4);
+    }
 }
 
 ORV_ON_BOTH_ENGINES(ImpresionDepositos);

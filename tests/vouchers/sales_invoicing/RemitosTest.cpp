@@ -320,8 +320,8 @@ TEST_P(Remitos, AFailingVoucherInsertRollsTheSaveBack) {
 }
 
 // Two stations linking remitos of two weighings of one UEN without a "VT" book: they never store one
-// number twice. On SQLite the second save waits for the first and reads its voucher; on PostgreSQL it
-// reads the same highest number and the key refuses it, failing that save loudly.
+// number twice: the second save waits for the first (SQLite: for the write lock; PostgreSQL: for the
+// numbering's lock) and reads its voucher.
 TEST_P(Remitos, TwoStationsCreatingTheFirstVoucherNeverShareANumber) {
     pesada();
     pesada({{"PES_OPERACION", Value("E")}}, 800);
@@ -336,7 +336,6 @@ TEST_P(Remitos, TwoStationsCreatingTheFirstVoucherNeverShareANumber) {
     bool grabada = false;
     prueba::CatalogoConPaso catalogo("ALTA_VALEFLETEINSUMOS", [&](db::ProcedureCall&) {
         estacion = std::thread([&] {
-            if (!isSqlite()) luis.host.expectMessage("Ha Ocurrido un Error", MsgResult::OK);
             try {
                 grabada = enGrabacion(*luis.s, [&] { return vouchers::GrabarModiPesada(*luis.s, "A"); });
             } catch (const config::ErrorEjecucion& e) {
@@ -353,16 +352,11 @@ TEST_P(Remitos, TwoStationsCreatingTheFirstVoucherNeverShareANumber) {
     s().Catalogo = &db::Catalogue::global();
     estacion.join();
     EXPECT_EQ(contar("SELECT COUNT(DISTINCT VAF_NUMEROVALE) FROM VALEFLETE"), vales());
-    if (isSqlite()) {
-        EXPECT_TRUE(grabada);
-        EXPECT_EQ(luis.s->GLO_NumeroValeFlete, 2);
-        EXPECT_EQ(vales(), 2);
-    } else {
-        EXPECT_EQ(error, std::optional<int>(19));
-        EXPECT_EQ(vales(), 1);
-        // Its link went with its save.
-        EXPECT_TRUE(admin->query("SELECT PES_NUMEROREMITO FROM PESADAS WHERE PES_PESADA = 800")[0].isNull());
-    }
+    EXPECT_EQ(error, std::nullopt);
+    EXPECT_TRUE(grabada);
+    EXPECT_EQ(luis.s->GLO_NumeroValeFlete, 2);
+    EXPECT_EQ(vales(), 2);
+    EXPECT_TRUE(luis.host.messages().empty());
 }
 
 // The print loop: again on No, done on Yes or Cancel, done on a printer that fails (its message shown);
