@@ -280,8 +280,9 @@ TEST_F(DemoNotaCanjeRegistros, FromRecordsANoteWritesTheRowsItsFormWritesOnTheDe
             prepararSesion(host, s, libreria);
             EXPECT_TRUE(cn::GrabarNotaCanje(s, notaDeRegistros(s)));
         });
-    // The header, its line, the application row completed, the audit.
-    EXPECT_EQ(conForm.size(), 4u);
+    // The header, its line, the application row completed, the audit, and the book's row: the demo's
+    // barter book is neither pre-numbered nor printed, so each stored note moves its next number on.
+    EXPECT_EQ(conForm.size(), 5u);
     EXPECT_EQ(deRegistros, conForm);
 }
 
