@@ -31,6 +31,7 @@ std::int32_t numero(const std::string& texto) {
 }
 
 constexpr const char* kValidacion = "Mensaje de Validacion";
+constexpr const char* kTituloPdf = "Exportación a PDF";
 constexpr const char* kMailNoConfigurado =
     "El envío de mails no está configurado en esta instalación: el comprobante no se envió.";
 constexpr const char* kContactoFijo = "F";
@@ -162,12 +163,14 @@ void ExportarPdfsDocumento(const DocumentoSalida& d, const std::string& carpeta)
         ExportarReportePdf(d.r, plantillaCertificado(d, c), TextoListadoCertificado(d.sucursal, c),
                            archivos.back());
     }
-    // Where the files went, so that the user finds them: on the program's status bar.
+    // Where the files went, so that the user finds them: in a box above the document's window (the
+    // program's status bar lies under it) and on the status bar.
     std::string texto = archivos.size() == 1 ? "PDF guardado en " : "PDF guardados en ";
     texto += destino.string() + ": ";
     for (std::size_t i = 0; i < archivos.size(); ++i)
         texto += (i ? ", " : "") + archivos[i].filename().string();
     forms::MostrarMensajeEstado(d.r.sesion.host, texto);
+    d.r.sesion.host.msgBox(texto, ui::msg::Information, kTituloPdf);
 }
 
 void SalidaConError(ui::Host& h, const std::string& procedimiento, const std::function<void()>& salida) {

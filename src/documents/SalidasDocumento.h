@@ -88,8 +88,8 @@ struct DocumentoSalida {
 };
 
 // The document's PDF and each certificate's in the folder (made when missing), each name with the time
-// stamp taken when it is written; the status bar then names the folder and the files. Raises what
-// the export raises; files written stay.
+// stamp taken when it is written; a box above the document's window and the status bar then name the
+// folder and the files. Raises what the export raises; files written stay.
 void ExportarPdfsDocumento(const DocumentoSalida& d, const std::string& carpeta);
 
 // Runs one of the document's outputs (the PDFs, the mail): a failure is shown as `procedimiento` +

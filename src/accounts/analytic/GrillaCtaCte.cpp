@@ -85,8 +85,17 @@ GrillaCtaCte::GrillaCtaCte(data::Session& s, std::string nombre, std::string sub
 
     onActivate = [this] { Form_Activate(); };
     onKeyDown = [this](int& k, int shift) { Form_KeyDown(k, shift); };
-    // Enter moves on as Tab does, from every field.
-    onKeyPress = [this](int& k) { data::ConvertirEnterEnTab(*this, k); };
+    // Enter moves on as Tab does, from every field; but the account code is the query's last required
+    // field (the other filters all start on a value): its Enter goes straight to the grid, whose focus
+    // checks the account and loads it. The filters stay a Shift+Tab or a click away.
+    onKeyPress = [this](int& k) {
+        if (k == ui::keys::Return && activeControl() == &FintCodigoCuenta && Ssprtabla.canTakeFocus()) {
+            k = 0;
+            Ssprtabla.setFocus();
+            return;
+        }
+        data::ConvertirEnterEnTab(*this, k);
+    };
     FintUenCuenta.onLostFocus = [this] { CuentaPerdioFoco(FintUenCuenta, 1, "Uen de Cuenta"); };
     FintCodigoCuenta.onLostFocus = [this] { CuentaPerdioFoco(FintCodigoCuenta, 2, "Codigo de Cuenta"); };
     ScmdAyuCuenta.onClick = [this] { ScmdAyuCuenta_Click(); };

@@ -12,6 +12,13 @@ namespace ui {
 
 namespace {
 
+// Whether the last character delivered was taken by a KeyPress handler or the default button (what
+// an Escape left unused is told by).
+thread_local bool caracterTomado = false;
+
+// The form whose activation is running (see Form::activated).
+thread_local const Form* formaActivandose = nullptr;
+
 // Guard against a handler that keeps posting keys forever.
 constexpr int MaxPostedKeysPerFlush = 10000;
 
@@ -249,9 +256,20 @@ void Form::refresh() {
     formChanged();
 }
 
+// The values a window proposes as it opens are typed over: a focus its Activate places (the field it
+// proposes a value in) lands as a Tab does, the box's text selected, so that typing "2" over a proposed
+// "1" leaves "2". Other focus moves by code keep the caret.
 void Form::activated() {
     Dispatch::run(*this, [&] {
-        if (onActivate) onActivate();
+        if (onActivate) {
+            const Form* const anterior = formaActivandose;
+            formaActivandose = this;
+            struct Restaurar {
+                const Form* f;
+                ~Restaurar() { formaActivandose = f; }
+            } restaurar{anterior};
+            onActivate();
+        }
         if (!active_ && visible_) {
             if (Control* first = firstFocus(order_, tabOrder())) moveFocus(first, false);
         }
@@ -342,6 +360,7 @@ bool Form::moveFocus(Control* target, bool byKeyboard) {
 bool Form::moveFocusOnward(Control* target, bool byKeyboard,
                            const std::function<Control*(const Control*)>& onward) {
     if (!target || &target->form() != this || !target->canTakeFocus()) return false;
+    if (formaActivandose == this) byKeyboard = true;
     if (target == active_ && holder_ == target) return true;
     Control* previous = active_;
     if (previous && previous == holder_ && previous != target) previous->inputEnds();
@@ -412,48 +431,71 @@ void Form::releaseKey(int keyCode, int shift) {
     });
 }
 
+// An Escape that nothing took closes the window as its close box does (QueryUnload asks where input
+// is unsaved): the cancel button, a handler that zeroed it or moved the focus (a step back), a key it
+// posted, a grid's edit it cancelled all take it. So a view, a lookup or a query closes on Escape
+// without each form naming its close button, and a form that steps back on Escape still closes from
+// its first field, where there is nowhere to step back to. The main menu, inside the background
+// window, never closes this way.
 void Form::routeKey(int keyCode, int shift, bool noWrap) {
-    Control* c = active_;
-    bool plain = (shift & (shiftmask::Ctrl | shiftmask::Alt)) == 0;
-    if (keyCode == keys::Return && plain && c && c->kind() == Kind::Button && c->isEffectivelyEnabled()) {
-        // A form that turns Enter into Tab in its key preview moves on from a button as from a
-        // field; elsewhere Enter presses the focused button.
-        if (keyPreview_ && onKeyPress) {
-            int ascii = keys::Return;
-            onKeyPress(ascii);
-            if (ascii == 0) return;
+    const bool plain = (shift & (shiftmask::Ctrl | shiftmask::Alt)) == 0;
+    const bool cierra = keyCode == keys::Escape && plain && !cancelButton() && modal_ && !embeddedIn_;
+    Control* const antes = active_;
+    const std::size_t pendientes = posted_.size();
+    // The routing proper; true when something took the key.
+    const auto rutear = [&]() -> bool {
+        Control* c = active_;
+        if (keyCode == keys::Return && plain && c && c->kind() == Kind::Button && c->isEffectivelyEnabled()) {
+            // A form that turns Enter into Tab in its key preview moves on from a button as from a
+            // field; elsewhere Enter presses the focused button.
+            if (keyPreview_ && onKeyPress) {
+                int ascii = keys::Return;
+                onKeyPress(ascii);
+                if (ascii == 0) return true;
+            }
+            if (active_ == c) static_cast<Button*>(c)->doClick();
+            return true;
         }
-        if (active_ == c) static_cast<Button*>(c)->doClick();
-        return;
-    }
-    if (keyCode == keys::Escape && plain) {
-        if (Button* x = cancelButton()) {
-            x->doClick();
-            return;
+        if (keyCode == keys::Escape && plain) {
+            if (Button* x = cancelButton()) {
+                x->doClick();
+                return true;
+            }
         }
-    }
-    if (keyCode == keys::Tab && !(c && c->kind() == Kind::Grid && static_cast<Grid*>(c)->processTab())) {
-        tabMove((shift & shiftmask::Shift) != 0, noWrap);
-        return;
-    }
-    if (keyPreview_ && onKeyDown) {
-        onKeyDown(keyCode, shift);
-        if (keyCode == 0) return;
-    }
-    c = active_;
-    if (c && c->onKeyDown) {
-        c->onKeyDown(keyCode, shift);
-        if (keyCode == 0) return;
-    }
-    bool letterOrDigit =
-        (keyCode >= keys::A && keyCode <= keys::Z) || (keyCode >= keys::D0 && keyCode <= keys::D9);
-    if ((shift & shiftmask::Alt) && letterOrDigit && runAccelerator(static_cast<char>(keyCode))) return;
-    c = active_;
-    if (c && c->isEffectivelyEnabled()) c->handleKeyDown(keyCode, shift);
-    if (int ascii = asciiFor(keyCode, shift)) deliverChar(ascii, keyCode == keys::Return && plain);
+        if (keyCode == keys::Tab && !(c && c->kind() == Kind::Grid && static_cast<Grid*>(c)->processTab())) {
+            tabMove((shift & shiftmask::Shift) != 0, noWrap);
+            return true;
+        }
+        if (keyPreview_ && onKeyDown) {
+            onKeyDown(keyCode, shift);
+            if (keyCode == 0) return true;
+        }
+        c = active_;
+        if (c && c->onKeyDown) {
+            c->onKeyDown(keyCode, shift);
+            if (keyCode == 0) return true;
+        }
+        bool letterOrDigit =
+            (keyCode >= keys::A && keyCode <= keys::Z) || (keyCode >= keys::D0 && keyCode <= keys::D9);
+        if ((shift & shiftmask::Alt) && letterOrDigit && runAccelerator(static_cast<char>(keyCode)))
+            return true;
+        c = active_;
+        // What the control did with the key does not stop the character (a grid's Enter commits its
+        // edit and still goes on as the form's Enter-as-Tab).
+        const bool usada = c && c->isEffectivelyEnabled() && c->handleKeyDown(keyCode, shift);
+        if (int ascii = asciiFor(keyCode, shift)) {
+            deliverChar(ascii, keyCode == keys::Return && plain);
+            return usada || caracterTomado;
+        }
+        return usada;
+    };
+    const bool tomada = rutear();
+    if (cierra && !tomada && active_ == antes && posted_.size() == pendientes && loaded_ && visible_)
+        unload(UnloadMode::ControlMenu);
 }
 
 void Form::deliverChar(int keyAscii, bool defaultMayTake) {
+    caracterTomado = true;
     if (keyPreview_ && onKeyPress) {
         onKeyPress(keyAscii);
         if (keyAscii == 0) return;
@@ -471,6 +513,7 @@ void Form::deliverChar(int keyAscii, bool defaultMayTake) {
             return;
         }
     }
+    caracterTomado = false;
     if (c && c->isEffectivelyEnabled()) c->handleChar(keyAscii);
 }
 

@@ -1139,13 +1139,27 @@ bool Grid::handleKeyDown(int keyCode, int shift) {
     bool back = (shift & shiftmask::Shift) != 0;
     switch (keyCode) {
         case keys::Tab: {
-            int c = nextVisibleCol(activeCol_, back ? -1 : 1);
-            if (c) {
+            // Tab (and the Enter a form turns into Tab) stops only on cells the user can type in or
+            // press: a label cell (Static) is passed over, so what is typed after an Enter lands in a
+            // cell that takes it. A row whose remaining cells are all labels goes on as before.
+            const int paso = back ? -1 : 1;
+            const auto parada = [&](int fila, int desde) {
+                for (int c = nextVisibleCol(desde, paso); c; c = nextVisibleCol(c, paso))
+                    if (cellType(fila, c) != CellType::Static) return c;
+                return 0;
+            };
+            if (int c = parada(activeRow_, activeCol_)) {
+                moveActive(activeRow_, c);
+            } else if (int c = nextVisibleCol(activeCol_, paso); c && !parada(activeRow_, 0)) {
                 moveActive(activeRow_, c);
             } else if (!back && activeRow_ < maxRows_) {
-                moveActive(activeRow_ + 1, nextVisibleCol(0, 1));
+                const int primera = parada(activeRow_ + 1, 0);
+                moveActive(activeRow_ + 1, primera ? primera : nextVisibleCol(0, 1));
             } else if (back && activeRow_ > 1) {
-                moveActive(activeRow_ - 1, nextVisibleCol(maxCols_ + 1, -1));
+                const int ultima = parada(activeRow_ - 1, maxCols_ + 1);
+                moveActive(activeRow_ - 1, ultima ? ultima : nextVisibleCol(maxCols_ + 1, -1));
+            } else if (int c = nextVisibleCol(activeCol_, paso)) {
+                moveActive(activeRow_, c);
             }
             return true;
         }

@@ -149,6 +149,14 @@ class DemoAperturas : public pruebademo::SesionDemo {
         return v;
     }
 
+    // The box "Pdf" showed last above the document's window: where the files went ("" when none).
+    std::string cajaPdf() const {
+        std::string texto;
+        for (const auto& m : host_.messages())
+            if (m.box.title == "Exportación a PDF") texto = m.box.text;
+        return texto;
+    }
+
     std::unique_ptr<forms::Libreria> libreria_;
     std::vector<std::string> abiertos_;
     std::size_t cajasEsperadas_ = 0;
@@ -286,6 +294,7 @@ TEST_F(DemoAperturas, TheStoredOrderAndCanjePrintTheirFormsTotalsAndTheCertifica
         // The values paid out, which the grid holds as outgoing (negative).
         valores = o.FdblValoresTotal.value();
         if (!valores.empty() && valores[0] == '-') valores.erase(0, 1);
+        host_.expectMessage("PDF guardado en ", ui::MsgResult::OK, "Exportación a PDF");
         host_.expectMessage("Existen cheques pendientes de imprimir", ui::MsgResult::No);
         o.McboImprime.setListIndex(o.McboImprime.findItemData(9));  // "Pdf"
         o.clickControl(o.ScmdListar);
@@ -300,6 +309,9 @@ TEST_F(DemoAperturas, TheStoredOrderAndCanjePrintTheirFormsTotalsAndTheCertifica
     ASSERT_TRUE(abrirCaratula(18, 50));
     std::vector<std::pair<std::string, std::string>> pdfs = pdfsExportados();
     ASSERT_EQ(pdfs.size(), 1u);
+    // The user is told above the order's window which file was written, and where.
+    EXPECT_NE(cajaPdf().find(pdfs[0].first), std::string::npos) << cajaPdf();
+    EXPECT_NE(cajaPdf().find("Mails"), std::string::npos) << cajaPdf();
     ASSERT_FALSE(valores.empty());
     EXPECT_EQ(importeTras(pdfs[0].second, "Total imputado"), comoImpreso(valores)) << pdfs[0].second;
     EXPECT_EQ(pdfs[0].second.find("184,000.00"), std::string::npos);
@@ -313,14 +325,18 @@ TEST_F(DemoAperturas, TheStoredOrderAndCanjePrintTheirFormsTotalsAndTheCertifica
         haber = k.FdblTotalesDCContabilidadHaber.value();
         base = k.SsprRetenciones.value(1, documents::colretencion::BaseAplicada);
         k.McboImprime.setListIndex(k.McboImprime.findItemData(treasury::canje::impresion::Pdf));
+        host_.expectMessage("PDF guardados en ", ui::MsgResult::OK, "Exportación a PDF");
         k.clickControl(k.ScmdListar);
         k.clickControl(k.ScmdSalir);
     });
     ASSERT_TRUE(abrirCaratula(16, 60));
     EXPECT_EQ(host_.pendingAnswers(), 0u);
-    cajasEsperadas_ = 1;
+    cajasEsperadas_ = 3;  // the order's pending cheques and each document's box naming its PDFs
     pdfs = pdfsExportados();
     ASSERT_EQ(pdfs.size(), 2u);
+    // The canje's box names both files: the carátula's and the certificate's.
+    for (const auto& [nombre, texto] : pdfs)
+        EXPECT_NE(cajaPdf().find(nombre), std::string::npos) << cajaPdf();
     const std::string& caratula = pdfs[0].second;
     const std::size_t contabilidad = caratula.find("Contabilidad");
     ASSERT_NE(contabilidad, std::string::npos) << caratula;
@@ -355,12 +371,14 @@ TEST_F(DemoAperturas, TheStoredReceiptPrintsItsCouponWhole) {
     host_.onModal("IEMFRMRecibos", [&](ui::Form& f) {
         auto& r = dynamic_cast<treasury::receipt::IEMFRMRecibos&>(f);
         r.McboImprime.setListIndex(r.McboImprime.findItemData(8));  // "Pdf"
+        host_.expectMessage("PDF guardados en ", ui::MsgResult::OK, "Exportación a PDF");
         r.clickControl(r.ScmdListar);
         r.clickControl(r.ScmdSalir);
     });
     forms::Apertura a = business::AperturaDocumentoOrigen(
         s_, *business::BuscarDocumentoOrigen(5, db::Value()), 1, 1, nullptr);
     ASSERT_TRUE(forms::AbrirFormulario(a));
+    cajasEsperadas_ = 1;  // the box naming the PDF
     const std::vector<std::pair<std::string, std::string>> pdfs = pdfsExportados();
     ASSERT_FALSE(pdfs.empty());
     const std::string& texto = pdfs[0].second;

@@ -695,6 +695,8 @@ TEST_F(Demo, TheStoredPaymentOrderExportsItsPdfAndItsOwnChequeWaitsOnTheChequebo
         host.onModal("IEMFRMOrdenesPago", [&](ui::Form& f) {
             auto& o = dynamic_cast<treasury::payment_order::IEMFRMOrdenesPago&>(f);
             o.McboImprime.setListIndex(o.McboImprime.findItemData(9));
+            // The box above the order's window says where the PDF went.
+            host.expectMessage("PDF guardado en ", ui::MsgResult::OK, "Exportación a PDF");
             o.clickControl(o.ScmdListar);
             host.expectMessage("Existen cheques pendientes de imprimir de la chequera: CHEQUERA 11 4417/21",
                                ui::MsgResult::No);
@@ -715,7 +717,9 @@ TEST_F(Demo, TheStoredPaymentOrderExportsItsPdfAndItsOwnChequeWaitsOnTheChequebo
             nombres.push_back(e.path().filename().string());
         ASSERT_EQ(nombres.size(), 1u);
         EXPECT_EQ(nombres[0].rfind("DEM-OP-0001-", 0), 0u) << nombres[0];
-        EXPECT_EQ(host.messages().size(), 1u);
+        ASSERT_EQ(host.messages().size(), 2u);
+        EXPECT_NE(host.messages()[0].box.text.find(nombres[0]), std::string::npos)
+            << "the box names the file";
     });
 }
 

@@ -520,6 +520,7 @@ TEST_F(Demo, TheStoredReceiptExportsItsPdfsAndItsAccountHasAMailContact) {
         host.onModal("IEMFRMRecibos", [&](ui::Form& f) {
             auto& r = dynamic_cast<treasury::receipt::IEMFRMRecibos&>(f);
             r.McboImprime.setListIndex(r.McboImprime.findItemData(8));
+            host.expectMessage("PDF guardados en ", ui::MsgResult::OK, "Exportación a PDF");
             r.clickControl(r.ScmdListar);
             r.clickControl(r.ScmdSalir);
         });
@@ -529,7 +530,8 @@ TEST_F(Demo, TheStoredReceiptExportsItsPdfsAndItsAccountHasAMailContact) {
                          {"GI_Cla_CAR_SUCURSAL", db::Value(std::int16_t{1})},
                          {"GL_Cla_CAR_CARATULA", db::Value(std::int32_t{1})}};
         EXPECT_TRUE(forms::AbrirFormulario(a));
-        EXPECT_TRUE(host.messages().empty());
+        // One box, naming both files written.
+        ASSERT_EQ(host.messages().size(), 1u);
         std::vector<std::string> nombres;
         for (const auto& e :
              std::filesystem::directory_iterator(os::localPath(s.GLO_Path, "\\Exportaciones\\Mails")))
@@ -538,6 +540,8 @@ TEST_F(Demo, TheStoredReceiptExportsItsPdfsAndItsAccountHasAMailContact) {
         ASSERT_EQ(nombres.size(), 2u);
         EXPECT_EQ(nombres[0].rfind("DEM-RC-0001-00000318  ", 0), 0u) << nombres[0];
         EXPECT_EQ(nombres[1].rfind("DEM-RC-0001-00000318-Ret.RB-B4396-1  ", 0), 0u) << nombres[1];
+        for (const std::string& n : nombres)
+            EXPECT_NE(host.messages()[0].box.text.find(n), std::string::npos) << host.messages()[0].box.text;
     });
 }
 

@@ -1253,3 +1253,41 @@ TEST_F(QtHostTest, AFramePlacedByTwipsInARowLayoutKeepsItsDeclaredHeight) {
 }
 
 }  // namespace
+
+// Escape typed on a modal window that gives it no use of its own closes the window as its close box
+// does: the form's QueryUnload hears the close box, and answering "cancel" there (unsaved input kept)
+// leaves it open.
+TEST_F(QtHostTest, EscapeNobodyTakesClosesAModalWindowThroughItsQueryUnload) {
+    ui::Form dialog(host, "MFRMConsulta");
+    auto& campo = dialog.add<ui::TextBox>("FTXTCampo");
+    campo.setText("algo");
+    bool guardar = true;
+    Events pedidos;
+    dialog.onQueryUnload = [&](bool& cancel, ui::Form::UnloadMode mode) {
+        pedidos.push_back(mode == ui::Form::UnloadMode::ControlMenu ? "close box" : "code");
+        cancel = guardar;
+    };
+    bool abierta = false, sigueAbierta = false;
+    form.SCMDAceptar.onClick = [&] { dialog.showModal(); };
+    showForm();
+    QTimer::singleShot(0, [&] {
+        waitFor([&] { return dialog.isVisible(); });
+        host.sync();
+        QApplication::processEvents();
+        abierta = dialog.isVisible();
+        QWidget* destino = host.widget(campo);
+        QKeyEvent esc(QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier);
+        QApplication::sendEvent(destino, &esc);
+        host.sync();
+        sigueAbierta = dialog.isVisible();  // QueryUnload kept it (unsaved input)
+        guardar = false;
+        QKeyEvent otra(QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier);
+        QApplication::sendEvent(destino, &otra);
+        host.sync();
+    });
+    click(w(form.SCMDAceptar));
+    EXPECT_TRUE(abierta);
+    EXPECT_TRUE(sigueAbierta);
+    EXPECT_FALSE(dialog.isVisible());
+    EXPECT_EQ(pedidos, (Events{"close box", "close box"}));
+}

@@ -275,4 +275,98 @@ TEST_F(UiKeysTest, TypingAfterKeyboardFocusReplacesTheText) {
     EXPECT_EQ(form.FPLICantidad.text(), "75");
 }
 
+// An Escape nothing takes closes a modal window as its close box does (QueryUnload hears the close box);
+// a cancel button, a handler that swallows the key or steps back a field keeps that meaning, and a
+// step back from the first field, where it goes nowhere, closes.
+TEST(UiEscapeTest, AnEscapeNobodyTakesClosesAModalWindow) {
+    struct Caso {
+        const char* nombre;
+        bool cancelar;      // a cancel button
+        bool traga;         // the form's KeyDown swallows the key
+        bool retrocede;     // the form's KeyDown steps back a field
+        bool desdeSegundo;  // the focus starts on the second field
+        bool cierra;
+        const char* pedido;  // what QueryUnload heard
+    };
+    const Caso casos[] = {
+        {"nobody takes it", false, false, false, false, true, "close box"},
+        {"the cancel button", true, false, false, false, false, ""},
+        {"a handler swallows it", false, true, false, false, false, ""},
+        {"a step back that moves", false, false, true, true, false, ""},
+        {"a step back from the first field", false, false, true, false, true, "close box"},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.nombre);
+        ui::TestHost host;
+        ui::Form f(host, "MFRMDialogo");
+        auto& uno = f.add<ui::TextBox>("FTXTUno");
+        auto& dos = f.add<ui::TextBox>("FTXTDos");
+        auto& salir = f.add<ui::Button>("SCMDSalir");
+        bool clic = false;
+        salir.onClick = [&] { clic = true; };
+        if (c.cancelar) salir.setCancel(true);
+        f.setKeyPreview(true);
+        f.onKeyDown = [&](int& k, int) {
+            if (k != ui::keys::Escape) return;
+            if (c.traga) k = 0;
+            if (c.retrocede && f.activeControl() == &dos) uno.setFocus();
+        };
+        std::string pedido;
+        f.onQueryUnload = [&](bool&, ui::Form::UnloadMode m) {
+            pedido = m == ui::Form::UnloadMode::ControlMenu ? "close box" : "code";
+        };
+        bool abierta = true;
+        host.onModal("MFRMDialogo", [&](ui::Form&) {
+            if (c.desdeSegundo) dos.setFocus();
+            f.pressKey(ui::keys::Escape);
+            abierta = f.isVisible();
+            if (f.isVisible()) f.hide();
+        });
+        f.showModal();
+        EXPECT_EQ(!abierta, c.cierra);
+        EXPECT_EQ(pedido, c.pedido);
+        EXPECT_EQ(clic, c.cancelar);
+    }
+}
+
+// A grid that takes Tab (and the Enter a form turns into Tab) passes over label cells, which take no
+// typing: what is typed after the Enter lands in the next cell that takes it.
+TEST_F(UiKeysTest, TabInAGridPassesOverLabelCells) {
+    ui::Grid& g = form.FSPRDetalle;
+    g.setProcessTab(true);
+    ui::CellFormat etiqueta;
+    etiqueta.type = ui::CellType::Static;
+    g.setColumnFormat(2, etiqueta);
+    g.setFocus();
+    g.setActiveCell(1, 1);
+    form.typeText("15");
+    form.pressKey(ui::keys::Return);
+    EXPECT_EQ(g.activeCol(), 3) << "the label column 2 is passed over";
+    form.typeText("1234");
+    form.pressKey(ui::keys::Return);
+    EXPECT_EQ(g.value(1, 1), "15");
+    EXPECT_EQ(g.value(1, 3), "1234");
+    form.pressKey(ui::keys::Tab, ui::shiftmask::Shift);
+    form.pressKey(ui::keys::Tab, ui::shiftmask::Shift);
+    EXPECT_EQ(g.activeCol(), 1) << "and so is it going back";
+}
+
+// The value a window proposes as it opens is typed over: a focus its Activate places lands as a Tab
+// does, while a focus given by code later keeps the caret at the end.
+TEST(UiFocusOnOpening, TypingOverTheValueAWindowProposesAsItOpensReplacesIt) {
+    ui::TestHost host;
+    uitest::SampleForm f{host};
+    f.onActivate = [&] {
+        f.FPLICantidad.setText("1");
+        f.FPLICantidad.setFocus();
+    };
+    f.show();
+    f.typeText("2");
+    EXPECT_EQ(f.FPLICantidad.text(), "2");
+    f.FTXTCodigo.setText("AB");
+    f.FTXTCodigo.setFocus();
+    f.typeText("C");
+    EXPECT_EQ(f.FTXTCodigo.text(), "ABC");
+}
+
 }  // namespace

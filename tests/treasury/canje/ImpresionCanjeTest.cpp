@@ -217,11 +217,13 @@ TEST_P(ImpresionCanje, ThePrintChoices) {
         salidas_->limpiarImpresos();
         salidas_->abreviatura("ACO");
         elegir(f.McboImprime, imp::Pdf);
+        host().expectMessage("PDF guardado en ", ui::MsgResult::OK, "Exportación a PDF");
         f.clickControl(f.ScmdListar);
         EXPECT_TRUE(salidas_->impresos().empty());
         const std::vector<fs::path> pdfs = tesoreriatest::SalidasCertificados::archivos(mails());
         ASSERT_EQ(pdfs.size(), 1u);
         const std::string nombre = pdfs[0].filename().string();
+        EXPECT_NE(host().lastMessage()->text.find(nombre), std::string::npos) << "the box names the file";
         EXPECT_TRUE(std::regex_match(
             nombre, std::regex(R"(ACO-CB-0005-00000123  \d\d-\d\d-\d{4} \d\dhrs \d\dmin \d\dseg \.PDF)")))
             << nombre;
@@ -336,6 +338,8 @@ TEST_P(ImpresionCanje, TheOwnChequesAreOfferedAfterTheReport) {
             if (k.pregunta)
                 host().expectMessage("Desea Imprimir los cheques de la chequera: CHEQUERA GALICIA ?",
                                      ui::MsgResult::No);
+            if (k.opcion == imp::Pdf)
+                host().expectMessage("PDF guardado en ", ui::MsgResult::OK, "Exportación a PDF");
             f.clickControl(f.ScmdListar);
             EXPECT_EQ(host().pendingAnswers(), 0u);
             EXPECT_EQ(f.SsprValoresEgr.text(1, 27), "");

@@ -168,10 +168,14 @@ TEST_P(SalidasCanje, AFailingWriterLeavesThePreviousCopyWhole) {
 // second gets names of its own.
 TEST_P(SalidasCanje, ThePdfsOfTheCanjeAndItsCertificatesInTheMailFolder) {
     fs::remove_all(salidas_->raiz);
+    host().expectMessage("PDF guardados en ", ui::MsgResult::OK, "Exportación a PDF");
     listar(imp::Pdf, {{"77", "10"}, {"78", "5"}, {"78", "0"}});
-    EXPECT_TRUE(host().messages().empty());
     std::vector<fs::path> pdfs = tesoreriatest::SalidasCertificados::archivos(mails());
     ASSERT_EQ(pdfs.size(), 3u);
+    // One box above the canje's window names the folder and the three files.
+    ASSERT_EQ(host().messages().size(), 1u);
+    for (const fs::path& p : pdfs)
+        EXPECT_NE(host().messages()[0].box.text.find(p.filename().string()), std::string::npos);
     const std::string sello = R"(  \d\d-\d\d-\d{4} \d\dhrs \d\dmin \d\dseg \.PDF)";
     struct Archivo {
         const char* nombre;
@@ -189,6 +193,7 @@ TEST_P(SalidasCanje, ThePdfsOfTheCanjeAndItsCertificatesInTheMailFolder) {
     // The stamp counts seconds: the next export waits for the next one.
     const auto segundo = std::chrono::floor<std::chrono::seconds>(std::chrono::system_clock::now());
     std::this_thread::sleep_until(segundo + std::chrono::milliseconds(1050));
+    host().expectMessage("PDF guardado en ", ui::MsgResult::OK, "Exportación a PDF");
     listar(imp::Pdf, {});
     pdfs = tesoreriatest::SalidasCertificados::archivos(mails());
     ASSERT_EQ(pdfs.size(), 4u);

@@ -152,6 +152,7 @@ TEST_P(CertificadosOrdenPago, TheCertificateButtonPreviewsTheActiveRowOnly) {
 // same second are two files) in GLO_Path's mail folder, made when missing; each file readable.
 TEST_P(CertificadosOrdenPago, ThePdfsOfTheOrderAndItsCertificatesInTheMailFolder) {
     fs::remove_all(salidas_->raiz);
+    host().expectMessage("PDF guardados en ", ui::MsgResult::OK, "Exportación a PDF");
     imprimir(
         {{"77", "RB", "B4396", "10", ""}, {"78", "RB", "B4396", "5", ""}, {"79", "RB", "B4396", "0", ""}}, 9);
     const std::vector<fs::path> pdfs = Salidas::archivos(carpeta());
@@ -169,7 +170,9 @@ TEST_P(CertificadosOrdenPago, ThePdfsOfTheOrderAndItsCertificatesInTheMailFolder
         EXPECT_NE(t.find(esperados[i].second), std::string::npos) << nombre << "\n" << t;
     }
     EXPECT_TRUE(salidas_->impresos().empty());
-    EXPECT_TRUE(host().messages().empty());
+    ASSERT_EQ(host().messages().size(), 1u);  // the box naming the files
+    for (const fs::path& p : pdfs)
+        EXPECT_NE(host().messages()[0].box.text.find(p.filename().string()), std::string::npos);
 }
 
 // The mail's refusals, before anything is exported: the service off says nothing, an order to a concept

@@ -62,6 +62,20 @@ TEST_P(EstadoPop, PaidWithThePayingOrdersKeyPayableAgainWithNone) {
     EXPECT_EQ(contar("SELECT COUNT(*) FROM IECARATULAS"), 1);
 }
 
+// A line that pays no request (the key 0 and 0, as a dollar invoice paid at a new rate leaves it) sends
+// no update at all: the procedure, made to fail, is never called.
+TEST_P(EstadoPop, AKeyNamingNoRequestSendsNoUpdate) {
+    prueba::CatalogoConFalla catalogo("Modi_CaratulasEstado", 547);
+    s().Catalogo = catalogo.get();
+    EXPECT_NO_THROW(data::GrabarEnTransaccionPropia(s(), [&] {
+        po::CambiarEstadoPop(s(), 0, 0, po::kPopPagado, 1, 152);
+        po::CambiarEstadoPop(s(), 2, 0, po::kPopPagable, 0, 0);
+        return true;
+    }));
+    s().Catalogo = &db::Catalogue::global();
+    EXPECT_EQ(fila(), "3 - - -");
+}
+
 TEST_P(EstadoPop, AProcedureThatFailsReachesTheSave) {
     prueba::CatalogoConFalla catalogo("Modi_CaratulasEstado", 547);
     s().Catalogo = catalogo.get();

@@ -162,6 +162,7 @@ TEST_P(CertificadosRecibo, ThePdfsOfTheReceiptAndItsCertificatesInTheMailFolder)
             retencion(f, 2, "78", "RB", "B4396", "5", "");
             retencion(f, 3, "79", "RB", "B4396", "0", "");
             elegir(f.McboImprime, 8);
+            host().expectMessage("PDF guardados en ", ui::MsgResult::OK, "Exportación a PDF");
             f.clickControl(f.ScmdListar);
         });
         const std::vector<fs::path> pdfs = archivos(raiz_ / "Exportaciones" / "Mails");
@@ -186,7 +187,9 @@ TEST_P(CertificadosRecibo, ThePdfsOfTheReceiptAndItsCertificatesInTheMailFolder)
         }
         EXPECT_TRUE(impresos().empty());
     }
-    EXPECT_TRUE(host().messages().empty());
+    // Each export's one box, naming the files, and nothing else.
+    EXPECT_EQ(host().messages().size(), std::size(casos));
+    for (const auto& m : host().messages()) EXPECT_EQ(m.box.title, "Exportación a PDF");
 }
 
 // The mail's refusals, before anything is exported: the service off says nothing, a receipt for a

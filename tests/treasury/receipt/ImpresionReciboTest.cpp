@@ -480,6 +480,8 @@ TEST_P(ImpresionRecibo, ThePrintOptionsAndTheReceiptsPdf) {
             fs::remove_all(mails);
             mail = 0;
             elegir(f.McboImprime, k.opcion);
+            // The PDFs are named to the user in a box above the receipt's window.
+            if (k.pdf > 0) host().expectMessage("PDF guardados en ", ui::MsgResult::OK, "Exportación a PDF");
             f.clickControl(f.ScmdListar);
             EXPECT_EQ(impresos().size(), k.impresos);
             EXPECT_EQ(pdfs(), k.pdf);
@@ -516,7 +518,7 @@ TEST_P(ImpresionRecibo, ThePrintOptionsAndTheReceiptsPdf) {
         f.clickControl(f.ScmdListar);
         EXPECT_EQ(mail, 0);
     });
-    EXPECT_EQ(host().messages().size(), 1u) << "only the mail-off box";
+    EXPECT_EQ(host().messages().size(), 2u) << "the box naming the PDFs and the mail-off box";
     EXPECT_EQ(host().pendingAnswers(), 0u);
 }
 

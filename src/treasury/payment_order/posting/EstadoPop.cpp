@@ -8,6 +8,9 @@ namespace treasury::payment_order {
 
 void CambiarEstadoPop(data::Session& s, std::int16_t sucursal, std::int32_t caratula, std::uint8_t estado,
                       std::int16_t sucursalOrden, std::int32_t caratulaOrden) {
+    // A line that came from no request carries the key 0 and 0: there is no carátula to write, so no
+    // statement is sent (an update keyed by fields never filled).
+    if (sucursal <= 0 || caratula <= 0) return;
     // Read inside the save: a line of the same order that paid the request already left it in state 5.
     if (ObtenerEstadoPop(*s.Graba_conexion, sucursal, caratula) == estado) return;
     const bool pagado = estado == kPopPagado;

@@ -1,0 +1,415 @@
+// The desktop as a user meets it on the demo company: printouts whose totals add up what they print, one
+// keyboard (Escape closes, Enter keeps every digit typed, typing over a proposed value replaces it, a
+// query loads on its last required field), one format for money and kilos, the PDF named where the user
+// sees it, and the README's road to the grain windows.
+#include "accounts/analytic/IEMFRMCtaCteAnalitica.h"
+#include "accounts/statement/MFRMVercuentacorriente.h"
+#include "app/areas/RegistroAreas.h"
+#include "app/menu/AccionesMenu.h"
+#include "app/menu/MFRMMenuPrincipal.h"
+#include "business/DocumentosOrigen.h"
+#include "documents/order_lines/ColumnasRenglonPedido.h"
+#include "forms/Aperturas.h"
+#include "forms/Libreria.h"
+#include "platform/print/PageModel.h"
+#include "platform/ui/TestHost.h"
+#include "reports/MFRMCrystalReportViewer.h"
+#include "tests/app/demo/Demo.h"
+#include "treasury/canje/IEMFRMCanjes.h"
+#include "treasury/library/Parametros.h"
+#include "vouchers/order_lines/MFRMSeleccionRenglonPedido.h"
+#include "vouchers/sales_invoicing/GrillasFacturacion.h"
+#include "vouchers/sales_invoicing/MFRMVentasFacturacionRenglonPedido.h"
+
+#include <algorithm>
+#include <cmath>
+#include <filesystem>
+#include <fstream>
+#include <gtest/gtest.h>
+#include <map>
+#include <optional>
+#include <sstream>
+#include <string>
+#include <variant>
+#include <vector>
+
+namespace {
+
+// ---- what a printed page says, read as a reader reads it
+
+// The texts of a laid-out document, one printed line per baseline (top to bottom), each line's texts
+// from left to right.
+std::vector<std::vector<std::string>> RenglonesImpresos(const print::Document& d) {
+    std::vector<std::vector<std::string>> salida;
+    for (const print::Page& p : d.pages) {
+        std::map<long, std::vector<std::pair<double, std::string>>> porLinea;
+        for (const print::PageItem& item : p.items)
+            if (const auto* t = std::get_if<print::TextRun>(&item))
+                porLinea[std::lround(t->y * 2)].push_back({t->x, t->text});
+        for (auto& [y, textos] : porLinea) {
+            std::sort(textos.begin(), textos.end());
+            std::vector<std::string> renglon;
+            for (auto& [x, texto] : textos) renglon.push_back(texto);
+            salida.push_back(std::move(renglon));
+        }
+    }
+    return salida;
+}
+
+// A printed amount ("200,000.00", "-1,912.50") as a number of cents; nullopt for any other text.
+std::optional<long long> Centavos(const std::string& texto) {
+    std::string digitos;
+    for (char c : texto)
+        if (c != ',') digitos += c;
+    const auto punto = digitos.find('.');
+    if (digitos.empty() || punto == std::string::npos || digitos.size() - punto != 3) return std::nullopt;
+    for (std::size_t i = 0; i < digitos.size(); ++i)
+        if (i != punto &&
+            !(std::isdigit(static_cast<unsigned char>(digitos[i])) || (i == 0 && digitos[i] == '-')))
+            return std::nullopt;
+    const bool negativo = digitos[0] == '-';
+    const long long v = std::stoll(digitos.substr(negativo ? 1 : 0, punto - (negativo ? 1 : 0))) * 100 +
+                        std::stoll(digitos.substr(punto + 1));
+    return negativo ? -v : v;
+}
+
+std::string Linea(const std::vector<std::string>& r) {
+    std::string s;
+    for (const auto& t : r) s += (s.empty() ? "" : " | ") + t;
+    return s;
+}
+
+// The stored canje 1-60 printed on screen from its view, as a user reprints it: the pages the viewer
+// laid out.
+print::Document CanjeImpreso(ui::TestHost& host, data::Session& s) {
+    forms::Libreria libreria(host);
+    forms::InicializarLibreria(libreria, s.GLO_Usuario, s.GLO_Conexion);
+    print::Document paginas;
+    host.onModal("MFRMCrystalReportViewer", [&](ui::Form& v) {
+        auto& visor = static_cast<reports::MFRMCrystalReportViewer&>(v);
+        if (visor.Report) paginas = *visor.Report;
+        visor.clickControl(visor.SCMDSalir);
+    });
+    host.onModal("IEMFRMCanjes", [&](ui::Form& f) {
+        auto& k = dynamic_cast<treasury::canje::IEMFRMCanjes&>(f);
+        k.McboImprime.setListIndex(k.McboImprime.findItemData(treasury::canje::impresion::Pantalla));
+        host.expectMessage("Existen cheques pendientes de imprimir de la chequera: CHEQUERA 11 4417/21",
+                           ui::MsgResult::No);
+        k.clickControl(k.ScmdListar);
+        k.clickControl(k.ScmdSalir);
+    });
+    const business::DocumentoOrigen* d = business::BuscarDocumentoOrigen(16, db::Value());
+    if (!d) return paginas;
+    forms::Apertura a = business::AperturaDocumentoOrigen(s, *d, 1, 60, nullptr);
+    forms::AbrirFormulario(a);
+    return paginas;
+}
+
+}  // namespace
+
+// The canje 1-60's printout, read line by line as a clerk checks it: every section that closes with
+// "Total ... Debe x ... Haber y" prints as x the sum of its own D lines and as y the sum of its own H
+// lines (a current-account line on D is totalled under Debe, whatever side of the document's totals it
+// counts in); the values sections close with the total named by their own section.
+TEST_F(Demo, TheCanjePrintoutTotalsEachSectionByTheSidesItPrints) {
+    enSesion([&](ui::TestHost& host, data::Session& s) {
+        app::RegistrarAreas();
+        const print::Document d = CanjeImpreso(host, s);
+        const auto renglones = RenglonesImpresos(d);
+        ASSERT_FALSE(renglones.empty()) << "the canje printed nothing";
+        long long debe = 0, haber = 0, valores = 0;
+        int secciones = 0, lineasD = 0, lineasH = 0;
+        bool ingresos = false, egresos = false;
+        std::ostringstream impreso;
+        for (const auto& r : renglones) {
+            impreso << Linea(r) << "\n";
+            if (r.size() == 1 &&
+                (r[0] == "Cuentas corrientes" || r[0] == "Ingreso de valores" ||
+                 r[0] == "Egreso de valores" || r[0] == "Contabilidad" || r[0] == "Retenciones" ||
+                 r[0] == "Otras líneas" || r[0] == "Débitos y créditos de cuentas corrientes")) {
+                debe = haber = valores = 0;
+                continue;
+            }
+            if (r.size() >= 2 && (r[r.size() - 2] == "D" || r[r.size() - 2] == "H") && Centavos(r.back())) {
+                (r[r.size() - 2] == "D" ? debe : haber) += *Centavos(r.back());
+                ++(r[r.size() - 2] == "D" ? lineasD : lineasH);
+                continue;
+            }
+            if (!r.empty() && r[0] == "Total" && r.size() == 5 && r[1] == "Debe" && r[3] == "Haber") {
+                SCOPED_TRACE(Linea(r));
+                ASSERT_TRUE(Centavos(r[2]) && Centavos(r[4]));
+                EXPECT_EQ(*Centavos(r[2]), debe) << "Debe of a section is the sum of its D lines";
+                EXPECT_EQ(*Centavos(r[4]), haber) << "Haber of a section is the sum of its H lines";
+                ++secciones;
+                debe = haber = valores = 0;
+                continue;
+            }
+            if (!r.empty() && (r[0] == "Total de ingresos" || r[0] == "Total de egresos") && r.size() == 2) {
+                (r[0] == "Total de ingresos" ? ingresos : egresos) = true;
+                EXPECT_EQ(Centavos(r[1]), valores) << Linea(r);
+                debe = haber = valores = 0;
+                continue;
+            }
+            if (r.size() >= 2 && Centavos(r.back()) && r[0] != "Total del comprobante:")
+                valores += *Centavos(r.back());
+        }
+        EXPECT_GE(secciones, 5) << impreso.str();
+        EXPECT_GT(lineasD, 0);
+        EXPECT_GT(lineasH, 0);
+        EXPECT_TRUE(ingresos) << impreso.str();
+        EXPECT_TRUE(egresos) << impreso.str();
+        EXPECT_EQ(impreso.str().find("Total de ingresos:"), std::string::npos) << impreso.str();
+    });
+}
+
+// Escape closes each view and query window a user meets with no other use for the key, opened as the
+// menu opens it: from the first field, where there is nowhere to step back to, the window closes as
+// its close box does, with no box.
+TEST_F(Demo, EscapeClosesTheViewAndQueryWindowsOfTheMenu) {
+    enSesion([&](ui::TestHost& host, data::Session& s) {
+        app::RegistrarAreas();
+        forms::Libreria libreria(host);
+        forms::InicializarLibreria(libreria, s.GLO_Usuario, s.GLO_Conexion);
+        treasury::IECargarParametros(s);
+        menu::MFRMMenuPrincipal m(s);
+        struct Caso {
+            const char* item;
+            const char* ventana;
+        };
+        for (const Caso& c : {Caso{"MNUCuentacorrienteanalitica", "IEMFRMCtaCteAnalitica"},
+                              Caso{"MMNUVisualizacionresumen", "MFRMVercuentacorriente"},
+                              Caso{"MNUAuditoriademovimientos", "MFRMAuditoria"},
+                              Caso{"MMNUAjustes", "MFRMGrillaComprobanteCtasCtes"}}) {
+            SCOPED_TRACE(c.item);
+            bool vista = false, cerrada = false;
+            host.onModal(c.ventana, [&](ui::Form& f) {
+                vista = true;
+                f.pressKey(ui::keys::Escape);
+                cerrada = !f.isVisible();
+                if (f.isVisible()) f.hide();
+            });
+            const menu::AccionMenu* a = menu::BuscarAccion(c.item);
+            ASSERT_NE(a, nullptr);
+            const std::size_t cajas = host.messages().size();
+            m.EjecutarAccion(*a);
+            EXPECT_TRUE(vista);
+            EXPECT_TRUE(cerrada) << "Escape left " << c.ventana << " open";
+            EXPECT_EQ(host.messages().size(), cajas);
+        }
+    });
+}
+
+// The statement proposes the session's UEN in its first field; a user who types "2" there means UEN 2:
+// the proposed value is replaced, not added to.
+TEST_F(Demo, TypingOverTheStatementsProposedUenReplacesIt) {
+    enSesion([&](ui::TestHost& host, data::Session& s) {
+        app::RegistrarAreas();
+        forms::Libreria libreria(host);
+        forms::InicializarLibreria(libreria, s.GLO_Usuario, s.GLO_Conexion);
+        treasury::IECargarParametros(s);
+        menu::MFRMMenuPrincipal m(s);
+        bool visto = false;
+        host.onModal("MFRMVercuentacorriente", [&](ui::Form& f) {
+            auto& r = dynamic_cast<accounts::MFRMVercuentacorriente&>(f);
+            visto = true;
+            EXPECT_EQ(r.activeControl(), &r.FPLIUen);
+            EXPECT_FALSE(r.FPLIUen.text().empty()) << "a UEN is proposed";
+            r.typeText("2");
+            EXPECT_EQ(r.FPLIUen.text(), "2");
+            r.hide();
+        });
+        m.EjecutarAccion(*menu::BuscarAccion("MMNUVisualizacionresumen"));
+        EXPECT_TRUE(visto);
+        EXPECT_EQ(host.pendingAnswers(), 0u);
+    });
+}
+
+// The analytic query loads on the Enter after the account code: its other filters all start on a
+// value, so that Enter takes the user to the instalments of the account.
+TEST_F(Demo, TheAnalyticQueryLoadsOnTheEnterAfterTheAccountCode) {
+    enSesion([&](ui::TestHost& host, data::Session& s) {
+        app::RegistrarAreas();
+        forms::Libreria libreria(host);
+        forms::InicializarLibreria(libreria, s.GLO_Usuario, s.GLO_Conexion);
+        treasury::IECargarParametros(s);
+        menu::MFRMMenuPrincipal m(s);
+        bool visto = false;
+        host.onModal("IEMFRMCtaCteAnalitica", [&](ui::Form& f) {
+            auto& q = dynamic_cast<accounts::IEMFRMCtaCteAnalitica&>(f);
+            visto = true;
+            EXPECT_EQ(q.activeControl(), &q.FintUenCuenta);
+            q.typeText("1");
+            q.pressKey(ui::keys::Return);
+            EXPECT_EQ(q.activeControl(), &q.FintCodigoCuenta);
+            q.typeText("1001");
+            q.pressKey(ui::keys::Return);
+            EXPECT_EQ(q.activeControl(), &q.Ssprtabla);
+            EXPECT_GT(q.Ssprtabla.maxRows(), 0) << "the account's instalments are listed";
+            q.hide();
+        });
+        m.EjecutarAccion(*menu::BuscarAccion("MNUCuentacorrienteanalitica"));
+        EXPECT_TRUE(visto);
+        EXPECT_TRUE(host.messages().empty());
+    });
+}
+
+// An invoice from the demo's order lines, its line typed as a user types it: the quantity over
+// "Facturar", Enter, the price, Enter. The "Unidad" between them takes no typing, so Enter passes over
+// it and every digit typed lands in the cell it was typed for.
+TEST_F(Demo, TheInvoiceGridsEnterPathFromFacturarToPrecioKeepsEveryDigit) {
+    enSesion([&](ui::TestHost& host, data::Session& s) {
+        forms::Libreria libreria(host);
+        forms::InicializarLibreria(libreria, s.GLO_Usuario, s.GLO_Conexion);
+        treasury::IECargarParametros(s);
+        s.GLO_Modo = "A";
+        s.GLO_CodigoComprobanteEmitir = "FV";
+        s.GLO_TipoComprobante = "PE";
+        s.GLO_CodigoComprobante = "NV";
+        s.GLO_LetraComprobante = "X";
+        s.GLO_SucursalComprobante = 0;
+        s.GLO_NumeroComprobante = 0;
+        s.GLO_FechaComprobante = s.GLO_FechaResto;
+        s.GLO_UenCuentaComprobante = 1;
+        s.GLO_CodigoCuentaComprobante = 1001;
+        vouchers::MFRMSeleccionRenglonPedido d(s);
+        d.PrimeraActivacion = true;
+        d.show();
+        d.FSPRPedidosRenglon.setFocus();
+        ui::Grid& p = d.FSPRPedidosRenglon;
+        int fila = 0;
+        for (int r = 1; r <= p.maxRows(); ++r)
+            if (p.value(r, documents::colpedido::ColPedidoNumero) == "102") fila = r;
+        ASSERT_GT(fila, 0);
+        p.userClickCell(fila, documents::colpedido::ColMarca);
+        bool visto = false;
+        host.onModal("MFRMVentasFacturacionRenglonPedido", [&](ui::Form& f) {
+            auto& v = dynamic_cast<vouchers::MFRMVentasFacturacionRenglonPedido&>(f);
+            visto = true;
+            ui::Grid& g = v.FSPRFacturaRenglon;
+            ASSERT_EQ(g.maxRows(), 1);
+            // The header as a user fills it: the point of sale, then Enter on to the lines.
+            v.typeText("1");
+            for (int i = 0; i < 30 && v.activeControl() != &g; ++i) v.pressKey(ui::keys::Return);
+            ASSERT_EQ(v.activeControl(), &g) << "Enter reaches the lines";
+            if (g.activeCol() != vouchers::RenColCantidad) g.userClickCell(1, vouchers::RenColCantidad);
+            ASSERT_EQ(g.activeCol(), vouchers::RenColCantidad);
+            v.typeText("15");
+            v.pressKey(ui::keys::Return);
+            EXPECT_EQ(g.activeCol(), vouchers::RenColPrecio) << "Enter passed over \"Unidad\"";
+            v.typeText("1234");
+            v.pressKey(ui::keys::Return);
+            EXPECT_EQ(std::atof(g.value(1, vouchers::RenColCantidad).c_str()), 15);
+            EXPECT_EQ(std::atof(g.value(1, vouchers::RenColPrecio).c_str()), 1234);
+            f.hide();
+        });
+        d.SCMDGrabar_Click();
+        EXPECT_TRUE(visto);
+    });
+}
+
+namespace {
+
+// One grain window of the README's list: its form names, and the menu item and window a user reaches
+// it through (both empty for "no menu").
+struct VentanaGranos {
+    std::vector<std::string> formularios;
+    std::string item, ventana;
+};
+
+// The list the README keeps between its two markers, one "- `form` ...: menu item `item`, window
+// `window` ..." or "...: no menu ..." entry a window, an entry running on over its indented lines.
+std::vector<VentanaGranos> VentanasGranosDelReadme() {
+    std::ifstream in(std::filesystem::path(ORVANEL_SOURCE_DIR) / "README.md");
+    std::vector<std::string> entradas;
+    bool dentro = false;
+    for (std::string linea; std::getline(in, linea);) {
+        if (linea.find("<!-- granos-ventanas -->") != std::string::npos) {
+            dentro = true;
+        } else if (linea.find("<!-- /granos-ventanas -->") != std::string::npos) {
+            dentro = false;
+        } else if (dentro) {
+            const auto inicio = linea.find_first_not_of(' ');
+            if (inicio == std::string::npos) continue;
+            if (linea.compare(inicio, 2, "- ") == 0)
+                entradas.push_back(linea.substr(inicio + 2));
+            else if (!entradas.empty())
+                entradas.back() += " " + linea.substr(inicio);
+        }
+    }
+    const auto nombres = [](const std::string& texto) {
+        std::vector<std::string> v;
+        for (std::size_t a = texto.find('`'); a != std::string::npos; a = texto.find('`', a + 1)) {
+            const std::size_t b = texto.find('`', a + 1);
+            if (b == std::string::npos) break;
+            v.push_back(texto.substr(a + 1, b - a - 1));
+            a = b;
+        }
+        return v;
+    };
+    std::vector<VentanaGranos> lista;
+    for (const std::string& e : entradas) {
+        const std::size_t dosPuntos = e.find("):");
+        if (dosPuntos == std::string::npos) continue;
+        const std::string cabeza = e.substr(0, e.find(" ("));
+        VentanaGranos v;
+        v.formularios = nombres(cabeza);
+        const std::string camino = e.substr(dosPuntos + 2);
+        if (camino.find("menu item `") != std::string::npos) {
+            const auto n = nombres(camino);
+            if (n.size() >= 2) v.item = n[0], v.ventana = n[1];
+        }
+        lista.push_back(std::move(v));
+    }
+    return lista;
+}
+
+// Whether a form's own folder (the folder of its <form>.cpp under src/) names `formulario` in one of its
+// sources: the window opens it by name. Registration files only register.
+bool CarpetaAbre(const std::string& ventana, const std::string& formulario) {
+    const std::filesystem::path src = std::filesystem::path(ORVANEL_SOURCE_DIR) / "src";
+    for (const auto& e : std::filesystem::recursive_directory_iterator(src)) {
+        if (e.path().filename() != ventana + ".cpp") continue;
+        for (const auto& f : std::filesystem::directory_iterator(e.path().parent_path())) {
+            if (f.path().extension() != ".cpp" || f.path().filename() == "Registro.cpp") continue;
+            if (f.path().stem() == formulario) continue;
+            std::ifstream in(f.path());
+            std::stringstream texto;
+            texto << in.rdbuf();
+            if (texto.str().find("\"" + formulario + "\"") != std::string::npos) return true;
+        }
+    }
+    return false;
+}
+
+}  // namespace
+
+// The README's road to each grain window, against the program: every window it lists is registered;
+// one it says a menu reaches is opened by that item's window; one it says no menu reaches is no menu
+// item's target and is not opened by any window a menu item opens.
+TEST(DemoEscritorio, TheReadmesGrainWindowsAreReachedAsItSays) {
+    app::RegistrarAreas();
+    const std::vector<VentanaGranos> lista = VentanasGranosDelReadme();
+    ASSERT_GE(lista.size(), 8u) << "the README lists the grain windows";
+    std::vector<std::string> destinos;
+    for (const menu::AccionMenu& a : menu::AccionesMenuPrincipal())
+        if (!a.destino.empty()) destinos.emplace_back(a.destino);
+    std::sort(destinos.begin(), destinos.end());
+    destinos.erase(std::unique(destinos.begin(), destinos.end()), destinos.end());
+    for (const VentanaGranos& v : lista) {
+        ASSERT_FALSE(v.formularios.empty());
+        for (const std::string& f : v.formularios) {
+            SCOPED_TRACE(f);
+            EXPECT_TRUE(forms::Aperturas::global().EstaRegistrado(f));
+            EXPECT_EQ(std::count(destinos.begin(), destinos.end(), f), 0) << "a menu item opens it directly";
+            if (!v.item.empty()) {
+                const menu::AccionMenu* a = menu::BuscarAccion(v.item);
+                ASSERT_NE(a, nullptr) << v.item;
+                EXPECT_EQ(a->destino, v.ventana);
+                EXPECT_TRUE(CarpetaAbre(v.ventana, f)) << v.ventana << " does not open it";
+            } else {
+                for (const std::string& d : destinos)
+                    EXPECT_FALSE(CarpetaAbre(d, f)) << "the menu's window " << d << " opens it";
+            }
+        }
+    }
+}
