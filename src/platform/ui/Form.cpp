@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <cctype>
 #include <tuple>
+#include <unordered_set>
 
 namespace ui {
 
@@ -18,6 +19,13 @@ thread_local bool caracterTomado = false;
 
 // The form whose activation is running (see Form::activated).
 thread_local const Form* formaActivandose = nullptr;
+
+// The windows the user typed into since they were loaded: an Escape that would close one of them with
+// no close handler of its own asks first, so that typed input is never dropped by a stray key.
+thread_local std::unordered_set<const Form*> formasTecleadas;
+
+// What an Escape asks before it discards what the user typed in a window that does not ask itself.
+constexpr const char* kDescartarEscape = "Está seguro que desea descartar las modificaciones..?";
 
 // Guard against a handler that keeps posting keys forever.
 constexpr int MaxPostedKeysPerFlush = 10000;
@@ -89,6 +97,7 @@ Form::Form(Host& host, std::string name) : host_(host), name_(std::move(name)) {
 }
 
 Form::~Form() {
+    formasTecleadas.erase(this);
     host_.formDestroyed(*this);
     if (visible_) host_.hideForm(*this);
     host_.detach(*this);
@@ -245,6 +254,7 @@ bool Form::unload(UnloadMode mode) {
     if (onUnload) onUnload(cancel);
     if (cancel) return false;
     loaded_ = false;  // before hiding: the host ends the program when its last form goes
+    formasTecleadas.erase(this);
     if (visible_) host_.hideForm(*this);
     active_ = holder_ = nullptr;
     posted_.clear();
@@ -490,8 +500,15 @@ void Form::routeKey(int keyCode, int shift, bool noWrap) {
         return usada;
     };
     const bool tomada = rutear();
-    if (cierra && !tomada && active_ == antes && posted_.size() == pendientes && loaded_ && visible_)
-        unload(UnloadMode::ControlMenu);
+    if (!cierra || tomada || active_ != antes || posted_.size() != pendientes || !loaded_ || !visible_)
+        return;
+    // A window that asks in its own close handler asks there; one that does not, and holds what the
+    // user typed, asks here (No by default), as the close box of an entry form does.
+    if (!onQueryUnload && formasTecleadas.count(this) &&
+        host_.msgBox(kDescartarEscape, msg::YesNo | msg::Question | msg::DefaultButton2, caption_) !=
+            MsgResult::Yes)
+        return;
+    unload(UnloadMode::ControlMenu);
 }
 
 void Form::deliverChar(int keyAscii, bool defaultMayTake) {
@@ -514,7 +531,14 @@ void Form::deliverChar(int keyAscii, bool defaultMayTake) {
         }
     }
     caracterTomado = false;
-    if (c && c->isEffectivelyEnabled()) c->handleChar(keyAscii);
+    if (c && c->isEffectivelyEnabled()) {
+        // A character a field takes is input the user may not want to lose (Enter, Tab and Escape
+        // are moves, not input).
+        if (c->kind() != Kind::Button && keyAscii != keys::Return && keyAscii != keys::Tab &&
+            keyAscii != keys::Escape)
+            formasTecleadas.insert(this);
+        c->handleChar(keyAscii);
+    }
 }
 
 void Form::typeText(const std::string& text) {

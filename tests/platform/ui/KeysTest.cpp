@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <gtest/gtest.h>
+#include <optional>
 
 namespace {
 
@@ -326,6 +327,48 @@ TEST(UiEscapeTest, AnEscapeNobodyTakesClosesAModalWindow) {
         EXPECT_EQ(!abierta, c.cierra);
         EXPECT_EQ(pedido, c.pedido);
         EXPECT_EQ(clic, c.cancelar);
+    }
+}
+
+// A window whose close handler does not ask, once the user typed into it, asks before an Escape
+// discards the typing (No by default): No keeps it open with the text, Yes closes it. A window nothing
+// was typed into closes with no box.
+TEST(UiEscapeTest, AnEscapeAsksBeforeDiscardingWhatWasTyped) {
+    struct Caso {
+        const char* nombre;
+        const char* tecleado;
+        std::optional<ui::MsgResult> respuesta;
+        bool cierra;
+    };
+    const Caso casos[] = {
+        {"nothing typed", "", std::nullopt, true},
+        {"typed, the user keeps it", "12", ui::MsgResult::No, false},
+        {"typed, the user discards it", "12", ui::MsgResult::Yes, true},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.nombre);
+        ui::TestHost host;
+        ui::Form f(host, "MFRMDialogo");
+        auto& uno = f.add<ui::TextBox>("FTXTUno");
+        f.add<ui::Button>("SCMDSalir");
+        if (c.respuesta) host.answer(*c.respuesta);
+        bool abierta = true;
+        std::string texto;
+        host.onModal("MFRMDialogo", [&](ui::Form&) {
+            uno.setFocus();
+            f.typeText(c.tecleado);
+            f.pressKey(ui::keys::Escape);
+            abierta = f.isVisible();
+            texto = uno.text();
+            if (f.isVisible()) f.hide();
+        });
+        f.showModal();
+        EXPECT_EQ(!abierta, c.cierra);
+        EXPECT_EQ(texto, c.tecleado);
+        ASSERT_EQ(host.messages().size(), c.respuesta ? 1u : 0u);
+        if (c.respuesta) {
+            EXPECT_EQ(host.messages()[0].box.text, "Está seguro que desea descartar las modificaciones..?");
+        }
     }
 }
 
