@@ -353,6 +353,37 @@ vouchers::purchase_adjustment::AjusteCompraAGrabar ajusteCompraDeRegistros(data:
     return a;
 }
 
+// The note saved from its record, then opened for deletion ("B") as the statement opens a stored one,
+// and deleted with "&Borrar".
+void bajaAjusteCompraConForm(ui::TestHost& host, data::Session& s) {
+    vouchers::purchase_adjustment::NumerosAjusteCompra n;
+    ASSERT_TRUE(vouchers::purchase_adjustment::GrabarAjusteCompra(s, ajusteCompraDeRegistros(s), n));
+    forms::Libreria libreria(host);
+    forms::InicializarLibreria(libreria, s.GLO_Usuario, s.GLO_Conexion);
+    s.GLO_Modo = "B";
+    business::ClaveASesion(s, {"CA", "NDEB", "A", 3, 77, 1, 1004, s.GLO_FechaResto.dateOnly()});
+    host.onModal("MFRMComprasAjustes", [&](ui::Form& f) {
+        auto& c = static_cast<vouchers::MFRMComprasAjustes&>(f);
+        EXPECT_TRUE(c.SCMDGrabar.enabled());
+        c.clickControl(c.SCMDGrabar);
+        if (f.isVisible()) f.hide();
+    });
+    forms::Apertura a{s, "MFRMComprasAjustes"};
+    a.propiedades = {{"PrimeraActivacion", Value(true)}};
+    ASSERT_TRUE(forms::AbrirFormulario(a));
+}
+
+// The same deletion from the record: the stored note's key and entry.
+void bajaAjusteCompraDeRegistros(data::Session& s) {
+    vouchers::purchase_adjustment::NumerosAjusteCompra n;
+    vouchers::purchase_adjustment::AjusteCompraAGrabar a = ajusteCompraDeRegistros(s);
+    ASSERT_TRUE(vouchers::purchase_adjustment::GrabarAjusteCompra(s, a, n));
+    s.GLO_Modo = a.modo = "B";
+    a.asientoSucursal = n.asientoSucursal;
+    a.asientoNumero = n.asientoNumero;
+    ASSERT_TRUE(vouchers::purchase_adjustment::GrabarAjusteCompra(s, a, n));
+}
+
 // The tables a manual journal entry's save writes, its numerator included.
 const std::vector<std::string> kTablasAsiento = {"IECTBASIENTO", "IECTBASIENTODET", "AUDITORIA",
                                                  "IESUCURSALESNUM", "IETERCEROSCOMEP"};
@@ -552,4 +583,24 @@ TEST_F(DemoRegistros, FromRecordsAPurchaseAdjustmentPostsTheRowsItsFormPostsOnTh
         });
     EXPECT_EQ(deRegistros, conForm);
     EXPECT_NE(n.asientoNumero, 0);
+}
+
+// The same note deleted through its form on one demo and from its record on another: the same rows
+// left behind (the entry marked deleted, both audit rows).
+TEST_F(DemoRegistros, FromRecordsAPurchaseAdjustmentsDeletionLeavesTheRowsItsFormLeavesOnTheDemo) {
+    const std::vector<std::string> conForm = filasNuevas(kTablasAjusteCompra, bajaAjusteCompraConForm);
+    ASSERT_FALSE(conForm.empty());
+    const std::vector<std::string> deRegistros = filasNuevas(
+        kTablasAjusteCompra, [](ui::TestHost&, data::Session& s) { bajaAjusteCompraDeRegistros(s); });
+    EXPECT_EQ(deRegistros, conForm);
+    // Nothing of the note is left but its deleted entry and the two audit rows.
+    int bajas = 0;
+    for (const std::string& f : conForm) {
+        EXPECT_NE(f.rfind("FACTURACOMPRACABEZA", 0), 0u) << f;
+        EXPECT_NE(f.rfind("IECTASCTES", 0), 0u) << f;
+        // PostgreSQL names the columns in lower case.
+        if (f.find("AUD_OPERACION=B") != std::string::npos || f.find("aud_operacion=B") != std::string::npos)
+            ++bajas;
+    }
+    EXPECT_EQ(bajas, 1);
 }
