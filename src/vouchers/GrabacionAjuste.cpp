@@ -9,10 +9,15 @@
 #include "treasury/library/Monedas.h"
 
 #include <cstdio>
+#include <cstdlib>
 #include <memory>
 #include <vector>
 
 namespace vouchers {
+
+double NumeroTexto(const std::string& texto) {
+    return std::atof(os::Trim(texto).c_str());
+}
 
 db::Value ValorCorto(int v) {
     return db::Value(static_cast<std::int16_t>(v));

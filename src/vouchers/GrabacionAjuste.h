@@ -16,6 +16,8 @@ namespace vouchers {
 
 // The empty date the notes' writers send.
 inline constexpr const char* kFechaVaciaAjuste = "01/01/1900";
+// A number typed in a field or a grid cell (0 when empty).
+double NumeroTexto(const std::string& texto);
 // A 16-bit argument.
 db::Value ValorCorto(int v);
 // A column of a stored note's row; null when the row or the column is not there.

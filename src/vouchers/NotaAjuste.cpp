@@ -20,10 +20,6 @@
 
 namespace vouchers {
 
-double NumeroTexto(const std::string& texto) {
-    return std::atof(os::Trim(texto).c_str());
-}
-
 std::string DosDecimales(double importe) {
     char b[40];
     std::snprintf(b, sizeof b, "%.2f", db::roundHalfAwayFromZero(importe, 2));

@@ -19,8 +19,6 @@
 
 namespace vouchers {
 
-// A number typed in a field or a grid cell (0 when empty).
-double NumeroTexto(const std::string& texto);
 // An amount shown with two decimals, rounded half away from zero.
 std::string DosDecimales(double importe);
 // A price as the lines keep it: four decimals, halves away from zero.

@@ -8,9 +8,10 @@
 //   MFRMComprasAjustes.cpp             the screen, the modes, starting a note, instalments, cancel
 //   MFRMComprasAjustes_Encabezado.cpp  the account, the voucher code, the date and the CAI data
 //   MFRMComprasAjustes_Grillas.cpp     the imputation and perception grids and the totals
-//   MFRMComprasAjustes_Grabar.cpp      the save (checks, one transaction, audit) and the deletion
-//   MFRMComprasAjustes_Grabacion.cpp   the write steps of the save
-//   MFRMComprasAjustes_Asiento.cpp     the journal entry
+//   MFRMComprasAjustes_Grabar.cpp      the save: the checks, then the record's save and the deletion
+//   MFRMComprasAjustes_Grabacion.cpp   the note on the form as its save's record
+//   MFRMComprasAjustes_Asiento.cpp     the journal entry's lines
+//   posting/GrabarAjusteCompra         the save from the record (one transaction, audit)
 //   MFRMComprasAjustes_Carga.cpp       a stored note shown for consult or delete
 #include "business/Monedas.h"
 #include "business/journal/Asientos.h"
@@ -24,6 +25,7 @@
 #include "vouchers/NotaAjuste.h"
 #include "vouchers/PropiedadesAjuste.h"
 #include "vouchers/purchase_adjustment/TotalesAjusteCompra.h"
+#include "vouchers/purchase_adjustment/posting/GrabarAjusteCompra.h"
 
 #include <cstdint>
 #include <string>
@@ -148,28 +150,15 @@ class MFRMComprasAjustes : public forms::Formulario,
     bool VerificoBajaFactura();
 
     // The save (MFRMComprasAjustes_Grabar.cpp). ValidarGrabacion is True when the note may be saved
-    // (else its message has been shown and the focus moved); GrabarNota runs the transaction of the
+    // (else its message has been shown and the focus moved); GrabarNota saves the note's record in the
     // mode ("A" the note, "B" its deletion) with the audit row and is False after the save error box.
     bool ValidarGrabacion();
     bool GrabarNota();
-    bool GrabarAltaNota();
-    bool GrabarBajaNota();
-    bool GrabarAuditoriaNota();
+    // The note on the form as its save's record (MFRMComprasAjustes_Grabacion.cpp).
+    purchase_adjustment::AjusteCompraAGrabar ArmarAjusteCompraAGrabar();
 
-    // The writes of the save, inside its transaction (MFRMComprasAjustes_Grabacion.cpp). The document
-    // key is the session's; each step is True when its procedure returned 0 and raises an unexpected
-    // error after naming itself.
-    bool GrabarAltaCabeza();
-    // `fila` of the instalment editor's grid, from 1.
-    bool GrabarAltaCtaCte(std::int16_t fila);
-    bool GrabarAltaCtaCteIm();
-    // `fila` of the perception grid, 0 for one amount (the VAT perception or the single IIBB one);
-    // under ClaveImpuesto.
-    bool GrabarRetencionesMensuales(int fila);
-    std::string ClaveImpuesto;
-
-    // The journal entry (MFRMComprasAjustes_Asiento.cpp): nothing for a branch without entries.
-    void GrabarAlta_Asiento();
+    // The journal entry's input lines of the note on the form, into RenglonesAsiento
+    // (MFRMComprasAjustes_Asiento.cpp).
     void Llenar_Linea_Asiento(std::int32_t& cantidad);
     std::vector<business::RenglonAsiento> RenglonesAsiento;
 
@@ -197,12 +186,11 @@ class MFRMComprasAjustes : public forms::Formulario,
     void salirDeGrilla();
     std::string cuentaImputacion(std::int16_t moneda);
 
-    // The save's pieces (MFRMComprasAjustes_Grabacion.cpp).
+    // The save's button (MFRMComprasAjustes_Grabar.cpp); a stored note shown and its exchange
+    // differences (MFRMComprasAjustes_Carga.cpp).
     void SCMDGrabar_Click();
     void mostrarComprobante();
     void SCMDDifCambioApl_Click();
-    db::Value domicilioRetencion(int fila);
-    bool perceptionsPorJurisdiccion() const;
 
     data::Session& s_;
     // The total the instalment editor was last given, as its field shows it.

@@ -1,16 +1,16 @@
-// The save of a note (SCMDGrabar): in mode "A" the checks, then every write and the audit row in one
-// transaction on Graba_conexion; in mode "B" the deletion of every row of the note and its journal
-// entry marked deleted, in one transaction too. A refused or failed save keeps the form as it was
-// typed, with the instalments, for another try.
-#include "business/BajasComprobantes.h"
+// The save of a note (SCMDGrabar): in mode "A" the checks, then the note's record saved by
+// purchase_adjustment/posting/GrabarAjusteCompra (every write and the audit row in one transaction on
+// Graba_conexion; in mode "B" the deletion of every row of the note and its journal entry marked
+// deleted). A refused or failed save keeps the form as it was typed, with the instalments, for another
+// try.
 #include "business/ValidacionesComprobante.h"
 #include "documents/due_dates/PlanVencimientos.h"
 #include "platform/db/Rounding.h"
 #include "platform/os/Text.h"
-#include "treasury/library/Asientos.h"
 #include "treasury/library/Monedas.h"
 #include "vouchers/GrabacionAjuste.h"
 #include "vouchers/purchase_adjustment/MFRMComprasAjustes.h"
+#include "vouchers/purchase_adjustment/posting/GrabarAjusteCompra.h"
 
 #include <cmath>
 #include <cstdio>
@@ -116,41 +116,14 @@ bool MFRMComprasAjustes::ValidarGrabacion() {
     return true;
 }
 
-bool MFRMComprasAjustes::GrabarBajaNota() {
-    const business::ClaveDocumento k = claveNota();
-    const std::int16_t uen = s_.GLO_CodigoUEN;
-    if (!business::BajaFacturaCompra(s_, k, uen)) return false;
-    if (!business::BajaCtaCte(s_, 1, k, uen)) return false;
-    if (!(LOC_ComprasConMultipleAplicacion ? BajaIeCtasCtesDCApl(s_, k)
-                                           : ModiIeCtasCtesDC(s_, k, "B", 0, "01/01/1900")))
-        return false;
-    if (!business::BajaCtaCteIm(s_, k, uen)) return false;
-    if (!business::BajaRetencionesMensuales(s_, k, uen)) return false;
-    if (NumeroAsiento != 0) {
-        business::LAPL_NORAX motor(s_, treasury::ParametrosContablesSesion(s_));
-        motor.BajaLogicaAsiento(SucursalAsiento, NumeroAsiento);
-    }
-    return true;
-}
-
-bool MFRMComprasAjustes::GrabarAuditoriaNota() {
-    return documents::GrabarAuditoriaVoucher(
-        s_, documents::InformacionAuditoria(claveNota(), FTXTNombre.text()), FTXTComprobante.text(),
-        ModoOperacion, SucursalAsiento, NumeroAsiento);
-}
-
 bool MFRMComprasAjustes::GrabarNota() {
     const bool alta = ModoOperacion == "A";
+    purchase_adjustment::NumerosAjusteCompra n;
+    const bool ok = purchase_adjustment::GrabarAjusteCompra(s_, ArmarAjusteCompraAGrabar(), n);
     // The entry numbers the save draws are the form's only after a commit.
-    const std::int16_t sucursal = SucursalAsiento;
-    const std::int32_t numero = NumeroAsiento;
-    const bool ok = documents::GrabarEnTransaccion(s_, [&] {
-        tomarClaveFormulario();
-        return (alta ? GrabarAltaNota() : GrabarBajaNota()) && GrabarAuditoriaNota();
-    });
-    if (!ok && alta) {
-        SucursalAsiento = sucursal;
-        NumeroAsiento = numero;
+    if (ok && alta) {
+        SucursalAsiento = n.asientoSucursal;
+        NumeroAsiento = n.asientoNumero;
     }
     s_.GLO_Respuesta = db::Value(ok);
     return ok;

@@ -3,9 +3,11 @@
 // writes compared one by one, the audit's moment as set.
 #include "accounting/journal_entry/MFRMNovedadesasientos.h"
 #include "accounting/journal_entry/posting/GrabarAsientoManual.h"
+#include "accounts/statement/ListadosCuentaCorriente.h"
 #include "accounts/vat_adjustment/posting/GrabarAjusteIva.h"
 #include "business/journal/Comprobantes.h"
 #include "documents/due_dates/MFRMNovedadesVencimientos.h"
+#include "documents/due_dates/PlanVencimientos.h"
 #include "forms/Libreria.h"
 #include "platform/db/Connection.h"
 #include "tests/app/demo/DemoRegistros.h"
@@ -13,6 +15,8 @@
 #include "treasury/library/Parametros.h"
 #include "vouchers/livestock/MFRMVentasComprasHacienda.h"
 #include "vouchers/livestock/posting/GrabarLiquidacionHacienda.h"
+#include "vouchers/purchase_adjustment/MFRMComprasAjustes.h"
+#include "vouchers/purchase_adjustment/posting/GrabarAjusteCompra.h"
 #include "vouchers/withholding/MFRMVentasComprasRetenciones.h"
 #include "vouchers/withholding/posting/GrabarRetencion.h"
 
@@ -249,6 +253,137 @@ vouchers::livestock::LiquidacionHaciendaAGrabar haciendaDeRegistros(data::Sessio
     return l;
 }
 
+// The tables a purchase adjustment note's save writes, its numerators included.
+const std::vector<std::string> kTablasAjusteCompra = {
+    "FACTURACOMPRACABEZA", "IECTASCTES", "IECTASCTESIM",    "IETIPOSENTRETEN", "IECTBASIENTO",
+    "IECTBASIENTODET",     "AUDITORIA",  "IESUCURSALESNUM", "IETCOMPROBSUC"};
+
+// The carrier's debit note as the account statement's "Nota de Débito" opens it: 1-1004, the supplier's
+// 0003-00000077 with its CAI, one imputation of 1,000 to purchases and one instalment for the total.
+void ajusteCompraConForm(ui::TestHost& host, data::Session& s) {
+    forms::Libreria libreria(host);
+    forms::InicializarLibreria(libreria, s.GLO_Usuario, s.GLO_Conexion);
+    forms::Formulario estado(host, "MFRMVercuentacorriente");
+    host.onModal("MFRMNovedadesVencimientos", [](ui::Form& f) {
+        auto& e = static_cast<documents::MFRMNovedadesVencimientos&>(f);
+        // A note that settles nothing brings no description: the user types one.
+        e.FTXTDescripcion.setText("Flete de marzo");
+        e.requestFocus(e.FSPRVencimientos);
+        e.clickControl(e.SCMDGrabar);
+    });
+    host.onModal("MFRMComprasAjustes", [&](ui::Form& f) {
+        auto& c = static_cast<vouchers::MFRMComprasAjustes&>(f);
+        auto tipear = [&c](ui::Control& campo, const char* texto, ui::Control& siguiente) {
+            c.requestFocus(campo);
+            static_cast<ui::Edit&>(campo).setText(texto);
+            c.requestFocus(siguiente);
+        };
+        tipear(c.FPLISucursal, "3", c.FPLINumeroComprobante);
+        tipear(c.FPLINumeroComprobante, "77", c.FTXTCAI);
+        tipear(c.FTXTCAI, "12345678901234", c.FPDTVtoCAI);
+        tipear(c.FPDTVtoCAI, "31/12/2030", c.FTXTCompFiscal);
+        tipear(c.FTXTCompFiscal, "N", c.FSPRImputaciones);
+        c.FSPRImputaciones.setText(1, 1, "5.1.01.02.001");
+        c.FSPRImputaciones.setText(1, 3, "D");
+        c.FSPRImputaciones.setText(1, 4, "1000");
+        EXPECT_FALSE(c.ValidarGrillaImputaciones());
+        EXPECT_EQ(c.FPDSTotal.text(), "1210.00");
+        // Leaving the grid takes the focus to the VAT first.
+        c.requestFocus(c.FPDSIVA);
+        c.clickControl(c.SCMDVencimientos);
+        c.clickControl(c.SCMDGrabar);
+        f.hide();
+    });
+    const accounts::CuentaMostrada cuenta{s, estado, "1", "1004", "Transportes del Litoral S.A.", 1, 1004};
+    ASSERT_TRUE(accounts::AbrirNotaAjuste(cuenta, "MFRMComprasAjustes", "NDEB", false));
+    estado.unload();
+}
+
+// The same note as a test writes it down: the session as the statement and the account leave it, the
+// code's book loaded as the form loads it, the account's row and its postal code as stored, then the
+// record with its one instalment.
+vouchers::purchase_adjustment::AjusteCompraAGrabar ajusteCompraDeRegistros(data::Session& s) {
+    accounts::PrepararNotaAjuste(s, "NDEB", false);
+    s.GLO_TipoComprobante = "CA";
+    business::DatosComprobante d;
+    EXPECT_TRUE(business::CargarTalonarioComprobante(s, treasury::ParametrosContablesSesion(s), nullptr, "A",
+                                                     "CA", "NDEB", 0, d));
+    business::PasarASesion(s, d);
+    EXPECT_TRUE(
+        business::VerificarModeloAsiento(s, s.GLO_UenProceso, s.GLO_DocContable, s.GLO_SubdiarioIva, "A"));
+    const db::RecordSet cuenta =
+        s.conexion->query("SELECT * FROM MAESTROCUENTAS WHERE MAE_CODIGOUEN = 1 AND MAE_CODIGO = 1004");
+    const db::RecordSet postal =
+        s.conexion->query("SELECT * FROM CODIGOPOSTAL WHERE CPT_CODIGO = ?", {cuenta["MAE_CODIGOPOSTAL"]});
+    vouchers::purchase_adjustment::AjusteCompraAGrabar a;
+    a.modo = "A";
+    a.clave = {"CA", "NDEB", "A", 3, 77, 1, 1004, s.GLO_FechaResto.dateOnly()};
+    a.denominacion = "Nota de Débito de Compra";
+    a.nombre = "Transportes del Litoral S.A.";
+    a.puntoVenta = "3";
+    a.documentoMostrado = "30-71122334-3";
+    a.calle = cuenta["MAE_CALLE"];
+    a.numero = cuenta["MAE_NUMERO"];
+    a.bloque = cuenta["MAE_BLOQUE"];
+    a.piso = cuenta["MAE_PISO"];
+    a.depto = cuenta["MAE_DEPTO"];
+    a.codigoPostal = cuenta["MAE_CODIGOPOSTAL"];
+    a.identificacion = cuenta["MAE_CODIGOIDENTIFICACION"];
+    a.dniCuit = cuenta["MAE_DNICUIT"];
+    a.situacionIva = cuenta["MAE_SITUACIONIVA"];
+    a.razonSocial = cuenta["MAE_RAZONSOCIAL"];
+    a.postalCodigo = postal["CPT_CODIGO"];
+    a.postalOficial = postal["CPT_CODIGOOFICIAL"];
+    a.postalDescripcion = postal["CPT_DESCRIPCION"];
+    a.subtotal = "1000";
+    a.iva = "210";
+    a.acrecIva = a.percIva = a.percIibb = "0";
+    a.total = "1210";
+    a.agrupacion = 1;
+    a.moneda = 1;
+    a.cotizacion = "1";
+    a.cai = "12345678901234";
+    a.vencimientoCai = "31/12/2030";
+    a.comprobanteFiscal = "N";
+    a.imputaciones = {{"5.1.01.02.001", "D", "1000"}};
+    const db::Currency total = *db::Currency::parse("1210");
+    a.plan.Cargado = true;
+    a.plan.Descripcion = "Flete de marzo";
+    a.plan.Cuotas = {{s.GLO_FechaResto.ddmmyyyy(), total, total}};
+    return a;
+}
+
+// The note saved from its record, then opened for deletion ("B") as the statement opens a stored one,
+// and deleted with "&Borrar".
+void bajaAjusteCompraConForm(ui::TestHost& host, data::Session& s) {
+    vouchers::purchase_adjustment::NumerosAjusteCompra n;
+    ASSERT_TRUE(vouchers::purchase_adjustment::GrabarAjusteCompra(s, ajusteCompraDeRegistros(s), n));
+    forms::Libreria libreria(host);
+    forms::InicializarLibreria(libreria, s.GLO_Usuario, s.GLO_Conexion);
+    s.GLO_Modo = "B";
+    business::ClaveASesion(s, {"CA", "NDEB", "A", 3, 77, 1, 1004, s.GLO_FechaResto.dateOnly()});
+    host.onModal("MFRMComprasAjustes", [&](ui::Form& f) {
+        auto& c = static_cast<vouchers::MFRMComprasAjustes&>(f);
+        EXPECT_TRUE(c.SCMDGrabar.enabled());
+        c.clickControl(c.SCMDGrabar);
+        if (f.isVisible()) f.hide();
+    });
+    forms::Apertura a{s, "MFRMComprasAjustes"};
+    a.propiedades = {{"PrimeraActivacion", Value(true)}};
+    ASSERT_TRUE(forms::AbrirFormulario(a));
+}
+
+// The same deletion from the record: the stored note's key and entry.
+void bajaAjusteCompraDeRegistros(data::Session& s) {
+    vouchers::purchase_adjustment::NumerosAjusteCompra n;
+    vouchers::purchase_adjustment::AjusteCompraAGrabar a = ajusteCompraDeRegistros(s);
+    ASSERT_TRUE(vouchers::purchase_adjustment::GrabarAjusteCompra(s, a, n));
+    s.GLO_Modo = a.modo = "B";
+    a.asientoSucursal = n.asientoSucursal;
+    a.asientoNumero = n.asientoNumero;
+    ASSERT_TRUE(vouchers::purchase_adjustment::GrabarAjusteCompra(s, a, n));
+}
+
 // The tables a manual journal entry's save writes, its numerator included.
 const std::vector<std::string> kTablasAsiento = {"IECTBASIENTO", "IECTBASIENTODET", "AUDITORIA",
                                                  "IESUCURSALESNUM", "IETERCEROSCOMEP"};
@@ -434,4 +569,38 @@ TEST_F(DemoRegistros, FromRecordsAVatAdjustmentPostsTheRowsItsFormPostsOnTheDemo
     EXPECT_EQ(deRegistros, conForm);
     EXPECT_GT(g.numeroInterno, 0);
     EXPECT_EQ(g.numero, g.numeroInterno);
+}
+
+// The debit note typed into its form on one demo and saved with "Grabar", the same note saved from its
+// record on another: the same entry drawn and the same rows written.
+TEST_F(DemoRegistros, FromRecordsAPurchaseAdjustmentPostsTheRowsItsFormPostsOnTheDemo) {
+    const std::vector<std::string> conForm = filasNuevas(kTablasAjusteCompra, ajusteCompraConForm);
+    ASSERT_FALSE(conForm.empty());
+    vouchers::purchase_adjustment::NumerosAjusteCompra n;
+    const std::vector<std::string> deRegistros =
+        filasNuevas(kTablasAjusteCompra, [&](ui::TestHost&, data::Session& s) {
+            ASSERT_TRUE(vouchers::purchase_adjustment::GrabarAjusteCompra(s, ajusteCompraDeRegistros(s), n));
+        });
+    EXPECT_EQ(deRegistros, conForm);
+    EXPECT_NE(n.asientoNumero, 0);
+}
+
+// The same note deleted through its form on one demo and from its record on another: the same rows
+// left behind (the entry marked deleted, both audit rows).
+TEST_F(DemoRegistros, FromRecordsAPurchaseAdjustmentsDeletionLeavesTheRowsItsFormLeavesOnTheDemo) {
+    const std::vector<std::string> conForm = filasNuevas(kTablasAjusteCompra, bajaAjusteCompraConForm);
+    ASSERT_FALSE(conForm.empty());
+    const std::vector<std::string> deRegistros = filasNuevas(
+        kTablasAjusteCompra, [](ui::TestHost&, data::Session& s) { bajaAjusteCompraDeRegistros(s); });
+    EXPECT_EQ(deRegistros, conForm);
+    // Nothing of the note is left but its deleted entry and the two audit rows.
+    int bajas = 0;
+    for (const std::string& f : conForm) {
+        EXPECT_NE(f.rfind("FACTURACOMPRACABEZA", 0), 0u) << f;
+        EXPECT_NE(f.rfind("IECTASCTES", 0), 0u) << f;
+        // PostgreSQL names the columns in lower case.
+        if (f.find("AUD_OPERACION=B") != std::string::npos || f.find("aud_operacion=B") != std::string::npos)
+            ++bajas;
+    }
+    EXPECT_EQ(bajas, 1);
 }

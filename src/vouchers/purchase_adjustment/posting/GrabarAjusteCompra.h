@@ -1,0 +1,106 @@
+#pragma once
+// The save of a purchase adjustment note (a supplier's debit or credit note, an exchange-difference
+// note) from its record, with no form: one transaction of Graba_conexion. Mode "A" draws the journal
+// entry's number (a branch that keeps entries) and writes the header, one current-account movement per
+// instalment, the exchange differences an automatic note settles (GLO_DifCambioSeleccionadas), the
+// three tax items, the monthly register rows of the perceptions (each with its certificate number) and
+// the journal entry; mode "B" deletes the stored note with all it left behind and marks its entry
+// deleted. Then the audit row. Every writer raises; the first refusal shows the save error box once and
+// rolls everything back, as does any other error (shown under the step that met it). The exchange
+// difference steps, shared with the sales note's save, keep their own box and stop the save.
+//
+//   vouchers::purchase_adjustment::AjusteCompraAGrabar a = form.ArmarAjusteCompraAGrabar();
+//   vouchers::purchase_adjustment::NumerosAjusteCompra n;
+//   bool grabada = vouchers::purchase_adjustment::GrabarAjusteCompra(s, a, n);
+#include "business/journal/Asientos.h"
+#include "business/journal/Comprobantes.h"
+#include "data/Session.h"
+#include "documents/due_dates/PlanVencimientos.h"
+#include "platform/db/Value.h"
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+namespace vouchers::purchase_adjustment {
+
+// One row of the imputation grid (FSPRImputaciones): a line of the journal entry.
+struct ImputacionAjusteCompraAGrabar {
+    std::string cuenta;   // ColumnasImputacion::Cuenta, the account as typed
+    std::string lado;     // ColumnasImputacion::Lado, "D" or "H"
+    std::string importe;  // ColumnasImputacion::Importe
+};
+
+// One row of the perception grid (FSPRPercepciones) by jurisdiction.
+struct PercepcionAjusteCompraAGrabar {
+    std::string clave;    // ColPercClave: the model's key, the jurisdiction's postal code at 15-19
+    std::string importe;  // ColPercImporte
+};
+
+// Everything the save writes, taken from the form once at "Grabar".
+struct AjusteCompraAGrabar {
+    std::string modo;                // ModoOperacion: "A" or "B"
+    business::ClaveDocumento clave;  // FTXTCodigoComprobante, FTXTLetracomprobante, FPLISucursal,
+                                     // FPLINumeroComprobante, FPDTFecha, FPLICodigoUENCta, FPLICodigoCuenta
+                                     // (the type as the note set it in GLO_TipoComprobante)
+    std::string denominacion;        // FTXTComprobante: the entry's reference and the audit row's table
+    std::string nombre;              // FTXTNombre
+    std::string puntoVenta;          // FPLISucursal's text, for the entry's VAT voucher
+    std::string documentoMostrado;   // FMSKDnicuit's text, the entry's taxpayer document
+    // The account's row (RsCuenta), each column as read: Null when there is no row.
+    db::Value calle;           // MAE_CALLE
+    db::Value numero;          // MAE_NUMERO
+    db::Value bloque;          // MAE_BLOQUE
+    db::Value piso;            // MAE_PISO
+    db::Value depto;           // MAE_DEPTO
+    db::Value codigoPostal;    // MAE_CODIGOPOSTAL
+    db::Value identificacion;  // MAE_CODIGOIDENTIFICACION
+    db::Value dniCuit;         // MAE_DNICUIT
+    db::Value situacionIva;    // MAE_SITUACIONIVA
+    db::Value razonSocial;     // MAE_RAZONSOCIAL, the register rows' certificate name
+    // The account's postal code (RsCodigoPostal), as read.
+    db::Value postalCodigo;       // CPT_CODIGO
+    db::Value postalOficial;      // CPT_CODIGOOFICIAL
+    db::Value postalDescripcion;  // CPT_DESCRIPCION
+    // The totals frame, as the fields give their values.
+    std::string subtotal;             // FPDSSubtotal
+    std::string iva;                  // FPDSIVA
+    std::string acrecIva;             // FPDSAcrecIVA
+    std::string percIva;              // FPDSPercIVa
+    std::string percIibb;             // FPDSPercIIBB
+    std::string total;                // FPDSTotal
+    double tasaPercepcionIibb = 0;    // TasaPercepcionIIBB, the account's gross-income perception rate
+    double minimoPercepcionIva = 0;   // MinimoPercepcionIVA, the VAT perception's minimum
+    std::int32_t agrupacion = 0;      // MDBCAgrupacion (0: none chosen)
+    std::int32_t moneda = 0;          // MCBXMoneda (0: none chosen)
+    std::string cotizacion;           // FPDSCotizacionDolar
+    std::string observaciones;        // FPMEObservaciones
+    std::string cai;                  // FTXTCAI
+    std::string vencimientoCai;       // FPDTVtoCAI ("01/01/1900" when empty or not a date)
+    std::string comprobanteFiscal;    // FTXTCompFiscal
+    bool automatica = false;          // LOC_DiferenciaCambio and DifCambio_Automatica: it settles differences
+    bool multipleAplicacion = false;  // LOC_ComprasConMultipleAplicacion: one application row per difference
+    bool porJurisdiccion = false;     // FSPRPercepciones has more than one row
+    std::vector<ImputacionAjusteCompraAGrabar> imputaciones;  // every row of FSPRImputaciones
+    std::vector<PercepcionAjusteCompraAGrabar> percepciones;  // every row of FSPRPercepciones
+    documents::PlanVencimientos plan;                         // the instalment editor's plan
+    // Mode "B": the stored note's journal entry (SucursalAsiento, NumeroAsiento).
+    std::int16_t asientoSucursal = 0;
+    std::int32_t asientoNumero = 0;
+};
+
+// The journal entry's branch and number the save drew (mode "A") or the stored one's (mode "B").
+struct NumerosAjusteCompra {
+    std::int16_t asientoSucursal = 0;
+    std::int32_t asientoNumero = 0;
+};
+
+// The journal entry's input lines: the creditor with the total, one line per imputation row, the VAT,
+// the VAT perception and the gross-income perceptions (by jurisdiction when the grid has them).
+std::vector<business::RenglonAsiento> LineasAsientoAjusteCompra(data::Session& s,
+                                                                const AjusteCompraAGrabar& a);
+
+// The save: true once committed. `n` holds the entry's numbers (for a failed one, what it had drawn).
+bool GrabarAjusteCompra(data::Session& s, const AjusteCompraAGrabar& a, NumerosAjusteCompra& n);
+
+}  // namespace vouchers::purchase_adjustment
