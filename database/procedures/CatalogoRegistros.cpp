@@ -4,9 +4,9 @@
 
 #include <algorithm>
 #include <cmath>
-#include <optional>
 #include <cstring>
 #include <iterator>
+#include <optional>
 #include <stdexcept>
 #include <string_view>
 #include <utility>
@@ -546,8 +546,9 @@ std::string CausaValorRechazado(const Columna& col, const db::Value& valor) {
         }
         case Tipo::Variante: {
             if (!(col.marcas & kVarianteFecha) || valor.isNull() || valor.isEmpty()) return {};
-            const std::optional<db::DateTime> d =
-                valor.type() == db::Type::Date ? std::optional(valor.toDate()) : db::DateTime::parse(valor.toText());
+            const std::optional<db::DateTime> d = valor.type() == db::Type::Date
+                                                      ? std::optional(valor.toDate())
+                                                      : db::DateTime::parse(valor.toText());
             // A text that is no date is the writer's to convert, as it always was.
             if (d && !fechaDeTrabajo(*d))
                 return "fecha fuera del rango " + kFechaMinima.ddmmyyyy() + " a " + kFechaMaxima.ddmmyyyy();
@@ -573,10 +574,12 @@ void AsignarRevisado(const Columna& col, db::Value& miembro, const db::Value& va
         switch (col.tipo) {
             case Tipo::Corto:
             case Tipo::Entero:
-                throw rechazo(numero ? "no cabe en la columna (" +
-                                           std::string(col.tipo == Tipo::Corto ? "hasta 32767" : "hasta 2147483647") +
-                                           ")"
-                                     : valor.isNull() ? "falta el valor" : "no es un número entero");
+                throw rechazo(
+                    numero
+                        ? "no cabe en la columna (" +
+                              std::string(col.tipo == Tipo::Corto ? "hasta 32767" : "hasta 2147483647") + ")"
+                    : valor.isNull() ? "falta el valor"
+                                     : "no es un número entero");
             case Tipo::Fecha:
             case Tipo::Hora:
                 throw rechazo(valor.isNull() ? "falta la fecha" : "no es una fecha");

@@ -17,6 +17,11 @@ namespace {
 bool esNumero(const std::string& v) {
     return ui::isNumber(v);
 }
+// A number cell's value holds a number only as the cell writes one: canonical. Any other text is what
+// was given to it that is no number, kept for a save's check to name, and reads as no number.
+bool numeroDeCelda(const std::string& v) {
+    return ui::isCanonicalNumber(v);
+}
 bool esCero(const std::string& v) {
     return ui::canonicalNumber(v) == "0";
 }
@@ -501,7 +506,7 @@ namespace {
 // place, not moved there (a copy reads thousands of cells).
 std::string leerNumero(const ui::Grid& grid, const ui::Grid::Located& celda, bool ceroSiVacio, TipoLeido& t) {
     std::string v = grid.value(celda);
-    if (esNumero(v))
+    if (numeroDeCelda(v))
         t = celda.type() == ui::CellType::Number ? TipoLeido::Entero : TipoLeido::Importe;
     else
         v = ceroSiVacio ? "0" : "";
@@ -571,7 +576,7 @@ const std::string* textoPlano(const ui::Grid& grid, const ui::Grid::Located& cel
     if (!v) return nullptr;
     switch (tipoCelda(celda.type())) {
         case TipoCelda::Numero:
-            return esNumero(*v) ? v : &vacio;
+            return numeroDeCelda(*v) ? v : &vacio;
         case TipoCelda::Texto:
             return v;  // a text cell's shown text is its value
         case TipoCelda::Patron:

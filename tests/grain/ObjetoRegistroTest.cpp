@@ -338,8 +338,10 @@ TEST_P(MotorRegistros, UnValorQueSuColumnaNoGuardaSeRechazaNombrandoElCampo) {
         db::Value dado;
         const char* mensaje;  // "": taken
     } casos[] = {
-        {"Uen", db::Value(std::int32_t{99999}), "Valor inválido en Uen: no cabe en la columna (hasta 32767)."},
-        {"Campania", db::Value(99999999999.0), "Valor inválido en Campania: no cabe en la columna (hasta 32767)."},
+        {"Uen", db::Value(std::int32_t{99999}),
+         "Valor inválido en Uen: no cabe en la columna (hasta 32767)."},
+        {"Campania", db::Value(99999999999.0),
+         "Valor inválido en Campania: no cabe en la columna (hasta 32767)."},
         {"Numero", db::Value(3e9), "Valor inválido en Numero: no cabe en la columna (hasta 2147483647)."},
         {"Numero", db::Value("abc"), "Valor inválido en Numero: no es un número entero."},
         {"Kilos", db::Value(-3.0), "Valor inválido en Kilos: no puede ser negativo."},
@@ -350,7 +352,8 @@ TEST_P(MotorRegistros, UnValorQueSuColumnaNoGuardaSeRechazaNombrandoElCampo) {
          "Valor inválido en Fecha: fecha fuera del rango 01/01/1900 a 31/12/2100."},
         {"Fecha", db::Value(db::DateTime::date(9999, 12, 31)),
          "Valor inválido en Fecha: fecha fuera del rango 01/01/1900 a 31/12/2100."},
-        {"Fecha", db::Value("31/12/9999"), "Valor inválido en Fecha: fecha fuera del rango 01/01/1900 a 31/12/2100."},
+        {"Fecha", db::Value("31/12/9999"),
+         "Valor inválido en Fecha: fecha fuera del rango 01/01/1900 a 31/12/2100."},
         {"Fecha", db::Value("32/03/2021"), "Valor inválido en Fecha: no es una fecha."},
         {"Fecha", db::Value(db::DateTime::date(1899, 12, 30)), ""},  // the empty date
         {"Fecha", db::Value(db::DateTime::date(1900, 1, 1)), ""},
@@ -386,20 +389,20 @@ TEST_P(MotorRegistros, UnValorQueSuColumnaNoGuardaSeRechazaNombrandoElCampo) {
         std::size_t ancha = cat->columnas.size();
         for (std::size_t i = 0; i < cat->columnas.size() && ancha == cat->columnas.size(); ++i) {
             const registros::Columna& c = cat->columnas[i];
-            if (c.tipo == registros::Tipo::Texto && c.ancho > 1 && !(c.marcas & (registros::kCortaAlta |
-                                                                                 registros::kSinAlta |
-                                                                                 registros::kClave)))
+            if (c.tipo == registros::Tipo::Texto && c.ancho > 1 &&
+                !(c.marcas & (registros::kCortaAlta | registros::kSinAlta | registros::kClave)))
                 ancha = i;
         }
-        if (ancha == cat->columnas.size() || registros::AltaPropia(*cat, db::Catalogue::global(), cat->alta) ==
-                                                 nullptr)
+        if (ancha == cat->columnas.size() ||
+            registros::AltaPropia(*cat, db::Catalogue::global(), cat->alta) == nullptr)
             continue;
         SCOPED_TRACE(cat->clase);
         s().Catalogo = &db::Catalogue::global();
         const int antes = contar(std::string("SELECT COUNT(*) FROM ") + cat->tabla);
         empezar();
         ObjetoRegistro o(s(), *cat);
-        o.Asignar(ancha, db::Value(std::string(static_cast<std::size_t>(cat->columnas[ancha].ancho) + 1, 'X')));
+        o.Asignar(ancha,
+                  db::Value(std::string(static_cast<std::size_t>(cat->columnas[ancha].ancho) + 1, 'X')));
         ana->host.expectMessage("Error al Intentar ", ui::MsgResult::OK, "Atención");
         EXPECT_FALSE(o.Alta(o));
         ASSERT_FALSE(ana->host.messages().empty());

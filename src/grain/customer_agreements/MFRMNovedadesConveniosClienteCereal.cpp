@@ -572,7 +572,8 @@ bool MFRMNovedadesConveniosClienteCereal::ValidarValores() {
                                  {&FPLIConvenioFleteDestino, "Convenio Flete Destino", -1},
                                  {&FPDSTarifa_ImporteFleteDestino, "Tarifa ó Importe Flete Destino", -1},
                                  {&FPLIDiasLibresAlmacenaje, "Días Libres Almacenaje", -1}};
-    for (const auto& [lado, tab, quien] : {std::tuple{&Clientes, 0, " (Clientes)"}, {&Internas, 1, " (Internas)"}})
+    for (const auto& [lado, tab, quien] :
+         {std::tuple{&Clientes, 0, " (Clientes)"}, {&Internas, 1, " (Internas)"}})
         for (const auto& [caja, nombre] : std::initializer_list<std::pair<ui::Edit*, const char*>>{
                  {lado->minima, "Humedad Mínima"},
                  {lado->maxima, "Humedad Máxima"},
@@ -596,8 +597,8 @@ bool MFRMNovedadesConveniosClienteCereal::ValidarValores() {
         if (!d || !FPDTFechaAlmacenajeDesde.isValidDate() || *d < registros::kFechaMinima ||
             *d > registros::kFechaMaxima)
             return rechazar("Fecha inválida en Fecha Almacenaje Desde: debe ser una fecha del " +
-                                registros::kFechaMinima.ddmmyyyy() + " al " + registros::kFechaMaxima.ddmmyyyy() +
-                                ".",
+                                registros::kFechaMinima.ddmmyyyy() + " al " +
+                                registros::kFechaMaxima.ddmmyyyy() + ".",
                             FPDTFechaAlmacenajeDesde, -1);
     }
     return true;
