@@ -559,10 +559,25 @@ std::string CausaValorRechazado(const Columna& col, const db::Value& valor) {
     }
 }
 
+namespace {
+
+db::ValueRefused rechazoDe(const Columna& col, const std::string& causa) {
+    return db::ValueRefused("Valor inválido en " + std::string(col.propiedad) + ": " + causa + ".");
+}
+
+}  // namespace
+
+void RevisarValor(const Columna& col, const db::Value& valor) {
+    if (std::string causa = CausaValorRechazado(col, valor); !causa.empty()) throw rechazoDe(col, causa);
+}
+
 void AsignarRevisado(const Columna& col, db::Value& miembro, const db::Value& valor) {
-    const auto rechazo = [&](const std::string& causa) {
-        return db::ValueRefused("Valor inválido en " + std::string(col.propiedad) + ": " + causa + ".");
-    };
+    if (DeSuTipo(col.tipo, valor)) {
+        RevisarValor(col, valor);
+        miembro = valor;
+        return;
+    }
+    const auto rechazo = [&](const std::string& causa) { return rechazoDe(col, causa); };
     db::Value nuevo;
     try {
         nuevo = Convertir(col.tipo, valor);

@@ -265,6 +265,8 @@ std::string CausaValorRechazado(const Columna& col, const db::Value& valor);
 // `valor` converted to the member of `col` and looked at as CausaValorRechazado does; a refusal of
 // either is db::ValueRefused, "Valor inválido en <propiedad>: <causa>.", and `miembro` stays as it was.
 void AsignarRevisado(const Columna& col, db::Value& miembro, const db::Value& valor);
+// The refusal of AsignarRevisado for `valor` already of the member's kind; nothing when it passes.
+void RevisarValor(const Columna& col, const db::Value& valor);
 
 // `valor` into `miembro` as Convertir gives it: one already of the member's kind is taken as it stands
 // (moved when the caller gives it up). ConversionError leaves `miembro` as it was.

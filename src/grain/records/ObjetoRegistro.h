@@ -74,10 +74,9 @@ class ObjetoRegistro {
     // member this way, so it is built where it is called.
     void Asignar(std::size_t i, db::Value&& v) {
         const registros::Columna& c = cat_.columnas[i];
-        if (registros::DeSuTipo(c.tipo, v) && !registros::SeRevisa(c))
-            valores_[i] = std::move(v);
-        else
-            registros::AsignarRevisado(c, valores_[i], v);
+        if (!registros::DeSuTipo(c.tipo, v)) return registros::AsignarRevisado(c, valores_[i], v);
+        if (registros::SeRevisa(c)) registros::RevisarValor(c, v);
+        valores_[i] = std::move(v);
     }
     // The column index of a property (any letter case); std::out_of_range for a name the class lacks.
     std::size_t Indice(std::string_view propiedad) const;
