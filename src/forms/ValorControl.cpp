@@ -3,6 +3,7 @@
 #include "forms/Libreria.h"
 #include "platform/os/Text.h"
 #include "platform/ui/Edit.h"
+#include "platform/ui/NumberInput.h"
 
 #include <cstdlib>
 #include <initializer_list>
@@ -17,10 +18,11 @@ namespace {
 bool esNumero(const std::string& v) {
     return ui::isNumber(v);
 }
-// A number cell's value holds a number only as the cell writes one: canonical. Any other text is what
-// was given to it that is no number, kept for a save's check to name, and reads as no number.
+// A number cell's value is a number by the cell's own rule (canonical as it writes one, or what its
+// input rule reads as one); any other text was given to it as no number, kept for a save's check to
+// name, and reads as no number.
 bool numeroDeCelda(const std::string& v) {
-    return ui::isCanonicalNumber(v);
+    return ui::isCanonicalNumber(v) || !ui::numberInput(v).empty();
 }
 bool esCero(const std::string& v) {
     return ui::canonicalNumber(v) == "0";
