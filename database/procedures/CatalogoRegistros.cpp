@@ -3,8 +3,10 @@
 #include "platform/db/Error.h"
 
 #include <algorithm>
+#include <cmath>
 #include <cstring>
 #include <iterator>
+#include <optional>
 #include <stdexcept>
 #include <string_view>
 #include <utility>
@@ -509,6 +511,99 @@ void Asignar(Tipo tipo, db::Value& miembro, const db::Value& valor) {
         miembro = valor;
     else
         miembro = Convertir(tipo, valor);
+}
+
+namespace {
+
+bool fechaDeTrabajo(const db::DateTime& d) {
+    return d.dateOnly() == kFechaCero || (d >= kFechaMinima && d <= kFechaMaxima);
+}
+
+bool deKilos(const Columna& col) {
+    const std::string_view c = col.columna;
+    return c.find("KILOS") != std::string_view::npos && c.find("SALDO") == std::string_view::npos &&
+           c.find("AJU") == std::string_view::npos;
+}
+
+}  // namespace
+
+std::string CausaValorRechazado(const Columna& col, const db::Value& valor) {
+    switch (col.tipo) {
+        case Tipo::Fecha: {
+            if (valor.type() != db::Type::Date) return {};
+            const db::DateTime d = valor.toDate();
+            if (!d.dateOnly().valid()) return "no es una fecha";
+            if (!fechaDeTrabajo(d))
+                return "fecha fuera del rango " + kFechaMinima.ddmmyyyy() + " a " + kFechaMaxima.ddmmyyyy();
+            return {};
+        }
+        case Tipo::Doble: {
+            if (valor.type() != db::Type::Double) return {};
+            const double d = valor.toDouble();
+            if (!std::isfinite(d)) return "no es un número";
+            if (d < 0 && deKilos(col)) return "no puede ser negativo";
+            return {};
+        }
+        case Tipo::Variante: {
+            if (!(col.marcas & kVarianteFecha) || valor.isNull() || valor.isEmpty()) return {};
+            const std::optional<db::DateTime> d = valor.type() == db::Type::Date
+                                                      ? std::optional(valor.toDate())
+                                                      : db::DateTime::parse(valor.toText());
+            // A text that is no date is the writer's to convert, as it always was.
+            if (d && !fechaDeTrabajo(*d))
+                return "fecha fuera del rango " + kFechaMinima.ddmmyyyy() + " a " + kFechaMaxima.ddmmyyyy();
+            return {};
+        }
+        default:
+            return {};
+    }
+}
+
+namespace {
+
+db::ValueRefused rechazoDe(const Columna& col, const std::string& causa) {
+    return db::ValueRefused("Valor inválido en " + std::string(col.propiedad) + ": " + causa + ".");
+}
+
+}  // namespace
+
+void RevisarValor(const Columna& col, const db::Value& valor) {
+    if (std::string causa = CausaValorRechazado(col, valor); !causa.empty()) throw rechazoDe(col, causa);
+}
+
+void AsignarRevisado(const Columna& col, db::Value& miembro, const db::Value& valor) {
+    if (DeSuTipo(col.tipo, valor)) {
+        RevisarValor(col, valor);
+        miembro = valor;
+        return;
+    }
+    const auto rechazo = [&](const std::string& causa) { return rechazoDe(col, causa); };
+    db::Value nuevo;
+    try {
+        nuevo = Convertir(col.tipo, valor);
+    } catch (const db::ValueRefused&) {
+        throw;
+    } catch (const db::ConversionError&) {
+        // The member's kind names the refusal: a number beyond it, a text that is none.
+        const bool numero = valor.type() != db::Type::Text && !valor.isNull();
+        switch (col.tipo) {
+            case Tipo::Corto:
+            case Tipo::Entero:
+                throw rechazo(
+                    numero
+                        ? "no cabe en la columna (" +
+                              std::string(col.tipo == Tipo::Corto ? "hasta 32767" : "hasta 2147483647") + ")"
+                    : valor.isNull() ? "falta el valor"
+                                     : "no es un número entero");
+            case Tipo::Fecha:
+            case Tipo::Hora:
+                throw rechazo(valor.isNull() ? "falta la fecha" : "no es una fecha");
+            default:
+                throw rechazo(valor.isNull() ? "falta el valor" : "no es un número");
+        }
+    }
+    if (const std::string causa = CausaValorRechazado(col, nuevo); !causa.empty()) throw rechazo(causa);
+    miembro = std::move(nuevo);
 }
 
 std::vector<std::size_t> ColumnasAlta(const Catalogo& cat) {

@@ -248,6 +248,26 @@ inline db::Type TipoMiembro(Tipo tipo) {
 inline bool DeSuTipo(Tipo tipo, const db::Value& valor) {
     return tipo == Tipo::Variante || valor.type() == TipoMiembro(tipo);
 }
+// The dates a record takes: the company's working range, 01/01/1900 to 31/12/2100 (the date boxes' own
+// upper limit), and the empty date 30/12/1899 that a never-set member holds.
+inline constexpr db::DateTime kFechaMinima{1900, 1, 1, 0, 0, 0};
+inline constexpr db::DateTime kFechaMaxima{2100, 12, 31, 23, 59, 59};
+// Whether the member of `col` must be looked at beyond its kind before it takes a value: a date (its
+// range), a double (a finite number; kilos not negative) and a variant written as a date.
+inline bool SeRevisa(const Columna& col) {
+    return col.tipo == Tipo::Fecha || col.tipo == Tipo::Doble ||
+           (col.tipo == Tipo::Variante && (col.marcas & kVarianteFecha));
+}
+// Why `valor`, of the member's kind, cannot be the member of `col` ("fecha fuera del rango ...", "no
+// puede ser negativo", ...); empty when it can. Kilos are weighed quantities: a column of kilos that is
+// not a balance (SALDO) nor an adjustment (AJU) is never negative.
+std::string CausaValorRechazado(const Columna& col, const db::Value& valor);
+// `valor` converted to the member of `col` and looked at as CausaValorRechazado does; a refusal of
+// either is db::ValueRefused, "Valor inválido en <propiedad>: <causa>.", and `miembro` stays as it was.
+void AsignarRevisado(const Columna& col, db::Value& miembro, const db::Value& valor);
+// The refusal of AsignarRevisado for `valor` already of the member's kind; nothing when it passes.
+void RevisarValor(const Columna& col, const db::Value& valor);
+
 // `valor` into `miembro` as Convertir gives it: one already of the member's kind is taken as it stands
 // (moved when the caller gives it up). ConversionError leaves `miembro` as it was.
 void Asignar(Tipo tipo, db::Value& miembro, const db::Value& valor);

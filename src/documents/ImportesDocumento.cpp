@@ -70,13 +70,17 @@ bool VerificarImporteCaja(ui::Host& host, const ui::Edit& caja, const std::strin
 
 bool VerificarValoresGrilla(ui::Host& host, const ui::Grid& g, int filas, const std::string& grilla,
                             bool ingreso, const std::function<void(const std::string& mensaje)>& avisar) {
-    const auto rechazar = [&](const std::string& mensaje) {
-        if (avisar)
-            avisar(mensaje);
-        else
-            host.msgBox(mensaje, ui::msg::Exclamation, forms::kTituloValidacion);
-        return false;
-    };
+    const std::string mensaje = CausaValoresGrilla(g, filas, grilla, ingreso);
+    if (mensaje.empty()) return true;
+    if (avisar)
+        avisar(mensaje);
+    else
+        host.msgBox(mensaje, ui::msg::Exclamation, forms::kTituloValidacion);
+    return false;
+}
+
+std::string CausaValoresGrilla(const ui::Grid& g, int filas, const std::string& grilla, bool ingreso) {
+    const auto rechazar = [](const std::string& mensaje) { return mensaje; };
     for (int fila = 1; fila <= filas; ++fila) {
         const std::string lugar = " de la fila " + std::to_string(fila) + " de " + grilla;
         const std::optional<db::Currency> clase = db::Currency::parse(g.value(fila, 1));
@@ -100,7 +104,7 @@ bool VerificarValoresGrilla(ui::Host& host, const ui::Grid& g, int filas, const 
             !causa.empty())
             return rechazar(causa + " (fila " + std::to_string(fila) + " de " + grilla + ").");
     }
-    return true;
+    return {};
 }
 
 }  // namespace documents

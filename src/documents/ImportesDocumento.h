@@ -59,5 +59,8 @@ std::string TextoImporteCaja(const ui::Edit& caja);
 // on the host.
 bool VerificarValoresGrilla(ui::Host& host, const ui::Grid& g, int filas, const std::string& grilla,
                             bool ingreso, const std::function<void(const std::string& mensaje)>& aviso = {});
+// What VerificarValoresGrilla would say of the rows, "" when they pass: a form's check of its values total
+// asks it first, so that a value that is no number is named rather than summed as zero.
+std::string CausaValoresGrilla(const ui::Grid& g, int filas, const std::string& grilla, bool ingreso);
 
 }  // namespace documents

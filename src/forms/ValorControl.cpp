@@ -3,6 +3,7 @@
 #include "forms/Libreria.h"
 #include "platform/os/Text.h"
 #include "platform/ui/Edit.h"
+#include "platform/ui/NumberInput.h"
 
 #include <cstdlib>
 #include <initializer_list>
@@ -16,6 +17,12 @@ namespace {
 
 bool esNumero(const std::string& v) {
     return ui::isNumber(v);
+}
+// A number cell's value is a number by the cell's own rule (canonical as it writes one, or what its
+// input rule reads as one); any other text was given to it as no number, kept for a save's check to
+// name, and reads as no number.
+bool numeroDeCelda(const std::string& v) {
+    return ui::isCanonicalNumber(v) || !ui::numberInput(v).empty();
 }
 bool esCero(const std::string& v) {
     return ui::canonicalNumber(v) == "0";
@@ -501,7 +508,7 @@ namespace {
 // place, not moved there (a copy reads thousands of cells).
 std::string leerNumero(const ui::Grid& grid, const ui::Grid::Located& celda, bool ceroSiVacio, TipoLeido& t) {
     std::string v = grid.value(celda);
-    if (esNumero(v))
+    if (numeroDeCelda(v))
         t = celda.type() == ui::CellType::Number ? TipoLeido::Entero : TipoLeido::Importe;
     else
         v = ceroSiVacio ? "0" : "";
@@ -571,7 +578,7 @@ const std::string* textoPlano(const ui::Grid& grid, const ui::Grid::Located& cel
     if (!v) return nullptr;
     switch (tipoCelda(celda.type())) {
         case TipoCelda::Numero:
-            return esNumero(*v) ? v : &vacio;
+            return numeroDeCelda(*v) ? v : &vacio;
         case TipoCelda::Texto:
             return v;  // a text cell's shown text is its value
         case TipoCelda::Patron:

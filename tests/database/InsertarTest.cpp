@@ -19,6 +19,7 @@ class Insertar : public prueba::EmptyDatabaseTest {
   protected:
     void SetUp() override {
         prueba::EmptyDatabaseTest::SetUp();
+        if (IsSkipped()) return;
         conn->execute(
             "CREATE TABLE INS_PRUEBA (INS_CODIGO INTEGER PRIMARY KEY, INS_NOMBRE VARCHAR(30), INS_DETALLE "
             "VARCHAR(30), INS_FECHA DATE, TRA_OPERACION VARCHAR(1))");

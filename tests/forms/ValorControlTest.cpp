@@ -355,7 +355,8 @@ TEST_F(ValorControlTest, CellsWrittenAndReadBackByType) {
         {"a half is no zero", 3, true, "", "0.5", "0.5", "0.5", "0.5", "LNG", "0.5", "0.5"},
         {"decimal comma", 4, false, "", "1,5", "1,5", "1.5", "1.5", "CUR", "1.5", "1.5"},
         {"thousands", 4, false, "", "1,234.5", "1,234.5", "1234.5", "1234.5", "CUR", "1234.5", "1234.5"},
-        {"stray commas", 4, false, "", "1,2,3", "1,2,3", "", "", "TXT", "0", "'0'"},
+        // The cell keeps a text that is no number (a save's check names it); a read finds no number.
+        {"stray commas", 4, false, "", "1,2,3", "1,2,3", "1,2,3", "", "TXT", "0", "'0'"},
         {"trailing point", 3, false, "", "12.", "12.", "12", "12", "LNG", "12", "12"},
         {"sign after", 3, false, "", "5-", "", "", "", "TXT", "0", "'0'"},
         {"exponent", 3, false, "", "1.5e3", "", "", "", "TXT", "0", "'0'"},

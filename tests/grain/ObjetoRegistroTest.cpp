@@ -1,10 +1,12 @@
 #include "data/Auditoria.h"
+#include "data/Errores.h"
 #include "database/procedures/granos/CatalogosGranos.h"
 #include "grain/records/CLS_BusLogic.h"
 #include "grain/records/ObjetoRegistro.h"
 #include "tests/grain/CatalogoPrueba.h"
 #include "tests/support/Empresa.h"
 
+#include <cmath>
 #include <gtest/gtest.h>
 #include <string>
 #include <typeinfo>
@@ -326,6 +328,92 @@ TEST_P(MotorRegistros, AFailingWriteShowsItsBoxAndAnswersFalse) {
     terminar(false);
 }
 
+// A value its column cannot hold is refused where it is given, naming the property, on every column
+// kind: a number beyond its member, a date outside the company's range (01/01/1900 to 31/12/2100, or
+// the empty date), a double that is no number, negative kilos, a text wider than its column. The
+// member keeps what it held and nothing is written; the writer's box names the column.
+TEST_P(MotorRegistros, AValueItsColumnCannotHoldIsRefusedNamingTheField) {
+    const struct {
+        const char* propiedad;
+        db::Value dado;
+        const char* mensaje;  // "": taken
+    } casos[] = {
+        {"Uen", db::Value(std::int32_t{99999}),
+         "Valor inválido en Uen: no cabe en la columna (hasta 32767)."},
+        {"Campania", db::Value(99999999999.0),
+         "Valor inválido en Campania: no cabe en la columna (hasta 32767)."},
+        {"Numero", db::Value(3e9), "Valor inválido en Numero: no cabe en la columna (hasta 2147483647)."},
+        {"Numero", db::Value("abc"), "Valor inválido en Numero: no es un número entero."},
+        {"Kilos", db::Value(-3.0), "Valor inválido en Kilos: no puede ser negativo."},
+        {"Kilos", db::Value(HUGE_VAL), "Valor inválido en Kilos: no es un número."},
+        {"Kilos", db::Value("1e15x"), "Valor inválido en Kilos: no es un número."},
+        {"Redondeo", db::Value(-3.0), ""},  // no kilos: either sign
+        {"Fecha", db::Value(db::DateTime::date(1, 1, 1)),
+         "Valor inválido en Fecha: fecha fuera del rango 01/01/1900 a 31/12/2100."},
+        {"Fecha", db::Value(db::DateTime::date(9999, 12, 31)),
+         "Valor inválido en Fecha: fecha fuera del rango 01/01/1900 a 31/12/2100."},
+        {"Fecha", db::Value("31/12/9999"),
+         "Valor inválido en Fecha: fecha fuera del rango 01/01/1900 a 31/12/2100."},
+        {"Fecha", db::Value("32/03/2021"), "Valor inválido en Fecha: no es una fecha."},
+        {"Fecha", db::Value(db::DateTime::date(1899, 12, 30)), ""},  // the empty date
+        {"Fecha", db::Value(db::DateTime::date(1900, 1, 1)), ""},
+        {"Fecha", db::Value(db::DateTime{2100, 12, 31, 18, 0, 0}), ""},
+    };
+    for (const auto& c : casos) {
+        SCOPED_TRACE(std::string(c.propiedad) + " <- " + c.dado.toText());
+        ObjetoRegistro o = fila(1, 7);
+        const db::Value antes = o[c.propiedad];
+        if (!*c.mensaje) {
+            o[c.propiedad] = c.dado;
+            EXPECT_EQ(o[c.propiedad], c.dado);
+            continue;
+        }
+        for (bool cedido : {false, true}) {
+            try {
+                if (cedido)
+                    o[c.propiedad] = db::Value(c.dado);
+                else
+                    o[c.propiedad] = c.dado;
+                ADD_FAILURE() << "taken";
+            } catch (const db::ValueRefused& e) {
+                EXPECT_EQ(std::string(e.what()), c.mensaje);
+                // The forms' error box shows these words as the user's, not as the engine's detail.
+                EXPECT_EQ(data::PalabrasDe(e).propias, c.mensaje);
+            }
+            EXPECT_EQ(o[c.propiedad], antes);
+        }
+    }
+    // A text wider than its column that the writer does not cut, in a table of the company's schema: the
+    // writer's box names the column and nothing is written.
+    for (const registros::Catalogo* cat : registros::Registrados()) {
+        std::size_t ancha = cat->columnas.size();
+        for (std::size_t i = 0; i < cat->columnas.size() && ancha == cat->columnas.size(); ++i) {
+            const registros::Columna& c = cat->columnas[i];
+            if (c.tipo == registros::Tipo::Texto && c.ancho > 1 &&
+                !(c.marcas & (registros::kCortaAlta | registros::kSinAlta | registros::kClave)))
+                ancha = i;
+        }
+        if (ancha == cat->columnas.size() ||
+            registros::AltaPropia(*cat, db::Catalogue::global(), cat->alta) == nullptr)
+            continue;
+        SCOPED_TRACE(cat->clase);
+        s().Catalogo = &db::Catalogue::global();
+        const int antes = contar(std::string("SELECT COUNT(*) FROM ") + cat->tabla);
+        empezar();
+        ObjetoRegistro o(s(), *cat);
+        o.Asignar(ancha,
+                  db::Value(std::string(static_cast<std::size_t>(cat->columnas[ancha].ancho) + 1, 'X')));
+        ana->host.expectMessage("Error al Intentar ", ui::MsgResult::OK, "Atención");
+        EXPECT_FALSE(o.Alta(o));
+        ASSERT_FALSE(ana->host.messages().empty());
+        const ui::MessageBox& caja = ana->host.messages().back().box;
+        EXPECT_NE(caja.text.find(cat->columnas[ancha].columna), std::string::npos) << caja.text;
+        terminar(false);
+        EXPECT_EQ(contar(std::string("SELECT COUNT(*) FROM ") + cat->tabla), antes);
+        break;
+    }
+}
+
 TEST_P(MotorRegistros, TwoClassesInOneTransactionCommitOrRollBackTogether) {
     for (bool confirmar : {false, true}) {
         SCOPED_TRACE(confirmar);
@@ -540,7 +628,8 @@ TEST_P(MotorRegistros, OurInsertLeavesTheSameAsTheCallWithItsArguments) {
          {{"Detalle", V("")}, {"Memo", V()}, {"Hora", V(F{1899, 12, 30, 0, 0, 0})}},
          false,
          true},
-        {"anio de cinco cifras", {{"Fecha", V(F{12021, 3, 7, 0, 0, 0})}}, false, true},
+        // Refused by the assignment, before any write.
+        {"anio de cinco cifras", {{"Fecha", V(F{12021, 3, 7, 0, 0, 0})}}, false, false},
         {"anio negativo", {{"Fecha", V(F{-1, 3, 7, 0, 0, 0})}}, false, false},
         {"dia que no existe", {{"Fecha", V(F{2021, 2, 30, 0, 0, 0})}}, false, false},
         {"hora negativa", {{"Hora", V(F{1899, 12, 30, -1, 0, 0})}}, false, false},
@@ -553,8 +642,14 @@ TEST_P(MotorRegistros, OurInsertLeavesTheSameAsTheCallWithItsArguments) {
         ObjetoRegistro o = fila(1, 7);
         ObjetoRegistro propio(s(), cat);
         for (std::size_t i = 0; i < cat.columnas.size(); ++i) propio.Asignar(i, o.Valor(i));
-        for (const auto& [p, v] : caso.valores) propio[p] = v;
         std::vector<std::string> r;
+        try {
+            for (const auto& [p, v] : caso.valores) propio[p] = v;
+        } catch (const db::ValueRefused& e) {
+            // A date the company does not work with never reaches the writer.
+            r.push_back(std::string("rechazado: ") + e.what());
+            return r;
+        }
         for (int vez = 0; vez < (caso.dosVeces ? 2 : 1); ++vez) {
             const bool falla = vez == 1 || !caso.graba;
             if (falla) ana->host.answer(ui::MsgResult::OK);

@@ -3,6 +3,9 @@
 #include "business/Monedas.h"
 #include "business/ValidadoresCodigo.h"
 #include "data/config/SistemaIni.h"
+#include "database/procedures/CatalogoRegistros.h"
+#include "documents/ImportesDocumento.h"
+#include "forms/Validacion.h"
 #include "grain/library/ControlesFlete.h"
 #include "grain/library/TarifasServicios.h"
 #include "grain/services/ServiciosGranos.h"
@@ -12,6 +15,7 @@
 #include <cstdlib>
 #include <initializer_list>
 #include <optional>
+#include <tuple>
 #include <utility>
 
 namespace grain::customer_agreements {
@@ -102,6 +106,13 @@ MFRMNovedadesConveniosClienteCereal::MFRMNovedadesConveniosClienteCereal(data::S
     FPLIConvenioFleteCorto.setRange("0", "9999");
     FPLIConvenioFleteDestino.setRange("0", "9999");
     FPLIDiasLibresAlmacenaje.setRange("0", "999");
+    // The terms keep what is typed, a "-" or an "e" too: the save's check names what it refuses
+    // (ValidarValores) instead of the box dropping keys or cutting the number.
+    for (ui::Edit* e : std::initializer_list<ui::Edit*>{
+             &FPDSComisionCompra, &FPDSPorcentajeaLiquidar, &FPDSVolatil, &FPLIConvenioFleteCorto,
+             &FPDSTarifa_ImporteFleteCorto, &FPLIConvenioFleteDestino, &FPDSTarifa_ImporteFleteDestino,
+             &FPLIDiasLibresAlmacenaje})
+        e->setFreeTyping(true);
     FTXTRazonSocialProductor.setWidthChars(36);
     FTXTDescripcionCereal.setWidthChars(25);
     FTXTDescripcionConvenioFleteCorto.setWidthChars(26);
@@ -178,6 +189,7 @@ void MFRMNovedadesConveniosClienteCereal::CrearLado(Lado& lado, ui::Frame& humed
         l.setLayoutRow(filaMarco);
         ui::DecimalBox& d = addTo<ui::DecimalBox>(marco, "FPDS" + nombre + sufijo, decimales);
         d.setRange("0", decimales == 2 ? "99.99" : "999.999");
+        d.setFreeTyping(true);
         d.setLayoutRow(filaMarco);
         return &d;
     };
@@ -519,10 +531,84 @@ bool MFRMNovedadesConveniosClienteCereal::ValidarLado(const Lado& lado, int tab,
     return true;
 }
 
+namespace {
+
+// Why the number typed in `caja` is refused: the amount rule (a number, not negative, 13 whole digits at
+// most, the box's decimals; a whole number for a box without decimals) and the box's range; empty when
+// it passes.
+std::string CausaNumeroCaja(const ui::Edit& caja) {
+    const std::string texto = documents::TextoImporteCaja(caja);
+    const bool entero = caja.decimals() == 0;
+    std::string causa =
+        documents::CausaImporteInvalido(texto, documents::SignoImporte::NoNegativo, caja.decimals());
+    if (entero && causa.rfind("admite hasta", 0) == 0) causa = "no es un número entero";
+    // Beyond the box's own maximum, that one is named (it is the smaller).
+    const std::string numero = caja.value();
+    if ((causa.empty() || causa.rfind("supera", 0) == 0) && !numero.empty() && !caja.maxValue().empty() &&
+        ui::compareNumbers(numero, caja.maxValue()) > 0)
+        return "supera el máximo de " + caja.maxValue();
+    return causa;
+}
+
+}  // namespace
+
+bool MFRMNovedadesConveniosClienteCereal::ValidarValores() {
+    const auto rechazar = [&](const std::string& mensaje, ui::Control& campo, int tab) {
+        host().msgBox(mensaje, ui::msg::Exclamation, forms::kTituloValidacion);
+        if (tab >= 0) STABTarifas.setTab(tab);
+        campo.setFocus();
+        return false;
+    };
+    struct Campo {
+        ui::Edit* caja;
+        std::string nombre;
+        int tab;
+    };
+    std::vector<Campo> campos = {{&FPDSComisionCompra, "Comisión Compra (%)", -1},
+                                 {&FPDSPorcentajeaLiquidar, "Porcentaje a Liquidar (%)", -1},
+                                 {&FPDSVolatil, "Volátil", -1},
+                                 {&FPLIConvenioFleteCorto, "Convenio Flete a Planta", -1},
+                                 {&FPDSTarifa_ImporteFleteCorto, "Tarifa ó Importe Flete a Planta", -1},
+                                 {&FPLIConvenioFleteDestino, "Convenio Flete Destino", -1},
+                                 {&FPDSTarifa_ImporteFleteDestino, "Tarifa ó Importe Flete Destino", -1},
+                                 {&FPLIDiasLibresAlmacenaje, "Días Libres Almacenaje", -1}};
+    for (const auto& [lado, tab, quien] :
+         {std::tuple{&Clientes, 0, " (Clientes)"}, {&Internas, 1, " (Internas)"}})
+        for (const auto& [caja, nombre] : std::initializer_list<std::pair<ui::Edit*, const char*>>{
+                 {lado->minima, "Humedad Mínima"},
+                 {lado->maxima, "Humedad Máxima"},
+                 {lado->paritarias, "Paritarias"},
+                 {lado->secado, "Tarifa Secado"},
+                 {lado->exeso, "Tarifa Secado (x Pto.)"},
+                 {lado->zarandeo, "Tarifa Zarandeo"},
+                 {lado->fumigado, "Tarifa Fumigado"},
+                 {lado->mezcla, "Tarifa Mezcla"},
+                 {lado->almacenaje, "Tarifa Almacenaje"}})
+            campos.push_back({caja, nombre + std::string(quien), tab});
+    for (const Campo& c : campos)
+        if (const std::string causa = CausaNumeroCaja(*c.caja); !causa.empty())
+            return rechazar((c.caja->decimals() == 0 ? "Valor" : "Importe") + std::string(" inválido en ") +
+                                c.nombre + ": " + causa + ".",
+                            *c.caja, c.tab);
+    // A storage date typed: a calendar date of the company's range (the records' own).
+    const std::string desde = os::Trim(FPDTFechaAlmacenajeDesde.text());
+    if (!desde.empty()) {
+        const std::optional<db::DateTime> d = db::DateTime::parse(desde);
+        if (!d || !FPDTFechaAlmacenajeDesde.isValidDate() || *d < registros::kFechaMinima ||
+            *d > registros::kFechaMaxima)
+            return rechazar("Fecha inválida en Fecha Almacenaje Desde: debe ser una fecha del " +
+                                registros::kFechaMinima.ddmmyyyy() + " al " +
+                                registros::kFechaMaxima.ddmmyyyy() + ".",
+                            FPDTFechaAlmacenajeDesde, -1);
+    }
+    return true;
+}
+
 bool MFRMNovedadesConveniosClienteCereal::ValidarDatos() {
     if (ModoFormulario == "B") return true;
     if (EnteroCampo(FPLICodigoCereal) == 0) return Avisar("Debe Informar un Cereal", FPLICodigoCereal);
     if (CampaniaElegida() == 0) return Avisar("Debe Informar una Campaña", MDBCCodigoCampania);
+    if (!ValidarValores()) return false;
     return ValidarLado(Clientes, 0, "para Clientes", "para Clientes") &&
            ValidarLado(Internas, 1, "Interna", "para Servicios Internos");
 }

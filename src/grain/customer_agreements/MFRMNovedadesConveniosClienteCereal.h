@@ -149,6 +149,10 @@ class MFRMNovedadesConveniosClienteCereal : public catalogs::NovedadesCatalogo {
     void ActualizarParitariasInternas() { ActualizarParitarias(Internas); }
     bool ValidarDatos();
     bool ValidarLado(const Lado& lado, int tab, const char* quien, const char* quienMayor);
+    // Every term as typed: amounts, percentages and tariffs by the amount rule within their box's range,
+    // whole numbers that fit their box, the storage date a date of the company's range; the first one
+    // refused is named in one box, the focus on it.
+    bool ValidarValores();
     bool Avisar(const std::string& mensaje, ui::Control& campo, int tab = -1);
     std::int16_t CampaniaElegida() const;
     std::vector<db::Value> Argumentos() const;

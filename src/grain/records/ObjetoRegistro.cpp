@@ -25,7 +25,11 @@ ObjetoRegistro::ObjetoRegistro(data::Session& s, const registros::Catalogo& cat)
     : s_(s), cat_(cat), valores_(registros::ValoresIniciales(cat)) {}
 
 void ObjetoRegistro::Asignar(std::size_t i, const db::Value& v) {
-    registros::Asignar(cat_.columnas[i].tipo, valores_[i], v);
+    const registros::Columna& c = cat_.columnas[i];
+    if (registros::DeSuTipo(c.tipo, v) && !registros::SeRevisa(c))
+        valores_[i] = v;  // copied over the member: a text of its own keeps the member's room
+    else
+        registros::AsignarRevisado(c, valores_[i], v);
 }
 
 std::size_t ObjetoRegistro::Indice(std::string_view propiedad) const {

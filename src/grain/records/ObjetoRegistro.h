@@ -6,7 +6,7 @@
 // methods' names.
 //
 //   grain::ObjetoRegistro p(s, kPesadas);
-//   p["Campania"] = db::Value("2021");         // converted; a value that does not convert raises
+//   p["Campania"] = db::Value("2021");         // converted; a value it refuses raises, naming it
 //   if (p.Leer({uen, numero, secuencia})) ...  // the row into the members; false when not stored
 //   p.Alta(p);                                 // on GLO_ConexionNegocio, inside the caller's transaction
 //
@@ -64,13 +64,19 @@ class ObjetoRegistro {
     Propiedad operator[](std::string_view propiedad) { return Propiedad(*this, Indice(propiedad)); }
     const db::Value& operator[](std::string_view propiedad) const { return Valor(Indice(propiedad)); }
 
-    // The member of the catalogue's column `i`; ConversionError leaves it as it was.
+    // The member of the catalogue's column `i`. A value that does not convert, does not fit the member
+    // (a number beyond its column) or that the column cannot take (a date outside the company's range,
+    // negative kilos: registros::CausaValorRechazado) raises db::ValueRefused naming the property, and
+    // leaves the member as it was.
     const db::Value& Valor(std::size_t i) const { return valores_[i]; }
     void Asignar(std::size_t i, const db::Value& v);
     // The same taking the value given up (no copy when it is of the member's kind); a form fills every
     // member this way, so it is built where it is called.
     void Asignar(std::size_t i, db::Value&& v) {
-        registros::Asignar(cat_.columnas[i].tipo, valores_[i], std::move(v));
+        const registros::Columna& c = cat_.columnas[i];
+        if (!registros::DeSuTipo(c.tipo, v)) return registros::AsignarRevisado(c, valores_[i], v);
+        if (registros::SeRevisa(c)) registros::RevisarValor(c, v);
+        valores_[i] = std::move(v);
     }
     // The column index of a property (any letter case); std::out_of_range for a name the class lacks.
     std::size_t Indice(std::string_view propiedad) const;

@@ -47,6 +47,12 @@ class ConversionError : public std::runtime_error {
   public:
     using std::runtime_error::runtime_error;
 };
+// The same refusal worded for the user, naming the field it was given to ("Valor inválido en Kilos: no
+// puede ser negativo."): the boxes show its words as they are.
+class ValueRefused : public ConversionError {
+  public:
+    using ConversionError::ConversionError;
+};
 
 // Fixed point with 4 decimals: 1.5 is stored as 15000.
 struct Currency {

@@ -450,7 +450,9 @@ void Edit::setText(const std::string& text) {
     if (isNumber()) {
         std::string canon = numberInput(text);
         const bool blank = std::all_of(text.begin(), text.end(), [](char c) { return c == ' '; });
-        store(toU32(!canon.empty() ? formatNumber(canon, decimals_, false) : blank ? "" : text));
+        store(toU32(!canon.empty() && !keepsAsTyped(canon) ? formatNumber(canon, decimals_, false)
+                    : blank                                ? ""
+                                                           : text));
         return;
     }
     std::u32string chars = toU32(text);
@@ -586,6 +588,7 @@ bool Edit::handleKeyDown(int keyCode, int shift) {
 
 bool Edit::acceptsCandidate(const std::u32string& candidate) const {
     if (isNumber()) {
+        if (freeTyping_) return true;
         for (size_t i = 0; i < candidate.size(); ++i) {
             char32_t c = candidate[i];
             if (!isDigit(c) && c != U'.' && !(c == U'-' && i == 0)) return false;
@@ -646,10 +649,8 @@ void Edit::handleChar(int keyAscii) {
         next += a;
     } else if (isNumber()) {
         if (ch == U',') ch = U'.';  // either key types the decimal point
-        if (!isDigit(ch) && ch != U'.' && ch != U'-') return;
-        if (ch == U'-' && !next.empty()) return;
         next += ch;
-        if (!acceptsNumberText(next)) return;
+        if (!freeTyping_ && !acceptsCandidate(next)) return;
     } else {
         if (!allowedChars_.empty() && toU32(allowedChars_).find(ch) == std::u32string::npos) return;
         if (maxLength_ > 0 && next.size() >= static_cast<size_t>(maxLength_)) return;
@@ -657,6 +658,12 @@ void Edit::handleChar(int keyAscii) {
     }
     replacePending_ = false;
     store(std::move(next));
+}
+
+bool Edit::keepsAsTyped(const std::string& canonical) const {
+    if (!freeTyping_) return false;
+    const std::size_t point = canonical.find('.');
+    return point != std::string::npos && static_cast<int>(canonical.size() - point - 1) > decimals_;
 }
 
 void Edit::focusArrived(bool byKeyboard) {
@@ -673,8 +680,10 @@ void Edit::focusLeft() {
     // as given, for the save's check to name it (blanks empty the box).
     if ((kind() == Kind::Decimal || kind() == Kind::Currency)) {
         std::string canon = canonicalNumber(toUtf8(chars_));
-        if (!canon.empty())
+        if (!canon.empty() && !keepsAsTyped(canon))
             store(toU32(formatNumber(canon, decimals_, false)));
+        else if (!canon.empty())
+            return;
         else if (std::all_of(chars_.begin(), chars_.end(), [](char32_t c) { return c == U' '; }))
             store({});
     }

@@ -109,6 +109,11 @@ class Edit : public Control {
     void setDecimals(int n);
     bool thousandsSeparator() const { return thousands_; }
     void setThousandsSeparator(bool on);
+    // Number boxes whose form checks what was typed at its save: every typed character is kept (no key
+    // dropped, no range or width applied while typing) and a number with more decimals than the box
+    // shows is not rounded, so that the check names what the user typed rather than the box changing it.
+    bool freeTyping() const { return freeTyping_; }
+    void setFreeTyping(bool on) { freeTyping_ = on; }
 
     // Masked and date boxes.
     const Mask& mask() const { return mask_; }
@@ -143,6 +148,8 @@ class Edit : public Control {
     void store(std::u32string chars);  // sets the raw characters, raises Change
     bool acceptsNumberText(const std::u32string& candidate) const;
     bool acceptsCandidate(const std::u32string& candidate) const;
+    // A free-typing box keeps a number with more decimals than it shows as it was typed.
+    bool keepsAsTyped(const std::string& canonical) const;
     int caret() const { return caret_ < 0 ? static_cast<int>(chars_.size()) : caret_; }
     // The selected characters [from, to); from == to when none.
     std::pair<int, int> selected() const;
@@ -152,7 +159,7 @@ class Edit : public Control {
     int caret_ = -1;        // -1: after the last character
     int anchor_ = -1;       // the other end of a partial selection; -1: none
     bool allowNull_ = true, password_ = false, readOnly_ = false, thousands_ = false;
-    bool replacePending_ = false;
+    bool replacePending_ = false, freeTyping_ = false;
     int maxLength_ = 0, decimals_ = 0;
     std::string allowedChars_, min_, max_;
     Alignment alignment_ = Alignment::Left;

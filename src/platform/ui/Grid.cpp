@@ -395,7 +395,14 @@ const CellFormat& Grid::cellFormat(int row, int col) const {
 }
 
 std::string Grid::canonicalFor(const CellFormat& f, const std::string& input, bool fromText) const {
-    if (isNumeric(f.type)) return numberInput(input);
+    if (isNumeric(f.type)) {
+        std::string number = numberInput(input);
+        // A text that holds no number ("abc", "1e15") stays as given, as a number box keeps it: a save's
+        // check then names it, where an emptied cell would pass for zero. A blank one is empty.
+        if (number.empty() && !std::all_of(input.begin(), input.end(), [](char c) { return c == ' '; }))
+            return input;
+        return number;
+    }
     switch (f.type) {
         case CellType::Pic: {
             const Mask& m = maskFor(f.mask);
@@ -1026,7 +1033,7 @@ void Grid::commitEdit() {
     editSelected_ = false;
     editBuffer_.clear();
     std::string canon = canonicalFor(f, typed, f.type != CellType::Pic);
-    if (isNumeric(f.type) && !canon.empty()) {
+    if (isNumeric(f.type) && isCanonicalNumber(canon)) {
         // A number outside the column's range is refused: the cell keeps its value.
         bool outside = (!f.min.empty() && compareNumbers(canon, f.min) < 0) ||
                        (!f.max.empty() && compareNumbers(canon, f.max) > 0);

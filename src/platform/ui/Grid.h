@@ -6,7 +6,8 @@
 // cell format) resolve cell > row > column > sheet, so that locking or colouring a whole sheet
 // or column costs nothing per row, whatever the row count.
 //
-// Values: `value` is unformatted (numbers canonical "-1234.5", pattern cells the characters in
+// Values: `value` is unformatted (numbers canonical "-1234.5", a text given to a number cell that holds
+// no number kept as given, so that a check can name it; pattern cells the characters in
 // input positions, check cells "1"/"0"), `text` is what is shown (numbers with their decimals
 // and separators, pattern cells with the mask literals).
 //

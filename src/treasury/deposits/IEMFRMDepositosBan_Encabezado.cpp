@@ -5,6 +5,7 @@
 #include "data/Bloqueos.h"
 #include "data/Numeradores.h"
 #include "documents/EncabezadoTesoreria.h"
+#include "documents/ImportesDocumento.h"
 #include "documents/TotalesDocumento.h"
 #include "forms/Libreria.h"
 #include "forms/Validacion.h"
@@ -125,6 +126,11 @@ std::string IEMFRMDepositosBan::FallaTotal() {
     if (!data::TieneFila(&PR_DocContable)) return "Documento Contable Inexistente";
     if (!data::TieneFila(&PR_TipComprobante)) return "Tipo de Comprobante Inexistente";
     if (!data::TieneFila(&PR_CodComprobante)) return "Codigo de Comprobante Inexistente";
+    // A value that is no number is named before the total it left at zero.
+    if (std::string causa = documents::CausaValoresGrilla(
+            SsprValores, documents::FilasDatos(*this, SsprValores, Tabla()), "Valores", false);
+        !causa.empty())
+        return causa;
     if (documents::MontoCaja(FdblValoresTotal) <= db::Currency{})
         return "El Total de Valores debe ser mayor a cero";
     return documents::ChequeFueraDeCaja(s_, SsprValores, documents::NumeroTexto(FintUenDeposito.value()),

@@ -4,6 +4,8 @@
 // payment-order request holding the receipt); the leave handlers that only check. A check that meets
 // an unexpected error (a read that cannot run) refuses the field.
 #include "business/Cuit.h"
+#include "documents/EncabezadoTesoreria.h"
+#include "documents/ImportesDocumento.h"
 #include "documents/TotalesDocumento.h"
 #include "forms/RegistroFormulario.h"
 #include "forms/Validacion.h"
@@ -105,7 +107,11 @@ bool IEMFRMRecibos::ValidarCampo(int campo, ui::Control& control, const std::str
                 falla = documents::ValidarAnticipo(e, control);
                 return true;
             case 48:
-                if (MontoCaja(FdblValoresTotal) <= db::Currency{})
+                // A value that is no number is named before the total it left at zero.
+                falla = documents::CausaValoresGrilla(
+                    SsprValores, documents::FilasDatos(*this, SsprValores, Tabla(solapa::Valores)), "Valores",
+                    true);
+                if (falla.empty() && MontoCaja(FdblValoresTotal) <= db::Currency{})
                     falla = "El Total de Valores debe ser mayor a cero";
                 return true;
             case 72:

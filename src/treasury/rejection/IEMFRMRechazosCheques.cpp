@@ -226,6 +226,9 @@ void IEMFRMRechazosCheques::Disenar() {
     for (ui::DecimalBox* d : {&FdblTotalMoneda, &FdblTotalPesos, &FdblComision, &FdblValoresTotal,
                               &FdblCambio, &FdbldebcreCtaBan})
         d->setRange("-9000000000", "9000000000");
+    // The commission keeps what is typed ("1e15", "abc" as well): the save names what it refuses, where a
+    // box dropping keys would turn it into another amount.
+    FdblComision.setFreeTyping(true);
 
     const char* titulos[] = {"Ingreso", "Salida", "Cuenta Bancaria", "Totales"};
     for (int t = 0; t < solapa::Cantidad; ++t) Stabsolapas.setTabCaption(t, titulos[t]);

@@ -49,18 +49,19 @@ struct ValorMalo {
     std::string mensaje;
 };
 
-// `ingreso`: the values come in, a cheque of no amount among them.
-std::vector<ValorMalo> valoresMalos(bool ingreso) {
+// The same for values that come in and that go out.
+std::vector<ValorMalo> valoresMalos() {
     const std::string fila = " de la fila 1 de Valores";
     std::vector<ValorMalo> v = {
         {"1", "", "-1000", "Importe inválido en Total Moneda" + fila + ": no puede ser negativo."},
         {"1", "", "1000000000000000",
          "Importe inválido en Total Moneda" + fila + ": supera el máximo de 9,999,999,999,999.99."},
         {"2", "12AB34", "1000", "El número de Cheque/Cupon es inválido (fila 1 de Valores)."},
-        {"2", "77'00", "1000", "El número de Cheque/Cupon es inválido (fila 1 de Valores)."}};
-    if (ingreso)
-        v.push_back(
-            {"2", "77700099", "1e15", "Importe inválido en Total $" + fila + ": debe ser mayor que cero."});
+        {"2", "77'00", "1000", "El número de Cheque/Cupon es inválido (fila 1 de Valores)."},
+        // A text that is no number stays in its cell and is named as such, coming in or going out (an
+        // own cheque of the order as well), never read as zero.
+        {"2", "77700099", "1e15", "Importe inválido en Total Moneda" + fila + ": no es un número."},
+        {"2", "77700099", "abc", "Importe inválido en Total Moneda" + fila + ": no es un número."}};
     return v;
 }
 
@@ -305,7 +306,7 @@ TEST_F(Demo, BadValuesAreRefusedByTheReceiptAndThePaymentOrderOnTheDemo) {
             return s.conexion->scalar("SELECT COUNT(*) FROM IECARATULAS").toInt32();
         };
         const int antes = caratulas();
-        for (const ValorMalo& v : valoresMalos(true)) {
+        for (const ValorMalo& v : valoresMalos()) {
             SCOPED_TRACE(std::string(v.numero) + " " + v.monto);
             reciboNuevo(host, s, [&](treasury::receipt::IEMFRMRecibos& r) {
                 cobrarIntereses(r);
@@ -314,7 +315,8 @@ TEST_F(Demo, BadValuesAreRefusedByTheReceiptAndThePaymentOrderOnTheDemo) {
                 host.expectMessage(ui::MsgIcon::Exclamation, v.mensaje, ui::MsgResult::OK,
                                    "Mensaje de Validacion");
                 EXPECT_EQ(r.GrabarForm(), documents::ResultadoGrabacion::Fallido);
-                EXPECT_EQ(r.SsprValores.value(1, 22), ui::numberInput(v.monto));
+                EXPECT_EQ(r.SsprValores.value(1, 22),
+                          ui::numberInput(v.monto).empty() ? v.monto : ui::numberInput(v.monto));
                 r.clickControl(r.ScmdSalir);
             });
             EXPECT_EQ(host.pendingAnswers(), 0u);
@@ -323,7 +325,7 @@ TEST_F(Demo, BadValuesAreRefusedByTheReceiptAndThePaymentOrderOnTheDemo) {
         treasury::payment_order::RegistrarFormularios();
         forms::Libreria libreria(host);
         forms::InicializarLibreria(libreria, s.GLO_Usuario, s.GLO_Conexion);
-        for (const ValorMalo& v : valoresMalos(false)) {
+        for (const ValorMalo& v : valoresMalos()) {
             SCOPED_TRACE(std::string(v.numero) + " " + v.monto);
             host.onModal("IEMFRMOrdenesPago", [&](ui::Form& f) {
                 auto& o = dynamic_cast<treasury::payment_order::IEMFRMOrdenesPago&>(f);

@@ -524,6 +524,113 @@ TEST_P(Convenios, AFailingAuditRollsTheAgreementBackAndKeepsTheFormOpen) {
               (Lista{"0"}));
 }
 
+// A term typed key by key that the agreement cannot take is refused at the save, named in one box, with
+// nothing written and the form still holding it as typed: a negative commission, a text or a number in
+// scientific notation, an amount beyond the 13 whole digits, a percentage or humidity above its range, a
+// tariff below zero, a whole number too large for its column, a storage date outside the company's range.
+// The boxes keep every key ("-", "e", a digit past the range), so nothing is turned into another number.
+TEST_P(Convenios, EveryTermTheAgreementCannotTakeIsRefusedNamedAndNothingIsWritten) {
+    using F = MFRMNovedadesConveniosClienteCereal;
+    const std::string importe = "Importe inválido en ", valor = "Valor inválido en ";
+    const struct {
+        ui::Edit& (*caja)(F&);
+        const char* tecleado;
+        std::string mensaje;
+        int tab;  // the tab shown after the refusal; -1 for a field outside the tabs
+    } casos[] = {
+        {[](F& f) -> ui::Edit& { return f.FPDSComisionCompra; }, "-5",
+         importe + "Comisión Compra (%): no puede ser negativo.", -1},
+        {[](F& f) -> ui::Edit& { return f.FPDSComisionCompra; }, "1e15",
+         importe + "Comisión Compra (%): no es un número.", -1},
+        {[](F& f) -> ui::Edit& { return f.FPDSComisionCompra; }, "abc",
+         importe + "Comisión Compra (%): no es un número.", -1},
+        {[](F& f) -> ui::Edit& { return f.FPDSComisionCompra; }, "1000",
+         importe + "Comisión Compra (%): supera el máximo de 999.999.", -1},
+        {[](F& f) -> ui::Edit& { return f.FPDSComisionCompra; }, "1.23456",
+         importe + "Comisión Compra (%): admite hasta 3 decimales.", -1},
+        {[](F& f) -> ui::Edit& { return f.FPDSPorcentajeaLiquidar; }, "-10",
+         importe + "Porcentaje a Liquidar (%): no puede ser negativo.", -1},
+        {[](F& f) -> ui::Edit& { return f.FPDSPorcentajeaLiquidar; }, "1000",
+         importe + "Porcentaje a Liquidar (%): supera el máximo de 999.999.", -1},
+        {[](F& f) -> ui::Edit& { return f.FPDSVolatil; }, "99999999999999.99",
+         importe + "Volátil: supera el máximo de 9,999,999,999,999.99.", -1},
+        {[](F& f) -> ui::Edit& { return f.FPLIDiasLibresAlmacenaje; }, "99999999999",
+         valor + "Días Libres Almacenaje: supera el máximo de 999.", -1},
+        {[](F& f) -> ui::Edit& { return f.FPLIDiasLibresAlmacenaje; }, "1000",
+         valor + "Días Libres Almacenaje: supera el máximo de 999.", -1},
+        {[](F& f) -> ui::Edit& { return f.FPLIDiasLibresAlmacenaje; }, "1.5",
+         valor + "Días Libres Almacenaje: no es un número entero.", -1},
+        {[](F& f) -> ui::Edit& { return *f.Clientes.secado; }, "-100",
+         importe + "Tarifa Secado (Clientes): no puede ser negativo.", 0},
+        {[](F& f) -> ui::Edit& { return *f.Internas.almacenaje; }, "1e15",
+         importe + "Tarifa Almacenaje (Internas): no es un número.", 1},
+        {[](F& f) -> ui::Edit& { return *f.Clientes.maxima; }, "101",
+         importe + "Humedad Máxima (Clientes): supera el máximo de 99.99.", 0},
+        {[](F& f) -> ui::Edit& { return f.FPDTFechaAlmacenajeDesde; }, "01010001",
+         "Fecha inválida en Fecha Almacenaje Desde: debe ser una fecha del 01/01/1900 al 31/12/2100.", -1},
+        {[](F& f) -> ui::Edit& { return f.FPDTFechaAlmacenajeDesde; }, "31129999",
+         "Fecha inválida en Fecha Almacenaje Desde: debe ser una fecha del 01/01/1900 al 31/12/2100.", -1},
+    };
+    const Lista antes = consulta("SELECT * FROM CONVENIOSCLIENTECEREAL ORDER BY 1, 2, 3, 4");
+    for (const auto& c : casos)
+        for (const char* modo : {"A", "M"}) {
+            SCOPED_TRACE(std::string(modo) + ": " + c.tecleado);
+            formulario(
+                modo,
+                [&](F& f) {
+                    f.Clientes.maxima->setText("20");
+                    f.Internas.maxima->setText("21");
+                    if (c.tab >= 0) f.STABTarifas.setTab(c.tab);
+                    ui::Edit& caja = c.caja(f);
+                    caja.setFocus();
+                    caja.selectAll();
+                    f.typeText(c.tecleado);
+                    // What the box holds: its number, or its text when it holds none (the decimals it
+                    // shows once left are no change).
+                    const auto tiene = [&caja] { return caja.value().empty() ? caja.text() : caja.value(); };
+                    const std::string tecleado = tiene();
+                    f.STABTarifas.setTab(c.tab == 0 ? 1 : 0);
+                    host_.expectMessage(ui::MsgIcon::Exclamation, c.mensaje, ui::MsgResult::OK,
+                                        "Mensaje de Validacion");
+                    f.clickControl(f.SCMDGrabar);
+                    EXPECT_TRUE(f.isVisible());
+                    EXPECT_EQ(f.activeControl(), &caja);
+                    if (c.tab >= 0) {
+                        EXPECT_EQ(f.STABTarifas.tab(), c.tab);
+                    }
+                    EXPECT_EQ(tiene(), tecleado);
+                    if (std::string(c.tecleado).find_first_of("e-") != std::string::npos) {
+                        EXPECT_NE(caja.text().find_first_of("e-"), std::string::npos) << caja.text();
+                    }
+                    f.clickControl(f.SCMDSalir);
+                },
+                3, std::string(modo) == "A" ? 46 : 45, 23, 2023);
+        }
+    EXPECT_EQ(consulta("SELECT * FROM CONVENIOSCLIENTECEREAL ORDER BY 1, 2, 3, 4"), antes);
+    EXPECT_EQ(consulta("SELECT COUNT(*) FROM AUDITORIA"), (Lista{"0"}));
+    // The edges pass: 0 and the box's maximum, a percentage of 100 where the box allows it.
+    formulario(
+        "M",
+        [&](F& f) {
+            for (auto [caja, texto] : std::initializer_list<std::pair<ui::Edit*, const char*>>{
+                     {&f.FPDSComisionCompra, "999.999"},
+                     {&f.FPDSPorcentajeaLiquidar, "100"},
+                     {&f.FPLIDiasLibresAlmacenaje, "999"},
+                     {f.Clientes.secado, "0"},
+                     {&f.FPDTFechaAlmacenajeDesde, "01011900"}}) {
+                caja->setFocus();
+                caja->selectAll();
+                f.typeText(texto);
+            }
+            f.clickControl(f.SCMDGrabar);
+            EXPECT_FALSE(f.isVisible());
+        },
+        3, 45, 23, 2023);
+    EXPECT_EQ(consulta("SELECT CCC_COMISIONCOMPRA, CCC_PORCENTAJEALIQUIDAR, CCC_DIASLIBRESALMACENAJE, "
+                       "CCC_TARIFASECADOCLI FROM CONVENIOSCLIENTECEREAL WHERE CCC_CODIGOPRODUCTOR = 45"),
+              (Lista{"999.999|100|999|0"}));
+}
+
 TEST_P(Convenios, AnEmptyStorageDateIsStoredNullAndShowsEmptyAgain) {
     formulario(
         "M",

@@ -135,7 +135,10 @@ TEST_P(GrabarCanje, ABadValueIsRefusedWithTheFieldNamed) {
          "Importe inválido en Total Moneda" + ingreso + ": no puede ser negativo."},
         {true, "77700001", "1000000000000000",
          "Importe inválido en Total Moneda" + ingreso + ": supera el máximo de 9,999,999,999,999.99."},
-        {true, "77700001", "1e15", "Importe inválido en Total $" + ingreso + ": debe ser mayor que cero."},
+        // A text that is no number stays in its cell and is named as such, never read as zero.
+        {true, "77700001", "1e15", "Importe inválido en Total Moneda" + ingreso + ": no es un número."},
+        {true, "77700001", "abc", "Importe inválido en Total Moneda" + ingreso + ": no es un número."},
+        {false, "77700001", "1e15", "Importe inválido en Total Moneda" + egreso + ": no es un número."},
         {true, "12AB34", "1000", "El número de Cheque/Cupon es inválido (fila 1 de Valores Ingreso)."},
         {true, "77'00", "1000", "El número de Cheque/Cupon es inválido (fila 1 de Valores Ingreso)."},
         {false, "77700001", "-1000",
@@ -164,6 +167,7 @@ TEST_P(GrabarCanje, ABadValueIsRefusedWithTheFieldNamed) {
                                      "Mensaje de Validacion");
                 EXPECT_FALSE(f.GrabarForm());
                 EXPECT_EQ(g.value(1, 5), c.numero);
+                EXPECT_EQ(g.value(1, 25), c.monto);
                 f.clickControl(f.ScmdSalir);
             },
             5, 123, 63);

@@ -143,6 +143,17 @@ TEST_P(Depositos, TheHeaderChecks) {
         // The total, then a customer's cheque of desk 4.
         f.LlenarCampo(8);
         refusa(f, 24, f.FdblValoresTotal, "El Total de Valores debe ser mayor a cero");
+        // A value that is no number is named, before the total it leaves at zero.
+        f.SsprValores.setMaxRows(1);
+        for (const char* monto : {"1e15", "abc"}) {
+            f.SsprValores.setValue(1, 1, "1");
+            f.SsprValores.setValue(1, 25, monto);
+            f.LlenarCampo(24);
+            refusa(f, 24, f.FdblValoresTotal,
+                   "Importe inválido en Total $ de la fila 1 de Valores: no es un número.");
+            EXPECT_EQ(f.SsprValores.value(1, 25), monto);
+        }
+        f.SsprValores.setMaxRows(0);
         // The cheque came in with the carátula 42 of desk 4.
         caratula(42, {{"CAR_CAJA", std::int32_t{4}}});
         admin->execute(

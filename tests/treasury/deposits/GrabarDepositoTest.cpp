@@ -209,6 +209,9 @@ TEST_P(GrabacionDepositos, BadValuesAreRefusedWithTheFieldNamed) {
         {1, 22, "-1000", "Importe inválido en Total Moneda de la fila 1 de Valores: no puede ser negativo."},
         {2, 25, "1000000000000000", "Importe inválido en Total $ de la fila 2 de Valores" + maximo},
         {2, 25, "99999999999999.99", "Importe inválido en Total $ de la fila 2 de Valores" + maximo},
+        // A text that is no number stays in its cell and is named as such, never read as zero.
+        {1, 25, "1e15", "Importe inválido en Total $ de la fila 1 de Valores: no es un número."},
+        {2, 22, "abc", "Importe inválido en Total Moneda de la fila 2 de Valores: no es un número."},
         {2, 5, "12AB34", "El número de Cheque/Cupon es inválido (fila 2 de Valores)."},
         {3, 5, "77'00", "El número de Cheque/Cupon es inválido (fila 3 de Valores)."},
     };
@@ -222,6 +225,7 @@ TEST_P(GrabacionDepositos, BadValuesAreRefusedWithTheFieldNamed) {
                                  "Mensaje de Validacion");
             EXPECT_EQ(f.GrabarForm(), documents::ResultadoGrabacion::Fallido);
             EXPECT_EQ(f.SsprValores.dataRowCnt(), 3);
+            EXPECT_EQ(f.SsprValores.value(c.fila, c.columna), c.valor);
             f.clickControl(f.ScmdSalir);
         });
         nadaEscrito();

@@ -422,6 +422,45 @@ TEST_P(GrabarValoresOrdenPago, AnExhaustedCertificateBookFailsTheWithholdings) {
     EXPECT_EQ(contar("SELECT COUNT(*) FROM IECARATULASIMPDET"), 0);
 }
 
+// An own cheque whose amount is a text that is no number ("1e15" in scientific notation, "abc") is
+// refused at the save with the field named, the cell keeping what was typed, and nothing written: it
+// never goes out as a cheque of 0.00.
+TEST_P(GrabarValoresOrdenPago, AnOwnChequeWhoseAmountIsNoNumberIsRefusedNamed) {
+    admin->execute(
+        "INSERT INTO IESUCURSALESNUM (SUN_CODIGO, SUN_NUMERADOR, SUN_VALOR) VALUES (1, "
+        "'NUMERADOR_CARATULAS', 151), (1, 'NUMERADOR_ASIENTOS', 50)");
+    const char* const tablas[] = {"IECARATULAS", "IECARATULASVAL", "IEBANCOSCTACTE"};
+    std::vector<int> antes;
+    for (const char* tabla : tablas) antes.push_back(contar(std::string("SELECT COUNT(*) FROM ") + tabla));
+    for (const char* monto : {"1e15", "abc"})
+        for (int columna : {22, 25}) {
+            SCOPED_TRACE(std::string(monto) + " en " + std::to_string(columna));
+            abrir(1, [&](IEMFRMOrdenesPago& f) {
+                f.McboPagoa.setListIndex(f.McboPagoa.findItemData(po::pagoa::CtaCteProveedores));
+                f.McboPagoa.setFocus();
+                f.ftxtprimerfoco.setFocus();
+                f.FintUenCuenta.setValue("1");
+                f.FintCodigoCuenta.setValue("1004");
+                Celdas cheque = chequePropio("123/1");
+                for (auto& [c, v] : cheque)
+                    if (c == columna) v = monto;
+                filas(f.SsprValores, {cheque});
+                f.ImprimirChequesPropios = [] {};
+                host().expectMessage(ui::MsgIcon::Exclamation,
+                                     std::string("Importe inválido en ") +
+                                         (columna == 22 ? "Total Moneda" : "Total $") +
+                                         " de la fila 1 de Valores: no es un número.",
+                                     ui::MsgResult::OK, "Mensaje de Validacion");
+                EXPECT_EQ(f.GrabarForm(), ResultadoGrabacion::Fallido);
+                EXPECT_EQ(f.SsprValores.value(1, columna), monto);
+                f.clickControl(f.SCMDSalir);
+            });
+            for (std::size_t t = 0; t < std::size(tablas); ++t)
+                EXPECT_EQ(contar(std::string("SELECT COUNT(*) FROM ") + tablas[t]), antes[t]) << tablas[t];
+            EXPECT_EQ(proximo(12), 200);
+        }
+}
+
 // A save that fails after the values and withholdings (in the journal entry) leaves none of them: no
 // value line, register change, bank movement, certificate or chequebook advance, and the grid shows
 // what was typed; saved again, the same numbers are drawn.

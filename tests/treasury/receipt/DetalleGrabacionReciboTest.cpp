@@ -657,6 +657,31 @@ TEST_P(DetalleGrabacionRecibo, AChequeRegisteredAlreadyRollsTheReceiptBack) {
     }
 }
 
+// A value whose amount is a text that is no number ("1e15" in scientific notation, "abc") is refused at
+// the save with the field named (not as an amount of zero), the cell keeping what was typed, and nothing
+// written.
+TEST_P(DetalleGrabacionRecibo, AValueWhoseAmountIsNoNumberIsRefusedNamed) {
+    for (const char* monto : {"1e15", "abc"})
+        for (int columna : {22, 25}) {
+            SCOPED_TRACE(std::string(monto) + " en " + std::to_string(columna));
+            nuevo(cobranza::CtaCteClientes, [&](IEMFRMRecibos& f) {
+                FilaGrilla(f.SsprValores, 1, {{1, "1"}, {21, "1"}, {22, "10"}, {23, "1"}, {25, "10"}});
+                f.SsprValores.setValue(1, columna, monto);
+                host().expectMessage(ui::MsgIcon::Exclamation,
+                                     std::string("Importe inválido en ") +
+                                         (columna == 22 ? "Total Moneda" : "Total $") +
+                                         " de la fila 1 de Valores: no es un número.",
+                                     ui::MsgResult::OK, "Mensaje de Validacion");
+                EXPECT_EQ(f.GrabarForm(), ResultadoGrabacion::Fallido);
+                EXPECT_EQ(f.SsprValores.value(1, columna), monto);
+            });
+            EXPECT_EQ(host().pendingAnswers(), 0u);
+            EXPECT_EQ(filas("SELECT COUNT(*) FROM IECARATULASVAL"), 0);
+            EXPECT_EQ(filas("SELECT COUNT(*) FROM IECARATULAS"), 1) << "only the stored receipt";
+            EXPECT_EQ(numerador("NUMERADOR_CARATULAS"), 100);
+        }
+}
+
 // Two receipts with a D/C note saved one after the other in the same form, as a cashier does (the form
 // cleared after the first): each note takes a number of its own, never an empty one, in its grid row,
 // its imputation line and its current-account note; both receipts are stored.

@@ -115,6 +115,30 @@ TEST_P(GrabarRecibo, TheWholeFormCheckFollowsTheKind) {
     EXPECT_EQ(host().messages().size(), 2u);
 }
 
+// A value whose amount is no number ("1e15", "abc") is named by the whole-form check, before the total
+// of zero it leaves: the save is never reached.
+TEST_P(GrabarRecibo, AValueThatIsNoNumberIsNamedBeforeTheTotal) {
+    for (const char* monto : {"1e15", "abc"}) {
+        SCOPED_TRACE(monto);
+        abrir(1, [&](IEMFRMRecibos& f) {
+            int grabaciones = 0;
+            f.Grabacion = [&] { return ++grabaciones, ResultadoGrabacion::Cancelado; };
+            encabezado(f, cobranza::Varios);
+            f.SsprValores.setValue(1, 1, "1");
+            f.SsprValores.setValue(1, treasury::receipt::colvalores::Total, monto);
+            aTotales(f, "0");
+            host().expectMessage(ui::MsgIcon::Exclamation,
+                                 "Importe inválido en Total $ de la fila 1 de Valores: no es un número.",
+                                 ui::MsgResult::OK, kValidacion);
+            f.clickControl(f.ScmdGrabar);
+            EXPECT_EQ(grabaciones, 0);
+            EXPECT_EQ(f.SsprValores.value(1, treasury::receipt::colvalores::Total), monto);
+            f.clickControl(f.ScmdSalir);
+        });
+        EXPECT_EQ(host().pendingAnswers(), 0u);
+    }
+}
+
 // A save that does not go through leaves the header, the grids and their row locks as typed and writes
 // nothing; a click during the save finds the form held still and does nothing; a saved receipt leaves
 // the form empty for the next one, its locks given back.

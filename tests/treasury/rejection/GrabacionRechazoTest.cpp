@@ -263,24 +263,31 @@ TEST_P(GrabacionRechazo, ABadCommissionIsRefusedWithTheFieldNamed) {
                  {"1000000000000000", "supera el máximo de 9,999,999,999,999.99"},
                  {"1e15", "no es un número"},
                  {"abc", "no es un número"}};
-    for (const auto& k : casos) {
-        SCOPED_TRACE(k.comision);
-        abrir(1, [&](IEMFRMRechazosCheques& f) {
-            tomar(f, "7", "1001");
-            f.FdblComision.setFocus();
-            f.FdblComision.setText(k.comision);
-            f.FtxtReferencia.setFocus();
-            nota(f, f.LadoIngreso, "MCRZCDB");
-            host().expectMessage(ui::MsgIcon::Exclamation,
-                                 std::string("Importe inválido en Comisión: ") + k.causa + ".",
-                                 ui::MsgResult::OK, "Mensaje de Validacion");
-            EXPECT_FALSE(f.GrabarForm());
-            f.clickControl(f.ScmdSalir);
-        });
-        EXPECT_EQ(filas("IECARATULAS WHERE CAR_CARATULA = 77"), 0);
-        EXPECT_EQ(filas("IECTASCTES"), 0);
-        EXPECT_EQ(cheque(), "2 - -");
-    }
+    for (const auto& k : casos)
+        for (bool tecleada : {false, true}) {
+            SCOPED_TRACE(std::string(k.comision) + (tecleada ? " tecleada" : ""));
+            abrir(1, [&](IEMFRMRechazosCheques& f) {
+                tomar(f, "7", "1001");
+                f.FdblComision.setFocus();
+                // Typed key by key, no key is dropped: "1e15" is never 115, "-1500" never 1500.
+                if (tecleada) {
+                    f.FdblComision.selectAll();
+                    f.typeText(k.comision);
+                } else {
+                    f.FdblComision.setText(k.comision);
+                }
+                f.FtxtReferencia.setFocus();
+                nota(f, f.LadoIngreso, "MCRZCDB");
+                host().expectMessage(ui::MsgIcon::Exclamation,
+                                     std::string("Importe inválido en Comisión: ") + k.causa + ".",
+                                     ui::MsgResult::OK, "Mensaje de Validacion");
+                EXPECT_FALSE(f.GrabarForm());
+                f.clickControl(f.ScmdSalir);
+            });
+            EXPECT_EQ(filas("IECARATULAS WHERE CAR_CARATULA = 77"), 0);
+            EXPECT_EQ(filas("IECTASCTES"), 0);
+            EXPECT_EQ(cheque(), "2 - -");
+        }
     abrir(1, [&](IEMFRMRechazosCheques& f) {
         tomar(f, "7", "1001");
         f.FdblComision.setFocus();
