@@ -7,15 +7,11 @@
 //   bench_plant_stock [--rows N]   (N incoming tickets; half as many outgoing)
 #include "bench/Temporada.h"
 #include "grain/library/ExistenciasPlanta.h"
-#include "platform/ui/TestHost.h"
 
 namespace {
 
-using banco::Clock;
 using db::Value;
 namespace t = banco::temporada;
-
-constexpr int kVeces = 7;
 
 const char* const kDesnuda =
     "SELECT (SELECT COALESCE(SUM(R.ROE_KILOSNETOREMANENTE), 0) FROM ROMANEOSENTRADA R JOIN CARGAS C ON "
@@ -34,54 +30,23 @@ const char* const kDesnuda =
     "0) = 0 "
     "AND R.SAL_FECHA < ?5)";
 
-struct Temporada {
-    banco::BaseBanco base;
-    ui::TestHost host;
-    data::Session s{host};
-    Temporada(const std::string& archivo, long filas)
-        : base(banco::baseCargada(archivo.c_str(), "incoming tickets", filas, t::cargarBoletos)) {
-        s.GLO_ConexionADO = db::open(base.cs);
-        s.conexion = db::open(base.cs);
-    }
-    ~Temporada() { banco::cerrarSesion(s, base); }
-    // Ours: its ms, and the stock into `kilos`.
-    double nuestra(std::int32_t& kilos) {
-        auto t0 = Clock::now();
-        kilos = grain::ObtenerExistenciaAnteriorPlanta(s, t::kCereal, t::kCampania, t::kUen, t::kPlanta,
-                                                       db::DateTime::date(2015, 9, 15));
-        return banco::ms(Clock::now() - t0);
-    }
-    double desnuda(std::int32_t& kilos) {
-        auto t0 = Clock::now();
-        kilos = s.conexion
-                    ->scalar(kDesnuda, {Value(std::int16_t{t::kCereal}), Value(std::int16_t{t::kUen}),
-                                        Value(std::int16_t{t::kPlanta}), Value(std::int16_t{t::kCampania}),
-                                        Value(db::DateTime::date(2015, 9, 15))})
-                    .toInt32();
-        return banco::ms(Clock::now() - t0);
-    }
-};
+const db::DateTime kFecha = db::DateTime::date(2015, 9, 15);
 
 }  // namespace
 
 int main(int argc, char** argv) {
-    const long filas = banco::argumentoNumero(argc, argv, "--rows", t::kEntradas);
-    Temporada decimo("plant_stock_tenth.db", filas / 10), toda("plant_stock.db", filas);
-    std::vector<double> chica, grande, desnudo;
-    std::int32_t a = 0, b = 0;
-    toda.nuestra(a);  // warm the page cache of the files
-    decimo.nuestra(a);
-    for (int v = 0; v < kVeces; ++v) {
-        chica.push_back(decimo.nuestra(a));
-        grande.push_back(toda.nuestra(a));
-        desnudo.push_back(toda.desnuda(b));
-        if (a != b || a == 0) {
-            std::fprintf(stderr, "the stock differs from the bare statement's (%d, %d)\n", a, b);
-            return 1;
-        }
-    }
-    std::printf("stock of the plant before 2015-09-15: %d kilos\n", a);
-    t::imprimirTemporada("plant stock at a date", filas, chica, grande,
-                         "bare SELECT of the two ticket tables' sums", desnudo);
-    return 0;
+    return t::medirTemporada(
+        argc, argv, "plant_stock", 7, "stock of the plant before 2015-09-15 (kilos)", "plant stock at a date",
+        "bare SELECT of the two ticket tables' sums",
+        [](t::Base& b, long long& kilos) {
+            kilos = grain::ObtenerExistenciaAnteriorPlanta(b.s, t::kCereal, t::kCampania, t::kUen, t::kPlanta,
+                                                           kFecha);
+        },
+        [](t::Base& b, long long& kilos) {
+            kilos = b.s.conexion
+                        ->scalar(kDesnuda, {Value(std::int16_t{t::kCereal}), Value(std::int16_t{t::kUen}),
+                                            Value(std::int16_t{t::kPlanta}),
+                                            Value(std::int16_t{t::kCampania}), Value(kFecha)})
+                        .toInt32();
+        });
 }
