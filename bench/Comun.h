@@ -1,7 +1,9 @@
 // What every benchmark repeats: the clock and the median of the runs, the row count from the command
 // line, a fresh SQLite company file loaded in bulk, a bare query stepped to its last row, and the
 // closing lines that compare our path with the bare one; the session a current-account form runs in; the
-// process keeping the memory it frees, as the program does.
+// process keeping the memory it frees, as the program does. With --postgresql (banco::elegirMotor) the
+// company database is a new database on the server ORV_PG_CONNINFO names (scripts/pg-service starts
+// one), whose statements the server logs so that banco::Sentencias counts them on every connection.
 #pragma once
 
 #include "data/Session.h"
@@ -15,7 +17,10 @@
 #include <cstdlib>
 #include <cstring>
 #include <filesystem>
+#include <fstream>
+#include <map>
 #include <string>
+#include <unistd.h>
 #include <vector>
 
 namespace banco {
@@ -39,20 +44,67 @@ inline long argumentoNumero(int argc, char** argv, const char* opcion, long porD
     return porDefecto;
 }
 
-// A company database file in the benchmark's work folder, made anew and filled by `cargar`; prints
-// "<que>: N (loaded in X ms)". The file is removed by the caller once the runs are done.
+// The engine the benchmark runs on: SQLite, or PostgreSQL when the command line says --postgresql.
+inline bool& enPostgresql() {
+    static bool pg = false;
+    return pg;
+}
+
+// The server of ORV_PG_CONNINFO, or "" when none is named.
+inline std::string servidorPostgresql() {
+    const char* info = std::getenv("ORV_PG_CONNINFO");
+    return info ? info : "";
+}
+
+// Reads --postgresql; false (after saying why) when it is given and ORV_PG_CONNINFO names no server.
+inline bool elegirMotor(int argc, char** argv) {
+    for (int i = 1; i < argc; ++i)
+        if (!std::strcmp(argv[i], "--postgresql")) enPostgresql() = true;
+    if (enPostgresql() && servidorPostgresql().empty()) {
+        std::fprintf(stderr,
+                     "--postgresql: ORV_PG_CONNINFO names no server (scripts/pg-service start DIR)\n");
+        return false;
+    }
+    std::printf("engine: %s\n", enPostgresql() ? "PostgreSQL" : "SQLite");
+    return true;
+}
+
+// A company database, made anew and filled by `cargar`; prints "<que>: N (loaded in X ms)". On SQLite
+// a file in the benchmark's work folder; on PostgreSQL a database of the server named after the file
+// and the process, with every statement logged. The caller removes it once the runs are done
+// (banco::quitarBase).
 struct BaseBanco {
     fs::path archivo;
     db::ConnectionString cs;
+    std::string baseDatos;  // PostgreSQL: the database's name
 };
+
+inline void quitarBase(const BaseBanco& b) {
+    if (b.baseDatos.empty()) {
+        fs::remove(b.archivo);
+        return;
+    }
+    auto servidor = db::open(db::ConnectionString::postgresql(servidorPostgresql()));
+    servidor->execute("DROP DATABASE IF EXISTS " + b.baseDatos + " WITH (FORCE)");
+}
 
 template <class Cargar>
 BaseBanco baseCargada(const char* nombre, const char* que, long filas, Cargar&& cargar) {
     const fs::path dir = ORV_BENCH_WORK_DIR;
     fs::create_directories(dir);
-    BaseBanco b{dir / nombre, {}};
-    fs::remove(b.archivo);
-    b.cs = db::ConnectionString::sqlite(b.archivo.string());
+    BaseBanco b{dir / nombre, {}, {}};
+    if (enPostgresql()) {
+        b.baseDatos = "orv_bench_" + fs::path(nombre).stem().string() + "_" + std::to_string(getpid());
+        b.cs = db::ConnectionString::postgresql(servidorPostgresql());
+        auto servidor = db::open(b.cs);
+        servidor->execute("DROP DATABASE IF EXISTS " + b.baseDatos + " WITH (FORCE)");
+        servidor->execute("CREATE DATABASE " + b.baseDatos);
+        servidor->execute("ALTER DATABASE " + b.baseDatos + " SET log_statement = 'all'");
+        b.cs.set("dbname", b.baseDatos);
+    } else {
+        fs::remove(b.archivo);
+        b.cs = db::ConnectionString::sqlite(b.archivo.string());
+    }
     auto c = database::openCompanyDatabase(b.cs);
     auto t0 = Clock::now();
     cargar(*c, filas);
@@ -85,12 +137,71 @@ inline void abrirSesion(data::Session& s, const db::ConnectionString& cs) {
     treasury::IECargarParametros(s);
 }
 
-// The session's connections closed before its file goes.
+// The session's connections closed before its database goes.
 inline void cerrarSesion(data::Session& s, const BaseBanco& base) {
     s.conexion.reset();
     s.GLO_ConexionADO.reset();
-    fs::remove(base.archivo);
+    quitarBase(base);
 }
+
+// The statements the PostgreSQL server received for the benchmark's database, from its log (the
+// server of scripts/pg-service logs to server.log in its socket folder), by connection (the server
+// process that serves it), told apart by whose turn it was: ours or the bare path's. Nothing on SQLite.
+class Sentencias {
+  public:
+    enum Turno { Ninguno, Nuestro, Desnudo };
+    Sentencias() {
+        if (!enPostgresql()) return;
+        const db::ConnectionString cs = db::ConnectionString::postgresql(servidorPostgresql());
+        log_ = fs::path(cs.value("host")) / "server.log";
+        if (!fs::exists(log_)) log_.clear();
+        if (!log_.empty()) leido_ = fs::file_size(log_);
+    }
+    // What the server logged since the last turn goes to that turn; from here on, to `t`.
+    void turno(Turno t) {
+        if (log_.empty()) return;
+        std::ifstream in(log_);
+        in.seekg(static_cast<std::streamoff>(leido_));
+        std::string linea;
+        while (std::getline(in, linea)) {
+            leido_ += linea.size() + 1;
+            if (turno_ == Ninguno) continue;
+            if (linea.find("LOG:  statement: ") == std::string::npos &&
+                linea.find("LOG:  execute ") == std::string::npos)
+                continue;
+            const auto a = linea.find('['), z = linea.find(']');
+            if (a == std::string::npos || z == std::string::npos || z < a) continue;
+            ++cuentas_[turno_][linea.substr(a + 1, z - a - 1)];
+        }
+        turno_ = t;
+    }
+    // Per run of each side: the statements on each connection and in all, and their ratio.
+    void imprimir(int corridas) {
+        turno(Ninguno);
+        if (!enPostgresql()) return;
+        if (log_.empty()) {
+            std::printf("statements: not counted (no server.log beside the server's socket)\n");
+            return;
+        }
+        long total[3] = {0, 0, 0};
+        for (Turno t : {Nuestro, Desnudo}) {
+            std::printf("statements sent a run by %s:", t == Nuestro ? "ours" : "the bare path");
+            for (const auto& [proceso, n] : cuentas_[t]) {
+                std::printf(" %.1f (connection %s)", static_cast<double>(n) / corridas, proceso.c_str());
+                total[t] += n;
+            }
+            std::printf(", %.1f in all\n", static_cast<double>(total[t]) / corridas);
+        }
+        if (total[Desnudo] > 0)
+            std::printf("statements ratio: %.2f\n", static_cast<double>(total[Nuestro]) / total[Desnudo]);
+    }
+
+  private:
+    fs::path log_;
+    std::uintmax_t leido_ = 0;
+    Turno turno_ = Ninguno;
+    std::map<std::string, long> cuentas_[3];
+};
 
 // Every run's figures (ours/bare), then the three closing lines: ours, the bare path, and "ratio: X" of
 // their medians.

@@ -204,12 +204,17 @@ inline void medirPosteo(BaseBanco& base, const std::function<double(data::Sessio
     abrirSesion(s, base.cs);
     s.Graba_conexion = db::open(base.cs);
     std::vector<double> tiempos, desnudos;
+    Sentencias sentencias;
     for (int vez = 0; vez < kVecesPosteo; ++vez) {
+        sentencias.turno(Sentencias::Nuestro);
         tiempos.push_back(postear(s));
+        sentencias.turno(Sentencias::Desnudo);
         desnudos.push_back(desnudo(*s.Graba_conexion));
+        sentencias.turno(Sentencias::Ninguno);
     }
     s.Graba_conexion.reset();
     cerrarSesion(s, base);
+    sentencias.imprimir(kVecesPosteo);
     imprimirCociente("posting", tiempos, "bare statements", desnudos);
 }
 

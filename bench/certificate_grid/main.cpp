@@ -1,8 +1,10 @@
 // The certificate grid's fill for one producer with 2,000 deposit certificates of one load and
-// campaign and 10,000 applications to final certificates and withdrawals charged to them (half and
-// half), on an SQLite company database, timed in the same run against one bare SELECT of the
-// producer's certificate rows stepped to its last row.
-// Last line: "ratio: X", the grid's fill over the bare path (medians of the runs).
+// campaign and 10,000 applications to final certificates and withdrawals charged to them (three and
+// two a certificate), on an SQLite company database, timed in the same run against one bare SELECT of
+// the producer's certificate rows and one of the same rows with their sums (a grouped read of each
+// table joined to them), each stepped to its last row.
+// Last line: "ratio: X", the grid's fill over the bare rows with their sums (medians of the runs); the
+// line before the closing three gives the fill over the bare rows alone.
 //
 //   bench_certificate_grid [--rows N]   (N certificates; five times as many applications and withdrawals)
 #include "bench/Comun.h"
@@ -54,6 +56,32 @@ void cargar(db::Connection& c, long certificados) {
     r->finish();
 }
 
+// The same rows with the kilos applied and withdrawn of each, summed in one grouped read of each table
+// joined to the producer's certificates (the benchmark has no transfers).
+const char* const kDesnudaConSumas =
+    "SELECT C.*, COALESCE(A.KILOS, 0) AS APLICADOS, COALESCE(X.KILOS, 0) AS RETIRADOS FROM CERTIFICADOS C "
+    "LEFT JOIN (SELECT F.CYF_NUMEROCERTIFICADO AS NUMERO, SUM(F.CYF_KILOSOPERACION) AS KILOS FROM "
+    "CERTIFICADOS D "
+    "JOIN CERTIFICADOSFINAL F ON F.CYF_TIPOCERTIFICADO = D.CDO_TIPOCERTIFICADO AND F.CYF_CODIGOCERTIFICADO = "
+    "D.CDO_CODIGOCERTIFICADO AND F.CYF_LETRACERTIFICADO = D.CDO_LETRACERTIFICADO AND "
+    "F.CYF_SUCURSALCERTIFICADO = "
+    "D.CDO_SUCURSALCERTIFICADO AND F.CYF_NUMEROCERTIFICADO = D.CDO_NUMEROCERTIFICADO AND "
+    "F.CYF_FECHACERTIFICADO = "
+    "D.CDO_FECHACERTIFICADO AND F.CYF_UENPRODUCTOR = D.CDO_UENPRODUCTOR AND F.CYF_CODIGOPRODUCTOR = "
+    "D.CDO_CODIGOPRODUCTOR WHERE D.CDO_UENPRODUCTOR = ?1 AND D.CDO_CODIGOPRODUCTOR = ?2 AND D.CDO_CARGA = ?3 "
+    "AND "
+    "D.CDO_CAMPANIA = ?4 GROUP BY F.CYF_NUMEROCERTIFICADO) A ON A.NUMERO = C.CDO_NUMEROCERTIFICADO "
+    "LEFT JOIN (SELECT R.RXC_NUMEROC1116A AS NUMERO, SUM(R.RXC_KILOSNETOC1116A) AS KILOS FROM CERTIFICADOS D "
+    "JOIN RETIROSXCERTIFICADOS R ON R.RXC_TIPOC1116A = D.CDO_TIPOCERTIFICADO AND R.RXC_CODIGOC1116A = "
+    "D.CDO_CODIGOCERTIFICADO AND R.RXC_LETRAC1116A = D.CDO_LETRACERTIFICADO AND R.RXC_SUCURSALC1116A = "
+    "D.CDO_SUCURSALCERTIFICADO AND R.RXC_NUMEROC1116A = D.CDO_NUMEROCERTIFICADO WHERE D.CDO_UENPRODUCTOR = "
+    "?1 AND "
+    "D.CDO_CODIGOPRODUCTOR = ?2 AND D.CDO_CARGA = ?3 AND D.CDO_CAMPANIA = ?4 GROUP BY R.RXC_NUMEROC1116A) X "
+    "ON "
+    "X.NUMERO = C.CDO_NUMEROCERTIFICADO WHERE C.CDO_UENPRODUCTOR = ?1 AND C.CDO_CODIGOPRODUCTOR = ?2 AND "
+    "C.CDO_CARGA = ?3 AND C.CDO_CAMPANIA = ?4 ORDER BY C.CDO_CAMPANIA DESC, C.CDO_FECHACERTIFICADO, "
+    "C.CDO_UENOFICIAL, C.CDO_NUMEROOFICIAL";
+
 const char* const kDesnuda =
     "SELECT * FROM CERTIFICADOS WHERE CDO_UENPRODUCTOR = ? AND CDO_CODIGOPRODUCTOR = ? AND CDO_CARGA = ? AND "
     "CDO_CAMPANIA = ? ORDER BY CDO_CAMPANIA DESC, CDO_FECHACERTIFICADO, CDO_UENOFICIAL, CDO_NUMEROOFICIAL";
@@ -73,8 +101,9 @@ int main(int argc, char** argv) {
     const std::vector<Value> clave{Value(std::int16_t{1}), Value(std::int32_t{100}), Value(std::int16_t{1}),
                                    Value(std::int16_t{2015})};
     banco::recorrerConsulta(*s.conexion, kDesnuda, clave);  // warm the page cache of the file
+    banco::recorrerConsulta(*s.conexion, kDesnudaConSumas, clave);
 
-    std::vector<double> grilla, desnudo;
+    std::vector<double> grilla, desnudo, conSumas;
     for (int v = 0; v < kVeces; ++v) {
         s.GLO_Modo = "S";
         s.GLO_UenElegida = 1;
@@ -97,10 +126,14 @@ int main(int argc, char** argv) {
         f.unload();
         grilla.push_back(banco::ms(t1 - t0));
         desnudo.push_back(banco::recorrerConsulta(*s.conexion, kDesnuda, clave));
+        conSumas.push_back(banco::recorrerConsulta(*s.conexion, kDesnudaConSumas, clave));
     }
     for (const std::string& falla : host.failures()) std::fprintf(stderr, "%s\n", falla.c_str());
     banco::cerrarSesion(s, base);
+    std::printf("bare SELECT of the certificate rows: %.2f ms (grid fill over it: %.2f)\n",
+                banco::mediana(desnudo), banco::mediana(grilla) / banco::mediana(desnudo));
     banco::imprimirCociente("certificate grid fill (three sums per certificate)", grilla,
-                            "bare SELECT of the certificate rows", desnudo);
+                            "bare SELECT of the certificate rows with their sums (one grouped read each)",
+                            conSumas);
     return 0;
 }

@@ -5,7 +5,7 @@
 // the db layer in one transaction.
 // Last line: "ratio: X", the form's save over the bare path (medians of the runs).
 //
-//   bench_deposit_posting [--rows N]
+//   bench_deposit_posting [--rows N] [--postgresql]
 #include "bench/Comun.h"
 #include "forms/Libreria.h"
 #include "platform/ui/TestHost.h"
@@ -206,6 +206,7 @@ std::int32_t numeroDesnudo(db::Connection& c, const char* numerador) {
 }  // namespace
 
 int main(int argc, char** argv) {
+    if (!banco::elegirMotor(argc, argv)) return 1;
     const long filas = banco::argumentoNumero(argc, argv, "--rows", 500);
     const banco::BaseBanco base = banco::baseCargada("deposit_posting.db", "cheque rows", filas, cargar);
     int rc = 0;
@@ -219,6 +220,7 @@ int main(int argc, char** argv) {
         s.GLO_OperadorCodigo = 5;
         s.GLO_FechaCaja = db::DateTime::date(2015, 6, 26);
         std::vector<double> forma, desnudo;
+        banco::Sentencias sentencias;
         for (int r = 0; r < kVeces && rc == 0; ++r) {
             // Each run deposits on a day of its own, as a slip is: the earlier runs' movements are other
             // days'.
@@ -228,9 +230,11 @@ int main(int argc, char** argv) {
             f.primeractivacion = true;
             f.show();
             llenar(f, 2 * r, filas);
+            sentencias.turno(banco::Sentencias::Nuestro);
             auto t0 = Clock::now();
             const bool grabado = f.GrabarForm() == documents::ResultadoGrabacion::Grabado;
             auto t1 = Clock::now();
+            sentencias.turno(banco::Sentencias::Ninguno);
             const long movimientos =
                 s.conexion
                     ->scalar("SELECT COUNT(*) FROM IEBANCOSCTACTE WHERE DEU_CAR_CARATULA = ?",
@@ -244,8 +248,11 @@ int main(int argc, char** argv) {
             }
             f.unload();
             forma.push_back(banco::ms(t1 - t0));
+            sentencias.turno(banco::Sentencias::Desnudo);
             desnudo.push_back(grabacionDesnuda(*s.Graba_conexion, 2 * r + 1, filas));
+            sentencias.turno(banco::Sentencias::Ninguno);
         }
+        if (rc == 0) sentencias.imprimir(kVeces);
         if (rc == 0) banco::imprimirCociente("deposit save", forma, "bare inserts and updates", desnudo);
         s.Graba_conexion.reset();
         banco::cerrarSesion(s, base);

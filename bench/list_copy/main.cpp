@@ -4,7 +4,7 @@
 // table in one transaction through the db layer.
 // Last line: "ratio: X", the rewrite over the bare inserts (medians of the runs).
 //
-//   bench_list_copy [--lines N]
+//   bench_list_copy [--lines N] [--postgresql]
 #include "bench/Comun.h"
 #include "bench/CopiaListado.h"
 #include "forms/Libreria.h"
@@ -73,6 +73,7 @@ double insercionesDesnudas(db::Connection& c, long lineas) {
 }  // namespace
 
 int main(int argc, char** argv) {
+    if (!banco::elegirMotor(argc, argv)) return 1;
     const long lineas = banco::argumentoNumero(argc, argv, "--lines", 2000);
     const banco::BaseBanco base = banco::baseCargada("list_copy.db", "current-account lines", lineas, cargar);
     ui::TestHost host;
@@ -93,10 +94,13 @@ int main(int argc, char** argv) {
     }
     f.NumeroCaratula = 1;
     std::vector<double> copia, desnudo;
+    banco::Sentencias sentencias;
     for (int r = 0; r < kVeces; ++r) {
+        sentencias.turno(banco::Sentencias::Nuestro);
         auto t0 = Clock::now();
         f.EscribirListado();
         copia.push_back(banco::ms(Clock::now() - t0));
+        sentencias.turno(banco::Sentencias::Ninguno);
         const long escritas =
             s.conexion->scalar("SELECT COUNT(*) FROM LST_CARATULASIMPDET WHERE IMD_CARATULA = 1")
                 .toInt32Or(0);
@@ -104,10 +108,13 @@ int main(int argc, char** argv) {
             std::fprintf(stderr, "the copy holds %ld lines\n", escritas);
             return 1;
         }
+        sentencias.turno(banco::Sentencias::Desnudo);
         desnudo.push_back(insercionesDesnudas(*s.Graba_conexion, lineas));
+        sentencias.turno(banco::Sentencias::Ninguno);
     }
     f.unload();
     s.Graba_conexion.reset();
+    sentencias.imprimir(kVeces);
     banco::imprimirCociente("listing copy rewrite", copia, "bare inserts", desnudo);
     banco::cerrarSesion(s, base);
     return 0;

@@ -5,7 +5,7 @@
 // same rows read and written by bare prepared statements through the db layer in one transaction. Each
 // run rolls back, so every run pays the same debts. Last line: "ratio: X" (medians).
 //
-//   bench_payment_order_save [--rows N] [--debts N]
+//   bench_payment_order_save [--rows N] [--debts N] [--postgresql]
 #include "bench/Comun.h"
 #include "bench/PosteoCtaCte.h"
 #include "data/Grabacion.h"
@@ -190,6 +190,7 @@ double desnudo(db::Connection& c, long filas, long deudas, long piezas) {
 }  // namespace
 
 int main(int argc, char** argv) {
+    if (!banco::elegirMotor(argc, argv)) return 1;
     const long filas = argumentoNumero(argc, argv, "--rows", 1000);
     const long deudas = argumentoNumero(argc, argv, "--debts", 5000);
     BaseBanco base = baseCargada("payment_order_save.db", "instalments and open debts", filas + deudas,

@@ -5,7 +5,7 @@
 // one transaction. Each run rolls back, so every run pays the same debts. Last line: "ratio: X", the
 // posting over the bare statements (medians).
 //
-//   bench_receipt_posting [--rows N]
+//   bench_receipt_posting [--rows N] [--postgresql]
 #include "bench/Comun.h"
 #include "bench/PosteoCtaCte.h"
 #include "data/Grabacion.h"
@@ -54,6 +54,7 @@ double desnudo(db::Connection& c, long filas, long piezas) {
 }  // namespace
 
 int main(int argc, char** argv) {
+    if (!banco::elegirMotor(argc, argv)) return 1;
     const long filas = argumentoNumero(argc, argv, "--rows", 1000);
     BaseBanco base = baseCargada("receipt_posting.db", "instalments", filas, cargar);
     const std::vector<documents::CuotaImputada> pagadas = filasPagadas(filas, kFacturas);

@@ -4,7 +4,7 @@
 // same values into the same columns, each round in one transaction, on a fresh company file, the two in
 // turns. Last line: "ratio: X" (engine over bare).
 //
-//   bench_record_writes [--rows N]
+//   bench_record_writes [--rows N] [--postgresql]
 #include "bench/Comun.h"
 #include "database/procedures/granos/CatalogosGranos.h"
 #include "grain/records/ObjetoRegistro.h"
@@ -84,6 +84,7 @@ double desnudo(db::Connection& c, int desde, int hasta) {
 }  // namespace
 
 int main(int argc, char** argv) {
+    if (!banco::elegirMotor(argc, argv)) return 1;
     const long filas = banco::argumentoNumero(argc, argv, "--rows", 10000);
     try {
         banco::BaseBanco base =
@@ -94,24 +95,33 @@ int main(int argc, char** argv) {
         s.GLO_ConexionNegocio = db::open(base.cs);
         auto bare = db::open(base.cs);
         std::vector<double> motor, referencia;
+        banco::Sentencias sentencias;
         // The bare inserts take ticket numbers of their own, after the engine's; the two go first in
         // turns, so that neither always meets the table larger.
         for (int r = 0; r < kRondas; ++r) {
             const int desde = static_cast<int>(filas * r / kRondas),
                       hasta = static_cast<int>(filas * (r + 1) / kRondas);
             const int otra = static_cast<int>(filas);
-            if (r % 2) referencia.push_back(desnudo(*bare, otra + desde, otra + hasta));
+            auto desnuda = [&] {
+                sentencias.turno(banco::Sentencias::Desnudo);
+                referencia.push_back(desnudo(*bare, otra + desde, otra + hasta));
+                sentencias.turno(banco::Sentencias::Ninguno);
+            };
+            if (r % 2) desnuda();
+            sentencias.turno(banco::Sentencias::Nuestro);
             motor.push_back(conMotor(s, desde, hasta));
-            if (r % 2 == 0) referencia.push_back(desnudo(*bare, otra + desde, otra + hasta));
+            sentencias.turno(banco::Sentencias::Ninguno);
+            if (r % 2 == 0) desnuda();
         }
         if (bare->scalar("SELECT COUNT(*) FROM ROMANEOSENTRADA").toInt32() != 2 * filas)
             throw std::runtime_error("inserts are missing");
         std::printf("columns: %zu, inserts: %ld in %d rounds\n", catalogo().columnas.size(), filas, kRondas);
         s.GLO_ConexionNegocio.reset();
         bare.reset();
+        sentencias.imprimir(kRondas);
         banco::imprimirCociente("engine (median round)", motor, "bare prepared INSERT (median round)",
                                 referencia);
-        std::filesystem::remove(base.archivo);
+        banco::quitarBase(base);
         return 0;
     } catch (const std::exception& e) {
         std::fprintf(stderr, "bench_record_writes: %s\n", e.what());

@@ -98,6 +98,37 @@ TEST_P(ExistenciasPlanta, OnlyTheReportedGrainMovementsBeforeTheDateCount) {
     EXPECT_EQ(existencia(1), 0);
 }
 
+// The stock summed from the ticket tables is the one summed through Vist_EntradasSalidasPlanta, as it
+// was read before, on every kind of movement and on dates around them.
+TEST_P(ExistenciasPlanta, TheStockIsTheViewsSum) {
+    movimiento("E", 1, 1, 10000, 9, 23);
+    movimiento("E", 2, 2, 4000, 9);
+    movimiento("E", 3, 1, 700, 10, 0);
+    movimiento("S", 4, 0, 1500, 8);
+    movimiento("S", 5, 3, 500, 8);
+    movimiento("E", 6, 1, 111, 5, 10, kCargaOtroProducto);
+    movimiento("E", 7, 1, 222, 5, 10, kCargaNoInformada);
+    movimiento("E", 8, 1, 333, 5, 10, kCarga, 2);
+    movimiento("S", 9, 1, 44, 6, 10, kCarga, 3);  // a silo the plant does not have
+    const std::string vista =
+        "FROM Vist_EntradasSalidasPlanta V WHERE V.OPERACION = ? AND V.SEINFORMAAONCA = 'S' AND "
+        "V.CODIGOCEREAL = ? AND V.UENPLANTA = ? AND V.PLANTA = ? AND V.CAMPANIA = ? AND "
+        "V.DEPOSITOTRANSITORIO = 0 AND V.CODIGOPRODUCTO = 9999 AND V.FECHA < ?";
+    for (int dia : {1, 6, 7, 8, 9, 10, 11, 31}) {
+        SCOPED_TRACE(dia);
+        const Value d(db::DateTime::date(2024, 5, dia));
+        auto suma = [&](const char* columna, const char* operacion, const char* mas) {
+            return admin
+                ->scalar(std::string("SELECT COALESCE(SUM(V.") + columna + "), 0) " + vista + mas,
+                         {Value(operacion), Value(kCereal), Value(kUen), Value(kPlanta), Value(kCampania), d})
+                .toDouble();
+        };
+        const double anterior =
+            suma("KILOSNETOENTRADA", "E", " AND V.SECUENCIA = 1") - suma("KILOSNETOSALIDA", "S", "");
+        EXPECT_EQ(existencia(dia), static_cast<int32_t>(anterior));
+    }
+}
+
 TEST_P(ExistenciasPlanta, APlantWithoutPresentationOrAMissingCampaignIsAnError) {
     EXPECT_ANY_THROW(grain::ObtenerExistenciaAnteriorPlanta(s(), kCereal, 2030, kUen, kPlanta,
                                                             db::DateTime::date(2024, 5, 10)));

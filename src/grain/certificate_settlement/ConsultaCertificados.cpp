@@ -109,17 +109,14 @@ void parcial(std::string& sql, db::Params& p, const Partes& partes, const Compro
 // The columns every part gives, in one order.
 std::string columnas(const Partes& p, bool cf, const char* fecha, const char* campania, const char* grado,
                      const char* factor, const char* kilos, const char* uenOficial, const char* numeroOficial,
-                     const char* carga, const std::string& sucursalOrigen, const std::string& numeroOrigen) {
+                     const std::string& sucursalOrigen, const std::string& numeroOrigen) {
     const std::string k =
         cf ? "COALESCE(F.CYF_KILOSOPERACION, 0)" : "COALESCE(" + std::string(kilos) + ", 0)";
     std::string t = std::string("SELECT ") + fecha + " AS FECHA, " + campania + " AS CAMPANIA, " + grado +
                     " AS GRADO, " + factor + " AS FACTOR, " + k + " AS KILOS";
     const char* alias[5] = {"TIPO", "CODIGO", "LETRA", "SUCURSAL", "NUMERO"};
     for (int i = 0; i < 5; ++i) t += std::string(", ") + p.clave[i] + " AS " + alias[i];
-    t += std::string(
-             ", (SELECT G.CGR_COEFICIENTE FROM CARGAS A INNER JOIN CEREALESGRADOS G ON G.CGR_CODIGO = "
-             "A.CAR_CODIGODGI WHERE A.CAR_CODIGO = ") +
-         carga + " AND G.CGR_GRADO = " + grado + ") AS COEFICIENTE, " + uenOficial + " AS UENOFICIAL, " +
+    t += std::string(", G.CGR_COEFICIENTE AS COEFICIENTE, ") + uenOficial + " AS UENOFICIAL, " +
          numeroOficial + " AS NUMEROOFICIAL, " + p.uen + " AS UENPRODUCTOR, " + p.cuenta +
          " AS CODIGOPRODUCTOR, ";
     t += cf ? "0 AS APLICADOS, 0 AS RETIRADOS, 0 AS TRANSFERIDOS"
@@ -129,21 +126,32 @@ std::string columnas(const Partes& p, bool cf, const char* fecha, const char* ca
     return t;
 }
 
+// The grade's coefficient: the grade row of the load's DGI cereal (one at most, by their keys), joined
+// rather than read again for every row.
+std::string coeficiente(const char* carga, const char* grado) {
+    return std::string(" LEFT JOIN CARGAS CG ON CG.CAR_CODIGO = ") + carga +
+           " LEFT JOIN CEREALESGRADOS G ON G.CGR_CODIGO = CG.CAR_CODIGODGI AND G.CGR_GRADO = " + grado;
+}
+
+// The part's columns and the origin's ONCCA locality. The origin locality is named once, in the join:
+// a column of the inner part that the outer statement also gave back would be read twice a row, once
+// for each use, when the engine folds the inner part into it.
 std::string envolver(const std::string& interna) {
-    return "SELECT Q.*, COALESCE(L.LOC_CODIGO, 0) AS LOCALIDAD, COALESCE(L.LOC_PROVINCIA, 0) AS PROVINCIA "
-           "FROM (" +
+    return "SELECT Q.FECHA, Q.CAMPANIA, Q.GRADO, Q.FACTOR, Q.KILOS, Q.TIPO, Q.CODIGO, Q.LETRA, Q.SUCURSAL, "
+           "Q.NUMERO, Q.COEFICIENTE, Q.UENOFICIAL, Q.NUMEROOFICIAL, Q.UENPRODUCTOR, Q.CODIGOPRODUCTOR, "
+           "Q.APLICADOS, Q.RETIRADOS, Q.TRANSFERIDOS, COALESCE(L.LOC_CODIGO, 0) AS LOCALIDAD, "
+           "COALESCE(L.LOC_PROVINCIA, 0) AS PROVINCIA FROM (" +
            interna + ") Q LEFT JOIN LOCALIDADESONCCA L ON L.LOC_CODIGO = Q.LOC3789";
 }
 
 std::string parteC1116A(const FiltroCertificados& f, db::Params& p) {
     const bool cf = f.operacion == "CF", pre = f.operacion == "P";
     const Partes& c = kC1116A;
-    std::string sql =
-        columnas(c, cf, "C.CDO_FECHACERTIFICADO", "C.CDO_CAMPANIA", "C.CDO_GRADO", "C.CDO_FACTOR",
-                 "C.CDO_KILOSCERTIFICADOS", "C.CDO_UENOFICIAL", "C.CDO_NUMEROOFICIAL", "C.CDO_CARGA",
-                 origen(c, "CYF_SUCURSALCERTIFICADO", c.clave[3]),
-                 origen(c, "CYF_NUMEROCERTIFICADO", c.clave[4])) +
-        " FROM CERTIFICADOS C";
+    std::string sql = columnas(c, cf, "C.CDO_FECHACERTIFICADO", "C.CDO_CAMPANIA", "C.CDO_GRADO",
+                               "C.CDO_FACTOR", "C.CDO_KILOSCERTIFICADOS", "C.CDO_UENOFICIAL",
+                               "C.CDO_NUMEROOFICIAL", origen(c, "CYF_SUCURSALCERTIFICADO", c.clave[3]),
+                               origen(c, "CYF_NUMEROCERTIFICADO", c.clave[4])) +
+                      " FROM CERTIFICADOS C" + coeficiente("C.CDO_CARGA", "C.CDO_GRADO");
     if (cf) parcial(sql, p, c, f.parcial);
     sql += " WHERE 1 = 1";
     if (f.uenCuenta != 0) igual(sql, p, "C.CDO_UENPRODUCTOR", Value(f.uenCuenta));
@@ -179,9 +187,9 @@ std::string parteC1116RT(const FiltroCertificados& f, db::Params& p) {
     std::string sql =
         columnas(t, cf, "T.CRT_FECHAEMISION", "T.CRT_CAMPANIA", "T.CRT_GRADO", "T.CRT_FACTOR",
                  "T.CRT_KILOSAFECTADOSC1116A", "T.CRT_SUCUC1116RTOFICIAL", "T.CRT_NUMEC1116RTOFICIAL",
-                 "T.CRT_CARGA", origenRT("CYF_SUCURSALCERTIFICADO", "T.CRT_SUCUC1116A"),
+                 origenRT("CYF_SUCURSALCERTIFICADO", "T.CRT_SUCUC1116A"),
                  origenRT("CYF_NUMEROCERTIFICADO", "T.CRT_NUMEC1116A")) +
-        " FROM C1116RT T";
+        " FROM C1116RT T" + coeficiente("T.CRT_CARGA", "T.CRT_GRADO");
     if (cf) parcial(sql, p, t, f.parcial);
     sql += " WHERE ((T.CRT_USORETIROTRANSF = 'T'";
     if (f.uenCuenta != 0) igual(sql, p, "T.CRT_UENRECEPTOR", Value(f.uenCuenta));
@@ -250,40 +258,73 @@ std::vector<FilaCertificado> LeerCertificados(db::Connection& cn, const FiltroCe
     const bool cf = f.operacion == "CF";
     // The producer the sums count for: a row of letter "O" keeps the one before it.
     std::int32_t uen = uenApartada, cuenta = cuentaApartada;
+    // The columns by their place, found once: a name looked up for every field of every row costs
+    // more than the row's read.
+    enum {
+        Fecha,
+        Campania,
+        Grado,
+        Factor,
+        Kilos,
+        Tipo,
+        Codigo,
+        Letra,
+        Sucursal,
+        Numero,
+        Localidad,
+        Provincia,
+        Coeficiente,
+        UenOficial,
+        NumeroOficial,
+        UenProductor,
+        CodigoProductor,
+        Aplicados,
+        Retirados,
+        Transferidos,
+        Columnas
+    };
+    static const char* const kNombres[Columnas] = {
+        "FECHA",        "CAMPANIA",        "GRADO",       "FACTOR",     "KILOS",
+        "TIPO",         "CODIGO",          "LETRA",       "SUCURSAL",   "NUMERO",
+        "LOCALIDAD",    "PROVINCIA",       "COEFICIENTE", "UENOFICIAL", "NUMEROOFICIAL",
+        "UENPRODUCTOR", "CODIGOPRODUCTOR", "APLICADOS",   "RETIRADOS",  "TRANSFERIDOS"};
+    int col[Columnas];
+    for (int i = 0; i < Columnas; ++i) col[i] = rs.columnIndex(kNombres[i]);
     for (; !rs.eof(); rs.moveNext()) {
+        auto v = [&](int c) -> const Value& { return rs[col[c]]; };
         FilaCertificado r;
-        r.fecha = rs["FECHA"].isNull() ? db::DateTime{} : rs["FECHA"].toDate();
-        r.campania = entero(rs["CAMPANIA"]);
-        r.grado = entero(rs["GRADO"]);
-        r.factor = textoNumero(rs["FACTOR"], "0");
-        r.sinFactor = rs["FACTOR"].isNull() || rs["FACTOR"].toDouble() == 0;
-        r.kilos = entero(rs["KILOS"]);
-        r.tipo = rs["TIPO"].toText();
-        r.codigo = rs["CODIGO"].toText();
-        r.letra = rs["LETRA"].toText();
-        r.sucursal = entero(rs["SUCURSAL"]);
-        r.numero = entero(rs["NUMERO"]);
-        r.localidad = entero(rs["LOCALIDAD"]);
-        r.provincia = entero(rs["PROVINCIA"]);
-        r.coeficiente = textoNumero(rs["COEFICIENTE"], "100");
-        r.uenOficial = entero(rs["UENOFICIAL"]);
-        r.numeroOficial = entero(rs["NUMEROOFICIAL"]);
-        r.uenProductor = entero(rs["UENPRODUCTOR"]);
-        r.codigoProductor = entero(rs["CODIGOPRODUCTOR"]);
+        r.fecha = v(Fecha).isNull() ? db::DateTime{} : v(Fecha).toDate();
+        r.campania = entero(v(Campania));
+        r.grado = entero(v(Grado));
+        r.factor = textoNumero(v(Factor), "0");
+        r.sinFactor = v(Factor).isNull() || v(Factor).toDouble() == 0;
+        r.kilos = entero(v(Kilos));
+        r.tipo = v(Tipo).toText();
+        r.codigo = v(Codigo).toText();
+        r.letra = v(Letra).toText();
+        r.sucursal = entero(v(Sucursal));
+        r.numero = entero(v(Numero));
+        r.localidad = entero(v(Localidad));
+        r.provincia = entero(v(Provincia));
+        r.coeficiente = textoNumero(v(Coeficiente), "100");
+        r.uenOficial = entero(v(UenOficial));
+        r.numeroOficial = entero(v(NumeroOficial));
+        r.uenProductor = entero(v(UenProductor));
+        r.codigoProductor = entero(v(CodigoProductor));
         if (r.letra != "O") {
             uen = r.uenProductor;
             cuenta = r.codigoProductor;
         }
         if (!cf) {
-            r.aplicados = entero(rs["APLICADOS"]);
-            r.retirados = entero(rs["RETIRADOS"]);
-            r.transferidos = entero(rs["TRANSFERIDOS"]);
+            r.aplicados = entero(v(Aplicados));
+            r.retirados = entero(v(Retirados));
+            r.transferidos = entero(v(Transferidos));
             if (uen != r.uenProductor || cuenta != r.codigoProductor) {
                 // A row of letter "O" of another producer: its sums for the producer it counts for.
                 const db::Params clave = {Value(r.tipo), Value(r.codigo), Value(r.letra), Value(r.sucursal),
                                           Value(r.numero)};
                 db::Params pa = clave;
-                pa.push_back(rs["FECHA"]);
+                pa.push_back(v(Fecha));
                 pa.push_back(Value(uen));
                 pa.push_back(Value(cuenta));
                 r.aplicados = entero(cn.scalar("SELECT " + aplicados(kMarcadores), pa));

@@ -5,6 +5,7 @@
 #include <cmath>
 #include <limits>
 #include <stdexcept>
+#include <string>
 
 namespace grain {
 
@@ -17,12 +18,23 @@ db::Connection& lectura(data::Session& s) {
     return *s.conexion;
 }
 
-// The movements of the plant, cereal and campaign that count for its stock before the date.
-constexpr const char* kMovimientosPrevios =
-    "FROM Vist_EntradasSalidasPlanta V WHERE V.OPERACION = ? AND V.SEINFORMAAONCA = 'S' AND V.CODIGOCEREAL = "
-    "? "
-    "AND V.UENPLANTA = ? AND V.PLANTA = ? AND V.CAMPANIA = ? AND V.DEPOSITOTRANSITORIO = 0 AND "
-    "V.CODIGOPRODUCTO = 9999 AND V.FECHA < ?";
+// The kilos of the plant, cereal and campaign that count for its stock before the date: the rows of
+// Vist_EntradasSalidasPlanta (reported to ONCCA, product 9999, outside transit deposits), summed from
+// the ticket table of the side with the view's own conditions. Summed through the view, the union of
+// both sides with each ticket's presentation, a season's stock took several times as long.
+std::string movimientosPrevios(bool entrada) {
+    const std::string p = entrada ? "R.ROE_" : "R.SAL_";
+    return std::string("(SELECT COALESCE(SUM(") +
+           (entrada ? "R.ROE_KILOSNETOREMANENTE" : "R.SAL_KILOSNETOSALIDA") + "), 0) FROM " +
+           (entrada ? "ROMANEOSENTRADA" : "ROMANEOSSALIDA") + " R JOIN CARGAS K ON K.CAR_CODIGO = " + p +
+           "CARGA LEFT JOIN SILOS S ON S.SIL_UENPLANTA = " + p + "UENPLANTA AND S.SIL_PLANTA = " + p +
+           "PLANTA AND S.SIL_CODIGO = " + p +
+           "SILO WHERE K.CAR_SEINFORMAAONCA = 'S' AND K.CAR_CODIGODGI = ? AND " + p + "UENPLANTA = ? AND " +
+           p + "PLANTA = ? AND " + p +
+           "CAMPANIA = ? AND COALESCE(S.SIL_NUMERODEPTRANS, 0) = 0 AND "
+           "K.CAR_CODIGOPRODUCTO = 9999 AND " +
+           p + "FECHA < ?" + (entrada ? " AND R.ROE_SECUENCIA = 1" : "") + ")";
+}
 
 }  // namespace
 
@@ -33,18 +45,16 @@ std::int32_t ObtenerExistenciaAnteriorPlanta(data::Session& s, std::int16_t cere
     db::RecordSet rs;
     s.GLO_SQLADO.GetRS(
         rs, s.GLO_ConexionADO,
-        std::string("SELECT (SELECT COALESCE(SUM(V.KILOSNETOENTRADA), 0) ") + kMovimientosPrevios +
-            " AND V.SECUENCIA = 1) AS ENTRADAS, (SELECT COALESCE(SUM(V.KILOSNETOSALIDA), 0) " +
-            kMovimientosPrevios +
-            ") AS SALIDAS FROM PLANTAS P JOIN PLANTASPRESENTACION PP ON PP.PLP_UENPLANTA = P.PTA_CODIGOUEN "
+        "SELECT " + movimientosPrevios(true) + " AS ENTRADAS, " + movimientosPrevios(false) +
+            " AS SALIDAS FROM PLANTAS P JOIN PLANTASPRESENTACION PP ON PP.PLP_UENPLANTA = P.PTA_CODIGOUEN "
             "AND "
             "PP.PLP_CODIGOPLANTA = P.PTA_CODIGO JOIN PRESENTACIONESPLANTA PR ON PR.PPL_CODIGO = "
             "PP.PLP_CODIGOPRESENTACION JOIN CEREALES C ON C.CER_CODIGO = ? JOIN CAMPANIAS CA ON "
             "CA.CAM_CODIGO = ? "
             "JOIN PARAMETROSGRALES G ON G.PAR_REGISTRO = 1 WHERE P.PTA_CODIGOUEN = ? AND P.PTA_CODIGO = ?",
-        db::Params{Value("E"), Value(cereal), Value(uenPlanta), Value(planta), Value(campania), dia,
-                   Value("S"), Value(cereal), Value(uenPlanta), Value(planta), Value(campania), dia,
-                   Value(cereal), Value(campania), Value(uenPlanta), Value(planta)});
+        db::Params{Value(cereal), Value(uenPlanta), Value(planta), Value(campania), dia, Value(cereal),
+                   Value(uenPlanta), Value(planta), Value(campania), dia, Value(cereal), Value(campania),
+                   Value(uenPlanta), Value(planta)});
     if (rs.eof()) throw config::ErrorEjecucion(config::kErrorBofEof, "Vist_EntradasSalidasPlanta");
     const double existencia = std::nearbyint(rs["ENTRADAS"].toDouble() - rs["SALIDAS"].toDouble());
     if (existencia > std::numeric_limits<std::int32_t>::max() ||

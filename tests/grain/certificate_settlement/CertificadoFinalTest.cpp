@@ -6,6 +6,7 @@
 #include "grain/certificate_settlement/Registro.h"
 #include "grain/library/KilosProductor.h"
 #include "grain/records/CLS_BusLogic.h"
+#include "tests/grain/certificate_settlement/ConsultaCertificadosAnterior.h"
 #include "tests/support/Empresa.h"
 
 #include <algorithm>
@@ -681,3 +682,124 @@ TEST_P(RetiroCertificado, DeletedForONCCA) {
 }
 
 }  // namespace
+
+// The grid's statement against the one it replaced (each sum, the coefficient and the origin locality
+// read by a subquery of its own for every row): the same rows in the same order with the same figures,
+// column by column, in every mode and filter, on certificates that take each branch of the statement:
+// sums on both parts, an RT of letter "P" that is an application's final voucher (its origin is that
+// application's certificate), a certificate of letter "O" and rows of another producer, a grade with a
+// coefficient and a grain origin with an ONCCA locality.
+TEST_P(CertificadoFinal, TheStatementGivesTheRowsAndFiguresOfTheOneItReplaced) {
+    namespace cs = grain::certificate_settlement;
+    certificados();
+    deposito(10, 2021, 1, 700, 200);
+    deposito(11, 2021, 1, 400, kProductor, 2000);
+    admin->execute("UPDATE CERTIFICADOS SET CDO_LETRACERTIFICADO = 'O' WHERE CDO_NUMEROCERTIFICADO = 11");
+    admin->execute("UPDATE CERTIFICADOS SET CDO_GRADO = 2 WHERE CDO_NUMEROCERTIFICADO = 2");
+    prueba::fila(*admin, "CEREALESGRADOS",
+                 {{"CGR_CODIGO", Value(int16_t{23})},
+                  {"CGR_GRADO", Value(int16_t{2})},
+                  {"CGR_COEFICIENTE", Value(98.5)}});
+    aplicacion("CD", 1, 250);
+    aplicacion("CD", 3, 100, 77);
+    aplicacion("RT", 7, 50);
+    // The withdrawal and transfer of certificate 1 by the producer.
+    prueba::fila(*admin, "RETIROSXCERTIFICADOS",
+                 {{"RXC_UENROMANEO", Value(kUen)},
+                  {"RXC_NUMEROROMANEO", Value(1)},
+                  {"RXC_SECUENCIA", Value(int16_t{0})},
+                  {"RXC_TIPOC1116A", Value("CD")},
+                  {"RXC_CODIGOC1116A", Value("C1116")},
+                  {"RXC_LETRAC1116A", Value("A")},
+                  {"RXC_SUCURSALC1116A", Value(int16_t{1})},
+                  {"RXC_NUMEROC1116A", Value(1)},
+                  {"RXC_KILOSNETOC1116A", Value(100)}});
+    rt(12, "T", 2021, 1, 60);
+    admin->execute(
+        "UPDATE C1116RT SET CRT_CODIGORECEPTOR = 200, CRT_CODIGODEPOSITANTE = 100, CRT_TIPOC1116A = 'CD', "
+        "CRT_CODIGOC1116A = 'C1116', CRT_LETRAC1116A = 'A', CRT_SUCUC1116A = 1, CRT_NUMEC1116A = 1 WHERE "
+        "CRT_NUMEC1116RT = 12");
+    // An RT of letter "P" generated as the final voucher of an application of certificate 3.
+    rt(13, "T", 2021, 1, 300);
+    admin->execute(
+        "UPDATE C1116RT SET CRT_LETRAC1116RT = 'P', CRT_SUCUC1116RTOFICIAL = 3000 WHERE "
+        "CRT_NUMEC1116RT = 13");
+    admin->execute(
+        "UPDATE CERTIFICADOSFINAL SET CYF_TIPOCOMPROBANTEFINAL = 'RT', CYF_CODIGOCOMPROBANTEFINAL = 'C1116', "
+        "CYF_LETRACOMPROBANTEFINAL = 'P', CYF_SUCURSALCOMPROBANTEFINAL = 1, CYF_NUMEROCOMPROBANTEFINAL = 13 "
+        "WHERE CYF_NUMEROCERTIFICADO = 3");
+    // The grain of certificates 1 and 3 came from a place whose postal code has an ONCCA locality.
+    admin->execute("INSERT INTO LOCALIDADESONCCA (LOC_CODIGO, LOC_PROVINCIA) VALUES (123, 2)");
+    admin->execute("INSERT INTO CODIGOPOSTAL (CPT_CODIGO, CPT_LOCALIDAD3789) VALUES (2700, 123)");
+    admin->execute("INSERT INTO LUGARES (LUG_CODIGO, LUG_CODIGOPOSTAL) VALUES (5, 2700)");
+    for (int32_t n : {1, 3}) {
+        prueba::fila(*admin, "ROMANEOSENTRADA",
+                     {{"ROE_UENROMANEO", Value(kUen)},
+                      {"ROE_NUMEROROMANEO", Value(n)},
+                      {"ROE_SECUENCIA", Value(int16_t{1})},
+                      {"ROE_PROCEDENCIA", Value(int32_t{5})}});
+        prueba::fila(*admin, "ROMANEOSBOLETINCERTIFICADO",
+                     {{"RBC_ENTRADASALIDA", Value("E")},
+                      {"RBC_UENROMANEO", Value(kUen)},
+                      {"RBC_NUMEROROMANEO", Value(n)},
+                      {"RBC_SECUENCIA", Value(int16_t{1})},
+                      {"RBC_SUCURSALC1116A", Value(int16_t{1})},
+                      {"RBC_NUMEROC1116A", Value(n)}});
+    }
+    struct Caso {
+        const char* modo;
+        int32_t cuenta;
+        int16_t campania, sucursal;
+        int32_t numero;
+        bool soloRT;
+    } casos[] = {
+        {"R", kProductor, 0, 0, 0, false},  {"I", kProductor, 0, 0, 0, false},
+        {"I", 0, 0, 0, 0, false},           {"C", kProductor, 2021, 0, 0, false},
+        {"CP", kProductor, 0, 0, 0, false}, {"OC", 0, 0, 0, 0, false},
+        {"CF", kProductor, 0, 0, 0, false}, {"CF", 0, 0, 0, 0, false},
+        {"P", 0, 0, 0, 0, false},           {"P", 0, 0, 0, 0, true},
+        {"I", kProductor, 0, 1, 1, false},  {"R", 200, 2021, 0, 0, false},
+    };
+    const char* const columnas[] = {"FECHA",           "CAMPANIA",   "GRADO",         "FACTOR",
+                                    "KILOS",           "TIPO",       "CODIGO",        "LETRA",
+                                    "SUCURSAL",        "NUMERO",     "LOCALIDAD",     "PROVINCIA",
+                                    "COEFICIENTE",     "UENOFICIAL", "NUMEROOFICIAL", "UENPRODUCTOR",
+                                    "CODIGOPRODUCTOR", "APLICADOS",  "RETIRADOS",     "TRANSFERIDOS"};
+    auto filas = [&](const cs::ConsultaSQL& q) {
+        std::vector<std::vector<std::string>> t;
+        for (db::RecordSet rs = admin->query(q.sql, q.parametros); !rs.eof(); rs.moveNext()) {
+            std::vector<std::string> f;
+            for (const char* c : columnas) f.push_back(rs[c].isNull() ? "NULL" : rs[c].toText());
+            t.push_back(std::move(f));
+        }
+        return t;
+    };
+    int conSumas = 0, conLocalidad = 0, conCoeficiente = 0;
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(std::string(c.modo) + " account " + std::to_string(c.cuenta));
+        cs::FiltroCertificados f;
+        f.operacion = c.modo;
+        f.uenCuenta = kUen;
+        f.cuenta = c.cuenta;
+        f.carga = kCarga;
+        f.campania = c.campania;
+        f.sucursal = c.sucursal;
+        f.numero = c.numero;
+        f.soloRT = c.soloRT;
+        f.uenEmpresa = kUen;
+        f.cuentaEmpresa = kEmpresa;
+        f.parcial = {"LP", "LQP", "B", 1, 77};
+        const auto nuevas = filas(cs::ArmarConsultaCertificados(f));
+        EXPECT_EQ(nuevas, filas(anterior::ArmarConsultaCertificados(f)));
+        EXPECT_FALSE(nuevas.empty());
+        for (const auto& r : nuevas) {
+            conSumas += r[17] != "0" || r[18] != "0" || r[19] != "0";
+            conLocalidad += r[10] == "123" && r[11] == "2";
+            conCoeficiente += r[12] == "98.5";
+        }
+    }
+    // The fixture reaches the branches it is there for.
+    EXPECT_GT(conSumas, 0);
+    EXPECT_GT(conLocalidad, 0);
+    EXPECT_GT(conCoeficiente, 0);
+}
