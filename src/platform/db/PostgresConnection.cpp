@@ -12,6 +12,7 @@
 #include <libpq-fe.h>
 #include <optional>
 #include <system_error>
+#include <unordered_map>
 #include <utility>
 
 namespace db::detail {
@@ -674,8 +675,11 @@ class PgConnection : public Connection {
                                                     std::to_string(params.size()) + " values were given [" +
                                                     std::string(sql.substr(0, 300)) + "]");
         TextParams tp(params);
-        PGresult* r = PQexecParams(conn_, text.c_str(), static_cast<int>(params.size()), nullptr,
-                                   tp.values.data(), nullptr, nullptr, 0);
+        const std::string* preparada = params.empty() ? nullptr : escrituraPreparada(text, sql);
+        PGresult* r = preparada ? PQexecPrepared(conn_, preparada->c_str(), static_cast<int>(params.size()),
+                                                 tp.values.data(), nullptr, nullptr, 0)
+                                : PQexecParams(conn_, text.c_str(), static_cast<int>(params.size()), nullptr,
+                                               tp.values.data(), nullptr, nullptr, 0);
         ExecStatusType s = PQresultStatus(r);
         if (s != PGRES_COMMAND_OK && s != PGRES_TUPLES_OK) {
             Result failed(r);
@@ -685,8 +689,49 @@ class PgConnection : public Connection {
         return r;
     }
 
+    // A write a save sends again and again (an insert per line, the record engine's per record) is
+    // parsed and planned once per connection: from its second run it goes as a statement prepared under
+    // a name of its own, so each run is one round trip without a parse. Only INSERT, UPDATE and DELETE
+    // without RETURNING: they answer no columns, so a table changed under them cannot change what they
+    // give back (a prepared SELECT * would fail after an ALTER TABLE). A text seen once costs nothing
+    // more; past kMaxEscrituras texts (writes built with literals) no new one is remembered.
+    // Prepared statements outlive a rollback, so the names stay valid for the connection's life.
+    const std::string* escrituraPreparada(const std::string& text, std::string_view sql) {
+        auto it = escrituras_.find(text);
+        if (it == escrituras_.end()) {
+            if (escrituras_.size() < kMaxEscrituras && esEscritura(text))
+                escrituras_.emplace(text, std::string());
+            return nullptr;
+        }
+        if (!it->second.empty()) return &it->second;
+        // Inside a failed transaction the server parses nothing; the plain run reports it as it does.
+        if (PQtransactionStatus(conn_) == PQTRANS_INERROR) return nullptr;
+        std::string nombre = "orv_w" + std::to_string(++statements_);
+        Result res(PQprepare(conn_, nombre.c_str(), text.c_str(), 0, nullptr));
+        if (PQresultStatus(res.r) != PGRES_COMMAND_OK) throw pgError(conn_, res.r, sql);
+        it->second = std::move(nombre);
+        return &it->second;
+    }
+    static bool esEscritura(std::string_view t) {
+        std::size_t i = 0;
+        while (i < t.size() && std::isspace(static_cast<unsigned char>(t[i]))) ++i;
+        auto palabra = [&](std::string_view w) {
+            if (t.size() - i < w.size()) return false;
+            for (std::size_t k = 0; k < w.size(); ++k)
+                if (std::toupper(static_cast<unsigned char>(t[i + k])) != w[k]) return false;
+            return t.size() - i == w.size() || !std::isalnum(static_cast<unsigned char>(t[i + w.size()]));
+        };
+        if (!palabra("INSERT") && !palabra("UPDATE") && !palabra("DELETE")) return false;
+        std::string mayusculas(t.substr(i));
+        for (char& c : mayusculas) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
+        return mayusculas.find("RETURNING") == std::string::npos;
+    }
+
+    static constexpr std::size_t kMaxEscrituras = 2048;
     PGconn* conn_;
     long statements_ = 0;
+    // The writes seen on this connection: the name each was prepared under, empty after one run.
+    std::unordered_map<std::string, std::string> escrituras_;
     std::chrono::seconds timeout_{3600};
 };
 

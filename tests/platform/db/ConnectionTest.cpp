@@ -626,6 +626,42 @@ TEST_P(Connection, ThePostgresWaitsComeFromTheConnectionKeysOrTheirDefaults) {
     }
 }
 
+// A write sent again and again runs the same on its first, second and later runs (on PostgreSQL it
+// goes prepared from its second): across a rollback, after its table gained a column, and its failure
+// is the same error as the first run's, the connection usable after it.
+TEST_P(Connection, AWriteSentAgainRunsAsItsFirstRunDid) {
+    conn->execute("CREATE TABLE REPETIDA (R_CLAVE INTEGER PRIMARY KEY, R_TEXTO VARCHAR(10))");
+    const char* alta = "INSERT INTO REPETIDA (R_CLAVE, R_TEXTO) VALUES (?, ?)";
+    const char* cambio = "UPDATE REPETIDA SET R_TEXTO = ? WHERE R_CLAVE = ?";
+    for (int i = 1; i <= 3; ++i) EXPECT_EQ(conn->execute(alta, {Value(i), Value("uno")}), 1);
+    {
+        db::Transaction t(*conn);
+        EXPECT_EQ(conn->execute(alta, {Value(4), Value("cuatro")}), 1);
+        EXPECT_EQ(conn->execute(cambio, {Value("otro"), Value(1)}), 1);
+        EXPECT_EQ(conn->execute(cambio, {Value("otro"), Value(2)}), 1);
+    }  // rolled back
+    EXPECT_EQ(conn->scalar("SELECT COUNT(*) FROM REPETIDA").toInt32(), 3);
+    EXPECT_EQ(conn->scalar("SELECT COUNT(*) FROM REPETIDA WHERE R_TEXTO = 'otro'").toInt32(), 0);
+    EXPECT_EQ(conn->execute(alta, {Value(4), Value("cuatro")}), 1);
+    conn->execute("ALTER TABLE REPETIDA ADD R_OTRA INTEGER");
+    EXPECT_EQ(conn->execute(alta, {Value(5), Value("cinco")}), 1);
+    EXPECT_EQ(conn->execute(cambio, {Value("dos"), Value(2)}), 1);
+    EXPECT_EQ(conn->execute(cambio, {Value("nadie"), Value(99)}), 0);
+    for (int vez = 0; vez < 2; ++vez) {
+        SCOPED_TRACE(vez);
+        db::Transaction t(*conn);
+        try {
+            conn->execute(alta, {Value(1), Value("repetida")});
+            ADD_FAILURE() << "a repeated key was taken";
+        } catch (const db::Error& e) {
+            EXPECT_EQ(e.kind(), db::ErrorKind::UniqueViolation) << e.what();
+        }
+    }
+    EXPECT_EQ(conn->execute(alta, {Value(6), Value("seis")}), 1);
+    EXPECT_EQ(conn->scalar("SELECT R_TEXTO FROM REPETIDA WHERE R_CLAVE = 2").toText(), "dos");
+    EXPECT_EQ(conn->scalar("SELECT COUNT(*) FROM REPETIDA").toInt32(), 6);
+}
+
 // A row another connection's transaction holds: the wait ends after the lock wait, as Busy.
 TEST_P(Connection, APostgresLockWaitEndsAfterItsSecondsAsBusy) {
     if (isSqlite()) GTEST_SKIP() << "SQLite waits by its busy time-out";
