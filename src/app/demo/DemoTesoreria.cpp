@@ -176,7 +176,8 @@ void poblarChequesCartera(db::Connection& c) {
     // Third parties' cheques in the portfolio, which "Cartera" of an outgoing line lists: two brought in
     // by the dollar receipt (carátula 1, the treasury desk), whose values hold them (poblarLineasRecibo),
     // and two received at the collections desk by the transfer 1-3, whose values and transits hold them
-    // (poblarTransferencias). Each names the document it came in by, on that document's date.
+    // (poblarTransferencias). Each names the document it came in by, on that document's date, and was
+    // issued before it (the receipt is 25 days old, the reception one).
     const struct {
         const char* banco;
         const char* numero;
@@ -185,8 +186,8 @@ void poblarChequesCartera(db::Connection& c) {
         std::int16_t clase;
         int dias;
         std::int32_t ingreso;  // the carátula it came in by
-    } cartera[] = {{"7", "00012345", "250000.00", "Agropecuaria Los Aromos S.R.L.", 0, 10, 1},
-                   {"7", "00012398", "300000.00", "Establecimiento La Esperanza S.A.", 1, 7, 1},
+    } cartera[] = {{"7", "00012345", "250000.00", "Agropecuaria Los Aromos S.R.L.", 0, 26, 1},
+                   {"7", "00012398", "300000.00", "Establecimiento La Esperanza S.A.", 1, 27, 1},
                    {"11", "40021877", "98750.00", "Cooperativa Agrícola del Sur Ltda.", 0, 5, 3},
                    {"11", "40021902", "3420000.00", "Hacienda San Martín S.A.", 1, 3, 3}};
     for (const auto& ch : cartera) {
