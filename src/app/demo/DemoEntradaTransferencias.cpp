@@ -5,10 +5,11 @@
 namespace demo {
 
 // The transfer codes CB-ENVAL and CB-RCVAL are the accounting entity's, as a transfer's code must be;
-// the entry date may lie up to 14 days before the cash date (option 150 "2"); the portfolio's peso
+// the entry date may lie up to 14 days before the cash date (option 150 "2"). The portfolio's peso
 // cheques lie two in the treasury desk (brought in by the receipt 1-1) and two in the collections desk
-// (received by the transfer 1-3), so that an outgoing transfer from the treasury desk takes the first two
-// and refuses the others with the desk they are in. After poblarTransferencias and poblarValoresCanje.
+// (received by the transfer 1-3), as poblarChequesCartera stores them, so that an outgoing transfer from
+// the treasury desk takes the first two and refuses the others with the desk they are in. After
+// poblarTransferencias and poblarValoresCanje.
 void poblarEntradaTransferencias(db::Connection& c) {
     insertar(c,
              "UPDATE IETCOMPROBTCODIGO SET TCC_TIPOENTIDAD = (SELECT PAR_ENT_CONTABILIDAD FROM IEPARAMETROS "
@@ -16,14 +17,6 @@ void poblarEntradaTransferencias(db::Connection& c) {
              {});
     insertar(c, "INSERT INTO PARAMETROSCOMPORTAMIENTO (PAR_UEN, PAR_CODIGO, PAR_VALOR) VALUES (?, 150, '2')",
              {db::Value(kUenCentral)});
-    for (const auto& [caratula, numeros] :
-         {std::pair{1, "('00012345', '00012398')"}, std::pair{3, "('40021877', '40021902')"}})
-        insertar(c,
-                 (std::string("UPDATE IEDOCUMENTOS SET DOC_ING_CARATULA = ? WHERE DOC_ESTADODOC = 1 AND "
-                              "DOC_ING_CARATULA IS NULL AND DOC_NUMERODOC IN ") +
-                  numeros)
-                     .c_str(),
-                 {db::Value(std::int32_t{caratula})});
 }
 
 }  // namespace demo

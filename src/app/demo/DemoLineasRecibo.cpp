@@ -3,6 +3,7 @@
 #include "app/demo/FilasDemo.h"
 
 #include <string>
+#include <tuple>
 
 namespace demo {
 
@@ -10,9 +11,10 @@ namespace demo {
 // instalment of the seed sale FC FAC A 1-125 (its debt of 5,000 dollars recorded at 1072), the exchange
 // difference of 10 dollars it collects on the ledger, a gross-income withholding line (group 1 at 0.25 %:
 // 6,875 pesos, which the receipt's totals add to what the values cover) and the values that cover the
-// three (2,767,875 pesos): cash in dollars, the
-// third party's cheque in the portfolio that the receipt brought in, a deposit into the peso bank
-// account, a Cabal card coupon and a compensation on the suppliers' account. So the analytic query's
+// three (2,767,875 pesos): 500 dollars in cash, the
+// third parties' cheques that the receipt brought into the portfolio (the dollar one sent on to the
+// collections desk and the two peso ones the treasury desk holds), a deposit into the peso bank account,
+// a Cabal card coupon and a compensation on the suppliers' account. So the analytic query's
 // drill-down shows every tab with rows and every value dialog opens from one. After poblarRecibos and
 // poblarChequesCartera.
 void poblarLineasRecibo(db::Connection& c) {
@@ -55,7 +57,7 @@ void poblarLineasRecibo(db::Connection& c) {
         const char *totalMoneda, *cambio, *total;
     };
     for (const Valor& v : {
-             Valor{1, 1, "", "", "", "", "", 0, 0, 0, "", "", "", 2, "1000", "1100", "1100000"},
+             Valor{1, 1, "", "", "", "", "", 0, 0, 0, "", "", "", 2, "500", "1100", "550000"},
              Valor{3, 3, "5521", "", "", "11", "4417/21", 0, 0, 0, "", "", "Boleta de depósito", 1, "550000",
                    "1", "550000"},
              Valor{4, 4, "000123", "2", "", "", "", 0, 0, 0, "4507990000004905", "", "", 1, "550000", "1",
@@ -79,18 +81,21 @@ void poblarLineasRecibo(db::Connection& c) {
              db::Value(v.cuenta), db::Value(v.observacion), db::Value(v.moneda),
              db::Value(*db::Currency::parse(v.totalMoneda)), db::Value(*db::Currency::parse(v.cambio)),
              db::Value(*db::Currency::parse(v.total)), uen});
-    // The cheque in the portfolio as the receipt brought it in.
-    insertar(
-        c,
-        "INSERT INTO IECARATULASVAL (VAL_SUCURSAL, VAL_CARATULA, VAL_NROLINEA, VAL_VALORINGEGR, "
-        "VAL_CLASEVALOR, VAL_NUMERODOC, VAL_EMISOR, VAL_FECHAEMISION, VAL_FECHAVENCIMIENTO, "
-        "VAL_CLASEDOC, VAL_ORIGENDOC, VAL_ESTADODOC, VAL_ENTREGADO, VAL_CODIGOMONEDA, VAL_TOTALMONEDA, "
-        "VAL_CAMBIOMONEDA, VAL_TOTAL, VAL_CUIT, TRA_OPERACION, TRA_SUCURSAL) SELECT ?, 1, 2, 1, "
-        "DOC_CLASEVALOR, DOC_NUMERODOC, DOC_EMISOR, DOC_FECHAEMISION, DOC_FECHAVENC, DOC_CLASEDOC, "
-        "DOC_ORIGENDOC, 0, DOC_ING_ENTREGADOPOR, DOC_CODIGOMONEDA, DOC_TOTALMONEDA, DOC_CAMBIOMONEDA, "
-        "DOC_TOTAL, DOC_CUIT, 'A', ? FROM IEDOCUMENTOS WHERE DOC_CLASEVALOR = 2 AND DOC_EMISOR = '7' AND "
-        "DOC_NUMERODOC = '00031416'",
-        {uen, uen});
+    // The cheques in the portfolio as the receipt brought them in: each names it as the document it came
+    // in by, so its deletion finds them.
+    for (const auto& [linea, emisor, numero] :
+         {std::tuple{2, "7", "00031416"}, std::tuple{6, "7", "00012345"}, std::tuple{7, "7", "00012398"}})
+        insertar(
+            c,
+            "INSERT INTO IECARATULASVAL (VAL_SUCURSAL, VAL_CARATULA, VAL_NROLINEA, VAL_VALORINGEGR, "
+            "VAL_CLASEVALOR, VAL_NUMERODOC, VAL_EMISOR, VAL_FECHAEMISION, VAL_FECHAVENCIMIENTO, "
+            "VAL_CLASEDOC, VAL_ORIGENDOC, VAL_ESTADODOC, VAL_ENTREGADO, VAL_CODIGOMONEDA, VAL_TOTALMONEDA, "
+            "VAL_CAMBIOMONEDA, VAL_TOTAL, VAL_CUIT, TRA_OPERACION, TRA_SUCURSAL) SELECT ?, 1, ?, 1, "
+            "DOC_CLASEVALOR, DOC_NUMERODOC, DOC_EMISOR, DOC_FECHAEMISION, DOC_FECHAVENC, DOC_CLASEDOC, "
+            "DOC_ORIGENDOC, 0, DOC_ING_ENTREGADOPOR, DOC_CODIGOMONEDA, DOC_TOTALMONEDA, DOC_CAMBIOMONEDA, "
+            "DOC_TOTAL, DOC_CUIT, 'A', ? FROM IEDOCUMENTOS WHERE DOC_CLASEVALOR = 2 AND DOC_EMISOR = ? AND "
+            "DOC_NUMERODOC = ? AND DOC_ING_SUCURSAL = ? AND DOC_ING_CARATULA = 1",
+            {uen, db::Value(std::int16_t(linea)), uen, db::Value(emisor), db::Value(numero), uen});
 }
 
 // The certificate of the demo receipt's withholding in the register of withholdings (its monthly row,

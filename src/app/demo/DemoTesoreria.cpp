@@ -173,7 +173,11 @@ void poblarChequesCartera(db::Connection& c) {
              "(2, '7', '00031416', 1, 0, ?, 2, ?, 'Tesorería central'), (2, '7', '00031416', 2, 1, ?, 3, ?, "
              "'Cobranzas')",
              {uen, dia(2), uen, dia(1)});
-    // Third parties' cheques in the portfolio, which "Cartera" of an outgoing line lists.
+    // Third parties' cheques in the portfolio, which "Cartera" of an outgoing line lists: two brought in
+    // by the dollar receipt (carátula 1, the treasury desk), whose values hold them (poblarLineasRecibo),
+    // and two received at the collections desk by the transfer 1-3, whose values and transits hold them
+    // (poblarTransferencias). Each names the document it came in by, on that document's date, and was
+    // issued before it (the receipt is 25 days old, the reception one).
     const struct {
         const char* banco;
         const char* numero;
@@ -181,21 +185,34 @@ void poblarChequesCartera(db::Connection& c) {
         const char* entregado;
         std::int16_t clase;
         int dias;
-    } cartera[] = {{"7", "00012345", "250000.00", "Agropecuaria Los Aromos S.R.L.", 0, 10},
-                   {"7", "00012398", "1185300.50", "Establecimiento La Esperanza S.A.", 1, 7},
-                   {"11", "40021877", "98750.00", "Cooperativa Agrícola del Sur Ltda.", 0, 5},
-                   {"11", "40021902", "3420000.00", "Hacienda San Martín S.A.", 1, 3}};
+        std::int32_t ingreso;  // the carátula it came in by
+    } cartera[] = {{"7", "00012345", "250000.00", "Agropecuaria Los Aromos S.R.L.", 0, 26, 1},
+                   {"7", "00012398", "300000.00", "Establecimiento La Esperanza S.A.", 1, 27, 1},
+                   {"11", "40021877", "98750.00", "Cooperativa Agrícola del Sur Ltda.", 0, 5, 3},
+                   {"11", "40021902", "3420000.00", "Hacienda San Martín S.A.", 1, 3, 3}};
     for (const auto& ch : cartera) {
         const db::Value emision(db::DateTime::fromSerial(hoy.toSerial() - ch.dias).dateOnly());
         const db::Value vence(
             db::DateTime::fromSerial(hoy.toSerial() - ch.dias + (ch.clase ? 30 : 0)).dateOnly());
-        insertar(c,
-                 "INSERT INTO IEDOCUMENTOS (DOC_CLASEVALOR, DOC_EMISOR, DOC_NUMERODOC, DOC_ORIGENDOC, "
-                 "DOC_ESTADODOC, DOC_CLASEDOC, DOC_FECHAEMISION, DOC_FECHAVENC, DOC_CODIGOMONEDA, "
-                 "DOC_TOTALMONEDA, DOC_ING_SUCURSAL, DOC_ING_ENTREGADOPOR) VALUES (2, ?, ?, 0, 1, ?, ?, ?, "
-                 "1, ?, 1, ?)",
-                 {db::Value(ch.banco), db::Value(ch.numero), db::Value(ch.clase), emision, vence,
-                  db::Value(*db::Currency::parse(ch.importe)), db::Value(ch.entregado)});
+        const db::Value importe(*db::Currency::parse(ch.importe));
+        insertar(
+            c,
+            "INSERT INTO IEDOCUMENTOS (DOC_CLASEVALOR, DOC_EMISOR, DOC_NUMERODOC, DOC_ORIGENDOC, "
+            "DOC_ESTADODOC, DOC_CLASEDOC, DOC_FECHAEMISION, DOC_FECHAVENC, DOC_CODIGOMONEDA, "
+            "DOC_TOTALMONEDA, DOC_CAMBIOMONEDA, DOC_TOTAL, DOC_ING_SUCURSAL, DOC_ING_CARATULA, "
+            "DOC_ING_FECHA, DOC_ING_ENTREGADOPOR) SELECT 2, ?, ?, 0, 1, ?, ?, ?, 1, ?, 1, ?, CAR_SUCURSAL, "
+            "CAR_CARATULA, CAR_FECHAMOVIMIENTO, ? FROM IECARATULAS WHERE CAR_SUCURSAL = ? AND "
+            "CAR_CARATULA = ?",
+            {db::Value(ch.banco), db::Value(ch.numero), db::Value(ch.clase), emision, vence, importe, importe,
+             db::Value(ch.entregado), uen, db::Value(ch.ingreso)});
+        // A cheque the collections desk received is in the reception's transits.
+        if (ch.ingreso == 3)
+            insertar(
+                c,
+                "INSERT INTO IEDOCUMENTOSTRA (DOT_CLASEVALOR, DOT_EMISOR, DOT_NUMERODOC, DOT_NROTRANSITO, "
+                "DOT_TIPOTRANSITO, DOT_TRA_SUCURSAL, DOT_TRA_CARATULA, DOT_TRA_FECHA, DOT_TRA_ENTREGADO) "
+                "VALUES (2, ?, ?, 1, 1, ?, 3, ?, 'Cobranzas')",
+                {db::Value(ch.banco), db::Value(ch.numero), uen, dia(1)});
     }
 }
 

@@ -90,7 +90,7 @@ TEST_F(Demo, TheStoredReceiptAndItsPreviewCloseOnEsc) {
 
 // The stored dollar receipt 318 shown on the demo as the analytic query's drill-down opens it: the
 // instalment it pays, its exchange difference on the ledger, its withholding with its certificate and
-// the five values that cover them.
+// the seven values that cover them (three of them the cheques it brought in).
 TEST_F(Demo, TheStoredReceiptShowsItsLinesOnTheDemo) {
     enSesion([&](ui::TestHost& host, data::Session& s) {
         reciboGuardado(host, s, 1, [&](treasury::receipt::IEMFRMRecibos& r) {
@@ -98,8 +98,8 @@ TEST_F(Demo, TheStoredReceiptShowsItsLinesOnTheDemo) {
             EXPECT_EQ(r.SsprCtaCte.value(1, 14), "FC-FAC-A-1-125-Venta de semilla");
             ASSERT_EQ(r.SsprDCContabilidad.maxRows(), 1);
             EXPECT_EQ(r.SsprDCContabilidad.value(1, 7), "Diferencias de Cambio");
-            ASSERT_EQ(r.SsprValores.maxRows(), 5);
-            for (int fila = 1; fila <= 5; ++fila) EXPECT_FALSE(r.SsprValores.value(fila, 4).empty()) << fila;
+            ASSERT_EQ(r.SsprValores.maxRows(), 7);
+            for (int fila = 1; fila <= 7; ++fila) EXPECT_FALSE(r.SsprValores.value(fila, 4).empty()) << fila;
             EXPECT_EQ(db::Currency::parse(r.FdblValoresTotal.value()), db::Currency::parse("2767875"));
             ASSERT_EQ(r.SsprRetenciones.maxRows(), 1);
             EXPECT_EQ(r.SsprRetenciones.value(1, 1), "1");
@@ -107,7 +107,7 @@ TEST_F(Demo, TheStoredReceiptShowsItsLinesOnTheDemo) {
             EXPECT_EQ(db::Currency::parse(r.FdblRetencionesTotal.value()), db::Currency::parse("6875"));
             EXPECT_EQ(db::Currency::parse(r.FdblDiferenciaValores.value()), db::Currency{});
             // Previewed: its listing copy holds its lines (the debt, the ledger line, the withholding)
-            // and its five values.
+            // and its seven values.
             bool visto = false;
             host.onModal("MFRMCrystalReportViewer", [&](ui::Form& v) {
                 visto = true;
@@ -121,7 +121,7 @@ TEST_F(Demo, TheStoredReceiptShowsItsLinesOnTheDemo) {
                       3);
             EXPECT_EQ(s.conexion->scalar("SELECT COUNT(*) FROM LST_CARATULASVAL WHERE VAL_CARATULA = 1")
                           .toInt32Or(0),
-                      5);
+                      7);
             r.clickControl(r.ScmdSalir);
         });
         EXPECT_TRUE(host.messages().empty());
@@ -546,13 +546,19 @@ TEST_F(Demo, TheStoredReceiptExportsItsPdfsAndItsAccountHasAMailContact) {
 }
 
 // The demo's stored dollar receipt 318 (carátula 1-1) in the deletion mode, as a user deletes it: while
-// the cheque it brought in is out of the portfolio the deletion is refused in one box that names the
-// cheque and its state, and nothing changes; once the cheque is back the receipt is deleted, its payment
-// of the seed sale's first instalment and the cheque it brought in with it.
+// any cheque it brought in is out of the portfolio (the dollar one, or a peso one the treasury desk holds
+// given out) the deletion is refused in one box that names the cheque and its state, and nothing
+// changes; once the cheques are back the receipt is deleted, its payment of the seed sale's first
+// instalment and the cheques it brought in with it.
 TEST_F(Demo, TheStoredReceiptIsRefusedWhileItsChequeIsOutThenDeleted) {
     enSesion([&](ui::TestHost& host, data::Session& s) {
-        const std::string cheque =
-            " WHERE DOC_CLASEVALOR = 2 AND DOC_EMISOR = '7' AND DOC_NUMERODOC = '00031416'";
+        const auto cheque = [](const char* numero) {
+            return std::string(" WHERE DOC_CLASEVALOR = 2 AND DOC_EMISOR = '7' AND DOC_NUMERODOC = '") +
+                   numero + "'";
+        };
+        const std::string traidos =
+            " WHERE DOC_CLASEVALOR = 2 AND DOC_EMISOR = '7' AND DOC_NUMERODOC IN ('00031416', '00012345', "
+            "'00012398')";
         const auto contar = [&](const std::string& sql) { return s.conexion->scalar(sql).toInt32(); };
         const std::string pagos =
             "SELECT COUNT(*) FROM IECTASCTESPG WHERE PAG_SUCURSAL = 1 AND PAG_CARATULA = 1";
@@ -582,19 +588,24 @@ TEST_F(Demo, TheStoredReceiptIsRefusedWhileItsChequeIsOutThenDeleted) {
             EXPECT_TRUE(forms::AbrirFormulario(a));
             EXPECT_EQ(host.pendingAnswers(), 0u);
         };
-        s.conexion->execute("UPDATE IEDOCUMENTOS SET DOC_ESTADODOC = 5" + cheque);
-        borrar(
-            "El Cheque/Cupon 7-00031416 ya no está en cartera (estado 5 SALIDA): no se puede eliminar el "
-            "recibo.");
-        EXPECT_EQ(host.messages().size(), 2u) << "the question and one refusal";
-        EXPECT_EQ(contar(pagos), 1);
+        ASSERT_EQ(contar("SELECT COUNT(*) FROM IEDOCUMENTOS" + traidos + " AND DOC_ESTADODOC = 1"), 3);
+        for (const char* numero : {"00031416", "00012345", "00012398"}) {
+            SCOPED_TRACE(numero);
+            const std::size_t antes = host.messages().size();
+            s.conexion->execute("UPDATE IEDOCUMENTOS SET DOC_ESTADODOC = 5" + cheque(numero));
+            borrar(std::string("El Cheque/Cupon 7-") + numero +
+                   " ya no está en cartera (estado 5 SALIDA): no se puede eliminar el recibo.");
+            EXPECT_EQ(host.messages().size() - antes, 2u) << "the question and one refusal";
+            EXPECT_EQ(contar(pagos), 1);
+            EXPECT_EQ(contar("SELECT COUNT(*) FROM IEDOCUMENTOS" + traidos), 3);
+            s.conexion->execute("UPDATE IEDOCUMENTOS SET DOC_ESTADODOC = 1" + cheque(numero));
+        }
 
-        s.conexion->execute("UPDATE IEDOCUMENTOS SET DOC_ESTADODOC = 1" + cheque);
         borrar("");
         for (const auto& m : host.messages())
             if (m.box.title != "Eliminar Recibo") ADD_FAILURE() << m.box.text;
         EXPECT_EQ(contar(pagos), 0);
-        EXPECT_EQ(contar("SELECT COUNT(*) FROM IEDOCUMENTOS" + cheque), 0);
+        EXPECT_EQ(contar("SELECT COUNT(*) FROM IEDOCUMENTOS" + traidos), 0);
         EXPECT_EQ(
             contar("SELECT COUNT(*) FROM IECTASCTES WHERE DEU_CODIGOMAE = 1002 AND DEU_TIPOCONCTACTE = 'FC' "
                    "AND DEU_NUMEROCBANTE = 125 AND DEU_CUOTA = 1 AND DEU_IMPORTEPAGADO = 0"),

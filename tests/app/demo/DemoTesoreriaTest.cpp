@@ -4,6 +4,7 @@
 #include "accounting/journal_entry/MFRMNovedadesasientos.h"
 #include "accounts/analytic/IEMFRMDetallePagosAplicados.h"
 #include "forms/Libreria.h"
+#include "platform/os/Text.h"
 #include "platform/ui/NumberInput.h"
 #include "platform/ui/TestHost.h"
 #include "reports/Reportes.h"
@@ -32,6 +33,7 @@
 #include <fstream>
 #include <functional>
 #include <gtest/gtest.h>
+#include <map>
 #include <memory>
 #include <optional>
 #include <sstream>
@@ -249,6 +251,64 @@ TEST_F(Demo, EveryDocumentKindSavedOnTheDemoPostsABalancedEntry) {
             const auto [debe, haber] = ladosAsiento(s, 1, asiento);
             EXPECT_GT(debe, db::Currency{});
             EXPECT_EQ(debe, haber);
+        }
+    });
+}
+
+// Every third party's cheque of the demo that names the document it came in by is held by it: among
+// that carátula's incoming values with its amount and, for a transfer's reception, among its transits.
+// The portfolio's desks stay as the demo has them (receipt 1-1 at the treasury desk, reception 1-3 at the
+// collections desk), and each transfer's values add up to its total and to its balanced journal entry.
+TEST_F(Demo, EveryPortfolioChequeIsHeldByTheDocumentItCameInBy) {
+    enSesion([&](ui::TestHost&, data::Session& s) {
+        const std::map<std::string, std::int32_t> ingresos = {
+            {"7-00031416", 1}, {"7-00012345", 1}, {"7-00012398", 1}, {"11-40021877", 3}, {"11-40021902", 3}};
+        db::RecordSet d = s.conexion->query(
+            "SELECT DOC_CLASEVALOR, DOC_EMISOR, DOC_NUMERODOC, DOC_ING_SUCURSAL, DOC_ING_CARATULA, "
+            "DOC_TOTAL, "
+            "CAR_CLASEMOV FROM IEDOCUMENTOS LEFT JOIN IECARATULAS ON CAR_SUCURSAL = DOC_ING_SUCURSAL AND "
+            "CAR_CARATULA = DOC_ING_CARATULA WHERE DOC_ORIGENDOC = 0 AND DOC_ING_CARATULA IS NOT NULL");
+        std::map<std::string, std::int32_t> vistos;
+        for (; !d.eof(); d.moveNext()) {
+            const std::string cheque = os::Trim(d[1].toText()) + "-" + os::Trim(d[2].toText());
+            SCOPED_TRACE(cheque);
+            vistos[cheque] = d[4].toInt32();
+            ASSERT_FALSE(d[6].isNull()) << "the carátula it names is stored";
+            const db::Params clave{d[3], d[4], d[0], d[1], d[2]};
+            db::RecordSet v = s.conexion->query(
+                "SELECT VAL_TOTAL FROM IECARATULASVAL WHERE VAL_SUCURSAL = ? AND VAL_CARATULA = ? AND "
+                "VAL_VALORINGEGR = 1 AND VAL_CLASEVALOR = ? AND VAL_EMISOR = ? AND VAL_NUMERODOC = ?",
+                clave);
+            ASSERT_FALSE(v.eof()) << "among its values";
+            EXPECT_EQ(v[0].toCurrency(), d[5].toCurrency());
+            v.moveNext();
+            EXPECT_TRUE(v.eof()) << "once";
+            if (d[6].toInt32() == 36)
+                EXPECT_EQ(
+                    s.conexion
+                        ->scalar("SELECT COUNT(*) FROM IEDOCUMENTOSTRA WHERE DOT_TRA_SUCURSAL = ? AND "
+                                 "DOT_TRA_CARATULA = ? AND DOT_TIPOTRANSITO = 1 AND DOT_CLASEVALOR = ? AND "
+                                 "DOT_EMISOR = ? AND DOT_NUMERODOC = ?",
+                                 clave)
+                        .toInt32(),
+                    1)
+                    << "among its transits";
+        }
+        EXPECT_EQ(vistos, ingresos);
+        for (std::int32_t caratula : {2, 3}) {
+            SCOPED_TRACE(caratula);
+            db::RecordSet t = s.conexion->query(
+                "SELECT CAR_NETOLOCAL, CAR_ASIENTOINGRESO, (SELECT SUM(VAL_TOTAL) FROM IECARATULASVAL WHERE "
+                "VAL_SUCURSAL = CAR_SUCURSAL AND VAL_CARATULA = CAR_CARATULA), (SELECT ASE_IMPORTE FROM "
+                "IECTBASIENTO WHERE ASE_SUCURSAL = CAR_SUCURSAL AND ASE_NUMEROASIENTOINT = "
+                "CAR_ASIENTOINGRESO) FROM IECARATULAS WHERE CAR_SUCURSAL = 1 AND CAR_CARATULA = ?",
+                {db::Value(caratula)});
+            ASSERT_FALSE(t.eof());
+            EXPECT_EQ(t[2].toCurrency(), t[0].toCurrency());
+            EXPECT_EQ(t[3].toCurrency(), t[0].toCurrency());
+            const auto [debe, haber] = ladosAsiento(s, 1, t[1].toInt32());
+            EXPECT_EQ(debe, t[0].toCurrency());
+            EXPECT_EQ(haber, debe);
         }
     });
 }

@@ -36,7 +36,7 @@ namespace {
 
 using namespace pruebademo;
 
-// The demo's two value transfers of the portfolio cheque, each named by its journal entry, shown as the
+// The demo's two value transfers of the portfolio cheques, each named by its journal entry, shown as the
 // entry's "Comprobante" opens them; and a new transfer of the supervisor's operator at its only desk.
 TEST_F(Demo, TheStoredTransfersShowTheirLinesAndANewOneOpensOnTheDemo) {
     enSesion([&](ui::TestHost& host, data::Session& s) {
@@ -57,13 +57,15 @@ TEST_F(Demo, TheStoredTransfersShowTheirLinesAndANewOneOpensOnTheDemo) {
             const char* codigo;
             ui::Grid& (*grilla)(treasury::transfer::IEMFRMTransfValores&);
             const char *neto, *ingresos;
+            int cheques;
         } casos[] = {
             {2, "CB.ENVAL",
              [](treasury::transfer::IEMFRMTransfValores& t) -> ui::Grid& { return t.SsprValoresEgr; }, "0",
-             "550000"},
+             "550000", 1},
+            // The reception also took in the collections desk's two peso cheques.
             {3, "CB.RCVAL",
              [](treasury::transfer::IEMFRMTransfValores& t) -> ui::Grid& { return t.SsprValoresIng; }, "0",
-             "550000"},
+             "4068750", 3},
         };
         for (const Caso& k : casos) {
             SCOPED_TRACE(k.caratula);
@@ -72,8 +74,8 @@ TEST_F(Demo, TheStoredTransfersShowTheirLinesAndANewOneOpensOnTheDemo) {
                 EXPECT_EQ(t.FmskCodComp.text(), k.codigo);
                 ASSERT_EQ(t.SsprDCContabilidad.maxRows(), 1);
                 EXPECT_EQ(t.SsprDCContabilidad.value(1, 7), "Valores en Tránsito");
-                ASSERT_EQ(k.grilla(t).maxRows(), 1);
-                EXPECT_EQ(k.grilla(t).value(1, 4), "Cheque");
+                ASSERT_EQ(k.grilla(t).maxRows(), k.cheques);
+                for (int fila = 1; fila <= k.cheques; ++fila) EXPECT_EQ(k.grilla(t).value(fila, 4), "Cheque");
                 EXPECT_EQ(db::Currency::parse(t.FdblTotalNeto.value()), db::Currency::parse(k.neto));
                 EXPECT_EQ(db::Currency::parse(t.FdblTotalIngresos.value()), db::Currency::parse(k.ingresos));
                 t.clickControl(t.SCMDSalir);

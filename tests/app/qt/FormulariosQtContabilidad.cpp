@@ -97,7 +97,8 @@ template <class D>
 std::unique_ptr<ui::Form> valorRecibo318(Entorno& e, std::uint8_t clase) {
     treasury::IECargarParametros(e.s);
     data::Recordset rs = e.s.conexion->query(
-        "SELECT * FROM IECARATULASVAL WHERE VAL_SUCURSAL = 1 AND VAL_CARATULA = 1 AND VAL_CLASEVALOR = ?",
+        "SELECT * FROM IECARATULASVAL WHERE VAL_SUCURSAL = 1 AND VAL_CARATULA = 1 AND VAL_CLASEVALOR = ? "
+        "ORDER BY VAL_NROLINEA",
         {db::Value(static_cast<std::int16_t>(clase))});
     treasury::CargarRegistroValor(rs, e.s.LineaValor);
     auto f = enModo<D>(e, 4);
