@@ -283,7 +283,7 @@ TEST_F(Demo, EveryPortfolioChequeIsHeldByTheDocumentItCameInBy) {
             EXPECT_EQ(v[0].toCurrency(), d[5].toCurrency());
             v.moveNext();
             EXPECT_TRUE(v.eof()) << "once";
-            if (d[6].toInt32() == 36)
+            if (d[6].toInt32() == 36) {
                 EXPECT_EQ(
                     s.conexion
                         ->scalar("SELECT COUNT(*) FROM IEDOCUMENTOSTRA WHERE DOT_TRA_SUCURSAL = ? AND "
@@ -293,6 +293,7 @@ TEST_F(Demo, EveryPortfolioChequeIsHeldByTheDocumentItCameInBy) {
                         .toInt32(),
                     1)
                     << "among its transits";
+            }
         }
         EXPECT_EQ(vistos, ingresos);
         for (std::int32_t caratula : {2, 3}) {
