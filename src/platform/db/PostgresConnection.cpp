@@ -689,13 +689,15 @@ class PgConnection : public Connection {
         return r;
     }
 
-    // A write a save sends again and again (an insert per line, the record engine's per record) is
+    // An insert a save sends again and again (one per line, the record engine's one per record) is
     // parsed and planned once per connection: from its second run it goes as a statement prepared under
-    // a name of its own, so each run is one round trip without a parse. Only INSERT, UPDATE and DELETE
-    // without RETURNING: they answer no columns, so a table changed under them cannot change what they
-    // give back (a prepared SELECT * would fail after an ALTER TABLE). A text seen once costs nothing
-    // more; past kMaxEscrituras texts (writes built with literals) no new one is remembered.
-    // Prepared statements outlive a rollback, so the names stay valid for the connection's life.
+    // a name of its own, so each run is one round trip without a parse. Only INSERT ... VALUES without a
+    // SELECT or RETURNING: it answers no columns, so a table changed under it cannot change what it
+    // gives back (a prepared SELECT * would fail after an ALTER TABLE), and its plan is the same for any
+    // values (an UPDATE or DELETE could be given a generic plan worse than the one its values would get:
+    // the payment order's save ran twice as long with them). A text seen once costs nothing more; past
+    // kMaxEscrituras texts (inserts built with literals) no new one is remembered. Prepared statements
+    // outlive a rollback, so the names stay valid for the connection's life.
     const std::string* escrituraPreparada(const std::string& text, std::string_view sql) {
         auto it = escrituras_.find(text);
         if (it == escrituras_.end()) {
@@ -721,10 +723,12 @@ class PgConnection : public Connection {
                 if (std::toupper(static_cast<unsigned char>(t[i + k])) != w[k]) return false;
             return t.size() - i == w.size() || !std::isalnum(static_cast<unsigned char>(t[i + w.size()]));
         };
-        if (!palabra("INSERT") && !palabra("UPDATE") && !palabra("DELETE")) return false;
+        if (!palabra("INSERT")) return false;
         std::string mayusculas(t.substr(i));
         for (char& c : mayusculas) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
-        return mayusculas.find("RETURNING") == std::string::npos;
+        return mayusculas.find("VALUES") != std::string::npos &&
+               mayusculas.find("SELECT") == std::string::npos &&
+               mayusculas.find("RETURNING") == std::string::npos;
     }
 
     static constexpr std::size_t kMaxEscrituras = 2048;

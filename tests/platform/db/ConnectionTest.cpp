@@ -626,10 +626,10 @@ TEST_P(Connection, ThePostgresWaitsComeFromTheConnectionKeysOrTheirDefaults) {
     }
 }
 
-// A write sent again and again runs the same on its first, second and later runs (on PostgreSQL it
-// goes prepared from its second): across a rollback, after its table gained a column, and its failure
-// is the same error as the first run's, the connection usable after it.
-TEST_P(Connection, AWriteSentAgainRunsAsItsFirstRunDid) {
+// An insert sent again and again runs the same on its first, second and later runs (on PostgreSQL it
+// goes prepared from its second), beside updates that are not: across a rollback, after its table
+// gained a column, and its failure is the same error as the first run's, the connection usable after.
+TEST_P(Connection, AnInsertSentAgainRunsAsItsFirstRunDid) {
     conn->execute("CREATE TABLE REPETIDA (R_CLAVE INTEGER PRIMARY KEY, R_TEXTO VARCHAR(10))");
     const char* alta = "INSERT INTO REPETIDA (R_CLAVE, R_TEXTO) VALUES (?, ?)";
     const char* cambio = "UPDATE REPETIDA SET R_TEXTO = ? WHERE R_CLAVE = ?";
