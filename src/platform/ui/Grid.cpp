@@ -1157,7 +1157,8 @@ bool Grid::handleKeyDown(int keyCode, int shift) {
             };
             if (int c = parada(activeRow_, activeCol_)) {
                 moveActive(activeRow_, c);
-            } else if (int c = nextVisibleCol(activeCol_, paso); c && !parada(activeRow_, 0)) {
+            } else if (int c = nextVisibleCol(activeCol_, paso);
+                       c && !parada(activeRow_, back ? maxCols_ + 1 : 0)) {
                 moveActive(activeRow_, c);
             } else if (!back && activeRow_ < maxRows_) {
                 const int primera = parada(activeRow_ + 1, 0);

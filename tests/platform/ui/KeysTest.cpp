@@ -392,6 +392,12 @@ TEST_F(UiKeysTest, TabInAGridPassesOverLabelCells) {
     form.pressKey(ui::keys::Tab, ui::shiftmask::Shift);
     form.pressKey(ui::keys::Tab, ui::shiftmask::Shift);
     EXPECT_EQ(g.activeCol(), 1) << "and so is it going back";
+    // With only labels before it, going back leaves the row for the last cell of the one above.
+    g.setColumnFormat(1, etiqueta);
+    g.setActiveCell(2, 3);
+    form.pressKey(ui::keys::Tab, ui::shiftmask::Shift);
+    EXPECT_EQ(g.activeRow(), 1);
+    EXPECT_EQ(g.activeCol(), 4);
 }
 
 // The value a window proposes as it opens is typed over: a focus its Activate places lands as a Tab
