@@ -426,13 +426,15 @@ class PgBulkWriter : public BulkWriter {
 constexpr long kLockTimeout = 5, kIdleTimeout = 300, kKeepalive = 60, kKeepaliveInterval = 10,
                kKeepaliveCount = 6;
 
-// A key of seconds: its value when it is a whole number from 0 to a day, else `fallback`.
-long seconds(const ConnectionString& cs, std::string_view key, long fallback) {
+// A key of seconds: its value when it is a whole number from `minimum` to a day, else `fallback`. The
+// server reads 0 as "no limit", so the waits take at least a second: a setting never brings back a
+// station waiting on another without end (only the keepalives may be 0, off).
+long seconds(const ConnectionString& cs, std::string_view key, long fallback, long minimum = 1) {
     const std::optional<std::string> v = cs.get(key);
     if (!v) return fallback;
     long n = -1;
     const auto r = std::from_chars(v->data(), v->data() + v->size(), n);
-    return r.ec == std::errc() && r.ptr == v->data() + v->size() && n >= 0 && n <= 86400 ? n : fallback;
+    return r.ec == std::errc() && r.ptr == v->data() + v->size() && n >= minimum && n <= 86400 ? n : fallback;
 }
 
 bool ownKey(const std::string& k) {
@@ -455,7 +457,7 @@ PGconn* connect(const ConnectionString& cs, const char* dbnameOverride = nullptr
     keys.emplace_back("client_encoding");
     values.emplace_back("UTF8");
     // The client's side of the keepalives: a server that went silent is noticed as well.
-    const long keepalive = seconds(cs, "keepalive", kKeepalive);
+    const long keepalive = seconds(cs, "keepalive", kKeepalive, 0);
     if (keepalive > 0 && !cs.get("keepalives")) {
         for (const auto& [k, v] :
              std::initializer_list<std::pair<const char*, long>>{{"keepalives", 1},
@@ -656,7 +658,7 @@ class PgConnection : public Connection {
     // The server's side of the waits (see kLockTimeout); the values are whole numbers checked by
     // seconds(), never text of the connection string.
     void setWaits(const ConnectionString& cs) {
-        const long keepalive = seconds(cs, "keepalive", kKeepalive);
+        const long keepalive = seconds(cs, "keepalive", kKeepalive, 0);
         std::string sql =
             "SET lock_timeout = " + std::to_string(seconds(cs, "lock_timeout", kLockTimeout) * 1000) +
             "; SET idle_in_transaction_session_timeout = " +

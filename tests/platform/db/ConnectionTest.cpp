@@ -609,7 +609,7 @@ TEST_P(Connection, ThePostgresWaitsComeFromTheConnectionKeysOrTheirDefaults) {
     } casos[] = {
         {nullptr, nullptr, nullptr, "5s", "5min"},
         {"2", "30", "45", "2s", "30s"},
-        {"0", "0", "0", "0", "0"},
+        {"0", "0", "0", "5s", "5min"},  // 0 would be no limit: the defaults stand
         {"abc", "-1", "1e3", "5s", "5min"},
         {"99999999", "5 ", "", "5s", "5min"},
     };
