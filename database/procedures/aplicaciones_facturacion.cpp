@@ -115,7 +115,10 @@ const char* kSufijos[] = {"TIPO", "CODIGO", "LETRA", "SUCURSAL", "NUMERO", "RENG
 void completarAplicacion(db::ProcedureCall& c) {
     db::Connection& cn = c.connection();
     const Value id = c.arg(11);
-    db::RecordSet fila = cn.query("SELECT * FROM APLIFACVTAREMITO WHERE TRA_IDENTIFICACION = ?", {id});
+    // Under the row's lock: two saves completing one row wait their turn, and the second sees the part
+    // the first filled.
+    db::RecordSet fila =
+        cn.queryForUpdate("SELECT * FROM APLIFACVTAREMITO WHERE TRA_IDENTIFICACION = ?", {id});
     if (fila.eof()) {
         c.setReturn(uno());
         return;

@@ -137,7 +137,9 @@ std::optional<std::string> CausaAplicacionTomada(data::Session& s, const Renglon
                   static_cast<int>(r.remitoNumero));
     const std::string renglon = "El renglón " + std::to_string(r.fila) + " de la Nota de Canje (remito " +
                                 remito + ", renglón " + std::to_string(r.remitoRenglon) + ")";
-    db::RecordSet f = data::ConexionGrabacion(s).query(
+    // Read under the row's lock (PostgreSQL), so that no other station's save fills its invoice part
+    // between this check and the update that completes it.
+    db::RecordSet f = data::ConexionGrabacion(s).queryForUpdate(
         "SELECT ARF_FACTURACODIGO, ARF_FACTURALETRA, ARF_FACTURASUCURSAL, ARF_FACTURANUMERO, "
         "ARF_FACTURARENGLON FROM APLIFACVTAREMITO WHERE TRA_IDENTIFICACION = ?",
         {db::Value(r.identificacion)});
