@@ -104,7 +104,7 @@ const char* TablaAuditoriaNumeroOficial(const std::string& tipo) {
 }
 
 std::string RechazoNumeroOficial(data::Session& s, const NumeroOficialAGrabar& n) {
-    if (n.numero == 0) return kCero;
+    if (n.numero == 0 || n.sucursal == 0) return kCero;  // the save refuses what the form's boxes do
     // As typed, without padding.
     const std::string rama = os::Trim(n.sucursalTipeada) + "-" + os::Trim(n.numeroTipeado);
     std::int32_t sucursal = n.sucursal, numero = n.numero;
