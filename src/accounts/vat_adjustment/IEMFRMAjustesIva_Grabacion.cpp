@@ -101,13 +101,14 @@ bool IEMFRMAjustesIva::GrabarForm() {
         const AjusteIvaAGrabar a = ArmarAjusteIvaAGrabar();
         AjusteIvaGrabado g;
         const bool grabado = GrabarAjusteIva(s_, a, g, &EstadoTransaccion);
-        NumeroInterno = g.numeroInterno;
-        NumeroAsiento = g.numeroAsiento;
-        if (g.numeroInterno > 0) {
-            GI_Cla_CAR_SUCURSAL = UenComprobante;
-            GL_Cla_CAR_COMPROBA = g.numeroInterno;
-        }
         if (grabado) {
+            // Only a committed save's numbers reach the form: a rolled-back one drew none that stand.
+            NumeroInterno = g.numeroInterno;
+            NumeroAsiento = g.numeroAsiento;
+            if (g.numeroInterno > 0) {
+                GI_Cla_CAR_SUCURSAL = UenComprobante;
+                GL_Cla_CAR_COMPROBA = g.numeroInterno;
+            }
             TipoEntidad = g.tipoEntidad;
             DocContable = g.docContable;
             CodigoCtaCte = g.codigoCtaCte;
