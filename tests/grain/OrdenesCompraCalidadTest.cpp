@@ -304,8 +304,7 @@ TEST_P(OrdenesCompraCalidad, AVouchersApplicationIsReadByItsIdentificationAndByI
     EXPECT_EQ(a["TRA_IDENTIFICACION"], db::Value(id));
 }
 
-TEST_P(OrdenesCompraCalidad,
-       LaAplicacionSeGrabaConLosProcedimientosDeLosComprobantesYSeModificaEnSeisColumnas) {
+TEST_P(OrdenesCompraCalidad, TheApplicationIsSavedByTheVouchersProceduresAndChangesSixColumns) {
     // One insert and one delete for everyone: the catalogue adds only its update.
     EXPECT_EQ(parametros("Alta_AplicacionComprobantes").size(), 22u);
     EXPECT_EQ(
