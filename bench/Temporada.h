@@ -12,6 +12,7 @@
 #include "platform/ui/TestHost.h"
 
 #include <cstdio>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -127,6 +128,9 @@ inline void cargarBoletos(db::Connection& c, long entradas) {
     s->finish();
 }
 
+// What a benchmark loads into a season's file: the tickets, and then what its own reads need.
+using Carga = std::function<void(db::Connection&, long)>;
+
 // One season's company file with a session open on it (both connections, UEN 1 as company and
 // process); the file goes with it.
 struct Base {
@@ -134,8 +138,8 @@ struct Base {
     BaseBanco base;
     ui::TestHost host;
     data::Session s{host};
-    Base(const std::string& archivo, long entradas)
-        : filas(entradas), base(baseCargada(archivo.c_str(), "incoming tickets", entradas, cargarBoletos)) {
+    Base(const std::string& archivo, long entradas, const Carga& cargar = cargarBoletos)
+        : filas(entradas), base(baseCargada(archivo.c_str(), "incoming tickets", entradas, cargar)) {
         s.GLO_ConexionADO = db::open(base.cs);
         s.conexion = db::open(base.cs);
         s.GLO_CodigoUEN = kUen;
@@ -170,11 +174,13 @@ inline void imprimirTemporada(const char* nuestro, long filas, const std::vector
 // "<nombre>_tenth.db" and "<nombre>.db" hold a tenth and the whole of `--rows` incoming tickets; one
 // untimed run of ours on each first, then `veces` runs of each in turns; the figure, then the lines of
 // imprimirTemporada. 1 when the figures disagree.
+// `cargar` fills the files (the tickets alone unless a benchmark needs more).
 template <class Nuestra, class Desnuda>
 int medirTemporada(int argc, char** argv, const std::string& nombre, int veces, const char* cifraQue,
-                   const char* nuestro, const char* desnudo, Nuestra&& nuestra, Desnuda&& desnuda) {
+                   const char* nuestro, const char* desnudo, Nuestra&& nuestra, Desnuda&& desnuda,
+                   const Carga& cargar = cargarBoletos) {
     const long filas = argumentoNumero(argc, argv, "--rows", kEntradas);
-    Base decimo(nombre + "_tenth.db", filas / 10), toda(nombre + ".db", filas);
+    Base decimo(nombre + "_tenth.db", filas / 10, cargar), toda(nombre + ".db", filas, cargar);
     std::vector<double> chica, grande, desnudos;
     long long a = 0, b = 0;
     auto medir = [](auto&& leer, Base& base, long long& cifra) {

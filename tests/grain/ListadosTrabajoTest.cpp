@@ -547,6 +547,35 @@ TEST_P(ListadosTrabajo, KilosSoldClassifiesOrdersAndPartials) {
               1);
 }
 
+// An order meets its settlement by the whole key, the producer included, and within the period: an
+// order with no settlement number, and one naming another producer's settlement, list as themselves
+// (that settlement then lists as one without order).
+TEST_P(ListadosTrabajo, KilosSoldMeetsASettlementByItsWholeKeyOnly) {
+    orden({.numero = 1, .fecha = marzo(2), .kilos = 1000, .parcialNumero = 11});
+    admin->execute("UPDATE ORDENCOMPRACEREAL SET ORD_PARCIALNUMERO = NULL WHERE ORD_NUMERO = 1");
+    parcial(11, marzo(3), "A", 1100, 0);
+    admin->execute("UPDATE PARCIALCOMPRA SET PAC_CODIGOPRODUCTOR = 200 WHERE PAC_NUMEROCOMPROBANTE = 11");
+    orden({.numero = 2, .fecha = marzo(4), .kilos = 2000, .parcialNumero = 11});
+    parcial(12, marzo(5), "A", 1200, 0);
+    orden({.numero = 3, .fecha = marzo(6), .kilos = 3000, .parcialNumero = 12});
+
+    ASSERT_TRUE(kilosVendidos(s()));
+    db::RecordSet rs = admin->query(
+        "SELECT PAC_TIPOCOMPROBANTE, PAC_NUMEROCOMPROBANTE, PAC_KILOSVENDIDOSDISPONIBLE FROM "
+        "LST_KILOSVENDIDOS "
+        "WHERE PAC_NOMBREPC = 'PC-ANA' ORDER BY PAC_TIPOCOMPROBANTE DESC, PAC_NUMEROCOMPROBANTE");
+    const std::vector<std::tuple<std::string, int, int>> esperadas{
+        {"OL", 1, 1000}, {"OL", 2, 2000}, {"LP", 11, 1100}, {"LP", 12, 1200}};
+    for (const auto& [tipo, numero, kilos] : esperadas) {
+        ASSERT_FALSE(rs.eof());
+        EXPECT_EQ(rs[0].toText(), tipo);
+        EXPECT_EQ(rs[1].toInt32(), numero);
+        EXPECT_EQ(rs[2].toInt32(), kilos);
+        rs.moveNext();
+    }
+    EXPECT_TRUE(rs.eof());
+}
+
 TEST_P(ListadosTrabajo, KilosSoldReplacesOnlyItsOwnRows) {
     for (int n = 1; n <= 12; ++n) orden({.numero = n, .fecha = marzo(n), .kilos = 100 * n});
     // A row of ANA for another load stays through every run.

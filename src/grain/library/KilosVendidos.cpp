@@ -42,7 +42,7 @@ const std::vector<std::string>& columnasKilosVendidos() {
 }
 
 // The columns of a settlement the listing reads, with its two classification facts: a final
-// certificate dated after the period and a barter note on it.
+// certificate dated after the period (its date the first parameter) and a barter note on it.
 std::string columnasParcial() {
     return "P.PAC_TIPOCOMPROBANTE, P.PAC_CODIGOCOMPROBANTE, P.PAC_LETRACOMPROBANTE, "
            "P.PAC_SUCURSALCOMPROBANTE, "
@@ -61,7 +61,25 @@ std::string columnasParcial() {
            "N.CNC_PARCIALSUCURSAL = P.PAC_SUCURSALCOMPROBANTE AND N.CNC_PARCIALNUMERO = "
            "P.PAC_NUMEROCOMPROBANTE "
            "AND N.CNC_CODIGOUENCTA = P.PAC_UENPRODUCTOR AND N.CNC_CODIGOMAE = P.PAC_CODIGOPRODUCTOR) THEN 1 "
-           "ELSE 0 END AS CANJE FROM PARCIALCOMPRA P";
+           "ELSE 0 END AS CANJE";
+}
+
+// The orders of the period in their order, each beside the settlement of the period that settled it
+// (its columns null when it has none): one read for the whole period instead of one per settled order.
+// Settled means a code other than "OL" and a number other than 0 (a null in either is not). A
+// settlement's voucher key with its producer names one settlement, so an order meets at most one.
+// Parameters: the day after the period, the period twice, the load, the campaign, the UEN range.
+std::string ordenesConParcial() {
+    return "SELECT O.*, " + columnasParcial() +
+           " FROM ORDENCOMPRACEREAL O LEFT JOIN PARCIALCOMPRA P ON O.ORD_PARCIALCODIGO <> 'OL' AND "
+           "O.ORD_PARCIALNUMERO <> 0 AND P.PAC_TIPOCOMPROBANTE = O.ORD_PARCIALTIPO AND "
+           "P.PAC_CODIGOCOMPROBANTE = O.ORD_PARCIALCODIGO AND P.PAC_LETRACOMPROBANTE = O.ORD_PARCIALLETRA "
+           "AND "
+           "P.PAC_SUCURSALCOMPROBANTE = O.ORD_PARCIALSUCURSAL AND P.PAC_NUMEROCOMPROBANTE = "
+           "O.ORD_PARCIALNUMERO AND P.PAC_UENPRODUCTOR = O.ORD_PRODUCTORUEN AND P.PAC_CODIGOPRODUCTOR = "
+           "O.ORD_PRODUCTORCODIGO AND P.PAC_FECHA BETWEEN ? AND ? "
+           "WHERE O.ORD_CARGA = ? AND O.ORD_CAMPANIA = ? AND O.ORD_PRODUCTORUEN BETWEEN ? AND ? AND "
+           "O.ORD_FECHAOPERACION BETWEEN ? AND ? ORDER BY O.ORD_UEN, O.ORD_NUMERO, O.ORD_SECUENCIA";
 }
 
 // A settlement's row: its kilos and column by the classification, the order's place of the grain as
@@ -118,13 +136,6 @@ RenglonKilosVendidos renglonOrden(const db::RecordSet& o, const std::string& tip
     else
         r.kilosDisponible = kilos;
     return r;
-}
-
-// Settled by a partial: a code other than "OL" and a number other than 0 (a null in either is not).
-bool liquidada(const db::RecordSet& o) {
-    const Value& codigo = o["ORD_PARCIALCODIGO"];
-    const Value& numero = o["ORD_PARCIALNUMERO"];
-    return !codigo.isNull() && !numero.isNull() && codigo.toText() != "OL" && numero.toInt32Or(0) != 0;
 }
 
 Value texto(const std::string& t) {
@@ -200,28 +211,15 @@ bool GenerarListadoKilosVendidos(data::Session& s, std::int16_t uenDesde, std::i
             PrepararInsercion(cn, "LST_KILOSVENDIDOS", columnasKilosVendidos());
         // The orders of the period, each as itself or as the settlement of the period that settled it.
         db::RecordSet ordenes;
-        s.GLO_SQLADO.GetRS(ordenes, s.GLO_ConexionADO,
-                           "SELECT * FROM ORDENCOMPRACEREAL WHERE ORD_CARGA = ? AND ORD_CAMPANIA = ? AND "
-                           "ORD_PRODUCTORUEN BETWEEN ? AND ? AND ORD_FECHAOPERACION BETWEEN ? AND ? "
-                           "ORDER BY ORD_UEN, ORD_NUMERO, ORD_SECUENCIA",
-                           {Value(carga), Value(campania), Value(uenDesde), Value(uenHasta), desde, hasta});
+        s.GLO_SQLADO.GetRS(ordenes, s.GLO_ConexionADO, ordenesConParcial(),
+                           {despues, desde, hasta, Value(carga), Value(campania), Value(uenDesde),
+                            Value(uenHasta), desde, hasta});
         for (ordenes.moveFirst(); !ordenes.eof(); ordenes.moveNext()) {
             const std::string tipoDisponible = ordenes["ORD_USOEXPORTACION"].toText() == "O" ? "S" : "A";
-            db::RecordSet parcial;
-            if (liquidada(ordenes))
-                s.GLO_SQLADO.GetRS(parcial, s.GLO_ConexionADO,
-                                   "SELECT " + columnasParcial() +
-                                       " WHERE P.PAC_TIPOCOMPROBANTE = ? AND P.PAC_CODIGOCOMPROBANTE = ? AND "
-                                       "P.PAC_LETRACOMPROBANTE = ? AND P.PAC_SUCURSALCOMPROBANTE = ? AND "
-                                       "P.PAC_NUMEROCOMPROBANTE = ? AND P.PAC_UENPRODUCTOR = ? AND "
-                                       "P.PAC_CODIGOPRODUCTOR = ? AND P.PAC_FECHA BETWEEN ? AND ?",
-                                   {despues, ordenes["ORD_PARCIALTIPO"], ordenes["ORD_PARCIALCODIGO"],
-                                    ordenes["ORD_PARCIALLETRA"], ordenes["ORD_PARCIALSUCURSAL"],
-                                    ordenes["ORD_PARCIALNUMERO"], ordenes["ORD_PRODUCTORUEN"],
-                                    ordenes["ORD_PRODUCTORCODIGO"], desde, hasta});
             const RenglonKilosVendidos r =
-                !parcial.eof() ? renglonParcial(parcial, ordenes["ORD_LUGARCEREAL"].toText(), tipoDisponible)
-                               : renglonOrden(ordenes, tipoDisponible);
+                !ordenes["PAC_TIPOCOMPROBANTE"].isNull()
+                    ? renglonParcial(ordenes, ordenes["ORD_LUGARCEREAL"].toText(), tipoDisponible)
+                    : renglonOrden(ordenes, tipoDisponible);
             AgregarRenglonKilosVendidos(s, *inserta, r);
         }
         // The settlements of the period that no order of the load and campaign names, whatever its date.
@@ -229,7 +227,8 @@ bool GenerarListadoKilosVendidos(data::Session& s, std::int16_t uenDesde, std::i
         s.GLO_SQLADO.GetRS(
             sinOrden, s.GLO_ConexionADO,
             "SELECT " + columnasParcial() +
-                " WHERE P.PAC_CAMPANIA = ? AND P.PAC_CARGA = ? AND P.PAC_UENPRODUCTOR BETWEEN ? AND "
+                " FROM PARCIALCOMPRA P WHERE P.PAC_CAMPANIA = ? AND P.PAC_CARGA = ? AND P.PAC_UENPRODUCTOR "
+                "BETWEEN ? AND "
                 "? AND P.PAC_FECHA BETWEEN ? AND ? AND NOT EXISTS (SELECT 1 FROM ORDENCOMPRACEREAL O "
                 "WHERE O.ORD_PARCIALTIPO = P.PAC_TIPOCOMPROBANTE AND O.ORD_PARCIALCODIGO = "
                 "P.PAC_CODIGOCOMPROBANTE AND O.ORD_PARCIALLETRA = P.PAC_LETRACOMPROBANTE AND "
