@@ -68,6 +68,13 @@ bool CLS_BusLogic::ConectarASQL(data::ConexionADO* Conexion) {
         s_.GLO_ConexionNegocio = std::make_unique<data::ConexionPrestada>(*s_.Graba_conexion);
         return true;
     }
+    // A business connection this call opened before, on the same company and idle, serves again: a
+    // listing run once per contract would otherwise open (and on SQLite read the whole schema of) a
+    // connection per contract. A borrowed one is never kept: its save may be gone.
+    data::ConexionADO& negocio = s_.GLO_ConexionNegocio;
+    if (!Conexion && negocio && !dynamic_cast<data::ConexionPrestada*>(negocio.get()) &&
+        !negocio->inTransaction() && abiertaCon(*negocio, s_.GLO_Conexion))
+        return true;
     return abrir(s_, Conexion, s_.GLO_ConexionNegocio, "Error de Conexion a SQL - ",
                  "Function ConectarASQL()");
 }

@@ -25,7 +25,8 @@ class CLS_BusLogic {
     // The business connection GLO_ConexionNegocio: the session's write connection Graba_conexion when
     // it is open (the caller's save is then one transaction on one connection, whichever of the two
     // its steps write on), else a connection opened like the auxiliary one ("Error de Conexion a SQL - ").
-    // A connection the caller gives is opened in place.
+    // A connection the caller gives is opened in place. One this call opened earlier on the same
+    // connection text, outside a transaction, is kept.
     bool ConectarASQL(data::ConexionADO* Conexion = nullptr);
     // The PARAMETROSGRALES row of `Registro` into `ParametrosGrales` (empty when there is none), on the
     // auxiliary connection; false on any error, with no message. The trailing arguments are ignored.

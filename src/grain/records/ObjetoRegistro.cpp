@@ -33,8 +33,13 @@ void ObjetoRegistro::Asignar(std::size_t i, const db::Value& v) {
 }
 
 std::size_t ObjetoRegistro::Indice(std::string_view propiedad) const {
-    for (std::size_t i = 0; i < cat_.columnas.size(); ++i)
-        if (os::equalsNoCase(cat_.columnas[i].propiedad, propiedad)) return i;
+    // Property names are Spanish identifiers, whose letters keep their byte length in either case:
+    // names of another length are passed over before the letter-by-letter comparison (a listing row
+    // of a hundred and thirty properties is named property by property).
+    for (std::size_t i = 0; i < cat_.columnas.size(); ++i) {
+        const std::string_view nombre = cat_.columnas[i].propiedad;
+        if (nombre.size() == propiedad.size() && os::equalsNoCase(nombre, propiedad)) return i;
+    }
     throw std::out_of_range(std::string(cat_.clase) + " no tiene la propiedad " + std::string(propiedad));
 }
 
