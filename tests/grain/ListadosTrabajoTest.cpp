@@ -7,6 +7,7 @@
 #include "tests/support/Scratch.h"
 
 #include <algorithm>
+#include <cstdio>
 #include <filesystem>
 #include <gtest/gtest.h>
 #include <map>
@@ -729,6 +730,78 @@ TEST_P(ListadosTrabajo, FarmsAmountsInDollars) {
         EXPECT_DOUBLE_EQ(k["IMPORTEDOLAR"].toDouble(), c.dolares);
         EXPECT_DOUBLE_EQ(k["IMPORTEPESOS"].toDouble(), c.pesos);
     }
+}
+
+// The master plan reads every sales line of groups 0 to 2 in one pass and every charge of a journal
+// entry in another: each row keeps its group's levels and side. Group 0 lines take their article's
+// levels and are credits; group 1 lines take 2-1-1-0 and group 2 their article's, both with the side of
+// their voucher code and only when the code exists; each charge its model line's levels, its side
+// swapped; a model line of no charge lists nothing.
+TEST_P(ListadosTrabajo, FarmsPlanEveryLineGroupAndChargeOnItsLevels) {
+    prueba::cuenta(*admin, 1, 100);
+    explotacion(100, 5, 0);
+    prueba::fila(*admin, "EP1ARTICULOSNIVELES",
+                 {{"AN1_RUBRO", Value("01")},
+                  {"AN1_SUBRUBRO", Value("01")},
+                  {"AN1_ARTICULO", Value(1)},
+                  {"AN1_NIVEL0", Value(i16(3))},
+                  {"AN1_NIVEL1", Value(i16(4))},
+                  {"AN1_NIVEL2", Value(i16(5))},
+                  {"AN1_NIVEL3", Value(i16(6))}});
+    const std::vector<std::tuple<int, const char*, int, const char*>> comprobantes{
+        {1, "G0", 0, "D"},      {2, "G1", 1, "D"},      {3, "G2", 2, "H"},
+        {4, "G2X", 2, nullptr}, {5, "G1X", 1, nullptr}, {6, "CH", 3, "H"}};
+    for (const auto& [numero, codigo, grupo, afectacion] : comprobantes) {
+        prueba::fila(*admin, "EP1MODELOPRESENTACIONGRUPOCBTE",
+                     {{"GC1_TIPOCBTE", Value("FA")},
+                      {"GC1_CODIGOCBTE", Value(codigo)},
+                      {"GC1_GRUPODELCOMPROBANTE", Value(i16(grupo))}});
+        if (afectacion)
+            prueba::fila(*admin, "IETCOMPROBTCODIGO",
+                         {{"TCC_TIPO", Value("FA")},
+                          {"TCC_CODIGO", Value(codigo)},
+                          {"TCC_AFECTACION", Value(afectacion)}});
+        factura(numero, 100, 5, db::DateTime::date(2024, 5, 10), 2, 10.0, 1, 10.0 * numero);
+        admin->execute(
+            "UPDATE FACTURAVENTACABEZA SET FVE_CODIGOCOMPROBANTE = ?, FVE_SUCURSAL = 1, FVE_ASIENTO = ? "
+            "WHERE FVE_NUMEROCOMPROBANTE = ?",
+            {Value(codigo), Value(numero), Value(numero)});
+        admin->execute(
+            "UPDATE FACTURAVENTARENGLON SET RVE_CODIGOCOMPROBANTE = ? WHERE RVE_NUMEROCOMPROBANTE = ?",
+            {Value(codigo), Value(numero)});
+    }
+    int secuencia = 0;
+    for (const auto& [clave, columna] : {std::pair{"PARITARIA", "D"},
+                                         {"SECADO", "D"},
+                                         {"ZARANDEO", "H"},
+                                         {"FLETE_CORTO", "D"},
+                                         {"FLETE_LARGO", "D"},
+                                         {"OTRO", "D"}})
+        prueba::fila(*admin, "IECTBASIENTODET",
+                     {{"ASD_SUCURSAL", Value(i16(1))},
+                      {"ASD_NUMEROASIENTOINT", Value(6)},
+                      {"ASD_NROSECUENCIA", Value(++secuencia)},
+                      {"ASD_CLAVELOGICAMODELO", Value(clave)},
+                      {"ASD_TOTALMONEDA", Value(100.0 * secuencia)},
+                      {"ASD_COLUMNA", Value(columna)}});
+
+    grain::GenerarMasterPlanComparativo(s(), rango(1, 9));
+    std::vector<std::string> listadas;
+    for (db::RecordSet m =
+             admin->query("SELECT * FROM LST_EP1MASTERPLANCOMPARATIVO WHERE NOMBREPC = 'PC-ANA'");
+         !m.eof(); m.moveNext()) {
+        char b[96];
+        std::snprintf(b, sizeof b, "%d g%d %d%d%d%d %s %.2f", m["NUMERO"].toInt32(),
+                      m["GRUPODELCOMPROBANTE"].toInt32(), m["NIVEL0"].toInt32(), m["NIVEL1"].toInt32(),
+                      m["NIVEL2"].toInt32(), m["NIVEL3"].toInt32(), m["AFECTACION"].toText().c_str(),
+                      m["IMPORTEREAL"].toDouble());
+        listadas.push_back(b);
+    }
+    std::sort(listadas.begin(), listadas.end());
+    EXPECT_EQ(listadas,
+              (std::vector<std::string>{"1 g0 3456 H 1.00", "2 g1 2110 D 2.00", "3 g2 3456 H 3.00",
+                                        "6 g3 2151 H 50.00", "6 g3 2152 H 40.00", "6 g3 2162 H 10.00",
+                                        "6 g3 2163 H 20.00", "6 g3 2164 D 30.00"}));
 }
 
 TEST_P(ListadosTrabajo, FarmsBranchesOfThePlanAndOfTheConsumption) {

@@ -52,9 +52,13 @@ std::string unionGrupo(const std::string& tipo, const std::string& codigo, int g
            " AND GC.GC1_GRUPODELCOMPROBANTE = " + std::to_string(grupo);
 }
 
-std::string existeCodigo(const std::string& tipo, const std::string& codigo) {
-    return " AND EXISTS (SELECT 1 FROM IETCOMPROBTCODIGO T WHERE T.TCC_TIPO = " + tipo +
+std::string codigoExiste(const std::string& tipo, const std::string& codigo) {
+    return "EXISTS (SELECT 1 FROM IETCOMPROBTCODIGO T WHERE T.TCC_TIPO = " + tipo +
            " AND T.TCC_CODIGO = " + codigo + ")";
+}
+
+std::string existeCodigo(const std::string& tipo, const std::string& codigo) {
+    return " AND " + codigoExiste(tipo, codigo);
 }
 
 std::string afectacionCodigo(const std::string& tipo, const std::string& codigo) {
@@ -163,19 +167,28 @@ Consulta consultaPlan(const RangoExplotaciones& r, const db::Dialect& d) {
                     "CASE B.PR1_NIVEL0 WHEN 1 THEN 'D' WHEN 2 THEN 'H' END") +
       " FROM EP1PRESUPUESTO B" + unionesExplotacion("B.PR1_CUENTAUEN", "B.PR1_CUENTAMAE", "B.PR1_SUBCUENTA"));
     filtrosPlan(c, r, "B.PR1_CUENTAUEN", "B.PR1_CUENTAMAE", "B.PR1_SUBCUENTA", "", d);
-    // The sales lines of groups 0, 1 and 2.
-    for (int grupo : {0, 1, 2}) {
+    // The sales lines of groups 0, 1 and 2, in one pass over the lines: group 1 on its fixed levels,
+    // the others on their article's; group 0 always a credit, the others with their voucher code's
+    // side and only when the code exists.
+    {
         const std::string tipo = "R.RVE_TIPOCOMPROBANTE", codigo = "R.RVE_CODIGOCOMPROBANTE";
+        const std::string g = "GC.GC1_GRUPODELCOMPROBANTE";
+        auto nivel = [&](int n, int fijo) {
+            const std::string i = std::to_string(n);
+            return "CASE WHEN " + g + " = 1 THEN " + std::to_string(fijo) + " ELSE COALESCE(AN.AN1_NIVEL" +
+                   i + ", 0) END AS NIVEL" + i;
+        };
         c(" UNION ALL" +
-          seleccionPlan(std::to_string(grupo), grupo == 1 ? niveles(2, 1, 1, 0) : kNivelesArticulo,
+          seleccionPlan(g, nivel(0, 2) + ", " + nivel(1, 1) + ", " + nivel(2, 1) + ", " + nivel(3, 0),
                         kArticuloLinea, kSinPresupuesto, kComprobanteLinea, "R.RVE_NUMERORENGLON",
                         d.yyyymmdd("R.RVE_FECHA"), kRealLinea,
-                        grupo == 0 ? "'H'" : afectacionCodigo(tipo, codigo)) +
+                        "CASE WHEN " + g + " = 0 THEN 'H' ELSE " + afectacionCodigo(tipo, codigo) + " END") +
           kLineasVenta + kNivelesLinea +
           unionesExplotacion("R.RVE_CODIGOUENCTA", "R.RVE_CODIGOMAE", "F.FVE_CODIGOAGP") +
-          unionGrupo(tipo, codigo, grupo));
+          " INNER JOIN EP1MODELOPRESENTACIONGRUPOCBTE GC ON GC.GC1_TIPOCBTE = " + tipo +
+          " AND GC.GC1_CODIGOCBTE = " + codigo + " AND " + g + " IN (0, 1, 2)");
         filtrosPlan(c, r, "R.RVE_CODIGOUENCTA", "R.RVE_CODIGOMAE", "F.FVE_CODIGOAGP", "R.RVE_FECHA", d);
-        if (grupo != 0) c(existeCodigo(tipo, codigo));
+        c(" AND (" + g + " = 0" + " OR " + codigoExiste(tipo, codigo) + ")");
     }
     // The settlements' commission lines.
     c(" UNION ALL" +
@@ -191,27 +204,26 @@ Consulta consultaPlan(const RangoExplotaciones& r, const db::Dialect& d) {
     c(unionesExplotacion("P.PAC_UENPRODUCTOR", "P.PAC_CODIGOPRODUCTOR", "P.PAC_CODIGOAGP") +
       unionGrupo("P.PAC_TIPOCOMPROBANTE", "P.PAC_CODIGOCOMPROBANTE", 4));
     filtrosPlan(c, r, "P.PAC_UENPRODUCTOR", "P.PAC_CODIGOPRODUCTOR", "P.PAC_CODIGOAGP", "P.PAC_FECHA", d);
-    // The invoices' charges by the model line of their journal entry, the entry's side swapped.
-    struct Cargo {
-        const char* clave;
-        int n2, n3;
-    };
-    for (const Cargo& k : {Cargo{"PARITARIA", 6, 2}, Cargo{"SECADO", 6, 3}, Cargo{"ZARANDEO", 6, 4},
-                           Cargo{"FLETE_CORTO", 5, 2}, Cargo{"FLETE_LARGO", 5, 1}}) {
-        c(" UNION ALL" +
-              seleccionPlan("3", niveles(2, 1, k.n2, k.n3), kSinArticulo, kSinPresupuesto,
-                            comprobante("F.FVE_"), "0", d.yyyymmdd("F.FVE_FECHA"),
-                            "1 AS CANTIDADREAL, A.ASD_TOTALMONEDA AS PRECIOREAL, F.FVE_CAMBIO AS CAMBIO, "
-                            "F.FVE_MONEDA AS MONEDA",
-                            "CASE A.ASD_COLUMNA WHEN 'D' THEN 'H' WHEN 'H' THEN 'D' END") +
-              " FROM FACTURAVENTACABEZA F INNER JOIN IECTBASIENTODET A ON A.ASD_SUCURSAL = F.FVE_SUCURSAL "
-              "AND "
-              "A.ASD_NUMEROASIENTOINT = F.FVE_ASIENTO AND A.ASD_CLAVELOGICAMODELO = ?",
-          Value(k.clave));
-        c(unionesExplotacion("F.FVE_CODIGOUENCTA", "F.FVE_CODIGOMAE", "F.FVE_CODIGOAGP") +
-          unionGrupo("F.FVE_TIPOCOMPROBANTE", "F.FVE_CODIGOCOMPROBANTE", 3));
-        filtrosPlan(c, r, "F.FVE_CODIGOUENCTA", "F.FVE_CODIGOMAE", "F.FVE_CODIGOAGP", "F.FVE_FECHA", d);
-    }
+    // The invoices' charges by the model line of their journal entry, the entry's side swapped: one
+    // pass over the invoices for the five model lines, each placed on its levels.
+    c(" UNION ALL" +
+          seleccionPlan(
+              "3",
+              "2 AS NIVEL0, 1 AS NIVEL1, CASE WHEN A.ASD_CLAVELOGICAMODELO IN ('FLETE_CORTO', "
+              "'FLETE_LARGO') THEN 5 ELSE 6 END AS NIVEL2, CASE A.ASD_CLAVELOGICAMODELO WHEN "
+              "'PARITARIA' THEN 2 WHEN 'SECADO' THEN 3 WHEN 'ZARANDEO' THEN 4 WHEN 'FLETE_CORTO' THEN 2 "
+              "ELSE 1 END AS NIVEL3",
+              kSinArticulo, kSinPresupuesto, comprobante("F.FVE_"), "0", d.yyyymmdd("F.FVE_FECHA"),
+              "1 AS CANTIDADREAL, A.ASD_TOTALMONEDA AS PRECIOREAL, F.FVE_CAMBIO AS CAMBIO, "
+              "F.FVE_MONEDA AS MONEDA",
+              "CASE A.ASD_COLUMNA WHEN 'D' THEN 'H' WHEN 'H' THEN 'D' END") +
+          " FROM FACTURAVENTACABEZA F INNER JOIN IECTBASIENTODET A ON A.ASD_SUCURSAL = F.FVE_SUCURSAL AND "
+          "A.ASD_NUMEROASIENTOINT = F.FVE_ASIENTO AND A.ASD_CLAVELOGICAMODELO IN (?",
+      Value("PARITARIA"))(", ?", Value("SECADO"))(", ?", Value("ZARANDEO"))(", ?", Value("FLETE_CORTO"))(
+        ", ?)", Value("FLETE_LARGO"));
+    c(unionesExplotacion("F.FVE_CODIGOUENCTA", "F.FVE_CODIGOMAE", "F.FVE_CODIGOAGP") +
+      unionGrupo("F.FVE_TIPOCOMPROBANTE", "F.FVE_CODIGOCOMPROBANTE", 3));
+    filtrosPlan(c, r, "F.FVE_CODIGOUENCTA", "F.FVE_CODIGOMAE", "F.FVE_CODIGOAGP", "F.FVE_FECHA", d);
     return c;
 }
 
@@ -396,6 +408,14 @@ Consulta consultaConsumos(const RangoExplotaciones& r, const db::Dialect& d, con
     return c;
 }
 
+// The place of each work-table column among the read's columns (NOMBREPC, written apart, is -1; so
+// is a column the work table computes). A column the read lacks fails the run, as its name would.
+std::vector<int> lugares(const db::RecordSet& rs, const std::vector<std::string>& columnas) {
+    std::vector<int> lugar(columnas.size(), -1);
+    for (std::size_t i = 1; i < columnas.size(); ++i) lugar[i] = rs.columnIndex(columnas[i]);
+    return lugar;
+}
+
 db::DateTime fechaDe(const std::string& texto) {
     std::optional<db::DateTime> d = db::DateTime::parse(texto);
     if (!d) throw db::ConversionError("fecha inválida: " + texto);
@@ -434,14 +454,19 @@ void GenerarMasterPlanComparativo(data::Session& s, const RangoExplotaciones& r)
     const std::vector<std::string>& columnas = columnasPlan();
     const std::unique_ptr<db::Statement> inserta =
         PrepararInsercion(cn, "LST_EP1MASTERPLANCOMPARATIVO", columnas);
+    // Each column's place in the rows, found once for the run (a season lists hundreds of thousands).
+    const std::vector<int> lugar = lugares(rs, columnas);
+    const int grupoEn = rs.columnIndex("GRUPODELCOMPROBANTE"), cantidadEn = rs.columnIndex("CANTIDADREAL"),
+              precioEn = rs.columnIndex("PRECIOREAL"), cambioEn = rs.columnIndex("CAMBIO"),
+              monedaEn = rs.columnIndex("MONEDA"), fechaEn = rs.columnIndex("FECHA");
     for (rs.moveFirst(); !rs.eof(); rs.moveNext()) {
-        const std::int32_t grupo = rs["GRUPODELCOMPROBANTE"].toInt32Or(0);
-        const double cantidad = rs["CANTIDADREAL"].toDoubleOr(0), precio = rs["PRECIOREAL"].toDoubleOr(0);
-        Value cambio = rs["CAMBIO"], importe(0.0);
+        const std::int32_t grupo = rs[grupoEn].toInt32Or(0);
+        const double cantidad = rs[cantidadEn].toDoubleOr(0), precio = rs[precioEn].toDoubleOr(0);
+        Value cambio = rs[cambioEn], importe(0.0);
         // The actual amounts of another currency than the dollar, at the dollar rate of their day; the
         // dollar rows and the commissions keep the voucher's own rate.
-        if (grupo >= 0 && grupo <= 3 && rs["MONEDA"].toInt32Or(0) != kDolar) {
-            const double tasa = dolar(rs["FECHA"].toText());
+        if (grupo >= 0 && grupo <= 3 && rs[monedaEn].toInt32Or(0) != kDolar) {
+            const double tasa = dolar(rs[fechaEn].toText());
             cambio = Value(tasa);
             importe = Value(db::roundHalfEven(precio * cantidad / tasa, 2));
         } else if (grupo != -1) {
@@ -451,7 +476,7 @@ void GenerarMasterPlanComparativo(data::Session& s, const RangoExplotaciones& r)
         for (std::size_t i = 1; i < columnas.size(); ++i)
             v.push_back(columnas[i] == "CAMBIO"        ? cambio
                         : columnas[i] == "IMPORTEREAL" ? importe
-                                                       : rs[columnas[i]]);
+                                                       : rs[lugar[i]]);
         inserta->execute(v);
     }
     s.GLO_SQLADO.ExecCmdSql(cn, "DELETE FROM LST_EP1MASTERPLANCOMPARATIVOHASXCEREAL WHERE NOMBREPC = ?",
@@ -475,16 +500,20 @@ void GenerarConsumosExplotaciones(data::Session& s, const RangoExplotaciones& r)
     s.GLO_SQLADO.ExecCmdSql(cn, "DELETE FROM LST_EP1CONSUMOS WHERE NOMBREPC = ?", {Value(s.GLO_NombrePC)});
     const std::vector<std::string>& columnas = columnasConsumo();
     const std::unique_ptr<db::Statement> inserta = PrepararInsercion(cn, "LST_EP1CONSUMOS", columnas);
+    const std::vector<int> lugar = lugares(rs, columnas);
+    const int baseEn = rs.columnIndex("BASE"), cambioEn = rs.columnIndex("CAMBIO"),
+              monedaEn = rs.columnIndex("MONEDA"), fechaEn = rs.columnIndex("FECHA"),
+              precioEn = rs.columnIndex("PRECIO"), cantidadEn = rs.columnIndex("CANTIDAD");
     for (rs.moveFirst(); !rs.eof(); rs.moveNext()) {
-        const double base = rs["BASE"].toDoubleOr(0);
-        Value cambio = rs["CAMBIO"], dolares;
+        const double base = rs[baseEn].toDoubleOr(0);
+        Value cambio = rs[cambioEn], dolares;
         // Another currency than the dollar: quantity by price at the dollar rate of the day (a partial
         // settlement's from its first line); the dollar keeps the total at the voucher's own rate.
-        if (rs["MONEDA"].toInt32Or(0) != kDolar) {
-            const double tasa = dolar(rs["FECHA"].toText());
+        if (rs[monedaEn].toInt32Or(0) != kDolar) {
+            const double tasa = dolar(rs[fechaEn].toText());
             cambio = Value(tasa);
             dolares =
-                Value(db::roundHalfEven(rs["PRECIO"].toDoubleOr(0) * rs["CANTIDAD"].toDoubleOr(0) / tasa, 2));
+                Value(db::roundHalfEven(rs[precioEn].toDoubleOr(0) * rs[cantidadEn].toDoubleOr(0) / tasa, 2));
         } else {
             dolares = enDolaresPorCambio(base, cambio);
         }
@@ -498,7 +527,7 @@ void GenerarConsumosExplotaciones(data::Session& s, const RangoExplotaciones& r)
             else if (col == "IMPORTEPESOS")
                 v.push_back(Value(db::roundHalfAwayFromZero(base, 2)));
             else
-                v.push_back(rs[col]);
+                v.push_back(rs[lugar[i]]);
         }
         inserta->execute(v);
     }
