@@ -45,6 +45,15 @@ std::string CausaImporteInvalido(std::string_view texto, SignoImporte signo, int
     return {};
 }
 
+std::string CausaImporteInvalido(std::string_view texto, SignoImporte signo, int decimales,
+                                 const std::string& maximo) {
+    const std::string causa = CausaImporteInvalido(texto, signo, decimales);
+    if (!causa.empty() && causa.rfind("supera", 0) != 0) return causa;
+    const std::string numero = blanco(texto) ? "0" : ui::numberInput(std::string(texto));
+    if (ui::compareNumbers(numero, maximo) > 0) return "supera el máximo de " + maximo;
+    return causa;
+}
+
 db::Currency ImporteExacto(std::string_view texto) {
     if (blanco(texto)) return {};
     return db::Currency::parse(ui::numberInput(std::string(texto))).value_or(db::Currency{});

@@ -38,6 +38,10 @@ inline constexpr std::string_view kImporteMaximo = "9,999,999,999,999.99";
 // Why the amount in `texto` is refused ("no es un número", "no puede ser negativo", ...); empty when it
 // passes. The text is read as ui::numberInput reads what is typed; an empty text is zero.
 std::string CausaImporteInvalido(std::string_view texto, SignoImporte signo, int decimales = 2);
+// The same within a field's own maximum (a canonical number, below the rule's): an amount above it, or
+// too long for any amount, is refused naming that maximum ("supera el máximo de 999.999").
+std::string CausaImporteInvalido(std::string_view texto, SignoImporte signo, int decimales,
+                                 const std::string& maximo);
 // The amount of a text that passed; zero for an empty one.
 db::Currency ImporteExacto(std::string_view texto);
 

@@ -46,6 +46,25 @@ TEST(ImportesDocumento, TheRuleOfAnAmount) {
     EXPECT_EQ(documents::ImporteExacto("12,50"), *db::Currency::parse("12.5"));
 }
 
+// A field with a maximum of its own names that one, also for a number too long for any amount; the
+// rule's other causes come first.
+TEST(ImportesDocumento, AFieldsOwnMaximumIsTheOneNamed) {
+    const struct {
+        const char* texto;
+        const char* causa;
+    } casos[] = {
+        {"999.999", ""},
+        {"", ""},
+        {"1000", "supera el máximo de 999.999"},
+        {"999.99911", "admite hasta 4 decimales"},
+        {"99999999999999", "supera el máximo de 999.999"},
+        {"-1", "no puede ser negativo"},
+        {"abc", "no es un número"},
+    };
+    for (const auto& c : casos)
+        EXPECT_EQ(CausaImporteInvalido(c.texto, SignoImporte::NoNegativo, 4, "999.999"), c.causa) << c.texto;
+}
+
 TEST(ImportesDocumento, ACommaIsTheDecimalPoint) {
     const struct {
         const char* texto;

@@ -539,14 +539,13 @@ namespace {
 std::string CausaNumeroCaja(const ui::Edit& caja) {
     const std::string texto = documents::TextoImporteCaja(caja);
     const bool entero = caja.decimals() == 0;
-    std::string causa =
-        documents::CausaImporteInvalido(texto, documents::SignoImporte::NoNegativo, caja.decimals());
-    if (entero && causa.rfind("admite hasta", 0) == 0) causa = "no es un número entero";
     // Beyond the box's own maximum, that one is named (it is the smaller).
-    const std::string numero = caja.value();
-    if ((causa.empty() || causa.rfind("supera", 0) == 0) && !numero.empty() && !caja.maxValue().empty() &&
-        ui::compareNumbers(numero, caja.maxValue()) > 0)
-        return "supera el máximo de " + caja.maxValue();
+    std::string causa =
+        caja.maxValue().empty()
+            ? documents::CausaImporteInvalido(texto, documents::SignoImporte::NoNegativo, caja.decimals())
+            : documents::CausaImporteInvalido(texto, documents::SignoImporte::NoNegativo, caja.decimals(),
+                                              caja.maxValue());
+    if (entero && causa.rfind("admite hasta", 0) == 0) causa = "no es un número entero";
     return causa;
 }
 

@@ -18,7 +18,7 @@ using documents::SignoImporte;
 
 // The largest rate CNC_CAMBIO (NUMERIC(18,6)) holds whole; the amounts' rule keeps the rest within their
 // NUMERIC(18,4) columns.
-constexpr double kCambioMaximo = 999999999999.0;
+const std::string kCambioMaximo = "999999999999";
 
 std::string invalido(const std::string& campo, const std::string& causa) {
     return "Valor inválido en " + campo + ": " + causa + ".";
@@ -55,15 +55,9 @@ std::size_t caracteres(const std::string& t) {
     return n;
 }
 
-// An amount by the documents' rule (an exact decimal of at most `decimales`, of the sign allowed), and
-// not above `maximo` when given.
-std::string causaCifra(const std::string& texto, SignoImporte signo, int decimales, double maximo = 0) {
-    std::string causa = documents::CausaImporteInvalido(texto, signo, decimales);
-    if (causa.empty() && maximo > 0) {
-        const std::optional<double> v = db::parseDouble(ui::numberInput(os::Trim(texto)));
-        if (v && *v > maximo) causa = "supera el máximo de " + cifra(maximo);
-    }
-    return causa;
+// An amount by the documents' rule (an exact decimal of at most `decimales`, of the sign allowed).
+std::string causaCifra(const std::string& texto, SignoImporte signo, int decimales) {
+    return documents::CausaImporteInvalido(texto, signo, decimales);
 }
 
 // A new line: 0 < exchanged <= delivered; a return (delivered below 0): delivered <= exchanged < 0.
@@ -112,7 +106,8 @@ std::optional<std::string> CausaNotaCanjeInvalida(data::Session& s, const NotaCa
         return invalido("Plaza Venta", "\"" + os::Trim(n.plazaVenta) + "\" no es un código de plaza");
     const std::string precio = causaCifra(n.precio, SignoImporte::NoNegativo, 4);
     if (!precio.empty()) return invalido("Precio", precio);
-    const std::string cambio = causaCifra(n.cambio, SignoImporte::NoNegativo, 6, kCambioMaximo);
+    const std::string cambio =
+        documents::CausaImporteInvalido(n.cambio, SignoImporte::NoNegativo, 6, kCambioMaximo);
     if (!cambio.empty()) return invalido("Cotización", cambio);
     const std::string total = causaCifra(n.total, SignoImporte::Positivo, 0);
     if (!total.empty()) return invalido("Total a Devolver", total);
