@@ -505,14 +505,6 @@ db::Value Convertir(Tipo tipo, const db::Value& valor) {
     return valor;
 }
 
-void Asignar(Tipo tipo, db::Value& miembro, const db::Value& valor) {
-    // Copied over the member: a text of its own keeps the member's room.
-    if (DeSuTipo(tipo, valor))
-        miembro = valor;
-    else
-        miembro = Convertir(tipo, valor);
-}
-
 namespace {
 
 bool fechaDeTrabajo(const db::DateTime& d) {

@@ -268,17 +268,6 @@ void AsignarRevisado(const Columna& col, db::Value& miembro, const db::Value& va
 // The refusal of AsignarRevisado for `valor` already of the member's kind; nothing when it passes.
 void RevisarValor(const Columna& col, const db::Value& valor);
 
-// `valor` into `miembro` as Convertir gives it: one already of the member's kind is taken as it stands
-// (moved when the caller gives it up). ConversionError leaves `miembro` as it was.
-void Asignar(Tipo tipo, db::Value& miembro, const db::Value& valor);
-inline void Asignar(Tipo tipo, db::Value& miembro, db::Value&& valor) {
-    // A form's assignments mostly give the member's own kind: nothing to convert, nothing to copy.
-    if (DeSuTipo(tipo, valor))
-        miembro = std::move(valor);
-    else
-        miembro = Convertir(tipo, std::as_const(valor));
-}
-
 // The procedure a writer calls by `nombre` when that is the catalogue's own insert, update or delete
 // (the very text of alta, modi or baja), found once in `en` when it is the program's catalogue, whose
 // procedures stay where they are while it runs; null otherwise (another catalogue, another name, or
