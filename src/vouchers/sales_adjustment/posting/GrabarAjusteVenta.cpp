@@ -142,7 +142,8 @@ bool PasosAjusteVenta::DiferenciasCambio() {
     const business::ClaveDocumento k = clave();
     const int n = static_cast<int>(s_.GLO_DifCambioSeleccionadas.size());
     for (int i = 0; i < n; ++i)
-        if (!(a_.multipleAplicacion ? AltaIeCtasCtesDCApl(s_, k, i) : ModiIeCtasCtesDC(s_, k, a_.modo, i, hoy())))
+        if (!(a_.multipleAplicacion ? AltaIeCtasCtesDCApl(s_, k, i)
+                                    : ModiIeCtasCtesDC(s_, k, a_.modo, i, hoy())))
             return false;
     return true;
 }
@@ -171,7 +172,8 @@ void PasosAjusteVenta::Impuestos() {
             }
             const CertificadoVenta c{
                 a_.razonSocial,
-                DomicilioCertificadoVenta({a_.calle, a_.numero, a_.bloque, a_.piso, a_.depto}, oficial, localidad),
+                DomicilioCertificadoVenta({a_.calle, a_.numero, a_.bloque, a_.piso, a_.depto}, oficial,
+                                          localidad),
                 a_.dniCuit, a_.postalCodigo};
             EscribirRetencionMensualVenta(s_, clave(), impuesto, percepcion(fila), c, a_.plan);
         });
@@ -218,12 +220,13 @@ void PasosAjusteVenta::ModiNoDebCrePendientes() {
     documents::PasoEscrituraComprobante(s_, "ModiNoDebCrePendientes", [&] {
         const AsociadoAjusteVentaAGrabar& c = a_.asociado;
         const business::ClaveDocumento k = clave();
-        Valores p{Value(c.tipo),       Value(c.codigo),
-                  Value(c.letra),      Value(c.puntoVenta),
-                  Value(c.numero),     Value(c.tipo.empty() ? std::string() : c.fecha.ddmmyyyy()),
-                  Value(k.UenCuenta),  Value(k.CodigoCuenta)};
+        Valores p{Value(c.tipo),      Value(c.codigo),
+                  Value(c.letra),     Value(c.puntoVenta),
+                  Value(c.numero),    Value(c.tipo.empty() ? std::string() : c.fecha.ddmmyyyy()),
+                  Value(k.UenCuenta), Value(k.CodigoCuenta)};
         AgregarClaveNota(p, k);
-        p.insert(p.end(), {Value(k.Fecha.ddmmyyyy()), Value(a_.modo), ValorCorto(0), Value(s_.GLO_CodigoUEN)});
+        p.insert(p.end(),
+                 {Value(k.Fecha.ddmmyyyy()), Value(a_.modo), ValorCorto(0), Value(s_.GLO_CodigoUEN)});
         documents::EscribirProcedimientoComprobante(s_, "MODI_NODEBCREPENDIENTES", p);
     });
 }
@@ -242,7 +245,8 @@ bool PasosAjusteVenta::Baja() {
     if (!business::BajaCtaCte(s_, 1, k, uen)) return false;
     const bool aplicaciones =
         os::Trim(permisos::ObtenerParametroComportamiento(s_, s_.GLO_UenProceso, 138)) == "1";
-    if (!(aplicaciones ? BajaIeCtasCtesDCApl(s_, k) : ModiIeCtasCtesDC(s_, k, a_.modo, 0, hoy()))) return false;
+    if (!(aplicaciones ? BajaIeCtasCtesDCApl(s_, k) : ModiIeCtasCtesDC(s_, k, a_.modo, 0, hoy())))
+        return false;
     ModiNoDebCrePendientes();
     if (!business::BajaCtaCteIm(s_, k, uen)) return false;
     if (!business::BajaRetencionesMensuales(s_, k, uen)) return false;
@@ -253,7 +257,8 @@ bool PasosAjusteVenta::Baja() {
     return true;
 }
 
-std::vector<business::RenglonAsiento> LineasAsientoAjusteVenta(data::Session& s, const AjusteVentaAGrabar& a) {
+std::vector<business::RenglonAsiento> LineasAsientoAjusteVenta(data::Session& s,
+                                                               const AjusteVentaAGrabar& a) {
     return documents::PasoEscrituraComprobante(s, "Llenar_Linea_Asiento", [&] {
         std::vector<business::RenglonAsiento> renglones;
         const business::ParametrosContables par = treasury::ParametrosContablesSesion(s);

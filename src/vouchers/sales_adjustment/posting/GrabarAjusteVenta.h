@@ -38,10 +38,12 @@ struct ImputacionAjusteVentaAGrabar {
 // The voucher the note was made against (the caller's document key), which a deletion releases
 // from the pending notes.
 struct AsociadoAjusteVentaAGrabar {
-    std::string tipo, codigo, letra;  // ComprobanteAsociado: TipoComprobante, CodigoComprobante, LetraComprobante
-    std::int16_t puntoVenta = 0;      // ComprobanteAsociado.PuntoVenta
-    std::int32_t numero = 0;          // ComprobanteAsociado.Numero
-    db::DateTime fecha;               // ComprobanteAsociado.Fecha
+    std::string tipo;             // ComprobanteAsociado.TipoComprobante ("": none)
+    std::string codigo;           // ComprobanteAsociado.CodigoComprobante
+    std::string letra;            // ComprobanteAsociado.LetraComprobante
+    std::int16_t puntoVenta = 0;  // ComprobanteAsociado.PuntoVenta
+    std::int32_t numero = 0;      // ComprobanteAsociado.Numero
+    db::DateTime fecha;           // ComprobanteAsociado.Fecha
 };
 
 // The CAE obtained for this note and kept until its save (number 0: none).
@@ -61,15 +63,15 @@ struct AjusteVentaAGrabar {
     std::string puntoVenta;          // FPLISucursal's text, for the entry's VAT voucher
     std::string documentoMostrado;   // FMSKDnicuit's digits, the entry's taxpayer document
     // The voucher code and its book as the note loaded them.
-    std::string afectacion;          // GLO_AfectacionComprobante: "D" or "H"
-    std::string docContable;         // GLO_DocContable, the entry's accounting document
-    bool cuentaYOrden = false;       // GLO_CuentaYOrden "S": a note on behalf of others ("CA"/"CC")
-    bool prenumerado = false;        // GLO_Prenumerado: the book numbers the note
-    bool electronico = false;        // GLO_TipoTalonario 3: AFIP numbers and authorises it
-    std::string cae;                 // GLO_CAEComprobante, AFIP's authorisation
-    db::DateTime vencimientoCae;     // GLO_VencimientoCAE
+    std::string afectacion;              // GLO_AfectacionComprobante: "D" or "H"
+    std::string docContable;             // GLO_DocContable, the entry's accounting document
+    bool cuentaYOrden = false;           // GLO_CuentaYOrden "S": a note on behalf of others ("CA"/"CC")
+    bool prenumerado = false;            // GLO_Prenumerado: the book numbers the note
+    bool electronico = false;            // GLO_TipoTalonario 3: AFIP numbers and authorises it
+    std::string cae;                     // GLO_CAEComprobante, AFIP's authorisation
+    db::DateTime vencimientoCae;         // GLO_VencimientoCAE
     CAEAjusteVentaAGrabar caePendiente;  // the CAE kept for this note, released with its rows
-    bool conQR = false;              // ArchivoQR exists: the QR row is written for the image
+    bool conQR = false;                  // ArchivoQR exists: the QR row is written for the image
     // The account's row (RsCuenta), each column as read: Null when there is no row.
     db::Value calle;           // MAE_CALLE
     db::Value numero;          // MAE_NUMERO
