@@ -170,4 +170,13 @@ void GrabarAsientoAjuste(data::Session& s, const business::ClaveDocumento& k, co
     });
 }
 
+void GrabarAsientoAjuste(data::Session& s, const business::ClaveDocumento& k, const DatosAsientoAjuste& d,
+                         const std::function<std::vector<business::RenglonAsiento>()>& lineas) {
+    std::vector<business::RenglonAsiento> renglones;
+    GrabarAsientoAjuste(s, k, d, renglones, [&](std::int32_t& cantidad) {
+        renglones = lineas();
+        cantidad = static_cast<std::int32_t>(renglones.size());
+    });
+}
+
 }  // namespace vouchers

@@ -59,6 +59,9 @@ struct DatosAsientoAjuste {
 void GrabarAsientoAjuste(data::Session& s, const business::ClaveDocumento& k, const DatosAsientoAjuste& d,
                          std::vector<business::RenglonAsiento>& renglones,
                          const std::function<void(std::int32_t&)>& lineas);
+// The same for a save from its record: the lines are what `lineas` gives.
+void GrabarAsientoAjuste(data::Session& s, const business::ClaveDocumento& k, const DatosAsientoAjuste& d,
+                         const std::function<std::vector<business::RenglonAsiento>()>& lineas);
 
 // One input line of such an entry: the side and account empty when the model decides them.
 business::RenglonAsiento RenglonAsientoAjuste(const business::ParametrosContables& par, std::int16_t sucursal,

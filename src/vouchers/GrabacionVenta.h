@@ -67,6 +67,10 @@ ImportesCabezaVenta ImportesDeFormulario(const Formulario& f) {
 // observations, currency, entry, CAE and its due date, "", the mode and GLO_CodigoUEN.
 void AgregarImportesCabezaVenta(const data::Session& s, std::vector<db::Value>& p,
                                 const ImportesCabezaVenta& i, int adicionales);
+// The same for a save from its record: an electronic book's `cae` and `vencimientoCae` (the CAE
+// AFIP gave), the installation UEN `uen`.
+void AgregarImportesCabezaVenta(std::vector<db::Value>& p, const ImportesCabezaVenta& i, int adicionales,
+                                const std::string& cae, const db::DateTime& vencimientoCae, std::int16_t uen);
 
 // A sales line's values (ALTA_FACTURAVENTARENGLON) of row `fila` of a lines grid (the columns of
 // sales_invoicing/GrillasFacturacion.h), from the key through the cost list's rate and the due date
@@ -81,6 +85,8 @@ void AgregarRenglonCompra(const data::Session& s, std::vector<db::Value>& p, con
 
 // The row of FACTURAVENTAQR the QR image is stored into after the commit (the image null here).
 bool GrabarAltaQRVenta(data::Session& s, const business::ClaveDocumento& k, const std::string& modo);
+// The same row as a step of a save from its record ("GrabarAltaQR"): its writer raises.
+void EscribirAltaQRVenta(data::Session& s, const business::ClaveDocumento& k, const std::string& modo);
 
 // The movement of instalment `fila` (from 1) of the plan: due date and both amounts from the plan,
 // the voucher code's afectación, grouping, currency and rate from the header, the plan's description.
@@ -118,10 +124,29 @@ PercepcionVenta PercepcionDeFormulario(const Formulario& f, int fila) {
     return p;
 }
 
+// One row of a perception grid (FSPRPercepciones) as a save from its record takes it, each cell as
+// typed.
+struct PercepcionVentaAGrabar {
+    std::string clave;    // ColPercVentaClave: the model's key, the jurisdiction's tax number at 15-17
+    std::string importe;  // ColPercVentaImporte
+    std::string tasa;     // ColPercVentaTasa
+    std::string base;     // ColPercVentaBase
+    std::string minimo;   // ColPercVentaMinimo
+};
+// The perception `fila` of those rows as PercepcionDeFormulario gives it from the grid: row 0 the VAT
+// perception of the header (`subtotal` and `percIva` as the fields show them, the customer's rate and
+// minimum).
+PercepcionVenta PercepcionDeFilas(const std::vector<PercepcionVentaAGrabar>& filas, int fila,
+                                  const std::string& subtotal, const std::string& percIva, double tasaIva,
+                                  double minimoIva);
+
 // The tax detail row (ALTA_IECTASCTESIM) of a perception under `clave`: the base in the voucher's
 // currency (divided by `cotizacion`, two decimals), the perception's rate, the amount three times.
 bool GrabarImpuestoCtaCteVenta(data::Session& s, const business::ClaveDocumento& k, const std::string& clave,
                                const PercepcionVenta& p, double cotizacion);
+// The same row as a step of a save from its record: its writer raises.
+void EscribirImpuestoCtaCteVenta(data::Session& s, const business::ClaveDocumento& k,
+                                 const std::string& clave, const PercepcionVenta& p, double cotizacion);
 
 // Who a register row's certificate is made out to.
 struct CertificadoVenta {
@@ -130,6 +155,10 @@ struct CertificadoVenta {
 // The certificate's address: the account's street parts, then the postal code's official code and
 // name; any null part leaves the whole address null.
 db::Value DomicilioCertificadoVenta(const db::RecordSet& cuenta, const db::RecordSet& postal);
+// The same from the values: the account's street, number, block, floor and flat, then the postal
+// code's official code and name.
+db::Value DomicilioCertificadoVenta(const std::vector<db::Value>& calle, const db::Value& oficial,
+                                    const db::Value& nombre);
 
 // The register row (ALTA_RETENCIONESMENSUALES) of a perception under `clave`, with its certificate
 // number: in the voucher's VAT period, or the first open one (on its first day) when that is closed;
@@ -138,6 +167,10 @@ db::Value DomicilioCertificadoVenta(const db::RecordSet& cuenta, const db::Recor
 bool GrabarRetencionMensualVenta(data::Session& s, const business::ClaveDocumento& k,
                                  const std::string& clave, const PercepcionVenta& p,
                                  const CertificadoVenta& c);
+// The same row as a step of a save from its record, on the instalments of `plan`: its writer raises.
+void EscribirRetencionMensualVenta(data::Session& s, const business::ClaveDocumento& k,
+                                   const std::string& clave, const PercepcionVenta& p,
+                                   const CertificadoVenta& c, const documents::PlanVencimientos& plan);
 
 // The voucher's perceptions in order: the VAT one ("I3337") when `percIva` is above 0, then the
 // gross-income ones when `percIIBB` is: a single grid row is Buenos Aires ("B3895") whatever its key;
@@ -148,6 +181,13 @@ bool GrabarRetencionMensualVenta(data::Session& s, const business::ClaveDocument
 bool GrabarPercepcionesVenta(data::Session& s, const ui::Grid& percepciones, double percIva, double percIIBB,
                              std::string& claveImpuesto, const std::function<bool(int)>& detalle,
                              const std::function<bool(int)>& registro);
+// The same order over the perception rows of a save from its record, whose writers raise: `detalle`
+// and `registro` get the row (0: VAT) and its key; the register's key of a credit goes by
+// `afectacion`, the voucher code's side.
+void RecorrerPercepcionesVenta(data::Session& s, const std::vector<PercepcionVentaAGrabar>& filas,
+                               double percIva, double percIIBB, const std::string& afectacion,
+                               const std::function<void(int, const std::string&)>& detalle,
+                               const std::function<void(int, const std::string&)>& registro);
 
 // The company's (or any account's) bank CBU and alias: with a description, the one row of that
 // description. False when there is none (or several for the description) or it cannot be read.

@@ -199,23 +199,6 @@ void NotaAjuste<Nota>::tomarClaveFormulario() {
 }
 
 template <class Nota>
-void NotaAjuste<Nota>::grabarAsientoNota(const std::string& cuit) {
-    Nota& n = nota();
-    DatosAsientoAjuste d;
-    d.Denominacion = n.FTXTComprobante.text();
-    d.Nombre = n.FTXTNombre.text();
-    d.Cuit = cuit;
-    d.PuntoVentaTexto = n.FPLISucursal.text();
-    d.Total = NumeroTexto(n.FPDSTotal.value());
-    d.Sucursal = n.SucursalAsiento;
-    d.Numero = n.NumeroAsiento;
-    d.Moneda = monedaNota();
-    d.Cotizacion = cotizacionNota();
-    GrabarAsientoAjuste(n.s_, claveNota(), d, n.RenglonesAsiento,
-                        [&n](std::int32_t& cantidad) { n.Llenar_Linea_Asiento(cantidad); });
-}
-
-template <class Nota>
 void NotaAjuste<Nota>::SumarTotal() {
     Nota& n = nota();
     mostrarImporte(n.FPDSTotal, SumarTotalAjuste(importeCampo(n.FPDSSubtotal), importeCampo(n.FPDSIVA),

@@ -68,9 +68,6 @@ class NotaAjuste {
     static constexpr const char* kSinCondicionIva = "No exite Condicion de IVA en la Tabla";
     // The document key of the fields into the session (the type as the note set it).
     void tomarClaveFormulario();
-    // The note's journal entry with the lines of its Llenar_Linea_Asiento; `cuit` as the entry's
-    // header shows the account's document.
-    void grabarAsientoNota(const std::string& cuit);
     // The ranges of the voucher and account fields, and the checks and moves of the account, the
     // currency and the observations.
     void conectarCuenta();

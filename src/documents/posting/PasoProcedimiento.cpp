@@ -39,6 +39,10 @@ void LlamadaPaso::ejecutar(const std::vector<db::Value>& valores) {
     if (numero != 0) throw ErrorProcedimiento(numero, q.Name, q.SQL, false);
 }
 
+db::Value LlamadaPaso::salida(std::int16_t indice) const {
+    return q_ ? (*q_)(indice).Value : db::Value();
+}
+
 namespace detalle {
 
 void MostrarRechazoComprobante(data::Session& s, const ErrorProcedimiento& e) {

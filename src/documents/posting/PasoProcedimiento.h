@@ -42,6 +42,9 @@ class LlamadaPaso {
     void preparar(std::size_t parametros);
     // One run with `valores` from parameter 1; an error of the run reaches the caller as it is.
     void ejecutar(const std::vector<db::Value>& valores);
+    // What parameter `indice` holds after the last run: a value the procedure hands back (a number it
+    // drew); Null before any run.
+    db::Value salida(std::int16_t indice) const;
 
   private:
     data::Session& s_;

@@ -7,7 +7,10 @@
 //   MFRMVentasAjustes.cpp             the screen, the modes, starting a note, instalments, cancel
 //   MFRMVentasAjustes_Encabezado.cpp  the account and voucher-book set-up and the header checks
 //   MFRMVentasAjustes_Grillas.cpp     the imputation and perception grids and the totals
-//   MFRMVentasAjustes_Grabar.cpp      the save (checks, CAE, one transaction, QR image, printing)
+//   MFRMVentasAjustes_Grabar.cpp      the save (checks, CAE, the record's save, QR image, printing)
+//   MFRMVentasAjustes_Grabacion.cpp   the note on the form as its save's record, and its single writes
+//   MFRMVentasAjustes_Asiento.cpp     the journal entry's lines
+//   posting/GrabarAjusteVenta         the save from the record (one transaction, audit)
 //   MFRMVentasAjustes_Carga.cpp       a stored note shown for consult or delete, and its entry
 #include "business/Monedas.h"
 #include "business/journal/Asientos.h"
@@ -21,6 +24,7 @@
 #include "vouchers/NotaAjuste.h"
 #include "vouchers/PropiedadesAjuste.h"
 #include "vouchers/sales_adjustment/TotalesAjuste.h"
+#include "vouchers/sales_adjustment/posting/GrabarAjusteVenta.h"
 
 #include <cstdint>
 #include <functional>
@@ -157,13 +161,13 @@ class MFRMVentasAjustes : public forms::Formulario,
     bool LeerComprobante();
 
     // The save (MFRMVentasAjustes_Grabar.cpp). ValidarGrabacion is True when the note may be saved
-    // (else its message has been shown and the focus moved); GrabarNota runs the transaction of the
+    // (else its message has been shown and the focus moved); GrabarNota saves the note's record in the
     // mode ("A" the note, "B" its deletion) with the audit row and is False after the save error box.
     bool ValidarGrabacion();
     bool AvisarTotalVencimientos();
-    bool GrabarBajaNota();
-    bool GrabarAuditoriaNota();
     bool GrabarNota();
+    // The note on the form as its save's record (MFRMVentasAjustes_Grabacion.cpp).
+    sales_adjustment::AjusteVentaAGrabar ArmarAjusteVentaAGrabar();
     void GuardarImagenQR();
     // GLO_PathWSFE + "\QR_" + company CUIT + "_" + type + point of sale + number: the QR image AFIP's
     // answer left.
@@ -197,23 +201,15 @@ class MFRMVentasAjustes : public forms::Formulario,
     // The company's own CBU and alias, read by the save's checks for a credit-invoice book.
     std::string CbuEmpresa, AliasCbuEmpresa;
 
-    // The writes of the save, inside its transaction (MFRMVentasAjustes_Grabacion.cpp). The document
-    // key is the session's (GLO_TipoComprobante ... GLO_CodigoCuentaComprobante); each step is True
-    // when its procedure returned 0 and raises an unexpected error after naming itself.
+    // The save's writes one by one on the note as the form holds it, inside a save the caller runs
+    // (MFRMVentasAjustes_Grabacion.cpp; sales_adjustment::PasosAjusteVenta). The document key is the
+    // session's (GLO_TipoComprobante ... GLO_CodigoCuentaComprobante); each step is False after the
+    // save error box and raises an unexpected error after naming itself; the numbers it draws are
+    // shown (FPLINumeroComprobante, SucursalAsiento, NumeroAsiento).
     bool GrabarAltaCabeza();
     bool GrabarAltaLiquidacionCtaOrdenCabeza();
-    bool GrabarAltaQR();
     // `fila` of the instalment editor's grid, from 1.
     bool GrabarAltaCtaCte(std::int16_t fila);
-    // `indice` in GLO_DifCambioSeleccionadas, from 0.
-    bool AltaIeCtasCtesDCApl(int indice);
-    bool ModiIeCtasCtesDC(int indice);
-    bool BajaIeCtasCtesDCApl();
-    bool ModiNoDebCrePendientes();
-    // `fila` of the perception grid, 0 for the VAT perception; under ClaveImpuesto.
-    bool GrabarAltaCtaCteIm(int fila);
-    bool GrabarRetencionesMensuales(int fila);
-    std::string ClaveImpuesto;
     // The VAT perception and the gross-income perceptions, each with its register row.
     bool GrabarImpuestos();
     // Every write of a new note in order: header (and QR row), instalments, settled differences,
@@ -235,7 +231,8 @@ class MFRMVentasAjustes : public forms::Formulario,
     std::string ArchivoPdfMail;
     reports::Reportes* Reportes = nullptr;
 
-    // The journal entry (MFRMVentasAjustes_Asiento.cpp): nothing for a branch without entries.
+    // The journal entry, nothing for a branch without entries (a single write as above), and its input
+    // lines of the note on the form into RenglonesAsiento (MFRMVentasAjustes_Asiento.cpp).
     void GrabarAlta_Asiento();
     void Llenar_Linea_Asiento(std::int32_t& cantidad);
     std::vector<business::RenglonAsiento> RenglonesAsiento;
@@ -247,7 +244,6 @@ class MFRMVentasAjustes : public forms::Formulario,
     static constexpr bool kModoTrasAyudaUen = true;
     static constexpr bool kGuardaCuentaElegida = true;
     void SCMDGrabar_Click();
-    void tomarClaveFormulario();
     // The loading's pieces (MFRMVentasAjustes_Carga.cpp).
     void mostrarComprobante();
     void cargarImputaciones();
@@ -279,12 +275,12 @@ class MFRMVentasAjustes : public forms::Formulario,
     void FSPRImputaciones_KeyDown(int& tecla);
     std::string cuentaImputacion(const std::string& clave, std::int16_t moneda);
 
-    // The save's pieces (MFRMVentasAjustes_Grabacion.cpp).
-    void numerarNota(const char* paso, bool conservaElectronico);
-    void numerarAsiento(const char* paso);
-    void agregarImportesCabeza(std::vector<db::Value>& p, int adicionales, bool electronico) const;
-    void agregarCuentaCabeza(std::vector<db::Value>& p, bool ventas) const;
-    db::RecordSet postalRetencion(int fila);
+    // The save's pieces (MFRMVentasAjustes_Grabacion.cpp): the QR image's name for a document key; the
+    // numbers a save drew shown; one single write run on the note's record (with the QR row when
+    // `conQR`), False after its box.
+    std::string archivoQR(const business::ClaveDocumento& k) const;
+    void mostrarNumeros(const sales_adjustment::NumerosAjusteVenta& n);
+    bool pasoNota(const std::function<bool(sales_adjustment::PasosAjusteVenta&)>& paso, bool conQR = false);
     std::vector<std::string> argumentosNota() const;
     reports::Reportes& reportes();
     std::unique_ptr<reports::Reportes> reportesPropios_;

@@ -1,17 +1,16 @@
 // The save of a note (SCMDGrabar): in mode "A" the checks, AFIP's authorisation of an electronic
-// note, then every write, the kept CAE's release and the audit row in one transaction on
-// Graba_conexion; after the commit the QR image in a short save of its own, the printing or mail
-// and the form ready for the next note. In mode "B" the deletion, or only the unhooking of the
-// exchange differences the note settled. A refused or failed save keeps the form as it was typed.
-#include "business/BajasComprobantes.h"
+// note, then the note's record saved by sales_adjustment/posting/GrabarAjusteVenta (every write, the
+// kept CAE's release and the audit row in one transaction on Graba_conexion); after the commit the
+// numbers drawn shown, the QR image in a short save of its own, the printing or mail and the form
+// ready for the next note. In mode "B" the deletion, or only the unhooking of the exchange
+// differences the note settled. A refused or failed save keeps the form as it was typed.
 #include "documents/GrabacionComprobante.h"
 #include "documents/due_dates/PlanVencimientos.h"
 #include "documents/wsfe/CAEPendiente.h"
-#include "platform/os/Text.h"
-#include "security/Permisos.h"
 #include "treasury/library/Monedas.h"
 #include "vouchers/GrabacionVenta.h"
 #include "vouchers/sales_adjustment/MFRMVentasAjustes.h"
+#include "vouchers/sales_adjustment/posting/GrabarAjusteVenta.h"
 
 #include <cstdlib>
 
@@ -90,50 +89,6 @@ bool MFRMVentasAjustes::ValidarGrabacion() {
     return true;
 }
 
-// The document key from the form (the type stays as the form set it) and the QR image's name.
-void MFRMVentasAjustes::tomarClaveFormulario() {
-    NotaAjuste::tomarClaveFormulario();
-    ArchivoQR = s_.GLO_PathWSFE + "\\QR_" + s_.GLO_CuitEmpresa + "_" + s_.GLO_TipoComprobante +
-                documents::ConCeros(s_.GLO_SucursalComprobante, 4) +
-                documents::ConCeros(s_.GLO_NumeroComprobante, 8) + ".jpg";
-}
-
-bool MFRMVentasAjustes::GrabarBajaNota() {
-    const business::ClaveDocumento k = claveNota();
-    const std::int16_t uen = s_.GLO_CodigoUEN;
-    if (Desenganchar) return business::MODI_DesenganchaComprobanteAsociado(s_, "DIFCAMBIO", k, uen);
-    const std::string& tipo = s_.GLO_TipoComprobante;
-    if (tipo != "CA" && tipo != "CC") {
-        if (!business::BajaFacturaVenta(s_, k, uen)) return false;
-    } else if (s_.GLO_CuentaYOrden == "S") {
-        if (!business::BajaLiquidacionCtaOrden(s_, k, uen)) return false;
-    } else {
-        return false;
-    }
-    if (!business::BajaCtaCte(s_, 1, k, uen)) return false;
-    const bool aplicaciones =
-        os::Trim(permisos::ObtenerParametroComportamiento(s_, s_.GLO_UenProceso, 138)) == "1";
-    if (!(aplicaciones ? BajaIeCtasCtesDCApl() : ModiIeCtasCtesDC(0))) return false;
-    // The pending notes' release does not decide the deletion.
-    ModiNoDebCrePendientes();
-    if (!business::BajaCtaCteIm(s_, k, uen)) return false;
-    if (!business::BajaRetencionesMensuales(s_, k, uen)) return false;
-    if (NumeroAsiento != 0) {
-        business::LAPL_NORAX motor(s_, treasury::ParametrosContablesSesion(s_));
-        if (!motor.BajaLogicaAsiento(SucursalAsiento, NumeroAsiento)) return false;
-    }
-    return true;
-}
-
-bool MFRMVentasAjustes::GrabarAuditoriaNota() {
-    const bool desengancha = Desenganchar && ModoOperacion == "B";
-    return documents::GrabarAuditoriaVoucher(
-        s_,
-        documents::InformacionAuditoria(
-            claveNota(), desengancha ? std::string("Desengancha Comprobantes Asociados") : FTXTNombre.text()),
-        FTXTComprobante.text(), desengancha ? "M" : ModoOperacion, SucursalAsiento, NumeroAsiento);
-}
-
 // After the commit: the image into the QR row in a short save of its own.
 void MFRMVentasAjustes::GuardarImagenQR() {
     documents::GuardarImagenQR(s_, *this, claveNota(), ArchivoQR);
@@ -141,16 +96,12 @@ void MFRMVentasAjustes::GuardarImagenQR() {
 
 bool MFRMVentasAjustes::GrabarNota() {
     const bool alta = ModoOperacion == "A";
-    const bool ok = documents::GrabarEnTransaccion(s_, [&] {
-        tomarClaveFormulario();
-        bool ok = alta ? GrabarAltaNota(documents::ExisteArchivo(ArchivoQR)) : GrabarBajaNota();
-        // The kept CAE goes with the note's rows, so that a rolled-back save keeps it for the next try.
-        if (ok && alta && caeAjuste_.CbteNro != 0)
-            ok = documents::BajaCAEPendiente(s_, caeAjuste_.CbteTipo, caeAjuste_.PtoVta, caeAjuste_.CbteNro);
-        if (ok) ok = GrabarAuditoriaNota();
-        s_.GLO_Respuesta = db::Value(ok);
-        return ok;
-    });
+    const sales_adjustment::AjusteVentaAGrabar a = ArmarAjusteVentaAGrabar();
+    ArchivoQR = archivoQR(a.clave);
+    sales_adjustment::NumerosAjusteVenta n;
+    const bool ok = sales_adjustment::GrabarAjusteVenta(s_, a, n);
+    // The numbers the save draws are the form's only after a commit.
+    if (ok && alta) mostrarNumeros(n);
     s_.GLO_Respuesta = db::Value(ok);
     return ok;
 }

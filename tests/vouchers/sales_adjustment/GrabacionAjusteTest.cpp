@@ -1121,4 +1121,30 @@ TEST_P(GrabarAjuste, TwoStationsTakeDifferentEntryNumbers) {
               502);
 }
 
+// A save refused after the header drew its numbers (the book's next one, the entry's) rolls back and
+// leaves the form as typed: neither number shows, and the next try draws both again.
+TEST_P(GrabarAjuste, AFailedSaveShowsNoNumberItDrew) {
+    s().GLO_Prenumerado = true;
+    {
+        prueba::CatalogoConFalla catalogo("ALTA_IECTASCTES", 547);
+        const db::Catalogue* propio = s().Catalogo;
+        s().Catalogo = catalogo.get();
+        host_.answer(ui::MsgResult::OK);
+        grabar();
+        s().Catalogo = propio;
+    }
+    ASSERT_FALSE(host_.messages().empty());
+    EXPECT_NE(host_.messages().back().box.text.find(kGrabar), std::string::npos);
+    EXPECT_EQ(filas("FACTURAVENTACABEZA"), 0);
+    EXPECT_EQ(f().FPLINumeroComprobante.value(), "7");
+    EXPECT_EQ(f().SucursalAsiento, 0);
+    EXPECT_EQ(f().NumeroAsiento, 0);
+    EXPECT_TRUE(f().SCMDGrabar.enabled());
+
+    grabar();
+    EXPECT_EQ(cabeza()["FVE_NUMEROCOMPROBANTE"].toInt32(), 42);
+    EXPECT_EQ(f().FPLINumeroComprobante.value(), "42");
+    EXPECT_EQ(f().NumeroAsiento, 501);
+}
+
 }  // namespace

@@ -5,6 +5,7 @@
 #include "data/Numeradores.h"
 #include "documents/GrabacionComprobante.h"
 #include "documents/posting/ImpuestoCtaCte.h"
+#include "documents/posting/ImputacionAgrupacion.h"
 #include "documents/posting/MovimientoCtaCte.h"
 #include "documents/posting/PasoProcedimiento.h"
 #include "documents/posting/RetencionMensual.h"
@@ -299,11 +300,8 @@ class Grabacion {
         d.Numero = n_.asientoNumero;
         d.Moneda = l_.moneda;
         d.Cotizacion = numero(l_.cotizacion);
-        std::vector<business::RenglonAsiento> renglones;
-        GrabarAsientoAjuste(s_, business::ClaveDeSesion(s_), d, renglones, [&](std::int32_t& cantidad) {
-            renglones = LineasAsientoHacienda(s_, l_);
-            cantidad = static_cast<std::int32_t>(renglones.size());
-        });
+        GrabarAsientoAjuste(s_, business::ClaveDeSesion(s_), d,
+                            [&] { return LineasAsientoHacienda(s_, l_); });
     }
 
     data::Session& s_;
@@ -319,10 +317,7 @@ std::vector<business::RenglonAsiento> LineasAsientoHacienda(data::Session& s,
         std::vector<business::RenglonAsiento> renglones;
         const business::ParametrosContables par = treasury::ParametrosContablesSesion(s);
         const bool compra = s.GLO_CompraVenta == "C";
-        std::string cuentaAgrupacion;
-        const db::Value imputacion = s.Graba_conexion->scalar(
-            "SELECT AGP_IMPUTACION FROM AGRUPACIONES WHERE AGP_CODIGO = ?", {db::Value(l.agrupacion)});
-        if (!imputacion.isNull()) cuentaAgrupacion = os::Trim(imputacion.toText());
+        const std::string cuentaAgrupacion = documents::ImputacionAgrupacion(s, l.agrupacion);
         renglones.push_back(RenglonAsientoAjuste(par, s.GLO_UenProceso, l.debeHaber,
                                                  compra ? "ACREEDORES_CEREAL" : "DEUDORES_CEREAL",
                                                  cuentaAgrupacion, std::abs(numero(l.total))));

@@ -5,6 +5,7 @@
 #include "business/ValidacionesComprobante.h"
 #include "documents/GrabacionComprobante.h"
 #include "documents/posting/ImpuestoCtaCte.h"
+#include "documents/posting/ImputacionAgrupacion.h"
 #include "documents/posting/MovimientoCtaCte.h"
 #include "documents/posting/PasoProcedimiento.h"
 #include "documents/posting/RetencionMensual.h"
@@ -241,11 +242,8 @@ class Grabacion {
         d.Numero = n_.asientoNumero;
         d.Moneda = a_.moneda;
         d.Cotizacion = NumeroTexto(a_.cotizacion);
-        std::vector<business::RenglonAsiento> renglones;
-        GrabarAsientoAjuste(s_, business::ClaveDeSesion(s_), d, renglones, [&](std::int32_t& cantidad) {
-            renglones = LineasAsientoAjusteCompra(s_, a_);
-            cantidad = static_cast<std::int32_t>(renglones.size());
-        });
+        GrabarAsientoAjuste(s_, business::ClaveDeSesion(s_), d,
+                            [&] { return LineasAsientoAjusteCompra(s_, a_); });
     }
 
     data::Session& s_;
@@ -269,9 +267,7 @@ std::vector<business::RenglonAsiento> LineasAsientoAjusteCompra(data::Session& s
             acreedor = treasury::ObtenerCuentaMoneda(s, s.GLO_UenProceso, par.PAR_GEN_MONEDAPESOS,
                                                      "FACTURAS_A_PAGAR");
         } else {
-            const db::Value imputacion = s.Graba_conexion->scalar(
-                "SELECT AGP_IMPUTACION FROM AGRUPACIONES WHERE AGP_CODIGO = ?", {db::Value(a.agrupacion)});
-            if (!imputacion.isNull()) acreedor = os::Trim(imputacion.toText());
+            acreedor = documents::ImputacionAgrupacion(s, a.agrupacion);
         }
         linea(s.GLO_AfectacionComprobante, "ACREEDORES_POR_COMPRAS", acreedor, NumeroTexto(a.total));
 

@@ -8,6 +8,7 @@
 #include "data/Numeradores.h"
 #include "documents/GrabacionComprobante.h"
 #include "documents/posting/ImpuestoCtaCte.h"
+#include "documents/posting/ImputacionAgrupacion.h"
 #include "documents/posting/MovimientoCtaCte.h"
 #include "documents/posting/PasoProcedimiento.h"
 #include "documents/posting/RetencionMensual.h"
@@ -487,10 +488,7 @@ std::vector<business::RenglonAsiento> LineasAsientoRetencion(data::Session& s, c
             claveCuenta = s.GLO_CompraVenta != "C" ? "DEUDORES_CEREAL"
                           : impuestosInternos      ? "ACREEDORES_POR_COMPRAS"
                                                    : "ACREEDORES_CEREAL";
-        std::string cuentaTotal;
-        const db::Value imputacion = s.Graba_conexion->scalar(
-            "SELECT AGP_IMPUTACION FROM AGRUPACIONES WHERE AGP_CODIGO = ?", {db::Value(r.agrupacion)});
-        if (!imputacion.isNull()) cuentaTotal = os::Trim(imputacion.toText());
+        const std::string cuentaTotal = documents::ImputacionAgrupacion(s, r.agrupacion);
         linea(r.debeHaber, claveCuenta, cuentaTotal, numero(r.total));
 
         const std::string claveItems = !subdiario ? "PASE" : impuestosInternos ? "IMPUESTOS_INTERNOS" : "IVA";
