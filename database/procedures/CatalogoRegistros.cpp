@@ -519,6 +519,33 @@ bool deKilos(const Columna& col) {
 
 }  // namespace
 
+bool SeRevisa(const Columna& col) {
+    switch (col.tipo) {
+        case Tipo::Fecha:
+        case Tipo::Doble:
+            return true;
+        case Tipo::Corto:
+        case Tipo::Entero:
+            return deKilos(col);
+        case Tipo::Variante:
+            return (col.marcas & kVarianteFecha) != 0;
+        default:
+            return false;
+    }
+}
+
+const std::vector<char>& ColumnasRevisadas(const Catalogo& cat) {
+    const DerivadosCatalogo& c = cat.derivados;
+    std::lock_guard<std::mutex> l(c.m_);
+    if (!c.revisadas_) {
+        std::vector<char> v;
+        v.reserve(cat.columnas.size());
+        for (const Columna& col : cat.columnas) v.push_back(SeRevisa(col) ? 1 : 0);
+        c.revisadas_ = std::make_unique<const std::vector<char>>(std::move(v));
+    }
+    return *c.revisadas_;
+}
+
 std::string CausaValorRechazado(const Columna& col, const db::Value& valor) {
     switch (col.tipo) {
         case Tipo::Fecha: {
@@ -534,6 +561,13 @@ std::string CausaValorRechazado(const Columna& col, const db::Value& valor) {
             const double d = valor.toDouble();
             if (!std::isfinite(d)) return "no es un número";
             if (d < 0 && deKilos(col)) return "no puede ser negativo";
+            return {};
+        }
+        case Tipo::Corto:
+        case Tipo::Entero: {
+            const db::Type t = valor.type();
+            if ((t == db::Type::Int16 || t == db::Type::Int32) && valor.toInt32() < 0 && deKilos(col))
+                return "no puede ser negativo";
             return {};
         }
         case Tipo::Variante: {

@@ -101,6 +101,7 @@ class DerivadosCatalogo {
         for (auto& x : listas_) x.reset();
         iniciales_.reset();
         enviados_.reset();
+        revisadas_.reset();
         for (auto& p : procedimientos_) p.store(nullptr, std::memory_order_relaxed);
         planAlta_.store(nullptr, std::memory_order_relaxed);
         return *this;
@@ -110,6 +111,7 @@ class DerivadosCatalogo {
   private:
     friend const std::vector<std::size_t>& listaEscritura(const struct Catalogo& cat, Escritura e);
     friend const std::vector<db::Value>& ValoresIniciales(const struct Catalogo& cat);
+    friend const std::vector<char>& ColumnasRevisadas(const struct Catalogo& cat);
     friend const std::vector<db::Type>& TiposEnviadosTalCual(const struct Catalogo& cat);
     friend const db::Procedure* ProcedimientoPropio(const struct Catalogo& cat, const db::Catalogue& en,
                                                     const char* nombre);
@@ -117,6 +119,7 @@ class DerivadosCatalogo {
     mutable std::mutex m_;
     mutable std::unique_ptr<const std::vector<std::size_t>> listas_[3];
     mutable std::unique_ptr<const std::vector<db::Value>> iniciales_;
+    mutable std::unique_ptr<const std::vector<char>> revisadas_;
     mutable std::unique_ptr<const std::vector<db::Type>> enviados_;
     // The insert's, the update's and the delete's procedures in the program's catalogue, once found.
     mutable std::atomic<const db::Procedure*> procedimientos_[3] = {};
@@ -253,14 +256,15 @@ inline bool DeSuTipo(Tipo tipo, const db::Value& valor) {
 inline constexpr db::DateTime kFechaMinima{1900, 1, 1, 0, 0, 0};
 inline constexpr db::DateTime kFechaMaxima{2100, 12, 31, 23, 59, 59};
 // Whether the member of `col` must be looked at beyond its kind before it takes a value: a date (its
-// range), a double (a finite number; kilos not negative) and a variant written as a date.
-inline bool SeRevisa(const Columna& col) {
-    return col.tipo == Tipo::Fecha || col.tipo == Tipo::Doble ||
-           (col.tipo == Tipo::Variante && (col.marcas & kVarianteFecha));
-}
+// range), a double (a finite number; kilos not negative), a whole number of kilos (not negative) and a
+// variant written as a date.
+bool SeRevisa(const Columna& col);
+// SeRevisa of each member of `cat`, worked out once for the catalogue (a record asks on every
+// assignment).
+const std::vector<char>& ColumnasRevisadas(const Catalogo& cat);
 // Why `valor`, of the member's kind, cannot be the member of `col` ("fecha fuera del rango ...", "no
-// puede ser negativo", ...); empty when it can. Kilos are weighed quantities: a column of kilos that is
-// not a balance (SALDO) nor an adjustment (AJU) is never negative.
+// puede ser negativo", ...); empty when it can. Kilos are weighed quantities: a column of kilos, whole
+// or not, that is not a balance (SALDO) nor an adjustment (AJU) is never negative.
 std::string CausaValorRechazado(const Columna& col, const db::Value& valor);
 // `valor` converted to the member of `col` and looked at as CausaValorRechazado does; a refusal of
 // either is db::ValueRefused, "Valor inválido en <propiedad>: <causa>.", and `miembro` stays as it was.

@@ -98,6 +98,40 @@ TEST(ObjetoRegistro, AssignsConvertingAndSendsAsTheTable) {
 // What a writer puts among its arguments for a member is what ValorEnviado gives for it, or the same
 // refusal: every column kind of both test catalogues (one sends its 16-bit members as smallint) and
 // values of every kind, on the insert and on the update.
+// Weighed kilos are never negative, whole or not; balances and adjustments take either sign, and so
+// does any column that holds no kilos.
+TEST(ObjetoRegistro, NegativeKilosAreRefusedInWholeNumberColumnsToo) {
+    using registros::Columna;
+    using registros::Tipo;
+    const struct {
+        Columna col;
+        db::Value valor;
+        const char* causa;
+    } casos[] = {
+        {{"KILOSNETOORIGEN", "ROE_KILOSNETOORIGEN", Tipo::Entero},
+         db::Value(std::int32_t{-5}),
+         "no puede ser negativo"},
+        {{"KILOS", "OAF_KILOS", Tipo::Corto}, db::Value(std::int16_t{-1}), "no puede ser negativo"},
+        {{"KILOSNETOORIGEN", "ROE_KILOSNETOORIGEN", Tipo::Entero}, db::Value(std::int32_t{0}), ""},
+        {{"KILOSSALDO", "SCA_KILOSSALDO", Tipo::Entero}, db::Value(std::int32_t{-5}), ""},
+        {{"AJU_KILOS", "OOPP_AJU_KILOS", Tipo::Entero}, db::Value(std::int32_t{-5}), ""},
+        {{"Numero", "PRG_NUMERO", Tipo::Entero}, db::Value(std::int32_t{-5}), ""},
+    };
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.col.columna);
+        EXPECT_EQ(registros::SeRevisa(c.col),
+                  std::string(c.col.columna).find("PRG_") == std::string::npos &&
+                      std::string(c.col.columna).find("SALDO") == std::string::npos &&
+                      std::string(c.col.columna).find("AJU") == std::string::npos);
+        EXPECT_EQ(registros::CausaValorRechazado(c.col, c.valor), c.causa);
+        db::Value miembro(std::int32_t{7});
+        if (*c.causa) {
+            EXPECT_THROW(registros::AsignarRevisado(c.col, miembro, db::Value(-5.0)), db::ValueRefused);
+            EXPECT_EQ(miembro, db::Value(std::int32_t{7}));
+        }
+    }
+}
+
 TEST(ObjetoRegistro, WhatAWriteAddsIsWhatValorEnviadoGives) {
     const db::Value valores[] = {db::Value(std::int16_t{7}),
                                  db::Value(std::int32_t{40000}),

@@ -22,11 +22,14 @@ void MostrarErrorRegistro(data::Session& s, const std::string& primeraLinea, std
 }
 
 ObjetoRegistro::ObjetoRegistro(data::Session& s, const registros::Catalogo& cat)
-    : s_(s), cat_(cat), valores_(registros::ValoresIniciales(cat)) {}
+    : s_(s),
+      cat_(cat),
+      revisadas_(registros::ColumnasRevisadas(cat)),
+      valores_(registros::ValoresIniciales(cat)) {}
 
 void ObjetoRegistro::Asignar(std::size_t i, const db::Value& v) {
     const registros::Columna& c = cat_.columnas[i];
-    if (registros::DeSuTipo(c.tipo, v) && !registros::SeRevisa(c))
+    if (registros::DeSuTipo(c.tipo, v) && !revisadas_[i])
         valores_[i] = v;  // copied over the member: a text of its own keeps the member's room
     else
         registros::AsignarRevisado(c, valores_[i], v);

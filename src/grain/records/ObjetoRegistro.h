@@ -75,7 +75,7 @@ class ObjetoRegistro {
     void Asignar(std::size_t i, db::Value&& v) {
         const registros::Columna& c = cat_.columnas[i];
         if (!registros::DeSuTipo(c.tipo, v)) return registros::AsignarRevisado(c, valores_[i], v);
-        if (registros::SeRevisa(c)) registros::RevisarValor(c, v);
+        if (revisadas_[i]) registros::RevisarValor(c, v);
         valores_[i] = std::move(v);
     }
     // The column index of a property (any letter case); std::out_of_range for a name the class lacks.
@@ -172,6 +172,8 @@ class ObjetoRegistro {
                               db::Params& valores) const;
 
     const registros::Catalogo& cat_;
+    // Which members are looked at beyond their kind (registros::SeRevisa), the catalogue's.
+    const std::vector<char>& revisadas_;
     std::vector<db::Value> valores_;
     data::Recordset rs_;
     data::Recordset grilla_;
