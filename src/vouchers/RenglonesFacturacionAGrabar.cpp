@@ -195,7 +195,7 @@ void EscribirFacturaPedido(data::Session& s, const RenglonFacturacionAGrabar& r,
                    {ValorCorto(r.cantidad < 0 ? 1 : 0), Value(std::fabs(r.cantidad))}, modo);
 }
 
-void EscribirVinculosRenglon(data::Session& s, const RenglonFacturacionAGrabar& r, std::int16_t,
+void EscribirVinculosRenglon(data::Session& s, const RenglonFacturacionAGrabar& r,
                              const documents::DocumentoVinculos& d) {
     if (PedidoAnteriorImplementacion(r)) {
         if (d.Remito)

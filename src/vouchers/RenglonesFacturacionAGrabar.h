@@ -78,10 +78,10 @@ bool PedidoAnteriorImplementacion(const RenglonFacturacionAGrabar& r);
 // MODI_FACTURAPEDIDO ("ModiFacturaPedido"): the line's quantity (absolute, flag 1 for a credit) on its
 // order line, for the voucher code and account of the session's key.
 void EscribirFacturaPedido(data::Session& s, const RenglonFacturacionAGrabar& r, const std::string& modo);
-// The links of line `fila` after its line writer: the order line's counters when its order predates the
+// The links of a line after its line writer: the order line's counters when its order predates the
 // application rows (MODI_REMITOPEDIDO for a remito), and the freight voucher of a "DIFFL" note
 // (MODI_VALEFLETENC "GrabarModiValesNC").
-void EscribirVinculosRenglon(data::Session& s, const RenglonFacturacionAGrabar& r, std::int16_t fila,
+void EscribirVinculosRenglon(data::Session& s, const RenglonFacturacionAGrabar& r,
                              const documents::DocumentoVinculos& d);
 // Every application row of an input article ("A"): completed when it exists, else added, on the line
 // its order key names (0 when none); the kit's writers keep their own box: False after it.

@@ -107,7 +107,7 @@ bool GrabacionFacturaCompra::Alta() {
     for (std::size_t i = 0; i < f_.renglones.size(); ++i) {
         const auto fila = static_cast<std::int16_t>(i + 1);
         AltaRenglon(fila, ventas);
-        EscribirVinculosRenglon(s_, f_.renglones[i].renglon, fila, vinculos);
+        EscribirVinculosRenglon(s_, f_.renglones[i].renglon, vinculos);
         renglones.push_back(f_.renglones[i].renglon);
     }
     if (!GrabarAplicacionesPedido(s_, renglones, f_.aplicaciones, vinculos)) return false;
