@@ -66,8 +66,10 @@ const db::Registration kAltaFacturaCompraCabeza{
     {"ALTA_FACTURACOMPRACABEZA", procedimientos::parametros(kCabeza), db::adInteger,
      [](db::ProcedureCall& c) { procedimientos::insertar(c, "FACTURACOMPRACABEZA", kCabeza); }}};
 
-// Type, code, letter, point of sale, number, account UEN, account, date, installation UEN; a note
-// that is not there is no deletion (1).
+// Type, code, letter, point of sale, number, account UEN, account, date, installation UEN. The header
+// goes with its lines (a supplier's invoice of order lines would otherwise leave them behind, and the
+// same voucher entered again would find its line numbers taken); a voucher that is not there is no
+// deletion (1).
 const db::Registration kBajaFacturaCompra{
     {"BAJA_FACTURACOMPRA",
      {{"TIPOCOMPROBANTE", db::adVarChar},
@@ -81,6 +83,12 @@ const db::Registration kBajaFacturaCompra{
       {"UEN", db::adSmallInt}},
      db::adInteger,
      [](db::ProcedureCall& c) {
+         c.connection().execute(
+             "DELETE FROM FACTURACOMPRARENGLON WHERE RCO_TIPOCOMPROBANTE = ? AND RCO_CODIGOCOMPROBANTE = ? "
+             "AND "
+             "RCO_LETRACOMPROBANTE = ? AND RCO_SUCURSALCOMPROBANTE = ? AND RCO_NUMEROCOMPROBANTE = ? AND "
+             "RCO_CODIGOUENCTA = ? AND RCO_CODIGOMAE = ? AND RCO_FECHA = ?",
+             {c.arg(0), c.arg(1), c.arg(2), c.arg(3), c.arg(4), c.arg(5), c.arg(6), fecha(c.arg(7))});
          const std::int64_t filas = c.connection().execute(
              "DELETE FROM FACTURACOMPRACABEZA WHERE FCO_TIPOCOMPROBANTE = ? AND FCO_CODIGOCOMPROBANTE = ? "
              "AND "

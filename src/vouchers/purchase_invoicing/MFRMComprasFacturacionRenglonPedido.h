@@ -8,8 +8,9 @@
 //   MFRMComprasFacturacionRenglonPedido.cpp           the screen, load, first activation, modes, header
 //   MFRMComprasFacturacionRenglonPedido_Grilla.cpp    the lines and applications from the marked rows,
 //                                                     their checks and keys, the totals
-//   MFRMComprasFacturacionRenglonPedido_Grabar.cpp    the save: checks, writers, deletion, audit
-//   MFRMComprasFacturacionRenglonPedido_Asiento.cpp   the journal entry and the perception register
+//   MFRMComprasFacturacionRenglonPedido_Grabar.cpp    the save: checks, the voucher's record for
+//                                                     posting/GrabarFacturaCompra
+//   MFRMComprasFacturacionRenglonPedido_Asiento.cpp   the journal entry's input
 //   MFRMComprasFacturacionRenglonPedido_Carga.cpp     a stored voucher shown for consult or delete
 #include "business/journal/Asientos.h"
 #include "data/Session.h"
@@ -20,6 +21,7 @@
 #include "vouchers/LineasAsientoFacturacion.h"
 #include "vouchers/NotaAjuste.h"
 #include "vouchers/VinculosPedido.h"
+#include "vouchers/purchase_invoicing/posting/GrabarFacturaCompra.h"
 
 #include <cstdint>
 #include <string>
@@ -131,7 +133,7 @@ class MFRMComprasFacturacionRenglonPedido : public forms::Formulario,
     std::int16_t LOC_SucursalAsiento = 0;
     std::int32_t LOC_NumeroAsiento = 0;
     std::string LOC_PeriodoIVA;
-    // The tax code the tax writers are writing, and the letter of the line check.
+    // The perception GrabarRetencionesMensuales writes, and the letter of the line check.
     std::string LOC_ClaveImpuesto, LOC_ErrorRenglon;
 
     // The header (MFRMComprasFacturacionRenglonPedido.cpp). InicializarControles sets a new voucher up
@@ -166,33 +168,31 @@ class MFRMComprasFacturacionRenglonPedido : public forms::Formulario,
     void FSPRFacturaAplicacion_LeaveCell(int col, int fila, int nuevaCol, int nuevaFila, bool& cancel);
     void FSPRFacturaAplicacion_KeyDown(int& tecla);
 
-    // The save (MFRMComprasFacturacionRenglonPedido_Grabar.cpp).
+    // The save (MFRMComprasFacturacionRenglonPedido_Grabar.cpp, posting/GrabarFacturaCompra).
     void SCMDGrabar_Click();
     bool VerificoDatosComprobante();
+    // The lines' internal taxes brought to the total typed (the save spreads them alike on its record).
     void AjustarImpuestosInternos();
-    // The book the header and lines go to: the sales tables when the document's sub-journal is
-    // neither "C" nor empty.
-    bool LibroVentas() const;
     // The voucher goes to the current account (the due-dates button enabled and shown).
     bool ConCuentaCorriente() const;
+    // Everything the save writes, read from the form and the session once (the key as the session holds
+    // it).
+    purchase_invoicing::FacturaCompraAGrabar ArmarFacturaCompraAGrabar();
+    // The save's steps one at a time in the caller's transaction, on the form's record: True when
+    // written, False after the save error box; the numbers drawn come to LOC_SucursalAsiento,
+    // LOC_NumeroAsiento and the number field. The header and a line go to the purchase tables.
     bool GrabarAltaCabeza();
-    bool GrabarAltaCabezaVenta();
     bool GrabarAltaRenglones(std::int16_t fila);
-    bool GrabarAltaRenglonesVenta(std::int16_t fila);
-    bool GrabarAltaCtaCte(std::int16_t fila);
-    bool GrabarAltaCtaCteIm();
     bool GrabarAltaComprobante();
     bool GrabarBajaComprobante();
     bool GrabarAuditoria();
+    // The register rows of the perception LOC_ClaveImpuesto.
+    bool GrabarRetencionesMensuales();
 
-    // The journal entry and the perception register (MFRMComprasFacturacionRenglonPedido_Asiento.cpp),
-    // inside the save; an error names its step and goes on to the save, which rolls back.
-    void GrabarAlta_Asiento();
+    // The journal entry's input (MFRMComprasFacturacionRenglonPedido_Asiento.cpp) and its lines into
+    // RenglonesAsiento (none after an error, which goes on to the save).
     void Llenar_Linea_Asiento(std::int32_t& cantidad);
     DatosAsientoFacturacion DatosAsientoCompra();
-    // One register row per perception of LOC_ClaveImpuesto (one per jurisdiction of a split
-    // gross-income perception), each with its certificate number.
-    bool GrabarRetencionesMensuales();
     std::vector<business::RenglonAsiento> RenglonesAsiento;
 
     // A stored voucher (MFRMComprasFacturacionRenglonPedido_Carga.cpp): False after its message, the
@@ -202,6 +202,8 @@ class MFRMComprasFacturacionRenglonPedido : public forms::Formulario,
 
   private:
     friend class NotaAjuste<MFRMComprasFacturacionRenglonPedido>;
+    template <class Paso>
+    bool pasoGrabacion(Paso&& paso);
     void Form_Load();
     void Form_Activate();
     void Form_Unload();
@@ -224,7 +226,6 @@ class MFRMComprasFacturacionRenglonPedido : public forms::Formulario,
     bool impuestoInterno(int fila, const db::RecordSet& articulo, const char* columna);
     bool imputacionArticulo(int fila, const db::RecordSet& articulo);
     db::RecordSet leerArticulo(const std::string& rubro, std::int32_t articulo);
-    DocumentoVinculos documentoVinculos() const;
     // The stored voucher's pieces.
     bool cargarRenglones();
     bool cargarAplicaciones();
