@@ -407,15 +407,25 @@ class MFRMVentasFacturacionRenglonPedido : public forms::Formulario,
     // The request's sender (tests: against a fake AFIP); unset: documents::SolicitarCAE.
     std::function<bool(documents::ComprobanteWSFE&)> SolicitarComprobante;
     // The writes of a new voucher inside the save's transaction on Graba_conexion
-    // (MFRMVentasFacturacionRenglonPedido_Grabacion.cpp), on the session's document key. Each is True
-    // when its procedure returned 0 (False after the save error box) and raises an unexpected error
-    // after naming itself in ProcesoGrabacion. The header writers draw the voucher's number (into
-    // GLO_NumeroComprobante and the number field) and the journal entry's (LOC_SucursalAsiento,
-    // LOC_NumeroAsiento) inside the save, so a rollback gives them back. The line writers take the
-    // row of FSPRFacturaRenglon, GrabarAltaCtaCte the instalment of the due-date plan, the tax writers
-    // the perception row (0: VAT) under LOC_ClaveImpuesto.
+    // (MFRMVentasFacturacionRenglonPedido_Grabacion.cpp), on the session's document key. The header,
+    // line and barter writers raise their procedure's refusal, which the kit's step of
+    // GrabarAltaDocumento or GrabarAltaCuentaCorriente (documents::PasosComprobante) shows once in the
+    // save error box before answering False; GrabarAltaCtaCte and the tax writers answer False after
+    // the shared writers' box. Any other error names the writer in ProcesoGrabacion and goes on to the
+    // save, which rolls back. The header writers draw the voucher's number (into GLO_NumeroComprobante
+    // and NumerosGrabados) and the journal entry's (LOC_SucursalAsiento, LOC_NumeroAsiento) inside the
+    // save, so a rollback gives them back. The line writers take the row of FSPRFacturaRenglon,
+    // GrabarAltaCtaCte the instalment of the due-date plan, the tax writers the perception row (0: VAT)
+    // under LOC_ClaveImpuesto.
     bool GrabarAltaCabezaRemito();
     bool GrabarAltaRenglonesRemito(std::int16_t& fila);
+    // The voucher's number a header writer drew in the running save (0: it kept the one typed), shown
+    // in FPLINumeroComprobante by MostrarNumerosGrabados only after the commit.
+    struct NumerosFacturaVenta {
+        std::int32_t Numero = 0;
+    };
+    NumerosFacturaVenta NumerosGrabados;
+    void MostrarNumerosGrabados();
     bool GrabarAltaCabeza();
     bool GrabarAltaQR();
     bool GrabarAltaRenglones(std::int16_t& fila);

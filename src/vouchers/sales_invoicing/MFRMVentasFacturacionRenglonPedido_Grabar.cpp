@@ -129,6 +129,7 @@ bool MFRMVentasFacturacionRenglonPedido::GrabarComprobante() {
         return ok && GrabarAuditoriaComprobante();
     });
     if (!ok && alta) antes.Devolver();
+    if (ok && alta) MostrarNumerosGrabados();
     s_.GLO_Respuesta = db::Value(ok);
     return ok;
 }

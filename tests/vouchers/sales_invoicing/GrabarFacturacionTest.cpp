@@ -55,6 +55,23 @@ TEST_P(GrabarFacturacion, AFailingLineWriterRollsTheWholeSaveBack) {
     EXPECT_EQ(f().FPLINumeroComprobante.value(), "7");
 }
 
+// The book's number drawn inside the save travels in the session's key and reaches the number field
+// only once the save has committed: while the save runs (and after a rollback) the field shows what
+// was typed.
+TEST_P(GrabarFacturacion, TheDrawnNumberReachesTheNumberFieldOnlyOnceCommitted) {
+    s().GLO_DocContable = " ";
+    {
+        data::TransaccionGrabacion grabacion(s());
+        ASSERT_TRUE(f().GrabarAltaCabeza());
+        EXPECT_EQ(s().GLO_NumeroComprobante, 42);
+        EXPECT_EQ(f().FPLINumeroComprobante.value(), "7");
+    }
+    EXPECT_EQ(f().FPLINumeroComprobante.value(), "7");
+    ASSERT_TRUE(f().GrabarComprobante());
+    EXPECT_EQ(f().FPLINumeroComprobante.value(), "42");
+    EXPECT_EQ(contar("SELECT COUNT(*) FROM FACTURAVENTACABEZA WHERE FVE_NUMEROCOMPROBANTE = 42"), 1);
+}
+
 // The add commits with its standard audit row; the deletion then removes what it wrote and audits
 // "B"; the unhooking removes nothing and audits "M".
 TEST_P(GrabarFacturacion, AddThenDeleteOrOnlyUnhook) {
