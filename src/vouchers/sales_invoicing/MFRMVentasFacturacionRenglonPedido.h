@@ -36,6 +36,7 @@
 #include "vouchers/LineasAsientoFacturacion.h"
 #include "vouchers/NotaAjuste.h"
 #include "vouchers/VinculosPedido.h"
+#include "vouchers/sales_invoicing/posting/GrabarFacturaVenta.h"
 
 #include <cstdint>
 #include <functional>
@@ -421,10 +422,7 @@ class MFRMVentasFacturacionRenglonPedido : public forms::Formulario,
     bool GrabarAltaRenglonesRemito(std::int16_t& fila);
     // The voucher's number a header writer drew in the running save (0: it kept the one typed), shown
     // in FPLINumeroComprobante by MostrarNumerosGrabados only after the commit.
-    struct NumerosFacturaVenta {
-        std::int32_t Numero = 0;
-    };
-    NumerosFacturaVenta NumerosGrabados;
+    sales_invoicing::NumerosFacturaVenta NumerosGrabados;
     void MostrarNumerosGrabados();
     bool GrabarAltaCabeza();
     bool GrabarAltaQR();
@@ -490,17 +488,18 @@ class MFRMVentasFacturacionRenglonPedido : public forms::Formulario,
 
     // The save (MFRMVentasFacturacionRenglonPedido_Grabar.cpp). ValidarGrabacion runs the checks of a
     // new voucher; VerificarTalonarioElectronico the electronic type and book of an electronic one.
-    // GrabarComprobante runs the add or the deletion, the kept CAE's release and the audit rows in one
-    // transaction, GLO_Respuesta its result; a failed add gives back the number and entry drawn.
+    // GrabarComprobante runs the add (its writers, the kept CAE's release and the audit rows in one
+    // transaction; a failed add gives back the number and entry drawn) or the deletion (its record,
+    // ArmarFacturaVentaAGrabar, through posting/GrabarFacturaVenta.h), GLO_Respuesta its result.
     bool ValidarGrabacion();
     bool VerificarTalonarioElectronico();
     // An electronic voucher's type and book checked and its CAE asked for (kept in caeFactura_);
     // False after the message, nothing written.
     bool AutorizarComprobante();
     bool GrabarComprobante();
-    bool GrabarBajaComprobante();
-    // Only the associated vouchers unhooked, through the code's master table.
-    bool Desenganchar();
+    // The deletion's record, filled once from the boxes and grids (the document key into the session
+    // as the save takes it).
+    sales_invoicing::FacturaVentaAGrabar ArmarFacturaVentaAGrabar();
     bool GrabarAuditoriaCambioFecha();
     bool GrabarAuditoriaComprobante();
     void GuardarImagenQR();

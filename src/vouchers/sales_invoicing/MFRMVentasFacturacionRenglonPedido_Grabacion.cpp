@@ -81,11 +81,11 @@ ImportesCabezaVenta MFRMVentasFacturacionRenglonPedido::importesCabeza() const {
 // only once the save has committed (MostrarNumerosGrabados), so a failed save leaves it as typed.
 void MFRMVentasFacturacionRenglonPedido::numeroGrabado(std::int32_t numero) {
     s_.GLO_NumeroComprobante = numero;
-    NumerosGrabados.Numero = numero;
+    NumerosGrabados.numero = numero;
 }
 
 void MFRMVentasFacturacionRenglonPedido::MostrarNumerosGrabados() {
-    if (NumerosGrabados.Numero != 0) FPLINumeroComprobante.setText(std::to_string(NumerosGrabados.Numero));
+    if (NumerosGrabados.numero != 0) FPLINumeroComprobante.setText(std::to_string(NumerosGrabados.numero));
 }
 
 bool MFRMVentasFacturacionRenglonPedido::GrabarAltaCabezaRemito() {
@@ -302,7 +302,7 @@ bool MFRMVentasFacturacionRenglonPedido::GrabarAltaNoDebCrePendientes() {
 }
 
 bool MFRMVentasFacturacionRenglonPedido::GrabarAltaDocumento(bool conQR) {
-    NumerosGrabados = NumerosFacturaVenta{};
+    NumerosGrabados = sales_invoicing::NumerosFacturaVenta{};
     return documents::PasosComprobante(s_, [&] {
         const int renglones = FSPRFacturaRenglon.maxRows();
         std::function<bool(std::int16_t&)> renglon;

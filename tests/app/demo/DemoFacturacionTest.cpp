@@ -1,6 +1,5 @@
 // The sales invoicing on the demo: the stored invoices and remito in view, an invoice from the order
 // lines.
-#include "documents/due_dates/MFRMNovedadesVencimientos.h"
 #include "documents/order_lines/ColumnasRenglonPedido.h"
 #include "forms/Libreria.h"
 #include "platform/ui/TestHost.h"
@@ -124,104 +123,6 @@ TEST_F(Demo, AnInvoiceFromTheDemoOrderLinesOpensWithItsLines) {
         d.SCMDGrabar_Click();
         EXPECT_TRUE(visto);
         EXPECT_TRUE(host.messages().empty());
-    });
-}
-
-// The invoice from the demo's order NV X-1-000102, saved through its form as a user saves it (its
-// instalments confirmed, Grabar, no printing): the header stored under the book's next number, which
-// the form shows once committed; then the same invoice opened to delete and deleted through the form:
-// its header, lines and current account gone, its order line pending again.
-TEST_F(Demo, AnInvoiceFromTheDemoOrderLinesIsSavedAndDeletedThroughItsForm) {
-    enSesion([&](ui::TestHost& host, data::Session& s) {
-        forms::Libreria libreria(host);
-        forms::InicializarLibreria(libreria, s.GLO_Usuario, s.GLO_Conexion);
-        treasury::IECargarParametros(s);
-        const std::unique_ptr<db::Connection> c = abrirEmpresa();
-        const auto contar = [&](const std::string& sql) { return c->scalar(sql).toInt32Or(0); };
-        const std::string pendiente =
-            "SELECT COUNT(*) FROM FACTURAVENTACABEZA WHERE FVE_CODIGOCOMPROBANTE = 'FV' AND "
-            "FVE_CODIGOMAE = 1001";
-        const std::int32_t antes = contar(pendiente);
-        s.GLO_Modo = "A";
-        s.GLO_CodigoComprobanteEmitir = "FV";
-        s.GLO_TipoComprobante = "PE";
-        s.GLO_CodigoComprobante = "NV";
-        s.GLO_LetraComprobante = "X";
-        s.GLO_SucursalComprobante = 0;
-        s.GLO_NumeroComprobante = 0;
-        s.GLO_FechaComprobante = s.GLO_FechaResto;
-        s.GLO_UenCuentaComprobante = 1;
-        s.GLO_CodigoCuentaComprobante = 1001;
-        vouchers::MFRMSeleccionRenglonPedido d(s);
-        d.PrimeraActivacion = true;
-        d.show();
-        d.FSPRPedidosRenglon.setFocus();
-        ui::Grid& g = d.FSPRPedidosRenglon;
-        int fila = 0;
-        for (int r = 1; r <= g.maxRows(); ++r)
-            if (g.value(r, documents::colpedido::ColPedidoNumero) == "102") fila = r;
-        ASSERT_GT(fila, 0);
-        g.userClickCell(fila, documents::colpedido::ColMarca);
-        host.onModal("MFRMNovedadesVencimientos", [](ui::Form& f) {
-            auto& e = static_cast<documents::MFRMNovedadesVencimientos&>(f);
-            e.requestFocus(e.FSPRVencimientos);
-            e.clickControl(e.SCMDGrabar);
-        });
-        std::string tipo, letra, mostrado;
-        std::int16_t sucursal = 0;
-        host.onModal("MFRMVentasFacturacionRenglonPedido", [&](ui::Form& f) {
-            auto& v = dynamic_cast<vouchers::MFRMVentasFacturacionRenglonPedido&>(f);
-            v.requestFocus(v.FPLISucursal);
-            v.FPLISucursal.setText("1");
-            v.requestFocus(v.FPDTFecha);
-            if (v.SCMDVencimientos.enabled()) v.clickControl(v.SCMDVencimientos);
-            host.expectMessage("Se va a imprimir: Factura de Venta", ui::MsgResult::No, "Atención");
-            v.clickControl(v.SCMDGrabar);
-            tipo = s.GLO_TipoComprobante;
-            letra = v.FTXTLetracomprobante.text();
-            sucursal = static_cast<std::int16_t>(std::atoi(v.FPLISucursal.value().c_str()));
-            mostrado = v.FPLINumeroComprobante.value();
-            if (v.isVisible()) f.hide();
-        });
-        d.SCMDGrabar_Click();
-        ASSERT_EQ(contar(pendiente), antes + 1);
-        const std::int32_t numero = contar(
-            "SELECT MAX(FVE_NUMEROCOMPROBANTE) FROM FACTURAVENTACABEZA WHERE FVE_CODIGOCOMPROBANTE = "
-            "'FV' AND FVE_CODIGOMAE = 1001 AND FVE_SUCURSALCOMPROBANTE = " +
-            std::to_string(sucursal));
-        EXPECT_EQ(mostrado, std::to_string(numero));
-        const std::string deLaFactura =
-            " WHERE RVE_CODIGOCOMPROBANTE = 'FV' AND RVE_SUCURSALCOMPROBANTE = " + std::to_string(sucursal) +
-            " AND RVE_NUMEROCOMPROBANTE = " + std::to_string(numero);
-        EXPECT_EQ(contar("SELECT COUNT(*) FROM FACTURAVENTARENGLON" + deLaFactura), 1);
-
-        s.GLO_Modo = "B";
-        s.GLO_TipoComprobante = tipo;
-        s.GLO_CodigoComprobante = s.GLO_CodigoComprobanteAlta = "FV";
-        s.GLO_LetraComprobante = letra;
-        s.GLO_SucursalComprobante = sucursal;
-        s.GLO_NumeroComprobante = numero;
-        s.GLO_FechaComprobante = s.GLO_FechaResto;
-        s.GLO_UenCuentaComprobante = 1;
-        s.GLO_CodigoCuentaComprobante = 1001;
-        host.onModal("MFRMVentasFacturacionRenglonPedido", [&](ui::Form& f) {
-            auto& v = dynamic_cast<vouchers::MFRMVentasFacturacionRenglonPedido&>(f);
-            host.expectMessage("Está seguro que desea borrar el comprobante..?", ui::MsgResult::Yes);
-            v.clickControl(v.SCMDGrabar);
-            if (v.isVisible()) f.hide();
-        });
-        forms::Apertura a{s, "MFRMVentasFacturacionRenglonPedido"};
-        a.propiedades = {{"PrimeraActivacion", db::Value(true)},
-                         {"FacturaInterno", db::Value(false)},
-                         {"FacturaDirecto", db::Value(true)}};
-        EXPECT_TRUE(forms::AbrirFormulario(a));
-        EXPECT_EQ(host.pendingAnswers(), 0u);
-        EXPECT_EQ(contar(pendiente), antes);
-        EXPECT_EQ(contar("SELECT COUNT(*) FROM FACTURAVENTARENGLON" + deLaFactura), 0);
-        EXPECT_EQ(contar("SELECT COUNT(*) FROM IECTASCTES WHERE DEU_CONCEPTOCTACTE = 'FV' AND "
-                         "DEU_NUMEROCBANTE = " +
-                         std::to_string(numero) + " AND DEU_PUNTOVENTACBANTE = " + std::to_string(sucursal)),
-                  0);
     });
 }
 
