@@ -36,6 +36,7 @@
 #include "vouchers/LineasAsientoFacturacion.h"
 #include "vouchers/NotaAjuste.h"
 #include "vouchers/VinculosPedido.h"
+#include "vouchers/sales_invoicing/posting/GrabarFacturaVenta.h"
 
 #include <cstdint>
 #include <functional>
@@ -407,15 +408,22 @@ class MFRMVentasFacturacionRenglonPedido : public forms::Formulario,
     // The request's sender (tests: against a fake AFIP); unset: documents::SolicitarCAE.
     std::function<bool(documents::ComprobanteWSFE&)> SolicitarComprobante;
     // The writes of a new voucher inside the save's transaction on Graba_conexion
-    // (MFRMVentasFacturacionRenglonPedido_Grabacion.cpp), on the session's document key. Each is True
-    // when its procedure returned 0 (False after the save error box) and raises an unexpected error
-    // after naming itself in ProcesoGrabacion. The header writers draw the voucher's number (into
-    // GLO_NumeroComprobante and the number field) and the journal entry's (LOC_SucursalAsiento,
-    // LOC_NumeroAsiento) inside the save, so a rollback gives them back. The line writers take the
-    // row of FSPRFacturaRenglon, GrabarAltaCtaCte the instalment of the due-date plan, the tax writers
-    // the perception row (0: VAT) under LOC_ClaveImpuesto.
+    // (MFRMVentasFacturacionRenglonPedido_Grabacion.cpp), on the session's document key. The header,
+    // line and barter writers raise their procedure's refusal, which the kit's step of
+    // GrabarAltaDocumento or GrabarAltaCuentaCorriente (documents::PasosComprobante) shows once in the
+    // save error box before answering False; GrabarAltaCtaCte and the tax writers answer False after
+    // the shared writers' box. Any other error names the writer in ProcesoGrabacion and goes on to the
+    // save, which rolls back. The header writers draw the voucher's number (into GLO_NumeroComprobante
+    // and NumerosGrabados) and the journal entry's (LOC_SucursalAsiento, LOC_NumeroAsiento) inside the
+    // save, so a rollback gives them back. The line writers take the row of FSPRFacturaRenglon,
+    // GrabarAltaCtaCte the instalment of the due-date plan, the tax writers the perception row (0: VAT)
+    // under LOC_ClaveImpuesto.
     bool GrabarAltaCabezaRemito();
     bool GrabarAltaRenglonesRemito(std::int16_t& fila);
+    // The voucher's number a header writer drew in the running save (0: it kept the one typed), shown
+    // in FPLINumeroComprobante by MostrarNumerosGrabados only after the commit.
+    sales_invoicing::NumerosFacturaVenta NumerosGrabados;
+    void MostrarNumerosGrabados();
     bool GrabarAltaCabeza();
     bool GrabarAltaQR();
     bool GrabarAltaRenglones(std::int16_t& fila);
@@ -480,17 +488,18 @@ class MFRMVentasFacturacionRenglonPedido : public forms::Formulario,
 
     // The save (MFRMVentasFacturacionRenglonPedido_Grabar.cpp). ValidarGrabacion runs the checks of a
     // new voucher; VerificarTalonarioElectronico the electronic type and book of an electronic one.
-    // GrabarComprobante runs the add or the deletion, the kept CAE's release and the audit rows in one
-    // transaction, GLO_Respuesta its result; a failed add gives back the number and entry drawn.
+    // GrabarComprobante runs the add (its writers, the kept CAE's release and the audit rows in one
+    // transaction; a failed add gives back the number and entry drawn) or the deletion (its record,
+    // ArmarFacturaVentaAGrabar, through posting/GrabarFacturaVenta.h), GLO_Respuesta its result.
     bool ValidarGrabacion();
     bool VerificarTalonarioElectronico();
     // An electronic voucher's type and book checked and its CAE asked for (kept in caeFactura_);
     // False after the message, nothing written.
     bool AutorizarComprobante();
     bool GrabarComprobante();
-    bool GrabarBajaComprobante();
-    // Only the associated vouchers unhooked, through the code's master table.
-    bool Desenganchar();
+    // The deletion's record, filled once from the boxes and grids (the document key into the session
+    // as the save takes it).
+    sales_invoicing::FacturaVentaAGrabar ArmarFacturaVentaAGrabar();
     bool GrabarAuditoriaCambioFecha();
     bool GrabarAuditoriaComprobante();
     void GuardarImagenQR();

@@ -2,16 +2,18 @@
 // and lines, a sales voucher's header (with its number and journal entry), QR row and lines, the
 // purchase header and lines of a voucher AFIP lists as the company's purchase ("CA", "TL"), then the
 // current-account movements, the perceptions' tax detail and register rows and the barter's pending
-// row. Each step is one stored procedure run by the save protocol: True when it returned 0, False
-// after the save error box; an unexpected error names the step in ProcesoGrabacion (when still
-// empty) and goes on to the save, which rolls everything back. GrabarAltaComprobante runs them, the
-// entries and the links in the save's order.
+// row. Each step is one stored procedure: the header, line and barter writers raise a refusal, which
+// the one kit step of GrabarAltaDocumento or GrabarAltaCuentaCorriente shows once in the save error
+// box (False); the current-account and tax writers answer False after the shared writers' box; an
+// unexpected error names the step in ProcesoGrabacion (when still empty) and goes on to the save,
+// which rolls everything back. GrabarAltaComprobante runs them, the entries and the links in the
+// save's order.
 #include "business/Textos.h"
-#include "data/Grabacion.h"
 #include "data/config/ErrorEjecucion.h"
 #include "documents/GrabacionComprobante.h"
 #include "documents/due_dates/PlanVencimientos.h"
 #include "documents/posting/MovimientoCtaCte.h"
+#include "documents/posting/PasoProcedimiento.h"
 #include "platform/os/Text.h"
 #include "treasury/library/Asientos.h"
 #include "vouchers/GrabacionAjuste.h"
@@ -75,14 +77,20 @@ ImportesCabezaVenta MFRMVentasFacturacionRenglonPedido::importesCabeza() const {
     return i;
 }
 
+// The number drawn goes on in the session's key for the rest of the save; the number field shows it
+// only once the save has committed (MostrarNumerosGrabados), so a failed save leaves it as typed.
 void MFRMVentasFacturacionRenglonPedido::numeroGrabado(std::int32_t numero) {
     s_.GLO_NumeroComprobante = numero;
-    FPLINumeroComprobante.setText(std::to_string(numero));
+    NumerosGrabados.numero = numero;
+}
+
+void MFRMVentasFacturacionRenglonPedido::MostrarNumerosGrabados() {
+    if (NumerosGrabados.numero != 0) FPLINumeroComprobante.setText(std::to_string(NumerosGrabados.numero));
 }
 
 bool MFRMVentasFacturacionRenglonPedido::GrabarAltaCabezaRemito() {
     const char* paso = "GrabarAltaCabezaRemito";
-    return documents::PasoGrabacion(s_, paso, [&] {
+    documents::PasoEscrituraComprobante(s_, paso, [&] {
         // An order of "NP" keeps the number typed in the header unless the scale's parameter asks for
         // the book's.
         if (PedidoCodigo != "NP" || ParametroZeriziriScada) {
@@ -120,13 +128,14 @@ bool MFRMVentasFacturacionRenglonPedido::GrabarAltaCabezaRemito() {
                            Value(FPLINeto.text()),
                            Value(LOC_Modo),
                            Value(s_.GLO_CodigoUEN)});
-        return data::GrabarLlamada(s_, paso, data::LlamadaProcedimiento("ALTA_REMITOSCABEZA", 41), p);
+        documents::EscribirProcedimientoComprobante(s_, "ALTA_REMITOSCABEZA", p);
     });
+    return true;
 }
 
 bool MFRMVentasFacturacionRenglonPedido::GrabarAltaRenglonesRemito(std::int16_t& fila) {
     const char* paso = "GrabarAltaRenglonesRemito";
-    return documents::PasoGrabacion(s_, paso, [&] {
+    documents::PasoEscrituraComprobante(s_, paso, [&] {
         const ui::Grid& g = FSPRFacturaRenglon;
         const business::ClaveDocumento k = claveNota();
         const auto deposito = static_cast<std::int32_t>(NumeroTexto(g.value(fila, RenColPrecio)));
@@ -145,13 +154,14 @@ bool MFRMVentasFacturacionRenglonPedido::GrabarAltaRenglonesRemito(std::int16_t&
                            numeroCelda(g, fila, RenColCantidad), Value(deposito), ValorCorto(0)});
         agregarPedidoRenglon(p, fila);
         p.insert(p.end(), {fechaCelda(g, fila, RenColFechaPedido), Value(LOC_Modo), Value(s_.GLO_CodigoUEN)});
-        return data::GrabarLlamada(s_, paso, data::LlamadaProcedimiento("ALTA_REMITOSRENGLON", 25), p);
+        documents::EscribirProcedimientoComprobante(s_, "ALTA_REMITOSRENGLON", p);
     });
+    return true;
 }
 
 bool MFRMVentasFacturacionRenglonPedido::GrabarAltaCabeza() {
     const char* paso = "GrabarAltaCabeza";
-    return documents::PasoGrabacion(s_, paso, [&] {
+    documents::PasoEscrituraComprobante(s_, paso, [&] {
         if (!AltaxAFIP && s_.GLO_Prenumerado) {
             // An electronic voucher keeps the number AFIP authorised; its book advances all the same.
             const std::int32_t autorizado = s_.GLO_NumeroComprobante;
@@ -179,8 +189,9 @@ bool MFRMVentasFacturacionRenglonPedido::GrabarAltaCabeza() {
         p.push_back(Value(k.Fecha.ddmmyyyy()));
         for (int i = 0; i < 4; ++i) p.push_back(Value(0));
         agregarImportesCabeza(p);
-        return data::GrabarLlamada(s_, paso, data::LlamadaProcedimiento("ALTA_FACTURAVENTACABEZA", 46), p);
+        documents::EscribirProcedimientoComprobante(s_, "ALTA_FACTURAVENTACABEZA", p);
     });
+    return true;
 }
 
 // The header's amounts: the internal taxes sit in the second of the four positions after "CC".
@@ -196,7 +207,7 @@ bool MFRMVentasFacturacionRenglonPedido::GrabarAltaQR() {
 
 bool MFRMVentasFacturacionRenglonPedido::GrabarAltaRenglones(std::int16_t& fila) {
     const char* paso = "GrabarAltaRenglones";
-    return documents::PasoGrabacion(s_, paso, [&] {
+    documents::PasoEscrituraComprobante(s_, paso, [&] {
         const ui::Grid& g = FSPRFacturaRenglon;
         const business::ClaveDocumento k = claveNota();
         std::vector<Value> p;
@@ -204,13 +215,14 @@ bool MFRMVentasFacturacionRenglonPedido::GrabarAltaRenglones(std::int16_t& fila)
         p.insert(p.end(), {numeroCelda(g, fila, RenColPrecioInteres), numeroCelda(g, fila, RenColPrecioFlete),
                            Value(static_cast<std::int32_t>(NumeroTexto(g.value(fila, RenColTipoBien)))),
                            Value(LOC_Modo), Value(s_.GLO_CodigoUEN)});
-        return data::GrabarLlamada(s_, paso, data::LlamadaProcedimiento("ALTA_FACTURAVENTARENGLON", 37), p);
+        documents::EscribirProcedimientoComprobante(s_, "ALTA_FACTURAVENTARENGLON", p);
     });
+    return true;
 }
 
 bool MFRMVentasFacturacionRenglonPedido::GrabarAltaCabezaCompra() {
     const char* paso = "GrabarAltaCabezaCompra";
-    return documents::PasoGrabacion(s_, paso, [&] {
+    documents::PasoEscrituraComprobante(s_, paso, [&] {
         // The codes AFIP's list hands over keep AFIP's number.
         const std::string codigo = os::Trim(FTXTCodigoComprobante.text());
         if (s_.GLO_Prenumerado && codigo != "CP" && codigo != "FP") {
@@ -232,19 +244,21 @@ bool MFRMVentasFacturacionRenglonPedido::GrabarAltaCabezaCompra() {
         // The purchase header ends in the fiscal-voucher mark ("N" for an electronic book) where the
         // sales header has its reference.
         p[p.size() - 3] = Value(s_.GLO_TipoTalonario == 3 ? "N" : "");
-        return data::GrabarLlamada(s_, paso, data::LlamadaProcedimiento("ALTA_FACTURACOMPRACABEZA", 44), p);
+        documents::EscribirProcedimientoComprobante(s_, "ALTA_FACTURACOMPRACABEZA", p);
     });
+    return true;
 }
 
 bool MFRMVentasFacturacionRenglonPedido::GrabarAltaRenglonesCompra(std::int16_t& fila) {
     const char* paso = "GrabarAltaRenglonesCompra";
-    return documents::PasoGrabacion(s_, paso, [&] {
+    documents::PasoEscrituraComprobante(s_, paso, [&] {
         const ui::Grid& g = FSPRFacturaRenglon;
         const business::ClaveDocumento k = claveNota();
         std::vector<Value> p;
         AgregarRenglonCompra(s_, p, g, fila, k, LOC_Modo);
-        return data::GrabarLlamada(s_, paso, data::LlamadaProcedimiento("ALTA_FACTURACOMPRARENGLON", 29), p);
+        documents::EscribirProcedimientoComprobante(s_, "ALTA_FACTURACOMPRARENGLON", p);
     });
+    return true;
 }
 
 bool MFRMVentasFacturacionRenglonPedido::GrabarAltaCtaCte(std::int16_t& fila) {
@@ -275,51 +289,57 @@ bool MFRMVentasFacturacionRenglonPedido::GrabarRetencionesMensuales(int fila) {
 
 bool MFRMVentasFacturacionRenglonPedido::GrabarAltaNoDebCrePendientes() {
     const char* paso = "GrabarAltaNoDebCrePendientes";
-    return documents::PasoGrabacion(s_, paso, [&] {
+    documents::PasoEscrituraComprobante(s_, paso, [&] {
         const business::ClaveDocumento k = claveNota();
         std::vector<Value> p;
         AgregarClaveNota(p, k);
         p.insert(p.end(), {Value(k.Fecha.ddmmyyyy()), Value(k.UenCuenta), Value(k.CodigoCuenta),
                            Value(FTXTNombre.text()), Value(FPDSSubtotal.value()), Value(LOC_Modo),
                            Value(s_.GLO_CodigoUEN)});
-        return data::GrabarLlamada(s_, paso, data::LlamadaProcedimiento("ALTA_NODEBCREPENDIENTES", 12), p);
+        documents::EscribirProcedimientoComprobante(s_, "ALTA_NODEBCREPENDIENTES", p);
     });
+    return true;
 }
 
 bool MFRMVentasFacturacionRenglonPedido::GrabarAltaDocumento(bool conQR) {
-    const int renglones = FSPRFacturaRenglon.maxRows();
-    std::function<bool(std::int16_t&)> renglon;
-    if (esRemito()) {
-        if (!GrabarAltaCabezaRemito()) return false;
-        renglon = [this](std::int16_t& i) { return GrabarAltaRenglonesRemito(i); };
-    } else if ((s_.GLO_TipoComprobante == "CA" || s_.GLO_TipoComprobante == "TL") && AltaxAFIP) {
-        if (!GrabarAltaCabezaCompra()) return false;
-        renglon = [this](std::int16_t& i) { return GrabarAltaRenglonesCompra(i); };
-    } else {
-        if (!GrabarAltaCabeza()) return false;
-        if (conQR && !GrabarAltaQR()) return false;
-        renglon = [this](std::int16_t& i) { return GrabarAltaRenglones(i); };
-    }
-    const DocumentoVinculos vinculos = documentoVinculos();
-    for (std::int16_t i = 1; i <= renglones; ++i)
-        if (!renglon(i) || !GrabarVinculosRenglon(s_, FSPRFacturaRenglon, i, vinculos)) return false;
-    return GrabarAltaAplicaciones();
+    NumerosGrabados = sales_invoicing::NumerosFacturaVenta{};
+    return documents::PasosComprobante(s_, [&] {
+        const int renglones = FSPRFacturaRenglon.maxRows();
+        std::function<bool(std::int16_t&)> renglon;
+        if (esRemito()) {
+            if (!GrabarAltaCabezaRemito()) return false;
+            renglon = [this](std::int16_t& i) { return GrabarAltaRenglonesRemito(i); };
+        } else if ((s_.GLO_TipoComprobante == "CA" || s_.GLO_TipoComprobante == "TL") && AltaxAFIP) {
+            if (!GrabarAltaCabezaCompra()) return false;
+            renglon = [this](std::int16_t& i) { return GrabarAltaRenglonesCompra(i); };
+        } else {
+            if (!GrabarAltaCabeza()) return false;
+            if (conQR && !GrabarAltaQR()) return false;
+            renglon = [this](std::int16_t& i) { return GrabarAltaRenglones(i); };
+        }
+        const DocumentoVinculos vinculos = documentoVinculos();
+        for (std::int16_t i = 1; i <= renglones; ++i)
+            if (!renglon(i) || !GrabarVinculosRenglon(s_, FSPRFacturaRenglon, i, vinculos)) return false;
+        return GrabarAltaAplicaciones();
+    });
 }
 
 bool MFRMVentasFacturacionRenglonPedido::GrabarAltaCuentaCorriente() {
     if (esRemito()) return true;
-    if (SCMDVencimientos.enabled()) {
-        const auto cuotas = static_cast<std::int16_t>(documents::LeerPlanVencimientos(s_).Cuotas.size());
-        for (std::int16_t i = 1; i <= cuotas; ++i)
-            if (!GrabarAltaCtaCte(i)) return false;
-    }
-    // An internal voucher records no perceptions and no barter row.
-    if (FacturaInterno) return true;
-    if (ComprobanteCanje == "F" && DiscriminaIVA && !GrabarAltaNoDebCrePendientes()) return false;
-    return GrabarPercepcionesVenta(
-        s_, FSPRPercepciones, NumeroTexto(FPDSPercIVa.value()), NumeroTexto(FPDSPercIIBB.value()),
-        LOC_ClaveImpuesto, [this](int fila) { return GrabarAltaCtaCteIm(fila); },
-        [this](int fila) { return GrabarRetencionesMensuales(fila); });
+    return documents::PasosComprobante(s_, [&] {
+        if (SCMDVencimientos.enabled()) {
+            const auto cuotas = static_cast<std::int16_t>(documents::LeerPlanVencimientos(s_).Cuotas.size());
+            for (std::int16_t i = 1; i <= cuotas; ++i)
+                if (!GrabarAltaCtaCte(i)) return false;
+        }
+        // An internal voucher records no perceptions and no barter row.
+        if (FacturaInterno) return true;
+        if (ComprobanteCanje == "F" && DiscriminaIVA && !GrabarAltaNoDebCrePendientes()) return false;
+        return GrabarPercepcionesVenta(
+            s_, FSPRPercepciones, NumeroTexto(FPDSPercIVa.value()), NumeroTexto(FPDSPercIIBB.value()),
+            LOC_ClaveImpuesto, [this](int fila) { return GrabarAltaCtaCteIm(fila); },
+            [this](int fila) { return GrabarRetencionesMensuales(fila); });
+    });
 }
 
 bool MFRMVentasFacturacionRenglonPedido::GrabarAltaComprobante(bool conQR) {

@@ -3,7 +3,8 @@
 // transaction on Graba_conexion; after the commit the QR image in a short save of its own, an "RP"
 // remito's contract adjustments, the printing or mail and the freight voucher. In mode "B" the
 // deletion with everything hanging from the voucher, or only the unhooking of its associated
-// vouchers. A refused or failed save keeps the form as it was typed.
+// vouchers, from its record (ArmarFacturaVentaAGrabar, posting/GrabarFacturaVenta.h). A refused or
+// failed save keeps the form as it was typed.
 #include "business/BajasComprobantes.h"
 #include "business/Monedas.h"
 #include "business/ValidarControlesGeneral.h"
@@ -49,46 +50,47 @@ void MFRMVentasFacturacionRenglonPedido::tomarClaveGrabacion() {
                 documents::ConCeros(s_.GLO_NumeroComprobante, 8) + ".jpg";
 }
 
-bool MFRMVentasFacturacionRenglonPedido::Desenganchar() {
-    const business::ClaveDocumento k = claveNota();
-    const db::Value tabla = s_.Graba_conexion->scalar(
-        "SELECT TCC_TCB_COM_TABLAMAESTRA FROM IETCOMPROBTCODIGO WHERE TCC_TIPO = ? AND TCC_CODIGO = ?",
-        {db::Value(k.Tipo), db::Value(k.Codigo)});
-    if (tabla.isNull()) return false;
-    return business::MODI_DesenganchaComprobanteAsociado(s_, os::Trim(tabla.toText()), k, s_.GLO_CodigoUEN);
-}
-
-bool MFRMVentasFacturacionRenglonPedido::GrabarBajaComprobante() {
-    if (LOC_SoloDesenganchar) return Desenganchar();
-    const business::ClaveDocumento k = claveNota();
-    const std::int16_t uen = s_.GLO_CodigoUEN;
-    const bool remito = esRemito();
-    if (!(remito ? business::BajaRemitoCabeza(s_, s_.GLO_EntradaSalidaRemito, k, uen)
-                 : business::BajaFacturaVenta(s_, k, uen)))
-        return false;
-    const DocumentoVinculos vinculos = documentoVinculos();
-    for (std::int16_t i = 1; i <= FSPRFacturaRenglon.maxRows(); ++i) {
-        if (remito && !business::BajaRemitoRenglon(s_, s_.GLO_EntradaSalidaRemito, k, i, uen)) return false;
-        if (!GrabarVinculosRenglon(s_, FSPRFacturaRenglon, i, vinculos)) return false;
+sales_invoicing::FacturaVentaAGrabar MFRMVentasFacturacionRenglonPedido::ArmarFacturaVentaAGrabar() {
+    tomarClaveGrabacion();
+    sales_invoicing::FacturaVentaAGrabar f;
+    f.modo = LOC_Modo;
+    f.clave = claveNota();
+    f.remito = esRemito();
+    f.entradaSalidaRemito = s_.GLO_EntradaSalidaRemito;
+    f.soloDesenganchar = LOC_SoloDesenganchar;
+    f.remitirDesdePesadas = RemitirDesdePesadas;
+    f.nombre = FTXTNombre.text();
+    f.denominacion = FTXTComprobante.text();
+    f.asientoSucursal = LOC_SucursalAsiento;
+    f.asientoNumero = LOC_NumeroAsiento;
+    f.asientoCostoSucursal = LOC_SucursalAsientoCosto;
+    f.asientoCostoNumero = LOC_NumeroAsientoCosto;
+    const ui::Grid& g = FSPRFacturaRenglon;
+    const auto texto = [](const ui::Grid& grilla, int fila, int col) {
+        return os::Trim(grilla.text(fila, col));
+    };
+    const auto entero = [&](int fila, int col) {
+        return static_cast<std::int32_t>(NumeroTexto(g.value(fila, col)));
+    };
+    for (int fila = 1; fila <= g.maxRows(); ++fila) {
+        sales_invoicing::RenglonFacturaVentaAGrabar r;
+        r.pedidoTipo = texto(g, fila, RenColPedidoTipo);
+        r.pedidoCodigo = texto(g, fila, RenColPedidoCodigo);
+        r.pedidoLetra = texto(g, fila, RenColPedidoLetra);
+        r.pedidoSucursal = entero(fila, RenColPedidoSucursal);
+        r.pedidoNumero = entero(fila, RenColPedidoNumero);
+        r.pedidoRenglon = entero(fila, RenColPedidoRenglon);
+        r.fechaPedido = texto(g, fila, RenColFechaPedido);
+        r.fechaImplementacion = texto(g, fila, RenColFechaImplementacion);
+        r.cantidad = NumeroTexto(g.value(fila, RenColCantidad));
+        f.renglones.push_back(r);
     }
     const ui::Grid& a = FSPRFacturaAplicacion;
-    for (int fila = 1; fila <= a.maxRows(); ++fila) {
-        const std::string tipo = os::Trim(a.text(fila, AplColTipoRM));
-        const std::string lado = remito || !(tipo.empty() || tipo == "RG") ? "R" : "F";
-        const auto id = static_cast<std::int32_t>(std::atol(a.value(fila, AplColIdentificacion).c_str()));
-        if (!business::BajaApliFacVtaRemito(s_, lado, id, uen)) return false;
-    }
-    if (remito) return !RemitirDesdePesadas || GrabarModiPesada(s_, "B");
-    const std::string codigo = os::Trim(k.Codigo);
-    if ((codigo == "FK" || codigo == "NCFK") && !business::BajaNoDebCrePendientes(s_, k, uen)) return false;
-    if (!business::BajaCtaCte(s_, 1, k, uen) || !business::BajaCtaCteIm(s_, k, uen) ||
-        !business::BajaRetencionesMensuales(s_, k, uen))
-        return false;
-    business::LAPL_NORAX motor(s_, treasury::ParametrosContablesSesion(s_));
-    if (LOC_NumeroAsiento != 0 && !motor.BajaLogicaAsiento(LOC_SucursalAsiento, LOC_NumeroAsiento))
-        return false;
-    return LOC_NumeroAsientoCosto == 0 ||
-           motor.BajaLogicaAsiento(LOC_SucursalAsientoCosto, LOC_NumeroAsientoCosto);
+    for (int fila = 1; fila <= a.maxRows(); ++fila)
+        f.aplicaciones.push_back(
+            {texto(a, fila, AplColTipoRM),
+             static_cast<std::int32_t>(std::atol(a.value(fila, AplColIdentificacion).c_str()))});
+    return f;
 }
 
 // The date-change row: the book follows the server's date and the voucher is dated otherwise.
@@ -108,27 +110,33 @@ bool MFRMVentasFacturacionRenglonPedido::GrabarAuditoriaCambioFecha() {
 
 bool MFRMVentasFacturacionRenglonPedido::GrabarAuditoriaComprobante() {
     if (!GrabarAuditoriaCambioFecha()) return false;
-    const bool desengancha = LOC_SoloDesenganchar && LOC_Modo == "B";
     return documents::GrabarAuditoriaVoucher(
-        s_,
-        documents::InformacionAuditoria(
-            claveNota(), desengancha ? std::string("Desengancha Comprobantes Asociados") : FTXTNombre.text()),
-        FTXTComprobante.text(), desengancha ? "M" : LOC_Modo, LOC_SucursalAsiento, LOC_NumeroAsiento);
+        s_, documents::InformacionAuditoria(claveNota(), FTXTNombre.text()), FTXTComprobante.text(), LOC_Modo,
+        LOC_SucursalAsiento, LOC_NumeroAsiento);
 }
 
 bool MFRMVentasFacturacionRenglonPedido::GrabarComprobante() {
     const bool alta = LOC_Modo == "A";
+    if (!alta) {
+        sales_invoicing::NumerosFacturaVenta numeros;
+        const bool ok = sales_invoicing::GrabarFacturaVenta(s_, ArmarFacturaVentaAGrabar(), numeros);
+        s_.GLO_Respuesta = db::Value(ok);
+        return ok;
+    }
     const documents::EstadoAntesDeGrabar antes(FPLINumeroComprobante, LOC_SucursalAsiento, LOC_NumeroAsiento);
     const bool ok = documents::GrabarEnTransaccion(s_, [&] {
         tomarClaveGrabacion();
-        bool ok = alta ? GrabarAltaComprobante(documents::ExisteArchivo(ArchivoQR)) : GrabarBajaComprobante();
+        bool ok = GrabarAltaComprobante(documents::ExisteArchivo(ArchivoQR));
         // The kept CAE goes with the voucher's rows, so that a rolled-back save keeps it for the retry.
-        if (ok && alta && caeFactura_.CbteNro != 0)
+        if (ok && caeFactura_.CbteNro != 0)
             ok = documents::BajaCAEPendiente(s_, caeFactura_.CbteTipo, caeFactura_.PtoVta,
                                              caeFactura_.CbteNro);
         return ok && GrabarAuditoriaComprobante();
     });
-    if (!ok && alta) antes.Devolver();
+    if (ok)
+        MostrarNumerosGrabados();
+    else
+        antes.Devolver();
     s_.GLO_Respuesta = db::Value(ok);
     return ok;
 }

@@ -130,10 +130,13 @@ class GrabacionFacturacion : public retenciones::Retenciones {
         filasPercepcion(f().FSPRPercepciones, f().FPDSPercIIBB, filas);
     }
     // The save as the form runs it: its transaction around the document's rows and, for a sales
-    // voucher, its current account; an error shown once and rolled back.
+    // voucher, its current account; an error shown once and rolled back; the number drawn shown once
+    // committed.
     bool grabar(F& x, bool conQR = false) {
-        return documents::GrabarEnTransaccion(
+        const bool ok = documents::GrabarEnTransaccion(
             s(), [&] { return x.GrabarAltaDocumento(conQR) && x.GrabarAltaCuentaCorriente(); });
+        if (ok) x.MostrarNumerosGrabados();
+        return ok;
     }
     bool grabar() { return grabar(f()); }
     std::int32_t contar(const std::string& sql) { return admin->scalar(sql).toInt32Or(0); }

@@ -5,6 +5,7 @@
 #include "tests/support/CatalogoConFalla.h"
 #include "tests/support/Scratch.h"
 #include "tests/vouchers/sales_invoicing/GrabacionFacturacion.h"
+#include "vouchers/sales_invoicing/posting/GrabarFacturaVenta.h"
 
 #include <optional>
 
@@ -53,6 +54,60 @@ TEST_P(GrabarFacturacion, AFailingLineWriterRollsTheWholeSaveBack) {
     EXPECT_EQ(numerador("NUMERADOR_ASIENTOS"), 500);
     EXPECT_EQ(f().FSPRFacturaRenglon.maxRows(), 3);
     EXPECT_EQ(f().FPLINumeroComprobante.value(), "7");
+}
+
+// The book's number drawn inside the save travels in the session's key and reaches the number field
+// only once the save has committed: while the save runs (and after a rollback) the field shows what
+// was typed.
+TEST_P(GrabarFacturacion, TheDrawnNumberReachesTheNumberFieldOnlyOnceCommitted) {
+    s().GLO_DocContable = " ";
+    {
+        data::TransaccionGrabacion grabacion(s());
+        ASSERT_TRUE(f().GrabarAltaCabeza());
+        EXPECT_EQ(s().GLO_NumeroComprobante, 42);
+        EXPECT_EQ(f().FPLINumeroComprobante.value(), "7");
+    }
+    EXPECT_EQ(f().FPLINumeroComprobante.value(), "7");
+    ASSERT_TRUE(f().GrabarComprobante());
+    EXPECT_EQ(f().FPLINumeroComprobante.value(), "42");
+    EXPECT_EQ(contar("SELECT COUNT(*) FROM FACTURAVENTACABEZA WHERE FVE_NUMEROCOMPROBANTE = 42"), 1);
+}
+
+// The deletion from its record, with no form: a line whose order predates the application rows gives
+// its quantity back to the order line; that call refused, the save error box names it once and
+// nothing is deleted or audited.
+TEST_P(GrabarFacturacion, FromARecordARefusedOrderLinkStopsTheDeletionWithOneBox) {
+    s().GLO_DocContable = " ";
+    ASSERT_TRUE(f().GrabarComprobante());
+    const std::int32_t escritas = comprobante();
+    ASSERT_GT(escritas, 0);
+    namespace si = vouchers::sales_invoicing;
+    si::FacturaVentaAGrabar r;
+    r.modo = "B";
+    r.clave = {"DA", "FV", "A", 1, 42, 1, 100, kFecha};
+    r.nombre = "Cuenta 100";
+    r.denominacion = "Factura";
+    si::RenglonFacturaVentaAGrabar l;
+    l.pedidoTipo = "PE";
+    l.pedidoCodigo = "PED";
+    l.pedidoLetra = "A";
+    l.pedidoSucursal = 1;
+    l.pedidoNumero = 90;
+    l.pedidoRenglon = 1;
+    l.fechaPedido = "01/03/2024";
+    l.fechaImplementacion = "01/04/2024";
+    l.cantidad = 2;
+    r.renglones = {l};
+    prueba::CatalogoConFallaEn catalogo("MODI_FACTURAPEDIDO", 1, 547);
+    const db::Catalogue* propio = s().Catalogo;
+    s().Catalogo = catalogo.get();
+    host_.expectMessage(std::string(kGrabar) + "{?=CALL MODI_FACTURAPEDIDO", ui::MsgResult::OK);
+    si::NumerosFacturaVenta n;
+    EXPECT_FALSE(si::GrabarFacturaVenta(s(), r, n));
+    s().Catalogo = propio;
+    EXPECT_EQ(host_.pendingAnswers(), 0u);
+    EXPECT_EQ(comprobante(), escritas);
+    EXPECT_EQ(auditoria("B"), 0);
 }
 
 // The add commits with its standard audit row; the deletion then removes what it wrote and audits
