@@ -198,22 +198,81 @@ void bajaConForm(ui::TestHost& host, data::Session& s) {
     EXPECT_EQ(host.pendingAnswers(), 0u);
 }
 
-// The same deletion from the record: the stored voucher's row as the deletion reads it.
+// The stored voucher's row as a modification or a deletion reads it.
+void guardada(data::Session& s, const vouchers::received::EstadoFacturaVarios& e,
+              vouchers::received::FacturaVariosAGrabar& r) {
+    db::RecordSet g =
+        s.conexion->query("SELECT * FROM IETERCEROSCOM WHERE TCE_SUCURSAL = ? AND TCE_IDCOMPROBANTE = ?",
+                          {Value(e.numeros.sucursal), Value(e.numeros.orden)});
+    ASSERT_FALSE(g.eof());
+    r.guardada = vouchers::received::FacturaVariosGuardada{
+        g["TCE_ASIENTOINGRESO"], g["TCE_SUCURSAL"],    g["TCE_TIPOENTIDAD"], g["TCE_TIPOCONCTACTE"],
+        g["TCE_CONCEPTOCTACTE"], g["TCE_LETRA"],       g["TCE_PUNTOVENTA"],  g["TCE_COMPROBANTE"],
+        g["TCE_IDCOMPROBANTE"],  g["TCE_FECHAEMISION"]};
+}
+
+// The same modification from the record: the stored voucher's keys and row, the new reference.
+void modificacionDeRegistros(data::Session& s) {
+    vouchers::received::FacturaVariosAGrabar r = facturaDeRegistros(s);
+    vouchers::received::EstadoFacturaVarios e;
+    std::uint8_t estado = 0;
+    ASSERT_TRUE(vouchers::received::GrabarFacturaVarios(s, r, e, estado));
+    r.accion = 2;
+    r.referencia = "Fletes de abril y mayo";
+    // The stored line comes back with its line kind and key in the grid's bank columns.
+    r.renglones.front().banCodigo = "CBCB";
+    r.renglones.front().banClave = "00005000010000300001000010000000000";
+    ASSERT_NO_FATAL_FAILURE(guardada(s, e, r));
+    ASSERT_TRUE(vouchers::received::GrabarFacturaVarios(s, r, e, estado));
+}
+
+// The same deletion from the record: the stored voucher's keys and row.
 void bajaDeRegistros(data::Session& s) {
     vouchers::received::FacturaVariosAGrabar r = facturaDeRegistros(s);
     vouchers::received::EstadoFacturaVarios e;
     std::uint8_t estado = 0;
     ASSERT_TRUE(vouchers::received::GrabarFacturaVarios(s, r, e, estado));
-    db::RecordSet g =
-        s.conexion->query("SELECT * FROM IETERCEROSCOM WHERE TCE_SUCURSAL = ? AND TCE_IDCOMPROBANTE = ?",
-                          {Value(e.numeros.sucursal), Value(e.numeros.orden)});
-    ASSERT_FALSE(g.eof());
     r.accion = 3;
-    r.guardada = vouchers::received::FacturaVariosGuardada{
-        g["TCE_ASIENTOINGRESO"], g["TCE_SUCURSAL"],    g["TCE_TIPOENTIDAD"], g["TCE_TIPOCONCTACTE"],
-        g["TCE_CONCEPTOCTACTE"], g["TCE_LETRA"],       g["TCE_PUNTOVENTA"],  g["TCE_COMPROBANTE"],
-        g["TCE_IDCOMPROBANTE"],  g["TCE_FECHAEMISION"]};
+    ASSERT_NO_FATAL_FAILURE(guardada(s, e, r));
     ASSERT_TRUE(vouchers::received::GrabarFacturaVarios(s, r, e, estado));
+}
+
+// The invoice saved from its record, then opened for modification as the list opens a stored one: its
+// reference changed and saved with "&Aceptar".
+void modificacionConForm(ui::TestHost& host, data::Session& s) {
+    vouchers::received::EstadoFacturaVarios e;
+    std::uint8_t estado = 0;
+    ASSERT_TRUE(vouchers::received::GrabarFacturaVarios(s, facturaDeRegistros(s), e, estado));
+    forms::Libreria libreria(host);
+    forms::InicializarLibreria(libreria, s.GLO_Usuario, s.GLO_Conexion);
+    host.onModal("IEMFRMSelOrdenCompraCalidad", [](ui::Form& f) {
+        dynamic_cast<vouchers::IEMFRMSelOrdenCompraCalidad&>(f).ScmdSalir_Click();
+    });
+    host.onModal("MFRMNovedadesVencimientos", [](ui::Form& f) {
+        auto& e = static_cast<documents::MFRMNovedadesVencimientos&>(f);
+        e.requestFocus(e.FSPRVencimientos);
+        e.clickControl(e.SCMDGrabar);
+    });
+    host.onModal("MFRMFacturaVarios", [&](ui::Form& f) {
+        auto& v = dynamic_cast<vouchers::MFRMFacturaVarios&>(f);
+        EXPECT_FALSE(v.PeriodoIvaCerrado);
+        v.FtxtReferencia.setFocus();
+        v.FtxtReferencia.setText("Fletes de abril y mayo");
+        // Its instalments are written again: the editor shows them before the save.
+        v.FintCuotas.setFocus();
+        v.Fdbliva.setFocus();
+        v.clickControl(v.ScmdVencimientos);
+        v.ScmdGrabar.setFocus();
+        v.clickControl(v.ScmdGrabar);
+        if (f.isVisible()) f.hide();
+    });
+    forms::Apertura a{s, "MFRMFacturaVarios"};
+    a.propiedades = {{"Action", Value::byte(2)},
+                     {"primeractivacion", Value(true)},
+                     {"GI_Cla_CAR_SUCURSAL", Value(e.numeros.sucursal)},
+                     {"GL_Cla_CAR_COMPROBA", Value(e.numeros.orden)}};
+    ASSERT_TRUE(forms::AbrirFormulario(a));
+    EXPECT_EQ(host.pendingAnswers(), 0u);
 }
 
 }  // namespace
@@ -240,6 +299,21 @@ TEST_F(DemoRegistros, FromRecordsAReceivedVoucherPostsTheRowsItsFormPostsOnTheDe
     }
     EXPECT_EQ(cuotas, 2);
     EXPECT_EQ(percepciones, 1);
+}
+
+// The same invoice modified through its form on one demo and from its record on another (its VAT month
+// open, so everything is written again under its keys): the same rows written, the entry under its
+// number and a certificate of its own for the perception.
+TEST_F(DemoRegistros, FromRecordsAReceivedVouchersModificationWritesTheRowsItsFormWritesOnTheDemo) {
+    const std::vector<std::string> conForm = Demo::filasNuevas(kTablas, modificacionConForm);
+    ASSERT_FALSE(conForm.empty());
+    const std::vector<std::string> deRegistros =
+        filasNuevas(kTablas, [](ui::TestHost&, data::Session& s) { modificacionDeRegistros(s); });
+    EXPECT_EQ(deRegistros, conForm);
+    int modificadas = 0;
+    for (const std::string& f : conForm) modificadas += f.find("Fletes de abril y mayo") != std::string::npos;
+    // The header, both instalments' detail, the entry's reference and the perception's register line.
+    EXPECT_GE(modificadas, 4);
 }
 
 // The same invoice deleted through its form on one demo and from its record on another: the same rows
