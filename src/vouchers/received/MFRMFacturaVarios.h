@@ -19,16 +19,17 @@
 // VAT-condition and grouping combos; _Grilla.cpp the accounting grid's columns, set-up, cells,
 // lookups, cell and row checks, row completion and the keys (the accounting grids' shared engine);
 // _Grabacion.cpp the writers and
-// removers of the header and lines (through posting/TablasTerceros.h); LectorFacturaVarios.h the
-// reads.
+// removers of the header and lines; LectorFacturaVarios.h the reads.
 //
 // The own-farm distribution lines belong to the voucher on screen (GLO_DistribucionEP, the form's
 // own list): a voucher opened from a journal entry never touches the entry's lines.
 //
 // _CtasCtes.cpp the current-account movements and tax rows; _Vencimientos.cpp the due dates, "Registrar
-// Cai" and "Cot."; _Grabar.cpp the save and deletion (ScmdGrabar, GrabarForm, Auditoria); _Asiento.cpp
-// the journal entry (GrabarAsiento, RegrabarAsiento, BorrarAsientoAnterior); _Retenciones.cpp the
-// perception records (GrabarRetenciones, BorrarRetenciones).
+// Cai" and "Cot."; _Grabar.cpp the save and deletion (ScmdGrabar, GrabarForm, Auditoria) and the save's
+// record (ArmarFacturaVariosAGrabar); _Asiento.cpp the journal entry (GrabarAsiento, RegrabarAsiento,
+// BorrarAsientoAnterior); _Retenciones.cpp the perception records (GrabarRetenciones,
+// BorrarRetenciones). The save itself is posting/GrabarFacturaVarios.h, which writes the record with no
+// form; each writer of the form is one of its steps on the voucher as it stands.
 //
 // _Distribucion.cpp the own-farm distribution: the "Distribución" button, the check of the lines
 // before a save and the save's steps through the one distribution writer.
@@ -386,8 +387,6 @@ class MFRMFacturaVarios : public forms::Formulario, public forms::ProtocoloApert
     // account (display form) or "TOTAL GENERAL DISTRIBUIDO" and the grid row. An unexpected error is
     // raised, so that the field check refuses the save.
     std::int32_t ValidarDistribucionEP(std::string& texto, std::int32_t& fila);
-    // The text of the voucher's audit rows: "TT.CODIG-C:<id>-N:<letter> <point of sale> <number>".
-    std::string InformacionAuditoria() const;
     // The save's record, every box, grid row and stored value it writes read once
     // (posting/GrabarFacturaVarios.h).
     received::FacturaVariosAGrabar ArmarFacturaVariosAGrabar();
@@ -448,8 +447,6 @@ class MFRMFacturaVarios : public forms::Formulario, public forms::ProtocoloApert
     // _OrdenesCalidad.cpp
     IEMFRMSelOrdenCompraCalidad& DialogoOrdenes();
     // _Asiento.cpp
-    std::int32_t TipoMovimiento() const;  // item data of McboTipoMovimiento, 0 with none
-    bool EsNotaCredito() const;           // movement types 2 and 57
     bool EsVarios() const;
     // _Percepciones.cpp
     void ConectarPercepciones();

@@ -9,17 +9,6 @@
 
 namespace vouchers {
 
-std::int32_t MFRMFacturaVarios::TipoMovimiento() const {
-    return McboTipoMovimiento.listIndex() < 0
-               ? 0
-               : static_cast<std::int32_t>(McboTipoMovimiento.itemData(McboTipoMovimiento.listIndex()));
-}
-
-bool MFRMFacturaVarios::EsNotaCredito() const {
-    const std::int32_t tipo = TipoMovimiento();
-    return tipo == 2 || tipo == 57;
-}
-
 bool MFRMFacturaVarios::EsVarios() const {
     return McboFacturaa.listIndex() >= 0 &&
            McboFacturaa.itemData(McboFacturaa.listIndex()) == facturaa::Varios;

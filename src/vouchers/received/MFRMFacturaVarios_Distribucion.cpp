@@ -33,15 +33,6 @@ std::string interna(data::Session& s, const std::string& mostrada) {
 
 }  // namespace
 
-std::string MFRMFacturaVarios::InformacionAuditoria() const {
-    const db::Value tipo = data::CampoSiHay(&PR_CodComprobante, "TCC_TIPO"),
-                    codigo = data::CampoSiHay(&PR_CodComprobante, "TCC_CODIGO");
-    std::string informacion = tipo.isNull() ? std::string() : os::Trim(tipo.toText());
-    if (!codigo.isNull()) informacion += "." + os::Trim(codigo.toText());
-    return informacion + "-C:" + std::to_string(GL_Cla_CAR_COMPROBA) + "-N:" + FtxtLetra.text() + " " +
-           FintSucursal.value() + " " + FintComprobante.value();
-}
-
 // ---- the button
 
 void MFRMFacturaVarios::ScmdDistribucion_Click() {

@@ -1,26 +1,21 @@
 // The save of a received voucher: "&Aceptar" in entry, modification and deletion, and GrabarForm, the
-// one transaction on Graba_conexion that takes the numbers and runs every writer and remover in the
-// fixed order of its mode, writes the audit row and commits or rolls back. A failure shows the step's
-// box and then the save's, leaves nothing in the database and keeps the form as the user typed it.
-#include "business/journal/Asientos.h"
-#include "data/Bloqueos.h"
-#include "data/Grabacion.h"
-#include "data/Numeradores.h"
+// one transaction on Graba_conexion in which the posting (posting/GrabarFacturaVarios.h) takes the
+// numbers and runs every writer and remover of the record's mode in their fixed order, writes the audit
+// row and commits or rolls back; the record is read from the form once, and the numbers come back to
+// it when the save has ended. A failure shows the step's box and then the save's, leaves nothing in the
+// database and keeps the form as the user typed it.
 #include "data/Recordset.h"
 #include "documents/GrabacionComprobante.h"
 #include "documents/due_dates/PlanVencimientos.h"
-#include "documents/posting/TablasTerceros.h"
 #include "forms/Validacion.h"
 #include "forms/ValorControl.h"
 #include "platform/os/Text.h"
-#include "treasury/library/Asientos.h"
-#include "treasury/library/Monedas.h"
-#include "treasury/library/Parametros.h"
 #include "vouchers/received/MFRMFacturaVarios.h"
 #include "vouchers/received/posting/GrabarFacturaVarios.h"
 
+#include <functional>
 #include <initializer_list>
-#include <stdexcept>
+#include <optional>
 
 namespace vouchers {
 
