@@ -6,6 +6,7 @@
 #include "forms/Libreria.h"
 #include "forms/ValorControl.h"
 #include "tests/app/demo/DemoRegistros.h"
+#include "treasury/library/Parametros.h"
 #include "vouchers/received/MFRMFacturaVarios.h"
 #include "vouchers/received/posting/GrabarFacturaVarios.h"
 
@@ -174,6 +175,55 @@ vouchers::received::FacturaVariosAGrabar facturaDeRegistros(data::Session& s) {
     return r;
 }
 
+// The VAT month of purchases closed up to the voucher's: a modification then keeps its header, movements
+// and perception records.
+void cerrarMesIva(data::Session& s) {
+    s.Graba_conexion->execute("UPDATE IEPARAMETROS SET PAR_GEN_ANIOMESIVACOMPRAS = ?",
+                              {Value(s.GLO_FechaResto.yyyymmdd().substr(0, 6))});
+    treasury::IECargarParametros(s);
+}
+
+// The invoice saved from its record, then opened for modification as the list opens a stored one and
+// saved again with "&Aceptar": with its VAT month open, its reference changed first.
+void modificacionConForm(ui::TestHost& host, data::Session& s, bool mesCerrado) {
+    vouchers::received::EstadoFacturaVarios e;
+    std::uint8_t estado = 0;
+    ASSERT_TRUE(vouchers::received::GrabarFacturaVarios(s, facturaDeRegistros(s), e, estado));
+    if (mesCerrado) cerrarMesIva(s);
+    forms::Libreria libreria(host);
+    forms::InicializarLibreria(libreria, s.GLO_Usuario, s.GLO_Conexion);
+    host.onModal("IEMFRMSelOrdenCompraCalidad", [](ui::Form& f) {
+        dynamic_cast<vouchers::IEMFRMSelOrdenCompraCalidad&>(f).ScmdSalir_Click();
+    });
+    host.onModal("MFRMNovedadesVencimientos", [](ui::Form& f) {
+        auto& e = static_cast<documents::MFRMNovedadesVencimientos&>(f);
+        e.requestFocus(e.FSPRVencimientos);
+        e.clickControl(e.SCMDGrabar);
+    });
+    host.onModal("MFRMFacturaVarios", [&](ui::Form& f) {
+        auto& v = dynamic_cast<vouchers::MFRMFacturaVarios&>(f);
+        EXPECT_EQ(v.PeriodoIvaCerrado, mesCerrado);
+        if (!mesCerrado) {
+            v.FtxtReferencia.setFocus();
+            v.FtxtReferencia.setText("Fletes de abril y mayo");
+            // Its instalments are written again: the editor shows them before the save.
+            v.FintCuotas.setFocus();
+            v.Fdbliva.setFocus();
+            v.clickControl(v.ScmdVencimientos);
+        }
+        v.ScmdGrabar.setFocus();
+        v.clickControl(v.ScmdGrabar);
+        if (f.isVisible()) f.hide();
+    });
+    forms::Apertura a{s, "MFRMFacturaVarios"};
+    a.propiedades = {{"Action", Value::byte(2)},
+                     {"primeractivacion", Value(true)},
+                     {"GI_Cla_CAR_SUCURSAL", Value(e.numeros.sucursal)},
+                     {"GL_Cla_CAR_COMPROBA", Value(e.numeros.orden)}};
+    ASSERT_TRUE(forms::AbrirFormulario(a));
+    EXPECT_EQ(host.pendingAnswers(), 0u);
+}
+
 // The invoice saved from its record, then opened for deletion as the list opens a stored one and
 // deleted with "&Aceptar".
 void bajaConForm(ui::TestHost& host, data::Session& s) {
@@ -211,14 +261,17 @@ void guardada(data::Session& s, const vouchers::received::EstadoFacturaVarios& e
         g["TCE_IDCOMPROBANTE"],  g["TCE_FECHAEMISION"]};
 }
 
-// The same modification from the record: the stored voucher's keys and row, the new reference.
-void modificacionDeRegistros(data::Session& s) {
+// The same modification from the record: the stored voucher's keys and row, the new reference where its
+// VAT month is open.
+void modificacionDeRegistros(data::Session& s, bool mesCerrado) {
     vouchers::received::FacturaVariosAGrabar r = facturaDeRegistros(s);
     vouchers::received::EstadoFacturaVarios e;
     std::uint8_t estado = 0;
     ASSERT_TRUE(vouchers::received::GrabarFacturaVarios(s, r, e, estado));
+    if (mesCerrado) cerrarMesIva(s);
     r.accion = 2;
-    r.referencia = "Fletes de abril y mayo";
+    r.periodoIvaCerrado = mesCerrado;
+    if (!mesCerrado) r.referencia = "Fletes de abril y mayo";
     // The stored line comes back with its line kind and key in the grid's bank columns.
     r.renglones.front().banCodigo = "CBCB";
     r.renglones.front().banClave = "00005000010000300001000010000000000";
@@ -235,44 +288,6 @@ void bajaDeRegistros(data::Session& s) {
     r.accion = 3;
     ASSERT_NO_FATAL_FAILURE(guardada(s, e, r));
     ASSERT_TRUE(vouchers::received::GrabarFacturaVarios(s, r, e, estado));
-}
-
-// The invoice saved from its record, then opened for modification as the list opens a stored one: its
-// reference changed and saved with "&Aceptar".
-void modificacionConForm(ui::TestHost& host, data::Session& s) {
-    vouchers::received::EstadoFacturaVarios e;
-    std::uint8_t estado = 0;
-    ASSERT_TRUE(vouchers::received::GrabarFacturaVarios(s, facturaDeRegistros(s), e, estado));
-    forms::Libreria libreria(host);
-    forms::InicializarLibreria(libreria, s.GLO_Usuario, s.GLO_Conexion);
-    host.onModal("IEMFRMSelOrdenCompraCalidad", [](ui::Form& f) {
-        dynamic_cast<vouchers::IEMFRMSelOrdenCompraCalidad&>(f).ScmdSalir_Click();
-    });
-    host.onModal("MFRMNovedadesVencimientos", [](ui::Form& f) {
-        auto& e = static_cast<documents::MFRMNovedadesVencimientos&>(f);
-        e.requestFocus(e.FSPRVencimientos);
-        e.clickControl(e.SCMDGrabar);
-    });
-    host.onModal("MFRMFacturaVarios", [&](ui::Form& f) {
-        auto& v = dynamic_cast<vouchers::MFRMFacturaVarios&>(f);
-        EXPECT_FALSE(v.PeriodoIvaCerrado);
-        v.FtxtReferencia.setFocus();
-        v.FtxtReferencia.setText("Fletes de abril y mayo");
-        // Its instalments are written again: the editor shows them before the save.
-        v.FintCuotas.setFocus();
-        v.Fdbliva.setFocus();
-        v.clickControl(v.ScmdVencimientos);
-        v.ScmdGrabar.setFocus();
-        v.clickControl(v.ScmdGrabar);
-        if (f.isVisible()) f.hide();
-    });
-    forms::Apertura a{s, "MFRMFacturaVarios"};
-    a.propiedades = {{"Action", Value::byte(2)},
-                     {"primeractivacion", Value(true)},
-                     {"GI_Cla_CAR_SUCURSAL", Value(e.numeros.sucursal)},
-                     {"GL_Cla_CAR_COMPROBA", Value(e.numeros.orden)}};
-    ASSERT_TRUE(forms::AbrirFormulario(a));
-    EXPECT_EQ(host.pendingAnswers(), 0u);
 }
 
 }  // namespace
@@ -305,15 +320,37 @@ TEST_F(DemoRegistros, FromRecordsAReceivedVoucherPostsTheRowsItsFormPostsOnTheDe
 // open, so everything is written again under its keys): the same rows written, the entry under its
 // number and a certificate of its own for the perception.
 TEST_F(DemoRegistros, FromRecordsAReceivedVouchersModificationWritesTheRowsItsFormWritesOnTheDemo) {
-    const std::vector<std::string> conForm = Demo::filasNuevas(kTablas, modificacionConForm);
+    const std::vector<std::string> conForm = Demo::filasNuevas(
+        kTablas, [](ui::TestHost& host, data::Session& s) { modificacionConForm(host, s, false); });
     ASSERT_FALSE(conForm.empty());
     const std::vector<std::string> deRegistros =
-        filasNuevas(kTablas, [](ui::TestHost&, data::Session& s) { modificacionDeRegistros(s); });
+        filasNuevas(kTablas, [](ui::TestHost&, data::Session& s) { modificacionDeRegistros(s, false); });
     EXPECT_EQ(deRegistros, conForm);
     int modificadas = 0;
     for (const std::string& f : conForm) modificadas += f.find("Fletes de abril y mayo") != std::string::npos;
     // The header, both instalments' detail, the entry's reference and the perception's register line.
     EXPECT_GE(modificadas, 4);
+}
+
+// The same invoice modified after its VAT month closed, through its form on one demo and from its record
+// on another: its lines and its entry (under its number, dates and period) written again, its header,
+// movements and perception record kept.
+TEST_F(DemoRegistros, FromRecordsAReceivedVouchersModificationInAClosedVatMonthWritesTheRowsItsFormWrites) {
+    const std::vector<std::string> conForm = Demo::filasNuevas(
+        kTablas, [](ui::TestHost& host, data::Session& s) { modificacionConForm(host, s, true); });
+    ASSERT_FALSE(conForm.empty());
+    const std::vector<std::string> deRegistros =
+        filasNuevas(kTablas, [](ui::TestHost&, data::Session& s) { modificacionDeRegistros(s, true); });
+    EXPECT_EQ(deRegistros, conForm);
+    int modificaciones = 0, percepciones = 0;
+    for (const std::string& f : conForm) {
+        modificaciones +=
+            f.find("AUD_OPERACION=M") != std::string::npos || f.find("aud_operacion=M") != std::string::npos;
+        percepciones += f.rfind("IETIPOSENTRETEN:", 0) == 0;
+    }
+    EXPECT_EQ(modificaciones, 1);
+    // The entry's own perception record only: none is drawn again.
+    EXPECT_EQ(percepciones, 1);
 }
 
 // The same invoice deleted through its form on one demo and from its record on another: the same rows
