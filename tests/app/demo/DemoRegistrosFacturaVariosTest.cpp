@@ -6,6 +6,7 @@
 #include "forms/Libreria.h"
 #include "forms/ValorControl.h"
 #include "tests/app/demo/DemoRegistros.h"
+#include "tests/support/CatalogoConFalla.h"
 #include "treasury/library/Parametros.h"
 #include "vouchers/received/MFRMFacturaVarios.h"
 #include "vouchers/received/posting/GrabarFacturaVarios.h"
@@ -375,4 +376,51 @@ TEST_F(DemoRegistros, FromRecordsAReceivedVouchersDeletionLeavesTheRowsItsFormLe
                 minusculas.find(std::string("aud_tabla=") + tabla + " aud_operacion=b") != std::string::npos;
     }
     EXPECT_EQ(bajas, 2);
+}
+
+// A record whose movements are refused, saved with no form: the step's box and the save's, nothing
+// written, no number kept by a new voucher; a stored one refused the same way keeps its key and rows.
+TEST_F(DemoRegistros, AReceivedVoucherRefusedFromItsRecordLeavesNothingAndANewOneKeepsNoNumber) {
+    std::vector<std::string> guardadas;
+    const std::vector<std::string> filas =
+        Demo::filasNuevas(kTablas, [&](ui::TestHost& host, data::Session& s) {
+            prueba::CatalogoConFalla catalogo("ALTA_IECTASCTES", 547);
+            const db::Catalogue* original = s.Catalogo;
+            vouchers::received::FacturaVariosAGrabar r = facturaDeRegistros(s);
+            vouchers::received::EstadoFacturaVarios e;
+            std::uint8_t estado = 0;
+            s.Catalogo = catalogo.get();
+            host.expectMessage("MFRMFacturaVarios_ActCtasCtes_Numero: 547", ui::MsgResult::OK,
+                               "Mensaje de Error");
+            host.expectMessage("Numero: 547", ui::MsgResult::OK, "Mensaje de Error");
+            EXPECT_FALSE(vouchers::received::GrabarFacturaVarios(s, r, e, estado));
+            EXPECT_EQ(e.numeros.sucursal, 0);
+            EXPECT_EQ(e.numeros.orden, 0);
+            EXPECT_EQ(e.numeros.id, 0);
+            EXPECT_EQ(e.numeros.asiento, 0);
+            s.Catalogo = original;
+            ASSERT_TRUE(vouchers::received::GrabarFacturaVarios(s, r, e, estado));
+            guardadas = prueba::FilasDeTablas(*s.conexion, kTablas);
+            const vouchers::received::NumerosFacturaVarios numeros = e.numeros;
+            r.accion = 2;
+            r.referencia = "Fletes de abril y mayo";
+            ASSERT_NO_FATAL_FAILURE(guardada(s, e, r));
+            s.Catalogo = catalogo.get();
+            host.expectMessage("MFRMFacturaVarios_ActCtasCtes_Numero: 547", ui::MsgResult::OK,
+                               "Mensaje de Error");
+            host.expectMessage("Numero: 547", ui::MsgResult::OK, "Mensaje de Error");
+            EXPECT_FALSE(vouchers::received::GrabarFacturaVarios(s, r, e, estado));
+            s.Catalogo = original;
+            EXPECT_EQ(e.numeros.sucursal, numeros.sucursal);
+            EXPECT_EQ(e.numeros.orden, numeros.orden);
+            EXPECT_EQ(prueba::FilasDeTablas(*s.conexion, kTablas), guardadas);
+            EXPECT_EQ(host.pendingAnswers(), 0u);
+        });
+    // Only the voucher saved at the second attempt, as it was saved.
+    int cabeceras = 0;
+    for (const std::string& f : filas) {
+        cabeceras += f.rfind("IETERCEROSCOM:", 0) == 0;
+        EXPECT_EQ(f.find("Fletes de abril y mayo"), std::string::npos) << f;
+    }
+    EXPECT_EQ(cabeceras, 1);
 }
