@@ -191,7 +191,6 @@ received::FacturaVariosAGrabar MFRMFacturaVarios::ArmarFacturaVariosAGrabar() {
     r.agrupacionTexto = valor(McboAgrupacion, "");
     r.referencia = FtxtReferencia.text();
     r.moneda = MonedaComprobante;
-    r.monedaPesos = MonedaPesos();
     r.monedaAsiento = ValorEntero(FintMoneda);
     r.subtotal = FdblSubtotal.value();
     r.noGravado = fdblnogravado.value();

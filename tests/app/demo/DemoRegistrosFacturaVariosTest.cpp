@@ -153,7 +153,7 @@ vouchers::received::FacturaVariosAGrabar facturaDeRegistros(data::Session& s) {
     r.agrupacion = 1;
     r.agrupacionTexto = "1";
     r.referencia = "Fletes de abril";
-    r.moneda = r.monedaPesos = 1;
+    r.moneda = 1;
     r.monedaAsiento = 1;
     r.subtotal = "1000";
     r.noGravado = r.ivaRni = r.impuestos = r.ingresosBrutos = "0";

@@ -64,6 +64,11 @@ std::string anioMes(const std::string& periodo) {
     return digitos(periodo, 2, 4) + digitos(periodo, 0, 2);
 }
 
+// The installation's peso currency, read when a step converts.
+std::int16_t monedaPesos(const data::Session& s) {
+    return treasury::ParametroIE(s, "PAR_GEN_MONEDAPESOS").toInt16();
+}
+
 std::int32_t movimiento(const FacturaVariosAGrabar& r) {
     return r.tipoMovimiento ? static_cast<std::int32_t>(*r.tipoMovimiento) : 0;
 }
@@ -165,7 +170,7 @@ void EscribirCtasCtes(data::Session& s, const FacturaVariosAGrabar& r, const Est
 
     const db::Currency neto = importe(r.subtotal) + importe(r.noGravado);
     const db::Currency iva = importe(r.iva) + importe(r.ivaRni);
-    const bool convierte = r.moneda != r.monedaPesos && cambio != uno();
+    const bool convierte = r.moneda != monedaPesos(s) && cambio != uno();
     const db::Currency base = convierte ? db::divideHalfEven(neto, cambio) : neto;
     const db::Currency impuesto = convierte ? db::divideHalfEven(iva, cambio) : iva;
     const auto fila = [&](const char* regimen, db::Currency total) {
@@ -390,7 +395,7 @@ void GrabarMaestro(data::Session& s, const FacturaVariosAGrabar& r, EstadoFactur
     paso(s, "MFRMFacturaVarios_GrabarMaestro_", [&] {
         const bool varios = r.varios;
         const db::Currency cambio = importeCaja(r.cambio);
-        const bool extranjera = r.moneda != r.monedaPesos;
+        const bool extranjera = r.moneda != monedaPesos(s);
         std::vector<Value> v(documents::kParametrosComprobanteTerceros);
         const auto p = [&](int n, Value valor) { v[static_cast<std::size_t>(n - 1)] = std::move(valor); };
         // An amount and its twin in the voucher's currency, which goes first.
@@ -470,7 +475,7 @@ void GrabarDetalle(data::Session& s, const FacturaVariosAGrabar& r, const Estado
         if (r.renglones.empty()) return;
         const std::string& lado = r.afectacionComprobante;
         const db::Currency cambio = db::Currency::parse(r.cambio).value_or(uno());
-        const bool extranjera = r.moneda != r.monedaPesos;
+        const bool extranjera = r.moneda != monedaPesos(s);
         std::vector<std::vector<Value>> lineas;
         int fila = 0;
         for (const RenglonFacturaVariosAGrabar& f : r.renglones) {

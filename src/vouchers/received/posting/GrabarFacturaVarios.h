@@ -102,7 +102,6 @@ struct FacturaVariosAGrabar {
     std::string agrupacionTexto;     // McboAgrupacion's value (the rewritten entry's grouping)
     std::string referencia;          // FtxtReferencia
     std::int16_t moneda = 0;         // MonedaComprobante
-    std::int16_t monedaPesos = 0;    // PAR_GEN_MONEDAPESOS
     std::int32_t monedaAsiento = 0;  // FintMoneda
     // The amounts as their boxes hold them.
     std::string subtotal;        // FdblSubtotal
