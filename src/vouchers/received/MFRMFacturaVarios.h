@@ -19,16 +19,17 @@
 // VAT-condition and grouping combos; _Grilla.cpp the accounting grid's columns, set-up, cells,
 // lookups, cell and row checks, row completion and the keys (the accounting grids' shared engine);
 // _Grabacion.cpp the writers and
-// removers of the header and lines (through posting/TablasTerceros.h); LectorFacturaVarios.h the
-// reads.
+// removers of the header and lines; LectorFacturaVarios.h the reads.
 //
 // The own-farm distribution lines belong to the voucher on screen (GLO_DistribucionEP, the form's
 // own list): a voucher opened from a journal entry never touches the entry's lines.
 //
 // _CtasCtes.cpp the current-account movements and tax rows; _Vencimientos.cpp the due dates, "Registrar
-// Cai" and "Cot."; _Grabar.cpp the save and deletion (ScmdGrabar, GrabarForm, Auditoria); _Asiento.cpp
-// the journal entry (GrabarAsiento, RegrabarAsiento, BorrarAsientoAnterior); _Retenciones.cpp the
-// perception records (GrabarRetenciones, BorrarRetenciones).
+// Cai" and "Cot."; _Grabar.cpp the save and deletion (ScmdGrabar, GrabarForm, Auditoria) and the save's
+// record (ArmarFacturaVariosAGrabar); _Asiento.cpp the journal entry (GrabarAsiento, RegrabarAsiento,
+// BorrarAsientoAnterior); _Retenciones.cpp the perception records (GrabarRetenciones,
+// BorrarRetenciones). The save itself is posting/GrabarFacturaVarios.h, which writes the record with no
+// form; each writer of the form is one of its steps on the voucher as it stands.
 //
 // _Distribucion.cpp the own-farm distribution: the "Distribución" button, the check of the lines
 // before a save and the save's steps through the one distribution writer.
@@ -53,6 +54,7 @@
 #include "platform/ui/Grid.h"
 #include "platform/ui/Lists.h"
 #include "vouchers/received/IEMFRMSelOrdenCompraCalidad.h"
+#include "vouchers/received/posting/GrabarFacturaVarios.h"
 
 #include <cstdint>
 #include <functional>
@@ -365,9 +367,6 @@ class MFRMFacturaVarios : public forms::Formulario, public forms::ProtocoloApert
     void GrabarAsiento();
     void RegrabarAsiento();
     void BorrarAsientoAnterior();
-    // One input line of a header amount; `total` builds the voucher-total line (side and account
-    // by the voucher kind and movement type) and ignores the key.
-    void Grabar_DetalleAsientoPorTotales(const std::string& claveLogica, db::Currency importe, bool total);
     business::CabeceraAsiento AsientoNuevo;
     std::vector<business::RenglonAsiento> RenglonesAsiento;
     std::int32_t CantRenglonesAsiento = 0;
@@ -388,8 +387,15 @@ class MFRMFacturaVarios : public forms::Formulario, public forms::ProtocoloApert
     // account (display form) or "TOTAL GENERAL DISTRIBUIDO" and the grid row. An unexpected error is
     // raised, so that the field check refuses the save.
     std::int32_t ValidarDistribucionEP(std::string& texto, std::int32_t& fila);
-    // The text of the voucher's audit rows: "TT.CODIG-C:<id>-N:<letter> <point of sale> <number>".
-    std::string InformacionAuditoria() const;
+    // The save's record, every box, grid row and stored value it writes read once
+    // (posting/GrabarFacturaVarios.h).
+    received::FacturaVariosAGrabar ArmarFacturaVariosAGrabar();
+    // The voucher's numbers and what the steps hand on, from the form and back to it: the writers
+    // above run as one step of the posting each on the voucher as it stands.
+    received::EstadoFacturaVarios EstadoGrabacionFacturaVarios() const;
+    void TomarEstadoGrabacion(const received::EstadoFacturaVarios& e);
+    void PasoGrabacion(
+        const std::function<void(received::FacturaVariosAGrabar&, received::EstadoFacturaVarios&)>& paso);
     // 0 nothing open, 1 a save begun and not complete, 2 every step done; 0 again when GrabarForm ends.
     std::uint8_t EstadoGrabacion = 0;
 
@@ -440,18 +446,8 @@ class MFRMFacturaVarios : public forms::Formulario, public forms::ProtocoloApert
     void Enfocar(ui::Control& control);
     // _OrdenesCalidad.cpp
     IEMFRMSelOrdenCompraCalidad& DialogoOrdenes();
-    // CANTIDAD of a marked order: 1 when flagged not to be invoiced any more, or when the tolerance
-    // (0: none) covers the difference in percent between the orders' nets and the voucher's.
-    std::int16_t CantidadOCC(int fila, double tolerancia, double diferencia) const;
     // _Asiento.cpp
-    std::int32_t TipoMovimiento() const;  // item data of McboTipoMovimiento, 0 with none
-    bool EsNotaCredito() const;           // movement types 2 and 57
     bool EsVarios() const;
-    business::FechaPeriodoAsiento FechaPeriodoAsiento();
-    void EscribirAsiento(const db::DateTime& fecha, const db::DateTime& fechaCarga,
-                         const std::string& periodo);
-    // _Retenciones.cpp: the payee's address with a jurisdiction's postal code.
-    std::string DomicilioPercepcion(std::int32_t codigoPostal);
     // _Percepciones.cpp
     void ConectarPercepciones();
     void PresentarIngresosBrutos(bool suma);

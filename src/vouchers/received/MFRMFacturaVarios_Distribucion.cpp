@@ -14,6 +14,7 @@
 #include "security/Permisos.h"
 #include "treasury/library/ClasificacionCuentas.h"
 #include "vouchers/received/MFRMFacturaVarios.h"
+#include "vouchers/received/posting/GrabarFacturaVarios.h"
 
 #include <optional>
 
@@ -31,15 +32,6 @@ std::string interna(data::Session& s, const std::string& mostrada) {
 }
 
 }  // namespace
-
-std::string MFRMFacturaVarios::InformacionAuditoria() const {
-    const db::Value tipo = data::CampoSiHay(&PR_CodComprobante, "TCC_TIPO"),
-                    codigo = data::CampoSiHay(&PR_CodComprobante, "TCC_CODIGO");
-    std::string informacion = tipo.isNull() ? std::string() : os::Trim(tipo.toText());
-    if (!codigo.isNull()) informacion += "." + os::Trim(codigo.toText());
-    return informacion + "-C:" + std::to_string(GL_Cla_CAR_COMPROBA) + "-N:" + FtxtLetra.text() + " " +
-           FintSucursal.value() + " " + FintComprobante.value();
-}
 
 // ---- the button
 
@@ -110,43 +102,16 @@ std::int32_t MFRMFacturaVarios::ValidarDistribucionEP(std::string& texto, std::i
 
 // ---- the save's steps
 
-namespace {
-documents::DocumentoDistribucionEP documento(MFRMFacturaVarios& f, data::Session& s) {
-    documents::DocumentoDistribucionEP d;
-    d.Sucursal = f.GI_Cla_CAR_SUCURSAL;
-    d.IdComprobante = f.GL_Cla_CAR_COMPROBA;
-    d.SucursalAuditoria = f.GI_Cla_CAR_SUCURSAL;
-    d.PuntoVenta = f.SucursalComprobante;
-    d.UenAsiento = s.GLO_UenProceso;
-    d.moneda.modo = documents::MonedaDistribucionEP::Modo::SegunSesion;
-    d.moneda.Moneda = static_cast<std::int16_t>(ValorEntero(f.FintMoneda));
-    d.moneda.Cambio = db::Currency::parse(os::Trim(f.FdblCambio.value())).value_or(db::Currency{});
-    d.InformacionBaja = f.InformacionAuditoria();
-    return d;
-}
-}  // namespace
-
 void MFRMFacturaVarios::GrabarDistribucion() {
-    documents::DocumentoDistribucionEP d = documento(*this, s_);
-    d.Sucursal = SucursalComprobante;
-    d.IdComprobante = IdComprobante;
-    const std::optional<db::DateTime> emision = FechaEmision();
-    if (!emision) {
-        const config::ErrorEjecucion e(config::kErrorTiposNoCoinciden,
-                                       "La fecha de emisión del comprobante no es válida.");
-        forms::MostrarError(host(), e, "MFRMFacturaVarios_GrabarDistribucion_");
-        throw e;
-    }
-    d.Fecha = *emision;
-    const std::string periodo = Fmskfechaiva.unFmtText();  // "mmyyyy"
-    if (periodo.size() == 6) d.PeriodoIva = periodo.substr(2, 4) + periodo.substr(0, 2);
-    documents::GrabacionDistribucionEP(s_, documents::OrigenComprobanteRecibido(), d)
-        .GrabarDistribucion(GLO_DistribucionEP);
+    PasoGrabacion([&](received::FacturaVariosAGrabar& r, received::EstadoFacturaVarios& e) {
+        received::GrabarDistribucion(s_, r, e);
+    });
 }
 
 void MFRMFacturaVarios::BorrarEP() {
-    documents::GrabacionDistribucionEP(s_, documents::OrigenComprobanteRecibido(), documento(*this, s_))
-        .BorrarEP();
+    PasoGrabacion([&](received::FacturaVariosAGrabar& r, received::EstadoFacturaVarios& e) {
+        received::BorrarEP(s_, r, e);
+    });
 }
 
 }  // namespace vouchers

@@ -1,24 +1,21 @@
 // The save of a received voucher: "&Aceptar" in entry, modification and deletion, and GrabarForm, the
-// one transaction on Graba_conexion that takes the numbers and runs every writer and remover in the
-// fixed order of its mode, writes the audit row and commits or rolls back. A failure shows the step's
-// box and then the save's, leaves nothing in the database and keeps the form as the user typed it.
-#include "business/journal/Asientos.h"
-#include "data/Bloqueos.h"
-#include "data/Grabacion.h"
-#include "data/Numeradores.h"
+// one transaction on Graba_conexion in which the posting (posting/GrabarFacturaVarios.h) takes the
+// numbers and runs every writer and remover of the record's mode in their fixed order, writes the audit
+// row and commits or rolls back; the record is read from the form once, and the numbers come back to
+// it when the save has ended. A failure shows the step's box and then the save's, leaves nothing in the
+// database and keeps the form as the user typed it.
 #include "data/Recordset.h"
 #include "documents/GrabacionComprobante.h"
-#include "documents/posting/TablasTerceros.h"
+#include "documents/due_dates/PlanVencimientos.h"
 #include "forms/Validacion.h"
 #include "forms/ValorControl.h"
 #include "platform/os/Text.h"
-#include "treasury/library/Asientos.h"
-#include "treasury/library/Monedas.h"
-#include "treasury/library/Parametros.h"
 #include "vouchers/received/MFRMFacturaVarios.h"
+#include "vouchers/received/posting/GrabarFacturaVarios.h"
 
+#include <functional>
 #include <initializer_list>
-#include <stdexcept>
+#include <optional>
 
 namespace vouchers {
 
@@ -115,99 +112,205 @@ MFRMFacturaVarios::ResultadoGrabacion MFRMFacturaVarios::GrabarForm() {
                           FintComprobante.text(),
                       ui::msg::OKCancel, "Eliminar Comprobante de Compras") != ui::MsgResult::OK)
         return ResultadoGrabacion::Cancelado;
-    const bool varios =
-        McboFacturaa.listIndex() >= 0 && McboFacturaa.itemData(McboFacturaa.listIndex()) == facturaa::Varios;
-    const auto cuentasCorrientes = [&] { varios ? ActCtasCtesVarios() : ActCtasCtes(); };
-    // Every step of the mode written, or nothing: a numerator that gave no number has said why.
-    const auto pasos = [&] {
-        if (Action == 1) {
-            IdComprobante = 0;
-            documents::NumerosTerceros numeros;
-            const bool numerado = documents::TomarNumerosTerceros(s_, SucursalComprobante, numeros);
-            AsientoIngreso = numeros.asiento;
-            if (numerado) {
-                IdComprobante = numeros.orden;
-                GI_Cla_CAR_SUCURSAL = SucursalComprobante;
-                GL_Cla_CAR_COMPROBA = numeros.orden;
-                GrabarMaestro();
-                SsprDCContabilidad_GrabarDetalle();
-                cuentasCorrientes();
-                GrabarAsiento();
-                GrabarRetenciones();
-                Auditoria("A");
-                GrabarDistribucion();
-                GrabarOCC();
-                return true;
-            }
-            return false;
-        }
-        if (Action == 2) {
-            SucursalComprobante = GI_Cla_CAR_SUCURSAL;
-            IdComprobante = GL_Cla_CAR_COMPROBA;
-            AsientoIngreso = data::CampoRecordset(PR_Mae_ComprobTerceros, "TCE_ASIENTOINGRESO").toInt32Or(0);
-            if (PeriodoIvaCerrado) {
-                // A closed VAT month keeps the header, the movements and the withholdings.
-                BorrarDetalle();
-                BorrarAsientoAnterior();
-                BorrarEP();
-                SsprDCContabilidad_GrabarDetalle();
-                RegrabarAsiento();
-                Auditoria("M");
-                GrabarDistribucion();
-            } else {
-                BorrarMaestro();
-                BorrarDetalle();
-                BajaCtaCte();
-                BorrarAsientoAnterior();
-                BorrarRetenciones();
-                BorrarEP();
-                GrabarMaestro();
-                SsprDCContabilidad_GrabarDetalle();
-                cuentasCorrientes();
-                GrabarAsiento();
-                GrabarRetenciones();
-                Auditoria("M");
-                GrabarDistribucion();
-            }
-            return true;
-        }
-        if (Action == 3) {
-            BorrarMaestro();
-            BorrarDetalle();
-            BajaCtaCte();
-            const std::int32_t asiento =
-                data::CampoRecordset(PR_Mae_ComprobTerceros, "TCE_ASIENTOINGRESO").toInt32Or(0);
-            // A branch without entries stored 0: there is no entry to take away.
-            if (asiento > 0) {
-                business::LAPL_NORAX motor(s_, treasury::ParametrosContablesSesion(s_));
-                const auto sucursal = static_cast<std::int16_t>(
-                    data::CampoRecordset(PR_Mae_ComprobTerceros, "TCE_SUCURSAL").toInt32Or(0));
-                if (!motor.BajaLogicaAsiento(sucursal, asiento))
-                    throw std::runtime_error("BajaLogicaAsiento");
-            }
-            BorrarRetenciones();
-            Auditoria("B");
-            BorrarEP();
-            BorrarOCC();
-            return true;
-        }
-        return false;
-    };
+    // Every step of the mode written, or nothing: a numerator that gave no number has said why. The
+    // numbers come back to the form once the save has ended.
+    const received::FacturaVariosAGrabar r = ArmarFacturaVariosAGrabar();
+    received::EstadoFacturaVarios e = EstadoGrabacionFacturaVarios();
     const bool grabado = documents::GrabarComprobanteTerceros(
-        *this, s_, Action == 1, pasos, &EstadoGrabacion, FintOrden,
-        {GI_Cla_CAR_SUCURSAL, GL_Cla_CAR_COMPROBA, IdComprobante, AsientoIngreso});
+        *this, s_, Action == 1, [&] { return received::PasosFacturaVarios(s_, r, e); }, &EstadoGrabacion,
+        FintOrden, {e.numeros.sucursal, e.numeros.orden, e.numeros.id, e.numeros.asiento});
+    TomarEstadoGrabacion(e);
     return grabado ? ResultadoGrabacion::Grabado : ResultadoGrabacion::Fallido;
 }
 
 void MFRMFacturaVarios::Auditoria(const std::string& operacion) {
+    PasoGrabacion([&](received::FacturaVariosAGrabar& r, received::EstadoFacturaVarios& e) {
+        received::Auditoria(s_, r, e, operacion);
+    });
+}
+
+// ---- the record
+
+namespace {
+
+db::Value columna(const data::Recordset& rs, const char* nombre) {
+    if (!rs || rs->eof() || rs->bof() || !rs->hasColumn(nombre)) return {};
+    return (*rs)[nombre];
+}
+
+std::optional<long> elegido(const ui::ComboBox& c) {
+    if (c.listIndex() < 0) return std::nullopt;
+    return c.itemData(c.listIndex());
+}
+
+}  // namespace
+
+received::FacturaVariosAGrabar MFRMFacturaVarios::ArmarFacturaVariosAGrabar() {
+    received::FacturaVariosAGrabar r;
+    const auto valor = [this](ui::Control& c, const char* formato) {
+        return forms::CMObtieneValorControl(*this, c, false, false, formato);
+    };
+    r.accion = Action;
+    r.periodoIvaCerrado = PeriodoIvaCerrado;
+    r.sucursalComprobante = SucursalComprobante;
+    r.varios = EsVarios();
+    r.tipoEntidad = columna(PR_CodComprobante, "TCC_TIPOENTIDAD");
+    r.codigoCtaCte = columna(PR_CodComprobante, "TCC_CODIGOCTACTE").toText();
+    r.tipo = columna(PR_CodComprobante, "TCC_TIPO").toText();
+    const db::Value codigo = columna(PR_CodComprobante, "TCC_CODIGO");
+    r.codigo = codigo.toText();
+    r.conCodigo = !data::CampoSiHay(&PR_CodComprobante, "TCC_CODIGO").isNull();
+    const db::Value afectacion = data::CampoSiHay(&PR_CodComprobante, "TCC_AFECTACION");
+    r.afectacion = afectacion.isNull() ? std::string() : os::Trim(afectacion.toText());
+    r.docContable = columna(PR_DocContable, "CTD_DOCCONTABLE").toText();
+    r.subdiario = columna(PR_DocContable, "CTD_SUBDIARIO").toText();
+    r.uenCompro = FintUenCompro.value();
+    r.uenCuenta = FintUenCuenta.value();
+    r.codigoCuenta = FintCodigoCuenta.value();
+    r.tipoMovimiento = elegido(McboTipoMovimiento);
+    r.letra = FtxtLetra.text();
+    r.sucursal = FintSucursal.value();
+    r.comprobante = FintComprobante.value();
+    r.uenCuentaValor = ValorEntero(FintUenCuenta);
+    r.codigoCuentaValor = ValorEntero(FintCodigoCuenta);
+    r.sucursalValor = ValorEntero(FintSucursal);
+    r.comprobanteValor = ValorEntero(FintComprobante);
+    r.fechaEmision = valor(FmskFechaEmision, "DD/MM/AAAA");
+    r.fechaTrabajo = valor(FmskFechaTrabajo, "DD/MM/AAAA");
+    r.fechaVencimiento = valor(FmskFechaVencimiento, "DD/MM/AAAA");
+    r.cambio = FdblCambio.value();
+    r.nombreCuenta = FtxtNombreCuenta.text();
+    r.domicilio = FtxtDomicilio.text();
+    r.codigoPostalTexto = FtxtCodigoPostal.text();
+    r.localidad = FtxtLocalidad.text();
+    r.codigoPostal = columna(PR_CodigoPostal, "CPT_CODIGO");
+    r.telefono = columna(PR_MaestroCuentas, "MAE_TELEFONO").toText();
+    r.condicionIva = elegido(McboIva);
+    r.cuit = FmskCuit.unFmtText();
+    r.agrupacion = elegido(McboAgrupacion);
+    r.agrupacionTexto = valor(McboAgrupacion, "");
+    r.referencia = FtxtReferencia.text();
+    r.moneda = MonedaComprobante;
+    r.monedaAsiento = ValorEntero(FintMoneda);
+    r.subtotal = FdblSubtotal.value();
+    r.noGravado = fdblnogravado.value();
+    r.iva = Fdbliva.value();
+    r.ivaRni = Fdblivarni.value();
+    r.ivaPercepcion = Fdblivapercep.value();
+    r.impuestos = Fdblimpuestos.value();
+    r.ingresosBrutos = Fdblingbrutos.value();
+    r.total = FdblTotalesGenNeto.value();
+    r.asientoImpuestos = {valor(Fdbliva, ""),       valor(Fdblivarni, ""),    valor(Fdblivapercep, ""),
+                          valor(Fdblingbrutos, ""), valor(Fdblimpuestos, ""), valor(FdblTotalesGenNeto, "")};
+    r.periodoIva = Fmskfechaiva.unFmtText();
+    r.cai = FtxtCAI.text();
+    r.vencimientoCai = valor(FmskVencimientoCai, "DD/MM/AAAA");
+    r.controladorFiscal = elegido(McboControladorFiscal).value_or(0) == 1;
+    r.afectacionComprobante = AfectacionComprobante();
+
+    // The accounting grid's rows; an empty last row is the one left for typing.
+    int filas = SsprDCContabilidad.maxRows();
+    if (filas > 0 && forms::EsFilaVacia(*this, SsprDCContabilidad, Tabla(), filas)) --filas;
+    for (int fila = 1; fila <= filas; ++fila) {
+        const auto celda = [&](int col, const char* formato = "") {
+            return forms::ObtenerCelda(*this, SsprDCContabilidad, fila, col, false, formato);
+        };
+        received::RenglonFacturaVariosAGrabar l;
+        l.concepto = os::Trim(celda(colfv::Concepto));
+        l.cuenta = celda(colfv::Cuenta);
+        l.dh = celda(colfv::DH);
+        l.monto = celda(colfv::Monto);
+        l.porcentaje = celda(colfv::PorcIva);
+        l.banCodigo = celda(colfv::BanCodComp);
+        l.banClave = celda(colfv::BanClaveComp);
+        l.banDivision = celda(colfv::BanDivComp);
+        l.banDetalle = celda(colfv::BanDetalleComp);
+        l.banFechaMovimiento = celda(colfv::BanFechaMov, "AAAAMMDD");
+        l.banFechaVencimiento = celda(colfv::BanFechaVen, "AAAAMMDD");
+        r.renglones.push_back(std::move(l));
+    }
+    for (int fila = 1; fila <= FSPRPercepciones.maxRows(); ++fila)
+        r.percepciones.push_back({FSPRPercepciones.value(fila, 2), FSPRPercepciones.value(fila, 3)});
+    r.cuotas = ValorEntero(FintCuotas);
+    if (r.cuotas > 1) r.plan = documents::LeerPlanVencimientos(s_);
+    r.distribucion = GLO_DistribucionEP;
+
+    r.ordenesCalidad = !ModoOrdenesCalidad.empty() && ModoOrdenesCalidad != "0" && SelOrdenCompraCalidad;
+    if (r.ordenesCalidad) {
+        const ui::Grid& t = SelOrdenCompraCalidad->Ssprtabla;
+        for (int fila = 1; fila <= t.maxRows(); ++fila) {
+            received::OrdenCalidadAGrabar o;
+            o.marcada = t.value(fila, colocc::Marca) == "x";
+            o.uen = t.value(fila, colocc::Uen);
+            o.numero = t.value(fila, colocc::Numero);
+            o.fecha = forms::FechaDeControl(os::Trim(t.value(fila, colocc::Fecha)), "AAAAMMDD");
+            o.noFacturarMas = t.value(fila, colocc::NoFacturarMas);
+            o.identificacion = t.value(fila, colocc::Identificacion);
+            o.netoNoGravado = t.value(fila, colocc::NetoNoGravado);
+            o.netoGravado1 = t.value(fila, colocc::NetoGravado1);
+            o.netoGravado2 = t.value(fila, colocc::NetoGravado2);
+            r.ordenes.push_back(std::move(o));
+        }
+    }
+
+    if (data::TieneFila(&PR_Mae_ComprobTerceros)) {
+        const auto campo = [this](const char* c) { return data::CampoSiHay(&PR_Mae_ComprobTerceros, c); };
+        r.guardada = received::FacturaVariosGuardada{campo("TCE_ASIENTOINGRESO"), campo("TCE_SUCURSAL"),
+                                                     campo("TCE_TIPOENTIDAD"),    campo("TCE_TIPOCONCTACTE"),
+                                                     campo("TCE_CONCEPTOCTACTE"), campo("TCE_LETRA"),
+                                                     campo("TCE_PUNTOVENTA"),     campo("TCE_COMPROBANTE"),
+                                                     campo("TCE_IDCOMPROBANTE"),  campo("TCE_FECHAEMISION")};
+    }
+    return r;
+}
+
+received::EstadoFacturaVarios MFRMFacturaVarios::EstadoGrabacionFacturaVarios() const {
+    received::EstadoFacturaVarios e;
+    e.numeros = {GI_Cla_CAR_SUCURSAL, GL_Cla_CAR_COMPROBA, IdComprobante, AsientoIngreso};
+    e.sucursalComprobante = SucursalComprobante;
+    e.tipoEntidad = TipoEntidad;
+    e.codigoCtaCte = CodigoCtaCte;
+    e.docContable = DocContable;
+    e.codigoComprobanteGrabado = CodigoComprobanteGrabado;
+    e.codigoAgrupacion = CodigoAgrupacion;
+    e.fechaAsientoAnterior = FechaAsientoAnterior;
+    e.fechaCargaAsientoAnterior = FechaCargaAsientoAnterior;
+    e.anioMesIvaAnterior = AnioMesIvaAnterior;
+    e.asiento = AsientoNuevo;
+    e.renglonesAsiento = RenglonesAsiento;
+    return e;
+}
+
+void MFRMFacturaVarios::TomarEstadoGrabacion(const received::EstadoFacturaVarios& e) {
+    GI_Cla_CAR_SUCURSAL = e.numeros.sucursal;
+    GL_Cla_CAR_COMPROBA = e.numeros.orden;
+    IdComprobante = e.numeros.id;
+    AsientoIngreso = e.numeros.asiento;
+    SucursalComprobante = e.sucursalComprobante;
+    TipoEntidad = e.tipoEntidad;
+    CodigoCtaCte = e.codigoCtaCte;
+    DocContable = e.docContable;
+    CodigoComprobanteGrabado = e.codigoComprobanteGrabado;
+    CodigoAgrupacion = e.codigoAgrupacion;
+    FechaAsientoAnterior = e.fechaAsientoAnterior;
+    FechaCargaAsientoAnterior = e.fechaCargaAsientoAnterior;
+    AnioMesIvaAnterior = e.anioMesIvaAnterior;
+    AsientoNuevo = e.asiento;
+    RenglonesAsiento = e.renglonesAsiento;
+    CantRenglonesAsiento = static_cast<std::int32_t>(RenglonesAsiento.size());
+}
+
+void MFRMFacturaVarios::PasoGrabacion(
+    const std::function<void(received::FacturaVariosAGrabar&, received::EstadoFacturaVarios&)>& paso) {
+    received::FacturaVariosAGrabar r = ArmarFacturaVariosAGrabar();
+    received::EstadoFacturaVarios e = EstadoGrabacionFacturaVarios();
     try {
-        documents::NoveAuditoria(s_, {Value("A"), Value(operacion), Value(GI_Cla_CAR_SUCURSAL),
-                                      Value(s_.GLO_Usuario), Value(InformacionAuditoria()),
-                                      Value("Comprobante de Terceros"), Value("Caja y Contabilidad")});
-    } catch (const std::exception& e) {
-        forms::MostrarError(host(), e, "MFRMFacturaVarios_Auditoria_");
+        paso(r, e);
+    } catch (...) {
+        TomarEstadoGrabacion(e);
         throw;
     }
+    TomarEstadoGrabacion(e);
 }
 
 }  // namespace vouchers

@@ -9,6 +9,7 @@
 #include "security/Permisos.h"
 #include "treasury/library/Parametros.h"
 #include "vouchers/received/MFRMFacturaVarios.h"
+#include "vouchers/received/posting/GrabarFacturaVarios.h"
 
 #include <initializer_list>
 
@@ -21,25 +22,10 @@ std::int32_t numero(const std::string& t) {
     return !limpio.empty() && v.isNumeric() ? v.toInt32() : 0;
 }
 
-db::Currency importe(const std::string& t) {
-    return db::Currency::parse(t).value_or(db::Currency{});
-}
-
 long itemData(const ui::ComboBox& c) {
     return c.listIndex() < 0 ? 0 : c.itemData(c.listIndex());
 }
 
-db::Value columna(const data::Recordset& rs, const char* nombre) {
-    if (!rs || rs->eof() || rs->bof() || !rs->hasColumn(nombre)) return {};
-    return (*rs)[nombre];
-}
-
-// An order date of the list ("yyyymmdd") as the procedure takes it; none is 01/01/1900.
-std::string fechaOrden(const std::string& aaaammdd) {
-    if (aaaammdd.empty()) return "01/01/1900";
-    const auto f = db::DateTime::parse(aaaammdd);
-    return f ? f->ddmmyyyy() : aaaammdd;
-}
 }  // namespace
 
 bool MFRMFacturaVarios::CondicionesOrdenes() const {
@@ -171,88 +157,16 @@ void MFRMFacturaVarios::CargarContabilizacionOCC() {
     }
 }
 
-std::int16_t MFRMFacturaVarios::CantidadOCC(int fila, double tolerancia, double diferencia) const {
-    const std::string marca = SelOrdenCompraCalidad->Ssprtabla.value(fila, colocc::NoFacturarMas);
-    const db::Value v(marca);
-    if (!marca.empty() && v.isNumeric() && v.toDouble() != 0) return 1;
-    return tolerancia > 0 && diferencia >= 0 && diferencia <= tolerancia ? 1 : 0;
-}
-
 void MFRMFacturaVarios::GrabarOCC() {
-    if (ModoOrdenesCalidad.empty() || ModoOrdenesCalidad == "0" || !SelOrdenCompraCalidad) return;
-    try {
-        const ui::Grid& t = SelOrdenCompraCalidad->Ssprtabla;
-        const long movimiento = itemData(McboTipoMovimiento);
-        double f = 0;
-        if (movimiento == 1 || movimiento == 3 || movimiento == 56 || movimiento == 58) {
-            const db::Value opcion(permisos::ObtenerParametroComportamiento(s_, s_.GLO_CodigoUEN, 128));
-            if (!opcion.toText().empty() && opcion.isNumeric()) f = opcion.toDouble();
-        }
-        bool vigente = f > 0 && f < 50;
-        double e = 0;
-        if (vigente) {
-            db::Currency netos;
-            for (int r = 1; r <= t.maxRows(); ++r)
-                if (t.value(r, colocc::Marca) == "x")
-                    for (int c : {colocc::NetoNoGravado, colocc::NetoGravado1, colocc::NetoGravado2})
-                        netos = netos + importe(t.value(r, c));
-            const double tt = netos.toDouble(),
-                         m = (importe(FdblSubtotal.value()) + importe(fdblnogravado.value())).toDouble();
-            vigente = tt > 0 && m > 0;
-            if (vigente) e = tt < m ? (m - tt) / m * 100 : (tt - m) / tt * 100;
-        }
-        const db::Value uenCuenta(static_cast<std::int16_t>(numero(FintUenCuenta.value())));
-        const db::Value codigoCuenta(numero(FintCodigoCuenta.value()));
-        const std::string emision =
-            forms::CMObtieneValorControl(*this, FmskFechaEmision, false, false, "DD/MM/AAAA");
-        std::vector<std::vector<db::Value>> aplicaciones;
-        for (int r = 1; r <= t.maxRows(); ++r) {
-            if (t.value(r, colocc::Marca) != "x") continue;
-            const db::Value tipo = columna(PR_CodComprobante, "TCC_TIPO"),
-                            codigo = columna(PR_CodComprobante, "TCC_CODIGO");
-            aplicaciones.push_back({db::Value(std::int16_t{2}),
-                                    db::Value(tipo.toText()),
-                                    db::Value(codigo.toText()),
-                                    db::Value(FtxtLetra.text()),
-                                    db::Value(GI_Cla_CAR_SUCURSAL),
-                                    db::Value(GL_Cla_CAR_COMPROBA),
-                                    db::Value(std::int16_t{0}),
-                                    db::Value(emision),
-                                    uenCuenta,
-                                    codigoCuenta,
-                                    db::Value("OC"),
-                                    db::Value("OC"),
-                                    db::Value("X"),
-                                    db::Value(static_cast<std::int16_t>(numero(t.value(r, colocc::Uen)))),
-                                    db::Value(numero(t.value(r, colocc::Numero))),
-                                    db::Value(std::int16_t{0}),
-                                    db::Value(fechaOrden(forms::FechaDeControl(
-                                        os::Trim(t.value(r, colocc::Fecha)), "AAAAMMDD"))),
-                                    uenCuenta,
-                                    codigoCuenta,
-                                    db::Value(CantidadOCC(r, vigente ? f : 0, e)),
-                                    db::Value("A"),
-                                    db::Value(s_.GLO_CodigoUEN)});
-        }
-        documents::AltaAplicacionComprobantes(s_, aplicaciones);
-    } catch (const std::exception& ex) {
-        forms::MostrarError(host(), ex, "MFRMFacturaVarios_GrabarOCC_");
-        throw;
-    }
+    PasoGrabacion([&](received::FacturaVariosAGrabar& r, received::EstadoFacturaVarios& e) {
+        received::GrabarOCC(s_, r, e);
+    });
 }
 
 void MFRMFacturaVarios::BorrarOCC() {
-    if (ModoOrdenesCalidad.empty() || ModoOrdenesCalidad == "0" || !SelOrdenCompraCalidad) return;
-    try {
-        const ui::Grid& t = SelOrdenCompraCalidad->Ssprtabla;
-        std::vector<std::int32_t> identificaciones;
-        for (int r = 1; r <= t.maxRows(); ++r)
-            identificaciones.push_back(numero(t.value(r, colocc::Identificacion)));
-        documents::BajaAplicacionComprobantes(s_, identificaciones);
-    } catch (const std::exception& ex) {
-        forms::MostrarError(host(), ex, "MFRMFacturaVarios_BorrarOCC_");
-        throw;
-    }
+    PasoGrabacion([&](received::FacturaVariosAGrabar& r, received::EstadoFacturaVarios&) {
+        received::BorrarOCC(s_, r);
+    });
 }
 
 }  // namespace vouchers
