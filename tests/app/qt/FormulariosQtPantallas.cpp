@@ -31,7 +31,8 @@ void verificarColumnasEnteras(Entorno& e, ui::Grid& g) {
                   vista->viewport()->width())
             << "cut at the right edge";
         for (int fila = 1; fila <= std::min(g.maxRows(), 12); ++fila)
-            EXPECT_LE(fm.horizontalAdvance(QString::fromStdString(g.text(fila, col))), vista->columnWidth(col - 1))
+            EXPECT_LE(fm.horizontalAdvance(QString::fromStdString(g.text(fila, col))),
+                      vista->columnWidth(col - 1))
                 << "row " << fila << ": " << g.text(fila, col);
     }
 }
