@@ -35,10 +35,21 @@ void nombrarTalonarios(db::Connection& c) {
                  {db::Value(n.descripcion), db::Value(n.tipo)});
 }
 
+// The demo's articles are sold by the unit their rows name ("UN"): administered by content, so that the
+// order lines, the invoice's "Unidad" and the stock window show it.
+void administrarPorContenido(db::Connection& c) {
+    insertar(
+        c,
+        "UPDATE ARTICULOS SET ART_ENVASECONTENIDO = 'C' WHERE COALESCE(ART_ENVASECONTENIDO, '') = '' AND "
+        "EXISTS (SELECT 1 FROM UNIDADES WHERE UNI_CODIGO = ART_UNIDAD)",
+        {});
+}
+
 }  // namespace
 
 void poblarAperturas(db::Connection& c) {
     nombrarTalonarios(c);
+    administrarPorContenido(c);
     const db::Value uen(kUenCentral), usuario(kUsuarioDemo), ahora(db::DateTime::now());
     const auto auditar = [&](const char* consulta) {
         const std::string sql =

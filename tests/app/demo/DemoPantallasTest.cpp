@@ -5,6 +5,7 @@
 // the filters a user may change (the producer movements' campaign).
 #include "app/admin/MFRMAuditoria.h"
 #include "app/areas/RegistroAreas.h"
+#include "documents/order_lines/ColumnasRenglonPedido.h"
 #include "forms/Libreria.h"
 #include "grain/producer_movements/MFRMMovimientosProductor.h"
 #include "grain/weighing_sheets/MFRMDatosListadoPlanillaPesadas.h"
@@ -16,7 +17,10 @@
 #include "treasury/payment_order/IEMFRMOrdenesPago.h"
 #include "treasury/receipt/IEMFRMRecibos.h"
 #include "treasury/transfer/IEMFRMTransfValores.h"
+#include "vouchers/order_lines/MFRMSeleccionRenglonPedido.h"
 #include "vouchers/reprint/MFRMReimpresionComprobantes.h"
+#include "vouchers/sales_invoicing/GrillasFacturacion.h"
+#include "vouchers/sales_invoicing/MFRMVentasFacturacionRenglonPedido.h"
 #include "vouchers/withholding/MFRMGrillaComprobantesRetenciones.h"
 
 #include <functional>
@@ -165,6 +169,58 @@ TEST_F(Demo, TheWindowsShowTheirDataAndNoTechnicalControl) {
             }
             f.hide();
         }
+    });
+}
+
+// An invoice from the demo's order lines: the line shows its article's unit, and F8 on it opens the
+// article's stock with that unit after "Unidad :".
+TEST_F(Demo, AnOrderLinesInvoiceAndItsStockWindowShowTheArticlesUnit) {
+    enSesion([&](ui::TestHost& host, data::Session& s) {
+        app::RegistrarAreas();
+        forms::Libreria libreria(host);
+        forms::InicializarLibreria(libreria, s.GLO_Usuario, s.GLO_Conexion);
+        treasury::IECargarParametros(s);
+        s.GLO_Modo = "A";
+        s.GLO_CodigoComprobanteEmitir = "FV";
+        s.GLO_TipoComprobante = "PE";
+        s.GLO_CodigoComprobante = "NV";
+        s.GLO_LetraComprobante = "X";
+        s.GLO_SucursalComprobante = 0;
+        s.GLO_NumeroComprobante = 0;
+        s.GLO_FechaComprobante = s.GLO_FechaResto;
+        s.GLO_UenCuentaComprobante = 1;
+        s.GLO_CodigoCuentaComprobante = 1001;
+        vouchers::MFRMSeleccionRenglonPedido d(s);
+        d.PrimeraActivacion = true;
+        d.show();
+        d.FSPRPedidosRenglon.setFocus();
+        ui::Grid& p = d.FSPRPedidosRenglon;
+        int fila = 0;
+        for (int r = 1; r <= p.maxRows(); ++r)
+            if (p.value(r, documents::colpedido::ColPedidoNumero) == "102") fila = r;
+        ASSERT_GT(fila, 0);
+        EXPECT_EQ(p.text(fila, documents::colpedido::ColUnidad), "UN");
+        p.userClickCell(fila, documents::colpedido::ColMarca);
+        std::string enLinea, enExistencias = "-";
+        host.onModal("MFRMExistenciasXDeposito", [&](ui::Form& f) {
+            enExistencias = static_cast<ui::Label*>(f.findControl("MLBLUnidad"))->caption();
+            f.hide();
+        });
+        host.onModal("MFRMVentasFacturacionRenglonPedido", [&](ui::Form& f) {
+            auto& v = dynamic_cast<vouchers::MFRMVentasFacturacionRenglonPedido&>(f);
+            ui::Grid& g = v.FSPRFacturaRenglon;
+            ASSERT_EQ(g.maxRows(), 1);
+            enLinea = g.text(1, vouchers::RenColUnidad);
+            v.typeText("1");
+            for (int i = 0; i < 30 && v.activeControl() != &g; ++i) v.pressKey(ui::keys::Return);
+            ASSERT_EQ(v.activeControl(), &g);
+            g.userClickCell(1, vouchers::RenColCantidad);
+            v.pressKey(ui::keys::F8);
+            f.hide();
+        });
+        d.SCMDGrabar_Click();
+        EXPECT_EQ(enLinea, "UN");
+        EXPECT_EQ(enExistencias, "UN") << "\"Unidad :\" empty";
     });
 }
 
