@@ -171,10 +171,14 @@ void TeclaDocumento(ui::Form& form, ui::TabControl& solapas, int& tecla) {
     }
 }
 
+void LlenarComboImprime(ui::ComboBox& c, std::initializer_list<const char*> opciones, long primerDato) {
+    c.setStyle(ui::ComboBox::Style::DropDownList);
+    long dato = primerDato;
+    for (const char* opcion : opciones) c.addItem(opcion, dato++);
+}
+
 void LlenarComboCopias(ui::ComboBox& c) {
-    c.addItem("No Imprime", kCopiasNoImprime);
-    c.addItem("Imprime 1 Copia", kCopiasUna);
-    c.addItem("Imprime 2 Copias", 2);
+    LlenarComboImprime(c, {"No Imprime", "Imprime 1 Copia", "Imprime 2 Copias"}, kCopiasNoImprime);
 }
 
 void SeleccionarCopias(ui::Form& f, ui::ComboBox& c, long copias) {

@@ -69,8 +69,12 @@ struct CampoCaratula {
     void importe(ui::Control* control, db::Currency monto) const;
 };
 
-// The print choice of a carátula document ("Imprime :"): "No Imprime", "Imprime 1 Copia" and "Imprime 2
-// Copias" with their copies as item data; `SeleccionarCopias` puts the item of `copias` in the box.
+// The print choice of a treasury document ("Imprime :"): a list the user picks from, never types
+// into, so that every document's first click opens it; its items in order, the first one's item data
+// `primerDato` and each next one's one more.
+void LlenarComboImprime(ui::ComboBox& c, std::initializer_list<const char*> opciones, long primerDato);
+// The print choice of a carátula document: "No Imprime", "Imprime 1 Copia" and "Imprime 2 Copias"
+// with their copies as item data; `SeleccionarCopias` puts the item of `copias` in the box.
 inline constexpr long kCopiasNoImprime = 0, kCopiasUna = 1;
 void LlenarComboCopias(ui::ComboBox& c);
 void SeleccionarCopias(ui::Form& f, ui::ComboBox& c, long copias);

@@ -4,10 +4,22 @@
 #include "forms/Aperturas.h"
 #include "platform/os/Text.h"
 
+#include <optional>
+
 namespace vouchers {
 namespace {
 
 constexpr const char* kAtencion = "Atención";
+constexpr const char* kTodasLasUen = "Todas las Uen";
+
+// The UEN's name, or nothing when the UEN names none.
+std::optional<std::string> NombreUen(data::Session& s, std::int16_t uen) {
+    db::RecordSet rs;
+    s.GLO_SQLADO.GetRS(rs, s.GLO_ConexionADO, "SELECT UEN_NOMBRE FROM UEN WHERE UEN_CODIGO = ?",
+                       {db::Value(uen)});
+    if (rs.eof()) return std::nullopt;
+    return rs[0].toText();
+}
 
 std::int32_t enteroDe(const std::string& texto) {
     const std::string t = os::Trim(texto);
@@ -29,19 +41,21 @@ std::int32_t CamposCuentaFiltro::cuenta() const {
     return enteroDe(Cuenta.text());
 }
 
+void MostrarNombreUenFiltro(data::Session& s, const CamposCuentaFiltro& c) {
+    const std::int16_t uen = c.uen();
+    c.NombreUen.setText(uen == 0 ? std::string(kTodasLasUen) : NombreUen(s, uen).value_or(""));
+}
+
 void ValidarUenFiltro(data::Session& s, const CamposCuentaFiltro& c, bool& cancel) {
     const std::int16_t uen = c.uen();
     if (uen == 0) {
-        c.NombreUen.setText("Todas las Uen");
+        c.NombreUen.setText(kTodasLasUen);
         return;
     }
     c.Cuenta.setReadOnly(false);
     c.Cuenta.setBackColor(ui::colors::White);
-    db::RecordSet rs;
-    s.GLO_SQLADO.GetRS(rs, s.GLO_ConexionADO, "SELECT UEN_NOMBRE FROM UEN WHERE UEN_CODIGO = ?",
-                       {db::Value(uen)});
-    if (!rs.eof()) {
-        c.NombreUen.setText(rs[0].toText());
+    if (std::optional<std::string> nombre = NombreUen(s, uen)) {
+        c.NombreUen.setText(*nombre);
         return;
     }
     forms::Apertura a{s, "MFRMGrillaUen"};

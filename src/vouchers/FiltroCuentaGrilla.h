@@ -27,6 +27,9 @@ struct CamposCuentaFiltro {
 // The UEN field's check: "Todas las Uen", the UEN's name, or the UEN lookup ("Se debe Ingresar una UEN
 // Valida" when nothing was chosen; `cancel` keeps the focus).
 void ValidarUenFiltro(data::Session& s, const CamposCuentaFiltro& c, bool& cancel);
+// The name of the UEN the field holds, as its check shows it, without a lookup: "Todas las Uen" for 0,
+// empty for a UEN that names none (the list proposes the session's UEN, whose name the user reads).
+void MostrarNombreUenFiltro(data::Session& s, const CamposCuentaFiltro& c);
 // The account field's check: "Todas las Cuentas", the account's name, or the account lookup on the
 // filter's UEN ("Se debe Ingresar una Cuenta Valida" when nothing was chosen).
 void ValidarCuentaFiltro(data::Session& s, const CamposCuentaFiltro& c, bool& cancel);

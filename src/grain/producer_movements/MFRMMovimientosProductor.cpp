@@ -128,10 +128,17 @@ MFRMMovimientosProductor::MFRMMovimientosProductor(data::Session& s)
     SCMDCampania.onGotFocus = [this] { VolverAFiltros(MDBCCodigoCampania); };
     SCMDUenPlanta.onGotFocus = [this] { VolverAFiltros(FPLIUENPlanta); };
     MTXTAntesgrilla.onGotFocus = [this] { MTXTAntesgrilla_GotFocus(); };
-    // The user's choice of a campaign loads the movements, as a choice of type does (the list filled
-    // by the program, with the focus elsewhere, loads nothing).
+    // The user's choice of a campaign from the list loads the movements, as a choice of type does (the
+    // list filled by the program, with the focus elsewhere, loads nothing). A campaign stepped to with
+    // the keys (the arrows, its first digits) stays in the box, so that the user may go on to another
+    // one, and Enter goes on from it.
+    MDBCCodigoCampania.onKeyDown = [this](int&, int) { campaniaPorTeclado_ = true; };
+    MDBCCodigoCampania.onKeyPress = [this](int&) { campaniaPorTeclado_ = true; };
+    MDBCCodigoCampania.onKeyUp = [this](int&, int) { campaniaPorTeclado_ = false; };
     MDBCCodigoCampania.onClick = [this] {
-        if (activeControl() == &MDBCCodigoCampania && MDBCCodigoCampania.listIndex() >= 0)
+        const bool porTeclado = campaniaPorTeclado_;
+        campaniaPorTeclado_ = false;
+        if (!porTeclado && activeControl() == &MDBCCodigoCampania && MDBCCodigoCampania.listIndex() >= 0)
             MTXTAntesgrilla.setFocus();
     };
     SOPTTipoDisponibleAcopio.onClick = [this] { TipoDisponible_Click(1); };

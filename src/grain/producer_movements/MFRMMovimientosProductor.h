@@ -189,6 +189,8 @@ class MFRMMovimientosProductor : public ui::Form {
     bool necesitaCarga_ = false;
     bool eligiendoTipo_ = false;
     bool modoConsulta_ = false;
+    // A key is going to the campaign list: the choice it makes is a step, not the user's pick.
+    bool campaniaPorTeclado_ = false;
     std::string opcion157_, opcion22_, opcion98_ = "N";
     std::array<db::RecordSet, kCantidadSolapas> filas_;
     std::int32_t saldoInicio_ = 0;

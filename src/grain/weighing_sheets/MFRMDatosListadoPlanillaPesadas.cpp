@@ -52,14 +52,14 @@ MFRMDatosListadoPlanillaPesadas::MFRMDatosListadoPlanillaPesadas(data::Session& 
     FPLINumeroPlanilla.setWidthChars(8);
     // The copies are not asked: one copy is previewed.
     for (ui::Control* c : std::initializer_list<ui::Control*>{&MLBLCopias, &FPLICopias}) c->setVisible(false);
-    FTXTFoco.setWidthChars(4);
+    // The focus box only hands the focus on: no host draws it.
+    FTXTFoco.setFocusStop(true);
     // Leaving checks nothing.
     SCMDSalir.setCausesValidation(false);
 
     int fila = 0;
     for (auto grupo : std::initializer_list<std::initializer_list<ui::Control*>>{
              {&MLBLUsuario, &FTXTUsuario, &MLBLFecha, &FPDTFecha},
-             {&FTXTFoco},
              {&MLBLUen, &FPLICodigoUEN, &FTXTDescripcionUEN},
              {&MLBLPlanilla, &FPLINumeroPlanilla, &MLBLCopias, &FPLICopias},
              {&SCMDImprimir, &SCMDSalir}}) {

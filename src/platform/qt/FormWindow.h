@@ -71,10 +71,11 @@ class FormWindow : public QWidget, public ui::Form::Observer {
     // and centres it on its owner or the screen unless it was placed by code or moved by the
     // user. An embedded form fills its owner's work area instead.
     void fit();
-    // The show is over (the first activation filled the window): later fits keep the place and size.
-    void settle() { settled_ = true; }
+    // The show is over (the first activation filled the window): sized once more for what its grids
+    // hold now; later fits keep the place and size.
+    void settle();
     // Shown again: placed and sized afresh.
-    void unsettle() { settled_ = false; }
+    void unsettle() { settled_ = gridsFilled_ = false; }
     // The window this one is a dialog of (nullptr: none).
     void setOwnerWindow(QWidget* owner) { ownerWindow_ = owner; }
     // Embedded forms: the child takes this window's work area.
@@ -154,6 +155,12 @@ class FormWindow : public QWidget, public ui::Form::Observer {
     void syncGrid(ui::Grid& grid, QTableView& view);
     void sizeGridColumns(ui::Grid& grid, QTableView& view);
     void setGridMinimumHeight(ui::Grid& grid, QTableView& view);
+    // The height of a grid's view showing `rows` rows, its header, frame and scroll bar included.
+    int gridHeightFor(const ui::Grid& grid, const QTableView& view, int rows) const;
+    // The size a window about to be shown for the first time takes so that the grids laid out in its
+    // rows show what they hold (`least`: its least size now, each grid at its least height): all their
+    // rows, and the room of `roomy` for a grid whose rows come later (none yet) or do not fit.
+    QSize roomForGrids(const QSize& least, const QSize& roomy);
     void syncPicture(ui::Image& image);
     void syncStatusBar(ui::StatusBar& bar);
     void syncWindow();
@@ -206,6 +213,8 @@ class FormWindow : public QWidget, public ui::Form::Observer {
     bool movedByUser_ = false, fitted_ = false, fitPending_ = false, maximised_ = false, flagsSet_ = false;
     // Shown and activated: from now on the window keeps its place and size (see fit()).
     bool settled_ = false;
+    // Activated: its grids hold what they show at first (the rows a lookup's activation loads).
+    bool gridsFilled_ = false;
     QSize formSizeAsked_;  // the form's own size at the last fit: a change is the form resizing itself
     // The rows a grid shows at least (fewer when the window would not fit the screen).
     int gridMinRows_ = 6;

@@ -5,6 +5,13 @@
 
 namespace qthost {
 
+namespace {
+
+// The least screen the program accepts: a window opened at its grids' room is never larger.
+constexpr int kRoomyWidth = 1024, kRoomyHeight = 768;
+
+}  // namespace
+
 using namespace detail;
 
 void FormWindow::buildRows(const std::vector<ui::Control*>& children, QWidget* into) {
@@ -488,6 +495,25 @@ bool FormWindow::narrowBoxes(int excess) {
     return true;
 }
 
+QSize FormWindow::roomForGrids(const QSize& least, const QSize& roomy) {
+    QSize wanted = least;
+    int deficit = 0;
+    for (auto& [control, model] : gridModels_) {
+        const auto& g = static_cast<const ui::Grid&>(*control);
+        auto* view = static_cast<QTableView*>(widgetOf(g));
+        // A grid the form placed by its twips keeps its size; one out of view asks for nothing.
+        if (!view || g.geometry().set || !view->isVisibleTo(this)) continue;
+        if (g.maxRows() == 0) {
+            // Its rows come later (a query loads them on its focus): it takes the room.
+            wanted = wanted.expandedTo(roomy);
+            continue;
+        }
+        deficit += std::max(0, gridHeightFor(g, *view, g.maxRows()) - view->minimumHeight());
+    }
+    wanted.setHeight(std::min(roomy.height(), std::max(wanted.height(), least.height() + deficit)));
+    return wanted;
+}
+
 QSize FormWindow::frameExtra() {
     if (isVisible()) host_.frameSeen(frameGeometry().size() - geometry().size());
     return host_.windowFrame();
@@ -534,6 +560,12 @@ void FormWindow::placeEmbedded() {
         child->setGeometry(0, top, body_->width(), std::max(1, body_->height() - top));
         for (auto& [area, info] : child->absolutes_) child->placeAbsolute(const_cast<QWidget*>(area));
     }
+}
+
+void FormWindow::settle() {
+    gridsFilled_ = true;
+    fit();
+    settled_ = true;
 }
 
 void FormWindow::fit() {
@@ -636,6 +668,12 @@ void FormWindow::fit() {
                     scroll_->sizeHint();
         }
         if (form_.hasSize()) want = want.expandedTo(QSize(px(form_.width()), px(form_.height())));
+        // A window the user may size opens with the room its grids' rows need (the whole of it, within
+        // the least screen the program accepts, when they come later or do not fit), not at its
+        // grids' least height with the screen empty around it.
+        if (!fixed && gridsFilled_)
+            want = want.expandedTo(
+                roomForGrids(least, room.boundedTo(QSize(kRoomyWidth, kRoomyHeight) - frame)));
         want = want.boundedTo(room).expandedTo(bounded);
         if (outer_->hasHeightForWidth())
             want.setHeight(std::max(

@@ -550,16 +550,19 @@ void FormWindow::syncGrid(ui::Grid& g, QTableView& v) {
     if (g.maxCols() > 0) v.horizontalScrollBar()->setValue(g.leftCol() - 1);
 }
 
+int FormWindow::gridHeightFor(const ui::Grid& g, const QTableView& v, int rows) const {
+    QFontMetrics fm(v.font());
+    const int rowPx = std::max(px(g.rowHeight(1)), fm.height() + 4);
+    const int headerPx = std::max(px(g.rowHeight(0)), fm.height() + 6);
+    return (g.displayColHeaders() ? headerPx : 0) + rowPx * rows + 2 * v.frameWidth() +
+           v.horizontalScrollBar()->sizeHint().height();
+}
+
 void FormWindow::setGridMinimumHeight(ui::Grid& g, QTableView& v) {
     if (g.geometry().set) return;
     // The view shows at least some rows (fewer on a window that would not fit the screen) and takes
     // the height its container leaves.
-    QFontMetrics fm(v.font());
-    const int rowPx = std::max(px(g.rowHeight(1)), fm.height() + 4);
-    const int headerPx = std::max(px(g.rowHeight(0)), fm.height() + 6);
-    const int height = (g.displayColHeaders() ? headerPx : 0) +
-                       rowPx * std::min(std::max(1, g.visibleRows()), gridMinRows_) + 2 * v.frameWidth() +
-                       v.horizontalScrollBar()->sizeHint().height();
+    const int height = gridHeightFor(g, v, std::min(std::max(1, g.visibleRows()), gridMinRows_));
     if (v.minimumHeight() != height) {
         v.setMinimumHeight(height);
         fitPending_ = true;

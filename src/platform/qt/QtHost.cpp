@@ -266,7 +266,6 @@ void QtHost::formActivated(ui::Form& form) {
     // From then on it keeps its place and size unless the user changes them.
     if (auto it = windows_.find(&form); it != windows_.end()) {
         it->second->syncPending();
-        it->second->fit();
         it->second->settle();
     }
 }

@@ -27,10 +27,6 @@ constexpr const char* kFecha = "AAAAMMDD";
 constexpr const char* kBase = "BASE_DE_DATOS";
 constexpr const char* kTablaBloqueo = "CARATULAS";
 
-// The print options, by their item data (0 to 5).
-const char* const kImpresiones[] = {"No Imprime", "Imprime 1 Copia", "Imprime 2 Copias", "Pantalla",
-                                    "Pdf",        "Mail a Demanda"};
-
 }  // namespace
 
 IEMFRMCanjes::IEMFRMCanjes(data::Session& s) : forms::Formulario(s.host, "IEMFRMCanjes"), s_(s) {
@@ -63,7 +59,11 @@ void IEMFRMCanjes::Disenar() {
     MlblTotalIngresos.setCaption("Ingresos :");
     MlblTotalEgresos.setCaption("Egresos :");
     MlblTotalNeto.setCaption("Neto :");
-    for (long i = impresion::NoImprime; i <= impresion::Mail; ++i) McboImprime.addItem(kImpresiones[i], i);
+    // The print options, by their item data (impresion::NoImprime to impresion::Mail).
+    documents::LlenarComboImprime(
+        McboImprime,
+        {"No Imprime", "Imprime 1 Copia", "Imprime 2 Copias", "Pantalla", "Pdf", "Mail a Demanda"},
+        impresion::NoImprime);
     for (ui::Button* b : {&ScmdAyuCaja, &ScmdAyuCodComp, &ScmdAyuCuenta, &ScmdAyuMoneda}) {
         b->setCaption("...");
         b->setTabStop(false);

@@ -25,12 +25,6 @@ constexpr const char* kTablaBloqueo = "CARATULAS";
 // The caption of the observations button while there are none.
 constexpr ui::Color kNavy = ui::rgb(0, 0, 128);
 
-// The print options, by their number.
-const char* const kImpresiones[] = {
-    "No Imprime Pago",   "Pago Completo",           "Pago sin Copia Beneficiario",
-    "Sólo Copia Recibo", "Sólo Copia Beneficiario", "Sólo Retenciones",
-    "Sólo Cheques",      "Pantalla Beneficiario",   "Pdf",
-    "Mail a Demanda"};
 constexpr long kNoImprime = 1, kPagoCompleto = 2;
 
 void seleccionarItemData(ui::ComboBox& c, long dato) {
@@ -83,7 +77,12 @@ void IEMFRMOrdenesPago::Disenar() {
     MlblOrdenPago.setCaption("Orden de Pago :");
     MlblCaratula.setCaption("Caratula :");
     MlblImprime.setCaption("Imprime :");
-    for (long i = 1; i <= 10; ++i) McboImprime.addItem(kImpresiones[i - 1], i);
+    // The print options, numbered from 1.
+    documents::LlenarComboImprime(McboImprime,
+                                  {"No Imprime Pago", "Pago Completo", "Pago sin Copia Beneficiario",
+                                   "Sólo Copia Recibo", "Sólo Copia Beneficiario", "Sólo Retenciones",
+                                   "Sólo Cheques", "Pantalla Beneficiario", "Pdf", "Mail a Demanda"},
+                                  kNoImprime);
     for (ui::Button* b :
          {&ScmdAyuCaja, &ScmdAyuMoneda, &ScmdAyuCuenta, &ScmdAyuCodigoPostal, &ScmdAyuConcepto}) {
         b->setCaption("...");

@@ -22,11 +22,6 @@ constexpr const char* kFecha = "AAAAMMDD";
 constexpr const char* kBase = "BASE_DE_DATOS";
 constexpr const char* kTablaBloqueo = "CARATULAS";
 
-// The print options, by their number.
-const char* const kImpresiones[] = {
-    "No Imprime Recibo",       "Recibo Completo",  "Recibo sin Copia Beneficiario", "Sólo Copia Recibo",
-    "Sólo Copia Beneficiario", "Sólo Retenciones", "Pantalla Beneficiario",         "Pdf",
-    "Mail a Demanda"};
 constexpr long kNoImprime = 1, kReciboCompleto = 2;
 
 void seleccionarItemData(ui::ComboBox& c, long dato) {
@@ -74,7 +69,12 @@ void IEMFRMRecibos::Disenar() {
     MlblRecibo.setCaption("Recibo :");
     MlblCaratula.setCaption("Caratula :");
     MlblImprime.setCaption("Imprime :");
-    for (long i = 1; i <= 9; ++i) McboImprime.addItem(kImpresiones[i - 1], i);
+    // The print options, numbered from 1.
+    documents::LlenarComboImprime(
+        McboImprime,
+        {"No Imprime Recibo", "Recibo Completo", "Recibo sin Copia Beneficiario", "Sólo Copia Recibo",
+         "Sólo Copia Beneficiario", "Sólo Retenciones", "Pantalla Beneficiario", "Pdf", "Mail a Demanda"},
+        kNoImprime);
     for (ui::Button* b :
          {&ScmdAyuCaja, &ScmdAyuMoneda, &ScmdAyuCuenta, &ScmdAyuCodigoPostal, &ScmdAyuConcepto}) {
         b->setCaption("...");

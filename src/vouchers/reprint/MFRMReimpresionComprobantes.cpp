@@ -150,9 +150,17 @@ void MFRMReimpresionComprobantes::Form_Activate() {
     PrimeraActivacion = false;
     ImpresionHabilitada = true;
     cargando_ = false;
+    // The window opens in the mode of the authorisation it proposes, its caption saying which, with
+    // that mode's fields: leaving the authorisation box unchanged then only lists its books.
+    MostrarModo();
 }
 
 void MFRMReimpresionComprobantes::MCBXTipoAutorizacionAFIP_Validate() {
+    MostrarModo();
+    CargarListaTalonarios();
+}
+
+void MFRMReimpresionComprobantes::MostrarModo() {
     const int i = MCBXTipoAutorizacionAFIP.listIndex();
     CopiaPorAutorizacion = i == 0 || i == 3 || i == 4;
     setCaption(ModoCopia() ? "Impresión Copia de Comprobantes" : "Impresión de Comprobantes");
@@ -163,12 +171,11 @@ void MFRMReimpresionComprobantes::MCBXTipoAutorizacionAFIP_Validate() {
           static_cast<ui::Control*>(&FPLINumeroComprobante), static_cast<ui::Control*>(&MLBLOrdenImpresion),
           static_cast<ui::Control*>(&SSFRPantallaImpresora)})
         c->setVisible(ModoCopia());
-    CargarListaTalonarios();
+    SOPTMail.setVisible(s_.GLO_EnvioEmail == "S");
+    if (!SOPTMail.visible() && SOPTMail.value()) SOPTPantalla.setValue(true);
 }
 
 void MFRMReimpresionComprobantes::CargarListaTalonarios() {
-    SOPTMail.setVisible(s_.GLO_EnvioEmail == "S");
-    if (!SOPTMail.visible() && SOPTMail.value()) SOPTPantalla.setValue(true);
     cargando_ = true;
     MDBCComprobante.clear();
     MDBCComprobante.addItem("");

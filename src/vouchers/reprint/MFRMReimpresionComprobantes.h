@@ -154,6 +154,8 @@ class MFRMReimpresionComprobantes : public ui::Form {
     const TalonarioReimpresion* talonarioElegido() const;
 
     void MCBXTipoAutorizacionAFIP_Validate();
+    // The authorisation's mode in view: the caption, the copy mode's fields, "Mail" with the mail service.
+    void MostrarModo();
     void CargarListaTalonarios();
     void MDBCComprobante_Click();
     void FSPRComprobantes_GotFocus();

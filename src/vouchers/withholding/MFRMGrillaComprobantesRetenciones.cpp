@@ -276,6 +276,8 @@ void MFRMGrillaComprobantesRetenciones::InicializarFiltros() {
         }
     } else {
         FPLIcodigoUencuenta.setText(std::to_string(s_.GLO_UenProceso));
+        // The proposed UEN is shown with its name, as its check would show it.
+        MostrarNombreUenFiltro(s_, camposCuenta());
         FPLICodigoCuenta.setText("");
         FTXTRazonSocial.setText("");
         if (ParCompraVenta == "C" || ParCompraVenta == "V") {

@@ -112,6 +112,12 @@ TEST_F(Demo, APaymentOrderIsSavedAndDeletedOnTheDemo) {
         namespace op = treasury::payment_order;
         std::int32_t caratula = 0;
         std::string orden;
+        // The demo's stored orders have their audit rows already: the save and the deletion add theirs.
+        const auto auditadas = [&s] {
+            return s.conexion->scalar("SELECT COUNT(*) FROM AUDITORIA WHERE AUD_TABLA = 'Orden de Pago'")
+                .toInt32();
+        };
+        const int antes = auditadas();
         host.onModal("IEMFRMOrdenesPago", [&](ui::Form& f) {
             auto& o = dynamic_cast<op::IEMFRMOrdenesPago&>(f);
             if (o.Action == 3) {
@@ -152,9 +158,7 @@ TEST_F(Demo, APaymentOrderIsSavedAndDeletedOnTheDemo) {
             "SELECT CAR_FECHABAJA FROM IECARATULAS WHERE CAR_SUCURSAL = 1 AND CAR_CARATULA = ?",
             {db::Value(caratula)});
         EXPECT_EQ(fecha.toDate().yyyymmdd(), s.GLO_FechaResto.yyyymmdd());
-        EXPECT_EQ(
-            s.conexion->scalar("SELECT COUNT(*) FROM AUDITORIA WHERE AUD_TABLA = 'Orden de Pago'").toInt32(),
-            2);
+        EXPECT_EQ(auditadas(), antes + 2);
     });
 }
 

@@ -1214,6 +1214,77 @@ TEST_F(QtHostTest, AFocusStopIsNeverDrawnAndPassesTheFocusOn) {
     }
 }
 
+// A window the user may size opens with the room its grid's rows need: the rows a lookup holds once
+// activated and no more; the room of the screen (within 1024x768) for rows that do not fit or that
+// come later (a query's grid, empty until it loads); a fixed dialog keeps its own size.
+TEST_F(QtHostTest, AWindowOpensWithTheRoomItsGridsRowsNeed) {
+    class ConGrilla : public ui::Form {
+      public:
+        ConGrilla(ui::Host& h, int filas, bool fija) : ui::Form(h, "MFRMConGrilla"), filas_(filas) {
+            setCaption("Con grilla");
+            if (fija) setBorderStyle(BorderStyle::FixedDialog);
+            MLBLCodigo.setCaption("Código:");
+            putInRow({&MLBLCodigo, &FTXTCodigo});
+            FSPRLista.setMaxCols(2);
+            FSPRLista.setColumnHeader(1, "Código");
+            FSPRLista.setColumnHeader(2, "Descripción");
+            SCMDSalir.setCaption("&Salir");
+            // As a lookup's activation loads its rows.
+            onActivate = [this] {
+                FSPRLista.setMaxRows(filas_);
+                for (int f = 1; f <= filas_; ++f) FSPRLista.setText(f, 2, "Fila " + std::to_string(f));
+            };
+        }
+        ui::Label& MLBLCodigo = add<ui::Label>("MLBLCodigo");
+        ui::TextBox& FTXTCodigo = add<ui::TextBox>("FTXTCodigo");
+        ui::Grid& FSPRLista = add<ui::Grid>("FSPRLista");
+        ui::Button& SCMDSalir = add<ui::Button>("SCMDSalir");
+
+      private:
+        int filas_;
+    };
+    struct Caso {
+        const char* nombre;
+        int filas;
+        bool fija;
+    };
+    int alturaFija = 0;
+    for (const Caso& c : {Caso{"three rows", 3, false}, Caso{"two hundred rows", 200, false},
+                          Caso{"rows to come", 0, false}, Caso{"a fixed dialog", 0, true}}) {
+        SCOPED_TRACE(c.nombre);
+        ConGrilla f(host, c.filas, c.fija);
+        f.show();
+        host.sync();
+        QApplication::processEvents();
+        QWidget* ventana = w(f.SCMDSalir)->window();
+        auto* vista = qobject_cast<QTableView*>(w(f.FSPRLista));
+        ASSERT_NE(vista, nullptr);
+        const QRect pantalla = ventana->screen()->availableGeometry();
+        const QSize amplia = pantalla.size().boundedTo(QSize(1024, 768));
+        const QRect marco = ventana->frameGeometry();
+        EXPECT_TRUE(pantalla.contains(marco)) << marco.width() << "x" << marco.height();
+        const int filaPx = vista->verticalHeader()->defaultSectionSize();
+        if (c.fija) {
+            alturaFija = marco.height();
+            EXPECT_LT(marco.height(), amplia.height() - 4 * filaPx) << "a fixed dialog grew";
+        } else if (c.filas == 3) {
+            // Its rows shown, the window no taller than a few rows more than they need.
+            EXPECT_GE(vista->viewport()->height(), 3 * filaPx);
+            EXPECT_LT(marco.height(), amplia.height() / 2) << "took room its rows do not need";
+        } else {
+            EXPECT_GE(marco.height(), amplia.height() - 2) << "the screen left empty below";
+            if (c.filas == 0) {
+                EXPECT_GE(marco.width(), amplia.width() - 2) << "the screen left empty beside";
+            }
+            // The grid takes the room, not the fields above it.
+            EXPECT_GT(vista->height(), ventana->height() / 2);
+        }
+        f.unload();
+        host.sync();
+    }
+    EXPECT_GT(alturaFija, 0);
+}
+
 // A frame placed by twips on a tab page laid out in rows (a table of totals beside a page with a
 // grid): its rows below the first stay in view, the frame as tall as its twips say.
 TEST_F(QtHostTest, AFramePlacedByTwipsInARowLayoutKeepsItsDeclaredHeight) {
