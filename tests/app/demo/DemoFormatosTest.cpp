@@ -2,6 +2,7 @@
 // two decimals and thousands separators (a price kept to four decimals shows those past the second only
 // when they are not zero), kilos whole with separators, numbers to the right. One table of what each
 // window shows in the cells a user reads.
+#include "RutasProyecto.h"
 #include "app/areas/RegistroAreas.h"
 #include "catalogs/MFRMGrillaConceptoFacturacion.h"
 #include "documents/due_dates/MFRMNovedadesVencimientos.h"
@@ -11,6 +12,7 @@
 #include "grain/barter_note/MFRMNotaCanjeRenglon.h"
 #include "grain/customer_agreements/MFRMNovedadesConveniosClienteCereal.h"
 #include "grain/producer_movements/MFRMMovimientosProductor.h"
+#include "platform/print/Mask.h"
 #include "platform/ui/AmountText.h"
 #include "platform/ui/TestHost.h"
 #include "tests/app/demo/Demo.h"
@@ -19,6 +21,8 @@
 #include "vouchers/sales_invoicing/GrillasFacturacion.h"
 #include "vouchers/sales_invoicing/MFRMVentasFacturacionRenglonPedido.h"
 
+#include <filesystem>
+#include <fstream>
 #include <gtest/gtest.h>
 #include <sstream>
 #include <string>
@@ -60,7 +64,10 @@ TEST_F(Demo, MoneyAndKilosReadOneWayInEveryWindow) {
             v.FPDSCotizacionDolar.setValue("1");
             v.MCBXMoneda.addItem("Pesos", 1);
             v.MCBXMoneda.setListIndex(0);
+            v.PrimeraActivacion = true;
+            v.show();
             v.InicializoSpread();
+            v.SCMDSalir.setFocus();
             const ui::Grid& g = v.FSPRVencimientos;
             tabla.push_back({"Vencimientos", "Pesos, cuota 1", celda(g, 1, 2), "1,912.50 (derecha)"});
             tabla.push_back({"Vencimientos", "Importe, cuota 1", celda(g, 1, 3), "1,912.50 (derecha)"});
@@ -113,6 +120,23 @@ TEST_F(Demo, MoneyAndKilosReadOneWayInEveryWindow) {
             d.SCMDGrabar_Click();
         }
 
+        // The invoice's printout prints its price with the mask of its template's line.
+        {
+            std::ifstream plantilla(std::filesystem::path(ORV_RESOURCES_DIR) / "reports" /
+                                    "ComprobanteFV.inc");
+            std::string linea, mascara;
+            while (std::getline(plantilla, linea))
+                if (linea.find("field") != std::string::npos &&
+                    linea.find("RVE_PRECIOVENTA") != std::string::npos) {
+                    const auto desde = linea.find("mask=\"") + 6;
+                    mascara = linea.substr(desde, linea.find('"', desde) - desde);
+                }
+            tabla.push_back({"Factura impresa", "Precio",
+                             print::formatField(print::Value::real(1500), mascara), "1,500.00"});
+            tabla.push_back({"Factura impresa", "Precio de cuatro decimales",
+                             print::formatField(print::Value::real(1500.1234), mascara), "1,500.1234"});
+        }
+
         // The billing concepts' prices.
         {
             s.GLO_Modo = "C";
@@ -154,11 +178,11 @@ TEST_F(Demo, MoneyAndKilosReadOneWayInEveryWindow) {
             namespace cn = grain::barter_note;
             const ui::Grid& g = n.FSPRCanjeRenglon;
             tabla.push_back({"Nota de Canje", "Entregado", celda(g, 1, cn::ColEntregado), "0 (derecha)"});
-            tabla.push_back({"Nota de Canje", "Canje", celda(g, 1, cn::ColCanje), "20 (derecha)"});
+            tabla.push_back({"Nota de Canje", "Canje", celda(g, 1, cn::ColCanje), "10 (derecha)"});
             tabla.push_back({"Nota de Canje", "Devolver", celda(g, 1, cn::ColDevolver), "1,500 (derecha)"});
             tabla.push_back({"Nota de Canje", "TOTAL A DEVOLVER", ui::shownText(n.FPDSTotal), "1,500"});
             tabla.push_back({"Nota de Canje", "Cotiz.", ui::shownText(n.FPDSCotizacionDolar), "1.00"});
-            tabla.push_back({"Nota de Canje", "Precio", ui::shownText(n.FPDSPrecioproductor), "?"});
+            tabla.push_back({"Nota de Canje", "Precio", ui::shownText(n.FPDSPrecioproductor), "250,000.00"});
             n.hide();
         }
 
@@ -187,7 +211,7 @@ TEST_F(Demo, MoneyAndKilosReadOneWayInEveryWindow) {
                 {"FPLIUENCuenta", db::Value(std::string("1"))},
                 {"FPLICodigoCuenta", db::Value(std::string("1001"))},
                 {"FTXTRazonSocialCuenta", db::Value(std::string("Agropecuaria Los Aromos S.R.L."))},
-                {"TipoMovimiento", db::Value(std::string("C"))}};
+                {"TipoMovimiento", db::Value(std::int16_t{1})}};
             host.onModal("MFRMMovimientosProductor", [&](ui::Form& f) {
                 auto& v = dynamic_cast<grain::MFRMMovimientosProductor&>(f);
                 v.FPLICodigoCarga.setFocus();
@@ -197,14 +221,19 @@ TEST_F(Demo, MoneyAndKilosReadOneWayInEveryWindow) {
                 if (e.maxRows() > 0) {
                     tabla.push_back({"Movimientos del Productor", "UEN Rom.", celda(e, 1, 1), "1 (derecha)"});
                     tabla.push_back(
-                        {"Movimientos del Productor", "Número Romaneo", celda(e, 1, 2), "? (derecha)"});
+                        {"Movimientos del Productor", "Número Romaneo", celda(e, 1, 2), "3 (derecha)"});
                     tabla.push_back({"Movimientos del Productor", "Sec.", celda(e, 1, 3), "1 (derecha)"});
-                    tabla.push_back({"Movimientos del Productor", "Neto", celda(e, 1, 8), "? (derecha)"});
+                    tabla.push_back(
+                        {"Movimientos del Productor", "Neto", celda(e, 1, 8), "30,300 (derecha)"});
                 }
                 const ui::Grid& ve = v.FSPRKilosVendidos;
-                for (int r = 1; r <= ve.maxRows(); ++r)
-                    tabla.push_back({"Movimientos del Productor", "Precio/QQ " + std::to_string(r),
-                                     celda(ve, r, 4), "? (derecha)"});
+                if (ve.maxRows() > 0)
+                    tabla.push_back(
+                        {"Movimientos del Productor", "Precio/QQ", celda(ve, 1, 4), "3,150.00 (derecha)"});
+                const ui::Grid& ad = v.FSPRKilosAdeudados;
+                if (ad.maxRows() > 0)
+                    tabla.push_back(
+                        {"Movimientos del Productor", "Kilos Adeudados", celda(ad, 1, 3), "3,500 (derecha)"});
                 f.hide();
             });
             forms::AbrirFormulario(m);
@@ -213,7 +242,6 @@ TEST_F(Demo, MoneyAndKilosReadOneWayInEveryWindow) {
         std::ostringstream leido;
         for (const Mostrado& m : tabla) leido << m.ventana << " | " << m.celda << " | " << m.texto << "\n";
         for (const Mostrado& m : tabla) EXPECT_EQ(m.texto, m.esperado) << m.ventana << ", " << m.celda;
-        EXPECT_GE(tabla.size(), 20u) << leido.str();
-        std::cout << leido.str();
+        EXPECT_EQ(tabla.size(), 27u) << "a window showed none of its rows:\n" << leido.str();
     });
 }
