@@ -146,6 +146,7 @@ void MFRMMovimientosProductor::DefinirGrillas() {
     // The kilos whole with thousands separators, as the totals under them; the price per quintal as
     // amounts read (its decimals kept).
     FSPRKilosVendidos.setColumnFormat(4, ui::amountFormat(4));
+    FSPRKilosEntregados.setColumnFormat(15, ui::amountFormat(4));  // the waybill's freight tariff
     const ui::CellFormat kilos = ui::kilosFormat();
     FSPRKilosOrdenesCompraAFijar.setColumnFormat(3, kilos);
     // The voucher column as wide as its longest text ("NOTA CANJE: 0001-00000012").
