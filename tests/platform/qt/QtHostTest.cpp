@@ -284,6 +284,23 @@ TEST_F(QtHostTest, GridKeysClicksAndScrollingThroughQt) {
     EXPECT_TRUE(host.window(form)->grab().save(screenshotDir() + "/grid-scrolled.png"));
 }
 
+// Keys typed into a number cell through Qt are all kept, letters and an exponent too, so that the save's
+// check names the text ("1e15" never becomes 115).
+TEST_F(QtHostTest, ANumberCellKeepsEveryKeyTypedThroughQt) {
+    auto& g = form.FSPRDetalle;
+    showForm();
+    g.setFocus();
+    g.setActiveCell(1, 3);
+    host.sync();
+    for (auto [tecla, texto] : {std::pair{Qt::Key_1, "1"}, std::pair{Qt::Key_E, "e"},
+                                std::pair{Qt::Key_1, "1"}, std::pair{Qt::Key_5, "5"}})
+        key(tecla, Qt::NoModifier, texto);
+    key(Qt::Key_Down);
+    EXPECT_EQ(g.value(1, 3), "1e15");
+    auto* view = static_cast<QTableView*>(w(g));
+    EXPECT_EQ(view->model()->data(view->model()->index(0, 2), Qt::DisplayRole).toString(), "1e15");
+}
+
 TEST_F(QtHostTest, TabsListsAndCombosTakeUserInputThroughTheModel) {
     std::vector<int> tabClicks;
     form.StabSolapas.onTabClick = [&](int previous) { tabClicks.push_back(previous); };
