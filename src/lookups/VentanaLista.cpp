@@ -5,6 +5,7 @@
 #include "forms/RegistroFormulario.h"
 #include "forms/Validacion.h"
 #include "forms/ValorControl.h"
+#include "platform/ui/AmountText.h"
 
 #include <algorithm>
 #include <cstdlib>
@@ -77,6 +78,9 @@ VentanaLista::VentanaLista(data::Session& s, const std::string& formulario, cons
         if (!col.formato.empty()) {
             formato.type = ui::CellType::Pic;
             formato.mask = kMascaraFecha;
+        } else if (col.tipo == "DBL") {
+            // Prices, rates and quantities as amounts read: their four decimals kept, two shown.
+            formato = ui::amountFormat(4);
         } else if (col.tipo != "TXT") {
             formato.alignment = ui::Alignment::Right;
         }

@@ -5,6 +5,7 @@
 #include "data/Grabacion.h"
 #include "documents/posting/DiferenciasCambio.h"
 #include "platform/os/Text.h"
+#include "platform/ui/NumberInput.h"
 #include "treasury/library/Asientos.h"
 #include "treasury/library/Monedas.h"
 
@@ -16,7 +17,10 @@
 namespace vouchers {
 
 double NumeroTexto(const std::string& texto) {
-    return std::atof(os::Trim(texto).c_str());
+    // A cell's shown amount groups its thousands ("1,500.00"): read as the cell reads its input.
+    const std::string limpio = os::Trim(texto);
+    const std::string numero = ui::numberInput(limpio);
+    return std::atof((numero.empty() ? limpio : numero).c_str());
 }
 
 db::Value ValorCorto(int v) {

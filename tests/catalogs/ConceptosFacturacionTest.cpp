@@ -227,7 +227,7 @@ TEST_P(ConceptosFacturacion, TheLookupSearchesAfterTheTextAndShowsTheCallersPric
             g.FTXTBuscar.setFocus();
             listar(g);
             EXPECT_EQ(columna(g.grilla, 4), (Lista{"Acarreo", "Flete corto"}));
-            EXPECT_EQ(columna(g.grilla, 7), (Lista{"0", "0"}));
+            EXPECT_EQ(columna(g.grilla, 7), (Lista{"0.00", "0.00"}));
             g.FTXTBuscar.setFocus();
             listar(g, "Acarreo");
             EXPECT_EQ(columna(g.grilla, 4), (Lista{"Flete corto"}));
@@ -241,7 +241,7 @@ TEST_P(ConceptosFacturacion, TheLookupSearchesAfterTheTextAndShowsTheCallersPric
         g.FTXTBuscar.setFocus();
         listar(g, "Acarreo");
         EXPECT_EQ(columna(g.grilla, 4), (Lista{"Acarreo", "Flete corto"}));
-        EXPECT_EQ(g.grilla.text(2, 7), "12.5");
+        EXPECT_EQ(g.grilla.text(2, 7), "12.50");
         g.clickControl(g.SCMDSalir);
     });
     EXPECT_EQ(s().GLO_ArticuloElegido, 0);

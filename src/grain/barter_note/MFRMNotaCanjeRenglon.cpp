@@ -12,6 +12,7 @@
 #include "grain/library/CampaniasGranos.h"
 #include "platform/os/Shell.h"
 #include "platform/os/Text.h"
+#include "platform/ui/AmountText.h"
 #include "reports/Reportes.h"
 #include "treasury/library/Monedas.h"
 #include "treasury/library/Parametros.h"
@@ -177,6 +178,8 @@ MFRMNotaCanjeRenglon::MFRMNotaCanjeRenglon(data::Session& s)
         else
             g.setColHidden(c.col, true);
     }
+    // The kilos to return, whole with separators, as the total under them.
+    g.setColumnFormat(ColDevolver, ui::kilosFormat());
     // Only the exchanged quantity and the relation are typed.
     g.setLock(ui::Block::all(), true);
     g.setVisibleRows(8);

@@ -1,6 +1,7 @@
 // The seven grids: their columns, the load of every tab at once, the totals and the summary, the
 // tab clicks and the waybill menu of the weigh-ticket grids.
 #include "grain/producer_movements/MFRMMovimientosProductor.h"
+#include "platform/ui/AmountText.h"
 #include "platform/ui/Host.h"
 
 #include <cmath>
@@ -142,13 +143,11 @@ void MFRMMovimientosProductor::DefinirGrillas() {
         g->onGotFocus = [this] { Grilla_GotFocus(); };
     STABMovimientosProductor.onTabClick = [this](int) { STABMovimientosProductor_Click(); };
 
-    // The kilos to the right with thousands separators, as the totals under them.
-    ui::CellFormat derecha;
-    derecha.alignment = ui::Alignment::Right;
-    FSPRKilosVendidos.setColumnFormat(4, derecha);
-    ui::CellFormat kilos = derecha;
-    kilos.type = ui::CellType::Number;
-    kilos.thousands = true;
+    // The kilos whole with thousands separators, as the totals under them; the price per quintal as
+    // amounts read (its decimals kept).
+    FSPRKilosVendidos.setColumnFormat(4, ui::amountFormat(4));
+    FSPRKilosEntregados.setColumnFormat(15, ui::amountFormat(4));  // the waybill's freight tariff
+    const ui::CellFormat kilos = ui::kilosFormat();
     FSPRKilosOrdenesCompraAFijar.setColumnFormat(3, kilos);
     // The voucher column as wide as its longest text ("NOTA CANJE: 0001-00000012").
     for (ui::Grid* g : {&FSPRKilosVendidos, &FSPRKilosAdeudados, &FSPRKilosOrdenesCompraAFijar})

@@ -73,13 +73,9 @@ QVariant GridModel::data(const QModelIndex& index, int role) const {
                 return f;
             }
             return {};
-        case Qt::TextAlignmentRole: {
-            // Amounts align right unless the form centres them.
-            const ui::CellFormat& f = grid_.cellFormat(row, col);
-            ui::Alignment a = f.alignment;
-            if (a == ui::Alignment::Left && isAmountCell(f)) a = ui::Alignment::Right;
-            return static_cast<int>(qalign(a));
-        }
+        case Qt::TextAlignmentRole:
+            // Numbers align right unless the form centres them (the grid's one rule).
+            return static_cast<int>(qalign(ui::shownAlignment(grid_, row, col)));
         default:
             return {};
     }

@@ -157,7 +157,7 @@ void FormWindow::syncControl(ui::Control& c) {
             // An amount box not being edited (a total, a box left) reads as the grids show amounts:
             // with thousands separators, to the right.
             const bool total = ui::showsAmount(e);
-            QString text = qs(total ? ui::amountText(e) : e.text());
+            QString text = qs(ui::shownText(e));
             if (le->text() != text) le->setText(text);
             // The model's caret and selection (Ctrl+A, Shift+End, the whole text on a Tab).
             if (total) {

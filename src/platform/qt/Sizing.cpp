@@ -164,7 +164,8 @@ int amountWidth(const QFontMetrics& metrics, const ui::CellFormat& f) {
     std::string widest;
     if (!f.min.empty() && !f.max.empty() && f.type != ui::CellType::Edit && f.type != ui::CellType::Static) {
         for (const std::string& bound : {f.min, f.max}) {
-            std::string shown = ui::formatNumber(ui::canonicalNumber(bound), decimals, f.thousands);
+            std::string shown =
+                ui::formatNumber(ui::canonicalNumber(bound), decimals, f.thousands || decimals > 0);
             if (shown.size() > widest.size()) widest = shown;
         }
     } else {

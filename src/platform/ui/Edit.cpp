@@ -316,6 +316,48 @@ std::string formatNumber(const std::string& canonical, int decimals, bool thousa
     return negative && !zero ? "-" + out : out;
 }
 
+std::string amountNumber(const std::string& canonical, int keptDecimals) {
+    constexpr int kShown = 2;
+    if (keptDecimals <= kShown) return formatNumber(canonical, keptDecimals, true);
+    std::string out = formatNumber(canonical, keptDecimals, true);
+    // The kept decimals past the second that are zero say nothing: they go.
+    const std::size_t point = out.find('.');
+    if (point == std::string::npos) return out;
+    std::size_t keep = out.size();
+    while (keep > point + 1 + kShown && out[keep - 1] == '0') --keep;
+    out.resize(keep);
+    return out;
+}
+
+bool isNumberText(std::string_view text) {
+    std::size_t i = 0, n = text.size();
+    while (i < n && text[i] == ' ') ++i;
+    while (n > i && text[n - 1] == ' ') --n;
+    if (i < n && text[i] == '-') ++i;
+    const std::size_t wholeFrom = i;
+    int group = -1;  // digits since the last comma; -1 before any comma
+    bool digits = false;
+    for (; i < n && text[i] != '.'; ++i) {
+        if (text[i] == ',') {
+            if (!digits || (group >= 0 && group != 3) || (group < 0 && i - wholeFrom > 3)) return false;
+            group = 0;
+        } else if (text[i] >= '0' && text[i] <= '9') {
+            digits = true;
+            if (group >= 0) ++group;
+        } else {
+            return false;
+        }
+    }
+    if (group >= 0 && group != 3) return false;
+    if (i < n) {  // the point and the decimals
+        if (++i == n) return false;
+        for (; i < n; ++i)
+            if (text[i] < '0' || text[i] > '9') return false;
+        digits = true;
+    }
+    return digits;
+}
+
 int compareNumbers(const std::string& a, const std::string& b) {
     std::string x = canonicalNumber(a), y = canonicalNumber(b);
     if (x.empty()) x = "0";
@@ -743,7 +785,11 @@ bool showsAmount(const Edit& e) {
 }
 
 std::string amountText(const Edit& e) {
-    return formatNumber(e.value(), e.decimals(), true);
+    return amountNumber(e.value(), e.decimals());
+}
+
+std::string shownText(const Edit& e) {
+    return showsAmount(e) ? amountText(e) : e.text();
 }
 
 }  // namespace ui

@@ -1,5 +1,6 @@
 #include "platform/ui/Grid.h"
 
+#include "platform/ui/AmountText.h"
 #include "platform/ui/Form.h"
 #include "platform/ui/Host.h"
 #include "platform/ui/NumberInput.h"
@@ -454,7 +455,8 @@ std::string Grid::formatFor(const CellFormat& f, const std::string& value) const
     if (isNumeric(f.type)) {
         if (value.empty()) return "";
         std::string canon = canonicalNumber(value);
-        return canon.empty() ? value : formatNumber(canon, f.decimals, f.thousands);
+        if (canon.empty()) return value;
+        return f.decimals > 0 ? amountNumber(canon, f.decimals) : formatNumber(canon, 0, f.thousands);
     }
     if (f.type == CellType::Pic && !f.mask.empty()) {
         bool blank = std::all_of(value.begin(), value.end(), [](char c) { return c == ' '; });
@@ -1265,11 +1267,11 @@ void Grid::handleChar(int keyAscii) {
 std::optional<char32_t> Grid::typedChar(const CellFormat& f, const std::u32string& before, int keyAscii) {
     char32_t ch = static_cast<char32_t>(keyAscii);
     if (isNumeric(f.type)) {
-        if (ch == U',') ch = U'.';
-        if (!((ch >= U'0' && ch <= U'9') || ch == U'.' || (ch == U'-' && before.empty())))
-            return std::nullopt;
-        if (ch == U'.' && (f.decimals == 0 || before.find(U'.') != std::u32string::npos)) return std::nullopt;
-        return ch;
+        // Either key types the decimal point. Every other key is kept as typed, as a text set or pasted
+        // is: a cell that dropped a letter, a second sign or an exponent would turn "1e15" into 115 or
+        // "-5" typed after a digit into 5 without a word; kept, the text is no number and the save's
+        // check names it (a number typed whole is rounded to the kept decimals when the edit ends).
+        return ch == U',' ? U'.' : ch;
     }
     if (f.type == CellType::Pic && !f.mask.empty()) {
         const Mask& m = maskFor(f.mask);
@@ -1281,6 +1283,30 @@ std::optional<char32_t> Grid::typedChar(const CellFormat& f, const std::u32strin
     if (f.type == CellType::Edit && f.maxLength > 0 && before.size() >= static_cast<size_t>(f.maxLength))
         return std::nullopt;
     return ch;
+}
+
+// ---- How numbers show ---------------------------------------------------------------------
+
+CellFormat amountFormat(int kept) {
+    CellFormat f;
+    f.type = CellType::Number;
+    f.decimals = kept;
+    f.thousands = true;
+    f.alignment = Alignment::Right;
+    return f;
+}
+
+CellFormat kilosFormat() {
+    return amountFormat(0);
+}
+
+Alignment shownAlignment(const Grid& grid, int row, int col) {
+    const Grid::Located at = grid.locate(row, col);
+    const CellFormat& f = at.format();
+    if (f.alignment != Alignment::Left || row == 0 || col == 0) return f.alignment;
+    if (isNumeric(f.type)) return Alignment::Right;
+    if (f.type != CellType::Edit && f.type != CellType::Static && f.type != CellType::Pic) return f.alignment;
+    return isNumberText(grid.text(at)) ? Alignment::Right : Alignment::Left;
 }
 
 // ---- Selection and clipboard ---------------------------------------------------------------

@@ -9,6 +9,7 @@
 #include "documents/posting/CabezaAplicacion.h"
 #include "forms/Libreria.h"
 #include "platform/os/Text.h"
+#include "platform/ui/AmountText.h"
 #include "reports/ConfiguracionReporte.h"
 #include "treasury/library/Monedas.h"
 #include "vouchers/GrabacionAjuste.h"
@@ -110,6 +111,8 @@ MFRMAplicacionDifCambio::MFRMAplicacionDifCambio(data::Session& s)
     g.setColWidthChars(ColCancelado, 17.62);
     g.setColWidthChars(ColCancelatorio, 20.62);
     g.setColWidthChars(ColImporte, 14);
+    // The amount applied keeps its four decimals and reads as amounts do.
+    g.setColumnFormat(ColImporte, ui::amountFormat(4));
     // Columns 6 to 19 are the rows' keys, which the two voucher texts show already: kept in the grid but
     // out of sight, so the grid fits the screen.
     for (int c = ColTipoEntidad; c <= CantidadColumnas; ++c) g.setColHidden(c, true);

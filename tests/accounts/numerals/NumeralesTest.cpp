@@ -185,7 +185,7 @@ TEST_P(Numerales, TypedDailyRatesAndTheDailyDetail) {
         EXPECT_EQ(d.FTXTCuenta.text(), "(01-000010)-Agro Norte");
         EXPECT_EQ(d.FSPRDetalle.maxRows(), 3);
         EXPECT_EQ(d.FSPRDetalle.text(3, 3), "30,000.00") << "the running numeral";
-        EXPECT_EQ(d.FSPRDetalle.text(2, 4), "0.2500");
+        EXPECT_EQ(d.FSPRDetalle.text(2, 4), "0.25");
         EXPECT_EQ(d.FPDSTotal.text(), "45.00");
         d.clickControl(d.SCMDImprimir);
         d.hide();

@@ -443,7 +443,7 @@ TEST_F(FormulariosQt, TypingOverAFilledInvoicePriceReplacesIt) {
     g.setValue(1, vouchers::RenColPrecio, "0");
     g.setOperationMode(ui::Grid::OperationMode::Normal);
     g.setLock(ui::Block::cell(1, vouchers::RenColPrecio), false);
-    ASSERT_EQ(g.text(1, vouchers::RenColPrecio), "0.0000");
+    ASSERT_EQ(g.text(1, vouchers::RenColPrecio), "0.00");
     EXPECT_EQ(teclearSobreCelda(e, g, 1, vouchers::RenColPrecio),
               (std::vector<std::string>{"1500", "9", "91"}));
     e.ultima = nullptr;

@@ -78,8 +78,8 @@ TEST_P(GrillaCambios, WithoutFiltersTheFocusWaitsInTheFromDateThenEveryRateIsLis
     t.clickControl(t.FSPRGrillaCambios);
     EXPECT_EQ(filas(t),
               (std::vector<std::string>{
-                  "28/02/2024|2|" + kDolar + "|820.5000|800.0000", "28/02/2024|3|Euro|900.0000|880.0000",
-                  "29/02/2024|2|" + kDolar + "|825.0000|", "01/03/2024|2|" + kDolar + "|830.0000|810.0000"}));
+                  "28/02/2024|2|" + kDolar + "|820.50|800.00", "28/02/2024|3|Euro|900.00|880.00",
+                  "29/02/2024|2|" + kDolar + "|825.00|", "01/03/2024|2|" + kDolar + "|830.00|810.00"}));
     for (ui::Button* b : {&t.SCMDConsultar, &t.SCMDActualizar, &t.SCMDEliminar, &t.ScmdListar})
         EXPECT_TRUE(habilitado(*b)) << b->name();
 }
@@ -90,7 +90,7 @@ TEST_P(GrillaCambios, OpenedForADayAndTheDollarListsThatDayOnly) {
     struct Caso {
         const char* dia;
         std::vector<std::string> filas;
-    } casos[] = {{"28/02/2024", {"28/02/2024|2|" + kDolar + "|820.5000|800.0000"}}, {"02/03/2024", {}}};
+    } casos[] = {{"28/02/2024", {"28/02/2024|2|" + kDolar + "|820.50|800.00"}}, {"02/03/2024", {}}};
     for (const Caso& c : casos) {
         SCOPED_TRACE(c.dia);
         IEMFRMGrillaCambiosMonedas t(s());
@@ -121,7 +121,7 @@ TEST_P(GrillaCambios, AFromDateAfterTheToDateIsInvalidAndTheGridWaitsForTheFix) 
     EXPECT_FALSE(t.GR_Det_Cambios);
     t.FMSKFechaHasta.setText("31/03/2024");
     t.clickControl(t.FSPRGrillaCambios);
-    EXPECT_EQ(filas(t), std::vector<std::string>{"01/03/2024|2|" + kDolar + "|830.0000|810.0000"});
+    EXPECT_EQ(filas(t), std::vector<std::string>{"01/03/2024|2|" + kDolar + "|830.00|810.00"});
 }
 
 TEST_P(GrillaCambios, TheMonedaHeaderSortsByCurrencyAndTheOtherHeadersDoNothing) {
@@ -163,7 +163,7 @@ TEST_P(GrillaCambios, ARowOpensItsRateAndTheReloadSelectsItAgain) {
     t.pressKey(ui::keys::Return);
     EXPECT_EQ(host_.modalLog(), std::vector<std::string>{"IEMFRMCambiosMonedas"});
     EXPECT_EQ(contar("SELECT COUNT(*) FROM IEBLOQUEOS"), 0);
-    EXPECT_EQ(filas(t)[1], "29/02/2024|2|" + kDolar + "|826.0000|806.0000");
+    EXPECT_EQ(filas(t)[1], "29/02/2024|2|" + kDolar + "|826.00|806.00");
     EXPECT_EQ(t.FSPRGrillaCambios.activeRow(), 2);
     EXPECT_EQ(t.GR_Det_Cambios->AbsolutePosition(), 2);
 }
@@ -216,7 +216,7 @@ TEST_P(GrillaCambios, AfterAgregarTheReloadKeepsTheFilterAndSelectsTheNewRate) {
         t.clickControl(t.SCMDAgregar);
         EXPECT_EQ(t.FMSKFechaHasta.text(), "01/03/2024");
         EXPECT_EQ(t.McboMoneda.listIndex(), t.McboMoneda.findItemData(2));
-        const std::string nueva = std::string(c.dia) + "|2|" + kDolar + "|840.0000|820.0000";
+        const std::string nueva = std::string(c.dia) + "|2|" + kDolar + "|840.00|820.00";
         if (!c.listado) {
             EXPECT_EQ(filas(t), antes);
         } else {
@@ -244,7 +244,7 @@ TEST_P(GrillaCambios, CambiosEntreFechasProposesTheCurrencyAndTheGridLoadsAgain)
     });
     t.clickControl(t.ScmdCambiosentreFechas);
     EXPECT_EQ(filas(t).size(), 4u);
-    EXPECT_EQ(filas(t)[3], "02/03/2024|3|Euro|905.0000|885.0000");
+    EXPECT_EQ(filas(t)[3], "02/03/2024|3|Euro|905.00|885.00");
 }
 
 // Listar sends the listing its three values by position: the days as "yyyymmdd" (the whole range
@@ -299,7 +299,7 @@ TEST_P(GrillaCambios, TheCotButtonOpensTheTableReadOnlyOnTheDollarOrRefuses) {
         mostrada = true;
         EXPECT_EQ(t.Action, 4);
         EXPECT_FALSE(t.SCMDAgregar.visible());
-        EXPECT_EQ(filas(t), std::vector<std::string>{"29/02/2024|2|" + kDolar + "|825.0000|"});
+        EXPECT_EQ(filas(t), std::vector<std::string>{"29/02/2024|2|" + kDolar + "|825.00|"});
         t.clickControl(t.SCMDSalir);
     });
     EXPECT_TRUE(treasury::AbrirGrillaCambiosMonedasDelDia(s(), documento, "29/02/2024"));

@@ -3,6 +3,7 @@
 #include "RutasProyecto.h"
 #include "platform/qt/GridPrinter.h"
 #include "platform/qt/QtHost.h"
+#include "platform/ui/AmountText.h"
 #include "tests/platform/ui/SampleForm.h"
 #include "tests/support/Scratch.h"
 
@@ -281,6 +282,23 @@ TEST_F(QtHostTest, GridKeysClicksAndScrollingThroughQt) {
     EXPECT_EQ(view->verticalScrollBar()->value(), 99);
     EXPECT_EQ(tops, (std::vector<int>{50, 100}));
     EXPECT_TRUE(host.window(form)->grab().save(screenshotDir() + "/grid-scrolled.png"));
+}
+
+// Keys typed into a number cell through Qt are all kept, letters and an exponent too, so that the save's
+// check names the text ("1e15" never becomes 115).
+TEST_F(QtHostTest, ANumberCellKeepsEveryKeyTypedThroughQt) {
+    auto& g = form.FSPRDetalle;
+    showForm();
+    g.setFocus();
+    g.setActiveCell(1, 3);
+    host.sync();
+    for (auto [tecla, texto] : {std::pair{Qt::Key_1, "1"}, std::pair{Qt::Key_E, "e"},
+                                std::pair{Qt::Key_1, "1"}, std::pair{Qt::Key_5, "5"}})
+        key(tecla, Qt::NoModifier, texto);
+    key(Qt::Key_Down);
+    EXPECT_EQ(g.value(1, 3), "1e15");
+    auto* view = static_cast<QTableView*>(w(g));
+    EXPECT_EQ(view->model()->data(view->model()->index(0, 2), Qt::DisplayRole).toString(), "1e15");
 }
 
 TEST_F(QtHostTest, TabsListsAndCombosTakeUserInputThroughTheModel) {
@@ -1003,6 +1021,47 @@ TEST_F(QtHostTest, AmountBoxesAndTextColumnsShowWhatMatters) {
     ASSERT_NE(vista, nullptr);
     EXPECT_GE(vista->columnWidth(0),
               vista->fontMetrics().horizontalAdvance(QString::fromStdString(comprobante)));
+    f.unload();
+}
+
+// Numbers on screen follow the one rule of the model: an amount column kept to four decimals shows two
+// unless the others are not zero, kilos whole with separators, and every number to the right, a text
+// cell holding one too (a code read from a list); an amount box kept to three decimals reads "1.00".
+TEST_F(QtHostTest, NumbersShowAsAmountsReadAndAlignRight) {
+    ui::Form f(host, "MFRMNumeros");
+    f.setCaption("Números");
+    auto& g = f.add<ui::Grid>("FSPRNumeros");
+    auto& cotizacion = f.add<ui::DecimalBox>("FPDSCotizacion", 3);
+    auto& otra = f.add<ui::TextBox>("FTXTOtra");
+    g.setMaxCols(3);
+    g.setMaxRows(2);
+    g.setColumnFormat(1, ui::amountFormat(4));
+    g.setColumnFormat(3, ui::kilosFormat());
+    g.setValue(1, 1, "1500");
+    g.setValue(2, 1, "1500.1234");
+    g.setText(1, 2, "0012");
+    g.setText(2, 2, "Detalle");
+    g.setValue(1, 3, "12500");
+    cotizacion.setValue("1");
+    f.show();
+    otra.setFocus();
+    host.sync();
+    QApplication::processEvents();
+    auto* vista = qobject_cast<QTableView*>(w(g));
+    ASSERT_NE(vista, nullptr);
+    const auto celda = [&](int fila, int col, int rol) {
+        return vista->model()->data(vista->model()->index(fila - 1, col - 1), rol);
+    };
+    EXPECT_EQ(celda(1, 1, Qt::DisplayRole).toString(), "1,500.00");
+    EXPECT_EQ(celda(2, 1, Qt::DisplayRole).toString(), "1,500.1234");
+    EXPECT_EQ(celda(1, 3, Qt::DisplayRole).toString(), "12,500");
+    for (auto [fila, col] : {std::pair{1, 1}, std::pair{1, 2}, std::pair{1, 3}})
+        EXPECT_TRUE(celda(fila, col, Qt::TextAlignmentRole).toInt() & Qt::AlignRight) << fila << "," << col;
+    EXPECT_TRUE(celda(2, 2, Qt::TextAlignmentRole).toInt() & Qt::AlignLeft) << "a text stays to the left";
+    auto* caja = qobject_cast<QLineEdit*>(w(cotizacion));
+    ASSERT_NE(caja, nullptr);
+    EXPECT_EQ(caja->text(), "1.00");
+    EXPECT_EQ(cotizacion.text(), "1.000") << "the box keeps its three decimals";
     f.unload();
 }
 

@@ -9,6 +9,7 @@
 #include <filesystem>
 #include <fstream>
 #include <gtest/gtest.h>
+#include <tuple>
 
 namespace {
 
@@ -122,6 +123,22 @@ TEST_F(UiControlsTest, AmountBoxesShowSeparatorsWhenNotEdited) {
         EXPECT_EQ(ui::showsAmount(c.box), c.formateado) << c.box.name() << " " << c.valor;
         EXPECT_EQ(ui::showsAmount(c.box) ? ui::amountText(c.box) : c.box.text(), c.mostrado)
             << c.box.name() << " " << c.valor;
+    }
+    // A box kept to more decimals (a rate, a price per unit, a percentage to three) reads as the others:
+    // two decimals, the kept ones past the second only when they are not zero; it keeps its own text.
+    ui::Form otro(host, "MFRMCotizacion");
+    auto& cotizacion = otro.add<ui::DecimalBox>("FPDSCotizacion", 4);
+    auto& comision = otro.add<ui::DecimalBox>("FPDSComision", 3);
+    auto& fuera = otro.add<ui::TextBox>("FTXTFuera");
+    otro.show();
+    for (auto [box, valor, mostrado, texto] :
+         {std::tuple{&cotizacion, "1072.5", "1,072.50", "1072.5000"},
+          std::tuple{&cotizacion, "1072.1234", "1,072.1234", "1072.1234"},
+          std::tuple{&comision, "1", "1.00", "1.000"}, std::tuple{&comision, "0.125", "0.125", "0.125"}}) {
+        box->setValue(valor);
+        fuera.setFocus();
+        EXPECT_EQ(ui::shownText(*box), mostrado) << box->name() << " " << valor;
+        EXPECT_EQ(box->text(), texto) << box->name() << " " << valor;
     }
 }
 

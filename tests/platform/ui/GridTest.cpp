@@ -1,4 +1,5 @@
 // The grid: key order and its own moves, LeaveCell rules, editing, locks, formulas, paging.
+#include "platform/ui/AmountText.h"
 #include "platform/ui/Form.h"
 #include "platform/ui/Grid.h"
 #include "platform/ui/TestHost.h"
@@ -187,7 +188,7 @@ TEST_F(UiGridTest, TypedNumbersCommitOnMoveWithChangeAndRangeCheck) {
     EXPECT_EQ(grid.text(1, 3), "1234.5");
     form.pressKey(ui::keys::Down);
     EXPECT_EQ(grid.value(1, 3), "1234.5");
-    EXPECT_EQ(grid.text(1, 3), "1234.50");
+    EXPECT_EQ(grid.text(1, 3), "1,234.50");
     EXPECT_EQ(log, (Events{"Change 1,3", "Leave 1,3->2,3"}));
     form.typeText("99999");  // above the column's maximum: refused, the cell stays empty
     form.pressKey(ui::keys::Return);
@@ -221,7 +222,7 @@ TEST_F(UiGridTest, TypingOverAFilledCellReplacesItAndF2EditsInPlace) {
     for (const Case& c : std::vector<Case>{
              {"typed", false, type("1500"), "1500"},
              {"typed, editor kept open", true, type("1500"), "1500"},
-             {"a refused character keeps the text", true, type("x"), "12.5"},
+             {"a letter is kept for the check to name it", true, type("x"), "x"},
              {"F2 goes after the text", false, press({{ui::keys::F2, 0}}, "7"), "12.57"},
              {"F2 in the open editor", true, press({{ui::keys::F2, 0}}, "7"), "12.57"},
              {"Ctrl+A, Backspace", true,
@@ -638,9 +639,108 @@ TEST_F(UiGridTest, EachCellKeepsTheFormatItWasGiven) {
     }
     for (size_t i = 0; i < formats.size(); ++i)
         EXPECT_TRUE(grid.cellFormat(static_cast<int>(i) + 1, 1) == formats[i]) << i;
-    EXPECT_EQ(grid.text(1, 1), "1234.50");
-    EXPECT_EQ(grid.text(2, 1), "1234.5000");
+    EXPECT_EQ(grid.text(1, 1), "1,234.50");
+    EXPECT_EQ(grid.text(2, 1), "1,234.50") << "four decimals kept, the two that are not zero shown";
     EXPECT_EQ(grid.text(4, 1), "1,234.50");
+}
+
+// A number cell keeps its decimals apart from what it shows: with decimals it reads as amounts read
+// (two, with separators; the kept ones past the second only when not zero), without them the whole
+// number, with separators where the column says so (kilos). Typing rounds to the kept decimals, never to
+// the shown ones: a price typed to four keeps its four.
+TEST_F(UiGridTest, ANumberCellShowsAsAmountsReadAndKeepsItsOwnDecimals) {
+    struct Caso {
+        ui::CellFormat formato;
+        std::string valor, mostrado;
+    };
+    ui::CellFormat codigo;
+    codigo.type = ui::CellType::Integer;
+    ui::CellFormat tasa;
+    tasa.type = ui::CellType::Float;
+    tasa.decimals = 3;
+    ui::CellFormat humedad = tasa;
+    humedad.decimals = 1;
+    const std::vector<Caso> casos = {
+        {ui::amountFormat(), "1912.5", "1,912.50"},
+        {ui::amountFormat(4), "1912.5", "1,912.50"},
+        {ui::amountFormat(4), "1500.1234", "1,500.1234"},
+        {ui::amountFormat(4), "1500.12", "1,500.12"},
+        {ui::amountFormat(4), "0.0001", "0.0001"},
+        {ui::amountFormat(4), "-1234567.8", "-1,234,567.80"},
+        {tasa, "1", "1.00"},
+        {tasa, "12.125", "12.125"},
+        {humedad, "14.5", "14.5"},
+        {ui::kilosFormat(), "1250000", "1,250,000"},
+        {codigo, "12500", "12500"},
+        {ui::amountFormat(), "abc", "abc"},
+    };
+    grid.setMaxRows(static_cast<int>(casos.size()));
+    for (std::size_t i = 0; i < casos.size(); ++i) {
+        const int fila = static_cast<int>(i) + 1;
+        grid.setCellFormat(ui::Block::cell(fila, 1), casos[i].formato);
+        grid.setValue(fila, 1, casos[i].valor);
+        EXPECT_EQ(grid.text(fila, 1), casos[i].mostrado) << casos[i].valor;
+        EXPECT_EQ(grid.value(fila, 1), casos[i].valor) << "kept as written";
+    }
+    grid.setColumnFormat(2, ui::amountFormat(4));
+    for (auto [tipeado, valor, mostrado] :
+         {std::tuple{"1500.12345", "1500.1235", "1,500.1235"}, std::tuple{"1500", "1500", "1,500.00"}}) {
+        grid.setActiveCell(1, 2);
+        form.typeText(tipeado);
+        form.pressKey(ui::keys::Down);
+        EXPECT_EQ(grid.value(1, 2), valor) << tipeado;
+        EXPECT_EQ(grid.text(1, 2), mostrado) << tipeado;
+    }
+}
+
+// Numbers align right in every grid: a number cell, and a text cell showing a plain number (a code or a
+// weigh-ticket number read from a list); other texts, dates and headers keep their own side, and a
+// column the form centres stays centred.
+TEST_F(UiGridTest, NumbersAlignRightWhateverCellHoldsThem) {
+    grid.setMaxRows(9);
+    ui::CellFormat centrado;
+    centrado.alignment = ui::Alignment::Center;
+    grid.setCellFormat(ui::Block::cell(9, 1), centrado);
+    ui::CellFormat fecha;
+    fecha.type = ui::CellType::Pic;
+    fecha.mask = "99/99/9999";
+    grid.setCellFormat(ui::Block::cell(8, 1), fecha);
+    const std::vector<std::pair<std::string, ui::Alignment>> textos = {
+        {"0012", ui::Alignment::Right},   {"-1,234.50", ui::Alignment::Right},
+        {"3150.5", ui::Alignment::Right}, {"NV 0001-00000502", ui::Alignment::Left},
+        {"1,2", ui::Alignment::Left},     {"Detalle", ui::Alignment::Left},
+        {"", ui::Alignment::Left},        {"01022026", ui::Alignment::Left},
+        {"12", ui::Alignment::Center}};
+    for (std::size_t i = 0; i < textos.size(); ++i) {
+        grid.setText(static_cast<int>(i) + 1, 1, textos[i].first);
+        EXPECT_EQ(ui::shownAlignment(grid, static_cast<int>(i) + 1, 1), textos[i].second) << textos[i].first;
+    }
+    EXPECT_EQ(ui::shownAlignment(grid, 1, 3), ui::Alignment::Right) << "an empty number cell";
+    grid.setColumnHeader(3, "Importe");
+    EXPECT_EQ(ui::shownAlignment(grid, 0, 3), ui::Alignment::Left) << "headers keep theirs";
+}
+
+// A number cell keeps every key typed, as a text set or pasted: a letter, an exponent or a sign after a
+// digit is not dropped (which turned "1e15" into 115), so that the text holds no number and the save's
+// check names it. The comma still types the decimal point; a number typed whole is range-checked.
+TEST_F(UiGridTest, ANumberCellKeepsEveryKeyTypedSoTheSavesCheckNamesIt) {
+    for (auto [tipeado, valor, mostrado] :
+         {std::tuple{"1e15", "1e15", "1e15"}, std::tuple{"abc", "abc", "abc"}, std::tuple{"5-", "5-", "5-"},
+          std::tuple{"1.2.3", "1.2.3", "1.2.3"}, std::tuple{"12,5", "12.5", "12.50"},
+          std::tuple{"-1500", "", ""}}) {
+        grid.setActiveCell(1, 3);
+        grid.setValue(1, 3, "");
+        log.clear();
+        form.typeText(tipeado);
+        form.pressKey(ui::keys::Down);
+        EXPECT_EQ(grid.value(1, 3), valor) << tipeado;
+        EXPECT_EQ(grid.text(1, 3), mostrado) << tipeado;
+        if (*valor) {
+            ASSERT_FALSE(log.empty()) << tipeado;
+            EXPECT_EQ(log.front(), "Change 1,3") << tipeado;
+        }
+    }
+    EXPECT_EQ(host.beeps(), 1) << "-1500 is below the column's minimum";
 }
 
 TEST_F(UiGridTest, FormulasAreRecalculatedAtOnceAfterAWrite) {
@@ -845,7 +945,7 @@ TEST_F(UiGridTest, ACellFoundOnceReadsAndWritesAsByItsRowAndColumn) {
         const char* text;
         bool own;  // the value is the cell's own, read where it stands
     };
-    for (const Caso& c : std::vector<Caso>{{1, 3, "1234.5", "1234.50", true},
+    for (const Caso& c : std::vector<Caso>{{1, 3, "1234.5", "1,234.50", true},
                                            {2, 1, "3112", "31/12", true},
                                            {3, 2, "32", "32", false},    // from the source
                                            {4, 3, "7.5", "7.5", false},  // the comma types the point

@@ -243,18 +243,18 @@ TEST_P(CtaCteRecibo, EachRowTakesTheRateItsCurrencyAndCodeGive) {
         bool sin101;
         const char *deuda, *deudaOrigen, *cambio, *pesos;
         bool bloqueado;
-        const char* deudaMostrada;  // a peso debt with the two decimals of pesos, a foreign one with four
+        const char* deudaMostrada;  // a foreign debt keeps four decimals and reads as amounts do
     };
     const Caso casos[] = {
         {"pesos", 100, "02/12/2024", false, "1000", "1000", "1", "1000", true, "1,000.00"},
-        {"receipt's currency", 200, "02/12/2024", false, "100", "90000", "950", "95000", false, "100.0000"},
+        {"receipt's currency", 200, "02/12/2024", false, "100", "90000", "950", "95000", false, "100.00"},
         {"receipt's currency without 101", 200, "02/12/2024", true, "100", "90000", "950", "95000", true,
-         "100.0000"},
-        {"another currency", 201, "02/12/2024", false, "10", "12000", "1100", "11000", false, "10.0000"},
+         "100.00"},
+        {"another currency", 201, "02/12/2024", false, "10", "12000", "1100", "11000", false, "10.00"},
         {"another currency without a rate", 202, "02/11/2024", false, "10", "12000", "1", "10", false,
-         "10.0000"},
-        {"no exchange differences", 203, "02/12/2024", false, "10", "8800", "880", "8800", true, "10.0000"},
-        {"overpaid", 204, "02/12/2024", false, "0", "0", "950", "0", false, "0.0000"},
+         "10.00"},
+        {"no exchange differences", 203, "02/12/2024", false, "10", "8800", "880", "8800", true, "10.00"},
+        {"overpaid", 204, "02/12/2024", false, "0", "0", "950", "0", false, "0.00"},
     };
     abrir(1, [&](IEMFRMRecibos& f) {
         ui::Grid& g = f.SsprCtaCte;

@@ -123,7 +123,7 @@ TEST_P(AplicacionDifCambio, TheDifferencesAreAppliedUnderTheNextNumber) {
         EXPECT_EQ(a.FPDTFecha.text(), "05/03/2024");
         ASSERT_EQ(a.FSPRAplicacion.maxRows(), 2);
         EXPECT_EQ(a.FSPRAplicacion.text(1, MFRMAplicacionDifCambio::ColCancelado), "FC-FCA-A-2-501/1-1");
-        EXPECT_EQ(a.FSPRAplicacion.text(2, MFRMAplicacionDifCambio::ColImporte), "150.0000");
+        EXPECT_EQ(a.FSPRAplicacion.text(2, MFRMAplicacionDifCambio::ColImporte), "150.00");
         a.clickControl(a.SCMDGrabar);
         EXPECT_FALSE(a.isVisible());
         EXPECT_EQ(a.FPLINumeroComprobante.text(), "1");
@@ -359,7 +359,7 @@ TEST_P(AplicacionDifCambio, TheViewsOfADifferenceAndOfAVoucher) {
         EXPECT_EQ(a.FTXTComprobante.text(), "Nota de Crédito Dif. Cambio");
         EXPECT_EQ(a.FTXTNombre.text(), "Proveedor 100");
         ASSERT_EQ(a.FSPRAplicacion.maxRows(), 1);
-        EXPECT_EQ(a.FSPRAplicacion.text(1, MFRMAplicacionDifCambio::ColImporte), "12.5000");
+        EXPECT_EQ(a.FSPRAplicacion.text(1, MFRMAplicacionDifCambio::ColImporte), "12.50");
         EXPECT_EQ(a.FSPRAplicacion.text(1, MFRMAplicacionDifCambio::ColCancelatorio),
                   "CA-NCDC-A-0003-000077");
     });

@@ -857,7 +857,7 @@ TEST_P(VentasFacturacion, TheBillingConceptLines) {
             g.setLock(ui::Block::cell(fila, RenColCantidad), true);
         }
         ASSERT_TRUE(concepto(*f, 7));
-        EXPECT_EQ(g.text(3, RenColPrecioPedido), "-15.0000");
+        EXPECT_EQ(g.text(3, RenColPrecioPedido), "-15.00");
     }
     {
         SCOPED_TRACE("FN");
@@ -913,7 +913,7 @@ TEST_P(VentasFacturacion, TheBillingConceptLines) {
         ui::Grid& g = f->FSPRFacturaRenglon;
         EXPECT_EQ(std::atof(g.text(1, RenColTasaIva).c_str()), 10.5);
         EXPECT_EQ(f->CodigoTasaIVA, 2);
-        EXPECT_EQ(g.text(1, RenColPrecioPedido), "110.5000");
+        EXPECT_EQ(g.text(1, RenColPrecioPedido), "110.50");
         ASSERT_EQ(f->FSPRPercepciones.maxRows(), 2);
         EXPECT_EQ(f->FSPRPercepciones.text(2, PercColDescripcion), "Santa Fe NO EXISTENTE ");
         EXPECT_EQ(f->FSPRPercepciones.text(2, PercColImporte), "3.50");
