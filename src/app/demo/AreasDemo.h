@@ -213,6 +213,8 @@ void poblarOrdenesCompraOrdenPago(db::Connection& c);
 // DemoEvaluacionProveedores.cpp: after poblarOrdenesCompraOrdenPago (its order is evaluated); the aptitude
 // ranges and the carrier's incidents.
 void poblarEvaluacionProveedores(db::Connection& c);
+// DemoLineasOrdenPago.cpp: last, after poblarLineasOrdenPago; the sundry bill the order 50 pays.
+void poblarReparacionOrdenPago(db::Connection& c);
 // DemoAjustesRomaneo.cpp: after poblarRenglonesFacturacion and poblarMovimientosGranos; the toll
 // processing's dictionary article and the sequences its "RP" remitos write weigh tickets by.
 void poblarAjustesRomaneo(db::Connection& c);

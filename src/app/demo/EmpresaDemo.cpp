@@ -216,6 +216,7 @@ void PoblarEmpresaDemo(db::Connection& c, const data::ClaveGuardada& claveAlmace
     poblarAsientoCanje(c);
     poblarOrdenesCompraOrdenPago(c);
     poblarEvaluacionProveedores(c);
+    poblarReparacionOrdenPago(c);
     poblarAperturas(c);
     t.commit();
 }
