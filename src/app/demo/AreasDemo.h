@@ -85,6 +85,9 @@ void poblarLineasRecibo(db::Connection& c);
 void poblarCertificadoRecibo(db::Connection& c);
 // DemoLineasOrdenPago.cpp: after poblarOrdenesPago.
 void poblarLineasOrdenPago(db::Connection& c);
+// DemoLineasOrdenPago.cpp: after poblarLineasOrdenPago, before poblarAsientosComprobantes (which gives the
+// bill its entry); the sundry bill the order 50 pays.
+void poblarReparacionOrdenPago(db::Connection& c);
 // DemoDCOrdenPago.cpp: after poblarOrdenesPago and poblarDCRecibo.
 void poblarDCOrdenPago(db::Connection& c);
 // DemoContabilidadOrdenPago.cpp: after poblarDCOrdenPago, poblarLineasOrdenPago and
@@ -213,8 +216,6 @@ void poblarOrdenesCompraOrdenPago(db::Connection& c);
 // DemoEvaluacionProveedores.cpp: after poblarOrdenesCompraOrdenPago (its order is evaluated); the aptitude
 // ranges and the carrier's incidents.
 void poblarEvaluacionProveedores(db::Connection& c);
-// DemoLineasOrdenPago.cpp: last, after poblarLineasOrdenPago; the sundry bill the order 50 pays.
-void poblarReparacionOrdenPago(db::Connection& c);
 // DemoAjustesRomaneo.cpp: after poblarRenglonesFacturacion and poblarMovimientosGranos; the toll
 // processing's dictionary article and the sequences its "RP" remitos write weigh tickets by.
 void poblarAjustesRomaneo(db::Connection& c);

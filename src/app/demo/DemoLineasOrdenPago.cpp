@@ -75,9 +75,8 @@ void poblarLineasOrdenPago(db::Connection& c) {
 // The sundry repair bill the order 50 pays besides: bill C 4-1187 of "Balanzas del Sur" (500 pesos),
 // recorded among the sundry vouchers and paid in full by the order, whose sundry line names it by its
 // key (branch and id), so that the order shows and prints the bill's letter, point of sale and number;
-// the bill is of the order's day, the date its line keeps.
-// Recorded last, so that the ids of the vouchers recorded before stay as they are. After
-// poblarLineasOrdenPago.
+// the bill is of the order's day, the date its line keeps. After poblarLineasOrdenPago, before
+// poblarAsientosComprobantes (the bill's entry).
 void poblarReparacionOrdenPago(db::Connection& c) {
     const db::Value uen(kUenCentral);
     const db::DateTime movimiento =

@@ -194,6 +194,7 @@ void PoblarEmpresaDemo(db::Connection& c, const data::ClaveGuardada& claveAlmace
     poblarRetencionesRecibo(c);
     poblarRetencionesOrdenPago(c);
     poblarAntiguedadOrdenPago(c);
+    poblarReparacionOrdenPago(c);
     poblarAsientosComprobantes(c);
     poblarFacturasBancos(c);
     poblarEntradaFacturasBancos(c);
@@ -216,7 +217,6 @@ void PoblarEmpresaDemo(db::Connection& c, const data::ClaveGuardada& claveAlmace
     poblarAsientoCanje(c);
     poblarOrdenesCompraOrdenPago(c);
     poblarEvaluacionProveedores(c);
-    poblarReparacionOrdenPago(c);
     poblarAperturas(c);
     t.commit();
 }
