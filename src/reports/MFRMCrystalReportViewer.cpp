@@ -229,7 +229,6 @@ bool MFRMCrystalReportViewer::imprimir(int copias, const std::string& impresora,
                                           ui::msg::YesNo | ui::msg::Exclamation, "Advertencia",
                                           detalle) == ui::MsgResult::Yes) {
             Controles.fill(true);
-            setCaption(Report->title);
             previsualizar();
             return true;
         }
@@ -269,6 +268,9 @@ void MFRMCrystalReportViewer::previsualizar() {
         b->setVisible(botones);
     lblPagina.setVisible(botones);
     cboZoom.setVisible(botones);
+    // The window names the document it shows: a caller that gave it no name leaves it the report's
+    // own title (a print seen on the screen instead comes here without one).
+    if (os::trimSpaces(caption()).empty()) setCaption(Report->title);
     setWindowState(WindowState::Maximized);
     MostrarPagina(1);
 }
