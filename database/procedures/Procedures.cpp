@@ -3,6 +3,7 @@
 
 #include "platform/db/Error.h"
 #include "platform/db/Numbering.h"
+#include "platform/os/Text.h"
 
 #include <algorithm>
 #include <array>
@@ -190,6 +191,31 @@ void ejecutarConArgumentos(db::ProcedureCall& c, std::string_view sql,
 
 db::Value cero() {
     return db::Value(std::int32_t{0});
+}
+
+std::string CuitImpreso(std::string_view cuit) {
+    const std::string_view t = os::trimSpaces(cuit);
+    const bool digitos =
+        t.size() == 11 && std::all_of(t.begin(), t.end(), [](char ch) { return ch >= '0' && ch <= '9'; });
+    if (!digitos) return std::string(t);
+    return std::string(t.substr(0, 2)) + "-" + std::string(t.substr(2, 8)) + "-" + std::string(t.substr(10));
+}
+
+db::RecordSet ConCuitsImpresos(db::RecordSet rs, std::initializer_list<std::string_view> columnas) {
+    std::vector<int> indices;
+    for (std::string_view c : columnas)
+        if (const int i = rs.columnIndex(c); i >= 0) indices.push_back(i);
+    if (indices.empty()) return rs;
+    std::vector<db::RecordSet::Row> filas;
+    for (rs.moveFirst(); !rs.eof(); rs.moveNext()) {
+        db::RecordSet::Row r = rs.currentRow();
+        for (int i : indices)
+            if (!r[static_cast<std::size_t>(i)].isNull())
+                r[static_cast<std::size_t>(i)] =
+                    db::Value(CuitImpreso(r[static_cast<std::size_t>(i)].toText()));
+        filas.push_back(std::move(r));
+    }
+    return db::RecordSet(rs.columns(), std::move(filas));
 }
 
 void borrarMovimientosBancarios(db::Connection& cn, const std::string& donde, const db::Params& clave) {

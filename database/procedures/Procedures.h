@@ -58,6 +58,13 @@ void ejecutarConArgumentos(db::ProcedureCall& c, std::string_view sql,
 
 // The answer of a writer that did its work.
 db::Value cero();
+
+// A CUIT as every printout shows it: eleven digits as "30-71122334-3"; any other text (a CUIT already
+// written with its dashes, a DNI, nothing) as it is, blanks trimmed.
+std::string CuitImpreso(std::string_view cuit);
+// The listing's rows with the CUITs of the named text columns as printed (CuitImpreso); a column the
+// listing has not is left alone.
+db::RecordSet ConCuitsImpresos(db::RecordSet rs, std::initializer_list<std::string_view> columnas);
 // The text of an insert into the columns given one by one, a marker each.
 class TextoInsercion {
   public:

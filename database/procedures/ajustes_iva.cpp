@@ -60,10 +60,12 @@ const db::Registration kListAjusteIva{
              p.push_back(c.arg(i));
          }
          p.insert(p.end(), {c.arg(0), c.arg(1)});
-         c.addResult(c.connection().query(
-             "SELECT " + columnas +
-                 " FROM IETERCEROSCOM T WHERE T.TCE_SUCURSAL = ? AND T.TCE_IDCOMPROBANTE = ?",
-             p));
+         c.addResult(procedimientos::ConCuitsImpresos(
+             c.connection().query(
+                 "SELECT " + columnas +
+                     " FROM IETERCEROSCOM T WHERE T.TCE_SUCURSAL = ? AND T.TCE_IDCOMPROBANTE = ?",
+                 p),
+             {"TCE_CUIT"}));
      }}};
 
 }  // namespace

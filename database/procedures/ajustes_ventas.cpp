@@ -424,12 +424,14 @@ void listarNota(db::ProcedureCall& c, const std::string& tabla, const std::strin
     }
     for (int i : {0, 1, 2, 3, 4}) p.push_back(c.arg(i));
     p.insert(p.end(), {fecha(c.arg(5)), c.arg(6), c.arg(7)});
-    c.addResult(c.connection().query("SELECT " + columnas + " FROM " + tabla + " WHERE " + x +
-                                         "TIPOCOMPROBANTE = ? AND " + x + "CODIGOCOMPROBANTE = ? AND " + x +
-                                         "LETRACOMPROBANTE = ? AND " + x + "SUCURSALCOMPROBANTE = ? AND " +
-                                         x + "NUMEROCOMPROBANTE = ? AND " + x + "FECHA = ? AND " + x +
-                                         "CODIGOUENCTA = ? AND " + x + "CODIGOMAE = ?",
-                                     p));
+    c.addResult(procedimientos::ConCuitsImpresos(
+        c.connection().query("SELECT " + columnas + " FROM " + tabla + " WHERE " + x +
+                                 "TIPOCOMPROBANTE = ? AND " + x + "CODIGOCOMPROBANTE = ? AND " + x +
+                                 "LETRACOMPROBANTE = ? AND " + x + "SUCURSALCOMPROBANTE = ? AND " + x +
+                                 "NUMEROCOMPROBANTE = ? AND " + x + "FECHA = ? AND " + x +
+                                 "CODIGOUENCTA = ? AND " + x + "CODIGOMAE = ?",
+                             p),
+        {x + "DNICUITMAE"}));
 }
 
 const db::Registration kListComprobanteAjuste{

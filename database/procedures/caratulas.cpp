@@ -6,6 +6,7 @@
 // entry re-points.
 #include "database/procedures/Procedures.h"
 #include "platform/db/Error.h"
+#include "platform/os/Text.h"
 
 #include <cstdint>
 #include <optional>
@@ -443,6 +444,26 @@ void agregarLados(db::RecordSet::Row& r, const db::Value& clase, const db::Value
     r.push_back(db::Value(lado == 'H' ? monto : db::Currency{}));
 }
 
+// The IVA condition as a printout names it: the copy keeps the text of the form's choice ("<code> -
+// <name>"), of which the name is printed.
+std::string condicionIvaImpresa(const std::string& elegida) {
+    const std::size_t guion = elegida.find(" - ");
+    return std::string(os::trimSpaces(guion == std::string::npos ? elegida : elegida.substr(guion + 3)));
+}
+
+// The copy's header as every line prints it: its CUIT with its dashes and its IVA condition by name.
+db::RecordSet::Row encabezadoImpreso(const db::RecordSet& cab) {
+    db::RecordSet::Row r = cab.currentRow();
+    const auto texto = [&](const char* columna, std::string (*impreso)(const std::string&)) {
+        const int i = cab.columnIndex(columna);
+        if (i >= 0 && !r[static_cast<std::size_t>(i)].isNull())
+            r[static_cast<std::size_t>(i)] = db::Value(impreso(r[static_cast<std::size_t>(i)].toText()));
+    };
+    texto("CAR_CUIT", [](const std::string& t) { return procedimientos::CuitImpreso(t); });
+    texto("CAR_CONDICIONIVA", condicionIvaImpresa);
+    return r;
+}
+
 // The copy of one carátula as its report prints it: one row per line, the header's columns first,
 // then the line's: LIN_CLASE "I" for an imputation line (in line-group order), "V" for a value (the
 // incoming ones, then the outgoing ones, each in line order, after them); its section (6 for an
@@ -461,7 +482,7 @@ db::RecordSet listarCaratula(db::ProcedureCall& c) {
         columnas.push_back({n, db::Type::Currency});
     std::vector<db::RecordSet::Row> salida;
     if (cab.eof()) return db::RecordSet(std::move(columnas), std::move(salida));
-    const db::RecordSet::Row encabezado = cab.currentRow();
+    const db::RecordSet::Row encabezado = encabezadoImpreso(cab);
     const auto agregar = [&](db::RecordSet& lineas) {
         for (lineas.moveFirst(); !lineas.eof(); lineas.moveNext()) {
             db::RecordSet::Row r = encabezado;

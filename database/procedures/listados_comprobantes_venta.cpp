@@ -51,17 +51,20 @@ db::Params valoresClave(db::ProcedureCall& c, int desde) {
 
 const db::Registration kListComprobanteFactVenta{
     {"List_ComprobanteFactVenta", parametrosClave(false), std::nullopt, [](db::ProcedureCall& c) {
-         c.addResult(c.connection().query(
-             "SELECT C.*, R.RVE_RENGLON, R.RVE_RUBRO, R.RVE_ARTICULO, R.RVE_CANTIDAD, R.RVE_PRECIOVENTA, "
-             "R.RVE_PORCENTAJEIVA, A.ART_DESCRIPCION, ROUND(COALESCE(R.RVE_CANTIDAD, 0) * "
-             "COALESCE(R.RVE_PRECIOVENTA, 0), 2) AS RVE_IMPORTE FROM FACTURAVENTACABEZA C LEFT JOIN "
-             "FACTURAVENTARENGLON R ON " +
-                 unirClave("R.RVE_", "C.FVE_") +
-                 " LEFT JOIN ARTICULOS A ON A.ART_RUBRO = R.RVE_RUBRO AND A.ART_SUBRUBRO = R.RVE_SUBRUBRO "
-                 "AND "
-                 "A.ART_ARTICULO = R.RVE_ARTICULO WHERE " +
-                 igualClave("C.FVE_") + " ORDER BY R.RVE_RENGLON",
-             valoresClave(c, 0)));
+         c.addResult(procedimientos::ConCuitsImpresos(
+             c.connection().query(
+                 "SELECT C.*, R.RVE_RENGLON, R.RVE_RUBRO, R.RVE_ARTICULO, R.RVE_CANTIDAD, R.RVE_PRECIOVENTA, "
+                 "R.RVE_PORCENTAJEIVA, A.ART_DESCRIPCION, ROUND(COALESCE(R.RVE_CANTIDAD, 0) * "
+                 "COALESCE(R.RVE_PRECIOVENTA, 0), 2) AS RVE_IMPORTE FROM FACTURAVENTACABEZA C LEFT JOIN "
+                 "FACTURAVENTARENGLON R ON " +
+                     unirClave("R.RVE_", "C.FVE_") +
+                     " LEFT JOIN ARTICULOS A ON A.ART_RUBRO = R.RVE_RUBRO AND A.ART_SUBRUBRO = "
+                     "R.RVE_SUBRUBRO "
+                     "AND "
+                     "A.ART_ARTICULO = R.RVE_ARTICULO WHERE " +
+                     igualClave("C.FVE_") + " ORDER BY R.RVE_RENGLON",
+                 valoresClave(c, 0)),
+             {"FVE_DNICUITMAE"}));
      }}};
 
 const db::Registration kListComprobanteRemito{
@@ -69,16 +72,19 @@ const db::Registration kListComprobanteRemito{
          db::Params p{c.arg(0)};
          const db::Params k = valoresClave(c, 1);
          p.insert(p.end(), k.begin(), k.end());
-         c.addResult(c.connection().query(
-             "SELECT C.*, R.RRE_RENGLON, R.RRE_RUBRO, R.RRE_ARTICULO, R.RRE_CANTIDAD, R.RRE_DEPOSITO, "
-             "A.ART_DESCRIPCION FROM REMITOSCABEZA C LEFT JOIN REMITOSRENGLON R ON R.RRE_ENTRADASALIDA = "
-             "C.CRE_ENTRADASALIDA AND " +
-                 unirClave("R.RRE_", "C.CRE_") +
-                 " LEFT JOIN ARTICULOS A ON A.ART_RUBRO = R.RRE_RUBRO AND A.ART_SUBRUBRO = R.RRE_SUBRUBRO "
-                 "AND "
-                 "A.ART_ARTICULO = R.RRE_ARTICULO WHERE C.CRE_ENTRADASALIDA = ? AND " +
-                 igualClave("C.CRE_") + " ORDER BY R.RRE_RENGLON",
-             p));
+         c.addResult(procedimientos::ConCuitsImpresos(
+             c.connection().query(
+                 "SELECT C.*, R.RRE_RENGLON, R.RRE_RUBRO, R.RRE_ARTICULO, R.RRE_CANTIDAD, R.RRE_DEPOSITO, "
+                 "A.ART_DESCRIPCION FROM REMITOSCABEZA C LEFT JOIN REMITOSRENGLON R ON R.RRE_ENTRADASALIDA = "
+                 "C.CRE_ENTRADASALIDA AND " +
+                     unirClave("R.RRE_", "C.CRE_") +
+                     " LEFT JOIN ARTICULOS A ON A.ART_RUBRO = R.RRE_RUBRO AND A.ART_SUBRUBRO = "
+                     "R.RRE_SUBRUBRO "
+                     "AND "
+                     "A.ART_ARTICULO = R.RRE_ARTICULO WHERE C.CRE_ENTRADASALIDA = ? AND " +
+                     igualClave("C.CRE_") + " ORDER BY R.RRE_RENGLON",
+                 p),
+             {"CRE_DNICUITMAE", "CRE_DNICUITTTE"}));
      }}};
 
 }  // namespace

@@ -400,16 +400,21 @@ void listarComprobante(db::ProcedureCall& c) {
     db::Params p;
     for (int i : {0, 1, 2, 3, 4}) p.push_back(c.arg(i));
     p.insert(p.end(), {fecha(c.arg(5)), c.arg(6), c.arg(7)});
-    c.addResult(c.connection().query(
-        "SELECT RETENCIONESCABEZA.*, RER_RENGLON, RER_ITEM, RER_CANTIDAD, RER_PORCENTAJE, RER_PRECIOVENTA "
-        "FROM "
-        "RETENCIONESCABEZA LEFT JOIN RETENCIONESRENGLON ON RER_TIPOCOMPROBANTE = REC_TIPOCOMPROBANTE AND "
-        "RER_CODIGOCOMPROBANTE = REC_CODIGOCOMPROBANTE AND RER_LETRACOMPROBANTE = REC_LETRACOMPROBANTE AND "
-        "RER_SUCURSALCOMPROBANTE = REC_SUCURSALCOMPROBANTE AND RER_NUMEROCOMPROBANTE = REC_NUMEROCOMPROBANTE "
-        "AND RER_FECHA = REC_FECHA AND RER_CODIGOUENCTA = REC_CODIGOUENCTA AND RER_CODIGOMAE = "
-        "REC_CODIGOMAE" +
-            std::string(kDondeCabeza) + " ORDER BY RER_RENGLON",
-        p));
+    c.addResult(procedimientos::ConCuitsImpresos(
+        c.connection().query(
+            "SELECT RETENCIONESCABEZA.*, RER_RENGLON, RER_ITEM, RER_CANTIDAD, RER_PORCENTAJE, "
+            "RER_PRECIOVENTA "
+            "FROM "
+            "RETENCIONESCABEZA LEFT JOIN RETENCIONESRENGLON ON RER_TIPOCOMPROBANTE = REC_TIPOCOMPROBANTE AND "
+            "RER_CODIGOCOMPROBANTE = REC_CODIGOCOMPROBANTE AND RER_LETRACOMPROBANTE = REC_LETRACOMPROBANTE "
+            "AND "
+            "RER_SUCURSALCOMPROBANTE = REC_SUCURSALCOMPROBANTE AND RER_NUMEROCOMPROBANTE = "
+            "REC_NUMEROCOMPROBANTE "
+            "AND RER_FECHA = REC_FECHA AND RER_CODIGOUENCTA = REC_CODIGOUENCTA AND RER_CODIGOMAE = "
+            "REC_CODIGOMAE" +
+                std::string(kDondeCabeza) + " ORDER BY RER_RENGLON",
+            p),
+        {"REC_CONTRIBUYENTEDNICUIT"}));
 }
 
 const db::Registration kListComprobanteRetenciones{
@@ -424,24 +429,33 @@ const db::Registration kListComprobanteSellos{
 // A withholding certificate: its register line by the certificate's branch and number, with the
 // withheld party's CUIT and address (RET_CUIT: the line's own CUIT, else its account's; RET_DOMICILIO:
 // the account's street, number and postal code) and the agent's name, CUIT and address (AGE_NOMBRE,
-// AGE_CUIT from the company, AGE_DOMICILIO from its listing data).
+// AGE_CUIT from the company, AGE_DOMICILIO from its listing data), both CUITs with their dashes; an
+// income-tax certificate names its concept (RET_NOMBRECONCEPTO), as the document's withholding line does.
 const db::Registration kListCertificadoRetencion{
     {"List_CertificadoRetencion",
      {{"SUCURSAL", kCorto}, {"IDCERTIFICADO", kEntero}},
      std::nullopt,
      [](db::ProcedureCall& c) {
-         c.addResult(c.connection().query(
-             "SELECT R.*, COALESCE(NULLIF(TRIM(R.PRR_CUITCERTIFICADO), ''), M.MAE_DNICUIT, '') AS RET_CUIT, "
-             "TRIM(COALESCE(M.MAE_CALLE, '') || CASE WHEN COALESCE(M.MAE_NUMERO, 0) = 0 THEN '' ELSE ' ' || "
-             "M.MAE_NUMERO END || CASE WHEN COALESCE(M.MAE_CODIGOPOSTAL, 0) = 0 THEN '' ELSE ' - CP ' || "
-             "M.MAE_CODIGOPOSTAL END) AS RET_DOMICILIO, (SELECT MIN(EMP_NOMBRE) FROM IEEMPRESA) AS "
-             "AGE_NOMBRE, (SELECT MIN(EMP_CUIT) FROM IEEMPRESA) AS AGE_CUIT, (SELECT "
-             "TRIM(COALESCE(DAT_CALLE, "
-             "'') || ' ' || COALESCE(DAT_NUMERO, '') || ' - ' || COALESCE(DAT_LOCALIDAD, '')) FROM "
-             "DATOSLISTADOS WHERE DAT_CODIGO = 1) AS AGE_DOMICILIO FROM IETIPOSENTRETEN R LEFT JOIN "
-             "MAESTROCUENTAS M ON M.MAE_CODIGOUEN = R.PRR_CODIGOUEN AND M.MAE_CODIGO = R.PRR_CODIGOMAE WHERE "
-             "R.PRR_SUCURSAL = ? AND R.PRR_IDCERTIFICADO = ?",
-             {c.arg(0), c.arg(1)}));
+         c.addResult(procedimientos::ConCuitsImpresos(
+             c.connection().query(
+                 "SELECT R.*, COALESCE(NULLIF(TRIM(R.PRR_CUITCERTIFICADO), ''), M.MAE_DNICUIT, '') AS "
+                 "RET_CUIT, "
+                 "TRIM(COALESCE(M.MAE_CALLE, '') || CASE WHEN COALESCE(M.MAE_NUMERO, 0) = 0 THEN '' ELSE ' ' "
+                 "|| "
+                 "M.MAE_NUMERO END || CASE WHEN COALESCE(M.MAE_CODIGOPOSTAL, 0) = 0 THEN '' ELSE ' - CP ' || "
+                 "M.MAE_CODIGOPOSTAL END) AS RET_DOMICILIO, (SELECT MIN(EMP_NOMBRE) FROM IEEMPRESA) AS "
+                 "AGE_NOMBRE, (SELECT MIN(EMP_CUIT) FROM IEEMPRESA) AS AGE_CUIT, (SELECT "
+                 "TRIM(COALESCE(DAT_CALLE, "
+                 "'') || ' ' || COALESCE(DAT_NUMERO, '') || ' - ' || COALESCE(DAT_LOCALIDAD, '')) FROM "
+                 "DATOSLISTADOS WHERE DAT_CODIGO = 1) AS AGE_DOMICILIO, G.GNO_DENOMINACION AS "
+                 "RET_NOMBRECONCEPTO FROM "
+                 "IETIPOSENTRETEN R LEFT JOIN MAESTROCUENTAS M ON M.MAE_CODIGOUEN = R.PRR_CODIGOUEN AND "
+                 "M.MAE_CODIGO = R.PRR_CODIGOMAE LEFT JOIN IEGANNORMALES G ON R.PRR_CODCOMRETENCION = "
+                 "'G2784' AND "
+                 "G.GNO_CONCEPTO = R.PRR_CONCEPTO WHERE "
+                 "R.PRR_SUCURSAL = ? AND R.PRR_IDCERTIFICADO = ?",
+                 {c.arg(0), c.arg(1)}),
+             {"RET_CUIT", "AGE_CUIT"}));
      }}};
 
 }  // namespace

@@ -730,6 +730,10 @@ std::string TextoListadoCaratula(reports::Reportes& r, std::int16_t sucursal, st
     return reports::ArmarExecReporte("List_Caratula", r.GLO_ParametrosReporte);
 }
 
+std::string TituloDocumentoImpreso(const std::string& caption, const std::string& documento) {
+    return caption.empty() ? documento : caption + " - " + documento;
+}
+
 void PedirReporteCaratula(reports::Reportes& r, const std::string& archivo, const char* destino,
                           std::int16_t sucursal, std::int32_t caratula, const std::string& titulo,
                           std::int16_t copias) {
@@ -742,7 +746,8 @@ void PedirReporteCaratula(reports::Reportes& r, const std::string& archivo, cons
     pedido.DesasignarRecordSet = "S";
     pedido.OrigenDatos = "OLEDB";
     pedido.TextoSQL = TextoListadoCaratula(r, sucursal, caratula);
-    pedido.Titulo = titulo;
+    pedido.Titulo = TituloDocumentoImpreso(
+        titulo, "Carátula " + std::to_string(sucursal) + "-" + std::to_string(caratula));
     reports::ImprimirReporte(r, pedido);
 }
 

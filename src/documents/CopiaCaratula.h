@@ -188,8 +188,12 @@ std::string TextoListadoCaratula(reports::Reportes& r, std::int16_t sucursal, st
 
 // One print job of a carátula's copy: the report `archivo` on the listing List_Caratula of the branch
 // (16-bit) and carátula (32-bit), passed as typed values; `destino` "I" the printer, "P" the preview;
-// `copias` copies (one unless said); the caption of the form. A failure of the report shows its box and
-// raises reports::ErrorReporte.
+// `copias` copies (one unless said); the window names the form's caption and the carátula it shows
+// (TituloDocumentoImpreso). A failure of the report shows its box and raises reports::ErrorReporte.
+// The name a printed document's window and print job take: the form's caption, " - ", the document
+// (as "Carátula 1-60"); the document alone when the caption is empty.
+std::string TituloDocumentoImpreso(const std::string& caption, const std::string& documento);
+
 void PedirReporteCaratula(reports::Reportes& r, const std::string& archivo, const char* destino,
                           std::int16_t sucursal, std::int32_t caratula, const std::string& titulo,
                           std::int16_t copias = 1);

@@ -90,7 +90,8 @@ void PedirReporteCertificado(data::Session& s, reports::Reportes& r, std::int16_
     pedido.DesasignarRecordSet = "S";
     pedido.OrigenDatos = "OLEDB";
     pedido.TextoSQL = TextoListadoCertificado(sucursal, c);
-    pedido.Titulo = titulo;
+    pedido.Titulo = TituloDocumentoImpreso(
+        titulo, "Certificado de Retención " + std::to_string(sucursal) + "-" + std::to_string(c.id));
     reports::ImprimirReporte(r, pedido);
 }
 

@@ -41,8 +41,9 @@ std::string TalonarioCertificado(const std::string& codigo);
 std::string TextoListadoCertificado(std::int16_t sucursal, const CertificadoRetencion& c);
 
 // One certificate's job on its template: destination "I" the printer or "P" the preview, the copies of
-// the line's voucher code (TCC_COPIAS; one when 0 or missing), the form's caption. A failure of the
-// report shows its box and raises reports::ErrorReporte.
+// the line's voucher code (TCC_COPIAS; one when 0 or missing); the window names the form's caption and
+// the certificate ("Certificado de Retención 1-2"). A failure of the report shows its box and raises
+// reports::ErrorReporte.
 void PedirReporteCertificado(data::Session& s, reports::Reportes& r, std::int16_t sucursal,
                              const CertificadoRetencion& c, const char* destino, const std::string& titulo);
 

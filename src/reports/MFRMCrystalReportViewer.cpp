@@ -218,17 +218,21 @@ bool MFRMCrystalReportViewer::imprimir(int copias, const std::string& impresora,
         return false;
     } catch (const std::exception& e) {
         r_.ImpresionFallida = true;
-        const std::string texto =
-            "No se puede imprimir el reporte " + relativo_ + ": " + causaImpresion(job.printer);
-        // A report sent straight to the printer may be seen on the screen instead.
+        // The user is told which document did not print, by the name the window shows; the template's
+        // file is for whoever looks into the cause, beside the print program's words.
+        const std::string texto = "No se puede imprimir el reporte" +
+                                  (Report->title.empty() ? std::string() : " \"" + Report->title + "\"") +
+                                  ": " + causaImpresion(job.printer);
+        const std::string detalle = relativo_ + ": " + e.what();
+        // A report sent straight to the printer may be seen on the screen instead, under its name.
         if (ofrecerVista && host().msgBox(texto + kCR + kCR + "¿Desea verlo en pantalla?",
                                           ui::msg::YesNo | ui::msg::Exclamation, "Advertencia",
-                                          e.what()) == ui::MsgResult::Yes) {
+                                          detalle) == ui::MsgResult::Yes) {
             Controles.fill(true);
             previsualizar();
             return true;
         }
-        if (!ofrecerVista) host().msgBox(texto, ui::msg::Critical, "Advertencia", e.what());
+        if (!ofrecerVista) host().msgBox(texto, ui::msg::Critical, "Advertencia", detalle);
         throw ErrorReporte(texto);
     }
 }
@@ -264,6 +268,9 @@ void MFRMCrystalReportViewer::previsualizar() {
         b->setVisible(botones);
     lblPagina.setVisible(botones);
     cboZoom.setVisible(botones);
+    // The window names the document it shows: a caller that gave it no name leaves it the report's
+    // own title (a print seen on the screen instead comes here without one).
+    if (os::trimSpaces(caption()).empty()) setCaption(Report->title);
     setWindowState(WindowState::Maximized);
     MostrarPagina(1);
 }

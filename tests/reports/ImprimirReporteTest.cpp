@@ -146,6 +146,31 @@ TEST_P(ImprimirReporteTest, PrintSendsThePdfToTheSystemPrinterWithItsCopies) {
     EXPECT_TRUE(fs::is_empty(r().CarpetaSalida)) << "the scratch PDF is removed after printing";
 }
 
+// A print the printer refuses says which document did not print, by the name its window shows, and
+// names no template file (that goes to the box's detail); seen on the screen instead, the window keeps
+// that name. A preview asked for without a name shows the report's own title.
+TEST_P(ImprimirReporteTest, AFailedPrintAndAnUntitledPreviewNameTheDocument) {
+    cargarReportesPC();
+    writeScript(tmp_ / "lp", "echo 'lp: Error - No default destination.' >&2\nexit 1\n");
+    r().ProgramaImpresion = (tmp_ / "lp").string();
+    std::vector<std::string> vistas;
+    host_.onModal("MFRMCrystalReportViewer", [&](ui::Form& f) {
+        vistas.push_back(f.caption());
+        f.clickControl(dynamic_cast<reports::MFRMCrystalReportViewer&>(f).SCMDSalir);
+    });
+    host_.expectMessage("No se puede imprimir el reporte \"Puesto CAJA1\": ", ui::MsgResult::Yes,
+                        "Advertencia");
+    auto pedido = listado("I");
+    pedido.Titulo = "Puesto CAJA1";
+    ImprimirReporte(r(), pedido);
+    ASSERT_EQ(host_.messages().size(), 1u);
+    EXPECT_EQ(host_.messages()[0].box.text.find(".rpt"), std::string::npos) << host_.messages()[0].box.text;
+    EXPECT_NE(host_.messages()[0].box.detail.find("ReportesPC.rpt"), std::string::npos);
+    auto sinTitulo = listado("P");
+    ImprimirReporte(r(), sinTitulo);
+    EXPECT_EQ(vistas, (std::vector<std::string>{"Puesto CAJA1", "Configuración de reportes"}));
+}
+
 TEST_P(ImprimirReporteTest, HalfSheetVoucherPrintsOnItsOwnPaperButExportsOnTheTemplates) {
     cargarReportesPC();
     fs::path carpeta = tmp_ / "plantillas";

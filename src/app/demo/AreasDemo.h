@@ -85,6 +85,9 @@ void poblarLineasRecibo(db::Connection& c);
 void poblarCertificadoRecibo(db::Connection& c);
 // DemoLineasOrdenPago.cpp: after poblarOrdenesPago.
 void poblarLineasOrdenPago(db::Connection& c);
+// DemoLineasOrdenPago.cpp: after poblarLineasOrdenPago, before poblarAsientosComprobantes (which gives the
+// bill its entry); the sundry bill the order 50 pays.
+void poblarReparacionOrdenPago(db::Connection& c);
 // DemoDCOrdenPago.cpp: after poblarOrdenesPago and poblarDCRecibo.
 void poblarDCOrdenPago(db::Connection& c);
 // DemoContabilidadOrdenPago.cpp: after poblarDCOrdenPago, poblarLineasOrdenPago and

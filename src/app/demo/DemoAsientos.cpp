@@ -100,6 +100,7 @@ void poblarAsientosComprobantes(db::Connection& c) {
     constexpr const char* kVentas = "00004000010000100001000010000000000";
     constexpr const char* kCaja = "00001000010000100001000010000000000";
     constexpr const char* kGastos = "00005000010000100001000010000000000";
+    constexpr std::int32_t kClaseOrdenPago = 18;
     insertar(c,
              "INSERT INTO IECTBDOCCONTABLES (CTD_SUCURSAL, CTD_DOCCONTABLE, CTD_DENOMINACION, CTD_SUBDIARIO, "
              "CTD_RESUMECUENTAS, CTD_AUTOMATICO, CTD_TIPOENTIDAD, CTD_CLASEMOV, CTD_ORIGENSUCURSAL) VALUES "
@@ -163,8 +164,17 @@ void poblarAsientosComprobantes(db::Connection& c) {
         const db::Currency total = db::Currency::fromDouble(rs[11].toDouble());
         const bool debe = rs[8].toText() == "D";
         const std::string referencia = clave.Tipo + " " + clave.Codigo + " " + std::to_string(clave.Numero);
+        // A payment order pays a supplier: the debit to its account is the suppliers' account, paid
+        // out of the cash, never a sale.
+        const bool pago =
+            rs[10].toInt32Or(0) > 0 &&
+            c.scalar("SELECT CAR_CLASEMOV FROM IECARATULAS WHERE CAR_SUCURSAL = ? AND CAR_CARATULA = ?",
+                     {rs[9], rs[10]})
+                    .toInt32Or(0) == kClaseOrdenPago;
         asiento("CTACT", clave.Fecha, referencia, &clave, total,
-                {{"D", debe ? kDeudores : kCaja, total}, {"H", debe ? kVentas : kDeudores, total}});
+                pago ? std::vector<Linea>{{"D", kProveedores, total}, {"H", kCaja, total}}
+                     : std::vector<Linea>{{"D", debe ? kDeudores : kCaja, total},
+                                          {"H", debe ? kVentas : kDeudores, total}});
         if (rs[10].toInt32Or(0) > 0) {
             insertar(
                 c,

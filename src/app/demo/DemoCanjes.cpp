@@ -87,21 +87,24 @@ void poblarCanjes(db::Connection& c) {
              "TEP_OBSERVACIONES, TEP_CODIGOUEN, TRA_OPERACION) VALUES (?, 60, 1, 'DI', 'DCA', 'I', 1, 1, ?, "
              "'Agropecuaria Los Aromos S.R.L.', 'Gastos de campo', ?, 1, 1001, 'Lote 4', ?, 'A')",
              {uen, dia, pesos("20000"), uen});
-    // The values: a third party's cheque received, cash given.
+    // The values: a third party's cheque received (drawn on the issuer's account at its bank), cash
+    // given.
     struct Valor {
         std::int16_t linea, ingresoEgreso, clase;
-        const char *documento, *emisor, *total;
+        const char *documento, *emisor, *cuenta, *total;
     };
-    for (const Valor& v : {Valor{1, 1, 2, "00045120", "7", "150000"}, Valor{2, 2, 1, "", "", "46000"}})
+    for (const Valor& v :
+         {Valor{1, 1, 2, "00045120", "7", "4012-3045/7", "150000"}, Valor{2, 2, 1, "", "", "", "46000"}})
         insertar(
             c,
             "INSERT INTO IECARATULASVAL (VAL_SUCURSAL, VAL_CARATULA, VAL_NROLINEA, VAL_VALORINGEGR, "
-            "VAL_CLASEVALOR, VAL_NUMERODOC, VAL_EMISOR, VAL_FECHAEMISION, VAL_FECHAVENCIMIENTO, "
-            "VAL_CLASEDOC, VAL_ORIGENDOC, VAL_ESTADODOC, VAL_CODIGOMONEDA, VAL_TOTALMONEDA, "
-            "VAL_CAMBIOMONEDA, VAL_TOTAL, TRA_OPERACION, TRA_SUCURSAL) VALUES (?, 60, ?, ?, ?, ?, ?, ?, ?, "
-            "0, 0, 0, 1, ?, 1, ?, 'A', ?)",
+            "VAL_CLASEVALOR, VAL_NUMERODOC, VAL_EMISOR, VAL_EMI_CODIGOCTACTE, VAL_FECHAEMISION, "
+            "VAL_FECHAVENCIMIENTO, VAL_CLASEDOC, VAL_ORIGENDOC, VAL_ESTADODOC, VAL_CODIGOMONEDA, "
+            "VAL_TOTALMONEDA, VAL_CAMBIOMONEDA, VAL_TOTAL, TRA_OPERACION, TRA_SUCURSAL) VALUES (?, 60, ?, ?, "
+            "?, ?, ?, ?, ?, ?, 0, 0, 0, 1, ?, 1, ?, 'A', ?)",
             {uen, db::Value(v.linea), db::Value(v.ingresoEgreso), db::Value(v.clase), db::Value(v.documento),
-             db::Value(v.emisor), dia, dia, pesos(v.total), pesos(v.total), uen});
+             db::Value(v.emisor), *v.cuenta ? db::Value(v.cuenta) : db::Value(), dia, dia, pesos(v.total),
+             pesos(v.total), uen});
     // The canje's credit to the account: its current-account movement of class 16.
     insertar(
         c,

@@ -7,17 +7,24 @@
 
 namespace demo {
 
+namespace {
+constexpr std::int16_t kConceptoServicios = 94;
+}  // namespace
+
 // After poblarCanjes and poblarCertificadoRecibo (the numerator's value).
 void poblarImpresionCanje(db::Connection& c) {
     const db::Value uen(kUenCentral);
-    certificadoCaratula(c, {60, 1001, "RJ", "G2784", "200000", "2", 0, "4000"});
+    // The storage services paid are income-tax concept 94 ("Servicios", 2 % for a registered payee): the
+    // withholding line and its certificate name the same concept, which withholds.
+    certificadoCaratula(c, {60, 1001, "RJ", "G2784", "200000", "2", kConceptoServicios, "4000"});
     // The withholding line's base (computed and applied) is the certificate's: 2 % of 200,000 is the
     // 4,000 withheld, so the grid and the certificate show the same base.
     insertar(c,
-             "UPDATE IECARATULASIMPDET SET IMD_BRUTOMONEDA = 200000, IMD_BRUTOLOCAL = 200000 WHERE "
+             "UPDATE IECARATULASIMPDET SET IMD_BRUTOMONEDA = 200000, IMD_BRUTOLOCAL = 200000, "
+             "IMD_CONCEPTORETEN = ? WHERE "
              "IMD_SUCURSAL = ? AND IMD_CARATULA = 60 AND IMD_TIPOCONCTACTE = 'RJ' AND IMD_CONCEPTOCTACTE = "
              "'G2784'",
-             {uen});
+             {db::Value(kConceptoServicios), uen});
     insertar(c,
              "INSERT INTO MAD_MAESTROCUENTASCONTACTOS (MCC_CODIGOUEN, MCC_CODIGOMAE, MCC_TIPOCONTACTO, "
              "MCC_IDCONTACTO, MCC_NOMBRECOMPLETO) VALUES (?, 1001, 'F', 'GENERAL', 'Aromos, Administración')",

@@ -13,14 +13,14 @@ namespace demo {
 // desks and the concepts' entity type) and poblarComprobantesTerceros (the carrier and its invoice).
 void poblarOrdenesPago(db::Connection& c) {
     insertar(c,
-             "INSERT INTO IETCOMPROB (TCB_TIPO, TCB_DENOMINACION, TCB_TIPOENTIDAD) VALUES ('OP', 'Ordenes de "
+             "INSERT INTO IETCOMPROB (TCB_TIPO, TCB_DENOMINACION, TCB_TIPOENTIDAD) VALUES ('OP', 'Órdenes de "
              "Pago', 1)",
              {});
     for (std::int16_t uen : {kUenCentral, kUenSucursal})
         insertar(c,
                  "INSERT INTO IECTBDOCCONTABLES (CTD_SUCURSAL, CTD_DOCCONTABLE, CTD_DENOMINACION, "
                  "CTD_SUBDIARIO, CTD_RESUMECUENTAS, CTD_AUTOMATICO, CTD_TIPOENTIDAD, CTD_CLASEMOV, "
-                 "CTD_ORIGENSUCURSAL) VALUES (?, 'ORDPA', 'Ordenes de Pago', 1, 0, 1, 9, 0, 0)",
+                 "CTD_ORIGENSUCURSAL) VALUES (?, 'ORDPA', 'Órdenes de Pago', 1, 0, 1, 9, 0, 0)",
                  {db::Value(uen)});
     for (const auto& [columna, clave] : {std::pair{"D", "DEBE"}, std::pair{"H", "HABER"}})
         lineaModelo(c, "ORDPA", columna, 1, clave, 0, nullptr);
@@ -54,7 +54,7 @@ void poblarOrdenesPago(db::Connection& c) {
             "INSERT INTO IETCOMPROBSUC (TCO_TIPO, TCO_SUCURSAL, TCO_LETRA, TCO_NUMEROINICIO, "
             "TCO_NUMEROFINAL, TCO_ULTIMAGENERACION, TCO_PRENUMERADO, TCO_TIPOTALONARIO, TCO_DOCCONTABLE, "
             "TCO_CODIGOFECHA, TCO_DESCRIPCION) VALUES ('OP', ?, 'X', 1, 99999999, '2000-01-01', 0, 0, 0, "
-            "0, 'Ordenes de Pago')",
+            "0, 'Órdenes de Pago')",
             {u});
         for (const auto& [codigo, nombre] : codigos)
             insertar(c,

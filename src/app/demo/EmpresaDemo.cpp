@@ -194,6 +194,7 @@ void PoblarEmpresaDemo(db::Connection& c, const data::ClaveGuardada& claveAlmace
     poblarRetencionesRecibo(c);
     poblarRetencionesOrdenPago(c);
     poblarAntiguedadOrdenPago(c);
+    poblarReparacionOrdenPago(c);
     poblarAsientosComprobantes(c);
     poblarFacturasBancos(c);
     poblarEntradaFacturasBancos(c);

@@ -495,18 +495,32 @@ class Layouter {
             std::string_view para = std::string_view(text).substr(start, nl == npos ? npos : nl - start);
             std::string line;
             double lineWidth = 0;
+            // Where the line's last word starts: a label ("Cta:") the line would end on goes down with
+            // the value that follows it, so that the value is never read as missing.
+            std::size_t lastWord = 0;
             std::size_t i = 0;
             while (i < para.size()) {
                 std::size_t sp = para.find(' ', i);
                 std::string_view word = para.substr(i, sp == npos ? npos : sp - i);
                 double candidate = extend(font, line.empty() ? 0 : lineWidth + space, word);
+                if (candidate > limit && lastWord > 0 && line.size() > lastWord && line.back() == ':' &&
+                    !word.empty()) {
+                    std::string label = line.substr(lastWord);
+                    add(line.substr(0, lastWord - 1));
+                    line = std::move(label);
+                    lineWidth = extend(font, 0, line);
+                    lastWord = 0;
+                    candidate = extend(font, lineWidth + space, word);
+                }
                 if (candidate <= limit) {
                     if (!line.empty()) line += ' ';
+                    lastWord = line.size();
                     line += word;
                     lineWidth = candidate;
                 } else {
                     if (!line.empty()) add(std::move(line));
                     line.clear();
+                    lastWord = 0;
                     // Pieces of the word as long as fit; a first character wider than the line
                     // goes alone when it is one byte, and ends the breaking otherwise.
                     std::size_t pos = 0, leads = os::utf8Length(word);

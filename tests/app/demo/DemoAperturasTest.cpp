@@ -352,7 +352,13 @@ TEST_F(DemoAperturas, TheStoredOrderAndCanjePrintTheirFormsTotalsAndTheCertifica
     ASSERT_FALSE(cuenta.eof());
     EXPECT_NE(caratula.find("Cuenta: 1-1001"), std::string::npos) << caratula;
     const std::string& certificado = pdfs[1].second;
-    EXPECT_NE(certificado.find("CUIT: " + cuenta["MAE_DNICUIT"].toText()), std::string::npos) << certificado;
+    // The withheld party's CUIT, kept as digits, prints with its dashes as the agent's does.
+    const std::string cuit = cuenta["MAE_DNICUIT"].toText();
+    ASSERT_EQ(cuit.size(), 11u);
+    EXPECT_NE(
+        certificado.find("CUIT: " + cuit.substr(0, 2) + "-" + cuit.substr(2, 8) + "-" + cuit.substr(10)),
+        std::string::npos)
+        << certificado;
     EXPECT_NE(
         certificado.find("Domicilio: " + cuenta["MAE_CALLE"].toText() + " " + cuenta["MAE_NUMERO"].toText()),
         std::string::npos)

@@ -15,6 +15,7 @@
 #include "platform/ui/TestHost.h"
 #include "reports/MFRMCrystalReportViewer.h"
 #include "tests/app/demo/Demo.h"
+#include "tests/app/demo/Impresos.h"
 #include "treasury/canje/IEMFRMCanjes.h"
 #include "treasury/library/Parametros.h"
 #include "vouchers/order_lines/MFRMSeleccionRenglonPedido.h"
@@ -35,49 +36,9 @@
 
 namespace {
 
-// ---- what a printed page says, read as a reader reads it
-
-// The texts of a laid-out document, one printed line per baseline (top to bottom), each line's texts
-// from left to right.
-std::vector<std::vector<std::string>> RenglonesImpresos(const print::Document& d) {
-    std::vector<std::vector<std::string>> salida;
-    for (const print::Page& p : d.pages) {
-        std::map<long, std::vector<std::pair<double, std::string>>> porLinea;
-        for (const print::PageItem& item : p.items)
-            if (const auto* t = std::get_if<print::TextRun>(&item))
-                porLinea[std::lround(t->y * 2)].push_back({t->x, t->text});
-        for (auto& [y, textos] : porLinea) {
-            std::sort(textos.begin(), textos.end());
-            std::vector<std::string> renglon;
-            for (auto& [x, texto] : textos) renglon.push_back(texto);
-            salida.push_back(std::move(renglon));
-        }
-    }
-    return salida;
-}
-
-// A printed amount ("200,000.00", "-1,912.50") as a number of cents; nullopt for any other text.
-std::optional<long long> Centavos(const std::string& texto) {
-    std::string digitos;
-    for (char c : texto)
-        if (c != ',') digitos += c;
-    const auto punto = digitos.find('.');
-    if (digitos.empty() || punto == std::string::npos || digitos.size() - punto != 3) return std::nullopt;
-    for (std::size_t i = 0; i < digitos.size(); ++i)
-        if (i != punto &&
-            !(std::isdigit(static_cast<unsigned char>(digitos[i])) || (i == 0 && digitos[i] == '-')))
-            return std::nullopt;
-    const bool negativo = digitos[0] == '-';
-    const long long v = std::stoll(digitos.substr(negativo ? 1 : 0, punto - (negativo ? 1 : 0))) * 100 +
-                        std::stoll(digitos.substr(punto + 1));
-    return negativo ? -v : v;
-}
-
-std::string Linea(const std::vector<std::string>& r) {
-    std::string s;
-    for (const auto& t : r) s += (s.empty() ? "" : " | ") + t;
-    return s;
-}
+using pruebademo::Centavos;
+using pruebademo::Linea;
+using pruebademo::RenglonesImpresos;
 
 // The stored canje 1-60 printed on screen from its view, as a user reprints it: the pages the viewer
 // laid out.

@@ -612,7 +612,7 @@ TEST_F(Demo, TheStoredPaymentOrderShowsItsLinesOnTheDemo) {
             EXPECT_EQ(o.SsprDCCtaCte.value(1, 9), "Nota de Débito de Compra");
             EXPECT_EQ(o.SsprDCCtaCte.value(1, 5), "Transportes del Litoral S.A.");
             ASSERT_EQ(o.SsprVarios_.maxRows(), 1);
-            EXPECT_EQ(o.SsprVarios_.value(1, 10), "CT-FACPR-Reparación de balanza");
+            EXPECT_EQ(o.SsprVarios_.value(1, 10), "CT-FACPR-C-4-1187-Reparación de balanza");
             ASSERT_EQ(o.SsprValores.maxRows(), 2);  // the cash and the own cheque
             EXPECT_FALSE(o.SsprValores.value(1, 4).empty());
             EXPECT_EQ(db::Currency::parse(o.FdblValoresNeto.value()), db::Currency::parse("180000"));

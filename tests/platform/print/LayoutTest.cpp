@@ -1,6 +1,7 @@
 #include "platform/print/CairoOutput.h"
 #include "platform/print/Layout.h"
 
+#include <cstdio>
 #include <gtest/gtest.h>
 
 namespace print {
@@ -364,6 +365,31 @@ end
     EXPECT_GT(corta->y, lastWrapped);
     EXPECT_NEAR(second->y - first->y, corta->y - findRun(doc, 0, "primera línea")->y, 1e-9);
     EXPECT_GT(second->y - first->y, mm(5));
+}
+
+// A label the wrap would leave at a line's end ("Cta:") goes down with the value after it, so that a
+// printed account is never read as missing; any other word stays where the plain wrap puts it.
+TEST_F(LayoutTest, AWrappedLabelKeepsItsValueOnItsLine) {
+    const std::string inicio = "Nor. - Pro. - Banco de la Nac - 10013 - Cta:";
+    const double ancho = (measurer_.width(Font{}, inicio) + measurer_.width(Font{}, " 44")) / mm(1);
+    const struct {
+        const char* texto;
+        std::vector<std::string> renglones;
+    } casos[] = {
+        {"Nor. - Pro. - Banco de la Nac - 10013 - Cta: 4417/21",
+         {"Nor. - Pro. - Banco de la Nac - 10013 -", "Cta: 4417/21"}},
+        {"Nor. - Pro. - Banco de la Nac - 10013 - Total 4417/21",
+         {"Nor. - Pro. - Banco de la Nac - 10013 - Total", "4417/21"}},
+    };
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.texto);
+        TableRows rows({"OBS"});
+        rows.addRow({Value::text(c.texto)});
+        char tpl[120];
+        std::snprintf(tpl, sizeof tpl, "detail height=5mm\n  field 0 0 OBS width=%.3fmm wrap\nend\n", ancho);
+        Document doc = layout(tpl, &rows);
+        EXPECT_EQ(texts(doc, 0), c.renglones);
+    }
 }
 
 // Counts the characters the layout has measured, to tell linear work from re-measuring.
