@@ -1,5 +1,6 @@
 #include "platform/os/Text.h"
 
+#include <algorithm>
 #include <cerrno>
 #include <iconv.h>
 #include <system_error>
@@ -190,7 +191,18 @@ std::string upperCase(std::string_view text) {
 }
 
 bool equalsNoCase(std::string_view a, std::string_view b) {
-    std::size_t i = 0, j = 0;
+    // Names and keywords are mostly ASCII: byte by byte while both are, folding only from the first
+    // character that is not (column and property names are looked up by this, row after row).
+    const std::size_t n = std::min(a.size(), b.size());
+    std::size_t k = 0;
+    for (; k < n; ++k) {
+        const unsigned char x = static_cast<unsigned char>(a[k]), y = static_cast<unsigned char>(b[k]);
+        if ((x | y) & 0x80u) break;
+        if (x != y && ((x >= 'A' && x <= 'Z') ? x + 32u : x) != ((y >= 'A' && y <= 'Z') ? y + 32u : y))
+            return false;
+    }
+    if (k == n) return a.size() == b.size();
+    std::size_t i = k, j = k;
     while (i < a.size() && j < b.size())
         if (foldNext(a, i) != foldNext(b, j)) return false;
     return i == a.size() && j == b.size();

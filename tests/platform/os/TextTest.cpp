@@ -71,6 +71,12 @@ TEST(Names, CompareIgnoringCaseAsWindowsDoes) {
         {"×", "÷", false},  // the multiplication sign is not a letter
         {"€", "€", true},
         {"a", "", false},
+        {"abc", "ab", false},
+        {"LST_CODIGORUBRO1", "lst_codigorubro2", false},
+        {"campañA", "CAMPAÑa", true},
+        {"Ña", "ña", true},
+        {"a", "á", false},
+        {"añ", "a", false},
     };
     for (const auto& c : cases) EXPECT_EQ(os::equalsNoCase(c.a, c.b), c.equal) << c.a << " / " << c.b;
 }
