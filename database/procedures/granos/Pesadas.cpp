@@ -189,11 +189,11 @@ std::int32_t SiguienteNumeroPesada(db::Connection& cn, const std::string& tipo, 
               clave)
             .toInt32();
     if (tipo == "P" && (operacion == "E" || operacion == "S")) {
-        const std::string sql =
-            operacion == "E" ? "SELECT COALESCE(MAX(ROE_NUMEROROMANEO), 0) FROM ROMANEOSENTRADA WHERE "
-                               "ROE_UENROMANEO = ?"
-                             : "SELECT COALESCE(MAX(SAL_NUMEROROMANEO), 0) FROM ROMANEOSSALIDA WHERE "
-                               "SAL_UENROMANEO = ?";
+        const std::string sql = operacion == "E"
+                                    ? "SELECT COALESCE(MAX(ROE_NUMEROROMANEO), 0) FROM ROMANEOSENTRADA WHERE "
+                                      "ROE_UENROMANEO = ?"
+                                    : "SELECT COALESCE(MAX(SAL_NUMEROROMANEO), 0) FROM ROMANEOSSALIDA WHERE "
+                                      "SAL_UENROMANEO = ?";
         ultimo = std::max(ultimo, cn.scalar(sql, {db::Value(uen)}).toInt32());
     }
     cn.execute(

@@ -70,6 +70,25 @@ Error pgError(PGconn* conn, const PGresult* res, std::string_view sql) {
     return Error(kind, text);
 }
 
+// The table and column a bulk load's failure names in its context ("COPY t, line 3, column c: ..."), in
+// upper case as the schema writes them (the server folds the names to lower case).
+std::optional<std::pair<std::string, std::string>> copyColumn(const PGresult* res) {
+    const char* where = PQresultErrorField(res, PG_DIAG_CONTEXT);
+    if (!where) return std::nullopt;
+    const std::string_view c = where;
+    const std::size_t column = c.find(", column ");
+    if (c.rfind("COPY ", 0) != 0 || column == std::string_view::npos) return std::nullopt;
+    const std::size_t comma = c.find(',');
+    const std::size_t end = c.find(':', column);
+    auto upper = [](std::string_view n) {
+        std::string u(n);
+        for (char& ch : u) ch = static_cast<char>(std::toupper(static_cast<unsigned char>(ch)));
+        return u;
+    };
+    return std::pair{upper(c.substr(5, comma - 5)),
+                     upper(c.substr(column + 9, end == std::string_view::npos ? end : end - column - 9))};
+}
+
 // PostgreSQL's refusal of a text longer than its column ("value too long for type character
 // varying(60)", SQLSTATE 22001) as the refusal SQLite gives (TextTooLong naming the column). The
 // server names no column: a bulk load's context does ("COPY t, line 3, column c: ..."); otherwise the
@@ -87,23 +106,7 @@ std::optional<TextTooLong> tooLong(const PGresult* res, std::string_view sql, co
     const int width =
         open == std::string_view::npos ? 0 : std::atoi(std::string(msg.substr(open + 1)).c_str());
     if (width <= 0) return std::nullopt;
-    if (const char* where = PQresultErrorField(res, PG_DIAG_CONTEXT)) {
-        const std::string_view c = where;
-        const std::size_t column = c.find(", column ");
-        if (c.rfind("COPY ", 0) == 0 && column != std::string_view::npos) {
-            const std::size_t comma = c.find(',');
-            const std::size_t end = c.find(':', column);
-            // The server folds the names to lower case; the schema writes them in upper case.
-            auto upper = [](std::string_view n) {
-                std::string u(n);
-                for (char& ch : u) ch = static_cast<char>(std::toupper(static_cast<unsigned char>(ch)));
-                return u;
-            };
-            return TextTooLong(
-                upper(c.substr(5, comma - 5)),
-                upper(c.substr(column + 9, end == std::string_view::npos ? end : end - column - 9)), width);
-        }
-    }
+    if (auto copia = copyColumn(res)) return TextTooLong(copia->first, copia->second, width);
     const WriteTarget target = writeTarget(sql);
     auto length = [](const Value& v) {
         if (v.type() != Type::Text) return std::size_t{0};
@@ -133,6 +136,53 @@ std::optional<TextTooLong> tooLong(const PGresult* res, std::string_view sql, co
         }
     }
     return TextTooLong(target.table, column, width);
+}
+
+// PostgreSQL's refusal of a whole number beyond its column ("smallint out of range", "value "99999" is
+// out of range for type smallint", SQLSTATE 22003) as the range check of SQLite gives it
+// (IntegerOutOfRange naming the column): of the markers that fill a column of the written table, the
+// one whose value is beyond the type's range (asked of the catalogue, on the lock connection of
+// `owner`, when several are). Nothing for any other error, nor for a statement that writes no table.
+std::optional<IntegerOutOfRange> outOfRange(const PGresult* res, std::string_view sql, const Params& params,
+                                            Connection* owner) {
+    const char* state = res ? PQresultErrorField(res, PG_DIAG_SQLSTATE) : nullptr;
+    if (!state || std::string_view(state) != "22003") return std::nullopt;
+    const char* primary = PQresultErrorField(res, PG_DIAG_MESSAGE_PRIMARY);
+    const std::string_view msg = primary ? primary : "";
+    const bool smallint = msg.find("smallint") != std::string_view::npos;
+    if (!smallint && msg.find("integer") == std::string_view::npos) return std::nullopt;
+    const std::int64_t limit = smallint ? 32767 : 2147483647;
+    if (auto copia = copyColumn(res)) return IntegerOutOfRange(copia->first, copia->second, limit);
+    const WriteTarget target = writeTarget(sql);
+    if (target.table.empty()) return std::nullopt;
+    auto beyond = [limit](const Value& v) {
+        try {
+            if (v.isNull() || !v.isNumeric()) return false;
+            const double d = v.toDouble();
+            return d > static_cast<double>(limit) + 0.5 || d < -static_cast<double>(limit) - 1.5;
+        } catch (const std::exception&) {
+            return false;
+        }
+    };
+    std::vector<std::string> candidates;
+    for (std::size_t i = 0; i < params.size() && i < target.markerColumns.size(); ++i)
+        if (!target.markerColumns[i].empty() && beyond(params[i]))
+            candidates.push_back(target.markerColumns[i]);
+    std::string column = candidates.size() == 1 ? candidates[0] : "";
+    if (candidates.size() > 1 && owner) {
+        try {
+            for (RecordSet rs = owner->lockConnection().query(
+                     "SELECT upper(column_name) FROM information_schema.columns WHERE table_schema = "
+                     "current_schema() AND upper(table_name) = ? AND data_type = ? ORDER BY ordinal_position",
+                     {Value(target.table), Value(smallint ? "smallint" : "integer")});
+                 column.empty() && !rs.eof(); rs.moveNext())
+                for (const std::string& name : candidates)
+                    if (name == rs.field(0).toText()) column = name;
+        } catch (const std::exception&) {
+            // Named by the table alone.
+        }
+    }
+    return IntegerOutOfRange(target.table, column, limit);
 }
 
 Type typeOfOid(Oid oid, int fmod) {
@@ -299,6 +349,7 @@ class PgStatement : public Statement {
         if (s != PGRES_COMMAND_OK && s != PGRES_TUPLES_OK) {
             Result failed(r);
             if (auto t = tooLong(r, sql_, params, &owner_)) throw *t;
+            if (auto t = outOfRange(r, sql_, params, &owner_)) throw *t;
             throw pgError(conn_, r, sql_);
         }
         return r;
@@ -357,6 +408,11 @@ class PgCopyIn {
         while (PGresult* r = PQgetResult(conn_)) {
             if (PQresultStatus(r) != PGRES_COMMAND_OK && !failure) {
                 if (auto t = tooLong(r, sql_, {}, nullptr)) {
+                    while (PGresult* rest = PQgetResult(conn_)) PQclear(rest);
+                    PQclear(r);
+                    throw *t;
+                }
+                if (auto t = outOfRange(r, sql_, {}, nullptr)) {
                     while (PGresult* rest = PQgetResult(conn_)) PQclear(rest);
                     PQclear(r);
                     throw *t;
@@ -686,6 +742,7 @@ class PgConnection : public Connection {
         if (s != PGRES_COMMAND_OK && s != PGRES_TUPLES_OK) {
             Result failed(r);
             if (auto t = tooLong(r, sql, params, this)) throw *t;
+            if (auto t = outOfRange(r, sql, params, this)) throw *t;
             throw pgError(conn_, r, sql);
         }
         return r;
