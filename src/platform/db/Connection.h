@@ -68,6 +68,15 @@ class BulkWriter {
     virtual std::int64_t failedRow() const { return 0; }
 };
 
+// A statement of a save that waited for a lock another session holds until the wait ran out.
+struct LockWait {
+    std::string table;  // the table the statement writes; "" when its text does not say
+};
+// The answer to it: true runs the statement again, false gives up.
+using LockWaitHandler = std::function<bool(const LockWait&)>;
+
+class Savepoint;
+
 enum class TransactionMode {
     Save,  // a write transaction: BEGIN IMMEDIATE on SQLite (takes the write lock at once)
     Read,  // a read snapshot: BEGIN (DEFERRED) on SQLite, REPEATABLE READ on PostgreSQL
@@ -114,6 +123,21 @@ class Connection {
     void onRollback(std::function<void()> hook);  // throws when no transaction is open
     void onCommit(std::function<void()> hook);
 
+    // ---- lock waits inside a save. For the transaction about to begin (or running) on this
+    // connection: a statement of it that waits for another session's lock past the wait (PostgreSQL's
+    // lock_timeout, SQLITE_BUSY) asks `handler` instead of failing at once. On true the statement runs
+    // again: on PostgreSQL each statement that may wait runs under a savepoint of its own (sent with it,
+    // no round trip more), so that only it is undone; on SQLite a save's one statement that can wait is
+    // its BEGIN IMMEDIATE (holding the write lock, WAL, nothing else waits). On false it fails as
+    // before (a Busy db::Error) and the transaction can no longer be committed. The handler is
+    // dropped when the transaction ends (or fails to begin). A statement under the caller's own
+    // Savepoint is the caller's to answer (a numerator shows its own box).
+    void answerLockWaits(LockWaitHandler handler) { lockWaitHandler_ = std::move(handler); }
+    // For the engines: whether a lock wait is to be asked about, and the question (false without a
+    // handler; a false answer dooms the transaction).
+    bool answersLockWaits() const { return lockWaitHandler_ && callerSavepoints_ == 0; }
+    bool askAfterLockWait(const LockWait& wait);
+
     // ---- command time-out: a statement running longer is stopped with a db::Error (Busy). 0 = 3600 s,
     // the default. On SQLite the wait for another station's save is bounded by busy_timeout instead.
     virtual void setTimeout(std::chrono::seconds seconds) = 0;
@@ -156,9 +180,15 @@ class Connection {
   private:
     void runHooks(std::vector<std::function<void()>>& hooks);
 
+    friend class Savepoint;
+    void endTransaction();
+
     ConnectionString cs_;
     Dialect dialect_;
     bool inTransaction_ = false;
+    LockWaitHandler lockWaitHandler_;
+    int callerSavepoints_ = 0;
+    bool doomed_ = false;  // a lock wait given up on: the commit refuses
     std::vector<std::function<void()>> rollbackHooks_, commitHooks_;
     std::unique_ptr<Connection> lockConnection_;
 };
@@ -178,17 +208,22 @@ class Savepoint {
   public:
     explicit Savepoint(Connection& conn, std::string name = "orv_sp") : conn_(conn), name_(std::move(name)) {
         conn_.executeScript("SAVEPOINT " + name_);
+        ++conn_.callerSavepoints_;
     }
     ~Savepoint() {
-        if (!done_) try {
+        if (!done_) {
+            --conn_.callerSavepoints_;
+            try {
                 conn_.executeScript("ROLLBACK TO SAVEPOINT " + name_);
                 conn_.executeScript("RELEASE SAVEPOINT " + name_);
             } catch (...) {
             }
+        }
     }
     void release() {
         conn_.executeScript("RELEASE SAVEPOINT " + name_);
         done_ = true;
+        --conn_.callerSavepoints_;
     }
     Savepoint(const Savepoint&) = delete;
     Savepoint& operator=(const Savepoint&) = delete;

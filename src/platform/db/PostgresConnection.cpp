@@ -8,6 +8,7 @@
 #include <charconv>
 #include <cstdlib>
 #include <cstring>
+#include <functional>
 #include <initializer_list>
 #include <libpq-fe.h>
 #include <optional>
@@ -316,11 +317,92 @@ std::int64_t affected(const PGresult* res) {
     return (t && *t) ? std::atoll(t) : 0;
 }
 
+// ---- lock waits inside a save (Connection::answerLockWaits)
+
+constexpr const char* kPuntoEspera = "orv_espera";
+
+bool startsWithWord(std::string_view t, std::size_t at, std::string_view word) {
+    if (t.size() - at < word.size()) return false;
+    for (std::size_t k = 0; k < word.size(); ++k)
+        if (std::toupper(static_cast<unsigned char>(t[at + k])) != word[k]) return false;
+    return t.size() - at == word.size() || !std::isalnum(static_cast<unsigned char>(t[at + word.size()]));
+}
+
+bool containsNoCase(std::string_view t, std::string_view word) {
+    for (std::size_t at = 0; at + word.size() <= t.size(); ++at)
+        if (startsWithWord(t, at, word)) return true;
+    return false;
+}
+
+// Whether a statement may wait for a lock another session holds: anything but a plain read (a read
+// waits for no row; FOR UPDATE / FOR SHARE and an advisory lock do).
+bool mayWaitForLock(std::string_view t) {
+    std::size_t at = 0;
+    while (at < t.size() && (std::isspace(static_cast<unsigned char>(t[at])) || t[at] == '(')) ++at;
+    if (!startsWithWord(t, at, "SELECT")) return true;
+    return containsNoCase(t, "FOR") || containsNoCase(t, "PG_ADVISORY_XACT_LOCK") ||
+           containsNoCase(t, "PG_ADVISORY_LOCK");
+}
+
+// The table a statement that waited was after: the one it writes, else the first one it reads.
+std::string lockedTable(std::string_view sql) {
+    std::string table = writeTarget(sql).table;
+    if (!table.empty()) return table;
+    for (std::size_t at = 0; at + 4 <= sql.size(); ++at)
+        if ((at == 0 || std::isspace(static_cast<unsigned char>(sql[at - 1]))) &&
+            startsWithWord(sql, at, "FROM")) {
+            std::size_t b = at + 4;
+            while (b < sql.size() && std::isspace(static_cast<unsigned char>(sql[b]))) ++b;
+            std::size_t e = b;
+            while (e < sql.size() && (std::isalnum(static_cast<unsigned char>(sql[e])) || sql[e] == '_')) ++e;
+            return std::string(sql.substr(b, e - b));
+        }
+    return {};
+}
+
+bool isLockTimeout(const PGresult* res) {
+    const char* state = res ? PQresultErrorField(res, PG_DIAG_SQLSTATE) : nullptr;
+    return state && std::string_view(state) == "55P03";
+}
+
+// The statement `send` puts in the pipeline, between a savepoint of its own and its release, in one
+// round trip: its result (the caller's to clear), nullptr when none came (the connection failed). A
+// failed statement leaves the transaction aborted, the savepoint in it to go back to.
+PGresult* underSavepoint(PGconn* conn, const std::function<int()>& send) {
+    if (!PQenterPipelineMode(conn)) return nullptr;
+    const std::string punto = std::string("SAVEPOINT ") + kPuntoEspera;
+    const std::string suelta = std::string("RELEASE SAVEPOINT ") + kPuntoEspera;
+    if (PQsendQueryParams(conn, punto.c_str(), 0, nullptr, nullptr, nullptr, nullptr, 0)) {
+        if (send()) PQsendQueryParams(conn, suelta.c_str(), 0, nullptr, nullptr, nullptr, nullptr, 0);
+    }
+    PQpipelineSync(conn);
+    PGresult* statement = nullptr;
+    // Each command's results end with a null; the pipeline's with its sync.
+    for (int ended = 0; ended <= 3;) {
+        PGresult* r = PQgetResult(conn);
+        if (!r) {
+            if (PQstatus(conn) != CONNECTION_OK) break;
+            ++ended;
+            continue;
+        }
+        if (PQresultStatus(r) == PGRES_PIPELINE_SYNC) {
+            PQclear(r);
+            break;
+        }
+        if (ended == 1 && !statement)
+            statement = r;
+        else
+            PQclear(r);
+    }
+    PQexitPipelineMode(conn);
+    return statement;
+}
+
 class PgConnection;
 
 class PgStatement : public Statement {
   public:
-    PgStatement(Connection& owner, PGconn* conn, std::string name, std::string sql, int markers)
+    PgStatement(PgConnection& owner, PGconn* conn, std::string name, std::string sql, int markers)
         : owner_(owner), conn_(conn), name_(std::move(name)), sql_(std::move(sql)), markers_(markers) {}
     ~PgStatement() override {
         if (PQstatus(conn_) == CONNECTION_OK && PQtransactionStatus(conn_) != PQTRANS_INERROR)
@@ -337,24 +419,8 @@ class PgStatement : public Statement {
     const std::string& sql() const override { return sql_; }
 
   private:
-    PGresult* run(const Params& params) {
-        if (static_cast<int>(params.size()) != markers_)
-            throw Error(ErrorKind::BadArgument, "statement has " + std::to_string(markers_) +
-                                                    " markers but " + std::to_string(params.size()) +
-                                                    " values were given [" + sql_ + "]");
-        TextParams tp(params);
-        PGresult* r = PQexecPrepared(conn_, name_.c_str(), static_cast<int>(params.size()), tp.values.data(),
-                                     nullptr, nullptr, 0);
-        ExecStatusType s = PQresultStatus(r);
-        if (s != PGRES_COMMAND_OK && s != PGRES_TUPLES_OK) {
-            Result failed(r);
-            if (auto t = tooLong(r, sql_, params, &owner_)) throw *t;
-            if (auto t = outOfRange(r, sql_, params, &owner_)) throw *t;
-            throw pgError(conn_, r, sql_);
-        }
-        return r;
-    }
-    Connection& owner_;
+    PGresult* run(const Params& params);
+    PgConnection& owner_;
     PGconn* conn_;
     std::string name_, sql_;
     int markers_;
@@ -693,6 +759,33 @@ class PgConnection : public Connection {
         return copy.end();
     }
 
+    // A statement of this connection, sent by `send`: its result, or its failure thrown as the refusal
+    // it stands for. Inside a save whose lock waits are answered, a statement that may wait goes under
+    // a savepoint of its own, and one that waited past lock_timeout is asked about and, on a retry,
+    // sent again.
+    PGresult* perform(std::string_view sql, const Params& params, const std::function<int()>& send) {
+        const bool guarded = answersLockWaits() && inTransaction() &&
+                             PQtransactionStatus(conn_) == PQTRANS_INTRANS && mayWaitForLock(sql);
+        for (;;) {
+            PGresult* r = nullptr;
+            if (guarded) {
+                r = underSavepoint(conn_, send);
+            } else if (send()) {
+                while (PGresult* next = PQgetResult(conn_)) {
+                    PQclear(r);
+                    r = next;
+                }
+            }
+            const ExecStatusType s = PQresultStatus(r);
+            if (r && (s == PGRES_COMMAND_OK || s == PGRES_TUPLES_OK)) return r;
+            Result failed(r);
+            if (guarded && isLockTimeout(r) && againAfterLockWait(sql)) continue;
+            if (auto t = tooLong(r, sql, params, this)) throw *t;
+            if (auto t = outOfRange(r, sql, params, this)) throw *t;
+            throw pgError(conn_, r, sql);
+        }
+    }
+
   protected:
     void doBegin(TransactionMode mode) override {
         executeScript(mode == TransactionMode::Save ? "BEGIN"
@@ -715,10 +808,10 @@ class PgConnection : public Connection {
     // seconds(), never text of the connection string.
     void setWaits(const ConnectionString& cs) {
         const long keepalive = seconds(cs, "keepalive", kKeepalive, 0);
+        idleMs_ = seconds(cs, "idle_timeout", kIdleTimeout) * 1000LL;
         std::string sql =
             "SET lock_timeout = " + std::to_string(seconds(cs, "lock_timeout", kLockTimeout) * 1000) +
-            "; SET idle_in_transaction_session_timeout = " +
-            std::to_string(seconds(cs, "idle_timeout", kIdleTimeout) * 1000);
+            "; SET idle_in_transaction_session_timeout = " + std::to_string(idleMs_);
         if (keepalive > 0)
             sql += "; SET tcp_keepalives_idle = " + std::to_string(keepalive) +
                    "; SET tcp_keepalives_interval = " + std::to_string(kKeepaliveInterval) +
@@ -734,18 +827,39 @@ class PgConnection : public Connection {
                                                     std::string(sql.substr(0, 300)) + "]");
         TextParams tp(params);
         const std::string* preparada = params.empty() ? nullptr : escrituraPreparada(text, sql);
-        PGresult* r = preparada ? PQexecPrepared(conn_, preparada->c_str(), static_cast<int>(params.size()),
-                                                 tp.values.data(), nullptr, nullptr, 0)
-                                : PQexecParams(conn_, text.c_str(), static_cast<int>(params.size()), nullptr,
-                                               tp.values.data(), nullptr, nullptr, 0);
-        ExecStatusType s = PQresultStatus(r);
-        if (s != PGRES_COMMAND_OK && s != PGRES_TUPLES_OK) {
-            Result failed(r);
-            if (auto t = tooLong(r, sql, params, this)) throw *t;
-            if (auto t = outOfRange(r, sql, params, this)) throw *t;
-            throw pgError(conn_, r, sql);
+        const int n = static_cast<int>(params.size());
+        return perform(sql, params, [&] {
+            return preparada ? PQsendQueryPrepared(conn_, preparada->c_str(), n, tp.values.data(), nullptr,
+                                                   nullptr, 0)
+                             : PQsendQueryParams(conn_, text.c_str(), n, nullptr, tp.values.data(), nullptr,
+                                                 nullptr, 0);
+        });
+    }
+
+    // A statement that waited past lock_timeout inside a save: only it is undone (back to its
+    // savepoint), the save stays as it was, and the save's handler is asked whether to send it again.
+    // While the question is up the save sits idle in its transaction, which the server ends after
+    // idle_timeout: a user who leaves the lock box open and comes back to retry would find his save
+    // gone and the station's connection with it. So for the question the idle limit is the command
+    // time-out (an hour, the longest any statement may run): the save waits for the user as a
+    // statement would, the other stations meeting its rows get their own lock box meanwhile, and a
+    // station left so for longer is still ended by the server (its locks with it).
+    bool againAfterLockWait(std::string_view sql) {
+        executeScript(std::string("ROLLBACK TO SAVEPOINT ") + kPuntoEspera + "; RELEASE SAVEPOINT " +
+                      kPuntoEspera);
+        const auto idle = [this](long long ms) {
+            executeScript("SET LOCAL idle_in_transaction_session_timeout = " + std::to_string(ms));
+        };
+        idle(static_cast<long long>(timeout_.count()) * 1000);
+        bool again = false;
+        try {
+            again = askAfterLockWait({lockedTable(sql)});
+        } catch (...) {
+            idle(idleMs_);
+            throw;
         }
-        return r;
+        idle(idleMs_);
+        return again;
     }
 
     // An insert a save sends again and again (one per line, the record engine's one per record) is
@@ -796,7 +910,20 @@ class PgConnection : public Connection {
     // The writes seen on this connection: the name each was prepared under, empty after one run.
     std::unordered_map<std::string, std::string> escrituras_;
     std::chrono::seconds timeout_{3600};
+    long long idleMs_ = kIdleTimeout * 1000LL;
 };
+
+PGresult* PgStatement::run(const Params& params) {
+    if (static_cast<int>(params.size()) != markers_)
+        throw Error(ErrorKind::BadArgument, "statement has " + std::to_string(markers_) + " markers but " +
+                                                std::to_string(params.size()) + " values were given [" +
+                                                sql_ + "]");
+    TextParams tp(params);
+    return owner_.perform(sql_, params, [&] {
+        return PQsendQueryPrepared(conn_, name_.c_str(), static_cast<int>(params.size()), tp.values.data(),
+                                   nullptr, nullptr, 0);
+    });
+}
 
 }  // namespace
 

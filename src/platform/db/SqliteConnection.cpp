@@ -991,7 +991,17 @@ class SqliteConnection : public Connection {
 
   protected:
     void doBegin(TransactionMode mode) override {
-        executeScript(mode == TransactionMode::Save ? "BEGIN IMMEDIATE" : "BEGIN");
+        // A save waits here for another station's (busy_timeout); past it, a save whose lock waits are
+        // answered asks whether to wait again. Nothing is held yet, so asking keeps nobody waiting.
+        for (;;) {
+            try {
+                executeScript(mode == TransactionMode::Save ? "BEGIN IMMEDIATE" : "BEGIN");
+                return;
+            } catch (const Error& e) {
+                if ((e.engineCode() & 0xff) != SQLITE_BUSY || !answersLockWaits() || !askAfterLockWait({}))
+                    throw;
+            }
+        }
     }
     void doCommit() override { executeScript("COMMIT"); }
     void doRollback() override {

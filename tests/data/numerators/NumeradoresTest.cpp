@@ -15,6 +15,7 @@
 #include <optional>
 #include <set>
 #include <sys/wait.h>
+#include <thread>
 #include <unistd.h>
 
 using data::kBaseDeDatos;
@@ -304,6 +305,72 @@ TEST_P(ProximosNumeros, VoucherAndSettlementNumbersInsideTheSave) {
     EXPECT_EQ(contar("SELECT TCO_NUMEROINICIO FROM IETCOMPROBSUC WHERE TCO_TIPO = 'FC' AND TCO_LETRA = 'A'"),
               1);
     EXPECT_EQ(contar("SELECT COUNT(*) FROM LIQUIDACIONESNUM"), 0);
+}
+
+// A save's statement that meets a record another station's save holds (the voucher book's row, which
+// GETS_PROX_NRO_TIPOCOMPR advances) waits only the company's lock wait, then shows the lock box naming
+// the table; "Reintentar" once the other save has ended sends that statement again inside the same
+// save, which commits the next number; "Cancelar" fails the save with its error box and leaves the book
+// as it was. The box stays open past the server's idle limit without the save losing its session. On
+// SQLite the save that waits is one starting while another station's holds the file.
+TEST_P(ProximosNumeros, ARecordHeldByAnotherSaveShowsTheLockBoxAndRetriesTheStatement) {
+    db::ConnectionString corta = cs();
+    corta.set("lock_timeout", "1");
+    corta.set("idle_timeout", "1");
+    corta.set("busy_timeout", "300");
+    prueba::Estacion luis(corta, "LUIS", "PC-LUIS");
+    luis.s->Catalogo = &catalogo;
+    data::Session& s = *luis.s;
+    const db::DateTime fecha = db::DateTime::date(2026, 12, 21);
+    const char* kLibro =
+        "SELECT TCO_NUMEROINICIO FROM IETCOMPROBSUC WHERE TCO_TIPO = 'FC' AND TCO_LETRA = 'A'";
+    for (bool reintenta : {true, false}) {
+        SCOPED_TRACE(reintenta ? "Reintentar" : "Cancelar");
+        std::optional<db::Transaction> deAna(std::in_place, *ana->s->Graba_conexion);
+        ana->s->Graba_conexion->execute(
+            "UPDATE IETCOMPROBSUC SET TCO_NUMEROINICIO = TCO_NUMEROINICIO WHERE TCO_TIPO = 'FC' AND "
+            "TCO_LETRA = 'A'");
+        const auto inicio = std::chrono::steady_clock::now();
+        double espera = 0;
+        luis.host.expectMessage("El Recurso se encuentra momentáneamente Bloqueado por la Red",
+                                reintenta ? MsgResult::Retry : MsgResult::Cancel, prueba::kCajaBloqueo);
+        luis.host.alMostrar = [&](const ui::MessageBox& caja) {
+            if (caja.title != prueba::kCajaBloqueo) return;
+            espera = std::chrono::duration<double>(std::chrono::steady_clock::now() - inicio).count();
+            if (!isSqlite()) {
+                EXPECT_NE(caja.text.find("OBJETO=IETCOMPROBSUC"), std::string::npos) << caja.text;
+            }
+            // Left open past the server's idle limit for a save.
+            std::this_thread::sleep_for(std::chrono::milliseconds(1500));
+            deAna->commit();  // the other station's save ends while the box is open
+        };
+        std::int32_t numero = 0;
+        if (isSqlite() && !reintenta) {
+            // Given up at the save's start: it fails as before, nothing begun.
+            EXPECT_THROW(data::TransaccionGrabacion grabacion(s), db::Error);
+        } else {
+            if (!reintenta)
+                luis.host.expectMessage("Ha Ocurrido un Error al Intentar Grabar", MsgResult::OK,
+                                        "Error grave..!!!");
+            data::TransaccionGrabacion grabacion(s);
+            const bool numerado = data::ObtenerNumeroComprobante(s, "FC", "A", 3, fecha, numero);
+            EXPECT_EQ(numerado, reintenta);
+            EXPECT_EQ(grabacion.CommitTrans(), reintenta);
+        }
+        luis.host.alMostrar = nullptr;
+        EXPECT_GE(espera, 0.25);
+        EXPECT_LT(espera, 4.0);
+        EXPECT_EQ(contar(kLibro), 1);
+        if (reintenta) {
+            EXPECT_EQ(numero, 1);
+        }
+    }
+    // The connection goes on saving.
+    std::int32_t numero = 0;
+    data::TransaccionGrabacion grabacion(s);
+    ASSERT_TRUE(data::ObtenerNumeroComprobante(s, "FC", "A", 3, fecha, numero));
+    EXPECT_TRUE(grabacion.CommitTrans());
+    EXPECT_EQ(numero, 2);
 }
 
 TEST_P(ProximosNumeros, TheGatewayTwinsOnTheirConnections) {
