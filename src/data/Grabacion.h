@@ -70,9 +70,10 @@ std::int32_t NumeroDeTexto(std::string_view texto);
 
 // A save's statement that waits for a record another station's save holds (past the company's lock
 // wait, Sistema.ini [POSTGRESQL] EsperaBloqueo; on SQLite the save's start, past its busy time-out)
-// shows the lock box "Recurso Bloqueado por la Red" instead of failing: "Reintentar" runs that
-// statement again (it alone was undone), "Cancelar" fails it as before, and the save with it (rolled
-// back, the form as the user left it). For the save about to begin on `conexion` (see
+// shows the lock box "Recurso Bloqueado por la Red" instead of failing: "Reintentar" waits on (on
+// SQLite, starts the save again), "Cancelar" fails that statement as a lock time-out does, and the save
+// with it (rolled back, the form as the user left it). The box may stay up as long as a statement may
+// run (an hour) without the server ending the save. For the save about to begin on `conexion` (see
 // db::Connection::answerLockWaits); TransaccionGrabacion and the gateway's BeginTransaccion call it.
 void AtenderEsperasDeGrabacion(Session& s, db::Connection& conexion);
 

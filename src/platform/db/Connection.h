@@ -124,14 +124,15 @@ class Connection {
     void onCommit(std::function<void()> hook);
 
     // ---- lock waits inside a save. For the transaction about to begin (or running) on this
-    // connection: a statement of it that waits for another session's lock past the wait (PostgreSQL's
-    // lock_timeout, SQLITE_BUSY) asks `handler` instead of failing at once. On true the statement runs
-    // again: on PostgreSQL each statement that may wait runs under a savepoint of its own (sent with it,
-    // no round trip more), so that only it is undone; on SQLite a save's one statement that can wait is
-    // its BEGIN IMMEDIATE (holding the write lock, WAL, nothing else waits). On false it fails as
-    // before (a Busy db::Error) and the transaction can no longer be committed. The handler is
-    // dropped when the transaction ends (or fails to begin). A statement under the caller's own
-    // Savepoint is the caller's to answer (a numerator shows its own box).
+    // connection: a statement of it that waits for another session's lock past the company's lock wait
+    // asks `handler` instead of failing. On PostgreSQL such a save has no server limit on its lock
+    // waits: the client watches each statement, and past the wait asks while the statement goes on
+    // waiting (true: wait on; false: the statement is cancelled and fails as a lock time-out does,
+    // Busy). On SQLite a save's one statement that can wait is its BEGIN IMMEDIATE (holding the write
+    // lock, in WAL, nothing else waits): true begins it again. After a false the transaction can no
+    // longer be committed. The handler is dropped when the transaction ends (or fails to begin). A
+    // statement under the caller's own Savepoint is the caller's to answer: it fails at the lock wait
+    // without asking (the numerators show their own box).
     void answerLockWaits(LockWaitHandler handler) { lockWaitHandler_ = std::move(handler); }
     // For the engines: whether a lock wait is to be asked about, and the question (false without a
     // handler; a false answer dooms the transaction).

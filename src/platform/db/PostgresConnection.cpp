@@ -5,6 +5,7 @@
 #include "platform/os/Text.h"
 
 #include <cctype>
+#include <cerrno>
 #include <charconv>
 #include <cstdlib>
 #include <cstring>
@@ -12,6 +13,7 @@
 #include <initializer_list>
 #include <libpq-fe.h>
 #include <optional>
+#include <poll.h>
 #include <system_error>
 #include <unordered_map>
 #include <utility>
@@ -319,29 +321,11 @@ std::int64_t affected(const PGresult* res) {
 
 // ---- lock waits inside a save (Connection::answerLockWaits)
 
-constexpr const char* kPuntoEspera = "orv_espera";
-
 bool startsWithWord(std::string_view t, std::size_t at, std::string_view word) {
     if (t.size() - at < word.size()) return false;
     for (std::size_t k = 0; k < word.size(); ++k)
         if (std::toupper(static_cast<unsigned char>(t[at + k])) != word[k]) return false;
     return t.size() - at == word.size() || !std::isalnum(static_cast<unsigned char>(t[at + word.size()]));
-}
-
-bool containsNoCase(std::string_view t, std::string_view word) {
-    for (std::size_t at = 0; at + word.size() <= t.size(); ++at)
-        if (startsWithWord(t, at, word)) return true;
-    return false;
-}
-
-// Whether a statement may wait for a lock another session holds: anything but a plain read (a read
-// waits for no row; FOR UPDATE / FOR SHARE and an advisory lock do).
-bool mayWaitForLock(std::string_view t) {
-    std::size_t at = 0;
-    while (at < t.size() && (std::isspace(static_cast<unsigned char>(t[at])) || t[at] == '(')) ++at;
-    if (!startsWithWord(t, at, "SELECT")) return true;
-    return containsNoCase(t, "FOR") || containsNoCase(t, "PG_ADVISORY_XACT_LOCK") ||
-           containsNoCase(t, "PG_ADVISORY_LOCK");
 }
 
 // The table a statement that waited was after: the one it writes, else the first one it reads.
@@ -358,44 +342,6 @@ std::string lockedTable(std::string_view sql) {
             return std::string(sql.substr(b, e - b));
         }
     return {};
-}
-
-bool isLockTimeout(const PGresult* res) {
-    const char* state = res ? PQresultErrorField(res, PG_DIAG_SQLSTATE) : nullptr;
-    return state && std::string_view(state) == "55P03";
-}
-
-// The statement `send` puts in the pipeline, between a savepoint of its own and its release, in one
-// round trip: its result (the caller's to clear), nullptr when none came (the connection failed). A
-// failed statement leaves the transaction aborted, the savepoint in it to go back to.
-PGresult* underSavepoint(PGconn* conn, const std::function<int()>& send) {
-    if (!PQenterPipelineMode(conn)) return nullptr;
-    const std::string punto = std::string("SAVEPOINT ") + kPuntoEspera;
-    const std::string suelta = std::string("RELEASE SAVEPOINT ") + kPuntoEspera;
-    if (PQsendQueryParams(conn, punto.c_str(), 0, nullptr, nullptr, nullptr, nullptr, 0)) {
-        if (send()) PQsendQueryParams(conn, suelta.c_str(), 0, nullptr, nullptr, nullptr, nullptr, 0);
-    }
-    PQpipelineSync(conn);
-    PGresult* statement = nullptr;
-    // Each command's results end with a null; the pipeline's with its sync.
-    for (int ended = 0; ended <= 3;) {
-        PGresult* r = PQgetResult(conn);
-        if (!r) {
-            if (PQstatus(conn) != CONNECTION_OK) break;
-            ++ended;
-            continue;
-        }
-        if (PQresultStatus(r) == PGRES_PIPELINE_SYNC) {
-            PQclear(r);
-            break;
-        }
-        if (ended == 1 && !statement)
-            statement = r;
-        else
-            PQclear(r);
-    }
-    PQexitPipelineMode(conn);
-    return statement;
 }
 
 class PgConnection;
@@ -760,38 +706,38 @@ class PgConnection : public Connection {
     }
 
     // A statement of this connection, sent by `send`: its result, or its failure thrown as the refusal
-    // it stands for. Inside a save whose lock waits are answered, a statement that may wait goes under
-    // a savepoint of its own, and one that waited past lock_timeout is asked about and, on a retry,
-    // sent again.
+    // it stands for. Inside a save whose lock waits are answered (see doBegin) its wait is watched.
     PGresult* perform(std::string_view sql, const Params& params, const std::function<int()>& send) {
-        const bool guarded = answersLockWaits() && inTransaction() &&
-                             PQtransactionStatus(conn_) == PQTRANS_INTRANS && mayWaitForLock(sql);
-        for (;;) {
-            PGresult* r = nullptr;
-            if (guarded) {
-                r = underSavepoint(conn_, send);
-            } else if (send()) {
-                while (PGresult* next = PQgetResult(conn_)) {
-                    PQclear(r);
-                    r = next;
-                }
+        PGresult* r = nullptr;
+        if (esperasVigiladas_ && inTransaction()) {
+            r = watched(sql, send);
+        } else if (send()) {
+            while (PGresult* next = PQgetResult(conn_)) {
+                PQclear(r);
+                r = next;
             }
-            const ExecStatusType s = PQresultStatus(r);
-            if (r && (s == PGRES_COMMAND_OK || s == PGRES_TUPLES_OK)) return r;
-            Result failed(r);
-            if (guarded && isLockTimeout(r) && againAfterLockWait(sql)) continue;
-            if (auto t = tooLong(r, sql, params, this)) throw *t;
-            if (auto t = outOfRange(r, sql, params, this)) throw *t;
-            throw pgError(conn_, r, sql);
         }
+        const ExecStatusType s = PQresultStatus(r);
+        if (r && (s == PGRES_COMMAND_OK || s == PGRES_TUPLES_OK)) return r;
+        Result failed(r);
+        if (auto t = tooLong(r, sql, params, this)) throw *t;
+        if (auto t = outOfRange(r, sql, params, this)) throw *t;
+        throw pgError(conn_, r, sql);
     }
 
   protected:
+    // A save whose lock waits are answered waits for a lock without the server's limit, in the same
+    // round trip as its BEGIN: the client watches each statement's wait instead (watched), so that the
+    // lock box can come up while the statement goes on waiting.
     void doBegin(TransactionMode mode) override {
-        executeScript(mode == TransactionMode::Save ? "BEGIN"
-                                                    : "BEGIN ISOLATION LEVEL REPEATABLE READ READ ONLY");
+        const bool vigiladas = mode == TransactionMode::Save && answersLockWaits();
+        executeScript(mode == TransactionMode::Save
+                          ? (vigiladas ? "BEGIN; SET LOCAL lock_timeout = 0" : "BEGIN")
+                          : "BEGIN ISOLATION LEVEL REPEATABLE READ READ ONLY");
+        esperasVigiladas_ = vigiladas;
     }
     void doCommit() override {
+        esperasVigiladas_ = false;
         Result res(PQexec(conn_, "COMMIT"));
         if (PQresultStatus(res.r) != PGRES_COMMAND_OK) throw pgError(conn_, res.r, "COMMIT");
         // COMMIT of a transaction an earlier error aborted answers ROLLBACK: never report it as saved.
@@ -800,6 +746,7 @@ class PgConnection : public Connection {
                         "PostgreSQL: the transaction was rolled back by an earlier error");
     }
     void doRollback() override {
+        esperasVigiladas_ = false;
         if (PQtransactionStatus(conn_) != PQTRANS_IDLE) executeScript("ROLLBACK");
     }
 
@@ -808,10 +755,10 @@ class PgConnection : public Connection {
     // seconds(), never text of the connection string.
     void setWaits(const ConnectionString& cs) {
         const long keepalive = seconds(cs, "keepalive", kKeepalive, 0);
-        idleMs_ = seconds(cs, "idle_timeout", kIdleTimeout) * 1000LL;
-        std::string sql =
-            "SET lock_timeout = " + std::to_string(seconds(cs, "lock_timeout", kLockTimeout) * 1000) +
-            "; SET idle_in_transaction_session_timeout = " + std::to_string(idleMs_);
+        lockMs_ = seconds(cs, "lock_timeout", kLockTimeout) * 1000LL;
+        std::string sql = "SET lock_timeout = " + std::to_string(lockMs_) +
+                          "; SET idle_in_transaction_session_timeout = " +
+                          std::to_string(seconds(cs, "idle_timeout", kIdleTimeout) * 1000);
         if (keepalive > 0)
             sql += "; SET tcp_keepalives_idle = " + std::to_string(keepalive) +
                    "; SET tcp_keepalives_interval = " + std::to_string(kKeepaliveInterval) +
@@ -836,30 +783,78 @@ class PgConnection : public Connection {
         });
     }
 
-    // A statement that waited past lock_timeout inside a save: only it is undone (back to its
-    // savepoint), the save stays as it was, and the save's handler is asked whether to send it again.
-    // While the question is up the save sits idle in its transaction, which the server ends after
-    // idle_timeout: a user who leaves the lock box open and comes back to retry would find his save
-    // gone and the station's connection with it. So for the question the idle limit is the command
-    // time-out (an hour, the longest any statement may run): the save waits for the user as a
-    // statement would, the other stations meeting its rows get their own lock box meanwhile, and a
-    // station left so for longer is still ended by the server (its locks with it).
-    bool againAfterLockWait(std::string_view sql) {
-        executeScript(std::string("ROLLBACK TO SAVEPOINT ") + kPuntoEspera + "; RELEASE SAVEPOINT " +
-                      kPuntoEspera);
-        const auto idle = [this](long long ms) {
-            executeScript("SET LOCAL idle_in_transaction_session_timeout = " + std::to_string(ms));
-        };
-        idle(static_cast<long long>(timeout_.count()) * 1000);
-        bool again = false;
-        try {
-            again = askAfterLockWait({lockedTable(sql)});
-        } catch (...) {
-            idle(idleMs_);
-            throw;
+    // The result of the statement `send` sent in a save whose lock waits are answered (nullptr when
+    // none came). While it runs past the company's lock wait the lock connection asks the server whether
+    // it is waiting for a lock another session holds; if so the save's handler is asked, with the
+    // statement still waiting: "Reintentar" goes on waiting (another lock wait, then the question
+    // again), and a lock given meanwhile lets it finish as if it had never been asked about;
+    // "Cancelar" cancels it, and it fails as a lock time-out does. A statement under the caller's own
+    // savepoint is cancelled at once (its caller answers, as the numerators do). A statement that is
+    // only slow is left to run. While the box is up the save is not idle (its statement runs), so the
+    // server's idle limit does not end it: the user who comes back to the box and retries finds the
+    // save as he left it, as long as a statement may run (the command time-out, an hour); the other
+    // stations meeting its rows get their own lock box meanwhile.
+    PGresult* watched(std::string_view sql, const std::function<int()>& send) {
+        if (!send()) return nullptr;
+        using Clock = std::chrono::steady_clock;
+        auto deadline = Clock::now() + std::chrono::milliseconds(lockMs_);
+        bool cancelled = false, givenUp = false;
+        while (PQisBusy(conn_)) {
+            const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(deadline - Clock::now());
+            pollfd p{PQsocket(conn_), POLLIN, 0};
+            const int n = left.count() > 0 ? ::poll(&p, 1, static_cast<int>(left.count())) : 0;
+            if (n < 0 && errno != EINTR) break;
+            if (n != 0) {
+                if (n > 0 && !PQconsumeInput(conn_)) break;
+                continue;
+            }
+            if (cancelled || !waitingForLock()) {
+                deadline = Clock::now() + std::chrono::seconds(1);
+                continue;
+            }
+            if (answersLockWaits()) {
+                if (askAfterLockWait({lockedTable(sql)})) {
+                    deadline = Clock::now() + std::chrono::milliseconds(lockMs_);
+                    continue;
+                }
+                givenUp = true;
+            }
+            cancel();
+            cancelled = true;
+            deadline = Clock::now() + std::chrono::seconds(1);
         }
-        idle(idleMs_);
-        return again;
+        PGresult* r = nullptr;
+        while (PGresult* next = PQgetResult(conn_)) {
+            PQclear(r);
+            r = next;
+        }
+        // Given up on by the user, it fails even when the lock came as he answered (the save is doomed).
+        const char* state = r ? PQresultErrorField(r, PG_DIAG_SQLSTATE) : nullptr;
+        if (givenUp || (cancelled && state && std::string_view(state) == "57014")) {
+            PQclear(r);
+            throw Error(ErrorKind::Busy,
+                        "PostgreSQL: canceling statement due to lock timeout (SQLSTATE 55P03) [" +
+                            std::string(sql.substr(0, 300)) + "]");
+        }
+        return r;
+    }
+    // Whether this connection's statement is waiting for a lock (asked on the lock connection).
+    bool waitingForLock() {
+        try {
+            return !lockConnection()
+                        .query("SELECT 1 FROM pg_stat_activity WHERE pid = ? AND wait_event_type = 'Lock'",
+                               {Value(static_cast<std::int32_t>(PQbackendPID(conn_)))})
+                        .eof();
+        } catch (const std::exception&) {
+            return false;
+        }
+    }
+    void cancel() {
+        if (PGcancel* c = PQgetCancel(conn_)) {
+            char error[256];
+            PQcancel(c, error, sizeof error);
+            PQfreeCancel(c);
+        }
     }
 
     // An insert a save sends again and again (one per line, the record engine's one per record) is
@@ -910,7 +905,8 @@ class PgConnection : public Connection {
     // The writes seen on this connection: the name each was prepared under, empty after one run.
     std::unordered_map<std::string, std::string> escrituras_;
     std::chrono::seconds timeout_{3600};
-    long long idleMs_ = kIdleTimeout * 1000LL;
+    long long lockMs_ = kLockTimeout * 1000LL;
+    bool esperasVigiladas_ = false;  // this save's lock waits are watched here, not limited by the server
 };
 
 PGresult* PgStatement::run(const Params& params) {
