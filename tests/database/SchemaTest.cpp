@@ -291,6 +291,15 @@ TEST_P(Schema, WholeNumbersBeyondTheirColumnAreRefusedAlike) {
             EXPECT_EQ(cn->scalar("SELECT COUNT(*) FROM R").toInt32(), 0);
         }
     }
+    // A column the checks name can still be dropped on a connection that wrote the table; the checks of
+    // the others stay.
+    {
+        auto cn = fresh->open();
+        cn->execute("INSERT INTO R (C, S, I) VALUES (1, 1, 1)");
+        EXPECT_NO_THROW(cn->execute("ALTER TABLE R DROP COLUMN I"));
+        EXPECT_THROW(cn->execute("INSERT INTO R (S) VALUES (?)", {db::Value(40000)}), db::IntegerOutOfRange);
+        cn->execute("DELETE FROM R");
+    }
     // A file whose widths were written before the ranges were kept gets them when it is opened.
     if (isSqlite()) {
         conn->execute("DELETE FROM ORV_ANCHOS WHERE ANC_ANCHO < 0");

@@ -24,6 +24,7 @@
 #include <mutex>
 #include <set>
 #include <sqlite3.h>
+#include <sstream>
 #include <sys/stat.h>
 #include <unistd.h>
 #include <unordered_map>
@@ -1139,14 +1140,18 @@ class SqliteConnection : public Connection {
         if (it != widths_.end()) return it->second;
         TableWidths& t = widths_[table];
         if (!hasWidths_) return t;
+        // Only the columns the table still has (one dropped since the widths were written has none).
         readWidths(
             t, table,
-            "SELECT ANC_TABLA, ANC_COLUMNA, ANC_ANCHO FROM ORV_ANCHOS WHERE ANC_TABLA = ? ORDER BY rowid",
+            "SELECT ANC_TABLA, ANC_COLUMNA, ANC_ANCHO FROM ORV_ANCHOS a WHERE ANC_TABLA = ? AND EXISTS "
+            "(SELECT 1 FROM pragma_table_info(a.ANC_TABLA) p WHERE p.name = a.ANC_COLUMNA COLLATE "
+            "NOCASE) ORDER BY rowid",
             lecturas_.widthsByKey);
         if (t.columns.empty())
             readWidths(t, table,
-                       "SELECT ANC_TABLA, ANC_COLUMNA, ANC_ANCHO FROM ORV_ANCHOS WHERE ANC_TABLA = ? "
-                       "COLLATE NOCASE",
+                       "SELECT ANC_TABLA, ANC_COLUMNA, ANC_ANCHO FROM ORV_ANCHOS a WHERE ANC_TABLA = ? "
+                       "COLLATE NOCASE AND EXISTS (SELECT 1 FROM pragma_table_info(a.ANC_TABLA) p WHERE "
+                       "p.name = a.ANC_COLUMNA COLLATE NOCASE)",
                        lecturas_.widthsNoCase);
         return t;
     }
@@ -1216,11 +1221,37 @@ class SqliteConnection : public Connection {
                     " BEFORE UPDATE OF " + columns + " ON main." + quoted(t.table) +
                     " FOR EACH ROW BEGIN SELECT CASE" + onUpdate + " END; END"};
     }
+    void dropChecksOf(std::string_view alter) {
+        std::istringstream in{std::string(alter)};
+        std::string word, table;
+        in >> word >> word >> table;  // ALTER TABLE name
+        if (upper(word) != "TABLE" || table.empty()) return;
+        if (const std::size_t dot = table.rfind('.'); dot != std::string::npos) table = table.substr(dot + 1);
+        if (table.size() > 1 && table.front() == '"') table = table.substr(1, table.size() - 2);
+        const std::string name = upper(table);
+        if (!checked_.count(name)) return;
+        const std::string real = tableWidths(name).table.empty() ? table : tableWidths(name).table;
+        struct Guard {
+            bool& b;
+            ~Guard() { b = false; }
+        } guard{inWidths_ = true};
+        const std::string prefix(kWidthTriggerPrefix);
+        for (const char* kind : {"i_", "u_"})
+            runScript("DROP TRIGGER IF EXISTS temp." + quoted(prefix + kind + real));
+        checked_.erase(name);
+        widths_.erase(name);
+    }
     void ensureWidthChecks(std::string_view sql) {
         if (inWidths_) return;
         std::size_t at = sql.find_first_not_of(" \t\r\n(");
         if (at == std::string_view::npos) return;
         const std::string verb = upper(std::string(sql.substr(at, 7)));
+        if (verb.rfind("ALTER", 0) == 0) {
+            // A column the checks name could not be dropped or renamed under them: this connection's
+            // checks of the table go, and come back with the new columns at its next write.
+            dropChecksOf(sql.substr(at));
+            return;
+        }
         if (verb.rfind("INSERT", 0) != 0 && verb.rfind("UPDATE", 0) != 0 && verb.rfind("REPLACE", 0) != 0)
             return;
         const std::string table = upper(writeTarget(sql.substr(at)).table);
