@@ -226,6 +226,12 @@ std::string MensajeRecursoBloqueado(std::string_view base, std::string_view tabl
     return t;
 }
 
+bool ReintentarRecursoOcupado(Session& s, std::string_view base, std::string_view tabla,
+                              std::string_view clave) {
+    return s.host.msgBox(MensajeRecursoBloqueado(base, tabla, clave, {}, {}, {}, {}),
+                         ui::msg::RetryCancel | ui::msg::Exclamation, kTituloBloqueo) == ui::MsgResult::Retry;
+}
+
 namespace {
 
 bool bloquear(Session& s, std::string_view base, std::string_view tabla, std::string_view clave,

@@ -71,6 +71,10 @@ inline std::string ClaveBloqueoComprobanteTerceros(std::int16_t sucursal, std::i
 std::string MensajeRecursoBloqueado(std::string_view base, std::string_view tabla, std::string_view clave,
                                     const db::Value& usuario, const db::Value& maquina,
                                     const db::Value& tarea, const db::Value& hora);
+// The lock box for a record another station's save holds in the database itself (no lock row says
+// who): "Reintentar" or "Cancelar"; true for Reintentar.
+bool ReintentarRecursoOcupado(Session& s, std::string_view base, std::string_view tabla,
+                              std::string_view clave);
 // "dddd, mmm d yyyy" and "hh:mm:ss AMPM" in the program's language.
 std::string FechaLargaBloqueo(const db::DateTime& d);
 std::string HoraBloqueo(const db::DateTime& d);

@@ -2,6 +2,7 @@
 
 #include "data/ConexionTrabajo.h"
 #include "data/Errores.h"
+#include "data/Grabacion.h"
 #include "data/Procedimiento.h"
 #include "data/Session.h"
 #include "platform/os/Text.h"
@@ -76,6 +77,7 @@ void CLS_SQLADO::BeginTransaccion(ConexionADO& Conexion, ConexionADO Abierta) {
                                      "Variable de objeto o bloque With no establecido");
     Conexion = std::move(Abierta);
     fallidas_->erase(Conexion.get());
+    AtenderEsperasDeGrabacion(sesion_, *Conexion);
     Conexion->begin(db::TransactionMode::Save);
 }
 

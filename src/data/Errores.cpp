@@ -52,8 +52,8 @@ PalabrasError PalabrasDe(const std::exception& e) {
     // A damaged file, a text the database refuses (or one wider than its column), a procedure's worded
     // refusal and a value refused for its field are told to the user in Spanish.
     if (dynamic_cast<const db::CorruptDatabase*>(&e) || dynamic_cast<const db::InvalidText*>(&e) ||
-        dynamic_cast<const db::TextTooLong*>(&e) || dynamic_cast<const db::ProcedureRefusal*>(&e) ||
-        dynamic_cast<const db::ValueRefused*>(&e))
+        dynamic_cast<const db::TextTooLong*>(&e) || dynamic_cast<const db::IntegerOutOfRange*>(&e) ||
+        dynamic_cast<const db::ProcedureRefusal*>(&e) || dynamic_cast<const db::ValueRefused*>(&e))
         return {e.what(), ""};
     if (dynamic_cast<const db::Error*>(&e) || dynamic_cast<const db::ConversionError*>(&e) ||
         dynamic_cast<const std::system_error*>(&e))

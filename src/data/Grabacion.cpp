@@ -1,5 +1,6 @@
 #include "data/Grabacion.h"
 
+#include "data/Bloqueos.h"
 #include "data/Errores.h"
 
 #include <string>
@@ -229,8 +230,15 @@ bool GrabarLlamada(Session& s, const char* rutina, std::string_view llamada,
     }
 }
 
+void AtenderEsperasDeGrabacion(Session& s, db::Connection& conexion) {
+    conexion.answerLockWaits([&s](const db::LockWait& espera) {
+        return ReintentarRecursoOcupado(s, kBaseDeDatos, espera.table, {});
+    });
+}
+
 TransaccionGrabacion::TransaccionGrabacion(Session& s)
     : s_(s), conexion_(conexionDeGrabacion(s)), fallidosAlComenzar_(s.PasosFallidos) {
+    AtenderEsperasDeGrabacion(s, conexion_);
     conexion_.begin(db::TransactionMode::Save);
 }
 

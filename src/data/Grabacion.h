@@ -68,9 +68,18 @@ void TomarError(Session& s, const std::exception& e, std::int32_t numero);
 // (with an optional sign); 0 when it starts with anything else.
 std::int32_t NumeroDeTexto(std::string_view texto);
 
+// A save's statement that waits for a record another station's save holds (past the company's lock
+// wait, Sistema.ini [POSTGRESQL] EsperaBloqueo; on SQLite the save's start, past its busy time-out)
+// shows the lock box "Recurso Bloqueado por la Red" instead of failing: "Reintentar" waits on (on
+// SQLite, starts the save again), "Cancelar" fails that statement as a lock time-out does, and the save
+// with it (rolled back, the form as the user left it). The box may stay up as long as a statement may
+// run (an hour) without the server ending the save. For the save about to begin on `conexion` (see
+// db::Connection::answerLockWaits); TransaccionGrabacion and the gateway's BeginTransaccion call it.
+void AtenderEsperasDeGrabacion(Session& s, db::Connection& conexion);
+
 // One save on Graba_conexion: begun by the constructor, rolled back by the destructor unless
-// committed. CommitTrans refuses (rolls back and returns false) when a step of the save protocol
-// failed after the save began.
+// committed; its lock waits are answered with the lock box (AtenderEsperasDeGrabacion). CommitTrans refuses
+// (rolls back and returns false) when a step of the save protocol failed after the save began.
 class TransaccionGrabacion {
   public:
     explicit TransaccionGrabacion(Session& s);

@@ -138,15 +138,6 @@ bool esperaAgotada(const std::exception& e) {
     return bd && bd->kind() == db::ErrorKind::Busy;
 }
 
-// The lock box for the numerator's row another station's save holds (no lock row says who):
-// "Reintentar" or "Cancelar"; true for Reintentar.
-bool reintentarFilaOcupada(Session& s, std::string_view base, std::string_view tabla,
-                           std::string_view clave) {
-    return s.host.msgBox(MensajeRecursoBloqueado(base, tabla, clave, {}, {}, {}, {}),
-                         ui::msg::RetryCancel | ui::msg::Exclamation,
-                         "Recurso Bloqueado por la Red") == ui::MsgResult::Retry;
-}
-
 // The numerator's row locked for this transaction (PostgreSQL). False when the wait for another
 // station's save ran out: inside a save only the statement is undone (a savepoint), the save goes on.
 bool filaTomada(db::Connection& conexion, bool enGrabacion, const ParNumerador& par, const std::string& where,
@@ -209,7 +200,7 @@ std::int32_t IEObtenerNumerador(Session& s, db::Connection& conexion, std::strin
                 // Another station's save holds the row past the lock wait: the lock box, as for a
                 // lock row, and on Reintentar the row is asked for again.
                 propia.reset();
-                if (!reintentarFilaOcupada(s, base, tabla, claveBloqueo)) return -1;
+                if (!ReintentarRecursoOcupado(s, base, tabla, claveBloqueo)) return -1;
                 continue;
             }
             if (!IEBloquearReg(s, base, tabla, claveBloqueo, tarea)) return -1;

@@ -7,6 +7,7 @@
 #include "tests/support/Engines.h"
 #include "tests/support/Scratch.h"
 
+#include <cmath>
 #include <fstream>
 #include <functional>
 #include <gtest/gtest.h>
@@ -208,6 +209,104 @@ TEST_P(Schema, TextsWiderThanTheirColumnAreRefusedAlike) {
     // Opened again, the checks are still there; a database that has none gets them.
     EXPECT_EQ(db::SchemaRunner::apply(*conn, {{1, "001_t.sql", ""}}), 0);
     EXPECT_THROW(conn->execute("INSERT INTO T (A) VALUES (?)", {db::Value(seis)}), db::TextTooLong);
+}
+
+// A whole number beyond its SMALLINT or INTEGER column is refused alike on both engines, by the column
+// it is written to whatever road it takes (a statement, a prepared one, a procedure whose parameter
+// is declared 32-bit, an update, a bulk load), with one Spanish message naming the column; the limits
+// themselves go in, and nothing of a refused row stays.
+TEST_P(Schema, WholeNumbersBeyondTheirColumnAreRefusedAlike) {
+    db::SchemaRunner::apply(*conn, {{1, "001_r.sql", "CREATE TABLE R (C INTEGER, S SMALLINT, I INTEGER);"}});
+    db::Catalogue catalogo;
+    catalogo.add({"Alta_R", {{"S", db::adInteger}}, std::nullopt, [](db::ProcedureCall& c) {
+                      c.connection().execute("INSERT INTO R (C, S) VALUES (1, ?)", {c.arg(0)});
+                  }});
+    using Escribir = std::function<void(db::Connection&, const db::Value&)>;
+    struct Via {
+        const char* nombre;
+        Escribir escribir;
+        bool soloSmallint;
+    };
+    const std::vector<Via> vias{
+        {"insert",
+         [](db::Connection& c, const db::Value& v) { c.execute("INSERT INTO R (C, S) VALUES (1, ?)", {v}); },
+         true},
+        {"insert into the integer",
+         [](db::Connection& c, const db::Value& v) { c.execute("INSERT INTO R (C, I) VALUES (1, ?)", {v}); },
+         false},
+        {"prepared",
+         [](db::Connection& c, const db::Value& v) {
+             c.prepare("INSERT INTO R (S, C) VALUES (?, ?)")->execute({v, db::Value(1)});
+         },
+         true},
+        {"procedure declared 32-bit",
+         [&catalogo](db::Connection& c, const db::Value& v) { catalogo.call(c, "Alta_R", {v}); }, true},
+        {"update",
+         [](db::Connection& c, const db::Value& v) {
+             c.execute("INSERT INTO R (C, S) VALUES (1, 0)");
+             c.execute("UPDATE R SET S = ? WHERE C = 1", {v});
+         },
+         true},
+        {"bulk load",
+         [](db::Connection& c, const db::Value& v) {
+             auto w = c.bulkWriter("R", {"C", "S"});
+             w->addRow({"1", v.toText()});
+             w->finish();
+         },
+         true},
+    };
+    struct Valor {
+        double numero;
+        bool entra;
+    };
+    const std::vector<Valor> smallint{
+        {32767, true}, {-32768, true}, {32768, false}, {-32769, false}, {99999, false}};
+    const std::vector<Valor> integer{
+        {2147483647.0, true}, {-2147483648.0, true}, {2147483648.0, false}, {-2147483649.0, false}};
+    for (const Via& via : vias) {
+        for (const Valor& v : via.soloSmallint ? smallint : integer) {
+            SCOPED_TRACE(std::string(via.nombre) + " " + std::to_string(static_cast<long long>(v.numero)));
+            const db::Value valor = std::abs(v.numero) < 2147483648.0
+                                        ? db::Value(static_cast<std::int32_t>(v.numero))
+                                        : db::Value(v.numero);
+            auto cn = fresh->open();
+            db::Transaction tx(*cn);
+            if (v.entra) {
+                EXPECT_NO_THROW(via.escribir(*cn, valor));
+                tx.rollback();
+                continue;
+            }
+            const std::string columna = via.soloSmallint ? "S" : "I";
+            try {
+                via.escribir(*cn, valor);
+                ADD_FAILURE() << "stored";
+            } catch (const db::IntegerOutOfRange& e) {
+                EXPECT_EQ(e.table(), "R");
+                EXPECT_EQ(e.column(), columna);
+                EXPECT_EQ(std::string(e.what()), "Valor inválido en " + columna +
+                                                     " (tabla R): no cabe en la columna (hasta " +
+                                                     (via.soloSmallint ? "32767" : "2147483647") + ").");
+            }
+            tx.rollback();
+            EXPECT_EQ(cn->scalar("SELECT COUNT(*) FROM R").toInt32(), 0);
+        }
+    }
+    // A column the checks name can still be dropped on a connection that wrote the table; the checks of
+    // the others stay.
+    {
+        auto cn = fresh->open();
+        cn->execute("INSERT INTO R (C, S, I) VALUES (1, 1, 1)");
+        EXPECT_NO_THROW(cn->execute("ALTER TABLE R DROP COLUMN I"));
+        EXPECT_THROW(cn->execute("INSERT INTO R (S) VALUES (?)", {db::Value(40000)}), db::IntegerOutOfRange);
+        cn->execute("DELETE FROM R");
+    }
+    // A file whose widths were written before the ranges were kept gets them when it is opened.
+    if (isSqlite()) {
+        conn->execute("DELETE FROM ORV_ANCHOS WHERE ANC_ANCHO < 0");
+        EXPECT_EQ(db::SchemaRunner::apply(*conn, {{1, "001_r.sql", ""}}), 0);
+        auto cn = fresh->open();
+        EXPECT_THROW(cn->execute("INSERT INTO R (S) VALUES (?)", {db::Value(40000)}), db::IntegerOutOfRange);
+    }
 }
 
 // An update is refused by the texts it writes, whatever shape its values take: a literal that fits

@@ -52,9 +52,9 @@ const Catalogo& CatalogoConjuntoBoletinAnalisis();
 const Catalogo& CatalogoLSTCalidadesVenta();
 
 // The next weighing number of a type letter, direction letter and UEN, advanced in its counter row
-// (PESADASNUMERACION) on `cn`, inside the caller's transaction: every call hands out another number, and
-// a second station asking meanwhile waits for the first one's save (or fails on the counter's key when
-// both would create the row). A new counter starts after the highest number already stored.
+// (PESADASNUMERACION) on `cn`, inside the caller's transaction: every call hands out another number (one
+// statement once the counter exists), and a second station asking meanwhile waits for the first one's
+// save. A new counter starts after the highest number already stored.
 std::int32_t SiguienteNumeroPesada(db::Connection& cn, const std::string& tipo, const std::string& operacion,
                                    std::int16_t uen);
 

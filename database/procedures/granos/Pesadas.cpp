@@ -172,38 +172,35 @@ const Catalogo& CatalogoPesadas() {
 std::int32_t SiguienteNumeroPesada(db::Connection& cn, const std::string& tipo, const std::string& operacion,
                                    std::int16_t uen) {
     const db::Params clave{db::Value(tipo), db::Value(operacion), db::Value(uen)};
-    const char* kContador =
-        "SELECT PNU_ULTIMONUMERO FROM PESADASNUMERACION WHERE PNU_TIPOPESADA = ? AND PNU_OPERACION = ? AND "
-        "PNU_UEN = ?";
-    if (cn.query(kContador, clave).eof()) {
-        // The first number of this counter follows the weighings, and for the own ones the weigh tickets
-        // of that direction, already stored. The counter is created only when missing: two stations
-        // starting it at once both go on to the one row (the second waits for the first's save on its
-        // key), and the increment below gives each a number of its own.
-        std::int32_t ultimo =
-            cn.scalar(
-                  "SELECT COALESCE(MAX(PES_PESADA), 0) FROM PESADAS WHERE PES_TIPOPESADA = ? AND "
-                  "PES_OPERACION = ? AND PES_UENPESADA = ?",
-                  clave)
-                .toInt32();
-        if (tipo == "P" && (operacion == "E" || operacion == "S")) {
-            const std::string sql =
-                operacion == "E" ? "SELECT COALESCE(MAX(ROE_NUMEROROMANEO), 0) FROM ROMANEOSENTRADA WHERE "
-                                   "ROE_UENROMANEO = ?"
-                                 : "SELECT COALESCE(MAX(SAL_NUMEROROMANEO), 0) FROM ROMANEOSSALIDA WHERE "
-                                   "SAL_UENROMANEO = ?";
-            ultimo = std::max(ultimo, cn.scalar(sql, {db::Value(uen)}).toInt32());
-        }
-        cn.execute(
-            "INSERT INTO PESADASNUMERACION (PNU_TIPOPESADA, PNU_OPERACION, PNU_UEN, PNU_ULTIMONUMERO) "
-            "VALUES (?, ?, ?, ?) ON CONFLICT DO NOTHING",
-            {db::Value(tipo), db::Value(operacion), db::Value(uen), db::Value(ultimo)});
+    // One round trip per number: the increment hands the number back, and holds the counter's row for
+    // the rest of the save (a second station waits here for this one's save, then takes the next).
+    const char* kTomar =
+        "UPDATE PESADASNUMERACION SET PNU_ULTIMONUMERO = PNU_ULTIMONUMERO + 1 WHERE PNU_TIPOPESADA = ? AND "
+        "PNU_OPERACION = ? AND PNU_UEN = ? RETURNING PNU_ULTIMONUMERO";
+    if (db::RecordSet tomado = cn.query(kTomar, clave); !tomado.eof()) return tomado.field(0).toInt32();
+    // The first number of this counter follows the weighings, and for the own ones the weigh tickets
+    // of that direction, already stored. The counter is created only when missing: two stations
+    // starting it at once both go on to the one row (the second waits for the first's save on its
+    // key), and the increment gives each a number of its own.
+    std::int32_t ultimo =
+        cn.scalar(
+              "SELECT COALESCE(MAX(PES_PESADA), 0) FROM PESADAS WHERE PES_TIPOPESADA = ? AND "
+              "PES_OPERACION = ? AND PES_UENPESADA = ?",
+              clave)
+            .toInt32();
+    if (tipo == "P" && (operacion == "E" || operacion == "S")) {
+        const std::string sql = operacion == "E"
+                                    ? "SELECT COALESCE(MAX(ROE_NUMEROROMANEO), 0) FROM ROMANEOSENTRADA WHERE "
+                                      "ROE_UENROMANEO = ?"
+                                    : "SELECT COALESCE(MAX(SAL_NUMEROROMANEO), 0) FROM ROMANEOSSALIDA WHERE "
+                                      "SAL_UENROMANEO = ?";
+        ultimo = std::max(ultimo, cn.scalar(sql, {db::Value(uen)}).toInt32());
     }
     cn.execute(
-        "UPDATE PESADASNUMERACION SET PNU_ULTIMONUMERO = PNU_ULTIMONUMERO + 1 WHERE PNU_TIPOPESADA = ? "
-        "AND PNU_OPERACION = ? AND PNU_UEN = ?",
-        clave);
-    return cn.scalar(kContador, clave).toInt32();
+        "INSERT INTO PESADASNUMERACION (PNU_TIPOPESADA, PNU_OPERACION, PNU_UEN, PNU_ULTIMONUMERO) "
+        "VALUES (?, ?, ?, ?) ON CONFLICT DO NOTHING",
+        {db::Value(tipo), db::Value(operacion), db::Value(uen), db::Value(ultimo)});
+    return cn.query(kTomar, clave).field(0).toInt32();
 }
 
 namespace {

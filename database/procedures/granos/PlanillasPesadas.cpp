@@ -23,10 +23,13 @@ constexpr std::int32_t kUltimaPlanilla = 9999;
 // The next sheet of the UEN and direction for the weighings still without one; 0 when there are none.
 std::int32_t cerrarPlanilla(db::Connection& cn, std::int16_t uen, const char* operacion) {
     const db::Params clave{Value(uen), Value(operacion)};
-    const char* kContador =
-        "SELECT PPN_ULTIMAPLANILLA FROM PLANILLASPESADASNUMERACION WHERE PPN_UENPESADA = ? AND "
-        "PPN_OPERACION = ?";
-    if (cn.query(kContador, clave).eof()) {
+    // Taking the counter holds it for this transaction (a second closing waits here) and hands the
+    // number back in the same round trip.
+    const char* kTomar =
+        "UPDATE PLANILLASPESADASNUMERACION SET PPN_ULTIMAPLANILLA = PPN_ULTIMAPLANILLA + 1 WHERE "
+        "PPN_UENPESADA = ? AND PPN_OPERACION = ? RETURNING PPN_ULTIMAPLANILLA";
+    db::RecordSet tomada = cn.query(kTomar, clave);
+    if (tomada.eof()) {
         // A new counter follows the sheets already stored; it is created only when missing, so two
         // closings starting it at once both go on to the one row.
         const std::int32_t ultima =
@@ -39,13 +42,9 @@ std::int32_t cerrarPlanilla(db::Connection& cn, std::int16_t uen, const char* op
             "INSERT INTO PLANILLASPESADASNUMERACION (PPN_UENPESADA, PPN_OPERACION, PPN_ULTIMAPLANILLA) "
             "VALUES (?, ?, ?) ON CONFLICT DO NOTHING",
             {Value(uen), Value(operacion), Value(ultima)});
+        tomada = cn.query(kTomar, clave);
     }
-    // Taking the counter holds it for this transaction: a second closing waits here.
-    cn.execute(
-        "UPDATE PLANILLASPESADASNUMERACION SET PPN_ULTIMAPLANILLA = PPN_ULTIMAPLANILLA + 1 WHERE "
-        "PPN_UENPESADA = ? AND PPN_OPERACION = ?",
-        clave);
-    const std::int32_t planilla = cn.scalar(kContador, clave).toInt32();
+    const std::int32_t planilla = tomada.field(0).toInt32();
     const std::int64_t pesadas = cn.execute(
         "UPDATE PESADAS SET PES_PLANILLA = ? WHERE PES_TIPOPESADA = 'P' AND PES_UENPESADA = ? AND "
         "PES_OPERACION = ? AND COALESCE(PES_PLANILLA, 0) = 0",

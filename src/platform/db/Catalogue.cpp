@@ -261,6 +261,8 @@ CallResult Catalogue::runBody(const Procedure& proc, ProcedureCall& call) {
         throw;  // worded for the user: it goes as it stands
     } catch (const TextTooLong&) {
         throw;  // names the column itself
+    } catch (const IntegerOutOfRange&) {
+        throw;  // names the column itself
     } catch (const Error& e) {
         std::string msg = e.what();
         if (msg.rfind(proc.name + ":", 0) == 0) throw;

@@ -63,8 +63,28 @@ RecordSet Connection::queryForUpdate(std::string_view select, const Params& para
 
 void Connection::begin(TransactionMode mode) {
     if (inTransaction_) throw Error(ErrorKind::General, "a transaction is already open on this connection");
-    doBegin(mode);
+    try {
+        doBegin(mode);
+    } catch (...) {
+        lockWaitHandler_ = nullptr;
+        throw;
+    }
     inTransaction_ = true;
+}
+
+bool Connection::askAfterLockWait(const LockWait& wait) {
+    if (!lockWaitHandler_) return false;
+    // The handler is the save's: it stays while it asks (a question may be asked again).
+    const LockWaitHandler handler = lockWaitHandler_;
+    if (handler(wait)) return true;
+    doomed_ = inTransaction_;
+    return false;
+}
+
+void Connection::endTransaction() {
+    inTransaction_ = false;
+    lockWaitHandler_ = nullptr;
+    doomed_ = false;
 }
 
 void Connection::runHooks(std::vector<std::function<void()>>& hooks) {
@@ -83,6 +103,12 @@ void Connection::runHooks(std::vector<std::function<void()>>& hooks) {
 
 void Connection::commit() {
     if (!inTransaction_) throw Error(ErrorKind::General, "commit without an open transaction");
+    if (doomed_) {
+        rollback();
+        throw Error(ErrorKind::Busy,
+                    "the transaction was rolled back: a statement of it gave up waiting for "
+                    "a lock another session holds");
+    }
     try {
         doCommit();
     } catch (...) {
@@ -91,7 +117,7 @@ void Connection::commit() {
             doRollback();
         } catch (...) {
         }
-        inTransaction_ = false;
+        endTransaction();
         commitHooks_.clear();
         try {
             runHooks(rollbackHooks_);
@@ -99,7 +125,7 @@ void Connection::commit() {
         }
         throw;
     }
-    inTransaction_ = false;
+    endTransaction();
     rollbackHooks_.clear();
     runHooks(commitHooks_);
 }
@@ -112,7 +138,7 @@ void Connection::rollback() {
     } catch (...) {
         failed = std::current_exception();
     }
-    inTransaction_ = false;
+    endTransaction();
     commitHooks_.clear();
     runHooks(rollbackHooks_);
     if (failed) std::rethrow_exception(failed);

@@ -68,6 +68,15 @@ class BulkWriter {
     virtual std::int64_t failedRow() const { return 0; }
 };
 
+// A statement of a save that waited for a lock another session holds until the wait ran out.
+struct LockWait {
+    std::string table;  // the table the statement writes; "" when its text does not say
+};
+// The answer to it: true runs the statement again, false gives up.
+using LockWaitHandler = std::function<bool(const LockWait&)>;
+
+class Savepoint;
+
 enum class TransactionMode {
     Save,  // a write transaction: BEGIN IMMEDIATE on SQLite (takes the write lock at once)
     Read,  // a read snapshot: BEGIN (DEFERRED) on SQLite, REPEATABLE READ on PostgreSQL
@@ -114,6 +123,22 @@ class Connection {
     void onRollback(std::function<void()> hook);  // throws when no transaction is open
     void onCommit(std::function<void()> hook);
 
+    // ---- lock waits inside a save. For the transaction about to begin (or running) on this
+    // connection: a statement of it that waits for another session's lock past the company's lock wait
+    // asks `handler` instead of failing. On PostgreSQL such a save has no server limit on its lock
+    // waits: the client watches each statement, and past the wait asks while the statement goes on
+    // waiting (true: wait on; false: the statement is cancelled and fails as a lock time-out does,
+    // Busy). On SQLite a save's one statement that can wait is its BEGIN IMMEDIATE (holding the write
+    // lock, in WAL, nothing else waits): true begins it again. After a false the transaction can no
+    // longer be committed. The handler is dropped when the transaction ends (or fails to begin). A
+    // statement under the caller's own Savepoint is the caller's to answer: it fails at the lock wait
+    // without asking (the numerators show their own box).
+    void answerLockWaits(LockWaitHandler handler) { lockWaitHandler_ = std::move(handler); }
+    // For the engines: whether a lock wait is to be asked about, and the question (false without a
+    // handler; a false answer dooms the transaction).
+    bool answersLockWaits() const { return lockWaitHandler_ && callerSavepoints_ == 0; }
+    bool askAfterLockWait(const LockWait& wait);
+
     // ---- command time-out: a statement running longer is stopped with a db::Error (Busy). 0 = 3600 s,
     // the default. On SQLite the wait for another station's save is bounded by busy_timeout instead.
     virtual void setTimeout(std::chrono::seconds seconds) = 0;
@@ -156,9 +181,15 @@ class Connection {
   private:
     void runHooks(std::vector<std::function<void()>>& hooks);
 
+    friend class Savepoint;
+    void endTransaction();
+
     ConnectionString cs_;
     Dialect dialect_;
     bool inTransaction_ = false;
+    LockWaitHandler lockWaitHandler_;
+    int callerSavepoints_ = 0;
+    bool doomed_ = false;  // a lock wait given up on: the commit refuses
     std::vector<std::function<void()>> rollbackHooks_, commitHooks_;
     std::unique_ptr<Connection> lockConnection_;
 };
@@ -178,17 +209,22 @@ class Savepoint {
   public:
     explicit Savepoint(Connection& conn, std::string name = "orv_sp") : conn_(conn), name_(std::move(name)) {
         conn_.executeScript("SAVEPOINT " + name_);
+        ++conn_.callerSavepoints_;
     }
     ~Savepoint() {
-        if (!done_) try {
+        if (!done_) {
+            --conn_.callerSavepoints_;
+            try {
                 conn_.executeScript("ROLLBACK TO SAVEPOINT " + name_);
                 conn_.executeScript("RELEASE SAVEPOINT " + name_);
             } catch (...) {
             }
+        }
     }
     void release() {
         conn_.executeScript("RELEASE SAVEPOINT " + name_);
         done_ = true;
+        --conn_.callerSavepoints_;
     }
     Savepoint(const Savepoint&) = delete;
     Savepoint& operator=(const Savepoint&) = delete;

@@ -25,9 +25,13 @@ bool postgresExists(const ConnectionString& cs);
 // begin with the first, their refusal's text with the second, followed by "TABLE|COLUMN|width".
 inline constexpr std::string_view kWidthTriggerPrefix = "orv_ancho_";
 inline constexpr std::string_view kWidthRefusalPrefix = "orv_ancho|";
+// A whole-number column's range rides with the widths as a negative width: -32767 for SMALLINT,
+// -2147483647 for INTEGER (the highest value; the lowest is one below its negative).
 // The width n of a declared VARCHAR(n), CHARACTER VARYING(n), CHAR(n) ...; 0 for any other type.
 int declaredWidth(const std::string& type);
-// The refusal an SQLite message of a width check stands for; false when it is no such message.
+// The range of a declared SMALLINT / INTEGER as its negative width; 0 for any other type.
+int declaredRange(const std::string& type);
+// The refusal an SQLite message of a width (or range) check stands for; false when it is no such message.
 bool widthRefusal(std::string_view message, std::string& table, std::string& column, int& width);
 
 // The table a writing statement writes and, for each of its markers in order, the column the marker

@@ -42,7 +42,21 @@ std::string mensajeTextoLargo(const std::string& tabla, const std::string& colum
     return "El dato " + columna + " (tabla " + tabla + ") " + hasta +
            ": el texto es más largo y no se grabó.";
 }
+std::string mensajeFueraDeRango(const std::string& tabla, const std::string& columna, std::int64_t limite) {
+    const std::string hasta = "(hasta " + std::to_string(limite) + ")";
+    if (columna.empty())
+        return "Un número no cabe en su columna" + (tabla.empty() ? "" : " en la tabla " + tabla) + " " +
+               hasta + ": no se grabó.";
+    return "Valor inválido en " + columna + (tabla.empty() ? "" : " (tabla " + tabla + ")") +
+           ": no cabe en la columna " + hasta + ".";
+}
 }  // namespace
+
+IntegerOutOfRange::IntegerOutOfRange(std::string table, std::string column, std::int64_t limit)
+    : Error(ErrorKind::BadArgument, mensajeFueraDeRango(table, column, limit)),
+      table_(std::move(table)),
+      column_(std::move(column)),
+      limit_(limit) {}
 
 TextTooLong::TextTooLong(std::string table, std::string column, int width)
     : Error(ErrorKind::BadArgument, mensajeTextoLargo(table, column, width)),

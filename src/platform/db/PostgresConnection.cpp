@@ -5,12 +5,15 @@
 #include "platform/os/Text.h"
 
 #include <cctype>
+#include <cerrno>
 #include <charconv>
 #include <cstdlib>
 #include <cstring>
+#include <functional>
 #include <initializer_list>
 #include <libpq-fe.h>
 #include <optional>
+#include <poll.h>
 #include <system_error>
 #include <unordered_map>
 #include <utility>
@@ -70,6 +73,25 @@ Error pgError(PGconn* conn, const PGresult* res, std::string_view sql) {
     return Error(kind, text);
 }
 
+// The table and column a bulk load's failure names in its context ("COPY t, line 3, column c: ..."), in
+// upper case as the schema writes them (the server folds the names to lower case).
+std::optional<std::pair<std::string, std::string>> copyColumn(const PGresult* res) {
+    const char* where = PQresultErrorField(res, PG_DIAG_CONTEXT);
+    if (!where) return std::nullopt;
+    const std::string_view c = where;
+    const std::size_t column = c.find(", column ");
+    if (c.rfind("COPY ", 0) != 0 || column == std::string_view::npos) return std::nullopt;
+    const std::size_t comma = c.find(',');
+    const std::size_t end = c.find(':', column);
+    auto upper = [](std::string_view n) {
+        std::string u(n);
+        for (char& ch : u) ch = static_cast<char>(std::toupper(static_cast<unsigned char>(ch)));
+        return u;
+    };
+    return std::pair{upper(c.substr(5, comma - 5)),
+                     upper(c.substr(column + 9, end == std::string_view::npos ? end : end - column - 9))};
+}
+
 // PostgreSQL's refusal of a text longer than its column ("value too long for type character
 // varying(60)", SQLSTATE 22001) as the refusal SQLite gives (TextTooLong naming the column). The
 // server names no column: a bulk load's context does ("COPY t, line 3, column c: ..."); otherwise the
@@ -87,23 +109,7 @@ std::optional<TextTooLong> tooLong(const PGresult* res, std::string_view sql, co
     const int width =
         open == std::string_view::npos ? 0 : std::atoi(std::string(msg.substr(open + 1)).c_str());
     if (width <= 0) return std::nullopt;
-    if (const char* where = PQresultErrorField(res, PG_DIAG_CONTEXT)) {
-        const std::string_view c = where;
-        const std::size_t column = c.find(", column ");
-        if (c.rfind("COPY ", 0) == 0 && column != std::string_view::npos) {
-            const std::size_t comma = c.find(',');
-            const std::size_t end = c.find(':', column);
-            // The server folds the names to lower case; the schema writes them in upper case.
-            auto upper = [](std::string_view n) {
-                std::string u(n);
-                for (char& ch : u) ch = static_cast<char>(std::toupper(static_cast<unsigned char>(ch)));
-                return u;
-            };
-            return TextTooLong(
-                upper(c.substr(5, comma - 5)),
-                upper(c.substr(column + 9, end == std::string_view::npos ? end : end - column - 9)), width);
-        }
-    }
+    if (auto copia = copyColumn(res)) return TextTooLong(copia->first, copia->second, width);
     const WriteTarget target = writeTarget(sql);
     auto length = [](const Value& v) {
         if (v.type() != Type::Text) return std::size_t{0};
@@ -133,6 +139,53 @@ std::optional<TextTooLong> tooLong(const PGresult* res, std::string_view sql, co
         }
     }
     return TextTooLong(target.table, column, width);
+}
+
+// PostgreSQL's refusal of a whole number beyond its column ("smallint out of range", "value "99999" is
+// out of range for type smallint", SQLSTATE 22003) as the range check of SQLite gives it
+// (IntegerOutOfRange naming the column): of the markers that fill a column of the written table, the
+// one whose value is beyond the type's range (asked of the catalogue, on the lock connection of
+// `owner`, when several are). Nothing for any other error, nor for a statement that writes no table.
+std::optional<IntegerOutOfRange> outOfRange(const PGresult* res, std::string_view sql, const Params& params,
+                                            Connection* owner) {
+    const char* state = res ? PQresultErrorField(res, PG_DIAG_SQLSTATE) : nullptr;
+    if (!state || std::string_view(state) != "22003") return std::nullopt;
+    const char* primary = PQresultErrorField(res, PG_DIAG_MESSAGE_PRIMARY);
+    const std::string_view msg = primary ? primary : "";
+    const bool smallint = msg.find("smallint") != std::string_view::npos;
+    if (!smallint && msg.find("integer") == std::string_view::npos) return std::nullopt;
+    const std::int64_t limit = smallint ? 32767 : 2147483647;
+    if (auto copia = copyColumn(res)) return IntegerOutOfRange(copia->first, copia->second, limit);
+    const WriteTarget target = writeTarget(sql);
+    if (target.table.empty()) return std::nullopt;
+    auto beyond = [limit](const Value& v) {
+        try {
+            if (v.isNull() || !v.isNumeric()) return false;
+            const double d = v.toDouble();
+            return d > static_cast<double>(limit) + 0.5 || d < -static_cast<double>(limit) - 1.5;
+        } catch (const std::exception&) {
+            return false;
+        }
+    };
+    std::vector<std::string> candidates;
+    for (std::size_t i = 0; i < params.size() && i < target.markerColumns.size(); ++i)
+        if (!target.markerColumns[i].empty() && beyond(params[i]))
+            candidates.push_back(target.markerColumns[i]);
+    std::string column = candidates.size() == 1 ? candidates[0] : "";
+    if (candidates.size() > 1 && owner) {
+        try {
+            for (RecordSet rs = owner->lockConnection().query(
+                     "SELECT upper(column_name) FROM information_schema.columns WHERE table_schema = "
+                     "current_schema() AND upper(table_name) = ? AND data_type = ? ORDER BY ordinal_position",
+                     {Value(target.table), Value(smallint ? "smallint" : "integer")});
+                 column.empty() && !rs.eof(); rs.moveNext())
+                for (const std::string& name : candidates)
+                    if (name == rs.field(0).toText()) column = name;
+        } catch (const std::exception&) {
+            // Named by the table alone.
+        }
+    }
+    return IntegerOutOfRange(target.table, column, limit);
 }
 
 Type typeOfOid(Oid oid, int fmod) {
@@ -266,11 +319,36 @@ std::int64_t affected(const PGresult* res) {
     return (t && *t) ? std::atoll(t) : 0;
 }
 
+// ---- lock waits inside a save (Connection::answerLockWaits)
+
+bool startsWithWord(std::string_view t, std::size_t at, std::string_view word) {
+    if (t.size() - at < word.size()) return false;
+    for (std::size_t k = 0; k < word.size(); ++k)
+        if (std::toupper(static_cast<unsigned char>(t[at + k])) != word[k]) return false;
+    return t.size() - at == word.size() || !std::isalnum(static_cast<unsigned char>(t[at + word.size()]));
+}
+
+// The table a statement that waited was after: the one it writes, else the first one it reads.
+std::string lockedTable(std::string_view sql) {
+    std::string table = writeTarget(sql).table;
+    if (!table.empty()) return table;
+    for (std::size_t at = 0; at + 4 <= sql.size(); ++at)
+        if ((at == 0 || std::isspace(static_cast<unsigned char>(sql[at - 1]))) &&
+            startsWithWord(sql, at, "FROM")) {
+            std::size_t b = at + 4;
+            while (b < sql.size() && std::isspace(static_cast<unsigned char>(sql[b]))) ++b;
+            std::size_t e = b;
+            while (e < sql.size() && (std::isalnum(static_cast<unsigned char>(sql[e])) || sql[e] == '_')) ++e;
+            return std::string(sql.substr(b, e - b));
+        }
+    return {};
+}
+
 class PgConnection;
 
 class PgStatement : public Statement {
   public:
-    PgStatement(Connection& owner, PGconn* conn, std::string name, std::string sql, int markers)
+    PgStatement(PgConnection& owner, PGconn* conn, std::string name, std::string sql, int markers)
         : owner_(owner), conn_(conn), name_(std::move(name)), sql_(std::move(sql)), markers_(markers) {}
     ~PgStatement() override {
         if (PQstatus(conn_) == CONNECTION_OK && PQtransactionStatus(conn_) != PQTRANS_INERROR)
@@ -287,23 +365,8 @@ class PgStatement : public Statement {
     const std::string& sql() const override { return sql_; }
 
   private:
-    PGresult* run(const Params& params) {
-        if (static_cast<int>(params.size()) != markers_)
-            throw Error(ErrorKind::BadArgument, "statement has " + std::to_string(markers_) +
-                                                    " markers but " + std::to_string(params.size()) +
-                                                    " values were given [" + sql_ + "]");
-        TextParams tp(params);
-        PGresult* r = PQexecPrepared(conn_, name_.c_str(), static_cast<int>(params.size()), tp.values.data(),
-                                     nullptr, nullptr, 0);
-        ExecStatusType s = PQresultStatus(r);
-        if (s != PGRES_COMMAND_OK && s != PGRES_TUPLES_OK) {
-            Result failed(r);
-            if (auto t = tooLong(r, sql_, params, &owner_)) throw *t;
-            throw pgError(conn_, r, sql_);
-        }
-        return r;
-    }
-    Connection& owner_;
+    PGresult* run(const Params& params);
+    PgConnection& owner_;
     PGconn* conn_;
     std::string name_, sql_;
     int markers_;
@@ -357,6 +420,11 @@ class PgCopyIn {
         while (PGresult* r = PQgetResult(conn_)) {
             if (PQresultStatus(r) != PGRES_COMMAND_OK && !failure) {
                 if (auto t = tooLong(r, sql_, {}, nullptr)) {
+                    while (PGresult* rest = PQgetResult(conn_)) PQclear(rest);
+                    PQclear(r);
+                    throw *t;
+                }
+                if (auto t = outOfRange(r, sql_, {}, nullptr)) {
                     while (PGresult* rest = PQgetResult(conn_)) PQclear(rest);
                     PQclear(r);
                     throw *t;
@@ -637,12 +705,39 @@ class PgConnection : public Connection {
         return copy.end();
     }
 
+    // A statement of this connection, sent by `send`: its result, or its failure thrown as the refusal
+    // it stands for. Inside a save whose lock waits are answered (see doBegin) its wait is watched.
+    PGresult* perform(std::string_view sql, const Params& params, const std::function<int()>& send) {
+        PGresult* r = nullptr;
+        if (esperasVigiladas_ && inTransaction()) {
+            r = watched(sql, send);
+        } else if (send()) {
+            while (PGresult* next = PQgetResult(conn_)) {
+                PQclear(r);
+                r = next;
+            }
+        }
+        const ExecStatusType s = PQresultStatus(r);
+        if (r && (s == PGRES_COMMAND_OK || s == PGRES_TUPLES_OK)) return r;
+        Result failed(r);
+        if (auto t = tooLong(r, sql, params, this)) throw *t;
+        if (auto t = outOfRange(r, sql, params, this)) throw *t;
+        throw pgError(conn_, r, sql);
+    }
+
   protected:
+    // A save whose lock waits are answered waits for a lock without the server's limit, in the same
+    // round trip as its BEGIN: the client watches each statement's wait instead (watched), so that the
+    // lock box can come up while the statement goes on waiting.
     void doBegin(TransactionMode mode) override {
-        executeScript(mode == TransactionMode::Save ? "BEGIN"
-                                                    : "BEGIN ISOLATION LEVEL REPEATABLE READ READ ONLY");
+        const bool vigiladas = mode == TransactionMode::Save && answersLockWaits();
+        executeScript(mode == TransactionMode::Save
+                          ? (vigiladas ? "BEGIN; SET LOCAL lock_timeout = 0" : "BEGIN")
+                          : "BEGIN ISOLATION LEVEL REPEATABLE READ READ ONLY");
+        esperasVigiladas_ = vigiladas;
     }
     void doCommit() override {
+        esperasVigiladas_ = false;
         Result res(PQexec(conn_, "COMMIT"));
         if (PQresultStatus(res.r) != PGRES_COMMAND_OK) throw pgError(conn_, res.r, "COMMIT");
         // COMMIT of a transaction an earlier error aborted answers ROLLBACK: never report it as saved.
@@ -651,6 +746,7 @@ class PgConnection : public Connection {
                         "PostgreSQL: the transaction was rolled back by an earlier error");
     }
     void doRollback() override {
+        esperasVigiladas_ = false;
         if (PQtransactionStatus(conn_) != PQTRANS_IDLE) executeScript("ROLLBACK");
     }
 
@@ -659,10 +755,10 @@ class PgConnection : public Connection {
     // seconds(), never text of the connection string.
     void setWaits(const ConnectionString& cs) {
         const long keepalive = seconds(cs, "keepalive", kKeepalive, 0);
-        std::string sql =
-            "SET lock_timeout = " + std::to_string(seconds(cs, "lock_timeout", kLockTimeout) * 1000) +
-            "; SET idle_in_transaction_session_timeout = " +
-            std::to_string(seconds(cs, "idle_timeout", kIdleTimeout) * 1000);
+        lockMs_ = seconds(cs, "lock_timeout", kLockTimeout) * 1000LL;
+        std::string sql = "SET lock_timeout = " + std::to_string(lockMs_) +
+                          "; SET idle_in_transaction_session_timeout = " +
+                          std::to_string(seconds(cs, "idle_timeout", kIdleTimeout) * 1000);
         if (keepalive > 0)
             sql += "; SET tcp_keepalives_idle = " + std::to_string(keepalive) +
                    "; SET tcp_keepalives_interval = " + std::to_string(kKeepaliveInterval) +
@@ -678,17 +774,87 @@ class PgConnection : public Connection {
                                                     std::string(sql.substr(0, 300)) + "]");
         TextParams tp(params);
         const std::string* preparada = params.empty() ? nullptr : escrituraPreparada(text, sql);
-        PGresult* r = preparada ? PQexecPrepared(conn_, preparada->c_str(), static_cast<int>(params.size()),
-                                                 tp.values.data(), nullptr, nullptr, 0)
-                                : PQexecParams(conn_, text.c_str(), static_cast<int>(params.size()), nullptr,
-                                               tp.values.data(), nullptr, nullptr, 0);
-        ExecStatusType s = PQresultStatus(r);
-        if (s != PGRES_COMMAND_OK && s != PGRES_TUPLES_OK) {
-            Result failed(r);
-            if (auto t = tooLong(r, sql, params, this)) throw *t;
-            throw pgError(conn_, r, sql);
+        const int n = static_cast<int>(params.size());
+        return perform(sql, params, [&] {
+            return preparada ? PQsendQueryPrepared(conn_, preparada->c_str(), n, tp.values.data(), nullptr,
+                                                   nullptr, 0)
+                             : PQsendQueryParams(conn_, text.c_str(), n, nullptr, tp.values.data(), nullptr,
+                                                 nullptr, 0);
+        });
+    }
+
+    // The result of the statement `send` sent in a save whose lock waits are answered (nullptr when
+    // none came). While it runs past the company's lock wait the lock connection asks the server whether
+    // it is waiting for a lock another session holds; if so the save's handler is asked, with the
+    // statement still waiting: "Reintentar" goes on waiting (another lock wait, then the question
+    // again), and a lock given meanwhile lets it finish as if it had never been asked about;
+    // "Cancelar" cancels it, and it fails as a lock time-out does. A statement under the caller's own
+    // savepoint is cancelled at once (its caller answers, as the numerators do). A statement that is
+    // only slow is left to run. While the box is up the save is not idle (its statement runs), so the
+    // server's idle limit does not end it: the user who comes back to the box and retries finds the
+    // save as he left it, as long as a statement may run (the command time-out, an hour); the other
+    // stations meeting its rows get their own lock box meanwhile.
+    PGresult* watched(std::string_view sql, const std::function<int()>& send) {
+        if (!send()) return nullptr;
+        using Clock = std::chrono::steady_clock;
+        auto deadline = Clock::now() + std::chrono::milliseconds(lockMs_);
+        bool cancelled = false, givenUp = false;
+        while (PQisBusy(conn_)) {
+            const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(deadline - Clock::now());
+            pollfd p{PQsocket(conn_), POLLIN, 0};
+            const int n = left.count() > 0 ? ::poll(&p, 1, static_cast<int>(left.count())) : 0;
+            if (n < 0 && errno != EINTR) break;
+            if (n != 0) {
+                if (n > 0 && !PQconsumeInput(conn_)) break;
+                continue;
+            }
+            if (cancelled || !waitingForLock()) {
+                deadline = Clock::now() + std::chrono::seconds(1);
+                continue;
+            }
+            if (answersLockWaits()) {
+                if (askAfterLockWait({lockedTable(sql)})) {
+                    deadline = Clock::now() + std::chrono::milliseconds(lockMs_);
+                    continue;
+                }
+                givenUp = true;
+            }
+            cancel();
+            cancelled = true;
+            deadline = Clock::now() + std::chrono::seconds(1);
+        }
+        PGresult* r = nullptr;
+        while (PGresult* next = PQgetResult(conn_)) {
+            PQclear(r);
+            r = next;
+        }
+        // Given up on by the user, it fails even when the lock came as he answered (the save is doomed).
+        const char* state = r ? PQresultErrorField(r, PG_DIAG_SQLSTATE) : nullptr;
+        if (givenUp || (cancelled && state && std::string_view(state) == "57014")) {
+            PQclear(r);
+            throw Error(ErrorKind::Busy,
+                        "PostgreSQL: canceling statement due to lock timeout (SQLSTATE 55P03) [" +
+                            std::string(sql.substr(0, 300)) + "]");
         }
         return r;
+    }
+    // Whether this connection's statement is waiting for a lock (asked on the lock connection).
+    bool waitingForLock() {
+        try {
+            return !lockConnection()
+                        .query("SELECT 1 FROM pg_stat_activity WHERE pid = ? AND wait_event_type = 'Lock'",
+                               {Value(static_cast<std::int32_t>(PQbackendPID(conn_)))})
+                        .eof();
+        } catch (const std::exception&) {
+            return false;
+        }
+    }
+    void cancel() {
+        if (PGcancel* c = PQgetCancel(conn_)) {
+            char error[256];
+            PQcancel(c, error, sizeof error);
+            PQfreeCancel(c);
+        }
     }
 
     // An insert a save sends again and again (one per line, the record engine's one per record) is
@@ -739,7 +905,21 @@ class PgConnection : public Connection {
     // The writes seen on this connection: the name each was prepared under, empty after one run.
     std::unordered_map<std::string, std::string> escrituras_;
     std::chrono::seconds timeout_{3600};
+    long long lockMs_ = kLockTimeout * 1000LL;
+    bool esperasVigiladas_ = false;  // this save's lock waits are watched here, not limited by the server
 };
+
+PGresult* PgStatement::run(const Params& params) {
+    if (static_cast<int>(params.size()) != markers_)
+        throw Error(ErrorKind::BadArgument, "statement has " + std::to_string(markers_) + " markers but " +
+                                                std::to_string(params.size()) + " values were given [" +
+                                                sql_ + "]");
+    TextParams tp(params);
+    return owner_.perform(sql_, params, [&] {
+        return PQsendQueryPrepared(conn_, name_.c_str(), static_cast<int>(params.size()), tp.values.data(),
+                                   nullptr, nullptr, 0);
+    });
+}
 
 }  // namespace
 

@@ -138,9 +138,11 @@ void writeWidths(Connection& conn, const std::vector<SchemaFile>& files) {
         std::string key = table + "." + column;
         for (char& c : key) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
         const auto other = retyped.find(key);
+        const std::string type = sqlite && other != retyped.end() ? other->second : rs.field(2).toText();
+        // SQLite keeps any whole number in any integer column: it gets the ranges PostgreSQL's types have.
         const int width =
-            detail::declaredWidth(sqlite && other != retyped.end() ? other->second : rs.field(2).toText());
-        if (width > 0) alta->execute({Value(table), Value(column), Value(width)});
+            sqlite ? detail::declaredWidth(type) + detail::declaredRange(type) : detail::declaredWidth(type);
+        if (width != 0) alta->execute({Value(table), Value(column), Value(width)});
     }
     alta.reset();
     // A change of the schema after the rows tells every connection to read the widths again.
@@ -150,6 +152,14 @@ void writeWidths(Connection& conn, const std::vector<SchemaFile>& files) {
 }
 
 }  // namespace
+
+int detail::declaredRange(const std::string& type) {
+    static const std::regex kInteger(R"(^\s*(SMALLINT|INT2|INTEGER|INT|INT4)\b)", std::regex::icase);
+    std::smatch m;
+    if (!std::regex_search(type, m, kInteger)) return 0;
+    const std::string t = m[1].str();
+    return t.size() == 8 || (t.size() == 4 && (t[3] == '2')) ? -32767 : -2147483647;
+}
 
 int detail::declaredWidth(const std::string& type) {
     static const std::regex kWidth(
@@ -168,7 +178,7 @@ bool detail::widthRefusal(std::string_view message, std::string& table, std::str
     table = std::string(rest.substr(0, a));
     column = std::string(rest.substr(a + 1, b - a - 1));
     width = std::atoi(std::string(rest.substr(b + 1)).c_str());
-    return width > 0;
+    return width != 0;
 }
 
 int SchemaRunner::apply(Connection& conn, const std::vector<SchemaFile>& files) {
@@ -186,7 +196,12 @@ int SchemaRunner::apply(Connection& conn, const std::vector<SchemaFile>& files) 
     const bool pending = std::any_of(files.begin(), files.end(),
                                      [&](const SchemaFile& f) { return !applied.count(f.number); });
     if (!pending) {
-        if (!conn.tableExists("ORV_ANCHOS")) writeWidths(conn, files);
+        // A file written before the ranges were kept there (ORV_ANCHOS's own ANC_ANCHO is always one)
+        // has them written now.
+        if (!conn.tableExists("ORV_ANCHOS") ||
+            (conn.engine() == Engine::SQLite &&
+             conn.query("SELECT 1 FROM ORV_ANCHOS WHERE ANC_ANCHO < 0 LIMIT 1").eof()))
+            writeWidths(conn, files);
         return 0;
     }
     int count = 0;

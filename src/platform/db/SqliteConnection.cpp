@@ -14,6 +14,7 @@
 #include <atomic>
 #include <cctype>
 #include <cerrno>
+#include <charconv>
 #include <chrono>
 #include <cstring>
 #include <exception>
@@ -23,6 +24,7 @@
 #include <mutex>
 #include <set>
 #include <sqlite3.h>
+#include <sstream>
 #include <sys/stat.h>
 #include <unistd.h>
 #include <unordered_map>
@@ -84,7 +86,9 @@ std::exception_ptr sqliteFailure(sqlite3* db, int rc, std::string_view context,
         std::string table, column;
         int width = 0;
         if (widthRefusal(msg, table, column, width))
-            return std::make_exception_ptr(TextTooLong(table, column, width));
+            return width > 0
+                       ? std::make_exception_ptr(TextTooLong(table, column, width))
+                       : std::make_exception_ptr(IntegerOutOfRange(table, column, -std::int64_t{width}));
     }
     std::string text = std::string("SQLite: ") + msg;
     if ((rc & 0xff) == SQLITE_INTERRUPT) {
@@ -578,7 +582,7 @@ bool equalsNoCase(std::string_view a, std::string_view b) {
 // What an SQLite connection checks the widths of one table with (see SqliteConnection::widthsOf).
 struct TableWidths {
     std::string table;                                 // as declared
-    std::vector<std::pair<std::string, int>> columns;  // declared name, width
+    std::vector<std::pair<std::string, int>> columns;  // declared name, width (< 0: a range)
 };
 
 // Rows written in bulk. The table's width check would run a trigger for every row, which nearly
@@ -648,7 +652,16 @@ class SqliteBulkWriter : public BulkWriter {
         size_t bytes = 0;
         for (size_t i = 0; i < count; ++i) {
             bytes += fields[i].size();
-            if (widths_.size() > i && widths_[i] > 0 && fields[i].data()) {
+            if (widths_.size() > i && widths_[i] < 0 && fields[i].size() > 4) {
+                // A whole number of five digits or more may be past its column's range.
+                std::int64_t n = 0;
+                const std::string_view f = fields[i];
+                const auto r = std::from_chars(f.data(), f.data() + f.size(), n);
+                if (r.ec == std::errc::result_out_of_range ||
+                    (r.ec == std::errc() && r.ptr == f.data() + f.size() &&
+                     (n > -widths_[i] || n < widths_[i] - 1)))
+                    throw IntegerOutOfRange(table_, names_[i], -std::int64_t{widths_[i]});
+            } else if (widths_.size() > i && widths_[i] > 0 && fields[i].data()) {
                 std::string_view f = fields[i];
                 if (f.size() <= static_cast<size_t>(widths_[i]))
                     continue;  // never more characters than bytes
@@ -979,7 +992,17 @@ class SqliteConnection : public Connection {
 
   protected:
     void doBegin(TransactionMode mode) override {
-        executeScript(mode == TransactionMode::Save ? "BEGIN IMMEDIATE" : "BEGIN");
+        // A save waits here for another station's (busy_timeout); past it, a save whose lock waits are
+        // answered asks whether to wait again. Nothing is held yet, so asking keeps nobody waiting.
+        for (;;) {
+            try {
+                executeScript(mode == TransactionMode::Save ? "BEGIN IMMEDIATE" : "BEGIN");
+                return;
+            } catch (const Error& e) {
+                if ((e.engineCode() & 0xff) != SQLITE_BUSY || !answersLockWaits() || !askAfterLockWait({}))
+                    throw;
+            }
+        }
     }
     void doCommit() override { executeScript("COMMIT"); }
     void doRollback() override {
@@ -1072,9 +1095,10 @@ class SqliteConnection : public Connection {
 
     // ---- widths (see Schema.cpp): the first statement of this connection that writes a table gives
     // the table two temporary triggers (this connection's own, so that no connection reads the checks
-    // of every table when it opens) that refuse a text longer than its column, before an insert and
-    // before an update that changes it. The widths are those of ORV_ANCHOS, read again after any
-    // change of the schema; excess trailing blanks pass, as PostgreSQL cuts them.
+    // of every table when it opens) that refuse a text longer than its column, and a number beyond
+    // its SMALLINT or INTEGER column, before an insert and before an update that changes it. The
+    // widths and ranges are those of ORV_ANCHOS, read again after any change of the schema; excess
+    // trailing blanks pass, as PostgreSQL cuts them.
     // An update that gives each column with a width a literal text that fits, or NULL, can never be
     // refused: it makes no triggers, which would cost it more than the update itself (while none are
     // made it runs without them; once they are, SQLite compiles it again with them).
@@ -1116,14 +1140,18 @@ class SqliteConnection : public Connection {
         if (it != widths_.end()) return it->second;
         TableWidths& t = widths_[table];
         if (!hasWidths_) return t;
+        // Only the columns the table still has (one dropped since the widths were written has none).
         readWidths(
             t, table,
-            "SELECT ANC_TABLA, ANC_COLUMNA, ANC_ANCHO FROM ORV_ANCHOS WHERE ANC_TABLA = ? ORDER BY rowid",
+            "SELECT ANC_TABLA, ANC_COLUMNA, ANC_ANCHO FROM ORV_ANCHOS a WHERE ANC_TABLA = ? AND EXISTS "
+            "(SELECT 1 FROM pragma_table_info(a.ANC_TABLA) p WHERE p.name = a.ANC_COLUMNA COLLATE "
+            "NOCASE) ORDER BY rowid",
             lecturas_.widthsByKey);
         if (t.columns.empty())
             readWidths(t, table,
-                       "SELECT ANC_TABLA, ANC_COLUMNA, ANC_ANCHO FROM ORV_ANCHOS WHERE ANC_TABLA = ? "
-                       "COLLATE NOCASE",
+                       "SELECT ANC_TABLA, ANC_COLUMNA, ANC_ANCHO FROM ORV_ANCHOS a WHERE ANC_TABLA = ? "
+                       "COLLATE NOCASE AND EXISTS (SELECT 1 FROM pragma_table_info(a.ANC_TABLA) p WHERE "
+                       "p.name = a.ANC_COLUMNA COLLATE NOCASE)",
                        lecturas_.widthsNoCase);
         return t;
     }
@@ -1152,6 +1180,7 @@ class SqliteConnection : public Connection {
         for (const Assignment& a : *assignments)
             for (const auto& [column, width] : widths.columns) {
                 if (!equalsNoCase(a.column, column) || a.kind == Assignment::Null) continue;
+                if (width < 0) return false;  // a range: only a number can be given
                 if (a.kind != Assignment::Text) return false;
                 std::string_view text = a.text;
                 while (!text.empty() && text.back() == ' ') text.remove_suffix(1);
@@ -1172,8 +1201,13 @@ class SqliteConnection : public Connection {
             for (char c : std::string(kWidthRefusalPrefix) + t.table + "|" + column + "|" + n)
                 refusal += c == '\'' ? std::string("''") : std::string(1, c);
             // length() counts characters, as PostgreSQL does; the trim only runs for a text already too long.
+            // A range refuses numbers only (a text is PostgreSQL's own refusal, not a range's); NULL passes.
             const std::string tooLong =
-                " WHEN length(" + value + ") > " + n + " AND length(rtrim(" + value + ", ' ')) > " + n;
+                width < 0
+                    ? " WHEN " + value + " NOT BETWEEN " + std::to_string(std::int64_t{width} - 1) + " AND " +
+                          std::to_string(-std::int64_t{width}) + " AND typeof(" + value +
+                          ") IN ('integer', 'real')"
+                    : " WHEN length(" + value + ") > " + n + " AND length(rtrim(" + value + ", ' ')) > " + n;
             const std::string raise = " THEN RAISE(ABORT, '" + refusal + "')";
             onInsert += tooLong + raise;
             onUpdate += tooLong + " AND " + value + " IS NOT OLD." + quoted(column) + raise;
@@ -1187,11 +1221,37 @@ class SqliteConnection : public Connection {
                     " BEFORE UPDATE OF " + columns + " ON main." + quoted(t.table) +
                     " FOR EACH ROW BEGIN SELECT CASE" + onUpdate + " END; END"};
     }
+    void dropChecksOf(std::string_view alter) {
+        std::istringstream in{std::string(alter)};
+        std::string word, table;
+        in >> word >> word >> table;  // ALTER TABLE name
+        if (upper(word) != "TABLE" || table.empty()) return;
+        if (const std::size_t dot = table.rfind('.'); dot != std::string::npos) table = table.substr(dot + 1);
+        if (table.size() > 1 && table.front() == '"') table = table.substr(1, table.size() - 2);
+        const std::string name = upper(table);
+        if (!checked_.count(name)) return;
+        const std::string real = tableWidths(name).table.empty() ? table : tableWidths(name).table;
+        struct Guard {
+            bool& b;
+            ~Guard() { b = false; }
+        } guard{inWidths_ = true};
+        const std::string prefix(kWidthTriggerPrefix);
+        for (const char* kind : {"i_", "u_"})
+            runScript("DROP TRIGGER IF EXISTS temp." + quoted(prefix + kind + real));
+        checked_.erase(name);
+        widths_.erase(name);
+    }
     void ensureWidthChecks(std::string_view sql) {
         if (inWidths_) return;
         std::size_t at = sql.find_first_not_of(" \t\r\n(");
         if (at == std::string_view::npos) return;
         const std::string verb = upper(std::string(sql.substr(at, 7)));
+        if (verb.rfind("ALTER", 0) == 0) {
+            // A column the checks name could not be dropped or renamed under them: this connection's
+            // checks of the table go, and come back with the new columns at its next write.
+            dropChecksOf(sql.substr(at));
+            return;
+        }
         if (verb.rfind("INSERT", 0) != 0 && verb.rfind("UPDATE", 0) != 0 && verb.rfind("REPLACE", 0) != 0)
             return;
         const std::string table = upper(writeTarget(sql.substr(at)).table);

@@ -15,6 +15,7 @@
 #include <optional>
 #include <set>
 #include <sys/wait.h>
+#include <thread>
 #include <unistd.h>
 
 using data::kBaseDeDatos;
@@ -306,6 +307,72 @@ TEST_P(ProximosNumeros, VoucherAndSettlementNumbersInsideTheSave) {
     EXPECT_EQ(contar("SELECT COUNT(*) FROM LIQUIDACIONESNUM"), 0);
 }
 
+// A save's statement that meets a record another station's save holds (the voucher book's row, which
+// GETS_PROX_NRO_TIPOCOMPR advances) waits only the company's lock wait, then shows the lock box naming
+// the table; "Reintentar" once the other save has ended sends that statement again inside the same
+// save, which commits the next number; "Cancelar" fails the save with its error box and leaves the book
+// as it was. The box stays open past the server's idle limit without the save losing its session. On
+// SQLite the save that waits is one starting while another station's holds the file.
+TEST_P(ProximosNumeros, ARecordHeldByAnotherSaveShowsTheLockBoxAndRetriesTheStatement) {
+    db::ConnectionString corta = cs();
+    corta.set("lock_timeout", "1");
+    corta.set("idle_timeout", "1");
+    corta.set("busy_timeout", "300");
+    prueba::Estacion luis(corta, "LUIS", "PC-LUIS");
+    luis.s->Catalogo = &catalogo;
+    data::Session& s = *luis.s;
+    const db::DateTime fecha = db::DateTime::date(2026, 12, 21);
+    const char* kLibro =
+        "SELECT TCO_NUMEROINICIO FROM IETCOMPROBSUC WHERE TCO_TIPO = 'FC' AND TCO_LETRA = 'A'";
+    for (bool reintenta : {true, false}) {
+        SCOPED_TRACE(reintenta ? "Reintentar" : "Cancelar");
+        std::optional<db::Transaction> deAna(std::in_place, *ana->s->Graba_conexion);
+        ana->s->Graba_conexion->execute(
+            "UPDATE IETCOMPROBSUC SET TCO_NUMEROINICIO = TCO_NUMEROINICIO WHERE TCO_TIPO = 'FC' AND "
+            "TCO_LETRA = 'A'");
+        const auto inicio = std::chrono::steady_clock::now();
+        double espera = 0;
+        luis.host.expectMessage("El Recurso se encuentra momentáneamente Bloqueado por la Red",
+                                reintenta ? MsgResult::Retry : MsgResult::Cancel, prueba::kCajaBloqueo);
+        luis.host.alMostrar = [&](const ui::MessageBox& caja) {
+            if (caja.title != prueba::kCajaBloqueo) return;
+            espera = std::chrono::duration<double>(std::chrono::steady_clock::now() - inicio).count();
+            if (!isSqlite()) {
+                EXPECT_NE(caja.text.find("OBJETO=IETCOMPROBSUC"), std::string::npos) << caja.text;
+            }
+            // Left open past the server's idle limit for a save.
+            std::this_thread::sleep_for(std::chrono::milliseconds(1500));
+            deAna->commit();  // the other station's save ends while the box is open
+        };
+        std::int32_t numero = 0;
+        if (isSqlite() && !reintenta) {
+            // Given up at the save's start: it fails as before, nothing begun.
+            EXPECT_THROW(data::TransaccionGrabacion grabacion(s), db::Error);
+        } else {
+            if (!reintenta)
+                luis.host.expectMessage("Ha Ocurrido un Error al Intentar Grabar", MsgResult::OK,
+                                        "Error grave..!!!");
+            data::TransaccionGrabacion grabacion(s);
+            const bool numerado = data::ObtenerNumeroComprobante(s, "FC", "A", 3, fecha, numero);
+            EXPECT_EQ(numerado, reintenta);
+            EXPECT_EQ(grabacion.CommitTrans(), reintenta);
+        }
+        luis.host.alMostrar = nullptr;
+        EXPECT_GE(espera, 0.25);
+        EXPECT_LT(espera, 4.0);
+        EXPECT_EQ(contar(kLibro), 1);
+        if (reintenta) {
+            EXPECT_EQ(numero, 1);
+        }
+    }
+    // The connection goes on saving.
+    std::int32_t numero = 0;
+    data::TransaccionGrabacion grabacion(s);
+    ASSERT_TRUE(data::ObtenerNumeroComprobante(s, "FC", "A", 3, fecha, numero));
+    EXPECT_TRUE(grabacion.CommitTrans());
+    EXPECT_EQ(numero, 2);
+}
+
 TEST_P(ProximosNumeros, TheGatewayTwinsOnTheirConnections) {
     data::Session& s = **ana;
     s.GLO_ConexionNegocio = base->open();
@@ -576,6 +643,31 @@ TEST_P(Numeradores, ARowHeldByAnotherSaveShowsTheLockBoxWithinTheLockWait) {
         EXPECT_EQ(valor(), siguiente++);
     }
     EXPECT_EQ(contar("SELECT COUNT(*) FROM IEBLOQUEOS"), 0);
+}
+
+// Inside a save of the save protocol, whose other statements wait on with the lock box, the numerator's
+// row stays the numerator's to answer: one box of its own, naming the numerator, then the row asked for
+// again and the next number taken.
+TEST_P(Numeradores, ANumeratorRowHeldInsideASaveOfTheProtocolShowsItsOwnBox) {
+    if (isSqlite()) GTEST_SKIP() << "a SQLite save holds the whole file: no second save runs meanwhile";
+    db::ConnectionString corta = cs();
+    corta.set("lock_timeout", "1");
+    auto ana = estacion("ANA", "PC-ANA");
+    prueba::Estacion luis(corta, "LUIS", "PC-LUIS");
+    std::optional<db::Transaction> deAna(std::in_place, *ana->s->Graba_conexion);
+    ASSERT_EQ(tomar(*ana), 1);
+    luis.host.expectMessage("El Recurso se encuentra momentáneamente Bloqueado por la Red", MsgResult::Retry,
+                            prueba::kCajaBloqueo);
+    luis.host.alMostrar = [&](const ui::MessageBox& caja) {
+        EXPECT_NE(caja.text.find("IDENTIFICACION=NUMERADOR_ASIENTOS"), std::string::npos) << caja.text;
+        deAna->commit();
+    };
+    data::TransaccionGrabacion grabacion(*luis.s);
+    EXPECT_EQ(tomar(luis), 2);
+    EXPECT_TRUE(grabacion.CommitTrans());
+    luis.host.alMostrar = nullptr;
+    EXPECT_EQ(luis.host.messages().size(), 1u);
+    EXPECT_EQ(valor(), 2);
 }
 
 }  // namespace
