@@ -160,10 +160,11 @@ sales_invoicing::FacturaVentaAGrabar MFRMVentasFacturacionRenglonPedido::registr
     f.facturaInterno = FacturaInterno;
     f.altaCanje = ComprobanteCanje == "F" && DiscriminaIVA;
     const ui::Grid& p = FSPRPercepciones;
+    // The amounts as stored, not as shown: a shown "8,400.00" would be read as 8.
     for (int fila = 1; fila <= p.maxRows(); ++fila)
-        f.percepciones.push_back({p.text(fila, ColPercVentaClave), p.text(fila, ColPercVentaImporte),
-                                  p.text(fila, ColPercVentaTasa), p.text(fila, ColPercVentaBase),
-                                  p.text(fila, ColPercVentaMinimo)});
+        f.percepciones.push_back({p.text(fila, ColPercVentaClave), p.value(fila, ColPercVentaImporte),
+                                  p.value(fila, ColPercVentaTasa), p.value(fila, ColPercVentaBase),
+                                  p.value(fila, ColPercVentaMinimo)});
     f.tasaPercepcionIva = TasaPercepcionIVA;
     f.minimoPercepcionIva = MinimoPercepcionIVA;
     f.conComprobantesAplicados = Stabsolapas.tabVisible(kTabComprobantesAplicados);

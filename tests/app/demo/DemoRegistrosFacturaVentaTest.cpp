@@ -15,6 +15,7 @@
 #include "vouchers/sales_invoicing/MFRMVentasFacturacionRenglonPedido.h"
 #include "vouchers/sales_invoicing/posting/GrabarFacturaVenta.h"
 
+#include <cctype>
 #include <cstdint>
 #include <cstdlib>
 #include <gtest/gtest.h>
@@ -235,7 +236,7 @@ si::FacturaVentaAGrabar altaDeRegistros(data::Session& s) {
     f.plan.Cargado = true;
     f.plan.Descripcion = "Factura de Venta";
     f.plan.Cuotas = {{hoy.ddmmyyyy(), total, total}};
-    f.percepciones = {{"IB_PERCEPCION_002_0000_B1900", "546.00", "6.50", "8,400.00", "1,000.00"}};
+    f.percepciones = {{"IB_PERCEPCION_002_0000_B1900", "546", "6.5", "8400", "1000"}};
     const std::string pedido = "NV-01-000102/1";
     si::RenglonFacturaVentaAGrabar r = renglonPedido();
     r.pedido = pedido;
@@ -383,6 +384,16 @@ TEST_F(DemoRegistros, FromARecordAnInvoiceFromTheOrderLinesPostsTheRowsItsFormPo
     EXPECT_EQ(deRegistros, conForm);
     EXPECT_EQ(std::to_string(n.numero), mostrado);
     EXPECT_NE(n.asientoNumero, 0);
+    // The perception's base and minimum as typed (the grid shows them with thousands separators).
+    int bases = 0;
+    for (std::string fila : conForm) {
+        for (char& c : fila) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
+        if (fila.find("DIM_BASEIMPONIBLE=8400 ") != std::string::npos ||
+            (fila.find("PRR_BASERETENCION=8400 ") != std::string::npos &&
+             fila.find("PRR_MINIMONOIMPONIBLE=1000 ") != std::string::npos))
+            ++bases;
+    }
+    EXPECT_EQ(bases, 2);
 }
 
 }  // namespace

@@ -41,7 +41,7 @@
 
 namespace vouchers::sales_invoicing {
 
-// One row of the lines grid (FSPRFacturaRenglon) as its links to the order line read it.
+// One row of the lines grid (FSPRFacturaRenglon) as the save reads it.
 struct RenglonFacturaVentaAGrabar {
     std::string pedidoTipo;           // RenColPedidoTipo, trimmed
     std::string pedidoCodigo;         // RenColPedidoCodigo, trimmed
@@ -94,7 +94,7 @@ struct AplicacionFacturaVentaAGrabar {
     std::int32_t identificacion = 0;  // AplColIdentificacion: the application row's id
 };
 
-// Everything the deletion writes, taken from the form once at "Grabar".
+// Everything the save writes, taken from the form once at "Grabar".
 struct FacturaVentaAGrabar {
     std::string modo;                       // LOC_Modo: "B"
     business::ClaveDocumento clave;         // FTXTCodigoComprobante, FTXTLetracomprobante, FPLISucursal,
@@ -244,6 +244,8 @@ class AltaFacturaVenta {
     std::vector<business::RenglonAsiento> RenglonesCosto();
     // The CAE's release and the audit rows (the date change's, then the voucher's).
     bool Auditoria();
+    // The entry lines last built (the form's step writers hand them on).
+    std::vector<business::RenglonAsiento> lineas;
 
   private:
     void CabezaRemito();
@@ -264,9 +266,6 @@ class AltaFacturaVenta {
     NumerosFacturaVenta& n_;
     std::vector<std::string> tiposInsumo_;  // the input mark of each line, "AN" once found in the dictionary
     business::CabeceraAsiento cabecera_;
-
-  public:
-    std::vector<business::RenglonAsiento> lineas;
 };
 
 // The save: true once committed. `n` holds the numbers it drew.
