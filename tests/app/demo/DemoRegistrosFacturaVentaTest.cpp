@@ -396,4 +396,24 @@ TEST_F(DemoRegistros, FromARecordAnInvoiceFromTheOrderLinesPostsTheRowsItsFormPo
     EXPECT_EQ(bases, 2);
 }
 
+// The same record refused inside the save (a book that draws no number and none typed): the save box
+// once, nothing written, no number handed back.
+TEST_F(DemoRegistros, FromARecordARefusedNewInvoiceWritesNothing) {
+    si::NumerosFacturaVenta n;
+    const std::vector<std::string> filas = filasNuevas(
+        kTablasAlta,
+        [&](ui::TestHost& host, data::Session& s) {
+            si::FacturaVentaAGrabar f = altaDeRegistros(s);
+            f.prenumerado = false;
+            host.expectMessage("Ha Ocurrido un Error al Intentar Grabar en:  GrabarAltaCabeza",
+                               ui::MsgResult::OK);
+            EXPECT_FALSE(si::GrabarFacturaVenta(s, f, n));
+            EXPECT_EQ(s.ProcesoGrabacion, "GrabarAltaCabeza");
+            EXPECT_EQ(host.pendingAnswers(), 0u);
+        },
+        "Ha Ocurrido un Error al Intentar Grabar en:  GrabarAltaCabeza");
+    EXPECT_TRUE(filas.empty());
+    EXPECT_EQ(n.numero, 0);
+}
+
 }  // namespace
